@@ -1,0 +1,35 @@
+# make run   installs what is missing, builds the program and starts it on the demo folder
+# make test  installs what is missing, builds with sanitizers and runs every test
+JOBS ?= $(shell nproc)
+QUINTARA_HOME ?= $(CURDIR)/demo-home
+RUN_DIR := build/release
+TEST_DIR := build/test
+
+.PHONY: run test deps build-run build-test bench clean
+
+deps:
+	@bash tools/install-deps.sh
+
+build-run: deps
+	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUINTARA_TESTS=OFF
+	cmake --build $(RUN_DIR) -j $(JOBS)
+
+run: build-run
+	@if [ ! -f "$(QUINTARA_HOME)/Archivi/Estrazioni.ind" ]; then \
+	  echo "Writing the demo program folder $(QUINTARA_HOME)"; \
+	  $(RUN_DIR)/tools/quintara-demo/quintara-demo "$(QUINTARA_HOME)"; fi
+	QUINTARA_HOME="$(QUINTARA_HOME)" $(RUN_DIR)/src/app/Quintara11
+
+build-test: deps
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUINTARA_SANITIZE=ON
+	cmake --build $(TEST_DIR) -j $(JOBS)
+
+test: build-test
+	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUINTARA_TESTS=OFF -DQUINTARA_BENCH=ON
+	cmake --build build/bench -j $(JOBS)
+
+clean:
+	rm -rf build

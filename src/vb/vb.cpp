@@ -1,0 +1,1 @@
+#include "vb/vb.h"

@@ -1,0 +1,4 @@
+#include "vb/vb.h"
+#include <gtest/gtest.h>
+
+TEST(Vb, Placeholder) { SUCCEED(); }
