@@ -1,0 +1,2 @@
+// The platform layer library; its parts live in the files beside this one.
+namespace ui {}
