@@ -8,51 +8,78 @@
 
 namespace vb {
 
-// Leading number of a text, as the runtime's Val: blanks skipped, stops at the first
-// character that cannot continue the number; "&H" hex prefix; "" -> 0.
+// The runtime's errors, thrown as these types.
+struct Overflow {};        // error 6: a value outside the target type's range
+struct DivisionByZero {};  // error 11: "\" or Mod with a zero divisor
+struct InvalidArgument {}; // error 5: an argument the function refuses (Round with negative digits)
+
+// Leading number of a text, as the runtime's Val: blanks, tabs and line feeds are skipped
+// anywhere in the number (Val(" 1 2") = 12); optional sign, digits, "." decimals, exponent
+// E or D; "&H" hex and "&O" octal (16-bit signed when the value fits 16 bits, else 32-bit
+// signed: Val("&HFFFF") = -1); stops at the first character that cannot continue the number;
+// "" -> 0. Throws Overflow when the number is beyond a double or a hex/octal beyond 32 bits.
 double Val(std::string_view text);
 
 // Rounding conversions, half to even; throw vb::Overflow outside the type's range.
 std::int16_t CInt(double value);
 std::int32_t CLng(double value);
-// Round(value, digits): half to even like the runtime's Round.
+// Round(value, digits): half to even like the runtime's Round, decided on the value's
+// 15-significant-digit decimal text (Round(0.125, 2) = 0.12, Round(2.675, 2) = 2.68).
+// Throws InvalidArgument when digits < 0.
 double Round(double value, int digits = 0);
 // Int: largest integer not above value; Fix: truncation towards zero.
 double Int(double value);
 double Fix(double value);
-// The integer-division operator: both operands rounded half to even, then truncated quotient.
+// The integer-division operator: both operands rounded half to even (as CLng), then truncated
+// quotient. Throws DivisionByZero, or Overflow when an operand or the result exceeds 32 bits.
 std::int32_t IntDiv(double a, double b);
 // Mod operator: operands rounded half to even, remainder with the sign of the dividend.
 std::int32_t Mod(double a, double b);
 
-// Str: decimal text with a leading blank for non-negative values.
+// Str: decimal text with a leading blank for non-negative values, up to 15 significant
+// digits, no leading zero (" .5"), E notation below 1E-4 or from 1E+15 (" 1E+16", " 1E-05").
 std::string Str(double value);
 // Format(value, pattern) for numeric patterns: "0", "00", "##0", "0.00", "#,##0", "0%"...
 // Half away from zero. "." is the decimal point and "," the thousands separator in the pattern;
 // the output uses Italian separators (",", ".") only when italian is true.
+// Supported: "0" "#" placeholders, "." (first one), "," between two digit placeholders (grouping),
+// "%" (times 100), "\x" and "..." literals, any other character literal, up to three ";"
+// sections (positive;negative;zero), and the named formats "General Number", "Fixed",
+// "Standard", "Percent". An empty pattern or "General Number" gives the text of Str without
+// the blank and with the leading zero ("0.5"). Not supported: scientific ("0.00E+00")
+// and scaling commas ("0,"), whose characters are kept as literals.
 std::string Format(double value, std::string_view pattern, bool italian = false);
-// Format of a text with "@" placeholders ("@@" right-aligns in two characters, "!@@" left-aligns).
+// Format of a text with "@" placeholders (a character or a blank) and "&" placeholders
+// (a character or nothing): filled right to left ("@@@" right-aligns), left to right when the
+// pattern has a "!" ("!@@@" left-aligns); a text longer than the placeholders is kept whole
+// (placeholders filled left to right, the rest appended). "<" lower-cases, ">" upper-cases.
 std::string FormatText(std::string_view text, std::string_view pattern);
 
-// Dates: serial day numbers as the runtime's (0 = 30/12/1899).
-struct Overflow {};
-std::int32_t DateSerial(int year, int month, int day); // normalises month/day overflow like the runtime
+// Dates: serial day numbers as the runtime's (0 = 30/12/1899), years 100..9999.
+// DateSerial normalises month/day overflow like the runtime (month 13 -> January of the next
+// year, day 0 -> last day of the previous month); years 0..29 mean 2000..2029 and 30..99 mean
+// 1930..1999. Throws Overflow when the result is outside 1/1/100..31/12/9999.
+std::int32_t DateSerial(int year, int month, int day);
 void SplitDate(std::int32_t serial, int& year, int& month, int& day);
 int Weekday(std::int32_t serial); // 1 = Sunday .. 7 = Saturday
+int DaysInMonth(int year, int month); // 28..31; 0 when month is not 1..12
 // Strict "dd/mm/yyyy" (one- or two-digit day and month accepted, four-digit year, a real calendar day).
+// On failure returns false and leaves serial unchanged.
 bool ParseData(std::string_view text, std::int32_t& serial);
 std::string FormatData(std::int32_t serial); // "dd/mm/yyyy"
 
-// Fixed Italian names; month 1..12, weekday 1 (domenica) .. 7 (sabato).
+// Fixed Italian names (UTF-8); month 1..12, weekday 1 (domenica) .. 7 (sabato); "" out of range.
 std::string NomeMese(int month);        // "Gennaio"
 std::string NomeMeseBreve(int month);   // "Gen"
 std::string NomeGiorno(int weekday);    // "Domenica"
 std::string NomeGiornoBreve(int weekday); // "Dom"
 
-// Single-byte Windows-1252 <-> UTF-8.
+// Single-byte Windows-1252 <-> UTF-8. The five bytes the code page leaves undefined
+// (0x81 0x8D 0x8F 0x90 0x9D) map to U+0081.. so every byte round-trips.
 std::string Cp1252ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1252(std::string_view text); // characters outside the code page become '?'
-// Text read from a file: UTF-8 when it is valid UTF-8, else Windows-1252.
+bool IsValidUtf8(std::string_view bytes);
+// Text read from a file: UTF-8 when it is valid UTF-8 (a leading BOM dropped), else Windows-1252.
 std::string TextFromFile(std::string_view bytes);
 
 } // namespace vb

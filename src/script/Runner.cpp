@@ -1,0 +1,252 @@
+#include "script/Runner.h"
+
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/LabelGrid.h"
+#include "ui/ListView.h"
+#include "ui/Menu.h"
+#include "vb/vb.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace script {
+
+Args SplitWords(const std::string& line) {
+    Args words;
+    std::string word;
+    bool inWord = false, quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (quoted) {
+            if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) word += line[++i];
+            else if (c == '"') quoted = false;
+            else word += c;
+        } else if (c == '"') {
+            quoted = inWord = true;
+        } else if (c == ' ' || c == '\t') {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (quoted) throw ScriptError("unterminated quote");
+    if (inWord) words.push_back(word);
+    return words;
+}
+
+namespace {
+
+int AnswerNumber(const std::string& word) {
+    static const std::map<std::string, int> names = {{"ok", ui::vbOK},       {"cancel", ui::vbCancel},
+                                                     {"abort", ui::vbAbort}, {"retry", ui::vbRetry},
+                                                     {"ignore", ui::vbIgnore}, {"yes", ui::vbYes},
+                                                     {"no", ui::vbNo}};
+    std::string lower;
+    for (char c : word) lower += char(std::tolower((unsigned char)c));
+    if (auto it = names.find(lower); it != names.end()) return it->second;
+    int n = int(vb::Val(word));
+    if (n < 1 || n > 7) throw ScriptError("unknown message-box answer: " + word);
+    return n;
+}
+
+std::string Rest(const Args& args, size_t from) {
+    std::string out;
+    for (size_t i = from; i < args.size(); ++i) out += (i > from ? " " : "") + args[i];
+    return out;
+}
+
+void Need(const Args& args, size_t count, const char* usage) {
+    if (args.size() < count) throw ScriptError(std::string("usage: ") + usage);
+}
+
+} // namespace
+
+Runner::Runner(ui::HeadlessPlatform& platform, std::filesystem::path home)
+    : platform_(platform), home_(std::move(home)) {
+    ui::app().SetErrorReporter([this](const ui::HandlerError& e) {
+        handlerErrors_.push_back("error " + std::to_string(e.number) + " in " + e.form +
+                                 (e.control.empty() ? "" : "." + e.control) + ": " + e.description);
+    });
+}
+
+void Runner::AddCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
+
+ui::Form& Runner::ResolveForm(const std::string& name) {
+    if (ui::Form* f = ui::app().FindLoaded(name)) return *f;
+    if (ui::app().HasForm(name)) return ui::app().OpenForm(name);
+    throw ScriptError("no window " + name);
+}
+
+ui::Control& Runner::ResolveControl(const std::string& ref) {
+    auto dot = ref.find('.');
+    if (dot == std::string::npos) throw ScriptError("expected window.control: " + ref);
+    ui::Form& f = ResolveForm(ref.substr(0, dot));
+    std::string name = ref.substr(dot + 1);
+    int index = -1;
+    if (auto open = name.find('('); open != std::string::npos) {
+        if (name.back() != ')') throw ScriptError("bad control index: " + ref);
+        index = int(vb::Val(name.substr(open + 1, name.size() - open - 2)));
+        name = name.substr(0, open);
+    }
+    ui::Control* c = f.FindControl(name, index);
+    if (!c) throw ScriptError("no control " + ref);
+    return *c;
+}
+
+void Runner::RunLine(const std::string& line, std::ostream& out) {
+    Args w = SplitWords(line);
+    if (w.empty() || w[0][0] == '#') return;
+    const std::string cmd = w[0];
+    auto refused = [&](bool accepted) {
+        if (!accepted) out << "ignored: " << line << "\n";
+    };
+
+    if (auto it = commands_.find(cmd); it != commands_.end()) {
+        it->second(Args(w.begin() + 1, w.end()), out);
+    } else if (cmd == "open") {
+        Need(w, 2, "open WINDOW");
+        ui::Form& f = ui::app().HasForm(w[1]) ? ui::app().OpenForm(w[1]) : ResolveForm(w[1]);
+        f.Show();
+    } else if (cmd == "close") {
+        Need(w, 2, "close WINDOW");
+        ui::Form* f = ui::app().FindLoaded(w[1]);
+        if (!f) throw ScriptError("window not open: " + w[1]);
+        ui::app().EnterHandler();
+        refused(f->UserClose());
+        ui::app().LeaveHandler();
+    } else if (cmd == "set") {
+        Need(w, 3, "set WINDOW.CONTROL[(INDEX)] VALUE");
+        refused(ResolveControl(w[1]).UserSet(Rest(w, 2)));
+    } else if (cmd == "type") {
+        Need(w, 3, "type WINDOW.CONTROL TEXT");
+        auto* t = dynamic_cast<ui::TextBox*>(&ResolveControl(w[1]));
+        if (!t) throw ScriptError("not a text box: " + w[1]);
+        refused(t->UserType(Rest(w, 2)));
+    } else if (cmd == "click") {
+        Need(w, 2, "click WINDOW.CONTROL [ITEM]");
+        ui::Control& c = ResolveControl(w[1]);
+        if (w.size() > 2) {
+            int item = int(vb::Val(w[2]));
+            if (auto* lv = dynamic_cast<ui::ListView*>(&c)) refused(lv->UserClickItem(item));
+            else if (auto* g = dynamic_cast<ui::LabelGrid*>(&c)) refused(g->UserClickCell(item));
+            else throw ScriptError("items can be clicked only in lists and grids");
+        } else {
+            refused(c.UserClick());
+        }
+    } else if (cmd == "dblclick") {
+        Need(w, 2, "dblclick WINDOW.CONTROL");
+        refused(ResolveControl(w[1]).UserDblClick());
+    } else if (cmd == "column") {
+        Need(w, 3, "column WINDOW.LISTVIEW N");
+        auto* lv = dynamic_cast<ui::ListView*>(&ResolveControl(w[1]));
+        if (!lv) throw ScriptError("not a list view: " + w[1]);
+        refused(lv->UserClickColumn(int(vb::Val(w[2]))));
+    } else if (cmd == "menu") {
+        Need(w, 2, "menu WINDOW.MENU");
+        auto* m = dynamic_cast<ui::Menu*>(&ResolveControl(w[1]));
+        if (!m) throw ScriptError("not a menu entry: " + w[1]);
+        refused(m->UserClick());
+    } else if (cmd == "answer") {
+        Need(w, 3, "answer msgbox|input|open|save|color|printer VALUE");
+        const std::string& what = w[1];
+        std::string value = Rest(w, 2);
+        bool cancel = value == "cancel";
+        if (what == "msgbox") platform_.AnswerMsgBox(AnswerNumber(value));
+        else if (what == "input") platform_.AnswerInputBox(cancel ? "" : value);
+        else if (what == "open") platform_.AnswerOpen(cancel ? "" : value);
+        else if (what == "save") platform_.AnswerSave(cancel ? "" : value);
+        else if (what == "color") platform_.AnswerColor(cancel ? -1 : long(vb::Val(value)));
+        else if (what == "printer") platform_.AnswerPrinter(cancel ? 0 : int(vb::Val(value)));
+        else throw ScriptError("cannot answer " + what);
+    } else if (cmd == "modal") {
+        // modal WINDOW: LINE; LINE; ...  runs when the next modal window appears.
+        std::string rest = Rest(w, 1);
+        auto colon = rest.find(':');
+        if (colon == std::string::npos) throw ScriptError("usage: modal WINDOW: LINE; LINE");
+        std::string body = rest.substr(colon + 1);
+        platform_.OnModal([this, body, &out](ui::Form&) {
+            std::stringstream lines(body);
+            std::string one;
+            while (std::getline(lines, one, ';')) RunLine(one, out);
+        });
+    } else if (cmd == "during-yield") {
+        std::string body = Rest(w, 1);
+        platform_.DuringYield([this, body, &out] { RunLine(body, out); });
+    } else if (cmd == "esc") {
+        platform_.PressEsc();
+    } else if (cmd == "advance") {
+        Need(w, 2, "advance MILLISECONDS");
+        platform_.Advance(int(vb::Val(w[1])));
+    } else if (cmd == "echo") {
+        out << Rest(w, 1) << "\n";
+    } else if (cmd == "dump") {
+        Dump(Args(w.begin() + 1, w.end()), out);
+    } else {
+        throw ScriptError("unknown command " + cmd);
+    }
+    for (auto& e : handlerErrors_) out << e << "\n";
+    handlerErrors_.clear();
+}
+
+void Runner::Dump(const Args& args, std::ostream& out) {
+    Need(args, 1, "dump messages|forms|file PATH|WINDOW.CONTROL [property]");
+    const std::string& what = args[0];
+    if (what == "messages") {
+        // Only what happened since the last dump of messages.
+        const auto& events = platform_.Events();
+        for (size_t i = messagesShown_; i < events.size(); ++i)
+            if (events[i].kind != "Print") out << events[i].Describe() << "\n";
+        messagesShown_ = events.size();
+    } else if (what == "forms") {
+        for (ui::Form* f : ui::app().Forms())
+            out << f->Name() << (f->Visible() ? " shown" : " hidden") << " \"" << f->Caption() << "\"\n";
+    } else if (what == "file") {
+        Need(args, 2, "dump file PATH");
+        std::ifstream in(home_ / args[1], std::ios::binary);
+        if (!in) throw ScriptError("no file " + args[1]);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        out << vb::TextFromFile(ss.str());
+        if (!ss.str().empty() && ss.str().back() != '\n') out << "\n";
+    } else if (what.find('.') != std::string::npos) {
+        ui::Control& c = ResolveControl(what);
+        if (args.size() > 1) {
+            const std::string& p = args[1];
+            if (p == "caption" || p == "text") out << c.Caption() << "\n";
+            else if (p == "enabled") out << (c.Enabled() ? "True" : "False") << "\n";
+            else if (p == "visible") out << (c.Visible() ? "True" : "False") << "\n";
+            else if (p == "forecolor") out << c.ForeColor() << "\n";
+            else if (p == "backcolor") out << c.BackColor() << "\n";
+            else if (p == "tooltip") out << c.ToolTipText() << "\n";
+            else throw ScriptError("unknown property " + p);
+        } else {
+            for (auto& line : c.Dump()) out << line << "\n";
+        }
+    } else {
+        throw ScriptError("cannot dump " + what);
+    }
+}
+
+int Runner::Run(std::istream& script, std::ostream& out) {
+    int failed = 0, number = 0;
+    std::string line;
+    while (std::getline(script, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        try {
+            RunLine(line, out);
+        } catch (const std::exception& e) {
+            out << "error: line " << number << ": " << e.what() << "\n";
+            ++failed;
+        }
+    }
+    return failed;
+}
+
+} // namespace script

@@ -1,0 +1,62 @@
+#pragma once
+// The scenario runner: drives the program without a screen from a script of plain
+// lines (open a window, set a control, click, answer the next message box, dump a
+// list) and writes what it saw as plain text, one item a line. docs/scripting.md
+// describes the language.
+#include "ui/HeadlessPlatform.h"
+
+#include <filesystem>
+#include <functional>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace ui {
+class Control;
+class Form;
+} // namespace ui
+
+namespace script {
+
+// The words of one script line after the command, quotes removed.
+using Args = std::vector<std::string>;
+
+class Runner {
+public:
+    // The platform must be the one installed in ui::app(); home is the program folder
+    // that "dump file" paths are relative to.
+    Runner(ui::HeadlessPlatform& platform, std::filesystem::path home);
+
+    // Later parts of the program add their own commands ("game", ...).
+    using Command = std::function<void(const Args& args, std::ostream& out)>;
+    void AddCommand(const std::string& name, Command command);
+
+    // Runs every line; answers the number of failed lines (0 = all went well).
+    int Run(std::istream& script, std::ostream& out);
+    // Runs one line; throws ScriptError when it cannot.
+    void RunLine(const std::string& line, std::ostream& out);
+
+    // "frmRitardi.chkRuota(3)" -> the control; loads a registered single window when needed.
+    ui::Control& ResolveControl(const std::string& ref);
+    ui::Form& ResolveForm(const std::string& name);
+
+private:
+    void Dump(const Args& args, std::ostream& out);
+
+    ui::HeadlessPlatform& platform_;
+    std::filesystem::path home_;
+    std::map<std::string, Command> commands_;
+    size_t messagesShown_ = 0;
+    std::vector<std::string> handlerErrors_;
+};
+
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Splits a line into words; "double quotes" keep blanks, \" and \\ escape inside them.
+Args SplitWords(const std::string& line);
+
+} // namespace script

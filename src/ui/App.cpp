@@ -1,0 +1,125 @@
+#include "ui/App.h"
+
+#include "ui/Constants.h"
+#include "ui/Control.h"
+#include "ui/Form.h"
+#include "ui/HeadlessPlatform.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace ui {
+
+App& app() {
+    static App instance;
+    return instance;
+}
+
+Platform& App::platform() const {
+    if (platform_) return *platform_;
+    // Without a backend the program still runs, answering every question with its default.
+    static HeadlessPlatform fallback;
+    return fallback;
+}
+
+void App::RegisterForm(const std::string& name, Instancing instancing, FormMaker maker) {
+    classes_[name] = FormClass{instancing, std::move(maker)};
+}
+
+bool App::HasForm(const std::string& name) const { return classes_.count(name) > 0; }
+
+std::vector<std::string> App::FormNames() const {
+    std::vector<std::string> out;
+    for (auto& [name, _] : classes_) out.push_back(name);
+    return out;
+}
+
+Form& App::OpenForm(const std::string& name) {
+    auto it = classes_.find(name);
+    if (it == classes_.end()) throw VbError(0, "unknown window " + name);
+    if (it->second.instancing == Instancing::Single)
+        if (Form* f = FindLoaded(name)) return *f;
+    Form& f = Adopt(it->second.maker());
+    f.Load();
+    return f;
+}
+
+Form* App::FindLoaded(const std::string& name) const {
+    for (Form* f : loaded_)
+        if (f->Name() == name) return f;
+    return nullptr;
+}
+
+std::vector<Form*> App::Forms() const { return loaded_; }
+
+void App::RegisterControlClass(const std::string& progId, ControlMaker maker) {
+    controlClasses_[progId] = std::move(maker);
+}
+
+std::unique_ptr<Control> App::CreateControl(const std::string& progId, Form& form, const std::string& name) {
+    auto it = controlClasses_.find(progId);
+    // The original answered an unregistered class with "Invalid class string".
+    if (it == controlClasses_.end()) throw VbError(711, "Invalid class string: " + progId);
+    return it->second(form, name);
+}
+
+void App::ReportError(const HandlerError& error) {
+    if (reporter_) {
+        reporter_(error);
+        return;
+    }
+    std::cerr << "Error " << error.number << " in " << error.form
+              << (error.control.empty() ? "" : "." + error.control) << ": " << error.description << "\n";
+}
+
+Form& App::Adopt(std::unique_ptr<Form> form) {
+    Form& f = *form;
+    owned_.push_back(std::move(form));
+    f.Raise(f.Initialize);
+    return f;
+}
+
+void App::LeaveHandler() {
+    if (--depth_ > 0) return;
+    depth_ = 0;
+    Collect();
+    // The hourglass a handler set lasts only while it runs.
+    Platform& p = platform();
+    if (p.ScreenMousePointer() != vbDefault) p.SetScreenMousePointer(vbDefault);
+}
+
+void App::FormLoaded(Form& form) {
+    if (std::find(loaded_.begin(), loaded_.end(), &form) == loaded_.end()) loaded_.push_back(&form);
+    unloadedPending_.erase(std::remove(unloadedPending_.begin(), unloadedPending_.end(), &form),
+                           unloadedPending_.end());
+}
+
+void App::FormUnloaded(Form& form) {
+    loaded_.erase(std::remove(loaded_.begin(), loaded_.end(), &form), loaded_.end());
+    unloadedPending_.push_back(&form);
+    if (depth_ == 0) Collect();
+}
+
+void App::Collect() {
+    while (!unloadedPending_.empty()) {
+        Form* f = unloadedPending_.back();
+        unloadedPending_.pop_back();
+        auto it = std::find_if(owned_.begin(), owned_.end(), [f](auto& p) { return p.get() == f; });
+        if (it == owned_.end()) continue;
+        std::unique_ptr<Form> dying = std::move(*it);
+        owned_.erase(it);
+        if (dying->Terminate) dying->Terminate();
+    }
+}
+
+void App::Reset() {
+    loaded_.clear();
+    unloadedPending_.clear();
+    owned_.clear();
+    reporter_ = nullptr;
+    depth_ = 0;
+    platform_ = nullptr;
+    Title = "Quintara11";
+}
+
+} // namespace ui

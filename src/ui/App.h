@@ -1,0 +1,123 @@
+#pragma once
+// The application object of the platform layer: the list of loaded forms in load
+// order, the form factory, the platform in use, the hook for errors that escape event
+// handlers and the control factory for hosted controls. One per process; tests reset it.
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class Form;
+class Control;
+class Platform;
+
+enum class Instancing {
+    Single,     // one window, brought back when opened again
+    NewPerOpen  // a new window on every open
+};
+
+// An error that escaped an event handler, with where it happened.
+struct HandlerError {
+    std::string form;
+    std::string control; // empty for a form event
+    int number = 0;      // the runtime error number when the error carried one
+    std::string description;
+};
+
+// An error with a runtime number, as the windows raise and test them.
+class VbError : public std::runtime_error {
+public:
+    VbError(int number, const std::string& description)
+        : std::runtime_error(description), number_(number) {}
+    int Number() const { return number_; }
+private:
+    int number_;
+};
+
+class App {
+public:
+    using FormMaker = std::function<std::unique_ptr<Form>()>;
+    using ControlMaker = std::function<std::unique_ptr<Control>(Form& form, const std::string& name)>;
+
+    // The program's title: message boxes without a title show it.
+    std::string Title = "Quintara11";
+
+    Platform& platform() const;
+    void SetPlatform(Platform* platform) { platform_ = platform; }
+
+    // Form factory
+    void RegisterForm(const std::string& name, Instancing instancing, FormMaker maker);
+    bool HasForm(const std::string& name) const;
+    std::vector<std::string> FormNames() const;
+    // The single-instance form of that name, loaded (hidden) when it was not;
+    // for a new-per-open form, a new loaded instance.
+    Form& OpenForm(const std::string& name);
+    // The loaded form of that name, or nullptr.
+    Form* FindLoaded(const std::string& name) const;
+    // Loaded forms in load order.
+    std::vector<Form*> Forms() const;
+
+    // Hosted controls by class identifier ("TidebarLib.TidebarCtl").
+    void RegisterControlClass(const std::string& progId, ControlMaker maker);
+    std::unique_ptr<Control> CreateControl(const std::string& progId, Form& form, const std::string& name);
+
+    // Errors that escape a handler go here; without a hook they are written to stderr.
+    void SetErrorReporter(std::function<void(const HandlerError&)> reporter) { reporter_ = std::move(reporter); }
+    void ReportError(const HandlerError& error);
+
+    // Takes ownership of a form created outside the factory (tests, dialogs).
+    Form& Adopt(std::unique_ptr<Form> form);
+
+    // Dispatch bookkeeping, used by Form.
+    void EnterHandler() { ++depth_; }
+    void LeaveHandler();
+    int HandlerDepth() const { return depth_; }
+    void FormLoaded(Form& form);
+    void FormUnloaded(Form& form);
+
+    // Drops every form and registration; for tests and the end of the program.
+    void Reset();
+
+private:
+    void Collect();
+
+    struct FormClass {
+        Instancing instancing;
+        FormMaker maker;
+    };
+    Platform* platform_ = nullptr;
+    std::map<std::string, FormClass> classes_;
+    std::map<std::string, ControlMaker> controlClasses_;
+    std::vector<std::unique_ptr<Form>> owned_;   // every live form object
+    std::vector<Form*> loaded_;                  // in load order
+    std::vector<Form*> unloadedPending_;         // unloaded, destroyed when no handler runs
+    std::function<void(const HandlerError&)> reporter_;
+    int depth_ = 0;
+};
+
+App& app();
+
+// The single-instance form of type T, loaded (hidden) when it was not: the way the
+// windows touch one another ("frmDati.txtNumEstrazioneFine").
+template <class T>
+T& form() {
+    for (Form* f : app().Forms())
+        if (auto* t = dynamic_cast<T*>(f)) return *t;
+    auto& made = static_cast<T&>(app().Adopt(std::make_unique<T>()));
+    made.Load();
+    return made;
+}
+
+// True when a form of type T is loaded; does not load it.
+template <class T>
+bool isLoaded() {
+    for (Form* f : app().Forms())
+        if (dynamic_cast<T*>(f)) return true;
+    return false;
+}
+
+} // namespace ui

@@ -1,0 +1,38 @@
+#include "ui/Chart.h"
+
+#include "ui/App.h"
+#include "vb/vb.h"
+
+namespace ui {
+
+Chart::Chart(Form& f, std::string name, Rect r, int index) : Control(f, Kind::Chart, std::move(name), r, index) {}
+
+void Chart::SetSize(int rows, int columns) {
+    columns_ = columns;
+    values_.assign(size_t(rows), std::vector<double>(size_t(columns), 0.0));
+    RowLabels.assign(size_t(rows), "");
+    ColumnLabels.assign(size_t(columns), "");
+    Changed();
+}
+
+double Chart::Value(int row, int column) const {
+    if (row < 1 || row > RowCount() || column < 1 || column > columns_) throw VbError(380, "Invalid property value");
+    return values_[size_t(row - 1)][size_t(column - 1)];
+}
+
+void Chart::SetValue(int row, int column, double value) {
+    if (row < 1 || row > RowCount() || column < 1 || column > columns_) throw VbError(380, "Invalid property value");
+    values_[size_t(row - 1)][size_t(column - 1)] = value;
+}
+
+std::vector<std::string> Chart::Dump() const {
+    std::vector<std::string> out;
+    for (int r = 1; r <= RowCount(); ++r) {
+        std::string line = RowLabels[size_t(r - 1)];
+        for (int c = 1; c <= columns_; ++c) line += "\t" + vb::Format(Value(r, c), "0.##");
+        out.push_back(line);
+    }
+    return out;
+}
+
+} // namespace ui

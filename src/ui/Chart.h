@@ -1,0 +1,33 @@
+#pragma once
+// The chart control: rows x columns of values with labels, drawn as bars or lines.
+#include "ui/Control.h"
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class Chart : public Control {
+public:
+    enum Type { Bar2d = 1, Line2d = 3 };
+    Chart(Form& f, std::string name, Rect r = {}, int index = -1);
+    int ChartType = Bar2d;
+    std::string Title;
+    bool ShowLegend = false;
+    int RowCount() const { return int(values_.size()); }
+    int ColumnCount() const { return columns_; }
+    void SetSize(int rows, int columns);
+    // Rows and columns from 1.
+    double Value(int row, int column) const;
+    void SetValue(int row, int column, double value);
+    std::vector<std::string> RowLabels;    // index 0 = row 1
+    std::vector<std::string> ColumnLabels; // index 0 = column 1
+    std::vector<Color> SeriesColors;
+    void Refresh() { Changed(); }
+    std::vector<std::string> Dump() const override;
+private:
+    int columns_ = 0;
+    std::vector<std::vector<double>> values_;
+};
+
+} // namespace ui

@@ -1,0 +1,186 @@
+#include "ui/Control.h"
+
+#include "ui/App.h"
+#include "ui/Form.h"
+
+namespace ui {
+
+const char* KindName(Kind kind) {
+    switch (kind) {
+    case Kind::Label: return "Label";
+    case Kind::CommandButton: return "CommandButton";
+    case Kind::CheckBox: return "CheckBox";
+    case Kind::OptionButton: return "OptionButton";
+    case Kind::TextBox: return "TextBox";
+    case Kind::ListBox: return "ListBox";
+    case Kind::ComboBox: return "ComboBox";
+    case Kind::Frame: return "Frame";
+    case Kind::PictureBox: return "PictureBox";
+    case Kind::Image: return "Image";
+    case Kind::Line: return "Line";
+    case Kind::Shape: return "Shape";
+    case Kind::Timer: return "Timer";
+    case Kind::FileList: return "FileList";
+    case Kind::ListView: return "ListView";
+    case Kind::DatePicker: return "DatePicker";
+    case Kind::UpDown: return "UpDown";
+    case Kind::Slider: return "Slider";
+    case Kind::ProgressBar: return "ProgressBar";
+    case Kind::StatusBar: return "StatusBar";
+    case Kind::FlatScrollBar: return "FlatScrollBar";
+    case Kind::Chart: return "Chart";
+    case Kind::LabelGrid: return "LabelGrid";
+    case Kind::Menu: return "Menu";
+    case Kind::Hosted: return "Hosted";
+    }
+    return "?";
+}
+
+Control::Control(Form& form, Kind kind, std::string name, Rect place, int index)
+    : form_(&form), kind_(kind), name_(std::move(name)), index_(index), place_(place) {
+    font_ = form.Font();
+    form_->Register(this);
+    tabIndex_ = int(form_->Controls().size()) - 1;
+}
+
+Control::Control(Control* container, Kind kind, std::string name, Rect place, int index)
+    : Control(container->Parent(), kind, std::move(name), place, index) {
+    container_ = container;
+}
+
+Control::~Control() { form_->Unregister(this); }
+
+void Control::Changed() {
+    if (observer_) observer_->ControlChanged(*this);
+}
+
+void Control::Move(int left, int top, int width, int height) {
+    place_.Left = left;
+    place_.Top = top;
+    if (width >= 0) place_.Width = width;
+    if (height >= 0) place_.Height = height;
+    Changed();
+}
+
+void Control::SetCaption(const std::string& caption) {
+    if (caption_ == caption) return;
+    caption_ = caption;
+    Changed();
+}
+void Control::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    Changed();
+}
+void Control::SetVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    Changed();
+}
+void Control::SetForeColor(Color color) {
+    foreColor_ = color;
+    Changed();
+}
+void Control::SetBackColor(Color color) {
+    backColor_ = color;
+    Changed();
+}
+void Control::SetFont(const ui::Font& font) {
+    font_ = font;
+    Changed();
+}
+void Control::SetFontBold(bool bold) {
+    font_.Bold = bold;
+    Changed();
+}
+void Control::SetToolTipText(const std::string& text) {
+    toolTip_ = text;
+    Changed();
+}
+void Control::SetDefault(bool isDefault) {
+    default_ = isDefault;
+    Changed();
+}
+void Control::SetCancel(bool isCancel) { cancel_ = isCancel; }
+
+void Control::SetFocus() {
+    if (!enabled_ || !visible_) throw VbError(5, "Invalid procedure call or argument");
+    Control* old = form_->ActiveControl();
+    if (old == this) return;
+    if (old) old->Raise(old->LostFocus);
+    form_->SetActiveControl(this);
+    Raise(GotFocus);
+}
+
+bool Control::AcceptsInput() const {
+    if (!enabled_ || !visible_ || busy_ > 0) return false;
+    if (!form_->Enabled() || !form_->Loaded()) return false;
+    for (const Control* c = container_; c; c = c->Container())
+        if (!c->Enabled() || !c->Visible()) return false;
+    return true;
+}
+
+namespace {
+// Runs a user action as the message loop would: a handler frame of its own, so windows
+// closed by it are destroyed only once it has returned.
+template <class F>
+bool AsUserAction(F action) {
+    app().EnterHandler();
+    bool done = action();
+    app().LeaveHandler();
+    return done;
+}
+} // namespace
+
+bool Control::UserClick() {
+    if (!AcceptsInput()) return false;
+    return AsUserAction([&] {
+        Raise(Click);
+        return true;
+    });
+}
+
+bool Control::UserDblClick() {
+    if (!AcceptsInput()) return false;
+    return AsUserAction([&] {
+        Raise(DblClick);
+        return true;
+    });
+}
+
+bool Control::UserKeyPress(int keyAscii) {
+    if (!AcceptsInput()) return false;
+    return AsUserAction([&] {
+        int key = keyAscii;
+        if (form_->KeyPreview()) form_->Raise(form_->KeyPress, key);
+        if (key != 0) Raise(KeyPress, key);
+        return true;
+    });
+}
+
+bool Control::UserMouseDown(int button, float x, float y) {
+    if (!AcceptsInput()) return false;
+    return AsUserAction([&] {
+        Raise(MouseDown, button, 0, x, y);
+        return true;
+    });
+}
+
+bool Control::UserSet(const std::string& value) {
+    (void)value;
+    return false;
+}
+
+std::vector<std::string> Control::Dump() const { return {caption_}; }
+
+void Control::RaiseImpl(const std::function<void()>& call) {
+    // The outer handler frame is this one, so a window unloaded by the handler is
+    // destroyed only after this control's bookkeeping is done.
+    app().EnterHandler();
+    ++busy_;
+    form_->Dispatch(call, this);
+    --busy_;
+    app().LeaveHandler();
+}
+
+} // namespace ui

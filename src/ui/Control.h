@@ -1,0 +1,152 @@
+#pragma once
+// A control of a window: its name and index, place in twips, shared properties and
+// events. Setting a property from code behaves as the user's action would: the
+// event fires at once. The user's own actions come in through the User* calls,
+// which the Qt backend and the scenario runner use; they respect Enabled, Visible
+// and the rule that a control whose handler is still running ignores new input.
+#include "ui/Color.h"
+#include "ui/Font.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class Form;
+class Control;
+
+enum class Kind {
+    Label, CommandButton, CheckBox, OptionButton, TextBox, ListBox, ComboBox, Frame,
+    PictureBox, Image, Line, Shape, Timer, FileList, ListView, DatePicker, UpDown, Slider,
+    ProgressBar, StatusBar, FlatScrollBar, Chart, LabelGrid, Menu, Hosted
+};
+const char* KindName(Kind kind);
+
+// Told whenever a control's visible state changes, so a backend can repaint at once.
+class ControlObserver {
+public:
+    virtual ~ControlObserver() = default;
+    virtual void ControlChanged(Control& control) = 0;
+};
+
+struct Rect {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+class Control {
+public:
+    // Registers the control with its form, in declaration order. index -1: not in an array.
+    Control(Form& form, Kind kind, std::string name, Rect place = {}, int index = -1);
+    Control(Control* container, Kind kind, std::string name, Rect place = {}, int index = -1);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    Form& Parent() const { return *form_; }
+    Kind kind() const { return kind_; }
+    const std::string& Name() const { return name_; }
+    int Index() const { return index_; }
+    // Frame or picture box that holds this control; nullptr when it sits on the form.
+    Control* Container() const { return container_; }
+
+    int Left() const { return place_.Left; }
+    int Top() const { return place_.Top; }
+    int Width() const { return place_.Width; }
+    int Height() const { return place_.Height; }
+    void Move(int left, int top, int width = -1, int height = -1);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    Color ForeColor() const { return foreColor_; }
+    void SetForeColor(Color color);
+    Color BackColor() const { return backColor_; }
+    void SetBackColor(Color color);
+    const ui::Font& Font() const { return font_; }
+    void SetFont(const ui::Font& font);
+    void SetFontBold(bool bold);
+    const std::string& ToolTipText() const { return toolTip_; }
+    void SetToolTipText(const std::string& text);
+    const std::string& Tag() const { return tag_; }
+    void SetTag(const std::string& tag) { tag_ = tag; }
+    int TabIndex() const { return tabIndex_; }
+    bool Default() const { return default_; }
+    void SetDefault(bool isDefault);
+    bool Cancel() const { return cancel_; }
+    void SetCancel(bool isCancel);
+    int MousePointer() const { return mousePointer_; }
+    void SetMousePointer(int pointer) { mousePointer_ = pointer; }
+    void SetFocus();
+
+    // Events. Handlers run through the form's dispatcher: errors escaping them are reported.
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+    std::function<void()> Change;
+    std::function<void(int& KeyAscii)> KeyPress;
+    std::function<void(int& KeyCode, int Shift)> KeyDown;
+    std::function<void(int& KeyCode, int Shift)> KeyUp;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+    std::function<void(int Button, int Shift, float X, float Y)> MouseDown;
+    std::function<void(int Button, int Shift, float X, float Y)> MouseUp;
+    std::function<void(int Button, int Shift, float X, float Y)> MouseMove;
+
+    // The user's actions. Each answers false when the control ignored it.
+    virtual bool UserClick();
+    bool UserDblClick();
+    bool UserKeyPress(int keyAscii);
+    bool UserMouseDown(int button, float x, float y);
+    // Sets the control from text, as the user would: check boxes take 0/1, lists an item's
+    // text or "#n" for an index, text boxes the text.
+    virtual bool UserSet(const std::string& value);
+
+    // One line per visible item, for the scenario runner and tests.
+    virtual std::vector<std::string> Dump() const;
+
+    // True while one of this control's own handlers is running.
+    bool Busy() const { return busy_ > 0; }
+
+    void SetObserver(ControlObserver* observer) { observer_ = observer; }
+    // Tells the backend the control changed; setters call it.
+    void Changed();
+
+    // Runs one of this control's handlers through the dispatcher.
+    template <class F, class... A>
+    void Raise(const F& handler, A&&... args) {
+        if (!handler) return;
+        RaiseImpl([&] { handler(std::forward<A>(args)...); });
+    }
+
+protected:
+    bool AcceptsInput() const;
+
+private:
+    void RaiseImpl(const std::function<void()>& call);
+
+    Form* form_;
+    Control* container_ = nullptr;
+    Kind kind_;
+    std::string name_;
+    int index_;
+    Rect place_;
+    std::string caption_;
+    bool enabled_ = true;
+    bool visible_ = true;
+    Color foreColor_ = 0x000000;
+    Color backColor_ = 0xF0F0F0;
+    ui::Font font_;
+    std::string toolTip_;
+    std::string tag_;
+    int tabIndex_ = 0;
+    bool default_ = false;
+    bool cancel_ = false;
+    int mousePointer_ = 0;
+    int busy_ = 0;
+    ControlObserver* observer_ = nullptr;
+};
+
+} // namespace ui

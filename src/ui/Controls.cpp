@@ -1,0 +1,532 @@
+#include "ui/Controls.h"
+
+#include "ui/App.h"
+#include "ui/Form.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace ui {
+
+namespace {
+bool SameTextNoCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower((unsigned char)a[i]) != std::tolower((unsigned char)b[i])) return false;
+    return true;
+}
+
+bool LessNoCase(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower((unsigned char)x) < std::tolower((unsigned char)y);
+    });
+}
+
+[[noreturn]] void InvalidValue() { throw VbError(380, "Invalid property value"); }
+
+bool ParseIndex(const std::string& value, int& index) {
+    if (value.size() < 2 || value[0] != '#') return false;
+    index = int(vb::Val(value.substr(1)));
+    return true;
+}
+} // namespace
+
+// --- Label, button, frame, image, line, shape -------------------------------------------
+
+Label::Label(Form& f, std::string name, Rect r, std::string caption, int index)
+    : Control(f, Kind::Label, std::move(name), r, index) { SetCaption(caption); }
+Label::Label(Control* c, std::string name, Rect r, std::string caption, int index)
+    : Control(c, Kind::Label, std::move(name), r, index) { SetCaption(caption); }
+
+CommandButton::CommandButton(Form& f, std::string name, Rect r, std::string caption, int index)
+    : Control(f, Kind::CommandButton, std::move(name), r, index) { SetCaption(caption); }
+CommandButton::CommandButton(Control* c, std::string name, Rect r, std::string caption, int index)
+    : Control(c, Kind::CommandButton, std::move(name), r, index) { SetCaption(caption); }
+
+Frame::Frame(Form& f, std::string name, Rect r, std::string caption, int index)
+    : Control(f, Kind::Frame, std::move(name), r, index) { SetCaption(caption); }
+Frame::Frame(Control* c, std::string name, Rect r, std::string caption, int index)
+    : Control(c, Kind::Frame, std::move(name), r, index) { SetCaption(caption); }
+
+Image::Image(Form& f, std::string name, Rect r, int index) : Control(f, Kind::Image, std::move(name), r, index) {}
+Image::Image(Control* c, std::string name, Rect r, int index) : Control(c, Kind::Image, std::move(name), r, index) {}
+
+LineControl::LineControl(Form& f, std::string name, int x1, int y1, int x2, int y2, int index)
+    : Control(f, Kind::Line, std::move(name),
+              Rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)}, index),
+      X1(x1), Y1(y1), X2(x2), Y2(y2) {}
+
+Shape::Shape(Form& f, std::string name, Rect r, int index) : Control(f, Kind::Shape, std::move(name), r, index) {}
+Shape::Shape(Control* c, std::string name, Rect r, int index) : Control(c, Kind::Shape, std::move(name), r, index) {}
+
+// --- Check box -------------------------------------------------------------------------
+
+CheckBox::CheckBox(Form& f, std::string name, Rect r, std::string caption, int index)
+    : Control(f, Kind::CheckBox, std::move(name), r, index) { SetCaption(caption); }
+CheckBox::CheckBox(Control* c, std::string name, Rect r, std::string caption, int index)
+    : Control(c, Kind::CheckBox, std::move(name), r, index) { SetCaption(caption); }
+
+void CheckBox::SetValue(int value) {
+    if (value < 0 || value > 2) InvalidValue();
+    if (value == value_) return;
+    value_ = value;
+    Changed();
+    Raise(Click);
+}
+
+bool CheckBox::UserClick() {
+    if (!AcceptsInput()) return false;
+    app().EnterHandler();
+    SetValue(value_ == 1 ? 0 : 1);
+    app().LeaveHandler();
+    return true;
+}
+
+bool CheckBox::UserSet(const std::string& value) {
+    if (!AcceptsInput()) return false;
+    int v = int(vb::Val(value));
+    if (v == value_) return true;
+    return UserClick();
+}
+
+std::vector<std::string> CheckBox::Dump() const { return {std::to_string(value_)}; }
+
+// --- Option button ---------------------------------------------------------------------
+
+OptionButton::OptionButton(Form& f, std::string name, Rect r, std::string caption, int index)
+    : Control(f, Kind::OptionButton, std::move(name), r, index) { SetCaption(caption); }
+OptionButton::OptionButton(Control* c, std::string name, Rect r, std::string caption, int index)
+    : Control(c, Kind::OptionButton, std::move(name), r, index) { SetCaption(caption); }
+
+void OptionButton::SetValue(bool value) {
+    if (value == value_) return;
+    if (value) {
+        // Option buttons of one container are one group: turning one on turns the others off.
+        for (auto* other : Parent().ControlsOf<OptionButton>())
+            if (other != this && other->Container() == Container() && other->value_) {
+                other->value_ = false;
+                other->Changed();
+            }
+    }
+    value_ = value;
+    Changed();
+    if (value) Raise(Click);
+}
+
+bool OptionButton::UserClick() {
+    if (!AcceptsInput()) return false;
+    app().EnterHandler();
+    SetValue(true);
+    app().LeaveHandler();
+    return true;
+}
+
+bool OptionButton::UserSet(const std::string& value) {
+    if (vb::Val(value) == 0 && value != "True") return false;
+    return UserClick();
+}
+
+std::vector<std::string> OptionButton::Dump() const { return {value_ ? "True" : "False"}; }
+
+// --- Text box --------------------------------------------------------------------------
+
+TextBox::TextBox(Form& f, std::string name, Rect r, std::string text, int index)
+    : Control(f, Kind::TextBox, std::move(name), r, index) { SetCaption(text); }
+TextBox::TextBox(Control* c, std::string name, Rect r, std::string text, int index)
+    : Control(c, Kind::TextBox, std::move(name), r, index) { SetCaption(text); }
+
+void TextBox::SetText(const std::string& text) {
+    std::string t = MaxLength > 0 && int(text.size()) > MaxLength ? text.substr(0, MaxLength) : text;
+    if (t == Caption()) return;
+    SetCaption(t);
+    SelStart = int(t.size());
+    Raise(Change);
+}
+
+bool TextBox::UserSet(const std::string& value) {
+    if (!AcceptsInput() || Locked) return false;
+    app().EnterHandler();
+    SetText(value);
+    app().LeaveHandler();
+    return true;
+}
+
+bool TextBox::UserType(const std::string& text) {
+    if (!AcceptsInput() || Locked) return false;
+    app().EnterHandler();
+    for (char ch : text) {
+        int key = (unsigned char)ch;
+        if (Parent().KeyPreview()) Parent().Raise(Parent().KeyPress, key);
+        if (key != 0) Raise(KeyPress, key);
+        if (key == 0) continue;
+        std::string t = Text();
+        if (key == 8) {
+            if (!t.empty()) t.pop_back();
+        } else {
+            if (MaxLength > 0 && int(t.size()) >= MaxLength) continue;
+            t += char(key);
+        }
+        SetText(t);
+    }
+    app().LeaveHandler();
+    return true;
+}
+
+std::vector<std::string> TextBox::Dump() const { return {Text()}; }
+
+// --- Lists -----------------------------------------------------------------------------
+
+void ListControl::AddItem(const std::string& item, int index) {
+    if (index > int(items_.size())) InvalidValue();
+    int at = index;
+    if (at < 0) {
+        at = int(items_.size());
+        if (Sorted)
+            at = int(std::upper_bound(items_.begin(), items_.end(), item,
+                                      [](const std::string& t, const Item& i) { return LessNoCase(t, i.text); }) -
+                     items_.begin());
+    }
+    items_.insert(items_.begin() + at, Item{item, 0, false});
+    if (listIndex_ >= at) ++listIndex_;
+    newIndex_ = at;
+    Changed();
+}
+
+void ListControl::RemoveItem(int index) {
+    if (index < 0 || index >= int(items_.size())) InvalidValue();
+    items_.erase(items_.begin() + index);
+    if (listIndex_ == index) listIndex_ = -1;
+    else if (listIndex_ > index) --listIndex_;
+    Changed();
+}
+
+void ListControl::Clear() {
+    items_.clear();
+    listIndex_ = -1;
+    newIndex_ = -1;
+    Changed();
+}
+
+const std::string& ListControl::List(int index) const {
+    static const std::string empty;
+    if (index < 0 || index >= int(items_.size())) return empty;
+    return items_[index].text;
+}
+
+void ListControl::SetList(int index, const std::string& text) {
+    if (index < 0 || index >= int(items_.size())) InvalidValue();
+    items_[index].text = text;
+    Changed();
+}
+
+std::int32_t ListControl::ItemData(int index) const {
+    if (index < 0 || index >= int(items_.size())) InvalidValue();
+    return items_[index].data;
+}
+
+void ListControl::SetItemData(int index, std::int32_t data) {
+    if (index < 0 || index >= int(items_.size())) InvalidValue();
+    items_[index].data = data;
+}
+
+void ListControl::SetListIndex(int index) {
+    if (index < -1 || index >= int(items_.size())) InvalidValue();
+    if (index == listIndex_) return;
+    listIndex_ = index;
+    ListIndexChanged();
+    Changed();
+    Raise(Click);
+}
+
+std::vector<std::string> ListControl::Dump() const {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < items_.size(); ++i)
+        out.push_back((int(i) == listIndex_ ? "> " : "  ") + items_[i].text);
+    return out;
+}
+
+ListBox::ListBox(Form& f, std::string name, Rect r, int index) : ListControl(f, Kind::ListBox, std::move(name), r, index) {}
+ListBox::ListBox(Control* c, std::string name, Rect r, int index) : ListControl(c, Kind::ListBox, std::move(name), r, index) {}
+
+bool ListBox::Selected(int index) const {
+    if (index < 0 || index >= int(items_.size())) InvalidValue();
+    if (MultiSelect == 0 && Style == 0) return index == listIndex_;
+    return items_[index].selected;
+}
+
+void ListBox::SetSelected(int index, bool selected) {
+    if (index < 0 || index >= int(items_.size())) InvalidValue();
+    if (MultiSelect == 0 && Style == 0) {
+        if (selected) SetListIndex(index);
+        return;
+    }
+    items_[index].selected = selected;
+    Changed();
+    if (Style == 1) Raise(ItemCheck, index);
+}
+
+int ListBox::SelCount() const {
+    int n = 0;
+    for (int i = 0; i < ListCount(); ++i) n += Selected(i) ? 1 : 0;
+    return n;
+}
+
+namespace {
+int FindItem(const ListControl& list, const std::string& value) {
+    for (int i = 0; i < list.ListCount(); ++i)
+        if (list.List(i) == value) return i;
+    for (int i = 0; i < list.ListCount(); ++i)
+        if (SameTextNoCase(list.List(i), value)) return i;
+    return -1;
+}
+} // namespace
+
+bool ListBox::UserSet(const std::string& value) {
+    if (!AcceptsInput()) return false;
+    int index = 0;
+    if (!ParseIndex(value, index)) index = FindItem(*this, value);
+    if (index < 0 || index >= ListCount()) return false;
+    app().EnterHandler();
+    SetListIndex(index);
+    if (MultiSelect != 0 || Style == 1) SetSelected(index, !items_[index].selected);
+    app().LeaveHandler();
+    return true;
+}
+
+ComboBox::ComboBox(Form& f, std::string name, Rect r, int index) : ListControl(f, Kind::ComboBox, std::move(name), r, index) {}
+ComboBox::ComboBox(Control* c, std::string name, Rect r, int index) : ListControl(c, Kind::ComboBox, std::move(name), r, index) {}
+
+void ComboBox::ListIndexChanged() {
+    SetCaption(listIndex_ >= 0 ? items_[listIndex_].text : std::string());
+}
+
+void ComboBox::SetText(const std::string& text) {
+    if (Style == 2) {
+        int i = FindItem(*this, text);
+        if (i < 0) throw VbError(383, "'Text' property is read-only");
+        SetListIndex(i);
+        return;
+    }
+    if (text == Caption()) return;
+    SetCaption(text);
+    Raise(Change);
+}
+
+bool ComboBox::UserSet(const std::string& value) {
+    if (!AcceptsInput()) return false;
+    int index = 0;
+    if (!ParseIndex(value, index)) index = FindItem(*this, value);
+    app().EnterHandler();
+    bool done = true;
+    if (index >= 0 && index < ListCount()) SetListIndex(index);
+    else if (Style != 2) SetText(value);
+    else done = false;
+    app().LeaveHandler();
+    return done;
+}
+
+std::vector<std::string> ComboBox::Dump() const { return {Text()}; }
+
+// --- File list -------------------------------------------------------------------------
+
+FileList::FileList(Form& f, std::string name, Rect r, int index)
+    : ListControl(f, Kind::FileList, std::move(name), r, index) {}
+
+void FileList::SetPath(const std::string& path) {
+    path_ = path;
+    Refresh();
+}
+
+void FileList::SetPattern(const std::string& pattern) {
+    pattern_ = pattern;
+    Refresh();
+}
+
+std::string FileList::FileName() const { return List(listIndex_); }
+
+namespace {
+bool WildcardMatch(const char* p, const char* s) {
+    for (; *p; ++p, ++s) {
+        if (*p == '*') {
+            for (const char* t = s;; ++t) {
+                if (WildcardMatch(p + 1, t)) return true;
+                if (!*t) return false;
+            }
+        }
+        if (!*s) return false;
+        if (*p != '?' && std::tolower((unsigned char)*p) != std::tolower((unsigned char)*s)) return false;
+    }
+    return !*s;
+}
+} // namespace
+
+void FileList::Refresh() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto& e : std::filesystem::directory_iterator(path_, ec)) {
+        if (!e.is_regular_file()) continue;
+        std::string n = e.path().filename().string();
+        size_t start = 0;
+        while (start <= pattern_.size()) {
+            size_t end = pattern_.find(';', start);
+            std::string p = pattern_.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            // "*.*" matches names without a dot too, as it always did.
+            if (p == "*.*" || WildcardMatch(p.c_str(), n.c_str())) {
+                names.push_back(n);
+                break;
+            }
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+    }
+    std::sort(names.begin(), names.end(), LessNoCase);
+    items_.clear();
+    for (auto& n : names) items_.push_back(Item{n, 0, false});
+    listIndex_ = -1;
+    Changed();
+}
+
+bool FileList::UserSet(const std::string& value) {
+    if (!AcceptsInput()) return false;
+    int index = 0;
+    if (!ParseIndex(value, index)) index = FindItem(*this, value);
+    if (index < 0 || index >= ListCount()) return false;
+    app().EnterHandler();
+    SetListIndex(index);
+    app().LeaveHandler();
+    return true;
+}
+
+// --- Timer -----------------------------------------------------------------------------
+
+Timer::Timer(Form& f, std::string name, int interval, bool enabled)
+    : Control(f, Kind::Timer, std::move(name)), interval_(interval) {
+    Control::SetEnabled(enabled);
+    Control::SetVisible(false);
+    if (TimerEnabled()) app().platform().TimerChanged(*this);
+}
+
+Timer::~Timer() {
+    interval_ = 0;
+    app().platform().TimerChanged(*this);
+}
+
+void Timer::SetInterval(int ms) {
+    interval_ = ms;
+    app().platform().TimerChanged(*this);
+}
+
+void Timer::SetTimerEnabled(bool on) {
+    Control::SetEnabled(on);
+    app().platform().TimerChanged(*this);
+}
+
+void Timer::Fire() {
+    if (TimerEnabled() && Parent().Loaded()) Raise(OnTimer);
+}
+
+// --- Range controls --------------------------------------------------------------------
+
+void RangeControl::SetMin(int v) {
+    min_ = v;
+    if (value_ < min_) value_ = min_;
+    Changed();
+}
+
+void RangeControl::SetMax(int v) {
+    max_ = v;
+    if (value_ > max_) value_ = max_;
+    Changed();
+}
+
+void RangeControl::SetValue(int value) {
+    int lo = std::min(min_, max_), hi = std::max(min_, max_);
+    if (value < lo || value > hi) InvalidValue();
+    if (value == value_) return;
+    value_ = value;
+    Changed();
+    Raise(Change);
+}
+
+bool RangeControl::UserSet(const std::string& value) {
+    if (!AcceptsInput()) return false;
+    int v = int(vb::Val(value));
+    int lo = std::min(min_, max_), hi = std::max(min_, max_);
+    v = std::clamp(v, lo, hi);
+    app().EnterHandler();
+    SetValue(v);
+    Raise(Scroll);
+    app().LeaveHandler();
+    return true;
+}
+
+std::vector<std::string> RangeControl::Dump() const { return {std::to_string(value_)}; }
+
+Slider::Slider(Form& f, std::string name, Rect r, int index) : RangeControl(f, Kind::Slider, std::move(name), r, index) {}
+FlatScrollBar::FlatScrollBar(Form& f, std::string name, Rect r, int index)
+    : RangeControl(f, Kind::FlatScrollBar, std::move(name), r, index) {}
+ProgressBar::ProgressBar(Form& f, std::string name, Rect r, int index)
+    : RangeControl(f, Kind::ProgressBar, std::move(name), r, index) {}
+UpDown::UpDown(Form& f, std::string name, Rect r, int index) : RangeControl(f, Kind::UpDown, std::move(name), r, index) {}
+
+bool UpDown::UserStep(int direction) {
+    if (!AcceptsInput()) return false;
+    int v = value_ + (direction >= 0 ? Increment : -Increment);
+    int lo = std::min(min_, max_), hi = std::max(min_, max_);
+    if (v > hi) v = Wrap ? lo : hi;
+    if (v < lo) v = Wrap ? hi : lo;
+    app().EnterHandler();
+    SetValue(v);
+    app().LeaveHandler();
+    return true;
+}
+
+// --- Date picker -----------------------------------------------------------------------
+
+DatePicker::DatePicker(Form& f, std::string name, Rect r, int index)
+    : Control(f, Kind::DatePicker, std::move(name), r, index) {}
+DatePicker::DatePicker(Control* c, std::string name, Rect r, int index)
+    : Control(c, Kind::DatePicker, std::move(name), r, index) {}
+
+void DatePicker::SetValue(std::int32_t serial) {
+    if (serial < MinDate || serial > MaxDate) InvalidValue();
+    if (serial == value_) return;
+    value_ = serial;
+    Changed();
+    Raise(Change);
+}
+
+bool DatePicker::UserSet(const std::string& value) {
+    if (!AcceptsInput()) return false;
+    std::int32_t serial = 0;
+    if (!vb::ParseData(value, serial) || serial < MinDate || serial > MaxDate) return false;
+    app().EnterHandler();
+    SetValue(serial);
+    app().LeaveHandler();
+    return true;
+}
+
+std::vector<std::string> DatePicker::Dump() const { return {vb::FormatData(value_)}; }
+
+// --- Status bar ------------------------------------------------------------------------
+
+StatusBar::StatusBar(Form& f, std::string name, int panels)
+    : Control(f, Kind::StatusBar, std::move(name)), panels_(std::max(1, panels)) {}
+
+const std::string& StatusBar::PanelText(int panel) const {
+    if (panel < 1 || panel > PanelCount()) InvalidValue();
+    return panels_[panel - 1];
+}
+
+void StatusBar::SetPanelText(int panel, const std::string& text) {
+    if (panel < 1 || panel > PanelCount()) InvalidValue();
+    panels_[panel - 1] = text;
+    Changed();
+}
+
+std::vector<std::string> StatusBar::Dump() const { return panels_; }
+
+} // namespace ui

@@ -1,0 +1,275 @@
+#pragma once
+// The standard controls. Each keeps the state its windows read and write; setters
+// that the user could also change (a check box's Value, a text box's Text, a list's
+// ListIndex) raise the same event the user's action raises, at once.
+#include "ui/Control.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class Label : public Control {
+public:
+    Label(Form& f, std::string name, Rect r = {}, std::string caption = "", int index = -1);
+    Label(Control* c, std::string name, Rect r = {}, std::string caption = "", int index = -1);
+    int Alignment = 0;
+    bool AutoSize = false;
+    bool WordWrap = false;
+    int BorderStyle = 0;
+    bool BackStyleOpaque = true;
+};
+
+class CommandButton : public Control {
+public:
+    CommandButton(Form& f, std::string name, Rect r = {}, std::string caption = "", int index = -1);
+    CommandButton(Control* c, std::string name, Rect r = {}, std::string caption = "", int index = -1);
+    std::string Picture; // file of the button's picture, when it has one
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox(Form& f, std::string name, Rect r = {}, std::string caption = "", int index = -1);
+    CheckBox(Control* c, std::string name, Rect r = {}, std::string caption = "", int index = -1);
+    int Value() const { return value_; }
+    void SetValue(int value); // raises Click when it changes
+    bool UserClick() override;
+    bool UserSet(const std::string& value) override;
+    std::vector<std::string> Dump() const override;
+private:
+    int value_ = 0;
+};
+
+class OptionButton : public Control {
+public:
+    OptionButton(Form& f, std::string name, Rect r = {}, std::string caption = "", int index = -1);
+    OptionButton(Control* c, std::string name, Rect r = {}, std::string caption = "", int index = -1);
+    bool Value() const { return value_; }
+    // True clears the other option buttons of the same container; raises Click when it turns on.
+    void SetValue(bool value);
+    bool UserClick() override;
+    bool UserSet(const std::string& value) override;
+    std::vector<std::string> Dump() const override;
+private:
+    bool value_ = false;
+};
+
+class TextBox : public Control {
+public:
+    TextBox(Form& f, std::string name, Rect r = {}, std::string text = "", int index = -1);
+    TextBox(Control* c, std::string name, Rect r = {}, std::string text = "", int index = -1);
+    const std::string& Text() const { return Caption(); }
+    void SetText(const std::string& text); // raises Change when it changes
+    int MaxLength = 0;
+    bool MultiLine = false;
+    bool Locked = false;
+    int Alignment = 0;
+    int SelStart = 0;
+    int SelLength = 0;
+    std::function<void(int& Cancel)> Validate;
+    bool UserSet(const std::string& value) override;
+    // Typing: each character goes through KeyPress, which may change or swallow it.
+    bool UserType(const std::string& text);
+    std::vector<std::string> Dump() const override;
+};
+
+class Frame : public Control {
+public:
+    Frame(Form& f, std::string name, Rect r = {}, std::string caption = "", int index = -1);
+    Frame(Control* c, std::string name, Rect r = {}, std::string caption = "", int index = -1);
+};
+
+// Items with ItemData, a current ListIndex and (for list boxes) multiple selection.
+class ListControl : public Control {
+public:
+    using Control::Control;
+    void AddItem(const std::string& item, int index = -1);
+    void RemoveItem(int index);
+    void Clear();
+    int ListCount() const { return int(items_.size()); }
+    const std::string& List(int index) const;
+    void SetList(int index, const std::string& text);
+    std::int32_t ItemData(int index) const;
+    void SetItemData(int index, std::int32_t data);
+    int NewIndex() const { return newIndex_; }
+    int ListIndex() const { return listIndex_; }
+    // Raises Click when it changes; -1 clears the selection.
+    void SetListIndex(int index);
+    bool Sorted = false;
+    std::vector<std::string> Dump() const override;
+protected:
+    struct Item {
+        std::string text;
+        std::int32_t data = 0;
+        bool selected = false;
+    };
+    std::vector<Item> items_;
+    int listIndex_ = -1;
+    int newIndex_ = -1;
+    virtual void ListIndexChanged() {}
+};
+
+class ListBox : public ListControl {
+public:
+    ListBox(Form& f, std::string name, Rect r = {}, int index = -1);
+    ListBox(Control* c, std::string name, Rect r = {}, int index = -1);
+    int MultiSelect = 0; // 0 none, 1 simple, 2 extended
+    int Style = 0;       // 1: check boxes
+    bool Selected(int index) const;
+    void SetSelected(int index, bool selected);
+    int SelCount() const;
+    int TopIndex = 0;
+    std::function<void(int Item)> ItemCheck;
+    bool UserSet(const std::string& value) override;
+};
+
+class ComboBox : public ListControl {
+public:
+    ComboBox(Form& f, std::string name, Rect r = {}, int index = -1);
+    ComboBox(Control* c, std::string name, Rect r = {}, int index = -1);
+    int Style = 0; // 0 drop-down combo (editable), 2 drop-down list
+    const std::string& Text() const { return Caption(); }
+    void SetText(const std::string& text); // raises Change when it changes
+    bool UserSet(const std::string& value) override;
+    std::vector<std::string> Dump() const override;
+protected:
+    void ListIndexChanged() override;
+};
+
+// The file list: the files of Path that match Pattern, sorted by name.
+class FileList : public ListControl {
+public:
+    FileList(Form& f, std::string name, Rect r = {}, int index = -1);
+    const std::string& Path() const { return path_; }
+    void SetPath(const std::string& path);
+    const std::string& Pattern() const { return pattern_; }
+    void SetPattern(const std::string& pattern);
+    std::string FileName() const;
+    void Refresh();
+    bool UserSet(const std::string& value) override;
+private:
+    std::string path_;
+    std::string pattern_ = "*.*";
+};
+
+class Image : public Control {
+public:
+    Image(Form& f, std::string name, Rect r = {}, int index = -1);
+    Image(Control* c, std::string name, Rect r = {}, int index = -1);
+    std::string Picture;
+    bool Stretch = false;
+};
+
+class LineControl : public Control {
+public:
+    LineControl(Form& f, std::string name, int x1, int y1, int x2, int y2, int index = -1);
+    int X1, Y1, X2, Y2;
+    Color BorderColor = 0;
+    int BorderWidth = 1;
+};
+
+class Shape : public Control {
+public:
+    Shape(Form& f, std::string name, Rect r = {}, int index = -1);
+    Shape(Control* c, std::string name, Rect r = {}, int index = -1);
+    int ShapeKind = 0; // 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle
+    Color FillColor = 0;
+    int FillStyle = 1; // 1 transparent, 0 solid
+    Color BorderColor = 0;
+};
+
+class Timer : public Control {
+public:
+    Timer(Form& f, std::string name, int interval = 0, bool enabled = true);
+    ~Timer() override;
+    int Interval() const { return interval_; }
+    void SetInterval(int ms);
+    bool TimerEnabled() const { return Enabled() && interval_ > 0; }
+    void SetTimerEnabled(bool on);
+    std::function<void()> OnTimer;
+    // Raised by the platform when the interval has passed.
+    void Fire();
+private:
+    int interval_;
+};
+
+// Range controls: slider, up-down, flat scroll bar, progress bar.
+class RangeControl : public Control {
+public:
+    using Control::Control;
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    void SetMin(int v);
+    void SetMax(int v);
+    int Value() const { return value_; }
+    // Raises Change when it changes; out of range is an invalid property value (error 380).
+    void SetValue(int value);
+    int SmallChange = 1;
+    int LargeChange = 1;
+    std::function<void()> Scroll;
+    bool UserSet(const std::string& value) override;
+    std::vector<std::string> Dump() const override;
+protected:
+    int min_ = 0, max_ = 100, value_ = 0;
+};
+
+class Slider : public RangeControl {
+public:
+    Slider(Form& f, std::string name, Rect r = {}, int index = -1);
+    int TickFrequency = 1;
+    int Orientation = 0;
+};
+
+class UpDown : public RangeControl {
+public:
+    UpDown(Form& f, std::string name, Rect r = {}, int index = -1);
+    int Increment = 1;
+    bool Wrap = false;
+    Control* Buddy = nullptr;
+    // The user's arrows: one Increment up or down, within the range (or wrapping).
+    bool UserStep(int direction);
+};
+
+class FlatScrollBar : public RangeControl {
+public:
+    FlatScrollBar(Form& f, std::string name, Rect r = {}, int index = -1);
+    int Orientation = 1; // 0 vertical, 1 horizontal
+};
+
+class ProgressBar : public RangeControl {
+public:
+    ProgressBar(Form& f, std::string name, Rect r = {}, int index = -1);
+};
+
+// The date picker: a date as a serial day number (0 = 30/12/1899).
+class DatePicker : public Control {
+public:
+    DatePicker(Form& f, std::string name, Rect r = {}, int index = -1);
+    DatePicker(Control* c, std::string name, Rect r = {}, int index = -1);
+    std::int32_t Value() const { return value_; }
+    // Raises Change when it changes; clamped to MinDate..MaxDate.
+    void SetValue(std::int32_t serial);
+    std::int32_t MinDate = -109205; // 01/01/1601
+    std::int32_t MaxDate = 2958465;
+    std::string CustomFormat;
+    bool UserSet(const std::string& value) override; // "dd/mm/yyyy"
+    std::vector<std::string> Dump() const override;
+private:
+    std::int32_t value_ = 0;
+};
+
+class StatusBar : public Control {
+public:
+    StatusBar(Form& f, std::string name, int panels = 1);
+    int PanelCount() const { return int(panels_.size()); }
+    // Panels are numbered from 1.
+    const std::string& PanelText(int panel) const;
+    void SetPanelText(int panel, const std::string& text);
+    std::string SimpleText;
+    std::vector<std::string> Dump() const override;
+private:
+    std::vector<std::string> panels_;
+};
+
+} // namespace ui

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+namespace ui {
+struct Font {
+    std::string Name = "MS Sans Serif";
+    double Size = 8.25;
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool Strikethrough = false;
+    bool operator==(const Font&) const = default;
+};
+}

@@ -1,0 +1,189 @@
+#include "ui/Form.h"
+
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Menu.h"
+#include "ui/Platform.h"
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+// Frame and caption of a sizable window, in twips, for the client-area arithmetic.
+constexpr int kFrameWidth = 2 * 60;
+constexpr int kFrameHeight = 2 * 60 + 300;
+} // namespace
+
+Form::Form(std::string name) : name_(std::move(name)) {}
+
+Form::~Form() = default;
+
+void Form::Register(Control* control) { controls_.push_back(control); }
+
+void Form::Unregister(Control* control) {
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+    if (activeControl_ == control) activeControl_ = nullptr;
+}
+
+Control* Form::FindControl(const std::string& name, int index) const {
+    for (Control* c : controls_)
+        if (c->Name() == name && c->Index() == index) return c;
+    return nullptr;
+}
+
+std::vector<Menu*> Form::MenuBar() const {
+    std::vector<Menu*> out;
+    for (Control* c : controls_)
+        if (auto* m = dynamic_cast<Menu*>(c); m && !m->ParentMenu()) out.push_back(m);
+    return out;
+}
+
+Menu* Form::FindMenu(const std::string& name, int index) const {
+    return dynamic_cast<Menu*>(FindControl(name, index));
+}
+
+void Form::Dispatch(const std::function<void()>& call, const Control* source) {
+    App& a = app();
+    a.EnterHandler();
+    ++busy_;
+    try {
+        call();
+    } catch (const VbError& e) {
+        a.ReportError({name_, source ? source->Name() : "", e.Number(), e.what()});
+    } catch (const std::exception& e) {
+        a.ReportError({name_, source ? source->Name() : "", 0, e.what()});
+    } catch (...) {
+        a.ReportError({name_, source ? source->Name() : "", 0, "unknown error"});
+    }
+    --busy_;
+    if (busy_ == 0 && closePending_) {
+        closePending_ = false;
+        Unload(closeReason_);
+    }
+    a.LeaveHandler();
+}
+
+void Form::Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    app().FormLoaded(*this);
+    Raise(FormLoad);
+}
+
+void Form::Show(int modal, Form* owner) {
+    app().EnterHandler();
+    Load();
+    if (loaded_) {
+        if (owner) owner_ = owner;
+        visible_ = true;
+        modal_ = modal != 0;
+        Platform& p = app().platform();
+        p.FormShown(*this, modal_);
+        Raise(Activate);
+        if (modal_) {
+            p.RunModal(*this);
+            modal_ = false;
+        }
+    }
+    app().LeaveHandler();
+}
+
+void Form::Hide() {
+    if (!visible_) return;
+    visible_ = false;
+    app().platform().FormHidden(*this);
+}
+
+bool Form::Unload(int reason) {
+    if (!loaded_) return true;
+    App& a = app();
+    a.EnterHandler();
+    int cancel = 0;
+    Raise(QueryUnload, cancel, reason);
+    if (cancel == 0) Raise(FormUnload, cancel);
+    bool done = cancel == 0 && loaded_;
+    if (done) {
+        // Windows owned by this one go with it.
+        for (Form* f : a.Forms())
+            if (f != this && f->Owner() == this) f->Unload(vbFormOwner);
+        loaded_ = false;
+        visible_ = false;
+        modal_ = false;
+        a.platform().FormUnloaded(*this);
+        a.FormUnloaded(*this);
+    }
+    a.LeaveHandler(); // may destroy this form: nothing below touches it
+    return done;
+}
+
+bool Form::UserClose(int reason) {
+    if (!loaded_) return false;
+    if (busy_ > 0) {
+        stopRequested_ = true;
+        closePending_ = true;
+        closeReason_ = reason;
+        return false;
+    }
+    return Unload(reason);
+}
+
+void Form::UserActivate() { Raise(Activate); }
+
+void Form::UserResize(int width, int height) {
+    width_ = width;
+    height_ = height;
+    Raise(Resize);
+}
+
+void Form::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    if (loaded_) app().platform().FormChanged(*this);
+}
+
+void Form::Move(int left, int top, int width, int height) {
+    left_ = left;
+    top_ = top;
+    bool resized = false;
+    if (width >= 0 && width != width_) { width_ = width; resized = true; }
+    if (height >= 0 && height != height_) { height_ = height; resized = true; }
+    if (loaded_) app().platform().FormChanged(*this);
+    if (resized && loaded_) Raise(Resize);
+}
+
+int Form::ScaleWidth() const { return std::max(0, width_ - kFrameWidth); }
+int Form::ScaleHeight() const { return std::max(0, height_ - kFrameHeight); }
+
+void Form::SetClientSize(int width, int height) {
+    width_ = width + kFrameWidth;
+    height_ = height + kFrameHeight;
+}
+
+void Form::SetVisible(bool visible) {
+    if (visible) Show();
+    else Hide();
+}
+
+void Form::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (loaded_) app().platform().FormChanged(*this);
+}
+
+void Form::SetBackColor(Color color) {
+    backColor_ = color;
+    if (loaded_) app().platform().FormChanged(*this);
+}
+
+void Form::SetForeColor(Color color) { foreColor_ = color; }
+
+void Form::SetWindowState(int state) {
+    windowState_ = state;
+    if (loaded_) app().platform().FormChanged(*this);
+}
+
+void Form::SetTopMost(bool on) {
+    topMost_ = on;
+    if (loaded_) app().platform().FormChanged(*this);
+}
+
+} // namespace ui

@@ -1,0 +1,192 @@
+#include "ui/HeadlessPlatform.h"
+
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+#include <algorithm>
+
+namespace ui {
+
+std::string PlatformEvent::Describe() const {
+    std::string line = kind;
+    for (auto& a : args) line += " \"" + a + "\"";
+    if (!answer.empty()) line += " -> " + answer;
+    return line;
+}
+
+int DefaultAnswer(int style) {
+    static const std::vector<std::vector<int>> buttons = {
+        {vbOK}, {vbOK, vbCancel}, {vbAbort, vbRetry, vbIgnore}, {vbYes, vbNo, vbCancel}, {vbYes, vbNo}, {vbRetry, vbCancel}};
+    int set = style & 7;
+    if (set >= int(buttons.size())) set = 0;
+    int which = (style & 768) / 256;
+    const auto& b = buttons[size_t(set)];
+    return b[size_t(std::min<int>(which, int(b.size()) - 1))];
+}
+
+bool SafeUrl(const std::string& url) {
+    auto startsWith = [&](const char* p) { return url.rfind(p, 0) == 0; };
+    for (char c : url)
+        if ((unsigned char)c <= ' ' || c == '"' || c == '\'' || c == '`' || c == '\\') return false;
+    if (startsWith("mailto:")) {
+        auto at = url.find('@');
+        return at != std::string::npos && at > 7 && at + 1 < url.size();
+    }
+    std::string rest;
+    if (startsWith("http://")) rest = url.substr(7);
+    else if (startsWith("https://")) rest = url.substr(8);
+    else return false;
+    std::string host = rest.substr(0, rest.find_first_of("/?#"));
+    return !host.empty() && host.find('@') == std::string::npos;
+}
+
+HeadlessPlatform::HeadlessPlatform() : now_(std::chrono::sys_days(std::chrono::year(2026) / 12 / 12) + std::chrono::hours(12)) {}
+
+bool HeadlessPlatform::TakeAnswer(const std::string& kind, std::string& answer) {
+    auto it = answers_.find(kind);
+    if (it == answers_.end() || it->second.empty()) return false;
+    answer = it->second.front();
+    it->second.pop_front();
+    return true;
+}
+
+void HeadlessPlatform::Record(std::string kind, std::vector<std::string> args, std::string answer) {
+    events_.push_back(PlatformEvent{std::move(kind), std::move(args), std::move(answer)});
+}
+
+std::vector<PlatformEvent> HeadlessPlatform::EventsOf(const std::string& kind) const {
+    std::vector<PlatformEvent> out;
+    for (auto& e : events_)
+        if (e.kind == kind) out.push_back(e);
+    return out;
+}
+
+void HeadlessPlatform::ClearEvents() { events_.clear(); }
+
+int HeadlessPlatform::MsgBox(const std::string& prompt, int style, const std::string& title) {
+    std::string a;
+    int answer = TakeAnswer("MsgBox", a) ? std::stoi(a) : DefaultAnswer(style);
+    Record("MsgBox", {prompt, std::to_string(style), title}, std::to_string(answer));
+    return answer;
+}
+
+std::string HeadlessPlatform::InputBox(const std::string& prompt, const std::string& title,
+                                       const std::string& defaultText) {
+    std::string a;
+    if (!TakeAnswer("InputBox", a)) a = defaultText;
+    Record("InputBox", {prompt, title, defaultText}, a);
+    return a;
+}
+
+std::string HeadlessPlatform::ShowOpen(const FileDialogRequest& r) {
+    std::string a;
+    TakeAnswer("ShowOpen", a);
+    Record("ShowOpen", {r.DialogTitle, r.Filter, r.FileName}, a);
+    return a;
+}
+
+std::string HeadlessPlatform::ShowSave(const FileDialogRequest& r) {
+    std::string a;
+    TakeAnswer("ShowSave", a);
+    Record("ShowSave", {r.DialogTitle, r.Filter, r.FileName}, a);
+    return a;
+}
+
+bool HeadlessPlatform::ShowColor(Color& color) {
+    std::string a;
+    bool chosen = TakeAnswer("ShowColor", a) && std::stol(a) >= 0;
+    if (chosen) color = Color(std::stol(a));
+    Record("ShowColor", {std::to_string(color)}, chosen ? a : "cancel");
+    return chosen;
+}
+
+bool HeadlessPlatform::ShowPrinter(PrinterDialogRequest& request) {
+    std::string a;
+    bool chosen = !TakeAnswer("ShowPrinter", a) || std::stoi(a) > 0;
+    if (chosen && !a.empty()) request.Copies = std::stoi(a);
+    Record("ShowPrinter", {std::to_string(request.Copies)}, chosen ? std::to_string(request.Copies) : "cancel");
+    return chosen;
+}
+
+void HeadlessPlatform::Print(const PrintedDocument&) { Record("Print", {}, ""); }
+
+void HeadlessPlatform::SetClipboardText(const std::string& text) {
+    clipboard_ = text;
+    Record("Clipboard", {text}, "");
+}
+
+void HeadlessPlatform::ShowHelp(const std::string& helpFile, int context) {
+    Record("Help", {helpFile, std::to_string(context)}, "");
+}
+
+bool HeadlessPlatform::EscPressed() {
+    bool pressed = escPending_;
+    escPending_ = false;
+    return pressed;
+}
+
+void HeadlessPlatform::DoEvents() {
+    ++yields_;
+    // Actions queued by the test run now, as clicks reaching the message loop would.
+    auto pending = std::move(yieldActions_);
+    yieldActions_.clear();
+    for (auto& action : pending) action();
+}
+
+void HeadlessPlatform::TimerChanged(Timer& timer) {
+    if (timer.TimerEnabled()) timers_[&timer] = TimerState{clockMs_ + timer.Interval()};
+    else timers_.erase(&timer);
+}
+
+void HeadlessPlatform::Advance(int milliseconds) {
+    long long end = clockMs_ + milliseconds;
+    for (;;) {
+        Timer* next = nullptr;
+        long long due = end + 1;
+        for (auto& [t, s] : timers_)
+            if (s.due <= end && s.due < due) {
+                due = s.due;
+                next = t;
+            }
+        if (!next) break;
+        clockMs_ = due;
+        timers_[next].due = due + std::max(1, next->Interval());
+        app().EnterHandler();
+        next->Fire();
+        app().LeaveHandler();
+    }
+    clockMs_ = end;
+    now_ += std::chrono::milliseconds(milliseconds);
+}
+
+bool HeadlessPlatform::OpenUrl(const std::string& url) {
+    bool ok = SafeUrl(url);
+    Record("OpenUrl", {url}, ok ? "opened" : "refused");
+    return ok;
+}
+
+bool HeadlessPlatform::StartProgram(const std::string& program, const std::vector<std::string>& args) {
+    std::vector<std::string> all{program};
+    all.insert(all.end(), args.begin(), args.end());
+    Record("StartProgram", all, startOk_ ? "started" : "failed");
+    return startOk_;
+}
+
+void HeadlessPlatform::FormShown(Form& form, bool modal) {
+    shown_.push_back(form.Name() + (modal ? " (modal)" : ""));
+}
+
+void HeadlessPlatform::FormHidden(Form&) {}
+void HeadlessPlatform::FormUnloaded(Form&) {}
+
+void HeadlessPlatform::RunModal(Form& form) {
+    if (!modalActions_.empty()) {
+        auto action = std::move(modalActions_.front());
+        modalActions_.pop_front();
+        action(form);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,211 @@
+#include "ui/ListView.h"
+
+#include "ui/App.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace ui {
+
+namespace {
+[[noreturn]] void BadIndex() { throw VbError(35600, "Index out of bounds"); }
+
+int CompareNoCase(const std::string& a, const std::string& b) {
+    size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        int x = std::tolower((unsigned char)a[i]), y = std::tolower((unsigned char)b[i]);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+} // namespace
+
+const std::string& ListItem::SubItem(int column) const {
+    static const std::string empty;
+    if (column < 0 || column >= int(cells.size())) return empty;
+    return cells[column].Text;
+}
+
+void ListItem::SetSubItem(int column, const std::string& text) {
+    if (column < 0) BadIndex();
+    if (column >= int(cells.size())) cells.resize(column + 1);
+    cells[column].Text = text;
+}
+
+void ListItem::SetForeColor(Color color) {
+    for (auto& c : cells) {
+        c.ForeColor = color;
+        c.hasColor = true;
+    }
+}
+
+void ListItem::SetBold(bool bold) {
+    for (auto& c : cells) c.Bold = bold;
+}
+
+void ListItem::SetCellColor(int column, Color color) {
+    if (column >= int(cells.size())) cells.resize(column + 1);
+    cells[column].ForeColor = color;
+    cells[column].hasColor = true;
+}
+
+void ListItem::SetCellBold(int column, bool bold) {
+    if (column >= int(cells.size())) cells.resize(column + 1);
+    cells[column].Bold = bold;
+}
+
+ListView::ListView(Form& f, std::string name, Rect r, int index)
+    : Control(f, Kind::ListView, std::move(name), r, index) {}
+
+void ListView::AddColumn(const std::string& text, int width, int alignment) {
+    columns_.push_back(ColumnHeader{text, width, alignment, ""});
+    Changed();
+}
+
+void ListView::ClearColumns() {
+    columns_.clear();
+    Changed();
+}
+
+int ListView::Count() const { return provider_ ? virtualRows_ : int(items_.size()); }
+
+ListItem& ListView::Item(int index) {
+    Resort();
+    if (provider_ || index < 1 || index > int(items_.size())) BadIndex();
+    return items_[index - 1];
+}
+
+const ListItem& ListView::Item(int index) const {
+    Resort();
+    if (provider_ || index < 1 || index > int(items_.size())) BadIndex();
+    return items_[index - 1];
+}
+
+ListItem& ListView::Add(const std::string& text, const std::vector<std::string>& subItems) {
+    if (provider_) {
+        provider_ = nullptr;
+        virtualRows_ = 0;
+    }
+    ListItem item;
+    item.cells.resize(std::max<size_t>(1, std::max(columns_.size(), subItems.size() + 1)));
+    item.cells[0].Text = text;
+    for (size_t i = 0; i < subItems.size(); ++i) item.cells[i + 1].Text = subItems[i];
+    items_.push_back(std::move(item));
+    if (sorted_) dirty_ = true;
+    Changed();
+    // The new row stays reachable by reference: sorting happens on the next read by index.
+    return items_.back();
+}
+
+void ListView::Remove(int index) {
+    Resort();
+    if (provider_ || index < 1 || index > int(items_.size())) BadIndex();
+    items_.erase(items_.begin() + (index - 1));
+    if (selected_ == index) selected_ = 0;
+    else if (selected_ > index) --selected_;
+    Changed();
+}
+
+void ListView::Clear() {
+    items_.clear();
+    provider_ = nullptr;
+    virtualRows_ = 0;
+    selected_ = 0;
+    dirty_ = false;
+    Changed();
+}
+
+void ListView::SetSorted(bool sorted) {
+    sorted_ = sorted;
+    if (sorted_) dirty_ = true;
+    Changed();
+}
+
+void ListView::SetSortKey(int column) {
+    sortKey_ = column;
+    if (sorted_) dirty_ = true;
+    Changed();
+}
+
+void ListView::SetSortOrder(int order) {
+    sortOrder_ = order;
+    if (sorted_) dirty_ = true;
+    Changed();
+}
+
+void ListView::Resort() const {
+    if (!dirty_ || !sorted_) return;
+    dirty_ = false;
+    int key = sortKey_;
+    bool descending = sortOrder_ == 1;
+    std::stable_sort(items_.begin(), items_.end(), [key, descending](const ListItem& a, const ListItem& b) {
+        int c = CompareNoCase(a.SubItem(key), b.SubItem(key));
+        return descending ? c > 0 : c < 0;
+    });
+}
+
+void ListView::SetSelectedIndex(int index) {
+    if (index < 0 || index > Count()) BadIndex();
+    selected_ = index;
+    Changed();
+}
+
+void ListView::SetVirtual(int rows, CellProvider provider) {
+    items_.clear();
+    virtualRows_ = rows;
+    provider_ = std::move(provider);
+    selected_ = 0;
+    Changed();
+}
+
+std::string ListView::CellText(int row, int column) const {
+    if (provider_) {
+        if (row < 1 || row > virtualRows_) BadIndex();
+        return provider_(row, column);
+    }
+    return Item(row).SubItem(column);
+}
+
+bool ListView::UserClickItem(int index) {
+    if (!AcceptsInput() || index < 1 || index > Count()) return false;
+    app().EnterHandler();
+    selected_ = index;
+    Changed();
+    Raise(ItemClick, index);
+    Raise(Click);
+    app().LeaveHandler();
+    return true;
+}
+
+bool ListView::UserClickColumn(int column) {
+    if (!AcceptsInput() || column < 1 || column > int(columns_.size())) return false;
+    app().EnterHandler();
+    Raise(ColumnClick, column);
+    app().LeaveHandler();
+    return true;
+}
+
+bool ListView::UserSet(const std::string& value) {
+    if (value.size() < 2 || value[0] != '#') return false;
+    return UserClickItem(int(vb::Val(value.substr(1))));
+}
+
+std::vector<std::string> ListView::Dump() const {
+    Resort();
+    std::vector<int> shown;
+    for (size_t c = 0; c < columns_.size(); ++c)
+        if (columns_[c].Width > 0) shown.push_back(int(c));
+    if (columns_.empty()) shown.push_back(0);
+    std::vector<std::string> out;
+    auto join = [&](auto cell) {
+        std::string line;
+        for (size_t i = 0; i < shown.size(); ++i) line += (i ? "\t" : "") + cell(shown[i]);
+        return line;
+    };
+    if (!columns_.empty()) out.push_back(join([&](int c) { return columns_[c].Text; }));
+    for (int r = 1; r <= Count(); ++r) out.push_back(join([&](int c) { return CellText(r, c); }));
+    return out;
+}
+
+} // namespace ui

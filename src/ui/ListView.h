@@ -1,0 +1,107 @@
+#pragma once
+// The report list view: columns, items with sub-items, per-cell colour and bold, a tag
+// per row, hidden (zero-width) columns and sorting by one column's text. The windows
+// sort rows by adding them with Sorted on and reading them back, so sorting is stable
+// and compares text case-insensitively, as the original control did. For very many
+// rows a window hands over a row count and a cell provider instead of items.
+#include "ui/Control.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+struct ColumnHeader {
+    std::string Text;
+    int Width = 1000; // twips; 0 hides the column
+    int Alignment = 0;
+    std::string Key;
+};
+
+struct ListCell {
+    std::string Text;
+    Color ForeColor = 0;
+    bool Bold = false;
+    bool hasColor = false;
+};
+
+struct ListItem {
+    std::vector<ListCell> cells; // cell 0 is the item's own text
+    std::string Tag;
+    std::string Key;
+    bool Checked = false;
+    bool Selected = false;
+    const std::string& Text() const { return cells[0].Text; }
+    // Sub-item 1.. ; "" when the row has no such cell.
+    const std::string& SubItem(int column) const;
+    void SetSubItem(int column, const std::string& text);
+    void SetForeColor(Color color);       // the whole row
+    void SetBold(bool bold);              // the whole row
+    void SetCellColor(int column, Color color);
+    void SetCellBold(int column, bool bold);
+};
+
+class ListView : public Control {
+public:
+    ListView(Form& f, std::string name, Rect r = {}, int index = -1);
+
+    std::vector<ColumnHeader>& ColumnHeaders() { return columns_; }
+    const std::vector<ColumnHeader>& ColumnHeaders() const { return columns_; }
+    void AddColumn(const std::string& text, int width = 1000, int alignment = 0);
+    void ClearColumns();
+
+    // Items are numbered from 1, as the windows count them.
+    int Count() const;
+    ListItem& Item(int index);
+    const ListItem& Item(int index) const;
+    // Adds a row and answers its index in the current order.
+    ListItem& Add(const std::string& text, const std::vector<std::string>& subItems = {});
+    void Remove(int index);
+    void Clear();
+
+    bool Sorted() const { return sorted_; }
+    void SetSorted(bool sorted);
+    int SortKey() const { return sortKey_; }
+    void SetSortKey(int column);
+    int SortOrder() const { return sortOrder_; } // 0 ascending, 1 descending
+    void SetSortOrder(int order);
+
+    bool FullRowSelect = true;
+    bool GridLines = false;
+    bool Checkboxes = false;
+    bool HideColumnHeaders = false;
+    // The selected row (1..Count) or 0.
+    int SelectedIndex() const { return selected_; }
+    void SetSelectedIndex(int index);
+
+    // Very many rows: cells come from the provider; Item() is not available then.
+    using CellProvider = std::function<std::string(int row /*1..*/, int column /*0..*/)>;
+    void SetVirtual(int rows, CellProvider provider);
+    bool IsVirtual() const { return bool(provider_); }
+    std::string CellText(int row, int column) const;
+
+    std::function<void(int Index)> ItemClick;
+    std::function<void(int Column)> ColumnClick;
+    std::function<void(int Index)> ItemCheck;
+
+    bool UserClickItem(int index);
+    bool UserClickColumn(int column);
+    bool UserSet(const std::string& value) override; // "#n" selects row n
+    // Rows as tab-separated cells, header first.
+    std::vector<std::string> Dump() const override;
+
+private:
+    void Resort() const;
+    std::vector<ColumnHeader> columns_;
+    mutable std::vector<ListItem> items_;
+    mutable bool dirty_ = false;
+    bool sorted_ = false;
+    int sortKey_ = 0;
+    int sortOrder_ = 0;
+    int selected_ = 0;
+    int virtualRows_ = 0;
+    CellProvider provider_;
+};
+
+} // namespace ui

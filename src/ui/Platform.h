@@ -1,0 +1,93 @@
+#pragma once
+// Everything outside the form model: message and input boxes, common dialogs, the
+// printer's output, clipboard, help, mouse pointer, keys, yielding, timers, URLs,
+// other programs, connection state, screen and clock. Two implementations: the
+// headless one for tests and the scenario runner, and the Qt backend.
+#include "ui/Color.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class Form;
+class Timer;
+struct PrintedDocument;
+
+// What the open and save dialogs are asked and answer (the common dialog's properties).
+struct FileDialogRequest {
+    std::string DialogTitle;
+    std::string Filter;     // "File di testo (*.Txt)|*.Txt|Tutti i file (*.*)|*.*"
+    int FilterIndex = 1;
+    std::string InitDir;
+    std::string FileName;   // proposed name
+    std::string DefaultExt;
+    int Flags = 0;
+};
+
+struct PrinterDialogRequest {
+    int Copies = 1;
+    int Orientation = 1;
+    std::string DeviceName;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // style = buttons + icon + default button; title never empty here (App fills it).
+    virtual int MsgBox(const std::string& prompt, int style, const std::string& title) = 0;
+    // "" when the user cancelled, as the original input box answers.
+    virtual std::string InputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText) = 0;
+    // The chosen file's full path; "" when cancelled.
+    virtual std::string ShowOpen(const FileDialogRequest& request) = 0;
+    virtual std::string ShowSave(const FileDialogRequest& request) = 0;
+    // false when cancelled; color starts at the current colour.
+    virtual bool ShowColor(Color& color) = 0;
+    // false when cancelled.
+    virtual bool ShowPrinter(PrinterDialogRequest& request) = 0;
+    // A finished printed document (the printer's EndDoc).
+    virtual void Print(const PrintedDocument& document) = 0;
+
+    virtual void SetClipboardText(const std::string& text) = 0;
+    virtual std::string ClipboardText() = 0;
+
+    // Opens the help file at a context number (0: its contents).
+    virtual void ShowHelp(const std::string& helpFile, int context) = 0;
+    virtual void SetScreenMousePointer(int pointer) = 0;
+    virtual int ScreenMousePointer() const = 0;
+    // True when Esc is down now (or was pressed since the last ask).
+    virtual bool EscPressed() = 0;
+    // Lets the message loop process what is pending: clicks, closes, repaints.
+    virtual void DoEvents() = 0;
+    // A timer was enabled, disabled or got a new interval.
+    virtual void TimerChanged(Timer& timer) = 0;
+
+    // http, https and mailto only; false when refused or failed.
+    virtual bool OpenUrl(const std::string& url) = 0;
+    // Starts a program without waiting; false when it could not start.
+    virtual bool StartProgram(const std::string& program, const std::vector<std::string>& args) = 0;
+    virtual bool Connected() = 0;
+
+    virtual int ScreenWidth() const = 0;  // twips
+    virtual int ScreenHeight() const = 0; // twips
+    virtual std::chrono::system_clock::time_point Now() const = 0;
+
+    // Window management hooks; the headless platform only records them.
+    virtual void FormShown(Form& form, bool modal) = 0;
+    virtual void FormHidden(Form& form) = 0;
+    virtual void FormUnloaded(Form& form) = 0;
+    // Blocks until the modal form is hidden or unloaded.
+    virtual void RunModal(Form& form) = 0;
+    virtual void FormChanged(Form& form) = 0;
+};
+
+// The message box as the windows call it: an empty title gives the program's title.
+int MsgBox(const std::string& prompt, int style = 0, const std::string& title = "");
+std::string InputBox(const std::string& prompt, const std::string& title = "",
+                     const std::string& defaultText = "");
+void DoEvents();
+
+} // namespace ui

@@ -1,1 +1,0 @@
-#include "vb/vb.h"

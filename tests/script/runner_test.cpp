@@ -1,0 +1,138 @@
+#include "UiFixture.h"
+
+#include "script/Runner.h"
+#include "support/testsupport.h"
+#include "ui/Constants.h"
+#include "ui/ControlArray.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/ListView.h"
+#include "ui/Platform.h"
+
+#include <sstream>
+
+using namespace ui;
+
+namespace {
+
+// A small analysis-like window: pick wheels, type a count, press Calcola, read the list.
+class frmSomma : public Form {
+public:
+    frmSomma() : Form("frmSomma") {
+        SetCaption("Somma");
+        lvwRisultati.AddColumn("Ruota", 1200);
+        lvwRisultati.AddColumn("Chiave", 0); // hidden sort key
+        lvwRisultati.AddColumn("Valore", 900);
+        cmdCalcola.Click = [this] { Calcola(); };
+        cmdStop.Click = [this] { stop = true; };
+    }
+    ControlArray<CheckBox> chkRuota{Range(1, 3), [this](int i) {
+        return std::make_unique<CheckBox>(*this, "chkRuota", Rect{}, "", i);
+    }};
+    TextBox txtQuanti{*this, "txtQuanti"};
+    CommandButton cmdCalcola{*this, "cmdCalcola", {}, "Calcola"};
+    CommandButton cmdStop{*this, "cmdStop", {}, "Stop"};
+    ListView lvwRisultati{*this, "lvwRisultati"};
+    bool stop = false;
+
+private:
+    void Calcola() {
+        int n = int(vb::Val(txtQuanti.Text()));
+        if (n <= 0) {
+            MsgBox("Numero non valido", vbCritical, "Errore");
+            return;
+        }
+        if (MsgBox("Calcolo " + std::to_string(n) + "?", vbYesNo + vbQuestion) == vbNo) return;
+        lvwRisultati.Clear();
+        lvwRisultati.SetSorted(true);
+        lvwRisultati.SetSortKey(1);
+        lvwRisultati.SetSortOrder(1);
+        static const char* names[] = {"", "Bari", "Cagliari", "Firenze"};
+        stop = false;
+        for (int r = 1; r <= 3 && !stop; ++r) {
+            DoEvents();
+            if (chkRuota[r].Value() != 1) continue;
+            int value = r * n;
+            char key[8];
+            std::snprintf(key, sizeof key, "%05d", value);
+            lvwRisultati.Add(names[r], {key, std::to_string(value)});
+        }
+    }
+};
+
+class Runner : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        app().RegisterForm("frmSomma", Instancing::Single, [] { return std::make_unique<frmSomma>(); });
+    }
+    std::string Run(const std::string& text, int* failed = nullptr) {
+        script::Runner runner(platform, home.path());
+        std::istringstream in(text);
+        std::ostringstream out;
+        int f = runner.Run(in, out);
+        if (failed) *failed = f;
+        return out.str();
+    }
+    testsupport::TempDir home;
+};
+
+TEST_F(Runner, DrivesAWindowEndToEnd) {
+    int failed = -1;
+    std::string out = Run(R"(# wheels 1 and 3, count 5
+open frmSomma
+set frmSomma.chkRuota(1) 1
+set frmSomma.chkRuota(3) 1
+type frmSomma.txtQuanti 5
+answer msgbox yes
+click frmSomma.cmdCalcola
+dump messages
+dump frmSomma.lvwRisultati
+dump forms
+)", &failed);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(out, "MsgBox \"Calcolo 5?\" \"36\" \"Quintara11\" -> 6\n"
+                   "Ruota\tValore\n"
+                   "Firenze\t15\n"
+                   "Bari\t5\n"
+                   "frmSomma shown \"Somma\"\n");
+}
+
+TEST_F(Runner, RefusedInputAndAStopDuringTheYieldShow) {
+    std::string out = Run(R"(open frmSomma
+set frmSomma.chkRuota(1) 1
+set frmSomma.chkRuota(2) 1
+set frmSomma.txtQuanti 0
+click frmSomma.cmdCalcola
+dump messages
+set frmSomma.txtQuanti 2
+during-yield click frmSomma.cmdStop
+click frmSomma.cmdCalcola
+dump frmSomma.lvwRisultati
+)");
+    EXPECT_EQ(out, "MsgBox \"Numero non valido\" \"16\" \"Errore\" -> 1\n"
+                   "Ruota\tValore\n");
+}
+
+TEST_F(Runner, BadLinesAreReportedWithTheirNumberAndTheRestRuns) {
+    int failed = 0;
+    std::string out = Run("open frmNessuna\nset frmSomma.chkRuota(9) 1\nfrobnicate\necho still here\n", &failed);
+    EXPECT_EQ(failed, 3);
+    EXPECT_NE(out.find("error: line 1: no window frmNessuna"), std::string::npos);
+    EXPECT_NE(out.find("error: line 2: no control frmSomma.chkRuota(9)"), std::string::npos);
+    EXPECT_NE(out.find("error: line 3: unknown command frobnicate"), std::string::npos);
+    EXPECT_NE(out.find("still here"), std::string::npos);
+}
+
+TEST_F(Runner, DumpsFilesOfTheProgramFolder) {
+    testsupport::WriteFile(home / "Datiutente/Ritardi.dat", "12\n45\n");
+    EXPECT_EQ(Run("dump file Datiutente/Ritardi.dat\n"), "12\n45\n");
+}
+
+TEST(RunnerWords, QuotesKeepBlanks) {
+    EXPECT_EQ(script::SplitWords(R"(set f.txt "Mario \"M\" Rossi"  x)"),
+              (script::Args{"set", "f.txt", "Mario \"M\" Rossi", "x"}));
+    EXPECT_THROW(script::SplitWords("echo \"open"), script::ScriptError);
+}
+
+} // namespace

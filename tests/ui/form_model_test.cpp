@@ -1,0 +1,273 @@
+#include "UiFixture.h"
+
+#include "ui/Constants.h"
+#include "ui/ControlArray.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/ListView.h"
+#include "ui/Menu.h"
+#include "ui/Platform.h"
+
+using namespace ui;
+
+namespace {
+
+// A small window with one control of each kind the rules below touch.
+class frmProva : public Form {
+public:
+    static constexpr const char* FormName = "frmProva";
+    static inline int destroyed = 0;
+    static inline int loads = 0;
+
+    frmProva() : Form(FormName) {
+        FormLoad = [] { ++loads; };
+        chkRuota.On(&CheckBox::Click, [this](int Index) { log.push_back("chkRuota(" + std::to_string(Index) + ")"); });
+        txtNumero.Change = [this] { log.push_back("txtNumero"); };
+        optA.Click = [this] { log.push_back("optA"); };
+        optB.Click = [this] { log.push_back("optB"); };
+        cboOrdine.Click = [this] { log.push_back("cboOrdine"); };
+        sldAnni.Change = [this] { log.push_back("sldAnni"); };
+        cmdCalcola.Click = [this] { onCalcola(); };
+    }
+    ~frmProva() override { ++destroyed; }
+
+    CommandButton cmdCalcola{*this, "cmdCalcola", {120, 120, 1200, 375}, "Calcola"};
+    ControlArray<CheckBox> chkRuota{Range(0, 3), [this](int i) {
+        return std::make_unique<CheckBox>(*this, "chkRuota", Rect{120, 600 + 300 * i, 1200, 255}, "", i);
+    }};
+    TextBox txtNumero{*this, "txtNumero"};
+    OptionButton optA{*this, "optA"};
+    OptionButton optB{*this, "optB"};
+    ComboBox cboOrdine{*this, "cboOrdine"};
+    Slider sldAnni{*this, "sldAnni"};
+
+    std::vector<std::string> log;
+    std::function<void()> onCalcola = [] {};
+};
+
+class FormModel : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        frmProva::destroyed = 0;
+        frmProva::loads = 0;
+    }
+};
+
+TEST_F(FormModel, ValuesSetByCodeRaiseTheirEventsOnlyWhenTheyChange) {
+    auto& f = form<frmProva>();
+    f.cboOrdine.AddItem("Ritardo");
+    f.cboOrdine.AddItem("Frequenza");
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        const char* event;
+    } cases[] = {
+        {"check box", [&] { f.chkRuota[2].SetValue(1); }, "chkRuota(2)"},
+        {"text box", [&] { f.txtNumero.SetText("45"); }, "txtNumero"},
+        {"option button", [&] { f.optB.SetValue(true); }, "optB"},
+        {"combo index", [&] { f.cboOrdine.SetListIndex(1); }, "cboOrdine"},
+        {"slider", [&] { f.sldAnni.SetValue(7); }, "sldAnni"},
+    };
+    for (auto& c : cases) {
+        f.log.clear();
+        c.set();
+        EXPECT_EQ(f.log, std::vector<std::string>{c.event}) << c.name;
+        c.set(); // same value again: nothing happens
+        EXPECT_EQ(f.log.size(), 1u) << c.name;
+    }
+    EXPECT_EQ(f.cboOrdine.Text(), "Frequenza");
+}
+
+TEST_F(FormModel, OptionButtonsOfOneContainerExcludeEachOther) {
+    auto& f = form<frmProva>();
+    f.optA.SetValue(true);
+    EXPECT_TRUE(f.optA.Value());
+    EXPECT_TRUE(f.optB.UserClick());
+    EXPECT_FALSE(f.optA.Value());
+    EXPECT_TRUE(f.optB.Value());
+}
+
+TEST_F(FormModel, TouchingASingleInstanceWindowLoadsItHiddenOnce) {
+    EXPECT_FALSE(isLoaded<frmProva>());
+    auto& f = form<frmProva>();
+    EXPECT_TRUE(f.Loaded());
+    EXPECT_FALSE(f.Visible());
+    EXPECT_EQ(&form<frmProva>(), &f);
+    EXPECT_EQ(frmProva::loads, 1);
+    f.Show();
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(app().Forms(), std::vector<Form*>{&f});
+}
+
+TEST_F(FormModel, FactoryKeepsSingleWindowsAndMakesNewOnesPerOpen) {
+    app().RegisterForm("frmProva", Instancing::Single, [] { return std::make_unique<frmProva>(); });
+    app().RegisterForm("frmNuova", Instancing::NewPerOpen, [] { return std::make_unique<frmProva>(); });
+    Form& a = app().OpenForm("frmProva");
+    EXPECT_EQ(&app().OpenForm("frmProva"), &a);
+    Form& b = app().OpenForm("frmNuova");
+    Form& c = app().OpenForm("frmNuova");
+    EXPECT_NE(&b, &c);
+    EXPECT_EQ(app().Forms(), (std::vector<Form*>{&a, &b, &c}));
+}
+
+TEST_F(FormModel, WindowClosedDuringItsYieldingHandlerDiesOnlyAfterTheHandlerReturns) {
+    auto& f = form<frmProva>();
+    f.Show();
+    bool aliveAfterYield = false, stopSeen = false;
+    f.onCalcola = [&] {
+        platform.DuringYield([&] { f.UserClose(); });
+        DoEvents();
+        aliveAfterYield = frmProva::destroyed == 0 && f.Loaded();
+        stopSeen = f.StopRequested();
+    };
+    EXPECT_TRUE(f.cmdCalcola.UserClick());
+    EXPECT_TRUE(aliveAfterYield);
+    EXPECT_TRUE(stopSeen);
+    EXPECT_EQ(frmProva::destroyed, 1);
+    EXPECT_FALSE(isLoaded<frmProva>());
+}
+
+TEST_F(FormModel, UnloadFromItsOwnHandlerWaitsForTheHandler) {
+    auto& f = form<frmProva>();
+    int destroyedInside = -1;
+    f.onCalcola = [&] {
+        f.Unload();
+        destroyedInside = frmProva::destroyed;
+    };
+    f.cmdCalcola.UserClick();
+    EXPECT_EQ(destroyedInside, 0);
+    EXPECT_EQ(frmProva::destroyed, 1);
+}
+
+TEST_F(FormModel, SecondClickDuringAYieldIsIgnored) {
+    auto& f = form<frmProva>();
+    f.Show();
+    int runs = 0;
+    bool secondAccepted = true;
+    f.onCalcola = [&] {
+        ++runs;
+        platform.DuringYield([&] { secondAccepted = f.cmdCalcola.UserClick(); });
+        DoEvents();
+    };
+    f.cmdCalcola.UserClick();
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(secondAccepted);
+    EXPECT_TRUE(f.cmdCalcola.UserClick()); // once it returned, clicks work again
+    EXPECT_EQ(runs, 2);
+}
+
+TEST_F(FormModel, ErrorsEscapingHandlersReachTheReporter) {
+    auto& f = form<frmProva>();
+    f.onCalcola = [] { throw VbError(9, "Subscript out of range"); };
+    f.cmdCalcola.UserClick();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].form, "frmProva");
+    EXPECT_EQ(errors[0].control, "cmdCalcola");
+    EXPECT_EQ(errors[0].number, 9);
+    EXPECT_TRUE(f.Loaded()); // the program goes on
+}
+
+TEST_F(FormModel, DisabledHiddenOrContainedInDisabledControlsIgnoreTheUser) {
+    auto& f = form<frmProva>();
+    int clicks = 0;
+    f.onCalcola = [&] { ++clicks; };
+    f.cmdCalcola.SetEnabled(false);
+    EXPECT_FALSE(f.cmdCalcola.UserClick());
+    f.cmdCalcola.SetEnabled(true);
+    f.cmdCalcola.SetVisible(false);
+    EXPECT_FALSE(f.cmdCalcola.UserClick());
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(FormModel, QueryUnloadCanRefuseTheCloseBoxButNotTheProgram) {
+    auto& f = form<frmProva>();
+    std::vector<int> reasons;
+    f.QueryUnload = [&](int& Cancel, int UnloadMode) {
+        reasons.push_back(UnloadMode);
+        if (UnloadMode == vbFormControlMenu) Cancel = 1;
+    };
+    EXPECT_FALSE(f.UserClose());
+    EXPECT_TRUE(isLoaded<frmProva>());
+    EXPECT_TRUE(form<frmProva>().Unload());
+    EXPECT_FALSE(isLoaded<frmProva>());
+    EXPECT_EQ(reasons, (std::vector<int>{vbFormControlMenu, vbFormCode}));
+}
+
+TEST_F(FormModel, OwnedWindowsCloseWithTheirOwner) {
+    auto& owner = app().Adopt(std::make_unique<Form>("frmMain"));
+    owner.Load();
+    auto& f = form<frmProva>();
+    f.Show(vbModeless, &owner);
+    owner.Unload();
+    EXPECT_FALSE(isLoaded<frmProva>());
+    EXPECT_TRUE(app().Forms().empty());
+}
+
+TEST_F(FormModel, HourglassSetByAHandlerEndsWithIt) {
+    auto& f = form<frmProva>();
+    int during = 0;
+    f.onCalcola = [&] {
+        platform.SetScreenMousePointer(vbHourglass);
+        during = platform.ScreenMousePointer();
+    };
+    f.cmdCalcola.UserClick();
+    EXPECT_EQ(during, vbHourglass);
+    EXPECT_EQ(platform.ScreenMousePointer(), vbDefault);
+}
+
+TEST_F(FormModel, TimersFireOnTheirIntervalWhileEnabled) {
+    auto& f = form<frmProva>();
+    Timer tmr(f, "Timer1", 500);
+    int ticks = 0;
+    tmr.OnTimer = [&] { ++ticks; };
+    platform.Advance(1600);
+    EXPECT_EQ(ticks, 3);
+    tmr.SetTimerEnabled(false);
+    platform.Advance(1000);
+    EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(FormModel, ControlsAreWalkedInDeclarationOrderAndFoundByNameAndIndex) {
+    auto& f = form<frmProva>();
+    auto boxes = f.ControlsOf<CheckBox>();
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[0]->Index(), 0);
+    EXPECT_EQ(boxes[3]->Index(), 3);
+    EXPECT_EQ(f.Controls().front()->Name(), "cmdCalcola");
+    EXPECT_EQ(f.FindControl("chkRuota", 2), &f.chkRuota[2]);
+    EXPECT_EQ(f.FindControl("chkRuota", 9), nullptr);
+}
+
+TEST_F(FormModel, TypedTextGoesThroughKeyPress) {
+    auto& f = form<frmProva>();
+    // Digits only, as the number boxes filter them.
+    f.txtNumero.KeyPress = [](int& KeyAscii) {
+        if ((KeyAscii < '0' || KeyAscii > '9') && KeyAscii != vbKeyBack) KeyAscii = 0;
+    };
+    f.txtNumero.UserType("4a5x");
+    EXPECT_EQ(f.txtNumero.Text(), "45");
+    f.txtNumero.UserType("\b");
+    EXPECT_EQ(f.txtNumero.Text(), "4");
+}
+
+TEST_F(FormModel, MenusListTheirEntriesAndIgnoreClicksUnderDisabledParents) {
+    Form& f = app().Adopt(std::make_unique<Form>("frmMain"));
+    Menu mnuFile(f, "mnuFile", "&File");
+    Menu mnuApri(mnuFile, "mnuApri", "&Apri...");
+    Menu mnuSep(mnuFile, "mnuSep", "-");
+    Menu mnuEsci(mnuFile, "mnuEsci", "&Esci");
+    mnuApri.Shortcut = "Ctrl+O";
+    f.Load();
+    int clicks = 0;
+    mnuEsci.Click = [&] { ++clicks; };
+    EXPECT_EQ(mnuFile.Dump(), (std::vector<std::string>{"Apri...\tCtrl+O", "-", "Esci"}));
+    EXPECT_EQ(f.MenuBar(), std::vector<Menu*>{&mnuFile});
+    EXPECT_TRUE(mnuEsci.UserClick());
+    mnuFile.SetEnabled(false);
+    EXPECT_FALSE(mnuEsci.UserClick());
+    EXPECT_FALSE(mnuSep.UserClick());
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace

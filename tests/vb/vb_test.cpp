@@ -1,4 +1,0 @@
-#include "vb/vb.h"
-#include <gtest/gtest.h>
-
-TEST(Vb, Placeholder) { SUCCEED(); }

@@ -1,0 +1,56 @@
+#pragma once
+// Seeded generator of a demo program folder: the folder tree, the Lotto archive with its year
+// index, the SuperEnalotto archive and their backup copies. The same seed gives the same bytes
+// on every machine, so a demo folder can be rebuilt at will.
+#include "common/RecordAnno.h"
+#include "common/RecordEstrazione.h"
+#include "common/RecordSuperEnalotto.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace demo {
+
+inline constexpr std::uint32_t kDefaultSeed = 1871;
+
+// Draw indexes (from 1) that the program's analyses take as fixed points of the archive.
+inline constexpr int kFirstDrawBari = 174;
+inline constexpr int kFirstDrawCagliariGenova = 3575;
+inline constexpr int kDraw1947 = 3966;  // 04/01/1947, the first draw of the SuperEnalotto range
+inline constexpr int kFirstDrawNazionale = 7441;  // May 2005; the superstar starts with it too
+
+// The folders the program expects under its own folder.
+const std::vector<std::string>& FolderNames();
+
+// The archive files the generator writes, relative to the program folder.
+const std::vector<std::filesystem::path>& ArchiveFiles();
+
+// Dates of every Lotto draw of the demo archive, oldest first.
+std::vector<std::chrono::year_month_day> LottoDrawDates();
+
+// The first draw index of wheel 1 (Bari) to 11 (Nazionale); earlier draws hold five zeros there.
+int FirstDrawOfWheel(int wheel);
+
+std::vector<common::RecordEstrazione> MakeLottoArchive(std::uint32_t seed);
+std::vector<common::RecordAnno> MakeYearIndex(const std::vector<common::RecordEstrazione>& lotto);
+// One SuperEnalotto record per Lotto draw, on the same index and date.
+std::vector<common::RecordSuperEnalotto> MakeSuperEnalottoArchive(
+    const std::vector<common::RecordEstrazione>& lotto, std::uint32_t seed);
+
+// Writes the whole folder, replacing any archive already there. Throws std::runtime_error
+// naming the file when a folder or file cannot be written; every file is replaced whole or
+// left as it was.
+void WriteDemoFolder(const std::filesystem::path& home, std::uint32_t seed);
+
+// The archive files (Archivi and Backup) that already exist under home.
+std::vector<std::filesystem::path> ExistingArchives(const std::filesystem::path& home);
+
+// The command line: quintara-demo <folder> [--seed N] [--force]; args without the program name.
+// Returns the exit code: 0 written, 1 refused or failed (with a message on err).
+int RunDemo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+} // namespace demo

@@ -1,0 +1,49 @@
+// quintara-script [--home FOLDER] SCRIPT|-
+// Starts the program without a screen on the program folder (QUINTARA_HOME, or --home)
+// and runs the script's lines; prints what it saw; exits 1 when a line failed.
+#include "app/Program.h"
+#include "script/Runner.h"
+#include "ui/App.h"
+#include "ui/HeadlessPlatform.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    std::string home, scriptPath;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--home" && i + 1 < argc) home = argv[++i];
+        else if (scriptPath.empty()) scriptPath = a;
+        else {
+            std::cerr << "usage: quintara-script [--home FOLDER] SCRIPT|-\n";
+            return 2;
+        }
+    }
+    if (scriptPath.empty()) {
+        std::cerr << "usage: quintara-script [--home FOLDER] SCRIPT|-\n";
+        return 2;
+    }
+    if (!home.empty()) setenv("QUINTARA_HOME", home.c_str(), 1);
+    const char* env = std::getenv("QUINTARA_HOME");
+
+    ui::HeadlessPlatform platform;
+    ui::app().SetPlatform(&platform);
+    script::Runner runner(platform, env ? env : ".");
+    quintara::StartHeadless(runner);
+
+    int failed = 0;
+    if (scriptPath == "-") {
+        failed = runner.Run(std::cin, std::cout);
+    } else {
+        std::ifstream in(scriptPath);
+        if (!in) {
+            std::cerr << "cannot read " << scriptPath << "\n";
+            return 2;
+        }
+        failed = runner.Run(in, std::cout);
+    }
+    quintara::Shutdown();
+    return failed == 0 ? 0 : 1;
+}
