@@ -4,7 +4,8 @@
 #include "common/Context.h"
 #include "common/Errore.h"
 #include "common/GestisciErrore.h"
-#include "common/Messaggi.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
 #include "vb/vb.h"
 
 #include <string>
@@ -20,7 +21,7 @@ const char* const MessaggioFormato =
     "e impostare la <data breve> nel formato <gg/MM/aaaa>";
 
 void Rifiuta(std::string_view messaggio) {
-    MsgBox(messaggio, vbExclamation);
+    ui::MsgBox(std::string(messaggio), ui::vbExclamation);
     ctx().ErroreData = true;
     ctx().ElaborazioneInCorso = false;
 }

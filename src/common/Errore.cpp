@@ -8,7 +8,7 @@
 namespace common {
 
 ErroreRuntime::ErroreRuntime(std::int32_t numero, const std::string& descrizione, std::string origine)
-    : std::runtime_error(descrizione), numero_(numero), origine_(std::move(origine)) {}
+    : ui::VbError(numero, descrizione), origine_(std::move(origine)) {}
 
 std::string DescrizioneErrore(std::int32_t numero) {
     switch (numero) {
@@ -37,6 +37,8 @@ Errore ErroreCorrente() {
         std::rethrow_exception(current);
     } catch (const ErroreRuntime& e) {
         return {e.Numero(), e.what(), e.Origine()};
+    } catch (const ui::VbError& e) {
+        return {e.Number(), e.what()};
     } catch (const vb::Overflow&) {
         return {ErrOverflow, DescrizioneErrore(ErrOverflow)};
     } catch (const std::bad_alloc&) {

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "ui/App.h"
+
 namespace common {
 
 // Numbers of the run-time errors the common modules raise, with the runtime's wording.
@@ -18,14 +20,14 @@ inline constexpr std::int32_t ErrAccessoFile = 75;
 // A common file dialog closed with Cancel: never reported.
 inline constexpr std::int32_t ErrDialogoAnnullato = 32755;
 
-class ErroreRuntime : public std::runtime_error {
+// The platform's numbered error, with the name of the component that raised it.
+class ErroreRuntime : public ui::VbError {
 public:
     ErroreRuntime(std::int32_t numero, const std::string& descrizione, std::string origine = "Qnt11");
-    std::int32_t Numero() const { return numero_; }
+    std::int32_t Numero() const { return Number(); }
     const std::string& Origine() const { return origine_; }
 
 private:
-    std::int32_t numero_;
     std::string origine_;
 };
 

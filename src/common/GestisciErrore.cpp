@@ -1,9 +1,11 @@
 #include "common/GestisciErrore.h"
 
 #include "common/Context.h"
-#include "common/Messaggi.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
 #include "vb/vb.h"
 
 #include <ctime>
@@ -28,13 +30,13 @@ std::string DataOraCorrente() {
 
 std::string Risposta(std::int16_t risposta) {
     switch (risposta) {
-    case vbOK: return " 1-Risposto ok ";
-    case vbCancel: return " 2-Risposto no ";
-    case vbAbort: return " 3-Interrotto ";
-    case vbRetry: return " 4-Riprovato ";
-    case vbIgnore: return " 5-Ignorato ";
-    case vbYes: return " 6-Ignorato ";
-    case vbNo: return " 7-Interrotto ";
+    case ui::vbOK: return " 1-Risposto ok ";
+    case ui::vbCancel: return " 2-Risposto no ";
+    case ui::vbAbort: return " 3-Interrotto ";
+    case ui::vbRetry: return " 4-Riprovato ";
+    case ui::vbIgnore: return " 5-Ignorato ";
+    case ui::vbYes: return " 6-Ignorato ";
+    case ui::vbNo: return " 7-Interrotto ";
     default: return {};
     }
 }
@@ -57,13 +59,13 @@ std::int16_t GestisciErrore(const Errore& err, std::string_view luogo, std::int3
 
     std::string testo = " Il programma Quintara " + Versione() + " ha prodotto l'errore\r\n " +
                         std::to_string(err.Numero) + " : " + err.Descrizione + "\r\n " + dove;
-    if (pulsanti == vbYesNoCancel || pulsanti == vbYesNo) {
+    if (pulsanti == ui::vbYesNoCancel || pulsanti == ui::vbYesNo) {
         testo += "\r\n Vuoi continuare l'elaborazione ?";
-        pulsanti += vbExclamation;
+        pulsanti += ui::vbExclamation;
     } else if (pulsanti == 0) {
-        pulsanti = vbExclamation;
+        pulsanti = ui::vbExclamation;
     }
-    std::int16_t risposta = MsgBox(testo, pulsanti, "Errore inatteso");
+    std::int16_t risposta = static_cast<std::int16_t>(ui::MsgBox(testo, pulsanti, "Errore inatteso"));
 
     if (LeggiIni("Quintara11", "Options", "LogFile", "1") != "1") return risposta;
 
@@ -83,8 +85,17 @@ std::int16_t GestisciErrore(const Errore& err, std::string_view luogo, std::int3
     return risposta;
 }
 
+void InstallaGestoreErrori() {
+    ui::app().SetErrorReporter([](const ui::HandlerError& e) {
+        // An escaping error without a runtime number is still an error to show.
+        Errore err{e.number != 0 ? e.number : ErrArgomentoNonValido, e.description, "Qnt11"};
+        std::int32_t pulsanti = ui::vbOKOnly;
+        GestisciErrore(err, e.form, pulsanti, e.control);
+    });
+}
+
 void MessaggioFileCorrotto(std::string_view file) {
-    MsgBox(std::string(file) + " corrotto o mancante !", vbCritical, "Errore");
+    ui::MsgBox(std::string(file) + " corrotto o mancante !", ui::vbCritical, "Errore");
 }
 
 std::string TrimVar(double valore) { return std::string(Trim(vb::Str(valore))); }

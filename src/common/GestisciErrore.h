@@ -17,6 +17,10 @@ std::int16_t GestisciErrore(const Errore& err, std::string_view luogo, std::int3
                             std::string_view procedura = {}, std::string_view riga = {},
                             std::string_view info = {});
 
+// Makes GestisciErrore the reporter of errors that escape the windows' event handlers:
+// the window is the place, the control the procedure.
+void InstallaGestoreErrori();
+
 // The message for a damaged or missing data file: the path and " corrotto o mancante !".
 void MessaggioFileCorrotto(std::string_view file);
 

@@ -1,5 +1,7 @@
 #include "common/ModQnt11.h"
 
+#include "ui/App.h"
+#include "ui/Platform.h"
 #include "vb/vb.h"
 
 namespace common {
@@ -9,6 +11,10 @@ std::string TempoTrascorso(std::chrono::system_clock::time_point inizio, std::ch
     long long h = t / 3600, m = (t % 3600) / 60, s = (t % 3600) % 60;
     return vb::Format(static_cast<double>(h), "#00") + ":" + vb::Format(static_cast<double>(m), "00") + ":" +
            vb::Format(static_cast<double>(s), "00");
+}
+
+std::string TempoTrascorso(std::chrono::system_clock::time_point inizio) {
+    return TempoTrascorso(inizio, ui::app().platform().Now());
 }
 
 } // namespace common

@@ -6,7 +6,8 @@
 namespace common {
 
 // Time from start to now as hh:mm:ss, the hours with at least two digits (123:00:05).
-std::string TempoTrascorso(std::chrono::system_clock::time_point inizio,
-                           std::chrono::system_clock::time_point adesso = std::chrono::system_clock::now());
+std::string TempoTrascorso(std::chrono::system_clock::time_point inizio, std::chrono::system_clock::time_point adesso);
+// The same up to the platform's clock now.
+std::string TempoTrascorso(std::chrono::system_clock::time_point inizio);
 
 } // namespace common
