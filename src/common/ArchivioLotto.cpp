@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace common {
 
@@ -29,6 +30,21 @@ int Cifre(std::string_view s) {
 std::string Minuscolo(std::string nome) {
     if (!nome.empty() && nome[0] >= 'A' && nome[0] <= 'Z') nome[0] = static_cast<char>(nome[0] + 32);
     return nome;
+}
+
+// Elements 1..ub (at most five) in ascending order. A sorting network without branches:
+// the analyses sort every wheel of every draw, and random numbers defeat branch prediction.
+void OrdinaCinque(NumeriRuota& r) {
+    std::array<std::int32_t, 5> t;
+    t.fill(std::numeric_limits<std::int32_t>::max());
+    for (int i = 0; i < r.ub && i < 5; ++i) t[static_cast<std::size_t>(i)] = r.v[static_cast<std::size_t>(i + 1)];
+    auto cx = [&t](std::size_t a, std::size_t b) {
+        std::int32_t lo = std::min(t[a], t[b]), hi = std::max(t[a], t[b]);
+        t[a] = lo;
+        t[b] = hi;
+    };
+    cx(0, 3), cx(1, 4), cx(0, 2), cx(1, 3), cx(0, 1), cx(2, 4), cx(1, 2), cx(3, 4), cx(2, 3);
+    for (int i = 0; i < r.ub && i < 5; ++i) r.v[static_cast<std::size_t>(i + 1)] = t[static_cast<std::size_t>(i)];
 }
 
 } // namespace
@@ -148,7 +164,7 @@ NumeriRuota LeggiNumeriRuota(std::int32_t n, std::int32_t ruota, bool ordina, bo
         if (r.ub == 0)
             r.v[0] = -1;
         else
-            std::sort(r.v.begin() + 1, r.v.begin() + 1 + r.ub);
+            OrdinaCinque(r);
     }
     return r;
 }

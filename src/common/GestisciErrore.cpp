@@ -54,8 +54,8 @@ std::int16_t GestisciErrore(const Errore& err, std::string_view luogo, std::int3
     if (err.Numero == 0 || err.Numero == ErrDialogoAnnullato) return 0;
 
     std::string dove(luogo);
-    if (!procedura.empty()) dove += "." + std::string(procedura);
-    if (!riga.empty()) dove += " riga " + std::string(riga);
+    if (!procedura.empty()) dove.append(".").append(procedura);
+    if (!riga.empty()) dove.append(" riga ").append(riga);
 
     std::string testo = " Il programma Quintara " + Versione() + " ha prodotto l'errore\r\n " +
                         std::to_string(err.Numero) + " : " + err.Descrizione + "\r\n " + dove;

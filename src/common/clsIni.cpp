@@ -41,14 +41,14 @@ std::string_view PrimiCaratteri(std::string_view text, std::size_t max) {
 // The file split into lines, with the line break it uses.
 struct FileIni {
     std::vector<std::string> righe;
-    std::string aCapo = "\r\n";
+    std::string_view aCapo = "\r\n";
 };
 
 bool Leggi(const std::string& fileName, FileIni& ini) {
     std::string bytes;
     if (fileName.empty() || !LeggiFileIntero(fileName, bytes)) return false;
     std::string text = vb::TextFromFile(bytes);
-    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    if (text.starts_with("\xEF\xBB\xBF")) text = text.substr(3);
     auto nl = text.find('\n');
     if (nl != std::string::npos && (nl == 0 || text[nl - 1] != '\r')) ini.aCapo = "\n";
     std::size_t start = 0;
@@ -189,7 +189,7 @@ bool clsIni::SetValue(std::string_view key, std::optional<std::string_view> valu
         }
     }
     std::string out;
-    for (const auto& r : ini.righe) out += r + ini.aCapo;
+    for (const auto& r : ini.righe) out.append(r).append(ini.aCapo);
     return ScriviFileAtomico(fileName_, out);
 }
 
