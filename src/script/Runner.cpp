@@ -7,6 +7,7 @@
 #include "ui/LabelGrid.h"
 #include "ui/ListView.h"
 #include "ui/Menu.h"
+#include "ui/Printer.h"
 #include "vb/vb.h"
 
 #include <fstream>
@@ -117,9 +118,8 @@ void Runner::RunLine(const std::string& line, std::ostream& out) {
         Need(w, 2, "close WINDOW");
         ui::Form* f = ui::app().FindLoaded(w[1]);
         if (!f) throw ScriptError("window not open: " + w[1]);
-        ui::app().EnterHandler();
+        ui::HandlerFrame frame;
         refused(f->UserClose());
-        ui::app().LeaveHandler();
     } else if (cmd == "set") {
         Need(w, 3, "set WINDOW.CONTROL[(INDEX)] VALUE");
         refused(ResolveControl(w[1]).UserSet(Rest(w, 2)));
@@ -203,6 +203,11 @@ void Runner::Dump(const Args& args, std::ostream& out) {
         for (size_t i = messagesShown_; i < events.size(); ++i)
             if (events[i].kind != "Print") out << events[i].Describe() << "\n";
         messagesShown_ = events.size();
+    } else if (what == "printed") {
+        // Documents printed since the last dump of printed pages.
+        const auto& docs = platform_.Documents();
+        for (size_t i = documentsShown_; i < docs.size(); ++i) out << ui::Dump(docs[i]);
+        documentsShown_ = docs.size();
     } else if (what == "forms") {
         for (ui::Form* f : ui::app().Forms())
             out << f->Name() << (f->Visible() ? " shown" : " hidden") << " \"" << f->Caption() << "\"\n";

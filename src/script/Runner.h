@@ -49,6 +49,7 @@ private:
     std::filesystem::path home_;
     std::map<std::string, Command> commands_;
     size_t messagesShown_ = 0;
+    size_t documentsShown_ = 0;
     std::vector<std::string> handlerErrors_;
 };
 

@@ -110,7 +110,19 @@ bool HeadlessPlatform::ShowPrinter(PrinterDialogRequest& request) {
     return chosen;
 }
 
-void HeadlessPlatform::Print(const PrintedDocument&) { Record("Print", {}, ""); }
+void HeadlessPlatform::Print(const PrintDocument& document) {
+    documents_.push_back(document);
+    Record("Print", {document.Name, std::to_string(document.Pages.size())}, "");
+}
+
+Picture HeadlessPlatform::FormImage(Form& form) {
+    // No screen: a blank image of the window's size in its background colour.
+    Picture p;
+    p.Width = std::max(1, form.Width() / 15);
+    p.Height = std::max(1, form.Height() / 15);
+    p.Pixels.assign(size_t(p.Width) * size_t(p.Height), form.BackColor() | 0xFF000000u);
+    return p;
+}
 
 void HeadlessPlatform::SetClipboardText(const std::string& text) {
     clipboard_ = text;
@@ -153,9 +165,8 @@ void HeadlessPlatform::Advance(int milliseconds) {
         if (!next) break;
         clockMs_ = due;
         timers_[next].due = due + std::max(1, next->Interval());
-        app().EnterHandler();
+        HandlerFrame frame;
         next->Fire();
-        app().LeaveHandler();
     }
     clockMs_ = end;
     now_ += std::chrono::milliseconds(milliseconds);

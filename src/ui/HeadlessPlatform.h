@@ -53,6 +53,8 @@ public:
     const std::vector<PlatformEvent>& Events() const { return events_; }
     std::vector<PlatformEvent> EventsOf(const std::string& kind) const;
     void ClearEvents();
+    // Documents printed so far, in order.
+    const std::vector<PrintDocument>& Documents() const { return documents_; }
     int YieldCount() const { return yields_; }
     std::vector<std::string> ShownForms() const { return shown_; }
 
@@ -63,7 +65,8 @@ public:
     std::string ShowSave(const FileDialogRequest& request) override;
     bool ShowColor(Color& color) override;
     bool ShowPrinter(PrinterDialogRequest& request) override;
-    void Print(const PrintedDocument& document) override;
+    void Print(const PrintDocument& document) override;
+    Picture FormImage(Form& form) override;
     void SetClipboardText(const std::string& text) override;
     std::string ClipboardText() override { return clipboard_; }
     void ShowHelp(const std::string& helpFile, int context) override;
@@ -92,6 +95,7 @@ private:
     std::deque<std::function<void()>> yieldActions_;
     std::deque<std::function<void(Form&)>> modalActions_;
     std::vector<PlatformEvent> events_;
+    std::vector<PrintDocument> documents_;
     std::string clipboard_;
     int mousePointer_ = 0;
     bool escPending_ = false;

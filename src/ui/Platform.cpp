@@ -1,6 +1,7 @@
 #include "ui/Platform.h"
 
 #include "ui/App.h"
+#include "ui/Form.h"
 
 namespace ui {
 
@@ -13,5 +14,18 @@ std::string InputBox(const std::string& prompt, const std::string& title, const 
 }
 
 void DoEvents() { app().platform().DoEvents(); }
+
+Printer& ThePrinter() {
+    static Printer printer;
+    printer.SetSink(&app().platform());
+    return printer;
+}
+
+void PrintForm(Form& form) {
+    Printer& p = ThePrinter();
+    auto image = std::make_shared<const Picture>(app().platform().FormImage(form));
+    p.PaintPicture(image, 0, 0, form.Width(), form.Height());
+    p.EndDoc();
+}
 
 } // namespace ui

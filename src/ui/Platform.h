@@ -3,7 +3,9 @@
 // printer's output, clipboard, help, mouse pointer, keys, yielding, timers, URLs,
 // other programs, connection state, screen and clock. Two implementations: the
 // headless one for tests and the scenario runner, and the Qt backend.
+#include "ui/Canvas.h"
 #include "ui/Color.h"
+#include "ui/Printer.h"
 
 #include <chrono>
 #include <string>
@@ -13,7 +15,6 @@ namespace ui {
 
 class Form;
 class Timer;
-struct PrintedDocument;
 
 // What the open and save dialogs are asked and answer (the common dialog's properties).
 struct FileDialogRequest {
@@ -32,9 +33,8 @@ struct PrinterDialogRequest {
     std::string DeviceName;
 };
 
-class Platform {
+class Platform : public PrintSink {
 public:
-    virtual ~Platform() = default;
 
     // style = buttons + icon + default button; title never empty here (App fills it).
     virtual int MsgBox(const std::string& prompt, int style, const std::string& title) = 0;
@@ -48,8 +48,9 @@ public:
     virtual bool ShowColor(Color& color) = 0;
     // false when cancelled.
     virtual bool ShowPrinter(PrinterDialogRequest& request) = 0;
-    // A finished printed document (the printer's EndDoc).
-    virtual void Print(const PrintedDocument& document) = 0;
+    // A finished printed document (the printer's EndDoc) comes through PrintSink::Print.
+    // The image of a window as it shows now, for printing it.
+    virtual Picture FormImage(Form& form) = 0;
 
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual std::string ClipboardText() = 0;
@@ -89,5 +90,9 @@ int MsgBox(const std::string& prompt, int style = 0, const std::string& title = 
 std::string InputBox(const std::string& prompt, const std::string& title = "",
                      const std::string& defaultText = "");
 void DoEvents();
+// The printer object the windows draw on; its documents go to the platform.
+Printer& ThePrinter();
+// Prints the window's image on a page of its own, as the print-window command does.
+void PrintForm(Form& form);
 
 } // namespace ui

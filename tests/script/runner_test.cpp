@@ -9,6 +9,8 @@
 #include "ui/ListView.h"
 #include "ui/Platform.h"
 
+#include "vb/vb.h"
+
 #include <sstream>
 
 using namespace ui;
@@ -53,7 +55,7 @@ private:
             DoEvents();
             if (chkRuota[r].Value() != 1) continue;
             int value = r * n;
-            char key[8];
+            char key[16];
             std::snprintf(key, sizeof key, "%05d", value);
             lvwRisultati.Add(names[r], {key, std::to_string(value)});
         }
@@ -111,7 +113,8 @@ click frmSomma.cmdCalcola
 dump frmSomma.lvwRisultati
 )");
     EXPECT_EQ(out, "MsgBox \"Numero non valido\" \"16\" \"Errore\" -> 1\n"
-                   "Ruota\tValore\n");
+                   "Ruota\tValore\n"
+                   "Bari\t2\n"); // the stop lands after the first wheel
 }
 
 TEST_F(Runner, BadLinesAreReportedWithTheirNumberAndTheRestRuns) {

@@ -1,0 +1,180 @@
+#include "ui/Printer.h"
+
+#include <cmath>
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+struct PaperDimensions {
+    double Width;
+    double Height;
+};
+
+double FromMillimetres(double mm) { return std::round(mm * 1440 / 25.4); }
+
+// Standard papers, portrait, in twips.
+bool StandardPaper(int code, PaperDimensions& size) {
+    switch (code) {
+    case 1: case 2: size = {12240, 15840}; return true;                  // Letter
+    case 3: size = {15840, 24480}; return true;                          // Tabloid
+    case 4: size = {24480, 15840}; return true;                          // Ledger
+    case 5: size = {12240, 20160}; return true;                          // Legal
+    case 6: size = {7920, 12240}; return true;                           // Statement
+    case 7: size = {10440, 15120}; return true;                          // Executive
+    case 8: size = {FromMillimetres(297), FromMillimetres(420)}; return true; // A3
+    case 9: case 10: size = {FromMillimetres(210), FromMillimetres(297)}; return true; // A4
+    case 11: size = {FromMillimetres(148), FromMillimetres(210)}; return true; // A5
+    case 12: size = {FromMillimetres(250), FromMillimetres(354)}; return true; // B4
+    case 13: size = {FromMillimetres(182), FromMillimetres(257)}; return true; // B5
+    case 14: size = {12240, 18720}; return true;                         // Folio
+    case 15: size = {FromMillimetres(215), FromMillimetres(275)}; return true; // Quarto
+    default: return false;
+    }
+}
+
+// The largest paper the system describes: 3276.7 mm.
+constexpr double MaxPaperTwips = 3276.7 * 1440 / 25.4;
+
+[[noreturn]] void Refuse() { throw PrinterError(ErrInvalidPropertyValue, "Valore della proprietà non valido"); }
+
+} // namespace
+
+Printer::Printer(PrinterDevice device) : device_(std::move(device)) {
+    PaperDimensions a4{};
+    StandardPaper(vbPRPSA4, a4);
+    paperWidth_ = a4.Width;
+    paperHeight_ = a4.Height;
+}
+
+void Printer::SetPaperSize(int code) {
+    if (code == vbPRPSUser) {
+        if (!device_.AcceptsUserPaper) Refuse();
+        paperSize_ = code;
+        return;
+    }
+    PaperDimensions size{};
+    if (!StandardPaper(code, size)) Refuse();
+    paperSize_ = code;
+    paperWidth_ = size.Width;
+    paperHeight_ = size.Height;
+}
+
+void Printer::SetOrientation(int orientation) {
+    if (orientation != vbPRORPortrait && orientation != vbPRORLandscape) Refuse();
+    orientation_ = orientation;
+}
+
+void Printer::SetCopies(int copies) {
+    if (copies < 1) Refuse();
+    copies_ = copies;
+}
+
+double Printer::Width() const { return orientation_ == vbPRORPortrait ? paperWidth_ : paperHeight_; }
+
+double Printer::Height() const { return orientation_ == vbPRORPortrait ? paperHeight_ : paperWidth_; }
+
+void Printer::SetPaperDimension(bool horizontal, double twips) {
+    if (!device_.AcceptsUserPaper || !(twips >= 1 && twips <= MaxPaperTwips)) Refuse();
+    bool alongPaperWidth = horizontal == (orientation_ == vbPRORPortrait);
+    (alongPaperWidth ? paperWidth_ : paperHeight_) = twips;
+    paperSize_ = vbPRPSUser;
+}
+
+void Printer::SetWidth(double twips) { SetPaperDimension(true, twips); }
+
+void Printer::SetHeight(double twips) { SetPaperDimension(false, twips); }
+
+void Printer::BeginOutput() {
+    started_ = true;
+    if (pageTouched_) return;
+    pageTouched_ = true;
+    current_.Width = Width();
+    current_.Height = Height();
+}
+
+void Printer::Record(const DrawOp& op) { current_.Ops.push_back(op); }
+
+void Printer::NewPage() {
+    BeginOutput();
+    pages_.push_back(std::move(current_));
+    current_ = PrintPage{};
+    pageTouched_ = false;
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
+void Printer::Reset() {
+    started_ = false;
+    pageTouched_ = false;
+    current_ = PrintPage{};
+    pages_.clear();
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
+void Printer::EndDoc() {
+    if (!started_) {
+        Reset();
+        return;
+    }
+    if (pageTouched_) pages_.push_back(std::move(current_));
+    PrintDocument document{DocumentName, device_.Name, paperSize_, orientation_, copies_, device_.Dpi,
+                           std::move(pages_)};
+    Reset();
+    if (!sink_) throw PrinterError(ErrPrinter, "Errore della stampante");
+    sink_->Print(document);
+}
+
+void Printer::KillDoc() { Reset(); }
+
+PrinterSettings Printer::SaveSettings() const {
+    return {ColorMode, DrawMode,  DrawStyle, DrawWidth, FillStyle, Font.Name,  Font.Bold,   Font.Size,
+            ForeColor, paperSize_, Height(), Width(),   ScaleMode, FillColor, orientation_};
+}
+
+void Printer::RestoreSettings(const PrinterSettings& s) {
+    auto attempt = [](auto&& write) {
+        try {
+            write();
+        } catch (const PrinterError&) {
+            // The printer keeps its own value, as when the setting was first refused.
+        }
+    };
+    ColorMode = s.ColorMode;
+    DrawMode = s.DrawMode;
+    DrawStyle = s.DrawStyle;
+    DrawWidth = s.DrawWidth;
+    FillStyle = s.FillStyle;
+    Font.Name = s.FontName;
+    Font.Bold = s.FontBold;
+    Font.Size = s.FontSize;
+    ForeColor = s.ForeColor;
+    // The page turns first as well, so that the width and height below land on the
+    // sides they were saved from, also on a paper of the user's own.
+    attempt([&] { SetOrientation(s.Orientation); });
+    attempt([&] { SetPaperSize(s.PaperSize); });
+    attempt([&] { SetHeight(s.Height); });
+    attempt([&] { SetWidth(s.Width); });
+    ScaleMode = s.ScaleMode;
+    FillColor = s.FillColor;
+    attempt([&] { SetOrientation(s.Orientation); });
+    // Setting the width and height made the paper the user's own; the saved code comes last.
+    attempt([&] { SetPaperSize(s.PaperSize); });
+}
+
+std::string Dump(const PrintDocument& document) {
+    std::string out = "document \"" + document.Name + "\" device=\"" + document.DeviceName +
+                      "\" paper=" + std::to_string(document.PaperSize) +
+                      " orientation=" + std::to_string(document.Orientation) +
+                      " copies=" + std::to_string(document.Copies) + " dpi=" + std::to_string(document.Dpi) + '\n';
+    int number = 0;
+    for (const PrintPage& page : document.Pages) {
+        out += "page " + std::to_string(++number) + ' ' + DumpNumber(page.Width) + 'x' + DumpNumber(page.Height) + '\n';
+        out += Dump(page.Ops);
+    }
+    return out;
+}
+
+} // namespace ui

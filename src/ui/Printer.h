@@ -1,0 +1,164 @@
+#pragma once
+// The printer as the program drives it: the drawing methods of a surface on pages in
+// twips, page set-up (paper, orientation, copies), NewPage, EndDoc and KillDoc. A
+// document is recorded page by page and handed at EndDoc to a PrintSink: the headless
+// platform keeps it for tests, the desktop backend renders it to a printer or a PDF.
+#include "ui/DrawingSurface.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// PaperSize codes.
+constexpr int vbPRPSLetter = 1;
+constexpr int vbPRPSLegal = 5;
+constexpr int vbPRPSA3 = 8;
+constexpr int vbPRPSA4 = 9;
+constexpr int vbPRPSA5 = 11;
+constexpr int vbPRPSUser = 256;
+// Orientation codes.
+constexpr int vbPRORPortrait = 1;
+constexpr int vbPRORLandscape = 2;
+// ColorMode codes.
+constexpr int vbPRCMMonochrome = 1;
+constexpr int vbPRCMColor = 2;
+
+// A printer failure, with the runtime's error number: 380 for a value the printer
+// refuses, 482 for a printer error.
+class PrinterError : public std::runtime_error {
+public:
+    PrinterError(int number, const std::string& description) : std::runtime_error(description), Number(number) {}
+    int Number;
+};
+constexpr int ErrInvalidPropertyValue = 380;
+constexpr int ErrPrinter = 482;
+
+// The printer settings that slip printing saves before it sets up its page and gives
+// back afterwards.
+struct PrinterSettings {
+    int ColorMode = vbPRCMColor;
+    int DrawMode = vbCopyPen;
+    int DrawStyle = vbSolid;
+    int DrawWidth = 1;
+    int FillStyle = vbFSTransparent;
+    std::string FontName;
+    bool FontBold = false;
+    double FontSize = 0;
+    Color ForeColor = vbBlack;
+    int PaperSize = vbPRPSA4;
+    double Height = 0;
+    double Width = 0;
+    int ScaleMode = vbTwips;
+    Color FillColor = vbBlack;
+    int Orientation = vbPRORPortrait;
+    bool operator==(const PrinterSettings&) const = default;
+};
+
+struct PrintPage {
+    double Width = 0; // twips, as the page lies (landscape pages are wider than high)
+    double Height = 0;
+    std::vector<DrawOp> Ops;
+};
+
+struct PrintDocument {
+    std::string Name;
+    std::string DeviceName;
+    int PaperSize = vbPRPSA4;
+    int Orientation = vbPRORPortrait;
+    int Copies = 1;
+    int Dpi = 600; // the size of the pixels that pen widths count
+    std::vector<PrintPage> Pages;
+};
+
+// The document as text: a heading line, then "page n WxH" and one line per operation.
+std::string Dump(const PrintDocument& document);
+
+class PrintSink {
+public:
+    virtual ~PrintSink() = default;
+    // Prints a finished document; a failure is thrown as PrinterError.
+    virtual void Print(const PrintDocument& document) = 0;
+};
+
+// The printer the user chose: its name, its resolution and whether it takes a paper
+// size of the user's own.
+struct PrinterDevice {
+    std::string Name;
+    int Dpi = 600;
+    bool AcceptsUserPaper = true;
+};
+
+class Printer : public DrawingSurface {
+public:
+    explicit Printer(PrinterDevice device = {});
+
+    void SetSink(PrintSink* sink) { sink_ = sink; }
+    // Another printer: the settings stay, the next pages go to the new device.
+    void SetDevice(const PrinterDevice& device) { device_ = device; }
+    const std::string& DeviceName() const { return device_.Name; }
+    double TwipsPerPixelX() const { return PixelTwips(); }
+    double TwipsPerPixelY() const { return PixelTwips(); }
+
+    std::string DocumentName = "Quintara";
+    int ColorMode = vbPRCMColor;
+
+    // Page set-up. A value the printer refuses throws PrinterError 380 and changes
+    // nothing. A standard paper code sets the page size; setting the width or the
+    // height makes the paper the user's own (256). Orientation turns the page.
+    int PaperSize() const { return paperSize_; }
+    void SetPaperSize(int code);
+    int Orientation() const { return orientation_; }
+    void SetOrientation(int orientation);
+    int Copies() const { return copies_; }
+    void SetCopies(int copies);
+    double Width() const; // twips
+    double Height() const;
+    void SetWidth(double twips);
+    void SetHeight(double twips);
+
+    // The number of the page being drawn, from 1.
+    int Page() const { return static_cast<int>(pages_.size()) + 1; }
+    // Ends the page; the position goes back to the upper-left corner.
+    void NewPage();
+    // Ends the document and hands it to the sink. A page begun by NewPage with nothing
+    // on it is not printed; a document with no output at all is not printed either.
+    // Throws PrinterError 482 when there is no sink; the document is gone either way.
+    void EndDoc();
+    // Drops the document being drawn.
+    void KillDoc();
+
+    PrinterSettings SaveSettings() const;
+    // Writes the settings back in the order ColorMode, DrawMode, DrawStyle, DrawWidth,
+    // FillStyle, font name, bold, size, ForeColor, PaperSize, Height, Width, ScaleMode,
+    // FillColor, Orientation and PaperSize once more; a value refused is skipped. The
+    // orientation is also set before the page size, so that a landscape page of the
+    // user's own size comes back with its sides the right way round.
+    void RestoreSettings(const PrinterSettings& settings);
+
+protected:
+    void Record(const DrawOp& op) override;
+    void BeginOutput() override;
+    double SurfaceWidth() const override { return Width(); }
+    double SurfaceHeight() const override { return Height(); }
+    double PixelTwips() const override { return 1440.0 / (device_.Dpi > 0 ? device_.Dpi : 600); }
+
+private:
+    void SetPaperDimension(bool horizontal, double twips);
+    void Reset();
+
+    PrinterDevice device_;
+    PrintSink* sink_ = nullptr;
+    int paperSize_ = vbPRPSA4;
+    int orientation_ = vbPRORPortrait;
+    int copies_ = 1;
+    double paperWidth_;  // the paper as it lies in portrait
+    double paperHeight_;
+    bool started_ = false;     // the document has output
+    bool pageTouched_ = false; // the current page has output
+    PrintPage current_;
+    std::vector<PrintPage> pages_;
+};
+
+} // namespace ui
