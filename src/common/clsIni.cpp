@@ -131,19 +131,17 @@ std::string clsIni::PulisciValore(std::string_view text) {
 }
 
 std::string clsIni::GetValue(std::string_view key, std::string_view defaultValue) const {
+    // A missing file, section or key gives the default, cleaned like a value read.
     std::string_view found = Trim(defaultValue);
     FileIni ini;
-    if (Leggi(fileName_, ini)) {
-        Intervallo sezione = TrovaSezione(ini, applicationKey_);
-        if (sezione.first != std::string::npos) {
-            std::size_t riga = TrovaChiave(ini, sezione, Trim(key));
-            std::string_view chiave;
-            if (riga != std::string::npos && ChiaveValore(ini.righe[riga], chiave, found))
-                found = SenzaVirgolette(found);
-        }
-        std::string copia = PulisciValore(PrimiCaratteri(found, MaxCaratteri));
-        return copia;
+    Intervallo sezione;
+    if (Leggi(fileName_, ini)) sezione = TrovaSezione(ini, applicationKey_);
+    if (sezione.first != std::string::npos) {
+        std::size_t riga = TrovaChiave(ini, sezione, Trim(key));
+        std::string_view chiave;
+        if (riga != std::string::npos && ChiaveValore(ini.righe[riga], chiave, found)) found = SenzaVirgolette(found);
     }
+    // The value is cut to the reader's buffer before it is cleaned.
     return PulisciValore(PrimiCaratteri(found, MaxCaratteri));
 }
 

@@ -4,6 +4,7 @@
 #include "ui/Constants.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "vb/vb.h"
 
 using namespace common;
 using testsupport::ReadFile;
@@ -121,6 +122,32 @@ TEST_F(Reporter, MessaggioFileCorrottoAndTrimVar) {
     EXPECT_EQ(TrimVar(0.5), ".5");
     EXPECT_EQ(TrimVar(-2.25), "-2.25");
     EXPECT_EQ(TrimVar("  7200 "), "7200");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ErroreCorrente, TheExceptionInFlightAsAPendingError) {
+    auto errore = [](auto lancia) {
+        try {
+            lancia();
+        } catch (...) {
+            return ErroreCorrente();
+        }
+        return Errore{};
+    };
+    Errore e = errore([] { throw ErroreRuntime(75, "Errore di accesso al percorso/file", "TidebarLib"); });
+    EXPECT_EQ(e.Numero, 75);
+    EXPECT_EQ(e.Origine, "TidebarLib");
+    e = errore([] { throw vb::Overflow{}; });
+    EXPECT_EQ(e.Numero, ErrOverflow);
+    EXPECT_EQ(e.Descrizione, "Overflow");
+    EXPECT_EQ(errore([] { throw ui::VbError(380, "Invalid property value"); }).Numero, 380);
+    EXPECT_EQ(errore([] { throw std::out_of_range("x"); }).Numero, ErrIndiceFuoriIntervallo);
+    EXPECT_EQ(errore([] { throw std::bad_alloc(); }).Numero, ErrMemoriaEsaurita);
+    EXPECT_EQ(errore([] { throw 3; }).Numero, ErrArgomentoNonValido);
+    EXPECT_EQ(ErroreCorrente().Numero, 0) << "no error in flight";
 }
 
 } // namespace
