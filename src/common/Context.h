@@ -17,6 +17,10 @@
 #include "common/RecordSuperEnalotto.h"
 #include "common/clsIni.h"
 
+namespace ui {
+class Form;
+}
+
 namespace common {
 
 // The program's version, as the error reporter writes it.
@@ -109,6 +113,23 @@ struct Context {
         std::int32_t Indice = 0;
     };
     std::function<void(const std::optional<UltimaEstrazione>&)> AggiornaPannelloDati;
+
+    // Application shell.
+    // Options / "Compatibile" as read at start-up: the draw lists and the analytic tables
+    // install their mouse-wheel handling only when it is false.
+    bool ModalitaCompatibile = false;
+    // The start-up sequence of the main window has run.
+    bool AvvioEseguito = false;
+    // The probabilistic-table windows append themselves from index 1; slot 0 stays empty.
+    std::vector<ui::Form*> FinestreTabella{nullptr};
+    // The tabulato window that last asked for a shared result window, or nothing.
+    ui::Form* FormChiamante = nullptr;
+    // The program has ended at once (after the reset, or a start-up that could not open
+    // its archives) with this exit status; the windowed program's loop ends on the hook,
+    // which is also told when the main window has closed normally (status 0).
+    bool ProgrammaTerminato = false;
+    int CodiceUscita = 0;
+    std::function<void(int codice)> AllaFine;
 };
 
 Context& ctx();

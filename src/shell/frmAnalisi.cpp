@@ -1,0 +1,52 @@
+#include "shell/frmAnalisi.h"
+
+#include "ui/App.h"
+#include "ui/Platform.h"
+#include "ui/Printer.h"
+
+namespace shell {
+
+namespace {
+
+template <class F>
+void Ignora(F&& passo) {
+    try {
+        passo();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+frmAnalisi::frmAnalisi() : ui::Form(FormName) {
+    SetCaption("Analisi estrazioni");
+    SetClientSize(5640, 4620);
+    FormLoad = [] {
+        // TODO(issue5): PosizionaForm, then FormCorrente and ImpostaColoriForm
+    };
+    FormUnload = [](int&) {
+        // TODO(issue5): SalvaPosizioneForm
+    };
+    cmdOk.Click = [this] { Unload(); };
+    cmdStampa.Click = [this] {
+        if (lstAnalisi.ListCount() == 0) return;
+        ui::PrinterDialogRequest richiesta;
+        if (!ui::app().platform().ShowPrinter(richiesta)) return;
+        // Each step of the printout that fails is passed over.
+        ui::Printer& p = ui::ThePrinter();
+        Ignora([&] { p.Font = ui::Font{"Courier New", 12}; });
+        Ignora([&] { p.Print(); });
+        Ignora([&] {
+            p.Tab(3);
+            p.Print(Caption());
+        });
+        Ignora([&] { p.Print(); });
+        for (int i = 0; i < lstAnalisi.ListCount(); ++i) Ignora([&] {
+                p.Tab(3);
+                p.Print(lstAnalisi.List(i));
+            });
+        Ignora([&] { p.EndDoc(); });
+    };
+}
+
+} // namespace shell
