@@ -13,7 +13,9 @@
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <filesystem>
 #include <optional>
@@ -51,6 +53,18 @@ long long Intero(const std::string& testo) {
 }
 
 std::string Testo(long long n) { return common::TrimVar(static_cast<double>(n)); }
+
+// The date and the time of the platform's clock in local time, as the status bar shows them.
+void DataOra(std::string& data, std::string& ora) {
+    std::time_t t = std::chrono::system_clock::to_time_t(ui::app().platform().Now());
+    std::tm locale{};
+    localtime_r(&t, &locale);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%d/%m/%Y", &locale);
+    data = buf;
+    std::strftime(buf, sizeof buf, "%H:%M", &locale);
+    ora = buf;
+}
 
 } // namespace
 
@@ -366,6 +380,12 @@ void frmMain::Form_Activate() {
         int numero = c.GiocoCorrente == common::GiocoSuperEnalotto ? c.SuperEnalotto.Leggi(indice).Concorso
                                                                    : c.Estrazioni.Leggi(indice).NumeroAnno;
         lblUltimaEstrazione.SetCaption("n." + vb::Str(numero) + " del " + common::DataEstrazione(indice));
+    });
+    Ignora([&] {
+        std::string data, ora;
+        DataOra(data, ora);
+        sbStatusBar.SetPanelText(4, data);
+        sbStatusBar.SetPanelText(5, ora);
     });
     // TODO(issue5): ImpostaColoriForm on the main window
 }

@@ -37,9 +37,12 @@ void Riporta(const char* luogo, const char* procedura) {
 }
 
 // Copies the backup over the archive through a temporary file renamed over it, so a
-// copy that fails halfway leaves the archive as it was.
+// copy that fails halfway leaves the archive as it was. A missing archive folder is
+// made again: the reset is what a start without archives offers.
 void RipristinaArchivio(const std::filesystem::path& copia, const std::filesystem::path& archivio) {
     std::string bytes;
+    std::error_code ec;
+    std::filesystem::create_directories(archivio.parent_path(), ec);
     if (!common::LeggiFileIntero(copia, bytes) || !common::ScriviFileAtomico(archivio, bytes))
         common::SollevaErrore(common::ErrAccessoFile);
 }
