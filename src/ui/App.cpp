@@ -105,8 +105,10 @@ bool App::LoadControlLibrary(const std::string& progId) {
 
     std::vector<std::string> candidates;
     for (const std::string& file : files) {
-        for (const std::string& folder : folders)
-            if (!folder.empty() && std::filesystem::exists(folder + file)) candidates.push_back(folder + file);
+        for (const std::string& folder : folders) {
+            std::error_code ec;
+            if (!folder.empty() && std::filesystem::exists(folder + file, ec)) candidates.push_back(folder + file);
+        }
         candidates.push_back(file); // the library path
     }
     for (const std::string& candidate : candidates) {
