@@ -153,7 +153,16 @@ void App::FormLoaded(Form& form) {
                            unloadedPending_.end());
 }
 
+void App::Activated(Form& form) {
+    if (active_ == &form) return;
+    Form* previous = active_;
+    active_ = &form;
+    if (previous) previous->Raise(previous->Deactivate);
+    form.Raise(form.Activate);
+}
+
 void App::FormUnloaded(Form& form) {
+    if (active_ == &form) active_ = nullptr;
     loaded_.erase(std::remove(loaded_.begin(), loaded_.end(), &form), loaded_.end());
     unloadedPending_.push_back(&form);
     if (depth_ == 0) Collect();
@@ -177,6 +186,7 @@ void App::Reset() {
     owned_.clear();
     reporter_ = nullptr;
     depth_ = 0;
+    active_ = nullptr;
     platform_ = nullptr;
     Title = "Quintara11";
 }

@@ -75,6 +75,10 @@ public:
     // Takes ownership of a form created outside the factory (tests, dialogs).
     Form& Adopt(std::unique_ptr<Form> form);
 
+    // The window the user works in; activating another deactivates it.
+    Form* ActiveForm() const { return active_; }
+    void Activated(Form& form);
+
     // Dispatch bookkeeping, used by Form.
     void EnterHandler() { ++depth_; }
     void LeaveHandler();
@@ -106,9 +110,20 @@ private:
     std::vector<Form*> unloadedPending_;         // unloaded, destroyed when no handler runs
     std::function<void(const HandlerError&)> reporter_;
     int depth_ = 0;
+    Form* active_ = nullptr;
 };
 
 App& app();
+
+// One frame of the message loop around a user action or a handler: windows closed
+// inside it are destroyed when the outermost frame ends, never under a running handler.
+class HandlerFrame {
+public:
+    HandlerFrame() { app().EnterHandler(); }
+    ~HandlerFrame() { app().LeaveHandler(); }
+    HandlerFrame(const HandlerFrame&) = delete;
+    HandlerFrame& operator=(const HandlerFrame&) = delete;
+};
 
 // The single-instance form of type T, loaded (hidden) when it was not: the way the
 // windows touch one another ("frmDati.txtNumEstrazioneFine").
