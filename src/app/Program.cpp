@@ -2,6 +2,7 @@
 
 #include "common/Context.h"
 #include "common/GestisciErrore.h"
+#include "common/Windows.h"
 #include "script/Runner.h"
 #include "shell/Fine.h"
 #include "shell/Windows.h"
@@ -28,6 +29,7 @@ std::string VoceGioco(const std::string& parola) {
 
 void RegisterWindows() {
     // Each subsystem adds its windows here as it is built.
+    common::RegisterCommonWindows();
     shell::RegisterShellWindows();
 }
 

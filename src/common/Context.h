@@ -15,6 +15,7 @@
 #include "common/RecordAnno.h"
 #include "common/RecordEstrazione.h"
 #include "common/RecordSuperEnalotto.h"
+#include "common/cHtmlHelp.h"
 #include "common/clsIni.h"
 
 namespace ui {
@@ -43,6 +44,24 @@ struct StatoRestrizioni {
     std::string Numero = "N", Giorno = "N", Mese = "N", Periodo = "N", DalAl = "N";
     std::string Giorni = "YYYYYYY", Mesi = "YYYYYYYYYYYY";
     std::string GiornoDal = "1", GiornoAl = "31";
+};
+
+// The colours of the current game as last read, decimal colour texts.
+struct ColoriCorrenti {
+    std::string ColoreForm, ColoreEtichette, ColoreListe;
+};
+
+// The draw restrictions folded into two look-ups, rebuilt by SettaRestrizioni with
+// the tables: a draw passes when its weekday byte and its day and month pass.
+struct FiltroEstrazioni {
+    bool Attivo = false;                             // any draw restriction on
+    std::array<bool, 256> Giorno{};                  // by the weekday digit's byte
+    std::array<std::array<bool, 32>, 13> GiornoMese{}; // [month][day]: day range, months and period together
+};
+
+// Re-entry guards of the four wheel check-box routines.
+struct BloccoClickRuote {
+    bool Ruote = false, Ruota = false, ConNazionale = false, Giocate = false;
 };
 
 struct Context {
@@ -89,8 +108,33 @@ struct Context {
     bool ErroreData = false;
     std::int32_t EstrazioneTrovata = 0;
     std::int32_t DataEstrazioneTrovata = 0; // date serial
-    // A calculation is running.
-    bool ElaborazioneInCorso = false;
+    // Searches under way that show frmElaborazioni (or none): a count kept by
+    // GuardiaElaborazione, so two running jobs never lower each other's flag. Non-zero
+    // means busy: the main window and the stop window refuse the user's close.
+    int ElaborazioneInCorso = 0;
+    // Set by the stop button of frmElaborazioni; the searches poll it.
+    bool ElaborazioneAnnullata = false;
+    // Calculations under way that show frmStoppaElaborazioni, counted the same way; their
+    // calculate buttons do nothing while it is non-zero.
+    int ElaborazioneAttiva = 0;
+    // Set by the stop button of frmStoppaElaborazioni; VerificaStop acts on it.
+    bool StopRichiesto = false;
+
+    // The window the search-settings routines work on; each window sets it when it loads.
+    ui::Form* FormCorrente = nullptr;
+    // Passed by every window to PosizionaForm; nothing sets it.
+    bool PosizioneCentrata = false;
+    ColoriCorrenti Colori;
+
+    // Wheel, position and period selection.
+    bool CaricamentoImpostazioni = false;
+    BloccoClickRuote BloccoClick;
+    std::int32_t IndiceInizioRicerca = 0, IndiceFineRicerca = 0;
+    std::int32_t EstrazioneDa = 0, EstrazioneA = 0;
+    std::string TestoPosizioniDeterminate;
+
+    // The help file of the program, set up at start-up.
+    cHtmlHelp Guida;
 
     // Search restrictions of the current game.
     StatoRestrizioni Restrizioni;
@@ -99,6 +143,7 @@ struct Context {
     std::array<bool, 13> MesiConsentiti{};        // 1..12
     std::array<bool, 367> GiorniAnnoConsentiti{}; // day 0 = 1 January, on the calendar of 2001
     std::int16_t QuantiNumeriConsentiti = 90;
+    FiltroEstrazioni Filtro;
 
     // Combination counts of the progress percentages, entries 0..90.
     std::array<double, 91> TabellaCombinazioni{};

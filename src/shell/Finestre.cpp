@@ -1,6 +1,7 @@
 #include "shell/Finestre.h"
 
 #include "common/Context.h"
+#include "common/modSettaggi.h"
 #include "ui/Constants.h"
 #include "ui/Form.h"
 
@@ -21,11 +22,21 @@ bool CalcoloInCorso(const ui::Form& principale) {
 
 bool RimandaDopoCalcolo(const ui::Form& principale, std::function<void()> comando) {
     if (!CalcoloInCorso(principale)) return false;
-    // TODO(issue5): StopRichiesto and ElaborazioneAnnullata
+    common::Context& c = common::ctx();
+    c.StopRichiesto = true;
+    c.ElaborazioneAnnullata = true;
     for (ui::Form* f : ui::app().Forms())
         if (f != &principale && f->Busy()) f->UserClose(ui::vbFormCode);
     ui::app().RunWhenIdle(std::move(comando));
     return true;
+}
+
+void RicoloraFinestre() {
+    auto finestre = ui::app().Forms();
+    for (size_t i = finestre.size(); i-- > 1;) {
+        common::ctx().FormCorrente = finestre[i];
+        common::ImpostaColoriForm(*finestre[i]);
+    }
 }
 
 ErroriCatturati::ErroriCatturati(std::function<void(const ui::HandlerError&)> cattura)

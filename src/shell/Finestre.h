@@ -25,6 +25,10 @@ bool CalcoloInCorso(const ui::Form& principale);
 // handler runs any more; answers true. Otherwise does nothing and answers false.
 bool RimandaDopoCalcolo(const ui::Form& principale, std::function<void()> comando);
 
+// Paints the loaded windows with the current game's colours, from the last loaded down
+// to the second; the first, the main window, is left to its caller.
+void RicoloraFinestre();
+
 // While it lives, errors that escape the windows' handlers go to the given function
 // instead of the program's error reporter.
 class ErroriCatturati {

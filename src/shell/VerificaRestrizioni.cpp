@@ -2,15 +2,11 @@
 
 #include "common/Context.h"
 #include "common/Errore.h"
-#include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "shell/frmMain.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
-#include "vb/vb.h"
-
-#include <algorithm>
 
 namespace shell {
 
@@ -26,35 +22,9 @@ frmMain* FinestraPrincipale() {
 
 void VerificaRestrizioni() {
     try {
-        common::Context& c = common::ctx();
-        common::StatoRestrizioni& r = c.Restrizioni;
-        const std::string sezione = common::SezioneRestrizioni();
-        auto leggi = [&](const char* chiave, const std::string& predefinito) {
-            return common::LeggiIni("Quintara11", sezione, chiave, predefinito);
-        };
-        r.Giorno = leggi("Giorno", "N");
-        r.Giorni = leggi("Giorni", "NNYYYNY");
-        r.Mese = leggi("Mese", "N");
-        r.Mesi = leggi("Mesi", std::string(12, 'Y'));
-        r.Periodo = leggi("Periodo", "N");
-        r.Numero = leggi("Numero", "N");
-        r.DalAl = leggi("DalAl", "N");
-        const std::string numeri = leggi("Numeri", std::string(90, '1'));
-        if (r.DalAl == "Y") {
-            r.GiornoDal = leggi("GiornoDal", "1");
-            r.GiornoAl = leggi("GiornoAl", "31");
-        } else {
-            r.GiornoDal = "1";
-            r.GiornoAl = "31";
-        }
-
-        const bool numeriAttivi = r.Numero == "Y" && numeri != std::string(90, '1');
-        const std::string_view primi = std::string_view(numeri).substr(0, 90);
-        c.QuantiNumeriConsentiti =
-            numeriAttivi ? static_cast<std::int16_t>(std::count(primi.begin(), primi.end(), '1')) : 90;
-        const bool attive[5] = {numeriAttivi, r.Giorno == "Y" && r.Giorni != "NNYYYNY",
-                                r.Mese == "Y" && r.Mesi != std::string(12, 'Y'), r.Periodo == "Y",
-                                r.DalAl == "Y" && (r.GiornoDal != "1" || r.GiornoAl != "31")};
+        // The restrictions in force, as the reports and the error log name them too.
+        const common::RestrizioniAttive attive = common::LeggiRestrizioniAttive();
+        const bool attiva[5] = {attive.Numeri, attive.Giorni, attive.Mesi, attive.Periodo, attive.GiorniMese};
 
         frmMain* m = FinestraPrincipale();
         if (!m) return;
@@ -62,7 +32,7 @@ void VerificaRestrizioni() {
         m->lblNessuna.SetVisible(true);
         int t = 230;
         for (int i = 0; i <= 4; ++i) {
-            if (!attive[i]) continue;
+            if (!attiva[i]) continue;
             t += 280;
             ui::Label& l = m->lblRestrizioni[i];
             l.Move(l.Left(), t);

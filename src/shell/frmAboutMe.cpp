@@ -3,6 +3,7 @@
 #include "common/Context.h"
 #include "common/GestisciErrore.h"
 #include "common/Lotto.h"
+#include "common/modSettaggi.h"
 #include "shell/Web.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -26,7 +27,8 @@ void frmAboutMe::Form_Load() {
         lblTitle.SetCaption("Quintara");
         // The hand over the mail address, when its cursor file is there.
         if (common::EsisteFile(common::PercorsoFile("\\Dati\\h_point.cur"))) lblMail.SetMousePointer(ui::vbCustom);
-        // TODO(issue5): FormCorrente and ImpostaColoriForm
+        common::ctx().FormCorrente = this;
+        common::ImpostaColoriForm(*this);
     } catch (...) {
         common::Errore e = common::ErroreCorrente();
         std::int32_t pulsanti = 0;

@@ -1,5 +1,7 @@
 #include "shell/frmAnalisi.h"
 
+#include "common/Context.h"
+#include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Platform.h"
 #include "ui/Printer.h"
@@ -21,12 +23,12 @@ void Ignora(F&& passo) {
 frmAnalisi::frmAnalisi() : ui::Form(FormName) {
     SetCaption("Analisi estrazioni");
     SetClientSize(5640, 4620);
-    FormLoad = [] {
-        // TODO(issue5): PosizionaForm, then FormCorrente and ImpostaColoriForm
+    FormLoad = [this] {
+        common::ctx().FormCorrente = this;
+        common::PosizionaForm(*this);
+        common::ImpostaColoriForm(*this);
     };
-    FormUnload = [](int&) {
-        // TODO(issue5): SalvaPosizioneForm
-    };
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
     cmdOk.Click = [this] { Unload(); };
     cmdStampa.Click = [this] {
         if (lstAnalisi.ListCount() == 0) return;

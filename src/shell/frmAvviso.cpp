@@ -1,6 +1,8 @@
 #include "shell/frmAvviso.h"
 
+#include "common/Context.h"
 #include "common/clsIni.h"
+#include "common/modSettaggi.h"
 #include "shell/Web.h"
 
 namespace shell {
@@ -8,8 +10,9 @@ namespace shell {
 frmAvviso::frmAvviso() : ui::Form(FormName) {
     SetCaption("Aggiornamento software");
     SetClientSize(4880, 1680);
-    FormLoad = [] {
-        // TODO(issue5): FormCorrente and ImpostaColoriForm
+    FormLoad = [this] {
+        common::ctx().FormCorrente = this;
+        common::ImpostaColoriForm(*this);
     };
     cmdVisita.Click = [] { VisitaSitoWeb(); };
     Command1.Click = [this] { Unload(); };

@@ -4,6 +4,7 @@
 #include "common/Context.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
+#include "shell/Finestre.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -19,11 +20,9 @@ constexpr const char* Chiavi[] = {"ColoreForm", "ColoreEtichette", "ColoreListe"
 
 // The three default colours of the current game.
 std::array<ui::Color, 3> Predefiniti() {
-    switch (common::ctx().GiocoCorrente) {
-    case common::Gioco10eLotto: return {16763799, 15724527, 9033978};
-    case common::GiocoSuperEnalotto: return {16566729, 15724527, 9033978};
-    default: return {10276301, 16777215, 16777215};
-    }
+    const common::ColoriPredefiniti d = common::ColoriPredefinitiGioco();
+    return {static_cast<ui::Color>(vb::Val(d.Form)), static_cast<ui::Color>(vb::Val(d.Etichette)),
+            static_cast<ui::Color>(vb::Val(d.Liste))};
 }
 
 // A stored colour: a whole number of 24 bits; anything else gives the default.
@@ -43,9 +42,7 @@ frmColori::frmColori() : ui::Form(FormName) {
     cmdDefault.Click = [this] { MettiPredefiniti(); };
     cmdOk.Click = [this] { cmdOk_Click(); };
     cmdEsci.Click = [this] { Unload(); };
-    cmdHelp.Click = [] {
-        // TODO(issue5): help object HelpContext 8110
-    };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(8110); };
     Label1.DblClick = [this] { Label1_DblClick(); };
     lblPath[2].DblClick = [this] { lblPath_DblClick(); };
     lblForm.DblClick = [this] { lblForm_DblClick(); };
@@ -59,7 +56,8 @@ void frmColori::Form_Load() {
     for (int i = 0; i <= 2; ++i)
         cmdColore[i].SetBackColor(Colore(common::LeggiIni("Quintara11", sezione, Chiavi[i], std::to_string(predefiniti[size_t(i)])),
                                          predefiniti[size_t(i)]));
-    // TODO(issue5): FormCorrente and ImpostaColoriForm
+    common::ctx().FormCorrente = this;
+    common::ImpostaColoriForm(*this);
     cmdDefault.SetToolTipText("Ripristina i colori di default di tutte le voci");
 }
 
@@ -78,7 +76,11 @@ void frmColori::cmdOk_Click() {
     const std::string sezione = common::SezioneSettings();
     for (int i = 0; i <= 2; ++i)
         common::ScriviIni("Quintara11", sezione, Chiavi[i], std::to_string(cmdColore[i].BackColor()));
-    // TODO(issue5): FormCorrente and ImpostaColoriForm on every window from the last to the second, then the main window
+    RicoloraFinestre();
+    if (ui::Form* principale = ui::app().FindLoaded("frmMain")) {
+        common::ctx().FormCorrente = principale;
+        common::ImpostaColoriForm(*principale);
+    }
     Unload();
 }
 

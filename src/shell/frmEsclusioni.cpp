@@ -1,6 +1,8 @@
 #include "shell/frmEsclusioni.h"
 
+#include "common/Context.h"
 #include "common/clsIni.h"
+#include "common/modSettaggi.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
@@ -28,9 +30,7 @@ frmEsclusioni::frmEsclusioni() : ui::Form(FormName) {
     FormLoad = [this] { Form_Load(); };
     cmdOk.Click = [this] { cmdOk_Click(); };
     cmdAnnulla.Click = [this] { Unload(); };
-    cmdHelp.Click = [] {
-        // TODO(issue5): help object HelpContext 8080
-    };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(8080); };
 }
 
 void frmEsclusioni::Form_Load() {
@@ -40,7 +40,8 @@ void frmEsclusioni::Form_Load() {
     const std::string giorni = common::LeggiIni(App, "Options", "Giorni estrazione", "NNYNYYY");
     for (int i = 1; i <= 7; ++i)
         if (i <= int(giorni.size()) && giorni[size_t(i - 1)] == 'Y') chkDay[i].SetValue(ui::vbChecked);
-    // TODO(issue5): ImpostaColoriForm
+    common::ctx().FormCorrente = this;
+    common::ImpostaColoriForm(*this);
 }
 
 void frmEsclusioni::cmdOk_Click() {

@@ -3,7 +3,9 @@
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "common/GestisciErrore.h"
+#include "common/cHtmlHelp.h"
 #include "common/clsIni.h"
+#include "common/modSettaggi.h"
 #include "shell/Fine.h"
 #include "shell/Finestre.h"
 #include "shell/VerificaRestrizioni.h"
@@ -234,12 +236,13 @@ void frmMain::Avvio() {
     c.FinestreTabella.assign(1, nullptr);
     Passo(3);
     Passo(4);
-    // TODO(issue5): InizializzaPrimaEstrazioneRuote
+    common::InizializzaPrimaEstrazioneRuote();
     Passo(5);
     if (c.AvvioEseguito) return;
     c.AvvioEseguito = true;
     Passo(6);
-    // TODO(issue5): help object cHtmlHelp over PercorsoApp & "\Quintara11.chm"
+    c.Guida.hwnd = this;
+    c.Guida.HelpFile = common::PercorsoFile("\\Quintara11.chm").string();
     common::CaricaNomiRuote();
     Passo(7);
     c.ModalitaCompatibile = Intero(LeggiIni(App, "Options", "Compatibile", "0")) == 1;
@@ -306,7 +309,7 @@ void frmMain::Avvio() {
     }
     Passo(13);
     ApriFinestra("frmDati", ui::vbModeless, nullptr);
-    // TODO(issue5): SettaRestrizioni
+    common::SettaRestrizioni();
     Passo(14);
     VerificaRestrizioni();
     Passo(15);
@@ -387,7 +390,7 @@ void frmMain::Form_Activate() {
         sbStatusBar.SetPanelText(4, data);
         sbStatusBar.SetPanelText(5, ora);
     });
-    // TODO(issue5): ImpostaColoriForm on the main window
+    common::ImpostaColoriForm(*this);
 }
 
 void frmMain::Form_Resize() {
@@ -416,14 +419,12 @@ void frmMain::CambiaGioco() {
     Ignora([&] { ImpostaGioco(cboGioco.Text()); });
     Ignora([&] { ScriviIni(App, "Options", "Gioco", std::to_string(c.GiocoCorrente)); });
     Ignora([&] {
-        // TODO(issue5): SettaRestrizioni
+        common::SettaRestrizioni();
         VerificaRestrizioni();
     });
+    Ignora([&] { RicoloraFinestre(); });
     Ignora([&] {
-        // TODO(issue5): ImpostaColoriForm on each other window, from the last to the second
-    });
-    Ignora([&] {
-        // TODO(issue5): ImpostaColoriForm on the main window
+        common::ImpostaColoriForm(*this);
         MenuPerGioco();
     });
     Ignora([&] { ApriFinestra("frmDati", ui::vbModeless, this); });
@@ -441,13 +442,10 @@ void frmMain::SetTopmostWindow(ui::Form& window, bool sopra) { window.SetTopMost
 
 void frmMain::mnuStrumentiWeb_Click() { VisitaSitoWeb(); }
 
-void frmMain::mnuHelpContents_Click() {
-    // TODO(issue5): help object DisplayTOC
-}
+void frmMain::mnuHelpContents_Click() { ctx().Guida.DisplayTOC(); }
 
-void frmMain::mnuHelpSearchForHelpOn_Click() {
-    // TODO(issue5): help object DisplaySearch
-}
+void frmMain::mnuHelpSearchForHelpOn_Click() { ctx().Guida.DisplaySearch(); }
+
 
 // ---- Closing -----------------------------------------------------------------------------
 
@@ -473,7 +471,10 @@ void frmMain::Form_Unload(int&) {
     if (Terminato()) return;
     common::Context& c = ctx();
     Ignora([&] { ScaricaAltreFinestre(); });
-    // TODO(issue5): release FormCorrente and the help object
+    Ignora([&] {
+        c.FormCorrente = nullptr;
+        c.Guida = common::cHtmlHelp{};
+    });
     Ignora([&] {
         if (WindowState() == 1 || FinestraRidotta) return;
         ScriviIni(App, "Forms", "MainLeft", std::to_string(Left()));

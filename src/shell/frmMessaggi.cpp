@@ -1,13 +1,17 @@
 #include "shell/frmMessaggi.h"
 
+#include "common/Context.h"
+#include "common/modSettaggi.h"
+
 namespace shell {
 
 frmMessaggi::frmMessaggi() : ui::Form(FormName) {
     SetCaption("Messaggio");
     SetClientSize(5480, 2760);
     Label1.WordWrap = true;
-    FormLoad = [] {
-        // TODO(issue5): FormCorrente and ImpostaColoriForm
+    FormLoad = [this] {
+        common::ctx().FormCorrente = this;
+        common::ImpostaColoriForm(*this);
     };
     Command1.Click = [this] { Unload(); };
 }

@@ -21,17 +21,9 @@ constexpr ui::Color GialloSelezionato = 12648447;
 constexpr ui::Color RossoNonSelezionato = 255;
 constexpr ui::Color Bianco = 16777215;
 
-// Month names as the restriction section stores them ("05marzo"): lower case, as the
-// locale of the systems the program serves writes them.
-std::string NomeMese(int mese) {
-    std::string nome = vb::NomeMese(mese);
-    if (!nome.empty()) nome[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(nome[0])));
-    return nome;
-}
-
 int MeseDelTesto(const std::string& testo) {
     for (int m = 1; m <= 12; ++m)
-        if (NomeMese(m) == testo) return m;
+        if (common::NomeMeseRestrizioni(m) == testo) return m;
     return 0;
 }
 
@@ -88,9 +80,7 @@ frmOpzioni::frmOpzioni() : ui::Form(FormName) {
     cmdElimina.Click = [this] { cmdElimina_Click(); };
     cmdOk.Click = [this] { cmdOk_Click(); };
     cmdAnnulla.Click = [this] { Unload(); };
-    cmdHelp.Click = [] {
-        // TODO(issue5): help object HelpContext 8070
-    };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(8070); };
 }
 
 void frmOpzioni::Form_Load() {
@@ -99,20 +89,20 @@ void frmOpzioni::Form_Load() {
     cboGiornoDal.SetListIndex(0);
     cboGiornoAl.SetListIndex(30);
     for (int i = 0; i <= 1; ++i)
-        for (int m = 1; m <= 12; ++m) cboMese[i].AddItem(NomeMese(m));
+        for (int m = 1; m <= 12; ++m) cboMese[i].AddItem(common::NomeMeseRestrizioni(m));
     for (int i = 0; i <= 1; ++i) {
         cboGiorno[i].SetListIndex(0);
         cboMese[i].SetListIndex(0);
     }
-    // TODO(issue5): FormCorrente, ImpostaColoriForm and PosizionaForm
+    common::ctx().FormCorrente = this;
+    common::ImpostaColoriForm(*this);
+    common::PosizionaForm(*this);
     cmdSeleziona.SetToolTipText("Seleziona tutti i 90 numeri");
     cmdElimina.SetToolTipText("Elimina tutti i numeri");
     CaricaRestrizioni();
 }
 
-void frmOpzioni::Form_Unload() {
-    // TODO(issue5): SalvaPosizioneForm
-}
+void frmOpzioni::Form_Unload() { common::SalvaPosizioneForm(*this); }
 
 void frmOpzioni::CaricaRestrizioni() {
     const std::string sezione = common::SezioneRestrizioni();
@@ -124,8 +114,8 @@ void frmOpzioni::CaricaRestrizioni() {
     const std::string numeri = leggi("Numeri", std::string(90, '1'));
     const std::string giorni = leggi("Giorni", "YYYYYYY");
     const std::string mesi = leggi("Mesi", std::string(12, 'Y'));
-    const std::string dal = leggi("Dal", "01" + NomeMese(1));
-    const std::string al = leggi("Al", "31" + NomeMese(12));
+    const std::string dal = leggi("Dal", "01" + common::NomeMeseRestrizioni(1));
+    const std::string al = leggi("Al", "31" + common::NomeMeseRestrizioni(12));
 
     if (dalAl == "Y") chkGiorniMese.SetValue(ui::vbChecked);
     cboGiornoDal.SetListIndex(IndiceGiorno(leggi("GiornoDal", "1")));
@@ -173,7 +163,7 @@ bool frmOpzioni::SalvaRestrizioni() {
         for (int i = 1; i <= 12; ++i)
             if (chkMese[i].Value() == ui::vbChecked) (*mesi)[size_t(i - 1)] = 'Y';
     }
-    std::string dal = "01" + NomeMese(1), al = "31" + NomeMese(12);
+    std::string dal = "01" + common::NomeMeseRestrizioni(1), al = "31" + common::NomeMeseRestrizioni(12);
     if (chkPeriodo.Value() == ui::vbChecked) {
         periodo = "Y";
         std::string estremi[2];
@@ -209,7 +199,7 @@ bool frmOpzioni::SalvaRestrizioni() {
     scrivi("Al", al);
     scrivi("GiornoDal", cboGiornoDal.Text());
     scrivi("GiornoAl", cboGiornoAl.Text());
-    // TODO(issue5): SettaRestrizioni
+    common::SettaRestrizioni();
     VerificaRestrizioni();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "shell/frmProbabiliAbbinamenti.h"
 
 #include "common/Context.h"
+#include "common/modSettaggi.h"
 #include "shell/ElencoRisultati.h"
 
 namespace shell {
@@ -9,7 +10,8 @@ frmProbabiliAbbinamenti::frmProbabiliAbbinamenti() : ui::Form(FormName) {
     SetCaption(" Abbinamenti probabili ");
     SetClientSize(5640, 4740);
     FormLoad = [this] {
-        // TODO(issue5): FormCorrente and ImpostaColoriForm
+        common::ctx().FormCorrente = this;
+        common::ImpostaColoriForm(*this);
         // Below and to the right of the window that asked; without one, where it is.
         if (ui::Form* chiamante = common::ctx().FormChiamante)
             Move(chiamante->Left() + 850, chiamante->Top() + 1250);

@@ -1,5 +1,7 @@
 #include "shell/frmTabelline.h"
 
+#include "common/Context.h"
+#include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Platform.h"
 
@@ -9,7 +11,8 @@ frmTabelline::frmTabelline() : ui::Form(FormName) {
     SetCaption("Tabella delle somme");
     SetClientSize(6240, 5100);
     FormLoad = [this] {
-        // TODO(issue5): FormCorrente and ImpostaColoriForm
+        common::ctx().FormCorrente = this;
+        common::ImpostaColoriForm(*this);
         // Each open table of sums pushes the new one 300 twips right and down.
         auto finestre = ui::app().Forms();
         for (size_t i = finestre.size(); i-- > 1;)

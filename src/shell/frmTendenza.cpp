@@ -1,6 +1,7 @@
 #include "shell/frmTendenza.h"
 
 #include "common/Context.h"
+#include "common/modSettaggi.h"
 #include "shell/ElencoRisultati.h"
 #include "vb/vb.h"
 
@@ -9,8 +10,9 @@ namespace shell {
 frmTendenza::frmTendenza() : ui::Form(FormName) {
     SetCaption("  Tendenza a breve");
     SetClientSize(5640, 4860);
-    FormLoad = [] {
-        // TODO(issue5): FormCorrente and ImpostaColoriForm
+    FormLoad = [this] {
+        common::ctx().FormCorrente = this;
+        common::ImpostaColoriForm(*this);
     };
     cmdStampa.Click = [this] { StampaElenco(lblDescrizione.Caption(), lstPronostico); };
     cmdPrintToFile.Click = [this] {

@@ -4,6 +4,7 @@
 #include "common/FileAtomico.h"
 #include "common/Lotto.h"
 #include "common/clsIni.h"
+#include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -49,7 +50,8 @@ void frmTip::Form_Load() {
                               " utilizzando Blocco note ed inserire un suggerimento per riga. " +
                               "Salvare il file nella stessa directory dell'applicazione ");
     }
-    // TODO(issue5): FormCorrente and ImpostaColoriForm
+    common::ctx().FormCorrente = this;
+    common::ImpostaColoriForm(*this);
     cmdPrevTip.SetToolTipText("Suggerimento precedente");
     cmdNextTip.SetToolTipText("Suggerimento successivo");
 }

@@ -1,6 +1,8 @@
 #include "shell/frmUrl.h"
 
+#include "common/Context.h"
 #include "common/clsIni.h"
+#include "common/modSettaggi.h"
 #include "shell/Web.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -42,7 +44,8 @@ void frmUrl::Form_Load() {
     txtUrl.SetText(common::LeggiIni("Quintara11", "Options", "Url", IndirizzoPrincipale));
     cmdAggiorna.SetEnabled(false);
     Segna(txtUrl.Text());
-    // TODO(issue5): FormCorrente and ImpostaColoriForm
+    common::ctx().FormCorrente = this;
+    common::ImpostaColoriForm(*this);
     cmdAggiorna.SetToolTipText("Aggiorna l'url");
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/Context.h"
 #include "common/clsIni.h"
+#include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Form.h"
@@ -44,8 +45,8 @@ protected:
 TEST_F(Avvio, FirstRunWritesTheDefaultsAndShowsTheTips) {
     ASSERT_FALSE(std::filesystem::exists(dir / "IniFile"));
     ASSERT_EQ(Avvia(), 0);
-    EXPECT_EQ(Chiave("Settings", "DataInizioRicerca"), "07/01/1939");
-    EXPECT_EQ(Chiave("Settings", "InizioRicerca"), "3549");
+    // (The Lotto period is the period panel's as soon as it shows.)
+    EXPECT_EQ(Chiave("Settings10", "DataInizioRicerca"), "04/01/1947");
     EXPECT_EQ(Chiave("Settings10", "InizioRicerca"), "3966");
     EXPECT_EQ(Chiave("SettingsSuper", "DataInizioRicerca"), "04/01/1947");
     EXPECT_EQ(Chiave("RestrizioniSuper", "Numeri"), std::string(90, '1'));
@@ -55,7 +56,9 @@ TEST_F(Avvio, FirstRunWritesTheDefaultsAndShowsTheTips) {
     EXPECT_EQ(Chiave("Options", "FirstTime"), "1");
     EXPECT_EQ(Chiave("Options", "Show Tips at Startup"), "1");
     EXPECT_EQ(Esegui("dump forms"), "frmMain shown \" Quintara 11.2.4\"\n"
-                                    "frmTip shown \"Suggerimento del giorno\"\n");
+                                    "frmTip shown \"Suggerimento del giorno\"\n"
+                                    "frmDati shown \"  Impostazione date per il Lotto\"\n");
+    EXPECT_EQ(ui::app().FindLoaded("frmDati")->Owner(), nullptr);
     EXPECT_EQ(ui::app().FindLoaded("frmTip")->Owner(), &Principale());
     EXPECT_EQ(Esegui("dump frmMain.lblUltimaEstrazione caption\ndump frmMain.cboGioco"),
               "n. 30 del 11/03/2023\nGioco del lotto\n");
@@ -100,7 +103,7 @@ TEST_F(Avvio, OlderVersionAndHandEditedSettings) {
     EXPECT_EQ(Chiave("Options", "Versione"), "110");
     EXPECT_EQ(Chiave("Options", "Url"), "http://www.quintara.it/");
     EXPECT_EQ(Chiave("Options", "NonAvvisare"), "0");
-    EXPECT_EQ(Chiave("Settings", "InizioRicerca"), "<none>"); // not a first run
+    EXPECT_EQ(Chiave("Settings10", "InizioRicerca"), "<none>"); // not a first run
     EXPECT_EQ(Esegui("dump frmMain.cboGioco"), "Gioco del lotto\n"); // a game outside 0..2 counts as Lotto
     EXPECT_EQ(ui::app().FindLoaded("frmTip"), nullptr);            // a word reads as 0
     testsupport::WriteFile(dir / "IniFile/Quintara11.ini",
@@ -161,11 +164,16 @@ TEST_F(Avvio, GameSwitchClosesEveryWindowAndSavesTheGame) {
     common::ScriviIni("Quintara11", "Restrizioni10", "Numero", "Y");
     common::ScriviIni("Quintara11", "Restrizioni10", "Numeri", std::string(89, '1') + "0");
     Esegui("open frmCalcolo\ngame 10eLotto");
-    EXPECT_EQ(Esegui("dump forms"), "frmMain shown \" Quintara 11.2.4\"\n");
+    // Every window closed; the period panel back with the new game's period.
+    EXPECT_EQ(Esegui("dump forms"), "frmMain shown \" Quintara 11.2.4\"\n"
+                                    "frmDati shown \"  Impostazione date per il 10eLotto\"\n");
+    EXPECT_EQ(ui::app().FindLoaded("frmDati")->Owner(), &Principale());
     EXPECT_EQ(Chiave("Options", "Gioco"), "1");
     EXPECT_EQ(common::ctx().GiocoCorrente, 1);
     // The new game's restrictions are the ones in force.
     EXPECT_EQ(common::ctx().Restrizioni.Numero, "Y");
+    EXPECT_FALSE(common::NumeroConsentito(90));
+    EXPECT_TRUE(common::NumeroConsentito(89));
     EXPECT_TRUE(Principale().lblRestrizioni[0].Visible());
     EXPECT_EQ(Esegui("dump frmMain.lblUltimaEstrazione caption"), "n. 30 del 11/03/2023\n");
     // Picking the current game again still closes every window.
@@ -182,7 +190,8 @@ TEST_F(Avvio, CommandsThatCloseWindowsWaitForAYieldingCalculation) {
     Esegui("during-yield game SuperEnalotto\nclick frmCalcolo.cmdCalcola");
     EXPECT_EQ(ui::app().FindLoaded("frmCalcolo"), nullptr);
     EXPECT_EQ(common::ctx().GiocoCorrente, 2);
-    EXPECT_EQ(Esegui("dump forms"), "frmMain shown \" Quintara 11.2.4\"\n");
+    EXPECT_EQ(Esegui("dump forms"), "frmMain shown \" Quintara 11.2.4\"\n"
+                                    "frmDati shown \"  Impostazione date per il SuperEnalotto\"\n");
     (void)calcolo;
     // The close box of the main window while a calculation yields: the program ends
     // after the calculation.
@@ -218,6 +227,13 @@ TEST_F(Avvio, ReducedModeAndBack) {
     EXPECT_EQ(Esegui("dump frmMain.sbStatusBar"), "Espandi\nNessuna restrizione\n\n12/12/2026\n12:00\n");
     EXPECT_EQ(Principale().Height(), 1200);
     EXPECT_TRUE(Principale().TopMost());
+    // The period panel at the right end of the strip, only its two dates in sight.
+    ui::Form* dati = ui::app().FindLoaded("frmDati");
+    EXPECT_EQ(dati->Top(), -280);
+    EXPECT_EQ(dati->Width(), 3800);
+    EXPECT_EQ(dati->Left(), Principale().Left() + 11300);
+    EXPECT_EQ(dati->FindControl("dtpDataInizio")->Left(), 450);
+    EXPECT_EQ(dati->FindControl("SliderDal")->Top(), 5120);
     Principale().Move(0, 0, 15000, 3000);
     Esegui("click frmMain.sbStatusBar");
     EXPECT_EQ(Esegui("dump frmMain.sbStatusBar"), "Riduci\n\n\n12/12/2026\n12:00\n");
@@ -225,6 +241,10 @@ TEST_F(Avvio, ReducedModeAndBack) {
     EXPECT_EQ(Principale().Top(), 3500);
     EXPECT_EQ(Principale().Width(), 11300);
     EXPECT_EQ(Principale().Height(), 8000);
+    dati = ui::app().FindLoaded("frmDati");
+    EXPECT_EQ(dati->Top(), -20);
+    EXPECT_EQ(dati->Left(), platform.ScreenWidth() - dati->Width());
+    EXPECT_EQ(dati->FindControl("SliderDal")->Top(), 120);
     // Never narrower than 9300 twips.
     Principale().UserResize(5000, 8000);
     EXPECT_EQ(Principale().Width(), 9300);
@@ -272,9 +292,16 @@ TEST_F(Avvio, ResetThatCannotCopyLeavesTheArchiveAndGoesOn) {
 TEST_F(Avvio, CloseAllAndRestoreThePanels) {
     ASSERT_EQ(Avvia(), 0);
     Esegui("open frmCalcolo\nmenu frmMain.mnuStrumentiChiudiTutto");
-    EXPECT_EQ(Esegui("dump forms"), "frmMain shown \" Quintara 11.2.4\"\n");
+    EXPECT_EQ(Esegui("dump forms"), "frmMain shown \" Quintara 11.2.4\"\n"
+                                    "frmDati shown \"  Impostazione date per il Lotto\"\n");
+    ui::Form& dati = *ui::app().FindLoaded("frmDati");
+    EXPECT_EQ(dati.Left(), platform.ScreenWidth() - 9405);
+    EXPECT_EQ(dati.Top(), 0);
     Principale().Move(0, 0);
     EXPECT_EQ(Esegui("menu frmMain.mnuStrumentiPannello\ndump messages"),
               "MsgBox \"Ripristino pannelli eseguito!\r\n\r\n\" \"64\" \"Reset\" -> 1\n");
     EXPECT_EQ(Principale().Left(), (platform.ScreenWidth() - Principale().Width()) / 2);
+    EXPECT_EQ(dati.Width(), 9405);
+    EXPECT_EQ(dati.Height(), 1620);
+    EXPECT_EQ(dati.Left(), platform.ScreenWidth() - 9405);
 }

@@ -98,16 +98,16 @@ TEST_F(Restrizioni, MonthsAndPeriodExcludeEachOther) {
 }
 
 TEST_F(Restrizioni, RefusedDayRangeKeepsTheEditorOpenAndWritesNothing) {
-    const std::string prima = Ini();
+    const std::string prima = Sezione();
     Esegui("menu frmMain.mnuStrumentiRestrizioni\nset frmOpzioni.chkGiorni 1\nset frmOpzioni.chkGiorniMese 1\n"
            "set frmOpzioni.cboGiornoDal 20\nset frmOpzioni.cboGiornoAl 10\nclick frmOpzioni.cmdOk");
     EXPECT_EQ(Messaggi(), std::vector<std::string>{"Giorno finale minore del giorno iniziale nelle restrizioni!"});
     EXPECT_NE(ui::app().FindLoaded("frmOpzioni"), nullptr);
     EXPECT_EQ(Editor().chkGiorni.Value(), 1);
-    EXPECT_EQ(Ini(), prima);
+    EXPECT_EQ(Sezione(), prima);
     Esegui("click frmOpzioni.cmdAnnulla");
     EXPECT_EQ(ui::app().FindLoaded("frmOpzioni"), nullptr);
-    EXPECT_EQ(Ini(), prima);
+    EXPECT_EQ(Sezione(), prima);
     // The check holds also for a stored range whose switch is off.
     Scrivi("GiornoDal", "25");
     Scrivi("GiornoAl", "3");
@@ -142,13 +142,13 @@ TEST_F(Restrizioni, PanelLaysOutTheActiveRestrictions) {
          {510, 0, 790, 0, 1070},
          2055,
          1430},
-        {{{"Numero", "Y"}, {"Numeri", poche}, {"Giorno", "Y"}, {"Giorni", "YYYYYYY"}, {"Mese", "Y"}, {"Mesi", "N"},
+        {{{"Numero", "Y"}, {"Numeri", poche}, {"Giorno", "Y"}, {"Giorni", "NYYYYYY"}, {"Mese", "Y"}, {"Mesi", "N"},
           {"Periodo", "Y"}, {"DalAl", "Y"}, {"GiornoDal", "2"}},
          {510, 790, 1070, 1350, 1630},
          2615,
          1990},
-        // On, yet nothing excluded: all numbers, the draw weekdays, days 1 to 31.
-        {{{"Numero", "Y"}, {"Giorno", "Y"}, {"Giorni", "NNYYYNY"}, {"DalAl", "Y"}, {"GiornoDal", "1"}, {"GiornoAl", "31"}},
+        // On, yet nothing excluded: all numbers, all weekdays, days 1 to 31.
+        {{{"Numero", "Y"}, {"Giorno", "Y"}, {"Giorni", "YYYYYYY"}, {"DalAl", "Y"}, {"GiornoDal", "1"}, {"GiornoAl", "31"}},
          {0, 0, 0, 0, 0},
          1215,
          590},
