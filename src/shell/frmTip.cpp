@@ -60,6 +60,8 @@ bool frmTip::LoadTips(const std::string& file) {
     if (file.empty() || !common::EsisteFile(file)) return false;
     std::string bytes;
     if (!common::LeggiFileIntero(file, bytes)) return false;
+    tips_.clear();
+    current_ = 0;
     const std::string testo = vb::TextFromFile(bytes);
     // One tip per line; lines end with CR LF, a lone CR or (files written here) a lone LF.
     std::string riga;
