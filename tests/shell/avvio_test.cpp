@@ -3,6 +3,7 @@
 #include "Programma.h"
 
 #include "app/Program.h"
+#include "shell/Windows.h"
 
 #include "common/Context.h"
 #include "common/clsIni.h"
@@ -304,4 +305,18 @@ TEST_F(Avvio, CloseAllAndRestoreThePanels) {
     EXPECT_EQ(dati.Width(), 9405);
     EXPECT_EQ(dati.Height(), 1620);
     EXPECT_EQ(dati.Left(), platform.ScreenWidth() - 9405);
+}
+
+TEST_F(Avvio, UnexpectedFailureDuringTheStartIsReportedAndEndsIt) {
+    // A window the start-up shows cannot even be made.
+    ui::app().RegisterForm("frmDati", ui::Instancing::Single,
+                           []() -> std::unique_ptr<ui::Form> { throw std::runtime_error("memoria"); });
+    shell::RegisterShellWindows();
+    auto& principale = ui::app().Adopt(std::make_unique<shell::frmMain>());
+    principale.Load();
+    EXPECT_TRUE(common::ctx().ProgrammaTerminato);
+    EXPECT_EQ(common::ctx().CodiceUscita, 1);
+    auto errore = platform.EventsOf("MsgBox").back();
+    EXPECT_EQ(errore.args[2], "Errore inatteso");
+    EXPECT_NE(errore.args[0].find("frmMain.Form_Load"), std::string::npos);
 }

@@ -159,3 +159,30 @@ TEST_F(Menu, OwnedWindowsComeBackNewOnesMultiply) {
     EXPECT_TRUE(ui::app().FindLoaded("frmRitardi")->Visible());
     (void)prima;
 }
+
+TEST_F(Menu, EntriesThatHandleTheFailuresOfTheirWindow) {
+    auto guasta = [](const char* nome) {
+        ui::app().RegisterForm(nome, ui::Instancing::Single, [nome] {
+            auto f = std::make_unique<ui::Form>(nome);
+            f->FormLoad = [] { throw ui::VbError(13, "Tipo non corrispondente"); };
+            return f;
+        });
+    };
+    for (const char* nome : {"frmNumeriRipetuti", "frmVerifica", "frmRicercaNumeriPravello", "frmTerni"}) guasta(nome);
+    Esegui("game Lotto");
+    platform.ClearEvents();
+    // Ignored: no message at all.
+    Esegui("menu frmMain.mnuSistemiVerifica\nmenu frmMain.mnuStatAnalisiLunghette");
+    EXPECT_TRUE(platform.EventsOf("MsgBox").empty());
+    // Reported with the main window's caption as the place and the entry's name.
+    Esegui("menu frmMain.mnuStatRipetuti");
+    auto box = platform.EventsOf("MsgBox");
+    ASSERT_EQ(box.size(), 1u);
+    EXPECT_EQ(box[0].args[2], "Errore inatteso");
+    EXPECT_NE(box[0].args[0].find("13 : Tipo non corrispondente\r\n  Quintara 11.2.4.mnuStatRipetuti"), std::string::npos);
+    // Any other entry leaves the failure to the program's error reporter.
+    Esegui("menu frmMain.mnuStatTerni");
+    box = platform.EventsOf("MsgBox");
+    ASSERT_EQ(box.size(), 2u);
+    EXPECT_NE(box[1].args[0].find("frmTerni"), std::string::npos);
+}
