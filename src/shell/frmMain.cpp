@@ -303,7 +303,9 @@ void frmMain::Avvio() {
         suggerimenti = 1;
     }
     if (suggerimenti == 1) {
-        ApriFinestra("frmTip", ui::vbModeless, this);
+        // Centred on the main window.
+        if (ui::Form* tip = ApriFinestra("frmTip", ui::vbModeless, this))
+            tip->Move(Left() + (Width() - tip->Width()) / 2, Top() + (Height() - tip->Height()) / 2);
     } else if (ui::Form* tip = ui::app().FindLoaded("frmTip")) {
         tip->Unload();
     }

@@ -60,7 +60,9 @@ TEST_F(Avvio, FirstRunWritesTheDefaultsAndShowsTheTips) {
                                     "frmTip shown \"Suggerimento del giorno\"\n"
                                     "frmDati shown \"  Impostazione date per il Lotto\"\n");
     EXPECT_EQ(ui::app().FindLoaded("frmDati")->Owner(), nullptr);
-    EXPECT_EQ(ui::app().FindLoaded("frmTip")->Owner(), &Principale());
+    ui::Form* tip = ui::app().FindLoaded("frmTip");
+    EXPECT_EQ(tip->Owner(), &Principale());
+    EXPECT_NEAR(tip->Left() + tip->Width() / 2.0, Principale().Left() + Principale().Width() / 2.0, 1);
     EXPECT_EQ(Esegui("dump frmMain.lblUltimaEstrazione caption\ndump frmMain.cboGioco"),
               "n. 30 del 11/03/2023\nGioco del lotto\n");
     EXPECT_EQ(Messaggi(), std::vector<std::string>{});
