@@ -15,12 +15,6 @@
 
 namespace shell {
 
-namespace {
-
-constexpr const char* FileSuggerimenti = "TIPOFDAY.TXT";
-
-} // namespace
-
 frmTip::frmTip() : ui::Form(FormName) {
     SetCaption("Suggerimento del giorno");
     SetClientSize(5535, 3900);
@@ -41,14 +35,13 @@ void frmTip::Form_Load() {
     }
     chkLoadTipsAtStartup.SetValue(ui::vbChecked);
     std::mt19937 caso(static_cast<unsigned>(ui::app().platform().Now().time_since_epoch().count()));
-    if (LoadTips(common::PercorsoFile(std::string("\\Dati\\") + FileSuggerimenti).string())) {
+    if (LoadTips(common::PercorsoFile("\\Dati\\TIPOFDAY.TXT").string())) {
         current_ = int(std::uniform_real_distribution<double>(0.0, 1.0)(caso) * double(tips_.size()) + 1);
         DisplayCurrentTip();
     } else {
-        lblTipText.SetCaption(std::string("File ") + FileSuggerimenti + " non trovato." + "\r\n\r\n" +
-                              "Creare un file di testo chiamato " + FileSuggerimenti +
-                              " utilizzando Blocco note ed inserire un suggerimento per riga. " +
-                              "Salvare il file nella stessa directory dell'applicazione ");
+        lblTipText.SetCaption("File TIPOFDAY.TXT non trovato.\r\n\r\n"
+                              "Creare un file di testo chiamato TIPOFDAY.TXT utilizzando Blocco note ed inserire "
+                              "un suggerimento per riga. Salvare il file nella stessa directory dell'applicazione ");
     }
     common::ctx().FormCorrente = this;
     common::ImpostaColoriForm(*this);
