@@ -12,6 +12,16 @@ class Form;
 
 namespace shell {
 
+// Runs one step whose failure must not stop the steps after it, as the routines that
+// ignore errors step by step do.
+template <class F>
+void Ignora(F&& passo) {
+    try {
+        passo();
+    } catch (...) {
+    }
+}
+
 // Shows the registered window of that name (loaded first when it is not), modal or
 // modeless, with its owner; nullptr and nothing shown when no subsystem registered it.
 ui::Form* ApriFinestra(const std::string& nome, int modale, ui::Form* proprietario);

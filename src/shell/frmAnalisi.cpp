@@ -2,23 +2,12 @@
 
 #include "common/Context.h"
 #include "common/modSettaggi.h"
+#include "shell/Finestre.h"
 #include "ui/App.h"
 #include "ui/Platform.h"
 #include "ui/Printer.h"
 
 namespace shell {
-
-namespace {
-
-template <class F>
-void Ignora(F&& passo) {
-    try {
-        passo();
-    } catch (...) {
-    }
-}
-
-} // namespace
 
 frmAnalisi::frmAnalisi() : ui::Form(FormName) {
     SetCaption("Analisi estrazioni");

@@ -32,14 +32,6 @@ namespace {
 
 constexpr const char* App = "Quintara11";
 
-// Runs one step whose failure must not stop the steps after it.
-template <class F>
-void Ignora(F&& passo) {
-    try {
-        passo();
-    } catch (...) {
-    }
-}
 
 std::string Versione() {
     return std::to_string(common::VersioneMajor) + "." + std::to_string(common::VersioneMinor) + "." +

@@ -22,14 +22,6 @@ using common::ctx;
 
 namespace {
 
-template <class F>
-void Ignora(F&& passo) {
-    try {
-        passo();
-    } catch (...) {
-    }
-}
-
 void Riporta(const char* luogo, const char* procedura) {
     common::Errore e = common::ErroreCorrente();
     std::int32_t pulsanti = ui::vbCritical;

@@ -4,6 +4,7 @@
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "shell/VerificaRestrizioni.h"
+#include "shell/Finestre.h"
 #include "ui/Color.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -36,13 +37,6 @@ int IndiceGiorno(const std::string& testo) {
     return vb::CLng(v) - 1;
 }
 
-template <class F>
-void Ignora(F&& passo) {
-    try {
-        passo();
-    } catch (...) {
-    }
-}
 
 } // namespace
 
