@@ -109,6 +109,8 @@ TEST_F(Ritardi, TableOfAFormation) {
         << "a delay past the longest one is red";
     EXPECT_TRUE(prima.cells[3].Bold && prima.cells[3].ForeColor == ui::vbRed) << "the highest value is red and bold";
     EXPECT_FALSE(prima.cells[1].hasColor);
+    EXPECT_NE(f.ProgressBar1.Tidebar(), nullptr) << "the progress-bar control is hosted";
+    EXPECT_EQ(f.ProgressBar1.Max(), 2);
     EXPECT_EQ(f.ProgressBar1.Value(), 2);
     EXPECT_TRUE(f.cmdStampa.Enabled() && f.cmdPrintToFile.Enabled());
 
