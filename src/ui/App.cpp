@@ -72,6 +72,12 @@ void App::ReportError(const HandlerError& error) {
               << (error.control.empty() ? "" : "." + error.control) << ": " << error.description << "\n";
 }
 
+std::string App::Command() const {
+    std::string out;
+    for (const auto& a : arguments_) out += (out.empty() ? "" : " ") + a;
+    return out;
+}
+
 Form& App::Adopt(std::unique_ptr<Form> form) {
     Form& f = *form;
     owned_.push_back(std::move(form));
@@ -119,6 +125,7 @@ void App::Reset() {
     reporter_ = nullptr;
     depth_ = 0;
     platform_ = nullptr;
+    arguments_.clear();
     Title = "Quintara11";
 }
 
