@@ -35,6 +35,7 @@
 #include <QUrl>
 
 #include <filesystem>
+#include <set>
 #include <fstream>
 
 namespace gui {
@@ -50,16 +51,24 @@ public:
     void Release() {
         auto held = std::move(held_);
         held_.clear();
-        for (auto& [receiver, event] : held)
-            if (receiver) QCoreApplication::postEvent(receiver, event.release());
+        for (auto& [receiver, event] : held) {
+            if (!receiver) continue;
+            released_.insert(event.get());
+            QCoreApplication::postEvent(receiver, event.release());
+        }
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // Input reaches a window first and its widgets after: looked at there, each key
+        // press is seen once, however far it then travels up the widgets.
+        if (!watched->isWindowType()) return false;
+        // An event handed over after a poll was seen by that poll already.
+        bool seen = released_.erase(event) > 0;
         switch (event->type()) {
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Escape && !key->isAutoRepeat() &&
+            if (!seen && key->key() == Qt::Key_Escape && !key->isAutoRepeat() &&
                 QGuiApplication::applicationState() == Qt::ApplicationActive)
                 escPressed = true;
             [[fallthrough]];
@@ -69,11 +78,11 @@ protected:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
-            if (!holding || !watched->isWidgetType()) return false;
+            if (!holding) return false;
             held_.emplace_back(QPointer<QObject>(watched), std::unique_ptr<QEvent>(event->clone()));
             return true;
         case QEvent::MouseMove:
-            return holding && watched->isWidgetType();
+            return holding;
         default:
             return false;
         }
@@ -81,6 +90,7 @@ protected:
 
 private:
     std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
+    std::set<const QEvent*> released_;
 };
 
 namespace {

@@ -72,7 +72,7 @@ ChartLayout LayoutChart(const Chart& chart, const Canvas& canvas) {
         }
     if (high - low <= 0) high = low + 1;
     l.Step = NiceStep(high - low);
-    l.Minimum = std::floor(low / l.Step - 1e-9) * l.Step;
+    l.Minimum = std::floor(low / l.Step + 1e-9) * l.Step;
     l.Maximum = std::ceil(high / l.Step - 1e-9) * l.Step;
     if (l.Maximum <= l.Minimum) l.Maximum = l.Minimum + l.Step;
 

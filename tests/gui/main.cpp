@@ -1,0 +1,25 @@
+// The gui tests run on Qt's offscreen platform: no screen is needed, windows still lay
+// out and paint. One application object serves every test.
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+// Leaks inside the system libraries Qt loads (fonts, the platform plugin) are theirs.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n"
+           "leak:libQt6Core\n"
+           "leak:libQt6Gui\n"
+           "leak:libQt6Widgets\n"
+           "leak:libqoffscreen\n"
+           "leak:libglib\n"
+           "leak:libdbus\n";
+}
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
