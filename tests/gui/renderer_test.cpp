@@ -319,6 +319,21 @@ TEST_F(Platform, TimersTickThroughTheEventLoopUntilDisabled) {
     EXPECT_EQ(ticks, stopped);
 }
 
+TEST_F(Platform, TheProgramRunsUntilItsLastFormUnloads) {
+    struct frmUltimo : Form {
+        frmUltimo() : Form("frmUltimo") { tmrChiudi.OnTimer = [this] { Unload(); }; }
+        Timer tmrChiudi{*this, "tmrChiudi", 20, true};
+    };
+    Form& hidden = app().Adopt(std::make_unique<Form>("frmNascosto"));
+    hidden.Load();
+    app().Adopt(std::make_unique<frmUltimo>()).Show();
+    QObject scope; // the timers below end with the test
+    QTimer::singleShot(300, &scope, [&] { hidden.Unload(); });
+    QTimer::singleShot(5000, &scope, [] { QCoreApplication::exit(1); }); // a loop that does not end fails here
+    EXPECT_EQ(platform->Run(), 0) << "a hidden form keeps the program running until it unloads too";
+    EXPECT_TRUE(app().Forms().empty());
+}
+
 TEST_F(Platform, EscIsSeenByThePollAndOtherInputWaitsForARealYield) {
     auto& f = form<frmProva>();
     f.Show();
