@@ -17,6 +17,10 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libdbus\n";
 }
 
+// The leak checker misreads the dynamic thread-local storage of libraries Qt loads at
+// run time and crashes in its own scan; nothing of ours lives only in thread-locals.
+extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
+
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::testing::InitGoogleTest(&argc, argv);
