@@ -48,9 +48,8 @@ bool Accepts(const ui::Control& c) {
 }
 
 void AsUser(const std::function<void()>& action) {
-    ui::app().EnterHandler();
+    ui::HandlerFrame frame;
     action();
-    ui::app().LeaveHandler();
 }
 
 namespace {
@@ -769,8 +768,8 @@ public:
 protected:
     bool ClicksOnRelease() const override { return true; }
     void Paint(QPainter&, QtCanvas& canvas) override {
-        if (control_->Painted()) control_->Paint(canvas);
-        else canvas.FillRect({0, 0, canvas.Width(), canvas.Height()}, ui::TranslateColor(control_->BackColor()));
+        canvas.FillRect({0, 0, canvas.Width(), canvas.Height()}, ui::TranslateColor(control_->BackColor()));
+        control_->Paint(canvas);
     }
 };
 

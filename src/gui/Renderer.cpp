@@ -25,7 +25,6 @@ void Renderer::Clear() {
         delete window.data();
     }
     windows_.clear();
-    active_ = nullptr;
 }
 
 FormWindow& Renderer::WindowFor(ui::Form& form) {
@@ -46,12 +45,7 @@ QWidget* Renderer::WidgetOf(const ui::Control& control) const {
     return w ? w->WidgetOf(control) : nullptr;
 }
 
-void Renderer::Shown(ui::Form& form, bool modal) {
-    FormWindow& window = WindowFor(form);
-    // Show raises Activate itself: the window's own activation must not raise it again.
-    active_ = &form;
-    window.ShowForm(modal);
-}
+void Renderer::Shown(ui::Form& form, bool modal) { WindowFor(form).ShowForm(modal); }
 
 void Renderer::Hidden(ui::Form& form) {
     if (FormWindow* w = FindWindow(form)) w->hide();
@@ -59,7 +53,6 @@ void Renderer::Hidden(ui::Form& form) {
 
 void Renderer::Unloaded(ui::Form& form) {
     auto it = windows_.find(&form);
-    if (active_ == &form) active_ = nullptr;
     if (it == windows_.end()) return;
     QPointer<FormWindow> window = it->second;
     windows_.erase(it);
@@ -78,17 +71,9 @@ void Renderer::Changed(ui::Form& form) {
 }
 
 void Renderer::Activated(FormWindow& window) {
-    ui::Form* form = window.Form();
-    if (!form || form == active_) return;
-    const ui::Form* before = active_;
-    active_ = form;
-    AsUser([&] {
-        if (before && Loaded(before)) {
-            auto* previous = const_cast<ui::Form*>(before);
-            previous->Raise(previous->Deactivate);
-        }
-        if (Loaded(form)) form->UserActivate();
-    });
+    // The layer raises Activate (and Deactivate on the window before) only when the
+    // active form changes: Show has already made a shown form the active one.
+    if (ui::Form* form = window.Form(); form && Loaded(form)) form->UserActivate();
 }
 
 } // namespace gui

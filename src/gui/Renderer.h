@@ -29,8 +29,7 @@ public:
     void Hidden(ui::Form& form);
     void Unloaded(ui::Form& form);
     void Changed(ui::Form& form);
-    // The user brought a window to the front: Activate on the form (Deactivate on the
-    // one before), once per change of the active form.
+    // The user brought a window to the front.
     void Activated(FormWindow& window);
 
     // Forgets every window; forms still loaded are told nothing more.
@@ -38,7 +37,6 @@ public:
 
 private:
     std::map<const ui::Form*, QPointer<FormWindow>> windows_;
-    const ui::Form* active_ = nullptr;
 };
 
 } // namespace gui

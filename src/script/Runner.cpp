@@ -118,9 +118,8 @@ void Runner::RunLine(const std::string& line, std::ostream& out) {
         Need(w, 2, "close WINDOW");
         ui::Form* f = ui::app().FindLoaded(w[1]);
         if (!f) throw ScriptError("window not open: " + w[1]);
-        ui::app().EnterHandler();
+        ui::HandlerFrame frame;
         refused(f->UserClose());
-        ui::app().LeaveHandler();
     } else if (cmd == "set") {
         Need(w, 3, "set WINDOW.CONTROL[(INDEX)] VALUE");
         refused(ResolveControl(w[1]).UserSet(Rest(w, 2)));

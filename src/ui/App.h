@@ -63,6 +63,9 @@ public:
 
     // Hosted controls by class identifier ("TidebarLib.TidebarCtl").
     void RegisterControlClass(const std::string& progId, ControlMaker maker);
+    bool HasControlClass(const std::string& progId) const { return controlClasses_.count(progId) > 0; }
+    // A class not registered yet is looked for in the control library named after the
+    // identifier's prefix (see LoadControlLibrary); error 711 when it cannot be had.
     std::unique_ptr<Control> CreateControl(const std::string& progId, Form& form, const std::string& name);
 
     // Errors that escape a handler go here; without a hook they are written to stderr.
@@ -78,6 +81,10 @@ public:
     // Takes ownership of a form created outside the factory (tests, dialogs).
     Form& Adopt(std::unique_ptr<Form> form);
 
+    // The window the user works in; activating another deactivates it.
+    Form* ActiveForm() const { return active_; }
+    void Activated(Form& form);
+
     // Dispatch bookkeeping, used by Form.
     void EnterHandler() { ++depth_; }
     void LeaveHandler();
@@ -90,6 +97,12 @@ public:
 
 private:
     void Collect();
+    // Loads the shared library of a class identifier's prefix ("TidebarLib" -> libTidebar.so,
+    // else libTidebarLib.so) from beside the executable, beside this platform library or the
+    // library path, and runs its exported registration function
+    //     extern "C" long DllRegisterServer();
+    // which registers its classes here and answers 0. True when progId is registered after it.
+    bool LoadControlLibrary(const std::string& progId);
 
     struct FormClass {
         Instancing instancing;
@@ -104,9 +117,20 @@ private:
     std::function<void(const HandlerError&)> reporter_;
     std::vector<std::string> arguments_;
     int depth_ = 0;
+    Form* active_ = nullptr;
 };
 
 App& app();
+
+// One frame of the message loop around a user action or a handler: windows closed
+// inside it are destroyed when the outermost frame ends, never under a running handler.
+class HandlerFrame {
+public:
+    HandlerFrame() { app().EnterHandler(); }
+    ~HandlerFrame() { app().LeaveHandler(); }
+    HandlerFrame(const HandlerFrame&) = delete;
+    HandlerFrame& operator=(const HandlerFrame&) = delete;
+};
 
 // The single-instance form of type T, loaded (hidden) when it was not: the way the
 // windows touch one another ("frmDati.txtNumEstrazioneFine").

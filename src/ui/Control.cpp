@@ -123,50 +123,34 @@ bool Control::AcceptsInput() const {
     return true;
 }
 
-namespace {
-// Runs a user action as the message loop would: a handler frame of its own, so windows
-// closed by it are destroyed only once it has returned.
-template <class F>
-bool AsUserAction(F action) {
-    app().EnterHandler();
-    bool done = action();
-    app().LeaveHandler();
-    return done;
-}
-} // namespace
-
 bool Control::UserClick() {
     if (!AcceptsInput()) return false;
-    return AsUserAction([&] {
-        Raise(Click);
-        return true;
-    });
+    HandlerFrame frame;
+    Raise(Click);
+    return true;
 }
 
 bool Control::UserDblClick() {
     if (!AcceptsInput()) return false;
-    return AsUserAction([&] {
-        Raise(DblClick);
-        return true;
-    });
+    HandlerFrame frame;
+    Raise(DblClick);
+    return true;
 }
 
 bool Control::UserKeyPress(int keyAscii) {
     if (!AcceptsInput()) return false;
-    return AsUserAction([&] {
-        int key = keyAscii;
-        if (form_->KeyPreview()) form_->Raise(form_->KeyPress, key);
-        if (key != 0) Raise(KeyPress, key);
-        return true;
-    });
+    HandlerFrame frame;
+    int key = keyAscii;
+    if (form_->KeyPreview()) form_->Raise(form_->KeyPress, key);
+    if (key != 0) Raise(KeyPress, key);
+    return true;
 }
 
 bool Control::UserMouseDown(int button, float x, float y) {
     if (!AcceptsInput()) return false;
-    return AsUserAction([&] {
-        Raise(MouseDown, button, 0, x, y);
-        return true;
-    });
+    HandlerFrame frame;
+    Raise(MouseDown, button, 0, x, y);
+    return true;
 }
 
 bool Control::UserSet(const std::string& value) {
@@ -179,11 +163,10 @@ std::vector<std::string> Control::Dump() const { return {caption_}; }
 void Control::RaiseImpl(const std::function<void()>& call) {
     // The outer handler frame is this one, so a window unloaded by the handler is
     // destroyed only after this control's bookkeeping is done.
-    app().EnterHandler();
+    HandlerFrame frame;
     ++busy_;
     form_->Dispatch(call, this);
     --busy_;
-    app().LeaveHandler();
 }
 
 } // namespace ui

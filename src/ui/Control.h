@@ -111,9 +111,8 @@ public:
     virtual std::vector<std::string> Dump() const;
 
     // Controls that draw themselves (hosted controls such as the progress bar of the
-    // control library) answer true and paint their whole face here, in pixels of the
-    // control; the backend calls it whenever the control must be shown.
-    virtual bool Painted() const { return false; }
+    // control library) paint their whole face here, on a canvas of their size in pixels;
+    // the backend calls it whenever the control must be shown.
     virtual void Paint(Canvas& canvas) { (void)canvas; }
 
     // True while one of this control's own handlers is running.

@@ -79,9 +79,8 @@ void CheckBox::SetValue(int value) {
 
 bool CheckBox::UserClick() {
     if (!AcceptsInput()) return false;
-    app().EnterHandler();
+    HandlerFrame frame;
     SetValue(value_ == 1 ? 0 : 1);
-    app().LeaveHandler();
     return true;
 }
 
@@ -118,9 +117,8 @@ void OptionButton::SetValue(bool value) {
 
 bool OptionButton::UserClick() {
     if (!AcceptsInput()) return false;
-    app().EnterHandler();
+    HandlerFrame frame;
     SetValue(true);
-    app().LeaveHandler();
     return true;
 }
 
@@ -148,15 +146,14 @@ void TextBox::SetText(const std::string& text) {
 
 bool TextBox::UserSet(const std::string& value) {
     if (!AcceptsInput() || Locked) return false;
-    app().EnterHandler();
+    HandlerFrame frame;
     SetText(value);
-    app().LeaveHandler();
     return true;
 }
 
 bool TextBox::UserType(const std::string& text) {
     if (!AcceptsInput() || Locked) return false;
-    app().EnterHandler();
+    HandlerFrame frame;
     for (char ch : text) {
         int key = (unsigned char)ch;
         if (Parent().KeyPreview()) Parent().Raise(Parent().KeyPress, key);
@@ -171,7 +168,6 @@ bool TextBox::UserType(const std::string& text) {
         }
         SetText(t);
     }
-    app().LeaveHandler();
     return true;
 }
 
@@ -289,10 +285,9 @@ bool ListBox::UserSet(const std::string& value) {
     int index = 0;
     if (!ParseIndex(value, index)) index = FindItem(*this, value);
     if (index < 0 || index >= ListCount()) return false;
-    app().EnterHandler();
+    HandlerFrame frame;
     SetListIndex(index);
     if (MultiSelect != 0 || Style == 1) SetSelected(index, !items_[index].selected);
-    app().LeaveHandler();
     return true;
 }
 
@@ -319,12 +314,11 @@ bool ComboBox::UserSet(const std::string& value) {
     if (!AcceptsInput()) return false;
     int index = 0;
     if (!ParseIndex(value, index)) index = FindItem(*this, value);
-    app().EnterHandler();
+    HandlerFrame frame;
     bool done = true;
     if (index >= 0 && index < ListCount()) SetListIndex(index);
     else if (Style != 2) SetText(value);
     else done = false;
-    app().LeaveHandler();
     return done;
 }
 
@@ -394,9 +388,8 @@ bool FileList::UserSet(const std::string& value) {
     int index = 0;
     if (!ParseIndex(value, index)) index = FindItem(*this, value);
     if (index < 0 || index >= ListCount()) return false;
-    app().EnterHandler();
+    HandlerFrame frame;
     SetListIndex(index);
-    app().LeaveHandler();
     return true;
 }
 
@@ -443,8 +436,7 @@ void RangeControl::SetMax(int v) {
 }
 
 void RangeControl::SetValue(int value) {
-    int lo = std::min(min_, max_), hi = std::max(min_, max_);
-    if (value < lo || value > hi) InvalidValue();
+    if (value < Lowest() || value > Highest()) InvalidValue();
     if (value == value_) return;
     value_ = value;
     Changed();
@@ -453,13 +445,10 @@ void RangeControl::SetValue(int value) {
 
 bool RangeControl::UserSet(const std::string& value) {
     if (!AcceptsInput()) return false;
-    int v = int(vb::Val(value));
-    int lo = std::min(min_, max_), hi = std::max(min_, max_);
-    v = std::clamp(v, lo, hi);
-    app().EnterHandler();
+    int v = std::clamp(int(vb::Val(value)), Lowest(), Highest());
+    HandlerFrame frame;
     SetValue(v);
     Raise(Scroll);
-    app().LeaveHandler();
     return true;
 }
 
@@ -475,12 +464,10 @@ UpDown::UpDown(Form& f, std::string name, Rect r, int index) : RangeControl(f, K
 bool UpDown::UserStep(int direction) {
     if (!AcceptsInput()) return false;
     int v = value_ + (direction >= 0 ? Increment : -Increment);
-    int lo = std::min(min_, max_), hi = std::max(min_, max_);
-    if (v > hi) v = Wrap ? lo : hi;
-    if (v < lo) v = Wrap ? hi : lo;
-    app().EnterHandler();
+    if (v > Highest()) v = Wrap ? Lowest() : Highest();
+    if (v < Lowest()) v = Wrap ? Highest() : Lowest();
+    HandlerFrame frame;
     SetValue(v);
-    app().LeaveHandler();
     return true;
 }
 
@@ -503,9 +490,8 @@ bool DatePicker::UserSet(const std::string& value) {
     if (!AcceptsInput()) return false;
     std::int32_t serial = 0;
     if (!vb::ParseData(value, serial) || serial < MinDate || serial > MaxDate) return false;
-    app().EnterHandler();
+    HandlerFrame frame;
     SetValue(serial);
-    app().LeaveHandler();
     return true;
 }
 

@@ -4,6 +4,7 @@
 // ListIndex) raise the same event the user's action raises, at once.
 #include "ui/Control.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -211,6 +212,9 @@ public:
     bool UserSet(const std::string& value) override;
     std::vector<std::string> Dump() const override;
 protected:
+    // Min may be above Max (a reversed slider): the range is between the two.
+    int Lowest() const { return std::min(min_, max_); }
+    int Highest() const { return std::max(min_, max_); }
     int min_ = 0, max_ = 100, value_ = 0;
 };
 

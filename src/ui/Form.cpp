@@ -45,7 +45,7 @@ Menu* Form::FindMenu(const std::string& name, int index) const {
 
 void Form::Dispatch(const std::function<void()>& call, const Control* source) {
     App& a = app();
-    a.EnterHandler();
+    HandlerFrame frame;
     ++busy_;
     try {
         call();
@@ -61,7 +61,6 @@ void Form::Dispatch(const std::function<void()>& call, const Control* source) {
         closePending_ = false;
         Unload(closeReason_);
     }
-    a.LeaveHandler();
 }
 
 void Form::Load() {
@@ -72,7 +71,7 @@ void Form::Load() {
 }
 
 void Form::Show(int modal, Form* owner) {
-    app().EnterHandler();
+    HandlerFrame frame;
     Load();
     if (loaded_) {
         if (owner) owner_ = owner;
@@ -80,13 +79,12 @@ void Form::Show(int modal, Form* owner) {
         modal_ = modal != 0;
         Platform& p = app().platform();
         p.FormShown(*this, modal_);
-        Raise(Activate);
+        app().Activated(*this);
         if (modal_) {
             p.RunModal(*this);
             modal_ = false;
         }
     }
-    app().LeaveHandler();
 }
 
 void Form::Hide() {
@@ -98,7 +96,7 @@ void Form::Hide() {
 bool Form::Unload(int reason) {
     if (!loaded_) return true;
     App& a = app();
-    a.EnterHandler();
+    HandlerFrame frame; // its end may destroy this form: nothing after it touches members
     int cancel = 0;
     Raise(QueryUnload, cancel, reason);
     if (cancel == 0) Raise(FormUnload, cancel);
@@ -113,7 +111,6 @@ bool Form::Unload(int reason) {
         a.platform().FormUnloaded(*this);
         a.FormUnloaded(*this);
     }
-    a.LeaveHandler(); // may destroy this form: nothing below touches it
     return done;
 }
 
@@ -128,7 +125,10 @@ bool Form::UserClose(int reason) {
     return Unload(reason);
 }
 
-void Form::UserActivate() { Raise(Activate); }
+void Form::UserActivate() {
+    HandlerFrame frame;
+    app().Activated(*this);
+}
 
 void Form::UserResize(int width, int height) {
     width_ = width;

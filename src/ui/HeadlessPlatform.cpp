@@ -165,9 +165,8 @@ void HeadlessPlatform::Advance(int milliseconds) {
         if (!next) break;
         clockMs_ = due;
         timers_[next].due = due + std::max(1, next->Interval());
-        app().EnterHandler();
+        HandlerFrame frame;
         next->Fire();
-        app().LeaveHandler();
     }
     clockMs_ = end;
     now_ += std::chrono::milliseconds(milliseconds);

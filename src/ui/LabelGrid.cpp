@@ -41,9 +41,8 @@ void LabelGrid::SetBold(int index, bool bold) {
 
 bool LabelGrid::UserClickCell(int index) {
     if (!AcceptsInput() || !HasCell(index) || !Cell(index).Visible) return false;
-    app().EnterHandler();
+    HandlerFrame frame;
     Raise(CellClick, index);
-    app().LeaveHandler();
     return true;
 }
 

@@ -169,20 +169,18 @@ std::string ListView::CellText(int row, int column) const {
 
 bool ListView::UserClickItem(int index) {
     if (!AcceptsInput() || index < 1 || index > Count()) return false;
-    app().EnterHandler();
+    HandlerFrame frame;
     selected_ = index;
     Changed();
     Raise(ItemClick, index);
     Raise(Click);
-    app().LeaveHandler();
     return true;
 }
 
 bool ListView::UserClickColumn(int column) {
     if (!AcceptsInput() || column < 1 || column > int(columns_.size())) return false;
-    app().EnterHandler();
+    HandlerFrame frame;
     Raise(ColumnClick, column);
-    app().LeaveHandler();
     return true;
 }
 

@@ -20,7 +20,6 @@
 class Barra : public ui::Control {
 public:
     Barra(ui::Form& f, std::string name, ui::Rect r) : Control(f, ui::Kind::Hosted, std::move(name), r) {}
-    bool Painted() const override { return true; }
     void Paint(ui::Canvas& c) override {
         ++paints;
         int filled = c.Width() * percent / 100;

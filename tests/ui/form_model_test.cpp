@@ -194,6 +194,21 @@ TEST_F(FormModel, QueryUnloadCanRefuseTheCloseBoxButNotTheProgram) {
     EXPECT_EQ(reasons, (std::vector<int>{vbFormControlMenu, vbFormCode}));
 }
 
+TEST_F(FormModel, ActivatingAWindowDeactivatesThePreviousOne) {
+    auto& main = app().Adopt(std::make_unique<Form>("frmMain"));
+    std::vector<std::string> log;
+    main.Activate = [&] { log.push_back("main+"); };
+    main.Deactivate = [&] { log.push_back("main-"); };
+    main.Show();
+    auto& f = form<frmProva>();
+    f.Activate = [&] { log.push_back("prova+"); };
+    f.Show();
+    main.UserActivate();
+    main.UserActivate(); // already active: nothing
+    EXPECT_EQ(log, (std::vector<std::string>{"main+", "main-", "prova+", "main+"}));
+    EXPECT_EQ(app().ActiveForm(), &main);
+}
+
 TEST_F(FormModel, OwnedWindowsCloseWithTheirOwner) {
     auto& owner = app().Adopt(std::make_unique<Form>("frmMain"));
     owner.Load();

@@ -1,0 +1,17 @@
+#include "common/Archivio.h"
+
+#include "common/FileAtomico.h"
+
+namespace common::detail {
+
+bool LeggiRecord(const std::filesystem::path& file, std::size_t length, std::string& bytes) {
+    if (!LeggiFileIntero(file, bytes)) return false;
+    bytes.resize(bytes.size() / length * length);
+    return true;
+}
+
+void ScriviRecord(const std::filesystem::path& file, std::string_view bytes) {
+    if (file.empty() || !ScriviFileAtomico(file, bytes)) SollevaErrore(ErrAccessoFile);
+}
+
+} // namespace common::detail

@@ -1,0 +1,198 @@
+#include "common/ArchivioLotto.h"
+
+#include "common/Context.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace common {
+
+namespace {
+
+template <class Record>
+void ApriSeChiuso(Archivio<Record>& archivio, std::string_view file) {
+    if (archivio.Percorso().empty()) archivio.Apri(PercorsoFile(file));
+}
+
+int Cifre(std::string_view s) {
+    int v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return -1;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+std::string Minuscolo(std::string nome) {
+    if (!nome.empty() && nome[0] >= 'A' && nome[0] <= 'Z') nome[0] = static_cast<char>(nome[0] + 32);
+    return nome;
+}
+
+// Elements 1..ub (at most five) in ascending order. A sorting network without branches:
+// the analyses sort every wheel of every draw, and random numbers defeat branch prediction.
+void OrdinaCinque(NumeriRuota& r) {
+    std::array<std::int32_t, 5> t;
+    t.fill(std::numeric_limits<std::int32_t>::max());
+    for (int i = 0; i < r.ub && i < 5; ++i) t[static_cast<std::size_t>(i)] = r.v[static_cast<std::size_t>(i + 1)];
+    auto cx = [&t](std::size_t a, std::size_t b) {
+        std::int32_t lo = std::min(t[a], t[b]), hi = std::max(t[a], t[b]);
+        t[a] = lo;
+        t[b] = hi;
+    };
+    cx(0, 3), cx(1, 4), cx(0, 2), cx(1, 3), cx(0, 1), cx(2, 4), cx(1, 2), cx(3, 4), cx(2, 3);
+    for (int i = 0; i < r.ub && i < 5; ++i) r.v[static_cast<std::size_t>(i + 1)] = t[static_cast<std::size_t>(i)];
+}
+
+} // namespace
+
+void ApriArchivi() {
+    Context& c = ctx();
+    c.Estrazioni.Apri(PercorsoFile("\\Archivi\\Estrazioni.ind"));
+    c.Anni.Apri(PercorsoFile("\\Archivi\\anni.ind"));
+    c.SuperEnalotto.Apri(PercorsoFile("\\Archivi\\SuperEnalotto.ind"));
+    c.NumeroEstrazioni = c.Estrazioni.Conta();
+    c.NumeroEstrazioniSuper = c.SuperEnalotto.Conta();
+}
+
+void RicontaArchivi() {
+    Context& c = ctx();
+    c.Estrazioni.Riapri();
+    c.Anni.Riapri();
+    c.SuperEnalotto.Riapri();
+    c.NumeroEstrazioni = c.Estrazioni.Conta();
+    c.NumeroEstrazioniSuper = c.SuperEnalotto.Conta();
+}
+
+void ScriviEstrazioni(std::int32_t n, std::span<const RecordEstrazione> records) {
+    Context& c = ctx();
+    ApriSeChiuso(c.Estrazioni, "\\Archivi\\Estrazioni.ind");
+    c.Estrazioni.Scrivi(n, records);
+    c.NumeroEstrazioni = c.Estrazioni.Conta();
+}
+
+RecordAnno NuovoRecordAnno(int anno, std::int32_t primaEstrazione) {
+    RecordAnno r;
+    std::string a = vb::Format(anno, "0000");
+    std::string p = std::to_string(primaEstrazione);
+    p.resize(sizeof r.PrimaEstrazione, ' ');
+    std::memcpy(r.Anno, a.data(), sizeof r.Anno);
+    std::memcpy(r.PrimaEstrazione, p.data(), sizeof r.PrimaEstrazione);
+    r.Fine = '\r';
+    return r;
+}
+
+void AggiungiAnno(int anno, std::int32_t primaEstrazione) {
+    Context& c = ctx();
+    ApriSeChiuso(c.Anni, "\\Archivi\\anni.ind");
+    c.Anni.Aggiungi(NuovoRecordAnno(anno, primaEstrazione));
+}
+
+bool DataRecord(std::string_view ddmmyyyy, std::int32_t& serial) {
+    if (ddmmyyyy.size() < 8) return false;
+    int d = Cifre(ddmmyyyy.substr(0, 2)), m = Cifre(ddmmyyyy.substr(2, 2)), y = Cifre(ddmmyyyy.substr(4, 4));
+    if (d < 1 || m < 1 || m > 12 || y < 100) return false;
+    std::int32_t s = vb::DateSerial(y, m, d);
+    int yy, mm, dd;
+    vb::SplitDate(s, yy, mm, dd);
+    if (yy != y || mm != m || dd != d) return false;
+    serial = s;
+    return true;
+}
+
+void CaricaNomiRuote() {
+    static const std::array<std::string, 12> nomi{"Tutte     ", "Bari      ", "Cagliari  ", "Firenze   ",
+                                                  "Genova    ", "Milano    ", "Napoli    ", "Palermo   ",
+                                                  "Roma      ", "Torino    ", "Venezia   ", "Nazionale "};
+    static const std::array<std::string, 12> sigle{"Tu", "BA", "CA", "FI", "GE", "MI",
+                                                   "NA", "PA", "RO", "TO", "VE", "NZ"};
+    ctx().NomiRuote = nomi;
+    ctx().SigleRuote = sigle;
+}
+
+std::string DataEstrazione(std::int32_t n, bool annoBreve, bool dataLunga, bool annoPrima) {
+    static const std::string predefinita = "07/01/1871";
+    Context& c = ctx();
+    try {
+        std::string data;
+        auto indice = [](std::int32_t i, std::int32_t conta) { return i > conta ? conta : (i < 1 ? 1 : i); };
+        if (c.GiocoCorrente == GiocoLotto || c.GiocoCorrente == Gioco10eLotto) {
+            data.assign(c.Estrazioni.Leggi(indice(n, c.NumeroEstrazioni)).Data, 8);
+        } else if (c.GiocoCorrente == GiocoSuperEnalotto) {
+            c.EstrazioneSuperCorrente = c.SuperEnalotto.Leggi(indice(n, c.NumeroEstrazioniSuper));
+            data.assign(c.EstrazioneSuperCorrente.Data, 8);
+        } else {
+            return predefinita;
+        }
+        std::string dd = data.substr(0, 2), mm = data.substr(2, 2), yyyy = data.substr(4, 4);
+        if (annoPrima) return yyyy + "/" + mm + "/" + dd;
+        if (annoBreve) return dd + "/" + mm + "/" + yyyy.substr(2, 2);
+        if (dataLunga) {
+            // The long date of the Italian systems the program serves: "domenica 7 gennaio 1871".
+            std::int32_t serial;
+            if (!vb::ParseData(dd + "/" + mm + "/" + yyyy, serial)) return predefinita;
+            int y, m, d;
+            vb::SplitDate(serial, y, m, d);
+            return Minuscolo(vb::NomeGiorno(vb::Weekday(serial))) + " " + std::to_string(d) + " " +
+                   Minuscolo(vb::NomeMese(m)) + " " + std::to_string(y);
+        }
+        return dd + "/" + mm + "/" + yyyy;
+    } catch (...) {
+        return predefinita;
+    }
+}
+
+NumeriRuota LeggiNumeriRuota(std::int32_t n, std::int32_t ruota, bool ordina, bool filtra) {
+    NumeriRuota r;
+    const Context& c = ctx();
+    if (n < 1 || n > c.NumeroEstrazioni || ruota < 1 || ruota > 11) return r;
+    const std::uint8_t* numeri = c.Estrazioni.Leggi(n).Ruote[ruota - 1];
+    if (!filtra) {
+        for (int i = 0; i < 5; ++i) r.v[static_cast<std::size_t>(i + 1)] = numeri[i];
+        r.ub = 5;
+    } else {
+        for (int i = 0; i < 5; ++i) {
+            // A missing number ends the reading: what was gathered is returned as it is.
+            if (numeri[i] == 0) return r;
+            if (NumeroConsentito(numeri[i])) r.v[static_cast<std::size_t>(++r.ub)] = numeri[i];
+        }
+    }
+    if (ordina) {
+        if (r.ub == 0)
+            r.v[0] = -1;
+        else
+            OrdinaCinque(r);
+    }
+    return r;
+}
+
+std::int16_t LeggiEstratto(std::int32_t n, std::int32_t ruota, std::int32_t posizione) {
+    const Context& c = ctx();
+    if (n < 1 || n > c.NumeroEstrazioni || ruota < 1 || ruota > 11 || posizione < 1 || posizione > 5) return 0;
+    return c.Estrazioni.Leggi(n).Ruote[ruota - 1][posizione - 1];
+}
+
+void AggiornaUltimaEstrazione() {
+    Context& c = ctx();
+    std::optional<Context::UltimaEstrazione> ultima;
+    if (c.GiocoCorrente >= GiocoLotto && c.GiocoCorrente <= GiocoSuperEnalotto &&
+        LeggiIni("Quintara11", SezioneSettings(), "UltimaEstrazione", "Y") == "Y") {
+        std::int32_t conta;
+        std::string data;
+        if (c.GiocoCorrente == GiocoSuperEnalotto) {
+            conta = c.NumeroEstrazioniSuper;
+            c.EstrazioneSuperCorrente = c.SuperEnalotto.Leggi(conta);
+            data.assign(c.EstrazioneSuperCorrente.Data, 8);
+        } else {
+            conta = c.NumeroEstrazioni;
+            data.assign(c.Estrazioni.Leggi(conta).Data, 8);
+        }
+        ultima = Context::UltimaEstrazione{data.substr(0, 2) + "/" + data.substr(2, 2) + "/" + data.substr(4, 4), conta};
+    }
+    if (c.AggiornaPannelloDati) c.AggiornaPannelloDati(ultima);
+}
+
+} // namespace common

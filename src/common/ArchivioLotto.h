@@ -1,0 +1,66 @@
+#pragma once
+// The Lotto archive and its year index, and the small readers built on them.
+// A draw is named everywhere by its record number, 1 to NumeroEstrazioni.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/RecordAnno.h"
+#include "common/RecordEstrazione.h"
+#include "common/RecordSuperEnalotto.h"
+
+namespace common {
+
+// Opens the three archives under PercorsoApp and counts their draws. Missing
+// files give empty archives; start-up decides what to say about them.
+void ApriArchivi();
+// Reads the three archives again and recounts them.
+void RicontaArchivi();
+
+// Stores Lotto draws from index n on (n up to NumeroEstrazioni + 1 appends),
+// through a temporary file, then reopens and recounts. Throws ErroreRuntime on failure.
+void ScriviEstrazioni(std::int32_t n, std::span<const RecordEstrazione> records);
+// Appends a year to the year index: the year, the index of its first draw.
+void AggiungiAnno(int anno, std::int32_t primaEstrazione);
+// Record of the year index: year as four digits, index left-aligned in seven characters, CR.
+RecordAnno NuovoRecordAnno(int anno, std::int32_t primaEstrazione);
+
+// Date serial of a record's "ddmmyyyy"; false when it is not a calendar date.
+bool DataRecord(std::string_view ddmmyyyy, std::int32_t& serial);
+inline bool DataRecord(const RecordEstrazione& r, std::int32_t& serial) {
+    return DataRecord(std::string_view(r.Data, 8), serial);
+}
+inline bool DataRecord(const RecordSuperEnalotto& r, std::int32_t& serial) {
+    return DataRecord(std::string_view(r.Data, 8), serial);
+}
+
+// Fills NomiRuote and SigleRuote; calling it again changes nothing.
+void CaricaNomiRuote();
+
+// Draw n of the current game's archive as dd/mm/yyyy (or dd/mm/yy, the long date,
+// yyyy/mm/dd). An index out of range takes the first or last draw; an empty archive
+// or any other failure gives "07/01/1871".
+std::string DataEstrazione(std::int32_t n, bool annoBreve = false, bool dataLunga = false,
+                           bool annoPrima = false);
+
+// The numbers of one wheel in one draw, indexed like the program's arrays: element 0
+// is 0 (or -1 when a sorted filtered read kept nothing), elements 1 to UBound() the numbers.
+struct NumeriRuota {
+    std::array<std::int32_t, 6> v{};
+    int ub = 0;
+    std::int32_t operator[](int i) const { return v[static_cast<std::size_t>(i)]; }
+    std::int32_t& operator[](int i) { return v[static_cast<std::size_t>(i)]; }
+    int UBound() const { return ub; }
+};
+// Wheel 1..11 of Lotto draw n; filter keeps the numbers the number restriction allows
+// (a missing number ends the reading), sort puts them in ascending order.
+NumeriRuota LeggiNumeriRuota(std::int32_t n, std::int32_t ruota, bool ordina, bool filtra);
+// The number at position 1..5 of wheel 1..11 in Lotto draw n, 0 when missing or out of range.
+std::int16_t LeggiEstratto(std::int32_t n, std::int32_t ruota, std::int32_t posizione);
+
+// After a draw of the current game was stored: moves the analysis-period panel to the new last draw.
+void AggiornaUltimaEstrazione();
+
+} // namespace common

@@ -1,0 +1,16 @@
+#pragma once
+// The 10eLotto draws, never stored: the twenty numbers of a date are derived from
+// the Lotto draw of that date, and share its index.
+#include <cstdint>
+
+namespace common {
+
+// Derives the 10eLotto draw of Lotto draw n into Numeri10eLotto(1..20), ascending.
+// Returns how many extra numbers (3rd, 4th, 5th) were needed, 0 to 30, or -1 when the
+// draw can't be derived (Numeri10eLotto then keeps the previous draw).
+std::int32_t Calcola10eLotto(std::int32_t n);
+
+// Rebuilds Tabella10eLotto from the first draw the 10eLotto analyses use.
+void CaricaTabella10eLotto();
+
+} // namespace common

@@ -1,0 +1,172 @@
+#pragma once
+// The program-wide state: every name the program shares between windows and
+// modules lives in this one object, so a test can start from a clean state with
+// ResetContext(). Later modules add their fields here.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/Archivio.h"
+#include "common/RecordAnno.h"
+#include "common/RecordEstrazione.h"
+#include "common/RecordSuperEnalotto.h"
+#include "common/cHtmlHelp.h"
+#include "common/clsIni.h"
+
+namespace ui {
+class Form;
+}
+
+namespace common {
+
+// The program's version, as the error reporter writes it.
+inline constexpr int VersioneMajor = 11;
+inline constexpr int VersioneMinor = 2;
+inline constexpr int VersioneRevision = 4;
+
+// Games, the values of GiocoCorrente.
+inline constexpr std::int16_t GiocoLotto = 0;
+inline constexpr std::int16_t Gioco10eLotto = 1;
+inline constexpr std::int16_t GiocoSuperEnalotto = 2;
+
+// The draw index of 04/01/1947, first draw of the 10eLotto and SuperEnalotto analyses.
+inline constexpr std::int32_t EstrazioneInizio1947 = 3966;
+
+// The search restrictions of the current game: the switches as read from the
+// settings and the look-up tables built from them. A restriction that is off has
+// an all-true table, so code reading a table directly agrees with the tests.
+struct StatoRestrizioni {
+    std::string Numero = "N", Giorno = "N", Mese = "N", Periodo = "N", DalAl = "N";
+    std::string Giorni = "YYYYYYY", Mesi = "YYYYYYYYYYYY";
+    std::string GiornoDal = "1", GiornoAl = "31";
+};
+
+// The colours of the current game as last read, decimal colour texts.
+struct ColoriCorrenti {
+    std::string ColoreForm, ColoreEtichette, ColoreListe;
+};
+
+// The draw restrictions folded into two look-ups, rebuilt by SettaRestrizioni with
+// the tables: a draw passes when its weekday byte and its day and month pass.
+struct FiltroEstrazioni {
+    bool Attivo = false;                             // any draw restriction on
+    std::array<bool, 256> Giorno{};                  // by the weekday digit's byte
+    std::array<std::array<bool, 32>, 13> GiornoMese{}; // [month][day]: day range, months and period together
+};
+
+// Re-entry guards of the four wheel check-box routines.
+struct BloccoClickRuote {
+    bool Ruote = false, Ruota = false, ConNazionale = false, Giocate = false;
+};
+
+struct Context {
+    Context();
+
+    // The program's folder, prefix of every data path.
+    std::filesystem::path PercorsoApp;
+    // 0 Lotto, 1 10eLotto, 2 SuperEnalotto.
+    std::int16_t GiocoCorrente = GiocoLotto;
+    // The settings store behind LeggiIni and ScriviIni.
+    clsIni IniApp;
+
+    // The archives, read whole: "Archivi/Estrazioni.ind", "Archivi/anni.ind", "Archivi/SuperEnalotto.ind".
+    Archivio<RecordEstrazione> Estrazioni;
+    Archivio<RecordAnno> Anni;
+    Archivio<RecordSuperEnalotto> SuperEnalotto;
+    // The last draw index of each archive, recounted on every open and write.
+    std::int32_t NumeroEstrazioni = 0;
+    std::int32_t NumeroEstrazioniSuper = 0;
+
+    // Buffer many windows read Lotto records into.
+    RecordEstrazione EstrazioneCorrente{};
+    // The SuperEnalotto draw last read.
+    RecordSuperEnalotto EstrazioneSuperCorrente{};
+    std::array<std::int32_t, 8> NumeriSuper{}; // 0-5 the numbers, 6 jolly, 7 superstar
+    std::string ConcorsoSuper;
+    std::string DataSuper;
+    // Rows 0..NumeroEstrazioniSuper, columns 0..8 (1-6 numbers, 7 jolly, 8 superstar).
+    std::vector<std::array<std::int32_t, 9>> TabellaSuperEnalotto;
+
+    // The 10eLotto draw last derived, indexes 1 to 20 in ascending order.
+    std::array<std::int32_t, 21> Numeri10eLotto{};
+    // Rows 0..NumeroEstrazioni, columns 0..20.
+    std::vector<std::array<std::int32_t, 21>> Tabella10eLotto;
+
+    // Wheel names (10 characters, blank-padded) and codes, index 0 = all wheels.
+    std::array<std::string, 12> NomiRuote;
+    std::array<std::string, 12> SigleRuote;
+    // First draw index with numbers on each wheel; entry 0 is 0.
+    std::array<std::int32_t, 12> PrimaEstrazioneRuota{};
+
+    // Date search: the tie rule set by the caller, and the results.
+    bool CercaPrecedente = false;
+    bool ErroreData = false;
+    std::int32_t EstrazioneTrovata = 0;
+    std::int32_t DataEstrazioneTrovata = 0; // date serial
+    // Searches under way that show frmElaborazioni (or none): a count kept by
+    // GuardiaElaborazione, so two running jobs never lower each other's flag. Non-zero
+    // means busy: the main window and the stop window refuse the user's close.
+    int ElaborazioneInCorso = 0;
+    // Set by the stop button of frmElaborazioni; the searches poll it.
+    bool ElaborazioneAnnullata = false;
+    // Calculations under way that show frmStoppaElaborazioni, counted the same way; their
+    // calculate buttons do nothing while it is non-zero.
+    int ElaborazioneAttiva = 0;
+    // Set by the stop button of frmStoppaElaborazioni; VerificaStop acts on it.
+    bool StopRichiesto = false;
+
+    // The window the search-settings routines work on; each window sets it when it loads.
+    ui::Form* FormCorrente = nullptr;
+    // Passed by every window to PosizionaForm; nothing sets it.
+    bool PosizioneCentrata = false;
+    ColoriCorrenti Colori;
+
+    // Wheel, position and period selection.
+    bool CaricamentoImpostazioni = false;
+    BloccoClickRuote BloccoClick;
+    std::int32_t IndiceInizioRicerca = 0, IndiceFineRicerca = 0;
+    std::int32_t EstrazioneDa = 0, EstrazioneA = 0;
+    std::string TestoPosizioniDeterminate;
+
+    // The help file of the program, set up at start-up.
+    cHtmlHelp Guida;
+
+    // Search restrictions of the current game.
+    StatoRestrizioni Restrizioni;
+    std::array<bool, 91> NumeriConsentiti{};      // 0..90, entry 0 answers like 90
+    std::array<bool, 8> GiorniConsentiti{};       // 1..7, 1 = Sunday
+    std::array<bool, 13> MesiConsentiti{};        // 1..12
+    std::array<bool, 367> GiorniAnnoConsentiti{}; // day 0 = 1 January, on the calendar of 2001
+    std::int16_t QuantiNumeriConsentiti = 90;
+    FiltroEstrazioni Filtro;
+
+    // Combination counts of the progress percentages, entries 0..90.
+    std::array<double, 91> TabellaCombinazioni{};
+    // Wheels of a drawing seat for the seat row generators; 0 = no wheel.
+    std::array<std::int16_t, 4> RuoteSede{};
+
+    // Installed by the analysis-period panel: given the game's last draw (date as
+    // dd/mm/yyyy and index) when the period is to follow it, or nothing; the panel
+    // takes them and reloads itself.
+    struct UltimaEstrazione {
+        std::string Data;
+        std::int32_t Indice = 0;
+    };
+    std::function<void(const std::optional<UltimaEstrazione>&)> AggiornaPannelloDati;
+};
+
+Context& ctx();
+// A fresh context: archives closed, settings file unset, every name at its start value.
+void ResetContext();
+
+// The program's folder: QUINTARA_HOME when set, else the executable's folder.
+std::filesystem::path PercorsoAppPredefinito();
+// A data path written as the program writes it ("\Archivi\Estrazioni.ind"), under PercorsoApp.
+std::filesystem::path PercorsoFile(std::string_view relativo);
+
+} // namespace common

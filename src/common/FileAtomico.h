@@ -1,0 +1,17 @@
+#pragma once
+// Whole-file writes that never leave half a file behind: the bytes go to a
+// temporary file beside the target, are flushed to disk, and only then is the
+// temporary renamed over the target.
+#include <filesystem>
+#include <string_view>
+
+namespace common {
+
+// True when the target now holds exactly these bytes. On failure the target is
+// left as it was and no temporary file remains.
+bool ScriviFileAtomico(const std::filesystem::path& target, std::string_view bytes);
+
+// The whole content of a file as bytes; false when it can't be opened or read.
+bool LeggiFileIntero(const std::filesystem::path& file, std::string& bytes);
+
+} // namespace common

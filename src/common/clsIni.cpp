@@ -1,0 +1,208 @@
+#include "common/clsIni.h"
+
+#include "common/Context.h"
+#include "common/FileAtomico.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+namespace common {
+
+namespace {
+
+std::string_view Trim(std::string_view s, std::string_view blanks = " \t") {
+    auto first = s.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    auto last = s.find_last_not_of(blanks);
+    return s.substr(first, last - first + 1);
+}
+
+bool UgualeSenzaMaiuscole(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               auto lower = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; };
+               return lower(static_cast<unsigned char>(x)) == lower(static_cast<unsigned char>(y));
+           });
+}
+
+// The first max characters of a UTF-8 text.
+std::string_view PrimiCaratteri(std::string_view text, std::size_t max) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            if (chars == max) return text.substr(0, i);
+            ++chars;
+        }
+    }
+    return text;
+}
+
+// The file split into lines, with the line break it uses.
+struct FileIni {
+    std::vector<std::string> righe;
+    std::string_view aCapo = "\r\n";
+};
+
+bool Leggi(const std::string& fileName, FileIni& ini) {
+    std::string bytes;
+    if (fileName.empty() || !LeggiFileIntero(fileName, bytes)) return false;
+    std::string text = vb::TextFromFile(bytes);
+    if (text.starts_with("\xEF\xBB\xBF")) text = text.substr(3);
+    auto nl = text.find('\n');
+    if (nl != std::string::npos && (nl == 0 || text[nl - 1] != '\r')) ini.aCapo = "\n";
+    std::size_t start = 0;
+    while (start < text.size()) {
+        auto end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string riga = text.substr(start, end - start);
+        if (!riga.empty() && riga.back() == '\r') riga.pop_back();
+        ini.righe.push_back(std::move(riga));
+        start = end + 1;
+    }
+    return true;
+}
+
+// The section named by a line "[name]", or nothing.
+std::optional<std::string_view> NomeSezione(std::string_view riga) {
+    riga = Trim(riga);
+    if (riga.empty() || riga.front() != '[') return std::nullopt;
+    auto close = riga.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    return Trim(riga.substr(1, close - 1));
+}
+
+// Key and value of a line "key=value"; comments and other lines give nothing.
+bool ChiaveValore(std::string_view riga, std::string_view& chiave, std::string_view& valore) {
+    auto eq = riga.find('=');
+    std::string_view trimmed = Trim(riga);
+    if (eq == std::string_view::npos || trimmed.empty() || trimmed.front() == ';') return false;
+    chiave = Trim(riga.substr(0, eq));
+    valore = Trim(riga.substr(eq + 1));
+    return true;
+}
+
+// Lines [first, last) of the section's body; first == npos when the section is missing.
+struct Intervallo {
+    std::size_t first = std::string::npos, last = std::string::npos;
+};
+
+Intervallo TrovaSezione(const FileIni& ini, std::string_view section) {
+    Intervallo r;
+    for (std::size_t i = 0; i < ini.righe.size(); ++i) {
+        auto nome = NomeSezione(ini.righe[i]);
+        if (!nome) continue;
+        if (r.first != std::string::npos) {
+            r.last = i;
+            return r;
+        }
+        if (UgualeSenzaMaiuscole(*nome, section)) r.first = i + 1;
+    }
+    if (r.first != std::string::npos) r.last = ini.righe.size();
+    return r;
+}
+
+std::size_t TrovaChiave(const FileIni& ini, Intervallo sezione, std::string_view key) {
+    for (std::size_t i = sezione.first; i < sezione.last; ++i) {
+        std::string_view chiave, valore;
+        if (ChiaveValore(ini.righe[i], chiave, valore) && UgualeSenzaMaiuscole(chiave, key)) return i;
+    }
+    return std::string::npos;
+}
+
+// A value enclosed in a pair of matching quotes is read without them.
+std::string_view SenzaVirgolette(std::string_view v) {
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
+    return v;
+}
+
+} // namespace
+
+void clsIni::FileName(std::string_view value) { fileName_ = std::string(Trim(value, " ")); }
+
+void clsIni::ApplicationKey(std::string_view value) { applicationKey_ = std::string(Trim(value, " ")); }
+
+std::string clsIni::PulisciValore(std::string_view text) {
+    std::string out;
+    for (char c : Trim(text, " "))
+        if (static_cast<unsigned char>(c) >= 32) out += c;
+    return out;
+}
+
+std::string clsIni::GetValue(std::string_view key, std::string_view defaultValue) const {
+    // A missing file, section or key gives the default, cleaned like a value read.
+    std::string_view found = Trim(defaultValue);
+    FileIni ini;
+    Intervallo sezione;
+    if (Leggi(fileName_, ini)) sezione = TrovaSezione(ini, applicationKey_);
+    if (sezione.first != std::string::npos) {
+        std::size_t riga = TrovaChiave(ini, sezione, Trim(key));
+        std::string_view chiave;
+        if (riga != std::string::npos && ChiaveValore(ini.righe[riga], chiave, found)) found = SenzaVirgolette(found);
+    }
+    // The value is cut to the reader's buffer before it is cleaned.
+    return PulisciValore(PrimiCaratteri(found, MaxCaratteri));
+}
+
+bool clsIni::SetValue(std::string_view key, std::optional<std::string_view> value) const {
+    if (fileName_.empty()) return false;
+    FileIni ini;
+    std::error_code ec;
+    if (!Leggi(fileName_, ini)) {
+        // Only a file that does not exist yet may be created; its folder must exist.
+        if (std::filesystem::exists(fileName_, ec)) return false;
+        std::filesystem::path parent = std::filesystem::path(fileName_).parent_path();
+        if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) return false;
+    }
+    std::string_view chiave = Trim(key);
+    std::string riga;
+    if (value) {
+        // A line break inside a value would split the line: the reader drops control
+        // characters anyway, so they are not written.
+        riga = std::string(chiave) + "=";
+        for (char c : *value)
+            if (c != '\r' && c != '\n') riga += c;
+    }
+
+    Intervallo sezione = TrovaSezione(ini, applicationKey_);
+    if (sezione.first == std::string::npos) {
+        if (!value) return true;
+        ini.righe.push_back("[" + applicationKey_ + "]");
+        ini.righe.push_back(riga);
+    } else {
+        std::size_t at = TrovaChiave(ini, sezione, chiave);
+        if (at != std::string::npos) {
+            if (value)
+                ini.righe[at] = riga;
+            else
+                ini.righe.erase(ini.righe.begin() + static_cast<std::ptrdiff_t>(at));
+        } else if (value) {
+            // After the section's last non-blank line, so blank separators stay between sections.
+            std::size_t pos = sezione.last;
+            while (pos > sezione.first && Trim(ini.righe[pos - 1]).empty()) --pos;
+            ini.righe.insert(ini.righe.begin() + static_cast<std::ptrdiff_t>(pos), riga);
+        } else {
+            return true;
+        }
+    }
+    std::string out;
+    for (const auto& r : ini.righe) out.append(r).append(ini.aCapo);
+    return ScriviFileAtomico(fileName_, out);
+}
+
+std::string LeggiIni(std::string_view, std::string_view section, std::string_view key,
+                     std::string_view defaultValue) {
+    auto& ini = ctx().IniApp;
+    ini.ApplicationKey(section);
+    return ini.GetValue(key, defaultValue);
+}
+
+void ScriviIni(std::string_view, std::string_view section, std::string_view key,
+               std::optional<std::string_view> value) {
+    auto& ini = ctx().IniApp;
+    ini.ApplicationKey(section);
+    ini.SetValue(key, value);
+}
+
+} // namespace common

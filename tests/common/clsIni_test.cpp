@@ -1,0 +1,136 @@
+#include "common/clsIni.h"
+#include "support/testsupport.h"
+
+#include <gtest/gtest.h>
+
+using common::clsIni;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+
+namespace {
+
+struct Lettura {
+    const char* caso;
+    const char* file; // nullptr: no file at all
+    const char* sezione;
+    const char* chiave;
+    const char* predefinito;
+    std::string atteso;
+};
+
+class Ini : public ::testing::Test {
+protected:
+    void SetUp() override { ini.FileName((dir / "Quintara11.ini").string()); }
+    std::string Contenuto() const { return ReadFile(dir / "Quintara11.ini"); }
+    testsupport::TempDir dir;
+    clsIni ini;
+};
+
+TEST_F(Ini, ReadsFollowThePrivateProfileRules) {
+    const std::string lungo(1500, 'x');
+    const std::string fileLungo = "[S]\r\nK=" + lungo + "\r\n";
+    const Lettura casi[] = {
+        {"missing file gives the default", nullptr, "Options", "Gioco", "0", "0"},
+        {"missing section gives the default", "[Altro]\r\nGioco=2\r\n", "Options", "Gioco", "0", "0"},
+        {"missing key gives the default", "[Options]\r\nAltro=2\r\n", "Options", "Gioco", "0", "0"},
+        {"value found", "[Options]\r\nGioco=2\r\n", "Options", "Gioco", "0", "2"},
+        {"empty value is the empty text, not the default", "[Options]\r\nGioco=\r\n", "Options", "Gioco", "0", ""},
+        {"blanks around names and value", "[ Options ]\r\n  Gioco  =   2 1  \r\n", "Options", "Gioco", "0", "2 1"},
+        {"tab inside a value is dropped", "[S]\r\nK=a\tb\r\n", "S", "K", "", "ab"},
+        {"section and key names ignore letter case", "[options]\r\nGIOCO=2\r\n", "OPTIONS", "gioco", "0", "2"},
+        {"key names may hold blanks", "[Options]\r\nShow Tips at Startup=1\r\n", "Options", "show tips at startup", "0", "1"},
+        {"key of another section is not found", "[A]\r\nK=1\r\n[B]\r\nJ=2\r\n", "B", "K", "d", "d"},
+        {"first of two equal keys wins", "[S]\r\nK=1\r\nK=2\r\n", "S", "K", "", "1"},
+        {"value after the first equals sign", "[S]\r\nUrl=http://x/?a=b\r\n", "S", "Url", "", "http://x/?a=b"},
+        {"a value in quotes comes back without them", "[S]\r\nK=\" a b \"\r\n", "S", "K", "", "a b"},
+        {"line feeds only", "[S]\nK=1\n[T]\nK=2\n", "T", "K", "", "2"},
+        {"default is cleaned too", nullptr, "S", "K", "  d\t ", "d"},
+        {"Windows-1252 file reads as UTF-8", "[S]\r\nK=Citt\xE0\r\n", "S", "K", "", "Citt\xC3\xA0"},
+        {"comment line is no key", "[S]\r\n;K=1\r\n", "S", ";K", "d", "d"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        std::filesystem::remove(dir / "Quintara11.ini");
+        if (c.file) WriteFile(dir / "Quintara11.ini", c.file);
+        ini.ApplicationKey(c.sezione);
+        EXPECT_EQ(ini.GetValue(c.chiave, c.predefinito), c.atteso);
+    }
+    WriteFile(dir / "Quintara11.ini", fileLungo);
+    ini.ApplicationKey("S");
+    EXPECT_EQ(ini.GetValue("K", ""), lungo.substr(0, 999)) << "a long value is cut to 999 characters";
+    WriteFile(dir / "Quintara11.ini", "[S]\r\nK=" + std::string(998, 'x') + "\xC3\xA0\xC3\xA0\r\n");
+    EXPECT_EQ(ini.GetValue("K", ""), std::string(998, 'x') + "\xC3\xA0") << "the cut counts characters, not bytes";
+}
+
+TEST_F(Ini, WritesCreateReplaceAndRemove) {
+    ini.ApplicationKey("Options");
+    EXPECT_TRUE(ini.SetValue("Gioco", "1"));
+    EXPECT_EQ(Contenuto(), "[Options]\r\nGioco=1\r\n") << "first write creates file, section and key";
+
+    EXPECT_TRUE(ini.SetValue("LogFile", "1"));
+    ini.ApplicationKey("Forms");
+    EXPECT_TRUE(ini.SetValue("MainLeft", "120"));
+    ini.ApplicationKey("OPTIONS");
+    EXPECT_TRUE(ini.SetValue("gioco", "2"));
+    EXPECT_EQ(Contenuto(), "[Options]\r\ngioco=2\r\nLogFile=1\r\n[Forms]\r\nMainLeft=120\r\n")
+        << "replaced in place, added at the end of its section, new section at the end";
+
+    EXPECT_TRUE(ini.SetValue("Gioco", ""));
+    EXPECT_EQ(ini.GetValue("Gioco", "d"), "") << "the empty text keeps the key";
+    EXPECT_TRUE(ini.SetValue("Gioco", std::nullopt));
+    EXPECT_EQ(ini.GetValue("Gioco", "d"), "d") << "an absent value removes the key";
+    EXPECT_EQ(Contenuto(), "[Options]\r\nLogFile=1\r\n[Forms]\r\nMainLeft=120\r\n");
+    EXPECT_TRUE(ini.SetValue("Mai", std::nullopt)) << "removing a missing key is no failure";
+
+    EXPECT_TRUE(ini.SetValue("Url", "a\r\nb"));
+    EXPECT_EQ(ini.GetValue("Url", ""), "ab") << "a line break can't split the line";
+
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(e.path().filename(), "Quintara11.ini") << "no temporary file is left behind";
+}
+
+TEST_F(Ini, KeepsTheFileLayoutAndLineBreaks) {
+    WriteFile(dir / "Quintara11.ini", "; settings\n[A]\nK=1\n\n[B]\nJ=2\n");
+    ini.ApplicationKey("A");
+    ASSERT_TRUE(ini.SetValue("New", "x"));
+    EXPECT_EQ(Contenuto(), "; settings\n[A]\nK=1\nNew=x\n\n[B]\nJ=2\n");
+}
+
+TEST_F(Ini, FailsQuietlyWithoutItsFolder) {
+    clsIni altrove;
+    altrove.FileName((dir / "manca/Quintara11.ini").string());
+    altrove.ApplicationKey("S");
+    EXPECT_FALSE(altrove.SetValue("K", "1"));
+    EXPECT_EQ(altrove.GetValue("K", "d"), "d");
+    EXPECT_FALSE(std::filesystem::exists(dir / "manca"));
+    clsIni senzaNome;
+    EXPECT_FALSE(senzaNome.SetValue("K", "1"));
+}
+
+TEST_F(Ini, NamesAreTrimmed) {
+    ini.FileName("  " + (dir / "Quintara11.ini").string() + "  ");
+    ini.ApplicationKey("  Options ");
+    EXPECT_EQ(ini.ApplicationKey(), "Options");
+    EXPECT_EQ(ini.FileName(), (dir / "Quintara11.ini").string());
+}
+
+} // namespace
+
+#include "common/Context.h"
+
+namespace {
+
+TEST(LeggiScriviIni, GoThroughTheOneStoreOfTheContext) {
+    testsupport::TempDir dir;
+    common::ResetContext();
+    common::ctx().IniApp.FileName((dir / "Quintara11.ini").string());
+    common::ScriviIni("Quintara11", "Settings10", "Ruote", "YYYYYYYYYYN");
+    EXPECT_EQ(common::ctx().IniApp.ApplicationKey(), "Settings10");
+    EXPECT_EQ(common::LeggiIni("ignored", "settings10", "RUOTE", "N"), "YYYYYYYYYYN");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "Ruote", "N"), "N");
+    common::ScriviIni("Quintara11", "Settings10", "Ruote", std::nullopt);
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Settings10", "Ruote", "N"), "N");
+    common::ResetContext();
+}
+
+} // namespace
