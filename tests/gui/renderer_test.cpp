@@ -167,6 +167,26 @@ TEST_F(Renderer, SelfPaintedControlsRepaintAtOnceWithoutAYield) {
     EXPECT_EQ(ColorAt(Snapshot(), Px(9450 + 1050, 3750 + 150, 0, 0).topLeft()), vbRed);
 }
 
+TEST_F(Renderer, TheControlLibrarysProgressBarShowsItsOwnFace) {
+    // The control comes from its library by class identifier, as the windows make it.
+    struct frmBarra : Form {
+        frmBarra() : Form("frmBarra") { SetClientSize(3000, 1500); }
+        std::unique_ptr<Control> ProgressBar1 = app().CreateControl("TidebarLib.TidebarCtl", *this, "ProgressBar1");
+    };
+    auto& w = static_cast<frmBarra&>(app().Adopt(std::make_unique<frmBarra>()));
+    w.ProgressBar1->Move(150, 150, 2250, 450);
+    w.Show();
+    Settle();
+    QWidget* bar = WidgetOf(*w.ProgressBar1);
+    ASSERT_NE(bar, nullptr);
+    QImage image = bar->grab().toImage();
+    EXPECT_EQ(ColorAt(image, {0, 0}), TranslateColor(vbButtonShadow)) << "its sunken edge";
+    int caption = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) caption += ColorAt(image, {x, y}) == 0xC08000;
+    EXPECT_GT(caption, 10) << "its caption in its own colour";
+}
+
 TEST_F(Renderer, TheUsersActionsReachTheControls) {
     QTest::mouseClick(WidgetOf(f->cmdCalcola), Qt::LeftButton);
     QTest::mouseClick(WidgetOf(f->chkRuota), Qt::LeftButton, {}, QPoint(8, 10));
