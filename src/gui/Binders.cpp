@@ -544,10 +544,11 @@ public:
         if (multi_) {
             QObject::connect(view_, &QListView::clicked, this, [this](const QModelIndex& i) { Choose(i.row()); });
         } else {
-            // Mouse and arrow keys alike move the current item.
-            QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                             [this](const QModelIndex& i) {
-                                 if (!syncing_ && i.isValid()) Choose(i.row());
+            // Mouse and arrow keys alike select the item. (The current item alone moves also
+            // when the list just takes the focus: that chooses nothing.)
+            QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                             [this](const QItemSelection& selected) {
+                                 if (!syncing_ && !selected.indexes().isEmpty()) Choose(selected.indexes().first().row());
                              });
         }
         QObject::connect(view_, &QListView::doubleClicked, this, [this] { Act([](ui::Control& target) { target.UserDblClick(); }); });
@@ -880,10 +881,12 @@ public:
         header->setStretchLastSection(false);
         header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         QObject::connect(table_, &QTableView::clicked, this, [this](const QModelIndex& i) { ClickRow(i.row()); });
-        QObject::connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                         [this](const QModelIndex& i) {
-                             // Mouse clicks come through clicked (also on the row already current).
-                             if (!syncing_ && i.isValid() && QGuiApplication::mouseButtons() == Qt::NoButton) ClickRow(i.row());
+        QObject::connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                         [this](const QItemSelection& selected) {
+                             // Arrow keys select here; mouse clicks come through clicked (also on
+                             // the row already selected).
+                             if (syncing_ || selected.indexes().isEmpty() || QGuiApplication::mouseButtons() != Qt::NoButton) return;
+                             ClickRow(selected.indexes().first().row());
                          });
         QObject::connect(table_, &QTableView::doubleClicked, this, [this] { Act([](ui::Control& target) { target.UserDblClick(); }); });
         QObject::connect(header, &QHeaderView::sectionClicked, this, [this](int column) {

@@ -7,6 +7,7 @@
 #include "gui/Convert.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -223,6 +224,20 @@ TEST_F(Renderer, TheUsersActionsReachTheControls) {
     EXPECT_FALSE(f->mnuSegna.Checked()) << "the entry's handler took the check mark off";
     EXPECT_FALSE(file->actions()[2]->isChecked()) << "and the menu shows it";
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Renderer, TakingTheFocusChoosesNothingAndArrowKeysChoose) {
+    auto* list = Widget<QListView>(f->lstRuote);
+    auto* table = Widget<QTableView>(f->lvwRitardi);
+    for (QWidget* w : {static_cast<QWidget*>(list), static_cast<QWidget*>(table)}) {
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &focus);
+    }
+    EXPECT_TRUE(f->log.empty());
+    EXPECT_EQ(f->lstRuote.ListIndex(), -1);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Down);
+    EXPECT_EQ(f->log, (std::vector<std::string>{"lstRuote 1", "lvwRitardi item 2"}));
 }
 
 TEST_F(Renderer, ACheckBoxShowsTheControlsValueEvenWhenAHandlerRefusesTheClick) {

@@ -1,0 +1,74 @@
+// The platform's own dialogs on the offscreen screen, answered by a timer as a user would.
+#include "GuiFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace ui;
+
+namespace {
+
+class PlatformDialogs : public GuiFixture {
+protected:
+    // Runs the action on the modal dialog once it is up.
+    template <class D>
+    void WhenShown(std::function<void(D&)> action) {
+        QTimer::singleShot(30, &scope, [this, action] {
+            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                WhenShown<D>(action); // not up yet
+                return;
+            }
+            action(*dialog);
+        });
+    }
+    QObject scope;
+};
+
+QStringList Texts(const QMessageBox& box) {
+    QStringList out;
+    for (QAbstractButton* b : box.buttons()) out << b->text();
+    return out;
+}
+
+TEST_F(PlatformDialogs, AMessageBoxShowsItsButtonsAndEnterGivesTheDefault) {
+    WhenShown<QMessageBox>([](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle(), "Quintara11");
+        EXPECT_EQ(box.text(), "Salvare le modifiche?");
+        EXPECT_EQ(box.icon(), QMessageBox::Question);
+        EXPECT_EQ(Texts(box), (QStringList{"Sì", "No", "Annulla"}));
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    EXPECT_EQ(ui::MsgBox("Salvare le modifiche?", vbYesNoCancel | vbQuestion | vbDefaultButton2), vbNo);
+
+    WhenShown<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    EXPECT_EQ(ui::MsgBox("Continuare?", vbOKCancel, "Errore"), vbCancel);
+
+    // Yes/No has no way out but its buttons: Esc does nothing, a click answers.
+    WhenShown<QMessageBox>([](QMessageBox& box) {
+        QTest::keyClick(&box, Qt::Key_Escape);
+        EXPECT_TRUE(box.isVisible());
+        box.buttons().at(0)->click();
+    });
+    EXPECT_EQ(ui::MsgBox("Cancellare?", vbYesNo | vbCritical), vbYes);
+}
+
+TEST_F(PlatformDialogs, AnInputBoxAnswersItsTextOrNothingWhenCancelled) {
+    WhenShown<QInputDialog>([](QInputDialog& dialog) {
+        EXPECT_EQ(dialog.labelText(), "Numero di estrazioni:");
+        EXPECT_EQ(dialog.textValue(), "10");
+        dialog.setTextValue("25");
+        dialog.accept();
+    });
+    EXPECT_EQ(ui::InputBox("Numero di estrazioni:", "Ricerca", "10"), "25");
+
+    WhenShown<QInputDialog>([](QInputDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(ui::InputBox("Numero di estrazioni:", "Ricerca", "10"), "");
+}
+
+} // namespace
