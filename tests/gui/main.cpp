@@ -6,15 +6,9 @@
 
 #include <cstdlib>
 
-// Leaks inside the system libraries Qt loads (fonts, the platform plugin) are theirs.
+// The event loop library keeps a few blocks of its own until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n"
-           "leak:libQt6Core\n"
-           "leak:libQt6Gui\n"
-           "leak:libQt6Widgets\n"
-           "leak:libqoffscreen\n"
-           "leak:libglib\n"
-           "leak:libdbus\n";
+    return "leak:libglib\n";
 }
 
 // The leak checker misreads the dynamic thread-local storage of libraries Qt loads at
