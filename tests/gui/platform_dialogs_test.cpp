@@ -1,10 +1,14 @@
 // The platform's own dialogs on the offscreen screen, answered by a timer as a user would.
 #include "GuiFixture.h"
 
+#include "ui/Menu.h"
+#include "ui/Platform.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -69,6 +73,38 @@ TEST_F(PlatformDialogs, AnInputBoxAnswersItsTextOrNothingWhenCancelled) {
 
     WhenShown<QInputDialog>([](QInputDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(ui::InputBox("Numero di estrazioni:", "Ricerca", "10"), "");
+}
+
+TEST_F(PlatformDialogs, APopupMenuShowsTheVisibleEntriesAndClicksTheChosenOne) {
+    struct frmMenu : Form {
+        frmMenu() : Form("frmMenu") {}
+        Menu mnuPopup{*this, "mnuPopup", "Popup"};
+        Menu mnuCopia{mnuPopup, "mnuCopia", "&Copia"};
+        Menu mnuNascosta{mnuPopup, "mnuNascosta", "Nascosta"};
+        Menu mnuSep{mnuPopup, "mnuSep", "-"};
+        Menu mnuStampa{mnuPopup, "mnuStampa", "&Stampa"};
+    };
+    auto& f = static_cast<frmMenu&>(app().Adopt(std::make_unique<frmMenu>()));
+    f.Show();
+    f.mnuNascosta.SetVisible(false);
+    std::vector<std::string> clicked;
+    f.mnuCopia.Click = [&] { clicked.push_back("Copia"); };
+    f.mnuStampa.Click = [&] { clicked.push_back("Stampa"); };
+    QTimer::singleShot(50, &scope, [] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(popup, nullptr);
+        QStringList texts;
+        for (QAction* a : popup->actions()) texts << (a->isSeparator() ? "-" : a->text());
+        EXPECT_EQ(texts, (QStringList{"&Copia", "-", "&Stampa"}));
+        popup->setActiveAction(popup->actions().last());
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+    // Should the check above fail, the menu still closes and the test ends.
+    QTimer::singleShot(3000, &scope, [] {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+    ui::PopupMenu(f.mnuPopup);
+    EXPECT_EQ(clicked, std::vector<std::string>{"Stampa"});
 }
 
 } // namespace
