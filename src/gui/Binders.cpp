@@ -72,6 +72,13 @@ void SetRoles(QWidget* w, QPalette::ColorRole backRole, QColor back, QPalette::C
 
 QDate DateOf(std::int32_t serial) { return QDate(1899, 12, 30).addDays(serial); }
 
+// "#n": a list's item by its number, as UserSet takes it.
+std::string ItemNumber(int row) {
+    std::string item(1, '#');
+    item += std::to_string(row);
+    return item;
+}
+
 const QImage& CachedImage(const std::string& file) {
     static std::map<std::string, QImage> cache;
     auto it = cache.find(file);
@@ -95,7 +102,11 @@ void Binder::SetWidget(QWidget* widget) {
     widget_ = widget;
     widget->installEventFilter(this);
     std::string name = control_->Name();
-    if (control_->Index() >= 0) name += "(" + std::to_string(control_->Index()) + ")";
+    if (control_->Index() >= 0) {
+        name += '(';
+        name += std::to_string(control_->Index());
+        name += ')';
+    }
     widget->setObjectName(Q(name));
 }
 
@@ -582,7 +593,7 @@ protected:
 
 private:
     void Choose(int row) {
-        std::string item = "#" + std::to_string(row);
+        std::string item = ItemNumber(row);
         Act([&](ui::Control& target) { target.UserSet(item); });
         if (control_) Sync();
     }
@@ -599,7 +610,7 @@ public:
         combo_->setEditable(c.Style != 2);
         combo_->setInsertPolicy(QComboBox::NoInsert);
         QObject::connect(combo_, qOverload<int>(&QComboBox::activated), this, [this](int row) {
-            std::string item = "#" + std::to_string(row);
+            std::string item = ItemNumber(row);
             Act([&](ui::Control& target) { target.UserSet(item); });
             if (control_) Sync();
         });
