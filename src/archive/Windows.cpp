@@ -1,5 +1,6 @@
 #include "archive/Windows.h"
 
+#include "archive/frmAggiornamenti.h"
 #include "archive/frmInputEstrazioni.h"
 #include "ui/App.h"
 
@@ -17,6 +18,7 @@ void Registra(ui::Instancing instancing) {
 void RegisterArchiveWindows() {
     // Each part of the archive windows adds its registrations here.
     Registra<frmInputEstrazioni>(ui::Instancing::Single);
+    Registra<frmAggiornamenti>(ui::Instancing::Single);
 }
 
 } // namespace archive
