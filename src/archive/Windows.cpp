@@ -2,6 +2,7 @@
 
 #include "archive/frmGraficoSomme.h"
 #include "archive/frmSommeDistanze.h"
+#include "archive/frmSommeDistanzeMeltrani.h"
 #include "ui/App.h"
 
 #include <memory>
@@ -12,6 +13,8 @@ void RegisterArchiveWindows() {
     // Each part of the archive windows adds its registrations here.
     ui::app().RegisterForm(frmSommeDistanze::FormName, ui::Instancing::Single,
                            [] { return std::make_unique<frmSommeDistanze>(); });
+    ui::app().RegisterForm(frmSommeDistanzeMeltrani::FormName, ui::Instancing::Single,
+                           [] { return std::make_unique<frmSommeDistanzeMeltrani>(); });
     ui::app().RegisterForm(frmGraficoSomme::FormName, ui::Instancing::Single,
                            [] { return std::make_unique<frmGraficoSomme>(); });
 }
