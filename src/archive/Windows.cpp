@@ -1,5 +1,6 @@
 #include "archive/Windows.h"
 
+#include "archive/frmDecCadFig.h"
 #include "archive/frmGraficoSomme.h"
 #include "archive/frmSommeDistanze.h"
 #include "archive/frmSommeDistanzeMeltrani.h"
@@ -15,6 +16,8 @@ void RegisterArchiveWindows() {
                            [] { return std::make_unique<frmSommeDistanze>(); });
     ui::app().RegisterForm(frmSommeDistanzeMeltrani::FormName, ui::Instancing::Single,
                            [] { return std::make_unique<frmSommeDistanzeMeltrani>(); });
+    ui::app().RegisterForm(frmDecCadFig::FormName, ui::Instancing::Single,
+                           [] { return std::make_unique<frmDecCadFig>(); });
     ui::app().RegisterForm(frmGraficoSomme::FormName, ui::Instancing::Single,
                            [] { return std::make_unique<frmGraficoSomme>(); });
 }

@@ -1,4 +1,5 @@
 #include "archive/Windows.h"
+#include "archive/frmDecCadFig.h"
 #include "archive/frmGraficoSomme.h"
 #include "archive/frmSommeDistanze.h"
 #include "common/ArchivioLotto.h"
@@ -117,4 +118,21 @@ TEST_F(SommeDistanzeFinestra, PrintoutAndReport) {
     EXPECT_NE(testo.find("\r\n     Bari      |45 45|46 44|"), std::string::npos);
     const auto fileDialog = platform.EventsOf("ShowSave");
     ASSERT_FALSE(fileDialog.empty());
+}
+
+TEST_F(SommeDistanzeFinestra, DecineCadenzeFigureSummary) {
+    auto& f = ui::form<archive::frmDecCadFig>();
+    std::array<int, 55> numeri{};
+    numeri[0] = 90;
+    f.Riempi(numeri);
+    EXPECT_EQ(f.txtEstratto[1].Text(), "8");
+    EXPECT_EQ(f.txtEstratto[101].Text(), "0");
+    EXPECT_EQ(f.txtEstratto[201].Text(), "9");
+    EXPECT_EQ(f.txtEstratto[55].Text(), "-1"); // an empty box
+    EXPECT_EQ(f.txtTotale[0].Text(), "-2");    // 8 less ten missing numbers
+    // Cadenze and figure columns 2..5 are all 0: they coincide at 0, coloured but never listed.
+    EXPECT_EQ(f.txtTotale[6].BackColor(), 0xFFu);
+    EXPECT_EQ(f.lblPrevisione.Caption(), "Nessuna previsione");
+    EXPECT_EQ(f.lblSigla[0].Caption(), "NZ");
+    EXPECT_EQ(f.lblSigla[21].Caption(), "BA");
 }
