@@ -136,3 +136,15 @@ TEST_F(SommeDistanzeFinestra, DecineCadenzeFigureSummary) {
     EXPECT_EQ(f.lblSigla[0].Caption(), "NZ");
     EXPECT_EQ(f.lblSigla[21].Caption(), "BA");
 }
+
+TEST_F(SommeDistanzeFinestra, ChartPrintGivesBackTheWidth) {
+    auto& g = ui::form<archive::frmGraficoSomme>();
+    g.Show(ui::vbModeless);
+    g.Riempi("Bari - Ambo 1 - 2", {{"01/01/20", "45", "-"}});
+    const int larghezza = g.Width();
+    g.cmdStampa.Click(); // no dialog
+    EXPECT_EQ(platform.Documents().size(), 1u);
+    EXPECT_EQ(g.Width(), larghezza);
+    EXPECT_EQ(g.MSChart1.Width(), larghezza - 175);
+    EXPECT_EQ(g.MSChart1.Value(1, 2), 0); // a "-" cell has no value
+}
