@@ -1,24 +1,24 @@
 #include "archive/Windows.h"
 
 #include "archive/frmAggiornamenti.h"
+#include "archive/frmDecCadFig.h"
+#include "archive/frmGraficoSomme.h"
 #include "archive/frmInputEstrazioni.h"
+#include "archive/frmSommeDistanze.h"
+#include "archive/frmSommeDistanzeMeltrani.h"
 #include "ui/App.h"
-
-#include <memory>
 
 namespace archive {
 
-namespace {
-template <class T>
-void Registra(ui::Instancing instancing) {
-    ui::app().RegisterForm(T::FormName, instancing, [] { return std::make_unique<T>(); });
-}
-} // namespace
-
 void RegisterArchiveWindows() {
-    // Each part of the archive windows adds its registrations here.
-    Registra<frmInputEstrazioni>(ui::Instancing::Single);
-    Registra<frmAggiornamenti>(ui::Instancing::Single);
+    // Archive maintenance
+    ui::RegisterForm<frmInputEstrazioni>(ui::Instancing::Single);
+    ui::RegisterForm<frmAggiornamenti>(ui::Instancing::Single);
+    // Archive browser
+    ui::RegisterForm<frmSommeDistanze>(ui::Instancing::Single);
+    ui::RegisterForm<frmSommeDistanzeMeltrani>(ui::Instancing::Single);
+    ui::RegisterForm<frmDecCadFig>(ui::Instancing::Single);
+    ui::RegisterForm<frmGraficoSomme>(ui::Instancing::Single);
 }
 
 } // namespace archive

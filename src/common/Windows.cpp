@@ -10,21 +10,12 @@
 
 namespace common {
 
-namespace {
-
-template <class T>
-void Registra() {
-    ui::app().RegisterForm(T::FormName, ui::Instancing::Single, [] { return std::make_unique<T>(); });
-}
-
-} // namespace
-
 void RegisterCommonWindows() {
-    Registra<frmDati>();
-    Registra<frmStoppaElaborazioni>();
-    Registra<frmElaborazioni>();
-    Registra<frmFormazioniParticolari>();
-    Registra<frmFormazioniParticolariRitFre>();
+    ui::RegisterForm<frmDati>(ui::Instancing::Single);
+    ui::RegisterForm<frmStoppaElaborazioni>(ui::Instancing::Single);
+    ui::RegisterForm<frmElaborazioni>(ui::Instancing::Single);
+    ui::RegisterForm<frmFormazioniParticolari>(ui::Instancing::Single);
+    ui::RegisterForm<frmFormazioniParticolariRitFre>(ui::Instancing::Single);
     ctx().AggiornaPannelloDati = frmDati::SeguiUltimaEstrazione;
 }
 

@@ -20,31 +20,22 @@
 
 namespace shell {
 
-namespace {
-
-template <class T>
-void Registra(ui::Instancing instancing) {
-    ui::app().RegisterForm(T::FormName, instancing, [] { return std::make_unique<T>(); });
-}
-
-} // namespace
-
 void RegisterShellWindows() {
     using ui::Instancing;
-    Registra<frmMain>(Instancing::Single);
-    Registra<frmEsclusioni>(Instancing::Single);
-    Registra<frmOpzioni>(Instancing::Single);
-    Registra<frmColori>(Instancing::Single);
-    Registra<frmTip>(Instancing::Single);
-    Registra<frmAboutMe>(Instancing::Single);
-    Registra<frmUrl>(Instancing::Single);
-    Registra<frmAvviso>(Instancing::Single);
-    Registra<frmMessaggi>(Instancing::Single);
-    Registra<frmProbabiliAbbinamenti>(Instancing::Single);
-    Registra<frmTendenza>(Instancing::NewPerOpen);
-    Registra<frmTabelline>(Instancing::NewPerOpen);
-    Registra<frmAnalisi>(Instancing::Single);
-    Registra<frmDescrizione>(Instancing::Single);
+    ui::RegisterForm<frmMain>(Instancing::Single);
+    ui::RegisterForm<frmEsclusioni>(Instancing::Single);
+    ui::RegisterForm<frmOpzioni>(Instancing::Single);
+    ui::RegisterForm<frmColori>(Instancing::Single);
+    ui::RegisterForm<frmTip>(Instancing::Single);
+    ui::RegisterForm<frmAboutMe>(Instancing::Single);
+    ui::RegisterForm<frmUrl>(Instancing::Single);
+    ui::RegisterForm<frmAvviso>(Instancing::Single);
+    ui::RegisterForm<frmMessaggi>(Instancing::Single);
+    ui::RegisterForm<frmProbabiliAbbinamenti>(Instancing::Single);
+    ui::RegisterForm<frmTendenza>(Instancing::NewPerOpen);
+    ui::RegisterForm<frmTabelline>(Instancing::NewPerOpen);
+    ui::RegisterForm<frmAnalisi>(Instancing::Single);
+    ui::RegisterForm<frmDescrizione>(Instancing::Single);
 }
 
 } // namespace shell

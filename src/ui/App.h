@@ -149,6 +149,12 @@ T& form() {
     return made;
 }
 
+// Registers window type T under its own name (T::FormName) with the form factory.
+template <class T>
+void RegisterForm(Instancing instancing) {
+    app().RegisterForm(T::FormName, instancing, [] { return std::make_unique<T>(); });
+}
+
 // True when a form of type T is loaded; does not load it.
 template <class T>
 bool isLoaded() {
