@@ -1,6 +1,7 @@
 #include "archive/EvidenziaElenco.h"
 
 #include "archive/modIndiceMensile.h"
+#include "common/Lotto.h"
 
 namespace archive {
 
@@ -34,7 +35,7 @@ std::vector<ColoreCella> EvidenziaElenco(const std::vector<std::array<std::int32
         x.ForeColor = t.ColoriTestoElenco[static_cast<std::size_t>(tavolozza)];
         x.Bold = true;
     };
-    auto segnaDecina = [&](int r, int c) { segna(r, c, DecinaIndice(num(r, c))); };
+    auto segnaDecina = [&](int r, int c) { segna(r, c, common::DecinaIndice(num(r, c))); };
 
     rigaChiara = !rigaChiara;
     for (int r = 0; r < righe; ++r) {
@@ -76,7 +77,7 @@ std::vector<ColoreCella> EvidenziaElenco(const std::vector<std::array<std::int32
                 };
                 if (scelta.TipoEvidenziazione == 1) {
                     for (int n = 1; n <= 90; ++n)
-                        if (doppio(n)) segnaNumero(n, DecinaIndice(n));
+                        if (doppio(n)) segnaNumero(n, common::DecinaIndice(n));
                     continue;
                 }
                 for (int s = 1; s <= 89; ++s)

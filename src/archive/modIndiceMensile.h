@@ -37,9 +37,6 @@ std::int32_t CalcolaIndiceMensile();
 void ImpostaColoriElenco(TabelleElenco& t);
 void ImpostaColoriElenco();
 
-// 1-10 -> 0 ... 81-90 -> 8.
-inline int DecinaIndice(int n) { return n < 1 ? 0 : (n - 1) / 10; }
-
 // The index column of a grid row: "U" before the monthly index of a month's last draw.
 std::string TestoIndiceMensile(std::int32_t indice);
 

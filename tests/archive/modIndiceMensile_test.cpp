@@ -1,5 +1,6 @@
 #include "archive/modIndiceMensile.h"
 
+#include "common/Lotto.h"
 #include "vb/vb.h"
 
 #include <gtest/gtest.h>
@@ -64,8 +65,8 @@ TEST(IndiceMensile, ColourTablesAreTheFixedOnes) {
     EXPECT_EQ(t.ColoriTestoElenco[4], 0u);
     EXPECT_EQ(t.ColoriRuoteElenco[0], 0u);
     EXPECT_EQ(t.ColoriRuoteElenco[11], 8438015u);
-    EXPECT_EQ(archive::DecinaIndice(10), 0);
-    EXPECT_EQ(archive::DecinaIndice(81), 8);
+    EXPECT_EQ(common::DecinaIndice(10), 0);
+    EXPECT_EQ(common::DecinaIndice(81), 8);
 }
 
 } // namespace
