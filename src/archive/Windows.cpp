@@ -2,6 +2,8 @@
 
 #include "archive/frmAggiornamenti.h"
 #include "archive/frmDecCadFig.h"
+#include "archive/frmElenco.h"
+#include "archive/frmEvidenziaElenco.h"
 #include "archive/frmGraficoSomme.h"
 #include "archive/frmInputEstrazioni.h"
 #include "archive/frmSommeDistanze.h"
@@ -19,6 +21,9 @@ void RegisterArchiveWindows() {
     ui::RegisterForm<frmSommeDistanzeMeltrani>(ui::Instancing::Single);
     ui::RegisterForm<frmDecCadFig>(ui::Instancing::Single);
     ui::RegisterForm<frmGraficoSomme>(ui::Instancing::Single);
+    // Draw lists
+    ui::RegisterForm<frmElenco>(ui::Instancing::Single);
+    ui::RegisterForm<frmEvidenziaElenco>(ui::Instancing::Single);
 }
 
 } // namespace archive

@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -223,6 +224,13 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn:
         FocusIn();
         return false;
+    case QEvent::Wheel: {
+        // Windows that scroll by the wheel hook MouseWheel; one call per wheel event.
+        if (!control_->MouseWheel) return false;
+        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        Act([&](ui::Control& target) { target.UserMouseWheel(delta); });
+        return true;
+    }
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         pressedInside_ = mouse->button() == Qt::LeftButton;

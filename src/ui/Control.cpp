@@ -153,6 +153,13 @@ bool Control::UserMouseDown(int button, float x, float y) {
     return true;
 }
 
+bool Control::UserMouseWheel(int delta) {
+    if (!MouseWheel || !AcceptsInput()) return false;
+    HandlerFrame frame;
+    Raise(MouseWheel, delta);
+    return true;
+}
+
 bool Control::UserSet(const std::string& value) {
     (void)value;
     return false;

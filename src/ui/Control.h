@@ -97,12 +97,16 @@ public:
     std::function<void(int Button, int Shift, float X, float Y)> MouseDown;
     std::function<void(int Button, int Shift, float X, float Y)> MouseUp;
     std::function<void(int Button, int Shift, float X, float Y)> MouseMove;
+    // Raised once per wheel message; windows that scroll by the wheel hook it.
+    std::function<void(int Delta)> MouseWheel;
 
     // The user's actions. Each answers false when the control ignored it.
     virtual bool UserClick();
     bool UserDblClick();
     bool UserKeyPress(int keyAscii);
     bool UserMouseDown(int button, float x, float y);
+    // One wheel message over the control: +120 a notch away from the user, -120 towards.
+    bool UserMouseWheel(int delta);
     // Sets the control from text, as the user would: check boxes take 0/1, lists an item's
     // text or "#n" for an index, text boxes the text.
     virtual bool UserSet(const std::string& value);
