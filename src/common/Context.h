@@ -41,6 +41,13 @@ struct StatoRestrizioni {
     std::string GiornoDal = "1", GiornoAl = "31";
 };
 
+// A box of a bet slip: twips on the printer page, from the corner of the printable area.
+struct Casella {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    bool operator==(const Casella&) const = default;
+};
+
 struct Context {
     Context();
 
@@ -109,6 +116,12 @@ struct Context {
         std::int32_t Indice = 0;
     };
     std::function<void(const std::optional<UltimaEstrazione>&)> AggiornaPannelloDati;
+
+    // The boxes of the bet slip set up last; every slip print fills them before its first dot.
+    std::array<Casella, 91> CaselleNumeri{};                   // number n, 1 to 90
+    std::array<Casella, 12> CaselleRuote{};                    // 0 Tutte, 1-10 Bari to Venezia, 11 Nazionale
+    std::array<std::array<Casella, 19>, 11> CaselleImporti{}; // Lotto (row 1-7, column 0-12); 10eLotto (box 1-6, 0)
+    std::array<Casella, 6> CasellePosizioni{};                 // Estratto determinato 1 to 5
 };
 
 Context& ctx();
