@@ -1,5 +1,6 @@
 #include "bets/EasyPrint.h"
 
+#include "bets/modStampaSchedina.h"
 #include "common/Errore.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -13,18 +14,6 @@ namespace bets {
 namespace {
 
 ui::Printer& P() { return ui::ThePrinter(); }
-
-// The number and description of the failure in flight.
-std::pair<int, std::string> ErroreInCorso() {
-    try {
-        throw;
-    } catch (const ui::PrinterError& e) {
-        return {e.Number, e.what()};
-    } catch (...) {
-        auto err = common::ErroreCorrente();
-        return {err.Numero, err.Descrizione};
-    }
-}
 
 std::string_view TrimSpazi(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -144,8 +133,8 @@ void EasyPrint::Stampa(Allineamento allineamento, float XPos, float YPos, std::s
             p.Print(riga);
         }
     } catch (...) {
-        auto [numero, descrizione] = ErroreInCorso();
-        MostraErroreStampa(numero, descrizione);
+        auto err = ErroreStampa();
+        MostraErroreStampa(err.Numero, err.Descrizione);
     }
 }
 
@@ -179,8 +168,8 @@ void EasyPrint::PrintShape(float StartX, float StartY, float ObjWidth, float Obj
         p.CurrentX = X + w;
         p.CurrentY = Y + h;
     } catch (...) {
-        auto [numero, descrizione] = ErroreInCorso();
-        MostraErroreStampa(numero, descrizione);
+        auto err = ErroreStampa();
+        MostraErroreStampa(err.Numero, err.Descrizione);
     }
 }
 
@@ -191,8 +180,8 @@ void EasyPrint::PrintPicture(float StartX, float StartY, std::shared_ptr<const u
         P().PaintPicture(std::move(objPicture), StartX + offsetX_, StartY + offsetY_, Width > 0 ? Width : 0,
                          Height > 0 ? Height : 0);
     } catch (...) {
-        auto [numero, descrizione] = ErroreInCorso();
-        MostraErroreStampa(numero, descrizione);
+        auto err = ErroreStampa();
+        MostraErroreStampa(err.Numero, err.Descrizione);
     }
 }
 

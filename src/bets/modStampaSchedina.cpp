@@ -50,8 +50,9 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-// The number a text holds whole, with a point or a comma before its decimals.
-std::optional<double> NumeroIntero(std::string_view testo) {
+} // namespace
+
+std::optional<double> NumeroDaTesto(std::string_view testo) {
     testo = Trim(testo);
     std::string numero;
     std::size_t i = 0;
@@ -73,8 +74,6 @@ std::optional<double> NumeroIntero(std::string_view testo) {
     return vb::Val(numero);
 }
 
-} // namespace
-
 std::string ChiaveSchedina(Misura misura, Schedina schedina) {
     return std::string(NomeMisura(misura)) + static_cast<char>(schedina);
 }
@@ -94,10 +93,8 @@ std::int32_t LeggiMisuraSchedina(Misura misura, Schedina schedina) {
     return vb::CLng(vb::Val(LeggiTestoSchedina(misura, schedina)));
 }
 
-bool TestoNumerico(std::string_view testo) { return NumeroIntero(testo).has_value(); }
-
 std::int32_t ConvertiIntero(std::string_view testo) {
-    auto numero = NumeroIntero(testo);
+    auto numero = NumeroDaTesto(testo);
     if (!numero) common::SollevaErrore(13);
     try {
         return vb::CLng(*numero);
@@ -190,6 +187,16 @@ std::optional<std::vector<int>> ScomponiImporto(Importo importo, std::span<const
     };
     if (cerca(cerca, 0, importo)) return scelte;
     return std::nullopt;
+}
+
+common::Errore ErroreStampa() {
+    try {
+        throw;
+    } catch (const ui::PrinterError& e) {
+        return {e.Number, e.what()};
+    } catch (...) {
+        return common::ErroreCorrente();
+    }
 }
 
 std::string MessaggioImportoNonStampabile(Importo importo) {

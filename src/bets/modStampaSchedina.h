@@ -4,6 +4,7 @@
 // the job that gives the printer its settings back, and the marking of a stake as a sum
 // of the slip's amount boxes.
 #include "bets/Importo.h"
+#include "common/Errore.h"
 
 #include "ui/Printer.h"
 
@@ -44,11 +45,12 @@ std::string LeggiTestoSchedina(Misura misura, Schedina schedina);
 // The measure as the layouts read it: the leading number of the stored text (0 when there
 // is none, also for a key present with an empty value), to the nearest whole, halves to even.
 std::int32_t LeggiMisuraSchedina(Misura misura, Schedina schedina);
-// A text that must be a number ("1728", " 12000.5 ", "-3,5") as a whole number, halves to
-// even; anything else raises error 13, the runtime's conversion error.
+// The number a text holds whole ("1728", " 12000.5 ", "-3,5": blanks around it, a point or
+// a comma before its decimals); nothing for any other text.
+std::optional<double> NumeroDaTesto(std::string_view testo);
+// Such a text as a whole number, halves to even; any other text raises error 13, the
+// runtime's conversion error.
 std::int32_t ConvertiIntero(std::string_view testo);
-// Whether the text is such a number.
-bool TestoNumerico(std::string_view testo);
 
 // A filled black dot of the printer's line width, centred on (x, y) twips.
 void StampaPunto(std::int32_t x, std::int32_t y);
@@ -94,6 +96,10 @@ private:
 // at each step when it comes out exact, else the exact combination that takes the largest
 // boxes; nothing when no combination makes the stake. A stake of 0 or less takes no box.
 std::optional<std::vector<int>> ScomponiImporto(Importo importo, std::span<const Importo> tagli);
+// Inside a catch block: the failure in flight as the print routines report it, printer
+// errors with their own number.
+common::Errore ErroreStampa();
+
 // The message for a stake that the slip cannot show.
 std::string MessaggioImportoNonStampabile(Importo importo);
 

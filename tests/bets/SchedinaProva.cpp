@@ -13,6 +13,7 @@ void Stampa::SetUp() {
     common::ResetContext();
     ui::app().Reset();
     ui::app().SetPlatform(&platform);
+    ui::app().SetErrorReporter([this](const ui::HandlerError& e) { errors.push_back(e); });
     common::ctx().PercorsoApp = dir.path();
     std::filesystem::create_directories(dir / "IniFile");
     common::ctx().IniApp.FileName((dir / "IniFile/Quintara11.ini").string());

@@ -3,6 +3,7 @@
 // its start state; helpers that read the dots a slip print drew.
 #include "common/Context.h"
 #include "support/testsupport.h"
+#include "ui/App.h"
 #include "ui/DrawOps.h"
 #include "ui/HeadlessPlatform.h"
 #include "ui/Printer.h"
@@ -30,6 +31,8 @@ protected:
     testsupport::TempDir dir;
     ui::HeadlessPlatform platform;
     ui::PrinterSettings printerStart;
+    // Errors that escaped the windows' handlers.
+    std::vector<ui::HandlerError> errors;
 };
 
 // A dot's place as (x, y).
