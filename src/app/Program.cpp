@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "common/Windows.h"
 #include "script/Runner.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -9,6 +10,7 @@ namespace quintara {
 
 void RegisterWindows() {
     // Each subsystem adds its windows here as it is built.
+    common::RegisterCommonWindows();
 }
 
 void StartHeadless(script::Runner&) { RegisterWindows(); }

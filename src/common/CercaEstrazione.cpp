@@ -23,14 +23,12 @@ const char* const MessaggioFormato =
 void Rifiuta(std::string_view messaggio) {
     ui::MsgBox(std::string(messaggio), ui::vbExclamation);
     ctx().ErroreData = true;
-    ctx().ElaborazioneInCorso = false;
 }
 
 // An archive that can't answer (empty, or dates out of order) is damaged.
 void RifiutaArchivio(const std::filesystem::path& file, std::string_view predefinito) {
     MessaggioFileCorrotto(file.empty() ? PercorsoFile(predefinito).string() : file.string());
     ctx().ErroreData = true;
-    ctx().ElaborazioneInCorso = false;
 }
 
 template <class Record>

@@ -15,7 +15,12 @@
 #include "common/RecordAnno.h"
 #include "common/RecordEstrazione.h"
 #include "common/RecordSuperEnalotto.h"
+#include "common/cHtmlHelp.h"
 #include "common/clsIni.h"
+
+namespace ui {
+class Form;
+}
 
 namespace common {
 
@@ -42,10 +47,28 @@ struct StatoRestrizioni {
 };
 
 // A box of a bet slip: twips on the printer page, from the corner of the printable area.
-struct Casella {
+struct CasellaSchedina {
     std::int32_t X = 0;
     std::int32_t Y = 0;
-    bool operator==(const Casella&) const = default;
+    bool operator==(const CasellaSchedina&) const = default;
+};
+
+// The colours of the current game as last read, decimal colour texts.
+struct ColoriCorrenti {
+    std::string ColoreForm, ColoreEtichette, ColoreListe;
+};
+
+// The draw restrictions folded into two look-ups, rebuilt by SettaRestrizioni with
+// the tables: a draw passes when its weekday byte and its day and month pass.
+struct FiltroEstrazioni {
+    bool Attivo = false;                             // any draw restriction on
+    std::array<bool, 256> Giorno{};                  // by the weekday digit's byte
+    std::array<std::array<bool, 32>, 13> GiornoMese{}; // [month][day]: day range, months and period together
+};
+
+// Re-entry guards of the four wheel check-box routines.
+struct BloccoClickRuote {
+    bool Ruote = false, Ruota = false, ConNazionale = false, Giocate = false;
 };
 
 struct Context {
@@ -92,8 +115,33 @@ struct Context {
     bool ErroreData = false;
     std::int32_t EstrazioneTrovata = 0;
     std::int32_t DataEstrazioneTrovata = 0; // date serial
-    // A calculation is running.
-    bool ElaborazioneInCorso = false;
+    // Searches under way that show frmElaborazioni (or none): a count kept by
+    // GuardiaElaborazione, so two running jobs never lower each other's flag. Non-zero
+    // means busy: the main window and the stop window refuse the user's close.
+    int ElaborazioneInCorso = 0;
+    // Set by the stop button of frmElaborazioni; the searches poll it.
+    bool ElaborazioneAnnullata = false;
+    // Calculations under way that show frmStoppaElaborazioni, counted the same way; their
+    // calculate buttons do nothing while it is non-zero.
+    int ElaborazioneAttiva = 0;
+    // Set by the stop button of frmStoppaElaborazioni; VerificaStop acts on it.
+    bool StopRichiesto = false;
+
+    // The window the search-settings routines work on; each window sets it when it loads.
+    ui::Form* FormCorrente = nullptr;
+    // Passed by every window to PosizionaForm; nothing sets it.
+    bool PosizioneCentrata = false;
+    ColoriCorrenti Colori;
+
+    // Wheel, position and period selection.
+    bool CaricamentoImpostazioni = false;
+    BloccoClickRuote BloccoClick;
+    std::int32_t IndiceInizioRicerca = 0, IndiceFineRicerca = 0;
+    std::int32_t EstrazioneDa = 0, EstrazioneA = 0;
+    std::string TestoPosizioniDeterminate;
+
+    // The help file of the program, set up at start-up.
+    cHtmlHelp Guida;
 
     // Search restrictions of the current game.
     StatoRestrizioni Restrizioni;
@@ -102,6 +150,7 @@ struct Context {
     std::array<bool, 13> MesiConsentiti{};        // 1..12
     std::array<bool, 367> GiorniAnnoConsentiti{}; // day 0 = 1 January, on the calendar of 2001
     std::int16_t QuantiNumeriConsentiti = 90;
+    FiltroEstrazioni Filtro;
 
     // Combination counts of the progress percentages, entries 0..90.
     std::array<double, 91> TabellaCombinazioni{};
@@ -118,10 +167,10 @@ struct Context {
     std::function<void(const std::optional<UltimaEstrazione>&)> AggiornaPannelloDati;
 
     // The boxes of the bet slip set up last; every slip print fills them before its first dot.
-    std::array<Casella, 91> CaselleNumeri{};                   // number n, 1 to 90
-    std::array<Casella, 12> CaselleRuote{};                    // 0 Tutte, 1-10 Bari to Venezia, 11 Nazionale
-    std::array<std::array<Casella, 19>, 11> CaselleImporti{}; // Lotto (row 1-7, column 0-12); 10eLotto (box 1-6, 0)
-    std::array<Casella, 6> CasellePosizioni{};                 // Estratto determinato 1 to 5
+    std::array<CasellaSchedina, 91> CaselleNumeri{};                   // number n, 1 to 90
+    std::array<CasellaSchedina, 12> CaselleRuote{};                    // 0 Tutte, 1-10 Bari to Venezia, 11 Nazionale
+    std::array<std::array<CasellaSchedina, 19>, 11> CaselleImporti{}; // Lotto (row 1-7, column 0-12); 10eLotto (box 1-6, 0)
+    std::array<CasellaSchedina, 6> CasellePosizioni{};                 // Estratto determinato 1 to 5
 };
 
 Context& ctx();

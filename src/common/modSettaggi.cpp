@@ -1,7 +1,11 @@
+// The settings sections of the current game and the search restrictions.
 #include "common/modSettaggi.h"
 
 #include "common/Context.h"
+#include "common/Errore.h"
 #include "common/clsIni.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -10,27 +14,155 @@ namespace common {
 
 namespace {
 
-int Cifre(std::string_view s) {
-    int v = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return -1;
-        v = v * 10 + (c - '0');
+const std::string TuttiINumeri(90, '1');
+const std::string TuttiIGiorni(7, 'Y');
+const std::string TuttiIMesi(12, 'Y');
+
+std::string Minuscolo(std::string s) {
+    for (char& ch : s)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
+    return s;
+}
+
+// The restriction section of the current game, every key with the default that
+// SettaRestrizioni reads, so that the describers name exactly what the tests apply.
+struct Sezione {
+    std::string Numero, Numeri, Giorno, Giorni, Mese, Mesi, Periodo, Dal, Al, DalAl, GiornoDal, GiornoAl;
+};
+
+Sezione LeggiSezione() {
+    const std::string s = SezioneRestrizioni();
+    auto leggi = [&](const char* key, const std::string& predefinito) {
+        return LeggiIni("Quintara11", s, key, predefinito);
+    };
+    Sezione r;
+    r.Giorno = leggi("Giorno", "N");
+    r.Giorni = leggi("Giorni", TuttiIGiorni);
+    r.Mese = leggi("Mese", "N");
+    r.Mesi = leggi("Mesi", TuttiIMesi);
+    r.Periodo = leggi("Periodo", "N");
+    r.Numero = leggi("Numero", "N");
+    r.DalAl = leggi("DalAl", "N");
+    r.Numeri = leggi("Numeri", TuttiINumeri);
+    r.Dal = leggi("Dal", "01" + NomeMeseRestrizioni(1));
+    r.Al = leggi("Al", "31" + NomeMeseRestrizioni(12));
+    r.GiornoDal = "1";
+    r.GiornoAl = "31";
+    if (r.DalAl == "Y") {
+        r.GiornoDal = leggi("GiornoDal", "1");
+        r.GiornoAl = leggi("GiornoAl", "31");
     }
-    return v;
+    return r;
 }
 
-// Month names as the settings store them: "gennaio" ... "dicembre".
-std::string MeseMinuscolo(int mese) {
-    std::string nome = vb::NomeMese(mese);
-    if (!nome.empty() && nome[0] >= 'A' && nome[0] <= 'Z') nome[0] = static_cast<char>(nome[0] + 32);
-    return nome;
+void Aggiorna(StatoRestrizioni& stato, const Sezione& r) {
+    stato.Numero = r.Numero;
+    stato.Giorno = r.Giorno;
+    stato.Giorni = r.Giorni;
+    stato.Mese = r.Mese;
+    stato.Mesi = r.Mesi;
+    stato.Periodo = r.Periodo;
+    stato.DalAl = r.DalAl;
+    stato.GiornoDal = r.GiornoDal;
+    stato.GiornoAl = r.GiornoAl;
 }
 
-bool Bisestile(int anno) { return (anno % 4 == 0 && anno % 100 != 0) || anno % 400 == 0; }
+RestrizioniAttive Attive(const Sezione& r) {
+    RestrizioniAttive a;
+    a.Numeri = r.Numero == "Y" && r.Numeri != TuttiINumeri;
+    // Any weekday set but all seven days is a restriction worth naming.
+    a.Giorni = r.Giorno == "Y" && r.Giorni != TuttiIGiorni;
+    a.Mesi = r.Mese == "Y" && r.Mesi != TuttiIMesi;
+    a.Periodo = r.Periodo == "Y";
+    // The days 1 to 31 of every month leave every draw in.
+    a.GiorniMese = r.DalAl == "Y" && !(vb::Val(r.GiornoDal) <= 1 && vb::Val(r.GiornoAl) >= 31);
+    return a;
+}
 
-int GiorniDelMese(int mese, int anno) {
-    static constexpr int giorni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return (mese == 2 && Bisestile(anno)) ? 29 : giorni[mese - 1];
+std::int16_t ContaConsentiti(std::string_view numeri) {
+    std::string_view primi = numeri.substr(0, 90);
+    return static_cast<std::int16_t>(std::count(primi.begin(), primi.end(), '1'));
+}
+
+// "ddmese": the day in the first two characters and the month's name after them.
+bool LeggiGiornoMese(std::string_view testo, int& giorno, int& mese) {
+    if (testo.size() < 2) return false;
+    std::string nome(testo.substr(2));
+    for (int m = 1; m <= 12; ++m) {
+        if (nome == NomeMeseRestrizioni(m)) {
+            mese = m;
+            giorno = static_cast<int>(vb::Val(testo.substr(0, 2)));
+            return true;
+        }
+    }
+    return false;
+}
+
+// Folds the switches and the tables into the two look-ups of ValidaEstrazione.
+void CostruisciFiltro(Context& c) {
+    const StatoRestrizioni& r = c.Restrizioni;
+    FiltroEstrazioni& f = c.Filtro;
+    const bool giorno = r.Giorno == "Y", mese = r.Mese == "Y", periodo = r.Periodo == "Y", dalAl = r.DalAl == "Y";
+    f.Attivo = giorno || mese || periodo || dalAl;
+    for (int b = 0; b < 256; ++b)
+        f.Giorno[static_cast<std::size_t>(b)] =
+            !giorno || (b >= '1' && b <= '7' && c.GiorniConsentiti[static_cast<std::size_t>(b - '0')]);
+    const double dal = vb::Val(r.GiornoDal), al = vb::Val(r.GiornoAl);
+    const std::int32_t primoGennaio = vb::DateSerial(2001, 1, 1);
+    for (int m = 0; m <= 12; ++m) {
+        for (int d = 0; d <= 31; ++d) {
+            bool passa = m >= 1 && d >= 1;
+            if (passa && dalAl) passa = dal <= d && d <= al;
+            if (passa && mese) passa = c.MesiConsentiti[static_cast<std::size_t>(m)];
+            if (passa && periodo) {
+                // On the calendar of 2001; 29 February counts as the 28th.
+                int giorno2001 = vb::DateSerial(2001, m, (m == 2 && d == 29) ? 28 : d) - primoGennaio;
+                passa = giorno2001 >= 0 && giorno2001 < 367 &&
+                        c.GiorniAnnoConsentiti[static_cast<std::size_t>(giorno2001)];
+            }
+            f.GiornoMese[static_cast<std::size_t>(m)][static_cast<std::size_t>(d)] = passa;
+        }
+    }
+}
+
+void CaricaTabelle(Context& c) {
+    StatoRestrizioni& r = c.Restrizioni;
+    r.GiornoDal = "1";
+    r.GiornoAl = "31";
+    Sezione s = LeggiSezione();
+    Aggiorna(r, s);
+
+    for (int n = 1; n <= 90; ++n)
+        c.NumeriConsentiti[static_cast<std::size_t>(n)] =
+            r.Numero == "N" || static_cast<std::size_t>(n) > s.Numeri.size() ||
+            s.Numeri[static_cast<std::size_t>(n - 1)] != '0';
+    c.NumeriConsentiti[0] = c.NumeriConsentiti[90];
+
+    for (int i = 1; i <= 7; ++i)
+        c.GiorniConsentiti[static_cast<std::size_t>(i)] =
+            r.Giorno == "N" || (static_cast<std::size_t>(i) <= r.Giorni.size() && r.Giorni[static_cast<std::size_t>(i - 1)] == 'Y');
+    for (int i = 1; i <= 12; ++i)
+        c.MesiConsentiti[static_cast<std::size_t>(i)] =
+            r.Mese == "N" || (static_cast<std::size_t>(i) <= r.Mesi.size() && r.Mesi[static_cast<std::size_t>(i - 1)] == 'Y');
+
+    // A restriction that is off leaves its table all true, so a direct reader agrees with the tests.
+    c.GiorniAnnoConsentiti.fill(r.Periodo == "N");
+    if (r.Periodo == "N") return;
+    int giornoDal = 0, meseDal = 0, giornoAl = 0, meseAl = 0;
+    // A month name that is none of the twelve: while the period is on, no draw passes.
+    if (!LeggiGiornoMese(s.Dal, giornoDal, meseDal) || !LeggiGiornoMese(s.Al, giornoAl, meseAl)) return;
+    // A day its month of 2001 does not have (a hand-edited file) is the runtime's type mismatch.
+    if (giornoDal < 1 || giornoDal > vb::DaysInMonth(2001, meseDal) || giornoAl < 1 ||
+        giornoAl > vb::DaysInMonth(2001, meseAl))
+        SollevaErrore(13);
+    std::int32_t inizio = vb::DateSerial(2001, meseDal, giornoDal);
+    std::int32_t fine = vb::DateSerial(2001, meseAl, giornoAl);
+    if (fine < inizio) fine += 365;
+    for (std::int32_t d = inizio; d <= fine; ++d) {
+        int y, m, g;
+        vb::SplitDate(d, y, m, g);
+        c.GiorniAnnoConsentiti[static_cast<std::size_t>(d - vb::DateSerial(y, 1, 1))] = true;
+    }
 }
 
 } // namespace
@@ -51,58 +183,96 @@ std::string SezioneRestrizioni() {
     }
 }
 
+std::string NomeMeseRestrizioni(int mese) { return Minuscolo(vb::NomeMese(mese)); }
+
+void SettaRestrizioni() {
+    Context& c = ctx();
+    try {
+        CaricaTabelle(c);
+    } catch (...) {
+        Errore e = ErroreCorrente();
+        ui::MsgBox("Errore " + std::to_string(e.Numero) + " " + e.Descrizione +
+                       " nella sub modSettaggi/SettaRestrizioni",
+                   ui::vbCritical + ui::vbOKOnly, "Errore");
+    }
+    CostruisciFiltro(c);
+}
+
 bool NumeroConsentito(std::int32_t n) {
-    const Context& c = ctx();
-    if (n < 0 || n > 90) return false;
-    if (c.Restrizioni.Numero == "N") return true;
-    return c.NumeriConsentiti[static_cast<std::size_t>(n)];
+    return static_cast<std::uint32_t>(n) <= 90u && ctx().NumeriConsentiti[static_cast<std::size_t>(n)];
 }
 
 bool ValidaEstrazione(std::string_view data, char giorno) {
-    const Context& c = ctx();
     if (data.size() < 8) return false;
-    int d = Cifre(data.substr(0, 2)), m = Cifre(data.substr(2, 2)), y = Cifre(data.substr(4, 4));
-    if (d < 1 || m < 1 || m > 12 || y < 100 || d > GiorniDelMese(m, y)) return false;
-    const StatoRestrizioni& r = c.Restrizioni;
-    if (r.Mese == "N" && r.Giorno == "N" && r.Periodo == "N" && r.DalAl == "N") return true;
-    if (r.DalAl == "Y" && !(vb::Val(r.GiornoDal) <= d && d <= vb::Val(r.GiornoAl))) return false;
-    if (r.Giorno == "Y") {
-        if (giorno < '1' || giorno > '7' || !c.GiorniConsentiti[static_cast<std::size_t>(giorno - '0')]) return false;
+    unsigned cifre[8];
+    for (std::size_t i = 0; i < 8; ++i) {
+        cifre[i] = static_cast<unsigned>(static_cast<unsigned char>(data[i]) - '0');
+        if (cifre[i] > 9) return false;
     }
-    if (r.Mese == "Y" && !c.MesiConsentiti[static_cast<std::size_t>(m)]) return false;
-    if (r.Periodo == "Y") {
-        // Day of the year on the calendar of 2001; 29 February counts as the 28th.
-        int giorno2001 = vb::DateSerial(2001, m, (m == 2 && d == 29) ? 28 : d) - vb::DateSerial(2001, 1, 1);
-        if (!c.GiorniAnnoConsentiti[static_cast<std::size_t>(giorno2001)]) return false;
-    }
-    return true;
+    const unsigned d = cifre[0] * 10 + cifre[1], m = cifre[2] * 10 + cifre[3];
+    const unsigned y = cifre[4] * 1000 + cifre[5] * 100 + cifre[6] * 10 + cifre[7];
+    if (d == 0 || m == 0 || m > 12 || y < 100) return false;
+    static constexpr unsigned giorniMese[] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool bisestile = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (d > giorniMese[m] + (m == 2 && bisestile ? 1u : 0u)) return false;
+    const FiltroEstrazioni& f = ctx().Filtro;
+    if (!f.Attivo) return true;
+    return f.Giorno[static_cast<unsigned char>(giorno)] && f.GiornoMese[m][d];
+}
+
+RestrizioniAttive LeggiRestrizioniAttive() {
+    Context& c = ctx();
+    Sezione s = LeggiSezione();
+    Aggiorna(c.Restrizioni, s);
+    RestrizioniAttive a = Attive(s);
+    c.QuantiNumeriConsentiti = a.Numeri ? ContaConsentiti(s.Numeri) : std::int16_t{90};
+    return a;
 }
 
 std::string Restrizioni() {
-    Context& c = ctx();
-    const std::string sezione = SezioneRestrizioni();
-    StatoRestrizioni& r = c.Restrizioni;
-    r.Giorno = LeggiIni("Quintara11", sezione, "Giorno", "N");
-    r.Giorni = LeggiIni("Quintara11", sezione, "Giorni", "NNYYYNY");
-    r.Mese = LeggiIni("Quintara11", sezione, "Mese", "N");
-    r.Mesi = LeggiIni("Quintara11", sezione, "Mesi", "YYYYYYYYYYYY");
-    r.Periodo = LeggiIni("Quintara11", sezione, "Periodo", "N");
-    std::string dal = LeggiIni("Quintara11", sezione, "Dal", "01" + MeseMinuscolo(1));
-    std::string al = LeggiIni("Quintara11", sezione, "Al", "31" + MeseMinuscolo(12));
-    r.Numero = LeggiIni("Quintara11", sezione, "Numero", "N");
-    std::string numeri = LeggiIni("Quintara11", sezione, "Numeri", std::string(90, '1'));
-
+    Sezione s = LeggiSezione();
+    RestrizioniAttive a = LeggiRestrizioniAttive();
     std::string testo;
-    if (r.Numero == "Y" && numeri != std::string(90, '1')) {
-        std::string_view primi = std::string_view(numeri).substr(0, 90);
-        c.QuantiNumeriConsentiti = static_cast<std::int16_t>(std::count(primi.begin(), primi.end(), '1'));
-        testo += std::to_string(c.QuantiNumeriConsentiti) + " Numeri";
-    }
-    // Any weekday set but all seven days is a restriction worth naming.
-    if (r.Giorno == "Y" && r.Giorni != "YYYYYYY") testo += " - Giorni " + r.Giorni;
-    if (r.Mese == "Y" && r.Mesi != "YYYYYYYYYYYY") testo += " - Mesi " + r.Mesi;
-    if (r.Periodo == "Y") testo += " - Periodo " + dal + " " + al;
+    if (a.Numeri) testo += std::to_string(ctx().QuantiNumeriConsentiti) + " Numeri";
+    if (a.Giorni) testo += " - Giorni " + s.Giorni;
+    if (a.Mesi) testo += " - Mesi " + s.Mesi;
+    if (a.Periodo) testo += " - Periodo " + s.Dal + " " + s.Al;
+    if (a.GiorniMese) testo += " - Dal giorno " + s.GiornoDal + " al giorno " + s.GiornoAl;
     return testo.empty() ? "no" : testo;
+}
+
+std::string DescrizioneRestrizioni(bool senzaNumeri) {
+    Sezione s = LeggiSezione();
+    Aggiorna(ctx().Restrizioni, s);
+    RestrizioniAttive a = Attive(s);
+    const std::string crlf = "\r\n";
+    std::string testo;
+    if (!senzaNumeri && a.Numeri) testo += "     Sono stati esclusi alcuni mumeri dalle ricerche" + crlf;
+    if (a.Giorni) {
+        testo += "     Solo estrazioni avvenute nei giorni di: ";
+        for (int i = 1; i <= 7; ++i)
+            if (static_cast<std::size_t>(i) <= s.Giorni.size() && s.Giorni[static_cast<std::size_t>(i - 1)] == 'Y')
+                testo += Minuscolo(vb::NomeGiorno(i)).substr(0, 3) + " ";
+        testo += crlf;
+    }
+    if (a.Mesi) {
+        testo += "     Solo estrazioni avvenute nei mesi di  : ";
+        for (int i = 1; i <= 12; ++i)
+            if (static_cast<std::size_t>(i) <= s.Mesi.size() && s.Mesi[static_cast<std::size_t>(i - 1)] == 'Y')
+                testo += NomeMeseRestrizioni(i).substr(0, 3) + " ";
+        testo += crlf;
+    }
+    auto giornoMese = [](const std::string& t) {
+        return t.substr(0, std::min<std::size_t>(2, t.size())) + " " + (t.size() > 2 ? t.substr(2) : "");
+    };
+    if (a.Periodo)
+        testo += "     Solo estrazioni avvenute tra il " + giornoMese(s.Dal) + " e il " + giornoMese(s.Al);
+    if (a.GiorniMese) {
+        if (a.Periodo) testo += crlf;
+        testo += "     Solo estrazioni avvenute dal giorno " + s.GiornoDal + " al giorno " + s.GiornoAl + " del mese";
+    }
+    if (testo.empty()) testo = "     Non sono state applicate restrizioni nella ricerca";
+    return testo;
 }
 
 } // namespace common

@@ -1,9 +1,16 @@
 #pragma once
-// Shared search settings: the settings sections of the current game and the
-// restriction tests that every analysis runs on every draw and every number.
+// Shared search settings: the settings sections of the current game, the colours and
+// places of the windows, the wheel, position and period choices of the analysis
+// windows, and the search restrictions with the two tests that every analysis runs
+// on every draw and every number.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+namespace ui {
+class Form;
+}
 
 namespace common {
 
@@ -12,6 +19,67 @@ std::string SezioneSettings();
 // "Restrizioni", "Restrizioni10" or "RestrizioniSuper" for the current game.
 std::string SezioneRestrizioni();
 
+// --- Colours and positions -------------------------------------------------------
+
+// Paints the window with the three colours of the current game (read anew into
+// ColoriCorrenti), makes cmdCalcola or cmdOk its default button and sets the standard
+// tooltips of the controls it has. Nothing is reported: what can't be set is skipped.
+void ImpostaColoriForm(ui::Form& finestra);
+// Paints only the labels of the window with the list colour of the current game.
+void ApplicaColoreListe(ui::Form& finestra);
+// Places the window where it was last closed ("Forms" section); an axis off the screen
+// is centred; centrata centres the window whatever was stored.
+void PosizionaForm(ui::Form& finestra, bool centrata = false);
+// Stores the window's place unless salta is true or the window is minimised.
+void SalvaPosizioneForm(ui::Form& finestra, bool salta = false);
+
+// --- Wheels, positions and period ------------------------------------------------
+
+// Loaders, run from a window's load after PosizionaForm and ImpostaColoriForm; they
+// work on FormCorrente. The period boxes of the current game, and on Lotto the wheel
+// boxes ("Ruota" for a single-wheel window, else "Ruote").
+void CaricaSettaggiRicerca(bool ruotaSingola);
+// Wheel boxes from "RuoteConNz" and the Lotto period boxes.
+void CaricaRuoteConNazionale();
+// Wheel boxes from "Giocate".
+void CaricaRuoteGiocate();
+
+// The check-box rules, called first by a window's chkRuota click handler; each stores
+// the choice at once under its key of "Settings".
+void CambiaModificaCancellaRuota(ui::Form& finestra, int indice);        // "Ruote"
+void CambiaModificaCancellaRuotaSingola(ui::Form& finestra, int indice); // "Ruota"
+void CambiaRuotaConNazionale(ui::Form& finestra, int indice);            // "RuoteConNz"
+void CambiaModificaCancellaRuotaGiocate(ui::Form& finestra, int indice); // "Giocate"
+
+// Number of chosen wheels, 0 after a message.
+std::int16_t ContaRuoteSelezionate(ui::Form& finestra);
+// Flags 1 to 11, one per wheel; element 0 unused.
+std::array<bool, 12> RuoteSelezionate(ui::Form& finestra);
+// Number of chosen positions, 5 when positions are not restricted, 0 after a message.
+std::int16_t ContaPosizioniDeterminate(ui::Form& finestra);
+// Flags 1 to 5; sets TestoPosizioniDeterminate. Element 0 unused.
+std::array<bool, 6> SelezionaPosizioniDeterminate(ui::Form& finestra);
+// The position boxes enabled exactly when chkPosDet is ticked.
+void AbilitaPosizioniDeterminate(ui::Form& finestra);
+// The window's pickers DTPickerDa and DTPickerA as draw indexes into EstrazioneDa and
+// EstrazioneA; false after a message.
+bool SelezionaInizioFine(ui::Form& finestra);
+// The positions line of a report header, "" when positions are not restricted.
+std::string DescrizionePosizioniDeterminate(ui::Form& finestra);
+// The key a numeric text box keeps: digits and control keys, "," for "." or "," when
+// decimals are allowed, "-" when minus is allowed; 0 drops the key.
+std::int16_t FiltraTastoNumerico(std::int16_t tasto, bool decimali = false, bool meno = false);
+// The first draw with numbers on each wheel.
+void InizializzaPrimaEstrazioneRuote();
+
+// --- Restrictions ----------------------------------------------------------------
+
+// The month as the restriction keys "Dal" and "Al" write it: "gennaio" ... "dicembre".
+std::string NomeMeseRestrizioni(int mese);
+
+// Loads the current game's restriction section into StatoRestrizioni and rebuilds
+// the look-up tables the two tests read.
+void SettaRestrizioni();
 // Whether number n (0 to 90; 0 answers like 90) passes the number restriction.
 // Numbers outside 0..90 never pass.
 bool NumeroConsentito(std::int32_t n);
@@ -19,7 +87,19 @@ bool NumeroConsentito(std::int32_t n);
 // giorno its weekday digit "1" to "7". A date that is not a calendar date, or a
 // weekday digit outside 1..7 under the weekday restriction, never passes.
 bool ValidaEstrazione(std::string_view data, char giorno);
+
+// Which restrictions of the current game's section are in force, as the summary,
+// the reports and the main window's panel name them. Reading refreshes the switches
+// of StatoRestrizioni and QuantiNumeriConsentiti.
+struct RestrizioniAttive {
+    bool Numeri = false, Giorni = false, Mesi = false, Periodo = false, GiorniMese = false;
+    bool Nessuna() const { return !(Numeri || Giorni || Mesi || Periodo || GiorniMese); }
+};
+RestrizioniAttive LeggiRestrizioniAttive();
 // One-line summary of the current game's restrictions for the error log, "no" when none.
 std::string Restrizioni();
+// The restriction lines of a report header (CR LF between lines); senzaNumeri leaves
+// out the numbers line.
+std::string DescrizioneRestrizioni(bool senzaNumeri = false);
 
 } // namespace common

@@ -1,5 +1,8 @@
 #include "common/modSorvane.h"
 
+#include "common/modSettaggi.h"
+#include "ui/Form.h"
+
 #include <cstdlib>
 
 namespace common {
@@ -23,5 +26,11 @@ std::int16_t DistanzaCiclometrica(std::int16_t a, std::int16_t b) {
 }
 
 bool NumeroPari(std::int16_t n) { return n % 2 == 0; }
+
+void ColoraEstratti(ui::Form& finestra) {
+    ImpostaColoriForm(finestra);
+    for (int e = 1; e <= 55; ++e)
+        if (ui::Control* box = finestra.FindControl("txtEstratto", e)) box->SetForeColor(ui::RGB(0, 0, 128));
+}
 
 } // namespace common

@@ -6,7 +6,11 @@
 #include "ui/HeadlessPlatform.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <iostream>
+
+#include <dlfcn.h>
 
 namespace ui {
 
@@ -58,9 +62,64 @@ void App::RegisterControlClass(const std::string& progId, ControlMaker maker) {
 
 std::unique_ptr<Control> App::CreateControl(const std::string& progId, Form& form, const std::string& name) {
     auto it = controlClasses_.find(progId);
+    if (it == controlClasses_.end() && LoadControlLibrary(progId)) it = controlClasses_.find(progId);
     // The original answered an unregistered class with "Invalid class string".
     if (it == controlClasses_.end()) throw VbError(711, "Invalid class string: " + progId);
     return it->second(form, name);
+}
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string ExecutableFolder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : FolderOf(exe.string());
+}
+
+std::string PlatformLibraryFolder() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&app), &info) == 0 || !info.dli_fname) return {};
+    return FolderOf(info.dli_fname);
+}
+
+} // namespace
+
+bool App::LoadControlLibrary(const std::string& progId) {
+    // On Windows the class identifier found its server in the registry; here the server is
+    // the shared library named after the identifier's type library, installed with the program.
+    std::string prefix = progId.substr(0, progId.find('.'));
+    if (prefix.empty() || prefix.size() == progId.size()) return false;
+    // Only a plain name may become a file name: no path can be smuggled in.
+    for (unsigned char ch : prefix)
+        if (!std::isalnum(ch) && ch != '_') return false;
+
+    std::vector<std::string> files;
+    if (prefix.size() > 3 && prefix.ends_with("Lib")) files.push_back("lib" + prefix.substr(0, prefix.size() - 3) + ".so");
+    files.push_back("lib" + prefix + ".so");
+    std::vector<std::string> folders{ExecutableFolder(), PlatformLibraryFolder()};
+
+    std::vector<std::string> candidates;
+    for (const std::string& file : files) {
+        for (const std::string& folder : folders) {
+            std::error_code ec;
+            if (!folder.empty() && std::filesystem::exists(folder + file, ec)) candidates.push_back(folder + file);
+        }
+        candidates.push_back(file); // the library path
+    }
+    for (const std::string& candidate : candidates) {
+        void* library = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!library) continue;
+        // The library stays loaded for the rest of the run: its classes and windows live on.
+        using Register = long (*)();
+        auto registerServer = reinterpret_cast<Register>(dlsym(library, "DllRegisterServer"));
+        if (registerServer && registerServer() == 0 && HasControlClass(progId)) return true;
+    }
+    return false;
 }
 
 void App::ReportError(const HandlerError& error) {

@@ -63,6 +63,9 @@ public:
 
     // Hosted controls by class identifier ("TidebarLib.TidebarCtl").
     void RegisterControlClass(const std::string& progId, ControlMaker maker);
+    bool HasControlClass(const std::string& progId) const { return controlClasses_.count(progId) > 0; }
+    // A class not registered yet is looked for in the control library named after the
+    // identifier's prefix (see LoadControlLibrary); error 711 when it cannot be had.
     std::unique_ptr<Control> CreateControl(const std::string& progId, Form& form, const std::string& name);
 
     // Errors that escape a handler go here; without a hook they are written to stderr.
@@ -88,6 +91,12 @@ public:
 
 private:
     void Collect();
+    // Loads the shared library of a class identifier's prefix ("TidebarLib" -> libTidebar.so,
+    // else libTidebarLib.so) from beside the executable, beside this platform library or the
+    // library path, and runs its exported registration function
+    //     extern "C" long DllRegisterServer();
+    // which registers its classes here and answers 0. True when progId is registered after it.
+    bool LoadControlLibrary(const std::string& progId);
 
     struct FormClass {
         Instancing instancing;

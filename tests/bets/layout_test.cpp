@@ -111,7 +111,7 @@ TEST_F(Layout, TenELottoD) {
     for (int r = 1; r <= 7; ++r)
         for (int j = 0; j <= 12; ++j)
             if (j > 0 || r > 6) {
-                EXPECT_EQ(common::ctx().CaselleImporti[r][j], common::Casella{}) << r << "," << j;
+                EXPECT_EQ(common::ctx().CaselleImporti[r][j], common::CasellaSchedina{}) << r << "," << j;
             }
 }
 

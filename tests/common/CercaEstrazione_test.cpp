@@ -114,10 +114,8 @@ TEST_F(Cerca, RefusalsShowTheirMessageAndKeepTheLastResult) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.data);
         platform.ClearEvents();
-        ctx().ElaborazioneInCorso = true;
         CercaEstrazione(c.data);
         EXPECT_TRUE(ctx().ErroreData);
-        EXPECT_FALSE(ctx().ElaborazioneInCorso);
         EXPECT_EQ(ctx().EstrazioneTrovata, 2);
         EXPECT_EQ(ctx().DataEstrazioneTrovata, dataTrovata);
         auto boxes = platform.EventsOf("MsgBox");

@@ -1,0 +1,36 @@
+#include "common/RapportoTesto.h"
+
+#include "common/FileAtomico.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace common {
+
+std::string ChiediFileRapporto(const std::string& nomeProposto) {
+    ui::FileDialogRequest richiesta;
+    richiesta.DialogTitle = "Salva risultati su file";
+    richiesta.Filter = "File di testo (*.Txt)|*.Txt";
+    richiesta.FileName = nomeProposto;
+    const std::string file = ui::app().platform().ShowSave(richiesta);
+    if (file.empty()) return {};
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) &&
+        ui::MsgBox("Il file " + file + " \xC3\xA8 gi\xC3\xA0 esistente. Sovrascrivi ?",
+                   ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") == ui::vbNo)
+        return {};
+    return file;
+}
+
+bool ScriviRapporto(const std::string& file, const std::vector<std::string>& righe) {
+    std::string testo;
+    for (const std::string& r : righe) testo += r + "\r\n";
+    if (ScriviFileAtomico(file, testo)) return true;
+    ui::MsgBox("Impossibile scrivere il file " + file, ui::vbCritical, "Errore");
+    return false;
+}
+
+} // namespace common

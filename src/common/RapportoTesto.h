@@ -1,0 +1,16 @@
+#pragma once
+// The print-to-file buttons of the analysis windows: a save dialog titled "Salva
+// risultati su file" for text files with a proposed name, a question before an
+// existing file is overwritten, and the report written whole or not at all.
+#include <string>
+#include <vector>
+
+namespace common {
+
+// The chosen file; "" when the user cancelled or would not overwrite.
+std::string ChiediFileRapporto(const std::string& nomeProposto);
+// Writes the lines, each ended by CR LF, over the file through a temporary file. A file
+// that can't be written is told to the user and left as it was; false then.
+bool ScriviRapporto(const std::string& file, const std::vector<std::string>& righe);
+
+} // namespace common

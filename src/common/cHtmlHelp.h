@@ -1,0 +1,36 @@
+#pragma once
+// The program's help file: each window's help button opens the window's own topic by
+// its context number, the main window's help menu the contents and the search. The
+// platform's help viewer stands in for the HTML Help control; it reports a missing
+// file or topic itself, so nothing here ever reaches the user as an error.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ui {
+class Form;
+}
+
+namespace common {
+
+class cHtmlHelp {
+public:
+    // Owner of the help window: the main window.
+    ui::Form* hwnd = nullptr;
+    // Full path of the help file, possibly followed by "::/" and a topic inside it.
+    std::string HelpFile;
+
+    // The topic of that context number.
+    void DisplayContext(std::int32_t TopicNum) const;
+    // The contents. Search and index open on the contents too: the viewer carries them.
+    void DisplayTOC() const;
+    void DisplaySearch() const;
+    // What a window's help button calls: the topic, in the named help window when
+    // laVentana is not empty.
+    void HelpContext(std::int32_t TopicNum, std::string_view laVentana = {}) const;
+
+    // HelpFile up to "::/", blanks trimmed; HelpFile whole when it has none.
+    std::string NomeFileGuida() const;
+};
+
+} // namespace common

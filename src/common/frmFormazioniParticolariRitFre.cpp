@@ -1,0 +1,321 @@
+#include "common/frmFormazioniParticolariRitFre.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/CMouse.h"
+#include "common/CercaEstrazione.h"
+#include "common/Context.h"
+#include "common/GestisciErrore.h"
+#include "common/RapportoTesto.h"
+#include "common/RitardiFormazioni.h"
+#include "common/modSettaggi.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "ui/Printer.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+
+namespace common {
+
+namespace {
+
+constexpr ui::Color Blu = ui::RGB(0, 0, 255);
+constexpr int ColonnaTutte = 11;
+constexpr int ColonnaNZ = 12;
+const char* const Riga62 = "*----*----*----*----*----*----*----*----*----*----*-----*----*";
+
+// Column of wheel w (0 the ten together, 1 to 11 Bari to Nazionale).
+int Colonna(int w) { return w == 0 ? ColonnaTutte : w == 11 ? ColonnaNZ : w; }
+
+// Characters, not bytes: titles may hold accented letters.
+int Lunghezza(const std::string& s) {
+    int n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
+
+int Centro(const std::string& testo, int larghezza) {
+    return static_cast<int>(vb::Round((larghezza - Lunghezza(testo)) / 2.0));
+}
+
+int CentroRiga(const std::string& testo) { return static_cast<int>(vb::Int((55 - Lunghezza(testo)) / 2.0)) + 10; }
+
+std::string Spazi(int n) { return std::string(static_cast<std::size_t>(std::max(0, n)), ' '); }
+
+std::string Destra(const std::string& testo, int larghezza) {
+    return vb::FormatText(testo, std::string(static_cast<std::size_t>(larghezza), '@'));
+}
+
+// While the calculation yields, nothing that would start or disturb it again answers.
+class ControlliBloccati {
+public:
+    explicit ControlliBloccati(std::vector<ui::Control*> controlli) : controlli_(std::move(controlli)) {
+        for (ui::Control* c : controlli_) c->SetEnabled(false);
+    }
+    ~ControlliBloccati() {
+        for (ui::Control* c : controlli_) c->SetEnabled(true);
+    }
+
+private:
+    std::vector<ui::Control*> controlli_;
+};
+
+} // namespace
+
+frmFormazioniParticolariRitFre::frmFormazioniParticolariRitFre() : ui::Form(FormName) {
+    SetCaption("Quintara - Ritardo/frequenza formazioni personali");
+    Move(0, 0, 10320, 7260);
+    ListViewFormazioni.AddColumn("Formazione", 2200);
+    ListViewFormazioni.SetSorted(true);
+    ListView1.AddColumn(" Serie", 1400);
+    for (int w = 1; w <= 10; ++w) ListView1.AddColumn(ctx().SigleRuote[static_cast<std::size_t>(w)], 480, ui::vbRightJustify);
+    ListView1.AddColumn("Tutte", 560, ui::vbRightJustify);
+    ListView1.AddColumn("NZ", 480, ui::vbRightJustify);
+    cboTipoRicerca.Style = 2;
+    cboSorte.Style = 2;
+    for (const char* t : {"Ritardo attuale", "Ritardo storico", "Frequenza"}) cboTipoRicerca.AddItem(t);
+    for (const char* t : {"Estratti", "Ambi", "Terni"}) cboSorte.AddItem(t);
+
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) {
+        if (!rifiutata_) SalvaPosizioneForm(*this, false);
+    };
+    ListViewFormazioni.Click = [this] { ListViewFormazioni_Click(); };
+    cboTipoRicerca.Click = [this] {
+        tipoRicerca_ = cboTipoRicerca.ListIndex();
+        AzzeraRisultati();
+    };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cmdHelp.Click = [] { ctx().Guida.HelpContext(2070); };
+}
+
+void frmFormazioniParticolariRitFre::Form_Load() {
+    CaricaNomiRuote();
+    const EsitoFormazioni esito = LeggiFormazioniPersonali(righe_);
+    if (esito != EsitoFormazioni::Ok) {
+        if (!rifiutata_) {
+            if (esito == EsitoFormazioni::NonValido) ui::MsgBox("Archivio Formazioni non valido!", ui::vbOKOnly);
+            else MessaggioFileCorrotto(FileFormazioniPersonali().string());
+        }
+        rifiutata_ = true;
+        Unload();
+        return;
+    }
+    for (const std::string& nome : NomiFormazioni(righe_)) ListViewFormazioni.Add(nome);
+    ctx().FormCorrente = this;
+    PosizionaForm(*this, ctx().PosizioneCentrata);
+    ImpostaColoriForm(*this);
+    CaricaSettaggiRicerca(false);
+    cboSorte.SetListIndex(1);
+    cboTipoRicerca.SetListIndex(0);
+    AzzeraRisultati();
+}
+
+void frmFormazioniParticolariRitFre::AzzeraRisultati() {
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+    ListView1.Clear();
+}
+
+void frmFormazioniParticolariRitFre::ListViewFormazioni_Click() {
+    const int selezionata = ListViewFormazioni.SelectedIndex();
+    if (selezionata == 0) return;
+    lblFormazione.SetCaption(Pulito(ListViewFormazioni.Item(selezionata).Text()));
+    elementi_ = ElementiFormazione(righe_, lblFormazione.Caption());
+    std::stable_sort(elementi_.begin(), elementi_.end(),
+                     [](const RigaFormazione& a, const RigaFormazione& b) { return a.Elemento < b.Elemento; });
+    AzzeraRisultati();
+}
+
+void frmFormazioniParticolariRitFre::cmdCalcola_Click() {
+    CMouse mouse;
+    mouse.SetPointer(ui::vbHourglass);
+    if (elementi_.empty()) {
+        ui::MsgBox("Selezionare una formazione!", ui::vbExclamation, "Errore");
+        return;
+    }
+    AzzeraRisultati();
+    const int sorte = cboSorte.ListIndex() + 1;
+
+    Context& c = ctx();
+    c.CercaPrecedente = false;
+    CercaEstrazione(vb::FormatData(DTPickerDa.Value()));
+    if (c.ErroreData) return;
+    const std::int32_t da = c.EstrazioneTrovata;
+    c.CercaPrecedente = true;
+    CercaEstrazione(vb::FormatData(DTPickerA.Value()));
+    if (c.ErroreData) return;
+    const std::int32_t a = c.EstrazioneTrovata;
+    if (a < da) {
+        ui::MsgBox("Data fine minore della data inizio", ui::vbCritical, "Errore data");
+        return;
+    }
+    sorte_ = sorte;
+
+    ControlliBloccati bloccati({&cmdCalcola, &ListViewFormazioni, &cboTipoRicerca, &cboSorte, &DTPickerDa, &DTPickerA});
+    ProgressBar1.SetMax(static_cast<int>(elementi_.size()));
+    ProgressBar1.SetValue(0);
+    for (const RigaFormazione& e : elementi_) {
+        const RitardiElemento r = CalcolaRitardiElemento(NumeriDaTesto(e.Numeri), sorte, da, a);
+        ui::ListItem& riga = ListView1.Add(e.Numeri);
+        riga.SetCellColor(0, Blu);
+        riga.SetCellBold(0, true);
+        for (int w = 0; w <= 11; ++w) {
+            const auto ruota = static_cast<std::size_t>(w), k = static_cast<std::size_t>(sorte);
+            std::string testo;
+            bool rosso = false;
+            switch (tipoRicerca_) {
+            case 0:
+                testo = std::to_string(r.RitardoAttuale(w, sorte));
+                rosso = w != 0 && r.RitardoAttuale(w, sorte) > r.Massimo[ruota][k];
+                break;
+            case 1: testo = r.Massimo[ruota][k] == 0 ? "-" : std::to_string(r.Massimo[ruota][k]); break;
+            default: testo = std::to_string(r.Frequenza[ruota][k]); break;
+            }
+            riga.SetSubItem(Colonna(w), testo);
+            if (w == 0) {
+                riga.SetCellColor(ColonnaTutte, Blu);
+                riga.SetCellBold(ColonnaTutte, true);
+            } else if (rosso) {
+                riga.SetCellColor(Colonna(w), ui::vbRed);
+            }
+        }
+        ProgressBar1.SetValue(ProgressBar1.Value() + 1);
+        ui::DoEvents();
+        // Closing the window meanwhile ends the calculation; the window then goes.
+        if (StopRequested()) return;
+    }
+    ui::DoEvents();
+    if (StopRequested()) return;
+
+    // The highest value among the wheels' cells stands out.
+    double massimo = 0;
+    auto valore = [](const std::string& t) { return t == "-" ? 0.0 : vb::Val(t); };
+    for (int i = 1; i <= ListView1.Count(); ++i)
+        for (int col = 1; col <= ColonnaNZ; ++col)
+            if (col != ColonnaTutte) massimo = std::max(massimo, valore(ListView1.Item(i).SubItem(col)));
+    for (int i = 1; i <= ListView1.Count(); ++i) {
+        ui::ListItem& riga = ListView1.Item(i);
+        for (int col = 1; col <= ColonnaNZ; ++col) {
+            if (col == ColonnaTutte || valore(riga.SubItem(col)) != massimo) continue;
+            riga.SetCellColor(col, ui::vbRed);
+            riga.SetCellBold(col, true);
+        }
+    }
+    cmdStampa.SetEnabled(true);
+    cmdPrintToFile.SetEnabled(true);
+}
+
+std::string frmFormazioniParticolariRitFre::Titolo() const {
+    static const char* sorti[] = {"", " per estratto", " per ambo", " per terno"};
+    return lblFormazione.Caption() + " - " + cboTipoRicerca.Text() + sorti[std::clamp(sorte_, 1, 3)];
+}
+
+std::string frmFormazioniParticolariRitFre::Periodo() const {
+    return "Dal " + vb::FormatData(DTPickerDa.Value()) + " al " + vb::FormatData(DTPickerA.Value());
+}
+
+void frmFormazioniParticolariRitFre::cmdPrintToFile_Click() {
+    const std::string titolo = Titolo(), periodo = Periodo();
+    const std::string file = ChiediFileRapporto(titolo);
+    if (file.empty()) return;
+    std::vector<std::string> righe;
+    const std::string dieci = Spazi(10);
+    righe.push_back(dieci);
+    righe.push_back(Spazi(Centro(titolo, 80)) + titolo);
+    righe.push_back(dieci);
+    righe.push_back(Spazi(40));
+    righe.push_back(Spazi(Centro(periodo, 80)) + periodo);
+    righe.push_back(dieci);
+    righe.push_back(dieci + Riga62);
+    std::string intestazione = dieci + "|";
+    for (int w = 1; w <= 10; ++w) intestazione += " " + ctx().SigleRuote[static_cast<std::size_t>(w)] + " |";
+    righe.push_back(intestazione + "Tutte| NZ |");
+    righe.push_back(dieci + Riga62);
+    for (int i = 1; i <= ListView1.Count(); ++i) {
+        const ui::ListItem& r = ListView1.Item(i);
+        righe.push_back(dieci);
+        righe.push_back(Spazi(CentroRiga(r.Text())) + r.Text());
+        std::string celle = Spazi(11);
+        for (int col = 1; col <= 10; ++col) celle += Destra(r.SubItem(col), 4) + " ";
+        celle += Destra(r.SubItem(ColonnaTutte), 5) + " " + Destra(r.SubItem(ColonnaNZ), 4) + " ";
+        righe.push_back(celle);
+    }
+    righe.push_back(dieci);
+    ScriviRapporto(file, righe);
+}
+
+void frmFormazioniParticolariRitFre::StampaIntestazioneTabella() {
+    ui::Printer& p = ui::ThePrinter();
+    p.Print();
+    p.Font.Bold = false;
+    p.Tab(10);
+    p.Print(Riga62);
+    p.Tab(10);
+    p.PrintInline("|");
+    for (int w = 1; w <= 10; ++w) {
+        p.Tab(5 * w + 7);
+        p.PrintInline(ctx().SigleRuote[static_cast<std::size_t>(w)] + " |");
+    }
+    p.Print("Tutte| NZ |");
+    p.Tab(10);
+    p.Print(Riga62);
+}
+
+void frmFormazioniParticolariRitFre::cmdStampa_Click() {
+    ui::PrinterDialogRequest richiesta;
+    if (!ui::app().platform().ShowPrinter(richiesta)) return;
+    const std::string titolo = Titolo(), periodo = Periodo();
+    ui::Printer& p = ui::ThePrinter();
+    try {
+        p.Font.Name = "Courier New";
+        p.Font.Size = 12;
+        for (int copia = 0; copia < std::max(1, richiesta.Copies); ++copia) {
+            p.Font.Bold = true;
+            p.Tab(Centro(titolo, 80));
+            p.Print(titolo);
+            p.Tab(40);
+            p.Print();
+            p.Tab(Centro(periodo, 80));
+            p.Print(periodo);
+            StampaIntestazioneTabella();
+            int righe = 0;
+            for (int i = 1; i <= ListView1.Count(); ++i) {
+                const ui::ListItem& r = ListView1.Item(i);
+                p.Print();
+                p.Font.Bold = true;
+                p.Tab(CentroRiga(r.Text()));
+                p.Print(r.Text());
+                for (int col = 1; col <= 10; ++col) {
+                    p.Font.Bold = r.cells.size() > static_cast<std::size_t>(col) && r.cells[static_cast<std::size_t>(col)].Bold;
+                    p.Tab(5 * col + 6);
+                    p.PrintInline(Destra(r.SubItem(col), 4));
+                }
+                p.Font.Bold = true;
+                p.Tab(62);
+                p.PrintInline(Destra(r.SubItem(ColonnaTutte), 4));
+                p.Font.Bold = r.cells.size() > ColonnaNZ && r.cells[ColonnaNZ].Bold;
+                p.Tab(67);
+                p.Print(Destra(r.SubItem(ColonnaNZ), 4));
+                p.Font.Bold = false;
+                righe += 3;
+                if (righe > 48) {
+                    p.Print();
+                    p.NewPage();
+                    StampaIntestazioneTabella();
+                    righe = 0;
+                }
+            }
+            p.Print();
+            p.NewPage();
+        }
+        p.EndDoc();
+    } catch (const ui::PrinterError&) {
+        p.KillDoc();
+    }
+}
+
+} // namespace common

@@ -1,0 +1,243 @@
+#include "ArchiviProva.h"
+
+#include "common/clsIni.h"
+#include "common/frmDati.h"
+#include "common/modSettaggi.h"
+#include "ui/Constants.h"
+#include "ui/ControlArray.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "vb/vb.h"
+
+#include <functional>
+
+using namespace common;
+
+namespace {
+
+using Regola = void (*)(ui::Form&, int);
+
+// An analysis window with the standard choice controls; its wheel boxes call one rule.
+class Finestra : public ui::Form {
+public:
+    Finestra(Regola regola, int primaRuota = 0) : ui::Form("frmProva"), regola_(regola), chkRuota{ui::Range(primaRuota, 11), [this](int i) {
+        return std::make_unique<ui::CheckBox>(*this, "chkRuota", ui::Rect{}, "", i);
+    }} {
+        chkRuota.On(&ui::CheckBox::Click, [this](int Index) { regola_(*this, Index); });
+    }
+    Regola regola_;
+    ui::ControlArray<ui::CheckBox> chkRuota;
+    ui::CheckBox chkPosDet{*this, "chkPosDet"};
+    ui::ControlArray<ui::CheckBox> chkPosizione{ui::Range(1, 5), [this](int i) {
+        return std::make_unique<ui::CheckBox>(*this, "chkPosizione", ui::Rect{}, "", i);
+    }};
+    ui::DatePicker DTPickerDa{*this, "DTPickerDa"};
+    ui::DatePicker DTPickerA{*this, "DTPickerA"};
+    ui::TextBox txtDataInizio{*this, "txtDataInizio"};
+    ui::TextBox txtDataFine{*this, "txtDataFine"};
+
+    std::string Spuntate() {
+        std::string s;
+        for (auto& [i, c] : chkRuota) s += c->Value() ? 'x' : '.';
+        return s;
+    }
+};
+
+class Selezione : public prova::Cartella {
+protected:
+    void SetUp() override {
+        prova::Cartella::SetUp();
+        Lotto(prova::ArchivioCasuale(300, "02/01/1990", 7));
+    }
+    Finestra& Apri(Regola regola, int primaRuota = 0) {
+        auto& f = static_cast<Finestra&>(ui::app().Adopt(std::make_unique<Finestra>(regola, primaRuota)));
+        f.Load();
+        ctx().FormCorrente = &f;
+        return f;
+    }
+    static std::string Salvata(const char* chiave) { return LeggiIni("Quintara11", "Settings", chiave, "(none)"); }
+};
+
+TEST_F(Selezione, EachWheelRuleKeepsItsChoiceAndStoresIt) {
+    struct Caso {
+        const char* nome;
+        Regola regola;
+        const char* chiave;
+        std::vector<int> clic;
+        const char* spuntate; // boxes 0 to 11 after the clicks
+        const char* salvata;
+    } casi[] = {
+        {"several wheels, then Tutte", CambiaModificaCancellaRuota, "Ruote", {1, 8, 0}, "x...........", "YYYYYYYYYYN"},
+        {"then Nazionale alone", CambiaModificaCancellaRuota, "Ruote", {1, 8, 0, 11}, "...........x", "NNNNNNNNNNY"},
+        {"a wheel after Nazionale", CambiaModificaCancellaRuota, "Ruote", {11, 3}, "...x........", "NNYNNNNNNNN"},
+        {"the ten wheels one by one", CambiaModificaCancellaRuota, "Ruote", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, ".xxxxxxxxxx.",
+         "YYYYYYYYYYN"},
+        {"every box cleared", CambiaModificaCancellaRuota, "Ruote", {2, 2}, "............", "YYYYYYYYYYN"},
+        {"one wheel at a time", CambiaModificaCancellaRuotaSingola, "Ruota", {2, 4}, "....x.......", "NNNYNNNNNNN"},
+        {"the ticked wheel clicked again", CambiaModificaCancellaRuotaSingola, "Ruota", {4, 4}, "....x.......", "NNNYNNNNNNN"},
+        {"Nazionale cleared stays", CambiaModificaCancellaRuotaSingola, "Ruota", {11, 11}, "...........x", "NNNNNNNNNNY"},
+        {"box 0 of a single-wheel window", CambiaModificaCancellaRuotaSingola, "Ruota", {0, 6}, "x.....x.....", "NNNNNYNNNNN"},
+        {"Tutte and Nazionale", CambiaRuotaConNazionale, "RuoteConNz", {3, 0, 11}, "x..........x", "YYYYYYYYYYY"},
+        {"Tutte alone", CambiaRuotaConNazionale, "RuoteConNz", {0}, "x...........", "YYYYYYYYYYN"},
+        {"wheels with Nazionale", CambiaRuotaConNazionale, "RuoteConNz", {0, 1, 11}, ".x.........x", "YNNNNNNNNNY"},
+        {"bets: Tutte and Nazionale", CambiaModificaCancellaRuotaGiocate, "Giocate", {11, 0}, "x..........x", "YYYYYYYYYYY"},
+        {"bets: nothing", CambiaModificaCancellaRuotaGiocate, "Giocate", {5, 5}, "............", "YYYYYYYYYYN"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ScriviIni("Quintara11", "Settings", c.chiave, std::nullopt);
+        Finestra& f = Apri(c.regola);
+        for (int i : c.clic) ASSERT_TRUE(f.chkRuota[i].UserClick());
+        EXPECT_EQ(f.Spuntate(), c.spuntate);
+        EXPECT_EQ(Salvata(c.chiave), c.salvata);
+        EXPECT_FALSE(ctx().BloccoClick.Ruote || ctx().BloccoClick.Ruota || ctx().BloccoClick.ConNazionale ||
+                     ctx().BloccoClick.Giocate);
+        f.Unload();
+    }
+    EXPECT_TRUE(Messaggi().empty());
+}
+
+TEST_F(Selezione, LoadersTickWhatWasStored) {
+    struct Caso {
+        const char* nome;
+        const char* chiave;
+        const char* salvata; // nullptr: no key
+        std::function<void()> carica;
+        const char* spuntate;
+    } casi[] = {
+        {"Tutte", "Ruote", "YYYYYYYYYYN", [] { CaricaSettaggiRicerca(false); }, "x..........."},
+        {"Nazionale alone", "Ruote", "NNNNNNNNNNY", [] { CaricaSettaggiRicerca(false); }, "...........x"},
+        {"single wheel", "Ruota", nullptr, [] { CaricaSettaggiRicerca(true); }, ".x.........."},
+        {"with Nazionale, nothing stored", "RuoteConNz", nullptr, [] { CaricaRuoteConNazionale(); }, "x..........x"},
+        {"with Nazionale, wheels", "RuoteConNz", "YNYNNNNNNNN", [] { CaricaRuoteConNazionale(); }, ".x.x........"},
+        {"bets, Tutte and Nazionale", "Giocate", "YYYYYYYYYYY", [] { CaricaRuoteGiocate(); }, "x..........x"},
+        {"bets, Tutte", "Giocate", nullptr, [] { CaricaRuoteGiocate(); }, "x..........."},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ScriviIni("Quintara11", "Settings", c.chiave, c.salvata ? std::optional<std::string_view>(c.salvata) : std::nullopt);
+        Finestra& f = Apri(CambiaModificaCancellaRuota);
+        c.carica();
+        EXPECT_EQ(f.Spuntate(), c.spuntate);
+        EXPECT_FALSE(ctx().CaricamentoImpostazioni);
+        EXPECT_EQ(Salvata(c.chiave), c.salvata ? c.salvata : "(none)") << "loading stores nothing";
+        f.Unload();
+    }
+}
+
+TEST_F(Selezione, LoaderFillsThePeriodOfTheGame) {
+    ScriviIni("Quintara11", "Settings", "InizioRicerca", "10");
+    ScriviIni("Quintara11", "Settings", "FineRicerca", "20");
+    Finestra& f = Apri(CambiaModificaCancellaRuota);
+    CaricaSettaggiRicerca(false);
+    EXPECT_EQ(ctx().IndiceInizioRicerca, 10);
+    EXPECT_EQ(ctx().IndiceFineRicerca, 20);
+    EXPECT_EQ(f.DTPickerDa.Value(), prova::Data(ctx().Estrazioni[10]));
+    EXPECT_EQ(f.txtDataFine.Text(), vb::FormatData(prova::Data(ctx().Estrazioni[20])));
+
+    SuperEnalotto({prova::Super("04/01/1947", {1, 2, 3, 4, 5, 6}), prova::Super("11/01/1947", {7, 8, 9, 10, 11, 12})});
+    ctx().GiocoCorrente = GiocoSuperEnalotto;
+    CaricaSettaggiRicerca(false);
+    EXPECT_EQ(ctx().IndiceFineRicerca, 2) << "the last SuperEnalotto draw";
+    EXPECT_EQ(f.DTPickerA.Value(), vb::DateSerial(1947, 1, 11));
+    EXPECT_EQ(f.DTPickerDa.MinDate, vb::DateSerial(1947, 1, 4));
+}
+
+TEST_F(Selezione, SingleWheelClickBringsThePeriodPanelBackToTheStoredRange) {
+    ScriviIni("Quintara11", "Settings", "InizioRicerca", "20");
+    ScriviIni("Quintara11", "Settings", "FineRicerca", "150");
+    auto& pannello = ui::form<frmDati>();
+    pannello.SliderDal.SetValue(100); // the panel stores what it shows
+    ScriviIni("Quintara11", "Settings", "InizioRicerca", "20");
+    ScriviIni("Quintara11", "Settings", "FineRicerca", "150");
+    Finestra& f = Apri(CambiaModificaCancellaRuotaSingola, 1);
+    f.chkRuota[4].UserClick();
+    EXPECT_EQ(pannello.SliderDal.Value(), 20);
+    EXPECT_EQ(pannello.SliderAl.Value(), 150);
+}
+
+TEST_F(Selezione, CountingWheelsAndPositions) {
+    Finestra& f = Apri(CambiaRuotaConNazionale);
+    f.chkRuota[0].UserClick();
+    f.chkRuota[11].UserClick();
+    EXPECT_EQ(ContaRuoteSelezionate(f), 11);
+    auto tutte = RuoteSelezionate(f);
+    EXPECT_EQ(std::count(tutte.begin() + 1, tutte.end(), true), 11);
+    f.chkRuota[0].UserClick();
+    f.chkRuota[11].UserClick();
+    EXPECT_EQ(ContaRuoteSelezionate(f), 0);
+
+    Finestra& singola = Apri(CambiaModificaCancellaRuota, 1);
+    EXPECT_EQ(ContaRuoteSelezionate(singola), 0);
+    singola.chkRuota[2].SetValue(1);
+    EXPECT_EQ(ContaRuoteSelezionate(singola), 1);
+    singola.chkRuota[5].SetValue(1);
+    EXPECT_EQ(ContaRuoteSelezionate(singola), 0);
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"E' necessario selezionare almeno una ruota!",
+                                                    "E' necessario selezionare una ruota!",
+                                                    "E' possibile selezionare solamente una ruota!"}));
+    platform.ClearEvents();
+
+    EXPECT_EQ(ContaPosizioniDeterminate(f), 5) << "positions not restricted";
+    f.chkPosDet.SetValue(ui::vbGrayed);
+    EXPECT_EQ(ContaPosizioniDeterminate(f), 5) << "a grey switch is not ticked";
+    EXPECT_EQ(DescrizionePosizioniDeterminate(f), "     Posizioni determinate:");
+    f.chkPosDet.SetValue(ui::vbChecked);
+    EXPECT_EQ(ContaPosizioniDeterminate(f), 0);
+    f.chkPosizione[4].SetValue(ui::vbGrayed);
+    EXPECT_EQ(ContaPosizioniDeterminate(f), 1) << "a grey position counts";
+    f.chkPosizione[4].SetValue(0);
+    f.chkPosizione[1].SetValue(1);
+    f.chkPosizione[3].SetValue(1);
+    auto posizioni = SelezionaPosizioniDeterminate(f);
+    EXPECT_EQ(std::vector<bool>(posizioni.begin() + 1, posizioni.end()), (std::vector<bool>{true, false, true, false, false}));
+    EXPECT_EQ(ctx().TestoPosizioniDeterminate, "Posizione determinata  1  3 ");
+    EXPECT_EQ(DescrizionePosizioniDeterminate(f), "     Posizioni determinate:  1, 3");
+    AbilitaPosizioniDeterminate(f);
+    EXPECT_TRUE(f.chkPosizione[2].Enabled());
+    f.chkPosDet.SetValue(0);
+    AbilitaPosizioniDeterminate(f);
+    EXPECT_FALSE(f.chkPosizione[2].Enabled());
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{"E' necessario selezionare almeno una posizione estrattiva !"});
+    EXPECT_EQ(platform.EventsOf("MsgBox")[0].args[2], "Quintara11");
+
+    // A window without the switch: nothing to describe, and counting it is a fault reported.
+    ui::Form& nuda = ui::app().Adopt(std::make_unique<ui::Form>("frmNuda"));
+    EXPECT_EQ(DescrizionePosizioniDeterminate(nuda), "");
+    platform.ClearEvents();
+    EXPECT_EQ(ContaPosizioniDeterminate(nuda), 0);
+    ASSERT_EQ(Messaggi().size(), 1u);
+    EXPECT_TRUE(Messaggi()[0].ends_with(" nella funzione modSettaggi/ContaPosizioniDeterminate")) << Messaggi()[0];
+}
+
+TEST_F(Selezione, PeriodPickersBecomeDrawIndexes) {
+    Finestra& f = Apri(CambiaModificaCancellaRuota);
+    const auto& archivio = ctx().Estrazioni;
+    // Draws fall on Tuesdays, Thursdays and Saturdays: the day after a draw has none.
+    f.DTPickerDa.SetValue(prova::Data(archivio[5]) + 1);
+    f.DTPickerA.SetValue(prova::Data(archivio[40]) + 1);
+    ASSERT_TRUE(SelezionaInizioFine(f));
+    EXPECT_EQ(ctx().EstrazioneDa, 6) << "a start between draws takes the later one";
+    EXPECT_EQ(ctx().EstrazioneA, 40) << "an end between draws takes the earlier one";
+    EXPECT_EQ(f.DTPickerDa.Value(), prova::Data(archivio[6]));
+    EXPECT_EQ(f.txtDataInizio.Text(), vb::FormatData(prova::Data(archivio[6])));
+
+    f.DTPickerDa.SetValue(prova::Data(archivio[7]) + 1);
+    f.DTPickerA.SetValue(prova::Data(archivio[7]) + 1);
+    EXPECT_FALSE(SelezionaInizioFine(f));
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{"Data fine minore della data inizio"});
+}
+
+TEST_F(Selezione, NumericKeyFilter) {
+    struct Caso {
+        int tasto;
+        bool decimali, meno;
+        int atteso;
+    } casi[] = {{'7', false, false, '7'}, {8, false, false, 8},    {13, false, false, 13}, {'.', true, false, ','},
+                {',', true, false, ','},  {'.', false, false, 0},  {',', false, true, 0},  {'-', false, true, '-'},
+                {'-', true, false, 0},    {'a', true, true, 0},    {' ', false, false, 0}};
+    for (const auto& c : casi)
+        EXPECT_EQ(FiltraTastoNumerico(static_cast<std::int16_t>(c.tasto), c.decimali, c.meno), c.atteso) << c.tasto;
+}
+
+} // namespace
