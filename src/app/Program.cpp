@@ -1,21 +1,82 @@
 #include "app/Program.h"
 
+#include "common/Context.h"
+#include "common/GestisciErrore.h"
 #include "common/Windows.h"
 #include "script/Runner.h"
+#include "shell/Fine.h"
+#include "shell/Windows.h"
+#include "shell/frmMain.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Form.h"
+#include "ui/Platform.h"
+
+#include <memory>
 
 namespace quintara {
+
+namespace {
+
+// The game selector's text for the word a script uses.
+std::string VoceGioco(const std::string& parola) {
+    if (parola == "Lotto") return "Gioco del lotto";
+    if (parola == "10eLotto" || parola == "SuperEnalotto") return parola;
+    throw script::ScriptError("usage: game Lotto|10eLotto|SuperEnalotto");
+}
+
+} // namespace
 
 void RegisterWindows() {
     // Each subsystem adds its windows here as it is built.
     common::RegisterCommonWindows();
+    shell::RegisterShellWindows();
 }
 
-void StartHeadless(script::Runner&) { RegisterWindows(); }
+int Main(const std::vector<std::string>& args) {
+    RegisterWindows();
+    common::InstallaGestoreErrori();
+    std::string riga;
+    for (size_t i = 0; i < args.size(); ++i) riga += (i ? " " : "") + args[i];
+    ui::HandlerFrame frame;
+    auto& principale = ui::app().Adopt(std::make_unique<shell::frmMain>(riga));
+    principale.Load();
+    if (shell::Terminato()) return common::ctx().CodiceUscita != 0 ? common::ctx().CodiceUscita : 1;
+    principale.Show();
+    return 0;
+}
+
+void OnEnd(std::function<void(int status)> handler) { common::ctx().AllaFine = std::move(handler); }
+
+int StartHeadless(script::Runner& runner) {
+    runner.AddCommand("game", [](const script::Args& args, std::ostream& out) {
+        if (args.size() != 1) throw script::ScriptError("usage: game Lotto|10eLotto|SuperEnalotto");
+        std::string voce = VoceGioco(args[0]);
+        ui::Form* principale = ui::app().FindLoaded(shell::frmMain::FormName);
+        if (!principale) throw script::ScriptError("the main window is not open");
+        if (!principale->FindControl("cboGioco")->UserSet(voce)) out << "ignored: game " << args[0] << "\n";
+    });
+    runner.AddCommand("status", [](const script::Args&, std::ostream& out) {
+        if (shell::Terminato()) out << "ended " << common::ctx().CodiceUscita << "\n";
+        else out << (ui::app().FindLoaded(shell::frmMain::FormName) ? "running" : "closed") << "\n";
+    });
+    runner.AddCommand("restart", [](const script::Args& args, std::ostream& out) {
+        // The program ends as it would (unless it has already ended) and starts again on
+        // the same program folder, with a clean state.
+        ui::Platform* piattaforma = &ui::app().platform();
+        Shutdown();
+        ui::app().Reset();
+        ui::app().SetPlatform(piattaforma);
+        common::ResetContext();
+        int stato = Main(args);
+        if (stato != 0) out << "start ended " << stato << "\n";
+    });
+    return Main({});
+}
 
 void Shutdown() {
+    // The immediate end leaves every window as it was: no unload runs.
+    if (shell::Terminato()) return;
     auto forms = ui::app().Forms();
     for (auto it = forms.rbegin(); it != forms.rend(); ++it) (*it)->Unload(ui::vbAppWindows);
 }

@@ -1,20 +1,78 @@
 #include "common/BarraAvanzamento.h"
 
+#include "tidebar/_TidebarCtl.h"
+#include "ui/App.h"
+#include "ui/Controls.h"
 #include "ui/Form.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace common {
 
-BarraAvanzamento::BarraAvanzamento(ui::Form& finestra, ui::Rect posto) : ui::ProgressBar(finestra, "ProgressBar1", posto) {}
+namespace {
 
-void BarraAvanzamento::SetValue(int valore) {
-    if (valore < Min() || valore > Max()) return;
-    ui::ProgressBar::SetValue(valore);
+constexpr const char* Nome = "ProgressBar1";
+
+// The stand-in counts in whole steps.
+int Intero(double v) { return static_cast<int>(std::clamp(std::nearbyint(v), double(INT_MIN), double(INT_MAX))); }
+
+void ImpostaSostituto(ui::RangeControl& barra, double valore) {
+    const int v = Intero(valore);
+    if (v >= barra.Min() && v <= barra.Max()) barra.SetValue(v);
+}
+
+} // namespace
+
+BarraAvanzamento::BarraAvanzamento(ui::Form& finestra, ui::Rect posto) {
+    try {
+        controllo_ = ui::app().CreateControl(tidebar::TidebarProgId, finestra, Nome);
+        tidebar_ = dynamic_cast<tidebar::_TidebarCtl*>(controllo_.get());
+    } catch (const ui::VbError&) {
+        controllo_.reset();
+    }
+    if (!tidebar_) controllo_ = std::make_unique<ui::ProgressBar>(finestra, Nome);
+    controllo_->Move(posto.Left, posto.Top, posto.Width, posto.Height);
+}
+
+double BarraAvanzamento::Min() const {
+    return tidebar_ ? tidebar_->Min() : static_cast<ui::ProgressBar&>(*controllo_).Min();
+}
+
+double BarraAvanzamento::Max() const {
+    return tidebar_ ? tidebar_->Max() : static_cast<ui::ProgressBar&>(*controllo_).Max();
+}
+
+double BarraAvanzamento::Value() const {
+    return tidebar_ ? tidebar_->Value() : static_cast<ui::ProgressBar&>(*controllo_).Value();
+}
+
+void BarraAvanzamento::SetMin(double valore) {
+    if (tidebar_) tidebar_->SetMin(valore);
+    else static_cast<ui::ProgressBar&>(*controllo_).SetMin(Intero(valore));
+}
+
+void BarraAvanzamento::SetMax(double valore) {
+    if (tidebar_) tidebar_->SetMax(valore);
+    else static_cast<ui::ProgressBar&>(*controllo_).SetMax(Intero(valore));
+}
+
+void BarraAvanzamento::SetValue(double valore) {
+    if (tidebar_) tidebar_->SetValue(valore);
+    else ImpostaSostituto(static_cast<ui::ProgressBar&>(*controllo_), valore);
+}
+
+void BarraAvanzamento::SetCaption(const std::string& testo) {
+    if (tidebar_) tidebar_->SetCaption(testo);
+    else controllo_->SetCaption(testo);
 }
 
 void AzzeraBarra(ui::Form& finestra) {
     try {
-        auto* barra = dynamic_cast<ui::RangeControl*>(finestra.FindControl("ProgressBar1"));
-        if (barra && barra->Min() <= 0 && 0 <= barra->Max()) barra->SetValue(0);
+        ui::Control* c = finestra.FindControl(Nome);
+        if (auto* t = dynamic_cast<tidebar::_TidebarCtl*>(c)) t->SetValue(0);
+        else if (auto* r = dynamic_cast<ui::RangeControl*>(c)) ImpostaSostituto(*r, 0);
     } catch (...) {
     }
 }

@@ -1,16 +1,42 @@
 #pragma once
-// The progress bar a calculating window hosts as ProgressBar1, with the Min, Max and
-// Value the windows set (a value outside Min..Max is ignored, as the control does).
-// The platform's own progress bar stands in for the Tidebar control until the program
-// hosts the control library; this file is the one place that knows which of the two it is.
-#include "ui/Controls.h"
+// The progress bar a calculating window hosts as ProgressBar1: the Tidebar control,
+// created by its class identifier when the window is built, and reached through its
+// interface for Min, Max, Value and Caption (a value outside Min..Max is ignored).
+// Without the control library the platform's own progress bar stands in, so the
+// window still opens and calculates.
+#include "ui/Control.h"
+
+#include <memory>
+#include <string>
+
+namespace ui {
+class Form;
+}
+namespace tidebar {
+class _TidebarCtl;
+}
 
 namespace common {
 
-class BarraAvanzamento : public ui::ProgressBar {
+class BarraAvanzamento {
 public:
     BarraAvanzamento(ui::Form& finestra, ui::Rect posto);
-    void SetValue(int valore);
+
+    double Min() const;
+    void SetMin(double valore);
+    double Max() const;
+    void SetMax(double valore);
+    double Value() const;
+    void SetValue(double valore);
+    void SetCaption(const std::string& testo);
+
+    ui::Control& Controllo() { return *controllo_; }
+    // The hosted control's interface; nullptr when the stand-in is shown.
+    tidebar::_TidebarCtl* Tidebar() const { return tidebar_; }
+
+private:
+    std::unique_ptr<ui::Control> controllo_;
+    tidebar::_TidebarCtl* tidebar_ = nullptr;
 };
 
 // Value 0 on the window's ProgressBar1; a window without one is left alone.

@@ -17,21 +17,15 @@
 
 namespace common {
 
-namespace {
-
-struct ColoriPredefiniti {
-    const char* Form;
-    const char* Etichette;
-    const char* Liste;
-};
-
-ColoriPredefiniti Predefiniti() {
+ColoriPredefiniti ColoriPredefinitiGioco() {
     switch (ctx().GiocoCorrente) {
     case Gioco10eLotto: return {"16763799", "15724527", "9033978"};
     case GiocoSuperEnalotto: return {"16566729", "15724527", "9033978"};
     default: return {"10276301", "16777215", "16777215"};
     }
 }
+
+namespace {
 
 // A stored colour that is no number leaves the control as it was.
 std::optional<ui::Color> Colore(const std::string& testo) {
@@ -113,7 +107,7 @@ std::string Chiave(const ui::Form& finestra, const char* lato) { return finestra
 void ImpostaColoriForm(ui::Form& finestra) {
     Context& c = ctx();
     const std::string sezione = SezioneSettings();
-    const ColoriPredefiniti d = Predefiniti();
+    const ColoriPredefiniti d = ColoriPredefinitiGioco();
     c.Colori.ColoreForm = LeggiIni("Quintara11", sezione, "ColoreForm", d.Form);
     c.Colori.ColoreEtichette = LeggiIni("Quintara11", sezione, "ColoreEtichette", d.Etichette);
     c.Colori.ColoreListe = LeggiIni("Quintara11", sezione, "ColoreListe", d.Liste);

@@ -166,6 +166,23 @@ struct Context {
     };
     std::function<void(const std::optional<UltimaEstrazione>&)> AggiornaPannelloDati;
 
+    // Application shell.
+    // Options / "Compatibile" as read at start-up: the draw lists and the analytic tables
+    // install their mouse-wheel handling only when it is false.
+    bool ModalitaCompatibile = false;
+    // The start-up sequence of the main window has run.
+    bool AvvioEseguito = false;
+    // The probabilistic-table windows append themselves from index 1; slot 0 stays empty.
+    std::vector<ui::Form*> FinestreTabella{nullptr};
+    // The tabulato window that last asked for a shared result window, or nothing.
+    ui::Form* FormChiamante = nullptr;
+    // The program has ended at once (after the reset, or a start-up that could not open
+    // its archives) with this exit status; the windowed program's loop ends on the hook,
+    // which is also told when the main window has closed normally (status 0).
+    bool ProgrammaTerminato = false;
+    int CodiceUscita = 0;
+    std::function<void(int codice)> AllaFine;
+
     // The boxes of the bet slip set up last; every slip print fills them before its first dot.
     std::array<CasellaSchedina, 91> CaselleNumeri{};                   // number n, 1 to 90
     std::array<CasellaSchedina, 12> CaselleRuote{};                    // 0 Tutte, 1-10 Bari to Venezia, 11 Nazionale

@@ -46,6 +46,9 @@ bool ScriviFileAtomico(const std::filesystem::path& target, std::string_view byt
 
 bool LeggiFileIntero(const std::filesystem::path& file, std::string& bytes) {
     bytes.clear();
+    // A folder opens as a stream whose length reads as the largest offset: not a file.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
     in.seekg(0, std::ios::end);

@@ -173,6 +173,9 @@ bool clsIni::SetValue(std::string_view key, std::optional<std::string_view> valu
     } else {
         std::size_t at = TrovaChiave(ini, sezione, chiave);
         if (at != std::string::npos) {
+            // The same line again would rewrite the file for nothing, and the period
+            // panel stores its keys at every step of a slider.
+            if (value && ini.righe[at] == riga) return true;
             if (value)
                 ini.righe[at] = riga;
             else

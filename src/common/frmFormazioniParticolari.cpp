@@ -126,7 +126,7 @@ void frmFormazioniParticolari::Form_Load() {
     ImpostaColoriForm(*this);
     for (RigaFormazione& r : lette) righe_.push_back({std::move(r), prossimaChiave_++});
     ListViewFormazioni.Clear();
-    for (const std::string& nome : NomiFormazioni(Righe())) ListViewFormazioni.Add(nome);
+    for (const std::string& nome : NomiFormazioni(Righe())) ListViewFormazioni.Add(Pulito(nome));
     if (ListViewFormazioni.Count() > 0) {
         ListViewFormazioni.SetSelectedIndex(1);
         RendiCorrente(ListViewFormazioni.Item(1).Text());
@@ -222,7 +222,7 @@ void frmFormazioniParticolari::cmdOk_Click() {
             Avviso("Formazione gi\xC3\xA0 presente !");
             return;
         }
-        ListViewFormazioni.Add(nome);
+        ListViewFormazioni.Add(Pulito(nome));
         SelezionaFormazione(nome);
         fraInputFormazione.SetVisible(false);
         return;
@@ -242,7 +242,7 @@ void frmFormazioniParticolari::cmdOk_Click() {
         return;
     }
     ListViewFormazioni.Remove(selezionata);
-    ListViewFormazioni.Add(nome);
+    ListViewFormazioni.Add(Pulito(nome));
     for (Riga& r : righe_)
         if (Pulito(r.r.Nome) == vecchio) r.r.Nome = nome;
     Ordina();

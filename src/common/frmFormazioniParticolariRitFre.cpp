@@ -104,7 +104,7 @@ void frmFormazioniParticolariRitFre::Form_Load() {
         Unload();
         return;
     }
-    for (const std::string& nome : NomiFormazioni(righe_)) ListViewFormazioni.Add(nome);
+    for (const std::string& nome : NomiFormazioni(righe_)) ListViewFormazioni.Add(Pulito(nome));
     ctx().FormCorrente = this;
     PosizionaForm(*this, ctx().PosizioneCentrata);
     ImpostaColoriForm(*this);

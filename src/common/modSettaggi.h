@@ -21,6 +21,14 @@ std::string SezioneRestrizioni();
 
 // --- Colours and positions -------------------------------------------------------
 
+// The three default colours of the current game as the settings keep them: the window
+// ("ColoreForm"), the labels ("ColoreEtichette") and the lists ("ColoreListe").
+struct ColoriPredefiniti {
+    const char* Form;
+    const char* Etichette;
+    const char* Liste;
+};
+ColoriPredefiniti ColoriPredefinitiGioco();
 // Paints the window with the three colours of the current game (read anew into
 // ColoriCorrenti), makes cmdCalcola or cmdOk its default button and sets the standard
 // tooltips of the controls it has. Nothing is reported: what can't be set is skipped.

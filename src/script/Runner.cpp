@@ -112,6 +112,9 @@ void Runner::RunLine(const std::string& line, std::ostream& out) {
         it->second(Args(w.begin() + 1, w.end()), out);
     } else if (cmd == "open") {
         Need(w, 2, "open WINDOW");
+        // As a menu click would: a window that refuses to open and unloads itself while
+        // loading stays alive until this line is done with it.
+        ui::HandlerFrame frame;
         ui::Form& f = ui::app().HasForm(w[1]) ? ui::app().OpenForm(w[1]) : ResolveForm(w[1]);
         f.Show();
     } else if (cmd == "close") {

@@ -138,10 +138,33 @@ Form& App::Adopt(std::unique_ptr<Form> form) {
     return f;
 }
 
+void App::RunWhenIdle(std::function<void()> action) {
+    if (depth_ > 0) {
+        idleActions_.push_back(std::move(action));
+        return;
+    }
+    HandlerFrame frame;
+    action();
+}
+
 void App::LeaveHandler() {
     if (--depth_ > 0) return;
     depth_ = 0;
     Collect();
+    // Each action runs in a frame of its own, so what it closes goes before the next one.
+    while (!idleActions_.empty()) {
+        auto action = std::move(idleActions_.front());
+        idleActions_.erase(idleActions_.begin());
+        ++depth_;
+        try {
+            action();
+        } catch (const VbError& e) {
+            ReportError({"", "", e.Number(), e.what()});
+        } catch (const std::exception& e) {
+            ReportError({"", "", 0, e.what()});
+        }
+        if (--depth_ == 0) Collect();
+    }
     // The hourglass a handler set lasts only while it runs.
     Platform& p = platform();
     if (p.ScreenMousePointer() != vbDefault) p.SetScreenMousePointer(vbDefault);
@@ -185,6 +208,7 @@ void App::Reset() {
     unloadedPending_.clear();
     owned_.clear();
     reporter_ = nullptr;
+    idleActions_.clear();
     depth_ = 0;
     active_ = nullptr;
     platform_ = nullptr;

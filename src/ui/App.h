@@ -70,6 +70,7 @@ public:
 
     // Errors that escape a handler go here; without a hook they are written to stderr.
     void SetErrorReporter(std::function<void(const HandlerError&)> reporter) { reporter_ = std::move(reporter); }
+    const std::function<void(const HandlerError&)>& ErrorReporter() const { return reporter_; }
     void ReportError(const HandlerError& error);
 
     // Takes ownership of a form created outside the factory (tests, dialogs).
@@ -78,6 +79,10 @@ public:
     // The window the user works in; activating another deactivates it.
     Form* ActiveForm() const { return active_; }
     void Activated(Form& form);
+
+    // Runs the action once no handler is on the stack any more (at once when none is):
+    // a command that must not act under a calculation still yielding waits for it.
+    void RunWhenIdle(std::function<void()> action);
 
     // Dispatch bookkeeping, used by Form.
     void EnterHandler() { ++depth_; }
@@ -109,6 +114,7 @@ private:
     std::vector<Form*> loaded_;                  // in load order
     std::vector<Form*> unloadedPending_;         // unloaded, destroyed when no handler runs
     std::function<void(const HandlerError&)> reporter_;
+    std::vector<std::function<void()>> idleActions_;
     int depth_ = 0;
     Form* active_ = nullptr;
 };

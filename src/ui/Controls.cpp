@@ -316,7 +316,9 @@ bool ComboBox::UserSet(const std::string& value) {
     if (!ParseIndex(value, index)) index = FindItem(*this, value);
     HandlerFrame frame;
     bool done = true;
-    if (index >= 0 && index < ListCount()) SetListIndex(index);
+    // Picking the item already shown raises Click again, as choosing from the drop-down list does.
+    if (index >= 0 && index < ListCount() && index == listIndex_) Raise(Click);
+    else if (index >= 0 && index < ListCount()) SetListIndex(index);
     else if (Style != 2) SetText(value);
     else done = false;
     return done;

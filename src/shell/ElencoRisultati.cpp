@@ -1,0 +1,65 @@
+#include "shell/ElencoRisultati.h"
+
+#include "common/FileAtomico.h"
+#include "common/Lotto.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Controls.h"
+#include "ui/Platform.h"
+#include "ui/Printer.h"
+
+namespace shell {
+
+std::string NomeFileValido(std::string nome) {
+    // The names must also be valid where the reports are copied to, Windows included.
+    for (char& c : nome)
+        if (static_cast<unsigned char>(c) < 32 || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
+            c = '_';
+    return nome;
+}
+
+void StampaElenco(const std::string& titolo, const ui::ListBox& lista) {
+    if (lista.ListCount() == 0) return;
+    ui::PrinterDialogRequest richiesta;
+    if (!ui::app().platform().ShowPrinter(richiesta)) return;
+    ui::Printer& p = ui::ThePrinter();
+    try {
+        p.SetCopies(richiesta.Copies);
+        p.Font = ui::Font{"Courier New", 12};
+        p.Print();
+        p.Print(titolo);
+        p.Print();
+        for (int i = 0; i < lista.ListCount(); ++i) p.Print(lista.List(i));
+        p.EndDoc();
+    } catch (...) {
+        try {
+            p.EndDoc();
+        } catch (...) {
+        }
+    }
+}
+
+void SalvaElenco(const std::string& nomePredefinito, const std::string& titolo, const ui::ListBox& lista) {
+    ui::FileDialogRequest richiesta;
+    richiesta.DialogTitle = "Salva risultati su file";
+    richiesta.Filter = "File di testo (*.Txt)|*.Txt";
+    richiesta.FileName = NomeFileValido(nomePredefinito);
+    const std::string file = ui::app().platform().ShowSave(richiesta);
+    if (file.empty()) return;
+
+    std::string testo;
+    if (common::EsisteFile(file) &&
+        ui::MsgBox("Il file " + file + " è già esistente. Le informazioni vanno aggiunte in calce ?",
+                   ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") == ui::vbYes &&
+        !common::LeggiFileIntero(file, testo)) {
+        ui::MsgBox("Impossibile leggere il file " + file + ".", ui::vbCritical, "Errore");
+        return;
+    }
+    testo += std::string(10, ' ') + "\r\n" + titolo + "\r\n";
+    for (int i = 0; i < lista.ListCount(); ++i) testo += lista.List(i) + "\r\n";
+    testo += std::string(50, '_') + "\r\n";
+    if (!common::ScriviFileAtomico(file, testo))
+        ui::MsgBox("Impossibile scrivere il file " + file + ".", ui::vbCritical, "Errore");
+}
+
+} // namespace shell

@@ -1,0 +1,196 @@
+// The main window's tools: close all windows, restore the panels, reset to the initial
+// settings, and the reduced mode that a click on the status bar turns on and off.
+#include "common/ArchivioLotto.h"
+#include "common/Context.h"
+#include "common/FileAtomico.h"
+#include "common/GestisciErrore.h"
+#include "common/Lotto.h"
+#include "shell/Fine.h"
+#include "shell/Finestre.h"
+#include "shell/VerificaRestrizioni.h"
+#include "shell/frmMain.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <filesystem>
+
+namespace shell {
+
+using common::ctx;
+
+namespace {
+
+void Riporta(const char* luogo, const char* procedura) {
+    common::Errore e = common::ErroreCorrente();
+    std::int32_t pulsanti = ui::vbCritical;
+    common::GestisciErrore(e, luogo, pulsanti, procedura);
+}
+
+// Copies the backup over the archive through a temporary file renamed over it, so a
+// copy that fails halfway leaves the archive as it was. A missing archive folder is
+// made again: the reset is what a start without archives offers.
+void RipristinaArchivio(const std::filesystem::path& copia, const std::filesystem::path& archivio) {
+    std::string bytes;
+    std::error_code ec;
+    std::filesystem::create_directories(archivio.parent_path(), ec);
+    if (!common::LeggiFileIntero(copia, bytes) || !common::ScriviFileAtomico(archivio, bytes))
+        common::SollevaErrore(common::ErrAccessoFile);
+}
+
+int Centro(int schermo, int finestra) { return vb::CLng((schermo - finestra) / 2.0); }
+
+} // namespace
+
+void frmMain::mnuStrumentiChiudiTutto_Click() {
+    if (RimandaDopoCalcolo(*this, [this] { ChiudiTutto(); })) return;
+    ChiudiTutto();
+}
+
+void frmMain::ChiudiTutto() {
+    Ignora([&] { ScaricaAltreFinestre(); });
+    Ignora([&] {
+        if (ui::Form* dati = ApriFinestra("frmDati", ui::vbModeless, this))
+            dati->Move(ui::app().platform().ScreenWidth() - 9405, 0);
+    });
+}
+
+void frmMain::mnuStrumentiPannello_Click() {
+    try {
+        RipristinoPannelli();
+    } catch (...) {
+        Riporta("Ripristino pannelli", "Reset posizione pannelli");
+    }
+}
+
+void frmMain::RipristinoPannelli() {
+    ui::Platform& p = ui::app().platform();
+    const int sw = p.ScreenWidth(), sh = p.ScreenHeight();
+    auto finestre = ui::app().Forms();
+    for (auto it = finestre.rbegin(); it != finestre.rend(); ++it) {
+        ui::Form& f = **it;
+        f.SetWindowState(0);
+        f.Move(Centro(sw, f.Width()), Centro(sh, f.Height()));
+    }
+    if (ui::Form* dati = ApriFinestra("frmDati", ui::vbModeless, nullptr)) {
+        dati->Move(dati->Left(), 0);
+        dati->SetEnabled(true);
+        dati->Move(dati->Left(), dati->Top(), 9405, 1620);
+        dati->Move(sw - dati->Width(), dati->Top());
+        dati->SetWindowState(0);
+        dati->Show();
+    }
+    ui::MsgBox("Ripristino pannelli eseguito!\r\n\r\n", ui::vbInformation, "Reset");
+}
+
+void frmMain::mnuStrumentiRipristinoImpostazioni_Click() {
+    if (RimandaDopoCalcolo(*this, [this] { RipristinoImpostazioni(); })) return;
+    RipristinoImpostazioni();
+}
+
+void frmMain::RipristinoImpostazioni() {
+    common::Context& c = ctx();
+    int risposta = 0;
+    try {
+        risposta = ui::MsgBox("Questa funzione resetta gli archivi e le impostazioni al\r\n"
+                              "default iniziale. CONFERMI L'OPERAZIONE?",
+                              ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma");
+    } catch (...) {
+        Riporta("Ripristino impostazioni", "Reset iniziale");
+        return;
+    }
+    if (risposta != ui::vbYes) return;
+    Ignora([&] { ScaricaAltreFinestre(); });
+    Ignora([&] { ApriFinestra("frmDati", ui::vbModeless, this); });
+
+    bool archiviChiusi = false;
+    try {
+        c.Estrazioni.Chiudi();
+        c.Anni.Chiudi();
+        c.SuperEnalotto.Chiudi();
+        archiviChiusi = true;
+        bool parziale = false;
+        for (const char* nome : {"Estrazioni.ind", "anni.ind", "SuperEnalotto.ind"}) {
+            std::filesystem::path copia = common::PercorsoFile(std::string("\\Backup\\") + nome);
+            std::filesystem::path archivio = common::PercorsoFile(std::string("\\Archivi\\") + nome);
+            if (common::EsisteFile(copia)) {
+                RipristinaArchivio(copia, archivio);
+            } else {
+                ui::MsgBox("Archivio di backup " + copia.string() + " inesistente!\r\nImpossibile ripristinarlo.",
+                           ui::vbExclamation, "Errore");
+                parziale = true;
+            }
+        }
+        // The settings file goes; the next start-up is a first run and writes it anew.
+        std::filesystem::path ini = common::PercorsoFile("\\IniFile\\Quintara11.ini");
+        if (common::EsisteFile(ini)) {
+            std::error_code ec;
+            if (!std::filesystem::remove(ini, ec) || ec) common::SollevaErrore(common::ErrAccessoFile);
+        }
+        ui::MsgBox(std::string(parziale ? "Impostazioni iniziali ripristinate parzialmente!"
+                                        : "Impostazioni iniziali ripristinate!") +
+                       "\r\n\r\nPer completare il reset l'applicazione verrà chiusa e sarà\r\n"
+                       "necessario riaprirla tramite l'icona sul desktop,\r\n"
+                       "quindi eseguire l'aggiornamento degli archivi.",
+                   ui::vbInformation, "Reset");
+    } catch (...) {
+        Riporta("Ripristino impostazioni", "Reset iniziale");
+        // The program goes on with the archives as they are now on disk.
+        if (archiviChiusi) Ignora([] { common::ApriArchivi(); });
+        return;
+    }
+    Termina(0);
+}
+
+void frmMain::sbStatusBar_PanelClick() { ModalitaRidotta(!FinestraRidotta); }
+
+void frmMain::ModalitaRidotta(bool ridotta) {
+    FinestraRidotta = ridotta;
+    ui::Platform& p = ui::app().platform();
+    const int sw = p.ScreenWidth();
+    if (ridotta) {
+        Ignora([&] { sbStatusBar.SetPanelText(1, "Espandi"); });
+        Ignora([&] { Move(Left(), 0, 11300, 1200); });
+        ui::Form* dati = ui::app().HasForm("frmDati") ? &ui::app().OpenForm("frmDati") : nullptr;
+        Ignora([&] {
+            if (dati) dati->Move(dati->Left(), -280, 3800, 850);
+        });
+        Ignora([&] {
+            int left = vb::CLng((sw - (Width() + (dati ? dati->Width() : 0))) / 2.0);
+            Move(left < 0 ? 0 : left, Top());
+            if (dati) dati->Move(Left() + 11300, dati->Top());
+        });
+        Ignora([&] {
+            if (!dati) return;
+            // Only the two dates stay in sight on the strip.
+            for (ui::Control* ctl : dati->Controls()) ctl->Move(ctl->Left(), ctl->Top() + 5000);
+            auto metti = [&](const char* nome, int indice, int left, int top) {
+                if (ui::Control* ctl = dati->FindControl(nome, indice)) ctl->Move(left, top);
+            };
+            metti("Label2", 0, 80, 60);
+            metti("dtpDataInizio", -1, 450, 10);
+            metti("Label2", 1, 1950, 60);
+            metti("dtpDataFine", -1, 2200, 10);
+        });
+        Ignora([&] { VerificaRestrizioni(); });
+        Ignora([&] { SetTopmostWindow(*this, true); });
+    } else {
+        Ignora([&] { sbStatusBar.SetPanelText(1, "Riduci"); });
+        Ignora([&] {
+            if (ui::Form* dati = ui::app().FindLoaded("frmDati")) dati->Unload();
+            ApriFinestra("frmDati", ui::vbModeless, this);
+        });
+        Ignora([&] {
+            int left = vb::CLng((sw - 11300) / 2.0);
+            Move(left < 0 ? 0 : left, 3500, 11300, 8000);
+        });
+        Ignora([&] {
+            if (ui::Form* dati = ui::app().FindLoaded("frmDati")) dati->Move(sw - dati->Width(), -20);
+        });
+        Ignora([&] { SetTopmostWindow(*this, false); });
+        Ignora([&] { sbStatusBar.SetPanelText(2, ""); });
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,28 @@
+#include "shell/frmProbabiliAbbinamenti.h"
+
+#include "common/Context.h"
+#include "common/modSettaggi.h"
+#include "shell/ElencoRisultati.h"
+
+namespace shell {
+
+frmProbabiliAbbinamenti::frmProbabiliAbbinamenti() : ui::Form(FormName) {
+    SetCaption(" Abbinamenti probabili ");
+    SetClientSize(5640, 4740);
+    FormLoad = [this] {
+        common::ctx().FormCorrente = this;
+        common::ImpostaColoriForm(*this);
+        // Below and to the right of the window that asked; without one, where it is.
+        if (ui::Form* chiamante = common::ctx().FormChiamante)
+            Move(chiamante->Left() + 850, chiamante->Top() + 1250);
+    };
+    FormUnload = [](int&) { common::ctx().FormChiamante = nullptr; };
+    cmdCancellaElenco.Click = [this] { lstPronostico.Clear(); };
+    cmdStampa.Click = [this] { StampaElenco(Label1.Caption(), lstPronostico); };
+    cmdPrintToFile.Click = [this] {
+        if (lstPronostico.ListCount() > 0) SalvaElenco("ProbabiliAbbinamenti_" + Tag(), Label1.Caption(), lstPronostico);
+    };
+    cmdOk.Click = [this] { Unload(); };
+}
+
+} // namespace shell

@@ -1,0 +1,46 @@
+#pragma once
+// "Tabella delle somme": the table of sums that the decine and sestine tabulato windows
+// fill cell by cell; a new window for every request, cascading over the others.
+#include "ui/ControlArray.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+#include <memory>
+
+namespace shell {
+
+class frmTabelline : public ui::Form {
+public:
+    static constexpr const char* FormName = "frmTabelline";
+    frmTabelline();
+
+    // The 10 by 10 table, cell = row * 10 + column, captions "1" to "99" and "00".
+    ui::ControlArray<ui::Label> lblTabella{ui::Range(0, 99), [this](int i) {
+        return std::make_unique<ui::Label>(*this, "lblTabella", ui::Rect{600 + 450 * (i % 10), 540 + 300 * (i / 10), 435, 285},
+                                           i == 99 ? "00" : std::to_string(i + 1), i);
+    }};
+    // 0 to 9 the column headings, 10 to 19 the row headings, 20 "SO", 21 "Sct", 22 "SV".
+    ui::ControlArray<ui::Label> lblEtic{ui::Range(0, 22), [this](int i) {
+        static const char* const sigle[] = {"SO", "Sct", "SV"};
+        ui::Rect r = i < 10    ? ui::Rect{600 + 450 * i, 240, 435, 285}
+                     : i < 20  ? ui::Rect{120, 540 + 300 * (i - 10), 435, 285}
+                     : i == 20 ? ui::Rect{5160, 240, 435, 285}
+                     : i == 21 ? ui::Rect{5640, 240, 435, 285}
+                               : ui::Rect{120, 3540, 435, 285};
+        return std::make_unique<ui::Label>(*this, "lblEtic", r, i < 20 ? "88" : sigle[i - 20], i);
+    }};
+    ui::ControlArray<ui::Label> lblSommaOrizz{ui::Range(0, 9), [this](int i) {
+        return std::make_unique<ui::Label>(*this, "lblSommaOrizz", ui::Rect{5160, 540 + 300 * i, 435, 285}, "", i);
+    }};
+    ui::ControlArray<ui::Label> lblScarto{ui::Range(0, 9), [this](int i) {
+        return std::make_unique<ui::Label>(*this, "lblScarto", ui::Rect{5640, 540 + 300 * i, 435, 285}, "", i);
+    }};
+    ui::ControlArray<ui::Label> lblSommaVert{ui::Range(0, 10), [this](int i) {
+        return std::make_unique<ui::Label>(*this, "lblSommaVert", ui::Rect{600 + 450 * i, 3540, 435, 285}, "", i);
+    }};
+    ui::Label lblDescrizione{*this, "lblDescrizione", {120, 3960, 5900, 255}};
+    ui::Label lblTipo{*this, "lblTipo", {120, 4260, 5900, 255}};
+    ui::CommandButton cmdStampa{*this, "cmdStampa", {5400, 4560, 700, 400}};
+};
+
+} // namespace shell

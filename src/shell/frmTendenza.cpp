@@ -1,0 +1,27 @@
+#include "shell/frmTendenza.h"
+
+#include "common/Context.h"
+#include "common/modSettaggi.h"
+#include "shell/ElencoRisultati.h"
+#include "vb/vb.h"
+
+namespace shell {
+
+frmTendenza::frmTendenza() : ui::Form(FormName) {
+    SetCaption("  Tendenza a breve");
+    SetClientSize(5640, 4860);
+    FormLoad = [this] {
+        common::ctx().FormCorrente = this;
+        common::ImpostaColoriForm(*this);
+    };
+    cmdStampa.Click = [this] { StampaElenco(lblDescrizione.Caption(), lstPronostico); };
+    cmdPrintToFile.Click = [this] {
+        // The wheel of the Tag; a Tag that names no wheel (SuperEnalotto) counts as all wheels.
+        double ruota = vb::Val(Tag());
+        int indice = ruota >= 0 && ruota <= 11 ? int(ruota) : 0;
+        SalvaElenco("TendenzaBreve_" + common::ctx().SigleRuote[size_t(indice)], lblDescrizione.Caption(), lstPronostico);
+    };
+    cmdOk.Click = [this] { Unload(); };
+}
+
+} // namespace shell

@@ -1,0 +1,10 @@
+#include "ui/PictureBox.h"
+
+namespace ui {
+
+PictureBox::PictureBox(Form& f, std::string name, Rect r, int index)
+    : Control(f, Kind::PictureBox, std::move(name), r, index) {}
+PictureBox::PictureBox(Control* c, std::string name, Rect r, int index)
+    : Control(c, Kind::PictureBox, std::move(name), r, index) {}
+
+} // namespace ui

@@ -1,0 +1,91 @@
+#include "Programma.h"
+
+#include "ArchiviProva.h"
+#include "app/Program.h"
+#include "common/Context.h"
+#include "common/clsIni.h"
+#include "ui/App.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace prova {
+
+namespace {
+
+template <class R>
+std::string Bytes(const std::vector<R>& records) {
+    return std::string(reinterpret_cast<const char*>(records.data()), records.size() * sizeof(R));
+}
+
+std::vector<common::RecordSuperEnalotto> Superenalotto(int count) {
+    std::vector<common::RecordSuperEnalotto> out;
+    for (int i = 0; i < count; ++i) {
+        std::string data = (i + 1 < 10 ? "0" : "") + std::to_string(i + 1) + "/02/2024";
+        out.push_back(Super(data, {1 + i, 20 + i, 30, 40, 50, 60}, 70, 80, i + 1));
+    }
+    return out;
+}
+
+} // namespace
+
+void Programma::SetUp() {
+    common::ResetContext();
+    ui::app().Reset();
+    ui::app().SetPlatform(&platform);
+    setenv("QUINTARA_HOME", dir.path().c_str(), 1);
+    auto lotto = ArchivioCasuale(40, "03/01/2023", 7);
+    auto super = Superenalotto(15);
+    testsupport::WriteFile(dir / "Backup/Estrazioni.ind", Bytes(lotto));
+    testsupport::WriteFile(dir / "Backup/anni.ind", Bytes(IndiceAnni(lotto)));
+    testsupport::WriteFile(dir / "Backup/SuperEnalotto.ind", Bytes(super));
+    lotto.resize(30);
+    super.resize(12);
+    testsupport::WriteFile(dir / "Archivi/Estrazioni.ind", Bytes(lotto));
+    testsupport::WriteFile(dir / "Archivi/anni.ind", Bytes(IndiceAnni(lotto)));
+    testsupport::WriteFile(dir / "Archivi/SuperEnalotto.ind", Bytes(super));
+    runner = std::make_unique<script::Runner>(platform, dir.path());
+}
+
+void Programma::TearDown() {
+    quintara::Shutdown();
+    ui::app().Reset();
+    common::ResetContext();
+    unsetenv("QUINTARA_HOME");
+}
+
+int Programma::Avvia(const std::vector<std::string>& args) {
+    return args.empty() ? quintara::StartHeadless(*runner) : quintara::Main(args);
+}
+
+std::string Programma::Esegui(const std::string& righe) {
+    std::istringstream in(righe);
+    std::ostringstream out;
+    runner->Run(in, out);
+    return out.str();
+}
+
+shell::frmMain& Programma::Principale() {
+    auto* m = dynamic_cast<shell::frmMain*>(ui::app().FindLoaded(shell::frmMain::FormName));
+    if (!m) throw std::runtime_error("the main window is not loaded");
+    return *m;
+}
+
+std::string Programma::Ini() const { return testsupport::ReadFile(dir / "IniFile/Quintara11.ini"); }
+
+std::string Programma::Chiave(const std::string& sezione, const std::string& chiave) const {
+    common::clsIni ini;
+    ini.FileName((dir / "IniFile/Quintara11.ini").string());
+    ini.ApplicationKey(sezione);
+    return ini.GetValue(chiave, "<none>");
+}
+
+std::vector<std::string> Programma::Messaggi() {
+    std::vector<std::string> out;
+    auto box = platform.EventsOf("MsgBox");
+    for (size_t i = messaggiLetti_; i < box.size(); ++i) out.push_back(box[i].args[0]);
+    messaggiLetti_ = box.size();
+    return out;
+}
+
+} // namespace prova

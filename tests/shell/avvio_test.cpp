@@ -1,0 +1,324 @@
+// The program's start-up and end, end to end: first and later runs, the missing
+// archive, the game switch, the reset to the initial settings and the main window's tools.
+#include "Programma.h"
+
+#include "app/Program.h"
+#include "shell/Windows.h"
+
+#include "common/Context.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Form.h"
+
+#include <filesystem>
+
+using namespace prova;
+
+namespace {
+
+// A window of another subsystem whose button runs a calculation that yields.
+class frmCalcolo : public ui::Form {
+public:
+    frmCalcolo() : ui::Form("frmCalcolo") {
+        cmdCalcola.Click = [this] {
+            for (int i = 0; i < 3; ++i) {
+                ui::DoEvents();
+                ++passi;
+            }
+        };
+    }
+    ui::CommandButton cmdCalcola{*this, "cmdCalcola"};
+    int passi = 0;
+};
+
+class Avvio : public Programma {
+protected:
+    void SetUp() override {
+        Programma::SetUp();
+        ui::app().RegisterForm("frmCalcolo", ui::Instancing::Single, [] { return std::make_unique<frmCalcolo>(); });
+    }
+};
+
+} // namespace
+
+TEST_F(Avvio, FirstRunWritesTheDefaultsAndShowsTheTips) {
+    ASSERT_FALSE(std::filesystem::exists(dir / "IniFile"));
+    ASSERT_EQ(Avvia(), 0);
+    // (The Lotto period is the period panel's as soon as it shows.)
+    EXPECT_EQ(Chiave("Settings10", "DataInizioRicerca"), "04/01/1947");
+    EXPECT_EQ(Chiave("Settings10", "InizioRicerca"), "3966");
+    EXPECT_EQ(Chiave("SettingsSuper", "DataInizioRicerca"), "04/01/1947");
+    EXPECT_EQ(Chiave("RestrizioniSuper", "Numeri"), std::string(90, '1'));
+    EXPECT_EQ(Chiave("Options", "Url"), "http://www.quintara.it/");
+    EXPECT_EQ(Chiave("Options", "InstallPath"), dir.path().string());
+    EXPECT_EQ(Chiave("Options", "Versione"), "110");
+    EXPECT_EQ(Chiave("Options", "FirstTime"), "1");
+    EXPECT_EQ(Chiave("Options", "Show Tips at Startup"), "1");
+    EXPECT_EQ(Esegui("dump forms"), "frmMain shown \" Quintara 11.2.4\"\n"
+                                    "frmTip shown \"Suggerimento del giorno\"\n"
+                                    "frmDati shown \"  Impostazione date per il Lotto\"\n");
+    EXPECT_EQ(ui::app().FindLoaded("frmDati")->Owner(), nullptr);
+    ui::Form* tip = ui::app().FindLoaded("frmTip");
+    EXPECT_EQ(tip->Owner(), &Principale());
+    EXPECT_NEAR(tip->Left() + tip->Width() / 2.0, Principale().Left() + Principale().Width() / 2.0, 1);
+    EXPECT_EQ(Esegui("dump frmMain.lblUltimaEstrazione caption\ndump frmMain.cboGioco"),
+              "n. 30 del 11/03/2023\nGioco del lotto\n");
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{});
+}
+
+TEST_F(Avvio, LaterRunBringsBackPlaceSizeAndGame) {
+    ASSERT_EQ(Avvia(), 0);
+    Principale().Move(1500, 900, 12000, 8500);
+    Esegui("game SuperEnalotto\nrestart");
+    EXPECT_EQ(Principale().Left(), 1500);
+    EXPECT_EQ(Principale().Top(), 900);
+    EXPECT_EQ(Principale().Width(), 12000);
+    EXPECT_EQ(Principale().Height(), 8500);
+    EXPECT_EQ(Esegui("dump frmMain.cboGioco\ndump frmMain.lblUltimaEstrazione caption"),
+              "SuperEnalotto\nn. 12 del 12/02/2024\n");
+    EXPECT_EQ(Principale().Caption(), "Quintara 11.2.4");
+    EXPECT_EQ(Principale().imgGioco.Picture, Principale().imgLogo[2].Picture);
+    // The tips window comes with every start until it is switched off.
+    EXPECT_NE(ui::app().FindLoaded("frmTip"), nullptr);
+    Esegui("set frmTip.chkLoadTipsAtStartup 0\nrestart");
+    EXPECT_EQ(ui::app().FindLoaded("frmTip"), nullptr);
+}
+
+TEST_F(Avvio, SavedPlaceOffTheScreenComesBackToTheMiddle) {
+    ASSERT_EQ(Avvia(), 0);
+    const int sw = platform.ScreenWidth(), sh = platform.ScreenHeight();
+    Principale().Move(sw - 999, -500);
+    Esegui("restart");
+    EXPECT_EQ(Principale().Left(), (sw - 11300) / 2);
+    EXPECT_EQ(Principale().Top(), (sh - 8000) / 2);
+    Principale().Move(-300, -500);
+    Esegui("restart");
+    EXPECT_EQ(Principale().Left(), -300);
+    EXPECT_EQ(Principale().Top(), -500);
+}
+
+TEST_F(Avvio, OlderVersionAndHandEditedSettings) {
+    testsupport::WriteFile(dir / "IniFile/Quintara11.ini", "[Options]\r\nFirstTime=1\r\nVersione=100\r\nUrl=x\r\n"
+                                                          "NonAvvisare=1\r\nGioco=7\r\nShow Tips at Startup=abc\r\n");
+    ASSERT_EQ(Avvia(), 0);
+    EXPECT_EQ(Chiave("Options", "Versione"), "110");
+    EXPECT_EQ(Chiave("Options", "Url"), "http://www.quintara.it/");
+    EXPECT_EQ(Chiave("Options", "NonAvvisare"), "0");
+    EXPECT_EQ(Chiave("Settings10", "InizioRicerca"), "<none>"); // not a first run
+    EXPECT_EQ(Esegui("dump frmMain.cboGioco"), "Gioco del lotto\n"); // a game outside 0..2 counts as Lotto
+    EXPECT_EQ(ui::app().FindLoaded("frmTip"), nullptr);            // a word reads as 0
+    testsupport::WriteFile(dir / "IniFile/Quintara11.ini",
+                           "[Options]\r\nFirstTime=1\r\nVersione=110.0\r\nUrl=http://altro.it/\r\nNonAvvisare=1\r\n");
+    Esegui("restart");
+    EXPECT_EQ(Chiave("Options", "Versione"), "110.0");
+    EXPECT_EQ(Chiave("Options", "NonAvvisare"), "1");
+}
+
+TEST_F(Avvio, DebugTracesSixteenStepsOnlyForTheExactSwitch) {
+    ASSERT_EQ(Avvia({"-debug"}), 0);
+    auto passi = Messaggi();
+    ASSERT_EQ(passi.size(), 16u);
+    EXPECT_EQ(passi.front(), " 1' passo");
+    EXPECT_EQ(passi.back(), " 16' passo");
+    for (const char* riga : {"-DEBUG", "-debug x"}) {
+        quintara::Shutdown();
+        ui::app().Reset();
+        ui::app().SetPlatform(&platform);
+        common::ResetContext();
+        ASSERT_EQ(Avvia({riga}), 0);
+        EXPECT_EQ(Messaggi(), std::vector<std::string>{}) << riga;
+    }
+}
+
+TEST_F(Avvio, MissingArchivesAreNamedAndTheResetIsOffered) {
+    std::filesystem::remove(dir / "Archivi/SuperEnalotto.ind");
+    testsupport::WriteFile(dir / "Archivi/anni.ind", "");
+    platform.AnswerMsgBox(ui::vbOK);
+    platform.AnswerMsgBox(ui::vbNo); // no reset
+    EXPECT_EQ(Avvia(), 1);
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Archivio Anni.inf SuperEnalotto.ind mancante/i !",
+                                                    "Questa funzione resetta gli archivi e le impostazioni al\r\n"
+                                                    "default iniziale. CONFERMI L'OPERAZIONE?"}));
+    EXPECT_EQ(Esegui("status"), "ended 1\n");
+    // The next start is a first run again; nothing of the shutdown ran.
+    EXPECT_EQ(Chiave("Options", "FirstTime"), "<none>");
+    EXPECT_EQ(Chiave("Options", "Gioco"), "<none>");
+    EXPECT_EQ(testsupport::ReadFile(dir / "Archivi/anni.ind"), "");
+}
+
+TEST_F(Avvio, MissingArchiveFolderEndsTheStartWithTheMessage) {
+    std::filesystem::remove_all(dir / "Archivi");
+    platform.AnswerMsgBox(ui::vbOK);
+    platform.AnswerMsgBox(ui::vbYes); // the reset restores the archives from the backups
+    EXPECT_EQ(Avvia(), 1);
+    auto messaggi = Messaggi();
+    ASSERT_GE(messaggi.size(), 3u);
+    EXPECT_EQ(messaggi[0], "Archivio Estrazioni.ind Anni.inf SuperEnalotto.ind mancante/i !");
+    EXPECT_EQ(messaggi.back().substr(0, 37), "Impostazioni iniziali ripristinate!\r\n");
+    EXPECT_EQ(testsupport::ReadFile(dir / "Archivi/Estrazioni.ind"), testsupport::ReadFile(dir / "Backup/Estrazioni.ind"));
+    Esegui("restart");
+    EXPECT_EQ(Esegui("status\ndump frmMain.lblUltimaEstrazione caption"), "running\nn. 40 del 04/04/2023\n");
+}
+
+TEST_F(Avvio, GameSwitchClosesEveryWindowAndSavesTheGame) {
+    ASSERT_EQ(Avvia(), 0);
+    common::ScriviIni("Quintara11", "Restrizioni10", "Numero", "Y");
+    common::ScriviIni("Quintara11", "Restrizioni10", "Numeri", std::string(89, '1') + "0");
+    Esegui("open frmCalcolo\ngame 10eLotto");
+    // Every window closed; the period panel back with the new game's period.
+    EXPECT_EQ(Esegui("dump forms"), "frmMain shown \" Quintara 11.2.4\"\n"
+                                    "frmDati shown \"  Impostazione date per il 10eLotto\"\n");
+    EXPECT_EQ(ui::app().FindLoaded("frmDati")->Owner(), &Principale());
+    EXPECT_EQ(Chiave("Options", "Gioco"), "1");
+    EXPECT_EQ(common::ctx().GiocoCorrente, 1);
+    // The new game's restrictions are the ones in force.
+    EXPECT_EQ(common::ctx().Restrizioni.Numero, "Y");
+    EXPECT_FALSE(common::NumeroConsentito(90));
+    EXPECT_TRUE(common::NumeroConsentito(89));
+    EXPECT_TRUE(Principale().lblRestrizioni[0].Visible());
+    EXPECT_EQ(Esegui("dump frmMain.lblUltimaEstrazione caption"), "n. 30 del 11/03/2023\n");
+    // Picking the current game again still closes every window.
+    Esegui("open frmCalcolo\ngame 10eLotto");
+    EXPECT_EQ(ui::app().FindLoaded("frmCalcolo"), nullptr);
+}
+
+TEST_F(Avvio, CommandsThatCloseWindowsWaitForAYieldingCalculation) {
+    ASSERT_EQ(Avvia(), 0);
+    Esegui("open frmCalcolo\nclose frmTip");
+    auto& calcolo = dynamic_cast<frmCalcolo&>(*ui::app().FindLoaded("frmCalcolo"));
+    // Mid-calculation the user switches the game: the calculation is asked to stop, the
+    // window closes once it has returned, and the switch follows.
+    Esegui("during-yield game SuperEnalotto\nclick frmCalcolo.cmdCalcola");
+    EXPECT_EQ(ui::app().FindLoaded("frmCalcolo"), nullptr);
+    EXPECT_EQ(common::ctx().GiocoCorrente, 2);
+    EXPECT_EQ(Esegui("dump forms"), "frmMain shown \" Quintara 11.2.4\"\n"
+                                    "frmDati shown \"  Impostazione date per il SuperEnalotto\"\n");
+    (void)calcolo;
+    // The close box of the main window while a calculation yields: the program ends
+    // after the calculation.
+    Esegui("open frmCalcolo\nduring-yield close frmMain\nclick frmCalcolo.cmdCalcola");
+    EXPECT_EQ(Esegui("status"), "closed\n");
+    EXPECT_EQ(Chiave("Options", "Gioco"), "2");
+}
+
+TEST_F(Avvio, CloseBoxIsRefusedWhileACalculationRuns) {
+    ASSERT_EQ(Avvia(), 0);
+    common::ctx().ElaborazioneInCorso = true;
+    EXPECT_EQ(Esegui("close frmMain"), "ignored: close frmMain\n");
+    EXPECT_TRUE(Principale().Unload(ui::vbFormCode)); // the program's own exit is not refused
+    EXPECT_EQ(Esegui("status"), "closed\n");
+}
+
+TEST_F(Avvio, ShutdownMinimisedOrReducedKeepsTheSavedPlace) {
+    ASSERT_EQ(Avvia(), 0);
+    Principale().Move(2000, 1000);
+    Esegui("restart");
+    Principale().Move(4000, 2000);
+    Principale().SetWindowState(1);
+    Esegui("game 10eLotto\nrestart");
+    EXPECT_EQ(Principale().Left(), 2000);
+    EXPECT_EQ(Esegui("dump frmMain.cboGioco"), "10eLotto\n");
+    Esegui("click frmMain.sbStatusBar\nrestart");
+    EXPECT_EQ(Principale().Left(), 2000);
+}
+
+TEST_F(Avvio, ReducedModeAndBack) {
+    ASSERT_EQ(Avvia(), 0);
+    Esegui("click frmMain.sbStatusBar");
+    EXPECT_EQ(Esegui("dump frmMain.sbStatusBar"), "Espandi\nNessuna restrizione\n\n12/12/2026\n12:00\n");
+    EXPECT_EQ(Principale().Height(), 1200);
+    EXPECT_TRUE(Principale().TopMost());
+    // The period panel at the right end of the strip, only its two dates in sight.
+    ui::Form* dati = ui::app().FindLoaded("frmDati");
+    EXPECT_EQ(dati->Top(), -280);
+    EXPECT_EQ(dati->Width(), 3800);
+    EXPECT_EQ(dati->Left(), Principale().Left() + 11300);
+    EXPECT_EQ(dati->FindControl("dtpDataInizio")->Left(), 450);
+    EXPECT_EQ(dati->FindControl("SliderDal")->Top(), 5120);
+    Principale().Move(0, 0, 15000, 3000);
+    Esegui("click frmMain.sbStatusBar");
+    EXPECT_EQ(Esegui("dump frmMain.sbStatusBar"), "Riduci\n\n\n12/12/2026\n12:00\n");
+    EXPECT_FALSE(Principale().TopMost());
+    EXPECT_EQ(Principale().Top(), 3500);
+    EXPECT_EQ(Principale().Width(), 11300);
+    EXPECT_EQ(Principale().Height(), 8000);
+    dati = ui::app().FindLoaded("frmDati");
+    EXPECT_EQ(dati->Top(), -20);
+    EXPECT_EQ(dati->Left(), platform.ScreenWidth() - dati->Width());
+    EXPECT_EQ(dati->FindControl("SliderDal")->Top(), 120);
+    // Never narrower than 9300 twips.
+    Principale().UserResize(5000, 8000);
+    EXPECT_EQ(Principale().Width(), 9300);
+}
+
+TEST_F(Avvio, ResetRestoresTheArchivesDeletesTheSettingsAndEnds) {
+    ASSERT_EQ(Avvia(), 0);
+    EXPECT_EQ(Esegui("answer msgbox no\nmenu frmMain.mnuStrumentiRipristinoImpostazioni\nstatus"), "running\n");
+    std::filesystem::remove(dir / "Backup/anni.ind");
+    const std::string anniPrima = testsupport::ReadFile(dir / "Archivi/anni.ind");
+    Messaggi();
+    EXPECT_EQ(Esegui("open frmCalcolo\nanswer msgbox yes\nmenu frmMain.mnuStrumentiRipristinoImpostazioni\nstatus"),
+              "ended 0\n");
+    auto messaggi = Messaggi();
+    ASSERT_EQ(messaggi.size(), 3u);
+    EXPECT_EQ(messaggi[1], "Archivio di backup " + (dir / "Backup/anni.ind").string() +
+                               " inesistente!\r\nImpossibile ripristinarlo.");
+    EXPECT_EQ(messaggi[2].substr(0, 48), "Impostazioni iniziali ripristinate parzialmente!");
+    EXPECT_EQ(testsupport::ReadFile(dir / "Archivi/Estrazioni.ind"), testsupport::ReadFile(dir / "Backup/Estrazioni.ind"));
+    EXPECT_EQ(testsupport::ReadFile(dir / "Archivi/SuperEnalotto.ind"),
+              testsupport::ReadFile(dir / "Backup/SuperEnalotto.ind"));
+    EXPECT_EQ(testsupport::ReadFile(dir / "Archivi/anni.ind"), anniPrima);
+    // Settings deleted, and nothing writes them again before the program is gone.
+    quintara::Shutdown();
+    EXPECT_FALSE(std::filesystem::exists(dir / "IniFile/Quintara11.ini"));
+    EXPECT_EQ(ui::app().FindLoaded("frmCalcolo"), nullptr);
+}
+
+TEST_F(Avvio, ResetThatCannotCopyLeavesTheArchiveAndGoesOn) {
+    ASSERT_EQ(Avvia(), 0);
+    // An archive that cannot be replaced: a folder stands where the file was.
+    std::filesystem::remove(dir / "Archivi/SuperEnalotto.ind");
+    testsupport::WriteFile(dir / "Archivi/SuperEnalotto.ind/x", "x");
+    Esegui("answer msgbox yes\nmenu frmMain.mnuStrumentiRipristinoImpostazioni");
+    auto errore = platform.EventsOf("MsgBox").back();
+    EXPECT_EQ(errore.args[2], "Errore inatteso");
+    EXPECT_NE(errore.args[0].find("Ripristino impostazioni.Reset iniziale"), std::string::npos);
+    EXPECT_EQ(Esegui("status"), "running\n");
+    EXPECT_EQ(testsupport::ReadFile(dir / "Archivi/SuperEnalotto.ind/x"), "x");
+    // The archives restored before the failure are reopened and recounted.
+    EXPECT_EQ(common::ctx().NumeroEstrazioni, 40);
+    EXPECT_TRUE(std::filesystem::exists(dir / "IniFile/Quintara11.ini"));
+}
+
+TEST_F(Avvio, CloseAllAndRestoreThePanels) {
+    ASSERT_EQ(Avvia(), 0);
+    Esegui("open frmCalcolo\nmenu frmMain.mnuStrumentiChiudiTutto");
+    EXPECT_EQ(Esegui("dump forms"), "frmMain shown \" Quintara 11.2.4\"\n"
+                                    "frmDati shown \"  Impostazione date per il Lotto\"\n");
+    ui::Form& dati = *ui::app().FindLoaded("frmDati");
+    EXPECT_EQ(dati.Left(), platform.ScreenWidth() - 9405);
+    EXPECT_EQ(dati.Top(), 0);
+    Principale().Move(0, 0);
+    EXPECT_EQ(Esegui("menu frmMain.mnuStrumentiPannello\ndump messages"),
+              "MsgBox \"Ripristino pannelli eseguito!\r\n\r\n\" \"64\" \"Reset\" -> 1\n");
+    EXPECT_EQ(Principale().Left(), (platform.ScreenWidth() - Principale().Width()) / 2);
+    EXPECT_EQ(dati.Width(), 9405);
+    EXPECT_EQ(dati.Height(), 1620);
+    EXPECT_EQ(dati.Left(), platform.ScreenWidth() - 9405);
+}
+
+TEST_F(Avvio, UnexpectedFailureDuringTheStartIsReportedAndEndsIt) {
+    // A window the start-up shows cannot even be made.
+    ui::app().RegisterForm("frmDati", ui::Instancing::Single,
+                           []() -> std::unique_ptr<ui::Form> { throw std::runtime_error("memoria"); });
+    shell::RegisterShellWindows();
+    auto& principale = ui::app().Adopt(std::make_unique<shell::frmMain>());
+    principale.Load();
+    EXPECT_TRUE(common::ctx().ProgrammaTerminato);
+    EXPECT_EQ(common::ctx().CodiceUscita, 1);
+    auto errore = platform.EventsOf("MsgBox").back();
+    EXPECT_EQ(errore.args[2], "Errore inatteso");
+    EXPECT_NE(errore.args[0].find("frmMain.Form_Load"), std::string::npos);
+}
