@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "bets/Windows.h"
 #include "common/Context.h"
 #include "common/GestisciErrore.h"
 #include "common/Windows.h"
@@ -31,6 +32,7 @@ void RegisterWindows() {
     // Each subsystem adds its windows here as it is built.
     common::RegisterCommonWindows();
     shell::RegisterShellWindows();
+    bets::RegisterBetsWindows();
 }
 
 int Main(const std::vector<std::string>& args) {

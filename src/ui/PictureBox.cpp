@@ -7,4 +7,14 @@ PictureBox::PictureBox(Form& f, std::string name, Rect r, int index)
 PictureBox::PictureBox(Control* c, std::string name, Rect r, int index)
     : Control(c, Kind::PictureBox, std::move(name), r, index) {}
 
+void PictureBox::Cls() {
+    surface_.Cls();
+    Changed();
+}
+
+void PictureBox::BoxSurface::Record(const DrawOp& op) {
+    RecordingSurface::Record(op);
+    owner_.Changed();
+}
+
 } // namespace ui
