@@ -1,7 +1,6 @@
 #include "bets/frmProvaStampaE.h"
 
 #include "bets/modStampaSchedinaE.h"
-#include "common/Context.h"
 
 namespace bets {
 
