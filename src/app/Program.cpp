@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "archive/Windows.h"
 #include "bets/Windows.h"
 #include "common/Context.h"
 #include "common/GestisciErrore.h"
@@ -32,6 +33,7 @@ void RegisterWindows() {
     // Each subsystem adds its windows here as it is built.
     common::RegisterCommonWindows();
     shell::RegisterShellWindows();
+    archive::RegisterArchiveWindows();
     bets::RegisterBetsWindows();
 }
 

@@ -1,0 +1,5 @@
+#include "archive/Windows.h"
+
+#include <gtest/gtest.h>
+
+TEST(ArchiveWindows, RegisterWithoutFailing) { EXPECT_NO_THROW(archive::RegisterArchiveWindows()); }
