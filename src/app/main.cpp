@@ -1,13 +1,32 @@
-// Quintara11. Until the windowed backend is in place the program starts, registers its
-// windows and ends; the scenario runner (quintara-script) drives it without a screen.
+// Quintara11 on a screen: reads its command line before Qt takes its own options out
+// of it, starts the Qt platform and runs the program's start-up, then the event loop.
 #include "app/Program.h"
+#include "gui/QtPlatform.h"
+#include "ui/App.h"
 
-#include <iostream>
+#include <QCoreApplication>
 
-int main() {
-    quintara::RegisterWindows();
-    std::cout << "Quintara11: the windowed interface is not built yet; "
-                 "use quintara-script to drive the program.\n";
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    // The program's own options ("-debug") stay as they were given.
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ui::app().SetCommandLine(args);
+    gui::QtPlatform platform(argc, argv);
+    ui::app().SetPlatform(&platform);
+
+    int status = 0;
+    quintara::OnEnd([&status](int s) {
+        status = s;
+        QCoreApplication::exit(s);
+    });
+    if (int rc = quintara::Main(args); rc != 0) {
+        ui::app().SetPlatform(nullptr);
+        return rc;
+    }
+    int rc = platform.Run();
     quintara::Shutdown();
-    return 0;
+    ui::app().SetPlatform(nullptr);
+    return status != 0 ? status : rc;
 }

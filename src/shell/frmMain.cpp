@@ -74,9 +74,9 @@ frmMain::frmMain(std::string commandLine) : ui::Form(FormName), commandLine_(std
         img->SetVisible(false);
     }
     for (int i = 0; i <= 11; ++i) {
-        picRuota[i].Picture = "ruota-" + std::to_string(i);
+        picRuota[i].SetPicture("ruota-" + std::to_string(i));
         picRuota[i].SetVisible(false);
-        picRuotaGialla[i].Picture = "ruota-gialla-" + std::to_string(i);
+        picRuotaGialla[i].SetPicture("ruota-gialla-" + std::to_string(i));
         picRuotaGialla[i].SetVisible(false);
     }
     sbStatusBar.SetPanelText(1, "Riduci");

@@ -131,6 +131,12 @@ void App::ReportError(const HandlerError& error) {
               << (error.control.empty() ? "" : "." + error.control) << ": " << error.description << "\n";
 }
 
+std::string App::Command() const {
+    std::string out;
+    for (const auto& a : arguments_) out += (out.empty() ? "" : " ") + a;
+    return out;
+}
+
 Form& App::Adopt(std::unique_ptr<Form> form) {
     Form& f = *form;
     owned_.push_back(std::move(form));
@@ -212,6 +218,7 @@ void App::Reset() {
     depth_ = 0;
     active_ = nullptr;
     platform_ = nullptr;
+    arguments_.clear();
     Title = "Quintara11";
 }
 

@@ -73,6 +73,12 @@ public:
     const std::function<void(const HandlerError&)>& ErrorReporter() const { return reporter_; }
     void ReportError(const HandlerError& error);
 
+    // The program's command line without the program's name, as it was started (before
+    // any toolkit took its own options out of it); Command() joins it with blanks.
+    void SetCommandLine(std::vector<std::string> arguments) { arguments_ = std::move(arguments); }
+    const std::vector<std::string>& Arguments() const { return arguments_; }
+    std::string Command() const;
+
     // Takes ownership of a form created outside the factory (tests, dialogs).
     Form& Adopt(std::unique_ptr<Form> form);
 
@@ -115,6 +121,7 @@ private:
     std::vector<Form*> unloadedPending_;         // unloaded, destroyed when no handler runs
     std::function<void(const HandlerError&)> reporter_;
     std::vector<std::function<void()>> idleActions_;
+    std::vector<std::string> arguments_;
     int depth_ = 0;
     Form* active_ = nullptr;
 };

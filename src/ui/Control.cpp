@@ -48,7 +48,10 @@ Control::Control(Control* container, Kind kind, std::string name, Rect place, in
     container_ = container;
 }
 
-Control::~Control() { form_->Unregister(this); }
+Control::~Control() {
+    if (observer_) observer_->ControlDestroyed(*this);
+    form_->Unregister(this);
+}
 
 void Control::Changed() {
     if (observer_) observer_->ControlChanged(*this);

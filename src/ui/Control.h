@@ -15,6 +15,7 @@ namespace ui {
 
 class Form;
 class Control;
+class Canvas;
 
 enum class Kind {
     Label, CommandButton, CheckBox, OptionButton, TextBox, ListBox, ComboBox, Frame,
@@ -28,6 +29,8 @@ class ControlObserver {
 public:
     virtual ~ControlObserver() = default;
     virtual void ControlChanged(Control& control) = 0;
+    // The control is being destroyed: the observer must forget it.
+    virtual void ControlDestroyed(Control& control) { (void)control; }
 };
 
 struct Rect {
@@ -106,6 +109,11 @@ public:
 
     // One line per visible item, for the scenario runner and tests.
     virtual std::vector<std::string> Dump() const;
+
+    // Controls that draw themselves (hosted controls such as the progress bar of the
+    // control library) paint their whole face here, on a canvas of their size in pixels;
+    // the backend calls it whenever the control must be shown.
+    virtual void Paint(Canvas& canvas) { (void)canvas; }
 
     // True while one of this control's own handlers is running.
     bool Busy() const { return busy_ > 0; }

@@ -1,12 +1,11 @@
 #pragma once
-// The picture box: a container that shows a picture and holds other controls (the
-// panels of the main window, the wheel pictures other windows copy), and takes drawings
-// (Print, Line, Circle, PSet, PaintPicture through Surface()) in its own twips.
+// The picture box: a container for other controls that also takes drawings (Print,
+// Line, Circle, PSet, PaintPicture through Surface()) and may show a picture file.
+// Every drawing tells the backend at once, so the box is shown as it is drawn.
 #include "ui/Control.h"
 #include "ui/DrawingSurface.h"
 
 #include <string>
-#include <vector>
 
 namespace ui {
 
@@ -14,15 +13,18 @@ class PictureBox : public Control {
 public:
     PictureBox(Form& f, std::string name, Rect r = {}, int index = -1);
     PictureBox(Control* c, std::string name, Rect r = {}, int index = -1);
-    std::string Picture; // file or resource name of the picture shown, when there is one
-    int BorderStyle = 1;  // 0 none, 1 fixed single
 
-    // The drawing methods; the surface is as large as the box. Every drawing tells the
-    // backend at once, so the box shows as it is drawn.
+    // The drawing methods in the box's own scale; the surface is as large as the box.
     DrawingSurface& Surface() { return surface_; }
     const std::vector<DrawOp>& Ops() const { return surface_.Ops(); }
     // Clears the drawing and puts the position back in the upper-left corner.
     void Cls();
+
+    // File of the picture the box shows under its drawing; "" for none.
+    const std::string& Picture() const { return picture_; }
+    void SetPicture(const std::string& file);
+    bool AutoRedraw = false;
+    int BorderStyle = 1;
 
 private:
     class BoxSurface : public RecordingSurface {
@@ -36,6 +38,7 @@ private:
         PictureBox& owner_;
     };
     BoxSurface surface_{*this};
+    std::string picture_;
 };
 
 } // namespace ui

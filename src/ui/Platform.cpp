@@ -15,6 +15,8 @@ std::string InputBox(const std::string& prompt, const std::string& title, const 
 
 void DoEvents() { app().platform().DoEvents(); }
 
+void PopupMenu(Menu& menu) { app().platform().ShowPopupMenu(menu); }
+
 Printer& ThePrinter() {
     static Printer printer;
     printer.SetSink(&app().platform());

@@ -14,6 +14,7 @@
 namespace ui {
 
 class Form;
+class Menu;
 class Timer;
 
 // What the open and save dialogs are asked and answer (the common dialog's properties).
@@ -83,6 +84,9 @@ public:
     // Blocks until the modal form is hidden or unloaded.
     virtual void RunModal(Form& form) = 0;
     virtual void FormChanged(Form& form) = 0;
+    // Shows the entries of a menu at the mouse pointer and returns once the user chose one
+    // (whose Click has run) or dismissed it. Without a screen there is nothing to show.
+    virtual void ShowPopupMenu(Menu& menu) { (void)menu; }
 };
 
 // The message box as the windows call it: an empty title gives the program's title.
@@ -90,6 +94,8 @@ int MsgBox(const std::string& prompt, int style = 0, const std::string& title = 
 std::string InputBox(const std::string& prompt, const std::string& title = "",
                      const std::string& defaultText = "");
 void DoEvents();
+// The window's PopupMenu: the entries of a menu as a popup at the mouse pointer.
+void PopupMenu(Menu& menu);
 // The printer object the windows draw on; its documents go to the platform.
 Printer& ThePrinter();
 // Prints the window's image on a page of its own, as the print-window command does.

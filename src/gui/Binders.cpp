@@ -1,0 +1,1095 @@
+#include "gui/Binder.h"
+
+#include "gui/Convert.h"
+#include "gui/FormWindow.h"
+#include "gui/QtCanvas.h"
+#include "gui/Widgets.h"
+#include "ui/App.h"
+#include "ui/ChartPainter.h"
+#include "ui/Constants.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/LabelGrid.h"
+#include "ui/ListView.h"
+#include "ui/OpsPainter.h"
+#include "ui/PictureBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTableView>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gui {
+
+bool Accepts(const ui::Control& c) {
+    if (!c.Enabled() || !c.Visible() || c.Busy()) return false;
+    const ui::Form& f = c.Parent();
+    if (!f.Enabled() || !f.Loaded()) return false;
+    for (const ui::Control* k = c.Container(); k; k = k->Container())
+        if (!k->Enabled() || !k->Visible()) return false;
+    return true;
+}
+
+void AsUser(const std::function<void()>& action) {
+    ui::HandlerFrame frame;
+    action();
+}
+
+namespace {
+
+int MouseButton(Qt::MouseButton b) { return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0; }
+
+// The system draws edit fields and lists on the window colour; the layer gives every
+// control the button face, so that face on an input control means "not chosen".
+QColor InputBack(ui::Color back) {
+    ui::Color c = ui::TranslateColor(back);
+    return c == ui::TranslateColor(ui::vbButtonFace) ? QColor(Qt::white) : ToQColor(c);
+}
+
+void SetRoles(QWidget* w, QPalette::ColorRole backRole, QColor back, QPalette::ColorRole foreRole, QColor fore) {
+    QPalette p = w->palette();
+    p.setColor(backRole, back);
+    p.setColor(foreRole, fore);
+    w->setPalette(p);
+}
+
+QDate DateOf(std::int32_t serial) { return QDate(1899, 12, 30).addDays(serial); }
+
+// "#n": a list's item by its number, as UserSet takes it.
+std::string ItemNumber(int row) {
+    std::string item(1, '#');
+    item += std::to_string(row);
+    return item;
+}
+
+const QImage& CachedImage(const std::string& file) {
+    static std::map<std::string, QImage> cache;
+    auto it = cache.find(file);
+    if (it == cache.end()) it = cache.emplace(file, QImage(Q(file))).first;
+    return it->second;
+}
+
+} // namespace
+
+// --- The common part ----------------------------------------------------------------------
+
+Binder::Binder(FormWindow& window, ui::Control& control) : window_(window), control_(&control) {
+    control.SetObserver(this);
+}
+
+Binder::~Binder() {
+    if (control_) control_->SetObserver(nullptr);
+}
+
+void Binder::SetWidget(QWidget* widget) {
+    widget_ = widget;
+    widget->installEventFilter(this);
+    std::string name = control_->Name();
+    if (control_->Index() >= 0) {
+        name += '(';
+        name += std::to_string(control_->Index());
+        name += ')';
+    }
+    widget->setObjectName(Q(name));
+}
+
+bool Binder::Graphical() const {
+    if (!control_) return false;
+    auto k = control_->kind();
+    return k == ui::Kind::Label || k == ui::Kind::Line || k == ui::Kind::Shape || k == ui::Kind::Image;
+}
+
+void Binder::ControlChanged(ui::Control&) {
+    if (!control_ || !widget_) return;
+    if (Deferred()) {
+        if (pending_) return;
+        pending_ = true;
+        QMetaObject::invokeMethod(this, [this] {
+            pending_ = false;
+            SyncNow();
+        }, Qt::QueuedConnection);
+        return;
+    }
+    SyncNow();
+}
+
+void Binder::ControlDestroyed(ui::Control&) {
+    control_ = nullptr;
+    OnDetach();
+    if (widget_) widget_->hide();
+}
+
+void Binder::Detach() {
+    if (!control_) return;
+    control_->SetObserver(nullptr);
+    control_ = nullptr;
+    OnDetach();
+}
+
+void Binder::SyncNow() {
+    if (!control_ || !widget_) return;
+    auto* painted = dynamic_cast<PaintedWidget*>(widget_.data());
+    if (painted && painted->Painting()) {
+        // Changed while it paints itself: what it paints is already the new state.
+        widget_->update();
+        return;
+    }
+    Sync();
+    if (!PaintsAtOnce() || !widget_->isVisible()) return;
+    // At once, but not more often than the eye follows: a change within a few tens of
+    // milliseconds of the last drawing waits for the event loop.
+    if (!lastPaint_.isValid() || lastPaint_.elapsed() >= 30) {
+        widget_->repaint();
+        lastPaint_.restart();
+    } else {
+        widget_->update();
+    }
+}
+
+void Binder::Sync() {
+    if (!control_ || !widget_) return;
+    syncing_ = true;
+    ApplyGeometry();
+    widget_->setEnabled(control_->Enabled());
+    if (!styled_ || !(font_ == control_->Font())) {
+        font_ = control_->Font();
+        widget_->setFont(ToQFont(font_));
+    }
+    QString tip = Q(control_->ToolTipText());
+    if (!styled_ || tip != toolTip_) {
+        toolTip_ = tip;
+        widget_->setToolTip(tip);
+    }
+    if (pointer_ != control_->MousePointer()) {
+        pointer_ = control_->MousePointer();
+        if (pointer_ == ui::vbDefault) widget_->unsetCursor();
+        else widget_->setCursor(CursorShape(pointer_));
+    }
+    styled_ = true;
+    ApplyPalette();
+    SyncState();
+    widget_->setVisible(control_->Visible());
+    syncing_ = false;
+}
+
+void Binder::ApplyPalette() {
+    widget_->setAutoFillBackground(true);
+    SetRoles(widget_, QPalette::Window, ToQColor(control_->BackColor()), QPalette::WindowText, ToQColor(control_->ForeColor()));
+}
+
+void Binder::ApplyGeometry() {
+    QRect r = ToPixels(ui::Rect{control_->Left(), control_->Top(), control_->Width(), control_->Height()});
+    if (widget_->geometry() != r) widget_->setGeometry(r);
+}
+
+void Binder::Act(const std::function<void(ui::Control&)>& action) {
+    if (!control_) return;
+    action(*control_);
+    window_.AfterUserAction();
+}
+
+bool Binder::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != widget_ || !control_) return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return KeyPressed(static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        int code = VbKeyCode(key->key());
+        if (code && control_->KeyUp && Accepts(*control_)) {
+            int shift = VbShift(key->modifiers());
+            ui::Control& c = *control_;
+            AsUser([&] { c.Raise(c.KeyUp, code, shift); });
+        }
+        return false;
+    }
+    case QEvent::FocusIn:
+        FocusIn();
+        return false;
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        pressedInside_ = mouse->button() == Qt::LeftButton;
+        QPointF p = mouse->position();
+        int button = MouseButton(mouse->button());
+        float x = float(ToTwips(int(p.x()))), y = float(ToTwips(int(p.y())));
+        if (control_->MouseDown) Act([&](ui::Control& target) { target.UserMouseDown(button, x, y); });
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        QPointF p = mouse->position();
+        int button = MouseButton(mouse->button());
+        float x = float(ToTwips(int(p.x()))), y = float(ToTwips(int(p.y())));
+        if (control_->MouseUp && Accepts(*control_)) {
+            ui::Control& c = *control_;
+            AsUser([&] { c.Raise(c.MouseUp, button, 0, x, y); });
+        }
+        bool click = pressedInside_ && mouse->button() == Qt::LeftButton && widget_ &&
+                     widget_->rect().contains(p.toPoint());
+        pressedInside_ = false;
+        if (click && ClicksOnRelease()) Act([](ui::Control& target) { target.UserClick(); });
+        return false;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (ClicksOnRelease()) Act([](ui::Control& target) { target.UserDblClick(); });
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool Binder::KeyPressed(QKeyEvent* event) {
+    if (!Accepts(*control_)) return false;
+    ui::Control& c = *control_;
+    ui::Form& form = c.Parent();
+    const int code = VbKeyCode(event->key());
+    const int shift = VbShift(event->modifiers());
+    const int ascii = KeyAscii(*event);
+    bool eaten = false;
+    AsUser([&] {
+        if (code) {
+            int key = code;
+            if (form.KeyPreview()) form.Raise(form.KeyDown, key, shift);
+            if (key && control_) c.Raise(c.KeyDown, key, shift);
+            if (key == 0) eaten = true;
+        }
+        if (eaten || !ascii) return;
+        int key = ascii;
+        if (form.KeyPreview()) form.Raise(form.KeyPress, key);
+        if (key && control_) c.Raise(c.KeyPress, key);
+        if (key == 0 || !control_) {
+            eaten = true;
+            return;
+        }
+        if (key != ascii) eaten = InsertKey(key);
+        // Enter presses the focused button or the window's default button, Esc its
+        // cancel button, once the control's own key handling has let the key through.
+        if (!eaten && key == ui::vbKeyReturn) eaten = window_.PressDefault(c);
+        if (!eaten && key == ui::vbKeyEscape) eaten = window_.PressCancel();
+    });
+    if (control_) window_.AfterUserAction();
+    return eaten;
+}
+
+void Binder::FocusIn() {
+    ui::Control& c = *control_;
+    ui::Form& form = c.Parent();
+    ui::Control* old = form.ActiveControl();
+    if (old == &c) {
+        AfterFocus();
+        return;
+    }
+    bool refused = false;
+    AsUser([&] {
+        if (auto* text = dynamic_cast<ui::TextBox*>(old); text && text->Validate) {
+            int cancel = 0;
+            text->Raise(text->Validate, cancel);
+            if (cancel) {
+                refused = true;
+                return;
+            }
+        }
+        if (!control_) return;
+        form.SetActiveControl(&c);
+        if (old) old->Raise(old->LostFocus);
+        if (control_) c.Raise(c.GotFocus);
+    });
+    if (refused) {
+        // The value left behind was refused: the focus goes back to it.
+        window_.FocusLater(old);
+        return;
+    }
+    if (control_) AfterFocus();
+}
+
+namespace {
+
+// --- Label ------------------------------------------------------------------------------
+
+class LabelBinder : public Binder {
+public:
+    LabelBinder(FormWindow& w, ui::Label& c, QWidget* parent) : Binder(w, c), label_(new QLabel(parent)) {
+        label_->setTextFormat(Qt::PlainText);
+        // A label's caption wraps at word boundaries inside its width, as the system's does.
+        label_->setWordWrap(true);
+        SetWidget(label_);
+    }
+
+protected:
+    ui::Label& Model() const { return static_cast<ui::Label&>(*control_); }
+    bool PaintsAtOnce() const override { return true; }
+    bool ClicksOnRelease() const override { return true; }
+    void ApplyPalette() override {
+        label_->setAutoFillBackground(Model().BackStyleOpaque);
+        SetRoles(label_, QPalette::Window, ToQColor(Model().BackColor()), QPalette::WindowText, ToQColor(Model().ForeColor()));
+    }
+    void SyncState() override {
+        const ui::Label& l = Model();
+        QString text = PlainCaption(l.Caption());
+        if (label_->text() != text) label_->setText(text);
+        Qt::Alignment h = l.Alignment == ui::vbRightJustify ? Qt::AlignRight
+                          : l.Alignment == ui::vbCenter     ? Qt::AlignHCenter
+                                                            : Qt::AlignLeft;
+        label_->setAlignment(h | Qt::AlignTop);
+        label_->setFrameStyle(l.BorderStyle ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+        label_->setWordWrap(!(l.AutoSize && !l.WordWrap));
+    }
+    void ApplyGeometry() override {
+        Binder::ApplyGeometry();
+        // A label that sizes itself grows to show its whole caption on one line.
+        if (Model().AutoSize && !Model().WordWrap) {
+            QRect r = label_->geometry();
+            int wanted = label_->sizeHint().width();
+            if (wanted > r.width()) label_->resize(wanted, std::max(r.height(), label_->sizeHint().height()));
+        }
+    }
+
+private:
+    QLabel* label_;
+};
+
+// --- Command button ---------------------------------------------------------------------
+
+class ButtonBinder : public Binder {
+public:
+    ButtonBinder(FormWindow& w, ui::CommandButton& c, QWidget* parent) : Binder(w, c), button_(new QPushButton(parent)) {
+        button_->setAutoDefault(false);
+        QObject::connect(button_, &QPushButton::clicked, this, [this] { Act([](ui::Control& target) { target.UserClick(); }); });
+        SetWidget(button_);
+    }
+
+protected:
+    // Standard buttons keep the system's face whatever colours the window sets.
+    void ApplyPalette() override {}
+    void SyncState() override {
+        auto& b = static_cast<ui::CommandButton&>(*control_);
+        if (button_->text() != Q(b.Caption())) button_->setText(Q(b.Caption()));
+        button_->setDefault(b.Default());
+        if (!b.Picture.empty() && QFileInfo::exists(Q(b.Picture))) button_->setIcon(QIcon(Q(b.Picture)));
+        else button_->setIcon(QIcon());
+    }
+
+private:
+    QPushButton* button_;
+};
+
+// --- Check box and option button --------------------------------------------------------
+
+class CheckBinder : public Binder {
+public:
+    CheckBinder(FormWindow& w, ui::CheckBox& c, QWidget* parent) : Binder(w, c), box_(new QCheckBox(parent)) {
+        // The box shows the control's value: Qt's own toggle is put right at once.
+        QObject::connect(box_, &QCheckBox::clicked, this, [this] {
+            Act([](ui::Control& target) { target.UserClick(); });
+            Sync();
+        });
+        SetWidget(box_);
+    }
+
+protected:
+    void SyncState() override {
+        auto& b = static_cast<ui::CheckBox&>(*control_);
+        if (box_->text() != Q(b.Caption())) box_->setText(Q(b.Caption()));
+        Qt::CheckState s = b.Value() == ui::vbChecked ? Qt::Checked : b.Value() == ui::vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked;
+        if (box_->checkState() != s) box_->setCheckState(s);
+    }
+
+private:
+    QCheckBox* box_;
+};
+
+class OptionBinder : public Binder {
+public:
+    OptionBinder(FormWindow& w, ui::OptionButton& c, QWidget* parent) : Binder(w, c), radio_(new QRadioButton(parent)) {
+        // The group rule is the layer's (one on per container), not Qt's.
+        radio_->setAutoExclusive(false);
+        QObject::connect(radio_, &QRadioButton::clicked, this, [this] {
+            Act([](ui::Control& target) { target.UserClick(); });
+            Sync();
+        });
+        SetWidget(radio_);
+    }
+
+protected:
+    void SyncState() override {
+        auto& b = static_cast<ui::OptionButton&>(*control_);
+        if (radio_->text() != Q(b.Caption())) radio_->setText(Q(b.Caption()));
+        if (radio_->isChecked() != b.Value()) radio_->setChecked(b.Value());
+    }
+
+private:
+    QRadioButton* radio_;
+};
+
+// --- Text box ---------------------------------------------------------------------------
+
+QString ToWidgetText(const std::string& text) {
+    QString t = Q(text);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+std::string FromWidgetText(QString text, bool multiLine) {
+    if (multiLine) text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return S(text);
+}
+
+class TextBinder : public Binder {
+public:
+    TextBinder(FormWindow& w, ui::TextBox& c, QWidget* parent) : Binder(w, c) {
+        if (c.MultiLine) {
+            multi_ = new QPlainTextEdit(parent);
+            multi_->setTabChangesFocus(true);
+            QObject::connect(multi_, &QPlainTextEdit::textChanged, this, [this] {
+                if (!syncing_) Edited();
+            });
+            QObject::connect(multi_, &QPlainTextEdit::cursorPositionChanged, this, [this] { KeepSelection(); });
+            SetWidget(multi_);
+        } else {
+            line_ = new QLineEdit(parent);
+            line_->setFrame(true);
+            QObject::connect(line_, &QLineEdit::textEdited, this, [this] { Edited(); });
+            QObject::connect(line_, &QLineEdit::selectionChanged, this, [this] { KeepSelection(); });
+            QObject::connect(line_, &QLineEdit::cursorPositionChanged, this, [this] { KeepSelection(); });
+            SetWidget(line_);
+        }
+    }
+
+protected:
+    ui::TextBox& Model() const { return static_cast<ui::TextBox&>(*control_); }
+    void ApplyPalette() override {
+        SetRoles(widget_, QPalette::Base, InputBack(control_->BackColor()), QPalette::Text, ToQColor(control_->ForeColor()));
+    }
+    void SyncState() override {
+        const ui::TextBox& t = Model();
+        QString text = ToWidgetText(t.Text());
+        Qt::Alignment h = t.Alignment == ui::vbRightJustify ? Qt::AlignRight : t.Alignment == ui::vbCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+        if (line_) {
+            line_->setMaxLength(t.MaxLength > 0 ? t.MaxLength : 32767);
+            line_->setReadOnly(t.Locked);
+            line_->setAlignment(h | Qt::AlignVCenter);
+            if (line_->text() != text) {
+                int cursor = line_->cursorPosition();
+                line_->setText(text);
+                line_->setCursorPosition(std::min<int>(cursor, int(text.size())));
+            }
+        } else {
+            multi_->setReadOnly(t.Locked);
+            if (multi_->toPlainText() != text) multi_->setPlainText(text);
+        }
+    }
+    bool InsertKey(int keyAscii) override {
+        if (Model().Locked) return true;
+        QString s = QChar(char16_t(keyAscii));
+        if (keyAscii == ui::vbKeyBack) {
+            if (line_) line_->backspace();
+            else multi_->textCursor().deletePreviousChar();
+        } else if (line_) {
+            line_->insert(s);
+        } else {
+            multi_->insertPlainText(s);
+        }
+        Edited();
+        return true;
+    }
+    void AfterFocus() override {
+        if (!control_ || !line_) return;
+        const ui::TextBox& t = Model();
+        if (t.SelLength > 0) line_->setSelection(t.SelStart, t.SelLength);
+    }
+
+private:
+    void Edited() {
+        if (!control_) return;
+        std::string text = line_ ? S(line_->text()) : FromWidgetText(multi_->toPlainText(), true);
+        Act([&](ui::Control& target) { static_cast<ui::TextBox&>(target).UserSet(text); });
+        // A Change handler may have put another text in: show the control's own.
+        if (control_) Sync();
+    }
+    void KeepSelection() {
+        if (!control_ || syncing_) return;
+        ui::TextBox& t = Model();
+        if (line_) {
+            t.SelStart = line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
+            t.SelLength = int(line_->selectedText().size());
+        } else {
+            QTextCursor cursor = multi_->textCursor();
+            t.SelStart = cursor.selectionStart();
+            t.SelLength = cursor.selectionEnd() - cursor.selectionStart();
+        }
+    }
+
+    QLineEdit* line_ = nullptr;
+    QPlainTextEdit* multi_ = nullptr;
+};
+
+// --- List box, file list, combo box -----------------------------------------------------
+
+class ListBinder : public Binder {
+public:
+    ListBinder(FormWindow& w, ui::ListControl& c, QWidget* parent) : Binder(w, c), view_(new QListView(parent)) {
+        model_ = new ListModel(&c, view_);
+        view_->setModel(model_);
+        view_->setUniformItemSizes(true);
+        view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        auto* box = dynamic_cast<ui::ListBox*>(&c);
+        multi_ = box && (box->MultiSelect != 0 || box->Style == 1);
+        view_->setSelectionMode(multi_ ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+        if (multi_) {
+            QObject::connect(view_, &QListView::clicked, this, [this](const QModelIndex& i) { Choose(i.row()); });
+        } else {
+            // Mouse and arrow keys alike select the item. (The current item alone moves also
+            // when the list just takes the focus: that chooses nothing.)
+            QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                             [this](const QItemSelection& selected) {
+                                 if (!syncing_ && !selected.indexes().isEmpty()) Choose(selected.indexes().first().row());
+                             });
+        }
+        QObject::connect(view_, &QListView::doubleClicked, this, [this] { Act([](ui::Control& target) { target.UserDblClick(); }); });
+        SetWidget(view_);
+    }
+
+protected:
+    bool Deferred() const override { return true; }
+    void OnDetach() override { model_->Detach(); }
+    void ApplyPalette() override {
+        SetRoles(view_, QPalette::Base, InputBack(control_->BackColor()), QPalette::Text, ToQColor(control_->ForeColor()));
+    }
+    void SyncState() override {
+        auto& list = static_cast<ui::ListControl&>(*control_);
+        model_->Refresh();
+        QItemSelectionModel* selection = view_->selectionModel();
+        auto* box = dynamic_cast<ui::ListBox*>(&list);
+        if (multi_ && box) {
+            QItemSelection chosen;
+            for (int i = 0; i < list.ListCount(); ++i)
+                if (box->Selected(i)) chosen.select(model_->index(i), model_->index(i));
+            selection->select(chosen, QItemSelectionModel::ClearAndSelect);
+        } else if (list.ListIndex() >= 0) {
+            QModelIndex i = model_->index(list.ListIndex());
+            selection->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+            view_->scrollTo(i);
+        } else {
+            selection->clear();
+        }
+    }
+
+private:
+    void Choose(int row) {
+        std::string item = ItemNumber(row);
+        Act([&](ui::Control& target) { target.UserSet(item); });
+        if (control_) Sync();
+    }
+    QListView* view_;
+    ListModel* model_;
+    bool multi_ = false;
+};
+
+class ComboBinder : public Binder {
+public:
+    ComboBinder(FormWindow& w, ui::ComboBox& c, QWidget* parent) : Binder(w, c), combo_(new QComboBox(parent)) {
+        model_ = new ListModel(&c, combo_);
+        combo_->setModel(model_);
+        combo_->setEditable(c.Style != 2);
+        combo_->setInsertPolicy(QComboBox::NoInsert);
+        QObject::connect(combo_, qOverload<int>(&QComboBox::activated), this, [this](int row) {
+            std::string item = ItemNumber(row);
+            Act([&](ui::Control& target) { target.UserSet(item); });
+            if (control_) Sync();
+        });
+        if (QLineEdit* edit = combo_->lineEdit()) {
+            QObject::connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+                std::string t = S(text);
+                Act([&](ui::Control& target) { AsUser([&] { static_cast<ui::ComboBox&>(target).SetText(t); }); });
+            });
+        }
+        SetWidget(combo_);
+    }
+
+protected:
+    bool Deferred() const override { return true; }
+    void OnDetach() override { model_->Detach(); }
+    void ApplyPalette() override {
+        SetRoles(combo_, QPalette::Base, InputBack(control_->BackColor()), QPalette::Text, ToQColor(control_->ForeColor()));
+    }
+    void SyncState() override {
+        auto& c = static_cast<ui::ComboBox&>(*control_);
+        model_->Refresh();
+        if (combo_->currentIndex() != c.ListIndex()) combo_->setCurrentIndex(c.ListIndex());
+        if (combo_->isEditable() && combo_->currentText() != Q(c.Text())) combo_->setEditText(Q(c.Text()));
+    }
+
+private:
+    QComboBox* combo_;
+    ListModel* model_;
+};
+
+// --- Frame ------------------------------------------------------------------------------
+
+class FrameBinder : public Binder {
+public:
+    FrameBinder(FormWindow& w, ui::Frame& c, QWidget* parent) : Binder(w, c), box_(new QGroupBox(parent)) { SetWidget(box_); }
+
+protected:
+    bool ClicksOnRelease() const override { return true; }
+    void SyncState() override {
+        if (box_->title() != Q(control_->Caption())) box_->setTitle(Q(control_->Caption()));
+    }
+
+private:
+    QGroupBox* box_;
+};
+
+// --- Widgets painted through the canvas -------------------------------------------------
+
+class PaintedBinder : public Binder {
+public:
+    PaintedBinder(FormWindow& w, ui::Control& c, QWidget* parent) : Binder(w, c), painted_(new PaintedWidget(parent)) {
+        painted_->paint = [this](QPainter& p, QtCanvas& canvas) {
+            if (control_) Paint(p, canvas);
+        };
+        SetWidget(painted_);
+    }
+
+protected:
+    virtual void Paint(QPainter& painter, QtCanvas& canvas) = 0;
+    bool PaintsAtOnce() const override { return true; }
+    void ApplyPalette() override {}
+    PaintedWidget* painted_;
+};
+
+class PictureBinder : public PaintedBinder {
+public:
+    using PaintedBinder::PaintedBinder;
+
+protected:
+    bool ClicksOnRelease() const override { return true; }
+    void Paint(QPainter& painter, QtCanvas& canvas) override {
+        auto& box = static_cast<ui::PictureBox&>(*control_);
+        canvas.FillRect({0, 0, canvas.Width(), canvas.Height()}, ui::TranslateColor(box.BackColor()));
+        if (!box.Picture().empty()) {
+            const QImage& image = CachedImage(box.Picture());
+            if (!image.isNull()) painter.drawImage(QPoint(0, 0), image);
+        }
+        ui::OpsScale scale;
+        scale.PixelsPerTwip = PixelsPerTwip();
+        ui::PaintOps(canvas, box.Ops(), scale);
+        if (box.BorderStyle) canvas.DrawRect({0, 0, canvas.Width(), canvas.Height()}, ui::RGB(128, 128, 128));
+    }
+};
+
+class ImageBinder : public PaintedBinder {
+public:
+    using PaintedBinder::PaintedBinder;
+
+protected:
+    bool ClicksOnRelease() const override { return true; }
+    void Paint(QPainter& painter, QtCanvas&) override {
+        auto& image = static_cast<ui::Image&>(*control_);
+        if (image.Picture.empty()) return;
+        const QImage& picture = CachedImage(image.Picture);
+        if (picture.isNull()) return;
+        if (image.Stretch) painter.drawImage(painted_->rect(), picture);
+        else painter.drawImage(QPoint(0, 0), picture);
+    }
+};
+
+class LineBinder : public PaintedBinder {
+public:
+    LineBinder(FormWindow& w, ui::LineControl& c, QWidget* parent) : PaintedBinder(w, c, parent) {
+        painted_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    ui::LineControl& Model() const { return static_cast<ui::LineControl&>(*control_); }
+    int Pen() const { return std::max(1, Model().BorderWidth); }
+    void ApplyGeometry() override {
+        // The widget holds the line's box and room for its pen on every side.
+        QRect r = ToPixels(ui::Rect{control_->Left(), control_->Top(), control_->Width(), control_->Height()});
+        r.adjust(-Pen(), -Pen(), Pen(), Pen());
+        if (painted_->geometry() != r) painted_->setGeometry(r);
+    }
+    void Paint(QPainter&, QtCanvas& canvas) override {
+        const ui::LineControl& l = Model();
+        int w = canvas.Width() - 2 * Pen(), h = canvas.Height() - 2 * Pen();
+        int x1 = Pen() + (l.X1 <= l.X2 ? 0 : w), x2 = Pen() + (l.X1 <= l.X2 ? w : 0);
+        int y1 = Pen() + (l.Y1 <= l.Y2 ? 0 : h), y2 = Pen() + (l.Y1 <= l.Y2 ? h : 0);
+        canvas.Line(x1, y1, x2, y2, ui::TranslateColor(l.BorderColor), Pen());
+    }
+};
+
+class ShapeBinder : public PaintedBinder {
+public:
+    ShapeBinder(FormWindow& w, ui::Shape& c, QWidget* parent) : PaintedBinder(w, c, parent) {
+        painted_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void Paint(QPainter& painter, QtCanvas& canvas) override {
+        const auto& s = static_cast<ui::Shape&>(*control_);
+        QRectF r(0.5, 0.5, canvas.Width() - 1, canvas.Height() - 1);
+        // Squares and circles take the shorter side, centred.
+        if (s.ShapeKind == 1 || s.ShapeKind == 3 || s.ShapeKind == 5) {
+            double side = std::min(r.width(), r.height());
+            r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+        }
+        painter.setRenderHint(QPainter::Antialiasing, s.ShapeKind >= 2);
+        painter.setPen(QPen(ToQColor(s.BorderColor), 1));
+        painter.setBrush(s.FillStyle == ui::vbFSSolid ? QBrush(ToQColor(s.FillColor)) : QBrush(Qt::NoBrush));
+        switch (s.ShapeKind) {
+        case 2: case 3: painter.drawEllipse(r); break;
+        case 4: case 5: painter.drawRoundedRect(r, r.width() / 8, r.height() / 8); break;
+        default: painter.drawRect(r); break;
+        }
+    }
+};
+
+class ChartBinder : public PaintedBinder {
+public:
+    using PaintedBinder::PaintedBinder;
+
+protected:
+    bool ClicksOnRelease() const override { return true; }
+    void Paint(QPainter& painter, QtCanvas& canvas) override {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        ui::PaintChart(canvas, static_cast<ui::Chart&>(*control_));
+    }
+};
+
+class HostedBinder : public PaintedBinder {
+public:
+    using PaintedBinder::PaintedBinder;
+
+protected:
+    bool ClicksOnRelease() const override { return true; }
+    void Paint(QPainter&, QtCanvas& canvas) override {
+        canvas.FillRect({0, 0, canvas.Width(), canvas.Height()}, ui::TranslateColor(control_->BackColor()));
+        control_->Paint(canvas);
+    }
+};
+
+class StatusBinder : public PaintedBinder {
+public:
+    using PaintedBinder::PaintedBinder;
+
+protected:
+    // Docked along the bottom of the window, across its width.
+    void ApplyGeometry() override { window_.DockBottom(*painted_, control_->Height()); }
+    void Paint(QPainter&, QtCanvas& canvas) override {
+        const auto& bar = static_cast<ui::StatusBar&>(*control_);
+        canvas.FillRect({0, 0, canvas.Width(), canvas.Height()}, ui::TranslateColor(ui::vbButtonFace));
+        int n = bar.PanelCount();
+        for (int i = 0; i < n; ++i) {
+            ui::PixelRect r{i * canvas.Width() / n + 1, 2, (i + 1) * canvas.Width() / n - 1, canvas.Height() - 1};
+            canvas.DrawRect(r, ui::RGB(160, 160, 160));
+            ui::PixelRect text{r.Left + 4, r.Top, r.Right - 2, r.Bottom};
+            canvas.DrawTextAligned(text, bar.PanelText(i + 1), bar.Font(), ui::TranslateColor(bar.ForeColor()),
+                                   ui::HAlign::Left, ui::VAlign::Center);
+        }
+    }
+};
+
+class LabelGridBinder : public PaintedBinder {
+public:
+    LabelGridBinder(FormWindow& w, ui::LabelGrid& c, QWidget* parent) : PaintedBinder(w, c, parent) {
+        painted_->toolTipAt = [this](QPoint p) {
+            int i = CellAt(p);
+            return i == NoCell ? QString() : Q(Model().Cell(i).ToolTipText);
+        };
+        painted_->pressed = [this](QMouseEvent* e) { pressedCell_ = e->button() == Qt::LeftButton ? CellAt(e->position().toPoint()) : NoCell; };
+        painted_->released = [this](QMouseEvent* e) {
+            int cell = CellAt(e->position().toPoint());
+            bool click = e->button() == Qt::LeftButton && cell != NoCell && cell == pressedCell_;
+            pressedCell_ = NoCell;
+            if (click) Act([cell](ui::Control& target) { static_cast<ui::LabelGrid&>(target).UserClickCell(cell); });
+        };
+        painted_->doubleClicked = [this](QMouseEvent* e) {
+            int cell = CellAt(e->position().toPoint());
+            if (cell == NoCell || !control_ || !Accepts(*control_)) return;
+            Act([cell](ui::Control& target) {
+                auto& grid = static_cast<ui::LabelGrid&>(target);
+                AsUser([&] { grid.Raise(grid.CellDblClick, cell); });
+            });
+        };
+    }
+
+protected:
+    static constexpr int NoCell = -2147483647;
+    ui::LabelGrid& Model() const { return static_cast<ui::LabelGrid&>(*control_); }
+    QRect CellRect(int row, int col) const {
+        const ui::LabelGrid& g = Model();
+        int left = ToPixels(col * g.CellWidth()), top = ToPixels(row * g.CellHeight());
+        return QRect(left, top, ToPixels((col + 1) * g.CellWidth()) - left, ToPixels((row + 1) * g.CellHeight()) - top);
+    }
+    int CellAt(QPoint p) const {
+        if (!control_) return NoCell;
+        const ui::LabelGrid& g = Model();
+        for (int r = 0; r < g.Rows(); ++r)
+            for (int c = 0; c < g.Cols(); ++c)
+                if (CellRect(r, c).contains(p)) {
+                    int index = g.FirstIndex() + r * g.Cols() + c;
+                    return g.Cell(index).Visible ? index : NoCell;
+                }
+        return NoCell;
+    }
+    void Paint(QPainter&, QtCanvas& canvas) override {
+        const ui::LabelGrid& g = Model();
+        for (int r = 0; r < g.Rows(); ++r)
+            for (int c = 0; c < g.Cols(); ++c) {
+                const ui::GridCell& cell = g.Cell(g.FirstIndex() + r * g.Cols() + c);
+                if (!cell.Visible) continue;
+                QRect q = CellRect(r, c);
+                ui::PixelRect box{q.left(), q.top(), q.left() + q.width(), q.top() + q.height()};
+                canvas.FillRect(box, ui::TranslateColor(cell.BackColor));
+                canvas.DrawRect(box, ui::RGB(128, 128, 128));
+                ui::Font font = g.Font();
+                font.Bold = cell.Bold;
+                canvas.DrawTextAligned(box, cell.Caption, font, ui::TranslateColor(cell.ForeColor), ui::HAlign::Center,
+                                       ui::VAlign::Center);
+            }
+    }
+
+private:
+    int pressedCell_ = NoCell;
+};
+
+// --- List view --------------------------------------------------------------------------
+
+class ListViewBinder : public Binder {
+public:
+    ListViewBinder(FormWindow& w, ui::ListView& c, QWidget* parent) : Binder(w, c), table_(new QTableView(parent)) {
+        model_ = new ListViewModel(&c, table_);
+        table_->setModel(model_);
+        table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table_->setSelectionMode(QAbstractItemView::SingleSelection);
+        table_->setWordWrap(false);
+        table_->setTabKeyNavigation(false);
+        table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        // Rows of one height: a list of a hundred thousand rows costs no more than a short one.
+        table_->verticalHeader()->hide();
+        table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(ToQFont(c.Font())).height() + 4);
+        QHeaderView* header = table_->horizontalHeader();
+        header->setSectionsClickable(true);
+        header->setHighlightSections(false);
+        header->setStretchLastSection(false);
+        header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        QObject::connect(table_, &QTableView::clicked, this, [this](const QModelIndex& i) { ClickRow(i.row()); });
+        QObject::connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                         [this](const QItemSelection& selected) {
+                             // Arrow keys select here; mouse clicks come through clicked (also on
+                             // the row already selected).
+                             if (syncing_ || selected.indexes().isEmpty() || QGuiApplication::mouseButtons() != Qt::NoButton) return;
+                             ClickRow(selected.indexes().first().row());
+                         });
+        QObject::connect(table_, &QTableView::doubleClicked, this, [this] { Act([](ui::Control& target) { target.UserDblClick(); }); });
+        QObject::connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
+            Act([column](ui::Control& target) { static_cast<ui::ListView&>(target).UserClickColumn(column + 1); });
+        });
+        QObject::connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+            // The user's widths are the control's widths: the windows read them back.
+            if (syncing_ || !control_) return;
+            auto& columns = static_cast<ui::ListView&>(*control_).ColumnHeaders();
+            if (size_t(column) < columns.size() && size > 0) columns[size_t(column)].Width = ToTwips(size);
+        });
+        SetWidget(table_);
+    }
+
+protected:
+    bool Deferred() const override { return true; }
+    void OnDetach() override { model_->Detach(); }
+    void ApplyPalette() override {
+        SetRoles(table_, QPalette::Base, InputBack(control_->BackColor()), QPalette::Text, ToQColor(control_->ForeColor()));
+    }
+    void SyncState() override {
+        auto& v = static_cast<ui::ListView&>(*control_);
+        int scroll = table_->verticalScrollBar()->value();
+        if (model_->Refresh()) table_->verticalScrollBar()->setValue(scroll);
+        const auto& columns = v.ColumnHeaders();
+        for (size_t c = 0; c < columns.size(); ++c) {
+            int width = ToPixels(columns[c].Width);
+            table_->setColumnHidden(int(c), width <= 0);
+            if (width > 0 && table_->columnWidth(int(c)) != width) table_->setColumnWidth(int(c), width);
+        }
+        table_->horizontalHeader()->setVisible(!v.HideColumnHeaders && !columns.empty());
+        table_->setShowGrid(v.GridLines);
+        table_->setSelectionBehavior(v.FullRowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+        table_->horizontalHeader()->setSortIndicatorShown(v.Sorted());
+        if (v.Sorted())
+            table_->horizontalHeader()->setSortIndicator(v.SortKey(), v.SortOrder() == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
+        QItemSelectionModel* selection = table_->selectionModel();
+        if (v.SelectedIndex() > 0 && v.SelectedIndex() <= v.Count()) {
+            QModelIndex i = model_->index(v.SelectedIndex() - 1, 0);
+            if (selection->currentIndex().row() != i.row()) {
+                selection->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                table_->scrollTo(i);
+            }
+        } else {
+            selection->clear();
+        }
+    }
+
+private:
+    void ClickRow(int row) {
+        Act([row](ui::Control& target) { static_cast<ui::ListView&>(target).UserClickItem(row + 1); });
+    }
+    QTableView* table_;
+    ListViewModel* model_;
+};
+
+// --- Date picker, up-down, slider, scroll bar, progress bar -----------------------------
+
+class DateBinder : public Binder {
+public:
+    DateBinder(FormWindow& w, ui::DatePicker& c, QWidget* parent) : Binder(w, c), edit_(new QDateEdit(parent)) {
+        edit_->setCalendarPopup(true);
+        edit_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        QObject::connect(edit_, &QDateEdit::dateChanged, this, [this](const QDate& date) {
+            if (syncing_) return;
+            std::string text = S(date.toString(QStringLiteral("dd/MM/yyyy")));
+            Act([&](ui::Control& target) { target.UserSet(text); });
+            if (control_) Sync();
+        });
+        SetWidget(edit_);
+    }
+
+protected:
+    void ApplyPalette() override {
+        SetRoles(edit_, QPalette::Base, InputBack(control_->BackColor()), QPalette::Text, ToQColor(control_->ForeColor()));
+    }
+    void SyncState() override {
+        auto& d = static_cast<ui::DatePicker&>(*control_);
+        edit_->setDateRange(DateOf(d.MinDate), DateOf(d.MaxDate));
+        if (edit_->date() != DateOf(d.Value())) edit_->setDate(DateOf(d.Value()));
+    }
+
+private:
+    QDateEdit* edit_;
+};
+
+class UpDownBinder : public Binder {
+public:
+    UpDownBinder(FormWindow& w, ui::UpDown& c, QWidget* parent) : Binder(w, c), arrows_(new UpDownWidget(parent)) {
+        arrows_->stepped = [this](int direction) {
+            Act([direction](ui::Control& target) { static_cast<ui::UpDown&>(target).UserStep(direction); });
+        };
+        SetWidget(arrows_);
+    }
+
+protected:
+    void ApplyPalette() override {}
+
+private:
+    UpDownWidget* arrows_;
+};
+
+template <class W>
+class RangeBinder : public Binder {
+public:
+    RangeBinder(FormWindow& w, ui::RangeControl& c, W* widget) : Binder(w, c), range_(widget) {
+        QObject::connect(range_, &W::valueChanged, this, [this](int value) {
+            if (syncing_) return;
+            std::string text = std::to_string(value);
+            Act([&](ui::Control& target) { target.UserSet(text); });
+            if (control_) Sync();
+        });
+        SetWidget(range_);
+    }
+
+protected:
+    void SyncState() override {
+        auto& r = static_cast<ui::RangeControl&>(*control_);
+        range_->setRange(std::min(r.Min(), r.Max()), std::max(r.Min(), r.Max()));
+        range_->setSingleStep(std::max(1, r.SmallChange));
+        range_->setPageStep(std::max(1, r.LargeChange));
+        if (auto* slider = dynamic_cast<ui::Slider*>(&r)) {
+            if constexpr (std::is_same_v<W, QSlider>) {
+                range_->setOrientation(slider->Orientation == 0 ? Qt::Horizontal : Qt::Vertical);
+                range_->setTickPosition(QSlider::TicksBelow);
+                range_->setTickInterval(std::max(1, slider->TickFrequency));
+            }
+        }
+        if (auto* bar = dynamic_cast<ui::FlatScrollBar*>(&r)) range_->setOrientation(bar->Orientation == 0 ? Qt::Vertical : Qt::Horizontal);
+        if (range_->value() != r.Value()) range_->setValue(r.Value());
+    }
+    W* range_;
+};
+
+class ProgressBinder : public Binder {
+public:
+    ProgressBinder(FormWindow& w, ui::ProgressBar& c, QWidget* parent) : Binder(w, c), bar_(new QProgressBar(parent)) {
+        bar_->setTextVisible(false);
+        SetWidget(bar_);
+    }
+
+protected:
+    bool PaintsAtOnce() const override { return true; }
+    void SyncState() override {
+        auto& r = static_cast<ui::ProgressBar&>(*control_);
+        bar_->setRange(std::min(r.Min(), r.Max()), std::max(r.Min(), r.Max()));
+        bar_->setValue(r.Value());
+    }
+
+private:
+    QProgressBar* bar_;
+};
+
+} // namespace
+
+std::unique_ptr<Binder> MakeBinder(FormWindow& window, ui::Control& control, QWidget* parent) {
+    switch (control.kind()) {
+    case ui::Kind::Label: return std::make_unique<LabelBinder>(window, static_cast<ui::Label&>(control), parent);
+    case ui::Kind::CommandButton:
+        return std::make_unique<ButtonBinder>(window, static_cast<ui::CommandButton&>(control), parent);
+    case ui::Kind::CheckBox: return std::make_unique<CheckBinder>(window, static_cast<ui::CheckBox&>(control), parent);
+    case ui::Kind::OptionButton:
+        return std::make_unique<OptionBinder>(window, static_cast<ui::OptionButton&>(control), parent);
+    case ui::Kind::TextBox: return std::make_unique<TextBinder>(window, static_cast<ui::TextBox&>(control), parent);
+    case ui::Kind::ListBox:
+    case ui::Kind::FileList: return std::make_unique<ListBinder>(window, static_cast<ui::ListControl&>(control), parent);
+    case ui::Kind::ComboBox: return std::make_unique<ComboBinder>(window, static_cast<ui::ComboBox&>(control), parent);
+    case ui::Kind::Frame: return std::make_unique<FrameBinder>(window, static_cast<ui::Frame&>(control), parent);
+    case ui::Kind::PictureBox:
+        if (!dynamic_cast<ui::PictureBox*>(&control)) return std::make_unique<HostedBinder>(window, control, parent);
+        return std::make_unique<PictureBinder>(window, control, parent);
+    case ui::Kind::Image:
+        if (!dynamic_cast<ui::Image*>(&control)) return nullptr;
+        return std::make_unique<ImageBinder>(window, control, parent);
+    case ui::Kind::Line: return std::make_unique<LineBinder>(window, static_cast<ui::LineControl&>(control), parent);
+    case ui::Kind::Shape: return std::make_unique<ShapeBinder>(window, static_cast<ui::Shape&>(control), parent);
+    case ui::Kind::ListView: return std::make_unique<ListViewBinder>(window, static_cast<ui::ListView&>(control), parent);
+    case ui::Kind::DatePicker: return std::make_unique<DateBinder>(window, static_cast<ui::DatePicker&>(control), parent);
+    case ui::Kind::UpDown: return std::make_unique<UpDownBinder>(window, static_cast<ui::UpDown&>(control), parent);
+    case ui::Kind::Slider:
+        return std::make_unique<RangeBinder<QSlider>>(window, static_cast<ui::RangeControl&>(control), new QSlider(parent));
+    case ui::Kind::FlatScrollBar:
+        return std::make_unique<RangeBinder<QScrollBar>>(window, static_cast<ui::RangeControl&>(control), new QScrollBar(parent));
+    case ui::Kind::ProgressBar: return std::make_unique<ProgressBinder>(window, static_cast<ui::ProgressBar&>(control), parent);
+    case ui::Kind::StatusBar: return std::make_unique<StatusBinder>(window, control, parent);
+    case ui::Kind::Chart: return std::make_unique<ChartBinder>(window, control, parent);
+    case ui::Kind::LabelGrid: return std::make_unique<LabelGridBinder>(window, static_cast<ui::LabelGrid&>(control), parent);
+    case ui::Kind::Hosted: return std::make_unique<HostedBinder>(window, control, parent);
+    case ui::Kind::Timer:
+    case ui::Kind::Menu: return nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace gui

@@ -1,0 +1,196 @@
+#include "gui/Convert.h"
+
+#include "ui/TextMetrics.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <string_view>
+
+namespace gui {
+
+QColor ToQColor(ui::Color color) {
+    ui::Color c = ui::TranslateColor(color);
+    return QColor(ui::Red(c), ui::Green(c), ui::Blue(c));
+}
+
+ui::Color FromQColor(const QColor& color) { return ui::RGB(color.red(), color.green(), color.blue()); }
+
+namespace {
+
+bool SameNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+QString Resolved(const char* generic, QFont::StyleHint hint) {
+    QFont f(QString::fromLatin1(generic));
+    f.setStyleHint(hint);
+    return QFontInfo(f).family();
+}
+
+} // namespace
+
+QString FontFamily(const std::string& name) {
+    static const QString sans = Resolved("sans-serif", QFont::SansSerif);
+    static const QString mono = Resolved("monospace", QFont::Monospace);
+    static const QString serif = Resolved("serif", QFont::Serif);
+    static constexpr std::array<std::string_view, 9> sansNames{
+        "MS Sans Serif", "Microsoft Sans Serif", "Arial", "Tahoma", "Verdana", "Segoe UI", "Helvetica", "System", ""};
+    static constexpr std::array<std::string_view, 3> serifNames{"Times New Roman", "MS Serif", "Times"};
+    if (ui::IsFixedPitch(name)) return mono;
+    for (auto n : sansNames)
+        if (SameNoCase(n, name)) return sans;
+    for (auto n : serifNames)
+        if (SameNoCase(n, name)) return serif;
+    QString family = Q(name);
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive) ? family : sans;
+}
+
+QFont ToQFont(const ui::Font& font) {
+    QFont f(FontFamily(font.Name));
+    f.setPointSizeF(font.Size > 0 ? font.Size : 8.25);
+    f.setBold(font.Bold);
+    f.setItalic(font.Italic);
+    f.setUnderline(font.Underline);
+    f.setStrikeOut(font.Strikethrough);
+    return f;
+}
+
+double PixelsPerTwip() {
+    static const double ratio = [] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
+        return (dpi > 0 ? dpi : 96.0) / 1440.0;
+    }();
+    return ratio;
+}
+
+int ToPixels(double twips) { return static_cast<int>(std::lround(twips * PixelsPerTwip())); }
+
+int ToTwips(int pixels) { return static_cast<int>(std::lround(pixels / PixelsPerTwip())); }
+
+QRect ToPixels(const ui::Rect& r) {
+    int left = ToPixels(r.Left), top = ToPixels(r.Top);
+    return QRect(left, top, ToPixels(r.Left + r.Width) - left, ToPixels(r.Top + r.Height) - top);
+}
+
+Qt::CursorShape CursorShape(int pointer) {
+    switch (pointer) {
+    case 1: return Qt::ArrowCursor;
+    case 2: return Qt::CrossCursor;
+    case 3: return Qt::IBeamCursor;
+    case 5: case 15: return Qt::SizeAllCursor;
+    case 6: return Qt::SizeBDiagCursor;
+    case 7: return Qt::SizeVerCursor;
+    case 8: return Qt::SizeFDiagCursor;
+    case 9: return Qt::SizeHorCursor;
+    case 10: return Qt::UpArrowCursor;
+    case 11: return Qt::WaitCursor;
+    case 12: return Qt::ForbiddenCursor;
+    case 13: return Qt::BusyCursor;
+    case 14: return Qt::WhatsThisCursor;
+    // The program's custom pointer is its pointing hand.
+    case 99: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
+int VbKeyCode(int key) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return key;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+    }
+}
+
+int VbShift(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+int KeyAscii(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.size() != 1) return 0;
+    int code = text.at(0).unicode();
+    // Tab moves the focus and types nothing into the control.
+    if (code == '\t' || code > 255) return 0;
+    return code;
+}
+
+QString PlainCaption(const std::string& caption) {
+    QString out;
+    QString c = Q(caption);
+    for (qsizetype i = 0; i < c.size(); ++i) {
+        if (c[i] == '&') {
+            if (i + 1 < c.size() && c[i + 1] == '&') {
+                out += '&';
+                ++i;
+            }
+            continue;
+        }
+        out += c[i];
+    }
+    return out;
+}
+
+QImage ToQImage(const ui::Picture& picture) {
+    QImage image(picture.Width, picture.Height, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.Height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < picture.Width; ++x) {
+            std::uint32_t p = picture.At(x, y);
+            line[x] = qRgba(int(p & 0xFF), int(p >> 8 & 0xFF), int(p >> 16 & 0xFF), int(p >> 24 & 0xFF));
+        }
+    }
+    return image;
+}
+
+ui::Picture FromQImage(const QImage& source) {
+    QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    ui::Picture p;
+    p.Width = image.width();
+    p.Height = image.height();
+    p.Pixels.resize(size_t(p.Width) * size_t(p.Height));
+    for (int y = 0; y < p.Height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < p.Width; ++x) {
+            QRgb c = line[x];
+            p.Pixels[size_t(y) * size_t(p.Width) + size_t(x)] =
+                std::uint32_t(qRed(c)) | std::uint32_t(qGreen(c)) << 8 | std::uint32_t(qBlue(c)) << 16 |
+                std::uint32_t(qAlpha(c)) << 24;
+        }
+    }
+    return p;
+}
+
+} // namespace gui

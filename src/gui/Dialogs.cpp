@@ -1,0 +1,100 @@
+#include "gui/Dialogs.h"
+
+#include "ui/Constants.h"
+
+#include <filesystem>
+
+namespace gui {
+
+std::vector<MessageButton> MessageButtons(int style) {
+    const MessageButton ok{ui::vbOK, QStringLiteral("OK")};
+    const MessageButton cancel{ui::vbCancel, QStringLiteral("Annulla")};
+    const MessageButton abort{ui::vbAbort, QStringLiteral("Interrompi")};
+    const MessageButton retry{ui::vbRetry, QStringLiteral("Riprova")};
+    const MessageButton ignore{ui::vbIgnore, QStringLiteral("Ignora")};
+    const MessageButton yes{ui::vbYes, QStringLiteral("Sì")};
+    const MessageButton no{ui::vbNo, QStringLiteral("No")};
+    switch (style & 7) {
+    case ui::vbOKCancel: return {ok, cancel};
+    case ui::vbAbortRetryIgnore: return {abort, retry, ignore};
+    case ui::vbYesNoCancel: return {yes, no, cancel};
+    case ui::vbYesNo: return {yes, no};
+    case ui::vbRetryCancel: return {retry, cancel};
+    default: return {ok};
+    }
+}
+
+int DefaultButtonIndex(int style) {
+    int wanted = (style & 768) / 256;
+    int count = int(MessageButtons(style).size());
+    return wanted < count ? wanted : 0;
+}
+
+int EscapeAnswer(int style) {
+    for (const auto& b : MessageButtons(style))
+        if (b.Answer == ui::vbCancel) return ui::vbCancel;
+    int set = style & 7;
+    return set == ui::vbOKOnly || set > ui::vbRetryCancel ? ui::vbOK : 0;
+}
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return parts;
+        start = end + 1;
+    }
+}
+
+std::string Trim(const std::string& s) {
+    size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
+    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+// A pattern whose letters match either case: "*.Txt" -> "*.[tT][xX][tT]".
+QString AnyCase(const std::string& pattern) {
+    if (pattern == "*.*") return QStringLiteral("*");
+    QString out;
+    for (QChar c : QString::fromStdString(pattern)) {
+        if (c.isLetter() && c.toLower() != c.toUpper()) out += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+        else out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+QStringList NameFilters(const std::string& filter) {
+    QStringList out;
+    auto parts = Split(filter, '|');
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const auto& p : Split(parts[i + 1], ';'))
+            if (!Trim(p).empty()) patterns << AnyCase(Trim(p));
+        if (patterns.isEmpty()) patterns << QStringLiteral("*");
+        // Qt reads the patterns from the last parentheses of a filter: ours go there, and
+        // the description stays as the program wrote it.
+        out << QString::fromStdString(parts[i]) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    if (out.isEmpty()) out << QStringLiteral("(*)");
+    return out;
+}
+
+std::string HelpPage(const std::string& helpFile, int context) {
+    namespace fs = std::filesystem;
+    std::string file = helpFile.substr(0, helpFile.find("::/"));
+    file = Trim(file.substr(0, file.find(" >")));
+    fs::path folder = fs::path(file).parent_path() / "Help";
+    std::error_code ec;
+    if (file.empty() || !fs::is_directory(folder, ec)) return "";
+    fs::path page = folder / (context > 0 ? std::to_string(context) + ".html" : "index.html");
+    if (fs::is_regular_file(page, ec)) return page.string();
+    page = folder / "index.html";
+    return fs::is_regular_file(page, ec) ? page.string() : "";
+}
+
+} // namespace gui

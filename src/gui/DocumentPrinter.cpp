@@ -1,0 +1,86 @@
+#include "gui/DocumentPrinter.h"
+
+#include "gui/QtCanvas.h"
+#include "ui/OpsPainter.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace gui {
+
+namespace {
+
+// The page as the layout the device needs: a standard paper when the size is one
+// (so a printer takes it from the right tray), turned when it lies wider than high.
+QPageLayout LayoutOf(const ui::PrintPage& page) {
+    double w = page.Width > 0 ? page.Width : 11906, h = page.Height > 0 ? page.Height : 16838;
+    bool landscape = w > h;
+    QSizeF portrait(std::min(w, h) / 20.0, std::max(w, h) / 20.0);
+    QPageSize size(portrait, QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+    return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+[[noreturn]] void Fail(const QString& why) {
+    throw ui::PrinterError(ui::ErrPrinter, "Errore della stampante: " + why.toStdString());
+}
+
+} // namespace
+
+void PaintDocument(QPainter& painter, QPagedPaintDevice& device, const ui::PrintDocument& document) {
+    const double dpi = device.logicalDpiX() > 0 ? device.logicalDpiX() : 600;
+    ui::OpsScale scale;
+    scale.PixelsPerTwip = dpi / 1440.0;
+    scale.PenPixels = dpi / (document.Dpi > 0 ? document.Dpi : 600);
+    for (size_t i = 0; i < document.Pages.size(); ++i) {
+        const ui::PrintPage& page = document.Pages[i];
+        if (i > 0) {
+            device.setPageLayout(LayoutOf(page));
+            if (!device.newPage()) Fail("nuova pagina non riuscita");
+        }
+        painter.save();
+        QtCanvas canvas(painter, static_cast<int>(std::lround(page.Width * scale.PixelsPerTwip)),
+                        static_cast<int>(std::lround(page.Height * scale.PixelsPerTwip)));
+        ui::PaintOps(canvas, page.Ops, scale);
+        painter.restore();
+    }
+}
+
+void WritePdf(const ui::PrintDocument& document, const std::string& path) {
+    if (document.Pages.empty()) return;
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) Fail(file.errorString());
+    {
+        QPdfWriter writer(&file);
+        // One device pixel per twip: positions land exactly where they were recorded.
+        writer.setResolution(1440);
+        writer.setTitle(QString::fromStdString(document.Name));
+        writer.setCreator(QStringLiteral("Quintara11"));
+        writer.setPageLayout(LayoutOf(document.Pages.front()));
+        QPainter painter;
+        if (!painter.begin(&writer)) Fail(QStringLiteral("PDF non scrivibile"));
+        PaintDocument(painter, writer, document);
+        painter.end();
+    }
+    if (!file.commit()) Fail(file.errorString());
+}
+
+void PrintTo(QPrinter& printer, const ui::PrintDocument& document) {
+    if (document.Pages.empty()) return;
+    printer.setDocName(QString::fromStdString(document.Name));
+    printer.setCopyCount(document.Copies > 0 ? document.Copies : 1);
+    printer.setPageLayout(LayoutOf(document.Pages.front()));
+    // Positions count from the printable area's corner, as the system's printer does.
+    printer.setFullPage(false);
+    QPainter painter;
+    if (!painter.begin(&printer)) Fail(QStringLiteral("stampante non disponibile"));
+    PaintDocument(painter, printer, document);
+    if (!painter.end()) Fail(QStringLiteral("stampa non riuscita"));
+}
+
+} // namespace gui

@@ -1,0 +1,337 @@
+#include "gui/FormWindow.h"
+
+#include "gui/Binder.h"
+#include "gui/Convert.h"
+#include "gui/MenuBinder.h"
+#include "gui/Renderer.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Controls.h"
+#include "ui/Menu.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMoveEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace gui {
+
+// The area under the menu bar where the controls sit; a click on it is the form's Click.
+class ClientArea : public QWidget {
+public:
+    ClientArea(FormWindow& window) : QWidget(&window), window_(window) {}
+
+protected:
+    void resizeEvent(QResizeEvent*) override { window_.LayoutDocked(); }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        ui::Form* f = window_.Form();
+        if (!f || event->button() != Qt::LeftButton || !window_.Alive() || !f->Enabled()) return;
+        AsUser([f] { f->Raise(f->Click); });
+        window_.AfterUserAction();
+    }
+
+private:
+    FormWindow& window_;
+};
+
+FormWindow::FormWindow(Renderer& renderer, ui::Form& form) : QWidget(nullptr, Qt::Window), renderer_(renderer), form_(&form) {
+    setObjectName(Q(form.Name()));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    BuildMenus();
+    if (menuBar_) layout->setMenuBar(menuBar_);
+    client_ = new ClientArea(*this);
+    client_->setAutoFillBackground(true);
+    layout->addWidget(client_);
+    AdoptNewControls();
+    flags_ = windowFlags();
+    SyncForm();
+}
+
+FormWindow::~FormWindow() {
+    Detach();
+    // Binders go before the widgets they watch.
+    binders_.clear();
+    menus_.clear();
+}
+
+bool FormWindow::Alive() const {
+    if (!form_) return false;
+    auto forms = ui::app().Forms();
+    return std::find(forms.begin(), forms.end(), form_) != forms.end();
+}
+
+Binder* FormWindow::BinderOf(const ui::Control& control) const {
+    auto it = byControl_.find(&control);
+    return it == byControl_.end() ? nullptr : it->second;
+}
+
+QWidget* FormWindow::WidgetOf(const ui::Control& control) const {
+    Binder* b = BinderOf(control);
+    return b ? b->Widget() : nullptr;
+}
+
+void FormWindow::AdoptNewControls() {
+    if (!form_) return;
+    std::vector<Binder*> made;
+    for (ui::Control* c : form_->Controls()) {
+        if (byControl_.count(c) || c->kind() == ui::Kind::Menu || c->kind() == ui::Kind::Timer) continue;
+        QWidget* parent = client_;
+        if (c->Container())
+            if (Binder* container = BinderOf(*c->Container())) parent = container->Inner();
+        auto binder = MakeBinder(*this, *c, parent);
+        if (!binder) continue;
+        byControl_[c] = binder.get();
+        made.push_back(binder.get());
+        if (c->kind() == ui::Kind::StatusBar) docked_.push_back(binder->Widget());
+        binders_.push_back(std::move(binder));
+    }
+    // Labels, lines, shapes and images lie under the windowed controls, in their own order.
+    for (auto it = made.rbegin(); it != made.rend(); ++it)
+        if ((*it)->Graphical()) (*it)->Widget()->lower();
+    for (Binder* b : made) b->Sync();
+}
+
+void FormWindow::BuildMenus() {
+    auto bar = form_->MenuBar();
+    if (bar.empty()) return;
+    menuBar_ = new QMenuBar(this);
+    for (ui::Menu* top : bar) {
+        if (top->Items().empty()) {
+            QAction* action = menuBar_->addAction(Q(top->Caption()));
+            menus_.push_back(std::make_unique<MenuBinder>(*top, action, nullptr));
+            continue;
+        }
+        QMenu* menu = menuBar_->addMenu(Q(top->Caption()));
+        menus_.push_back(std::make_unique<MenuBinder>(*top, menu->menuAction(), menu));
+        for (ui::Menu* item : top->Items()) AddMenu(menu, *item);
+    }
+}
+
+void FormWindow::AddMenu(QMenu* parent, ui::Menu& entry) {
+    if (!entry.Items().empty()) {
+        QMenu* sub = parent->addMenu(Q(entry.Caption()));
+        menus_.push_back(std::make_unique<MenuBinder>(entry, sub->menuAction(), sub));
+        for (ui::Menu* item : entry.Items()) AddMenu(sub, *item);
+        return;
+    }
+    auto* action = new QAction(parent);
+    parent->addAction(action);
+    menus_.push_back(std::make_unique<MenuBinder>(entry, action, nullptr));
+}
+
+void FormWindow::ApplyFlags() {
+    Qt::WindowFlags f = Qt::Window;
+    int border = form_->BorderStyle();
+    if (border == 0) {
+        f |= Qt::FramelessWindowHint;
+    } else {
+        if (border == 3) f = Qt::Dialog;
+        if (border == 4 || border == 5) f = Qt::Tool;
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (form_->ControlBox()) {
+            f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            // Fixed dialogs and tool windows have no minimize or maximize buttons.
+            if (form_->MinButton() && border != 3 && border < 4) f |= Qt::WindowMinimizeButtonHint;
+            if (form_->MaxButton() && border != 3 && border < 4) f |= Qt::WindowMaximizeButtonHint;
+        }
+    }
+    if (form_->TopMost()) f |= Qt::WindowStaysOnTopHint;
+    if (f == flags_) return;
+    flags_ = f;
+    bool shown = isVisible();
+    setWindowFlags(f);
+    if (shown) show();
+}
+
+void FormWindow::SyncForm() {
+    if (!form_) return;
+    applying_ = true;
+    setWindowTitle(Q(form_->Caption()));
+    ApplyFlags();
+    QPalette p = client_->palette();
+    p.setColor(QPalette::Window, ToQColor(form_->BackColor()));
+    client_->setPalette(p);
+    setEnabled(form_->Enabled());
+    if (form_->MousePointer() != ui::vbDefault) setCursor(CursorShape(form_->MousePointer()));
+    else unsetCursor();
+
+    int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    QSize size(std::max(1, ToPixels(form_->ScaleWidth())), std::max(1, ToPixels(form_->ScaleHeight())) + menuHeight);
+    int border = form_->BorderStyle();
+    bool fixed = border == 1 || border == 3 || border == 4;
+    if (form_->WindowState() == 0) {
+        if (fixed) {
+            setFixedSize(size);
+        } else {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            if (this->size() != size) resize(size);
+        }
+        if (placed_) {
+            QPoint at(ToPixels(form_->Left()), ToPixels(form_->Top()));
+            if (pos() != at) move(at);
+        }
+    }
+    if (isVisible()) {
+        Qt::WindowStates state = form_->WindowState() == 1 ? Qt::WindowMinimized
+                                 : form_->WindowState() == 2 ? Qt::WindowMaximized
+                                                              : Qt::WindowNoState;
+        if ((windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) != state) setWindowState(state);
+    }
+    applying_ = false;
+}
+
+void FormWindow::ShowForm(bool modal) {
+    if (!form_) return;
+    AdoptNewControls();
+    if (!placed_) {
+        placed_ = true;
+        // A form that never got a place opens in the middle of its owner, or of the screen.
+        if (form_->Left() == 0 && form_->Top() == 0) {
+            QRect area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect(0, 0, 1024, 768);
+            if (ui::Form* owner = form_->Owner())
+                if (FormWindow* w = renderer_.FindWindow(*owner); w && w->isVisible()) area = w->frameGeometry();
+            int width = ToPixels(form_->Width()), height = ToPixels(form_->Height());
+            QPoint at(area.left() + std::max(0, (area.width() - width) / 2), area.top() + std::max(0, (area.height() - height) / 2));
+            applying_ = true;
+            form_->Move(ToTwips(at.x()), ToTwips(at.y()));
+            applying_ = false;
+        }
+    }
+    SyncForm();
+    if (isVisible() && (windowModality() != Qt::NonModal) != modal) hide();
+    setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    if (ui::Form* owner = form_->Owner()) {
+        if (FormWindow* w = renderer_.FindWindow(*owner)) {
+            winId();
+            w->winId();
+            if (windowHandle() && w->windowHandle()) windowHandle()->setTransientParent(w->windowHandle());
+        }
+    }
+    applying_ = true;
+    switch (form_->WindowState()) {
+    case 1: showMinimized(); break;
+    case 2: showMaximized(); break;
+    default: show(); break;
+    }
+    applying_ = false;
+    raise();
+    activateWindow();
+    SyncFocus();
+}
+
+void FormWindow::Detach() {
+    for (auto& b : binders_) b->Detach();
+    for (auto& m : menus_) m->Detach();
+    form_ = nullptr;
+}
+
+void FormWindow::SyncFocus() {
+    if (!form_) return;
+    ui::Control* active = form_->ActiveControl();
+    if (!active) return;
+    QWidget* w = WidgetOf(*active);
+    if (w && w->isVisible() && w->isEnabled() && !w->hasFocus()) w->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::AfterUserAction() {
+    if (form_ && Alive()) SyncFocus();
+}
+
+void FormWindow::FocusLater(ui::Control* control) {
+    if (!control) return;
+    QPointer<QWidget> w = WidgetOf(*control);
+    QTimer::singleShot(0, this, [w] {
+        if (w) w->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+bool FormWindow::PressDefault(ui::Control& focused) {
+    if (!form_) return false;
+    if (focused.kind() == ui::Kind::CommandButton) return focused.UserClick();
+    if (auto* text = dynamic_cast<ui::TextBox*>(&focused); text && text->MultiLine) return false;
+    for (ui::Control* c : form_->Controls())
+        if (c->kind() == ui::Kind::CommandButton && c->Default() && Accepts(*c)) return c->UserClick();
+    return false;
+}
+
+bool FormWindow::PressCancel() {
+    if (!form_) return false;
+    for (ui::Control* c : form_->Controls())
+        if (c->kind() == ui::Kind::CommandButton && c->Cancel() && Accepts(*c)) return c->UserClick();
+    return false;
+}
+
+void FormWindow::DockBottom(QWidget& widget, int heightTwips) {
+    int height = heightTwips > 0 ? ToPixels(heightTwips) : QFontMetrics(widget.font()).height() + 8;
+    QRect r(0, client_->height() - height, client_->width(), height);
+    if (widget.geometry() != r) widget.setGeometry(r);
+}
+
+void FormWindow::LayoutDocked() {
+    for (QWidget* w : docked_)
+        for (auto& b : binders_)
+            if (b->Widget() == w && b->Control()) DockBottom(*w, b->Control()->Height());
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The window goes only when the form unloads; the form may refuse, or turn the
+    // close into a stop request while it calculates.
+    event->ignore();
+    if (!Alive()) {
+        hide();
+        return;
+    }
+    ui::Form* f = form_;
+    AsUser([f] { f->UserClose(ui::vbFormControlMenu); });
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (applying_ || !isVisible() || !Alive() || form_->WindowState() == 1) return;
+    int menuHeight = menuBar_ ? menuBar_->height() : 0;
+    int frameWidth = form_->Width() - form_->ScaleWidth(), frameHeight = form_->Height() - form_->ScaleHeight();
+    int width = ToTwips(event->size().width()) + frameWidth;
+    int height = ToTwips(std::max(0, event->size().height() - menuHeight)) + frameHeight;
+    // Twips that do not fall on whole pixels come back rounded: that is no resize.
+    if (std::abs(width - form_->Width()) < 15 && std::abs(height - form_->Height()) < 15) return;
+    ui::Form* f = form_;
+    AsUser([&] { f->UserResize(width, height); });
+    AfterUserAction();
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (applying_ || !isVisible() || !Alive() || form_->WindowState() != 0) return;
+    applying_ = true;
+    form_->Move(ToTwips(pos().x()), ToTwips(pos().y()));
+    applying_ = false;
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || applying_ || !Alive()) return;
+    int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    if (state == form_->WindowState()) return;
+    applying_ = true;
+    form_->SetWindowState(state);
+    applying_ = false;
+}
+
+bool FormWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && Alive()) renderer_.Activated(*this);
+    return QWidget::event(event);
+}
+
+} // namespace gui

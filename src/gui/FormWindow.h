@@ -1,0 +1,80 @@
+#pragma once
+// The window of one form: its menu bar, a client area in the form's colour, and one
+// widget per control at its place. The user's close box, moves, resizes and
+// activation go to the form; the form's caption, place, colour and state come back.
+#include "ui/Form.h"
+
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class QMenu;
+class QMenuBar;
+
+namespace gui {
+
+class Binder;
+class MenuBinder;
+class Renderer;
+
+class FormWindow : public QWidget {
+public:
+    FormWindow(Renderer& renderer, ui::Form& form);
+    ~FormWindow() override;
+
+    // nullptr once the form has gone.
+    ui::Form* Form() const { return form_; }
+    QWidget* Client() const { return client_; }
+    QMenuBar* MenuBar() const { return menuBar_; }
+    Binder* BinderOf(const ui::Control& control) const;
+    QWidget* WidgetOf(const ui::Control& control) const;
+
+    // Caption, place, size, colour, border and state from the form.
+    void SyncForm();
+    void ShowForm(bool modal);
+    // The form is going: nothing reaches it any more.
+    void Detach();
+
+    // Gives the focus to the control the form names as active, when another has it.
+    void SyncFocus();
+    void AfterUserAction();
+    void FocusLater(ui::Control* control);
+    // Enter: the focused button, else the window's default button; Esc: its cancel button.
+    bool PressDefault(ui::Control& focused);
+    bool PressCancel();
+    // Places a docked widget along the bottom of the client area.
+    void DockBottom(QWidget& widget, int heightTwips);
+    // Makes widgets for controls added to the form since the window was made.
+    void AdoptNewControls();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    bool Alive() const;
+    void BuildMenus();
+    void AddMenu(QMenu* parent, ui::Menu& menu);
+    void ApplyFlags();
+    void LayoutDocked();
+
+    Renderer& renderer_;
+    ui::Form* form_;
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* client_ = nullptr;
+    std::vector<std::unique_ptr<Binder>> binders_;
+    std::map<const ui::Control*, Binder*> byControl_;
+    std::vector<std::unique_ptr<MenuBinder>> menus_;
+    std::vector<QWidget*> docked_;
+    bool applying_ = false;
+    bool placed_ = false;
+    Qt::WindowFlags flags_;
+    friend class ClientArea;
+};
+
+} // namespace gui

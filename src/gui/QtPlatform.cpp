@@ -1,0 +1,468 @@
+#include "gui/QtPlatform.h"
+
+#include "gui/Binder.h"
+#include "gui/Convert.h"
+#include "gui/Dialogs.h"
+#include "gui/DocumentPrinter.h"
+#include "gui/FormWindow.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Controls.h"
+#include "ui/HeadlessPlatform.h"
+#include "ui/Menu.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QUrl>
+
+#include <filesystem>
+#include <set>
+#include <fstream>
+
+namespace gui {
+
+// Watches the whole application's input: notes Esc while the program has the focus,
+// and while the program polls Esc in a calculation keeps the user's clicks and keys
+// back, handing them over when the program yields for real, as the system's queue did.
+class InputGate : public QObject {
+public:
+    bool escPressed = false;
+    bool holding = false;
+
+    void Release() {
+        auto held = std::move(held_);
+        held_.clear();
+        for (auto& [receiver, event] : held) {
+            if (!receiver) continue;
+            released_.insert(event.get());
+            QCoreApplication::postEvent(receiver, event.release());
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Input reaches a window first and its widgets after: looked at there, each key
+        // press is seen once, however far it then travels up the widgets.
+        if (!watched->isWindowType()) return false;
+        // An event handed over after a poll was seen by that poll already.
+        bool seen = released_.erase(event) > 0;
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!seen && key->key() == Qt::Key_Escape && !key->isAutoRepeat() &&
+                QGuiApplication::applicationState() == Qt::ApplicationActive)
+                escPressed = true;
+            [[fallthrough]];
+        }
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            if (!holding) return false;
+            held_.emplace_back(QPointer<QObject>(watched), std::unique_ptr<QEvent>(event->clone()));
+            return true;
+        case QEvent::MouseMove:
+            return holding;
+        default:
+            return false;
+        }
+    }
+
+private:
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
+    std::set<const QEvent*> released_;
+};
+
+namespace {
+int dummyArgc = 1;
+char dummyName[] = "Quintara11";
+char* dummyArgv[] = {dummyName, nullptr};
+} // namespace
+
+QtPlatform::QtPlatform(int& argc, char** argv) {
+    if (!QApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
+    Setup();
+}
+
+QtPlatform::QtPlatform() {
+    if (!QApplication::instance()) ownApp_ = std::make_unique<QApplication>(dummyArgc, dummyArgv);
+    Setup();
+}
+
+void QtPlatform::Setup() {
+    QApplication::setApplicationName(QStringLiteral("Quintara11"));
+    // One look on every desktop, and one that honours the windows' own colours.
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+    // The program ends when its last form unloads, not when its last window hides.
+    QApplication::setQuitOnLastWindowClosed(false);
+    gate_ = std::make_unique<InputGate>();
+    qApp->installEventFilter(gate_.get());
+    ui::SetTextMeasurer(&measurer_);
+}
+
+QtPlatform::~QtPlatform() {
+    for (auto& [timer, q] : timers_) delete q;
+    timers_.clear();
+    renderer_.Clear();
+    if (overrideCursor_) QGuiApplication::restoreOverrideCursor();
+    if (qApp) qApp->removeEventFilter(gate_.get());
+    ui::SetTextMeasurer(nullptr);
+}
+
+int QtPlatform::Run() {
+    if (ui::app().Forms().empty()) return 0;
+    running_ = true;
+    int rc = QApplication::exec();
+    running_ = false;
+    return rc;
+}
+
+QWidget* QtPlatform::DialogParent() const {
+    if (QWidget* w = QApplication::activeModalWidget()) return w;
+    if (QWidget* w = QApplication::activeWindow()) return w;
+    for (ui::Form* f : ui::app().Forms())
+        if (FormWindow* w = renderer_.FindWindow(*f); w && w->isVisible()) return w;
+    return nullptr;
+}
+
+namespace {
+// A dialog shows the plain arrow even while a calculation shows the hourglass.
+class ArrowWhileOpen {
+public:
+    ArrowWhileOpen() { QGuiApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~ArrowWhileOpen() { QGuiApplication::restoreOverrideCursor(); }
+};
+} // namespace
+
+int QtPlatform::MsgBox(const std::string& prompt, int style, const std::string& title) {
+    ArrowWhileOpen arrow;
+    QMessageBox box(DialogParent());
+    box.setWindowTitle(Q(title));
+    box.setText(Q(prompt));
+    switch (style & 0x70) {
+    case ui::vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case ui::vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case ui::vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case ui::vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    auto buttons = MessageButtons(style);
+    std::vector<QPushButton*> made;
+    for (const auto& b : buttons) made.push_back(box.addButton(b.Text, QMessageBox::ActionRole));
+    box.setDefaultButton(made[size_t(DefaultButtonIndex(style))]);
+    int escape = EscapeAnswer(style);
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i].Answer == escape) box.setEscapeButton(made[i]);
+    // A set without a way out has no close box either.
+    if (!escape) box.setWindowFlag(Qt::WindowCloseButtonHint, false);
+    box.exec();
+    for (size_t i = 0; i < made.size(); ++i)
+        if (box.clickedButton() == made[i]) return buttons[i].Answer;
+    return escape ? escape : buttons[size_t(DefaultButtonIndex(style))].Answer;
+}
+
+std::string QtPlatform::InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
+    ArrowWhileOpen arrow;
+    QInputDialog dialog(DialogParent());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(Q(title));
+    dialog.setLabelText(Q(prompt));
+    dialog.setTextValue(Q(defaultText));
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Annulla"));
+    if (dialog.exec() != QDialog::Accepted) return "";
+    return S(dialog.textValue());
+}
+
+namespace {
+
+constexpr int cdlOFNOverwritePrompt = 2;
+constexpr int cdlOFNFileMustExist = 4096;
+
+std::string RunFileDialog(QWidget* parent, const ui::FileDialogRequest& r, bool save) {
+    ArrowWhileOpen arrow;
+    QString dir = Q(r.InitDir);
+    if (dir.isEmpty() && !r.FileName.empty()) dir = QFileInfo(Q(r.FileName)).absolutePath();
+    QFileDialog dialog(parent, Q(r.DialogTitle), dir);
+    // Qt's own dialog keeps the filters exactly as given on every desktop.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    QStringList filters = NameFilters(r.Filter);
+    dialog.setNameFilters(filters);
+    int index = r.FilterIndex >= 1 && r.FilterIndex <= filters.size() ? r.FilterIndex - 1 : 0;
+    dialog.selectNameFilter(filters[index]);
+    if (!r.FileName.empty()) dialog.selectFile(QFileInfo(Q(r.FileName)).fileName());
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        if (!r.DefaultExt.empty()) dialog.setDefaultSuffix(Q(r.DefaultExt));
+        if (!(r.Flags & cdlOFNOverwritePrompt)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(r.Flags & cdlOFNFileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
+    return S(QDir::toNativeSeparators(dialog.selectedFiles().first()));
+}
+
+} // namespace
+
+std::string QtPlatform::ShowOpen(const ui::FileDialogRequest& request) { return RunFileDialog(DialogParent(), request, false); }
+
+std::string QtPlatform::ShowSave(const ui::FileDialogRequest& request) { return RunFileDialog(DialogParent(), request, true); }
+
+bool QtPlatform::ShowColor(ui::Color& color) {
+    ArrowWhileOpen arrow;
+    QColor chosen = QColorDialog::getColor(ToQColor(color), DialogParent());
+    if (!chosen.isValid()) return false;
+    color = FromQColor(chosen);
+    return true;
+}
+
+bool QtPlatform::ShowPrinter(ui::PrinterDialogRequest& request) {
+    ArrowWhileOpen arrow;
+    QPrinter printer(QPrinter::HighResolution);
+    if (!printerName_.empty()) printer.setPrinterName(Q(printerName_));
+    if (!printFile_.empty()) printer.setOutputFileName(Q(printFile_));
+    printer.setCopyCount(std::max(1, request.Copies));
+    printer.setPageOrientation(request.Orientation == ui::vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPrintDialog dialog(&printer, DialogParent());
+    if (dialog.exec() != QDialog::Accepted) return false;
+    printerChosen_ = true;
+    printerName_ = S(printer.printerName());
+    printFile_ = printer.outputFormat() == QPrinter::PdfFormat ? S(printer.outputFileName()) : "";
+    request.Copies = printer.copyCount();
+    request.Orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? ui::vbPRORLandscape : ui::vbPRORPortrait;
+    request.DeviceName = printFile_.empty() ? printerName_ : "PDF";
+    return true;
+}
+
+std::string QtPlatform::AskPdfFile(const std::string& documentName) {
+    ui::FileDialogRequest r;
+    r.DialogTitle = "Salva la stampa come PDF";
+    r.Filter = "Documento PDF (*.pdf)|*.pdf";
+    r.DefaultExt = "pdf";
+    r.Flags = cdlOFNOverwritePrompt;
+    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (docs.isEmpty()) docs = QDir::homePath();
+    r.InitDir = S(docs);
+    r.FileName = (documentName.empty() ? std::string("Quintara") : documentName) + ".pdf";
+    return ShowSave(r);
+}
+
+void QtPlatform::Print(const ui::PrintDocument& document) {
+    if (document.Pages.empty()) return;
+    if (!pdfOutput_.empty()) {
+        WritePdf(document, pdfOutput_);
+        return;
+    }
+    if (printerChosen_ && !printFile_.empty()) {
+        WritePdf(document, printFile_);
+        return;
+    }
+    QString name = Q(printerName_);
+    if (name.isEmpty()) name = QPrinterInfo::defaultPrinterName();
+    if (name.isEmpty() && !QPrinterInfo::availablePrinterNames().isEmpty()) name = QPrinterInfo::availablePrinterNames().first();
+    if (name.isEmpty()) {
+        // No printer on this machine: the document becomes a PDF file of the user's choice.
+        std::string file = AskPdfFile(document.Name);
+        if (!file.empty()) WritePdf(document, file);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(name);
+    PrintTo(printer, document);
+}
+
+ui::Picture QtPlatform::FormImage(ui::Form& form) {
+    FormWindow& window = renderer_.WindowFor(form);
+    window.AdoptNewControls();
+    window.SyncForm();
+    QWidget* client = window.Client();
+    if (!window.isVisible()) {
+        // A window never shown has no layout yet: give the client its size first.
+        client->resize(std::max(1, ToPixels(form.ScaleWidth())), std::max(1, ToPixels(form.ScaleHeight())));
+    }
+    return FromQImage(client->grab().toImage());
+}
+
+void QtPlatform::SetClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(Q(text)); }
+
+std::string QtPlatform::ClipboardText() { return S(QGuiApplication::clipboard()->text()); }
+
+void QtPlatform::ShowHelp(const std::string& helpFile, int context) {
+    // Help is a folder of pages beside the program; without it, help is silently absent.
+    std::string page = HelpPage(helpFile, context);
+    if (!page.empty()) QDesktopServices::openUrl(QUrl::fromLocalFile(Q(page)));
+}
+
+void QtPlatform::SetScreenMousePointer(int pointer) {
+    pointer_ = pointer;
+    if (pointer == ui::vbDefault) {
+        if (overrideCursor_) QGuiApplication::restoreOverrideCursor();
+        overrideCursor_ = false;
+        return;
+    }
+    QCursor cursor(CursorShape(pointer));
+    if (overrideCursor_) QGuiApplication::changeOverrideCursor(cursor);
+    else QGuiApplication::setOverrideCursor(cursor);
+    overrideCursor_ = true;
+}
+
+void QtPlatform::Pump(bool holdInput) {
+    if (lastPump_.isValid() && lastPump_.elapsed() < 30) return;
+    gate_->holding = holdInput;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    gate_->holding = false;
+    gate_->Release();
+    lastPump_.restart();
+}
+
+bool QtPlatform::EscPressed() {
+    Pump(true);
+    bool pressed = gate_->escPressed;
+    gate_->escPressed = false;
+    return pressed;
+}
+
+void QtPlatform::DoEvents() { Pump(false); }
+
+void QtPlatform::TimerChanged(ui::Timer& timer) {
+    auto it = timers_.find(&timer);
+    if (!timer.TimerEnabled()) {
+        if (it == timers_.end()) return;
+        it->second->stop();
+        // The timer may be the one whose tick is being handled.
+        it->second->deleteLater();
+        timers_.erase(it);
+        return;
+    }
+    QTimer* q = it == timers_.end() ? nullptr : it->second;
+    if (!q) {
+        q = new QTimer();
+        ui::Timer* t = &timer;
+        QObject::connect(q, &QTimer::timeout, q, [t] { AsUser([t] { t->Fire(); }); });
+        timers_[&timer] = q;
+    }
+    q->start(std::max(1, timer.Interval()));
+}
+
+bool QtPlatform::OpenUrl(const std::string& url) {
+    if (!ui::SafeUrl(url)) return false;
+    return QDesktopServices::openUrl(QUrl(Q(url), QUrl::StrictMode));
+}
+
+bool QtPlatform::StartProgram(const std::string& program, const std::vector<std::string>& args) {
+    QStringList list;
+    for (const auto& a : args) list << Q(a);
+    return QProcess::startDetached(Q(program), list);
+}
+
+bool QtPlatform::Connected() {
+    // Connected when a network interface other than the loopback is up.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/sys/class/net", ec)) {
+        if (entry.path().filename() == "lo") continue;
+        std::ifstream state(entry.path() / "operstate");
+        std::string word;
+        state >> word;
+        if (word == "up") return true;
+    }
+    return false;
+}
+
+int QtPlatform::ScreenWidth() const {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return ToTwips(s ? s->geometry().width() : 1024);
+}
+
+int QtPlatform::ScreenHeight() const {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return ToTwips(s ? s->geometry().height() : 768);
+}
+
+void QtPlatform::FormShown(ui::Form& form, bool modal) { renderer_.Shown(form, modal); }
+
+void QtPlatform::FormHidden(ui::Form& form) {
+    renderer_.Hidden(form);
+    if (auto it = modalLoops_.find(&form); it != modalLoops_.end()) it->second->quit();
+}
+
+void QtPlatform::FormUnloaded(ui::Form& form) {
+    renderer_.Unloaded(form);
+    if (auto it = modalLoops_.find(&form); it != modalLoops_.end()) it->second->quit();
+    if (running_) {
+        // The form leaves the list of loaded forms right after this call.
+        QTimer::singleShot(0, qApp, [this] {
+            if (running_ && ui::app().Forms().empty()) QCoreApplication::quit();
+        });
+    }
+}
+
+void QtPlatform::RunModal(ui::Form& form) {
+    if (!form.Loaded() || !form.Visible()) return;
+    QEventLoop loop;
+    QEventLoop* outer = modalLoops_.count(&form) ? modalLoops_[&form] : nullptr;
+    modalLoops_[&form] = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    // The form may be gone by now: only its address is used.
+    if (outer) modalLoops_[&form] = outer;
+    else modalLoops_.erase(&form);
+}
+
+void QtPlatform::FormChanged(ui::Form& form) { renderer_.Changed(form); }
+
+namespace {
+void AddEntries(QMenu& menu, const ui::Menu& parent, std::map<QAction*, ui::Menu*>& entries) {
+    for (ui::Menu* item : parent.Items()) {
+        if (!item->Visible()) continue;
+        if (item->IsSeparator()) {
+            menu.addSeparator();
+            continue;
+        }
+        if (!item->Items().empty()) {
+            QMenu* sub = menu.addMenu(Q(item->Caption()));
+            sub->setEnabled(item->Enabled());
+            AddEntries(*sub, *item, entries);
+            continue;
+        }
+        QAction* action = menu.addAction(Q(item->Caption()));
+        action->setEnabled(item->Enabled());
+        action->setCheckable(item->Checked());
+        action->setChecked(item->Checked());
+        entries[action] = item;
+    }
+}
+} // namespace
+
+void QtPlatform::ShowPopupMenu(ui::Menu& menu) {
+    QMenu popup(DialogParent());
+    std::map<QAction*, ui::Menu*> entries;
+    AddEntries(popup, menu, entries);
+    if (entries.empty()) return;
+    QAction* chosen = popup.exec(QCursor::pos());
+    if (auto it = entries.find(chosen); it != entries.end()) it->second->UserClick();
+}
+
+} // namespace gui

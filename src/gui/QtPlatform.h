@@ -1,0 +1,95 @@
+#pragma once
+// The platform on a real screen with Qt 6 Widgets: dialogs, printing to a printer or a
+// PDF file, clipboard, pointer, Esc polling, yielding, timers, addresses, programs,
+// and the windows of the forms through the Renderer.
+#include "gui/QtTextMeasurer.h"
+#include "gui/Renderer.h"
+#include "ui/Platform.h"
+
+#include <QElapsedTimer>
+
+#include <map>
+#include <memory>
+#include <string>
+
+class QApplication;
+class QEventLoop;
+class QTimer;
+class QWidget;
+
+namespace gui {
+
+class InputGate;
+
+class QtPlatform : public ui::Platform {
+public:
+    // Makes the application object (Qt takes its own options out of argv: read the
+    // command line before). argc must outlive the platform.
+    QtPlatform(int& argc, char** argv);
+    // Uses the application object that already exists.
+    QtPlatform();
+    ~QtPlatform() override;
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
+
+    // Runs the event loop until the last form unloads; its exit code.
+    int Run();
+    Renderer& Windows() { return renderer_; }
+    // Printed documents go to this PDF file instead of a printer ("" puts the printer back).
+    void SetPdfOutput(const std::string& path) { pdfOutput_ = path; }
+
+    int MsgBox(const std::string& prompt, int style, const std::string& title) override;
+    std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) override;
+    std::string ShowOpen(const ui::FileDialogRequest& request) override;
+    std::string ShowSave(const ui::FileDialogRequest& request) override;
+    bool ShowColor(ui::Color& color) override;
+    bool ShowPrinter(ui::PrinterDialogRequest& request) override;
+    void Print(const ui::PrintDocument& document) override;
+    ui::Picture FormImage(ui::Form& form) override;
+    void SetClipboardText(const std::string& text) override;
+    std::string ClipboardText() override;
+    void ShowHelp(const std::string& helpFile, int context) override;
+    void SetScreenMousePointer(int pointer) override;
+    int ScreenMousePointer() const override { return pointer_; }
+    bool EscPressed() override;
+    void DoEvents() override;
+    void TimerChanged(ui::Timer& timer) override;
+    bool OpenUrl(const std::string& url) override;
+    bool StartProgram(const std::string& program, const std::vector<std::string>& args) override;
+    bool Connected() override;
+    int ScreenWidth() const override;
+    int ScreenHeight() const override;
+    std::chrono::system_clock::time_point Now() const override { return std::chrono::system_clock::now(); }
+    void FormShown(ui::Form& form, bool modal) override;
+    void FormHidden(ui::Form& form) override;
+    void FormUnloaded(ui::Form& form) override;
+    void RunModal(ui::Form& form) override;
+    void FormChanged(ui::Form& form) override;
+    void ShowPopupMenu(ui::Menu& menu) override;
+
+private:
+    void Setup();
+    // Lets the event loop run, at most once in a few tens of milliseconds; with
+    // holdInput the user's clicks and keys wait until the program yields for real.
+    void Pump(bool holdInput);
+    QWidget* DialogParent() const;
+    std::string AskPdfFile(const std::string& documentName);
+
+    std::unique_ptr<QApplication> ownApp_;
+    Renderer renderer_;
+    QtTextMeasurer measurer_;
+    std::unique_ptr<InputGate> gate_;
+    std::map<ui::Timer*, QTimer*> timers_;
+    std::map<ui::Form*, QEventLoop*> modalLoops_;
+    QElapsedTimer lastPump_;
+    int pointer_ = 0;
+    bool overrideCursor_ = false;
+    bool running_ = false;
+    std::string pdfOutput_;
+    // The printer the user chose in the printer dialog.
+    std::string printerName_;
+    std::string printFile_;
+    bool printerChosen_ = false;
+};
+
+} // namespace gui

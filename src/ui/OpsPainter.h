@@ -1,0 +1,21 @@
+#pragma once
+// Draws recorded operations (a picture box's drawing, a printed page) on a canvas.
+#include "ui/Canvas.h"
+#include "ui/DrawOps.h"
+
+#include <vector>
+
+namespace ui {
+
+struct OpsScale {
+    // Canvas pixels per twip: 1/15 for the screen at 96 dpi, 1 for a page at 1440 dpi.
+    double PixelsPerTwip = 1.0 / TwipsPerPixel;
+    // Canvas pixels per pen pixel: a printed page counts pen widths in printer pixels.
+    double PenPixels = 1.0;
+    // Factor on font sizes, for a canvas whose pixels are not those its fonts assume.
+    double FontScale = 1.0;
+};
+
+void PaintOps(Canvas& canvas, const std::vector<DrawOp>& ops, const OpsScale& scale = {});
+
+} // namespace ui

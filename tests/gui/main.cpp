@@ -1,0 +1,23 @@
+// The gui tests run on Qt's offscreen platform: no screen is needed, windows still lay
+// out and paint. One application object serves every test.
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+// The event loop library keeps a few blocks of its own until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libglib\n";
+}
+
+// The leak checker misreads the dynamic thread-local storage of libraries Qt loads at
+// run time and crashes in its own scan; nothing of ours lives only in thread-locals.
+extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}

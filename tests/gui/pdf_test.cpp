@@ -1,0 +1,116 @@
+// Printed documents written to PDF and read back with the PDF tools of poppler-utils.
+#include "GuiFixture.h"
+
+#include "gui/DocumentPrinter.h"
+#include "support/testsupport.h"
+#include "ui/Platform.h"
+#include "ui/Printer.h"
+
+#include <cctype>
+#include <cstdio>
+#include <memory>
+
+using namespace ui;
+
+namespace {
+
+// What a command printed on its standard output.
+std::string Output(const std::string& command) {
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return out;
+    char buffer[512];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, n);
+    return out;
+}
+
+bool HaveTool(const char* tool) { return !Output(std::string("command -v ") + tool).empty(); }
+
+class PdfPrinting : public GuiFixture {
+protected:
+    void SetUp() override {
+        GuiFixture::SetUp();
+        ASSERT_TRUE(HaveTool("pdfinfo") && HaveTool("pdftotext")) << "poppler-utils is needed (tools/install-deps.sh)";
+    }
+    // The text of a page, each run of blanks as one blank.
+    std::string Text(const std::filesystem::path& pdf, int page) {
+        std::string raw = Output("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf.string() + "' -");
+        std::string text;
+        for (char c : raw)
+            if (!std::isspace(static_cast<unsigned char>(c)) || (!text.empty() && text.back() != ' ')) text += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+        return text;
+    }
+    testsupport::TempDir dir;
+};
+
+TEST_F(PdfPrinting, ATwoPageDocumentComesOutWithItsPagesAndText) {
+    std::filesystem::path pdf = dir / "stampa.pdf";
+    platform->SetPdfOutput(pdf.string());
+    Printer printer;
+    printer.SetSink(platform.get());
+    printer.DocumentName = "Ritardi";
+    printer.Font = Font{"Arial", 12, true};
+    printer.CurrentX = 1440;
+    printer.CurrentY = 1440;
+    printer.Print("Ritardi per ruota");
+    printer.Line(1440, 2000, 10000, 2000);
+    printer.NewPage();
+    printer.Font = Font{"Courier New", 10};
+    printer.Print("Bari      12  45  78");
+    printer.EndDoc();
+
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    std::string info = Output("pdfinfo '" + pdf.string() + "'");
+    EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+    EXPECT_NE(info.find("Title:           Ritardi"), std::string::npos) << info;
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+    EXPECT_NE(Text(pdf, 1).find("Ritardi per ruota"), std::string::npos) << Text(pdf, 1);
+    EXPECT_NE(Text(pdf, 2).find("Bari 12 45 78"), std::string::npos) << Text(pdf, 2);
+    EXPECT_EQ(Text(pdf, 2).find("Ritardi per ruota"), std::string::npos);
+    for (auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path(), pdf) << "no temporary file is left behind";
+}
+
+TEST_F(PdfPrinting, ALandscapePageLiesWiderThanHigh) {
+    std::filesystem::path pdf = dir / "orizzontale.pdf";
+    PrintDocument doc;
+    doc.Name = "Tabellone";
+    doc.Pages.push_back(PrintPage{16838, 11906, {TextOp{720, 720, "Tabellone analitico", Font{}, vbBlack}}});
+    gui::WritePdf(doc, pdf.string());
+    std::string info = Output("pdfinfo '" + pdf.string() + "'");
+    EXPECT_NE(info.find("842 x 595 pts (A4)"), std::string::npos) << info;
+    EXPECT_NE(Text(pdf, 1).find("Tabellone analitico"), std::string::npos);
+}
+
+TEST_F(PdfPrinting, AFileThatCannotBeWrittenIsAPrinterErrorAndTheOldFileStays) {
+    PrintDocument doc;
+    doc.Pages.push_back(PrintPage{11906, 16838, {TextOp{720, 720, "x", Font{}, vbBlack}}});
+    try {
+        gui::WritePdf(doc, (dir / "manca" / "stampa.pdf").string());
+        FAIL() << "no error for a folder that does not exist";
+    } catch (const PrinterError& e) {
+        EXPECT_EQ(e.Number, ErrPrinter);
+    }
+
+    // A document with no pages writes nothing over a file that is there.
+    std::filesystem::path old = dir / "vecchia.pdf";
+    testsupport::WriteFile(old, "contenuto");
+    gui::WritePdf(PrintDocument{}, old.string());
+    EXPECT_EQ(testsupport::ReadFile(old), "contenuto");
+}
+
+TEST_F(PdfPrinting, PrintingAWindowPutsItsImageOnAPage) {
+    std::filesystem::path pdf = dir / "finestra.pdf";
+    platform->SetPdfOutput(pdf.string());
+    Form& f = app().Adopt(std::make_unique<Form>("frmStampa"));
+    f.SetBackColor(vbYellow);
+    f.Show();
+    PrintForm(f);
+    std::string info = Output("pdfinfo '" + pdf.string() + "'");
+    EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+    // The page as an image: the window's yellow is on it.
+    std::string ppm = Output("pdftoppm -r 20 -f 1 -l 1 '" + pdf.string() + "' | head -c 200000 | od -An -tu1 -v -w3 | sort | uniq -c | sort -rn | head -3");
+    EXPECT_NE(ppm.find("255 255   0"), std::string::npos) << ppm;
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+// The platform's own dialogs on the offscreen screen, answered by a timer as a user would.
+#include "GuiFixture.h"
+
+#include "ui/Menu.h"
+#include "ui/Platform.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace ui;
+
+namespace {
+
+class PlatformDialogs : public GuiFixture {
+protected:
+    // Runs the action on the modal dialog once it is up.
+    template <class D>
+    void WhenShown(std::function<void(D&)> action) {
+        QTimer::singleShot(30, &scope, [this, action] {
+            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                WhenShown<D>(action); // not up yet
+                return;
+            }
+            action(*dialog);
+        });
+    }
+    QObject scope;
+};
+
+QStringList Texts(const QMessageBox& box) {
+    QStringList out;
+    for (QAbstractButton* b : box.buttons()) out << b->text();
+    return out;
+}
+
+TEST_F(PlatformDialogs, AMessageBoxShowsItsButtonsAndEnterGivesTheDefault) {
+    WhenShown<QMessageBox>([](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle(), "Quintara11");
+        EXPECT_EQ(box.text(), "Salvare le modifiche?");
+        EXPECT_EQ(box.icon(), QMessageBox::Question);
+        EXPECT_EQ(Texts(box), (QStringList{"Sì", "No", "Annulla"}));
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    EXPECT_EQ(ui::MsgBox("Salvare le modifiche?", vbYesNoCancel | vbQuestion | vbDefaultButton2), vbNo);
+
+    WhenShown<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    EXPECT_EQ(ui::MsgBox("Continuare?", vbOKCancel, "Errore"), vbCancel);
+
+    // Yes/No has no way out but its buttons: Esc does nothing, a click answers.
+    WhenShown<QMessageBox>([](QMessageBox& box) {
+        QTest::keyClick(&box, Qt::Key_Escape);
+        EXPECT_TRUE(box.isVisible());
+        box.buttons().at(0)->click();
+    });
+    EXPECT_EQ(ui::MsgBox("Cancellare?", vbYesNo | vbCritical), vbYes);
+}
+
+TEST_F(PlatformDialogs, AnInputBoxAnswersItsTextOrNothingWhenCancelled) {
+    WhenShown<QInputDialog>([](QInputDialog& dialog) {
+        EXPECT_EQ(dialog.labelText(), "Numero di estrazioni:");
+        EXPECT_EQ(dialog.textValue(), "10");
+        dialog.setTextValue("25");
+        dialog.accept();
+    });
+    EXPECT_EQ(ui::InputBox("Numero di estrazioni:", "Ricerca", "10"), "25");
+
+    WhenShown<QInputDialog>([](QInputDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(ui::InputBox("Numero di estrazioni:", "Ricerca", "10"), "");
+}
+
+TEST_F(PlatformDialogs, APopupMenuShowsTheVisibleEntriesAndClicksTheChosenOne) {
+    struct frmMenu : Form {
+        frmMenu() : Form("frmMenu") {}
+        Menu mnuPopup{*this, "mnuPopup", "Popup"};
+        Menu mnuCopia{mnuPopup, "mnuCopia", "&Copia"};
+        Menu mnuNascosta{mnuPopup, "mnuNascosta", "Nascosta"};
+        Menu mnuSep{mnuPopup, "mnuSep", "-"};
+        Menu mnuStampa{mnuPopup, "mnuStampa", "&Stampa"};
+    };
+    auto& f = static_cast<frmMenu&>(app().Adopt(std::make_unique<frmMenu>()));
+    f.Show();
+    f.mnuNascosta.SetVisible(false);
+    std::vector<std::string> clicked;
+    f.mnuCopia.Click = [&] { clicked.push_back("Copia"); };
+    f.mnuStampa.Click = [&] { clicked.push_back("Stampa"); };
+    QTimer::singleShot(50, &scope, [] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(popup, nullptr);
+        QStringList texts;
+        for (QAction* a : popup->actions()) texts << (a->isSeparator() ? "-" : a->text());
+        EXPECT_EQ(texts, (QStringList{"&Copia", "-", "&Stampa"}));
+        popup->setActiveAction(popup->actions().last());
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+    // Should the check above fail, the menu still closes and the test ends.
+    QTimer::singleShot(3000, &scope, [] {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+    ui::PopupMenu(f.mnuPopup);
+    EXPECT_EQ(clicked, std::vector<std::string>{"Stampa"});
+}
+
+} // namespace
