@@ -264,29 +264,26 @@ void CambiaModificaCancellaRuotaSingola(ui::Form& finestra, int indice) {
         });
 }
 
+// "Tutte" and the ten regional wheels exclude each other; Nazionale goes with either.
+static bool TutteEscludeLeRegionali(ui::Form& finestra, int indice) {
+    const bool spuntata = CasellaNecessaria(finestra, "chkRuota", indice).Value() != ui::vbUnchecked;
+    if (indice == 0 && spuntata)
+        for (int i = 1; i <= 10; ++i) Imposta(finestra, i, ui::vbUnchecked);
+    else if (indice >= 1 && indice <= 10) Imposta(finestra, 0, ui::vbUnchecked);
+    return true;
+}
+
 void CambiaRuotaConNazionale(ui::Form& finestra, int indice) {
     RegolaRuote(
         finestra, ctx().BloccoClick.ConNazionale, "CambiaRuotaConNazionale", "RuoteConNz",
-        [&] {
-            const bool spuntata = CasellaNecessaria(finestra, "chkRuota", indice).Value() != ui::vbUnchecked;
-            if (indice == 0 && spuntata)
-                for (int i = 1; i <= 10; ++i) Imposta(finestra, i, ui::vbUnchecked);
-            else if (indice >= 1 && indice <= 10) Imposta(finestra, 0, ui::vbUnchecked);
-            return true;
-        },
+        [&] { return TutteEscludeLeRegionali(finestra, indice); },
         [&] { return BandiereConNazionale(finestra); }, Tutte);
 }
 
 void CambiaModificaCancellaRuotaGiocate(ui::Form& finestra, int indice) {
     RegolaRuote(
         finestra, ctx().BloccoClick.Giocate, "CambiaModificaCancellaRuotaGiocate", "Giocate",
-        [&] {
-            const bool spuntata = CasellaNecessaria(finestra, "chkRuota", indice).Value() != ui::vbUnchecked;
-            if (indice == 0 && spuntata)
-                for (int i = 1; i <= 10; ++i) Imposta(finestra, i, ui::vbUnchecked);
-            else if (indice >= 1 && indice <= 10) Imposta(finestra, 0, ui::vbUnchecked);
-            return true;
-        },
+        [&] { return TutteEscludeLeRegionali(finestra, indice); },
         [&] { return BandiereConNazionale(finestra); }, Tutte);
 }
 

@@ -1,5 +1,7 @@
 #include "gui/Convert.h"
 
+#include "ui/Menu.h"
+
 #include "ui/TextMetrics.h"
 
 #include <QFontDatabase>
@@ -147,21 +149,7 @@ int KeyAscii(const QKeyEvent& event) {
     return code;
 }
 
-QString PlainCaption(const std::string& caption) {
-    QString out;
-    QString c = Q(caption);
-    for (qsizetype i = 0; i < c.size(); ++i) {
-        if (c[i] == '&') {
-            if (i + 1 < c.size() && c[i + 1] == '&') {
-                out += '&';
-                ++i;
-            }
-            continue;
-        }
-        out += c[i];
-    }
-    return out;
-}
+QString PlainCaption(const std::string& caption) { return Q(ui::PlainCaption(caption)); }
 
 QImage ToQImage(const ui::Picture& picture) {
     QImage image(picture.Width, picture.Height, QImage::Format_ARGB32);

@@ -29,9 +29,10 @@ bool Menu::UserClick() {
     return Control::UserClick();
 }
 
-std::string Menu::PlainCaption() const {
+std::string Menu::PlainCaption() const { return ui::PlainCaption(Caption()); }
+
+std::string PlainCaption(const std::string& c) {
     std::string out;
-    const std::string& c = Caption();
     for (size_t i = 0; i < c.size(); ++i) {
         if (c[i] == '&') {
             if (i + 1 < c.size() && c[i + 1] == '&') {

@@ -8,6 +8,9 @@
 
 namespace ui {
 
+// A caption without its access-key markers ("&File" -> "File", "&&" -> "&"); labels use them too.
+std::string PlainCaption(const std::string& caption);
+
 class Menu : public Control {
 public:
     // A top-level entry of the form's menu bar.
