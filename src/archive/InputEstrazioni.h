@@ -1,0 +1,33 @@
+#pragma once
+// What the Lotto draw input window computes and stores, apart from the window: the
+// decoding of a pasted draw, the proposed date of the next draw, and the storing of
+// one draw as one change of the archive and its year index.
+#include "common/RecordEstrazione.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace archive {
+
+// The runs of digits of a pasted text, in order, at most 55; anything else separates them.
+std::vector<std::string> TokenTesto(std::string_view testo);
+
+// The first date after `ultima` whose weekday is a draw day. `giorni` is the setting
+// "Giorni estrazione": character i (1 = Sunday) "Y" marks a draw day; none marked means Saturday.
+std::int32_t ProssimaDataEstrazione(std::int32_t ultima, std::string_view giorni);
+
+// Numbers per draw: 55 from the Nazionale's first draw on, 50 before it.
+constexpr std::int32_t PrimaNazionale = 7441;
+inline int NumeriPerEstrazione(std::int32_t record) { return record >= PrimaNazionale ? 55 : 50; }
+
+// Stores one draw. A new draw (`nuova`) is appended after the archive's current last draw
+// and must be dated after it; when its year is later than the year index's last year a
+// year-index record follows. A correction overwrites record `cod`, must keep its year and
+// stay between the neighbouring draws. Archive and year index change together or not at
+// all: on any failure both files are as they were, the archives are read again and the
+// answer is the message for the user; an empty answer means stored.
+std::string MemorizzaEstrazione(std::int32_t cod, const common::RecordEstrazione& record, bool nuova);
+
+} // namespace archive

@@ -1,0 +1,82 @@
+// The update from a file driven as the scenario runner drives it.
+#include "ArchiviProva.h"
+
+#include "archive/Windows.h"
+#include "common/Windows.h"
+#include "script/Runner.h"
+
+#include <sstream>
+
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+
+namespace {
+
+std::string Bytes(const std::vector<common::RecordEstrazione>& r) {
+    return std::string(reinterpret_cast<const char*>(r.data()), r.size() * sizeof(common::RecordEstrazione));
+}
+
+class Aggiornamenti : public prova::Cartella {
+protected:
+    void SetUp() override {
+        prova::Cartella::SetUp();
+        common::RegisterCommonWindows();
+        archive::RegisterArchiveWindows();
+        Lotto({prova::Estrazione("02/04/2024", {}, 40), prova::Estrazione("04/04/2024", {}, 41)});
+    }
+    std::string Esegui(const std::string& testo) {
+        script::Runner runner(platform, dir.path());
+        std::istringstream in(testo);
+        std::ostringstream out;
+        EXPECT_EQ(runner.Run(in, out), 0) << out.str();
+        return out.str();
+    }
+    // The output without the open dialogs' lines.
+    static std::string SenzaDialoghi(const std::string& out) {
+        std::string resto;
+        std::istringstream righe(out);
+        for (std::string r; std::getline(righe, r);)
+            if (r.rfind("ShowOpen", 0) != 0) resto += r + "\n";
+        return resto;
+    }
+    std::string Apri(const std::string& file) {
+        return "open frmAggiornamenti\nanswer open " + (dir / file).string() + "\nclick frmAggiornamenti.cmdApri\n";
+    }
+};
+
+TEST_F(Aggiornamenti, AppendsTheNewDrawsThenNothingIsNew) {
+    // Draws of 4 April and 14 July: binary dates that hold "404"-like bytes are ordinary draws.
+    WriteFile(dir / "agg.bin", Bytes({prova::Estrazione("04/04/2024", {}, 41), prova::Estrazione("14/07/2024", {}, 42)}));
+    std::string out = Esegui(Apri("agg.bin") + R"(dump frmAggiornamenti.lblFile caption
+click frmAggiornamenti.cmdAggiorna
+dump messages
+dump forms
+)");
+    EXPECT_EQ(out.rfind("14/07/2024\n", 0), 0u) << out;
+    EXPECT_NE(out.find("MsgBox \"Aggiornamento archivi al 14/07/2024 effettuato (1 estrazione aggiunta)\" \"64\" "
+                       "\"Aggiornamento archivi\""),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("frmAggiornamenti shown"), std::string::npos) << out;
+    EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind").size(), 3u * 66);
+    // The same file again: nothing new, the button stays off and nothing is said.
+    platform.ClearEvents();
+    EXPECT_EQ(SenzaDialoghi(Esegui(Apri("agg.bin") + "dump frmAggiornamenti.cmdAggiorna enabled\ndump messages\n")),
+              "False\n");
+}
+
+TEST_F(Aggiornamenti, DamagedOrDiscontinuousFilesChangeNothing) {
+    std::string archivio = ReadFile(dir / "Archivi/Estrazioni.ind");
+    WriteFile(dir / "corto.bin", Bytes({prova::Estrazione("04/04/2024"), prova::Estrazione("06/04/2024")}) + "x");
+    WriteFile(dir / "buco.bin", Bytes({prova::Estrazione("06/04/2024")}));
+    std::string out = Esegui(Apri("corto.bin") + "dump messages\n" + Apri("buco.bin") +
+                             "dump frmAggiornamenti.cmdAggiorna enabled\ndump messages\n");
+    EXPECT_EQ(SenzaDialoghi(out),
+              "MsgBox \"" + (dir / "corto.bin").string() + " corrotto o mancante !\" \"16\" \"Errore\" -> 1\n"
+              "False\n"
+              "MsgBox \"Discontinuità di memorizzazione - Aggiornamento impossibile\" \"16\" "
+              "\"Aggiornamento archivi\" -> 1\n");
+    EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind"), archivio);
+}
+
+} // namespace

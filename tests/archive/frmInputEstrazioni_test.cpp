@@ -1,0 +1,129 @@
+// The Lotto draw input window driven as the scenario runner drives it.
+#include "ArchiviProva.h"
+
+#include "archive/Windows.h"
+#include "common/Windows.h"
+#include "script/Runner.h"
+
+#include <sstream>
+
+using testsupport::ReadFile;
+
+namespace {
+
+class InputEstrazioni : public prova::Cartella {
+protected:
+    void SetUp() override {
+        prova::Cartella::SetUp();
+        common::RegisterCommonWindows();
+        archive::RegisterArchiveWindows();
+        // A Saturday, the last draw of its year.
+        Lotto({prova::Estrazione("28/12/2023", {{1, 2, 3, 4, 5}}, 150),
+               prova::Estrazione("30/12/2023", {{6, 7, 8, 9, 10}}, 151)});
+    }
+    std::string Esegui(const std::string& testo) {
+        script::Runner runner(platform, dir.path());
+        std::istringstream in(testo);
+        std::ostringstream out;
+        EXPECT_EQ(runner.Run(in, out), 0) << out.str();
+        return out.str();
+    }
+    static std::string Cinquantacinque() {
+        std::string t;
+        for (int w = 0; w < 11; ++w) {
+            t += "Ruota" + std::string(1, char('A' + w)) + " ";
+            for (int p = 1; p <= 5; ++p) t += std::to_string(w * 5 + p) + " ";
+        }
+        return t;
+    }
+};
+
+TEST_F(InputEstrazioni, BrowsesTheStoredDraws) {
+    EXPECT_EQ(Esegui(R"(open frmInputEstrazioni
+dump frmInputEstrazioni.txtGiorno
+dump frmInputEstrazioni.lblNumeroAnnoEstraz caption
+dump frmInputEstrazioni.txtEstratto(1)
+click frmInputEstrazioni.cmdSuccessiva
+dump frmInputEstrazioni.txtEstratto(1)
+click frmInputEstrazioni.cmdPrecedente
+click frmInputEstrazioni.cmdPrecedente
+dump frmInputEstrazioni.txtEstratto(1)
+dump frmInputEstrazioni.lblGiornoEstraz caption
+)"),
+              "30\n151\n6\n6\n1\nGiovedì\n");
+}
+
+TEST_F(InputEstrazioni, NewDrawPastedAndStoredWithItsYear) {
+    EXPECT_EQ(Esegui("open frmInputEstrazioni\nclick frmInputEstrazioni.cmdNuova\n"
+                     "set frmInputEstrazioni.Text1 \"" +
+                     Cinquantacinque() + R"("
+click frmInputEstrazioni.cmdInserisci
+dump frmInputEstrazioni.txtEstratto(50)
+dump frmInputEstrazioni.txtGiorno
+dump frmInputEstrazioni.lblNumeroAnnoEstraz caption
+click frmInputEstrazioni.cmdMemorizza
+dump frmInputEstrazioni.lblTotaleEstrazioni caption
+dump frmInputEstrazioni.cmdNuova enabled
+dump messages
+)"),
+              "50\n02\n1\n3\nTrue\n");
+    std::string archivio = ReadFile(dir / "Archivi/Estrazioni.ind");
+    ASSERT_EQ(archivio.size(), 3u * 66);
+    EXPECT_EQ(archivio.substr(2 * 66, 11), std::string("33\x01" "02012024", 11));
+    // The Nazionale waits for draw 7441: the pasted 51..55 are not stored.
+    EXPECT_EQ(archivio.substr(2 * 66 + 11 + 50, 5), std::string(5, '\0'));
+    EXPECT_EQ(ReadFile(dir / "Archivi/anni.ind").substr(12), "20243      \r");
+}
+
+TEST_F(InputEstrazioni, RefusalsAndQuestions) {
+    std::string archivio = ReadFile(dir / "Archivi/Estrazioni.ind");
+    EXPECT_EQ(Esegui(R"(open frmInputEstrazioni
+click frmInputEstrazioni.cmdNuova
+set frmInputEstrazioni.Text1 "Bari 12 345 6 7 8 Cagliari"
+click frmInputEstrazioni.cmdInserisci
+dump frmInputEstrazioni.txtEstratto(1)
+dump frmInputEstrazioni.txtEstratto(2)
+set frmInputEstrazioni.txtEstratto(3) 95
+dump messages
+answer msgbox no
+click frmInputEstrazioni.cmdMemorizza
+answer msgbox cancel
+close frmInputEstrazioni
+dump forms
+dump messages
+)"),
+              "12\n\n"
+              "MsgBox \"Valori incongruenti - Non è possibile decodificare  (tutto o in parte) il testo copiato !\" "
+              "\"16\" \"Errore\" -> 1\n"
+              "ignored: close frmInputEstrazioni\n"
+              "frmInputEstrazioni shown \"Quintara - Inserimento/modifica estrazioni lotto\"\n"
+              "MsgBox \"Mancano alcuni numeri. Memorizzi ugualmente ?\" \"308\" \"Conferma\" -> 7\n"
+              "MsgBox \"Salvare i dati prima di chiudere?\" \"35\" \"Input estrazioni\" -> 2\n");
+    EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind"), archivio);
+}
+
+TEST_F(InputEstrazioni, CorrectionOfTheLastDrawCannotLeaveItsYear) {
+    std::string archivio = ReadFile(dir / "Archivi/Estrazioni.ind");
+    EXPECT_EQ(Esegui(R"(open frmInputEstrazioni
+click frmInputEstrazioni.cmdCorreggi
+click frmInputEstrazioni.cmdSuccessiva
+click frmInputEstrazioni.cmdSuccessiva
+dump frmInputEstrazioni.txtGiorno
+answer msgbox yes
+click frmInputEstrazioni.cmdMemorizza
+dump messages
+click frmInputEstrazioni.cmdPrecedente
+answer msgbox yes
+click frmInputEstrazioni.cmdMemorizza
+dump frmInputEstrazioni.cmdMemorizza enabled
+)"),
+              "01\n"
+              "MsgBox \"Mancano alcuni numeri. Memorizzi ugualmente ?\" \"308\" \"Conferma\" -> 6\n"
+              "MsgBox \"La data corretta deve restare nell'anno 2023 dell'estrazione.\" \"48\" \"Input estrazioni\" -> 1\n"
+              "False\n");
+    std::string dopo = ReadFile(dir / "Archivi/Estrazioni.ind");
+    EXPECT_EQ(dopo.substr(66 + 3, 8), "31122023");
+    EXPECT_EQ(dopo.substr(0, 66), archivio.substr(0, 66));
+}
+
+} // namespace
