@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "archive/Windows.h"
+#include "bets/Windows.h"
 #include "common/Context.h"
 #include "common/GestisciErrore.h"
 #include "common/Windows.h"
@@ -33,6 +34,7 @@ void RegisterWindows() {
     common::RegisterCommonWindows();
     shell::RegisterShellWindows();
     archive::RegisterArchiveWindows();
+    bets::RegisterBetsWindows();
 }
 
 int Main(const std::vector<std::string>& args) {

@@ -46,6 +46,13 @@ struct StatoRestrizioni {
     std::string GiornoDal = "1", GiornoAl = "31";
 };
 
+// A box of a bet slip: twips on the printer page, from the corner of the printable area.
+struct CasellaSchedina {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    bool operator==(const CasellaSchedina&) const = default;
+};
+
 // The colours of the current game as last read, decimal colour texts.
 struct ColoriCorrenti {
     std::string ColoreForm, ColoreEtichette, ColoreListe;
@@ -175,6 +182,12 @@ struct Context {
     bool ProgrammaTerminato = false;
     int CodiceUscita = 0;
     std::function<void(int codice)> AllaFine;
+
+    // The boxes of the bet slip set up last; every slip print fills them before its first dot.
+    std::array<CasellaSchedina, 91> CaselleNumeri{};                   // number n, 1 to 90
+    std::array<CasellaSchedina, 12> CaselleRuote{};                    // 0 Tutte, 1-10 Bari to Venezia, 11 Nazionale
+    std::array<std::array<CasellaSchedina, 19>, 11> CaselleImporti{}; // Lotto (row 1-7, column 0-12); 10eLotto (box 1-6, 0)
+    std::array<CasellaSchedina, 6> CasellePosizioni{};                 // Estratto determinato 1 to 5
 };
 
 Context& ctx();

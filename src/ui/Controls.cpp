@@ -462,6 +462,7 @@ FlatScrollBar::FlatScrollBar(Form& f, std::string name, Rect r, int index)
 ProgressBar::ProgressBar(Form& f, std::string name, Rect r, int index)
     : RangeControl(f, Kind::ProgressBar, std::move(name), r, index) {}
 UpDown::UpDown(Form& f, std::string name, Rect r, int index) : RangeControl(f, Kind::UpDown, std::move(name), r, index) {}
+UpDown::UpDown(Control* c, std::string name, Rect r, int index) : RangeControl(c, Kind::UpDown, std::move(name), r, index) {}
 
 bool UpDown::UserStep(int direction) {
     if (!AcceptsInput()) return false;

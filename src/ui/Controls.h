@@ -228,6 +228,7 @@ public:
 class UpDown : public RangeControl {
 public:
     UpDown(Form& f, std::string name, Rect r = {}, int index = -1);
+    UpDown(Control* c, std::string name, Rect r = {}, int index = -1);
     int Increment = 1;
     bool Wrap = false;
     Control* Buddy = nullptr;

@@ -83,11 +83,15 @@ public:
 };
 
 // The printer the user chose: its name, its resolution and whether it takes a paper
-// size of the user's own.
+// size of the user's own; the unprintable strips at the left and upper edges of the sheet
+// in device pixels, and its fonts (empty when the backend does not list them).
 struct PrinterDevice {
     std::string Name;
     int Dpi = 600;
     bool AcceptsUserPaper = true;
+    int PhysicalOffsetX = 0;
+    int PhysicalOffsetY = 0;
+    std::vector<std::string> Fonts{};
 };
 
 class Printer : public DrawingSurface {
@@ -98,11 +102,13 @@ public:
     // Another printer: the settings stay, the next pages go to the new device.
     void SetDevice(const PrinterDevice& device) { device_ = device; }
     const std::string& DeviceName() const { return device_.Name; }
+    const PrinterDevice& Device() const { return device_; }
     double TwipsPerPixelX() const { return PixelTwips(); }
     double TwipsPerPixelY() const { return PixelTwips(); }
 
     std::string DocumentName = "Quintara";
     int ColorMode = vbPRCMColor;
+    int PrintQuality = -4; // high
 
     // Page set-up. A value the printer refuses throws PrinterError 380 and changes
     // nothing. A standard paper code sets the page size; setting the width or the

@@ -1,0 +1,35 @@
+#pragma once
+// A money amount in euro with four fixed decimals, as the bet windows and the stake
+// marking hold stakes: sums and comparisons are exact, so 0.10 + 0.20 is 0.30.
+#include <compare>
+#include <cstdint>
+#include <string>
+
+namespace bets {
+
+class Importo {
+public:
+    constexpr Importo() = default;
+    // Whole ten-thousandths of a euro.
+    static constexpr Importo Unita(std::int64_t unita) { return Importo(unita); }
+    static constexpr Importo Centesimi(std::int64_t centesimi) { return Importo(centesimi * 100); }
+    // A double taken to four decimals, halves to even, as the runtime's currency conversion.
+    static Importo Da(double euro);
+
+    constexpr std::int64_t Unita() const { return unita_; }
+    double Euro() const { return static_cast<double>(unita_) / 10000.0; }
+    // "0,40", "1.234,50": Italian separators, two decimals.
+    std::string Testo() const;
+
+    constexpr Importo operator+(Importo o) const { return Importo(unita_ + o.unita_); }
+    constexpr Importo operator-(Importo o) const { return Importo(unita_ - o.unita_); }
+    constexpr Importo& operator+=(Importo o) { unita_ += o.unita_; return *this; }
+    constexpr Importo& operator-=(Importo o) { unita_ -= o.unita_; return *this; }
+    constexpr auto operator<=>(const Importo&) const = default;
+
+private:
+    constexpr explicit Importo(std::int64_t unita) : unita_(unita) {}
+    std::int64_t unita_ = 0;
+};
+
+} // namespace bets
