@@ -54,6 +54,10 @@ std::string Format(double value, std::string_view pattern, bool italian = false)
 // pattern has a "!" ("!@@@" left-aligns); a text longer than the placeholders is kept whole
 // (placeholders filled left to right, the rest appended). "<" lower-cases, ">" upper-cases.
 std::string FormatText(std::string_view text, std::string_view pattern);
+// Trim, LTrim, RTrim: remove leading/trailing blanks (spaces only, like the runtime).
+std::string Trim(std::string_view text);
+std::string LTrim(std::string_view text);
+std::string RTrim(std::string_view text);
 
 // Dates: serial day numbers as the runtime's (0 = 30/12/1899), years 100..9999.
 // DateSerial normalises month/day overflow like the runtime (month 13 -> January of the next

@@ -236,3 +236,19 @@ std::string FormatText(std::string_view text, std::string_view pattern) {
 }
 
 } // namespace vb
+
+namespace vb {
+
+std::string LTrim(std::string_view text) {
+    const auto a = text.find_first_not_of(' ');
+    return a == std::string_view::npos ? std::string() : std::string(text.substr(a));
+}
+
+std::string RTrim(std::string_view text) {
+    const auto b = text.find_last_not_of(' ');
+    return b == std::string_view::npos ? std::string() : std::string(text.substr(0, b + 1));
+}
+
+std::string Trim(std::string_view text) { return LTrim(RTrim(text)); }
+
+} // namespace vb

@@ -1,0 +1,49 @@
+#include "common/ElencoNumeriDat.h"
+
+#include "common/Context.h"
+#include "common/FileAtomico.h"
+#include "vb/vb.h"
+
+#include <filesystem>
+#include <sstream>
+
+namespace common {
+
+bool ScriviElencoNumeri(std::string_view percorsoRelativo, const ElencoNumeriDat& elenco) {
+    std::string testo = elenco.Ruote + "\r\n";
+    for (const auto& d : elenco.Date) testo += d + "\r\n";
+    for (int n : elenco.Numeri) testo += (n > 0 ? std::to_string(n) : std::string()) + "\r\n";
+    const auto destinazione = PercorsoFile(percorsoRelativo);
+    std::error_code ec;
+    std::filesystem::create_directories(destinazione.parent_path(), ec);
+    return ScriviFileAtomico(destinazione, testo);
+}
+
+bool LeggiElencoNumeri(std::string_view percorsoRelativo, int righeData, ElencoNumeriDat& elenco) {
+    std::string byte;
+    if (!LeggiFileIntero(PercorsoFile(percorsoRelativo), byte)) return false;
+    std::istringstream in(vb::TextFromFile(byte));
+    elenco = {};
+    std::string riga;
+    int n = 0;
+    while (std::getline(in, riga)) {
+        if (!riga.empty() && riga.back() == '\r') riga.pop_back();
+        if (n == 0) {
+            elenco.Ruote = riga;
+        } else if (n <= righeData) {
+            elenco.Date.push_back(riga);
+        } else {
+            elenco.Numeri.push_back(static_cast<int>(vb::Val(riga)));
+        }
+        ++n;
+    }
+    return n > 0;
+}
+
+std::string DescriviElencoNumeri(const ElencoNumeriDat& elenco) {
+    const std::string data = elenco.Date.empty() ? std::string() : elenco.Date.front();
+    if (elenco.Ruote.rfind("Tu", 0) == 0) return "Tutte le ruote al " + data;
+    return "Ruota di " + vb::Trim(elenco.Ruote) + " al " + data;
+}
+
+} // namespace common
