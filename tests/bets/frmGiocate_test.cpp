@@ -338,3 +338,39 @@ TEST_F(Giocate, SlipOfTheCurrentBetAndRanges) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Giocate, StakeBoxesOnLeaving) {
+    auto& f = F();
+    auto lascia = [&](int i) {
+        f.txtImporto[i].SetFocus();
+        f.txtEstratto[1].SetFocus();
+    };
+    f.txtImporto[1].SetText("");
+    f.txtImporto[1].UserType("2,5");
+    EXPECT_EQ(f.txtImporto[1].Text(), "2.5") << "a typed comma is a point while typing";
+    lascia(1);
+    EXPECT_EQ(f.txtImporto[1].Text(), "2,50");
+    lascia(1);
+    EXPECT_EQ(f.txtImporto[1].Text(), "2,50");
+    EXPECT_EQ(f.txtImportoTotale.Text(), "€ 2,50");
+    std::size_t prima = Messaggi().size();
+    f.txtImporto[2].SetText("0,03");
+    lascia(2);
+    ASSERT_EQ(Messaggi().size(), prima + 1);
+    EXPECT_EQ(Messaggi().back(), "L'importo deve essere arrotondato ai 5 centesimi!");
+    f.txtImporto[2].SetText("0,05");
+    lascia(2);
+    EXPECT_EQ(f.txtImporto[2].Text(), "0,05");
+    f.txtImporto[3].SetText("0");
+    lascia(3);
+    EXPECT_EQ(f.txtImporto[3].Text(), "");
+}
+
+TEST_F(Giocate, BothWindowsAreRegisteredForTheMenu) {
+    EXPECT_TRUE(ui::app().HasForm("frmGiocate"));
+    EXPECT_TRUE(ui::app().HasForm("frmGiocate10eLotto"));
+}
+
+} // namespace
