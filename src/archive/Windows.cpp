@@ -1,6 +1,9 @@
 #include "archive/Windows.h"
 
+#include "archive/frmAggiornaInternet.h"
+#include "archive/frmAggiornaSuperInternet.h"
 #include "archive/frmAggiornamenti.h"
+#include "archive/frmAggiornamentiSuper.h"
 #include "archive/frmDecCadFig.h"
 #include "archive/frmElenco.h"
 #include "archive/frmEvidenziaElenco.h"
@@ -16,6 +19,9 @@ void RegisterArchiveWindows() {
     // Archive maintenance
     ui::RegisterForm<frmInputEstrazioni>(ui::Instancing::Single);
     ui::RegisterForm<frmAggiornamenti>(ui::Instancing::Single);
+    ui::RegisterForm<frmAggiornamentiSuper>(ui::Instancing::Single);
+    ui::RegisterForm<frmAggiornaInternet>(ui::Instancing::Single);
+    ui::RegisterForm<frmAggiornaSuperInternet>(ui::Instancing::Single);
     // Archive browser
     ui::RegisterForm<frmSommeDistanze>(ui::Instancing::Single);
     ui::RegisterForm<frmSommeDistanzeMeltrani>(ui::Instancing::Single);
