@@ -88,8 +88,8 @@ void AggiornaInternet::cmdAnnulla_Click() {
 ui::net::Risposta AggiornaInternet::Trasferisci(const std::string& url) {
     ui::net::Richiesta r;
     r.url = url;
-    r.connessioneMs = 15000;
-    r.inattivitaMs = 30000;
+    r.connessioneMs = TempoConnessioneMs;
+    r.inattivitaMs = TempoInattivitaMs;
     r.massimo = 16u << 20;
     auto ultimaPausa = std::chrono::steady_clock::time_point{};
     bool ricezione = false;
@@ -208,7 +208,8 @@ void AggiornaInternet::Esegui() {
     if (AzioneAnnullata || r.esito == ui::net::Esito::Annullato) return;
     Passaggio = file_.Super() ? 8 : 17;
     if (r.esito != ui::net::Esito::Completo) {
-        MessaggioErrore(std::to_string(r.status), r.messaggio, 0);
+        // The transfer itself failed (no connection, time-out, a body cut short): no file came.
+        MessaggioErrore("0", r.messaggio, 0);
         return;
     }
     // What the server answered decides, never the bytes: draws dated 4 April are data.

@@ -37,6 +37,9 @@ public:
     bool AzioneAnnullata = false;
     bool ErroreConnessione = false;
     int Passaggio = 0;
+    // Time-outs of each transfer: to connect, and with no byte arriving.
+    long TempoConnessioneMs = 15000;
+    long TempoInattivitaMs = 30000;
 
 protected:
     AggiornaInternet(const char* nome, bool super);
