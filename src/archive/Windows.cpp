@@ -9,6 +9,7 @@
 #include "archive/frmEvidenziaElenco.h"
 #include "archive/frmGraficoSomme.h"
 #include "archive/frmInputEstrazioni.h"
+#include "archive/frmInputEstrazioniSuperEnalotto.h"
 #include "archive/frmSommeDistanze.h"
 #include "archive/frmSommeDistanzeMeltrani.h"
 #include "ui/App.h"
@@ -18,6 +19,7 @@ namespace archive {
 void RegisterArchiveWindows() {
     // Archive maintenance
     ui::RegisterForm<frmInputEstrazioni>(ui::Instancing::Single);
+    ui::RegisterForm<frmInputEstrazioniSuperEnalotto>(ui::Instancing::Single);
     ui::RegisterForm<frmAggiornamenti>(ui::Instancing::Single);
     ui::RegisterForm<frmAggiornamentiSuper>(ui::Instancing::Single);
     ui::RegisterForm<frmAggiornaInternet>(ui::Instancing::Single);
