@@ -4,8 +4,11 @@
 #include "archive/frmAggiornaSuperInternet.h"
 #include "archive/frmAggiornamenti.h"
 #include "archive/frmAggiornamentiSuper.h"
+#include "archive/frmConversioni.h"
 #include "archive/frmDecCadFig.h"
 #include "archive/frmElenco.h"
+#include "archive/frmEsportazione.h"
+#include "archive/frmEsportazioneSuper.h"
 #include "archive/frmEvidenziaElenco.h"
 #include "archive/frmGraficoSomme.h"
 #include "archive/frmInputEstrazioni.h"
@@ -24,6 +27,9 @@ void RegisterArchiveWindows() {
     ui::RegisterForm<frmAggiornamentiSuper>(ui::Instancing::Single);
     ui::RegisterForm<frmAggiornaInternet>(ui::Instancing::Single);
     ui::RegisterForm<frmAggiornaSuperInternet>(ui::Instancing::Single);
+    ui::RegisterForm<frmEsportazione>(ui::Instancing::Single);
+    ui::RegisterForm<frmEsportazioneSuper>(ui::Instancing::Single);
+    ui::RegisterForm<frmConversioni>(ui::Instancing::Single);
     // Archive browser
     ui::RegisterForm<frmSommeDistanze>(ui::Instancing::Single);
     ui::RegisterForm<frmSommeDistanzeMeltrani>(ui::Instancing::Single);
