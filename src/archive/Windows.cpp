@@ -1,11 +1,18 @@
 #include "archive/Windows.h"
 
+#include "archive/frmAggiornaInternet.h"
+#include "archive/frmAggiornaSuperInternet.h"
 #include "archive/frmAggiornamenti.h"
+#include "archive/frmAggiornamentiSuper.h"
+#include "archive/frmConversioni.h"
 #include "archive/frmDecCadFig.h"
 #include "archive/frmElenco.h"
+#include "archive/frmEsportazione.h"
+#include "archive/frmEsportazioneSuper.h"
 #include "archive/frmEvidenziaElenco.h"
 #include "archive/frmGraficoSomme.h"
 #include "archive/frmInputEstrazioni.h"
+#include "archive/frmInputEstrazioniSuperEnalotto.h"
 #include "archive/frmSommeDistanze.h"
 #include "archive/frmSommeDistanzeMeltrani.h"
 #include "ui/App.h"
@@ -15,7 +22,14 @@ namespace archive {
 void RegisterArchiveWindows() {
     // Archive maintenance
     ui::RegisterForm<frmInputEstrazioni>(ui::Instancing::Single);
+    ui::RegisterForm<frmInputEstrazioniSuperEnalotto>(ui::Instancing::Single);
     ui::RegisterForm<frmAggiornamenti>(ui::Instancing::Single);
+    ui::RegisterForm<frmAggiornamentiSuper>(ui::Instancing::Single);
+    ui::RegisterForm<frmAggiornaInternet>(ui::Instancing::Single);
+    ui::RegisterForm<frmAggiornaSuperInternet>(ui::Instancing::Single);
+    ui::RegisterForm<frmEsportazione>(ui::Instancing::Single);
+    ui::RegisterForm<frmEsportazioneSuper>(ui::Instancing::Single);
+    ui::RegisterForm<frmConversioni>(ui::Instancing::Single);
     // Archive browser
     ui::RegisterForm<frmSommeDistanze>(ui::Instancing::Single);
     ui::RegisterForm<frmSommeDistanzeMeltrani>(ui::Instancing::Single);
