@@ -1,6 +1,7 @@
 #include "archive/Windows.h"
 
 #include "archive/frmAggiornamenti.h"
+#include "archive/frmConsultaEstrazioni.h"
 #include "archive/frmDecCadFig.h"
 #include "archive/frmElenco.h"
 #include "archive/frmEvidenziaElenco.h"
@@ -21,6 +22,8 @@ void RegisterArchiveWindows() {
     ui::RegisterForm<frmSommeDistanzeMeltrani>(ui::Instancing::Single);
     ui::RegisterForm<frmDecCadFig>(ui::Instancing::Single);
     ui::RegisterForm<frmGraficoSomme>(ui::Instancing::Single);
+    // Archive browser: a new window at every opening from the menu
+    ui::RegisterForm<frmConsultaEstrazioni>(ui::Instancing::NewPerOpen);
     // Draw lists
     ui::RegisterForm<frmElenco>(ui::Instancing::Single);
     ui::RegisterForm<frmEvidenziaElenco>(ui::Instancing::Single);
