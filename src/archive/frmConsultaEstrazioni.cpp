@@ -371,6 +371,12 @@ void frmConsultaEstrazioni::Form_Unload() {
     ConsultaEstrazioni_Visualizza();
     common::SalvaPosizioneForm(*this);
     common::ScriviIni("Quintara11", "Options", "Riepilogo", MostraRiepilogo ? "True" : "False");
+    // Without this browser the sums and distances window fills itself again from what it holds.
+    if (ultimoRiempitore_ == this) {
+        ultimoRiempitore_ = nullptr;
+        for (ui::Form* f : ui::app().Forms())
+            if (auto* s = dynamic_cast<frmSommeDistanze*>(f)) s->Riempitore = nullptr;
+    }
 }
 
 void frmConsultaEstrazioni::Form_Resize() { fraComandiSmall.SetVisible(Width() < SogliaComandiSmall); }
@@ -439,9 +445,19 @@ void frmConsultaEstrazioni::ConsultaEstrazioni_Visualizza() {
             const std::int32_t ultima = std::max<std::int32_t>(EstrazioneCorrente, 10);
             for (int r = 0; r <= 9; ++r) {
                 const std::int32_t d = ultima - 9 + r;
+                EstrazioniRighe[static_cast<std::size_t>(r)] = d;
+                // An archive of fewer than ten draws leaves the rows after its last draw empty.
+                if (d > c.NumeroEstrazioni) {
+                    lblData[r].SetCaption("");
+                    for (int p = 1; p <= 5; ++p) {
+                        ColoriPredefiniti(5 * r + p);
+                        txtEstratto[5 * r + p].SetText("");
+                        txtEstratto[5 * r + p].SetToolTipText("");
+                    }
+                    continue;
+                }
                 RecordCorrente = c.Estrazioni.Leggi(d);
                 lblData[r].SetCaption(common::DataEstrazione(d));
-                EstrazioniRighe[static_cast<std::size_t>(r)] = d;
                 RiempiRiga(r, RecordCorrente, RuotaSelezionata);
             }
         } else {
@@ -613,13 +629,11 @@ void frmConsultaEstrazioni::AggiornaSommeDistanze() {
     std::vector<RigaCinque> righe(11);
     for (std::size_t r = 0; r < 11; ++r)
         for (std::size_t p = 0; p < 5; ++p) righe[r][p] = g[5 * r + p];
-    // The window asks this browser to fill it again while it exists.
-    std::weak_ptr<int> vivo = vivo_;
-    f.Riempitore = [this, vivo] {
-        if (!vivo.expired() && Loaded()) {
-            common::ctx().SommeDistanzeAttivo = true;
-            AggiornaSommeDistanze();
-        }
+    ultimoRiempitore_ = this;
+    f.Riempitore = [this] {
+        if (ultimoRiempitore_ != this) return;
+        common::ctx().SommeDistanzeAttivo = true;
+        AggiornaSommeDistanze();
     };
     f.Riempi(didascalie, descrizione, righe);
 }

@@ -314,8 +314,9 @@ private:
     void cmdSommeDistanzeMeltrani_Click(int indice);
 
     bool condivisa_ = false;
-    // Lets the sums and distances window know whether the browser that filled it still exists.
-    std::shared_ptr<int> vivo_ = std::make_shared<int>(0);
+    // The browser that filled the sums and distances window last: the one its mode boxes
+    // ask to fill it again, while that browser is loaded.
+    static inline frmConsultaEstrazioni* ultimoRiempitore_ = nullptr;
 };
 
 } // namespace archive
