@@ -4,6 +4,7 @@
 #include "archive/frmAggiornaSuperInternet.h"
 #include "archive/frmAggiornamenti.h"
 #include "archive/frmAggiornamentiSuper.h"
+#include "archive/frmConsultaEstrazioni.h"
 #include "archive/frmConversioni.h"
 #include "archive/frmDecCadFig.h"
 #include "archive/frmElenco.h"
@@ -35,6 +36,8 @@ void RegisterArchiveWindows() {
     ui::RegisterForm<frmSommeDistanzeMeltrani>(ui::Instancing::Single);
     ui::RegisterForm<frmDecCadFig>(ui::Instancing::Single);
     ui::RegisterForm<frmGraficoSomme>(ui::Instancing::Single);
+    // Archive browser: a new window at every opening from the menu
+    ui::RegisterForm<frmConsultaEstrazioni>(ui::Instancing::NewPerOpen);
     // Draw lists
     ui::RegisterForm<frmElenco>(ui::Instancing::Single);
     ui::RegisterForm<frmEvidenziaElenco>(ui::Instancing::Single);
