@@ -16,6 +16,11 @@
 #include "archive/frmInputEstrazioniSuperEnalotto.h"
 #include "archive/frmSommeDistanze.h"
 #include "archive/frmSommeDistanzeMeltrani.h"
+#include "archive/frmGrafico30Somme.h"
+#include "archive/frmGraficiSommeDistanzeMeltrani.h"
+#include "archive/frmInput.h"
+#include "archive/frmReportDecCadFig.h"
+#include "archive/frmRicercaNumeriLaterali.h"
 #include "ui/App.h"
 
 namespace archive {
@@ -41,6 +46,12 @@ void RegisterArchiveWindows() {
     // Draw lists
     ui::RegisterForm<frmElenco>(ui::Instancing::Single);
     ui::RegisterForm<frmEvidenziaElenco>(ui::Instancing::Single);
+    // Archive browser (reports, laterals)
+    ui::RegisterForm<frmReportDecCadFig>(ui::Instancing::Single);
+    ui::RegisterForm<frmGraficiSommeDistanzeMeltrani>(ui::Instancing::Single);
+    ui::RegisterForm<frmGrafico30Somme>(ui::Instancing::Single);
+    ui::RegisterForm<frmInput>(ui::Instancing::Single);
+    ui::RegisterForm<frmRicercaNumeriLaterali>(ui::Instancing::Single);
 }
 
 } // namespace archive
