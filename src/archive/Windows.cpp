@@ -3,7 +3,11 @@
 #include "archive/frmAggiornamenti.h"
 #include "archive/frmDecCadFig.h"
 #include "archive/frmElenco.h"
+#include "archive/frmElenco10eLotto.h"
+#include "archive/frmElencoSuper.h"
 #include "archive/frmEvidenziaElenco.h"
+#include "archive/frmEvidenziaElenco10eLotto.h"
+#include "archive/frmEvidenziaElencoSuper.h"
 #include "archive/frmGraficoSomme.h"
 #include "archive/frmInputEstrazioni.h"
 #include "archive/frmSommeDistanze.h"
@@ -24,6 +28,10 @@ void RegisterArchiveWindows() {
     // Draw lists
     ui::RegisterForm<frmElenco>(ui::Instancing::Single);
     ui::RegisterForm<frmEvidenziaElenco>(ui::Instancing::Single);
+    ui::RegisterForm<frmElencoSuper>(ui::Instancing::Single);
+    ui::RegisterForm<frmEvidenziaElencoSuper>(ui::Instancing::Single);
+    ui::RegisterForm<frmElenco10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmEvidenziaElenco10eLotto>(ui::Instancing::Single);
 }
 
 } // namespace archive
