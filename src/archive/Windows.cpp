@@ -8,9 +8,13 @@
 #include "archive/frmConversioni.h"
 #include "archive/frmDecCadFig.h"
 #include "archive/frmElenco.h"
+#include "archive/frmElenco10eLotto.h"
+#include "archive/frmElencoSuper.h"
 #include "archive/frmEsportazione.h"
 #include "archive/frmEsportazioneSuper.h"
 #include "archive/frmEvidenziaElenco.h"
+#include "archive/frmEvidenziaElenco10eLotto.h"
+#include "archive/frmEvidenziaElencoSuper.h"
 #include "archive/frmGraficoSomme.h"
 #include "archive/frmInputEstrazioni.h"
 #include "archive/frmInputEstrazioniSuperEnalotto.h"
@@ -52,6 +56,10 @@ void RegisterArchiveWindows() {
     ui::RegisterForm<frmGrafico30Somme>(ui::Instancing::Single);
     ui::RegisterForm<frmInput>(ui::Instancing::Single);
     ui::RegisterForm<frmRicercaNumeriLaterali>(ui::Instancing::Single);
+    ui::RegisterForm<frmElencoSuper>(ui::Instancing::Single);
+    ui::RegisterForm<frmEvidenziaElencoSuper>(ui::Instancing::Single);
+    ui::RegisterForm<frmElenco10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmEvidenziaElenco10eLotto>(ui::Instancing::Single);
 }
 
 } // namespace archive
