@@ -8,6 +8,10 @@
 #include "archive/frmInputEstrazioni.h"
 #include "archive/frmSommeDistanze.h"
 #include "archive/frmSommeDistanzeMeltrani.h"
+#include "archive/frm10Estrazioni10eLotto.h"
+#include "archive/frm10EstrazioniSuperEnaLotto.h"
+#include "archive/frmStampaEstrazioni10eLotto.h"
+#include "archive/frmStampaEstrazioniSuperEnalotto.h"
 #include "ui/App.h"
 
 namespace archive {
@@ -24,6 +28,11 @@ void RegisterArchiveWindows() {
     // Draw lists
     ui::RegisterForm<frmElenco>(ui::Instancing::Single);
     ui::RegisterForm<frmEvidenziaElenco>(ui::Instancing::Single);
+    // Draw lists (paged browsers, printouts)
+    ui::RegisterForm<frm10EstrazioniSuperEnaLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frm10Estrazioni10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmStampaEstrazioni10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmStampaEstrazioniSuperEnalotto>(ui::Instancing::Single);
 }
 
 } // namespace archive
