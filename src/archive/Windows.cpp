@@ -10,6 +10,7 @@
 #include "archive/frmSommeDistanzeMeltrani.h"
 #include "archive/frm10Estrazioni10eLotto.h"
 #include "archive/frm10EstrazioniSuperEnaLotto.h"
+#include "archive/frmStampaEstrazioni.h"
 #include "archive/frmStampaEstrazioni10eLotto.h"
 #include "archive/frmStampaEstrazioniSuperEnalotto.h"
 #include "ui/App.h"
@@ -31,6 +32,7 @@ void RegisterArchiveWindows() {
     // Draw lists (paged browsers, printouts)
     ui::RegisterForm<frm10EstrazioniSuperEnaLotto>(ui::Instancing::Single);
     ui::RegisterForm<frm10Estrazioni10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmStampaEstrazioni>(ui::Instancing::Single);
     ui::RegisterForm<frmStampaEstrazioni10eLotto>(ui::Instancing::Single);
     ui::RegisterForm<frmStampaEstrazioniSuperEnalotto>(ui::Instancing::Single);
 }
