@@ -20,11 +20,16 @@
 #include "archive/frmInputEstrazioniSuperEnalotto.h"
 #include "archive/frmSommeDistanze.h"
 #include "archive/frmSommeDistanzeMeltrani.h"
-#include "archive/frmGrafico30Somme.h"
+#include "archive/frm10Estrazioni10eLotto.h"
+#include "archive/frm10EstrazioniSuperEnaLotto.h"
 #include "archive/frmGraficiSommeDistanzeMeltrani.h"
+#include "archive/frmGrafico30Somme.h"
 #include "archive/frmInput.h"
 #include "archive/frmReportDecCadFig.h"
 #include "archive/frmRicercaNumeriLaterali.h"
+#include "archive/frmStampaEstrazioni.h"
+#include "archive/frmStampaEstrazioni10eLotto.h"
+#include "archive/frmStampaEstrazioniSuperEnalotto.h"
 #include "ui/App.h"
 
 namespace archive {
@@ -60,6 +65,12 @@ void RegisterArchiveWindows() {
     ui::RegisterForm<frmEvidenziaElencoSuper>(ui::Instancing::Single);
     ui::RegisterForm<frmElenco10eLotto>(ui::Instancing::Single);
     ui::RegisterForm<frmEvidenziaElenco10eLotto>(ui::Instancing::Single);
+    // Draw lists (paged browsers, printouts)
+    ui::RegisterForm<frm10EstrazioniSuperEnaLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frm10Estrazioni10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmStampaEstrazioni>(ui::Instancing::Single);
+    ui::RegisterForm<frmStampaEstrazioni10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmStampaEstrazioniSuperEnalotto>(ui::Instancing::Single);
 }
 
 } // namespace archive
