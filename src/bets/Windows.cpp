@@ -1,5 +1,7 @@
 #include "bets/Windows.h"
 
+#include "bets/frmGiocate.h"
+#include "bets/frmGiocate10eLotto.h"
 #include "bets/frmProvaStampaC.h"
 #include "bets/frmProvaStampaD.h"
 #include "bets/frmProvaStampaE.h"
@@ -22,6 +24,9 @@ void RegisterBetsWindows() {
     Registra<frmProvaStampaE>();
     Registra<frmProvaStampaF>();
     Registra<frmProvaStampaG>();
+    // Bets (Lotto, 10eLotto)
+    Registra<frmGiocate>();
+    Registra<frmGiocate10eLotto>();
 }
 
 } // namespace bets
