@@ -5,6 +5,10 @@
 #include "bets/frmProvaStampaE.h"
 #include "bets/frmProvaStampaF.h"
 #include "bets/frmProvaStampaG.h"
+// Bets (SuperEnalotto, prizes)
+#include "bets/frmGiocateSuper.h"
+#include "bets/frmStampaBolletteSuper.h"
+#include "bets/frmVincite.h"
 #include "ui/App.h"
 
 namespace bets {
@@ -22,6 +26,10 @@ void RegisterBetsWindows() {
     Registra<frmProvaStampaE>();
     Registra<frmProvaStampaF>();
     Registra<frmProvaStampaG>();
+    // Bets (SuperEnalotto, prizes)
+    Registra<frmGiocateSuper>();
+    Registra<frmStampaBolletteSuper>();
+    Registra<frmVincite>();
 }
 
 } // namespace bets
