@@ -7,6 +7,10 @@
 #include "bets/frmProvaStampaE.h"
 #include "bets/frmProvaStampaF.h"
 #include "bets/frmProvaStampaG.h"
+// Bets (SuperEnalotto, prizes)
+#include "bets/frmGiocateSuper.h"
+#include "bets/frmStampaBolletteSuper.h"
+#include "bets/frmVincite.h"
 #include "ui/App.h"
 
 namespace bets {
@@ -27,6 +31,10 @@ void RegisterBetsWindows() {
     // Bets (Lotto, 10eLotto)
     Registra<frmGiocate>();
     Registra<frmGiocate10eLotto>();
+    // Bets (SuperEnalotto, prizes)
+    Registra<frmGiocateSuper>();
+    Registra<frmStampaBolletteSuper>();
+    Registra<frmVincite>();
 }
 
 } // namespace bets
