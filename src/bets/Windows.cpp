@@ -5,6 +5,13 @@
 #include "bets/frmProvaStampaE.h"
 #include "bets/frmProvaStampaF.h"
 #include "bets/frmProvaStampaG.h"
+// Bets (verification, progressions)
+#include "bets/frmProgressioni.h"
+#include "bets/frmSceltaDataProgressione.h"
+#include "bets/frmSpoglioEstrazioni.h"
+#include "bets/frmVerifica.h"
+#include "bets/frmVerifica10eLotto.h"
+#include "bets/frmVerificaSuperenalotto.h"
 #include "ui/App.h"
 
 namespace bets {
@@ -22,6 +29,13 @@ void RegisterBetsWindows() {
     Registra<frmProvaStampaE>();
     Registra<frmProvaStampaF>();
     Registra<frmProvaStampaG>();
+    // Bets (verification, progressions)
+    ui::RegisterForm<frmVerifica>(ui::Instancing::Single);
+    ui::RegisterForm<frmVerificaSuperenalotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmVerifica10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmSpoglioEstrazioni>(ui::Instancing::Single);
+    ui::RegisterForm<frmProgressioni>(ui::Instancing::Single);
+    ui::RegisterForm<frmSceltaDataProgressione>(ui::Instancing::Single);
 }
 
 } // namespace bets
