@@ -4,6 +4,7 @@
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bets {
 
@@ -42,20 +43,27 @@ Importo NettoTasse(Importo lordo, double aliquota, double franchigia) {
 EsitoVerifica VerificaGiocate(std::span<const GiocataLotto> giocate, const common::RecordEstrazione& estrazione,
                               const TabellaPremiLotto& premi) {
     EsitoVerifica esito;
-    for (std::size_t i = 0; i < giocate.size(); ++i) {
-        const GiocataLotto& g = giocate[i];
-        const auto r = static_cast<std::int32_t>(i + 1);
+    for (std::size_t i = 0; i < giocate.size(); ++i)
+        VerificaGiocata(giocate[i], static_cast<std::int32_t>(i + 1), estrazione, premi, esito);
+    return esito;
+}
+
+void VerificaGiocata(const GiocataLotto& g, std::int32_t r, const common::RecordEstrazione& estrazione,
+                     const TabellaPremiLotto& premi, EsitoVerifica& esito) {
+    {
         const std::size_t n = g.Numeri.size();
         int R = 0;
         for (int w = 1; w <= 11; ++w) R += g.Ruote[static_cast<std::size_t>(w)] ? 1 : 0;
         if (R == 0) {
             // Nothing to divide the wins by: the bet is left out, the others still count.
             esito.Righe.push_back({r, 0, Importo(), "Nessuna ruota giocata: bolletta non verificata", false, true});
-            continue;
+            return;
         }
         auto stake = [&](int slot) { return g.Importi[static_cast<std::size_t>(slot)]; };
         Importo lordo;
         auto aggiungi = [&](int w, double vincita, std::string descrizione) {
+            // Beyond what an amount of four decimals holds: the runtime's overflow.
+            if (!(std::fabs(vincita) < 9.0e14)) throw vb::Overflow{};
             const Importo v = Importo::Da(vincita);
             esito.Righe.push_back({r, w, v, std::move(descrizione), false, false});
             lordo += DueDecimali(v);
@@ -105,7 +113,6 @@ EsitoVerifica VerificaGiocate(std::span<const GiocataLotto> giocate, const commo
             esito.Totale += DueDecimali(netto);
         }
     }
-    return esito;
 }
 
 } // namespace bets

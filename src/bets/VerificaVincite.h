@@ -58,8 +58,11 @@ struct EsitoVerifica {
     Importo Totale; // grand total of the list, net of tax
 };
 
-// Checks every bet against the draw. A bet with no wheel gets a note row and the check
-// goes on with the next one.
+// Checks one bet (its record number r) and adds its rows and net total to the result.
+// A bet with no wheel gets a note row.
+void VerificaGiocata(const GiocataLotto& giocata, std::int32_t r, const common::RecordEstrazione& estrazione,
+                     const TabellaPremiLotto& premi, EsitoVerifica& esito);
+// Checks every bet against the draw, in file order.
 EsitoVerifica VerificaGiocate(std::span<const GiocataLotto> giocate, const common::RecordEstrazione& estrazione,
                               const TabellaPremiLotto& premi);
 

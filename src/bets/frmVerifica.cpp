@@ -147,8 +147,29 @@ void frmVerifica::cmdVerifica_Click() {
     if (bytes.empty() || IndiceEstrazione < 1 || IndiceEstrazione > c.NumeroEstrazioni) return;
     std::string premi;
     if (!common::LeggiFileIntero(common::PercorsoFile("\\Dati\\Premio.ind"), premi)) premi.clear();
-    const EsitoVerifica esito =
-        VerificaGiocate(GiocateLotto(bytes), c.Estrazioni.Leggi(IndiceEstrazione), TabellaPremiVerifica(premi));
+    const TabellaPremiLotto tabella = TabellaPremiVerifica(premi);
+    const common::RecordEstrazione& estrazione = c.Estrazioni.Leggi(IndiceEstrazione);
+    const std::vector<GiocataLotto> giocate = GiocateLotto(bytes);
+    EsitoVerifica esito;
+    for (std::size_t i = 0; i < giocate.size(); ++i) {
+        const std::size_t righe = esito.Righe.size();
+        const Importo totale = esito.Totale;
+        try {
+            VerificaGiocata(giocate[i], static_cast<std::int32_t>(i + 1), estrazione, tabella, esito);
+        } catch (...) {
+            // The failed bet leaves no half rows. Yes goes on with the next bet, No ends the
+            // check with what it has, Cancel closes the window.
+            esito.Righe.resize(righe);
+            esito.Totale = totale;
+            std::int32_t pulsanti = ui::vbYesNoCancel;
+            const int risposta = common::GestisciErrore(common::ErroreCorrente(), Caption(), pulsanti, "cmdVerifica.click");
+            if (risposta == ui::vbNo) break;
+            if (risposta == ui::vbCancel) {
+                ui::app().RunWhenIdle([this] { Unload(); });
+                return;
+            }
+        }
+    }
     for (const RigaVincita& r : esito.Righe) {
         const std::string importo = r.Nota ? "" : FormattaImporto(r.Vincita.Euro(), false);
         auto& item = ListView2.Add(r.Totale ? "" : std::to_string(r.Giocata),

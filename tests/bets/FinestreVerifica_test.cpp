@@ -93,6 +93,25 @@ click frmVerifica.cmdStampaVincite
     EXPECT_NE(pagine.find("3 Ambi"), std::string::npos) << pagine;
 }
 
+TEST_F(Finestre, AFaultInOneBetAsksWhetherToGoOn) {
+    // A prize beyond any amount makes the first bet fail; its wheel's hit overflows.
+    WriteFile(dir / "Dati/Premio.ind", Premio({{{3, 2}, "1E300"}, {{1, 1}, "11.23"}, {{11, 1}, "6"}, {{11, 2}, "500"}}));
+    const std::string bets = Giocata({10, 20, 30}, "10000100000 ", {{2, "2,00"}}) + Giocata({20}, "10000000000 ", {{1, "1,00"}});
+    WriteFile(dir / "Giocate/Default.gio", bets + bets);
+    // Yes: skip the bet and go on; the other bets are checked.
+    std::string out = Esegui("answer msgbox yes\nanswer msgbox yes\nopen frmVerifica\ndump frmVerifica.ListView2\n");
+    EXPECT_NE(out.find("2\tBA\t        11,23\t1 Estratti semplici"), std::string::npos) << out;
+    EXPECT_NE(out.find("4\tBA\t        11,23\t1 Estratti semplici"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Ambi"), std::string::npos) << out;
+    // No: the check stops with what it has.
+    out = Esegui("answer msgbox no\nclick frmVerifica.cmdVerifica\ndump frmVerifica.ListView2\n");
+    EXPECT_EQ(out.find("Estratti"), std::string::npos) << out;
+    // Cancel: the window closes.
+    out = Esegui("answer msgbox cancel\nclick frmVerifica.cmdVerifica\ndump forms\n");
+    EXPECT_EQ(out.find("frmVerifica"), std::string::npos) << out;
+    EXPECT_EQ(Messaggi().size(), 4u);
+}
+
 TEST_F(Finestre, EmptyBetFileClearsThePreviousCheck) {
     WriteFile(dir / "Giocate/Default.gio", Giocata({10, 20, 30}, "10000100000 ", {{2, "2,00"}}));
     WriteFile(dir / "Giocate/Vuoto.gio", "");
