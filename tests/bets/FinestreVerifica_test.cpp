@@ -242,7 +242,7 @@ dump frmProgressioni.ListView1
     EXPECT_NE(pagine.find(" 10   02/02/2024"), std::string::npos) << pagine;
 }
 
-TEST_F(Finestre, ProgressionWithoutTargetSaysSo) {
+TEST_F(Finestre, ProgressionRefusesWhatItCannotCompute) {
     std::string out = Esegui(R"(open frmProgressioni
 set frmProgressioni.cmbQuantita 1
 set frmProgressioni.optSorte(1) 1
@@ -254,4 +254,35 @@ click frmProgressioni.cmdCalcola
 dump messages
 )");
     EXPECT_NE(out.find("Inserire la % di guadagno oppure la somma desiderata"), std::string::npos) << out;
+    // Less than half a wheel, no slip, a duration of 0: the button stays off.
+    for (std::string riga : {"set frmProgressioni.cmbRuote 0.3", "set frmProgressioni.txtNumeroBollette 0",
+                             "set frmProgressioni.cmbDurata 0"}) {
+        out = Esegui("set frmProgressioni.cmbRuote 1\nset frmProgressioni.txtNumeroBollette 1\nset frmProgressioni.cmbDurata "
+                     "10\nadvance 500\n" + riga + "\nadvance 500\ndump frmProgressioni.cmdCalcola enabled\n");
+        EXPECT_EQ(out, "False\n") << riga;
+    }
+}
+
+TEST_F(Finestre, ProgressionPrintBreaksAfterRow45) {
+    std::string out = Esegui(R"(open frmProgressioni
+set frmProgressioni.cmbQuantita 1
+set frmProgressioni.optSorte(1) 1
+set frmProgressioni.cmbDurata 50
+type frmProgressioni.txtPuntata 1
+set frmProgressioni.cmbPercentual "1 %"
+advance 500
+click frmProgressioni.cmdCalcola
+modal frmSceltaDataProgressione: click frmSceltaDataProgressione.cmdOk
+answer printer 2
+click frmProgressioni.cmdStampa
+modal frmSceltaDataProgressione: click frmSceltaDataProgressione.cmdEsci
+click frmProgressioni.cmdStampa
+)");
+    // Two copies, each its own job of two pages; leaving the dialog prints nothing.
+    ASSERT_EQ(platform.Documents().size(), 2u) << out;
+    EXPECT_EQ(platform.Documents()[0].Pages.size(), 2u);
+    const std::string pagine = ui::Dump(platform.Documents()[0]);
+    // The dialog proposed the first drawing day after the last draw (Thursday 11/01/2024).
+    EXPECT_NE(pagine.find("  1   12/01/2024"), std::string::npos) << pagine;
+    EXPECT_EQ(ui::Dump(platform.Documents()[1]), pagine);
 }
