@@ -1,6 +1,7 @@
 #include "bets/Progressione.h"
 
 #include "ui/Constants.h"
+#include "bets/VerificaComune.h"
 #include "vb/vb.h"
 
 #include <cmath>
@@ -8,10 +9,6 @@
 namespace bets {
 
 namespace {
-
-std::string Destra(const std::string& s, std::size_t larghezza) {
-    return s.size() >= larghezza ? s : std::string(larghezza - s.size(), ' ') + s;
-}
 
 // Combinations of a sorte in a slip of n numbers, and the base odds on one wheel.
 int CombinazioniSchedina(int sorte, int n) {

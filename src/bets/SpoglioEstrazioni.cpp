@@ -1,16 +1,9 @@
 #include "bets/SpoglioEstrazioni.h"
 
+#include "bets/VerificaComune.h"
 #include "vb/vb.h"
 
 namespace bets {
-
-namespace {
-
-std::string Destra(const std::string& s, std::size_t larghezza) {
-    return s.size() >= larghezza ? s : std::string(larghezza - s.size(), ' ') + s;
-}
-
-} // namespace
 
 void AggiungiSortite(ContatoriSorte& c, int j) {
     switch (j) {

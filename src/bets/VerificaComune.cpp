@@ -24,15 +24,18 @@ std::int32_t IndiceCambioData(int indice, std::int32_t attuale, std::int32_t ult
     }
 }
 
+std::string NomeGiornoData(std::int32_t serial) {
+    std::string giorno = vb::NomeGiorno(vb::Weekday(serial));
+    if (!giorno.empty() && giorno[0] >= 'A' && giorno[0] <= 'Z') giorno[0] = static_cast<char>(giorno[0] - 'A' + 'a');
+    return giorno;
+}
+
 std::string TestoEstrazione(int numeroAnno, std::string_view d) {
     if (d.size() < 8) return "n. " + vb::Str(numeroAnno);
     const std::string data = std::string(d.substr(0, 2)) + "/" + std::string(d.substr(2, 2)) + "/" + std::string(d.substr(4, 4));
     std::int32_t serial = 0;
     std::string giorno;
-    if (vb::ParseData(data, serial)) {
-        giorno = vb::NomeGiorno(vb::Weekday(serial));
-        if (!giorno.empty() && giorno[0] >= 'A' && giorno[0] <= 'Z') giorno[0] = static_cast<char>(giorno[0] - 'A' + 'a');
-    }
+    if (vb::ParseData(data, serial)) giorno = NomeGiornoData(serial);
     return "n. " + vb::Str(numeroAnno) + " di " + giorno + " " + data;
 }
 
@@ -74,9 +77,7 @@ void Colonna(ui::Printer& p, int colonna, std::string_view testo) {
     p.PrintInline(testo);
 }
 
-std::string Destra(std::string_view testo, std::size_t n) {
-    return testo.size() >= n ? std::string(testo) : std::string(n - testo.size(), ' ') + std::string(testo);
-}
+std::string Destra(std::string_view testo, std::size_t n) { return vb::FormatText(testo, std::string(n, '@')); }
 
 int ColonnaCentrata(std::string_view titolo) {
     return static_cast<int>(vb::Int((96.0 - static_cast<double>(titolo.size())) / 2.0));

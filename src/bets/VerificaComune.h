@@ -21,6 +21,9 @@ inline const char* const TooltipCambioData[] = {"Ultima estrazione", "-1 Estrazi
 // "n. " + the draw's number in its year with a blank for its sign + " di " + weekday + " " + dd/mm/yyyy.
 std::string TestoEstrazione(int numeroAnno, std::string_view ddmmyyyy);
 
+// The weekday's name as the system writes it in a sentence: "martedì".
+std::string NomeGiornoData(std::int32_t serial);
+
 // A bet file opened for a check: 0 empty, 1 records present, 2 not valid and left as it is.
 struct ArchivioGiocate {
     int Risultato = 0;

@@ -10,6 +10,10 @@ namespace bets {
 
 namespace {
 
+// Sorti of the prize table past the five of the wheel.
+constexpr int PremioDeterminato = 6;
+constexpr int PremioAmbetto = 7;
+
 const char* const NomiSorte[] = {"", "Estratti semplici", "Ambi", "Terni", "Quaterne", "Cinquine", "Ambetti"};
 
 int Combinazioni(int h, int k) {
@@ -81,7 +85,7 @@ void VerificaGiocata(const GiocataLotto& g, std::int32_t r, const common::Record
                 if (d == Importo()) continue;
                 for (std::int16_t x : g.Numeri)
                     if (E[p - 1] == x)
-                        aggiungi(w, d.Euro() * premi.Premio(n, SorteEstrattoDeterminato) / R,
+                        aggiungi(w, d.Euro() * premi.Premio(n, PremioDeterminato) / R,
                                  "Estratto det. in " + vb::Str(p) + " pos.");
             }
             if (stake(11) > Importo()) {
@@ -97,7 +101,7 @@ void VerificaGiocata(const GiocataLotto& g, std::int32_t r, const common::Record
                     if (uscito(coppia[0]) && uscito(coppia[1])) ++a;
                 }
                 if (a > 0)
-                    aggiungi(w, stake(11).Euro() * (premi.Premio(2, SorteAmbetto) * 4.0 / q) * a / R,
+                    aggiungi(w, stake(11).Euro() * (premi.Premio(2, PremioAmbetto) * 4.0 / q) * a / R,
                              std::to_string(a) + " " + NomiSorte[6]);
             }
             for (int k = 1; k <= 5; ++k) {

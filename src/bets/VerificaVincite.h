@@ -12,15 +12,6 @@
 
 namespace bets {
 
-// Sorte order of the prize table.
-inline constexpr int SorteEstratto = 1;
-inline constexpr int SorteAmbo = 2;
-inline constexpr int SorteTerno = 3;
-inline constexpr int SorteQuaterna = 4;
-inline constexpr int SorteCinquina = 5;
-inline constexpr int SorteEstrattoDeterminato = 6;
-inline constexpr int SorteAmbetto = 7;
-
 // One Lotto bet as the check reads it.
 struct GiocataLotto {
     std::vector<std::int16_t> Numeri;  // the numbers above 0, in record order

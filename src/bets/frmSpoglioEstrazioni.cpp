@@ -1,6 +1,7 @@
 #include "bets/frmSpoglioEstrazioni.h"
 
 #include "bets/GiocateLette.h"
+#include "bets/VerificaComune.h"
 #include "common/Context.h"
 #include "common/FileAtomico.h"
 #include "common/clsIni.h"
@@ -202,11 +203,7 @@ void frmSpoglioEstrazioni::VisualizzaEstrazione(bool conta) {
     Slider1.SetValue(IndiceEstrazione);
     std::int32_t serial = 0;
     const std::string dmy = data.substr(0, 2) + "/" + data.substr(2, 2) + "/" + data.substr(4, 4);
-    if (vb::ParseData(dmy, serial)) {
-        std::string giorno = vb::NomeGiorno(vb::Weekday(serial));
-        if (!giorno.empty() && giorno[0] >= 'A' && giorno[0] <= 'Z') giorno[0] = static_cast<char>(giorno[0] - 'A' + 'a');
-        lblGiornoEstraz.SetCaption(giorno);
-    }
+    if (vb::ParseData(dmy, serial)) lblGiornoEstraz.SetCaption(NomeGiornoData(serial));
     InAggiornamento = false;
     lblTotaleEstrazioni.SetCaption(vb::Str(IndiceEstrazione));
 }

@@ -139,7 +139,8 @@ void frmVerifica::cmdVerifica_Click() {
     const std::string percorso = common::LeggiIni("Quintara11", "Settings", "File_Verifica", FilePredefinito());
     std::string bytes;
     if (!common::LeggiFileIntero(percorso, bytes)) bytes.clear();
-    bytes.resize(bytes.size() / LunghezzaGiocataLotto * LunghezzaGiocataLotto);
+    // A file refused when it was opened is not checked either.
+    if (bytes.size() % LunghezzaGiocataLotto != 0 || (!bytes.empty() && !GiocateLottoValide(bytes))) bytes.clear();
     // An empty bet file clears what an earlier check showed.
     ListView2.Clear();
     lblVincitaTotale.SetCaption("");

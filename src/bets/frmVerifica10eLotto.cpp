@@ -102,7 +102,7 @@ void frmVerifica10eLotto::cmdApri_Click() {
 void frmVerifica10eLotto::cmdVerifica_Click() {
     common::Context& c = common::ctx();
     std::string bytes;
-    if (!common::LeggiFileIntero(FileGiocate, bytes)) bytes.clear();
+    if (!common::LeggiFileIntero(FileGiocate, bytes) || bytes.size() % LunghezzaGiocata10eLotto != 0) bytes.clear();
     // An empty bet file clears what an earlier check showed.
     ListView2.Clear();
     cmdStampaVincite.SetEnabled(false);

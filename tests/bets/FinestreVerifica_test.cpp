@@ -194,8 +194,13 @@ dump frmSpoglioEstrazioni.lblAmbo(5) tooltip
 click frmSpoglioEstrazioni.cmdCancellaColonna(3)
 dump frmSpoglioEstrazioni.lblterno(5) tooltip
 dump frmSpoglioEstrazioni.lblAmbo(5) tooltip
+click frmSpoglioEstrazioni.cmdFormazione(1)
+click frmSpoglioEstrazioni.cmdNumero(8)
+dump frmSpoglioEstrazioni.lblSelezionati caption
+dump frmSpoglioEstrazioni.lblAmbo(5) tooltip
 )");
-    EXPECT_EQ(out, " 1\n 3\n 1\n 3\n0\n 3\n");
+    // A new selection (the decina 81-90 added to the three) starts the tally again.
+    EXPECT_EQ(out, " 1\n 3\n 1\n 3\n0\n 3\n13\n0\n");
 }
 
 TEST_F(Finestre, DrawByDrawCheckFollowsATextList) {

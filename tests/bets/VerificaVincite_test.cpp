@@ -43,7 +43,7 @@ const common::RecordEstrazione Vuota = prova::Estrazione("02/01/2024");
 TEST(VerificaVincite, AmboOnTwoWheelsSplitsTheStake) {
     // Bari holds 10 and 20, Napoli all three.
     auto draw = prova::Estrazione("02/01/2024", {{10, 20, 1, 2, 3}, {}, {}, {}, {}, {30, 4, 20, 5, 10}});
-    GiocataLotto g = Giocata({10, 20, 30}, {1, 6}, {{bets::SorteAmbo, 2.0}});
+    GiocataLotto g = Giocata({10, 20, 30}, {1, 6}, {{2, 2.0}});
     auto e = bets::VerificaGiocate(std::span(&g, 1), draw, Premi({{3, 2, 83.33}}));
     EXPECT_EQ(Righe(e), (std::vector<std::string>{"1 1 833300 1 Ambi", "1 6 2499900 3 Ambi",
                                                   "1 T 3333200 Totale NETTO bolletta 1"}));
