@@ -11,6 +11,13 @@
 #include "bets/frmGiocateSuper.h"
 #include "bets/frmStampaBolletteSuper.h"
 #include "bets/frmVincite.h"
+// Bets (verification, progressions)
+#include "bets/frmProgressioni.h"
+#include "bets/frmSceltaDataProgressione.h"
+#include "bets/frmSpoglioEstrazioni.h"
+#include "bets/frmVerifica.h"
+#include "bets/frmVerifica10eLotto.h"
+#include "bets/frmVerificaSuperenalotto.h"
 #include "ui/App.h"
 
 namespace bets {
@@ -35,6 +42,13 @@ void RegisterBetsWindows() {
     Registra<frmGiocateSuper>();
     Registra<frmStampaBolletteSuper>();
     Registra<frmVincite>();
+    // Bets (verification, progressions)
+    ui::RegisterForm<frmVerifica>(ui::Instancing::Single);
+    ui::RegisterForm<frmVerificaSuperenalotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmVerifica10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmSpoglioEstrazioni>(ui::Instancing::Single);
+    ui::RegisterForm<frmProgressioni>(ui::Instancing::Single);
+    ui::RegisterForm<frmSceltaDataProgressione>(ui::Instancing::Single);
 }
 
 } // namespace bets
