@@ -22,26 +22,19 @@
 
 namespace bets {
 
-namespace {
-template <class T>
-void Registra() {
-    ui::app().RegisterForm(T::FormName, ui::Instancing::Single, [] { return std::make_unique<T>(); });
-}
-} // namespace
-
 void RegisterBetsWindows() {
-    Registra<frmProvaStampaC>();
-    Registra<frmProvaStampaD>();
-    Registra<frmProvaStampaE>();
-    Registra<frmProvaStampaF>();
-    Registra<frmProvaStampaG>();
+    ui::RegisterForm<frmProvaStampaC>(ui::Instancing::Single);
+    ui::RegisterForm<frmProvaStampaD>(ui::Instancing::Single);
+    ui::RegisterForm<frmProvaStampaE>(ui::Instancing::Single);
+    ui::RegisterForm<frmProvaStampaF>(ui::Instancing::Single);
+    ui::RegisterForm<frmProvaStampaG>(ui::Instancing::Single);
     // Bets (Lotto, 10eLotto)
-    Registra<frmGiocate>();
-    Registra<frmGiocate10eLotto>();
+    ui::RegisterForm<frmGiocate>(ui::Instancing::Single);
+    ui::RegisterForm<frmGiocate10eLotto>(ui::Instancing::Single);
     // Bets (SuperEnalotto, prizes)
-    Registra<frmGiocateSuper>();
-    Registra<frmStampaBolletteSuper>();
-    Registra<frmVincite>();
+    ui::RegisterForm<frmGiocateSuper>(ui::Instancing::Single);
+    ui::RegisterForm<frmStampaBolletteSuper>(ui::Instancing::Single);
+    ui::RegisterForm<frmVincite>(ui::Instancing::Single);
     // Bets (verification, progressions)
     ui::RegisterForm<frmVerifica>(ui::Instancing::Single);
     ui::RegisterForm<frmVerificaSuperenalotto>(ui::Instancing::Single);
