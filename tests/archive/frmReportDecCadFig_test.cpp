@@ -75,6 +75,8 @@ TEST_F(ReportFinestra, CalculatesRefusesBadInputAndSaves) {
 
 TEST_F(ReportFinestra, ProgressRangeIsTakenInAnyOrder) {
     auto& f = Finestra();
+    // The control refuses a maximum not above its minimum and a minimum not below its maximum.
+    ASSERT_NE(f.ProgressBar1.Tidebar(), nullptr);
     for (auto [da, a, min, max] : std::vector<std::tuple<const char*, const char*, double, double>>{
              {"07/01/2021", "14/01/2021", 3, 6}, {"29/12/2020", "05/01/2021", 1, 2}, {"14/01/2021", "14/01/2021", 6, 7}}) {
         int serie = 0;
