@@ -284,3 +284,28 @@ TEST_F(Laterali, PrintoutPagesEveryCopyAndTheReport) {
     EXPECT_NE(testo.find("\r\n  Estratti :  120 "), std::string::npos) << testo;
     EXPECT_NE(testo.find("\r\n      " + f().ListView1.Item(1).Text() + "  10"), std::string::npos) << testo;
 }
+
+TEST_F(Laterali, CinquinePrintoutHolds165EntriesAPage) {
+    // Seventeen cinquine without a shared number: 170 ambi.
+    std::vector<std::string> cinquine;
+    for (int c = 0; c < 17; ++c) {
+        std::string riga;
+        for (int i = 1; i <= 5; ++i) riga += (i > 1 ? " " : "") + std::to_string(5 * c + i);
+        cinquine.push_back(riga);
+    }
+    auto& f = ui::form<archive::frmInput>();
+    f.AggiungiCinquine(cinquine, nullptr);
+    f.cmdCalcola.Click();
+    ASSERT_EQ(f.ListView1.Count(), 170);
+    platform.AnswerPrinter(1);
+    f.cmdStampa.Click();
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto& pagine = platform.Documents()[0].Pages;
+    ASSERT_EQ(pagine.size(), 2u);
+    const std::string prima = ui::Dump(platform.Documents()[0]);
+    const auto seconda = prima.find("page 2");
+    // Entry 56 opens the second block of page 1; entry 166 ("84 - 85") is on page 2.
+    EXPECT_LT(prima.find("|  Ambo    Presenze |  Ambo    Presenze |  Ambo    Presenze |"), seconda);
+    EXPECT_LT(prima.find(f.ListView1.Item(165).Text()), seconda);
+    EXPECT_GT(prima.find(f.ListView1.Item(166).Text()), seconda);
+}
