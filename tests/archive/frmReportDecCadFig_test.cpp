@@ -1,6 +1,7 @@
 // The statistical report window driven as the user drives it.
 #include "ScenarioArchivio.h"
 
+#include "archive/frmDecCadFig.h"
 #include "archive/frmReportDecCadFig.h"
 #include "common/clsIni.h"
 #include "ui/Constants.h"
@@ -124,4 +125,10 @@ TEST_F(ReportFinestra, PrintingIsSilentOnCancelAndToldOnFailure) {
     f.cmdStampa.Click();
     ASSERT_EQ(platform.Documents().size(), 2u);
     EXPECT_EQ(platform.Documents()[1].Pages.size(), 1u);
+}
+
+TEST_F(ReportFinestra, OpensFromTheSummaryWindow) {
+    const std::string out = Esegui("click frmDecCadFig.cmdReport\ndump forms\n");
+    EXPECT_NE(out.find("frmReportDecCadFig shown"), std::string::npos) << out;
+    EXPECT_EQ(Finestra().Owner(), &ui::form<archive::frmDecCadFig>());
 }
