@@ -2,6 +2,7 @@
 // "Verifica cinquine", the printout and the report, driven as the user drives them.
 #include "ScenarioArchivio.h"
 
+#include "archive/frmConsultaEstrazioni.h"
 #include "archive/frmInput.h"
 #include "archive/frmRicercaNumeriLaterali.h"
 #include "ui/Constants.h"
@@ -308,4 +309,20 @@ TEST_F(Laterali, CinquinePrintoutHolds165EntriesAPage) {
     EXPECT_LT(prima.find("|  Ambo    Presenze |  Ambo    Presenze |  Ambo    Presenze |"), seconda);
     EXPECT_LT(prima.find(f.ListView1.Item(165).Text()), seconda);
     EXPECT_GT(prima.find(f.ListView1.Item(166).Text()), seconda);
+}
+
+TEST_F(Laterali, TheLinkedBrowserMarksTheAmbiItShares) {
+    Cerca();
+    Esegui("click frmRicercaNumeriLaterali.ListView1 1\n"
+           "set frmRicercaNumeriLaterali.chkCollegamento 1\n"
+           "set frmRicercaNumeriLaterali.chkEvidenziaAmbi 1\n");
+    auto* b = dynamic_cast<archive::frmConsultaEstrazioni*>(ui::app().FindLoaded("frmConsultaEstrazioni"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->Visible());
+    EXPECT_LE(b->Width(), 10000); // narrowed beside the search
+    // Bari's draws in the browser share ambi with the grid's draws: at least draw 2 whole.
+    int verdi = 0;
+    for (int i = 1; i <= 55; ++i) verdi += b->txtEstratto[i].BackColor() == 65280u;
+    EXPECT_GE(verdi, 5);
+    EXPECT_EQ(f().lblNumero[1].BackColor(), 65280u);
 }
