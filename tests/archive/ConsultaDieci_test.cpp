@@ -313,3 +313,34 @@ TEST_F(Consulta10eLotto, PrintsDatesAndNumbersWithoutHeading) {
 }
 
 } // namespace
+
+namespace {
+
+// A printer that fails when the document is sent.
+class StampanteGuasta : public ui::HeadlessPlatform {
+public:
+    void Print(const ui::PrintDocument&) override { throw ui::PrinterError(ui::ErrPrinter, "Errore della stampante"); }
+};
+
+TEST_F(Consulta, APrinterFailureIsToldNotPassedOver) {
+    SuperEnalotto(Draws(12));
+    StampanteGuasta guasta;
+    ui::app().SetPlatform(&guasta);
+    auto& f = ui::form<archive::frm10EstrazioniSuperEnaLotto>();
+    f.Show();
+    guasta.AnswerPrinter(1);
+    f.cmdStampa.UserClick();
+    const auto messaggi = guasta.EventsOf("MsgBox");
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_NE(messaggi[0].Describe().find("Errore della stampante"), std::string::npos) << messaggi[0].Describe();
+    EXPECT_NE(messaggi[0].Describe().find("Errore inatteso"), std::string::npos) << messaggi[0].Describe();
+    // The next print starts a clean document.
+    ui::app().SetPlatform(&platform);
+    platform.AnswerPrinter(1);
+    f.cmdStampa.UserClick();
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    EXPECT_EQ(platform.Documents()[0].Pages.size(), 1u);
+    EXPECT_EQ(prova::RigheStampate(platform.Documents()[0].Pages[0]).size(), 16u);
+}
+
+} // namespace
