@@ -344,3 +344,21 @@ TEST_F(Consulta, APrinterFailureIsToldNotPassedOver) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Consulta10eLotto, ShortArchiveNeverReadsBeforeTheFirstDraw) {
+    Lotto({Lotto10("02/01/2024", 0, 1), Lotto10("04/01/2024", 1, 2), Lotto10("05/01/2024", 2, 3)});
+    auto& f = ui::form<archive::frm10Estrazioni10eLotto>();
+    f.Show();
+    f.cmdAnalisi[2].UserClick(); // the previous draws, down to draw 1 which has none
+    f.cmdPrecedente.UserClick();
+    EXPECT_EQ(f.UltimaEstrazionePagina, 3);
+    EXPECT_EQ(f.lblData[6].Caption(), "");
+    EXPECT_EQ(f.txtEstratto[20 * 7 + 1].Text(), "1");
+    for (int k = 1; k <= 20; ++k) EXPECT_FALSE(f.Evidenziata(20 * 7 + k)) << k; // draw 1: no previous draw
+    EXPECT_TRUE(f.Evidenziata(20 * 8 + 1));                                     // 2 was drawn in draw 1
+    EXPECT_TRUE(Messaggi().empty());
+}
+
+} // namespace
