@@ -68,7 +68,7 @@ TEST(EvidenziaCategoria, PreviousDrawClassesLightNothingWithoutThePreviousDraw) 
     EXPECT_EQ(Accesi(riga, CategoriaEvidenza::Sortiti, 0, {}), std::set<int>{});
 }
 
-class Consulta : public prova::Cartella {
+class PaginaDieci : public prova::Cartella {
 protected:
     void SetUp() override {
         prova::Cartella::SetUp();
@@ -89,7 +89,7 @@ protected:
     }
 };
 
-TEST_F(Consulta, SuperPagesWithinTheArchive) {
+TEST_F(PaginaDieci, SuperPagesWithinTheArchive) {
     SuperEnalotto(Draws(25));
     auto& f = ui::form<archive::frm10EstrazioniSuperEnaLotto>();
     f.Show();
@@ -135,7 +135,7 @@ TEST_F(Consulta, SuperPagesWithinTheArchive) {
     EXPECT_EQ(f.txtNumeroEstrazione[9].Text(), "26");
 }
 
-TEST_F(Consulta, ShortArchiveShowsWhatExistsAndMissingNumbersAsDashes) {
+TEST_F(PaginaDieci, ShortArchiveShowsWhatExistsAndMissingNumbersAsDashes) {
     auto d = Draws(3);
     d[1].Numeri[4] = 0; // draw 2 lacks its fifth number
     SuperEnalotto(d);
@@ -160,7 +160,7 @@ TEST_F(Consulta, ShortArchiveShowsWhatExistsAndMissingNumbersAsDashes) {
     EXPECT_EQ(f.txtEstratto[8 * 8 + 7].ForeColor(), ui::RGB(128, 0, 0));
 }
 
-TEST_F(Consulta, ClassesWaitForTheirNumberAndFollowThePages) {
+TEST_F(PaginaDieci, ClassesWaitForTheirNumberAndFollowThePages) {
     SuperEnalotto(Draws(25));
     auto& f = ui::form<archive::frm10EstrazioniSuperEnaLotto>();
     f.Show();
@@ -188,7 +188,7 @@ TEST_F(Consulta, ClassesWaitForTheirNumberAndFollowThePages) {
     EXPECT_FALSE(f.Evidenziata(8 * 1 + 5));
 }
 
-TEST_F(Consulta, SuperPrintsThePageWithLitNumbersInRed) {
+TEST_F(PaginaDieci, SuperPrintsThePageWithLitNumbersInRed) {
     SuperEnalotto(Draws(12));
     auto& f = ui::form<archive::frm10EstrazioniSuperEnaLotto>();
     f.Show();
@@ -234,7 +234,7 @@ TEST_F(Consulta, SuperPrintsThePageWithLitNumbersInRed) {
 
 // --- 10eLotto ---
 
-class Consulta10eLotto : public Consulta {
+class Consulta10eLotto : public PaginaDieci {
 protected:
     // The first and second numbers of Bari to Venezia: 1..20 plus shift, the rest 21..50.
     static common::RecordEstrazione Lotto10(std::string_view data, int spostamento, int numeroAnno) {
@@ -322,7 +322,7 @@ public:
     void Print(const ui::PrintDocument&) override { throw ui::PrinterError(ui::ErrPrinter, "Errore della stampante"); }
 };
 
-TEST_F(Consulta, APrinterFailureIsToldNotPassedOver) {
+TEST_F(PaginaDieci, APrinterFailureIsToldNotPassedOver) {
     SuperEnalotto(Draws(12));
     StampanteGuasta guasta;
     ui::app().SetPlatform(&guasta);
