@@ -18,6 +18,7 @@
 #include "bets/frmVerifica.h"
 #include "bets/frmVerifica10eLotto.h"
 #include "bets/frmVerificaSuperenalotto.h"
+#include "bets/frmCalcoloCombinazioni.h"
 #include "ui/App.h"
 
 namespace bets {
@@ -42,6 +43,8 @@ void RegisterBetsWindows() {
     ui::RegisterForm<frmSpoglioEstrazioni>(ui::Instancing::Single);
     ui::RegisterForm<frmProgressioni>(ui::Instancing::Single);
     ui::RegisterForm<frmSceltaDataProgressione>(ui::Instancing::Single);
+    // Number systems
+    ui::RegisterForm<frmCalcoloCombinazioni>(ui::Instancing::Single);
 }
 
 } // namespace bets
