@@ -352,7 +352,7 @@ void frmConsultaEstrazioni::Form_Load() {
         common::ImpostaColoriForm(*this);
     });
     fai(8, [&] {
-        cmdResize.SetToolTipText("");
+        cmdResize.SetCaption("<");
         cmdReset.SetToolTipText("Annulla la selezione impostata");
         Move(Left(), Top(), LarghezzaPiena, 8905);
     });
@@ -494,7 +494,9 @@ void frmConsultaEstrazioni::ConsultaEstrazioni_Visualizza() {
             MostraFrequenzePeriodo();
         }
         passo = 15;
-        if (TipoAnalisi != AnalisiNessuna) ConsultaEstrazioni_VisualizzaAnalisi();
+        // The lateral-numbers window, while loaded, marks the grid at every redraw.
+        if (TipoAnalisi != AnalisiNessuna || ui::app().FindLoaded("frmRicercaNumeriLaterali"))
+            ConsultaEstrazioni_VisualizzaAnalisi();
         passo = 16;
         if (c.SommeDistanzeAttivo) {
             AggiornaSommeDistanze();
@@ -560,7 +562,8 @@ void frmConsultaEstrazioni::cmdRuota_Click(int i) {
 
 void frmConsultaEstrazioni::cmdResize_Click() {
     FinestraRistretta = !FinestraRistretta;
-    cmdResize.SetToolTipText(FinestraRistretta ? "Allarga" : "Restringi");
+    // The button shows what the next press does: enlarge when narrow, shrink when wide.
+    cmdResize.SetCaption(FinestraRistretta ? ">" : "<");
     Move(Left(), Top(), FinestraRistretta ? LarghezzaRistretta : LarghezzaPiena);
 }
 

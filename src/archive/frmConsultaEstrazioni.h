@@ -288,6 +288,8 @@ private:
 
     // Analyses
     void ConsultaEstrazioni_VisualizzaAnalisi();
+    // Paints the link marks of the lateral-numbers window while it is linked; answers them.
+    std::array<std::optional<CoppiaColori>, 55> MarcheLaterali();
     void Analisi_Click(int tipo, const std::string& descrizione);
     void Classe_Click(int tipo, const std::string& descrizione, int prima, int ultima);
     void cmdSomma_Click();

@@ -250,11 +250,13 @@ void frmConsultaEstrazioni::ConsultaEstrazioni_VisualizzaAnalisi() {
             return;
         }
         for (int k = 1; k <= 11; ++k) lblAsterisco[k].SetVisible(false);
+        passo = 2;
+        const auto iniziali = MarcheLaterali();
         if (TipoAnalisi == AnalisiUltimoRitardo) {
-            passo = 2;
             EvidenziaRitardi(Valore(lblTotaleEstrazioni.Caption()) - 1, Valore(txtRitardo.Text()));
             return;
         }
+        if (TipoAnalisi == AnalisiNessuna) return;
         static const std::pair<int, int> passi[] = {
             {AnalisiDecina, 6}, {AnalisiCadenza, 7}, {AnalisiFigura, 8}, {AnalisiQuindicina, 9},
             {AnalisiComplementari, 10}, {AnalisiSimmetrici, 11}, {AnalisiGemelli, 12}, {AnalisiVertibili, 13},
@@ -267,6 +269,7 @@ void frmConsultaEstrazioni::ConsultaEstrazioni_VisualizzaAnalisi() {
 
         auto& c = common::ctx();
         ParametriAnalisi par;
+        par.ColoriIniziali = iniziali;
         par.TutteLeRuote = RuotaSelezionata == 0;
         par.Cifra = Valore(lblNFamiglia.Caption());
         switch (TipoAnalisi) {
@@ -309,6 +312,34 @@ void frmConsultaEstrazioni::ConsultaEstrazioni_VisualizzaAnalisi() {
     } catch (...) {
         Errore(passo, "ConsultaEstrazioni_VisualizzaAnalisi");
     }
+}
+
+std::array<std::optional<CoppiaColori>, 55> frmConsultaEstrazioni::MarcheLaterali() {
+    // The lateral-numbers window is reached by name: its link box, its chosen decina, its
+    // two highlight boxes and its nine rows of numbers.
+    ui::Form* laterali = ui::app().FindLoaded("frmRicercaNumeriLaterali");
+    auto valore = [laterali](const char* nome, int indice = -1) {
+        const ui::Control* c = laterali ? laterali->FindControl(nome, indice) : nullptr;
+        if (!c) return 0;
+        if (auto* chk = dynamic_cast<const ui::CheckBox*>(c)) return chk->Value();
+        return Valore(c->Caption());
+    };
+    if (!laterali || valore("chkCollegamento") != ui::vbChecked) return {};
+    Collegamento c;
+    for (int j = 1; j <= 45; ++j) c.Numeri[static_cast<std::size_t>(j - 1)] = valore("lblNumero", j);
+    if (const ui::Control* d = laterali->FindControl("lblDecinaEvidenziata")) c.Decina = DecinaDaDidascalia(d->Caption());
+    c.DecinaAttiva = c.Decina != 0;
+    c.Isotopi = valore("chkEvidenziaNUmeriEstratti") == ui::vbChecked;
+    c.Ambi = valore("chkEvidenziaAmbi") == ui::vbChecked;
+    const auto m = MarcaCollegamento(Griglia(), c);
+    for (int j = 1; j <= 45; ++j)
+        if (ui::Control* l = laterali->FindControl("lblNumero", j)) {
+            l->SetBackColor(m.Etichette[static_cast<std::size_t>(j - 1)].Sfondo);
+            l->SetForeColor(m.Etichette[static_cast<std::size_t>(j - 1)].Testo);
+        }
+    for (int i = 1; i <= 55; ++i)
+        if (const auto& colore = m.Caselle[static_cast<std::size_t>(i - 1)]) Colora(txtEstratto[i], *colore);
+    return m.Caselle;
 }
 
 // ---- Finds and row sums -------------------------------------------------------------------

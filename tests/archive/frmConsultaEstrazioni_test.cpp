@@ -84,6 +84,14 @@ TEST_F(Consulta, OpensOnTheNewestDrawAndStepsWithinTheArchive) {
     EXPECT_EQ(f.lblGiornoEstraz.Caption(), vb::NomeGiorno(vb::Weekday(prova::Data(archivio[11]))));
     EXPECT_EQ(f.DTPicker1.Value(), prova::Data(archivio[11]));
     EXPECT_EQ(f.SaltoEstrazioni, 10);
+    EXPECT_EQ(f.Width(), 15585);
+    EXPECT_FALSE(f.fraComandiSmall.Visible());
+    f.cmdResize.Click();
+    EXPECT_EQ(f.Width(), 4170);
+    EXPECT_TRUE(f.fraComandiSmall.Visible());
+    f.cmdResize.Click();
+    EXPECT_EQ(f.Width(), 15585);
+    EXPECT_FALSE(f.fraComandiSmall.Visible());
 
     struct Passo {
         ui::CommandButton frmConsultaEstrazioni::*pulsante;
@@ -375,6 +383,45 @@ TEST_F(Consulta, EachBrowserHasItsOwnStateAndRemembersTheSummaryOption) {
     EXPECT_FALSE(c.MostraRiepilogo);
     ASSERT_EQ(Messaggi().size(), 1u);
     EXPECT_NE(Messaggi()[0].find(" in riga 2 - Procedura ConsultaEstrazioni_FormLoad"), std::string::npos);
+}
+
+// What the browser reads of the lateral-numbers window, under that window's name.
+class LateraliFinto : public ui::Form {
+public:
+    LateraliFinto() : ui::Form("frmRicercaNumeriLaterali") {}
+    ui::CheckBox chkCollegamento{*this, "chkCollegamento"};
+    ui::CheckBox chkEvidenziaNUmeriEstratti{*this, "chkEvidenziaNUmeriEstratti"};
+    ui::CheckBox chkEvidenziaAmbi{*this, "chkEvidenziaAmbi"};
+    ui::Label lblDecinaEvidenziata{*this, "lblDecinaEvidenziata", {}, "--"};
+    ui::ControlArray<ui::Label> lblNumero{ui::Range(1, 45), [this](int j) {
+        return std::make_unique<ui::Label>(*this, "lblNumero", ui::Rect{}, "--", j);
+    }};
+};
+
+TEST_F(Consulta, LinkedLateralWindowMarksTheGridAtEveryRedraw) {
+    ui::app().RegisterForm("frmRicercaNumeriLaterali", ui::Instancing::Single, [] { return std::make_unique<LateraliFinto>(); });
+    auto& f = Apri(Cinque());
+    auto& l = static_cast<LateraliFinto&>(ui::app().OpenForm("frmRicercaNumeriLaterali"));
+    l.lblNumero[1].SetCaption(" 2");
+    l.lblNumero[2].SetCaption("15");
+    f.cmdVisualizza.Click(); // not linked: nothing
+    EXPECT_FALSE(Marcata(f, 1));
+    l.chkCollegamento.SetValue(ui::vbChecked);
+    f.cmdVisualizza.Click();
+    EXPECT_EQ(f.txtEstratto[1].BackColor(), archive::ColoriAnalisi[2].Sfondo);
+    EXPECT_EQ(f.txtEstratto[52].BackColor(), archive::ColoriAnalisi[2].Sfondo);
+    EXPECT_FALSE(Marcata(f, 3));
+    EXPECT_EQ(l.lblNumero[1].BackColor(), 0xC0FFFFu);
+    l.chkEvidenziaAmbi.SetValue(ui::vbChecked);
+    f.cmdPrecedente.Click(); // draw 4 shares nothing
+    EXPECT_FALSE(Marcata(f, 1));
+    f.cmdSuccessiva.Click();
+    EXPECT_EQ(f.txtEstratto[2].BackColor(), archive::ColoriAnalisi[4].Sfondo);
+    EXPECT_EQ(l.lblNumero[2].BackColor(), archive::ColoriAnalisi[4].Sfondo);
+    // An analysis paints over the link marks: gemelli marks nothing here, the marks stay.
+    f.cmdGemelli.Click();
+    EXPECT_EQ(f.txtEstratto[2].BackColor(), archive::ColoriAnalisi[4].Sfondo);
+    EXPECT_TRUE(Messaggi().empty());
 }
 
 TEST_F(Consulta, ScenarioBrowsesHighlightsFindsAndPrints) {
