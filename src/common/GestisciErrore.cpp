@@ -41,11 +41,6 @@ std::string Risposta(std::int16_t risposta) {
     }
 }
 
-std::string_view Trim(std::string_view s) {
-    auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 } // namespace
 
@@ -98,8 +93,8 @@ void MessaggioFileCorrotto(std::string_view file) {
     ui::MsgBox(std::string(file) + " corrotto o mancante !", ui::vbCritical, "Errore");
 }
 
-std::string TrimVar(double valore) { return std::string(Trim(vb::Str(valore))); }
+std::string TrimVar(double valore) { return vb::Trim(vb::Str(valore)); }
 
-std::string TrimVar(std::string_view valore) { return std::string(Trim(valore)); }
+std::string TrimVar(std::string_view valore) { return vb::Trim(valore); }
 
 } // namespace common

@@ -2,16 +2,12 @@
 
 #include "ui/App.h"
 #include "ui/Platform.h"
+#include "vb/vb.h"
 
 namespace common {
 
 namespace {
 
-std::string Trim(std::string_view s) {
-    auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
-}
 
 void Mostra(const std::string& file, std::int32_t context) {
     // A viewer that fails must not stop the window that asked for help.
@@ -26,7 +22,7 @@ void Mostra(const std::string& file, std::int32_t context) {
 std::string cHtmlHelp::NomeFileGuida() const {
     auto at = HelpFile.find("::/");
     if (at == std::string::npos) return HelpFile;
-    return Trim(std::string_view(HelpFile).substr(0, at));
+    return vb::Trim(std::string_view(HelpFile).substr(0, at));
 }
 
 void cHtmlHelp::DisplayContext(std::int32_t TopicNum) const { Mostra(NomeFileGuida(), TopicNum); }

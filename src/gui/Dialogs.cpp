@@ -1,6 +1,7 @@
 #include "gui/Dialogs.h"
 
 #include "ui/Constants.h"
+#include "vb/vb.h"
 
 #include <filesystem>
 
@@ -50,10 +51,6 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     }
 }
 
-std::string Trim(const std::string& s) {
-    size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
-    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
-}
 
 // A pattern whose letters match either case: "*.Txt" -> "*.[tT][xX][tT]".
 QString AnyCase(const std::string& pattern) {
@@ -74,7 +71,7 @@ QStringList NameFilters(const std::string& filter) {
     for (size_t i = 0; i + 1 < parts.size(); i += 2) {
         QStringList patterns;
         for (const auto& p : Split(parts[i + 1], ';'))
-            if (!Trim(p).empty()) patterns << AnyCase(Trim(p));
+            if (!vb::Trim(p).empty()) patterns << AnyCase(vb::Trim(p));
         if (patterns.isEmpty()) patterns << QStringLiteral("*");
         // Qt reads the patterns from the last parentheses of a filter: ours go there, and
         // the description stays as the program wrote it.
@@ -87,7 +84,7 @@ QStringList NameFilters(const std::string& filter) {
 std::string HelpPage(const std::string& helpFile, int context) {
     namespace fs = std::filesystem;
     std::string file = helpFile.substr(0, helpFile.find("::/"));
-    file = Trim(file.substr(0, file.find(" >")));
+    file = vb::Trim(file.substr(0, file.find(" >")));
     fs::path folder = fs::path(file).parent_path() / "Help";
     std::error_code ec;
     if (file.empty() || !fs::is_directory(folder, ec)) return "";

@@ -41,7 +41,14 @@ std::vector<common::RecordAnno> MakeYearIndex(const std::vector<common::RecordEs
 std::vector<common::RecordSuperEnalotto> MakeSuperEnalottoArchive(
     const std::vector<common::RecordEstrazione>& lotto, std::uint32_t seed);
 
-// Writes the whole folder, replacing any archive already there. Throws std::runtime_error
+// The prize table "Dati/Premio.ind" shipped with the program: eleven 71-byte records, the
+// standard Lotto prizes per unit of stake for 1 to 10 numbers played, then the tax rate (8)
+// and the franchise (500).
+inline constexpr const char* kPrizeTableFile = "Dati/Premio.ind";
+std::string MakePrizeTable();
+
+// Writes the whole folder, replacing any archive already there; the prize table is written
+// only when the folder has none, so a table the user edited stays. Throws std::runtime_error
 // naming the file when a folder or file cannot be written; every file is replaced whole or
 // left as it was.
 void WriteDemoFolder(const std::filesystem::path& home, std::uint32_t seed);

@@ -1,0 +1,80 @@
+#pragma once
+// The prize table "\Dati\Premio.ind": eleven records of 71 bytes. Records 1 to 10 hold,
+// for a bet of that many numbers, the prize per unit of stake of one winning combination
+// of each sorte; record 11 holds the tax rate and the franchise. The table is small, so
+// every reader takes it whole into memory; the editor writes it whole through a temporary
+// file, so a failed store leaves the old table in place.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bets {
+
+// The sorte order of the prize table, of the win calculator and of the progressions.
+enum SortePremio : int {
+    SorteEstratto = 1,
+    SorteAmbo = 2,
+    SorteTerno = 3,
+    SorteQuaterna = 4,
+    SorteCinquina = 5,
+    SorteEstrattoDeterminato = 6,
+    SorteAmbetto = 7,
+};
+inline constexpr int NumeroSortiPremio = 7;
+inline constexpr int NumeroRecordPremio = 11; // 1..10 prizes by count of numbers, 11 taxes
+inline constexpr int RecordTasse = 11;
+inline constexpr int LarghezzaCampoPremio = 10;
+
+struct RecordPremio {
+    char Importi[NumeroSortiPremio][LarghezzaCampoPremio]; // Importi(k) = Importi[k - 1]
+    char Fine;                                             // carriage return
+};
+static_assert(sizeof(RecordPremio) == 71, "a prize record is 71 bytes on disk");
+
+// A record of blanks ending in a carriage return.
+RecordPremio RecordPremioVuoto();
+// Field k (1..7) as stored, trailing blanks included.
+std::string CampoPremio(const RecordPremio& record, int sorte);
+// Stores the text left-aligned in field k, cut to 10 characters, blanks on the right.
+void ImpostaCampoPremio(RecordPremio& record, int sorte, std::string_view testo);
+
+// The decimal number at the start of a text, the point as separator, up to the first other
+// character; "--", blanks and a text without a leading number read 0.
+double NumeroPremio(std::string_view testo);
+// The same after the first comma became a point: the tax box and record 11 keep a comma.
+double NumeroConVirgola(std::string_view testo);
+
+struct TabellaPremio {
+    std::array<RecordPremio, NumeroRecordPremio> Record; // Record[n - 1] is record n
+
+    TabellaPremio();
+    const RecordPremio& Riga(int n) const { return Record[static_cast<std::size_t>(n - 1)]; }
+    RecordPremio& Riga(int n) { return Record[static_cast<std::size_t>(n - 1)]; }
+
+    // Prize per unit of stake of sorte k with n numbers played (1..10), as stored.
+    double Premio(int numeri, int sorte) const;
+    // Record 11: the texts as typed in the editor, without surrounding blanks.
+    std::string Tasse() const;
+    std::string Franchigia() const;
+    // The same read as numbers (the tax rate may hold a decimal comma).
+    double AliquotaTasse() const;
+    double ValoreFranchigia() const;
+};
+
+// PercorsoApp followed by "\Dati\Premio.ind".
+std::filesystem::path PercorsoPremio();
+
+// The table from a file. Nothing when the file is missing, unreadable or empty. A file
+// shorter than eleven records reads its missing fields as blanks (prizes 0).
+std::optional<TabellaPremio> LeggiPremio(const std::filesystem::path& file);
+// Writes the eleven records whole; false (and the old file untouched) on failure.
+bool ScriviPremio(const std::filesystem::path& file, const TabellaPremio& tabella);
+
+// What every pricing window does when it loads: the table from PercorsoPremio(), or the
+// message "Archivio PREMIO.IND mancante" and nothing, after which the window closes.
+std::optional<TabellaPremio> ApriVincite();
+
+} // namespace bets
