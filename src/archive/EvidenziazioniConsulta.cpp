@@ -309,50 +309,6 @@ void ValoriUgualiIsotopi(int tipo, const GrigliaConsulta& g, EsitoAnalisi& e) {
 
 } // namespace
 
-int DecinaDaDidascalia(const std::string& didascalia) {
-    const int v = static_cast<int>(vb::Val(didascalia));
-    return vb::Trim(didascalia) == "0" || v != 0 ? v + 1 : 0;
-}
-
-MarcheCollegamento MarcaCollegamento(const GrigliaConsulta& g, const Collegamento& c) {
-    MarcheCollegamento m;
-    for (std::size_t j = 0; j < 45; ++j) m.Etichette[j] = {j < 5 ? 0xC0FFFFu : 0xFFFFFFu, 0x000000};
-    const int dec = c.Decina;
-    if (c.DecinaAttiva && dec != 0)
-        for (std::size_t j = 0; j < 45; ++j)
-            if (common::Decina(c.Numeri[j]) == dec) m.Etichette[j] = MarcaStandard;
-    for (std::size_t i = 0; i < 55; ++i)
-        for (std::size_t j = 0; j < 45; ++j) {
-            if (i % 5 != j % 5 || g[i] == 0 || g[i] != c.Numeri[j]) continue;
-            m.Caselle[i] = ColoriAnalisi[2];
-            if (!c.Isotopi) continue;
-            const ui::Color sfondo = m.Etichette[j].Sfondo;
-            m.Etichette[j] = sfondo == 0x0000FF || sfondo == 0x000000 ? ColoriAnalisi[0] : ColoriAnalisi[2];
-        }
-    if (dec != 0)
-        for (std::size_t i = 0; i < 55; ++i)
-            if (g[i] != 0 && common::Decina(g[i]) == dec)
-                m.Caselle[i] = m.Caselle[i] && m.Caselle[i]->Sfondo == ColoriAnalisi[2].Sfondo ? ColoriAnalisi[0] : ColoriAnalisi[1];
-    if (c.Ambi)
-        for (std::size_t r = 0; r < 11; ++r)
-            for (std::size_t l = 0; l < 9; ++l) {
-                std::vector<int> comuni;
-                for (std::size_t p = 0; p < 5; ++p)
-                    for (std::size_t q = 0; q < 5; ++q)
-                        if (g[5 * r + p] != 0 && g[5 * r + p] == c.Numeri[5 * l + q]) comuni.push_back(g[5 * r + p]);
-                if (comuni.size() < 2) continue;
-                auto colore = [&](int n) {
-                    return dec != 0 && common::Decina(n) == dec ? ColoriAnalisi[0] : ColoriAnalisi[4];
-                };
-                for (std::size_t p = 0; p < 5; ++p) {
-                    const int bn = g[5 * r + p], ln = c.Numeri[5 * l + p];
-                    if (std::find(comuni.begin(), comuni.end(), bn) != comuni.end()) m.Caselle[5 * r + p] = colore(bn);
-                    if (std::find(comuni.begin(), comuni.end(), ln) != comuni.end()) m.Etichette[5 * l + p] = colore(ln);
-                }
-            }
-    return m;
-}
-
 EsitoAnalisi EseguiAnalisi(int tipo, const GrigliaConsulta& g, const ParametriAnalisi& par) {
     EsitoAnalisi e;
     e.Colori = par.ColoriIniziali;

@@ -64,23 +64,6 @@ struct EsitoAnalisi {
 // (0, 100, 105, unknown) gives an empty result.
 EsitoAnalisi EseguiAnalisi(int tipo, const GrigliaConsulta& griglia, const ParametriAnalisi& parametri);
 
-// The marks that link the grid to the lateral-numbers search: its nine rows of five
-// numbers (0 for "--"), the chosen decina (1..9, 0 none) and its three highlight choices.
-struct Collegamento {
-    std::array<int, 45> Numeri{};
-    int Decina = 0;
-    bool DecinaAttiva = false;
-    bool Isotopi = false;
-    bool Ambi = false;
-};
-struct MarcheCollegamento {
-    std::array<std::optional<CoppiaColori>, 55> Caselle; // the grid's boxes
-    std::array<CoppiaColori, 45> Etichette{};             // every label of the lateral window
-};
-MarcheCollegamento MarcaCollegamento(const GrigliaConsulta& griglia, const Collegamento& c);
-// The decina a caption names: "0".."8" gives 1..9; "--" or any other text gives none (0).
-int DecinaDaDidascalia(const std::string& didascalia);
-
 // Box index (1..55) to its row 1..11; 0 outside.
 int RigaCasella(int indice);
 

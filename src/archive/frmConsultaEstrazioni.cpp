@@ -3,6 +3,8 @@
 #include "archive/RicercheConsulta.h"
 #include "archive/RitardiConsulta.h"
 #include "archive/frmDecCadFig.h"
+#include "archive/frmGraficiSommeDistanzeMeltrani.h"
+#include "archive/frmRicercaNumeriLaterali.h"
 #include "archive/frmSommeDistanze.h"
 #include "archive/frmSommeDistanzeMeltrani.h"
 #include "common/ArchivioLotto.h"
@@ -251,8 +253,12 @@ frmConsultaEstrazioni::frmConsultaEstrazioni() : ui::Form(FormName) {
     };
     for (int i = 0; i <= 1; ++i) cmdSommeDistanzeMeltrani[i].Click = [this, i] { cmdSommeDistanzeMeltrani_Click(i); };
     cmdGraficiSommeDistanzeMeltrani.Click = [this] {
-        if (ui::app().HasForm("frmGraficiSommeDistanzeMeltrani"))
-            ui::app().OpenForm("frmGraficiSommeDistanzeMeltrani").Show(ui::vbModeless, this);
+        auto& c = common::ctx();
+        c.CercaPrecedente = false;
+        common::CercaEstrazione(vb::FormatData(DTPicker1.Value()));
+        if (c.ErroreData) Fuoco(DTPicker1);
+        SommeDistanze30Attivo = true;
+        AggiornaSommeDistanze30(this, EstrazioneCorrente, RuotaSelezionata);
     };
 
     // Finds and row sums
@@ -357,7 +363,7 @@ void frmConsultaEstrazioni::Form_Load() {
         Move(Left(), Top(), LarghezzaPiena, 8905);
     });
     fai(9, [&] {
-        if (ui::app().HasForm("frmGraficiSommeDistanzeMeltrani")) ui::app().OpenForm("frmGraficiSommeDistanzeMeltrani");
+        ui::form<frmGraficiSommeDistanzeMeltrani>();
     });
 }
 
@@ -495,14 +501,14 @@ void frmConsultaEstrazioni::ConsultaEstrazioni_Visualizza() {
         }
         passo = 15;
         // The lateral-numbers window, while loaded, marks the grid at every redraw.
-        if (TipoAnalisi != AnalisiNessuna || ui::app().FindLoaded("frmRicercaNumeriLaterali"))
-            ConsultaEstrazioni_VisualizzaAnalisi();
+        if (TipoAnalisi != AnalisiNessuna || MetodoLateraleAttivo) ConsultaEstrazioni_VisualizzaAnalisi();
         passo = 16;
         if (c.SommeDistanzeAttivo) {
             AggiornaSommeDistanze();
             // Its chart would show the draw left behind.
             if (ui::Form* grafico = ui::app().FindLoaded("frmGraficoSomme")) grafico->Unload();
         }
+        if (SommeDistanze30Attivo) AggiornaSommeDistanze30(this, EstrazioneCorrente, RuotaSelezionata);
         passo = 17;
         ColoraRicerche();
     } catch (...) {

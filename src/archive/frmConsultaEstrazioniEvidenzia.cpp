@@ -5,6 +5,7 @@
 #include "archive/RicercheConsulta.h"
 #include "archive/RitardiConsulta.h"
 #include "archive/frmDecCadFig.h"
+#include "archive/frmRicercaNumeriLaterali.h"
 #include "common/ArchivioLotto.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
@@ -315,31 +316,22 @@ void frmConsultaEstrazioni::ConsultaEstrazioni_VisualizzaAnalisi() {
 }
 
 std::array<std::optional<CoppiaColori>, 55> frmConsultaEstrazioni::MarcheLaterali() {
-    // The lateral-numbers window is reached by name: its link box, its chosen decina, its
-    // two highlight boxes and its nine rows of numbers.
-    ui::Form* laterali = ui::app().FindLoaded("frmRicercaNumeriLaterali");
-    auto valore = [laterali](const char* nome, int indice = -1) {
-        const ui::Control* c = laterali ? laterali->FindControl(nome, indice) : nullptr;
-        if (!c) return 0;
-        if (auto* chk = dynamic_cast<const ui::CheckBox*>(c)) return chk->Value();
-        return Valore(c->Caption());
-    };
-    if (!laterali || valore("chkCollegamento") != ui::vbChecked) return {};
-    Collegamento c;
-    for (int j = 1; j <= 45; ++j) c.Numeri[static_cast<std::size_t>(j - 1)] = valore("lblNumero", j);
-    if (const ui::Control* d = laterali->FindControl("lblDecinaEvidenziata")) c.Decina = DecinaDaDidascalia(d->Caption());
-    c.DecinaAttiva = c.Decina != 0;
-    c.Isotopi = valore("chkEvidenziaNUmeriEstratti") == ui::vbChecked;
-    c.Ambi = valore("chkEvidenziaAmbi") == ui::vbChecked;
-    const auto m = MarcaCollegamento(Griglia(), c);
-    for (int j = 1; j <= 45; ++j)
-        if (ui::Control* l = laterali->FindControl("lblNumero", j)) {
-            l->SetBackColor(m.Etichette[static_cast<std::size_t>(j - 1)].Sfondo);
-            l->SetForeColor(m.Etichette[static_cast<std::size_t>(j - 1)].Testo);
-        }
-    for (int i = 1; i <= 55; ++i)
-        if (const auto& colore = m.Caselle[static_cast<std::size_t>(i - 1)]) Colora(txtEstratto[i], *colore);
-    return m.Caselle;
+    std::array<std::optional<CoppiaColori>, 55> marche;
+    std::array<int, 56> numeri{};
+    std::array<ui::Color, 56> sfondo{}, testo{};
+    const auto g = Griglia();
+    for (int i = 1; i <= 55; ++i) {
+        numeri[static_cast<std::size_t>(i)] = g[static_cast<std::size_t>(i - 1)];
+        sfondo[static_cast<std::size_t>(i)] = txtEstratto[i].BackColor();
+        testo[static_cast<std::size_t>(i)] = txtEstratto[i].ForeColor();
+    }
+    if (!SovrapposizioneLateraleBrowser(numeri, sfondo, testo)) return marche;
+    for (int i = 1; i <= 55; ++i) {
+        const CoppiaColori c{sfondo[static_cast<std::size_t>(i)], testo[static_cast<std::size_t>(i)]};
+        Colora(txtEstratto[i], c);
+        if (c.Sfondo != 0xFFFFC0) marche[static_cast<std::size_t>(i - 1)] = c;
+    }
+    return marche;
 }
 
 // ---- Finds and row sums -------------------------------------------------------------------

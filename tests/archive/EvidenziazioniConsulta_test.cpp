@@ -244,33 +244,3 @@ TEST(EvidenziazioniConsulta, RowOfABox) {
     EXPECT_EQ(RigaCasella(0), 0);
     EXPECT_EQ(RigaCasella(56), 0);
 }
-
-TEST(EvidenziazioniConsulta, LinkMarksWithTheLateralNumbers) {
-    const auto g = Griglia({{10, 20, 30, 40, 50}, {11, 22, 33, 44, 55}});
-    Collegamento c;
-    const int righe[2][5] = {{10, 21, 31, 41, 51}, {1, 20, 30, 2, 3}};
-    for (std::size_t j = 0; j < 10; ++j) c.Numeri[j] = righe[j / 5][j % 5];
-    // Same number in the same position: the box turns blue, the labels keep their colours.
-    auto m = MarcaCollegamento(g, c);
-    for (int box : {1, 2, 3}) EXPECT_EQ(*m.Caselle[static_cast<std::size_t>(box - 1)], ColoriAnalisi[2]) << box;
-    EXPECT_FALSE(m.Caselle[5]);
-    EXPECT_EQ(m.Etichette[0], (CoppiaColori{0xC0FFFF, 0}));
-    EXPECT_EQ(m.Etichette[6], (CoppiaColori{0xFFFFFF, 0}));
-
-    // Decina 11-20 ("1"), isotopic numbers and equal ambi all chosen.
-    c.Decina = DecinaDaDidascalia("1");
-    c.DecinaAttiva = c.Isotopi = c.Ambi = true;
-    m = MarcaCollegamento(g, c);
-    EXPECT_EQ(*m.Caselle[0], ColoriAnalisi[2]);  // 10: outside the decina, no shared ambo
-    EXPECT_EQ(*m.Caselle[1], ColoriAnalisi[0]);  // 20: blue and in the decina, in the shared ambo
-    EXPECT_EQ(*m.Caselle[2], ColoriAnalisi[4]);  // 30: in the shared ambo 20-30
-    EXPECT_EQ(*m.Caselle[5], ColoriAnalisi[1]);  // 11: in the decina only
-    EXPECT_EQ(m.Etichette[0], ColoriAnalisi[2]); // 10, isotopic
-    EXPECT_EQ(m.Etichette[6], ColoriAnalisi[0]); // 20: red for the decina, then the ambo in the decina
-    EXPECT_EQ(m.Etichette[7], ColoriAnalisi[4]);
-    EXPECT_EQ(m.Etichette[1], (CoppiaColori{0xC0FFFF, 0}));
-
-    EXPECT_EQ(DecinaDaDidascalia("--"), 0);
-    EXPECT_EQ(DecinaDaDidascalia("0"), 1);
-    EXPECT_EQ(DecinaDaDidascalia("8"), 9);
-}

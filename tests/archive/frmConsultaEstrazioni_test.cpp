@@ -4,6 +4,7 @@
 #include "archive/RicercheConsulta.h"
 #include "archive/Windows.h"
 #include "archive/frmConsultaEstrazioni.h"
+#include "archive/frmRicercaNumeriLaterali.h"
 #include "archive/frmSommeDistanze.h"
 #include "archive/frmSommeDistanzeMeltrani.h"
 #include "common/ArchivioLotto.h"
@@ -46,7 +47,7 @@ std::vector<common::RecordEstrazione> Dodici() {
     return out;
 }
 
-class Consulta : public prova::Cartella {
+class Browser : public prova::Cartella {
 protected:
     void SetUp() override {
         prova::Cartella::SetUp();
@@ -66,7 +67,7 @@ protected:
 
 } // namespace
 
-TEST_F(Consulta, OpensOnTheNewestDrawAndStepsWithinTheArchive) {
+TEST_F(Browser, OpensOnTheNewestDrawAndStepsWithinTheArchive) {
     const auto archivio = Dodici();
     auto& f = Apri(archivio);
     EXPECT_EQ(f.Caption(), "Quintara - Consulta estrazioni");
@@ -132,7 +133,7 @@ TEST_F(Consulta, OpensOnTheNewestDrawAndStepsWithinTheArchive) {
     EXPECT_EQ(Messaggi().size(), 1u);
 }
 
-TEST_F(Consulta, SingleWheelViewShowsTenDrawsEndingAtTheBrowsedOne) {
+TEST_F(Browser, SingleWheelViewShowsTenDrawsEndingAtTheBrowsedOne) {
     const auto archivio = Dodici();
     auto& f = Apri(archivio);
     f.Slider1.SetValue(5);
@@ -161,7 +162,7 @@ TEST_F(Consulta, SingleWheelViewShowsTenDrawsEndingAtTheBrowsedOne) {
     EXPECT_EQ(Casella(f, 51), "0");
 }
 
-TEST_F(Consulta, AnalysesOnTheFirstDrawAndRefusedValuesKeepThePreviousAnalysis) {
+TEST_F(Browser, AnalysesOnTheFirstDrawAndRefusedValuesKeepThePreviousAnalysis) {
     auto& f = Apri(Cinque());
     f.Slider1.SetValue(1);
     f.cmdUscitiScorsa.Click();
@@ -212,7 +213,7 @@ TEST_F(Consulta, AnalysesOnTheFirstDrawAndRefusedValuesKeepThePreviousAnalysis) 
     EXPECT_FALSE(ui::app().FindLoaded("frmAnalisi"));
 }
 
-TEST_F(Consulta, DelayAndFrequencyDisplaysMarkTheExtremes) {
+TEST_F(Browser, DelayAndFrequencyDisplaysMarkTheExtremes) {
     auto& f = Apri(Cinque());
     // Draw 5 holds 2 15 16 17 1: 2 last seen at draw 1, 1 at draw 3, the others never.
     f.optTipoVis[1].SetValue(true);
@@ -249,7 +250,7 @@ TEST_F(Consulta, DelayAndFrequencyDisplaysMarkTheExtremes) {
     EXPECT_TRUE(f.cmdUsciti.Enabled());
 }
 
-TEST_F(Consulta, FindsKeepRunningTotalsAndRowSumsFollowTheDraw) {
+TEST_F(Browser, FindsKeepRunningTotalsAndRowSumsFollowTheDraw) {
     auto& f = Apri(Cinque());
     f.mnuTrovaNumeri.Click();
     EXPECT_TRUE(f.fraTrovaNumeri.Visible());
@@ -288,7 +289,7 @@ TEST_F(Consulta, FindsKeepRunningTotalsAndRowSumsFollowTheDraw) {
     EXPECT_EQ(f.lblSomma[10].Caption(), "20");
 }
 
-TEST_F(Consulta, PrintsTheGridAndReportsAFailedJob) {
+TEST_F(Browser, PrintsTheGridAndReportsAFailedJob) {
     auto& f = Apri(Cinque());
     f.cmdPariDispari.Click();
     f.cmdStampa.Click();
@@ -313,7 +314,7 @@ TEST_F(Consulta, PrintsTheGridAndReportsAFailedJob) {
     EXPECT_EQ(platform.Documents()[1].Pages.size(), 1u);
 }
 
-TEST_F(Consulta, HandsOverToTheSumsAndDistancesWindows) {
+TEST_F(Browser, HandsOverToTheSumsAndDistancesWindows) {
     auto& f = Apri(Cinque());
     f.cmdSommeDistanze.Click();
     EXPECT_TRUE(common::ctx().SommeDistanzeAttivo);
@@ -343,7 +344,7 @@ TEST_F(Consulta, HandsOverToTheSumsAndDistancesWindows) {
     EXPECT_FALSE(common::ctx().SommeDistanzeAttivo);
 }
 
-TEST_F(Consulta, IsotopeWindowOpensOnTheBrowsedDrawAndWheel) {
+TEST_F(Browser, IsotopeWindowOpensOnTheBrowsedDrawAndWheel) {
     auto archivio = Dodici();
     auto altre = Dodici();
     archivio.insert(archivio.end(), altre.begin(), altre.end());
@@ -357,7 +358,7 @@ TEST_F(Consulta, IsotopeWindowOpensOnTheBrowsedDrawAndWheel) {
     EXPECT_EQ(m.lblDescrizione.Caption(), "Distanze uguali isotope");
 }
 
-TEST_F(Consulta, EachBrowserHasItsOwnStateAndRemembersTheSummaryOption) {
+TEST_F(Browser, EachBrowserHasItsOwnStateAndRemembersTheSummaryOption) {
     ui::form<shell::frmAnalisi>(); // the first window, as the main window is, is never counted
     auto& a = Apri(Dodici());
     auto& b = static_cast<frmConsultaEstrazioni&>(ui::app().OpenForm("frmConsultaEstrazioni"));
@@ -385,46 +386,30 @@ TEST_F(Consulta, EachBrowserHasItsOwnStateAndRemembersTheSummaryOption) {
     EXPECT_NE(Messaggi()[0].find(" in riga 2 - Procedura ConsultaEstrazioni_FormLoad"), std::string::npos);
 }
 
-// What the browser reads of the lateral-numbers window, under that window's name.
-class LateraliFinto : public ui::Form {
-public:
-    LateraliFinto() : ui::Form("frmRicercaNumeriLaterali") {}
-    ui::CheckBox chkCollegamento{*this, "chkCollegamento"};
-    ui::CheckBox chkEvidenziaNUmeriEstratti{*this, "chkEvidenziaNUmeriEstratti"};
-    ui::CheckBox chkEvidenziaAmbi{*this, "chkEvidenziaAmbi"};
-    ui::Label lblDecinaEvidenziata{*this, "lblDecinaEvidenziata", {}, "--"};
-    ui::ControlArray<ui::Label> lblNumero{ui::Range(1, 45), [this](int j) {
-        return std::make_unique<ui::Label>(*this, "lblNumero", ui::Rect{}, "--", j);
-    }};
-};
-
-TEST_F(Consulta, LinkedLateralWindowMarksTheGridAtEveryRedraw) {
-    ui::app().RegisterForm("frmRicercaNumeriLaterali", ui::Instancing::Single, [] { return std::make_unique<LateraliFinto>(); });
+TEST_F(Browser, LinkedLateralWindowMarksTheGridAtEveryRedraw) {
     auto& f = Apri(Cinque());
-    auto& l = static_cast<LateraliFinto&>(ui::app().OpenForm("frmRicercaNumeriLaterali"));
+    auto& l = ui::form<archive::frmRicercaNumeriLaterali>();
     l.lblNumero[1].SetCaption(" 2");
     l.lblNumero[2].SetCaption("15");
     f.cmdVisualizza.Click(); // not linked: nothing
     EXPECT_FALSE(Marcata(f, 1));
     l.chkCollegamento.SetValue(ui::vbChecked);
+    l.lblNumero[1].SetCaption(" 2");
+    l.lblNumero[2].SetCaption("15");
+    l.lblDecinaEvidenziata.SetCaption("--"); // no decina chosen
     f.cmdVisualizza.Click();
     EXPECT_EQ(f.txtEstratto[1].BackColor(), archive::ColoriAnalisi[2].Sfondo);
     EXPECT_EQ(f.txtEstratto[52].BackColor(), archive::ColoriAnalisi[2].Sfondo);
     EXPECT_FALSE(Marcata(f, 3));
-    EXPECT_EQ(l.lblNumero[1].BackColor(), 0xC0FFFFu);
-    l.chkEvidenziaAmbi.SetValue(ui::vbChecked);
-    f.cmdPrecedente.Click(); // draw 4 shares nothing
-    EXPECT_FALSE(Marcata(f, 1));
-    f.cmdSuccessiva.Click();
-    EXPECT_EQ(f.txtEstratto[2].BackColor(), archive::ColoriAnalisi[4].Sfondo);
-    EXPECT_EQ(l.lblNumero[2].BackColor(), archive::ColoriAnalisi[4].Sfondo);
-    // An analysis paints over the link marks: gemelli marks nothing here, the marks stay.
-    f.cmdGemelli.Click();
-    EXPECT_EQ(f.txtEstratto[2].BackColor(), archive::ColoriAnalisi[4].Sfondo);
+    // An analysis runs over the link marks: the blue boxes are not unmarked for it.
+    f.txtSomma.SetText("17");
+    f.cmdSomma.Click(); // 2 + 15 and 16 + 1
+    EXPECT_EQ(f.txtEstratto[1].BackColor(), archive::ColoriAnalisi[2].Sfondo);
+    EXPECT_EQ(f.txtEstratto[3].BackColor(), archive::ColoriAnalisi[0].Sfondo);
     EXPECT_TRUE(Messaggi().empty());
 }
 
-TEST_F(Consulta, ScenarioBrowsesHighlightsFindsAndPrints) {
+TEST_F(Browser, ScenarioBrowsesHighlightsFindsAndPrints) {
     Lotto(Cinque());
     script::Runner runner(platform, dir.path());
     std::istringstream in(R"(open frmConsultaEstrazioni
