@@ -311,6 +311,7 @@ void ValoriUgualiIsotopi(int tipo, const GrigliaConsulta& g, EsitoAnalisi& e) {
 
 EsitoAnalisi EseguiAnalisi(int tipo, const GrigliaConsulta& g, const ParametriAnalisi& par) {
     EsitoAnalisi e;
+    e.Colori = par.ColoriIniziali;
     const int d = par.Cifra;
     switch (tipo) {
     case AnalisiDecina: Classe(g, e, [d](int n) { return common::Decina(n) - 1 == d; }); break;

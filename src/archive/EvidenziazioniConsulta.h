@@ -47,6 +47,8 @@ struct ParametriAnalisi {
     // What a report line names after a number, per row 1..11 (index 0 unused): the wheel
     // codes in the all-wheels view, the row's date in the single-wheel view.
     std::array<std::string, 12> EtichetteRighe;
+    // Marks already painted in this run (the link marks): a marked box is not "unmarked".
+    std::array<std::optional<CoppiaColori>, 55> ColoriIniziali;
 };
 
 struct EsitoAnalisi {

@@ -253,7 +253,6 @@ frmConsultaEstrazioni::frmConsultaEstrazioni() : ui::Form(FormName) {
     };
     for (int i = 0; i <= 1; ++i) cmdSommeDistanzeMeltrani[i].Click = [this, i] { cmdSommeDistanzeMeltrani_Click(i); };
     cmdGraficiSommeDistanzeMeltrani.Click = [this] {
-        // A bad date in the picker gets the focus; the window opens all the same on the browsed draw.
         auto& c = common::ctx();
         c.CercaPrecedente = false;
         common::CercaEstrazione(vb::FormatData(DTPicker1.Value()));
@@ -359,12 +358,12 @@ void frmConsultaEstrazioni::Form_Load() {
         common::ImpostaColoriForm(*this);
     });
     fai(8, [&] {
-        cmdResize.SetToolTipText("");
+        cmdResize.SetCaption("<");
         cmdReset.SetToolTipText("Annulla la selezione impostata");
         Move(Left(), Top(), LarghezzaPiena, 8905);
     });
     fai(9, [&] {
-        if (ui::app().HasForm("frmGraficiSommeDistanzeMeltrani")) ui::app().OpenForm("frmGraficiSommeDistanzeMeltrani");
+        ui::form<frmGraficiSommeDistanzeMeltrani>();
     });
 }
 
@@ -501,37 +500,20 @@ void frmConsultaEstrazioni::ConsultaEstrazioni_Visualizza() {
             MostraFrequenzePeriodo();
         }
         passo = 15;
-        if (TipoAnalisi != AnalisiNessuna) ConsultaEstrazioni_VisualizzaAnalisi();
+        // The lateral-numbers window, while loaded, marks the grid at every redraw.
+        if (TipoAnalisi != AnalisiNessuna || MetodoLateraleAttivo) ConsultaEstrazioni_VisualizzaAnalisi();
         passo = 16;
         if (c.SommeDistanzeAttivo) {
             AggiornaSommeDistanze();
             // Its chart would show the draw left behind.
             if (ui::Form* grafico = ui::app().FindLoaded("frmGraficoSomme")) grafico->Unload();
         }
-        // The thirty-draw sums and distances and the linked lateral search follow every redraw.
         if (SommeDistanze30Attivo) AggiornaSommeDistanze30(this, EstrazioneCorrente, RuotaSelezionata);
-        ColoraLateraliCollegati();
         passo = 17;
         ColoraRicerche();
     } catch (...) {
         VisualizzazioneInCorso = false;
         Errore(passo, "ConsultaEstrazioni_Visualizza");
-    }
-}
-
-// The marks of the linked lateral-numbers search on the 55 boxes (and on its grid).
-void frmConsultaEstrazioni::ColoraLateraliCollegati() {
-    std::array<int, 56> numeri{};
-    std::array<ui::Color, 56> sfondo{}, testo{};
-    for (int i = 1; i <= 55; ++i) {
-        numeri[static_cast<std::size_t>(i)] = static_cast<int>(vb::Val(txtEstratto[i].Text()));
-        sfondo[static_cast<std::size_t>(i)] = txtEstratto[i].BackColor();
-        testo[static_cast<std::size_t>(i)] = txtEstratto[i].ForeColor();
-    }
-    if (!SovrapposizioneLateraleBrowser(numeri, sfondo, testo)) return;
-    for (int i = 1; i <= 55; ++i) {
-        txtEstratto[i].SetBackColor(sfondo[static_cast<std::size_t>(i)]);
-        txtEstratto[i].SetForeColor(testo[static_cast<std::size_t>(i)]);
     }
 }
 
@@ -586,7 +568,8 @@ void frmConsultaEstrazioni::cmdRuota_Click(int i) {
 
 void frmConsultaEstrazioni::cmdResize_Click() {
     FinestraRistretta = !FinestraRistretta;
-    cmdResize.SetToolTipText(FinestraRistretta ? "Allarga" : "Restringi");
+    // The button shows what the next press does: enlarge when narrow, shrink when wide.
+    cmdResize.SetCaption(FinestraRistretta ? ">" : "<");
     Move(Left(), Top(), FinestraRistretta ? LarghezzaRistretta : LarghezzaPiena);
 }
 

@@ -152,13 +152,13 @@ public:
     // ---- Ciclometria
     ui::Frame fraCiclometria{*this, "fraCiclometria", {8100, 3900, 3600, 1900}, "Ciclometria"};
     ui::CommandButton cmdCadDecFig{&fraCiclometria, "cmdCadDecFig", {60, 240, 3450, 340}, "Somme  Dec. - Cad. - Fig."};
-    ui::CommandButton cmdSommeDistanze{&fraCiclometria, "cmdSommeDistanze", {60, 600, 3450, 340}, "Grafici somme distanze"};
+    ui::CommandButton cmdSommeDistanze{&fraCiclometria, "cmdSommeDistanze", {60, 600, 2600, 340}, "Grafici somme distanze"};
+    ui::CommandButton cmdGraficiSommeDistanzeMeltrani{&fraCiclometria, "cmdGraficiSommeDistanzeMeltrani", {2700, 600, 810, 340}, "30 estr."};
     ui::CommandButton cmdSommeUguali{&fraCiclometria, "cmdSommeUguali", {60, 960, 2600, 340}, "Somme uguali isotope"};
     ui::CommandButton cmdDistanzeUguali{&fraCiclometria, "cmdDistanzeUguali", {60, 1320, 2600, 340}, "Distanze uguali isotope"};
     ui::ControlArray<ui::CommandButton> cmdSommeDistanzeMeltrani{ui::Range(0, 1), [this](int i) {
         return std::make_unique<ui::CommandButton>(&fraCiclometria, "cmdSommeDistanzeMeltrani", ui::Rect{2700, 960 + 360 * i, 810, 340}, "30 estr.", i);
     }};
-    ui::CommandButton cmdGraficiSommeDistanzeMeltrani{&fraCiclometria, "cmdGraficiSommeDistanzeMeltrani", {2700, 1680, 810, 200}};
 
     // ---- Commands
     ui::CommandButton cmdStampa{*this, "cmdStampa", {4300, 3900, 975, 405}};
@@ -288,6 +288,8 @@ private:
 
     // Analyses
     void ConsultaEstrazioni_VisualizzaAnalisi();
+    // Paints the link marks of the lateral-numbers window while it is linked; answers them.
+    std::array<std::optional<CoppiaColori>, 55> MarcheLaterali();
     void Analisi_Click(int tipo, const std::string& descrizione);
     void Classe_Click(int tipo, const std::string& descrizione, int prima, int ultima);
     void cmdSomma_Click();
@@ -312,7 +314,6 @@ private:
     // Hand-over
     void AggiornaSommeDistanze();
     void cmdSommeDistanzeMeltrani_Click(int indice);
-    void ColoraLateraliCollegati();
 
     bool condivisa_ = false;
     // The browser that filled the sums and distances window last: the one its mode boxes

@@ -5,6 +5,7 @@
 #include "archive/RicercheConsulta.h"
 #include "archive/RitardiConsulta.h"
 #include "archive/frmDecCadFig.h"
+#include "archive/frmRicercaNumeriLaterali.h"
 #include "common/ArchivioLotto.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
@@ -250,11 +251,13 @@ void frmConsultaEstrazioni::ConsultaEstrazioni_VisualizzaAnalisi() {
             return;
         }
         for (int k = 1; k <= 11; ++k) lblAsterisco[k].SetVisible(false);
+        passo = 2;
+        const auto iniziali = MarcheLaterali();
         if (TipoAnalisi == AnalisiUltimoRitardo) {
-            passo = 2;
             EvidenziaRitardi(Valore(lblTotaleEstrazioni.Caption()) - 1, Valore(txtRitardo.Text()));
             return;
         }
+        if (TipoAnalisi == AnalisiNessuna) return;
         static const std::pair<int, int> passi[] = {
             {AnalisiDecina, 6}, {AnalisiCadenza, 7}, {AnalisiFigura, 8}, {AnalisiQuindicina, 9},
             {AnalisiComplementari, 10}, {AnalisiSimmetrici, 11}, {AnalisiGemelli, 12}, {AnalisiVertibili, 13},
@@ -267,6 +270,7 @@ void frmConsultaEstrazioni::ConsultaEstrazioni_VisualizzaAnalisi() {
 
         auto& c = common::ctx();
         ParametriAnalisi par;
+        par.ColoriIniziali = iniziali;
         par.TutteLeRuote = RuotaSelezionata == 0;
         par.Cifra = Valore(lblNFamiglia.Caption());
         switch (TipoAnalisi) {
@@ -309,6 +313,25 @@ void frmConsultaEstrazioni::ConsultaEstrazioni_VisualizzaAnalisi() {
     } catch (...) {
         Errore(passo, "ConsultaEstrazioni_VisualizzaAnalisi");
     }
+}
+
+std::array<std::optional<CoppiaColori>, 55> frmConsultaEstrazioni::MarcheLaterali() {
+    std::array<std::optional<CoppiaColori>, 55> marche;
+    std::array<int, 56> numeri{};
+    std::array<ui::Color, 56> sfondo{}, testo{};
+    const auto g = Griglia();
+    for (int i = 1; i <= 55; ++i) {
+        numeri[static_cast<std::size_t>(i)] = g[static_cast<std::size_t>(i - 1)];
+        sfondo[static_cast<std::size_t>(i)] = txtEstratto[i].BackColor();
+        testo[static_cast<std::size_t>(i)] = txtEstratto[i].ForeColor();
+    }
+    if (!SovrapposizioneLateraleBrowser(numeri, sfondo, testo)) return marche;
+    for (int i = 1; i <= 55; ++i) {
+        const CoppiaColori c{sfondo[static_cast<std::size_t>(i)], testo[static_cast<std::size_t>(i)]};
+        Colora(txtEstratto[i], c);
+        if (c.Sfondo != 0xFFFFC0) marche[static_cast<std::size_t>(i - 1)] = c;
+    }
+    return marche;
 }
 
 // ---- Finds and row sums -------------------------------------------------------------------

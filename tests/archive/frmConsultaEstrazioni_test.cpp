@@ -4,6 +4,7 @@
 #include "archive/RicercheConsulta.h"
 #include "archive/Windows.h"
 #include "archive/frmConsultaEstrazioni.h"
+#include "archive/frmRicercaNumeriLaterali.h"
 #include "archive/frmSommeDistanze.h"
 #include "archive/frmSommeDistanzeMeltrani.h"
 #include "common/ArchivioLotto.h"
@@ -46,7 +47,7 @@ std::vector<common::RecordEstrazione> Dodici() {
     return out;
 }
 
-class Consulta : public prova::Cartella {
+class Browser : public prova::Cartella {
 protected:
     void SetUp() override {
         prova::Cartella::SetUp();
@@ -66,7 +67,7 @@ protected:
 
 } // namespace
 
-TEST_F(Consulta, OpensOnTheNewestDrawAndStepsWithinTheArchive) {
+TEST_F(Browser, OpensOnTheNewestDrawAndStepsWithinTheArchive) {
     const auto archivio = Dodici();
     auto& f = Apri(archivio);
     EXPECT_EQ(f.Caption(), "Quintara - Consulta estrazioni");
@@ -84,6 +85,14 @@ TEST_F(Consulta, OpensOnTheNewestDrawAndStepsWithinTheArchive) {
     EXPECT_EQ(f.lblGiornoEstraz.Caption(), vb::NomeGiorno(vb::Weekday(prova::Data(archivio[11]))));
     EXPECT_EQ(f.DTPicker1.Value(), prova::Data(archivio[11]));
     EXPECT_EQ(f.SaltoEstrazioni, 10);
+    EXPECT_EQ(f.Width(), 15585);
+    EXPECT_FALSE(f.fraComandiSmall.Visible());
+    f.cmdResize.Click();
+    EXPECT_EQ(f.Width(), 4170);
+    EXPECT_TRUE(f.fraComandiSmall.Visible());
+    f.cmdResize.Click();
+    EXPECT_EQ(f.Width(), 15585);
+    EXPECT_FALSE(f.fraComandiSmall.Visible());
 
     struct Passo {
         ui::CommandButton frmConsultaEstrazioni::*pulsante;
@@ -124,7 +133,7 @@ TEST_F(Consulta, OpensOnTheNewestDrawAndStepsWithinTheArchive) {
     EXPECT_EQ(Messaggi().size(), 1u);
 }
 
-TEST_F(Consulta, SingleWheelViewShowsTenDrawsEndingAtTheBrowsedOne) {
+TEST_F(Browser, SingleWheelViewShowsTenDrawsEndingAtTheBrowsedOne) {
     const auto archivio = Dodici();
     auto& f = Apri(archivio);
     f.Slider1.SetValue(5);
@@ -153,7 +162,7 @@ TEST_F(Consulta, SingleWheelViewShowsTenDrawsEndingAtTheBrowsedOne) {
     EXPECT_EQ(Casella(f, 51), "0");
 }
 
-TEST_F(Consulta, AnalysesOnTheFirstDrawAndRefusedValuesKeepThePreviousAnalysis) {
+TEST_F(Browser, AnalysesOnTheFirstDrawAndRefusedValuesKeepThePreviousAnalysis) {
     auto& f = Apri(Cinque());
     f.Slider1.SetValue(1);
     f.cmdUscitiScorsa.Click();
@@ -204,7 +213,7 @@ TEST_F(Consulta, AnalysesOnTheFirstDrawAndRefusedValuesKeepThePreviousAnalysis) 
     EXPECT_FALSE(ui::app().FindLoaded("frmAnalisi"));
 }
 
-TEST_F(Consulta, DelayAndFrequencyDisplaysMarkTheExtremes) {
+TEST_F(Browser, DelayAndFrequencyDisplaysMarkTheExtremes) {
     auto& f = Apri(Cinque());
     // Draw 5 holds 2 15 16 17 1: 2 last seen at draw 1, 1 at draw 3, the others never.
     f.optTipoVis[1].SetValue(true);
@@ -241,7 +250,7 @@ TEST_F(Consulta, DelayAndFrequencyDisplaysMarkTheExtremes) {
     EXPECT_TRUE(f.cmdUsciti.Enabled());
 }
 
-TEST_F(Consulta, FindsKeepRunningTotalsAndRowSumsFollowTheDraw) {
+TEST_F(Browser, FindsKeepRunningTotalsAndRowSumsFollowTheDraw) {
     auto& f = Apri(Cinque());
     f.mnuTrovaNumeri.Click();
     EXPECT_TRUE(f.fraTrovaNumeri.Visible());
@@ -280,7 +289,7 @@ TEST_F(Consulta, FindsKeepRunningTotalsAndRowSumsFollowTheDraw) {
     EXPECT_EQ(f.lblSomma[10].Caption(), "20");
 }
 
-TEST_F(Consulta, PrintsTheGridAndReportsAFailedJob) {
+TEST_F(Browser, PrintsTheGridAndReportsAFailedJob) {
     auto& f = Apri(Cinque());
     f.cmdPariDispari.Click();
     f.cmdStampa.Click();
@@ -305,7 +314,7 @@ TEST_F(Consulta, PrintsTheGridAndReportsAFailedJob) {
     EXPECT_EQ(platform.Documents()[1].Pages.size(), 1u);
 }
 
-TEST_F(Consulta, HandsOverToTheSumsAndDistancesWindows) {
+TEST_F(Browser, HandsOverToTheSumsAndDistancesWindows) {
     auto& f = Apri(Cinque());
     f.cmdSommeDistanze.Click();
     EXPECT_TRUE(common::ctx().SommeDistanzeAttivo);
@@ -335,7 +344,7 @@ TEST_F(Consulta, HandsOverToTheSumsAndDistancesWindows) {
     EXPECT_FALSE(common::ctx().SommeDistanzeAttivo);
 }
 
-TEST_F(Consulta, IsotopeWindowOpensOnTheBrowsedDrawAndWheel) {
+TEST_F(Browser, IsotopeWindowOpensOnTheBrowsedDrawAndWheel) {
     auto archivio = Dodici();
     auto altre = Dodici();
     archivio.insert(archivio.end(), altre.begin(), altre.end());
@@ -349,7 +358,7 @@ TEST_F(Consulta, IsotopeWindowOpensOnTheBrowsedDrawAndWheel) {
     EXPECT_EQ(m.lblDescrizione.Caption(), "Distanze uguali isotope");
 }
 
-TEST_F(Consulta, EachBrowserHasItsOwnStateAndRemembersTheSummaryOption) {
+TEST_F(Browser, EachBrowserHasItsOwnStateAndRemembersTheSummaryOption) {
     ui::form<shell::frmAnalisi>(); // the first window, as the main window is, is never counted
     auto& a = Apri(Dodici());
     auto& b = static_cast<frmConsultaEstrazioni&>(ui::app().OpenForm("frmConsultaEstrazioni"));
@@ -377,7 +386,30 @@ TEST_F(Consulta, EachBrowserHasItsOwnStateAndRemembersTheSummaryOption) {
     EXPECT_NE(Messaggi()[0].find(" in riga 2 - Procedura ConsultaEstrazioni_FormLoad"), std::string::npos);
 }
 
-TEST_F(Consulta, ScenarioBrowsesHighlightsFindsAndPrints) {
+TEST_F(Browser, LinkedLateralWindowMarksTheGridAtEveryRedraw) {
+    auto& f = Apri(Cinque());
+    auto& l = ui::form<archive::frmRicercaNumeriLaterali>();
+    l.lblNumero[1].SetCaption(" 2");
+    l.lblNumero[2].SetCaption("15");
+    f.cmdVisualizza.Click(); // not linked: nothing
+    EXPECT_FALSE(Marcata(f, 1));
+    l.chkCollegamento.SetValue(ui::vbChecked);
+    l.lblNumero[1].SetCaption(" 2");
+    l.lblNumero[2].SetCaption("15");
+    l.lblDecinaEvidenziata.SetCaption("--"); // no decina chosen
+    f.cmdVisualizza.Click();
+    EXPECT_EQ(f.txtEstratto[1].BackColor(), archive::ColoriAnalisi[2].Sfondo);
+    EXPECT_EQ(f.txtEstratto[52].BackColor(), archive::ColoriAnalisi[2].Sfondo);
+    EXPECT_FALSE(Marcata(f, 3));
+    // An analysis runs over the link marks: the blue boxes are not unmarked for it.
+    f.txtSomma.SetText("17");
+    f.cmdSomma.Click(); // 2 + 15 and 16 + 1
+    EXPECT_EQ(f.txtEstratto[1].BackColor(), archive::ColoriAnalisi[2].Sfondo);
+    EXPECT_EQ(f.txtEstratto[3].BackColor(), archive::ColoriAnalisi[0].Sfondo);
+    EXPECT_TRUE(Messaggi().empty());
+}
+
+TEST_F(Browser, ScenarioBrowsesHighlightsFindsAndPrints) {
     Lotto(Cinque());
     script::Runner runner(platform, dir.path());
     std::istringstream in(R"(open frmConsultaEstrazioni
