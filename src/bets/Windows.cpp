@@ -6,6 +6,7 @@
 #include "bets/frmProvaStampaF.h"
 #include "bets/frmProvaStampaG.h"
 // Bets (SuperEnalotto, prizes)
+#include "bets/frmCalcolaVincite.h"
 #include "bets/frmGiocateSuper.h"
 #include "bets/frmStampaBolletteSuper.h"
 #include "bets/frmVincite.h"
@@ -30,6 +31,7 @@ void RegisterBetsWindows() {
     Registra<frmGiocateSuper>();
     Registra<frmStampaBolletteSuper>();
     Registra<frmVincite>();
+    Registra<frmCalcolaVincite>();
 }
 
 } // namespace bets

@@ -100,6 +100,11 @@ frmVincite::frmVincite() : ui::Form(FormName) {
 }
 
 void frmVincite::Form_Load() {
+    // Shown after a refused load, the window loads again: it goes at once, without a second message.
+    if (rifiutata_) {
+        Unload();
+        return;
+    }
     auto letta = ApriVincite();
     if (!letta) {
         rifiutata_ = true;
