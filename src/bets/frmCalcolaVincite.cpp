@@ -116,8 +116,8 @@ void frmCalcolaVincite::Form_Load() {
     auto& editor = static_cast<frmVincite&>(ui::app().OpenForm(frmVincite::FormName));
     for (int n = 1; n <= 10; ++n)
         for (int k = 1; k <= NumeroSortiPremio; ++k) {
-            const bool gioca = k == SorteEstratto || k == SorteEstrattoDeterminato ||
-                               ((k == SorteAmbo || k == SorteAmbetto) && n >= 2) || (k >= SorteTerno && k <= SorteCinquina && n >= k);
+            const bool gioca = k == premio::Estratto || k == premio::EstrattoDeterminato ||
+                               ((k == premio::Ambo || k == premio::Ambetto) && n >= 2) || (k >= premio::Terno && k <= premio::Cinquina && n >= k);
             premi_[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)] = gioca ? Numero(editor.Casella(k, n)) : 0;
         }
     common::ImpostaColoriForm(*this);
@@ -140,12 +140,12 @@ void frmCalcolaVincite::cboNumeroNumeri_Click() {
     cboSortiti.Clear();
     const int n = Intero(cboNumeroNumeri.Text());
     for (int k = n + 1; k <= 5; ++k) Abilita(k, false);
-    if (n == 1) Abilita(SorteAmbetto, false);
+    if (n == 1) Abilita(premio::Ambetto, false);
     for (int i = 1; i <= std::min(n, 5); ++i) {
         cboSortiti.AddItem(std::to_string(i));
         Abilita(i, true);
-        if (i == 1) Abilita(SorteEstrattoDeterminato, true);
-        if (i == 2) Abilita(SorteAmbetto, true);
+        if (i == 1) Abilita(premio::EstrattoDeterminato, true);
+        if (i == 2) Abilita(premio::Ambetto, true);
     }
     if (cboSortiti.ListCount() > 0) cboSortiti.SetListIndex(0);
 }
@@ -181,8 +181,8 @@ void frmCalcolaVincite::cmdCancella_Click() {
         txtQuanti[i].SetText("");
         Abilita(i, false);
     }
-    Abilita(SorteEstratto, true);
-    Abilita(SorteEstrattoDeterminato, true);
+    Abilita(premio::Estratto, true);
+    Abilita(premio::EstrattoDeterminato, true);
 }
 
 } // namespace bets

@@ -36,10 +36,10 @@ protected:
 
 TEST_F(Vincite, TheEditorSharesTheEstrattoOutAndShowsMissingPrizesAsDashes) {
     auto tabella = *bets::LeggiPremio(dir / "Dati/Premio.ind");
-    bets::ImpostaCampoPremio(tabella.Riga(2), bets::SorteEstratto, "99");
-    bets::ImpostaCampoPremio(tabella.Riga(4), bets::SorteAmbo, "0.00");
-    bets::ImpostaCampoPremio(tabella.Riga(5), bets::SorteAmbo, "");
-    bets::ImpostaCampoPremio(tabella.Riga(2), bets::SorteAmbetto, "0.50");
+    bets::ImpostaCampoPremio(tabella.Riga(2), bets::premio::Estratto, "99");
+    bets::ImpostaCampoPremio(tabella.Riga(4), bets::premio::Ambo, "0.00");
+    bets::ImpostaCampoPremio(tabella.Riga(5), bets::premio::Ambo, "");
+    bets::ImpostaCampoPremio(tabella.Riga(2), bets::premio::Ambetto, "0.50");
     ASSERT_TRUE(bets::ScriviPremio(dir / "Dati/Premio.ind", tabella));
     std::string out = Script(R"(open frmVincite
 dump frmVincite.txtEstratto(1)
@@ -88,11 +88,11 @@ dump messages
     EXPECT_EQ(f.txtAmbo[2].Text(), "12,50");
     f.cmdMemorizza.UserClick();
     EXPECT_FALSE(f.cmdMemorizza.Enabled());
-    EXPECT_EQ(Campo(2, bets::SorteAmbo), "12.50     ");
-    EXPECT_EQ(Campo(1, bets::SorteEstrattoDeterminato), "12.5      ");
-    EXPECT_EQ(Campo(1, bets::SorteEstratto), "0.50      ");
-    EXPECT_EQ(Campo(3, bets::SorteEstratto), "0.17      ");
-    EXPECT_EQ(Campo(1, bets::SorteAmbo), "--        ");
+    EXPECT_EQ(Campo(2, bets::premio::Ambo), "12.50     ");
+    EXPECT_EQ(Campo(1, bets::premio::EstrattoDeterminato), "12.5      ");
+    EXPECT_EQ(Campo(1, bets::premio::Estratto), "0.50      ");
+    EXPECT_EQ(Campo(3, bets::premio::Estratto), "0.17      ");
+    EXPECT_EQ(Campo(1, bets::premio::Ambo), "--        ");
     EXPECT_EQ(Campo(11, 1), "12,5      ") << "the tax keeps its comma";
     EXPECT_EQ(Campo(11, 2), "1000      ");
     const std::string byte = testsupport::ReadFile(dir / "Dati/Premio.ind");
@@ -117,8 +117,8 @@ TEST_F(Vincite, WrongValuesAreRefusedAndTheTableKept) {
     // Storing at once rewrites the table as shown, byte for byte here.
     Script("open frmVincite\nclick frmVincite.cmdMemorizza\n");
     EXPECT_EQ(testsupport::ReadFile(dir / "Dati/Premio.ind").size(), prima.size());
-    EXPECT_EQ(Campo(3, bets::SorteAmbo), "83.33     ");
-    EXPECT_EQ(Campo(6, bets::SorteEstratto), "1.87      ");
+    EXPECT_EQ(Campo(3, bets::premio::Ambo), "83.33     ");
+    EXPECT_EQ(Campo(6, bets::premio::Estratto), "1.87      ");
 }
 
 TEST_F(Vincite, WithoutATableNeitherWindowOpens) {
@@ -145,33 +145,33 @@ TEST(CalcoloVincite, WinningCombinationsBySorteAndNumbersDrawn) {
 
 TEST(CalcoloVincite, WinsAreSharedOverTheWheelsAndTaxedAboveTheFranchise) {
     bets::TabellaPremi premi{};
-    premi[1][bets::SorteEstratto] = 11.23;
-    premi[3][bets::SorteTerno] = 4500;
-    premi[5][bets::SorteEstratto] = 2.24;
-    premi[5][bets::SorteAmbo] = 25;
-    premi[5][bets::SorteTerno] = 450;
-    premi[5][bets::SorteQuaterna] = 24000;
-    premi[5][bets::SorteEstrattoDeterminato] = 11;
+    premi[1][bets::premio::Estratto] = 11.23;
+    premi[3][bets::premio::Terno] = 4500;
+    premi[5][bets::premio::Estratto] = 2.24;
+    premi[5][bets::premio::Ambo] = 25;
+    premi[5][bets::premio::Terno] = 450;
+    premi[5][bets::premio::Quaterna] = 24000;
+    premi[5][bets::premio::EstrattoDeterminato] = 11;
     bets::PerSorte puntate{};
-    puntate[bets::SorteEstratto] = 1;
+    puntate[bets::premio::Estratto] = 1;
     auto v = bets::CalcolaVincita(premi, 1, 1, 1, puntate, 8, 500);
     EXPECT_DOUBLE_EQ(v.Lordo[1], 11.23);
     EXPECT_DOUBLE_EQ(v.Netto, 11.23 - 1);
     EXPECT_DOUBLE_EQ(bets::CalcolaVincita(premi, 1, 2, 1, puntate, 8, 500).Lordo[1], 11.23 / 2);
 
     bets::PerSorte terno{};
-    terno[bets::SorteTerno] = 1;
+    terno[bets::premio::Terno] = 1;
     EXPECT_DOUBLE_EQ(bets::CalcolaVincita(premi, 3, 1, 3, terno, 8, 500).Netto, 500 + 4000 - 320 - 1);
     EXPECT_DOUBLE_EQ(bets::Tassato(1000, 500, 8), 960);
     EXPECT_DOUBLE_EQ(bets::Tassato(500, 500, 8), 500);
 
     // The Estratto determinato pays once for its position, whatever else is drawn.
     bets::PerSorte cinque{};
-    cinque[bets::SorteEstratto] = cinque[bets::SorteQuaterna] = cinque[bets::SorteEstrattoDeterminato] = 1;
+    cinque[bets::premio::Estratto] = cinque[bets::premio::Quaterna] = cinque[bets::premio::EstrattoDeterminato] = 1;
     v = bets::CalcolaVincita(premi, 5, 1, 3, cinque, 8, 500);
-    EXPECT_DOUBLE_EQ(v.Lordo[bets::SorteEstratto], 3 * 2.24);
-    EXPECT_DOUBLE_EQ(v.Lordo[bets::SorteEstrattoDeterminato], 11);
-    EXPECT_EQ(v.Quanti[bets::SorteQuaterna], 0);
+    EXPECT_DOUBLE_EQ(v.Lordo[bets::premio::Estratto], 3 * 2.24);
+    EXPECT_DOUBLE_EQ(v.Lordo[bets::premio::EstrattoDeterminato], 11);
+    EXPECT_EQ(v.Quanti[bets::premio::Quaterna], 0);
     EXPECT_DOUBLE_EQ(v.TotalePuntata, 3);
     EXPECT_DOUBLE_EQ(bets::CalcolaVincita(premi, 5, 1, 0, cinque, 8, 500).Netto, 0) << "no win: no loss shown";
 }
