@@ -14,13 +14,13 @@ int Binomiale(int n, int k) {
 int CombinazioniVincenti(int sortiti, int sorte) {
     if (sortiti < 1) return 0;
     switch (sorte) {
-    case SorteEstratto: return sortiti;
-    case SorteEstrattoDeterminato: return 1;
-    case SorteAmbo:
-    case SorteAmbetto: return Binomiale(sortiti, 2);
-    case SorteTerno: return Binomiale(sortiti, 3);
-    case SorteQuaterna: return Binomiale(sortiti, 4);
-    case SorteCinquina: return Binomiale(sortiti, 5);
+    case premio::Estratto: return sortiti;
+    case premio::EstrattoDeterminato: return 1;
+    case premio::Ambo:
+    case premio::Ambetto: return Binomiale(sortiti, 2);
+    case premio::Terno: return Binomiale(sortiti, 3);
+    case premio::Quaterna: return Binomiale(sortiti, 4);
+    case premio::Cinquina: return Binomiale(sortiti, 5);
     default: return 0;
     }
 }

@@ -13,16 +13,19 @@
 
 namespace bets {
 
-// The sorte order of the prize table, of the win calculator and of the progressions.
-enum SortePremio : int {
-    SorteEstratto = 1,
-    SorteAmbo = 2,
-    SorteTerno = 3,
-    SorteQuaterna = 4,
-    SorteCinquina = 5,
-    SorteEstrattoDeterminato = 6,
-    SorteAmbetto = 7,
+// The sorte order of the prize table, of the win calculator and of the progressions
+// (premio::Ambo), apart from the stake slots of the bet files.
+namespace premio {
+enum Sorte : int {
+    Estratto = 1,
+    Ambo = 2,
+    Terno = 3,
+    Quaterna = 4,
+    Cinquina = 5,
+    EstrattoDeterminato = 6,
+    Ambetto = 7,
 };
+} // namespace premio
 inline constexpr int NumeroSortiPremio = 7;
 inline constexpr int NumeroRecordPremio = 11; // 1..10 prizes by count of numbers, 11 taxes
 inline constexpr int RecordTasse = 11;

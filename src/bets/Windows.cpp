@@ -8,6 +8,7 @@
 #include "bets/frmProvaStampaF.h"
 #include "bets/frmProvaStampaG.h"
 // Bets (SuperEnalotto, prizes)
+#include "bets/frmCalcolaVincite.h"
 #include "bets/frmGiocateSuper.h"
 #include "bets/frmStampaBolletteSuper.h"
 #include "bets/frmVincite.h"
@@ -36,6 +37,7 @@ void RegisterBetsWindows() {
     ui::RegisterForm<frmGiocateSuper>(ui::Instancing::Single);
     ui::RegisterForm<frmStampaBolletteSuper>(ui::Instancing::Single);
     ui::RegisterForm<frmVincite>(ui::Instancing::Single);
+    ui::RegisterForm<frmCalcolaVincite>(ui::Instancing::Single);
     // Bets (verification, progressions)
     ui::RegisterForm<frmVerifica>(ui::Instancing::Single);
     ui::RegisterForm<frmVerificaSuperenalotto>(ui::Instancing::Single);

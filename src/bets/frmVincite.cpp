@@ -32,10 +32,10 @@ int frmVincite::Colonna(int sorte) {
 
 bool frmVincite::Trattino(int sorte, int numeri) {
     switch (sorte) {
-    case SorteAmbo: return numeri < 2;
-    case SorteTerno: return numeri < 3;
-    case SorteQuaterna: return numeri < 4;
-    case SorteCinquina: return numeri < 5;
+    case premio::Ambo: return numeri < 2;
+    case premio::Terno: return numeri < 3;
+    case premio::Quaterna: return numeri < 4;
+    case premio::Cinquina: return numeri < 5;
     default: return false;
     }
 }
@@ -50,12 +50,12 @@ ui::ControlArray<ui::TextBox> frmVincite::Caselle(int sorte) {
 
 ui::TextBox& frmVincite::Casella(int sorte, int numeri) {
     switch (sorte) {
-    case SorteEstratto: return txtEstratto[numeri];
-    case SorteAmbo: return txtAmbo[numeri];
-    case SorteTerno: return txtTerno[numeri];
-    case SorteQuaterna: return txtQuaterna[numeri];
-    case SorteCinquina: return txtCinquina[numeri];
-    case SorteEstrattoDeterminato: return txtEstrattoDeter[numeri];
+    case premio::Estratto: return txtEstratto[numeri];
+    case premio::Ambo: return txtAmbo[numeri];
+    case premio::Terno: return txtTerno[numeri];
+    case premio::Quaterna: return txtQuaterna[numeri];
+    case premio::Cinquina: return txtCinquina[numeri];
+    case premio::EstrattoDeterminato: return txtEstrattoDeter[numeri];
     default: return txtAmbetto[numeri];
     }
 }
@@ -75,9 +75,9 @@ frmVincite::frmVincite() : ui::Form(FormName) {
             } else {
                 box.Alignment = ui::vbRightJustify;
                 // The Estratto of 4 numbers and more has no limit of its own.
-                box.MaxLength = (k == SorteEstratto && n >= 4) ? 0 : 10;
+                box.MaxLength = (k == premio::Estratto && n >= 4) ? 0 : 10;
             }
-            if (k != SorteEstrattoDeterminato)
+            if (k != premio::EstrattoDeterminato)
                 box.KeyPress = [this, &box](int& KeyAscii) { FiltraImporto(box, KeyAscii); };
             box.LostFocus = [this, k, n] { Riformatta(k, n); };
         }
@@ -100,6 +100,11 @@ frmVincite::frmVincite() : ui::Form(FormName) {
 }
 
 void frmVincite::Form_Load() {
+    // Shown after a refused load, the window loads again: it goes at once, without a second message.
+    if (rifiutata_) {
+        Unload();
+        return;
+    }
     auto letta = ApriVincite();
     if (!letta) {
         rifiutata_ = true;
@@ -111,7 +116,7 @@ void frmVincite::Form_Load() {
         for (int k = 1; k <= NumeroSortiPremio; ++k) {
             if (Trattino(k, n)) continue;
             // The Estratto of 2 numbers and more is always that of one number shared out.
-            double v = (k == SorteEstratto && n > 1) ? NumeroConVirgola(txtEstratto[1].Text()) / n : tabella_.Premio(n, k);
+            double v = (k == premio::Estratto && n > 1) ? NumeroConVirgola(txtEstratto[1].Text()) / n : tabella_.Premio(n, k);
             Casella(k, n).SetText(v == 0 ? "--" : DueDecimali(v));
         }
     txtTasse.SetText(tabella_.Tasse());
@@ -146,8 +151,8 @@ void frmVincite::DerivaEstratto() {
 
 void frmVincite::Riformatta(int sorte, int numeri) {
     ui::TextBox& box = Casella(sorte, numeri);
-    if (Trattino(sorte, numeri) || sorte == SorteEstrattoDeterminato) return;
-    if (sorte == SorteEstratto) {
+    if (Trattino(sorte, numeri) || sorte == premio::EstrattoDeterminato) return;
+    if (sorte == premio::Estratto) {
         if (numeri == 1) DerivaEstratto();
         else if (NumeroConVirgola(box.Text()) > 0) box.SetText(DueDecimali(NumeroConVirgola(box.Text())));
         return;
@@ -161,7 +166,7 @@ void frmVincite::Riformatta(int sorte, int numeri) {
 void frmVincite::Blocca(bool sblocca) {
     for (int n = 1; n <= 10; ++n)
         for (int k = 1; k <= NumeroSortiPremio; ++k)
-            if (!Trattino(k, n) && !(k == SorteAmbetto && n == 1)) Casella(k, n).SetEnabled(sblocca);
+            if (!Trattino(k, n) && !(k == premio::Ambetto && n == 1)) Casella(k, n).SetEnabled(sblocca);
     txtTasse.SetEnabled(sblocca);
     txtFranchigia.SetEnabled(sblocca);
     cmdMemorizza.SetEnabled(sblocca);

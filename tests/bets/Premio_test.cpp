@@ -29,8 +29,8 @@ TEST(Premio, FieldsReadTheLeadingDecimalNumber) {
 
 TEST(Premio, FieldsAreCutToTenCharactersAndPaddedWithBlanks) {
     bets::RecordPremio r = bets::RecordPremioVuoto();
-    bets::ImpostaCampoPremio(r, bets::SorteEstrattoDeterminato, "12.5");
-    bets::ImpostaCampoPremio(r, bets::SorteEstratto, "12345678901234");
+    bets::ImpostaCampoPremio(r, bets::premio::EstrattoDeterminato, "12.5");
+    bets::ImpostaCampoPremio(r, bets::premio::Estratto, "12345678901234");
     EXPECT_EQ(bets::CampoPremio(r, 6), "12.5      ");
     EXPECT_EQ(bets::CampoPremio(r, 1), "1234567890");
     EXPECT_EQ(bets::CampoPremio(r, 2), std::string(10, ' '));
@@ -45,11 +45,11 @@ TEST_F(FilePremio, TheShippedTableRoundTripsByteForByte) {
     ASSERT_EQ(byte.size(), 11u * 71u);
     auto tabella = bets::LeggiPremio(bets::PercorsoPremio());
     ASSERT_TRUE(tabella);
-    EXPECT_DOUBLE_EQ(tabella->Premio(1, bets::SorteEstratto), 11.23);
-    EXPECT_DOUBLE_EQ(tabella->Premio(3, bets::SorteAmbo), 83.33);
-    EXPECT_DOUBLE_EQ(tabella->Premio(3, bets::SorteTerno), 4500);
-    EXPECT_DOUBLE_EQ(tabella->Premio(2, bets::SorteAmbetto), 50);
-    EXPECT_DOUBLE_EQ(tabella->Premio(2, bets::SorteTerno), 0) << "a sorte the count cannot make reads 0";
+    EXPECT_DOUBLE_EQ(tabella->Premio(1, bets::premio::Estratto), 11.23);
+    EXPECT_DOUBLE_EQ(tabella->Premio(3, bets::premio::Ambo), 83.33);
+    EXPECT_DOUBLE_EQ(tabella->Premio(3, bets::premio::Terno), 4500);
+    EXPECT_DOUBLE_EQ(tabella->Premio(2, bets::premio::Ambetto), 50);
+    EXPECT_DOUBLE_EQ(tabella->Premio(2, bets::premio::Terno), 0) << "a sorte the count cannot make reads 0";
     EXPECT_EQ(tabella->Tasse(), "8");
     EXPECT_DOUBLE_EQ(tabella->ValoreFranchigia(), 500);
 

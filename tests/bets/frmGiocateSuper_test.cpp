@@ -165,4 +165,77 @@ dump frmGiocateSuper.ListView1
     EXPECT_FALSE(std::filesystem::exists(dir / "Giocate/Elenco.txt"));
 }
 
+TEST_F(GiocateSuper, RowsAreDeletedTheFileEmptiedOrDeletedAndOtherFilesOpened) {
+    const std::string file = (dir / "Giocate/Default.gis").string();
+    std::string out = Script(R"(open frmGiocateSuper
+click frmGiocateSuper.cmdNuovo
+click frmGiocateSuper.cmdAzzeraElenco
+click frmGiocateSuper.cmdCancellaElenco
+dump messages
+set frmGiocateSuper.txtEstratto(1) 1
+set frmGiocateSuper.txtEstratto(2) 2
+set frmGiocateSuper.txtEstratto(3) 3
+set frmGiocateSuper.txtEstratto(4) 4
+set frmGiocateSuper.txtEstratto(5) 5
+set frmGiocateSuper.txtEstratto(6) 6
+click frmGiocateSuper.cmdAggiungi
+set frmGiocateSuper.txtEstratto(6) 7
+click frmGiocateSuper.cmdAggiungi
+set frmGiocateSuper.txtEstratto(6) 8
+click frmGiocateSuper.cmdAggiungi
+set frmGiocateSuper.ListView1 #2
+dblclick frmGiocateSuper.ListView1
+dump frmGiocateSuper.lblDettaglioNumero(0) caption
+answer msgbox yes
+click frmGiocateSuper.cmdCancellaGiocata
+dump frmGiocateSuper.ListView1
+answer save )" + file + R"(
+click frmGiocateSuper.cmdSalva
+dump frmGiocateSuper.cmdSalva enabled
+click frmGiocateSuper.cmdNuovo
+answer open )" + file + R"(
+click frmGiocateSuper.cmdApri
+dump frmGiocateSuper.ListView1
+dump frmGiocateSuper.lblNomeArchivio caption
+answer msgbox yes
+click frmGiocateSuper.cmdAzzeraElenco
+dump frmGiocateSuper.ListView1
+dump messages
+)");
+    EXPECT_EQ(out, " 1. 2. 3. 4. 5. 7\n"
+                   "N.\tPannello A\tPannello B\tSup A\tSup B\n1\t 1. 2. 3. 4. 5. 6\t\t\t\n3\t 1. 2. 3. 4. 5. 8\t\t\t\n"
+                   "False\n"
+                   "N.\tPannello A\tPannello B\tSup A\tSup B\n1\t 1. 2. 3. 4. 5. 6\t\t \t \n2\t 1. 2. 3. 4. 5. 8\t\t \t \n"
+                   "Default\n"
+                   "N.\tPannello A\tPannello B\tSup A\tSup B\n"
+                   "MsgBox \"Sei sicuro di cancellare la giocata 2?\" \"308\" \"Conferma\" -> 6\n"
+                   "ShowSave \"Scegli il nome del File\" \"File giocate Superenalotto (*.Gis)|*.Gis\" "
+                   "\"Archivio_12122026\" -> " + file + "\n"
+                   "ShowOpen \"Apri file\" \"File giocate Superenalotto (*.Gis)|*.Gis\" \"\" -> " + file + "\n"
+                   "MsgBox \"Confermi l'azzeramento dell'elenco?\" \"308\" \"Conferma\" -> 6\n");
+    EXPECT_EQ(File("Giocate/Default.gis"), "");
+
+    Script("answer msgbox yes\nclick frmGiocateSuper.cmdCancellaElenco\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "Giocate/Default.gis"));
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "File_BolletteSuper", ""), "");
+    Script("close frmGiocateSuper\n");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "File_BolletteSuper", ""), (dir / "Giocate/XXX").string());
+    // The placeholder opens as no file: nothing is created.
+    Script("open frmGiocateSuper\nclose frmGiocateSuper\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "Giocate/XXX"));
+}
+
+TEST_F(GiocateSuper, ThePlayButtonsShowTheWindowAndFillPanelA) {
+    const int numeri[] = {12, 0, 45, 7, 0, 0, 0, 0, 0, 90};
+    auto& f = bets::MostraGiocateSuper();
+    f.txtEstratto[2].SetText("33");
+    EXPECT_EQ(&bets::GiocaNumeriSuper(numeri), &f) << "the open window is brought back";
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(f.txtEstratto[1].Text(), "12");
+    EXPECT_EQ(f.txtEstratto[2].Text(), "33") << "a place with no number keeps its box";
+    EXPECT_EQ(f.txtEstratto[3].Text(), "45");
+    EXPECT_EQ(f.txtEstratto[10].Text(), "90");
+    EXPECT_EQ(f.ListView1.Count(), 0) << "nothing is added by itself";
+}
+
 } // namespace

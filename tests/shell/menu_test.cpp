@@ -97,7 +97,7 @@ TEST_F(Menu, SharedMenusShowTheEntriesOfTheirGame) {
         std::vector<std::string> attesi = {"Chiudi tutte le finestre"};
         if (std::string(gioco) == "Lotto") attesi.insert(attesi.end(), {"Barrette numeriche (disabled)", "Progressioni"});
         attesi.push_back("Calcolo combinazioni (disabled)");
-        if (std::string(gioco) == "Lotto") attesi.push_back("Tabella delle vincite (disabled)");
+        if (std::string(gioco) == "Lotto") attesi.push_back("Tabella delle vincite");
         attesi.insert(attesi.end(), {"Grafico ritardi e frequenze (disabled)", "-", "Restrizioni di ricerca...", "Opzioni...",
                                      "Sito web Quintara", "Url predefinita", "Colori", "-",
                                      "Ripristino di tutti i pannelli"});
