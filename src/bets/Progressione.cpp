@@ -1,5 +1,6 @@
 #include "bets/Progressione.h"
 
+#include "bets/Premio.h"
 #include "ui/Constants.h"
 #include "bets/VerificaComune.h"
 #include "vb/vb.h"
@@ -41,16 +42,7 @@ double QuotaBase(int sorte) {
 
 } // namespace
 
-double ValorePremioProgressione(std::string_view campo) {
-    std::string t(campo);
-    if (t.find('.') == std::string::npos)
-        if (auto v = t.find(','); v != std::string::npos) t[v] = '.';
-    try {
-        return vb::Round(vb::Val(t), 3);
-    } catch (...) {
-        return 0;
-    }
-}
+double ValorePremioProgressione(std::string_view campo) { return vb::Round(NumeroConVirgola(campo), 3); }
 
 std::string ImportoProgressione(double x) { return vb::Format(x, "###,##0.0", true); }
 

@@ -1,6 +1,5 @@
 #include "bets/VerificaComune.h"
 
-#include "common/FileAtomico.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -8,8 +7,6 @@
 #include "vb/vb.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 namespace bets {
 
@@ -37,32 +34,6 @@ std::string TestoEstrazione(int numeroAnno, std::string_view d) {
     std::string giorno;
     if (vb::ParseData(data, serial)) giorno = NomeGiornoData(serial);
     return "n. " + vb::Str(numeroAnno) + " di " + giorno + " " + data;
-}
-
-ArchivioGiocate ApriArchivioGiocate(const std::string& percorso, std::size_t lunghezzaRecord,
-                                    const std::function<bool(std::string_view)>& valido) {
-    ArchivioGiocate a;
-    std::error_code ec;
-    if (!std::filesystem::exists(percorso, ec)) {
-        std::ofstream crea(percorso, std::ios::binary); // an empty bet file, when the folder is there
-        return a;
-    }
-    if (!common::LeggiFileIntero(percorso, a.Bytes)) {
-        a.Bytes.clear();
-        a.Risultato = 2;
-        ui::MsgBox("Il file " + percorso + " non è leggibile.", ui::vbExclamation, "Errore");
-        return a;
-    }
-    if (a.Bytes.empty()) return a;
-    if (a.Bytes.size() % lunghezzaRecord == 0 && (!valido || valido(a.Bytes))) {
-        a.Risultato = 1;
-        return a;
-    }
-    // A damaged file is the user's data: it is refused, never deleted.
-    ui::MsgBox("Il file " + percorso + " non è valido.", ui::vbExclamation, "Errore");
-    a.Bytes.clear();
-    a.Risultato = 2;
-    return a;
 }
 
 std::string NomeArchivio(const std::string& percorso) {

@@ -24,15 +24,6 @@ std::string TestoEstrazione(int numeroAnno, std::string_view ddmmyyyy);
 // The weekday's name as the system writes it in a sentence: "martedì".
 std::string NomeGiornoData(std::int32_t serial);
 
-// A bet file opened for a check: 0 empty, 1 records present, 2 not valid and left as it is.
-struct ArchivioGiocate {
-    int Risultato = 0;
-    std::string Bytes;
-};
-// Reads the whole file; a missing file is created empty. A length that is not a whole number
-// of records (or that valido refuses) is told to the user and the file is kept untouched.
-ArchivioGiocate ApriArchivioGiocate(const std::string& percorso, std::size_t lunghezzaRecord,
-                                    const std::function<bool(std::string_view)>& valido = {});
 // The file name without its folder and its last four characters; "" for a path of four or fewer.
 std::string NomeArchivio(const std::string& percorso);
 

@@ -1,6 +1,8 @@
 #include "bets/frmVerifica.h"
 
 #include "bets/GiocateLette.h"
+#include "bets/PremiLetti.h"
+#include "bets/modCalcoloCombinazioni.h"
 #include "bets/VerificaComune.h"
 #include "bets/VerificaVincite.h"
 #include "common/Context.h"
@@ -53,9 +55,7 @@ frmVerifica::frmVerifica() : ui::Form(FormName) {
 void frmVerifica::Form_Load() {
     common::Context& c = common::ctx();
     cmdStampaTabulato.SetEnabled(false);
-    std::string premi;
-    premioAperto_ = ApriVincite(premi);
-    if (!premioAperto_) {
+    if (!PremiDisponibili()) {
         ui::app().RunWhenIdle([this] { Unload(); });
         return;
     }
@@ -83,14 +83,14 @@ void frmVerifica::Form_Load() {
 }
 
 void frmVerifica::CaricaElenco() {
-    const ArchivioGiocate a = ApriArchivioGiocate(PercorsoArchivio, LunghezzaGiocataLotto, GiocateLottoValide);
-    if (a.Risultato != 2) lblNomeArchivio.SetCaption(NomeArchivio(PercorsoArchivio));
-    bytesGiocate_ = a.Bytes;
-    if (a.Risultato == 1) LeggiRecords();
+    ElencoLotto e = ElencoGiocateLotto(PercorsoArchivio);
+    if (e.Risultato != 2) lblNomeArchivio.SetCaption(NomeArchivio(PercorsoArchivio));
+    righeElenco_ = std::move(e.Righe);
+    if (e.Risultato == 1) LeggiRecords();
 }
 
 void frmVerifica::LeggiRecords() {
-    for (const auto& riga : RigheElencoLotto(bytesGiocate_)) {
+    for (const auto& riga : righeElenco_) {
         std::vector<std::string> sub(riga.begin() + 1, riga.end());
         ListView1.Add(riga[0], sub);
     }
@@ -104,7 +104,7 @@ void frmVerifica::AggiornaTotaleElenco() {
         return;
     }
     Importo somma;
-    for (int i = 1; i <= ListView1.Count(); ++i) somma += ImportoGiocata10eLotto(ListView1.Item(i).SubItem(4));
+    for (int i = 1; i <= ListView1.Count(); ++i) somma += ImportoCella(vb::Trim(ListView1.Item(i).SubItem(4)));
     lblTotaleGiocate.SetCaption("Tot. € " + vb::Format(somma.Euro(), "##0.00", true));
 }
 
@@ -137,20 +137,16 @@ void frmVerifica::cmdCambioData_Click(int indice) {
 void frmVerifica::cmdVerifica_Click() {
     common::Context& c = common::ctx();
     const std::string percorso = common::LeggiIni("Quintara11", "Settings", "File_Verifica", FilePredefinito());
-    std::string bytes;
-    if (!common::LeggiFileIntero(percorso, bytes)) bytes.clear();
-    // A file refused when it was opened is not checked either.
-    if (bytes.size() % LunghezzaGiocataLotto != 0 || (!bytes.empty() && !GiocateLottoValide(bytes))) bytes.clear();
-    // An empty bet file clears what an earlier check showed.
+    // A file refused when it was opened is not checked either; an empty one clears what an
+    // earlier check showed.
+    const ElencoLotto elenco = ElencoGiocateLotto(percorso, false);
     ListView2.Clear();
     lblVincitaTotale.SetCaption("");
     cmdStampaVincite.SetEnabled(false);
-    if (bytes.empty() || IndiceEstrazione < 1 || IndiceEstrazione > c.NumeroEstrazioni) return;
-    std::string premi;
-    if (!common::LeggiFileIntero(common::PercorsoFile("\\Dati\\Premio.ind"), premi)) premi.clear();
-    const TabellaPremiLotto tabella = TabellaPremiVerifica(premi);
+    if (elenco.Giocate.empty() || IndiceEstrazione < 1 || IndiceEstrazione > c.NumeroEstrazioni) return;
+    const TabellaPremiLotto tabella = PremiVerifica();
     const common::RecordEstrazione& estrazione = c.Estrazioni.Leggi(IndiceEstrazione);
-    const std::vector<GiocataLotto> giocate = GiocateLotto(bytes);
+    const std::vector<GiocataLotto>& giocate = elenco.Giocate;
     EsitoVerifica esito;
     for (std::size_t i = 0; i < giocate.size(); ++i) {
         const std::size_t righe = esito.Righe.size();

@@ -1,11 +1,11 @@
 #include "bets/frmVerifica10eLotto.h"
 
 #include "bets/GiocateLette.h"
+#include "bets/modCalcoloCombinazioni.h"
 #include "bets/VerificaComune.h"
 #include "bets/VerificaVincite10eLotto.h"
 #include "common/Calcola10eLotto.h"
 #include "common/Context.h"
-#include "common/FileAtomico.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
@@ -72,16 +72,14 @@ void frmVerifica10eLotto::MostraEstrazione() {
 }
 
 void frmVerifica10eLotto::CaricaElenco() {
-    const ArchivioGiocate a = ApriArchivioGiocate(FileGiocate, LunghezzaGiocata10eLotto);
-    if (a.Risultato != 2) lblNomeArchivio.SetCaption(NomeArchivio(FileGiocate));
-    bytesGiocate_ = a.Bytes;
-    if (a.Risultato == 1) LeggiRecords();
+    Elenco10eLotto e = ElencoGiocate10eLotto(FileGiocate);
+    if (e.Risultato != 2) lblNomeArchivio.SetCaption(NomeArchivio(FileGiocate));
+    righeElenco_ = std::move(e.Righe);
+    if (e.Risultato == 1) LeggiRecords();
 }
 
 void frmVerifica10eLotto::LeggiRecords() {
-    const auto giocate = Giocate10eLotto(bytesGiocate_);
-    for (std::size_t r = 0; r < giocate.size(); ++r)
-        ListView1.Add(std::to_string(r + 1), {TestoNumeri(giocate[r].Numeri), giocate[r].Importo});
+    for (const auto& riga : righeElenco_) ListView1.Add(riga[0], {riga[1], riga[2]});
     cmdStampaTabulato.SetEnabled(true);
 }
 
@@ -101,14 +99,13 @@ void frmVerifica10eLotto::cmdApri_Click() {
 
 void frmVerifica10eLotto::cmdVerifica_Click() {
     common::Context& c = common::ctx();
-    std::string bytes;
-    if (!common::LeggiFileIntero(FileGiocate, bytes) || bytes.size() % LunghezzaGiocata10eLotto != 0) bytes.clear();
-    // An empty bet file clears what an earlier check showed.
+    // An empty bet file clears what an earlier check showed; a refused one is not checked.
+    const Elenco10eLotto elenco = ElencoGiocate10eLotto(FileGiocate, false);
     ListView2.Clear();
     cmdStampaVincite.SetEnabled(false);
-    if (bytes.empty() || IndiceEstrazione < 1 || IndiceEstrazione > c.NumeroEstrazioni) return;
+    if (elenco.Giocate.empty() || IndiceEstrazione < 1 || IndiceEstrazione > c.NumeroEstrazioni) return;
     if (common::Calcola10eLotto(IndiceEstrazione) < 0) return;
-    for (const auto& r : VerificaGiocate10eLotto(Giocate10eLotto(bytes), c.Numeri10eLotto))
+    for (const auto& r : VerificaGiocate10eLotto(elenco.Giocate, c.Numeri10eLotto))
         ListView2.Add(std::to_string(r.Giocata),
                       {r.Punti, r.Vincita == Importo() ? "-" : FormattaImporto(r.Vincita.Euro(), false)});
     if (ListView2.Count() > 0) cmdStampaVincite.SetEnabled(true);

@@ -14,24 +14,6 @@
 
 namespace bets {
 
-namespace {
-
-std::string Superstar(std::int16_t n) { return n == 0 ? "-" : Destra(std::to_string(n), 2); }
-
-// The numbers of a panel cell: two characters each, joined by ".".
-std::vector<std::int16_t> NumeriCella(const std::string& cella) {
-    std::vector<std::int16_t> n;
-    std::size_t inizio = 0;
-    while (inizio < cella.size()) {
-        std::size_t fine = cella.find('.', inizio);
-        if (fine == std::string::npos) fine = cella.size();
-        n.push_back(static_cast<std::int16_t>(vb::Val(cella.substr(inizio, fine - inizio))));
-        inizio = fine + 1;
-    }
-    return n;
-}
-
-} // namespace
 
 frmVerificaSuperenalotto::frmVerificaSuperenalotto() : ui::Form(FormName) {
     SetCaption("Verifica vincite Superenalotto");
@@ -95,19 +77,14 @@ void frmVerificaSuperenalotto::CaricaElenco() {
         const std::string coda = PercorsoArchivio.substr(PercorsoArchivio.size() - 3);
         if (coda == "TXT" || coda == "txt") return;
     }
-    const ArchivioGiocate a = ApriArchivioGiocate(PercorsoArchivio, LunghezzaGiocataSuper);
-    if (a.Risultato != 2) lblNomeArchivio.SetCaption(NomeArchivio(PercorsoArchivio));
-    bytesGiocate_ = a.Bytes;
-    if (a.Risultato == 1) LeggiRecords();
+    ElencoSuper e = ElencoGiocateSuper(PercorsoArchivio);
+    if (e.Risultato != 2) lblNomeArchivio.SetCaption(NomeArchivio(PercorsoArchivio));
+    righeElenco_ = std::move(e.Righe);
+    if (e.Risultato == 1) LeggiRecords();
 }
 
 void frmVerificaSuperenalotto::LeggiRecords() {
-    const auto giocate = GiocateSuper(bytesGiocate_);
-    for (std::size_t r = 0; r < giocate.size(); ++r) {
-        const GiocataSuper& g = giocate[r];
-        ListView1.Add(std::to_string(r + 1), {TestoNumeri(g.PannelloA), TestoNumeri(g.PannelloB),
-                                              Superstar(g.SuperstarA), Superstar(g.SuperstarB)});
-    }
+    for (const auto& riga : righeElenco_) ListView1.Add(riga[0], {riga[1], riga[2], riga[3], riga[4]});
     cmdStampaTabulato.SetEnabled(true);
 }
 
@@ -120,7 +97,7 @@ void frmVerificaSuperenalotto::cmdApri_Click() {
     if (scelto.empty()) return;
     PercorsoArchivio = scelto;
     ListView1.Clear();
-    bytesGiocate_.clear();
+    righeElenco_.clear();
     CaricaElenco();
     ListView2.Clear();
     common::ScriviIni("Quintara11", "Settings", "File_VerificaSuper", PercorsoArchivio);
@@ -135,8 +112,7 @@ void frmVerificaSuperenalotto::cmdVerifica_Click() {
     if (common::LeggiEstrazioneSuperEnalotto(IndiceEstrazione) == 0) return;
     for (int r = 1; r <= ListView1.Count(); ++r) {
         const ui::ListItem& it = ListView1.Item(r);
-        GiocataSuper g{NumeriCella(it.SubItem(1)), NumeriCella(it.SubItem(2)),
-                       static_cast<std::int16_t>(vb::Val(it.SubItem(3))), static_cast<std::int16_t>(vb::Val(it.SubItem(4)))};
+        const GiocataSuper g = GiocataSuperDaRiga(it.SubItem(1), it.SubItem(2), it.SubItem(3), it.SubItem(4));
         const std::string d = DescrizioneVincita(g, c.NumeriSuper);
         if (!d.empty()) ListView2.Add(std::to_string(r), {d});
     }
