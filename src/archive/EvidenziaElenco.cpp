@@ -2,10 +2,19 @@
 
 #include "archive/modIndiceMensile.h"
 #include "common/Lotto.h"
+#include "vb/vb.h"
 
 namespace archive {
 
 SceltaEvidenziazione& SceltaLotto() {
+    static SceltaEvidenziazione s;
+    return s;
+}
+SceltaEvidenziazione& SceltaSuper() {
+    static SceltaEvidenziazione s;
+    return s;
+}
+SceltaEvidenziazione& Scelta10eLotto() {
     static SceltaEvidenziazione s;
     return s;
 }
@@ -20,13 +29,33 @@ bool Vertibili(int a, int b) {
 }
 bool Complementari(int a, int b) { return a + b == 90 && a != 45; }
 
+// Row stripes: white and pale yellow, black text, no tooltip, normal weight.
+std::vector<ColoreCella> Strisce(std::size_t righe, std::size_t colonne, bool& rigaChiara) {
+    std::vector<ColoreCella> celle(righe * colonne);
+    rigaChiara = !rigaChiara;
+    for (std::size_t r = 0; r < righe; ++r) {
+        for (std::size_t c = 0; c < colonne; ++c) celle[r * colonne + c].BackColor = rigaChiara ? 0xFFFFFF : Giallino;
+        rigaChiara = !rigaChiara;
+    }
+    return celle;
+}
+
+void SegnaDecina(ColoreCella& x, int n) {
+    const TabelleElenco& t = Tabelle();
+    const auto d = static_cast<std::size_t>(common::DecinaIndice(n));
+    x.BackColor = t.ColoriSfondoElenco[d];
+    x.ForeColor = t.ColoriTestoElenco[d];
+    x.Bold = true;
+}
+
 } // namespace
 
 std::vector<ColoreCella> EvidenziaElenco(const std::vector<std::array<std::int32_t, 55>>& numeri,
-                                         const SceltaEvidenziazione& scelta, bool& rigaChiara) {
+                                         const SceltaEvidenziazione& scelta, bool& rigaChiara,
+                                         const std::vector<NoteRiga>& note) {
     const TabelleElenco& t = Tabelle();
     const int righe = static_cast<int>(numeri.size());
-    std::vector<ColoreCella> celle(numeri.size() * 55);
+    std::vector<ColoreCella> celle = Strisce(numeri.size(), 55, rigaChiara);
     auto cella = [&](int r, int c) -> ColoreCella& { return celle[static_cast<std::size_t>(r * 55 + c)]; };
     auto num = [&](int r, int c) { return numeri[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; };
     auto segna = [&](int r, int c, int tavolozza) {
@@ -36,12 +65,6 @@ std::vector<ColoreCella> EvidenziaElenco(const std::vector<std::array<std::int32
         x.Bold = true;
     };
     auto segnaDecina = [&](int r, int c) { segna(r, c, common::DecinaIndice(num(r, c))); };
-
-    rigaChiara = !rigaChiara;
-    for (int r = 0; r < righe; ++r) {
-        for (int c = 0; c < 55; ++c) cella(r, c).BackColor = rigaChiara ? 0xFFFFFF : Giallino;
-        rigaChiara = !rigaChiara;
-    }
 
     const auto& sel = scelta.NumeriEvidenziati;
     auto scelto = [&](int n) { return n >= 1 && n <= 90 && sel[static_cast<std::size_t>(n)]; };
@@ -128,9 +151,60 @@ std::vector<ColoreCella> EvidenziaElenco(const std::vector<std::array<std::int32
         }
         break;
     }
+    case 6:
+        for (int r = 0; r < righe && static_cast<std::size_t>(r) < note.size(); ++r)
+            for (int c = 0; c < 55; ++c) {
+                const std::string& nota = note[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+                if (nota.empty() || num(r, c) < 1 || num(r, c) > 90) continue;
+                segnaDecina(r, c);
+                cella(r, c).ToolTipText = nota;
+            }
+        break;
     default: break;
     }
     return celle;
+}
+
+std::vector<ColoreCella> EvidenziaScelti(const std::vector<std::vector<std::int32_t>>& numeri, std::size_t contate,
+                                         const std::vector<bool>& extra, const SceltaEvidenziazione& scelta,
+                                         bool& rigaChiara) {
+    const std::size_t colonne = numeri.empty() ? contate + extra.size() : numeri.front().size();
+    std::vector<ColoreCella> celle = Strisce(numeri.size(), colonne, rigaChiara);
+    auto scelto = [&](std::int32_t n) { return n >= 1 && n <= 90 && scelta.NumeriEvidenziati[static_cast<std::size_t>(n)]; };
+    for (std::size_t r = 0; r < numeri.size(); ++r) {
+        const std::vector<std::int32_t>& riga = numeri[r];
+        int quanti = 0;
+        for (std::size_t c = 0; c < contate && c < riga.size(); ++c) quanti += scelto(riga[c]) ? 1 : 0;
+        for (std::size_t c = 0; c < riga.size() && c < colonne; ++c) {
+            if (!scelto(riga[c])) continue;
+            const bool segna = c < contate ? quanti >= scelta.SorteMinima
+                                           : c - contate < extra.size() && extra[c - contate];
+            if (segna) SegnaDecina(celle[r * colonne + c], riga[c]);
+        }
+    }
+    return celle;
+}
+
+CifreAbilitate CifreFormazione(int formazione) {
+    switch (formazione) {
+    case 0:
+    case 6: return {0, 9};
+    case 1: return {0, 8};
+    case 2: return {1, 9};
+    case 7: return {1, 8};
+    default: return {1, 0}; // gemelli and the pattern modes choose no digit
+    }
+}
+
+bool NumeroDellaFormazione(int formazione, int d, int n) {
+    switch (formazione) {
+    case 0: return n % 10 == d;
+    case 1: return (n - 1) / 10 == d;
+    case 2: return vb::Val(common::Figura(n)) == d;
+    case 6: return common::Controfigura(n) == (d == 0 ? 10 : d);
+    case 7: return n == d || n == 10 * d || n == 11 * d || n == 10 * d + 9;
+    default: return false;
+    }
 }
 
 } // namespace archive

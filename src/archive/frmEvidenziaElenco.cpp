@@ -101,44 +101,22 @@ void frmEvidenziaElenco::ModoSchema(int tipo) {
 void frmEvidenziaElenco::cmdFormazione_Click(int f) {
     SceltaLotto().TipoEvidenziazione = 0;
     cboSorte.SetEnabled(true);
-    auto abilita = [this](int da, int a) {
-        for (int d = 0; d <= 9; ++d) cmdNumero[d].SetEnabled(d >= da && d <= a);
-    };
-    switch (f) {
-    case 0: abilita(0, 9); break;
-    case 1: abilita(0, 8); break;
-    case 2: abilita(1, 9); break;
-    case 3:
-        abilita(1, 0);
+    const CifreAbilitate cifre = CifreFormazione(f);
+    for (int d = 0; d <= 9; ++d) cmdNumero[d].SetEnabled(d >= cifre.da && d <= cifre.a);
+    if (f == 3) {
         for (int n = 11; n <= 88; n += 11) Seleziona(n, true);
         AggiornaSelezionati();
         Ridisegna();
-        break;
-    case 4:
-    case 5:
-        abilita(1, 0);
+    } else if (f == 4 || f == 5) {
         ModoSchema(f);
-        break;
-    case 6: abilita(0, 9); break;
-    case 7: abilita(1, 8); break;
-    default: break;
     }
     TipoFormazione = f;
 }
 
 void frmEvidenziaElenco::cmdNumero_Click(int d) {
-    for (int n = 1; n <= 90; ++n) {
-        bool prendi = false;
-        switch (TipoFormazione) {
-        case 0: prendi = n % 10 == d; break;
-        case 1: prendi = (n - 1) / 10 == d; break;
-        case 2: prendi = vb::Val(common::Figura(n)) == d; break;
-        case 6: prendi = common::Controfigura(n) == (d == 0 ? 10 : d); break;
-        case 7: prendi = n == d || n == 10 * d || n == 11 * d || n == 10 * d + 9; break;
-        default: break;
-        }
-        if (prendi && !SceltaLotto().NumeriEvidenziati[static_cast<std::size_t>(n)]) Seleziona(n, true);
-    }
+    for (int n = 1; n <= 90; ++n)
+        if (NumeroDellaFormazione(TipoFormazione, d, n) && !SceltaLotto().NumeriEvidenziati[static_cast<std::size_t>(n)])
+            Seleziona(n, true);
     AggiornaSelezionati();
     Ridisegna();
 }

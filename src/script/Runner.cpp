@@ -66,6 +66,16 @@ void Need(const Args& args, size_t count, const char* usage) {
     if (args.size() < count) throw ScriptError(std::string("usage: ") + usage);
 }
 
+// The bold cells of a label grid (the highlighted ones) as "index:caption", blank-separated.
+std::string BoldCells(const ui::Control& c) {
+    auto* g = dynamic_cast<const ui::LabelGrid*>(&c);
+    if (!g) throw ScriptError("bold is dumped for label grids only");
+    std::string out;
+    for (int i = g->FirstIndex(); i < g->FirstIndex() + g->CellCount(); ++i)
+        if (g->Cell(i).Bold) out += (out.empty() ? "" : " ") + std::to_string(i) + ":" + g->Cell(i).Caption;
+    return out;
+}
+
 } // namespace
 
 Runner::Runner(ui::HeadlessPlatform& platform, std::filesystem::path home)
@@ -145,6 +155,9 @@ void Runner::RunLine(const std::string& line, std::ostream& out) {
     } else if (cmd == "dblclick") {
         Need(w, 2, "dblclick WINDOW.CONTROL");
         refused(ResolveControl(w[1]).UserDblClick());
+    } else if (cmd == "wheel") {
+        Need(w, 3, "wheel WINDOW.CONTROL DELTA");
+        refused(ResolveControl(w[1]).UserMouseWheel(int(vb::Val(w[2]))));
     } else if (cmd == "column") {
         Need(w, 3, "column WINDOW.LISTVIEW N");
         auto* lv = dynamic_cast<ui::ListView*>(&ResolveControl(w[1]));
@@ -232,6 +245,7 @@ void Runner::Dump(const Args& args, std::ostream& out) {
             else if (p == "forecolor") out << c.ForeColor() << "\n";
             else if (p == "backcolor") out << c.BackColor() << "\n";
             else if (p == "tooltip") out << c.ToolTipText() << "\n";
+            else if (p == "bold") out << BoldCells(c) << "\n";
             else throw ScriptError("unknown property " + p);
         } else {
             for (auto& line : c.Dump()) out << line << "\n";
