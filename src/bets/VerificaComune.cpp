@@ -1,9 +1,6 @@
 #include "bets/VerificaComune.h"
 
-#include "ui/App.h"
-#include "ui/Constants.h"
-#include "ui/Platform.h"
-#include "ui/Printer.h"
+#include "bets/StampaGiocate.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -43,46 +40,12 @@ std::string NomeArchivio(const std::string& percorso) {
     return barra == std::string::npos ? senza : senza.substr(barra + 1);
 }
 
-void Colonna(ui::Printer& p, int colonna, std::string_view testo) {
-    p.Tab(colonna);
-    p.PrintInline(testo);
-}
+int ColonnaCentrata(std::string_view testo) { return (96 - static_cast<int>(testo.size())) / 2; }
 
-std::string Destra(std::string_view testo, std::size_t n) { return vb::FormatText(testo, std::string(n, '@')); }
-
-int ColonnaCentrata(std::string_view titolo) {
-    return static_cast<int>(vb::Int((96.0 - static_cast<double>(titolo.size())) / 2.0));
-}
-
-void StampaElenco(int righe, const std::function<void(ui::Printer&, int pagina)>& intestazione,
-                  const std::function<void(ui::Printer&, int riga)>& stampaRiga) {
-    if (righe <= 0) return;
-    ui::PrinterDialogRequest richiesta;
-    if (!ui::app().platform().ShowPrinter(richiesta)) return;
-    ui::Printer& p = ui::ThePrinter();
-    const int copie = std::max(1, richiesta.Copies);
-    try {
-        p.Font = ui::Font{"Courier New", 10};
-        for (int c = 1; c <= copie; ++c) {
-            int pagina = 1;
-            intestazione(p, pagina);
-            for (int i = 1; i <= righe; ++i) {
-                stampaRiga(p, i);
-                if (i % 64 == 0 && i < righe) {
-                    p.NewPage();
-                    intestazione(p, ++pagina);
-                }
-            }
-            if (c < copie) p.NewPage();
-        }
-        p.EndDoc();
-    } catch (...) {
-        try {
-            p.KillDoc();
-        } catch (...) {
-        }
-        throw;
-    }
+std::string RigaColonne(std::initializer_list<std::pair<int, std::string>> testi) {
+    std::string riga;
+    for (const auto& [colonna, testo] : testi) Colonna(riga, colonna, testo);
+    return riga;
 }
 
 } // namespace bets

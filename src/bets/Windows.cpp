@@ -10,7 +10,6 @@
 // Bets (SuperEnalotto, prizes)
 #include "bets/frmGiocateSuper.h"
 #include "bets/frmStampaBolletteSuper.h"
-#include "bets/frmVincite.h"
 // Bets (verification, progressions)
 #include "bets/frmProgressioni.h"
 #include "bets/frmSceltaDataProgressione.h"
@@ -21,6 +20,10 @@
 #include "ui/App.h"
 
 namespace bets {
+
+// The prize table's editor, registered from a file of its own: its header and the bet
+// windows' headers name the sorti alike and can't share one file.
+void RegistraTabellaVincite();
 
 namespace {
 template <class T>
@@ -41,7 +44,7 @@ void RegisterBetsWindows() {
     // Bets (SuperEnalotto, prizes)
     Registra<frmGiocateSuper>();
     Registra<frmStampaBolletteSuper>();
-    Registra<frmVincite>();
+    RegistraTabellaVincite();
     // Bets (verification, progressions)
     ui::RegisterForm<frmVerifica>(ui::Instancing::Single);
     ui::RegisterForm<frmVerificaSuperenalotto>(ui::Instancing::Single);

@@ -2,6 +2,7 @@
 
 #include "bets/GiocateLette.h"
 #include "bets/PremiLetti.h"
+#include "bets/StampaGiocate.h"
 #include "bets/modCalcoloCombinazioni.h"
 #include "bets/VerificaComune.h"
 #include "bets/VerificaVincite.h"
@@ -181,74 +182,43 @@ void frmVerifica::cmdVerifica_Click() {
 }
 
 void frmVerifica::cmdStampaTabulato_Click() {
-    try {
-        StampaElenco(
-            ListView1.Count(),
-            [this](ui::Printer& p, int pagina) {
-                p.Font.Bold = true;
-                p.Print();
-                const std::string titolo = "Quintara by Verdane - Archivio bollette: " + lblNomeArchivio.Caption();
-                Colonna(p, ColonnaCentrata(titolo), titolo);
-                p.Print();
-                p.Print();
-                Colonna(p, 3, lblTotaleGiocate.Caption());
-                Colonna(p, 80, "Pag. " + vb::Str(pagina));
-                p.Print();
-                p.Print();
-                Colonna(p, 5, " N.   Numeri                         Ruote                               Tot. giocata");
-                p.Print();
-                p.Print();
-                p.Font.Bold = false;
-            },
-            [this](ui::Printer& p, int i) {
-                const ui::ListItem& it = ListView1.Item(i);
-                Colonna(p, 2, Destra(vb::Format(vb::Val(it.Text()), "####0"), 5));
-                Colonna(p, 11, it.SubItem(1));
-                Colonna(p, 41, it.SubItem(3));
-                Colonna(p, 75, Destra(it.SubItem(4), 8));
-                p.Print();
-            });
-    } catch (...) {
-        std::int32_t pulsanti = 0;
-        common::GestisciErrore(common::ErroreCorrente(), Caption(), pulsanti, "Stampa");
-    }
+    if (ListView1.Count() == 0) return;
+    StampaTabulato(
+        ListView1.Count(),
+        [this](int i) {
+            const ui::ListItem& it = ListView1.Item(i);
+            return RigaColonne({{2, Allinea(vb::Format(vb::Val(it.Text()), "####0"), 5)},
+                                {11, it.SubItem(1)},
+                                {41, it.SubItem(3)},
+                                {75, Allinea(it.SubItem(4), 8)}});
+        },
+        [this](int pagina) {
+            return std::vector<std::string>{
+                "", TitoloTabulato(lblNomeArchivio.Caption()), "",
+                RigaColonne({{3, lblTotaleGiocate.Caption()}, {80, "Pag. " + vb::Str(pagina)}}), "",
+                RigaColonne({{5, " N.   Numeri                         Ruote                               Tot. giocata"}}), ""};
+        },
+        Caption(), false);
 }
 
 void frmVerifica::cmdStampaVincite_Click() {
-    try {
-        StampaElenco(
-            ListView2.Count(),
-            [this](ui::Printer& p, int pagina) {
-                p.Font.Bold = true;
-                p.Print();
-                const std::string titolo = "Quintara by Verdane - Archivio bollette: " + lblNomeArchivio.Caption();
-                Colonna(p, ColonnaCentrata(titolo), titolo);
-                p.Print();
-                p.Print();
-                const std::string estrazione = "Estrazione verificata : " + lblEstrazione.Caption();
-                Colonna(p, ColonnaCentrata(estrazione), estrazione);
-                p.Print();
-                p.Print();
-                Colonna(p, 5, "Vincita totale : " + lblVincitaTotale.Caption());
-                Colonna(p, 80, "Pag. " + vb::Str(pagina));
-                p.Print();
-                p.Print();
-                Colonna(p, 5, " N.   Ruota           Vincita    Descrizione Vincita");
-                p.Print();
-                p.Print();
-                p.Font.Bold = false;
-            },
-            [this](ui::Printer& p, int i) {
-                const ui::ListItem& it = ListView2.Item(i);
-                Colonna(p, 2, it.Text().empty() ? std::string(5, ' ') : Destra(vb::Format(vb::Val(it.Text()), "####0"), 5));
-                Colonna(p, 12, it.SubItem(1));
-                Colonna(p, 21, it.SubItem(2));
-                Colonna(p, 38, it.SubItem(3));
-                p.Print();
-            });
-    } catch (...) {
-        // The wins print ends silently on any failure.
-    }
+    if (ListView2.Count() == 0) return;
+    StampaTabulato(
+        ListView2.Count(),
+        [this](int i) {
+            const ui::ListItem& it = ListView2.Item(i);
+            const std::string n = it.Text().empty() ? std::string(5, ' ') : Allinea(vb::Format(vb::Val(it.Text()), "####0"), 5);
+            return RigaColonne({{2, n}, {12, it.SubItem(1)}, {21, it.SubItem(2)}, {38, it.SubItem(3)}});
+        },
+        [this](int pagina) {
+            const std::string estrazione = "Estrazione verificata : " + lblEstrazione.Caption();
+            return std::vector<std::string>{
+                "", TitoloTabulato(lblNomeArchivio.Caption()), "",
+                RigaColonne({{ColonnaCentrata(estrazione), estrazione}}), "",
+                RigaColonne({{5, "Vincita totale : " + lblVincitaTotale.Caption()}, {80, "Pag. " + vb::Str(pagina)}}), "",
+                RigaColonne({{5, " N.   Ruota           Vincita    Descrizione Vincita"}}), ""};
+        },
+        Caption(), false);
 }
 
 } // namespace bets

@@ -1,6 +1,7 @@
 #include "bets/frmVerifica10eLotto.h"
 
 #include "bets/GiocateLette.h"
+#include "bets/StampaGiocate.h"
 #include "bets/modCalcoloCombinazioni.h"
 #include "bets/VerificaComune.h"
 #include "bets/VerificaVincite10eLotto.h"
@@ -112,66 +113,39 @@ void frmVerifica10eLotto::cmdVerifica_Click() {
 }
 
 void frmVerifica10eLotto::cmdStampaTabulato_Click() {
-    try {
-        StampaElenco(
-            ListView1.Count(),
-            [this](ui::Printer& p, int pagina) {
-                p.Font.Bold = true;
-                p.Print();
-                const std::string titolo = "Quintara by Verdane - Archivio bollette: " + lblNomeArchivio.Caption();
-                Colonna(p, ColonnaCentrata(titolo), titolo);
-                p.Print();
-                p.Print();
-                Colonna(p, 3, lblTotaleGiocate.Caption());
-                Colonna(p, 80, "Pag. " + vb::Str(pagina));
-                p.Print();
-                p.Print();
-                Colonna(p, 5, " N.   Numeri                         Importo");
-                p.Print();
-                p.Print();
-                p.Font.Bold = false;
-            },
-            [this](ui::Printer& p, int i) {
-                const ui::ListItem& it = ListView1.Item(i);
-                Colonna(p, 2, Destra(vb::Format(vb::Val(it.Text()), "####0"), 5));
-                Colonna(p, 11, it.SubItem(1));
-                Colonna(p, 41, it.SubItem(2));
-                p.Print();
-            });
-    } catch (...) {
-        // A printing failure ends the print without a message.
-    }
+    if (ListView1.Count() == 0) return;
+    StampaTabulato(
+        ListView1.Count(),
+        [this](int i) {
+            const ui::ListItem& it = ListView1.Item(i);
+            return RigaColonne(
+                {{2, Allinea(vb::Format(vb::Val(it.Text()), "####0"), 5)}, {11, it.SubItem(1)}, {41, it.SubItem(2)}});
+        },
+        [this](int pagina) {
+            return std::vector<std::string>{
+                "", TitoloTabulato(lblNomeArchivio.Caption()), "",
+                RigaColonne({{3, lblTotaleGiocate.Caption()}, {80, "Pag. " + vb::Str(pagina)}}), "",
+                RigaColonne({{5, " N.   Numeri                         Importo"}}), ""};
+        },
+        Caption(), false);
 }
 
 void frmVerifica10eLotto::cmdStampaVincite_Click() {
-    try {
-        StampaElenco(
-            ListView2.Count(),
-            [this](ui::Printer& p, int) {
-                p.Font.Bold = true;
-                p.Print();
-                const std::string titolo = "Quintara by Verdane - Archivio bollette: " + lblNomeArchivio.Caption();
-                Colonna(p, ColonnaCentrata(titolo), titolo);
-                p.Print();
-                p.Print();
-                const std::string estrazione = "Estrazione verificata : " + lblEstrazione.Caption();
-                Colonna(p, ColonnaCentrata(estrazione), estrazione);
-                p.Print();
-                p.Print();
-                Colonna(p, 5, " N.   Vincita    Importo Vincita");
-                p.Print();
-                p.Print();
-                p.Font.Bold = false;
-            },
-            [this](ui::Printer& p, int i) {
-                const ui::ListItem& it = ListView2.Item(i);
-                Colonna(p, 2, Destra(vb::Format(vb::Val(it.Text()), "####0"), 5));
-                Colonna(p, 12, it.SubItem(1));
-                Colonna(p, 21, it.SubItem(2));
-                p.Print();
-            });
-    } catch (...) {
-    }
+    if (ListView2.Count() == 0) return;
+    StampaTabulato(
+        ListView2.Count(),
+        [this](int i) {
+            const ui::ListItem& it = ListView2.Item(i);
+            return RigaColonne(
+                {{2, Allinea(vb::Format(vb::Val(it.Text()), "####0"), 5)}, {12, it.SubItem(1)}, {21, it.SubItem(2)}});
+        },
+        [this](int) {
+            const std::string estrazione = "Estrazione verificata : " + lblEstrazione.Caption();
+            return std::vector<std::string>{"", TitoloTabulato(lblNomeArchivio.Caption()), "",
+                                            RigaColonne({{ColonnaCentrata(estrazione), estrazione}}), "",
+                                            RigaColonne({{5, " N.   Vincita    Importo Vincita"}}), ""};
+        },
+        Caption(), false);
 }
 
 } // namespace bets

@@ -1,6 +1,7 @@
 #include "bets/frmVerificaSuperenalotto.h"
 
 #include "bets/GiocateLette.h"
+#include "bets/StampaGiocate.h"
 #include "bets/VerificaComune.h"
 #include "bets/VerificaVinciteSuper.h"
 #include "common/Context.h"
@@ -13,7 +14,6 @@
 #include "vb/vb.h"
 
 namespace bets {
-
 
 frmVerificaSuperenalotto::frmVerificaSuperenalotto() : ui::Form(FormName) {
     SetCaption("Verifica vincite Superenalotto");
@@ -120,65 +120,39 @@ void frmVerificaSuperenalotto::cmdVerifica_Click() {
 }
 
 void frmVerificaSuperenalotto::cmdStampaTabulato_Click() {
-    try {
-        StampaElenco(
-            ListView1.Count(),
-            [this](ui::Printer& p, int pagina) {
-                p.Font.Bold = true;
-                p.Print();
-                const std::string titolo = "Quintara by Verdane - Archivio bollette: " + lblNomeArchivio.Caption();
-                Colonna(p, ColonnaCentrata(titolo), titolo);
-                p.Print();
-                p.Print();
-                Colonna(p, 80, "Pag. " + vb::Str(pagina));
-                p.Print();
-                p.Print();
-                Colonna(p, 5, " N.   Pannello 1                     Pannello 2                          Superstar");
-                p.Print();
-                p.Print();
-                p.Font.Bold = false;
-            },
-            [this](ui::Printer& p, int i) {
-                const ui::ListItem& it = ListView1.Item(i);
-                Colonna(p, 2, Destra(it.Text(), 5));
-                Colonna(p, 11, it.SubItem(1));
-                Colonna(p, 41, it.SubItem(2));
-                Colonna(p, 75, Destra(it.SubItem(3), 2) + " ");
-                p.Print();
-            });
-    } catch (...) {
-        // A printing failure ends the print without a message.
-    }
+    if (ListView1.Count() == 0) return;
+    StampaTabulato(
+        ListView1.Count(),
+        [this](int i) {
+            const ui::ListItem& it = ListView1.Item(i);
+            return RigaColonne({{2, Allinea(it.Text(), 5)},
+                                {11, it.SubItem(1)},
+                                {41, it.SubItem(2)},
+                                {75, Allinea(it.SubItem(3), 2) + " "}});
+        },
+        [this](int pagina) {
+            return std::vector<std::string>{
+                "", TitoloTabulato(lblNomeArchivio.Caption()), "", RigaColonne({{80, "Pag. " + vb::Str(pagina)}}), "",
+                RigaColonne({{5, " N.   Pannello 1                     Pannello 2                          Superstar"}}), ""};
+        },
+        Caption(), false);
 }
 
 void frmVerificaSuperenalotto::cmdStampaVincite_Click() {
-    try {
-        StampaElenco(
-            ListView2.Count(),
-            [this](ui::Printer& p, int) {
-                p.Font.Bold = true;
-                p.Print();
-                const std::string titolo = "Quintara by Verdane - Archivio bollette: " + lblNomeArchivio.Caption();
-                Colonna(p, ColonnaCentrata(titolo), titolo);
-                p.Print();
-                p.Print();
-                const std::string estrazione = "Estrazione verificata : " + lblEstrazione.Caption();
-                Colonna(p, ColonnaCentrata(estrazione), estrazione);
-                p.Print();
-                p.Print();
-                Colonna(p, 5, " N.   Vincita");
-                p.Print();
-                p.Print();
-                p.Font.Bold = false;
-            },
-            [this](ui::Printer& p, int i) {
-                const ui::ListItem& it = ListView2.Item(i);
-                Colonna(p, 2, Destra(it.Text(), 5));
-                Colonna(p, 12, it.SubItem(1) + " ");
-                p.Print();
-            });
-    } catch (...) {
-    }
+    if (ListView2.Count() == 0) return;
+    StampaTabulato(
+        ListView2.Count(),
+        [this](int i) {
+            const ui::ListItem& it = ListView2.Item(i);
+            return RigaColonne({{2, Allinea(it.Text(), 5)}, {12, it.SubItem(1) + " "}});
+        },
+        [this](int) {
+            const std::string estrazione = "Estrazione verificata : " + lblEstrazione.Caption();
+            return std::vector<std::string>{"", TitoloTabulato(lblNomeArchivio.Caption()), "",
+                                            RigaColonne({{ColonnaCentrata(estrazione), estrazione}}), "",
+                                            RigaColonne({{5, " N.   Vincita"}}), ""};
+        },
+        Caption(), false);
 }
 
 } // namespace bets
