@@ -88,8 +88,7 @@ TEST_F(Menu, EntriesPerMenuAndGame) {
 TEST_F(Menu, SharedMenusShowTheEntriesOfTheirGame) {
     Esegui("game 10eLotto\nrestart"); // a start with the saved game 10eLotto
     EXPECT_EQ(Voci(Principale(), "mnuEstrazioni"),
-              (std::vector<std::string>{"Consulta (disabled)", "Tabella estrazioni (disabled)",
-                                        "Tabellone analitico (disabled)", "Stampa... (disabled)"}));
+              (std::vector<std::string>{"Consulta", "Tabella estrazioni", "Tabellone analitico (disabled)", "Stampa..."}));
     EXPECT_EQ(Principale().Caption(), "Quintara 11.2.4"); // the caption of the load, no leading blank
     for (const char* gioco : {"Lotto", "SuperEnalotto", "Lotto"}) {
         Esegui(std::string("game ") + gioco);
@@ -97,7 +96,7 @@ TEST_F(Menu, SharedMenusShowTheEntriesOfTheirGame) {
         std::vector<std::string> attesi = {"Chiudi tutte le finestre"};
         if (std::string(gioco) == "Lotto") attesi.insert(attesi.end(), {"Barrette numeriche (disabled)", "Progressioni"});
         attesi.push_back("Calcolo combinazioni (disabled)");
-        if (std::string(gioco) == "Lotto") attesi.push_back("Tabella delle vincite (disabled)");
+        if (std::string(gioco) == "Lotto") attesi.push_back("Tabella delle vincite");
         attesi.insert(attesi.end(), {"Grafico ritardi e frequenze (disabled)", "-", "Restrizioni di ricerca...", "Opzioni...",
                                      "Sito web Quintara", "Url predefinita", "Colori", "-",
                                      "Ripristino di tutti i pannelli"});
