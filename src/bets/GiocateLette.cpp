@@ -1,151 +1,108 @@
 #include "bets/GiocateLette.h"
 
-#include "common/Context.h"
-#include "common/FileAtomico.h"
+#include "bets/RecordGiocata.h"
+#include "bets/RecordGiocataSuper.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
-#include "vb/vb.h"
-
-#include <filesystem>
-#include <fstream>
 
 namespace bets {
 
 namespace {
 
-std::string_view Record(std::string_view bytes, std::size_t lunghezza, std::size_t r) {
-    return bytes.substr(r * lunghezza, lunghezza);
+void AvvisoNonValido(const std::string& percorso) {
+    // A damaged file is the user's data: it is refused, never deleted.
+    ui::MsgBox("Il file " + percorso + " non è valido.", ui::vbExclamation, "Errore");
 }
 
-std::vector<std::int16_t> Numeri(std::string_view campo) {
-    std::vector<std::int16_t> n;
-    for (char c : campo)
-        if (static_cast<std::uint8_t>(c) > 0) n.push_back(static_cast<std::uint8_t>(c));
+int Risultato(EsitoFileGiocate esito, const std::string& percorso, bool avvisa) {
+    switch (esito) {
+    case EsitoFileGiocate::Valido: return 1;
+    case EsitoFileGiocate::Vuoto: return 0;
+    default:
+        if (avvisa) AvvisoNonValido(percorso);
+        return 2;
+    }
+}
+
+std::vector<int> Pannello(const std::uint8_t (&numeri)[10]) {
+    std::vector<int> n;
+    for (std::uint8_t x : numeri)
+        if (x > 0) n.push_back(x);
     return n;
 }
 
-std::string Due(int n) { return n < 10 ? " " + std::to_string(n) : std::to_string(n); }
-
 } // namespace
 
-std::string TestoNumeri(const std::vector<std::int16_t>& numeri) {
-    std::string t;
-    for (std::int16_t x : numeri) t += (t.empty() ? "" : ".") + Due(x);
-    return t;
-}
+Importo ImportoCella(std::string_view testo) { return ImportoDaTesto(testo); }
 
-std::vector<GiocataLotto> GiocateLotto(std::string_view bytes) {
-    std::vector<GiocataLotto> out;
-    for (std::size_t r = 0; r < bytes.size() / LunghezzaGiocataLotto; ++r) {
-        const std::string_view rec = Record(bytes, LunghezzaGiocataLotto, r);
+ElencoLotto ElencoGiocateLotto(const std::string& percorso, bool avvisa) {
+    ElencoLotto e;
+    std::vector<RecordGiocata> records;
+    e.Risultato = Risultato(LeggiFileGiocate(percorso, records), percorso, avvisa);
+    if (e.Risultato != 1) return e;
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        const RecordGiocata& rec = records[r];
         GiocataLotto g;
-        g.Numeri = Numeri(rec.substr(0, 10));
-        for (std::size_t w = 1; w <= 11; ++w) g.Ruote[w] = rec[10 + w - 1] == '1';
-        for (std::size_t k = 1; k <= 11; ++k) g.Importi[k] = ImportoGiocata10eLotto(rec.substr(30 + 8 * (k - 1), 8));
-        out.push_back(std::move(g));
-    }
-    return out;
-}
-
-std::vector<std::array<std::uint8_t, 10>> NumeriGiocateLotto(std::string_view bytes) {
-    std::vector<std::array<std::uint8_t, 10>> out;
-    for (std::size_t r = 0; r < bytes.size() / LunghezzaGiocataLotto; ++r) {
-        std::array<std::uint8_t, 10> n{};
-        for (std::size_t i = 0; i < 10; ++i) n[i] = static_cast<std::uint8_t>(bytes[r * LunghezzaGiocataLotto + i]);
-        out.push_back(n);
-    }
-    return out;
-}
-
-bool GiocateLottoValide(std::string_view bytes) {
-    if (bytes.size() < LunghezzaGiocataLotto) return false;
-    for (std::size_t i = 10; i < 21; ++i)
-        if (bytes[i] != '0' && bytes[i] != '1') return false;
-    return true;
-}
-
-std::vector<std::vector<std::string>> RigheElencoLotto(std::string_view bytes) {
-    const common::Context& c = common::ctx();
-    std::vector<std::vector<std::string>> righe;
-    const auto giocate = GiocateLotto(bytes);
-    for (std::size_t r = 0; r < giocate.size(); ++r) {
-        const std::string_view rec = Record(bytes, LunghezzaGiocataLotto, r);
-        const GiocataLotto& g = giocate[r];
-        std::string codice(rec.substr(10, 11)), ruote;
-        if (codice.substr(0, 10) == "1111111111") {
-            ruote = codice[10] == '1' ? "Tutte e NZ" : "Tutte";
-        } else {
-            for (std::size_t w = 1; w <= 11; ++w)
-                if (g.Ruote[w]) ruote += (ruote.empty() ? "" : " ") + c.SigleRuote[w];
-        }
+        g.Numeri = NumeriRecord(rec.Numeri);
+        for (int w = 1; w <= 11; ++w) g.Ruote[static_cast<std::size_t>(w)] = RuotaGiocata(rec, w);
         Importo totale;
-        std::vector<std::string> poste(12);
-        for (std::size_t k = 1; k <= 11; ++k) {
-            poste[k] = vb::Trim(rec.substr(30 + 8 * (k - 1), 8));
-            totale += g.Importi[k];
+        for (int k = 1; k <= 11; ++k) {
+            g.Importi[static_cast<std::size_t>(k)] = ImportoRecord(rec, k);
+            totale += g.Importi[static_cast<std::size_t>(k)];
         }
-        // Columns: N., Numeri, CodiceRuote, Ruote, Totale, Estratto, Ambetto, Ambo .. Cinquina, 1'..5' Estratto.
-        righe.push_back({std::to_string(r + 1), TestoNumeri(g.Numeri), codice, ruote,
-                         vb::Format(totale.Euro(), "##0.00", true), poste[1], poste[11], poste[2], poste[3], poste[4],
-                         poste[5], poste[6], poste[7], poste[8], poste[9], poste[10]});
+        const std::string codice = CodiceRuoteRecord(rec).substr(0, 11);
+        auto posta = [&rec](int k) { return TestoImportoRecord(rec, k); };
+        e.Righe.push_back({std::to_string(r + 1), TestoNumeri(g.Numeri), codice, TestoRuote(codice), TestoImportoLotto(totale),
+                           posta(1), posta(11), posta(2), posta(3), posta(4), posta(5), posta(6), posta(7), posta(8),
+                           posta(9), posta(10)});
+        std::array<std::uint8_t, 10> numeri{};
+        std::copy(rec.Numeri.begin(), rec.Numeri.end(), numeri.begin());
+        e.Numeri.push_back(numeri);
+        e.Giocate.push_back(std::move(g));
     }
-    return righe;
+    return e;
 }
 
-std::vector<GiocataSuper> GiocateSuper(std::string_view bytes) {
-    std::vector<GiocataSuper> out;
-    for (std::size_t r = 0; r < bytes.size() / LunghezzaGiocataSuper; ++r) {
-        const std::string_view rec = Record(bytes, LunghezzaGiocataSuper, r);
-        out.push_back({Numeri(rec.substr(0, 10)), Numeri(rec.substr(10, 10)), static_cast<std::uint8_t>(rec[20]),
-                       static_cast<std::uint8_t>(rec[21])});
+ElencoSuper ElencoGiocateSuper(const std::string& percorso) {
+    ElencoSuper e;
+    const FileGiocateSuper letto = LeggiGiocateSuper(std::filesystem::path(percorso));
+    switch (letto.Esito) {
+    case EsitoGiocateSuper::Letto: e.Risultato = 1; break;
+    case EsitoGiocateSuper::Vuoto: return e;
+    default:
+        AvvisoNonValido(percorso);
+        e.Risultato = 2;
+        return e;
     }
-    return out;
-}
-
-std::vector<Giocata10eLotto> Giocate10eLotto(std::string_view bytes) {
-    std::vector<Giocata10eLotto> out;
-    for (std::size_t r = 0; r < bytes.size() / LunghezzaGiocata10eLotto; ++r) {
-        const std::string_view rec = Record(bytes, LunghezzaGiocata10eLotto, r);
-        out.push_back({Numeri(rec.substr(0, 10)), std::string(rec.substr(10, 5))});
+    for (std::size_t r = 0; r < letto.Giocate.size(); ++r) {
+        const RecordGiocataSuper& g = letto.Giocate[r];
+        e.Giocate.push_back({Pannello(g.NumeriA), Pannello(g.NumeriB), g.SuperstarA, g.SuperstarB});
+        e.Righe.push_back({std::to_string(r + 1), TestoPannello(g.NumeriA), TestoPannello(g.NumeriB),
+                           TestoSuperstar(g.SuperstarA, "-"), TestoSuperstar(g.SuperstarB, "-")});
     }
-    return out;
+    return e;
 }
 
-bool ApriVincite(std::string& bytes) {
-    const auto file = common::PercorsoFile("\\Dati\\Premio.ind");
-    bytes.clear();
-    if (!common::LeggiFileIntero(file, bytes) || bytes.empty()) {
-        ui::MsgBox("Archivio PREMIO.IND mancante", ui::vbCritical, "Errore");
-        return false;
+GiocataSuper GiocataSuperDaRiga(const std::string& pannelloA, const std::string& pannelloB, const std::string& superA,
+                                const std::string& superB) {
+    std::uint8_t a[10]{}, b[10]{};
+    PannelloDaTesto(pannelloA, a);
+    PannelloDaTesto(pannelloB, b);
+    return {Pannello(a), Pannello(b), SuperstarDaTesto(superA), SuperstarDaTesto(superB)};
+}
+
+Elenco10eLotto ElencoGiocate10eLotto(const std::string& percorso, bool avvisa) {
+    Elenco10eLotto e;
+    std::vector<RecordGiocata10eLotto> records;
+    e.Risultato = Risultato(LeggiFileGiocate10eLotto(percorso, records), percorso, avvisa);
+    if (e.Risultato != 1) return e;
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        const std::string posta = TestoImportoRecord(records[r]);
+        Giocata10eLotto g{NumeriRecord(records[r].Numeri), ImportoDaTesto(posta)};
+        e.Righe.push_back({std::to_string(r + 1), TestoNumeri(g.Numeri), posta});
+        e.Giocate.push_back(std::move(g));
     }
-    return true;
-}
-
-std::string CampoPremio(std::string_view bytes, int record, int campo) {
-    const std::size_t inizio = static_cast<std::size_t>(record - 1) * 71 + static_cast<std::size_t>(campo - 1) * 10;
-    if (inizio + 10 > bytes.size()) return {};
-    return std::string(bytes.substr(inizio, 10));
-}
-
-TabellaPremiLotto TabellaPremiVerifica(std::string_view bytes) {
-    TabellaPremiLotto t;
-    for (int n = 1; n <= 10; ++n)
-        for (int k = 1; k <= 7; ++k)
-            t.Premi[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)] = PremioVerifica(CampoPremio(bytes, n, k));
-    t.AliquotaTasse = ValoreTassa(CampoPremio(bytes, 11, 1));
-    t.Franchigia = ValoreTassa(CampoPremio(bytes, 11, 2));
-    return t;
-}
-
-TabellaPremiProgressione TabellaPremiProgressioni(std::string_view bytes) {
-    TabellaPremiProgressione t;
-    for (int n = 1; n <= 10; ++n)
-        for (int k = 1; k <= 7; ++k)
-            t.Premi[static_cast<std::size_t>(k)][static_cast<std::size_t>(n)] =
-                ValorePremioProgressione(CampoPremio(bytes, n, k));
-    t.Aliquota = ValorePremioProgressione(CampoPremio(bytes, 11, 1));
-    t.Franchigia = ValorePremioProgressione(CampoPremio(bytes, 11, 2));
-    return t;
+    return e;
 }
 
 } // namespace bets

@@ -1,44 +1,49 @@
 #pragma once
-// The stored bets and prize table as the verification windows read them: the records of
-// a bet file turned into the bets the checks take and the rows their lists show.
-#include "bets/modCalcoloCombinazioni.h"
-#include "bets/Progressione.h"
+// The stored bets as the verification windows read them: a bet file turned into the bets
+// the checks take and the rows their lists show. A file that is not a whole number of
+// records is told to the user and left untouched.
 #include "bets/VerificaVincite.h"
 #include "bets/VerificaVincite10eLotto.h"
 #include "bets/VerificaVinciteSuper.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace bets {
 
-// Lotto bets (*.gio): the bets and the sixteen cells of each bet list row.
-std::vector<GiocataLotto> GiocateLotto(std::string_view bytes);
-std::vector<std::vector<std::string>> RigheElencoLotto(std::string_view bytes);
-inline constexpr std::size_t LunghezzaGiocataLotto = 118;
-// Record 1's wheels are eleven "0"/"1" characters.
-bool GiocateLottoValide(std::string_view bytes);
-// The numbers of each bet, ten places.
-std::vector<std::array<std::uint8_t, 10>> NumeriGiocateLotto(std::string_view bytes);
+// 0 empty (or missing), 1 bets read, 2 not valid or unreadable: nothing read.
+struct ElencoGiocate {
+    int Risultato = 0;
+    std::vector<std::vector<std::string>> Righe; // the cells of each bet list row
+};
 
-// SuperEnalotto bets (*.gis).
-inline constexpr std::size_t LunghezzaGiocataSuper = 22;
-std::vector<GiocataSuper> GiocateSuper(std::string_view bytes);
+struct ElencoLotto : ElencoGiocate {
+    std::vector<GiocataLotto> Giocate;
+    std::vector<std::array<std::uint8_t, 10>> Numeri; // each bet's number bytes
+};
+// Rows: N., Numeri, CodiceRuote, Ruote, Totale, Estratto, Ambetto, Ambo .. Cinquina, 1' .. 5' Estratto.
+// avvisa: tell the user about a file that is not valid.
+ElencoLotto ElencoGiocateLotto(const std::string& percorso, bool avvisa = true);
 
-// 10eLotto bets (*.gi1).
-inline constexpr std::size_t LunghezzaGiocata10eLotto = 15;
-std::vector<Giocata10eLotto> Giocate10eLotto(std::string_view bytes);
+struct ElencoSuper : ElencoGiocate {
+    std::vector<GiocataSuper> Giocate;
+};
+// Rows: N., Pannello A, Pannello B, Super A, Super B ("-" for none).
+ElencoSuper ElencoGiocateSuper(const std::string& percorso);
+// A bet back from its list row.
+GiocataSuper GiocataSuperDaRiga(const std::string& pannelloA, const std::string& pannelloB, const std::string& superA,
+                                const std::string& superB);
 
-// The prize table "\Dati\Premio.ind": opened by the windows that price wins. False (after
-// the message "Archivio PREMIO.IND mancante") when it is missing or empty.
-bool ApriVincite(std::string& bytes);
-// Field k (1..7) of record n (1..11); "" beyond the file.
-std::string CampoPremio(std::string_view bytes, int record, int campo);
-TabellaPremiLotto TabellaPremiVerifica(std::string_view bytes);
-TabellaPremiProgressione TabellaPremiProgressioni(std::string_view bytes);
+struct Elenco10eLotto : ElencoGiocate {
+    std::vector<Giocata10eLotto> Giocate;
+};
+// Rows: N., Numeri, Importo (the stake field as stored).
+Elenco10eLotto ElencoGiocate10eLotto(const std::string& percorso, bool avvisa = true);
 
-// Two-character numbers joined by ".": " 5.12.90".
-std::string TestoNumeri(const std::vector<std::int16_t>& numeri);
+// A stake cell of the lists: the amount it holds, 0 when none.
+Importo ImportoCella(std::string_view testo);
 
 } // namespace bets

@@ -1,7 +1,7 @@
 #include "bets/Progressione.h"
 
+#include "bets/Premio.h"
 #include "ui/Constants.h"
-#include "bets/VerificaComune.h"
 #include "vb/vb.h"
 
 #include <cmath>
@@ -41,23 +41,14 @@ double QuotaBase(int sorte) {
 
 } // namespace
 
-double ValorePremioProgressione(std::string_view campo) {
-    std::string t(campo);
-    if (t.find('.') == std::string::npos)
-        if (auto v = t.find(','); v != std::string::npos) t[v] = '.';
-    try {
-        return vb::Round(vb::Val(t), 3);
-    } catch (...) {
-        return 0;
-    }
-}
+double ValorePremioProgressione(std::string_view campo) { return vb::Round(NumeroConVirgola(campo), 3); }
 
 std::string ImportoProgressione(double x) { return vb::Format(x, "###,##0.0", true); }
 
 std::string TestoRigaProgressione(const RigaProgressione& r) {
-    return Destra(std::to_string(r.Giocata), 3) + Destra(ImportoProgressione(r.Puntata), 11) +
-           Destra(ImportoProgressione(r.Totale), 11) + Destra(ImportoProgressione(r.Vincita), 11) +
-           Destra(ImportoProgressione(r.Utile), 11);
+    auto importo = [](double x) { return vb::FormatText(ImportoProgressione(x), "@@@@@@@@@@@"); };
+    return vb::FormatText(std::to_string(r.Giocata), "@@@") + importo(r.Puntata) + importo(r.Totale) + importo(r.Vincita) +
+           importo(r.Utile);
 }
 
 std::array<bool, 8> SortiAbilitate(int n) {

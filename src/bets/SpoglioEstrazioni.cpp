@@ -1,6 +1,5 @@
 #include "bets/SpoglioEstrazioni.h"
 
-#include "bets/VerificaComune.h"
 #include "vb/vb.h"
 
 namespace bets {
@@ -73,7 +72,7 @@ std::optional<ListaFormazioni> LeggiListaFormazioniTesto(std::string_view testo)
             f[i] = static_cast<std::int16_t>(v);
         }
         lista.Formazioni.push_back(std::move(f));
-        lista.Voci.push_back(Destra(std::to_string(k), 4) + "   : " + r);
+        lista.Voci.push_back(vb::FormatText(std::to_string(k), "@@@@") + "   : " + r);
     }
     return lista;
 }
@@ -87,9 +86,9 @@ std::optional<ListaFormazioni> ListaDaGiocate(const std::vector<std::array<std::
         std::vector<std::int16_t> f(numeri[r].begin(), numeri[r].end());
         std::string voce;
         for (std::int16_t x : f)
-            if (x > 0) voce += Destra(std::to_string(x), 2) + " ";
+            if (x > 0) voce += vb::FormatText(std::to_string(x), "@@") + " ";
         // A bet without numbers keeps its place but has no entry and never matches.
-        if (!voce.empty()) lista.Voci.push_back(Destra(std::to_string(r + 1), 4) + "   : " + voce);
+        if (!voce.empty()) lista.Voci.push_back(vb::FormatText(std::to_string(r + 1), "@@@@") + "   : " + voce);
         lista.Formazioni.push_back(std::move(f));
     }
     return lista;

@@ -1,15 +1,9 @@
 #include "bets/VerificaComune.h"
 
-#include "common/FileAtomico.h"
-#include "ui/App.h"
-#include "ui/Constants.h"
-#include "ui/Platform.h"
-#include "ui/Printer.h"
+#include "bets/StampaGiocate.h"
 #include "vb/vb.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 namespace bets {
 
@@ -39,32 +33,6 @@ std::string TestoEstrazione(int numeroAnno, std::string_view d) {
     return "n. " + vb::Str(numeroAnno) + " di " + giorno + " " + data;
 }
 
-ArchivioGiocate ApriArchivioGiocate(const std::string& percorso, std::size_t lunghezzaRecord,
-                                    const std::function<bool(std::string_view)>& valido) {
-    ArchivioGiocate a;
-    std::error_code ec;
-    if (!std::filesystem::exists(percorso, ec)) {
-        std::ofstream crea(percorso, std::ios::binary); // an empty bet file, when the folder is there
-        return a;
-    }
-    if (!common::LeggiFileIntero(percorso, a.Bytes)) {
-        a.Bytes.clear();
-        a.Risultato = 2;
-        ui::MsgBox("Il file " + percorso + " non è leggibile.", ui::vbExclamation, "Errore");
-        return a;
-    }
-    if (a.Bytes.empty()) return a;
-    if (a.Bytes.size() % lunghezzaRecord == 0 && (!valido || valido(a.Bytes))) {
-        a.Risultato = 1;
-        return a;
-    }
-    // A damaged file is the user's data: it is refused, never deleted.
-    ui::MsgBox("Il file " + percorso + " non è valido.", ui::vbExclamation, "Errore");
-    a.Bytes.clear();
-    a.Risultato = 2;
-    return a;
-}
-
 std::string NomeArchivio(const std::string& percorso) {
     if (percorso.size() <= 4) return {};
     const std::string senza = percorso.substr(0, percorso.size() - 4);
@@ -72,46 +40,12 @@ std::string NomeArchivio(const std::string& percorso) {
     return barra == std::string::npos ? senza : senza.substr(barra + 1);
 }
 
-void Colonna(ui::Printer& p, int colonna, std::string_view testo) {
-    p.Tab(colonna);
-    p.PrintInline(testo);
-}
+int ColonnaCentrata(std::string_view testo) { return (96 - static_cast<int>(testo.size())) / 2; }
 
-std::string Destra(std::string_view testo, std::size_t n) { return vb::FormatText(testo, std::string(n, '@')); }
-
-int ColonnaCentrata(std::string_view titolo) {
-    return static_cast<int>(vb::Int((96.0 - static_cast<double>(titolo.size())) / 2.0));
-}
-
-void StampaElenco(int righe, const std::function<void(ui::Printer&, int pagina)>& intestazione,
-                  const std::function<void(ui::Printer&, int riga)>& stampaRiga) {
-    if (righe <= 0) return;
-    ui::PrinterDialogRequest richiesta;
-    if (!ui::app().platform().ShowPrinter(richiesta)) return;
-    ui::Printer& p = ui::ThePrinter();
-    const int copie = std::max(1, richiesta.Copies);
-    try {
-        p.Font = ui::Font{"Courier New", 10};
-        for (int c = 1; c <= copie; ++c) {
-            int pagina = 1;
-            intestazione(p, pagina);
-            for (int i = 1; i <= righe; ++i) {
-                stampaRiga(p, i);
-                if (i % 64 == 0 && i < righe) {
-                    p.NewPage();
-                    intestazione(p, ++pagina);
-                }
-            }
-            if (c < copie) p.NewPage();
-        }
-        p.EndDoc();
-    } catch (...) {
-        try {
-            p.KillDoc();
-        } catch (...) {
-        }
-        throw;
-    }
+std::string RigaColonne(std::initializer_list<std::pair<int, std::string>> testi) {
+    std::string riga;
+    for (const auto& [colonna, testo] : testi) Colonna(riga, colonna, testo);
+    return riga;
 }
 
 } // namespace bets

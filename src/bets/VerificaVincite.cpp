@@ -1,5 +1,6 @@
 #include "bets/VerificaVincite.h"
 
+#include "bets/Premio.h"
 #include "common/mAmbetto.h"
 #include "vb/vb.h"
 
@@ -28,13 +29,9 @@ Importo DueDecimali(Importo x) { return Importo::Da(vb::Val(vb::Format(x.Euro(),
 
 } // namespace
 
-double PremioVerifica(std::string_view campo) { return vb::Round(vb::Val(campo), 2); }
+double PremioVerifica(std::string_view campo) { return vb::Round(NumeroPremio(campo), 2); }
 
-double ValoreTassa(std::string_view campo) {
-    std::string t = vb::Trim(campo);
-    if (auto v = t.find(','); v != std::string::npos) t[v] = '.';
-    return vb::Val(t);
-}
+double ValoreTassa(std::string_view campo) { return NumeroConVirgola(vb::Trim(campo)); }
 
 Importo NettoTasse(Importo lordo, double aliquota, double franchigia) {
     const Importo f = Importo::Da(franchigia);
@@ -77,26 +74,26 @@ void VerificaGiocata(const GiocataLotto& g, std::int32_t r, const common::Record
             const std::uint8_t* E = estrazione.Ruote[w - 1];
             int h = 0;
             for (int p = 0; p < 5; ++p)
-                for (std::int16_t x : g.Numeri) h += (E[p] == x) ? 1 : 0;
+                for (int x : g.Numeri) h += (E[p] == x) ? 1 : 0;
             if (h == 0) continue;
             // Estratto determinato: once for each staked position that holds one of the numbers.
             for (int p = 1; p <= 5; ++p) {
                 const Importo d = stake(5 + p);
                 if (d == Importo()) continue;
-                for (std::int16_t x : g.Numeri)
+                for (int x : g.Numeri)
                     if (E[p - 1] == x)
                         aggiungi(w, d.Euro() * premi.Premio(n, PremioDeterminato) / R,
                                  "Estratto det. in " + vb::Str(p) + " pos.");
             }
             if (stake(11) > Importo()) {
                 std::vector<std::int16_t> ordinati(1, 0);
-                ordinati.insert(ordinati.end(), g.Numeri.begin(), g.Numeri.end());
+                for (int x : g.Numeri) ordinati.push_back(static_cast<std::int16_t>(x));
                 std::sort(ordinati.begin() + 1, ordinati.end());
                 const common::TabellaAmbetti coppie = common::GeneraAmbetti(ordinati, 0);
                 const int q = static_cast<int>(coppie.size()) - 1;
                 int a = 0;
                 for (int c = 1; c <= q; ++c) {
-                    auto uscito = [&](std::int16_t x) { return std::find(E, E + 5, x) != E + 5; };
+                    auto uscito = [&](int x) { return std::find(E, E + 5, x) != E + 5; };
                     const auto& coppia = coppie[static_cast<std::size_t>(c)];
                     if (uscito(coppia[0]) && uscito(coppia[1])) ++a;
                 }

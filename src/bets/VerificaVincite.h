@@ -14,7 +14,7 @@ namespace bets {
 
 // One Lotto bet as the check reads it.
 struct GiocataLotto {
-    std::vector<std::int16_t> Numeri;  // the numbers above 0, in record order
+    std::vector<int> Numeri;           // the numbers above 0, in record order
     std::array<bool, 12> Ruote{};      // 1 Bari .. 11 Nazionale
     std::array<Importo, 12> Importi{}; // slots 1..11: 1-5 Estratto..Cinquina, 6-10 determinato 1-5, 11 Ambetto
 };

@@ -1,36 +1,8 @@
 #include "bets/VerificaVincite10eLotto.h"
 
-#include "vb/vb.h"
-
 #include <algorithm>
 
 namespace bets {
-
-Importo ImportoGiocata10eLotto(std::string_view testo) {
-    const std::string t = vb::Trim(testo);
-    std::int64_t intero = 0, decimi = 0;
-    int cifreDecimali = 0;
-    bool virgola = false, cifre = false;
-    for (char c : t) {
-        if (c == ',' && !virgola) {
-            virgola = true;
-        } else if (c >= '0' && c <= '9') {
-            cifre = true;
-            if (!virgola) {
-                if (intero > 100000000) return Importo();
-                intero = intero * 10 + (c - '0');
-            } else if (cifreDecimali < 4) {
-                decimi = decimi * 10 + (c - '0');
-                ++cifreDecimali;
-            }
-        } else {
-            return Importo(); // "-", blanks inside, letters: no amount
-        }
-    }
-    if (!cifre) return Importo();
-    while (cifreDecimali++ < 4) decimi *= 10;
-    return Importo::Unita(intero * 10000 + decimi);
-}
 
 std::optional<Punti> Punti10eLotto(int presi) {
     switch (presi) {
@@ -50,11 +22,11 @@ std::vector<RigaVincita10eLotto> VerificaGiocate10eLotto(std::span<const Giocata
     std::vector<RigaVincita10eLotto> righe;
     for (std::size_t i = 0; i < giocate.size(); ++i) {
         int presi = 0;
-        for (std::int16_t x : giocate[i].Numeri)
+        for (int x : giocate[i].Numeri)
             presi += std::find(numeri.begin() + 1, numeri.end(), x) != numeri.end() ? 1 : 0;
         const auto punti = Punti10eLotto(presi);
         if (!punti) continue;
-        const Importo posta = ImportoGiocata10eLotto(giocate[i].Importo);
+        const Importo posta = giocate[i].Posta;
         righe.push_back({static_cast<std::int32_t>(i + 1), punti->Descrizione,
                          Importo::Unita(posta.Unita() * punti->Moltiplicatore)});
     }

@@ -14,12 +14,9 @@
 namespace bets {
 
 struct Giocata10eLotto {
-    std::vector<std::int16_t> Numeri; // the numbers above 0
-    std::string Importo;              // the stake text as stored ("1,50")
+    std::vector<int> Numeri; // the numbers above 0
+    Importo Posta;           // 0 when the stored text holds no amount
 };
-
-// A stake text: trimmed, the comma as decimal separator; anything that is not an amount is 0.
-Importo ImportoGiocata10eLotto(std::string_view testo);
 
 // "Zero", "Cinque" .. "Dieci" and the multiplier of the stake; nothing for 1 to 4 matches.
 struct Punti {

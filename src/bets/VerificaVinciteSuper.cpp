@@ -6,10 +6,10 @@ namespace bets {
 
 namespace {
 
-int Colpiti(const std::vector<std::int16_t>& pannello, const std::array<std::int32_t, 8>& numeri) {
+int Colpiti(const std::vector<int>& pannello, const std::array<std::int32_t, 8>& numeri) {
     int h = 0;
     for (int i = 0; i < 6; ++i)
-        for (std::int16_t x : pannello) h += (numeri[static_cast<std::size_t>(i)] == x) ? 1 : 0;
+        for (int x : pannello) h += (numeri[static_cast<std::size_t>(i)] == x) ? 1 : 0;
     return h;
 }
 
@@ -20,7 +20,7 @@ void Aggiungi(std::string& d, const std::string& testo) {
 
 } // namespace
 
-std::string Categoria(int colpiti, const std::vector<std::int16_t>& pannello, std::int32_t jolly) {
+std::string Categoria(int colpiti, const std::vector<int>& pannello, std::int32_t jolly) {
     switch (colpiti) {
     case 1: return "Uno";
     case 2: return "Due";

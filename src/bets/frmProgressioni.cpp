@@ -1,12 +1,11 @@
 #include "bets/frmProgressioni.h"
 
-#include "bets/GiocateLette.h"
+#include "bets/PremiLetti.h"
 #include "bets/Progressione.h"
 #include "bets/RapportoProgressione.h"
 #include "bets/VerificaComune.h"
 #include "bets/frmSceltaDataProgressione.h"
 #include "common/Context.h"
-#include "common/FileAtomico.h"
 #include "common/RapportoTesto.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -190,8 +189,7 @@ void frmProgressioni::Form_Load() {
     common::ctx().FormCorrente = this;
     common::PosizionaForm(*this, common::ctx().PosizioneCentrata);
     common::ImpostaColoriForm(*this);
-    std::string premi;
-    if (!ApriVincite(premi)) ui::app().RunWhenIdle([this] { Unload(); });
+    if (!PremiDisponibili()) ui::app().RunWhenIdle([this] { Unload(); });
 }
 
 int frmProgressioni::SorteScelta() const {
@@ -269,9 +267,7 @@ void frmProgressioni::cmdCalcola_Click() {
         ui::MsgBox("Inserire la % di guadagno oppure la somma desiderata", ui::vbExclamation);
         return;
     }
-    std::string bytes;
-    if (!common::LeggiFileIntero(common::PercorsoFile("\\Dati\\Premio.ind"), bytes)) bytes.clear();
-    const TabellaPremiProgressione premi = TabellaPremiProgressioni(bytes);
+    const TabellaPremiProgressione premi = PremiProgressioni();
     lblInfo.SetCaption("Calcolata tassazione " + TestoNumero(premi.Aliquota) + " % oltre i " +
                        TestoNumero(premi.Franchigia) + " euro");
     ParametriProgressione p;

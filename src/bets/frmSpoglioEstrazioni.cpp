@@ -303,17 +303,16 @@ void frmSpoglioEstrazioni::cmdApri_Click() {
     const std::string percorso = ui::app().platform().ShowOpen(r);
     if (percorso.empty()) return;
     lstArchivio.Clear();
-    std::string bytes;
-    if (!common::LeggiFileIntero(percorso, bytes)) bytes.clear();
     std::optional<ListaFormazioni> lista;
     // Letter case matters here: a name ending in lower-case "gio" is read as a text list.
     if (percorso.size() >= 3 && percorso.substr(percorso.size() - 3) == "Gio") {
-        if (!bytes.empty() && bytes.size() % LunghezzaGiocataLotto == 0) {
-            const auto barra = percorso.find_last_of("/\\");
-            lista = ListaDaGiocate(NumeriGiocateLotto(bytes), barra == std::string::npos ? percorso : percorso.substr(barra + 1));
-        }
+        const ElencoLotto e = ElencoGiocateLotto(percorso, false);
+        const auto barra = percorso.find_last_of("/\\");
+        if (e.Risultato == 1)
+            lista = ListaDaGiocate(e.Numeri, barra == std::string::npos ? percorso : percorso.substr(barra + 1));
     } else {
-        lista = LeggiListaFormazioniTesto(vb::TextFromFile(bytes));
+        std::string bytes;
+        if (common::LeggiFileIntero(percorso, bytes)) lista = LeggiListaFormazioniTesto(vb::TextFromFile(bytes));
     }
     if (!lista) {
         ArchivioNonValido();

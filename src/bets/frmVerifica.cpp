@@ -1,6 +1,9 @@
 #include "bets/frmVerifica.h"
 
 #include "bets/GiocateLette.h"
+#include "bets/PremiLetti.h"
+#include "bets/StampaGiocate.h"
+#include "bets/modCalcoloCombinazioni.h"
 #include "bets/VerificaComune.h"
 #include "bets/VerificaVincite.h"
 #include "common/Context.h"
@@ -53,9 +56,7 @@ frmVerifica::frmVerifica() : ui::Form(FormName) {
 void frmVerifica::Form_Load() {
     common::Context& c = common::ctx();
     cmdStampaTabulato.SetEnabled(false);
-    std::string premi;
-    premioAperto_ = ApriVincite(premi);
-    if (!premioAperto_) {
+    if (!PremiDisponibili()) {
         ui::app().RunWhenIdle([this] { Unload(); });
         return;
     }
@@ -83,14 +84,14 @@ void frmVerifica::Form_Load() {
 }
 
 void frmVerifica::CaricaElenco() {
-    const ArchivioGiocate a = ApriArchivioGiocate(PercorsoArchivio, LunghezzaGiocataLotto, GiocateLottoValide);
-    if (a.Risultato != 2) lblNomeArchivio.SetCaption(NomeArchivio(PercorsoArchivio));
-    bytesGiocate_ = a.Bytes;
-    if (a.Risultato == 1) LeggiRecords();
+    ElencoLotto e = ElencoGiocateLotto(PercorsoArchivio);
+    if (e.Risultato != 2) lblNomeArchivio.SetCaption(NomeArchivio(PercorsoArchivio));
+    righeElenco_ = std::move(e.Righe);
+    if (e.Risultato == 1) LeggiRecords();
 }
 
 void frmVerifica::LeggiRecords() {
-    for (const auto& riga : RigheElencoLotto(bytesGiocate_)) {
+    for (const auto& riga : righeElenco_) {
         std::vector<std::string> sub(riga.begin() + 1, riga.end());
         ListView1.Add(riga[0], sub);
     }
@@ -104,7 +105,7 @@ void frmVerifica::AggiornaTotaleElenco() {
         return;
     }
     Importo somma;
-    for (int i = 1; i <= ListView1.Count(); ++i) somma += ImportoGiocata10eLotto(ListView1.Item(i).SubItem(4));
+    for (int i = 1; i <= ListView1.Count(); ++i) somma += ImportoCella(vb::Trim(ListView1.Item(i).SubItem(4)));
     lblTotaleGiocate.SetCaption("Tot. € " + vb::Format(somma.Euro(), "##0.00", true));
 }
 
@@ -137,20 +138,16 @@ void frmVerifica::cmdCambioData_Click(int indice) {
 void frmVerifica::cmdVerifica_Click() {
     common::Context& c = common::ctx();
     const std::string percorso = common::LeggiIni("Quintara11", "Settings", "File_Verifica", FilePredefinito());
-    std::string bytes;
-    if (!common::LeggiFileIntero(percorso, bytes)) bytes.clear();
-    // A file refused when it was opened is not checked either.
-    if (bytes.size() % LunghezzaGiocataLotto != 0 || (!bytes.empty() && !GiocateLottoValide(bytes))) bytes.clear();
-    // An empty bet file clears what an earlier check showed.
+    // A file refused when it was opened is not checked either; an empty one clears what an
+    // earlier check showed.
+    const ElencoLotto elenco = ElencoGiocateLotto(percorso, false);
     ListView2.Clear();
     lblVincitaTotale.SetCaption("");
     cmdStampaVincite.SetEnabled(false);
-    if (bytes.empty() || IndiceEstrazione < 1 || IndiceEstrazione > c.NumeroEstrazioni) return;
-    std::string premi;
-    if (!common::LeggiFileIntero(common::PercorsoFile("\\Dati\\Premio.ind"), premi)) premi.clear();
-    const TabellaPremiLotto tabella = TabellaPremiVerifica(premi);
+    if (elenco.Giocate.empty() || IndiceEstrazione < 1 || IndiceEstrazione > c.NumeroEstrazioni) return;
+    const TabellaPremiLotto tabella = PremiVerifica();
     const common::RecordEstrazione& estrazione = c.Estrazioni.Leggi(IndiceEstrazione);
-    const std::vector<GiocataLotto> giocate = GiocateLotto(bytes);
+    const std::vector<GiocataLotto>& giocate = elenco.Giocate;
     EsitoVerifica esito;
     for (std::size_t i = 0; i < giocate.size(); ++i) {
         const std::size_t righe = esito.Righe.size();
@@ -185,74 +182,43 @@ void frmVerifica::cmdVerifica_Click() {
 }
 
 void frmVerifica::cmdStampaTabulato_Click() {
-    try {
-        StampaElenco(
-            ListView1.Count(),
-            [this](ui::Printer& p, int pagina) {
-                p.Font.Bold = true;
-                p.Print();
-                const std::string titolo = "Quintara by Verdane - Archivio bollette: " + lblNomeArchivio.Caption();
-                Colonna(p, ColonnaCentrata(titolo), titolo);
-                p.Print();
-                p.Print();
-                Colonna(p, 3, lblTotaleGiocate.Caption());
-                Colonna(p, 80, "Pag. " + vb::Str(pagina));
-                p.Print();
-                p.Print();
-                Colonna(p, 5, " N.   Numeri                         Ruote                               Tot. giocata");
-                p.Print();
-                p.Print();
-                p.Font.Bold = false;
-            },
-            [this](ui::Printer& p, int i) {
-                const ui::ListItem& it = ListView1.Item(i);
-                Colonna(p, 2, Destra(vb::Format(vb::Val(it.Text()), "####0"), 5));
-                Colonna(p, 11, it.SubItem(1));
-                Colonna(p, 41, it.SubItem(3));
-                Colonna(p, 75, Destra(it.SubItem(4), 8));
-                p.Print();
-            });
-    } catch (...) {
-        std::int32_t pulsanti = 0;
-        common::GestisciErrore(common::ErroreCorrente(), Caption(), pulsanti, "Stampa");
-    }
+    if (ListView1.Count() == 0) return;
+    StampaTabulato(
+        ListView1.Count(),
+        [this](int i) {
+            const ui::ListItem& it = ListView1.Item(i);
+            return RigaColonne({{2, Allinea(vb::Format(vb::Val(it.Text()), "####0"), 5)},
+                                {11, it.SubItem(1)},
+                                {41, it.SubItem(3)},
+                                {75, Allinea(it.SubItem(4), 8)}});
+        },
+        [this](int pagina) {
+            return std::vector<std::string>{
+                "", TitoloTabulato(lblNomeArchivio.Caption()), "",
+                RigaColonne({{3, lblTotaleGiocate.Caption()}, {80, "Pag. " + vb::Str(pagina)}}), "",
+                RigaColonne({{5, " N.   Numeri                         Ruote                               Tot. giocata"}}), ""};
+        },
+        Caption(), false);
 }
 
 void frmVerifica::cmdStampaVincite_Click() {
-    try {
-        StampaElenco(
-            ListView2.Count(),
-            [this](ui::Printer& p, int pagina) {
-                p.Font.Bold = true;
-                p.Print();
-                const std::string titolo = "Quintara by Verdane - Archivio bollette: " + lblNomeArchivio.Caption();
-                Colonna(p, ColonnaCentrata(titolo), titolo);
-                p.Print();
-                p.Print();
-                const std::string estrazione = "Estrazione verificata : " + lblEstrazione.Caption();
-                Colonna(p, ColonnaCentrata(estrazione), estrazione);
-                p.Print();
-                p.Print();
-                Colonna(p, 5, "Vincita totale : " + lblVincitaTotale.Caption());
-                Colonna(p, 80, "Pag. " + vb::Str(pagina));
-                p.Print();
-                p.Print();
-                Colonna(p, 5, " N.   Ruota           Vincita    Descrizione Vincita");
-                p.Print();
-                p.Print();
-                p.Font.Bold = false;
-            },
-            [this](ui::Printer& p, int i) {
-                const ui::ListItem& it = ListView2.Item(i);
-                Colonna(p, 2, it.Text().empty() ? std::string(5, ' ') : Destra(vb::Format(vb::Val(it.Text()), "####0"), 5));
-                Colonna(p, 12, it.SubItem(1));
-                Colonna(p, 21, it.SubItem(2));
-                Colonna(p, 38, it.SubItem(3));
-                p.Print();
-            });
-    } catch (...) {
-        // The wins print ends silently on any failure.
-    }
+    if (ListView2.Count() == 0) return;
+    StampaTabulato(
+        ListView2.Count(),
+        [this](int i) {
+            const ui::ListItem& it = ListView2.Item(i);
+            const std::string n = it.Text().empty() ? std::string(5, ' ') : Allinea(vb::Format(vb::Val(it.Text()), "####0"), 5);
+            return RigaColonne({{2, n}, {12, it.SubItem(1)}, {21, it.SubItem(2)}, {38, it.SubItem(3)}});
+        },
+        [this](int pagina) {
+            const std::string estrazione = "Estrazione verificata : " + lblEstrazione.Caption();
+            return std::vector<std::string>{
+                "", TitoloTabulato(lblNomeArchivio.Caption()), "",
+                RigaColonne({{ColonnaCentrata(estrazione), estrazione}}), "",
+                RigaColonne({{5, "Vincita totale : " + lblVincitaTotale.Caption()}, {80, "Pag. " + vb::Str(pagina)}}), "",
+                RigaColonne({{5, " N.   Ruota           Vincita    Descrizione Vincita"}}), ""};
+        },
+        Caption(), false);
 }
 
 } // namespace bets

@@ -50,8 +50,7 @@ private:
     void CaricaElenco();
     void AggiornaTotaleElenco();
 
-    std::string bytesGiocate_;
-    bool premioAperto_ = false;
+    std::vector<std::vector<std::string>> righeElenco_;
 };
 
 } // namespace bets

@@ -1,11 +1,12 @@
 #include "bets/frmVerifica10eLotto.h"
 
 #include "bets/GiocateLette.h"
+#include "bets/StampaGiocate.h"
+#include "bets/modCalcoloCombinazioni.h"
 #include "bets/VerificaComune.h"
 #include "bets/VerificaVincite10eLotto.h"
 #include "common/Calcola10eLotto.h"
 #include "common/Context.h"
-#include "common/FileAtomico.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
@@ -72,16 +73,14 @@ void frmVerifica10eLotto::MostraEstrazione() {
 }
 
 void frmVerifica10eLotto::CaricaElenco() {
-    const ArchivioGiocate a = ApriArchivioGiocate(FileGiocate, LunghezzaGiocata10eLotto);
-    if (a.Risultato != 2) lblNomeArchivio.SetCaption(NomeArchivio(FileGiocate));
-    bytesGiocate_ = a.Bytes;
-    if (a.Risultato == 1) LeggiRecords();
+    Elenco10eLotto e = ElencoGiocate10eLotto(FileGiocate);
+    if (e.Risultato != 2) lblNomeArchivio.SetCaption(NomeArchivio(FileGiocate));
+    righeElenco_ = std::move(e.Righe);
+    if (e.Risultato == 1) LeggiRecords();
 }
 
 void frmVerifica10eLotto::LeggiRecords() {
-    const auto giocate = Giocate10eLotto(bytesGiocate_);
-    for (std::size_t r = 0; r < giocate.size(); ++r)
-        ListView1.Add(std::to_string(r + 1), {TestoNumeri(giocate[r].Numeri), giocate[r].Importo});
+    for (const auto& riga : righeElenco_) ListView1.Add(riga[0], {riga[1], riga[2]});
     cmdStampaTabulato.SetEnabled(true);
 }
 
@@ -101,80 +100,52 @@ void frmVerifica10eLotto::cmdApri_Click() {
 
 void frmVerifica10eLotto::cmdVerifica_Click() {
     common::Context& c = common::ctx();
-    std::string bytes;
-    if (!common::LeggiFileIntero(FileGiocate, bytes) || bytes.size() % LunghezzaGiocata10eLotto != 0) bytes.clear();
-    // An empty bet file clears what an earlier check showed.
+    // An empty bet file clears what an earlier check showed; a refused one is not checked.
+    const Elenco10eLotto elenco = ElencoGiocate10eLotto(FileGiocate, false);
     ListView2.Clear();
     cmdStampaVincite.SetEnabled(false);
-    if (bytes.empty() || IndiceEstrazione < 1 || IndiceEstrazione > c.NumeroEstrazioni) return;
+    if (elenco.Giocate.empty() || IndiceEstrazione < 1 || IndiceEstrazione > c.NumeroEstrazioni) return;
     if (common::Calcola10eLotto(IndiceEstrazione) < 0) return;
-    for (const auto& r : VerificaGiocate10eLotto(Giocate10eLotto(bytes), c.Numeri10eLotto))
+    for (const auto& r : VerificaGiocate10eLotto(elenco.Giocate, c.Numeri10eLotto))
         ListView2.Add(std::to_string(r.Giocata),
                       {r.Punti, r.Vincita == Importo() ? "-" : FormattaImporto(r.Vincita.Euro(), false)});
     if (ListView2.Count() > 0) cmdStampaVincite.SetEnabled(true);
 }
 
 void frmVerifica10eLotto::cmdStampaTabulato_Click() {
-    try {
-        StampaElenco(
-            ListView1.Count(),
-            [this](ui::Printer& p, int pagina) {
-                p.Font.Bold = true;
-                p.Print();
-                const std::string titolo = "Quintara by Verdane - Archivio bollette: " + lblNomeArchivio.Caption();
-                Colonna(p, ColonnaCentrata(titolo), titolo);
-                p.Print();
-                p.Print();
-                Colonna(p, 3, lblTotaleGiocate.Caption());
-                Colonna(p, 80, "Pag. " + vb::Str(pagina));
-                p.Print();
-                p.Print();
-                Colonna(p, 5, " N.   Numeri                         Importo");
-                p.Print();
-                p.Print();
-                p.Font.Bold = false;
-            },
-            [this](ui::Printer& p, int i) {
-                const ui::ListItem& it = ListView1.Item(i);
-                Colonna(p, 2, Destra(vb::Format(vb::Val(it.Text()), "####0"), 5));
-                Colonna(p, 11, it.SubItem(1));
-                Colonna(p, 41, it.SubItem(2));
-                p.Print();
-            });
-    } catch (...) {
-        // A printing failure ends the print without a message.
-    }
+    if (ListView1.Count() == 0) return;
+    StampaTabulato(
+        ListView1.Count(),
+        [this](int i) {
+            const ui::ListItem& it = ListView1.Item(i);
+            return RigaColonne(
+                {{2, Allinea(vb::Format(vb::Val(it.Text()), "####0"), 5)}, {11, it.SubItem(1)}, {41, it.SubItem(2)}});
+        },
+        [this](int pagina) {
+            return std::vector<std::string>{
+                "", TitoloTabulato(lblNomeArchivio.Caption()), "",
+                RigaColonne({{3, lblTotaleGiocate.Caption()}, {80, "Pag. " + vb::Str(pagina)}}), "",
+                RigaColonne({{5, " N.   Numeri                         Importo"}}), ""};
+        },
+        Caption(), false);
 }
 
 void frmVerifica10eLotto::cmdStampaVincite_Click() {
-    try {
-        StampaElenco(
-            ListView2.Count(),
-            [this](ui::Printer& p, int) {
-                p.Font.Bold = true;
-                p.Print();
-                const std::string titolo = "Quintara by Verdane - Archivio bollette: " + lblNomeArchivio.Caption();
-                Colonna(p, ColonnaCentrata(titolo), titolo);
-                p.Print();
-                p.Print();
-                const std::string estrazione = "Estrazione verificata : " + lblEstrazione.Caption();
-                Colonna(p, ColonnaCentrata(estrazione), estrazione);
-                p.Print();
-                p.Print();
-                Colonna(p, 5, " N.   Vincita    Importo Vincita");
-                p.Print();
-                p.Print();
-                p.Font.Bold = false;
-            },
-            [this](ui::Printer& p, int i) {
-                const ui::ListItem& it = ListView2.Item(i);
-                Colonna(p, 2, Destra(vb::Format(vb::Val(it.Text()), "####0"), 5));
-                Colonna(p, 12, it.SubItem(1));
-                Colonna(p, 21, it.SubItem(2));
-                p.Print();
-            });
-    } catch (...) {
-    }
+    if (ListView2.Count() == 0) return;
+    StampaTabulato(
+        ListView2.Count(),
+        [this](int i) {
+            const ui::ListItem& it = ListView2.Item(i);
+            return RigaColonne(
+                {{2, Allinea(vb::Format(vb::Val(it.Text()), "####0"), 5)}, {12, it.SubItem(1)}, {21, it.SubItem(2)}});
+        },
+        [this](int) {
+            const std::string estrazione = "Estrazione verificata : " + lblEstrazione.Caption();
+            return std::vector<std::string>{"", TitoloTabulato(lblNomeArchivio.Caption()), "",
+                                            RigaColonne({{ColonnaCentrata(estrazione), estrazione}}), "",
+                                            RigaColonne({{5, " N.   Vincita    Importo Vincita"}}), ""};
+        },
+        Caption(), false);
 }
 
 } // namespace bets

@@ -1,6 +1,7 @@
 #include "bets/frmVerificaSuperenalotto.h"
 
 #include "bets/GiocateLette.h"
+#include "bets/StampaGiocate.h"
 #include "bets/VerificaComune.h"
 #include "bets/VerificaVinciteSuper.h"
 #include "common/Context.h"
@@ -13,25 +14,6 @@
 #include "vb/vb.h"
 
 namespace bets {
-
-namespace {
-
-std::string Superstar(std::int16_t n) { return n == 0 ? "-" : Destra(std::to_string(n), 2); }
-
-// The numbers of a panel cell: two characters each, joined by ".".
-std::vector<std::int16_t> NumeriCella(const std::string& cella) {
-    std::vector<std::int16_t> n;
-    std::size_t inizio = 0;
-    while (inizio < cella.size()) {
-        std::size_t fine = cella.find('.', inizio);
-        if (fine == std::string::npos) fine = cella.size();
-        n.push_back(static_cast<std::int16_t>(vb::Val(cella.substr(inizio, fine - inizio))));
-        inizio = fine + 1;
-    }
-    return n;
-}
-
-} // namespace
 
 frmVerificaSuperenalotto::frmVerificaSuperenalotto() : ui::Form(FormName) {
     SetCaption("Verifica vincite Superenalotto");
@@ -95,19 +77,14 @@ void frmVerificaSuperenalotto::CaricaElenco() {
         const std::string coda = PercorsoArchivio.substr(PercorsoArchivio.size() - 3);
         if (coda == "TXT" || coda == "txt") return;
     }
-    const ArchivioGiocate a = ApriArchivioGiocate(PercorsoArchivio, LunghezzaGiocataSuper);
-    if (a.Risultato != 2) lblNomeArchivio.SetCaption(NomeArchivio(PercorsoArchivio));
-    bytesGiocate_ = a.Bytes;
-    if (a.Risultato == 1) LeggiRecords();
+    ElencoSuper e = ElencoGiocateSuper(PercorsoArchivio);
+    if (e.Risultato != 2) lblNomeArchivio.SetCaption(NomeArchivio(PercorsoArchivio));
+    righeElenco_ = std::move(e.Righe);
+    if (e.Risultato == 1) LeggiRecords();
 }
 
 void frmVerificaSuperenalotto::LeggiRecords() {
-    const auto giocate = GiocateSuper(bytesGiocate_);
-    for (std::size_t r = 0; r < giocate.size(); ++r) {
-        const GiocataSuper& g = giocate[r];
-        ListView1.Add(std::to_string(r + 1), {TestoNumeri(g.PannelloA), TestoNumeri(g.PannelloB),
-                                              Superstar(g.SuperstarA), Superstar(g.SuperstarB)});
-    }
+    for (const auto& riga : righeElenco_) ListView1.Add(riga[0], {riga[1], riga[2], riga[3], riga[4]});
     cmdStampaTabulato.SetEnabled(true);
 }
 
@@ -120,7 +97,7 @@ void frmVerificaSuperenalotto::cmdApri_Click() {
     if (scelto.empty()) return;
     PercorsoArchivio = scelto;
     ListView1.Clear();
-    bytesGiocate_.clear();
+    righeElenco_.clear();
     CaricaElenco();
     ListView2.Clear();
     common::ScriviIni("Quintara11", "Settings", "File_VerificaSuper", PercorsoArchivio);
@@ -135,8 +112,7 @@ void frmVerificaSuperenalotto::cmdVerifica_Click() {
     if (common::LeggiEstrazioneSuperEnalotto(IndiceEstrazione) == 0) return;
     for (int r = 1; r <= ListView1.Count(); ++r) {
         const ui::ListItem& it = ListView1.Item(r);
-        GiocataSuper g{NumeriCella(it.SubItem(1)), NumeriCella(it.SubItem(2)),
-                       static_cast<std::int16_t>(vb::Val(it.SubItem(3))), static_cast<std::int16_t>(vb::Val(it.SubItem(4)))};
+        const GiocataSuper g = GiocataSuperDaRiga(it.SubItem(1), it.SubItem(2), it.SubItem(3), it.SubItem(4));
         const std::string d = DescrizioneVincita(g, c.NumeriSuper);
         if (!d.empty()) ListView2.Add(std::to_string(r), {d});
     }
@@ -144,65 +120,39 @@ void frmVerificaSuperenalotto::cmdVerifica_Click() {
 }
 
 void frmVerificaSuperenalotto::cmdStampaTabulato_Click() {
-    try {
-        StampaElenco(
-            ListView1.Count(),
-            [this](ui::Printer& p, int pagina) {
-                p.Font.Bold = true;
-                p.Print();
-                const std::string titolo = "Quintara by Verdane - Archivio bollette: " + lblNomeArchivio.Caption();
-                Colonna(p, ColonnaCentrata(titolo), titolo);
-                p.Print();
-                p.Print();
-                Colonna(p, 80, "Pag. " + vb::Str(pagina));
-                p.Print();
-                p.Print();
-                Colonna(p, 5, " N.   Pannello 1                     Pannello 2                          Superstar");
-                p.Print();
-                p.Print();
-                p.Font.Bold = false;
-            },
-            [this](ui::Printer& p, int i) {
-                const ui::ListItem& it = ListView1.Item(i);
-                Colonna(p, 2, Destra(it.Text(), 5));
-                Colonna(p, 11, it.SubItem(1));
-                Colonna(p, 41, it.SubItem(2));
-                Colonna(p, 75, Destra(it.SubItem(3), 2) + " ");
-                p.Print();
-            });
-    } catch (...) {
-        // A printing failure ends the print without a message.
-    }
+    if (ListView1.Count() == 0) return;
+    StampaTabulato(
+        ListView1.Count(),
+        [this](int i) {
+            const ui::ListItem& it = ListView1.Item(i);
+            return RigaColonne({{2, Allinea(it.Text(), 5)},
+                                {11, it.SubItem(1)},
+                                {41, it.SubItem(2)},
+                                {75, Allinea(it.SubItem(3), 2) + " "}});
+        },
+        [this](int pagina) {
+            return std::vector<std::string>{
+                "", TitoloTabulato(lblNomeArchivio.Caption()), "", RigaColonne({{80, "Pag. " + vb::Str(pagina)}}), "",
+                RigaColonne({{5, " N.   Pannello 1                     Pannello 2                          Superstar"}}), ""};
+        },
+        Caption(), false);
 }
 
 void frmVerificaSuperenalotto::cmdStampaVincite_Click() {
-    try {
-        StampaElenco(
-            ListView2.Count(),
-            [this](ui::Printer& p, int) {
-                p.Font.Bold = true;
-                p.Print();
-                const std::string titolo = "Quintara by Verdane - Archivio bollette: " + lblNomeArchivio.Caption();
-                Colonna(p, ColonnaCentrata(titolo), titolo);
-                p.Print();
-                p.Print();
-                const std::string estrazione = "Estrazione verificata : " + lblEstrazione.Caption();
-                Colonna(p, ColonnaCentrata(estrazione), estrazione);
-                p.Print();
-                p.Print();
-                Colonna(p, 5, " N.   Vincita");
-                p.Print();
-                p.Print();
-                p.Font.Bold = false;
-            },
-            [this](ui::Printer& p, int i) {
-                const ui::ListItem& it = ListView2.Item(i);
-                Colonna(p, 2, Destra(it.Text(), 5));
-                Colonna(p, 12, it.SubItem(1) + " ");
-                p.Print();
-            });
-    } catch (...) {
-    }
+    if (ListView2.Count() == 0) return;
+    StampaTabulato(
+        ListView2.Count(),
+        [this](int i) {
+            const ui::ListItem& it = ListView2.Item(i);
+            return RigaColonne({{2, Allinea(it.Text(), 5)}, {12, it.SubItem(1) + " "}});
+        },
+        [this](int) {
+            const std::string estrazione = "Estrazione verificata : " + lblEstrazione.Caption();
+            return std::vector<std::string>{"", TitoloTabulato(lblNomeArchivio.Caption()), "",
+                                            RigaColonne({{ColonnaCentrata(estrazione), estrazione}}), "",
+                                            RigaColonne({{5, " N.   Vincita"}}), ""};
+        },
+        Caption(), false);
 }
 
 } // namespace bets

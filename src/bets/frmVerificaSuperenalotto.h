@@ -45,7 +45,7 @@ private:
     void cmdStampaTabulato_Click();
     void cmdStampaVincite_Click();
 
-    std::string bytesGiocate_;
+    std::vector<std::vector<std::string>> righeElenco_;
 };
 
 } // namespace bets

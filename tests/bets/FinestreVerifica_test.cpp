@@ -94,9 +94,9 @@ click frmVerifica.cmdStampaVincite
 }
 
 TEST_F(Finestre, AFaultInOneBetAsksWhetherToGoOn) {
-    // A prize beyond any amount makes the first bet fail; its wheel's hit overflows.
-    WriteFile(dir / "Dati/Premio.ind", Premio({{{3, 2}, "1E300"}, {{1, 1}, "11.23"}, {{11, 1}, "6"}, {{11, 2}, "500"}}));
-    const std::string bets = Giocata({10, 20, 30}, "10000100000 ", {{2, "2,00"}}) + Giocata({20}, "10000000000 ", {{1, "1,00"}});
+    // A win beyond any amount makes the first bet fail: the largest prize times the largest stake.
+    WriteFile(dir / "Dati/Premio.ind", Premio({{{3, 2}, "9999999999"}, {{1, 1}, "11.23"}, {{11, 1}, "6"}, {{11, 2}, "500"}}));
+    const std::string bets = Giocata({10, 20, 30}, "10000100000 ", {{2, "99999999"}}) + Giocata({20}, "10000000000 ", {{1, "1,00"}});
     WriteFile(dir / "Giocate/Default.gio", bets + bets);
     // Yes: skip the bet and go on; the other bets are checked.
     std::string out = Esegui("answer msgbox yes\nanswer msgbox yes\nopen frmVerifica\ndump frmVerifica.ListView2\n");

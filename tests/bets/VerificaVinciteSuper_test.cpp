@@ -33,21 +33,18 @@ TEST(VerificaVinciteSuper, CategoriesOfBothPanelsAndSuperstars) {
 }
 
 TEST(VerificaVincite10eLotto, PointsAndPrizesByMatches) {
+    auto E = [](double euro) { return bets::Importo::Da(euro); };
     std::array<std::int32_t, 21> draw{};
     for (int i = 1; i <= 20; ++i) draw[static_cast<std::size_t>(i)] = i * 4; // 4, 8, .. 80
     const std::vector<bets::Giocata10eLotto> giocate{
-        {{4, 8, 12, 16, 20, 24, 28, 32, 36, 40}, "1,00 "}, // ten out
-        {{4, 8, 12, 16, 20}, "2,00 "},                     // five out, the same multiplier as for ten numbers
-        {{1, 2, 3}, "1,50 "},                              // none out
-        {{4, 8, 12, 16, 1}, "1,00 "},                      // four: not listed
-        {{1, 2}, "     "},                                 // no stake
-        {{1, 2}, "1,5x "},                                 // not an amount
+        {{4, 8, 12, 16, 20, 24, 28, 32, 36, 40}, E(1)}, // ten out
+        {{4, 8, 12, 16, 20}, E(2)},                     // five out, the same multiplier as for ten numbers
+        {{1, 2, 3}, E(1.5)},                            // none out
+        {{4, 8, 12, 16, 1}, E(1)},                      // four: not listed
+        {{1, 2}, E(0)},                                 // no stake
     };
     auto righe = bets::VerificaGiocate10eLotto(giocate, draw);
     std::vector<std::string> out;
     for (const auto& r : righe) out.push_back(std::to_string(r.Giocata) + " " + r.Punti + " " + r.Vincita.Testo());
-    EXPECT_EQ(out, (std::vector<std::string>{"1 Dieci 500.000,00", "2 Cinque 10,00", "3 Zero 3,00", "5 Zero 0,00",
-                                             "6 Zero 0,00"}));
-    EXPECT_EQ(bets::ImportoGiocata10eLotto(" 10,00"), bets::Importo::Centesimi(1000));
-    EXPECT_EQ(bets::ImportoGiocata10eLotto("-"), bets::Importo());
+    EXPECT_EQ(out, (std::vector<std::string>{"1 Dieci 500.000,00", "2 Cinque 10,00", "3 Zero 3,00", "5 Zero 0,00"}));
 }

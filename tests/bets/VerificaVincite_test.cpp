@@ -11,7 +11,7 @@ namespace {
 
 Importo E(double euro) { return Importo::Da(euro); }
 
-GiocataLotto Giocata(std::vector<std::int16_t> numeri, std::vector<int> ruote, std::vector<std::pair<int, double>> poste) {
+GiocataLotto Giocata(std::vector<int> numeri, std::vector<int> ruote, std::vector<std::pair<int, double>> poste) {
     GiocataLotto g;
     g.Numeri = std::move(numeri);
     for (int w : ruote) g.Ruote[static_cast<std::size_t>(w)] = true;
@@ -70,7 +70,7 @@ TEST(VerificaVincite, EstrattoDeterminatoPaysOncePerPositionHit) {
 
 TEST(VerificaVincite, AmbettoExamples) {
     struct Caso {
-        std::vector<std::int16_t> numeri;
+        std::vector<int> numeri;
         prova::Ruota bari;
         std::int64_t unita; // 0: no Ambetto row
         std::string descrizione;
