@@ -4,8 +4,10 @@ set -euo pipefail
 # qt6-base-dev: the windowed backend (Widgets, PrintSupport, Test; it brings the GL headers
 # its CMake files look for). poppler-utils: the tests read printed PDFs back.
 # fonts-dejavu-core: the sans and monospace fonts the windows and printouts map to.
+# libcurl4-openssl-dev: the update windows' downloads; pkg-config finds it.
 packages=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev ccache
-          qt6-base-dev libgl-dev poppler-utils fonts-dejavu-core)
+          qt6-base-dev libgl-dev poppler-utils fonts-dejavu-core
+          libcurl4-openssl-dev pkg-config)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,6 +3,7 @@
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "common/FileAtomico.h"
+#include "common/SuperEnalotto.h"
 #include "vb/vb.h"
 
 #include <cstring>
@@ -12,11 +13,13 @@ namespace archive {
 
 using common::RecordEstrazione;
 
-FileAggiornamento ControllaFileAggiornamento(std::string_view bytes, std::int32_t ultimaArchivio) {
-    FileAggiornamento f;
-    const std::size_t L = sizeof(RecordEstrazione);
+template <class Record>
+FileAggiornamentoDi<Record> ControllaFile(std::string_view bytes, std::int32_t ultimaArchivio) {
+    using Esito = typename FileAggiornamentoDi<Record>::Esito;
+    FileAggiornamentoDi<Record> f;
+    const std::size_t L = sizeof(Record);
     if (bytes.empty() || bytes.size() % L != 0) return f;
-    std::vector<RecordEstrazione> tutti(bytes.size() / L);
+    std::vector<Record> tutti(bytes.size() / L);
     std::memcpy(tutti.data(), bytes.data(), bytes.size());
     std::int32_t precedente = 0;
     for (const auto& r : tutti) {
@@ -29,7 +32,7 @@ FileAggiornamento ControllaFileAggiornamento(std::string_view bytes, std::int32_
     f.dataUltima = precedente;
     // The file must overlap the archive by one draw date at least, so no draw falls in a gap.
     if (ultimaArchivio && prima > ultimaArchivio) {
-        f.esito = FileAggiornamento::Esito::Discontinuo;
+        f.esito = Esito::Discontinuo;
         return f;
     }
     for (const auto& r : tutti) {
@@ -37,8 +40,24 @@ FileAggiornamento ControllaFileAggiornamento(std::string_view bytes, std::int32_
         common::DataRecord(r, d);
         if (d > ultimaArchivio) f.nuovi.push_back(r);
     }
-    f.esito = FileAggiornamento::Esito::Valido;
+    f.esito = Esito::Valido;
     return f;
+}
+template FileAggiornamento ControllaFile<RecordEstrazione>(std::string_view, std::int32_t);
+template FileAggiornamentoSuper ControllaFile<common::RecordSuperEnalotto>(std::string_view, std::int32_t);
+
+std::int32_t DataUltimaLotto() {
+    const common::Context& c = common::ctx();
+    std::int32_t d = 0;
+    if (c.Estrazioni.Conta() == 0 || !common::DataRecord(c.Estrazioni[c.Estrazioni.Conta()], d)) return 0;
+    return d;
+}
+
+std::int32_t DataUltimaSuper() {
+    const common::Context& c = common::ctx();
+    std::int32_t d = 0;
+    if (c.SuperEnalotto.Conta() == 0 || !common::DataRecord(c.SuperEnalotto[c.SuperEnalotto.Conta()], d)) return 0;
+    return d;
 }
 
 namespace {
@@ -90,6 +109,21 @@ bool AccodaEstrazioni(const std::vector<RecordEstrazione>& nuove) {
             if (cerIndice) common::ScriviFileAtomico(indice, vecchioIndice);
             else std::filesystem::remove(indice);
         }
+        common::RicontaArchivi();
+        return false;
+    }
+    common::RicontaArchivi();
+    return true;
+}
+
+bool AccodaEstrazioniSuper(const std::vector<common::RecordSuperEnalotto>& nuove) {
+    common::Context& c = common::ctx();
+    common::RicontaArchivi();
+    if (nuove.empty()) return true;
+    try {
+        // One rename replaces the archive: it holds either all the new draws or none.
+        common::ScriviEstrazioniSuper(c.SuperEnalotto.Conta() + 1, nuove);
+    } catch (const std::exception&) {
         common::RicontaArchivi();
         return false;
     }

@@ -1,7 +1,8 @@
 #pragma once
-// The Lotto update file: its checks, and the append of its new draws as one change of
-// the archive and its year index.
+// The update files of the two archives: their checks, and the append of their new
+// draws as one change of the archive (and, for Lotto, its year index).
 #include "common/RecordEstrazione.h"
+#include "common/RecordSuperEnalotto.h"
 
 #include <cstdint>
 #include <string>
@@ -10,21 +11,37 @@
 
 namespace archive {
 
-struct FileAggiornamento {
+template <class Record>
+struct FileAggiornamentoDi {
     enum class Esito { Valido, Corrotto, Discontinuo } esito = Esito::Corrotto;
-    std::vector<common::RecordEstrazione> nuovi; // draws after the archive's last, in file order
-    std::int32_t dataUltima = 0;                 // date of the file's last record
+    std::vector<Record> nuovi;   // draws after the archive's last, in file order
+    std::int32_t dataUltima = 0; // date of the file's last record
 };
+using FileAggiornamento = FileAggiornamentoDi<common::RecordEstrazione>;
+using FileAggiornamentoSuper = FileAggiornamentoDi<common::RecordSuperEnalotto>;
 
 // Checks a whole update file against the archive's last draw date (0 for an empty
 // archive): a whole, non-empty number of records, every date a calendar date, dates
 // strictly increasing, and a first draw no later than the archive's last (an empty
 // archive takes any file). Only the draws newer than the archive's last are kept.
-FileAggiornamento ControllaFileAggiornamento(std::string_view bytes, std::int32_t ultimaArchivio);
+template <class Record>
+FileAggiornamentoDi<Record> ControllaFile(std::string_view bytes, std::int32_t ultimaArchivio);
+inline FileAggiornamento ControllaFileAggiornamento(std::string_view bytes, std::int32_t ultimaArchivio) {
+    return ControllaFile<common::RecordEstrazione>(bytes, ultimaArchivio);
+}
+inline FileAggiornamentoSuper ControllaFileAggiornamentoSuper(std::string_view bytes, std::int32_t ultimaArchivio) {
+    return ControllaFile<common::RecordSuperEnalotto>(bytes, ultimaArchivio);
+}
 
 // Appends draws to the Lotto archive, with a year-index record for each draw whose year
 // is later than the index's last year. All or nothing: on failure both files stay as
 // they were, the archives are read again and the answer is false.
 bool AccodaEstrazioni(const std::vector<common::RecordEstrazione>& nuove);
+// The same for the SuperEnalotto archive, which has no year index.
+bool AccodaEstrazioniSuper(const std::vector<common::RecordSuperEnalotto>& nuove);
+
+// The date of an archive's last draw, 0 when it is empty or undated.
+std::int32_t DataUltimaLotto();
+std::int32_t DataUltimaSuper();
 
 } // namespace archive

@@ -3,6 +3,7 @@
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "common/FileAtomico.h"
+#include "common/SuperEnalotto.h"
 #include "vb/vb.h"
 
 #include <cstring>
@@ -63,24 +64,24 @@ int UltimoAnnoIndice() {
 }
 
 // The refusal for a draw that would not keep the archive in date order, or empty.
-std::string ControllaData(std::int32_t cod, std::int32_t data, bool nuova) {
-    const common::Context& c = common::ctx();
-    std::int32_t n = c.Estrazioni.Conta();
+template <class Record>
+std::string ControllaData(const common::Archivio<Record>& archivio, std::int32_t cod, std::int32_t data, bool nuova) {
+    std::int32_t n = archivio.Conta();
     if (nuova) {
         std::int32_t ultima;
-        if (n > 0 && common::DataRecord(c.Estrazioni[n], ultima) && data <= ultima)
+        if (n > 0 && common::DataRecord(archivio[n], ultima) && data <= ultima)
             return "La data dell'estrazione deve essere successiva a quella dell'ultima estrazione in archivio (" +
                    Data(ultima) + ").";
         return {};
     }
     std::int32_t vecchia, vicina;
-    if (cod < 1 || cod > n || !common::DataRecord(c.Estrazioni[cod], vecchia))
+    if (cod < 1 || cod > n || !common::DataRecord(archivio[cod], vecchia))
         return "Estrazione da correggere non trovata in archivio.";
     if (Anno(data) != Anno(vecchia))
         return "La data corretta deve restare nell'anno " + std::to_string(Anno(vecchia)) + " dell'estrazione.";
-    if (cod > 1 && common::DataRecord(c.Estrazioni[cod - 1], vicina) && data <= vicina)
+    if (cod > 1 && common::DataRecord(archivio[cod - 1], vicina) && data <= vicina)
         return "La data corretta deve essere successiva a quella dell'estrazione precedente (" + Data(vicina) + ").";
-    if (cod < n && common::DataRecord(c.Estrazioni[cod + 1], vicina) && data >= vicina)
+    if (cod < n && common::DataRecord(archivio[cod + 1], vicina) && data >= vicina)
         return "La data corretta deve essere precedente a quella dell'estrazione successiva (" + Data(vicina) + ").";
     return {};
 }
@@ -94,7 +95,7 @@ std::string MemorizzaEstrazione(std::int32_t cod, const RecordEstrazione& record
     std::int32_t data;
     if (!common::DataRecord(record, data)) return "Data dell'estrazione non valida.";
     if (nuova) cod = c.Estrazioni.Conta() + 1;
-    if (std::string rifiuto = ControllaData(cod, data, nuova); !rifiuto.empty()) return rifiuto;
+    if (std::string rifiuto = ControllaData(c.Estrazioni, cod, data, nuova); !rifiuto.empty()) return rifiuto;
 
     const auto archivio = common::PercorsoFile("\\Archivi\\Estrazioni.ind");
     const auto indice = common::PercorsoFile("\\Archivi\\anni.ind");
@@ -114,6 +115,39 @@ std::string MemorizzaEstrazione(std::int32_t cod, const RecordEstrazione& record
             else std::filesystem::remove(archivio);
             if (cerIndice) common::ScriviFileAtomico(indice, vecchioIndice);
         }
+        common::RicontaArchivi();
+        return "Errore scrivendo l'archivio delle estrazioni: l'estrazione non è stata memorizzata.";
+    }
+    common::RicontaArchivi();
+    return {};
+}
+
+std::vector<std::string> TokenTestoSuper(std::string_view testo) {
+    std::vector<std::string> token;
+    std::string corrente;
+    for (char ch : testo) {
+        if (ch >= '0' && ch <= '9') {
+            corrente += ch;
+            if (corrente.size() < 2) continue;
+        }
+        if (!corrente.empty()) token.push_back(std::move(corrente));
+        corrente.clear();
+        if (token.size() == 8) return token;
+    }
+    if (!corrente.empty() && token.size() < 8) token.push_back(std::move(corrente));
+    return token;
+}
+
+std::string MemorizzaEstrazioneSuper(std::int32_t cod, const common::RecordSuperEnalotto& record, bool nuova) {
+    common::Context& c = common::ctx();
+    common::RicontaArchivi();
+    std::int32_t data;
+    if (!common::DataRecord(record, data)) return "Data dell'estrazione non valida.";
+    if (nuova) cod = c.SuperEnalotto.Conta() + 1;
+    if (std::string rifiuto = ControllaData(c.SuperEnalotto, cod, data, nuova); !rifiuto.empty()) return rifiuto;
+    try {
+        common::ScriviEstrazioniSuper(cod, std::span<const common::RecordSuperEnalotto>(&record, 1));
+    } catch (const std::exception&) {
         common::RicontaArchivi();
         return "Errore scrivendo l'archivio delle estrazioni: l'estrazione non è stata memorizzata.";
     }

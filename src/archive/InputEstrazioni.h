@@ -3,6 +3,7 @@
 // decoding of a pasted draw, the proposed date of the next draw, and the storing of
 // one draw as one change of the archive and its year index.
 #include "common/RecordEstrazione.h"
+#include "common/RecordSuperEnalotto.h"
 
 #include <cstdint>
 #include <string>
@@ -29,5 +30,13 @@ inline int NumeriPerEstrazione(std::int32_t record) { return record >= PrimaNazi
 // all: on any failure both files are as they were, the archives are read again and the
 // answer is the message for the user; an empty answer means stored.
 std::string MemorizzaEstrazione(std::int32_t cod, const common::RecordEstrazione& record, bool nuova);
+
+// A pasted SuperEnalotto draw: runs of digits cut every two digits, at most 8 tokens
+// (six numbers, jolly, superstar).
+std::vector<std::string> TokenTestoSuper(std::string_view testo);
+
+// Stores one SuperEnalotto draw, with the same date rules as MemorizzaEstrazione; the
+// archive has no year index. An empty answer means stored.
+std::string MemorizzaEstrazioneSuper(std::int32_t cod, const common::RecordSuperEnalotto& record, bool nuova);
 
 } // namespace archive

@@ -49,13 +49,15 @@ long long Binomiale(int n, int k) {
 } // namespace
 
 RisultatoLaterali RicercaLaterali(std::span<const common::RecordEstrazione> archivio, int ruota,
-                                  std::int32_t inizio, std::int32_t fine, const InputLaterali& in) {
+                                  std::int32_t inizio, std::int32_t fine, const InputLaterali& in,
+                                  const std::function<void(std::int32_t)>& avanzamento) {
     RisultatoLaterali out;
     if (ruota < 1 || ruota > 11) return out;
     if (inizio < 1) inizio = 1;
     if (fine > static_cast<std::int32_t>(archivio.size())) fine = static_cast<std::int32_t>(archivio.size());
     int ultimoListato = 0;
     for (std::int32_t d = inizio; d <= fine; ++d) {
+        if (avanzamento && (d - inizio) % 50 == 0) avanzamento(d - inizio);
         const auto& rec = archivio[static_cast<std::size_t>(d - 1)];
         RigaLaterale riga;
         riga.Estrazione = d;
@@ -102,6 +104,70 @@ RisultatoLaterali RicercaLaterali(std::span<const common::RecordEstrazione> arch
         out.Righe.push_back(riga);
     }
     return out;
+}
+
+namespace {
+constexpr std::uint32_t Bianco = 16777215, GialloChiaro = 12648447, Nero = 0, Rosso = 255, Blu = 16711680,
+                        Giallo = 65535, Verde = 65280;
+
+int DecadeDi(int n) { return n <= 0 ? 0 : (n + 9) / 10; }
+} // namespace
+
+void ColoraSovrapposizioneLaterale(const std::array<int, 56>& numeriBrowser, const std::array<int, 46>& numeriGriglia,
+                                   int decina, bool evidenziaDecina, bool isotopi, bool ambi,
+                                   SovrapposizioneLaterale& c) {
+    for (std::size_t j = 1; j <= 45; ++j) {
+        c.SfondoGriglia[j] = j <= 5 ? GialloChiaro : Bianco;
+        c.TestoGriglia[j] = Nero;
+        if (evidenziaDecina && decina >= 1 && DecadeDi(numeriGriglia[j]) == decina) {
+            c.SfondoGriglia[j] = Rosso;
+            c.TestoGriglia[j] = Giallo;
+        }
+    }
+    // The same number in the same position of a row of five, on both sides.
+    std::array<bool, 56> blu{};
+    for (std::size_t i = 1; i <= 55; ++i) {
+        if (numeriBrowser[i] == 0) continue;
+        for (std::size_t j = 1; j <= 45; ++j) {
+            if ((i - 1) % 5 != (j - 1) % 5 || numeriGriglia[j] != numeriBrowser[i]) continue;
+            c.SfondoBrowser[i] = Blu;
+            c.TestoBrowser[i] = Giallo;
+            blu[i] = true;
+            if (isotopi) {
+                const bool scura = c.SfondoGriglia[j] == Rosso || c.SfondoGriglia[j] == Nero;
+                c.SfondoGriglia[j] = scura ? Nero : Blu;
+                c.TestoGriglia[j] = Giallo;
+            }
+        }
+    }
+    if (decina >= 1) {
+        for (std::size_t i = 1; i <= 55; ++i) {
+            if (numeriBrowser[i] == 0 || DecadeDi(numeriBrowser[i]) != decina) continue;
+            c.SfondoBrowser[i] = blu[i] ? Nero : Rosso;
+            c.TestoBrowser[i] = Giallo;
+        }
+    }
+    if (!ambi) return;
+    auto colora = [&](int n, std::uint32_t& sfondo, std::uint32_t& testo) {
+        const bool inDecina = decina >= 1 && DecadeDi(n) == decina;
+        sfondo = inDecina ? Nero : Verde;
+        testo = inDecina ? Giallo : Nero;
+    };
+    for (std::size_t rb = 0; rb < 11; ++rb) {
+        for (std::size_t rg = 0; rg < 9; ++rg) {
+            std::vector<std::pair<std::size_t, std::size_t>> uguali;
+            for (std::size_t a = 1; a <= 5; ++a)
+                for (std::size_t b = 1; b <= 5; ++b) {
+                    const int n = numeriBrowser[rb * 5 + a];
+                    if (n != 0 && n == numeriGriglia[rg * 5 + b]) uguali.emplace_back(rb * 5 + a, rg * 5 + b);
+                }
+            if (uguali.size() < 2) continue;
+            for (const auto& [i, j] : uguali) {
+                colora(numeriBrowser[i], c.SfondoBrowser[i], c.TestoBrowser[i]);
+                colora(numeriGriglia[j], c.SfondoGriglia[j], c.TestoGriglia[j]);
+            }
+        }
+    }
 }
 
 } // namespace archive

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <utility>
@@ -52,7 +53,23 @@ const char* LetteraSorte(int h);
 
 // Draws inizio..fine (1-based indexes into archivio) of wheel ruota (1..11).
 // An end before the start gives nothing.
+// avanzamento, when given, is told d - inizio at every 50th draw.
 RisultatoLaterali RicercaLaterali(std::span<const common::RecordEstrazione> archivio, int ruota,
-                                  std::int32_t inizio, std::int32_t fine, const InputLaterali& in);
+                                  std::int32_t inizio, std::int32_t fine, const InputLaterali& in,
+                                  const std::function<void(std::int32_t)>& avanzamento = {});
+
+// The marks a draw browser linked to the lateral search lays on its 55 boxes and on the
+// search's grid of 45 numbers (nine rows of five). Index 0 of every table is unused;
+// colours are RGB numbers, red in the low byte.
+struct SovrapposizioneLaterale {
+    std::array<std::uint32_t, 56> SfondoBrowser{}, TestoBrowser{}; // the browser's colours, in and out
+    std::array<std::uint32_t, 46> SfondoGriglia{}, TestoGriglia{}; // out
+};
+// numeriBrowser, numeriGriglia: the numbers shown (0 for an empty box or "--"); decina:
+// the decade chosen, 1..9, or 0 for none; evidenziaDecina, isotopi, ambi: the three
+// highlight flags of the lateral window.
+void ColoraSovrapposizioneLaterale(const std::array<int, 56>& numeriBrowser, const std::array<int, 46>& numeriGriglia,
+                                   int decina, bool evidenziaDecina, bool isotopi, bool ambi,
+                                   SovrapposizioneLaterale& colori);
 
 } // namespace archive

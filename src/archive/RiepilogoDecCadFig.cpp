@@ -57,13 +57,14 @@ void CoincidenzeEPrevisione(RiepilogoDecCadFig& r) {
         r.SommeUtili[c] = s;
     }
     r.Previsione = "Nessuna previsione";
-    if (r.NumeriCoincidenti.empty()) return;
-    auto somme = r.SommeUtili;
+    auto& somme = r.SommeInGioco;
+    somme = r.SommeUtili;
     for (const auto& [a, b] : coppie)
         if (somme[static_cast<std::size_t>(a)] == somme[static_cast<std::size_t>(b)]) somme[static_cast<std::size_t>(b)] = 0;
     for (int v : r.NumeriCoincidenti)
         for (int& s : somme)
             if (s == v) s = 0;
+    if (r.NumeriCoincidenti.empty()) return;
     std::string testo;
     for (int v : r.NumeriCoincidenti) {
         for (int s : somme) {

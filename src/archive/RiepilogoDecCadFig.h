@@ -18,6 +18,9 @@ struct RiepilogoDecCadFig {
     std::array<std::array<bool, 5>, 3> TotaleCoincidente{};
     std::vector<int> NumeriCoincidenti;      // 1..90, ascending
     std::array<int, 3> SommeUtili{};         // as shown in the "Somma utile" boxes
+    // The useful sums that go into the ambi: a sum equal to an earlier class's sum, or to
+    // a coincident value, becomes 0 and matches nothing.
+    std::array<int, 3> SommeInGioco{};
     std::string Previsione;                  // "v-S, v-S" or "Nessuna previsione"
 };
 

@@ -1,40 +1,14 @@
 #pragma once
 // Update of the Lotto archive from an update file exported by another installation or
 // downloaded from the site.
-#include "archive/AggiornamentoLotto.h"
-#include "ui/ControlArray.h"
-#include "ui/Controls.h"
-#include "ui/Form.h"
+#include "archive/AggiornamentiDaFile.h"
 
 namespace archive {
 
-class frmAggiornamenti : public ui::Form {
+class frmAggiornamenti : public AggiornamentiDaFile {
 public:
     static constexpr const char* FormName = "frmAggiornamenti";
-    frmAggiornamenti();
-
-    ui::ControlArray<ui::Label> Label1{ui::Range(0, 1), [this](int i) {
-        static const char* testi[] = {"Ultima estrazione memorizzata nel sistema:", "File aggiornato al :"};
-        return std::make_unique<ui::Label>(*this, "Label1", ui::Rect{120, 120 + i * 700, 3500, 255}, testi[i], i);
-    }};
-    ui::Label lblNumero{*this, "lblNumero", {120, 420, 500, 255}};
-    ui::Label Label2{*this, "Label2", {650, 420, 150, 255}, "/"};
-    ui::Label lblAnno{*this, "lblAnno", {820, 420, 600, 255}};
-    ui::Label Label3{*this, "Label3", {1450, 420, 400, 255}, "del"};
-    ui::Label lblUltima{*this, "lblUltima", {1900, 420, 1200, 255}};
-    ui::Label lblFile{*this, "lblFile", {120, 1120, 1500, 255}};
-    ui::CommandButton cmdApri{*this, "cmdApri", {120, 1600, 600, 500}};
-    ui::CommandButton cmdAggiorna{*this, "cmdAggiorna", {800, 1600, 600, 500}};
-    ui::CommandButton cmdEsci{*this, "cmdEsci", {1480, 1600, 600, 500}};
-    ui::CommandButton cmdHelp{*this, "cmdHelp", {2160, 1600, 600, 500}};
-
-private:
-    void Form_Load();
-    void cmdApri_Click();
-    void cmdAggiorna_Click();
-
-    std::int32_t DataUltimaEstrazione = 0;
-    FileAggiornamento file_;
+    frmAggiornamenti() : AggiornamentiDaFile(FormName, false) {}
 };
 
 } // namespace archive

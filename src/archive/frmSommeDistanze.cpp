@@ -78,7 +78,7 @@ void frmSommeDistanze::Form_Load() {
 }
 
 void frmSommeDistanze::Form_Unload() {
-    SommeDistanzeAttivo = false;
+    common::ctx().SommeDistanzeAttivo = false;
     common::ScriviIni("Quintara11", "Settings", "AnalisiSommeDistanze",
                       chkColonne.Value() == ui::vbChecked ? "1" : "0");
     common::SalvaPosizioneForm(*this);

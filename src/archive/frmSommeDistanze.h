@@ -12,10 +12,6 @@
 
 namespace archive {
 
-// True from the browser's "Grafici somme distanze" until this window unloads: while it
-// holds, every browser redraw fills the window again.
-inline bool SommeDistanzeAttivo = false;
-
 class frmSommeDistanze : public ui::Form {
 public:
     static constexpr const char* FormName = "frmSommeDistanze";

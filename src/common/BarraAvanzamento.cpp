@@ -25,14 +25,15 @@ void ImpostaSostituto(ui::RangeControl& barra, double valore) {
 
 } // namespace
 
-BarraAvanzamento::BarraAvanzamento(ui::Form& finestra, ui::Rect posto) {
+BarraAvanzamento::BarraAvanzamento(ui::Form& finestra, ui::Rect posto, const char* nome) {
+    if (!nome) nome = Nome;
     try {
-        controllo_ = ui::app().CreateControl(tidebar::TidebarProgId, finestra, Nome);
+        controllo_ = ui::app().CreateControl(tidebar::TidebarProgId, finestra, nome);
         tidebar_ = dynamic_cast<tidebar::_TidebarCtl*>(controllo_.get());
     } catch (const ui::VbError&) {
         controllo_.reset();
     }
-    if (!tidebar_) controllo_ = std::make_unique<ui::ProgressBar>(finestra, Nome);
+    if (!tidebar_) controllo_ = std::make_unique<ui::ProgressBar>(finestra, nome);
     controllo_->Move(posto.Left, posto.Top, posto.Width, posto.Height);
 }
 

@@ -20,7 +20,8 @@ namespace common {
 
 class BarraAvanzamento {
 public:
-    BarraAvanzamento(ui::Form& finestra, ui::Rect posto);
+    // A window whose bar has another name than ProgressBar1 gives it.
+    BarraAvanzamento(ui::Form& finestra, ui::Rect posto, const char* nome = nullptr);
 
     double Min() const;
     void SetMin(double valore);

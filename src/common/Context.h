@@ -183,6 +183,11 @@ struct Context {
     int CodiceUscita = 0;
     std::function<void(int codice)> AllaFine;
 
+    // Archive browser.
+    // True from the browser's "Grafici somme distanze" until frmSommeDistanze unloads:
+    // while it holds, every browser redraw fills that window again.
+    bool SommeDistanzeAttivo = false;
+
     // The boxes of the bet slip set up last; every slip print fills them before its first dot.
     std::array<CasellaSchedina, 91> CaselleNumeri{};                   // number n, 1 to 90
     std::array<CasellaSchedina, 12> CaselleRuote{};                    // 0 Tutte, 1-10 Bari to Venezia, 11 Nazionale

@@ -95,7 +95,7 @@ TEST_F(Menu, SharedMenusShowTheEntriesOfTheirGame) {
         Esegui(std::string("game ") + gioco);
         auto strumenti = Voci(Principale(), "mnuStrumenti");
         std::vector<std::string> attesi = {"Chiudi tutte le finestre"};
-        if (std::string(gioco) == "Lotto") attesi.insert(attesi.end(), {"Barrette numeriche (disabled)", "Progressioni (disabled)"});
+        if (std::string(gioco) == "Lotto") attesi.insert(attesi.end(), {"Barrette numeriche (disabled)", "Progressioni"});
         attesi.push_back("Calcolo combinazioni (disabled)");
         if (std::string(gioco) == "Lotto") attesi.push_back("Tabella delle vincite (disabled)");
         attesi.insert(attesi.end(), {"Grafico ritardi e frequenze (disabled)", "-", "Restrizioni di ricerca...", "Opzioni...",

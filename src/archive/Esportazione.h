@@ -1,0 +1,43 @@
+#pragma once
+// The export of the newest part of an archive to an update file, and the conversion of
+// the Lotto archive to the test files of the older layout and to a semicolon-separated file.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace archive {
+
+// The first archive record each export copies.
+constexpr std::int32_t PrimaEsportataLotto = 7773;
+constexpr std::int32_t PrimaEsportataSuper = 8086;
+// The first Lotto draw the conversion carries.
+constexpr std::int32_t PrimaConvertita = 3549;
+
+// True when the path is one of the program's archive files: an export or a conversion
+// must never write over them.
+bool FileArchivioProgramma(const std::filesystem::path& destinazione);
+
+struct EsitoScrittura {
+    bool scritto = false;
+    std::int32_t records = 0; // records (or draws) written
+    std::string dataUltima;   // dd/mm/yyyy of the last one, "" when none
+    std::string errore;       // the message for the user when nothing was written
+};
+
+// Writes records PrimaEsportata.. to the last of the game's archive, byte for byte, as a
+// new file replacing the destination. An archive that does not reach the first record
+// writes nothing and says so.
+EsitoScrittura EsportaArchivio(bool super, const std::filesystem::path& destinazione);
+
+// The three files of the older layout (records 58, 7 and 12 bytes) for the Lotto draws
+// from PrimaConvertita on, dated from each record's own field.
+struct FileConversione {
+    std::string ruote, codLot, anni;
+    std::int32_t convertite = 0;
+    std::string dataUltima;
+};
+FileConversione ConversioneArchivio();
+// The semicolon-separated text of the same draws, lines ending in CR LF.
+std::string ArchivioCsv();
+
+} // namespace archive

@@ -1,0 +1,32 @@
+#include "archive/StampaProtetta.h"
+
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+namespace archive {
+
+bool StampaConDialogo(const std::function<void(ui::Printer& p, int copie)>& stampa) {
+    ui::PrinterDialogRequest richiesta;
+    if (!ui::app().platform().ShowPrinter(richiesta)) return false;
+    ui::Printer& p = ui::ThePrinter();
+    std::string errore;
+    try {
+        stampa(p, std::max(1, richiesta.Copies));
+        p.EndDoc();
+        return true;
+    } catch (const ui::PrinterError& e) {
+        errore = "Errore " + std::to_string(e.Number) + " " + e.what();
+    } catch (const std::exception& e) {
+        errore = e.what();
+    }
+    p.KillDoc();
+    ui::MsgBox(errore, ui::vbExclamation, "Errore");
+    return false;
+}
+
+} // namespace archive

@@ -1,0 +1,114 @@
+#include "ui/Net.h"
+
+#include <chrono>
+#include <curl/curl.h>
+#include <mutex>
+
+namespace ui::net {
+
+namespace {
+
+using Orologio = std::chrono::steady_clock;
+
+struct Trasferimento {
+    const Richiesta* richiesta = nullptr;
+    std::string corpo;
+    bool troppoGrande = false;
+    bool annullato = false;
+    bool scaduto = false;
+    Orologio::time_point ultimoByte;
+    std::size_t visti = 0;
+};
+
+size_t Scrivi(char* dati, size_t size, size_t n, void* userp) {
+    auto* t = static_cast<Trasferimento*>(userp);
+    std::size_t quanti = size * n;
+    if (t->corpo.size() + quanti > t->richiesta->massimo) {
+        t->troppoGrande = true;
+        return 0; // stops the transfer
+    }
+    t->corpo.append(dati, quanti);
+    return quanti;
+}
+
+int Avanzamento(void* userp, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto* t = static_cast<Trasferimento*>(userp);
+    auto adesso = Orologio::now();
+    if (t->corpo.size() != t->visti) {
+        t->visti = t->corpo.size();
+        t->ultimoByte = adesso;
+    }
+    // The idle limit counts from the last byte received, in milliseconds: the library's own
+    // low-speed limit only counts whole seconds.
+    if (!t->corpo.empty() &&
+        adesso - t->ultimoByte > std::chrono::milliseconds(t->richiesta->inattivitaMs)) {
+        t->scaduto = true;
+        return 1;
+    }
+    const auto& cb = t->richiesta->avanzamento;
+    if (cb && !cb(t->corpo.empty() ? Stato::Connessione : Stato::Ricezione, t->corpo.size())) {
+        t->annullato = true;
+        return 1;
+    }
+    return 0;
+}
+
+bool IndirizzoHttp(const std::string& url) {
+    auto inizia = [&](const char* p) { return url.rfind(p, 0) == 0 && url.size() > std::char_traits<char>::length(p); };
+    return inizia("http://") || inizia("https://");
+}
+
+} // namespace
+
+Risposta Scarica(const Richiesta& richiesta) {
+    static std::once_flag avvio;
+    std::call_once(avvio, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    Risposta r;
+    if (!IndirizzoHttp(richiesta.url)) {
+        r.messaggio = "Indirizzo non valido";
+        return r;
+    }
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        r.messaggio = "Impossibile avviare il trasferimento";
+        return r;
+    }
+    Trasferimento t;
+    t.richiesta = &richiesta;
+    t.ultimoByte = Orologio::now();
+    char errore[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_URL, richiesta.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, richiesta.connessioneMs);
+    // Waiting for the first byte counts as idle too.
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, std::max(1L, (richiesta.inattivitaMs + 999) / 1000));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(richiesta.massimo));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Scrivi);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Avanzamento);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errore);
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Quintara/11");
+    CURLcode rc = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
+    curl_easy_cleanup(curl);
+    if (rc == CURLE_OK) {
+        r.esito = Esito::Completo;
+        r.corpo = std::move(t.corpo);
+        return r;
+    }
+    r.messaggio = errore[0] ? errore : curl_easy_strerror(rc);
+    if (t.annullato) r.esito = Esito::Annullato;
+    else if (t.troppoGrande || rc == CURLE_FILESIZE_EXCEEDED) r.esito = Esito::TroppoGrande;
+    else if (t.scaduto || rc == CURLE_OPERATION_TIMEDOUT) r.esito = Esito::Scaduto;
+    else r.esito = Esito::Errore;
+    return r;
+}
+
+} // namespace ui::net

@@ -1,0 +1,47 @@
+#pragma once
+// HTTP downloads for the update windows: one whole resource fetched as bytes on the
+// window thread. The caller's progress callback runs while the transfer waits, so it
+// can let the message loop run and cancel the transfer. Works the same with or
+// without a screen: tests point it at a server on 127.0.0.1.
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace ui::net {
+
+// What the transfer is doing, as the progress callback is told.
+enum class Stato {
+    Connessione, // resolving the host and connecting
+    Ricezione,   // bytes of the response are arriving
+};
+
+struct Richiesta {
+    std::string url;
+    long connessioneMs = 15000;        // time allowed to connect
+    long inattivitaMs = 30000;         // longest wait with no byte received
+    std::size_t massimo = 16u << 20;   // larger bodies are refused
+    // Called often while the transfer runs; returning false cancels it.
+    std::function<bool(Stato stato, std::size_t ricevuti)> avanzamento;
+};
+
+enum class Esito {
+    Completo,    // the whole body arrived; see status for what the server answered
+    Annullato,   // the progress callback asked to stop
+    Scaduto,     // no connection or no byte within the time allowed
+    TroppoGrande,
+    Errore,      // connection refused, truncated body, bad address...
+};
+
+struct Risposta {
+    Esito esito = Esito::Errore;
+    long status = 0;     // the HTTP status, 0 when none arrived
+    std::string corpo;   // the body: complete only when esito is Completo
+    std::string messaggio; // the transfer library's description of a failure
+
+    bool Riuscita() const { return esito == Esito::Completo && status >= 200 && status < 300; }
+};
+
+// Fetches the address; only http and https addresses are accepted.
+Risposta Scarica(const Richiesta& richiesta);
+
+} // namespace ui::net

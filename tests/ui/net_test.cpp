@@ -1,0 +1,75 @@
+// Downloads judged by what the server answered, against a real server on 127.0.0.1.
+#include "support/HttpServer.h"
+#include "ui/Net.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::HttpServer;
+using ui::net::Esito;
+
+ui::net::Risposta Scarica(const std::string& url, long inattivitaMs = 2000, std::size_t massimo = 1 << 20) {
+    ui::net::Richiesta r;
+    r.url = url;
+    r.connessioneMs = 2000;
+    r.inattivitaMs = inattivitaMs;
+    r.massimo = massimo;
+    return ui::net::Scarica(r);
+}
+
+TEST(Net, StatusBodyAndFailures) {
+    HttpServer server;
+    // Binary data holding "404" and "HTML" is data like any other.
+    std::string dati("x404HTML\0\xff" "407", 12);
+    server.Servi("dati.bin", dati);
+    server.Servi("proxy", HttpServer::Risposta{407, "<html>auth</html>"});
+    server.Servi("tronco", HttpServer::Risposta{200, std::string(5000, 'a'), 1000});
+    server.Servi("grande", std::string(4000, 'b'));
+
+    auto ok = Scarica(server.Base() + "dati.bin");
+    EXPECT_TRUE(ok.Riuscita());
+    EXPECT_EQ(ok.status, 200);
+    EXPECT_EQ(ok.corpo, dati);
+
+    auto manca = Scarica(server.Base() + "manca.bin");
+    EXPECT_EQ(manca.esito, Esito::Completo);
+    EXPECT_EQ(manca.status, 404);
+    EXPECT_FALSE(manca.Riuscita());
+    EXPECT_EQ(Scarica(server.Base() + "proxy").status, 407);
+
+    auto tronco = Scarica(server.Base() + "tronco");
+    EXPECT_EQ(tronco.esito, Esito::Errore);
+    EXPECT_FALSE(tronco.Riuscita());
+    EXPECT_TRUE(tronco.corpo.empty());
+
+    EXPECT_EQ(Scarica(server.Base() + "grande", 2000, 1000).esito, Esito::TroppoGrande);
+    EXPECT_EQ(Scarica("file:///etc/passwd").esito, Esito::Errore);
+}
+
+TEST(Net, StalledServerTimesOutAndProgressCancels) {
+    HttpServer server;
+    server.Servi("stallo", HttpServer::Risposta{200, std::string(3000, 'c'), 100, 5000});
+    auto t0 = std::chrono::steady_clock::now();
+    auto stallo = Scarica(server.Base() + "stallo", 300);
+    EXPECT_EQ(stallo.esito, Esito::Scaduto);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(3));
+
+    ui::net::Richiesta r;
+    r.url = server.Base() + "stallo";
+    int chiamate = 0;
+    r.avanzamento = [&](ui::net::Stato, std::size_t) { return ++chiamate < 3; };
+    EXPECT_EQ(ui::net::Scarica(r).esito, Esito::Annullato);
+
+    // Nothing listens on a closed port: a connection error, no status.
+    int porta;
+    {
+        HttpServer chiuso;
+        porta = std::stoi(chiuso.Base().substr(17));
+    }
+    auto rifiutata = Scarica("http://127.0.0.1:" + std::to_string(porta) + "/x");
+    EXPECT_EQ(rifiutata.esito, Esito::Errore);
+    EXPECT_EQ(rifiutata.status, 0);
+}
+
+} // namespace
