@@ -169,8 +169,7 @@ void AggiornaInternet::Avvisi(const std::string& url) {
 void AggiornaInternet::cmdScarica_Click() {
     if (ScaricamentoInCorso) return;
     ScaricamentoInCorso = true;
-    // Counted as a calculation: the main window refuses to close while the run lasts.
-    common::GuardiaElaborazione occupato;
+    ScritturaArchivi occupato;
     cmdScarica.SetEnabled(false);
     cmdEsci.SetEnabled(false);
     try {

@@ -2,9 +2,15 @@
 
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
-#include "common/VerificaStop.h"
 
 namespace archive {
+
+ScritturaArchivi::ScritturaArchivi() { ++common::ctx().ArchivioInAggiornamento; }
+
+ScritturaArchivi::~ScritturaArchivi() {
+    common::Context& c = common::ctx();
+    if (--c.ArchivioInAggiornamento < 0) c.ArchivioInAggiornamento = 0;
+}
 
 Aggiornamento::Ultima Aggiornamento::UltimaArchivio() const {
     const common::Context& c = common::ctx();
@@ -39,8 +45,7 @@ EsitoFile Aggiornamento::Controlla(std::string_view bytes) {
 }
 
 bool Aggiornamento::Accoda() {
-    // Counted as a calculation while it writes: the main window refuses to close meanwhile.
-    common::GuardiaElaborazione occupato;
+    ScritturaArchivi occupato;
     // Draws stored since the check (by another window) are not appended twice.
     common::RicontaArchivi();
     std::int32_t ultima = UltimaArchivio().data;

@@ -2,12 +2,26 @@
 // One game's update file in hand, as the update windows of both games use it: the
 // archive's last draw, the check of the file's bytes, and the append of its new draws.
 #include "archive/AggiornamentoLotto.h"
+#include "common/VerificaStop.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace archive {
+
+// Held while an archive is written or an update downloaded: the main window refuses to
+// close and the game switch refuses to switch meanwhile.
+class ScritturaArchivi {
+public:
+    ScritturaArchivi();
+    ~ScritturaArchivi();
+    ScritturaArchivi(const ScritturaArchivi&) = delete;
+    ScritturaArchivi& operator=(const ScritturaArchivi&) = delete;
+
+private:
+    common::GuardiaElaborazione occupato_;
+};
 
 enum class EsitoFile { Valido, Corrotto, Discontinuo };
 

@@ -2,6 +2,7 @@
 
 #include "archive/Esportazione.h"
 #include "common/ArchivioLotto.h"
+#include "archive/Aggiornamento.h"
 #include "common/Context.h"
 #include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
@@ -77,7 +78,7 @@ void EsportazioneArchivio::cmdEsporta_Click() {
     inScrittura_ = true;
     EsitoScrittura e;
     {
-        common::GuardiaElaborazione occupato;
+        ScritturaArchivi occupato;
         e = EsportaArchivio(super_, destinazione);
     }
     inScrittura_ = false;

@@ -3,6 +3,8 @@
 #include "archive/RicercheConsulta.h"
 #include "archive/RitardiConsulta.h"
 #include "archive/frmDecCadFig.h"
+#include "archive/frmGraficiSommeDistanzeMeltrani.h"
+#include "archive/frmRicercaNumeriLaterali.h"
 #include "archive/frmSommeDistanze.h"
 #include "archive/frmSommeDistanzeMeltrani.h"
 #include "common/ArchivioLotto.h"
@@ -251,8 +253,13 @@ frmConsultaEstrazioni::frmConsultaEstrazioni() : ui::Form(FormName) {
     };
     for (int i = 0; i <= 1; ++i) cmdSommeDistanzeMeltrani[i].Click = [this, i] { cmdSommeDistanzeMeltrani_Click(i); };
     cmdGraficiSommeDistanzeMeltrani.Click = [this] {
-        if (ui::app().HasForm("frmGraficiSommeDistanzeMeltrani"))
-            ui::app().OpenForm("frmGraficiSommeDistanzeMeltrani").Show(ui::vbModeless, this);
+        // A bad date in the picker gets the focus; the window opens all the same on the browsed draw.
+        auto& c = common::ctx();
+        c.CercaPrecedente = false;
+        common::CercaEstrazione(vb::FormatData(DTPicker1.Value()));
+        if (c.ErroreData) Fuoco(DTPicker1);
+        SommeDistanze30Attivo = true;
+        AggiornaSommeDistanze30(this, EstrazioneCorrente, RuotaSelezionata);
     };
 
     // Finds and row sums
@@ -501,11 +508,30 @@ void frmConsultaEstrazioni::ConsultaEstrazioni_Visualizza() {
             // Its chart would show the draw left behind.
             if (ui::Form* grafico = ui::app().FindLoaded("frmGraficoSomme")) grafico->Unload();
         }
+        // The thirty-draw sums and distances and the linked lateral search follow every redraw.
+        if (SommeDistanze30Attivo) AggiornaSommeDistanze30(this, EstrazioneCorrente, RuotaSelezionata);
+        ColoraLateraliCollegati();
         passo = 17;
         ColoraRicerche();
     } catch (...) {
         VisualizzazioneInCorso = false;
         Errore(passo, "ConsultaEstrazioni_Visualizza");
+    }
+}
+
+// The marks of the linked lateral-numbers search on the 55 boxes (and on its grid).
+void frmConsultaEstrazioni::ColoraLateraliCollegati() {
+    std::array<int, 56> numeri{};
+    std::array<ui::Color, 56> sfondo{}, testo{};
+    for (int i = 1; i <= 55; ++i) {
+        numeri[static_cast<std::size_t>(i)] = static_cast<int>(vb::Val(txtEstratto[i].Text()));
+        sfondo[static_cast<std::size_t>(i)] = txtEstratto[i].BackColor();
+        testo[static_cast<std::size_t>(i)] = txtEstratto[i].ForeColor();
+    }
+    if (!SovrapposizioneLateraleBrowser(numeri, sfondo, testo)) return;
+    for (int i = 1; i <= 55; ++i) {
+        txtEstratto[i].SetBackColor(sfondo[static_cast<std::size_t>(i)]);
+        txtEstratto[i].SetForeColor(testo[static_cast<std::size_t>(i)]);
     }
 }
 

@@ -312,6 +312,7 @@ private:
     // Hand-over
     void AggiornaSommeDistanze();
     void cmdSommeDistanzeMeltrani_Click(int indice);
+    void ColoraLateraliCollegati();
 
     bool condivisa_ = false;
     // The browser that filled the sums and distances window last: the one its mode boxes

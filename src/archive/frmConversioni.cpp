@@ -1,6 +1,7 @@
 #include "archive/frmConversioni.h"
 
 #include "archive/Esportazione.h"
+#include "archive/Aggiornamento.h"
 #include "common/Context.h"
 #include "common/FileAtomico.h"
 #include "common/VerificaStop.h"
@@ -17,7 +18,7 @@ frmConversioni::frmConversioni() : ui::Form(FormName) {
 }
 
 std::string frmConversioni::Scrivi(const std::vector<std::pair<const char*, std::string>>& file) {
-    common::GuardiaElaborazione occupato;
+    ScritturaArchivi occupato;
     std::error_code ec;
     std::filesystem::create_directories(common::PercorsoFile("\\Test"), ec);
     // Each file is written whole and afresh: a second run gives the same files.

@@ -89,6 +89,7 @@ frmStampaEstrazioni::frmStampaEstrazioni() : ui::Form(FormName) {
     cmdPrev.Click = [this] { Righe(RighePagina, lblRighe, "RighePagina", -1); };
     cmdNextOrizz.Click = [this] { Righe(RighePaginaOrizzontale, lblRigheOrizzontali, "RighePaginaOrizzontale", 1); };
     cmdPrevOrizz.Click = [this] { Righe(RighePaginaOrizzontale, lblRigheOrizzontali, "RighePaginaOrizzontale", -1); };
+    cmdFont.Click = [this] { cmdFont_Click(); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(1110); };
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
@@ -125,6 +126,14 @@ void frmStampaEstrazioni::chkDettagliata_Click() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&chkMeseDi, &cboMesi, &chkData, &cboGiorno, &cboMesi1,
                                                               &Label2, &cmdPrintToFile})
         c->SetVisible(!dettagliata);
+}
+
+void frmStampaEstrazioni::cmdFont_Click() {
+    // The platform offers no font dialog: the choice stays the preselected font, which is
+    // written back unchanged, as a dialog closed without a new choice does.
+    if (lblFont.Caption().empty()) return;
+    common::ScriviIni(App, "Options", "NomeFontStampa", lblFont.Caption());
+    common::ScriviIni(App, "Options", "SizeFontStampa", lblSizeFont.Caption());
 }
 
 void frmStampaEstrazioni::Righe(std::int16_t& conta, ui::Label& etichetta, const char* chiave, int passo) {

@@ -73,6 +73,7 @@ public:
 private:
     void Form_Load();
     void chkDettagliata_Click();
+    void cmdFont_Click();
     void Righe(std::int16_t& conta, ui::Label& etichetta, const char* chiave, int passo);
     void cmdStampa_Click();
     void cmdPrintToFile_Click();

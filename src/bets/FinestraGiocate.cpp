@@ -233,9 +233,10 @@ void FinestraGiocate::ScriviPercorsoIni() {
     common::ScriviIni("Quintara11", "Settings", formato_.ChiaveIni, PercorsoArchivio.string());
 }
 
-void FinestraGiocate::QueryUnloadGiocate(int& Cancel, int) {
-    // Save, discard or stay: the unsaved bets are never dropped without asking.
-    if (!ChiediSalvataggio(true)) Cancel = 1;
+void FinestraGiocate::QueryUnloadGiocate(int& Cancel, int UnloadMode) {
+    // Save, discard or stay: the unsaved bets are never dropped without asking. Staying
+    // is offered only when the user closes the window; the program's own exit cannot wait.
+    if (!ChiediSalvataggio(UnloadMode == ui::vbFormControlMenu)) Cancel = 1;
 }
 
 void FinestraGiocate::cmdNuovo_Click() {

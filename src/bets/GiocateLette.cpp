@@ -28,20 +28,6 @@ std::string Due(int n) { return n < 10 ? " " + std::to_string(n) : std::to_strin
 
 } // namespace
 
-std::string FormattaImporto(double importo, bool senzaDecimali) {
-    const bool negativo = importo < 0;
-    const std::string t = vb::Format(negativo ? -importo : importo, "0.00");
-    const std::string p = t.substr(0, t.size() - 3);
-    std::string g;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        if (i > 0 && (p.size() - i) % 3 == 0 && p.size() <= 8) g += '.';
-        g += p[i];
-    }
-    std::string s = (negativo ? "-" : "") + g + (senzaDecimali ? "" : "," + t.substr(t.size() - 2));
-    const std::size_t w = (p.size() <= 8 ? 10 : 13) + (senzaDecimali ? 0 : 3);
-    return s.size() >= w ? s : std::string(w - s.size(), ' ') + s;
-}
-
 std::string TestoNumeri(const std::vector<std::int16_t>& numeri) {
     std::string t;
     for (std::int16_t x : numeri) t += (t.empty() ? "" : ".") + Due(x);

@@ -2,6 +2,7 @@
 // The stored bets and prize table as the verification windows read them: the records of
 // a bet file turned into the bets the checks take and the rows their lists show.
 #include "bets/Progressione.h"
+#include "bets/modCalcoloCombinazioni.h"
 #include "bets/VerificaVincite.h"
 #include "bets/VerificaVincite10eLotto.h"
 #include "bets/VerificaVinciteSuper.h"
@@ -38,7 +39,6 @@ TabellaPremiLotto TabellaPremiVerifica(std::string_view bytes);
 TabellaPremiProgressione TabellaPremiProgressioni(std::string_view bytes);
 
 // The amount in a fixed-width field with Italian grouping (until the shared one lands).
-std::string FormattaImporto(double importo, bool senzaDecimali);
 
 // Two-character numbers joined by ".": " 5.12.90".
 std::string TestoNumeri(const std::vector<std::int16_t>& numeri);

@@ -39,14 +39,14 @@ static_assert(sizeof(RecordGiocata10eLotto) == 15);
 
 // The stake slots of a Lotto bet, in the order of the bet window's stake boxes.
 enum SorteGiocata : int {
-    SorteEstratto = 1,
-    SorteAmbo = 2,
-    SorteTerno = 3,
-    SorteQuaterna = 4,
-    SorteCinquina = 5,
-    SorteDeterminato1 = 6, // Estratto determinato on position 1; 7 to 10 positions 2 to 5
-    SorteDeterminato5 = 10,
-    SorteAmbetto = 11,
+    ImportoEstratto = 1,
+    ImportoAmbo = 2,
+    ImportoTerno = 3,
+    ImportoQuaterna = 4,
+    ImportoCinquina = 5,
+    ImportoDeterminato1 = 6, // Estratto determinato on position 1; 7 to 10 positions 2 to 5
+    ImportoDeterminato5 = 10,
+    ImportoAmbetto = 11,
 };
 inline constexpr int NumeroSorti = 11;
 

@@ -18,30 +18,24 @@
 #include "bets/frmVerifica.h"
 #include "bets/frmVerifica10eLotto.h"
 #include "bets/frmVerificaSuperenalotto.h"
+#include "bets/frmCalcoloCombinazioni.h"
 #include "ui/App.h"
 
 namespace bets {
 
-namespace {
-template <class T>
-void Registra() {
-    ui::app().RegisterForm(T::FormName, ui::Instancing::Single, [] { return std::make_unique<T>(); });
-}
-} // namespace
-
 void RegisterBetsWindows() {
-    Registra<frmProvaStampaC>();
-    Registra<frmProvaStampaD>();
-    Registra<frmProvaStampaE>();
-    Registra<frmProvaStampaF>();
-    Registra<frmProvaStampaG>();
+    ui::RegisterForm<frmProvaStampaC>(ui::Instancing::Single);
+    ui::RegisterForm<frmProvaStampaD>(ui::Instancing::Single);
+    ui::RegisterForm<frmProvaStampaE>(ui::Instancing::Single);
+    ui::RegisterForm<frmProvaStampaF>(ui::Instancing::Single);
+    ui::RegisterForm<frmProvaStampaG>(ui::Instancing::Single);
     // Bets (Lotto, 10eLotto)
-    Registra<frmGiocate>();
-    Registra<frmGiocate10eLotto>();
+    ui::RegisterForm<frmGiocate>(ui::Instancing::Single);
+    ui::RegisterForm<frmGiocate10eLotto>(ui::Instancing::Single);
     // Bets (SuperEnalotto, prizes)
-    Registra<frmGiocateSuper>();
-    Registra<frmStampaBolletteSuper>();
-    Registra<frmVincite>();
+    ui::RegisterForm<frmGiocateSuper>(ui::Instancing::Single);
+    ui::RegisterForm<frmStampaBolletteSuper>(ui::Instancing::Single);
+    ui::RegisterForm<frmVincite>(ui::Instancing::Single);
     // Bets (verification, progressions)
     ui::RegisterForm<frmVerifica>(ui::Instancing::Single);
     ui::RegisterForm<frmVerificaSuperenalotto>(ui::Instancing::Single);
@@ -49,6 +43,8 @@ void RegisterBetsWindows() {
     ui::RegisterForm<frmSpoglioEstrazioni>(ui::Instancing::Single);
     ui::RegisterForm<frmProgressioni>(ui::Instancing::Single);
     ui::RegisterForm<frmSceltaDataProgressione>(ui::Instancing::Single);
+    // Number systems
+    ui::RegisterForm<frmCalcoloCombinazioni>(ui::Instancing::Single);
 }
 
 } // namespace bets

@@ -30,14 +30,14 @@ std::string Euro(Importo importo) { return vb::Format(importo.Euro(), "##0.00", 
 // The stake row of the slip for stake slot 1 to 11.
 int RigaSchedina(int slot) {
     if (slot <= 5) return slot;
-    return slot == SorteAmbetto ? 7 : 6;
+    return slot == ImportoAmbetto ? 7 : 6;
 }
 
 } // namespace
 
 int ColonnaImporto(int slot) {
-    if (slot == SorteEstratto) return 5;
-    if (slot == SorteAmbetto) return 6;
+    if (slot == ImportoEstratto) return 5;
+    if (slot == ImportoAmbetto) return 6;
     return slot + 5;
 }
 
@@ -193,8 +193,8 @@ bool frmGiocate::ControllaGiocata() {
     else if (totale < 100) errore = "L'importo minimo della giocata è di 1 Euro!";
     else if (totale > 20000) errore = "L'importo massimo della giocata è di 200 Euro!";
     else if (totale % 50 != 0) errore = "L'importo della giocata deve essere arrotondato ai 50 centesimi!";
-    else if ((giocata[SorteAmbo] && n == 1) || (giocata[SorteTerno] && n < 3) || (giocata[SorteQuaterna] && n < 4) ||
-             (giocata[SorteCinquina] && n < 5))
+    else if ((giocata[ImportoAmbo] && n == 1) || (giocata[ImportoTerno] && n < 3) || (giocata[ImportoQuaterna] && n < 4) ||
+             (giocata[ImportoCinquina] && n < 5))
         errore = "Quantitativo di numeri insufficiente per la puntata!";
     else if (std::none_of(chkRuota.begin(), chkRuota.end(), [](auto& c) { return c.second->Value() == ui::vbChecked; }))
         errore = "Inserire almeno una ruota!";
@@ -357,7 +357,7 @@ void frmGiocate::StampaBollettaElenco(int n) {
         Importo importo = ImportoDaTesto(r.SubItem(ColonnaImporto(slot)));
         if (importo > Importo()) StampaImportoLotto(importo, RigaSchedina(slot));
     }
-    for (int slot = SorteDeterminato1; slot <= SorteDeterminato5; ++slot)
+    for (int slot = ImportoDeterminato1; slot <= ImportoDeterminato5; ++slot)
         if (ImportoDaTesto(r.SubItem(ColonnaImporto(slot))) > Importo()) StampaCasellaLotto(slot - 5);
     ui::ThePrinter().NewPage();
 }

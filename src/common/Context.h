@@ -119,6 +119,9 @@ struct Context {
     // GuardiaElaborazione, so two running jobs never lower each other's flag. Non-zero
     // means busy: the main window and the stop window refuse the user's close.
     int ElaborazioneInCorso = 0;
+    // Archive writes and update downloads under way, counted like the searches: while it
+    // is non-zero the game switch is refused, since it would close their windows.
+    int ArchivioInAggiornamento = 0;
     // Set by the stop button of frmElaborazioni; the searches poll it.
     bool ElaborazioneAnnullata = false;
     // Calculations under way that show frmStoppaElaborazioni, counted the same way; their

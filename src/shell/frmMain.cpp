@@ -403,6 +403,13 @@ void frmMain::Form_Resize() {
 
 void frmMain::cboGioco_Click() {
     if (InCaricamento) return;
+    // An archive being written or downloaded keeps the game it belongs to.
+    if (ctx().ArchivioInAggiornamento > 0) {
+        InCaricamento = true;
+        cboGioco.SetListIndex(ctx().GiocoCorrente);
+        InCaricamento = false;
+        return;
+    }
     if (RimandaDopoCalcolo(*this, [this] { CambiaGioco(); })) return;
     CambiaGioco();
 }

@@ -5,6 +5,9 @@
 #include "common/ArchivioLotto.h"
 #include "vb/vb.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace archive;
 using Esito = FileAggiornamento::Esito;
 using testsupport::ReadFile;
@@ -61,6 +64,42 @@ TEST_F(Accoda, AppendsWithYearRecordsAndFailsWhole) {
     EXPECT_FALSE(AccodaEstrazioni({prova::Estrazione("02/01/2025", {}, 1)}));
     EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind"), archivio);
     EXPECT_EQ(common::ctx().NumeroEstrazioni, 4);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Accoda, SuperEnalottoFileChecksAndAFailedAppendLeavesTheArchive) {
+    Lotto({prova::Estrazione("28/12/2023", {}, 150)});
+    SuperEnalotto({prova::Super("02/04/2024", {1, 2, 3, 4, 5, 6}, 7, 8, 40)});
+    auto s = [](const char* d, int n) { return prova::Super(d, {1, 2, 3, 4, 5, 6}, 7, 0, n); };
+    std::vector<common::RecordSuperEnalotto> file{s("02/04/2024", 40), s("04/04/2024", 41), s("14/07/2024", 42)};
+    std::string bytes(reinterpret_cast<const char*>(file.data()), file.size() * 20);
+    std::int32_t ultima = vb::DateSerial(2024, 4, 2);
+    EXPECT_EQ(ControllaFileAggiornamentoSuper(bytes, ultima).nuovi.size(), 2u);
+    EXPECT_EQ(ControllaFileAggiornamentoSuper(bytes + "x", ultima).esito, FileAggiornamentoSuper::Esito::Corrotto);
+    EXPECT_EQ(ControllaFileAggiornamentoSuper(bytes.substr(20), ultima).esito,
+              FileAggiornamentoSuper::Esito::Discontinuo);
+
+    // A file size limit just above the archive: the write fails as on a full disk.
+    std::string archivio = ReadFile(dir / "Archivi/SuperEnalotto.ind");
+    auto vecchio = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit prima;
+    getrlimit(RLIMIT_FSIZE, &prima);
+    rlimit stretto = prima;
+    stretto.rlim_cur = archivio.size() + 10;
+    setrlimit(RLIMIT_FSIZE, &stretto);
+    bool ok = AccodaEstrazioniSuper(ControllaFileAggiornamentoSuper(bytes, ultima).nuovi);
+    setrlimit(RLIMIT_FSIZE, &prima);
+    std::signal(SIGXFSZ, vecchio);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind"), archivio);
+    EXPECT_EQ(common::ctx().NumeroEstrazioniSuper, 1);
+
+    EXPECT_TRUE(AccodaEstrazioniSuper(ControllaFileAggiornamentoSuper(bytes, ultima).nuovi));
+    EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind"), archivio + bytes.substr(20));
+    EXPECT_EQ(common::ctx().NumeroEstrazioniSuper, 3);
 }
 
 } // namespace

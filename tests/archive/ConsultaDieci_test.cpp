@@ -68,7 +68,7 @@ TEST(EvidenziaCategoria, PreviousDrawClassesLightNothingWithoutThePreviousDraw) 
     EXPECT_EQ(Accesi(riga, CategoriaEvidenza::Sortiti, 0, {}), std::set<int>{});
 }
 
-class Consulta : public prova::Cartella {
+class PaginaDieci : public prova::Cartella {
 protected:
     void SetUp() override {
         prova::Cartella::SetUp();
@@ -89,7 +89,7 @@ protected:
     }
 };
 
-TEST_F(Consulta, SuperPagesWithinTheArchive) {
+TEST_F(PaginaDieci, SuperPagesWithinTheArchive) {
     SuperEnalotto(Draws(25));
     auto& f = ui::form<archive::frm10EstrazioniSuperEnaLotto>();
     f.Show();
@@ -135,7 +135,7 @@ TEST_F(Consulta, SuperPagesWithinTheArchive) {
     EXPECT_EQ(f.txtNumeroEstrazione[9].Text(), "26");
 }
 
-TEST_F(Consulta, ShortArchiveShowsWhatExistsAndMissingNumbersAsDashes) {
+TEST_F(PaginaDieci, ShortArchiveShowsWhatExistsAndMissingNumbersAsDashes) {
     auto d = Draws(3);
     d[1].Numeri[4] = 0; // draw 2 lacks its fifth number
     SuperEnalotto(d);
@@ -160,7 +160,7 @@ TEST_F(Consulta, ShortArchiveShowsWhatExistsAndMissingNumbersAsDashes) {
     EXPECT_EQ(f.txtEstratto[8 * 8 + 7].ForeColor(), ui::RGB(128, 0, 0));
 }
 
-TEST_F(Consulta, ClassesWaitForTheirNumberAndFollowThePages) {
+TEST_F(PaginaDieci, ClassesWaitForTheirNumberAndFollowThePages) {
     SuperEnalotto(Draws(25));
     auto& f = ui::form<archive::frm10EstrazioniSuperEnaLotto>();
     f.Show();
@@ -188,7 +188,7 @@ TEST_F(Consulta, ClassesWaitForTheirNumberAndFollowThePages) {
     EXPECT_FALSE(f.Evidenziata(8 * 1 + 5));
 }
 
-TEST_F(Consulta, SuperPrintsThePageWithLitNumbersInRed) {
+TEST_F(PaginaDieci, SuperPrintsThePageWithLitNumbersInRed) {
     SuperEnalotto(Draws(12));
     auto& f = ui::form<archive::frm10EstrazioniSuperEnaLotto>();
     f.Show();
@@ -234,7 +234,7 @@ TEST_F(Consulta, SuperPrintsThePageWithLitNumbersInRed) {
 
 // --- 10eLotto ---
 
-class Consulta10eLotto : public Consulta {
+class Consulta10eLotto : public PaginaDieci {
 protected:
     // The first and second numbers of Bari to Venezia: 1..20 plus shift, the rest 21..50.
     static common::RecordEstrazione Lotto10(std::string_view data, int spostamento, int numeroAnno) {
@@ -310,6 +310,55 @@ TEST_F(Consulta10eLotto, PrintsDatesAndNumbersWithoutHeading) {
     EXPECT_EQ(righe[5], attesa);
     const auto rossi = prova::TestiColore(platform.Documents()[0].Pages.at(0), ui::RGB(255, 0, 0));
     EXPECT_EQ(std::count(rossi.begin(), rossi.end(), "11"), 10); // 11 is in every row (2..21 up to 11..30)
+}
+
+} // namespace
+
+namespace {
+
+// A printer that fails when the document is sent.
+class StampanteGuasta : public ui::HeadlessPlatform {
+public:
+    void Print(const ui::PrintDocument&) override { throw ui::PrinterError(ui::ErrPrinter, "Errore della stampante"); }
+};
+
+TEST_F(PaginaDieci, APrinterFailureIsToldNotPassedOver) {
+    SuperEnalotto(Draws(12));
+    StampanteGuasta guasta;
+    ui::app().SetPlatform(&guasta);
+    auto& f = ui::form<archive::frm10EstrazioniSuperEnaLotto>();
+    f.Show();
+    guasta.AnswerPrinter(1);
+    f.cmdStampa.UserClick();
+    const auto messaggi = guasta.EventsOf("MsgBox");
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_NE(messaggi[0].Describe().find("Errore della stampante"), std::string::npos) << messaggi[0].Describe();
+    EXPECT_NE(messaggi[0].Describe().find("Errore inatteso"), std::string::npos) << messaggi[0].Describe();
+    // The next print starts a clean document.
+    ui::app().SetPlatform(&platform);
+    platform.AnswerPrinter(1);
+    f.cmdStampa.UserClick();
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    EXPECT_EQ(platform.Documents()[0].Pages.size(), 1u);
+    EXPECT_EQ(prova::RigheStampate(platform.Documents()[0].Pages[0]).size(), 16u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Consulta10eLotto, ShortArchiveNeverReadsBeforeTheFirstDraw) {
+    Lotto({Lotto10("02/01/2024", 0, 1), Lotto10("04/01/2024", 1, 2), Lotto10("05/01/2024", 2, 3)});
+    auto& f = ui::form<archive::frm10Estrazioni10eLotto>();
+    f.Show();
+    f.cmdAnalisi[2].UserClick(); // the previous draws, down to draw 1 which has none
+    f.cmdPrecedente.UserClick();
+    EXPECT_EQ(f.UltimaEstrazionePagina, 3);
+    EXPECT_EQ(f.lblData[6].Caption(), "");
+    EXPECT_EQ(f.txtEstratto[20 * 7 + 1].Text(), "1");
+    for (int k = 1; k <= 20; ++k) EXPECT_FALSE(f.Evidenziata(20 * 7 + k)) << k; // draw 1: no previous draw
+    EXPECT_TRUE(f.Evidenziata(20 * 8 + 1));                                     // 2 was drawn in draw 1
+    EXPECT_TRUE(Messaggi().empty());
 }
 
 } // namespace

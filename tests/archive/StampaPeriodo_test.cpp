@@ -260,3 +260,26 @@ TEST_F(StampaPeriodo, SuperEnalottoTablePagesAndTextLines) {
 }
 
 } // namespace
+
+namespace {
+
+class StampanteGuasta : public ui::HeadlessPlatform {
+public:
+    void Print(const ui::PrintDocument&) override { throw ui::PrinterError(ui::ErrPrinter, "Errore della stampante"); }
+};
+
+TEST_F(StampaPeriodo, APrinterFailureIsTold) {
+    ArchivioSuper(3);
+    StampanteGuasta guasta;
+    ui::app().SetPlatform(&guasta);
+    auto& f = ui::form<archive::frmStampaEstrazioniSuperEnalotto>();
+    f.Show();
+    guasta.AnswerPrinter(2);
+    f.cmdStampa.UserClick();
+    const auto messaggi = guasta.EventsOf("MsgBox");
+    ASSERT_EQ(messaggi.size(), 1u); // told once, the remaining copies dropped
+    EXPECT_NE(messaggi[0].Describe().find("Errore della stampante"), std::string::npos) << messaggi[0].Describe();
+    ui::app().SetPlatform(&platform);
+}
+
+} // namespace

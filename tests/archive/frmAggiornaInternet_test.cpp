@@ -132,12 +132,21 @@ dump messages
 )");
     EXPECT_NE(out.find("frmAggiornaSuperInternet shown"), std::string::npos) << out;
     server.Servi("AggiornamentoSuperEnalotto.bin", HttpServer::Risposta{200, nuovi, 20, 2000});
+    // Meanwhile the main window's close and the game switch see an archive being updated.
+    int inAggiornamento = 0, inCorso = 0;
+    platform.DuringYield([&] {
+        inAggiornamento = common::ctx().ArchivioInAggiornamento;
+        inCorso = common::ctx().ElaborazioneInCorso;
+    });
     out = Esegui(R"(during-yield click frmAggiornaSuperInternet.cmdAnnulla
 click frmAggiornaSuperInternet.cmdScarica
 dump frmAggiornaSuperInternet.lblStatus caption
 dump messages
 )");
     EXPECT_EQ(out, "Azione annullata\n");
+    EXPECT_EQ(inAggiornamento, 1);
+    EXPECT_EQ(inCorso, 1);
+    EXPECT_EQ(common::ctx().ArchivioInAggiornamento, 0);
     EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind"), super);
     EXPECT_EQ(ReadFile(dir / "Archivi/AggiornamentoSuperEnalotto.bin"), "precedente");
 

@@ -79,4 +79,23 @@ TEST_F(Aggiornamenti, DamagedOrDiscontinuousFilesChangeNothing) {
     EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind"), archivio);
 }
 
+TEST_F(Aggiornamenti, SuperEnalottoFileAppendsItsNewDraws) {
+    common::ctx().GiocoCorrente = common::GiocoSuperEnalotto;
+    SuperEnalotto({prova::Super("02/04/2024", {1, 2, 3, 4, 5, 6}, 7, 8, 40)});
+    std::vector<common::RecordSuperEnalotto> file{prova::Super("02/04/2024", {1, 2, 3, 4, 5, 6}, 7, 8, 40),
+                                                  prova::Super("04/04/2024", {9, 2, 3, 4, 5, 6}, 7, 0, 41)};
+    std::string bytes(reinterpret_cast<const char*>(file.data()), file.size() * 20);
+    WriteFile(dir / "super.bin", bytes);
+    WriteFile(dir / "corto.bin", bytes.substr(0, 21));
+    std::string out = Esegui("open frmAggiornamentiSuper\nanswer open " + (dir / "corto.bin").string() +
+                             "\nclick frmAggiornamentiSuper.cmdApri\nanswer open " + (dir / "super.bin").string() +
+                             "\nclick frmAggiornamentiSuper.cmdApri\nclick frmAggiornamentiSuper.cmdAggiorna\n"
+                             "dump messages\n");
+    EXPECT_EQ(SenzaDialoghi(out),
+              "MsgBox \"" + (dir / "corto.bin").string() + " corrotto o mancante !\" \"16\" \"Errore\" -> 1\n"
+              "MsgBox \"Aggiornamento archivi Superenalotto al 04/04/2024 effettuato (1 estrazione aggiunta)\" "
+              "\"64\" \"Aggiornamento archivi\" -> 1\n");
+    EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind"), bytes);
+}
+
 } // namespace

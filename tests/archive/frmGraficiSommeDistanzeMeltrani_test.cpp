@@ -1,6 +1,7 @@
 // The sums and distances of thirty draws, filled as the browser fills it.
 #include "ScenarioArchivio.h"
 
+#include "archive/frmConsultaEstrazioni.h"
 #include "archive/frmGrafico30Somme.h"
 #include "archive/frmGraficiSommeDistanzeMeltrani.h"
 #include "archive/frmGraficoSomme.h"
@@ -34,6 +35,7 @@ protected:
     void SetUp() override {
         prova::Scenario::SetUp();
         Apri(Archivio());
+        archive::SommeDistanze30Attivo = false;
     }
     archive::frmGraficiSommeDistanzeMeltrani& f() { return ui::form<archive::frmGraficiSommeDistanzeMeltrani>(); }
 };
@@ -134,4 +136,19 @@ TEST_F(Somme30, ChartsReportAndPrintout) {
     EXPECT_EQ(testo.substr(inizio, 80).find("\r\n"), 78u);
     EXPECT_NE(testo.find("|45  5|"), std::string::npos);
     EXPECT_NE(testo.find("| -  -| -  -|"), std::string::npos);
+}
+
+TEST_F(Somme30, TheBrowserOpensItAndEveryRedrawRefillsIt) {
+    auto& b = dynamic_cast<archive::frmConsultaEstrazioni&>(ui::app().OpenForm("frmConsultaEstrazioni"));
+    b.Show();
+    b.cmdGraficiSommeDistanzeMeltrani.Click(); // at the last draw, 25: the first thirty draws
+    EXPECT_TRUE(archive::SommeDistanze30Attivo);
+    EXPECT_TRUE(f().Visible());
+    EXPECT_EQ(f().Owner(), &b);
+    EXPECT_EQ(f().lblInizio.Caption(), "1");
+    EXPECT_EQ(f().RuotaScelta, 1); // the browser shows all wheels
+    b.cmdRuota[3].Click();
+    EXPECT_EQ(f().RuotaScelta, 3);
+    f().Unload();
+    EXPECT_FALSE(archive::SommeDistanze30Attivo);
 }

@@ -1,6 +1,7 @@
 // The statistical report window driven as the user drives it.
 #include "ScenarioArchivio.h"
 
+#include "archive/frmDecCadFig.h"
 #include "archive/frmReportDecCadFig.h"
 #include "common/clsIni.h"
 #include "ui/Constants.h"
@@ -75,6 +76,8 @@ TEST_F(ReportFinestra, CalculatesRefusesBadInputAndSaves) {
 
 TEST_F(ReportFinestra, ProgressRangeIsTakenInAnyOrder) {
     auto& f = Finestra();
+    // The control refuses a maximum not above its minimum and a minimum not below its maximum.
+    ASSERT_NE(f.ProgressBar1.Tidebar(), nullptr);
     for (auto [da, a, min, max] : std::vector<std::tuple<const char*, const char*, double, double>>{
              {"07/01/2021", "14/01/2021", 3, 6}, {"29/12/2020", "05/01/2021", 1, 2}, {"14/01/2021", "14/01/2021", 6, 7}}) {
         int serie = 0;
@@ -122,4 +125,10 @@ TEST_F(ReportFinestra, PrintingIsSilentOnCancelAndToldOnFailure) {
     f.cmdStampa.Click();
     ASSERT_EQ(platform.Documents().size(), 2u);
     EXPECT_EQ(platform.Documents()[1].Pages.size(), 1u);
+}
+
+TEST_F(ReportFinestra, OpensFromTheSummaryWindow) {
+    const std::string out = Esegui("click frmDecCadFig.cmdReport\ndump forms\n");
+    EXPECT_NE(out.find("frmReportDecCadFig shown"), std::string::npos) << out;
+    EXPECT_EQ(Finestra().Owner(), &ui::form<archive::frmDecCadFig>());
 }

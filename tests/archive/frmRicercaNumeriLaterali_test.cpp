@@ -2,6 +2,7 @@
 // "Verifica cinquine", the printout and the report, driven as the user drives them.
 #include "ScenarioArchivio.h"
 
+#include "archive/frmConsultaEstrazioni.h"
 #include "archive/frmInput.h"
 #include "archive/frmRicercaNumeriLaterali.h"
 #include "ui/Constants.h"
@@ -283,4 +284,45 @@ TEST_F(Laterali, PrintoutPagesEveryCopyAndTheReport) {
     EXPECT_NE(testo.find("\r\n  Numeri : 9 10 11 \r\n"), std::string::npos) << testo;
     EXPECT_NE(testo.find("\r\n  Estratti :  120 "), std::string::npos) << testo;
     EXPECT_NE(testo.find("\r\n      " + f().ListView1.Item(1).Text() + "  10"), std::string::npos) << testo;
+}
+
+TEST_F(Laterali, CinquinePrintoutHolds165EntriesAPage) {
+    // Seventeen cinquine without a shared number: 170 ambi.
+    std::vector<std::string> cinquine;
+    for (int c = 0; c < 17; ++c) {
+        std::string riga;
+        for (int i = 1; i <= 5; ++i) riga += (i > 1 ? " " : "") + std::to_string(5 * c + i);
+        cinquine.push_back(riga);
+    }
+    auto& f = ui::form<archive::frmInput>();
+    f.AggiungiCinquine(cinquine, nullptr);
+    f.cmdCalcola.Click();
+    ASSERT_EQ(f.ListView1.Count(), 170);
+    platform.AnswerPrinter(1);
+    f.cmdStampa.Click();
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto& pagine = platform.Documents()[0].Pages;
+    ASSERT_EQ(pagine.size(), 2u);
+    const std::string prima = ui::Dump(platform.Documents()[0]);
+    const auto seconda = prima.find("page 2");
+    // Entry 56 opens the second block of page 1; entry 166 ("84 - 85") is on page 2.
+    EXPECT_LT(prima.find("|  Ambo    Presenze |  Ambo    Presenze |  Ambo    Presenze |"), seconda);
+    EXPECT_LT(prima.find(f.ListView1.Item(165).Text()), seconda);
+    EXPECT_GT(prima.find(f.ListView1.Item(166).Text()), seconda);
+}
+
+TEST_F(Laterali, TheLinkedBrowserMarksTheAmbiItShares) {
+    Cerca();
+    Esegui("click frmRicercaNumeriLaterali.ListView1 1\n"
+           "set frmRicercaNumeriLaterali.chkCollegamento 1\n"
+           "set frmRicercaNumeriLaterali.chkEvidenziaAmbi 1\n");
+    auto* b = dynamic_cast<archive::frmConsultaEstrazioni*>(ui::app().FindLoaded("frmConsultaEstrazioni"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->Visible());
+    EXPECT_LE(b->Width(), 10000); // narrowed beside the search
+    // Bari's draws in the browser share ambi with the grid's draws: at least draw 2 whole.
+    int verdi = 0;
+    for (int i = 1; i <= 55; ++i) verdi += b->txtEstratto[i].BackColor() == 65280u;
+    EXPECT_GE(verdi, 5);
+    EXPECT_EQ(f().lblNumero[1].BackColor(), 65280u);
 }

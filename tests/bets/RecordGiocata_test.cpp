@@ -54,7 +54,7 @@ private:
 } // namespace
 
 TEST(RecordGiocata, LottoRecordLayoutIsByteExact) {
-    RecordGiocata r = Lotto({7}, "10000100000", {{SorteAmbo, "1,00"}, {SorteAmbetto, "12,50"}});
+    RecordGiocata r = Lotto({7}, "10000100000", {{ImportoAmbo, "1,00"}, {ImportoAmbetto, "12,50"}});
     std::string b = BytesGiocate(std::span(&r, 1));
     ASSERT_EQ(b.size(), 118u);
     EXPECT_EQ(b.substr(0, 10), std::string("\x07\0\0\0\0\0\0\0\0\0", 10));
@@ -69,10 +69,10 @@ TEST(RecordGiocata, LottoRecordLayoutIsByteExact) {
     EXPECT_TRUE(RuotaGiocata(r, 1));
     EXPECT_TRUE(RuotaGiocata(r, 6));
     EXPECT_FALSE(RuotaGiocata(r, 11));
-    EXPECT_EQ(TestoImportoRecord(r, SorteAmbo), "1,00");
-    EXPECT_EQ(TestoImportoRecord(r, SorteEstratto), "");
-    EXPECT_EQ(ImportoRecord(r, SorteAmbetto), Importo::Centesimi(1250));
-    EXPECT_EQ(ImportoRecord(r, SorteTerno), Importo()) << "8 spaces count 0";
+    EXPECT_EQ(TestoImportoRecord(r, ImportoAmbo), "1,00");
+    EXPECT_EQ(TestoImportoRecord(r, ImportoEstratto), "");
+    EXPECT_EQ(ImportoRecord(r, ImportoAmbetto), Importo::Centesimi(1250));
+    EXPECT_EQ(ImportoRecord(r, ImportoTerno), Importo()) << "8 spaces count 0";
 }
 
 TEST(RecordGiocata, DieciELottoRecordLayoutIsByteExact) {
@@ -109,9 +109,9 @@ TEST(RecordGiocata, ListTexts) {
 
 TEST(RecordGiocata, FilesRoundTripByteExact) {
     testsupport::TempDir dir;
-    std::vector<RecordGiocata> lotto = {Lotto({5, 18, 44}, "10000100000", {{SorteAmbo, "1,00"}}),
-                                        Lotto({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, CodiceTutteNZ, {{SorteEstratto, "0,05"}}),
-                                        Lotto({90}, CodiceTutte, {{SorteDeterminato1 + 2, "3,00"}})};
+    std::vector<RecordGiocata> lotto = {Lotto({5, 18, 44}, "10000100000", {{ImportoAmbo, "1,00"}}),
+                                        Lotto({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, CodiceTutteNZ, {{ImportoEstratto, "0,05"}}),
+                                        Lotto({90}, CodiceTutte, {{ImportoDeterminato1 + 2, "3,00"}})};
     auto gio = dir / "Prova.gio";
     ASSERT_TRUE(ScriviFileGiocate(gio, lotto));
     std::string scritto = ReadFile(gio);
@@ -171,10 +171,10 @@ TEST(RecordGiocata, DamagedFilesAreRefusedAndLeftAlone) {
 TEST(RecordGiocata, FailedWriteLeavesOldFile) {
     testsupport::TempDir dir;
     auto gio = dir / "Vecchio.gio";
-    std::vector<RecordGiocata> vecchio = {Lotto({1, 2}, CodiceTutte, {{SorteAmbo, "1,00"}})};
+    std::vector<RecordGiocata> vecchio = {Lotto({1, 2}, CodiceTutte, {{ImportoAmbo, "1,00"}})};
     ASSERT_TRUE(ScriviFileGiocate(gio, vecchio));
     std::string prima = ReadFile(gio);
-    std::vector<RecordGiocata> nuovo(3, Lotto({3}, CodiceTutte, {{SorteEstratto, "1,00"}}));
+    std::vector<RecordGiocata> nuovo(3, Lotto({3}, CodiceTutte, {{ImportoEstratto, "1,00"}}));
     {
         DiscoPieno pieno(200); // the new list needs 354 bytes
         EXPECT_FALSE(ScriviFileGiocate(gio, nuovo));

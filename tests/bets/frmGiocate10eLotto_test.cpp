@@ -154,3 +154,31 @@ click frmGiocate10eLotto.cmdStampa
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Giocate10, DetailFramePrintsTheRowShown) {
+    Aggiungi({"12", "5", "90"}, 2);
+    auto& f = F();
+    f.ListView1.SetSelectedIndex(1);
+    f.ListView1.UserDblClick();
+    EXPECT_TRUE(f.fraDettaglio.Visible());
+    EXPECT_EQ(f.lblImporto.Caption(), "1,50");
+    platform.AnswerPrinter(1);
+    f.cmdStampaBollettainArchivio.UserClick();
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    EXPECT_EQ(Punti(platform.Documents()[0].Pages[0]).size(), 4u) << "three numbers and amount box 2";
+    // A position beyond the list prints the stake shown and nothing else.
+    f.lblIndex.SetCaption("9");
+    platform.AnswerPrinter(1);
+    f.cmdStampaBollettainArchivio.UserClick();
+    ASSERT_EQ(platform.Documents().size(), 2u);
+    EXPECT_EQ(Punti(platform.Documents()[1].Pages[0]).size(), 1u);
+    // Number boxes keep digits only.
+    f.txtEstratto[4].SetText("");
+    f.txtEstratto[4].UserType("4a-,7");
+    EXPECT_EQ(f.txtEstratto[4].Text(), "47");
+    platform.AnswerMsgBox(ui::vbNo);
+}
+
+} // namespace

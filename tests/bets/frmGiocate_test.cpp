@@ -338,3 +338,77 @@ TEST_F(Giocate, SlipOfTheCurrentBetAndRanges) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Giocate, StakeBoxesOnLeaving) {
+    auto& f = F();
+    auto lascia = [&](int i) {
+        f.txtImporto[i].SetFocus();
+        f.txtEstratto[1].SetFocus();
+    };
+    f.txtImporto[1].SetText("");
+    f.txtImporto[1].UserType("2,5");
+    EXPECT_EQ(f.txtImporto[1].Text(), "2.5") << "a typed comma is a point while typing";
+    lascia(1);
+    EXPECT_EQ(f.txtImporto[1].Text(), "2,50");
+    lascia(1);
+    EXPECT_EQ(f.txtImporto[1].Text(), "2,50");
+    EXPECT_EQ(f.txtImportoTotale.Text(), "€ 2,50");
+    std::size_t prima = Messaggi().size();
+    f.txtImporto[2].SetText("0,03");
+    lascia(2);
+    ASSERT_EQ(Messaggi().size(), prima + 1);
+    EXPECT_EQ(Messaggi().back(), "L'importo deve essere arrotondato ai 5 centesimi!");
+    f.txtImporto[2].SetText("0,05");
+    lascia(2);
+    EXPECT_EQ(f.txtImporto[2].Text(), "0,05");
+    f.txtImporto[3].SetText("0");
+    lascia(3);
+    EXPECT_EQ(f.txtImporto[3].Text(), "");
+}
+
+TEST_F(Giocate, BothWindowsAreRegisteredForTheMenu) {
+    EXPECT_TRUE(ui::app().HasForm("frmGiocate"));
+    EXPECT_TRUE(ui::app().HasForm("frmGiocate10eLotto"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Giocate, RangeDialogAcceptsOnlyRangesInsideTheList) {
+    auto& f = F();
+    Importi({{1, "1"}});
+    Ruote({1});
+    for (const char* n : {"1", "2", "3"}) {
+        Numeri({n});
+        f.cmdAggiungi.UserClick();
+    }
+    struct Caso { const char *dalla, *alla; bool accettato; const char* fuoco; };
+    const Caso casi[] = {{"1", "3", true, ""},      {"2", "2", true, ""},          {"3", "2", false, "txtDalla"},
+                         {"0", "2", false, "txtDalla"}, {"1", "0", false, "txtDalla"}, {"1", "4", false, "txtAlla"}};
+    for (const Caso& c : casi) {
+        std::string fuoco;
+        platform.OnModal([&](ui::Form& d) {
+            EXPECT_EQ(d.FindControl("txtAlla")->Caption(), "3") << "proposes the whole list";
+            d.FindControl("txtDalla")->UserSet(c.dalla);
+            d.FindControl("txtAlla")->UserSet(c.alla);
+            d.FindControl("cmdOk")->UserClick();
+            if (d.Loaded()) {
+                fuoco = d.ActiveControl() ? d.ActiveControl()->Name() : "";
+                d.FindControl("cmdEsci")->UserClick();
+            }
+        });
+        std::size_t stampati = platform.Documents().size();
+        platform.AnswerPrinter(1);
+        f.cmdStampaBollette.UserClick();
+        EXPECT_EQ(platform.Documents().size(), stampati + (c.accettato ? 1 : 0)) << c.dalla << "-" << c.alla;
+        EXPECT_EQ(fuoco, c.fuoco) << c.dalla << "-" << c.alla;
+        if (c.accettato) {
+            EXPECT_EQ(static_cast<int>(platform.Documents().back().Pages.size()), std::stoi(c.alla) - std::stoi(c.dalla) + 1);
+        }
+    }
+}
+
+} // namespace

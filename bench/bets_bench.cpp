@@ -1,0 +1,41 @@
+// The largest number-system requests: 40 numbers developed in sestine, integral and
+// reduced a garanzia di cinquina, the worst case for the builder's walk and list.
+#include "bets/Sistemi.h"
+
+#include <benchmark/benchmark.h>
+
+#include <numeric>
+#include <vector>
+
+namespace {
+
+std::vector<int> Quaranta() {
+    std::vector<int> v(40);
+    std::iota(v.begin(), v.end(), 1);
+    return v;
+}
+
+void Sviluppo(benchmark::State& state) {
+    auto numeri = Quaranta();
+    const int g = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        auto r = bets::SviluppaSistema(numeri, 6, g, [](std::uint64_t, std::uint64_t) { return true; });
+        benchmark::DoNotOptimize(r.Schede.size());
+        state.counters["schede"] = static_cast<double>(r.QuantiRidotto);
+        state.counters["MB"] = static_cast<double>(r.Schede.Byte()) / 1e6;
+    }
+}
+BENCHMARK(Sviluppo)->Arg(0)->Arg(5)->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void TestoDiOgniScheda(benchmark::State& state) {
+    auto numeri = Quaranta();
+    auto r = bets::SviluppaSistema(numeri, 6, 5);
+    for (auto _ : state) {
+        std::size_t totale = 0;
+        for (std::size_t i = 0; i < r.Schede.size(); ++i) totale += r.Schede.Testo(i).size();
+        benchmark::DoNotOptimize(totale);
+    }
+}
+BENCHMARK(TestoDiOgniScheda)->Unit(benchmark::kMillisecond);
+
+} // namespace
