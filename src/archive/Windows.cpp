@@ -55,16 +55,16 @@ void RegisterArchiveWindows() {
     // Draw lists
     ui::RegisterForm<frmElenco>(ui::Instancing::Single);
     ui::RegisterForm<frmEvidenziaElenco>(ui::Instancing::Single);
+    ui::RegisterForm<frmElencoSuper>(ui::Instancing::Single);
+    ui::RegisterForm<frmEvidenziaElencoSuper>(ui::Instancing::Single);
+    ui::RegisterForm<frmElenco10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmEvidenziaElenco10eLotto>(ui::Instancing::Single);
     // Archive browser (reports, laterals)
     ui::RegisterForm<frmReportDecCadFig>(ui::Instancing::Single);
     ui::RegisterForm<frmGraficiSommeDistanzeMeltrani>(ui::Instancing::Single);
     ui::RegisterForm<frmGrafico30Somme>(ui::Instancing::Single);
     ui::RegisterForm<frmInput>(ui::Instancing::Single);
     ui::RegisterForm<frmRicercaNumeriLaterali>(ui::Instancing::Single);
-    ui::RegisterForm<frmElencoSuper>(ui::Instancing::Single);
-    ui::RegisterForm<frmEvidenziaElencoSuper>(ui::Instancing::Single);
-    ui::RegisterForm<frmElenco10eLotto>(ui::Instancing::Single);
-    ui::RegisterForm<frmEvidenziaElenco10eLotto>(ui::Instancing::Single);
     // Draw lists (paged browsers, printouts)
     ui::RegisterForm<frm10EstrazioniSuperEnaLotto>(ui::Instancing::Single);
     ui::RegisterForm<frm10Estrazioni10eLotto>(ui::Instancing::Single);

@@ -24,13 +24,6 @@ const char* const Intestazione =
     "Data        Ind  BARI            CAGLIARI        FIRENZE         GENOVA          MILANO          NAPOLI      "
     "    PALERMO         ROMA            TORINO          VENEZIA         NAZIONALE       ";
 
-std::string SenzaSpazi(std::string_view s) {
-    std::size_t a = 0, b = s.size();
-    while (a < b && s[a] == ' ') ++a;
-    while (b > a && s[b - 1] == ' ') --b;
-    return std::string(s.substr(a, b - a));
-}
-
 } // namespace
 
 frmElenco::frmElenco() : GrigliaEstrazioni(FormName, Disposizione) {
@@ -59,7 +52,7 @@ void frmElenco::Cerca(const std::string& data) const { common::CercaEstrazione(d
 void frmElenco::Intestazioni() {
     const common::Context& c = common::ctx();
     for (int w = 1; w <= 11; ++w) {
-        lblRuota[w].SetCaption(SenzaSpazi(c.NomiRuote[static_cast<std::size_t>(w)]));
+        lblRuota[w].SetCaption(vb::Trim(c.NomiRuote[static_cast<std::size_t>(w)]));
         lblRuota[w].SetBackColor(Tabelle().ColoriRuoteElenco[static_cast<std::size_t>(w)]);
     }
 }
@@ -104,7 +97,7 @@ void frmElenco::lblData_Click(int r) {
     std::string testo;
     for (int col = 1; col <= 55; ++col) {
         if (col > 1) testo += '\t';
-        testo += SenzaSpazi(lblGrid.Cell((r - 1) * 55 + col).Caption);
+        testo += vb::Trim(lblGrid.Cell((r - 1) * 55 + col).Caption);
     }
     ui::MsgBox("Estrazione del " + lblData[r].Caption() + " copiata negli appunti!", ui::vbInformation);
     p.SetClipboardText(testo);

@@ -3,12 +3,14 @@
 #include "archive/EvidenziaElenco.h"
 #include "archive/Windows.h"
 #include "archive/frmElenco.h"
+#include "script/Runner.h"
 #include "support/testsupport.h"
 #include "ui/Constants.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <sstream>
 
 using archive::frmElenco;
 
@@ -179,6 +181,46 @@ TEST_F(Elenco, SelectionMarksOnlyWheelsReachingTheMinimumSorte) {
     archive::SceltaLotto().SorteMinima = 1;
     f.cmdEvidenzia.Raise(f.cmdEvidenzia.Click); // as the dialog presses it
     EXPECT_TRUE(f.lblGrid.Cell(35 * 55 + 6).Bold);
+}
+
+TEST_F(Elenco, DrawIndexesBeyondSixteenBits) {
+    std::vector<common::RecordEstrazione> d(33000, prova::EstrazioneUguale("02/01/1990", {1, 2, 3, 4, 5}));
+    d[32799].Ruote[0][0] = 77;
+    Lotto(d, false);
+    frmElenco& f = ui::form<frmElenco>();
+    f.Show();
+    EXPECT_EQ(f.VScroll1.Max(), 33000);
+    EXPECT_EQ(f.lblNEstraz[36].Caption(), "33.000");
+    f.VScroll1.SetValue(32800);
+    EXPECT_EQ(f.UltimaRiga(), 32800);
+    EXPECT_EQ(Cella(f, 36, 1), "77");
+    f.VScroll1.SetFocus();
+    f.VScroll1.UserMouseWheel(-120);
+    EXPECT_EQ(f.lblNEstraz[36].Caption(), "32.801");
+}
+
+TEST_F(Elenco, ScenarioScrollsAndHighlights) {
+    std::vector<common::RecordEstrazione> d;
+    for (int i = 0; i < 39; ++i) d.push_back(prova::EstrazioneUguale("02/01/1990", {1, 2, 3, 4, 5}));
+    d.push_back(prova::Estrazione("04/01/1990", {{60, 61, 7, 8, 9}, {60, 62, 10, 11, 12}}));
+    Lotto(d, false);
+    script::Runner runner(platform, dir.path());
+    std::istringstream in(R"(open frmElenco
+wheel frmElenco.VScroll1 120
+dump frmElenco.lblNEstraz(36) caption
+set frmElenco.VScroll1 40
+click frmElenco.cmdSettaggi
+click frmEvidenziaElenco.lblTabella 59
+click frmEvidenziaElenco.lblTabella 60
+dump frmElenco.lblGrid bold
+set frmEvidenziaElenco.cboSorte #1
+dump frmElenco.lblGrid bold
+click frmElenco.cmdPrecedente
+dump frmElenco.lblGrid bold
+)");
+    std::ostringstream out;
+    EXPECT_EQ(runner.Run(in, out), 0) << out.str();
+    EXPECT_EQ(out.str(), "39\n1926:60 1927:61 1931:60\n1926:60 1927:61\n\n");
 }
 
 } // namespace
