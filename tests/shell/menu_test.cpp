@@ -96,7 +96,7 @@ TEST_F(Menu, SharedMenusShowTheEntriesOfTheirGame) {
         auto strumenti = Voci(Principale(), "mnuStrumenti");
         std::vector<std::string> attesi = {"Chiudi tutte le finestre"};
         if (std::string(gioco) == "Lotto") attesi.insert(attesi.end(), {"Barrette numeriche (disabled)", "Progressioni"});
-        attesi.push_back("Calcolo combinazioni (disabled)");
+        attesi.push_back("Calcolo combinazioni");
         if (std::string(gioco) == "Lotto") attesi.push_back("Tabella delle vincite");
         attesi.insert(attesi.end(), {"Grafico ritardi e frequenze (disabled)", "-", "Restrizioni di ricerca...", "Opzioni...",
                                      "Sito web Quintara", "Url predefinita", "Colori", "-",
@@ -150,7 +150,10 @@ TEST_F(Menu, OwnedWindowsComeBackNewOnesMultiply) {
     EXPECT_EQ(aperte["frmRicercaNumeriAmpia"][1]->Tag(), "Statistiche");
     for (auto& [nome, finestre] : aperte) {
         if (nome == "frmMain" || nome == "frmDati") continue;
-        for (ui::Form* f : finestre) EXPECT_EQ(f->Owner(), &Principale()) << nome;
+        // Windows that a browser only touched stay hidden and unowned until they are shown.
+        for (ui::Form* f : finestre) {
+            if (f->Visible()) EXPECT_EQ(f->Owner(), &Principale()) << nome;
+        }
     }
     // Closed, the single window is loaded afresh by the next choice.
     ui::Form* prima = aperte["frmRitardi"][0];
