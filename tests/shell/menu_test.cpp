@@ -152,7 +152,9 @@ TEST_F(Menu, OwnedWindowsComeBackNewOnesMultiply) {
         if (nome == "frmMain" || nome == "frmDati") continue;
         // Windows that a browser only touched stay hidden and unowned until they are shown.
         for (ui::Form* f : finestre) {
-            if (f->Visible()) EXPECT_EQ(f->Owner(), &Principale()) << nome;
+            if (f->Visible()) {
+                EXPECT_EQ(f->Owner(), &Principale()) << nome;
+            }
         }
     }
     // Closed, the single window is loaded afresh by the next choice.
