@@ -29,4 +29,22 @@ bool StampaConDialogo(const std::function<void(ui::Printer& p, int copie)>& stam
     return false;
 }
 
+void StampaFinestraLargaPagina(ui::Form& finestra) {
+    const int larghezza = finestra.Width();
+    std::string errore;
+    try {
+        finestra.Move(finestra.Left(), finestra.Top(), static_cast<int>(ui::ThePrinter().Width()));
+        ui::PrintForm(finestra);
+    } catch (const ui::PrinterError& e) {
+        errore = "Errore " + std::to_string(e.Number) + " " + e.what();
+    } catch (const std::exception& e) {
+        errore = e.what();
+    }
+    finestra.Move(finestra.Left(), finestra.Top(), larghezza);
+    if (!errore.empty()) {
+        ui::ThePrinter().KillDoc();
+        ui::MsgBox(errore, ui::vbExclamation, "Errore");
+    }
+}
+
 } // namespace archive

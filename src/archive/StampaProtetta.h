@@ -3,6 +3,7 @@
 // cancel prints nothing and says nothing), then the document. A failure while printing
 // drops the job and is told in an "Errore" box; the job is always ended or dropped, so
 // the next print starts on a clean page.
+#include "ui/Form.h"
 #include "ui/Printer.h"
 
 #include <functional>
@@ -13,5 +14,9 @@ namespace archive {
 // its own. What is still open afterwards is ended. False when nothing was printed in
 // full (cancelled or failed).
 bool StampaConDialogo(const std::function<void(ui::Printer& p, int copie)>& stampa);
+
+// Prints a chart window as wide as the page and gives it back its width whatever
+// happened; a failed job is dropped and told in an "Errore" box.
+void StampaFinestraLargaPagina(ui::Form& finestra);
 
 } // namespace archive

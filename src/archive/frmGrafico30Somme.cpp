@@ -1,5 +1,7 @@
 #include "archive/frmGrafico30Somme.h"
 
+#include "archive/StampaProtetta.h"
+
 #include "common/Context.h"
 #include "common/modSettaggi.h"
 #include "ui/Constants.h"
@@ -56,24 +58,6 @@ void frmGrafico30Somme::cmdTipoGrafico_Click() {
     MSChart1.Refresh();
 }
 
-void frmGrafico30Somme::cmdStampa_Click() {
-    // Printed as wide as the page, then given back its width whatever happened; a
-    // failed job is dropped and told.
-    const int larghezza = Width();
-    std::string errore;
-    try {
-        Move(Left(), Top(), static_cast<int>(ui::ThePrinter().Width()));
-        ui::PrintForm(*this);
-    } catch (const ui::PrinterError& e) {
-        errore = "Errore " + std::to_string(e.Number) + " " + e.what();
-    } catch (const std::exception& e) {
-        errore = e.what();
-    }
-    Move(Left(), Top(), larghezza);
-    if (!errore.empty()) {
-        ui::ThePrinter().KillDoc();
-        ui::MsgBox(errore, ui::vbExclamation, "Errore");
-    }
-}
+void frmGrafico30Somme::cmdStampa_Click() { StampaFinestraLargaPagina(*this); }
 
 } // namespace archive

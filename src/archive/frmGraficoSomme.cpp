@@ -1,5 +1,7 @@
 #include "archive/frmGraficoSomme.h"
 
+#include "archive/StampaProtetta.h"
+
 #include "common/Context.h"
 #include "common/modSettaggi.h"
 #include "ui/Platform.h"
@@ -60,15 +62,6 @@ void frmGraficoSomme::cmdTipoGrafico_Click() {
     MSChart1.Refresh();
 }
 
-void frmGraficoSomme::cmdStampa_Click() {
-    // Printed as wide as the page, then given back its width whatever happened.
-    const int larghezza = Width();
-    try {
-        Move(Left(), Top(), static_cast<int>(ui::ThePrinter().Width()));
-        ui::PrintForm(*this);
-    } catch (...) {
-    }
-    Move(Left(), Top(), larghezza);
-}
+void frmGraficoSomme::cmdStampa_Click() { StampaFinestraLargaPagina(*this); }
 
 } // namespace archive

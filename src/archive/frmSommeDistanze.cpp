@@ -2,6 +2,7 @@
 
 #include "archive/frmGraficoSomme.h"
 #include "common/Context.h"
+#include "vb/vb.h"
 #include "common/RapportoTesto.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -208,7 +209,7 @@ void frmSommeDistanze::cmdStampa_Click() {
 }
 
 void frmSommeDistanze::cmdPrintToFile_Click() {
-    std::string nome = "SommeDistanze_" + lblDescrizioneRuota.Caption();
+    std::string nome = "SommeDistanze_" + vb::Trim(lblDescrizioneRuota.Caption());
     std::replace(nome.begin(), nome.end(), '/', '_');
     const std::string file = common::ChiediFileRapporto(nome);
     if (file.empty()) return;

@@ -152,3 +152,24 @@ TEST_F(Somme30, TheBrowserOpensItAndEveryRedrawRefillsIt) {
     f().Unload();
     EXPECT_FALSE(archive::SommeDistanze30Attivo);
 }
+
+TEST_F(Somme30, BothChartsReportAFailedPrintAndKeepTheirWidth) {
+    struct Guasta : ui::HeadlessPlatform {
+        void Print(const ui::PrintDocument&) override { throw ui::PrinterError(ui::ErrPrinter, "Errore della stampante"); }
+    } guasta;
+    archive::AggiornaSommeDistanze30(nullptr, 25, 1);
+    f().lblEtichetta[13].Click();
+    f().lblRuota[25].Click();
+    ui::Form* grafici[] = {&ui::form<archive::frmGrafico30Somme>(), &ui::form<archive::frmGraficoSomme>()};
+    for (ui::Form* g : grafici) {
+        const int larghezza = g->Width();
+        ui::app().SetPlatform(&guasta);
+        dynamic_cast<ui::CommandButton*>(g->FindControl("cmdStampa"))->Click();
+        ui::app().SetPlatform(&platform);
+        const auto box = guasta.EventsOf("MsgBox");
+        ASSERT_FALSE(box.empty()) << g->Name();
+        EXPECT_EQ(box.back().args[2], "Errore") << g->Name();
+        EXPECT_EQ(g->Width(), larghezza) << g->Name();
+    }
+    EXPECT_EQ(guasta.EventsOf("MsgBox").size(), 2u);
+}
