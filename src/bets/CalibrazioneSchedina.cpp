@@ -41,21 +41,6 @@ Suggerimenti SuggerimentiMisura(Misura misura) {
     }
 }
 
-// The printer dialog; false when the user cancelled it.
-bool ScegliStampante(ui::Printer& printer) {
-    ui::PrinterDialogRequest richiesta;
-    richiesta.Copies = printer.Copies();
-    richiesta.Orientation = printer.Orientation();
-    richiesta.DeviceName = printer.DeviceName();
-    if (!ui::app().platform().ShowPrinter(richiesta)) return false;
-    try {
-        printer.SetCopies(richiesta.Copies);
-    } catch (const ui::PrinterError&) {
-        // The printer keeps its own count.
-    }
-    return true;
-}
-
 } // namespace
 
 CalibrazioneSchedina::CalibrazioneSchedina(const char* name, Schedina schedina, int helpContext)
@@ -188,7 +173,12 @@ void CalibrazioneSchedina::cmdProva_Click() {
         bool scelta = false;
         passo(1, [&] { SalvaParametri(); });
         passo(girata ? 2 : 1, [&] { raggio = LarghezzaPunto(); });
-        passo(girata ? 3 : 2, [&] { scelta = ScegliStampante(printer); });
+        passo(girata ? 3 : 2, [&] {
+            // The test slip prints as many copies as the dialog asked for.
+            int copie = 1;
+            scelta = ScegliStampante(printer, &copie);
+            if (scelta) printer.SetCopies(copie);
+        });
         // Cancelled: nothing printed, no printer setting changed; the values are stored.
         if (!scelta) return;
         passo(girata ? 4 : 3, [&] { lavoro.emplace(printer); });

@@ -218,6 +218,21 @@ bool FinestraGiocate::ChiediSalvataggio(bool conAnnulla) {
     return SalvaArchivioGiocate(PercorsoArchivio) != 2;
 }
 
+void FinestraGiocate::SuggerimentiComuni() {
+    cmdAggiungi.SetToolTipText("Aggiunge la giocata attuale nell'elenco");
+    cmdCancella.SetToolTipText("Cancella tutti i numeri presenti nella giocata");
+    cmdStampa.SetToolTipText("Stampa la giocata attuale senza inserirla in archivio");
+    cmdNuovo.SetToolTipText("Imposta un nuovo archivio vuoto");
+    cmdApri.SetToolTipText("Apre un archivio esistente");
+    cmdSalva.SetToolTipText("Salva l'archivio attualmente in uso");
+    cmdAzzeraElenco.SetToolTipText("Vuota l'archivio attualmente in uso senza cancellarlo");
+    cmdCancellaElenco.SetToolTipText("Elimina l'archivio attualmente in uso");
+    cmdStampaBollette.SetToolTipText("Stampa le bollette presenti nell'archivio in uso");
+    cmdStampaTabulato.SetToolTipText("Stampa l'elenco delle giocate presenti nell'archivio in uso");
+    cmdCancellaGiocata.SetToolTipText("Cancella la giocata selezionata");
+    cmdStampaBollettainArchivio.SetToolTipText("Stampa la giocata selezionata");
+}
+
 void FinestraGiocate::CaricaAllAvvio() {
     cmdStampaBollette.SetEnabled(false);
     cmdStampaTabulato.SetEnabled(false);

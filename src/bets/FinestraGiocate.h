@@ -97,6 +97,8 @@ protected:
     bool ScriviFileVuoto();
 
     void CaricaAllAvvio();
+    // The tooltips of the buttons both windows have, set when the window loads.
+    void SuggerimentiComuni();
     void ScriviPercorsoIni();
     void QueryUnloadGiocate(int& Cancel, int UnloadMode);
 

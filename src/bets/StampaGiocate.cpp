@@ -19,16 +19,6 @@ void Segnala(std::string_view luogo) {
 
 } // namespace
 
-bool ScegliStampante(ui::Printer& printer, int* copie) {
-    ui::PrinterDialogRequest richiesta;
-    richiesta.Copies = printer.Copies();
-    richiesta.Orientation = printer.Orientation();
-    richiesta.DeviceName = printer.DeviceName();
-    if (!ui::app().platform().ShowPrinter(richiesta)) return false;
-    if (copie) *copie = richiesta.Copies < 1 ? 1 : richiesta.Copies;
-    return true;
-}
-
 void StampaSuSchedina(Schedina schedina, bool verticale, const std::function<void()>& segna, std::string_view luogo) {
     ui::Printer& printer = ui::ThePrinter();
     if (!ScegliStampante(printer)) return;

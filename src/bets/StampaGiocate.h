@@ -12,9 +12,6 @@
 
 namespace bets {
 
-// The printer dialog; false when the user cancelled it. copie receives the copies chosen.
-bool ScegliStampante(ui::Printer& printer, int* copie = nullptr);
-
 // One slip print job: the printer dialog (cancelled: nothing happens), the slip page of
 // the layout (portrait when asked), segna() marking the slips and starting their pages,
 // then the end of the job. The printer gets its settings back whatever happens; an

@@ -13,17 +13,6 @@ namespace bets {
 
 namespace {
 
-// The printer dialog; false when cancelled. The copies chosen go to the printer.
-bool ScegliStampante(ui::Printer& printer, int& copie) {
-    ui::PrinterDialogRequest richiesta;
-    richiesta.Copies = printer.Copies();
-    richiesta.Orientation = printer.Orientation();
-    richiesta.DeviceName = printer.DeviceName();
-    if (!ui::app().platform().ShowPrinter(richiesta)) return false;
-    copie = richiesta.Copies < 1 ? 1 : richiesta.Copies;
-    return true;
-}
-
 void Punto(Schedina schedina, int n, int pannello, bool superstar) {
     if (n < 1 || n > 90) return;
     if (schedina == Schedina::F) StampaNumeroSuperenalotto2(n, pannello, superstar);
@@ -43,7 +32,7 @@ void StampaSchedineSuper(Schedina schedina, std::span<const RecordGiocataSuper> 
     try {
         PaginaSchedina pagina = LeggiPaginaSchedina(schedina);
         int copie = 1;
-        if (!ScegliStampante(printer, copie)) return;
+        if (!ScegliStampante(printer, &copie)) return;
         lavoro.emplace(printer);
         ImpostaPaginaSchedina(printer, pagina, true);
         if (schedina == Schedina::F) ImpostaSchedinaSuperenalotto2();
@@ -109,7 +98,7 @@ void StampaTabulatoSuper(const std::string& nomeArchivio, const std::vector<std:
     auto& printer = ui::ThePrinter();
     int copie = 1;
     try {
-        if (!ScegliStampante(printer, copie)) return;
+        if (!ScegliStampante(printer, &copie)) return;
     } catch (...) {
         return;
     }

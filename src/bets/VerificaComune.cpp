@@ -1,6 +1,9 @@
 #include "bets/VerificaComune.h"
 
 #include "bets/StampaGiocate.h"
+#include "common/Context.h"
+#include "ui/App.h"
+#include "ui/Platform.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -46,6 +49,19 @@ std::string RigaColonne(std::initializer_list<std::pair<int, std::string>> testi
     std::string riga;
     for (const auto& [colonna, testo] : testi) Colonna(riga, colonna, testo);
     return riga;
+}
+
+std::string ScegliArchivioGiocate(const std::string& filtro) {
+    ui::FileDialogRequest r;
+    r.DialogTitle = "Apri file";
+    r.Filter = filtro;
+    r.InitDir = common::PercorsoFile("\\Giocate").string();
+    return ui::app().platform().ShowOpen(r);
+}
+
+std::string RigaEstrazioneVerificata(const std::string& estrazione) {
+    const std::string testo = "Estrazione verificata : " + estrazione;
+    return RigaColonne({{ColonnaCentrata(testo), testo}});
 }
 
 } // namespace bets

@@ -85,19 +85,8 @@ void frmGiocate::Form_Load() {
         std::string v = vb::Trim(common::LeggiIni("Quintara11", "Settings", "importo " + std::to_string(i), ""));
         if (v != "0.00") txtImporto[i].SetText(v);
     }
-    cmdAggiungi.SetToolTipText("Aggiunge la giocata attuale nell'elenco");
-    cmdCancella.SetToolTipText("Cancella tutti i numeri presenti nella giocata");
-    cmdStampa.SetToolTipText("Stampa la giocata attuale senza inserirla in archivio");
+    SuggerimentiComuni();
     cmdCancellaImporti.SetToolTipText("Azzera tutti gli importi della giocata");
-    cmdNuovo.SetToolTipText("Imposta un nuovo archivio vuoto");
-    cmdApri.SetToolTipText("Apre un archivio esistente");
-    cmdSalva.SetToolTipText("Salva l'archivio attualmente in uso");
-    cmdAzzeraElenco.SetToolTipText("Vuota l'archivio attualmente in uso senza cancellarlo");
-    cmdCancellaElenco.SetToolTipText("Elimina l'archivio attualmente in uso");
-    cmdStampaBollette.SetToolTipText("Stampa le bollette presenti nell'archivio in uso");
-    cmdStampaTabulato.SetToolTipText("Stampa l'elenco delle giocate presenti nell'archivio in uso");
-    cmdCancellaGiocata.SetToolTipText("Cancella la giocata selezionata");
-    cmdStampaBollettainArchivio.SetToolTipText("Stampa la giocata selezionata");
     lblTotaleGiocate.SetToolTipText("Spesa totale delle giocate in elenco");
     fraDettaglio.SetBackColor(0x00FFFF); // yellow
 }

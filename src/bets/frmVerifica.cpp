@@ -110,11 +110,7 @@ void frmVerifica::AggiornaTotaleElenco() {
 }
 
 void frmVerifica::cmdApri_Click() {
-    ui::FileDialogRequest r;
-    r.DialogTitle = "Apri file";
-    r.Filter = "File giocate Quintara (*.Gio)|*.Gio";
-    r.InitDir = common::PercorsoFile("\\Giocate").string();
-    const std::string scelto = ui::app().platform().ShowOpen(r);
+    const std::string scelto = ScegliArchivioGiocate("File giocate Quintara (*.Gio)|*.Gio");
     if (scelto.empty()) return;
     PercorsoArchivio = scelto;
     ListView1.Clear();
@@ -211,10 +207,9 @@ void frmVerifica::cmdStampaVincite_Click() {
             return RigaColonne({{2, n}, {12, it.SubItem(1)}, {21, it.SubItem(2)}, {38, it.SubItem(3)}});
         },
         [this](int pagina) {
-            const std::string estrazione = "Estrazione verificata : " + lblEstrazione.Caption();
             return std::vector<std::string>{
                 "", TitoloTabulato(lblNomeArchivio.Caption()), "",
-                RigaColonne({{ColonnaCentrata(estrazione), estrazione}}), "",
+                RigaEstrazioneVerificata(lblEstrazione.Caption()), "",
                 RigaColonne({{5, "Vincita totale : " + lblVincitaTotale.Caption()}, {80, "Pag. " + vb::Str(pagina)}}), "",
                 RigaColonne({{5, " N.   Ruota           Vincita    Descrizione Vincita"}}), ""};
         },

@@ -85,11 +85,7 @@ void frmVerifica10eLotto::LeggiRecords() {
 }
 
 void frmVerifica10eLotto::cmdApri_Click() {
-    ui::FileDialogRequest r;
-    r.DialogTitle = "Apri file";
-    r.Filter = "File giocate 10eLotto (*.gi1)|*.gi1";
-    r.InitDir = common::PercorsoFile("\\Giocate").string();
-    const std::string scelto = ui::app().platform().ShowOpen(r);
+    const std::string scelto = ScegliArchivioGiocate("File giocate 10eLotto (*.gi1)|*.gi1");
     if (scelto.empty()) return;
     FileGiocate = scelto;
     ListView1.Clear();
@@ -140,9 +136,8 @@ void frmVerifica10eLotto::cmdStampaVincite_Click() {
                 {{2, Allinea(vb::Format(vb::Val(it.Text()), "####0"), 5)}, {12, it.SubItem(1)}, {21, it.SubItem(2)}});
         },
         [this](int) {
-            const std::string estrazione = "Estrazione verificata : " + lblEstrazione.Caption();
             return std::vector<std::string>{"", TitoloTabulato(lblNomeArchivio.Caption()), "",
-                                            RigaColonne({{ColonnaCentrata(estrazione), estrazione}}), "",
+                                            RigaEstrazioneVerificata(lblEstrazione.Caption()), "",
                                             RigaColonne({{5, " N.   Vincita    Importo Vincita"}}), ""};
         },
         Caption(), false);

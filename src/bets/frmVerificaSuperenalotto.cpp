@@ -89,11 +89,7 @@ void frmVerificaSuperenalotto::LeggiRecords() {
 }
 
 void frmVerificaSuperenalotto::cmdApri_Click() {
-    ui::FileDialogRequest r;
-    r.DialogTitle = "Apri file";
-    r.Filter = "File giocate Superenalotto (*.Gis)|*.Gis";
-    r.InitDir = common::PercorsoFile("\\Giocate").string();
-    const std::string scelto = ui::app().platform().ShowOpen(r);
+    const std::string scelto = ScegliArchivioGiocate("File giocate Superenalotto (*.Gis)|*.Gis");
     if (scelto.empty()) return;
     PercorsoArchivio = scelto;
     ListView1.Clear();
@@ -147,9 +143,8 @@ void frmVerificaSuperenalotto::cmdStampaVincite_Click() {
             return RigaColonne({{2, Allinea(it.Text(), 5)}, {12, it.SubItem(1) + " "}});
         },
         [this](int) {
-            const std::string estrazione = "Estrazione verificata : " + lblEstrazione.Caption();
             return std::vector<std::string>{"", TitoloTabulato(lblNomeArchivio.Caption()), "",
-                                            RigaColonne({{ColonnaCentrata(estrazione), estrazione}}), "",
+                                            RigaEstrazioneVerificata(lblEstrazione.Caption()), "",
                                             RigaColonne({{5, " N.   Vincita"}}), ""};
         },
         Caption(), false);

@@ -3,6 +3,7 @@
 #include "common/Context.h"
 #include "common/Errore.h"
 #include "common/clsIni.h"
+#include "ui/App.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -128,6 +129,16 @@ PaginaSchedina LeggiPaginaSchedina(Schedina schedina) {
     pagina.Larghezza = girata ? altezza : larghezza;
     pagina.Altezza = girata ? larghezza : altezza;
     return pagina;
+}
+
+bool ScegliStampante(ui::Printer& printer, int* copie) {
+    ui::PrinterDialogRequest richiesta;
+    richiesta.Copies = printer.Copies();
+    richiesta.Orientation = printer.Orientation();
+    richiesta.DeviceName = printer.DeviceName();
+    if (!ui::app().platform().ShowPrinter(richiesta)) return false;
+    if (copie) *copie = richiesta.Copies < 1 ? 1 : richiesta.Copies;
+    return true;
 }
 
 void ImpostaPaginaSchedina(ui::Printer& printer, const PaginaSchedina& pagina, bool verticale) {

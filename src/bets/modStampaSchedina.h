@@ -73,6 +73,10 @@ PaginaSchedina LeggiPaginaSchedina(Schedina schedina);
 // left as the printer has it and the slip prints on the paper it keeps.
 void ImpostaPaginaSchedina(ui::Printer& printer, const PaginaSchedina& pagina, bool verticale);
 
+// The printer dialog, shared by every window that prints; false when the user cancelled
+// it. copie, when given, receives the copies chosen (at least one).
+bool ScegliStampante(ui::Printer& printer, int* copie = nullptr);
+
 // One slip print job. The printer's settings are saved when it starts and given back when
 // it ends, whatever happens; a job that ends without EndDoc (an error in the middle) is
 // cancelled, so half a slip never reaches the printer.
