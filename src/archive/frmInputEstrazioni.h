@@ -1,6 +1,7 @@
 #pragma once
 // The Lotto draw input window: browses the stored draws, takes a new draw typed or
 // pasted, corrects a stored one, and stores it in the archive and the year index.
+#include "archive/InputEstrazioniComune.h"
 #include "common/RecordEstrazione.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -78,11 +79,7 @@ private:
     common::RecordEstrazione Estrazione{};
     bool inMostra_ = false;
     // Kept for the whole run (one program folder): a later opening shows the draw last shown.
-    struct Memoria {
-        std::string percorso;
-        bool inizializzato = false;
-        std::int32_t cod = 0;
-    };
+    using Memoria = inputcomune::Memoria;
     static Memoria& Ricordo();
 };
 

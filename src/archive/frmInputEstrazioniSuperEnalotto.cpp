@@ -1,6 +1,7 @@
 #include "archive/frmInputEstrazioniSuperEnalotto.h"
 
 #include "archive/InputEstrazioni.h"
+#include "archive/InputEstrazioniComune.h"
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "common/SuperEnalotto.h"
@@ -16,64 +17,17 @@
 
 namespace archive {
 
-namespace {
-constexpr ui::Color Bianco = 0xFFFFFF;
-constexpr ui::Color CianoChiaro = 0xFFFFC0;
-constexpr const char* Conferma = "Conferma";
-
-int Numero(const std::string& testo) {
-    int v = 0;
-    for (char c : testo) {
-        if (c < '0' || c > '9') break;
-        v = v * 10 + (c - '0');
-        if (v > 1000) break;
-    }
-    return v;
-}
-} // namespace
+using namespace inputcomune;
 
 frmInputEstrazioniSuperEnalotto::Memoria& frmInputEstrazioniSuperEnalotto::Ricordo() {
     static Memoria m;
-    std::string percorso = common::ctx().PercorsoApp.string();
-    if (m.percorso != percorso) m = Memoria{percorso};
-    return m;
+    return Aggiorna(m);
 }
 
 frmInputEstrazioniSuperEnalotto::frmInputEstrazioniSuperEnalotto() : ui::Form(FormName) {
     SetCaption("Inserimento estrazioni Superenalotto");
     SetClientSize(4700, 5300);
-    for (auto& [k, box] : txtEstratto) {
-        box->Alignment = 1;
-        box->MaxLength = 2;
-        box->Locked = true;
-    }
-    for (ui::TextBox* t : {&txtGiorno, &txtMese, &txtAnno}) t->Locked = true;
-    txtGiorno.SetToolTipText("Giorno estrazione");
-    txtMese.SetToolTipText("Mese estrazione");
-    txtAnno.SetToolTipText("Anno estrazione");
-    cmdPrecedente.SetToolTipText("-1 estrazione oppure diminuisce di 1 giorno la data");
-    cmdSuccessiva.SetToolTipText("+1 estrazione oppure aumentadi 1 giorno la data");
-    Slider1.SetMin(1);
-    Slider1.SmallChange = 1;
-    Slider1.LargeChange = 10;
-    Slider1.SetToolTipText("Slider numero estrazione");
-    cboGiornoSettimana.Style = 2;
-    cboGiornoSettimana.SetEnabled(false);
-    Text1.MultiLine = true;
-    Text1.Locked = true;
-    Text1.SetFont(ui::Font{"Courier New", 10});
-    Text1.SetToolTipText("Puoi incollare qui (CTRL-V) una estrazione memorizzata negli appunti di Windows, "
-                         "quindi premi \"Inserisci\"");
-    cmdInserisci.SetEnabled(false);
-    cmdInserisci.SetToolTipText("Inseriscii dati presenti nella finestra di testo");
-    cmdCancella.SetEnabled(false);
-    cmdCancella.SetToolTipText("Cancella i dati presenti nella finestra di testo");
-    cmdAiuto.SetToolTipText("Aiuto");
-    cmdNuova.SetToolTipText("Nuova estrazione");
-    cmdMemorizza.SetEnabled(false);
-    cmdMemorizza.SetToolTipText("memorizza estrazione");
-    cmdCorreggi.SetToolTipText("Correggi estrazione");
-    cmdEsci.SetToolTipText("Esci");
+    ImpostaControlli(*this, 1);
 
     FormLoad = [this] { Form_Load(); };
     FormUnload = [this](int& Cancel) { Form_Unload(Cancel); };
@@ -94,27 +48,7 @@ frmInputEstrazioniSuperEnalotto::frmInputEstrazioniSuperEnalotto() : ui::Form(Fo
         if (txtMese.Text().empty() || txtAnno.Text().empty()) return;
         if (std::int32_t d = DataMostrata()) lblGiornoEstraz.SetCaption(vb::NomeGiorno(vb::Weekday(d)));
     };
-    txtEstratto.On(&ui::TextBox::GotFocus, [this](int k) {
-        if (txtEstratto[k].Locked) return;
-        txtEstratto[k].SelStart = 0;
-        txtEstratto[k].SelLength = 2;
-    });
-    txtEstratto.On(&ui::TextBox::KeyPress, [](int, int& KeyAscii) {
-        if (KeyAscii == 13) {
-            KeyAscii = 0;
-            return;
-        }
-        KeyAscii = common::FiltraTastoNumerico(static_cast<std::int16_t>(KeyAscii), false, false);
-    });
-    txtEstratto.On(&ui::TextBox::Validate, [this](int k, int& Cancel) {
-        int v = Numero(txtEstratto[k].Text());
-        if (v < 0 || v > 90) {
-            Cancel = 1;
-            ui::MsgBox("inserisci un numero tra 1 e 90 !", ui::vbExclamation, ui::app().Title);
-            txtEstratto[k].SelStart = 0;
-            txtEstratto[k].SelLength = static_cast<int>(txtEstratto[k].Text().size());
-        }
-    });
+    CollegaCaselle(*this);
 }
 
 void frmInputEstrazioniSuperEnalotto::Form_Load() {
@@ -164,29 +98,11 @@ void frmInputEstrazioniSuperEnalotto::MostraEstrazione() {
     inMostra_ = false;
 }
 
-std::int32_t frmInputEstrazioniSuperEnalotto::DataMostrata() const {
-    std::int32_t d = 0;
-    if (!common::DataRecord(txtGiorno.Text() + txtMese.Text() + txtAnno.Text(), d)) return 0;
-    return d;
-}
+std::int32_t frmInputEstrazioniSuperEnalotto::DataMostrata() const { return inputcomune::DataMostrata(*this); }
 
-void frmInputEstrazioniSuperEnalotto::ImpostaData(std::int32_t data) {
-    int y, m, d;
-    vb::SplitDate(data, y, m, d);
-    txtMese.SetText(vb::Format(m, "00"));
-    txtAnno.SetText(vb::Format(y, "0000"));
-    txtGiorno.SetText(vb::Format(d, "00"));
-    lblGiornoEstraz.SetCaption(vb::NomeGiorno(vb::Weekday(data)));
-}
+void frmInputEstrazioniSuperEnalotto::ImpostaData(std::int32_t data) { inputcomune::ImpostaData(*this, data); }
 
-void frmInputEstrazioniSuperEnalotto::ImpostaModifica(bool attiva) {
-    cboGiornoSettimana.SetEnabled(attiva);
-    cmdMemorizza.SetEnabled(attiva);
-    Slider1.SetEnabled(!attiva);
-    cmdNuova.SetEnabled(!attiva);
-    cmdCorreggi.SetEnabled(!attiva);
-    for (ui::TextBox* t : {&txtGiorno, &txtMese, &txtAnno}) t->SetBackColor(attiva ? Bianco : CianoChiaro);
-}
+void frmInputEstrazioniSuperEnalotto::ImpostaModifica(bool attiva) { inputcomune::ImpostaModifica(*this, attiva); }
 
 void frmInputEstrazioniSuperEnalotto::cmdNuova_Click() {
     common::Context& c = common::ctx();
@@ -299,10 +215,7 @@ void frmInputEstrazioniSuperEnalotto::cmdInserisci_Click() {
     }
 }
 
-void frmInputEstrazioniSuperEnalotto::cmdCancella_Click() {
-    Text1.SetText("");
-    for (auto& [k, box] : txtEstratto) box->SetText("");
-}
+void frmInputEstrazioniSuperEnalotto::cmdCancella_Click() { Cancella(*this); }
 
 int frmInputEstrazioniSuperEnalotto::Valore(int k) { return Numero(txtEstratto[k].Text()); }
 

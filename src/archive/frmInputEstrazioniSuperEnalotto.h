@@ -1,6 +1,7 @@
 #pragma once
 // The SuperEnalotto draw input window: browses the stored draws, takes a new draw typed
 // or pasted, corrects a stored one, and stores it in the SuperEnalotto archive.
+#include "archive/InputEstrazioniComune.h"
 #include "common/RecordSuperEnalotto.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -80,11 +81,8 @@ private:
     common::RecordSuperEnalotto Estrazione{};
     std::array<int, 9> mostrati_{};
     bool inMostra_ = false;
-    struct Memoria {
-        std::string percorso;
-        bool inizializzato = false;
-        std::int32_t cod = 0;
-    };
+    // Kept for the whole run (one program folder): a later opening shows the draw last shown.
+    using Memoria = inputcomune::Memoria;
     static Memoria& Ricordo();
 };
 
