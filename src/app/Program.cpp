@@ -2,6 +2,7 @@
 
 #include "archive/Windows.h"
 #include "bets/Windows.h"
+#include "stats/Windows.h"
 #include "common/Context.h"
 #include "common/GestisciErrore.h"
 #include "common/Windows.h"
@@ -35,6 +36,7 @@ void RegisterWindows() {
     shell::RegisterShellWindows();
     archive::RegisterArchiveWindows();
     bets::RegisterBetsWindows();
+    stats::RegisterStatsWindows();
 }
 
 int Main(const std::vector<std::string>& args) {

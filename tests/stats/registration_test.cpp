@@ -1,0 +1,24 @@
+#include "shell/MenuTable.h"
+#include "stats/Windows.h"
+#include "ui/App.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+TEST(StatsWindows, RegisterWithoutFailing) { EXPECT_NO_THROW(stats::RegisterStatsWindows()); }
+
+// The main menu enables an entry when its window is registered: every statistics window
+// built so far must be found under the name its menu entry opens.
+TEST(StatsWindows, MenuEntriesFindTheirWindows) {
+    ui::app().Reset();
+    stats::RegisterStatsWindows();
+    const std::set<std::string> finestre = {
+    };
+    for (const shell::MenuEntry& e : shell::MenuEntries())
+        if (finestre.count(std::string(e.window)))
+            EXPECT_TRUE(ui::app().HasForm(std::string(e.window))) << e.name << " opens " << e.window;
+    for (const std::string& f : finestre) EXPECT_TRUE(ui::app().HasForm(f)) << f;
+    ui::app().Reset();
+}
