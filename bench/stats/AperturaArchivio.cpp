@@ -1,4 +1,4 @@
-// Each statistics calculation over the full demo archive: all wheels, the whole period.
+// Opening the demo archive, the common start of every statistics benchmark.
 #include "StatsDemo.h"
 
 #include <benchmark/benchmark.h>
