@@ -18,20 +18,16 @@ namespace {
 
 constexpr ui::Color Verde = 0x008000; // RGB 0, 128, 0
 constexpr ui::Color Rosso = 0x0000FF; // RGB 255, 0, 0
-constexpr ui::Color CellaLibera = 0xFFFFC0;  // light cyan
-constexpr ui::Color TestoLibero = 0x800000;  // navy
-constexpr ui::Color CellaScelta = 0x00FFFF;  // yellow
-constexpr ui::Color TestoScelto = 0x0000FF;  // red
 
 } // namespace
 
 frmSistemiOrtogonali::frmSistemiOrtogonali() : ui::Form(FormName) {
     SetCaption(" Quintara - Sistemi ortogonali tra 11 e 30 numeri");
-    SetClientSize(11100, 8760);
+    SetClientSize(12180, 8460);
     ListView1.AddColumn("N.", 882);
     ListView1.AddColumn("Scheda", 4022);
     ListView1.AddColumn("Euro", 1235);
-    Pannello.picStampaBollette.Move(4560, 7020);
+    Pannello.picStampaBollette.Move(5640, 6780);
     txtEur.SetToolTipText("Giocata su ogni singolo ambo");
     cmdStampaTabulato.SetToolTipText("Stampa lo sviluppo del sistema");
 
@@ -42,17 +38,22 @@ frmSistemiOrtogonali::frmSistemiOrtogonali() : ui::Form(FormName) {
         s.Quanti = o.Quanti;
         s.Importi[ImportoAmbo] = Importo::Unita(puntata_.Unita() * o.Ambi());
     };
-    Pannello.Elenco.NomeSistema = [this] { return vb::Trim(lblSelezionati.Caption()) + "Numeri"; };
+    Pannello.Elenco.NomeSistema = [this] { return vb::Trim(Tabella.lblSelezionati.Caption()) + "Numeri"; };
+    Tabella.AzzeraSviluppo = [this] { AzzeraSviluppo(); };
+    Tabella.TabellaAzzerata = [this] {
+        cmdStampaTabulato.SetEnabled(false);
+        cmdPrintToFile.SetEnabled(false);
+        cmdStampaBollette.SetEnabled(false);
+    };
+    Tabella.Ricontato = [this](int quanti) { cmdCalcola.SetEnabled(quanti > 0); };
     Pannello.SistemaSalvato = [this] { cmdSalva.SetEnabled(false); };
 
     FormLoad = [this] { Form_Load(); };
     FormUnload = [this](int& Cancel) { Form_Unload(Cancel); };
-    for (int i = 0; i <= 89; ++i) lblTabella[i].Click = [this, i] { lblTabella_Click(i); };
     txtEur.KeyPress = [this](int& k) { txtEur_KeyPress(k); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdStampaTabulato.Click = [this] { cmdStampaTabulato_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
-    cmdCancella.Click = [this] { cmdCancella_Click(); };
     cmdStampaBollette.Click = [this] { Pannello.MostraPerStampa(); };
     cmdSalva.Click = [this] { Pannello.MostraPerSalvataggio(); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(7020); };
@@ -63,63 +64,30 @@ void frmSistemiOrtogonali::Form_Load() {
     common::PosizionaForm(*this, common::ctx().PosizioneCentrata);
     common::ImpostaColoriForm(*this);
     Pannello.Suggerimenti();
-    for (int i = 0; i <= 89; ++i) lblTabella[i].SetToolTipText("Fare click per selezionare/deselezionare un numero");
-    lblSelezionati.SetToolTipText("Quantità di numeri selezionati");
-    cmdCancella.SetToolTipText("Azzera il contenuto della tabella");
     cmdStampaBollette.SetToolTipText("Stampa le schede in elenco");
     cmdStampaTabulato.SetToolTipText("Stampa lo sviluppo del sistema");
     cmdSalva.SetToolTipText("Salva in un archivio");
-    AzzeraTabella();
+    Tabella.AzzeraTabella();
     AzzeraSviluppo();
-    cmdPrintToFile.SetEnabled(false);
 }
 
 void frmSistemiOrtogonali::Form_Unload(int&) { common::SalvaPosizioneForm(*this); }
 
-// --- The number table -------------------------------------------------------------------
+// --- The numbers -----------------------------------------------------------------------
 
-std::vector<int> frmSistemiOrtogonali::NumeriSelezionati() const {
-    std::vector<int> numeri;
-    for (int i = 0; i <= 89; ++i)
-        if (lblTabella[i].BackColor() == CellaScelta) numeri.push_back(i + 1);
-    return numeri;
-}
+std::vector<int> frmSistemiOrtogonali::NumeriSelezionati() const { return Tabella.NumeriSelezionati(); }
 
-void frmSistemiOrtogonali::lblTabella_Click(int i) {
-    auto& cella = lblTabella[i];
-    const bool libera = cella.BackColor() == CellaLibera;
-    cella.SetBackColor(libera ? CellaScelta : CellaLibera);
-    cella.SetForeColor(libera ? TestoScelto : TestoLibero);
-    AzzeraSviluppo();
-    AggiornaSelezionati();
-}
-
-int frmSistemiOrtogonali::AggiornaSelezionati() {
-    const int quanti = static_cast<int>(NumeriSelezionati().size());
-    lblSelezionati.SetCaption(std::to_string(quanti));
-    cmdCalcola.SetEnabled(quanti > 0);
-    if (quanti > LimiteNumeri)
-        ui::MsgBox("E' possibile selezionare al massimo 30 numeri!", ui::vbOKOnly, "Errore");
-    return quanti;
-}
-
-void frmSistemiOrtogonali::AzzeraTabella() {
-    for (int i = 0; i <= 89; ++i) {
-        lblTabella[i].SetBackColor(CellaLibera);
-        lblTabella[i].SetForeColor(TestoLibero);
-    }
-    lblSelezionati.SetCaption("0");
-    AggiornaSelezionati();
-    cmdStampaTabulato.SetEnabled(false);
-    cmdPrintToFile.SetEnabled(false);
-    cmdStampaBollette.SetEnabled(false);
-}
-
-std::string frmSistemiOrtogonali::DescrizioneNumeri() const { return "Numeri : "; }
-
-void frmSistemiOrtogonali::cmdCancella_Click() {
-    AzzeraTabella();
-    AzzeraSviluppo();
+std::string frmSistemiOrtogonali::DescrizioneNumeri() const {
+    static const char* fonti[] = {"", "Frequenti - ", "Ritardatari - ", "Simpatici - "};
+    std::string testo = "Numeri : ";
+    for (int k = 1; k <= 3; ++k)
+        if (!Tabella.lblDescrizioneNumeri[k].Caption().empty()) {
+            testo = Tabella.lblDescrizioneNumeri[k].Caption();
+            break;
+        }
+    for (int k = 1; k <= 3; ++k)
+        if (Tabella.optNumeri[k].Value()) return fonti[k] + testo;
+    return testo;
 }
 
 // --- The development ------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "bets/PannelloBollette.h"
 #include "bets/SistemiOrtogonali.h"
 #include "bets/StampaOrtogonali.h"
+#include "bets/TabellaNumeriSistema.h"
 
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -24,30 +25,24 @@ public:
     static constexpr int LimiteNumeri = MaxNumeriOrtogonale;
     frmSistemiOrtogonali();
 
-    // --- The number table -------------------------------------------------------------
-    ui::ControlArray<ui::Label> lblTabella{ui::Range(0, 89), [this](int i) {
-        return std::make_unique<ui::Label>(*this, "lblTabella", ui::Rect{120 + 420 * (i % 10), 360 + 330 * (i / 10), 405, 315},
-                                           std::to_string(i + 1), i);
-    }};
-    ui::Label Label2{*this, "Label2", {120, 3420, 1095, 255}, "Selezionati:"};
-    ui::Label lblSelezionati{*this, "lblSelezionati", {1260, 3420, 495, 255}, "0"};
-    ui::CommandButton cmdCancella{*this, "cmdCancella", {3840, 3300, 495, 495}};
+    // --- The number table and its sources -------------------------------------------
+    TabellaNumeriSistema Tabella{*this, LimiteNumeri};
 
     // --- Development ------------------------------------------------------------------
-    ui::Label Label3{*this, "Label3", {4560, 120, 1095, 255}, "Sviluppo"};
-    ui::ListView ListView1{*this, "ListView1", {4560, 360, 6420, 3855}};
-    ui::Frame Frame1{*this, "Frame1", {4560, 4320, 6420, 1935}, "Descrizione sistema"};
+    ui::Label Label3{*this, "Label3", {5640, 120, 1095, 255}, "Sviluppo"};
+    ui::ListView ListView1{*this, "ListView1", {5640, 360, 6420, 3615}};
+    ui::Frame Frame1{*this, "Frame1", {5640, 4080, 6420, 1935}, "Descrizione sistema"};
     ui::ControlArray<ui::Label> lblDescrizione{ui::Range(0, 5), [this](int i) {
         return std::make_unique<ui::Label>(&Frame1, "lblDescrizione", ui::Rect{120, 240 + 270 * i, 6180, 255}, "", i);
     }};
-    ui::Label Label1{*this, "Label1", {120, 4500, 2775, 255}, "Giocata per ogni ambo Eur ------->"};
-    ui::TextBox txtEur{*this, "txtEur", {2940, 4440, 1095, 330}};
-    ui::CommandButton cmdCalcola{*this, "cmdCalcola", {4560, 6360, 660, 540}};
-    ui::CommandButton cmdStampaTabulato{*this, "cmdStampaTabulato", {5280, 6360, 660, 540}};
-    ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {6000, 6360, 660, 540}};
-    ui::CommandButton cmdStampaBollette{*this, "cmdStampaBollette", {6720, 6360, 660, 540}};
-    ui::CommandButton cmdSalva{*this, "cmdSalva", {7440, 6360, 660, 540}};
-    ui::CommandButton cmdHelp{*this, "cmdHelp", {8160, 6360, 660, 540}};
+    ui::Label Label1{*this, "Label1", {120, 6180, 2775, 255}, "Giocata per ogni ambo Eur ------->"};
+    ui::TextBox txtEur{*this, "txtEur", {2940, 6120, 1095, 330}};
+    ui::CommandButton cmdCalcola{*this, "cmdCalcola", {5640, 6120, 660, 540}};
+    ui::CommandButton cmdStampaTabulato{*this, "cmdStampaTabulato", {6360, 6120, 660, 540}};
+    ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {7080, 6120, 660, 540}};
+    ui::CommandButton cmdStampaBollette{*this, "cmdStampaBollette", {7800, 6120, 660, 540}};
+    ui::CommandButton cmdSalva{*this, "cmdSalva", {8520, 6120, 660, 540}};
+    ui::CommandButton cmdHelp{*this, "cmdHelp", {9240, 6120, 660, 540}};
 
     // --- The bet panel ----------------------------------------------------------------
     PannelloBollette Pannello{*this, FinestraSistema::Ortogonali};
@@ -63,12 +58,7 @@ private:
     void cmdCalcola_Click();
     void cmdStampaTabulato_Click();
     void cmdPrintToFile_Click();
-    void cmdCancella_Click();
-    void lblTabella_Click(int i);
     void txtEur_KeyPress(int& KeyAscii);
-    // The recount every change of the table ends with.
-    int AggiornaSelezionati();
-    void AzzeraTabella();
     // Empties the list and the summary and disables the outputs of the last build.
     void AzzeraSviluppo();
     // The stake per ambo: the leading decimal number of txtEur.

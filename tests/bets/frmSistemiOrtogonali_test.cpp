@@ -6,6 +6,7 @@
 #include "bets/RecordGiocata.h"
 #include "bets/Windows.h"
 #include "bets/frmSistemiOrtogonali.h"
+#include "common/ElencoNumeriDat.h"
 #include "script/Runner.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -37,7 +38,7 @@ protected:
     }
     frmSistemiOrtogonali& F() { return ui::form<frmSistemiOrtogonali>(); }
     void Scegli(std::vector<int> numeri) {
-        for (int n : numeri) F().lblTabella[n - 1].UserClick();
+        for (int n : numeri) F().Tabella.lblTabella[n - 1].UserClick();
     }
     static std::vector<int> Da(int primo, int ultimo) {
         std::vector<int> v;
@@ -102,7 +103,7 @@ TEST_F(Ortogonali, RefusedBuildsSayWhyAndLeaveNoOutput) {
         SCOPED_TRACE(c.nome);
         auto& f = F();
         Tabella(completa);
-        f.cmdCancella.UserClick();
+        f.Tabella.cmdCancella.UserClick();
         Scegli(Da(1, 11));
         f.txtEur.SetText("1");
         f.cmdCalcola.UserClick();
@@ -142,7 +143,7 @@ TEST_F(Ortogonali, BuildListsEverySchedaWithItsCostAndSummary) {
     EXPECT_TRUE(UsciteAttive());
 
     // A click on a cell empties the list and takes back the outputs.
-    f.lblTabella[40].UserClick();
+    f.Tabella.lblTabella[40].UserClick();
     EXPECT_EQ(f.ListView1.Count(), 0);
     EXPECT_FALSE(f.cmdStampaTabulato.Enabled());
     EXPECT_FALSE(f.cmdSalva.Enabled());
@@ -174,6 +175,13 @@ TEST_F(Ortogonali, ReportAndTabulatoCoverEveryScheda) {
     EXPECT_NE(righe.back().find(std::to_string(schede)), std::string::npos) << righe.back();
     EXPECT_NE(testo.str().find("35,25"), std::string::npos) << "costs are written whole";
 
+    // A formation added after the build keeps the list: the outputs still show the
+    // numbers the list was built from.
+    f.Tabella.cboTipoNumeri.SetText("Gemelli");
+    f.Tabella.cboTipoNumeri_Click();
+    f.Tabella.cmdAggiorna.UserClick();
+    ASSERT_EQ(f.ListView1.Count(), schede);
+    ASSERT_TRUE(f.Tabella.NumeroScelto(11));
     platform.AnswerPrinter(2);
     f.cmdStampaTabulato.UserClick();
     ASSERT_EQ(platform.Documents().size(), 1u);
@@ -181,6 +189,7 @@ TEST_F(Ortogonali, ReportAndTabulatoCoverEveryScheda) {
     int numeriInGioco = 0, ultima = 0;
     for (const auto& t : testi) {
         numeriInGioco += t.find("Numeri in gioco : 61,62,") != std::string::npos;
+        EXPECT_EQ(t.find("11,"), std::string::npos) << t;
         ultima += t.find(std::to_string(schede) + "     " + vb::Trim(f.ListView1.Item(schede).SubItem(1))) !=
                   std::string::npos;
     }
@@ -189,13 +198,22 @@ TEST_F(Ortogonali, ReportAndTabulatoCoverEveryScheda) {
     EXPECT_GT(platform.Documents()[0].Pages.size(), 2u);
 }
 
-TEST_F(Ortogonali, EndToEndNumbersBuildSaveAndPrint) {
+TEST_F(Ortogonali, EndToEndNumbersFromTheFrequenciesFileBuildSaveAndPrint) {
+    common::ElencoNumeriDat frequenti{"Tutte", {"07/01/2008", "29/12/2008"}, {}};
+    frequenti.Numeri = {90, 5, 12, 23, 34, 45, 56, 67, 78, 89, 1};
+    for (int n = 60; frequenti.Numeri.size() < 30; ++n) frequenti.Numeri.push_back(n);
+    ASSERT_TRUE(common::ScriviElencoNumeri(common::FileFrequenze, frequenti));
+
     const std::string gio = (dir / "Giocate" / "Orto.gio").string();
     const std::string txt = (dir / "Orto.txt").string();
-    std::string righe = "open frmSistemiOrtogonali\n";
-    for (int i = 0; i < 11; ++i) righe += "click frmSistemiOrtogonali.lblTabella(" + std::to_string(i) + ")\n";
-    righe += R"(type frmSistemiOrtogonali.txtEur 1,0
+    const std::string righe = R"(open frmSistemiOrtogonali
+set frmSistemiOrtogonali.optNumeri(1) 1
+set frmSistemiOrtogonali.cboNumeroNumeri(1) 11
+click frmSistemiOrtogonali.cmdInserisci(1)
+dump frmSistemiOrtogonali.lblSelezionati caption
+type frmSistemiOrtogonali.txtEur 1,0
 click frmSistemiOrtogonali.cmdCalcola
+dump frmSistemiOrtogonali.lblDescrizione(4) caption
 click frmSistemiOrtogonali.cmdSalva
 set frmSistemiOrtogonali.chkRuota(1) 1
 set frmSistemiOrtogonali.chkRuota(6) 1
@@ -207,6 +225,8 @@ dump frmSistemiOrtogonali.txtAlla
 set frmSistemiOrtogonali.txtDalla 22
 answer printer 1
 click frmSistemiOrtogonali.cmdOk
+answer printer 1
+click frmSistemiOrtogonali.cmdStampaTabulato
 answer save )" + txt + R"(
 click frmSistemiOrtogonali.cmdPrintToFile
 dump messages
@@ -215,21 +235,34 @@ dump messages
     std::istringstream in(righe);
     std::ostringstream out;
     ASSERT_EQ(runner.Run(in, out), 0) << out.str();
-    EXPECT_NE(out.str().find("Archivio " + gio + " salvato"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("23"), std::string::npos) << out.str();
+    const std::string visto = out.str();
+    EXPECT_NE(visto.find("11\n"), std::string::npos) << visto;
+    EXPECT_NE(visto.find("23 schede da compilare"), std::string::npos) << visto;
+    EXPECT_NE(visto.find("Archivio " + gio + " salvato"), std::string::npos) << visto;
 
+    // The bet file, read back as the Lotto bet window reads it.
     std::vector<bets::RecordGiocata> records;
     ASSERT_EQ(bets::LeggiFileGiocate(gio, records), bets::EsitoFileGiocate::Valido);
     ASSERT_EQ(records.size(), 23u);
-    EXPECT_EQ(bets::NumeriRecord(records[0].Numeri), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(bets::NumeriRecord(records[0].Numeri), (std::vector<int>{1, 5, 12, 23, 34, 45}));
     EXPECT_EQ(bets::TestoImportoRecord(records[0], bets::ImportoAmbo), "15,00");
     EXPECT_EQ(bets::TestoImportoRecord(records[22], bets::ImportoAmbo), "1,00");
-    EXPECT_EQ(bets::CodiceRuoteRecord(records[22]), "10000100000 ");
     EXPECT_EQ(bets::TestoRuote(bets::CodiceRuoteRecord(records[0])), "BA NA ");
 
-    ASSERT_EQ(platform.Documents().size(), 1u);
-    EXPECT_EQ(platform.Documents()[0].Pages.size(), 2u) << "slips 22 and 23";
-    EXPECT_TRUE(std::filesystem::exists(txt));
+    // Slips 22 and 23, then the tabulato naming where the numbers came from.
+    ASSERT_EQ(platform.Documents().size(), 2u);
+    EXPECT_EQ(platform.Documents()[0].Pages.size(), 2u);
+    bool fonte = false;
+    for (const auto& t : Testi(platform.Documents()[1]))
+        fonte = fonte || t.find("Frequenti - Tutte le ruote dal 07/01/2008 al 29/12/2008") != std::string::npos;
+    EXPECT_TRUE(fonte);
+
+    std::ifstream rapporto(txt, std::ios::binary);
+    std::stringstream testo;
+    testo << rapporto.rdbuf();
+    EXPECT_NE(testo.str().find("Numeri : 1 - 5 - 12 - 23 - 34 - 45 - 56 - 67 - 78 - 89 - 90 - "), std::string::npos)
+        << testo.str();
+    EXPECT_NE(testo.str().find("|"), std::string::npos);
 }
 
 } // namespace
