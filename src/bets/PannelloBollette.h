@@ -8,6 +8,12 @@
 // on every slip; the orthogonal window (frmSistemiOrtogonali) has none: each of its
 // schede brings its own Ambo stake. The panel reads the list only through ElencoBollette,
 // so a list of millions of schede is never copied.
+//
+// A window declares it as a member after its own controls, fills Elenco, sets
+// SistemaSalvato, calls Suggerimenti() after ImpostaColoriForm, and hands the clicks of
+// its cmdStampaBollette and cmdSalva to MostraPerStampa and MostraPerSalvataggio. The
+// panel's controls register with the window under their own names (chkRuota, txtDalla,
+// ...); picStampaBollette stands at a place of its own that the window may Move.
 #include "bets/Importo.h"
 #include "bets/RecordGiocata.h"
 
