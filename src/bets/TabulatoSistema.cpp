@@ -82,27 +82,27 @@ void StampaTabulato(ui::Printer& p, const DatiTabulato& d, int copie) {
     }
 }
 
-std::vector<std::string> RigheRapportoSistema(const DatiTabulato& d) {
+std::string TestoRapportoSistema(const DatiTabulato& d) {
     static const ElencoSchede vuoto;
     const ElencoSchede& schede = d.Schede ? *d.Schede : vuoto;
-    const std::string b = Spazi(10);
-    std::vector<std::string> righe{b,
-                                   Spazi(MetaDi(96 - static_cast<int>(Titolo().size()))) + Titolo(),
-                                   b,
-                                   "   Sviluppo in " + d.Sviluppo + " a garanzia di " + d.Garanzia,
-                                   b,
-                                   "   Numeri in gioco : " + d.NumeriInGioco,
-                                   b,
-                                   Spazi(15) + " N.   Numeri                      ",
-                                   b};
-    righe.reserve(righe.size() + schede.size() + 1);
+    const std::string b = Spazi(10) + "\r\n";
+    std::string testo = b + Spazi(MetaDi(96 - static_cast<int>(Titolo().size()))) + Titolo() + "\r\n" + b +
+                        "   Sviluppo in " + d.Sviluppo + " a garanzia di " + d.Garanzia + "\r\n" + b +
+                        "   Numeri in gioco : " + d.NumeriInGioco + "\r\n" + b + Spazi(15) +
+                        " N.   Numeri                      \r\n" + b;
+    constexpr std::size_t Larghezza = 50;
+    testo.reserve(testo.size() + schede.size() * (Larghezza + 2) + b.size());
     for (std::size_t i = 0; i < schede.size(); ++i) {
-        std::string riga = Spazi(12) + NumeroScheda(i + 1, schede.size()) + Spazi(4) + schede.Testo(i);
-        riga.resize(50, ' ');
-        righe.push_back(std::move(riga));
+        const std::size_t inizio = testo.size();
+        testo += Spazi(12);
+        testo += NumeroScheda(i + 1, schede.size());
+        testo += Spazi(4);
+        AggiungiTestoScheda(testo, schede[i]);
+        testo.resize(inizio + Larghezza, ' '); // anything beyond the line's width is cut
+        testo += "\r\n";
     }
-    righe.push_back(b);
-    return righe;
+    testo += b;
+    return testo;
 }
 
 } // namespace bets

@@ -6,7 +6,6 @@
 #include "ui/Printer.h"
 
 #include <string>
-#include <vector>
 
 namespace bets {
 
@@ -29,7 +28,8 @@ void StampaIntestazioneTabulato(ui::Printer& p, const DatiTabulato& d, int pagin
 // Every copy of the tabulato, each from a new page numbered 1; the document is left open.
 void StampaTabulato(ui::Printer& p, const DatiTabulato& d, int copie);
 
-// The lines of the text report "Sistemi ridotti.txt".
-std::vector<std::string> RigheRapportoSistema(const DatiTabulato& d);
+// The text report "Sistemi ridotti.txt", every line ended by CR LF: built as one text,
+// since a list of 3.8 million schede makes a report of 200 MB.
+std::string TestoRapportoSistema(const DatiTabulato& d);
 
 } // namespace bets

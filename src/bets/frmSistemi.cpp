@@ -211,7 +211,7 @@ void frmSistemi::cmdPrintToFile_Click() {
     if (!cmdStampaTabulato.Enabled()) return;
     const std::string file = common::ChiediFileRapporto("Sistemi ridotti.txt");
     if (file.empty()) return;
-    common::ScriviRapporto(file, RigheRapportoSistema({testoSviluppo_, testoGaranzia_, numeriInGioco_, &sviluppo_.Schede}));
+    common::ScriviTestoRapporto(file, TestoRapportoSistema({testoSviluppo_, testoGaranzia_, numeriInGioco_, &sviluppo_.Schede}));
 }
 
 } // namespace bets

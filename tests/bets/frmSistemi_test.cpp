@@ -259,7 +259,11 @@ TEST_F(Tabulato, CopiesStartOverAndLongNumberListsWrap) {
 
 TEST_F(Tabulato, TextReportListsEverySchedaInWideEnoughFields) {
     auto e = Schede(40000);
-    const auto righe = bets::RigheRapportoSistema({"Terzine", "Ambo", " 1, 2, 3", &e});
+    const std::string testo = bets::TestoRapportoSistema({"Terzine", "Ambo", " 1, 2, 3", &e});
+    ASSERT_EQ(testo.substr(testo.size() - 2), "\r\n");
+    std::vector<std::string> righe;
+    for (std::size_t da = 0, a; (a = testo.find("\r\n", da)) != std::string::npos; da = a + 2)
+        righe.push_back(testo.substr(da, a - da));
     ASSERT_EQ(righe.size(), 40000u + 10);
     EXPECT_EQ(righe[0], std::string(10, ' '));
     EXPECT_EQ(righe[1], std::string(24, ' ') + bets::TitoloTabulatoSistema);
