@@ -103,6 +103,12 @@ protected:
     script::Runner runner{platform, dir.path()};
 };
 
+// A printer that fails at the end of every job.
+class StampanteGuasta : public ui::HeadlessPlatform {
+public:
+    void Print(const ui::PrintDocument&) override { throw ui::PrinterError(ui::ErrPrinter, "Errore della stampante"); }
+};
+
 // The 23 characters in front of a split row's numbers: its label from column 3, its
 // total from column 15.
 std::string Prefisso(const std::string& etichetta, const std::string& totale) {
@@ -431,10 +437,40 @@ TEST_F(Frequenze, PrintoutEveryCopyWithItsPages) {
     EXPECT_EQ(top[6].substr(0, 19), "          Freq.   3");
     EXPECT_EQ(top[7], " ");
 
-    // A cancelled dialog prints nothing and says nothing.
+    // A cancelled dialog prints nothing and says nothing; so does a printer that fails,
+    // whose job is dropped so the next print starts clean.
     Esegui("answer printer cancel\nclick frmFrequenze.cmdStampa\n");
     EXPECT_EQ(platform.Documents().size(), 2u);
+    StampanteGuasta guasta;
+    guasta.AnswerPrinter(1);
+    ui::app().SetPlatform(&guasta);
+    EXPECT_TRUE(f().cmdStampa.UserClick());
+    ui::app().SetPlatform(&platform);
+    EXPECT_TRUE(guasta.EventsOf("MsgBox").empty());
     EXPECT_TRUE(Messaggi().empty());
+    Esegui("answer printer 1\nclick frmFrequenze.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 3u);
+    EXPECT_EQ(prova::RigheStampate(platform.Documents()[2].Pages.at(0)), top);
+}
+
+TEST_F(Frequenze, FiveDigitFrequenciesKeepTheColumnsOfTheReportAndThePrintout) {
+    // 2000 draws of 1 2 3 4 5 on every wheel: each of them out 20000 times on the ten wheels.
+    auto archivio = prova::ArchivioCasuale(2000, "05/01/2021", 3);
+    for (auto& r : archivio)
+        for (auto& ruota : r.Ruote)
+            for (int p = 0; p < 5; ++p) ruota[p] = static_cast<std::uint8_t>(p + 1);
+    Apri(archivio);
+    Esegui("open frmFrequenze\nset frmFrequenze.chkRuota(0) 1\nset frmFrequenze.chkDecineQuindicine 1\n"
+           "click frmFrequenze.cmdCalcola\nclick frmFrequenze.cmdHelp\n");
+    EXPECT_EQ(platform.EventsOf("Help").at(0).args.at(1), "4100");
+    EXPECT_EQ(Griglia()[0], "1:20000");
+    const auto file = dir / "Frequenze.txt";
+    Esegui("answer save " + file.string() + "\nclick frmFrequenze.cmdPrintToFile\nanswer printer 1\nclick frmFrequenze.cmdStampa\n");
+    const auto righe = RigheFile(file);
+    EXPECT_EQ(righe.at(14), Riga(60, {{22, "1"}, {34, "20000"}, {47, f().lblNumero[45].Caption()}, {59, "0"}}));
+    EXPECT_EQ(righe.at(65).substr(0, 23), Prefisso("    0", "100000"));
+    const auto pagine = platform.Documents().at(0).Pages;
+    EXPECT_EQ(prova::RigheStampate(pagine.at(0)).at(9), Riga(59, {{22, "1"}, {34, "20000"}, {47, f().lblNumero[45].Caption()}, {59, "0"}}));
 }
 
 // The demo folder, as the program opens it: the whole archive on every wheel.
