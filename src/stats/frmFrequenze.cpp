@@ -111,6 +111,8 @@ void frmFrequenze::Form_Load() {
     common::PosizionaForm(*this, c.PosizioneCentrata);
     common::ImpostaColoriForm(*this);
     common::CaricaSettaggiRicerca(false);
+    // The wheel boxes' clicks set it as they load; a load that changes no box leaves it here.
+    FraTop.SetVisible(Spuntata(chkRuota[0]));
     for (int i = 0; i <= 149; ++i) {
         lblTop10[i].BackStyleOpaque = true;
         lblTop10[i].SetToolTipText("Numero");
