@@ -2,9 +2,14 @@
 
 #include "ui/App.h"
 
+// Frequenze
+#include "stats/frmFrequenze.h"
+
 namespace stats {
 
 void RegisterStatsWindows() {
+    // Frequenze
+    ui::RegisterForm<frmFrequenze>(ui::Instancing::Single);
 }
 
 } // namespace stats
