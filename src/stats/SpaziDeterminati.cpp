@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
+#include <utility>
 
 namespace stats {
 
@@ -119,57 +121,74 @@ RisultatoSpazi CalcolaSpaziDeterminati(std::span<const common::RecordEstrazione>
     RitardiIniziali(archivio, inizio, scelte, t);
     OrdinaSpazi(t);
 
+    // Every delay grows by one with each draw that takes part, so each is kept as the
+    // count of such draws at its last reset: a draw then costs only its hits. The oldest
+    // reset of the spaces, first cell first, is the greatest space delay.
+    std::array<std::array<std::int32_t, RuoteSpazi + 1>, 91> azzeramentoSpazio{};
+    std::array<std::array<std::int32_t, 91>, RuoteSpazi + 1> uscita{};
+    for (auto& u : uscita) u.fill(-1);
+    std::set<std::pair<std::int32_t, int>> perAzzeramento;
+    if (storici)
+        for (int x = 1; x <= 90; ++x)
+            for (int s = 1; s <= RuoteSpazi; ++s) perAzzeramento.insert({0, x * (RuoteSpazi + 1) + s});
+
+    std::int32_t& partecipanti = out.Partecipanti;
     for (std::int32_t c = inizio + 1; c <= fine; ++c) {
         if (avanzamento && (c - inizio) % 50 == 0) avanzamento(c - inizio);
         const auto& r = archivio[static_cast<std::size_t>(c - 1)];
         if (!Contata(r) || !RuoteTuttePresenti(r)) continue;
-        ++out.Partecipanti;
+        ++partecipanti;
 
         // The spaces hit are those the drawing wheels held before this draw moved them.
-        std::array<std::array<bool, RuoteSpazi + 1>, 91> colpito{};
+        std::array<CellaSpazio, RuoteSpazi * 5> colpiti{};
+        std::size_t quanti = 0;
         for (int w = 1; w <= RuoteSpazi; ++w)
             for (int p : scelte) {
                 const int x = Estratto(r, w, p);
                 if (x < 1 || x > 90) continue; // a gap in a wheel that drew: nothing to apply
-                colpito[static_cast<std::size_t>(x)][static_cast<std::size_t>(
-                    SpazioDellaRuota(t.Spazi[static_cast<std::size_t>(x)], w))] = true;
+                colpiti[quanti++] = {x, SpazioDellaRuota(t.Spazi[static_cast<std::size_t>(x)], w)};
             }
 
-        // Delays and ranking: a drawn number's wheel moves to space 10, the wheels after it
-        // move up one space; the space delays stay where they are.
-        for (int w = 1; w <= RuoteSpazi; ++w) {
-            auto& ritardo = t.RitardoRuota[static_cast<std::size_t>(w)];
-            std::array<bool, 91> uscito{};
+        // A drawn number's wheel moves to space 10, the wheels after it move up one
+        // space; the space delays stay where they are.
+        for (int w = 1; w <= RuoteSpazi; ++w)
             for (int p : scelte) {
                 const int x = Estratto(r, w, p);
                 if (x < 1 || x > 90) continue;
-                uscito[static_cast<std::size_t>(x)] = true;
-                ritardo[static_cast<std::size_t>(x)] = 0;
+                uscita[static_cast<std::size_t>(w)][static_cast<std::size_t>(x)] = partecipanti;
                 Riga& riga = t.Spazi[static_cast<std::size_t>(x)];
                 for (int s = SpazioDellaRuota(riga, w); s >= 1 && s < RuoteSpazi; ++s)
                     riga[static_cast<std::size_t>(s)].Ruota = riga[static_cast<std::size_t>(s + 1)].Ruota;
                 riga[RuoteSpazi].Ruota = w;
             }
-            for (int x = 1; x <= 90; ++x)
-                if (!uscito[static_cast<std::size_t>(x)]) ++ritardo[static_cast<std::size_t>(x)];
-        }
 
-        for (int x = 1; x <= 90; ++x)
-            for (int s = 1; s <= RuoteSpazi; ++s) {
-                auto& rs = t.Spazi[static_cast<std::size_t>(x)][static_cast<std::size_t>(s)].RitardoSpazio;
-                rs = colpito[static_cast<std::size_t>(x)][static_cast<std::size_t>(s)] ? 0 : rs + 1;
+        for (std::size_t i = 0; i < quanti; ++i) {
+            auto& azzerato = azzeramentoSpazio[static_cast<std::size_t>(colpiti[i].Numero)]
+                                              [static_cast<std::size_t>(colpiti[i].Spazio)];
+            if (storici) {
+                const int cella = colpiti[i].Numero * (RuoteSpazi + 1) + colpiti[i].Spazio;
+                perAzzeramento.erase({azzerato, cella});
+                perAzzeramento.insert({partecipanti, cella});
             }
+            azzerato = partecipanti;
+        }
 
         if (storici) {
-            CandidatoStorico k{-1, c, 0, 0};
-            for (int x = 1; x <= 90; ++x)
-                for (int s = 1; s <= RuoteSpazi; ++s) {
-                    const auto rs = t.Spazi[static_cast<std::size_t>(x)][static_cast<std::size_t>(s)].RitardoSpazio;
-                    if (rs > k.Valore) k = {rs, c, x, s};
-                }
-            out.Candidati.push_back(k);
+            const auto [azzerato, cella] = *perAzzeramento.begin();
+            out.Candidati.push_back({partecipanti - azzerato, c, cella / (RuoteSpazi + 1), cella % (RuoteSpazi + 1)});
         }
     }
+
+    for (int x = 1; x <= 90; ++x)
+        for (int s = 1; s <= RuoteSpazi; ++s)
+            t.Spazi[static_cast<std::size_t>(x)][static_cast<std::size_t>(s)].RitardoSpazio =
+                partecipanti - azzeramentoSpazio[static_cast<std::size_t>(x)][static_cast<std::size_t>(s)];
+    for (int w = 1; w <= RuoteSpazi; ++w)
+        for (int x = 1; x <= 90; ++x) {
+            auto& ritardo = t.RitardoRuota[static_cast<std::size_t>(w)][static_cast<std::size_t>(x)];
+            const auto u = uscita[static_cast<std::size_t>(w)][static_cast<std::size_t>(x)];
+            ritardo = u < 0 ? ritardo + partecipanti : partecipanti - u;
+        }
     return out;
 }
 

@@ -4,6 +4,8 @@
 #include "../archive/RigheStampate.h"
 
 #include "common/ArchivioLotto.h"
+#include "common/modSettaggi.h"
+#include "quintara-demo/demo_folder.h"
 #include "script/Runner.h"
 #include "stats/SpaziDeterminati.h"
 #include "stats/Windows.h"
@@ -11,6 +13,7 @@
 #include "ui/Constants.h"
 #include "vb/vb.h"
 
+#include <algorithm>
 #include <sstream>
 
 using testsupport::ReadFile;
@@ -252,4 +255,33 @@ TEST(SpaziDeterminatiStampe, RowLayoutKeepsFourDigitDelaysInTheirColumns) {
     EXPECT_EQ(riga.substr(120), "   9  BA1500   ");
     EXPECT_EQ(stats::TitoloSpazi("19/01/2021", ""), "Quintara - Spazi determinati al 19/01/2021");
     EXPECT_EQ(stats::NomeRapportoSpazi("19/01/2021"), "Spazi_determinati_al_19_01_2021");
+}
+
+// The whole window on the demo folder, as a scenario script drives it.
+TEST_F(SpaziDeterminatiFinestra, ScenarioOnTheDemoFolder) {
+    demo::WriteDemoFolder(dir.path(), demo::kDefaultSeed);
+    common::ApriArchivi();
+    common::CaricaNomiRuote();
+    common::SettaRestrizioni();
+    stats::RegisterStatsWindows();
+    const auto file = dir / "spazi demo.txt";
+    const std::string out = Esegui("open frmSpaziDeterminati\n"
+                                   "click frmSpaziDeterminati.cmdCalcola\n"
+                                   "dump frmSpaziDeterminati.lblMax caption\n"
+                                   "click frmSpaziDeterminati.cmdMaxStorici\n"
+                                   "dump frmSpaziDeterminati.fraStorici visible\n"
+                                   "answer printer 1\n"
+                                   "click frmSpaziDeterminati.cmdStampa\n"
+                                   "answer save \"" + file.string() + "\"\n"
+                                   "click frmSpaziDeterminati.cmdPrintToFile\n"
+                                   "dump messages\n");
+    EXPECT_EQ(out.rfind("Max RS : n. ", 0), 0u) << out;
+    EXPECT_NE(out.find("\nTrue\n"), std::string::npos) << out;
+    EXPECT_EQ(common::ctx().IndiceFineRicerca, common::ctx().NumeroEstrazioni);
+    EXPECT_EQ(f().lstStorici.ListCount(), 11);
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    EXPECT_EQ(platform.Documents()[0].Pages.size(), 3u);
+    const std::string testo = ReadFile(file);
+    EXPECT_EQ(std::count(testo.begin(), testo.end(), '\n'), 98) << out;
+    EXPECT_TRUE(Messaggi().empty()) << out;
 }

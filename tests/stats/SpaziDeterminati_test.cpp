@@ -119,10 +119,15 @@ TEST_F(SpaziDeterminatiCalcolo, MaximumCellsLabelAndProgress) {
     EXPECT_EQ(m.Celle[0].Spazio, 1);
     EXPECT_EQ(m.Celle[1].Spazio, 3);
     // One candidate per draw that took part: the first cell reaching the greatest RS.
+    // Number 2, never drawn, holds the same values in every space: number 1 comes first.
     ASSERT_EQ(r.Candidati.size(), 3u);
-    EXPECT_EQ(r.Candidati[2].Estrazione, 7);
-    EXPECT_EQ(r.Candidati[2].Valore, 3);
-    EXPECT_EQ(r.Candidati[2].Numero, 1);
+    const std::array<std::int32_t, 3> estrazioni{4, 5, 7};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(r.Candidati[i].Estrazione, estrazioni[i]);
+        EXPECT_EQ(r.Candidati[i].Valore, static_cast<std::int32_t>(i + 1));
+        EXPECT_EQ(r.Candidati[i].Numero, 1);
+        EXPECT_EQ(r.Candidati[i].Spazio, 1);
+    }
 
     // A single cell, as the label shows it.
     stats::TabellaSpazi t;
