@@ -5,8 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <set>
-#include <utility>
+#include <limits>
 
 namespace stats {
 
@@ -123,14 +122,15 @@ RisultatoSpazi CalcolaSpaziDeterminati(std::span<const common::RecordEstrazione>
 
     // Every delay grows by one with each draw that takes part, so each is kept as the
     // count of such draws at its last reset: a draw then costs only its hits. The oldest
-    // reset of the spaces, first cell first, is the greatest space delay.
-    std::array<std::array<std::int32_t, RuoteSpazi + 1>, 91> azzeramentoSpazio{};
+    // reset of the spaces, first cell first, is the greatest space delay. Cell x * 11 + s
+    // is number x, space s; the cells of row 0 and column 0 never count.
+    constexpr int Colonne = RuoteSpazi + 1;
+    std::array<std::int32_t, 91 * Colonne> azzeramento;
+    azzeramento.fill(std::numeric_limits<std::int32_t>::max());
+    for (int x = 1; x <= 90; ++x)
+        for (int s = 1; s <= RuoteSpazi; ++s) azzeramento[static_cast<std::size_t>(x * Colonne + s)] = 0;
     std::array<std::array<std::int32_t, 91>, RuoteSpazi + 1> uscita{};
     for (auto& u : uscita) u.fill(-1);
-    std::set<std::pair<std::int32_t, int>> perAzzeramento;
-    if (storici)
-        for (int x = 1; x <= 90; ++x)
-            for (int s = 1; s <= RuoteSpazi; ++s) perAzzeramento.insert({0, x * (RuoteSpazi + 1) + s});
 
     std::int32_t& partecipanti = out.Partecipanti;
     for (std::int32_t c = inizio + 1; c <= fine; ++c) {
@@ -162,27 +162,20 @@ RisultatoSpazi CalcolaSpaziDeterminati(std::span<const common::RecordEstrazione>
                 riga[RuoteSpazi].Ruota = w;
             }
 
-        for (std::size_t i = 0; i < quanti; ++i) {
-            auto& azzerato = azzeramentoSpazio[static_cast<std::size_t>(colpiti[i].Numero)]
-                                              [static_cast<std::size_t>(colpiti[i].Spazio)];
-            if (storici) {
-                const int cella = colpiti[i].Numero * (RuoteSpazi + 1) + colpiti[i].Spazio;
-                perAzzeramento.erase({azzerato, cella});
-                perAzzeramento.insert({partecipanti, cella});
-            }
-            azzerato = partecipanti;
-        }
+        for (std::size_t i = 0; i < quanti; ++i)
+            azzeramento[static_cast<std::size_t>(colpiti[i].Numero * Colonne + colpiti[i].Spazio)] = partecipanti;
 
         if (storici) {
-            const auto [azzerato, cella] = *perAzzeramento.begin();
-            out.Candidati.push_back({partecipanti - azzerato, c, cella / (RuoteSpazi + 1), cella % (RuoteSpazi + 1)});
+            const auto primo = std::min_element(azzeramento.begin(), azzeramento.end());
+            const auto cella = static_cast<int>(primo - azzeramento.begin());
+            out.Candidati.push_back({partecipanti - *primo, c, cella / Colonne, cella % Colonne});
         }
     }
 
     for (int x = 1; x <= 90; ++x)
         for (int s = 1; s <= RuoteSpazi; ++s)
             t.Spazi[static_cast<std::size_t>(x)][static_cast<std::size_t>(s)].RitardoSpazio =
-                partecipanti - azzeramentoSpazio[static_cast<std::size_t>(x)][static_cast<std::size_t>(s)];
+                partecipanti - azzeramento[static_cast<std::size_t>(x * Colonne + s)];
     for (int w = 1; w <= RuoteSpazi; ++w)
         for (int x = 1; x <= 90; ++x) {
             auto& ritardo = t.RitardoRuota[static_cast<std::size_t>(w)][static_cast<std::size_t>(x)];
