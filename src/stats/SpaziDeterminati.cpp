@@ -72,12 +72,6 @@ void OrdinaSpazi(TabellaSpazi& t) {
     }
 }
 
-int SpazioDellaRuota(const Riga& riga, int ruota) {
-    for (int s = 1; s <= RuoteSpazi; ++s)
-        if (riga[static_cast<std::size_t>(s)].Ruota == ruota) return s;
-    return 0;
-}
-
 bool RuoteTuttePresenti(const common::RecordEstrazione& r) {
     for (int w = 1; w <= RuoteSpazi; ++w)
         if (Estratto(r, w, 1) == 0) return false;
@@ -131,7 +125,26 @@ RisultatoSpazi CalcolaSpaziDeterminati(std::span<const common::RecordEstrazione>
         for (int s = 1; s <= RuoteSpazi; ++s) azzeramento[static_cast<std::size_t>(x * Colonne + s)] = 0;
     std::array<std::array<std::int32_t, 91>, RuoteSpazi + 1> uscita{};
     for (auto& u : uscita) u.fill(-1);
+    // The spaces of a number follow how recently each wheel drew it: a wheel's key is
+    // s - 11 for its starting space s, then 16 * (draws taken part) + wheel when it draws
+    // the number, so the later draw, and in one draw the higher wheel, takes the later
+    // space. A wheel's space is one more than the keys below its own.
+    std::array<std::array<std::int32_t, RuoteSpazi>, 91> chiave{};
+    for (int x = 1; x <= 90; ++x)
+        for (int s = 1; s <= RuoteSpazi; ++s)
+            chiave[static_cast<std::size_t>(x)][static_cast<std::size_t>(
+                t.Spazi[static_cast<std::size_t>(x)][static_cast<std::size_t>(s)].Ruota - 1)] = s - 11;
+    auto spazio = [&chiave](int x, int w) {
+        const auto& k = chiave[static_cast<std::size_t>(x)];
+        const std::int32_t propria = k[static_cast<std::size_t>(w - 1)];
+        int sotto = 0;
+        for (std::int32_t v : k) sotto += v < propria;
+        return sotto + 1;
+    };
 
+    // The first cell of the oldest reset; only a hit on it can move it, since a hit gives
+    // a cell the newest reset of all.
+    auto primo = azzeramento.begin() + Colonne + 1;
     std::int32_t& partecipanti = out.Partecipanti;
     for (std::int32_t c = inizio + 1; c <= fine; ++c) {
         if (avanzamento && (c - inizio) % 50 == 0) avanzamento(c - inizio);
@@ -146,7 +159,7 @@ RisultatoSpazi CalcolaSpaziDeterminati(std::span<const common::RecordEstrazione>
             for (int p : scelte) {
                 const int x = Estratto(r, w, p);
                 if (x < 1 || x > 90) continue; // a gap in a wheel that drew: nothing to apply
-                colpiti[quanti++] = {x, SpazioDellaRuota(t.Spazi[static_cast<std::size_t>(x)], w)};
+                colpiti[quanti++] = {x, spazio(x, w)};
             }
 
         // A drawn number's wheel moves to space 10, the wheels after it move up one
@@ -156,26 +169,29 @@ RisultatoSpazi CalcolaSpaziDeterminati(std::span<const common::RecordEstrazione>
                 const int x = Estratto(r, w, p);
                 if (x < 1 || x > 90) continue;
                 uscita[static_cast<std::size_t>(w)][static_cast<std::size_t>(x)] = partecipanti;
-                Riga& riga = t.Spazi[static_cast<std::size_t>(x)];
-                for (int s = SpazioDellaRuota(riga, w); s >= 1 && s < RuoteSpazi; ++s)
-                    riga[static_cast<std::size_t>(s)].Ruota = riga[static_cast<std::size_t>(s + 1)].Ruota;
-                riga[RuoteSpazi].Ruota = w;
+                chiave[static_cast<std::size_t>(x)][static_cast<std::size_t>(w - 1)] = 16 * partecipanti + w;
             }
 
-        for (std::size_t i = 0; i < quanti; ++i)
-            azzeramento[static_cast<std::size_t>(colpiti[i].Numero * Colonne + colpiti[i].Spazio)] = partecipanti;
+        bool primoColpito = false;
+        for (std::size_t i = 0; i < quanti; ++i) {
+            const auto cella = azzeramento.begin() + colpiti[i].Numero * Colonne + colpiti[i].Spazio;
+            *cella = partecipanti;
+            primoColpito = primoColpito || cella == primo;
+        }
 
         if (storici) {
-            const auto primo = std::min_element(azzeramento.begin(), azzeramento.end());
+            if (primoColpito) primo = std::min_element(azzeramento.begin(), azzeramento.end());
             const auto cella = static_cast<int>(primo - azzeramento.begin());
             out.Candidati.push_back({partecipanti - *primo, c, cella / Colonne, cella % Colonne});
         }
     }
 
-    for (int x = 1; x <= 90; ++x)
+    for (int x = 1; x <= 90; ++x) {
+        Riga& riga = t.Spazi[static_cast<std::size_t>(x)];
+        for (int w = 1; w <= RuoteSpazi; ++w) riga[static_cast<std::size_t>(spazio(x, w))].Ruota = w;
         for (int s = 1; s <= RuoteSpazi; ++s)
-            t.Spazi[static_cast<std::size_t>(x)][static_cast<std::size_t>(s)].RitardoSpazio =
-                partecipanti - azzeramento[static_cast<std::size_t>(x * Colonne + s)];
+            riga[static_cast<std::size_t>(s)].RitardoSpazio = partecipanti - azzeramento[static_cast<std::size_t>(x * Colonne + s)];
+    }
     for (int w = 1; w <= RuoteSpazi; ++w)
         for (int x = 1; x <= 90; ++x) {
             auto& ritardo = t.RitardoRuota[static_cast<std::size_t>(w)][static_cast<std::size_t>(x)];
@@ -222,17 +238,21 @@ std::vector<VoceStorica> ElencoMassimiStorici(std::span<const common::RecordEstr
             common::DataRecord(archivio[static_cast<std::size_t>(c - 1)], serial);
         return serial;
     };
+    struct Listato {
+        int numero, spazio;
+        std::int32_t giorno;
+    };
     std::vector<VoceStorica> elenco;
-    std::vector<const CandidatoStorico*> listati;
+    std::vector<Listato> listati;
     for (const CandidatoStorico& k : ordine) {
         if (elenco.size() >= 11) break;
         if (k.Estrazione < 1 || k.Estrazione > static_cast<std::int32_t>(archivio.size())) continue;
         const std::int32_t giorno = data(k.Estrazione);
-        const bool vicino = std::any_of(listati.begin(), listati.end(), [&](const CandidatoStorico* l) {
-            return l->Numero == k.Numero && l->Spazio == k.Spazio && data(l->Estrazione) - giorno < 1000;
+        const bool vicino = std::any_of(listati.begin(), listati.end(), [&](const Listato& l) {
+            return l.numero == k.Numero && l.spazio == k.Spazio && l.giorno - giorno < 1000;
         });
         if (vicino) continue;
-        listati.push_back(&k);
+        listati.push_back({k.Numero, k.Spazio, giorno});
         elenco.push_back({"Rit di spazio " + Destra(k.Valore, 4) + " il " +
                               DataDi(archivio[static_cast<std::size_t>(k.Estrazione - 1)]) + " - n. " +
                               Destra(k.Numero, 2) + " S " + Destra(k.Spazio, 2) + " ",
