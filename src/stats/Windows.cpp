@@ -4,12 +4,16 @@
 
 // Frequenze
 #include "stats/frmFrequenze.h"
+// SpaziDeterminati
+#include "stats/frmSpaziDeterminati.h"
 
 namespace stats {
 
 void RegisterStatsWindows() {
     // Frequenze
     ui::RegisterForm<frmFrequenze>(ui::Instancing::Single);
+    // SpaziDeterminati
+    ui::RegisterForm<frmSpaziDeterminati>(ui::Instancing::Single);
 }
 
 } // namespace stats

@@ -17,6 +17,8 @@ TEST(StatsWindows, MenuEntriesFindTheirWindows) {
     const std::set<std::string> finestre = {
         // Frequenze
         "frmFrequenze",
+        // SpaziDeterminati
+        "frmSpaziDeterminati",
     };
     for (const shell::MenuEntry& e : shell::MenuEntries())
         if (finestre.count(std::string(e.window)))
