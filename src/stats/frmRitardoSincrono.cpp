@@ -53,7 +53,10 @@ std::string DataOra() {
     return testo;
 }
 
-std::int32_t Intero(const std::string& testo) { return static_cast<std::int32_t>(vb::Val(testo)); }
+// A box's whole number; text beyond the archive's reach stays within a draw index's range.
+std::int32_t Intero(const std::string& testo) {
+    return static_cast<std::int32_t>(std::clamp(vb::Val(testo), -1e9, 1e9));
+}
 
 // One cell in its colour and bold; column 0 is the item's own text, which alone takes
 // the item's colour.
@@ -86,7 +89,7 @@ frmRitardoSincrono::frmRitardoSincrono() : ui::Form(FormName) {
         cboOrdinamento[i].SetToolTipText("Tipo di ordinamento");
         ListView[i].SetFont(ui::Font{"Arial", 8});
     }
-    ListView[0].AddColumn("Rit cronol.", 1100, ui::vbRightJustify);
+    ListView[0].AddColumn("Rit cronol.", 1100);
     for (const char* t : {"n1", "n2", "n3", "n4", "n5"}) ListView[0].AddColumn(t, 600, ui::vbCenter);
     for (const char* t : {"Rit sincrono", "Rapporto", "Liv.", "Note"}) ListView[0].AddColumn(t, 1300, ui::vbCenter);
     for (const char* t : {"Numero", "RLS1 Globale attuale", "RLS1 Globale storico", "Note"}) ListView[1].AddColumn(t, 2400);

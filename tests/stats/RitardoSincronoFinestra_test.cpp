@@ -167,6 +167,12 @@ TEST_F(RitardoSincronoFinestra, SituationNeeds250DrawsAndCountsOnlyTheWheelsDraw
     Situazione(250);
     EXPECT_EQ(f().ListView[0].Count(), 0);
     EXPECT_EQ(Messaggi().size(), 1u);
+    // A start date the archive does not reach: the date search's warning, nothing calculated.
+    Situazione(260);
+    Esegui("set frmRitardoSincrono.DTPickerDa 01/01/2020\nclick frmRitardoSincrono.cmdRileva\n");
+    ASSERT_EQ(Messaggi().size(), 2u);
+    EXPECT_EQ(Messaggi()[1].rfind("La data non può essere inferiore", 0), 0u) << Messaggi()[1];
+    EXPECT_EQ(f().ListView[0].Count(), 2);
 }
 
 TEST_F(RitardoSincronoFinestra, SituationPrintoutPagesAndCopies) {
