@@ -6,6 +6,8 @@
 #include "stats/frmFrequenze.h"
 // SpaziDeterminati
 #include "stats/frmSpaziDeterminati.h"
+// RitardoSincrono
+#include "stats/frmRitardoSincrono.h"
 
 namespace stats {
 
@@ -14,6 +16,8 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmFrequenze>(ui::Instancing::Single);
     // SpaziDeterminati
     ui::RegisterForm<frmSpaziDeterminati>(ui::Instancing::Single);
+    // RitardoSincrono
+    ui::RegisterForm<frmRitardoSincrono>(ui::Instancing::Single);
 }
 
 } // namespace stats

@@ -19,6 +19,8 @@ TEST(StatsWindows, MenuEntriesFindTheirWindows) {
         "frmFrequenze",
         // SpaziDeterminati
         "frmSpaziDeterminati",
+        // RitardoSincrono
+        "frmRitardoSincrono",
     };
     for (const shell::MenuEntry& e : shell::MenuEntries())
         if (finestre.count(std::string(e.window)))
