@@ -2,9 +2,14 @@
 
 #include "ui/App.h"
 
+// Ritardi
+#include "stats/frmRitardi.h"
+
 namespace stats {
 
 void RegisterStatsWindows() {
+    // Ritardi
+    ui::RegisterForm<frmRitardi>(ui::Instancing::Single);
 }
 
 } // namespace stats
