@@ -88,6 +88,8 @@ frmRitardi::frmRitardi() : ui::Form(FormName) {
         lblRitTop10[e].SetBackColor(GialloChiaro);
         lblTop10[e].Alignment = lblRitTop10[e].Alignment = ui::vbCenter;
     }
+    // The wheel pictures of the main window, by the same names.
+    for (int w = 0; w <= 9; ++w) picRuota[w].SetPicture("ruota-" + std::to_string(w + 1));
     FrameSingole.SetVisible(false);
     FrameTop15.SetVisible(false);
     picEvidenzia.SetVisible(false);

@@ -235,11 +235,15 @@ TEST_F(RitardiFinestra, WritesTheTextReport) {
     EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + (dir / "manca/rit.txt").string());
 }
 
-TEST_F(RitardiFinestra, GiocaShowsTheBetWindow) {
+TEST_F(RitardiFinestra, GiocaShowsTheBetWindowAndHelpItsTopic) {
     Apri();
     Esegui("click frmRitardi.cmdGioca\n");
     ASSERT_TRUE(ui::isLoaded<bets::frmGiocate>());
     EXPECT_TRUE(ui::form<bets::frmGiocate>().Visible());
+    EXPECT_EQ(ui::form<bets::frmGiocate>().Owner(), nullptr);
+    Esegui("click frmRitardi.cmdHelp\n");
+    ASSERT_EQ(platform.EventsOf("Help").size(), 1u);
+    EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "4050");
 }
 
 // The demo folder's whole archive, on every wheel, as a user first opens the window.
