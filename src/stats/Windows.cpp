@@ -8,6 +8,8 @@
 #include "stats/frmSpaziDeterminati.h"
 // RitardoSincrono
 #include "stats/frmRitardoSincrono.h"
+// Ritardi
+#include "stats/frmRitardi.h"
 
 namespace stats {
 
@@ -18,6 +20,8 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmSpaziDeterminati>(ui::Instancing::Single);
     // RitardoSincrono
     ui::RegisterForm<frmRitardoSincrono>(ui::Instancing::Single);
+    // Ritardi
+    ui::RegisterForm<frmRitardi>(ui::Instancing::Single);
 }
 
 } // namespace stats

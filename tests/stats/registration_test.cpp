@@ -21,6 +21,8 @@ TEST(StatsWindows, MenuEntriesFindTheirWindows) {
         "frmSpaziDeterminati",
         // RitardoSincrono
         "frmRitardoSincrono",
+        // Ritardi
+        "frmRitardi",
     };
     for (const shell::MenuEntry& e : shell::MenuEntries())
         if (finestre.count(std::string(e.window)))
