@@ -10,6 +10,8 @@
 #include "stats/frmRitardoSincrono.h"
 // Ritardi
 #include "stats/frmRitardi.h"
+// Ambi
+#include "stats/frmAmbi.h"
 
 namespace stats {
 
@@ -22,6 +24,8 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmRitardoSincrono>(ui::Instancing::Single);
     // Ritardi
     ui::RegisterForm<frmRitardi>(ui::Instancing::Single);
+    // Ambi
+    ui::RegisterForm<frmAmbi>(ui::Instancing::Single);
 }
 
 } // namespace stats

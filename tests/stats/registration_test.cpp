@@ -23,6 +23,8 @@ TEST(StatsWindows, MenuEntriesFindTheirWindows) {
         "frmRitardoSincrono",
         // Ritardi
         "frmRitardi",
+        // Ambi
+        "frmAmbi",
     };
     for (const shell::MenuEntry& e : shell::MenuEntries())
         if (finestre.count(std::string(e.window)))
