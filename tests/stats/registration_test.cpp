@@ -15,6 +15,8 @@ TEST(StatsWindows, MenuEntriesFindTheirWindows) {
     ui::app().Reset();
     stats::RegisterStatsWindows();
     const std::set<std::string> finestre = {
+        // Ambetti
+        "frmRitFreAmbetti", "frmAmbetti",
     };
     for (const shell::MenuEntry& e : shell::MenuEntries())
         if (finestre.count(std::string(e.window)))
