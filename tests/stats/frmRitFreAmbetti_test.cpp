@@ -3,6 +3,7 @@
 #include "ScenarioAmbetti.h"
 
 #include "archive/RigheStampate.h"
+#include "quintara-demo/demo_folder.h"
 #include "stats/StampaAmbetti.h"
 #include "stats/frmRitFreAmbetti.h"
 #include "ui/Constants.h"
@@ -186,6 +187,38 @@ TEST_F(AmbettiCoppie, ReportCutsALongDetailAtTheEightiethColumn) {
     EXPECT_EQ(righe[3].substr(righe[3].size() - 12), "Ruota/e :NZ ");
     EXPECT_EQ(righe.back(), "     5.13  9999     12    5-12 (12345),  5-14 (12345),  4-13 (12345),  6-13 (1234");
     EXPECT_EQ(stats::NomeRapportoCoppieAmbetto(d.Ruote), "CoppiePerAmbetto_NZ");
+}
+
+} // namespace
+
+namespace {
+
+// The demo folder as the program ships it: Nazionale alone over the whole archive.
+class AmbettiDemo : public prova::ScenarioAmbetti {};
+
+TEST_F(AmbettiDemo, NazionaleOverTheWholeDemoArchive) {
+    demo::WriteDemoFolder(dir.path(), demo::kDefaultSeed);
+    common::ApriArchivi();
+    common::CaricaNomiRuote();
+    stats::RegisterStatsWindows();
+    const std::int32_t n = common::ctx().NumeroEstrazioni;
+    Esegui("open frmRitFreAmbetti\n"
+           "set frmRitFreAmbetti.chkRuota(11) 1\n"
+           "set frmRitFreAmbetti.DTPickerDa " + common::DataEstrazione(1) + "\n"
+           "set frmRitFreAmbetti.DTPickerA " + common::DataEstrazione(n) + "\n"
+           "click frmRitFreAmbetti.cmdCalcola(0)\n");
+    auto& f = ui::form<stats::frmRitFreAmbetti>();
+    // Only the draws that hold Nazionale numbers are counted.
+    const std::int32_t d = n - demo::kFirstDrawNazionale + 1;
+    EXPECT_EQ(f.lblEstrazioniConsiderate[0].Caption(), std::to_string(d) + " Estrazioni analizzate");
+    ASSERT_EQ(f.ListView[0].Count(), 10);
+    for (int i = 2; i <= 10; ++i)
+        EXPECT_GE(f.ListView[0].Item(i - 1).SubItem(1), f.ListView[0].Item(i).SubItem(1));
+    EXPECT_LE(vb::Val(f.ListView[0].Item(1).SubItem(1)), d);
+    platform.AnswerSave((dir / "nz").string());
+    Esegui("click frmRitFreAmbetti.cmdPrintToFile\n");
+    EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "CoppiePerAmbetto_NZ");
+    EXPECT_NE(testsupport::ReadFile(dir / "nz").find("Ruota/e :NZ "), std::string::npos);
 }
 
 } // namespace
