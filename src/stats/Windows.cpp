@@ -12,6 +12,9 @@
 #include "stats/frmRitardi.h"
 // Ambi
 #include "stats/frmAmbi.h"
+// Ambetti
+#include "stats/frmAmbetti.h"
+#include "stats/frmRitFreAmbetti.h"
 
 namespace stats {
 
@@ -26,6 +29,9 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmRitardi>(ui::Instancing::Single);
     // Ambi
     ui::RegisterForm<frmAmbi>(ui::Instancing::Single);
+    // Ambetti
+    ui::RegisterForm<frmRitFreAmbetti>(ui::Instancing::Single);
+    ui::RegisterForm<frmAmbetti>(ui::Instancing::Single);
 }
 
 } // namespace stats

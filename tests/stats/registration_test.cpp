@@ -25,6 +25,8 @@ TEST(StatsWindows, MenuEntriesFindTheirWindows) {
         "frmRitardi",
         // Ambi
         "frmAmbi",
+        // Ambetti
+        "frmRitFreAmbetti", "frmAmbetti",
     };
     for (const shell::MenuEntry& e : shell::MenuEntries())
         if (finestre.count(std::string(e.window)))
