@@ -20,6 +20,7 @@
 #include "bets/frmVerifica10eLotto.h"
 #include "bets/frmVerificaSuperenalotto.h"
 #include "bets/frmCalcoloCombinazioni.h"
+#include "bets/frmSistemi.h"
 #include "bets/frmSistemiOrtogonali.h"
 #include "ui/App.h"
 
@@ -49,6 +50,7 @@ void RegisterBetsWindows() {
     // Number systems
     ui::RegisterForm<frmCalcoloCombinazioni>(ui::Instancing::Single);
     ui::RegisterForm<frmSistemiOrtogonali>(ui::Instancing::Single);
+    ui::RegisterForm<frmSistemi>(ui::Instancing::Single);
 }
 
 } // namespace bets
