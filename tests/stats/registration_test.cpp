@@ -17,6 +17,16 @@ TEST(StatsWindows, MenuEntriesFindTheirWindows) {
     const std::set<std::string> finestre = {
         // Frequenze
         "frmFrequenze",
+        // SpaziDeterminati
+        "frmSpaziDeterminati",
+        // RitardoSincrono
+        "frmRitardoSincrono",
+        // Ritardi
+        "frmRitardi",
+        // Ambi
+        "frmAmbi",
+        // Ambetti
+        "frmRitFreAmbetti", "frmAmbetti",
     };
     for (const shell::MenuEntry& e : shell::MenuEntries())
         if (finestre.count(std::string(e.window)))
