@@ -1,13 +1,22 @@
 // The largest number-system requests: 40 numbers developed in sestine, integral and
 // reduced a garanzia di cinquina, the worst case for the builder's walk and list.
 #include "bets/Sistemi.h"
+#include "bets/TabulatoSistema.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <numeric>
 #include <vector>
 
 namespace {
+
+// The process's peak resident memory so far.
+double PiccoMB() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return static_cast<double>(uso.ru_maxrss) / 1024.0;
+}
 
 std::vector<int> Quaranta() {
     std::vector<int> v(40);
@@ -24,6 +33,7 @@ void Sviluppo(benchmark::State& state) {
         state.counters["schede"] = static_cast<double>(r.QuantiRidotto);
         state.counters["MB"] = static_cast<double>(r.Schede.Byte()) / 1e6;
     }
+    state.counters["picco_MB"] = PiccoMB();
 }
 BENCHMARK(Sviluppo)->Arg(0)->Arg(5)->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -37,5 +47,18 @@ void TestoDiOgniScheda(benchmark::State& state) {
     }
 }
 BENCHMARK(TestoDiOgniScheda)->Unit(benchmark::kMillisecond);
+
+// The text report of the longest list: 3,838,380 lines.
+void RapportoIntegrale(benchmark::State& state) {
+    auto numeri = Quaranta();
+    auto r = bets::SviluppaSistema(numeri, 6, 0);
+    const bets::DatiTabulato d{"Sestine", "Integrale", "", &r.Schede};
+    for (auto _ : state) {
+        auto testo = bets::TestoRapportoSistema(d);
+        benchmark::DoNotOptimize(testo.size());
+    }
+    state.counters["picco_MB"] = PiccoMB();
+}
+BENCHMARK(RapportoIntegrale)->Unit(benchmark::kMillisecond);
 
 } // namespace

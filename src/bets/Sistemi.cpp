@@ -5,15 +5,19 @@
 
 namespace bets {
 
-std::string TestoScheda(std::span<const std::uint8_t> numeri) {
-    std::string testo;
-    testo.reserve(numeri.size() * 3);
+void AggiungiTestoScheda(std::string& testo, std::span<const std::uint8_t> numeri) {
     for (std::size_t i = 0; i < numeri.size(); ++i) {
         if (i > 0) testo += '.';
         int n = numeri[i];
         testo += n < 10 ? ' ' : static_cast<char>('0' + n / 10 % 10);
         testo += static_cast<char>('0' + n % 10);
     }
+}
+
+std::string TestoScheda(std::span<const std::uint8_t> numeri) {
+    std::string testo;
+    testo.reserve(numeri.size() * 3);
+    AggiungiTestoScheda(testo, numeri);
     return testo;
 }
 

@@ -19,6 +19,8 @@ inline constexpr int MaxSviluppo = 6;
 // The text of one scheda as the lists show it: each number right-aligned in two
 // characters, joined by "." (" 3.17.45").
 std::string TestoScheda(std::span<const std::uint8_t> numeri);
+// The same text appended to testo, for reports that hold millions of schede.
+void AggiungiTestoScheda(std::string& testo, std::span<const std::uint8_t> numeri);
 
 // The schede of a development, in the order they were listed, k numbers each, ascending.
 class ElencoSchede {

@@ -20,6 +20,8 @@
 #include "bets/frmVerifica10eLotto.h"
 #include "bets/frmVerificaSuperenalotto.h"
 #include "bets/frmCalcoloCombinazioni.h"
+#include "bets/frmSistemi.h"
+#include "bets/frmSistemiOrtogonali.h"
 #include "ui/App.h"
 
 namespace bets {
@@ -47,6 +49,8 @@ void RegisterBetsWindows() {
     ui::RegisterForm<frmSceltaDataProgressione>(ui::Instancing::Single);
     // Number systems
     ui::RegisterForm<frmCalcoloCombinazioni>(ui::Instancing::Single);
+    ui::RegisterForm<frmSistemiOrtogonali>(ui::Instancing::Single);
+    ui::RegisterForm<frmSistemi>(ui::Instancing::Single);
 }
 
 } // namespace bets

@@ -29,6 +29,11 @@ bool ScriviTutto(int fd, std::string_view bytes) {
 } // namespace
 
 bool ScriviFileAtomico(const std::filesystem::path& target, std::string_view bytes) {
+    return ScriviFileAtomicoAPezzi(target, [bytes](const ScriviPezzo& scrivi) { return scrivi(bytes); });
+}
+
+bool ScriviFileAtomicoAPezzi(const std::filesystem::path& target,
+                             const std::function<bool(const ScriviPezzo&)>& produci) {
     std::string pattern = target.string() + ".tmp-XXXXXX";
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) return false;
@@ -37,7 +42,16 @@ bool ScriviFileAtomico(const std::filesystem::path& target, std::string_view byt
     mode_t mode = 0644;
     if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
     ::fchmod(fd, mode);
-    bool ok = ScriviTutto(fd, bytes) && ::fsync(fd) == 0;
+    bool scritto = true;
+    bool ok = false;
+    try {
+        ok = produci([fd, &scritto](std::string_view pezzo) { return scritto = scritto && ScriviTutto(fd, pezzo); });
+    } catch (...) {
+        ::close(fd);
+        ::unlink(pattern.c_str());
+        throw;
+    }
+    ok = ok && scritto && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok && ::rename(pattern.c_str(), target.c_str()) == 0) return true;
     ::unlink(pattern.c_str());

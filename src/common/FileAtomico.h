@@ -3,6 +3,7 @@
 // temporary file beside the target, are flushed to disk, and only then is the
 // temporary renamed over the target.
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace common {
@@ -10,6 +11,14 @@ namespace common {
 // True when the target now holds exactly these bytes. On failure the target is
 // left as it was and no temporary file remains.
 bool ScriviFileAtomico(const std::filesystem::path& target, std::string_view bytes);
+
+// The same for content too large to hold at once: produci hands its bytes, piece by
+// piece, to the writer it is given (which answers false once a write failed) and
+// answers false to give up; the target changes only when it answered true and every
+// piece reached the disk. An exception from produci leaves no temporary file and goes on.
+using ScriviPezzo = std::function<bool(std::string_view)>;
+bool ScriviFileAtomicoAPezzi(const std::filesystem::path& target,
+                              const std::function<bool(const ScriviPezzo&)>& produci);
 
 // The whole content of a file as bytes; false when it can't be opened or read.
 bool LeggiFileIntero(const std::filesystem::path& file, std::string& bytes);

@@ -28,6 +28,10 @@ std::string ChiediFileRapporto(const std::string& nomeProposto) {
 bool ScriviRapporto(const std::string& file, const std::vector<std::string>& righe) {
     std::string testo;
     for (const std::string& r : righe) testo += r + "\r\n";
+    return ScriviTestoRapporto(file, testo);
+}
+
+bool ScriviTestoRapporto(const std::string& file, std::string_view testo) {
     if (ScriviFileAtomico(file, testo)) return true;
     ui::MsgBox("Impossibile scrivere il file " + file, ui::vbCritical, "Errore");
     return false;

@@ -3,6 +3,7 @@
 // risultati su file" for text files with a proposed name, a question before an
 // existing file is overwritten, and the report written whole or not at all.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace common {
@@ -12,5 +13,8 @@ std::string ChiediFileRapporto(const std::string& nomeProposto);
 // Writes the lines, each ended by CR LF, over the file through a temporary file. A file
 // that can't be written is told to the user and left as it was; false then.
 bool ScriviRapporto(const std::string& file, const std::vector<std::string>& righe);
+// The same for a report already joined into its text (lines ended by CR LF), as the
+// longest reports are built to keep a single copy in memory.
+bool ScriviTestoRapporto(const std::string& file, std::string_view testo);
 
 } // namespace common

@@ -2,6 +2,7 @@
 // for every count of numbers, and the table file read or refused.
 #include "bets/Sistemi.h"
 #include "bets/SistemiOrtogonali.h"
+#include "bets/StampaOrtogonali.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,33 @@ TEST_F(CartellaTabella, MissingShortOrDamagedFileGivesAMessage) {
     Scrivi("1\n99999999\n0\n");
     EXPECT_FALSE(bets::LeggiTabellaOrtogonali(file, 11, errore));
     EXPECT_NE(errore.find("danneggiata"), std::string::npos);
+}
+
+TEST(StampaOrtogonali, ReportRowsHoldTwoSchedeInFixedColumnsAndEveryCostWhole) {
+    bets::StampaOrtogonale s;
+    s.Numeri = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    s.Schede = {" 1. 2. 3. 4. 5. 6", " 1. 7. 8", "10.11"};
+    s.Costi = {"15", "3", "1"};
+    auto righe = bets::RigheRapportoOrtogonale(s, "17/12/2026 - 02:47:06");
+    // 53 characters: 13.5 blanks, a half going to the even 14.
+    EXPECT_EQ(righe[1], std::string(14, ' ') + "Quintara - Sistemi ortogonali - 17/12/2026 - 02:47:06");
+    ASSERT_GE(righe.size(), 2u);
+    EXPECT_EQ(righe[righe.size() - 2], "       1     1. 2. 3. 4. 5. 6   15    |     2              1. 7. 8    3         ");
+    EXPECT_EQ(righe.back(), "       3" + std::string(16, ' ') + "10.11    1    |" + std::string(41, ' '));
+
+    // A cost wider than four columns is written whole, the right half moved along.
+    s.Costi = {"35,25", "7,05", "2,35"};
+    righe = bets::RigheRapportoOrtogonale(s, "17/12/2026 - 02:47:06");
+    const std::string& prima = righe[righe.size() - 2];
+    EXPECT_EQ(prima.substr(30, 5), "35,25");
+    EXPECT_EQ(prima[39], '|');
+    EXPECT_EQ(prima.substr(68, 5), " 7,05");
+
+    // The tabulato of the same schede: a line for two, the costs whole.
+    auto tab = bets::RigheTabulatoOrtogonale(s);
+    ASSERT_EQ(tab.size(), 3u);
+    EXPECT_EQ(tab[0], "     1     1. 2. 3. 4. 5. 6   35,25      2    1. 7. 8            7,05");
+    EXPECT_EQ(tab[1], "     3     10.11              2,35");
 }
 
 } // namespace

@@ -191,3 +191,18 @@ TEST_F(Menu, EntriesThatHandleTheFailuresOfTheirWindow) {
     ASSERT_EQ(box.size(), 2u);
     EXPECT_NE(box[1].args[0].find("frmTerni"), std::string::npos);
 }
+
+TEST_F(Menu, ReducedSystemsEntryOpensItsWindowOnce) {
+    Esegui("game Lotto");
+    auto sistemi = Voci(Principale(), "mnuSistemi");
+    EXPECT_NE(std::find(sistemi.begin(), sistemi.end(), "Sistemi ridotti"), sistemi.end());
+    Esegui("menu frmMain.mnusistemiRidotti\nmenu frmMain.mnusistemiRidotti");
+    int aperte = 0;
+    for (ui::Form* f : ui::app().Forms()) {
+        if (f->Name() != "frmSistemi") continue;
+        ++aperte;
+        EXPECT_TRUE(f->Visible());
+        EXPECT_EQ(f->Owner(), &Principale());
+    }
+    EXPECT_EQ(aperte, 1);
+}

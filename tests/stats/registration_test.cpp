@@ -15,8 +15,18 @@ TEST(StatsWindows, MenuEntriesFindTheirWindows) {
     ui::app().Reset();
     stats::RegisterStatsWindows();
     const std::set<std::string> finestre = {
+        // Frequenze
+        "frmFrequenze",
+        // SpaziDeterminati
+        "frmSpaziDeterminati",
         // RitardoSincrono
         "frmRitardoSincrono",
+        // Ritardi
+        "frmRitardi",
+        // Ambi
+        "frmAmbi",
+        // Ambetti
+        "frmRitFreAmbetti", "frmAmbetti",
     };
     for (const shell::MenuEntry& e : shell::MenuEntries())
         if (finestre.count(std::string(e.window)))
