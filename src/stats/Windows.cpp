@@ -6,6 +6,15 @@
 #include "stats/frmFrequenze.h"
 // SpaziDeterminati
 #include "stats/frmSpaziDeterminati.h"
+// RitardoSincrono
+#include "stats/frmRitardoSincrono.h"
+// Ritardi
+#include "stats/frmRitardi.h"
+// Ambi
+#include "stats/frmAmbi.h"
+// Ambetti
+#include "stats/frmAmbetti.h"
+#include "stats/frmRitFreAmbetti.h"
 
 namespace stats {
 
@@ -14,6 +23,15 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmFrequenze>(ui::Instancing::Single);
     // SpaziDeterminati
     ui::RegisterForm<frmSpaziDeterminati>(ui::Instancing::Single);
+    // RitardoSincrono
+    ui::RegisterForm<frmRitardoSincrono>(ui::Instancing::Single);
+    // Ritardi
+    ui::RegisterForm<frmRitardi>(ui::Instancing::Single);
+    // Ambi
+    ui::RegisterForm<frmAmbi>(ui::Instancing::Single);
+    // Ambetti
+    ui::RegisterForm<frmRitFreAmbetti>(ui::Instancing::Single);
+    ui::RegisterForm<frmAmbetti>(ui::Instancing::Single);
 }
 
 } // namespace stats

@@ -19,10 +19,21 @@ TEST(StatsWindows, MenuEntriesFindTheirWindows) {
         "frmFrequenze",
         // SpaziDeterminati
         "frmSpaziDeterminati",
+        // RitardoSincrono
+        "frmRitardoSincrono",
+        // Ritardi
+        "frmRitardi",
+        // Ambi
+        "frmAmbi",
+        // Ambetti
+        "frmRitFreAmbetti", "frmAmbetti",
     };
-    for (const shell::MenuEntry& e : shell::MenuEntries())
-        if (finestre.count(std::string(e.window)))
-            EXPECT_TRUE(ui::app().HasForm(std::string(e.window))) << e.name << " opens " << e.window;
-    for (const std::string& f : finestre) EXPECT_TRUE(ui::app().HasForm(f)) << f;
+    std::set<std::string> nelMenu;
+    for (const shell::MenuEntry& e : shell::MenuEntries()) {
+        if (!finestre.count(std::string(e.window))) continue;
+        nelMenu.insert(std::string(e.window));
+        EXPECT_TRUE(ui::app().HasForm(std::string(e.window))) << e.name << " opens " << e.window;
+    }
+    EXPECT_EQ(nelMenu, finestre) << "every window here is opened by a menu entry";
     ui::app().Reset();
 }

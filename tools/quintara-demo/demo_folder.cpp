@@ -284,6 +284,25 @@ std::string MakePrizeTable() {
     return bytes;
 }
 
+std::string MakeAmbiTable() {
+    std::string text;
+    auto line = [&text](const std::string& s) { text += s + "\r\n"; };
+    auto ambo = [&line](int a, int b) {
+        line(std::to_string(a));
+        line(std::to_string(b));
+    };
+    line(" VERTIBILI");
+    for (int i = 1; i <= 7; ++i)
+        for (int j = i + 1; j <= 8; ++j) ambo(10 * i + j, 10 * j + i);
+    line(" SIMMETRICI");
+    for (int n = 1; n <= 45; ++n) ambo(n, n + 45);
+    line(" COMPLEMENTARI");
+    for (int n = 1; n <= 44; ++n) ambo(n, 90 - n);
+    line(" DISTANZA 45");
+    for (int n = 1; n <= 45; ++n) ambo(n, n + 45);
+    return text;
+}
+
 void WriteDemoFolder(const std::filesystem::path& home, std::uint32_t seed) {
     for (const auto& name : FolderNames()) {
         std::error_code ec;
@@ -303,6 +322,9 @@ void WriteDemoFolder(const std::filesystem::path& home, std::uint32_t seed) {
     std::error_code ec;
     if (!std::filesystem::exists(home / kPrizeTableFile, ec)) {
         WriteFileWhole(home / kPrizeTableFile, MakePrizeTable());
+    }
+    if (!std::filesystem::exists(home / kAmbiTableFile, ec)) {
+        WriteFileWhole(home / kAmbiTableFile, MakeAmbiTable());
     }
 }
 

@@ -47,8 +47,16 @@ std::vector<common::RecordSuperEnalotto> MakeSuperEnalottoArchive(
 inline constexpr const char* kPrizeTableFile = "Dati/Premio.ind";
 std::string MakePrizeTable();
 
-// Writes the whole folder, replacing any archive already there; the prize table is written
-// only when the folder has none, so a table the user edited stays. Throws std::runtime_error
+// The ambi table "Dati/Datiambi.dat" shipped with the program: one number a line (CR LF), an
+// ambo two lines, smaller number first. Line 1 and the separators 58, 149 and 238 name the
+// section that follows; 2-57 the 28 vertibili (12-21 .. 78-87), 59-148 the 45 simmetrici
+// (n, n + 45), 150-237 the 44 complementari (n, 90 - n), 239-328 the 45 ambi at distance 45
+// (n, n + 45), 328 lines in all.
+inline constexpr const char* kAmbiTableFile = "Dati/Datiambi.dat";
+std::string MakeAmbiTable();
+
+// Writes the whole folder, replacing any archive already there; the prize table and the ambi
+// table are written only when the folder has none, so a table the user edited stays. Throws std::runtime_error
 // naming the file when a folder or file cannot be written; every file is replaced whole or
 // left as it was.
 void WriteDemoFolder(const std::filesystem::path& home, std::uint32_t seed);

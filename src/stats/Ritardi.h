@@ -1,0 +1,64 @@
+#pragma once
+// The delays of the 90 Lotto numbers over chosen wheels and draw positions: the current
+// delay (counted draws since the number last came out, looking back from the end draw),
+// the historical delay (the longest run without it inside the period) and their ratio;
+// and, wheel by wheel, the fifteen numbers with the greatest current delay.
+//
+// A draw takes part when the draw restrictions accept it (ValidaEstrazione); within it
+// each chosen wheel is read at the chosen positions in order 1 to 5, and a missing number
+// (0) means the wheel was not drawn that day: its reading ends there. A draw is counted
+// when at least one chosen wheel was drawn; delays count counted draws only.
+#include "common/RecordEstrazione.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace stats {
+
+struct ParametriRitardi {
+    std::int32_t Inizio = 1; // first draw of the period (historical delays)
+    std::int32_t Fine = 0;   // end draw: both delays are taken up to it
+    std::array<bool, 12> Ruote{};    // 1..11 Bari..Nazionale; element 0 unused
+    std::array<bool, 6> Posizioni{}; // 1..5; element 0 unused
+};
+
+struct RisultatoRitardi {
+    // Indexed by number 1..90; element 0 unused.
+    std::array<std::int32_t, 91> Attuale{};
+    std::array<std::int32_t, 91> Storico{};
+    std::array<double, 91> Rapporto{};           // Attuale / Storico, 0 when Storico is 0
+    std::array<std::int32_t, 91> Centesimi{};    // the ratio's hundredths, cut, never rounded up
+};
+
+// archivio holds draws 1..n at indexes 0..n-1. An end beyond the archive stops at its
+// last draw; a start after the end leaves every historical delay 0. avanzamento, when
+// given, is told the distance from the start at every 50th draw of the period.
+RisultatoRitardi CalcolaRitardi(std::span<const common::RecordEstrazione> archivio, const ParametriRitardi& p,
+                                const std::function<void(std::int32_t)>& avanzamento = {});
+
+// The hundredths of a quotient, the product by 100 taken exactly and cut: 2/3 gives 66,
+// 23/5 gives 459 (the quotient lies just below 4.6).
+std::int32_t CentesimiDi(double rapporto);
+
+// The four orders of the result list.
+enum class OrdineRitardi { Attuale, Storico, Rapporto, Numero };
+// The order named by the text of the order list; any other text orders by current delay.
+OrdineRitardi OrdineDaTesto(std::string_view testo);
+
+// The numbers the restrictions allow (NumeroConsentito), in the order: greatest value
+// first, equal values by number ascending; "by number" ascending.
+std::vector<int> OrdinaRitardi(const RisultatoRitardi& r, OrdineRitardi ordine);
+
+// The top 15 of one wheel (1..11) at the chosen positions: the numbers the restrictions
+// allow with the greatest current delay at the end draw, equal delays by number
+// ascending, each with its delay; fewer when fewer numbers are allowed.
+std::vector<std::pair<int, std::int32_t>> Top15Ruota(std::span<const common::RecordEstrazione> archivio,
+                                                     std::int32_t fine, int ruota,
+                                                     const std::array<bool, 6>& posizioni);
+
+} // namespace stats

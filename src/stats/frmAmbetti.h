@@ -1,0 +1,44 @@
+#pragma once
+// "Generazione ambetti da una serie di numeri": up to ten distinct numbers become the
+// list of their ambetti (each number with a neighbour of another, the series' own
+// numbers left out), with its count, printout and text report.
+#include "ui/ControlArray.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+#include <string>
+#include <vector>
+
+namespace stats {
+
+class frmAmbetti : public ui::Form {
+public:
+    static constexpr const char* FormName = "frmAmbetti";
+    frmAmbetti();
+
+    ui::ControlArray<ui::TextBox> txtNumero{ui::Range(0, 9), [this](int i) {
+        return std::make_unique<ui::TextBox>(*this, "txtNumero", ui::Rect{120 + 480 * i, 120, 420, 315}, "", i);
+    }};
+    ui::ListBox List1{*this, "List1", {120, 540, 4680, 3120}};
+    ui::Label lblCombinazioni{*this, "lblCombinazioni", {120, 3720, 4680, 255}};
+    ui::CommandButton Command1{*this, "Command1", {120, 4080, 1500, 375}, "Genera ambetti"};
+    ui::CommandButton cmdCancella{*this, "cmdCancella", {1680, 4080, 1100, 375}, "Cancella"};
+    ui::CommandButton cmdStampa{*this, "cmdStampa", {3120, 4080, 495, 375}};
+    ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {3660, 4080, 495, 375}};
+    ui::CommandButton cmdHelp{*this, "cmdHelp", {4200, 4080, 495, 375}};
+
+    // The texts of the non-empty boxes, in box order.
+    std::vector<std::string> TestiNumeri() const;
+    // The list's entries in order.
+    std::vector<std::string> Voci() const;
+
+private:
+    void Form_Load();
+    void txtNumero_Validate(int i, int& cancel);
+    void Command1_Click();
+    void cmdCancella_Click();
+    void cmdStampa_Click();
+    void cmdPrintToFile_Click();
+};
+
+} // namespace stats
