@@ -3,6 +3,7 @@
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace bets {
 
@@ -90,15 +91,21 @@ std::string TestoRapportoSistema(const DatiTabulato& d) {
                         "   Sviluppo in " + d.Sviluppo + " a garanzia di " + d.Garanzia + "\r\n" + b +
                         "   Numeri in gioco : " + d.NumeriInGioco + "\r\n" + b + Spazi(15) +
                         " N.   Numeri                      \r\n" + b;
-    constexpr std::size_t Larghezza = 50;
-    testo.reserve(testo.size() + schede.size() * (Larghezza + 2) + b.size());
+    constexpr std::size_t LarghezzaRiga = 50;
+    const std::size_t larghezzaNumero = NumeroScheda(schede.size(), schede.size()).size();
+    testo.reserve(testo.size() + schede.size() * (LarghezzaRiga + 2) + b.size());
     for (std::size_t i = 0; i < schede.size(); ++i) {
         const std::size_t inizio = testo.size();
-        testo += Spazi(12);
-        testo += NumeroScheda(i + 1, schede.size());
-        testo += Spazi(4);
+        testo.append(12, ' ');
+        // The number right-aligned in the list's width, written in place.
+        char cifre[24];
+        const auto fine = std::to_chars(cifre, cifre + sizeof cifre, i + 1).ptr;
+        const auto quante = static_cast<std::size_t>(fine - cifre);
+        testo.append(larghezzaNumero > quante ? larghezzaNumero - quante : 0, ' ');
+        testo.append(cifre, quante);
+        testo.append(4, ' ');
         AggiungiTestoScheda(testo, schede[i]);
-        testo.resize(inizio + Larghezza, ' '); // anything beyond the line's width is cut
+        testo.resize(inizio + LarghezzaRiga, ' '); // anything beyond the line's width is cut
         testo += "\r\n";
     }
     testo += b;

@@ -12,6 +12,7 @@
 #include "ui/Printer.h"
 #include "vb/vb.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace bets {
@@ -85,12 +86,28 @@ frmSistemi::frmSistemi() : ui::Form(FormName) {
     };
     tabella.Ricontato = [this](int quanti) { cmdCalcola.SetEnabled(quanti > 0); };
 
+    pannello.picStampaBollette.Move(4380, 3060);
+    pannello.Elenco.Quante = [this] { return static_cast<std::int32_t>(sviluppo_.Schede.size()); };
+    pannello.Elenco.Scheda = [this](std::int32_t n, SchedaBolletta& s) {
+        const auto scheda = sviluppo_.Schede[static_cast<std::size_t>(n - 1)];
+        s = {};
+        std::copy(scheda.begin(), scheda.end(), s.Numeri.begin());
+        s.Quanti = static_cast<int>(scheda.size());
+    };
+    // The bet is checked and named after the list it plays, not after what the boxes
+    // were changed to since.
+    pannello.Elenco.Sviluppo = [this] { return sviluppo_.Sviluppo; };
+    pannello.Elenco.NomeSistema = [this] { return testoSviluppo_ + testoGaranzia_; };
+    pannello.SistemaSalvato = [this] { cmdSalva.SetEnabled(false); };
+
     FormLoad = [this] { Form_Load(); };
     FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
     cboSviluppo.Click = [this] { cboSviluppo_Click(); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdStampaTabulato.Click = [this] { cmdStampaTabulato_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cmdStampaBollette.Click = [this] { pannello.MostraPerStampa(); };
+    cmdSalva.Click = [this] { pannello.MostraPerSalvataggio(); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(7010); };
 }
 
@@ -98,6 +115,7 @@ void frmSistemi::Form_Load() {
     common::ctx().FormCorrente = this;
     common::PosizionaForm(*this, common::ctx().PosizioneCentrata);
     common::ImpostaColoriForm(*this);
+    pannello.Suggerimenti();
     cboSviluppo.SetListIndex(0);
     cboGaranzia.SetListIndex(0);
     AzzeraTabella();

@@ -2,6 +2,7 @@
 // Integral and reduced systems of up to 40 numbers: the numbers chosen on the table of the
 // 90, a development in terzine to sestine and a guarantee; the schede listed with their
 // counts, printed as a tabulato and written as a text report.
+#include "bets/PannelloBollette.h"
 #include "bets/Sistemi.h"
 #include "bets/TabellaNumeriSistema.h"
 #include "common/BarraAvanzamento.h"
@@ -52,6 +53,9 @@ public:
     ui::Label Label3{*this, "Label3", {5640, 2940, 1200, 280}, "Sviluppo"};
     ui::ListView ListView1{*this, "ListView1", {5640, 3240, 6180, 2760}};
     common::BarraAvanzamento ProgressBar1{*this, {120, 6120, 11700, 255}};
+    // Wheels, stakes, slips and the bet file of the listed schede; hidden until
+    // cmdStampaBollette or cmdSalva shows it over the list.
+    PannelloBollette pannello{*this, FinestraSistema::Ridotti};
 
     // The built list: its schede, and the development, guarantee and numbers it was built
     // with, which the printouts name whatever the boxes and the table show later.

@@ -341,6 +341,34 @@ TEST_F(FinestraSistemi, ScenarioFromTheDelaysFileToTheOutputs) {
     std::size_t righeFile = 0;
     for (char c : testo) righeFile += c == '\n';
     EXPECT_EQ(std::to_string(righeFile - 10), ridotto);
+
+    // The same schede saved as Lotto bets on Bari with 1 euro on the ambo, then two slips.
+    // The development box changed since: the bets are still checked and named after the list.
+    std::filesystem::create_directories(dir / "Giocate");
+    const std::string bollette = (dir.path() / "Giocate" / "Ridotto.gio").string();
+    platform.ClearEvents();
+    Script("set frmSistemi.cboSviluppo Terzine\n"
+           "click frmSistemi.cmdSalva\n"
+           "set frmSistemi.chkRuota(1) 1\n"
+           "set frmSistemi.txtImporto(2) 1\n"
+           "answer save \"" + bollette + "\"\n"
+           "click frmSistemi.cmdSalvaInArchivio\n"
+           "click frmSistemi.cmdStampaBollette\n"
+           "set frmSistemi.txtAlla 2\n"
+           "answer printer 1\n"
+           "click frmSistemi.cmdOk\n");
+    auto salva = platform.EventsOf("ShowSave");
+    ASSERT_EQ(salva.size(), 1u);
+    EXPECT_EQ(salva[0].args[2], "RidottoQuartineTerno_BA");
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Archivio " + bollette + " salvato"}));
+    const std::string record = ReadFile(bollette);
+    ASSERT_EQ(std::to_string(record.size() / 118), ridotto);
+    EXPECT_EQ(record.size() % 118, 0u);
+    EXPECT_EQ(record.substr(0, 10), std::string("\x03\x05\x09\x0c\0\0\0\0\0\0", 10));
+    EXPECT_EQ(record.substr(10, 12), "10000000000 ");
+    EXPECT_FALSE(f.cmdSalva.Enabled());
+    ASSERT_EQ(platform.Documents().size(), 2u);
+    EXPECT_EQ(platform.Documents()[1].Pages.size(), 2u);
     EXPECT_TRUE(errors.empty());
 }
 
