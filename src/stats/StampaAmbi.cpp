@@ -164,7 +164,7 @@ std::vector<std::string> RigheRapportoAmbi(frmAmbi& f) {
     righe.push_back(dieci);
     righe.push_back(std::string(11, ' ') + testa.Ritardi + std::string(12, ' ') + testa.Frequenze);
     righe.push_back(dieci);
-    righe.push_back(std::string(6, ' ') + std::string(Testata).substr(2));
+    righe.push_back("      " + std::string(Testata + 2)); // the header without its first two blanks
     righe.push_back(dieci);
 
     const auto& ritardi = f.ListView[0];

@@ -86,20 +86,20 @@ std::vector<std::string> RapportoFrequenze(frmFrequenze& f) {
     if (top15) {
         for (int w = 0; w <= 9; ++w) {
             std::string numeri(76, ' '), frequenze(76, ' ');
-            Metti(numeri, 1, ADestra(NomeRuota(w + 1), 9));
-            Metti(numeri, 11, "N.");
-            Metti(frequenze, 11, "Freq.");
+            MettiInColonna(numeri, 1, ADestra(NomeRuota(w + 1), 9));
+            MettiInColonna(numeri, 11, "N.");
+            MettiInColonna(frequenze, 11, "Freq.");
             for (int j = 0; j <= 14; ++j) {
                 const int i = 15 * w + j;
-                MettiADestra(numeri, static_cast<std::size_t>(19 + 4 * j), f.lblTop10[i].Caption());
-                MettiADestra(frequenze, static_cast<std::size_t>(19 + 4 * j), f.lblRitTop10[i].Caption());
+                MettiAllineato(numeri, static_cast<std::size_t>(19 + 4 * j), f.lblTop10[i].Caption());
+                MettiAllineato(frequenze, static_cast<std::size_t>(19 + 4 * j), f.lblRitTop10[i].Caption());
             }
             righe.insert(righe.end(), {dieci, numeri, frequenze});
         }
         return righe;
     }
 
-    for (std::string& r : Righe(common::DescrizioneRestrizioni(false))) righe.push_back(std::move(r));
+    for (std::string& r : RigheDiTesto(common::DescrizioneRestrizioni(false))) righe.push_back(std::move(r));
     righe.push_back(common::DescrizionePosizioniDeterminate(f));
     righe.push_back(dieci);
     const std::string rientro(17, ' ');
@@ -110,8 +110,8 @@ std::vector<std::string> RapportoFrequenze(frmFrequenze& f) {
         for (int k : {i, i + RigheTabella}) {
             const std::size_t scarto = k == i ? 0 : 25;
             if (f.lblNumero[k].Caption().empty()) continue;
-            MettiADestra(riga, 22 + scarto, f.lblNumero[k].Caption());
-            MettiADestra(riga, 34 + scarto, f.lblValore[k].Caption());
+            MettiAllineato(riga, 22 + scarto, f.lblNumero[k].Caption());
+            MettiAllineato(riga, 34 + scarto, f.lblValore[k].Caption());
         }
         righe.push_back(riga);
     }
@@ -123,8 +123,8 @@ std::vector<std::string> RapportoFrequenze(frmFrequenze& f) {
         righe.insert(righe.end(), {dieci, BordoGruppi, g == 0 ? TestataDecine : TestataQuindicine, BordoGruppi, dieci});
         for (int r = 1; r <= lista.Count(); ++r) {
             std::string prefisso(PrefissoGruppo, ' ');
-            Metti(prefisso, 3, lista.Item(r).Text());
-            Metti(prefisso, 15, lista.Item(r).SubItem(1));
+            MettiInColonna(prefisso, 3, lista.Item(r).Text());
+            MettiInColonna(prefisso, 15, lista.Item(r).SubItem(1));
             for (const std::string& pezzo : PezziNumeri(lista.Item(r).SubItem(2))) {
                 righe.push_back(prefisso + pezzo);
                 prefisso = std::string(PrefissoGruppo, ' ');
@@ -139,7 +139,7 @@ void StampaFrequenze(frmFrequenze& f, ui::Printer& p, int copie) {
     const std::string h1 = "Quintara by Verdane - Frequenze dal " + DataDa(f) + " al " + DataA(f);
     const std::string h3 =
         Spuntata(f.chkRuota[0]) ? std::string("Su tutte le ruote") : "Sulla/e ruota/e di" + SigleSpuntate(f, " ", "");
-    const std::vector<std::string> restrizioni = Righe(common::DescrizioneRestrizioni(false));
+    const std::vector<std::string> restrizioni = RigheDiTesto(common::DescrizioneRestrizioni(false));
     const std::string posizioni = common::DescrizionePosizioniDeterminate(f);
     auto centrato = [&p](const std::string& testo) {
         p.Tab(std::max(1, RientroCentrato(testo)));

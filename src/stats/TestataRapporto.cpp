@@ -44,7 +44,7 @@ std::vector<std::string> TestataRapporto(const std::string& titolo, const std::s
     return {dieci, Centrato(titolo), dieci, Centrato(riga1), Centrato(riga2), Centrato(riga3), dieci};
 }
 
-std::vector<std::string> Righe(const std::string& testo) {
+std::vector<std::string> RigheDiTesto(const std::string& testo) {
     std::vector<std::string> righe;
     std::size_t inizio = 0;
     while (true) {
@@ -57,14 +57,14 @@ std::vector<std::string> Righe(const std::string& testo) {
     }
 }
 
-void Metti(std::string& riga, std::size_t colonna, const std::string& testo) {
+void MettiInColonna(std::string& riga, std::size_t colonna, const std::string& testo) {
     if (colonna < 1) colonna = 1;
     if (riga.size() < colonna - 1 + testo.size()) riga.resize(colonna - 1 + testo.size(), ' ');
     riga.replace(colonna - 1, testo.size(), testo);
 }
 
-void MettiADestra(std::string& riga, std::size_t ultima, const std::string& testo) {
-    Metti(riga, testo.size() >= ultima ? 1 : ultima + 1 - testo.size(), testo);
+void MettiAllineato(std::string& riga, std::size_t ultima, const std::string& testo) {
+    MettiInColonna(riga, testo.size() >= ultima ? 1 : ultima + 1 - testo.size(), testo);
 }
 
 std::string DataOggi() { return Adesso("%d/%m/%Y"); }

@@ -20,14 +20,14 @@ std::vector<std::string> TestataRapporto(const std::string& titolo, const std::s
                                          const std::string& riga2, const std::string& riga3);
 
 // A text of several lines (CR LF or LF between them) as its lines; "" gives one empty line.
-std::vector<std::string> Righe(const std::string& testo);
+std::vector<std::string> RigheDiTesto(const std::string& testo);
 
 // The text written over a line of blanks from column colonna (from 1), the line
 // growing when the text runs past its end.
-void Metti(std::string& riga, std::size_t colonna, const std::string& testo);
+void MettiInColonna(std::string& riga, std::size_t colonna, const std::string& testo);
 // The text right-aligned so that it ends at column ultima (from 1): in front of it when
 // it is longer than the field, never cut.
-void MettiADestra(std::string& riga, std::size_t ultima, const std::string& testo);
+void MettiAllineato(std::string& riga, std::size_t ultima, const std::string& testo);
 
 // Today's date and the time now on the platform's clock, "dd/mm/yyyy" and "hh:mm:ss".
 std::string DataOggi();

@@ -121,15 +121,12 @@ void frmFrequenze::Form_Load() {
     AzzeraEvidenziaTop15();
     AzzeraEvidenziaElenco();
     for (int k = 0; k <= 12; ++k) ColoriClasse[static_cast<std::size_t>(k)] = ColoreClasse(k);
+    // The strips are declared 180 twips high.
     for (int k = 0; k <= 89; ++k) {
-        lblColor[k].Move(lblColor[k].Left(), lblColor[k].Top(), lblColor[k].Width(), 180);
         lblNumero[k].SetToolTipText("Numero");
         lblValore[k].SetToolTipText("Frequenza");
     }
-    for (int k = 0; k <= 12; ++k) {
-        lblDemo[k].SetBackColor(ColoriClasse[static_cast<std::size_t>(k)]);
-        lblDemo[k].Move(lblDemo[k].Left(), lblDemo[k].Top(), lblDemo[k].Width(), 180);
-    }
+    for (int k = 0; k <= 12; ++k) lblDemo[k].SetBackColor(ColoriClasse[static_cast<std::size_t>(k)]);
     cboSceltaTipo.SetListIndex(0);
     cboSceltaTipo.SetEnabled(false);
     CaricamentoInCorso = false;

@@ -6,6 +6,7 @@
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "stats/Frequenze.h"
+#include "stats/TestataRapporto.h"
 
 #include <initializer_list>
 
@@ -198,4 +199,18 @@ TEST(FrequenzeSuddivisione, GroupsTheNumbersOutWithTheirTotals) {
     EXPECT_EQ(quindicine[0].Totale, "   7");
     EXPECT_EQ(quindicine[1].Numeri, "16.");
     EXPECT_EQ(quindicine[5].Etichetta, "    6");
+}
+
+TEST(FrequenzeRapporto, TextsCentreOverEightyColumnsHalvesToEven) {
+    struct Caso {
+        std::string testo;
+        int rientro;
+    } casi[] = {
+        {std::string(45, 'x'), 18}, {std::string(47, 'x'), 16}, {std::string(44, 'x'), 18},
+        {"", 40},                   {std::string(80, 'x'), 0},  {std::string(81, 'x'), 0},
+        {"\xC3\xA8" + std::string(44, 'x'), 18}, // an accented letter is one column
+    };
+    for (const Caso& c : casi) EXPECT_EQ(stats::RientroCentrato(c.testo), c.rientro) << c.testo.size();
+    EXPECT_EQ(stats::TestataRapporto("T", "", "", "")[5], std::string(40, ' '));
+    EXPECT_EQ(stats::RigheDiTesto("a\r\nb\r\n"), (std::vector<std::string>{"a", "b", ""}));
 }

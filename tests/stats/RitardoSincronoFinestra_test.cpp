@@ -7,6 +7,7 @@
 #include "common/ArchivioLotto.h"
 #include "common/Windows.h"
 #include "common/modSettaggi.h"
+#include "quintara-demo/demo_folder.h"
 #include "script/Runner.h"
 #include "stats/Windows.h"
 #include "stats/frmRitardoSincrono.h"
@@ -67,6 +68,9 @@ protected:
     void Apri(const std::vector<common::RecordEstrazione>& a) {
         archivio = a;
         Lotto(a);
+        Registra();
+    }
+    void Registra() {
         common::CaricaNomiRuote();
         common::InizializzaPrimaEstrazioneRuote();
         common::RegisterCommonWindows();
@@ -305,4 +309,27 @@ TEST_F(RitardoSincronoFinestra, PagesGiocaHelpAndACancelledPrint) {
     Esegui("click frmRitardoSincrono.chkRuota(8)\n");
     EXPECT_EQ(f().chkRuota[8].Value(), 1);
     EXPECT_EQ(f().chkRuota[1].Value(), 0);
+}
+
+TEST_F(RitardoSincronoFinestra, EveryPageOnTheDemoFolder) {
+    demo::WriteDemoFolder(dir.path(), demo::kDefaultSeed);
+    common::ApriArchivi();
+    Registra();
+    Esegui("open frmRitardoSincrono\n"
+           "click frmRitardoSincrono.chkRuota(11)\n"
+           "click frmRitardoSincrono.cmdRileva\n"
+           "click frmRitardoSincrono.cmdComandi(1)\n"
+           "set frmRitardoSincrono.txtLivello 3\n"
+           "click frmRitardoSincrono.cmdRilevaLivelli\n"
+           "click frmRitardoSincrono.cmdComandi(2)\n"
+           "click frmRitardoSincrono.cmdRilevaMultiruota\n"
+           "answer printer 1\n"
+           "click frmRitardoSincrono.cmdComandi(0)\n"
+           "click frmRitardoSincrono.cmdStampa(0)\n");
+    EXPECT_TRUE(Messaggi().empty());
+    EXPECT_GT(f().ListView[0].Count(), 0);
+    EXPECT_EQ(f().ListView[1].Count(), 90);
+    EXPECT_GT(f().ListView[2].Count(), 0);
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    EXPECT_NE(Pagine()[0][2].find("sulla ruota di Nazionale "), std::string::npos) << Pagine()[0][2];
 }
