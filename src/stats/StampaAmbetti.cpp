@@ -1,15 +1,11 @@
 #include "stats/StampaAmbetti.h"
 
 #include "common/Context.h"
+#include "stats/TestataRapporto.h"
 #include "common/modSettaggi.h"
-#include "ui/App.h"
-#include "ui/Platform.h"
 #include "vb/vb.h"
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
-#include <sstream>
 
 namespace stats {
 
@@ -20,21 +16,13 @@ std::string Spazi(int n) { return std::string(static_cast<std::size_t>(std::max(
 std::string ADestra(const std::string& s, std::size_t n) { return s.size() >= n ? s : Spazi(static_cast<int>(n - s.size())) + s; }
 
 // The text laid over the line from column (1-based); the line never grows.
-void Metti(std::string& riga, std::size_t colonna, const std::string& testo) {
+void Sovrascrivi(std::string& riga, std::size_t colonna, const std::string& testo) {
     if (colonna < 1 || colonna - 1 >= riga.size()) return;
     const std::size_t da = colonna - 1, quanti = std::min(testo.size(), riga.size() - da);
     riga.replace(da, quanti, testo, 0, quanti);
 }
 
-std::vector<std::string> RigheRestrizioni() {
-    std::vector<std::string> righe;
-    std::istringstream testo(common::DescrizioneRestrizioni(false));
-    for (std::string r; std::getline(testo, r);) {
-        if (!r.empty() && r.back() == '\r') r.pop_back();
-        righe.push_back(r);
-    }
-    return righe;
-}
+std::vector<std::string> RigheRestrizioni() { return RigheDiTesto(common::DescrizioneRestrizioni(false)); }
 
 // The wheels field: on paper " Tutte" or " BA NA"; in a report "Tutte" or "BA NA ".
 std::string CampoRuote(const std::array<bool, 12>& ruote, bool suCarta) {
@@ -56,7 +44,7 @@ void StampaIntestazionePagina(ui::Printer& p, const DatiCoppieAmbetto& d, int pa
     p.Print();
     p.Font.Bold = true;
     for (const std::string& campo : CampiIntestazione(d, true)) {
-        p.Tab(std::max(1, RientroCentrato(campo.size())));
+        p.Tab(std::max(1, RientroCentrato(campo)));
         p.Print(campo);
     }
     p.Print();
@@ -75,8 +63,6 @@ void StampaIntestazionePagina(ui::Printer& p, const DatiCoppieAmbetto& d, int pa
 }
 
 } // namespace
-
-int RientroCentrato(std::size_t n) { return vb::CInt((80.0 - static_cast<double>(n)) / 2.0); }
 
 int PagineCoppieAmbetto(std::size_t righe) {
     return static_cast<int>((righe + RigheCoppiePerPagina - 1) / RigheCoppiePerPagina);
@@ -119,7 +105,7 @@ void StampaCoppieAmbetto(ui::Printer& p, const DatiCoppieAmbetto& d, int copie) 
 std::vector<std::string> RapportoCoppieAmbetto(const DatiCoppieAmbetto& d) {
     const std::string dieci = Spazi(10);
     std::vector<std::string> righe{dieci};
-    for (const std::string& campo : CampiIntestazione(d, false)) righe.push_back(Spazi(RientroCentrato(campo.size())) + campo);
+    for (const std::string& campo : CampiIntestazione(d, false)) righe.push_back(Spazi(RientroCentrato(campo)) + campo);
     righe.push_back(dieci);
     for (std::string& r : RigheRestrizioni()) righe.push_back(std::move(r));
     righe.push_back(""); // this window has no position choice
@@ -130,10 +116,10 @@ std::vector<std::string> RapportoCoppieAmbetto(const DatiCoppieAmbetto& d) {
     righe.push_back(dieci);
     for (const RigaCoppiaStampa& r : d.Righe) {
         std::string riga = Spazi(81);
-        Metti(riga, 4, ADestra(r.Coppia, 5));
-        Metti(riga, 11, ADestra(r.Ritardo, 5));
-        Metti(riga, 18, ADestra(r.Frequenza, 5));
-        Metti(riga, 26, r.Ambetti);
+        Sovrascrivi(riga, 4, ADestra(r.Coppia, 5));
+        Sovrascrivi(riga, 11, ADestra(r.Ritardo, 5));
+        Sovrascrivi(riga, 18, ADestra(r.Frequenza, 5));
+        Sovrascrivi(riga, 26, r.Ambetti);
         righe.push_back(vb::RTrim(riga));
     }
     return righe;
@@ -148,7 +134,7 @@ std::string RigaNumeriAmbetti(const std::vector<std::string>& testiCaselle) {
 std::vector<std::string> GrigliaAmbetti(const std::vector<std::string>& voci) {
     std::vector<std::string> righe(RigheGrigliaAmbetti, Spazi(80));
     for (std::size_t i = 0; i < voci.size() && i < 4 * RigheGrigliaAmbetti; ++i)
-        Metti(righe[i % RigheGrigliaAmbetti], 5 + 15 * (i / RigheGrigliaAmbetti), voci[i]);
+        Sovrascrivi(righe[i % RigheGrigliaAmbetti], 5 + 15 * (i / RigheGrigliaAmbetti), voci[i]);
     return righe;
 }
 
@@ -183,15 +169,6 @@ std::vector<std::string> RapportoGenerazioneAmbetti(const std::string& numeri, c
                                    conteggio, dieci};
     for (std::string& r : GrigliaAmbetti(voci)) righe.push_back(std::move(r));
     return righe;
-}
-
-std::string DataOraCorrente() {
-    const std::time_t t = std::chrono::system_clock::to_time_t(ui::app().platform().Now());
-    std::tm locale{};
-    localtime_r(&t, &locale);
-    char testo[32];
-    std::strftime(testo, sizeof testo, "%d/%m/%Y - %H:%M:%S", &locale);
-    return testo;
 }
 
 } // namespace stats

@@ -10,9 +10,6 @@
 
 namespace stats {
 
-// Blanks that centre a text of n characters on 80 columns, an exact half to the even.
-int RientroCentrato(std::size_t n);
-
 // --- Delays and frequencies of the ambetto pairs
 
 struct RigaCoppiaStampa {
@@ -50,8 +47,5 @@ void StampaGenerazioneAmbetti(ui::Printer& p, const std::string& numeri, const s
                               const std::vector<std::string>& voci, int copie);
 std::vector<std::string> RapportoGenerazioneAmbetti(const std::string& numeri, const std::string& conteggio,
                                                     const std::vector<std::string>& voci);
-
-// The current date and time as the printouts' titles show them: "dd/mm/yyyy - hh:mm:ss".
-std::string DataOraCorrente();
 
 } // namespace stats

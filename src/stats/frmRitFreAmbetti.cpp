@@ -7,6 +7,7 @@
 #include "common/RapportoTesto.h"
 #include "common/modSettaggi.h"
 #include "stats/RitFreAmbetti.h"
+#include "stats/TestataRapporto.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -234,7 +235,7 @@ DatiCoppieAmbetto frmRitFreAmbetti::DatiStampa() const {
         const ui::ListItem& voce = lista.Item(r);
         d.Righe.push_back({voce.Text(), voce.SubItem(1), voce.SubItem(2), voce.SubItem(3)});
     }
-    d.DataOra = DataOraCorrente();
+    d.DataOra = DataOggi() + " - " + OraAdesso();
     return d;
 }
 
