@@ -32,13 +32,6 @@ protected:
                                          7, 9, i + 1));
         SuperEnalotto(super);
     }
-    std::string Esegui(const std::string& testo) {
-        script::Runner runner(platform, dir.path());
-        std::istringstream in(testo);
-        std::ostringstream out;
-        EXPECT_EQ(runner.Run(in, out), 0) << out.str();
-        return out.str();
-    }
 };
 
 TEST_F(ListeEstrazioni, WindowsAreRegisteredForTheirMenuEntries) {

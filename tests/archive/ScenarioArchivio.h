@@ -27,14 +27,6 @@ protected:
         common::CaricaNomiRuote();
         archive::RegisterArchiveWindows();
     }
-    // Runs the lines; a failed line fails the test. Answers what the script printed.
-    std::string Esegui(const std::string& testo) {
-        script::Runner runner(platform, dir.path());
-        std::istringstream in(testo);
-        std::ostringstream out;
-        EXPECT_EQ(runner.Run(in, out), 0) << out.str();
-        return out.str();
-    }
 };
 
 } // namespace prova

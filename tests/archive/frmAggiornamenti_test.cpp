@@ -24,13 +24,6 @@ protected:
         archive::RegisterArchiveWindows();
         Lotto({prova::Estrazione("02/04/2024", {}, 40), prova::Estrazione("04/04/2024", {}, 41)});
     }
-    std::string Esegui(const std::string& testo) {
-        script::Runner runner(platform, dir.path());
-        std::istringstream in(testo);
-        std::ostringstream out;
-        EXPECT_EQ(runner.Run(in, out), 0) << out.str();
-        return out.str();
-    }
     // The output without the open dialogs' lines.
     static std::string SenzaDialoghi(const std::string& out) {
         std::string resto;

@@ -51,13 +51,6 @@ protected:
         f.Show();
         return f;
     }
-    std::string Esegui(const std::string& testo) {
-        script::Runner runner(platform, dir.path());
-        std::istringstream in(testo);
-        std::ostringstream out;
-        EXPECT_EQ(runner.Run(in, out), 0) << out.str();
-        return out.str();
-    }
     static int Cella(int r, int c) { return (r - 1) * 8 + c; }
     std::vector<common::RecordSuperEnalotto> draws;
 };

@@ -21,13 +21,6 @@ protected:
         Lotto({prova::Estrazione("28/12/2023", {{1, 2, 3, 4, 5}}, 150),
                prova::Estrazione("30/12/2023", {{6, 7, 8, 9, 10}}, 151)});
     }
-    std::string Esegui(const std::string& testo) {
-        script::Runner runner(platform, dir.path());
-        std::istringstream in(testo);
-        std::ostringstream out;
-        EXPECT_EQ(runner.Run(in, out), 0) << out.str();
-        return out.str();
-    }
     static std::string Cinquantacinque() {
         std::string t;
         for (int w = 0; w < 11; ++w) {

@@ -54,13 +54,6 @@ protected:
                prova::Estrazione("11/01/2024", {{10, 20, 1, 2, 3}, {}, {}, {}, {}, {30, 4, 20, 5, 10}}, 4)});
         WriteFile(dir / "Dati/Premio.ind", Premio({{{3, 2}, "83.33"}, {{1, 1}, "11.23"}, {{11, 1}, "6"}, {{11, 2}, "500"}}));
     }
-    std::string Esegui(const std::string& testo) {
-        script::Runner runner(platform, dir.path());
-        std::istringstream in(testo);
-        std::ostringstream out;
-        EXPECT_EQ(runner.Run(in, out), 0) << out.str();
-        return out.str();
-    }
 };
 
 } // namespace

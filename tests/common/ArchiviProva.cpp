@@ -1,12 +1,14 @@
 #include "ArchiviProva.h"
 
 #include "common/ArchivioLotto.h"
+#include "script/Runner.h"
 #include "vb/vb.h"
 
 #include <algorithm>
 #include <cstring>
 #include <numeric>
 #include <random>
+#include <sstream>
 
 namespace prova {
 
@@ -126,6 +128,14 @@ std::vector<std::string> Cartella::Messaggi() const {
     std::vector<std::string> out;
     for (const auto& e : platform.EventsOf("MsgBox")) out.push_back(e.args[0]);
     return out;
+}
+
+std::string Cartella::Esegui(const std::string& testo) {
+    script::Runner runner(platform, dir.path());
+    std::istringstream in(testo);
+    std::ostringstream out;
+    EXPECT_EQ(runner.Run(in, out), 0) << out.str();
+    return out.str();
 }
 
 } // namespace prova

@@ -45,6 +45,9 @@ protected:
     void SuperEnalotto(const std::vector<common::RecordSuperEnalotto>& draws);
     // Prompts of the message boxes shown so far.
     std::vector<std::string> Messaggi() const;
+    // Runs the lines through the scenario runner; a failed line fails the test. Answers what
+    // the script printed.
+    std::string Esegui(const std::string& testo);
 
     testsupport::TempDir dir;
     ui::HeadlessPlatform platform;

@@ -20,13 +20,6 @@ protected:
         std::filesystem::create_directories(dir / "Datiutente");
         RegisterCommonWindows();
     }
-    std::string Esegui(const std::string& testo) {
-        script::Runner runner(platform, dir.path());
-        std::istringstream in(testo);
-        std::ostringstream out;
-        EXPECT_EQ(runner.Run(in, out), 0) << out.str();
-        return out.str();
-    }
 };
 
 TEST_F(Scenari, FormationsEditorFromItsMenuEntry) {

@@ -77,13 +77,6 @@ protected:
         bets::RegisterBetsWindows();
         stats::RegisterStatsWindows();
     }
-    std::string Esegui(const std::string& testo) {
-        script::Runner runner(platform, dir.path());
-        std::istringstream in(testo);
-        std::ostringstream out;
-        EXPECT_EQ(runner.Run(in, out), 0) << out.str();
-        return out.str();
-    }
     std::string DataDi(std::int32_t n) const { return vb::FormatData(prova::Data(archivio[static_cast<std::size_t>(n - 1)])); }
     // Page 0 calculated up to draw fine.
     std::string Situazione(std::int32_t fine, const std::string& ordine = "Ordina per ritardo sincrono") {

@@ -28,13 +28,6 @@ protected:
         common::CaricaNomiRuote();
         stats::RegisterStatsWindows();
     }
-    std::string Esegui(const std::string& testo) {
-        script::Runner runner(platform, dir.path());
-        std::istringstream in(testo);
-        std::ostringstream out;
-        EXPECT_EQ(runner.Run(in, out), 0) << out.str();
-        return out.str();
-    }
     std::string DataDi(std::int32_t n) const { return vb::FormatData(prova::Data(archivio[static_cast<std::size_t>(n - 1)])); }
     // Opens the window and calculates at draw n.
     std::string Calcola(std::int32_t n, const std::string& altro = "") {

@@ -35,13 +35,6 @@ protected:
             testsupport::WriteFile(dir / "Dati/Datiambi.dat", demo::MakeAmbiTable());
         }
     }
-    std::string Esegui(const std::string& testo) {
-        script::Runner runner(platform, dir.path());
-        std::istringstream in(testo);
-        std::ostringstream out;
-        EXPECT_EQ(runner.Run(in, out), 0) << out.str();
-        return out.str();
-    }
     stats::frmAmbi& f() { return ui::form<stats::frmAmbi>(); }
 };
 

@@ -33,13 +33,6 @@ protected:
         stats::RegisterStatsWindows();
     }
     stats::frmRitardi& f() { return ui::form<stats::frmRitardi>(); }
-    std::string Esegui(const std::string& testo) {
-        script::Runner runner(platform, dir.path());
-        std::istringstream in(testo);
-        std::ostringstream out;
-        EXPECT_EQ(runner.Run(in, out), 0) << out.str();
-        return out.str();
-    }
     // Opens the window on the whole archive, with "Tutte" as the settings leave it.
     void Apri() {
         Esegui("open frmRitardi\n"
