@@ -1,5 +1,6 @@
 #include "stats/frmAmbetti.h"
 
+#include "archive/StampaProtetta.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
 #include "common/mAmbetto.h"
@@ -129,17 +130,9 @@ std::vector<std::string> frmAmbetti::Voci() const {
 
 void frmAmbetti::cmdStampa_Click() {
     if (List1.ListCount() == 0) return;
-    ui::PrinterDialogRequest richiesta;
-    if (!ui::app().platform().ShowPrinter(richiesta)) return;
-    ui::Printer& p = ui::ThePrinter();
-    try {
-        StampaGenerazioneAmbetti(p, RigaNumeriAmbetti(TestiNumeri()), lblCombinazioni.Caption(), Voci(),
-                                 std::max(1, richiesta.Copies));
-        p.EndDoc();
-    } catch (const std::exception&) {
-        // A printing failure drops the job without a word.
-        p.KillDoc();
-    }
+    archive::StampaConDialogo([&](ui::Printer& p, int copie) {
+        StampaGenerazioneAmbetti(p, RigaNumeriAmbetti(TestiNumeri()), lblCombinazioni.Caption(), Voci(), copie);
+    });
 }
 
 void frmAmbetti::cmdPrintToFile_Click() {

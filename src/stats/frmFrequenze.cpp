@@ -1,5 +1,6 @@
 #include "stats/frmFrequenze.h"
 
+#include "archive/StampaProtetta.h"
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
@@ -430,16 +431,7 @@ void frmFrequenze::AzzeraEvidenziaTop15() { Azzera(lblTop10, BackColor()); }
 // --- Printout and report -------------------------------------------------------------
 
 void frmFrequenze::cmdStampa_Click() {
-    ui::PrinterDialogRequest richiesta;
-    if (!ui::app().platform().ShowPrinter(richiesta)) return;
-    ui::Printer& p = ui::ThePrinter();
-    try {
-        StampaFrequenze(*this, p, std::max(1, richiesta.Copies));
-        p.EndDoc();
-    } catch (const std::exception&) {
-        // A failed job is dropped whole, so the next print starts on a clean page.
-        p.KillDoc();
-    }
+    archive::StampaConDialogo([&](ui::Printer& p, int copie) { StampaFrequenze(*this, p, copie); });
 }
 
 void frmFrequenze::cmdPrintToFile_Click() {

@@ -1,5 +1,6 @@
 #include "stats/frmRitFreAmbetti.h"
 
+#include "archive/StampaProtetta.h"
 #include "bets/GiocaNumeri.h"
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
@@ -246,16 +247,7 @@ void frmRitFreAmbetti::cmdStampa_Click() {
                        " pagine. Confermi?",
                    ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
         return;
-    ui::PrinterDialogRequest richiesta;
-    if (!ui::app().platform().ShowPrinter(richiesta)) return;
-    ui::Printer& p = ui::ThePrinter();
-    try {
-        StampaCoppieAmbetto(p, DatiStampa(), std::max(1, richiesta.Copies));
-        p.EndDoc();
-    } catch (const std::exception&) {
-        // A printing failure drops the job without a word, as the other printouts do here.
-        p.KillDoc();
-    }
+    archive::StampaConDialogo([&](ui::Printer& p, int copie) { StampaCoppieAmbetto(p, DatiStampa(), copie); });
 }
 
 void frmRitFreAmbetti::cmdPrintToFile_Click() {

@@ -1,5 +1,6 @@
 #include "stats/frmRitardoSincrono.h"
 
+#include "archive/StampaProtetta.h"
 #include "bets/GiocaNumeri.h"
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
@@ -309,17 +310,9 @@ std::array<std::string, 3> frmRitardoSincrono::TestataStampa(int indice) const {
 
 void frmRitardoSincrono::cmdStampa_Click(int Index) {
     if (!cmdStampa[Index].Enabled()) return;
-    ui::PrinterDialogRequest richiesta;
-    if (!ui::app().platform().ShowPrinter(richiesta)) return;
-    ui::Printer& p = ui::ThePrinter();
-    // A failure while printing drops the job; the window goes on as before.
-    try {
-        StampaRitardoSincrono(p, Index, ListView[Index], TestataStampa(Index), Intero(txtLivello.Text()),
-                              richiesta.Copies);
-        p.EndDoc();
-    } catch (const std::exception&) {
-        p.KillDoc();
-    }
+    archive::StampaConDialogo([&](ui::Printer& p, int copie) {
+        StampaRitardoSincrono(p, Index, ListView[Index], TestataStampa(Index), Intero(txtLivello.Text()), copie);
+    });
 }
 
 } // namespace stats

@@ -437,8 +437,8 @@ TEST_F(Frequenze, PrintoutEveryCopyWithItsPages) {
     EXPECT_EQ(top[6].substr(0, 19), "          Freq.   3");
     EXPECT_EQ(top[7], " ");
 
-    // A cancelled dialog prints nothing and says nothing; so does a printer that fails,
-    // whose job is dropped so the next print starts clean.
+    // A cancelled dialog prints nothing and says nothing; a printer that fails is told in
+    // an "Errore" box and its job is dropped, so the next print starts clean.
     Esegui("answer printer cancel\nclick frmFrequenze.cmdStampa\n");
     EXPECT_EQ(platform.Documents().size(), 2u);
     StampanteGuasta guasta;
@@ -446,7 +446,8 @@ TEST_F(Frequenze, PrintoutEveryCopyWithItsPages) {
     ui::app().SetPlatform(&guasta);
     EXPECT_TRUE(f().cmdStampa.UserClick());
     ui::app().SetPlatform(&platform);
-    EXPECT_TRUE(guasta.EventsOf("MsgBox").empty());
+    ASSERT_EQ(guasta.EventsOf("MsgBox").size(), 1u);
+    EXPECT_EQ(guasta.EventsOf("MsgBox")[0].args[2], "Errore");
     EXPECT_TRUE(Messaggi().empty());
     Esegui("answer printer 1\nclick frmFrequenze.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 3u);
