@@ -71,7 +71,7 @@ void DialogoEvidenziaElenco::Ridisegna() {
 void DialogoEvidenziaElenco::AggiornaSelezionati() {
     int quanti = 0;
     for (int n = 1; n <= 90; ++n) quanti += scelta_.NumeriEvidenziati[static_cast<std::size_t>(n)] ? 1 : 0;
-    char testo[8];
+    char testo[12];
     std::snprintf(testo, sizeof testo, "%2d", quanti);
     lblSelezionati.SetCaption(testo);
 }

@@ -76,7 +76,7 @@ void frmEvidenziaElenco::Ridisegna() {
 void frmEvidenziaElenco::AggiornaSelezionati() {
     int quanti = 0;
     for (int n = 1; n <= 90; ++n) quanti += SceltaLotto().NumeriEvidenziati[static_cast<std::size_t>(n)] ? 1 : 0;
-    char testo[8];
+    char testo[12];
     std::snprintf(testo, sizeof testo, "%2d", quanti);
     lblSelezionati.SetCaption(testo);
 }
