@@ -27,14 +27,6 @@ constexpr int PrimoColoreDistanze = 13;
 
 std::string Spazi(int n) { return std::string(static_cast<std::size_t>(std::max(0, n)), ' '); }
 
-std::string DataOra() {
-    const std::time_t adesso = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&adesso, &t);
-    char testo[40];
-    std::strftime(testo, sizeof testo, "%d/%m/%Y - %H:%M:%S", &t);
-    return testo;
-}
 } // namespace
 
 frmGraficiSommeDistanzeMeltrani::frmGraficiSommeDistanzeMeltrani() : ui::Form(FormName) {
@@ -186,7 +178,7 @@ void frmGraficiSommeDistanzeMeltrani::cmdPrintToFile_Click() {
 
 void frmGraficiSommeDistanzeMeltrani::cmdStampa_Click() {
     StampaConDialogo([this](ui::Printer& p, int copie) {
-        const std::string h1 = "Quintara - Somme e distanze - " + DataOra();
+        const std::string h1 = "Quintara - Somme e distanze - " + common::DataOraTitolo();
         const std::string h2 = lblDescrizioneRuota.Caption();
         for (int copia = 1; copia <= copie; ++copia) {
             p.Font.Name = "Courier New";

@@ -27,16 +27,6 @@ std::string Pulito(std::string s) {
     return s.substr(a, b - a + 1);
 }
 
-// Today's date and the time as the system writes them, " - " between.
-std::string DataOra() {
-    const std::time_t adesso = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&adesso, &t);
-    char testo[40];
-    std::strftime(testo, sizeof testo, "%d/%m/%Y - %H:%M:%S", &t);
-    return testo;
-}
-
 bool EDataValida(const std::string& s) {
     const std::string t = Pulito(s);
     return t.size() == 10 && t[2] == '/' && t[5] == '/';
@@ -182,7 +172,7 @@ void frmSommeDistanze::cmdStampa_Click() {
         for (int copia = 1; copia <= std::max(1, richiesta.Copies); ++copia) {
             p.Font.Name = "Courier New";
             p.Font.Size = 12;
-            const std::string titolo = "Quintara - Somme e distanze - " + DataOra();
+            const std::string titolo = "Quintara - Somme e distanze - " + common::DataOraTitolo();
             p.Font.Bold = true;
             p.Print();
             p.Print();

@@ -1,5 +1,6 @@
 #include "bets/StampaOrtogonali.h"
 
+#include "common/RapportoTesto.h"
 #include "bets/StampaGiocate.h"
 #include "bets/modStampaSchedina.h"
 #include "common/GestisciErrore.h"
@@ -43,15 +44,6 @@ std::string Costo(const StampaOrtogonale& s, std::size_t i) { return i < s.Costi
 const char* TestataColonne = " N.    Scheda            Euro        N.   Scheda            Euro";
 
 } // namespace
-
-std::string DataOraStampa() {
-    const std::time_t adesso = std::chrono::system_clock::to_time_t(ui::app().platform().Now());
-    std::tm t{};
-    localtime_r(&adesso, &t);
-    char testo[40];
-    std::strftime(testo, sizeof testo, "%d/%m/%Y - %H:%M:%S", &t);
-    return testo;
-}
 
 std::vector<std::string> RigheRapportoOrtogonale(const StampaOrtogonale& s, const std::string& dataOra) {
     const std::string dieci(10, ' ');
@@ -149,7 +141,7 @@ void StampaTabulatoOrtogonale(const StampaOrtogonale& s, const std::string& luog
     int copie = 1;
     if (!ScegliStampante(p, &copie)) return;
     try {
-        const std::string dataOra = DataOraStampa();
+        const std::string dataOra = common::DataOraTitolo();
         const std::vector<std::string> testata = IntestazioneTabulatoOrtogonale(s, dataOra);
         const std::vector<std::string> righe = RigheTabulatoOrtogonale(s);
         std::string colonne;

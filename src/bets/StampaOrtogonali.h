@@ -17,10 +17,7 @@ struct StampaOrtogonale {
     std::vector<std::string> Costi;            // each scheda's cost as the list shows it
 };
 
-// The current date and time as the titles show them: "dd/mm/yyyy - hh:mm:ss".
-std::string DataOraStampa();
-
-// The lines of the text report, each without its line end; dataOra as DataOraStampa.
+// The lines of the text report, each without its line end; dataOra as common::DataOraTitolo.
 std::vector<std::string> RigheRapportoOrtogonale(const StampaOrtogonale& s, const std::string& dataOra);
 
 // The lines of the tabulato: first the heading (title, numbers, description, summary,

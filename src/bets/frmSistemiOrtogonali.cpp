@@ -189,7 +189,7 @@ void frmSistemiOrtogonali::cmdPrintToFile_Click() {
     if (!cmdStampaTabulato.Enabled()) return;
     const std::string file = common::ChiediFileRapporto("Ortogonali.txt");
     if (file.empty()) return;
-    common::ScriviRapporto(file, RigheRapportoOrtogonale(DatiStampa(), DataOraStampa()));
+    common::ScriviRapporto(file, RigheRapportoOrtogonale(DatiStampa(), common::DataOraTitolo()));
 }
 
 } // namespace bets

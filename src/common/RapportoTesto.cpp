@@ -5,6 +5,8 @@
 #include "ui/Constants.h"
 #include "ui/Platform.h"
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -35,6 +37,15 @@ bool ScriviTestoRapporto(const std::string& file, std::string_view testo) {
     if (ScriviFileAtomico(file, testo)) return true;
     ui::MsgBox("Impossibile scrivere il file " + file, ui::vbCritical, "Errore");
     return false;
+}
+
+std::string DataOraTitolo() {
+    const std::time_t adesso = std::chrono::system_clock::to_time_t(ui::app().platform().Now());
+    std::tm t{};
+    localtime_r(&adesso, &t);
+    char testo[40];
+    std::strftime(testo, sizeof testo, "%d/%m/%Y - %H:%M:%S", &t);
+    return testo;
 }
 
 } // namespace common

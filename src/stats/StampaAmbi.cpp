@@ -47,15 +47,6 @@ std::array<std::string, 5> CelleFrequenze(const ui::ListItem& v, std::size_t lar
             CellaNumero(v.SubItem(3), larghezzaRitardi), CellaNumero(v.SubItem(4), larghezzaRitardi)};
 }
 
-std::string DataOra() {
-    const std::time_t t = std::chrono::system_clock::to_time_t(ui::app().platform().Now());
-    std::tm ora{};
-    localtime_r(&t, &ora);
-    char testo[40];
-    std::strftime(testo, sizeof testo, "%d/%m/%Y - %H:%M:%S", &ora);
-    return testo;
-}
-
 struct Intestazione {
     std::array<std::string, 4> Campi;
     std::vector<std::string> Restrizioni;
@@ -65,7 +56,7 @@ struct Intestazione {
 
 Intestazione LeggiIntestazione(frmAmbi& f, bool rapporto) {
     Intestazione i;
-    i.Campi = {"Quintara - Analisi degli ambi - " + DataOra(), "Elaborazione effettuata su" + f.lblDescrizione.Caption(),
+    i.Campi = {"Quintara - Analisi degli ambi - " + common::DataOraTitolo(), "Elaborazione effettuata su" + f.lblDescrizione.Caption(),
                f.RuoteStampa(rapporto), ""};
     std::istringstream righe(common::DescrizioneRestrizioni(false));
     for (std::string r; std::getline(righe, r);) {

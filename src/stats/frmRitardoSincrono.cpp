@@ -1,5 +1,6 @@
 #include "stats/frmRitardoSincrono.h"
 
+#include "common/RapportoTesto.h"
 #include "archive/StampaProtetta.h"
 #include "bets/GiocaNumeri.h"
 #include "common/ArchivioLotto.h"
@@ -42,16 +43,6 @@ void Fuoco(ui::Control& c) {
         c.SetFocus();
     } catch (const ui::VbError&) {
     }
-}
-
-// The platform clock's local date and time, "dd/mm/yyyy - hh:mm:ss".
-std::string DataOra() {
-    const std::time_t t = std::chrono::system_clock::to_time_t(ui::app().platform().Now());
-    std::tm locale{};
-    localtime_r(&t, &locale);
-    char testo[32];
-    std::strftime(testo, sizeof testo, "%d/%m/%Y - %H:%M:%S", &locale);
-    return testo;
 }
 
 // A box's whole number; text beyond the archive's reach stays within a draw index's range.
@@ -305,7 +296,7 @@ std::array<std::string, 3> frmRitardoSincrono::TestataStampa(int indice) const {
     static const char* const terza[] = {" Situazione attuale", " Rls1 Globale ", " RLS1 Multiruota"};
     std::string ultima = terza[i];
     if (indice == 1) ultima += txtLivello.Text();
-    return {"Ritardi sincroni di livello - " + DataOra(), periodo, ultima};
+    return {"Ritardi sincroni di livello - " + common::DataOraTitolo(), periodo, ultima};
 }
 
 void frmRitardoSincrono::cmdStampa_Click(int Index) {
