@@ -1,5 +1,6 @@
 // The 10eLotto bet window: bets of up to ten numbers and one stake, kept in *.gi1 files
 // and printed on slip D (one bet) or G (five panels).
+#include "ArchiviProva.h"
 #include "SchedinaProva.h"
 
 #include "bets/GiocaNumeri.h"
@@ -27,11 +28,7 @@ protected:
         std::filesystem::create_directories(dir / "Giocate");
     }
     std::string Script(const std::string& righe) {
-        script::Runner runner(platform, dir.path());
-        std::istringstream in(righe);
-        std::ostringstream out;
-        EXPECT_EQ(runner.Run(in, out), 0) << out.str();
-        return out.str();
+        return prova::EseguiScript(platform, dir.path(), righe);
     }
     frmGiocate10eLotto& F() { return ui::form<frmGiocate10eLotto>(); }
     void Aggiungi(std::vector<std::string> numeri, int opzione) {

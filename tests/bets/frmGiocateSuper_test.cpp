@@ -1,5 +1,6 @@
 // The SuperEnalotto bet window driven as the user drives it: bets typed, checked, added,
 // saved, reopened and deleted; bet files that are refused; closing with unsaved bets.
+#include "ArchiviProva.h"
 #include "SchedinaProva.h"
 
 #include "bets/Windows.h"
@@ -20,11 +21,7 @@ protected:
         bets::RegisterBetsWindows();
     }
     std::string Script(const std::string& righe) {
-        script::Runner runner(platform, dir.path());
-        std::istringstream in(righe);
-        std::ostringstream out;
-        EXPECT_EQ(runner.Run(in, out), 0) << out.str();
-        return out.str();
+        return prova::EseguiScript(platform, dir.path(), righe);
     }
     std::string File(const std::string& nome) { return testsupport::ReadFile(dir / nome); }
 };

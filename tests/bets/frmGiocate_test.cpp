@@ -1,5 +1,6 @@
 // The Lotto bet window driven as the user drives it: compose and check a bet, keep the
 // list in its *.gio file, print slips and the list.
+#include "ArchiviProva.h"
 #include "SchedinaProva.h"
 
 #include "bets/GiocaNumeri.h"
@@ -29,11 +30,7 @@ protected:
         std::filesystem::create_directories(dir / "Giocate");
     }
     std::string Script(const std::string& righe) {
-        script::Runner runner(platform, dir.path());
-        std::istringstream in(righe);
-        std::ostringstream out;
-        EXPECT_EQ(runner.Run(in, out), 0) << out.str();
-        return out.str();
+        return prova::EseguiScript(platform, dir.path(), righe);
     }
     frmGiocate& F() { return ui::form<frmGiocate>(); }
     void Numeri(std::vector<std::string> testi) {

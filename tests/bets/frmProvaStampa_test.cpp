@@ -1,5 +1,6 @@
 // The five calibration windows driven as the user drives them: load, change, save,
 // reopen, reset, and the test slip through the printer dialog.
+#include "ArchiviProva.h"
 #include "SchedinaProva.h"
 
 #include "bets/Windows.h"
@@ -25,11 +26,7 @@ protected:
     }
     // Runs the script lines; every line must work.
     std::string Script(const std::string& righe) {
-        script::Runner runner(platform, dir.path());
-        std::istringstream in(righe);
-        std::ostringstream out;
-        EXPECT_EQ(runner.Run(in, out), 0) << out.str();
-        return out.str();
+        return prova::EseguiScript(platform, dir.path(), righe);
     }
     std::string Ini(const std::string& chiave) { return common::LeggiIni("Quintara11", "Schedina", chiave, "<assente>"); }
     // The lines of section Schedina as the file holds them, in order.

@@ -1,6 +1,7 @@
 // The reduced-system window as the user drives it: developments and guarantees, the list
 // and its counts, the resets, the tabulato pages and the text report; and one scenario
 // from a chosen-numbers file to the printed and written outputs.
+#include "ArchiviProva.h"
 #include "SchedinaProva.h"
 
 #include "../archive/RigheStampate.h"
@@ -77,11 +78,7 @@ protected:
                f.cmdSalva.Enabled();
     }
     std::string Script(const std::string& righe) {
-        script::Runner runner(platform, dir.path());
-        std::istringstream in(righe);
-        std::ostringstream out;
-        EXPECT_EQ(runner.Run(in, out), 0) << out.str();
-        return out.str();
+        return prova::EseguiScript(platform, dir.path(), righe);
     }
 };
 

@@ -1,5 +1,6 @@
 // The prize table editor and the win calculator driven as the user drives them, over the
 // prize table shipped with the program.
+#include "ArchiviProva.h"
 #include "SchedinaProva.h"
 
 #include "bets/CalcoloVincite.h"
@@ -23,11 +24,7 @@ protected:
         bets::RegisterBetsWindows();
     }
     std::string Script(const std::string& righe) {
-        script::Runner runner(platform, dir.path());
-        std::istringstream in(righe);
-        std::ostringstream out;
-        EXPECT_EQ(runner.Run(in, out), 0) << out.str();
-        return out.str();
+        return prova::EseguiScript(platform, dir.path(), righe);
     }
     std::string Campo(int record, int sorte) {
         return testsupport::ReadFile(dir / "Dati/Premio.ind").substr(71u * (record - 1) + 10u * (sorte - 1), 10);

@@ -130,8 +130,10 @@ std::vector<std::string> Cartella::Messaggi() const {
     return out;
 }
 
-std::string Cartella::Esegui(const std::string& testo) {
-    script::Runner runner(platform, dir.path());
+std::string Cartella::Esegui(const std::string& testo) { return EseguiScript(platform, dir.path(), testo); }
+
+std::string EseguiScript(ui::HeadlessPlatform& platform, const std::filesystem::path& home, const std::string& testo) {
+    script::Runner runner(platform, home);
     std::istringstream in(testo);
     std::ostringstream out;
     EXPECT_EQ(runner.Run(in, out), 0) << out.str();

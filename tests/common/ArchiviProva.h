@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -33,6 +34,10 @@ std::vector<common::RecordAnno> IndiceAnni(const std::vector<common::RecordEstra
 
 // Date of a record as a serial.
 std::int32_t Data(const common::RecordEstrazione& r);
+
+// Runs the lines through the scenario runner on the program folder home; a failed line fails
+// the test. Answers what the script printed.
+std::string EseguiScript(ui::HeadlessPlatform& platform, const std::filesystem::path& home, const std::string& testo);
 
 // A fresh context and ui app on a temporary program folder with the headless platform.
 class Cartella : public ::testing::Test {
