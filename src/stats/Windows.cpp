@@ -15,6 +15,8 @@
 // Ambetti
 #include "stats/frmAmbetti.h"
 #include "stats/frmRitFreAmbetti.h"
+// RitMulti3Top10 (opened by the multilevel delays calculation, not by a menu)
+#include "stats/frmRitMulti3Top10.h"
 
 namespace stats {
 
@@ -32,6 +34,8 @@ void RegisterStatsWindows() {
     // Ambetti
     ui::RegisterForm<frmRitFreAmbetti>(ui::Instancing::Single);
     ui::RegisterForm<frmAmbetti>(ui::Instancing::Single);
+    // RitMulti3Top10 (opened by the multilevel delays calculation, not by a menu)
+    ui::RegisterForm<frmRitMulti3Top10>(ui::Instancing::Single);
 }
 
 } // namespace stats
