@@ -15,6 +15,8 @@
 // Ambetti
 #include "stats/frmAmbetti.h"
 #include "stats/frmRitFreAmbetti.h"
+// RitPosDet
+#include "stats/frmRitPosDet.h"
 
 namespace stats {
 
@@ -32,6 +34,8 @@ void RegisterStatsWindows() {
     // Ambetti
     ui::RegisterForm<frmRitFreAmbetti>(ui::Instancing::Single);
     ui::RegisterForm<frmAmbetti>(ui::Instancing::Single);
+    // RitPosDet
+    ui::RegisterForm<frmRitPosDet>(ui::Instancing::Single);
 }
 
 } // namespace stats
