@@ -14,6 +14,8 @@
 #include "ui/Constants.h"
 #include "vb/vb.h"
 
+#include <algorithm>
+
 namespace stats {
 
 namespace {
@@ -118,10 +120,16 @@ void frmRitPosDet::cmdCalcola_Click() {
     // Rows go in already ranked (equal values by number), so the lists' own sorting by
     // text keeps that order.
     for (int k = 0; k <= 5; ++k) {
-        const int colonna = k == 5 ? 0 : k + 1;
-        for (int n : perNumero ? r.Consentiti : OrdinaPerRitardoPosizione(r, colonna)) {
+        const auto colonna = static_cast<std::size_t>(k == 5 ? 0 : k + 1);
+        // Four places, or as many as the list's widest value needs: with one width for
+        // all its rows the text order of a list stays its numeric order.
+        std::size_t cifre = 4;
+        for (int n : r.Consentiti)
+            cifre = std::max(cifre, std::to_string(r.Ritardo[static_cast<std::size_t>(n)][colonna]).size());
+        const std::string maschera(cifre, '@');
+        for (int n : perNumero ? r.Consentiti : OrdinaPerRitardoPosizione(r, static_cast<int>(colonna))) {
             auto& voce = ListView[k].Add(Campo(n, "@@"),
-                                         {Campo(r.Ritardo[static_cast<std::size_t>(n)][static_cast<std::size_t>(colonna)], "@@@@")});
+                                         {Campo(r.Ritardo[static_cast<std::size_t>(n)][colonna], maschera.c_str())});
             voce.SetCellColor(1, Rosso);
         }
     }

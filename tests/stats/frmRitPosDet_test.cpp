@@ -14,6 +14,7 @@
 #include "stats/Windows.h"
 #include "stats/frmRitPosDet.h"
 #include "ui/Constants.h"
+#include "vb/vb.h"
 
 #include <sstream>
 
@@ -203,6 +204,54 @@ TEST_F(frmRitPosDetFinestra, WritesTheTextReport) {
            "answer save " + (dir / "manca/pos.txt").string() + "\nclick frmRitPosDet.cmdPrintToFile\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").back().args.at(2), "Ritardi_P_determinata_Tutte.txt");
     EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + (dir / "manca/pos.txt").string());
+}
+
+// Bari always 1-5 for 2100 draws: the other numbers sum 5 x 2100, five places.
+TEST_F(frmRitPosDetFinestra, WideSumsKeepTheListInNumericOrder) {
+    Lotto(ritardiprova::Archivio(std::vector<std::vector<prova::Ruota>>(2100, {{1, 2, 3, 4, 5}})));
+    Esegui("open frmRitPosDet\nset frmRitPosDet.chkRuota(1) 1\nset frmRitPosDet.DTPickerA " +
+           vb::FormatData(vb::DateSerial(2021, 1, 2100)) + "\nclick frmRitPosDet.cmdCalcola\n");
+    const auto& somma = f().ListView[5];
+    ASSERT_EQ(somma.Count(), 90);
+    EXPECT_EQ(somma.CellText(1, 0) + "|" + somma.CellText(1, 1), " 6|10500");
+    EXPECT_EQ(somma.CellText(86, 0) + "|" + somma.CellText(86, 1), " 1| 8400");
+    // A header click sorts by the text, which is the number's order too.
+    Esegui("column frmRitPosDet.ListView(5) 2\n");
+    EXPECT_EQ(somma.CellText(1, 1), " 8400");
+    EXPECT_EQ(somma.CellText(90, 1), "10500");
+}
+
+// The output builders on their own: names, wheel lines, pages and values too wide for
+// their places, which run on whole rather than being cut or shifted.
+TEST(frmRitPosDetStampa, NamesLinesPagesAndWideValues) {
+    const stats::IntestazioneRitardiPosizione tutte{"05/01/2021", true, {}, ""};
+    const stats::IntestazioneRitardiPosizione due{"05/01/2021", false, {"BA", "NZ"}, ""};
+    EXPECT_EQ(stats::NomeRapportoRitardiPosizione(tutte), "Ritardi_P_determinata_Tutte.txt");
+    EXPECT_EQ(stats::NomeRapportoRitardiPosizione(due), "Ritardi_P_determinata_BA_NZ.txt");
+    EXPECT_EQ(stats::RigaRuoteStampa(tutte), " Sulla ruota/e di Tutte al 05/01/2021");
+    EXPECT_EQ(stats::RigaRuoteStampa(due), " Sulla ruota/e di BA NZ al 05/01/2021");
+    EXPECT_EQ(stats::RigaRuoteRapportoPosizione(tutte), " Sulla ruota/e di Tutte");
+    EXPECT_EQ(stats::RigaRuoteRapportoPosizione(due), " Sulla ruota/e di BA NZ ");
+
+    // The second page follows the rows listed.
+    stats::ListeRitardiPosizione liste;
+    EXPECT_EQ(stats::PagineRitardiPosizione(liste), 1);
+    liste[5].resize(45, {"1", "2"});
+    EXPECT_EQ(stats::PagineRitardiPosizione(liste), 1);
+    liste[3].resize(46, {"1", "2"});
+    EXPECT_EQ(stats::PagineRitardiPosizione(liste), 2);
+
+    stats::ListeRitardiPosizione larghe;
+    larghe[0] = {{" 7", "123456"}};
+    larghe[1] = {{"12", "  99"}};
+    larghe[5] = {{"90", "1234567"}};
+    const auto righe = stats::RapportoRitardiPosizione(due, larghe, "01/01/2021 - 00:00:00");
+    EXPECT_EQ(righe.back(), "      7 123456   12    99" + std::string(40, ' ') + "90 1234567");
+    const auto voci = stats::RigaStampaPosizione(larghe, 1);
+    std::string stampata;
+    for (const auto& v : voci) stampata += std::to_string(v.Colonna) + (v.Grassetto ? "*" : "") + "[" + v.Testo + "]";
+    EXPECT_EQ(stampata, "5*[ 7]0[123456]17*[12]0[    99]65*[90]0[1234567]");
+    EXPECT_TRUE(stats::RigaStampaPosizione(larghe, 2).empty());
 }
 
 TEST_F(frmRitPosDetFinestra, GiocaShowsTheBetWindowAndHelpItsTopic) {
