@@ -17,6 +17,8 @@
 #include "stats/frmRitFreAmbetti.h"
 // RitMulti3Top10 (opened by the multilevel delays calculation, not by a menu)
 #include "stats/frmRitMulti3Top10.h"
+// RitPosDet
+#include "stats/frmRitPosDet.h"
 
 namespace stats {
 
@@ -36,6 +38,8 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmAmbetti>(ui::Instancing::Single);
     // RitMulti3Top10 (opened by the multilevel delays calculation, not by a menu)
     ui::RegisterForm<frmRitMulti3Top10>(ui::Instancing::Single);
+    // RitPosDet
+    ui::RegisterForm<frmRitPosDet>(ui::Instancing::Single);
 }
 
 } // namespace stats
