@@ -19,6 +19,8 @@
 #include "stats/frmRitMulti3Top10.h"
 // RitPosDet
 #include "stats/frmRitPosDet.h"
+// RitPosAmbi
+#include "stats/frmRitPosAmbi.h"
 
 namespace stats {
 
@@ -40,6 +42,8 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmRitMulti3Top10>(ui::Instancing::Single);
     // RitPosDet
     ui::RegisterForm<frmRitPosDet>(ui::Instancing::Single);
+    // RitPosAmbi
+    ui::RegisterForm<frmRitPosAmbi>(ui::Instancing::Single);
 }
 
 } // namespace stats

@@ -29,6 +29,8 @@ TEST(StatsWindows, MenuEntriesFindTheirWindows) {
         "frmRitFreAmbetti", "frmAmbetti",
         // RitPosDet
         "frmRitPosDet",
+        // RitPosAmbi
+        "frmRitPosAmbi",
     };
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
