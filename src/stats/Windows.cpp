@@ -15,6 +15,8 @@
 // Ambetti
 #include "stats/frmAmbetti.h"
 #include "stats/frmRitFreAmbetti.h"
+// RitMulti
+#include "stats/frmRitMulti.h"
 
 namespace stats {
 
@@ -32,6 +34,8 @@ void RegisterStatsWindows() {
     // Ambetti
     ui::RegisterForm<frmRitFreAmbetti>(ui::Instancing::Single);
     ui::RegisterForm<frmAmbetti>(ui::Instancing::Single);
+    // RitMulti
+    ui::RegisterForm<frmRitMulti>(ui::Instancing::Single);
 }
 
 } // namespace stats
