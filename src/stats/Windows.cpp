@@ -21,6 +21,8 @@
 #include "stats/frmRitPosDet.h"
 // RitPosAmbi
 #include "stats/frmRitPosAmbi.h"
+// RitMulti
+#include "stats/frmRitMulti.h"
 
 namespace stats {
 
@@ -44,6 +46,8 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmRitPosDet>(ui::Instancing::Single);
     // RitPosAmbi
     ui::RegisterForm<frmRitPosAmbi>(ui::Instancing::Single);
+    // RitMulti
+    ui::RegisterForm<frmRitMulti>(ui::Instancing::Single);
 }
 
 } // namespace stats

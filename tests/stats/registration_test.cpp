@@ -31,6 +31,8 @@ TEST(StatsWindows, MenuEntriesFindTheirWindows) {
         "frmRitPosDet",
         // RitPosAmbi
         "frmRitPosAmbi",
+        // RitMulti
+        "frmRitMulti",
     };
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
