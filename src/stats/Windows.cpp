@@ -15,6 +15,8 @@
 // Ambetti
 #include "stats/frmAmbetti.h"
 #include "stats/frmRitFreAmbetti.h"
+// RitMulti3
+#include "stats/frmRitMulti3.h"
 
 namespace stats {
 
@@ -32,6 +34,8 @@ void RegisterStatsWindows() {
     // Ambetti
     ui::RegisterForm<frmRitFreAmbetti>(ui::Instancing::Single);
     ui::RegisterForm<frmAmbetti>(ui::Instancing::Single);
+    // RitMulti3
+    ui::RegisterForm<frmRitMulti3>(ui::Instancing::Single);
 }
 
 } // namespace stats

@@ -27,6 +27,8 @@ TEST(StatsWindows, MenuEntriesFindTheirWindows) {
         "frmAmbi",
         // Ambetti
         "frmRitFreAmbetti", "frmAmbetti",
+        // RitMulti3
+        "frmRitMulti3",
     };
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
