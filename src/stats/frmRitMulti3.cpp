@@ -8,15 +8,12 @@
 #include "common/RapportoTesto.h"
 #include "common/frmDati.h"
 #include "common/modSettaggi.h"
+#include "stats/frmRitMulti3Top10.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
-#if __has_include("stats/frmRitMulti3Top10.h")
-#include "stats/frmRitMulti3Top10.h"
-#define QUINTARA_TOP20_MULTILIVELLO 1
-#endif
 
 #include <algorithm>
 #include <numeric>
@@ -30,16 +27,6 @@ const char* const RifiutoNazionale =
     "ha iniziato l 'attività nel maggio 2005 e alla data \r\n"
     "impostata non sono state effettuate estrazioni sufficienti.\r\n"
     "Per effettuare l'elaborazione deselezionare la ruota NZ.";
-
-// The report window of the Top 20 mode, beside the window, filled from both passes.
-void MostraTop20([[maybe_unused]] ui::Form& finestra, [[maybe_unused]] const RisultatoMultilivello& primo,
-                 [[maybe_unused]] const RisultatoMultilivello& secondo, [[maybe_unused]] const std::vector<int>& livelli,
-                 [[maybe_unused]] int quanti, [[maybe_unused]] ModoRuoteMultilivello modo,
-                 [[maybe_unused]] const std::string& data) {
-#ifdef QUINTARA_TOP20_MULTILIVELLO
-    ui::form<frmRitMulti3Top10>().Mostra(finestra, primo, secondo, livelli, quanti, modo, data);
-#endif
-}
 
 std::string Livello(int k) { return k < 10 ? " " + std::to_string(k) : std::to_string(k); }
 
@@ -194,8 +181,8 @@ void frmRitMulti3::cmdCalcola_Click() {
     if (!primo || !secondo) return;
     std::vector<int> livelli;
     for (int l = 0; l <= 19; ++l) livelli.push_back(static_cast<int>(vb::Val(cboLivello[l].Text())));
-    MostraTop20(*this, primo->Risultato, secondo->Risultato, livelli, cboQuanti.ListIndex() + 1, primo->Modo,
-                dataScelta);
+    ui::form<frmRitMulti3Top10>().Mostra(*this, primo->Risultato, secondo->Risultato, livelli,
+                                         cboQuanti.ListIndex() + 1, primo->Modo, dataScelta);
 }
 
 frmRitMulti3::FinePasso frmRitMulti3::CalcolaRitardiMultilivello(int primaLista, std::shared_ptr<const Passo>& fatto) {

@@ -9,6 +9,7 @@
 #include "common/modSettaggi.h"
 #include "stats/Windows.h"
 #include "stats/frmRitMulti3.h"
+#include "stats/frmRitMulti3Top10.h"
 #include "ui/Constants.h"
 #include "vb/vb.h"
 
@@ -246,20 +247,25 @@ TEST_F(RitMulti3Finestra, TheNazionaleRefusalEndsTheWholeCalculation) {
 
 TEST_F(RitMulti3Finestra, Top20ModeComputesLevelsOneToTwenty) {
     Apri();
+    // A day without a draw: the lists end at the draw before it, the summary keeps the day.
+    const std::string dataScelta = vb::FormatData(prova::Data(archivio[4098]) + 1);
     Esegui(Scelta({2, 5}, "1 Ruota", "1 Numero", 4100) + "set frmRitMulti3.chkListaAttiva(4) 0\n"
-           "set frmRitMulti3.chkTop10 1\nclick frmRitMulti3.cmdCalcola\n");
+           "set frmRitMulti3.chkTop10 1\nset frmRitMulti3.DTPickerA " + dataScelta + "\nclick frmRitMulti3.cmdCalcola\n");
     EXPECT_TRUE(Messaggi().empty());
     for (int l = 0; l <= 19; ++l) {
         EXPECT_EQ(vb::Val(f().cboLivello[l].Text()), l + 1);
         EXPECT_EQ(f().chkListaAttiva[l].Value(), ui::vbChecked);
     }
-    EXPECT_EQ(Righe(4), Attese(4100, {2, 5}, 1, 1, 5)) << "every list is ticked again";
-    EXPECT_EQ(Righe(10), Attese(4100, {2, 5}, 1, 1, 11));
-    EXPECT_EQ(Righe(19), Attese(4100, {2, 5}, 1, 1, 20));
+    EXPECT_EQ(Righe(4), Attese(4099, {2, 5}, 1, 1, 5)) << "every list is ticked again";
+    EXPECT_EQ(Righe(10), Attese(4099, {2, 5}, 1, 1, 11));
+    EXPECT_EQ(Righe(19), Attese(4099, {2, 5}, 1, 1, 20));
     EXPECT_FALSE(f().ListView[19].Visible());
-#if __has_include("stats/frmRitMulti3Top10.h")
-    EXPECT_TRUE(Top10Aperta());
-#endif
+    EXPECT_EQ(vb::FormatData(f().DTPickerA.Value()), DataDi(4099));
+    ASSERT_TRUE(Top10Aperta());
+    auto& top = ui::form<stats::frmRitMulti3Top10>();
+    EXPECT_TRUE(top.Visible());
+    EXPECT_EQ(top.Owner(), &f());
+    EXPECT_EQ(top.txtDataElaborazione.Text(), dataScelta) << "the date as the user left it";
 }
 
 TEST_F(RitMulti3Finestra, AStopDuringAPassEndsTheWholeCalculation) {
