@@ -23,6 +23,8 @@
 #include "stats/frmRitPosAmbi.h"
 // RitMulti
 #include "stats/frmRitMulti.h"
+// RitMulti3
+#include "stats/frmRitMulti3.h"
 
 namespace stats {
 
@@ -48,6 +50,8 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmRitPosAmbi>(ui::Instancing::Single);
     // RitMulti
     ui::RegisterForm<frmRitMulti>(ui::Instancing::Single);
+    // RitMulti3
+    ui::RegisterForm<frmRitMulti3>(ui::Instancing::Single);
 }
 
 } // namespace stats

@@ -33,6 +33,8 @@ TEST(StatsWindows, MenuEntriesFindTheirWindows) {
         "frmRitPosAmbi",
         // RitMulti
         "frmRitMulti",
+        // RitMulti3
+        "frmRitMulti3",
     };
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
