@@ -215,6 +215,22 @@ TEST_F(RitardiMultilivelloCalcolo, LevelsCountTheAcceptedDrawsAfterTheOuting) {
     EXPECT_EQ(Righe(c.Liste[0]), (Attese{{" 2. 7", 3}, {" 2. 9", 3}, {" 2.40", 4}, {" 7.40", 3}, {" 9.40", 4}}));
 }
 
+TEST_F(RitardiMultilivelloCalcolo, FewerGroupsThanThreeAreAllListed) {
+    SoloNumeri({7, 9});
+    const auto a = ArchivioMano();
+    const auto uno = stats::CalcolaRitardiMultilivello(a, Mano(1, {1, 2}));
+    EXPECT_EQ(Righe(uno.Liste[0]), (Attese{{" 9", 1}, {" 7", 0}}));
+    EXPECT_EQ(Righe(uno.Liste[1]), (Attese{{" 9", 5}, {" 7", 3}}));
+    // Two numbers make no triple: nothing to list, and no step is left out.
+    auto p = Mano(3, {1});
+    p.Ruote = Ruote({1, 2});
+    int passi = 0;
+    const auto terne = stats::CalcolaRitardiMultilivello(a, p, [&](int, int) { return ++passi, false; });
+    EXPECT_EQ(terne.Esito, EsitoMultilivello::Completo);
+    EXPECT_TRUE(terne.Liste[0].empty());
+    EXPECT_EQ(passi, 2);
+}
+
 TEST_F(RitardiMultilivelloCalcolo, PairsOnOneDrawAndRefusedDays) {
     SoloNumeri({2, 7, 9, 40});
     const auto a = ArchivioMano();
