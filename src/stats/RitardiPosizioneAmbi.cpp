@@ -76,7 +76,7 @@ std::int32_t InizioRitardiPosizione(std::span<const common::RecordEstrazione> ar
     return indice[static_cast<std::size_t>(std::max(piuVecchia, 0))];
 }
 
-RisultatoRitardiPosizione CalcolaRitardiPosizioneAmbi(std::span<const common::RecordEstrazione> archivio,
+RisultatoRitardiPosizioneAmbi CalcolaRitardiPosizioneAmbi(std::span<const common::RecordEstrazione> archivio,
                                                       std::span<const AmboTabella> formazione,
                                                       const ParametriRitardiPosizione& p,
                                                       const AvvisiRitardiPosizione& avvisi) {
@@ -102,7 +102,7 @@ RisultatoRitardiPosizione CalcolaRitardiPosizioneAmbi(std::span<const common::Re
     std::vector<std::int32_t> trovate, mosse;
     trovate.reserve(110);
 
-    RisultatoRitardiPosizione out;
+    RisultatoRitardiPosizioneAmbi out;
     out.Inizio = p.Inizio;
     out.Fine = out.Ultima = p.Fine;
     const auto scelte = IndiciRuote(p.Ruote);

@@ -39,7 +39,7 @@ struct RigaRitardoPosizione {
     std::int32_t RP = 0, RC = 0, Posizione = 0;
 };
 
-struct RisultatoRitardiPosizione {
+struct RisultatoRitardiPosizioneAmbi {
     std::vector<RigaRitardoPosizione> Righe; // in ranking order; Posizione is the row number
     std::int32_t Inizio = 0, Fine = 0;       // the draws of the pass
     std::int32_t Ultima = 0;                 // fine, or the draw at which the pass was stopped
@@ -63,7 +63,7 @@ struct AvvisiRitardiPosizione {
 // The positional pass over draws p.Inizio..p.Fine. Each counted draw costs the rows from
 // the highest one that moved down to the end of the list. A formation that lists an ambo
 // twice moves only its first row.
-RisultatoRitardiPosizione CalcolaRitardiPosizioneAmbi(std::span<const common::RecordEstrazione> archivio,
+RisultatoRitardiPosizioneAmbi CalcolaRitardiPosizioneAmbi(std::span<const common::RecordEstrazione> archivio,
                                                       std::span<const AmboTabella> formazione,
                                                       const ParametriRitardiPosizione& p,
                                                       const AvvisiRitardiPosizione& avvisi = {});

@@ -178,7 +178,7 @@ void frmRitPosAmbi::cmdCalcola_Click() {
     const ParametriRitardiPosizione p{inizio, fine, ruote, chkRitardiFormazione.Value() == ui::vbChecked};
     const std::string pianificate = std::to_string(fine - inizio + 1);
 
-    RisultatoRitardiPosizione r;
+    RisultatoRitardiPosizioneAmbi r;
     {
         common::ElaborazioneConAnnulla stop(*this, "");
         InputBloccati bloccati(*this);
@@ -202,7 +202,7 @@ void frmRitPosAmbi::cmdCalcola_Click() {
     cmdPrintToFile.SetEnabled(true);
 }
 
-void frmRitPosAmbi::RiempiLista(const RisultatoRitardiPosizione& r) {
+void frmRitPosAmbi::RiempiLista(const RisultatoRitardiPosizioneAmbi& r) {
     auto& lista = ListView[0];
     // The rows come in ranking order, whatever order a header click chose before.
     lista.SetSorted(false);

@@ -99,7 +99,7 @@ std::string Mostra(const std::vector<RigaLista>& righe) {
 }
 
 // The pass from the computed start, up to fine.
-stats::RisultatoRitardiPosizione Calcola(const std::vector<common::RecordEstrazione>& archivio,
+stats::RisultatoRitardiPosizioneAmbi Calcola(const std::vector<common::RecordEstrazione>& archivio,
                                          const std::vector<AmboTabella>& formazione, const std::array<bool, 12>& ruote,
                                          std::int32_t fine, bool soloFormazione,
                                          const stats::AvvisiRitardiPosizione& avvisi = {}) {
