@@ -29,6 +29,12 @@ TEST(StatsWindows, MenuEntriesFindTheirWindows) {
         "frmRitFreAmbetti", "frmAmbetti",
         // RitPosDet
         "frmRitPosDet",
+        // RitPosAmbi
+        "frmRitPosAmbi",
+        // RitMulti
+        "frmRitMulti",
+        // RitMulti3
+        "frmRitMulti3",
     };
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
