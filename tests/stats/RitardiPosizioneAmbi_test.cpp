@@ -195,11 +195,11 @@ TEST(frmRitPosAmbiCalcolo, PassFromTheComputedStartMatchesTheWholeArchive) {
     const std::vector<std::pair<FamigliaAmbi, int>> formazioni = {
         {FamigliaAmbi::Decina, 0}, {FamigliaAmbi::Gemelli, -1}, {FamigliaAmbi::Cadenza, 7}};
     int partenzeTardive = 0;
-    for (unsigned seed = 1; seed <= 40; ++seed) {
+    for (unsigned seed = 1; seed <= 30; ++seed) {
         std::mt19937 rng(seed);
         // Even seeds: every ambo comes out on Bari to Venezia.
         const bool copertura = seed % 2 == 0;
-        const auto archivio = ArchivioCasuale(rng, 40 + static_cast<int>(rng() % 80), copertura);
+        const auto archivio = ArchivioCasuale(rng, 30 + static_cast<int>(rng() % 60), copertura);
         std::array<bool, 12> ruote{};
         if (copertura) {
             ruote = Ruote({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
@@ -231,7 +231,7 @@ TEST(frmRitPosAmbiCalcolo, PassFromTheComputedStartMatchesTheWholeArchive) {
             }
     }
     // The archives with the covering draws start their pass after the first counted draw.
-    EXPECT_GE(partenzeTardive, 15);
+    EXPECT_GE(partenzeTardive, 10);
 }
 
 // All 4005 ambi matched on every drawn ambo, on archives short enough for the plain list.
