@@ -27,6 +27,12 @@ TEST(StatsWindows, MenuEntriesFindTheirWindows) {
         "frmAmbi",
         // Ambetti
         "frmRitFreAmbetti", "frmAmbetti",
+        // RitPosDet
+        "frmRitPosDet",
+        // RitPosAmbi
+        "frmRitPosAmbi",
+        // RitMulti
+        "frmRitMulti",
         // RitMulti3
         "frmRitMulti3",
     };
