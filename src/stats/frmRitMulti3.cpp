@@ -162,6 +162,8 @@ void frmRitMulti3::cmdCalcola_Click() {
     // No second calculation inside a running one: every input waits for the end, and a
     // stop comes only from Esc or the close box.
     usciteDopo_.reset();
+    // An Esc pressed before this calculation stops nothing of it.
+    ui::app().platform().EscPressed();
     const auto stati = BloccaComandi();
     std::shared_ptr<const Passo> primo, secondo;
     FinePasso fine = CalcolaRitardiMultilivello(0, primo);

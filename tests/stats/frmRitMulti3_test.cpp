@@ -270,6 +270,7 @@ TEST_F(RitMulti3Finestra, Top20ModeComputesLevelsOneToTwenty) {
 
 TEST_F(RitMulti3Finestra, AStopDuringAPassEndsTheWholeCalculation) {
     Apri();
+    platform.PressEsc(); // before the calculation: stops nothing
     // Esc during the first pass of the Top 20 mode: Bari's set is done, the pass ends as a
     // normal end, and nothing follows. The inputs are off while the pass yields.
     const std::string out = Esegui(Scelta({1, 2, 3}, "1 Ruota", "1 Numero", 4100) +
@@ -334,6 +335,19 @@ TEST_F(RitMulti3Finestra, ListsWithoutResultsShowTheirPlaceholderRow) {
     EXPECT_TRUE(f().cmdStampa.Enabled());
     Esegui("column frmRitMulti3.ListView(0) 3\n");
     EXPECT_EQ(f().ListView[0].CellText(1, 1), "N.D.");
+
+    // The report puts "N.D." in the delay field and nothing under the wheels.
+    const auto file = dir / "vuoto.txt";
+    Esegui("answer save " + file.string() + "\nclick frmRitMulti3.cmdPrintToFile\n");
+    std::istringstream in(ReadFile(file));
+    std::vector<std::string> righe;
+    for (std::string r; std::getline(in, r, '\n');) righe.push_back(r.substr(0, r.size() - 1));
+    std::string attesa(95, ' ');
+    for (std::size_t k = 0; k < 3; ++k) {
+        attesa.replace(28 * k + 4, 2, "--");
+        attesa.replace(28 * k + 25, 4, "N.D.");
+    }
+    EXPECT_NE(std::find(righe.begin(), righe.end(), attesa), righe.end()) << "the placeholder rows of lists 0-2";
 }
 
 TEST_F(RitMulti3Finestra, PrintsFourBlocksAndWritesTheReport) {
