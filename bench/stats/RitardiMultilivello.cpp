@@ -10,6 +10,7 @@
 namespace {
 
 stats::ParametriMultilivello Parametri(stats::ModoRuoteMultilivello modo, int quanti, int ultimaRuota) {
+    statsbench::CartellaDemo();
     stats::ParametriMultilivello p;
     p.Fine = common::ctx().NumeroEstrazioni;
     p.Modo = modo;
@@ -21,7 +22,6 @@ stats::ParametriMultilivello Parametri(stats::ModoRuoteMultilivello modo, int qu
 }
 
 void Misura(benchmark::State& state, const stats::ParametriMultilivello& p) {
-    statsbench::CartellaDemo();
     const auto& c = common::ctx();
     std::size_t righe = 0;
     for (auto _ : state) {
