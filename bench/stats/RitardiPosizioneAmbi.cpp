@@ -27,7 +27,7 @@ void Calcola(benchmark::State& state, bool tutte, bool conPassata) {
     const auto ruote = Ruote(tutte);
     std::int32_t inizio = 0;
     for (auto _ : state) {
-        inizio = stats::InizioRitardiPosizione(archivio, c.NumeroEstrazioni, ruote);
+        inizio = stats::InizioRitardiPosizioneAmbi(archivio, c.NumeroEstrazioni, ruote);
         if (conPassata) {
             const auto r = stats::CalcolaRitardiPosizioneAmbi(archivio, ambi, {inizio, c.NumeroEstrazioni, ruote, false},
                                                               {[] { return false; }, [](std::int32_t, std::int32_t) {}});

@@ -103,6 +103,8 @@ public:
             limite_ = std::max<std::size_t>(64, 2 * c_.size());
         }
     }
+    // Whether a group of delay r would be kept as things stand.
+    bool Entra(std::int32_t r) const { return r >= t_[2]; }
     // The kept groups ranked by delay, equal delays in scan order.
     std::vector<GruppoRitardo>& Classifica(std::uint16_t ruote) {
         Sfoltisci();
@@ -122,10 +124,12 @@ private:
 
 // Calls visita(group, outings) for each group of quanti numbers from the allowed ones in
 // lexicographic order, and dopo() after the groups of each first number; either
-// answering false stops the visit. Answers false when stopped.
-template <class Visita, class Dopo>
+// answering false stops the visit. Answers false when stopped. The triples of a pair are
+// passed over when utile(pair's outings) says none of them can matter: a triple has at
+// least the pair's outings, so at each level a delay no greater than the pair's.
+template <class Visita, class Dopo, class Utile>
 bool VisitaGruppi(const Uscite& s, const std::vector<std::uint8_t>& numeri, int quanti, int k, Visita&& visita,
-                  Dopo&& dopo) {
+                  Dopo&& dopo, Utile&& utile) {
     const std::size_t n = numeri.size();
     const auto q = static_cast<std::size_t>(quanti);
     if (n < q) return true;
@@ -142,6 +146,7 @@ bool VisitaGruppi(const Uscite& s, const std::vector<std::uint8_t>& numeri, int 
                     if (!visita(std::array<std::uint8_t, 3>{a, b, 0}, coppia.data())) return false;
                     continue;
                 }
+                if (!utile(static_cast<const std::uint32_t*>(coppia.data()))) continue;
                 for (std::size_t l = j + 1; l < n; ++l) {
                     const std::uint8_t c = numeri[l];
                     Unisci(coppia.data(), s[c], terna.data(), k);
@@ -257,16 +262,37 @@ RisultatoMultilivello CalcolaRitardiMultilivello(std::span<const common::RecordE
         std::size_t gruppi = numeri.size();
         if (quanti >= 2) gruppi = gruppi * (gruppi - 1) / 2;
         if (quanti == 3) gruppi = numeri.size() < 3 ? 0 : gruppi * (numeri.size() - 2) / 3;
-        for (auto& l : ris.Liste) l.reserve(gruppi);
+        // The delays first, then each list written once in its order: every list is as
+        // long as the groups.
+        std::vector<std::array<std::uint8_t, 3>> visti;
+        visti.reserve(gruppi);
+        std::vector<std::vector<std::int32_t>> ritardi(livelli);
+        for (auto& r : ritardi) r.reserve(gruppi);
         int fatti = 0;
         const bool finito = VisitaGruppi(
             s, numeri, quanti, k,
             [&](const std::array<std::uint8_t, 3>& g, const std::uint32_t* u) {
-                for (std::size_t li = 0; li < livelli; ++li)
-                    ris.Liste[li].push_back({g, 0, Ritardo(u, p.Livelli[li], contate)});
+                visti.push_back(g);
+                for (std::size_t li = 0; li < livelli; ++li) ritardi[li].push_back(Ritardo(u, p.Livelli[li], contate));
                 return true;
             },
-            [&] { return !(avanza && avanza(++fatti, totale)); });
+            [&] { return !(avanza && avanza(++fatti, totale)); }, [](const std::uint32_t*) { return true; });
+        for (std::size_t li = 0; li < livelli; ++li) {
+            auto& lista = ris.Liste[li];
+            const auto& d = ritardi[li];
+            lista.resize(visti.size());
+            if (p.PerNumero) {
+                for (std::size_t i = 0; i < visti.size(); ++i) lista[i] = {visti[i], 0, d[i]};
+                continue;
+            }
+            // Counting places by delay, greatest first, equal delays in group order.
+            std::vector<std::size_t> posto(static_cast<std::size_t>(contate) + 2, 0);
+            for (auto r : d) ++posto[static_cast<std::size_t>(contate - r) + 1];
+            for (std::size_t i = 1; i < posto.size(); ++i) posto[i] += posto[i - 1];
+            for (std::size_t i = 0; i < visti.size(); ++i)
+                lista[posto[static_cast<std::size_t>(contate - d[i])]++] = {visti[i], 0, d[i]};
+            std::vector<std::int32_t>().swap(ritardi[li]);
+        }
         if (!finito) ris.Esito = EsitoMultilivello::Interrotto;
     } else {
         // A wheel set with the Nazionale is refused when a walk would reach a draw before
@@ -290,7 +316,13 @@ RisultatoMultilivello CalcolaRitardiMultilivello(std::span<const common::RecordE
                     for (std::size_t li = 0; li < livelli; ++li) primi[li].Offri(g, Ritardo(u, p.Livelli[li], contate));
                     return true;
                 },
-                [] { return true; });
+                [] { return true; },
+                [&](const std::uint32_t* u) {
+                    if (nazionale && u[livelloMassimo - 1] >= soglia) return true;
+                    for (std::size_t li = 0; li < livelli; ++li)
+                        if (primi[li].Entra(Ritardo(u, p.Livelli[li], contate))) return true;
+                    return false;
+                });
             if (!completo) {
                 ris.Esito = EsitoMultilivello::RifiutoNazionale;
                 break;
@@ -305,11 +337,11 @@ RisultatoMultilivello CalcolaRitardiMultilivello(std::span<const common::RecordE
             }
         }
     }
-    for (auto& lista : ris.Liste) {
-        if (!p.PerNumero) OrdinaPerRitardo(lista);
-        else if (!pooled) // the pooled lists are made in group order
-            std::stable_sort(lista.begin(), lista.end(), [](const auto& x, const auto& y) { return x.Numeri < y.Numeri; });
-    }
+    if (!pooled)
+        for (auto& lista : ris.Liste) {
+            if (!p.PerNumero) OrdinaPerRitardo(lista);
+            else std::stable_sort(lista.begin(), lista.end(), [](const auto& x, const auto& y) { return x.Numeri < y.Numeri; });
+        }
     return ris;
 }
 

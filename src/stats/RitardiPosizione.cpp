@@ -14,9 +14,9 @@ constexpr std::int32_t PrimoControllo = 150, PassoControllo = 10;
 
 } // namespace
 
-RisultatoRitardiPosizione CalcolaRitardiPosizione(std::span<const common::RecordEstrazione> archivio,
+RisultatoRitardiPerPosizione CalcolaRitardiPosizione(std::span<const common::RecordEstrazione> archivio,
                                                   std::int32_t fine, const std::array<bool, 12>& ruote) {
-    RisultatoRitardiPosizione r;
+    RisultatoRitardiPerPosizione r;
     std::array<bool, 91> consentito{};
     for (int n = 1; n <= 90; ++n)
         if (common::NumeroConsentito(n)) {
@@ -72,7 +72,7 @@ RisultatoRitardiPosizione CalcolaRitardiPosizione(std::span<const common::Record
     return r;
 }
 
-std::vector<int> OrdinaPerRitardoPosizione(const RisultatoRitardiPosizione& r, int posizione) {
+std::vector<int> OrdinaPerRitardoPosizione(const RisultatoRitardiPerPosizione& r, int posizione) {
     std::vector<int> numeri = r.Consentiti;
     const auto p = static_cast<std::size_t>(std::clamp(posizione, 0, 5));
     std::stable_sort(numeri.begin(), numeri.end(), [&](int a, int b) {

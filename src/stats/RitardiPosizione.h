@@ -17,7 +17,7 @@
 
 namespace stats {
 
-struct RisultatoRitardiPosizione {
+struct RisultatoRitardiPerPosizione {
     // Ritardo[n][p]: number n (1..90) in position p (1..5); p = 0 the sum of the five.
     // Only the numbers of Consentiti are filled; row 0 is unused.
     std::array<std::array<std::int32_t, 6>, 91> Ritardo{};
@@ -33,11 +33,11 @@ struct RisultatoRitardiPosizione {
 // unused). The walk reads back from fine (an end beyond the archive stops at its last
 // draw) at least 150 records, then 10 more at a time until every allowed number was seen
 // in all five positions, or up to draw 1.
-RisultatoRitardiPosizione CalcolaRitardiPosizione(std::span<const common::RecordEstrazione> archivio,
+RisultatoRitardiPerPosizione CalcolaRitardiPosizione(std::span<const common::RecordEstrazione> archivio,
                                                   std::int32_t fine, const std::array<bool, 12>& ruote);
 
 // The allowed numbers by the value of column p (1..5 a position, 0 the sum): greatest
 // first, equal values by number ascending.
-std::vector<int> OrdinaPerRitardoPosizione(const RisultatoRitardiPosizione& r, int posizione);
+std::vector<int> OrdinaPerRitardoPosizione(const RisultatoRitardiPerPosizione& r, int posizione);
 
 } // namespace stats

@@ -49,7 +49,7 @@ std::vector<AmboTabella> AmbiFormazione(FamigliaAmbi formazione, int numero, con
     return tutti;
 }
 
-std::int32_t InizioRitardiPosizione(std::span<const common::RecordEstrazione> archivio, std::int32_t fine,
+std::int32_t InizioRitardiPosizioneAmbi(std::span<const common::RecordEstrazione> archivio, std::int32_t fine,
                                     const std::array<bool, 12>& ruote) {
     const auto scelte = IndiciRuote(ruote);
     // Latest outing of each ambo as a counted-draw number from 0, -1 for never; and the
@@ -76,10 +76,10 @@ std::int32_t InizioRitardiPosizione(std::span<const common::RecordEstrazione> ar
     return indice[static_cast<std::size_t>(std::max(piuVecchia, 0))];
 }
 
-RisultatoRitardiPosizioneAmbi CalcolaRitardiPosizioneAmbi(std::span<const common::RecordEstrazione> archivio,
+RisultatoPosizioneAmbi CalcolaRitardiPosizioneAmbi(std::span<const common::RecordEstrazione> archivio,
                                                       std::span<const AmboTabella> formazione,
-                                                      const ParametriRitardiPosizione& p,
-                                                      const AvvisiRitardiPosizione& avvisi) {
+                                                      const ParametriPosizioneAmbi& p,
+                                                      const AvvisiPosizioneAmbi& avvisi) {
     const auto n = static_cast<std::int32_t>(formazione.size());
     // The row of each ambo as the formation writes it; a drawn ambo is looked up smaller
     // number first, so a row with its larger number first never moves.
@@ -102,7 +102,7 @@ RisultatoRitardiPosizioneAmbi CalcolaRitardiPosizioneAmbi(std::span<const common
     std::vector<std::int32_t> trovate, mosse;
     trovate.reserve(110);
 
-    RisultatoRitardiPosizioneAmbi out;
+    RisultatoPosizioneAmbi out;
     out.Inizio = p.Inizio;
     out.Fine = out.Ultima = p.Fine;
     const auto scelte = IndiciRuote(p.Ruote);
@@ -172,7 +172,7 @@ std::string TestoAmboPosizione(const AmboTabella& ambo) {
     return vb::FormatText(std::to_string(ambo.Primo), "@@") + "-" + vb::FormatText(std::to_string(ambo.Secondo), "@@");
 }
 
-std::string RapportoPosizione(std::int32_t rp, std::int32_t rc) {
+std::string RapportoPosizioneAmbo(std::int32_t rp, std::int32_t rc) {
     return vb::Format(rc != 0 ? static_cast<double>(rp) / rc : 0.0, "0.000", true);
 }
 

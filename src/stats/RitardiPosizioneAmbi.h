@@ -31,29 +31,29 @@ std::vector<AmboTabella> AmbiFormazione(FamigliaAmbi formazione, int numero, con
 // from the first draw: the draw in which the ambo (of all 4005) with the largest current
 // delay last came out, or the first counted draw when some ambo never came out; 1 when
 // no draw up to fine counts. Draws 1..fine, chosen wheels ruote[1..11].
-std::int32_t InizioRitardiPosizione(std::span<const common::RecordEstrazione> archivio, std::int32_t fine,
+std::int32_t InizioRitardiPosizioneAmbi(std::span<const common::RecordEstrazione> archivio, std::int32_t fine,
                                     const std::array<bool, 12>& ruote);
 
-struct RigaRitardoPosizione {
+struct RigaPosizioneAmbo {
     AmboTabella Ambo;
     std::int32_t RP = 0, RC = 0, Posizione = 0;
 };
 
-struct RisultatoRitardiPosizioneAmbi {
-    std::vector<RigaRitardoPosizione> Righe; // in ranking order; Posizione is the row number
+struct RisultatoPosizioneAmbi {
+    std::vector<RigaPosizioneAmbo> Righe; // in ranking order; Posizione is the row number
     std::int32_t Inizio = 0, Fine = 0;       // the draws of the pass
     std::int32_t Ultima = 0;                 // fine, or the draw at which the pass was stopped
     std::int32_t Contate = 0;                // J, counted draws of the pass
     bool Interrotta = false;
 };
 
-struct ParametriRitardiPosizione {
+struct ParametriPosizioneAmbi {
     std::int32_t Inizio = 1, Fine = 0;
     std::array<bool, 12> Ruote{}; // 1..11
     bool SoloFormazione = false;  // count only draws in which an ambo of the formation came out
 };
 
-struct AvvisiRitardiPosizione {
+struct AvvisiPosizioneAmbi {
     // Asked before each draw of the pass; true stops it there.
     std::function<bool()> Fermata;
     // Told at every 50th draw of the pass (0 included): draws walked, counted draws J.
@@ -63,14 +63,14 @@ struct AvvisiRitardiPosizione {
 // The positional pass over draws p.Inizio..p.Fine. Each counted draw costs the rows from
 // the highest one that moved down to the end of the list. A formation that lists an ambo
 // twice moves only its first row.
-RisultatoRitardiPosizioneAmbi CalcolaRitardiPosizioneAmbi(std::span<const common::RecordEstrazione> archivio,
+RisultatoPosizioneAmbi CalcolaRitardiPosizioneAmbi(std::span<const common::RecordEstrazione> archivio,
                                                       std::span<const AmboTabella> formazione,
-                                                      const ParametriRitardiPosizione& p,
-                                                      const AvvisiRitardiPosizione& avvisi = {});
+                                                      const ParametriPosizioneAmbi& p,
+                                                      const AvvisiPosizioneAmbi& avvisi = {});
 
 // The list's ambo text: the first number, "-", the second, each in two characters.
 std::string TestoAmboPosizione(const AmboTabella& ambo);
 // RP / RC with three decimals and the decimal comma; "0,000" when RC is 0.
-std::string RapportoPosizione(std::int32_t rp, std::int32_t rc);
+std::string RapportoPosizioneAmbo(std::int32_t rp, std::int32_t rc);
 
 } // namespace stats

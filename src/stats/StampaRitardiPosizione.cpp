@@ -57,7 +57,7 @@ void StampaCopia(ui::Printer& p, const IntestazioneRitardiPosizione& t, const Li
     StampaCentrata(p, titolo);
     p.Print(titolo);
     p.Print();
-    const std::string ruote = RigaRuoteStampa(t);
+    const std::string ruote = RigaRuoteStampaPosizione(t);
     StampaCentrata(p, ruote);
     p.PrintInline(ruote);
     p.Tab(ColonnaPagina);
@@ -94,7 +94,7 @@ std::string NomeRapportoRitardiPosizione(const IntestazioneRitardiPosizione& t) 
     return nome + ".txt";
 }
 
-std::string RigaRuoteStampa(const IntestazioneRitardiPosizione& t) {
+std::string RigaRuoteStampaPosizione(const IntestazioneRitardiPosizione& t) {
     std::string riga = " Sulla ruota/e di ";
     if (t.Tutte) {
         riga += "Tutte ";

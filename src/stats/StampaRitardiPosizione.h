@@ -30,7 +30,7 @@ std::string NomeRapportoRitardiPosizione(const IntestazioneRitardiPosizione& t);
 // The wheel line: " Sulla ruota/e di Tutte " or " Sulla ruota/e di BA CA " followed by
 // "al " and the date in the printout; " Sulla ruota/e di Tutte" or " Sulla ruota/e di BA
 // CA " in the report.
-std::string RigaRuoteStampa(const IntestazioneRitardiPosizione& t);
+std::string RigaRuoteStampaPosizione(const IntestazioneRitardiPosizione& t);
 std::string RigaRuoteRapportoPosizione(const IntestazioneRitardiPosizione& t);
 
 // Pages of each printed copy: 2 when a list holds more than 45 rows, else 1.

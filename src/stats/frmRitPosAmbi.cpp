@@ -172,13 +172,13 @@ void frmRitPosAmbi::cmdCalcola_Click() {
     lista.SetVisible(false);
     lblEstrazioniConsiderate.SetCaption("Calcolo ritardo iniziale...");
     const auto archivio = c.Estrazioni.Tutti();
-    const std::int32_t inizio = InizioRitardiPosizione(archivio, fine, ruote);
+    const std::int32_t inizio = InizioRitardiPosizioneAmbi(archivio, fine, ruote);
     c.IndiceInizioRicerca = inizio;
     const auto ambi = AmbiFormazione(f, NumeroScelto(), tabella);
-    const ParametriRitardiPosizione p{inizio, fine, ruote, chkRitardiFormazione.Value() == ui::vbChecked};
+    const ParametriPosizioneAmbi p{inizio, fine, ruote, chkRitardiFormazione.Value() == ui::vbChecked};
     const std::string pianificate = std::to_string(fine - inizio + 1);
 
-    RisultatoRitardiPosizioneAmbi r;
+    RisultatoPosizioneAmbi r;
     {
         common::ElaborazioneConAnnulla stop(*this, "");
         InputBloccati bloccati(*this);
@@ -202,13 +202,13 @@ void frmRitPosAmbi::cmdCalcola_Click() {
     cmdPrintToFile.SetEnabled(true);
 }
 
-void frmRitPosAmbi::RiempiLista(const RisultatoRitardiPosizioneAmbi& r) {
+void frmRitPosAmbi::RiempiLista(const RisultatoPosizioneAmbi& r) {
     auto& lista = ListView[0];
     // The rows come in ranking order, whatever order a header click chose before.
     lista.SetSorted(false);
     for (const auto& riga : r.Righe) {
         auto& voce = lista.Add(TestoAmboPosizione(riga.Ambo), {Cinque(riga.RP), Cinque(riga.RC),
-                                                                RapportoPosizione(riga.RP, riga.RC), Cinque(riga.Posizione)});
+                                                                RapportoPosizioneAmbo(riga.RP, riga.RC), Cinque(riga.Posizione)});
         voce.SetCellBold(0, true);
         voce.SetCellColor(0, BluAmbo);
         voce.SetCellBold(1, true);

@@ -84,7 +84,7 @@ private:
     void cmdCalcola_Click();
     void ListView_ColumnClick(int colonna);
     void SvuotaLista();
-    void RiempiLista(const RisultatoRitardiPosizioneAmbi& r);
+    void RiempiLista(const RisultatoPosizioneAmbi& r);
 };
 
 } // namespace stats

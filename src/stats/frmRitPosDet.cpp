@@ -115,7 +115,7 @@ void frmRitPosDet::cmdCalcola_Click() {
         ListView[k].SetSortKey(perNumero ? 0 : 1);
     }
 
-    const RisultatoRitardiPosizione r =
+    const RisultatoRitardiPerPosizione r =
         CalcolaRitardiPosizione(c.Estrazioni.Tutti(), c.IndiceFineRicerca, RuoteScelte);
     // Rows go in already ranked (equal values by number), so the lists' own sorting by
     // text keeps that order.

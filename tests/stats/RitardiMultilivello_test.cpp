@@ -264,6 +264,20 @@ TEST_F(RitardiMultilivelloCalcolo, WheelSetsRankAndTheNazionaleRefusal) {
         for (const auto& g : lista) EXPECT_EQ(stats::TestoRuote(r, g, p.Modo), "BA");
     EXPECT_TRUE(Uguali(r, riferimento::RitardiMultilivello(a, p)));
 
+    // The walk stops for good at the Nazionale's first draw: an outing in the draw before
+    // it is never reached. 40 on the Nazionale in 8 and 4, the others twice from 5 on.
+    auto b = a;
+    nazionale(b[3], {40, 81, 82, 83, 84});
+    nazionale(b[4], {2, 7, 81, 82, 83});
+    nazionale(b[5], {9, 81, 82, 83, 84});
+    nazionale(b[6], {2, 7, 9, 81, 82});
+    nazionale(b[7], {40, 81, 82, 83, 84});
+    p.Livelli = {2};
+    EXPECT_EQ(stats::CalcolaRitardiMultilivello(b, p).Esito, EsitoMultilivello::RifiutoNazionale);
+    p.InizioNazionale = 4;
+    EXPECT_EQ(stats::CalcolaRitardiMultilivello(b, p).Esito, EsitoMultilivello::Completo);
+    p.InizioNazionale = 5;
+
     // An end before the Nazionale's first draw is refused at level 1.
     p.Livelli = {1};
     p.Fine = 4;

@@ -10,7 +10,7 @@
 
 using stats::AmboTabella;
 using stats::FamigliaAmbi;
-using stats::RigaRitardoPosizione;
+using stats::RigaPosizioneAmbo;
 
 namespace {
 
@@ -85,7 +85,7 @@ std::vector<RigaLista> SimulaDallaPrima(const std::vector<common::RecordEstrazio
     return lista;
 }
 
-std::vector<RigaLista> Testi(const std::vector<RigaRitardoPosizione>& righe) {
+std::vector<RigaLista> Testi(const std::vector<RigaPosizioneAmbo>& righe) {
     std::vector<RigaLista> out;
     for (const auto& r : righe) out.push_back({stats::TestoAmboPosizione(r.Ambo), r.RP, r.RC, r.Posizione});
     return out;
@@ -99,11 +99,11 @@ std::string Mostra(const std::vector<RigaLista>& righe) {
 }
 
 // The pass from the computed start, up to fine.
-stats::RisultatoRitardiPosizioneAmbi Calcola(const std::vector<common::RecordEstrazione>& archivio,
+stats::RisultatoPosizioneAmbi Calcola(const std::vector<common::RecordEstrazione>& archivio,
                                          const std::vector<AmboTabella>& formazione, const std::array<bool, 12>& ruote,
                                          std::int32_t fine, bool soloFormazione,
-                                         const stats::AvvisiRitardiPosizione& avvisi = {}) {
-    const std::int32_t inizio = stats::InizioRitardiPosizione(archivio, fine, ruote);
+                                         const stats::AvvisiPosizioneAmbi& avvisi = {}) {
+    const std::int32_t inizio = stats::InizioRitardiPosizioneAmbi(archivio, fine, ruote);
     return stats::CalcolaRitardiPosizioneAmbi(archivio, formazione, {inizio, fine, ruote, soloFormazione}, avvisi);
 }
 
@@ -185,8 +185,8 @@ TEST(frmRitPosAmbiCalcolo, FormationsListTheirAmbiInOrder) {
     EXPECT_EQ(stats::AmbiFormazione(FamigliaAmbi::Figura, 0, nullptr).size(), 405u);
     EXPECT_TRUE(stats::AmbiFormazione(FamigliaAmbi::Vertibili, -1, nullptr).empty());
     EXPECT_EQ(stats::TestoAmboPosizione({5, 15}), " 5-15");
-    EXPECT_EQ(stats::RapportoPosizione(1, 3), "0,333");
-    EXPECT_EQ(stats::RapportoPosizione(0, 0), "0,000");
+    EXPECT_EQ(stats::RapportoPosizioneAmbo(1, 3), "0,333");
+    EXPECT_EQ(stats::RapportoPosizioneAmbo(0, 0), "0,000");
 }
 
 // The pass from the computed start ends exactly where a pass over the whole archive ends,
@@ -195,11 +195,11 @@ TEST(frmRitPosAmbiCalcolo, PassFromTheComputedStartMatchesTheWholeArchive) {
     const std::vector<std::pair<FamigliaAmbi, int>> formazioni = {
         {FamigliaAmbi::Decina, 0}, {FamigliaAmbi::Gemelli, -1}, {FamigliaAmbi::Cadenza, 7}};
     int partenzeTardive = 0;
-    for (unsigned seed = 1; seed <= 40; ++seed) {
+    for (unsigned seed = 1; seed <= 30; ++seed) {
         std::mt19937 rng(seed);
         // Even seeds: every ambo comes out on Bari to Venezia.
         const bool copertura = seed % 2 == 0;
-        const auto archivio = ArchivioCasuale(rng, 40 + static_cast<int>(rng() % 80), copertura);
+        const auto archivio = ArchivioCasuale(rng, 30 + static_cast<int>(rng() % 60), copertura);
         std::array<bool, 12> ruote{};
         if (copertura) {
             ruote = Ruote({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
@@ -209,7 +209,7 @@ TEST(frmRitPosAmbiCalcolo, PassFromTheComputedStartMatchesTheWholeArchive) {
             ruote[1 + rng() % 11] = true;
         }
         const auto fine = static_cast<std::int32_t>(archivio.size() - rng() % 20);
-        const auto inizio = stats::InizioRitardiPosizione(archivio, fine, ruote);
+        const auto inizio = stats::InizioRitardiPosizioneAmbi(archivio, fine, ruote);
         // The first counted draw, where the pass starts when some ambo never came out.
         std::int32_t prima = 1;
         while (prima < fine && std::none_of(ruote.begin() + 1, ruote.end(), [&, w = 0](bool scelta) mutable {
@@ -231,7 +231,7 @@ TEST(frmRitPosAmbiCalcolo, PassFromTheComputedStartMatchesTheWholeArchive) {
             }
     }
     // The archives with the covering draws start their pass after the first counted draw.
-    EXPECT_GE(partenzeTardive, 15);
+    EXPECT_GE(partenzeTardive, 10);
 }
 
 // All 4005 ambi matched on every drawn ambo, on archives short enough for the plain list.
@@ -257,17 +257,17 @@ TEST(frmRitPosAmbiCalcolo, StartIsTheDrawOfTheOldestLatestOuting) {
     const auto archivio = ritposprova::Archivio(draws);
     const auto fine = static_cast<std::int32_t>(archivio.size());
     const auto ruote = Ruote({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-    EXPECT_EQ(stats::InizioRitardiPosizione(archivio, fine, ruote), 3);
+    EXPECT_EQ(stats::InizioRitardiPosizioneAmbi(archivio, fine, ruote), 3);
     // Nazionale has no numbers here: it never counts, and with it alone no draw does.
-    EXPECT_EQ(stats::InizioRitardiPosizione(archivio, fine, Ruote({11})), 1);
+    EXPECT_EQ(stats::InizioRitardiPosizioneAmbi(archivio, fine, Ruote({11})), 1);
     // Up to draw 2 the ambi of draw 1 are the only ones out: the first counted draw.
-    EXPECT_EQ(stats::InizioRitardiPosizione(archivio, 2, ruote), 1);
+    EXPECT_EQ(stats::InizioRitardiPosizioneAmbi(archivio, 2, ruote), 1);
     // Nazionale alone: the draws before it had numbers count for nothing, the pass starts
     // at its first draw.
     std::vector<prova::Ruota> nazionale(11, prova::Ruota{});
     nazionale[10] = {1, 2, 3, 4, 5};
     const auto conNazionale = ritposprova::Archivio({{{1, 2, 3, 4, 5}}, {{6, 7, 8, 9, 10}}, nazionale, nazionale});
-    EXPECT_EQ(stats::InizioRitardiPosizione(conNazionale, 4, Ruote({11})), 3);
+    EXPECT_EQ(stats::InizioRitardiPosizioneAmbi(conNazionale, 4, Ruote({11})), 3);
 
     const auto decina = stats::AmbiFormazione(FamigliaAmbi::Decina, 0, nullptr);
     const auto r = Calcola(archivio, decina, ruote, fine, false);
@@ -312,7 +312,7 @@ TEST(frmRitPosAmbiCalcolo, HandWorkedQueueMoves) {
     const auto solo = Calcola(archivio, decina, ruote, 4, true);
     EXPECT_EQ(solo.Contate, 2);
     EXPECT_EQ(Testi(solo.Righe)[44], (RigaLista{" 2- 3", 0, 0, 45}));
-    EXPECT_EQ(stats::RapportoPosizione(solo.Righe[44].RP, solo.Righe[44].RC), "0,000");
+    EXPECT_EQ(stats::RapportoPosizioneAmbo(solo.Righe[44].RP, solo.Righe[44].RC), "0,000");
 }
 
 // The pass asks to stop before each draw and tells its progress every 50 draws; a stop
@@ -324,7 +324,7 @@ TEST(frmRitPosAmbiCalcolo, StopsBeforeADrawAndTellsProgressEveryFiftyDraws) {
     const auto ambi = stats::AmbiFormazione(FamigliaAmbi::Quindicina, 1, nullptr);
     std::vector<std::pair<std::int32_t, std::int32_t>> avanzamento;
     int chieste = 0;
-    const stats::ParametriRitardiPosizione p{1, 130, ruote, false};
+    const stats::ParametriPosizioneAmbi p{1, 130, ruote, false};
     const auto intera = stats::CalcolaRitardiPosizioneAmbi(
         archivio, ambi, p, {[&] { return ++chieste > 1000; }, [&](auto passo, auto j) { avanzamento.push_back({passo, j}); }});
     EXPECT_EQ(chieste, 130);

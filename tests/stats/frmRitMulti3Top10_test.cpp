@@ -74,6 +74,7 @@ TEST_F(RitMulti3Top10Finestra, ShownBesideItsOwnerWithColumnsForTheGroupSize) {
     EXPECT_EQ(f().Caption(), "Quintara - Ritardi multilivello  TOP 20");
     EXPECT_EQ(f().txtDataElaborazione.Text(), "07/01/2021");
     EXPECT_FALSE(f().txtDataElaborazione.Enabled());
+    EXPECT_EQ(f().cmdPrintToFile.ToolTipText(), "Scrive i risultati della ricerca effettuata in un file di testo");
     const auto& colonne = f().ListViewTop.ColumnHeaders();
     ASSERT_EQ(colonne.size(), 6u);
     EXPECT_EQ(colonne[1].Text, "N.");

@@ -191,9 +191,21 @@ TEST_F(RitPosAmbiFinestra, PrintoutAsksForThePagesItNeedsAndTheReportIsWritten) 
               std::to_string(ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2));
     EXPECT_EQ(platform.EventsOf("MsgBox")[0].args[2], "Conferma");
     EXPECT_TRUE(platform.Documents().empty());
-    Esegui("answer msgbox yes\nanswer printer 1\nclick frmRitPosAmbi.cmdStampa\n");
+    // All cadenze: 360 rows on 4 pages, the fourth with rows 301-350 left and 351-360 right.
+    Esegui("click frmRitPosAmbi.cmdFormazione(0)\nclick frmRitPosAmbi.cmdCalcola(0)\n"
+           "answer msgbox yes\nanswer printer 1\nclick frmRitPosAmbi.cmdStampa\n");
+    EXPECT_EQ(Messaggi().back(), "Sono previste 4 pagine. Stampi ?");
     ASSERT_EQ(platform.Documents().size(), 1u);
-    EXPECT_EQ(platform.Documents()[0].Pages.size(), 41u);
+    const auto& cadenze = platform.Documents()[0].Pages;
+    ASSERT_EQ(cadenze.size(), 4u);
+    const auto quarta = prova::RigheStampate(cadenze[3]);
+    ASSERT_GE(quarta.size(), 61u);
+    EXPECT_EQ(vb::Trim(quarta[5]), "Pag. 4");
+    EXPECT_EQ(quarta[11].substr(36, 5), "  301");
+    EXPECT_EQ(quarta[11].substr(83, 5), "  351");
+    EXPECT_EQ(quarta[11 + 9].substr(83, 5), "  360");
+    EXPECT_EQ(quarta[11 + 10].size(), 41u) << "no right half after row 360";
+    EXPECT_EQ(quarta[11 + 49].substr(36, 5), "  350");
 
     // Decina 0 on Bari and Cagliari, two copies: one page each, the page count running on.
     Esegui(Decina0BariCagliari + "click frmRitPosAmbi.cmdCalcola(0)\n"

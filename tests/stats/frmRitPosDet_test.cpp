@@ -228,8 +228,8 @@ TEST(frmRitPosDetStampa, NamesLinesPagesAndWideValues) {
     const stats::IntestazioneRitardiPosizione due{"05/01/2021", false, {"BA", "NZ"}, ""};
     EXPECT_EQ(stats::NomeRapportoRitardiPosizione(tutte), "Ritardi_P_determinata_Tutte.txt");
     EXPECT_EQ(stats::NomeRapportoRitardiPosizione(due), "Ritardi_P_determinata_BA_NZ.txt");
-    EXPECT_EQ(stats::RigaRuoteStampa(tutte), " Sulla ruota/e di Tutte al 05/01/2021");
-    EXPECT_EQ(stats::RigaRuoteStampa(due), " Sulla ruota/e di BA NZ al 05/01/2021");
+    EXPECT_EQ(stats::RigaRuoteStampaPosizione(tutte), " Sulla ruota/e di Tutte al 05/01/2021");
+    EXPECT_EQ(stats::RigaRuoteStampaPosizione(due), " Sulla ruota/e di BA NZ al 05/01/2021");
     EXPECT_EQ(stats::RigaRuoteRapportoPosizione(tutte), " Sulla ruota/e di Tutte");
     EXPECT_EQ(stats::RigaRuoteRapportoPosizione(due), " Sulla ruota/e di BA NZ ");
 
