@@ -44,6 +44,9 @@ struct GruppoRitardo {
     std::int32_t Ritardo = 0;
 };
 
+// A wheel set is copied into the lists whole or not at all: after a stop or a refusal the
+// lists hold the wheel sets done before it (pooled mode: the groups of the first numbers
+// done), ranked as a complete calculation ranks them.
 enum class EsitoMultilivello {
     Completo,
     Interrotto,         // the caller asked to stop: the lists hold what was done before
@@ -68,6 +71,9 @@ int ContaCombinazioni(const ParametriMultilivello& p);
 
 // avanza is called after each wheel set (pooled mode: after each first number of a
 // group) with the steps done and their total; answering true stops the calculation.
+// The pooled mode's steps are the numbers that open at least one group. A wheel set with
+// the Nazionale is refused when some group has fewer outings than the highest level from
+// InizioNazionale to the end draw while the span reaches below InizioNazionale.
 RisultatoMultilivello CalcolaRitardiMultilivello(std::span<const common::RecordEstrazione> archivio,
                                                  const ParametriMultilivello& p,
                                                  const std::function<bool(int fatti, int totale)>& avanza = {});

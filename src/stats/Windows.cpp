@@ -15,8 +15,16 @@
 // Ambetti
 #include "stats/frmAmbetti.h"
 #include "stats/frmRitFreAmbetti.h"
+// RitMulti3Top10 (opened by the multilevel delays calculation, not by a menu)
+#include "stats/frmRitMulti3Top10.h"
+// RitPosDet
+#include "stats/frmRitPosDet.h"
+// RitPosAmbi
+#include "stats/frmRitPosAmbi.h"
 // RitMulti
 #include "stats/frmRitMulti.h"
+// RitMulti3
+#include "stats/frmRitMulti3.h"
 
 namespace stats {
 
@@ -34,8 +42,16 @@ void RegisterStatsWindows() {
     // Ambetti
     ui::RegisterForm<frmRitFreAmbetti>(ui::Instancing::Single);
     ui::RegisterForm<frmAmbetti>(ui::Instancing::Single);
+    // RitMulti3Top10 (opened by the multilevel delays calculation, not by a menu)
+    ui::RegisterForm<frmRitMulti3Top10>(ui::Instancing::Single);
+    // RitPosDet
+    ui::RegisterForm<frmRitPosDet>(ui::Instancing::Single);
+    // RitPosAmbi
+    ui::RegisterForm<frmRitPosAmbi>(ui::Instancing::Single);
     // RitMulti
     ui::RegisterForm<frmRitMulti>(ui::Instancing::Single);
+    // RitMulti3
+    ui::RegisterForm<frmRitMulti3>(ui::Instancing::Single);
 }
 
 } // namespace stats

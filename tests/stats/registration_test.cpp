@@ -27,8 +27,14 @@ TEST(StatsWindows, MenuEntriesFindTheirWindows) {
         "frmAmbi",
         // Ambetti
         "frmRitFreAmbetti", "frmAmbetti",
+        // RitPosDet
+        "frmRitPosDet",
+        // RitPosAmbi
+        "frmRitPosAmbi",
         // RitMulti
         "frmRitMulti",
+        // RitMulti3
+        "frmRitMulti3",
     };
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
