@@ -1,6 +1,6 @@
 // The multilevel delays window's outputs at their largest: ten pooled lists of all 117,480
 // groups of three numbers, read cell by cell as the window's lists give them, written to
-// the text report and laid out as printed pages (target: well under a second each).
+// the text report and laid out as printed pages.
 #include "stats/RitardiMultilivello.h"
 #include "stats/StampaRitardiMultilivello.h"
 #include "vb/vb.h"

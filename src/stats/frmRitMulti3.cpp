@@ -14,7 +14,6 @@
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
-
 #include <algorithm>
 #include <numeric>
 

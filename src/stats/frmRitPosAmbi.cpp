@@ -178,6 +178,9 @@ void frmRitPosAmbi::cmdCalcola_Click() {
     const ParametriPosizioneAmbi p{inizio, fine, ruote, chkRitardiFormazione.Value() == ui::vbChecked};
     const std::string pianificate = std::to_string(fine - inizio + 1);
 
+    // Esc stops the pass as the stop button does; a press from before the pass is dropped.
+    ui::Platform& piattaforma = ui::app().platform();
+    piattaforma.EscPressed();
     RisultatoPosizioneAmbi r;
     {
         common::ElaborazioneConAnnulla stop(*this, "");
@@ -185,7 +188,7 @@ void frmRitPosAmbi::cmdCalcola_Click() {
         ProgressBar1.SetMax(fine - inizio);
         r = CalcolaRitardiPosizioneAmbi(
             archivio, ambi, p,
-            {[&] { return stop.Annullata() || ui::app().platform().EscPressed(); },
+            {[&] { return stop.Annullata() || piattaforma.EscPressed(); },
              [&](std::int32_t passo, std::int32_t contate) {
                  ProgressBar1.SetValue(passo);
                  lblEstrazioniConsiderate.SetCaption(std::to_string(contate) + " di " + pianificate +

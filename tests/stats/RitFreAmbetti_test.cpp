@@ -145,8 +145,9 @@ TEST_F(AmbettiCalcolo, NazionaleCountsOnlyTheDrawsThatHoldIt) {
 TEST_F(AmbettiCalcolo, OnlyTheDrawRestrictionsApply) {
     // Numbers 1 to 10 excluded: every number still counts.
     common::ScriviIni("Quintara11", "Restrizioni", "Numero", "Y");
-    common::ScriviIni("Quintara11", "Restrizioni", "Numeri", std::string(10, 'N') + std::string(80, 'Y'));
+    common::ScriviIni("Quintara11", "Restrizioni", "Numeri", std::string(10, '0') + std::string(80, '1'));
     common::SettaRestrizioni();
+    ASSERT_FALSE(common::NumeroConsentito(5));
     auto r = CalcolaRitFreAmbetti(archivio, Parametri({1}));
     EXPECT_EQ(r.Conteggiate, 5);
     EXPECT_EQ(Coppia(r, 5, 13)->Frequenza, 4);

@@ -296,6 +296,33 @@ TEST_F(RitMulti3Finestra, AStopDuringAPassEndsTheWholeCalculation) {
     EXPECT_FALSE(Top10Aperta());
 }
 
+TEST_F(RitMulti3Finestra, EscDuringTheHeavyPassKeepsTheFirstWheelSet) {
+    Apri();
+    // Triples of numbers on triples of the ten wheels, Top 20: Esc stops after the first set.
+    Esegui(Scelta({}, "3 Ruote", "3 Numeri", 4100) + "set frmRitMulti3.chkRuota(0) 1\nset frmRitMulti3.chkTop10 1\n"
+           "during-yield esc\nclick frmRitMulti3.cmdCalcola\n");
+    EXPECT_TRUE(Messaggi().empty());
+    for (int l = 0; l <= 9; ++l) {
+        ASSERT_GE(f().ListView[l].Count(), 3) << l;
+        for (int r = 1; r <= f().ListView[l].Count(); ++r) ASSERT_EQ(f().ListView[l].CellText(r, 1), "BA CA FI");
+    }
+    EXPECT_EQ(f().ListView[10].Count(), 0);
+    EXPECT_FALSE(Top10Aperta());
+    EXPECT_EQ(f().ProgressBar1.Value(), f().ProgressBar1.Max());
+}
+
+TEST_F(RitMulti3Finestra, PooledTriplesListEveryGroup) {
+    Apri();
+    std::string s = Scelta({}, "Tutte le ruote selez.", "3 Numeri", 4100) + "set frmRitMulti3.chkRuota(0) 1\n";
+    for (int l = 1; l <= 9; ++l) s += "set frmRitMulti3.chkListaAttiva(" + std::to_string(l) + ") 0\n";
+    Esegui(s + "click frmRitMulti3.cmdCalcola\ncolumn frmRitMulti3.ListView(0) 1\n");
+    auto& lista = f().ListView[0];
+    ASSERT_EQ(lista.Count(), 117480);
+    EXPECT_EQ(lista.CellText(1, 0), " 1. 2. 3");
+    EXPECT_EQ(lista.CellText(117480, 0), "88.89.90");
+    EXPECT_EQ(lista.CellText(117480, 1), "Tutte sel.");
+}
+
 TEST_F(RitMulti3Finestra, HeaderClicksSortByNumbersAndDelays) {
     Apri();
     Esegui(Scelta({4}, "Tutte le ruote selez.", "1 Numero", 4100) + "click frmRitMulti3.cmdCalcola\n");

@@ -201,6 +201,11 @@ TEST_F(RitMultiFinestra, PrintsAndWritesTheReport) {
     EXPECT_EQ(linee[linee.size() - 47], *(bordo + 3));
     EXPECT_EQ(linee.back().size(), 80u);
 
+    // A folder that isn't there: told, nothing written.
+    const auto altrove = dir / "manca" / "livelli.txt";
+    Esegui("answer save " + altrove.string() + "\nclick frmRitMulti.cmdPrintToFile\n");
+    EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + altrove.string());
+
     // "Tutte" names the report after itself.
     Esegui("set frmRitMulti.chkRuota(0) 1\nclick frmRitMulti.cmdCalcola\nanswer save cancel\nclick frmRitMulti.cmdPrintToFile\n");
     EXPECT_NE(Esegui("dump messages\n").find("Ritardi_multilivello__Tutte"), std::string::npos);

@@ -168,17 +168,23 @@ TEST_F(RitPosAmbiFinestra, StopDuringThePassKeepsWhatWasWalked) {
     EXPECT_EQ(ui::app().FindLoaded(common::frmElaborazioni::FormName), nullptr);
     EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
 
-    // The same through the script: the stop at the first draw; Esc stops too.
+    // The same through the script: the stop button, then Esc pressed during the pass, each
+    // at the first draw; an Esc from before the pass is not a stop.
     const std::string out = Esegui("click frmRitPosAmbi.cmdFormazione(7)\n"
                                    "during-yield click frmElaborazioni.cmdStop\n"
                                    "click frmRitPosAmbi.cmdCalcola(0)\n"
                                    "dump frmRitPosAmbi.lblEstrazioniConsiderate caption\n"
-                                   "esc\nclick frmRitPosAmbi.cmdFormazione(6)\nclick frmRitPosAmbi.cmdCalcola(0)\n"
+                                   "click frmRitPosAmbi.cmdFormazione(6)\nduring-yield esc\n"
+                                   "click frmRitPosAmbi.cmdCalcola(0)\n"
                                    "dump frmRitPosAmbi.lblEstrazioniConsiderate caption\n"
-                                   "dump frmRitPosAmbi.cmdStampa enabled\n");
-    const std::string fermo = "0 di " + std::to_string(fine - inizio + 1) + " estrazioni analizzate (dal " +
-                              common::DataEstrazione(inizio) + " al " + common::DataEstrazione(inizio) + ")\n";
-    EXPECT_EQ(out, fermo + fermo + "True\n");
+                                   "dump frmRitPosAmbi.cmdStampa enabled\n"
+                                   "esc\nclick frmRitPosAmbi.cmdCalcola(0)\n"
+                                   "dump frmRitPosAmbi.lblEstrazioniConsiderate caption\n");
+    const std::string pianificate = std::to_string(fine - inizio + 1) + " estrazioni analizzate (dal " +
+                                    common::DataEstrazione(inizio) + " al ";
+    EXPECT_EQ(out, "0 di " + pianificate + common::DataEstrazione(inizio) + ")\n" + "0 di " + pianificate +
+                       common::DataEstrazione(inizio) + ")\nTrue\n" + std::to_string(fine - inizio + 1) + " di " +
+                       pianificate + common::DataEstrazione(fine) + ")\n");
     EXPECT_EQ(f().ListView[0].Count(), 45);
 }
 
