@@ -6,6 +6,7 @@
 #include "common/Context.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
+#include "stats/ControlliComuni.h"
 #include "stats/StampaAmbi.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -235,10 +236,7 @@ void frmAmbi::ElencoFrequenze(const UsciteAmbi& uscite, FamigliaAmbi f, const st
 }
 
 void frmAmbi::ListView_ColumnClick(int index, int colonna) {
-    auto& lista = ListView[index];
-    lista.SetSortOrder(lista.SortOrder() == 1 ? 0 : 1);
-    lista.SetSortKey(colonna - 1);
-    lista.SetSorted(true);
+    OrdinaAlClic(ListView[index], colonna);
 }
 
 std::string frmAmbi::RuoteStampa(bool rapporto) const {

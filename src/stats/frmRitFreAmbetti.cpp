@@ -7,6 +7,7 @@
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
 #include "common/modSettaggi.h"
+#include "stats/ControlliComuni.h"
 #include "stats/RitFreAmbetti.h"
 #include "stats/TestataRapporto.h"
 #include "ui/App.h"
@@ -218,10 +219,7 @@ void frmRitFreAmbetti::cmdCalcola_Click() {
 }
 
 void frmRitFreAmbetti::ListView_ColumnClick(int i, int colonna) {
-    ui::ListView& lista = ListView[i];
-    lista.SetSortOrder(lista.SortOrder() == 1 ? 0 : 1);
-    lista.SetSortKey(colonna - 1);
-    lista.SetSorted(true);
+    OrdinaAlClic(ListView[i], colonna);
 }
 
 DatiCoppieAmbetto frmRitFreAmbetti::DatiStampa() const {

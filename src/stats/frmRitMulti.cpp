@@ -9,6 +9,7 @@
 #include "common/RapportoTesto.h"
 #include "common/frmDati.h"
 #include "common/modSettaggi.h"
+#include "stats/ControlliComuni.h"
 #include "stats/RitardiLivelli.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -168,10 +169,7 @@ void frmRitMulti::cmdCalcola_Click() {
 }
 
 void frmRitMulti::ListView_ColumnClick(int i, int colonna) {
-    auto& lista = ListView[i];
-    lista.SetSortOrder(lista.SortOrder() == 1 ? 0 : 1);
-    lista.SetSortKey(colonna - 1);
-    lista.SetSorted(true);
+    OrdinaAlClic(ListView[i], colonna);
 }
 
 ListeLivelliMostrate frmRitMulti::ListeMostrate() const {
@@ -186,13 +184,10 @@ ListeLivelliMostrate frmRitMulti::ListeMostrate() const {
 }
 
 IntestazioneRitardiLivelli frmRitMulti::Intestazione() {
-    const auto& c = common::ctx();
     IntestazioneRitardiLivelli t;
     t.DataFine = vb::FormatData(DTPickerA.Value());
     t.Tutte = chkRuota[0].Value() == ui::vbChecked;
-    if (!t.Tutte)
-        for (int w = 1; w <= 11; ++w)
-            if (chkRuota[w].Value() == ui::vbChecked) t.Sigle.push_back(c.SigleRuote[static_cast<std::size_t>(w)]);
+    if (!t.Tutte) t.Sigle = SigleRuoteSpuntate(chkRuota);
     t.Restrizioni = common::DescrizioneRestrizioni(false);
     t.Posizioni = common::DescrizionePosizioniDeterminate(*this);
     return t;

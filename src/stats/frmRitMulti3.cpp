@@ -8,6 +8,7 @@
 #include "common/RapportoTesto.h"
 #include "common/frmDati.h"
 #include "common/modSettaggi.h"
+#include "stats/ControlliComuni.h"
 #include "stats/frmRitMulti3Top10.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -362,8 +363,7 @@ IntestazioneMultilivello frmRitMulti3::Intestazione() {
     IntestazioneMultilivello t;
     t.DataFine = vb::FormatData(DTPickerA.Value());
     t.Tutte = chkRuota[0].Value() == ui::vbChecked;
-    for (int w = 1; w <= 11; ++w)
-        if (chkRuota[w].Value() == ui::vbChecked) t.Sigle.push_back(common::ctx().SigleRuote[static_cast<std::size_t>(w)]);
+    t.Sigle = SigleRuoteSpuntate(chkRuota);
     t.Restrizioni = common::DescrizioneRestrizioni(false);
     t.Posizioni = common::DescrizionePosizioniDeterminate(*this);
     return t;

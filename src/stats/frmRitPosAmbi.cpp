@@ -5,6 +5,7 @@
 #include "common/Context.h"
 #include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
+#include "stats/ControlliComuni.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -220,10 +221,7 @@ void frmRitPosAmbi::RiempiLista(const RisultatoPosizioneAmbi& r) {
 }
 
 void frmRitPosAmbi::ListView_ColumnClick(int colonna) {
-    auto& lista = ListView[0];
-    lista.SetSortOrder(lista.SortOrder() == 1 ? 0 : 1);
-    lista.SetSortKey(colonna - 1);
-    lista.SetSorted(true);
+    OrdinaAlClic(ListView[0], colonna);
 }
 
 DatiRitPosAmbi frmRitPosAmbi::DatiStampa() const {
@@ -231,9 +229,7 @@ DatiRitPosAmbi frmRitPosAmbi::DatiStampa() const {
     d.Data = vb::FormatData(DTPickerA.Value());
     d.Descrizione = lblDescrizione.Caption();
     d.Tutte = chkRuota[0].Value() == ui::vbChecked;
-    if (!d.Tutte)
-        for (int w = 1; w <= 11; ++w)
-            if (chkRuota[w].Value() == ui::vbChecked) d.Sigle.push_back(common::ctx().SigleRuote[static_cast<std::size_t>(w)]);
+    if (!d.Tutte) d.Sigle = SigleRuoteSpuntate(chkRuota);
     const auto& lista = ListView[0];
     for (int i = 1; i <= lista.Count(); ++i) {
         const auto& v = lista.Item(i);

@@ -9,6 +9,7 @@
 #include "common/RapportoTesto.h"
 #include "common/frmDati.h"
 #include "common/modSettaggi.h"
+#include "stats/ControlliComuni.h"
 #include "stats/RitardiPosizione.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -138,10 +139,7 @@ void frmRitPosDet::cmdCalcola_Click() {
 }
 
 void frmRitPosDet::ListView_ColumnClick(int Index, int colonna) {
-    auto& lista = ListView[Index];
-    lista.SetSortOrder(lista.SortOrder() == 1 ? 0 : 1);
-    lista.SetSortKey(colonna - 1);
-    lista.SetSorted(true);
+    OrdinaAlClic(ListView[Index], colonna);
 }
 
 ListeRitardiPosizione frmRitPosDet::ListeMostrate() const {
@@ -158,9 +156,7 @@ IntestazioneRitardiPosizione frmRitPosDet::Intestazione() const {
     IntestazioneRitardiPosizione t;
     t.DataFine = vb::FormatData(DTPickerA.Value());
     t.Tutte = chkRuota[0].Value() == ui::vbChecked;
-    if (!t.Tutte)
-        for (int w = 1; w <= 11; ++w)
-            if (chkRuota[w].Value() == ui::vbChecked) t.Sigle.push_back(common::ctx().SigleRuote[static_cast<std::size_t>(w)]);
+    if (!t.Tutte) t.Sigle = SigleRuoteSpuntate(chkRuota);
     t.Restrizioni = common::DescrizioneRestrizioni(false);
     return t;
 }

@@ -11,6 +11,7 @@
 #include "common/RapportoTesto.h"
 #include "common/frmDati.h"
 #include "common/modSettaggi.h"
+#include "stats/ControlliComuni.h"
 #include "stats/Ritardi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -391,13 +392,10 @@ Top15Mostrato frmRitardi::Top15() const {
 }
 
 IntestazioneRitardi frmRitardi::Intestazione() {
-    const auto& c = common::ctx();
     IntestazioneRitardi t;
     t.DataFine = vb::FormatData(DTPickerA.Value());
     t.Tutte = chkRuota[0].Value() == ui::vbChecked;
-    if (!t.Tutte)
-        for (int i = 1; i <= 11; ++i)
-            if (chkRuota[i].Value() == ui::vbChecked) t.Sigle.push_back(c.SigleRuote[static_cast<std::size_t>(i)]);
+    if (!t.Tutte) t.Sigle = SigleRuoteSpuntate(chkRuota);
     t.Restrizioni = common::DescrizioneRestrizioni(false);
     t.Posizioni = common::DescrizionePosizioniDeterminate(*this);
     return t;

@@ -1,0 +1,21 @@
+#include "stats/ControlliComuni.h"
+
+#include "common/Context.h"
+#include "ui/Constants.h"
+
+namespace stats {
+
+void OrdinaAlClic(ui::ListView& lista, int colonna) {
+    lista.SetSortOrder(lista.SortOrder() == 1 ? 0 : 1);
+    lista.SetSortKey(colonna - 1);
+    lista.SetSorted(true);
+}
+
+std::vector<std::string> SigleRuoteSpuntate(const ui::ControlArray<ui::CheckBox>& chkRuota) {
+    std::vector<std::string> sigle;
+    for (int w = 1; w <= 11; ++w)
+        if (chkRuota[w].Value() == ui::vbChecked) sigle.push_back(common::ctx().SigleRuote[static_cast<std::size_t>(w)]);
+    return sigle;
+}
+
+} // namespace stats

@@ -1,0 +1,19 @@
+#pragma once
+// What the statistics windows do alike with their controls.
+#include "ui/Controls.h"
+#include "ui/ControlArray.h"
+#include "ui/ListView.h"
+
+#include <string>
+#include <vector>
+
+namespace stats {
+
+// A click on the header of column colonna (from 1): the list is sorted by that column's
+// text, a list sorted descending turning ascending and any other descending.
+void OrdinaAlClic(ui::ListView& lista, int colonna);
+
+// The codes (SigleRuote) of the ticked wheel boxes 1 to 11, in wheel order.
+std::vector<std::string> SigleRuoteSpuntate(const ui::ControlArray<ui::CheckBox>& chkRuota);
+
+} // namespace stats
