@@ -4,6 +4,7 @@
 // the walk against the plain definition on random archives.
 #include "ArchiviProva.h"
 #include "RitardiLivelliProva.h"
+#include "SceltaProva.h"
 
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -19,23 +20,12 @@ using prova::Ruota;
 
 namespace {
 
-std::array<bool, 12> Ruote(std::initializer_list<int> scelte) {
-    std::array<bool, 12> r{};
-    for (int w : scelte) r[static_cast<std::size_t>(w)] = true;
-    return r;
-}
-std::array<bool, 6> Posizioni(std::initializer_list<int> scelte = {1, 2, 3, 4, 5}) {
-    std::array<bool, 6> p{};
-    for (int x : scelte) p[static_cast<std::size_t>(x)] = true;
-    return p;
-}
+using sceltaprova::Posizioni;
+using sceltaprova::Restrizioni;
+using sceltaprova::Ruote;
 
 class RitMultiCalcolo : public prova::Cartella {
 protected:
-    void Restrizioni(std::initializer_list<std::pair<const char*, std::string>> chiavi) {
-        for (const auto& [k, v] : chiavi) common::ScriviIni("Quintara11", "Restrizioni", k, v);
-        common::SettaRestrizioni();
-    }
     // Only the numbers given pass the number restriction.
     void SoloNumeri(std::initializer_list<int> numeri) {
         std::string flag(90, '0');

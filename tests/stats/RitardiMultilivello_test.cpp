@@ -4,6 +4,7 @@
 #include "ArchiviProva.h"
 #include "RitardiMultilivelloRiferimento.h"
 #include "RitardiProva.h"
+#include "SceltaProva.h"
 
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -19,12 +20,12 @@ using stats::RisultatoMultilivello;
 
 namespace {
 
+using sceltaprova::Posizioni;
+using sceltaprova::Restrizioni;
+using sceltaprova::Ruote;
+
 class RitardiMultilivelloCalcolo : public prova::Cartella {
 protected:
-    void Restrizioni(std::initializer_list<std::pair<const char*, std::string>> chiavi) {
-        for (const auto& [k, v] : chiavi) common::ScriviIni("Quintara11", "Restrizioni", k, v);
-        common::SettaRestrizioni();
-    }
     // Only the numbers given pass the number restriction.
     void SoloNumeri(std::initializer_list<int> numeri) {
         std::string s(90, '0');
@@ -72,14 +73,6 @@ std::string Riga(const RisultatoMultilivello& r, const stats::GruppoRitardo& g) 
     return ::testing::AssertionSuccess();
 }
 
-std::array<bool, 12> Ruote(std::initializer_list<int> scelte) {
-    std::array<bool, 12> r{};
-    for (int w : scelte) r[static_cast<std::size_t>(w)] = true;
-    return r;
-}
-
-std::array<bool, 6> TuttePosizioni() { return {false, true, true, true, true, true}; }
-
 // A list as (group text, delay) rows.
 std::vector<std::pair<std::string, int>> Righe(const std::vector<stats::GruppoRitardo>& lista) {
     std::vector<std::pair<std::string, int>> r;
@@ -108,7 +101,7 @@ TEST_F(RitardiMultilivelloCalcolo, FastCalculationMatchesThePlainWalk) {
         const int ruote = p.Modo == ModoRuoteMultilivello::Tutte ? caso(12) : 1 + caso(6);
         for (int i = 0; i < ruote; ++i) p.Ruote[static_cast<std::size_t>(1 + caso(11))] = true;
         if (caso(3) == 0) p.Ruote[11] = true;
-        p.Posizioni = TuttePosizioni();
+        p.Posizioni = Posizioni();
         if (caso(3) == 0)
             for (int q = 1; q <= 5; ++q) p.Posizioni[static_cast<std::size_t>(q)] = caso(2) == 0;
         const int livelli = 1 + caso(5);
@@ -149,7 +142,7 @@ TEST_F(RitardiMultilivelloCalcolo, AllTriplesMatchThePlainWalk) {
         p.Fine = 90;
         p.Inizio = 3;
         p.Ruote = Ruote({2, 5, 9});
-        p.Posizioni = TuttePosizioni();
+        p.Posizioni = Posizioni();
         p.Livelli = {3, 1};
         const auto veloce = stats::CalcolaRitardiMultilivello(archivio, p);
         EXPECT_TRUE(Uguali(veloce, riferimento::RitardiMultilivello(archivio, p)));
@@ -182,7 +175,7 @@ ParametriMultilivello Mano(int quanti, std::vector<int> livelli, bool perNumero 
     p.Fine = 8;
     p.Inizio = 1;
     p.Ruote = Ruote({1});
-    p.Posizioni = TuttePosizioni();
+    p.Posizioni = Posizioni();
     p.Quanti = quanti;
     p.Livelli = std::move(livelli);
     p.PerNumero = perNumero;

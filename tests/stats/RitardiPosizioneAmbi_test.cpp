@@ -1,6 +1,7 @@
 // The positional delays of the ambi: the formations, the start of the pass, and the pass
 // itself checked against a plain simulation of the ranking list from the first draw.
 #include "RitPosAmbiProva.h"
+#include "SceltaProva.h"
 
 #include "quintara-demo/demo_folder.h"
 #include "stats/RitardiPosizioneAmbi.h"
@@ -13,6 +14,8 @@ using stats::FamigliaAmbi;
 using stats::RigaPosizioneAmbo;
 
 namespace {
+
+using sceltaprova::Ruote;
 
 // The list as the window keeps it: rows of text with three counters, moved one at a time.
 struct RigaLista {
@@ -105,12 +108,6 @@ stats::RisultatoPosizioneAmbi Calcola(const std::vector<common::RecordEstrazione
                                          const stats::AvvisiPosizioneAmbi& avvisi = {}) {
     const std::int32_t inizio = stats::InizioRitardiPosizioneAmbi(archivio, fine, ruote);
     return stats::CalcolaRitardiPosizioneAmbi(archivio, formazione, {inizio, fine, ruote, soloFormazione}, avvisi);
-}
-
-std::array<bool, 12> Ruote(std::initializer_list<int> ruote) {
-    std::array<bool, 12> r{};
-    for (int w : ruote) r[static_cast<std::size_t>(w)] = true;
-    return r;
 }
 
 bool operator==(const RigaLista& a, const RigaLista& b) {

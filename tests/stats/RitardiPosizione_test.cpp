@@ -3,6 +3,7 @@
 // how far back the walk reads.
 #include "ArchiviProva.h"
 #include "RitardiPosizioneProva.h"
+#include "SceltaProva.h"
 
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -14,6 +15,8 @@
 using ritardiposizioneprova::Archivio;
 
 namespace {
+
+using sceltaprova::Restrizioni;
 
 using Ruote = std::array<bool, 12>;
 using Riga = std::array<std::int32_t, 6>; // the sum, then positions 1..5
@@ -28,10 +31,6 @@ class frmRitPosDetCalcolo : public prova::Cartella {
 protected:
     void SetUp() override {
         prova::Cartella::SetUp();
-        common::SettaRestrizioni();
-    }
-    void Restrizioni(std::initializer_list<std::pair<const char*, std::string>> chiavi) {
-        for (const auto& [k, v] : chiavi) common::ScriviIni("Quintara11", "Restrizioni", k, v);
         common::SettaRestrizioni();
     }
 };

@@ -3,6 +3,7 @@
 // Nazionale and the restrictions.
 #include "ArchiviProva.h"
 #include "RitardiProva.h"
+#include "SceltaProva.h"
 
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -20,23 +21,12 @@ using ritardiprova::Vuota;
 
 namespace {
 
-std::array<bool, 12> Ruote(std::initializer_list<int> scelte) {
-    std::array<bool, 12> r{};
-    for (int w : scelte) r[static_cast<std::size_t>(w)] = true;
-    return r;
-}
-std::array<bool, 6> Posizioni(std::initializer_list<int> scelte = {1, 2, 3, 4, 5}) {
-    std::array<bool, 6> p{};
-    for (int x : scelte) p[static_cast<std::size_t>(x)] = true;
-    return p;
-}
+using sceltaprova::Posizioni;
+using sceltaprova::Restrizioni;
+using sceltaprova::Ruote;
 
 class RitardiCalcolo : public prova::Cartella {
 protected:
-    void Restrizioni(std::initializer_list<std::pair<const char*, std::string>> chiavi) {
-        for (const auto& [k, v] : chiavi) common::ScriviIni("Quintara11", "Restrizioni", k, v);
-        common::SettaRestrizioni();
-    }
 };
 
 TEST_F(RitardiCalcolo, CurrentAndHistoricalDelaysOverThePeriod) {
