@@ -4,10 +4,8 @@
 #include "bets/GiocaNumeri.h"
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
-#include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
-#include "common/frmDati.h"
 #include "common/modSettaggi.h"
 #include "stats/ControlliComuni.h"
 #include "stats/RitardiLivelli.h"
@@ -16,7 +14,6 @@
 #include "vb/vb.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace stats {
 
@@ -131,16 +128,8 @@ void frmRitMulti::cmdCalcola_Click() {
     // No wheel, nothing to walk: the window refuses and the lists keep their rows.
     if (common::ContaRuoteSelezionate(*this) == 0) return;
 
-    const double inizio = vb::Round(vb::Val(ui::form<common::frmDati>().txtNumEstrazioneInizio.Text()));
-    c.IndiceInizioRicerca = static_cast<std::int32_t>(
-        std::clamp<double>(inizio, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-    c.CercaPrecedente = true;
-    common::CercaEstrazione(vb::FormatData(DTPickerA.Value()));
-    if (c.ErroreData) return;
-    c.IndiceFineRicerca = c.EstrazioneTrovata;
-    std::int32_t data = DTPickerA.Value();
-    vb::ParseData(common::DataEstrazione(c.IndiceFineRicerca), data);
-    DTPickerA.SetValue(data);
+    c.IndiceInizioRicerca = InizioDigitato();
+    if (!FineDallaData(DTPickerA)) return;
 
     const bool perNumero = cboOrdinamento.Text() == OrdinePerNumero;
     if (common::ContaPosizioniDeterminate(*this) == 0) return;

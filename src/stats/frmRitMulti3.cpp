@@ -3,10 +3,8 @@
 #include "archive/StampaProtetta.h"
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
-#include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
-#include "common/frmDati.h"
 #include "common/modSettaggi.h"
 #include "stats/ControlliComuni.h"
 #include "stats/frmRitMulti3Top10.h"
@@ -191,7 +189,7 @@ frmRitMulti3::FinePasso frmRitMulti3::CalcolaRitardiMultilivello(int primaLista,
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();
-    c.IndiceInizioRicerca = static_cast<std::int32_t>(vb::Val(ui::form<common::frmDati>().txtNumEstrazioneInizio.Text()));
+    c.IndiceInizioRicerca = InizioDigitato();
 
     const std::string data = vb::FormatData(DTPickerA.Value());
     if (vb::Val(data.substr(data.size() - 4)) < 1960) {
@@ -199,14 +197,8 @@ frmRitMulti3::FinePasso frmRitMulti3::CalcolaRitardiMultilivello(int primaLista,
                    "Errore");
         return FinePasso::Rifiutato;
     }
-    c.CercaPrecedente = true;
-    common::CercaEstrazione(data);
-    if (c.ErroreData) return FinePasso::Rifiutato;
-    c.IndiceFineRicerca = c.EstrazioneTrovata;
-    std::int32_t giorno = DTPickerA.Value();
-    vb::ParseData(common::DataEstrazione(c.IndiceFineRicerca), giorno);
-    DTPickerA.SetValue(giorno);
-    txtDataFine.SetText(vb::FormatData(giorno));
+    if (!FineDallaData(DTPickerA)) return FinePasso::Rifiutato;
+    txtDataFine.SetText(vb::FormatData(DTPickerA.Value()));
 
     AnalisiRuote();
     if (common::ContaPosizioniDeterminate(*this) == 0) return FinePasso::Rifiutato;

@@ -4,10 +4,8 @@
 #include "bets/GiocaNumeri.h"
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
-#include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
-#include "common/frmDati.h"
 #include "common/modSettaggi.h"
 #include "stats/ControlliComuni.h"
 #include "stats/RitardiPosizione.h"
@@ -100,14 +98,8 @@ void frmRitPosDet::cmdCalcola_Click() {
     if (common::ContaRuoteSelezionate(*this) == 0) return;
 
     auto& c = common::ctx();
-    c.IndiceInizioRicerca = vb::CLng(vb::Val(ui::form<common::frmDati>().txtNumEstrazioneInizio.Text()));
-    c.CercaPrecedente = true;
-    common::CercaEstrazione(vb::FormatData(DTPickerA.Value()));
-    if (c.ErroreData) return;
-    c.IndiceFineRicerca = c.EstrazioneTrovata;
-    std::int32_t data = DTPickerA.Value();
-    vb::ParseData(common::DataEstrazione(c.IndiceFineRicerca), data);
-    DTPickerA.SetValue(data);
+    c.IndiceInizioRicerca = InizioDigitato();
+    if (!FineDallaData(DTPickerA)) return;
 
     const bool perNumero = cboOrdinamento.Text() == PerNumero;
     for (int k = 0; k <= 5; ++k) {

@@ -4,12 +4,10 @@
 #include "bets/GiocaNumeri.h"
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
-#include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/ElencoNumeriDat.h"
 #include "common/FileAtomico.h"
 #include "common/RapportoTesto.h"
-#include "common/frmDati.h"
 #include "common/modSettaggi.h"
 #include "stats/ControlliComuni.h"
 #include "stats/Ritardi.h"
@@ -157,14 +155,8 @@ void frmRitardi::cmdCalcola_Click() {
     // hand-over file of the last calculation stays as it was.
     if (common::ContaRuoteSelezionate(*this) == 0) return;
 
-    c.IndiceInizioRicerca = static_cast<std::int32_t>(vb::Val(ui::form<common::frmDati>().txtNumEstrazioneInizio.Text()));
-    c.CercaPrecedente = true;
-    common::CercaEstrazione(vb::FormatData(DTPickerA.Value()));
-    if (c.ErroreData) return;
-    c.IndiceFineRicerca = c.EstrazioneTrovata;
-    std::int32_t data = DTPickerA.Value();
-    vb::ParseData(common::DataEstrazione(c.IndiceFineRicerca), data);
-    DTPickerA.SetValue(data);
+    c.IndiceInizioRicerca = InizioDigitato();
+    if (!FineDallaData(DTPickerA)) return;
 
     const std::array<bool, 12> ruote = common::RuoteSelezionate(*this);
     TestoRuote.clear();
