@@ -10,12 +10,10 @@
 
 namespace {
 
-void RitardiPosizioneTutteLeRuote(benchmark::State& state) {
+// The walk and the six rankings over the wheels given.
+void Misura(benchmark::State& state, const std::array<bool, 12>& ruote) {
     statsbench::CartellaDemo();
     const auto& c = common::ctx();
-    std::array<bool, 12> ruote{};
-    ruote.fill(true);
-    ruote[0] = false;
     std::int32_t lette = 0;
     for (auto _ : state) {
         auto r = stats::CalcolaRitardiPosizione(c.Estrazioni.Tutti(), c.NumeroEstrazioni, ruote);
@@ -24,20 +22,19 @@ void RitardiPosizioneTutteLeRuote(benchmark::State& state) {
     }
     state.counters["lette"] = lette;
 }
+
+void RitardiPosizioneTutteLeRuote(benchmark::State& state) {
+    std::array<bool, 12> ruote{};
+    ruote.fill(true);
+    ruote[0] = false;
+    Misura(state, ruote);
+}
 BENCHMARK(RitardiPosizioneTutteLeRuote)->Unit(benchmark::kMillisecond);
 
 void RitardiPosizioneBari(benchmark::State& state) {
-    statsbench::CartellaDemo();
-    const auto& c = common::ctx();
     std::array<bool, 12> ruote{};
     ruote[1] = true;
-    std::int32_t lette = 0;
-    for (auto _ : state) {
-        auto r = stats::CalcolaRitardiPosizione(c.Estrazioni.Tutti(), c.NumeroEstrazioni, ruote);
-        for (int p = 0; p <= 5; ++p) benchmark::DoNotOptimize(stats::OrdinaPerRitardoPosizione(r, p));
-        lette = r.Lette;
-    }
-    state.counters["lette"] = lette;
+    Misura(state, ruote);
 }
 BENCHMARK(RitardiPosizioneBari)->Unit(benchmark::kMillisecond);
 
