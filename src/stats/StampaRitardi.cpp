@@ -78,7 +78,7 @@ void StampaCentrata(ui::Printer& p, const std::string& s) {
 }
 
 // Bold heading: title, the wheel line when given, restrictions and positions.
-void StampaIntestazione(ui::Printer& p, const IntestazioneRitardi& t, bool conRuote) {
+void StampaIntestazione(ui::Printer& p, const IntestazioneAnalisi& t, bool conRuote) {
     p.Font.Bold = true;
     StampaCentrata(p, "Quintara by Verdane - Ritardi al " + t.DataFine);
     if (conRuote) {
@@ -96,21 +96,21 @@ void StampaIntestazione(ui::Printer& p, const IntestazioneRitardi& t, bool conRu
     p.Font.Bold = false;
 }
 
-std::string RigaRuoteRapporto(const IntestazioneRitardi& t) {
+std::string RigaRuoteRapporto(const IntestazioneAnalisi& t) {
     std::string ruote = " Sulla ruota/e di ";
     if (t.Tutte) return ruote + "Tutte";
     for (const auto& s : t.Sigle) ruote += s + " ";
     return ruote;
 }
 
-void AggiungiRestrizioni(std::vector<std::string>& righe, const IntestazioneRitardi& t) {
+void AggiungiRestrizioni(std::vector<std::string>& righe, const IntestazioneAnalisi& t) {
     for (auto& r : Righe(t.Restrizioni)) righe.push_back(r);
     righe.push_back(t.Posizioni);
 }
 
 } // namespace
 
-std::string NomeRapportoRitardi(bool top15, const IntestazioneRitardi& t) {
+std::string NomeRapportoRitardi(bool top15, const IntestazioneAnalisi& t) {
     if (top15) return "Ritardi_Top15_Tutte.txt";
     std::string nome = "Ritardi";
     if (t.Tutte) {
@@ -121,7 +121,7 @@ std::string NomeRapportoRitardi(bool top15, const IntestazioneRitardi& t) {
     return nome + ".txt";
 }
 
-std::vector<std::string> RapportoElencoRitardi(const IntestazioneRitardi& t, const ElencoRitardiMostrato& elenco,
+std::vector<std::string> RapportoElencoRitardi(const IntestazioneAnalisi& t, const ElencoRitardiMostrato& elenco,
                                                const std::string& adesso) {
     std::vector<std::string> righe{Dieci, Centrata("Quintara - Ritardi - " + adesso), Dieci,
                                    Centrata(RigaRuoteRapporto(t)), Centrata("Al " + t.DataFine)};
@@ -136,7 +136,7 @@ std::vector<std::string> RapportoElencoRitardi(const IntestazioneRitardi& t, con
     return righe;
 }
 
-std::vector<std::string> RapportoTop15Ritardi(const IntestazioneRitardi& t, const Top15Mostrato& top,
+std::vector<std::string> RapportoTop15Ritardi(const IntestazioneAnalisi& t, const Top15Mostrato& top,
                                               const std::string& adesso) {
     std::vector<std::string> righe{Dieci, Centrata("Quintara - Ritardi - " + adesso), Dieci,
                                    Centrata("Top 15 di tutte le ruote"), Centrata("Al " + t.DataFine), Dieci};
@@ -155,7 +155,7 @@ std::vector<std::string> RapportoTop15Ritardi(const IntestazioneRitardi& t, cons
     return righe;
 }
 
-void StampaElencoRitardi(ui::Printer& p, int copie, const IntestazioneRitardi& t, const ElencoRitardiMostrato& elenco) {
+void StampaElencoRitardi(ui::Printer& p, int copie, const IntestazioneAnalisi& t, const ElencoRitardiMostrato& elenco) {
     p.Font.Name = "Courier New";
     p.Font.Size = 12;
     for (int copia = 0; copia < copie; ++copia) {
@@ -174,7 +174,7 @@ void StampaElencoRitardi(ui::Printer& p, int copie, const IntestazioneRitardi& t
     }
 }
 
-void StampaTop15Ritardi(ui::Printer& p, int copie, const IntestazioneRitardi& t, const Top15Mostrato& top) {
+void StampaTop15Ritardi(ui::Printer& p, int copie, const IntestazioneAnalisi& t, const Top15Mostrato& top) {
     p.Font.Name = "Courier New";
     p.Font.Size = 12;
     for (int copia = 0; copia < copie; ++copia) {

@@ -47,7 +47,7 @@ std::string Riempi(std::string testo, std::size_t larghezza) {
     return testo;
 }
 
-std::string RigaRuoteStampa(const IntestazioneRitardiLivelli& t) {
+std::string RigaRuoteStampa(const IntestazioneAnalisi& t) {
     std::string riga = " Sulla ruota/e di ";
     if (t.Tutte) riga += "Tutte";
     else
@@ -55,7 +55,7 @@ std::string RigaRuoteStampa(const IntestazioneRitardiLivelli& t) {
     return riga + " al " + t.DataFine;
 }
 
-std::string RigaRuoteRapporto(const IntestazioneRitardiLivelli& t) {
+std::string RigaRuoteRapporto(const IntestazioneAnalisi& t) {
     std::string riga = "Ruote : ";
     if (t.Tutte) return riga + "Tutte";
     for (const auto& s : t.Sigle) riga += s + " ";
@@ -82,7 +82,7 @@ std::string RigaTabella(const Colonne& c, const ListeLivelliMostrate& liste, std
 
 } // namespace
 
-std::string NomeRapportoRitardiLivelli(const IntestazioneRitardiLivelli& t) {
+std::string NomeRapportoRitardiLivelli(const IntestazioneAnalisi& t) {
     std::string nome = "Ritardi_multilivello_";
     if (t.Tutte) return nome + "_Tutte";
     for (const auto& s : t.Sigle) nome += "_" + s;
@@ -101,7 +101,7 @@ std::vector<std::string> TestataTabellaLivelli(const ListeLivelliMostrate& liste
     return {bordo, livelli, titoli, bordo};
 }
 
-std::vector<std::string> RapportoRitardiLivelli(const IntestazioneRitardiLivelli& t, const ListeLivelliMostrate& liste,
+std::vector<std::string> RapportoRitardiLivelli(const IntestazioneAnalisi& t, const ListeLivelliMostrate& liste,
                                                 const std::string& adesso) {
     std::vector<std::string> righe{Dieci, Centrato("Quintara - Ritardi multilivello - " + adesso),
                                    Centrato(RigaRuoteRapporto(t)), Centrato("Al " + t.DataFine), Dieci};
@@ -115,7 +115,7 @@ std::vector<std::string> RapportoRitardiLivelli(const IntestazioneRitardiLivelli
     return righe;
 }
 
-void StampaRitardiLivelli(ui::Printer& p, int copie, const IntestazioneRitardiLivelli& t,
+void StampaRitardiLivelli(ui::Printer& p, int copie, const IntestazioneAnalisi& t,
                           const ListeLivelliMostrate& liste, const std::string& adesso) {
     const Colonne c(liste);
     const auto testata = TestataTabellaLivelli(liste);

@@ -7,6 +7,7 @@
 // field of the table widens to the longest and the table with them, so that no value is
 // cut or pushes the next one. "N.D." takes the delay field and the blank after it, under
 // the heading "Rit.".
+#include "stats/TestataRapporto.h"
 #include "ui/Printer.h"
 
 #include <array>
@@ -23,27 +24,19 @@ struct ListaLivelloMostrata {
 };
 using ListeLivelliMostrate = std::array<ListaLivelloMostrata, 5>;
 
-struct IntestazioneRitardiLivelli {
-    std::string DataFine;           // dd/mm/yyyy
-    bool Tutte = false;             // "Tutte" ticked
-    std::vector<std::string> Sigle; // else the codes of the ticked wheels, in wheel order
-    std::string Restrizioni;        // the restriction lines, CR LF between them
-    std::string Posizioni;          // the positions line, "" when positions are not restricted
-};
-
 // The report's proposed name, without extension: "Ritardi_multilivello__Tutte",
 // "Ritardi_multilivello__BA_CA".
-std::string NomeRapportoRitardiLivelli(const IntestazioneRitardiLivelli& t);
+std::string NomeRapportoRitardiLivelli(const IntestazioneAnalisi& t);
 
 // The four lines that head the table: border, levels, column titles, border.
 std::vector<std::string> TestataTabellaLivelli(const ListeLivelliMostrate& liste);
 
 // The report's lines; adesso is the title's "dd/mm/yyyy - hh:mm:ss".
-std::vector<std::string> RapportoRitardiLivelli(const IntestazioneRitardiLivelli& t, const ListeLivelliMostrate& liste,
+std::vector<std::string> RapportoRitardiLivelli(const IntestazioneAnalisi& t, const ListeLivelliMostrate& liste,
                                                 const std::string& adesso);
 
 // Every copy in Courier New 10, each copy a document of its own.
-void StampaRitardiLivelli(ui::Printer& p, int copie, const IntestazioneRitardiLivelli& t,
+void StampaRitardiLivelli(ui::Printer& p, int copie, const IntestazioneAnalisi& t,
                           const ListeLivelliMostrate& liste, const std::string& adesso);
 
 } // namespace stats

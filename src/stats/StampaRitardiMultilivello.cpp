@@ -65,7 +65,7 @@ RigaStampa Riga(int colonna, const std::string& testo, bool grassetto = false) {
 
 RigaStampa Centrata(const std::string& testo) { return Riga(std::max(1, RientroCentrato(testo)), testo, true); }
 
-PaginaStampa Testata(const IntestazioneMultilivello& t, const ListeMultilivelloMostrate& liste,
+PaginaStampa Testata(const IntestazioneAnalisi& t, const ListeMultilivelloMostrate& liste,
                      const std::vector<std::size_t>& blocco, const std::string& adesso, int pagina) {
     std::string ruote = " Sulla ruota/e di ";
     if (t.Tutte) ruote += "Tutte";
@@ -85,7 +85,7 @@ PaginaStampa Testata(const IntestazioneMultilivello& t, const ListeMultilivelloM
 
 } // namespace
 
-void PerPaginaRitardiMultilivello(const IntestazioneMultilivello& t, const ListeMultilivelloMostrate& liste,
+void PerPaginaRitardiMultilivello(const IntestazioneAnalisi& t, const ListeMultilivelloMostrate& liste,
                                   const std::string& adesso, const std::function<void(const PaginaStampa&)>& consegna) {
     int numero = 0;
     for (std::size_t b = 0; b < 4; ++b) {
@@ -119,14 +119,14 @@ void PerPaginaRitardiMultilivello(const IntestazioneMultilivello& t, const Liste
     }
 }
 
-std::vector<PaginaStampa> PagineRitardiMultilivello(const IntestazioneMultilivello& t,
+std::vector<PaginaStampa> PagineRitardiMultilivello(const IntestazioneAnalisi& t,
                                                     const ListeMultilivelloMostrate& liste, const std::string& adesso) {
     std::vector<PaginaStampa> pagine;
     PerPaginaRitardiMultilivello(t, liste, adesso, [&](const PaginaStampa& p) { pagine.push_back(p); });
     return pagine;
 }
 
-void StampaRitardiMultilivello(ui::Printer& p, int copie, const IntestazioneMultilivello& t,
+void StampaRitardiMultilivello(ui::Printer& p, int copie, const IntestazioneAnalisi& t,
                                const ListeMultilivelloMostrate& liste, const std::string& adesso) {
     for (int copia = 0; copia < copie; ++copia) {
         p.Font.Name = "Courier New";
@@ -149,14 +149,14 @@ void StampaRitardiMultilivello(ui::Printer& p, int copie, const IntestazioneMult
     }
 }
 
-std::string NomeRapportoRitardiMultilivello(const IntestazioneMultilivello& t) {
+std::string NomeRapportoRitardiMultilivello(const IntestazioneAnalisi& t) {
     std::string nome = "Ritardi_multilivello_";
     if (t.Tutte) return nome + "_Tutte";
     for (const auto& s : t.Sigle) nome += "_" + s;
     return nome;
 }
 
-std::vector<std::string> RapportoRitardiMultilivello(const IntestazioneMultilivello& t,
+std::vector<std::string> RapportoRitardiMultilivello(const IntestazioneAnalisi& t,
                                                      const ListeMultilivelloMostrate& liste, const std::string& adesso) {
     std::string ruote = "Ruote : ";
     if (t.Tutte) {

@@ -4,6 +4,7 @@
 // lists show. Built as lines first, so that the pages and the report can be checked
 // without a printer; a cell too wide for its place pushes only what follows it on its
 // own line, never cut and never onto the next line.
+#include "stats/TestataRapporto.h"
 #include "ui/Printer.h"
 
 #include <array>
@@ -29,14 +30,6 @@ struct ListaMultilivelloMostrata {
 };
 using ListeMultilivelloMostrate = std::array<ListaMultilivelloMostrata, 10>;
 
-struct IntestazioneMultilivello {
-    std::string DataFine;           // dd/mm/yyyy, the end date as the window shows it
-    bool Tutte = false;             // "Tutte" ticked
-    std::vector<std::string> Sigle; // the codes of the ticked wheel boxes 1..11, in wheel order
-    std::string Restrizioni;        // the restriction lines, CR LF between them
-    std::string Posizioni;          // the positions line, "" when positions are not restricted
-};
-
 // A text at a character column (from 1) of a printed line.
 struct PezzoStampa {
     int Colonna = 1;
@@ -51,18 +44,18 @@ constexpr int RigheMultilivelloPerPagina = 59;
 
 // The pages of one copy, handed over one at a time; adesso is "dd/mm/yyyy - hh:mm:ss".
 // Every block starts a new page; page numbers run from 1 through the four blocks.
-void PerPaginaRitardiMultilivello(const IntestazioneMultilivello& t, const ListeMultilivelloMostrate& liste,
+void PerPaginaRitardiMultilivello(const IntestazioneAnalisi& t, const ListeMultilivelloMostrate& liste,
                                   const std::string& adesso, const std::function<void(const PaginaStampa&)>& pagina);
-std::vector<PaginaStampa> PagineRitardiMultilivello(const IntestazioneMultilivello& t,
+std::vector<PaginaStampa> PagineRitardiMultilivello(const IntestazioneAnalisi& t,
                                                     const ListeMultilivelloMostrate& liste, const std::string& adesso);
 // Each copy as a print job of its own in Courier New 10.
-void StampaRitardiMultilivello(ui::Printer& p, int copie, const IntestazioneMultilivello& t,
+void StampaRitardiMultilivello(ui::Printer& p, int copie, const IntestazioneAnalisi& t,
                                const ListeMultilivelloMostrate& liste, const std::string& adesso);
 
 // The report's default name (no extension): "Ritardi_multilivello__Tutte", "Ritardi_multilivello__BA_NA".
-std::string NomeRapportoRitardiMultilivello(const IntestazioneMultilivello& t);
+std::string NomeRapportoRitardiMultilivello(const IntestazioneAnalisi& t);
 // The report's lines.
-std::vector<std::string> RapportoRitardiMultilivello(const IntestazioneMultilivello& t,
+std::vector<std::string> RapportoRitardiMultilivello(const IntestazioneAnalisi& t,
                                                      const ListeMultilivelloMostrate& liste, const std::string& adesso);
 
 } // namespace stats

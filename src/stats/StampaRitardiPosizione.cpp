@@ -46,7 +46,7 @@ void StampaRighe(ui::Printer& p, const ListeRitardiPosizione& liste, int da, int
     }
 }
 
-void StampaCopia(ui::Printer& p, const IntestazioneRitardiPosizione& t, const ListeRitardiPosizione& liste,
+void StampaCopia(ui::Printer& p, const IntestazioneAnalisi& t, const ListeRitardiPosizione& liste,
                  const std::string& dataOra) {
     p.Font.Name = "Courier New";
     p.Font.Size = 12;
@@ -84,7 +84,7 @@ void StampaCopia(ui::Printer& p, const IntestazioneRitardiPosizione& t, const Li
 
 } // namespace
 
-std::string NomeRapportoRitardiPosizione(const IntestazioneRitardiPosizione& t) {
+std::string NomeRapportoRitardiPosizione(const IntestazioneAnalisi& t) {
     std::string nome = "Ritardi_P_determinata";
     if (t.Tutte) {
         nome += "_Tutte";
@@ -94,7 +94,7 @@ std::string NomeRapportoRitardiPosizione(const IntestazioneRitardiPosizione& t) 
     return nome + ".txt";
 }
 
-std::string RigaRuoteStampaPosizione(const IntestazioneRitardiPosizione& t) {
+std::string RigaRuoteStampaPosizione(const IntestazioneAnalisi& t) {
     std::string riga = " Sulla ruota/e di ";
     if (t.Tutte) {
         riga += "Tutte ";
@@ -104,7 +104,7 @@ std::string RigaRuoteStampaPosizione(const IntestazioneRitardiPosizione& t) {
     return riga + "al " + t.DataFine;
 }
 
-std::string RigaRuoteRapportoPosizione(const IntestazioneRitardiPosizione& t) {
+std::string RigaRuoteRapportoPosizione(const IntestazioneAnalisi& t) {
     std::string riga = " Sulla ruota/e di ";
     if (t.Tutte) return riga + "Tutte";
     for (const auto& s : t.Sigle) riga += s + " ";
@@ -129,7 +129,7 @@ std::vector<VoceStampata> RigaStampaPosizione(const ListeRitardiPosizione& liste
     return voci;
 }
 
-std::vector<std::string> RapportoRitardiPosizione(const IntestazioneRitardiPosizione& t,
+std::vector<std::string> RapportoRitardiPosizione(const IntestazioneAnalisi& t,
                                                   const ListeRitardiPosizione& liste, const std::string& dataOra) {
     std::vector<std::string> righe{Dieci, Centrato("Quintara - Ritardi in posizione determinata - " + dataOra), Dieci,
                                    Centrato(RigaRuoteRapportoPosizione(t)), Centrato("Al " + t.DataFine), Dieci};
@@ -152,7 +152,7 @@ std::vector<std::string> RapportoRitardiPosizione(const IntestazioneRitardiPosiz
     return righe;
 }
 
-void StampaRitardiPosizione(ui::Printer& p, int copie, const IntestazioneRitardiPosizione& t,
+void StampaRitardiPosizione(ui::Printer& p, int copie, const IntestazioneAnalisi& t,
                             const ListeRitardiPosizione& liste, const std::string& dataOra) {
     for (int copia = 0; copia < copie; ++copia) {
         StampaCopia(p, t, liste, dataOra);

@@ -2,6 +2,7 @@
 // The printout and the text report of the delays by draw position: the six lists (five
 // positions and the sum) side by side, rows 1-45 on the first page and 46-90 on a second
 // one when the lists hold more than 45 rows. Built from the lists as shown.
+#include "stats/TestataRapporto.h"
 #include "ui/Printer.h"
 
 #include <array>
@@ -17,21 +18,14 @@ struct RigaPosizioneMostrata {
 // Lists 0..4 the positions 1..5, list 5 the sum, each in its shown order.
 using ListeRitardiPosizione = std::array<std::vector<RigaPosizioneMostrata>, 6>;
 
-struct IntestazioneRitardiPosizione {
-    std::string DataFine;           // dd/mm/yyyy, the picker's date
-    bool Tutte = false;             // "Tutte" ticked
-    std::vector<std::string> Sigle; // else the codes of the ticked wheels, in wheel order
-    std::string Restrizioni;        // the restriction lines, CR LF between them
-};
-
 // The report's proposed name: "Ritardi_P_determinata_Tutte.txt", "Ritardi_P_determinata_BA_CA.txt".
-std::string NomeRapportoRitardiPosizione(const IntestazioneRitardiPosizione& t);
+std::string NomeRapportoRitardiPosizione(const IntestazioneAnalisi& t);
 
 // The wheel line: " Sulla ruota/e di Tutte " or " Sulla ruota/e di BA CA " followed by
 // "al " and the date in the printout; " Sulla ruota/e di Tutte" or " Sulla ruota/e di BA
 // CA " in the report.
-std::string RigaRuoteStampaPosizione(const IntestazioneRitardiPosizione& t);
-std::string RigaRuoteRapportoPosizione(const IntestazioneRitardiPosizione& t);
+std::string RigaRuoteStampaPosizione(const IntestazioneAnalisi& t);
+std::string RigaRuoteRapportoPosizione(const IntestazioneAnalisi& t);
 
 // Pages of each printed copy: 2 when a list holds more than 45 rows, else 1.
 int PagineRitardiPosizione(const ListeRitardiPosizione& liste);
@@ -47,11 +41,11 @@ struct VoceStampata {
 std::vector<VoceStampata> RigaStampaPosizione(const ListeRitardiPosizione& liste, int i);
 
 // The report's lines; dataOra as common::DataOraTitolo.
-std::vector<std::string> RapportoRitardiPosizione(const IntestazioneRitardiPosizione& t,
+std::vector<std::string> RapportoRitardiPosizione(const IntestazioneAnalisi& t,
                                                   const ListeRitardiPosizione& liste, const std::string& dataOra);
 
 // Every copy as a document of its own in Courier New 12, its pages numbered from 1.
-void StampaRitardiPosizione(ui::Printer& p, int copie, const IntestazioneRitardiPosizione& t,
+void StampaRitardiPosizione(ui::Printer& p, int copie, const IntestazioneAnalisi& t,
                             const ListeRitardiPosizione& liste, const std::string& dataOra);
 
 } // namespace stats

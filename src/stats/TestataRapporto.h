@@ -7,6 +7,16 @@
 
 namespace stats {
 
+// What the headings of an analysis window's printout and report say, read from the
+// window when the output starts.
+struct IntestazioneAnalisi {
+    std::string DataFine;           // dd/mm/yyyy, the end date as the window shows it
+    bool Tutte = false;             // "Tutte" ticked
+    std::vector<std::string> Sigle; // the codes of the ticked wheels, in wheel order
+    std::string Restrizioni;        // the restriction lines, CR LF between them
+    std::string Posizioni;          // the positions line, "" when positions are not restricted
+};
+
 // Where a text of that many characters starts when centred over 80 columns, counted
 // from 0: (80 - length) / 2 to the nearest whole number, a half to the even one; 0 for
 // a text of 80 characters or more.

@@ -172,8 +172,8 @@ ListeLivelliMostrate frmRitMulti::ListeMostrate() const {
     return liste;
 }
 
-IntestazioneRitardiLivelli frmRitMulti::Intestazione() {
-    IntestazioneRitardiLivelli t;
+IntestazioneAnalisi frmRitMulti::Intestazione() {
+    IntestazioneAnalisi t;
     t.DataFine = vb::FormatData(DTPickerA.Value());
     t.Tutte = chkRuota[0].Value() == ui::vbChecked;
     if (!t.Tutte) t.Sigle = SigleRuoteSpuntate(chkRuota);
@@ -183,14 +183,14 @@ IntestazioneRitardiLivelli frmRitMulti::Intestazione() {
 }
 
 void frmRitMulti::cmdStampa_Click() {
-    const IntestazioneRitardiLivelli t = Intestazione();
+    const IntestazioneAnalisi t = Intestazione();
     const ListeLivelliMostrate liste = ListeMostrate();
     const std::string adesso = common::DataOraTitolo();
     archive::StampaConDialogo([&](ui::Printer& p, int copie) { StampaRitardiLivelli(p, copie, t, liste, adesso); });
 }
 
 void frmRitMulti::cmdPrintToFile_Click() {
-    const IntestazioneRitardiLivelli t = Intestazione();
+    const IntestazioneAnalisi t = Intestazione();
     const std::string file = common::ChiediFileRapporto(NomeRapportoRitardiLivelli(t));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoRitardiLivelli(t, ListeMostrate(), common::DataOraTitolo()));

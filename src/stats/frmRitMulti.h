@@ -72,7 +72,7 @@ public:
 
     // The lists as shown, and the heading of the outputs.
     ListeLivelliMostrate ListeMostrate() const;
-    IntestazioneRitardiLivelli Intestazione();
+    IntestazioneAnalisi Intestazione();
 
 private:
     static int Blocco(int i) { return 120 + 1800 * i; }

@@ -351,8 +351,8 @@ ListeMultilivelloMostrate frmRitMulti3::ListeMostrate() const {
     return liste;
 }
 
-IntestazioneMultilivello frmRitMulti3::Intestazione() {
-    IntestazioneMultilivello t;
+IntestazioneAnalisi frmRitMulti3::Intestazione() {
+    IntestazioneAnalisi t;
     t.DataFine = vb::FormatData(DTPickerA.Value());
     t.Tutte = chkRuota[0].Value() == ui::vbChecked;
     t.Sigle = SigleRuoteSpuntate(chkRuota);
@@ -362,14 +362,14 @@ IntestazioneMultilivello frmRitMulti3::Intestazione() {
 }
 
 void frmRitMulti3::cmdStampa_Click() {
-    const IntestazioneMultilivello t = Intestazione();
+    const IntestazioneAnalisi t = Intestazione();
     const ListeMultilivelloMostrate liste = ListeMostrate();
     const std::string adesso = common::DataOraTitolo();
     archive::StampaConDialogo([&](ui::Printer& p, int copie) { StampaRitardiMultilivello(p, copie, t, liste, adesso); });
 }
 
 void frmRitMulti3::cmdPrintToFile_Click() {
-    const IntestazioneMultilivello t = Intestazione();
+    const IntestazioneAnalisi t = Intestazione();
     const std::string file = common::ChiediFileRapporto(NomeRapportoRitardiMultilivello(t));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoRitardiMultilivello(t, ListeMostrate(), common::DataOraTitolo()));

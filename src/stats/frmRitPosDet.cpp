@@ -144,8 +144,8 @@ ListeRitardiPosizione frmRitPosDet::ListeMostrate() const {
     return liste;
 }
 
-IntestazioneRitardiPosizione frmRitPosDet::Intestazione() const {
-    IntestazioneRitardiPosizione t;
+IntestazioneAnalisi frmRitPosDet::Intestazione() const {
+    IntestazioneAnalisi t;
     t.DataFine = vb::FormatData(DTPickerA.Value());
     t.Tutte = chkRuota[0].Value() == ui::vbChecked;
     if (!t.Tutte) t.Sigle = SigleRuoteSpuntate(chkRuota);
@@ -154,7 +154,7 @@ IntestazioneRitardiPosizione frmRitPosDet::Intestazione() const {
 }
 
 void frmRitPosDet::cmdStampa_Click() {
-    const IntestazioneRitardiPosizione t = Intestazione();
+    const IntestazioneAnalisi t = Intestazione();
     const ListeRitardiPosizione liste = ListeMostrate();
     const std::string dataOra = common::DataOraTitolo();
     archive::StampaConDialogo(
@@ -162,7 +162,7 @@ void frmRitPosDet::cmdStampa_Click() {
 }
 
 void frmRitPosDet::cmdPrintToFile_Click() {
-    const IntestazioneRitardiPosizione t = Intestazione();
+    const IntestazioneAnalisi t = Intestazione();
     const std::string file = common::ChiediFileRapporto(NomeRapportoRitardiPosizione(t));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoRitardiPosizione(t, ListeMostrate(), common::DataOraTitolo()));

@@ -383,8 +383,8 @@ Top15Mostrato frmRitardi::Top15() const {
     return top;
 }
 
-IntestazioneRitardi frmRitardi::Intestazione() {
-    IntestazioneRitardi t;
+IntestazioneAnalisi frmRitardi::Intestazione() {
+    IntestazioneAnalisi t;
     t.DataFine = vb::FormatData(DTPickerA.Value());
     t.Tutte = chkRuota[0].Value() == ui::vbChecked;
     if (!t.Tutte) t.Sigle = SigleRuoteSpuntate(chkRuota);
@@ -394,7 +394,7 @@ IntestazioneRitardi frmRitardi::Intestazione() {
 }
 
 void frmRitardi::cmdStampa_Click() {
-    const IntestazioneRitardi t = Intestazione();
+    const IntestazioneAnalisi t = Intestazione();
     const bool top15 = chkTop15.Value() == ui::vbChecked;
     archive::StampaConDialogo([&](ui::Printer& p, int copie) {
         if (top15)
@@ -405,7 +405,7 @@ void frmRitardi::cmdStampa_Click() {
 }
 
 void frmRitardi::cmdPrintToFile_Click() {
-    const IntestazioneRitardi t = Intestazione();
+    const IntestazioneAnalisi t = Intestazione();
     const bool top15 = chkTop15.Value() == ui::vbChecked;
     const std::string file = common::ChiediFileRapporto(NomeRapportoRitardi(top15, t));
     if (file.empty()) return;

@@ -93,7 +93,7 @@ public:
     // The result as shown, read back from the labels.
     ElencoRitardiMostrato ElencoMostrato() const;
     Top15Mostrato Top15() const;
-    IntestazioneRitardi Intestazione();
+    IntestazioneAnalisi Intestazione();
 
 private:
     static int RigaGriglia(int banda, int linea) { return 240 + 1050 * banda + 240 * linea; }

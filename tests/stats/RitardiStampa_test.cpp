@@ -11,8 +11,8 @@ namespace {
 
 class RitardiStampa : public prova::Cartella {
 protected:
-    stats::IntestazioneRitardi Intestazione() const {
-        stats::IntestazioneRitardi t;
+    stats::IntestazioneAnalisi Intestazione() const {
+        stats::IntestazioneAnalisi t;
         t.DataFine = "13/01/2021";
         t.Sigle = {"BA", "NA"};
         t.Restrizioni = "     Sono stati esclusi alcuni mumeri dalle ricerche\r\n";
@@ -51,7 +51,7 @@ TEST_F(RitardiStampa, WideValuesStayWholeAndEmptyRowsAreBlank) {
 }
 
 TEST_F(RitardiStampa, ProposedReportNames) {
-    stats::IntestazioneRitardi t;
+    stats::IntestazioneAnalisi t;
     t.Sigle = {"BA", "NA"};
     EXPECT_EQ(stats::NomeRapportoRitardi(false, t), "Ritardi_BA_NA.txt");
     EXPECT_EQ(stats::NomeRapportoRitardi(true, t), "Ritardi_Top15_Tutte.txt");

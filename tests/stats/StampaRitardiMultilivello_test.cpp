@@ -52,8 +52,8 @@ ListeMultilivelloMostrate Liste() {
     return l;
 }
 
-stats::IntestazioneMultilivello Tutte() {
-    stats::IntestazioneMultilivello t;
+stats::IntestazioneAnalisi Tutte() {
+    stats::IntestazioneAnalisi t;
     t.DataFine = "31/12/1960";
     t.Tutte = true;
     t.Sigle = {"NZ"};

@@ -232,7 +232,7 @@ TEST(frmRitMultiStampa, WideDelaysWidenTheTableWithoutCuttingOrShifting) {
     EXPECT_EQ(testata[1].substr(0, 35), "|   Liv.  26     |   Liv.  27     |");
     EXPECT_EQ(testata[2].substr(0, 18), "|N. Rit.  N. Rit |");
 
-    stats::IntestazioneRitardiLivelli t;
+    stats::IntestazioneAnalisi t;
     t.DataFine = "30/01/2021";
     t.Tutte = true;
     const auto righe = stats::RapportoRitardiLivelli(t, liste, "30/01/2021 - 12:00:00");

@@ -224,8 +224,8 @@ TEST_F(frmRitPosDetFinestra, WideSumsKeepTheListInNumericOrder) {
 // The output builders on their own: names, wheel lines, pages and values too wide for
 // their places, which run on whole rather than being cut or shifted.
 TEST(frmRitPosDetStampa, NamesLinesPagesAndWideValues) {
-    const stats::IntestazioneRitardiPosizione tutte{"05/01/2021", true, {}, ""};
-    const stats::IntestazioneRitardiPosizione due{"05/01/2021", false, {"BA", "NZ"}, ""};
+    const stats::IntestazioneAnalisi tutte{"05/01/2021", true, {}, "", ""};
+    const stats::IntestazioneAnalisi due{"05/01/2021", false, {"BA", "NZ"}, "", ""};
     EXPECT_EQ(stats::NomeRapportoRitardiPosizione(tutte), "Ritardi_P_determinata_Tutte.txt");
     EXPECT_EQ(stats::NomeRapportoRitardiPosizione(due), "Ritardi_P_determinata_BA_NZ.txt");
     EXPECT_EQ(stats::RigaRuoteStampaPosizione(tutte), " Sulla ruota/e di Tutte al 05/01/2021");
