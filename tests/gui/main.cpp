@@ -6,9 +6,10 @@
 
 #include <cstdlib>
 
-// The event loop library keeps a few blocks of its own until the process ends.
+// The event loop library, and now and then Qt's core library on a thread of its own,
+// keep a few blocks until the process ends; their stacks stop inside the library.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libglib\n";
+    return "leak:libglib\nleak:libQt6Core\n";
 }
 
 // The leak checker misreads the dynamic thread-local storage of libraries Qt loads at
