@@ -1,7 +1,7 @@
 // The largest number-system requests: 40 numbers developed in sestine, integral and
 // reduced a garanzia di cinquina, the worst case for the builder's walk and list.
-#include "bets/Sistemi.h"
-#include "bets/TabulatoSistema.h"
+#include "bets/systems/Sistemi.h"
+#include "bets/systems/TabulatoSistema.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>

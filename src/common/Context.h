@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 // The program-wide state: every name the program shares between windows and
 // modules lives in this one object, so a test can start from a clean state with
 // ResetContext(). Later modules add their fields here.

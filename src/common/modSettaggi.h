@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 // Shared search settings: the settings sections of the current game, the colours and
 // places of the windows, the wheel, position and period choices of the analysis
 // windows, and the search restrictions with the two tests that every analysis runs

@@ -3,28 +3,28 @@
 #include "ui/App.h"
 
 // Frequenze
-#include "stats/frmFrequenze.h"
+#include "stats/delays/frmFrequenze.h"
 // SpaziDeterminati
-#include "stats/frmSpaziDeterminati.h"
+#include "stats/delays/frmSpaziDeterminati.h"
 // RitardoSincrono
-#include "stats/frmRitardoSincrono.h"
+#include "stats/delays/frmRitardoSincrono.h"
 // Ritardi
-#include "stats/frmRitardi.h"
+#include "stats/delays/frmRitardi.h"
 // Ambi
-#include "stats/frmAmbi.h"
+#include "stats/delays/frmAmbi.h"
 // Ambetti
-#include "stats/frmAmbetti.h"
-#include "stats/frmRitFreAmbetti.h"
+#include "stats/delays/frmAmbetti.h"
+#include "stats/delays/frmRitFreAmbetti.h"
 // RitMulti3Top10 (opened by the multilevel delays calculation, not by a menu)
-#include "stats/frmRitMulti3Top10.h"
+#include "stats/multilevel/frmRitMulti3Top10.h"
 // RitPosDet
-#include "stats/frmRitPosDet.h"
+#include "stats/multilevel/frmRitPosDet.h"
 // RitPosAmbi
-#include "stats/frmRitPosAmbi.h"
+#include "stats/multilevel/frmRitPosAmbi.h"
 // RitMulti
-#include "stats/frmRitMulti.h"
+#include "stats/multilevel/frmRitMulti.h"
 // RitMulti3
-#include "stats/frmRitMulti3.h"
+#include "stats/multilevel/frmRitMulti3.h"
 
 namespace stats {
 

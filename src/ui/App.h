@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 // The application object of the platform layer: the list of loaded forms in load
 // order, the form factory, the platform in use, the hook for errors that escape event
 // handlers and the control factory for hosted controls. One per process; tests reset it.

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 // A surface in pixels that charts, the progress bar and hosted controls paint on.
 // The real backend paints into a window; RasterCanvas paints into memory for tests.
 #include "ui/Color.h"

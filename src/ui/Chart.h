@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 // The chart control: rows x columns of values with labels, drawn as bars or lines.
 #include "ui/Control.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 // Draws the chart control on a canvas: its rows are the data points along the
 // horizontal axis (labelled with RowLabels), its columns the series, as bars side by
 // side or as lines through the points, over a value axis with grid lines, with the

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 // Colours as the program keeps them: a 24-bit value with red in the lowest byte
 // (10276301 is red 205, green 205, blue 156), the layout the settings file stores.
 // A value with the top bit set names a system colour instead (0x8000000F is the

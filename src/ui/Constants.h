@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 // The numeric constants of the original platform that the windows pass around:
 // message-box styles and answers, unload reasons, mouse pointers, alignments.
 namespace ui {

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 // A control of a window: its name and index, place in twips, shared properties and
 // events. Setting a property from code behaves as the user's action would: the
 // event fires at once. The user's own actions come in through the User* calls,

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 // A control array: controls that share a name and one set of handlers, told apart by
 // their index (chkRuota(0..11), chkPosizione(1..5)). Indexes need not start at 0.
 #include "ui/Control.h"

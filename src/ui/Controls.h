@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 // The standard controls. Each keeps the state its windows read and write; setters
 // that the user could also change (a check box's Value, a text box's Text, a list's
 // ListIndex) raise the same event the user's action raises, at once.

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 // Drawing operations as a drawing surface or the printer records them: positions and
 // sizes in twips, pen widths in device pixels (the printer's DrawWidth), colours as given.
 #include "ui/Canvas.h"

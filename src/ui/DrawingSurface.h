@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 // The drawing methods of a surface in the runtime's manner: a current position,
 // pen, fill and font state, Print, Line, Circle, PSet and PaintPicture. Every drawing
 // becomes a DrawOp in twips, handed to Record. The printer and the picture box build

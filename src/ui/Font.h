@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 #include <string>
 
 namespace ui {

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 // A window: its controls in declaration order, caption, place in twips and events.
 // Forms are made by the form factory (App.h) and live in the application's list of
 // loaded forms from Load to Unload. A form whose handler is on the stack is never

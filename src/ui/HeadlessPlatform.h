@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 // The platform without a screen: tests and the scenario runner script its answers in
 // advance and read back everything the program asked or showed. Unscripted questions
 // get the answer a user pressing Enter would give (a message box's default button, an

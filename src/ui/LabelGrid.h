@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 // A grid of labels held as data (the 90-number boards and boards of thousands of
 // cells): each cell has a caption, colours, bold, a tooltip and a click.
 #include "ui/Control.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 // The report list view: columns, items with sub-items, per-cell colour and bold, a tag
 // per row, hidden (zero-width) columns and sorting by one column's text. The windows
 // sort rows by adding them with Sorted on and reading them back, so sorting is stable

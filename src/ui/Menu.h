@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 // Menu entries: a menu bar of top-level entries on any window, sub-entries, separators
 // (caption "-"), check marks, shortcuts and popup menus.
 #include "ui/Control.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 // HTTP downloads for the update windows: one whole resource fetched as bytes on the
 // window thread. The caller's progress callback runs while the transfer waits, so it
 // can let the message loop run and cancel the transfer. Works the same with or

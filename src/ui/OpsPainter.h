@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 // Draws recorded operations (a picture box's drawing, a printed page) on a canvas.
 #include "ui/Canvas.h"
 #include "ui/DrawOps.h"

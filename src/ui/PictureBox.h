@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 // The picture box: a container for other controls that also takes drawings (Print,
 // Line, Circle, PSet, PaintPicture through Surface()) and may show a picture file.
 // Every drawing tells the backend at once, so the box is shown as it is drawn.

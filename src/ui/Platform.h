@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 // Everything outside the form model: message and input boxes, common dialogs, the
 // printer's output, clipboard, help, mouse pointer, keys, yielding, timers, URLs,
 // other programs, connection state, screen and clock. Two implementations: the

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 // The printer as the program drives it: the drawing methods of a surface on pages in
 // twips, page set-up (paper, orientation, copies), NewPage, EndDoc and KillDoc. A
 // document is recorded page by page and handed at EndDoc to a PrintSink: the headless

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 // An in-memory canvas of RGB pixels, for tests and for painting off screen.
 // Text is shown without glyphs: each visible character is a solid block in its
 // measured cell, so a test can see where text went and how wide it is.

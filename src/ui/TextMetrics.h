@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SoloFinestre.h"
 // Text measures in twips. The platform layer measures through one replaceable
 // TextMeasurer: the headless layer and the tests use FixedTextMeasurer, a plain
 // deterministic metric, and a real backend installs its font metrics instead.

@@ -2,7 +2,7 @@
 // The multilevel consecutive delays worked out the plain way, for checking the fast
 // calculation: a table of cells per draw, wheel and number, and one backward walk per
 // wheel set, level and group that reads it cell by cell.
-#include "stats/RitardiMultilivello.h"
+#include "stats/multilevel/RitardiMultilivello.h"
 
 namespace riferimento {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Hand-made results of a Top 20 multilevel calculation: lists of groups with their
 // wheel set and delay, as the calculation leaves them (ranked by delay, greatest first).
-#include "stats/RitardiMultilivello.h"
+#include "stats/multilevel/RitardiMultilivello.h"
 
 #include <cstdint>
 #include <initializer_list>

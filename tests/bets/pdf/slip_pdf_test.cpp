@@ -1,7 +1,7 @@
 // The Lotto test slip written by the Qt backend into a PDF file: the file opens, has one
 // page of the slip's size, and carries the dots where the boxes are.
 #include "bets/Windows.h"
-#include "bets/frmProvaStampaC.h"
+#include "bets/slips/frmProvaStampaC.h"
 #include "common/Context.h"
 #include "gui/DocumentPrinter.h"
 #include "support/testsupport.h"

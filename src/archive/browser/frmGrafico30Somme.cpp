@@ -1,0 +1,63 @@
+#include "archive/browser/frmGrafico30Somme.h"
+
+#include "common/StampaProtetta.h"
+
+#include "common/Context.h"
+#include "common/modSettaggi.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "ui/Printer.h"
+
+#include <exception>
+#include <string>
+#include "vb/vb.h"
+
+namespace archive {
+
+frmGrafico30Somme::frmGrafico30Somme() : ui::Form(FormName) {
+    SetCaption(" Grafico Somme e distanze");
+    SetClientSize(11135, 5580);
+    MSChart1.SetSize(0, 2);
+    MSChart1.ColumnLabels = {"Somme", "Distanze"};
+    MSChart1.SeriesColors = {ui::RGB(255, 0, 0), ui::RGB(0, 255, 0)};
+    Label1[0].SetBackColor(ui::RGB(255, 0, 0));
+    Label1[1].SetBackColor(ui::RGB(0, 255, 0));
+    FormLoad = [this] {
+        common::ctx().FormCorrente = this;
+        common::PosizionaForm(*this, common::ctx().PosizioneCentrata);
+        common::ImpostaColoriForm(*this);
+        cmdTipoGrafico.SetToolTipText("Grafico a barre/Grafico a linee");
+    };
+    Resize = [this] {
+        const int larghezza = Width() - 175;
+        if (larghezza > 0) MSChart1.Move(MSChart1.Left(), MSChart1.Top(), larghezza, MSChart1.Height());
+    };
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
+    cmdTipoGrafico.Click = [this] { cmdTipoGrafico_Click(); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+}
+
+void frmGrafico30Somme::Riempi(const std::string& descrizione, const std::vector<frmGraficoSomme::Punto>& punti) {
+    lblDescrizione.SetCaption(descrizione);
+    // A cell showing "-" has no value: its point is drawn at 0.
+    MSChart1.SetSize(static_cast<int>(punti.size()), 2);
+    MSChart1.RowLabels.clear();
+    for (std::size_t i = 0; i < punti.size(); ++i) {
+        const int riga = static_cast<int>(i) + 1;
+        MSChart1.RowLabels.push_back(punti[i].Etichetta);
+        MSChart1.SetValue(riga, 1, vb::Val(punti[i].Somma));
+        MSChart1.SetValue(riga, 2, vb::Val(punti[i].Distanza));
+    }
+    MSChart1.Refresh();
+}
+
+void frmGrafico30Somme::cmdTipoGrafico_Click() {
+    const bool barre = MSChart1.ChartType == ui::Chart::Bar2d;
+    MSChart1.ChartType = barre ? ui::Chart::Line2d : ui::Chart::Bar2d;
+    cmdTipoGrafico.SetCaption(barre ? "Grafico a linee" : "Grafico a barre");
+    MSChart1.Refresh();
+}
+
+void frmGrafico30Somme::cmdStampa_Click() { common::StampaFinestraLargaPagina(*this); }
+
+} // namespace archive

@@ -1,0 +1,163 @@
+#include "archive/browser/frmReportDecCadFig.h"
+
+#include "archive/browser/ReportDecCadFig.h"
+#include "common/StampaProtetta.h"
+#include "common/ArchivioLotto.h"
+#include "common/CercaEstrazione.h"
+#include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+
+namespace archive {
+
+namespace {
+constexpr ui::Color Bianco = 0xFFFFFF;
+
+// The up-down keeps its label's number within 1..ColpiMassimi.
+void Collega(ui::UpDown& su, ui::Label& etichetta) {
+    su.SetMin(1);
+    su.SetMax(ColpiMassimi);
+    su.Increment = 1;
+    su.Buddy = &etichetta;
+    su.Change = [&su, &etichetta] { etichetta.SetCaption(std::to_string(su.Value())); };
+}
+
+int Colpo(const std::string& testo) { return std::clamp(static_cast<int>(vb::Val(testo)), 1, ColpiMassimi); }
+
+std::int32_t DataDi(std::int32_t n) {
+    std::int32_t serial = 0;
+    vb::ParseData(common::DataEstrazione(n), serial);
+    return serial;
+}
+} // namespace
+
+frmReportDecCadFig::frmReportDecCadFig() : ui::Form(FormName) {
+    SetCaption("Report statistico somme decine/cadenze/figure");
+    SetClientSize(9840, 7400);
+    lstReport.AddColumn("Report", 9400);
+    Collega(UpDown2, lblColpiDa);
+    Collega(UpDown1, lblColpi);
+    FormLoad = [this] { Form_Load(); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+}
+
+void frmReportDecCadFig::Form_Load() {
+    // A stored number of colpi outside what the report follows is brought within it.
+    const int colpi = Colpo(common::LeggiIni("Quintara11", "Options", "NumeroColpi", "9"));
+    UpDown1.SetValue(colpi);
+    lblColpi.SetCaption(std::to_string(colpi));
+    UpDown2.SetValue(1);
+    common::ctx().FormCorrente = this;
+    common::ImpostaColoriForm(*this);
+    const auto inizio = static_cast<std::int32_t>(
+        vb::Val(common::LeggiIni("Quintara11", "Settings", "InizioRicerca", "1")));
+    const auto fine = static_cast<std::int32_t>(vb::Val(common::LeggiIni(
+        "Quintara11", "Settings", "FineRicerca", std::to_string(common::ctx().NumeroEstrazioni))));
+    DTPickerDa.SetValue(DataDi(inizio));
+    DTPickerA.SetValue(DataDi(fine));
+    lblColpiDa.SetBackColor(Bianco);
+    lblColpi.SetBackColor(Bianco);
+}
+
+std::vector<std::string> frmReportDecCadFig::Righe() const {
+    std::vector<std::string> righe;
+    for (int i = 1; i <= lstReport.Count(); ++i) righe.push_back(lstReport.Item(i).Text());
+    return righe;
+}
+
+void frmReportDecCadFig::cmdCalcola_Click() {
+    const int da = Colpo(lblColpiDa.Caption()), a = Colpo(lblColpi.Caption());
+    if (a < da) {
+        ui::MsgBox("Verifcare i colpi successivi <Da - A> minore di zero!", ui::vbExclamation);
+        return;
+    }
+    // A date the search refuses (it has said why) stops here, and the last report stays.
+    auto& c = common::ctx();
+    ParametriReportDecCadFig par;
+    par.Da = da;
+    par.A = a;
+    par.DataDa = vb::FormatData(DTPickerDa.Value());
+    par.DataA = vb::FormatData(DTPickerA.Value());
+    c.CercaPrecedente = false;
+    common::CercaEstrazione(par.DataDa);
+    if (c.ErroreData) return;
+    par.Primo = c.EstrazioneTrovata;
+    c.CercaPrecedente = true;
+    common::CercaEstrazione(par.DataA);
+    if (c.ErroreData) return;
+    par.Ultimo = c.EstrazioneTrovata;
+
+    lstReport.Clear();
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+    // The bar takes a new range only above its minimum: the order of the two settings
+    // depends on where the last range lay, so that neither is ever refused.
+    const double alto = std::max<double>(par.Ultimo, par.Primo + 1);
+    if (alto > ProgressBar1.Min()) {
+        ProgressBar1.SetMax(alto);
+        ProgressBar1.SetMin(par.Primo);
+    } else {
+        ProgressBar1.SetMin(par.Primo);
+        ProgressBar1.SetMax(alto);
+    }
+    ProgressBar1.SetValue(par.Primo);
+    const auto righe = ReportDecCadFig(c.Estrazioni.Tutti(), par,
+                                       [this](std::int32_t k) { ProgressBar1.SetValue(k); });
+    ProgressBar1.SetValue(ProgressBar1.Max());
+    for (const auto& r : righe) lstReport.Add(r);
+    cmdStampa.SetEnabled(true);
+    cmdPrintToFile.SetEnabled(true);
+}
+
+void frmReportDecCadFig::StampaIntestazione(int pagina) {
+    ui::Printer& p = ui::ThePrinter();
+    const auto righe = Righe();
+    p.Font.Bold = true;
+    p.Print();
+    p.Print();
+    p.Print(righe[0] + "    Pag." + std::to_string(pagina));
+    for (std::size_t i = 1; i <= 3; ++i) p.Print(righe[i]);
+    p.Font.Bold = false;
+    p.Print();
+}
+
+void frmReportDecCadFig::cmdStampa_Click() {
+    const auto righe = Righe();
+    common::StampaConDialogo([&](ui::Printer& p, int copie) {
+        p.Font.Name = "Courier New";
+        p.Font.Size = 10;
+        if (righe.size() < 5) return;
+        // Pages are numbered once for the whole printing: each copy follows the last
+        // line of the one before, and the page break waits for a month separator.
+        int pagina = 1, contatore = 0;
+        for (int copia = 1; copia <= copie; ++copia) {
+            StampaIntestazione(pagina);
+            for (std::size_t i = 4; i < righe.size(); ++i) {
+                p.Print(righe[i]);
+                ++contatore;
+                if (righe[i].rfind("--", 0) == 0 && contatore > 61) {
+                    p.NewPage();
+                    ++pagina;
+                    StampaIntestazione(pagina);
+                    contatore = 0;
+                }
+            }
+        }
+    });
+}
+
+void frmReportDecCadFig::cmdPrintToFile_Click() {
+    const std::string file = common::ChiediFileRapporto("Report");
+    if (file.empty()) return;
+    common::ScriviRapporto(file, Righe());
+}
+
+} // namespace archive

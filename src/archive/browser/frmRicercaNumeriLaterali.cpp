@@ -1,0 +1,650 @@
+#include "archive/browser/frmRicercaNumeriLaterali.h"
+
+#include "archive/browser/SommeDistanze.h"
+#include "common/StampaProtetta.h"
+#include "archive/browser/frmInput.h"
+#include "common/ArchivioLotto.h"
+#include "common/CercaEstrazione.h"
+#include "common/Context.h"
+#include "common/Lotto.h"
+#include "common/RapportoTesto.h"
+#include "common/modSettaggi.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace archive {
+
+namespace {
+
+constexpr ui::Color Bianco = 16777215, GialloChiaro = 12648447, Rosso = 255, Giallo = 65535, Blu = 16711680,
+                    VerdeScuro = 16384, Viola = 8388736;
+constexpr int ColonnaProgressivo = 9;
+constexpr int RighePagina = 54;
+const char* const TestataStampa = "   Data     Numeri  estratti   Ritardo  Ruota";
+
+std::string ADestra(const std::string& s, std::size_t n) {
+    return s.size() >= n ? s : std::string(n - s.size(), ' ') + s;
+}
+std::string ADestra(long long v, std::size_t n) { return ADestra(std::to_string(v), n); }
+
+// The text laid over a line of blanks from column (1-based), cut where the line ends.
+void Metti(std::string& riga, std::size_t colonna, const std::string& testo) {
+    if (colonna - 1 >= riga.size()) return;
+    riga.replace(colonna - 1, std::min(testo.size(), riga.size() - (colonna - 1)), testo.substr(0, riga.size() - (colonna - 1)));
+}
+
+// The focus to a control when it can take it; a hidden window's controls can't.
+void Fuoco(ui::Control& c) {
+    try {
+        c.SetFocus();
+    } catch (const ui::VbError&) {
+    }
+}
+
+void Premi(ui::Form& f, const char* nome, int indice = -1) {
+    if (auto* b = dynamic_cast<ui::CommandButton*>(f.FindControl(nome, indice))) b->Raise(b->Click);
+}
+
+std::string DataDiRecord(const common::RecordEstrazione& r) {
+    return std::string(r.Data, 2) + "/" + std::string(r.Data + 2, 2) + "/" + std::string(r.Data + 4, 4);
+}
+
+std::int32_t SerialeDi(std::int32_t n) {
+    std::int32_t s = 0;
+    vb::ParseData(common::DataEstrazione(n), s);
+    return s;
+}
+
+frmRicercaNumeriLaterali* FinestraLaterali() {
+    for (ui::Form* f : ui::app().Forms())
+        if (auto* l = dynamic_cast<frmRicercaNumeriLaterali*>(f)) return l;
+    return nullptr;
+}
+
+} // namespace
+
+frmRicercaNumeriLaterali::frmRicercaNumeriLaterali() : ui::Form(FormName) {
+    SetCaption("Metodo Laterale");
+    SetClientSize(11460, 8580);
+    chkAggiungiLaterali.SetValue(ui::vbChecked);
+    for (int k = 1; k <= 5; ++k) Posizioni(k)[k].SetValue(ui::vbChecked);
+    for (int i = 0; i <= 1; ++i) txtMinimo[i].MaxLength = 1;
+    optPosizioneNumeri[0].SetValue(true);
+    txtMinimo[1].SetEnabled(false);
+    cmdPrecedente.SetToolTipText("-1 Estrazione");
+    cmdSuccessiva.SetToolTipText("+1 Estrazione");
+    cmdUltima.SetToolTipText("Ultima estrazione");
+    cboSorte.Style = 2;
+    for (const char* s : {"Estratti", "Ambi", "Terni", "Quaterne", "Cinquine"}) cboSorte.AddItem(s);
+    chkRuota[0].SetVisible(false);
+    lblRuotaNascosta.SetVisible(false);
+    ListView1.SetToolTipText("Lista risultati");
+    ListView1.AddColumn("Data", 2028);
+    for (const char* t : {"1°", "2°", "3°", "4°", "5°"}) ListView1.AddColumn(t, 794, ui::vbCenter);
+    ListView1.AddColumn("Rit.", 1411, ui::vbCenter);
+    ListView1.AddColumn("", 829);
+    ListView1.AddColumn("Ruota", 1411);
+    ListView1.AddColumn("Prog.", 1411);
+    for (int f : PrimeDelleRighe()) chkRiga[f].SetValue(ui::vbChecked);
+    chkEvidenziaAmbi.SetEnabled(false);
+    chkEvidenziaNUmeriEstratti.SetEnabled(false);
+    cmdCopia.SetEnabled(false);
+
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) { Form_Unload(); };
+    for (int i = 1; i <= 11; ++i) chkRuota[i].Click = [this, i] { chkRuota_Click(i); };
+    cboSorte.Click = [this] { AzzeraRisultati(); };
+    auto selezionaDue = [](ui::TextBox& t) {
+        t.SelStart = 0;
+        t.SelLength = 2;
+    };
+    auto soloCifre = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+    for (int k = 1; k <= 5; ++k) {
+        auto& t = txtNumero[k];
+        t.GotFocus = [&t, selezionaDue] { selezionaDue(t); };
+        t.KeyPress = soloCifre;
+        t.LostFocus = [this, k] { txtNumero_LostFocus(k); };
+    }
+    for (int i = 2; i <= 11; ++i) {
+        auto& t = txtLaterale[i];
+        t.GotFocus = [&t, selezionaDue] { selezionaDue(t); };
+        t.KeyPress = soloCifre;
+    }
+    for (int i = 0; i <= 1; ++i) {
+        txtMinimo[i].KeyPress = [soloCifre](int& tasto) {
+            soloCifre(tasto);
+            if (tasto > '5') tasto = 0;
+        };
+        optPosizioneNumeri[i].Click = [this, i] { optPosizioneNumeri_Click(i); };
+    }
+    cmdSelezionaTutti.Click = [this] {
+        for (int k = 1; k <= 5; ++k)
+            for (int p = 1; p <= 5; ++p) Posizioni(k)[p].SetValue(ui::vbChecked);
+    };
+    Command1.Click = [this] {
+        for (int k = 1; k <= 5; ++k)
+            for (int p = 1; p <= 5; ++p) Posizioni(k)[p].SetValue(ui::vbUnchecked);
+    };
+    cmdOk.Click = [this] { cmdOk_Click(); };
+    cmdPrecedente.Click = [this] { SpostaRiferimento(-1); };
+    cmdSuccessiva.Click = [this] { SpostaRiferimento(+1); };
+    cmdUltima.Click = [this] { cmdUltima_Click(); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    ListView1.ColumnClick = [this](int c) { ListView1_ColumnClick(c); };
+    ListView1.ItemClick = [this](int i) { ListView1_ItemClick(i); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(6070); };
+    for (int d = 0; d <= 8; ++d) cmdNumero[d].Click = [this, d] { cmdNumero_Click(d); };
+    cmdEliminaDistanze.Click = [this] { cmdEliminaDistanze_Click(); };
+    chkEvidenziaAmbi.Click = [this] { chkEvidenziaAmbi_Click(); };
+    chkEvidenziaNUmeriEstratti.Click = [this] { chkEvidenziaNUmeriEstratti_Click(); };
+    chkCollegamento.Click = [this] { chkCollegamento_Click(); };
+    cmdCopia.Click = [this] { cmdCopia_Click(); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+}
+
+ui::ControlArray<ui::CheckBox>& frmRicercaNumeriLaterali::Posizioni(int k) {
+    switch (k) {
+    case 1: return chkPos1;
+    case 2: return chkPos2;
+    case 3: return chkPos3;
+    case 4: return chkPos4;
+    default: return chkPos5;
+    }
+}
+
+void frmRicercaNumeriLaterali::Form_Load() {
+    for (int i = 1; i <= 45; ++i) lblNumero[i].SetCaption("--");
+    auto& c = common::ctx();
+    c.FormCorrente = this;
+    common::PosizionaForm(*this, c.PosizioneCentrata);
+    common::ImpostaColoriForm(*this);
+    common::CaricaSettaggiRicerca(true);
+    for (int i = 1; i <= 11; ++i)
+        if (chkRuota[i].Value() == ui::vbChecked) {
+            RuotaAnalizzata = i;
+            lblRuotaNascosta.SetCaption(std::to_string(i));
+        }
+    DTPickerEstrazione.SetValue(DTPickerA.Value());
+    cboSorte.SetListIndex(0);
+    DecinaSelezionata = 10;
+    // The highlight boxes start unticked and no decade is chosen: the flags say so too.
+    EvidenziaDecinaAttiva = EvidenziaNumeriIsotopi = EvidenziaAmbiUguali = false;
+    MetodoLateraleAttivo = true;
+}
+
+void frmRicercaNumeriLaterali::Form_Unload() {
+    MetodoLateraleAttivo = false;
+    common::SalvaPosizioneForm(*this);
+}
+
+void frmRicercaNumeriLaterali::chkRuota_Click(int i) {
+    if (common::ctx().CaricamentoImpostazioni) return;
+    common::CambiaModificaCancellaRuotaSingola(*this, i);
+    RuotaAnalizzata = i;
+    lblRuotaNascosta.SetCaption(std::to_string(i));
+    AzzeraRisultati();
+}
+
+void frmRicercaNumeriLaterali::AzzeraRisultati() {
+    for (int i = 1; i <= 45; ++i) lblNumero[i].SetCaption("--");
+    RipristinaColoriGriglia();
+    ListView1.Clear();
+    cmdCopia.SetEnabled(false);
+}
+
+void frmRicercaNumeriLaterali::RipristinaColoriGriglia() {
+    for (int i = 1; i <= 45; ++i) {
+        lblNumero[i].SetBackColor(i <= 5 ? GialloChiaro : Bianco);
+        lblNumero[i].SetForeColor(0);
+    }
+}
+
+void frmRicercaNumeriLaterali::EvidenziaDecinaGriglia() {
+    for (int i = 1; i <= 45; ++i) {
+        const int n = static_cast<int>(vb::Val(lblNumero[i].Caption()));
+        if (n > 0 && common::Decina(n) == DecinaSelezionata) {
+            lblNumero[i].SetBackColor(Rosso);
+            lblNumero[i].SetForeColor(Giallo);
+        }
+    }
+}
+
+std::array<int, 46> frmRicercaNumeriLaterali::NumeriGriglia() const {
+    std::array<int, 46> n{};
+    for (int i = 1; i <= 45; ++i) n[static_cast<std::size_t>(i)] = static_cast<int>(vb::Val(lblNumero[i].Caption()));
+    return n;
+}
+
+int frmRicercaNumeriLaterali::DecinaScelta() const {
+    const std::string d = vb::Trim(lblDecinaEvidenziata.Caption());
+    if (d.empty() || d == "--") return 0;
+    return static_cast<int>(vb::Val(d)) + 1;
+}
+
+void frmRicercaNumeriLaterali::txtNumero_LostFocus(int k) {
+    const std::string testo = vb::Trim(txtNumero[k].Text());
+    if (testo.empty() || chkAggiungiLaterali.Value() != ui::vbChecked) return;
+    if (!std::all_of(testo.begin(), testo.end(), [](unsigned char ch) { return std::isdigit(ch); })) return;
+    const int n = static_cast<int>(vb::Val(testo));
+    if (n <= 0) return;
+    if (n > 90) {
+        ui::MsgBox("Numero non permesso", ui::vbExclamation);
+        Fuoco(txtNumero[k]);
+        return;
+    }
+    const auto [basso, alto] = LateraliDi(n);
+    txtLaterale[2 * k].SetText(std::to_string(basso));
+    txtLaterale[2 * k + 1].SetText(std::to_string(alto));
+}
+
+void frmRicercaNumeriLaterali::optPosizioneNumeri_Click(int i) {
+    txtMinimo[1 - i].SetText("");
+    txtMinimo[1 - i].SetEnabled(false);
+    txtMinimo[i].SetEnabled(true);
+    Fuoco(txtMinimo[i]);
+}
+
+void frmRicercaNumeriLaterali::cmdOk_Click() {
+    auto& c = common::ctx();
+    // The reference draw is the one on the date or, between two draws, the later one,
+    // whatever rule another window left behind.
+    c.CercaPrecedente = false;
+    common::CercaEstrazione(vb::FormatData(DTPickerEstrazione.Value()));
+    if (c.ErroreData || c.EstrazioneTrovata < 1 || c.EstrazioneTrovata > c.NumeroEstrazioni) return;
+    const auto& rec = c.Estrazioni[c.EstrazioneTrovata];
+    for (int i = 2; i <= 11; ++i) txtLaterale[i].SetText("");
+    // The focus passes through the five boxes, so each fills its laterali on leaving.
+    for (int p = 1; p <= 5; ++p) {
+        txtNumero[p].SetText(std::to_string(rec.Ruote[RuotaAnalizzata - 1][p - 1]));
+        Fuoco(txtNumero[p]);
+    }
+    Fuoco(cmdOk);
+}
+
+void frmRicercaNumeriLaterali::SpostaRiferimento(int passo) {
+    auto& c = common::ctx();
+    c.CercaPrecedente = false;
+    common::CercaEstrazione(vb::FormatData(DTPickerEstrazione.Value()));
+    if (c.ErroreData) return;
+    const std::int32_t n = c.EstrazioneTrovata + passo;
+    if (n < 1 || n > c.NumeroEstrazioni) return;
+    DTPickerEstrazione.SetValue(SerialeDi(n));
+    AzzeraRisultati();
+}
+
+void frmRicercaNumeriLaterali::cmdUltima_Click() {
+    DTPickerEstrazione.SetValue(SerialeDi(common::ctx().NumeroEstrazioni));
+    AzzeraRisultati();
+}
+
+void frmRicercaNumeriLaterali::cmdCalcola_Click() {
+    auto& c = common::ctx();
+    if (c.ElaborazioneInCorso) return;
+    InputLaterali in;
+    // A box's number: 0 when empty or 0, -1 after the message for one out of range.
+    auto leggi = [](ui::TextBox& t) {
+        const std::string testo = vb::Trim(t.Text());
+        if (testo.empty()) return 0;
+        const double v = vb::Val(testo);
+        if (v < 0 || v > 90) {
+            ui::MsgBox("Numero non permesso!", ui::vbExclamation);
+            Fuoco(t);
+            return -1;
+        }
+        return static_cast<int>(v);
+    };
+    for (int k = 1; k <= 5; ++k) {
+        if (vb::Trim(txtNumero[k].Text()).empty()) {
+            txtLaterale[2 * k].SetText("");
+            txtLaterale[2 * k + 1].SetText("");
+            continue;
+        }
+        const int n = leggi(txtNumero[k]);
+        if (n < 0) return;
+        if (n == 0) continue;
+        in.NumeriRicerca[static_cast<std::size_t>(k)] = n;
+        for (int j = 0; j <= 1; ++j) {
+            const int l = leggi(txtLaterale[2 * k + j]);
+            if (l < 0) return;
+            in.Laterali[static_cast<std::size_t>(2 * k - 1 + j)] = l;
+        }
+        for (int p = 1; p <= 5; ++p)
+            in.PosizioniAttive[static_cast<std::size_t>(p)][static_cast<std::size_t>(k)] =
+                Posizioni(k)[p].Value() == ui::vbChecked;
+    }
+    if (ConteggioNumeri(in) == 0) {
+        ui::MsgBox("Selezionare almeno un numero!", ui::vbCritical, "Errore");
+        Fuoco(txtNumero[1]);
+        return;
+    }
+    for (int j : PulisciLaterali(in)) txtLaterale[j + 1].SetText("");
+
+    c.CercaPrecedente = false;
+    common::CercaEstrazione(vb::FormatData(DTPickerDa.Value()));
+    if (c.ErroreData) return;
+    std::int32_t inizio = c.EstrazioneTrovata;
+    DTPickerDa.SetValue(c.DataEstrazioneTrovata);
+    inizio = common::InizioValidoRuota(inizio, RuotaAnalizzata);
+    c.CercaPrecedente = true;
+    common::CercaEstrazione(vb::FormatData(DTPickerA.Value()));
+    if (c.ErroreData) return;
+    const std::int32_t fine = c.EstrazioneTrovata;
+    DTPickerA.SetValue(c.DataEstrazioneTrovata);
+
+    in.SorteMinima = std::max(0, cboSorte.ListIndex()) + 1;
+    ProgressBar1.SetMax(fine - inizio);
+    if (!vb::Trim(txtMinimo[0].Text()).empty()) in.MinimoIsotopi = static_cast<int>(vb::Val(txtMinimo[0].Text()));
+    if (!vb::Trim(txtMinimo[1].Text()).empty()) {
+        in.MinimoIsotopi = static_cast<int>(vb::Val(txtMinimo[1].Text()));
+        in.IsotopiLaterali = true;
+    }
+    ListView1.Clear();
+    const auto r = RicercaLaterali(c.Estrazioni.Tutti(), RuotaAnalizzata, inizio, fine, in,
+                                   [this](std::int32_t v) { ProgressBar1.SetValue(v); });
+    const std::string sigla = c.SigleRuote[static_cast<std::size_t>(RuotaAnalizzata)];
+    int progressivo = 0;
+    for (const auto& riga : r.Righe) {
+        auto& voce = ListView1.Add(DataDiRecord(c.Estrazioni[riga.Estrazione]));
+        voce.Tag = std::to_string(riga.Estrazione);
+        voce.SetCellColor(0, VerdeScuro);
+        for (int p = 1; p <= 5; ++p) {
+            voce.SetSubItem(p, ADestra(riga.Numeri[static_cast<std::size_t>(p)], 2));
+            const char colpo = riga.Colpo[static_cast<std::size_t>(p)];
+            if (colpo == 0) continue;
+            voce.SetCellColor(p, colpo == 'N' ? Rosso : Blu);
+            voce.SetCellBold(p, true);
+        }
+        voce.SetSubItem(6, ADestra(riga.Ritardo, 5));
+        voce.SetCellColor(6, VerdeScuro);
+        voce.SetCellBold(6, true);
+        voce.SetSubItem(7, LetteraSorte(riga.Punti));
+        voce.SetCellColor(7, Viola);
+        voce.SetSubItem(8, sigla);
+        voce.SetCellColor(8, Blu);
+        voce.SetSubItem(ColonnaProgressivo, ADestra(++progressivo, 6));
+    }
+    ProgressBar1.SetValue(ProgressBar1.Max());
+
+    lblNUmeroEstrazioni.SetCaption(std::to_string(r.Analizzate));
+    const int m = ConteggioNumeri(in) + ConteggioLaterali(in);
+    auto totale = [&](int sorte) -> std::string {
+        if (sorte > 1 && m < sorte) return "N.d.";
+        const long long t = r.Totali[static_cast<std::size_t>(sorte)];
+        return t == 0 ? " " : std::to_string(t) + " ";
+    };
+    lblestratti[0].SetCaption(totale(1));
+    lblAmbi[0].SetCaption(totale(2));
+    lblTerni[0].SetCaption(totale(3));
+    lblQuaterne[0].SetCaption(totale(4));
+    lblCinquine[0].SetCaption(totale(5));
+}
+
+void frmRicercaNumeriLaterali::ListView1_ColumnClick(int colonna) {
+    // Dates don't sort as text: "Data" sorts by the listing order instead.
+    ListView1.SetSortOrder(ListView1.SortOrder() == 0 ? 1 : 0);
+    ListView1.SetSortKey(colonna == 1 ? ColonnaProgressivo : colonna - 1);
+    ListView1.SetSorted(true);
+}
+
+void frmRicercaNumeriLaterali::ListView1_ItemClick(int indice) {
+    if (indice < 1 || indice > ListView1.Count()) return;
+    const auto& c = common::ctx();
+    const auto cliccata = static_cast<std::int32_t>(vb::Val(ListView1.Item(indice).Tag));
+    if (cliccata < 1 || cliccata > c.NumeroEstrazioni) return;
+    lblData.SetCaption(common::DataEstrazione(cliccata));
+    static const std::array<std::pair<int, int>, 9> righe{
+        {{1, 0}, {6, -1}, {11, -2}, {16, -3}, {21, -4}, {26, 1}, {31, 2}, {36, 3}, {41, 4}}};
+    for (const auto& [prima, scarto] : righe) {
+        const std::int32_t n = cliccata + scarto;
+        for (int p = 0; p < 5; ++p) {
+            // Draws before the first or after the last show "--".
+            const bool fuori = n < 1 || n > c.NumeroEstrazioni;
+            lblNumero[prima + p].SetCaption(
+                fuori ? "--" : ADestra(c.Estrazioni[n].Ruote[RuotaAnalizzata - 1][p], 2));
+        }
+    }
+    RipristinaColoriGriglia();
+    EvidenziaDecinaGriglia();
+    RidisegnaBrowser();
+    cmdCopia.SetEnabled(true);
+}
+
+void frmRicercaNumeriLaterali::cmdNumero_Click(int d) {
+    DecinaSelezionata = d + 1;
+    RipristinaColoriGriglia();
+    EvidenziaDecinaGriglia();
+    lblDecinaEvidenziata.SetCaption(std::to_string(d));
+    EvidenziaDecinaAttiva = true;
+    RidisegnaBrowser();
+}
+
+void frmRicercaNumeriLaterali::cmdEliminaDistanze_Click() {
+    RipristinaColoriGriglia();
+    DecinaSelezionata = 10;
+    lblDecinaEvidenziata.SetCaption("--");
+    EvidenziaDecinaAttiva = false;
+    RidisegnaBrowser();
+}
+
+void frmRicercaNumeriLaterali::chkEvidenziaAmbi_Click() {
+    if (inIsotopi_) return;
+    inAmbi_ = true;
+    if (chkEvidenziaAmbi.Value() == ui::vbChecked) {
+        EvidenziaAmbiUguali = true;
+        chkEvidenziaNUmeriEstratti.SetValue(ui::vbUnchecked);
+        EvidenziaNumeriIsotopi = false;
+    } else {
+        EvidenziaAmbiUguali = false;
+        RipristinaColoriGriglia();
+        EvidenziaDecinaGriglia();
+    }
+    inAmbi_ = false;
+    RidisegnaBrowser();
+}
+
+void frmRicercaNumeriLaterali::chkEvidenziaNUmeriEstratti_Click() {
+    if (inAmbi_) return;
+    inIsotopi_ = true;
+    if (chkEvidenziaNUmeriEstratti.Value() == ui::vbChecked) {
+        EvidenziaNumeriIsotopi = true;
+        chkEvidenziaAmbi.SetValue(ui::vbUnchecked);
+        EvidenziaAmbiUguali = false;
+    } else {
+        EvidenziaNumeriIsotopi = false;
+        RipristinaColoriGriglia();
+        EvidenziaDecinaGriglia();
+    }
+    inIsotopi_ = false;
+    RidisegnaBrowser();
+}
+
+ui::Form* frmRicercaNumeriLaterali::Browser(bool apri) {
+    // The link works with one browser window of its own, loaded by the first use.
+    const auto caricate = ui::app().Forms();
+    if (browser_ && std::find(caricate.begin(), caricate.end(), browser_) != caricate.end()) return browser_;
+    browser_ = nullptr;
+    if (apri && ui::app().HasForm("frmConsultaEstrazioni")) browser_ = &ui::app().OpenForm("frmConsultaEstrazioni");
+    return browser_;
+}
+
+void frmRicercaNumeriLaterali::RidisegnaBrowser() {
+    if (chkCollegamento.Value() != ui::vbChecked) return;
+    if (ui::Form* b = Browser(true)) Premi(*b, "cmdVisualizza");
+}
+
+void frmRicercaNumeriLaterali::chkCollegamento_Click() {
+    if (chkCollegamento.Value() != ui::vbChecked) {
+        chkEvidenziaNUmeriEstratti.SetValue(ui::vbUnchecked);
+        chkEvidenziaNUmeriEstratti.SetEnabled(false);
+        chkEvidenziaAmbi.SetEnabled(false);
+        chkEvidenziaAmbi.SetValue(ui::vbUnchecked);
+        return;
+    }
+    if (ui::Form* b = Browser(true)) {
+        Premi(*b, "cmdVisualizza");
+        const int x = Left() - 4200;
+        if (x < 0) {
+            b->Move(0, Top());
+            Move(4200, Top());
+        } else {
+            b->Move(x, Top());
+        }
+        if (ui::Form* principale = ui::app().FindLoaded("frmMain"); principale && principale->Left() < Left())
+            principale->Move(Left(), principale->Top());
+        if (b->Width() > 10000) Premi(*b, "cmdResize");
+        Premi(*b, "cmdRuota", RuotaAnalizzata);
+    }
+    chkEvidenziaNUmeriEstratti.SetEnabled(true);
+    chkEvidenziaAmbi.SetEnabled(true);
+}
+
+void frmRicercaNumeriLaterali::cmdCopia_Click() {
+    std::vector<std::string> cinquine;
+    for (int f : PrimeDelleRighe()) {
+        if (chkRiga[f].Value() != ui::vbChecked) continue;
+        std::string riga;
+        bool completa = true;
+        for (int p = 0; p < 5; ++p) {
+            const int n = static_cast<int>(vb::Val(lblNumero[f + p].Caption()));
+            if (n <= 0) completa = false;
+            riga += (p ? " " : "") + std::to_string(n);
+        }
+        if (completa) cinquine.push_back(riga);
+    }
+    ui::form<frmInput>().AggiungiCinquine(cinquine, this);
+    cmdCopia.SetEnabled(false);
+}
+
+void frmRicercaNumeriLaterali::cmdStampa_Click() {
+    // The bar stays hidden only while the pages are drawn.
+    struct BarraNascosta {
+        ui::Control& barra;
+        explicit BarraNascosta(ui::Control& b) : barra(b) { barra.SetVisible(false); }
+        ~BarraNascosta() { barra.SetVisible(true); }
+    } nascosta(ProgressBar1.Controllo());
+    common::StampaConDialogo([this](ui::Printer& p, int copie) {
+        p.Font.Name = "Courier New";
+        p.Font.Size = 12;
+        auto testata = [&p] {
+            p.Font.Bold = true;
+            p.Print();
+            p.Print();
+            p.Tab(6);
+            p.Print(TestataStampa);
+            p.Print();
+            p.Font.Bold = false;
+        };
+        for (int copia = 1; copia <= copie; ++copia) {
+            if (copia > 1) p.NewPage();
+            testata();
+            for (int i = 1; i <= ListView1.Count(); ++i) {
+                if (i > 1 && (i - 1) % RighePagina == 0) {
+                    p.NewPage();
+                    testata();
+                }
+                const auto& voce = ListView1.Item(i);
+                p.Font.Bold = true;
+                p.Tab(6);
+                p.PrintInline(voce.Text());
+                for (int k = 1; k <= 5; ++k) {
+                    const auto& cella = voce.cells.size() > static_cast<std::size_t>(k) ? voce.cells[static_cast<std::size_t>(k)]
+                                                                                         : ui::ListCell{};
+                    p.Font.Bold = cella.Bold;
+                    p.ForeColor = cella.hasColor ? cella.ForeColor : 0;
+                    p.Tab(16 + 3 * k);
+                    p.PrintInline(ADestra(voce.SubItem(k), 2));
+                }
+                p.Font.Bold = false;
+                p.ForeColor = 0;
+                p.Tab(39);
+                p.PrintInline(ADestra(vb::Trim(voce.SubItem(6)), 4));
+                p.Tab(46);
+                p.Print(voce.SubItem(8));
+            }
+        }
+    });
+}
+
+std::vector<std::string> frmRicercaNumeriLaterali::RigheRapporto() const {
+    const auto& c = common::ctx();
+    const std::string titolo = "Ricerca numeri e laterali in posizioni multiple";
+    const std::string periodo = " Dal " + vb::FormatData(DTPickerDa.Value()) + " al " + vb::FormatData(DTPickerA.Value());
+    const std::string ruota = "Ruota : " + c.NomiRuote[static_cast<std::size_t>(RuotaAnalizzata)];
+    std::string numeri = "Numeri : ";
+    for (int k = 1; k <= 5; ++k)
+        for (const ui::TextBox* t : {&txtLaterale[2 * k], &txtNumero[k], &txtLaterale[2 * k + 1]})
+            if (vb::Val(t->Text()) > 0) numeri += vb::Trim(t->Text()) + " ";
+    auto centrato = [](const std::string& s) {
+        return std::string(static_cast<std::size_t>(std::max(0, RientroCentrato(s.size()))), ' ') + s;
+    };
+    const std::string dieci(10, ' ');
+    std::vector<std::string> righe{dieci, centrato(titolo), centrato(periodo), centrato(ruota), dieci};
+    std::istringstream restrizioni(common::DescrizioneRestrizioni(false));
+    for (std::string r; std::getline(restrizioni, r);) {
+        if (!r.empty() && r.back() == '\r') r.pop_back();
+        righe.push_back(r);
+    }
+    righe.push_back("");
+    righe.push_back(dieci);
+    for (std::size_t i = 0, n = 0; i < numeri.size() && n < 4; i += 78, ++n) righe.push_back("  " + numeri.substr(i, 78));
+    righe.push_back("  Estrazioni analizzate :  " + vb::RTrim(lblNUmeroEstrazioni.Caption()));
+    righe.push_back(dieci);
+    const std::array<const ui::Label*, 5> totali{&lblestratti[0], &lblAmbi[0], &lblTerni[0], &lblQuaterne[0],
+                                                 &lblCinquine[0]};
+    for (int s = 1; s <= 5; ++s) {
+        std::string r(80, ' ');
+        Metti(r, 3, Label8[s].Caption());
+        Metti(r, 15, totali[static_cast<std::size_t>(s - 1)]->Caption());
+        righe.push_back(r);
+    }
+    righe.push_back(dieci);
+    righe.push_back(dieci);
+    righe.push_back(std::string(6, ' ') + TestataStampa);
+    righe.push_back(dieci);
+    for (int i = 1; i <= ListView1.Count(); ++i) {
+        const auto& voce = ListView1.Item(i);
+        std::string r(56, ' ');
+        Metti(r, 7, voce.Text());
+        for (int k = 1; k <= 5; ++k) Metti(r, static_cast<std::size_t>(16 + 3 * k), ADestra(voce.SubItem(k), 2));
+        Metti(r, 39, ADestra(vb::Trim(voce.SubItem(6)), 4));
+        Metti(r, 48, voce.SubItem(8));
+        righe.push_back(r);
+    }
+    return righe;
+}
+
+void frmRicercaNumeriLaterali::cmdPrintToFile_Click() {
+    const std::string file = common::ChiediFileRapporto("Ricerca_numeri_pos_multiple");
+    if (file.empty()) return;
+    common::ScriviRapporto(file, RigheRapporto());
+}
+
+bool SovrapposizioneLateraleBrowser(const std::array<int, 56>& numeri, std::array<ui::Color, 56>& sfondo,
+                                    std::array<ui::Color, 56>& testo) {
+    frmRicercaNumeriLaterali* l = FinestraLaterali();
+    if (!MetodoLateraleAttivo || !l || l->chkCollegamento.Value() != ui::vbChecked) return false;
+    SovrapposizioneLaterale colori;
+    for (std::size_t i = 1; i <= 55; ++i) {
+        colori.SfondoBrowser[i] = sfondo[i];
+        colori.TestoBrowser[i] = testo[i];
+    }
+    ColoraSovrapposizioneLaterale(numeri, l->NumeriGriglia(), l->DecinaScelta(), EvidenziaDecinaAttiva,
+                                  EvidenziaNumeriIsotopi, EvidenziaAmbiUguali, colori);
+    for (std::size_t i = 1; i <= 55; ++i) {
+        sfondo[i] = colori.SfondoBrowser[i];
+        testo[i] = colori.TestoBrowser[i];
+    }
+    for (int j = 1; j <= 45; ++j) {
+        l->lblNumero[j].SetBackColor(colori.SfondoGriglia[static_cast<std::size_t>(j)]);
+        l->lblNumero[j].SetForeColor(colori.TestoGriglia[static_cast<std::size_t>(j)]);
+    }
+    return true;
+}
+
+} // namespace archive

@@ -1,0 +1,222 @@
+#include "archive/browser/frmSommeDistanze.h"
+
+#include "archive/browser/frmGraficoSomme.h"
+#include "common/Context.h"
+#include "vb/vb.h"
+#include "common/RapportoTesto.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+namespace archive {
+
+namespace {
+constexpr ui::Color SfondoSomma = 12648447;
+constexpr ui::Color SfondoDistanza = 16777152;
+
+std::string Pulito(std::string s) {
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    const auto b = s.find_last_not_of(' ');
+    return s.substr(a, b - a + 1);
+}
+
+bool EDataValida(const std::string& s) {
+    const std::string t = Pulito(s);
+    return t.size() == 10 && t[2] == '/' && t[5] == '/';
+}
+} // namespace
+
+frmSommeDistanze::frmSommeDistanze() : ui::Form(FormName) {
+    SetCaption("  Somme e distanze");
+    SetClientSize(10800, 5500);
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) { Form_Unload(); };
+    chkRighe.Click = [this] { Modo_Click(chkRighe, chkColonne); };
+    chkColonne.Click = [this] { Modo_Click(chkColonne, chkRighe); };
+    for (int r = 1; r <= 11; ++r) lblRuota[r].Click = [this, r] { GraficoRiga(r); };
+    for (int k = 0; k <= 9; ++k) lblEtichetta[k].Click = [this, k] { GraficoColonna(k); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(1025); };
+}
+
+void frmSommeDistanze::Form_Load() {
+    common::ctx().FormCorrente = this;
+    common::PosizionaForm(*this);
+    common::ImpostaColoriForm(*this);
+    for (int i = 1; i <= 110; ++i) {
+        lblSomma[i].SetCaption("");
+        lblSomma[i].SetToolTipText("");
+        Label1[i].SetCaption("");
+        Label1[i].SetToolTipText("");
+    }
+    // A value that is not a number selects the rows mode.
+    const std::string modo = common::LeggiIni("Quintara11", "Settings", "AnalisiSommeDistanze", "1");
+    const bool colonne = std::atoi(modo.c_str()) > 0;
+    inCaricamento_ = true;
+    chkColonne.SetValue(colonne ? ui::vbChecked : ui::vbUnchecked);
+    chkRighe.SetValue(colonne ? ui::vbUnchecked : ui::vbChecked);
+    inCaricamento_ = false;
+    for (int r = 1; r <= 11; ++r) lblRuota[r].SetToolTipText("Un click per visualizzare il grafico");
+    for (int k = 0; k <= 9; ++k) lblEtichetta[k].SetToolTipText("Un click per visualizzare il grafico");
+}
+
+void frmSommeDistanze::Form_Unload() {
+    common::ctx().SommeDistanzeAttivo = false;
+    common::ScriviIni("Quintara11", "Settings", "AnalisiSommeDistanze",
+                      chkColonne.Value() == ui::vbChecked ? "1" : "0");
+    common::SalvaPosizioneForm(*this);
+}
+
+void frmSommeDistanze::Modo_Click(ui::CheckBox& cliccato, ui::CheckBox& altro) {
+    if (inCaricamento_) return;
+    inCaricamento_ = true;
+    altro.SetValue(cliccato.Value() == ui::vbChecked ? ui::vbUnchecked : ui::vbChecked);
+    inCaricamento_ = false;
+    if (Riempitore) Riempitore();
+    else if (!righe_.empty()) {
+        std::array<std::string, 11> didascalie;
+        for (int r = 1; r <= 11; ++r) didascalie[static_cast<std::size_t>(r - 1)] = lblRuota[r].Caption();
+        Riempi(didascalie, lblDescrizioneRuota.Caption(), righe_);
+    }
+}
+
+void frmSommeDistanze::Riempi(const std::array<std::string, 11>& didascalie, const std::string& descrizione,
+                              const std::vector<RigaCinque>& righe) {
+    righe_ = righe;
+    righe_.resize(11, RigaCinque{});
+    for (int r = 1; r <= 11; ++r) lblRuota[r].SetCaption(didascalie[static_cast<std::size_t>(r - 1)]);
+    lblDescrizioneRuota.SetCaption(descrizione);
+    const auto griglia = CalcolaSommeDistanze(righe_, chkColonne.Value() == ui::vbChecked);
+    for (int r = 1; r <= 11; ++r) {
+        const auto& numeri = righe_[static_cast<std::size_t>(r - 1)];
+        for (int k = 0; k < 10; ++k) {
+            const auto& cella = griglia[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(k)];
+            const int i = (r - 1) * 10 + k + 1;
+            const int a = numeri[static_cast<std::size_t>(CoppiePosizioni[static_cast<std::size_t>(k)].p - 1)];
+            const int b = numeri[static_cast<std::size_t>(CoppiePosizioni[static_cast<std::size_t>(k)].q - 1)];
+            const std::string suggerimento = " " + std::to_string(a) + " - " + std::to_string(b);
+            auto metti = [&](ui::Label& l, int valore, bool evidenziata, ui::Color sfondo) {
+                l.SetCaption(TestoValore(valore));
+                l.SetToolTipText(valore < 1 ? "" : suggerimento);
+                l.SetFontBold(evidenziata);
+                l.SetForeColor(evidenziata ? 65535 : 0);
+                l.SetBackColor(evidenziata ? 0 : sfondo);
+            };
+            metti(lblSomma[i], cella.Somma, cella.SommaEvidenziata, SfondoSomma);
+            metti(Label1[i], cella.Distanza, cella.DistanzaEvidenziata, SfondoDistanza);
+        }
+    }
+}
+
+void frmSommeDistanze::GraficoRiga(int i) {
+    const std::string data = lblRuota[i].Caption();
+    if (data.empty()) return;
+    auto& grafico = ui::form<frmGraficoSomme>();
+    grafico.Show(ui::vbModeless, this);
+    const bool tutteLeRuote = EDataValida(lblDescrizioneRuota.Caption());
+    const std::string descrizione = tutteLeRuote ? Pulito(data) + " - " + Pulito(lblDescrizioneRuota.Caption())
+                                                 : Pulito(lblDescrizioneRuota.Caption()) + " - " + Pulito(data);
+    std::vector<frmGraficoSomme::Punto> punti;
+    for (int k = 0; k < 10; ++k) {
+        const int c = (i - 1) * 10 + k + 1;
+        punti.push_back({Pulito(lblEtichetta[k].Caption()), lblSomma[c].Caption(), Label1[c].Caption()});
+    }
+    grafico.Riempi(descrizione, punti);
+}
+
+void frmSommeDistanze::GraficoColonna(int k) {
+    auto& grafico = ui::form<frmGraficoSomme>();
+    grafico.Show(ui::vbModeless, this);
+    const bool tutteLeRuote = EDataValida(lblDescrizioneRuota.Caption());
+    const std::string descrizione = Pulito(lblDescrizioneRuota.Caption()) + " - Ambo " + lblEtichetta[k].Caption();
+    std::vector<frmGraficoSomme::Punto> punti;
+    const int righe = tutteLeRuote ? 11 : 10;
+    for (int r = 1; r <= righe; ++r) {
+        std::string etichetta;
+        if (tutteLeRuote) {
+            etichetta = common::ctx().SigleRuote[static_cast<std::size_t>(r)];
+        } else {
+            const std::string data = Pulito(lblRuota[r].Caption());
+            etichetta = data.size() >= 8 ? data.substr(0, 6) + data.substr(data.size() - 2) : data;
+        }
+        const int c = (r - 1) * 10 + k + 1;
+        punti.push_back({etichetta, lblSomma[c].Caption(), Label1[c].Caption()});
+    }
+    grafico.Riempi(descrizione, punti);
+}
+
+std::string frmSommeDistanze::RigaTesto(int r) const {
+    std::array<std::string, 10> somme, distanze;
+    for (int k = 0; k < 10; ++k) {
+        const int c = (r - 1) * 10 + k + 1;
+        somme[static_cast<std::size_t>(k)] = lblSomma[c].Caption();
+        distanze[static_cast<std::size_t>(k)] = Label1[c].Caption();
+    }
+    return RigaSommeDistanze(lblRuota[r].Caption(), somme, distanze);
+}
+
+void frmSommeDistanze::cmdStampa_Click() {
+    ui::PrinterDialogRequest richiesta;
+    // A cancelled dialog prints nothing and says nothing.
+    if (!ui::app().platform().ShowPrinter(richiesta)) return;
+    auto& p = ui::ThePrinter();
+    try {
+        for (int copia = 1; copia <= std::max(1, richiesta.Copies); ++copia) {
+            p.Font.Name = "Courier New";
+            p.Font.Size = 12;
+            const std::string titolo = "Quintara - Somme e distanze - " + common::DataOraTitolo();
+            p.Font.Bold = true;
+            p.Print();
+            p.Print();
+            p.Tab(std::max(1, RientroCentrato(titolo.size())));
+            p.Print(titolo);
+            p.Print();
+            p.Tab(std::max(1, RientroCentrato(lblDescrizioneRuota.Caption().size())));
+            p.Print(lblDescrizioneRuota.Caption());
+            p.Print();
+            p.Font.Bold = false;
+            for (const auto& riga : CorniceSommeDistanze()) {
+                p.Tab(5);
+                p.Print(riga);
+            }
+            for (int r = 1; r <= 11; ++r) p.Print(RigaTesto(r).substr(0, 76));
+            p.Tab(5);
+            p.Print(ChiusuraSommeDistanze());
+            p.EndDoc();
+        }
+    } catch (const ui::PrinterError& e) {
+        p.KillDoc();
+        ui::MsgBox(e.what(), ui::vbExclamation, "Errore");
+    }
+}
+
+void frmSommeDistanze::cmdPrintToFile_Click() {
+    std::string nome = "SommeDistanze_" + vb::Trim(lblDescrizioneRuota.Caption());
+    std::replace(nome.begin(), nome.end(), '/', '_');
+    const std::string file = common::ChiediFileRapporto(nome);
+    if (file.empty()) return;
+    std::vector<std::string> righe;
+    const std::string vuota(10, ' ');
+    const std::string titolo = "Quintara - Somme e distanze";
+    righe.push_back(vuota);
+    righe.push_back(std::string(static_cast<std::size_t>(std::max(0, RientroCentrato(titolo.size()))), ' ') + titolo);
+    righe.push_back(vuota);
+    const std::string descrizione = lblDescrizioneRuota.Caption();
+    righe.push_back(std::string(static_cast<std::size_t>(std::max(0, RientroCentrato(descrizione.size()))), ' ') +
+                    descrizione);
+    righe.push_back(vuota);
+    for (const auto& riga : CorniceSommeDistanze()) righe.push_back("    " + riga);
+    for (int r = 1; r <= 11; ++r) righe.push_back(RigaTesto(r));
+    righe.push_back("    " + ChiusuraSommeDistanze());
+    common::ScriviRapporto(file, righe);
+}
+
+} // namespace archive

@@ -1,0 +1,337 @@
+#include "archive/drawlists/GrigliaEstrazioni.h"
+
+#include "archive/drawlists/modIndiceMensile.h"
+#include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/modSettaggi.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "ui/Printer.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+
+namespace archive {
+
+namespace {
+
+constexpr ui::Color ColoreData = ui::RGB(255, 255, 192);
+constexpr ui::Color ColoreGiorno = ui::RGB(192, 255, 192);
+constexpr ui::Color ColoreIndice = ui::RGB(255, 224, 192);
+// The empty line that parts the four blocks of nine rows in the text file.
+const std::string Separatore(195, ' ');
+
+// "Sab", "Mar": the first three letters of the weekday's name.
+std::string GiornoBreve(std::int32_t serial) { return vb::NomeGiorno(vb::Weekday(serial)).substr(0, 3); }
+
+// n with the thousands separator of the Italian locale.
+std::string Migliaia(std::int32_t n) {
+    std::string s = std::to_string(n), out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (i > 0 && (s.size() - i) % 3 == 0) out += '.';
+        out += s[i];
+    }
+    return out;
+}
+
+void Scrivi(std::string& riga, std::size_t colonna, const std::string& testo) {
+    for (std::size_t i = 0; i < testo.size() && colonna - 1 + i < riga.size(); ++i) riga[colonna - 1 + i] = testo[i];
+}
+
+} // namespace
+
+GrigliaEstrazioni::GrigliaEstrazioni(const char* nome, const DisposizioneGriglia& d) : ui::Form(nome), d_(d) {
+    SetMaxButton(false);
+    cmdSuccesivaPag.SetToolTipText("+ 36 estrazioni");
+    cmdPrecedentePag.SetToolTipText("- 36 estrazioni");
+    cmdPrecedente.SetToolTipText("- 1 estrazione");
+    cmdSuccessiva.SetToolTipText("+ 1 estrazione");
+    cmdUltima.SetToolTipText("ultima estrazione in archivio");
+    cmdEvidenzia.SetVisible(false);
+    VScroll1.Orientation = 0;
+    VScroll1.SmallChange = 1;
+    VScroll1.LargeChange = Righe;
+
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) {
+        AgganciaRotella(false);
+        common::SalvaPosizioneForm(*this);
+    };
+    VScroll1.Change = [this] { VScroll1_Change(); };
+    auto pagina = [this](std::int32_t target) {
+        Pagina(target);
+        if (FuocoDopoPagina) FuocoScorrimento();
+    };
+    cmdPrecedente.Click = [this, pagina] { pagina(std::max(UltimaRiga() - 1, MinimoUltimaRiga())); };
+    cmdPrecedentePag.Click = [this, pagina] { pagina(std::max(UltimaRiga() - Righe, MinimoUltimaRiga())); };
+    cmdSuccessiva.Click = [this, pagina] { pagina(std::min(UltimaRiga() + 1, UltimaEstrazione())); };
+    cmdSuccesivaPag.Click = [this, pagina] { pagina(std::min(UltimaRiga() + Righe, UltimaEstrazione())); };
+    cmdUltima.Click = [this, pagina] { pagina(UltimaEstrazione()); };
+    DTPickerA.Change = [this] {
+        VaiAData();
+        FuocoScorrimento();
+    };
+    DTPickerA.Click = [this] { VaiAData(); };
+    chkIndice.Click = [this] { chkIndice_Click(); };
+    lblGrid.CellClick = [this](int cella) { lblGrid_Click(cella); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cmdSettaggi.Click = [this] {
+        if (ui::app().HasForm(FinestraEvidenzia())) ui::app().OpenForm(FinestraEvidenzia()).Show(0, this);
+        if (FuocoDopoPagina) FuocoScorrimento();
+    };
+    cmdHelp.Click = [this] { common::ctx().Guida.HelpContext(ContestoGuida()); };
+    cmdEvidenzia.Click = [this] { EvidenziaElenco(); };
+}
+
+std::int32_t GrigliaEstrazioni::UltimaRiga() const { return static_cast<std::int32_t>(vb::Val(lblData[Righe].Tag())); }
+
+std::int32_t GrigliaEstrazioni::MinimoUltimaRiga() const {
+    // A short archive has its first page end at its last draw.
+    return std::max<std::int32_t>(1, std::min(PrimaEstrazione() + Righe - 1, UltimaEstrazione()));
+}
+
+void GrigliaEstrazioni::Form_Load() {
+    common::Context& c = common::ctx();
+    c.FormCorrente = this;
+    common::PosizionaForm(*this, c.PosizioneCentrata);
+    common::ImpostaColoriForm(*this);
+    AgganciaRotella(true);
+    ImpostaData(UltimaEstrazione());
+    CalcolaIndiceMensile();
+    ImpostaColoriElenco();
+    Intestazioni();
+    CaricaTabelle();
+    AggiornaTabelle();
+    MostraEstrazioni(UltimaEstrazione());
+}
+
+void GrigliaEstrazioni::AggiornaTabelle() {
+    if (TabelleDaAggiornare()) {
+        // Draws stored while the window is open are shown, never read outside the tables.
+        CalcolaIndiceMensile();
+        CaricaTabelle();
+    }
+    InAggiornamento = true;
+    VScroll1.SetMin(MinimoScorrimento());
+    VScroll1.SetMax(std::max(MinimoScorrimento(), UltimaEstrazione()));
+    InAggiornamento = false;
+}
+
+void GrigliaEstrazioni::ImpostaData(std::int32_t a) {
+    std::int32_t serial = 0;
+    if (a < 1 || a > UltimaEstrazione() || !DataDi(a, serial)) return;
+    InAggiornamento = true; // the picker's own Change must not search again
+    DTPickerA.SetValue(serial);
+    InAggiornamento = false;
+}
+
+void GrigliaEstrazioni::MostraEstrazioni(std::int32_t L) {
+    AggiornaTabelle();
+    if (L > UltimaEstrazione() || L < 1) return;
+    L = std::max(L, MinimoUltimaRiga());
+    if (L < PrimaEstrazione()) return; // nothing of this game to show
+    const int colonne = lblGrid.Cols();
+    try {
+        for (int r = 1; r <= Righe; ++r) {
+            const std::int32_t a = L - Righe + r;
+            if (a < PrimaEstrazione()) {
+                for (auto* l : {&lblData[r], &lblGiornoSettimana[r], &lblIndice[r], &lblNEstraz[r]}) l->SetCaption("");
+                for (int col = 1; col <= colonne; ++col) lblGrid.SetCaption((r - 1) * colonne + col, "");
+                continue;
+            }
+            std::int32_t serial = 0;
+            DataDi(a, serial);
+            lblData[r].SetCaption(vb::FormatData(serial));
+            lblData[r].SetBackColor(ColoreData);
+            lblIndice[r].SetBackColor(ColoreIndice);
+            lblNEstraz[r].SetBackColor(ColoreIndice);
+            lblGiornoSettimana[r].SetBackColor(ColoreGiorno);
+            lblGiornoSettimana[r].SetCaption(GiornoBreve(serial));
+            lblNEstraz[r].SetCaption(Migliaia(a));
+            lblIndice[r].SetCaption(chkIndice.Value() == ui::vbChecked ? TestoIndiceMensile(a)
+                                                                       : std::to_string(NumeroAnno(a)));
+            for (int col = 1; col <= colonne; ++col) {
+                const int i = (r - 1) * colonne + col;
+                lblGrid.SetColors(i, 0, 0xFFFFFF);
+                lblGrid.SetBold(i, false);
+                lblGrid.SetCaption(i, Cella(a, col));
+            }
+        }
+        lblData[Righe].SetTag(std::to_string(L));
+        InAggiornamento = true;
+        VScroll1.SetValue(L);
+        InAggiornamento = false;
+    } catch (const std::exception& e) {
+        InAggiornamento = false;
+        lblGrid.Refresh();
+        MostraErrore(FraseErrore(), e);
+        return;
+    }
+    EvidenziaElenco();
+}
+
+std::vector<std::vector<std::int32_t>> GrigliaEstrazioni::NumeriGriglia() const {
+    const int colonne = lblGrid.Cols();
+    std::vector<std::vector<std::int32_t>> numeri(Righe, std::vector<std::int32_t>(static_cast<std::size_t>(colonne)));
+    for (int r = 1; r <= Righe; ++r)
+        for (int col = 1; col <= colonne; ++col)
+            numeri[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(col - 1)] =
+                static_cast<std::int32_t>(vb::Val(lblGrid.Cell((r - 1) * colonne + col).Caption));
+    return numeri;
+}
+
+void GrigliaEstrazioni::ApplicaColori(const std::vector<ColoreCella>& colori) {
+    for (int i = 1; i <= lblGrid.CellCount() && static_cast<std::size_t>(i) <= colori.size(); ++i) {
+        const ColoreCella& x = colori[static_cast<std::size_t>(i - 1)];
+        ui::GridCell& cella = lblGrid.Cell(i);
+        cella.BackColor = x.BackColor;
+        cella.ForeColor = x.ForeColor;
+        cella.Bold = x.Bold;
+        cella.ToolTipText = x.ToolTipText;
+    }
+    lblGrid.Refresh();
+}
+
+void GrigliaEstrazioni::FuocoScorrimento() {
+    try {
+        VScroll1.SetFocus();
+    } catch (const std::exception&) {
+    }
+}
+
+void GrigliaEstrazioni::MostraErrore(const std::string& frase, const std::exception& e) {
+    int numero = 0;
+    if (auto* vbe = dynamic_cast<const ui::VbError*>(&e)) numero = vbe->Number();
+    ui::MsgBox(frase + "\n" + "N. " + std::to_string(numero) + ": " + e.what(), ui::vbExclamation, "Errore");
+}
+
+void GrigliaEstrazioni::Pagina(std::int32_t target) {
+    AggiornaTabelle();
+    if (UltimaEstrazione() < 1) return;
+    target = std::clamp<std::int32_t>(target, 1, UltimaEstrazione());
+    ImpostaData(target);
+    MostraEstrazioni(target);
+}
+
+void GrigliaEstrazioni::VScroll1_Change() {
+    if (InAggiornamento) return;
+    const std::int32_t v = std::max(VScroll1.Value(), MinimoUltimaRiga());
+    ImpostaData(v);
+    MostraEstrazioni(v);
+}
+
+void GrigliaEstrazioni::VaiAData() {
+    if (InAggiornamento) return;
+    common::Context& c = common::ctx();
+    c.CercaPrecedente = false;
+    Cerca(vb::FormatData(DTPickerA.Value()));
+    if (c.ErroreData) {
+        DTPickerA.SetFocus();
+        return;
+    }
+    Pagina(std::max(c.EstrazioneTrovata, MinimoUltimaRiga()));
+}
+
+void GrigliaEstrazioni::chkIndice_Click() {
+    chkIndice.SetCaption(chkIndice.Value() == ui::vbChecked ? "Indice mensile" : "Indice annuale");
+    const std::int32_t L = UltimaRiga();
+    MostraEstrazioni(L > 0 ? L : UltimaEstrazione());
+}
+
+void GrigliaEstrazioni::lblGrid_Click(int cella) {
+    const int n = static_cast<int>(vb::Val(lblGrid.Cell(cella).Caption));
+    if (n < 1 || n > 90) return;
+    auto& sel = Scelta().NumeriEvidenziati;
+    sel[static_cast<std::size_t>(n)] = !sel[static_cast<std::size_t>(n)];
+    cmdEvidenzia.Raise(cmdEvidenzia.Click); // the button pressed from code
+}
+
+std::string GrigliaEstrazioni::RigaTesto(int r) const {
+    std::string riga(Formato().larghezza, ' ');
+    Scrivi(riga, 1, lblData[r].Caption());
+    const std::string indice = lblIndice[r].Caption();
+    if (!indice.empty() && indice.size() <= 15) Scrivi(riga, 16 - indice.size(), indice);
+    const int colonne = lblGrid.Cols();
+    for (int c = 1; c <= colonne; ++c) Scrivi(riga, ColonnaCella(c), lblGrid.Cell((r - 1) * colonne + c).Caption);
+    return riga;
+}
+
+std::vector<std::string> GrigliaEstrazioni::TestoGriglia() const {
+    const FormatoTesto& f = Formato();
+    std::vector<std::string> righe{Separatore, f.intestazioneFile, std::string(f.dopoIntestazione, ' ')};
+    for (int r = 1; r <= Righe; ++r) {
+        if (lblData[r].Caption().empty()) continue; // rows before the first draw of a short archive
+        righe.push_back(RigaTesto(r));
+        if (r == 9 || r == 18 || r == 27) righe.push_back(Separatore);
+    }
+    return righe;
+}
+
+void GrigliaEstrazioni::cmdStampa_Click() {
+    ui::Printer& p = ui::ThePrinter();
+    ui::PrinterDialogRequest richiesta;
+    if (!ui::app().platform().ShowPrinter(richiesta)) return; // cancelled: nothing to say
+    const FormatoTesto& f = Formato();
+    try {
+        p.Font = ui::Font{"Courier New", static_cast<double>(f.sizeFont)};
+        p.SetOrientation(f.orientamento);
+        p.Print();
+        p.Print(f.intestazioneStampa);
+        p.Print();
+        for (int r = 1; r <= Righe; ++r) {
+            if (lblData[r].Caption().empty()) continue;
+            p.Print(f.primaRiga + RigaTesto(r) + f.dopoRiga);
+            if (r == 9 || r == 18 || r == 27) p.Print();
+        }
+        FuocoScorrimento();
+        p.EndDoc();
+        p.SetOrientation(ui::vbPRORPortrait);
+    } catch (const std::exception& e) {
+        try {
+            p.KillDoc();
+            p.SetOrientation(ui::vbPRORPortrait);
+        } catch (...) {
+        }
+        ui::MsgBox(std::string("Errore di stampa: ") + e.what(), ui::vbExclamation, "Errore");
+    }
+}
+
+void GrigliaEstrazioni::cmdPrintToFile_Click() {
+    const std::string file = common::ChiediFileRapporto("Elenco_estrazioni.txt");
+    if (file.empty()) return;
+    common::ScriviRapporto(file, TestoGriglia());
+    FuocoScorrimento();
+}
+
+void GrigliaEstrazioni::ScrollUp() {
+    if (VScroll1.Value() > VScroll1.Min()) VScroll1.SetValue(VScroll1.Value() - 1);
+}
+
+void GrigliaEstrazioni::ScrollDown() {
+    if (VScroll1.Value() < VScroll1.Max()) VScroll1.SetValue(VScroll1.Value() + 1);
+}
+
+void GrigliaEstrazioni::RuotaMouse(int delta) {
+    // The wheel moves the grid only while its scroll bar has the focus, one draw per message.
+    if (ActiveControl() != &VScroll1) return;
+    if (delta / 120 >= 0)
+        ScrollUp();
+    else
+        ScrollDown();
+}
+
+void GrigliaEstrazioni::AgganciaRotella(bool installa) {
+    if (installa && common::ctx().ModalitaCompatibile) return;
+    if (!installa && !rotellaInstallata_) return;
+    for (ui::Control* c : Controls()) {
+        if (installa)
+            c->MouseWheel = [this](int delta) { RuotaMouse(delta); };
+        else
+            c->MouseWheel = nullptr;
+    }
+    rotellaInstallata_ = installa;
+}
+
+} // namespace archive

@@ -1,0 +1,29 @@
+#include "archive/drawlists/frmStampaEstrazioniSuperEnalotto.h"
+
+#include "common/Context.h"
+
+namespace archive {
+
+frmStampaEstrazioniSuperEnalotto::frmStampaEstrazioniSuperEnalotto()
+    : StampaPeriodo(FormName, "Quintara - Stampa estrazioni Superenalotto") {
+    cmdStampa.Move(1790, 3180);
+    cmdPrintToFile.Move(3290, 3180);
+}
+
+std::int32_t frmStampaEstrazioniSuperEnalotto::PrimaEstrazione() const { return common::EstrazioneInizio1947; }
+
+std::int32_t frmStampaEstrazioniSuperEnalotto::UltimaEstrazione() const { return common::ctx().NumeroEstrazioniSuper; }
+
+// The page header carries the table heads only: no title and no filter line.
+std::vector<PaginaStampa> frmStampaEstrazioniSuperEnalotto::Pagine(std::int32_t inizio, std::int32_t fine,
+                                                                   FiltroStampa filtro, const std::string&,
+                                                                   const std::string&) {
+    return PagineSuper(RigheStampaSuper(inizio, fine, filtro));
+}
+
+std::vector<std::string> frmStampaEstrazioniSuperEnalotto::RigheFile(std::int32_t inizio, std::int32_t fine, int mese,
+                                                                     int giorno) {
+    return RigheFileSuper(inizio, fine, mese, giorno);
+}
+
+} // namespace archive

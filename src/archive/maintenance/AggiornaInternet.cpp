@@ -1,0 +1,314 @@
+#include "archive/maintenance/AggiornaInternet.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/Context.h"
+#include "common/FileAtomico.h"
+#include "common/GestisciErrore.h"
+#include "common/VerificaStop.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "shell/Web.h"
+#include "shell/frmAvviso.h"
+#include "shell/frmMessaggi.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <chrono>
+
+namespace archive {
+
+namespace {
+
+constexpr const char* Titolo = "Aggiornamento archivi";
+
+// The first run of digits of the text as a whole number, -1 when there is none.
+long PrimoNumero(std::string_view testo) {
+    std::size_t i = testo.find_first_of("0123456789");
+    if (i == std::string_view::npos) return -1;
+    long v = 0;
+    for (; i < testo.size() && testo[i] >= '0' && testo[i] <= '9' && v < 100000000; ++i) v = v * 10 + (testo[i] - '0');
+    return v;
+}
+
+} // namespace
+
+AggiornaInternet::AggiornaInternet(const char* nome, bool super) : ui::Form(nome), file_(super) {
+    SetCaption(super ? "Aggiormanemto Superenalotto da Internet" : "Aggiormanemto estrazioni lotto da Internet");
+    SetClientSize(5100, 2400);
+    cmdApri.SetVisible(false);
+    cmdAggiorna.SetVisible(false);
+    cmdAggiorna.SetEnabled(false);
+    cmdAnnulla.SetEnabled(false);
+    FormLoad = [this] { Form_Load(); };
+    QueryUnload = [this](int& Cancel, int) { Form_QueryUnload(Cancel); };
+    cmdScarica.Click = [this] { cmdScarica_Click(); };
+    cmdAnnulla.Click = [this] { cmdAnnulla_Click(); };
+    cmdApri.Click = [this] { cmdApri_Click(); };
+    cmdAggiorna.Click = [this] { cmdAggiorna_Click(); };
+    cmdEsci.Click = [this] { Unload(); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(1090); };
+}
+
+void AggiornaInternet::MostraUltima() {
+    Aggiornamento::Ultima u = file_.UltimaArchivio();
+    lblNumero.SetCaption(u.numero);
+    lblAnno.SetCaption(u.anno);
+    lblUltima.SetCaption(u.data ? vb::FormatData(u.data) : "");
+}
+
+void AggiornaInternet::Form_Load() {
+    MostraUltima();
+    common::ctx().FormCorrente = this;
+    common::ImpostaColoriForm(*this);
+    cmdScarica.SetToolTipText("Aggiorna l'archivio estrazioni via internet");
+    cmdAnnulla.SetToolTipText("Interrompe la connessione");
+    cmdEsci.SetToolTipText("Esci senza modificare nulla");
+    cmdHelp.SetToolTipText("Spiegazioni dettagliate sul form attuale");
+}
+
+void AggiornaInternet::Form_QueryUnload(int& Cancel) {
+    // While a download or a write runs the window stays; a close asked meanwhile is refused.
+    if (ScaricamentoInCorso || inScrittura_ || chiusuraRifiutata_) Cancel = 1;
+    chiusuraRifiutata_ = false;
+}
+
+std::string AggiornaInternet::PercorsoSalvato() const {
+    return common::PercorsoFile(file_.Super() ? "\\Archivi\\AggiornamentoSuperEnalotto.bin"
+                                              : "\\Archivi\\AggiornamentoQnt.bin")
+        .string();
+}
+
+void AggiornaInternet::cmdAnnulla_Click() {
+    lblStatus.SetCaption("Azione annullata");
+    AzioneAnnullata = true;
+}
+
+ui::net::Risposta AggiornaInternet::Trasferisci(const std::string& url) {
+    ui::net::Richiesta r;
+    r.url = url;
+    r.connessioneMs = TempoConnessioneMs;
+    r.inattivitaMs = TempoInattivitaMs;
+    r.massimo = 16u << 20;
+    auto ultimaPausa = std::chrono::steady_clock::time_point{};
+    bool ricezione = false;
+    lblStatus.SetCaption("Connessione...");
+    r.avanzamento = [&](ui::net::Stato stato, std::size_t) {
+        if (stato == ui::net::Stato::Ricezione && !ricezione) {
+            ricezione = true;
+            lblStatus.SetCaption("Scarico il file...");
+        }
+        // The message loop runs now and then, so Annulla and the other buttons work.
+        auto adesso = std::chrono::steady_clock::now();
+        if (adesso - ultimaPausa >= std::chrono::milliseconds(30)) {
+            ultimaPausa = adesso;
+            ui::DoEvents();
+        }
+        if (StopRequested()) {
+            ClearStopRequest();
+            chiusuraRifiutata_ = true;
+        }
+        return !AzioneAnnullata;
+    };
+    ui::net::Risposta risposta = ui::net::Scarica(r);
+    if (risposta.esito == ui::net::Esito::Completo) {
+        if (risposta.Riuscita()) lblStatus.SetCaption("Finito");
+    } else if (risposta.esito != ui::net::Esito::Annullato) {
+        // A failed transfer is this run's: the next run starts without it.
+        ErroreConnessione = true;
+        lblStatus.SetCaption("Errore di connessione " + std::to_string(risposta.status) + " : " + risposta.messaggio);
+    }
+    return risposta;
+}
+
+void AggiornaInternet::MessaggioErrore(const std::string& numero, const std::string& descrizione,
+                                       std::size_t ricevuti) {
+    std::string routine = file_.Super() ? " in routine agg. superenalotto da internet!" : " in routine agg. lotto da internet!";
+    // The size line gives the received bytes' highest index, as the file's size did; 0 when nothing came.
+    std::string dimensione = std::to_string(ricevuti > 0 ? ricevuti - 1 : 0);
+    ui::MsgBox("Errore n. " + numero + " " + descrizione + " dopo il passaggio n. " + std::to_string(Passaggio) +
+                   routine + "\r\nNome file: " + salvato_ + "\r\nDimensioni file: " + dimensione +
+                   "\r\nVerificare url e riprovare a scaricare l'aggiornamento.",
+               0, "");
+    lblStatus.SetCaption("Errore di connessione.");
+    cmdAnnulla.SetEnabled(false);
+}
+
+void AggiornaInternet::Avvisi(const std::string& url) {
+    // The notices only inform: whatever happens to them, the update goes on.
+    Passaggio = 4;
+    ui::net::Risposta m = Trasferisci(url + "Downloads/Messaggio.txt");
+    if (AzioneAnnullata) return;
+    Passaggio = 5;
+    std::string testo = m.Riuscita() ? vb::TextFromFile(m.corpo) : "";
+    Passaggio = 6;
+    if (testo.find("&$$") != std::string::npos) {
+        auto& messaggi = ui::form<shell::frmMessaggi>();
+        messaggi.Label1.SetCaption(testo.size() > 4 ? testo.substr(4) : "");
+        messaggi.Show(ui::vbModal, this);
+    }
+    Passaggio = 7;
+    cmdAnnulla.SetEnabled(true);
+    ui::net::Risposta v = Trasferisci(url + "Downloads/Versione.txt");
+    if (AzioneAnnullata) return;
+    Passaggio = 8;
+    std::string versione = v.Riuscita() && v.corpo.size() > 1 ? vb::TextFromFile(std::string_view(v.corpo).substr(1)) : "";
+    Passaggio = 9;
+    if (versione.find("Versione") != std::string::npos) {
+        Passaggio = 10;
+        long numero = PrimoNumero(versione.substr(versione.find("Versione")));
+        long memorizzata = static_cast<long>(vb::Val(common::LeggiIni("", "Options", "Versione", "0")));
+        long nonAvvisare = static_cast<long>(vb::Val(common::LeggiIni("", "Options", "NonAvvisare", "0")));
+        if (numero >= 0 && numero != memorizzata && nonAvvisare != 1)
+            ui::form<shell::frmAvviso>().Show(ui::vbModal, this);
+    }
+    Passaggio = 11;
+}
+
+void AggiornaInternet::cmdScarica_Click() {
+    if (ScaricamentoInCorso) return;
+    ScaricamentoInCorso = true;
+    ScritturaArchivi occupato;
+    cmdScarica.SetEnabled(false);
+    cmdEsci.SetEnabled(false);
+    try {
+        Esegui();
+    } catch (const std::exception& e) {
+        MessaggioErrore("0", e.what(), 0);
+    }
+    cmdScarica.SetEnabled(true);
+    cmdEsci.SetEnabled(true);
+    cmdAnnulla.SetEnabled(false);
+    ScaricamentoInCorso = false;
+}
+
+void AggiornaInternet::Esegui() {
+    salvato_.clear();
+    Passaggio = 1;
+    std::string url = common::LeggiIni("", "Options", "Url", shell::IndirizzoPrincipale);
+    if (!url.empty() && url.back() != '/') url += '/';
+    Passaggio = 2;
+    if (!shell::VerificaConnessione()) shell::ImpostaOnOffLine(false);
+    Passaggio = 3;
+    AzioneAnnullata = false;
+    ErroreConnessione = false;
+    cmdAnnulla.SetEnabled(true);
+    if (!file_.Super()) {
+        Avvisi(url);
+        if (AzioneAnnullata) return;
+        Passaggio = 15;
+        cmdAnnulla.SetEnabled(true);
+    }
+    Passaggio = file_.Super() ? 7 : 16;
+    ErroreConnessione = false;
+    ui::net::Risposta r = Trasferisci(url + (file_.Super() ? "AggiornamentoSuperEnalotto.bin" : "AggiornamentoQnt.bin"));
+    // Annulla ends the run: whatever arrived is dropped and the saved file stays as it was.
+    if (AzioneAnnullata || r.esito == ui::net::Esito::Annullato) return;
+    Passaggio = file_.Super() ? 8 : 17;
+    if (r.esito != ui::net::Esito::Completo) {
+        // The transfer itself failed (no connection, time-out, a body cut short): no file came.
+        MessaggioErrore("0", r.messaggio, 0);
+        return;
+    }
+    // What the server answered decides, never the bytes: draws dated 4 April are data.
+    if (r.status == 404 || r.status == 410) {
+        ui::MsgBox("File non trovato sul server - Verificare l'indirizzo internet", ui::vbCritical, Titolo);
+        lblStatus.SetCaption("Errore di connessione.");
+        return;
+    }
+    if (r.status == 407 && !file_.Super()) {
+        ui::MsgBox("Il server proxy richiede l'autenticazione - Aggiornamento impossibile", ui::vbCritical, Titolo);
+        lblStatus.SetCaption("Errore di connessione.");
+        return;
+    }
+    if (!r.Riuscita()) {
+        MessaggioErrore(std::to_string(r.status), "Risposta del server non valida", r.corpo.size());
+        return;
+    }
+    std::string percorso = PercorsoSalvato();
+    // Only a whole number of records replaces the file kept from the last run.
+    if (r.corpo.empty() || r.corpo.size() % file_.LunghezzaRecord() != 0) {
+        common::MessaggioFileCorrotto(percorso);
+        return;
+    }
+    Passaggio = file_.Super() ? 9 : 18;
+    salvato_ = percorso;
+    Passaggio = file_.Super() ? 10 : 19;
+    if (!common::ScriviFileAtomico(percorso, r.corpo)) {
+        MessaggioErrore("75", "Errore di accesso al percorso/file", r.corpo.size());
+        return;
+    }
+    Passaggio = file_.Super() ? 13 : 24;
+    cmdAnnulla.SetEnabled(false);
+    datiScaricati_ = std::move(r.corpo);
+    cmdApri_Click();
+    datiScaricati_.clear();
+    Passaggio = 25;
+}
+
+void AggiornaInternet::cmdApri_Click() {
+    if (AzioneAnnullata) return;
+    if (ErroreConnessione) {
+        ErroreConnessione = false;
+        return;
+    }
+    lblStatus.SetCaption("Fine connessione");
+    EsitoFile esito = file_.Controlla(datiScaricati_);
+    if (esito == EsitoFile::Corrotto) {
+        common::MessaggioFileCorrotto(PercorsoSalvato());
+        return;
+    }
+    if (esito == EsitoFile::Discontinuo) {
+        file_.Chiudi();
+        ui::MsgBox("Discontinuità di memorizzazione - Aggiornamento impossibile", ui::vbCritical, Titolo);
+        return;
+    }
+    if (file_.Nuovi() == 0) {
+        file_.Chiudi();
+        ui::MsgBox("Per il momento non ci sono aggiornamenti utili", 0, "");
+        return;
+    }
+    if (file_.Super()) {
+        int risposta = ui::MsgBox("E' disponibile l'aggiornamento estrazioni Superenalotto al " +
+                                      vb::FormatData(file_.DataFile()) + ". " + "Confermi allineamento archivio locale ?",
+                                  ui::vbYesNo | ui::vbDefaultButton2 | ui::vbInformation, "Aggiornamento estrazioni");
+        if (risposta != ui::vbYes) {
+            file_.Chiudi();
+            return;
+        }
+    }
+    lblStatus.SetCaption("Fine connessione");
+    cmdAggiorna.SetEnabled(true);
+    cmdAggiorna_Click();
+}
+
+void AggiornaInternet::cmdAggiorna_Click() {
+    if (AzioneAnnullata || file_.Nuovi() == 0) return;
+    cmdAggiorna.SetEnabled(false);
+    std::int32_t dataFile = file_.DataFile();
+    common::Context& c = common::ctx();
+    std::int32_t prima = file_.Super() ? c.NumeroEstrazioniSuper : c.NumeroEstrazioni;
+    inScrittura_ = true;
+    bool ok = file_.Accoda();
+    inScrittura_ = false;
+    common::AggiornaUltimaEstrazione();
+    if (!ok) {
+        ui::MsgBox("Errore scrivendo l'archivio delle estrazioni: l'archivio non è stato modificato.",
+                   ui::vbExclamation, Titolo);
+        return;
+    }
+    std::int32_t quante = (file_.Super() ? c.NumeroEstrazioniSuper : c.NumeroEstrazioni) - prima;
+    MostraUltima();
+    ui::MsgBox(std::string(file_.Super() ? "Aggiornamento archivi Superenalotto al " : "Aggiornamento archivi al ") +
+                   vb::FormatData(dataFile) + " effettuato (" + std::to_string(quante) +
+                   (quante == 1 ? " estrazione aggiunta)" : " estrazioni aggiunte)"),
+               ui::vbInformation, Titolo);
+    // The run is still on the stack: the window unloads once it has returned.
+    ui::app().RunWhenIdle([this] {
+        chiusuraRifiutata_ = false;
+        Unload();
+    });
+}
+
+} // namespace archive

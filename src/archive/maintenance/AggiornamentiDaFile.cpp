@@ -1,0 +1,104 @@
+#include "archive/maintenance/AggiornamentiDaFile.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/Context.h"
+#include "common/FileAtomico.h"
+#include "common/GestisciErrore.h"
+#include "common/modSettaggi.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+namespace archive {
+
+AggiornamentiDaFile::AggiornamentiDaFile(const char* nome, bool super) : ui::Form(nome), file_(super) {
+    SetCaption(super ? "Agg. estrazioni Superenalotto da file" : "Aggiormanemto estrazioni da file");
+    SetClientSize(3600, 2300);
+    cmdAggiorna.SetEnabled(false);
+    FormLoad = [this] { Form_Load(); };
+    QueryUnload = [this](int& Cancel, int) { Form_QueryUnload(Cancel); };
+    cmdApri.Click = [this] { cmdApri_Click(); };
+    cmdAggiorna.Click = [this] { cmdAggiorna_Click(); };
+    cmdEsci.Click = [this] { Unload(); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(1080); };
+}
+
+void AggiornamentiDaFile::Form_Load() {
+    Aggiornamento::Ultima u = file_.UltimaArchivio();
+    lblNumero.SetCaption(u.numero);
+    lblAnno.SetCaption(u.anno);
+    if (u.data) lblUltima.SetCaption(vb::FormatData(u.data));
+    common::ctx().FormCorrente = this;
+    common::ImpostaColoriForm(*this);
+    cmdApri.SetToolTipText("Apre un archivio aggiornamento estrazioni precedentemente esportato");
+    cmdAggiorna.SetToolTipText("Aggiorna l'archivio estrazioni con i dati del file selezionato");
+    cmdEsci.SetToolTipText("Esci senza modificare nulla");
+    cmdHelp.SetToolTipText("Spiegazioni dettagliate sul form attuale");
+}
+
+void AggiornamentiDaFile::Form_QueryUnload(int& Cancel) {
+    // The archive is being written: the window stays until the write is over.
+    if (inScrittura_) Cancel = 1;
+}
+
+void AggiornamentiDaFile::cmdApri_Click() {
+    file_.Chiudi();
+    cmdAggiorna.SetEnabled(false);
+    ui::FileDialogRequest req;
+    req.DialogTitle = "Apri";
+    req.Filter = file_.Super() ? "File aggiornamento Quintara (*.bin)|*.bin|Tutti i file (*.*)|*.*"
+                               : "File aggiornamento Quintara (*.bin)|*.bin|File aggiornamento Quintara (*.zvq)|*.zvq|"
+                                 "Tutti i file (*.*)|*.*";
+    req.FilterIndex = 1;
+    std::string nome = ui::app().platform().ShowOpen(req);
+    if (nome.empty()) return;
+    std::string bytes;
+    // The whole file is read and checked now: the append never reads a file changed under it.
+    if (!common::LeggiFileIntero(nome, bytes)) bytes.clear();
+    EsitoFile esito = file_.Controlla(bytes);
+    if (esito == EsitoFile::Corrotto) {
+        common::MessaggioFileCorrotto(nome);
+        return;
+    }
+    lblFile.SetCaption(vb::FormatData(file_.DataFile()));
+    if (esito == EsitoFile::Discontinuo) {
+        lblFile.SetCaption("");
+        file_.Chiudi();
+        ui::MsgBox("Discontinuità di memorizzazione - Aggiornamento impossibile", ui::vbCritical,
+                   "Aggiornamento archivi");
+        return;
+    }
+    cmdAggiorna.SetEnabled(file_.Nuovi() > 0);
+}
+
+void AggiornamentiDaFile::cmdAggiorna_Click() {
+    if (!cmdAggiorna.Enabled() || file_.Nuovi() == 0) return;
+    cmdAggiorna.SetEnabled(false);
+    cmdApri.SetEnabled(false);
+    cmdEsci.SetEnabled(false);
+    std::int32_t dataFile = file_.DataFile();
+    inScrittura_ = true;
+    std::int32_t prima = file_.Super() ? common::ctx().NumeroEstrazioniSuper : common::ctx().NumeroEstrazioni;
+    bool ok = file_.Accoda();
+    inScrittura_ = false;
+    cmdApri.SetEnabled(true);
+    cmdEsci.SetEnabled(true);
+    common::AggiornaUltimaEstrazione();
+    if (!ok) {
+        ui::MsgBox("Errore scrivendo l'archivio delle estrazioni: l'archivio non è stato modificato.",
+                   ui::vbExclamation, Caption());
+        return;
+    }
+    std::int32_t quante = (file_.Super() ? common::ctx().NumeroEstrazioniSuper : common::ctx().NumeroEstrazioni) - prima;
+    Aggiornamento::Ultima u = file_.UltimaArchivio();
+    lblNumero.SetCaption(u.numero);
+    lblAnno.SetCaption(u.anno);
+    ui::MsgBox(std::string(file_.Super() ? "Aggiornamento archivi Superenalotto al " : "Aggiornamento archivi al ") +
+                   vb::FormatData(dataFile) + " effettuato (" + std::to_string(quante) +
+                   (quante == 1 ? " estrazione aggiunta)" : " estrazioni aggiunte)"),
+               ui::vbInformation, "Aggiornamento archivi");
+    Unload();
+}
+
+} // namespace archive

@@ -1,0 +1,57 @@
+#pragma once
+// One game's update file in hand, as the update windows of both games use it: the
+// archive's last draw, the check of the file's bytes, and the append of its new draws.
+#include "archive/maintenance/AggiornamentoLotto.h"
+#include "common/VerificaStop.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace archive {
+
+// Held while an archive is written or an update downloaded: the main window refuses to
+// close and the game switch refuses to switch meanwhile.
+class ScritturaArchivi {
+public:
+    ScritturaArchivi();
+    ~ScritturaArchivi();
+    ScritturaArchivi(const ScritturaArchivi&) = delete;
+    ScritturaArchivi& operator=(const ScritturaArchivi&) = delete;
+
+private:
+    common::GuardiaElaborazione occupato_;
+};
+
+enum class EsitoFile { Valido, Corrotto, Discontinuo };
+
+class Aggiornamento {
+public:
+    explicit Aggiornamento(bool super) : super_(super) {}
+
+    bool Super() const { return super_; }
+    std::size_t LunghezzaRecord() const { return super_ ? 20 : 66; }
+
+    // The archive's last draw: its number within the year, its year and its date (0 when none).
+    struct Ultima {
+        std::string numero, anno;
+        std::int32_t data = 0;
+    };
+    Ultima UltimaArchivio() const;
+
+    // Checks the file's bytes against the archive as it is now and keeps its new draws.
+    EsitoFile Controlla(std::string_view bytes);
+    std::size_t Nuovi() const { return super_ ? super_file_.nuovi.size() : lotto_.nuovi.size(); }
+    std::int32_t DataFile() const { return super_ ? super_file_.dataUltima : lotto_.dataUltima; }
+    // Appends the new draws kept by Controlla as one change of the archive; false when the
+    // archive could not be written (it is then as it was). The draws are forgotten either way.
+    bool Accoda();
+    void Chiudi();
+
+private:
+    bool super_;
+    FileAggiornamento lotto_;
+    FileAggiornamentoSuper super_file_;
+};
+
+} // namespace archive

@@ -1,0 +1,134 @@
+#include "archive/maintenance/AggiornamentoLotto.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/Context.h"
+#include "common/FileAtomico.h"
+#include "common/SuperEnalotto.h"
+#include "vb/vb.h"
+
+#include <cstring>
+#include <exception>
+
+namespace archive {
+
+using common::RecordEstrazione;
+
+template <class Record>
+FileAggiornamentoDi<Record> ControllaFile(std::string_view bytes, std::int32_t ultimaArchivio) {
+    using Esito = typename FileAggiornamentoDi<Record>::Esito;
+    FileAggiornamentoDi<Record> f;
+    const std::size_t L = sizeof(Record);
+    if (bytes.empty() || bytes.size() % L != 0) return f;
+    std::vector<Record> tutti(bytes.size() / L);
+    std::memcpy(tutti.data(), bytes.data(), bytes.size());
+    std::int32_t precedente = 0;
+    for (const auto& r : tutti) {
+        std::int32_t d;
+        if (!common::DataRecord(r, d) || (precedente && d <= precedente)) return f;
+        precedente = d;
+    }
+    std::int32_t prima;
+    common::DataRecord(tutti.front(), prima);
+    f.dataUltima = precedente;
+    // The file must overlap the archive by one draw date at least, so no draw falls in a gap.
+    if (ultimaArchivio && prima > ultimaArchivio) {
+        f.esito = Esito::Discontinuo;
+        return f;
+    }
+    for (const auto& r : tutti) {
+        std::int32_t d;
+        common::DataRecord(r, d);
+        if (d > ultimaArchivio) f.nuovi.push_back(r);
+    }
+    f.esito = Esito::Valido;
+    return f;
+}
+template FileAggiornamento ControllaFile<RecordEstrazione>(std::string_view, std::int32_t);
+template FileAggiornamentoSuper ControllaFile<common::RecordSuperEnalotto>(std::string_view, std::int32_t);
+
+std::int32_t DataUltimaLotto() {
+    const common::Context& c = common::ctx();
+    std::int32_t d = 0;
+    if (c.Estrazioni.Conta() == 0 || !common::DataRecord(c.Estrazioni[c.Estrazioni.Conta()], d)) return 0;
+    return d;
+}
+
+std::int32_t DataUltimaSuper() {
+    const common::Context& c = common::ctx();
+    std::int32_t d = 0;
+    if (c.SuperEnalotto.Conta() == 0 || !common::DataRecord(c.SuperEnalotto[c.SuperEnalotto.Conta()], d)) return 0;
+    return d;
+}
+
+namespace {
+int AnnoRecord(const RecordEstrazione& r) {
+    std::int32_t d;
+    if (!common::DataRecord(r, d)) return 0;
+    int y, m, g;
+    vb::SplitDate(d, y, m, g);
+    return y;
+}
+int UltimoAnno() {
+    const auto& anni = common::ctx().Anni;
+    if (anni.Conta() == 0) return 0;
+    int anno = 0;
+    for (char c : std::string_view(anni[anni.Conta()].Anno, 4)) {
+        if (c < '0' || c > '9') return 0;
+        anno = anno * 10 + (c - '0');
+    }
+    return anno;
+}
+} // namespace
+
+bool AccodaEstrazioni(const std::vector<RecordEstrazione>& nuove) {
+    common::Context& c = common::ctx();
+    common::RicontaArchivi();
+    if (nuove.empty()) return true;
+    const auto archivio = common::PercorsoFile("\\Archivi\\Estrazioni.ind");
+    const auto indice = common::PercorsoFile("\\Archivi\\anni.ind");
+    std::string vecchioArchivio, vecchioIndice;
+    bool cerArchivio = common::LeggiFileIntero(archivio, vecchioArchivio);
+    bool cerIndice = common::LeggiFileIntero(indice, vecchioIndice);
+    std::int32_t primo = c.Estrazioni.Conta() + 1;
+    bool archivioScritto = false;
+    try {
+        common::ScriviEstrazioni(primo, nuove);
+        archivioScritto = true;
+        int ultimoAnno = UltimoAnno();
+        for (std::size_t i = 0; i < nuove.size(); ++i) {
+            int anno = AnnoRecord(nuove[i]);
+            if (anno > ultimoAnno) {
+                common::AggiungiAnno(anno, primo + static_cast<std::int32_t>(i));
+                ultimoAnno = anno;
+            }
+        }
+    } catch (const std::exception&) {
+        if (archivioScritto) {
+            if (cerArchivio) common::ScriviFileAtomico(archivio, vecchioArchivio);
+            else std::filesystem::remove(archivio);
+            if (cerIndice) common::ScriviFileAtomico(indice, vecchioIndice);
+            else std::filesystem::remove(indice);
+        }
+        common::RicontaArchivi();
+        return false;
+    }
+    common::RicontaArchivi();
+    return true;
+}
+
+bool AccodaEstrazioniSuper(const std::vector<common::RecordSuperEnalotto>& nuove) {
+    common::Context& c = common::ctx();
+    common::RicontaArchivi();
+    if (nuove.empty()) return true;
+    try {
+        // One rename replaces the archive: it holds either all the new draws or none.
+        common::ScriviEstrazioniSuper(c.SuperEnalotto.Conta() + 1, nuove);
+    } catch (const std::exception&) {
+        common::RicontaArchivi();
+        return false;
+    }
+    common::RicontaArchivi();
+    return true;
+}
+
+} // namespace archive

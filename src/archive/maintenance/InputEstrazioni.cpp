@@ -1,0 +1,158 @@
+#include "archive/maintenance/InputEstrazioni.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/Context.h"
+#include "common/FileAtomico.h"
+#include "common/SuperEnalotto.h"
+#include "vb/vb.h"
+
+#include <cstring>
+#include <exception>
+
+namespace archive {
+
+using common::RecordEstrazione;
+
+std::vector<std::string> TokenTesto(std::string_view testo) {
+    std::vector<std::string> token;
+    std::string corrente;
+    for (char c : testo) {
+        if (c >= '0' && c <= '9') {
+            corrente += c;
+            continue;
+        }
+        if (!corrente.empty()) token.push_back(std::move(corrente));
+        corrente.clear();
+        if (token.size() == 55) return token;
+    }
+    if (!corrente.empty() && token.size() < 55) token.push_back(std::move(corrente));
+    return token;
+}
+
+std::int32_t ProssimaDataEstrazione(std::int32_t ultima, std::string_view giorni) {
+    bool giorno[8] = {};
+    bool qualcuno = false;
+    for (std::size_t i = 0; i < 7 && i < giorni.size(); ++i)
+        if (giorni[i] == 'Y') giorno[i + 1] = qualcuno = true;
+    if (!qualcuno) giorno[7] = true;
+    std::int32_t d = ultima;
+    do ++d;
+    while (!giorno[vb::Weekday(d)]);
+    return d;
+}
+
+namespace {
+
+int Anno(std::int32_t serial) {
+    int y, m, d;
+    vb::SplitDate(serial, y, m, d);
+    return y;
+}
+
+std::string Data(std::int32_t serial) { return vb::FormatData(serial); }
+// The last year of the year index, 0 when it is empty or unreadable.
+int UltimoAnnoIndice() {
+    const auto& anni = common::ctx().Anni;
+    if (anni.Conta() == 0) return 0;
+    const auto& r = anni[anni.Conta()];
+    int anno = 0;
+    for (char c : std::string_view(r.Anno, 4)) {
+        if (c < '0' || c > '9') return 0;
+        anno = anno * 10 + (c - '0');
+    }
+    return anno;
+}
+
+// The refusal for a draw that would not keep the archive in date order, or empty.
+template <class Record>
+std::string ControllaData(const common::Archivio<Record>& archivio, std::int32_t cod, std::int32_t data, bool nuova) {
+    std::int32_t n = archivio.Conta();
+    if (nuova) {
+        std::int32_t ultima;
+        if (n > 0 && common::DataRecord(archivio[n], ultima) && data <= ultima)
+            return "La data dell'estrazione deve essere successiva a quella dell'ultima estrazione in archivio (" +
+                   Data(ultima) + ").";
+        return {};
+    }
+    std::int32_t vecchia, vicina;
+    if (cod < 1 || cod > n || !common::DataRecord(archivio[cod], vecchia))
+        return "Estrazione da correggere non trovata in archivio.";
+    if (Anno(data) != Anno(vecchia))
+        return "La data corretta deve restare nell'anno " + std::to_string(Anno(vecchia)) + " dell'estrazione.";
+    if (cod > 1 && common::DataRecord(archivio[cod - 1], vicina) && data <= vicina)
+        return "La data corretta deve essere successiva a quella dell'estrazione precedente (" + Data(vicina) + ").";
+    if (cod < n && common::DataRecord(archivio[cod + 1], vicina) && data >= vicina)
+        return "La data corretta deve essere precedente a quella dell'estrazione successiva (" + Data(vicina) + ").";
+    return {};
+}
+
+} // namespace
+
+std::string MemorizzaEstrazione(std::int32_t cod, const RecordEstrazione& record, bool nuova) {
+    common::Context& c = common::ctx();
+    // Read what is on disk now: another window may have stored draws since this one was opened.
+    common::RicontaArchivi();
+    std::int32_t data;
+    if (!common::DataRecord(record, data)) return "Data dell'estrazione non valida.";
+    if (nuova) cod = c.Estrazioni.Conta() + 1;
+    if (std::string rifiuto = ControllaData(c.Estrazioni, cod, data, nuova); !rifiuto.empty()) return rifiuto;
+
+    const auto archivio = common::PercorsoFile("\\Archivi\\Estrazioni.ind");
+    const auto indice = common::PercorsoFile("\\Archivi\\anni.ind");
+    std::string vecchioArchivio, vecchioIndice;
+    bool cerArchivio = common::LeggiFileIntero(archivio, vecchioArchivio);
+    bool cerIndice = common::LeggiFileIntero(indice, vecchioIndice);
+    bool nuovoAnno = nuova && Anno(data) > UltimoAnnoIndice();
+    bool archivioScritto = false;
+    try {
+        common::ScriviEstrazioni(cod, std::span<const RecordEstrazione>(&record, 1));
+        archivioScritto = true;
+        if (nuovoAnno) common::AggiungiAnno(Anno(data), cod);
+    } catch (const std::exception&) {
+        // The archive alone must not keep a draw whose year the index lacks.
+        if (archivioScritto) {
+            if (cerArchivio) common::ScriviFileAtomico(archivio, vecchioArchivio);
+            else std::filesystem::remove(archivio);
+            if (cerIndice) common::ScriviFileAtomico(indice, vecchioIndice);
+        }
+        common::RicontaArchivi();
+        return "Errore scrivendo l'archivio delle estrazioni: l'estrazione non è stata memorizzata.";
+    }
+    common::RicontaArchivi();
+    return {};
+}
+
+std::vector<std::string> TokenTestoSuper(std::string_view testo) {
+    std::vector<std::string> token;
+    std::string corrente;
+    for (char ch : testo) {
+        if (ch >= '0' && ch <= '9') {
+            corrente += ch;
+            if (corrente.size() < 2) continue;
+        }
+        if (!corrente.empty()) token.push_back(std::move(corrente));
+        corrente.clear();
+        if (token.size() == 8) return token;
+    }
+    if (!corrente.empty() && token.size() < 8) token.push_back(std::move(corrente));
+    return token;
+}
+
+std::string MemorizzaEstrazioneSuper(std::int32_t cod, const common::RecordSuperEnalotto& record, bool nuova) {
+    common::Context& c = common::ctx();
+    common::RicontaArchivi();
+    std::int32_t data;
+    if (!common::DataRecord(record, data)) return "Data dell'estrazione non valida.";
+    if (nuova) cod = c.SuperEnalotto.Conta() + 1;
+    if (std::string rifiuto = ControllaData(c.SuperEnalotto, cod, data, nuova); !rifiuto.empty()) return rifiuto;
+    try {
+        common::ScriviEstrazioniSuper(cod, std::span<const common::RecordSuperEnalotto>(&record, 1));
+    } catch (const std::exception&) {
+        common::RicontaArchivi();
+        return "Errore scrivendo l'archivio delle estrazioni: l'estrazione non è stata memorizzata.";
+    }
+    common::RicontaArchivi();
+    return {};
+}
+
+} // namespace archive

@@ -1,0 +1,59 @@
+#include "archive/maintenance/frmConversioni.h"
+
+#include "archive/maintenance/Esportazione.h"
+#include "archive/maintenance/Aggiornamento.h"
+#include "common/Context.h"
+#include "common/FileAtomico.h"
+#include "common/VerificaStop.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+
+namespace archive {
+
+frmConversioni::frmConversioni() : ui::Form(FormName) {
+    SetCaption("Conversione archivio Quintara Dos");
+    SetClientSize(4400, 1900);
+    cmdControlla.Click = [this] { cmdControlla_Click(); };
+    cmdCsv.Click = [this] { cmdCsv_Click(); };
+}
+
+std::string frmConversioni::Scrivi(const std::vector<std::pair<const char*, std::string>>& file) {
+    ScritturaArchivi occupato;
+    std::error_code ec;
+    std::filesystem::create_directories(common::PercorsoFile("\\Test"), ec);
+    // Each file is written whole and afresh: a second run gives the same files.
+    for (const auto& [nome, bytes] : file) {
+        auto percorso = common::PercorsoFile(nome);
+        if (!common::ScriviFileAtomico(percorso, bytes)) return "Impossibile scrivere il file " + percorso.string();
+    }
+    return {};
+}
+
+void frmConversioni::cmdControlla_Click() {
+    cmdControlla.SetEnabled(false);
+    cmdCsv.SetEnabled(false);
+    common::Context& c = common::ctx();
+    ProgressBar.SetMax(std::max(1, c.NumeroEstrazioni));
+    FileConversione f = ConversioneArchivio();
+    lblEstrazioni.SetCaption(std::to_string(f.convertite));
+    std::string errore = Scrivi({{"\\Test\\RUOTE.IND", f.ruote}, {"\\Test\\COD_LOT.IND", f.codLot},
+                                 {"\\Test\\ANNI.IND", f.anni}});
+    ProgressBar.SetValue(ProgressBar.Max());
+    lblUltima.SetCaption(f.dataUltima);
+    cmdControlla.SetEnabled(true);
+    cmdCsv.SetEnabled(true);
+    if (!errore.empty()) ui::MsgBox(errore, ui::vbExclamation, Caption());
+}
+
+void frmConversioni::cmdCsv_Click() {
+    cmdControlla.SetEnabled(false);
+    cmdCsv.SetEnabled(false);
+    common::Context& c = common::ctx();
+    std::string errore = Scrivi({{"\\Test\\ArchivioQnt.csv", ArchivioCsv()}});
+    lblEstrazioni.SetCaption(std::to_string(std::max(c.NumeroEstrazioni, PrimaConvertita - 1)));
+    cmdControlla.SetEnabled(true);
+    cmdCsv.SetEnabled(true);
+    if (!errore.empty()) ui::MsgBox(errore, ui::vbExclamation, Caption());
+}
+
+} // namespace archive

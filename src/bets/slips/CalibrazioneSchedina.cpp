@@ -1,0 +1,209 @@
+#include "bets/slips/CalibrazioneSchedina.h"
+
+#include "common/Context.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <optional>
+
+namespace bets {
+
+namespace {
+
+constexpr std::string_view Sezione = "Schedina";
+
+void Scrivi(Misura misura, Schedina schedina, const std::string& valore) {
+    common::ScriviIni("Quintara11", Sezione, ChiaveSchedina(misura, schedina), valore);
+}
+
+struct Suggerimenti {
+    const char* spinner;
+    const char* valore;
+};
+
+Suggerimenti SuggerimentiMisura(Misura misura) {
+    switch (misura) {
+    case Misura::MargineSup:
+    case Misura::MargineSupGiocate: return {"Aumenta o diminuisce il margine superiore", "Margine superiore"};
+    case Misura::MargineSx: return {"Aumenta o diminuisce il margine sinistro", "Margine sinistro"};
+    case Misura::MargineSxGiocate: return {"Aumenta o diminuisce il margine sinistro", "Margine sinistro delle giocate"};
+    case Misura::DistanzaPannelli: return {"Aumenta o diminuisce la distanza verticale tra i pannelli", ""};
+    case Misura::Raggio: return {"Aumenta o diminuisce il diametro del punto", "Raggio del punto"};
+    case Misura::DistanzaVert:
+        return {"Aumenta o diminuisce la distanza verticale dei punti", "Distanza verticale tra i punti"};
+    case Misura::DistanzaOrizz:
+        return {"Aumenta o diminuisce la distanza orizzontale dei punti", "Distanza orizzontale tra i punti"};
+    default: return {"", ""};
+    }
+}
+
+} // namespace
+
+CalibrazioneSchedina::CalibrazioneSchedina(const char* name, Schedina schedina, int helpContext)
+    : ui::Form(name), schedina_(schedina), helpContext_(helpContext) {
+    FormLoad = [this] { Form_Load(); };
+    Resize = [this] { Form_Resize(); };
+    Activate = [this] { Form_Activate(); };
+    FormUnload = [this](int& Cancel) { Form_Unload(Cancel); };
+}
+
+void CalibrazioneSchedina::Collega(const Controlli& controlli) {
+    c_ = std::make_unique<Controlli>(controlli);
+    c_->cmdOk.Click = [this] { cmdOk_Click(); };
+    c_->cmdReimposta.Click = [this] { cmdReimposta_Click(); };
+    c_->cmdProva.Click = [this] { cmdProva_Click(); };
+    c_->cmdEsci.Click = [this] { cmdEsci_Click(); };
+    c_->cmdHelp.Click = [this] { cmdHelp_Click(); };
+}
+
+void CalibrazioneSchedina::Spinner(Misura misura, ui::UpDown& spinner, ui::Label& valore, int minimo, int massimo,
+                                   int iniziale, int passo) {
+    spinner.SetMin(minimo);
+    spinner.SetMax(massimo);
+    spinner.SetValue(iniziale);
+    spinner.Increment = passo;
+    spinner.Buddy = &valore;
+    valore.SetCaption(std::to_string(iniziale));
+    auto suggerimenti = SuggerimentiMisura(misura);
+    spinner.SetToolTipText(suggerimenti.spinner);
+    valore.SetToolTipText(suggerimenti.valore);
+    // The label shows the spinner's value and follows every change.
+    spinner.Change = [this, &spinner, &valore] {
+        valore.SetCaption(std::to_string(spinner.Value()));
+        if (c_ && &valore == &c_->lblLarghezzaPunto) lblLarghezzaPunto_Change();
+    };
+    legami_.push_back({misura, &spinner, &valore});
+}
+
+void CalibrazioneSchedina::Form_Load() {
+    common::PosizionaForm(*this, common::ctx().PosizioneCentrata);
+    c_->txtAltezzaScheda.SetText(LeggiTestoSchedina(Misura::Altezza, schedina_));
+    c_->txtLarghezzaScheda.SetText(LeggiTestoSchedina(Misura::Larghezza, schedina_));
+    for (const auto& l : legami_) {
+        // A stored value the spinner does not take leaves it where it stands.
+        try {
+            l.spinner->SetValue(vb::CLng(vb::Val(LeggiTestoSchedina(l.misura, schedina_))));
+        } catch (const ui::VbError&) {
+        } catch (const vb::Overflow&) {
+        }
+    }
+    c_->cmdProva.SetToolTipText("Stampa una bolletta di prova e salva i parametri attuali");
+    c_->cmdReimposta.SetToolTipText("Ripristina tutti i parametri ai valori iniziali");
+}
+
+void CalibrazioneSchedina::Form_Resize() {
+    common::ImpostaColoriForm(*this);
+    common::ApplicaColoreListe(*this);
+    DisegnaPunto();
+}
+
+void CalibrazioneSchedina::Form_Activate() { DisegnaPunto(); }
+
+void CalibrazioneSchedina::Form_Unload(int&) { common::SalvaPosizioneForm(*this, false); }
+
+void CalibrazioneSchedina::lblLarghezzaPunto_Change() { DisegnaPunto(); }
+
+void CalibrazioneSchedina::SalvaParametri() {
+    for (const auto& l : legami_) Scrivi(l.misura, schedina_, l.valore->Caption());
+    // A size must stay a number of twips for the slip prints: anything else saves the default.
+    auto dimensione = [this](Misura misura, const ui::TextBox& box) {
+        auto numero = NumeroDaTesto(box.Text());
+        Scrivi(misura, schedina_,
+               numero && *numero >= 1 ? box.Text() : std::to_string(PredefinitoSchedina(misura, schedina_)));
+    };
+    dimensione(Misura::Altezza, c_->txtAltezzaScheda);
+    dimensione(Misura::Larghezza, c_->txtLarghezzaScheda);
+}
+
+void CalibrazioneSchedina::DisegnaPunto() {
+    if (!c_) return;
+    auto& s = c_->Picture1.Surface();
+    s.ScaleMode = ui::vbTwips;
+    c_->Picture1.Cls();
+    s.FillStyle = ui::vbFSSolid;
+    s.Circle(600, 375, 5 * vb::Val(c_->lblLarghezzaPunto.Caption()));
+}
+
+void CalibrazioneSchedina::cmdOk_Click() { SalvaParametri(); }
+
+void CalibrazioneSchedina::cmdReimposta_Click() {
+    if (ui::MsgBox("Tutti i parametri saranno reimpostati ai valori di default. Confermi?",
+                   ui::vbYesNo + ui::vbDefaultButton2 + ui::vbExclamation, "Conferma") != ui::vbYes)
+        return;
+    for (const auto& l : legami_) l.spinner->SetValue(PredefinitoSchedina(l.misura, schedina_));
+    c_->txtAltezzaScheda.SetText(std::to_string(PredefinitoSchedina(Misura::Altezza, schedina_)));
+    c_->txtLarghezzaScheda.SetText(std::to_string(PredefinitoSchedina(Misura::Larghezza, schedina_)));
+    DisegnaPunto();
+    SalvaParametri();
+}
+
+void CalibrazioneSchedina::cmdEsci_Click() { Unload(); }
+
+void CalibrazioneSchedina::cmdHelp_Click() { common::ctx().Guida.HelpContext(helpContext_, ""); }
+
+int CalibrazioneSchedina::LarghezzaPunto() const {
+    const int ripiego = (schedina_ == Schedina::C || schedina_ == Schedina::D) ? 50 : 40;
+    std::int32_t punto = vb::CLng(vb::Val(c_->lblLarghezzaPunto.Caption()));
+    return (punto < 5 || punto > 100) ? ripiego : punto;
+}
+
+void CalibrazioneSchedina::cmdProva_Click() {
+    auto& printer = ui::ThePrinter();
+    const bool girata = schedina_ == Schedina::F;
+    int riga = 0;
+    std::optional<SlipPrintJob> lavoro;
+    // A value the printer refuses, or a printer error, leaves that step undone and the
+    // test slip goes on; any other failure ends it.
+    auto passo = [&riga](int numero, auto&& azione) {
+        riga = numero;
+        try {
+            azione();
+        } catch (const ui::PrinterError& e) {
+            if (e.Number != ui::ErrInvalidPropertyValue && e.Number != ui::ErrPrinter) throw;
+        } catch (const ui::VbError& e) {
+            if (e.Number() != ui::ErrInvalidPropertyValue && e.Number() != ui::ErrPrinter) throw;
+        }
+    };
+    try {
+        int raggio = 0;
+        bool scelta = false;
+        passo(1, [&] { SalvaParametri(); });
+        passo(girata ? 2 : 1, [&] { raggio = LarghezzaPunto(); });
+        passo(girata ? 3 : 2, [&] {
+            // The test slip prints as many copies as the dialog asked for.
+            int copie = 1;
+            scelta = ScegliStampante(printer, &copie);
+            if (scelta) printer.SetCopies(copie);
+        });
+        // Cancelled: nothing printed, no printer setting changed; the values are stored.
+        if (!scelta) return;
+        passo(girata ? 4 : 3, [&] { lavoro.emplace(printer); });
+
+        PaginaSchedina pagina{raggio, 0, 0};
+        passo(girata ? 11 : 5, [&] {
+            std::int32_t altezza = ConvertiIntero(c_->txtAltezzaScheda.Text());
+            std::int32_t larghezza = ConvertiIntero(c_->txtLarghezzaScheda.Text());
+            // The turned form is wider than high: its height runs across the portrait page.
+            pagina.Larghezza = girata ? altezza : larghezza;
+            pagina.Altezza = girata ? larghezza : altezza;
+        });
+        passo(girata ? 4 : 6, [&] { ImpostaPaginaSchedina(printer, pagina, girata); });
+
+        StampaProva(riga);
+        passo(girata ? 21 : 22, [&] { lavoro->EndDoc(); });
+        lavoro.reset();
+    } catch (...) {
+        auto err = ErroreStampa();
+        // The job is dropped and the printer gets its settings back before the message.
+        lavoro.reset();
+        ui::MsgBox("Errore " + std::to_string(err.Numero) + " : " + err.Descrizione + " in riga " +
+                       std::to_string(riga) + " - Procedura ProvaStampa" + static_cast<char>(schedina_),
+                   ui::vbOKOnly);
+    }
+}
+
+} // namespace bets

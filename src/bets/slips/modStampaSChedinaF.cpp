@@ -1,0 +1,33 @@
+#include "bets/slips/modStampaSChedinaF.h"
+
+#include "bets/slips/modStampaSchedina.h"
+#include "common/Context.h"
+
+namespace bets {
+
+namespace {
+// x of the slip's edge from which the turned rows are counted leftwards.
+constexpr std::int32_t BordoF = 4450;
+} // namespace
+
+void ImpostaSchedinaSuperenalotto2() {
+    const std::int32_t T = LeggiMisuraSchedina(Misura::MargineSup, Schedina::F);
+    const std::int32_t L = LeggiMisuraSchedina(Misura::MargineSx, Schedina::F);
+    const std::int32_t V = LeggiMisuraSchedina(Misura::DistanzaVert, Schedina::F);
+    const std::int32_t H = LeggiMisuraSchedina(Misura::DistanzaOrizz, Schedina::F);
+    for (std::int32_t r = 0; r <= 5; ++r)
+        for (std::int32_t colonna = 1; colonna <= 15; ++colonna)
+            common::ctx().CaselleNumeri[static_cast<std::size_t>(colonna + 15 * r)] = {BordoF - T - V * r,
+                                                                                      L + H * (colonna - 1)};
+}
+
+void StampaNumeroSuperenalotto2(int n, int pannello, bool superstar) {
+    if (n < 1 || n > 90) return;
+    const auto& b = common::ctx().CaselleNumeri[static_cast<std::size_t>(n)];
+    const std::int32_t P = LeggiMisuraSchedina(Misura::DistanzaPannelli, Schedina::F);
+    std::int32_t y = b.Y;
+    if (superstar) y += 16 * LeggiMisuraSchedina(Misura::DistanzaOrizz, Schedina::F);
+    StampaPunto(b.X - P * pannello, y);
+}
+
+} // namespace bets

@@ -1,0 +1,298 @@
+#include "bets/systems/TabellaNumeriSistema.h"
+
+#include "common/Context.h"
+#include "common/ElencoNumeriDat.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <array>
+#include <cmath>
+#include <set>
+
+namespace bets {
+
+namespace {
+
+std::string Campo(int n) {
+    std::string s = std::to_string(n);
+    return std::string(3 - s.size(), ' ') + s;
+}
+
+std::string Gruppo(const std::vector<int>& numeri) {
+    std::string s;
+    for (int n : numeri) s += Campo(n);
+    return s;
+}
+
+constexpr std::array<std::string_view, 3> FileSorgente{common::FileFrequenze, common::FileRitardi,
+                                                       common::FileSimpatici};
+
+} // namespace
+
+std::vector<std::string> GruppiFormazione(std::string_view tipo) {
+    std::vector<std::string> gruppi;
+    if (tipo == "Decina Naturale") {
+        for (int k = 0; k <= 8; ++k) {
+            std::vector<int> g;
+            for (int n = 10 * k + 1; n <= 10 * k + 10; ++n) g.push_back(n);
+            gruppi.push_back(Gruppo(g));
+        }
+    } else if (tipo == "Decina Cabalistica") {
+        for (int k = 0; k <= 8; ++k) {
+            std::vector<int> g;
+            if (k == 0) g.push_back(90);
+            for (int n = std::max(1, 10 * k); n <= 10 * k + 9; ++n) g.push_back(n);
+            gruppi.push_back(Gruppo(g));
+        }
+    } else if (tipo == "Cadenza") {
+        for (int d : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) {
+            std::vector<int> g;
+            for (int n = 1; n <= 90; ++n)
+                if (n % 10 == d) g.push_back(n);
+            gruppi.push_back(Gruppo(g));
+        }
+    } else if (tipo == "Figura") {
+        for (int f = 1; f <= 9; ++f) {
+            std::vector<int> g;
+            for (int n = 1; n <= 90; ++n)
+                if (n % 9 == f % 9) g.push_back(n);
+            gruppi.push_back(Gruppo(g));
+        }
+    } else if (tipo == "Cifra Pura") {
+        gruppi = {"  1 11 13 15 17 19 31 51 71", "  2 20 22 24 26 28 42 62 82", "  3 13 31 33 35 37 39 53 73",
+                  "  4 24 40 42 44 46 48 64 84", "  5 15 35 51 53 55 57 59 75", "  6 26 46 60 62 64 66 68 86",
+                  "  7 17 37 57 71 73 75 77 79", "  8 28 48 68 80 82 84 86 88", "  9 19 39 59 79 20 40 60 80"};
+    } else if (tipo == "Cifra Impura") {
+        gruppi = {" 10 12 14 16 18 21 41 61 81", " 12 21 23 25 27 29 32 52 72", " 23 30 32 34 36 38 43 63 83",
+                  " 14 34 41 43 45 47 49 54 74", " 25 45 50 52 54 56 58 65 85", " 16 36 56 61 63 65 67 69 76",
+                  " 27 47 67 70 72 74 76 78 87", " 18 38 58 78 81 83 85 87 89", " 10 30 50 70 90 29 49 69 89"};
+    } else if (tipo == "Radicali") {
+        for (int d = 1; d <= 8; ++d) gruppi.push_back(Gruppo({d, 10 * d, 11 * d, 10 * d + 9}));
+    } else if (tipo == "Gemelli") {
+        gruppi.push_back(Gruppo({11, 22, 33, 44, 55, 66, 77, 88}));
+    }
+    return gruppi;
+}
+
+TabellaNumeriSistema::TabellaNumeriSistema(ui::Form& finestra, int limite, int left, int top)
+    : Finestra(finestra),
+      fraNumeri(finestra, "fraNumeri", {left, top, 5400, 5880}, "Numeri"),
+      lblTabella(ui::Range(0, 89),
+                 [this](int i) {
+                     return std::make_unique<ui::Label>(&fraNumeri, "lblTabella",
+                                                        ui::Rect{120 + 520 * (i % 10), 300 + 300 * (i / 10), 500, 280},
+                                                        std::to_string(i + 1), i);
+                 }),
+      lblTestoSelezionati(&fraNumeri, "lblTestoSelezionati", {120, 3060, 1100, 280}, "Selezionati:"),
+      lblSelezionati(&fraNumeri, "lblSelezionati", {1240, 3060, 600, 280}, "0"),
+      cmdCancella(&fraNumeri, "cmdCancella", {3900, 3000, 1380, 360}, "Cancella"),
+      optNumeri(ui::Range(0, 4),
+                [this](int k) {
+                    static const char* const testo[] = {"Numeri a scelta", "Frequenti", "Ritardatari", "Simpatici",
+                                                        "Formazione"};
+                    const int y = k == 0 ? 3480 : k == 4 ? 5040 : 3840 + 400 * (k - 1);
+                    return std::make_unique<ui::OptionButton>(&fraNumeri, "optNumeri",
+                                                              ui::Rect{120, y, k == 0 ? 2400 : 1500, 280}, testo[k], k);
+                }),
+      cboNumeroNumeri(ui::Range(1, 3),
+                      [this](int k) {
+                          return std::make_unique<ui::ComboBox>(&fraNumeri, "cboNumeroNumeri",
+                                                                ui::Rect{1680, 3810 + 400 * (k - 1), 700, 315}, k);
+                      }),
+      lblDescrizioneNumeri(ui::Range(1, 3),
+                           [this](int k) {
+                               return std::make_unique<ui::Label>(&fraNumeri, "lblDescrizioneNumeri",
+                                                                  ui::Rect{2440, 3840 + 400 * (k - 1), 2300, 280}, "", k);
+                           }),
+      cmdInserisci(ui::Range(1, 3),
+                   [this](int k) {
+                       return std::make_unique<ui::CommandButton>(&fraNumeri, "cmdInserisci",
+                                                                  ui::Rect{4800, 3800 + 400 * (k - 1), 480, 360}, "", k);
+                   }),
+      cboTipoNumeri(&fraNumeri, "cboTipoNumeri", {1680, 5010, 2400, 315}),
+      cboFormazione(&fraNumeri, "cboFormazione", {1680, 5400, 3000, 315}),
+      cmdAggiorna(&fraNumeri, "cmdAggiorna", {4800, 5000, 480, 360}),
+      limite_(limite) {
+    for (int i = 0; i <= 89; ++i) {
+        lblTabella[i].SetToolTipText("Fare click per selezionare/deselezionare un numero");
+        lblTabella[i].SetBackColor(Libero);
+        lblTabella[i].SetForeColor(TestoLibero);
+        lblTabella[i].Alignment = 2;
+        lblTabella[i].BorderStyle = 1;
+    }
+    lblSelezionati.SetToolTipText("Quantità di numeri selezionati");
+    static const char* const quantita[] = {"", "Quantità di numeri frequenti", "Quantità di numeri ritardatari",
+                                           "Quantità di numeri simopatici"};
+    for (int k = 1; k <= 3; ++k) {
+        for (int q = 10; q <= 30; ++q) cboNumeroNumeri[k].AddItem(std::to_string(q));
+        cboNumeroNumeri[k].SetListIndex(10); // "20"
+        cboNumeroNumeri[k].SetToolTipText(quantita[k]);
+        cmdInserisci[k].SetToolTipText("Inserisce i numeri descritti alla sx");
+    }
+    cboTipoNumeri.Style = 2;
+    for (const char* t : TipiFormazione) cboTipoNumeri.AddItem(t);
+    cboFormazione.Style = 2;
+    cboFormazione.SetToolTipText("Formazione");
+    cmdAggiorna.SetToolTipText("Inserisce la formazione indicata");
+    cmdCancella.SetToolTipText("Azzera il contenuto della tabella");
+    if (Sistemi()) {
+        optNumeri[1].SetToolTipText("Inserisce i numeri frequenti rilevati in una precedente elaborazione");
+        optNumeri[2].SetToolTipText("Inserisce i numeri ritardatari rilevati in una precedente elaborazione");
+        optNumeri[3].SetToolTipText("Inserisce i numeri simpatici rilevati in una precedente elaborazione");
+        optNumeri[4].SetToolTipText("Inserisce una serie di numeri da formazione");
+        for (int k = 1; k <= 3; ++k) lblDescrizioneNumeri[k].SetToolTipText("Dscrizione dei numeri da inserire in tabella");
+        cboTipoNumeri.SetToolTipText("Tipo formazione da inserire");
+    } else {
+        cboTipoNumeri.SetToolTipText("ipo formazione da inserire");
+    }
+    optNumeri[0].SetValue(true);
+
+    lblTabella.On(&ui::Label::Click, [this](int i) { lblTabella_Click(i); });
+    optNumeri.On(&ui::OptionButton::Click, [this](int k) { optNumeri_Click(k); });
+    cmdInserisci.On(&ui::CommandButton::Click, [this](int k) { cmdInserisci_Click(k); });
+    cboTipoNumeri.Click = [this] { cboTipoNumeri_Click(); };
+    cmdAggiorna.Click = [this] { cmdAggiorna_Click(); };
+    cmdCancella.Click = [this] { cmdCancella_Click(); };
+}
+
+std::vector<int> TabellaNumeriSistema::NumeriSelezionati() const {
+    std::vector<int> numeri;
+    for (int i = 0; i <= 89; ++i)
+        if (lblTabella[i].BackColor() == Selezionato) numeri.push_back(i + 1);
+    return numeri;
+}
+
+bool TabellaNumeriSistema::NumeroScelto(int numero) const {
+    return numero >= 1 && numero <= 90 && lblTabella[numero - 1].BackColor() == Selezionato;
+}
+
+void TabellaNumeriSistema::Seleziona(int numero) {
+    if (numero < 1 || numero > 90) return;
+    lblTabella[numero - 1].SetBackColor(Selezionato);
+    lblTabella[numero - 1].SetForeColor(TestoSelezionato);
+}
+
+int TabellaNumeriSistema::AggiornaSelezionati() {
+    int quanti = 0;
+    numeriInGioco_.clear();
+    for (int i = 0; i <= 89; ++i) {
+        if (lblTabella[i].BackColor() != Selezionato) continue;
+        ++quanti;
+        if (!numeriInGioco_.empty()) numeriInGioco_ += ',';
+        numeriInGioco_ += (i + 1 < 10 ? " " : "") + std::to_string(i + 1);
+    }
+    lblSelezionati.SetCaption(std::to_string(quanti));
+    if (Ricontato) Ricontato(quanti);
+    if (quanti > limite_)
+        ui::MsgBox("E' possibile selezionare al massimo " + std::to_string(limite_) + " numeri!", ui::vbOKOnly, "Errore");
+    return quanti;
+}
+
+void TabellaNumeriSistema::AzzeraTabella() {
+    for (int i = 0; i <= 89; ++i) {
+        lblTabella[i].SetBackColor(Libero);
+        lblTabella[i].SetForeColor(TestoLibero);
+    }
+    lblSelezionati.SetCaption("0");
+    AggiornaSelezionati();
+    if (TabellaAzzerata) TabellaAzzerata();
+    for (int k = 1; k <= 3; ++k) lblDescrizioneNumeri[k].SetCaption("");
+}
+
+void TabellaNumeriSistema::lblTabella_Click(int i) {
+    const bool libero = lblTabella[i].BackColor() == Libero;
+    lblTabella[i].SetBackColor(libero ? Selezionato : Libero);
+    lblTabella[i].SetForeColor(libero ? TestoSelezionato : TestoLibero);
+    if (AzzeraSviluppo) AzzeraSviluppo();
+    AggiornaSelezionati();
+}
+
+void TabellaNumeriSistema::MancaFile(int k, bool perInserire) {
+    const std::string verbo = perInserire && !Sistemi() ? "selezionare" : "trovare";
+    ui::MsgBox("Manca il file " + common::PercorsoFile(FileSorgente[static_cast<std::size_t>(k - 1)]).string() +
+                   " - E' necessario " + verbo +
+                   " i numeri con il programma dedicato in menù Statistiche (Ritardi/Frequenze/Numeri simpatici)",
+               ui::vbCritical, "Errore");
+}
+
+bool TabellaNumeriSistema::LeggiFile(int k, std::vector<int>& numeri, bool perInserire) {
+    for (int j = 1; j <= 3; ++j) lblDescrizioneNumeri[j].SetCaption("");
+    const int righeData = k == 2 ? 1 : 2;
+    common::ElencoNumeriDat elenco;
+    if (!common::LeggiElencoNumeri(FileSorgente[static_cast<std::size_t>(k - 1)], righeData, elenco) ||
+        static_cast<int>(elenco.Date.size()) < righeData) {
+        MancaFile(k, perInserire);
+        return false;
+    }
+    std::string descrizione;
+    if (righeData == 1) {
+        descrizione = common::DescriviElencoNumeri(elenco);
+    } else {
+        descrizione = elenco.Ruote.rfind("Tu", 0) == 0 ? "Tutte le ruote dal " : "Ruota di " + vb::Trim(elenco.Ruote) + " dal ";
+        descrizione += elenco.Date[0] + " al " + elenco.Date[1];
+    }
+    lblDescrizioneNumeri[k].SetCaption(descrizione);
+    numeri = std::move(elenco.Numeri);
+    return true;
+}
+
+void TabellaNumeriSistema::optNumeri_Click(int k) {
+    if (k == 0) {
+        for (int j = 1; j <= 3; ++j) lblDescrizioneNumeri[j].SetCaption("");
+    } else if (k <= 3) {
+        std::vector<int> numeri;
+        LeggiFile(k, numeri, false);
+        AggiornaSelezionati();
+    } else {
+        cboTipoNumeri.SetListIndex(0);
+        cboTipoNumeri_Click();
+    }
+}
+
+void TabellaNumeriSistema::cmdInserisci_Click(int k) {
+    if (Sistemi() && !optNumeri[k].Value()) return;
+    // A text that is no number asks for one number: the count is checked after each one.
+    const int quantita = static_cast<int>(vb::Val(cboNumeroNumeri[k].Text()));
+    std::vector<int> numeri;
+    if (LeggiFile(k, numeri, true)) {
+        std::set<int> letti;
+        int contati = 0;
+        for (int n : numeri) {
+            if (n < 1 || n > 90) {
+                MancaFile(k, true);
+                break;
+            }
+            // The lucky-numbers file lists formations, so a number may come back.
+            if (k == 3 && !letti.insert(n).second) continue;
+            Seleziona(n);
+            if (++contati >= quantita) break;
+        }
+    }
+    AggiornaSelezionati();
+}
+
+void TabellaNumeriSistema::cboTipoNumeri_Click() {
+    const auto gruppi = GruppiFormazione(cboTipoNumeri.Text());
+    if (gruppi.empty()) return;
+    cboFormazione.Clear();
+    for (const auto& g : gruppi) cboFormazione.AddItem(g);
+    cboFormazione.SetListIndex(0);
+}
+
+void TabellaNumeriSistema::cmdAggiorna_Click() {
+    const std::string testo = cboFormazione.Text();
+    if (cboFormazione.ListCount() == 0 || testo.empty()) return;
+    for (std::size_t i = 0; i + 1 < testo.size(); i += 3) {
+        const int n = static_cast<int>(vb::Val(testo.substr(i + 1, 2)));
+        if (n >= 1 && n <= 90) Seleziona(n);
+    }
+    AggiornaSelezionati();
+}
+
+void TabellaNumeriSistema::cmdCancella_Click() {
+    AzzeraTabella();
+    if (AzzeraSviluppo) AzzeraSviluppo();
+}
+
+} // namespace bets

@@ -1,0 +1,347 @@
+#include "bets/wagers/FinestraGiocate.h"
+
+#include "common/Context.h"
+#include "common/Errore.h"
+#include "common/FileAtomico.h"
+#include "common/GestisciErrore.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <chrono>
+#include <cstdio>
+#include <system_error>
+
+namespace bets {
+
+namespace {
+
+constexpr int Domanda = ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2;
+
+std::string OggiDdMmYyyy() {
+    auto ora = ui::app().platform().Now();
+    auto giorni = std::chrono::floor<std::chrono::days>(ora);
+    std::chrono::year_month_day ymd{giorni};
+    char testo[16];
+    std::snprintf(testo, sizeof testo, "%02u%02u%04d", unsigned(ymd.day()), unsigned(ymd.month()), int(ymd.year()));
+    return testo;
+}
+
+} // namespace
+
+FinestraGiocate::FinestraGiocate(const char* name, FormatoFileGiocate formato) : ui::Form(name), formato_(formato) {
+    ListView1.SetToolTipText("Doppio click sulla giocata per visualizzare i dettagli");
+    lblNomeArchivio.SetToolTipText("Nome elenco");
+    lstOrdin.Sorted = true;
+    lstOrdin.SetVisible(false);
+    lblStampaDalla.SetVisible(false);
+    lblStampaAlla.SetVisible(false);
+    fraDettaglio.SetVisible(false);
+    for (int i = 1; i <= 10; ++i) {
+        txtEstratto[i].MaxLength = 2;
+        txtEstratto[i].GotFocus = [this, i] {
+            txtEstratto[i].SelStart = 0;
+            txtEstratto[i].SelLength = 2;
+        };
+        txtEstratto[i].KeyPress = [this, i](int& k) { txtEstratto_KeyPress(i, k); };
+    }
+    cmdCancella.Click = [this] { cmdCancella_Click(); };
+    cmdNuovo.Click = [this] { cmdNuovo_Click(); };
+    cmdApri.Click = [this] { cmdApri_Click(); };
+    cmdSalva.Click = [this] { cmdSalva_Click(); };
+    cmdAzzeraElenco.Click = [this] { cmdAzzeraElenco_Click(); };
+    cmdCancellaElenco.Click = [this] { cmdCancellaElenco_Click(); };
+    cmdCancellaGiocata.Click = [this] { cmdCancellaGiocata_Click(); };
+    cmdEsci.Click = [this] { fraDettaglio.SetVisible(false); };
+    ListView1.DblClick = [this] { ListView1_DblClick(); };
+    QueryUnload = [this](int& Cancel, int UnloadMode) { QueryUnloadGiocate(Cancel, UnloadMode); };
+}
+
+// --- The bet being edited ------------------------------------------------------------
+
+int FinestraGiocate::ValoreBox(int i) const {
+    double v = vb::Int(vb::Val(txtEstratto[i].Text()));
+    if (v < -32768 || v > 32767) return v < 0 ? -32768 : 32767;
+    return static_cast<int>(v);
+}
+
+void FinestraGiocate::SelezionaBox(ui::TextBox& box) {
+    box.SetFocus();
+    box.SelStart = 0;
+    box.SelLength = 10;
+}
+
+void FinestraGiocate::txtEstratto_KeyPress(int, int& KeyAscii) {
+    KeyAscii = common::FiltraTastoNumerico(static_cast<std::int16_t>(KeyAscii), false, false);
+}
+
+bool FinestraGiocate::ControllaNumeri() {
+    int quanti = 0;
+    for (int i = 1; i <= 10; ++i)
+        if (ValoreBox(i) >= 1 && ValoreBox(i) <= 90) ++quanti;
+    if (quanti == 0) {
+        ui::MsgBox(MessaggioNessunNumero(), ui::vbOKOnly, "Errore");
+        return false;
+    }
+    for (int i = 1; i <= 10; ++i) {
+        if (ValoreBox(i) == 0) txtEstratto[i].SetText("");
+        else if (ValoreBox(i) > 90) {
+            ui::MsgBox("Numero non permesso!", ui::vbOKOnly, "Errore");
+            SelezionaBox(txtEstratto[i]);
+            return false;
+        }
+    }
+    for (int i = 1; i <= 9; ++i)
+        for (int j = i + 1; j <= 10; ++j)
+            if (ValoreBox(i) != 0 && ValoreBox(i) == ValoreBox(j)) {
+                ui::MsgBox("Non è possibile inserire numeri uguali !", ui::vbOKOnly, "Errore");
+                SelezionaBox(txtEstratto[j]);
+                return false;
+            }
+    return true;
+}
+
+void FinestraGiocate::OrdinaNumeriGiocata() {
+    lstOrdin.Clear();
+    for (int i = 1; i <= 10; ++i) {
+        if (ValoreBox(i) > 0) lstOrdin.AddItem(vb::Format(ValoreBox(i), "00"));
+        txtEstratto[i].SetText("");
+    }
+    for (int i = 1; i <= 10 && i <= lstOrdin.ListCount(); ++i) {
+        int v = static_cast<int>(vb::Val(lstOrdin.List(i - 1)));
+        if (v > 0) txtEstratto[i].SetText(std::to_string(v));
+    }
+}
+
+std::vector<int> FinestraGiocate::NumeriBox() const {
+    std::vector<int> numeri;
+    for (int i = 1; i <= 10; ++i)
+        if (ValoreBox(i) >= 1 && ValoreBox(i) <= 90) numeri.push_back(ValoreBox(i));
+    return numeri;
+}
+
+void FinestraGiocate::cmdCancella_Click() {
+    for (int i = 1; i <= 10; ++i) txtEstratto[i].SetText("");
+    txtEstratto[1].SetFocus();
+}
+
+// --- The list and its file -----------------------------------------------------------
+
+void FinestraGiocate::ListaCambiata() {
+    ElencoModificato = true;
+    cmdSalva.SetEnabled(true);
+}
+
+int FinestraGiocate::ApriArchivioGiocate(const std::filesystem::path& file) {
+    ListView1.Clear();
+    if (EPercorsoSegnaposto(file)) {
+        // A list without a file: nothing to read and no file to make.
+        lblNomeArchivio.SetCaption("");
+        return 0;
+    }
+    EsitoFileGiocate esito = CaricaRighe(file);
+    if (esito == EsitoFileGiocate::NonValido || esito == EsitoFileGiocate::Illeggibile) {
+        ListView1.Clear();
+        // The damaged file stays as it is; the list goes on unnamed, so no later save
+        // writes over what may still be recovered from it.
+        ui::MsgBox("Il file " + file.string() + " non è valido.", ui::vbOKOnly + ui::vbExclamation, "Errore");
+        PercorsoArchivio = PercorsoSegnaposto();
+        lblNomeArchivio.SetCaption("");
+        return 2;
+    }
+    lblNomeArchivio.SetCaption(NomeElenco(file));
+    if (esito == EsitoFileGiocate::Vuoto) return 0;
+    cmdStampaBollette.SetEnabled(true);
+    cmdStampaTabulato.SetEnabled(true);
+    return 1;
+}
+
+int FinestraGiocate::SalvaArchivioGiocate(const std::filesystem::path& file) {
+    if (!ElencoModificato) return 0;
+    std::filesystem::path destinazione = file;
+    if (EPercorsoSegnaposto(file)) {
+        ui::FileDialogRequest richiesta;
+        richiesta.DialogTitle = "Scegli il nome del File";
+        richiesta.FileName = "Archivio_" + OggiDdMmYyyy();
+        richiesta.Filter = formato_.Filtro;
+        richiesta.InitDir = common::PercorsoFile("\\Giocate").string();
+        for (;;) {
+            std::string nome = ui::app().platform().ShowSave(richiesta);
+            if (nome.empty()) return 2; // cancelled: the list keeps its changes
+            std::filesystem::path scelto(nome);
+            if (scelto.filename().empty() || NomeFileTesto(scelto)) {
+                // A text file is never a bet file: refused before anything is touched.
+                ui::MsgBox("Scegliere un nome di file valido!", ui::vbOKOnly, "Errore");
+                return 2;
+            }
+            std::error_code ec;
+            if (std::filesystem::exists(scelto, ec) &&
+                ui::MsgBox("Il file " + nome + " è già esistente. Sovrascrivi ?", Domanda, "Conferma") != ui::vbYes)
+                continue;
+            destinazione = scelto;
+            break;
+        }
+    } else if (NomeFileTesto(file)) {
+        ui::MsgBox("Scegliere un nome di file valido!", ui::vbOKOnly, "Errore");
+        return 2;
+    }
+    if (!ScriviRighe(destinazione)) {
+        std::int32_t pulsanti = ui::vbOKOnly;
+        common::GestisciErrore(common::Errore{common::ErrAccessoFile, common::DescrizioneErrore(common::ErrAccessoFile)},
+                               formato_.LuogoErrori, pulsanti, "SalvaArchivioGiocate", {}, destinazione.string());
+        return 2;
+    }
+    PercorsoArchivio = destinazione;
+    lblNomeArchivio.SetCaption(NomeElenco(destinazione));
+    ElencoModificato = false;
+    cmdSalva.SetEnabled(false);
+    return ListView1.Count() > 0 ? 1 : 0;
+}
+
+bool FinestraGiocate::ScriviFileVuoto() {
+    if (common::ScriviFileAtomico(PercorsoArchivio, {})) return true;
+    std::int32_t pulsanti = ui::vbOKOnly;
+    common::GestisciErrore(common::Errore{common::ErrAccessoFile, common::DescrizioneErrore(common::ErrAccessoFile)},
+                           formato_.LuogoErrori, pulsanti, "SalvaArchivioGiocate", {}, PercorsoArchivio.string());
+    return false;
+}
+
+bool FinestraGiocate::ChiediSalvataggio(bool conAnnulla) {
+    if (!ElencoModificato) return true;
+    int stile = (conAnnulla ? ui::vbYesNoCancel : ui::vbYesNo) + ui::vbExclamation + ui::vbDefaultButton2;
+    int risposta = ui::MsgBox("Il file " + lblNomeArchivio.Caption() + " è variato. Vuoi salvarlo ?", stile, "Conferma");
+    if (risposta == ui::vbCancel) return false;
+    if (risposta != ui::vbYes) return true;
+    return SalvaArchivioGiocate(PercorsoArchivio) != 2;
+}
+
+void FinestraGiocate::SuggerimentiComuni() {
+    cmdAggiungi.SetToolTipText("Aggiunge la giocata attuale nell'elenco");
+    cmdCancella.SetToolTipText("Cancella tutti i numeri presenti nella giocata");
+    cmdStampa.SetToolTipText("Stampa la giocata attuale senza inserirla in archivio");
+    cmdNuovo.SetToolTipText("Imposta un nuovo archivio vuoto");
+    cmdApri.SetToolTipText("Apre un archivio esistente");
+    cmdSalva.SetToolTipText("Salva l'archivio attualmente in uso");
+    cmdAzzeraElenco.SetToolTipText("Vuota l'archivio attualmente in uso senza cancellarlo");
+    cmdCancellaElenco.SetToolTipText("Elimina l'archivio attualmente in uso");
+    cmdStampaBollette.SetToolTipText("Stampa le bollette presenti nell'archivio in uso");
+    cmdStampaTabulato.SetToolTipText("Stampa l'elenco delle giocate presenti nell'archivio in uso");
+    cmdCancellaGiocata.SetToolTipText("Cancella la giocata selezionata");
+    cmdStampaBollettainArchivio.SetToolTipText("Stampa la giocata selezionata");
+}
+
+void FinestraGiocate::CaricaAllAvvio() {
+    cmdStampaBollette.SetEnabled(false);
+    cmdStampaTabulato.SetEnabled(false);
+    std::string salvato = common::LeggiIni("Quintara11", "Settings", formato_.ChiaveIni,
+                                           common::PercorsoFile(formato_.Predefinito).string());
+    PercorsoArchivio = salvato.empty() ? PercorsoSegnaposto() : std::filesystem::path(salvato);
+    ApriArchivioGiocate(PercorsoArchivio);
+    ElencoModificato = false;
+    AggiornaTotaleElenco();
+}
+
+void FinestraGiocate::ScriviPercorsoIni() {
+    common::ScriviIni("Quintara11", "Settings", formato_.ChiaveIni, PercorsoArchivio.string());
+}
+
+void FinestraGiocate::QueryUnloadGiocate(int& Cancel, int UnloadMode) {
+    // Save, discard or stay: the unsaved bets are never dropped without asking. Staying
+    // is offered only when the user closes the window; the program's own exit cannot wait.
+    if (!ChiediSalvataggio(UnloadMode == ui::vbFormControlMenu)) Cancel = 1;
+}
+
+void FinestraGiocate::cmdNuovo_Click() {
+    if (!ChiediSalvataggio(false)) return;
+    PercorsoArchivio = PercorsoSegnaposto();
+    lblNomeArchivio.SetCaption("");
+    ListView1.Clear();
+    AggiornaTotaleElenco();
+    ElencoModificato = false;
+    txtEstratto[1].SetFocus();
+}
+
+void FinestraGiocate::cmdApri_Click() {
+    if (!ChiediSalvataggio(false)) return;
+    ui::FileDialogRequest richiesta;
+    richiesta.DialogTitle = "Apri file";
+    richiesta.Filter = formato_.Filtro;
+    richiesta.InitDir = common::PercorsoFile("\\Giocate").string();
+    std::string nome = ui::app().platform().ShowOpen(richiesta);
+    if (nome.empty()) return;
+    PercorsoArchivio = nome;
+    ElencoModificato = false;
+    ApriArchivioGiocate(PercorsoArchivio);
+    ElencoModificato = false;
+    AggiornaTotaleElenco();
+    txtEstratto[1].SetFocus();
+}
+
+void FinestraGiocate::cmdSalva_Click() {
+    if (!ElencoModificato) return;
+    SalvaArchivioGiocate(PercorsoArchivio);
+    txtEstratto[1].SetFocus();
+}
+
+void FinestraGiocate::cmdAzzeraElenco_Click() {
+    if (EPercorsoSegnaposto(PercorsoArchivio)) return;
+    if (ui::MsgBox("Confermi l'azzeramento dell'elenco?", Domanda, "Conferma") != ui::vbYes) return;
+    // The file is emptied first: only when that worked is the list emptied too.
+    if (!ScriviFileVuoto()) return;
+    ListView1.Clear();
+    cmdStampaBollette.SetEnabled(false);
+    cmdStampaTabulato.SetEnabled(false);
+    ElencoModificato = false;
+    cmdSalva.SetEnabled(false);
+    AggiornaTotaleElenco();
+    txtEstratto[1].SetFocus();
+}
+
+void FinestraGiocate::cmdCancellaElenco_Click() {
+    if (EPercorsoSegnaposto(PercorsoArchivio)) return;
+    if (ui::MsgBox("Confermi la cancellazione del file " + PercorsoArchivio.string() + "?", Domanda, "Conferma") !=
+        ui::vbYes)
+        return;
+    std::error_code ec;
+    std::filesystem::remove(PercorsoArchivio, ec);
+    PercorsoArchivio = PercorsoSegnaposto();
+    lblNomeArchivio.SetCaption("");
+    ListView1.Clear();
+    cmdStampaBollette.SetEnabled(false);
+    cmdStampaTabulato.SetEnabled(false);
+    ElencoModificato = false;
+    cmdSalva.SetEnabled(false);
+    AggiornaTotaleElenco();
+    txtEstratto[1].SetFocus();
+}
+
+void FinestraGiocate::ListView1_DblClick() {
+    if (ListView1.Count() == 0 || ListView1.SelectedIndex() == 0) return;
+    MostraDettaglio(ListView1.SelectedIndex());
+}
+
+void FinestraGiocate::cmdCancellaGiocata_Click() {
+    int p = ListView1.SelectedIndex();
+    if (p < 1 || p > ListView1.Count()) return;
+    if (ui::MsgBox("Sei sicuro di cancellare la giocata " + std::to_string(p) + "?", Domanda, "Conferma") == ui::vbYes) {
+        ListView1.Remove(p);
+        fraDettaglio.SetVisible(false);
+        ListaCambiata();
+        if (ListView1.Count() == 0) {
+            cmdStampaBollette.SetEnabled(false);
+            cmdStampaTabulato.SetEnabled(false);
+        }
+    }
+    AggiornaTotaleElenco();
+}
+
+bool FinestraGiocate::IntervalloStampa(int& dalla, int& alla) const {
+    dalla = static_cast<int>(vb::Val(lblStampaDalla.Caption()));
+    alla = static_cast<int>(vb::Val(lblStampaAlla.Caption()));
+    return dalla > 0 && alla > 0 && dalla <= alla && alla <= ListView1.Count();
+}
+
+} // namespace bets

@@ -1,0 +1,124 @@
+#pragma once
+// What the Lotto and 10eLotto bet windows share: the ten number boxes of the bet being
+// edited, the list of bets kept in a bet file with its file commands, the detail frame
+// and the hidden range labels of the slip print. Each window adds its own stakes, its
+// own record and its own printing.
+#include "bets/wagers/RecordGiocata.h"
+
+#include "ui/ControlArray.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/ListView.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bets {
+
+// How the file of a bet window is named and stored.
+struct FormatoFileGiocate {
+    const char* Filtro;        // "File giocate Quintara (*.Gio)|*.Gio"
+    const char* ChiaveIni;     // Settings key of the current file
+    const char* Predefinito;   // "\Giocate\Default.gio"
+    const char* LuogoErrori;   // the window's name for the error reporter
+};
+
+class FinestraGiocate : public ui::Form {
+public:
+    // The current list has changes not yet in its file.
+    bool Modificato() const { return ElencoModificato; }
+    const std::filesystem::path& Percorso() const { return PercorsoArchivio; }
+
+    ui::ControlArray<ui::TextBox> txtEstratto{ui::Range(1, 10), [this](int i) {
+        return std::make_unique<ui::TextBox>(*this, "txtEstratto", ui::Rect{120 + 480 * (i - 1), 360, 435, 375}, "", i);
+    }};
+    ui::CommandButton cmdAggiungi{*this, "cmdAggiungi", {5040, 300, 495, 495}};
+    ui::CommandButton cmdCancella{*this, "cmdCancella", {5580, 300, 495, 495}};
+    ui::CommandButton cmdStampa{*this, "cmdStampa", {6120, 300, 495, 495}};
+    ui::CommandButton cmdHelp{*this, "cmdHelp", {6660, 300, 495, 495}};
+
+    ui::Frame fraElenco{*this, "fraElenco", {120, 4200, 9255, 3975}, "Elenco giocate in archivio"};
+    ui::ListView ListView1{*this, "ListView1", {240, 4500, 7935, 3015}};
+    ui::Label lblNomeArchivio{&fraElenco, "lblNomeArchivio", {120, 3420, 3495, 255}};
+    ui::Label lblTotaleGiocate{&fraElenco, "lblTotaleGiocate", {3720, 3420, 2535, 255}};
+    ui::CommandButton cmdNuovo{&fraElenco, "cmdNuovo", {8160, 240, 495, 495}};
+    ui::CommandButton cmdApri{&fraElenco, "cmdApri", {8160, 780, 495, 495}};
+    ui::CommandButton cmdSalva{&fraElenco, "cmdSalva", {8160, 1320, 495, 495}};
+    ui::CommandButton cmdAzzeraElenco{&fraElenco, "cmdAzzeraElenco", {8160, 1860, 495, 495}};
+    ui::CommandButton cmdCancellaElenco{&fraElenco, "cmdCancellaElenco", {8160, 2400, 495, 495}};
+    ui::CommandButton cmdStampaBollette{&fraElenco, "cmdStampaBollette", {8700, 240, 495, 495}};
+    ui::CommandButton cmdStampaTabulato{&fraElenco, "cmdStampaTabulato", {8700, 780, 495, 495}};
+
+    ui::Frame fraDettaglio{*this, "fraDettaglio", {120, 8280, 9255, 1695}, "Dettaglio giocata"};
+    ui::Label lblIndex{&fraDettaglio, "lblIndex", {120, 240, 495, 255}};
+    ui::Label Label20{&fraDettaglio, "Label20", {720, 240, 900, 255}, "Numeri :"};
+    ui::Label lblDettaglioNumero{&fraDettaglio, "lblDettaglioNumero", {1680, 240, 3495, 255}};
+    ui::CommandButton cmdEsci{&fraDettaglio, "cmdEsci", {8640, 240, 495, 495}};
+    ui::CommandButton cmdStampaBollettainArchivio{&fraDettaglio, "cmdStampaBollettainArchivio", {8640, 780, 495, 495}};
+    ui::CommandButton cmdCancellaGiocata{&fraDettaglio, "cmdCancellaGiocata", {8100, 780, 495, 495}};
+
+    ui::ListBox lstOrdin{*this, "lstOrdin", {0, 0, 100, 100}};
+    ui::Label lblStampaDalla{*this, "lblStampaDalla", {0, 0, 100, 100}};
+    ui::Label lblStampaAlla{*this, "lblStampaAlla", {0, 0, 100, 100}};
+
+protected:
+    FinestraGiocate(const char* name, FormatoFileGiocate formato);
+
+    // The window's own record: reads the file into list rows, or writes the rows.
+    virtual EsitoFileGiocate CaricaRighe(const std::filesystem::path& file) = 0;
+    virtual bool ScriviRighe(const std::filesystem::path& file) = 0;
+    // The list total label after rows changed (the 10eLotto window has none).
+    virtual void AggiornaTotaleElenco() {}
+    // The first and last number box messages differ between the games.
+    virtual const char* MessaggioNessunNumero() const = 0;
+
+    // The value of a number box: the whole part of the number its text begins with.
+    int ValoreBox(int i) const;
+    // The number checks shared by both games; false after the message.
+    bool ControllaNumeri();
+    // The numbers of the boxes in ascending order in the first boxes, the rest emptied.
+    void OrdinaNumeriGiocata();
+    // The numbers of the boxes 1 to 90, in box order.
+    std::vector<int> NumeriBox() const;
+    void SelezionaBox(ui::TextBox& box);
+
+    // File side. ApriArchivioGiocate loads the path into the (emptied) list: 1 records
+    // read, 0 an empty list, 2 a file refused.
+    int ApriArchivioGiocate(const std::filesystem::path& file);
+    // 0 nothing to write or nothing written, 1 records written, 2 cancelled or failed
+    // (the list keeps its changes and the old file stays as it was).
+    int SalvaArchivioGiocate(const std::filesystem::path& file);
+    // Asks to save a changed list; false when the caller must not go on (Cancel, or a
+    // save that did not happen). conAnnulla offers Cancel as well as Yes and No.
+    bool ChiediSalvataggio(bool conAnnulla);
+    void ListaCambiata();
+    // Empties the current file; false after the error report, the file as it was.
+    bool ScriviFileVuoto();
+
+    void CaricaAllAvvio();
+    // The tooltips of the buttons both windows have, set when the window loads.
+    void SuggerimentiComuni();
+    void ScriviPercorsoIni();
+    void QueryUnloadGiocate(int& Cancel, int UnloadMode);
+
+    void cmdNuovo_Click();
+    void cmdApri_Click();
+    void cmdSalva_Click();
+    void cmdAzzeraElenco_Click();
+    void cmdCancellaElenco_Click();
+    void cmdCancella_Click();
+    void cmdCancellaGiocata_Click();
+    void ListView1_DblClick();
+    virtual void MostraDettaglio(int riga) = 0;
+    void txtEstratto_KeyPress(int i, int& KeyAscii);
+
+    // Range dialog result: the first and last list position, or false.
+    bool IntervalloStampa(int& dalla, int& alla) const;
+
+    std::filesystem::path PercorsoArchivio;
+    bool ElencoModificato = false;
+    FormatoFileGiocate formato_;
+};
+
+} // namespace bets

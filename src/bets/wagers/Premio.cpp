@@ -1,0 +1,95 @@
+#include "bets/wagers/Premio.h"
+
+#include "common/Context.h"
+#include "common/FileAtomico.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace bets {
+
+RecordPremio RecordPremioVuoto() {
+    RecordPremio r;
+    std::memset(&r, ' ', sizeof r);
+    r.Fine = '\r';
+    return r;
+}
+
+std::string CampoPremio(const RecordPremio& record, int sorte) {
+    return vb::Cp1252ToUtf8(std::string_view(record.Importi[sorte - 1], LarghezzaCampoPremio));
+}
+
+void ImpostaCampoPremio(RecordPremio& record, int sorte, std::string_view testo) {
+    std::string byte = vb::Utf8ToCp1252(testo);
+    char* campo = record.Importi[sorte - 1];
+    std::memset(campo, ' ', LarghezzaCampoPremio);
+    std::memcpy(campo, byte.data(), std::min<std::size_t>(byte.size(), LarghezzaCampoPremio));
+}
+
+double NumeroPremio(std::string_view testo) {
+    std::size_t i = 0;
+    while (i < testo.size() && testo[i] == ' ') ++i;
+    std::string numero;
+    if (i < testo.size() && testo[i] == '-') numero += testo[i++];
+    bool punto = false, cifre = false;
+    for (; i < testo.size(); ++i) {
+        char c = testo[i];
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            numero += c;
+            cifre = true;
+        } else if (c == '.' && !punto) {
+            numero += c;
+            punto = true;
+        } else {
+            break;
+        }
+    }
+    if (!cifre) return 0.0;
+    return std::strtod(numero.c_str(), nullptr);
+}
+
+double NumeroConVirgola(std::string_view testo) {
+    std::string t(testo);
+    if (auto p = t.find(','); p != std::string::npos) t[p] = '.';
+    return NumeroPremio(t);
+}
+
+TabellaPremio::TabellaPremio() { Record.fill(RecordPremioVuoto()); }
+
+double TabellaPremio::Premio(int numeri, int sorte) const {
+    if (numeri < 1 || numeri > 10 || sorte < 1 || sorte > NumeroSortiPremio) return 0.0;
+    return NumeroPremio(CampoPremio(Riga(numeri), sorte));
+}
+
+std::string TabellaPremio::Tasse() const { return vb::Trim(CampoPremio(Riga(RecordTasse), 1)); }
+std::string TabellaPremio::Franchigia() const { return vb::Trim(CampoPremio(Riga(RecordTasse), 2)); }
+double TabellaPremio::AliquotaTasse() const { return NumeroConVirgola(Tasse()); }
+double TabellaPremio::ValoreFranchigia() const { return NumeroConVirgola(Franchigia()); }
+
+std::filesystem::path PercorsoPremio() { return common::PercorsoFile("\\Dati\\Premio.ind"); }
+
+std::optional<TabellaPremio> LeggiPremio(const std::filesystem::path& file) {
+    std::string byte;
+    if (!common::LeggiFileIntero(file, byte) || byte.empty()) return std::nullopt;
+    TabellaPremio tabella;
+    std::size_t quanti = std::min(byte.size(), sizeof tabella.Record);
+    std::memcpy(tabella.Record.data(), byte.data(), quanti);
+    return tabella;
+}
+
+bool ScriviPremio(const std::filesystem::path& file, const TabellaPremio& tabella) {
+    return common::ScriviFileAtomico(
+        file, std::string_view(reinterpret_cast<const char*>(tabella.Record.data()), sizeof tabella.Record));
+}
+
+std::optional<TabellaPremio> ApriVincite() {
+    auto tabella = LeggiPremio(PercorsoPremio());
+    if (!tabella) ui::MsgBox("Archivio PREMIO.IND mancante", ui::vbCritical | ui::vbOKOnly, "Errore");
+    return tabella;
+}
+
+} // namespace bets

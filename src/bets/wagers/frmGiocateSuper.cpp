@@ -1,0 +1,514 @@
+#include "bets/wagers/frmGiocateSuper.h"
+
+#include "bets/wagers/StampaGiocateSuper.h"
+#include "common/Context.h"
+#include "common/Lotto.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace bets {
+
+namespace {
+
+constexpr const char* kFiltro = "File giocate Superenalotto (*.Gis)|*.Gis";
+
+bool Conferma(const std::string& domanda) {
+    return ui::MsgBox(domanda, ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") == ui::vbYes;
+}
+
+void Errore(const std::string& testo) { ui::MsgBox(testo, ui::vbOKOnly, "Errore"); }
+
+void FuocoSu(ui::Control& c) {
+    try {
+        c.SetFocus();
+    } catch (...) {
+        // A hidden or disabled control keeps the focus where it is.
+    }
+}
+
+// A box's value: its text read as a number, empty text 0.
+double Valore(const ui::TextBox& box) {
+    try {
+        return vb::Val(box.Text());
+    } catch (...) {
+        return 0;
+    }
+}
+
+std::string Segnaposto() { return common::PercorsoFile("\\Giocate\\XXX").string(); }
+
+// The name label: the file's name without its extension.
+std::string NomeArchivio(const std::string& path) {
+    std::string nome = std::filesystem::path(path).filename().string();
+    return nome.size() > 4 ? nome.substr(0, nome.size() - 4) : std::string();
+}
+
+} // namespace
+
+frmGiocateSuper::frmGiocateSuper() : ui::Form(FormName) {
+    SetCaption("Giocate Superenalotto");
+    SetClientSize(8760, 6285);
+    for (auto& [i, box] : txtEstratto) {
+        box->MaxLength = 2;
+        box->Alignment = ui::vbCenter;
+    }
+    for (auto& [i, box] : txtSuper) {
+        box->MaxLength = 2;
+        box->Alignment = ui::vbCenter;
+    }
+    ListView1.AddColumn("N.", 370);
+    ListView1.AddColumn("Pannello A", 2450);
+    ListView1.AddColumn("Pannello B", 2450);
+    ListView1.AddColumn("Sup A", 650);
+    ListView1.AddColumn("Sup B", 650);
+    ListView1.SetToolTipText("Doppio click sulla giocata per visualizzare i dettagli");
+    cboSchedina.Style = 2;
+    cboSchedina.AddItem("1");
+    cboSchedina.AddItem("2");
+    lstOrdin.Sorted = true;
+    lstOrdin.SetVisible(false);
+    lblStampaDalla.SetVisible(false);
+    lblStampaAlla.SetVisible(false);
+    fraDettaglio.SetVisible(false);
+
+    FormLoad = [this] { Form_Load(); };
+    QueryUnload = [this](int& Cancel, int UnloadMode) { Form_QueryUnload(Cancel, UnloadMode); };
+    FormUnload = [this](int& Cancel) { Form_Unload(Cancel); };
+    auto filtro = [](int, int& KeyAscii) {
+        KeyAscii = common::FiltraTastoNumerico(static_cast<std::int16_t>(KeyAscii), false, false);
+    };
+    txtEstratto.On(&ui::TextBox::KeyPress, filtro);
+    txtSuper.On(&ui::TextBox::KeyPress, filtro);
+    auto seleziona = [](ui::TextBox& box) {
+        if (box.Locked) return;
+        box.SelStart = 0;
+        box.SelLength = 2;
+    };
+    txtEstratto.On(&ui::TextBox::GotFocus, [this, seleziona](int i) { seleziona(txtEstratto[i]); });
+    txtSuper.On(&ui::TextBox::GotFocus, [this, seleziona](int i) { seleziona(txtSuper[i]); });
+    cmdAggiungi.Click = [this] { cmdAggiungi_Click(); };
+    cmdCancella.Click = [this] { cmdCancella_Click(); };
+    cmdNuovo.Click = [this] { cmdNuovo_Click(); };
+    cmdApri.Click = [this] { cmdApri_Click(); };
+    cmdSalva.Click = [this] { cmdSalva_Click(); };
+    cmdAzzeraElenco.Click = [this] { cmdAzzeraElenco_Click(); };
+    cmdCancellaElenco.Click = [this] { cmdCancellaElenco_Click(); };
+    cmdCancellaGiocata.Click = [this] { cmdCancellaGiocata_Click(); };
+    ListView1.DblClick = [this] { ListView1_DblClick(); };
+    cmdEsci.Click = [this] { fraDettaglio.SetVisible(false); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(27030); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdStampaBollettainArchivio.Click = [this] { cmdStampaBollettainArchivio_Click(); };
+    cmdStampaBollette.Click = [this] { cmdStampaBollette_Click(); };
+    cmdStampaTabulato.Click = [this] { cmdStampaTabulato_Click(); };
+    cmdVediSchedina.Click = [this] { cmdVediSchedina_Click(); };
+}
+
+bool frmGiocateSuper::Segnaposto() const { return fileGiocate_ == bets::Segnaposto(); }
+
+void frmGiocateSuper::Form_Load() {
+    AbilitaStampe(false);
+    fileGiocate_ = common::LeggiIni("Quintara11", "Settings", "File_BolletteSuper",
+                                    common::PercorsoFile("\\Giocate\\Default.gis").string());
+    // The placeholder means no file is chosen yet: nothing is read and nothing created.
+    if (!Segnaposto()) {
+        FileGiocateSuper letto;
+        const int esito = ApriFileGiocate(fileGiocate_, letto);
+        if (esito == 1) LeggiRecords(letto);
+        // A refused file is kept as it is: the bets of this session go to a file chosen anew.
+        if (esito == 2 || esito == 4) fileGiocate_ = bets::Segnaposto();
+    }
+    common::ctx().FormCorrente = this;
+    common::PosizionaForm(*this, common::ctx().PosizioneCentrata);
+    common::ImpostaColoriForm(*this);
+    cboSchedina.SetListIndex(0);
+    cmdNuovo.SetToolTipText("Imposta un nuovo archivio vuoto");
+    cmdApri.SetToolTipText("Apre un archivio esistente");
+    cmdSalva.SetToolTipText("Salva l'archivio attualmente in uso");
+    cmdCancellaElenco.SetToolTipText("Elimina l'archivio attualmente in uso");
+    cmdAzzeraElenco.SetToolTipText("Vuota l'archivio attualmente in uso senza cancellarlo");
+    cmdAggiungi.SetToolTipText("Aggiunge la giocata attuale nell'elenco");
+    cmdCancella.SetToolTipText("Cancella tutti i numeri presenti nella giocata");
+    cmdCancellaGiocata.SetToolTipText("Cancella la giocata selezionata");
+    cmdStampaBollette.SetToolTipText("Stampa le bollette presenti nell'archivio in uso");
+    cmdStampaTabulato.SetToolTipText("Stampa l'elenco delle giocate presenti nell'archivio in uso");
+    cmdStampa.SetToolTipText("Stampa la giocata attuale senza inserirla in archivio");
+    cmdStampaBollettainArchivio.SetToolTipText("Stampa la giocata selezionata");
+    fraDettaglio.SetBackColor(0x00FFFF);
+    cmdSalva.SetEnabled(false);
+}
+
+void frmGiocateSuper::Form_QueryUnload(int& Cancel, int) {
+    if (!ChiediSalvataggio()) Cancel = 1;
+}
+
+void frmGiocateSuper::Form_Unload(int&) {
+    common::ScriviIni("Quintara11", "Settings", "File_BolletteSuper", fileGiocate_);
+    common::SalvaPosizioneForm(*this, false);
+}
+
+bool frmGiocateSuper::ChiediSalvataggio() {
+    if (!elencoModificato_) return true;
+    int risposta = ui::MsgBox("Il file " + lblNomeArchivio.Caption() + " è variato. Vuoi salvarlo ?",
+                              ui::vbYesNoCancel + ui::vbExclamation + ui::vbDefaultButton1, "Conferma");
+    if (risposta == ui::vbCancel) return false;
+    if (risposta == ui::vbNo) return true;
+    return SalvaGiocate(fileGiocate_) != 2;
+}
+
+void frmGiocateSuper::FuocoCasella(ui::TextBox& box) {
+    FuocoSu(box);
+    box.SelStart = 0;
+    box.SelLength = static_cast<int>(box.Text().size());
+}
+
+bool frmGiocateSuper::ValidaGiocata() {
+    auto conta = [this](int da) {
+        int n = 0;
+        for (int i = da; i < da + 10; ++i) {
+            double v = vb::Fix(Valore(txtEstratto[i]));
+            if (v >= 1 && v <= 90) ++n;
+        }
+        return n;
+    };
+    // Zeros are emptied, numbers above 90 refused; false with the focus on the box.
+    auto controlla = [this](ui::TextBox& box) {
+        double v = Valore(box);
+        if (v == 0) {
+            box.SetText("");
+        } else if (v > 90) {
+            Errore("Numero non permesso!");
+            FuocoCasella(box);
+            return false;
+        }
+        return true;
+    };
+    auto ripetuti = [this](int da) {
+        for (int i = da; i < da + 9; ++i)
+            for (int j = i + 1; j < da + 10; ++j)
+                if (!txtEstratto[i].Text().empty() && !txtEstratto[j].Text().empty() &&
+                    Valore(txtEstratto[i]) == Valore(txtEstratto[j])) {
+                    Errore("Non è possibile inserire numeri uguali !");
+                    FuocoCasella(txtEstratto[j]);
+                    return true;
+                }
+        return false;
+    };
+    if (conta(1) < 6) {
+        Errore("Inserire almeno sei numeri nel 1' pannello!");
+        return false;
+    }
+    for (int i = 1; i <= 10; ++i)
+        if (!controlla(txtEstratto[i])) return false;
+    if (!controlla(txtSuper[0])) return false;
+    if (ripetuti(1)) return false;
+    const int b = conta(11);
+    if (b == 0) {
+        txtSuper[1].SetText("");
+        return true;
+    }
+    if (b < 6) {
+        Errore("Inserire almeno sei numeri nel 2' pannello!");
+        return false;
+    }
+    for (int i = 11; i <= 20; ++i)
+        if (!controlla(txtEstratto[i])) return false;
+    if (!controlla(txtSuper[1])) return false;
+    return !ripetuti(11);
+}
+
+void frmGiocateSuper::OrdinaNumeri() {
+    for (int da : {1, 11}) {
+        lstOrdin.Clear();
+        for (int i = da; i < da + 10; ++i) {
+            double v = Valore(txtEstratto[i]);
+            if (v > 0) lstOrdin.AddItem(vb::Format(v, "00"));
+            txtEstratto[i].SetText("");
+        }
+        for (int k = 0; k < lstOrdin.ListCount(); ++k)
+            txtEstratto[da + k].SetText(std::to_string(static_cast<int>(vb::Val(lstOrdin.List(k)))));
+    }
+    lstOrdin.Clear();
+}
+
+void frmGiocateSuper::AggiungiRiga(const std::string& numero, const RecordGiocataSuper& r, const char* senzaSuperstar) {
+    ListView1.Add(numero, {TestoPannello(r.NumeriA), TestoPannello(r.NumeriB), TestoSuperstar(r.SuperstarA, senzaSuperstar),
+                           TestoSuperstar(r.SuperstarB, senzaSuperstar)});
+}
+
+void frmGiocateSuper::AbilitaStampe(bool abilita) {
+    cmdStampaBollette.SetEnabled(abilita);
+    cmdStampaTabulato.SetEnabled(abilita);
+}
+
+void frmGiocateSuper::ImpostaModificato(bool modificato) {
+    elencoModificato_ = modificato;
+    cmdSalva.SetEnabled(modificato);
+}
+
+void frmGiocateSuper::cmdAggiungi_Click() {
+    if (!ValidaGiocata()) return;
+    OrdinaNumeri();
+    RecordGiocataSuper r{};
+    auto numero = [](const ui::TextBox& box) -> std::uint8_t {
+        double v = vb::Round(Valore(box));
+        return (v >= 1 && v <= 90) ? static_cast<std::uint8_t>(v) : 0;
+    };
+    int a = 0, b = 0;
+    for (int i = 1; i <= 10; ++i)
+        if (auto n = numero(txtEstratto[i])) r.NumeriA[a++] = n;
+    for (int i = 11; i <= 20; ++i)
+        if (auto n = numero(txtEstratto[i])) r.NumeriB[b++] = n;
+    r.SuperstarA = numero(txtSuper[0]);
+    r.SuperstarB = numero(txtSuper[1]);
+    AggiungiRiga(std::to_string(ListView1.Count() + 1), r, "");
+    ImpostaModificato(true);
+    AbilitaStampe(true);
+}
+
+void frmGiocateSuper::cmdCancella_Click() {
+    for (auto& [i, box] : txtEstratto) box->SetText("");
+    FuocoSu(txtEstratto[1]);
+}
+
+std::vector<RecordGiocataSuper> frmGiocateSuper::Giocate() const {
+    std::vector<RecordGiocataSuper> giocate;
+    for (int i = 1; i <= ListView1.Count(); ++i) {
+        const ui::ListItem& riga = ListView1.Item(i);
+        RecordGiocataSuper r{};
+        PannelloDaTesto(riga.SubItem(1), r.NumeriA);
+        PannelloDaTesto(riga.SubItem(2), r.NumeriB);
+        r.SuperstarA = SuperstarDaTesto(riga.SubItem(3));
+        r.SuperstarB = SuperstarDaTesto(riga.SubItem(4));
+        giocate.push_back(r);
+    }
+    return giocate;
+}
+
+int frmGiocateSuper::ApriFileGiocate(const std::string& path, FileGiocateSuper& letto) {
+    if (NomeFileTesto(path)) return 4;
+    letto = LeggiGiocateSuper(path);
+    switch (letto.Esito) {
+    case EsitoGiocateSuper::NonValido:
+        // A damaged file is never deleted and never written over: no file is in use.
+        ui::MsgBox("Il file " + path + " non è valido.", ui::vbOKOnly + ui::vbExclamation, "Errore");
+        return 2;
+    case EsitoGiocateSuper::Illeggibile:
+        ui::MsgBox("Impossibile leggere il file " + path + ".", ui::vbCritical, "Errore");
+        return 2;
+    default: break;
+    }
+    lblNomeArchivio.SetCaption(NomeArchivio(path));
+    return letto.Esito == EsitoGiocateSuper::Letto ? 1 : 0;
+}
+
+void frmGiocateSuper::LeggiRecords(const FileGiocateSuper& letto) {
+    int n = 0;
+    for (const RecordGiocataSuper& r : letto.Giocate) AggiungiRiga(std::to_string(++n), r, " ");
+    AbilitaStampe(true);
+}
+
+int frmGiocateSuper::SalvaGiocate(std::string path) {
+    if (!elencoModificato_) return 0;
+    if (path == bets::Segnaposto() || NomeFileTesto(path)) {
+        ui::FileDialogRequest richiesta;
+        richiesta.DialogTitle = "Scegli il nome del File";
+        richiesta.Filter = kFiltro;
+        richiesta.InitDir = common::PercorsoFile("\\Giocate").string();
+        std::int32_t oggi = static_cast<std::int32_t>(
+            std::chrono::floor<std::chrono::days>(ui::app().platform().Now()).time_since_epoch().count() + 25569);
+        int g = 0, m = 0, a = 0;
+        vb::SplitDate(oggi, a, m, g);
+        richiesta.FileName = "Archivio_" + vb::Format(g, "00") + vb::Format(m, "00") + vb::Format(a, "0000");
+        for (;;) {
+            std::string scelto = ui::app().platform().ShowSave(richiesta);
+            if (scelto.empty()) return 2;
+            // A text file is never replaced by bets: the name is refused before anything is touched.
+            if (std::filesystem::path(scelto).filename().empty() || NomeFileTesto(scelto)) {
+                Errore("Scegliere un nome di file valido!");
+                return 2;
+            }
+            if (common::EsisteFile(scelto) &&
+                !Conferma("Il file " + scelto + " è già esistente. Sovrascrivi ?"))
+                continue;
+            path = scelto;
+            break;
+        }
+    }
+    if (!ScriviGiocateSuper(path, Giocate())) {
+        ui::MsgBox("Impossibile salvare il file " + path, ui::vbCritical, "Errore");
+        return 2;
+    }
+    fileGiocate_ = path;
+    lblNomeArchivio.SetCaption(NomeArchivio(path));
+    ImpostaModificato(false);
+    return ListView1.Count() > 0 ? 1 : 0;
+}
+
+void frmGiocateSuper::cmdNuovo_Click() {
+    if (!ChiediSalvataggio()) return;
+    fileGiocate_ = bets::Segnaposto();
+    lblNomeArchivio.SetCaption("");
+    ListView1.Clear();
+    elencoModificato_ = false;
+    fraDettaglio.SetVisible(false);
+    FuocoSu(txtEstratto[1]);
+}
+
+void frmGiocateSuper::cmdApri_Click() {
+    if (!ChiediSalvataggio()) return;
+    ui::FileDialogRequest richiesta;
+    richiesta.DialogTitle = "Apri file";
+    richiesta.Filter = kFiltro;
+    richiesta.InitDir = common::PercorsoFile("\\Giocate").string();
+    std::string scelto = ui::app().platform().ShowOpen(richiesta);
+    if (scelto.empty()) return;
+    FileGiocateSuper letto;
+    const int esito = ApriFileGiocate(scelto, letto);
+    if (esito == 4) {
+        Errore("Scegliere un nome di file valido!");
+        return;
+    }
+    // The bets on screen are dropped only for a file that could be read.
+    if (esito == 2) return;
+    fileGiocate_ = scelto;
+    ListView1.Clear();
+    fraDettaglio.SetVisible(false);
+    ImpostaModificato(false);
+    AbilitaStampe(false);
+    if (esito == 1) LeggiRecords(letto);
+    FuocoSu(txtEstratto[1]);
+}
+
+void frmGiocateSuper::cmdSalva_Click() {
+    if (!elencoModificato_) return;
+    SalvaGiocate(fileGiocate_);
+    FuocoSu(txtEstratto[1]);
+}
+
+void frmGiocateSuper::cmdAzzeraElenco_Click() {
+    if (Segnaposto()) return;
+    if (!Conferma("Confermi l'azzeramento dell'elenco?")) return;
+    ListView1.Clear();
+    fraDettaglio.SetVisible(false);
+    AbilitaStampe(false);
+    ImpostaModificato(true);
+    if (SalvaGiocate(fileGiocate_) != 2) ImpostaModificato(false);
+    FuocoSu(txtEstratto[1]);
+}
+
+void frmGiocateSuper::cmdCancellaElenco_Click() {
+    if (Segnaposto()) return;
+    if (!Conferma("Confermi la cancellazione del file " + fileGiocate_ + "?")) return;
+    std::error_code ec;
+    std::filesystem::remove(fileGiocate_, ec);
+    if (ec) {
+        ui::MsgBox("Impossibile cancellare il file " + fileGiocate_, ui::vbCritical, "Errore");
+        return;
+    }
+    fileGiocate_ = bets::Segnaposto();
+    lblNomeArchivio.SetCaption("");
+    ListView1.Clear();
+    fraDettaglio.SetVisible(false);
+    AbilitaStampe(false);
+    ImpostaModificato(false);
+    FuocoSu(txtEstratto[1]);
+}
+
+void frmGiocateSuper::ListView1_DblClick() {
+    const int i = ListView1.SelectedIndex();
+    if (ListView1.Count() == 0 || i < 1) return;
+    const ui::ListItem& riga = ListView1.Item(i);
+    lblIndex.SetCaption(std::to_string(i));
+    fraDettaglio.SetVisible(true);
+    lblDettaglioNumero[0].SetCaption(riga.SubItem(1));
+    lblDettaglioNumero[1].SetCaption(riga.SubItem(2));
+    lblSuperstar[0].SetCaption(riga.SubItem(3));
+    lblSuperstar[1].SetCaption(riga.SubItem(4));
+}
+
+void frmGiocateSuper::cmdCancellaGiocata_Click() {
+    const int i = ListView1.SelectedIndex();
+    // With no row selected there is nothing to delete.
+    if (i < 1 || i > ListView1.Count()) return;
+    if (!Conferma("Sei sicuro di cancellare la giocata " + std::to_string(i) + "?")) return;
+    ListView1.Remove(i);
+    fraDettaglio.SetVisible(false);
+    ImpostaModificato(true);
+    if (ListView1.Count() == 0) AbilitaStampe(false);
+}
+
+void frmGiocateSuper::cmdStampa_Click() {
+    if (!ValidaGiocata()) return;
+    OrdinaNumeri();
+    RecordGiocataSuper r{};
+    auto numero = [](const ui::TextBox& box) -> std::uint8_t {
+        double v = vb::Round(Valore(box));
+        return (v >= 1 && v <= 90) ? static_cast<std::uint8_t>(v) : 0;
+    };
+    for (int i = 1; i <= 10; ++i) r.NumeriA[i - 1] = numero(txtEstratto[i]);
+    for (int i = 11; i <= 20; ++i) r.NumeriB[i - 11] = numero(txtEstratto[i]);
+    r.SuperstarA = numero(txtSuper[0]);
+    r.SuperstarB = numero(txtSuper[1]);
+    StampaSchedineSuper(SchedinaScelta(cboSchedina.ListIndex()), std::span(&r, 1), [] { return std::pair{1, 1}; });
+}
+
+void frmGiocateSuper::cmdStampaBollettainArchivio_Click() {
+    const int i = static_cast<int>(vb::Val(lblIndex.Caption()));
+    std::vector<RecordGiocataSuper> giocate = Giocate();
+    std::vector<RecordGiocataSuper> una;
+    if (i >= 1 && i <= static_cast<int>(giocate.size())) una.push_back(giocate[static_cast<std::size_t>(i - 1)]);
+    StampaSchedineSuper(SchedinaScelta(cboSchedina.ListIndex()), una, [] { return std::pair{1, 1}; });
+}
+
+void frmGiocateSuper::cmdStampaBollette_Click() {
+    StampaSchedineSuper(SchedinaScelta(cboSchedina.ListIndex()), Giocate(), [this] {
+        lblStampaDalla.SetCaption("");
+        lblStampaAlla.SetCaption("");
+        ui::app().OpenForm("frmStampaBolletteSuper").Show(ui::vbModal, this);
+        auto leggi = [](const ui::Label& l) {
+            try {
+                return vb::CLng(vb::Val(l.Caption()));
+            } catch (...) {
+                return 0;
+            }
+        };
+        return std::pair{static_cast<int>(leggi(lblStampaDalla)), static_cast<int>(leggi(lblStampaAlla))};
+    });
+}
+
+void frmGiocateSuper::cmdStampaTabulato_Click() {
+    std::vector<std::vector<std::string>> righe;
+    for (int i = 1; i <= ListView1.Count(); ++i) {
+        const ui::ListItem& r = ListView1.Item(i);
+        righe.push_back({r.Text(), r.SubItem(1), r.SubItem(2), r.SubItem(3), r.SubItem(4)});
+    }
+    StampaTabulatoSuper(lblNomeArchivio.Caption(), righe);
+}
+
+void frmGiocateSuper::cmdVediSchedina_Click() {
+    const char* nome = cboSchedina.ListIndex() == 1 ? "frmProvaStampaF" : "frmProvaStampaE";
+    ui::app().OpenForm(nome).Show(ui::vbModeless, this);
+}
+
+frmGiocateSuper& MostraGiocateSuper() {
+    auto& f = static_cast<frmGiocateSuper&>(ui::app().OpenForm(frmGiocateSuper::FormName));
+    f.Show();
+    return f;
+}
+
+frmGiocateSuper& GiocaNumeriSuper(std::span<const int> numeri) {
+    frmGiocateSuper& f = MostraGiocateSuper();
+    for (std::size_t i = 0; i < numeri.size() && i < 10; ++i)
+        if (numeri[i] > 0) f.txtEstratto[static_cast<int>(i) + 1].SetText(std::to_string(numeri[i]));
+    return f;
+}
+
+} // namespace bets

@@ -1,0 +1,370 @@
+#include "bets/wagers/frmProgressioni.h"
+
+#include "bets/wagers/PremiLetti.h"
+#include "bets/wagers/Progressione.h"
+#include "bets/wagers/RapportoProgressione.h"
+#include "bets/wagers/VerificaComune.h"
+#include "bets/wagers/frmSceltaDataProgressione.h"
+#include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "ui/Printer.h"
+#include "vb/vb.h"
+
+namespace bets {
+
+namespace {
+
+constexpr ui::Color Bianco = 16777215;
+constexpr ui::Color FacciaPulsante = 0x8000000F;
+
+// A number in the Italian way the stake box writes it: digits and at most one comma.
+std::optional<double> NumeroItaliano(std::string_view testo) {
+    const std::string t = vb::Trim(testo);
+    if (t.empty()) return std::nullopt;
+    std::string punto;
+    bool virgola = false;
+    for (char c : t) {
+        if (c == ',' && !virgola) {
+            virgola = true;
+            punto += '.';
+        } else if (c >= '0' && c <= '9') {
+            punto += c;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (punto == ".") return std::nullopt;
+    return vb::Val(punto);
+}
+
+// A plain number as the system writes it: no blank, the comma for decimals.
+std::string TestoNumero(double x) {
+    std::string t = vb::Format(x, "");
+    for (char& c : t)
+        if (c == '.') c = ',';
+    return t;
+}
+
+double Leggi(const std::string& testo) {
+    try {
+        return vb::Val(testo);
+    } catch (...) {
+        return 0;
+    }
+}
+
+} // namespace
+
+frmProgressioni::frmProgressioni() : ui::Form(FormName) {
+    SetCaption("Quintara - Progressioni");
+    SetClientSize(10080, 7680);
+    optSorte[0].SetVisible(false);
+    cmbQuantita.SetToolTipText("Inserisci i numeri da giocare per ogni schedina (da 1 a 10)");
+    cmbDurata.SetToolTipText("Inserisci la durata della progressione");
+    cmbRuote.SetToolTipText("Numero ruote giocate");
+    cmbPercentual.SetToolTipText("Inserisci qui la percentuale sulle giocate totali da guadagnare");
+    Text1.SetToolTipText("Inserisci qui la somma in Euro che vuoi guadagnare");
+    txtMinimo.SetToolTipText("Inserisci qui la somma in Euro che vuoi guadagnare");
+    Label6.SetToolTipText("Percentuale teorica di riuscita della progressione");
+    List1.SetFont(ui::Font{"Courier New", 9});
+    List1.SetToolTipText("Giocate da effettuare");
+    ListView1.AddColumn("Giocata n.", 1400, 0);
+    for (const char* c : {"Puntata", "Totale", "Vincita", "Utile"}) ListView1.AddColumn(c, 1800, 1);
+
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
+    Timer1.OnTimer = [this] { VerificaParametri(); };
+    optSorte.On(&ui::OptionButton::Click, [this](int) {
+        VerificaParametri();
+        AzzeraRisultati();
+    });
+    cmbQuantita.Click = [this] {
+        AbilitaSorti();
+        AzzeraRisultati();
+    };
+    cmbQuantita.Change = [this] { AbilitaSorti(); };
+    cmbDurata.Click = [this] { AzzeraRisultati(); };
+    cmbDurata.Change = [this] {
+        const double d = Leggi(cmbDurata.Text());
+        if (d < 0 || d > MaxDrawsProgressione) {
+            ui::MsgBox("Valori ammessi da 1 a 150");
+            cmbDurata.SetText("");
+        }
+        VerificaParametri();
+    };
+    cmbRuote.Click = [this] { AzzeraRisultati(); };
+    cmbRuote.Change = [this] { VerificaParametri(); };
+    cmbPercentual.Click = [this] { AzzeraRisultati(); };
+    cmbPercentual.LostFocus = [this] {
+        if (!cmbPercentual.Text().empty()) Text1.SetText("");
+        VerificaParametri();
+    };
+    Text1.KeyPress = [this](int& k) {
+        if (k == ui::vbKeyReturn) return;
+        k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k), false, false);
+        if (Leggi(Text1.Text()) > 0) cmbPercentual.SetText("N/A");
+        VerificaParametri();
+    };
+    // Typing a sum leaves the percentage behind; the check sees the text as it now stands.
+    Text1.Change = [this] {
+        if (Leggi(Text1.Text()) > 0) cmbPercentual.SetText("N/A");
+    };
+    txtMinimo.KeyPress = [](int& k) {
+        if (k != ui::vbKeyReturn) k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k), false, false);
+    };
+    txtNumeroBollette.KeyPress = [this](int& k) {
+        if (k == ui::vbKeyReturn) return;
+        k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k), false, false);
+        VerificaParametri();
+    };
+    txtPuntata.GotFocus = [this] {
+        txtPuntata.SelStart = 0;
+        txtPuntata.SelLength = 10;
+    };
+    txtPuntata.KeyPress = [this](int& k) { txtPuntata_KeyPress(k); };
+    Check1.Click = [this] {
+        if (Check1.Value() == ui::vbChecked) {
+            txtMinimo.SetEnabled(true);
+            txtMinimo.SetBackColor(Bianco);
+        } else {
+            txtMinimo.SetText("");
+            txtMinimo.SetEnabled(false);
+            txtMinimo.SetBackColor(FacciaPulsante);
+        }
+        AzzeraRisultati();
+    };
+    Option1.Click = [this] {
+        cmbPercentual.SetEnabled(true);
+        Text1.SetText("");
+        Text1.SetEnabled(false);
+        Check1.SetEnabled(true);
+        if (Check1.Value() == ui::vbChecked) {
+            txtMinimo.SetEnabled(true);
+            txtMinimo.SetBackColor(Bianco);
+        }
+        AzzeraRisultati();
+    };
+    Option2.Click = [this] {
+        cmbPercentual.SetEnabled(false);
+        Text1.SetEnabled(true);
+        Check1.SetEnabled(false);
+        txtMinimo.SetText("");
+        txtMinimo.SetEnabled(false);
+        txtMinimo.SetBackColor(FacciaPulsante);
+        AzzeraRisultati();
+    };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(8030); };
+}
+
+void frmProgressioni::Form_Load() {
+    for (const char* p : {"N/A", "1 %", "2 %", "3 %", "5 %", "10 %", "15 %", "20 %", "25 %", "30 %", "40 %", "50 %",
+                          "60 %", "70 %", "80 %", "90 %", "100 %", "150 %", "200 %", "300 %", "500 %"})
+        cmbPercentual.AddItem(p);
+    for (int d = 5; d <= 100; d += 5) cmbDurata.AddItem(std::to_string(d));
+    for (int d : {110, 120, 130, 150}) cmbDurata.AddItem(std::to_string(d));
+    for (int n = 1; n <= 10; ++n) {
+        cmbQuantita.AddItem(std::to_string(n));
+        cmbRuote.AddItem(std::to_string(n));
+    }
+    for (int p = 1; p <= 4; ++p) cboPos.AddItem(std::to_string(p) + " pos");
+    cboPos.Style = 2;
+    cmbPercentual.SetListIndex(7);
+    cmbRuote.SetListIndex(0);
+    cboPos.SetListIndex(0);
+    Option1.SetValue(true);
+    Text1.SetEnabled(false);
+    txtMinimo.SetEnabled(false);
+    txtMinimo.SetBackColor(FacciaPulsante);
+    cmdCalcola.SetEnabled(false);
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+    common::ctx().FormCorrente = this;
+    common::PosizionaForm(*this, common::ctx().PosizioneCentrata);
+    common::ImpostaColoriForm(*this);
+    if (!PremiDisponibili()) ui::app().RunWhenIdle([this] { Unload(); });
+}
+
+int frmProgressioni::SorteScelta() const {
+    for (int k = 1; k <= 7; ++k)
+        if (optSorte[k].Value()) return k;
+    return 0;
+}
+
+void frmProgressioni::VerificaParametri() {
+    const auto puntata = NumeroItaliano(txtPuntata.Text());
+    if (!puntata) return;
+    const double n = vb::Int(Leggi(cmbQuantita.Text()));
+    const double d = vb::Int(Leggi(cmbDurata.Text()));
+    // Whole wheels and slips, as the calculation counts them: nothing divides by 0.
+    const double w = vb::Round(Leggi(cmbRuote.Text()));
+    const double b = vb::Round(Leggi(txtNumeroBollette.Text()));
+    const bool valido = SorteScelta() != 0 && d >= 1 && d <= MaxDrawsProgressione && n >= 1 && n <= 10 && w >= 1 &&
+                        b >= 1 && *puntata != 0;
+    if (valido) {
+        cmdCalcola.SetEnabled(true);
+        CalcolaProbabilita();
+    } else {
+        cmdCalcola.SetEnabled(false);
+        cmdStampa.SetEnabled(false);
+        cmdPrintToFile.SetEnabled(false);
+    }
+}
+
+void frmProgressioni::CalcolaProbabilita() {
+    const int sorte = SorteScelta();
+    if (sorte == 6) NumeroPosizioni = static_cast<int>(Leggi(cboPos.Text().substr(0, 1)));
+    const auto p = bets::CalcolaProbabilita(sorte, static_cast<int>(vb::Int(Leggi(cmbQuantita.Text()))),
+                                            static_cast<int>(vb::Int(Leggi(cmbDurata.Text()))),
+                                            static_cast<int>(vb::Round(Leggi(cmbRuote.Text()))),
+                                            static_cast<int>(vb::Round(Leggi(txtNumeroBollette.Text()))), NumeroPosizioni);
+    if (p) Label6.SetCaption(TestoNumero(*p));
+}
+
+void frmProgressioni::AzzeraRisultati() {
+    List1.Clear();
+    ListView1.Clear();
+    cmdCalcola.SetEnabled(false);
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+}
+
+void frmProgressioni::AbilitaSorti() {
+    const auto on = SortiAbilitate(static_cast<int>(vb::Int(Leggi(cmbQuantita.Text()))));
+    for (int k = 1; k <= 7; ++k) {
+        optSorte[k].SetEnabled(on[static_cast<std::size_t>(k)]);
+        if (!on[static_cast<std::size_t>(k)]) optSorte[k].SetValue(false);
+    }
+    if (static_cast<int>(vb::Int(Leggi(cmbQuantita.Text()))) == 1) optSorte[6].SetValue(false);
+    VerificaParametri();
+}
+
+void frmProgressioni::txtPuntata_KeyPress(int& k) {
+    const std::string& t = txtPuntata.Text();
+    const auto virgola = t.find(',');
+    if (k == '.' || k == ',') {
+        k = virgola == std::string::npos ? ',' : 0;
+        return;
+    }
+    if (virgola != std::string::npos && t.size() - virgola >= 2 && k != ui::vbKeyBack) {
+        k = 0;
+        return;
+    }
+    k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k), false, false);
+}
+
+void frmProgressioni::cmdCalcola_Click() {
+    RigheProgressione.fill("");
+    ListView1.Clear();
+    if (cmbPercentual.Text() == "N/A" && Leggi(Text1.Text()) == 0) {
+        ui::MsgBox("Inserire la % di guadagno oppure la somma desiderata", ui::vbExclamation);
+        return;
+    }
+    const TabellaPremiProgressione premi = PremiProgressioni();
+    lblInfo.SetCaption("Calcolata tassazione " + TestoNumero(premi.Aliquota) + " % oltre i " +
+                       TestoNumero(premi.Franchigia) + " euro");
+    ParametriProgressione p;
+    p.Sorte = SorteScelta();
+    p.Numeri = static_cast<int>(vb::Int(Leggi(cmbQuantita.Text())));
+    p.Durata = static_cast<int>(vb::Int(Leggi(cmbDurata.Text())));
+    p.Ruote = static_cast<int>(vb::Round(Leggi(cmbRuote.Text())));
+    p.Bollette = static_cast<int>(vb::Round(Leggi(txtNumeroBollette.Text())));
+    p.Posizioni = NumeroPosizioni;
+    p.Puntata = NumeroItaliano(txtPuntata.Text());
+    p.Somma = Leggi(Text1.Text());
+    p.Minimo = vb::Round(Leggi(txtMinimo.Text()));
+    p.Percentuale = vb::Round(Leggi(cmbPercentual.Text()));
+    const EsitoProgressione e = CalcolaProgressione(p, premi);
+    for (const auto& m : e.Messaggi) ui::MsgBox(m.Testo, m.Stile, m.Titolo);
+    if (e.FocusPuntata) txtPuntata.SetFocus();
+    if (!e.Righe.empty()) List1.Clear();
+    for (const RigaProgressione& r : e.Righe) {
+        ListView1.Add(vb::FormatText(std::to_string(r.Giocata), "@@@@"),
+                      {ImportoProgressione(r.Puntata), ImportoProgressione(r.Totale), ImportoProgressione(r.Vincita),
+                       ImportoProgressione(r.Utile)});
+        const std::string riga = TestoRigaProgressione(r);
+        RigheProgressione[static_cast<std::size_t>(r.Giocata)] = riga;
+        List1.AddItem(riga);
+    }
+    if (e.Completa) {
+        cmdStampa.SetEnabled(true);
+        cmdPrintToFile.SetEnabled(true);
+    }
+}
+
+ParametriRapporto frmProgressioni::Parametri() const {
+    ParametriRapporto p;
+    p.Numeri = cmbQuantita.Text();
+    p.Durata = cmbDurata.Text();
+    p.NomeSorte = NomeSorteProgressione(SorteScelta(), NumeroPosizioni);
+    p.Obiettivo = cmbPercentual.Text() != "N/A" ? cmbPercentual.Text() + " sulla puntata totale" : Text1.Text() + " Euro";
+    p.Probabilita = Label6.Caption();
+    return p;
+}
+
+void frmProgressioni::cmdStampa_Click() {
+    frmSceltaDataProgressione::SceltaDataAnnullata = false;
+    ui::app().OpenForm(frmSceltaDataProgressione::FormName).Show(ui::vbModal, this);
+    if (frmSceltaDataProgressione::SceltaDataAnnullata) return;
+    const auto giorni = GiorniEstrazione(common::LeggiIni("Quintara11", "Options", "Giorni estrazione", "NNYNYYY"));
+    const std::int32_t inizio = ProssimaEstrazione(frmSceltaDataProgressione::DataInizioProgressione, giorni, true);
+    ui::PrinterDialogRequest richiesta;
+    if (!ui::app().platform().ShowPrinter(richiesta)) return;
+    ui::Printer& pr = ui::ThePrinter();
+    const std::string intestazione = "    N.     Data        Puntata     Totale    Vincita      Utile ";
+    try {
+        for (int copia = 1; copia <= std::max(1, richiesta.Copies); ++copia) {
+            std::int32_t D = inizio;
+            pr.Font = ui::Font{"Courier New", 12};
+            pr.Font.Bold = true;
+            pr.Font.Italic = true;
+            pr.Print(" Quintara By Verdane - Progressioni");
+            pr.Print();
+            pr.Font.Italic = false;
+            for (const auto& r : RigheParametri(Parametri())) pr.Print(r);
+            pr.Print();
+            pr.Print(intestazione);
+            pr.Print();
+            pr.Font.Bold = false;
+            for (std::size_t i = 1; i <= MaxDrawsProgressione; ++i) {
+                const std::string& riga = RigheProgressione[i];
+                if (riga.size() < 47 || vb::Val(riga.substr(0, 3)) <= 0) break;
+                pr.Print("  " + riga.substr(0, 3) + "   " + vb::FormatData(D) + " " + riga.substr(3, 44));
+                if (i == 45 || i == 100) {
+                    if (i + 1 > MaxDrawsProgressione || RigheProgressione[i + 1].size() < 47) break;
+                    pr.NewPage();
+                    pr.Print();
+                    pr.Print();
+                    pr.Font.Bold = true;
+                    pr.Print(intestazione);
+                    pr.Print();
+                    pr.Font.Bold = false;
+                }
+                D = ProssimaEstrazione(D, giorni);
+            }
+            pr.EndDoc();
+        }
+    } catch (...) {
+        try {
+            pr.KillDoc();
+        } catch (...) {
+        }
+    }
+}
+
+void frmProgressioni::cmdPrintToFile_Click() {
+    const std::string file = common::ChiediFileRapporto("Progressione");
+    if (file.empty()) return;
+    std::vector<std::string> righe;
+    for (int i = 0; i < List1.ListCount(); ++i) righe.push_back(List1.List(i));
+    common::ScriviRapporto(file, RigheRapportoProgressione(Parametri(), righe));
+}
+
+} // namespace bets

@@ -1,0 +1,22 @@
+#pragma once
+// The print buttons of the archive browser's windows: the printer dialog first (a
+// cancel prints nothing and says nothing), then the document. A failure while printing
+// drops the job and is told in an "Errore" box; the job is always ended or dropped, so
+// the next print starts on a clean page.
+#include "ui/Form.h"
+#include "ui/Printer.h"
+
+#include <functional>
+
+namespace common {
+
+// stampa draws every copy asked for in the dialog (at least 1); it may end documents of
+// its own. What is still open afterwards is ended. False when nothing was printed in
+// full (cancelled or failed).
+bool StampaConDialogo(const std::function<void(ui::Printer& p, int copie)>& stampa);
+
+// Prints a chart window as wide as the page and gives it back its width whatever
+// happened; a failed job is dropped and told in an "Errore" box.
+void StampaFinestraLargaPagina(ui::Form& finestra);
+
+} // namespace common

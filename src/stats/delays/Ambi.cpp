@@ -1,0 +1,223 @@
+#include "stats/delays/Ambi.h"
+
+#include "common/modSettaggi.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string_view>
+
+namespace stats {
+
+namespace {
+
+// The number restriction read once per calculation; bytes beyond 90 never pass.
+std::array<bool, 256> NumeriConsentiti() {
+    std::array<bool, 256> ok{};
+    for (int n = 1; n <= 90; ++n) ok[static_cast<std::size_t>(n)] = common::NumeroConsentito(n);
+    return ok;
+}
+
+// One group: first numbers primoDa..primoA in steps of passo, each with the second numbers
+// from the first + passo up to secondoFino; a first number 0 stands for 90.
+void Gruppo(std::vector<AmboTabella>& ambi, int primoDa, int primoA, int secondoFino, int passo) {
+    for (int a = primoDa; a <= primoA; a += passo)
+        for (int b = a + passo; b <= secondoFino; b += passo) ambi.push_back({a == 0 ? 90 : a, b});
+}
+
+// Group d of a worked-out family; perGruppo tells the decina of a scan over every group
+// (10d..10d + 9, 0 for 90) from the decina of a chosen digit (10d + 1..10d + 10).
+void GruppoFamiglia(std::vector<AmboTabella>& ambi, FamigliaAmbi f, int d, bool perGruppo) {
+    switch (f) {
+    case FamigliaAmbi::Cadenza:
+        if (d == 0) Gruppo(ambi, 10, 80, 90, 10);
+        else Gruppo(ambi, d, d + 70, d + 80, 10);
+        break;
+    case FamigliaAmbi::Decina:
+        if (perGruppo) Gruppo(ambi, 10 * d, 10 * d + 8, 10 * d + 9, 1);
+        else Gruppo(ambi, 10 * d + 1, 10 * d + 9, 10 * d + 10, 1);
+        break;
+    case FamigliaAmbi::Figura: Gruppo(ambi, d, d + 72, d + 81, 9); break;
+    case FamigliaAmbi::Quindicina: Gruppo(ambi, 15 * d - 14, 15 * d - 1, 15 * d, 1); break;
+    default: break;
+    }
+}
+
+// The digits a family's groups take: cadenze 0..9, decine 0..8, figure 1..9, quindicine 1..6.
+std::pair<int, int> CifreFamiglia(FamigliaAmbi f) {
+    switch (f) {
+    case FamigliaAmbi::Cadenza: return {0, 9};
+    case FamigliaAmbi::Decina: return {0, 8};
+    case FamigliaAmbi::Figura: return {1, 9};
+    case FamigliaAmbi::Quindicina: return {1, 6};
+    default: return {1, 0};
+    }
+}
+
+bool ConCifra(FamigliaAmbi f, int cifra) {
+    const auto [da, a] = CifreFamiglia(f);
+    return cifra >= da && cifra <= a;
+}
+
+RigaAmbo Riga(const UsciteAmbi& u, const AmboTabella& ambo) {
+    const auto& s = u.Di(ambo.Primo, ambo.Secondo);
+    return {ambo, s.Frequenza == 0, u.RitardoAttuale(ambo.Primo, ambo.Secondo), s.RitardoMassimo,
+            u.RitardoMedio(ambo.Primo, ambo.Secondo), s.Frequenza};
+}
+
+} // namespace
+
+UsciteAmbi ContaUsciteAmbi(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio,
+                           std::int32_t fine, const std::array<bool, 12>& ruote,
+                           const std::function<void(std::int32_t)>& avanzamento) {
+    UsciteAmbi u;
+    const auto consentito = NumeriConsentiti();
+    std::vector<int> scelte;
+    for (int w = 1; w <= 11; ++w)
+        if (ruote[static_cast<std::size_t>(w)]) scelte.push_back(w - 1);
+    const std::int32_t da = std::max<std::int32_t>(inizio, 1);
+    const std::int32_t a = std::min<std::int32_t>(fine, static_cast<std::int32_t>(archivio.size()));
+    for (std::int32_t i = da; i <= a; ++i) {
+        if (avanzamento && (i - inizio) % 50 == 0) avanzamento(i - inizio);
+        const auto& r = archivio[static_cast<std::size_t>(i - 1)];
+        if (!common::ValidaEstrazione(std::string_view(r.Data, 8), r.GiornoSettimana)) continue;
+        const std::int32_t numero = u.Estrazioni + 1;
+        std::size_t mancanti = 0;
+        for (int w : scelte) {
+            const auto& estratti = r.Ruote[w];
+            if (estratti[0] == 0) {
+                ++mancanti;
+                continue;
+            }
+            std::array<int, 5> n{};
+            for (std::size_t p = 0; p < 5; ++p) n[p] = consentito[estratti[p]] ? estratti[p] : 0;
+            for (std::size_t p = 0; p < 4; ++p) {
+                if (n[p] == 0) continue;
+                for (std::size_t q = p + 1; q < 5; ++q) {
+                    if (n[q] == 0) continue;
+                    UsciteAmbo& s = u.Di(n[p], n[q]);
+                    // A second outing in the same draw gives -1, which never raises the greatest.
+                    s.RitardoMassimo = std::max(s.RitardoMassimo, numero - s.UltimaUscita - 1);
+                    s.UltimaUscita = numero;
+                    u.FrequenzaMassima = std::max(u.FrequenzaMassima, ++s.Frequenza);
+                }
+            }
+        }
+        if (mancanti < scelte.size()) u.Estrazioni = numero;
+    }
+    return u;
+}
+
+const char* NomeFamiglia(FamigliaAmbi famiglia) {
+    static const char* const nomi[] = {"Cadenza",       "Decina",     "Figura",  "Quindicina",     "Vertibili",
+                                       "Complementari", "Simmetrici", "Gemelli", "Tutti i 90 num."};
+    const int f = static_cast<int>(famiglia);
+    return f >= 0 && f <= 8 ? nomi[f] : "";
+}
+
+std::vector<AmboTabella> AmbiFamiglia(FamigliaAmbi famiglia, int cifra, const TabellaAmbi* tabella) {
+    std::vector<AmboTabella> ambi;
+    switch (famiglia) {
+    case FamigliaAmbi::Cadenza:
+    case FamigliaAmbi::Decina:
+    case FamigliaAmbi::Figura:
+    case FamigliaAmbi::Quindicina:
+        if (ConCifra(famiglia, cifra)) {
+            GruppoFamiglia(ambi, famiglia, cifra, false);
+        } else {
+            const auto [da, a] = CifreFamiglia(famiglia);
+            for (int g = da; g <= a; ++g) GruppoFamiglia(ambi, famiglia, g, true);
+        }
+        break;
+    case FamigliaAmbi::Vertibili:
+    case FamigliaAmbi::Complementari:
+    case FamigliaAmbi::Simmetrici:
+        if (tabella) {
+            const SezioneAmbi s = famiglia == FamigliaAmbi::Vertibili       ? SezioneAmbi::Vertibili
+                                  : famiglia == FamigliaAmbi::Complementari ? SezioneAmbi::Complementari
+                                                                            : SezioneAmbi::Simmetrici;
+            ambi = tabella->Sezione(s);
+        }
+        break;
+    case FamigliaAmbi::Gemelli: Gruppo(ambi, 11, 77, 88, 11); break;
+    case FamigliaAmbi::TuttiGliAmbi: Gruppo(ambi, 1, 89, 90, 1); break;
+    }
+    return ambi;
+}
+
+int RisultatiFamiglia(FamigliaAmbi famiglia, int cifra, int risultatiTutti) {
+    switch (famiglia) {
+    case FamigliaAmbi::Cadenza: return ConCifra(famiglia, cifra) ? 36 : 50;
+    case FamigliaAmbi::Decina:
+    case FamigliaAmbi::Figura: return ConCifra(famiglia, cifra) ? 45 : 50;
+    case FamigliaAmbi::Quindicina: return 50;
+    case FamigliaAmbi::Vertibili: return 28;
+    case FamigliaAmbi::Complementari: return 44;
+    case FamigliaAmbi::Simmetrici: return 45;
+    case FamigliaAmbi::Gemelli: return 28;
+    case FamigliaAmbi::TuttiGliAmbi: return risultatiTutti;
+    }
+    return 0;
+}
+
+ClassificaRitardi ClassificaRitardiAmbi(const UsciteAmbi& uscite, std::span<const AmboTabella> famiglia,
+                                        bool daTabella, int risultati, OrdineRitardi ordine, bool inverso) {
+    ClassificaRitardi out;
+    const auto consentito = NumeriConsentiti();
+    auto ammesso = [&](const AmboTabella& x) {
+        return consentito[static_cast<std::size_t>(x.Primo)] && consentito[static_cast<std::size_t>(x.Secondo)];
+    };
+    // The worked-out families list the never-drawn ambi only in the plain order.
+    if (daTabella || !inverso)
+        for (const auto& x : famiglia)
+            if (ammesso(x) && uscite.Di(x.Primo, x.Secondo).Frequenza == 0) out.Vergini.push_back(Riga(uscite, x));
+    const int posti = risultati - static_cast<int>(out.Vergini.size());
+    if (posti <= 0) return out;
+
+    std::vector<std::size_t> candidati;
+    for (std::size_t i = 0; i < famiglia.size(); ++i)
+        if (uscite.Di(famiglia[i].Primo, famiglia[i].Secondo).Frequenza > 0 && (!daTabella || ammesso(famiglia[i])))
+            candidati.push_back(i);
+    auto valore = [&](std::size_t i) {
+        const auto& s = uscite.Di(famiglia[i].Primo, famiglia[i].Secondo);
+        return ordine == OrdineRitardi::Attuale ? s.UltimaUscita : s.RitardoMassimo;
+    };
+    // The greatest current delay is the earliest latest outing.
+    const bool crescente = (ordine == OrdineRitardi::Attuale) != inverso;
+    std::sort(candidati.begin(), candidati.end(), [&](std::size_t x, std::size_t y) {
+        const auto vx = valore(x), vy = valore(y);
+        if (vx != vy) return crescente ? vx < vy : vx > vy;
+        return x > y; // equal values: the later in scan order first
+    });
+    std::vector<bool> classificato(91 * 91);
+    for (std::size_t i : candidati) {
+        const auto& x = famiglia[i];
+        const auto cella = static_cast<std::size_t>(std::min(x.Primo, x.Secondo) * 91 + std::max(x.Primo, x.Secondo));
+        if (classificato[cella]) continue;
+        classificato[cella] = true;
+        out.Classifica.push_back(Riga(uscite, x));
+        if (static_cast<int>(out.Classifica.size()) == posti) break;
+    }
+    return out;
+}
+
+std::vector<RigaAmbo> ClassificaFrequenzeAmbi(const UsciteAmbi& uscite, std::span<const AmboTabella> famiglia,
+                                              int risultati, bool inverso) {
+    const auto consentito = NumeriConsentiti();
+    std::vector<RigaAmbo> righe;
+    for (const auto& x : famiglia)
+        if (consentito[static_cast<std::size_t>(x.Primo)] && consentito[static_cast<std::size_t>(x.Secondo)] &&
+            (inverso || uscite.Di(x.Primo, x.Secondo).Frequenza > 0))
+            righe.push_back(Riga(uscite, x));
+    std::stable_sort(righe.begin(), righe.end(), [inverso](const RigaAmbo& x, const RigaAmbo& y) {
+        return inverso ? x.Frequenza < y.Frequenza : x.Frequenza > y.Frequenza;
+    });
+    if (static_cast<int>(righe.size()) > risultati) righe.resize(static_cast<std::size_t>(std::max(risultati, 0)));
+    return righe;
+}
+
+std::string ChiaveAmbo(const AmboTabella& ambo) {
+    auto due = [](int n) { return n < 10 ? " " + std::to_string(n) : std::to_string(n); };
+    return due(ambo.Primo) + "." + due(ambo.Secondo);
+}
+
+} // namespace stats

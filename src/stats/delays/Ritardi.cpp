@@ -1,0 +1,161 @@
+#include "stats/delays/Ritardi.h"
+
+#include "common/modSettaggi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace stats {
+
+namespace {
+
+// The chosen wheels and positions as short lists, read once per calculation.
+struct Scelta {
+    std::vector<int> ruote;     // 0-based wheel indexes
+    std::vector<int> posizioni; // 0-based positions
+    Scelta(const std::array<bool, 12>& r, const std::array<bool, 6>& p) {
+        for (int i = 1; i <= 11; ++i)
+            if (r[static_cast<std::size_t>(i)]) ruote.push_back(i - 1);
+        for (int i = 1; i <= 5; ++i)
+            if (p[static_cast<std::size_t>(i)]) posizioni.push_back(i - 1);
+    }
+};
+
+// Hands every number of the draw at the chosen wheels and positions to visita; true when
+// the draw is counted (at least one chosen wheel drawn). A draw the restrictions refuse
+// is neither examined nor counted.
+template <class Visita>
+bool Esamina(const common::RecordEstrazione& rec, const Scelta& s, Visita&& visita) {
+    if (!common::ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) return false;
+    bool contata = false;
+    for (int w : s.ruote) {
+        bool estratta = true;
+        for (int p : s.posizioni) {
+            const int n = rec.Ruote[w][p];
+            if (n == 0) {
+                estratta = false;
+                break;
+            }
+            // A byte beyond 90 is no Lotto number: a damaged record is read past, not indexed.
+            if (n <= 90) visita(n);
+        }
+        contata = contata || estratta;
+    }
+    return contata;
+}
+
+// Current delays read back from fine: the scan ends once every number was seen, tested
+// when `marca` records were read and then every 10, or after draw 1.
+std::array<std::int32_t, 91> Attuali(std::span<const common::RecordEstrazione> archivio, std::int32_t fine,
+                                     const Scelta& s, int marca) {
+    std::array<std::int32_t, 91> ritardo{};
+    std::array<bool, 91> visto{};
+    int visti = 0, letti = 0;
+    std::int32_t k = 0;
+    fine = std::min<std::int32_t>(fine, static_cast<std::int32_t>(archivio.size()));
+    for (std::int32_t d = fine; d >= 1; --d) {
+        if (letti >= marca) {
+            if (visti == 90) break;
+            marca += 10;
+        }
+        ++letti;
+        const bool contata = Esamina(archivio[static_cast<std::size_t>(d - 1)], s, [&](int n) {
+            if (visto[static_cast<std::size_t>(n)]) return;
+            visto[static_cast<std::size_t>(n)] = true;
+            ritardo[static_cast<std::size_t>(n)] = k;
+            ++visti;
+        });
+        if (contata) ++k;
+    }
+    for (int n = 1; n <= 90; ++n)
+        if (!visto[static_cast<std::size_t>(n)]) ritardo[static_cast<std::size_t>(n)] = k;
+    return ritardo;
+}
+
+// Numbers 1..90 with greater keys first, equal keys by number ascending.
+template <class Chiave>
+std::vector<int> Discendenti(Chiave chiave) {
+    std::vector<int> numeri;
+    for (int n = 1; n <= 90; ++n)
+        if (common::NumeroConsentito(n)) numeri.push_back(n);
+    std::stable_sort(numeri.begin(), numeri.end(), [&](int a, int b) { return chiave(a) > chiave(b); });
+    return numeri;
+}
+
+} // namespace
+
+std::int32_t CentesimiDi(double rapporto) {
+    const double prodotto = rapporto * 100.0;
+    double intero = std::floor(prodotto);
+    // The rounded product may have reached the next whole number: the exact remainder says so.
+    if (intero == prodotto && std::fma(rapporto, 100.0, -prodotto) < 0) intero -= 1;
+    return static_cast<std::int32_t>(intero);
+}
+
+RisultatoRitardi CalcolaRitardi(std::span<const common::RecordEstrazione> archivio, const ParametriRitardi& p,
+                                const std::function<void(std::int32_t)>& avanzamento) {
+    const Scelta s(p.Ruote, p.Posizioni);
+    RisultatoRitardi r;
+    r.Attuale = Attuali(archivio, p.Fine, s, 30);
+
+    // Historical delays: the longest run of counted draws without the number. The run
+    // before its first appearance in the period counts whole, as the runs between two
+    // appearances do; the run after the last one is the current delay, not part of it.
+    std::array<std::int32_t, 91> ultima{};
+    std::array<bool, 91> uscito{};
+    std::int32_t c = 0;
+    const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1);
+    const std::int32_t fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
+    for (std::int32_t d = inizio; d <= fine; ++d) {
+        if (avanzamento && (d - inizio) % 50 == 0) avanzamento(d - inizio);
+        const bool contata = Esamina(archivio[static_cast<std::size_t>(d - 1)], s, [&](int n) {
+            const auto i = static_cast<std::size_t>(n);
+            const std::int32_t corsa = uscito[i] ? c - ultima[i] - 1 : c;
+            uscito[i] = true;
+            ultima[i] = c;
+            r.Storico[i] = std::max(r.Storico[i], corsa);
+        });
+        if (contata) ++c;
+    }
+
+    for (std::size_t n = 1; n <= 90; ++n) {
+        if (r.Storico[n] <= 0) continue;
+        r.Rapporto[n] = static_cast<double>(r.Attuale[n]) / static_cast<double>(r.Storico[n]);
+        r.Centesimi[n] = CentesimiDi(r.Rapporto[n]);
+    }
+    return r;
+}
+
+OrdineRitardi OrdineDaTesto(std::string_view testo) {
+    if (testo == "Ordina per ritardo storico") return OrdineRitardi::Storico;
+    if (testo == "Ordina per rapporto storico/attuale") return OrdineRitardi::Rapporto;
+    if (testo == "Ordina per numero") return OrdineRitardi::Numero;
+    return OrdineRitardi::Attuale;
+}
+
+std::vector<int> OrdinaRitardi(const RisultatoRitardi& r, OrdineRitardi ordine) {
+    switch (ordine) {
+    case OrdineRitardi::Storico: return Discendenti([&](int n) { return r.Storico[static_cast<std::size_t>(n)]; });
+    case OrdineRitardi::Rapporto: return Discendenti([&](int n) { return r.Centesimi[static_cast<std::size_t>(n)]; });
+    case OrdineRitardi::Numero: return Discendenti([](int) { return 0; });
+    case OrdineRitardi::Attuale: break;
+    }
+    return Discendenti([&](int n) { return r.Attuale[static_cast<std::size_t>(n)]; });
+}
+
+std::vector<std::pair<int, std::int32_t>> Top15Ruota(std::span<const common::RecordEstrazione> archivio,
+                                                     std::int32_t fine, int ruota,
+                                                     const std::array<bool, 6>& posizioni) {
+    std::array<bool, 12> ruote{};
+    if (ruota >= 1 && ruota <= 11) ruote[static_cast<std::size_t>(ruota)] = true;
+    const auto ritardi = Attuali(archivio, fine, Scelta(ruote, posizioni), 100);
+    std::vector<std::pair<int, std::int32_t>> top;
+    for (int n : Discendenti([&](int x) { return ritardi[static_cast<std::size_t>(x)]; })) {
+        if (top.size() == 15) break;
+        top.emplace_back(n, ritardi[static_cast<std::size_t>(n)]);
+    }
+    return top;
+}
+
+} // namespace stats

@@ -1,0 +1,232 @@
+#include "stats/delays/RitardoSincrono.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace stats {
+
+namespace {
+
+bool Numero(int n) { return n >= 1 && n <= 90; }
+
+// The drawn draws of one wheel in a period, numbered 0..size()-1, and for each number
+// of each draw the next drawn draw that brings it out again (size() for none). Every
+// question of these views is answered from the next appearances: a group loses a
+// number at that number's next appearance.
+struct Sequenza {
+    std::vector<std::int32_t> Estrazione;
+    std::vector<std::array<int, 5>> Numeri;
+    std::vector<std::array<int, 5>> Prossima;
+
+    int Conta() const { return static_cast<int>(Estrazione.size()); }
+
+    // The drawn draw in which the last companion of the number at position p of draw k
+    // comes out again, or Conta() when one never does. A group without companions is
+    // alone from its own draw.
+    int Completamento(int k, int p) const {
+        int j = k;
+        for (int q = 0; q < 5; ++q)
+            if (q != p && Numero(Numeri[k][q])) j = std::max(j, Prossima[k][q]);
+        return j;
+    }
+    // The interval opened by the number at position p of draw k runs to the draw before
+    // its next appearance, or to the last drawn draw. Its RLS1 length: the drawn draws
+    // of it that follow the one in which the last companion came out.
+    int LunghezzaRls1(int k, int p) const {
+        const int fine = Prossima[k][p] - 1;
+        const int j = Completamento(k, p);
+        return j <= fine ? fine - j : 0;
+    }
+};
+
+Sequenza LeggiSequenza(std::span<const common::RecordEstrazione> archivio, int ruota, std::int32_t inizio,
+                       std::int32_t fine) {
+    Sequenza s;
+    inizio = std::max<std::int32_t>(inizio, 1);
+    fine = std::min<std::int32_t>(fine, static_cast<std::int32_t>(archivio.size()));
+    if (ruota < 1 || ruota > 11 || fine < inizio) return s;
+    for (std::int32_t d = inizio; d <= fine; ++d) {
+        const auto& r = archivio[static_cast<std::size_t>(d - 1)].Ruote[ruota - 1];
+        if (r[0] == 0) continue;
+        s.Estrazione.push_back(d);
+        std::array<int, 5> n{};
+        for (int p = 0; p < 5; ++p) n[static_cast<std::size_t>(p)] = Numero(r[p]) ? r[p] : 0;
+        s.Numeri.push_back(n);
+    }
+    const int conta = s.Conta();
+    s.Prossima.assign(s.Numeri.size(), {});
+    std::array<int, 91> successiva;
+    successiva.fill(conta);
+    for (int k = conta - 1; k >= 0; --k) {
+        const auto& n = s.Numeri[static_cast<std::size_t>(k)];
+        auto& prossima = s.Prossima[static_cast<std::size_t>(k)];
+        for (std::size_t p = 0; p < 5; ++p) prossima[p] = n[p] ? successiva[static_cast<std::size_t>(n[p])] : conta;
+        for (std::size_t p = 0; p < 5; ++p)
+            if (n[p]) successiva[static_cast<std::size_t>(n[p])] = k;
+    }
+    return s;
+}
+
+} // namespace
+
+std::vector<GruppoSincrono> SituazioneAttuale(std::span<const common::RecordEstrazione> archivio, int ruota,
+                                              std::int32_t fine) {
+    const Sequenza s = LeggiSequenza(archivio, ruota, fine - (EstrazioniSituazione - 1), fine);
+    const int conta = s.Conta();
+    std::vector<GruppoSincrono> gruppi(static_cast<std::size_t>(conta));
+    for (int k = 0; k < conta; ++k) {
+        auto& g = gruppi[static_cast<std::size_t>(k)];
+        g.Estrazione = s.Estrazione[static_cast<std::size_t>(k)];
+        g.RitardoCronologico = conta - 1 - k;
+        int ultimaRimozione = k;
+        for (std::size_t p = 0; p < 5; ++p) {
+            const int n = s.Numeri[static_cast<std::size_t>(k)][p];
+            if (!n) continue;
+            const int prossima = s.Prossima[static_cast<std::size_t>(k)][p];
+            if (prossima < conta) {
+                ultimaRimozione = std::max(ultimaRimozione, prossima);
+            } else {
+                g.Numeri[p] = n;
+                ++g.Livello;
+            }
+        }
+        g.RitardoSincrono = g.Livello ? conta - 1 - ultimaRimozione : 0;
+    }
+    return gruppi;
+}
+
+std::vector<VoceSituazione> ElencoSituazione(const std::vector<GruppoSincrono>& gruppi, OrdineSituazione ordine) {
+    std::vector<std::size_t> righe;
+    for (std::size_t i = 0; i < gruppi.size(); ++i) {
+        const auto& g = gruppi[i];
+        if (g.Livello == 0) continue;
+        if (ordine == OrdineSituazione::Rapporto && (g.RitardoSincrono == 0 || g.RitardoSincrono == g.RitardoCronologico))
+            continue;
+        righe.push_back(i);
+    }
+    if (ordine == OrdineSituazione::Sincrono) {
+        std::stable_sort(righe.begin(), righe.end(), [&](std::size_t a, std::size_t b) {
+            return gruppi[a].RitardoSincrono > gruppi[b].RitardoSincrono;
+        });
+    } else if (ordine == OrdineSituazione::Rapporto) {
+        // Compared as whole numbers, so equal ratios are equal and keep the older group first.
+        std::stable_sort(righe.begin(), righe.end(), [&](std::size_t a, std::size_t b) {
+            const auto& ga = gruppi[a];
+            const auto& gb = gruppi[b];
+            return static_cast<long long>(ga.RitardoSincrono) * gb.RitardoCronologico >
+                   static_cast<long long>(gb.RitardoSincrono) * ga.RitardoCronologico;
+        });
+    }
+    std::vector<VoceSituazione> elenco;
+    std::array<bool, 6> etichettato{};
+    for (std::size_t i : righe) {
+        auto& vista = etichettato[static_cast<std::size_t>(gruppi[i].Livello)];
+        elenco.push_back({i, !vista});
+        vista = true;
+    }
+    return elenco;
+}
+
+RisultatoRls1Globale Rls1Globale(std::span<const common::RecordEstrazione> archivio, int ruota, std::int32_t inizio,
+                                 std::int32_t fine, int livello) {
+    RisultatoRls1Globale r;
+    const Sequenza s = LeggiSequenza(archivio, ruota, inizio, fine);
+    const int conta = s.Conta();
+    // The appearances of every number in one pass: drawn draw and position.
+    std::array<std::vector<std::pair<int, int>>, 91> uscite;
+    for (int k = 0; k < conta; ++k)
+        for (int p = 0; p < 5; ++p)
+            if (const int n = s.Numeri[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)])
+                uscite[static_cast<std::size_t>(n)].push_back({k, p});
+    const auto n = static_cast<std::size_t>(std::max(livello, 0));
+    int maxStorico = 0;
+    for (int x = 1; x <= 90; ++x) {
+        auto& numero = r.Numeri[static_cast<std::size_t>(x)];
+        const auto& u = uscite[static_cast<std::size_t>(x)];
+        // The most recent interval first; the last appearance opens the open interval,
+        // which exists when a drawn draw follows it.
+        for (auto it = u.rbegin(); it != u.rend(); ++it) {
+            const auto [k, p] = *it;
+            const bool aperto = it == u.rbegin();
+            if (aperto && k == conta - 1) continue;
+            const int lunghezza = s.Prossima[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)] - 1 - k;
+            const int rls1 = s.LunghezzaRls1(k, p);
+            if (rls1 <= 0) continue;
+            numero.Rapporti.push_back(static_cast<double>(rls1) / lunghezza);
+            if (aperto) numero.InRls1Ora = true;
+        }
+        const auto& v = numero.Rapporti;
+        if (numero.InRls1Ora)
+            numero.Attuale = std::accumulate(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(std::min(n, v.size())), 0.0);
+        // Each window summed on its own, in order, so equal histories give equal sums.
+        const std::size_t primo = numero.InRls1Ora ? 1 : 0;
+        for (std::size_t a = primo; n > 0 && a + n <= v.size(); ++a) {
+            const double somma = std::accumulate(v.begin() + static_cast<std::ptrdiff_t>(a),
+                                                 v.begin() + static_cast<std::ptrdiff_t>(a + n), 0.0);
+            if (somma > numero.Storico) numero.Storico = somma;
+        }
+        if (numero.Storico > 0 && (maxStorico == 0 || numero.Storico > r.Numeri[static_cast<std::size_t>(maxStorico)].Storico))
+            maxStorico = x;
+    }
+    r.MaxStorico = maxStorico;
+    return r;
+}
+
+std::vector<int> ElencoRls1Globale(const RisultatoRls1Globale& r, OrdineRls1 ordine) {
+    std::vector<int> numeri(90);
+    std::iota(numeri.begin(), numeri.end(), 1);
+    if (ordine == OrdineRls1::Numero) return numeri;
+    auto valore = [&](int x) {
+        const auto& n = r.Numeri[static_cast<std::size_t>(x)];
+        return ordine == OrdineRls1::Attuale ? n.Attuale : n.Storico;
+    };
+    std::sort(numeri.begin(), numeri.end(), [&](int a, int b) {
+        const double va = valore(a), vb = valore(b);
+        return va != vb ? va > vb : a > b;
+    });
+    return numeri;
+}
+
+RisultatoRls1Multiruota Rls1Multiruota(std::span<const common::RecordEstrazione> archivio, std::int32_t fine) {
+    RisultatoRls1Multiruota r;
+    for (int w = 1; w <= 10; ++w) {
+        const Sequenza s = LeggiSequenza(archivio, w, fine - (EstrazioniMultiruota - 1), fine);
+        const int conta = s.Conta();
+        std::array<bool, 91> trovato{};
+        for (int k = conta - 1; k >= 0; --k)
+            for (int p = 0; p < 5; ++p) {
+                const int x = s.Numeri[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)];
+                if (!x || trovato[static_cast<std::size_t>(x)]) continue;
+                trovato[static_cast<std::size_t>(x)] = true;
+                auto& voce = r.Voci[static_cast<std::size_t>(w)][static_cast<std::size_t>(x)];
+                voce.Ritardo = conta - 1 - k;
+                if (voce.Ritardo > 0) voce.Rls1 = s.LunghezzaRls1(k, p);
+            }
+    }
+    for (std::size_t x = 1; x <= 90; ++x) {
+        double migliore = 0;
+        for (std::size_t w = 1; w <= 10; ++w) {
+            const auto& voce = r.Voci[w][x];
+            if (!voce.Presente()) continue;
+            r.Totale[x] += voce.Rapporto();
+            if (voce.Rapporto() > migliore) {
+                migliore = voce.Rapporto();
+                r.RuotaMigliore[x] = static_cast<int>(w);
+            }
+        }
+    }
+    return r;
+}
+
+std::vector<int> ElencoRls1Multiruota(const RisultatoRls1Multiruota& r, OrdineMultiruota ordine) {
+    std::vector<int> numeri;
+    for (int x = 1; x <= 90; ++x)
+        if (ordine == OrdineMultiruota::Numero || r.Totale[static_cast<std::size_t>(x)] > 0) numeri.push_back(x);
+    if (ordine == OrdineMultiruota::RapportoTotale)
+        std::stable_sort(numeri.begin(), numeri.end(), [&](int a, int b) {
+            return r.Totale[static_cast<std::size_t>(a)] > r.Totale[static_cast<std::size_t>(b)];
+        });
+    return numeri;
+}
+
+} // namespace stats

@@ -1,0 +1,190 @@
+#include "stats/delays/StampaAmbi.h"
+
+#include "archive/browser/SommeDistanze.h"
+#include "common/StampaProtetta.h"
+#include "common/RapportoTesto.h"
+#include "common/modSettaggi.h"
+#include "stats/delays/frmAmbi.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <chrono>
+#include <ctime>
+#include <sstream>
+
+namespace stats {
+
+namespace {
+
+constexpr int RighePagina = 50;
+const char* const Testata = "  Ambo  Ritardo  R.Max  R.Med   Freq.  -  Ambo  Frequen. Ritardo R.Max R.Med ";
+
+std::string ADestra(const std::string& s, std::size_t n) {
+    return s.size() >= n ? s : std::string(n - s.size(), ' ') + s;
+}
+
+// A cell as the outputs write it: its text without the list's padding, right-aligned.
+std::string Cella(const std::string& testo, std::size_t n) { return ADestra(vb::Trim(testo), n); }
+// The same through the "####" format: 0 becomes an empty cell, a text that is not a number stays.
+std::string CellaNumero(const std::string& testo, std::size_t n) {
+    const std::string t = vb::Trim(testo);
+    const bool numero = !t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); });
+    return ADestra(numero ? vb::Format(vb::Val(t), "####") : t, n);
+}
+
+// The five cells of a row of each list, in output order.
+std::array<std::string, 5> CelleRitardi(const ui::ListItem& v) {
+    return {Cella(v.Text(), 6), Cella(v.SubItem(1), 6), Cella(v.SubItem(2), 6), CellaNumero(v.SubItem(3), 6),
+            CellaNumero(v.SubItem(4), 6)};
+}
+std::array<std::string, 5> CelleFrequenze(const ui::ListItem& v, std::size_t larghezzaRitardi) {
+    return {Cella(v.Text(), 6), Cella(v.SubItem(1), 6), Cella(v.SubItem(2), larghezzaRitardi),
+            CellaNumero(v.SubItem(3), larghezzaRitardi), CellaNumero(v.SubItem(4), larghezzaRitardi)};
+}
+
+struct Intestazione {
+    std::array<std::string, 4> Campi;
+    std::vector<std::string> Restrizioni;
+    std::string Posizioni;
+    std::string Ritardi, Frequenze;
+};
+
+Intestazione LeggiIntestazione(frmAmbi& f, bool rapporto) {
+    Intestazione i;
+    i.Campi = {"Quintara - Analisi degli ambi - " + common::DataOraTitolo(), "Elaborazione effettuata su" + f.lblDescrizione.Caption(),
+               f.RuoteStampa(rapporto), ""};
+    std::istringstream righe(common::DescrizioneRestrizioni(false));
+    for (std::string r; std::getline(righe, r);) {
+        if (!r.empty() && r.back() == '\r') r.pop_back();
+        i.Restrizioni.push_back(r);
+    }
+    i.Posizioni = common::DescrizionePosizioniDeterminate(f);
+    i.Ritardi = "Ritardi al " + vb::FormatData(f.DTPickerARit.Value());
+    i.Frequenze = "Frequenze dal " + vb::FormatData(f.DTPickerDa.Value()) + " al " + vb::FormatData(f.DTPickerA.Value());
+    return i;
+}
+
+int Rientro(const std::string& s) { return std::max(0, archive::RientroCentrato(s.size())); }
+
+void StampaIntestazioneAmbi(ui::Printer& p, const Intestazione& i, int pagina) {
+    p.Print();
+    p.Font.Bold = true;
+    for (const auto& campo : i.Campi) {
+        p.Tab(std::max(1, Rientro(campo)));
+        p.Print(campo);
+    }
+    p.Print();
+    for (const auto& r : i.Restrizioni) p.Print(r);
+    if (!i.Posizioni.empty()) p.Print(i.Posizioni);
+    p.Print();
+    p.Tab(79);
+    p.Print("Pag." + std::to_string(pagina));
+    p.Print();
+    p.Font.Bold = false;
+    p.Tab(12);
+    p.PrintInline(i.Ritardi);
+    p.Tab(38);
+    p.Print(i.Frequenze);
+    p.Print();
+    p.Tab(4);
+    p.Print(Testata);
+    p.Print();
+}
+
+} // namespace
+
+void StampaAmbi(frmAmbi& f) {
+    const auto& ritardi = f.ListView[0];
+    const auto& frequenze = f.ListView[1];
+    if (ritardi.Count() > RighePagina) {
+        // A last page that is not full is a page all the same.
+        const int pagine = (ritardi.Count() + RighePagina - 1) / RighePagina;
+        if (ui::MsgBox("Sono previste " + std::to_string(pagine) + " pagine. Stampi ugualmente ?",
+                       ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
+            return;
+    }
+    common::StampaConDialogo([&](ui::Printer& p, int copie) {
+        p.Font.Name = "Courier New";
+        p.Font.Size = 10;
+        const auto testa = LeggiIntestazione(f, false);
+        const int righe = std::max(ritardi.Count(), frequenze.Count());
+        for (int copia = 1; copia <= copie; ++copia) {
+            if (copia > 1) p.NewPage();
+            int pagina = 1;
+            StampaIntestazioneAmbi(p, testa, pagina);
+            for (int i = 1; i <= righe; ++i) {
+                if (i <= ritardi.Count()) {
+                    const auto celle = CelleRitardi(ritardi.Item(i));
+                    const int colonne[] = {4, 12, 19, 27, 34};
+                    for (std::size_t k = 0; k < 5; ++k) {
+                        p.Tab(colonne[k]);
+                        p.PrintInline(celle[k]);
+                    }
+                }
+                if (i <= frequenze.Count()) {
+                    const auto celle = CelleFrequenze(frequenze.Item(i), 6);
+                    const int colonne[] = {44, 52, 61, 68, 74};
+                    for (std::size_t k = 0; k < 5; ++k) {
+                        p.Tab(colonne[k]);
+                        p.PrintInline(celle[k]);
+                    }
+                }
+                p.Print();
+                if (i % RighePagina == 0 && i < righe) {
+                    p.NewPage();
+                    StampaIntestazioneAmbi(p, testa, ++pagina);
+                }
+            }
+        }
+    });
+}
+
+std::vector<std::string> RigheRapportoAmbi(frmAmbi& f) {
+    const auto testa = LeggiIntestazione(f, true);
+    const std::string dieci(10, ' ');
+    std::vector<std::string> righe{dieci};
+    for (const auto& campo : testa.Campi) righe.push_back(std::string(static_cast<std::size_t>(Rientro(campo)), ' ') + campo);
+    righe.push_back(dieci);
+    righe.insert(righe.end(), testa.Restrizioni.begin(), testa.Restrizioni.end());
+    righe.push_back(testa.Posizioni);
+    righe.push_back(dieci);
+    righe.push_back(std::string(11, ' ') + testa.Ritardi + std::string(12, ' ') + testa.Frequenze);
+    righe.push_back(dieci);
+    righe.push_back("      " + std::string(Testata + 2)); // the header without its first two blanks
+    righe.push_back(dieci);
+
+    const auto& ritardi = f.ListView[0];
+    const auto& frequenze = f.ListView[1];
+    // Each cell has its own column, so a wider one ("vergine") never moves the next.
+    auto metti = [](std::string& riga, std::size_t colonna, const std::string& testo) {
+        riga.replace(colonna - 1, std::min(testo.size(), riga.size() - (colonna - 1)), testo);
+    };
+    for (int i = 1; i <= std::max(ritardi.Count(), frequenze.Count()); ++i) {
+        std::string riga(81 + 10, ' ');
+        if (i <= ritardi.Count()) {
+            const auto celle = CelleRitardi(ritardi.Item(i));
+            const std::size_t colonne[] = {5, 13, 20, 27, 34};
+            for (std::size_t k = 0; k < 5; ++k) metti(riga, colonne[k], celle[k]);
+        }
+        if (i <= frequenze.Count()) {
+            const auto celle = CelleFrequenze(frequenze.Item(i), 5);
+            const std::size_t colonne[] = {45, 53, 62, 68, 74};
+            for (std::size_t k = 0; k < 5; ++k) metti(riga, colonne[k], celle[k]);
+        }
+        righe.push_back(vb::RTrim(riga));
+    }
+    return righe;
+}
+
+void RapportoAmbi(frmAmbi& f) {
+    const std::string file = common::ChiediFileRapporto(f.NomeRapporto());
+    if (file.empty()) return;
+    common::ScriviRapporto(file, RigheRapportoAmbi(f));
+}
+
+} // namespace stats

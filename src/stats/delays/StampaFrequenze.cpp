@@ -1,0 +1,228 @@
+#include "stats/delays/StampaFrequenze.h"
+
+#include "common/Context.h"
+#include "common/modSettaggi.h"
+#include "stats/shared/TestataRapporto.h"
+#include "stats/delays/frmFrequenze.h"
+#include "ui/Constants.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+
+namespace stats {
+
+namespace {
+
+const char* const BordoTabella = "*--------*-----------*   *--------*-----------*";
+const char* const TestataTabella = "| Numero | Frequenza |   | Numero | Frequenza |";
+const char* const BordoGruppi =
+    "*--------*-----------*------------------------------------------------------------------*";
+const char* const TestataDecine =
+    "| Decina | Frequenza | Numeri                                                           |";
+const char* const TestataQuindicine =
+    "| Quind. | Frequenza | Numeri                                                           |";
+constexpr int RigheTabella = 45;
+constexpr std::size_t PrefissoGruppo = 23;
+
+bool Spuntata(const ui::CheckBox& c) { return c.Value() == ui::vbChecked; }
+
+std::string ADestra(const std::string& testo, std::size_t larghezza) {
+    return testo.size() >= larghezza ? testo : std::string(larghezza - testo.size(), ' ') + testo;
+}
+
+// The column where a right-aligned field of that width starts, moved left for a longer
+// value so that it still ends in its place.
+int ColonnaADestra(int colonna, std::size_t larghezza, const std::string& testo) {
+    return colonna - static_cast<int>(testo.size() > larghezza ? testo.size() - larghezza : 0);
+}
+
+// A numbers text of 64 characters or more, cut after the first "." past 58 characters.
+std::vector<std::string> PezziNumeri(const std::string& numeri) {
+    if (numeri.size() < 64) return {numeri};
+    std::vector<std::string> pezzi;
+    std::string pezzo;
+    for (char c : numeri) {
+        pezzo += c;
+        if (pezzo.size() > 58 && c == '.') {
+            pezzi.push_back(pezzo);
+            pezzo.clear();
+        }
+    }
+    if (!pezzo.empty()) pezzi.push_back(pezzo);
+    return pezzi;
+}
+
+std::string DataDa(frmFrequenze& f) { return vb::FormatData(f.DTPickerDa.Value()); }
+std::string DataA(frmFrequenze& f) { return vb::FormatData(f.DTPickerA.Value()); }
+
+// The codes of the ticked wheels 1 to 11 in wheel order, each after prima and before dopo.
+std::string SigleSpuntate(frmFrequenze& f, const std::string& prima, const std::string& dopo) {
+    std::string s;
+    for (int w = 1; w <= 11; ++w)
+        if (Spuntata(f.chkRuota[w])) s += prima + common::ctx().SigleRuote[static_cast<std::size_t>(w)] + dopo;
+    return s;
+}
+
+std::string NomeRuota(int w) { return vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(w)]); }
+
+const ui::ListView& Gruppi(frmFrequenze& f, int i) { return f.ListView[i]; }
+
+} // namespace
+
+std::string NomeRapportoFrequenze(frmFrequenze& f) {
+    if (Spuntata(f.chkTop15)) return "Frequenze_Top15_Tutte.txt";
+    return "Frequenze" + (Spuntata(f.chkRuota[0]) ? std::string("_Tutte") : SigleSpuntate(f, "_", "")) + ".txt";
+}
+
+std::vector<std::string> RapportoFrequenze(frmFrequenze& f) {
+    const bool top15 = Spuntata(f.chkTop15);
+    const std::string titolo = "Quintara - Frequenze - " + DataOggi() + " - " + OraAdesso();
+    const std::string ruote = top15 ? "Top 15 di tutte le ruote"
+                                    : " Sulla ruota/e di " +
+                                          (Spuntata(f.chkRuota[0]) ? std::string("Tutte") : SigleSpuntate(f, "", " "));
+    std::vector<std::string> righe = TestataRapporto(titolo, ruote, "Dal " + DataDa(f) + " al " + DataA(f), "");
+    const std::string dieci(10, ' ');
+
+    if (top15) {
+        for (int w = 0; w <= 9; ++w) {
+            std::string numeri(76, ' '), frequenze(76, ' ');
+            MettiInColonna(numeri, 1, ADestra(NomeRuota(w + 1), 9));
+            MettiInColonna(numeri, 11, "N.");
+            MettiInColonna(frequenze, 11, "Freq.");
+            for (int j = 0; j <= 14; ++j) {
+                const int i = 15 * w + j;
+                MettiAllineato(numeri, static_cast<std::size_t>(19 + 4 * j), f.lblTop10[i].Caption());
+                MettiAllineato(frequenze, static_cast<std::size_t>(19 + 4 * j), f.lblRitTop10[i].Caption());
+            }
+            righe.insert(righe.end(), {dieci, numeri, frequenze});
+        }
+        return righe;
+    }
+
+    for (std::string& r : RigheDiTesto(common::DescrizioneRestrizioni(false))) righe.push_back(std::move(r));
+    righe.push_back(common::DescrizionePosizioniDeterminate(f));
+    righe.push_back(dieci);
+    const std::string rientro(17, ' ');
+    righe.insert(righe.end(),
+                 {rientro + BordoTabella, rientro + TestataTabella, rientro + BordoTabella, dieci});
+    for (int i = 0; i < RigheTabella; ++i) {
+        std::string riga(60, ' ');
+        for (int k : {i, i + RigheTabella}) {
+            const std::size_t scarto = k == i ? 0 : 25;
+            if (f.lblNumero[k].Caption().empty()) continue;
+            MettiAllineato(riga, 22 + scarto, f.lblNumero[k].Caption());
+            MettiAllineato(riga, 34 + scarto, f.lblValore[k].Caption());
+        }
+        righe.push_back(riga);
+    }
+
+    for (int g = 0; g <= 1; ++g) {
+        const ui::ListView& lista = Gruppi(f, g);
+        if (lista.Count() == 0) continue;
+        if (g == 0) righe.push_back(dieci);
+        righe.insert(righe.end(), {dieci, BordoGruppi, g == 0 ? TestataDecine : TestataQuindicine, BordoGruppi, dieci});
+        for (int r = 1; r <= lista.Count(); ++r) {
+            std::string prefisso(PrefissoGruppo, ' ');
+            MettiInColonna(prefisso, 3, lista.Item(r).Text());
+            MettiInColonna(prefisso, 15, lista.Item(r).SubItem(1));
+            for (const std::string& pezzo : PezziNumeri(lista.Item(r).SubItem(2))) {
+                righe.push_back(prefisso + pezzo);
+                prefisso = std::string(PrefissoGruppo, ' ');
+            }
+        }
+    }
+    return righe;
+}
+
+void StampaFrequenze(frmFrequenze& f, ui::Printer& p, int copie) {
+    const bool top15 = Spuntata(f.chkTop15);
+    const std::string h1 = "Quintara by Verdane - Frequenze dal " + DataDa(f) + " al " + DataA(f);
+    const std::string h3 =
+        Spuntata(f.chkRuota[0]) ? std::string("Su tutte le ruote") : "Sulla/e ruota/e di" + SigleSpuntate(f, " ", "");
+    const std::vector<std::string> restrizioni = RigheDiTesto(common::DescrizioneRestrizioni(false));
+    const std::string posizioni = common::DescrizionePosizioniDeterminate(f);
+    auto centrato = [&p](const std::string& testo) {
+        p.Tab(std::max(1, RientroCentrato(testo)));
+        p.Print(testo);
+    };
+    // Text right-aligned in a field of that width at that column, on the same line.
+    auto campo = [&p](int colonna, std::size_t larghezza, const std::string& testo) {
+        p.Tab(ColonnaADestra(colonna, larghezza, testo));
+        p.PrintInline(ADestra(testo, larghezza));
+    };
+    auto testata = [&](bool conRuote) {
+        p.Font.Bold = true;
+        centrato(h1);
+        if (conRuote) centrato(h3);
+        else p.Print();
+        p.Print();
+        for (const std::string& r : restrizioni) p.Print(r);
+        if (!posizioni.empty()) p.Print(posizioni);
+        p.Print();
+        p.Font.Bold = false;
+    };
+
+    p.Font.Name = "Courier New";
+    p.Font.Size = 10;
+    for (int copia = 1; copia <= copie; ++copia) {
+        if (top15) {
+            testata(false);
+            for (int w = 0; w <= 9; ++w) {
+                p.Font.Bold = true;
+                p.Tab(2);
+                p.PrintInline(NomeRuota(w + 1));
+                p.Tab(11);
+                p.PrintInline("N.");
+                for (int j = 0; j <= 14; ++j) campo(16 + 4 * j, 4, f.lblTop10[15 * w + j].Caption());
+                p.Font.Bold = false;
+                p.Tab(11);
+                p.PrintInline("Freq.");
+                for (int j = 0; j <= 14; ++j) campo(16 + 4 * j, 4, f.lblRitTop10[15 * w + j].Caption());
+                p.Print();
+                p.Print(" ");
+            }
+            continue;
+        }
+        testata(true);
+        for (const char* r : {BordoTabella, TestataTabella, BordoTabella}) {
+            p.Tab(17);
+            p.Print(r);
+        }
+        p.Print();
+        for (int i = 0; i < RigheTabella; ++i) {
+            for (int k : {i, i + RigheTabella}) {
+                const int scarto = k == i ? 0 : 25;
+                const bool vuota = f.lblNumero[k].Caption().empty();
+                p.Font.Bold = true;
+                campo(21 + scarto, 2, vuota ? "" : f.lblNumero[k].Caption());
+                p.Font.Bold = false;
+                campo(31 + scarto, 4, vuota ? "" : f.lblValore[k].Caption());
+            }
+            p.Print();
+        }
+        p.NewPage();
+        for (int g = 0; g <= 1; ++g) {
+            const ui::ListView& lista = Gruppi(f, g);
+            if (lista.Count() == 0) continue;
+            p.Print();
+            for (const char* r : {BordoGruppi, g == 0 ? TestataDecine : TestataQuindicine, BordoGruppi}) {
+                p.Tab(2);
+                p.Print(r);
+            }
+            p.Print();
+            for (int r = 1; r <= lista.Count(); ++r) {
+                p.Tab(3);
+                p.PrintInline(lista.Item(r).Text());
+                p.Tab(15);
+                p.PrintInline(lista.Item(r).SubItem(1));
+                for (const std::string& pezzo : PezziNumeri(lista.Item(r).SubItem(2))) {
+                    p.Tab(24);
+                    p.Print(pezzo);
+                }
+            }
+        }
+        p.NewPage();
+    }
+}
+
+} // namespace stats

@@ -1,0 +1,206 @@
+#include "stats/delays/StampaRitardi.h"
+
+#include "common/Context.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <sstream>
+
+namespace stats {
+
+namespace {
+
+const char* const Bordo = "  *----*---------*--------------*------**----*---------*--------------*------*";
+const char* const Titoli = "  | N. | Ritardo | Ritardo stor.| Rapp.|| N. | Ritardo | Ritardo stor.| Rapp.|";
+const std::string Dieci(10, ' ');
+
+// Columns of a half of the list: the number right-aligned in 2 characters, the delays in
+// 5 and the ratio in 5 with "%" after it, so that 5-digit delays and ratios of 10 or more
+// stay whole inside their cells (the fields end where the shorter ones always ended).
+struct Colonne {
+    int numero, ritardo, storico, rapporto;
+};
+constexpr Colonne Sinistra{5, 11, 23, 34};
+constexpr Colonne Destra{43, 49, 61, 72};
+
+// Number text of a row with a value above 0: the row is shown.
+bool Mostrata(const RigaRitardiMostrata& r) { return vb::Val(r.Numero) > 0; }
+
+std::string Campo(const std::string& testo, const char* maschera) { return vb::FormatText(testo, maschera); }
+
+// The text laid over the line from a 1-based column; the line grows rather than cut it.
+void Metti(std::string& riga, int colonna, const std::string& testo) {
+    const auto da = static_cast<std::size_t>(colonna - 1);
+    if (riga.size() < da + testo.size()) riga.resize(da + testo.size(), ' ');
+    riga.replace(da, testo.size(), testo);
+}
+
+// Where a centred line starts: (80 - length) / 2, a half to the even neighbour.
+int Rientro(const std::string& s) { return std::max(0, static_cast<int>(vb::CInt((80.0 - static_cast<double>(s.size())) / 2))); }
+std::string Centrata(const std::string& s) { return std::string(static_cast<std::size_t>(Rientro(s)), ' ') + s; }
+
+std::vector<std::string> Righe(const std::string& testo) {
+    std::vector<std::string> righe;
+    std::istringstream in(testo);
+    for (std::string r; std::getline(in, r);) {
+        if (!r.empty() && r.back() == '\r') r.pop_back();
+        righe.push_back(r);
+    }
+    return righe;
+}
+
+std::string NomeRuota(int w) { return vb::Trim(common::ctx().NomiRuote[static_cast<std::size_t>(w + 1)]); }
+
+void MettiRiga(std::string& riga, const Colonne& c, const RigaRitardiMostrata& r) {
+    Metti(riga, c.numero, Campo(r.Numero, "@@"));
+    Metti(riga, c.ritardo, Campo(r.Ritardo, "@@@@@"));
+    Metti(riga, c.storico, Campo(r.Storico, "@@@@@"));
+    Metti(riga, c.rapporto, Campo(r.Rapporto, "@@@@@") + "%");
+}
+
+void StampaRiga(ui::Printer& p, const Colonne& c, const RigaRitardiMostrata& r) {
+    p.Font.Bold = true;
+    p.Tab(c.numero);
+    p.PrintInline(Campo(r.Numero, "@@"));
+    p.Font.Bold = false;
+    p.Tab(c.ritardo);
+    p.PrintInline(Campo(r.Ritardo, "@@@@@"));
+    p.Tab(c.storico);
+    p.PrintInline(Campo(r.Storico, "@@@@@"));
+    p.Tab(c.rapporto);
+    p.PrintInline(Campo(r.Rapporto, "@@@@@") + "%");
+}
+
+void StampaCentrata(ui::Printer& p, const std::string& s) {
+    p.Tab(std::max(1, Rientro(s)));
+    p.Print(s);
+}
+
+// Bold heading: title, the wheel line when given, restrictions and positions.
+void StampaIntestazione(ui::Printer& p, const IntestazioneAnalisi& t, bool conRuote) {
+    p.Font.Bold = true;
+    StampaCentrata(p, "Quintara by Verdane - Ritardi al " + t.DataFine);
+    if (conRuote) {
+        std::string ruote = "Su tutte le ruote";
+        if (!t.Tutte) {
+            ruote = "Sulla/e ruota/e di";
+            for (const auto& s : t.Sigle) ruote += " " + s;
+        }
+        StampaCentrata(p, ruote);
+    }
+    p.Print();
+    for (const auto& r : Righe(t.Restrizioni)) p.Print(r);
+    if (!t.Posizioni.empty()) p.Print(t.Posizioni);
+    p.Print();
+    p.Font.Bold = false;
+}
+
+std::string RigaRuoteRapporto(const IntestazioneAnalisi& t) {
+    std::string ruote = " Sulla ruota/e di ";
+    if (t.Tutte) return ruote + "Tutte";
+    for (const auto& s : t.Sigle) ruote += s + " ";
+    return ruote;
+}
+
+void AggiungiRestrizioni(std::vector<std::string>& righe, const IntestazioneAnalisi& t) {
+    for (auto& r : Righe(t.Restrizioni)) righe.push_back(r);
+    righe.push_back(t.Posizioni);
+}
+
+} // namespace
+
+std::string NomeRapportoRitardi(bool top15, const IntestazioneAnalisi& t) {
+    if (top15) return "Ritardi_Top15_Tutte.txt";
+    std::string nome = "Ritardi";
+    if (t.Tutte) {
+        nome += "_Tutte";
+    } else {
+        for (const auto& s : t.Sigle) nome += "_" + s;
+    }
+    return nome + ".txt";
+}
+
+std::vector<std::string> RapportoElencoRitardi(const IntestazioneAnalisi& t, const ElencoRitardiMostrato& elenco,
+                                               const std::string& adesso) {
+    std::vector<std::string> righe{Dieci, Centrata("Quintara - Ritardi - " + adesso), Dieci,
+                                   Centrata(RigaRuoteRapporto(t)), Centrata("Al " + t.DataFine)};
+    AggiungiRestrizioni(righe, t);
+    righe.insert(righe.end(), {Dieci, Bordo, Titoli, Bordo, Dieci});
+    for (std::size_t i = 0; i < 45; ++i) {
+        std::string riga(80, ' ');
+        if (Mostrata(elenco[i])) MettiRiga(riga, Sinistra, elenco[i]);
+        if (Mostrata(elenco[i + 45])) MettiRiga(riga, Destra, elenco[i + 45]);
+        righe.push_back(riga);
+    }
+    return righe;
+}
+
+std::vector<std::string> RapportoTop15Ritardi(const IntestazioneAnalisi& t, const Top15Mostrato& top,
+                                              const std::string& adesso) {
+    std::vector<std::string> righe{Dieci, Centrata("Quintara - Ritardi - " + adesso), Dieci,
+                                   Centrata("Top 15 di tutte le ruote"), Centrata("Al " + t.DataFine), Dieci};
+    AggiungiRestrizioni(righe, t);
+    for (std::size_t w = 0; w < 10; ++w) {
+        std::string numeri(76, ' '), ritardi(76, ' ');
+        Metti(numeri, 1, Campo(NomeRuota(static_cast<int>(w)), "@@@@@@@@@"));
+        Metti(numeri, 11, "N.");
+        Metti(ritardi, 11, "Rit.");
+        for (std::size_t j = 0; j < 15; ++j) {
+            Metti(numeri, 16 + 4 * static_cast<int>(j), Campo(top.Numeri[w][j], "@@@@"));
+            Metti(ritardi, 16 + 4 * static_cast<int>(j), Campo(top.Ritardi[w][j], "@@@@"));
+        }
+        righe.insert(righe.end(), {Dieci, numeri, ritardi});
+    }
+    return righe;
+}
+
+void StampaElencoRitardi(ui::Printer& p, int copie, const IntestazioneAnalisi& t, const ElencoRitardiMostrato& elenco) {
+    p.Font.Name = "Courier New";
+    p.Font.Size = 12;
+    for (int copia = 0; copia < copie; ++copia) {
+        StampaIntestazione(p, t, true);
+        p.Print(Bordo);
+        p.Print(Titoli);
+        p.Print(Bordo);
+        p.Print();
+        for (std::size_t i = 0; i < 45; ++i) {
+            const bool sinistra = Mostrata(elenco[i]), destra = Mostrata(elenco[i + 45]);
+            if (sinistra) StampaRiga(p, Sinistra, elenco[i]);
+            if (destra) StampaRiga(p, Destra, elenco[i + 45]);
+            if (sinistra || destra) p.Print();
+        }
+        p.NewPage();
+    }
+}
+
+void StampaTop15Ritardi(ui::Printer& p, int copie, const IntestazioneAnalisi& t, const Top15Mostrato& top) {
+    p.Font.Name = "Courier New";
+    p.Font.Size = 12;
+    for (int copia = 0; copia < copie; ++copia) {
+        StampaIntestazione(p, t, false);
+        for (std::size_t w = 0; w < 10; ++w) {
+            p.Font.Bold = true;
+            p.Tab(2);
+            p.PrintInline(NomeRuota(static_cast<int>(w)));
+            p.Tab(12);
+            p.PrintInline("N.");
+            for (std::size_t j = 0; j < 15; ++j) {
+                p.Tab(16 + 4 * static_cast<int>(j));
+                p.PrintInline(Campo(top.Numeri[w][j], "@@@@"));
+            }
+            p.Print();
+            p.Font.Bold = false;
+            p.Tab(12);
+            p.PrintInline("Rit.");
+            for (std::size_t j = 0; j < 15; ++j) {
+                p.Tab(16 + 4 * static_cast<int>(j));
+                p.PrintInline(Campo(top.Ritardi[w][j], "@@@@"));
+            }
+            p.Print();
+            p.Print(" ");
+        }
+    }
+}
+
+} // namespace stats

@@ -1,0 +1,260 @@
+#include "stats/delays/frmAmbi.h"
+
+#include "bets/wagers/GiocaNumeri.h"
+#include "common/CMouse.h"
+#include "common/CercaEstrazione.h"
+#include "common/Context.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "stats/shared/ControlliComuni.h"
+#include "stats/delays/StampaAmbi.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+
+namespace stats {
+
+namespace {
+
+constexpr ui::Color BluScuro = 8388608, Rosso = 255;
+
+std::string ADestra(const std::string& s, std::size_t n) {
+    return s.size() >= n ? s : std::string(n - s.size(), ' ') + s;
+}
+std::string ADestra(std::int32_t v, std::size_t n) { return ADestra(std::to_string(v), n); }
+
+// The draw of a picker's date, or nothing after CercaEstrazione's own message.
+bool DataInEstrazione(const ui::DatePicker& picker, bool precedente, std::int32_t& estrazione) {
+    auto& c = common::ctx();
+    c.CercaPrecedente = precedente;
+    common::CercaEstrazione(vb::FormatData(picker.Value()));
+    if (c.ErroreData) return false;
+    estrazione = c.EstrazioneTrovata;
+    return true;
+}
+
+} // namespace
+
+frmAmbi::frmAmbi() : ui::Form(FormName) {
+    SetCaption("Quintara - Ritardi e frequenze degli ambi");
+    SetClientSize(11520, 7860);
+    for (int i = 0; i <= 8; ++i) cmdFormazione[i].SetToolTipText("Inserisce la formazione indicata");
+    for (int d = 0; d <= 9; ++d) {
+        cmdNumero[d].SetEnabled(false);
+        cmdNumero[d].SetTag("0");
+        cmdNumero[d].SetToolTipText("Seleziona la formazione numero...");
+    }
+    cboNumeroRisultati.Style = 2;
+    for (int n : {10, 25, 50, 100, 150, 200, 300, 500}) cboNumeroRisultati.AddItem(std::to_string(n) + " Risultati");
+    cboOrdine.Style = 2;
+    cboOrdine.AddItem("Ritardo attuale");
+    cboOrdine.AddItem("Max storico");
+    chkMax.SetVisible(false);
+    ListView[0].SetToolTipText("Lista dei ritardi");
+    ListView[1].SetToolTipText("Lista delle frequenze");
+    for (const char* t : {"Ambo", "Ritardo", "R. max", "R. med", "( Freq.)"}) ListView[0].AddColumn(t, 1080, 1);
+    for (const char* t : {"Ambo", " Freq.", "(Ritardo)", "R.max", "R.med"}) ListView[1].AddColumn(t, 1080, 1);
+    ui::Font arial = ListView[0].Font();
+    arial.Name = "Arial";
+    for (int i = 0; i <= 1; ++i) ListView[i].SetFont(arial);
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
+    for (int i = 0; i <= 11; ++i) chkRuota[i].Click = [this, i] { chkRuota_Click(i); };
+    for (int i = 0; i <= 8; ++i) cmdFormazione[i].Click = [this, i] { cmdFormazione_Click(i); };
+    for (int d = 0; d <= 9; ++d) cmdNumero[d].Click = [this, d] { cmdNumero_Click(d); };
+    for (int i = 0; i <= 1; ++i) {
+        cmdCalcola[i].Click = [this, i] { cmdCalcola_Click(i); };
+        ListView[i].ColumnClick = [this, i](int colonna) { ListView_ColumnClick(i, colonna); };
+    }
+    cmdGioca.Click = [] { bets::MostraGiocate(); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(4200); };
+    cmdStampa.Click = [this] { StampaAmbi(*this); };
+    cmdPrintToFile.Click = [this] {
+        if (cmdPrintToFile.Enabled()) RapportoAmbi(*this);
+    };
+}
+
+void frmAmbi::Form_Load() {
+    cmdFormazione[8].SetTag("1");
+    for (int i = 0; i <= 1; ++i) ListView[i].SetSortOrder(1);
+    cboOrdine.SetListIndex(0);
+    auto& c = common::ctx();
+    c.FormCorrente = this;
+    common::PosizionaForm(*this, c.PosizioneCentrata);
+    common::ImpostaColoriForm(*this);
+    cboNumeroRisultati.SetListIndex(2);
+    cmdCalcola[0].SetToolTipText("Elabora la statistica sui ritardi con i parametri indicati");
+    cmdCalcola[1].SetToolTipText("Elabora la statistica sulle frequenze con i parametri indicati");
+    for (int i = 0; i <= 1; ++i) chkInverso[i].SetToolTipText("Inverte l'ordinamento");
+    common::CaricaSettaggiRicerca(false);
+}
+
+FamigliaAmbi frmAmbi::FamigliaScelta() const {
+    for (int i = 0; i <= 8; ++i)
+        if (cmdFormazione[i].Tag() == "1") return static_cast<FamigliaAmbi>(i);
+    return FamigliaAmbi::Cadenza;
+}
+
+int frmAmbi::CifraScelta() const {
+    for (int d = 0; d <= 9; ++d)
+        if (cmdNumero[d].Tag() == "1") return d;
+    return -1;
+}
+
+void frmAmbi::AzzeraRisultati() {
+    for (int i = 0; i <= 1; ++i) ListView[i].Clear();
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+}
+
+void frmAmbi::chkRuota_Click(int i) {
+    common::CambiaModificaCancellaRuota(*this, i);
+    AzzeraRisultati();
+}
+
+void frmAmbi::cmdFormazione_Click(int i) {
+    for (int k = 0; k <= 8; ++k) cmdFormazione[k].SetTag("");
+    for (int d = 0; d <= 9; ++d) {
+        cmdNumero[d].SetTag("0");
+        cmdNumero[d].SetEnabled(false);
+    }
+    cmdFormazione[i].SetTag("1");
+    // The digits each family has: cadenze 0-9, decine 0-8, figure 1-9, quindicine 1-6.
+    static const int cifre[4][2] = {{0, 9}, {0, 8}, {1, 9}, {1, 6}};
+    if (i <= 3)
+        for (int d = cifre[i][0]; d <= cifre[i][1]; ++d) cmdNumero[d].SetEnabled(true);
+    const std::string nome = NomeFamiglia(static_cast<FamigliaAmbi>(i));
+    if (i <= 3) lblDescrizione.SetCaption(" Ambi in " + nome + " (tutte)");
+    else if (i <= 7) lblDescrizione.SetCaption(" Ambi di " + nome + " ");
+    else lblDescrizione.SetCaption(" Tutti i 4005 ambi ");
+    cboNumeroRisultati.SetVisible(i == 8);
+    AzzeraRisultati();
+}
+
+void frmAmbi::cmdNumero_Click(int d) {
+    for (int k = 0; k <= 9; ++k) cmdNumero[k].SetTag("0");
+    cmdNumero[d].SetTag("1");
+    const int f = static_cast<int>(FamigliaScelta());
+    lblDescrizione.SetCaption(std::string(" Ambi in ") + (f <= 3 ? NomeFamiglia(FamigliaScelta()) : "") + " " +
+                              std::to_string(d));
+    AzzeraRisultati();
+}
+
+void frmAmbi::cmdCalcola_Click(int index) {
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    std::int32_t fineRitardi = 0, inizioFrequenze = 0, fineFrequenze = 0;
+    if (!DataInEstrazione(DTPickerARit, true, fineRitardi) || !DataInEstrazione(DTPickerDa, false, inizioFrequenze) ||
+        !DataInEstrazione(DTPickerA, true, fineFrequenze))
+        return;
+    lblEstrazioniConsiderate[index].SetCaption("");
+    ListView[index].Clear();
+
+    std::int32_t inizio = inizioFrequenze, fine = fineFrequenze;
+    if (index == 0) {
+        const std::string salvato = common::LeggiIni("Quintara11", "Settings", "InizioRicerca", "1");
+        // A saved start outside the archive would read no draw at all: the first draw stands for it.
+        inizio = std::max<std::int32_t>(1, static_cast<std::int32_t>(vb::Val(salvato)));
+        fine = fineRitardi;
+    }
+    const std::array<bool, 12> ruote = common::RuoteSelezionate(*this);
+    if (std::none_of(ruote.begin() + 1, ruote.end(), [](bool b) { return b; })) {
+        ui::MsgBox("E' necessario selezionare almeno una ruota !", ui::vbExclamation);
+        return;
+    }
+    chkMax.SetValue(cboOrdine.Text() == "Ritardo attuale" ? ui::vbUnchecked : ui::vbChecked);
+    if (fine <= inizio) {
+        ui::MsgBox("La data fine ricerca non può essere inferiore alla data inizio ", ui::vbExclamation);
+        return;
+    }
+    const FamigliaAmbi f = FamigliaScelta();
+    const TabellaAmbi* tabella = nullptr;
+    if (FamigliaDaTabella(f) && !(tabella = TabellaAmbiInstallata())) return;
+
+    auto& c = common::ctx();
+    ProgressBar1.SetMax(fine - inizio);
+    const UsciteAmbi uscite = ContaUsciteAmbi(c.Estrazioni.Tutti(), inizio, fine, ruote,
+                                              [this](std::int32_t v) { ProgressBar1.SetValue(v); });
+    ProgressBar1.SetValue(ProgressBar1.Max());
+
+    const int cifra = CifraScelta();
+    const auto ambi = AmbiFamiglia(f, cifra, tabella);
+    const int r = RisultatiFamiglia(f, cifra, static_cast<int>(vb::Val(cboNumeroRisultati.Text())));
+    if (index == 0) ElencoRitardi(uscite, f, ambi, r);
+    else ElencoFrequenze(uscite, f, ambi, r);
+    lblEstrazioniConsiderate[index].SetCaption(std::to_string(uscite.Estrazioni) + " Estrazioni analizzate");
+    cmdStampa.SetEnabled(true);
+    cmdPrintToFile.SetEnabled(true);
+}
+
+void frmAmbi::ElencoRitardi(const UsciteAmbi& uscite, FamigliaAmbi f, const std::vector<AmboTabella>& ambi, int r) {
+    const bool daTabella = FamigliaDaTabella(f);
+    const auto ordine = chkMax.Value() == ui::vbChecked ? OrdineRitardi::MaxStorico : OrdineRitardi::Attuale;
+    const auto elenco = ClassificaRitardiAmbi(uscite, ambi, daTabella, r, ordine,
+                                              chkInverso[0].Value() == ui::vbChecked);
+    auto& lista = ListView[0];
+    for (const auto& riga : elenco.Vergini) {
+        auto& voce = lista.Add(" " + ChiaveAmbo(riga.Ambo), {"vergine", "       -", "       -", "       -"});
+        // The table families show their never-drawn ambi like the ranked ones.
+        if (daTabella) {
+            voce.SetCellBold(0, true);
+            voce.SetCellColor(0, BluScuro);
+        }
+    }
+    for (const auto& riga : elenco.Classifica) {
+        auto& voce = lista.Add(" " + ChiaveAmbo(riga.Ambo), {ADestra(riga.Ritardo, 6), ADestra(riga.RitardoMassimo, 7),
+                                                             ADestra(riga.RitardoMedio, 7), ADestra(riga.Frequenza, 6)});
+        voce.SetCellBold(0, true);
+        voce.SetCellColor(0, BluScuro);
+        if (riga.Ritardo > riga.RitardoMassimo) {
+            voce.SetCellBold(1, true);
+            voce.SetCellColor(1, Rosso);
+        }
+    }
+}
+
+void frmAmbi::ElencoFrequenze(const UsciteAmbi& uscite, FamigliaAmbi f, const std::vector<AmboTabella>& ambi,
+                              int r) {
+    const bool daTabella = FamigliaDaTabella(f);
+    for (const auto& riga : ClassificaFrequenzeAmbi(uscite, ambi, r, chkInverso[1].Value() == ui::vbChecked)) {
+        // A never-drawn ambo has no mean delay: the table families leave the cell empty.
+        const std::string medio = riga.Frequenza == 0 && daTabella ? "" : ADestra(riga.RitardoMedio, 6);
+        auto& voce = ListView[1].Add(" " + ChiaveAmbo(riga.Ambo), {ADestra(riga.Frequenza, 6), ADestra(riga.Ritardo, 6),
+                                                                   ADestra(riga.RitardoMassimo, 6), medio});
+        voce.SetCellBold(0, true);
+        voce.SetCellColor(0, BluScuro);
+        if (riga.Ritardo > riga.RitardoMassimo) {
+            voce.SetCellBold(2, true);
+            voce.SetCellColor(2, Rosso);
+        }
+    }
+}
+
+void frmAmbi::ListView_ColumnClick(int index, int colonna) {
+    OrdinaAlClic(ListView[index], colonna);
+}
+
+std::string frmAmbi::RuoteStampa(bool rapporto) const {
+    if (chkRuota[0].Value() == ui::vbChecked) return rapporto ? "Ruota/e :Tutte" : "Ruota/e : Tutte";
+    std::string testo = "Ruota/e :";
+    const auto& sigle = common::ctx().SigleRuote;
+    for (int w = 1; w <= 11; ++w)
+        if (chkRuota[w].Value() == ui::vbChecked)
+            testo += rapporto ? sigle[static_cast<std::size_t>(w)] + " " : " " + sigle[static_cast<std::size_t>(w)];
+    return testo;
+}
+
+std::string frmAmbi::NomeRapporto() const {
+    if (chkRuota[0].Value() == ui::vbChecked) return "Ambi_Tutte";
+    std::string nome = "Ambi";
+    for (int w = 1; w <= 11; ++w)
+        if (chkRuota[w].Value() == ui::vbChecked) nome += "_" + common::ctx().SigleRuote[static_cast<std::size_t>(w)];
+    return nome;
+}
+
+} // namespace stats

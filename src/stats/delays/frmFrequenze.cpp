@@ -1,0 +1,443 @@
+#include "stats/delays/frmFrequenze.h"
+
+#include "common/StampaProtetta.h"
+#include "common/ArchivioLotto.h"
+#include "common/CMouse.h"
+#include "common/Context.h"
+#include "common/ElencoNumeriDat.h"
+#include "common/RapportoTesto.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "stats/delays/StampaFrequenze.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "ui/Printer.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace stats {
+
+namespace {
+
+constexpr ui::Color TestoCella = 12582912, SfondoEvidenziato = 255, TestoEvidenziato = 65535, Bianco = 16777215;
+constexpr std::int32_t Dal1946 = 3950;
+
+bool Spuntata(const ui::CheckBox& c) { return c.Value() == ui::vbChecked; }
+
+std::int32_t SerialeDi(std::int32_t estrazione) {
+    std::int32_t s = 0;
+    vb::ParseData(common::DataEstrazione(estrazione), s);
+    return s;
+}
+
+} // namespace
+
+frmFrequenze::frmFrequenze() : ui::Form(FormName) {
+    SetCaption("Quintara - Frequenze");
+    SetClientSize(12840, 8580);
+    for (const char* voce : {"delle ultime 180 estrazioni", "delle ultime 360 estrazioni", "a partire dal 14/9/1946"})
+        cboSceltaTipo.AddItem(voce);
+    cboSceltaTipo.Style = 2;
+    txtDataInizio.SetToolTipText("Data inizio ricerca");
+    txtDataFine.SetToolTipText("Data fine ricerca");
+    txtDataInizio.SetVisible(false);
+    txtDataFine.SetVisible(false);
+    chkTop15.SetToolTipText("Per trovare i top 15 di ogni ruota");
+    for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(false);
+    for (int i = 1; i <= 5; ++i) txtEstratto[i].MaxLength = 2;
+    picEvidenzia.SetVisible(false);
+    FrameSingole.SetVisible(false);
+    FrameTop15.SetVisible(false);
+    MostraSuddivisione(false);
+    ListView[0].AddColumn("Decina", 900);
+    ListView[1].AddColumn("Quind.", 900);
+    for (int i = 0; i <= 1; ++i) {
+        ListView[i].AddColumn("Quantità", 900);
+        ListView[i].AddColumn("Numeri", 4200);
+    }
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) { Form_Unload(); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(4100); };
+    for (int i = 0; i <= 11; ++i) chkRuota[i].Click = [this, i] { chkRuota_Click(i); };
+    chkPosDet.Click = [this] { chkPosDet_Click(); };
+    for (int p = 1; p <= 5; ++p) chkPosizione[p].Click = [this] { chkPosizione_Click(); };
+    chkTop15.Click = [this] { chkTop15_Click(); };
+    optFrequenza.Click = [this] { Ordine_Click(); };
+    optNumero.Click = [this] { Ordine_Click(); };
+    chkDecineQuindicine.Click = [this] { chkDecineQuindicine_Click(); };
+    chkSpeciale.Click = [this] { chkSpeciale_Click(); };
+    cboSceltaTipo.Click = cboSceltaTipo.Change = [this] {
+        if (!CaricamentoInCorso) ImpostaPeriodoRapido();
+    };
+    cmdTrova.Click = [this] {
+        picEvidenzia.SetVisible(true);
+        try {
+            txtEstratto[1].SetFocus();
+        } catch (const ui::VbError&) { // a hidden window's boxes can't take the focus
+        }
+    };
+    for (int i = 1; i <= 5; ++i) {
+        ui::TextBox& t = txtEstratto[i];
+        t.GotFocus = [&t] {
+            if (t.Locked) return;
+            t.SelStart = 0;
+            t.SelLength = 2;
+        };
+        t.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+        t.Validate = [this, i](int& annulla) { txtEstratto_Validate(i, annulla); };
+    }
+    cmdOk.Click = [this] { cmdOk_Click(); };
+    cmdAnnulla.Click = [this] { cmdAnnulla_Click(); };
+}
+
+void frmFrequenze::Form_Load() {
+    CaricamentoInCorso = true;
+    // The rows of the top 15 show the main window's wheel pictures, Bari first.
+    if (ui::Form* principale = ui::app().FindLoaded("frmMain"))
+        for (int w = 0; w <= 9; ++w)
+            if (auto* figura = dynamic_cast<ui::PictureBox*>(principale->FindControl("picRuota", w + 1)))
+                picRuota[w].SetPicture(figura->Picture());
+    optFrequenza.SetValue(true);
+    auto& c = common::ctx();
+    c.FormCorrente = this;
+    common::PosizionaForm(*this, c.PosizioneCentrata);
+    common::ImpostaColoriForm(*this);
+    common::CaricaSettaggiRicerca(false);
+    // The wheel boxes' clicks set it as they load; a load that changes no box leaves it here.
+    FraTop.SetVisible(Spuntata(chkRuota[0]));
+    for (int i = 0; i <= 149; ++i) {
+        lblTop10[i].BackStyleOpaque = true;
+        lblTop10[i].SetToolTipText("Numero");
+        lblRitTop10[i].SetToolTipText("Frequenza");
+    }
+    AzzeraEvidenziaTop15();
+    AzzeraEvidenziaElenco();
+    for (int k = 0; k <= 12; ++k) ColoriClasse[static_cast<std::size_t>(k)] = ColoreClasse(k);
+    // The strips are declared 180 twips high.
+    for (int k = 0; k <= 89; ++k) {
+        lblNumero[k].SetToolTipText("Numero");
+        lblValore[k].SetToolTipText("Frequenza");
+    }
+    for (int k = 0; k <= 12; ++k) lblDemo[k].SetBackColor(ColoriClasse[static_cast<std::size_t>(k)]);
+    cboSceltaTipo.SetListIndex(0);
+    cboSceltaTipo.SetEnabled(false);
+    CaricamentoInCorso = false;
+    NumeriEvidenziati.fill(0);
+    cmdTrova.SetToolTipText("Evidenzia fino a 5 numeri nell'elenco");
+}
+
+void frmFrequenze::Form_Unload() { common::SalvaPosizioneForm(*this); }
+
+// --- Calculation -------------------------------------------------------------------
+
+void frmFrequenze::cmdCalcola_Click() {
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    auto& c = common::ctx();
+    const int ruote = common::ContaRuoteSelezionate(*this);
+    if (ruote == 0) return;
+    ParametriFrequenze parametri;
+    parametri.Ruote = common::RuoteSelezionate(*this);
+    if (!common::SelezionaInizioFine(*this)) return;
+    parametri.Inizio = c.EstrazioneDa;
+    parametri.Fine = c.EstrazioneA;
+    const int posizioni = common::ContaPosizioniDeterminate(*this);
+    if (posizioni == 0) return;
+    parametri.Posizioni = common::SelezionaPosizioniDeterminate(*this);
+    parametri.Top15 = Spuntata(chkTop15);
+
+    for (int k = 0; k <= 89; ++k) {
+        lblNumero[k].SetCaption("");
+        lblValore[k].SetCaption("");
+        lblValore[k].SetVisible(false);
+        lblColor[k].SetBackColor(ui::vbButtonFace);
+    }
+    ProgressBar1.SetMax(parametri.Fine - parametri.Inizio);
+    Label2.SetCaption("");
+    if (parametri.Top15) CalcolaTop15(parametri);
+    else CalcolaNormale(ruote, posizioni, parametri);
+}
+
+void frmFrequenze::CalcolaNormale(int ruote, int posizioni, const ParametriFrequenze& parametri) {
+    const RisultatoFrequenze r = CalcolaFrequenze(common::ctx().Estrazioni.Tutti(), parametri,
+                                                  [this](std::int32_t v) { ProgressBar1.SetValue(v); });
+    const TabellaNumeri& frequenze = r.Frequenze[0];
+    ListView[0].Clear();
+    ListView[1].Clear();
+    if (Spuntata(chkDecineQuindicine)) {
+        const bool quantita = Spuntata(chkQta);
+        for (int i = 0; i <= 1; ++i)
+            for (const RigaGruppo& g : i == 0 ? SuddivisioneDecine(frequenze, quantita)
+                                              : SuddivisioneQuindicine(frequenze, quantita))
+                ListView[i].Add(g.Etichetta, {g.Totale, g.Numeri});
+    }
+    FrameSingole.SetVisible(true);
+    cmdStampa.SetEnabled(true);
+    cmdPrintToFile.SetEnabled(true);
+    SortitaMedia = stats::SortitaMedia(r, ruote, posizioni);
+    Label2.SetCaption("Estrazioni considerate :  " + std::to_string(r.EstrazioniConsiderate) +
+                      "      -     Sortita media : " + vb::Format(SortitaMedia, "0.0", true));
+
+    const bool perFrequenza = optFrequenza.Value();
+    const std::vector<int> numeri = perFrequenza ? NumeriPerFrequenza(frequenze, true) : NumeriConsentitiInOrdine();
+    for (std::size_t k = 0; k < numeri.size(); ++k)
+        MostraCella(static_cast<int>(k), numeri[k], frequenze[static_cast<std::size_t>(numeri[k])]);
+    if (perFrequenza) ScriviFileFrequenze();
+    AzzeraEvidenziaElenco();
+    EvidenziaNumeriElenco();
+    ProgressBar1.SetValue(ProgressBar1.Max());
+}
+
+void frmFrequenze::MostraCella(int k, int numero, std::int32_t frequenza) {
+    lblNumero[k].SetCaption(std::to_string(numero));
+    lblValore[k].SetCaption(std::to_string(frequenza));
+    lblValore[k].SetVisible(true);
+    lblColor[k].SetBackColor(ColoriClasse[static_cast<std::size_t>(Cercacolore(frequenza))]);
+}
+
+void frmFrequenze::CalcolaTop15(const ParametriFrequenze& parametri) {
+    const RisultatoFrequenze r = CalcolaFrequenze(common::ctx().Estrazioni.Tutti(), parametri,
+                                                  [this](std::int32_t v) { ProgressBar1.SetValue(v); });
+    ProgressBar1.SetMax(10);
+    ProgressBar1.SetValue(0);
+    for (int i = 0; i <= 149; ++i) {
+        lblTop10[i].SetCaption("");
+        lblRitTop10[i].SetCaption("");
+    }
+    const bool piuFrequenti = optFrequenza.Value();
+    for (int w = 0; w <= 9; ++w) {
+        const TabellaNumeri& frequenze = r.Frequenze[static_cast<std::size_t>(w)];
+        const std::vector<int> numeri = NumeriPerFrequenza(frequenze, piuFrequenti, 15);
+        for (std::size_t j = 0; j < numeri.size(); ++j) {
+            const int i = 15 * w + static_cast<int>(j);
+            lblTop10[i].SetCaption(std::to_string(numeri[j]));
+            lblRitTop10[i].SetCaption(std::to_string(frequenze[static_cast<std::size_t>(numeri[j])]));
+        }
+        ProgressBar1.SetValue(w + 1);
+    }
+    cmdStampa.SetEnabled(true);
+    cmdPrintToFile.SetEnabled(true);
+    FrameTop15.SetVisible(true);
+    AzzeraEvidenziaTop15();
+    EvidenziaNumeriTop15();
+}
+
+void frmFrequenze::ScriviFileFrequenze() {
+    const auto& c = common::ctx();
+    common::ElencoNumeriDat elenco;
+    if (Spuntata(chkRuota[0])) {
+        elenco.Ruote = "Tutte";
+    } else {
+        for (int w = 1; w <= 11; ++w)
+            if (Spuntata(chkRuota[w])) elenco.Ruote += c.SigleRuote[static_cast<std::size_t>(w)];
+    }
+    elenco.Date = {vb::FormatData(DTPickerDa.Value()), vb::FormatData(DTPickerA.Value())};
+    for (int k = 0; k <= 29; ++k) elenco.Numeri.push_back(static_cast<int>(vb::Val(lblNumero[k].Caption())));
+    // The grid is already filled: a file that can't be written is only told.
+    if (!common::ScriviElencoNumeri(common::FileFrequenze, elenco))
+        ui::MsgBox("Impossibile scrivere il file " + common::PercorsoFile(common::FileFrequenze).string(),
+                   ui::vbCritical, "Errore");
+}
+
+// --- Choices that invalidate the result ----------------------------------------------
+
+void frmFrequenze::DisabilitaUscite() {
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+}
+
+void frmFrequenze::SvuotaGriglia() {
+    for (int k = 0; k <= 89; ++k) {
+        lblNumero[k].SetCaption("");
+        lblValore[k].SetCaption("");
+    }
+}
+
+void frmFrequenze::chkRuota_Click(int i) {
+    common::CambiaModificaCancellaRuota(*this, i);
+    FraTop.SetVisible(Spuntata(chkRuota[0]));
+    if (!Spuntata(chkRuota[0])) chkTop15.SetValue(ui::vbUnchecked);
+    if (Spuntata(chkTop15)) {
+        optFrequenza.SetValue(true);
+        fraOrdina.SetEnabled(false);
+    } else {
+        fraOrdina.SetEnabled(true);
+    }
+    ProgressBar1.SetValue(0);
+    DisabilitaUscite();
+    SvuotaGriglia();
+    FrameSingole.SetVisible(false);
+    FrameTop15.SetVisible(false);
+    ListView[0].Clear();
+    ListView[1].Clear();
+    AzzeraEvidenziaElenco();
+    AzzeraEvidenziaTop15();
+}
+
+void frmFrequenze::chkPosDet_Click() {
+    common::AbilitaPosizioniDeterminate(*this);
+    AzzeraEvidenziaElenco();
+    AzzeraEvidenziaTop15();
+}
+
+void frmFrequenze::chkPosizione_Click() {
+    ProgressBar1.SetValue(0);
+    DisabilitaUscite();
+    SvuotaGriglia();
+    AzzeraEvidenziaElenco();
+    AzzeraEvidenziaTop15();
+}
+
+void frmFrequenze::chkTop15_Click() {
+    if (Spuntata(chkTop15)) {
+        optFrequenza.SetCaption("più &frequenti");
+        optNumero.SetCaption("meno f&requenti");
+        optFrequenza.SetValue(true);
+        FrameSingole.SetVisible(false);
+        FrameTop15.SetVisible(true);
+    } else {
+        optFrequenza.SetCaption("per &frequenza");
+        optNumero.SetCaption("per &numero");
+        fraOrdina.SetEnabled(true);
+        FrameTop15.SetVisible(false);
+        FrameSingole.SetVisible(true);
+    }
+}
+
+void frmFrequenze::Ordine_Click() {
+    FrameSingole.SetVisible(false);
+    FrameTop15.SetVisible(false);
+    DisabilitaUscite();
+    AzzeraEvidenziaElenco();
+    AzzeraEvidenziaTop15();
+}
+
+void frmFrequenze::MostraSuddivisione(bool visibile) {
+    fraDecineQuindicine.SetVisible(visibile);
+    ListView[0].SetVisible(visibile);
+    ListView[1].SetVisible(visibile);
+}
+
+void frmFrequenze::chkDecineQuindicine_Click() {
+    const bool spuntata = Spuntata(chkDecineQuindicine);
+    MostraSuddivisione(spuntata);
+    // The two result panels share one place: back from the split, the one of the mode shows.
+    FrameSingole.SetVisible(!spuntata && !Spuntata(chkTop15));
+    FrameTop15.SetVisible(!spuntata && Spuntata(chkTop15));
+}
+
+// --- Quick periods -----------------------------------------------------------------
+
+void frmFrequenze::chkSpeciale_Click() {
+    const bool spuntata = Spuntata(chkSpeciale);
+    cboSceltaTipo.SetEnabled(spuntata);
+    cboSceltaTipo.SetBackColor(spuntata ? Bianco : ui::vbButtonFace);
+    ImpostaPeriodoRapido();
+}
+
+void frmFrequenze::ImpostaPeriodoRapido() {
+    const std::int32_t ultima = common::ctx().NumeroEstrazioni;
+    if (Spuntata(chkSpeciale)) {
+        switch (cboSceltaTipo.ListIndex()) {
+        case 0:
+            DTPickerA.SetValue(SerialeDi(ultima));
+            DTPickerDa.SetValue(SerialeDi(ultima - 179));
+            break;
+        case 1:
+            DTPickerA.SetValue(SerialeDi(ultima));
+            DTPickerDa.SetValue(SerialeDi(ultima - 359));
+            break;
+        case 2:
+            DTPickerDa.SetValue(SerialeDi(Dal1946));
+            DTPickerA.SetValue(SerialeDi(ultima));
+            break;
+        default: break;
+        }
+    } else {
+        const auto inizio = static_cast<std::int32_t>(vb::Val(common::LeggiIni("Quintara11", "Settings", "InizioRicerca", "1")));
+        DTPickerDa.SetValue(SerialeDi(inizio));
+    }
+    ui::DoEvents();
+}
+
+// --- Highlight ---------------------------------------------------------------------
+
+void frmFrequenze::txtEstratto_Validate(int i, int& annulla) {
+    const double valore = vb::Val(txtEstratto[i].Text());
+    if (valore >= 0 && valore <= 90) return;
+    annulla = 1;
+    ui::MsgBox("inserisci un numero tra 1 e 90 !", ui::vbExclamation);
+    txtEstratto[i].SelStart = 0;
+    txtEstratto[i].SelLength = 20;
+}
+
+void frmFrequenze::cmdOk_Click() {
+    for (int i = 1; i <= 5; ++i) {
+        const double valore = vb::Val(txtEstratto[i].Text());
+        if (valore > 0) NumeriEvidenziati[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(valore);
+    }
+    AzzeraEvidenziaElenco();
+    AzzeraEvidenziaTop15();
+    EvidenziaNumeriElenco();
+    EvidenziaNumeriTop15();
+    picEvidenzia.SetVisible(false);
+}
+
+void frmFrequenze::cmdAnnulla_Click() {
+    for (int i = 1; i <= 5; ++i) txtEstratto[i].SetText("");
+    NumeriEvidenziati.fill(0);
+    AzzeraEvidenziaElenco();
+    AzzeraEvidenziaTop15();
+}
+
+namespace {
+
+void Evidenzia(ui::ControlArray<ui::Label>& celle, const std::array<std::int16_t, 6>& numeri) {
+    for (int i = 1; i <= 5; ++i) {
+        const int n = numeri[static_cast<std::size_t>(i)];
+        if (n <= 0) continue;
+        for (int k = celle.LBound(); k <= celle.UBound(); ++k) {
+            const std::string& testo = celle[k].Caption();
+            if (testo.empty() || static_cast<int>(vb::Val(testo)) != n) continue;
+            celle[k].SetBackColor(SfondoEvidenziato);
+            celle[k].SetForeColor(TestoEvidenziato);
+        }
+    }
+}
+
+void Azzera(ui::ControlArray<ui::Label>& celle, ui::Color sfondo) {
+    for (int k = celle.LBound(); k <= celle.UBound(); ++k) {
+        celle[k].SetBackColor(sfondo);
+        celle[k].SetForeColor(TestoCella);
+    }
+}
+
+} // namespace
+
+void frmFrequenze::EvidenziaNumeriElenco() { Evidenzia(lblNumero, NumeriEvidenziati); }
+void frmFrequenze::EvidenziaNumeriTop15() { Evidenzia(lblTop10, NumeriEvidenziati); }
+void frmFrequenze::AzzeraEvidenziaElenco() { Azzera(lblNumero, BackColor()); }
+void frmFrequenze::AzzeraEvidenziaTop15() { Azzera(lblTop10, BackColor()); }
+
+// --- Printout and report -------------------------------------------------------------
+
+void frmFrequenze::cmdStampa_Click() {
+    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaFrequenze(*this, p, copie); });
+}
+
+void frmFrequenze::cmdPrintToFile_Click() {
+    const std::string file = common::ChiediFileRapporto(NomeRapportoFrequenze(*this));
+    if (file.empty()) return;
+    common::ScriviRapporto(file, RapportoFrequenze(*this));
+}
+
+} // namespace stats

@@ -1,0 +1,416 @@
+#include "stats/delays/frmRitardi.h"
+
+#include "common/StampaProtetta.h"
+#include "bets/wagers/GiocaNumeri.h"
+#include "common/ArchivioLotto.h"
+#include "common/CMouse.h"
+#include "common/Context.h"
+#include "common/ElencoNumeriDat.h"
+#include "common/FileAtomico.h"
+#include "common/RapportoTesto.h"
+#include "common/modSettaggi.h"
+#include "stats/shared/ControlliComuni.h"
+#include "stats/delays/Ritardi.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace stats {
+
+namespace {
+
+constexpr ui::Color Bianco = ui::RGB(255, 255, 255), BluNumeri = ui::RGB(0, 0, 192), Rosso = ui::RGB(255, 0, 0),
+                    Giallo = ui::RGB(255, 255, 0), GrigioScuro = ui::RGB(64, 64, 64),
+                    Pesca = ui::RGB(255, 224, 192), Verde = ui::RGB(0, 128, 0), GialloChiaro = ui::RGB(255, 255, 192),
+                    Blu = ui::RGB(0, 0, 128), RossoScuro = ui::RGB(192, 0, 0);
+
+// The focus to a control when it can take it; a hidden window's controls can't.
+void Fuoco(ui::Control& c) {
+    try {
+        c.SetFocus();
+    } catch (const ui::VbError&) {
+    }
+}
+
+// The platform clock's date and time, "dd/mm/yyyy - hh:mm:ss", for the report's title.
+std::string Adesso() {
+    const std::time_t t = std::chrono::system_clock::to_time_t(ui::app().platform().Now());
+    std::tm locale{};
+    localtime_r(&t, &locale);
+    char testo[32];
+    std::strftime(testo, sizeof testo, "%d/%m/%Y - %H:%M:%S", &locale);
+    return testo;
+}
+
+int NumeroDi(const ui::Label& l) { return static_cast<int>(vb::Val(l.Caption())); }
+
+} // namespace
+
+frmRitardi::frmRitardi() : ui::Form(FormName) {
+    SetCaption("Quintara - Ritardi");
+    SetClientSize(9300, 7920);
+    cboOrdinamento.Style = 2;
+    for (const char* o : {"Ordina per ritardo attuale", "Ordina per ritardo storico",
+                          "Ordina per rapporto storico/attuale", "Ordina per numero"})
+        cboOrdinamento.AddItem(o);
+    cboOrdinamento.SetToolTipText("Tipo di ordinamento");
+    chkTop15.SetToolTipText("Per trovare i top 15 di ogni ruota");
+    cmdTrova.SetToolTipText("Evidenzia fino a 5 numeri nell'elenco");
+    for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(false);
+    for (int k = 1; k <= 5; ++k) {
+        txtEstratto[k].SetToolTipText(std::to_string(k) + "' numero da evidenziare");
+        txtEstratto[k].MaxLength = 2;
+    }
+    for (int i = 0; i <= 89; ++i) {
+        lblNumero[i].SetToolTipText("Numero");
+        lblNumero[i].SetForeColor(BluNumeri);
+        lblValore[i].SetToolTipText("Ritardo");
+        lblValore[i].SetForeColor(Rosso);
+        lblValore[i].SetBackColor(Bianco);
+        lblStorico[i].SetToolTipText("Ritardo storico");
+        lblStorico[i].SetForeColor(GrigioScuro);
+        lblStorico[i].SetBackColor(Pesca);
+        lblRapporto[i].SetToolTipText("Rapporto ritardo attuale/storico");
+        lblRapporto[i].SetForeColor(Verde);
+        lblRapporto[i].SetBackColor(GialloChiaro);
+        for (ui::Label* l : {&lblNumero[i], &lblValore[i], &lblStorico[i], &lblRapporto[i]}) l->Alignment = ui::vbCenter;
+    }
+    for (int e = 0; e <= 149; ++e) {
+        lblTop10[e].SetToolTipText("Numero");
+        lblTop10[e].SetForeColor(Blu);
+        lblRitTop10[e].SetToolTipText("Ritardo");
+        lblRitTop10[e].SetForeColor(RossoScuro);
+        lblRitTop10[e].SetBackColor(GialloChiaro);
+        lblTop10[e].Alignment = lblRitTop10[e].Alignment = ui::vbCenter;
+    }
+    // The wheel pictures of the main window, by the same names.
+    for (int w = 0; w <= 9; ++w) picRuota[w].SetPicture("ruota-" + std::to_string(w + 1));
+    FrameSingole.SetVisible(false);
+    FrameTop15.SetVisible(false);
+    picEvidenzia.SetVisible(false);
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) { Form_Unload(); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cboOrdinamento.Click = [this] { cboOrdinamento_Click(); };
+    chkRuota.On(&ui::Control::Click, [this](int i) { chkRuota_Click(i); });
+    chkTop15.Click = [this] { chkTop15_Click(); };
+    chkPosDet.Click = [this] { chkPosDet_Click(); };
+    chkPosizione.On(&ui::Control::Click, [this](int) { chkPosizione_Click(); });
+    cmdTrova.Click = [this] {
+        picEvidenzia.SetVisible(true);
+        Fuoco(txtEstratto[1]);
+    };
+    cmdOk.Click = [this] { cmdOk_Click(); };
+    cmdAnnulla.Click = [this] { cmdAnnulla_Click(); };
+    for (int k = 1; k <= 5; ++k) {
+        auto& t = txtEstratto[k];
+        t.GotFocus = [&t] {
+            if (t.Locked) return;
+            t.SelStart = 0;
+            t.SelLength = 2;
+        };
+        t.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+        t.Validate = [this, k](int& cancel) { txtEstratto_Validate(k, cancel); };
+    }
+    cmdGioca.Click = [] { bets::MostraGiocate(); };
+    cmdHelp.Click = [this] {
+        common::ctx().Guida.HelpContext(4050);
+        FuocoOrdinamento();
+    };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+}
+
+void frmRitardi::Form_Load() {
+    cboOrdinamento.SetListIndex(0);
+    for (int i = 0; i <= 89; ++i)
+        for (ui::Label* l : {&lblValore[i], &lblStorico[i], &lblRapporto[i]}) l->SetVisible(false);
+    // The two result panels take the same place: one covers the other.
+    FrameTop15.Move(FrameSingole.Left(), 1740);
+    auto& c = common::ctx();
+    c.FormCorrente = this;
+    common::PosizionaForm(*this, c.PosizioneCentrata);
+    common::ImpostaColoriForm(*this);
+    common::CaricaSettaggiRicerca(false);
+    for (int w = 0; w <= 9; ++w) picRuota[w].SetToolTipText(vb::Trim(c.NomiRuote[static_cast<std::size_t>(w + 1)]));
+    RipristinaColoriElenco();
+    RipristinaColoriTop15();
+    NumeriEvidenziati.fill(0);
+}
+
+void frmRitardi::Form_Unload() { common::SalvaPosizioneForm(*this); }
+
+void frmRitardi::cmdCalcola_Click() {
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    auto& c = common::ctx();
+    // No wheel, no result: the window refuses as every multi-wheel window does, and the
+    // hand-over file of the last calculation stays as it was.
+    if (common::ContaRuoteSelezionate(*this) == 0) return;
+
+    c.IndiceInizioRicerca = InizioDigitato();
+    if (!FineDallaData(DTPickerA)) return;
+
+    const std::array<bool, 12> ruote = common::RuoteSelezionate(*this);
+    TestoRuote.clear();
+    if (chkRuota[0].Value() == ui::vbChecked) {
+        TestoRuote = "Tutte";
+    } else {
+        for (int i = 1; i <= 11; ++i)
+            if (chkRuota[i].Value() == ui::vbChecked) TestoRuote += c.SigleRuote[static_cast<std::size_t>(i)] + " ";
+    }
+    if (common::ContaPosizioniDeterminate(*this) == 0) return;
+    const std::array<bool, 6> posizioni = common::SelezionaPosizioniDeterminate(*this);
+
+    if (chkTop15.Value() == ui::vbChecked)
+        CalcolaTop15(c.IndiceFineRicerca, posizioni);
+    else
+        CalcolaElenco(c.IndiceInizioRicerca, c.IndiceFineRicerca, ruote, posizioni);
+}
+
+void frmRitardi::CalcolaElenco(std::int32_t inizio, std::int32_t fine, const std::array<bool, 12>& ruote,
+                               const std::array<bool, 6>& posizioni) {
+    RipristinaColoriElenco();
+    const OrdineRitardi ordine = OrdineDaTesto(cboOrdinamento.Text());
+    ProgressBar1.SetMax(fine - inizio);
+    const RisultatoRitardi r = CalcolaRitardi(common::ctx().Estrazioni.Tutti(), {inizio, fine, ruote, posizioni},
+                                              [this](std::int32_t v) { ProgressBar1.SetValue(v); });
+    ProgressBar1.SetValue(ProgressBar1.Max());
+    FrameSingole.SetVisible(true);
+    AbilitaUscite(true);
+
+    const std::vector<int> numeri = OrdinaRitardi(r, ordine);
+    for (int i = 0; i <= 89; ++i) {
+        std::array<std::string, 4> testi;
+        if (static_cast<std::size_t>(i) < numeri.size()) {
+            const auto n = static_cast<std::size_t>(numeri[static_cast<std::size_t>(i)]);
+            testi = {std::to_string(n), std::to_string(r.Attuale[n]), std::to_string(r.Storico[n]),
+                     vb::Format(r.Centesimi[n] / 100.0, "0.00", true)};
+        }
+        lblNumero[i].SetCaption(testi[0]);
+        lblValore[i].SetCaption(testi[1]);
+        lblStorico[i].SetCaption(testi[2]);
+        lblRapporto[i].SetCaption(testi[3]);
+        for (ui::Label* l : {&lblValore[i], &lblStorico[i], &lblRapporto[i]}) l->SetVisible(true);
+    }
+    EvidenziaNumeriElenco();
+    if (ordine == OrdineRitardi::Attuale || ordine == OrdineRitardi::Rapporto) ScriviRitardiDat();
+    FuocoOrdinamento();
+}
+
+void frmRitardi::ScriviRitardiDat() {
+    common::ElencoNumeriDat elenco;
+    elenco.Ruote = TestoRuote;
+    elenco.Date.push_back(vb::FormatData(DTPickerA.Value()));
+    for (int i = 0; i < 30; ++i) elenco.Numeri.push_back(NumeroDi(lblNumero[i]));
+    // The grid is already on screen: a file that can't be written is told, not hidden.
+    if (!common::ScriviElencoNumeri(common::FileRitardi, elenco))
+        ui::MsgBox("Impossibile scrivere il file " + common::PercorsoFile(common::FileRitardi).string(), ui::vbCritical,
+                   "Errore");
+}
+
+void frmRitardi::CalcolaTop15(std::int32_t fine, const std::array<bool, 6>& posizioni) {
+    ProgressBar1.SetMax(10);
+    AbilitaUscite(true);
+    FrameTop15.SetVisible(true);
+    RipristinaColoriTop15();
+    const auto archivio = common::ctx().Estrazioni.Tutti();
+    for (int w = 1; w <= 10; ++w) {
+        ProgressBar1.SetValue(w - 1);
+        const auto top = Top15Ruota(archivio, fine, w, posizioni);
+        for (int j = 0; j < 15; ++j) {
+            const int e = 15 * (w - 1) + j;
+            const bool presente = static_cast<std::size_t>(j) < top.size();
+            lblTop10[e].SetCaption(presente ? std::to_string(top[static_cast<std::size_t>(j)].first) : "");
+            lblRitTop10[e].SetCaption(presente ? std::to_string(top[static_cast<std::size_t>(j)].second) : "");
+        }
+    }
+    ProgressBar1.SetValue(10);
+    EvidenziaNumeriTop15();
+}
+
+void frmRitardi::SvuotaElenco() {
+    for (int i = 0; i <= 89; ++i)
+        for (ui::Label* l : {&lblNumero[i], &lblValore[i], &lblStorico[i], &lblRapporto[i]}) l->SetCaption("");
+}
+
+void frmRitardi::AbilitaUscite(bool abilita) {
+    cmdStampa.SetEnabled(abilita);
+    cmdPrintToFile.SetEnabled(abilita);
+}
+
+void frmRitardi::FuocoOrdinamento() { Fuoco(cboOrdinamento); }
+
+void frmRitardi::cboOrdinamento_Click() {
+    AbilitaUscite(false);
+    ProgressBar1.SetValue(0);
+    FrameSingole.SetVisible(false);
+    FrameTop15.SetVisible(false);
+    SvuotaElenco();
+}
+
+void frmRitardi::chkRuota_Click(int Index) {
+    common::CambiaModificaCancellaRuota(*this, Index);
+    const bool tutte = chkRuota[0].Value() == ui::vbChecked;
+    FraTop.SetVisible(tutte);
+    if (!tutte) chkTop15.SetValue(ui::vbUnchecked);
+    ProgressBar1.SetValue(0);
+    AbilitaUscite(false);
+    SvuotaElenco();
+    FrameSingole.SetVisible(false);
+    FrameTop15.SetVisible(false);
+    RipristinaColoriElenco();
+    RipristinaColoriTop15();
+    FuocoOrdinamento();
+}
+
+void frmRitardi::chkTop15_Click() {
+    if (chkTop15.Value() == ui::vbChecked) {
+        cboOrdinamento.SetListIndex(0);
+        cboOrdinamento.SetEnabled(false);
+    } else {
+        cboOrdinamento.SetEnabled(true);
+    }
+    AbilitaUscite(false);
+    chkRuota_Click(0);
+}
+
+void frmRitardi::chkPosDet_Click() {
+    common::AbilitaPosizioniDeterminate(*this);
+    FrameSingole.SetVisible(false);
+    FrameTop15.SetVisible(false);
+    RipristinaColoriElenco();
+    RipristinaColoriTop15();
+    FuocoOrdinamento();
+}
+
+void frmRitardi::chkPosizione_Click() {
+    ProgressBar1.SetValue(0);
+    AbilitaUscite(false);
+    SvuotaElenco();
+    RipristinaColoriElenco();
+    RipristinaColoriTop15();
+    FuocoOrdinamento();
+}
+
+void frmRitardi::cmdOk_Click() {
+    for (int k = 1; k <= 5; ++k) {
+        const double v = vb::Val(txtEstratto[k].Text());
+        if (v > 0) NumeriEvidenziati[static_cast<std::size_t>(k)] = static_cast<int>(v);
+    }
+    RipristinaColoriElenco();
+    RipristinaColoriTop15();
+    EvidenziaNumeriElenco();
+    EvidenziaNumeriTop15();
+    picEvidenzia.SetVisible(false);
+    FuocoOrdinamento();
+}
+
+void frmRitardi::cmdAnnulla_Click() {
+    for (int k = 1; k <= 5; ++k) txtEstratto[k].SetText("");
+    NumeriEvidenziati.fill(0);
+    RipristinaColoriElenco();
+    RipristinaColoriTop15();
+}
+
+void frmRitardi::txtEstratto_Validate(int Index, int& Cancel) {
+    auto& t = txtEstratto[Index];
+    const double v = vb::Val(t.Text());
+    if (v >= 0 && v <= 90) return;
+    Cancel = 1;
+    ui::MsgBox("inserisci un numero tra 1 e 90 !", ui::vbExclamation);
+    t.SelStart = 0;
+    t.SelLength = static_cast<int>(t.Text().size());
+}
+
+void frmRitardi::EvidenziaNumeriElenco() {
+    for (int n : NumeriEvidenziati) {
+        if (n <= 0) continue;
+        for (int i = 0; i <= 89; ++i)
+            if (NumeroDi(lblNumero[i]) == n) {
+                lblNumero[i].SetBackColor(Rosso);
+                lblNumero[i].SetForeColor(Giallo);
+            }
+    }
+}
+
+void frmRitardi::EvidenziaNumeriTop15() {
+    for (int n : NumeriEvidenziati) {
+        if (n <= 0) continue;
+        for (int e = 0; e <= 149; ++e)
+            if (NumeroDi(lblTop10[e]) == n) {
+                lblTop10[e].SetBackColor(Rosso);
+                lblTop10[e].SetForeColor(Giallo);
+            }
+    }
+}
+
+void frmRitardi::RipristinaColoriElenco() {
+    for (int i = 0; i <= 89; ++i) {
+        lblNumero[i].SetBackColor(BackColor());
+        lblNumero[i].SetForeColor(BluNumeri);
+    }
+}
+
+void frmRitardi::RipristinaColoriTop15() {
+    for (int e = 0; e <= 149; ++e) {
+        lblTop10[e].SetBackColor(BackColor());
+        lblTop10[e].SetForeColor(Blu);
+    }
+}
+
+ElencoRitardiMostrato frmRitardi::ElencoMostrato() const {
+    ElencoRitardiMostrato elenco;
+    for (int i = 0; i <= 89; ++i)
+        elenco[static_cast<std::size_t>(i)] = {lblNumero[i].Caption(), lblValore[i].Caption(), lblStorico[i].Caption(),
+                                               lblRapporto[i].Caption()};
+    return elenco;
+}
+
+Top15Mostrato frmRitardi::Top15() const {
+    Top15Mostrato top;
+    for (int e = 0; e <= 149; ++e) {
+        top.Numeri[static_cast<std::size_t>(e / 15)][static_cast<std::size_t>(e % 15)] = lblTop10[e].Caption();
+        top.Ritardi[static_cast<std::size_t>(e / 15)][static_cast<std::size_t>(e % 15)] = lblRitTop10[e].Caption();
+    }
+    return top;
+}
+
+IntestazioneAnalisi frmRitardi::Intestazione() {
+    IntestazioneAnalisi t;
+    t.DataFine = vb::FormatData(DTPickerA.Value());
+    t.Tutte = chkRuota[0].Value() == ui::vbChecked;
+    if (!t.Tutte) t.Sigle = SigleRuoteSpuntate(chkRuota);
+    t.Restrizioni = common::DescrizioneRestrizioni(false);
+    t.Posizioni = common::DescrizionePosizioniDeterminate(*this);
+    return t;
+}
+
+void frmRitardi::cmdStampa_Click() {
+    const IntestazioneAnalisi t = Intestazione();
+    const bool top15 = chkTop15.Value() == ui::vbChecked;
+    common::StampaConDialogo([&](ui::Printer& p, int copie) {
+        if (top15)
+            StampaTop15Ritardi(p, copie, t, Top15());
+        else
+            StampaElencoRitardi(p, copie, t, ElencoMostrato());
+    });
+}
+
+void frmRitardi::cmdPrintToFile_Click() {
+    const IntestazioneAnalisi t = Intestazione();
+    const bool top15 = chkTop15.Value() == ui::vbChecked;
+    const std::string file = common::ChiediFileRapporto(NomeRapportoRitardi(top15, t));
+    if (file.empty()) return;
+    common::ScriviRapporto(file, top15 ? RapportoTop15Ritardi(t, Top15(), Adesso())
+                                       : RapportoElencoRitardi(t, ElencoMostrato(), Adesso()));
+}
+
+} // namespace stats

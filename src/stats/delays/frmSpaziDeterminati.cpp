@@ -1,0 +1,291 @@
+#include "stats/delays/frmSpaziDeterminati.h"
+
+#include "common/StampaProtetta.h"
+#include "common/ArchivioLotto.h"
+#include "common/CMouse.h"
+#include "common/CercaEstrazione.h"
+#include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/modSettaggi.h"
+#include "stats/delays/SpaziDeterminati.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <cstdio>
+
+namespace stats {
+
+namespace {
+
+constexpr ui::Color RossoScuro = 128, Blu = 16711680;
+// List cells are right-aligned wide enough that text order is numeric order for delays
+// of up to five digits: a column sort compares the text.
+constexpr int LarghezzaCella = 5;
+
+std::string ADestra(long long v, int larghezza) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%*lld", larghezza, v);
+    return buf;
+}
+
+std::int32_t SerialeDi(std::int32_t n) {
+    std::int32_t s = 0;
+    vb::ParseData(common::DataEstrazione(n), s);
+    return s;
+}
+
+} // namespace
+
+frmSpaziDeterminati::frmSpaziDeterminati() : ui::Form(FormName) {
+    SetCaption("Quintara - Spazi determinati");
+    SetClientSize(17940, 8220);
+    cmdPrecedente.SetToolTipText("-1 Estrazione");
+    cmdSuccessiva.SetToolTipText("+1 Estrazione");
+    for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(false);
+    ListView1.AddColumn("N.", 500);
+    ListView1.AddColumn("|", 180);
+    for (int s = 1; s <= 10; ++s) {
+        ListView1.AddColumn("RS", 550);
+        ListView1.AddColumn("", 550, ui::vbCenter);
+        ListView1.AddColumn("RC", 550);
+        ListView1.AddColumn("|", 40);
+    }
+    lstStorici.SetFont(ui::Font{"Courier New", 9});
+    fraStorici.SetVisible(false);
+
+    FormLoad = [this] { Form_Load(); };
+    chkPosDet.Click = [this] { chkPosDet_Click(); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdMaxStorici.Click = [this] { cmdMaxStorici_Click(); };
+    cmdPrecedente.Click = [this] { Sposta(-1); };
+    cmdSuccessiva.Click = [this] { Sposta(+1); };
+    cmdUltima.Click = [this] { cmdUltima_Click(); };
+    ListView1.ColumnClick = [this](int c) { ListView1_ColumnClick(c); };
+    lstStorici.Click = [this] { lstStorici_Click(); };
+    Command1.Click = [this] { fraStorici.SetVisible(false); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(2050); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cmdStampaStorici.Click = [this] { cmdStampaStorici_Click(); };
+    cmdPrintTofileStorici.Click = [this] { cmdPrintTofileStorici_Click(); };
+}
+
+void frmSpaziDeterminati::Form_Load() {
+    auto& c = common::ctx();
+    c.FormCorrente = this;
+    common::PosizionaForm(*this, c.PosizioneCentrata);
+    common::ImpostaColoriForm(*this);
+    common::CaricaSettaggiRicerca(false);
+}
+
+void frmSpaziDeterminati::chkPosDet_Click() {
+    for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(chkPosDet.Value() == ui::vbChecked);
+}
+
+std::string frmSpaziDeterminati::DataFine() const { return vb::FormatData(DTPickerA.Value()); }
+
+void frmSpaziDeterminati::cmdCalcola_Click() {
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    auto& c = common::ctx();
+    c.CercaPrecedente = true;
+    common::CercaEstrazione(DataFine());
+    if (c.ErroreData) return;
+    const std::int32_t fine = c.EstrazioneTrovata;
+    c.IndiceFineRicerca = fine;
+    DTPickerA.SetValue(c.DataEstrazioneTrovata);
+
+    std::array<bool, 6> posizioni{};
+    int scelte = 0;
+    TestoPosizioni.clear();
+    if (chkPosDet.Value() == ui::vbChecked) {
+        std::string elenco;
+        for (int p = 1; p <= 5; ++p)
+            if (chkPosizione[p].Value() == ui::vbChecked) {
+                posizioni[static_cast<std::size_t>(p)] = true;
+                ++scelte;
+                elenco += " " + std::to_string(p);
+            }
+        if (scelte == 0) {
+            ui::MsgBox("E' necessario selezionare almeno una posizione estrattiva !", ui::vbExclamation);
+            return;
+        }
+        TestoPosizioni = "posizione " + elenco;
+    } else {
+        posizioni.fill(true);
+        scelte = 5;
+    }
+
+    const std::int32_t inizio = ModoMassimiStorici ? InizioMassimiStorici : fine - LunghezzaFinestraSpazi(scelte);
+    c.IndiceInizioRicerca = inizio;
+    if (inizio < 1 || inizio >= fine) {
+        ui::MsgBox("Data non permessa - Scegliere una data superiore!", ui::vbCritical, "Errore");
+        return;
+    }
+
+    ProgressBar1.SetMax(fine - inizio);
+    const RisultatoSpazi r = CalcolaSpaziDeterminati(c.Estrazioni.Tutti(), inizio, fine, posizioni, ModoMassimiStorici,
+                                                     [this](std::int32_t v) { ProgressBar1.SetValue(v); });
+
+    if (ModoMassimiStorici) {
+        if (r.Candidati.empty()) {
+            ui::MsgBox("Nessuna informazione disponibile.", ui::vbInformation);
+            return;
+        }
+        lstStorici.Clear();
+        EstrazioniStorici.clear();
+        fraStorici.SetCaption(TestoPosizioni.empty() ? "Massimi storici" : "Massimi storici in " + TestoPosizioni);
+        fraStorici.SetVisible(true);
+        for (const VoceStorica& v : ElencoMassimiStorici(c.Estrazioni.Tutti(), r.Candidati)) {
+            lstStorici.AddItem(v.Testo);
+            EstrazioniStorici.push_back(v.Estrazione);
+        }
+        return;
+    }
+
+    const TabellaSpazi& t = r.Tabella;
+    const MassimoSpazi massimo = MassimoRitardoSpazio(t);
+    ListView1.Clear();
+    for (int n = 1; n <= 90; ++n) {
+        auto& voce = ListView1.Add(ADestra(n, 2));
+        voce.SetCellBold(0, true);
+        voce.SetCellColor(0, RossoScuro);
+        voce.SetSubItem(1, "|");
+        for (int s = 1; s <= RuoteSpazi; ++s) {
+            const SpazioNumero& sp = t.Spazi[static_cast<std::size_t>(n)][static_cast<std::size_t>(s)];
+            const ui::Color colore = s % 2 ? 0 : Blu;
+            voce.SetSubItem(4 * s - 2, ADestra(sp.RitardoSpazio, LarghezzaCella));
+            voce.SetSubItem(4 * s - 1, c.SigleRuote[static_cast<std::size_t>(sp.Ruota)]);
+            voce.SetSubItem(4 * s, ADestra(t.RitardoCorrente(n, s), LarghezzaCella));
+            voce.SetSubItem(4 * s + 1, "|");
+            for (int k = 4 * s - 2; k <= 4 * s; ++k) voce.SetCellColor(k, colore);
+            voce.SetCellBold(4 * s - 1, true);
+            if (sp.RitardoSpazio == massimo.Valore) {
+                voce.SetCellBold(4 * s - 2, true);
+                voce.SetCellColor(4 * s - 2, RossoScuro);
+            }
+        }
+    }
+    lblMax.SetCaption(TestoMassimoSpazi(t, massimo, c.SigleRuote));
+    ProgressBar1.SetValue(ProgressBar1.Max());
+}
+
+void frmSpaziDeterminati::cmdMaxStorici_Click() {
+    ModoMassimiStorici = true;
+    // Reset on every way out, so a failed run leaves the next calculation in normal mode.
+    struct Ripristina {
+        bool& modo;
+        ~Ripristina() { modo = false; }
+    } ripristina{ModoMassimiStorici};
+    cmdCalcola.Raise(cmdCalcola.Click);
+}
+
+void frmSpaziDeterminati::Sposta(int passo) {
+    auto& c = common::ctx();
+    // The draw shown is found first: the shared draw index may have been moved by another window.
+    c.CercaPrecedente = true;
+    common::CercaEstrazione(DataFine());
+    if (c.ErroreData) return;
+    const std::int32_t n = c.EstrazioneTrovata + passo;
+    if (n < 1 || n > c.NumeroEstrazioni) return;
+    c.EstrazioneTrovata = n;
+    ListView1.Clear();
+    DTPickerA.SetValue(SerialeDi(n));
+}
+
+void frmSpaziDeterminati::cmdUltima_Click() {
+    auto& c = common::ctx();
+    c.CercaPrecedente = true;
+    common::CercaEstrazione(DataFine());
+    if (!c.ErroreData && c.EstrazioneTrovata == c.NumeroEstrazioni) return;
+    c.EstrazioneTrovata = c.NumeroEstrazioni;
+    ListView1.Clear();
+    DTPickerA.SetValue(SerialeDi(c.NumeroEstrazioni));
+}
+
+void frmSpaziDeterminati::ListView1_ColumnClick(int colonna) {
+    const int ordine = ListView1.SortOrder() == 0 ? 1 : 0;
+    // Rows of equal value stay in number order whatever was sorted before: the list is
+    // put back in number order first, and its sort keeps the order of equal rows.
+    ListView1.SetSortKey(0);
+    ListView1.SetSortOrder(0);
+    ListView1.SetSorted(true);
+    if (ListView1.Count() > 0) ListView1.Item(1);
+    ListView1.SetSortKey(colonna - 1);
+    ListView1.SetSortOrder(ordine);
+}
+
+void frmSpaziDeterminati::lstStorici_Click() {
+    const int i = lstStorici.ListIndex();
+    if (i < 0 || i >= static_cast<int>(EstrazioniStorici.size())) return;
+    const std::int32_t k = EstrazioniStorici[static_cast<std::size_t>(i)];
+    if (k < 1 || k > common::ctx().NumeroEstrazioni) return;
+    DTPickerA.SetValue(SerialeDi(k));
+    cmdCalcola.Raise(cmdCalcola.Click);
+}
+
+std::vector<RigaStampaSpazi> frmSpaziDeterminati::RigheTabella() const {
+    std::vector<RigaStampaSpazi> righe;
+    for (int i = 1; i <= ListView1.Count(); ++i) {
+        const ui::ListItem& v = ListView1.Item(i);
+        RigaStampaSpazi r;
+        r.Numero = v.Text();
+        for (int s = 1; s <= 10; ++s) {
+            const auto k = static_cast<std::size_t>(s - 1);
+            r.RS[k] = v.SubItem(4 * s - 2);
+            r.Sigla[k] = v.SubItem(4 * s - 1);
+            r.RC[k] = v.SubItem(4 * s);
+        }
+        righe.push_back(std::move(r));
+    }
+    return righe;
+}
+
+std::vector<std::string> frmSpaziDeterminati::VociStorici() const {
+    std::vector<std::string> voci;
+    for (int i = 0; i < lstStorici.ListCount(); ++i) voci.push_back(lstStorici.List(i));
+    return voci;
+}
+
+void frmSpaziDeterminati::cmdStampa_Click() {
+    if (ListView1.Count() != 90) return;
+    const std::string titolo = TitoloSpazi(DataFine(), TestoPosizioni);
+    const auto restrizioni = RigheRestrizioni(common::DescrizioneRestrizioni(false));
+    const auto righe = RigheTabella();
+    common::StampaConDialogo(
+        [&](ui::Printer& p, int copie) { StampaSpazi(p, copie, titolo, restrizioni, righe); });
+    // Whatever happened, the next print starts portrait.
+    try {
+        ui::ThePrinter().SetOrientation(ui::vbPRORPortrait);
+    } catch (const ui::PrinterError&) {
+    }
+}
+
+void frmSpaziDeterminati::cmdPrintToFile_Click() {
+    if (ListView1.Count() != 90) return;
+    const std::string file = common::ChiediFileRapporto(NomeRapportoSpazi(DataFine()));
+    if (file.empty()) return;
+    common::ScriviRapporto(file, RapportoSpazi(TitoloSpazi(DataFine(), TestoPosizioni),
+                                               RigheRestrizioni(common::DescrizioneRestrizioni(false)), RigheTabella()));
+}
+
+void frmSpaziDeterminati::cmdStampaStorici_Click() {
+    if (lstStorici.ListCount() == 0) return;
+    const std::string titolo = TitoloStoriciSpazi(DataFine(), TestoPosizioni);
+    const auto restrizioni = RigheRestrizioni(common::DescrizioneRestrizioni(false));
+    const auto voci = VociStorici();
+    common::StampaConDialogo(
+        [&](ui::Printer& p, int copie) { StampaStoriciSpazi(p, copie, titolo, restrizioni, voci); });
+}
+
+void frmSpaziDeterminati::cmdPrintTofileStorici_Click() {
+    if (lstStorici.ListCount() == 0) return;
+    const std::string file = common::ChiediFileRapporto(NomeRapportoStoriciSpazi(DataFine()));
+    if (file.empty()) return;
+    common::ScriviRapporto(file, RapportoStoriciSpazi(TitoloStoriciSpazi(DataFine(), TestoPosizioni),
+                                                      RigheRestrizioni(common::DescrizioneRestrizioni(false)),
+                                                      VociStorici()));
+}
+
+} // namespace stats

@@ -1,0 +1,61 @@
+#pragma once
+// The printout and the text report of the multilevel delays window: its ten visible lists
+// in four blocks (lists 0-2, 3-5 and 6-8 side by side, list 9 alone), from the cells the
+// lists show. Built as lines first, so that the pages and the report can be checked
+// without a printer; a cell too wide for its place pushes only what follows it on its
+// own line, never cut and never onto the next line.
+#include "stats/shared/TestataRapporto.h"
+#include "ui/Printer.h"
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace stats {
+
+// One visible list as shown: its level text and its rows' three cells (numbers, wheels,
+// delay), held in Righe or, for the longest lists, read one at a time through Leggi. The
+// row of a list without results is {"--", "N.D.", ""}.
+struct ListaMultilivelloMostrata {
+    using Cella3 = std::array<std::string, 3>;
+    std::string Livello;
+    std::vector<Cella3> Righe;
+    std::size_t Quante = 0;                       // rows behind Leggi
+    std::function<Cella3(std::size_t riga)> Leggi; // riga from 0
+
+    std::size_t Conta() const { return Leggi ? Quante : Righe.size(); }
+    Cella3 Riga(std::size_t i) const { return Leggi ? Leggi(i) : Righe[i]; }
+};
+using ListeMultilivelloMostrate = std::array<ListaMultilivelloMostrata, 10>;
+
+// A text at a character column (from 1) of a printed line.
+struct PezzoStampa {
+    int Colonna = 1;
+    std::string Testo;
+    bool Grassetto = false;
+};
+using RigaStampa = std::vector<PezzoStampa>; // no piece: an empty line
+using PaginaStampa = std::vector<RigaStampa>;
+
+// Rows on a page below its header before a page break.
+constexpr int RigheMultilivelloPerPagina = 59;
+
+// The pages of one copy, handed over one at a time; adesso is "dd/mm/yyyy - hh:mm:ss".
+// Every block starts a new page; page numbers run from 1 through the four blocks.
+void PerPaginaRitardiMultilivello(const IntestazioneAnalisi& t, const ListeMultilivelloMostrate& liste,
+                                  const std::string& adesso, const std::function<void(const PaginaStampa&)>& pagina);
+std::vector<PaginaStampa> PagineRitardiMultilivello(const IntestazioneAnalisi& t,
+                                                    const ListeMultilivelloMostrate& liste, const std::string& adesso);
+// Each copy as a print job of its own in Courier New 10.
+void StampaRitardiMultilivello(ui::Printer& p, int copie, const IntestazioneAnalisi& t,
+                               const ListeMultilivelloMostrate& liste, const std::string& adesso);
+
+// The report's default name (no extension): "Ritardi_multilivello__Tutte", "Ritardi_multilivello__BA_NA".
+std::string NomeRapportoRitardiMultilivello(const IntestazioneAnalisi& t);
+// The report's lines.
+std::vector<std::string> RapportoRitardiMultilivello(const IntestazioneAnalisi& t,
+                                                     const ListeMultilivelloMostrate& liste, const std::string& adesso);
+
+} // namespace stats

@@ -1,0 +1,95 @@
+#include "stats/multilevel/StampaTop20Livelli.h"
+
+#include "stats/shared/TestataRapporto.h"
+#include "ui/Color.h"
+#include "vb/vb.h"
+
+#include <cstddef>
+
+namespace stats {
+
+namespace {
+
+const char* const Cornice = "*------------------------------------*";
+const char* const Titoli = "| Liv.   Numeri     Ruote       Rit. |";
+const std::string Dieci(10, ' ');
+constexpr int RighePerPagina = 59;
+constexpr ui::Color Rosso = 255;
+
+std::string Livello(const RigaTop20& r) { return vb::FormatText(vb::Trim(r.Livello), "@@"); }
+
+void TestataPagina(ui::Printer& p, const std::string& titolo) {
+    p.Font.Bold = true;
+    p.Print();
+    p.Tab(3);
+    p.Print(titolo);
+    p.Print();
+    p.Font.Bold = false;
+    p.Tab(3);
+    p.Print(std::string(Cornice) + "   P." + std::to_string(p.Page()));
+    p.Tab(3);
+    p.Print(Titoli);
+    p.Tab(3);
+    p.Print(Cornice);
+}
+
+void StampaRiga(ui::Printer& p, const RigaTop20& r) {
+    p.Tab(5);
+    p.PrintInline(Livello(r));
+    for (std::size_t k = 0; k < r.Numeri.size() && k < 3; ++k) {
+        if (r.Numeri[k].empty()) continue;
+        const bool evidenziato = k < r.Evidenziati.size() && r.Evidenziati[k];
+        p.ForeColor = evidenziato ? Rosso : ui::vbBlack;
+        p.Font.Bold = evidenziato;
+        p.Tab(12 + 3 * static_cast<int>(k));
+        p.PrintInline(r.Numeri[k]);
+    }
+    p.ForeColor = ui::vbBlack;
+    p.Font.Bold = false;
+    p.Tab(23);
+    p.PrintInline(r.Ruote);
+    p.Tab(34);
+    p.Print(r.Ritardo);
+}
+
+} // namespace
+
+std::string TitoloTop20(const std::string& data) { return "Quintara - Ritardo multilivello Top 10 al " + data; }
+
+std::vector<std::string> RapportoTop20(const std::vector<RigaTop20>& righe, const std::string& data) {
+    std::vector<std::string> out{Dieci, TitoloTop20(data), Dieci, Cornice, Titoli, Cornice, Dieci};
+    for (const RigaTop20& r : righe) {
+        std::string riga(40, ' ');
+        MettiInColonna(riga, 4, Livello(r));
+        for (std::size_t k = 0; k < r.Numeri.size() && k < 3; ++k) MettiInColonna(riga, 10 + 3 * k, r.Numeri[k]);
+        MettiInColonna(riga, 21, r.Ruote);
+        MettiInColonna(riga, 32, r.Ritardo);
+        out.push_back(riga);
+    }
+    return out;
+}
+
+void StampaTop20(ui::Printer& p, int copie, const std::vector<RigaTop20>& righe, const std::string& data) {
+    p.Font.Name = "Courier New";
+    p.Font.Size = 12;
+    const std::string titolo = TitoloTop20(data);
+    int sullaPagina = 0;
+    // A full page takes no more lines: the next header or row opens a new one.
+    auto PaginaPiena = [&] {
+        if (sullaPagina < RighePerPagina) return false;
+        p.NewPage();
+        sullaPagina = 0;
+        return true;
+    };
+    for (int copia = 0; copia < copie; ++copia) {
+        PaginaPiena();
+        TestataPagina(p, titolo);
+        for (const RigaTop20& r : righe) {
+            if (PaginaPiena()) TestataPagina(p, titolo);
+            StampaRiga(p, r);
+            ++sullaPagina;
+        }
+    }
+}
+
+} // namespace stats

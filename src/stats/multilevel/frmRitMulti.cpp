@@ -1,0 +1,199 @@
+#include "stats/multilevel/frmRitMulti.h"
+
+#include "common/StampaProtetta.h"
+#include "bets/wagers/GiocaNumeri.h"
+#include "common/ArchivioLotto.h"
+#include "common/CMouse.h"
+#include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/modSettaggi.h"
+#include "stats/shared/ControlliComuni.h"
+#include "stats/multilevel/RitardiLivelli.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+
+namespace stats {
+
+namespace {
+
+constexpr ui::Color Rosso = ui::RGB(255, 0, 0);
+const char* const OrdinePerRitardo = "Ordina per ritardo attuale";
+const char* const OrdinePerNumero = "Ordina per numero";
+
+} // namespace
+
+frmRitMulti::frmRitMulti() : ui::Form(FormName) {
+    SetCaption("Quintara - Ritardi multilivello (consecutivi)");
+    SetClientSize(9480, 8000);
+    cboOrdinamento.Style = 2;
+    cboOrdinamento.AddItem(OrdinePerRitardo);
+    cboOrdinamento.AddItem(OrdinePerNumero);
+    for (int i = 0; i <= 4; ++i) {
+        cboLivello[i].Style = 2;
+        for (int l = 1; l <= LivelloMassimo; ++l) cboLivello[i].AddItem(vb::FormatText(std::to_string(l), "@@"));
+        ListView[i].AddColumn("N.", 600, 1);
+        ListView[i].AddColumn("Rit.", 780, 1);
+    }
+    for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(false);
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+
+    FormLoad = [this] { Form_Load(); };
+    Activate = [this] { AggiornaLabelMedia(); };
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
+    chkRuota.On(&ui::Control::Click, [this](int i) { chkRuota_Click(i); });
+    chkPosDet.Click = [this] { chkPosDet_Click(); };
+    chkPosizione.On(&ui::Control::Click, [this](int) { chkPosizione_Click(); });
+    for (int i = 0; i <= 4; ++i) {
+        cboLivello[i].Click = [this, i] { AggiornaMediaLivello(i); };
+        ListView[i].ColumnClick = [this, i](int colonna) { ListView_ColumnClick(i, colonna); };
+    }
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cmdGioca.Click = [] { bets::MostraGiocate(); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(4070); };
+}
+
+void frmRitMulti::Form_Load() {
+    cboOrdinamento.SetText(OrdinePerRitardo);
+    for (int i = 0; i <= 4; ++i) {
+        cboLivello[i].SetListIndex(i);
+        ListView[i].SetSortOrder(1);
+    }
+    auto& c = common::ctx();
+    c.FormCorrente = this;
+    common::PosizionaForm(*this, c.PosizioneCentrata);
+    common::ImpostaColoriForm(*this);
+    common::CaricaSettaggiRicerca(false);
+    txtDataFine.SetToolTipText("Data fine ricerca");
+    cboOrdinamento.SetToolTipText("Tipo di ordinamento");
+    for (int i = 0; i <= 4; ++i) {
+        cboLivello[i].SetToolTipText("Livello");
+        ListView[i].SetToolTipText("Risultati");
+        lbMedia[i].SetToolTipText("Media calcolata");
+    }
+}
+
+void frmRitMulti::chkRuota_Click(int Index) {
+    common::CambiaModificaCancellaRuota(*this, Index);
+    AggiornaLabelMedia();
+    CancellaListati();
+}
+
+void frmRitMulti::chkPosDet_Click() {
+    common::AbilitaPosizioniDeterminate(*this);
+    AggiornaLabelMedia();
+    CancellaListati();
+}
+
+void frmRitMulti::chkPosizione_Click() {
+    CancellaListati();
+    AggiornaLabelMedia();
+}
+
+void frmRitMulti::CancellaListati() {
+    for (int i = 0; i <= 4; ++i) ListView[i].Clear();
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+}
+
+void frmRitMulti::AggiornaLabelMedia() {
+    LeggiRuoteScelte();
+    for (int i = 0; i <= 4; ++i) AggiornaMediaLivello(i);
+}
+
+void frmRitMulti::LeggiRuoteScelte() {
+    // The wheels of this window, not the choice saved by whichever window was clicked last.
+    RuoteScelte = common::RuoteSelezionate(*this);
+    NumeroRuoteScelte = static_cast<std::int16_t>(std::count(RuoteScelte.begin() + 1, RuoteScelte.end(), true));
+}
+
+void frmRitMulti::AggiornaMediaLivello(int i) {
+    const bool determinate = chkPosDet.Value() == ui::vbChecked;
+    int posizioni = 0;
+    for (int p = 1; p <= 5; ++p) posizioni += chkPosizione[p].Value() == ui::vbChecked ? 1 : 0;
+    const double m = MediaLivello(static_cast<int>(vb::Val(cboLivello[i].Text())), NumeroRuoteScelte, determinate,
+                                  posizioni);
+    lbMedia[i].SetCaption("Media : " + vb::Format(m, "#0.0", true));
+}
+
+void frmRitMulti::cmdCalcola_Click() {
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    auto& c = common::ctx();
+    // No wheel, nothing to walk: the window refuses and the lists keep their rows.
+    if (common::ContaRuoteSelezionate(*this) == 0) return;
+
+    c.IndiceInizioRicerca = InizioDigitato();
+    if (!FineDallaData(DTPickerA)) return;
+
+    const bool perNumero = cboOrdinamento.Text() == OrdinePerNumero;
+    if (common::ContaPosizioniDeterminate(*this) == 0) return;
+    PosizioniScelte = common::SelezionaPosizioniDeterminate(*this);
+    CancellaListati();
+    LeggiRuoteScelte();
+
+    std::array<int, LivelliMostrati> livelli{};
+    for (int i = 0; i <= 4; ++i) livelli[static_cast<std::size_t>(i)] = static_cast<int>(vb::Val(cboLivello[i].Text()));
+    const auto risultati =
+        CalcolaRitardiLivelli(c.Estrazioni.Tutti(), {c.IndiceFineRicerca, RuoteScelte, PosizioniScelte}, livelli);
+    for (int i = 0; i <= 4; ++i) {
+        AggiornaMediaLivello(i);
+        auto& lista = ListView[i];
+        lista.Clear();
+        lista.SetSorted(false);
+        for (const auto& [n, ritardo] : OrdinaRitardiLivello(risultati[static_cast<std::size_t>(i)], perNumero)) {
+            auto& voce = lista.Add(vb::FormatText(std::to_string(n), "@@"),
+                                   {vb::FormatText(std::to_string(ritardo), "@@@@")});
+            voce.SetCellColor(1, Rosso);
+        }
+        if (lista.Count() == 0) lista.Add("--", {"N.D."});
+    }
+    cmdStampa.SetEnabled(true);
+    cmdPrintToFile.SetEnabled(true);
+}
+
+void frmRitMulti::ListView_ColumnClick(int i, int colonna) {
+    OrdinaAlClic(ListView[i], colonna);
+}
+
+ListeLivelliMostrate frmRitMulti::ListeMostrate() const {
+    ListeLivelliMostrate liste;
+    for (int i = 0; i <= 4; ++i) {
+        auto& l = liste[static_cast<std::size_t>(i)];
+        l.Livello = cboLivello[i].Text();
+        const auto& lista = ListView[i];
+        for (int r = 1; r <= lista.Count(); ++r) l.Righe.emplace_back(lista.Item(r).Text(), lista.Item(r).SubItem(1));
+    }
+    return liste;
+}
+
+IntestazioneAnalisi frmRitMulti::Intestazione() {
+    IntestazioneAnalisi t;
+    t.DataFine = vb::FormatData(DTPickerA.Value());
+    t.Tutte = chkRuota[0].Value() == ui::vbChecked;
+    if (!t.Tutte) t.Sigle = SigleRuoteSpuntate(chkRuota);
+    t.Restrizioni = common::DescrizioneRestrizioni(false);
+    t.Posizioni = common::DescrizionePosizioniDeterminate(*this);
+    return t;
+}
+
+void frmRitMulti::cmdStampa_Click() {
+    const IntestazioneAnalisi t = Intestazione();
+    const ListeLivelliMostrate liste = ListeMostrate();
+    const std::string adesso = common::DataOraTitolo();
+    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaRitardiLivelli(p, copie, t, liste, adesso); });
+}
+
+void frmRitMulti::cmdPrintToFile_Click() {
+    const IntestazioneAnalisi t = Intestazione();
+    const std::string file = common::ChiediFileRapporto(NomeRapportoRitardiLivelli(t));
+    if (file.empty()) return;
+    common::ScriviRapporto(file, RapportoRitardiLivelli(t, ListeMostrate(), common::DataOraTitolo()));
+}
+
+} // namespace stats

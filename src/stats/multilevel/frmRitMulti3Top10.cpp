@@ -1,0 +1,109 @@
+#include "stats/multilevel/frmRitMulti3Top10.h"
+
+#include "common/StampaProtetta.h"
+#include "common/RapportoTesto.h"
+#include "common/modSettaggi.h"
+#include "stats/multilevel/StampaTop20Livelli.h"
+#include "ui/Constants.h"
+
+#include <cstddef>
+
+namespace stats {
+
+namespace {
+
+constexpr ui::Color Rosso = 255;
+
+// Width of the list and of the window for groups of one, two and three numbers.
+struct Larghezze {
+    int lista, finestra;
+};
+constexpr Larghezze PerQuanti[] = {{3840, 4185}, {4200, 4550}, {4800, 5150}};
+
+} // namespace
+
+frmRitMulti3Top10::frmRitMulti3Top10() : ui::Form(FormName) {
+    SetCaption("Quintara - Ritardi multilivello  TOP 20");
+    SetClientSize(4068, 5748);
+    txtDataElaborazione.SetEnabled(false);
+
+    FormLoad = [this] { Form_Load(); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cmdChiudi.Click = [this] { cmdChiudi_Click(); };
+}
+
+// The summary keeps no place of its own: its owner puts it beside itself.
+void frmRitMulti3Top10::Form_Load() { common::ImpostaColoriForm(*this); }
+
+void frmRitMulti3Top10::PreparaColonne(int quanti) {
+    quanti_ = quanti < 1 ? 1 : quanti > 3 ? 3 : quanti;
+    ListViewTop.Clear();
+    ListViewTop.ClearColumns();
+    ListViewTop.SetSorted(false);
+    ListViewTop.AddColumn("Liv.", 700, ui::vbLeftJustify);
+    for (int k = 0; k < quanti_; ++k) ListViewTop.AddColumn("N.", 550, ui::vbLeftJustify);
+    ListViewTop.AddColumn("Ruote", 1250, ui::vbCenter);
+    ListViewTop.AddColumn("Rit.", 750, ui::vbCenter);
+    const Larghezze& l = PerQuanti[quanti_ - 1];
+    ListViewTop.Move(ListViewTop.Left(), ListViewTop.Top(), l.lista);
+    Move(Left(), Top(), l.finestra);
+}
+
+void frmRitMulti3Top10::Mostra(ui::Form& proprietario, const RisultatoMultilivello& primoPasso,
+                               const RisultatoMultilivello& secondoPasso, const std::vector<int>& livelli, int quanti,
+                               ModoRuoteMultilivello modo, const std::string& data) {
+    PreparaColonne(quanti);
+    txtDataElaborazione.SetText(data);
+    Show(0, &proprietario);
+    ListViewTop.Clear();
+    Move(proprietario.Left() + proprietario.Width(), proprietario.Top());
+
+    for (const RigaTop20& r : CalcolaRiepilogoTop20(primoPasso, secondoPasso, livelli, quanti_, modo).Righe) {
+        std::vector<std::string> celle(r.Numeri);
+        celle.resize(static_cast<std::size_t>(quanti_));
+        celle.push_back(r.Ruote);
+        celle.push_back(r.Ritardo);
+        ui::ListItem& voce = ListViewTop.Add(r.Livello, celle);
+        for (std::size_t k = 0; k < r.Evidenziati.size() && k < static_cast<std::size_t>(quanti_); ++k) {
+            if (!r.Evidenziati[k]) continue;
+            voce.SetCellColor(static_cast<int>(k) + 1, Rosso);
+            voce.SetCellBold(static_cast<int>(k) + 1, true);
+        }
+    }
+}
+
+std::vector<RigaTop20> frmRitMulti3Top10::RigheMostrate() const {
+    std::vector<RigaTop20> righe;
+    const int numeri = static_cast<int>(ListViewTop.ColumnHeaders().size()) - 3;
+    for (int i = 1; i <= ListViewTop.Count(); ++i) {
+        const ui::ListItem& voce = ListViewTop.Item(i);
+        RigaTop20 r;
+        r.Livello = voce.Text();
+        for (int k = 1; k <= numeri; ++k) {
+            r.Numeri.push_back(voce.SubItem(k));
+            const auto c = static_cast<std::size_t>(k);
+            r.Evidenziati.push_back(c < voce.cells.size() && voce.cells[c].Bold && voce.cells[c].ForeColor == Rosso);
+        }
+        r.Ruote = voce.SubItem(numeri + 1);
+        r.Ritardo = voce.SubItem(numeri + 2);
+        righe.push_back(std::move(r));
+    }
+    return righe;
+}
+
+void frmRitMulti3Top10::cmdStampa_Click() {
+    const std::vector<RigaTop20> righe = RigheMostrate();
+    const std::string data = txtDataElaborazione.Text();
+    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaTop20(p, copie, righe, data); });
+}
+
+void frmRitMulti3Top10::cmdPrintToFile_Click() {
+    const std::string file = common::ChiediFileRapporto(NomeRapportoTop20);
+    if (file.empty()) return;
+    common::ScriviRapporto(file, RapportoTop20(RigheMostrate(), txtDataElaborazione.Text()));
+}
+
+void frmRitMulti3Top10::cmdChiudi_Click() { Unload(); }
+
+} // namespace stats

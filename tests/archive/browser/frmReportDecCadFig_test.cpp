@@ -1,0 +1,134 @@
+// The statistical report window driven as the user drives it.
+#include "ScenarioArchivio.h"
+
+#include "archive/browser/frmDecCadFig.h"
+#include "archive/browser/frmReportDecCadFig.h"
+#include "common/clsIni.h"
+#include "ui/Constants.h"
+#include "vb/vb.h"
+
+using prova::Estrazione;
+using prova::EstrazioneUguale;
+using testsupport::ReadFile;
+
+namespace {
+
+class ReportFinestra : public prova::Scenario {
+protected:
+    void SetUp() override {
+        prova::Scenario::SetUp();
+        Apri({
+            Estrazione("29/12/2020"),
+            EstrazioneUguale("05/01/2021", {1, 11, 21, 31, 41}), // the useful case: 11 22 33 44 with 55
+            Estrazione("07/01/2021"),
+            Estrazione("09/01/2021", {{11, 22, 55, 60, 70}}),
+            Estrazione("12/01/2021", {{33, 55, 44, 1, 2}}),
+            Estrazione("14/01/2021"),
+        });
+    }
+    archive::frmReportDecCadFig& Finestra() { return ui::form<archive::frmReportDecCadFig>(); }
+};
+
+} // namespace
+
+TEST_F(ReportFinestra, StoredColpiAreBroughtWithinRangeAndThePeriodFollowsTheSettings) {
+    const std::vector<std::pair<std::string, std::string>> casi{{"12", "12"}, {"50", "36"}, {"0", "1"}, {"x", "1"}};
+    common::ScriviIni("Quintara11", "Settings", "InizioRicerca", "2");
+    common::ScriviIni("Quintara11", "Settings", "FineRicerca", "5");
+    for (const auto& [memorizzato, mostrato] : casi) {
+        common::ScriviIni("Quintara11", "Options", "NumeroColpi", memorizzato);
+        auto& f = Finestra();
+        EXPECT_EQ(f.lblColpi.Caption(), mostrato) << memorizzato;
+        EXPECT_EQ(f.UpDown1.Value(), std::stoi(mostrato));
+        EXPECT_EQ(vb::FormatData(f.DTPickerDa.Value()), "05/01/2021");
+        EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), "12/01/2021");
+        f.Unload();
+    }
+}
+
+TEST_F(ReportFinestra, CalculatesRefusesBadInputAndSaves) {
+    const auto file = dir / "Report.txt";
+    const std::string out = Esegui("open frmReportDecCadFig\n"
+                                   "set frmReportDecCadFig.DTPickerDa 29/12/2020\n"
+                                   "set frmReportDecCadFig.DTPickerA 07/01/2021\n"
+                                   "set frmReportDecCadFig.UpDown1 3\n"
+                                   "click frmReportDecCadFig.cmdCalcola\n"
+                                   "dump frmReportDecCadFig.cmdStampa enabled\n"
+                                   // A last colpo below the first: the message, the report stays.
+                                   "set frmReportDecCadFig.UpDown2 5\n"
+                                   "click frmReportDecCadFig.cmdCalcola\n"
+                                   "set frmReportDecCadFig.UpDown2 1\n"
+                                   // A date past the archive: the search's message, and it stops there.
+                                   "set frmReportDecCadFig.DTPickerA 20/01/2021\n"
+                                   "click frmReportDecCadFig.cmdCalcola\n"
+                                   "dump messages\n"
+                                   "answer save " + file.string() + "\n"
+                                   "click frmReportDecCadFig.cmdPrintToFile\n");
+    EXPECT_NE(out.find("True\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("MsgBox \"Verifcare i colpi successivi <Da - A> minore di zero!\" \"48\""), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("La data non pu"), std::string::npos) << out;
+    const std::string testo = ReadFile(file);
+    EXPECT_EQ(testo.rfind(" Report per somme di decine-cadenze-figure", 0), 0u) << testo;
+    EXPECT_NE(testo.find(" Controllo degli esiti dal 1' al 3' colpo successivo"), std::string::npos);
+    EXPECT_NE(testo.find("\r\n3' colpo 2 (100.00%)\r\n"), std::string::npos) << testo;
+}
+
+TEST_F(ReportFinestra, ProgressRangeIsTakenInAnyOrder) {
+    auto& f = Finestra();
+    // The control refuses a maximum not above its minimum and a minimum not below its maximum.
+    ASSERT_NE(f.ProgressBar1.Tidebar(), nullptr);
+    for (auto [da, a, min, max] : std::vector<std::tuple<const char*, const char*, double, double>>{
+             {"07/01/2021", "14/01/2021", 3, 6}, {"29/12/2020", "05/01/2021", 1, 2}, {"14/01/2021", "14/01/2021", 6, 7}}) {
+        int serie = 0;
+        vb::ParseData(da, serie);
+        f.DTPickerDa.SetValue(serie);
+        vb::ParseData(a, serie);
+        f.DTPickerA.SetValue(serie);
+        f.cmdCalcola.Click();
+        EXPECT_EQ(f.ProgressBar1.Min(), min) << da;
+        EXPECT_EQ(f.ProgressBar1.Max(), max) << da;
+    }
+}
+
+TEST_F(ReportFinestra, PrintingIsSilentOnCancelAndToldOnFailure) {
+    auto& f = Finestra();
+    f.cmdCalcola.Click();
+    const std::size_t righe = f.Righe().size();
+    platform.AnswerPrinter(0);
+    f.cmdStampa.Click();
+    EXPECT_TRUE(platform.Documents().empty());
+    EXPECT_TRUE(Messaggi().empty());
+
+    // Two copies in one document, both headed with page 1.
+    platform.AnswerPrinter(2);
+    f.cmdStampa.Click();
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const std::string pagine = ui::Dump(platform.Documents()[0]);
+    std::size_t intestazioni = 0;
+    for (auto at = pagine.find("    Pag.1"); at != std::string::npos; at = pagine.find("    Pag.1", at + 1)) ++intestazioni;
+    EXPECT_EQ(intestazioni, 2u);
+    EXPECT_EQ(pagine.find("Pag.2"), std::string::npos);
+    EXPECT_GT(righe, 5u);
+
+    // A printer that fails: the job is dropped and the user told; the next print is clean.
+    prova::StampanteGuasta guasta;
+    ui::app().SetPlatform(&guasta);
+    guasta.AnswerPrinter(1);
+    f.cmdStampa.Click();
+    ui::app().SetPlatform(&platform);
+    ASSERT_EQ(guasta.EventsOf("MsgBox").size(), 1u);
+    EXPECT_EQ(guasta.EventsOf("MsgBox")[0].args[0], "Errore 482 Errore della stampante");
+    EXPECT_EQ(guasta.EventsOf("MsgBox")[0].args[2], "Errore");
+    EXPECT_TRUE(Messaggi().empty());
+    platform.AnswerPrinter(1);
+    f.cmdStampa.Click();
+    ASSERT_EQ(platform.Documents().size(), 2u);
+    EXPECT_EQ(platform.Documents()[1].Pages.size(), 1u);
+}
+
+TEST_F(ReportFinestra, OpensFromTheSummaryWindow) {
+    const std::string out = Esegui("click frmDecCadFig.cmdReport\ndump forms\n");
+    EXPECT_NE(out.find("frmReportDecCadFig shown"), std::string::npos) << out;
+    EXPECT_EQ(Finestra().Owner(), &ui::form<archive::frmDecCadFig>());
+}

@@ -1,0 +1,328 @@
+// The lateral-numbers search, its grid, the link to the draw browser, the copy to
+// "Verifica cinquine", the printout and the report, driven as the user drives them.
+#include "ScenarioArchivio.h"
+
+#include "archive/browser/frmConsultaEstrazioni.h"
+#include "archive/browser/frmInput.h"
+#include "archive/browser/frmRicercaNumeriLaterali.h"
+#include "ui/Constants.h"
+#include "vb/vb.h"
+
+using prova::Estrazione;
+using testsupport::ReadFile;
+
+namespace {
+
+// Bari of draws 1..7 on the Tuesdays, Thursdays and Saturdays from 05/01/2021.
+std::vector<common::RecordEstrazione> Archivio() {
+    const std::vector<prova::Ruota> bari{
+        {1, 2, 3, 4, 5},      // 1 (05/01): nothing
+        {10, 20, 30, 40, 50}, // 2 (07/01): two numbers in place
+        {11, 21, 33, 44, 55}, // 3 (09/01): two laterali in place
+        {0, 10, 20, 0, 0},    // 4 (12/01): not analysed
+        {10, 20, 62, 63, 0},  // 5 (14/01): analysed, never listed
+        {20, 10, 7, 8, 6},    // 6 (16/01): out of place
+        {10, 19, 1, 2, 3},    // 7 (19/01): a number and a laterale
+    };
+    const char* date[] = {"05/01/2021", "07/01/2021", "09/01/2021", "12/01/2021",
+                          "14/01/2021", "16/01/2021", "19/01/2021"};
+    std::vector<common::RecordEstrazione> a;
+    for (std::size_t i = 0; i < bari.size(); ++i) a.push_back(Estrazione(date[i], {bari[i]}));
+    return a;
+}
+
+// A browser standing in for the real one: it counts the buttons the link presses.
+class BrowserProva : public ui::Form {
+public:
+    static constexpr const char* FormName = "frmConsultaEstrazioni";
+    BrowserProva() : ui::Form(FormName) {
+        Move(0, 0, 15585, 6000);
+        cmdVisualizza.Click = [this] {
+            premuti.push_back("V");
+            Show();
+        };
+        cmdResize.Click = [this] {
+            premuti.push_back("R");
+            Move(Left(), Top(), 4170);
+        };
+        for (int i = 0; i <= 11; ++i) cmdRuota[i].Click = [this, i] { premuti.push_back("W" + std::to_string(i)); };
+    }
+    ui::CommandButton cmdVisualizza{*this, "cmdVisualizza", {0, 0, 300, 300}, "V"};
+    ui::CommandButton cmdResize{*this, "cmdResize", {300, 0, 300, 300}};
+    ui::ControlArray<ui::CommandButton> cmdRuota{ui::Range(0, 11), [this](int i) {
+        return std::make_unique<ui::CommandButton>(*this, "cmdRuota", ui::Rect{600 + 300 * i, 0, 300, 300}, "", i);
+    }};
+    std::vector<std::string> premuti;
+};
+
+class Laterali : public prova::Scenario {
+protected:
+    void SetUp() override {
+        prova::Scenario::SetUp();
+        Apri(Archivio());
+        // Every wheel has numbers from the first draw of these small archives.
+        common::ctx().PrimaEstrazioneRuota.fill(1);
+    }
+    archive::frmRicercaNumeriLaterali& f() { return ui::form<archive::frmRicercaNumeriLaterali>(); }
+    // 10 and 20 in their own places, laterali filled as the user leaves the boxes.
+    std::string Cerca(const std::string& altro = "") {
+        return Esegui("open frmRicercaNumeriLaterali\n"
+                      "set frmRicercaNumeriLaterali.txtNumero(1) 10\n"
+                      "set frmRicercaNumeriLaterali.txtLaterale(2) 9\n"
+                      "set frmRicercaNumeriLaterali.txtLaterale(3) 11\n"
+                      "set frmRicercaNumeriLaterali.txtNumero(2) 20\n"
+                      "set frmRicercaNumeriLaterali.txtLaterale(4) 19\n"
+                      "set frmRicercaNumeriLaterali.txtLaterale(5) 21\n"
+                      "set frmRicercaNumeriLaterali.DTPickerDa 05/01/2021\n"
+                      "set frmRicercaNumeriLaterali.DTPickerA 19/01/2021\n" +
+                      altro + "click frmRicercaNumeriLaterali.cmdCalcola\n");
+    }
+};
+
+} // namespace
+
+TEST_F(Laterali, ListsHitsWithDelaysSorteAndTotals) {
+    Cerca();
+    EXPECT_TRUE(archive::MetodoLateraleAttivo);
+    const std::string out = Esegui("dump frmRicercaNumeriLaterali.ListView1\n"
+                                   "dump frmRicercaNumeriLaterali.lblNUmeroEstrazioni caption\n"
+                                   "dump frmRicercaNumeriLaterali.lblestratti(0) caption\n"
+                                   "dump frmRicercaNumeriLaterali.lblAmbi(0) caption\n"
+                                   "dump frmRicercaNumeriLaterali.lblTerni(0) caption\n");
+    EXPECT_EQ(out, "Data\t1°\t2°\t3°\t4°\t5°\tRit.\t\tRuota\tProg.\n"
+                   "07/01/2021\t10\t20\t30\t40\t50\t    1\tA\tBA\t     1\n"
+                   "09/01/2021\t11\t21\t33\t44\t55\t    0\tA\tBA\t     2\n"
+                   "19/01/2021\t10\t19\t 1\t 2\t 3\t    2\tA\tBA\t     3\n"
+                   "6\n6 \n3 \n \n"); // two numbers and four laterali: terni are possible
+    const auto& riga = f().ListView1.Item(3);
+    EXPECT_EQ(riga.cells[1].ForeColor, 255u); // a chosen number
+    EXPECT_TRUE(riga.cells[1].Bold);
+    EXPECT_EQ(riga.cells[2].ForeColor, 16711680u); // a laterale
+    EXPECT_FALSE(riga.cells[3].hasColor);
+
+    // "Data" sorts by "Prog."; every click turns the direction round.
+    Esegui("column frmRicercaNumeriLaterali.ListView1 1\n");
+    EXPECT_EQ(f().ListView1.Item(1).Text(), "19/01/2021");
+    Esegui("column frmRicercaNumeriLaterali.ListView1 7\n");
+    EXPECT_EQ(f().ListView1.Item(1).SubItem(6), "    0");
+}
+
+TEST_F(Laterali, RefusesBadNumbersAndDropsLateraliEqualToANumber) {
+    Esegui("open frmRicercaNumeriLaterali\nclick frmRicercaNumeriLaterali.cmdCalcola\n");
+    Esegui("set frmRicercaNumeriLaterali.txtNumero(1) 91\nclick frmRicercaNumeriLaterali.cmdCalcola\n");
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Selezionare almeno un numero!", "Numero non permesso!"}));
+    // 10 and 11 with laterali 9 11 and 10 12: the laterali 11 and 10 go.
+    Esegui("set frmRicercaNumeriLaterali.txtNumero(1) 10\n"
+           "set frmRicercaNumeriLaterali.txtLaterale(2) 9\nset frmRicercaNumeriLaterali.txtLaterale(3) 11\n"
+           "set frmRicercaNumeriLaterali.txtNumero(2) 11\n"
+           "set frmRicercaNumeriLaterali.txtLaterale(4) 10\nset frmRicercaNumeriLaterali.txtLaterale(5) 12\n"
+           "set frmRicercaNumeriLaterali.cboSorte Terni\n"
+           "click frmRicercaNumeriLaterali.cmdCalcola\n");
+    EXPECT_EQ(f().txtLaterale[3].Text(), "");
+    EXPECT_EQ(f().txtLaterale[4].Text(), "");
+    EXPECT_EQ(f().txtLaterale[5].Text(), "12");
+    EXPECT_EQ(f().lblestratti[0].Caption(), " "); // below the minimum sorte
+    EXPECT_EQ(f().lblQuaterne[0].Caption(), " "); // two numbers and two laterali
+    EXPECT_EQ(f().lblCinquine[0].Caption(), "N.d.");
+}
+
+TEST_F(Laterali, ReferenceDrawTakesTheLaterDrawAndFillsTheLaterali) {
+    // Another window left the earlier-draw rule behind; 08/01 lies between draws 2 and 3.
+    common::ctx().CercaPrecedente = true;
+    Esegui("open frmRicercaNumeriLaterali\n"
+           "set frmRicercaNumeriLaterali.DTPickerEstrazione 08/01/2021\n"
+           "click frmRicercaNumeriLaterali.cmdOk\n");
+    EXPECT_EQ(f().txtNumero[1].Text(), "11");
+    EXPECT_EQ(f().txtNumero[5].Text(), "55");
+    EXPECT_EQ(f().txtLaterale[2].Text(), "10");
+    EXPECT_EQ(f().txtLaterale[11].Text(), "56");
+    common::ctx().CercaPrecedente = true;
+    Esegui("click frmRicercaNumeriLaterali.cmdPrecedente\n");
+    EXPECT_EQ(vb::FormatData(f().DTPickerEstrazione.Value()), "07/01/2021");
+    Esegui("click frmRicercaNumeriLaterali.cmdUltima\nclick frmRicercaNumeriLaterali.cmdSuccessiva\n");
+    EXPECT_EQ(vb::FormatData(f().DTPickerEstrazione.Value()), "19/01/2021");
+}
+
+TEST_F(Laterali, GridOfTheClickedDrawDecadeAndCopyToTheCinquine) {
+    Cerca();
+    Esegui("click frmRicercaNumeriLaterali.ListView1 1\n"); // draw 2: one draw before it, five after
+    EXPECT_EQ(f().lblData.Caption(), "07/01/2021");
+    EXPECT_EQ(f().lblNumero[1].Caption(), "10");
+    EXPECT_EQ(f().lblNumero[6].Caption(), " 1");  // draw 1
+    EXPECT_EQ(f().lblNumero[11].Caption(), "--"); // before the first draw
+    EXPECT_EQ(f().lblNumero[35].Caption(), " 0"); // draw 4 misses its fifth number
+    EXPECT_EQ(f().lblNumero[41].Caption(), "20"); // draw 6
+    EXPECT_TRUE(f().cmdCopia.Enabled());
+
+    Esegui("click frmRicercaNumeriLaterali.cmdNumero(0)\n");
+    EXPECT_EQ(f().lblDecinaEvidenziata.Caption(), "0");
+    EXPECT_EQ(f().lblNumero[1].BackColor(), 255u);   // 10
+    EXPECT_EQ(f().lblNumero[2].BackColor(), 12648447u); // 20
+    EXPECT_EQ(f().lblNumero[6].BackColor(), 255u);   // 1
+    EXPECT_EQ(f().lblNumero[11].BackColor(), 16777215u);
+    Esegui("click frmRicercaNumeriLaterali.cmdEliminaDistanze\n");
+    EXPECT_EQ(f().lblDecinaEvidenziata.Caption(), "--");
+    EXPECT_EQ(f().lblNumero[1].BackColor(), 12648447u);
+
+    // Rows with "--" or a missing number are skipped; the order is the clicked draw,
+    // then the draws before, then the draws after.
+    Esegui("set frmRicercaNumeriLaterali.chkRiga(41) 0\nclick frmRicercaNumeriLaterali.cmdCopia\n");
+    auto& c = ui::form<archive::frmInput>();
+    EXPECT_EQ(c.Cinquine(), (std::vector<std::string>{"10 20 30 40 50", "1 2 3 4 5", "11 21 33 44 55"}));
+    EXPECT_EQ(c.lblCinquinePresenti.Caption(), "3");
+    EXPECT_EQ(c.lstCinquine.ListIndex(), 2);
+    EXPECT_EQ(c.Owner(), &f());
+    EXPECT_FALSE(f().cmdCopia.Enabled());
+
+    const auto file = dir / "ambi.txt";
+    const std::string out = Esegui("click frmInput.cmdCalcola\n"
+                                   "dump frmInput.ListView1\n"
+                                   "answer save " + file.string() + "\n"
+                                   "click frmInput.cmdPrintToFile\n"
+                                   "dump messages\n"
+                                   "set frmInput.cboTipoVerifica \"Verifica estratti in decina\"\n"
+                                   "dump frmInput.ListView1\n");
+    EXPECT_EQ(out.rfind("Ambo\tPresenze\n 1 -  2\t   1\n", 0), 0u) << out;
+    EXPECT_NE(out.find("\"Verifica_presenza_ambi_BA\""), std::string::npos) << out;
+    EXPECT_NE(out.find("\nAmbo\tPresenze\n"), std::string::npos) << out; // a new type empties the results
+    const std::string testo = ReadFile(file);
+    EXPECT_EQ(testo.rfind(std::string(10, ' ') + "\r\n*-------------------*\r\n|  Ambo    Presenze |\r\n"
+                                                 "*-------------------*\r\n   1 -  2      1    \r\n",
+                          0),
+              0u)
+        << testo;
+
+    // Deleting one entry asks first; deleting all does not.
+    platform.AnswerMsgBox(ui::vbNo);
+    c.lstCinquine.SetListIndex(0);
+    c.lstCinquine.DblClick();
+    EXPECT_EQ(c.lstCinquine.ListCount(), 3);
+    platform.AnswerMsgBox(ui::vbYes);
+    c.lstCinquine.DblClick();
+    EXPECT_EQ(c.lblCinquinePresenti.Caption(), "2");
+    EXPECT_EQ(Messaggi().back(), "Confermi la cancellazione della cinquina 10 20 30 40 50?");
+    c.cmdElimina.Click();
+    EXPECT_EQ(c.lblCinquinePresenti.Caption(), "0");
+    EXPECT_EQ(c.ListView1.Count(), 0);
+}
+
+TEST_F(Laterali, LinkPlacesTheBrowserAndItsMarksReachTheGrid) {
+    ui::RegisterForm<BrowserProva>(ui::Instancing::Single);
+    Cerca();
+    f().Move(3000, 500);
+    Esegui("click frmRicercaNumeriLaterali.ListView1 1\nset frmRicercaNumeriLaterali.chkCollegamento 1\n");
+    auto& b = ui::form<BrowserProva>();
+    EXPECT_EQ(b.premuti, (std::vector<std::string>{"V", "R", "W1"}));
+    EXPECT_EQ(b.Left(), 0);
+    EXPECT_EQ(b.Top(), 500);
+    EXPECT_EQ(f().Left(), 4200);
+    EXPECT_TRUE(f().chkEvidenziaAmbi.Enabled());
+
+    // Isotopi and ambi exclude each other; every change redraws the browser.
+    Esegui("set frmRicercaNumeriLaterali.chkEvidenziaNUmeriEstratti 1\nset frmRicercaNumeriLaterali.chkEvidenziaAmbi 1\n");
+    EXPECT_EQ(f().chkEvidenziaNUmeriEstratti.Value(), ui::vbUnchecked);
+    EXPECT_TRUE(archive::EvidenziaAmbiUguali);
+    EXPECT_FALSE(archive::EvidenziaNumeriIsotopi);
+    EXPECT_EQ(b.premuti.size(), 5u);
+
+    // The browser's redraw: its first row 10 20 30 40 50 against the grid's clicked draw.
+    std::array<int, 56> numeri{};
+    for (int p = 1; p <= 5; ++p) numeri[static_cast<std::size_t>(p)] = 10 * p;
+    std::array<ui::Color, 56> sfondo{}, testo{};
+    ASSERT_TRUE(archive::SovrapposizioneLateraleBrowser(numeri, sfondo, testo));
+    EXPECT_EQ(sfondo[1], 65280u); // equal ambi: green
+    EXPECT_EQ(f().lblNumero[3].BackColor(), 65280u);
+
+    Esegui("set frmRicercaNumeriLaterali.chkCollegamento 0\n");
+    EXPECT_EQ(f().chkEvidenziaAmbi.Value(), ui::vbUnchecked);
+    EXPECT_FALSE(f().chkEvidenziaAmbi.Enabled());
+    EXPECT_FALSE(archive::EvidenziaAmbiUguali);
+    EXPECT_FALSE(archive::SovrapposizioneLateraleBrowser(numeri, sfondo, testo));
+    f().Unload();
+    EXPECT_FALSE(archive::MetodoLateraleAttivo);
+}
+
+TEST_F(Laterali, PrintoutPagesEveryCopyAndTheReport) {
+    // 120 draws with 10 in the first place.
+    auto a = prova::ArchivioCasuale(120, "05/01/2021", 7);
+    for (auto& r : a) r.Ruote[0][0] = 10;
+    Lotto(a);
+    Esegui("open frmRicercaNumeriLaterali\nset frmRicercaNumeriLaterali.txtNumero(1) 10\n"
+           "set frmRicercaNumeriLaterali.txtLaterale(2) 9\nset frmRicercaNumeriLaterali.txtLaterale(3) 11\n");
+    f().DTPickerDa.SetValue(prova::Data(a.front()));
+    f().DTPickerA.SetValue(prova::Data(a.back()));
+    Esegui("click frmRicercaNumeriLaterali.cmdCalcola\n");
+    ASSERT_EQ(f().ListView1.Count(), 120);
+
+    platform.AnswerPrinter(0);
+    f().cmdStampa.Click();
+    EXPECT_TRUE(platform.Documents().empty());
+    EXPECT_TRUE(Messaggi().empty());
+    platform.AnswerPrinter(2);
+    f().cmdStampa.Click();
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    ASSERT_EQ(platform.Documents()[0].Pages.size(), 6u); // 54, 54 and 12 rows, twice
+    EXPECT_TRUE(f().ProgressBar1.Controllo().Visible()); // the bar hidden for printing is back
+
+    prova::StampanteGuasta guasta;
+    ui::app().SetPlatform(&guasta);
+    guasta.AnswerPrinter(1);
+    f().cmdStampa.Click();
+    ui::app().SetPlatform(&platform);
+    ASSERT_EQ(guasta.EventsOf("MsgBox").size(), 1u);
+    EXPECT_EQ(guasta.EventsOf("MsgBox")[0].args[2], "Errore");
+    EXPECT_TRUE(f().ProgressBar1.Controllo().Visible());
+
+    const auto file = dir / "laterali.txt";
+    platform.AnswerSave(file.string());
+    f().cmdPrintToFile.Click();
+    EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "Ricerca_numeri_pos_multiple");
+    const std::string testo = ReadFile(file);
+    EXPECT_NE(testo.find("\r\n" + std::string(16, ' ') + "Ricerca numeri e laterali in posizioni multiple\r\n"),
+              std::string::npos)
+        << testo;
+    EXPECT_NE(testo.find("\r\n  Numeri : 9 10 11 \r\n"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("\r\n  Estratti :  120 "), std::string::npos) << testo;
+    EXPECT_NE(testo.find("\r\n      " + f().ListView1.Item(1).Text() + "  10"), std::string::npos) << testo;
+}
+
+TEST_F(Laterali, CinquinePrintoutHolds165EntriesAPage) {
+    // Seventeen cinquine without a shared number: 170 ambi.
+    std::vector<std::string> cinquine;
+    for (int c = 0; c < 17; ++c) {
+        std::string riga;
+        for (int i = 1; i <= 5; ++i) riga += (i > 1 ? " " : "") + std::to_string(5 * c + i);
+        cinquine.push_back(riga);
+    }
+    auto& f = ui::form<archive::frmInput>();
+    f.AggiungiCinquine(cinquine, nullptr);
+    f.cmdCalcola.Click();
+    ASSERT_EQ(f.ListView1.Count(), 170);
+    platform.AnswerPrinter(1);
+    f.cmdStampa.Click();
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto& pagine = platform.Documents()[0].Pages;
+    ASSERT_EQ(pagine.size(), 2u);
+    const std::string prima = ui::Dump(platform.Documents()[0]);
+    const auto seconda = prima.find("page 2");
+    // Entry 56 opens the second block of page 1; entry 166 ("84 - 85") is on page 2.
+    EXPECT_LT(prima.find("|  Ambo    Presenze |  Ambo    Presenze |  Ambo    Presenze |"), seconda);
+    EXPECT_LT(prima.find(f.ListView1.Item(165).Text()), seconda);
+    EXPECT_GT(prima.find(f.ListView1.Item(166).Text()), seconda);
+}
+
+TEST_F(Laterali, TheLinkedBrowserMarksTheAmbiItShares) {
+    Cerca();
+    Esegui("click frmRicercaNumeriLaterali.ListView1 1\n"
+           "set frmRicercaNumeriLaterali.chkCollegamento 1\n"
+           "set frmRicercaNumeriLaterali.chkEvidenziaAmbi 1\n");
+    auto* b = dynamic_cast<archive::frmConsultaEstrazioni*>(ui::app().FindLoaded("frmConsultaEstrazioni"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->Visible());
+    EXPECT_LE(b->Width(), 10000); // narrowed beside the search
+    // Bari's draws in the browser share ambi with the grid's draws: at least draw 2 whole.
+    int verdi = 0;
+    for (int i = 1; i <= 55; ++i) verdi += b->txtEstratto[i].BackColor() == 65280u;
+    EXPECT_GE(verdi, 5);
+    EXPECT_EQ(f().lblNumero[1].BackColor(), 65280u);
+}

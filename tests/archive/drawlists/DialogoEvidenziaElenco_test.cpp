@@ -1,0 +1,80 @@
+// The highlight dialogs of the SuperEnalotto and 10eLotto grids choose numbers alike.
+#include "ArchiviProva.h"
+
+#include "archive/drawlists/DialogoEvidenziaElenco.h"
+#include "archive/Windows.h"
+#include "archive/drawlists/frmEvidenziaElenco10eLotto.h"
+#include "archive/drawlists/frmEvidenziaElencoSuper.h"
+#include "archive/drawlists/modIndiceMensile.h"
+
+namespace {
+
+class Dialoghi : public prova::Cartella {
+protected:
+    void SetUp() override {
+        prova::Cartella::SetUp();
+        archive::RegisterArchiveWindows();
+        archive::ImpostaColoriElenco();
+    }
+};
+
+std::vector<int> Scelti(const archive::SceltaEvidenziazione& s) {
+    std::vector<int> v;
+    for (int n = 1; n <= 90; ++n)
+        if (s.NumeriEvidenziati[static_cast<std::size_t>(n)]) v.push_back(n);
+    return v;
+}
+
+TEST_F(Dialoghi, FormationsAndDigitsChooseTheirNumbers) {
+    struct Dialogo {
+        const char* nome;
+        archive::SceltaEvidenziazione& scelta;
+        int voci;
+    };
+    const Dialogo dialoghi[] = {{archive::frmEvidenziaElencoSuper::FormName, archive::SceltaSuper(), 6},
+                                {archive::frmEvidenziaElenco10eLotto::FormName, archive::Scelta10eLotto(), 10}};
+    struct Caso {
+        int formazione, cifra;
+        std::vector<int> attesi;
+        std::vector<int> cifreSpente;
+    };
+    const Caso casi[] = {
+        {7, 8, {8, 80, 88, 89}, {0, 9}},
+        {7, 3, {3, 30, 33, 39}, {0, 9}},
+        {6, 0, {10, 21, 32, 43, 54, 65, 76, 87, 88}, {}},
+        {1, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {9}},
+        {0, 0, {10, 20, 30, 40, 50, 60, 70, 80, 90}, {}},
+        {2, 9, {9, 18, 27, 36, 45, 54, 63, 72, 81, 90}, {0}},
+        {3, -1, {11, 22, 33, 44, 55, 66, 77, 88}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    };
+    for (const Dialogo& dlg : dialoghi) {
+        SCOPED_TRACE(dlg.nome);
+        auto& d = dynamic_cast<archive::DialogoEvidenziaElenco&>(ui::app().OpenForm(dlg.nome));
+        d.Show();
+        EXPECT_EQ(d.cboSorte.ListCount(), dlg.voci);
+        EXPECT_EQ(dlg.scelta.SorteMinima, 1);
+        for (int c = 0; c <= 9; ++c) EXPECT_FALSE(d.cmdNumero[c].Enabled());
+        for (const Caso& c : casi) {
+            d.cmdCancella.UserClick();
+            d.cmdFormazione[c.formazione].UserClick();
+            for (int k = 0; k <= 9; ++k)
+                EXPECT_EQ(d.cmdNumero[k].Enabled(),
+                          std::find(c.cifreSpente.begin(), c.cifreSpente.end(), k) == c.cifreSpente.end())
+                    << c.formazione << "/" << k;
+            if (c.cifra >= 0) d.cmdNumero[c.cifra].UserClick();
+            EXPECT_EQ(Scelti(dlg.scelta), c.attesi) << c.formazione << "/" << c.cifra;
+        }
+        // Digits add to the choice; a click on the board drops a number and the digits.
+        d.cmdFormazione[0].UserClick();
+        d.cmdNumero[1].UserClick();
+        EXPECT_EQ(d.lblSelezionati.Caption(), "16"); // 11 was a gemello already
+        EXPECT_EQ(d.lblTabella.Cell(10).BackColor, archive::Tabelle().ColoriSfondoElenco[1]);
+        d.lblTabella.UserClickCell(10);
+        EXPECT_FALSE(dlg.scelta.NumeriEvidenziati[11]);
+        EXPECT_EQ(d.lblTabella.Cell(10).BackColor, 0xFFFFFFu);
+        EXPECT_FALSE(d.cmdNumero[1].Enabled());
+        EXPECT_EQ(d.lblSelezionati.Caption(), "15");
+    }
+}
+
+} // namespace

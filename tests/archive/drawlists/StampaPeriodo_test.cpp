@@ -1,0 +1,285 @@
+// The 10eLotto and SuperEnalotto draw printouts: their filters, pages and text files,
+// and a text file that is never touched until everything chosen is sound.
+#include "ArchiviProva.h"
+#include "RigheStampate.h"
+
+#include "archive/drawlists/StampaEstrazioni.h"
+#include "archive/Windows.h"
+#include "archive/drawlists/frmStampaEstrazioni10eLotto.h"
+#include "archive/drawlists/frmStampaEstrazioniSuperEnalotto.h"
+#include "ui/Constants.h"
+#include "vb/vb.h"
+
+namespace {
+
+std::vector<std::string> Righe(const std::string& testo) {
+    std::vector<std::string> out;
+    for (std::size_t a = 0, b; (b = testo.find("\r\n", a)) != std::string::npos; a = b + 2) out.push_back(testo.substr(a, b - a));
+    return out;
+}
+
+std::string Venti() {
+    std::string t;
+    for (int k = 1; k <= 20; ++k) t += (k < 10 ? "  " : " ") + std::to_string(k);
+    return t;
+}
+
+TEST(StampaEstrazioni, NearDateFilterTakesTheFirstDrawOfEachYearOnOrAfterTheDay) {
+    archive::SelezioneStampa vicina({0, 315});
+    const char* date[] = {"10032023", "15032023", "17032023", "01022024", "20032024", "22032024", "01042025"};
+    const bool attese[] = {false, true, false, false, true, false, true};
+    for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(vicina.Passa(date[i]), attese[i]) << date[i];
+    archive::SelezioneStampa mese({2, 0});
+    EXPECT_TRUE(mese.Passa("01022023"));
+    EXPECT_FALSE(mese.Passa("01032023"));
+    for (auto [g, m, errata] : {std::tuple{28, 2, false}, {29, 2, true}, {31, 4, true}, {30, 4, false}, {31, 3, false}})
+        EXPECT_EQ(archive::DataVicinaErrata(g, m), errata) << g << "/" << m;
+    EXPECT_EQ(archive::ColonnaCentrata(31), 24); // 24.5: halves go to the even neighbour
+    EXPECT_EQ(archive::ColonnaCentrata(33), 24);
+    EXPECT_EQ(archive::ColonnaCentrata(200), 1);
+}
+
+class StampaPeriodo : public prova::Cartella {
+protected:
+    void SetUp() override {
+        prova::Cartella::SetUp();
+        archive::RegisterArchiveWindows();
+    }
+    // Weekly Lotto draws from Tuesday 03/01/2023 for two years; the first and second
+    // numbers of Bari to Venezia are 1 to 20. Draw 12 (21/03/2023) has no numbers.
+    void Archivio10eLotto() {
+        std::vector<common::RecordEstrazione> d;
+        for (int i = 0; i < 104; ++i) {
+            std::vector<prova::Ruota> ruote;
+            for (int w = 0; w < 11; ++w) ruote.push_back({2 * w % 20 + 1, 2 * w % 20 + 2, 40 + w, 60 + w, 80 + w});
+            d.push_back(prova::Estrazione(vb::FormatData(vb::DateSerial(2023, 1, 3) + 7 * i), i == 11 ? std::vector<prova::Ruota>{} : ruote));
+        }
+        Lotto(d);
+    }
+    // SuperEnalotto: filler records before draw 3966, then weekly draws from Tuesday
+    // 07/01/1947. Draw 3970 lacks a number, draw 3971 has no superstar.
+    void ArchivioSuper(int quante) {
+        std::vector<common::RecordSuperEnalotto> d(common::EstrazioneInizio1947 - 1,
+                                                   prova::Super("01/01/1900", {0, 0, 0, 0, 0, 0}));
+        for (int i = 0; i < quante; ++i) {
+            std::array<int, 6> n = {i % 90 + 1, 11, 22, 33, 44, 90};
+            if (i == 4) n[3] = 0;
+            d.push_back(prova::Super(vb::FormatData(vb::DateSerial(1947, 1, 7) + 7 * i), n, 7, i == 5 ? 0 : 9, i + 1));
+        }
+        SuperEnalotto(d);
+    }
+    std::vector<std::vector<std::string>> Pagine(std::size_t documento) {
+        std::vector<std::vector<std::string>> out;
+        for (const ui::PrintPage& p : platform.Documents().at(documento).Pages) out.push_back(prova::RigheStampate(p));
+        return out;
+    }
+};
+
+TEST_F(StampaPeriodo, TenELottoPrintPagesAndFilters) {
+    Archivio10eLotto();
+    auto& f = ui::form<archive::frmStampaEstrazioni10eLotto>();
+    f.Show();
+    EXPECT_EQ(f.Caption(), "Quintara - Stampa estrazioni 10eLotto");
+    f.DTPickerDa.UserSet("01/01/2023"); // before the first draw: the search refuses it
+    platform.AnswerPrinter(1);
+    f.cmdStampa.UserClick();
+    ASSERT_EQ(Messaggi().size(), 1u);
+    EXPECT_EQ(Messaggi()[0], "La data non pu\xC3\xB2 essere inferiore alla data inizio gestione archivi (03/01/2023)");
+    EXPECT_TRUE(platform.Documents().empty());
+
+    f.DTPickerDa.UserSet("03/01/2023");
+    f.DTPickerA.UserSet("23/12/2024");
+    f.cmdStampa.UserClick();
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), "17/12/2024"); // the last draw on or before
+    auto pagine = Pagine(0);
+    ASSERT_EQ(pagine.size(), 2u); // 102 rows: 55 and 47
+    const auto& p1 = pagine[0];
+    ASSERT_EQ(p1.size(), 61u);
+    EXPECT_EQ(p1[0], "");
+    EXPECT_EQ(p1[1], "      Quintara - Stampa estrazioni 10eLotto dal 03/01/2023 al 17/12/2024");
+    EXPECT_EQ(p1[2], "");
+    EXPECT_EQ(p1[3], "");
+    EXPECT_EQ(p1[4], std::string(64, ' ') + "Pag.   1");
+    EXPECT_EQ(p1[5], "");
+    EXPECT_EQ(p1[6], "  03/01/2023  " + Venti());
+    EXPECT_EQ(p1[16], "  14/03/2023  " + Venti());
+    EXPECT_EQ(p1[17], "  28/03/2023  " + Venti()); // 21/03 has no 10eLotto draw
+    EXPECT_EQ(pagine[1][4], std::string(64, ' ') + "Pag.   2");
+    EXPECT_EQ(pagine[1].size(), 6u + 47u);
+    EXPECT_EQ(common::ctx().IndiceInizioRicerca, 1);
+    EXPECT_EQ(common::ctx().IndiceFineRicerca, 103);
+
+    // Near 15 March: 2023's first draw on or after it has no numbers and uses up the year.
+    f.chkData.UserClick();
+    EXPECT_EQ(f.cboGiorno.Text(), "1");
+    f.cboGiorno.UserSet("15");
+    f.cboMesi1.UserSet("Marzo");
+    platform.AnswerPrinter(2);
+    f.cmdStampa.UserClick();
+    ASSERT_EQ(platform.Documents().size(), 3u); // each copy a document of its own
+    for (std::size_t doc : {1u, 2u}) {
+        pagine = Pagine(doc);
+        ASSERT_EQ(pagine.size(), 1u);
+        ASSERT_EQ(pagine[0].size(), 7u);
+        EXPECT_EQ(pagine[0][3], std::string(23, ' ') + " - Solo date vicine al 15 Marzo");
+        EXPECT_EQ(pagine[0][6], "  19/03/2024  " + Venti());
+    }
+
+    // The one-month filter: every February draw of both years.
+    f.chkMeseDi.UserClick();
+    EXPECT_EQ(f.chkData.Value(), 0);
+    EXPECT_TRUE(f.cboMesi.Enabled());
+    EXPECT_FALSE(f.cboGiorno.Enabled());
+    f.cboMesi.UserSet("Febbraio");
+    platform.AnswerPrinter(1);
+    f.cmdStampa.UserClick();
+    pagine = Pagine(3);
+    ASSERT_EQ(pagine[0].size(), 6u + 8u);
+    EXPECT_EQ(pagine[0][3], std::string(29, ' ') + "Solo mese di Febbraio");
+    EXPECT_EQ(pagine[0][13].substr(0, 12), "  27/02/2024");
+
+    // Both dates between two draws; 29 February refused.
+    f.chkMeseDi.UserClick();
+    f.DTPickerDa.UserSet("04/01/2023");
+    f.DTPickerA.UserSet("05/01/2023");
+    f.cmdStampa.UserClick();
+    EXPECT_EQ(Messaggi().back(), "Data finale minore della data iniziale !");
+    f.DTPickerA.UserSet("05/01/2024");
+    f.chkData.UserClick();
+    f.cboGiorno.UserSet("29");
+    f.cboMesi1.UserSet("Febbraio");
+    f.cmdStampa.UserClick();
+    EXPECT_EQ(Messaggi().back(), "Data errata !");
+    EXPECT_EQ(platform.Documents().size(), 4u);
+}
+
+TEST_F(StampaPeriodo, TenELottoTextFileLinesAndTheUsersFileKeptOnAnyRefusal) {
+    Archivio10eLotto();
+    auto& f = ui::form<archive::frmStampaEstrazioni10eLotto>();
+    f.Show();
+    const auto file = dir / "estrazioni.txt";
+    testsupport::WriteFile(file, "old");
+    f.DTPickerDa.UserSet("03/01/2023");
+
+    // A refused date: no dialog, the file stays as it was.
+    f.chkData.UserClick();
+    f.cboGiorno.UserSet("31");
+    f.cboMesi1.UserSet("Aprile");
+    f.cmdPrintToFile.UserClick();
+    EXPECT_EQ(Messaggi().back(), "Data errata !");
+    EXPECT_TRUE(platform.EventsOf("ShowSave").empty());
+    EXPECT_EQ(testsupport::ReadFile(file), "old");
+
+    // The exact day: only 14/03/2023 (2024's 14 March is no draw day).
+    f.cboGiorno.UserSet("14");
+    f.cboMesi1.UserSet("Marzo");
+    platform.AnswerSave(file.string());
+    platform.AnswerMsgBox(ui::vbYes);
+    f.cmdPrintToFile.UserClick();
+    ASSERT_EQ(platform.EventsOf("ShowSave").size(), 1u);
+    EXPECT_NE(platform.EventsOf("ShowSave")[0].Describe().find("Archivio_Estrazioni_10eLotto.txt"), std::string::npos);
+    EXPECT_EQ(testsupport::ReadFile(file),
+              "14/03/2023   01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20\r\n");
+
+    // No filter: one line per draw with numbers; 21/03/2023 has none.
+    f.chkData.UserClick();
+    platform.AnswerSave(file.string());
+    platform.AnswerMsgBox(ui::vbYes);
+    f.cmdPrintToFile.UserClick();
+    const auto righe = Righe(testsupport::ReadFile(file));
+    ASSERT_EQ(righe.size(), 103u);
+    for (const std::string& r : righe) EXPECT_EQ(r.size(), 72u);
+    EXPECT_EQ(righe[10].substr(0, 10), "14/03/2023");
+    EXPECT_EQ(righe[11].substr(0, 10), "28/03/2023");
+
+    // A file that can't be replaced (here a folder of that name) is told and left alone.
+    std::filesystem::create_directories(dir / "cartella.txt");
+    platform.AnswerSave((dir / "cartella.txt").string());
+    platform.AnswerMsgBox(ui::vbYes);
+    f.cmdPrintToFile.UserClick();
+    EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + (dir / "cartella.txt").string());
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "cartella.txt"));
+}
+
+TEST_F(StampaPeriodo, SuperEnalottoTablePagesAndTextLines) {
+    ArchivioSuper(60);
+    auto& f = ui::form<archive::frmStampaEstrazioniSuperEnalotto>();
+    f.Show();
+    EXPECT_EQ(f.Caption(), "Quintara - Stampa estrazioni Superenalotto");
+    EXPECT_EQ(f.cmdStampa.Left(), 1790);
+    EXPECT_EQ(vb::FormatData(f.DTPickerDa.Value()), "07/01/1947");
+    platform.AnswerPrinter(1);
+    f.cmdStampa.UserClick();
+    auto pagine = Pagine(0);
+    ASSERT_EQ(pagine.size(), 2u); // 59 rows: 54 and 5
+    const auto& p1 = pagine[0];
+    ASSERT_EQ(p1.size(), 61u);
+    EXPECT_EQ(p1[0], "");
+    EXPECT_EQ(p1[1], std::string(57, ' ') + "Pag.  1");
+    EXPECT_EQ(p1[2], "");
+    EXPECT_EQ(p1[3], "     " + std::string(59, '='));
+    EXPECT_EQ(p1[4], "     |    DATA    |      N U M E R I       | JOLLY | SUPERSTAR |");
+    EXPECT_EQ(p1[5], p1[3]);
+    EXPECT_EQ(p1[6], "");
+    for (std::size_t bar : {5u, 18u, 43u, 51u, 63u}) EXPECT_EQ(p1[4][bar], '|') << bar;
+    EXPECT_EQ(p1[7], std::string(7, ' ') + "07/01/1947    1 11 22 33 44 90" + std::string(11, ' ') + "7" +
+                         std::string(9, ' ') + "9");
+    // 04/02 lacks a number; 11/02 has no superstar.
+    EXPECT_EQ(p1[11], std::string(7, ' ') + "11/02/1947    6 11 22 33 44 90" + std::string(11, ' ') + "7" +
+                          std::string(9, ' ') + "-");
+    EXPECT_EQ(pagine[1][1], std::string(57, ' ') + "Pag.  2");
+    EXPECT_EQ(pagine[1].size(), 7u + 5u);
+
+    // Nothing passes: the page header alone.
+    f.chkMeseDi.UserClick();
+    f.cboMesi.UserSet("Agosto");
+    f.DTPickerA.UserSet("31/03/1947");
+    platform.AnswerPrinter(1);
+    f.cmdStampa.UserClick();
+    pagine = Pagine(1);
+    ASSERT_EQ(pagine.size(), 1u);
+    EXPECT_EQ(pagine[0].size(), 6u);
+
+    // The text file: 42 columns, "00" for a missing superstar, no line for an incomplete draw.
+    f.chkMeseDi.UserClick();
+    const auto file = dir / "super.txt";
+    platform.AnswerSave(file.string());
+    f.cmdPrintToFile.UserClick();
+    const auto righe = Righe(testsupport::ReadFile(file));
+    ASSERT_EQ(righe.size(), 11u); // 07/01 to 25/03/1947 but 04/02
+    EXPECT_EQ(righe[0], "07/01/1947   01 11 22 33 44 90   07   09  ");
+    EXPECT_EQ(righe[4], "11/02/1947   06 11 22 33 44 90   07   00  ");
+
+    // A first date before 04/01/1947 is refused and the file kept.
+    f.DTPickerDa.UserSet("03/01/1947");
+    f.cmdPrintToFile.UserClick();
+    EXPECT_EQ(Messaggi().back(),
+              "La data non pu\xC3\xB2 essere inferiore alla data inizio gestione archivi (04/01/1947)");
+    EXPECT_EQ(Righe(testsupport::ReadFile(file)).size(), 11u);
+}
+
+} // namespace
+
+namespace {
+
+class StampanteGuasta : public ui::HeadlessPlatform {
+public:
+    void Print(const ui::PrintDocument&) override { throw ui::PrinterError(ui::ErrPrinter, "Errore della stampante"); }
+};
+
+TEST_F(StampaPeriodo, APrinterFailureIsTold) {
+    ArchivioSuper(3);
+    StampanteGuasta guasta;
+    ui::app().SetPlatform(&guasta);
+    auto& f = ui::form<archive::frmStampaEstrazioniSuperEnalotto>();
+    f.Show();
+    guasta.AnswerPrinter(2);
+    f.cmdStampa.UserClick();
+    const auto messaggi = guasta.EventsOf("MsgBox");
+    ASSERT_EQ(messaggi.size(), 1u); // told once, the remaining copies dropped
+    EXPECT_NE(messaggi[0].Describe().find("Errore della stampante"), std::string::npos) << messaggi[0].Describe();
+    ui::app().SetPlatform(&platform);
+}
+
+} // namespace

@@ -1,0 +1,169 @@
+// The updates over the internet, driven as the scenario runner drives them, against a
+// server on 127.0.0.1 started by the test.
+#include "ArchiviProva.h"
+
+#include "archive/Windows.h"
+#include "archive/maintenance/frmAggiornaInternet.h"
+#include "archive/maintenance/frmAggiornaSuperInternet.h"
+#include "common/Windows.h"
+#include "common/clsIni.h"
+#include "script/Runner.h"
+#include "shell/Windows.h"
+#include "support/HttpServer.h"
+
+#include <sstream>
+
+using testsupport::HttpServer;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+
+namespace {
+
+template <class R>
+std::string Bytes(const std::vector<R>& r) {
+    return std::string(reinterpret_cast<const char*>(r.data()), r.size() * sizeof(R));
+}
+
+class AggiornaInternet : public prova::Cartella {
+protected:
+    void SetUp() override {
+        prova::Cartella::SetUp();
+        common::RegisterCommonWindows();
+        shell::RegisterShellWindows();
+        archive::RegisterArchiveWindows();
+        Lotto({prova::Estrazione("02/04/2024", {}, 40), prova::Estrazione("04/04/2024", {}, 41)});
+        SuperEnalotto({prova::Super("02/04/2024", {1, 2, 3, 4, 5, 6}, 7, 8, 40)});
+        common::ScriviIni("", "Options", "Url", server.Base());
+        common::ScriviIni("", "Options", "Versione", "110");
+        // Each transfer gives up quickly: the stalled-server cases stay short.
+        auto& lotto = ui::form<archive::frmAggiornaInternet>();
+        lotto.TempoConnessioneMs = 2000;
+        lotto.TempoInattivitaMs = 300;
+        ui::form<archive::frmAggiornaSuperInternet>().TempoInattivitaMs = 300;
+    }
+    std::string Esegui(const std::string& testo) {
+        platform.ClearEvents();
+        script::Runner runner(platform, dir.path());
+        std::istringstream in(testo);
+        std::ostringstream out;
+        EXPECT_EQ(runner.Run(in, out), 0) << out.str();
+        return out.str();
+    }
+    std::string Archivio() { return ReadFile(dir / "Archivi/Estrazioni.ind"); }
+
+    HttpServer server;
+    // Draws of 4 April and 14 July: their dates hold the bytes "404" and "407"-like runs.
+    std::string aggiornamento = Bytes(std::vector{prova::Estrazione("04/04/2024", {{4, 14, 24, 40, 44}}, 41),
+                                                  prova::Estrazione("14/07/2024", {{40, 4, 7, 70, 74}}, 42),
+                                                  prova::Estrazione("24/07/2024", {{1, 2, 3, 4, 5}}, 43)});
+};
+
+TEST_F(AggiornaInternet, NoticesThenTheUpdateThenNothingNew) {
+    server.Servi("Downloads/Messaggio.txt", "&$$ Archivi aggiornati ogni sera");
+    server.Servi("Downloads/Versione.txt", "\r\nVersione 111 del 2024");
+    server.Servi("AggiornamentoQnt.bin", aggiornamento);
+    std::string out = Esegui(R"(open frmAggiornaInternet
+modal frmMessaggi: dump frmMessaggi.Label1 caption
+modal frmAvviso: echo avviso
+click frmAggiornaInternet.cmdScarica
+dump messages
+)");
+    EXPECT_EQ(out.rfind("Archivi aggiornati ogni sera\navviso\n", 0), 0u) << out;
+    EXPECT_NE(out.find("\"Aggiornamento archivi al 24/07/2024 effettuato (2 estrazioni aggiunte)\" \"64\""),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(Archivio().size(), 4u * 66);
+    EXPECT_EQ(ReadFile(dir / "Archivi/AggiornamentoQnt.bin"), aggiornamento);
+    EXPECT_EQ(common::ctx().NumeroEstrazioni, 4);
+
+    // The same file again, with no notices on the site: nothing to do, nothing written.
+    server.Servi("Downloads/Messaggio.txt", HttpServer::Risposta{404, "<html>404</html>"});
+    server.Servi("Downloads/Versione.txt", "\r\nVersione 110");
+    out = Esegui("open frmAggiornaInternet\nclick frmAggiornaInternet.cmdScarica\ndump messages\n");
+    EXPECT_EQ(out, "MsgBox \"Per il momento non ci sono aggiornamenti utili\" \"0\" \"Quintara11\" -> 1\n");
+    EXPECT_EQ(Archivio().size(), 4u * 66);
+}
+
+TEST_F(AggiornaInternet, FailedDownloadsKeepArchiveAndSavedFile) {
+    WriteFile(dir / "Archivi/AggiornamentoQnt.bin", "precedente");
+    std::string archivio = Archivio();
+    struct Caso {
+        const char* nome;
+        HttpServer::Risposta risposta;
+        const char* messaggio;
+    } casi[] = {
+        {"404", {404, "<html>Not found</html>"}, "File non trovato sul server - Verificare l'indirizzo internet"},
+        {"407", {407, "<html>Proxy</html>"}, "Il server proxy richiede l'autenticazione - Aggiornamento impossibile"},
+        {"truncated", {200, aggiornamento, 100}, "Errore n. 0 "},
+        {"stalled", {200, aggiornamento, 70, 3000}, "Errore n. 0 "},
+        {"partial record", {200, aggiornamento.substr(0, 100)}, "AggiornamentoQnt.bin corrotto o mancante !"},
+        {"html page", {200, std::string(200, 'h')}, "corrotto o mancante !"},
+        {"server error", {500, "oops"}, "Errore n. 500 "},
+    };
+    for (const auto& c : casi) {
+        server.Servi("AggiornamentoQnt.bin", c.risposta);
+        std::string out = Esegui("open frmAggiornaInternet\nclick frmAggiornaInternet.cmdScarica\ndump messages\n"
+                                 "dump frmAggiornaInternet.cmdScarica enabled\n");
+        EXPECT_NE(out.find(c.messaggio), std::string::npos) << c.nome << "\n" << out;
+        EXPECT_EQ(out.substr(out.size() - 5), "True\n") << c.nome;
+        EXPECT_EQ(Archivio(), archivio) << c.nome;
+        EXPECT_EQ(ReadFile(dir / "Archivi/AggiornamentoQnt.bin"), "precedente") << c.nome;
+    }
+    // A connection error belongs to its run: the next run updates.
+    server.Servi("AggiornamentoQnt.bin", aggiornamento);
+    std::string out = Esegui("click frmAggiornaInternet.cmdScarica\ndump messages\n");
+    EXPECT_NE(out.find("effettuato (2 estrazioni aggiunte)"), std::string::npos) << out;
+}
+
+TEST_F(AggiornaInternet, CancelEndsTheRunAndTheWindowRefusesToClose) {
+    WriteFile(dir / "Archivi/AggiornamentoSuperEnalotto.bin", "precedente");
+    std::string super = ReadFile(dir / "Archivi/SuperEnalotto.ind");
+    std::string nuovi = Bytes(std::vector{prova::Super("02/04/2024", {1, 2, 3, 4, 5, 6}, 7, 8, 40),
+                                          prova::Super("04/04/2024", {11, 12, 13, 14, 15, 16}, 17, 0, 41)});
+    // The server sends part of the file, then waits: Annulla and a close come meanwhile.
+    server.Servi("AggiornamentoSuperEnalotto.bin", HttpServer::Risposta{200, nuovi, 20, 2000});
+    ui::form<archive::frmAggiornaSuperInternet>().TempoInattivitaMs = 5000;
+    std::string out = Esegui(R"(open frmAggiornaSuperInternet
+during-yield close frmAggiornaSuperInternet
+click frmAggiornaSuperInternet.cmdScarica
+dump frmAggiornaSuperInternet.lblStatus caption
+dump forms
+dump messages
+)");
+    EXPECT_NE(out.find("frmAggiornaSuperInternet shown"), std::string::npos) << out;
+    server.Servi("AggiornamentoSuperEnalotto.bin", HttpServer::Risposta{200, nuovi, 20, 2000});
+    // Meanwhile the main window's close and the game switch see an archive being updated.
+    int inAggiornamento = 0, inCorso = 0;
+    platform.DuringYield([&] {
+        inAggiornamento = common::ctx().ArchivioInAggiornamento;
+        inCorso = common::ctx().ElaborazioneInCorso;
+    });
+    out = Esegui(R"(during-yield click frmAggiornaSuperInternet.cmdAnnulla
+click frmAggiornaSuperInternet.cmdScarica
+dump frmAggiornaSuperInternet.lblStatus caption
+dump messages
+)");
+    EXPECT_EQ(out, "Azione annullata\n");
+    EXPECT_EQ(inAggiornamento, 1);
+    EXPECT_EQ(inCorso, 1);
+    EXPECT_EQ(common::ctx().ArchivioInAggiornamento, 0);
+    EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind"), super);
+    EXPECT_EQ(ReadFile(dir / "Archivi/AggiornamentoSuperEnalotto.bin"), "precedente");
+
+    // The whole file: the question first; No writes nothing, Yes appends.
+    server.Servi("AggiornamentoSuperEnalotto.bin", nuovi);
+    out = Esegui("answer msgbox no\nclick frmAggiornaSuperInternet.cmdScarica\ndump messages\n");
+    EXPECT_NE(out.find("E' disponibile l'aggiornamento estrazioni Superenalotto al 04/04/2024. Confermi "
+                       "allineamento archivio locale ?\" \"324\" \"Aggiornamento estrazioni\" -> 7"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind"), super);
+    out = Esegui("answer msgbox yes\nclick frmAggiornaSuperInternet.cmdScarica\ndump messages\n");
+    EXPECT_NE(out.find("Aggiornamento archivi Superenalotto al 04/04/2024 effettuato (1 estrazione aggiunta)"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(common::ctx().NumeroEstrazioniSuper, 2);
+    EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind"), super + nuovi.substr(20));
+}
+
+} // namespace

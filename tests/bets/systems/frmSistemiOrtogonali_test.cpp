@@ -1,0 +1,268 @@
+// The orthogonal-systems window driven as the user drives it: numbers chosen, the system
+// built from the table file or refused, its tabulato and text report, and its schede
+// saved as Lotto bets and printed on slips through the bet panel.
+#include "SchedinaProva.h"
+
+#include "bets/wagers/RecordGiocata.h"
+#include "bets/Windows.h"
+#include "bets/systems/frmSistemiOrtogonali.h"
+#include "common/ElencoNumeriDat.h"
+#include "script/Runner.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "vb/vb.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using bets::frmSistemiOrtogonali;
+
+class Ortogonali : public prova::Stampa {
+protected:
+    void SetUp() override {
+        Stampa::SetUp();
+        bets::RegisterBetsWindows();
+        std::filesystem::create_directories(dir / "Giocate");
+        std::filesystem::create_directories(dir / "Sistemi");
+        // Eleven numbers ask for one sestina, thirty for two; the rest for none.
+        std::vector<std::string> righe(60, "0");
+        righe[0] = "1";
+        righe[57] = "2";
+        Tabella(righe);
+    }
+    void Tabella(const std::vector<std::string>& righe) {
+        std::ofstream out(dir / "Sistemi" / "Ortogonali.ini", std::ios::binary);
+        for (const auto& r : righe) out << r << "\r\n";
+    }
+    frmSistemiOrtogonali& F() { return ui::form<frmSistemiOrtogonali>(); }
+    void Scegli(std::vector<int> numeri) {
+        for (int n : numeri) F().Tabella.lblTabella[n - 1].UserClick();
+    }
+    static std::vector<int> Da(int primo, int ultimo) {
+        std::vector<int> v;
+        for (int n = primo; n <= ultimo; ++n) v.push_back(n);
+        return v;
+    }
+    std::vector<std::string> MessaggiNuovi() {
+        auto tutti = Messaggi();
+        std::vector<std::string> nuovi(tutti.begin() + static_cast<std::ptrdiff_t>(visti_), tutti.end());
+        visti_ = tutti.size();
+        return nuovi;
+    }
+    bool UsciteAttive() {
+        auto& f = F();
+        return f.cmdStampaTabulato.Enabled() && f.cmdPrintToFile.Enabled() && f.cmdStampaBollette.Enabled() &&
+               f.cmdSalva.Enabled();
+    }
+    bool UsciteSpente() {
+        auto& f = F();
+        return !f.cmdStampaTabulato.Enabled() && !f.cmdPrintToFile.Enabled() && !f.cmdStampaBollette.Enabled() &&
+               !f.cmdSalva.Enabled();
+    }
+    static std::vector<std::string> Testi(const ui::PrintDocument& d) {
+        std::vector<std::string> out;
+        for (const auto& pagina : d.Pages)
+            for (const auto& op : pagina.Ops)
+                if (const auto* t = std::get_if<ui::TextOp>(&op)) out.push_back(t->Text);
+        return out;
+    }
+    std::size_t visti_ = 0;
+};
+
+TEST_F(Ortogonali, LoadsWithEveryOutputDisabledAndIsRegistered) {
+    EXPECT_TRUE(ui::app().HasForm("frmSistemiOrtogonali"));
+    auto& f = F();
+    EXPECT_EQ(f.Caption(), " Quintara - Sistemi ortogonali tra 11 e 30 numeri");
+    EXPECT_FALSE(f.cmdCalcola.Enabled());
+    EXPECT_TRUE(UsciteSpente());
+    EXPECT_FALSE(f.Pannello.picStampaBollette.Visible());
+    EXPECT_EQ(f.Pannello.cmdOk.ToolTipText(), "Stampa le bollette");
+}
+
+TEST_F(Ortogonali, RefusedBuildsSayWhyAndLeaveNoOutput) {
+    struct Caso {
+        const char* nome;
+        std::vector<int> cambiati; // cells toggled after a good build of 1 to 11
+        std::string puntata;
+        std::vector<std::string> tabella; // empty: the fixture's table; {"-"}: no file
+        std::string messaggio;
+    };
+    const std::vector<Caso> casi = {
+        {"10 numbers", {11}, "1", {}, "Selezionare tra gli 11 ed i 30 numeri!"},
+        {"31 numbers", Da(12, 31), "1", {}, "Selezionare tra gli 11 ed i 30 numeri!"},
+        {"empty stake", {}, "", {}, "Inserire l'importo da giocare per ogni ambo !"},
+        {"zero stake", {}, "0", {}, "Inserire l'importo da giocare per ogni ambo !"},
+        {"no table", {}, "1", {"-"}, "Impossibile aprire la tabella dei sistemi ortogonali"},
+        {"short table", {}, "1", {"0", "0"}, "La tabella dei sistemi ortogonali"},
+    };
+    std::vector<std::string> completa(60, "0");
+    completa[0] = "1";
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto& f = F();
+        Tabella(completa);
+        f.Tabella.cmdCancella.UserClick();
+        Scegli(Da(1, 11));
+        f.txtEur.SetText("1");
+        f.cmdCalcola.UserClick();
+        ASSERT_TRUE(UsciteAttive());
+
+        Scegli(c.cambiati);
+        f.txtEur.SetText(c.puntata);
+        if (c.tabella == std::vector<std::string>{"-"}) std::filesystem::remove(dir / "Sistemi" / "Ortogonali.ini");
+        else if (!c.tabella.empty()) Tabella(c.tabella);
+        MessaggiNuovi();
+        f.cmdCalcola.UserClick();
+        auto m = MessaggiNuovi();
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_EQ(m[0].rfind(c.messaggio, 0), 0u) << m[0];
+        EXPECT_EQ(f.ListView1.Count(), 0);
+        EXPECT_TRUE(UsciteSpente());
+        f.cmdPrintToFile.UserClick();
+        EXPECT_TRUE(platform.EventsOf("ShowSave").empty());
+    }
+}
+
+TEST_F(Ortogonali, BuildListsEverySchedaWithItsCostAndSummary) {
+    auto& f = F();
+    Scegli(Da(1, 11));
+    f.txtEur.SetText("1");
+    f.cmdCalcola.UserClick();
+    ASSERT_EQ(f.ListView1.Count(), 23);
+    EXPECT_EQ(f.ListView1.Item(1).SubItem(1), " 1. 2. 3. 4. 5. 6");
+    EXPECT_EQ(f.ListView1.Item(1).SubItem(2), "15");
+    EXPECT_EQ(f.ListView1.Item(2).SubItem(1), " 1. 7. 8");
+    EXPECT_EQ(f.ListView1.Item(23).Text(), "23");
+    EXPECT_EQ(f.ListView1.Item(23).SubItem(1), "10.11");
+    EXPECT_EQ(f.lblDescrizione[0].Caption(), "55 ambi in gioco suddivisi in :");
+    EXPECT_EQ(f.lblDescrizione[1].Caption(), "1 sestine - ");
+    EXPECT_EQ(f.lblDescrizione[4].Caption(), "23 schede da compilare");
+    EXPECT_EQ(f.lblDescrizione[5].Caption(), "Spesa totale : 55 Euro");
+    EXPECT_TRUE(UsciteAttive());
+
+    // A click on a cell empties the list and takes back the outputs.
+    f.Tabella.lblTabella[40].UserClick();
+    EXPECT_EQ(f.ListView1.Count(), 0);
+    EXPECT_FALSE(f.cmdStampaTabulato.Enabled());
+    EXPECT_FALSE(f.cmdSalva.Enabled());
+}
+
+TEST_F(Ortogonali, ReportAndTabulatoCoverEveryScheda) {
+    auto& f = F();
+    Scegli(Da(61, 90));
+    f.txtEur.SetText("2.35");
+    f.cmdCalcola.UserClick();
+    const int schede = f.ListView1.Count();
+    ASSERT_GT(schede, 102);
+    EXPECT_EQ(f.ListView1.Item(1).SubItem(2), "35,25");
+
+    const auto file = dir / "Ortogonali.txt";
+    platform.AnswerSave(file.string());
+    f.cmdPrintToFile.UserClick();
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream testo;
+    testo << in.rdbuf();
+    std::vector<std::string> righe;
+    for (std::string r; std::getline(testo, r);) righe.push_back(r);
+    ASSERT_GT(righe.size(), 12u);
+    EXPECT_NE(righe[2].find("Numeri : 61 - 62 - "), std::string::npos) << righe[2];
+    EXPECT_NE(righe[3].find("90 - "), std::string::npos) << "the numbers that did not fit go on a second line";
+    int conBarra = 0;
+    for (const auto& r : righe) conBarra += r.find('|') != std::string::npos && r.find("N.") == std::string::npos;
+    EXPECT_EQ(conBarra, (schede + 1) / 2);
+    EXPECT_NE(righe.back().find(std::to_string(schede)), std::string::npos) << righe.back();
+    EXPECT_NE(testo.str().find("35,25"), std::string::npos) << "costs are written whole";
+
+    // A formation added after the build keeps the list: the outputs still show the
+    // numbers the list was built from.
+    f.Tabella.cboTipoNumeri.SetText("Gemelli");
+    f.Tabella.cboTipoNumeri_Click();
+    f.Tabella.cmdAggiorna.UserClick();
+    ASSERT_EQ(f.ListView1.Count(), schede);
+    ASSERT_TRUE(f.Tabella.NumeroScelto(11));
+    platform.AnswerPrinter(2);
+    f.cmdStampaTabulato.UserClick();
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    auto testi = Testi(platform.Documents()[0]);
+    int numeriInGioco = 0, ultima = 0;
+    for (const auto& t : testi) {
+        numeriInGioco += t.find("Numeri in gioco : 61,62,") != std::string::npos;
+        EXPECT_EQ(t.find("11,"), std::string::npos) << t;
+        ultima += t.find(std::to_string(schede) + "     " + vb::Trim(f.ListView1.Item(schede).SubItem(1))) !=
+                  std::string::npos;
+    }
+    EXPECT_EQ(numeriInGioco, 2) << "each copy prints the same numbers";
+    EXPECT_EQ(ultima, 2) << "the last scheda is printed in both copies";
+    EXPECT_GT(platform.Documents()[0].Pages.size(), 2u);
+}
+
+TEST_F(Ortogonali, EndToEndNumbersFromTheFrequenciesFileBuildSaveAndPrint) {
+    common::ElencoNumeriDat frequenti{"Tutte", {"07/01/2008", "29/12/2008"}, {}};
+    frequenti.Numeri = {90, 5, 12, 23, 34, 45, 56, 67, 78, 89, 1};
+    for (int n = 60; frequenti.Numeri.size() < 30; ++n) frequenti.Numeri.push_back(n);
+    ASSERT_TRUE(common::ScriviElencoNumeri(common::FileFrequenze, frequenti));
+
+    const std::string gio = (dir / "Giocate" / "Orto.gio").string();
+    const std::string txt = (dir / "Orto.txt").string();
+    const std::string righe = R"(open frmSistemiOrtogonali
+set frmSistemiOrtogonali.optNumeri(1) 1
+set frmSistemiOrtogonali.cboNumeroNumeri(1) 11
+click frmSistemiOrtogonali.cmdInserisci(1)
+dump frmSistemiOrtogonali.lblSelezionati caption
+type frmSistemiOrtogonali.txtEur 1,0
+click frmSistemiOrtogonali.cmdCalcola
+dump frmSistemiOrtogonali.lblDescrizione(4) caption
+click frmSistemiOrtogonali.cmdSalva
+set frmSistemiOrtogonali.chkRuota(1) 1
+set frmSistemiOrtogonali.chkRuota(6) 1
+answer save )" + gio + R"(
+click frmSistemiOrtogonali.cmdSalvaInArchivio
+dump frmSistemiOrtogonali.cmdSalva enabled
+click frmSistemiOrtogonali.cmdStampaBollette
+dump frmSistemiOrtogonali.txtAlla
+set frmSistemiOrtogonali.txtDalla 22
+answer printer 1
+click frmSistemiOrtogonali.cmdOk
+answer printer 1
+click frmSistemiOrtogonali.cmdStampaTabulato
+answer save )" + txt + R"(
+click frmSistemiOrtogonali.cmdPrintToFile
+dump messages
+)";
+    script::Runner runner(platform, dir.path());
+    std::istringstream in(righe);
+    std::ostringstream out;
+    ASSERT_EQ(runner.Run(in, out), 0) << out.str();
+    const std::string visto = out.str();
+    EXPECT_NE(visto.find("11\n"), std::string::npos) << visto;
+    EXPECT_NE(visto.find("23 schede da compilare"), std::string::npos) << visto;
+    EXPECT_NE(visto.find("Archivio " + gio + " salvato"), std::string::npos) << visto;
+
+    // The bet file, read back as the Lotto bet window reads it.
+    std::vector<bets::RecordGiocata> records;
+    ASSERT_EQ(bets::LeggiFileGiocate(gio, records), bets::EsitoFileGiocate::Valido);
+    ASSERT_EQ(records.size(), 23u);
+    EXPECT_EQ(bets::NumeriRecord(records[0].Numeri), (std::vector<int>{1, 5, 12, 23, 34, 45}));
+    EXPECT_EQ(bets::TestoImportoRecord(records[0], bets::ImportoAmbo), "15,00");
+    EXPECT_EQ(bets::TestoImportoRecord(records[22], bets::ImportoAmbo), "1,00");
+    EXPECT_EQ(bets::TestoRuote(bets::CodiceRuoteRecord(records[0])), "BA NA ");
+
+    // Slips 22 and 23, then the tabulato naming where the numbers came from.
+    ASSERT_EQ(platform.Documents().size(), 2u);
+    EXPECT_EQ(platform.Documents()[0].Pages.size(), 2u);
+    bool fonte = false;
+    for (const auto& t : Testi(platform.Documents()[1]))
+        fonte = fonte || t.find("Frequenti - Tutte le ruote dal 07/01/2008 al 29/12/2008") != std::string::npos;
+    EXPECT_TRUE(fonte);
+
+    std::ifstream rapporto(txt, std::ios::binary);
+    std::stringstream testo;
+    testo << rapporto.rdbuf();
+    EXPECT_NE(testo.str().find("Numeri : 1 - 5 - 12 - 23 - 34 - 45 - 56 - 67 - 78 - 89 - 90 - "), std::string::npos)
+        << testo.str();
+    EXPECT_NE(testo.str().find("|"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,286 @@
+// The verification, draw-by-draw and progression windows driven as the scenario runner
+// drives them: open, set inputs, click, and read the lists, messages, pages and files.
+#include "ArchiviProva.h"
+
+#include "bets/Windows.h"
+#include "bets/wagers/frmProgressioni.h"
+#include "bets/wagers/frmSpoglioEstrazioni.h"
+#include "common/Windows.h"
+#include "script/Runner.h"
+
+#include <sstream>
+
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+
+namespace {
+
+// A Lotto bet record: numbers, wheels, stakes by slot (1..11) as texts.
+std::string Giocata(std::vector<int> numeri, std::string ruote, std::map<int, std::string> poste) {
+    std::string r(118, '\0');
+    for (std::size_t i = 0; i < numeri.size(); ++i) r[i] = static_cast<char>(numeri[i]);
+    for (std::size_t i = 0; i < 12; ++i) r[10 + i] = i < ruote.size() ? ruote[i] : ' ';
+    for (int k = 1; k <= 11; ++k) {
+        std::string t = poste.count(k) ? poste[k] : "";
+        t.resize(8, ' ');
+        r.replace(30 + 8 * static_cast<std::size_t>(k - 1), 8, t);
+    }
+    return r;
+}
+
+// The prize table: fields by record (1..11) and sorte (1..7).
+std::string Premio(std::map<std::pair<int, int>, std::string> campi) {
+    std::string out;
+    for (int n = 1; n <= 11; ++n) {
+        for (int k = 1; k <= 7; ++k) {
+            std::string t = campi.count({n, k}) ? campi[{n, k}] : "--";
+            t.resize(10, ' ');
+            out += t;
+        }
+        out += '\r';
+    }
+    return out;
+}
+
+class Finestre : public prova::Cartella {
+protected:
+    void SetUp() override {
+        prova::Cartella::SetUp();
+        common::RegisterCommonWindows();
+        bets::RegisterBetsWindows();
+        std::filesystem::create_directories(dir / "Dati");
+        std::filesystem::create_directories(dir / "Giocate");
+        Lotto({prova::Estrazione("09/01/2024", {{1, 2, 3, 4, 5}}, 3),
+               prova::Estrazione("11/01/2024", {{10, 20, 1, 2, 3}, {}, {}, {}, {}, {30, 4, 20, 5, 10}}, 4)});
+        WriteFile(dir / "Dati/Premio.ind", Premio({{{3, 2}, "83.33"}, {{1, 1}, "11.23"}, {{11, 1}, "6"}, {{11, 2}, "500"}}));
+    }
+};
+
+} // namespace
+
+TEST_F(Finestre, LottoVerificationListsWinsStepsDrawsAndPrints) {
+    WriteFile(dir / "Giocate/Default.gio",
+              Giocata({10, 20, 30}, "10000100000 ", {{2, "2,00"}}) + Giocata({7}, "00000000000 ", {{1, "1,00"}}));
+    std::string out = Esegui(R"(open frmVerifica
+dump frmVerifica.lblNomeArchivio caption
+dump frmVerifica.ListView2
+dump frmVerifica.lblVincitaTotale caption
+click frmVerifica.cmdCambioData(1)
+dump frmVerifica.lblEstrazione caption
+dump frmVerifica.ListView2
+answer printer 1
+click frmVerifica.cmdCambioData(0)
+click frmVerifica.cmdStampaVincite
+)");
+    EXPECT_NE(out.find("Default\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("1\tBA\t        83,33\t1 Ambi"), std::string::npos) << out;
+    EXPECT_NE(out.find("1\tNA\t       249,99\t3 Ambi"), std::string::npos) << out;
+    EXPECT_NE(out.find("\t\t       333,32\tTotale NETTO bolletta 1"), std::string::npos) << out;
+    // The bet without wheels is noted and skipped; the total still comes.
+    EXPECT_NE(out.find("2\t\t\tNessuna ruota giocata: bolletta non verificata"), std::string::npos) << out;
+    EXPECT_NE(out.find("€        333,32\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("n.  3 di martedì 09/01/2024\n"), std::string::npos) << out;
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const std::string pagine = ui::Dump(platform.Documents().back());
+    EXPECT_NE(pagine.find("Estrazione verificata : n.  4 di giovedì 11/01/2024"), std::string::npos) << pagine;
+    EXPECT_NE(pagine.find("3 Ambi"), std::string::npos) << pagine;
+}
+
+TEST_F(Finestre, AFaultInOneBetAsksWhetherToGoOn) {
+    // A win beyond any amount makes the first bet fail: the largest prize times the largest stake.
+    WriteFile(dir / "Dati/Premio.ind", Premio({{{3, 2}, "9999999999"}, {{1, 1}, "11.23"}, {{11, 1}, "6"}, {{11, 2}, "500"}}));
+    const std::string bets = Giocata({10, 20, 30}, "10000100000 ", {{2, "99999999"}}) + Giocata({20}, "10000000000 ", {{1, "1,00"}});
+    WriteFile(dir / "Giocate/Default.gio", bets + bets);
+    // Yes: skip the bet and go on; the other bets are checked.
+    std::string out = Esegui("answer msgbox yes\nanswer msgbox yes\nopen frmVerifica\ndump frmVerifica.ListView2\n");
+    EXPECT_NE(out.find("2\tBA\t        11,23\t1 Estratti semplici"), std::string::npos) << out;
+    EXPECT_NE(out.find("4\tBA\t        11,23\t1 Estratti semplici"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Ambi"), std::string::npos) << out;
+    // No: the check stops with what it has.
+    out = Esegui("answer msgbox no\nclick frmVerifica.cmdVerifica\ndump frmVerifica.ListView2\n");
+    EXPECT_EQ(out.find("Estratti"), std::string::npos) << out;
+    // Cancel: the window closes.
+    out = Esegui("answer msgbox cancel\nclick frmVerifica.cmdVerifica\ndump forms\n");
+    EXPECT_EQ(out.find("frmVerifica"), std::string::npos) << out;
+    EXPECT_EQ(Messaggi().size(), 4u);
+}
+
+TEST_F(Finestre, EmptyBetFileClearsThePreviousCheck) {
+    WriteFile(dir / "Giocate/Default.gio", Giocata({10, 20, 30}, "10000100000 ", {{2, "2,00"}}));
+    WriteFile(dir / "Giocate/Vuoto.gio", "");
+    std::string out = Esegui("open frmVerifica\nanswer open " + (dir / "Giocate/Vuoto.gio").string() +
+                             "\nclick frmVerifica.cmdApri\ndump frmVerifica.ListView2\ndump frmVerifica.lblVincitaTotale caption\n"
+                             "dump frmVerifica.lblTotaleGiocate caption\n");
+    // Neither the wins nor the grand total of the earlier file stay on screen.
+    EXPECT_EQ(out.find("Ambi"), std::string::npos) << out;
+    EXPECT_EQ(out.find("333,32"), std::string::npos) << out;
+    EXPECT_NE(out.find("€ 0.00"), std::string::npos) << out;
+}
+
+TEST_F(Finestre, DamagedBetFileIsRefusedAndKept) {
+    WriteFile(dir / "Giocate/Default.gio", std::string(119, '1'));
+    std::string out = Esegui("open frmVerifica\ndump messages\ndump frmVerifica.ListView1\n");
+    EXPECT_NE(out.find("non è valido."), std::string::npos) << out;
+    EXPECT_EQ(ReadFile(dir / "Giocate/Default.gio").size(), 119u);
+}
+
+TEST_F(Finestre, MissingPrizeTableKeepsTheWindowClosed) {
+    std::filesystem::remove(dir / "Dati/Premio.ind");
+    std::string out = Esegui("open frmVerifica\ndump messages\ndump forms\n");
+    EXPECT_NE(out.find("Archivio PREMIO.IND mancante"), std::string::npos) << out;
+    EXPECT_EQ(out.find("frmVerifica shown"), std::string::npos) << out;
+}
+
+TEST_F(Finestre, SuperEnalottoVerificationNamesTheCategories) {
+    SuperEnalotto({prova::Super("09/01/2024", {1, 2, 3, 4, 5, 6}, 7, 8, 4)});
+    std::string bet(22, '\0');
+    for (int i = 0; i < 6; ++i) bet[static_cast<std::size_t>(i)] = static_cast<char>(i + 1 + (i >= 3 ? 60 : 0));
+    bet[20] = 8;
+    WriteFile(dir / "Giocate/Default.gis", bet);
+    std::string out = Esegui(R"(open frmVerificaSuperenalotto
+dump frmVerificaSuperenalotto.ListView1
+click frmVerificaSuperenalotto.cmdVerifica
+dump frmVerificaSuperenalotto.ListView2
+)");
+    EXPECT_NE(out.find("1\t 1. 2. 3.64.65.66\t\t 8\t-"), std::string::npos) << out;
+    EXPECT_NE(out.find("1\tTre, Superstar A"), std::string::npos) << out;
+}
+
+TEST_F(Finestre, TenELottoVerificationListsPointsAndPrizes) {
+    // Wheel w draws 5w+1 .. 5w+5: the 10eLotto numbers are the first two of Bari to Venezia.
+    std::vector<prova::Ruota> ruote;
+    for (int w = 0; w < 11; ++w) ruote.push_back({5 * w + 1, 5 * w + 2, 5 * w + 3, 5 * w + 4, 5 * w + 5});
+    Lotto({prova::Estrazione("09/01/2024", {{1, 2, 3, 4, 5}}, 3), prova::Estrazione("11/01/2024", ruote, 4)});
+    auto bet = [](std::vector<int> numeri, std::string posta) {
+        std::string r(15, '\0');
+        for (std::size_t i = 0; i < numeri.size(); ++i) r[i] = static_cast<char>(numeri[i]);
+        posta.resize(5, ' ');
+        return r.replace(10, 5, posta);
+    };
+    WriteFile(dir / "Giocate/Default.gi1", bet({1, 2, 6, 7, 11}, "1,50") + bet({3, 4, 5}, "2,00") + bet({1, 3}, ""));
+    std::string out = Esegui(R"(open frmVerifica10eLotto
+dump frmVerifica10eLotto.ListView1
+click frmVerifica10eLotto.cmdVerifica
+dump frmVerifica10eLotto.ListView2
+click frmVerifica10eLotto.cmdCambioData(1)
+dump frmVerifica10eLotto.ListView2
+dump messages
+)");
+    EXPECT_NE(out.find("1\t 1. 2. 6. 7.11\t1,50 "), std::string::npos) << out;
+    EXPECT_NE(out.find("N.\tPunti\tVincita\n1\tCinque\t         7,50\n2\tZero\t         4,00\n"), std::string::npos) << out;
+    // The earlier draw can't be derived: an empty list and no message.
+    EXPECT_NE(out.find("N.\tPunti\tVincita\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("MsgBox"), std::string::npos) << out;
+}
+
+TEST_F(Finestre, DrawByDrawCheckTalliesTheBoardSelection) {
+    std::string out = Esegui(R"(open frmSpoglioEstrazioni
+click frmSpoglioEstrazioni.lblTabella(9)
+click frmSpoglioEstrazioni.lblTabella(19)
+click frmSpoglioEstrazioni.lblTabella(29)
+click frmSpoglioEstrazioni.cmdCalcola
+dump frmSpoglioEstrazioni.lblAmbo(0) tooltip
+dump frmSpoglioEstrazioni.lblAmbo(5) tooltip
+dump frmSpoglioEstrazioni.lblterno(5) tooltip
+click frmSpoglioEstrazioni.cmdCalcola
+dump frmSpoglioEstrazioni.lblAmbo(5) tooltip
+click frmSpoglioEstrazioni.cmdCancellaColonna(3)
+dump frmSpoglioEstrazioni.lblterno(5) tooltip
+dump frmSpoglioEstrazioni.lblAmbo(5) tooltip
+click frmSpoglioEstrazioni.cmdFormazione(1)
+click frmSpoglioEstrazioni.cmdNumero(8)
+dump frmSpoglioEstrazioni.lblSelezionati caption
+dump frmSpoglioEstrazioni.lblAmbo(5) tooltip
+)");
+    // A new selection (the decina 81-90 added to the three) starts the tally again.
+    EXPECT_EQ(out, " 1\n 3\n 1\n 3\n0\n 3\n13\n0\n");
+}
+
+TEST_F(Finestre, DrawByDrawCheckFollowsATextList) {
+    WriteFile(dir / "lista.txt", "Lista\r\n010020\r\n030004\r\n");
+    std::string out = Esegui("open frmSpoglioEstrazioni\nset frmSpoglioEstrazioni.chkAutomatico 1\nanswer open " +
+                             (dir / "lista.txt").string() +
+                             "\nclick frmSpoglioEstrazioni.cmdApri\ndump frmSpoglioEstrazioni.lstArchivio\n"
+                             "dump frmSpoglioEstrazioni.lblNomeArchivio caption\nclick frmSpoglioEstrazioni.cmdPrecedente\n"
+                             "click frmSpoglioEstrazioni.cmdSuccessiva\ndump frmSpoglioEstrazioni.lblAmbo(0) tooltip\n"
+                             "dump frmSpoglioEstrazioni.lblAmbo(5) tooltip\ndump frmSpoglioEstrazioni.txtEstratto(26) backcolor\n");
+    EXPECT_EQ(out, "     1   : 010020\n     2   : 030004\n Lista\n 1\n 2\n255\n");
+    WriteFile(dir / "cattiva.txt", "Lista\r\n01 02 03\r\n");
+    out = Esegui("answer open " + (dir / "cattiva.txt").string() + "\nclick frmSpoglioEstrazioni.cmdApri\ndump messages\n");
+    EXPECT_NE(out.find("Archivio non valido !"), std::string::npos) << out;
+}
+
+TEST_F(Finestre, ProgressionCalculatesOnTheTimerAndWritesItsReports) {
+    std::string out = Esegui(R"(open frmProgressioni
+set frmProgressioni.cmbQuantita 1
+set frmProgressioni.optSorte(1) 1
+set frmProgressioni.cmbDurata 10
+type frmProgressioni.txtPuntata 1
+dump frmProgressioni.cmdCalcola enabled
+advance 500
+dump frmProgressioni.cmdCalcola enabled
+dump frmProgressioni.Label6 caption
+click frmProgressioni.cmdCalcola
+dump frmProgressioni.lblInfo caption
+dump frmProgressioni.ListView1
+)");
+    EXPECT_NE(out.find("False\nTrue\n55,55\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Calcolata tassazione 6 % oltre i 500 euro"), std::string::npos) << out;
+    EXPECT_NE(out.find("  10\t1,5\t10,5\t16,8\t6,3"), std::string::npos) << out;
+    out = Esegui("answer save " + (dir / "prog.txt").string() + "\nclick frmProgressioni.cmdPrintToFile\n");
+    const std::string testo = ReadFile(dir / "prog.txt");
+    EXPECT_NE(testo.find(" Sorte puntata....................: Estratto\r\n"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("    10        1,5       10,5       16,8        6,3\r\n"), std::string::npos) << testo;
+    // The printed report dates each row from the chosen start, on drawing days.
+    out = Esegui("modal frmSceltaDataProgressione: set frmSceltaDataProgressione.DTPicker1 17/01/2024; click "
+                 "frmSceltaDataProgressione.cmdOk\nanswer printer 1\nclick frmProgressioni.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const std::string pagine = ui::Dump(platform.Documents().back());
+    EXPECT_NE(pagine.find("  1   18/01/2024"), std::string::npos) << pagine;
+    EXPECT_NE(pagine.find(" 10   02/02/2024"), std::string::npos) << pagine;
+}
+
+TEST_F(Finestre, ProgressionRefusesWhatItCannotCompute) {
+    std::string out = Esegui(R"(open frmProgressioni
+set frmProgressioni.cmbQuantita 1
+set frmProgressioni.optSorte(1) 1
+set frmProgressioni.cmbDurata 10
+set frmProgressioni.cmbPercentual N/A
+type frmProgressioni.txtPuntata 1
+advance 500
+click frmProgressioni.cmdCalcola
+dump messages
+)");
+    EXPECT_NE(out.find("Inserire la % di guadagno oppure la somma desiderata"), std::string::npos) << out;
+    // Less than half a wheel, no slip, a duration of 0: the button stays off.
+    for (std::string riga : {"set frmProgressioni.cmbRuote 0.3", "set frmProgressioni.txtNumeroBollette 0",
+                             "set frmProgressioni.cmbDurata 0"}) {
+        out = Esegui("set frmProgressioni.cmbRuote 1\nset frmProgressioni.txtNumeroBollette 1\nset frmProgressioni.cmbDurata "
+                     "10\nadvance 500\n" + riga + "\nadvance 500\ndump frmProgressioni.cmdCalcola enabled\n");
+        EXPECT_EQ(out, "False\n") << riga;
+    }
+}
+
+TEST_F(Finestre, ProgressionPrintBreaksAfterRow45) {
+    std::string out = Esegui(R"(open frmProgressioni
+set frmProgressioni.cmbQuantita 1
+set frmProgressioni.optSorte(1) 1
+set frmProgressioni.cmbDurata 50
+type frmProgressioni.txtPuntata 1
+set frmProgressioni.cmbPercentual "1 %"
+advance 500
+click frmProgressioni.cmdCalcola
+modal frmSceltaDataProgressione: click frmSceltaDataProgressione.cmdOk
+answer printer 2
+click frmProgressioni.cmdStampa
+modal frmSceltaDataProgressione: click frmSceltaDataProgressione.cmdEsci
+click frmProgressioni.cmdStampa
+)");
+    // Two copies, each its own job of two pages; leaving the dialog prints nothing.
+    ASSERT_EQ(platform.Documents().size(), 2u) << out;
+    EXPECT_EQ(platform.Documents()[0].Pages.size(), 2u);
+    const std::string pagine = ui::Dump(platform.Documents()[0]);
+    // The dialog proposed the first drawing day after the last draw (Thursday 11/01/2024).
+    EXPECT_NE(pagine.find("  1   12/01/2024"), std::string::npos) << pagine;
+    EXPECT_EQ(ui::Dump(platform.Documents()[1]), pagine);
+}

@@ -1,0 +1,63 @@
+// The tally of the draw-by-draw check, its selection classes and the text list of formations.
+#include "bets/wagers/SpoglioEstrazioni.h"
+
+#include <gtest/gtest.h>
+
+using bets::ContatoriSorte;
+
+TEST(SpoglioEstrazioni, TallyOfNumbersOutOnOneWheel) {
+    struct Caso {
+        int j;
+        ContatoriSorte atteso;
+    };
+    for (const Caso& c : std::vector<Caso>{{0, {}}, {1, {}}, {2, {1, 0, 0, 0}}, {3, {3, 1, 0, 0}}, {4, {6, 4, 1, 0}},
+                                           {5, {10, 10, 5, 1}}, {6, {}}}) {
+        ContatoriSorte t;
+        bets::AggiungiSortite(t, c.j);
+        EXPECT_EQ(std::tie(t.Ambi, t.Terni, t.Quaterne, t.Cinquine),
+                  std::tie(c.atteso.Ambi, c.atteso.Terni, c.atteso.Quaterne, c.atteso.Cinquine))
+            << c.j;
+    }
+    // Counters are 32-bit: past 32767 they go on counting.
+    ContatoriSorte t{32767, 0, 0, 0};
+    bets::AggiungiSortite(t, 2);
+    EXPECT_EQ(t.Ambi, 32768);
+    const std::array<std::uint8_t, 5> ruota{10, 20, 0, 30, 40};
+    const std::vector<std::int16_t> f{20, 30, 0, 99};
+    EXPECT_EQ(bets::Colpiti(ruota, f), 2); // the missing 0 never matches an empty place
+}
+
+TEST(SpoglioEstrazioni, SelectionClasses) {
+    EXPECT_TRUE(bets::NellaClasse(0, 0, 90));
+    EXPECT_TRUE(bets::NellaClasse(0, 7, 17));
+    EXPECT_TRUE(bets::NellaClasse(1, 0, 10));
+    EXPECT_FALSE(bets::NellaClasse(1, 1, 10));
+    EXPECT_TRUE(bets::NellaClasse(1, 8, 90));
+    EXPECT_EQ(bets::Figura(9), 9);
+    EXPECT_EQ(bets::Figura(19), 1);
+    EXPECT_EQ(bets::Figura(90), 9);
+    EXPECT_EQ(bets::Figura(89), 8);
+}
+
+TEST(SpoglioEstrazioni, TextListOfFormations) {
+    for (std::string campo : {"012", " 12", "12 ", "1 2"}) EXPECT_EQ(bets::CampoFormazione(campo), 12) << campo;
+    auto l = bets::LeggiListaFormazioniTesto("Mia lista\r\n001002003\r\n  4  5  6  7\r\n");
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->Nome, " Mia lista");
+    EXPECT_EQ(l->NumeriPerFormazione, 3);
+    // A longer line is accepted; its extra fields are shown but not followed.
+    EXPECT_EQ(l->Formazioni, (std::vector<std::vector<std::int16_t>>{{1, 2, 3}, {4, 5, 6}}));
+    EXPECT_EQ(l->Voci, (std::vector<std::string>{"   1   : 001002003", "   2   :   4  5  6  7"}));
+    for (std::string cattiva : {"", "nome\r\n", "nome\r\n01 02 03\r\n", "nome\r\n001002003\r\n\r\n",
+                                "nome\r\n001002003\r\n001002\r\n", "nome\r\n001000003\r\n", "nome\r\n001\r\n\r\n002\r\n"})
+        EXPECT_FALSE(bets::LeggiListaFormazioniTesto(cattiva)) << cattiva;
+    EXPECT_TRUE(bets::LeggiListaFormazioniTesto("nome\r\n01 02 03 \r\n"));
+}
+
+TEST(SpoglioEstrazioni, BetFileNumbersKeepEmptyBetsWithoutAnEntry) {
+    auto l = bets::ListaDaGiocate({{5, 18, 44}, {}, {1, 90}}, "Default.gio");
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->Formazioni.size(), 3u);
+    EXPECT_EQ(l->Voci, (std::vector<std::string>{"   1   :  5 18 44 ", "   3   :  1 90 "}));
+    EXPECT_FALSE(bets::ListaDaGiocate({}, "Vuoto.gio"));
+}

@@ -1,0 +1,238 @@
+// The SuperEnalotto bet window driven as the user drives it: bets typed, checked, added,
+// saved, reopened and deleted; bet files that are refused; closing with unsaved bets.
+#include "ArchiviProva.h"
+#include "SchedinaProva.h"
+
+#include "bets/Windows.h"
+#include "bets/wagers/frmGiocateSuper.h"
+#include "common/clsIni.h"
+#include "script/Runner.h"
+#include "ui/App.h"
+
+#include <sstream>
+
+namespace {
+
+class GiocateSuper : public prova::Stampa {
+protected:
+    void SetUp() override {
+        Stampa::SetUp();
+        std::filesystem::create_directories(dir / "Giocate");
+        bets::RegisterBetsWindows();
+    }
+    std::string Script(const std::string& righe) {
+        return prova::EseguiScript(platform, dir.path(), righe);
+    }
+    std::string File(const std::string& nome) { return testsupport::ReadFile(dir / nome); }
+};
+
+TEST_F(GiocateSuper, BetsAreAddedSortedSavedOnCloseAndReadBack) {
+    std::string out = Script(R"(open frmGiocateSuper
+type frmGiocateSuper.txtEstratto(2) 44
+type frmGiocateSuper.txtEstratto(5) 3
+type frmGiocateSuper.txtEstratto(7) 90
+type frmGiocateSuper.txtEstratto(8) 15
+type frmGiocateSuper.txtEstratto(9) 27
+type frmGiocateSuper.txtEstratto(10) 8
+type frmGiocateSuper.txtSuper(1) 12
+click frmGiocateSuper.cmdAggiungi
+dump frmGiocateSuper.txtEstratto(1)
+dump frmGiocateSuper.txtEstratto(6)
+set frmGiocateSuper.txtEstratto(11) 1
+set frmGiocateSuper.txtEstratto(12) 2
+set frmGiocateSuper.txtEstratto(13) 3
+set frmGiocateSuper.txtEstratto(14) 4
+set frmGiocateSuper.txtEstratto(15) 5
+set frmGiocateSuper.txtEstratto(16) 6
+set frmGiocateSuper.txtSuper(0) 7
+set frmGiocateSuper.txtSuper(1) 9
+click frmGiocateSuper.cmdAggiungi
+dump frmGiocateSuper.ListView1
+dump frmGiocateSuper.lblNomeArchivio caption
+answer msgbox yes
+close frmGiocateSuper
+dump messages
+open frmGiocateSuper
+dump frmGiocateSuper.ListView1
+)");
+    EXPECT_EQ(out,
+              "3\n90\n"
+              "N.\tPannello A\tPannello B\tSup A\tSup B\n"
+              "1\t 3. 8.15.27.44.90\t\t\t\n"
+              "2\t 3. 8.15.27.44.90\t 1. 2. 3. 4. 5. 6\t 7\t 9\n"
+              "Default\n"
+              "MsgBox \"Il file Default è variato. Vuoi salvarlo ?\" \"51\" \"Conferma\" -> 6\n"
+              "N.\tPannello A\tPannello B\tSup A\tSup B\n"
+              "1\t 3. 8.15.27.44.90\t\t \t \n"
+              "2\t 3. 8.15.27.44.90\t 1. 2. 3. 4. 5. 6\t 7\t 9\n");
+    const std::string byte = File("Giocate/Default.gis");
+    ASSERT_EQ(byte.size(), 44u);
+    EXPECT_EQ(byte.substr(0, 22), std::string("\x03\x08\x0f\x1b\x2c\x5a", 6) + std::string(16, '\0'))
+        << "superstar B without panel B is erased";
+    EXPECT_EQ(byte.substr(22), std::string("\x03\x08\x0f\x1b\x2c\x5a\0\0\0\0\x01\x02\x03\x04\x05\x06\0\0\0\0\x07\x09", 22));
+}
+
+TEST_F(GiocateSuper, TheCheckRefusesWrongBetsWithItsMessageAndFocus) {
+    struct Caso {
+        std::vector<std::pair<int, std::string>> caselle;
+        std::string messaggio;
+        std::string fuoco;
+    };
+    const std::vector<std::pair<int, std::string>> sei{{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}, {6, "6"}};
+    auto con = [&](std::vector<std::pair<int, std::string>> altre) {
+        auto v = sei;
+        v.insert(v.end(), altre.begin(), altre.end());
+        return v;
+    };
+    const Caso casi[] = {
+        {{{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}, {6, "95"}}, "Inserire almeno sei numeri nel 1' pannello!", ""},
+        {{{1, "1"}, {2, "2"}, {3, "3"}, {4, "91"}, {5, "5"}, {6, "6"}, {7, "7"}}, "Numero non permesso!", "txtEstratto4"},
+        {{{1, "1"}, {2, "9"}, {3, "3"}, {4, "4"}, {5, "5"}, {6, "9"}}, "Non è possibile inserire numeri uguali !", "txtEstratto6"},
+        {con({{11, "1"}, {12, "2"}, {13, "3"}}), "Inserire almeno sei numeri nel 2' pannello!", ""},
+        {con({{21, "99"}}), "Numero non permesso!", "txtSuper0"},
+        {con({{11, "1"}, {12, "2"}, {13, "3"}, {14, "4"}, {15, "5"}, {16, "5"}}), "Non è possibile inserire numeri uguali !",
+         "txtEstratto16"},
+    };
+    auto& f = static_cast<bets::frmGiocateSuper&>(ui::app().OpenForm("frmGiocateSuper"));
+    f.Show();
+    for (const Caso& c : casi) {
+        for (int i = 1; i <= 20; ++i) f.txtEstratto[i].SetText("");
+        f.txtSuper[0].SetText("");
+        f.txtSuper[1].SetText("");
+        for (auto& [i, t] : c.caselle) (i <= 20 ? f.txtEstratto[i] : f.txtSuper[i - 21]).SetText(t);
+        f.cmdAggiungi.UserClick();
+        ASSERT_FALSE(platform.EventsOf("MsgBox").empty());
+        EXPECT_EQ(platform.EventsOf("MsgBox").back().args.at(0), c.messaggio);
+        if (!c.fuoco.empty()) {
+            ui::Control* attivo = f.ActiveControl();
+            ASSERT_TRUE(attivo);
+            EXPECT_EQ(attivo->Name() + std::to_string(attivo->Index()), c.fuoco) << c.messaggio;
+        }
+    }
+    EXPECT_EQ(f.ListView1.Count(), 0);
+    // Zeros do not count and are emptied once the panel holds six numbers.
+    for (int i = 1; i <= 20; ++i) f.txtEstratto[i].SetText("");
+    for (auto& [i, t] : sei) f.txtEstratto[i].SetText(t);
+    f.txtEstratto[7].SetText("00");
+    f.cmdAggiungi.UserClick();
+    EXPECT_EQ(f.ListView1.Count(), 1);
+    EXPECT_EQ(f.txtEstratto[7].Text(), "");
+}
+
+TEST_F(GiocateSuper, AFileOfPartRecordsIsRefusedAndKeptAndATextNameIsNeverWritten) {
+    testsupport::WriteFile(dir / "Giocate/Default.gis", std::string(23, '\x05'));
+    std::string out = Script(R"(open frmGiocateSuper
+dump messages
+dump frmGiocateSuper.lblNomeArchivio caption
+set frmGiocateSuper.txtEstratto(1) 10
+set frmGiocateSuper.txtEstratto(2) 20
+set frmGiocateSuper.txtEstratto(3) 30
+set frmGiocateSuper.txtEstratto(4) 40
+set frmGiocateSuper.txtEstratto(5) 50
+set frmGiocateSuper.txtEstratto(6) 60
+click frmGiocateSuper.cmdAggiungi
+answer msgbox yes
+answer save Giocate/Elenco.txt
+close frmGiocateSuper
+dump messages
+dump forms
+answer msgbox cancel
+click frmGiocateSuper.cmdNuovo
+dump frmGiocateSuper.ListView1
+answer msgbox yes
+answer save cancel
+click frmGiocateSuper.cmdNuovo
+dump frmGiocateSuper.ListView1
+)");
+    const std::string percorso = (dir / "Giocate/Default.gis").string();
+    // The refused file is neither offered for deletion nor used: closing asks for a new name,
+    // a text file's name is refused and the window stays open with its bets; New does not
+    // go on after a cancelled question or a cancelled save.
+    EXPECT_EQ(out, "MsgBox \"Il file " + percorso + " non è valido.\" \"48\" \"Errore\" -> 1\n"
+                   "\n"
+                   "ignored: close frmGiocateSuper\n"
+                   "MsgBox \"Il file  è variato. Vuoi salvarlo ?\" \"51\" \"Conferma\" -> 6\n"
+                   "ShowSave \"Scegli il nome del File\" \"File giocate Superenalotto (*.Gis)|*.Gis\" "
+                   "\"Archivio_12122026\" -> Giocate/Elenco.txt\n"
+                   "MsgBox \"Scegliere un nome di file valido!\" \"0\" \"Errore\" -> 1\n"
+                   "frmGiocateSuper shown \"Giocate Superenalotto\"\n"
+                   "N.\tPannello A\tPannello B\tSup A\tSup B\n1\t10.20.30.40.50.60\t\t\t\n"
+                   "N.\tPannello A\tPannello B\tSup A\tSup B\n1\t10.20.30.40.50.60\t\t\t\n");
+    EXPECT_EQ(File("Giocate/Default.gis"), std::string(23, '\x05'));
+    EXPECT_FALSE(std::filesystem::exists(dir / "Giocate/Elenco.txt"));
+}
+
+TEST_F(GiocateSuper, RowsAreDeletedTheFileEmptiedOrDeletedAndOtherFilesOpened) {
+    const std::string file = (dir / "Giocate/Default.gis").string();
+    std::string out = Script(R"(open frmGiocateSuper
+click frmGiocateSuper.cmdNuovo
+click frmGiocateSuper.cmdAzzeraElenco
+click frmGiocateSuper.cmdCancellaElenco
+dump messages
+set frmGiocateSuper.txtEstratto(1) 1
+set frmGiocateSuper.txtEstratto(2) 2
+set frmGiocateSuper.txtEstratto(3) 3
+set frmGiocateSuper.txtEstratto(4) 4
+set frmGiocateSuper.txtEstratto(5) 5
+set frmGiocateSuper.txtEstratto(6) 6
+click frmGiocateSuper.cmdAggiungi
+set frmGiocateSuper.txtEstratto(6) 7
+click frmGiocateSuper.cmdAggiungi
+set frmGiocateSuper.txtEstratto(6) 8
+click frmGiocateSuper.cmdAggiungi
+set frmGiocateSuper.ListView1 #2
+dblclick frmGiocateSuper.ListView1
+dump frmGiocateSuper.lblDettaglioNumero(0) caption
+answer msgbox yes
+click frmGiocateSuper.cmdCancellaGiocata
+dump frmGiocateSuper.ListView1
+answer save )" + file + R"(
+click frmGiocateSuper.cmdSalva
+dump frmGiocateSuper.cmdSalva enabled
+click frmGiocateSuper.cmdNuovo
+answer open )" + file + R"(
+click frmGiocateSuper.cmdApri
+dump frmGiocateSuper.ListView1
+dump frmGiocateSuper.lblNomeArchivio caption
+answer msgbox yes
+click frmGiocateSuper.cmdAzzeraElenco
+dump frmGiocateSuper.ListView1
+dump messages
+)");
+    EXPECT_EQ(out, " 1. 2. 3. 4. 5. 7\n"
+                   "N.\tPannello A\tPannello B\tSup A\tSup B\n1\t 1. 2. 3. 4. 5. 6\t\t\t\n3\t 1. 2. 3. 4. 5. 8\t\t\t\n"
+                   "False\n"
+                   "N.\tPannello A\tPannello B\tSup A\tSup B\n1\t 1. 2. 3. 4. 5. 6\t\t \t \n2\t 1. 2. 3. 4. 5. 8\t\t \t \n"
+                   "Default\n"
+                   "N.\tPannello A\tPannello B\tSup A\tSup B\n"
+                   "MsgBox \"Sei sicuro di cancellare la giocata 2?\" \"308\" \"Conferma\" -> 6\n"
+                   "ShowSave \"Scegli il nome del File\" \"File giocate Superenalotto (*.Gis)|*.Gis\" "
+                   "\"Archivio_12122026\" -> " + file + "\n"
+                   "ShowOpen \"Apri file\" \"File giocate Superenalotto (*.Gis)|*.Gis\" \"\" -> " + file + "\n"
+                   "MsgBox \"Confermi l'azzeramento dell'elenco?\" \"308\" \"Conferma\" -> 6\n");
+    EXPECT_EQ(File("Giocate/Default.gis"), "");
+
+    Script("answer msgbox yes\nclick frmGiocateSuper.cmdCancellaElenco\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "Giocate/Default.gis"));
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "File_BolletteSuper", ""), "");
+    Script("close frmGiocateSuper\n");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "File_BolletteSuper", ""), (dir / "Giocate/XXX").string());
+    // The placeholder opens as no file: nothing is created.
+    Script("open frmGiocateSuper\nclose frmGiocateSuper\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "Giocate/XXX"));
+}
+
+TEST_F(GiocateSuper, ThePlayButtonsShowTheWindowAndFillPanelA) {
+    const int numeri[] = {12, 0, 45, 7, 0, 0, 0, 0, 0, 90};
+    auto& f = bets::MostraGiocateSuper();
+    f.txtEstratto[2].SetText("33");
+    EXPECT_EQ(&bets::GiocaNumeriSuper(numeri), &f) << "the open window is brought back";
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(f.txtEstratto[1].Text(), "12");
+    EXPECT_EQ(f.txtEstratto[2].Text(), "33") << "a place with no number keeps its box";
+    EXPECT_EQ(f.txtEstratto[3].Text(), "45");
+    EXPECT_EQ(f.txtEstratto[10].Text(), "90");
+    EXPECT_EQ(f.ListView1.Count(), 0) << "nothing is added by itself";
+}
+
+} // namespace

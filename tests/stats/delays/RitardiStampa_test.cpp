@@ -1,0 +1,62 @@
+// The delays printout and report with values wider than usual: 5-digit delays and
+// ratios of 10 or more stay whole in their cells, and rows without a number are blank
+// in the report and left out of the printout.
+#include "RigheStampate.h"
+#include "ArchiviProva.h"
+
+#include "stats/delays/StampaRitardi.h"
+#include "ui/Printer.h"
+
+namespace {
+
+class RitardiStampa : public prova::Cartella {
+protected:
+    stats::IntestazioneAnalisi Intestazione() const {
+        stats::IntestazioneAnalisi t;
+        t.DataFine = "13/01/2021";
+        t.Sigle = {"BA", "NA"};
+        t.Restrizioni = "     Sono stati esclusi alcuni mumeri dalle ricerche\r\n";
+        t.Posizioni = "     Posizioni determinate:  1, 2";
+        return t;
+    }
+    // Only rows 0 and 89 hold a number.
+    static stats::ElencoRitardiMostrato Elenco() {
+        stats::ElencoRitardiMostrato e;
+        e[0] = {"7", "12345", "1204", "10,25"};
+        e[89] = {"90", "9999", "10", "999,90"};
+        return e;
+    }
+};
+
+TEST_F(RitardiStampa, WideValuesStayWholeAndEmptyRowsAreBlank) {
+    const auto righe = stats::RapportoElencoRitardi(Intestazione(), Elenco(), "01/02/2021 - 10:00:00");
+    ASSERT_EQ(righe.size(), 57u);
+    EXPECT_EQ(righe[3], std::string(28, ' ') + " Sulla ruota/e di BA NA ");
+    EXPECT_EQ(righe[5], "     Sono stati esclusi alcuni mumeri dalle ricerche");
+    EXPECT_EQ(righe[6], "     Posizioni determinate:  1, 2");
+    EXPECT_EQ(righe[12], "     7    12345        1204      10,25%" + std::string(41, ' '));
+    EXPECT_EQ(righe[13], std::string(80, ' '));
+    EXPECT_EQ(righe[56], std::string(42, ' ') + "90     9999          10      999,90%  ");
+
+    auto& p = ui::ThePrinter();
+    stats::StampaElencoRitardi(p, 1, Intestazione(), Elenco());
+    p.EndDoc();
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto stampate = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
+    // Title, wheels, blank, restrictions, positions, blank, three header lines, blank, two rows.
+    ASSERT_EQ(stampate.size(), 12u);
+    EXPECT_EQ(stampate[1], std::string(27, ' ') + "Sulla/e ruota/e di BA NA");
+    EXPECT_EQ(stampate[10], "     7    12345        1204      10,25%");
+    EXPECT_EQ(stampate[11], std::string(42, ' ') + "90     9999          10      999,90%");
+}
+
+TEST_F(RitardiStampa, ProposedReportNames) {
+    stats::IntestazioneAnalisi t;
+    t.Sigle = {"BA", "NA"};
+    EXPECT_EQ(stats::NomeRapportoRitardi(false, t), "Ritardi_BA_NA.txt");
+    EXPECT_EQ(stats::NomeRapportoRitardi(true, t), "Ritardi_Top15_Tutte.txt");
+    t.Tutte = true;
+    EXPECT_EQ(stats::NomeRapportoRitardi(false, t), "Ritardi_Tutte.txt");
+}
+
+} // namespace
