@@ -15,6 +15,10 @@ build-run: deps
 	cmake --build $(RUN_DIR) -j $(JOBS)
 
 run: build-run
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "Quintara11 shows its windows on a desktop, and no display is open here."; \
+	  echo "Run it from a desktop session, or on a virtual screen: xvfb-run make run"; \
+	  echo "(apt-get install xvfb brings xvfb-run)."; exit 1; fi
 	@if [ ! -f "$(QUINTARA_HOME)/Archivi/Estrazioni.ind" ]; then \
 	  echo "Writing the demo program folder $(QUINTARA_HOME)"; \
 	  $(RUN_DIR)/tools/quintara-demo/quintara-demo "$(QUINTARA_HOME)"; fi
