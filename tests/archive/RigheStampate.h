@@ -37,4 +37,11 @@ inline std::vector<std::string> TestiColore(const ui::PrintPage& pagina, ui::Col
     return out;
 }
 
+// The lines of a text written with CR LF endings; what follows the last CR LF is left out.
+inline std::vector<std::string> RigheCrLf(const std::string& testo) {
+    std::vector<std::string> out;
+    for (std::size_t a = 0, b; (b = testo.find("\r\n", a)) != std::string::npos; a = b + 2) out.push_back(testo.substr(a, b - a));
+    return out;
+}
+
 } // namespace prova

@@ -21,11 +21,6 @@ void ScriviData(char (&campo)[8], std::string_view data, char* giorno = nullptr)
     if (giorno && vb::ParseData(data, serial)) *giorno = static_cast<char>('0' + vb::Weekday(serial));
 }
 
-template <class R>
-std::string Bytes(const std::vector<R>& records) {
-    return std::string(reinterpret_cast<const char*>(records.data()), records.size() * sizeof(R));
-}
-
 } // namespace
 
 common::RecordEstrazione Estrazione(std::string_view data, std::vector<Ruota> ruote, int numeroAnno) {

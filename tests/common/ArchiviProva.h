@@ -17,6 +17,16 @@
 
 namespace prova {
 
+// The bytes of a list of fixed-length records, as the archive and update files hold them.
+template <class R>
+std::string Bytes(const std::vector<R>& records) {
+    return std::string(reinterpret_cast<const char*>(records.data()), records.size() * sizeof(R));
+}
+// Lotto draws written as a braced list.
+inline std::string Bytes(const std::vector<common::RecordEstrazione>& records) {
+    return Bytes<common::RecordEstrazione>(records);
+}
+
 using Ruota = std::array<int, 5>;
 
 // A Lotto draw of date "dd/mm/yyyy"; the wheels given fill Bari onwards, the rest stay 0.
@@ -57,5 +67,12 @@ protected:
     testsupport::TempDir dir;
     ui::HeadlessPlatform platform;
 };
+
+// One 33-byte record of the personal formations file, as the file holds it.
+inline std::string RecordFormazione(const std::string& nome, const std::string& id, std::vector<int> numeri) {
+    std::string r = nome + std::string(20 - nome.size(), ' ') + std::string(3 - id.size(), ' ') + id;
+    for (std::size_t i = 0; i < 10; ++i) r += static_cast<char>(i < numeri.size() ? numeri[i] : 0);
+    return r;
+}
 
 } // namespace prova

@@ -13,9 +13,9 @@ using namespace common;
 namespace {
 
 // A window with one control of each kind the colour rules tell apart.
-class Finestra : public ui::Form {
+class FinestraColori : public ui::Form {
 public:
-    explicit Finestra(std::string nome = "frmProva") : ui::Form(std::move(nome)) { Move(0, 0, 6000, 4000); }
+    explicit FinestraColori(std::string nome = "frmProva") : ui::Form(std::move(nome)) { Move(0, 0, 6000, 4000); }
     ui::CommandButton cmdCalcola{*this, "cmdCalcola"};
     ui::CommandButton cmdOk{*this, "cmdOk"};
     ui::CommandButton cmdGioca{*this, "cmdGioca"};
@@ -35,8 +35,8 @@ public:
 
 class ColoriPosizioni : public prova::Cartella {
 protected:
-    Finestra& Apri(std::string nome = "frmProva") {
-        return static_cast<Finestra&>(ui::app().Adopt(std::make_unique<Finestra>(std::move(nome))));
+    FinestraColori& Apri(std::string nome = "frmProva") {
+        return static_cast<FinestraColori&>(ui::app().Adopt(std::make_unique<FinestraColori>(std::move(nome))));
     }
 };
 
@@ -52,7 +52,7 @@ TEST_F(ColoriPosizioni, GameColoursOnEachKindOfControl) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.gioco);
         ctx().GiocoCorrente = c.gioco;
-        Finestra& f = Apri();
+        FinestraColori& f = Apri();
         ImpostaColoriForm(f);
         EXPECT_EQ(f.BackColor(), c.form);
         for (ui::Control* ctl : std::vector<ui::Control*>{&f.fraRuote, &f.chkRuota[3], &f.optA})
@@ -66,7 +66,7 @@ TEST_F(ColoriPosizioni, GameColoursOnEachKindOfControl) {
 }
 
 TEST_F(ColoriPosizioni, DefaultButtonTooltipsAndWindowsThatKeepTheirOwnColours) {
-    Finestra& f = Apri();
+    FinestraColori& f = Apri();
     ImpostaColoriForm(f);
     EXPECT_FALSE(f.cmdCalcola.Default());
     EXPECT_TRUE(f.cmdOk.Default()) << "the later of the two in the collection stays the default";
@@ -76,19 +76,19 @@ TEST_F(ColoriPosizioni, DefaultButtonTooltipsAndWindowsThatKeepTheirOwnColours) 
     EXPECT_EQ(f.chkRuota[11].ToolTipText(), "Ruota Nazionale");
 
     const ui::Color mio = ui::RGB(1, 2, 3);
-    Finestra& ritardi = Apri("frmRitardi");
+    FinestraColori& ritardi = Apri("frmRitardi");
     ritardi.lblTitolo.SetBackColor(mio);
     ImpostaColoriForm(ritardi);
     EXPECT_EQ(ritardi.lblTitolo.BackColor(), mio) << "frmRitardi keeps its labels";
     EXPECT_EQ(ritardi.lvwRisultati.BackColor(), ui::vbWhite);
 
-    Finestra& consulta = Apri("frmConsultaEstrazioni");
+    FinestraColori& consulta = Apri("frmConsultaEstrazioni");
     consulta.lvwRisultati.SetBackColor(mio);
     ImpostaColoriForm(consulta);
     EXPECT_EQ(consulta.lvwRisultati.BackColor(), mio) << "frmConsultaEstrazioni keeps its lists";
     EXPECT_EQ(consulta.lblTitolo.BackColor(), ui::vbWhite);
 
-    Finestra& excel = Apri("frmExcelPrevisione");
+    FinestraColori& excel = Apri("frmExcelPrevisione");
     excel.txtNumero.SetBackColor(mio);
     ImpostaColoriForm(excel);
     EXPECT_EQ(excel.BackColor(), ui::RGB(205, 205, 156));
@@ -97,7 +97,7 @@ TEST_F(ColoriPosizioni, DefaultButtonTooltipsAndWindowsThatKeepTheirOwnColours) 
 
     // A stored colour that is no number leaves what it would paint as it was.
     ScriviIni("Quintara11", "Settings", "ColoreEtichette", "bianco");
-    Finestra& g = Apri("frmAltra");
+    FinestraColori& g = Apri("frmAltra");
     g.lblTitolo.SetBackColor(mio);
     ImpostaColoriForm(g);
     EXPECT_EQ(g.lblTitolo.BackColor(), mio);
@@ -128,17 +128,17 @@ TEST_F(ColoriPosizioni, StoredPlacesOffTheScreenComeBackCentred) {
         SCOPED_TRACE(std::string(c.left ? c.left : "none") + "," + (c.top ? c.top : "none"));
         ScriviIni("Quintara11", "Forms", "frmProvaLeft", c.left ? std::optional<std::string_view>(c.left) : std::nullopt);
         ScriviIni("Quintara11", "Forms", "frmProvaTop", c.top ? std::optional<std::string_view>(c.top) : std::nullopt);
-        Finestra& f = Apri();
+        FinestraColori& f = Apri();
         PosizionaForm(f);
         EXPECT_EQ(f.Left(), c.attesoLeft);
         EXPECT_EQ(f.Top(), c.attesoTop);
         f.Unload();
     }
-    Finestra& f = Apri();
+    FinestraColori& f = Apri();
     PosizionaForm(f, true);
     EXPECT_EQ(f.Left(), centroX);
 
-    Finestra& dati = Apri("frmDati");
+    FinestraColori& dati = Apri("frmDati");
     ScriviIni("Quintara11", "Forms", "frmDatiTop", "500");
     PosizionaForm(dati);
     EXPECT_EQ(dati.Left(), 28800 - 9405);
@@ -146,7 +146,7 @@ TEST_F(ColoriPosizioni, StoredPlacesOffTheScreenComeBackCentred) {
 }
 
 TEST_F(ColoriPosizioni, PlaceIsStoredUnlessMinimisedOrSkipped) {
-    Finestra& f = Apri();
+    FinestraColori& f = Apri();
     f.Move(2345, 678);
     SalvaPosizioneForm(f);
     EXPECT_EQ(LeggiIni("Quintara11", "Forms", "frmProvaLeft", ""), "2345");

@@ -16,13 +16,6 @@ using testsupport::WriteFile;
 
 namespace {
 
-// One 33-byte record as the file holds it.
-std::string Record(const std::string& nome, const std::string& id, std::vector<int> numeri) {
-    std::string r = nome + std::string(20 - nome.size(), ' ') + std::string(3 - id.size(), ' ') + id;
-    for (std::size_t i = 0; i < 10; ++i) r += static_cast<char>(i < numeri.size() ? numeri[i] : 0);
-    return r;
-}
-
 // The texts of each printed page, a line per row of text (cells of one row joined by "|").
 std::vector<std::vector<std::string>> Pagine(const ui::PrintDocument& doc) {
     std::vector<std::vector<std::string>> pagine;
@@ -81,7 +74,7 @@ TEST_F(Formazioni, RecordsOfTheFile) {
     EXPECT_EQ(TestoNumeri({5, 12, 90}), " 5.12.90");
     EXPECT_EQ(NumeriDaTesto(" 5.12.90"), (std::vector<int>{5, 12, 90}));
     ASSERT_TRUE(ScriviFormazioniPersonali({{"Alfa", "  7", " 5.12.90"}, {"Caff\xC3\xA8", "12", " 1"}}));
-    EXPECT_EQ(ReadFile(File()), Record("Alfa", "7", {5, 12, 90}) + Record("Caff\xE8", "12", {1}));
+    EXPECT_EQ(ReadFile(File()), prova::RecordFormazione("Alfa", "7", {5, 12, 90}) + prova::RecordFormazione("Caff\xE8", "12", {1}));
     std::vector<RigaFormazione> righe;
     ASSERT_EQ(LeggiFormazioniPersonali(righe), EsitoFormazioni::Ok);
     ASSERT_EQ(righe.size(), 2u);
@@ -100,7 +93,7 @@ TEST_F(Formazioni, RecordsOfTheFile) {
 }
 
 TEST_F(Formazioni, ADamagedFileIsToldAndKeptAndTheEditorDoesNotOpen) {
-    const std::string danneggiato = Record("Alfa", "1", {1, 2}) + "x";
+    const std::string danneggiato = prova::RecordFormazione("Alfa", "1", {1, 2}) + "x";
     WriteFile(File(), danneggiato);
     EXPECT_EQ(Apri(), nullptr);
     EXPECT_EQ(Messaggi(), std::vector<std::string>{"Archivio Formazioni non valido!"});
@@ -128,7 +121,7 @@ TEST_F(Formazioni, NoFileGivesEmptyListsAndClosingLeavesNone) {
 }
 
 TEST_F(Formazioni, RecordsOfOneNameComeTogether) {
-    WriteFile(File(), Record("Beta", "1", {9}) + Record("Alfa", "2", {1, 2}) + Record("Beta", "3", {7, 8}));
+    WriteFile(File(), prova::RecordFormazione("Beta", "1", {9}) + prova::RecordFormazione("Alfa", "2", {1, 2}) + prova::RecordFormazione("Beta", "3", {7, 8}));
     frmFormazioniParticolari* f = Apri();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(Nomi(*f), (std::vector<std::string>{"Alfa", "Beta"}));
@@ -136,11 +129,11 @@ TEST_F(Formazioni, RecordsOfOneNameComeTogether) {
     f->ListViewFormazioni.UserClickItem(2);
     EXPECT_EQ(Elementi(*f), (std::vector<std::string>{"  1\t 9", "  3\t 7. 8"}));
     EXPECT_TRUE(f->UserClose());
-    EXPECT_EQ(ReadFile(File()), Record("Alfa", "2", {1, 2}) + Record("Beta", "1", {9}) + Record("Beta", "3", {7, 8}));
+    EXPECT_EQ(ReadFile(File()), prova::RecordFormazione("Alfa", "2", {1, 2}) + prova::RecordFormazione("Beta", "1", {9}) + prova::RecordFormazione("Beta", "3", {7, 8}));
 }
 
 TEST_F(Formazioni, EditorAddsRenamesDeletesAndSaves) {
-    WriteFile(File(), Record("Alfa", "7", {5, 12, 90}));
+    WriteFile(File(), prova::RecordFormazione("Alfa", "7", {5, 12, 90}));
     frmFormazioniParticolari* f = Apri();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(Elementi(*f), std::vector<std::string>{"  7\t 5.12.90"});
@@ -212,11 +205,11 @@ TEST_F(Formazioni, EditorAddsRenamesDeletesAndSaves) {
     EXPECT_EQ(f->lblFormazione.Caption(), "");
 
     EXPECT_TRUE(f->UserClose());
-    EXPECT_EQ(ReadFile(File()), Record("Gamma", "12", {1, 2, 3}) + Record("Gamma", "7", {4, 5}));
+    EXPECT_EQ(ReadFile(File()), prova::RecordFormazione("Gamma", "12", {1, 2, 3}) + prova::RecordFormazione("Gamma", "7", {4, 5}));
 }
 
 TEST_F(Formazioni, AFailedSaveLeavesTheOldFileAndTheEdits) {
-    const std::string vecchio = Record("Alfa", "1", {1, 2});
+    const std::string vecchio = prova::RecordFormazione("Alfa", "1", {1, 2});
     WriteFile(File(), vecchio);
     frmFormazioniParticolari* f = Apri();
     ASSERT_NE(f, nullptr);
@@ -248,7 +241,7 @@ TEST_F(Formazioni, AFailedSaveLeavesTheOldFileAndTheEdits) {
 }
 
 TEST_F(Formazioni, PrintOfAllOrOnlyTheCurrentFormation) {
-    WriteFile(File(), Record("Alfa", "2", {1, 2}) + Record("Alfa", "1", {3}) + Record("Beta", "1", {9}));
+    WriteFile(File(), prova::RecordFormazione("Alfa", "2", {1, 2}) + prova::RecordFormazione("Alfa", "1", {3}) + prova::RecordFormazione("Beta", "1", {9}));
     frmFormazioniParticolari* f = Apri();
     ASSERT_NE(f, nullptr);
     platform.AnswerPrinter(1);
@@ -272,14 +265,14 @@ TEST_F(Formazioni, PrintOfAllOrOnlyTheCurrentFormation) {
 }
 
 TEST_F(Formazioni, DelaysWindowOpensOnTheSavedFile) {
-    WriteFile(File(), Record("Alfa", "1", {1, 2}));
+    WriteFile(File(), prova::RecordFormazione("Alfa", "1", {1, 2}));
     frmFormazioniParticolari* f = Apri();
     ASSERT_NE(f, nullptr);
     NuovaFormazione(*f, "Beta");
     f->ListViewFormazioni.UserClickItem(2);
     NuovoElemento(*f, "1", {{0, "7"}});
     f->cmdRiFre.UserClick();
-    EXPECT_EQ(ReadFile(File()), Record("Alfa", "1", {1, 2}) + Record("Beta", "1", {7}));
+    EXPECT_EQ(ReadFile(File()), prova::RecordFormazione("Alfa", "1", {1, 2}) + prova::RecordFormazione("Beta", "1", {7}));
     auto* ritardi = static_cast<frmFormazioniParticolariRitFre*>(ui::app().FindLoaded(frmFormazioniParticolariRitFre::FormName));
     ASSERT_NE(ritardi, nullptr);
     EXPECT_EQ(ritardi->Owner(), f);

@@ -30,12 +30,6 @@ std::vector<RecordEstrazione> Quattro() {
     };
 }
 
-std::string Record(const std::string& nome, const std::string& id, std::vector<int> numeri) {
-    std::string r = nome + std::string(20 - nome.size(), ' ') + std::string(3 - id.size(), ' ') + id;
-    for (std::size_t i = 0; i < 10; ++i) r += static_cast<char>(i < numeri.size() ? numeri[i] : 0);
-    return r;
-}
-
 class Ritardi : public prova::Cartella {
 protected:
     void SetUp() override {
@@ -84,7 +78,7 @@ TEST_F(Ritardi, CountersOfOneElement) {
 }
 
 TEST_F(Ritardi, TableOfAFormation) {
-    auto& f = Apri(Record("Alfa", "2", {7}) + Record("Alfa", "1", {1, 2, 3}) + Record("Beta", "1", {5}));
+    auto& f = Apri(prova::RecordFormazione("Alfa", "2", {7}) + prova::RecordFormazione("Alfa", "1", {1, 2, 3}) + prova::RecordFormazione("Beta", "1", {5}));
     EXPECT_EQ(f.cboSorte.Text(), "Ambi");
     EXPECT_EQ(f.cboTipoRicerca.Text(), "Ritardo attuale");
     f.cmdCalcola.UserClick();
@@ -131,7 +125,7 @@ TEST_F(Ritardi, TableOfAFormation) {
 }
 
 TEST_F(Ritardi, TextReport) {
-    auto& f = Apri(Record("Alfa", "1", {1, 2, 3}));
+    auto& f = Apri(prova::RecordFormazione("Alfa", "1", {1, 2, 3}));
     f.ListViewFormazioni.UserClickItem(1);
     f.cboTipoRicerca.UserSet("Frequenza");
     f.cmdCalcola.UserClick();
@@ -171,7 +165,7 @@ TEST_F(Ritardi, TextReport) {
 
 TEST_F(Ritardi, PrintedReportBreaksThePageAfterSeventeenRows) {
     std::string file;
-    for (int i = 1; i <= 18; ++i) file += Record("Alfa", std::to_string(i), {i});
+    for (int i = 1; i <= 18; ++i) file += prova::RecordFormazione("Alfa", std::to_string(i), {i});
     auto& f = Apri(file);
     f.ListViewFormazioni.UserClickItem(1);
     f.cmdCalcola.UserClick();

@@ -13,11 +13,6 @@ namespace prova {
 
 namespace {
 
-template <class R>
-std::string Bytes(const std::vector<R>& records) {
-    return std::string(reinterpret_cast<const char*>(records.data()), records.size() * sizeof(R));
-}
-
 std::vector<common::RecordSuperEnalotto> Superenalotto(int count) {
     std::vector<common::RecordSuperEnalotto> out;
     for (int i = 0; i < count; ++i) {

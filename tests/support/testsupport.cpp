@@ -1,6 +1,10 @@
 #include "support/testsupport.h"
 
+#include <algorithm>
+#include <csignal>
 #include <fstream>
+#include <numeric>
+#include <sys/resource.h>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -36,6 +40,30 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+FullDisk::FullDisk(unsigned long long bytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    before_ = limit.rlim_cur;
+    // Past the limit the kernel sends SIGXFSZ, which would end the test program.
+    signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FullDisk::~FullDisk() {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(before_);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, signal_);
+}
+
+std::vector<int> OneTo(int n) {
+    std::vector<int> v(static_cast<std::size_t>(std::max(n, 0)));
+    std::iota(v.begin(), v.end(), 1);
+    return v;
 }
 
 } // namespace testsupport

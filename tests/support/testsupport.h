@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -19,5 +20,20 @@ private:
 
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+
+// While it lives, writes fail once a file would pass this many bytes, as on a full disk.
+class FullDisk {
+public:
+    explicit FullDisk(unsigned long long bytes);
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+private:
+    unsigned long long before_ = 0;
+    void (*signal_)(int) = nullptr;
+};
+
+// The numbers 1 to n in order.
+std::vector<int> OneTo(int n);
 
 } // namespace testsupport

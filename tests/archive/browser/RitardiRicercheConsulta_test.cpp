@@ -11,7 +11,7 @@ using namespace archive;
 namespace {
 
 // Bari of five draws; the fourth has no numbers on Bari.
-std::vector<common::RecordEstrazione> Cinque() {
+std::vector<common::RecordEstrazione> CinqueBari() {
     return {prova::Estrazione("02/01/1990", {{1, 2, 3, 4, 5}}), prova::Estrazione("04/01/1990", {{6, 7, 8, 9, 10}}),
             prova::Estrazione("06/01/1990", {{1, 11, 12, 13, 14}}), prova::Estrazione("09/01/1990", {{0, 0, 0, 0, 0}}),
             prova::Estrazione("11/01/1990", {{2, 15, 16, 17, 18}})};
@@ -20,7 +20,7 @@ std::vector<common::RecordEstrazione> Cinque() {
 } // namespace
 
 TEST(RitardiConsulta, DelaysCountOnlyTheDrawsOfTheWheel) {
-    const auto a = Cinque();
+    const auto a = CinqueBari();
     auto r = RitardiRuota(a, 1, 5);
     EXPECT_EQ(r[2], 0);  // drawn at p itself
     EXPECT_EQ(r[1], 1);  // the draw without Bari is not counted
@@ -38,7 +38,7 @@ TEST(RitardiConsulta, DelaysCountOnlyTheDrawsOfTheWheel) {
 }
 
 TEST(RitardiConsulta, FrequenciesAndTheMarksOfTheExtremes) {
-    const auto a = Cinque();
+    const auto a = CinqueBari();
     auto f = FrequenzeRuota(a, 1, 1, 5);
     EXPECT_EQ(f[1], 2);
     EXPECT_EQ(f[2], 2);

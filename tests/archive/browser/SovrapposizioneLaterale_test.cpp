@@ -1,10 +1,12 @@
 #include "archive/browser/NumeriLaterali.h"
 
+#include "ColoriProva.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-constexpr std::uint32_t Bianco = 16777215, GialloChiaro = 12648447, Nero = 0, Rosso = 255, Blu = 16711680,
-                        Giallo = 65535, Verde = 65280, Grigio = 0xC0C0C0;
+using prova::Bianco, prova::GialloChiaro, prova::Nero, prova::Rosso, prova::Blu, prova::Giallo, prova::Verde,
+    prova::Grigio;
 
 struct Caso {
     std::array<int, 56> browser{};

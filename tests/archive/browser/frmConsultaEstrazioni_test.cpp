@@ -1,5 +1,6 @@
 // The draw browser driven as the user drives it, on small archives.
 #include "ArchiviProva.h"
+#include "ColoriProva.h"
 
 #include "archive/browser/RicercheConsulta.h"
 #include "archive/Windows.h"
@@ -21,7 +22,7 @@ using archive::frmConsultaEstrazioni;
 
 namespace {
 
-constexpr ui::Color Rosso = 0x0000FF, Blu = 0xFF0000, Azzurro = 0xFFFFC0;
+using prova::Rosso, prova::Blu, prova::Azzurro;
 
 // Every wheel of draw k the same five numbers; Nazionale included.
 std::vector<common::RecordEstrazione> Cinque() {

@@ -12,12 +12,6 @@
 
 namespace {
 
-std::vector<std::string> Righe(const std::string& testo) {
-    std::vector<std::string> out;
-    for (std::size_t a = 0, b; (b = testo.find("\r\n", a)) != std::string::npos; a = b + 2) out.push_back(testo.substr(a, b - a));
-    return out;
-}
-
 std::string Venti() {
     std::string t;
     for (int k = 1; k <= 20; ++k) t += (k < 10 ? "  " : " ") + std::to_string(k);
@@ -187,7 +181,7 @@ TEST_F(StampaPeriodo, TenELottoTextFileLinesAndTheUsersFileKeptOnAnyRefusal) {
     platform.AnswerSave(file.string());
     platform.AnswerMsgBox(ui::vbYes);
     f.cmdPrintToFile.UserClick();
-    const auto righe = Righe(testsupport::ReadFile(file));
+    const auto righe = prova::RigheCrLf(testsupport::ReadFile(file));
     ASSERT_EQ(righe.size(), 103u);
     for (const std::string& r : righe) EXPECT_EQ(r.size(), 72u);
     EXPECT_EQ(righe[10].substr(0, 10), "14/03/2023");
@@ -246,7 +240,7 @@ TEST_F(StampaPeriodo, SuperEnalottoTablePagesAndTextLines) {
     const auto file = dir / "super.txt";
     platform.AnswerSave(file.string());
     f.cmdPrintToFile.UserClick();
-    const auto righe = Righe(testsupport::ReadFile(file));
+    const auto righe = prova::RigheCrLf(testsupport::ReadFile(file));
     ASSERT_EQ(righe.size(), 11u); // 07/01 to 25/03/1947 but 04/02
     EXPECT_EQ(righe[0], "07/01/1947   01 11 22 33 44 90   07   09  ");
     EXPECT_EQ(righe[4], "11/02/1947   06 11 22 33 44 90   07   00  ");
@@ -256,7 +250,7 @@ TEST_F(StampaPeriodo, SuperEnalottoTablePagesAndTextLines) {
     f.cmdPrintToFile.UserClick();
     EXPECT_EQ(Messaggi().back(),
               "La data non pu\xC3\xB2 essere inferiore alla data inizio gestione archivi (04/01/1947)");
-    EXPECT_EQ(Righe(testsupport::ReadFile(file)).size(), 11u);
+    EXPECT_EQ(prova::RigheCrLf(testsupport::ReadFile(file)).size(), 11u);
 }
 
 } // namespace

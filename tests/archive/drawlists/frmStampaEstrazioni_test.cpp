@@ -11,12 +11,6 @@
 
 namespace {
 
-std::vector<std::string> Righe(const std::string& testo) {
-    std::vector<std::string> out;
-    for (std::size_t a = 0, b; (b = testo.find("\r\n", a)) != std::string::npos; a = b + 2) out.push_back(testo.substr(a, b - a));
-    return out;
-}
-
 std::string Data(int i) { return vb::FormatData(vb::DateSerial(2023, 1, 2) + 2 * i); }
 
 class StampaLotto : public prova::Cartella {
@@ -202,7 +196,7 @@ TEST_F(StampaLotto, TextFileLinesForAllWheelsOrOneAndTheFileKeptOnRefusal) {
     f.DTPickerA.UserSet(Data(1));
     platform.AnswerSave(file.string());
     f.cmdPrintToFile.UserClick();
-    auto righe = Righe(testsupport::ReadFile(file));
+    auto righe = prova::RigheCrLf(testsupport::ReadFile(file));
     ASSERT_EQ(righe.size(), 22u);
     EXPECT_EQ(righe[0], Data(0) + "  BA  01 02 03 04 07");
     EXPECT_EQ(righe[1], Data(0) + "  CA  11 21 31 41 51");
@@ -216,7 +210,7 @@ TEST_F(StampaLotto, TextFileLinesForAllWheelsOrOneAndTheFileKeptOnRefusal) {
     platform.AnswerSave(file.string());
     platform.AnswerMsgBox(ui::vbYes);
     f.cmdPrintToFile.UserClick();
-    righe = Righe(testsupport::ReadFile(file));
+    righe = prova::RigheCrLf(testsupport::ReadFile(file));
     ASSERT_EQ(righe.size(), 12u);
     EXPECT_EQ(righe[11], Data(11) + "  NZ  81 82 83 84 85");
 
@@ -227,7 +221,7 @@ TEST_F(StampaLotto, TextFileLinesForAllWheelsOrOneAndTheFileKeptOnRefusal) {
     EXPECT_EQ(Messaggi().back(),
               "La data non pu\xC3\xB2 essere superiore alla data ultima estrazione inserita (" + Data(11) + ")");
     EXPECT_TRUE(platform.EventsOf("ShowSave").empty());
-    EXPECT_EQ(Righe(testsupport::ReadFile(file)).size(), 12u);
+    EXPECT_EQ(prova::RigheCrLf(testsupport::ReadFile(file)).size(), 12u);
 }
 
 } // namespace

@@ -14,14 +14,10 @@ using testsupport::ReadFile;
 
 namespace {
 
-std::string Bytes(const std::vector<common::RecordEstrazione>& r) {
-    return std::string(reinterpret_cast<const char*>(r.data()), r.size() * sizeof(common::RecordEstrazione));
-}
-
 TEST(ControllaFileAggiornamento, WholeFileChecks) {
     auto e = [](const char* d) { return prova::Estrazione(d); };
     std::int32_t ultima = vb::DateSerial(2024, 4, 10);
-    std::string buono = Bytes({e("04/04/2024"), e("10/04/2024"), e("14/04/2024"), e("24/04/2024")});
+    std::string buono = prova::Bytes({e("04/04/2024"), e("10/04/2024"), e("14/04/2024"), e("24/04/2024")});
     std::string medioRotto = buono;
     medioRotto[66 + 3] = 'x';
     struct Caso {
@@ -35,11 +31,11 @@ TEST(ControllaFileAggiornamento, WholeFileChecks) {
         {"empty", "", ultima, Esito::Corrotto, 0},
         {"partial last record", buono + "abc", ultima, Esito::Corrotto, 0},
         {"malformed middle record", medioRotto, ultima, Esito::Corrotto, 0},
-        {"duplicate dates", Bytes({e("04/04/2024"), e("14/04/2024"), e("14/04/2024")}), ultima, Esito::Corrotto, 0},
-        {"out of order", Bytes({e("04/04/2024"), e("24/04/2024"), e("14/04/2024")}), ultima, Esito::Corrotto, 0},
-        {"gap after the archive", Bytes({e("14/04/2024"), e("24/04/2024")}), ultima, Esito::Discontinuo, 0},
-        {"nothing new", Bytes({e("04/04/2024"), e("10/04/2024")}), ultima, Esito::Valido, 0},
-        {"empty archive takes all", Bytes({e("04/04/2024"), e("14/07/2024")}), 0, Esito::Valido, 2},
+        {"duplicate dates", prova::Bytes({e("04/04/2024"), e("14/04/2024"), e("14/04/2024")}), ultima, Esito::Corrotto, 0},
+        {"out of order", prova::Bytes({e("04/04/2024"), e("24/04/2024"), e("14/04/2024")}), ultima, Esito::Corrotto, 0},
+        {"gap after the archive", prova::Bytes({e("14/04/2024"), e("24/04/2024")}), ultima, Esito::Discontinuo, 0},
+        {"nothing new", prova::Bytes({e("04/04/2024"), e("10/04/2024")}), ultima, Esito::Valido, 0},
+        {"empty archive takes all", prova::Bytes({e("04/04/2024"), e("14/07/2024")}), 0, Esito::Valido, 2},
     };
     for (const auto& c : casi) {
         auto f = ControllaFileAggiornamento(c.bytes, c.ultima);

@@ -19,11 +19,6 @@ using testsupport::WriteFile;
 
 namespace {
 
-template <class R>
-std::string Bytes(const std::vector<R>& r) {
-    return std::string(reinterpret_cast<const char*>(r.data()), r.size() * sizeof(R));
-}
-
 class AggiornaInternet : public prova::Cartella {
 protected:
     void SetUp() override {
@@ -53,7 +48,7 @@ protected:
 
     HttpServer server;
     // Draws of 4 April and 14 July: their dates hold the bytes "404" and "407"-like runs.
-    std::string aggiornamento = Bytes(std::vector{prova::Estrazione("04/04/2024", {{4, 14, 24, 40, 44}}, 41),
+    std::string aggiornamento = prova::Bytes(std::vector{prova::Estrazione("04/04/2024", {{4, 14, 24, 40, 44}}, 41),
                                                   prova::Estrazione("14/07/2024", {{40, 4, 7, 70, 74}}, 42),
                                                   prova::Estrazione("24/07/2024", {{1, 2, 3, 4, 5}}, 43)});
 };
@@ -118,7 +113,7 @@ TEST_F(AggiornaInternet, FailedDownloadsKeepArchiveAndSavedFile) {
 TEST_F(AggiornaInternet, CancelEndsTheRunAndTheWindowRefusesToClose) {
     WriteFile(dir / "Archivi/AggiornamentoSuperEnalotto.bin", "precedente");
     std::string super = ReadFile(dir / "Archivi/SuperEnalotto.ind");
-    std::string nuovi = Bytes(std::vector{prova::Super("02/04/2024", {1, 2, 3, 4, 5, 6}, 7, 8, 40),
+    std::string nuovi = prova::Bytes(std::vector{prova::Super("02/04/2024", {1, 2, 3, 4, 5, 6}, 7, 8, 40),
                                           prova::Super("04/04/2024", {11, 12, 13, 14, 15, 16}, 17, 0, 41)});
     // The server sends part of the file, then waits: Annulla and a close come meanwhile.
     server.Servi("AggiornamentoSuperEnalotto.bin", HttpServer::Risposta{200, nuovi, 20, 2000});

@@ -12,10 +12,6 @@ using testsupport::WriteFile;
 
 namespace {
 
-std::string Bytes(const std::vector<common::RecordEstrazione>& r) {
-    return std::string(reinterpret_cast<const char*>(r.data()), r.size() * sizeof(common::RecordEstrazione));
-}
-
 class Aggiornamenti : public prova::Cartella {
 protected:
     void SetUp() override {
@@ -39,7 +35,7 @@ protected:
 
 TEST_F(Aggiornamenti, AppendsTheNewDrawsThenNothingIsNew) {
     // Draws of 4 April and 14 July: binary dates that hold "404"-like bytes are ordinary draws.
-    WriteFile(dir / "agg.bin", Bytes({prova::Estrazione("04/04/2024", {}, 41), prova::Estrazione("14/07/2024", {}, 42)}));
+    WriteFile(dir / "agg.bin", prova::Bytes({prova::Estrazione("04/04/2024", {}, 41), prova::Estrazione("14/07/2024", {}, 42)}));
     std::string out = Esegui(Apri("agg.bin") + R"(dump frmAggiornamenti.lblFile caption
 click frmAggiornamenti.cmdAggiorna
 dump messages
@@ -60,8 +56,8 @@ dump forms
 
 TEST_F(Aggiornamenti, DamagedOrDiscontinuousFilesChangeNothing) {
     std::string archivio = ReadFile(dir / "Archivi/Estrazioni.ind");
-    WriteFile(dir / "corto.bin", Bytes({prova::Estrazione("04/04/2024"), prova::Estrazione("06/04/2024")}) + "x");
-    WriteFile(dir / "buco.bin", Bytes({prova::Estrazione("06/04/2024")}));
+    WriteFile(dir / "corto.bin", prova::Bytes({prova::Estrazione("04/04/2024"), prova::Estrazione("06/04/2024")}) + "x");
+    WriteFile(dir / "buco.bin", prova::Bytes({prova::Estrazione("06/04/2024")}));
     std::string out = Esegui(Apri("corto.bin") + "dump messages\n" + Apri("buco.bin") +
                              "dump frmAggiornamenti.cmdAggiorna enabled\ndump messages\n");
     EXPECT_EQ(SenzaDialoghi(out),

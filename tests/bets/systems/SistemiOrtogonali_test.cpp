@@ -4,6 +4,8 @@
 #include "bets/systems/SistemiOrtogonali.h"
 #include "bets/systems/StampaOrtogonali.h"
 
+#include "support/testsupport.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,12 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::vector<int> Da1A(int n) {
-    std::vector<int> v(static_cast<std::size_t>(n));
-    std::iota(v.begin(), v.end(), 1);
-    return v;
-}
 
 std::vector<std::string> Testi(const bets::SistemaOrtogonale& s) {
     std::vector<std::string> out;
@@ -45,7 +41,7 @@ TEST(SistemiOrtogonali, ElevenNumbersWithTheWorkedRows) {
          1, 9, 13},
     };
     for (const auto& c : casi) {
-        auto s = bets::SviluppaOrtogonale(Da1A(11), c.gruppi);
+        auto s = bets::SviluppaOrtogonale(testsupport::OneTo(11), c.gruppi);
         EXPECT_EQ(Testi(s), c.schede);
         EXPECT_EQ(s.Sestine, c.sestine);
         EXPECT_EQ(s.Terzine, c.terzine);
@@ -53,7 +49,7 @@ TEST(SistemiOrtogonali, ElevenNumbersWithTheWorkedRows) {
         EXPECT_EQ(s.TotaleAmbi(), 55);
     }
 
-    auto due = bets::SviluppaOrtogonale(Da1A(11), {2, 0, 0});
+    auto due = bets::SviluppaOrtogonale(testsupport::OneTo(11), {2, 0, 0});
     ASSERT_EQ(due.Schede.size(), 27u);
     EXPECT_EQ(bets::TestoScheda(due.Schede[1].numeri()), " 1. 7. 8. 9.10.11");
     EXPECT_EQ(due.Terzine, 0);
@@ -61,7 +57,7 @@ TEST(SistemiOrtogonali, ElevenNumbersWithTheWorkedRows) {
 }
 
 TEST(SistemiOrtogonali, SummaryLines) {
-    auto s = bets::SviluppaOrtogonale(Da1A(11), {1, 0, 0});
+    auto s = bets::SviluppaOrtogonale(testsupport::OneTo(11), {1, 0, 0});
     auto d = bets::DescrizioneOrtogonale(s, bets::Importo::Da(1));
     EXPECT_EQ(d[0], "55 ambi in gioco suddivisi in :");
     EXPECT_EQ(d[1], "1 sestine - ");
@@ -96,7 +92,7 @@ TEST(SistemiOrtogonali, EveryAmboExactlyOnce) {
             EXPECT_LE(s.Sestine, riga[0]);
         }
     }
-    auto trenta = bets::SviluppaOrtogonale(Da1A(30), {0, 0, 0});
+    auto trenta = bets::SviluppaOrtogonale(testsupport::OneTo(30), {0, 0, 0});
     EXPECT_EQ(trenta.Terzine, 140);
     EXPECT_EQ(trenta.AmbiSingoli, 15);
     EXPECT_EQ(trenta.Schede.size(), 155u);

@@ -2,6 +2,8 @@
 // the guarantee checked against a plain greedy walk over every candidate.
 #include "bets/systems/Sistemi.h"
 
+#include "support/testsupport.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,12 +12,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<int> Da1A(int n) {
-    std::vector<int> v(static_cast<std::size_t>(n));
-    std::iota(v.begin(), v.end(), 1);
-    return v;
-}
 
 std::vector<std::string> Testi(const bets::ElencoSchede& e) {
     std::vector<std::string> out;
@@ -59,7 +55,7 @@ TEST(Sistemi, TestoSchedaPadsEachNumberToTwoCharacters) {
 }
 
 TEST(Sistemi, ReducedTerzineOfSevenNumbersInListingOrder) {
-    auto numeri = Da1A(7);
+    auto numeri = testsupport::OneTo(7);
     auto r = bets::SviluppaSistema(numeri, 3, 2);
     EXPECT_EQ(Testi(r.Schede), (std::vector<std::string>{" 1. 2. 3", " 1. 4. 5", " 1. 6. 7", " 2. 4. 6", " 2. 5. 7",
                                                           " 3. 4. 7", " 3. 5. 6"}));
@@ -77,9 +73,9 @@ TEST(Sistemi, SmallDevelopments) {
     };
     const Caso casi[] = {
         {{5, 11, 22, 90}, 3, 0, {" 5.11.22", " 5.11.90", " 5.22.90", "11.22.90"}, 4},
-        {Da1A(6), 6, 5, {" 1. 2. 3. 4. 5. 6"}, 1},
-        {Da1A(7), 6, 5, {" 1. 2. 3. 4. 5. 6"}, 7},
-        {Da1A(6), 6, 0, {" 1. 2. 3. 4. 5. 6"}, 1},
+        {testsupport::OneTo(6), 6, 5, {" 1. 2. 3. 4. 5. 6"}, 1},
+        {testsupport::OneTo(7), 6, 5, {" 1. 2. 3. 4. 5. 6"}, 7},
+        {testsupport::OneTo(6), 6, 0, {" 1. 2. 3. 4. 5. 6"}, 1},
         {{4, 9}, 3, 0, {}, 0},
         {{4, 9}, 3, 2, {}, 0},
         {{}, 6, 0, {}, 0},
@@ -143,7 +139,7 @@ TEST(Sistemi, ReducedSystemsMatchBruteForce) {
 }
 
 TEST(Sistemi, ProgressReachesTheTotalAndCanStop) {
-    std::vector<int> numeri = Da1A(30);
+    std::vector<int> numeri = testsupport::OneTo(30);
     std::uint64_t ultimo = 0, totale = 0;
     auto r = bets::SviluppaSistema(numeri, 6, 4, [&](std::uint64_t fatte, std::uint64_t tot) {
         EXPECT_GE(fatte, ultimo);
@@ -162,9 +158,9 @@ TEST(Sistemi, ProgressReachesTheTotalAndCanStop) {
 }
 
 TEST(Sistemi, RefusesRequestsOutOfBounds) {
-    EXPECT_THROW(bets::SviluppaSistema(Da1A(41), 3, 0), std::invalid_argument);
-    EXPECT_THROW(bets::SviluppaSistema(Da1A(10), 2, 0), std::invalid_argument);
-    EXPECT_THROW(bets::SviluppaSistema(Da1A(10), 4, 4), std::invalid_argument);
+    EXPECT_THROW(bets::SviluppaSistema(testsupport::OneTo(41), 3, 0), std::invalid_argument);
+    EXPECT_THROW(bets::SviluppaSistema(testsupport::OneTo(10), 2, 0), std::invalid_argument);
+    EXPECT_THROW(bets::SviluppaSistema(testsupport::OneTo(10), 4, 4), std::invalid_argument);
     EXPECT_THROW(bets::SviluppaSistema(std::vector<int>{3, 3, 5}, 3, 0), std::invalid_argument);
     EXPECT_THROW(bets::SviluppaSistema(std::vector<int>{1, 91}, 3, 0), std::invalid_argument);
 }

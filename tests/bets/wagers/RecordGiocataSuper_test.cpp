@@ -51,25 +51,6 @@ TEST(RecordGiocataSuper, FilesRoundTripByteForByteAndOnlyWholeRecordsAreRead) {
     EXPECT_EQ(testsupport::ReadFile(dir / "Due.gis"), "");
 }
 
-// A file size limit makes the write fail half-way, as a full disk does.
-class DiscoPieno {
-public:
-    explicit DiscoPieno(rlim_t byte) {
-        ::getrlimit(RLIMIT_FSIZE, &prima_);
-        segnale_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite = prima_;
-        limite.rlim_cur = byte;
-        ::setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~DiscoPieno() {
-        ::setrlimit(RLIMIT_FSIZE, &prima_);
-        std::signal(SIGXFSZ, segnale_);
-    }
-
-private:
-    rlimit prima_{};
-    void (*segnale_)(int) = nullptr;
-};
 
 TEST(RecordGiocataSuper, ASaveThatFailsHalfWayLeavesTheOldFile) {
     testsupport::TempDir dir;
@@ -77,7 +58,7 @@ TEST(RecordGiocataSuper, ASaveThatFailsHalfWayLeavesTheOldFile) {
     RecordGiocataSuper r{{1, 2, 3, 4, 5, 6}, {}, 0, 0};
     bool scritto = true;
     {
-        DiscoPieno pieno(30);
+        testsupport::FullDisk pieno(30);
         scritto = bets::ScriviGiocateSuper(dir / "a.gis", std::vector{r, r});
     }
     EXPECT_FALSE(scritto);

@@ -31,25 +31,6 @@ RecordGiocata10eLotto Dieci(std::vector<int> numeri, std::string_view importo) {
     return r;
 }
 
-// Writes fail once a file would pass this many bytes, as on a full disk.
-class DiscoPieno {
-public:
-    explicit DiscoPieno(rlim_t byte) {
-        vecchio_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &prima_);
-        rlimit stretto = prima_;
-        stretto.rlim_cur = byte;
-        setrlimit(RLIMIT_FSIZE, &stretto);
-    }
-    ~DiscoPieno() {
-        setrlimit(RLIMIT_FSIZE, &prima_);
-        std::signal(SIGXFSZ, vecchio_);
-    }
-
-private:
-    rlimit prima_{};
-    void (*vecchio_)(int) = nullptr;
-};
 
 } // namespace
 
@@ -176,7 +157,7 @@ TEST(RecordGiocata, FailedWriteLeavesOldFile) {
     std::string prima = ReadFile(gio);
     std::vector<RecordGiocata> nuovo(3, Lotto({3}, CodiceTutte, {{ImportoEstratto, "1,00"}}));
     {
-        DiscoPieno pieno(200); // the new list needs 354 bytes
+        testsupport::FullDisk pieno(200); // the new list needs 354 bytes
         EXPECT_FALSE(ScriviFileGiocate(gio, nuovo));
     }
     EXPECT_EQ(ReadFile(gio), prima);
