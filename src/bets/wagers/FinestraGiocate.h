@@ -11,6 +11,7 @@
 #include "ui/ListView.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,25 @@ struct FormatoFileGiocate {
     const char* Predefinito;   // "\Giocate\Default.gio"
     const char* LuogoErrori;   // the window's name for the error reporter
 };
+
+// What every bet window does alike, its SuperEnalotto one included.
+
+// The number boxes of a bet: two characters each, digits and control keys only, the
+// text selected from its start when a box that can be typed in takes the focus.
+void ImpostaCaselleNumeri(ui::ControlArray<ui::TextBox>& caselle);
+// Sorts the boxes da..a: the values above 0 (valore reads box i) go as two-digit texts
+// into the hidden sorted list and every box is emptied; then the sorted values are
+// written back into the leading boxes as plain numbers.
+void OrdinaCaselle(ui::ListBox& ordin, ui::ControlArray<ui::TextBox>& caselle, int da, int a,
+                   const std::function<double(int)>& valore);
+// The open dialog of a bet file of that filter, in the bets folder: the chosen path, ""
+// when cancelled.
+std::string ScegliFileDaAprire(const char* filtro);
+// The save dialog of a new bet file of that filter, in the bets folder, proposing
+// "Archivio_" followed by today's date (ddmmyyyy). A name that esiste finds is replaced
+// only when the user confirms, else the dialog opens again. The chosen path; "" when
+// cancelled, or when a text file's name was refused after its message.
+std::string ScegliFileDaSalvare(const char* filtro, bool (*esiste)(const std::filesystem::path&));
 
 class FinestraGiocate : public ui::Form {
 public:
@@ -111,7 +131,6 @@ protected:
     void cmdCancellaGiocata_Click();
     void ListView1_DblClick();
     virtual void MostraDettaglio(int riga) = 0;
-    void txtEstratto_KeyPress(int i, int& KeyAscii);
 
     // Range dialog result: the first and last list position, or false.
     bool IntervalloStampa(int& dalla, int& alla) const;

@@ -1,5 +1,6 @@
 #include "bets/wagers/frmGiocateSuper.h"
 
+#include "bets/wagers/FinestraGiocate.h"
 #include "bets/wagers/StampaGiocateSuper.h"
 #include "common/Context.h"
 #include "common/Lotto.h"
@@ -55,13 +56,9 @@ std::string NomeArchivio(const std::string& path) {
 frmGiocateSuper::frmGiocateSuper() : ui::Form(FormName) {
     SetCaption("Giocate Superenalotto");
     SetClientSize(8760, 6285);
-    for (auto& [i, box] : txtEstratto) {
-        box->MaxLength = 2;
-        box->Alignment = ui::vbCenter;
-    }
-    for (auto& [i, box] : txtSuper) {
-        box->MaxLength = 2;
-        box->Alignment = ui::vbCenter;
+    for (auto* caselle : {&txtEstratto, &txtSuper}) {
+        ImpostaCaselleNumeri(*caselle);
+        for (auto& [i, box] : *caselle) box->Alignment = ui::vbCenter;
     }
     ListView1.AddColumn("N.", 370);
     ListView1.AddColumn("Pannello A", 2450);
@@ -81,18 +78,6 @@ frmGiocateSuper::frmGiocateSuper() : ui::Form(FormName) {
     FormLoad = [this] { Form_Load(); };
     QueryUnload = [this](int& Cancel, int UnloadMode) { Form_QueryUnload(Cancel, UnloadMode); };
     FormUnload = [this](int& Cancel) { Form_Unload(Cancel); };
-    auto filtro = [](int, int& KeyAscii) {
-        KeyAscii = common::FiltraTastoNumerico(static_cast<std::int16_t>(KeyAscii), false, false);
-    };
-    txtEstratto.On(&ui::TextBox::KeyPress, filtro);
-    txtSuper.On(&ui::TextBox::KeyPress, filtro);
-    auto seleziona = [](ui::TextBox& box) {
-        if (box.Locked) return;
-        box.SelStart = 0;
-        box.SelLength = 2;
-    };
-    txtEstratto.On(&ui::TextBox::GotFocus, [this, seleziona](int i) { seleziona(txtEstratto[i]); });
-    txtSuper.On(&ui::TextBox::GotFocus, [this, seleziona](int i) { seleziona(txtSuper[i]); });
     cmdAggiungi.Click = [this] { cmdAggiungi_Click(); };
     cmdCancella.Click = [this] { cmdCancella_Click(); };
     cmdNuovo.Click = [this] { cmdNuovo_Click(); };
@@ -225,16 +210,8 @@ bool frmGiocateSuper::ValidaGiocata() {
 }
 
 void frmGiocateSuper::OrdinaNumeri() {
-    for (int da : {1, 11}) {
-        lstOrdin.Clear();
-        for (int i = da; i < da + 10; ++i) {
-            double v = Valore(txtEstratto[i]);
-            if (v > 0) lstOrdin.AddItem(vb::Format(v, "00"));
-            txtEstratto[i].SetText("");
-        }
-        for (int k = 0; k < lstOrdin.ListCount(); ++k)
-            txtEstratto[da + k].SetText(std::to_string(static_cast<int>(vb::Val(lstOrdin.List(k)))));
-    }
+    for (int da : {1, 11})
+        OrdinaCaselle(lstOrdin, txtEstratto, da, da + 9, [this](int i) { return Valore(txtEstratto[i]); });
     lstOrdin.Clear();
 }
 
@@ -318,29 +295,8 @@ void frmGiocateSuper::LeggiRecords(const FileGiocateSuper& letto) {
 int frmGiocateSuper::SalvaGiocate(std::string path) {
     if (!elencoModificato_) return 0;
     if (path == bets::Segnaposto() || NomeFileTesto(path)) {
-        ui::FileDialogRequest richiesta;
-        richiesta.DialogTitle = "Scegli il nome del File";
-        richiesta.Filter = kFiltro;
-        richiesta.InitDir = common::PercorsoFile("\\Giocate").string();
-        std::int32_t oggi = static_cast<std::int32_t>(
-            std::chrono::floor<std::chrono::days>(ui::app().platform().Now()).time_since_epoch().count() + 25569);
-        int g = 0, m = 0, a = 0;
-        vb::SplitDate(oggi, a, m, g);
-        richiesta.FileName = "Archivio_" + vb::Format(g, "00") + vb::Format(m, "00") + vb::Format(a, "0000");
-        for (;;) {
-            std::string scelto = ui::app().platform().ShowSave(richiesta);
-            if (scelto.empty()) return 2;
-            // A text file is never replaced by bets: the name is refused before anything is touched.
-            if (std::filesystem::path(scelto).filename().empty() || NomeFileTesto(scelto)) {
-                Errore("Scegliere un nome di file valido!");
-                return 2;
-            }
-            if (common::EsisteFile(scelto) &&
-                !Conferma("Il file " + scelto + " è già esistente. Sovrascrivi ?"))
-                continue;
-            path = scelto;
-            break;
-        }
+        path = ScegliFileDaSalvare(kFiltro, &common::EsisteFile);
+        if (path.empty()) return 2;
     }
     if (!ScriviGiocateSuper(path, Giocate())) {
         ui::MsgBox("Impossibile salvare il file " + path, ui::vbCritical, "Errore");
@@ -364,11 +320,7 @@ void frmGiocateSuper::cmdNuovo_Click() {
 
 void frmGiocateSuper::cmdApri_Click() {
     if (!ChiediSalvataggio()) return;
-    ui::FileDialogRequest richiesta;
-    richiesta.DialogTitle = "Apri file";
-    richiesta.Filter = kFiltro;
-    richiesta.InitDir = common::PercorsoFile("\\Giocate").string();
-    std::string scelto = ui::app().platform().ShowOpen(richiesta);
+    std::string scelto = ScegliFileDaAprire(kFiltro);
     if (scelto.empty()) return;
     FileGiocateSuper letto;
     const int esito = ApriFileGiocate(scelto, letto);

@@ -222,6 +222,35 @@ dump messages
     EXPECT_FALSE(std::filesystem::exists(dir / "Giocate/XXX"));
 }
 
+TEST_F(GiocateSuper, SavingOverAnExistingFileAsksFirstAndNoOpensTheDialogAgain) {
+    testsupport::WriteFile(dir / "Giocate/Vecchio.gis", "");
+    const std::string vecchio = (dir / "Giocate/Vecchio.gis").string(), nuovo = (dir / "Giocate/Nuovo.gis").string();
+    std::string out = Script(R"(open frmGiocateSuper
+click frmGiocateSuper.cmdNuovo
+set frmGiocateSuper.txtEstratto(1) 1
+set frmGiocateSuper.txtEstratto(2) 2
+set frmGiocateSuper.txtEstratto(3) 3
+set frmGiocateSuper.txtEstratto(4) 4
+set frmGiocateSuper.txtEstratto(5) 5
+set frmGiocateSuper.txtEstratto(6) 6
+click frmGiocateSuper.cmdAggiungi
+dump messages
+answer save )" + vecchio + R"(
+answer msgbox no
+answer save )" + nuovo + R"(
+click frmGiocateSuper.cmdSalva
+dump messages
+dump frmGiocateSuper.lblNomeArchivio caption
+)");
+    const std::string dialogo = "ShowSave \"Scegli il nome del File\" \"File giocate Superenalotto (*.Gis)|*.Gis\" "
+                                "\"Archivio_12122026\" -> ";
+    EXPECT_EQ(out, dialogo + vecchio + "\n" +
+                       "MsgBox \"Il file " + vecchio + " è già esistente. Sovrascrivi ?\" \"308\" \"Conferma\" -> 7\n" +
+                       dialogo + nuovo + "\nNuovo\n");
+    EXPECT_EQ(File("Giocate/Vecchio.gis"), "");
+    EXPECT_EQ(File("Giocate/Nuovo.gis").size(), 22u);
+}
+
 TEST_F(GiocateSuper, ThePlayButtonsShowTheWindowAndFillPanelA) {
     const int numeri[] = {12, 0, 45, 7, 0, 0, 0, 0, 0, 90};
     auto& f = bets::MostraGiocateSuper();
