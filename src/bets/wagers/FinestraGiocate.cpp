@@ -88,13 +88,8 @@ std::string ScegliFileDaSalvare(const char* filtro, bool (*esiste)(const std::fi
 }
 
 FinestraGiocate::FinestraGiocate(const char* name, FormatoFileGiocate formato) : ui::Form(name), formato_(formato) {
-    ListView1.SetToolTipText("Doppio click sulla giocata per visualizzare i dettagli");
+    ImpostaElencoGiocate(*this);
     lblNomeArchivio.SetToolTipText("Nome elenco");
-    lstOrdin.Sorted = true;
-    lstOrdin.SetVisible(false);
-    lblStampaDalla.SetVisible(false);
-    lblStampaAlla.SetVisible(false);
-    fraDettaglio.SetVisible(false);
     ImpostaCaselleNumeri(txtEstratto);
     cmdCancella.Click = [this] { cmdCancella_Click(); };
     cmdNuovo.Click = [this] { cmdNuovo_Click(); };
@@ -103,7 +98,6 @@ FinestraGiocate::FinestraGiocate(const char* name, FormatoFileGiocate formato) :
     cmdAzzeraElenco.Click = [this] { cmdAzzeraElenco_Click(); };
     cmdCancellaElenco.Click = [this] { cmdCancellaElenco_Click(); };
     cmdCancellaGiocata.Click = [this] { cmdCancellaGiocata_Click(); };
-    cmdEsci.Click = [this] { fraDettaglio.SetVisible(false); };
     ListView1.DblClick = [this] { ListView1_DblClick(); };
     QueryUnload = [this](int& Cancel, int UnloadMode) { QueryUnloadGiocate(Cancel, UnloadMode); };
 }
@@ -240,21 +234,6 @@ bool FinestraGiocate::ChiediSalvataggio(bool conAnnulla) {
     return SalvaArchivioGiocate(PercorsoArchivio) != 2;
 }
 
-void FinestraGiocate::SuggerimentiComuni() {
-    cmdAggiungi.SetToolTipText("Aggiunge la giocata attuale nell'elenco");
-    cmdCancella.SetToolTipText("Cancella tutti i numeri presenti nella giocata");
-    cmdStampa.SetToolTipText("Stampa la giocata attuale senza inserirla in archivio");
-    cmdNuovo.SetToolTipText("Imposta un nuovo archivio vuoto");
-    cmdApri.SetToolTipText("Apre un archivio esistente");
-    cmdSalva.SetToolTipText("Salva l'archivio attualmente in uso");
-    cmdAzzeraElenco.SetToolTipText("Vuota l'archivio attualmente in uso senza cancellarlo");
-    cmdCancellaElenco.SetToolTipText("Elimina l'archivio attualmente in uso");
-    cmdStampaBollette.SetToolTipText("Stampa le bollette presenti nell'archivio in uso");
-    cmdStampaTabulato.SetToolTipText("Stampa l'elenco delle giocate presenti nell'archivio in uso");
-    cmdCancellaGiocata.SetToolTipText("Cancella la giocata selezionata");
-    cmdStampaBollettainArchivio.SetToolTipText("Stampa la giocata selezionata");
-}
-
 void FinestraGiocate::CaricaAllAvvio() {
     cmdStampaBollette.SetEnabled(false);
     cmdStampaTabulato.SetEnabled(false);
@@ -342,17 +321,9 @@ void FinestraGiocate::ListView1_DblClick() {
 }
 
 void FinestraGiocate::cmdCancellaGiocata_Click() {
-    int p = ListView1.SelectedIndex();
+    const int p = ListView1.SelectedIndex();
     if (p < 1 || p > ListView1.Count()) return;
-    if (ui::MsgBox("Sei sicuro di cancellare la giocata " + std::to_string(p) + "?", Domanda, "Conferma") == ui::vbYes) {
-        ListView1.Remove(p);
-        fraDettaglio.SetVisible(false);
-        ListaCambiata();
-        if (ListView1.Count() == 0) {
-            cmdStampaBollette.SetEnabled(false);
-            cmdStampaTabulato.SetEnabled(false);
-        }
-    }
+    CancellaGiocataScelta(*this, [this] { ListaCambiata(); });
     AggiornaTotaleElenco();
 }
 

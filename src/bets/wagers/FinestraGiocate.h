@@ -5,10 +5,12 @@
 // own record and its own printing.
 #include "bets/wagers/RecordGiocata.h"
 
+#include "ui/Constants.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
+#include "ui/Platform.h"
 
 #include <filesystem>
 #include <functional>
@@ -43,6 +45,54 @@ std::string ScegliFileDaAprire(const char* filtro);
 // only when the user confirms, else the dialog opens again. The chosen path; "" when
 // cancelled, or when a text file's name was refused after its message.
 std::string ScegliFileDaSalvare(const char* filtro, bool (*esiste)(const std::filesystem::path&));
+
+// The list of bets of a bet window F (ListView1, lstOrdin, fraDettaglio, the range labels,
+// the buttons): the hidden helpers and the detail frame hidden, as every window starts.
+template <class F>
+void ImpostaElencoGiocate(F& f) {
+    f.ListView1.SetToolTipText("Doppio click sulla giocata per visualizzare i dettagli");
+    f.lstOrdin.Sorted = true;
+    f.lstOrdin.SetVisible(false);
+    f.lblStampaDalla.SetVisible(false);
+    f.lblStampaAlla.SetVisible(false);
+    f.fraDettaglio.SetVisible(false);
+    f.cmdEsci.Click = [&f] { f.fraDettaglio.SetVisible(false); };
+}
+
+// The tooltips of the buttons every bet window has, set when the window loads.
+template <class F>
+void SuggerimentiGiocate(F& f) {
+    f.cmdAggiungi.SetToolTipText("Aggiunge la giocata attuale nell'elenco");
+    f.cmdCancella.SetToolTipText("Cancella tutti i numeri presenti nella giocata");
+    f.cmdStampa.SetToolTipText("Stampa la giocata attuale senza inserirla in archivio");
+    f.cmdNuovo.SetToolTipText("Imposta un nuovo archivio vuoto");
+    f.cmdApri.SetToolTipText("Apre un archivio esistente");
+    f.cmdSalva.SetToolTipText("Salva l'archivio attualmente in uso");
+    f.cmdAzzeraElenco.SetToolTipText("Vuota l'archivio attualmente in uso senza cancellarlo");
+    f.cmdCancellaElenco.SetToolTipText("Elimina l'archivio attualmente in uso");
+    f.cmdStampaBollette.SetToolTipText("Stampa le bollette presenti nell'archivio in uso");
+    f.cmdStampaTabulato.SetToolTipText("Stampa l'elenco delle giocate presenti nell'archivio in uso");
+    f.cmdCancellaGiocata.SetToolTipText("Cancella la giocata selezionata");
+    f.cmdStampaBollettainArchivio.SetToolTipText("Stampa la giocata selezionata");
+}
+
+// Asks, then deletes the selected row of the list: the detail frame hides, cambiata marks
+// the list changed, an empty list prints nothing. Nothing when no row is selected.
+template <class F, class Cambiata>
+void CancellaGiocataScelta(F& f, Cambiata cambiata) {
+    const int p = f.ListView1.SelectedIndex();
+    if (p < 1 || p > f.ListView1.Count()) return;
+    if (ui::MsgBox("Sei sicuro di cancellare la giocata " + std::to_string(p) + "?",
+                   ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
+        return;
+    f.ListView1.Remove(p);
+    f.fraDettaglio.SetVisible(false);
+    cambiata();
+    if (f.ListView1.Count() == 0) {
+        f.cmdStampaBollette.SetEnabled(false);
+        f.cmdStampaTabulato.SetEnabled(false);
+    }
+}
 
 class FinestraGiocate : public ui::Form {
 public:
@@ -117,8 +167,6 @@ protected:
     bool ScriviFileVuoto();
 
     void CaricaAllAvvio();
-    // The tooltips of the buttons both windows have, set when the window loads.
-    void SuggerimentiComuni();
     void ScriviPercorsoIni();
     void QueryUnloadGiocate(int& Cancel, int UnloadMode);
 

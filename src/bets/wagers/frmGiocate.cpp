@@ -86,7 +86,7 @@ void frmGiocate::Form_Load() {
         std::string v = vb::Trim(common::LeggiIni("Quintara11", "Settings", "importo " + std::to_string(i), ""));
         if (v != "0.00") txtImporto[i].SetText(v);
     }
-    SuggerimentiComuni();
+    SuggerimentiGiocate(*this);
     cmdCancellaImporti.SetToolTipText("Azzera tutti gli importi della giocata");
     lblTotaleGiocate.SetToolTipText("Spesa totale delle giocate in elenco");
     fraDettaglio.SetBackColor(0x00FFFF); // yellow

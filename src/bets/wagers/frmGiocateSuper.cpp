@@ -65,15 +65,10 @@ frmGiocateSuper::frmGiocateSuper() : ui::Form(FormName) {
     ListView1.AddColumn("Pannello B", 2450);
     ListView1.AddColumn("Sup A", 650);
     ListView1.AddColumn("Sup B", 650);
-    ListView1.SetToolTipText("Doppio click sulla giocata per visualizzare i dettagli");
     cboSchedina.Style = 2;
     cboSchedina.AddItem("1");
     cboSchedina.AddItem("2");
-    lstOrdin.Sorted = true;
-    lstOrdin.SetVisible(false);
-    lblStampaDalla.SetVisible(false);
-    lblStampaAlla.SetVisible(false);
-    fraDettaglio.SetVisible(false);
+    ImpostaElencoGiocate(*this);
 
     FormLoad = [this] { Form_Load(); };
     QueryUnload = [this](int& Cancel, int UnloadMode) { Form_QueryUnload(Cancel, UnloadMode); };
@@ -87,7 +82,6 @@ frmGiocateSuper::frmGiocateSuper() : ui::Form(FormName) {
     cmdCancellaElenco.Click = [this] { cmdCancellaElenco_Click(); };
     cmdCancellaGiocata.Click = [this] { cmdCancellaGiocata_Click(); };
     ListView1.DblClick = [this] { ListView1_DblClick(); };
-    cmdEsci.Click = [this] { fraDettaglio.SetVisible(false); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(27030); };
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdStampaBollettainArchivio.Click = [this] { cmdStampaBollettainArchivio_Click(); };
@@ -114,18 +108,7 @@ void frmGiocateSuper::Form_Load() {
     common::PosizionaForm(*this, common::ctx().PosizioneCentrata);
     common::ImpostaColoriForm(*this);
     cboSchedina.SetListIndex(0);
-    cmdNuovo.SetToolTipText("Imposta un nuovo archivio vuoto");
-    cmdApri.SetToolTipText("Apre un archivio esistente");
-    cmdSalva.SetToolTipText("Salva l'archivio attualmente in uso");
-    cmdCancellaElenco.SetToolTipText("Elimina l'archivio attualmente in uso");
-    cmdAzzeraElenco.SetToolTipText("Vuota l'archivio attualmente in uso senza cancellarlo");
-    cmdAggiungi.SetToolTipText("Aggiunge la giocata attuale nell'elenco");
-    cmdCancella.SetToolTipText("Cancella tutti i numeri presenti nella giocata");
-    cmdCancellaGiocata.SetToolTipText("Cancella la giocata selezionata");
-    cmdStampaBollette.SetToolTipText("Stampa le bollette presenti nell'archivio in uso");
-    cmdStampaTabulato.SetToolTipText("Stampa l'elenco delle giocate presenti nell'archivio in uso");
-    cmdStampa.SetToolTipText("Stampa la giocata attuale senza inserirla in archivio");
-    cmdStampaBollettainArchivio.SetToolTipText("Stampa la giocata selezionata");
+    SuggerimentiGiocate(*this);
     fraDettaglio.SetBackColor(0x00FFFF);
     cmdSalva.SetEnabled(false);
 }
@@ -387,14 +370,7 @@ void frmGiocateSuper::ListView1_DblClick() {
 }
 
 void frmGiocateSuper::cmdCancellaGiocata_Click() {
-    const int i = ListView1.SelectedIndex();
-    // With no row selected there is nothing to delete.
-    if (i < 1 || i > ListView1.Count()) return;
-    if (!Conferma("Sei sicuro di cancellare la giocata " + std::to_string(i) + "?")) return;
-    ListView1.Remove(i);
-    fraDettaglio.SetVisible(false);
-    ImpostaModificato(true);
-    if (ListView1.Count() == 0) AbilitaStampe(false);
+    CancellaGiocataScelta(*this, [this] { ImpostaModificato(true); });
 }
 
 void frmGiocateSuper::cmdStampa_Click() {
