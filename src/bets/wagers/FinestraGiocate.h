@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bets {
@@ -62,18 +63,20 @@ void ImpostaElencoGiocate(F& f) {
 // The tooltips of the buttons every bet window has, set when the window loads.
 template <class F>
 void SuggerimentiGiocate(F& f) {
-    f.cmdAggiungi.SetToolTipText("Aggiunge la giocata attuale nell'elenco");
-    f.cmdCancella.SetToolTipText("Cancella tutti i numeri presenti nella giocata");
-    f.cmdStampa.SetToolTipText("Stampa la giocata attuale senza inserirla in archivio");
-    f.cmdNuovo.SetToolTipText("Imposta un nuovo archivio vuoto");
-    f.cmdApri.SetToolTipText("Apre un archivio esistente");
-    f.cmdSalva.SetToolTipText("Salva l'archivio attualmente in uso");
-    f.cmdAzzeraElenco.SetToolTipText("Vuota l'archivio attualmente in uso senza cancellarlo");
-    f.cmdCancellaElenco.SetToolTipText("Elimina l'archivio attualmente in uso");
-    f.cmdStampaBollette.SetToolTipText("Stampa le bollette presenti nell'archivio in uso");
-    f.cmdStampaTabulato.SetToolTipText("Stampa l'elenco delle giocate presenti nell'archivio in uso");
-    f.cmdCancellaGiocata.SetToolTipText("Cancella la giocata selezionata");
-    f.cmdStampaBollettainArchivio.SetToolTipText("Stampa la giocata selezionata");
+    const std::pair<ui::Control*, const char*> suggerimenti[] = {
+        {&f.cmdAggiungi, "Aggiunge la giocata attuale nell'elenco"},
+        {&f.cmdCancella, "Cancella tutti i numeri presenti nella giocata"},
+        {&f.cmdStampa, "Stampa la giocata attuale senza inserirla in archivio"},
+        {&f.cmdNuovo, "Imposta un nuovo archivio vuoto"},
+        {&f.cmdApri, "Apre un archivio esistente"},
+        {&f.cmdSalva, "Salva l'archivio attualmente in uso"},
+        {&f.cmdAzzeraElenco, "Vuota l'archivio attualmente in uso senza cancellarlo"},
+        {&f.cmdCancellaElenco, "Elimina l'archivio attualmente in uso"},
+        {&f.cmdStampaBollette, "Stampa le bollette presenti nell'archivio in uso"},
+        {&f.cmdStampaTabulato, "Stampa l'elenco delle giocate presenti nell'archivio in uso"},
+        {&f.cmdCancellaGiocata, "Cancella la giocata selezionata"},
+        {&f.cmdStampaBollettainArchivio, "Stampa la giocata selezionata"}};
+    for (auto [pulsante, testo] : suggerimenti) pulsante->SetToolTipText(testo);
 }
 
 // Asks, then deletes the selected row of the list: the detail frame hides, cambiata marks
