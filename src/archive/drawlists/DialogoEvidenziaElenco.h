@@ -21,8 +21,8 @@ protected:
 
 public:
     ui::Frame Frame1{*this, "Frame1", {0, 0, 4695, 4050}, "Numeri da evidenziare"};
-    ui::LabelGrid lblTabella{*this, "lblTabella", lotto_ ? ui::Rect{120, 240, 3900, 3105} : ui::Rect{120, 240, 4470, 3225},
-                             9, 10, 0, 390, 345};
+    ui::LabelGrid lblTabella{*this, "lblTabella",
+                             lotto_ ? ui::Rect{120, 240, 3900, 3105} : ui::Rect{120, 240, 4470, 3225}, 9, 10, 0, 390, 345};
     ui::CommandButton cmdCancella{*this, "cmdCancella",
                                   lotto_ ? ui::Rect{4150, 3480, 420, 420} : ui::Rect{120, 3540, 2280, 385}};
     ui::Label Label1{*this, "Label1", lotto_ ? ui::Rect{120, 3600, 900, 240} : ui::Rect{3075, 3600, 1000, 240},

@@ -150,9 +150,9 @@ void ApriCaselle(F& f, int quante, bool svuota) {
 }
 
 // The steps both windows take alike on their own members; each window names its
-// Finestra as a friend. F keeps Cod (the draw shown), AnnoUltimoInserimento, its
-// handlers, MostraEstrazione, AggiornaContatori, Valore(k) and Ricordo(), and reads its
-// game's archive through Quante(), DataDi(cod, data) and NumeroDi(cod).
+// Finestra as a friend. F keeps Cod (the draw shown) and its record Estrazione,
+// AnnoUltimoInserimento, its handlers, AggiornaContatori, Valore(k) and Ricordo(), and
+// reads its game's archive through Quante(), Leggi(cod), DataDi(cod, data) and NumeroDi(cod).
 template <class F>
 struct Finestra {
     static bool ModoNuova(const F& f) { return f.cmdInserisci.Enabled(); }
@@ -172,13 +172,35 @@ struct Finestra {
         f.cmdEsci.Click = [&f] { f.Unload(); };
         f.Slider1.Change = [&f] {
             f.Cod = f.Slider1.Value();
-            f.MostraEstrazione();
+            MostraEstrazione(f);
         };
         f.txtGiorno.Change = [&f] {
             if (f.txtMese.Text().empty() || f.txtAnno.Text().empty()) return;
             if (std::int32_t d = DataMostrata(f)) f.lblGiornoEstraz.SetCaption(vb::NomeGiorno(vb::Weekday(d)));
         };
         CollegaCaselle(f);
+    }
+
+    // Shows stored draw Cod (read by Leggi): its date, its numbers (MostraNumeri fills the
+    // boxes and answers its number in the year), its weekday; the window remembers it for
+    // its next opening.
+    static void MostraEstrazione(F& f) {
+        if (f.inMostra_) return;
+        if (f.Cod < 1 || f.Cod > f.Quante()) return;
+        f.inMostra_ = true;
+        F::Ricordo().cod = f.Cod;
+        f.Estrazione = f.Leggi(f.Cod);
+        std::string data(f.Estrazione.Data, 8);
+        f.txtMese.SetText(data.substr(2, 2));
+        f.txtAnno.SetText(data.substr(4, 4));
+        f.txtGiorno.SetText(data.substr(0, 2));
+        f.lblNumeroAnnoEstraz.SetCaption(std::to_string(f.MostraNumeri()));
+        f.lblAnnoEstrazione.SetCaption(" / " + f.txtAnno.Text());
+        f.Slider1.SetValue(f.Cod);
+        if (std::int32_t d = DataMostrata(f)) f.lblGiornoEstraz.SetCaption(vb::NomeGiorno(vb::Weekday(d)));
+        int g = f.Estrazione.GiornoSettimana - '1';
+        if (g >= 0 && g <= 6) f.cboGiornoSettimana.SetListIndex(g);
+        f.inMostra_ = false;
     }
 
     // The load up to the first draw shown.
@@ -189,7 +211,7 @@ struct Finestra {
         for (int g = 1; g <= 7; ++g) f.cboGiornoSettimana.AddItem(vb::NomeGiorno(g));
         f.cboGiornoSettimana.SetListIndex(0);
         f.AggiornaContatori();
-        f.MostraEstrazione();
+        MostraEstrazione(f);
     }
 
     // A new draw in quante boxes, dated on the next drawing day after the last stored
@@ -245,7 +267,7 @@ struct Finestra {
             }
         } else if (ModoConsulta(f)) {
             --f.Cod;
-            f.MostraEstrazione();
+            MostraEstrazione(f);
         } else {
             std::int32_t precedente;
             if (f.DataDi(f.Cod - 1, precedente) && mostrata - 1 > precedente) ImpostaData(f, mostrata - 1);
@@ -266,7 +288,7 @@ struct Finestra {
         } else if (ModoConsulta(f)) {
             if (f.Cod < f.Quante()) {
                 ++f.Cod;
-                f.MostraEstrazione();
+                MostraEstrazione(f);
             }
         } else if (f.Cod == f.Quante()) {
             ImpostaData(f, mostrata + 1);
@@ -337,7 +359,7 @@ struct Finestra {
         common::AggiornaUltimaEstrazione();
         if (mostraSalvata) F::Ricordo().cod = f.Cod;
         f.AggiornaContatori();
-        f.MostraEstrazione();
+        MostraEstrazione(f);
         f.Slider1.SetEnabled(true);
     }
 

@@ -52,36 +52,24 @@ void frmInputEstrazioni::AggiornaContatori() {
     m.inizializzato = true;
 }
 
-void frmInputEstrazioni::MostraEstrazione() {
-    if (inMostra_) return;
-    common::Context& c = common::ctx();
-    if (Cod < 1 || Cod > c.NumeroEstrazioni) return;
-    inMostra_ = true;
-    Ricordo().cod = Cod;
-    Estrazione = c.Estrazioni[Cod];
-    std::string data(Estrazione.Data, 8);
-    txtMese.SetText(data.substr(2, 2));
-    txtAnno.SetText(data.substr(4, 4));
-    txtGiorno.SetText(data.substr(0, 2));
+common::RecordEstrazione frmInputEstrazioni::Leggi(std::int32_t cod) const {
+    return common::ctx().Estrazioni[cod];
+}
+
+int frmInputEstrazioni::MostraNumeri() {
     for (int w = 1; w <= 11; ++w)
         for (int p = 1; p <= 5; ++p)
             txtEstratto[(w - 1) * 5 + p].SetText(std::to_string(Estrazione.Ruote[w - 1][p - 1]));
-    lblNumeroAnnoEstraz.SetCaption(std::to_string(Estrazione.NumeroAnno));
-    lblAnnoEstrazione.SetCaption(" / " + txtAnno.Text());
-    Slider1.SetValue(Cod);
-    if (std::int32_t d = DataMostrata(*this)) lblGiornoEstraz.SetCaption(vb::NomeGiorno(vb::Weekday(d)));
-    int g = Estrazione.GiornoSettimana - '1';
-    if (g >= 0 && g <= 6) cboGiornoSettimana.SetListIndex(g);
-    inMostra_ = false;
+    return Estrazione.NumeroAnno;
 }
 
 std::int32_t frmInputEstrazioni::Quante() const { return common::ctx().NumeroEstrazioni; }
 
 bool frmInputEstrazioni::DataDi(std::int32_t cod, std::int32_t& data) const {
-    return common::DataRecord(common::ctx().Estrazioni[cod], data);
+    return common::DataRecord(Leggi(cod), data);
 }
 
-int frmInputEstrazioni::NumeroDi(std::int32_t cod) const { return common::ctx().Estrazioni[cod].NumeroAnno; }
+int frmInputEstrazioni::NumeroDi(std::int32_t cod) const { return Leggi(cod).NumeroAnno; }
 
 void frmInputEstrazioni::cmdNuova_Click() { Comune::Nuova(*this, Quante() >= PrimaNazionale - 1 ? 55 : 50); }
 
@@ -123,8 +111,8 @@ bool frmInputEstrazioni::cmdMemorizza_Click() {
                     if (Valore((w - 1) * 5 + i) == Valore((w - 1) * 5 + j)) return true;
         return false;
     };
-    if (!Comune::ConfermaSalvataggio(*this, d, doppio, "Ci sono numeri uguali su stessa ruota. Memorizzi ugualmente ? "))
-        return false;
+    const char* domanda = "Ci sono numeri uguali su stessa ruota. Memorizzi ugualmente ? ";
+    if (!Comune::ConfermaSalvataggio(*this, d, doppio, domanda)) return false;
     common::RecordEstrazione r = RecordDallaFinestra();
     // Boxes a draw of its age does not hold stay missing, whatever they show.
     if (d == 50)

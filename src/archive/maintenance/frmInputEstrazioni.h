@@ -58,7 +58,8 @@ private:
 
     void Form_Load();
     void AggiornaContatori();
-    void MostraEstrazione();
+    // Fills the number boxes from Estrazione; answers its number in the year.
+    int MostraNumeri();
     void cmdNuova_Click();
     void cmdCorreggi_Click();
     // True when the draw was stored; false when a question or a refusal stopped the save.
@@ -68,6 +69,7 @@ private:
 
     // The Lotto archive as the shared steps read it.
     std::int32_t Quante() const;
+    common::RecordEstrazione Leggi(std::int32_t cod) const;
     bool DataDi(std::int32_t cod, std::int32_t& data) const;
     int NumeroDi(std::int32_t cod) const;
     int Valore(int k);

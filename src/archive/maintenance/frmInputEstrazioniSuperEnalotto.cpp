@@ -44,42 +44,29 @@ void frmInputEstrazioniSuperEnalotto::AggiornaContatori() {
     m.inizializzato = true;
 }
 
-void frmInputEstrazioniSuperEnalotto::MostraEstrazione() {
-    if (inMostra_) return;
+common::RecordSuperEnalotto frmInputEstrazioniSuperEnalotto::Leggi(std::int32_t cod) const {
+    return common::ctx().SuperEnalotto[cod];
+}
+
+int frmInputEstrazioniSuperEnalotto::MostraNumeri() {
     common::Context& c = common::ctx();
-    if (Cod < 1 || Cod > c.NumeroEstrazioniSuper) return;
-    inMostra_ = true;
-    Ricordo().cod = Cod;
-    Estrazione = c.SuperEnalotto[Cod];
-    std::string data(Estrazione.Data, 8);
-    txtMese.SetText(data.substr(2, 2));
-    txtAnno.SetText(data.substr(4, 4));
-    txtGiorno.SetText(data.substr(0, 2));
     common::LeggiEstrazioneSuperEnalotto(Cod);
     for (int k = 1; k <= 8; ++k) {
         mostrati_[static_cast<std::size_t>(k)] = c.NumeriSuper[static_cast<std::size_t>(k - 1)];
         txtEstratto[k].SetText(std::to_string(c.NumeriSuper[static_cast<std::size_t>(k - 1)]));
     }
-    lblNumeroAnnoEstraz.SetCaption(std::to_string(Estrazione.Concorso));
-    lblAnnoEstrazione.SetCaption(" / " + txtAnno.Text());
-    Slider1.SetValue(Cod);
-    int g = Estrazione.GiornoSettimana - '1';
-    if (g >= 0 && g <= 6) cboGiornoSettimana.SetListIndex(g);
-    if (std::int32_t d = DataMostrata(*this)) lblGiornoEstraz.SetCaption(vb::NomeGiorno(vb::Weekday(d)));
-    inMostra_ = false;
+    return Estrazione.Concorso;
 }
 
 std::int32_t frmInputEstrazioniSuperEnalotto::Quante() const { return common::ctx().NumeroEstrazioniSuper; }
 
 bool frmInputEstrazioniSuperEnalotto::DataDi(std::int32_t cod, std::int32_t& data) const {
     common::Context& c = common::ctx();
-    c.EstrazioneSuperCorrente = c.SuperEnalotto[cod];
+    c.EstrazioneSuperCorrente = Leggi(cod);
     return common::DataRecord(c.EstrazioneSuperCorrente, data);
 }
 
-int frmInputEstrazioniSuperEnalotto::NumeroDi(std::int32_t cod) const {
-    return common::ctx().SuperEnalotto[cod].Concorso;
-}
+int frmInputEstrazioniSuperEnalotto::NumeroDi(std::int32_t cod) const { return Leggi(cod).Concorso; }
 
 void frmInputEstrazioniSuperEnalotto::cmdNuova_Click() { Comune::Nuova(*this, 8); }
 

@@ -180,7 +180,8 @@ bool frmGiocate::ControllaGiocata() {
         }
     const char* errore = ErroreTotaleGiocata(totale);
     if (!errore) errore = ErroreNumeriGiocata(giocata, n);
-    if (!errore && std::none_of(chkRuota.begin(), chkRuota.end(), [](auto& c) { return c.second->Value() == ui::vbChecked; }))
+    auto spuntata = [](auto& c) { return c.second->Value() == ui::vbChecked; };
+    if (!errore && std::none_of(chkRuota.begin(), chkRuota.end(), spuntata))
         errore = "Inserire almeno una ruota!";
     if (errore) {
         ui::MsgBox(errore, ui::vbOKOnly, "Errore");

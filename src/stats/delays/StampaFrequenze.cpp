@@ -70,7 +70,8 @@ std::vector<std::string> RapportoFrequenze(const FrequenzeMostrate& m) {
     const std::string ruote = top15 ? "Top 15 di tutte le ruote"
                                     : " Sulla ruota/e di " +
                                           (m.Testata.Tutte ? std::string("Tutte") : SigleSpuntate(m.Testata, "", " "));
-    std::vector<std::string> righe = TestataRapporto(titolo, ruote, "Dal " + m.DataInizio + " al " + m.Testata.DataFine, "");
+    const std::string periodo = "Dal " + m.DataInizio + " al " + m.Testata.DataFine;
+    std::vector<std::string> righe = TestataRapporto(titolo, ruote, periodo, "");
     const std::string dieci(10, ' ');
 
     if (top15) {
