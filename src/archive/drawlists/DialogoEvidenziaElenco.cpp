@@ -12,14 +12,14 @@
 namespace archive {
 
 DialogoEvidenziaElenco::DialogoEvidenziaElenco(const char* nome, SceltaEvidenziazione& scelta, const char* griglia,
-                                               std::vector<std::string> sorti)
-    : ui::Form(nome), scelta_(scelta), griglia_(griglia), sorti_(std::move(sorti)) {
+                                               std::vector<std::string> sorti, bool lotto)
+    : ui::Form(nome), lotto_(lotto), scelta_(scelta), griglia_(griglia), sorti_(std::move(sorti)) {
     SetClientSize(4752, 6570);
     SetBorderStyle(4);
     for (int i = 0; i < 90; ++i) {
         lblTabella.SetCaption(i, std::to_string(i + 1));
         lblTabella.Cell(i).ToolTipText = "Fare click per selezionare/deselezionare un numero";
-        lblTabella.Cell(i).Bold = true;
+        lblTabella.Cell(i).Bold = !lotto_;
     }
     lblSelezionati.SetToolTipText("Quantità di numeri selezionati");
     cboSorte.SetToolTipText("Sorte minima da rilevare");
@@ -28,7 +28,7 @@ DialogoEvidenziaElenco::DialogoEvidenziaElenco(const char* nome, SceltaEvidenzia
     cmdFormazione[2].SetToolTipText("Permette di selezionare una figura");
     cmdFormazione[3].SetToolTipText("Permette di selezionare i gemelli");
     for (int d = 0; d <= 9; ++d) {
-        cmdNumero[d].SetBackColor(ui::RGB(192, 255, 192));
+        if (!lotto_) cmdNumero[d].SetBackColor(ui::RGB(192, 255, 192));
         cmdNumero[d].SetEnabled(false);
     }
 
@@ -44,6 +44,9 @@ DialogoEvidenziaElenco::DialogoEvidenziaElenco(const char* nome, SceltaEvidenzia
     };
     FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
     lblTabella.CellClick = [this](int i) {
+        // A number chosen by hand ends a pattern mode.
+        scelta_.TipoEvidenziazione = 0;
+        cboSorte.SetEnabled(true);
         for (int d = 0; d <= 9; ++d) cmdNumero[d].SetEnabled(false);
         const int n = i + 1;
         Seleziona(n, !scelta_.NumeriEvidenziati[static_cast<std::size_t>(n)]);
@@ -52,6 +55,7 @@ DialogoEvidenziaElenco::DialogoEvidenziaElenco(const char* nome, SceltaEvidenzia
     };
     cmdCancella.Click = [this] {
         for (int n = 1; n <= 90; ++n) Seleziona(n, false);
+        scelta_.TipoEvidenziazione = 0;
         AggiornaSelezionati();
         Ridisegna();
     };
@@ -86,13 +90,24 @@ void DialogoEvidenziaElenco::Seleziona(int n, bool scelto) {
         lblTabella.SetColors(n - 1, 0, 0xFFFFFF);
 }
 
+void DialogoEvidenziaElenco::ModoSchema(int tipo) {
+    cboSorte.SetEnabled(false);
+    cmdCancella.Raise(cmdCancella.Click);
+    scelta_.TipoEvidenziazione = tipo;
+    Ridisegna();
+}
+
 void DialogoEvidenziaElenco::cmdFormazione_Click(int f) {
+    scelta_.TipoEvidenziazione = 0;
+    cboSorte.SetEnabled(true);
     const CifreAbilitate cifre = CifreFormazione(f);
     for (int d = 0; d <= 9; ++d) cmdNumero[d].SetEnabled(d >= cifre.da && d <= cifre.a);
     if (f == 3) {
         for (int n = 11; n <= 88; n += 11) Seleziona(n, true);
         AggiornaSelezionati();
         Ridisegna();
+    } else if (f == 4 || f == 5) {
+        ModoSchema(f);
     }
     TipoFormazione = f;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// What the highlight dialogs of the SuperEnalotto and 10eLotto grids share: the board
-// of the 90 numbers, the formation and digit buttons, the count of chosen numbers and
-// the minimum sorte. Every choice repaints the game's grid through its hidden button.
+// What the highlight dialogs of the three draw grids share: the board of the 90
+// numbers, the formation and digit buttons, the count of chosen numbers and the minimum
+// sorte. Every choice repaints the game's grid through its hidden button. The Lotto
+// dialog is laid out apart and adds the pattern modes, two of them on formation buttons.
 #include "archive/drawlists/EvidenziaElenco.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -14,22 +15,34 @@
 namespace archive {
 
 class DialogoEvidenziaElenco : public ui::Form {
+protected:
+    // Set first: the controls below are placed by it.
+    const bool lotto_;
+
 public:
     ui::Frame Frame1{*this, "Frame1", {0, 0, 4695, 4050}, "Numeri da evidenziare"};
-    ui::LabelGrid lblTabella{*this, "lblTabella", {120, 240, 4470, 3225}, 9, 10, 0, 390, 345};
-    ui::CommandButton cmdCancella{*this, "cmdCancella", {120, 3540, 2280, 385}};
-    ui::Label Label1{*this, "Label1", {3075, 3600, 1000, 240}, "Selezionati:"};
-    ui::Label lblSelezionati{*this, "lblSelezionati", {4185, 3600, 400, 240}};
+    ui::LabelGrid lblTabella{*this, "lblTabella",
+                             lotto_ ? ui::Rect{120, 240, 3900, 3105} : ui::Rect{120, 240, 4470, 3225}, 9, 10, 0, 390, 345};
+    ui::CommandButton cmdCancella{*this, "cmdCancella",
+                                  lotto_ ? ui::Rect{4150, 3480, 420, 420} : ui::Rect{120, 3540, 2280, 385}};
+    ui::Label Label1{*this, "Label1", lotto_ ? ui::Rect{120, 3600, 900, 240} : ui::Rect{3075, 3600, 1000, 240},
+                     "Selezionati:"};
+    ui::Label lblSelezionati{*this, "lblSelezionati",
+                             lotto_ ? ui::Rect{1080, 3600, 400, 240} : ui::Rect{4185, 3600, 400, 240}};
     ui::Frame Frame2{*this, "Frame2", {0, 4050, 4695, 1695}, "Formazioni"};
-    ui::ControlArray<ui::CommandButton> cmdFormazione{std::vector<int>{0, 1, 2, 3, 6, 7}, [this](int f) {
-        static const char* testi[] = {"&Cadenza", "&Decina", "&Figura", "&Gemelli", "", "", "Controfigura", "Radicali"};
-        const int riga = f < 4 ? 0 : 1, colonna = f < 4 ? f : f - 5;
-        return std::make_unique<ui::CommandButton>(
-            *this, "cmdFormazione", ui::Rect{120 + 1145 * colonna, 4290 + 480 * riga, 1050, 375}, testi[f], f);
-    }};
+    // 4 and 5 (Vertibili, Complementari) are the Lotto's pattern modes.
+    ui::ControlArray<ui::CommandButton> cmdFormazione{
+        lotto_ ? ui::Range(0, 7) : std::vector<int>{0, 1, 2, 3, 6, 7}, [this](int f) {
+            static const char* testi[] = {"&Cadenza",  "&Decina",     "&Figura",      "&Gemelli",
+                                          "Vertibili", "Complement.", "Controfigura", "Radicali"};
+            const int riga = lotto_ || f < 4 ? f / 4 : 1, colonna = lotto_ || f < 4 ? f % 4 : f - 5;
+            const ui::Rect r = lotto_ ? ui::Rect{120 + 1140 * colonna, 4290 + 420 * riga, 1100, 380}
+                                      : ui::Rect{120 + 1145 * colonna, 4290 + 480 * riga, 1050, 375};
+            return std::make_unique<ui::CommandButton>(*this, "cmdFormazione", r, testi[f], f);
+        }};
     ui::ControlArray<ui::CommandButton> cmdNumero{ui::Range(0, 9), [this](int d) {
-        return std::make_unique<ui::CommandButton>(*this, "cmdNumero", ui::Rect{120 + 453 * d, 5250, 400, 375},
-                                                   "&" + std::to_string(d), d);
+        const ui::Rect r = lotto_ ? ui::Rect{120 + 450 * d, 5160, 420, 380} : ui::Rect{120 + 453 * d, 5250, 400, 375};
+        return std::make_unique<ui::CommandButton>(*this, "cmdNumero", r, "&" + std::to_string(d), d);
     }};
     ui::Frame Frame3{*this, "Frame3", {0, 5760, 4695, 720}};
     ui::ComboBox cboSorte{*this, "cboSorte", {120, 6000, 2000, 315}};
@@ -38,12 +51,15 @@ protected:
     // scelta: the game's choices; griglia: the name of the grid it repaints; sorti: the
     // items of the minimum-sorte list.
     DialogoEvidenziaElenco(const char* nome, SceltaEvidenziazione& scelta, const char* griglia,
-                           std::vector<std::string> sorti);
+                           std::vector<std::string> sorti, bool lotto = false);
 
     // Presses the grid's hidden button; a closed grid takes the choices at its next display.
     void Ridisegna();
     // Runs after the list has taken its first item.
     virtual void DopoCaricamento() {}
+    // A pattern mode (1..6) instead of the chosen numbers: the choice is emptied and the
+    // minimum sorte does not apply.
+    void ModoSchema(int tipo);
 
     SceltaEvidenziazione& scelta_;
 

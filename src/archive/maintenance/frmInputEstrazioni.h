@@ -53,26 +53,25 @@ public:
     std::int32_t AnnoUltimoInserimento = 0;
 
 private:
+    friend struct inputcomune::Finestra<frmInputEstrazioni>;
+    using Comune = inputcomune::Finestra<frmInputEstrazioni>;
+
     void Form_Load();
     void AggiornaContatori();
-    void MostraEstrazione();
+    // Fills the number boxes from Estrazione; answers its number in the year.
+    int MostraNumeri();
     void cmdNuova_Click();
     void cmdCorreggi_Click();
     // True when the draw was stored; false when a question or a refusal stopped the save.
     bool cmdMemorizza_Click();
-    void cmdPrecedente_Click();
-    void cmdSuccessiva_Click();
-    // Decodes Text1 into the boxes; false when a value was refused.
     void cmdInserisci_Click();
-    void cmdCancella_Click();
     void Form_Unload(int& Cancel);
 
-    bool ModoNuova() const { return cmdInserisci.Enabled(); }
-    bool ModoConsulta() { return txtEstratto[1].Locked; }
-    std::int32_t DataMostrata() const;
-    void ImpostaData(std::int32_t data);
-    void ApriCaselle(bool nazionale, bool svuota);
-    void ImpostaModifica(bool attiva);
+    // The Lotto archive as the shared steps read it.
+    std::int32_t Quante() const;
+    common::RecordEstrazione Leggi(std::int32_t cod) const;
+    bool DataDi(std::int32_t cod, std::int32_t& data) const;
+    int NumeroDi(std::int32_t cod) const;
     int Valore(int k);
     common::RecordEstrazione RecordDallaFinestra();
 

@@ -54,28 +54,29 @@ public:
     std::int32_t AnnoUltimoInserimento = 0;
 
 private:
+    friend struct inputcomune::Finestra<frmInputEstrazioniSuperEnalotto>;
+    using Comune = inputcomune::Finestra<frmInputEstrazioniSuperEnalotto>;
+
     void Form_Load();
     void AggiornaContatori();
-    void MostraEstrazione();
+    // Fills the number boxes from Estrazione; answers its number in the year.
+    int MostraNumeri();
     void cmdNuova_Click();
     void cmdCorreggi_Click();
     // True when the draw was stored; false when a question or a refusal stopped the save.
     bool cmdMemorizza_Click();
-    void cmdPrecedente_Click();
-    void cmdSuccessiva_Click();
     void cmdInserisci_Click();
-    void cmdCancella_Click();
     void Form_Unload(int& Cancel);
 
-    bool ModoNuova() const { return cmdInserisci.Enabled(); }
-    bool ModoConsulta() { return txtEstratto[1].Locked; }
-    std::int32_t DataMostrata() const;
-    void ImpostaData(std::int32_t data);
-    void ImpostaModifica(bool attiva);
+    // The SuperEnalotto archive as the shared steps read it.
+    std::int32_t Quante() const;
+    common::RecordSuperEnalotto Leggi(std::int32_t cod) const;
+    bool DataDi(std::int32_t cod, std::int32_t& data) const;
+    int NumeroDi(std::int32_t cod) const;
     int Valore(int k);
     common::RecordSuperEnalotto RecordDallaFinestra(bool nuova);
 
-    std::int32_t CodCorrente = 0;
+    std::int32_t Cod = 0;
     // The stored draw shown, byte for byte, and the values its boxes showed: a correction
     // keeps the bytes of the fields it does not change.
     common::RecordSuperEnalotto Estrazione{};

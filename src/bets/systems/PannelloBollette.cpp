@@ -1,5 +1,6 @@
 #include "bets/systems/PannelloBollette.h"
 
+#include "bets/wagers/RegoleGiocata.h"
 #include "bets/wagers/StampaGiocate.h"
 #include "bets/slips/modStampaSchedina.h"
 #include "bets/slips/modStampaSchedinaC.h"
@@ -68,27 +69,7 @@ std::int64_t NumeroIntervallo(const std::string& testo) {
 
 } // namespace
 
-// --- Slip rules -----------------------------------------------------------------------
-
-const char* ErroreTotaleGiocata(std::int64_t centesimi) {
-    if (centesimi <= 0) return "Inserire l'importo della giocata!";
-    if (centesimi < 100) return "L'importo minimo della giocata è di 1 Euro!";
-    if (centesimi > 20000) return "L'importo massimo della giocata è di 200 Euro!";
-    if (centesimi % 50 != 0) return "L'importo della giocata deve essere arrotondato ai 50 centesimi!";
-    return nullptr;
-}
-
-std::int64_t CentesimiImporto(Importo importo) {
-    // Four decimals to two: halves to even, as the runtime rounds.
-    std::int64_t u = importo.Unita();
-    std::int64_t q = u / 100, r = u % 100;
-    if (r < 0) {
-        r += 100;
-        --q;
-    }
-    if (r > 50 || (r == 50 && q % 2 != 0)) ++q;
-    return q;
-}
+// --- Records --------------------------------------------------------------------------
 
 std::string CodiceRuoteGiocata(const std::array<bool, 12>& spuntate) {
     if (spuntate[0]) return std::string(spuntate[11] ? CodiceTutteNZ : CodiceTutte);
@@ -256,13 +237,13 @@ void PannelloBollette::txtImporto_KeyPress(int, int& KeyAscii) {
 
 void PannelloBollette::txtImporto_LostFocus(int i) {
     std::int64_t cent = CentesimiImporto(ImportoBox(i));
-    if (cent > 0 && cent % 5 == 0) {
+    if (const char* e = ErroreImportoSorte(cent)) {
+        ui::MsgBox(e, ui::vbOKOnly, "Errore");
+        Seleziona(txtImporto[i]);
+    } else if (cent > 0) {
         FormattazioneInCorso = true;
         txtImporto[i].SetText(vb::Format(ImportoBox(i).Euro(), "##,##0.00", true));
         FormattazioneInCorso = false;
-    } else if (cent > 0) {
-        ui::MsgBox("L'importo deve essere arrotondato ai 5 centesimi!", ui::vbOKOnly, "Errore");
-        Seleziona(txtImporto[i]);
     } else {
         txtImporto[i].SetText("");
     }
@@ -310,8 +291,8 @@ bool PannelloBollette::ValidaGiocataSistema() {
             txtImporto[i].SetText("");
             continue;
         }
-        if (cent % 5 != 0) {
-            ui::MsgBox("L'importo deve essere arrotondato ai 5 centesimi!", ui::vbOKOnly, "Errore");
+        if (const char* e = ErroreImportoSorte(cent)) {
+            ui::MsgBox(e, ui::vbOKOnly, "Errore");
             Seleziona(txtImporto[i]);
             return false;
         }
@@ -319,13 +300,8 @@ bool PannelloBollette::ValidaGiocataSistema() {
         giocata[static_cast<std::size_t>(i)] = true;
     }
     if (const char* e = ErroreTotaleGiocata(totale)) return errore(e);
-    if (Elenco.Sviluppo) {
-        // A scheda of k numbers plays no sorte larger than k.
-        const int k = Elenco.Sviluppo();
-        for (int sorte = ImportoTerno; sorte <= ImportoCinquina; ++sorte)
-            if (giocata[static_cast<std::size_t>(sorte)] && k < sorte)
-                return errore("Quantitativo di numeri insufficiente per la puntata!");
-    }
+    if (Elenco.Sviluppo)
+        if (const char* e = ErroreNumeriGiocata(giocata, Elenco.Sviluppo())) return errore(e);
     for (int i = 0; i <= 11; ++i)
         if (RuotaSpuntata(i)) ruoteScelte_ += common::ctx().SigleRuote[static_cast<std::size_t>(i)];
     if (ruoteScelte_.empty()) return errore("Inserire almeno una ruota!");
@@ -342,8 +318,8 @@ bool PannelloBollette::ControllaGiocataOrtogonale(std::int32_t dalla, std::int32
     for (std::int32_t n = dalla; n <= alla; ++n) {
         std::int64_t cent = CentesimiImporto(LeggiScheda(n, {}).Importi[ImportoAmbo]);
         if (cent == provato) continue;
-        const char* e = cent > 0 && cent % 5 != 0 ? "L'importo deve essere arrotondato ai 5 centesimi!"
-                                                  : ErroreTotaleGiocata(cent);
+        const char* e = ErroreImportoSorte(cent);
+        if (!e) e = ErroreTotaleGiocata(cent);
         if (e) {
             ui::MsgBox(e, ui::vbOKOnly, "Errore");
             return false;

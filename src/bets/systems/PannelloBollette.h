@@ -164,14 +164,8 @@ private:
     std::string ruoteScelte_;
 };
 
-// --- The slip rules of one bet, shared by the checks above --------------------------
+// --- The wheels field and the record of one scheda -----------------------------------
 
-// The message for a bet whose stakes add up to these cents (each already a multiple of
-// 5): none, below 1 euro, above 200 euro, not a multiple of 50 cents; nullptr when the
-// total is allowed.
-const char* ErroreTotaleGiocata(std::int64_t centesimi);
-// Cents of an amount, halves to even.
-std::int64_t CentesimiImporto(Importo importo);
 // The wheels field: "11111111110" with Tutte ticked ("11111111111" with Nazionale too),
 // else one "0"/"1" flag a wheel from Bari to Nazionale. spuntate: boxes 0 to 11.
 std::string CodiceRuoteGiocata(const std::array<bool, 12>& spuntate);

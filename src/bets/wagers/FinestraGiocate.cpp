@@ -32,22 +32,65 @@ std::string OggiDdMmYyyy() {
 
 } // namespace
 
-FinestraGiocate::FinestraGiocate(const char* name, FormatoFileGiocate formato) : ui::Form(name), formato_(formato) {
-    ListView1.SetToolTipText("Doppio click sulla giocata per visualizzare i dettagli");
-    lblNomeArchivio.SetToolTipText("Nome elenco");
-    lstOrdin.Sorted = true;
-    lstOrdin.SetVisible(false);
-    lblStampaDalla.SetVisible(false);
-    lblStampaAlla.SetVisible(false);
-    fraDettaglio.SetVisible(false);
-    for (int i = 1; i <= 10; ++i) {
-        txtEstratto[i].MaxLength = 2;
-        txtEstratto[i].GotFocus = [this, i] {
-            txtEstratto[i].SelStart = 0;
-            txtEstratto[i].SelLength = 2;
-        };
-        txtEstratto[i].KeyPress = [this, i](int& k) { txtEstratto_KeyPress(i, k); };
+void ImpostaCaselleNumeri(ui::ControlArray<ui::TextBox>& caselle) {
+    for (auto& [i, box] : caselle) box->MaxLength = 2;
+    caselle.On(&ui::TextBox::GotFocus, [&caselle](int i) {
+        ui::TextBox& box = caselle[i];
+        if (box.Locked) return;
+        box.SelStart = 0;
+        box.SelLength = 2;
+    });
+    caselle.On(&ui::TextBox::KeyPress, [](int, int& KeyAscii) {
+        KeyAscii = common::FiltraTastoNumerico(static_cast<std::int16_t>(KeyAscii), false, false);
+    });
+}
+
+void OrdinaCaselle(ui::ListBox& ordin, ui::ControlArray<ui::TextBox>& caselle, int da, int a,
+                   const std::function<double(int)>& valore) {
+    ordin.Clear();
+    for (int i = da; i <= a; ++i) {
+        const double v = valore(i);
+        if (v > 0) ordin.AddItem(vb::Format(v, "00"));
+        caselle[i].SetText("");
     }
+    for (int k = 0; k < ordin.ListCount() && da + k <= a; ++k)
+        caselle[da + k].SetText(std::to_string(static_cast<int>(vb::Val(ordin.List(k)))));
+}
+
+std::string ScegliFileDaAprire(const char* filtro) {
+    ui::FileDialogRequest richiesta;
+    richiesta.DialogTitle = "Apri file";
+    richiesta.Filter = filtro;
+    richiesta.InitDir = common::PercorsoFile("\\Giocate").string();
+    return ui::app().platform().ShowOpen(richiesta);
+}
+
+std::string ScegliFileDaSalvare(const char* filtro, bool (*esiste)(const std::filesystem::path&)) {
+    ui::FileDialogRequest richiesta;
+    richiesta.DialogTitle = "Scegli il nome del File";
+    richiesta.FileName = "Archivio_" + OggiDdMmYyyy();
+    richiesta.Filter = filtro;
+    richiesta.InitDir = common::PercorsoFile("\\Giocate").string();
+    for (;;) {
+        std::string nome = ui::app().platform().ShowSave(richiesta);
+        if (nome.empty()) return {};
+        std::filesystem::path scelto(nome);
+        if (scelto.filename().empty() || NomeFileTesto(scelto)) {
+            // A text file is never a bet file: refused before anything is touched.
+            ui::MsgBox("Scegliere un nome di file valido!", ui::vbOKOnly, "Errore");
+            return {};
+        }
+        if (esiste(scelto) &&
+            ui::MsgBox("Il file " + nome + " è già esistente. Sovrascrivi ?", Domanda, "Conferma") != ui::vbYes)
+            continue;
+        return nome;
+    }
+}
+
+FinestraGiocate::FinestraGiocate(const char* name, FormatoFileGiocate formato) : ui::Form(name), formato_(formato) {
+    ImpostaElencoGiocate(*this);
+    lblNomeArchivio.SetToolTipText("Nome elenco");
+    ImpostaCaselleNumeri(txtEstratto);
     cmdCancella.Click = [this] { cmdCancella_Click(); };
     cmdNuovo.Click = [this] { cmdNuovo_Click(); };
     cmdApri.Click = [this] { cmdApri_Click(); };
@@ -55,7 +98,6 @@ FinestraGiocate::FinestraGiocate(const char* name, FormatoFileGiocate formato) :
     cmdAzzeraElenco.Click = [this] { cmdAzzeraElenco_Click(); };
     cmdCancellaElenco.Click = [this] { cmdCancellaElenco_Click(); };
     cmdCancellaGiocata.Click = [this] { cmdCancellaGiocata_Click(); };
-    cmdEsci.Click = [this] { fraDettaglio.SetVisible(false); };
     ListView1.DblClick = [this] { ListView1_DblClick(); };
     QueryUnload = [this](int& Cancel, int UnloadMode) { QueryUnloadGiocate(Cancel, UnloadMode); };
 }
@@ -72,10 +114,6 @@ void FinestraGiocate::SelezionaBox(ui::TextBox& box) {
     box.SetFocus();
     box.SelStart = 0;
     box.SelLength = 10;
-}
-
-void FinestraGiocate::txtEstratto_KeyPress(int, int& KeyAscii) {
-    KeyAscii = common::FiltraTastoNumerico(static_cast<std::int16_t>(KeyAscii), false, false);
 }
 
 bool FinestraGiocate::ControllaNumeri() {
@@ -105,15 +143,7 @@ bool FinestraGiocate::ControllaNumeri() {
 }
 
 void FinestraGiocate::OrdinaNumeriGiocata() {
-    lstOrdin.Clear();
-    for (int i = 1; i <= 10; ++i) {
-        if (ValoreBox(i) > 0) lstOrdin.AddItem(vb::Format(ValoreBox(i), "00"));
-        txtEstratto[i].SetText("");
-    }
-    for (int i = 1; i <= 10 && i <= lstOrdin.ListCount(); ++i) {
-        int v = static_cast<int>(vb::Val(lstOrdin.List(i - 1)));
-        if (v > 0) txtEstratto[i].SetText(std::to_string(v));
-    }
+    OrdinaCaselle(lstOrdin, txtEstratto, 1, 10, [this](int i) { return ValoreBox(i); });
 }
 
 std::vector<int> FinestraGiocate::NumeriBox() const {
@@ -163,27 +193,13 @@ int FinestraGiocate::SalvaArchivioGiocate(const std::filesystem::path& file) {
     if (!ElencoModificato) return 0;
     std::filesystem::path destinazione = file;
     if (EPercorsoSegnaposto(file)) {
-        ui::FileDialogRequest richiesta;
-        richiesta.DialogTitle = "Scegli il nome del File";
-        richiesta.FileName = "Archivio_" + OggiDdMmYyyy();
-        richiesta.Filter = formato_.Filtro;
-        richiesta.InitDir = common::PercorsoFile("\\Giocate").string();
-        for (;;) {
-            std::string nome = ui::app().platform().ShowSave(richiesta);
-            if (nome.empty()) return 2; // cancelled: the list keeps its changes
-            std::filesystem::path scelto(nome);
-            if (scelto.filename().empty() || NomeFileTesto(scelto)) {
-                // A text file is never a bet file: refused before anything is touched.
-                ui::MsgBox("Scegliere un nome di file valido!", ui::vbOKOnly, "Errore");
-                return 2;
-            }
+        std::string scelto = ScegliFileDaSalvare(formato_.Filtro, [](const std::filesystem::path& p) {
             std::error_code ec;
-            if (std::filesystem::exists(scelto, ec) &&
-                ui::MsgBox("Il file " + nome + " è già esistente. Sovrascrivi ?", Domanda, "Conferma") != ui::vbYes)
-                continue;
-            destinazione = scelto;
-            break;
-        }
+            return std::filesystem::exists(p, ec);
+        });
+        // Cancelled or refused: the list keeps its changes.
+        if (scelto.empty()) return 2;
+        destinazione = scelto;
     } else if (NomeFileTesto(file)) {
         ui::MsgBox("Scegliere un nome di file valido!", ui::vbOKOnly, "Errore");
         return 2;
@@ -216,21 +232,6 @@ bool FinestraGiocate::ChiediSalvataggio(bool conAnnulla) {
     if (risposta == ui::vbCancel) return false;
     if (risposta != ui::vbYes) return true;
     return SalvaArchivioGiocate(PercorsoArchivio) != 2;
-}
-
-void FinestraGiocate::SuggerimentiComuni() {
-    cmdAggiungi.SetToolTipText("Aggiunge la giocata attuale nell'elenco");
-    cmdCancella.SetToolTipText("Cancella tutti i numeri presenti nella giocata");
-    cmdStampa.SetToolTipText("Stampa la giocata attuale senza inserirla in archivio");
-    cmdNuovo.SetToolTipText("Imposta un nuovo archivio vuoto");
-    cmdApri.SetToolTipText("Apre un archivio esistente");
-    cmdSalva.SetToolTipText("Salva l'archivio attualmente in uso");
-    cmdAzzeraElenco.SetToolTipText("Vuota l'archivio attualmente in uso senza cancellarlo");
-    cmdCancellaElenco.SetToolTipText("Elimina l'archivio attualmente in uso");
-    cmdStampaBollette.SetToolTipText("Stampa le bollette presenti nell'archivio in uso");
-    cmdStampaTabulato.SetToolTipText("Stampa l'elenco delle giocate presenti nell'archivio in uso");
-    cmdCancellaGiocata.SetToolTipText("Cancella la giocata selezionata");
-    cmdStampaBollettainArchivio.SetToolTipText("Stampa la giocata selezionata");
 }
 
 void FinestraGiocate::CaricaAllAvvio() {
@@ -266,11 +267,7 @@ void FinestraGiocate::cmdNuovo_Click() {
 
 void FinestraGiocate::cmdApri_Click() {
     if (!ChiediSalvataggio(false)) return;
-    ui::FileDialogRequest richiesta;
-    richiesta.DialogTitle = "Apri file";
-    richiesta.Filter = formato_.Filtro;
-    richiesta.InitDir = common::PercorsoFile("\\Giocate").string();
-    std::string nome = ui::app().platform().ShowOpen(richiesta);
+    std::string nome = ScegliFileDaAprire(formato_.Filtro);
     if (nome.empty()) return;
     PercorsoArchivio = nome;
     ElencoModificato = false;
@@ -324,17 +321,9 @@ void FinestraGiocate::ListView1_DblClick() {
 }
 
 void FinestraGiocate::cmdCancellaGiocata_Click() {
-    int p = ListView1.SelectedIndex();
+    const int p = ListView1.SelectedIndex();
     if (p < 1 || p > ListView1.Count()) return;
-    if (ui::MsgBox("Sei sicuro di cancellare la giocata " + std::to_string(p) + "?", Domanda, "Conferma") == ui::vbYes) {
-        ListView1.Remove(p);
-        fraDettaglio.SetVisible(false);
-        ListaCambiata();
-        if (ListView1.Count() == 0) {
-            cmdStampaBollette.SetEnabled(false);
-            cmdStampaTabulato.SetEnabled(false);
-        }
-    }
+    CancellaGiocataScelta(*this, [this] { ListaCambiata(); });
     AggiornaTotaleElenco();
 }
 

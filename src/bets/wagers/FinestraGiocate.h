@@ -5,13 +5,17 @@
 // own record and its own printing.
 #include "bets/wagers/RecordGiocata.h"
 
+#include "ui/Constants.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
+#include "ui/Platform.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bets {
@@ -23,6 +27,75 @@ struct FormatoFileGiocate {
     const char* Predefinito;   // "\Giocate\Default.gio"
     const char* LuogoErrori;   // the window's name for the error reporter
 };
+
+// What every bet window does alike, its SuperEnalotto one included.
+
+// The number boxes of a bet: two characters each, digits and control keys only, the
+// text selected from its start when a box that can be typed in takes the focus.
+void ImpostaCaselleNumeri(ui::ControlArray<ui::TextBox>& caselle);
+// Sorts the boxes da..a: the values above 0 (valore reads box i) go as two-digit texts
+// into the hidden sorted list and every box is emptied; then the sorted values are
+// written back into the leading boxes as plain numbers.
+void OrdinaCaselle(ui::ListBox& ordin, ui::ControlArray<ui::TextBox>& caselle, int da, int a,
+                   const std::function<double(int)>& valore);
+// The open dialog of a bet file of that filter, in the bets folder: the chosen path, ""
+// when cancelled.
+std::string ScegliFileDaAprire(const char* filtro);
+// The save dialog of a new bet file of that filter, in the bets folder, proposing
+// "Archivio_" followed by today's date (ddmmyyyy). A name that esiste finds is replaced
+// only when the user confirms, else the dialog opens again. The chosen path; "" when
+// cancelled, or when a text file's name was refused after its message.
+std::string ScegliFileDaSalvare(const char* filtro, bool (*esiste)(const std::filesystem::path&));
+
+// The list of bets of a bet window F (ListView1, lstOrdin, fraDettaglio, the range labels,
+// the buttons): the hidden helpers and the detail frame hidden, as every window starts.
+template <class F>
+void ImpostaElencoGiocate(F& f) {
+    f.ListView1.SetToolTipText("Doppio click sulla giocata per visualizzare i dettagli");
+    f.lstOrdin.Sorted = true;
+    f.lstOrdin.SetVisible(false);
+    f.lblStampaDalla.SetVisible(false);
+    f.lblStampaAlla.SetVisible(false);
+    f.fraDettaglio.SetVisible(false);
+    f.cmdEsci.Click = [&f] { f.fraDettaglio.SetVisible(false); };
+}
+
+// The tooltips of the buttons every bet window has, set when the window loads.
+template <class F>
+void SuggerimentiGiocate(F& f) {
+    const std::pair<ui::Control*, const char*> suggerimenti[] = {
+        {&f.cmdAggiungi, "Aggiunge la giocata attuale nell'elenco"},
+        {&f.cmdCancella, "Cancella tutti i numeri presenti nella giocata"},
+        {&f.cmdStampa, "Stampa la giocata attuale senza inserirla in archivio"},
+        {&f.cmdNuovo, "Imposta un nuovo archivio vuoto"},
+        {&f.cmdApri, "Apre un archivio esistente"},
+        {&f.cmdSalva, "Salva l'archivio attualmente in uso"},
+        {&f.cmdAzzeraElenco, "Vuota l'archivio attualmente in uso senza cancellarlo"},
+        {&f.cmdCancellaElenco, "Elimina l'archivio attualmente in uso"},
+        {&f.cmdStampaBollette, "Stampa le bollette presenti nell'archivio in uso"},
+        {&f.cmdStampaTabulato, "Stampa l'elenco delle giocate presenti nell'archivio in uso"},
+        {&f.cmdCancellaGiocata, "Cancella la giocata selezionata"},
+        {&f.cmdStampaBollettainArchivio, "Stampa la giocata selezionata"}};
+    for (auto [pulsante, testo] : suggerimenti) pulsante->SetToolTipText(testo);
+}
+
+// Asks, then deletes the selected row of the list: the detail frame hides, cambiata marks
+// the list changed, an empty list prints nothing. Nothing when no row is selected.
+template <class F, class Cambiata>
+void CancellaGiocataScelta(F& f, Cambiata cambiata) {
+    const int p = f.ListView1.SelectedIndex();
+    if (p < 1 || p > f.ListView1.Count()) return;
+    if (ui::MsgBox("Sei sicuro di cancellare la giocata " + std::to_string(p) + "?",
+                   ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
+        return;
+    f.ListView1.Remove(p);
+    f.fraDettaglio.SetVisible(false);
+    cambiata();
+    if (f.ListView1.Count() == 0) {
+        f.cmdStampaBollette.SetEnabled(false);
+        f.cmdStampaTabulato.SetEnabled(false);
+    }
+}
 
 class FinestraGiocate : public ui::Form {
 public:
@@ -97,8 +170,6 @@ protected:
     bool ScriviFileVuoto();
 
     void CaricaAllAvvio();
-    // The tooltips of the buttons both windows have, set when the window loads.
-    void SuggerimentiComuni();
     void ScriviPercorsoIni();
     void QueryUnloadGiocate(int& Cancel, int UnloadMode);
 
@@ -111,7 +182,6 @@ protected:
     void cmdCancellaGiocata_Click();
     void ListView1_DblClick();
     virtual void MostraDettaglio(int riga) = 0;
-    void txtEstratto_KeyPress(int i, int& KeyAscii);
 
     // Range dialog result: the first and last list position, or false.
     bool IntervalloStampa(int& dalla, int& alla) const;

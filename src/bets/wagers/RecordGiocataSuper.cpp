@@ -3,7 +3,6 @@
 #include "common/FileAtomico.h"
 #include "vb/vb.h"
 
-#include <cctype>
 #include <cstring>
 #include <system_error>
 
@@ -32,14 +31,6 @@ FileGiocateSuper LeggiGiocateSuper(const std::filesystem::path& file) {
 bool ScriviGiocateSuper(const std::filesystem::path& file, std::span<const RecordGiocataSuper> giocate) {
     return common::ScriviFileAtomico(
         file, std::string_view(reinterpret_cast<const char*>(giocate.data()), giocate.size_bytes()));
-}
-
-bool NomeFileTesto(std::string_view path) {
-    if (path.size() < 3) return false;
-    std::string_view coda = path.substr(path.size() - 3);
-    for (std::size_t i = 0; i < 3; ++i)
-        if (std::tolower(static_cast<unsigned char>(coda[i])) != "txt"[i]) return false;
-    return true;
 }
 
 namespace {

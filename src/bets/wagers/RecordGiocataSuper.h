@@ -2,6 +2,9 @@
 // The SuperEnalotto bet files (*.gis): one 22-byte record a bet, in list order, no header.
 // The whole file is read at once and written at once through a temporary file, so a
 // save that fails half-way leaves the old file as it was.
+// NomeFileTesto, shared by every bet file.
+#include "bets/wagers/RecordGiocata.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -35,10 +38,6 @@ FileGiocateSuper LeggiGiocateSuper(const std::filesystem::path& file);
 // Writes the bets whole (an empty list leaves an empty file); false on failure, the old
 // file then unchanged.
 bool ScriviGiocateSuper(const std::filesystem::path& file, std::span<const RecordGiocataSuper> giocate);
-
-// A name whose last three characters are "txt", in any letter case: never read or written as
-// a bet file, so that a text file is never replaced by bets.
-bool NomeFileTesto(std::string_view path);
 
 // The list texts of a bet. A panel: each number as two characters right-aligned, "."
 // between them, zero bytes skipped (" 3.15.27.41.66.89"). A superstar: two characters

@@ -1,5 +1,6 @@
 #include "bets/wagers/frmGiocate.h"
 
+#include "bets/wagers/RegoleGiocata.h"
 #include "bets/wagers/StampaGiocate.h"
 #include "bets/wagers/frmStampaBollette.h"
 #include "bets/slips/modStampaSchedina.h"
@@ -85,7 +86,7 @@ void frmGiocate::Form_Load() {
         std::string v = vb::Trim(common::LeggiIni("Quintara11", "Settings", "importo " + std::to_string(i), ""));
         if (v != "0.00") txtImporto[i].SetText(v);
     }
-    SuggerimentiComuni();
+    SuggerimentiGiocate(*this);
     cmdCancellaImporti.SetToolTipText("Azzera tutti gli importi della giocata");
     lblTotaleGiocate.SetToolTipText("Spesa totale delle giocate in elenco");
     fraDettaglio.SetBackColor(0x00FFFF); // yellow
@@ -124,13 +125,13 @@ void frmGiocate::txtImporto_KeyPress(int, int& KeyAscii) {
 void frmGiocate::txtImporto_LostFocus(int i) {
     double importo = ValoreImporto(i);
     if (importo > 0) {
-        if (Centesimi(importo) % 5 == 0) {
+        if (const char* e = ErroreImportoSorte(Centesimi(importo))) {
+            ui::MsgBox(e, ui::vbOKOnly, "Errore");
+            SelezionaBox(txtImporto[i]);
+        } else {
             FormattazioneImporto = true;
             txtImporto[i].SetText(Euro(importo));
             FormattazioneImporto = false;
-        } else {
-            ui::MsgBox("L'importo deve essere arrotondato ai 5 centesimi!", ui::vbOKOnly, "Errore");
-            SelezionaBox(txtImporto[i]);
         }
     } else {
         txtImporto[i].SetText("");
@@ -152,21 +153,21 @@ bool frmGiocate::ControllaGiocata() {
     if (!ControllaNumeri()) return false;
     const int n = static_cast<int>(NumeriBox().size());
     std::int64_t totale = 0;
-    bool giocata[12] = {};
+    std::array<bool, 12> giocata{};
     for (int i = 1; i <= 11; ++i) {
         if (txtImporto[i].Text().empty()) continue;
-        std::int64_t cent = Centesimi(ImportoDaTesto(txtImporto[i].Text()).Euro());
+        std::int64_t cent = CentesimiImporto(ImportoDaTesto(txtImporto[i].Text()));
         totale += cent;
         if (cent <= 0) {
             txtImporto[i].SetText("");
             continue;
         }
-        if (cent % 5 != 0) {
-            ui::MsgBox("L'importo deve essere arrotondato ai 5 centesimi!", ui::vbOKOnly, "Errore");
+        if (const char* e = ErroreImportoSorte(cent)) {
+            ui::MsgBox(e, ui::vbOKOnly, "Errore");
             SelezionaBox(txtImporto[i]);
             return false;
         }
-        giocata[i] = true;
+        giocata[static_cast<std::size_t>(i)] = true;
     }
     for (int i = 6; i <= 9; ++i)
         for (int j = i + 1; j <= 10; ++j) {
@@ -177,15 +178,10 @@ bool frmGiocate::ControllaGiocata() {
                 return false;
             }
         }
-    const char* errore = nullptr;
-    if (totale <= 0) errore = "Inserire l'importo della giocata!";
-    else if (totale < 100) errore = "L'importo minimo della giocata è di 1 Euro!";
-    else if (totale > 20000) errore = "L'importo massimo della giocata è di 200 Euro!";
-    else if (totale % 50 != 0) errore = "L'importo della giocata deve essere arrotondato ai 50 centesimi!";
-    else if ((giocata[ImportoAmbo] && n == 1) || (giocata[ImportoTerno] && n < 3) || (giocata[ImportoQuaterna] && n < 4) ||
-             (giocata[ImportoCinquina] && n < 5))
-        errore = "Quantitativo di numeri insufficiente per la puntata!";
-    else if (std::none_of(chkRuota.begin(), chkRuota.end(), [](auto& c) { return c.second->Value() == ui::vbChecked; }))
+    const char* errore = ErroreTotaleGiocata(totale);
+    if (!errore) errore = ErroreNumeriGiocata(giocata, n);
+    auto spuntata = [](auto& c) { return c.second->Value() == ui::vbChecked; };
+    if (!errore && std::none_of(chkRuota.begin(), chkRuota.end(), spuntata))
         errore = "Inserire almeno una ruota!";
     if (errore) {
         ui::MsgBox(errore, ui::vbOKOnly, "Errore");

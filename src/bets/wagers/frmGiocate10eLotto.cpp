@@ -51,7 +51,7 @@ void frmGiocate10eLotto::Form_Load() {
     common::ctx().FormCorrente = this;
     common::PosizionaForm(*this, common::ctx().PosizioneCentrata);
     common::ImpostaColoriForm(*this);
-    SuggerimentiComuni();
+    SuggerimentiGiocate(*this);
     fraDettaglio.SetBackColor(0x00FFFF); // yellow
     cboSchedina.SetListIndex(0);
 }

@@ -1,5 +1,6 @@
 #include "bets/wagers/frmGiocateSuper.h"
 
+#include "bets/wagers/FinestraGiocate.h"
 #include "bets/wagers/StampaGiocateSuper.h"
 #include "common/Context.h"
 #include "common/Lotto.h"
@@ -55,44 +56,23 @@ std::string NomeArchivio(const std::string& path) {
 frmGiocateSuper::frmGiocateSuper() : ui::Form(FormName) {
     SetCaption("Giocate Superenalotto");
     SetClientSize(8760, 6285);
-    for (auto& [i, box] : txtEstratto) {
-        box->MaxLength = 2;
-        box->Alignment = ui::vbCenter;
-    }
-    for (auto& [i, box] : txtSuper) {
-        box->MaxLength = 2;
-        box->Alignment = ui::vbCenter;
+    for (auto* caselle : {&txtEstratto, &txtSuper}) {
+        ImpostaCaselleNumeri(*caselle);
+        for (auto& [i, box] : *caselle) box->Alignment = ui::vbCenter;
     }
     ListView1.AddColumn("N.", 370);
     ListView1.AddColumn("Pannello A", 2450);
     ListView1.AddColumn("Pannello B", 2450);
     ListView1.AddColumn("Sup A", 650);
     ListView1.AddColumn("Sup B", 650);
-    ListView1.SetToolTipText("Doppio click sulla giocata per visualizzare i dettagli");
     cboSchedina.Style = 2;
     cboSchedina.AddItem("1");
     cboSchedina.AddItem("2");
-    lstOrdin.Sorted = true;
-    lstOrdin.SetVisible(false);
-    lblStampaDalla.SetVisible(false);
-    lblStampaAlla.SetVisible(false);
-    fraDettaglio.SetVisible(false);
+    ImpostaElencoGiocate(*this);
 
     FormLoad = [this] { Form_Load(); };
     QueryUnload = [this](int& Cancel, int UnloadMode) { Form_QueryUnload(Cancel, UnloadMode); };
     FormUnload = [this](int& Cancel) { Form_Unload(Cancel); };
-    auto filtro = [](int, int& KeyAscii) {
-        KeyAscii = common::FiltraTastoNumerico(static_cast<std::int16_t>(KeyAscii), false, false);
-    };
-    txtEstratto.On(&ui::TextBox::KeyPress, filtro);
-    txtSuper.On(&ui::TextBox::KeyPress, filtro);
-    auto seleziona = [](ui::TextBox& box) {
-        if (box.Locked) return;
-        box.SelStart = 0;
-        box.SelLength = 2;
-    };
-    txtEstratto.On(&ui::TextBox::GotFocus, [this, seleziona](int i) { seleziona(txtEstratto[i]); });
-    txtSuper.On(&ui::TextBox::GotFocus, [this, seleziona](int i) { seleziona(txtSuper[i]); });
     cmdAggiungi.Click = [this] { cmdAggiungi_Click(); };
     cmdCancella.Click = [this] { cmdCancella_Click(); };
     cmdNuovo.Click = [this] { cmdNuovo_Click(); };
@@ -102,7 +82,6 @@ frmGiocateSuper::frmGiocateSuper() : ui::Form(FormName) {
     cmdCancellaElenco.Click = [this] { cmdCancellaElenco_Click(); };
     cmdCancellaGiocata.Click = [this] { cmdCancellaGiocata_Click(); };
     ListView1.DblClick = [this] { ListView1_DblClick(); };
-    cmdEsci.Click = [this] { fraDettaglio.SetVisible(false); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(27030); };
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdStampaBollettainArchivio.Click = [this] { cmdStampaBollettainArchivio_Click(); };
@@ -129,18 +108,7 @@ void frmGiocateSuper::Form_Load() {
     common::PosizionaForm(*this, common::ctx().PosizioneCentrata);
     common::ImpostaColoriForm(*this);
     cboSchedina.SetListIndex(0);
-    cmdNuovo.SetToolTipText("Imposta un nuovo archivio vuoto");
-    cmdApri.SetToolTipText("Apre un archivio esistente");
-    cmdSalva.SetToolTipText("Salva l'archivio attualmente in uso");
-    cmdCancellaElenco.SetToolTipText("Elimina l'archivio attualmente in uso");
-    cmdAzzeraElenco.SetToolTipText("Vuota l'archivio attualmente in uso senza cancellarlo");
-    cmdAggiungi.SetToolTipText("Aggiunge la giocata attuale nell'elenco");
-    cmdCancella.SetToolTipText("Cancella tutti i numeri presenti nella giocata");
-    cmdCancellaGiocata.SetToolTipText("Cancella la giocata selezionata");
-    cmdStampaBollette.SetToolTipText("Stampa le bollette presenti nell'archivio in uso");
-    cmdStampaTabulato.SetToolTipText("Stampa l'elenco delle giocate presenti nell'archivio in uso");
-    cmdStampa.SetToolTipText("Stampa la giocata attuale senza inserirla in archivio");
-    cmdStampaBollettainArchivio.SetToolTipText("Stampa la giocata selezionata");
+    SuggerimentiGiocate(*this);
     fraDettaglio.SetBackColor(0x00FFFF);
     cmdSalva.SetEnabled(false);
 }
@@ -225,16 +193,8 @@ bool frmGiocateSuper::ValidaGiocata() {
 }
 
 void frmGiocateSuper::OrdinaNumeri() {
-    for (int da : {1, 11}) {
-        lstOrdin.Clear();
-        for (int i = da; i < da + 10; ++i) {
-            double v = Valore(txtEstratto[i]);
-            if (v > 0) lstOrdin.AddItem(vb::Format(v, "00"));
-            txtEstratto[i].SetText("");
-        }
-        for (int k = 0; k < lstOrdin.ListCount(); ++k)
-            txtEstratto[da + k].SetText(std::to_string(static_cast<int>(vb::Val(lstOrdin.List(k)))));
-    }
+    for (int da : {1, 11})
+        OrdinaCaselle(lstOrdin, txtEstratto, da, da + 9, [this](int i) { return Valore(txtEstratto[i]); });
     lstOrdin.Clear();
 }
 
@@ -318,29 +278,8 @@ void frmGiocateSuper::LeggiRecords(const FileGiocateSuper& letto) {
 int frmGiocateSuper::SalvaGiocate(std::string path) {
     if (!elencoModificato_) return 0;
     if (path == bets::Segnaposto() || NomeFileTesto(path)) {
-        ui::FileDialogRequest richiesta;
-        richiesta.DialogTitle = "Scegli il nome del File";
-        richiesta.Filter = kFiltro;
-        richiesta.InitDir = common::PercorsoFile("\\Giocate").string();
-        std::int32_t oggi = static_cast<std::int32_t>(
-            std::chrono::floor<std::chrono::days>(ui::app().platform().Now()).time_since_epoch().count() + 25569);
-        int g = 0, m = 0, a = 0;
-        vb::SplitDate(oggi, a, m, g);
-        richiesta.FileName = "Archivio_" + vb::Format(g, "00") + vb::Format(m, "00") + vb::Format(a, "0000");
-        for (;;) {
-            std::string scelto = ui::app().platform().ShowSave(richiesta);
-            if (scelto.empty()) return 2;
-            // A text file is never replaced by bets: the name is refused before anything is touched.
-            if (std::filesystem::path(scelto).filename().empty() || NomeFileTesto(scelto)) {
-                Errore("Scegliere un nome di file valido!");
-                return 2;
-            }
-            if (common::EsisteFile(scelto) &&
-                !Conferma("Il file " + scelto + " è già esistente. Sovrascrivi ?"))
-                continue;
-            path = scelto;
-            break;
-        }
+        path = ScegliFileDaSalvare(kFiltro, &common::EsisteFile);
+        if (path.empty()) return 2;
     }
     if (!ScriviGiocateSuper(path, Giocate())) {
         ui::MsgBox("Impossibile salvare il file " + path, ui::vbCritical, "Errore");
@@ -364,11 +303,7 @@ void frmGiocateSuper::cmdNuovo_Click() {
 
 void frmGiocateSuper::cmdApri_Click() {
     if (!ChiediSalvataggio()) return;
-    ui::FileDialogRequest richiesta;
-    richiesta.DialogTitle = "Apri file";
-    richiesta.Filter = kFiltro;
-    richiesta.InitDir = common::PercorsoFile("\\Giocate").string();
-    std::string scelto = ui::app().platform().ShowOpen(richiesta);
+    std::string scelto = ScegliFileDaAprire(kFiltro);
     if (scelto.empty()) return;
     FileGiocateSuper letto;
     const int esito = ApriFileGiocate(scelto, letto);
@@ -435,14 +370,7 @@ void frmGiocateSuper::ListView1_DblClick() {
 }
 
 void frmGiocateSuper::cmdCancellaGiocata_Click() {
-    const int i = ListView1.SelectedIndex();
-    // With no row selected there is nothing to delete.
-    if (i < 1 || i > ListView1.Count()) return;
-    if (!Conferma("Sei sicuro di cancellare la giocata " + std::to_string(i) + "?")) return;
-    ListView1.Remove(i);
-    fraDettaglio.SetVisible(false);
-    ImpostaModificato(true);
-    if (ListView1.Count() == 0) AbilitaStampe(false);
+    CancellaGiocataScelta(*this, [this] { ImpostaModificato(true); });
 }
 
 void frmGiocateSuper::cmdStampa_Click() {

@@ -1,10 +1,6 @@
 #include "stats/delays/StampaFrequenze.h"
 
 #include "common/Context.h"
-#include "common/modSettaggi.h"
-#include "stats/shared/TestataRapporto.h"
-#include "stats/delays/frmFrequenze.h"
-#include "ui/Constants.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -24,7 +20,7 @@ const char* const TestataQuindicine =
 constexpr int RigheTabella = 45;
 constexpr std::size_t PrefissoGruppo = 23;
 
-bool Spuntata(const ui::CheckBox& c) { return c.Value() == ui::vbChecked; }
+constexpr std::size_t Indice(int i) { return static_cast<std::size_t>(i); }
 
 std::string ADestra(const std::string& testo, std::size_t larghezza) {
     return testo.size() >= larghezza ? testo : std::string(larghezza - testo.size(), ' ') + testo;
@@ -52,35 +48,30 @@ std::vector<std::string> PezziNumeri(const std::string& numeri) {
     return pezzi;
 }
 
-std::string DataDa(frmFrequenze& f) { return vb::FormatData(f.DTPickerDa.Value()); }
-std::string DataA(frmFrequenze& f) { return vb::FormatData(f.DTPickerA.Value()); }
-
-// The codes of the ticked wheels 1 to 11 in wheel order, each after prima and before dopo.
-std::string SigleSpuntate(frmFrequenze& f, const std::string& prima, const std::string& dopo) {
+// The codes of the ticked wheels in wheel order, each after prima and before dopo.
+std::string SigleSpuntate(const IntestazioneAnalisi& t, const std::string& prima, const std::string& dopo) {
     std::string s;
-    for (int w = 1; w <= 11; ++w)
-        if (Spuntata(f.chkRuota[w])) s += prima + common::ctx().SigleRuote[static_cast<std::size_t>(w)] + dopo;
+    for (const std::string& sigla : t.Sigle) s += prima + sigla + dopo;
     return s;
 }
 
 std::string NomeRuota(int w) { return vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(w)]); }
 
-const ui::ListView& Gruppi(frmFrequenze& f, int i) { return f.ListView[i]; }
-
 } // namespace
 
-std::string NomeRapportoFrequenze(frmFrequenze& f) {
-    if (Spuntata(f.chkTop15)) return "Frequenze_Top15_Tutte.txt";
-    return "Frequenze" + (Spuntata(f.chkRuota[0]) ? std::string("_Tutte") : SigleSpuntate(f, "_", "")) + ".txt";
+std::string NomeRapportoFrequenze(const FrequenzeMostrate& m) {
+    if (m.Top15) return "Frequenze_Top15_Tutte.txt";
+    return "Frequenze" + (m.Testata.Tutte ? std::string("_Tutte") : SigleSpuntate(m.Testata, "_", "")) + ".txt";
 }
 
-std::vector<std::string> RapportoFrequenze(frmFrequenze& f) {
-    const bool top15 = Spuntata(f.chkTop15);
+std::vector<std::string> RapportoFrequenze(const FrequenzeMostrate& m) {
+    const bool top15 = m.Top15;
     const std::string titolo = "Quintara - Frequenze - " + DataOggi() + " - " + OraAdesso();
     const std::string ruote = top15 ? "Top 15 di tutte le ruote"
                                     : " Sulla ruota/e di " +
-                                          (Spuntata(f.chkRuota[0]) ? std::string("Tutte") : SigleSpuntate(f, "", " "));
-    std::vector<std::string> righe = TestataRapporto(titolo, ruote, "Dal " + DataDa(f) + " al " + DataA(f), "");
+                                          (m.Testata.Tutte ? std::string("Tutte") : SigleSpuntate(m.Testata, "", " "));
+    const std::string periodo = "Dal " + m.DataInizio + " al " + m.Testata.DataFine;
+    std::vector<std::string> righe = TestataRapporto(titolo, ruote, periodo, "");
     const std::string dieci(10, ' ');
 
     if (top15) {
@@ -90,17 +81,16 @@ std::vector<std::string> RapportoFrequenze(frmFrequenze& f) {
             MettiInColonna(numeri, 11, "N.");
             MettiInColonna(frequenze, 11, "Freq.");
             for (int j = 0; j <= 14; ++j) {
-                const int i = 15 * w + j;
-                MettiAllineato(numeri, static_cast<std::size_t>(19 + 4 * j), f.lblTop10[i].Caption());
-                MettiAllineato(frequenze, static_cast<std::size_t>(19 + 4 * j), f.lblRitTop10[i].Caption());
+                MettiAllineato(numeri, static_cast<std::size_t>(19 + 4 * j), m.NumeriTop[Indice(w)][Indice(j)]);
+                MettiAllineato(frequenze, static_cast<std::size_t>(19 + 4 * j), m.FrequenzeTop[Indice(w)][Indice(j)]);
             }
             righe.insert(righe.end(), {dieci, numeri, frequenze});
         }
         return righe;
     }
 
-    for (std::string& r : RigheDiTesto(common::DescrizioneRestrizioni(false))) righe.push_back(std::move(r));
-    righe.push_back(common::DescrizionePosizioniDeterminate(f));
+    for (std::string& r : RigheDiTesto(m.Testata.Restrizioni)) righe.push_back(std::move(r));
+    righe.push_back(m.Testata.Posizioni);
     righe.push_back(dieci);
     const std::string rientro(17, ' ');
     righe.insert(righe.end(),
@@ -109,23 +99,23 @@ std::vector<std::string> RapportoFrequenze(frmFrequenze& f) {
         std::string riga(60, ' ');
         for (int k : {i, i + RigheTabella}) {
             const std::size_t scarto = k == i ? 0 : 25;
-            if (f.lblNumero[k].Caption().empty()) continue;
-            MettiAllineato(riga, 22 + scarto, f.lblNumero[k].Caption());
-            MettiAllineato(riga, 34 + scarto, f.lblValore[k].Caption());
+            if (m.Numeri[Indice(k)].empty()) continue;
+            MettiAllineato(riga, 22 + scarto, m.Numeri[Indice(k)]);
+            MettiAllineato(riga, 34 + scarto, m.Valori[Indice(k)]);
         }
         righe.push_back(riga);
     }
 
     for (int g = 0; g <= 1; ++g) {
-        const ui::ListView& lista = Gruppi(f, g);
-        if (lista.Count() == 0) continue;
+        const auto& lista = m.Gruppi[Indice(g)];
+        if (lista.empty()) continue;
         if (g == 0) righe.push_back(dieci);
         righe.insert(righe.end(), {dieci, BordoGruppi, g == 0 ? TestataDecine : TestataQuindicine, BordoGruppi, dieci});
-        for (int r = 1; r <= lista.Count(); ++r) {
+        for (const GruppoFrequenzeMostrato& gruppo : lista) {
             std::string prefisso(PrefissoGruppo, ' ');
-            MettiInColonna(prefisso, 3, lista.Item(r).Text());
-            MettiInColonna(prefisso, 15, lista.Item(r).SubItem(1));
-            for (const std::string& pezzo : PezziNumeri(lista.Item(r).SubItem(2))) {
+            MettiInColonna(prefisso, 3, gruppo.Nome);
+            MettiInColonna(prefisso, 15, gruppo.Frequenza);
+            for (const std::string& pezzo : PezziNumeri(gruppo.Numeri)) {
                 righe.push_back(prefisso + pezzo);
                 prefisso = std::string(PrefissoGruppo, ' ');
             }
@@ -134,13 +124,13 @@ std::vector<std::string> RapportoFrequenze(frmFrequenze& f) {
     return righe;
 }
 
-void StampaFrequenze(frmFrequenze& f, ui::Printer& p, int copie) {
-    const bool top15 = Spuntata(f.chkTop15);
-    const std::string h1 = "Quintara by Verdane - Frequenze dal " + DataDa(f) + " al " + DataA(f);
+void StampaFrequenze(ui::Printer& p, int copie, const FrequenzeMostrate& m) {
+    const bool top15 = m.Top15;
+    const std::string h1 = "Quintara by Verdane - Frequenze dal " + m.DataInizio + " al " + m.Testata.DataFine;
     const std::string h3 =
-        Spuntata(f.chkRuota[0]) ? std::string("Su tutte le ruote") : "Sulla/e ruota/e di" + SigleSpuntate(f, " ", "");
-    const std::vector<std::string> restrizioni = RigheDiTesto(common::DescrizioneRestrizioni(false));
-    const std::string posizioni = common::DescrizionePosizioniDeterminate(f);
+        m.Testata.Tutte ? std::string("Su tutte le ruote") : "Sulla/e ruota/e di" + SigleSpuntate(m.Testata, " ", "");
+    const std::vector<std::string> restrizioni = RigheDiTesto(m.Testata.Restrizioni);
+    const std::string& posizioni = m.Testata.Posizioni;
     auto centrato = [&p](const std::string& testo) {
         p.Tab(std::max(1, RientroCentrato(testo)));
         p.Print(testo);
@@ -173,11 +163,11 @@ void StampaFrequenze(frmFrequenze& f, ui::Printer& p, int copie) {
                 p.PrintInline(NomeRuota(w + 1));
                 p.Tab(11);
                 p.PrintInline("N.");
-                for (int j = 0; j <= 14; ++j) campo(16 + 4 * j, 4, f.lblTop10[15 * w + j].Caption());
+                for (int j = 0; j <= 14; ++j) campo(16 + 4 * j, 4, m.NumeriTop[Indice(w)][Indice(j)]);
                 p.Font.Bold = false;
                 p.Tab(11);
                 p.PrintInline("Freq.");
-                for (int j = 0; j <= 14; ++j) campo(16 + 4 * j, 4, f.lblRitTop10[15 * w + j].Caption());
+                for (int j = 0; j <= 14; ++j) campo(16 + 4 * j, 4, m.FrequenzeTop[Indice(w)][Indice(j)]);
                 p.Print();
                 p.Print(" ");
             }
@@ -192,30 +182,30 @@ void StampaFrequenze(frmFrequenze& f, ui::Printer& p, int copie) {
         for (int i = 0; i < RigheTabella; ++i) {
             for (int k : {i, i + RigheTabella}) {
                 const int scarto = k == i ? 0 : 25;
-                const bool vuota = f.lblNumero[k].Caption().empty();
+                const bool vuota = m.Numeri[Indice(k)].empty();
                 p.Font.Bold = true;
-                campo(21 + scarto, 2, vuota ? "" : f.lblNumero[k].Caption());
+                campo(21 + scarto, 2, vuota ? "" : m.Numeri[Indice(k)]);
                 p.Font.Bold = false;
-                campo(31 + scarto, 4, vuota ? "" : f.lblValore[k].Caption());
+                campo(31 + scarto, 4, vuota ? "" : m.Valori[Indice(k)]);
             }
             p.Print();
         }
         p.NewPage();
         for (int g = 0; g <= 1; ++g) {
-            const ui::ListView& lista = Gruppi(f, g);
-            if (lista.Count() == 0) continue;
+            const auto& lista = m.Gruppi[Indice(g)];
+            if (lista.empty()) continue;
             p.Print();
             for (const char* r : {BordoGruppi, g == 0 ? TestataDecine : TestataQuindicine, BordoGruppi}) {
                 p.Tab(2);
                 p.Print(r);
             }
             p.Print();
-            for (int r = 1; r <= lista.Count(); ++r) {
+            for (const GruppoFrequenzeMostrato& gruppo : lista) {
                 p.Tab(3);
-                p.PrintInline(lista.Item(r).Text());
+                p.PrintInline(gruppo.Nome);
                 p.Tab(15);
-                p.PrintInline(lista.Item(r).SubItem(1));
-                for (const std::string& pezzo : PezziNumeri(lista.Item(r).SubItem(2))) {
+                p.PrintInline(gruppo.Frequenza);
+                for (const std::string& pezzo : PezziNumeri(gruppo.Numeri)) {
                     p.Tab(24);
                     p.Print(pezzo);
                 }

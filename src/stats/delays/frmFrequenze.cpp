@@ -8,7 +8,7 @@
 #include "common/RapportoTesto.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
-#include "stats/delays/StampaFrequenze.h"
+#include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -430,14 +430,40 @@ void frmFrequenze::AzzeraEvidenziaTop15() { Azzera(lblTop10, BackColor()); }
 
 // --- Printout and report -------------------------------------------------------------
 
+FrequenzeMostrate frmFrequenze::Mostrate() {
+    FrequenzeMostrate m;
+    m.Testata.DataFine = vb::FormatData(DTPickerA.Value());
+    m.Testata.Tutte = chkRuota[0].Value() == ui::vbChecked;
+    if (!m.Testata.Tutte) m.Testata.Sigle = SigleRuoteSpuntate(chkRuota);
+    m.Testata.Restrizioni = common::DescrizioneRestrizioni(false);
+    m.Testata.Posizioni = common::DescrizionePosizioniDeterminate(*this);
+    m.DataInizio = vb::FormatData(DTPickerDa.Value());
+    m.Top15 = chkTop15.Value() == ui::vbChecked;
+    for (int k = 0; k <= 89; ++k) {
+        m.Numeri[static_cast<std::size_t>(k)] = lblNumero[k].Caption();
+        m.Valori[static_cast<std::size_t>(k)] = lblValore[k].Caption();
+    }
+    for (int e = 0; e <= 149; ++e) {
+        m.NumeriTop[static_cast<std::size_t>(e / 15)][static_cast<std::size_t>(e % 15)] = lblTop10[e].Caption();
+        m.FrequenzeTop[static_cast<std::size_t>(e / 15)][static_cast<std::size_t>(e % 15)] = lblRitTop10[e].Caption();
+    }
+    for (int g = 0; g <= 1; ++g)
+        for (int r = 1; r <= ListView[g].Count(); ++r)
+            m.Gruppi[static_cast<std::size_t>(g)].push_back(
+                {ListView[g].Item(r).Text(), ListView[g].Item(r).SubItem(1), ListView[g].Item(r).SubItem(2)});
+    return m;
+}
+
 void frmFrequenze::cmdStampa_Click() {
-    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaFrequenze(*this, p, copie); });
+    const FrequenzeMostrate m = Mostrate();
+    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaFrequenze(p, copie, m); });
 }
 
 void frmFrequenze::cmdPrintToFile_Click() {
-    const std::string file = common::ChiediFileRapporto(NomeRapportoFrequenze(*this));
+    const FrequenzeMostrate m = Mostrate();
+    const std::string file = common::ChiediFileRapporto(NomeRapportoFrequenze(m));
     if (file.empty()) return;
-    common::ScriviRapporto(file, RapportoFrequenze(*this));
+    common::ScriviRapporto(file, RapportoFrequenze(m));
 }
 
 } // namespace stats

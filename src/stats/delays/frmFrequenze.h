@@ -5,6 +5,7 @@
 // builders, up to five numbers highlighted, the printout and the text report.
 #include "common/BarraAvanzamento.h"
 #include "stats/delays/Frequenze.h"
+#include "stats/delays/StampaFrequenze.h"
 #include "ui/Color.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -115,6 +116,9 @@ public:
 
     // The colour class of a frequency for the current SortitaMedia, 0 to 12.
     int Cercacolore(std::int32_t frequenza) const { return ClasseColore(frequenza, SortitaMedia); }
+
+    // The result and headings as shown, for the printout and the report.
+    FrequenzeMostrate Mostrate();
 
 private:
     std::unique_ptr<ui::Label> Cella(const char* nome, int k, int scarto, int altezza) {

@@ -186,7 +186,8 @@ void frmRitardi::CalcolaElenco(std::int32_t inizio, std::int32_t fine, const std
     FrameSingole.SetVisible(true);
     AbilitaUscite(true);
 
-    const std::vector<int> numeri = OrdinaRitardi(r, ordine);
+    NumeriOrdinati = OrdinaRitardi(r, ordine);
+    const std::vector<int>& numeri = NumeriOrdinati;
     for (int i = 0; i <= 89; ++i) {
         std::array<std::string, 4> testi;
         if (static_cast<std::size_t>(i) < numeri.size()) {
@@ -209,7 +210,8 @@ void frmRitardi::ScriviRitardiDat() {
     common::ElencoNumeriDat elenco;
     elenco.Ruote = TestoRuote;
     elenco.Date.push_back(vb::FormatData(DTPickerA.Value()));
-    for (int i = 0; i < 30; ++i) elenco.Numeri.push_back(NumeroDi(lblNumero[i]));
+    // Fewer numbers than 30 when the restrictions allow fewer: the empty rows hand over 0.
+    for (std::size_t i = 0; i < 30; ++i) elenco.Numeri.push_back(i < NumeriOrdinati.size() ? NumeriOrdinati[i] : 0);
     // The grid is already on screen: a file that can't be written is told, not hidden.
     if (!common::ScriviElencoNumeri(common::FileRitardi, elenco))
         ui::MsgBox("Impossibile scrivere il file " + common::PercorsoFile(common::FileRitardi).string(), ui::vbCritical,

@@ -14,6 +14,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace stats {
 
@@ -89,6 +90,9 @@ public:
     std::array<int, 6> NumeriEvidenziati{};
     // The wheels of the last calculation as the hand-over file names them.
     std::string TestoRuote;
+    // The numbers of the last list calculation in the order shown, row by row: what the
+    // hand-over file takes.
+    std::vector<int> NumeriOrdinati;
 
     // The result as shown, read back from the labels.
     ElencoRitardiMostrato ElencoMostrato() const;

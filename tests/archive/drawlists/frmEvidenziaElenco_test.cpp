@@ -60,6 +60,20 @@ TEST_F(Evidenzia, FormationButtonsSelectTheirNumbers) {
     EXPECT_TRUE(Scelti().empty());
     EXPECT_EQ(archive::SceltaLotto().TipoEvidenziazione, 4);
     EXPECT_FALSE(d.cboSorte.Enabled());
+
+    // A pattern button empties the choice too; a number chosen by hand ends the mode.
+    d.cmdFormazione[1].UserClick();
+    d.cmdNumero[0].UserClick();
+    d.cmdRipetuti[2].UserClick();
+    EXPECT_TRUE(Scelti().empty());
+    EXPECT_EQ(archive::SceltaLotto().TipoEvidenziazione, 2);
+    EXPECT_FALSE(d.cboSorte.Enabled());
+    d.lblTabella.UserClickCell(4);
+    EXPECT_EQ(Scelti(), std::vector<int>{5});
+    EXPECT_EQ(archive::SceltaLotto().TipoEvidenziazione, 0);
+    EXPECT_TRUE(d.cboSorte.Enabled());
+    EXPECT_EQ(archive::SceltaLotto().SorteMinima, 1);
+    EXPECT_FALSE(d.cmdRipetuti[6].Visible());
 }
 
 TEST(EvidenziaPass, PatternModesMarkTheirCells) {

@@ -63,6 +63,30 @@ dump messages
     EXPECT_EQ(Archivio().substr(40, 17), std::string("\x01" "02012024" "\x05\x09\x15\x21\x2c\x5a" "\x0a\x00", 17));
 }
 
+TEST_F(InputSuper, NewDrawDateStepsAroundTheYearAndTheWindowShowsTheStoredDraw) {
+    EXPECT_EQ(Esegui(R"(open frmInputEstrazioniSuperEnalotto
+click frmInputEstrazioniSuperEnalotto.cmdNuova
+click frmInputEstrazioniSuperEnalotto.cmdPrecedente
+dump frmInputEstrazioniSuperEnalotto.txtGiorno
+dump frmInputEstrazioniSuperEnalotto.lblNumeroAnnoEstraz caption
+click frmInputEstrazioniSuperEnalotto.cmdPrecedente
+click frmInputEstrazioniSuperEnalotto.cmdPrecedente
+dump frmInputEstrazioniSuperEnalotto.txtGiorno
+dump frmInputEstrazioniSuperEnalotto.lblNumeroAnnoEstraz caption
+click frmInputEstrazioniSuperEnalotto.cmdSuccessiva
+dump frmInputEstrazioniSuperEnalotto.txtGiorno
+dump frmInputEstrazioniSuperEnalotto.lblNumeroAnnoEstraz caption
+set frmInputEstrazioniSuperEnalotto.Text1 "0102030405060708"
+click frmInputEstrazioniSuperEnalotto.cmdInserisci
+click frmInputEstrazioniSuperEnalotto.cmdMemorizza
+dump frmInputEstrazioniSuperEnalotto.txtGiorno
+dump frmInputEstrazioniSuperEnalotto.txtEstratto(8)
+dump frmInputEstrazioniSuperEnalotto.Slider1
+dump messages
+)"),
+              "01\n1\n31\n152\n01\n1\n01\n8\n3\n");
+}
+
 TEST_F(InputSuper, QuestionsRefusalsAndTheStoredRecord) {
     std::string prima = Archivio();
     std::string out = Esegui(R"(open frmInputEstrazioniSuperEnalotto

@@ -68,6 +68,26 @@ dump messages
     EXPECT_EQ(ReadFile(dir / "Archivi/anni.ind").substr(12), "20243      \r");
 }
 
+TEST_F(InputEstrazioni, NewDrawDateStepsAroundTheYearAndTheWindowGoesBackToTheDrawShown) {
+    // Back from Tuesday 2 January: 1 January, then 31 December, numbered after the last
+    // draw of 2023; never onto the last stored draw; forward again into 2024.
+    EXPECT_EQ(Esegui("open frmInputEstrazioni\nclick frmInputEstrazioni.cmdNuova\n"
+                     "click frmInputEstrazioni.cmdPrecedente\n"
+                     "dump frmInputEstrazioni.txtGiorno\ndump frmInputEstrazioni.lblNumeroAnnoEstraz caption\n"
+                     "click frmInputEstrazioni.cmdPrecedente\nclick frmInputEstrazioni.cmdPrecedente\n"
+                     "dump frmInputEstrazioni.txtGiorno\ndump frmInputEstrazioni.lblNumeroAnnoEstraz caption\n"
+                     "dump frmInputEstrazioni.lblAnnoEstrazione caption\n"
+                     "click frmInputEstrazioni.cmdSuccessiva\n"
+                     "dump frmInputEstrazioni.txtGiorno\ndump frmInputEstrazioni.lblNumeroAnnoEstraz caption\n"
+                     "dump frmInputEstrazioni.lblAnnoEstrazione caption\n"
+                     "set frmInputEstrazioni.Text1 \"" + Cinquantacinque() + "\"\n"
+                     "click frmInputEstrazioni.cmdInserisci\nclick frmInputEstrazioni.cmdMemorizza\n"
+                     "dump frmInputEstrazioni.lblTotaleEstrazioni caption\n"
+                     "dump frmInputEstrazioni.txtGiorno\ndump frmInputEstrazioni.txtEstratto(1)\n"
+                     "dump frmInputEstrazioni.txtEstratto(1) enabled\n"),
+              "01\n1\n31\n152\n / 2023\n01\n1\n / 2024\n3\n30\n6\nTrue\n");
+}
+
 TEST_F(InputEstrazioni, RefusalsAndQuestions) {
     std::string archivio = ReadFile(dir / "Archivi/Estrazioni.ind");
     EXPECT_EQ(Esegui(R"(open frmInputEstrazioni

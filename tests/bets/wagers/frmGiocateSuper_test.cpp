@@ -24,6 +24,14 @@ protected:
         return prova::EseguiScript(platform, dir.path(), righe);
     }
     std::string File(const std::string& nome) { return testsupport::ReadFile(dir / nome); }
+    // Script lines typing these numbers into panel A from box 1.
+    static std::string PannelloA(std::initializer_list<int> numeri) {
+        std::string righe;
+        int i = 0;
+        for (int n : numeri)
+            righe += "set frmGiocateSuper.txtEstratto(" + std::to_string(++i) + ") " + std::to_string(n) + "\n";
+        return righe;
+    }
 };
 
 TEST_F(GiocateSuper, BetsAreAddedSortedSavedOnCloseAndReadBack) {
@@ -124,13 +132,7 @@ TEST_F(GiocateSuper, AFileOfPartRecordsIsRefusedAndKeptAndATextNameIsNeverWritte
     std::string out = Script(R"(open frmGiocateSuper
 dump messages
 dump frmGiocateSuper.lblNomeArchivio caption
-set frmGiocateSuper.txtEstratto(1) 10
-set frmGiocateSuper.txtEstratto(2) 20
-set frmGiocateSuper.txtEstratto(3) 30
-set frmGiocateSuper.txtEstratto(4) 40
-set frmGiocateSuper.txtEstratto(5) 50
-set frmGiocateSuper.txtEstratto(6) 60
-click frmGiocateSuper.cmdAggiungi
+)" + PannelloA({10, 20, 30, 40, 50, 60}) + R"(click frmGiocateSuper.cmdAggiungi
 answer msgbox yes
 answer save Giocate/Elenco.txt
 close frmGiocateSuper
@@ -169,13 +171,7 @@ click frmGiocateSuper.cmdNuovo
 click frmGiocateSuper.cmdAzzeraElenco
 click frmGiocateSuper.cmdCancellaElenco
 dump messages
-set frmGiocateSuper.txtEstratto(1) 1
-set frmGiocateSuper.txtEstratto(2) 2
-set frmGiocateSuper.txtEstratto(3) 3
-set frmGiocateSuper.txtEstratto(4) 4
-set frmGiocateSuper.txtEstratto(5) 5
-set frmGiocateSuper.txtEstratto(6) 6
-click frmGiocateSuper.cmdAggiungi
+)" + PannelloA({1, 2, 3, 4, 5, 6}) + R"(click frmGiocateSuper.cmdAggiungi
 set frmGiocateSuper.txtEstratto(6) 7
 click frmGiocateSuper.cmdAggiungi
 set frmGiocateSuper.txtEstratto(6) 8
@@ -220,6 +216,29 @@ dump messages
     // The placeholder opens as no file: nothing is created.
     Script("open frmGiocateSuper\nclose frmGiocateSuper\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "Giocate/XXX"));
+}
+
+TEST_F(GiocateSuper, SavingOverAnExistingFileAsksFirstAndNoOpensTheDialogAgain) {
+    testsupport::WriteFile(dir / "Giocate/Vecchio.gis", "");
+    const std::string vecchio = (dir / "Giocate/Vecchio.gis").string(), nuovo = (dir / "Giocate/Nuovo.gis").string();
+    std::string out = Script(R"(open frmGiocateSuper
+click frmGiocateSuper.cmdNuovo
+)" + PannelloA({1, 2, 3, 4, 5, 6}) + R"(click frmGiocateSuper.cmdAggiungi
+dump messages
+answer save )" + vecchio + R"(
+answer msgbox no
+answer save )" + nuovo + R"(
+click frmGiocateSuper.cmdSalva
+dump messages
+dump frmGiocateSuper.lblNomeArchivio caption
+)");
+    const std::string dialogo = "ShowSave \"Scegli il nome del File\" \"File giocate Superenalotto (*.Gis)|*.Gis\" "
+                                "\"Archivio_12122026\" -> ";
+    EXPECT_EQ(out, dialogo + vecchio + "\n" +
+                       "MsgBox \"Il file " + vecchio + " è già esistente. Sovrascrivi ?\" \"308\" \"Conferma\" -> 7\n" +
+                       dialogo + nuovo + "\nNuovo\n");
+    EXPECT_EQ(File("Giocate/Vecchio.gis"), "");
+    EXPECT_EQ(File("Giocate/Nuovo.gis").size(), 22u);
 }
 
 TEST_F(GiocateSuper, ThePlayButtonsShowTheWindowAndFillPanelA) {

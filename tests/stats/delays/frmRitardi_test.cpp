@@ -8,6 +8,8 @@
 #include "bets/wagers/frmGiocate.h"
 #include "common/ArchivioLotto.h"
 #include "common/ElencoNumeriDat.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
 #include "common/Windows.h"
 #include "quintara-demo/demo_folder.h"
 #include "script/Runner.h"
@@ -121,6 +123,22 @@ TEST_F(RitardiFinestra, RefusesWithoutWheelsOrPositionsAndNamesTheWheelsItUsed) 
     Esegui("click frmRitardi.cmdCalcola\n");
     EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + (dir / "Datiutente/Ritardi.dat").string());
     EXPECT_TRUE(f().FrameSingole.Visible());
+}
+
+TEST_F(RitardiFinestra, FewerAllowedNumbersLeaveTheirPlacesInTheHandOverEmpty) {
+    // Only 5, 7 and 80 allowed: three rows, the rest of the thirty handed over empty.
+    std::string numeri(90, '0');
+    for (int n : {5, 7, 80}) numeri[static_cast<std::size_t>(n - 1)] = '1';
+    common::ScriviIni("Quintara11", "Restrizioni", "Numero", "Y");
+    common::ScriviIni("Quintara11", "Restrizioni", "Numeri", numeri);
+    common::SettaRestrizioni();
+    Apri();
+    Esegui("click frmRitardi.cmdCalcola\n");
+    EXPECT_EQ(Righe(0, 2), (std::vector<std::string>{"80 3 1 3,00", "7 2 4 0,50", "5 0 11 0,00"}));
+    EXPECT_EQ(f().lblNumero[3].Caption(), "");
+    std::string atteso = "Tutte\r\n13/01/2021\r\n80\r\n7\r\n5\r\n";
+    for (int i = 3; i < 30; ++i) atteso += "\r\n";
+    EXPECT_EQ(Consegna(), atteso);
 }
 
 TEST_F(RitardiFinestra, TopFifteenOfEachWheelWithTheHighlight) {
