@@ -4,6 +4,8 @@ JOBS ?= $(shell nproc)
 QUINTARA_HOME ?= $(CURDIR)/demo-home
 RUN_DIR := build/release
 TEST_DIR := build/test
+# CI adds -DQUINTARA_WERROR=ON: a warning fails its build.
+TEST_OPTIONS ?=
 
 .PHONY: run test deps build-run build-test bench clean
 
@@ -25,7 +27,7 @@ run: build-run
 	QUINTARA_HOME="$(QUINTARA_HOME)" $(RUN_DIR)/src/app/Quintara11
 
 build-test: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUINTARA_SANITIZE=ON
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUINTARA_SANITIZE=ON $(TEST_OPTIONS)
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 test: build-test
