@@ -10,7 +10,7 @@
 
 namespace common {
 
-bool StampaConDialogo(const std::function<void(ui::Printer& p, int copie)>& stampa) {
+bool StampaConDialogo(const std::function<void(ui::Printer& p, int copie)>& stampa, AvvisoStampa avviso) {
     ui::PrinterDialogRequest richiesta;
     if (!ui::app().platform().ShowPrinter(richiesta)) return false;
     ui::Printer& p = ui::ThePrinter();
@@ -20,12 +20,12 @@ bool StampaConDialogo(const std::function<void(ui::Printer& p, int copie)>& stam
         p.EndDoc();
         return true;
     } catch (const ui::PrinterError& e) {
-        errore = "Errore " + std::to_string(e.Number) + " " + e.what();
+        errore = avviso == AvvisoStampa::NumeroETesto ? "Errore " + std::to_string(e.Number) + " " + e.what() : e.what();
     } catch (const std::exception& e) {
         errore = e.what();
     }
     p.KillDoc();
-    ui::MsgBox(errore, ui::vbExclamation, "Errore");
+    if (avviso != AvvisoStampa::Nessuno) ui::MsgBox(errore, ui::vbExclamation, "Errore");
     return false;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The print buttons of the archive browser's windows: the printer dialog first (a
-// cancel prints nothing and says nothing), then the document. A failure while printing
-// drops the job and is told in an "Errore" box; the job is always ended or dropped, so
-// the next print starts on a clean page.
+// The print buttons of the windows: the printer dialog first (a cancel prints nothing
+// and says nothing), then the document. A failure while printing drops the job and is
+// told in an "Errore" box as the window has always told it; the job is always ended or
+// dropped, so the next print starts on a clean page.
 #include "ui/Form.h"
 #include "ui/Printer.h"
 
@@ -10,10 +10,18 @@
 
 namespace common {
 
+// What the "Errore" box of a failed print says.
+enum class AvvisoStampa {
+    NumeroETesto, // "Errore 482 Errore della stampante"; other errors their text alone
+    Testo,        // the error's text alone
+    Nessuno,      // no box: the windows whose printer tells its own failure
+};
+
 // stampa draws every copy asked for in the dialog (at least 1); it may end documents of
 // its own. What is still open afterwards is ended. False when nothing was printed in
 // full (cancelled or failed).
-bool StampaConDialogo(const std::function<void(ui::Printer& p, int copie)>& stampa);
+bool StampaConDialogo(const std::function<void(ui::Printer& p, int copie)>& stampa,
+                      AvvisoStampa avviso = AvvisoStampa::NumeroETesto);
 
 // Prints a chart window as wide as the page and gives it back its width whatever
 // happened; a failed job is dropped and told in an "Errore" box.

@@ -7,6 +7,7 @@
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
@@ -17,9 +18,7 @@ namespace archive {
 
 namespace {
 
-constexpr ui::Color Bianco = ui::RGB(255, 255, 255);
-constexpr ui::Color Rosso = ui::RGB(255, 0, 0);
-constexpr ui::Color Giallo = ui::RGB(255, 255, 0);
+using ui::Bianco, ui::Giallo, ui::Rosso;
 constexpr const char* NessunaSelezione = "Nessuna selezione";
 
 // Clears the refresh guard however the refresh ends, so an error never freezes the window.
@@ -321,7 +320,7 @@ void ConsultaDieci::StampaNumero(int cella) {
     const bool accesa = Evidenziata(cella);
     p.ForeColor = accesa ? Rosso : ui::vbBlack;
     p.Font.Bold = accesa;
-    p.PrintInline(Destra(txtEstratto[cella].Text(), 2));
+    p.PrintInline(vb::ADestra(txtEstratto[cella].Text(), 2));
     p.ForeColor = ui::vbBlack;
     p.Font.Bold = false;
 }

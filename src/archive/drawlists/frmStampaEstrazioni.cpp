@@ -253,7 +253,7 @@ void frmStampaEstrazioni::StampaDettagliata(std::int32_t inizio, std::int32_t fi
             }
             for (int k = 1; k <= 5; ++k) {
                 p.CurrentX = InizioGriglia + PassoCarattere * (ultimo + 3 * k - 1);
-                p.PrintInline(Destra(std::to_string(r.Ruote[ruota - 1][k - 1]), 2));
+                p.PrintInline(vb::ADestra(r.Ruote[ruota - 1][k - 1], 2));
             }
             p.Print();
         }

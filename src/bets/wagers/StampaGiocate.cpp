@@ -42,11 +42,6 @@ void Colonna(std::string& riga, int colonna, std::string_view testo) {
     riga.replace(da, std::min(testo.size(), riga.size() - da), testo);
 }
 
-std::string Allinea(std::string_view testo, std::size_t larghezza) {
-    if (testo.size() >= larghezza) return std::string(testo);
-    return std::string(larghezza - testo.size(), ' ') + std::string(testo);
-}
-
 std::string TitoloTabulato(std::string_view nomeElenco) {
     std::string titolo = "Quintara by Verdane - Archivio bollette: " + std::string(nomeElenco);
     std::string riga;

@@ -7,6 +7,7 @@
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -24,14 +25,6 @@ bool Conferma(const std::string& domanda) {
 }
 
 void Errore(const std::string& testo) { ui::MsgBox(testo, ui::vbOKOnly, "Errore"); }
-
-void FuocoSu(ui::Control& c) {
-    try {
-        c.SetFocus();
-    } catch (...) {
-        // A hidden or disabled control keeps the focus where it is.
-    }
-}
 
 // A box's value: its text read as a number, empty text 0.
 double Valore(const ui::TextBox& box) {
@@ -141,7 +134,7 @@ void frmGiocateSuper::Form_Load() {
     cmdStampaTabulato.SetToolTipText("Stampa l'elenco delle giocate presenti nell'archivio in uso");
     cmdStampa.SetToolTipText("Stampa la giocata attuale senza inserirla in archivio");
     cmdStampaBollettainArchivio.SetToolTipText("Stampa la giocata selezionata");
-    fraDettaglio.SetBackColor(0x00FFFF);
+    fraDettaglio.SetBackColor(ui::Giallo);
     cmdSalva.SetEnabled(false);
 }
 
@@ -164,7 +157,7 @@ bool frmGiocateSuper::ChiediSalvataggio() {
 }
 
 void frmGiocateSuper::FuocoCasella(ui::TextBox& box) {
-    FuocoSu(box);
+    ui::Fuoco(box);
     box.SelStart = 0;
     box.SelLength = static_cast<int>(box.Text().size());
 }
@@ -275,7 +268,7 @@ void frmGiocateSuper::cmdAggiungi_Click() {
 
 void frmGiocateSuper::cmdCancella_Click() {
     for (auto& [i, box] : txtEstratto) box->SetText("");
-    FuocoSu(txtEstratto[1]);
+    ui::Fuoco(txtEstratto[1]);
 }
 
 std::vector<RecordGiocataSuper> frmGiocateSuper::Giocate() const {
@@ -359,7 +352,7 @@ void frmGiocateSuper::cmdNuovo_Click() {
     ListView1.Clear();
     elencoModificato_ = false;
     fraDettaglio.SetVisible(false);
-    FuocoSu(txtEstratto[1]);
+    ui::Fuoco(txtEstratto[1]);
 }
 
 void frmGiocateSuper::cmdApri_Click() {
@@ -384,13 +377,13 @@ void frmGiocateSuper::cmdApri_Click() {
     ImpostaModificato(false);
     AbilitaStampe(false);
     if (esito == 1) LeggiRecords(letto);
-    FuocoSu(txtEstratto[1]);
+    ui::Fuoco(txtEstratto[1]);
 }
 
 void frmGiocateSuper::cmdSalva_Click() {
     if (!elencoModificato_) return;
     SalvaGiocate(fileGiocate_);
-    FuocoSu(txtEstratto[1]);
+    ui::Fuoco(txtEstratto[1]);
 }
 
 void frmGiocateSuper::cmdAzzeraElenco_Click() {
@@ -401,7 +394,7 @@ void frmGiocateSuper::cmdAzzeraElenco_Click() {
     AbilitaStampe(false);
     ImpostaModificato(true);
     if (SalvaGiocate(fileGiocate_) != 2) ImpostaModificato(false);
-    FuocoSu(txtEstratto[1]);
+    ui::Fuoco(txtEstratto[1]);
 }
 
 void frmGiocateSuper::cmdCancellaElenco_Click() {
@@ -419,7 +412,7 @@ void frmGiocateSuper::cmdCancellaElenco_Click() {
     fraDettaglio.SetVisible(false);
     AbilitaStampe(false);
     ImpostaModificato(false);
-    FuocoSu(txtEstratto[1]);
+    ui::Fuoco(txtEstratto[1]);
 }
 
 void frmGiocateSuper::ListView1_DblClick() {

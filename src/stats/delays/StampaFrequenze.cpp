@@ -1,6 +1,8 @@
 #include "stats/delays/StampaFrequenze.h"
 
 #include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/TestataRapporto.h"
 #include "common/modSettaggi.h"
 #include "stats/shared/TestataRapporto.h"
 #include "stats/delays/frmFrequenze.h"
@@ -25,10 +27,6 @@ constexpr int RigheTabella = 45;
 constexpr std::size_t PrefissoGruppo = 23;
 
 bool Spuntata(const ui::CheckBox& c) { return c.Value() == ui::vbChecked; }
-
-std::string ADestra(const std::string& testo, std::size_t larghezza) {
-    return testo.size() >= larghezza ? testo : std::string(larghezza - testo.size(), ' ') + testo;
-}
 
 // The column where a right-aligned field of that width starts, moved left for a longer
 // value so that it still ends in its place.
@@ -76,17 +74,17 @@ std::string NomeRapportoFrequenze(frmFrequenze& f) {
 
 std::vector<std::string> RapportoFrequenze(frmFrequenze& f) {
     const bool top15 = Spuntata(f.chkTop15);
-    const std::string titolo = "Quintara - Frequenze - " + DataOggi() + " - " + OraAdesso();
+    const std::string titolo = "Quintara - Frequenze - " + common::DataOraTitolo();
     const std::string ruote = top15 ? "Top 15 di tutte le ruote"
                                     : " Sulla ruota/e di " +
                                           (Spuntata(f.chkRuota[0]) ? std::string("Tutte") : SigleSpuntate(f, "", " "));
-    std::vector<std::string> righe = TestataRapporto(titolo, ruote, "Dal " + DataDa(f) + " al " + DataA(f), "");
+    std::vector<std::string> righe = common::TestataRapporto({{titolo}, {ruote, "Dal " + DataDa(f) + " al " + DataA(f), ""}});
     const std::string dieci(10, ' ');
 
     if (top15) {
         for (int w = 0; w <= 9; ++w) {
             std::string numeri(76, ' '), frequenze(76, ' ');
-            MettiInColonna(numeri, 1, ADestra(NomeRuota(w + 1), 9));
+            MettiInColonna(numeri, 1, vb::ADestra(NomeRuota(w + 1), 9));
             MettiInColonna(numeri, 11, "N.");
             MettiInColonna(frequenze, 11, "Freq.");
             for (int j = 0; j <= 14; ++j) {
@@ -141,19 +139,15 @@ void StampaFrequenze(frmFrequenze& f, ui::Printer& p, int copie) {
         Spuntata(f.chkRuota[0]) ? std::string("Su tutte le ruote") : "Sulla/e ruota/e di" + SigleSpuntate(f, " ", "");
     const std::vector<std::string> restrizioni = RigheDiTesto(common::DescrizioneRestrizioni(false));
     const std::string posizioni = common::DescrizionePosizioniDeterminate(f);
-    auto centrato = [&p](const std::string& testo) {
-        p.Tab(std::max(1, RientroCentrato(testo)));
-        p.Print(testo);
-    };
     // Text right-aligned in a field of that width at that column, on the same line.
     auto campo = [&p](int colonna, std::size_t larghezza, const std::string& testo) {
         p.Tab(ColonnaADestra(colonna, larghezza, testo));
-        p.PrintInline(ADestra(testo, larghezza));
+        p.PrintInline(vb::ADestra(testo, larghezza));
     };
     auto testata = [&](bool conRuote) {
         p.Font.Bold = true;
-        centrato(h1);
-        if (conRuote) centrato(h3);
+        common::StampaCentrata(p, h1);
+        if (conRuote) common::StampaCentrata(p, h3);
         else p.Print();
         p.Print();
         for (const std::string& r : restrizioni) p.Print(r);
