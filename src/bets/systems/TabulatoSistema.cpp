@@ -29,9 +29,7 @@ void Voce(ui::Printer& p, const ElencoSchede& schede, std::size_t i, int colonna
 } // namespace
 
 std::string NumeroScheda(std::size_t n, std::size_t quante) {
-    const std::string s = std::to_string(n);
-    const std::size_t larghezza = std::max<std::size_t>(5, std::to_string(quante).size());
-    return s.size() >= larghezza ? s : Spazi(larghezza - s.size()) + s;
+    return vb::ADestra(static_cast<long long>(n), std::max<std::size_t>(5, std::to_string(quante).size()));
 }
 
 void StampaIntestazioneTabulato(ui::Printer& p, const DatiTabulato& d, int pagina) {
