@@ -155,7 +155,7 @@ void GrigliaEstrazioni::MostraEstrazioni(std::int32_t L) {
                                                                        : std::to_string(NumeroAnno(a)));
             for (int col = 1; col <= colonne; ++col) {
                 const int i = (r - 1) * colonne + col;
-                lblGrid.SetColors(i, 0, 0xFFFFFF);
+                lblGrid.SetColors(i, ui::Nero, ui::Bianco);
                 lblGrid.SetBold(i, false);
                 lblGrid.SetCaption(i, Cella(a, col));
             }
