@@ -7,6 +7,7 @@
 #include "ui/Printer.h"
 
 #include <functional>
+#include <string>
 
 namespace common {
 
@@ -15,13 +16,17 @@ enum class AvvisoStampa {
     NumeroETesto, // "Errore 482 Errore della stampante"; other errors their text alone
     Testo,        // the error's text alone
     Nessuno,      // no box: the windows whose printer tells its own failure
+    Programma,    // the program's own error box and log line, under the window's name
 };
 
 // stampa draws every copy asked for in the dialog (at least 1); it may end documents of
 // its own. What is still open afterwards is ended. False when nothing was printed in
 // full (cancelled or failed).
 bool StampaConDialogo(const std::function<void(ui::Printer& p, int copie)>& stampa,
-                      AvvisoStampa avviso = AvvisoStampa::NumeroETesto);
+                      AvvisoStampa avviso = AvvisoStampa::NumeroETesto, const std::string& luogo = {});
+// The same for a job whose printer and copies were chosen already.
+bool StampaProtetta(const std::function<void(ui::Printer& p)>& stampa, AvvisoStampa avviso,
+                    const std::string& luogo = {});
 
 // Prints a chart window as wide as the page and gives it back its width whatever
 // happened; a failed job is dropped and told in an "Errore" box.

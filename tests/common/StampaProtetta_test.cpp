@@ -21,15 +21,19 @@ TEST_F(StampaProtetta, AFailedJobIsToldAsTheWindowTellsItAndDropped) {
     struct Caso {
         AvvisoStampa avviso;
         const char* testo; // nullptr: no box
+        const char* titolo;
     } casi[] = {
-        {AvvisoStampa::NumeroETesto, "Errore 482 Errore della stampante"},
-        {AvvisoStampa::Testo, "Errore della stampante"},
-        {AvvisoStampa::Nessuno, nullptr},
+        {AvvisoStampa::NumeroETesto, "Errore 482 Errore della stampante", "Errore"},
+        {AvvisoStampa::Testo, "Errore della stampante", "Errore"},
+        {AvvisoStampa::Nessuno, nullptr, nullptr},
+        // The program's box names the failure and the window; its log line is the reporter's own.
+        {AvvisoStampa::Programma, "Errore della stampante\r\n Elenco estrazioni", "Errore inatteso"},
     };
     for (const Caso& c : casi) {
         StampanteGuasta guasta;
         ui::app().SetPlatform(&guasta);
-        const bool stampata = common::StampaConDialogo([](ui::Printer& p, int) { p.Print("prima"); }, c.avviso);
+        const bool stampata =
+            common::StampaConDialogo([](ui::Printer& p, int) { p.Print("prima"); }, c.avviso, "Elenco estrazioni");
         ui::app().SetPlatform(&platform);
         EXPECT_FALSE(stampata);
         const auto box = guasta.EventsOf("MsgBox");
@@ -38,8 +42,11 @@ TEST_F(StampaProtetta, AFailedJobIsToldAsTheWindowTellsItAndDropped) {
             continue;
         }
         ASSERT_EQ(box.size(), 1u) << c.testo;
-        EXPECT_EQ(box[0].args[0], c.testo);
-        EXPECT_EQ(box[0].args[2], "Errore");
+        if (c.avviso == AvvisoStampa::Programma)
+            EXPECT_NE(box[0].args[0].find(c.testo), std::string::npos) << box[0].args[0];
+        else
+            EXPECT_EQ(box[0].args[0], c.testo);
+        EXPECT_EQ(box[0].args[2], c.titolo);
     }
     // Nothing of the failed jobs is left on the next one's page.
     EXPECT_TRUE(common::StampaConDialogo([](ui::Printer& p, int) { p.Print("dopo"); }));

@@ -4,6 +4,7 @@
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "common/GestisciErrore.h"
+#include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -326,13 +327,10 @@ void ConsultaDieci::StampaNumero(int cella) {
 }
 
 void ConsultaDieci::cmdStampa_Click() {
-    ui::PrinterDialogRequest richiesta;
-    if (!ui::app().platform().ShowPrinter(richiesta)) return; // cancelled: nothing to say
-    ui::Printer& p = ui::ThePrinter();
-    try {
+    common::StampaConDialogo([this](ui::Printer& p, int copie) {
         p.Font = ui::Font{"Courier New", 12};
         p.ForeColor = ui::vbBlack;
-        for (int copia = 0; copia < std::max(1, richiesta.Copies); ++copia) {
+        for (int copia = 0; copia < copie; ++copia) {
             p.Print();
             p.Tab(3);
             p.Print(TitoloStampa());
@@ -356,18 +354,7 @@ void ConsultaDieci::cmdStampa_Click() {
         }
         p.ForeColor = ui::vbBlack;
         p.Font.Bold = false;
-        p.EndDoc();
-    } catch (const std::exception&) {
-        const common::Errore errore = common::ErroreCorrente();
-        try {
-            p.KillDoc();
-        } catch (...) {
-        }
-        p.ForeColor = ui::vbBlack;
-        p.Font.Bold = false;
-        std::int32_t pulsanti = 0;
-        common::GestisciErrore(errore, Caption(), pulsanti);
-    }
+    }, common::AvvisoStampa::Programma, Caption());
 }
 
 } // namespace archive
