@@ -34,6 +34,12 @@ bool StampaProtetta(const std::function<void(ui::Printer& p)>& stampa, AvvisoSta
         testo = stampante && avviso == AvvisoStampa::NumeroETesto
                     ? "Errore " + std::to_string(stampante->Number) + " " + e.what()
                     : e.what();
+    } catch (...) {
+        // A runtime error of no printer kind (an overflow) goes on to the window's own
+        // reporter, but the job goes first; the silent windows drop it with the job.
+        p.KillDoc();
+        if (avviso != AvvisoStampa::Nessuno) throw;
+        return false;
     }
     p.KillDoc();
     if (avviso == AvvisoStampa::Programma) {

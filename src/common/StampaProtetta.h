@@ -15,7 +15,7 @@ namespace common {
 enum class AvvisoStampa {
     NumeroETesto, // "Errore 482 Errore della stampante"; other errors their text alone
     Testo,        // the error's text alone
-    Nessuno,      // no box: the windows whose printer tells its own failure
+    Nessuno,      // no box, and any error dropped with the job: the windows whose printer tells its own failure
     Programma,    // the program's own error box and log line, under the window's name
 };
 

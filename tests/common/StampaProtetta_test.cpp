@@ -53,6 +53,15 @@ TEST_F(StampaProtetta, AFailedJobIsToldAsTheWindowTellsItAndDropped) {
     ASSERT_EQ(platform.Documents().size(), 1u);
     EXPECT_EQ(platform.Documents()[0].Pages.size(), 1u);
 
+    // An error of no printer kind goes on to the window's reporter, except from the silent windows.
+    const auto trabocca = [](ui::Printer& p, int) {
+        p.Print("troppo");
+        throw vb::Overflow{};
+    };
+    EXPECT_THROW(common::StampaConDialogo(trabocca), vb::Overflow);
+    EXPECT_FALSE(common::StampaConDialogo(trabocca, AvvisoStampa::Nessuno));
+    EXPECT_EQ(platform.Documents().size(), 1u);
+
     platform.AnswerPrinter(0); // cancelled: nothing printed, nothing said
     EXPECT_FALSE(common::StampaConDialogo([](ui::Printer& p, int) { p.Print("annullata"); }));
     EXPECT_EQ(platform.Documents().size(), 1u);
