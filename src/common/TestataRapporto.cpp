@@ -23,4 +23,13 @@ void StampaCentrata(ui::Printer& p, const std::string& testo) {
     p.Print(testo);
 }
 
+void StampaTestata(ui::Printer& p, std::span<const std::string> centrate, std::span<const std::string> restrizioni,
+                   const std::string& posizioni) {
+    for (const std::string& testo : centrate) StampaCentrata(p, testo);
+    p.Print();
+    for (const std::string& r : restrizioni) p.Print(r);
+    if (!posizioni.empty()) p.Print(posizioni);
+    p.Print();
+}
+
 } // namespace common

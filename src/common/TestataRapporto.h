@@ -2,6 +2,7 @@
 // The heading every text report and printout opens with: texts centred over 80 columns,
 // the groups of a report parted by a line of ten blanks.
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,5 +19,10 @@ std::vector<std::string> TestataRapporto(std::initializer_list<std::vector<std::
 
 // The text centred over 80 columns on a line of its own of the printout.
 void StampaCentrata(ui::Printer& p, const std::string& testo);
+// The heading block of an analysis printout, in the printer's current font: the texts
+// centred, a blank line, the restriction lines, the positions line when there is one,
+// a blank line.
+void StampaTestata(ui::Printer& p, std::span<const std::string> centrate, std::span<const std::string> restrizioni,
+                   const std::string& posizioni);
 
 } // namespace common

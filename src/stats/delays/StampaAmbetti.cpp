@@ -42,10 +42,7 @@ std::string TestataColonne(const DatiCoppieAmbetto& d) { return "Coppia   Rit.  
 void StampaIntestazionePagina(ui::Printer& p, const DatiCoppieAmbetto& d, int pagina) {
     p.Print();
     p.Font.Bold = true;
-    for (const std::string& campo : CampiIntestazione(d, true)) common::StampaCentrata(p, campo);
-    p.Print();
-    for (const std::string& r : RigheRestrizioni()) p.Print(r);
-    p.Print();
+    common::StampaTestata(p, CampiIntestazione(d, true), RigheRestrizioni(), "");
     p.Tab(79);
     p.Print("Pag." + vb::Str(pagina));
     p.Print();

@@ -68,11 +68,7 @@ Intestazione LeggiIntestazione(frmAmbi& f, bool rapporto) {
 void StampaIntestazioneAmbi(ui::Printer& p, const Intestazione& i, int pagina) {
     p.Print();
     p.Font.Bold = true;
-    for (const auto& campo : i.Campi) common::StampaCentrata(p, campo);
-    p.Print();
-    for (const auto& r : i.Restrizioni) p.Print(r);
-    if (!i.Posizioni.empty()) p.Print(i.Posizioni);
-    p.Print();
+    common::StampaTestata(p, i.Campi, i.Restrizioni, i.Posizioni);
     p.Tab(79);
     p.Print("Pag." + std::to_string(pagina));
     p.Print();

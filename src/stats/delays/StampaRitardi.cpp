@@ -72,20 +72,17 @@ void StampaRiga(ui::Printer& p, const Colonne& c, const RigaRitardiMostrata& r) 
 
 // Bold heading: title, the wheel line when given, restrictions and positions.
 void StampaIntestazione(ui::Printer& p, const IntestazioneAnalisi& t, bool conRuote) {
-    p.Font.Bold = true;
-    common::StampaCentrata(p, "Quintara by Verdane - Ritardi al " + t.DataFine);
+    std::vector<std::string> centrate{"Quintara by Verdane - Ritardi al " + t.DataFine};
     if (conRuote) {
         std::string ruote = "Su tutte le ruote";
         if (!t.Tutte) {
             ruote = "Sulla/e ruota/e di";
             for (const auto& s : t.Sigle) ruote += " " + s;
         }
-        common::StampaCentrata(p, ruote);
+        centrate.push_back(ruote);
     }
-    p.Print();
-    for (const auto& r : Righe(t.Restrizioni)) p.Print(r);
-    if (!t.Posizioni.empty()) p.Print(t.Posizioni);
-    p.Print();
+    p.Font.Bold = true;
+    common::StampaTestata(p, centrate, Righe(t.Restrizioni), t.Posizioni);
     p.Font.Bold = false;
 }
 
