@@ -1,5 +1,6 @@
 #include "bets/systems/TabulatoSistema.h"
 
+#include "bets/wagers/StampaGiocate.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ std::string NumeroScheda(std::size_t n, std::size_t quante) {
 void StampaIntestazioneTabulato(ui::Printer& p, const DatiTabulato& d, int pagina) {
     p.Font.Bold = true;
     p.Print();
-    p.Tab(static_cast<int>(96 - Titolo().size()) / 2);
+    p.Tab(ColonnaCentrata(Titolo()));
     p.Print(Titolo());
     p.Print();
     p.Tab(3);
