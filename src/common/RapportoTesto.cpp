@@ -39,13 +39,14 @@ bool ScriviTestoRapporto(const std::string& file, std::string_view testo) {
     return false;
 }
 
-std::string DataOraTitolo() {
+std::string Adesso(const char* formato) {
     const std::time_t adesso = std::chrono::system_clock::to_time_t(ui::app().platform().Now());
     std::tm t{};
     localtime_r(&adesso, &t);
-    char testo[40];
-    std::strftime(testo, sizeof testo, "%d/%m/%Y - %H:%M:%S", &t);
-    return testo;
+    char testo[64];
+    return std::strftime(testo, sizeof testo, formato, &t) ? testo : "";
 }
+
+std::string DataOraTitolo() { return Adesso("%d/%m/%Y - %H:%M:%S"); }
 
 } // namespace common

@@ -17,6 +17,8 @@ bool ScriviRapporto(const std::string& file, const std::vector<std::string>& rig
 // longest reports are built to keep a single copy in memory.
 bool ScriviTestoRapporto(const std::string& file, std::string_view testo);
 
+// The platform's clock in local time through a strftime format: tests set the clock there.
+std::string Adesso(const char* formato);
 // "dd/mm/yyyy - hh:mm:ss" of the platform's clock, the time stamp in the titles of
 // printouts and reports.
 std::string DataOraTitolo();

@@ -1,5 +1,7 @@
 #include "common/StampaProtetta.h"
 
+#include "common/Errore.h"
+#include "common/GestisciErrore.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -10,22 +12,42 @@
 
 namespace common {
 
-bool StampaConDialogo(const std::function<void(ui::Printer& p, int copie)>& stampa) {
+bool StampaConDialogo(const std::function<void(ui::Printer& p, int copie)>& stampa, AvvisoStampa avviso,
+                      const std::string& luogo) {
     ui::PrinterDialogRequest richiesta;
     if (!ui::app().platform().ShowPrinter(richiesta)) return false;
+    const int copie = std::max(1, richiesta.Copies);
+    return StampaProtetta([&](ui::Printer& p) { stampa(p, copie); }, avviso, luogo);
+}
+
+bool StampaProtetta(const std::function<void(ui::Printer& p)>& stampa, AvvisoStampa avviso, const std::string& luogo) {
     ui::Printer& p = ui::ThePrinter();
-    std::string errore;
+    std::string testo;
+    Errore errore;
     try {
-        stampa(p, std::max(1, richiesta.Copies));
+        stampa(p);
         p.EndDoc();
         return true;
-    } catch (const ui::PrinterError& e) {
-        errore = "Errore " + std::to_string(e.Number) + " " + e.what();
     } catch (const std::exception& e) {
-        errore = e.what();
+        errore = ErroreCorrente();
+        const auto* stampante = dynamic_cast<const ui::PrinterError*>(&e);
+        testo = stampante && avviso == AvvisoStampa::NumeroETesto
+                    ? "Errore " + std::to_string(stampante->Number) + " " + e.what()
+                    : e.what();
+    } catch (...) {
+        // A runtime error of no printer kind (an overflow) goes on to the window's own
+        // reporter, but the job goes first; the silent windows drop it with the job.
+        p.KillDoc();
+        if (avviso != AvvisoStampa::Nessuno) throw;
+        return false;
     }
     p.KillDoc();
-    ui::MsgBox(errore, ui::vbExclamation, "Errore");
+    if (avviso == AvvisoStampa::Programma) {
+        std::int32_t pulsanti = 0;
+        GestisciErrore(errore, luogo, pulsanti);
+    } else if (avviso != AvvisoStampa::Nessuno) {
+        ui::MsgBox(testo, ui::vbExclamation, "Errore");
+    }
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -84,7 +85,7 @@ frmDati::frmDati() : ui::Form(FormName) {
     txtNumEstrazioneInizio.SetToolTipText("Numero estrazione inizio ricerca");
     txtNumEstrazioneFine.SetToolTipText("Numero estrazione fine ricerca");
     Label3.SetToolTipText("Blocca l'intervallo di ricerca");
-    Picture1.SetBackColor(ui::RGB(0, 0, 128));
+    Picture1.SetBackColor(ui::BluScuro);
 
     FormLoad = [this] { Form_Load(); };
     Deactivate = [this] { SalvaPeriodo(); };

@@ -2,6 +2,7 @@
 
 #include "common/Context.h"
 #include "common/GestisciErrore.h"
+#include "common/StampaProtetta.h"
 #include "common/frmFormazioniParticolariRitFre.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
@@ -27,13 +28,6 @@ std::int32_t ValoreCasella(const ui::TextBox& box) {
         return vb::CLng(vb::Val(box.Text()));
     } catch (...) {
         return 0;
-    }
-}
-
-void FuocoSu(ui::Control& c) {
-    try {
-        c.SetFocus();
-    } catch (...) {
     }
 }
 
@@ -90,8 +84,8 @@ frmFormazioniParticolari::frmFormazioniParticolari() : ui::Form(FormName) {
         if (KeyAscii == ui::vbKeyReturn) {
             // Enter moves on as Tab does.
             KeyAscii = 0;
-            if (Index < 9) FuocoSu(txtNumero[Index + 1]);
-            else FuocoSu(cmdOkElemento);
+            if (Index < 9) ui::Fuoco(txtNumero[Index + 1]);
+            else ui::Fuoco(cmdOkElemento);
             return;
         }
         KeyAscii = FiltraTastoNumerico(static_cast<std::int16_t>(KeyAscii));
@@ -178,7 +172,7 @@ int frmFormazioniParticolari::RigaSelezionata() const { return ListViewFormazion
 void frmFormazioniParticolari::MostraNumeroElemento() {
     txtId.SetText(std::to_string(ListViewElementi.Count() + 1));
     for (auto& [i, box] : txtNumero) box->SetText("");
-    FuocoSu(txtNumero[0]);
+    ui::Fuoco(txtNumero[0]);
 }
 
 void frmFormazioniParticolari::cmdNuovaFormazione_Click() {
@@ -186,7 +180,7 @@ void frmFormazioniParticolari::cmdNuovaFormazione_Click() {
     lblDescrizioneOperazione.SetCaption("Inserisci il nome della nuova formazione");
     rinomina_ = false;
     fraInputFormazione.SetVisible(true);
-    FuocoSu(txtNuovaFormazione);
+    ui::Fuoco(txtNuovaFormazione);
 }
 
 void frmFormazioniParticolari::cmdModificaFormazione_Click() {
@@ -198,7 +192,7 @@ void frmFormazioniParticolari::cmdModificaFormazione_Click() {
     lblDescrizioneOperazione.SetCaption("Rinomina la formazione");
     rinomina_ = true;
     fraInputFormazione.SetVisible(true);
-    FuocoSu(txtNuovaFormazione);
+    ui::Fuoco(txtNuovaFormazione);
 }
 
 void frmFormazioniParticolari::cmdOk_Click() {
@@ -287,7 +281,7 @@ void frmFormazioniParticolari::cmdOkElemento_Click() {
         for (int j = i + 1; j < 10; ++j) {
             if (valori[i] != 0 && valori[i] == valori[j]) {
                 Avviso("Non \xC3\xA8 possibile inserire numeri uguali!");
-                FuocoSu(txtNumero[j]);
+                ui::Fuoco(txtNumero[j]);
                 return;
             }
         }
@@ -296,7 +290,7 @@ void frmFormazioniParticolari::cmdOkElemento_Click() {
     for (int i = 0; i < 10; ++i) {
         if (valori[i] > 90) {
             Avviso("Numero non valido!");
-            FuocoSu(txtNumero[i]);
+            ui::Fuoco(txtNumero[i]);
             return;
         }
         if (valori[i] > 0) numeri.push_back(valori[i]);
@@ -307,7 +301,7 @@ void frmFormazioniParticolari::cmdOkElemento_Click() {
     }
     if (txtId.Text().empty() || ValoreCasella(txtId) <= 0) {
         Avviso("Identificativo non valido!");
-        FuocoSu(txtId);
+        ui::Fuoco(txtId);
         return;
     }
     const std::string id = vb::FormatText(txtId.Text(), "@@@");
@@ -332,8 +326,6 @@ void frmFormazioniParticolari::cmdCancellaElemento_Click() {
 
 void frmFormazioniParticolari::cmdStampa_Click() {
     if (righe_.empty()) return;
-    ui::PrinterDialogRequest richiesta;
-    if (!ui::app().platform().ShowPrinter(richiesta)) return;
 
     // The groups to print: the formations in the order of the record list.
     std::vector<std::vector<RigaFormazione>> gruppi;
@@ -350,12 +342,12 @@ void frmFormazioniParticolari::cmdStampa_Click() {
             return a.Elemento < b.Elemento;
         });
 
-    ui::Printer& p = ui::ThePrinter();
-    try {
+    // The printer's own failure ends the print; it has told the user itself.
+    StampaConDialogo([&](ui::Printer& p, int copie) {
         p.Font.Name = "Courier New";
         p.Font.Size = 10;
         int conta = 0;
-        for (int copia = 0; copia < std::max(1, richiesta.Copies); ++copia) {
+        for (int copia = 0; copia < copie; ++copia) {
             p.Print();
             p.Print();
             for (std::size_t k = 0; k < gruppi.size(); ++k) {
@@ -383,11 +375,7 @@ void frmFormazioniParticolari::cmdStampa_Click() {
                 conta = (ultimo ? 4 : conta + 4) + n;
             }
         }
-        p.EndDoc();
-    } catch (const ui::PrinterError&) {
-        // The printer's own failure ends the print; it has told the user itself.
-        p.KillDoc();
-    }
+    }, AvvisoStampa::Nessuno);
 }
 
 void frmFormazioniParticolari::cmdRiFre_Click() {

@@ -7,9 +7,11 @@
 #include "common/GestisciErrore.h"
 #include "common/RapportoTesto.h"
 #include "common/RitardiFormazioni.h"
+#include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
@@ -20,7 +22,7 @@ namespace common {
 
 namespace {
 
-constexpr ui::Color Blu = ui::RGB(0, 0, 255);
+using ui::Blu;
 constexpr int ColonnaTutte = 11;
 constexpr int ColonnaNZ = 12;
 const char* const Riga62 = "*----*----*----*----*----*----*----*----*----*----*-----*----*";
@@ -33,10 +35,6 @@ int Lunghezza(const std::string& s) {
     int n = 0;
     for (unsigned char c : s) n += (c & 0xC0) != 0x80 ? 1 : 0;
     return n;
-}
-
-int Centro(const std::string& testo, int larghezza) {
-    return static_cast<int>(vb::Round((larghezza - Lunghezza(testo)) / 2.0));
 }
 
 int CentroRiga(const std::string& testo) { return static_cast<int>(vb::Int((55 - Lunghezza(testo)) / 2.0)) + 10; }
@@ -225,10 +223,10 @@ void frmFormazioniParticolariRitFre::cmdPrintToFile_Click() {
     std::vector<std::string> righe;
     const std::string dieci = Spazi(10);
     righe.push_back(dieci);
-    righe.push_back(Spazi(Centro(titolo, 80)) + titolo);
+    righe.push_back(vb::Centrato(titolo));
     righe.push_back(dieci);
     righe.push_back(Spazi(40));
-    righe.push_back(Spazi(Centro(periodo, 80)) + periodo);
+    righe.push_back(vb::Centrato(periodo));
     righe.push_back(dieci);
     righe.push_back(dieci + Riga62);
     std::string intestazione = dieci + "|";
@@ -266,20 +264,17 @@ void frmFormazioniParticolariRitFre::StampaIntestazioneTabella() {
 }
 
 void frmFormazioniParticolariRitFre::cmdStampa_Click() {
-    ui::PrinterDialogRequest richiesta;
-    if (!ui::app().platform().ShowPrinter(richiesta)) return;
     const std::string titolo = Titolo(), periodo = Periodo();
-    ui::Printer& p = ui::ThePrinter();
-    try {
+    StampaConDialogo([&](ui::Printer& p, int copie) {
         p.Font.Name = "Courier New";
         p.Font.Size = 12;
-        for (int copia = 0; copia < std::max(1, richiesta.Copies); ++copia) {
+        for (int copia = 0; copia < copie; ++copia) {
             p.Font.Bold = true;
-            p.Tab(Centro(titolo, 80));
+            p.Tab(vb::RientroCentrato(titolo));
             p.Print(titolo);
             p.Tab(40);
             p.Print();
-            p.Tab(Centro(periodo, 80));
+            p.Tab(vb::RientroCentrato(periodo));
             p.Print(periodo);
             StampaIntestazioneTabella();
             int righe = 0;
@@ -312,10 +307,7 @@ void frmFormazioniParticolariRitFre::cmdStampa_Click() {
             p.Print();
             p.NewPage();
         }
-        p.EndDoc();
-    } catch (const ui::PrinterError&) {
-        p.KillDoc();
-    }
+    }, AvvisoStampa::Nessuno);
 }
 
 } // namespace common

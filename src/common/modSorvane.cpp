@@ -2,6 +2,7 @@
 
 #include "common/modSettaggi.h"
 #include "ui/Form.h"
+#include "ui/Palette.h"
 
 #include <cstdlib>
 
@@ -30,7 +31,7 @@ bool NumeroPari(std::int16_t n) { return n % 2 == 0; }
 void ColoraEstratti(ui::Form& finestra) {
     ImpostaColoriForm(finestra);
     for (int e = 1; e <= 55; ++e)
-        if (ui::Control* box = finestra.FindControl("txtEstratto", e)) box->SetForeColor(ui::RGB(0, 0, 128));
+        if (ui::Control* box = finestra.FindControl("txtEstratto", e)) box->SetForeColor(ui::BluScuro);
 }
 
 } // namespace common

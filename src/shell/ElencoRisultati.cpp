@@ -2,6 +2,7 @@
 
 #include "common/FileAtomico.h"
 #include "common/Lotto.h"
+#include "common/StampaProtetta.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Controls.h"
@@ -20,23 +21,14 @@ std::string NomeFileValido(std::string nome) {
 
 void StampaElenco(const std::string& titolo, const ui::ListBox& lista) {
     if (lista.ListCount() == 0) return;
-    ui::PrinterDialogRequest richiesta;
-    if (!ui::app().platform().ShowPrinter(richiesta)) return;
-    ui::Printer& p = ui::ThePrinter();
-    try {
-        p.SetCopies(richiesta.Copies);
+    common::StampaConDialogo([&](ui::Printer& p, int copie) {
+        p.SetCopies(copie);
         p.Font = ui::Font{"Courier New", 12};
         p.Print();
         p.Print(titolo);
         p.Print();
         for (int i = 0; i < lista.ListCount(); ++i) p.Print(lista.List(i));
-        p.EndDoc();
-    } catch (...) {
-        try {
-            p.EndDoc();
-        } catch (...) {
-        }
-    }
+    }, common::AvvisoStampa::Nessuno);
 }
 
 void SalvaElenco(const std::string& nomePredefinito, const std::string& titolo, const ui::ListBox& lista) {

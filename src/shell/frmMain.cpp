@@ -3,6 +3,7 @@
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "common/GestisciErrore.h"
+#include "common/RapportoTesto.h"
 #include "common/cHtmlHelp.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -15,9 +16,7 @@
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
-#include <chrono>
 #include <cmath>
-#include <ctime>
 #include <fstream>
 #include <filesystem>
 #include <optional>
@@ -50,14 +49,8 @@ std::string Testo(long long n) { return common::TrimVar(static_cast<double>(n));
 
 // The date and the time of the platform's clock in local time, as the status bar shows them.
 void DataOra(std::string& data, std::string& ora) {
-    std::time_t t = std::chrono::system_clock::to_time_t(ui::app().platform().Now());
-    std::tm locale{};
-    localtime_r(&t, &locale);
-    char buf[16];
-    std::strftime(buf, sizeof buf, "%d/%m/%Y", &locale);
-    data = buf;
-    std::strftime(buf, sizeof buf, "%H:%M", &locale);
-    ora = buf;
+    data = common::Adesso("%d/%m/%Y");
+    ora = common::Adesso("%H:%M");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "shell/Finestre.h"
 #include "ui/Color.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -17,10 +18,10 @@ namespace shell {
 
 namespace {
 
-constexpr ui::Color BluSelezionato = 16711680;
-constexpr ui::Color GialloSelezionato = 12648447;
-constexpr ui::Color RossoNonSelezionato = 255;
-constexpr ui::Color Bianco = 16777215;
+constexpr ui::Color BluSelezionato = ui::Blu;
+constexpr ui::Color GialloSelezionato = ui::GialloChiaro;
+constexpr ui::Color RossoNonSelezionato = ui::Rosso;
+using ui::Bianco;
 
 int MeseDelTesto(const std::string& testo) {
     for (int m = 1; m <= 12; ++m)

@@ -6,14 +6,14 @@
 #include "shell/Web.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 
 namespace shell {
 
 namespace {
 
-constexpr ui::Color Verde = 65280;
-constexpr ui::Color RossoChiaro = 12632319;
+using ui::RossoChiaro, ui::VerdeAcceso;
 
 } // namespace
 
@@ -50,8 +50,8 @@ void frmUrl::Form_Load() {
 }
 
 void frmUrl::Segna(const std::string& indirizzo) {
-    cmdUrlDefault.SetBackColor(indirizzo == IndirizzoPrincipale ? Verde : RossoChiaro);
-    cmdUrlAlternativa.SetBackColor(indirizzo == IndirizzoAlternativo ? Verde : RossoChiaro);
+    cmdUrlDefault.SetBackColor(indirizzo == IndirizzoPrincipale ? VerdeAcceso : RossoChiaro);
+    cmdUrlAlternativa.SetBackColor(indirizzo == IndirizzoAlternativo ? VerdeAcceso : RossoChiaro);
 }
 
 void frmUrl::cmdAggiorna_Click() {

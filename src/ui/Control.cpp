@@ -115,6 +115,15 @@ void Control::SetFocus() {
     Raise(GotFocus);
 }
 
+bool Fuoco(Control& control) {
+    try {
+        control.SetFocus();
+        return true;
+    } catch (const VbError&) {
+        return false;
+    }
+}
+
 bool Control::AcceptsInput() const {
     if (!enabled_ || !visible_ || busy_ > 0) return false;
     if (!form_->Enabled() || !form_->Loaded()) return false;

@@ -162,4 +162,9 @@ private:
     ControlObserver* observer_ = nullptr;
 };
 
+// The focus to a control when it can take it; a hidden or disabled one leaves the focus
+// where it is, so windows that move it while they are hidden need no checks. False when
+// the control could not take it.
+bool Fuoco(Control& control);
+
 } // namespace ui

@@ -2,6 +2,7 @@
 // The text, number and date rules of the original runtime that the program's
 // results depend on: rounding, number formatting, parsing, date serials and
 // the fixed Italian names. Never the system locale.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -58,6 +59,17 @@ std::string FormatText(std::string_view text, std::string_view pattern);
 std::string Trim(std::string_view text);
 std::string LTrim(std::string_view text);
 std::string RTrim(std::string_view text);
+
+// Text laid out in the fixed-pitch columns of reports, lists and printouts. Widths count
+// characters, so an accented letter takes one column.
+// The text right-aligned in a field of that width, blanks in front; a longer text is kept whole.
+std::string ADestra(std::string_view text, std::size_t width);
+std::string ADestra(long long value, std::size_t width);
+// The blanks in front of a text centred over 80 columns: (80 - length) / 2, a half to the
+// even number; 0 for a text of 80 characters or more.
+int RientroCentrato(std::string_view text);
+// The text with RientroCentrato blanks in front.
+std::string Centrato(std::string_view text);
 
 // Dates: serial day numbers as the runtime's (0 = 30/12/1899), years 100..9999.
 // DateSerial normalises month/day overflow like the runtime (month 13 -> January of the next

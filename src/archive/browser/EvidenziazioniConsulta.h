@@ -3,6 +3,7 @@
 // numbers on the screen, which rows get an asterisk, which texts become signs and the
 // lines of the report window. Plain functions over the grid; the window paints.
 #include "ui/Color.h"
+#include "ui/Palette.h"
 
 #include <array>
 #include <optional>
@@ -22,7 +23,7 @@ struct CoppiaColori {
 // The thirteen pairs that tell apart the items an analysis finds, used in turn.
 extern const std::array<CoppiaColori, 13> ColoriAnalisi;
 // The standard mark: yellow on red.
-inline constexpr CoppiaColori MarcaStandard{0x0000FF, 0x00FFFF};
+inline constexpr CoppiaColori MarcaStandard{ui::Rosso, ui::Giallo};
 
 // The values of TipoAnalisi.
 enum TipoAnalisiConsulta {

@@ -19,11 +19,6 @@ std::string Riga(const std::string& testo) {
     return r;
 }
 
-std::string ADestra(long long n, std::size_t larghezza) {
-    std::string s = std::to_string(n);
-    return s.size() >= larghezza ? s : std::string(larghezza - s.size(), ' ') + s;
-}
-
 std::string DataTesto(const common::RecordEstrazione& r) {
     return std::string(r.Data, 2) + "/" + std::string(r.Data + 2, 2) + "/" + std::string(r.Data + 4, 4);
 }
@@ -38,7 +33,7 @@ struct Mese {
 void ScriviMese(std::vector<std::string>& out, const Mese& m, const std::array<std::string, 13>& nomi) {
     const int mm = std::clamp(std::atoi(m.Codice.substr(0, 2).c_str()), 0, 12);
     out.push_back(Riga("Mese " + nomi[static_cast<std::size_t>(mm)] + "/" + m.Codice.substr(2) + ":" +
-                       ADestra(m.Casi, 3) +
+                       vb::ADestra(m.Casi, 3) +
                        (m.Ambi < 1 ? " Casi utili. Nessun esito positivo." : " Casi utili. Date ed esito:")));
     std::string linea;
     for (const std::string& d : m.Date) {
@@ -49,7 +44,7 @@ void ScriviMese(std::vector<std::string>& out, const Mese& m, const std::array<s
         }
     }
     if (!linea.empty()) out.push_back(linea);
-    if (m.Ambi >= 1) out.push_back(Riga(ADestra(m.Ambi, 5) + " ambi secchi a tutte"));
+    if (m.Ambi >= 1) out.push_back(Riga(vb::ADestra(m.Ambi, 5) + " ambi secchi a tutte"));
     out.push_back(std::string(Larghezza, '-'));
 }
 
@@ -145,7 +140,7 @@ std::vector<std::string> ReportDecCadFig(std::span<const common::RecordEstrazion
 
     out.push_back(std::string(Larghezza, '='));
     const std::string pct = casiUtili == 0 ? "0.00" : Percentuale(casiPositivi, casiUtili, "##0.00");
-    out.push_back(Riga("Totale periodo : " + ADestra(casiUtili, 5) + " casi utili e " + ADestra(casiPositivi, 5) +
+    out.push_back(Riga("Totale periodo : " + vb::ADestra(casiUtili, 5) + " casi utili e " + vb::ADestra(casiPositivi, 5) +
                        " casi positivi (" + pct + " %)"));
     out.push_back(Riga(""));
     if (ambiPeriodo > 0) out.push_back(std::to_string(ambiPeriodo) + " ambi secchi a tutte ");

@@ -2,6 +2,7 @@
 // The find panels of the draw browser (chosen numbers, pair sums, pair distances within
 // a row) and the row sums; the finds add to running totals at every redraw.
 #include "archive/browser/EvidenziazioniConsulta.h"
+#include "ui/Palette.h"
 
 #include <array>
 #include <cstdint>
@@ -11,7 +12,7 @@ namespace archive {
 // Colours of a found sum or distance, by its slot 0..5.
 extern const std::array<CoppiaColori, 6> ColoriRicerca;
 // A found number: yellow on black.
-inline constexpr CoppiaColori MarcaNumeroTrovato{0x000000, 0x00FFFF};
+inline constexpr CoppiaColori MarcaNumeroTrovato{ui::Nero, ui::Giallo};
 
 // Marks the boxes holding a chosen number and adds one per box to its count.
 std::array<bool, 55> TrovaNumeri(const GrigliaConsulta& griglia, const std::array<bool, 91>& cercati,

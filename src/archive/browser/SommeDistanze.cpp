@@ -1,4 +1,5 @@
 #include "archive/browser/SommeDistanze.h"
+#include "vb/vb.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -101,28 +102,16 @@ const std::array<std::string, 5>& CorniceSommeDistanze() {
 
 const std::string& ChiusuraSommeDistanze() { return CorniceSommeDistanze()[4]; }
 
-namespace {
-std::string ADestra(const std::string& s, std::size_t n) { return s.size() >= n ? s : std::string(n - s.size(), ' ') + s; }
-} // namespace
-
 std::string RigaSommeDistanze(const std::string& didascalia, const std::array<std::string, 10>& somme,
                               const std::array<std::string, 10>& distanze) {
     std::string riga(78, ' ');
     riga.replace(5, std::min<std::size_t>(didascalia.size(), 10), didascalia.substr(0, 10));
     riga[15] = '|';
     for (std::size_t j = 0; j < 10; ++j) {
-        const std::string cella = ADestra(somme[j], 2) + " " + ADestra(distanze[j], 2) + "|";
+        const std::string cella = vb::ADestra(somme[j], 2) + " " + vb::ADestra(distanze[j], 2) + "|";
         riga.replace(16 + 6 * j, cella.size(), cella);
     }
     return riga;
-}
-
-int RientroCentrato(std::size_t n) {
-    const int doppio = 80 - static_cast<int>(n);
-    // (80 - n) / 2 rounded half to even.
-    if (doppio % 2 == 0) return doppio / 2;
-    const int basso = (doppio - 1) / 2;
-    return basso % 2 == 0 ? basso : basso + 1;
 }
 
 } // namespace archive

@@ -48,7 +48,5 @@ const std::array<std::string, 5>& CorniceSommeDistanze();
 const std::string& ChiusuraSommeDistanze();
 std::string RigaSommeDistanze(const std::string& didascalia, const std::array<std::string, 10>& somme,
                               const std::array<std::string, 10>& distanze);
-// Blanks that centre a text of length n on 80 columns, halves to the even number.
-int RientroCentrato(std::size_t n);
 
 } // namespace archive

@@ -11,15 +11,10 @@ namespace archive {
 
 namespace {
 
-std::string Due(int n) {
-    const std::string s = std::to_string(n);
-    return s.size() >= 2 ? s : " " + s;
-}
+std::string Due(int n) { return vb::ADestra(n, 2); }
 
 std::string Conteggio(long long n) {
-    std::string s = std::to_string(n);
-    if (s.size() < 3) s = std::string(3 - s.size(), ' ') + s;
-    return " " + s;
+    return " " + vb::ADestra(n, 3);
 }
 
 // The numbers of one entry in ascending order.

@@ -16,6 +16,7 @@
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
@@ -27,11 +28,11 @@ namespace archive {
 
 namespace {
 
-constexpr ui::Color SfondoCasella = 0xFFFFC0;
-constexpr ui::Color TestoCasella = 0x800000;
-constexpr ui::Color SfondoCifraAttesa = 0xC0E0FF;
-constexpr ui::Color MarcaMassimo = 0x0000FF;
-constexpr ui::Color MarcaMinimo = 0xFF0000;
+constexpr ui::Color SfondoCasella = ui::CianoChiaro;
+constexpr ui::Color TestoCasella = ui::BluScuro;
+constexpr ui::Color SfondoCifraAttesa = ui::Pesca;
+constexpr ui::Color MarcaMassimo = ui::Rosso;
+constexpr ui::Color MarcaMinimo = ui::Blu;
 constexpr int LarghezzaPiena = 15585;
 constexpr int LarghezzaRistretta = 4170;
 constexpr int SogliaComandiSmall = 7000;
@@ -256,7 +257,7 @@ frmConsultaEstrazioni::frmConsultaEstrazioni() : ui::Form(FormName) {
         auto& c = common::ctx();
         c.CercaPrecedente = false;
         common::CercaEstrazione(vb::FormatData(DTPicker1.Value()));
-        if (c.ErroreData) Fuoco(DTPicker1);
+        if (c.ErroreData) ui::Fuoco(DTPicker1);
         SommeDistanze30Attivo = true;
         AggiornaSommeDistanze30(this, EstrazioneCorrente, RuotaSelezionata);
     };
@@ -267,7 +268,7 @@ frmConsultaEstrazioni::frmConsultaEstrazioni() : ui::Form(FormName) {
     mnuTrovaDistanze.Click = [this] { MostraPannello(3); };
     for (int n = 1; n <= 90; ++n)
         chkNumero[n].Click = [this, n] {
-            chkNumero[n].SetForeColor(chkNumero[n].Value() == ui::vbChecked ? 0x0000FF : 0xFF0000);
+            chkNumero[n].SetForeColor(chkNumero[n].Value() == ui::vbChecked ? ui::Rosso : ui::Blu);
         };
     cmdOk.Click = [this] { cmdOk_Click(); };
     cmdElimina.Click = [this] {
@@ -536,7 +537,7 @@ void frmConsultaEstrazioni::Conferma(ui::DatePicker& picker, bool sommeRighe) {
     c.CercaPrecedente = false;
     common::CercaEstrazione(vb::FormatData(picker.Value()));
     if (c.ErroreData) {
-        Fuoco(picker);
+        ui::Fuoco(picker);
     } else {
         EstrazioneCorrente = c.EstrazioneTrovata;
         DTPicker1.SetValue(c.DataEstrazioneTrovata);

@@ -261,7 +261,6 @@ public:
 private:
     static int Y(int riga) { return 480 + 400 * riga; }
     static std::vector<int> Modelli();
-    static void Fuoco(ui::Control& c);
 
     void Form_Load();
     void Form_Unload();

@@ -12,6 +12,7 @@
 #include "common/GestisciErrore.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -40,8 +41,8 @@ void frmConsultaEstrazioni::MarcaEstremi(int caselle) {
     for (int i = 1; i <= caselle; ++i) {
         const int m = marca[static_cast<std::size_t>(i - 1)];
         if (m == 0) continue;
-        txtEstratto[i].SetBackColor(m == 1 ? 0x0000FF : 0xFF0000);
-        txtEstratto[i].SetForeColor(0x00FFFF);
+        txtEstratto[i].SetBackColor(m == 1 ? ui::Rosso : ui::Blu);
+        txtEstratto[i].SetForeColor(ui::Giallo);
     }
 }
 
@@ -199,7 +200,7 @@ void frmConsultaEstrazioni::Classe_Click(int tipo, const std::string& descrizion
     for (int d = 0; d <= 9; ++d) cmdNumero[d].SetEnabled(d >= prima && d <= ultima);
     lblDescrFamiglia.SetCaption(descrizione);
     lblNFamiglia.SetCaption("");
-    lblNFamiglia.SetBackColor(0xC0E0FF);
+    lblNFamiglia.SetBackColor(ui::Pesca);
     // The marks of the previous analysis go; the digit button runs this one.
     TipoAnalisi = AnalisiNessuna;
     ConsultaEstrazioni_Visualizza();
@@ -329,7 +330,7 @@ std::array<std::optional<CoppiaColori>, 55> frmConsultaEstrazioni::MarcheLateral
     for (int i = 1; i <= 55; ++i) {
         const CoppiaColori c{sfondo[static_cast<std::size_t>(i)], testo[static_cast<std::size_t>(i)]};
         Colora(txtEstratto[i], c);
-        if (c.Sfondo != 0xFFFFC0) marche[static_cast<std::size_t>(i - 1)] = c;
+        if (c.Sfondo != ui::CianoChiaro) marche[static_cast<std::size_t>(i - 1)] = c;
     }
     return marche;
 }
@@ -347,16 +348,8 @@ void frmConsultaEstrazioni::MostraPannello(int quale) {
     if (quale != 1) CercaNumeriAttivo = false;
     if (quale != 2) CercaSommeAttivo = false;
     if (quale != 3) CercaDistanzeAttivo = false;
-    if (quale == 2) Fuoco(txtSommaTot[0]);
-    if (quale == 3) Fuoco(txtDistanzaTot[0]);
-}
-
-void frmConsultaEstrazioni::Fuoco(ui::Control& c) {
-    try {
-        c.SetFocus();
-    } catch (const ui::VbError&) {
-        // A control that cannot take the focus now simply does not.
-    }
+    if (quale == 2) ui::Fuoco(txtSommaTot[0]);
+    if (quale == 3) ui::Fuoco(txtDistanzaTot[0]);
 }
 
 void frmConsultaEstrazioni::cmdOk_Click() {

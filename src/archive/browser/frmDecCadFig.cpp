@@ -4,13 +4,14 @@
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 
 namespace archive {
 
 namespace {
-constexpr ui::Color TestoBlu = 0x800000;
-constexpr ui::Color SfondoTotale = 0xC0FFFF;
-constexpr ui::Color SfondoClasse = 0xFFFFC0;
+constexpr ui::Color TestoBlu = ui::BluScuro;
+constexpr ui::Color SfondoTotale = ui::GialloChiaro;
+constexpr ui::Color SfondoClasse = ui::CianoChiaro;
 } // namespace
 
 std::vector<int> frmDecCadFig::Indici() {

@@ -8,9 +8,11 @@
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
+#include "common/TestataRapporto.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -20,12 +22,10 @@
 namespace archive {
 
 namespace {
-constexpr ui::Color SfondoSomma = 12648447;     // (255, 255, 192)
-constexpr ui::Color SfondoDistanza = 16777152;  // (192, 255, 255)
+constexpr ui::Color SfondoSomma = ui::GialloChiaro;
+constexpr ui::Color SfondoDistanza = ui::CianoChiaro;
 constexpr int PrimoColoreSomme = 0;
 constexpr int PrimoColoreDistanze = 13;
-
-std::string Spazi(int n) { return std::string(static_cast<std::size_t>(std::max(0, n)), ' '); }
 
 } // namespace
 
@@ -166,10 +166,7 @@ void frmGraficiSommeDistanzeMeltrani::cmdPrintToFile_Click() {
     std::replace(nome.begin(), nome.end(), '/', '_');
     const std::string file = common::ChiediFileRapporto(nome);
     if (file.empty()) return;
-    const std::string dieci = Spazi(10), titolo = "Quintara - Somme e distanze";
-    const std::string descrizione = lblDescrizioneRuota.Caption();
-    std::vector<std::string> righe{dieci, Spazi(RientroCentrato(titolo.size())) + titolo, dieci,
-                                   Spazi(RientroCentrato(descrizione.size())) + descrizione, dieci};
+    std::vector<std::string> righe = common::TestataRapporto({{"Quintara - Somme e distanze"}, {lblDescrizioneRuota.Caption()}});
     for (const auto& riga : CorniceSommeDistanze()) righe.push_back("    " + riga);
     for (int r = 1; r <= Righe; ++r) righe.push_back(RigaTesto(r));
     righe.push_back("    " + ChiusuraSommeDistanze());
@@ -186,11 +183,9 @@ void frmGraficiSommeDistanzeMeltrani::cmdStampa_Click() {
             p.Font.Bold = true;
             p.Print();
             p.Print();
-            p.Tab(std::max(1, RientroCentrato(h1.size())));
-            p.Print(h1);
+            common::StampaCentrata(p, h1);
             p.Print();
-            p.Tab(std::max(1, RientroCentrato(h2.size())));
-            p.Print(h2);
+            common::StampaCentrata(p, h2);
             p.Print();
             p.Font.Bold = false;
             for (const auto& riga : CorniceSommeDistanze()) {

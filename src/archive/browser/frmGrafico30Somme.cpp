@@ -5,6 +5,7 @@
 #include "common/Context.h"
 #include "common/modSettaggi.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "ui/Printer.h"
 
@@ -19,9 +20,9 @@ frmGrafico30Somme::frmGrafico30Somme() : ui::Form(FormName) {
     SetClientSize(11135, 5580);
     MSChart1.SetSize(0, 2);
     MSChart1.ColumnLabels = {"Somme", "Distanze"};
-    MSChart1.SeriesColors = {ui::RGB(255, 0, 0), ui::RGB(0, 255, 0)};
-    Label1[0].SetBackColor(ui::RGB(255, 0, 0));
-    Label1[1].SetBackColor(ui::RGB(0, 255, 0));
+    MSChart1.SeriesColors = {ui::Rosso, ui::VerdeAcceso};
+    Label1[0].SetBackColor(ui::Rosso);
+    Label1[1].SetBackColor(ui::VerdeAcceso);
     FormLoad = [this] {
         common::ctx().FormCorrente = this;
         common::PosizionaForm(*this, common::ctx().PosizioneCentrata);

@@ -4,6 +4,7 @@
 
 #include "common/Context.h"
 #include "common/modSettaggi.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 
 #include <cstdlib>
@@ -15,9 +16,9 @@ frmGraficoSomme::frmGraficoSomme() : ui::Form(FormName) {
     SetClientSize(9135, 5580);
     MSChart1.SetSize(0, 2);
     MSChart1.ColumnLabels = {"Somme", "Distanze"};
-    MSChart1.SeriesColors = {ui::RGB(255, 0, 0), ui::RGB(0, 255, 0)};
-    Label1[0].SetBackColor(ui::RGB(255, 0, 0));
-    Label1[1].SetBackColor(ui::RGB(0, 255, 0));
+    MSChart1.SeriesColors = {ui::Rosso, ui::VerdeAcceso};
+    Label1[0].SetBackColor(ui::Rosso);
+    Label1[1].SetBackColor(ui::VerdeAcceso);
     FormLoad = [this] { Form_Load(); };
     Resize = [this] { Form_Resize(); };
     FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };

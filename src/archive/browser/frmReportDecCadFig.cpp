@@ -9,6 +9,7 @@
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -17,7 +18,7 @@
 namespace archive {
 
 namespace {
-constexpr ui::Color Bianco = 0xFFFFFF;
+using ui::Bianco;
 
 // The up-down keeps its label's number within 1..ColpiMassimi.
 void Collega(ui::UpDown& su, ui::Label& etichetta) {

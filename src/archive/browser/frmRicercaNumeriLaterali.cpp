@@ -8,9 +8,11 @@
 #include "common/Context.h"
 #include "common/Lotto.h"
 #include "common/RapportoTesto.h"
+#include "common/TestataRapporto.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -21,29 +23,16 @@ namespace archive {
 
 namespace {
 
-constexpr ui::Color Bianco = 16777215, GialloChiaro = 12648447, Rosso = 255, Giallo = 65535, Blu = 16711680,
-                    VerdeScuro = 16384, Viola = 8388736;
+using ui::Bianco, ui::Blu, ui::Giallo, ui::GialloChiaro, ui::Rosso, ui::VerdeScuro, ui::Viola;
 constexpr int ColonnaProgressivo = 9;
 constexpr int RighePagina = 54;
 const char* const TestataStampa = "   Data     Numeri  estratti   Ritardo  Ruota";
 
-std::string ADestra(const std::string& s, std::size_t n) {
-    return s.size() >= n ? s : std::string(n - s.size(), ' ') + s;
-}
-std::string ADestra(long long v, std::size_t n) { return ADestra(std::to_string(v), n); }
 
 // The text laid over a line of blanks from column (1-based), cut where the line ends.
 void Metti(std::string& riga, std::size_t colonna, const std::string& testo) {
     if (colonna - 1 >= riga.size()) return;
     riga.replace(colonna - 1, std::min(testo.size(), riga.size() - (colonna - 1)), testo.substr(0, riga.size() - (colonna - 1)));
-}
-
-// The focus to a control when it can take it; a hidden window's controls can't.
-void Fuoco(ui::Control& c) {
-    try {
-        c.SetFocus();
-    } catch (const ui::VbError&) {
-    }
 }
 
 void Premi(ui::Form& f, const char* nome, int indice = -1) {
@@ -235,7 +224,7 @@ void frmRicercaNumeriLaterali::txtNumero_LostFocus(int k) {
     if (n <= 0) return;
     if (n > 90) {
         ui::MsgBox("Numero non permesso", ui::vbExclamation);
-        Fuoco(txtNumero[k]);
+        ui::Fuoco(txtNumero[k]);
         return;
     }
     const auto [basso, alto] = LateraliDi(n);
@@ -247,7 +236,7 @@ void frmRicercaNumeriLaterali::optPosizioneNumeri_Click(int i) {
     txtMinimo[1 - i].SetText("");
     txtMinimo[1 - i].SetEnabled(false);
     txtMinimo[i].SetEnabled(true);
-    Fuoco(txtMinimo[i]);
+    ui::Fuoco(txtMinimo[i]);
 }
 
 void frmRicercaNumeriLaterali::cmdOk_Click() {
@@ -262,9 +251,9 @@ void frmRicercaNumeriLaterali::cmdOk_Click() {
     // The focus passes through the five boxes, so each fills its laterali on leaving.
     for (int p = 1; p <= 5; ++p) {
         txtNumero[p].SetText(std::to_string(rec.Ruote[RuotaAnalizzata - 1][p - 1]));
-        Fuoco(txtNumero[p]);
+        ui::Fuoco(txtNumero[p]);
     }
-    Fuoco(cmdOk);
+    ui::Fuoco(cmdOk);
 }
 
 void frmRicercaNumeriLaterali::SpostaRiferimento(int passo) {
@@ -294,7 +283,7 @@ void frmRicercaNumeriLaterali::cmdCalcola_Click() {
         const double v = vb::Val(testo);
         if (v < 0 || v > 90) {
             ui::MsgBox("Numero non permesso!", ui::vbExclamation);
-            Fuoco(t);
+            ui::Fuoco(t);
             return -1;
         }
         return static_cast<int>(v);
@@ -320,7 +309,7 @@ void frmRicercaNumeriLaterali::cmdCalcola_Click() {
     }
     if (ConteggioNumeri(in) == 0) {
         ui::MsgBox("Selezionare almeno un numero!", ui::vbCritical, "Errore");
-        Fuoco(txtNumero[1]);
+        ui::Fuoco(txtNumero[1]);
         return;
     }
     for (int j : PulisciLaterali(in)) txtLaterale[j + 1].SetText("");
@@ -354,20 +343,20 @@ void frmRicercaNumeriLaterali::cmdCalcola_Click() {
         voce.Tag = std::to_string(riga.Estrazione);
         voce.SetCellColor(0, VerdeScuro);
         for (int p = 1; p <= 5; ++p) {
-            voce.SetSubItem(p, ADestra(riga.Numeri[static_cast<std::size_t>(p)], 2));
+            voce.SetSubItem(p, vb::ADestra(riga.Numeri[static_cast<std::size_t>(p)], 2));
             const char colpo = riga.Colpo[static_cast<std::size_t>(p)];
             if (colpo == 0) continue;
             voce.SetCellColor(p, colpo == 'N' ? Rosso : Blu);
             voce.SetCellBold(p, true);
         }
-        voce.SetSubItem(6, ADestra(riga.Ritardo, 5));
+        voce.SetSubItem(6, vb::ADestra(riga.Ritardo, 5));
         voce.SetCellColor(6, VerdeScuro);
         voce.SetCellBold(6, true);
         voce.SetSubItem(7, LetteraSorte(riga.Punti));
         voce.SetCellColor(7, Viola);
         voce.SetSubItem(8, sigla);
         voce.SetCellColor(8, Blu);
-        voce.SetSubItem(ColonnaProgressivo, ADestra(++progressivo, 6));
+        voce.SetSubItem(ColonnaProgressivo, vb::ADestra(++progressivo, 6));
     }
     ProgressBar1.SetValue(ProgressBar1.Max());
 
@@ -406,7 +395,7 @@ void frmRicercaNumeriLaterali::ListView1_ItemClick(int indice) {
             // Draws before the first or after the last show "--".
             const bool fuori = n < 1 || n > c.NumeroEstrazioni;
             lblNumero[prima + p].SetCaption(
-                fuori ? "--" : ADestra(c.Estrazioni[n].Ruote[RuotaAnalizzata - 1][p], 2));
+                fuori ? "--" : vb::ADestra(c.Estrazioni[n].Ruote[RuotaAnalizzata - 1][p], 2));
         }
     }
     RipristinaColoriGriglia();
@@ -558,12 +547,12 @@ void frmRicercaNumeriLaterali::cmdStampa_Click() {
                     p.Font.Bold = cella.Bold;
                     p.ForeColor = cella.hasColor ? cella.ForeColor : 0;
                     p.Tab(16 + 3 * k);
-                    p.PrintInline(ADestra(voce.SubItem(k), 2));
+                    p.PrintInline(vb::ADestra(voce.SubItem(k), 2));
                 }
                 p.Font.Bold = false;
                 p.ForeColor = 0;
                 p.Tab(39);
-                p.PrintInline(ADestra(vb::Trim(voce.SubItem(6)), 4));
+                p.PrintInline(vb::ADestra(vb::Trim(voce.SubItem(6)), 4));
                 p.Tab(46);
                 p.Print(voce.SubItem(8));
             }
@@ -580,11 +569,8 @@ std::vector<std::string> frmRicercaNumeriLaterali::RigheRapporto() const {
     for (int k = 1; k <= 5; ++k)
         for (const ui::TextBox* t : {&txtLaterale[2 * k], &txtNumero[k], &txtLaterale[2 * k + 1]})
             if (vb::Val(t->Text()) > 0) numeri += vb::Trim(t->Text()) + " ";
-    auto centrato = [](const std::string& s) {
-        return std::string(static_cast<std::size_t>(std::max(0, RientroCentrato(s.size()))), ' ') + s;
-    };
     const std::string dieci(10, ' ');
-    std::vector<std::string> righe{dieci, centrato(titolo), centrato(periodo), centrato(ruota), dieci};
+    std::vector<std::string> righe = common::TestataRapporto({{titolo, periodo, ruota}});
     std::istringstream restrizioni(common::DescrizioneRestrizioni(false));
     for (std::string r; std::getline(restrizioni, r);) {
         if (!r.empty() && r.back() == '\r') r.pop_back();
@@ -611,8 +597,8 @@ std::vector<std::string> frmRicercaNumeriLaterali::RigheRapporto() const {
         const auto& voce = ListView1.Item(i);
         std::string r(56, ' ');
         Metti(r, 7, voce.Text());
-        for (int k = 1; k <= 5; ++k) Metti(r, static_cast<std::size_t>(16 + 3 * k), ADestra(voce.SubItem(k), 2));
-        Metti(r, 39, ADestra(vb::Trim(voce.SubItem(6)), 4));
+        for (int k = 1; k <= 5; ++k) Metti(r, static_cast<std::size_t>(16 + 3 * k), vb::ADestra(voce.SubItem(k), 2));
+        Metti(r, 39, vb::ADestra(vb::Trim(voce.SubItem(6)), 4));
         Metti(r, 48, voce.SubItem(8));
         righe.push_back(r);
     }

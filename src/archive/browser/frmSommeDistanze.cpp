@@ -2,6 +2,9 @@
 
 #include "archive/browser/frmGraficoSomme.h"
 #include "common/Context.h"
+#include "common/StampaProtetta.h"
+#include "common/TestataRapporto.h"
+#include "ui/Palette.h"
 #include "vb/vb.h"
 #include "common/RapportoTesto.h"
 #include "common/clsIni.h"
@@ -17,8 +20,8 @@
 namespace archive {
 
 namespace {
-constexpr ui::Color SfondoSomma = 12648447;
-constexpr ui::Color SfondoDistanza = 16777152;
+constexpr ui::Color SfondoSomma = ui::GialloChiaro;
+constexpr ui::Color SfondoDistanza = ui::CianoChiaro;
 
 std::string Pulito(std::string s) {
     const auto a = s.find_first_not_of(' ');
@@ -107,7 +110,7 @@ void frmSommeDistanze::Riempi(const std::array<std::string, 11>& didascalie, con
                 l.SetCaption(TestoValore(valore));
                 l.SetToolTipText(valore < 1 ? "" : suggerimento);
                 l.SetFontBold(evidenziata);
-                l.SetForeColor(evidenziata ? 65535 : 0);
+                l.SetForeColor(evidenziata ? ui::Giallo : ui::Nero);
                 l.SetBackColor(evidenziata ? 0 : sfondo);
             };
             metti(lblSomma[i], cella.Somma, cella.SommaEvidenziata, SfondoSomma);
@@ -164,23 +167,17 @@ std::string frmSommeDistanze::RigaTesto(int r) const {
 }
 
 void frmSommeDistanze::cmdStampa_Click() {
-    ui::PrinterDialogRequest richiesta;
-    // A cancelled dialog prints nothing and says nothing.
-    if (!ui::app().platform().ShowPrinter(richiesta)) return;
-    auto& p = ui::ThePrinter();
-    try {
-        for (int copia = 1; copia <= std::max(1, richiesta.Copies); ++copia) {
+    common::StampaConDialogo([this](ui::Printer& p, int copie) {
+        for (int copia = 1; copia <= copie; ++copia) {
             p.Font.Name = "Courier New";
             p.Font.Size = 12;
             const std::string titolo = "Quintara - Somme e distanze - " + common::DataOraTitolo();
             p.Font.Bold = true;
             p.Print();
             p.Print();
-            p.Tab(std::max(1, RientroCentrato(titolo.size())));
-            p.Print(titolo);
+            common::StampaCentrata(p, titolo);
             p.Print();
-            p.Tab(std::max(1, RientroCentrato(lblDescrizioneRuota.Caption().size())));
-            p.Print(lblDescrizioneRuota.Caption());
+            common::StampaCentrata(p, lblDescrizioneRuota.Caption());
             p.Print();
             p.Font.Bold = false;
             for (const auto& riga : CorniceSommeDistanze()) {
@@ -192,10 +189,7 @@ void frmSommeDistanze::cmdStampa_Click() {
             p.Print(ChiusuraSommeDistanze());
             p.EndDoc();
         }
-    } catch (const ui::PrinterError& e) {
-        p.KillDoc();
-        ui::MsgBox(e.what(), ui::vbExclamation, "Errore");
-    }
+    }, common::AvvisoStampa::Testo);
 }
 
 void frmSommeDistanze::cmdPrintToFile_Click() {
@@ -203,16 +197,7 @@ void frmSommeDistanze::cmdPrintToFile_Click() {
     std::replace(nome.begin(), nome.end(), '/', '_');
     const std::string file = common::ChiediFileRapporto(nome);
     if (file.empty()) return;
-    std::vector<std::string> righe;
-    const std::string vuota(10, ' ');
-    const std::string titolo = "Quintara - Somme e distanze";
-    righe.push_back(vuota);
-    righe.push_back(std::string(static_cast<std::size_t>(std::max(0, RientroCentrato(titolo.size()))), ' ') + titolo);
-    righe.push_back(vuota);
-    const std::string descrizione = lblDescrizioneRuota.Caption();
-    righe.push_back(std::string(static_cast<std::size_t>(std::max(0, RientroCentrato(descrizione.size()))), ' ') +
-                    descrizione);
-    righe.push_back(vuota);
+    std::vector<std::string> righe = common::TestataRapporto({{"Quintara - Somme e distanze"}, {lblDescrizioneRuota.Caption()}});
     for (const auto& riga : CorniceSommeDistanze()) righe.push_back("    " + riga);
     for (int r = 1; r <= 11; ++r) righe.push_back(RigaTesto(r));
     righe.push_back("    " + ChiusuraSommeDistanze());

@@ -3,9 +3,11 @@
 #include "common/ArchivioLotto.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -15,8 +17,8 @@
 namespace archive {
 
 namespace {
-constexpr ui::Color SfondoBase = 16777152;
-constexpr ui::Color TestoBase = 8388608;
+constexpr ui::Color SfondoBase = ui::CianoChiaro;
+constexpr ui::Color TestoBase = ui::BluScuro;
 } // namespace
 
 frmSommeDistanzeMeltrani::frmSommeDistanzeMeltrani() : ui::Form(FormName) {
@@ -155,13 +157,7 @@ void frmSommeDistanzeMeltrani::EvidenziaIsotopi() {
 }
 
 void frmSommeDistanzeMeltrani::cmdStampa_Click() {
-    ui::PrinterDialogRequest richiesta;
-    if (!ui::app().platform().ShowPrinter(richiesta)) return;
-    try {
-        ui::PrintForm(*this);
-    } catch (const ui::PrinterError& e) {
-        ui::MsgBox(e.what(), ui::vbExclamation, "Errore");
-    }
+    common::StampaConDialogo([this](ui::Printer&, int) { ui::PrintForm(*this); }, common::AvvisoStampa::Testo);
 }
 
 } // namespace archive

@@ -4,9 +4,11 @@
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "common/GestisciErrore.h"
+#include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
@@ -17,9 +19,7 @@ namespace archive {
 
 namespace {
 
-constexpr ui::Color Bianco = ui::RGB(255, 255, 255);
-constexpr ui::Color Rosso = ui::RGB(255, 0, 0);
-constexpr ui::Color Giallo = ui::RGB(255, 255, 0);
+using ui::Bianco, ui::Giallo, ui::Rosso;
 constexpr const char* NessunaSelezione = "Nessuna selezione";
 
 // Clears the refresh guard however the refresh ends, so an error never freezes the window.
@@ -321,19 +321,16 @@ void ConsultaDieci::StampaNumero(int cella) {
     const bool accesa = Evidenziata(cella);
     p.ForeColor = accesa ? Rosso : ui::vbBlack;
     p.Font.Bold = accesa;
-    p.PrintInline(Destra(txtEstratto[cella].Text(), 2));
+    p.PrintInline(vb::ADestra(txtEstratto[cella].Text(), 2));
     p.ForeColor = ui::vbBlack;
     p.Font.Bold = false;
 }
 
 void ConsultaDieci::cmdStampa_Click() {
-    ui::PrinterDialogRequest richiesta;
-    if (!ui::app().platform().ShowPrinter(richiesta)) return; // cancelled: nothing to say
-    ui::Printer& p = ui::ThePrinter();
-    try {
+    common::StampaConDialogo([this](ui::Printer& p, int copie) {
         p.Font = ui::Font{"Courier New", 12};
         p.ForeColor = ui::vbBlack;
-        for (int copia = 0; copia < std::max(1, richiesta.Copies); ++copia) {
+        for (int copia = 0; copia < copie; ++copia) {
             p.Print();
             p.Tab(3);
             p.Print(TitoloStampa());
@@ -357,18 +354,7 @@ void ConsultaDieci::cmdStampa_Click() {
         }
         p.ForeColor = ui::vbBlack;
         p.Font.Bold = false;
-        p.EndDoc();
-    } catch (const std::exception&) {
-        const common::Errore errore = common::ErroreCorrente();
-        try {
-            p.KillDoc();
-        } catch (...) {
-        }
-        p.ForeColor = ui::vbBlack;
-        p.Font.Bold = false;
-        std::int32_t pulsanti = 0;
-        common::GestisciErrore(errore, Caption(), pulsanti);
-    }
+    }, common::AvvisoStampa::Programma, Caption());
 }
 
 } // namespace archive

@@ -6,6 +6,7 @@
 #include "common/Lotto.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
+#include "ui/Palette.h"
 
 #include <cstdio>
 
@@ -28,7 +29,7 @@ DialogoEvidenziaElenco::DialogoEvidenziaElenco(const char* nome, SceltaEvidenzia
     cmdFormazione[2].SetToolTipText("Permette di selezionare una figura");
     cmdFormazione[3].SetToolTipText("Permette di selezionare i gemelli");
     for (int d = 0; d <= 9; ++d) {
-        if (!lotto_) cmdNumero[d].SetBackColor(ui::RGB(192, 255, 192));
+        if (!lotto_) cmdNumero[d].SetBackColor(ui::VerdeChiaro);
         cmdNumero[d].SetEnabled(false);
     }
 

@@ -2,6 +2,7 @@
 
 #include "archive/drawlists/modIndiceMensile.h"
 #include "common/Lotto.h"
+#include "ui/Palette.h"
 #include "vb/vb.h"
 
 namespace archive {
@@ -21,7 +22,7 @@ SceltaEvidenziazione& Scelta10eLotto() {
 
 namespace {
 
-constexpr ui::Color Giallino = ui::RGB(255, 255, 192);
+using ui::GialloChiaro;
 
 bool Vertibili(int a, int b) {
     const int da = a / 10, ua = a % 10;
@@ -34,7 +35,7 @@ std::vector<ColoreCella> Strisce(std::size_t righe, std::size_t colonne, bool& r
     std::vector<ColoreCella> celle(righe * colonne);
     rigaChiara = !rigaChiara;
     for (std::size_t r = 0; r < righe; ++r) {
-        for (std::size_t c = 0; c < colonne; ++c) celle[r * colonne + c].BackColor = rigaChiara ? 0xFFFFFF : Giallino;
+        for (std::size_t c = 0; c < colonne; ++c) celle[r * colonne + c].BackColor = rigaChiara ? ui::Bianco : GialloChiaro;
         rigaChiara = !rigaChiara;
     }
     return celle;

@@ -6,6 +6,7 @@
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
@@ -16,9 +17,9 @@ namespace archive {
 
 namespace {
 
-constexpr ui::Color ColoreData = ui::RGB(255, 255, 192);
-constexpr ui::Color ColoreGiorno = ui::RGB(192, 255, 192);
-constexpr ui::Color ColoreIndice = ui::RGB(255, 224, 192);
+constexpr ui::Color ColoreData = ui::GialloChiaro;
+constexpr ui::Color ColoreGiorno = ui::VerdeChiaro;
+constexpr ui::Color ColoreIndice = ui::Pesca;
 // The empty line that parts the four blocks of nine rows in the text file.
 const std::string Separatore(195, ' ');
 
@@ -154,7 +155,7 @@ void GrigliaEstrazioni::MostraEstrazioni(std::int32_t L) {
                                                                        : std::to_string(NumeroAnno(a)));
             for (int col = 1; col <= colonne; ++col) {
                 const int i = (r - 1) * colonne + col;
-                lblGrid.SetColors(i, 0, 0xFFFFFF);
+                lblGrid.SetColors(i, ui::Nero, ui::Bianco);
                 lblGrid.SetBold(i, false);
                 lblGrid.SetCaption(i, Cella(a, col));
             }
@@ -194,12 +195,7 @@ void GrigliaEstrazioni::ApplicaColori(const std::vector<ColoreCella>& colori) {
     lblGrid.Refresh();
 }
 
-void GrigliaEstrazioni::FuocoScorrimento() {
-    try {
-        VScroll1.SetFocus();
-    } catch (const std::exception&) {
-    }
-}
+void GrigliaEstrazioni::FuocoScorrimento() { ui::Fuoco(VScroll1); }
 
 void GrigliaEstrazioni::MostraErrore(const std::string& frase, const std::exception& e) {
     int numero = 0;

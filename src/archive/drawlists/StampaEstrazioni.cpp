@@ -25,7 +25,7 @@ std::string DueCifre(std::int32_t n) {
 // A three-character number cell of the prints: "  7", " 45", or the text for 0.
 std::string Cella(std::int32_t n, std::string_view zero) {
     if (n <= 0) return std::string(zero);
-    return Destra(std::to_string(n), 3);
+    return vb::ADestra(n, 3);
 }
 
 std::string RTrim(std::string s) {
@@ -43,10 +43,10 @@ RigaStampa Posto(std::size_t colonna, std::string_view testo, bool grassetto = f
 // first in bold, the page number in four characters at column 65.
 void IntestazioneTitolo(PaginaStampa& pagina, const std::string& titolo, const std::string& sottotitolo, int numero) {
     pagina.push_back({});
-    pagina.push_back(Posto(static_cast<std::size_t>(ColonnaCentrata(titolo.size())), titolo, true));
+    pagina.push_back(Posto(static_cast<std::size_t>(std::max(1, vb::RientroCentrato(titolo))), titolo, true));
     pagina.push_back({"", true});
-    pagina.push_back(Posto(static_cast<std::size_t>(ColonnaCentrata(sottotitolo.size())), sottotitolo, true));
-    pagina.push_back(Posto(65, "Pag." + Destra(std::to_string(numero), 4), true));
+    pagina.push_back(Posto(static_cast<std::size_t>(std::max(1, vb::RientroCentrato(sottotitolo))), sottotitolo, true));
+    pagina.push_back(Posto(65, "Pag." + vb::ADestra(numero, 4), true));
     pagina.push_back({"", true});
 }
 
@@ -89,17 +89,6 @@ bool PassaCodici(std::string_view data, int mese, int giorno) {
 std::string DataTesto(std::string_view d) {
     if (d.size() < 8) return std::string(d);
     return std::string(d.substr(0, 2)) + "/" + std::string(d.substr(2, 2)) + "/" + std::string(d.substr(4, 4));
-}
-
-std::string Destra(std::string_view testo, std::size_t larghezza) {
-    if (testo.size() >= larghezza) return std::string(testo);
-    return std::string(larghezza - testo.size(), ' ') + std::string(testo);
-}
-
-int ColonnaCentrata(std::size_t lunghezza) {
-    const double meta = (80.0 - static_cast<double>(lunghezza)) / 2.0;
-    const int colonna = static_cast<int>(std::nearbyint(meta)); // the default rounding sends halves to even
-    return colonna < 1 ? 1 : colonna;
 }
 
 // --- Lotto ---
@@ -194,9 +183,9 @@ std::vector<PaginaStampa> Pagine10eLotto(const std::string& titolo, const std::s
 std::string RigaStampaSuper(std::string_view data, const std::array<std::int32_t, 8>& numeri) {
     std::string t;
     Metti(t, 8, data);
-    for (std::size_t k = 1; k <= 6; ++k) Metti(t, 3 * k + 18, Destra(std::to_string(numeri[k - 1]), 2));
-    Metti(t, 48, Destra(std::to_string(numeri[6]), 2));
-    Metti(t, 58, numeri[7] < 1 ? " -" : Destra(std::to_string(numeri[7]), 2));
+    for (std::size_t k = 1; k <= 6; ++k) Metti(t, 3 * k + 18, vb::ADestra(numeri[k - 1], 2));
+    Metti(t, 48, vb::ADestra(numeri[6], 2));
+    Metti(t, 58, numeri[7] < 1 ? " -" : vb::ADestra(numeri[7], 2));
     return t;
 }
 
@@ -216,7 +205,7 @@ std::vector<PaginaStampa> PagineSuper(const std::vector<std::string>& righe) {
     do {
         PaginaStampa pagina;
         pagina.push_back({});
-        pagina.push_back(Posto(58, "Pag." + Destra(std::to_string(pagine.size() + 1), 3)));
+        pagina.push_back(Posto(58, "Pag." + vb::ADestra(pagine.size() + 1, 3)));
         pagina.push_back({});
         pagina.push_back(Posto(6, Regola));
         pagina.push_back(Posto(6, "|    DATA    |      N U M E R I       | JOLLY | SUPERSTAR |"));

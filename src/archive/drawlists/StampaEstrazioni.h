@@ -44,11 +44,6 @@ bool PassaCodici(std::string_view data, int mese, int giorno);
 
 // "dd/mm/yyyy" from a record's ddmmyyyy.
 std::string DataTesto(std::string_view ddmmyyyy);
-// n right-aligned in a field of that width.
-std::string Destra(std::string_view testo, std::size_t larghezza);
-// The column that centres a text of that length on an 80-column line: (80 - length) / 2
-// rounded half to even, at least 1.
-int ColonnaCentrata(std::size_t lunghezza);
 
 // One printed line: its text placed by character columns (leading blanks move it to its
 // column), printed bold or regular. An empty text is an empty line.

@@ -3,8 +3,8 @@
 #include "common/ArchivioLotto.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
-#include "common/GestisciErrore.h"
 #include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -55,8 +55,8 @@ void RiempiMesi(ui::ComboBox& lista) {
 }
 
 void StampaCopie(const std::vector<std::vector<PaginaStampa>>& copie, const std::string& luogo) {
-    ui::Printer& p = ui::ThePrinter();
-    try {
+    // A printer that fails is said, not passed over: the user would wait for pages.
+    common::StampaProtetta([&](ui::Printer& p) {
         for (const std::vector<PaginaStampa>& pagine : copie) {
             for (std::size_t n = 0; n < pagine.size(); ++n) {
                 if (n > 0) p.NewPage();
@@ -74,17 +74,7 @@ void StampaCopie(const std::vector<std::vector<PaginaStampa>>& copie, const std:
             p.Font.Bold = false;
             p.EndDoc();
         }
-    } catch (const std::exception&) {
-        // A printer that fails is said, not passed over: the user would wait for pages.
-        const common::Errore errore = common::ErroreCorrente();
-        try {
-            p.KillDoc();
-        } catch (...) {
-        }
-        p.Font.Bold = false;
-        std::int32_t pulsanti = 0;
-        common::GestisciErrore(errore, luogo, pulsanti);
-    }
+    }, common::AvvisoStampa::Programma, luogo);
 }
 
 void ClickMeseDi(ui::CheckBox& chkMeseDi, ui::CheckBox& chkData, ui::ComboBox& cboMesi, ui::ComboBox& cboGiorno,

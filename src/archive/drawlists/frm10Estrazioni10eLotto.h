@@ -2,6 +2,7 @@
 // The 10eLotto draws ten at a time, each formed from the Lotto draw of the same index;
 // adds the classes of the numbers drawn, and not drawn, in the previous draw.
 #include "archive/drawlists/ConsultaDieci.h"
+#include "ui/Palette.h"
 
 #include <set>
 
@@ -28,7 +29,7 @@ protected:
     void Intestazione(std::int32_t n, std::string& numeroAnno, std::string& data) override;
     void RiempiRiga(std::int32_t n, int r) override { CalcolaRiga10eLotto(n, r); }
     std::vector<EstrattiPrecedenti> Precedenti() override;
-    ui::Color ColoreTesto(int) const override { return ui::RGB(0, 0, 128); }
+    ui::Color ColoreTesto(int) const override { return ui::BluScuro; }
     int ContestoGuida() const override { return 11010; }
     std::string TitoloStampa() const override { return "Quintara - Stampa estrazioni 10eLotto"; }
     void StampaTesta() override;

@@ -2,6 +2,7 @@
 
 #include "common/Context.h"
 #include "common/SuperEnalotto.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "ui/Printer.h"
 
@@ -30,9 +31,9 @@ void frm10EstrazioniSuperEnaLotto::RiempiRiga(std::int32_t n, int r) {
 }
 
 ui::Color frm10EstrazioniSuperEnaLotto::ColoreTesto(int k) const {
-    if (k == 7) return ui::RGB(128, 0, 0); // jolly
-    if (k == 8) return ui::RGB(0, 128, 0); // superstar
-    return ui::RGB(0, 0, 128);
+    if (k == 7) return ui::RossoScuro; // jolly
+    if (k == 8) return ui::Verde; // superstar
+    return ui::BluScuro;
 }
 
 void frm10EstrazioniSuperEnaLotto::StampaTesta() {

@@ -3,9 +3,9 @@
 #include "archive/drawlists/StampaPeriodo.h"
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
-#include "common/GestisciErrore.h"
 #include "common/Lotto.h"
 #include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
@@ -225,7 +225,7 @@ void frmStampaEstrazioni::StampaDettagliata(std::int32_t inizio, std::int32_t fi
     const std::int16_t righePagina = LeggiRighe("RighePagina", 72);
     p.Font = ui::Font{common::LeggiIni(App, "Options", "NomeFontStampa", "Arial Narrow"),
                       std::nearbyint(vb::Val(common::LeggiIni(App, "Options", "SizeFontStampa", "9")))};
-    try {
+    common::StampaProtetta([&](ui::Printer&) {
         NumeroPagina = 1;
         IntestazioneDettagliata(quindicine);
         int righe = 0;
@@ -253,20 +253,11 @@ void frmStampaEstrazioni::StampaDettagliata(std::int32_t inizio, std::int32_t fi
             }
             for (int k = 1; k <= 5; ++k) {
                 p.CurrentX = InizioGriglia + PassoCarattere * (ultimo + 3 * k - 1);
-                p.PrintInline(Destra(std::to_string(r.Ruote[ruota - 1][k - 1]), 2));
+                p.PrintInline(vb::ADestra(r.Ruote[ruota - 1][k - 1], 2));
             }
             p.Print();
         }
-        p.EndDoc();
-    } catch (const std::exception&) {
-        const common::Errore errore = common::ErroreCorrente();
-        try {
-            p.KillDoc();
-        } catch (...) {
-        }
-        std::int32_t pulsanti = 0;
-        common::GestisciErrore(errore, Caption(), pulsanti);
-    }
+    }, common::AvvisoStampa::Programma, Caption());
 }
 
 void frmStampaEstrazioni::cmdPrintToFile_Click() {

@@ -11,6 +11,7 @@
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Controls.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -22,8 +23,7 @@
 
 namespace archive::inputcomune {
 
-inline constexpr ui::Color Bianco = 0xFFFFFF;
-inline constexpr ui::Color CianoChiaro = 0xFFFFC0;
+using ui::Bianco, ui::CianoChiaro;
 inline constexpr const char* Conferma = "Conferma";
 
 // The leading digits of a box's text; stops early so a long paste cannot overflow.

@@ -12,6 +12,7 @@
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
@@ -33,7 +34,7 @@ constexpr int RigaSchedina(int slot) { return slot == ImportoAmbetto ? 7 : slot;
 // The orthogonal schede are played on the Ambo.
 constexpr std::array<int, 1> SortiOrtogonali = {ImportoAmbo};
 
-constexpr ui::Color Giallo = 0x00FFFF;
+using ui::Giallo;
 constexpr int Domanda = ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2;
 // Records written at a time when a system is saved.
 constexpr std::size_t RecordPerPezzo = 8192;

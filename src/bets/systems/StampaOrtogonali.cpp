@@ -17,21 +17,6 @@ namespace bets {
 
 namespace {
 
-// Blanks before a text centred over 80 columns: the nearest whole to (80 - length) / 2,
-// a half going to the even neighbour.
-std::string Centrato(const std::string& testo) {
-    const int lunghezza = static_cast<int>(testo.size());
-    if (lunghezza >= 80) return testo;
-    const int doppio = 80 - lunghezza; // twice the blanks
-    int spazi = doppio / 2;
-    if (doppio % 2 != 0 && spazi % 2 != 0) ++spazi;
-    return std::string(static_cast<std::size_t>(spazi), ' ') + testo;
-}
-
-std::string ADestra(const std::string& testo, std::size_t larghezza) {
-    return testo.size() >= larghezza ? testo : std::string(larghezza - testo.size(), ' ') + testo;
-}
-
 // The widest cost, at least the four columns the lists were laid out for.
 std::size_t LarghezzaCosti(const StampaOrtogonale& s) {
     std::size_t w = 4;
@@ -47,11 +32,11 @@ const char* TestataColonne = " N.    Scheda            Euro        N.   Scheda  
 
 std::vector<std::string> RigheRapportoOrtogonale(const StampaOrtogonale& s, const std::string& dataOra) {
     const std::string dieci(10, ' ');
-    std::vector<std::string> righe{dieci, Centrato("Quintara - Sistemi ortogonali - " + dataOra)};
+    std::vector<std::string> righe{dieci, vb::Centrato("Quintara - Sistemi ortogonali - " + dataOra)};
     std::string numeri = "Numeri : ", resto;
     for (int n : s.Numeri) (numeri.size() < 70 ? numeri : resto) += std::to_string(n) + " - ";
-    righe.push_back(Centrato(numeri));
-    if (!resto.empty()) righe.push_back(Centrato(resto));
+    righe.push_back(vb::Centrato(numeri));
+    if (!resto.empty()) righe.push_back(vb::Centrato(resto));
     righe.push_back(dieci);
     for (int i = 0; i <= 3; ++i) righe.push_back("   " + s.Descrizione[static_cast<std::size_t>(i)]);
     righe.push_back("   " + s.Descrizione[4] + " - " + s.Descrizione[5]);
@@ -64,8 +49,8 @@ std::vector<std::string> RigheRapportoOrtogonale(const StampaOrtogonale& s, cons
     const std::size_t w = LarghezzaCosti(s);
     const std::size_t barra = 35 + w;
     auto scrivi = [&](std::string& riga, std::size_t inizio, std::size_t i) {
-        std::string pezzo = ADestra(std::to_string(i + 1), 3) + "   " + ADestra(s.Schede[i], 18) + " " +
-                            ADestra(Costo(s, i), w);
+        std::string pezzo = vb::ADestra(i + 1, 3) + "   " + vb::ADestra(s.Schede[i], 18) + " " +
+                            vb::ADestra(Costo(s, i), w);
         riga.replace(inizio - 1, pezzo.size(), pezzo);
     };
     for (std::size_t i = 0; i < s.Schede.size(); i += 2) {
@@ -87,7 +72,7 @@ std::vector<std::string> IntestazioneTabulatoOrtogonale(const StampaOrtogonale& 
     righe.push_back("");
 
     std::string elenco;
-    for (int n : s.Numeri) elenco += (elenco.empty() ? "" : ",") + ADestra(std::to_string(n), 2);
+    for (int n : s.Numeri) elenco += (elenco.empty() ? "" : ",") + vb::ADestra(n, 2);
     riga.clear();
     Colonna(riga, 3, "Numeri in gioco : " + elenco.substr(0, 72));
     righe.push_back(riga);
@@ -121,7 +106,7 @@ std::vector<std::string> RigheTabulatoOrtogonale(const StampaOrtogonale& s) {
     // cost wider than six columns needs.
     const int sposta = static_cast<int>(LarghezzaCosti(s) > 6 ? LarghezzaCosti(s) - 6 : 0);
     auto scrivi = [&](std::string& riga, int numero, int scheda, int costo, std::size_t i) {
-        Colonna(riga, numero, ADestra(std::to_string(i + 1), 5));
+        Colonna(riga, numero, vb::ADestra(i + 1, 5));
         Colonna(riga, scheda, vb::Trim(s.Schede[i]));
         Colonna(riga, costo, Costo(s, i));
     };

@@ -14,10 +14,7 @@ namespace bets {
 
 namespace {
 
-std::string Campo(int n) {
-    std::string s = std::to_string(n);
-    return std::string(3 - s.size(), ' ') + s;
-}
+std::string Campo(int n) { return vb::ADestra(n, 3); }
 
 std::string Gruppo(const std::vector<int>& numeri) {
     std::string s;

@@ -11,6 +11,7 @@
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/Palette.h"
 
 #include <functional>
 #include <string>
@@ -25,8 +26,8 @@ std::vector<std::string> GruppiFormazione(std::string_view tipo);
 
 class TabellaNumeriSistema {
 public:
-    static constexpr ui::Color Selezionato = 0x00FFFF, TestoSelezionato = 0x0000FF; // yellow, red
-    static constexpr ui::Color Libero = 0xFFFFC0, TestoLibero = 0x800000;          // light cyan, navy
+    static constexpr ui::Color Selezionato = ui::Giallo, TestoSelezionato = ui::Rosso;
+    static constexpr ui::Color Libero = ui::CianoChiaro, TestoLibero = ui::BluScuro;
     static constexpr const char* TipiFormazione[] = {"Decina Naturale", "Decina Cabalistica", "Cadenza", "Figura",
                                                      "Cifra Pura", "Cifra Impura", "Radicali", "Gemelli"};
 

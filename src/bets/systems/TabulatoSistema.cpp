@@ -1,5 +1,6 @@
 #include "bets/systems/TabulatoSistema.h"
 
+#include "bets/wagers/StampaGiocate.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -29,15 +30,13 @@ void Voce(ui::Printer& p, const ElencoSchede& schede, std::size_t i, int colonna
 } // namespace
 
 std::string NumeroScheda(std::size_t n, std::size_t quante) {
-    const std::string s = std::to_string(n);
-    const std::size_t larghezza = std::max<std::size_t>(5, std::to_string(quante).size());
-    return s.size() >= larghezza ? s : Spazi(larghezza - s.size()) + s;
+    return vb::ADestra(static_cast<long long>(n), std::max<std::size_t>(5, std::to_string(quante).size()));
 }
 
 void StampaIntestazioneTabulato(ui::Printer& p, const DatiTabulato& d, int pagina) {
     p.Font.Bold = true;
     p.Print();
-    p.Tab(static_cast<int>(96 - Titolo().size()) / 2);
+    p.Tab(ColonnaCentrata(Titolo()));
     p.Print(Titolo());
     p.Print();
     p.Tab(3);

@@ -4,6 +4,7 @@
 #include "common/CMouse.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
@@ -206,23 +207,8 @@ void frmSistemi::cmdCalcola_Click() {
 
 void frmSistemi::cmdStampaTabulato_Click() {
     if (!cmdStampaTabulato.Enabled()) return;
-    ui::PrinterDialogRequest richiesta;
-    if (!ui::app().platform().ShowPrinter(richiesta)) return;
     const DatiTabulato dati{testoSviluppo_, testoGaranzia_, numeriInGioco_, &sviluppo_.Schede};
-    ui::Printer& p = ui::ThePrinter();
-    std::string errore;
-    try {
-        StampaTabulato(p, dati, std::max(1, richiesta.Copies));
-        p.EndDoc();
-        return;
-    } catch (const ui::PrinterError& e) {
-        errore = "Errore " + std::to_string(e.Number) + " " + e.what();
-    } catch (const std::exception& e) {
-        errore = e.what();
-    }
-    // A job that failed is dropped whole and told, so the next print starts clean.
-    p.KillDoc();
-    ui::MsgBox(errore, ui::vbExclamation, "Errore");
+    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaTabulato(p, dati, copie); });
 }
 
 void frmSistemi::cmdPrintToFile_Click() {

@@ -7,6 +7,7 @@
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -16,8 +17,7 @@ namespace bets {
 
 namespace {
 
-constexpr ui::Color Verde = 0x008000; // RGB 0, 128, 0
-constexpr ui::Color Rosso = 0x0000FF; // RGB 255, 0, 0
+using ui::Rosso, ui::Verde;
 
 } // namespace
 

@@ -42,16 +42,12 @@ void Colonna(std::string& riga, int colonna, std::string_view testo) {
     riga.replace(da, std::min(testo.size(), riga.size() - da), testo);
 }
 
-std::string Allinea(std::string_view testo, std::size_t larghezza) {
-    if (testo.size() >= larghezza) return std::string(testo);
-    return std::string(larghezza - testo.size(), ' ') + std::string(testo);
-}
+int ColonnaCentrata(std::string_view testo) { return (96 - static_cast<int>(testo.size())) / 2; }
 
 std::string TitoloTabulato(std::string_view nomeElenco) {
     std::string titolo = "Quintara by Verdane - Archivio bollette: " + std::string(nomeElenco);
     std::string riga;
-    int colonna = (96 - static_cast<int>(titolo.size())) / 2;
-    Colonna(riga, colonna, titolo);
+    Colonna(riga, ColonnaCentrata(titolo), titolo);
     return riga;
 }
 

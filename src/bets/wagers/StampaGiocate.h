@@ -20,8 +20,8 @@ void StampaSuSchedina(Schedina schedina, bool verticale, const std::function<voi
 
 // Puts the text at a character column counted from 1, padding the line with blanks.
 void Colonna(std::string& riga, int colonna, std::string_view testo);
-// A number right-aligned in the given width (the "####0" field of the lists).
-std::string Allinea(std::string_view testo, std::size_t larghezza);
+// The column where a text is centred on the 96-column lines of the bet lists, halves down.
+int ColonnaCentrata(std::string_view testo);
 
 // The plain-paper list of a bet window in "Courier New" 10: righe(i) is list row i, the
 // header repeated on every page of 64 rows, each copy from page 1, copies one after

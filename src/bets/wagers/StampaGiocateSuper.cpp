@@ -1,6 +1,7 @@
 #include "bets/wagers/StampaGiocateSuper.h"
 
 #include "bets/slips/modStampaSChedinaF.h"
+#include "bets/wagers/StampaGiocate.h"
 #include "bets/slips/modStampaSchedinaE.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -80,7 +81,7 @@ void Intestazione(ui::Printer& printer, const std::string& nomeArchivio, int pag
     printer.Font.Bold = true;
     printer.Print();
     const std::string titolo = "Quintara by Verdane - Archivio bollette: " + nomeArchivio;
-    printer.Tab(static_cast<int>(vb::Int((96.0 - static_cast<double>(titolo.size())) / 2)));
+    printer.Tab(ColonnaCentrata(titolo));
     printer.Print(titolo);
     printer.Print();
     printer.Tab(80);

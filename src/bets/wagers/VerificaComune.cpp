@@ -43,8 +43,6 @@ std::string NomeArchivio(const std::string& percorso) {
     return barra == std::string::npos ? senza : senza.substr(barra + 1);
 }
 
-int ColonnaCentrata(std::string_view testo) { return (96 - static_cast<int>(testo.size())) / 2; }
-
 std::string RigaColonne(std::initializer_list<std::pair<int, std::string>> testi) {
     std::string riga;
     for (const auto& [colonna, testo] : testi) Colonna(riga, colonna, testo);

@@ -27,8 +27,6 @@ std::string NomeArchivio(const std::string& percorso);
 // The open-file dialog on the bet folder with the given filter; "" when cancelled.
 std::string ScegliArchivioGiocate(const std::string& filtro);
 
-// The column where a text is centred on a 96-column line.
-int ColonnaCentrata(std::string_view testo);
 // A text line with each text at its character column (counted from 1).
 std::string RigaColonne(std::initializer_list<std::pair<int, std::string>> testi);
 // The centred line naming the draw checked, in the header of a list of wins.

@@ -6,6 +6,7 @@
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "vb/vb.h"
 
 namespace bets {
@@ -95,7 +96,7 @@ void frmCalcolaVincite::Abilita(int sorte, bool abilita) {
     ui::TextBox& box = txtPuntata[sorte];
     if (!abilita) box.SetText("");
     box.SetEnabled(abilita);
-    box.SetBackColor(abilita ? ui::Color(0xFFFFFF) : ui::vbButtonFace);
+    box.SetBackColor(abilita ? ui::Bianco : ui::vbButtonFace);
 }
 
 void frmCalcolaVincite::Form_Load() {

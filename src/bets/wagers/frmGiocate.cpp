@@ -10,6 +10,7 @@
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -89,7 +90,7 @@ void frmGiocate::Form_Load() {
     SuggerimentiGiocate(*this);
     cmdCancellaImporti.SetToolTipText("Azzera tutti gli importi della giocata");
     lblTotaleGiocate.SetToolTipText("Spesa totale delle giocate in elenco");
-    fraDettaglio.SetBackColor(0x00FFFF); // yellow
+    fraDettaglio.SetBackColor(ui::Giallo);
 }
 
 void frmGiocate::Form_Unload(int&) {
@@ -389,10 +390,10 @@ void frmGiocate::cmdStampaTabulato_Click() {
         [this](int i) {
             const ui::ListItem& r = ListView1.Item(i);
             std::string riga;
-            Colonna(riga, 2, Allinea(vb::Format(vb::Val(r.Text()), "####0"), 5));
+            Colonna(riga, 2, vb::ADestra(vb::Format(vb::Val(r.Text()), "####0"), 5));
             Colonna(riga, 11, r.SubItem(ColonnaNumeri));
             Colonna(riga, 41, r.SubItem(ColonnaRuote));
-            Colonna(riga, 75, Allinea(vb::Format(ImportoDaTesto(r.SubItem(ColonnaTotale)).Euro(), "####0.00", true), 8));
+            Colonna(riga, 75, vb::ADestra(vb::Format(ImportoDaTesto(r.SubItem(ColonnaTotale)).Euro(), "####0.00", true), 8));
             return riga;
         },
         [this](int pagina) { return IntestazioneTabulato(pagina); }, FormName, true);

@@ -11,6 +11,7 @@
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -52,7 +53,7 @@ void frmGiocate10eLotto::Form_Load() {
     common::PosizionaForm(*this, common::ctx().PosizioneCentrata);
     common::ImpostaColoriForm(*this);
     SuggerimentiGiocate(*this);
-    fraDettaglio.SetBackColor(0x00FFFF); // yellow
+    fraDettaglio.SetBackColor(ui::Giallo);
     cboSchedina.SetListIndex(0);
 }
 
@@ -219,7 +220,7 @@ void frmGiocate10eLotto::cmdStampaTabulato_Click() {
         [this](int i) {
             const ui::ListItem& r = ListView1.Item(i);
             std::string riga;
-            Colonna(riga, 2, Allinea(vb::Format(vb::Val(r.Text()), "####0"), 5));
+            Colonna(riga, 2, vb::ADestra(vb::Format(vb::Val(r.Text()), "####0"), 5));
             Colonna(riga, 11, r.SubItem(ColonnaNumeri));
             Colonna(riga, 41, r.SubItem(ColonnaImporto));
             return riga;

@@ -8,6 +8,7 @@
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -25,14 +26,6 @@ bool Conferma(const std::string& domanda) {
 }
 
 void Errore(const std::string& testo) { ui::MsgBox(testo, ui::vbOKOnly, "Errore"); }
-
-void FuocoSu(ui::Control& c) {
-    try {
-        c.SetFocus();
-    } catch (...) {
-        // A hidden or disabled control keeps the focus where it is.
-    }
-}
 
 // A box's value: its text read as a number, empty text 0.
 double Valore(const ui::TextBox& box) {
@@ -109,7 +102,7 @@ void frmGiocateSuper::Form_Load() {
     common::ImpostaColoriForm(*this);
     cboSchedina.SetListIndex(0);
     SuggerimentiGiocate(*this);
-    fraDettaglio.SetBackColor(0x00FFFF);
+    fraDettaglio.SetBackColor(ui::Giallo);
     cmdSalva.SetEnabled(false);
 }
 
@@ -132,7 +125,7 @@ bool frmGiocateSuper::ChiediSalvataggio() {
 }
 
 void frmGiocateSuper::FuocoCasella(ui::TextBox& box) {
-    FuocoSu(box);
+    ui::Fuoco(box);
     box.SelStart = 0;
     box.SelLength = static_cast<int>(box.Text().size());
 }
@@ -235,7 +228,7 @@ void frmGiocateSuper::cmdAggiungi_Click() {
 
 void frmGiocateSuper::cmdCancella_Click() {
     for (auto& [i, box] : txtEstratto) box->SetText("");
-    FuocoSu(txtEstratto[1]);
+    ui::Fuoco(txtEstratto[1]);
 }
 
 std::vector<RecordGiocataSuper> frmGiocateSuper::Giocate() const {
@@ -298,7 +291,7 @@ void frmGiocateSuper::cmdNuovo_Click() {
     ListView1.Clear();
     elencoModificato_ = false;
     fraDettaglio.SetVisible(false);
-    FuocoSu(txtEstratto[1]);
+    ui::Fuoco(txtEstratto[1]);
 }
 
 void frmGiocateSuper::cmdApri_Click() {
@@ -319,13 +312,13 @@ void frmGiocateSuper::cmdApri_Click() {
     ImpostaModificato(false);
     AbilitaStampe(false);
     if (esito == 1) LeggiRecords(letto);
-    FuocoSu(txtEstratto[1]);
+    ui::Fuoco(txtEstratto[1]);
 }
 
 void frmGiocateSuper::cmdSalva_Click() {
     if (!elencoModificato_) return;
     SalvaGiocate(fileGiocate_);
-    FuocoSu(txtEstratto[1]);
+    ui::Fuoco(txtEstratto[1]);
 }
 
 void frmGiocateSuper::cmdAzzeraElenco_Click() {
@@ -336,7 +329,7 @@ void frmGiocateSuper::cmdAzzeraElenco_Click() {
     AbilitaStampe(false);
     ImpostaModificato(true);
     if (SalvaGiocate(fileGiocate_) != 2) ImpostaModificato(false);
-    FuocoSu(txtEstratto[1]);
+    ui::Fuoco(txtEstratto[1]);
 }
 
 void frmGiocateSuper::cmdCancellaElenco_Click() {
@@ -354,7 +347,7 @@ void frmGiocateSuper::cmdCancellaElenco_Click() {
     fraDettaglio.SetVisible(false);
     AbilitaStampe(false);
     ImpostaModificato(false);
-    FuocoSu(txtEstratto[1]);
+    ui::Fuoco(txtEstratto[1]);
 }
 
 void frmGiocateSuper::ListView1_DblClick() {

@@ -7,10 +7,12 @@
 #include "bets/wagers/frmSceltaDataProgressione.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
@@ -19,8 +21,7 @@ namespace bets {
 
 namespace {
 
-constexpr ui::Color Bianco = 16777215;
-constexpr ui::Color FacciaPulsante = 0x8000000F;
+using ui::Bianco;
 
 // A number in the Italian way the stake box writes it: digits and at most one comma.
 std::optional<double> NumeroItaliano(std::string_view testo) {
@@ -134,7 +135,7 @@ frmProgressioni::frmProgressioni() : ui::Form(FormName) {
         } else {
             txtMinimo.SetText("");
             txtMinimo.SetEnabled(false);
-            txtMinimo.SetBackColor(FacciaPulsante);
+            txtMinimo.SetBackColor(ui::vbButtonFace);
         }
         AzzeraRisultati();
     };
@@ -155,7 +156,7 @@ frmProgressioni::frmProgressioni() : ui::Form(FormName) {
         Check1.SetEnabled(false);
         txtMinimo.SetText("");
         txtMinimo.SetEnabled(false);
-        txtMinimo.SetBackColor(FacciaPulsante);
+        txtMinimo.SetBackColor(ui::vbButtonFace);
         AzzeraRisultati();
     };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
@@ -182,7 +183,7 @@ void frmProgressioni::Form_Load() {
     Option1.SetValue(true);
     Text1.SetEnabled(false);
     txtMinimo.SetEnabled(false);
-    txtMinimo.SetBackColor(FacciaPulsante);
+    txtMinimo.SetBackColor(ui::vbButtonFace);
     cmdCalcola.SetEnabled(false);
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
@@ -315,12 +316,9 @@ void frmProgressioni::cmdStampa_Click() {
     if (frmSceltaDataProgressione::SceltaDataAnnullata) return;
     const auto giorni = GiorniEstrazione(common::LeggiIni("Quintara11", "Options", "Giorni estrazione", "NNYNYYY"));
     const std::int32_t inizio = ProssimaEstrazione(frmSceltaDataProgressione::DataInizioProgressione, giorni, true);
-    ui::PrinterDialogRequest richiesta;
-    if (!ui::app().platform().ShowPrinter(richiesta)) return;
-    ui::Printer& pr = ui::ThePrinter();
     const std::string intestazione = "    N.     Data        Puntata     Totale    Vincita      Utile ";
-    try {
-        for (int copia = 1; copia <= std::max(1, richiesta.Copies); ++copia) {
+    common::StampaConDialogo([&](ui::Printer& pr, int copie) {
+        for (int copia = 1; copia <= copie; ++copia) {
             std::int32_t D = inizio;
             pr.Font = ui::Font{"Courier New", 12};
             pr.Font.Bold = true;
@@ -351,12 +349,7 @@ void frmProgressioni::cmdStampa_Click() {
             }
             pr.EndDoc();
         }
-    } catch (...) {
-        try {
-            pr.KillDoc();
-        } catch (...) {
-        }
-    }
+    }, common::AvvisoStampa::Nessuno);
 }
 
 void frmProgressioni::cmdPrintToFile_Click() {

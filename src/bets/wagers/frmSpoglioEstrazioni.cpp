@@ -8,6 +8,7 @@
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -17,9 +18,7 @@ namespace bets {
 
 namespace {
 
-constexpr ui::Color Bianco = 16777215;
-constexpr ui::Color Rosso = 255;
-constexpr ui::Color Verde = 32768;
+using ui::Bianco, ui::Rosso, ui::Verde;
 
 } // namespace
 

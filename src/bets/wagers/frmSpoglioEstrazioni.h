@@ -8,6 +8,7 @@
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/Palette.h"
 
 #include <array>
 #include <cstdint>
@@ -20,8 +21,8 @@ public:
     static constexpr const char* FormName = "frmSpoglioEstrazioni";
     frmSpoglioEstrazioni();
 
-    static constexpr ui::Color Selezionato = 65535, TestoSelezionato = 255;
-    static constexpr ui::Color Libero = 16777152, TestoLibero = 8388608;
+    static constexpr ui::Color Selezionato = ui::Giallo, TestoSelezionato = ui::Rosso;
+    static constexpr ui::Color Libero = ui::CianoChiaro, TestoLibero = ui::BluScuro;
 
     ui::Frame fraArchivio{*this, "fraArchivio", {120, 60, 5400, 780}, "Archivio giocate"};
     ui::CommandButton cmdApri{&fraArchivio, "cmdApri", {120, 240, 420, 420}};

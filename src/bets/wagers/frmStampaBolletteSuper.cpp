@@ -54,10 +54,7 @@ void frmStampaBolletteSuper::cmdOk_Click() {
         g.lblStampaAlla.SetCaption("");
         box.SelStart = 0;
         box.SelLength = static_cast<int>(box.Text().size());
-        try {
-            box.SetFocus();
-        } catch (...) {
-        }
+        ui::Fuoco(box);
     };
     if (dalla <= 0 || dalla > n || dalla > alla) return rifiuta(txtDalla);
     if (alla <= 0 || alla > n || alla < dalla) return rifiuta(txtAlla);

@@ -183,10 +183,10 @@ void frmVerifica::cmdStampaTabulato_Click() {
         ListView1.Count(),
         [this](int i) {
             const ui::ListItem& it = ListView1.Item(i);
-            return RigaColonne({{2, Allinea(vb::Format(vb::Val(it.Text()), "####0"), 5)},
+            return RigaColonne({{2, vb::ADestra(vb::Format(vb::Val(it.Text()), "####0"), 5)},
                                 {11, it.SubItem(1)},
                                 {41, it.SubItem(3)},
-                                {75, Allinea(it.SubItem(4), 8)}});
+                                {75, vb::ADestra(it.SubItem(4), 8)}});
         },
         [this](int pagina) {
             return std::vector<std::string>{
@@ -203,7 +203,7 @@ void frmVerifica::cmdStampaVincite_Click() {
         ListView2.Count(),
         [this](int i) {
             const ui::ListItem& it = ListView2.Item(i);
-            const std::string n = it.Text().empty() ? std::string(5, ' ') : Allinea(vb::Format(vb::Val(it.Text()), "####0"), 5);
+            const std::string n = it.Text().empty() ? std::string(5, ' ') : vb::ADestra(vb::Format(vb::Val(it.Text()), "####0"), 5);
             return RigaColonne({{2, n}, {12, it.SubItem(1)}, {21, it.SubItem(2)}, {38, it.SubItem(3)}});
         },
         [this](int pagina) {

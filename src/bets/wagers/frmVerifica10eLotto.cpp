@@ -115,7 +115,7 @@ void frmVerifica10eLotto::cmdStampaTabulato_Click() {
         [this](int i) {
             const ui::ListItem& it = ListView1.Item(i);
             return RigaColonne(
-                {{2, Allinea(vb::Format(vb::Val(it.Text()), "####0"), 5)}, {11, it.SubItem(1)}, {41, it.SubItem(2)}});
+                {{2, vb::ADestra(vb::Format(vb::Val(it.Text()), "####0"), 5)}, {11, it.SubItem(1)}, {41, it.SubItem(2)}});
         },
         [this](int pagina) {
             return std::vector<std::string>{
@@ -133,7 +133,7 @@ void frmVerifica10eLotto::cmdStampaVincite_Click() {
         [this](int i) {
             const ui::ListItem& it = ListView2.Item(i);
             return RigaColonne(
-                {{2, Allinea(vb::Format(vb::Val(it.Text()), "####0"), 5)}, {12, it.SubItem(1)}, {21, it.SubItem(2)}});
+                {{2, vb::ADestra(vb::Format(vb::Val(it.Text()), "####0"), 5)}, {12, it.SubItem(1)}, {21, it.SubItem(2)}});
         },
         [this](int) {
             return std::vector<std::string>{"", TitoloTabulato(lblNomeArchivio.Caption()), "",

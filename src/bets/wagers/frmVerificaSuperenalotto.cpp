@@ -121,10 +121,10 @@ void frmVerificaSuperenalotto::cmdStampaTabulato_Click() {
         ListView1.Count(),
         [this](int i) {
             const ui::ListItem& it = ListView1.Item(i);
-            return RigaColonne({{2, Allinea(it.Text(), 5)},
+            return RigaColonne({{2, vb::ADestra(it.Text(), 5)},
                                 {11, it.SubItem(1)},
                                 {41, it.SubItem(2)},
-                                {75, Allinea(it.SubItem(3), 2) + " "}});
+                                {75, vb::ADestra(it.SubItem(3), 2) + " "}});
         },
         [this](int pagina) {
             return std::vector<std::string>{
@@ -140,7 +140,7 @@ void frmVerificaSuperenalotto::cmdStampaVincite_Click() {
         ListView2.Count(),
         [this](int i) {
             const ui::ListItem& it = ListView2.Item(i);
-            return RigaColonne({{2, Allinea(it.Text(), 5)}, {12, it.SubItem(1) + " "}});
+            return RigaColonne({{2, vb::ADestra(it.Text(), 5)}, {12, it.SubItem(1) + " "}});
         },
         [this](int) {
             return std::vector<std::string>{"", TitoloTabulato(lblNomeArchivio.Caption()), "",

@@ -180,11 +180,9 @@ void frmVincite::cmdMemorizza_Click() {
     // whole euros.
     auto rifiuta = [](ui::TextBox& box) {
         ui::MsgBox("Valore errato!", ui::vbOKOnly, "Errore");
-        try {
-            box.SetFocus();
+        if (ui::Fuoco(box)) {
             box.SelStart = 0;
             box.SelLength = static_cast<int>(box.Text().size());
-        } catch (...) {
         }
     };
     for (int n = 1; n <= 10; ++n)

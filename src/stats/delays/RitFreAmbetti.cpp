@@ -2,6 +2,7 @@
 
 #include "common/mAmbetto.h"
 #include "common/modSettaggi.h"
+#include "vb/vb.h"
 
 #include <algorithm>
 #include <string_view>
@@ -132,23 +133,17 @@ RisultatoRitFreAmbetti CalcolaRitFreAmbetti(std::span<const common::RecordEstraz
     return r;
 }
 
-namespace {
-
-std::string ADestra(std::string s, std::size_t n) { return s.size() >= n ? s : std::string(n - s.size(), ' ') + s; }
-
-} // namespace
-
 std::string TestoCoppia(int primo, int secondo) {
-    return " " + ADestra(std::to_string(primo), 2) + "." + ADestra(std::to_string(secondo), 2);
+    return " " + vb::ADestra(primo, 2) + "." + vb::ADestra(secondo, 2);
 }
 
-std::string TestoValore(std::int32_t valore) { return ADestra(std::to_string(valore), 5); }
+std::string TestoValore(std::int32_t valore) { return vb::ADestra(valore, 5); }
 
 std::string TestoAmbetti(const RigaCoppiaAmbetto& riga, bool perFrequenza) {
     std::string s;
     for (const AmbettoCoppia& a : riga.Ambetti) {
         if (!s.empty()) s += ", ";
-        s += ADestra(std::to_string(a.Minore), 2) + "-" + ADestra(std::to_string(a.Maggiore), 2) + " (" +
+        s += vb::ADestra(a.Minore, 2) + "-" + vb::ADestra(a.Maggiore, 2) + " (" +
              std::to_string(perFrequenza ? a.Frequenza : a.Ritardo) + ")";
     }
     return s;

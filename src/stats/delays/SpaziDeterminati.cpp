@@ -2,9 +2,9 @@
 
 #include "common/ArchivioLotto.h"
 #include "common/modSettaggi.h"
+#include "vb/vb.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 
 namespace stats {
@@ -76,12 +76,6 @@ bool RuoteTuttePresenti(const common::RecordEstrazione& r) {
     for (int w = 1; w <= RuoteSpazi; ++w)
         if (Estratto(r, w, 1) == 0) return false;
     return true;
-}
-
-std::string Destra(std::int32_t v, int larghezza) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%*d", larghezza, static_cast<int>(v));
-    return buf;
 }
 
 std::string DataDi(const common::RecordEstrazione& r) {
@@ -253,9 +247,9 @@ std::vector<VoceStorica> ElencoMassimiStorici(std::span<const common::RecordEstr
         });
         if (vicino) continue;
         listati.push_back({k.Numero, k.Spazio, giorno});
-        elenco.push_back({"Rit di spazio " + Destra(k.Valore, 4) + " il " +
+        elenco.push_back({"Rit di spazio " + vb::ADestra(k.Valore, 4) + " il " +
                               DataDi(archivio[static_cast<std::size_t>(k.Estrazione - 1)]) + " - n. " +
-                              Destra(k.Numero, 2) + " S " + Destra(k.Spazio, 2) + " ",
+                              vb::ADestra(k.Numero, 2) + " S " + vb::ADestra(k.Spazio, 2) + " ",
                           k.Estrazione});
     }
     return elenco;

@@ -1,7 +1,7 @@
 #include "stats/delays/SpaziDeterminatiStampe.h"
 
-#include "archive/browser/SommeDistanze.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -11,14 +11,14 @@ namespace stats {
 
 namespace {
 
-constexpr ui::Color Blu = 16711680;
+using ui::Blu;
 constexpr int LunghezzaRiga = 135;
 // Widths of the delay fields: four digits fit, ending where three-digit values end.
 constexpr int LarghezzaRitardo = 4;
 
-std::string ADestra(const std::string& testo, int larghezza) {
-    const std::string t = vb::Trim(testo);
-    return t.size() >= static_cast<std::size_t>(larghezza) ? t : std::string(larghezza - t.size(), ' ') + t;
+// A cell of the list right-aligned without the list's own padding.
+std::string Campo(const std::string& testo, int larghezza) {
+    return vb::ADestra(vb::Trim(testo), static_cast<std::size_t>(larghezza));
 }
 
 // Column (from 1) at which a delay field starts, given the column its last digit takes.
@@ -34,10 +34,6 @@ std::string DataNelNome(const std::string& data) {
     // dd/mm/yyyy -> dd_mm_yyyy
     if (data.size() < 10) return data;
     return data.substr(0, 2) + "_" + data.substr(3, 2) + "_" + data.substr(6, 4);
-}
-
-std::string Centrato(const std::string& testo) {
-    return std::string(static_cast<std::size_t>(std::max(0, archive::RientroCentrato(testo.size()))), ' ') + testo;
 }
 
 void TitoloInGrassetto(ui::Printer& p, const std::string& titolo, int colonna) {
@@ -80,10 +76,10 @@ const std::array<std::string, 4>& IntestazioneSpazi() {
 
 std::string RigaSpazi(const RigaStampaSpazi& r) {
     std::string riga(LunghezzaRiga, ' ');
-    Metti(riga, 2, ADestra(r.Numero, 2));
+    Metti(riga, 2, Campo(r.Numero, 2));
     for (int s = 0; s < 10; ++s) {
         const auto i = static_cast<std::size_t>(s);
-        const std::string rs = ADestra(r.RS[i], LarghezzaRitardo), rc = ADestra(r.RC[i], LarghezzaRitardo);
+        const std::string rs = Campo(r.RS[i], LarghezzaRitardo), rc = Campo(r.RC[i], LarghezzaRitardo);
         Metti(riga, InizioCampo(13 * s + 7, rs), rs);
         Metti(riga, 13 * s + 10, r.Sigla[i].substr(0, 2));
         Metti(riga, InizioCampo(13 * s + 15, rc), rc);
@@ -107,7 +103,7 @@ std::string NomeRapportoStoriciSpazi(const std::string& data) { return "Storici_
 std::vector<std::string> RapportoSpazi(const std::string& titolo, const std::vector<std::string>& restrizioni,
                                        const std::vector<RigaStampaSpazi>& righe) {
     const std::string dieci(10, ' ');
-    std::vector<std::string> out{dieci, Centrato(titolo)};
+    std::vector<std::string> out{dieci, vb::Centrato(titolo)};
     out.insert(out.end(), restrizioni.begin(), restrizioni.end());
     const auto& h = IntestazioneSpazi();
     out.insert(out.end(), h.begin(), h.end());
@@ -119,7 +115,7 @@ std::vector<std::string> RapportoSpazi(const std::string& titolo, const std::vec
 std::vector<std::string> RapportoStoriciSpazi(const std::string& titolo, const std::vector<std::string>& restrizioni,
                                               const std::vector<std::string>& voci) {
     const std::string dieci(10, ' ');
-    std::vector<std::string> out{dieci, Centrato(titolo)};
+    std::vector<std::string> out{dieci, vb::Centrato(titolo)};
     out.insert(out.end(), restrizioni.begin(), restrizioni.end());
     out.push_back(dieci);
     out.insert(out.end(), voci.begin(), voci.end());
@@ -133,7 +129,7 @@ void StampaSpazi(ui::Printer& p, int copie, const std::string& titolo, const std
     p.Font.Bold = p.Font.Italic = false;
     p.ForeColor = 0;
     p.SetOrientation(ui::vbPRORLandscape);
-    const int colonnaTitolo = archive::RientroCentrato(titolo.size());
+    const int colonnaTitolo = vb::RientroCentrato(titolo);
     const int pagine = (static_cast<int>(righe.size()) + RighePaginaSpazi - 1) / RighePaginaSpazi;
     for (int copia = 1; copia <= copie; ++copia) {
         for (int pagina = 0; pagina < pagine; ++pagina) {
@@ -149,11 +145,11 @@ void StampaSpazi(ui::Printer& p, int copie, const std::string& titolo, const std
                 const RigaStampaSpazi& r = righe[i];
                 p.Font.Bold = true;
                 p.Tab(2);
-                p.PrintInline(ADestra(r.Numero, 2));
+                p.PrintInline(Campo(r.Numero, 2));
                 p.Font.Bold = false;
                 for (int s = 0; s < 10; ++s) {
                     const auto k = static_cast<std::size_t>(s);
-                    const std::string rs = ADestra(r.RS[k], LarghezzaRitardo), rc = ADestra(r.RC[k], LarghezzaRitardo);
+                    const std::string rs = Campo(r.RS[k], LarghezzaRitardo), rc = Campo(r.RC[k], LarghezzaRitardo);
                     p.Font.Italic = true;
                     p.Tab(InizioCampo(13 * s + 7, rs));
                     p.PrintInline(rs);

@@ -1,6 +1,7 @@
 #include "stats/delays/StampaAmbetti.h"
 
 #include "common/Context.h"
+#include "common/TestataRapporto.h"
 #include "stats/shared/TestataRapporto.h"
 #include "common/modSettaggi.h"
 #include "vb/vb.h"
@@ -12,8 +13,6 @@ namespace stats {
 namespace {
 
 std::string Spazi(int n) { return std::string(static_cast<std::size_t>(std::max(0, n)), ' '); }
-
-std::string ADestra(const std::string& s, std::size_t n) { return s.size() >= n ? s : Spazi(static_cast<int>(n - s.size())) + s; }
 
 // The text laid over the line from column (1-based); the line never grows.
 void Sovrascrivi(std::string& riga, std::size_t colonna, const std::string& testo) {
@@ -43,13 +42,7 @@ std::string TestataColonne(const DatiCoppieAmbetto& d) { return "Coppia   Rit.  
 void StampaIntestazionePagina(ui::Printer& p, const DatiCoppieAmbetto& d, int pagina) {
     p.Print();
     p.Font.Bold = true;
-    for (const std::string& campo : CampiIntestazione(d, true)) {
-        p.Tab(std::max(1, RientroCentrato(campo)));
-        p.Print(campo);
-    }
-    p.Print();
-    for (const std::string& r : RigheRestrizioni()) p.Print(r);
-    p.Print();
+    common::StampaTestata(p, CampiIntestazione(d, true), RigheRestrizioni(), "");
     p.Tab(79);
     p.Print("Pag." + vb::Str(pagina));
     p.Print();
@@ -87,11 +80,11 @@ void StampaCoppieAmbetto(ui::Printer& p, const DatiCoppieAmbetto& d, int copie) 
         for (std::size_t r = 1; r <= n; ++r) {
             const RigaCoppiaStampa& riga = d.Righe[r - 1];
             p.Tab(4);
-            p.PrintInline(ADestra(riga.Coppia, 5));
+            p.PrintInline(vb::ADestra(riga.Coppia, 5));
             p.Tab(11);
-            p.PrintInline(ADestra(riga.Ritardo, 5));
+            p.PrintInline(vb::ADestra(riga.Ritardo, 5));
             p.Tab(18);
-            p.PrintInline(ADestra(riga.Frequenza, 5));
+            p.PrintInline(vb::ADestra(riga.Frequenza, 5));
             p.Tab(26);
             p.Print(riga.Ambetti);
             if (r < n && r % RigheCoppiePerPagina == 0) {
@@ -104,9 +97,8 @@ void StampaCoppieAmbetto(ui::Printer& p, const DatiCoppieAmbetto& d, int copie) 
 
 std::vector<std::string> RapportoCoppieAmbetto(const DatiCoppieAmbetto& d) {
     const std::string dieci = Spazi(10);
-    std::vector<std::string> righe{dieci};
-    for (const std::string& campo : CampiIntestazione(d, false)) righe.push_back(Spazi(RientroCentrato(campo)) + campo);
-    righe.push_back(dieci);
+    const auto campi = CampiIntestazione(d, false);
+    std::vector<std::string> righe = common::TestataRapporto({{campi.begin(), campi.end()}});
     for (std::string& r : RigheRestrizioni()) righe.push_back(std::move(r));
     righe.push_back(""); // this window has no position choice
     righe.push_back(dieci);
@@ -116,9 +108,9 @@ std::vector<std::string> RapportoCoppieAmbetto(const DatiCoppieAmbetto& d) {
     righe.push_back(dieci);
     for (const RigaCoppiaStampa& r : d.Righe) {
         std::string riga = Spazi(81);
-        Sovrascrivi(riga, 4, ADestra(r.Coppia, 5));
-        Sovrascrivi(riga, 11, ADestra(r.Ritardo, 5));
-        Sovrascrivi(riga, 18, ADestra(r.Frequenza, 5));
+        Sovrascrivi(riga, 4, vb::ADestra(r.Coppia, 5));
+        Sovrascrivi(riga, 11, vb::ADestra(r.Ritardo, 5));
+        Sovrascrivi(riga, 18, vb::ADestra(r.Frequenza, 5));
         Sovrascrivi(riga, 26, r.Ambetti);
         righe.push_back(vb::RTrim(riga));
     }
@@ -127,7 +119,7 @@ std::vector<std::string> RapportoCoppieAmbetto(const DatiCoppieAmbetto& d) {
 
 std::string RigaNumeriAmbetti(const std::vector<std::string>& testiCaselle) {
     std::string s = "Numeri : ";
-    for (const std::string& t : testiCaselle) s += ADestra(t, 2) + " ";
+    for (const std::string& t : testiCaselle) s += vb::ADestra(t, 2) + " ";
     return s;
 }
 

@@ -1,8 +1,8 @@
 #include "stats/delays/StampaAmbi.h"
 
-#include "archive/browser/SommeDistanze.h"
 #include "common/StampaProtetta.h"
 #include "common/RapportoTesto.h"
+#include "common/TestataRapporto.h"
 #include "common/modSettaggi.h"
 #include "stats/delays/frmAmbi.h"
 #include "ui/App.h"
@@ -24,17 +24,13 @@ namespace {
 constexpr int RighePagina = 50;
 const char* const Testata = "  Ambo  Ritardo  R.Max  R.Med   Freq.  -  Ambo  Frequen. Ritardo R.Max R.Med ";
 
-std::string ADestra(const std::string& s, std::size_t n) {
-    return s.size() >= n ? s : std::string(n - s.size(), ' ') + s;
-}
-
 // A cell as the outputs write it: its text without the list's padding, right-aligned.
-std::string Cella(const std::string& testo, std::size_t n) { return ADestra(vb::Trim(testo), n); }
+std::string Cella(const std::string& testo, std::size_t n) { return vb::ADestra(vb::Trim(testo), n); }
 // The same through the "####" format: 0 becomes an empty cell, a text that is not a number stays.
 std::string CellaNumero(const std::string& testo, std::size_t n) {
     const std::string t = vb::Trim(testo);
     const bool numero = !t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); });
-    return ADestra(numero ? vb::Format(vb::Val(t), "####") : t, n);
+    return vb::ADestra(numero ? vb::Format(vb::Val(t), "####") : t, n);
 }
 
 // The five cells of a row of each list, in output order.
@@ -69,19 +65,10 @@ Intestazione LeggiIntestazione(frmAmbi& f, bool rapporto) {
     return i;
 }
 
-int Rientro(const std::string& s) { return std::max(0, archive::RientroCentrato(s.size())); }
-
 void StampaIntestazioneAmbi(ui::Printer& p, const Intestazione& i, int pagina) {
     p.Print();
     p.Font.Bold = true;
-    for (const auto& campo : i.Campi) {
-        p.Tab(std::max(1, Rientro(campo)));
-        p.Print(campo);
-    }
-    p.Print();
-    for (const auto& r : i.Restrizioni) p.Print(r);
-    if (!i.Posizioni.empty()) p.Print(i.Posizioni);
-    p.Print();
+    common::StampaTestata(p, i.Campi, i.Restrizioni, i.Posizioni);
     p.Tab(79);
     p.Print("Pag." + std::to_string(pagina));
     p.Print();
@@ -147,9 +134,7 @@ void StampaAmbi(frmAmbi& f) {
 std::vector<std::string> RigheRapportoAmbi(frmAmbi& f) {
     const auto testa = LeggiIntestazione(f, true);
     const std::string dieci(10, ' ');
-    std::vector<std::string> righe{dieci};
-    for (const auto& campo : testa.Campi) righe.push_back(std::string(static_cast<std::size_t>(Rientro(campo)), ' ') + campo);
-    righe.push_back(dieci);
+    std::vector<std::string> righe = common::TestataRapporto({{testa.Campi.begin(), testa.Campi.end()}});
     righe.insert(righe.end(), testa.Restrizioni.begin(), testa.Restrizioni.end());
     righe.push_back(testa.Posizioni);
     righe.push_back(dieci);

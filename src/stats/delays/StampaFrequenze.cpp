@@ -1,6 +1,8 @@
 #include "stats/delays/StampaFrequenze.h"
 
 #include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/TestataRapporto.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -21,10 +23,6 @@ constexpr int RigheTabella = 45;
 constexpr std::size_t PrefissoGruppo = 23;
 
 constexpr std::size_t Indice(int i) { return static_cast<std::size_t>(i); }
-
-std::string ADestra(const std::string& testo, std::size_t larghezza) {
-    return testo.size() >= larghezza ? testo : std::string(larghezza - testo.size(), ' ') + testo;
-}
 
 // The column where a right-aligned field of that width starts, moved left for a longer
 // value so that it still ends in its place.
@@ -66,18 +64,18 @@ std::string NomeRapportoFrequenze(const FrequenzeMostrate& m) {
 
 std::vector<std::string> RapportoFrequenze(const FrequenzeMostrate& m) {
     const bool top15 = m.Top15;
-    const std::string titolo = "Quintara - Frequenze - " + DataOggi() + " - " + OraAdesso();
+    const std::string titolo = "Quintara - Frequenze - " + common::DataOraTitolo();
     const std::string ruote = top15 ? "Top 15 di tutte le ruote"
                                     : " Sulla ruota/e di " +
                                           (m.Testata.Tutte ? std::string("Tutte") : SigleSpuntate(m.Testata, "", " "));
     const std::string periodo = "Dal " + m.DataInizio + " al " + m.Testata.DataFine;
-    std::vector<std::string> righe = TestataRapporto(titolo, ruote, periodo, "");
+    std::vector<std::string> righe = common::TestataRapporto({{titolo}, {ruote, periodo, ""}});
     const std::string dieci(10, ' ');
 
     if (top15) {
         for (int w = 0; w <= 9; ++w) {
             std::string numeri(76, ' '), frequenze(76, ' ');
-            MettiInColonna(numeri, 1, ADestra(NomeRuota(w + 1), 9));
+            MettiInColonna(numeri, 1, vb::ADestra(NomeRuota(w + 1), 9));
             MettiInColonna(numeri, 11, "N.");
             MettiInColonna(frequenze, 11, "Freq.");
             for (int j = 0; j <= 14; ++j) {
@@ -131,19 +129,15 @@ void StampaFrequenze(ui::Printer& p, int copie, const FrequenzeMostrate& m) {
         m.Testata.Tutte ? std::string("Su tutte le ruote") : "Sulla/e ruota/e di" + SigleSpuntate(m.Testata, " ", "");
     const std::vector<std::string> restrizioni = RigheDiTesto(m.Testata.Restrizioni);
     const std::string& posizioni = m.Testata.Posizioni;
-    auto centrato = [&p](const std::string& testo) {
-        p.Tab(std::max(1, RientroCentrato(testo)));
-        p.Print(testo);
-    };
     // Text right-aligned in a field of that width at that column, on the same line.
     auto campo = [&p](int colonna, std::size_t larghezza, const std::string& testo) {
         p.Tab(ColonnaADestra(colonna, larghezza, testo));
-        p.PrintInline(ADestra(testo, larghezza));
+        p.PrintInline(vb::ADestra(testo, larghezza));
     };
     auto testata = [&](bool conRuote) {
         p.Font.Bold = true;
-        centrato(h1);
-        if (conRuote) centrato(h3);
+        common::StampaCentrata(p, h1);
+        if (conRuote) common::StampaCentrata(p, h3);
         else p.Print();
         p.Print();
         for (const std::string& r : restrizioni) p.Print(r);

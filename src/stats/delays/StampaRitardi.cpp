@@ -1,6 +1,7 @@
 #include "stats/delays/StampaRitardi.h"
 
 #include "common/Context.h"
+#include "common/TestataRapporto.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -36,9 +37,6 @@ void Metti(std::string& riga, int colonna, const std::string& testo) {
     riga.replace(da, testo.size(), testo);
 }
 
-// Where a centred line starts: (80 - length) / 2, a half to the even neighbour.
-int Rientro(const std::string& s) { return std::max(0, static_cast<int>(vb::CInt((80.0 - static_cast<double>(s.size())) / 2))); }
-std::string Centrata(const std::string& s) { return std::string(static_cast<std::size_t>(Rientro(s)), ' ') + s; }
 
 std::vector<std::string> Righe(const std::string& testo) {
     std::vector<std::string> righe;
@@ -72,27 +70,19 @@ void StampaRiga(ui::Printer& p, const Colonne& c, const RigaRitardiMostrata& r) 
     p.PrintInline(Campo(r.Rapporto, "@@@@@") + "%");
 }
 
-void StampaCentrata(ui::Printer& p, const std::string& s) {
-    p.Tab(std::max(1, Rientro(s)));
-    p.Print(s);
-}
-
 // Bold heading: title, the wheel line when given, restrictions and positions.
 void StampaIntestazione(ui::Printer& p, const IntestazioneAnalisi& t, bool conRuote) {
-    p.Font.Bold = true;
-    StampaCentrata(p, "Quintara by Verdane - Ritardi al " + t.DataFine);
+    std::vector<std::string> centrate{"Quintara by Verdane - Ritardi al " + t.DataFine};
     if (conRuote) {
         std::string ruote = "Su tutte le ruote";
         if (!t.Tutte) {
             ruote = "Sulla/e ruota/e di";
             for (const auto& s : t.Sigle) ruote += " " + s;
         }
-        StampaCentrata(p, ruote);
+        centrate.push_back(ruote);
     }
-    p.Print();
-    for (const auto& r : Righe(t.Restrizioni)) p.Print(r);
-    if (!t.Posizioni.empty()) p.Print(t.Posizioni);
-    p.Print();
+    p.Font.Bold = true;
+    common::StampaTestata(p, centrate, Righe(t.Restrizioni), t.Posizioni);
     p.Font.Bold = false;
 }
 
@@ -123,8 +113,8 @@ std::string NomeRapportoRitardi(bool top15, const IntestazioneAnalisi& t) {
 
 std::vector<std::string> RapportoElencoRitardi(const IntestazioneAnalisi& t, const ElencoRitardiMostrato& elenco,
                                                const std::string& adesso) {
-    std::vector<std::string> righe{Dieci, Centrata("Quintara - Ritardi - " + adesso), Dieci,
-                                   Centrata(RigaRuoteRapporto(t)), Centrata("Al " + t.DataFine)};
+    std::vector<std::string> righe{Dieci, vb::Centrato("Quintara - Ritardi - " + adesso), Dieci,
+                                   vb::Centrato(RigaRuoteRapporto(t)), vb::Centrato("Al " + t.DataFine)};
     AggiungiRestrizioni(righe, t);
     righe.insert(righe.end(), {Dieci, Bordo, Titoli, Bordo, Dieci});
     for (std::size_t i = 0; i < 45; ++i) {
@@ -138,8 +128,8 @@ std::vector<std::string> RapportoElencoRitardi(const IntestazioneAnalisi& t, con
 
 std::vector<std::string> RapportoTop15Ritardi(const IntestazioneAnalisi& t, const Top15Mostrato& top,
                                               const std::string& adesso) {
-    std::vector<std::string> righe{Dieci, Centrata("Quintara - Ritardi - " + adesso), Dieci,
-                                   Centrata("Top 15 di tutte le ruote"), Centrata("Al " + t.DataFine), Dieci};
+    std::vector<std::string> righe =
+        common::TestataRapporto({{"Quintara - Ritardi - " + adesso}, {"Top 15 di tutte le ruote", "Al " + t.DataFine}});
     AggiungiRestrizioni(righe, t);
     for (std::size_t w = 0; w < 10; ++w) {
         std::string numeri(76, ' '), ritardi(76, ' ');

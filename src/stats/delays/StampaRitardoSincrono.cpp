@@ -3,7 +3,6 @@
 #include "vb/vb.h"
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 
 namespace stats {
@@ -66,7 +65,7 @@ public:
         static const int colonnaPagina[] = {73, 70, 72};
         p_.Font.Bold = true;
         Riga({});
-        for (const std::string& t : testata_) Riga({{Centro(t), t}});
+        for (const std::string& t : testata_) Riga({{vb::RientroCentrato(t), t}});
         if (indice_ != 2) p_.Font.Bold = false;
         Riga({{colonnaPagina[indice_], "Pag. " + std::to_string(numero)}});
         p_.Font.Bold = false;
@@ -75,11 +74,6 @@ public:
     void NuovaPagina() { p_.NewPage(); }
 
 private:
-    // Column that centres a text on 80: the nearest whole number, halves to the even one.
-    static int Centro(const std::string& t) {
-        return static_cast<int>(std::nearbyint((80.0 - static_cast<double>(t.size())) / 2.0));
-    }
-
     ui::Printer& p_;
     int indice_;
     const std::array<std::string, 3>& testata_;

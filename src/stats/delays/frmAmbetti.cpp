@@ -20,14 +20,6 @@ namespace stats {
 
 namespace {
 
-// The focus to a box when it can take it; a hidden window's controls can't.
-void Fuoco(ui::Control& c) {
-    try {
-        c.SetFocus();
-    } catch (const ui::VbError&) {
-    }
-}
-
 bool Vuota(const ui::TextBox& t) { return t.Text().empty(); }
 
 std::string DueCifre(int n) { return vb::FormatText(std::to_string(n), "@@"); }
@@ -80,7 +72,7 @@ void frmAmbetti::Command1_Click() {
         int rifiuta = 0;
         txtNumero_Validate(i, rifiuta);
         if (rifiuta) {
-            Fuoco(txtNumero[i]);
+            ui::Fuoco(txtNumero[i]);
             return;
         }
     }
@@ -89,7 +81,7 @@ void frmAmbetti::Command1_Click() {
             if (j == i || Vuota(txtNumero[i]) || Vuota(txtNumero[j])) continue;
             if (vb::Val(txtNumero[i].Text()) == vb::Val(txtNumero[j].Text())) {
                 ui::MsgBox("Non sono ammessi numeri uguali!", ui::vbCritical, "Errore");
-                Fuoco(txtNumero[j]);
+                ui::Fuoco(txtNumero[j]);
                 return;
             }
         }
@@ -112,7 +104,7 @@ void frmAmbetti::cmdCancella_Click() {
     for (int i = 0; i <= 9; ++i) txtNumero[i].SetText("");
     List1.Clear();
     lblCombinazioni.SetCaption("");
-    Fuoco(txtNumero[0]);
+    ui::Fuoco(txtNumero[0]);
 }
 
 std::vector<std::string> frmAmbetti::TestiNumeri() const {

@@ -9,6 +9,7 @@
 #include "stats/shared/ControlliComuni.h"
 #include "stats/delays/StampaAmbi.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -18,12 +19,8 @@ namespace stats {
 
 namespace {
 
-constexpr ui::Color BluScuro = 8388608, Rosso = 255;
+using ui::BluScuro, ui::Rosso;
 
-std::string ADestra(const std::string& s, std::size_t n) {
-    return s.size() >= n ? s : std::string(n - s.size(), ' ') + s;
-}
-std::string ADestra(std::int32_t v, std::size_t n) { return ADestra(std::to_string(v), n); }
 
 // The draw of a picker's date, or nothing after CercaEstrazione's own message.
 bool DataInEstrazione(const ui::DatePicker& picker, bool precedente, std::int32_t& estrazione) {
@@ -207,8 +204,8 @@ void frmAmbi::ElencoRitardi(const UsciteAmbi& uscite, FamigliaAmbi f, const std:
         }
     }
     for (const auto& riga : elenco.Classifica) {
-        auto& voce = lista.Add(" " + ChiaveAmbo(riga.Ambo), {ADestra(riga.Ritardo, 6), ADestra(riga.RitardoMassimo, 7),
-                                                             ADestra(riga.RitardoMedio, 7), ADestra(riga.Frequenza, 6)});
+        auto& voce = lista.Add(" " + ChiaveAmbo(riga.Ambo), {vb::ADestra(riga.Ritardo, 6), vb::ADestra(riga.RitardoMassimo, 7),
+                                                             vb::ADestra(riga.RitardoMedio, 7), vb::ADestra(riga.Frequenza, 6)});
         voce.SetCellBold(0, true);
         voce.SetCellColor(0, BluScuro);
         if (riga.Ritardo > riga.RitardoMassimo) {
@@ -223,9 +220,9 @@ void frmAmbi::ElencoFrequenze(const UsciteAmbi& uscite, FamigliaAmbi f, const st
     const bool daTabella = FamigliaDaTabella(f);
     for (const auto& riga : ClassificaFrequenzeAmbi(uscite, ambi, r, chkInverso[1].Value() == ui::vbChecked)) {
         // A never-drawn ambo has no mean delay: the table families leave the cell empty.
-        const std::string medio = riga.Frequenza == 0 && daTabella ? "" : ADestra(riga.RitardoMedio, 6);
-        auto& voce = ListView[1].Add(" " + ChiaveAmbo(riga.Ambo), {ADestra(riga.Frequenza, 6), ADestra(riga.Ritardo, 6),
-                                                                   ADestra(riga.RitardoMassimo, 6), medio});
+        const std::string medio = riga.Frequenza == 0 && daTabella ? "" : vb::ADestra(riga.RitardoMedio, 6);
+        auto& voce = ListView[1].Add(" " + ChiaveAmbo(riga.Ambo), {vb::ADestra(riga.Frequenza, 6), vb::ADestra(riga.Ritardo, 6),
+                                                                   vb::ADestra(riga.RitardoMassimo, 6), medio});
         voce.SetCellBold(0, true);
         voce.SetCellColor(0, BluScuro);
         if (riga.Ritardo > riga.RitardoMassimo) {

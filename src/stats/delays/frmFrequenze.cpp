@@ -11,6 +11,7 @@
 #include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
@@ -22,7 +23,8 @@ namespace stats {
 
 namespace {
 
-constexpr ui::Color TestoCella = 12582912, SfondoEvidenziato = 255, TestoEvidenziato = 65535, Bianco = 16777215;
+constexpr ui::Color TestoCella = ui::BluMedio, SfondoEvidenziato = ui::Rosso, TestoEvidenziato = ui::Giallo;
+using ui::Bianco;
 constexpr std::int32_t Dal1946 = 3950;
 
 bool Spuntata(const ui::CheckBox& c) { return c.Value() == ui::vbChecked; }
@@ -80,10 +82,7 @@ frmFrequenze::frmFrequenze() : ui::Form(FormName) {
     };
     cmdTrova.Click = [this] {
         picEvidenzia.SetVisible(true);
-        try {
-            txtEstratto[1].SetFocus();
-        } catch (const ui::VbError&) { // a hidden window's boxes can't take the focus
-        }
+        ui::Fuoco(txtEstratto[1]);
     };
     for (int i = 1; i <= 5; ++i) {
         ui::TextBox& t = txtEstratto[i];

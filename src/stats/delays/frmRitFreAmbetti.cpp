@@ -12,6 +12,7 @@
 #include "stats/shared/TestataRapporto.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -22,7 +23,7 @@ namespace stats {
 
 namespace {
 
-constexpr ui::Color Bordeaux = ui::RGB(128, 0, 0), Verde = ui::RGB(0, 128, 0);
+using ui::RossoScuro, ui::Verde;
 const char* const TitoloRitardo = "Ambetti individuati (ritardo)";
 const char* const TitoloFrequenza = "Ambetti individuati (frequenza)";
 
@@ -31,7 +32,7 @@ void AggiungiRiga(ui::ListView& lista, const RigaCoppiaAmbetto& r, bool perFrequ
                                    {TestoValore(r.Ritardo), TestoValore(r.Frequenza), TestoAmbetti(r, perFrequenza)});
     voce.SetCellBold(0, true);
     voce.SetCellBold(1, true);
-    voce.SetCellColor(1, Bordeaux);
+    voce.SetCellColor(1, RossoScuro);
     voce.SetCellBold(2, true);
     voce.SetCellColor(2, Verde);
 }
@@ -234,7 +235,7 @@ DatiCoppieAmbetto frmRitFreAmbetti::DatiStampa() const {
         const ui::ListItem& voce = lista.Item(r);
         d.Righe.push_back({voce.Text(), voce.SubItem(1), voce.SubItem(2), voce.SubItem(3)});
     }
-    d.DataOra = DataOggi() + " - " + OraAdesso();
+    d.DataOra = common::DataOraTitolo();
     return d;
 }
 

@@ -13,38 +13,16 @@
 #include "stats/delays/Ritardi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
-
-#include <chrono>
-#include <ctime>
 
 namespace stats {
 
 namespace {
 
-constexpr ui::Color Bianco = ui::RGB(255, 255, 255), BluNumeri = ui::RGB(0, 0, 192), Rosso = ui::RGB(255, 0, 0),
-                    Giallo = ui::RGB(255, 255, 0), GrigioScuro = ui::RGB(64, 64, 64),
-                    Pesca = ui::RGB(255, 224, 192), Verde = ui::RGB(0, 128, 0), GialloChiaro = ui::RGB(255, 255, 192),
-                    Blu = ui::RGB(0, 0, 128), RossoScuro = ui::RGB(192, 0, 0);
-
-// The focus to a control when it can take it; a hidden window's controls can't.
-void Fuoco(ui::Control& c) {
-    try {
-        c.SetFocus();
-    } catch (const ui::VbError&) {
-    }
-}
-
-// The platform clock's date and time, "dd/mm/yyyy - hh:mm:ss", for the report's title.
-std::string Adesso() {
-    const std::time_t t = std::chrono::system_clock::to_time_t(ui::app().platform().Now());
-    std::tm locale{};
-    localtime_r(&t, &locale);
-    char testo[32];
-    std::strftime(testo, sizeof testo, "%d/%m/%Y - %H:%M:%S", &locale);
-    return testo;
-}
+using ui::Bianco, ui::BluMedio, ui::BluScuro, ui::Giallo, ui::GialloChiaro, ui::GrigioScuro, ui::Pesca, ui::Rosso,
+    ui::RossoMedio, ui::Verde;
 
 int NumeroDi(const ui::Label& l) { return static_cast<int>(vb::Val(l.Caption())); }
 
@@ -67,7 +45,7 @@ frmRitardi::frmRitardi() : ui::Form(FormName) {
     }
     for (int i = 0; i <= 89; ++i) {
         lblNumero[i].SetToolTipText("Numero");
-        lblNumero[i].SetForeColor(BluNumeri);
+        lblNumero[i].SetForeColor(BluMedio);
         lblValore[i].SetToolTipText("Ritardo");
         lblValore[i].SetForeColor(Rosso);
         lblValore[i].SetBackColor(Bianco);
@@ -81,9 +59,9 @@ frmRitardi::frmRitardi() : ui::Form(FormName) {
     }
     for (int e = 0; e <= 149; ++e) {
         lblTop10[e].SetToolTipText("Numero");
-        lblTop10[e].SetForeColor(Blu);
+        lblTop10[e].SetForeColor(BluScuro);
         lblRitTop10[e].SetToolTipText("Ritardo");
-        lblRitTop10[e].SetForeColor(RossoScuro);
+        lblRitTop10[e].SetForeColor(RossoMedio);
         lblRitTop10[e].SetBackColor(GialloChiaro);
         lblTop10[e].Alignment = lblRitTop10[e].Alignment = ui::vbCenter;
     }
@@ -105,7 +83,7 @@ frmRitardi::frmRitardi() : ui::Form(FormName) {
     chkPosizione.On(&ui::Control::Click, [this](int) { chkPosizione_Click(); });
     cmdTrova.Click = [this] {
         picEvidenzia.SetVisible(true);
-        Fuoco(txtEstratto[1]);
+        ui::Fuoco(txtEstratto[1]);
     };
     cmdOk.Click = [this] { cmdOk_Click(); };
     cmdAnnulla.Click = [this] { cmdAnnulla_Click(); };
@@ -248,7 +226,7 @@ void frmRitardi::AbilitaUscite(bool abilita) {
     cmdPrintToFile.SetEnabled(abilita);
 }
 
-void frmRitardi::FuocoOrdinamento() { Fuoco(cboOrdinamento); }
+void frmRitardi::FuocoOrdinamento() { ui::Fuoco(cboOrdinamento); }
 
 void frmRitardi::cboOrdinamento_Click() {
     AbilitaUscite(false);
@@ -357,14 +335,14 @@ void frmRitardi::EvidenziaNumeriTop15() {
 void frmRitardi::RipristinaColoriElenco() {
     for (int i = 0; i <= 89; ++i) {
         lblNumero[i].SetBackColor(BackColor());
-        lblNumero[i].SetForeColor(BluNumeri);
+        lblNumero[i].SetForeColor(BluMedio);
     }
 }
 
 void frmRitardi::RipristinaColoriTop15() {
     for (int e = 0; e <= 149; ++e) {
         lblTop10[e].SetBackColor(BackColor());
-        lblTop10[e].SetForeColor(Blu);
+        lblTop10[e].SetForeColor(BluScuro);
     }
 }
 
@@ -411,8 +389,8 @@ void frmRitardi::cmdPrintToFile_Click() {
     const bool top15 = chkTop15.Value() == ui::vbChecked;
     const std::string file = common::ChiediFileRapporto(NomeRapportoRitardi(top15, t));
     if (file.empty()) return;
-    common::ScriviRapporto(file, top15 ? RapportoTop15Ritardi(t, Top15(), Adesso())
-                                       : RapportoElencoRitardi(t, ElencoMostrato(), Adesso()));
+    common::ScriviRapporto(file, top15 ? RapportoTop15Ritardi(t, Top15(), common::DataOraTitolo())
+                                       : RapportoElencoRitardi(t, ElencoMostrato(), common::DataOraTitolo()));
 }
 
 } // namespace stats

@@ -13,6 +13,7 @@
 #include "stats/delays/StampaRitardoSincrono.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -24,26 +25,13 @@ namespace stats {
 
 namespace {
 
-constexpr ui::Color RossoScuro = 128, Blu = 8388608, VerdeScuro = 16384; // RGB (128,0,0), (0,0,128), (0,64,0)
+using ui::BluScuro, ui::RossoScuro, ui::VerdeScuro;
 const char* const MessaggioPocheEstrazioni = "Numero di estrazioni troppo basso per eseguire l'elaborazione!";
 const char* const EtichetteLivello[] = {"", "Migliore ambata", "Migliore coppia", "Migliore terzina",
                                         "Migliore quartina", "Migliore cinquina"};
 const char* const Descrizioni[] = {"Situazione attuale (Rls 1<--->5)", "Rls1 Globale", "Rls1 Multiruota"};
 
 std::string Rapporto(double v) { return vb::Format(v, "0.0000000", true); }
-
-std::string ADestra(int v, std::size_t n) {
-    const std::string s = std::to_string(v);
-    return s.size() >= n ? s : std::string(n - s.size(), ' ') + s;
-}
-
-// The focus to a control when it can take it; a hidden window's controls can't.
-void Fuoco(ui::Control& c) {
-    try {
-        c.SetFocus();
-    } catch (const ui::VbError&) {
-    }
-}
 
 // A box's whole number; text beyond the archive's reach stays within a draw index's range.
 std::int32_t Intero(const std::string& testo) {
@@ -137,7 +125,7 @@ void frmRitardoSincrono::cmdComandi_Click(int Index) {
         ListView[i].SetVisible(i == Index);
     }
     lblDescrizione.SetCaption(Descrizioni[Index]);
-    if (Index == 1) Fuoco(txtLivello);
+    if (Index == 1) ui::Fuoco(txtLivello);
 }
 
 void frmRitardoSincrono::chkRuota_Click(int Index) {
@@ -182,13 +170,13 @@ void frmRitardoSincrono::cmdRileva_Click() {
     const auto gruppi = SituazioneAttuale(c.Estrazioni.Tutti(), ruota, fine);
     for (const VoceSituazione& v : ElencoSituazione(gruppi, o)) {
         const GruppoSincrono& g = gruppi[v.Gruppo];
-        auto& voce = lista.Add(ADestra(g.RitardoCronologico, 6));
+        auto& voce = lista.Add(vb::ADestra(g.RitardoCronologico, 6));
         Colora(voce, 0, RossoScuro);
         for (std::size_t p = 0; p < 5; ++p) {
             if (!g.Numeri[p]) continue;
             const int colonna = static_cast<int>(p) + 1;
             voce.SetSubItem(colonna, std::to_string(g.Numeri[p]));
-            Colora(voce, colonna, Blu);
+            Colora(voce, colonna, BluScuro);
         }
         voce.SetSubItem(6, std::to_string(g.RitardoSincrono));
         Colora(voce, 6, RossoScuro);
@@ -219,7 +207,7 @@ void frmRitardoSincrono::cmdRilevaLivelli_Click() {
     const int livello = Intero(txtLivello.Text());
     if (livello < 1) {
         ui::MsgBox("Inserire il livello da ricercare", ui::vbOKOnly);
-        Fuoco(txtLivello);
+        ui::Fuoco(txtLivello);
         return;
     }
     lista.ColumnHeaders()[1].Text = "RLS1 Globale " + std::to_string(livello) + " attuale";
@@ -233,7 +221,7 @@ void frmRitardoSincrono::cmdRilevaLivelli_Click() {
     for (int x : ElencoRls1Globale(r, o)) {
         const Rls1Numero& n = r.Numeri[static_cast<std::size_t>(x)];
         auto& voce = lista.Add("   " + std::to_string(x));
-        Colora(voce, 0, Blu);
+        Colora(voce, 0, BluScuro);
         voce.SetSubItem(1, n.Attuale > 0 ? Rapporto(n.Attuale) : "---");
         voce.SetSubItem(2, n.Storico > 0 ? Rapporto(n.Storico) : "---");
         if (n.MaxInCorso()) {
@@ -274,7 +262,7 @@ void frmRitardoSincrono::cmdRilevaMultiruota_Click() {
     for (int x : ElencoRls1Multiruota(r, o)) {
         const auto ux = static_cast<std::size_t>(x);
         auto& voce = lista.Add("   " + std::to_string(x));
-        Colora(voce, 0, Blu);
+        Colora(voce, 0, BluScuro);
         for (int w = 1; w <= 10; ++w)
             if (r.Voci[static_cast<std::size_t>(w)][ux].Presente()) voce.SetSubItem(w, "X");
         if (r.RuotaMigliore[ux]) Rosso(voce, r.RuotaMigliore[ux]);

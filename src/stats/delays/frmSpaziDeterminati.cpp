@@ -9,25 +9,19 @@
 #include "common/modSettaggi.h"
 #include "stats/delays/SpaziDeterminati.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
-#include <cstdio>
 
 namespace stats {
 
 namespace {
 
-constexpr ui::Color RossoScuro = 128, Blu = 16711680;
+using ui::Blu, ui::RossoScuro;
 // List cells are right-aligned wide enough that text order is numeric order for delays
 // of up to five digits: a column sort compares the text.
 constexpr int LarghezzaCella = 5;
-
-std::string ADestra(long long v, int larghezza) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%*lld", larghezza, v);
-    return buf;
-}
 
 std::int32_t SerialeDi(std::int32_t n) {
     std::int32_t s = 0;
@@ -148,16 +142,16 @@ void frmSpaziDeterminati::cmdCalcola_Click() {
     const MassimoSpazi massimo = MassimoRitardoSpazio(t);
     ListView1.Clear();
     for (int n = 1; n <= 90; ++n) {
-        auto& voce = ListView1.Add(ADestra(n, 2));
+        auto& voce = ListView1.Add(vb::ADestra(n, 2));
         voce.SetCellBold(0, true);
         voce.SetCellColor(0, RossoScuro);
         voce.SetSubItem(1, "|");
         for (int s = 1; s <= RuoteSpazi; ++s) {
             const SpazioNumero& sp = t.Spazi[static_cast<std::size_t>(n)][static_cast<std::size_t>(s)];
             const ui::Color colore = s % 2 ? 0 : Blu;
-            voce.SetSubItem(4 * s - 2, ADestra(sp.RitardoSpazio, LarghezzaCella));
+            voce.SetSubItem(4 * s - 2, vb::ADestra(sp.RitardoSpazio, LarghezzaCella));
             voce.SetSubItem(4 * s - 1, c.SigleRuote[static_cast<std::size_t>(sp.Ruota)]);
-            voce.SetSubItem(4 * s, ADestra(t.RitardoCorrente(n, s), LarghezzaCella));
+            voce.SetSubItem(4 * s, vb::ADestra(t.RitardoCorrente(n, s), LarghezzaCella));
             voce.SetSubItem(4 * s + 1, "|");
             for (int k = 4 * s - 2; k <= 4 * s; ++k) voce.SetCellColor(k, colore);
             voce.SetCellBold(4 * s - 1, true);

@@ -1,5 +1,6 @@
 #include "stats/multilevel/StampaRitardiLivelli.h"
 
+#include "common/TestataRapporto.h"
 #include "stats/shared/TestataRapporto.h"
 #include "vb/vb.h"
 
@@ -103,8 +104,8 @@ std::vector<std::string> TestataTabellaLivelli(const ListeLivelliMostrate& liste
 
 std::vector<std::string> RapportoRitardiLivelli(const IntestazioneAnalisi& t, const ListeLivelliMostrate& liste,
                                                 const std::string& adesso) {
-    std::vector<std::string> righe{Dieci, Centrato("Quintara - Ritardi multilivello - " + adesso),
-                                   Centrato(RigaRuoteRapporto(t)), Centrato("Al " + t.DataFine), Dieci};
+    std::vector<std::string> righe =
+        common::TestataRapporto({{"Quintara - Ritardi multilivello - " + adesso, RigaRuoteRapporto(t), "Al " + t.DataFine}});
     for (auto& r : RigheDiTesto(t.Restrizioni)) righe.push_back(std::move(r));
     righe.push_back(t.Posizioni);
     righe.push_back(Dieci);
@@ -127,11 +128,9 @@ void StampaRitardiLivelli(ui::Printer& p, int copie, const IntestazioneAnalisi& 
         p.Font.Bold = true;
         p.Print();
         p.Print();
-        p.Tab(std::max(1, RientroCentrato(titolo)));
-        p.Print(titolo);
+        common::StampaCentrata(p, titolo);
         p.Print();
-        p.Tab(std::max(1, RientroCentrato(ruote)));
-        p.Print(ruote);
+        common::StampaCentrata(p, ruote);
         p.Print();
         for (const auto& r : RigheDiTesto(t.Restrizioni)) p.Print(r);
         if (!t.Posizioni.empty()) p.Print(t.Posizioni);

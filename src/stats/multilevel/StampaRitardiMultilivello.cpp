@@ -1,5 +1,6 @@
 #include "stats/multilevel/StampaRitardiMultilivello.h"
 
+#include "common/TestataRapporto.h"
 #include "stats/shared/TestataRapporto.h"
 #include "vb/vb.h"
 
@@ -63,7 +64,7 @@ RigaStampa Riga(int colonna, const std::string& testo, bool grassetto = false) {
     return {PezzoStampa{colonna, testo, grassetto}};
 }
 
-RigaStampa Centrata(const std::string& testo) { return Riga(std::max(1, RientroCentrato(testo)), testo, true); }
+RigaStampa Centrata(const std::string& testo) { return Riga(std::max(1, vb::RientroCentrato(testo)), testo, true); }
 
 PaginaStampa Testata(const IntestazioneAnalisi& t, const ListeMultilivelloMostrate& liste,
                      const std::vector<std::size_t>& blocco, const std::string& adesso, int pagina) {
@@ -168,8 +169,8 @@ std::vector<std::string> RapportoRitardiMultilivello(const IntestazioneAnalisi& 
     for (std::size_t b = 0; b < 4; ++b) {
         const auto blocco = ListeBlocco(b);
         const bool tre = blocco.size() == 3;
-        righe.insert(righe.end(), {Dieci, Centrato("Quintara - Ritardi multilivello - " + adesso), Centrato(ruote),
-                                   Centrato("Al " + t.DataFine), Dieci});
+        for (auto& r : common::TestataRapporto({{"Quintara - Ritardi multilivello - " + adesso, ruote, "Al " + t.DataFine}}))
+            righe.push_back(std::move(r));
         for (auto& r : RigheDiTesto(t.Restrizioni)) righe.push_back(std::move(r));
         righe.push_back(t.Posizioni);
         righe.push_back(Dieci);

@@ -1,5 +1,6 @@
 #include "stats/multilevel/StampaRitardiPosizione.h"
 
+#include "common/TestataRapporto.h"
 #include "stats/shared/TestataRapporto.h"
 #include "vb/vb.h"
 
@@ -25,7 +26,7 @@ std::size_t RigheMassime(const ListeRitardiPosizione& liste) {
     return n;
 }
 
-void StampaCentrata(ui::Printer& p, const std::string& s) { p.Tab(std::max(1, RientroCentrato(s))); }
+void StampaCentrata(ui::Printer& p, const std::string& s) { p.Tab(std::max(1, vb::RientroCentrato(s))); }
 
 void StampaTabella(ui::Printer& p) {
     for (const char* riga : {Bordo, Posizioni, TitoliStampa, Bordo}) {
@@ -131,8 +132,8 @@ std::vector<VoceStampata> RigaStampaPosizione(const ListeRitardiPosizione& liste
 
 std::vector<std::string> RapportoRitardiPosizione(const IntestazioneAnalisi& t,
                                                   const ListeRitardiPosizione& liste, const std::string& dataOra) {
-    std::vector<std::string> righe{Dieci, Centrato("Quintara - Ritardi in posizione determinata - " + dataOra), Dieci,
-                                   Centrato(RigaRuoteRapportoPosizione(t)), Centrato("Al " + t.DataFine), Dieci};
+    std::vector<std::string> righe = common::TestataRapporto(
+        {{"Quintara - Ritardi in posizione determinata - " + dataOra}, {RigaRuoteRapportoPosizione(t), "Al " + t.DataFine}});
     for (auto& r : RigheDiTesto(t.Restrizioni)) righe.push_back(r);
     for (const char* r : {Bordo, Posizioni, TitoliRapporto, Bordo}) righe.push_back("   " + std::string(r));
     righe.push_back(Dieci);

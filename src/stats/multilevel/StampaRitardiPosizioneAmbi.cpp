@@ -2,6 +2,7 @@
 
 #include "common/StampaProtetta.h"
 #include "common/RapportoTesto.h"
+#include "common/TestataRapporto.h"
 #include "stats/shared/TestataRapporto.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -59,9 +60,8 @@ std::string NomeRapportoRitPosAmbi(const DatiRitPosAmbi& d) {
 
 std::vector<std::string> RapportoRitPosAmbi(const DatiRitPosAmbi& d) {
     const std::string dieci(10, ' ');
-    std::vector<std::string> righe{dieci};
-    for (const auto& t : TestateRitPosAmbi(d)) righe.push_back(Centrato(t));
-    righe.insert(righe.end(), {dieci, "   Ritardi di posizione al " + d.Data, dieci, std::string("  ") + Titoli});
+    std::vector<std::string> righe = common::TestataRapporto({TestateRitPosAmbi(d)});
+    righe.insert(righe.end(), {"   Ritardi di posizione al " + d.Data, dieci, std::string("  ") + Titoli});
     for (std::size_t primo = 0; primo < d.Righe.size(); primo += RigheBlocco) {
         righe.push_back(dieci);
         for (auto& l : BloccoRitPosAmbi(d.Righe, primo)) righe.push_back(std::move(l));
@@ -79,10 +79,7 @@ void StampaRitPosAmbi(ui::Printer& p, int copie, const DatiRitPosAmbi& d) {
             if (primo > 0) p.NewPage();
             p.Print();
             p.Font.Bold = true;
-            for (const auto& t : testate) {
-                p.Tab(std::max(1, RientroCentrato(t)));
-                p.Print(t);
-            }
+            for (const auto& t : testate) common::StampaCentrata(p, t);
             p.Print();
             p.Tab(79);
             p.Print("Pag. " + std::to_string(p.Page()));

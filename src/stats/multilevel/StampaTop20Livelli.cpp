@@ -2,6 +2,7 @@
 
 #include "stats/shared/TestataRapporto.h"
 #include "ui/Color.h"
+#include "ui/Palette.h"
 #include "vb/vb.h"
 
 #include <cstddef>
@@ -14,7 +15,7 @@ const char* const Cornice = "*------------------------------------*";
 const char* const Titoli = "| Liv.   Numeri     Ruote       Rit. |";
 const std::string Dieci(10, ' ');
 constexpr int RighePerPagina = 59;
-constexpr ui::Color Rosso = 255;
+using ui::Rosso;
 
 std::string Livello(const RigaTop20& r) { return vb::FormatText(vb::Trim(r.Livello), "@@"); }
 

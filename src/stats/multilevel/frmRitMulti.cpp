@@ -11,6 +11,7 @@
 #include "stats/multilevel/RitardiLivelli.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ namespace stats {
 
 namespace {
 
-constexpr ui::Color Rosso = ui::RGB(255, 0, 0);
+using ui::Rosso;
 const char* const OrdinePerRitardo = "Ordina per ritardo attuale";
 const char* const OrdinePerNumero = "Ordina per numero";
 

@@ -5,6 +5,7 @@
 #include "common/modSettaggi.h"
 #include "stats/multilevel/StampaTop20Livelli.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 
 #include <cstddef>
 
@@ -12,7 +13,7 @@ namespace stats {
 
 namespace {
 
-constexpr ui::Color Rosso = 255;
+using ui::Rosso;
 
 // Width of the list and of the window for groups of one, two and three numbers.
 struct Larghezze {

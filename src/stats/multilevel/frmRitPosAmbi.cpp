@@ -8,6 +8,7 @@
 #include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -17,7 +18,7 @@ namespace stats {
 
 namespace {
 
-constexpr ui::Color BluAmbo = ui::RGB(0, 0, 192), RossoRitardo = ui::RGB(128, 0, 0);
+constexpr ui::Color BluAmbo = ui::BluMedio, RossoRitardo = ui::RossoScuro;
 
 // The members each family's number buttons offer: cadenze 0-9, decine 0-8, figure 1-9,
 // quindicine 1-6.

@@ -11,6 +11,7 @@
 #include "stats/multilevel/RitardiPosizione.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ namespace stats {
 
 namespace {
 
-constexpr ui::Color Rosso = ui::RGB(255, 0, 0);
+using ui::Rosso;
 const char* const PerNumero = "Ordina per numero";
 
 std::string Campo(std::int32_t v, const char* maschera) { return vb::FormatText(std::to_string(v), maschera); }

@@ -1,7 +1,7 @@
 #pragma once
 // The frame every text report and printout of the statistics windows shares: texts
 // centred over 80 columns, the header of a report, multi-line texts as lines, texts
-// placed at fixed columns, and the date and time of the title.
+// placed at fixed columns.
 #include <string>
 #include <vector>
 
@@ -17,18 +17,6 @@ struct IntestazioneAnalisi {
     std::string Posizioni;          // the positions line, "" when positions are not restricted
 };
 
-// Where a text of that many characters starts when centred over 80 columns, counted
-// from 0: (80 - length) / 2 to the nearest whole number, a half to the even one; 0 for
-// a text of 80 characters or more.
-int RientroCentrato(const std::string& testo);
-// The text with RientroCentrato blanks in front.
-std::string Centrato(const std::string& testo);
-
-// The first seven lines of a report: 10 blanks, the title centred, 10 blanks, the
-// three header texts centred, 10 blanks.
-std::vector<std::string> TestataRapporto(const std::string& titolo, const std::string& riga1,
-                                         const std::string& riga2, const std::string& riga3);
-
 // A text of several lines (CR LF or LF between them) as its lines; "" gives one empty line.
 std::vector<std::string> RigheDiTesto(const std::string& testo);
 
@@ -38,9 +26,5 @@ void MettiInColonna(std::string& riga, std::size_t colonna, const std::string& t
 // The text right-aligned so that it ends at column ultima (from 1): in front of it when
 // it is longer than the field, never cut.
 void MettiAllineato(std::string& riga, std::size_t ultima, const std::string& testo);
-
-// Today's date and the time now on the platform's clock, "dd/mm/yyyy" and "hh:mm:ss".
-std::string DataOggi();
-std::string OraAdesso();
 
 } // namespace stats

@@ -1,5 +1,6 @@
 #include "archive/browser/SommeDistanze.h"
 #include "archive/browser/SommeIsotope.h"
+#include "vb/vb.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +110,7 @@ TEST(SommeDistanze, ReportLayout) {
     EXPECT_EQ(riga.substr(0, 28), "     15/12/2026|46  8| -  -|");
     EXPECT_EQ(riga.substr(70), " -  -|  ");
     EXPECT_EQ(archive::CorniceSommeDistanze()[1].size(), 72u);
-    EXPECT_EQ(archive::RientroCentrato(10), 35);
-    EXPECT_EQ(archive::RientroCentrato(27), 26); // 26.5 goes to the even 26
-    EXPECT_EQ(archive::RientroCentrato(25), 28); // 27.5 goes to 28
+    EXPECT_EQ(vb::RientroCentrato(std::string(10, 'x')), 35);
+    EXPECT_EQ(vb::RientroCentrato(std::string(27, 'x')), 26); // 26.5 goes to the even 26
+    EXPECT_EQ(vb::RientroCentrato(std::string(25, 'x')), 28); // 27.5 goes to 28
 }

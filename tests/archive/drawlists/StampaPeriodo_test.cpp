@@ -28,9 +28,6 @@ TEST(StampaEstrazioni, NearDateFilterTakesTheFirstDrawOfEachYearOnOrAfterTheDay)
     EXPECT_FALSE(mese.Passa("01032023"));
     for (auto [g, m, errata] : {std::tuple{28, 2, false}, {29, 2, true}, {31, 4, true}, {30, 4, false}, {31, 3, false}})
         EXPECT_EQ(archive::DataVicinaErrata(g, m), errata) << g << "/" << m;
-    EXPECT_EQ(archive::ColonnaCentrata(31), 24); // 24.5: halves go to the even neighbour
-    EXPECT_EQ(archive::ColonnaCentrata(33), 24);
-    EXPECT_EQ(archive::ColonnaCentrata(200), 1);
 }
 
 class StampaPeriodo : public prova::Cartella {

@@ -3,10 +3,12 @@
 #include "ArchiviProva.h"
 
 #include "common/ArchivioLotto.h"
+#include "common/TestataRapporto.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "stats/delays/Frequenze.h"
 #include "stats/shared/TestataRapporto.h"
+#include "vb/vb.h"
 
 #include <initializer_list>
 
@@ -210,7 +212,7 @@ TEST(FrequenzeRapporto, TextsCentreOverEightyColumnsHalvesToEven) {
         {"", 40},                   {std::string(80, 'x'), 0},  {std::string(81, 'x'), 0},
         {"\xC3\xA8" + std::string(44, 'x'), 18}, // an accented letter is one column
     };
-    for (const Caso& c : casi) EXPECT_EQ(stats::RientroCentrato(c.testo), c.rientro) << c.testo.size();
-    EXPECT_EQ(stats::TestataRapporto("T", "", "", "")[5], std::string(40, ' '));
+    for (const Caso& c : casi) EXPECT_EQ(vb::RientroCentrato(c.testo), c.rientro) << c.testo.size();
+    EXPECT_EQ(common::TestataRapporto({{"T"}, {"", "", ""}})[5], std::string(40, ' '));
     EXPECT_EQ(stats::RigheDiTesto("a\r\nb\r\n"), (std::vector<std::string>{"a", "b", ""}));
 }

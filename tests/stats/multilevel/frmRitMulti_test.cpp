@@ -163,9 +163,9 @@ TEST_F(RitMultiFinestra, PrintsAndWritesTheReport) {
     EXPECT_EQ(righe, prova::RigheStampate(platform.Documents()[1].Pages.at(0)));
     const std::string titolo = "Quintara - Ritardo multilivello - " + common::DataOraTitolo();
     ASSERT_GT(righe.size(), 10u);
-    EXPECT_EQ(righe[2], std::string(static_cast<std::size_t>(stats::RientroCentrato(titolo)) - 1, ' ') + titolo);
+    EXPECT_EQ(righe[2], std::string(static_cast<std::size_t>(vb::RientroCentrato(titolo)) - 1, ' ') + titolo);
     const std::string ruote = " Sulla ruota/e di BA CA  al 30/01/2021";
-    EXPECT_EQ(righe[4], std::string(static_cast<std::size_t>(stats::RientroCentrato(ruote)) - 1, ' ') + ruote);
+    EXPECT_EQ(righe[4], std::string(static_cast<std::size_t>(vb::RientroCentrato(ruote)) - 1, ' ') + ruote);
     EXPECT_EQ(righe[6], "     Sono stati esclusi alcuni mumeri dalle ricerche");
     const auto bordo = std::find(righe.begin(), righe.end(),
                                  "  *--------------*--------------*--------------*--------------*--------------*");
@@ -192,9 +192,9 @@ TEST_F(RitMultiFinestra, PrintsAndWritesTheReport) {
     for (std::size_t a = 0, b; (b = testo.find("\r\n", a)) != std::string::npos; a = b + 2) linee.push_back(testo.substr(a, b - a));
     ASSERT_GT(linee.size(), 50u);
     EXPECT_EQ(linee[0], std::string(10, ' '));
-    EXPECT_EQ(linee[1], stats::Centrato("Quintara - Ritardi multilivello - " + common::DataOraTitolo()));
-    EXPECT_EQ(linee[2], stats::Centrato("Ruote : BA CA "));
-    EXPECT_EQ(linee[3], stats::Centrato("Al 30/01/2021"));
+    EXPECT_EQ(linee[1], vb::Centrato("Quintara - Ritardi multilivello - " + common::DataOraTitolo()));
+    EXPECT_EQ(linee[2], vb::Centrato("Ruote : BA CA "));
+    EXPECT_EQ(linee[3], vb::Centrato("Al 30/01/2021"));
     EXPECT_EQ(linee[5], "     Sono stati esclusi alcuni mumeri dalle ricerche");
     EXPECT_EQ(linee[linee.size() - 45], riga1 + "  ");
     EXPECT_EQ(linee[linee.size() - 46], std::string(10, ' '));
