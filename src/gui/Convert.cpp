@@ -46,9 +46,9 @@ QString Resolved(const char* generic, QFont::StyleHint hint) {
 // same whatever else is installed.
 QString FixedPitchFamily() {
     const QStringList families = QFontDatabase::families();
-    const QString installed = QStringLiteral("DejaVu Sans Mono");
+    QString installed = QStringLiteral("DejaVu Sans Mono");
     if (families.contains(installed) && QFontDatabase::isFixedPitch(installed)) return installed;
-    if (const QString alias = Resolved("monospace", QFont::Monospace); QFontDatabase::isFixedPitch(alias)) return alias;
+    if (QString alias = Resolved("monospace", QFont::Monospace); QFontDatabase::isFixedPitch(alias)) return alias;
     for (const QString& family : families)
         if (QFontDatabase::isFixedPitch(family) && !QFontDatabase::isPrivateFamily(family)) return family;
     return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
