@@ -26,7 +26,8 @@ TEST(Conversions, TheSpecificationsFontsMapToInstalledOnes) {
     // Whatever other monospace fonts the machine has (some count as fixed pitch to
     // fontconfig and not to Qt), the fixed-pitch names keep their columns.
     const std::string mono = gui::S(gui::FontFamily("Courier New"));
-    for (const char* name : {"Courier New", "courier new", "Courier", "Lucida Console", "Consolas", "Fixedsys", "Terminal"})
+    for (const char* name :
+         {"Courier New", "courier new", "Courier", "Lucida Console", "Consolas", "Fixedsys", "Terminal"})
         EXPECT_EQ(gui::S(gui::FontFamily(name)), mono) << name;
     EXPECT_TRUE(QFontInfo(QFont(gui::Q(mono))).fixedPitch()) << mono;
     if (QFontDatabase::families().contains("DejaVu Sans Mono")) {
