@@ -39,3 +39,19 @@ bench: deps
 
 clean:
 	rm -rf build
+
+# make tidy  runs clang-tidy (checks in .clang-tidy) over src/ with the test build's compile
+#            commands. Not part of CI: a full run takes far longer than the build. Narrow it
+#            with a path pattern: make tidy TIDY_FILES=src/gui/
+# The test build precompiles its shared headers with g++, and clang cannot read g++'s
+# precompiled files; clang-tidy finds them next to the headers, so it reads copies of the
+# headers kept where no precompiled file sits.
+TIDY_DIR := build/tidy
+TIDY_FILES ?= src/
+.PHONY: tidy
+tidy: build-test
+	@mkdir -p $(TIDY_DIR)
+	cd $(TEST_DIR) && find . -name cmake_pch.hxx -exec cp --parents {} $(CURDIR)/$(TIDY_DIR)/ \;
+	sed -E 's#$(CURDIR)/$(TEST_DIR)/([^ ]*/cmake_pch\.hxx) #$(CURDIR)/$(TIDY_DIR)/\1 #g' \
+	  $(TEST_DIR)/compile_commands.json > $(TIDY_DIR)/compile_commands.json
+	run-clang-tidy -quiet -j $(JOBS) -p $(TIDY_DIR) -extra-arg=-Wno-unknown-warning-option '$(CURDIR)/$(TIDY_FILES).*\.cpp$$'

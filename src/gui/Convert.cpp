@@ -39,11 +39,26 @@ QString Resolved(const char* generic, QFont::StyleHint hint) {
     return QFontInfo(f).family();
 }
 
+// Lists and printouts place their fields at fixed columns, so the stand-in for the
+// fixed-pitch names must be a family Qt itself measures as fixed pitch. Fontconfig's
+// "monospace" alias may land on one it does not (Noto Sans Mono has double-width glyphs);
+// the family the install script puts on every machine comes first, so the columns look the
+// same whatever else is installed.
+QString FixedPitchFamily() {
+    const QStringList families = QFontDatabase::families();
+    QString installed = QStringLiteral("DejaVu Sans Mono");
+    if (families.contains(installed) && QFontDatabase::isFixedPitch(installed)) return installed;
+    if (QString alias = Resolved("monospace", QFont::Monospace); QFontDatabase::isFixedPitch(alias)) return alias;
+    for (const QString& family : families)
+        if (QFontDatabase::isFixedPitch(family) && !QFontDatabase::isPrivateFamily(family)) return family;
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+}
+
 } // namespace
 
 QString FontFamily(const std::string& name) {
     static const QString sans = Resolved("sans-serif", QFont::SansSerif);
-    static const QString mono = Resolved("monospace", QFont::Monospace);
+    static const QString mono = FixedPitchFamily();
     static const QString serif = Resolved("serif", QFont::Serif);
     static constexpr std::array<std::string_view, 9> sansNames{
         "MS Sans Serif", "Microsoft Sans Serif", "Arial", "Tahoma", "Verdana", "Segoe UI", "Helvetica", "System", ""};

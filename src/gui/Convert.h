@@ -27,8 +27,9 @@ QColor ToQColor(ui::Color color);
 ui::Color FromQColor(const QColor& color);
 
 // The installed family that stands for a font of the specification: the sans family
-// for "MS Sans Serif", "Arial", "Tahoma" and the like, the monospace family for
-// "Courier New" and the other fixed-pitch names, the font itself when it is installed.
+// for "MS Sans Serif", "Arial", "Tahoma" and the like, for "Courier New" and the other
+// fixed-pitch names a family Qt measures as fixed pitch ("DejaVu Sans Mono" where it is
+// installed), the font itself when it is installed.
 QString FontFamily(const std::string& name);
 QFont ToQFont(const ui::Font& font);
 

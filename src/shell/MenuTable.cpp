@@ -28,6 +28,7 @@ constexpr std::array kMenuBar{
     MenuBarEntry{"mnuhelp", "Aiuto", T, true},
 };
 
+// clang-format off
 constexpr std::array kEntries{
     // &Estrazioni
     MenuEntry{"mnuEstrazioni", "mnuEstrazioniInserisci", "Inserisci/modifica", L, O, "frmInputEstrazioni"},
@@ -247,6 +248,7 @@ constexpr std::array kEntries{
     MenuEntry{"mnuhelp", "mnuHelpBar0", "-", T, Show::Separator},
     MenuEntry{"mnuhelp", "mnuHelpAbout", "&Informazioni su ", T, Show::ModalOwned, "frmAboutMe"},
 };
+// clang-format on
 
 } // namespace
 

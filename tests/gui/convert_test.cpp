@@ -2,6 +2,7 @@
 #include "gui/Convert.h"
 #include "ui/Constants.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QKeyEvent>
 
@@ -21,9 +22,17 @@ TEST(Conversions, TheSpecificationsFontsMapToInstalledOnes) {
     const QString sans = gui::FontFamily("MS Sans Serif");
     for (const char* name : {"Arial", "Tahoma", "arial", "Nessun font del genere"})
         EXPECT_EQ(gui::FontFamily(name), sans) << name;
-    QFont mono(gui::FontFamily("Courier New"));
-    EXPECT_TRUE(QFontInfo(mono).fixedPitch()) << mono.family().toStdString();
     EXPECT_FALSE(QFontInfo(QFont(sans)).fixedPitch());
+    // Whatever other monospace fonts the machine has (some count as fixed pitch to
+    // fontconfig and not to Qt), the fixed-pitch names keep their columns.
+    const std::string mono = gui::S(gui::FontFamily("Courier New"));
+    for (const char* name :
+         {"Courier New", "courier new", "Courier", "Lucida Console", "Consolas", "Fixedsys", "Terminal"})
+        EXPECT_EQ(gui::S(gui::FontFamily(name)), mono) << name;
+    EXPECT_TRUE(QFontInfo(QFont(gui::Q(mono))).fixedPitch()) << mono;
+    if (QFontDatabase::families().contains("DejaVu Sans Mono")) {
+        EXPECT_EQ(mono, "DejaVu Sans Mono") << "the family every build machine installs";
+    }
 
     QFont bold = gui::ToQFont(Font{"Arial", 12, true, true});
     EXPECT_DOUBLE_EQ(bold.pointSizeF(), 12);

@@ -30,6 +30,7 @@ public:
     static frmConsultaEstrazioni& Condivisa();
     bool ECondivisa() const { return condivisa_; }
 
+    // clang-format off
     // ---- Menus
     ui::Menu mnuTrova{*this, "mnuTrova", "Trova..."};
     ui::Menu mnuTrovaNumeri{mnuTrova, "mnuTrovaNumeri", "Numeri"};
@@ -223,6 +224,7 @@ public:
     }};
     ui::Label lblIndice{&fraSomma, "lblIndice", {0, 0, 100, 100}};
     ui::CommandButton cmdCancella{&fraSomma, "cmdCancella", {60, 4800, 1000, 200}, "x"};
+    // clang-format on
 
     // ---- Window state
     std::int32_t EstrazioneCorrente = 0;

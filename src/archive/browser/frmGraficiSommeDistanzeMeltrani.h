@@ -20,6 +20,7 @@ public:
     static constexpr const char* FormName = "frmGraficiSommeDistanzeMeltrani";
     frmGraficiSommeDistanzeMeltrani();
 
+    // clang-format off
     static constexpr int Righe = 30;
 
     ui::ControlArray<ui::CheckBox> chkRuota{ui::Range(1, 11), [this](int i) {
@@ -61,6 +62,7 @@ public:
     ui::ControlArray<ui::Label> Label1{ui::Range(1, 10 * Righe), [this](int n) {
         return std::make_unique<ui::Label>(*this, "Label1", Cella(n, 325), "", n);
     }};
+    // clang-format on
 
     // The wheel shown, 0 until one is chosen, then 1..11.
     int RuotaScelta = 0;

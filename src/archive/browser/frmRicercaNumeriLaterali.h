@@ -30,6 +30,7 @@ public:
     static constexpr const char* FormName = "frmRicercaNumeriLaterali";
     frmRicercaNumeriLaterali();
 
+    // clang-format off
     // --- "Numeri da ricercare"
     ui::Frame Frame1{*this, "Frame1", {120, 60, 5700, 3900}, "Numeri da ricercare"};
     ui::ControlArray<ui::Label> Label1{ui::Range(1, 5), [this](int k) {
@@ -141,6 +142,7 @@ public:
                                             "evidenzia numeri isotopi"};
     ui::CommandButton cmdCopia{*this, "cmdCopia", {9300, 4440, 450, 375}};
     ui::Label Label10{*this, "Label10", {9780, 4440, 1560, 480}, "Copia le cinquine selezionate nella lista"};
+    // clang-format on
 
     // Window state.
     int RuotaAnalizzata = 1;
