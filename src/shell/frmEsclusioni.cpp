@@ -13,7 +13,7 @@ namespace shell {
 
 namespace {
 
-constexpr const char* App = "Quintara11";
+constexpr const char* Programma = "Quintara11";
 
 // A box is ticked when its setting reads as the number 1; any other text (a hand-edited
 // value, a word) leaves it clear, as the start-up that reads the same keys takes it.
@@ -34,10 +34,10 @@ frmEsclusioni::frmEsclusioni() : ui::Form(FormName) {
 }
 
 void frmEsclusioni::Form_Load() {
-    chkLoadTipsAtStartup.SetValue(Casella(common::LeggiIni(App, "Options", "Show Tips at Startup", "1")));
-    chkLog.SetValue(Casella(common::LeggiIni(App, "Options", "LogFile", "1")));
-    chkCompatibile.SetValue(Casella(common::LeggiIni(App, "Options", "Compatibile", "0")));
-    const std::string giorni = common::LeggiIni(App, "Options", "Giorni estrazione", "NNYNYYY");
+    chkLoadTipsAtStartup.SetValue(Casella(common::LeggiIni(Programma, "Options", "Show Tips at Startup", "1")));
+    chkLog.SetValue(Casella(common::LeggiIni(Programma, "Options", "LogFile", "1")));
+    chkCompatibile.SetValue(Casella(common::LeggiIni(Programma, "Options", "Compatibile", "0")));
+    const std::string giorni = common::LeggiIni(Programma, "Options", "Giorni estrazione", "NNYNYYY");
     for (int i = 1; i <= 7; ++i)
         if (i <= int(giorni.size()) && giorni[size_t(i - 1)] == 'Y') chkDay[i].SetValue(ui::vbChecked);
     common::ctx().FormCorrente = this;
@@ -52,10 +52,10 @@ void frmEsclusioni::cmdOk_Click() {
         return;
     }
     auto uno = [](const ui::CheckBox& c) { return c.Value() == ui::vbChecked ? "1" : "0"; };
-    common::ScriviIni(App, "Options", "Giorni estrazione", giorni);
-    common::ScriviIni(App, "Options", "Show Tips at Startup", uno(chkLoadTipsAtStartup));
-    common::ScriviIni(App, "Options", "LogFile", uno(chkLog));
-    common::ScriviIni(App, "Options", "Compatibile", uno(chkCompatibile));
+    common::ScriviIni(Programma, "Options", "Giorni estrazione", giorni);
+    common::ScriviIni(Programma, "Options", "Show Tips at Startup", uno(chkLoadTipsAtStartup));
+    common::ScriviIni(Programma, "Options", "LogFile", uno(chkLog));
+    common::ScriviIni(Programma, "Options", "Compatibile", uno(chkCompatibile));
     Unload();
 }
 

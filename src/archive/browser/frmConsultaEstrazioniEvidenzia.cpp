@@ -23,7 +23,7 @@ namespace archive {
 
 namespace {
 
-int Valore(const std::string& testo) { return static_cast<int>(std::lround(vb::Val(testo))); }
+int ValoreArrotondato(const std::string& testo) { return static_cast<int>(std::lround(vb::Val(testo))); }
 
 void Colora(ui::TextBox& box, const CoppiaColori& c) {
     box.SetBackColor(c.Sfondo);
@@ -36,7 +36,7 @@ void Colora(ui::TextBox& box, const CoppiaColori& c) {
 
 void frmConsultaEstrazioni::MarcaEstremi(int caselle) {
     std::vector<int> valori;
-    for (int i = 1; i <= caselle; ++i) valori.push_back(Valore(txtEstratto[i].Text()));
+    for (int i = 1; i <= caselle; ++i) valori.push_back(ValoreArrotondato(txtEstratto[i].Text()));
     const auto marca = EstremiVisualizzati(valori);
     for (int i = 1; i <= caselle; ++i) {
         const int m = marca[static_cast<std::size_t>(i - 1)];
@@ -55,7 +55,7 @@ void frmConsultaEstrazioni::MostraRitardiAllaSortita(std::int32_t d) {
         const auto ritardo = RitardiRuota(archivio, ruota, p);
         for (int k = 1; k <= 5; ++k) {
             auto& box = txtEstratto[5 * r + k];
-            const int n = Valore(box.Text());
+            const int n = ValoreArrotondato(box.Text());
             box.SetText(std::to_string(n >= 1 && n <= 90 ? ritardo[static_cast<std::size_t>(n)] : 0));
         }
     }
@@ -68,7 +68,7 @@ void frmConsultaEstrazioni::EvidenziaRitardi(std::int32_t p, std::int32_t soglia
         const auto ritardo = RitardiRuota(archivio, r + 1, p);
         for (int k = 1; k <= 5; ++k) {
             auto& box = txtEstratto[5 * r + k];
-            const int n = Valore(box.Text());
+            const int n = ValoreArrotondato(box.Text());
             if (n >= 1 && n <= 90 && ritardo[static_cast<std::size_t>(n)] >= soglia) Colora(box, MarcaStandard);
         }
     }
@@ -87,7 +87,7 @@ bool frmConsultaEstrazioni::CalcolaPeriodo() {
     if (!cerca(vb::FormatData(data))) return false;
     FinePeriodo = c.EstrazioneTrovata - (chkConsideraAttuale.Value() == ui::vbChecked ? 1 : 0);
     if (optPeriodo[0].Value()) {
-        const int n = Valore(txtNumeroEstrazioni.Text());
+        const int n = ValoreArrotondato(txtNumeroEstrazioni.Text());
         if (n <= 0 || FinePeriodo - n + 1 < 1) return false;
         InizioPeriodo = FinePeriodo - n + 1;
         SortitaMedia = n / 18.0;
@@ -109,7 +109,7 @@ bool frmConsultaEstrazioni::CalcolaPeriodo() {
         SortitaMedia = (FinePeriodo - InizioPeriodo + 1) / 18.0;
         return true;
     }
-    const int cicli = Valore(txtCicli.Text());
+    const int cicli = ValoreArrotondato(txtCicli.Text());
     if (cicli <= 0 || FinePeriodo - 18 * cicli + 1 < 1) return false;
     InizioPeriodo = FinePeriodo - 18 * cicli + 1;
     SortitaMedia = cicli;
@@ -131,7 +131,7 @@ void frmConsultaEstrazioni::MostraFrequenzePeriodo() {
         }
         for (int k = 1; k <= 5; ++k) {
             auto& box = txtEstratto[5 * r + k];
-            const int n = Valore(box.Text());
+            const int n = ValoreArrotondato(box.Text());
             box.SetText(std::to_string(n >= 1 && n <= 90 ? conta[static_cast<std::size_t>(n)] : 0));
         }
     }
@@ -255,7 +255,7 @@ void frmConsultaEstrazioni::ConsultaEstrazioni_VisualizzaAnalisi() {
         passo = 2;
         const auto iniziali = MarcheLaterali();
         if (TipoAnalisi == AnalisiUltimoRitardo) {
-            EvidenziaRitardi(Valore(lblTotaleEstrazioni.Caption()) - 1, Valore(txtRitardo.Text()));
+            EvidenziaRitardi(ValoreArrotondato(lblTotaleEstrazioni.Caption()) - 1, ValoreArrotondato(txtRitardo.Text()));
             return;
         }
         if (TipoAnalisi == AnalisiNessuna) return;
@@ -273,7 +273,7 @@ void frmConsultaEstrazioni::ConsultaEstrazioni_VisualizzaAnalisi() {
         ParametriAnalisi par;
         par.ColoriIniziali = iniziali;
         par.TutteLeRuote = RuotaSelezionata == 0;
-        par.Cifra = Valore(lblNFamiglia.Caption());
+        par.Cifra = ValoreArrotondato(lblNFamiglia.Caption());
         switch (TipoAnalisi) {
         case AnalisiNumeriRipetuti:
         case AnalisiAmbiRipetuti: par.Isotopi = chkNumeriAmbiIsotopi.Value() == ui::vbChecked; break;
@@ -282,7 +282,7 @@ void frmConsultaEstrazioni::ConsultaEstrazioni_VisualizzaAnalisi() {
         default: break;
         }
         par.Fuori90 = chkF90.Value() == ui::vbChecked;
-        par.Obiettivo = Valore(TipoAnalisi == AnalisiDistanza ? txtDistanza.Text() : txtSomma.Text());
+        par.Obiettivo = ValoreArrotondato(TipoAnalisi == AnalisiDistanza ? txtDistanza.Text() : txtSomma.Text());
         // The archive's first draw has none before it: record 0 is never read.
         if ((TipoAnalisi == AnalisiUscitiScorsa || TipoAnalisi == AnalisiNonUscitiScorsa) && EstrazioneCorrente > 1) {
             std::array<bool, 91> precedente{};
@@ -373,7 +373,7 @@ void frmConsultaEstrazioni::cmdOkSomme_Click() {
     CercaSommeAttivo = false;
     for (int i = 0; i <= 5; ++i) {
         if (!txtSommaTot[i].Text().empty()) {
-            SommeCercate[static_cast<std::size_t>(i)] = Valore(txtSommaTot[i].Text());
+            SommeCercate[static_cast<std::size_t>(i)] = ValoreArrotondato(txtSommaTot[i].Text());
             txtRiepilogoSomma[i].SetText(std::to_string(SommeCercate[static_cast<std::size_t>(i)]));
             CercaSommeAttivo = true;
         } else {
@@ -393,7 +393,7 @@ void frmConsultaEstrazioni::cmdOkDistanze_Click() {
     // The totals keep counting across confirms until "Azzera".
     for (int i = 0; i <= 5; ++i) {
         if (txtDistanzaTot[i].Text().empty()) continue;
-        DistanzeCercate[static_cast<std::size_t>(i)] = Valore(txtDistanzaTot[i].Text());
+        DistanzeCercate[static_cast<std::size_t>(i)] = ValoreArrotondato(txtDistanzaTot[i].Text());
         txtRiepilogoDistanza[i].SetText(std::to_string(DistanzeCercate[static_cast<std::size_t>(i)]));
         CercaDistanzeAttivo = true;
     }
@@ -420,7 +420,7 @@ void frmConsultaEstrazioni::ColoraRicerche() {
     }
     auto coppie = [this](const std::array<int, 6>& cercati, bool distanze, ui::ControlArray<ui::Label>& etichette) {
         std::array<std::int32_t, 6> totali{};
-        for (int i = 0; i <= 5; ++i) totali[static_cast<std::size_t>(i)] = Valore(etichette[i].Caption());
+        for (int i = 0; i <= 5; ++i) totali[static_cast<std::size_t>(i)] = ValoreArrotondato(etichette[i].Caption());
         const auto slot = TrovaCoppie(Griglia(), cercati, distanze, !distanze && chkTrovaF90.Value() == ui::vbChecked, totali);
         for (int i = 1; i <= 55; ++i)
             if (const int s = slot[static_cast<std::size_t>(i - 1)]; s >= 0)

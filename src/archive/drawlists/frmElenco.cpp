@@ -16,7 +16,7 @@ namespace archive {
 
 namespace {
 
-const DisposizioneGriglia Disposizione{
+const DisposizioneGriglia DisposizioneLotto{
     55,    360, {60, 0, 1840, 320}, 60, 1000, 1080, 372, 1488, 372, {1920, 360, 15840, 9000}, 288, 252,
     {17760, 300, 630, 9100}, 17760, 630, {18375, 360, 320, 9015}, 9480};
 
@@ -26,7 +26,7 @@ const char* const Intestazione =
 
 } // namespace
 
-frmElenco::frmElenco() : GrigliaEstrazioni(FormName, Disposizione) {
+frmElenco::frmElenco() : GrigliaEstrazioni(FormName, DisposizioneLotto) {
     SetCaption("Elenco estrazioni");
     SetClientSize(18780, 9924);
     for (int w = 1; w <= 11; ++w) lblRuota[w].SetFontBold(true);

@@ -13,13 +13,13 @@ namespace {
 // The first Lotto draw whose 10eLotto draw the grid shows.
 constexpr std::int32_t PrimaEstrazione10eLotto = 3862;
 
-const DisposizioneGriglia Disposizione{
+const DisposizioneGriglia Disposizione10eLotto{
     20,    480, {60, 120, 1836, 320}, 60, 1005, 1080, 372, 1488, 372, {1920, 480, 5740, 9000}, 287, 252,
     {7680, 420, 630, 9100}, 7700, 590, {8300, 360, 300, 9135}, 9600};
 
 } // namespace
 
-frmElenco10eLotto::frmElenco10eLotto() : GrigliaEstrazioni(FormName, Disposizione) {
+frmElenco10eLotto::frmElenco10eLotto() : GrigliaEstrazioni(FormName, Disposizione10eLotto) {
     SetCaption("Elenco estrazioni 10eLotto");
     SetClientSize(8700, 10068);
     lblRuota[0].SetVisible(false);

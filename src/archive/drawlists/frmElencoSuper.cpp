@@ -10,13 +10,13 @@ namespace archive {
 
 namespace {
 
-const DisposizioneGriglia Disposizione{
+const DisposizioneGriglia DisposizioneSuper{
     8,     480, {60, 120, 1836, 320}, 60, 1005, 1080, 372, 1488, 372, {2040, 480, 2808, 9000}, 351, 252,
     {4980, 420, 700, 9100}, 4980, 700, {5660, 480, 300, 9015}, 9600};
 
 } // namespace
 
-frmElencoSuper::frmElencoSuper() : GrigliaEstrazioni(FormName, Disposizione) {
+frmElencoSuper::frmElencoSuper() : GrigliaEstrazioni(FormName, DisposizioneSuper) {
     SetCaption("Elenco estrazioni Superenalotto");
     SetClientSize(6048, 10068);
     lblRuota[0].SetVisible(false);

@@ -14,10 +14,10 @@ namespace bets {
 
 namespace {
 
-constexpr std::string_view Sezione = "Schedina";
+constexpr std::string_view SezioneSchedina = "Schedina";
 
 void Scrivi(Misura misura, Schedina schedina, const std::string& valore) {
-    common::ScriviIni("Quintara11", Sezione, ChiaveSchedina(misura, schedina), valore);
+    common::ScriviIni("Quintara11", SezioneSchedina, ChiaveSchedina(misura, schedina), valore);
 }
 
 struct Suggerimenti {

@@ -13,7 +13,7 @@ namespace bets {
 
 namespace {
 
-constexpr std::string_view Sezione = "Schedina";
+constexpr std::string_view SezioneMisure = "Schedina";
 
 const char* NomeMisura(Misura misura) {
     switch (misura) {
@@ -86,7 +86,7 @@ std::int32_t PredefinitoSchedina(Misura misura, Schedina schedina) {
 }
 
 std::string LeggiTestoSchedina(Misura misura, Schedina schedina) {
-    return common::LeggiIni("Quintara11", Sezione, ChiaveSchedina(misura, schedina),
+    return common::LeggiIni("Quintara11", SezioneMisure, ChiaveSchedina(misura, schedina),
                             std::to_string(PredefinitoSchedina(misura, schedina)));
 }
 

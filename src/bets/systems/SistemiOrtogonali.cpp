@@ -41,9 +41,9 @@ std::optional<GruppiDaFormare> LeggiTabellaOrtogonali(const std::filesystem::pat
 
 namespace {
 
-class Costruttore {
+class CostruttoreOrtogonale {
 public:
-    Costruttore(std::span<const int> numeri, SistemaOrtogonale& s) : numeri_(numeri), n_(static_cast<int>(numeri.size())), s_(s) {}
+    CostruttoreOrtogonale(std::span<const int> numeri, SistemaOrtogonale& s) : numeri_(numeri), n_(static_cast<int>(numeri.size())), s_(s) {}
 
     // Walks the subsets of k positions in lexicographic order, taking every one whose ambi
     // are all free, until obiettivo are taken (no limit when obiettivo < 0). A prefix that
@@ -107,7 +107,7 @@ SistemaOrtogonale SviluppaOrtogonale(std::span<const int> numeri, const GruppiDa
         if (numeri[i] < 1 || numeri[i] > 90 || (i > 0 && numeri[i] <= numeri[i - 1]))
             throw std::invalid_argument("SviluppaOrtogonale: numbers must be ascending, 1 to 90");
     SistemaOrtogonale s;
-    Costruttore c(numeri, s);
+    CostruttoreOrtogonale c(numeri, s);
     // A negative target in the table asks for none, as a zero does.
     auto obiettivo = [](int v) { return v > 0 ? v : 0; };
     s.Sestine = c.Forma(6, obiettivo(gruppi[0]));

@@ -13,7 +13,7 @@ namespace bets {
 
 namespace {
 
-std::string Importo(double v) { return vb::Trim(FormattaImporto(v, false)); }
+std::string TestoImporto(double v) { return vb::Trim(FormattaImporto(v, false)); }
 
 double Numero(const ui::TextBox& box) { return NumeroConVirgola(box.Text()); }
 
@@ -164,11 +164,11 @@ void frmCalcolaVincite::cmdCalcola_Click() {
     const Vincita v = CalcolaVincita(premi_, numeri, ruote, sortiti, puntate, aliquota, franchigia_);
     for (int k = 1; k <= NumeroSortiPremio; ++k) {
         if (v.Lordo[static_cast<std::size_t>(k)] <= 0) continue;
-        txtVincita[k].SetText(Importo(v.Lordo[static_cast<std::size_t>(k)]));
+        txtVincita[k].SetText(TestoImporto(v.Lordo[static_cast<std::size_t>(k)]));
         txtQuanti[k].SetText("(" + std::to_string(v.Quanti[static_cast<std::size_t>(k)]) + ")");
     }
-    txtPuntata[0].SetText(Importo(v.TotalePuntata));
-    txtVincita[0].SetText(v.TotaleLordo > 0 ? Importo(v.Netto) : "0,00");
+    txtPuntata[0].SetText(TestoImporto(v.TotalePuntata));
+    txtVincita[0].SetText(v.TotaleLordo > 0 ? TestoImporto(v.Netto) : "0,00");
 }
 
 void frmCalcolaVincite::cmdCancella_Click() {

@@ -18,7 +18,7 @@
 namespace bets {
 
 namespace {
-constexpr int ColonnaNumeri = 1, ColonnaImporto = 2;
+constexpr int ColonnaNumeri10 = 1, ColonnaImporto10 = 2;
 const char* const TestiImporto[] = {"", "1,00", "1,50", "2,00", "3,00", "5,00", "10,00"};
 } // namespace
 
@@ -95,8 +95,8 @@ bool frmGiocate10eLotto::ScriviRighe(const std::filesystem::path& file) {
     std::vector<RecordGiocata10eLotto> records;
     for (int i = 1; i <= ListView1.Count(); ++i) {
         RecordGiocata10eLotto r;
-        ImpostaNumeriRecord(r.Numeri, NumeriDaTesto(ListView1.Item(i).SubItem(ColonnaNumeri)));
-        ImpostaImportoRecord(r, ListView1.Item(i).SubItem(ColonnaImporto));
+        ImpostaNumeriRecord(r.Numeri, NumeriDaTesto(ListView1.Item(i).SubItem(ColonnaNumeri10)));
+        ImpostaImportoRecord(r, ListView1.Item(i).SubItem(ColonnaImporto10));
         records.push_back(r);
     }
     return ScriviFileGiocate10eLotto(file, records);
@@ -104,8 +104,8 @@ bool frmGiocate10eLotto::ScriviRighe(const std::filesystem::path& file) {
 
 void frmGiocate10eLotto::MostraDettaglio(int riga) {
     lblIndex.SetCaption(std::to_string(riga));
-    lblDettaglioNumero.SetCaption(ListView1.Item(riga).SubItem(ColonnaNumeri));
-    lblImporto.SetCaption(ListView1.Item(riga).SubItem(ColonnaImporto));
+    lblDettaglioNumero.SetCaption(ListView1.Item(riga).SubItem(ColonnaNumeri10));
+    lblImporto.SetCaption(ListView1.Item(riga).SubItem(ColonnaImporto10));
     fraDettaglio.SetVisible(true);
 }
 
@@ -141,8 +141,8 @@ void frmGiocate10eLotto::cmdStampa_Click() {
 
 void frmGiocate10eLotto::StampaBollettaElenco(int n, int pannello) {
     const ui::ListItem& r = ListView1.Item(n);
-    Importo importo = ImportoDaTesto(StampaDaDettaglio ? lblImporto.Caption() : r.SubItem(ColonnaImporto));
-    for (int v : NumeriDaTesto(r.SubItem(ColonnaNumeri))) {
+    Importo importo = ImportoDaTesto(StampaDaDettaglio ? lblImporto.Caption() : r.SubItem(ColonnaImporto10));
+    for (int v : NumeriDaTesto(r.SubItem(ColonnaNumeri10))) {
         if (v < 1 || v > 90) continue;
         if (LayoutG()) StampaNumero10eLotto2(v, StampaDaDettaglio ? 0 : pannello);
         else StampaPuntoNumero(v);
@@ -175,9 +175,9 @@ void frmGiocate10eLotto::cmdStampaBollette_Click() {
     if (!IntervalloStampa(dalla, alla)) return;
     ImportiDiversi = false;
     if (LayoutG()) {
-        std::string riferimento = vb::Trim(ListView1.Item(dalla).SubItem(ColonnaImporto));
+        std::string riferimento = vb::Trim(ListView1.Item(dalla).SubItem(ColonnaImporto10));
         for (int n = dalla; n <= alla; ++n)
-            if (ImportoDaTesto(ListView1.Item(n).SubItem(ColonnaImporto)) != ImportoDaTesto(riferimento)) {
+            if (ImportoDaTesto(ListView1.Item(n).SubItem(ColonnaImporto10)) != ImportoDaTesto(riferimento)) {
                 ImportiDiversi = true;
                 ui::MsgBox("Gli importi delle singole giocate sono differenti tra loro e non saranno stampati sulla "
                            "schedina multipla",
@@ -186,7 +186,7 @@ void frmGiocate10eLotto::cmdStampaBollette_Click() {
             }
     }
     for (int n = dalla; n <= alla; ++n) {
-        Importo importo = ImportoDaTesto(ListView1.Item(n).SubItem(ColonnaImporto));
+        Importo importo = ImportoDaTesto(ListView1.Item(n).SubItem(ColonnaImporto10));
         if (!ImportiDiversi && importo > Importo() && !ControllaImporto10eLotto(importo)) {
             ImportiDiversi = false;
             return;
@@ -221,8 +221,8 @@ void frmGiocate10eLotto::cmdStampaTabulato_Click() {
             const ui::ListItem& r = ListView1.Item(i);
             std::string riga;
             Colonna(riga, 2, vb::ADestra(vb::Format(vb::Val(r.Text()), "####0"), 5));
-            Colonna(riga, 11, r.SubItem(ColonnaNumeri));
-            Colonna(riga, 41, r.SubItem(ColonnaImporto));
+            Colonna(riga, 11, r.SubItem(ColonnaNumeri10));
+            Colonna(riga, 41, r.SubItem(ColonnaImporto10));
             return riga;
         },
         [this](int pagina) {

@@ -39,7 +39,7 @@ double Valore(const ui::TextBox& box) {
 std::string Segnaposto() { return common::PercorsoFile("\\Giocate\\XXX").string(); }
 
 // The name label: the file's name without its extension.
-std::string NomeArchivio(const std::string& path) {
+std::string NomeArchivioSuper(const std::string& path) {
     std::string nome = std::filesystem::path(path).filename().string();
     return nome.size() > 4 ? nome.substr(0, nome.size() - 4) : std::string();
 }
@@ -258,7 +258,7 @@ int frmGiocateSuper::ApriFileGiocate(const std::string& path, FileGiocateSuper& 
         return 2;
     default: break;
     }
-    lblNomeArchivio.SetCaption(NomeArchivio(path));
+    lblNomeArchivio.SetCaption(NomeArchivioSuper(path));
     return letto.Esito == EsitoGiocateSuper::Letto ? 1 : 0;
 }
 
@@ -279,7 +279,7 @@ int frmGiocateSuper::SalvaGiocate(std::string path) {
         return 2;
     }
     fileGiocate_ = path;
-    lblNomeArchivio.SetCaption(NomeArchivio(path));
+    lblNomeArchivio.SetCaption(NomeArchivioSuper(path));
     ImpostaModificato(false);
     return ListView1.Count() > 0 ? 1 : 0;
 }

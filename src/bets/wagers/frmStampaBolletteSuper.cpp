@@ -13,7 +13,7 @@ namespace {
 
 frmGiocateSuper& Giocate() { return static_cast<frmGiocateSuper&>(ui::app().OpenForm(frmGiocateSuper::FormName)); }
 
-double Valore(const ui::TextBox& box) {
+double ValoreRiga(const ui::TextBox& box) {
     try {
         return vb::Val(box.Text());
     } catch (...) {
@@ -47,7 +47,7 @@ void frmStampaBolletteSuper::Form_Load() {
 void frmStampaBolletteSuper::cmdOk_Click() {
     frmGiocateSuper& g = Giocate();
     const double n = g.ListView1.Count();
-    const double dalla = Valore(txtDalla), alla = Valore(txtAlla);
+    const double dalla = ValoreRiga(txtDalla), alla = ValoreRiga(txtAlla);
     auto rifiuta = [&](ui::TextBox& box) {
         ui::MsgBox("Valore errato!", ui::vbOKOnly, "Errore");
         g.lblStampaDalla.SetCaption("");

@@ -160,7 +160,7 @@ int RisultatiFamiglia(FamigliaAmbi famiglia, int cifra, int risultatiTutti) {
 }
 
 ClassificaRitardi ClassificaRitardiAmbi(const UsciteAmbi& uscite, std::span<const AmboTabella> famiglia,
-                                        bool daTabella, int risultati, OrdineRitardi ordine, bool inverso) {
+                                        bool daTabella, int risultati, OrdineAmbi ordine, bool inverso) {
     ClassificaRitardi out;
     const auto consentito = NumeriConsentiti();
     auto ammesso = [&](const AmboTabella& x) {
@@ -179,10 +179,10 @@ ClassificaRitardi ClassificaRitardiAmbi(const UsciteAmbi& uscite, std::span<cons
             candidati.push_back(i);
     auto valore = [&](std::size_t i) {
         const auto& s = uscite.Di(famiglia[i].Primo, famiglia[i].Secondo);
-        return ordine == OrdineRitardi::Attuale ? s.UltimaUscita : s.RitardoMassimo;
+        return ordine == OrdineAmbi::Attuale ? s.UltimaUscita : s.RitardoMassimo;
     };
     // The greatest current delay is the earliest latest outing.
-    const bool crescente = (ordine == OrdineRitardi::Attuale) != inverso;
+    const bool crescente = (ordine == OrdineAmbi::Attuale) != inverso;
     std::sort(candidati.begin(), candidati.end(), [&](std::size_t x, std::size_t y) {
         const auto vx = valore(x), vy = valore(y);
         if (vx != vy) return crescente ? vx < vy : vx > vy;

@@ -84,7 +84,7 @@ struct RigaAmbo {
     std::int32_t Ritardo = 0, RitardoMassimo = 0, RitardoMedio = 0, Frequenza = 0;
 };
 
-enum class OrdineRitardi { Attuale, MaxStorico };
+enum class OrdineAmbi { Attuale, MaxStorico };
 
 struct ClassificaRitardi {
     std::vector<RigaAmbo> Vergini;    // listed first, in scan order
@@ -95,7 +95,7 @@ struct ClassificaRitardi {
 // greatest first unless inverso. Ambi of equal value are ranked in reverse scan order; an
 // ambo ranks once however often the scan meets it.
 ClassificaRitardi ClassificaRitardiAmbi(const UsciteAmbi& uscite, std::span<const AmboTabella> famiglia,
-                                        bool daTabella, int risultati, OrdineRitardi ordine, bool inverso);
+                                        bool daTabella, int risultati, OrdineAmbi ordine, bool inverso);
 
 // The frequencies list: up to R ambi by frequency, greatest first, or from 0 up with
 // inverso; ambi of equal frequency in scan order. Ambi the number restriction refuses are

@@ -14,7 +14,6 @@ namespace {
 
 const char* const Bordo = "  *----*---------*--------------*------**----*---------*--------------*------*";
 const char* const Titoli = "  | N. | Ritardo | Ritardo stor.| Rapp.|| N. | Ritardo | Ritardo stor.| Rapp.|";
-const std::string Dieci(10, ' ');
 
 // Columns of a half of the list: the number right-aligned in 2 characters, the delays in
 // 5 and the ratio in 5 with "%" after it, so that 5-digit delays and ratios of 10 or more
@@ -31,7 +30,7 @@ bool Mostrata(const RigaRitardiMostrata& r) { return vb::Val(r.Numero) > 0; }
 std::string Campo(const std::string& testo, const char* maschera) { return vb::FormatText(testo, maschera); }
 
 // The text laid over the line from a 1-based column; the line grows rather than cut it.
-void Metti(std::string& riga, int colonna, const std::string& testo) {
+void MettiRitardi(std::string& riga, int colonna, const std::string& testo) {
     const auto da = static_cast<std::size_t>(colonna - 1);
     if (riga.size() < da + testo.size()) riga.resize(da + testo.size(), ' ');
     riga.replace(da, testo.size(), testo);
@@ -48,13 +47,13 @@ std::vector<std::string> Righe(const std::string& testo) {
     return righe;
 }
 
-std::string NomeRuota(int w) { return vb::Trim(common::ctx().NomiRuote[static_cast<std::size_t>(w + 1)]); }
+std::string NomeRuotaRitardi(int w) { return vb::Trim(common::ctx().NomiRuote[static_cast<std::size_t>(w + 1)]); }
 
 void MettiRiga(std::string& riga, const Colonne& c, const RigaRitardiMostrata& r) {
-    Metti(riga, c.numero, Campo(r.Numero, "@@"));
-    Metti(riga, c.ritardo, Campo(r.Ritardo, "@@@@@"));
-    Metti(riga, c.storico, Campo(r.Storico, "@@@@@"));
-    Metti(riga, c.rapporto, Campo(r.Rapporto, "@@@@@") + "%");
+    MettiRitardi(riga, c.numero, Campo(r.Numero, "@@"));
+    MettiRitardi(riga, c.ritardo, Campo(r.Ritardo, "@@@@@"));
+    MettiRitardi(riga, c.storico, Campo(r.Storico, "@@@@@"));
+    MettiRitardi(riga, c.rapporto, Campo(r.Rapporto, "@@@@@") + "%");
 }
 
 void StampaRiga(ui::Printer& p, const Colonne& c, const RigaRitardiMostrata& r) {
@@ -133,12 +132,12 @@ std::vector<std::string> RapportoTop15Ritardi(const IntestazioneAnalisi& t, cons
     AggiungiRestrizioni(righe, t);
     for (std::size_t w = 0; w < 10; ++w) {
         std::string numeri(76, ' '), ritardi(76, ' ');
-        Metti(numeri, 1, Campo(NomeRuota(static_cast<int>(w)), "@@@@@@@@@"));
-        Metti(numeri, 11, "N.");
-        Metti(ritardi, 11, "Rit.");
+        MettiRitardi(numeri, 1, Campo(NomeRuotaRitardi(static_cast<int>(w)), "@@@@@@@@@"));
+        MettiRitardi(numeri, 11, "N.");
+        MettiRitardi(ritardi, 11, "Rit.");
         for (std::size_t j = 0; j < 15; ++j) {
-            Metti(numeri, 16 + 4 * static_cast<int>(j), Campo(top.Numeri[w][j], "@@@@"));
-            Metti(ritardi, 16 + 4 * static_cast<int>(j), Campo(top.Ritardi[w][j], "@@@@"));
+            MettiRitardi(numeri, 16 + 4 * static_cast<int>(j), Campo(top.Numeri[w][j], "@@@@"));
+            MettiRitardi(ritardi, 16 + 4 * static_cast<int>(j), Campo(top.Ritardi[w][j], "@@@@"));
         }
         righe.insert(righe.end(), {Dieci, numeri, ritardi});
     }
@@ -172,7 +171,7 @@ void StampaTop15Ritardi(ui::Printer& p, int copie, const IntestazioneAnalisi& t,
         for (std::size_t w = 0; w < 10; ++w) {
             p.Font.Bold = true;
             p.Tab(2);
-            p.PrintInline(NomeRuota(static_cast<int>(w)));
+            p.PrintInline(NomeRuotaRitardi(static_cast<int>(w)));
             p.Tab(12);
             p.PrintInline("N.");
             for (std::size_t j = 0; j < 15; ++j) {

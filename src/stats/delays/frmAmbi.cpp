@@ -191,7 +191,7 @@ void frmAmbi::cmdCalcola_Click(int index) {
 
 void frmAmbi::ElencoRitardi(const UsciteAmbi& uscite, FamigliaAmbi f, const std::vector<AmboTabella>& ambi, int r) {
     const bool daTabella = FamigliaDaTabella(f);
-    const auto ordine = chkMax.Value() == ui::vbChecked ? OrdineRitardi::MaxStorico : OrdineRitardi::Attuale;
+    const auto ordine = chkMax.Value() == ui::vbChecked ? OrdineAmbi::MaxStorico : OrdineAmbi::Attuale;
     const auto elenco = ClassificaRitardiAmbi(uscite, ambi, daTabella, r, ordine,
                                               chkInverso[0].Value() == ui::vbChecked);
     auto& lista = ListView[0];

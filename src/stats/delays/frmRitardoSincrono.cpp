@@ -44,7 +44,7 @@ void Colora(ui::ListItem& voce, int colonna, ui::Color colore) {
     voce.SetCellColor(colonna, colore);
     voce.SetCellBold(colonna, true);
 }
-void Rosso(ui::ListItem& voce, int colonna) { Colora(voce, colonna, RossoScuro); }
+void InRosso(ui::ListItem& voce, int colonna) { Colora(voce, colonna, RossoScuro); }
 
 } // namespace
 
@@ -226,13 +226,13 @@ void frmRitardoSincrono::cmdRilevaLivelli_Click() {
         voce.SetSubItem(2, n.Storico > 0 ? Rapporto(n.Storico) : "---");
         if (n.MaxInCorso()) {
             voce.SetSubItem(3, "Max in corso");
-            Rosso(voce, 1);
-            Rosso(voce, 3);
+            InRosso(voce, 1);
+            InRosso(voce, 3);
         }
         if (x == r.MaxStorico) {
             voce.SetSubItem(3, "Max storico");
-            Rosso(voce, 2);
-            Rosso(voce, 3);
+            InRosso(voce, 2);
+            InRosso(voce, 3);
         }
     }
     ProgressBar1.SetValue(90);
@@ -265,9 +265,9 @@ void frmRitardoSincrono::cmdRilevaMultiruota_Click() {
         Colora(voce, 0, BluScuro);
         for (int w = 1; w <= 10; ++w)
             if (r.Voci[static_cast<std::size_t>(w)][ux].Presente()) voce.SetSubItem(w, "X");
-        if (r.RuotaMigliore[ux]) Rosso(voce, r.RuotaMigliore[ux]);
+        if (r.RuotaMigliore[ux]) InRosso(voce, r.RuotaMigliore[ux]);
         voce.SetSubItem(11, Rapporto(r.Totale[ux]));
-        Rosso(voce, 11);
+        InRosso(voce, 11);
     }
     ProgressBar1.SetValue(10);
     InizioStampa[2] = fine - (EstrazioniMultiruota - 1);

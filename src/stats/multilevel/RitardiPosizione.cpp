@@ -10,7 +10,7 @@ namespace stats {
 namespace {
 
 // The first check of the walk and its step afterwards, in records read.
-constexpr std::int32_t PrimoControllo = 150, PassoControllo = 10;
+constexpr std::int32_t PrimoControlloPosizione = 150, PassoControlloPosizione = 10;
 
 } // namespace
 
@@ -30,11 +30,11 @@ RisultatoRitardiPerPosizione CalcolaRitardiPosizione(std::span<const common::Rec
     std::array<std::array<bool, 5>, 91> visto{};
     auto mancanti = static_cast<std::int32_t>(r.Consentiti.size()) * 5;
     fine = std::min(fine, static_cast<std::int32_t>(archivio.size()));
-    std::int32_t controllo = PrimoControllo;
+    std::int32_t controllo = PrimoControlloPosizione;
     for (;;) {
         if (r.Lette == controllo) {
             if (mancanti == 0) break;
-            controllo += PassoControllo;
+            controllo += PassoControlloPosizione;
             continue;
         }
         if (r.Lette >= fine) break;

@@ -12,7 +12,6 @@ namespace stats {
 namespace {
 
 constexpr std::size_t RigheColonna = 45; // rows of a list in the left half of its block
-const std::string Dieci(10, ' ');
 
 bool SoloCifre(const std::string& s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; });

@@ -14,7 +14,6 @@ namespace {
 const std::string Cornice3 = "*---------------------------*---------------------------*---------------------------*";
 const std::string Cornice1 = "*---------------------------*";
 const std::string TitoliColonna = "| Numeri    Ruote      Rit. ";
-const std::string Dieci(10, ' ');
 
 // The lists of block b: three side by side, the last block list 9 alone.
 std::vector<std::size_t> ListeBlocco(std::size_t b) {

@@ -15,7 +15,6 @@ const char* const Bordo = "*-----------*-----------*-----------*-----------*----
 const char* const Posizioni = "| 1' posiz. | 2' posiz. | 3' posiz. | 4' posiz. | 5' posiz. |  Somma   |";
 const char* const TitoliStampa = "|  N.  Rit. |  N.  Rit. |  N.  Rit. |  N.  Rit. |  N.  Rit. |  N.  Rit.| ";
 const char* const TitoliRapporto = "|  N. Rit.  |  N. Rit.  |  N. Rit.  |  N. Rit.  |  N. Rit.  |  N. Rit. | ";
-const std::string Dieci(10, ' ');
 constexpr int RighePagina = 45, ColonnaPagina = 69;
 
 std::string Campo(const std::string& testo, const char* maschera) { return vb::FormatText(vb::Trim(testo), maschera); }

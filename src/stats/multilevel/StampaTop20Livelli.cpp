@@ -12,8 +12,7 @@ namespace stats {
 namespace {
 
 const char* const Cornice = "*------------------------------------*";
-const char* const Titoli = "| Liv.   Numeri     Ruote       Rit. |";
-const std::string Dieci(10, ' ');
+const char* const TitoliTop20 = "| Liv.   Numeri     Ruote       Rit. |";
 constexpr int RighePerPagina = 59;
 using ui::Rosso;
 
@@ -29,7 +28,7 @@ void TestataPagina(ui::Printer& p, const std::string& titolo) {
     p.Tab(3);
     p.Print(std::string(Cornice) + "   P." + std::to_string(p.Page()));
     p.Tab(3);
-    p.Print(Titoli);
+    p.Print(TitoliTop20);
     p.Tab(3);
     p.Print(Cornice);
 }
@@ -58,7 +57,7 @@ void StampaRiga(ui::Printer& p, const RigaTop20& r) {
 std::string TitoloTop20(const std::string& data) { return "Quintara - Ritardo multilivello Top 10 al " + data; }
 
 std::vector<std::string> RapportoTop20(const std::vector<RigaTop20>& righe, const std::string& data) {
-    std::vector<std::string> out{Dieci, TitoloTop20(data), Dieci, Cornice, Titoli, Cornice, Dieci};
+    std::vector<std::string> out{Dieci, TitoloTop20(data), Dieci, Cornice, TitoliTop20, Cornice, Dieci};
     for (const RigaTop20& r : righe) {
         std::string riga(40, ' ');
         MettiInColonna(riga, 4, Livello(r));

@@ -7,6 +7,9 @@
 
 namespace stats {
 
+// The ten blanks that open the header lines of the statistics reports.
+inline const std::string Dieci(10, ' ');
+
 // What the headings of an analysis window's printout and report say, read from the
 // window when the output starts.
 struct IntestazioneAnalisi {

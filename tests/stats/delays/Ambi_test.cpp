@@ -12,7 +12,7 @@
 using prova::Estrazione;
 using stats::AmboTabella;
 using stats::FamigliaAmbi;
-using stats::OrdineRitardi;
+using stats::OrdineAmbi;
 
 namespace {
 
@@ -191,16 +191,16 @@ TEST_F(AmbiCalcolo, DelaysRankingPutsTheNeverDrawnFirstAndBreaksTiesInReverseSca
         return a;
     };
     const struct {
-        OrdineRitardi ordine;
+        OrdineAmbi ordine;
         bool inverso;
         std::size_t vergini;
         std::vector<std::string> classifica;
     } casi[] = {
-        {OrdineRitardi::Attuale, false, 28, con(pari, {"43.53", "63.73"})},
-        {OrdineRitardi::Attuale, true, 0, con({"63.73", "43.53"}, pari)},
+        {OrdineAmbi::Attuale, false, 28, con(pari, {"43.53", "63.73"})},
+        {OrdineAmbi::Attuale, true, 0, con({"63.73", "43.53"}, pari)},
         // Greatest delays: 63-73 2 (before draw 3), 43-53 1, the six of draw 1 none.
-        {OrdineRitardi::MaxStorico, false, 28, con({"63.73", "43.53"}, pari)},
-        {OrdineRitardi::MaxStorico, true, 0, con(pari, {"43.53", "63.73"})},
+        {OrdineAmbi::MaxStorico, false, 28, con({"63.73", "43.53"}, pari)},
+        {OrdineAmbi::MaxStorico, true, 0, con(pari, {"43.53", "63.73"})},
     };
     for (const auto& c : casi) {
         const auto r = stats::ClassificaRitardiAmbi(u, ambi, false, 36, c.ordine, c.inverso);
@@ -211,7 +211,7 @@ TEST_F(AmbiCalcolo, DelaysRankingPutsTheNeverDrawnFirstAndBreaksTiesInReverseSca
         }
         EXPECT_EQ(Chiavi(r.Classifica), c.classifica) << c.inverso;
     }
-    const auto primo = stats::ClassificaRitardiAmbi(u, ambi, false, 36, OrdineRitardi::Attuale, true).Classifica.front();
+    const auto primo = stats::ClassificaRitardiAmbi(u, ambi, false, 36, OrdineAmbi::Attuale, true).Classifica.front();
     EXPECT_EQ(primo.Ritardo, 0);
     EXPECT_EQ(primo.RitardoMassimo, 2);
     EXPECT_EQ(primo.RitardoMedio, 2);
@@ -219,7 +219,7 @@ TEST_F(AmbiCalcolo, DelaysRankingPutsTheNeverDrawnFirstAndBreaksTiesInReverseSca
 
     // More never-drawn ambi than rows: all listed, none ranked.
     const auto tutti = stats::AmbiFamiglia(FamigliaAmbi::TuttiGliAmbi, -1, nullptr);
-    const auto r = stats::ClassificaRitardiAmbi(u, tutti, false, 10, OrdineRitardi::Attuale, false);
+    const auto r = stats::ClassificaRitardiAmbi(u, tutti, false, 10, OrdineAmbi::Attuale, false);
     EXPECT_EQ(r.Vergini.size(), 4005u - 39u); // 63-73 twice
     EXPECT_TRUE(r.Classifica.empty());
 }
@@ -236,7 +236,7 @@ TEST_F(AmbiCalcolo, TableFamiliesListNeverDrawnAlwaysAndRankAnAmboOnce) {
     const auto u = Conta(a, Solo({1}));
     // Number 14 excluded: 14-41 is neither listed nor ranked.
     Restrizioni({{"Numero", "Y"}, {"Numeri", std::string(13, '1') + "0" + std::string(76, '1')}});
-    const auto r = stats::ClassificaRitardiAmbi(u, ambi, true, 28, OrdineRitardi::Attuale, true);
+    const auto r = stats::ClassificaRitardiAmbi(u, ambi, true, 28, OrdineAmbi::Attuale, true);
     EXPECT_EQ(r.Vergini.size(), 28u - 3u - 1u); // 12-21 twice, 23-32, 14-41
     EXPECT_EQ(stats::ChiaveAmbo(r.Vergini.front().Ambo), "15.51");
     EXPECT_EQ(Chiavi(r.Classifica), (std::vector<std::string>{"23.32", "12.21"}));
