@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/Filtro.h"
+
 namespace ui {
 class Form;
 }
@@ -89,13 +91,8 @@ std::string NomeMeseRestrizioni(int mese);
 // Loads the current game's restriction section into StatoRestrizioni and rebuilds
 // the look-up tables the two tests read.
 void SettaRestrizioni();
-// Whether number n (0 to 90; 0 answers like 90) passes the number restriction.
-// Numbers outside 0..90 never pass.
-bool NumeroConsentito(std::int32_t n);
-// Whether a draw passes the draw restrictions: data is the record's "ddmmyyyy",
-// giorno its weekday digit "1" to "7". A date that is not a calendar date, or a
-// weekday digit outside 1..7 under the weekday restriction, never passes.
-bool ValidaEstrazione(std::string_view data, char giorno);
+// The restrictions in force, as the value a window hands to its calculation.
+Filtro FiltroCorrente();
 
 // Which restrictions of the current game's section are in force, as the summary,
 // the reports and the main window's panel name them. Reading refreshes the switches

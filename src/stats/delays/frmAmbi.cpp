@@ -178,7 +178,7 @@ void frmAmbi::cmdCalcola_Click(int index) {
 
     auto& c = common::ctx();
     ProgressBar1.SetMax(fine - inizio);
-    const UsciteAmbi uscite = ContaUsciteAmbi(c.Estrazioni.Tutti(), inizio, fine, ruote,
+    const UsciteAmbi uscite = ContaUsciteAmbi(c.Estrazioni.Tutti(), inizio, fine, ruote, common::FiltroCorrente(),
                                               [this](std::int32_t v) { ProgressBar1.SetValue(v); });
     ProgressBar1.SetValue(ProgressBar1.Max());
 

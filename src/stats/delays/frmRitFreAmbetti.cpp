@@ -163,6 +163,7 @@ void frmRitFreAmbetti::cmdCalcola_Click() {
     common::CercaEstrazione(vb::FormatData(DTPickerDa.Value()));
     if (c.ErroreData) return;
     ParametriRitFreAmbetti p;
+    p.Filtro = common::FiltroCorrente();
     p.Inizio = c.EstrazioneTrovata;
     c.CercaPrecedente = true;
     common::CercaEstrazione(vb::FormatData(DTPickerA.Value()));

@@ -126,6 +126,7 @@ void frmSpaziDeterminati::cmdCalcola_Click() {
 
     ProgressBar1.SetMax(fine - inizio);
     const RisultatoSpazi r = CalcolaSpaziDeterminati(c.Estrazioni.Tutti(), inizio, fine, posizioni, ModoMassimiStorici,
+                                                     common::FiltroCorrente(),
                                                      [this](std::int32_t v) { ProgressBar1.SetValue(v); });
 
     if (ModoMassimiStorici) {

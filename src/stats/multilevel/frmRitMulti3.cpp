@@ -209,6 +209,7 @@ frmRitMulti3::FinePasso frmRitMulti3::CalcolaRitardiMultilivello(int primaLista,
     ui::DoEvents();
 
     p.Fine = c.IndiceFineRicerca;
+    p.Filtro = common::FiltroCorrente();
     p.InizioNazionale = c.PrimaEstrazioneRuota[11];
     p.Ruote = RuoteScelte;
     p.Modo = static_cast<ModoRuoteMultilivello>(std::max(0, cboRuoteDaElaborare.ListIndex()));
