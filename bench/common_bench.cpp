@@ -136,9 +136,7 @@ void BM_CercaEstrazione(benchmark::State& state) {
     std::mt19937 rng(7);
     std::uniform_int_distribution<std::size_t> quale(0, c.date.size() - 1);
     for (auto _ : state) {
-        common::ctx().CercaPrecedente = true;
-        common::CercaEstrazione(c.date[quale(rng)]);
-        benchmark::DoNotOptimize(common::ctx().EstrazioneTrovata);
+        benchmark::DoNotOptimize(common::CercaEstrazione(c.date[quale(rng)], true).EstrazioneTrovata);
     }
 }
 BENCHMARK(BM_CercaEstrazione)->Unit(benchmark::kMicrosecond);

@@ -102,11 +102,9 @@ struct Context {
     // First draw index with numbers on each wheel; entry 0 is 0.
     std::array<std::int32_t, 12> PrimaEstrazioneRuota{};
 
-    // Date search: the tie rule set by the caller, and the results.
-    bool CercaPrecedente = false;
-    bool ErroreData = false;
+    // The draw the archive browser hands to the isotope sums window, and the determined
+    // spaces window steps from: a draw index shared between windows.
     std::int32_t EstrazioneTrovata = 0;
-    std::int32_t DataEstrazioneTrovata = 0; // date serial
     // Searches under way that show frmElaborazioni (or none): a count kept by
     // GuardiaElaborazione, so two running jobs never lower each other's flag. Non-zero
     // means busy: the main window and the stop window refuse the user's close.
@@ -132,7 +130,6 @@ struct Context {
     bool CaricamentoImpostazioni = false;
     BloccoClickRuote BloccoClick;
     std::int32_t IndiceInizioRicerca = 0, IndiceFineRicerca = 0;
-    std::int32_t EstrazioneDa = 0, EstrazioneA = 0;
     std::string TestoPosizioniDeterminate;
 
     // The help file of the program, set up at start-up.

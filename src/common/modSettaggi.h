@@ -11,8 +11,12 @@
 
 #include "common/Filtro.h"
 
+#include "common/Periodo.h"
+
 namespace ui {
+class DatePicker;
 class Form;
+class TextBox;
 }
 
 namespace common {
@@ -72,9 +76,22 @@ std::int16_t ContaPosizioniDeterminate(ui::Form& finestra);
 std::array<bool, 6> SelezionaPosizioniDeterminate(ui::Form& finestra);
 // The position boxes enabled exactly when chkPosDet is ticked.
 void AbilitaPosizioniDeterminate(ui::Form& finestra);
-// The window's pickers DTPickerDa and DTPickerA as draw indexes into EstrazioneDa and
-// EstrazioneA; false after a message.
-bool SelezionaInizioFine(ui::Form& finestra);
+// How a window reads its analysis period from its pickers.
+struct ModoPeriodo {
+    bool SpostaPicker = false;       // each picker moves to the date of its draw
+    bool Fuoco = false;              // a refused date gives its picker the focus
+    bool Ordine = false;             // an end before the start: "Data fine minore della data inizio"
+    bool SuperEnalotto = false;      // the dates are searched in the SuperEnalotto archive
+    ui::TextBox* TestoDa = nullptr;  // shows the start date once found
+    ui::TextBox* TestoA = nullptr;   // shows the end date once found
+};
+// The analysis period from a window's pickers: the start from da (a date between two draws
+// gives the later draw), draw 1 for a window without one; the end from a (the earlier
+// draw). False when a date was refused, after the message that says why.
+bool LeggiPeriodo(ui::DatePicker* da, ui::DatePicker& a, Periodo& periodo, const ModoPeriodo& modo = {});
+// The same with the start draw typed in the analysis-period panel (frmDati), to the
+// nearest whole number, and the end picker moved to its draw's date.
+bool LeggiPeriodoPannello(ui::DatePicker& a, Periodo& periodo);
 // The positions line of a report header, "" when positions are not restricted.
 std::string DescrizionePosizioniDeterminate(ui::Form& finestra);
 // The key a numeric text box keeps: digits and control keys, "," for "." or "," when

@@ -27,11 +27,9 @@ std::string ADestra(std::int32_t v, std::size_t n) { return ADestra(std::to_stri
 
 // The draw of a picker's date, or nothing after CercaEstrazione's own message.
 bool DataInEstrazione(const ui::DatePicker& picker, bool precedente, std::int32_t& estrazione) {
-    auto& c = common::ctx();
-    c.CercaPrecedente = precedente;
-    common::CercaEstrazione(vb::FormatData(picker.Value()));
-    if (c.ErroreData) return false;
-    estrazione = c.EstrazioneTrovata;
+    const auto r = common::CercaEstrazione(vb::FormatData(picker.Value()), precedente);
+    if (r.ErroreData) return false;
+    estrazione = r.EstrazioneTrovata;
     return true;
 }
 

@@ -142,14 +142,17 @@ void frmFrequenze::Form_Unload() { common::SalvaPosizioneForm(*this); }
 void frmFrequenze::cmdCalcola_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
-    auto& c = common::ctx();
     const int ruote = common::ContaRuoteSelezionate(*this);
     if (ruote == 0) return;
     ParametriFrequenze parametri;
     parametri.Ruote = common::RuoteSelezionate(*this);
-    if (!common::SelezionaInizioFine(*this)) return;
-    parametri.Inizio = c.EstrazioneDa;
-    parametri.Fine = c.EstrazioneA;
+    common::Periodo periodo;
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo,
+                              {.SpostaPicker = true, .Fuoco = true, .Ordine = true, .TestoDa = &txtDataInizio,
+                               .TestoA = &txtDataFine}))
+        return;
+    parametri.Inizio = periodo.Inizio;
+    parametri.Fine = periodo.Fine;
     const int posizioni = common::ContaPosizioniDeterminate(*this);
     if (posizioni == 0) return;
     parametri.Posizioni = common::SelezionaPosizioniDeterminate(*this);

@@ -155,8 +155,10 @@ void frmRitardi::cmdCalcola_Click() {
     // hand-over file of the last calculation stays as it was.
     if (common::ContaRuoteSelezionate(*this) == 0) return;
 
-    c.IndiceInizioRicerca = InizioDigitato();
-    if (!FineDallaData(DTPickerA)) return;
+    common::Periodo periodo;
+    if (!common::LeggiPeriodoPannello(DTPickerA, periodo)) return;
+    c.IndiceInizioRicerca = periodo.Inizio;
+    c.IndiceFineRicerca = periodo.Fine;
 
     const std::array<bool, 12> ruote = common::RuoteSelezionate(*this);
     TestoRuote.clear();

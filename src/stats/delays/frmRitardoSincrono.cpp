@@ -156,13 +156,10 @@ void frmRitardoSincrono::cmdRileva_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();
-    c.CercaPrecedente = false;
-    common::CercaEstrazione(vb::FormatData(DTPickerDa.Value()));
-    if (c.ErroreData) return;
-    c.CercaPrecedente = true;
-    common::CercaEstrazione(vb::FormatData(DTPickerA.Value()));
-    if (c.ErroreData) return;
-    const std::int32_t fine = c.EstrazioneTrovata;
+    // The start date is checked, though the situation is taken back from the end draw.
+    common::Periodo periodo;
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo)) return;
+    const std::int32_t fine = periodo.Fine;
     const int ruota = RuotaScelta();
     if (ruota == 0) return;
     // The situation needs 250 draws up to the end draw.

@@ -89,12 +89,11 @@ void frmSpaziDeterminati::cmdCalcola_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();
-    c.CercaPrecedente = true;
-    common::CercaEstrazione(DataFine());
-    if (c.ErroreData) return;
-    const std::int32_t fine = c.EstrazioneTrovata;
+    const auto trovata = common::CercaEstrazione(DataFine(), true);
+    if (trovata.ErroreData) return;
+    const std::int32_t fine = trovata.EstrazioneTrovata;
     c.IndiceFineRicerca = fine;
-    DTPickerA.SetValue(c.DataEstrazioneTrovata);
+    DTPickerA.SetValue(trovata.DataEstrazioneTrovata);
 
     std::array<bool, 6> posizioni{};
     int scelte = 0;
@@ -185,9 +184,9 @@ void frmSpaziDeterminati::cmdMaxStorici_Click() {
 void frmSpaziDeterminati::Sposta(int passo) {
     auto& c = common::ctx();
     // The draw shown is found first: the shared draw index may have been moved by another window.
-    c.CercaPrecedente = true;
-    common::CercaEstrazione(DataFine());
-    if (c.ErroreData) return;
+    const auto trovata = common::CercaEstrazione(DataFine(), true);
+    if (trovata.ErroreData) return;
+    c.EstrazioneTrovata = trovata.EstrazioneTrovata;
     const std::int32_t n = c.EstrazioneTrovata + passo;
     if (n < 1 || n > c.NumeroEstrazioni) return;
     c.EstrazioneTrovata = n;
@@ -197,9 +196,9 @@ void frmSpaziDeterminati::Sposta(int passo) {
 
 void frmSpaziDeterminati::cmdUltima_Click() {
     auto& c = common::ctx();
-    c.CercaPrecedente = true;
-    common::CercaEstrazione(DataFine());
-    if (!c.ErroreData && c.EstrazioneTrovata == c.NumeroEstrazioni) return;
+    const auto trovata = common::CercaEstrazione(DataFine(), true);
+    if (!trovata.ErroreData) c.EstrazioneTrovata = trovata.EstrazioneTrovata;
+    if (!trovata.ErroreData && c.EstrazioneTrovata == c.NumeroEstrazioni) return;
     c.EstrazioneTrovata = c.NumeroEstrazioni;
     ListView1.Clear();
     DTPickerA.SetValue(SerialeDi(c.NumeroEstrazioni));

@@ -128,8 +128,10 @@ void frmRitMulti::cmdCalcola_Click() {
     // No wheel, nothing to walk: the window refuses and the lists keep their rows.
     if (common::ContaRuoteSelezionate(*this) == 0) return;
 
-    c.IndiceInizioRicerca = InizioDigitato();
-    if (!FineDallaData(DTPickerA)) return;
+    common::Periodo periodo;
+    if (!common::LeggiPeriodoPannello(DTPickerA, periodo)) return;
+    c.IndiceInizioRicerca = periodo.Inizio;
+    c.IndiceFineRicerca = periodo.Fine;
 
     const bool perNumero = cboOrdinamento.Text() == OrdinePerNumero;
     if (common::ContaPosizioniDeterminate(*this) == 0) return;

@@ -98,8 +98,10 @@ void frmRitPosDet::cmdCalcola_Click() {
     if (common::ContaRuoteSelezionate(*this) == 0) return;
 
     auto& c = common::ctx();
-    c.IndiceInizioRicerca = InizioDigitato();
-    if (!FineDallaData(DTPickerA)) return;
+    common::Periodo periodo;
+    if (!common::LeggiPeriodoPannello(DTPickerA, periodo)) return;
+    c.IndiceInizioRicerca = periodo.Inizio;
+    c.IndiceFineRicerca = periodo.Fine;
 
     const bool perNumero = cboOrdinamento.Text() == PerNumero;
     for (int k = 0; k <= 5; ++k) {

@@ -55,15 +55,15 @@ TEST_F(RitardiCalcolo, CurrentAndHistoricalDelaysOverThePeriod) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE("from " + std::to_string(c.inizio) + ", number " + std::to_string(c.numero));
-        const auto r = stats::CalcolaRitardi(a, {c.inizio, 13, Ruote({1}), Posizioni()});
+        const auto r = stats::CalcolaRitardi(a, {c.inizio, 13, Ruote({1}), Posizioni(), {}});
         const auto n = static_cast<std::size_t>(c.numero);
         EXPECT_EQ(r.Attuale[n], c.attuale);
         EXPECT_EQ(r.Storico[n], c.storico);
         EXPECT_EQ(r.Centesimi[n], c.centesimi);
     }
     // An end before the last draw leaves the later draws out; one past the archive stops at it.
-    EXPECT_EQ(stats::CalcolaRitardi(a, {1, 11, Ruote({1}), Posizioni()}).Attuale[7], 0);
-    EXPECT_EQ(stats::CalcolaRitardi(a, {1, 99, Ruote({1}), Posizioni()}).Attuale[7], 2);
+    EXPECT_EQ(stats::CalcolaRitardi(a, {1, 11, Ruote({1}), Posizioni(), {}}).Attuale[7], 0);
+    EXPECT_EQ(stats::CalcolaRitardi(a, {1, 99, Ruote({1}), Posizioni(), {}}).Attuale[7], 2);
 }
 
 TEST_F(RitardiCalcolo, HundredthsAreCutFromTheExactProduct) {
@@ -121,7 +121,7 @@ TEST_F(RitardiCalcolo, WheelsPositionsAndNazionale) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        const auto r = stats::CalcolaRitardi(c.archivio, {1, static_cast<std::int32_t>(c.archivio.size()), c.ruote, c.posizioni});
+        const auto r = stats::CalcolaRitardi(c.archivio, {1, static_cast<std::int32_t>(c.archivio.size()), c.ruote, c.posizioni, {}});
         for (auto [n, v] : c.attesi) EXPECT_EQ(r.Attuale[static_cast<std::size_t>(n)], v) << n;
         for (auto [n, v] : c.storici) EXPECT_EQ(r.Storico[static_cast<std::size_t>(n)], v) << n;
     }
@@ -143,7 +143,7 @@ TEST_F(RitardiCalcolo, RefusedDrawsCountNowhereAndExcludedNumbersAreNotListed) {
 }
 
 TEST_F(RitardiCalcolo, OrdersPutGreaterValuesFirstAndEqualValuesByNumber) {
-    const auto r = stats::CalcolaRitardi(ArchivioBari(), {1, 13, Ruote({1}), Posizioni()});
+    const auto r = stats::CalcolaRitardi(ArchivioBari(), {1, 13, Ruote({1}), Posizioni(), {}});
     auto testa = [](const std::vector<int>& v, std::size_t n) { return std::vector<int>(v.begin(), v.begin() + n); };
     auto coda = [](const std::vector<int>& v, std::size_t n) { return std::vector<int>(v.end() - n, v.end()); };
     using stats::OrdineRitardi;
