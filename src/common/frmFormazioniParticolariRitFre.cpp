@@ -2,7 +2,6 @@
 
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
-#include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/GestisciErrore.h"
 #include "common/RapportoTesto.h"

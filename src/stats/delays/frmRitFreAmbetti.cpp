@@ -3,7 +3,6 @@
 #include "common/StampaProtetta.h"
 #include "bets/wagers/GiocaNumeri.h"
 #include "common/CMouse.h"
-#include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
 #include "common/modSettaggi.h"

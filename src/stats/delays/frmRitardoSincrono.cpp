@@ -5,7 +5,6 @@
 #include "bets/wagers/GiocaNumeri.h"
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
-#include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/frmDati.h"
 #include "common/modSettaggi.h"
