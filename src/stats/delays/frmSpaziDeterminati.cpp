@@ -89,11 +89,11 @@ void frmSpaziDeterminati::cmdCalcola_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();
-    const auto trovata = common::CercaEstrazione(DataFine(), true);
-    if (trovata.ErroreData) return;
-    const std::int32_t fine = trovata.EstrazioneTrovata;
+    // Only the end is chosen: the start follows from the positions below.
+    common::Periodo periodo;
+    if (!common::LeggiPeriodo(nullptr, DTPickerA, periodo, {.SpostaPicker = true})) return;
+    const std::int32_t fine = periodo.Fine;
     c.IndiceFineRicerca = fine;
-    DTPickerA.SetValue(trovata.DataEstrazioneTrovata);
 
     std::array<bool, 6> posizioni{};
     int scelte = 0;
