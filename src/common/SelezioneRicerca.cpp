@@ -360,7 +360,7 @@ void AbilitaPosizioniDeterminate(ui::Form& finestra) {
 namespace {
 
 // One picker's date as a draw, the picker moved and the box filled as the mode asks.
-bool DrawDelPicker(ui::DatePicker& picker, bool precedente, const ModoPeriodo& modo, ui::TextBox* testo,
+bool EstrazioneDelPicker(ui::DatePicker& picker, bool precedente, const ModoPeriodo& modo, ui::TextBox* testo,
                    std::int32_t& indice, std::string& data) {
     const std::string cercata = vb::FormatData(picker.Value());
     const RisultatoCercaEstrazione r =
@@ -381,12 +381,12 @@ bool DrawDelPicker(ui::DatePicker& picker, bool precedente, const ModoPeriodo& m
 bool LeggiPeriodo(ui::DatePicker* da, ui::DatePicker& a, Periodo& periodo, const ModoPeriodo& modo) {
     Periodo letto;
     if (da) {
-        if (!DrawDelPicker(*da, false, modo, modo.TestoDa, letto.Inizio, letto.DataInizio)) return false;
+        if (!EstrazioneDelPicker(*da, false, modo, modo.TestoDa, letto.Inizio, letto.DataInizio)) return false;
     } else {
         letto.Inizio = 1;
         letto.DataInizio = DataEstrazione(1);
     }
-    if (!DrawDelPicker(a, true, modo, modo.TestoA, letto.Fine, letto.DataFine)) return false;
+    if (!EstrazioneDelPicker(a, true, modo, modo.TestoA, letto.Fine, letto.DataFine)) return false;
     if (modo.Ordine && letto.Fine < letto.Inizio) {
         ui::MsgBox("Data fine minore della data inizio", ui::vbCritical, "Errore data");
         return false;
@@ -401,7 +401,7 @@ bool LeggiPeriodoPannello(ui::DatePicker& a, Periodo& periodo) {
     letto.Inizio = static_cast<std::int32_t>(std::clamp<double>(inizio, std::numeric_limits<std::int32_t>::min(),
                                                                 std::numeric_limits<std::int32_t>::max()));
     letto.DataInizio = DataEstrazione(letto.Inizio);
-    if (!DrawDelPicker(a, true, {.SpostaPicker = true}, nullptr, letto.Fine, letto.DataFine)) return false;
+    if (!EstrazioneDelPicker(a, true, {.SpostaPicker = true}, nullptr, letto.Fine, letto.DataFine)) return false;
     periodo = std::move(letto);
     return true;
 }

@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "common/Filtro.h"
-
 #include "common/Periodo.h"
 
 namespace ui {
