@@ -86,10 +86,11 @@ BENCHMARK(BM_ApriArchivi)->Unit(benchmark::kMillisecond);
 void BM_LeggiNumeriRuota(benchmark::State& state) {
     Archivio().Apri();
     common::ctx().Restrizioni.Numero = "Y";
+    const common::Filtro filtro = common::FiltroCorrente();
     for (auto _ : state) {
         long somma = 0;
         for (std::int32_t n = 1; n <= common::ctx().NumeroEstrazioni; ++n) {
-            if (!common::ValidaEstrazione(common::ctx().Estrazioni[n].Data, common::ctx().Estrazioni[n].GiornoSettimana))
+            if (!filtro.ValidaEstrazione(common::ctx().Estrazioni[n].Data, common::ctx().Estrazioni[n].GiornoSettimana))
                 continue;
             for (int ruota = 1; ruota <= 11; ++ruota) {
                 auto numeri = common::LeggiNumeriRuota(n, ruota, true, true);
@@ -105,12 +106,13 @@ BENCHMARK(BM_LeggiNumeriRuota)->Unit(benchmark::kMillisecond);
 // Every position of every wheel of every draw.
 void BM_LeggiEstratto(benchmark::State& state) {
     Archivio().Apri();
+    const common::Filtro filtro = common::FiltroCorrente();
     for (auto _ : state) {
         long somma = 0;
         for (std::int32_t n = 1; n <= common::ctx().NumeroEstrazioni; ++n)
             for (int ruota = 1; ruota <= 11; ++ruota)
                 for (int pos = 1; pos <= 5; ++pos)
-                    if (common::NumeroConsentito(common::LeggiEstratto(n, ruota, pos))) somma += pos;
+                    if (filtro.NumeroConsentito(common::LeggiEstratto(n, ruota, pos))) somma += pos;
         benchmark::DoNotOptimize(somma);
     }
     state.SetItemsProcessed(state.iterations() * common::ctx().NumeroEstrazioni * 55);
@@ -134,9 +136,7 @@ void BM_CercaEstrazione(benchmark::State& state) {
     std::mt19937 rng(7);
     std::uniform_int_distribution<std::size_t> quale(0, c.date.size() - 1);
     for (auto _ : state) {
-        common::ctx().CercaPrecedente = true;
-        common::CercaEstrazione(c.date[quale(rng)]);
-        benchmark::DoNotOptimize(common::ctx().EstrazioneTrovata);
+        benchmark::DoNotOptimize(common::CercaEstrazione(c.date[quale(rng)], true).EstrazioneTrovata);
     }
 }
 BENCHMARK(BM_CercaEstrazione)->Unit(benchmark::kMicrosecond);

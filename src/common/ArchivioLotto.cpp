@@ -18,15 +18,6 @@ void ApriSeChiuso(Archivio<Record>& archivio, std::string_view file) {
     if (archivio.Percorso().empty()) archivio.Apri(PercorsoFile(file));
 }
 
-int Cifre(std::string_view s) {
-    int v = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return -1;
-        v = v * 10 + (c - '0');
-    }
-    return v;
-}
-
 std::string Minuscolo(std::string nome) {
     if (!nome.empty() && nome[0] >= 'A' && nome[0] <= 'Z') nome[0] = static_cast<char>(nome[0] + 32);
     return nome;
@@ -91,26 +82,12 @@ void AggiungiAnno(int anno, std::int32_t primaEstrazione) {
     c.Anni.Aggiungi(NuovoRecordAnno(anno, primaEstrazione));
 }
 
-bool DataRecord(std::string_view ddmmyyyy, std::int32_t& serial) {
-    if (ddmmyyyy.size() < 8) return false;
-    int d = Cifre(ddmmyyyy.substr(0, 2)), m = Cifre(ddmmyyyy.substr(2, 2)), y = Cifre(ddmmyyyy.substr(4, 4));
-    if (d < 1 || m < 1 || m > 12 || y < 100) return false;
-    std::int32_t s = vb::DateSerial(y, m, d);
-    int yy, mm, dd;
-    vb::SplitDate(s, yy, mm, dd);
-    if (yy != y || mm != m || dd != d) return false;
-    serial = s;
-    return true;
-}
-
 void CaricaNomiRuote() {
     static const std::array<std::string, 12> nomi{"Tutte     ", "Bari      ", "Cagliari  ", "Firenze   ",
                                                   "Genova    ", "Milano    ", "Napoli    ", "Palermo   ",
                                                   "Roma      ", "Torino    ", "Venezia   ", "Nazionale "};
-    static const std::array<std::string, 12> sigle{"Tu", "BA", "CA", "FI", "GE", "MI",
-                                                   "NA", "PA", "RO", "TO", "VE", "NZ"};
     ctx().NomiRuote = nomi;
-    ctx().SigleRuote = sigle;
+    for (std::size_t w = 0; w < SigleRuoteLotto.size(); ++w) ctx().SigleRuote[w] = SigleRuoteLotto[w];
 }
 
 std::string DataEstrazione(std::int32_t n, bool annoBreve, bool dataLunga, bool annoPrima) {
@@ -157,7 +134,7 @@ NumeriRuota LeggiNumeriRuota(std::int32_t n, std::int32_t ruota, bool ordina, bo
         for (int i = 0; i < 5; ++i) {
             // A missing number ends the reading: what was gathered is returned as it is.
             if (numeri[i] == 0) return r;
-            if (NumeroConsentito(numeri[i])) r.v[static_cast<std::size_t>(++r.ub)] = numeri[i];
+            if (numeri[i] <= 90 && c.NumeriConsentiti[numeri[i]]) r.v[static_cast<std::size_t>(++r.ub)] = numeri[i];
         }
     }
     if (ordina) {

@@ -20,16 +20,15 @@ const char* const MessaggioFormato =
     "\xC3\xA8 necessario aprire Pannello di controllo/Impostazioni internazionali/Data \r"
     "e impostare la <data breve> nel formato <gg/MM/aaaa>";
 
-void Rifiuta(std::string_view messaggio) {
-    ui::MsgBox(std::string(messaggio), ui::vbExclamation);
-    ctx().ErroreData = true;
-}
+void Rifiuta(std::string_view messaggio) { ui::MsgBox(std::string(messaggio), ui::vbExclamation); }
 
 // An archive that can't answer (empty, or dates out of order) is damaged.
-void RifiutaArchivio(const std::filesystem::path& file, std::string_view predefinito) {
+RisultatoCercaEstrazione RifiutaArchivio(const std::filesystem::path& file, std::string_view predefinito) {
     MessaggioFileCorrotto(file.empty() ? PercorsoFile(predefinito).string() : file.string());
-    ctx().ErroreData = true;
+    return {.ErroreData = true};
 }
+
+constexpr RisultatoCercaEstrazione Rifiutata{.ErroreData = true};
 
 template <class Record>
 std::int32_t DataDi(const Record& r) {
@@ -78,29 +77,30 @@ bool ControllaData(std::string_view data, std::int32_t inferiore, std::int32_t s
 // From draw inizio on, the first draw on or after the date: that draw when its date is
 // the one searched, else the one before it or itself by the tie rule. 0 when none.
 template <class Record>
-std::int32_t Scorri(const Archivio<Record>& archivio, std::int32_t inizio, std::int32_t conta, std::int32_t serial) {
+std::int32_t Scorri(const Archivio<Record>& archivio, std::int32_t inizio, std::int32_t conta, std::int32_t serial,
+                    bool precedente) {
     for (std::int32_t i = inizio; i <= conta; ++i) {
         std::int32_t d = DataDi(archivio.Leggi(i));
         if (d == serial) return i;
-        if (d > serial) return ctx().CercaPrecedente ? i - 1 : i;
+        if (d > serial) return precedente ? i - 1 : i;
     }
     return 0;
 }
 
 } // namespace
 
-void CercaEstrazione(std::string_view data) {
-    Context& c = ctx();
-    c.ErroreData = false;
+RisultatoCercaEstrazione CercaEstrazione(std::string_view data, bool precedente) {
+    const Context& c = ctx();
     const std::int32_t conta = c.NumeroEstrazioni;
     std::int32_t serial = 0;
     if (conta < 1) {
         // Checked first so that nothing is read from an empty archive.
         if (ControllaData(data, vb::DateSerial(1, 1, 1), vb::DateSerial(9999, 12, 31), serial))
-            RifiutaArchivio(c.Estrazioni.Percorso(), "\\Archivi\\Estrazioni.ind");
-        return;
+            return RifiutaArchivio(c.Estrazioni.Percorso(), "\\Archivi\\Estrazioni.ind");
+        return Rifiutata;
     }
-    if (!ControllaData(data, DataDi(c.Estrazioni.Leggi(1)), DataDi(c.Estrazioni.Leggi(conta)), serial)) return;
+    if (!ControllaData(data, DataDi(c.Estrazioni.Leggi(1)), DataDi(c.Estrazioni.Leggi(conta)), serial))
+        return Rifiutata;
 
     // The year index names the year's first draw; without an entry the scan starts at draw 1.
     std::int32_t inizio = 1;
@@ -117,39 +117,29 @@ void CercaEstrazione(std::string_view data) {
     if (inizio > conta) inizio = conta;
     while (inizio > 1 && DataDi(c.Estrazioni.Leggi(inizio - 1)) >= serial) --inizio;
 
-    std::int32_t trovata = Scorri(c.Estrazioni, inizio, conta, serial);
-    if (trovata < 1) {
-        RifiutaArchivio(c.Estrazioni.Percorso(), "\\Archivi\\Estrazioni.ind");
-        return;
-    }
-    c.EstrazioneTrovata = trovata;
-    c.DataEstrazioneTrovata = DataDi(c.Estrazioni.Leggi(trovata));
-    c.ErroreData = false;
+    const std::int32_t trovata = Scorri(c.Estrazioni, inizio, conta, serial, precedente);
+    if (trovata < 1) return RifiutaArchivio(c.Estrazioni.Percorso(), "\\Archivi\\Estrazioni.ind");
+    return {.EstrazioneTrovata = trovata, .DataEstrazioneTrovata = DataDi(c.Estrazioni.Leggi(trovata))};
 }
 
-void CercaEstrazioneSuperEnalotto(std::string_view data) {
+RisultatoCercaEstrazione CercaEstrazioneSuperEnalotto(std::string_view data, bool precedente) {
     Context& c = ctx();
-    c.ErroreData = false;
     const std::int32_t conta = c.NumeroEstrazioniSuper;
     const std::int32_t inferiore = vb::DateSerial(1947, 1, 4);
     std::int32_t serial = 0;
     if (conta < 1) {
         if (ControllaData(data, inferiore, vb::DateSerial(9999, 12, 31), serial))
-            RifiutaArchivio(c.SuperEnalotto.Percorso(), "\\Archivi\\SuperEnalotto.ind");
-        return;
+            return RifiutaArchivio(c.SuperEnalotto.Percorso(), "\\Archivi\\SuperEnalotto.ind");
+        return Rifiutata;
     }
     c.EstrazioneSuperCorrente = c.SuperEnalotto.Leggi(conta);
-    if (!ControllaData(data, inferiore, DataDi(c.EstrazioneSuperCorrente), serial)) return;
+    if (!ControllaData(data, inferiore, DataDi(c.EstrazioneSuperCorrente), serial)) return Rifiutata;
 
-    std::int32_t trovata = Scorri(c.SuperEnalotto, std::min(EstrazioneInizio1947, conta), conta, serial);
-    if (trovata < 1) {
-        RifiutaArchivio(c.SuperEnalotto.Percorso(), "\\Archivi\\SuperEnalotto.ind");
-        return;
-    }
-    c.EstrazioneTrovata = trovata;
+    const std::int32_t trovata =
+        Scorri(c.SuperEnalotto, std::min(EstrazioneInizio1947, conta), conta, serial, precedente);
+    if (trovata < 1) return RifiutaArchivio(c.SuperEnalotto.Percorso(), "\\Archivi\\SuperEnalotto.ind");
     c.EstrazioneSuperCorrente = c.SuperEnalotto.Leggi(trovata);
-    c.DataEstrazioneTrovata = DataDi(c.EstrazioneSuperCorrente);
-    c.ErroreData = false;
+    return {.EstrazioneTrovata = trovata, .DataEstrazioneTrovata = DataDi(c.EstrazioneSuperCorrente)};
 }
 
 } // namespace common

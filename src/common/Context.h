@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "common/Archivio.h"
+#include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordAnno.h"
 #include "common/RecordEstrazione.h"
 #include "common/RecordSuperEnalotto.h"
@@ -35,9 +37,6 @@ inline constexpr std::int16_t GiocoLotto = 0;
 inline constexpr std::int16_t Gioco10eLotto = 1;
 inline constexpr std::int16_t GiocoSuperEnalotto = 2;
 
-// The draw index of 04/01/1947, first draw of the 10eLotto and SuperEnalotto analyses.
-inline constexpr std::int32_t EstrazioneInizio1947 = 3966;
-
 // The search restrictions of the current game: the switches as read from the
 // settings and the look-up tables built from them. A restriction that is off has
 // an all-true table, so code reading a table directly agrees with the tests.
@@ -57,14 +56,6 @@ struct CasellaSchedina {
 // The colours of the current game as last read, decimal colour texts.
 struct ColoriCorrenti {
     std::string ColoreForm, ColoreEtichette, ColoreListe;
-};
-
-// The draw restrictions folded into two look-ups, rebuilt by SettaRestrizioni with
-// the tables: a draw passes when its weekday byte and its day and month pass.
-struct FiltroEstrazioni {
-    bool Attivo = false;                             // any draw restriction on
-    std::array<bool, 256> Giorno{};                  // by the weekday digit's byte
-    std::array<std::array<bool, 32>, 13> GiornoMese{}; // [month][day]: day range, months and period together
 };
 
 // Re-entry guards of the four wheel check-box routines.
@@ -111,11 +102,9 @@ struct Context {
     // First draw index with numbers on each wheel; entry 0 is 0.
     std::array<std::int32_t, 12> PrimaEstrazioneRuota{};
 
-    // Date search: the tie rule set by the caller, and the results.
-    bool CercaPrecedente = false;
-    bool ErroreData = false;
+    // The draw the archive browser hands to the isotope sums window, and the determined
+    // spaces window steps from: a draw index shared between windows.
     std::int32_t EstrazioneTrovata = 0;
-    std::int32_t DataEstrazioneTrovata = 0; // date serial
     // Searches under way that show frmElaborazioni (or none): a count kept by
     // GuardiaElaborazione, so two running jobs never lower each other's flag. Non-zero
     // means busy: the main window and the stop window refuse the user's close.
@@ -141,7 +130,6 @@ struct Context {
     bool CaricamentoImpostazioni = false;
     BloccoClickRuote BloccoClick;
     std::int32_t IndiceInizioRicerca = 0, IndiceFineRicerca = 0;
-    std::int32_t EstrazioneDa = 0, EstrazioneA = 0;
     std::string TestoPosizioniDeterminate;
 
     // The help file of the program, set up at start-up.
@@ -154,7 +142,7 @@ struct Context {
     std::array<bool, 13> MesiConsentiti{};        // 1..12
     std::array<bool, 367> GiorniAnnoConsentiti{}; // day 0 = 1 January, on the calendar of 2001
     std::int16_t QuantiNumeriConsentiti = 90;
-    FiltroEstrazioni Filtro;
+    FiltroEstrazioni Filtro; // the draw look-ups, rebuilt by SettaRestrizioni with the tables
 
     // Combination counts of the progress percentages, entries 0..90.
     std::array<double, 91> TabellaCombinazioni{};

@@ -1,6 +1,8 @@
 #pragma once
 // One Lotto draw as stored in "Archivi/Estrazioni.ind" and in Lotto update files.
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace common {
 
@@ -12,5 +14,9 @@ struct RecordEstrazione {
     std::uint8_t Ruote[11][5]; // Bari..Nazionale, five numbers in drawing order, 0 = missing
 };
 static_assert(sizeof(RecordEstrazione) == 66, "the archive record is 66 bytes on disk");
+
+// The wheel codes by wheel index, 0 "Tu" (all wheels), 1 "BA" to 11 "NZ".
+inline constexpr std::array<std::string_view, 12> SigleRuoteLotto{"Tu", "BA", "CA", "FI", "GE", "MI",
+                                                                  "NA", "PA", "RO", "TO", "VE", "NZ"};
 
 } // namespace common

@@ -15,7 +15,9 @@
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace common {
 
@@ -355,37 +357,52 @@ void AbilitaPosizioniDeterminate(ui::Form& finestra) {
     }
 }
 
-bool SelezionaInizioFine(ui::Form& finestra) {
-    Context& c = ctx();
-    auto cerca = [&](ui::DatePicker& picker, bool precedente) {
-        c.CercaPrecedente = precedente;
-        CercaEstrazione(vb::FormatData(picker.Value()));
-        if (c.ErroreData) {
-            Ignora([&] { picker.SetFocus(); });
-            return false;
-        }
-        std::int32_t serial = picker.Value();
-        vb::ParseData(DataEstrazione(c.EstrazioneTrovata), serial);
-        picker.SetValue(serial);
-        return true;
-    };
-    if (auto* da = dynamic_cast<ui::DatePicker*>(finestra.FindControl("DTPickerDa"))) {
-        if (!cerca(*da, false)) return false;
-        c.EstrazioneDa = c.EstrazioneTrovata;
-        if (auto* t = dynamic_cast<ui::TextBox*>(finestra.FindControl("txtDataInizio")))
-            t->SetText(vb::FormatData(da->Value()));
-    } else {
-        c.EstrazioneDa = 1;
+namespace {
+
+// One picker's date as a draw, the picker moved and the box filled as the mode asks.
+bool EstrazioneDelPicker(ui::DatePicker& picker, bool precedente, const ModoPeriodo& modo, ui::TextBox* testo,
+                   std::int32_t& indice, std::string& data) {
+    const std::string cercata = vb::FormatData(picker.Value());
+    const RisultatoCercaEstrazione r =
+        modo.SuperEnalotto ? CercaEstrazioneSuperEnalotto(cercata, precedente) : CercaEstrazione(cercata, precedente);
+    if (r.ErroreData) {
+        if (modo.Fuoco) Ignora([&] { picker.SetFocus(); });
+        return false;
     }
-    auto* a = dynamic_cast<ui::DatePicker*>(finestra.FindControl("DTPickerA"));
-    if (!a) throw ErroreRuntime(ErrElementoInesistente, "Il controllo DTPickerA non esiste");
-    if (!cerca(*a, true)) return false;
-    c.EstrazioneA = c.EstrazioneTrovata;
-    if (auto* t = dynamic_cast<ui::TextBox*>(finestra.FindControl("txtDataFine"))) t->SetText(vb::FormatData(a->Value()));
-    if (c.EstrazioneA < c.EstrazioneDa) {
+    indice = r.EstrazioneTrovata;
+    data = vb::FormatData(r.DataEstrazioneTrovata);
+    if (modo.SpostaPicker) picker.SetValue(r.DataEstrazioneTrovata);
+    if (testo) testo->SetText(vb::FormatData(picker.Value()));
+    return true;
+}
+
+} // namespace
+
+bool LeggiPeriodo(ui::DatePicker* da, ui::DatePicker& a, Periodo& periodo, const ModoPeriodo& modo) {
+    Periodo letto;
+    if (da) {
+        if (!EstrazioneDelPicker(*da, false, modo, modo.TestoDa, letto.Inizio, letto.DataInizio)) return false;
+    } else {
+        letto.Inizio = 1;
+        letto.DataInizio = DataEstrazione(1);
+    }
+    if (!EstrazioneDelPicker(a, true, modo, modo.TestoA, letto.Fine, letto.DataFine)) return false;
+    if (modo.Ordine && letto.Fine < letto.Inizio) {
         ui::MsgBox("Data fine minore della data inizio", ui::vbCritical, "Errore data");
         return false;
     }
+    periodo = std::move(letto);
+    return true;
+}
+
+bool LeggiPeriodoPannello(ui::DatePicker& a, Periodo& periodo) {
+    const double inizio = vb::Round(vb::Val(ui::form<frmDati>().txtNumEstrazioneInizio.Text()));
+    Periodo letto;
+    letto.Inizio = static_cast<std::int32_t>(std::clamp<double>(inizio, std::numeric_limits<std::int32_t>::min(),
+                                                                std::numeric_limits<std::int32_t>::max()));
+    letto.DataInizio = DataEstrazione(letto.Inizio);
+    if (!EstrazioneDelPicker(a, true, {.SpostaPicker = true}, nullptr, letto.Fine, letto.DataFine)) return false;
+    periodo = std::move(letto);
     return true;
 }
 

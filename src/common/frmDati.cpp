@@ -238,13 +238,12 @@ void frmDati::CercaData(ui::DatePicker& picker, bool inizio, bool& guardia) {
     if (guardia || InAggiornamento) return;
     guardia = true;
     Passaggio([&] {
-        Context& c = ctx();
         // A date between two draws: the later draw starts the period, the earlier ends it.
-        c.CercaPrecedente = !inizio;
         const std::string data = vb::FormatData(picker.Value());
-        if (c.GiocoCorrente == GiocoSuperEnalotto) CercaEstrazioneSuperEnalotto(data);
-        else CercaEstrazione(data);
-        if (!c.ErroreData) Porta(inizio ? SliderDal : SliderAl, c.EstrazioneTrovata);
+        const RisultatoCercaEstrazione r = ctx().GiocoCorrente == GiocoSuperEnalotto
+                                               ? CercaEstrazioneSuperEnalotto(data, !inizio)
+                                               : CercaEstrazione(data, !inizio);
+        if (!r.ErroreData) Porta(inizio ? SliderDal : SliderAl, r.EstrazioneTrovata);
         // Puts the date of the draw found (or, after a refusal, of the current one) back.
         AggiornaPeriodo(inizio);
     });

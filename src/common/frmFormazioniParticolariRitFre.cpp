@@ -2,7 +2,6 @@
 
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
-#include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/GestisciErrore.h"
 #include "common/RapportoTesto.h"
@@ -138,19 +137,9 @@ void frmFormazioniParticolariRitFre::cmdCalcola_Click() {
     AzzeraRisultati();
     const int sorte = cboSorte.ListIndex() + 1;
 
-    Context& c = ctx();
-    c.CercaPrecedente = false;
-    CercaEstrazione(vb::FormatData(DTPickerDa.Value()));
-    if (c.ErroreData) return;
-    const std::int32_t da = c.EstrazioneTrovata;
-    c.CercaPrecedente = true;
-    CercaEstrazione(vb::FormatData(DTPickerA.Value()));
-    if (c.ErroreData) return;
-    const std::int32_t a = c.EstrazioneTrovata;
-    if (a < da) {
-        ui::MsgBox("Data fine minore della data inizio", ui::vbCritical, "Errore data");
-        return;
-    }
+    common::Periodo periodo;
+    if (!LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.Ordine = true})) return;
+    const std::int32_t da = periodo.Inizio, a = periodo.Fine;
     sorte_ = sorte;
 
     ControlliBloccati bloccati({&cmdCalcola, &ListViewFormazioni, &cboTipoRicerca, &cboSorte, &DTPickerDa, &DTPickerA});

@@ -9,8 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "common/Filtro.h"
+#include "common/Periodo.h"
+
 namespace ui {
+class DatePicker;
 class Form;
+class TextBox;
 }
 
 namespace common {
@@ -70,9 +75,22 @@ std::int16_t ContaPosizioniDeterminate(ui::Form& finestra);
 std::array<bool, 6> SelezionaPosizioniDeterminate(ui::Form& finestra);
 // The position boxes enabled exactly when chkPosDet is ticked.
 void AbilitaPosizioniDeterminate(ui::Form& finestra);
-// The window's pickers DTPickerDa and DTPickerA as draw indexes into EstrazioneDa and
-// EstrazioneA; false after a message.
-bool SelezionaInizioFine(ui::Form& finestra);
+// How a window reads its analysis period from its pickers.
+struct ModoPeriodo {
+    bool SpostaPicker = false;       // each picker moves to the date of its draw
+    bool Fuoco = false;              // a refused date gives its picker the focus
+    bool Ordine = false;             // an end before the start: "Data fine minore della data inizio"
+    bool SuperEnalotto = false;      // the dates are searched in the SuperEnalotto archive
+    ui::TextBox* TestoDa = nullptr;  // shows the start date once found
+    ui::TextBox* TestoA = nullptr;   // shows the end date once found
+};
+// The analysis period from a window's pickers: the start from da (a date between two draws
+// gives the later draw), draw 1 for a window without one; the end from a (the earlier
+// draw). False when a date was refused, after the message that says why.
+bool LeggiPeriodo(ui::DatePicker* da, ui::DatePicker& a, Periodo& periodo, const ModoPeriodo& modo = {});
+// The same with the start draw typed in the analysis-period panel (frmDati), to the
+// nearest whole number, and the end picker moved to its draw's date.
+bool LeggiPeriodoPannello(ui::DatePicker& a, Periodo& periodo);
 // The positions line of a report header, "" when positions are not restricted.
 std::string DescrizionePosizioniDeterminate(ui::Form& finestra);
 // The key a numeric text box keeps: digits and control keys, "," for "." or "," when
@@ -89,13 +107,8 @@ std::string NomeMeseRestrizioni(int mese);
 // Loads the current game's restriction section into StatoRestrizioni and rebuilds
 // the look-up tables the two tests read.
 void SettaRestrizioni();
-// Whether number n (0 to 90; 0 answers like 90) passes the number restriction.
-// Numbers outside 0..90 never pass.
-bool NumeroConsentito(std::int32_t n);
-// Whether a draw passes the draw restrictions: data is the record's "ddmmyyyy",
-// giorno its weekday digit "1" to "7". A date that is not a calendar date, or a
-// weekday digit outside 1..7 under the weekday restriction, never passes.
-bool ValidaEstrazione(std::string_view data, char giorno);
+// The restrictions in force, as the value a window hands to its calculation.
+Filtro FiltroCorrente();
 
 // Which restrictions of the current game's section are in force, as the summary,
 // the reports and the main window's panel name them. Reading refreshes the switches

@@ -31,13 +31,12 @@ protected:
         for (int k = 0; k < 400; ++k) {
             std::int32_t serial = giorno(rng);
             for (bool precedente : {true, false}) {
-                ctx().CercaPrecedente = precedente;
-                CercaEstrazione(vb::FormatData(serial));
+                const RisultatoCercaEstrazione r = CercaEstrazione(vb::FormatData(serial), precedente);
                 SCOPED_TRACE(vb::FormatData(serial) + (precedente ? " earlier" : " later"));
-                ASSERT_FALSE(ctx().ErroreData);
+                ASSERT_FALSE(r.ErroreData);
                 std::int32_t atteso = Scansione(draws, serial, precedente);
-                ASSERT_EQ(ctx().EstrazioneTrovata, atteso);
-                EXPECT_EQ(ctx().DataEstrazioneTrovata, prova::Data(draws[static_cast<std::size_t>(atteso - 1)]));
+                ASSERT_EQ(r.EstrazioneTrovata, atteso);
+                EXPECT_EQ(r.DataEstrazioneTrovata, prova::Data(draws[static_cast<std::size_t>(atteso - 1)]));
             }
         }
         EXPECT_TRUE(Messaggi().empty());
@@ -81,14 +80,13 @@ TEST_F(Cerca, DatesAroundTheDraws) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.data) + (c.precedente ? " earlier" : " later"));
-        ctx().CercaPrecedente = c.precedente;
-        CercaEstrazione(c.data);
-        EXPECT_FALSE(ctx().ErroreData);
-        EXPECT_EQ(ctx().EstrazioneTrovata, c.atteso);
+        const RisultatoCercaEstrazione r = CercaEstrazione(c.data, c.precedente);
+        EXPECT_FALSE(r.ErroreData);
+        EXPECT_EQ(r.EstrazioneTrovata, c.atteso);
     }
 }
 
-TEST_F(Cerca, RefusalsShowTheirMessageAndKeepTheLastResult) {
+TEST_F(Cerca, RefusalsShowTheirMessageAndCarryNoDraw) {
     Lotto({Estrazione("28/12/2000"), Estrazione("30/12/2000"), Estrazione("04/01/2001")});
     const std::string formato =
         "Inserire la data nel formato GG/MM/AAAA !\r"
@@ -107,31 +105,24 @@ TEST_F(Cerca, RefusalsShowTheirMessageAndKeepTheLastResult) {
         {"27/12/2000", "La data non pu\xC3\xB2 essere inferiore alla data inizio gestione archivi (28/12/2000)"},
         {"05/01/2001", "La data non pu\xC3\xB2 essere superiore alla data ultima estrazione inserita (04/01/2001)"},
     };
-    ctx().CercaPrecedente = true;
-    CercaEstrazione("30/12/2000");
-    ASSERT_EQ(ctx().EstrazioneTrovata, 2);
-    const std::int32_t dataTrovata = ctx().DataEstrazioneTrovata;
     for (const auto& c : casi) {
         SCOPED_TRACE(c.data);
         platform.ClearEvents();
-        CercaEstrazione(c.data);
-        EXPECT_TRUE(ctx().ErroreData);
-        EXPECT_EQ(ctx().EstrazioneTrovata, 2);
-        EXPECT_EQ(ctx().DataEstrazioneTrovata, dataTrovata);
+        const RisultatoCercaEstrazione r = CercaEstrazione(c.data, true);
+        EXPECT_TRUE(r.ErroreData);
+        EXPECT_EQ(r.EstrazioneTrovata, 0);
         auto boxes = platform.EventsOf("MsgBox");
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].args[0], c.messaggio);
         EXPECT_EQ(boxes[0].args[1], "48") << "exclamation icon";
         EXPECT_EQ(boxes[0].args[2], "Quintara11") << "the program's title";
     }
-    CercaEstrazione("04/01/2001");
-    EXPECT_FALSE(ctx().ErroreData) << "ErroreData is cleared by the next search";
+    EXPECT_FALSE(CercaEstrazione("04/01/2001", true).ErroreData);
 }
 
 TEST_F(Cerca, AnEmptyArchiveIsReportedNotSearched) {
     Lotto({});
-    CercaEstrazione("04/01/2001");
-    EXPECT_TRUE(ctx().ErroreData);
+    EXPECT_TRUE(CercaEstrazione("04/01/2001", false).ErroreData);
     ASSERT_EQ(Messaggi().size(), 1u);
     EXPECT_EQ(Messaggi()[0], (dir / "Archivi/Estrazioni.ind").string() + " corrotto o mancante !");
 }
@@ -160,17 +151,14 @@ TEST_F(CercaSuper, SearchesFrom1947) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.data);
-        ctx().CercaPrecedente = c.precedente;
-        CercaEstrazioneSuperEnalotto(c.data);
-        ASSERT_FALSE(ctx().ErroreData);
-        EXPECT_EQ(ctx().EstrazioneTrovata, c.atteso);
+        const RisultatoCercaEstrazione r = CercaEstrazioneSuperEnalotto(c.data, c.precedente);
+        ASSERT_FALSE(r.ErroreData);
+        EXPECT_EQ(r.EstrazioneTrovata, c.atteso);
         EXPECT_EQ(std::string(ctx().EstrazioneSuperCorrente.Data, 8),
                   std::string(ctx().SuperEnalotto.Leggi(c.atteso).Data, 8));
     }
-    CercaEstrazioneSuperEnalotto("03/01/1947");
-    EXPECT_TRUE(ctx().ErroreData);
-    CercaEstrazioneSuperEnalotto("12/01/1947");
-    EXPECT_TRUE(ctx().ErroreData);
+    EXPECT_TRUE(CercaEstrazioneSuperEnalotto("03/01/1947", true).ErroreData);
+    EXPECT_TRUE(CercaEstrazioneSuperEnalotto("12/01/1947", true).ErroreData);
     auto m = Messaggi();
     ASSERT_EQ(m.size(), 2u);
     EXPECT_EQ(m[0], "La data non pu\xC3\xB2 essere inferiore alla data inizio gestione archivi (04/01/1947)");

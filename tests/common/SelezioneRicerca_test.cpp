@@ -10,6 +10,7 @@
 #include "vb/vb.h"
 
 #include <functional>
+#include <optional>
 
 using namespace common;
 
@@ -213,19 +214,63 @@ TEST_F(Selezione, CountingWheelsAndPositions) {
 TEST_F(Selezione, PeriodPickersBecomeDrawIndexes) {
     Finestra& f = Apri(CambiaModificaCancellaRuota);
     const auto& archivio = ctx().Estrazioni;
+    const std::int32_t primo = prova::Data(archivio[1]), ultimo = prova::Data(archivio[ctx().NumeroEstrazioni]);
+    const std::string inferiore = "La data non pu\xC3\xB2 essere inferiore alla data inizio gestione archivi (" +
+                                  vb::FormatData(primo) + ")";
+    const std::string superiore = "La data non pu\xC3\xB2 essere superiore alla data ultima estrazione inserita (" +
+                                  vb::FormatData(ultimo) + ")";
     // Draws fall on Tuesdays, Thursdays and Saturdays: the day after a draw has none.
-    f.DTPickerDa.SetValue(prova::Data(archivio[5]) + 1);
-    f.DTPickerA.SetValue(prova::Data(archivio[40]) + 1);
-    ASSERT_TRUE(SelezionaInizioFine(f));
-    EXPECT_EQ(ctx().EstrazioneDa, 6) << "a start between draws takes the later one";
-    EXPECT_EQ(ctx().EstrazioneA, 40) << "an end between draws takes the earlier one";
-    EXPECT_EQ(f.DTPickerDa.Value(), prova::Data(archivio[6]));
-    EXPECT_EQ(f.txtDataInizio.Text(), vb::FormatData(prova::Data(archivio[6])));
+    struct Caso {
+        const char* nome;
+        std::int32_t da, a;
+        bool ordine;
+        std::optional<std::pair<std::int32_t, std::int32_t>> atteso; // first and last draw
+        std::string messaggio;
+    } casi[] = {
+        {"dates between draws", prova::Data(archivio[5]) + 1, prova::Data(archivio[40]) + 1, true, {{6, 40}}, ""},
+        {"dates on draws", prova::Data(archivio[5]), prova::Data(archivio[40]), true, {{5, 40}}, ""},
+        {"before the first draw", primo - 1, prova::Data(archivio[40]), true, std::nullopt, inferiore},
+        {"after the last draw", primo, ultimo + 1, true, std::nullopt, superiore},
+        {"start after end", prova::Data(archivio[7]) + 1, prova::Data(archivio[7]) + 1, true, std::nullopt,
+         "Data fine minore della data inizio"},
+        {"start after end, unchecked", prova::Data(archivio[7]) + 1, prova::Data(archivio[7]) + 1, false, {{8, 7}}, ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        platform.ClearEvents();
+        f.DTPickerDa.SetValue(c.da);
+        f.DTPickerA.SetValue(c.a);
+        Periodo periodo;
+        periodo.Inizio = periodo.Fine = -1;
+        const bool letto = LeggiPeriodo(&f.DTPickerDa, f.DTPickerA, periodo,
+                                        {.SpostaPicker = true, .Ordine = c.ordine, .TestoDa = &f.txtDataInizio});
+        EXPECT_EQ(letto, c.atteso.has_value());
+        EXPECT_EQ(Messaggi(), c.messaggio.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.messaggio});
+        if (!c.atteso) {
+            EXPECT_EQ(periodo.Inizio, -1) << "a refused period leaves the value as it was";
+            continue;
+        }
+        EXPECT_EQ(periodo.Inizio, c.atteso->first);
+        EXPECT_EQ(periodo.Fine, c.atteso->second);
+        const std::string da = vb::FormatData(prova::Data(archivio[periodo.Inizio]));
+        const std::string a = vb::FormatData(prova::Data(archivio[periodo.Fine]));
+        EXPECT_EQ(periodo.Descrizione(), "Dal " + da + " al " + a);
+        EXPECT_EQ(vb::FormatData(f.DTPickerDa.Value()), da) << "each picker moves to its draw";
+        EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), a);
+        EXPECT_EQ(f.txtDataInizio.Text(), da);
+    }
 
-    f.DTPickerDa.SetValue(prova::Data(archivio[7]) + 1);
-    f.DTPickerA.SetValue(prova::Data(archivio[7]) + 1);
-    EXPECT_FALSE(SelezionaInizioFine(f));
-    EXPECT_EQ(Messaggi(), std::vector<std::string>{"Data fine minore della data inizio"});
+    // Without a start picker the period opens at the first draw; the panel's typed start
+    // is rounded to a whole draw.
+    f.DTPickerA.SetValue(prova::Data(archivio[40]) + 1);
+    Periodo periodo;
+    ASSERT_TRUE(LeggiPeriodo(nullptr, f.DTPickerA, periodo));
+    EXPECT_EQ(periodo.Inizio, 1);
+    EXPECT_EQ(periodo.Fine, 40);
+    ui::form<frmDati>().txtNumEstrazioneInizio.SetText("12.6");
+    ASSERT_TRUE(LeggiPeriodoPannello(f.DTPickerA, periodo));
+    EXPECT_EQ(periodo.Inizio, 13);
+    EXPECT_EQ(periodo.Fine, 40);
 }
 
 TEST_F(Selezione, NumericKeyFilter) {

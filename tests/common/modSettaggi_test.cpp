@@ -88,19 +88,19 @@ TEST_F(Restrizioni, ValidaEstrazioneOverWeekdaysMonthsDaysOfMonthAndPeriods) {
         Carica(c.chiavi);
         for (const auto& e : c.estrazioni) {
             char giorno = e.giorno ? e.giorno : Giorno(e.data);
-            EXPECT_EQ(ValidaEstrazione(Record(e.data), giorno), e.passa) << e.data << " weekday " << giorno;
+            EXPECT_EQ(FiltroCorrente().ValidaEstrazione(Record(e.data), giorno), e.passa) << e.data << " weekday " << giorno;
         }
         // Whatever the switches, a record whose date is no date never passes.
         for (const char* data : {"00000000", "31042001", "29021900", "3101200", "ab012001"})
-            EXPECT_FALSE(ValidaEstrazione(data, '1')) << data;
+            EXPECT_FALSE(FiltroCorrente().ValidaEstrazione(data, '1')) << data;
     }
 }
 
 TEST_F(Restrizioni, ADayItsMonthDoesNotHaveIsReportedAndStopsEveryDraw) {
     Carica({{"Periodo", "Y"}, {"Dal", "31aprile"}, {"Al", "10maggio"}, {"Numero", "Y"}, {"Numeri", "0"}});
     EXPECT_EQ(Messaggi(), std::vector<std::string>{"Errore 13 Tipo non corrispondente nella sub modSettaggi/SettaRestrizioni"});
-    EXPECT_FALSE(ValidaEstrazione("05052001", '7'));
-    EXPECT_FALSE(NumeroConsentito(1)) << "the tables built before the error stay";
+    EXPECT_FALSE(FiltroCorrente().ValidaEstrazione("05052001", '7'));
+    EXPECT_FALSE(FiltroCorrente().NumeroConsentito(1)) << "the tables built before the error stay";
 }
 
 TEST_F(Restrizioni, NumeroConsentitoIsItsTable) {
@@ -119,7 +119,7 @@ TEST_F(Restrizioni, NumeroConsentitoIsItsTable) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         Carica(c.chiavi);
-        for (auto [n, atteso] : c.numeri) EXPECT_EQ(NumeroConsentito(n), atteso) << n;
+        for (auto [n, atteso] : c.numeri) EXPECT_EQ(FiltroCorrente().NumeroConsentito(n), atteso) << n;
         EXPECT_EQ(ctx().NumeriConsentiti[0], ctx().NumeriConsentiti[90]) << "0 answers like 90";
     }
 }
@@ -127,17 +127,17 @@ TEST_F(Restrizioni, NumeroConsentitoIsItsTable) {
 TEST_F(Restrizioni, TablesAreThoseOfTheLastLoad) {
     Carica({{"Mese", "Y"}, {"Mesi", "YNNNNNNNNNNN"}});
     ScriviIni("Quintara11", "Restrizioni", "Mese", "N");
-    EXPECT_FALSE(ValidaEstrazione("01022001", '5')) << "the file alone changes nothing";
+    EXPECT_FALSE(FiltroCorrente().ValidaEstrazione("01022001", '5')) << "the file alone changes nothing";
     common::Restrizioni();
     DescrizioneRestrizioni();
-    EXPECT_FALSE(ValidaEstrazione("01022001", '5')) << "nor do the describers";
+    EXPECT_FALSE(FiltroCorrente().ValidaEstrazione("01022001", '5')) << "nor do the describers";
     SettaRestrizioni();
-    EXPECT_TRUE(ValidaEstrazione("01022001", '5'));
+    EXPECT_TRUE(FiltroCorrente().ValidaEstrazione("01022001", '5'));
     ctx().GiocoCorrente = GiocoSuperEnalotto;
     ScriviIni("Quintara11", "RestrizioniSuper", "Mese", "Y");
     ScriviIni("Quintara11", "RestrizioniSuper", "Mesi", "NYYYYYYYYYYY");
     SettaRestrizioni();
-    EXPECT_FALSE(ValidaEstrazione("02012001", '3')) << "each game its own section";
+    EXPECT_FALSE(FiltroCorrente().ValidaEstrazione("02012001", '3')) << "each game its own section";
 }
 
 TEST_F(Restrizioni, EveryActiveRestrictionIsDescribed) {

@@ -175,8 +175,8 @@ TEST_F(Avvio, GameSwitchClosesEveryWindowAndSavesTheGame) {
     EXPECT_EQ(common::ctx().GiocoCorrente, 1);
     // The new game's restrictions are the ones in force.
     EXPECT_EQ(common::ctx().Restrizioni.Numero, "Y");
-    EXPECT_FALSE(common::NumeroConsentito(90));
-    EXPECT_TRUE(common::NumeroConsentito(89));
+    EXPECT_FALSE(common::FiltroCorrente().NumeroConsentito(90));
+    EXPECT_TRUE(common::FiltroCorrente().NumeroConsentito(89));
     EXPECT_TRUE(Principale().lblRestrizioni[0].Visible());
     EXPECT_EQ(Esegui("dump frmMain.lblUltimaEstrazione caption"), "n. 30 del 11/03/2023\n");
     // Picking the current game again still closes every window.

@@ -84,7 +84,7 @@ stats::RisultatoMultilivello RitardiMultilivello(std::span<const common::RecordE
     for (std::int32_t m = inizio; m <= fine; ++m) {
         const auto& rec = archivio[static_cast<std::size_t>(m - 1)];
         auto* riga = &cella[static_cast<std::size_t>(m - inizio) * 12];
-        if (!common::ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) {
+        if (!common::FiltroCorrente().ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) {
             for (int w = 0; w <= 11; ++w) riga[w].fill(2);
             continue;
         }
@@ -92,7 +92,7 @@ stats::RisultatoMultilivello RitardiMultilivello(std::span<const common::RecordE
             for (int q = 1; q <= 5; ++q) {
                 if (!p.Posizioni[static_cast<std::size_t>(q)]) continue;
                 const int n = rec.Ruote[w - 1][q - 1];
-                if (n >= 1 && n <= 90 && common::NumeroConsentito(n)) riga[pooled ? 0 : w][n] = 1;
+                if (n >= 1 && n <= 90 && common::FiltroCorrente().NumeroConsentito(n)) riga[pooled ? 0 : w][n] = 1;
             }
     }
     std::vector<std::array<std::uint8_t, 3>> gruppi;
@@ -112,7 +112,7 @@ stats::RisultatoMultilivello RitardiMultilivello(std::span<const common::RecordE
     }
     std::erase_if(gruppi, [](const auto& g) {
         for (auto n : g)
-            if (n != 0 && !common::NumeroConsentito(n)) return true;
+            if (n != 0 && !common::FiltroCorrente().NumeroConsentito(n)) return true;
         return false;
     });
 

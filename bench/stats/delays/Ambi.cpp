@@ -27,7 +27,7 @@ void Calcola(benchmark::State& state, stats::FamigliaAmbi famiglia, int cifra, i
     }
     const auto ambi = stats::AmbiFamiglia(famiglia, cifra, tabella);
     for (auto _ : state) {
-        const auto u = stats::ContaUsciteAmbi(c.Estrazioni.Tutti(), 1, c.NumeroEstrazioni, TutteLeRuote());
+        const auto u = stats::ContaUsciteAmbi(c.Estrazioni.Tutti(), 1, c.NumeroEstrazioni, TutteLeRuote(), common::FiltroCorrente());
         const auto ritardi =
             stats::ClassificaRitardiAmbi(u, ambi, stats::FamigliaDaTabella(famiglia), risultati, stats::OrdineRitardi::Attuale, false);
         const auto frequenze = stats::ClassificaFrequenzeAmbi(u, ambi, risultati, false);

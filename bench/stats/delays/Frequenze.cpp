@@ -25,7 +25,7 @@ void FrequenzeTutteLeRuote(benchmark::State& state) {
     const auto p = TuttoLArchivio(false);
     for (auto _ : state) {
         const auto r = stats::CalcolaFrequenze(common::ctx().Estrazioni.Tutti(), p);
-        benchmark::DoNotOptimize(stats::NumeriPerFrequenza(r.Frequenze[0], true));
+        benchmark::DoNotOptimize(stats::NumeriPerFrequenza(r.Frequenze[0], common::FiltroCorrente(), true));
         benchmark::DoNotOptimize(stats::SuddivisioneDecine(r.Frequenze[0], true));
     }
 }
@@ -35,7 +35,7 @@ void FrequenzeTop15(benchmark::State& state) {
     const auto p = TuttoLArchivio(true);
     for (auto _ : state) {
         const auto r = stats::CalcolaFrequenze(common::ctx().Estrazioni.Tutti(), p);
-        for (const auto& ruota : r.Frequenze) benchmark::DoNotOptimize(stats::NumeriPerFrequenza(ruota, true, 15));
+        for (const auto& ruota : r.Frequenze) benchmark::DoNotOptimize(stats::NumeriPerFrequenza(ruota, common::FiltroCorrente(), true, 15));
     }
 }
 BENCHMARK(FrequenzeTop15)->Unit(benchmark::kMillisecond);

@@ -22,7 +22,7 @@ void RitardiTutteLeRuote(benchmark::State& state) {
     p.Posizioni = TuttePosizioni();
     for (auto _ : state) {
         auto r = stats::CalcolaRitardi(c.Estrazioni.Tutti(), p);
-        benchmark::DoNotOptimize(stats::OrdinaRitardi(r, stats::OrdineRitardi::Attuale));
+        benchmark::DoNotOptimize(stats::OrdinaRitardi(r, stats::OrdineRitardi::Attuale, common::FiltroCorrente()));
     }
 }
 BENCHMARK(RitardiTutteLeRuote)->Unit(benchmark::kMillisecond);
@@ -35,7 +35,7 @@ void RitardiTop15(benchmark::State& state) {
     prima[1] = true;
     for (auto _ : state)
         for (int w = 1; w <= 10; ++w)
-            benchmark::DoNotOptimize(stats::Top15Ruota(c.Estrazioni.Tutti(), c.NumeroEstrazioni, w, prima));
+            benchmark::DoNotOptimize(stats::Top15Ruota(c.Estrazioni.Tutti(), c.NumeroEstrazioni, w, prima, common::FiltroCorrente()));
 }
 BENCHMARK(RitardiTop15)->Unit(benchmark::kMillisecond);
 

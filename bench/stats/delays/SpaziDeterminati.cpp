@@ -17,7 +17,7 @@ void SpaziDeterminati(benchmark::State& state, int posizioni) {
     const std::int32_t fine = c.NumeroEstrazioni;
     for (auto _ : state) {
         auto r = stats::CalcolaSpaziDeterminati(c.Estrazioni.Tutti(), fine - stats::LunghezzaFinestraSpazi(posizioni),
-                                                fine, scelte, false);
+                                                fine, scelte, false, common::FiltroCorrente());
         benchmark::DoNotOptimize(stats::MassimoRitardoSpazio(r.Tabella));
     }
 }
@@ -30,7 +30,7 @@ void SpaziDeterminatiMassimiStorici(benchmark::State& state) {
     const std::array<bool, 6> tutte{false, true, true, true, true, true};
     for (auto _ : state) {
         auto r = stats::CalcolaSpaziDeterminati(c.Estrazioni.Tutti(), stats::InizioMassimiStorici, c.NumeroEstrazioni,
-                                                tutte, true);
+                                                tutte, true, common::FiltroCorrente());
         benchmark::DoNotOptimize(stats::ElencoMassimiStorici(c.Estrazioni.Tutti(), r.Candidati));
     }
 }

@@ -12,7 +12,7 @@ namespace {
 void Livelli(benchmark::State& state, const stats::ParametriRitardiLivelli& p) {
     for (auto _ : state) {
         const auto r = stats::CalcolaRitardiLivelli(common::ctx().Estrazioni.Tutti(), p, {26, 27, 28, 29, 30});
-        for (const auto& livello : r) benchmark::DoNotOptimize(stats::OrdinaRitardiLivello(livello, false));
+        for (const auto& livello : r) benchmark::DoNotOptimize(stats::OrdinaRitardiLivello(livello, false, common::FiltroCorrente()));
     }
 }
 

@@ -16,7 +16,7 @@ void Misura(benchmark::State& state, const std::array<bool, 12>& ruote) {
     const auto& c = common::ctx();
     std::int32_t lette = 0;
     for (auto _ : state) {
-        auto r = stats::CalcolaRitardiPosizione(c.Estrazioni.Tutti(), c.NumeroEstrazioni, ruote);
+        auto r = stats::CalcolaRitardiPosizione(c.Estrazioni.Tutti(), c.NumeroEstrazioni, ruote, common::FiltroCorrente());
         for (int p = 0; p <= 5; ++p) benchmark::DoNotOptimize(stats::OrdinaPerRitardoPosizione(r, p));
         lette = r.Lette;
     }

@@ -254,10 +254,7 @@ frmConsultaEstrazioni::frmConsultaEstrazioni() : ui::Form(FormName) {
     };
     for (int i = 0; i <= 1; ++i) cmdSommeDistanzeMeltrani[i].Click = [this, i] { cmdSommeDistanzeMeltrani_Click(i); };
     cmdGraficiSommeDistanzeMeltrani.Click = [this] {
-        auto& c = common::ctx();
-        c.CercaPrecedente = false;
-        common::CercaEstrazione(vb::FormatData(DTPicker1.Value()));
-        if (c.ErroreData) ui::Fuoco(DTPicker1);
+        if (common::CercaEstrazione(vb::FormatData(DTPicker1.Value()), false).ErroreData) ui::Fuoco(DTPicker1);
         SommeDistanze30Attivo = true;
         AggiornaSommeDistanze30(this, EstrazioneCorrente, RuotaSelezionata);
     };
@@ -532,16 +529,14 @@ void frmConsultaEstrazioni::cmdSuccessiva_Click(bool sommeRighe) {
 }
 
 void frmConsultaEstrazioni::Conferma(ui::DatePicker& picker, bool sommeRighe) {
-    auto& c = common::ctx();
-    // A date between two draws gives the later one, whichever window searched last.
-    c.CercaPrecedente = false;
-    common::CercaEstrazione(vb::FormatData(picker.Value()));
-    if (c.ErroreData) {
+    // A date between two draws gives the later one.
+    const auto r = common::CercaEstrazione(vb::FormatData(picker.Value()), false);
+    if (r.ErroreData) {
         ui::Fuoco(picker);
     } else {
-        EstrazioneCorrente = c.EstrazioneTrovata;
-        DTPicker1.SetValue(c.DataEstrazioneTrovata);
-        DTPicker2.SetValue(c.DataEstrazioneTrovata);
+        EstrazioneCorrente = r.EstrazioneTrovata;
+        DTPicker1.SetValue(r.DataEstrazioneTrovata);
+        DTPicker2.SetValue(r.DataEstrazioneTrovata);
         ConsultaEstrazioni_Visualizza();
     }
     if (sommeRighe && fraSomma.Visible()) RigaSomme_Click(10);

@@ -75,17 +75,17 @@ void frmConsultaEstrazioni::EvidenziaRitardi(std::int32_t p, std::int32_t soglia
 }
 
 bool frmConsultaEstrazioni::CalcolaPeriodo() {
-    auto& c = common::ctx();
     SortitaMedia = 0;
     // A date between two draws gives the later draw.
-    auto cerca = [&c](const std::string& data) {
-        c.CercaPrecedente = false;
-        common::CercaEstrazione(data);
-        return !c.ErroreData;
+    std::int32_t trovata = 0;
+    auto cerca = [&trovata](const std::string& data) {
+        const auto r = common::CercaEstrazione(data, false);
+        if (!r.ErroreData) trovata = r.EstrazioneTrovata;
+        return !r.ErroreData;
     };
     const std::int32_t data = DTPicker1.Value();
     if (!cerca(vb::FormatData(data))) return false;
-    FinePeriodo = c.EstrazioneTrovata - (chkConsideraAttuale.Value() == ui::vbChecked ? 1 : 0);
+    FinePeriodo = trovata - (chkConsideraAttuale.Value() == ui::vbChecked ? 1 : 0);
     if (optPeriodo[0].Value()) {
         const int n = ValoreArrotondato(txtNumeroEstrazioni.Text());
         if (n <= 0 || FinePeriodo - n + 1 < 1) return false;
@@ -105,7 +105,7 @@ bool frmConsultaEstrazioni::CalcolaPeriodo() {
             inizio = "01/01/" + fine.substr(fine.size() - 4);
         }
         if (!cerca(inizio)) return false;
-        InizioPeriodo = c.EstrazioneTrovata;
+        InizioPeriodo = trovata;
         SortitaMedia = (FinePeriodo - InizioPeriodo + 1) / 18.0;
         return true;
     }

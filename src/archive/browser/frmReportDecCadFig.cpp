@@ -3,7 +3,6 @@
 #include "archive/browser/ReportDecCadFig.h"
 #include "common/StampaProtetta.h"
 #include "common/ArchivioLotto.h"
-#include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
 #include "common/clsIni.h"
@@ -81,20 +80,16 @@ void frmReportDecCadFig::cmdCalcola_Click() {
         return;
     }
     // A date the search refuses (it has said why) stops here, and the last report stays.
-    auto& c = common::ctx();
     ParametriReportDecCadFig par;
     par.Da = da;
     par.A = a;
+    // The report names the dates as chosen, not those of the draws found.
     par.DataDa = vb::FormatData(DTPickerDa.Value());
     par.DataA = vb::FormatData(DTPickerA.Value());
-    c.CercaPrecedente = false;
-    common::CercaEstrazione(par.DataDa);
-    if (c.ErroreData) return;
-    par.Primo = c.EstrazioneTrovata;
-    c.CercaPrecedente = true;
-    common::CercaEstrazione(par.DataA);
-    if (c.ErroreData) return;
-    par.Ultimo = c.EstrazioneTrovata;
+    common::Periodo periodo;
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo)) return;
+    par.Primo = periodo.Inizio;
+    par.Ultimo = periodo.Fine;
 
     lstReport.Clear();
     cmdStampa.SetEnabled(false);
@@ -110,7 +105,7 @@ void frmReportDecCadFig::cmdCalcola_Click() {
         ProgressBar1.SetMax(alto);
     }
     ProgressBar1.SetValue(par.Primo);
-    const auto righe = ReportDecCadFig(c.Estrazioni.Tutti(), par,
+    const auto righe = ReportDecCadFig(common::ctx().Estrazioni.Tutti(), par,
                                        [this](std::int32_t k) { ProgressBar1.SetValue(k); });
     ProgressBar1.SetValue(ProgressBar1.Max());
     for (const auto& r : righe) lstReport.Add(r);

@@ -241,12 +241,10 @@ void frmRicercaNumeriLaterali::optPosizioneNumeri_Click(int i) {
 
 void frmRicercaNumeriLaterali::cmdOk_Click() {
     auto& c = common::ctx();
-    // The reference draw is the one on the date or, between two draws, the later one,
-    // whatever rule another window left behind.
-    c.CercaPrecedente = false;
-    common::CercaEstrazione(vb::FormatData(DTPickerEstrazione.Value()));
-    if (c.ErroreData || c.EstrazioneTrovata < 1 || c.EstrazioneTrovata > c.NumeroEstrazioni) return;
-    const auto& rec = c.Estrazioni[c.EstrazioneTrovata];
+    // The reference draw is the one on the date or, between two draws, the later one.
+    const auto r = common::CercaEstrazione(vb::FormatData(DTPickerEstrazione.Value()), false);
+    if (r.ErroreData || r.EstrazioneTrovata < 1 || r.EstrazioneTrovata > c.NumeroEstrazioni) return;
+    const auto& rec = c.Estrazioni[r.EstrazioneTrovata];
     for (int i = 2; i <= 11; ++i) txtLaterale[i].SetText("");
     // The focus passes through the five boxes, so each fills its laterali on leaving.
     for (int p = 1; p <= 5; ++p) {
@@ -258,10 +256,9 @@ void frmRicercaNumeriLaterali::cmdOk_Click() {
 
 void frmRicercaNumeriLaterali::SpostaRiferimento(int passo) {
     auto& c = common::ctx();
-    c.CercaPrecedente = false;
-    common::CercaEstrazione(vb::FormatData(DTPickerEstrazione.Value()));
-    if (c.ErroreData) return;
-    const std::int32_t n = c.EstrazioneTrovata + passo;
+    const auto r = common::CercaEstrazione(vb::FormatData(DTPickerEstrazione.Value()), false);
+    if (r.ErroreData) return;
+    const std::int32_t n = r.EstrazioneTrovata + passo;
     if (n < 1 || n > c.NumeroEstrazioni) return;
     DTPickerEstrazione.SetValue(SerialeDi(n));
     AzzeraRisultati();
@@ -314,17 +311,10 @@ void frmRicercaNumeriLaterali::cmdCalcola_Click() {
     }
     for (int j : PulisciLaterali(in)) txtLaterale[j + 1].SetText("");
 
-    c.CercaPrecedente = false;
-    common::CercaEstrazione(vb::FormatData(DTPickerDa.Value()));
-    if (c.ErroreData) return;
-    std::int32_t inizio = c.EstrazioneTrovata;
-    DTPickerDa.SetValue(c.DataEstrazioneTrovata);
-    inizio = common::InizioValidoRuota(inizio, RuotaAnalizzata);
-    c.CercaPrecedente = true;
-    common::CercaEstrazione(vb::FormatData(DTPickerA.Value()));
-    if (c.ErroreData) return;
-    const std::int32_t fine = c.EstrazioneTrovata;
-    DTPickerA.SetValue(c.DataEstrazioneTrovata);
+    common::Periodo periodo;
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SpostaPicker = true})) return;
+    const std::int32_t inizio = common::InizioValidoRuota(periodo.Inizio, RuotaAnalizzata);
+    const std::int32_t fine = periodo.Fine;
 
     in.SorteMinima = std::max(0, cboSorte.ListIndex()) + 1;
     ProgressBar1.SetMax(fine - inizio);

@@ -97,12 +97,10 @@ void frmSommeDistanzeMeltrani::Sposta(std::int32_t passo) {
 }
 
 void frmSommeDistanzeMeltrani::cmdConferma_Click() {
-    auto& c = common::ctx();
-    // A date between two draws takes the later one, whatever the last search chose.
-    c.CercaPrecedente = false;
-    common::CercaEstrazione(vb::FormatData(DTPicker1.Value()));
-    if (c.ErroreData) DTPicker1.SetFocus();
-    else EstrazioneCorrente = c.EstrazioneTrovata;
+    // A date between two draws takes the later one.
+    const auto r = common::CercaEstrazione(vb::FormatData(DTPicker1.Value()), false);
+    if (r.ErroreData) DTPicker1.SetFocus();
+    else EstrazioneCorrente = r.EstrazioneTrovata;
     CaricaTrentaEstrazioni();
 }
 

@@ -220,14 +220,13 @@ void GrigliaEstrazioni::VScroll1_Change() {
 
 void GrigliaEstrazioni::VaiAData() {
     if (InAggiornamento) return;
-    common::Context& c = common::ctx();
-    c.CercaPrecedente = false;
-    Cerca(vb::FormatData(DTPickerA.Value()));
-    if (c.ErroreData) {
+    // A date between two draws gives the later one.
+    const common::RisultatoCercaEstrazione r = Cerca(vb::FormatData(DTPickerA.Value()));
+    if (r.ErroreData) {
         DTPickerA.SetFocus();
         return;
     }
-    Pagina(std::max(c.EstrazioneTrovata, MinimoUltimaRiga()));
+    Pagina(std::max(r.EstrazioneTrovata, MinimoUltimaRiga()));
 }
 
 void GrigliaEstrazioni::chkIndice_Click() {

@@ -5,6 +5,7 @@
 // wheel drives, a date jump, the printout and the text file of the rows. Each grid
 // says where its draws start, where its numbers come from and how it highlights.
 #include "archive/drawlists/EvidenziaElenco.h"
+#include "common/CercaEstrazione.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -99,8 +100,8 @@ protected:
     virtual int NumeroAnno(std::int32_t a) const = 0;
     // The caption of cell c (1..colonne) of draw a.
     virtual std::string Cella(std::int32_t a, int c) const = 0;
-    // The date search of the game: sets ErroreData and EstrazioneTrovata.
-    virtual void Cerca(const std::string& data) const = 0;
+    // The date search of the game; a date between two draws gives the later one.
+    virtual common::RisultatoCercaEstrazione Cerca(const std::string& data) const = 0;
     // The tables the grid reads, rebuilt at loading (and when the archive has grown).
     virtual void CaricaTabelle() {}
     // Loading, once the colour tables are filled: the grid's own headers.

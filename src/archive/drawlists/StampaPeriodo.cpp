@@ -1,7 +1,6 @@
 #include "archive/drawlists/StampaPeriodo.h"
 
 #include "common/ArchivioLotto.h"
-#include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
@@ -15,27 +14,6 @@
 #include <algorithm>
 
 namespace archive {
-
-bool RisolviPeriodo(ui::DatePicker& da, ui::DatePicker& a, bool super, std::int32_t& inizio, std::int32_t& fine) {
-    common::Context& c = common::ctx();
-    auto cerca = [super](std::int32_t data) {
-        if (super)
-            common::CercaEstrazioneSuperEnalotto(vb::FormatData(data));
-        else
-            common::CercaEstrazione(vb::FormatData(data));
-    };
-    c.CercaPrecedente = false;
-    cerca(da.Value());
-    if (c.ErroreData) return false;
-    inizio = c.EstrazioneTrovata;
-    da.SetValue(c.DataEstrazioneTrovata);
-    c.CercaPrecedente = true;
-    cerca(a.Value());
-    if (c.ErroreData) return false;
-    fine = c.EstrazioneTrovata;
-    a.SetValue(c.DataEstrazioneTrovata);
-    return true;
-}
 
 bool LeggiDataVicina(ui::ComboBox& cboGiorno, ui::ComboBox& cboMesi1, int& giorno, int& mese) {
     giorno = cboGiorno.ListIndex() + 1;
@@ -151,8 +129,9 @@ void StampaPeriodo::Form_Load() {
 
 void StampaPeriodo::cmdStampa_Click() {
     common::Context& c = common::ctx();
-    std::int32_t inizio = 0, fine = 0;
-    if (!RisolviPeriodo(DTPickerDa, DTPickerA, Super(), inizio, fine)) return;
+    common::Periodo periodo;
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SpostaPicker = true, .SuperEnalotto = Super()})) return;
+    const std::int32_t inizio = periodo.Inizio, fine = periodo.Fine;
     if (fine < inizio) {
         ui::MsgBox("Data finale minore della data iniziale !", ui::vbExclamation);
         return;
@@ -188,9 +167,10 @@ void StampaPeriodo::cmdStampa_Click() {
 void StampaPeriodo::cmdPrintToFile_Click() {
     // Everything the user chose is checked before the file is touched: a refused date
     // leaves the file as it was.
-    std::int32_t inizio = 0, fine = 0;
     int mese = 0, giorno = 0;
-    if (!RisolviPeriodo(DTPickerDa, DTPickerA, Super(), inizio, fine)) return;
+    common::Periodo periodo;
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SpostaPicker = true, .SuperEnalotto = Super()})) return;
+    const std::int32_t inizio = periodo.Inizio, fine = periodo.Fine;
     if (chkMeseDi.Value() == ui::vbChecked) mese = cboMesi.ListIndex() + 1;
     if (chkData.Value() == ui::vbChecked && !LeggiDataVicina(cboGiorno, cboMesi1, giorno, mese)) return;
     const std::string file = common::ChiediFileRapporto(NomeFile());

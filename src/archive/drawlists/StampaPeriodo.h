@@ -14,10 +14,6 @@
 
 namespace archive {
 
-// Resolves the two pickers to the first draw on or after the first date and the last on or
-// before the last, moving each picker to its draw's date. False after the search's own
-// warning. super: the SuperEnalotto archive, else the Lotto one.
-bool RisolviPeriodo(ui::DatePicker& da, ui::DatePicker& a, bool super, std::int32_t& inizio, std::int32_t& fine);
 // The near-date filter's day and month from its two lists; false after "Data errata !"
 // (the focus then goes to the day list).
 bool LeggiDataVicina(ui::ComboBox& cboGiorno, ui::ComboBox& cboMesi1, int& giorno, int& mese);

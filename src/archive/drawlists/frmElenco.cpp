@@ -47,7 +47,9 @@ std::string frmElenco::Cella(std::int32_t a, int c) const {
     return std::to_string(int(ruote[static_cast<std::size_t>((c - 1) / 5)][static_cast<std::size_t>((c - 1) % 5)]));
 }
 
-void frmElenco::Cerca(const std::string& data) const { common::CercaEstrazione(data); }
+common::RisultatoCercaEstrazione frmElenco::Cerca(const std::string& data) const {
+    return common::CercaEstrazione(data, false);
+}
 
 void frmElenco::Intestazioni() {
     const common::Context& c = common::ctx();

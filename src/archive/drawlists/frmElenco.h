@@ -24,7 +24,7 @@ protected:
     bool DataDi(std::int32_t a, std::int32_t& serial) const override;
     int NumeroAnno(std::int32_t a) const override;
     std::string Cella(std::int32_t a, int c) const override;
-    void Cerca(const std::string& data) const override;
+    common::RisultatoCercaEstrazione Cerca(const std::string& data) const override;
     void Intestazioni() override;
     void EvidenziaElenco() override;
     SceltaEvidenziazione& Scelta() const override { return SceltaLotto(); }

@@ -41,7 +41,9 @@ std::string frmElenco10eLotto::Cella(std::int32_t a, int c) const {
     return std::to_string(t[static_cast<std::size_t>(a)][static_cast<std::size_t>(c)]);
 }
 
-void frmElenco10eLotto::Cerca(const std::string& data) const { common::CercaEstrazione(data); }
+common::RisultatoCercaEstrazione frmElenco10eLotto::Cerca(const std::string& data) const {
+    return common::CercaEstrazione(data, false);
+}
 
 void frmElenco10eLotto::CaricaTabelle() { common::CaricaTabella10eLotto(); }
 

@@ -26,7 +26,7 @@ protected:
     bool DataDi(std::int32_t a, std::int32_t& serial) const override;
     int NumeroAnno(std::int32_t a) const override;
     std::string Cella(std::int32_t a, int c) const override;
-    void Cerca(const std::string& data) const override;
+    common::RisultatoCercaEstrazione Cerca(const std::string& data) const override;
     void CaricaTabelle() override;
     bool TabelleDaAggiornare() const override;
     void EvidenziaElenco() override;

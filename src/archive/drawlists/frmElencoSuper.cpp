@@ -39,7 +39,9 @@ std::string frmElencoSuper::Cella(std::int32_t a, int c) const {
     return std::to_string(t[static_cast<std::size_t>(a)][static_cast<std::size_t>(c)]);
 }
 
-void frmElencoSuper::Cerca(const std::string& data) const { common::CercaEstrazioneSuperEnalotto(data); }
+common::RisultatoCercaEstrazione frmElencoSuper::Cerca(const std::string& data) const {
+    return common::CercaEstrazioneSuperEnalotto(data, false);
+}
 
 void frmElencoSuper::CaricaTabelle() { common::CaricaTabellaSuperEnalotto(); }
 

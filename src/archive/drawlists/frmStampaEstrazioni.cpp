@@ -144,8 +144,9 @@ void frmStampaEstrazioni::Righe(std::int16_t& conta, ui::Label& etichetta, const
 
 void frmStampaEstrazioni::cmdStampa_Click() {
     common::Context& c = common::ctx();
-    std::int32_t inizio = 0, fine = 0;
-    if (!RisolviPeriodo(DTPickerDa, DTPickerA, false, inizio, fine)) return;
+    common::Periodo periodo;
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SpostaPicker = true})) return;
+    const std::int32_t inizio = periodo.Inizio, fine = periodo.Fine;
     if (fine < inizio) {
         ui::MsgBox("Data finale minore della data iniziale !", ui::vbExclamation);
         return;
@@ -262,9 +263,10 @@ void frmStampaEstrazioni::StampaDettagliata(std::int32_t inizio, std::int32_t fi
 
 void frmStampaEstrazioni::cmdPrintToFile_Click() {
     // Everything chosen is checked before the file is touched: a refused date leaves it as it was.
-    std::int32_t inizio = 0, fine = 0;
     int mese = 0, giorno = 0;
-    if (!RisolviPeriodo(DTPickerDa, DTPickerA, false, inizio, fine)) return;
+    common::Periodo periodo;
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SpostaPicker = true})) return;
+    const std::int32_t inizio = periodo.Inizio, fine = periodo.Fine;
     if (chkMeseDi.Value() == ui::vbChecked) mese = cboMesi.ListIndex() + 1;
     if (chkData.Value() == ui::vbChecked && !LeggiDataVicina(cboGiorno, cboMesi1, giorno, mese)) return;
     const std::string file = common::ChiediFileRapporto("Archivio_Estrazioni.txt");

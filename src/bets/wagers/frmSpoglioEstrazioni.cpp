@@ -265,8 +265,9 @@ void frmSpoglioEstrazioni::cmdFormazione_Click(int k) {
 }
 
 void frmSpoglioEstrazioni::cmdNumero_Click(int d) {
+    const common::Filtro filtro = common::FiltroCorrente();
     for (int n = 1; n <= 90; ++n)
-        if (common::NumeroConsentito(n) && NellaClasse(ModoFormazione, d, n)) SelezionaNumero(n, true);
+        if (filtro.NumeroConsentito(n) && NellaClasse(ModoFormazione, d, n)) SelezionaNumero(n, true);
     AggiornaSelezione();
 }
 

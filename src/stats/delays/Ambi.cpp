@@ -1,7 +1,5 @@
 #include "stats/delays/Ambi.h"
 
-#include "common/modSettaggi.h"
-
 #include <algorithm>
 #include <numeric>
 #include <string_view>
@@ -11,9 +9,9 @@ namespace stats {
 namespace {
 
 // The number restriction read once per calculation; bytes beyond 90 never pass.
-std::array<bool, 256> NumeriConsentiti() {
+std::array<bool, 256> NumeriConsentiti(const common::Filtro& filtro) {
     std::array<bool, 256> ok{};
-    for (int n = 1; n <= 90; ++n) ok[static_cast<std::size_t>(n)] = common::NumeroConsentito(n);
+    for (int n = 1; n <= 90; ++n) ok[static_cast<std::size_t>(n)] = filtro.NumeroConsentito(n);
     return ok;
 }
 
@@ -67,10 +65,11 @@ RigaAmbo Riga(const UsciteAmbi& u, const AmboTabella& ambo) {
 } // namespace
 
 UsciteAmbi ContaUsciteAmbi(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio,
-                           std::int32_t fine, const std::array<bool, 12>& ruote,
+                           std::int32_t fine, const std::array<bool, 12>& ruote, const common::Filtro& filtro,
                            const std::function<void(std::int32_t)>& avanzamento) {
     UsciteAmbi u;
-    const auto consentito = NumeriConsentiti();
+    u.Filtro = filtro;
+    const auto consentito = NumeriConsentiti(filtro);
     std::vector<int> scelte;
     for (int w = 1; w <= 11; ++w)
         if (ruote[static_cast<std::size_t>(w)]) scelte.push_back(w - 1);
@@ -79,7 +78,7 @@ UsciteAmbi ContaUsciteAmbi(std::span<const common::RecordEstrazione> archivio, s
     for (std::int32_t i = da; i <= a; ++i) {
         if (avanzamento && (i - inizio) % 50 == 0) avanzamento(i - inizio);
         const auto& r = archivio[static_cast<std::size_t>(i - 1)];
-        if (!common::ValidaEstrazione(std::string_view(r.Data, 8), r.GiornoSettimana)) continue;
+        if (!filtro.ValidaEstrazione(std::string_view(r.Data, 8), r.GiornoSettimana)) continue;
         const std::int32_t numero = u.Estrazioni + 1;
         std::size_t mancanti = 0;
         for (int w : scelte) {
@@ -162,7 +161,7 @@ int RisultatiFamiglia(FamigliaAmbi famiglia, int cifra, int risultatiTutti) {
 ClassificaRitardi ClassificaRitardiAmbi(const UsciteAmbi& uscite, std::span<const AmboTabella> famiglia,
                                         bool daTabella, int risultati, OrdineAmbi ordine, bool inverso) {
     ClassificaRitardi out;
-    const auto consentito = NumeriConsentiti();
+    const auto consentito = NumeriConsentiti(uscite.Filtro);
     auto ammesso = [&](const AmboTabella& x) {
         return consentito[static_cast<std::size_t>(x.Primo)] && consentito[static_cast<std::size_t>(x.Secondo)];
     };
@@ -202,7 +201,7 @@ ClassificaRitardi ClassificaRitardiAmbi(const UsciteAmbi& uscite, std::span<cons
 
 std::vector<RigaAmbo> ClassificaFrequenzeAmbi(const UsciteAmbi& uscite, std::span<const AmboTabella> famiglia,
                                               int risultati, bool inverso) {
-    const auto consentito = NumeriConsentiti();
+    const auto consentito = NumeriConsentiti(uscite.Filtro);
     std::vector<RigaAmbo> righe;
     for (const auto& x : famiglia)
         if (consentito[static_cast<std::size_t>(x.Primo)] && consentito[static_cast<std::size_t>(x.Secondo)] &&

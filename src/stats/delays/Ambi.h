@@ -2,6 +2,7 @@
 // Delays and frequencies of the ambi by family: one pass over the archive counts, for every
 // ambo on the chosen wheels taken together, its outings and delays; the family's ambi are
 // then ranked by delay or listed by frequency.
+#include "common/Filtro.h"
 #include "common/RecordEstrazione.h"
 #include "stats/delays/TabellaAmbi.h"
 
@@ -37,6 +38,7 @@ public:
 
     std::int32_t Estrazioni = 0;       // N, the counted draws
     std::int32_t FrequenzaMassima = 0; // of any ambo
+    common::Filtro Filtro;             // the restrictions counted under; the lists apply them too
 
 private:
     static std::size_t Cella(int a, int b) {
@@ -46,11 +48,11 @@ private:
 };
 
 // Draws inizio..fine (1-based indexes into archivio) on the wheels whose flag (1..11) is
-// set. A draw the draw restrictions refuse is skipped; numbers the number restriction
-// refuses are left out; a draw counts when at least one chosen wheel has numbers in it.
+// set. A draw the draw restrictions of filtro refuse is skipped; numbers its number
+// restriction refuses are left out; a draw counts when at least one chosen wheel has numbers in it.
 // avanzamento, when given, is told i - inizio at every 50th draw.
 UsciteAmbi ContaUsciteAmbi(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio,
-                           std::int32_t fine, const std::array<bool, 12>& ruote,
+                           std::int32_t fine, const std::array<bool, 12>& ruote, const common::Filtro& filtro,
                            const std::function<void(std::int32_t)>& avanzamento = {});
 
 // The families, numbered as the window's family buttons.

@@ -1,7 +1,6 @@
 #include "stats/delays/Frequenze.h"
 
 #include "common/Lotto.h"
-#include "common/modSettaggi.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -27,7 +26,7 @@ RisultatoFrequenze CalcolaFrequenze(std::span<const common::RecordEstrazione> ar
     for (std::int32_t d = inizio; d <= fine; ++d) {
         if (avanzamento && (d - inizio) % 50 == 0) avanzamento(d - inizio);
         const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];
-        if (!common::ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
+        if (!p.Filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
         int mancanti = 0;
         for (int w = 1; w <= ultimaRuota; ++w) {
             if (!p.Top15 && !p.Ruote[static_cast<std::size_t>(w)]) continue;
@@ -89,8 +88,9 @@ int ClasseColore(std::int32_t frequenza, double sortitaMedia) {
     return 6;
 }
 
-std::vector<int> NumeriPerFrequenza(const TabellaNumeri& frequenze, bool piuFrequenti, std::size_t quanti) {
-    std::vector<int> numeri = NumeriConsentitiInOrdine();
+std::vector<int> NumeriPerFrequenza(const TabellaNumeri& frequenze, const common::Filtro& filtro, bool piuFrequenti,
+                                    std::size_t quanti) {
+    std::vector<int> numeri = NumeriConsentitiInOrdine(filtro);
     std::stable_sort(numeri.begin(), numeri.end(), [&](int a, int b) {
         const auto fa = frequenze[static_cast<std::size_t>(a)], fb = frequenze[static_cast<std::size_t>(b)];
         return piuFrequenti ? fa > fb : fa < fb;
@@ -99,10 +99,10 @@ std::vector<int> NumeriPerFrequenza(const TabellaNumeri& frequenze, bool piuFreq
     return numeri;
 }
 
-std::vector<int> NumeriConsentitiInOrdine() {
+std::vector<int> NumeriConsentitiInOrdine(const common::Filtro& filtro) {
     std::vector<int> numeri;
     for (int n = 1; n <= 90; ++n)
-        if (common::NumeroConsentito(n)) numeri.push_back(n);
+        if (filtro.NumeroConsentito(n)) numeri.push_back(n);
     return numeri;
 }
 

@@ -2,6 +2,7 @@
 // How often each Lotto number came out in a period, on chosen wheels and positions,
 // under the search restrictions of the current game; the expected frequency it is
 // graded against, the listings by frequency and the decina and quindicina split.
+#include "common/Filtro.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -23,6 +24,7 @@ struct ParametriFrequenze {
     // Each of the ten wheels Bari to Venezia on its own, whatever wheels are chosen;
     // Nazionale is never part of it.
     bool Top15 = false;
+    common::Filtro Filtro; // the search restrictions
 };
 
 struct RisultatoFrequenze {
@@ -35,7 +37,7 @@ struct RisultatoFrequenze {
     std::int32_t EstrazioniConsiderate = 0;
 };
 
-// Counts the draws Inizio..Fine that ValidaEstrazione accepts; a wheel whose first
+// Counts the draws Inizio..Fine that the restrictions accept; a wheel whose first
 // number is 0 did not draw. avanzamento, when given, is told d - Inizio at every 50th
 // draw. A period outside the archive is cut to it.
 RisultatoFrequenze CalcolaFrequenze(std::span<const common::RecordEstrazione> archivio, const ParametriFrequenze& p,
@@ -53,9 +55,10 @@ std::uint32_t ColoreClasse(int classe);
 
 // The numbers the number restriction allows, by frequency (most frequent first, or
 // least frequent first), equal frequencies by ascending number; at most quanti of them.
-std::vector<int> NumeriPerFrequenza(const TabellaNumeri& frequenze, bool piuFrequenti, std::size_t quanti = 90);
+std::vector<int> NumeriPerFrequenza(const TabellaNumeri& frequenze, const common::Filtro& filtro, bool piuFrequenti,
+                                    std::size_t quanti = 90);
 // The allowed numbers in ascending order.
-std::vector<int> NumeriConsentitiInOrdine();
+std::vector<int> NumeriConsentitiInOrdine(const common::Filtro& filtro);
 
 // A row of the decina or quindicina split: the label ("    0" for numbers 1 to 10),
 // the group total right-aligned in four characters (wider when it needs more), and the

@@ -1,7 +1,6 @@
 #include "stats/delays/RitFreAmbetti.h"
 
 #include "common/mAmbetto.h"
-#include "common/modSettaggi.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -87,7 +86,7 @@ RisultatoRitFreAmbetti CalcolaRitFreAmbetti(std::span<const common::RecordEstraz
     for (std::int32_t n = inizio; n <= fine; ++n) {
         if (avanzamento && (n - inizio) % 50 == 0) avanzamento(n - inizio);
         const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(n - 1)];
-        if (!common::ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
+        if (!p.Filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
         bool contata = false;
         for (int w = 1; w <= 11; ++w) {
             if (!p.Ruote[static_cast<std::size_t>(w)]) continue;

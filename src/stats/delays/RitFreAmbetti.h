@@ -3,6 +3,7 @@
 // a neighbour of b, or b with a neighbour of a (90 and 1 are neighbours). Over a period
 // and a set of wheels each pair of a family of numbers gets its ambetto delay (counted
 // draws since any of its ambetti last came out) and frequency (outings of its ambetti).
+#include "common/Filtro.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -36,6 +37,7 @@ struct ParametriRitFreAmbetti {
     int Membro = -1; // -1: every member of the family
     bool SoloDistanzaMaggiore = true;
     bool PrioritaFrequenza = false; // rank by frequency instead of delay
+    common::Filtro Filtro;          // the search restrictions (only its draw restrictions apply)
 };
 
 // One ambetto of a pair: the ambo (smaller number first) with its own delay and outings.

@@ -1,7 +1,5 @@
 #include "stats/delays/Ritardi.h"
 
-#include "common/modSettaggi.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -14,7 +12,8 @@ namespace {
 struct Scelta {
     std::vector<int> ruote;     // 0-based wheel indexes
     std::vector<int> posizioni; // 0-based positions
-    Scelta(const std::array<bool, 12>& r, const std::array<bool, 6>& p) {
+    const common::Filtro& filtro;
+    Scelta(const std::array<bool, 12>& r, const std::array<bool, 6>& p, const common::Filtro& f) : filtro(f) {
         for (int i = 1; i <= 11; ++i)
             if (r[static_cast<std::size_t>(i)]) ruote.push_back(i - 1);
         for (int i = 1; i <= 5; ++i)
@@ -27,7 +26,7 @@ struct Scelta {
 // is neither examined nor counted.
 template <class Visita>
 bool Esamina(const common::RecordEstrazione& rec, const Scelta& s, Visita&& visita) {
-    if (!common::ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) return false;
+    if (!s.filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) return false;
     bool contata = false;
     for (int w : s.ruote) {
         bool estratta = true;
@@ -75,10 +74,10 @@ std::array<std::int32_t, 91> Attuali(std::span<const common::RecordEstrazione> a
 
 // Numbers 1..90 with greater keys first, equal keys by number ascending.
 template <class Chiave>
-std::vector<int> Discendenti(Chiave chiave) {
+std::vector<int> Discendenti(const common::Filtro& filtro, Chiave chiave) {
     std::vector<int> numeri;
     for (int n = 1; n <= 90; ++n)
-        if (common::NumeroConsentito(n)) numeri.push_back(n);
+        if (filtro.NumeroConsentito(n)) numeri.push_back(n);
     std::stable_sort(numeri.begin(), numeri.end(), [&](int a, int b) { return chiave(a) > chiave(b); });
     return numeri;
 }
@@ -95,7 +94,7 @@ std::int32_t CentesimiDi(double rapporto) {
 
 RisultatoRitardi CalcolaRitardi(std::span<const common::RecordEstrazione> archivio, const ParametriRitardi& p,
                                 const std::function<void(std::int32_t)>& avanzamento) {
-    const Scelta s(p.Ruote, p.Posizioni);
+    const Scelta s(p.Ruote, p.Posizioni, p.Filtro);
     RisultatoRitardi r;
     r.Attuale = Attuali(archivio, p.Fine, s, 30);
 
@@ -134,24 +133,25 @@ OrdineRitardi OrdineDaTesto(std::string_view testo) {
     return OrdineRitardi::Attuale;
 }
 
-std::vector<int> OrdinaRitardi(const RisultatoRitardi& r, OrdineRitardi ordine) {
+std::vector<int> OrdinaRitardi(const RisultatoRitardi& r, OrdineRitardi ordine, const common::Filtro& filtro) {
     switch (ordine) {
-    case OrdineRitardi::Storico: return Discendenti([&](int n) { return r.Storico[static_cast<std::size_t>(n)]; });
-    case OrdineRitardi::Rapporto: return Discendenti([&](int n) { return r.Centesimi[static_cast<std::size_t>(n)]; });
-    case OrdineRitardi::Numero: return Discendenti([](int) { return 0; });
+    case OrdineRitardi::Storico: return Discendenti(filtro, [&](int n) { return r.Storico[static_cast<std::size_t>(n)]; });
+    case OrdineRitardi::Rapporto: return Discendenti(filtro, [&](int n) { return r.Centesimi[static_cast<std::size_t>(n)]; });
+    case OrdineRitardi::Numero: return Discendenti(filtro, [](int) { return 0; });
     case OrdineRitardi::Attuale: break;
     }
-    return Discendenti([&](int n) { return r.Attuale[static_cast<std::size_t>(n)]; });
+    return Discendenti(filtro, [&](int n) { return r.Attuale[static_cast<std::size_t>(n)]; });
 }
 
 std::vector<std::pair<int, std::int32_t>> Top15Ruota(std::span<const common::RecordEstrazione> archivio,
                                                      std::int32_t fine, int ruota,
-                                                     const std::array<bool, 6>& posizioni) {
+                                                     const std::array<bool, 6>& posizioni,
+                                                     const common::Filtro& filtro) {
     std::array<bool, 12> ruote{};
     if (ruota >= 1 && ruota <= 11) ruote[static_cast<std::size_t>(ruota)] = true;
-    const auto ritardi = Attuali(archivio, fine, Scelta(ruote, posizioni), 100);
+    const auto ritardi = Attuali(archivio, fine, Scelta(ruote, posizioni, filtro), 100);
     std::vector<std::pair<int, std::int32_t>> top;
-    for (int n : Discendenti([&](int x) { return ritardi[static_cast<std::size_t>(x)]; })) {
+    for (int n : Discendenti(filtro, [&](int x) { return ritardi[static_cast<std::size_t>(x)]; })) {
         if (top.size() == 15) break;
         top.emplace_back(n, ritardi[static_cast<std::size_t>(n)]);
     }

@@ -8,6 +8,7 @@
 // each chosen wheel is read at the chosen positions in order 1 to 5, and a missing number
 // (0) means the wheel was not drawn that day: its reading ends there. A draw is counted
 // when at least one chosen wheel was drawn; delays count counted draws only.
+#include "common/Filtro.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -25,6 +26,7 @@ struct ParametriRitardi {
     std::int32_t Fine = 0;   // end draw: both delays are taken up to it
     std::array<bool, 12> Ruote{};    // 1..11 Bari..Nazionale; element 0 unused
     std::array<bool, 6> Posizioni{}; // 1..5; element 0 unused
+    common::Filtro Filtro;           // the search restrictions
 };
 
 struct RisultatoRitardi {
@@ -52,13 +54,14 @@ OrdineRitardi OrdineDaTesto(std::string_view testo);
 
 // The numbers the restrictions allow (NumeroConsentito), in the order: greatest value
 // first, equal values by number ascending; "by number" ascending.
-std::vector<int> OrdinaRitardi(const RisultatoRitardi& r, OrdineRitardi ordine);
+std::vector<int> OrdinaRitardi(const RisultatoRitardi& r, OrdineRitardi ordine, const common::Filtro& filtro);
 
 // The top 15 of one wheel (1..11) at the chosen positions: the numbers the restrictions
 // allow with the greatest current delay at the end draw, equal delays by number
 // ascending, each with its delay; fewer when fewer numbers are allowed.
 std::vector<std::pair<int, std::int32_t>> Top15Ruota(std::span<const common::RecordEstrazione> archivio,
                                                      std::int32_t fine, int ruota,
-                                                     const std::array<bool, 6>& posizioni);
+                                                     const std::array<bool, 6>& posizioni,
+                                                     const common::Filtro& filtro);
 
 } // namespace stats

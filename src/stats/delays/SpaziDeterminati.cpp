@@ -1,7 +1,6 @@
 #include "stats/delays/SpaziDeterminati.h"
 
 #include "common/ArchivioLotto.h"
-#include "common/modSettaggi.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -13,8 +12,8 @@ namespace {
 
 using Riga = std::array<SpazioNumero, RuoteSpazi + 1>;
 
-bool Contata(const common::RecordEstrazione& r) {
-    return common::ValidaEstrazione(std::string_view(r.Data, 8), r.GiornoSettimana);
+bool Contata(const common::RecordEstrazione& r, const common::Filtro& filtro) {
+    return filtro.ValidaEstrazione(std::string_view(r.Data, 8), r.GiornoSettimana);
 }
 
 int Estratto(const common::RecordEstrazione& r, int ruota, int posizione) {
@@ -24,7 +23,7 @@ int Estratto(const common::RecordEstrazione& r, int ruota, int posizione) {
 // Current delays at draw inizio, wheel by wheel, reading backwards. After 100 draws back,
 // and then every 10, the reading stops once all 90 numbers have come out on the wheel.
 void RitardiIniziali(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio,
-                     const std::vector<int>& posizioni, TabellaSpazi& t) {
+                     const std::vector<int>& posizioni, const common::Filtro& filtro, TabellaSpazi& t) {
     for (int w = 1; w <= RuoteSpazi; ++w) {
         auto& ritardo = t.RitardoRuota[static_cast<std::size_t>(w)];
         std::array<bool, 91> visto{};
@@ -36,7 +35,7 @@ void RitardiIniziali(std::span<const common::RecordEstrazione> archivio, std::in
                 limite += 10;
             }
             const auto& r = archivio[static_cast<std::size_t>(inizio - n - 1)];
-            if (!Contata(r)) continue;
+            if (!Contata(r, filtro)) continue;
             bool completa = true;
             for (int p : posizioni) {
                 const int x = Estratto(r, w, p);
@@ -96,6 +95,7 @@ std::int32_t LunghezzaFinestraSpazi(int posizioni) {
 
 RisultatoSpazi CalcolaSpaziDeterminati(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio,
                                        std::int32_t fine, const std::array<bool, 6>& posizioni, bool storici,
+                                       const common::Filtro& filtro,
                                        const std::function<void(std::int32_t)>& avanzamento) {
     RisultatoSpazi out;
     TabellaSpazi& t = out.Tabella;
@@ -105,7 +105,7 @@ RisultatoSpazi CalcolaSpaziDeterminati(std::span<const common::RecordEstrazione>
     for (int p = 1; p <= 5; ++p)
         if (posizioni[static_cast<std::size_t>(p)]) scelte.push_back(p);
 
-    RitardiIniziali(archivio, inizio, scelte, t);
+    RitardiIniziali(archivio, inizio, scelte, filtro, t);
     OrdinaSpazi(t);
 
     // Every delay grows by one with each draw that takes part, so each is kept as the
@@ -143,7 +143,7 @@ RisultatoSpazi CalcolaSpaziDeterminati(std::span<const common::RecordEstrazione>
     for (std::int32_t c = inizio + 1; c <= fine; ++c) {
         if (avanzamento && (c - inizio) % 50 == 0) avanzamento(c - inizio);
         const auto& r = archivio[static_cast<std::size_t>(c - 1)];
-        if (!Contata(r) || !RuoteTuttePresenti(r)) continue;
+        if (!Contata(r, filtro) || !RuoteTuttePresenti(r)) continue;
         ++partecipanti;
 
         // The spaces hit are those the drawing wheels held before this draw moved them.

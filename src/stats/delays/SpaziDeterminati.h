@@ -4,6 +4,7 @@
 // the wheel where it has been missing longest, space 10 the one where it came out last.
 // A space carries its own delay (RS): the draws since the number last came out on the
 // wheel that held that space at that moment. Nazionale takes no part.
+#include "common/Filtro.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -58,12 +59,13 @@ struct RisultatoSpazi {
 
 // The table at draw fine, built from draw inizio (1 <= inizio < fine <= archive size):
 // the current delays at inizio read backwards, then every draw after it applied in turn.
-// posizioni[p] (p = 1..5) are the positions read. Draws refused by the search
-// restrictions are skipped; a draw in which one of the ten wheels did not draw changes
+// posizioni[p] (p = 1..5) are the positions read. Draws refused by the draw
+// restrictions of filtro are skipped; a draw in which one of the ten wheels did not draw changes
 // nothing. storici collects a candidate after every draw that took part. avanzamento, when
 // given, is told c - inizio at every 50th draw.
 RisultatoSpazi CalcolaSpaziDeterminati(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio,
                                        std::int32_t fine, const std::array<bool, 6>& posizioni, bool storici,
+                                       const common::Filtro& filtro,
                                        const std::function<void(std::int32_t)>& avanzamento = {});
 
 // The greatest RS of the table (0 at least) and every cell holding it, numbers ascending

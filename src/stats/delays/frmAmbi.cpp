@@ -2,7 +2,6 @@
 
 #include "bets/wagers/GiocaNumeri.h"
 #include "common/CMouse.h"
-#include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -21,16 +20,6 @@ namespace {
 
 using ui::BluScuro, ui::Rosso;
 
-
-// The draw of a picker's date, or nothing after CercaEstrazione's own message.
-bool DataInEstrazione(const ui::DatePicker& picker, bool precedente, std::int32_t& estrazione) {
-    auto& c = common::ctx();
-    c.CercaPrecedente = precedente;
-    common::CercaEstrazione(vb::FormatData(picker.Value()));
-    if (c.ErroreData) return false;
-    estrazione = c.EstrazioneTrovata;
-    return true;
-}
 
 } // namespace
 
@@ -145,14 +134,15 @@ void frmAmbi::cmdNumero_Click(int d) {
 void frmAmbi::cmdCalcola_Click(int index) {
     common::CMouse mouse;
     mouse.SetPointer(11);
-    std::int32_t fineRitardi = 0, inizioFrequenze = 0, fineFrequenze = 0;
-    if (!DataInEstrazione(DTPickerARit, true, fineRitardi) || !DataInEstrazione(DTPickerDa, false, inizioFrequenze) ||
-        !DataInEstrazione(DTPickerA, true, fineFrequenze))
+    // The delays end at their own picker; the frequencies take the period of the other two.
+    common::Periodo ritardi, frequenze;
+    if (!common::LeggiPeriodo(nullptr, DTPickerARit, ritardi) || !common::LeggiPeriodo(&DTPickerDa, DTPickerA, frequenze))
         return;
+    const std::int32_t fineRitardi = ritardi.Fine;
     lblEstrazioniConsiderate[index].SetCaption("");
     ListView[index].Clear();
 
-    std::int32_t inizio = inizioFrequenze, fine = fineFrequenze;
+    std::int32_t inizio = frequenze.Inizio, fine = frequenze.Fine;
     if (index == 0) {
         const std::string salvato = common::LeggiIni("Quintara11", "Settings", "InizioRicerca", "1");
         // A saved start outside the archive would read no draw at all: the first draw stands for it.
@@ -175,7 +165,7 @@ void frmAmbi::cmdCalcola_Click(int index) {
 
     auto& c = common::ctx();
     ProgressBar1.SetMax(fine - inizio);
-    const UsciteAmbi uscite = ContaUsciteAmbi(c.Estrazioni.Tutti(), inizio, fine, ruote,
+    const UsciteAmbi uscite = ContaUsciteAmbi(c.Estrazioni.Tutti(), inizio, fine, ruote, common::FiltroCorrente(),
                                               [this](std::int32_t v) { ProgressBar1.SetValue(v); });
     ProgressBar1.SetValue(ProgressBar1.Max());
 

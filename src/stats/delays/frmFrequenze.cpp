@@ -141,18 +141,22 @@ void frmFrequenze::Form_Unload() { common::SalvaPosizioneForm(*this); }
 void frmFrequenze::cmdCalcola_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
-    auto& c = common::ctx();
     const int ruote = common::ContaRuoteSelezionate(*this);
     if (ruote == 0) return;
     ParametriFrequenze parametri;
     parametri.Ruote = common::RuoteSelezionate(*this);
-    if (!common::SelezionaInizioFine(*this)) return;
-    parametri.Inizio = c.EstrazioneDa;
-    parametri.Fine = c.EstrazioneA;
+    common::Periodo periodo;
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo,
+                              {.SpostaPicker = true, .Fuoco = true, .Ordine = true, .TestoDa = &txtDataInizio,
+                               .TestoA = &txtDataFine}))
+        return;
+    parametri.Inizio = periodo.Inizio;
+    parametri.Fine = periodo.Fine;
     const int posizioni = common::ContaPosizioniDeterminate(*this);
     if (posizioni == 0) return;
     parametri.Posizioni = common::SelezionaPosizioniDeterminate(*this);
     parametri.Top15 = Spuntata(chkTop15);
+    parametri.Filtro = common::FiltroCorrente();
 
     for (int k = 0; k <= 89; ++k) {
         lblNumero[k].SetCaption("");
@@ -187,7 +191,8 @@ void frmFrequenze::CalcolaNormale(int ruote, int posizioni, const ParametriFrequ
                       "      -     Sortita media : " + vb::Format(SortitaMedia, "0.0", true));
 
     const bool perFrequenza = optFrequenza.Value();
-    const std::vector<int> numeri = perFrequenza ? NumeriPerFrequenza(frequenze, true) : NumeriConsentitiInOrdine();
+    const std::vector<int> numeri = perFrequenza ? NumeriPerFrequenza(frequenze, parametri.Filtro, true)
+                                                  : NumeriConsentitiInOrdine(parametri.Filtro);
     for (std::size_t k = 0; k < numeri.size(); ++k)
         MostraCella(static_cast<int>(k), numeri[k], frequenze[static_cast<std::size_t>(numeri[k])]);
     if (perFrequenza) ScriviFileFrequenze();
@@ -215,7 +220,7 @@ void frmFrequenze::CalcolaTop15(const ParametriFrequenze& parametri) {
     const bool piuFrequenti = optFrequenza.Value();
     for (int w = 0; w <= 9; ++w) {
         const TabellaNumeri& frequenze = r.Frequenze[static_cast<std::size_t>(w)];
-        const std::vector<int> numeri = NumeriPerFrequenza(frequenze, piuFrequenti, 15);
+        const std::vector<int> numeri = NumeriPerFrequenza(frequenze, parametri.Filtro, piuFrequenti, 15);
         for (std::size_t j = 0; j < numeri.size(); ++j) {
             const int i = 15 * w + static_cast<int>(j);
             lblTop10[i].SetCaption(std::to_string(numeri[j]));

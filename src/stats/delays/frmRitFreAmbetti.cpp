@@ -3,7 +3,6 @@
 #include "common/StampaProtetta.h"
 #include "bets/wagers/GiocaNumeri.h"
 #include "common/CMouse.h"
-#include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
 #include "common/modSettaggi.h"
@@ -160,15 +159,12 @@ void frmRitFreAmbetti::cmdCalcola_Click() {
     ListView[0].ColumnHeaders()[3].Text = perFrequenza ? TitoloFrequenza : TitoloRitardo;
     ListView[0].Changed();
 
-    c.CercaPrecedente = false;
-    common::CercaEstrazione(vb::FormatData(DTPickerDa.Value()));
-    if (c.ErroreData) return;
+    common::Periodo periodo;
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo)) return;
     ParametriRitFreAmbetti p;
-    p.Inizio = c.EstrazioneTrovata;
-    c.CercaPrecedente = true;
-    common::CercaEstrazione(vb::FormatData(DTPickerA.Value()));
-    if (c.ErroreData) return;
-    p.Fine = c.EstrazioneTrovata;
+    p.Filtro = common::FiltroCorrente();
+    p.Inizio = periodo.Inizio;
+    p.Fine = periodo.Fine;
     lblEstrazioniConsiderate[0].SetCaption("");
 
     int k = 0;

@@ -133,8 +133,10 @@ void frmRitardi::cmdCalcola_Click() {
     // hand-over file of the last calculation stays as it was.
     if (common::ContaRuoteSelezionate(*this) == 0) return;
 
-    c.IndiceInizioRicerca = InizioDigitato();
-    if (!FineDallaData(DTPickerA)) return;
+    common::Periodo periodo;
+    if (!common::LeggiPeriodoPannello(DTPickerA, periodo)) return;
+    c.IndiceInizioRicerca = periodo.Inizio;
+    c.IndiceFineRicerca = periodo.Fine;
 
     const std::array<bool, 12> ruote = common::RuoteSelezionate(*this);
     TestoRuote.clear();
@@ -158,13 +160,14 @@ void frmRitardi::CalcolaElenco(std::int32_t inizio, std::int32_t fine, const std
     RipristinaColoriElenco();
     const OrdineRitardi ordine = OrdineDaTesto(cboOrdinamento.Text());
     ProgressBar1.SetMax(fine - inizio);
-    const RisultatoRitardi r = CalcolaRitardi(common::ctx().Estrazioni.Tutti(), {inizio, fine, ruote, posizioni},
+    const common::Filtro filtro = common::FiltroCorrente();
+    const RisultatoRitardi r = CalcolaRitardi(common::ctx().Estrazioni.Tutti(), {inizio, fine, ruote, posizioni, filtro},
                                               [this](std::int32_t v) { ProgressBar1.SetValue(v); });
     ProgressBar1.SetValue(ProgressBar1.Max());
     FrameSingole.SetVisible(true);
     AbilitaUscite(true);
 
-    NumeriOrdinati = OrdinaRitardi(r, ordine);
+    NumeriOrdinati = OrdinaRitardi(r, ordine, filtro);
     const std::vector<int>& numeri = NumeriOrdinati;
     for (int i = 0; i <= 89; ++i) {
         std::array<std::string, 4> testi;
@@ -202,9 +205,10 @@ void frmRitardi::CalcolaTop15(std::int32_t fine, const std::array<bool, 6>& posi
     FrameTop15.SetVisible(true);
     RipristinaColoriTop15();
     const auto archivio = common::ctx().Estrazioni.Tutti();
+    const common::Filtro filtro = common::FiltroCorrente();
     for (int w = 1; w <= 10; ++w) {
         ProgressBar1.SetValue(w - 1);
-        const auto top = Top15Ruota(archivio, fine, w, posizioni);
+        const auto top = Top15Ruota(archivio, fine, w, posizioni, filtro);
         for (int j = 0; j < 15; ++j) {
             const int e = 15 * (w - 1) + j;
             const bool presente = static_cast<std::size_t>(j) < top.size();

@@ -5,7 +5,6 @@
 #include "bets/wagers/GiocaNumeri.h"
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
-#include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/frmDati.h"
 #include "common/modSettaggi.h"
@@ -144,13 +143,10 @@ void frmRitardoSincrono::cmdRileva_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();
-    c.CercaPrecedente = false;
-    common::CercaEstrazione(vb::FormatData(DTPickerDa.Value()));
-    if (c.ErroreData) return;
-    c.CercaPrecedente = true;
-    common::CercaEstrazione(vb::FormatData(DTPickerA.Value()));
-    if (c.ErroreData) return;
-    const std::int32_t fine = c.EstrazioneTrovata;
+    // The start date is checked, though the situation is taken back from the end draw.
+    common::Periodo periodo;
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo)) return;
+    const std::int32_t fine = periodo.Fine;
     const int ruota = RuotaScelta();
     if (ruota == 0) return;
     // The situation needs 250 draws up to the end draw.

@@ -83,12 +83,11 @@ void frmSpaziDeterminati::cmdCalcola_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();
-    c.CercaPrecedente = true;
-    common::CercaEstrazione(DataFine());
-    if (c.ErroreData) return;
-    const std::int32_t fine = c.EstrazioneTrovata;
+    // Only the end is chosen: the start follows from the positions below.
+    common::Periodo periodo;
+    if (!common::LeggiPeriodo(nullptr, DTPickerA, periodo, {.SpostaPicker = true})) return;
+    const std::int32_t fine = periodo.Fine;
     c.IndiceFineRicerca = fine;
-    DTPickerA.SetValue(c.DataEstrazioneTrovata);
 
     std::array<bool, 6> posizioni{};
     int scelte = 0;
@@ -120,6 +119,7 @@ void frmSpaziDeterminati::cmdCalcola_Click() {
 
     ProgressBar1.SetMax(fine - inizio);
     const RisultatoSpazi r = CalcolaSpaziDeterminati(c.Estrazioni.Tutti(), inizio, fine, posizioni, ModoMassimiStorici,
+                                                     common::FiltroCorrente(),
                                                      [this](std::int32_t v) { ProgressBar1.SetValue(v); });
 
     if (ModoMassimiStorici) {
@@ -178,9 +178,9 @@ void frmSpaziDeterminati::cmdMaxStorici_Click() {
 void frmSpaziDeterminati::Sposta(int passo) {
     auto& c = common::ctx();
     // The draw shown is found first: the shared draw index may have been moved by another window.
-    c.CercaPrecedente = true;
-    common::CercaEstrazione(DataFine());
-    if (c.ErroreData) return;
+    const auto trovata = common::CercaEstrazione(DataFine(), true);
+    if (trovata.ErroreData) return;
+    c.EstrazioneTrovata = trovata.EstrazioneTrovata;
     const std::int32_t n = c.EstrazioneTrovata + passo;
     if (n < 1 || n > c.NumeroEstrazioni) return;
     c.EstrazioneTrovata = n;
@@ -190,9 +190,9 @@ void frmSpaziDeterminati::Sposta(int passo) {
 
 void frmSpaziDeterminati::cmdUltima_Click() {
     auto& c = common::ctx();
-    c.CercaPrecedente = true;
-    common::CercaEstrazione(DataFine());
-    if (!c.ErroreData && c.EstrazioneTrovata == c.NumeroEstrazioni) return;
+    const auto trovata = common::CercaEstrazione(DataFine(), true);
+    if (!trovata.ErroreData) c.EstrazioneTrovata = trovata.EstrazioneTrovata;
+    if (!trovata.ErroreData && c.EstrazioneTrovata == c.NumeroEstrazioni) return;
     c.EstrazioneTrovata = c.NumeroEstrazioni;
     ListView1.Clear();
     DTPickerA.SetValue(SerialeDi(c.NumeroEstrazioni));

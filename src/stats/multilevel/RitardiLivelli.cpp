@@ -1,7 +1,5 @@
 #include "stats/multilevel/RitardiLivelli.h"
 
-#include "common/modSettaggi.h"
-
 #include <algorithm>
 #include <string_view>
 
@@ -30,7 +28,7 @@ std::array<RitardiLivello, N> Cammina(std::span<const common::RecordEstrazione> 
     std::array<bool, 91> consentito{};
     int consentiti = 0;
     for (int n = 1; n <= 90; ++n) {
-        consentito[static_cast<std::size_t>(n)] = common::NumeroConsentito(n);
+        consentito[static_cast<std::size_t>(n)] = p.Filtro.NumeroConsentito(n);
         consentiti += consentito[static_cast<std::size_t>(n)] ? 1 : 0;
     }
     std::vector<int> ruote, posizioni; // 0-based
@@ -62,7 +60,7 @@ std::array<RitardiLivello, N> Cammina(std::span<const common::RecordEstrazione> 
         if (letti >= fine) break;
         const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(fine - letti - 1)];
         ++letti;
-        if (!common::ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
+        if (!p.Filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
         bool completa = true;
         numeri.clear();
         for (int w : ruote)
@@ -110,11 +108,12 @@ std::array<RitardiLivello, LivelliMostrati> CalcolaRitardiLivelli(std::span<cons
     return Cammina<LivelliMostrati>(archivio, p, livelli);
 }
 
-std::vector<std::pair<int, std::int32_t>> OrdinaRitardiLivello(const RitardiLivello& r, bool perNumero) {
+std::vector<std::pair<int, std::int32_t>> OrdinaRitardiLivello(const RitardiLivello& r, bool perNumero,
+                                                               const common::Filtro& filtro) {
     std::vector<std::pair<int, std::int32_t>> righe;
     if (!r.Disponibile) return righe;
     for (int n = 1; n <= 90; ++n)
-        if (common::NumeroConsentito(n)) righe.emplace_back(n, r.Ritardo[static_cast<std::size_t>(n)]);
+        if (filtro.NumeroConsentito(n)) righe.emplace_back(n, r.Ritardo[static_cast<std::size_t>(n)]);
     if (!perNumero)
         std::stable_sort(righe.begin(), righe.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     return righe;

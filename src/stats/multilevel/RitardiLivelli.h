@@ -12,6 +12,7 @@
 // The walk looks at its progress after 30 draws read and then every 10 more, and stops
 // at the first look that finds every allowed number at the level. A walk that reads draw
 // 1 before such a look gives no result for the level.
+#include "common/Filtro.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -26,6 +27,7 @@ struct ParametriRitardiLivelli {
     std::int32_t Fine = 0;           // end draw; beyond the archive its last draw
     std::array<bool, 12> Ruote{};    // 1..11 Bari..Nazionale; element 0 unused
     std::array<bool, 6> Posizioni{}; // 1..5; element 0 unused
+    common::Filtro Filtro;           // the search restrictions
 };
 
 // The levels 1 to 30 the window offers, and the number of levels it shows at once.
@@ -48,7 +50,8 @@ std::array<RitardiLivello, LivelliMostrati> CalcolaRitardiLivelli(std::span<cons
 // The rows of a level's list: the numbers the restrictions allow (NumeroConsentito) with
 // their delays, by delay from the highest down, equal delays by number ascending; or by
 // number ascending. None when the level has no result.
-std::vector<std::pair<int, std::int32_t>> OrdinaRitardiLivello(const RitardiLivello& r, bool perNumero);
+std::vector<std::pair<int, std::int32_t>> OrdinaRitardiLivello(const RitardiLivello& r, bool perNumero,
+                                                               const common::Filtro& filtro);
 
 // The computed mean delay of a level: level x 18 / wheels, times 5 / positions when the
 // positions are determined. No wheel, or determined positions with none ticked, give 0.

@@ -1,6 +1,5 @@
 #include "stats/multilevel/RitardiMultilivello.h"
 
-#include "common/modSettaggi.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -207,14 +206,14 @@ RisultatoMultilivello CalcolaRitardiMultilivello(std::span<const common::RecordE
     std::array<bool, 91> consentito{};
     std::vector<std::uint8_t> numeri;
     for (int n = 1; n <= 90; ++n)
-        if ((consentito[static_cast<std::size_t>(n)] = common::NumeroConsentito(n))) numeri.push_back(static_cast<std::uint8_t>(n));
+        if ((consentito[static_cast<std::size_t>(n)] = p.Filtro.NumeroConsentito(n))) numeri.push_back(static_cast<std::uint8_t>(n));
 
     // accettate[m - inizio + 1]: the accepted draws from the oldest one to draw m.
     const std::size_t span = fine >= inizio ? static_cast<std::size_t>(fine - inizio + 1) : 0;
     std::vector<std::int32_t> accettate(span + 1, 0);
     for (std::size_t i = 0; i < span; ++i) {
         const auto& rec = archivio[static_cast<std::size_t>(inizio - 1) + i];
-        accettate[i + 1] = accettate[i] + (common::ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana) ? 1 : 0);
+        accettate[i + 1] = accettate[i] + (p.Filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana) ? 1 : 0);
     }
     const std::int32_t contate = accettate[span];
     auto dopo = [&](std::int32_t m) { return contate - accettate[static_cast<std::size_t>(m - inizio + 1)]; };
@@ -361,7 +360,7 @@ std::string TestoRuote(const RisultatoMultilivello& r, const GruppoRitardo& g, M
     for (auto w : r.Combinazioni.at(g.Ruote)) {
         if (w == 0) break;
         if (!t.empty()) t += ' ';
-        t += common::ctx().SigleRuote[w];
+        t += common::SigleRuoteLotto[w];
     }
     return t;
 }

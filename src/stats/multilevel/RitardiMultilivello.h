@@ -11,7 +11,8 @@
 // outings since the oldest draw of the analysis has the accepted draws of that span,
 // less one when it came out at least once. Numbers the restrictions refuse belong to no
 // group.
-#include "common/Context.h"
+#include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -36,6 +37,7 @@ struct ParametriMultilivello {
     int Quanti = 1;                                          // numbers per group, 1..3
     std::vector<int> Livelli;                                // one result list per level (1..30)
     bool PerNumero = false;                                  // lists ordered by group, else by delay
+    common::Filtro Filtro;                                   // the search restrictions
 };
 
 struct GruppoRitardo {

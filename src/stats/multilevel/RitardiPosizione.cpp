@@ -1,7 +1,5 @@
 #include "stats/multilevel/RitardiPosizione.h"
 
-#include "common/modSettaggi.h"
-
 #include <algorithm>
 #include <string_view>
 
@@ -15,11 +13,12 @@ constexpr std::int32_t PrimoControlloPosizione = 150, PassoControlloPosizione = 
 } // namespace
 
 RisultatoRitardiPerPosizione CalcolaRitardiPosizione(std::span<const common::RecordEstrazione> archivio,
-                                                  std::int32_t fine, const std::array<bool, 12>& ruote) {
+                                                  std::int32_t fine, const std::array<bool, 12>& ruote,
+                                                  const common::Filtro& filtro) {
     RisultatoRitardiPerPosizione r;
     std::array<bool, 91> consentito{};
     for (int n = 1; n <= 90; ++n)
-        if (common::NumeroConsentito(n)) {
+        if (filtro.NumeroConsentito(n)) {
             consentito[static_cast<std::size_t>(n)] = true;
             r.Consentiti.push_back(n);
         }
@@ -40,7 +39,7 @@ RisultatoRitardiPerPosizione CalcolaRitardiPosizione(std::span<const common::Rec
         if (r.Lette >= fine) break;
         const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(fine - r.Lette - 1)];
         ++r.Lette;
-        if (!common::ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
+        if (!filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
         bool incompleta = false;
         for (int w : scelte) {
             for (std::size_t p = 0; p < 5; ++p) {

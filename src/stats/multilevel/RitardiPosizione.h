@@ -8,6 +8,7 @@
 // delay and it counts for nothing. Within an accepted draw each chosen wheel is read in
 // order 1 to 5 up to its first missing number (0); such a draw still ends the delays of
 // the numbers read, but is not counted.
+#include "common/Filtro.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -32,9 +33,11 @@ struct RisultatoRitardiPerPosizione {
 // archivio holds draws 1..n at indexes 0..n-1; ruote[1..11] Bari..Nazionale (element 0
 // unused). The walk reads back from fine (an end beyond the archive stops at its last
 // draw) at least 150 records, then 10 more at a time until every allowed number was seen
-// in all five positions, or up to draw 1.
+// in all five positions, or up to draw 1. filtro's restrictions choose the draws read and
+// the numbers listed.
 RisultatoRitardiPerPosizione CalcolaRitardiPosizione(std::span<const common::RecordEstrazione> archivio,
-                                                  std::int32_t fine, const std::array<bool, 12>& ruote);
+                                                  std::int32_t fine, const std::array<bool, 12>& ruote,
+                                                  const common::Filtro& filtro);
 
 // The allowed numbers by the value of column p (1..5 a position, 0 the sum): greatest
 // first, equal values by number ascending.

@@ -129,8 +129,10 @@ void frmRitMulti::cmdCalcola_Click() {
     // No wheel, nothing to walk: the window refuses and the lists keep their rows.
     if (common::ContaRuoteSelezionate(*this) == 0) return;
 
-    c.IndiceInizioRicerca = InizioDigitato();
-    if (!FineDallaData(DTPickerA)) return;
+    common::Periodo periodo;
+    if (!common::LeggiPeriodoPannello(DTPickerA, periodo)) return;
+    c.IndiceInizioRicerca = periodo.Inizio;
+    c.IndiceFineRicerca = periodo.Fine;
 
     const bool perNumero = cboOrdinamento.Text() == OrdinePerNumero;
     if (common::ContaPosizioniDeterminate(*this) == 0) return;
@@ -140,14 +142,15 @@ void frmRitMulti::cmdCalcola_Click() {
 
     std::array<int, LivelliMostrati> livelli{};
     for (int i = 0; i <= 4; ++i) livelli[static_cast<std::size_t>(i)] = static_cast<int>(vb::Val(cboLivello[i].Text()));
+    const common::Filtro filtro = common::FiltroCorrente();
     const auto risultati =
-        CalcolaRitardiLivelli(c.Estrazioni.Tutti(), {c.IndiceFineRicerca, RuoteScelte, PosizioniScelte}, livelli);
+        CalcolaRitardiLivelli(c.Estrazioni.Tutti(), {c.IndiceFineRicerca, RuoteScelte, PosizioniScelte, filtro}, livelli);
     for (int i = 0; i <= 4; ++i) {
         AggiornaMediaLivello(i);
         auto& lista = ListView[i];
         lista.Clear();
         lista.SetSorted(false);
-        for (const auto& [n, ritardo] : OrdinaRitardiLivello(risultati[static_cast<std::size_t>(i)], perNumero)) {
+        for (const auto& [n, ritardo] : OrdinaRitardiLivello(risultati[static_cast<std::size_t>(i)], perNumero, filtro)) {
             auto& voce = lista.Add(vb::FormatText(std::to_string(n), "@@"),
                                    {vb::FormatText(std::to_string(ritardo), "@@@@")});
             voce.SetCellColor(1, Rosso);

@@ -189,7 +189,6 @@ frmRitMulti3::FinePasso frmRitMulti3::CalcolaRitardiMultilivello(int primaLista,
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();
-    c.IndiceInizioRicerca = InizioDigitato();
 
     const std::string data = vb::FormatData(DTPickerA.Value());
     if (vb::Val(data.substr(data.size() - 4)) < 1960) {
@@ -197,7 +196,10 @@ frmRitMulti3::FinePasso frmRitMulti3::CalcolaRitardiMultilivello(int primaLista,
                    "Errore");
         return FinePasso::Rifiutato;
     }
-    if (!FineDallaData(DTPickerA)) return FinePasso::Rifiutato;
+    common::Periodo periodo;
+    if (!common::LeggiPeriodoPannello(DTPickerA, periodo)) return FinePasso::Rifiutato;
+    c.IndiceInizioRicerca = periodo.Inizio;
+    c.IndiceFineRicerca = periodo.Fine;
     txtDataFine.SetText(vb::FormatData(DTPickerA.Value()));
 
     AnalisiRuote();
@@ -209,6 +211,7 @@ frmRitMulti3::FinePasso frmRitMulti3::CalcolaRitardiMultilivello(int primaLista,
     ui::DoEvents();
 
     p.Fine = c.IndiceFineRicerca;
+    p.Filtro = common::FiltroCorrente();
     p.InizioNazionale = c.PrimaEstrazioneRuota[11];
     p.Ruote = RuoteScelte;
     p.Modo = static_cast<ModoRuoteMultilivello>(std::max(0, cboRuoteDaElaborare.ListIndex()));

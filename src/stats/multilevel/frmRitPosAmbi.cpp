@@ -160,11 +160,14 @@ void frmRitPosAmbi::cmdNumero_Click(int d) {
 void frmRitPosAmbi::cmdCalcola_Click() {
     if (common::ContaRuoteSelezionate(*this) == 0) return;
     const std::array<bool, 12> ruote = common::RuoteSelezionate(*this);
-    if (!common::SelezionaInizioFine(*this)) return;
+    common::Periodo periodo;
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo,
+                              {.SpostaPicker = true, .Fuoco = true, .Ordine = true, .TestoA = &txtDataFine}))
+        return;
     auto& c = common::ctx();
-    c.IndiceInizioRicerca = c.EstrazioneDa;
-    c.IndiceFineRicerca = c.EstrazioneA;
-    const std::int32_t fine = c.EstrazioneA;
+    c.IndiceInizioRicerca = periodo.Inizio;
+    c.IndiceFineRicerca = periodo.Fine;
+    const std::int32_t fine = periodo.Fine;
     const FamigliaAmbi f = FormazioneScelta();
     const TabellaAmbi* tabella = nullptr;
     if (FamigliaDaTabella(f) && !(tabella = TabellaAmbiInstallata())) return;

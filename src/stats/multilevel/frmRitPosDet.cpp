@@ -99,8 +99,10 @@ void frmRitPosDet::cmdCalcola_Click() {
     if (common::ContaRuoteSelezionate(*this) == 0) return;
 
     auto& c = common::ctx();
-    c.IndiceInizioRicerca = InizioDigitato();
-    if (!FineDallaData(DTPickerA)) return;
+    common::Periodo periodo;
+    if (!common::LeggiPeriodoPannello(DTPickerA, periodo)) return;
+    c.IndiceInizioRicerca = periodo.Inizio;
+    c.IndiceFineRicerca = periodo.Fine;
 
     const bool perNumero = cboOrdinamento.Text() == PerNumero;
     for (int k = 0; k <= 5; ++k) {
@@ -110,7 +112,7 @@ void frmRitPosDet::cmdCalcola_Click() {
     }
 
     const RisultatoRitardiPerPosizione r =
-        CalcolaRitardiPosizione(c.Estrazioni.Tutti(), c.IndiceFineRicerca, RuoteScelte);
+        CalcolaRitardiPosizione(c.Estrazioni.Tutti(), c.IndiceFineRicerca, RuoteScelte, common::FiltroCorrente());
     // Rows go in already ranked (equal values by number), so the lists' own sorting by
     // text keeps that order.
     for (int k = 0; k <= 5; ++k) {

@@ -127,8 +127,7 @@ TEST_F(Laterali, RefusesBadNumbersAndDropsLateraliEqualToANumber) {
 }
 
 TEST_F(Laterali, ReferenceDrawTakesTheLaterDrawAndFillsTheLaterali) {
-    // Another window left the earlier-draw rule behind; 08/01 lies between draws 2 and 3.
-    common::ctx().CercaPrecedente = true;
+    // 08/01 lies between draws 2 and 3.
     Esegui("open frmRicercaNumeriLaterali\n"
            "set frmRicercaNumeriLaterali.DTPickerEstrazione 08/01/2021\n"
            "click frmRicercaNumeriLaterali.cmdOk\n");
@@ -136,7 +135,6 @@ TEST_F(Laterali, ReferenceDrawTakesTheLaterDrawAndFillsTheLaterali) {
     EXPECT_EQ(f().txtNumero[5].Text(), "55");
     EXPECT_EQ(f().txtLaterale[2].Text(), "10");
     EXPECT_EQ(f().txtLaterale[11].Text(), "56");
-    common::ctx().CercaPrecedente = true;
     Esegui("click frmRicercaNumeriLaterali.cmdPrecedente\n");
     EXPECT_EQ(vb::FormatData(f().DTPickerEstrazione.Value()), "07/01/2021");
     Esegui("click frmRicercaNumeriLaterali.cmdUltima\nclick frmRicercaNumeriLaterali.cmdSuccessiva\n");

@@ -34,7 +34,7 @@ protected:
         common::SettaRestrizioni();
     }
     stats::UsciteAmbi Conta(const std::vector<common::RecordEstrazione>& a, Ruote ruote) {
-        return stats::ContaUsciteAmbi(a, 1, static_cast<std::int32_t>(a.size()), ruote);
+        return stats::ContaUsciteAmbi(a, 1, static_cast<std::int32_t>(a.size()), ruote, common::FiltroCorrente());
     }
 };
 
@@ -108,7 +108,7 @@ TEST_F(AmbiCalcolo, DelaysAndFrequenciesOverTheChosenWheels) {
     EXPECT_EQ(Conta(a, tutte).Estrazioni, 5);
 
     // A period inside the archive: draws 3..6, counted from 1 again.
-    const auto periodo = stats::ContaUsciteAmbi(a, 3, 6, Solo({1}));
+    const auto periodo = stats::ContaUsciteAmbi(a, 3, 6, Solo({1}), common::FiltroCorrente());
     EXPECT_EQ(periodo.Estrazioni, 3);
     Controlla(periodo, {{1, 2, 1, 1, 0, 2, 1}, {1, 60, 3, 2, 1, 0, 1}}, "3..6");
 }
@@ -233,9 +233,9 @@ TEST_F(AmbiCalcolo, TableFamiliesListNeverDrawnAlwaysAndRankAnAmboOnce) {
     const auto ambi = stats::AmbiFamiglia(FamigliaAmbi::Vertibili, -1, &*tabella);
     const std::vector<common::RecordEstrazione> a = {Estrazione("05/01/2021", {{12, 21, 1, 2, 3}}),
                                                      Estrazione("07/01/2021", {{23, 32, 4, 5, 6}})};
-    const auto u = Conta(a, Solo({1}));
     // Number 14 excluded: 14-41 is neither listed nor ranked.
     Restrizioni({{"Numero", "Y"}, {"Numeri", std::string(13, '1') + "0" + std::string(76, '1')}});
+    const auto u = Conta(a, Solo({1}));
     const auto r = stats::ClassificaRitardiAmbi(u, ambi, true, 28, OrdineAmbi::Attuale, true);
     EXPECT_EQ(r.Vergini.size(), 28u - 3u - 1u); // 12-21 twice, 23-32, 14-41
     EXPECT_EQ(stats::ChiaveAmbo(r.Vergini.front().Ambo), "15.51");

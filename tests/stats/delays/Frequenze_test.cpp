@@ -53,7 +53,9 @@ protected:
         Lotto(Archivio());
         common::SettaRestrizioni();
     }
-    stats::RisultatoFrequenze Conta(const ParametriFrequenze& p) {
+    // The window's way: the restrictions in force go with the parameters.
+    stats::RisultatoFrequenze Conta(ParametriFrequenze p) {
+        p.Filtro = common::FiltroCorrente();
         return CalcolaFrequenze(common::ctx().Estrazioni.Tutti(), p);
     }
     void Restrizione(const char* chiave, const std::string& valore, const char* interruttore) {
@@ -109,10 +111,29 @@ TEST_F(FrequenzeCalcolo, RejectedDrawsAreSkippedWhileExcludedNumbersStillCount) 
     EXPECT_EQ(r.EstrazioniConsiderate, 2);
     EXPECT_EQ(r.EstrazioniRuota[1], 2);
     // Only the listing leaves the excluded number out.
-    const auto numeri = stats::NumeriPerFrequenza(r.Frequenze[0], true);
+    const auto numeri = stats::NumeriPerFrequenza(r.Frequenze[0], common::FiltroCorrente(), true);
     ASSERT_EQ(numeri.size(), 89u);
     EXPECT_EQ(numeri.front(), 2);
-    EXPECT_EQ(stats::NumeriConsentitiInOrdine().front(), 2);
+    EXPECT_EQ(stats::NumeriConsentitiInOrdine(common::FiltroCorrente()).front(), 2);
+}
+
+// The restrictions reach the count through its parameters alone: no settings are read
+// here, so a count that went back to the program's own would see none and fail.
+TEST(FrequenzeFiltro, TheRestrictionsComeWithTheParameters) {
+    common::Filtro filtro;
+    filtro.Estrazioni.Attivo = true;
+    filtro.Estrazioni.Giorno.fill(true);
+    filtro.Estrazioni.Giorno['5'] = false; // no Thursdays
+    for (auto& mese : filtro.Estrazioni.GiornoMese) mese.fill(true);
+    filtro.Numeri[1] = false;
+    ParametriFrequenze p = Parametri({1, 2});
+    p.Filtro = filtro;
+    const auto r = CalcolaFrequenze(Archivio(), p);
+    EXPECT_EQ(r.Frequenze[0][6], 0) << "Thursday's numbers";
+    EXPECT_EQ(r.Frequenze[0][1], 3) << "an excluded number still counts";
+    EXPECT_EQ(r.EstrazioniConsiderate, 2);
+    EXPECT_EQ(stats::NumeriConsentitiInOrdine(filtro).front(), 2);
+    EXPECT_EQ(stats::NumeriPerFrequenza(r.Frequenze[0], filtro, true).size(), 89u);
 }
 
 TEST_F(FrequenzeCalcolo, TopFifteenCountsBariToVeneziaWhateverTheWheels) {
@@ -127,9 +148,9 @@ TEST_F(FrequenzeCalcolo, TopFifteenCountsBariToVeneziaWhateverTheWheels) {
     EXPECT_EQ(r.FrequenzaMassima, 3);
 
     // Most frequent first; least frequent first starts with the numbers never out.
-    const auto piu = stats::NumeriPerFrequenza(r.Frequenze[0], true, 15);
+    const auto piu = stats::NumeriPerFrequenza(r.Frequenze[0], common::FiltroCorrente(), true, 15);
     EXPECT_EQ(piu, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 10, 11, 15}));
-    const auto meno = stats::NumeriPerFrequenza(r.Frequenze[0], false, 15);
+    const auto meno = stats::NumeriPerFrequenza(r.Frequenze[0], common::FiltroCorrente(), false, 15);
     EXPECT_EQ(meno, (std::vector<int>{10, 11, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}));
 }
 

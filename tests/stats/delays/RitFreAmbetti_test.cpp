@@ -89,6 +89,7 @@ protected:
         p.Inizio = 1;
         p.Fine = static_cast<std::int32_t>(archivio.size());
         p.SoloDistanzaMaggiore = false;
+        p.Filtro = common::FiltroCorrente();
         return p;
     }
     static std::optional<RigaCoppiaAmbetto> Coppia(const stats::RisultatoRitFreAmbetti& r, int a, int b) {
@@ -147,7 +148,7 @@ TEST_F(AmbettiCalcolo, OnlyTheDrawRestrictionsApply) {
     common::ScriviIni("Quintara11", "Restrizioni", "Numero", "Y");
     common::ScriviIni("Quintara11", "Restrizioni", "Numeri", std::string(10, '0') + std::string(80, '1'));
     common::SettaRestrizioni();
-    ASSERT_FALSE(common::NumeroConsentito(5));
+    ASSERT_FALSE(common::FiltroCorrente().NumeroConsentito(5));
     auto r = CalcolaRitFreAmbetti(archivio, Parametri({1}));
     EXPECT_EQ(r.Conteggiate, 5);
     EXPECT_EQ(Coppia(r, 5, 13)->Frequenza, 4);

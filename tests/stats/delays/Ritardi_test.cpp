@@ -55,15 +55,15 @@ TEST_F(RitardiCalcolo, CurrentAndHistoricalDelaysOverThePeriod) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE("from " + std::to_string(c.inizio) + ", number " + std::to_string(c.numero));
-        const auto r = stats::CalcolaRitardi(a, {c.inizio, 13, Ruote({1}), Posizioni()});
+        const auto r = stats::CalcolaRitardi(a, {c.inizio, 13, Ruote({1}), Posizioni(), {}});
         const auto n = static_cast<std::size_t>(c.numero);
         EXPECT_EQ(r.Attuale[n], c.attuale);
         EXPECT_EQ(r.Storico[n], c.storico);
         EXPECT_EQ(r.Centesimi[n], c.centesimi);
     }
     // An end before the last draw leaves the later draws out; one past the archive stops at it.
-    EXPECT_EQ(stats::CalcolaRitardi(a, {1, 11, Ruote({1}), Posizioni()}).Attuale[7], 0);
-    EXPECT_EQ(stats::CalcolaRitardi(a, {1, 99, Ruote({1}), Posizioni()}).Attuale[7], 2);
+    EXPECT_EQ(stats::CalcolaRitardi(a, {1, 11, Ruote({1}), Posizioni(), {}}).Attuale[7], 0);
+    EXPECT_EQ(stats::CalcolaRitardi(a, {1, 99, Ruote({1}), Posizioni(), {}}).Attuale[7], 2);
 }
 
 TEST_F(RitardiCalcolo, HundredthsAreCutFromTheExactProduct) {
@@ -121,7 +121,7 @@ TEST_F(RitardiCalcolo, WheelsPositionsAndNazionale) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        const auto r = stats::CalcolaRitardi(c.archivio, {1, static_cast<std::int32_t>(c.archivio.size()), c.ruote, c.posizioni});
+        const auto r = stats::CalcolaRitardi(c.archivio, {1, static_cast<std::int32_t>(c.archivio.size()), c.ruote, c.posizioni, {}});
         for (auto [n, v] : c.attesi) EXPECT_EQ(r.Attuale[static_cast<std::size_t>(n)], v) << n;
         for (auto [n, v] : c.storici) EXPECT_EQ(r.Storico[static_cast<std::size_t>(n)], v) << n;
     }
@@ -131,27 +131,27 @@ TEST_F(RitardiCalcolo, RefusedDrawsCountNowhereAndExcludedNumbersAreNotListed) {
     // No Saturdays: draws 2 and 9 (2 and 9 January) drop out. Counted: 1 c0 (7), 4, 5, 6,
     // 7 c4 (7), 8, 10, 11 c7 (7), 12 c8 (8), 13 c9.
     Restrizioni({{"Giorno", "Y"}, {"Giorni", "YYYYYYN"}, {"Numero", "Y"}, {"Numeri", "1111110" + std::string(83, '1')}});
-    const auto r = stats::CalcolaRitardi(ArchivioBari(), {1, 13, Ruote({1}), Posizioni()});
+    const auto r = stats::CalcolaRitardi(ArchivioBari(), {1, 13, Ruote({1}), Posizioni(), common::FiltroCorrente()});
     EXPECT_EQ(r.Attuale[7], 2);
     EXPECT_EQ(r.Storico[7], 3);
     EXPECT_EQ(r.Attuale[8], 1);
     EXPECT_EQ(r.Storico[8], 8);
     EXPECT_EQ(r.Attuale[9], 10);
-    const auto elenco = stats::OrdinaRitardi(r, stats::OrdineRitardi::Numero);
+    const auto elenco = stats::OrdinaRitardi(r, stats::OrdineRitardi::Numero, common::FiltroCorrente());
     EXPECT_EQ(elenco.size(), 89u);
     EXPECT_EQ(std::count(elenco.begin(), elenco.end(), 7), 0);
 }
 
 TEST_F(RitardiCalcolo, OrdersPutGreaterValuesFirstAndEqualValuesByNumber) {
-    const auto r = stats::CalcolaRitardi(ArchivioBari(), {1, 13, Ruote({1}), Posizioni()});
+    const auto r = stats::CalcolaRitardi(ArchivioBari(), {1, 13, Ruote({1}), Posizioni(), {}});
     auto testa = [](const std::vector<int>& v, std::size_t n) { return std::vector<int>(v.begin(), v.begin() + n); };
     auto coda = [](const std::vector<int>& v, std::size_t n) { return std::vector<int>(v.end() - n, v.end()); };
     using stats::OrdineRitardi;
-    EXPECT_EQ(testa(stats::OrdinaRitardi(r, OrdineRitardi::Attuale), 6), (std::vector<int>{1, 2, 3, 4, 6, 9}));
-    EXPECT_EQ(coda(stats::OrdinaRitardi(r, OrdineRitardi::Attuale), 8), (std::vector<int>{80, 7, 8, 5, 81, 82, 83, 84}));
-    EXPECT_EQ(testa(stats::OrdinaRitardi(r, OrdineRitardi::Storico), 6), (std::vector<int>{5, 8, 7, 80, 1, 2}));
-    EXPECT_EQ(testa(stats::OrdinaRitardi(r, OrdineRitardi::Rapporto), 6), (std::vector<int>{80, 7, 8, 1, 2, 3}));
-    const auto numeri = stats::OrdinaRitardi(r, OrdineRitardi::Numero);
+    EXPECT_EQ(testa(stats::OrdinaRitardi(r, OrdineRitardi::Attuale, common::FiltroCorrente()), 6), (std::vector<int>{1, 2, 3, 4, 6, 9}));
+    EXPECT_EQ(coda(stats::OrdinaRitardi(r, OrdineRitardi::Attuale, common::FiltroCorrente()), 8), (std::vector<int>{80, 7, 8, 5, 81, 82, 83, 84}));
+    EXPECT_EQ(testa(stats::OrdinaRitardi(r, OrdineRitardi::Storico, common::FiltroCorrente()), 6), (std::vector<int>{5, 8, 7, 80, 1, 2}));
+    EXPECT_EQ(testa(stats::OrdinaRitardi(r, OrdineRitardi::Rapporto, common::FiltroCorrente()), 6), (std::vector<int>{80, 7, 8, 1, 2, 3}));
+    const auto numeri = stats::OrdinaRitardi(r, OrdineRitardi::Numero, common::FiltroCorrente());
     EXPECT_EQ(numeri.size(), 90u);
     EXPECT_TRUE(std::is_sorted(numeri.begin(), numeri.end()));
 
@@ -167,20 +167,20 @@ TEST_F(RitardiCalcolo, TopFifteenOfAWheel) {
     for (int i = 1; i <= 18; ++i) ruote.push_back({{5 * i - 4, 5 * i - 3, 5 * i - 2, 5 * i - 1, 5 * i}});
     const auto a = Archivio(ruote);
     using Top = std::vector<std::pair<int, std::int32_t>>;
-    auto top = stats::Top15Ruota(a, 18, 1, Posizioni());
+    auto top = stats::Top15Ruota(a, 18, 1, Posizioni(), common::FiltroCorrente());
     ASSERT_EQ(top.size(), 15u);
     EXPECT_EQ(top.front(), (std::pair<int, std::int32_t>{1, 17}));
     EXPECT_EQ(top[5], (std::pair<int, std::int32_t>{6, 16}));
     EXPECT_EQ(top.back(), (std::pair<int, std::int32_t>{15, 15}));
     // First position only: the others never came out there and share the whole count.
-    top = stats::Top15Ruota(a, 18, 1, Posizioni({1}));
+    top = stats::Top15Ruota(a, 18, 1, Posizioni({1}), common::FiltroCorrente());
     EXPECT_EQ(top[0], (std::pair<int, std::int32_t>{2, 18}));
     EXPECT_EQ(top[4], (std::pair<int, std::int32_t>{7, 18}));
     // Another wheel never drawn: nothing is counted.
-    EXPECT_EQ(stats::Top15Ruota(a, 18, 2, Posizioni())[0], (std::pair<int, std::int32_t>{1, 0}));
+    EXPECT_EQ(stats::Top15Ruota(a, 18, 2, Posizioni(), common::FiltroCorrente())[0], (std::pair<int, std::int32_t>{1, 0}));
     // Ten numbers allowed: ten entries.
     Restrizioni({{"Numero", "Y"}, {"Numeri", std::string(80, '0') + std::string(10, '1')}});
-    EXPECT_EQ(stats::Top15Ruota(a, 18, 1, Posizioni()),
+    EXPECT_EQ(stats::Top15Ruota(a, 18, 1, Posizioni(), common::FiltroCorrente()),
               (Top{{81, 1}, {82, 1}, {83, 1}, {84, 1}, {85, 1}, {86, 0}, {87, 0}, {88, 0}, {89, 0}, {90, 0}}));
 }
 

@@ -51,7 +51,7 @@ TEST_F(SpaziDeterminatiFinestra, TableHighlightsTheMaximumSortsAndSteps) {
     EXPECT_EQ(common::ctx().IndiceInizioRicerca, 20); // five positions: 300 draws
     EXPECT_EQ(common::ctx().IndiceFineRicerca, 320);
 
-    const auto r = stats::CalcolaSpaziDeterminati(common::ctx().Estrazioni.Tutti(), 20, 320, Tutte, false);
+    const auto r = stats::CalcolaSpaziDeterminati(common::ctx().Estrazioni.Tutti(), 20, 320, Tutte, false, common::FiltroCorrente());
     const auto m = stats::MassimoRitardoSpazio(r.Tabella);
     EXPECT_EQ(f().lblMax.Caption(), stats::TestoMassimoSpazi(r.Tabella, m, common::ctx().SigleRuote));
     const auto& riga = f().ListView1.Item(m.Celle[0].Numero);
@@ -136,7 +136,7 @@ TEST_F(SpaziDeterminatiFinestra, HistoricalMaximaListPrintAndReport) {
     EXPECT_EQ(common::ctx().IndiceInizioRicerca, 4123);
 
     std::array<bool, 6> primaTerza{false, true, false, true, false, false};
-    const auto r = stats::CalcolaSpaziDeterminati(common::ctx().Estrazioni.Tutti(), 4123, 4400, primaTerza, true);
+    const auto r = stats::CalcolaSpaziDeterminati(common::ctx().Estrazioni.Tutti(), 4123, 4400, primaTerza, true, common::FiltroCorrente());
     const auto elenco = stats::ElencoMassimiStorici(common::ctx().Estrazioni.Tutti(), r.Candidati);
     ASSERT_FALSE(elenco.empty());
     ASSERT_EQ(f().lstStorici.ListCount(), static_cast<int>(elenco.size()));

@@ -96,7 +96,7 @@ TEST_F(SpaziDeterminatiCalcolo, TableWorkedByHandWithPositionsAndRestrictions) {
         common::ScriviIni("Quintara11", "Restrizioni", "Giorno", *k.giorni ? "Y" : "N");
         common::ScriviIni("Quintara11", "Restrizioni", "Giorni", *k.giorni ? k.giorni : "YYYYYYY");
         common::SettaRestrizioni();
-        const auto r = stats::CalcolaSpaziDeterminati(common::ctx().Estrazioni.Tutti(), 3, 7, k.posizioni, false);
+        const auto r = stats::CalcolaSpaziDeterminati(common::ctx().Estrazioni.Tutti(), 3, 7, k.posizioni, false, common::FiltroCorrente());
         EXPECT_EQ(SpaziDiUno(r.Tabella), k.attesi) << k.nome;
         EXPECT_EQ(r.Partecipanti, k.partecipanti) << k.nome;
         EXPECT_TRUE(r.Candidati.empty());
@@ -108,7 +108,7 @@ TEST_F(SpaziDeterminatiCalcolo, MaximumCellsLabelAndProgress) {
     common::CaricaNomiRuote();
     std::vector<std::int32_t> avanzamento;
     auto r = stats::CalcolaSpaziDeterminati(common::ctx().Estrazioni.Tutti(), 3, 7,
-                                            {false, true, true, true, true, true}, true,
+                                            {false, true, true, true, true, true}, true, common::FiltroCorrente(),
                                             [&](std::int32_t v) { avanzamento.push_back(v); });
     EXPECT_TRUE(avanzamento.empty()); // told every 50th draw only
     // Number 1 holds RS 3 in eight spaces; numbers never drawn keep 3 in all ten.
@@ -148,7 +148,7 @@ TEST_F(SpaziDeterminatiCalcolo, WindowLengthsAndRefusedRanges) {
     Lotto(Archivio());
     const std::array<bool, 6> tutte{false, true, true, true, true, true};
     for (auto [inizio, fine] : std::vector<std::pair<int, int>>{{0, 7}, {7, 7}, {5, 4}})
-        EXPECT_EQ(stats::CalcolaSpaziDeterminati(common::ctx().Estrazioni.Tutti(), inizio, fine, tutte, true).Partecipanti, 0);
+        EXPECT_EQ(stats::CalcolaSpaziDeterminati(common::ctx().Estrazioni.Tutti(), inizio, fine, tutte, true, common::FiltroCorrente()).Partecipanti, 0);
 }
 
 // Candidates by value, equal values the later draw first; an entry of the same number

@@ -5,6 +5,7 @@
 
 #include "RigheStampate.h"
 #include "common/ArchivioLotto.h"
+#include "common/CercaEstrazione.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "quintara-demo/demo_folder.h"
@@ -509,7 +510,11 @@ TEST_F(FrequenzeDemo, WholeArchiveCountsFiveNumbersForEveryWheelThatDrew) {
     const auto& c = common::ctx();
     // Each wheel Bari to Venezia that drew gives five numbers, and every number is listed.
     long long uscite = 0, frequenze = 0;
-    for (std::int32_t d = c.EstrazioneDa; d <= c.EstrazioneA; ++d)
+    // The pickers stand on the period's first and last draw.
+    const std::int32_t da = common::CercaEstrazione(vb::FormatData(f.DTPickerDa.Value()), false).EstrazioneTrovata;
+    const std::int32_t a = common::CercaEstrazione(vb::FormatData(f.DTPickerA.Value()), true).EstrazioneTrovata;
+    ASSERT_GT(da, 0);
+    for (std::int32_t d = da; d <= a; ++d)
         for (int w = 0; w < 10; ++w)
             for (int p = 0; p < 5; ++p) uscite += c.Estrazioni[d].Ruote[w][0] != 0 && c.Estrazioni[d].Ruote[w][p] != 0;
     for (int k = 0; k <= 89; ++k) frequenze += static_cast<long long>(vb::Val(f.lblValore[k].Caption()));

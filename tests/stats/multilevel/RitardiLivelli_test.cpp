@@ -67,7 +67,7 @@ TEST_F(RitMultiCalcolo, HandWorkedLevelsOfOneTwoAndThree) {
     };
     for (const auto& c : casi) {
         SenzaDomeniche(c.domeniche);
-        const stats::ParametriRitardiLivelli p{30, c.ruote, c.posizioni};
+        const stats::ParametriRitardiLivelli p{30, c.ruote, c.posizioni, common::FiltroCorrente()};
         const auto insieme = stats::CalcolaRitardiLivelli(a, p, {1, 2, 3, 4, 5});
         for (int l = 1; l <= 5; ++l) {
             const auto& atteso = c.livelli[static_cast<std::size_t>(l - 1)];
@@ -86,20 +86,20 @@ TEST_F(RitMultiCalcolo, OrdersByDelayThenNumberOrByNumber) {
     const auto a = ArchivioLivelli();
     SoloNumeri({1, 2, 3});
     SenzaDomeniche(true);
-    const stats::ParametriRitardiLivelli p{30, Ruote({1, 2}), Posizioni()};
+    const stats::ParametriRitardiLivelli p{30, Ruote({1, 2}), Posizioni(), common::FiltroCorrente()};
     using Righe = std::vector<std::pair<int, std::int32_t>>;
-    EXPECT_EQ(stats::OrdinaRitardiLivello(stats::CalcolaRitardiLivello(a, p, 3), false), (Righe{{2, 5}, {3, 4}, {1, 3}}));
-    EXPECT_EQ(stats::OrdinaRitardiLivello(stats::CalcolaRitardiLivello(a, p, 3), true), (Righe{{1, 3}, {2, 5}, {3, 4}}));
+    EXPECT_EQ(stats::OrdinaRitardiLivello(stats::CalcolaRitardiLivello(a, p, 3), false, common::FiltroCorrente()), (Righe{{2, 5}, {3, 4}, {1, 3}}));
+    EXPECT_EQ(stats::OrdinaRitardiLivello(stats::CalcolaRitardiLivello(a, p, 3), true, common::FiltroCorrente()), (Righe{{1, 3}, {2, 5}, {3, 4}}));
     // Level 2: 1 and 3 share delay 2; level 4: all three share 20.
-    EXPECT_EQ(stats::OrdinaRitardiLivello(stats::CalcolaRitardiLivello(a, p, 2), false), (Righe{{2, 3}, {1, 2}, {3, 2}}));
-    EXPECT_EQ(stats::OrdinaRitardiLivello(stats::CalcolaRitardiLivello(a, p, 4), false), (Righe{{1, 20}, {2, 20}, {3, 20}}));
-    EXPECT_TRUE(stats::OrdinaRitardiLivello(stats::CalcolaRitardiLivello(a, p, 5), false).empty());
+    EXPECT_EQ(stats::OrdinaRitardiLivello(stats::CalcolaRitardiLivello(a, p, 2), false, common::FiltroCorrente()), (Righe{{2, 3}, {1, 2}, {3, 2}}));
+    EXPECT_EQ(stats::OrdinaRitardiLivello(stats::CalcolaRitardiLivello(a, p, 4), false, common::FiltroCorrente()), (Righe{{1, 20}, {2, 20}, {3, 20}}));
+    EXPECT_TRUE(stats::OrdinaRitardiLivello(stats::CalcolaRitardiLivello(a, p, 5), false, common::FiltroCorrente()).empty());
 
     // Every number refused: the level is complete at once and lists nothing.
     Restrizioni({{"Numero", "Y"}, {"Numeri", std::string(90, '0')}});
-    const auto vuoto = stats::CalcolaRitardiLivello(a, p, 30);
+    const auto vuoto = stats::CalcolaRitardiLivello(a, {30, Ruote({1, 2}), Posizioni(), common::FiltroCorrente()}, 30);
     EXPECT_TRUE(vuoto.Disponibile);
-    EXPECT_TRUE(stats::OrdinaRitardiLivello(vuoto, false).empty());
+    EXPECT_TRUE(stats::OrdinaRitardiLivello(vuoto, false, common::FiltroCorrente()).empty());
 }
 
 // Only 1 is allowed and it comes out once: the level is filled when the walk reads that
@@ -123,7 +123,7 @@ TEST_F(RitMultiCalcolo, OnlyALookBeforeTheFirstDrawGivesAResult) {
         SenzaDomeniche(c.domeniche);
         std::vector<std::vector<Ruota>> d(static_cast<std::size_t>(c.draws), {FillerBA});
         d[static_cast<std::size_t>(c.uscita - 1)] = {{1, 81, 82, 83, 84}};
-        const auto r = stats::CalcolaRitardiLivello(ritardiprova::Archivio(d), {c.fine, Ruote({1}), Posizioni()}, 1);
+        const auto r = stats::CalcolaRitardiLivello(ritardiprova::Archivio(d), {c.fine, Ruote({1}), Posizioni(), common::FiltroCorrente()}, 1);
         EXPECT_EQ(r.Disponibile, c.atteso.has_value()) << c.draws << " " << c.fine << " " << c.uscita;
         if (c.atteso && r.Disponibile) {
             EXPECT_EQ(r.Ritardo[1], *c.atteso) << c.draws << " " << c.fine << " " << c.uscita;
@@ -152,7 +152,7 @@ TEST(RitMultiMedia, LevelTimesEighteenOverWheelsAndFiveOverPositions) {
 // first hole), and whether it counts: accepted by the restrictions and without holes.
 bool Leggi(const RecordEstrazione& rec, const stats::ParametriRitardiLivelli& p, std::array<bool, 91>& visti) {
     visti.fill(false);
-    if (!common::ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) return false;
+    if (!common::FiltroCorrente().ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) return false;
     bool completa = true;
     for (int w = 1; w <= 11; ++w) {
         if (!p.Ruote[static_cast<std::size_t>(w)]) continue;
@@ -187,7 +187,7 @@ stats::RitardiLivello Riferimento(const std::vector<Letta>& lette, std::int32_t 
     const int fine = std::min<int>(fineChiesta, static_cast<int>(lette.size()));
     int servono = 0; // draws to read before every allowed number reached the level
     for (int n = 1; n <= 90; ++n) {
-        if (!common::NumeroConsentito(n)) continue;
+        if (!common::FiltroCorrente().NumeroConsentito(n)) continue;
         int uscite = 0, contate = 0, d = fine;
         for (; d >= 1; --d) {
             const Letta& l = lette[static_cast<std::size_t>(d - 1)];
@@ -236,7 +236,7 @@ TEST_F(RitMultiCalcolo, AgreesWithThePlainDefinitionOnRandomArchives) {
                          {"Giorno", gruppo % 3 == 0 ? "Y" : "N"},
                          {"Giorni", "NYYNYYY"}});
         }
-        stats::ParametriRitardiLivelli p{tra(1, quante + 5), {}, {}};
+        stats::ParametriRitardiLivelli p{tra(1, quante + 5), {}, {}, common::FiltroCorrente()};
         while (std::count(p.Ruote.begin(), p.Ruote.end(), true) == 0)
             for (int w = 1; w <= 11; ++w) p.Ruote[static_cast<std::size_t>(w)] = tra(1, 3) == 1;
         while (std::count(p.Posizioni.begin(), p.Posizioni.end(), true) == 0)
@@ -252,7 +252,7 @@ TEST_F(RitMultiCalcolo, AgreesWithThePlainDefinitionOnRandomArchives) {
             (r.Disponibile ? disponibili : mancanti)++;
             if (!r.Disponibile) continue;
             for (int n = 1; n <= 90; ++n)
-                if (common::NumeroConsentito(n)) {
+                if (common::FiltroCorrente().NumeroConsentito(n)) {
                     ASSERT_EQ(r.Ritardo[static_cast<std::size_t>(n)], atteso.Ritardo[static_cast<std::size_t>(n)])
                         << "seed " << seme << " level " << livelli[i] << " number " << n;
                 }

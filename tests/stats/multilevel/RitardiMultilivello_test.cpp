@@ -125,6 +125,7 @@ TEST_F(RitardiMultilivelloCalcolo, FastCalculationMatchesThePlainWalk) {
                 return fatti == ferma;
             };
         };
+        p.Filtro = common::FiltroCorrente();
         const auto veloce = stats::CalcolaRitardiMultilivello(archivio, p, passi(passiVeloci));
         const auto atteso = riferimento::RitardiMultilivello(archivio, p, passi(passiRiferimento));
         ASSERT_TRUE(Uguali(veloce, atteso));
@@ -144,6 +145,7 @@ TEST_F(RitardiMultilivelloCalcolo, AllTriplesMatchThePlainWalk) {
         p.Ruote = Ruote({2, 5, 9});
         p.Posizioni = Posizioni();
         p.Livelli = {3, 1};
+        p.Filtro = common::FiltroCorrente();
         const auto veloce = stats::CalcolaRitardiMultilivello(archivio, p);
         EXPECT_TRUE(Uguali(veloce, riferimento::RitardiMultilivello(archivio, p)));
         if (modo == ModoRuoteMultilivello::Tutte) {
@@ -178,6 +180,7 @@ ParametriMultilivello Mano(int quanti, std::vector<int> livelli, bool perNumero 
     p.Posizioni = Posizioni();
     p.Quanti = quanti;
     p.Livelli = std::move(livelli);
+    p.Filtro = common::FiltroCorrente();
     p.PerNumero = perNumero;
     return p;
 }
@@ -218,6 +221,7 @@ TEST_F(RitardiMultilivelloCalcolo, FewerGroupsThanThreeAreAllListed) {
     auto p = Mano(3, {1});
     p.Ruote = Ruote({1, 2});
     int passi = 0;
+    p.Filtro = common::FiltroCorrente();
     const auto terne = stats::CalcolaRitardiMultilivello(a, p, [&](int, int) { return ++passi, false; });
     EXPECT_EQ(terne.Esito, EsitoMultilivello::Completo);
     EXPECT_TRUE(terne.Liste[0].empty());
@@ -256,6 +260,7 @@ TEST_F(RitardiMultilivelloCalcolo, WheelSetsRankAndTheNazionaleRefusal) {
     p.InizioNazionale = 5;
     // Level 1 needs one outing from draw 5 on: every group has it. Bari: 40 at 4, 2 at 3,
     // 9 at 1, 7 at 0; NZ: 2 and 7 at 3, 9 and 40 at 2 (all four kept). Equal delays by wheel set.
+    p.Filtro = common::FiltroCorrente();
     auto r = stats::CalcolaRitardiMultilivello(a, p);
     ASSERT_EQ(r.Esito, EsitoMultilivello::Completo);
     ASSERT_EQ(r.Combinazioni.size(), 2u);
@@ -313,6 +318,7 @@ TEST_F(RitardiMultilivelloCalcolo, PooledWithoutWheelsAndStops) {
     p.Modo = ModoRuoteMultilivello::Tutte;
     p.Ruote = {};
     // No wheel: every group never comes out and has all eight draws.
+    p.Filtro = common::FiltroCorrente();
     auto r = stats::CalcolaRitardiMultilivello(a, p);
     ASSERT_EQ(r.Liste[1].size(), 6u);
     for (const auto& g : r.Liste[1]) EXPECT_EQ(g.Ritardo, 8);

@@ -47,7 +47,7 @@ struct Riferimento {
     Riferimento(const std::vector<common::RecordEstrazione>& archivio, std::int32_t f, const Ruote& r)
         : a(archivio), fine(std::min<std::int32_t>(f, static_cast<std::int32_t>(archivio.size()))), ruote(r) {
         for (const auto& rec : a) {
-            accettata.push_back(common::ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana));
+            accettata.push_back(common::FiltroCorrente().ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana));
             bool tutti = true;
             for (int w = 1; w <= 11; ++w)
                 for (int q = 0; q < 5; ++q) tutti = tutti && (!ruote[static_cast<std::size_t>(w)] || rec.Ruote[w - 1][q] != 0);
@@ -106,10 +106,10 @@ TEST_F(frmRitPosDetCalcolo, AgreesWithThePlainDefinitionOnRandomArchives) {
                          {"Numero", caso(1, 3) == 1 ? "Y" : "N"}, {"Numeri", numeri}});
             const std::int32_t fine = caso(1, quante + 3);
 
-            const auto r = stats::CalcolaRitardiPosizione(archivio, fine, ruote);
+            const auto r = stats::CalcolaRitardiPosizione(archivio, fine, ruote, common::FiltroCorrente());
             std::vector<int> consentiti;
             for (int n = 1; n <= 90; ++n)
-                if (common::NumeroConsentito(n)) consentiti.push_back(n);
+                if (common::FiltroCorrente().NumeroConsentito(n)) consentiti.push_back(n);
             ASSERT_EQ(r.Consentiti, consentiti);
             const Riferimento riferimento(archivio, fine, ruote);
             for (int n : consentiti)
@@ -150,13 +150,13 @@ TEST_F(frmRitPosDetCalcolo, HandWorkedWheelsMissingNumbersAndRestrictions) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.cosa);
         Restrizioni({{"Giorno", "Y"}, {"Giorni", c.giorni}});
-        const auto r = stats::CalcolaRitardiPosizione(a, c.fine, c.ruote);
+        const auto r = stats::CalcolaRitardiPosizione(a, c.fine, c.ruote, common::FiltroCorrente());
         EXPECT_EQ(r.Ritardo[static_cast<std::size_t>(c.numero)], c.atteso);
     }
 }
 
 TEST_F(frmRitPosDetCalcolo, OrdersRankEqualValuesByNumberAndSkipExcludedNumbers) {
-    const auto r = stats::CalcolaRitardiPosizione(Archivio(), 5, Scelte({1, 2}));
+    const auto r = stats::CalcolaRitardiPosizione(Archivio(), 5, Scelte({1, 2}), common::FiltroCorrente());
     const auto primaPosizione = stats::OrdinaPerRitardoPosizione(r, 1);
     ASSERT_EQ(primaPosizione.size(), 90u);
     EXPECT_EQ(std::vector<int>(primaPosizione.begin(), primaPosizione.begin() + 3), (std::vector<int>{3, 4, 5}));
@@ -169,7 +169,7 @@ TEST_F(frmRitPosDetCalcolo, OrdersRankEqualValuesByNumberAndSkipExcludedNumbers)
 
     // Excluded numbers have no row, whatever they did.
     Restrizioni({{"Numero", "Y"}, {"Numeri", std::string(59, '1') + "0" + std::string(30, '1')}});
-    const auto senza60 = stats::CalcolaRitardiPosizione(Archivio(), 5, Scelte({1, 2}));
+    const auto senza60 = stats::CalcolaRitardiPosizione(Archivio(), 5, Scelte({1, 2}), common::FiltroCorrente());
     EXPECT_EQ(senza60.Consentiti.size(), 89u);
     const auto ordine = stats::OrdinaPerRitardoPosizione(senza60, 1);
     EXPECT_EQ(std::vector<int>(ordine.end() - 3, ordine.end()), (std::vector<int>{50, 55, 65}));
@@ -207,7 +207,7 @@ TEST_F(frmRitPosDetCalcolo, WalksBackTo150RecordsThenTenAtATime) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.cosa);
         Restrizioni({{"Giorno", "Y"}, {"Giorni", c.giorni}});
-        const auto r = stats::CalcolaRitardiPosizione(Lungo(c.fine, c.indietro), c.fine, Scelte({1}));
+        const auto r = stats::CalcolaRitardiPosizione(Lungo(c.fine, c.indietro), c.fine, Scelte({1}), common::FiltroCorrente());
         EXPECT_EQ(r.Lette, c.lette);
         EXPECT_EQ(r.Contate, c.contate);
     }

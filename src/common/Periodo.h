@@ -1,0 +1,20 @@
+#pragma once
+// The analysis period as one value: the first and last draw an analysis reads and their
+// dates as its reports print them.
+#include <cstdint>
+#include <string>
+
+namespace common {
+
+// The draw index of 04/01/1947, first draw of the 10eLotto and SuperEnalotto analyses.
+inline constexpr std::int32_t EstrazioneInizio1947 = 3966;
+
+struct Periodo {
+    std::int32_t Inizio = 1, Fine = 0; // draw indexes, from 1
+    std::string DataInizio, DataFine;  // dd/mm/yyyy, the dates of those draws
+
+    // "Dal dd/mm/yyyy al dd/mm/yyyy".
+    std::string Descrizione() const { return "Dal " + DataInizio + " al " + DataFine; }
+};
+
+} // namespace common
