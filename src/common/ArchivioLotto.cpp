@@ -90,6 +90,12 @@ void CaricaNomiRuote() {
     for (std::size_t w = 0; w < SigleRuoteLotto.size(); ++w) ctx().SigleRuote[w] = SigleRuoteLotto[w];
 }
 
+std::int32_t SerialeEstrazione(std::int32_t n) {
+    std::int32_t s = 0;
+    vb::ParseData(DataEstrazione(n), s);
+    return s;
+}
+
 std::string DataEstrazione(std::int32_t n, bool annoBreve, bool dataLunga, bool annoPrima) {
     static const std::string predefinita = "07/01/1871";
     Context& c = ctx();

@@ -44,6 +44,8 @@ void CaricaNomiRuote();
 // or any other failure gives "07/01/1871".
 std::string DataEstrazione(std::int32_t n, bool annoBreve = false, bool dataLunga = false,
                            bool annoPrima = false);
+// The date of draw n as a date serial, for the date pickers.
+std::int32_t SerialeEstrazione(std::int32_t n);
 
 // The numbers of one wheel in one draw, indexed like the program's arrays: element 0
 // is 0 (or -1 when a sorted filtered read kept nothing), elements 1 to UBound() the numbers.

@@ -27,6 +27,9 @@ constexpr Color GrigioScuro = RGB(64, 64, 64);
 // The pale backgrounds of boxes, list rows and grid cells.
 constexpr Color GialloChiaro = RGB(255, 255, 192);
 constexpr Color CianoChiaro = RGB(192, 255, 255);
+// The backgrounds of the equal sums and equal distances in the sums and distances grids.
+constexpr Color SfondoSomma = GialloChiaro;
+constexpr Color SfondoDistanza = CianoChiaro;
 constexpr Color VerdeChiaro = RGB(192, 255, 192);
 constexpr Color RossoChiaro = RGB(255, 192, 192);
 constexpr Color Pesca = RGB(255, 224, 192);

@@ -22,8 +22,6 @@
 namespace archive {
 
 namespace {
-constexpr ui::Color SfondoSomma = ui::GialloChiaro;
-constexpr ui::Color SfondoDistanza = ui::CianoChiaro;
 constexpr int PrimoColoreSomme = 0;
 constexpr int PrimoColoreDistanze = 13;
 
@@ -101,8 +99,8 @@ void frmGraficiSommeDistanzeMeltrani::CalcolaSommeDistanze() {
                 l.SetBackColor(sfondo);
                 l.SetTag("");
             };
-            metti(lblSomma[c], s, SfondoSomma);
-            metti(Label1[c], d, SfondoDistanza);
+            metti(lblSomma[c], s, ui::SfondoSomma);
+            metti(Label1[c], d, ui::SfondoDistanza);
         }
     }
     const bool perColonne = optOrdinamento[0].Value();

@@ -25,7 +25,7 @@ namespace {
 
 using ui::Bianco, ui::Blu, ui::Giallo, ui::GialloChiaro, ui::Rosso, ui::VerdeScuro, ui::Viola;
 constexpr int ColonnaProgressivo = 9;
-constexpr int RighePagina = 54;
+constexpr int RighePaginaLaterali = 54;
 const char* const TestataStampa = "   Data     Numeri  estratti   Ritardo  Ruota";
 
 
@@ -523,7 +523,7 @@ void frmRicercaNumeriLaterali::cmdStampa_Click() {
             if (copia > 1) p.NewPage();
             testata();
             for (int i = 1; i <= ListView1.Count(); ++i) {
-                if (i > 1 && (i - 1) % RighePagina == 0) {
+                if (i > 1 && (i - 1) % RighePaginaLaterali == 0) {
                     p.NewPage();
                     testata();
                 }

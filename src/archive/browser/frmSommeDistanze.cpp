@@ -20,8 +20,6 @@
 namespace archive {
 
 namespace {
-constexpr ui::Color SfondoSomma = ui::GialloChiaro;
-constexpr ui::Color SfondoDistanza = ui::CianoChiaro;
 
 std::string Pulito(std::string s) {
     const auto a = s.find_first_not_of(' ');
@@ -113,8 +111,8 @@ void frmSommeDistanze::Riempi(const std::array<std::string, 11>& didascalie, con
                 l.SetForeColor(evidenziata ? ui::Giallo : ui::Nero);
                 l.SetBackColor(evidenziata ? 0 : sfondo);
             };
-            metti(lblSomma[i], cella.Somma, cella.SommaEvidenziata, SfondoSomma);
-            metti(Label1[i], cella.Distanza, cella.DistanzaEvidenziata, SfondoDistanza);
+            metti(lblSomma[i], cella.Somma, cella.SommaEvidenziata, ui::SfondoSomma);
+            metti(Label1[i], cella.Distanza, cella.DistanzaEvidenziata, ui::SfondoDistanza);
         }
     }
 }

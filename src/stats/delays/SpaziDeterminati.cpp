@@ -10,7 +10,7 @@ namespace stats {
 
 namespace {
 
-using Riga = std::array<SpazioNumero, RuoteSpazi + 1>;
+using RigaRuote = std::array<SpazioNumero, RuoteSpazi + 1>;
 
 bool Contata(const common::RecordEstrazione& r, const common::Filtro& filtro) {
     return filtro.ValidaEstrazione(std::string_view(r.Data, 8), r.GiornoSettimana);
@@ -66,7 +66,7 @@ void OrdinaSpazi(TabellaSpazi& t) {
             const auto rb = t.RitardoRuota[static_cast<std::size_t>(b)][static_cast<std::size_t>(x)];
             return ra != rb ? ra > rb : a > b;
         });
-        Riga& riga = t.Spazi[static_cast<std::size_t>(x)];
+        RigaRuote& riga = t.Spazi[static_cast<std::size_t>(x)];
         for (int s = 1; s <= RuoteSpazi; ++s) riga[static_cast<std::size_t>(s)] = {0, ruote[static_cast<std::size_t>(s - 1)]};
     }
 }
@@ -181,7 +181,7 @@ RisultatoSpazi CalcolaSpaziDeterminati(std::span<const common::RecordEstrazione>
     }
 
     for (int x = 1; x <= 90; ++x) {
-        Riga& riga = t.Spazi[static_cast<std::size_t>(x)];
+        RigaRuote& riga = t.Spazi[static_cast<std::size_t>(x)];
         for (int w = 1; w <= RuoteSpazi; ++w) riga[static_cast<std::size_t>(spazio(x, w))].Ruota = w;
         for (int s = 1; s <= RuoteSpazi; ++s)
             riga[static_cast<std::size_t>(s)].RitardoSpazio = partecipanti - azzeramento[static_cast<std::size_t>(x * Colonne + s)];

@@ -29,11 +29,6 @@ constexpr std::int32_t Dal1946 = 3950;
 
 bool Spuntata(const ui::CheckBox& c) { return c.Value() == ui::vbChecked; }
 
-std::int32_t SerialeDi(std::int32_t estrazione) {
-    std::int32_t s = 0;
-    vb::ParseData(common::DataEstrazione(estrazione), s);
-    return s;
-}
 
 } // namespace
 
@@ -353,22 +348,22 @@ void frmFrequenze::ImpostaPeriodoRapido() {
     if (Spuntata(chkSpeciale)) {
         switch (cboSceltaTipo.ListIndex()) {
         case 0:
-            DTPickerA.SetValue(SerialeDi(ultima));
-            DTPickerDa.SetValue(SerialeDi(ultima - 179));
+            DTPickerA.SetValue(common::SerialeEstrazione(ultima));
+            DTPickerDa.SetValue(common::SerialeEstrazione(ultima - 179));
             break;
         case 1:
-            DTPickerA.SetValue(SerialeDi(ultima));
-            DTPickerDa.SetValue(SerialeDi(ultima - 359));
+            DTPickerA.SetValue(common::SerialeEstrazione(ultima));
+            DTPickerDa.SetValue(common::SerialeEstrazione(ultima - 359));
             break;
         case 2:
-            DTPickerDa.SetValue(SerialeDi(Dal1946));
-            DTPickerA.SetValue(SerialeDi(ultima));
+            DTPickerDa.SetValue(common::SerialeEstrazione(Dal1946));
+            DTPickerA.SetValue(common::SerialeEstrazione(ultima));
             break;
         default: break;
         }
     } else {
         const auto inizio = static_cast<std::int32_t>(vb::Val(common::LeggiIni("Quintara11", "Settings", "InizioRicerca", "1")));
-        DTPickerDa.SetValue(SerialeDi(inizio));
+        DTPickerDa.SetValue(common::SerialeEstrazione(inizio));
     }
     ui::DoEvents();
 }

@@ -33,7 +33,7 @@ const char* const Descrizioni[] = {"Situazione attuale (Rls 1<--->5)", "Rls1 Glo
 std::string Rapporto(double v) { return vb::Format(v, "0.0000000", true); }
 
 // A box's whole number; text beyond the archive's reach stays within a draw index's range.
-std::int32_t Intero(const std::string& testo) {
+std::int32_t InteroDi(const std::string& testo) {
     return static_cast<std::int32_t>(std::clamp(vb::Val(testo), -1e9, 1e9));
 }
 
@@ -193,14 +193,14 @@ void frmRitardoSincrono::cmdRilevaLivelli_Click() {
     mouse.SetPointer(11);
     auto& c = common::ctx();
     auto& dati = ui::form<common::frmDati>();
-    const std::int32_t inizio = std::max<std::int32_t>(1, Intero(dati.txtNumEstrazioneInizio.Text()));
-    const std::int32_t fine = std::min(c.NumeroEstrazioni, Intero(dati.txtNumEstrazioneFine.Text()));
+    const std::int32_t inizio = std::max<std::int32_t>(1, InteroDi(dati.txtNumEstrazioneInizio.Text()));
+    const std::int32_t fine = std::min(c.NumeroEstrazioni, InteroDi(dati.txtNumEstrazioneFine.Text()));
     auto& lista = ListView[1];
     lista.Clear();
     ProgressBar1.SetMax(90);
     const int ruota = RuotaScelta();
     if (ruota == 0) return;
-    const int livello = Intero(txtLivello.Text());
+    const int livello = InteroDi(txtLivello.Text());
     if (livello < 1) {
         ui::MsgBox("Inserire il livello da ricercare", ui::vbOKOnly);
         ui::Fuoco(txtLivello);
@@ -243,7 +243,7 @@ void frmRitardoSincrono::cmdRilevaMultiruota_Click() {
     mouse.SetPointer(11);
     auto& c = common::ctx();
     const std::int32_t fine =
-        std::min(c.NumeroEstrazioni, Intero(ui::form<common::frmDati>().txtNumEstrazioneFine.Text()));
+        std::min(c.NumeroEstrazioni, InteroDi(ui::form<common::frmDati>().txtNumEstrazioneFine.Text()));
     // The table looks 401 draws back from the end draw.
     if (fine < EstrazioniMultiruota) {
         ui::MsgBox(MessaggioPocheEstrazioni, ui::vbExclamation, "Errore");
@@ -286,7 +286,7 @@ std::array<std::string, 3> frmRitardoSincrono::TestataStampa(int indice) const {
 void frmRitardoSincrono::cmdStampa_Click(int Index) {
     if (!cmdStampa[Index].Enabled()) return;
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
-        StampaRitardoSincrono(p, Index, ListView[Index], TestataStampa(Index), Intero(txtLivello.Text()), copie);
+        StampaRitardoSincrono(p, Index, ListView[Index], TestataStampa(Index), InteroDi(txtLivello.Text()), copie);
     });
 }
 

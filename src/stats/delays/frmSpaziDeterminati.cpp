@@ -23,11 +23,6 @@ using ui::Blu, ui::RossoScuro;
 // of up to five digits: a column sort compares the text.
 constexpr int LarghezzaCella = 5;
 
-std::int32_t SerialeDi(std::int32_t n) {
-    std::int32_t s = 0;
-    vb::ParseData(common::DataEstrazione(n), s);
-    return s;
-}
 
 } // namespace
 
@@ -185,7 +180,7 @@ void frmSpaziDeterminati::Sposta(int passo) {
     if (n < 1 || n > c.NumeroEstrazioni) return;
     c.EstrazioneTrovata = n;
     ListView1.Clear();
-    DTPickerA.SetValue(SerialeDi(n));
+    DTPickerA.SetValue(common::SerialeEstrazione(n));
 }
 
 void frmSpaziDeterminati::cmdUltima_Click() {
@@ -195,7 +190,7 @@ void frmSpaziDeterminati::cmdUltima_Click() {
     if (!trovata.ErroreData && c.EstrazioneTrovata == c.NumeroEstrazioni) return;
     c.EstrazioneTrovata = c.NumeroEstrazioni;
     ListView1.Clear();
-    DTPickerA.SetValue(SerialeDi(c.NumeroEstrazioni));
+    DTPickerA.SetValue(common::SerialeEstrazione(c.NumeroEstrazioni));
 }
 
 void frmSpaziDeterminati::ListView1_ColumnClick(int colonna) {
@@ -215,7 +210,7 @@ void frmSpaziDeterminati::lstStorici_Click() {
     if (i < 0 || i >= static_cast<int>(EstrazioniStorici.size())) return;
     const std::int32_t k = EstrazioniStorici[static_cast<std::size_t>(i)];
     if (k < 1 || k > common::ctx().NumeroEstrazioni) return;
-    DTPickerA.SetValue(SerialeDi(k));
+    DTPickerA.SetValue(common::SerialeEstrazione(k));
     cmdCalcola.Raise(cmdCalcola.Click);
 }
 
