@@ -55,6 +55,23 @@ void StampaCopie(const std::vector<std::vector<PaginaStampa>>& copie, const std:
     }, common::AvvisoStampa::Programma, luogo);
 }
 
+void ImpostaFiltriData(ui::CheckBox& chkMeseDi, ui::CheckBox& chkData, ui::ComboBox& cboMesi,
+                       ui::ComboBox& cboGiorno, ui::ComboBox& cboMesi1) {
+    chkMeseDi.SetToolTipText("Permette di selezionare un singolo mese");
+    chkData.SetToolTipText("Permette di selezionare una singola data di estrazione");
+    cboMesi.Style = 2;
+    cboMesi.SetToolTipText("Mese");
+    cboMesi.SetEnabled(false);
+    cboGiorno.Style = 2;
+    cboGiorno.SetToolTipText("Giorno");
+    for (int g = 1; g <= 31; ++g) cboGiorno.AddItem(std::to_string(g));
+    cboGiorno.SetEnabled(false);
+    cboMesi1.Style = 2;
+    cboMesi1.SetToolTipText("Mese");
+    for (int m = 1; m <= 12; ++m) cboMesi1.AddItem(vb::NomeMese(m));
+    cboMesi1.SetEnabled(false);
+}
+
 void ClickMeseDi(ui::CheckBox& chkMeseDi, ui::CheckBox& chkData, ui::ComboBox& cboMesi, ui::ComboBox& cboGiorno,
                  ui::ComboBox& cboMesi1) {
     if (chkMeseDi.Value() == ui::vbChecked) {
@@ -87,19 +104,7 @@ StampaPeriodo::StampaPeriodo(const char* nome, const char* titolo) : ui::Form(no
     SetClientSize(6480, 3996);
     SetMinButton(false);
     SetMaxButton(false);
-    chkMeseDi.SetToolTipText("Permette di selezionare un singolo mese");
-    chkData.SetToolTipText("Permette di selezionare una singola data di estrazione");
-    cboMesi.Style = 2;
-    cboMesi.SetToolTipText("Mese");
-    cboMesi.SetEnabled(false);
-    cboGiorno.Style = 2;
-    cboGiorno.SetToolTipText("Giorno");
-    for (int g = 1; g <= 31; ++g) cboGiorno.AddItem(std::to_string(g));
-    cboGiorno.SetEnabled(false);
-    cboMesi1.Style = 2;
-    cboMesi1.SetToolTipText("Mese");
-    for (int m = 1; m <= 12; ++m) cboMesi1.AddItem(vb::NomeMese(m));
-    cboMesi1.SetEnabled(false);
+    ImpostaFiltriData(chkMeseDi, chkData, cboMesi, cboGiorno, cboMesi1);
 
     FormLoad = [this] { Form_Load(); };
     chkMeseDi.Click = [this] { ClickMeseDi(chkMeseDi, chkData, cboMesi, cboGiorno, cboMesi1); };

@@ -22,6 +22,10 @@ void RiempiMesi(ui::ComboBox& lista);
 // Prints the pages of every copy as documents of their own; "Courier New" 12 unless
 // the caller set another font. A failure is reported and drops the document.
 void StampaCopie(const std::vector<std::vector<PaginaStampa>>& copie, const std::string& luogo);
+// The two date filters as the three printout windows open them: both off, their lists
+// filled (days 1 to 31, the month names) and disabled until their box is ticked.
+void ImpostaFiltriData(ui::CheckBox& chkMeseDi, ui::CheckBox& chkData, ui::ComboBox& cboMesi,
+                       ui::ComboBox& cboGiorno, ui::ComboBox& cboMesi1);
 // Check-box rules of the two filters: they never hold together.
 void ClickMeseDi(ui::CheckBox& chkMeseDi, ui::CheckBox& chkData, ui::ComboBox& cboMesi, ui::ComboBox& cboGiorno,
                  ui::ComboBox& cboMesi1);

@@ -66,19 +66,7 @@ frmStampaEstrazioni::frmStampaEstrazioni() : ui::Form(FormName) {
     cboRuota.Style = 2;
     cboRuota.SetToolTipText("Ruota");
     optDivisione[0].SetValue(true);
-    chkMeseDi.SetToolTipText("Permette di selezionare un singolo mese");
-    chkData.SetToolTipText("Permette di selezionare una singola data di estrazione");
-    cboMesi.Style = 2;
-    cboMesi.SetToolTipText("Mese");
-    cboMesi.SetEnabled(false);
-    cboGiorno.Style = 2;
-    cboGiorno.SetToolTipText("Giorno");
-    for (int g = 1; g <= 31; ++g) cboGiorno.AddItem(std::to_string(g));
-    cboGiorno.SetEnabled(false);
-    cboMesi1.Style = 2;
-    cboMesi1.SetToolTipText("Mese");
-    for (int m = 1; m <= 12; ++m) cboMesi1.AddItem(vb::NomeMese(m));
-    cboMesi1.SetEnabled(false);
+    ImpostaFiltriData(chkMeseDi, chkData, cboMesi, cboGiorno, cboMesi1);
     chkDettagliata_Click();
 
     FormLoad = [this] { Form_Load(); };
