@@ -41,8 +41,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Avvio, FirstRunWritesTheDefaultsAndShowsTheTips) {
     ASSERT_FALSE(std::filesystem::exists(dir / "IniFile"));
     ASSERT_EQ(Avvia(), 0);
@@ -322,3 +320,5 @@ TEST_F(Avvio, UnexpectedFailureDuringTheStartIsReportedAndEndsIt) {
     EXPECT_EQ(errore.args[2], "Errore inatteso");
     EXPECT_NE(errore.args[0].find("frmMain.Form_Load"), std::string::npos);
 }
+
+} // namespace

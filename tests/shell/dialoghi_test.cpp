@@ -30,8 +30,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Dialoghi, OptionsReadAndWriteTheirKeys) {
     Esegui("menu frmMain.mnuStrumentiOpzioni");
     EXPECT_EQ(Giorni(), "0010111"); // no key: Tuesday, Thursday, Friday, Saturday
@@ -199,3 +197,5 @@ TEST_F(Dialoghi, WebSiteAboutBoxAndNotices) {
     EXPECT_EQ(Chiave("Options", "NonAvvisare"), "1");
     EXPECT_EQ(ui::app().FindLoaded("frmAvviso"), nullptr);
 }
+
+} // namespace

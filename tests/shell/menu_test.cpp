@@ -44,8 +44,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Menu, EachGameShowsItsMenuBar) {
     const std::map<std::string, std::vector<std::string>> attese = {
         {"Lotto",
@@ -206,3 +204,5 @@ TEST_F(Menu, ReducedSystemsEntryOpensItsWindowOnce) {
     }
     EXPECT_EQ(aperte, 1);
 }
+
+} // namespace

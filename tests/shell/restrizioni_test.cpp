@@ -34,8 +34,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Restrizioni, EditorRoundTrip) {
     std::string numeri(90, '1');
     numeri[4] = numeri[89] = '0';
@@ -171,3 +169,5 @@ TEST_F(Restrizioni, PanelLaysOutTheActiveRestrictions) {
         EXPECT_EQ(m.cmdCambiaImpostazioniRestrizione.Top(), caso.bottone);
     }
 }
+
+} // namespace

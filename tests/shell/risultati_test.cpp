@@ -46,8 +46,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Risultati, PairingsAccumulateInOneWindowPlacedBelowTheFirstCaller) {
     ui::Form& a = Tabulato("frmDecineCompleteTutte", 1000, 2000);
     ui::Form& b = Tabulato("frmQuindicine", 4000, 100);
@@ -172,3 +170,5 @@ TEST_F(Risultati, DrawSummaryPrintsAndStopsOnCancel) {
     ASSERT_EQ(platform.Documents().size(), 1u);
     EXPECT_NE(ui::Dump(platform.Documents()[0]).find("Estrazione del 11/03/2023"), std::string::npos);
 }
+
+} // namespace

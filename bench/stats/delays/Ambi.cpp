@@ -3,6 +3,7 @@
 #include "StatsDemo.h"
 
 #include "common/Context.h"
+#include "common/modSettaggi.h"
 #include "stats/delays/Ambi.h"
 #include "stats/delays/TabellaAmbi.h"
 
@@ -29,7 +30,7 @@ void Calcola(benchmark::State& state, stats::FamigliaAmbi famiglia, int cifra, i
     for (auto _ : state) {
         const auto u = stats::ContaUsciteAmbi(c.Estrazioni.Tutti(), 1, c.NumeroEstrazioni, TutteLeRuote(), common::FiltroCorrente());
         const auto ritardi =
-            stats::ClassificaRitardiAmbi(u, ambi, stats::FamigliaDaTabella(famiglia), risultati, stats::OrdineRitardi::Attuale, false);
+            stats::ClassificaRitardiAmbi(u, ambi, stats::FamigliaDaTabella(famiglia), risultati, stats::OrdineAmbi::Attuale, false);
         const auto frequenze = stats::ClassificaFrequenzeAmbi(u, ambi, risultati, false);
         benchmark::DoNotOptimize(ritardi);
         benchmark::DoNotOptimize(frequenze);

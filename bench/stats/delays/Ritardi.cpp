@@ -2,6 +2,7 @@
 #include "StatsDemo.h"
 
 #include "common/Context.h"
+#include "common/modSettaggi.h"
 #include "stats/delays/Ritardi.h"
 
 #include <benchmark/benchmark.h>

@@ -3,6 +3,7 @@
 // 4123 to the last draw with their list.
 #include "StatsDemo.h"
 
+#include "common/modSettaggi.h"
 #include "stats/delays/SpaziDeterminati.h"
 
 #include <benchmark/benchmark.h>

@@ -3,6 +3,7 @@
 #include "StatsDemo.h"
 
 #include "common/Context.h"
+#include "common/modSettaggi.h"
 #include "stats/multilevel/RitardiLivelli.h"
 
 #include <benchmark/benchmark.h>

@@ -4,6 +4,7 @@
 #include "StatsDemo.h"
 
 #include "common/Context.h"
+#include "common/modSettaggi.h"
 #include "stats/multilevel/RitardiPosizione.h"
 
 #include <benchmark/benchmark.h>

@@ -28,7 +28,7 @@ InputLaterali DieciEVenti() {
     return in;
 }
 
-const std::vector<common::RecordEstrazione> Archivio{
+const std::vector<common::RecordEstrazione> ArchivioLaterali{
     Bari({1, 2, 3, 4, 5}),      // 1: nothing
     Bari({10, 20, 30, 40, 50}), // 2: two numbers in place
     Bari({11, 21, 33, 44, 55}), // 3: two laterali in place
@@ -60,7 +60,7 @@ TEST(NumeriLaterali, LateraliEqualToAChosenNumberAreDropped) {
 }
 
 TEST(NumeriLaterali, HitsDelaysAndTotals) {
-    const auto r = archive::RicercaLaterali(Archivio, 1, 1, 7, DieciEVenti());
+    const auto r = archive::RicercaLaterali(ArchivioLaterali, 1, 1, 7, DieciEVenti());
     EXPECT_EQ(r.Analizzate, 6);
     ASSERT_EQ(r.Righe.size(), 3u);
     EXPECT_EQ(r.Righe[0].Estrazione, 2);
@@ -94,7 +94,7 @@ TEST(NumeriLaterali, MinimumSorteAndIsotopicMinimum) {
         in.SorteMinima = c.sorte;
         in.MinimoIsotopi = c.minimo;
         in.IsotopiLaterali = c.laterali;
-        const auto r = archive::RicercaLaterali(Archivio, 1, 1, 7, in);
+        const auto r = archive::RicercaLaterali(ArchivioLaterali, 1, 1, 7, in);
         std::vector<std::int32_t> listate;
         for (const auto& riga : r.Righe) listate.push_back(riga.Estrazione);
         EXPECT_EQ(listate, c.listate) << c.sorte << " " << c.minimo;

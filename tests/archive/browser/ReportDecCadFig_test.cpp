@@ -27,7 +27,7 @@ std::vector<std::string> Report(const std::vector<common::RecordEstrazione>& arc
     return archive::ReportDecCadFig(archivio, par);
 }
 
-std::string Riga(const std::string& testo) {
+std::string RigaReport(const std::string& testo) {
     std::string r = " " + testo;
     r.resize(85, ' ');
     return r;
@@ -49,23 +49,23 @@ TEST(ReportDecCadFig, UsefulCaseCheckedOverTheFollowingColpi) {
     // The period ends at draw 3; the colpi up to 9 stop at the archive's last draw.
     const auto r = Report(archivio, 1, 3, 1, 9);
     const std::vector<std::string> attese{
-        Riga("Report per somme di decine-cadenze-figure"),
-        Riga("Controllo degli esiti dal 1' al 9' colpo successivo"),
-        Riga("Periodo considerato: dal 01/12/2020 al 31/01/2021"),
-        Riga(""),
+        RigaReport("Report per somme di decine-cadenze-figure"),
+        RigaReport("Controllo degli esiti dal 1' al 9' colpo successivo"),
+        RigaReport("Periodo considerato: dal 01/12/2020 al 31/01/2021"),
+        RigaReport(""),
         // The period's first month gets its block although its draw was no useful case.
-        Riga("Mese DIC/2020:  0 Casi utili. Nessun esito positivo."),
+        RigaReport("Mese DIC/2020:  0 Casi utili. Nessun esito positivo."),
         std::string(85, '-'),
-        Riga("Mese GEN/2021:  1 Casi utili. Date ed esito:"),
+        RigaReport("Mese GEN/2021:  1 Casi utili. Date ed esito:"),
         "05/01/2021",
-        Riga("    4 ambi secchi a tutte"),
+        RigaReport("    4 ambi secchi a tutte"),
         std::string(85, '-'),
         std::string(85, '='),
-        Riga("Totale periodo :     1 casi utili e     1 casi positivi (100.00 %)"),
-        Riga(""),
+        RigaReport("Totale periodo :     1 casi utili e     1 casi positivi (100.00 %)"),
+        RigaReport(""),
         "4 ambi secchi a tutte ",
-        Riga(""),
-        Riga("Previsioni vincenti AL:"),
+        RigaReport(""),
+        RigaReport("Previsioni vincenti AL:"),
         "1' colpo 0 (0.00%)",
         "2' colpo 1 (50.00%)",
         "3' colpo 1 (50.00%)",
@@ -73,7 +73,7 @@ TEST(ReportDecCadFig, UsefulCaseCheckedOverTheFollowingColpi) {
     ASSERT_GE(r.size(), attese.size());
     for (std::size_t i = 0; i < attese.size(); ++i) EXPECT_EQ(r[i], attese[i]) << i;
     EXPECT_EQ(r[attese.size() + 5], "9' colpo 0 (0.00%)");
-    EXPECT_EQ(r[attese.size() + 7], Riga("Previsioni vincenti ENTRO IL:"));
+    EXPECT_EQ(r[attese.size() + 7], RigaReport("Previsioni vincenti ENTRO IL:"));
     EXPECT_EQ(r[attese.size() + 9], "2' colpo 1 (50.00%)");
     EXPECT_EQ(r[attese.size() + 10], "3' colpo 2 (100.00%)");
     EXPECT_EQ(r.back(), std::string(85, '='));
@@ -88,14 +88,14 @@ TEST(ReportDecCadFig, PeriodWithoutUsefulCases) {
     const auto r = Report({Vuota("05/01/2021"), Vuota("07/01/2021")}, 1, 2, 1, 2);
     const std::vector<std::string> coda{
         std::string(85, '='),
-        Riga("Totale periodo :     0 casi utili e     0 casi positivi (0.00 %)"),
-        Riga(""),
-        Riga(""),
-        Riga("Previsioni vincenti AL:"),
+        RigaReport("Totale periodo :     0 casi utili e     0 casi positivi (0.00 %)"),
+        RigaReport(""),
+        RigaReport(""),
+        RigaReport("Previsioni vincenti AL:"),
         "1' colpo 0 ( 0.00%)",
         "2' colpo 0 ( 0.00%)",
-        Riga(""),
-        Riga("Previsioni vincenti ENTRO IL:"),
+        RigaReport(""),
+        RigaReport("Previsioni vincenti ENTRO IL:"),
         "1' colpo 0 ( 0.00%)",
         "2' colpo 0 ( 0.00%)",
         std::string(85, '='),
@@ -113,7 +113,7 @@ TEST(ReportDecCadFig, DatesOfAMonthWrapAfterSixAndColpiStayWithinRange) {
     }
     // Colpi beyond what the report follows are brought within 1..36.
     const auto r = Report(archivio, 1, 13, 1, 99);
-    EXPECT_EQ(r[4], Riga("Mese MAR/2021: 13 Casi utili. Nessun esito positivo."));
+    EXPECT_EQ(r[4], RigaReport("Mese MAR/2021: 13 Casi utili. Nessun esito positivo."));
     EXPECT_EQ(r[5], "01/03/2021 - 02/03/2021 - 03/03/2021 - 04/03/2021 - 05/03/2021 - 06/03/2021");
     EXPECT_EQ(r[6], "07/03/2021 - 08/03/2021 - 09/03/2021 - 10/03/2021 - 11/03/2021 - 12/03/2021");
     EXPECT_EQ(r[7], "13/03/2021");

@@ -8,11 +8,11 @@ namespace {
 using prova::Bianco, prova::GialloChiaro, prova::Nero, prova::Rosso, prova::Blu, prova::Giallo, prova::Verde,
     prova::Grigio;
 
-struct Caso {
+struct ColoriLaterali {
     std::array<int, 56> browser{};
     std::array<int, 46> griglia{};
     archive::SovrapposizioneLaterale colori;
-    Caso() {
+    ColoriLaterali() {
         colori.SfondoBrowser.fill(Grigio);
         colori.TestoBrowser.fill(Nero);
     }
@@ -23,7 +23,7 @@ struct Caso {
 } // namespace
 
 TEST(SovrapposizioneLaterale, SameNumberInTheSamePositionAndTheDecade) {
-    Caso c;
+    ColoriLaterali c;
     c.browser[2] = 15;  // position 2 of the browser's first row
     c.browser[8] = 15;  // position 3 of its second row
     c.browser[11] = 14; // decade 2, matched nowhere
@@ -36,7 +36,7 @@ TEST(SovrapposizioneLaterale, SameNumberInTheSamePositionAndTheDecade) {
     EXPECT_EQ(c.colori.SfondoGriglia[7], Bianco);  // isotopi off: the grid keeps its base
     EXPECT_EQ(c.colori.SfondoGriglia[1], GialloChiaro);
 
-    Caso d = c;
+    ColoriLaterali d = c;
     d.Colora(2, true, true, false);
     EXPECT_EQ(d.colori.SfondoGriglia[1], Rosso); // the decade in the grid
     EXPECT_EQ(d.colori.TestoGriglia[1], Giallo);
@@ -45,13 +45,13 @@ TEST(SovrapposizioneLaterale, SameNumberInTheSamePositionAndTheDecade) {
     EXPECT_EQ(d.colori.SfondoBrowser[11], Rosso); // only in the decade
     EXPECT_EQ(d.colori.SfondoBrowser[8], Rosso);  // in the decade, not matched
 
-    Caso e = c;
+    ColoriLaterali e = c;
     e.Colora(0, false, true, false);
     EXPECT_EQ(e.colori.SfondoGriglia[7], Blu); // isotopic outside any decade
 }
 
 TEST(SovrapposizioneLaterale, EqualAmbiOfTwoRowsInAnyPosition) {
-    Caso c;
+    ColoriLaterali c;
     c.browser[6] = 30; // browser row 2: 30 ... 71
     c.browser[10] = 71;
     c.griglia[42] = 71; // grid row 9: 71, 30 in other positions

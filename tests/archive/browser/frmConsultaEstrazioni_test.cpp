@@ -66,8 +66,6 @@ protected:
     ui::ListBox& Rapporto() { return ui::form<shell::frmAnalisi>().lstAnalisi; }
 };
 
-} // namespace
-
 TEST_F(Browser, OpensOnTheNewestDrawAndStepsWithinTheArchive) {
     const auto archivio = Dodici();
     auto& f = Apri(archivio);
@@ -442,3 +440,5 @@ dump printed
     EXPECT_NE(testo.find(" 15\t  11"), std::string::npos) << testo;
     EXPECT_NE(testo.find("Estrazione n.  5 del 11/01/1990"), std::string::npos) << testo;
 }
+
+} // namespace

@@ -14,7 +14,7 @@ namespace {
 
 // Twenty-five draws from 05/01/2021, every other day; Bari holds numbers in draws 1, 2,
 // 3, 17 and 25 only (a wheel without numbers shows "-").
-std::vector<common::RecordEstrazione> Archivio() {
+std::vector<common::RecordEstrazione> ArchivioGrafici() {
     std::vector<common::RecordEstrazione> a;
     for (int d = 1; d <= 25; ++d) {
         char data[11];
@@ -34,13 +34,11 @@ class Somme30 : public prova::Scenario {
 protected:
     void SetUp() override {
         prova::Scenario::SetUp();
-        Apri(Archivio());
+        Apri(ArchivioGrafici());
         archive::SommeDistanze30Attivo = false;
     }
     archive::frmGraficiSommeDistanzeMeltrani& f() { return ui::form<archive::frmGraficiSommeDistanzeMeltrani>(); }
 };
-
-} // namespace
 
 TEST_F(Somme30, FollowsTheBrowsedDrawAndShowsDashesPastAShortArchive) {
     archive::AggiornaSommeDistanze30(nullptr, 20, 0); // all wheels: Bari
@@ -173,3 +171,5 @@ TEST_F(Somme30, BothChartsReportAFailedPrintAndKeepTheirWidth) {
     }
     EXPECT_EQ(guasta.EventsOf("MsgBox").size(), 2u);
 }
+
+} // namespace

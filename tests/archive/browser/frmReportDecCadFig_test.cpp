@@ -29,8 +29,6 @@ protected:
     archive::frmReportDecCadFig& Finestra() { return ui::form<archive::frmReportDecCadFig>(); }
 };
 
-} // namespace
-
 TEST_F(ReportFinestra, StoredColpiAreBroughtWithinRangeAndThePeriodFollowsTheSettings) {
     const std::vector<std::pair<std::string, std::string>> casi{{"12", "12"}, {"50", "36"}, {"0", "1"}, {"x", "1"}};
     common::ScriviIni("Quintara11", "Settings", "InizioRicerca", "2");
@@ -132,3 +130,5 @@ TEST_F(ReportFinestra, OpensFromTheSummaryWindow) {
     EXPECT_NE(out.find("frmReportDecCadFig shown"), std::string::npos) << out;
     EXPECT_EQ(Finestra().Owner(), &ui::form<archive::frmDecCadFig>());
 }
+
+} // namespace

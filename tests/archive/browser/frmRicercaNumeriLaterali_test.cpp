@@ -14,7 +14,7 @@ using testsupport::ReadFile;
 namespace {
 
 // Bari of draws 1..7 on the Tuesdays, Thursdays and Saturdays from 05/01/2021.
-std::vector<common::RecordEstrazione> Archivio() {
+std::vector<common::RecordEstrazione> ArchivioRicercaLaterali() {
     const std::vector<prova::Ruota> bari{
         {1, 2, 3, 4, 5},      // 1 (05/01): nothing
         {10, 20, 30, 40, 50}, // 2 (07/01): two numbers in place
@@ -59,7 +59,7 @@ class Laterali : public prova::Scenario {
 protected:
     void SetUp() override {
         prova::Scenario::SetUp();
-        Apri(Archivio());
+        Apri(ArchivioRicercaLaterali());
         // Every wheel has numbers from the first draw of these small archives.
         common::ctx().PrimaEstrazioneRuota.fill(1);
     }
@@ -78,8 +78,6 @@ protected:
                       altro + "click frmRicercaNumeriLaterali.cmdCalcola\n");
     }
 };
-
-} // namespace
 
 TEST_F(Laterali, ListsHitsWithDelaysSorteAndTotals) {
     Cerca();
@@ -324,3 +322,5 @@ TEST_F(Laterali, TheLinkedBrowserMarksTheAmbiItShares) {
     EXPECT_GE(verdi, 5);
     EXPECT_EQ(f().lblNumero[1].BackColor(), 65280u);
 }
+
+} // namespace

@@ -17,7 +17,7 @@ namespace {
 
 // Forty draws, Bari i, i+1, 40+i, 41+i, 90-i... (plain distance 1 at pairs 1-2 and 3-4),
 // on days 1..28 of January and February 2020.
-std::string Archivio(int conta) {
+std::string ArchivioIsotopi(int conta) {
     std::string bytes;
     for (int d = 1; d <= conta; ++d) {
         common::RecordEstrazione r{};
@@ -42,7 +42,7 @@ protected:
         std::filesystem::create_directories(dir / "Archivi");
         std::filesystem::create_directories(dir / "IniFile");
         common::ctx().IniApp.FileName((dir / "IniFile/Quintara11.ini").string());
-        testsupport::WriteFile(dir / "Archivi/Estrazioni.ind", Archivio(40));
+        testsupport::WriteFile(dir / "Archivi/Estrazioni.ind", ArchivioIsotopi(40));
         common::ApriArchivi();
         archive::RegisterArchiveWindows();
     }
@@ -53,8 +53,6 @@ protected:
     testsupport::TempDir dir;
     ui::HeadlessPlatform platform;
 };
-
-} // namespace
 
 TEST_F(IsotopiFinestra, OpensAtTheBrowsedDrawAndClampsItsSteps) {
     common::ctx().EstrazioneTrovata = 12; // below 30: the first thirty draws
@@ -79,3 +77,5 @@ TEST_F(IsotopiFinestra, OpensAtTheBrowsedDrawAndClampsItsSteps) {
     f.cmdSuccessiva.Click();
     EXPECT_EQ(f.lblTotaleEstrazioni.Caption(), "31");
 }
+
+} // namespace

@@ -50,8 +50,6 @@ protected:
     ui::HeadlessPlatform platform;
 };
 
-} // namespace
-
 TEST_F(SommeDistanzeFinestra, CellsTooltipsAndMarksFollowTheMode) {
     auto& f = Riempita();
     EXPECT_EQ(f.chkColonne.Value(), ui::vbChecked); // no setting: columns
@@ -148,3 +146,5 @@ TEST_F(SommeDistanzeFinestra, ChartPrintGivesBackTheWidth) {
     EXPECT_EQ(g.MSChart1.Width(), larghezza - 175);
     EXPECT_EQ(g.MSChart1.Value(1, 2), 0); // a "-" cell has no value
 }
+
+} // namespace

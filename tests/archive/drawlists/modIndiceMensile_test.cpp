@@ -19,7 +19,7 @@ std::vector<std::int32_t> Date(std::initializer_list<const char*> testi) {
     return d;
 }
 
-struct Caso {
+struct CasoMese {
     const char* nome;
     std::vector<std::int32_t> date;
     const char* giorni;
@@ -28,7 +28,7 @@ struct Caso {
 };
 
 TEST(IndiceMensile, NumbersDrawsWithinTheirMonthAndMarksMonthEnds) {
-    const Caso casi[] = {
+    const CasoMese casi[] = {
         {"a month then the next", Date({"02/03/2023", "04/03/2023", "07/03/2023", "09/03/2023", "30/03/2023", "01/04/2023"}),
          "NNYNYYY", {1, 2, 3, 4, 5, 1}, {false, false, false, false, true, false}},
         {"last on Saturday 30, next draw day in the next month", Date({"28/03/2024", "30/03/2024"}), "NNYNYYY",
@@ -44,7 +44,7 @@ TEST(IndiceMensile, NumbersDrawsWithinTheirMonthAndMarksMonthEnds) {
         {"January of two years", Date({"14/01/2020", "16/01/2020", "12/01/2021", "14/01/2021"}), "NNYNYYY",
          {1, 2, 1, 2}, {false, true, false, false}},
     };
-    for (const Caso& c : casi) {
+    for (const CasoMese& c : casi) {
         TabelleElenco t;
         archive::CalcolaIndiceMensile(c.date, c.giorni, t);
         ASSERT_EQ(t.IndiceMensile.size(), c.date.size()) << c.nome;

@@ -16,7 +16,7 @@ namespace {
 
 using Punto = std::pair<double, double>;
 
-struct Caso {
+struct CasoPunto {
     const char* cosa;
     std::function<void()> segna;
     Punto atteso;
@@ -25,7 +25,7 @@ struct Caso {
 class Layout : public prova::Stampa {
 protected:
     // Each case marks exactly one dot, at the expected place.
-    void Verifica(const std::vector<Caso>& casi) {
+    void Verifica(const std::vector<CasoPunto>& casi) {
         for (const auto& c : casi) {
             auto punti = Punti(c.segna);
             ASSERT_EQ(punti.size(), 1u) << c.cosa;

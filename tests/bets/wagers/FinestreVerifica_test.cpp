@@ -56,8 +56,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Finestre, LottoVerificationListsWinsStepsDrawsAndPrints) {
     WriteFile(dir / "Giocate/Default.gio",
               Giocata({10, 20, 30}, "10000100000 ", {{2, "2,00"}}) + Giocata({7}, "00000000000 ", {{1, "1,00"}}));
@@ -284,3 +282,5 @@ click frmProgressioni.cmdStampa
     EXPECT_NE(pagine.find("  1   12/01/2024"), std::string::npos) << pagine;
     EXPECT_EQ(ui::Dump(platform.Documents()[1]), pagine);
 }
+
+} // namespace

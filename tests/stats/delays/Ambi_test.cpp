@@ -1,5 +1,6 @@
 // The ambi's delays and frequencies worked out by hand on small archives: the scan over the
 // chosen wheels, the families' ambi, the delays ranking and the frequencies list.
+#include "AmbiProva.h"
 #include "ArchiviProva.h"
 
 #include "common/clsIni.h"
@@ -16,9 +17,9 @@ using stats::OrdineAmbi;
 
 namespace {
 
-using Ruote = std::array<bool, 12>;
-Ruote Solo(std::initializer_list<int> ruote) {
-    Ruote r{};
+using SceltaRuote = std::array<bool, 12>;
+SceltaRuote Solo(std::initializer_list<int> ruote) {
+    SceltaRuote r{};
     for (int w : ruote) r[static_cast<std::size_t>(w)] = true;
     return r;
 }
@@ -33,13 +34,13 @@ protected:
         for (const auto& [k, v] : chiavi) common::ScriviIni("Quintara11", "Restrizioni", k, v);
         common::SettaRestrizioni();
     }
-    stats::UsciteAmbi Conta(const std::vector<common::RecordEstrazione>& a, Ruote ruote) {
+    stats::UsciteAmbi Conta(const std::vector<common::RecordEstrazione>& a, SceltaRuote ruote) {
         return stats::ContaUsciteAmbi(a, 1, static_cast<std::int32_t>(a.size()), ruote, common::FiltroCorrente());
     }
 };
 
 // Bari, Cagliari and Nazionale of five Tuesdays, Thursdays and Saturdays of 2021.
-std::vector<common::RecordEstrazione> Archivio() {
+std::vector<common::RecordEstrazione> ArchivioAmbi() {
     const prova::Ruota vuota{0, 0, 0, 0, 0};
     auto e = [&](const char* data, prova::Ruota ba, prova::Ruota ca, prova::Ruota nz) {
         std::vector<prova::Ruota> r(11, vuota);
@@ -58,11 +59,11 @@ std::vector<common::RecordEstrazione> Archivio() {
     };
 }
 
-struct Atteso {
+struct AmboAtteso {
     int a, b, ultima, frequenza, massimo, attuale, medio;
 };
 
-void Controlla(const stats::UsciteAmbi& u, std::initializer_list<Atteso> attesi, const char* caso) {
+void Controlla(const stats::UsciteAmbi& u, std::initializer_list<AmboAtteso> attesi, const char* caso) {
     for (const auto& x : attesi) {
         const auto& s = u.Di(x.a, x.b);
         EXPECT_EQ(s.UltimaUscita, x.ultima) << caso << " " << x.a << "-" << x.b;
@@ -73,10 +74,8 @@ void Controlla(const stats::UsciteAmbi& u, std::initializer_list<Atteso> attesi,
     }
 }
 
-} // namespace
-
 TEST_F(AmbiCalcolo, DelaysAndFrequenciesOverTheChosenWheels) {
-    const auto a = Archivio();
+    const auto a = ArchivioAmbi();
     // Bari alone: draws 1, 2, 3, 5, 6 count (N = 5).
     const auto bari = Conta(a, Solo({1}));
     EXPECT_EQ(bari.Estrazioni, 5);
@@ -103,7 +102,7 @@ TEST_F(AmbiCalcolo, DelaysAndFrequenciesOverTheChosenWheels) {
     Controlla(nz, {{1, 2, 3, 2, 1, 0, 1}, {6, 7, 2, 1, 1, 1, 2}}, "Nazionale");
 
     // Every wheel 1..10 ("Tutte"): a draw counts when any of them has numbers.
-    Ruote tutte{};
+    SceltaRuote tutte{};
     for (int w = 1; w <= 10; ++w) tutte[static_cast<std::size_t>(w)] = true;
     EXPECT_EQ(Conta(a, tutte).Estrazioni, 5);
 
@@ -114,7 +113,7 @@ TEST_F(AmbiCalcolo, DelaysAndFrequenciesOverTheChosenWheels) {
 }
 
 TEST_F(AmbiCalcolo, RestrictionsLeaveOutNumbersAndDraws) {
-    const auto a = Archivio();
+    const auto a = ArchivioAmbi();
     // Number 2 excluded; draws of 09/01 (a Saturday) excluded.
     Restrizioni({{"Numero", "Y"}, {"Numeri", "1" + std::string("0") + std::string(88, '1')},
                  {"Giorno", "Y"}, {"Giorni", "YYYYYYN"}});
@@ -166,21 +165,13 @@ TEST_F(AmbiCalcolo, FamiliesScanTheirGroupsInOrder) {
     EXPECT_EQ(stats::ChiaveAmbo({90, 1}), "90. 1");
 }
 
-namespace {
-
 std::vector<std::string> Chiavi(const std::vector<stats::RigaAmbo>& righe) {
     std::vector<std::string> out;
     for (const auto& r : righe) out.push_back(stats::ChiaveAmbo(r.Ambo));
     return out;
 }
 
-// Bari: six ambi of the cadenza 3 in draw 1, 43-53 in draw 2, 63-73 in draws 3 and 4.
-std::vector<common::RecordEstrazione> Cadenza3() {
-    return {Estrazione("05/01/2021", {{3, 13, 23, 33, 1}}), Estrazione("07/01/2021", {{43, 53, 2, 4, 5}}),
-            Estrazione("09/01/2021", {{63, 73, 6, 7, 8}}), Estrazione("12/01/2021", {{9, 10, 11, 63, 73}})};
-}
-
-} // namespace
+using ambiprova::Cadenza3;
 
 TEST_F(AmbiCalcolo, DelaysRankingPutsTheNeverDrawnFirstAndBreaksTiesInReverseScanOrder) {
     const auto u = Conta(Cadenza3(), Solo({1}));
@@ -260,3 +251,5 @@ TEST_F(AmbiCalcolo, FrequenciesGoDownFromTheGreatestOrUpFromZero) {
     EXPECT_EQ(su.front().RitardoMassimo, 0);
     EXPECT_EQ(stats::ChiaveAmbo(su.back().Ambo), "63.73");
 }
+
+} // namespace

@@ -1,6 +1,7 @@
 // The frequency count, its expected frequency and colour classes, the listings by
 // frequency and the decina and quindicina split, on archives worked out by hand.
 #include "ArchiviProva.h"
+#include "RitardiProva.h"
 
 #include "common/ArchivioLotto.h"
 #include "common/TestataRapporto.h"
@@ -18,12 +19,12 @@ using stats::ParametriFrequenze;
 
 namespace {
 
-constexpr prova::Ruota Niente{0, 0, 0, 0, 0};
+using ritardiprova::Vuota;
 
 // Bari, Cagliari and Nazionale on three draws; the Thursday draw has Bari alone.
-std::vector<common::RecordEstrazione> Archivio() {
+std::vector<common::RecordEstrazione> ArchivioFrequenze() {
     auto ruote = [](prova::Ruota ba, prova::Ruota ca, prova::Ruota nz) {
-        std::vector<prova::Ruota> r(11, Niente);
+        std::vector<prova::Ruota> r(11, Vuota);
         r[0] = ba;
         r[1] = ca;
         r[10] = nz;
@@ -31,7 +32,7 @@ std::vector<common::RecordEstrazione> Archivio() {
     };
     return {
         Estrazione("05/01/2021", ruote({1, 2, 3, 4, 5}, {1, 11, 21, 31, 41}, {1, 90, 89, 88, 87})),  // Tuesday
-        Estrazione("07/01/2021", ruote({1, 6, 7, 8, 9}, Niente, Niente)),                           // Thursday
+        Estrazione("07/01/2021", ruote({1, 6, 7, 8, 9}, Vuota, Vuota)),                             // Thursday
         Estrazione("09/01/2021", ruote({2, 1, 12, 13, 14}, {2, 22, 32, 42, 52}, {2, 3, 4, 5, 6})), // Saturday
     };
 }
@@ -50,7 +51,7 @@ class FrequenzeCalcolo : public prova::Cartella {
 protected:
     void SetUp() override {
         prova::Cartella::SetUp();
-        Lotto(Archivio());
+        Lotto(ArchivioFrequenze());
         common::SettaRestrizioni();
     }
     // The window's way: the restrictions in force go with the parameters.
@@ -64,8 +65,6 @@ protected:
         common::SettaRestrizioni();
     }
 };
-
-} // namespace
 
 TEST_F(FrequenzeCalcolo, CountsChosenWheelsPositionsAndDraws) {
     struct Caso {
@@ -128,7 +127,7 @@ TEST(FrequenzeFiltro, TheRestrictionsComeWithTheParameters) {
     filtro.Numeri[1] = false;
     ParametriFrequenze p = Parametri({1, 2});
     p.Filtro = filtro;
-    const auto r = CalcolaFrequenze(Archivio(), p);
+    const auto r = CalcolaFrequenze(ArchivioFrequenze(), p);
     EXPECT_EQ(r.Frequenze[0][6], 0) << "Thursday's numbers";
     EXPECT_EQ(r.Frequenze[0][1], 3) << "an excluded number still counts";
     EXPECT_EQ(r.EstrazioniConsiderate, 2);
@@ -237,3 +236,5 @@ TEST(FrequenzeRapporto, TextsCentreOverEightyColumnsHalvesToEven) {
     EXPECT_EQ(common::TestataRapporto({{"T"}, {"", "", ""}})[5], std::string(40, ' '));
     EXPECT_EQ(stats::RigheDiTesto("a\r\nb\r\n"), (std::vector<std::string>{"a", "b", ""}));
 }
+
+} // namespace

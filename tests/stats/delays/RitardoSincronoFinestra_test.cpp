@@ -1,6 +1,7 @@
 // "Ritardi sincroni di livello" driven as the user drives it: each page calculated,
 // sorted and printed, the refusals of too short an archive, the bet window and the help.
 #include "ArchiviProva.h"
+#include "RitardiProva.h"
 #include "RigheStampate.h"
 
 #include "bets/Windows.h"
@@ -19,7 +20,7 @@ using prova::Ruota;
 
 namespace {
 
-const Ruota Vuota{0, 0, 0, 0, 0};
+using ritardiprova::Vuota;
 const char* const PocheEstrazioni = "Numero di estrazioni troppo basso per eseguire l'elaborazione!";
 
 // A random archive of 260 draws in which Bari draws only the rows given, at its end.
@@ -101,8 +102,6 @@ int Conta(const std::vector<std::string>& righe, const std::string& testo) {
     for (const auto& r : righe) n += r.find(testo) != std::string::npos;
     return n;
 }
-
-} // namespace
 
 TEST_F(RitardoSincronoFinestra, SituationListsEachOrderWithItsBestGroups) {
     Apri(ArchivioSituazione({{1, 2, 3, 4, 5},
@@ -326,3 +325,5 @@ TEST_F(RitardoSincronoFinestra, EveryPageOnTheDemoFolder) {
     ASSERT_EQ(platform.Documents().size(), 1u);
     EXPECT_NE(Pagine()[0][2].find("sulla ruota di Nazionale "), std::string::npos) << Pagine()[0][2];
 }
+
+} // namespace

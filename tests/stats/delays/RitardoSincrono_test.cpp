@@ -2,6 +2,7 @@
 // situation with their delays, levels and orders; the RLS1 ratios of a number over a
 // period; the numbers in RLS1 now on the regional wheels.
 #include "ArchiviProva.h"
+#include "RitardiProva.h"
 
 #include "stats/delays/RitardoSincrono.h"
 #include "vb/vb.h"
@@ -16,7 +17,7 @@ namespace {
 
 // Draws on consecutive days from 01/03/2021; wheel ruota (1..11) takes the rows given,
 // the other wheels stay undrawn. Rows of all zeros are draws in which the wheel did not draw.
-std::vector<common::RecordEstrazione> Archivio(const std::vector<std::vector<Ruota>>& estrazioni) {
+std::vector<common::RecordEstrazione> ArchivioSincrono(const std::vector<std::vector<Ruota>>& estrazioni) {
     std::vector<common::RecordEstrazione> a;
     std::int32_t giorno = 0;
     vb::ParseData("01/03/2021", giorno);
@@ -30,10 +31,10 @@ std::vector<common::RecordEstrazione> SuRuota(int ruota, const std::vector<Ruota
         ruote.back() = r;
         e.push_back(ruote);
     }
-    return Archivio(e);
+    return ArchivioSincrono(e);
 }
 
-const Ruota Vuota{0, 0, 0, 0, 0};
+using ritardiprova::Vuota;
 
 // Six drawn draws: the first loses all its numbers, the second keeps 9 and 10, the third
 // and fourth lose one number each at the fifth draw.
@@ -41,12 +42,12 @@ const std::vector<Ruota> Situazione{
     {1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {1, 11, 12, 13, 14}, {2, 6, 15, 16, 17}, {18, 19, 15, 21, 11}, {3, 4, 5, 7, 8},
 };
 
-struct Atteso {
+struct GruppoAtteso {
     std::array<int, 5> Numeri;
     int Livello, Sincrono, Cronologico;
 };
 
-void Confronta(const std::vector<stats::GruppoSincrono>& gruppi, const std::vector<Atteso>& attesi) {
+void Confronta(const std::vector<stats::GruppoSincrono>& gruppi, const std::vector<GruppoAtteso>& attesi) {
     ASSERT_EQ(gruppi.size(), attesi.size());
     for (std::size_t i = 0; i < attesi.size(); ++i) {
         SCOPED_TRACE(i);
@@ -57,7 +58,7 @@ void Confronta(const std::vector<stats::GruppoSincrono>& gruppi, const std::vect
     }
 }
 
-const std::vector<Atteso> SituazioneAttesa{
+const std::vector<GruppoAtteso> SituazioneAttesa{
     {{0, 0, 0, 0, 0}, 0, 0, 5},      {{0, 0, 0, 9, 10}, 2, 0, 4},      {{1, 0, 12, 13, 14}, 4, 1, 3},
     {{2, 6, 0, 16, 17}, 4, 1, 2},    {{18, 19, 15, 21, 11}, 5, 1, 1}, {{3, 4, 5, 7, 8}, 5, 0, 0},
 };
@@ -210,7 +211,7 @@ TEST(RitardoSincronoCalcolo, Rls1MultiruotaEntriesTotalsAndBestWheel) {
         const Ruota ca = d == 0 ? Ruota{1, 2, 3, 4, 5} : d == 1 ? Ruota{2, 3, 4, 5, 6} : Ruota{7, 8, 9, 10, 11};
         e.push_back({Globale[d], ca, ca, Vuota, Vuota, Vuota, Vuota, Vuota, Vuota, Vuota, ca}); // Nazionale takes no part
     }
-    const auto a = Archivio(e);
+    const auto a = ArchivioSincrono(e);
     const auto r = stats::Rls1Multiruota(a, 10);
     EXPECT_EQ(r.Voci[1][1].Ritardo, 3);
     EXPECT_EQ(r.Voci[1][1].Rls1, 2);

@@ -42,8 +42,6 @@ protected:
 
 const std::array<bool, 6> Tutte{false, true, true, true, true, true};
 
-} // namespace
-
 TEST_F(SpaziDeterminatiFinestra, TableHighlightsTheMaximumSortsAndSteps) {
     Apri(320);
     Calcola(320);
@@ -278,3 +276,5 @@ TEST_F(SpaziDeterminatiFinestra, ScenarioOnTheDemoFolder) {
     EXPECT_EQ(std::count(testo.begin(), testo.end(), '\n'), 98) << out;
     EXPECT_TRUE(Messaggi().empty()) << out;
 }
+
+} // namespace

@@ -23,7 +23,7 @@ struct Uscita {
 
 // Every wheel draws its own fillers w+10, w+20 ... except where number 1 comes out. Draw 2
 // lacks Roma and draw 6 lacks Napoli.
-std::vector<common::RecordEstrazione> Archivio() {
+std::vector<common::RecordEstrazione> ArchivioSpazi() {
     const std::vector<Uscita> uscite{{1, 3, 3}, {2, 5, 3}, {3, 7, 3}, {4, 4, 1}, {5, 2, 3}, {5, 9, 3}, {6, 10, 3}};
     const char* date[] = {"05/01/2021", "07/01/2021", "09/01/2021", "12/01/2021",
                           "14/01/2021", "16/01/2021", "19/01/2021"};
@@ -62,8 +62,6 @@ std::ostream& operator<<(std::ostream& o, const Spazio& s) {
 
 class SpaziDeterminatiCalcolo : public prova::Cartella {};
 
-} // namespace
-
 // Built from draw 3 to draw 7. At draw 3 the delays of 1 are Bari..Venezia
 // 3 3 2 3 1 3 0 2 3 3 (Roma skips draw 2, which lacks it), so the spaces start
 // 10 9 6 4 2 1 8 3 5 7, equal delays putting the higher wheel first. Draw 4 brings 1 on
@@ -91,7 +89,7 @@ TEST_F(SpaziDeterminatiCalcolo, TableWorkedByHandWithPositionsAndRestrictions) {
          {{10, 2, 4}, {9, 2, 4}, {8, 2, 4}, {6, 2, 4}, {5, 2, 4}, {2, 1, 4}, {1, 2, 4}, {3, 2, 3}, {7, 2, 2}, {4, 2, 1}},
          2},
     };
-    Lotto(Archivio());
+    Lotto(ArchivioSpazi());
     for (const Caso& k : casi) {
         common::ScriviIni("Quintara11", "Restrizioni", "Giorno", *k.giorni ? "Y" : "N");
         common::ScriviIni("Quintara11", "Restrizioni", "Giorni", *k.giorni ? k.giorni : "YYYYYYY");
@@ -104,7 +102,7 @@ TEST_F(SpaziDeterminatiCalcolo, TableWorkedByHandWithPositionsAndRestrictions) {
 }
 
 TEST_F(SpaziDeterminatiCalcolo, MaximumCellsLabelAndProgress) {
-    Lotto(Archivio());
+    Lotto(ArchivioSpazi());
     common::CaricaNomiRuote();
     std::vector<std::int32_t> avanzamento;
     auto r = stats::CalcolaSpaziDeterminati(common::ctx().Estrazioni.Tutti(), 3, 7,
@@ -145,7 +143,7 @@ TEST_F(SpaziDeterminatiCalcolo, WindowLengthsAndRefusedRanges) {
     EXPECT_EQ(stats::LunghezzaFinestraSpazi(3), 1000);
     EXPECT_EQ(stats::LunghezzaFinestraSpazi(4), 750);
     EXPECT_EQ(stats::LunghezzaFinestraSpazi(5), 300);
-    Lotto(Archivio());
+    Lotto(ArchivioSpazi());
     const std::array<bool, 6> tutte{false, true, true, true, true, true};
     for (auto [inizio, fine] : std::vector<std::pair<int, int>>{{0, 7}, {7, 7}, {5, 4}})
         EXPECT_EQ(stats::CalcolaSpaziDeterminati(common::ctx().Estrazioni.Tutti(), inizio, fine, tutte, true, common::FiltroCorrente()).Partecipanti, 0);
@@ -183,3 +181,5 @@ TEST_F(SpaziDeterminatiCalcolo, HistoricalListOrderSpacingAndLength) {
     EXPECT_EQ(lungo[0].Testo, "Rit di spazio 1015 il 01/01/2005 - n. 15 S  1 ");
     EXPECT_EQ(lungo[10].Testo.substr(0, 18), "Rit di spazio 1005");
 }
+
+} // namespace

@@ -1,5 +1,6 @@
 // The ambi window driven as the user drives it: family and digit, both halves, orders,
 // refusals, printout, text report, the bet window and help; and once on the demo folder.
+#include "AmbiProva.h"
 #include "ArchiviProva.h"
 #include "RigheStampate.h"
 
@@ -38,11 +39,7 @@ protected:
     stats::frmAmbi& f() { return ui::form<stats::frmAmbi>(); }
 };
 
-// Bari: six ambi of the cadenza 3 in draw 1, 43-53 in draw 2, 63-73 in draws 3 and 4.
-std::vector<common::RecordEstrazione> Cadenza3() {
-    return {Estrazione("05/01/2021", {{3, 13, 23, 33, 1}}), Estrazione("07/01/2021", {{43, 53, 2, 4, 5}}),
-            Estrazione("09/01/2021", {{63, 73, 6, 7, 8}}), Estrazione("12/01/2021", {{9, 10, 11, 63, 73}})};
-}
+using ambiprova::Cadenza3;
 
 // n draws of Bari with no number in common: 10 new ambi each.
 std::vector<common::RecordEstrazione> Disgiunte(int n) {
@@ -59,8 +56,6 @@ const std::string Cadenza3Bari = "open frmAmbi\n"
                                  "set frmAmbi.DTPickerARit 12/01/2021\n"
                                  "set frmAmbi.DTPickerDa 05/01/2021\n"
                                  "set frmAmbi.DTPickerA 12/01/2021\n";
-
-} // namespace
 
 TEST_F(AmbiFinestra, DelaysAndFrequenciesOfAFamilyInEveryOrder) {
     Apri(Cadenza3());
@@ -265,3 +260,5 @@ TEST_F(AmbiFinestra, DemoFolderEndToEnd) {
     EXPECT_NE(ReadFile(file).find("12.21"), std::string::npos);
     EXPECT_EQ(out.find("MsgBox"), std::string::npos) << out;
 }
+
+} // namespace

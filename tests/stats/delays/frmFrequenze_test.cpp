@@ -2,6 +2,7 @@
 // number, the hand-over file, the top 15, the split, the highlight, the quick periods,
 // the printout and the text report; on a small archive and on the demo folder.
 #include "ArchiviProva.h"
+#include "RitardiProva.h"
 
 #include "RigheStampate.h"
 #include "common/ArchivioLotto.h"
@@ -24,19 +25,19 @@ using testsupport::ReadFile;
 
 namespace {
 
-constexpr prova::Ruota Niente{0, 0, 0, 0, 0};
+using ritardiprova::Vuota;
 
 // Bari and Cagliari on three draws; the Thursday draw has Bari alone.
-std::vector<common::RecordEstrazione> Archivio() {
+std::vector<common::RecordEstrazione> ArchivioFinestraFrequenze() {
     auto ruote = [](prova::Ruota ba, prova::Ruota ca) {
-        std::vector<prova::Ruota> r(11, Niente);
+        std::vector<prova::Ruota> r(11, Vuota);
         r[0] = ba;
         r[1] = ca;
         return r;
     };
     return {
         Estrazione("05/01/2021", ruote({1, 2, 3, 4, 5}, {1, 11, 21, 31, 41})),
-        Estrazione("07/01/2021", ruote({1, 6, 7, 8, 9}, Niente)),
+        Estrazione("07/01/2021", ruote({1, 6, 7, 8, 9}, Vuota)),
         Estrazione("09/01/2021", ruote({2, 1, 12, 13, 14}, {2, 22, 32, 42, 52})),
     };
 }
@@ -54,7 +55,7 @@ class Frequenze : public prova::Cartella {
 protected:
     void SetUp() override {
         prova::Cartella::SetUp();
-        Apri(Archivio());
+        Apri(ArchivioFinestraFrequenze());
     }
     void Apri(const std::vector<common::RecordEstrazione>& archivio) {
         Lotto(archivio);
@@ -120,15 +121,13 @@ std::string Prefisso(const std::string& etichetta, const std::string& totale) {
 }
 
 // A line of blanks with texts right-aligned so that each ends at its column.
-std::string Riga(std::size_t lunghezza, std::vector<std::pair<std::size_t, std::string>> campi) {
+std::string RigaACampi(std::size_t lunghezza, std::vector<std::pair<std::size_t, std::string>> campi) {
     std::string r(lunghezza, ' ');
     for (const auto& [fine, testo] : campi) r.replace(fine - testo.size(), testo.size(), testo);
     return r;
 }
 
 std::size_t RigheDi(const std::string& testo) { return static_cast<std::size_t>(std::count(testo.begin(), testo.end(), '\n')); }
-
-} // namespace
 
 TEST_F(Frequenze, GridByFrequencyGradesTheCellsAndHandsOverTheThirtyFirst) {
     Calcola();
@@ -341,7 +340,7 @@ TEST_F(Frequenze, SplitByDecinaAndQuindicinaIgnoresTheNumberRestriction) {
 
 TEST_F(Frequenze, ReportOfTheGridAndOfTheSplit) {
     // Every number of the decina 1 to 10 out on Bari, so its row runs over two lines.
-    auto archivio = Archivio();
+    auto archivio = ArchivioFinestraFrequenze();
     archivio.push_back(Estrazione("12/01/2021", {{10, 20, 30, 40, 50}}));
     Apri(archivio);
     Calcola("set frmFrequenze.DTPickerA 12/01/2021\nset frmFrequenze.chkDecineQuindicine 1\nset frmFrequenze.chkQta 1\n");
@@ -361,7 +360,7 @@ TEST_F(Frequenze, ReportOfTheGridAndOfTheSplit) {
     EXPECT_EQ(righe[10], std::string(17, ' ') + "*--------*-----------*   *--------*-----------*");
     EXPECT_EQ(righe[11], std::string(17, ' ') + "| Numero | Frequenza |   | Numero | Frequenza |");
     // Cell 0 (1, out 4 times) beside cell 45.
-    EXPECT_EQ(righe[14], Riga(60, {{22, "1"}, {34, "4"}, {47, f().lblNumero[45].Caption()}, {59, "0"}}));
+    EXPECT_EQ(righe[14], RigaACampi(60, {{22, "1"}, {34, "4"}, {47, f().lblNumero[45].Caption()}, {59, "0"}}));
     for (int i = 14; i < 59; ++i) EXPECT_EQ(righe[static_cast<std::size_t>(i)].size(), 60u) << i;
     EXPECT_EQ(righe[59], std::string(10, ' '));
     EXPECT_EQ(righe[61], "*--------*-----------*------------------------------------------------------------------*");
@@ -403,8 +402,8 @@ TEST_F(Frequenze, ReportOfTheTopFifteen) {
         numeri.push_back({19 + 4 * j, n[j]});
         frequenze.push_back({19 + 4 * j, q[j]});
     }
-    EXPECT_EQ(righe[8], Riga(76, numeri));
-    EXPECT_EQ(righe[9], Riga(76, frequenze));
+    EXPECT_EQ(righe[8], RigaACampi(76, numeri));
+    EXPECT_EQ(righe[9], RigaACampi(76, frequenze));
     EXPECT_EQ(righe[35].substr(0, 12), "  Venezia N.");
 }
 
@@ -420,7 +419,7 @@ TEST_F(Frequenze, PrintoutEveryCopyWithItsPages) {
     EXPECT_EQ(prima[1], std::string(27, ' ') + "Sulla/e ruota/e di BA CA");
     EXPECT_EQ(prima[3], "     Non sono state applicate restrizioni nella ricerca");
     EXPECT_EQ(prima[5], std::string(16, ' ') + "*--------*-----------*   *--------*-----------*");
-    EXPECT_EQ(prima[9], Riga(59, {{22, "1"}, {34, "4"}, {47, f().lblNumero[45].Caption()}, {59, "0"}}));
+    EXPECT_EQ(prima[9], RigaACampi(59, {{22, "1"}, {34, "4"}, {47, f().lblNumero[45].Caption()}, {59, "0"}}));
     EXPECT_EQ(prima.size(), 9u + 45u);
     const auto seconda = prova::RigheStampate(pagine[1]);
     EXPECT_EQ(seconda[1], " *--------*-----------*------------------------------------------------------------------*");
@@ -469,10 +468,10 @@ TEST_F(Frequenze, FiveDigitFrequenciesKeepTheColumnsOfTheReportAndThePrintout) {
     const auto file = dir / "Frequenze.txt";
     Esegui("answer save " + file.string() + "\nclick frmFrequenze.cmdPrintToFile\nanswer printer 1\nclick frmFrequenze.cmdStampa\n");
     const auto righe = RigheFile(file);
-    EXPECT_EQ(righe.at(14), Riga(60, {{22, "1"}, {34, "20000"}, {47, f().lblNumero[45].Caption()}, {59, "0"}}));
+    EXPECT_EQ(righe.at(14), RigaACampi(60, {{22, "1"}, {34, "20000"}, {47, f().lblNumero[45].Caption()}, {59, "0"}}));
     EXPECT_EQ(righe.at(65).substr(0, 23), Prefisso("    0", "100000"));
     const auto pagine = platform.Documents().at(0).Pages;
-    EXPECT_EQ(prova::RigheStampate(pagine.at(0)).at(9), Riga(59, {{22, "1"}, {34, "20000"}, {47, f().lblNumero[45].Caption()}, {59, "0"}}));
+    EXPECT_EQ(prova::RigheStampate(pagine.at(0)).at(9), RigaACampi(59, {{22, "1"}, {34, "20000"}, {47, f().lblNumero[45].Caption()}, {59, "0"}}));
 }
 
 // The demo folder, as the program opens it: the whole archive on every wheel.
@@ -531,3 +530,5 @@ TEST_F(FrequenzeDemo, WholeArchiveCountsFiveNumbersForEveryWheelThatDrew) {
         for (int j = 1; j <= 14; ++j)
             EXPECT_GE(vb::Val(f.lblRitTop10[15 * w + j - 1].Caption()), vb::Val(f.lblRitTop10[15 * w + j].Caption()));
 }
+
+} // namespace

@@ -15,7 +15,7 @@ namespace {
 
 // Bari of three draws: 11-21 (the pair 11 and 22) in the first, 33-43 (the pair 33
 // and 44) in the second; no other gemelli pair has an ambetto out.
-std::vector<common::RecordEstrazione> Archivio() {
+std::vector<common::RecordEstrazione> ArchivioCoppie() {
     return {Estrazione("05/01/2021", {{11, 21, 1, 2, 3}}), Estrazione("07/01/2021", {{33, 43, 60, 70, 80}}),
             Estrazione("09/01/2021", {{50, 51, 52, 53, 54}}), Estrazione("12/01/2021", {{4, 5, 6, 7, 8}})};
 }
@@ -24,7 +24,7 @@ class AmbettiCoppie : public prova::ScenarioAmbetti {
 protected:
     void SetUp() override {
         ScenarioAmbetti::SetUp();
-        Apri(Archivio());
+        Apri(ArchivioCoppie());
     }
     stats::frmRitFreAmbetti& f() { return ui::form<stats::frmRitFreAmbetti>(); }
     // Bari from 05/01 to 09/01, then the lines given, then the calculation.

@@ -88,7 +88,7 @@ std::vector<RigaLista> SimulaDallaPrima(const std::vector<common::RecordEstrazio
     return lista;
 }
 
-std::vector<RigaLista> Testi(const std::vector<RigaPosizioneAmbo>& righe) {
+std::vector<RigaLista> TestiLista(const std::vector<RigaPosizioneAmbo>& righe) {
     std::vector<RigaLista> out;
     for (const auto& r : righe) out.push_back({stats::TestoAmboPosizione(r.Ambo), r.RP, r.RC, r.Posizione});
     return out;
@@ -220,7 +220,7 @@ TEST(frmRitPosAmbiCalcolo, PassFromTheComputedStartMatchesTheWholeArchive) {
                 const auto ambi = stats::AmbiFormazione(f, numero, nullptr);
                 const auto atteso = SimulaDallaPrima(archivio, ambi, ruote, fine, solo);
                 const auto r = stats::CalcolaRitardiPosizioneAmbi(archivio, ambi, {inizio, fine, ruote, solo});
-                ASSERT_EQ(Mostra(Testi(r.Righe)), Mostra(atteso))
+                ASSERT_EQ(Mostra(TestiLista(r.Righe)), Mostra(atteso))
                     << "seed " << seed << " formation " << static_cast<int>(f) << " option " << solo << " start "
                     << inizio;
                 EXPECT_FALSE(r.Interrotta);
@@ -239,7 +239,7 @@ TEST(frmRitPosAmbiCalcolo, AllAmbiMatchTheWholeArchiveOnShortArchives) {
         const auto archivio = ArchivioCasuale(rng, 12);
         const auto ruote = Ruote({1, 4, 11});
         const auto r = Calcola(archivio, tutti, ruote, 12, false);
-        EXPECT_EQ(Mostra(Testi(r.Righe)), Mostra(SimulaDallaPrima(archivio, tutti, ruote, 12, false))) << seed;
+        EXPECT_EQ(Mostra(TestiLista(r.Righe)), Mostra(SimulaDallaPrima(archivio, tutti, ruote, 12, false))) << seed;
     }
 }
 
@@ -268,7 +268,7 @@ TEST(frmRitPosAmbiCalcolo, StartIsTheDrawOfTheOldestLatestOuting) {
 
     const auto decina = stats::AmbiFormazione(FamigliaAmbi::Decina, 0, nullptr);
     const auto r = Calcola(archivio, decina, ruote, fine, false);
-    EXPECT_EQ(Mostra(Testi(r.Righe)), Mostra(SimulaDallaPrima(archivio, decina, ruote, fine, false)));
+    EXPECT_EQ(Mostra(TestiLista(r.Righe)), Mostra(SimulaDallaPrima(archivio, decina, ruote, fine, false)));
     // 1-2 is the longest absent: first, with RC the counted draws after draw 3.
     const std::int32_t contateDopo = fine - 23;
     EXPECT_EQ(r.Righe.front().Ambo, (AmboTabella{1, 2}));
@@ -291,7 +291,7 @@ TEST(frmRitPosAmbiCalcolo, HandWorkedQueueMoves) {
     ASSERT_EQ(r.Righe.size(), 45u);
     EXPECT_EQ(r.Inizio, 1);
     EXPECT_EQ(r.Contate, 3);
-    const auto righe = Testi(r.Righe);
+    const auto righe = TestiLista(r.Righe);
     // Draw 2 moves 3-4 (Bari), then from Cagliari's 4-1, 4-2, 4-3, 1-2, 1-3, 2-3 in that
     // order: 3-4 comes out twice and stands at its later place, before 1-2.
     std::vector<std::string> coda;
@@ -308,7 +308,7 @@ TEST(frmRitPosAmbiCalcolo, HandWorkedQueueMoves) {
     // With the option the draw without the decina does not count: J 2, RC 0 at the end.
     const auto solo = Calcola(archivio, decina, ruote, 4, true);
     EXPECT_EQ(solo.Contate, 2);
-    EXPECT_EQ(Testi(solo.Righe)[44], (RigaLista{" 2- 3", 0, 0, 45}));
+    EXPECT_EQ(TestiLista(solo.Righe)[44], (RigaLista{" 2- 3", 0, 0, 45}));
     EXPECT_EQ(stats::RapportoPosizioneAmbo(solo.Righe[44].RP, solo.Righe[44].RC), "0,000");
 }
 
@@ -338,5 +338,5 @@ TEST(frmRitPosAmbiCalcolo, StopsBeforeADrawAndTellsProgressEveryFiftyDraws) {
     EXPECT_EQ(fermata.Ultima, 61);
     const auto fino60 = stats::CalcolaRitardiPosizioneAmbi(archivio, ambi, {1, 60, ruote, false});
     EXPECT_EQ(fermata.Contate, fino60.Contate);
-    EXPECT_EQ(Mostra(Testi(fermata.Righe)), Mostra(Testi(fino60.Righe)));
+    EXPECT_EQ(Mostra(TestiLista(fermata.Righe)), Mostra(TestiLista(fino60.Righe)));
 }

@@ -18,11 +18,11 @@ namespace {
 
 using sceltaprova::Restrizioni;
 
-using Ruote = std::array<bool, 12>;
-using Riga = std::array<std::int32_t, 6>; // the sum, then positions 1..5
+using SceltaRuote = std::array<bool, 12>;
+using RigaPosizioni = std::array<std::int32_t, 6>; // the sum, then positions 1..5
 
-Ruote Scelte(std::initializer_list<int> ruote) {
-    Ruote r{};
+SceltaRuote Scelte(std::initializer_list<int> ruote) {
+    SceltaRuote r{};
     for (int w : ruote) r[static_cast<std::size_t>(w)] = true;
     return r;
 }
@@ -38,13 +38,13 @@ protected:
 // The plain definition: for each number and position, the accepted draws back from the
 // end in which every chosen wheel holds all five numbers, counted until the number is
 // read in that position of a chosen wheel (a wheel is read up to its first 0).
-struct Riferimento {
+struct RiferimentoPosizione {
     const std::vector<common::RecordEstrazione>& a;
     std::int32_t fine;
-    const Ruote& ruote;
+    const SceltaRuote& ruote;
     std::vector<bool> accettata, completa; // by draw index - 1
 
-    Riferimento(const std::vector<common::RecordEstrazione>& archivio, std::int32_t f, const Ruote& r)
+    RiferimentoPosizione(const std::vector<common::RecordEstrazione>& archivio, std::int32_t f, const SceltaRuote& r)
         : a(archivio), fine(std::min<std::int32_t>(f, static_cast<std::int32_t>(archivio.size()))), ruote(r) {
         for (const auto& rec : a) {
             accettata.push_back(common::FiltroCorrente().ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana));
@@ -63,8 +63,8 @@ struct Riferimento {
         }
         return false;
     }
-    Riga operator()(int n) const {
-        Riga riga{};
+    RigaPosizioni operator()(int n) const {
+        RigaPosizioni riga{};
         for (int p = 1; p <= 5; ++p) {
             std::int32_t conta = 0;
             for (std::int32_t d = fine; d >= 1; --d) {
@@ -96,7 +96,7 @@ TEST_F(frmRitPosDetCalcolo, AgreesWithThePlainDefinitionOnRandomArchives) {
         // Three choices of wheels, end draw and restrictions on each archive.
         for (int prova = 0; prova < 3; ++prova) {
             SCOPED_TRACE("seed " + std::to_string(seed) + ", choice " + std::to_string(prova));
-            Ruote ruote{};
+            SceltaRuote ruote{};
             for (int w = 1; w <= 11; ++w) ruote[static_cast<std::size_t>(w)] = caso(1, 10) <= 3;
             ruote[static_cast<std::size_t>(caso(1, 11))] = true;
             std::string giorni(7, 'Y'), numeri(90, '1');
@@ -111,7 +111,7 @@ TEST_F(frmRitPosDetCalcolo, AgreesWithThePlainDefinitionOnRandomArchives) {
             for (int n = 1; n <= 90; ++n)
                 if (common::FiltroCorrente().NumeroConsentito(n)) consentiti.push_back(n);
             ASSERT_EQ(r.Consentiti, consentiti);
-            const Riferimento riferimento(archivio, fine, ruote);
+            const RiferimentoPosizione riferimento(archivio, fine, ruote);
             for (int n : consentiti)
                 ASSERT_EQ(r.Ritardo[static_cast<std::size_t>(n)], riferimento(n)) << "number " << n;
         }
@@ -122,11 +122,11 @@ TEST_F(frmRitPosDetCalcolo, HandWorkedWheelsMissingNumbersAndRestrictions) {
     const auto a = Archivio();
     struct Caso {
         const char* cosa;
-        Ruote ruote;
+        SceltaRuote ruote;
         std::int32_t fine;
         const char* giorni; // the allowed weekdays, Sunday first
         int numero;
-        Riga atteso; // sum, positions 1..5
+        RigaPosizioni atteso; // sum, positions 1..5
     } casi[] = {
         {"out in position 1 of the end draw", Scelte({1, 2}), 5, "YYYYYYY", 60, {16, 0, 4, 4, 4, 4}},
         {"never out: the counted draws walked", Scelte({1, 2}), 5, "YYYYYYY", 90, {20, 4, 4, 4, 4, 4}},

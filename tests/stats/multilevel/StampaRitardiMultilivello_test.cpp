@@ -17,7 +17,7 @@ using stats::RigaStampa;
 const std::string Adesso = "01/01/1970 - 00:00:00";
 const std::string Cornice3 = "*---------------------------*---------------------------*---------------------------*";
 const std::string Titoli = "| Numeri    Ruote      Rit. | Numeri    Ruote      Rit. | Numeri    Ruote      Rit. |";
-const std::string Restrizioni = "     Non sono state applicate restrizioni nella ricerca";
+const std::string SenzaRestrizioni = "     Non sono state applicate restrizioni nella ricerca";
 
 // A printed line as text, each piece at its column; bold pieces marked with '*' in grassetti.
 std::string Testo(const RigaStampa& riga, std::string* grassetti = nullptr) {
@@ -57,7 +57,7 @@ stats::IntestazioneAnalisi Tutte() {
     t.DataFine = "31/12/1960";
     t.Tutte = true;
     t.Sigle = {"NZ"};
-    t.Restrizioni = Restrizioni;
+    t.Restrizioni = SenzaRestrizioni;
     return t;
 }
 
@@ -71,7 +71,7 @@ TEST(StampaRitardiMultilivello, FourBlocksWithPageBreaksAfter59Rows) {
     EXPECT_EQ(Testo(p1[0]), "");
     EXPECT_EQ(Testo(p1[1], &grassetti), std::string(11, ' ') + "Quintara - Ritardo multilivello - " + Adesso);
     EXPECT_EQ(Testo(p1[3], &grassetti), std::string(19, ' ') + " Sulla ruota/e di TutteNZ  al 31/12/1960");
-    EXPECT_EQ(Testo(p1[5], &grassetti), Restrizioni);
+    EXPECT_EQ(Testo(p1[5], &grassetti), SenzaRestrizioni);
     EXPECT_EQ(Testo(p1[6]), "") << "no positions line when positions are not restricted";
     EXPECT_EQ(Testo(p1[7], &grassetti), "  " + Cornice3 + " P.1");
     // The level of each list in two places, a trailing blank of its choice dropped.
@@ -79,7 +79,7 @@ TEST(StampaRitardiMultilivello, FourBlocksWithPageBreaksAfter59Rows) {
     EXPECT_EQ(Testo(p1[9]), "  " + Titoli);
     EXPECT_EQ(Testo(p1[10]), "  " + Cornice3);
     EXPECT_EQ(grassetti, "Quintara - Ritardo multilivello - " + Adesso + "* Sulla ruota/e di TutteNZ  al 31/12/1960*" +
-                             Restrizioni + "*")
+                             SenzaRestrizioni + "*")
         << "the header is bold, the frame is not";
 
     // The placeholder row: "--" and "N.D." in the delay field, nothing under the wheels.
@@ -144,7 +144,7 @@ TEST(StampaRitardiMultilivello, ReportBlocksAndDefaultName) {
         std::string(33, ' ') + "Ruote : BA NA ",
         std::string(34, ' ') + "Al 31/12/1960",
         dieci,
-        Restrizioni,
+        SenzaRestrizioni,
         "     Posizioni determinate:  1, 3",
         dieci,
         "  " + Cornice3,

@@ -60,7 +60,7 @@ protected:
 
 const std::string Titolo = "  Quintara - Ritardo multilivello Top 10 al 14/01/2021";
 const std::string Cornice = "  *------------------------------------*";
-const std::string Titoli = "  | Liv.   Numeri     Ruote       Rit. |";
+const std::string TitoliTop10 = "  | Liv.   Numeri     Ruote       Rit. |";
 
 TEST_F(RitMulti3Top10Finestra, ShownBesideItsOwnerWithColumnsForTheGroupSize) {
     std::vector<std::vector<stats::GruppoRitardo>> primo(10), secondo(10);
@@ -120,7 +120,7 @@ TEST_F(RitMulti3Top10Finestra, TwoCopiesRunOnInOneJobFiftyNineRowsAPage) {
     EXPECT_EQ(p1[0], "");
     EXPECT_EQ(p1[1], Titolo);
     EXPECT_EQ(p1[3], Cornice + "   P.1");
-    EXPECT_EQ(p1[4], Titoli);
+    EXPECT_EQ(p1[4], TitoliTop10);
     EXPECT_EQ(p1[5], Cornice);
     EXPECT_EQ(p1[6], "     1      1         BA           40");
     EXPECT_EQ(p1[12], "     1      7         BA           40");
@@ -164,7 +164,7 @@ TEST_F(RitMulti3Top10Finestra, TextReportUnderItsProposedName) {
     EXPECT_EQ(righe[1], "Quintara - Ritardo multilivello Top 10 al 14/01/2021");
     EXPECT_EQ(righe[2], dieci);
     EXPECT_EQ(righe[3], Cornice.substr(2));
-    EXPECT_EQ(righe[4], Titoli.substr(2));
+    EXPECT_EQ(righe[4], TitoliTop10.substr(2));
     EXPECT_EQ(righe[5], Cornice.substr(2));
     EXPECT_EQ(righe[6], dieci);
     EXPECT_EQ(righe[7], "    1     1         BA           40     ");

@@ -60,8 +60,6 @@ std::vector<std::string> Righe(const std::string& testo) {
     return righe;
 }
 
-} // namespace
-
 TEST_F(RitPosAmbiFinestra, FormationAndNumberWithAndWithoutTheOption) {
     Apri(Decina0());
     Esegui("open frmRitPosAmbi\n");
@@ -284,3 +282,5 @@ TEST(frmRitPosAmbiStampa, BlocksPutOneHundredRowsSideBySide) {
     EXPECT_EQ(stats::NomeRapportoRitPosAmbi(d), "Ritardo_posizione_ambi_Tutte");
     EXPECT_EQ(stats::TestateRitPosAmbi(d)[2], "Ruota/e : Tutte");
 }
+
+} // namespace
