@@ -18,7 +18,7 @@ void ApriSeChiuso(Archivio<Record>& archivio, std::string_view file) {
     if (archivio.Percorso().empty()) archivio.Apri(PercorsoFile(file));
 }
 
-std::string Minuscolo(std::string nome) {
+std::string PrimaMinuscola(std::string nome) {
     if (!nome.empty() && nome[0] >= 'A' && nome[0] <= 'Z') nome[0] = static_cast<char>(nome[0] + 32);
     return nome;
 }
@@ -119,8 +119,8 @@ std::string DataEstrazione(std::int32_t n, bool annoBreve, bool dataLunga, bool 
             if (!vb::ParseData(dd + "/" + mm + "/" + yyyy, serial)) return predefinita;
             int y, m, d;
             vb::SplitDate(serial, y, m, d);
-            return Minuscolo(vb::NomeGiorno(vb::Weekday(serial))) + " " + std::to_string(d) + " " +
-                   Minuscolo(vb::NomeMese(m)) + " " + std::to_string(y);
+            return PrimaMinuscola(vb::NomeGiorno(vb::Weekday(serial))) + " " + std::to_string(d) + " " +
+                   PrimaMinuscola(vb::NomeMese(m)) + " " + std::to_string(y);
         }
         return dd + "/" + mm + "/" + yyyy;
     } catch (...) {

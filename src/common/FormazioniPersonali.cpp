@@ -12,13 +12,6 @@ namespace common {
 
 namespace {
 
-std::string Minuscolo(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return out;
-}
-
 std::string Campo(const char* dati, std::size_t n) { return vb::Cp1252ToUtf8(std::string_view(dati, n)); }
 
 // The text as Windows-1252, cut or blank-padded on the right to n bytes.
@@ -76,7 +69,7 @@ bool NomeFormazioneValido(std::string_view nome) {
 
 bool NomePrecede(std::string_view a, std::string_view b) {
     const std::string na = Pulito(a), nb = Pulito(b);
-    const std::string la = Minuscolo(na), lb = Minuscolo(nb);
+    const std::string la = vb::MinuscoleAscii(na), lb = vb::MinuscoleAscii(nb);
     if (la != lb) return la < lb;
     return na < nb;
 }

@@ -18,12 +18,6 @@ const std::string TuttiINumeri(90, '1');
 const std::string TuttiIGiorni(7, 'Y');
 const std::string TuttiIMesi(12, 'Y');
 
-std::string Minuscolo(std::string s) {
-    for (char& ch : s)
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
-    return s;
-}
-
 // The restriction section of the current game, every key with the default that
 // SettaRestrizioni reads, so that the describers name exactly what the tests apply.
 struct Sezione {
@@ -183,7 +177,7 @@ std::string SezioneRestrizioni() {
     }
 }
 
-std::string NomeMeseRestrizioni(int mese) { return Minuscolo(vb::NomeMese(mese)); }
+std::string NomeMeseRestrizioni(int mese) { return vb::MinuscoleAscii(vb::NomeMese(mese)); }
 
 void SettaRestrizioni() {
     Context& c = ctx();
@@ -238,7 +232,7 @@ std::string DescrizioneRestrizioni(bool senzaNumeri) {
         testo += "     Solo estrazioni avvenute nei giorni di: ";
         for (int i = 1; i <= 7; ++i)
             if (static_cast<std::size_t>(i) <= s.Giorni.size() && s.Giorni[static_cast<std::size_t>(i - 1)] == 'Y')
-                testo += Minuscolo(vb::NomeGiorno(i)).substr(0, 3) + " ";
+                testo += vb::MinuscoleAscii(vb::NomeGiorno(i)).substr(0, 3) + " ";
         testo += crlf;
     }
     if (a.Mesi) {

@@ -57,6 +57,8 @@ std::string Format(double value, std::string_view pattern, bool italian = false)
 std::string FormatText(std::string_view text, std::string_view pattern);
 // Trim, LTrim, RTrim: remove leading/trailing blanks (spaces only, like the runtime).
 std::string Trim(std::string_view text);
+// The text with A to Z as a to z; every other byte unchanged.
+std::string MinuscoleAscii(std::string_view text);
 std::string LTrim(std::string_view text);
 std::string RTrim(std::string_view text);
 

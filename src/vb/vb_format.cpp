@@ -249,6 +249,13 @@ std::string RTrim(std::string_view text) {
     return b == std::string_view::npos ? std::string() : std::string(text.substr(0, b + 1));
 }
 
+std::string MinuscoleAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return out;
+}
+
 std::string Trim(std::string_view text) { return LTrim(RTrim(text)); }
 
 namespace {
