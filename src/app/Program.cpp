@@ -15,7 +15,9 @@
 #include "ui/Form.h"
 #include "ui/Platform.h"
 
+#include <algorithm>
 #include <memory>
+#include <set>
 
 namespace quintara {
 
@@ -83,8 +85,19 @@ int StartHeadless(script::Runner& runner) {
 void Shutdown() {
     // The immediate end leaves every window as it was: no unload runs.
     if (shell::Terminato()) return;
-    auto forms = ui::app().Forms();
-    for (auto it = forms.rbegin(); it != forms.rend(); ++it) (*it)->Unload(ui::vbAppWindows);
+    // An unload may take other windows with it (those it owns, those its handlers close)
+    // or load new ones, so the live list is read again after each one; the frame keeps
+    // every window unloaded on the way alive until the end, so no address seen here is
+    // reused by another window and each one is asked once, newest first.
+    ui::HandlerFrame frame;
+    std::set<ui::Form*> asked;
+    for (;;) {
+        auto forms = ui::app().Forms();
+        auto next = std::find_if(forms.rbegin(), forms.rend(), [&](ui::Form* f) { return !asked.count(f); });
+        if (next == forms.rend()) break;
+        asked.insert(*next);
+        (*next)->Unload(ui::vbAppWindows);
+    }
 }
 
 } // namespace quintara

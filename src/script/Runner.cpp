@@ -90,8 +90,17 @@ void Runner::AddCommand(const std::string& name, Command command) { commands_[na
 
 ui::Form& Runner::ResolveForm(const std::string& name) {
     if (ui::Form* f = ui::app().FindLoaded(name)) return *f;
-    if (ui::app().HasForm(name)) return ui::app().OpenForm(name);
-    throw ScriptError("no window " + name);
+    if (!ui::app().HasForm(name)) throw ScriptError("no window " + name);
+    {
+        // Loading runs the window's own start, which may unload it at once or once the
+        // program is idle, and a window unloaded goes when the last handler frame ends:
+        // the load runs in a frame of its own and the live list says afterwards whether
+        // the window stayed, never the reference the load handed back.
+        ui::HandlerFrame frame;
+        ui::app().OpenForm(name);
+    }
+    if (ui::Form* f = ui::app().FindLoaded(name)) return *f;
+    throw ScriptError("window not loaded: " + name);
 }
 
 ui::Control& Runner::ResolveControl(const std::string& ref) {
