@@ -259,6 +259,11 @@ void AggiornaInternet::cmdApri_Click() {
         common::MessaggioFileCorrotto(PercorsoSalvato());
         return;
     }
+    if (esito == EsitoFile::NonValido) {
+        ui::MsgBox(file_.MessaggioNonValido(), ui::vbCritical, Titolo);
+        file_.Chiudi();
+        return;
+    }
     if (esito == EsitoFile::Discontinuo) {
         file_.Chiudi();
         ui::MsgBox("Discontinuità di memorizzazione - Aggiornamento impossibile", ui::vbCritical, Titolo);

@@ -61,6 +61,11 @@ void AggiornamentiDaFile::cmdApri_Click() {
         common::MessaggioFileCorrotto(nome);
         return;
     }
+    if (esito == EsitoFile::NonValido) {
+        ui::MsgBox(file_.MessaggioNonValido(), ui::vbCritical, "Aggiornamento archivi");
+        file_.Chiudi();
+        return;
+    }
     lblFile.SetCaption(vb::FormatData(file_.DataFile()));
     if (esito == EsitoFile::Discontinuo) {
         lblFile.SetCaption("");

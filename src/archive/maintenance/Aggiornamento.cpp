@@ -2,6 +2,11 @@
 
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
+#include "ui/App.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <chrono>
 
 namespace archive {
 
@@ -31,17 +36,33 @@ Aggiornamento::Ultima Aggiornamento::UltimaArchivio() const {
     return u;
 }
 
+namespace {
+// Today as a date serial, from the platform's clock (which the tests set).
+std::int32_t OggiAggiornamento() {
+    std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(ui::app().platform().Now())};
+    return vb::DateSerial(int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())));
+}
+} // namespace
+
 EsitoFile Aggiornamento::Controlla(std::string_view bytes) {
     Chiudi();
     // The archive as it is on disk now: another window may have written to it.
     common::RicontaArchivi();
     std::int32_t ultima = UltimaArchivio().data;
+    std::int32_t oggi = OggiAggiornamento();
     if (super_) {
-        super_file_ = ControllaFileAggiornamentoSuper(bytes, ultima);
+        super_file_ = ControllaFileAggiornamentoSuper(bytes, ultima, oggi);
         return static_cast<EsitoFile>(super_file_.esito);
     }
-    lotto_ = ControllaFileAggiornamento(bytes, ultima);
+    lotto_ = ControllaFileAggiornamento(bytes, ultima, oggi);
     return static_cast<EsitoFile>(lotto_.esito);
+}
+
+std::string Aggiornamento::MessaggioNonValido() const {
+    std::size_t record = super_ ? super_file_.recordErrato : lotto_.recordErrato;
+    const std::string& motivo = super_ ? super_file_.motivo : lotto_.motivo;
+    return "Il file di aggiornamento contiene un'estrazione non valida (record " + std::to_string(record) + ": " +
+           motivo + ") - Aggiornamento impossibile";
 }
 
 bool Aggiornamento::Accoda() {

@@ -23,7 +23,7 @@ private:
     common::GuardiaElaborazione occupato_;
 };
 
-enum class EsitoFile { Valido, Corrotto, Discontinuo };
+enum class EsitoFile { Valido, Corrotto, Discontinuo, NonValido };
 
 class Aggiornamento {
 public:
@@ -39,8 +39,11 @@ public:
     };
     Ultima UltimaArchivio() const;
 
-    // Checks the file's bytes against the archive as it is now and keeps its new draws.
+    // Checks the file's bytes against the archive as it is now and the platform's today,
+    // and keeps its new draws.
     EsitoFile Controlla(std::string_view bytes);
+    // After NonValido: the refusal naming the file's first bad record.
+    std::string MessaggioNonValido() const;
     std::size_t Nuovi() const { return super_ ? super_file_.nuovi.size() : lotto_.nuovi.size(); }
     std::int32_t DataFile() const { return super_ ? super_file_.dataUltima : lotto_.dataUltima; }
     // Appends the new draws kept by Controlla as one change of the archive; false when the

@@ -6,15 +6,58 @@
 #include "common/SuperEnalotto.h"
 #include "vb/vb.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <exception>
 
 namespace archive {
 
 using common::RecordEstrazione;
 
+namespace {
+std::string MotivoGiorniSettimana(char giornoSettimana, char giornoData, std::int32_t data) {
+    auto cifra = [](char c) { return c >= '1' && c <= '7'; };
+    if (!cifra(giornoSettimana) || !cifra(giornoData)) return "giorno della settimana non valido";
+    if (giornoData - '0' != vb::Weekday(data)) return "giorno della settimana diverso da quello della data";
+    return "";
+}
+} // namespace
+
+std::string MotivoRecordNonValido(const RecordEstrazione& r, std::int32_t data) {
+    if (r.NumeroAnno < 1) return "numero dell'estrazione 0";
+    bool qualcuna = false;
+    for (std::size_t w = 0; w < 11; ++w) {
+        const auto& ruota = r.Ruote[w];
+        std::string sigla(common::SigleRuoteLotto[w + 1]);
+        if (std::all_of(std::begin(ruota), std::end(ruota), [](std::uint8_t n) { return n == 0; })) continue;
+        qualcuna = true;
+        for (int p = 0; p < 5; ++p) {
+            if (ruota[p] == 0) return "ruota " + sigla + " incompleta";
+            if (ruota[p] > 90) return "numero " + std::to_string(ruota[p]) + " sulla ruota " + sigla;
+            for (int q = 0; q < p; ++q)
+                if (ruota[q] == ruota[p]) return "numero " + std::to_string(ruota[p]) + " ripetuto sulla ruota " + sigla;
+        }
+    }
+    if (!qualcuna) return "tutte le ruote mancanti";
+    return MotivoGiorniSettimana(r.GiornoSettimana, r.GiornoData, data);
+}
+
+std::string MotivoRecordNonValido(const common::RecordSuperEnalotto& r, std::int32_t data) {
+    auto numero = [](std::uint8_t n) { return n >= 1 && n <= 90; };
+    for (int p = 0; p < 6; ++p) {
+        if (!numero(r.Numeri[p])) return "numero " + std::to_string(r.Numeri[p]) + " non valido";
+        for (int q = 0; q < p; ++q)
+            if (r.Numeri[q] == r.Numeri[p]) return "numero " + std::to_string(r.Numeri[p]) + " ripetuto";
+    }
+    if (!numero(r.Jolly) || std::find(std::begin(r.Numeri), std::end(r.Numeri), r.Jolly) != std::end(r.Numeri))
+        return "jolly " + std::to_string(r.Jolly) + " non valido";
+    if (r.SuperStar > 90) return "superstar " + std::to_string(r.SuperStar) + " non valido";
+    return MotivoGiorniSettimana(r.GiornoSettimana, r.GiornoData, data);
+}
+
 template <class Record>
-FileAggiornamentoDi<Record> ControllaFile(std::string_view bytes, std::int32_t ultimaArchivio) {
+FileAggiornamentoDi<Record> ControllaFile(std::string_view bytes, std::int32_t ultimaArchivio, std::int32_t oggi) {
     using Esito = typename FileAggiornamentoDi<Record>::Esito;
     FileAggiornamentoDi<Record> f;
     const std::size_t L = sizeof(Record);
@@ -26,6 +69,19 @@ FileAggiornamentoDi<Record> ControllaFile(std::string_view bytes, std::int32_t u
         std::int32_t d;
         if (!common::DataRecord(r, d) || (precedente && d <= precedente)) return f;
         precedente = d;
+    }
+    // Every record is checked before the overlap: a file with one bad draw is refused whole.
+    for (std::size_t i = 0; i < tutti.size(); ++i) {
+        std::int32_t d;
+        common::DataRecord(tutti[i], d);
+        std::string motivo = d > oggi ? "data " + vb::FormatData(d) + " successiva a oggi"
+                                      : MotivoRecordNonValido(tutti[i], d);
+        if (!motivo.empty()) {
+            f.esito = Esito::NonValido;
+            f.recordErrato = i + 1;
+            f.motivo = std::move(motivo);
+            return f;
+        }
     }
     std::int32_t prima;
     common::DataRecord(tutti.front(), prima);
@@ -43,8 +99,9 @@ FileAggiornamentoDi<Record> ControllaFile(std::string_view bytes, std::int32_t u
     f.esito = Esito::Valido;
     return f;
 }
-template FileAggiornamento ControllaFile<RecordEstrazione>(std::string_view, std::int32_t);
-template FileAggiornamentoSuper ControllaFile<common::RecordSuperEnalotto>(std::string_view, std::int32_t);
+template FileAggiornamento ControllaFile<RecordEstrazione>(std::string_view, std::int32_t, std::int32_t);
+template FileAggiornamentoSuper ControllaFile<common::RecordSuperEnalotto>(std::string_view, std::int32_t,
+                                                                          std::int32_t);
 
 std::int32_t DataUltimaLotto() {
     const common::Context& c = common::ctx();

@@ -13,9 +13,12 @@ namespace archive {
 
 template <class Record>
 struct FileAggiornamentoDi {
-    enum class Esito { Valido, Corrotto, Discontinuo } esito = Esito::Corrotto;
+    enum class Esito { Valido, Corrotto, Discontinuo, NonValido } esito = Esito::Corrotto;
     std::vector<Record> nuovi;   // draws after the archive's last, in file order
     std::int32_t dataUltima = 0; // date of the file's last record
+    // NonValido: the first bad record (1 = the file's first) and what is wrong with it.
+    std::size_t recordErrato = 0;
+    std::string motivo;
 };
 using FileAggiornamento = FileAggiornamentoDi<common::RecordEstrazione>;
 using FileAggiornamentoSuper = FileAggiornamentoDi<common::RecordSuperEnalotto>;
@@ -23,15 +26,27 @@ using FileAggiornamentoSuper = FileAggiornamentoDi<common::RecordSuperEnalotto>;
 // Checks a whole update file against the archive's last draw date (0 for an empty
 // archive): a whole, non-empty number of records, every date a calendar date, dates
 // strictly increasing, and a first draw no later than the archive's last (an empty
-// archive takes any file). Only the draws newer than the archive's last are kept.
+// archive takes any file). Then every record's contents (MotivoRecordNonValido, no date
+// later than oggi): one bad record refuses the whole file as NonValido. Only the draws
+// newer than the archive's last are kept.
 template <class Record>
-FileAggiornamentoDi<Record> ControllaFile(std::string_view bytes, std::int32_t ultimaArchivio);
-inline FileAggiornamento ControllaFileAggiornamento(std::string_view bytes, std::int32_t ultimaArchivio) {
-    return ControllaFile<common::RecordEstrazione>(bytes, ultimaArchivio);
+FileAggiornamentoDi<Record> ControllaFile(std::string_view bytes, std::int32_t ultimaArchivio, std::int32_t oggi);
+inline FileAggiornamento ControllaFileAggiornamento(std::string_view bytes, std::int32_t ultimaArchivio,
+                                                    std::int32_t oggi) {
+    return ControllaFile<common::RecordEstrazione>(bytes, ultimaArchivio, oggi);
 }
-inline FileAggiornamentoSuper ControllaFileAggiornamentoSuper(std::string_view bytes, std::int32_t ultimaArchivio) {
-    return ControllaFile<common::RecordSuperEnalotto>(bytes, ultimaArchivio);
+inline FileAggiornamentoSuper ControllaFileAggiornamentoSuper(std::string_view bytes, std::int32_t ultimaArchivio,
+                                                              std::int32_t oggi) {
+    return ControllaFile<common::RecordSuperEnalotto>(bytes, ultimaArchivio, oggi);
 }
+
+// What is wrong with one dated record's contents, "" when nothing: Lotto numbers 1..90,
+// each wheel whole with distinct numbers or wholly missing (five 0s), not every wheel
+// missing, a draw number of 1 at least; SuperEnalotto six distinct numbers 1..90, a jolly
+// 1..90 apart from them, a superstar 0 (none) to 90; both weekday digits '1'..'7' and the
+// date's own the weekday the date falls on.
+std::string MotivoRecordNonValido(const common::RecordEstrazione& r, std::int32_t data);
+std::string MotivoRecordNonValido(const common::RecordSuperEnalotto& r, std::int32_t data);
 
 // Appends draws to the Lotto archive, with a year-index record for each draw whose year
 // is later than the index's last year. All or nothing: on failure both files stay as

@@ -35,7 +35,8 @@ protected:
 
 TEST_F(Aggiornamenti, AppendsTheNewDrawsThenNothingIsNew) {
     // Draws of 4 April and 14 July: binary dates that hold "404"-like bytes are ordinary draws.
-    WriteFile(dir / "agg.bin", prova::Bytes({prova::Estrazione("04/04/2024", {}, 41), prova::Estrazione("14/07/2024", {}, 42)}));
+    WriteFile(dir / "agg.bin", prova::Bytes({prova::Estrazione("04/04/2024", {{1, 2, 3, 4, 5}}, 41),
+                                                 prova::Estrazione("14/07/2024", {{6, 7, 8, 9, 10}}, 42)}));
     std::string out = Esegui(Apri("agg.bin") + R"(dump frmAggiornamenti.lblFile caption
 click frmAggiornamenti.cmdAggiorna
 dump messages
@@ -57,7 +58,7 @@ dump forms
 TEST_F(Aggiornamenti, DamagedOrDiscontinuousFilesChangeNothing) {
     std::string archivio = ReadFile(dir / "Archivi/Estrazioni.ind");
     WriteFile(dir / "corto.bin", prova::Bytes({prova::Estrazione("04/04/2024"), prova::Estrazione("06/04/2024")}) + "x");
-    WriteFile(dir / "buco.bin", prova::Bytes({prova::Estrazione("06/04/2024")}));
+    WriteFile(dir / "buco.bin", prova::Bytes({prova::Estrazione("06/04/2024", {{1, 2, 3, 4, 5}})}));
     std::string out = Esegui(Apri("corto.bin") + "dump messages\n" + Apri("buco.bin") +
                              "dump frmAggiornamenti.cmdAggiorna enabled\ndump messages\n");
     EXPECT_EQ(SenzaDialoghi(out),
@@ -65,6 +66,21 @@ TEST_F(Aggiornamenti, DamagedOrDiscontinuousFilesChangeNothing) {
               "False\n"
               "MsgBox \"Discontinuità di memorizzazione - Aggiornamento impossibile\" \"16\" "
               "\"Aggiornamento archivi\" -> 1\n");
+    EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind"), archivio);
+}
+
+TEST_F(Aggiornamenti, AFileWithOneBadDrawIsRefusedWhole) {
+    std::string archivio = ReadFile(dir / "Archivi/Estrazioni.ind");
+    auto guasta = prova::Estrazione("09/04/2024", {{1, 2, 3, 4, 5}}, 43);
+    guasta.Ruote[0][2] = 255;
+    WriteFile(dir / "guasto.bin", prova::Bytes({prova::Estrazione("04/04/2024", {{1, 2, 3, 4, 5}}, 41),
+                                                prova::Estrazione("06/04/2024", {{6, 7, 8, 9, 10}}, 42), guasta}));
+    std::string out = Esegui(Apri("guasto.bin") + "dump frmAggiornamenti.cmdAggiorna enabled\n"
+                                                  "dump frmAggiornamenti.lblFile caption\ndump messages\n");
+    EXPECT_EQ(SenzaDialoghi(out), "False\n\n"
+                                  "MsgBox \"Il file di aggiornamento contiene un'estrazione non valida (record 3: "
+                                  "numero 255 sulla ruota BA) - Aggiornamento impossibile\" \"16\" "
+                                  "\"Aggiornamento archivi\" -> 1\n");
     EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind"), archivio);
 }
 
