@@ -43,8 +43,8 @@ inline FileAggiornamentoSuper ControllaFileAggiornamentoSuper(std::string_view b
 // What is wrong with one dated record's contents, "" when nothing: Lotto numbers 1..90,
 // each wheel whole with distinct numbers or wholly missing (five 0s), not every wheel
 // missing, a draw number of 1 at least; SuperEnalotto six distinct numbers 1..90, a jolly
-// 1..90 apart from them, a superstar 0 (none) to 90; both weekday digits '1'..'7' and the
-// date's own the weekday the date falls on.
+// 1..90 apart from them, a superstar 0 (none) to 90; both weekday digits '1'..'7', the
+// date's own digit the weekday the date falls on.
 std::string MotivoRecordNonValido(const common::RecordEstrazione& r, std::int32_t data);
 std::string MotivoRecordNonValido(const common::RecordSuperEnalotto& r, std::int32_t data);
 

@@ -79,6 +79,21 @@ dump messages
     EXPECT_EQ(Archivio().size(), 4u * 66);
 }
 
+TEST_F(AggiornaInternet, ADownloadWithABadDrawIsRefusedWhole) {
+    server.Servi("Downloads/Messaggio.txt", HttpServer::Risposta{404, "<html>404</html>"});
+    server.Servi("Downloads/Versione.txt", "\r\nVersione 110");
+    std::string guasto = aggiornamento;
+    guasto[2 * 66 + 2] = 0; // the third draw's number within its year
+    server.Servi("AggiornamentoQnt.bin", guasto);
+    std::string archivio = Archivio();
+    std::string out = Esegui("open frmAggiornaInternet\nclick frmAggiornaInternet.cmdScarica\ndump messages\n");
+    EXPECT_NE(out.find("\"Il file di aggiornamento contiene un'estrazione non valida (record 3: numero "
+                       "dell'estrazione 0) - Aggiornamento impossibile\" \"16\""),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(Archivio(), archivio);
+}
+
 TEST_F(AggiornaInternet, FailedDownloadsKeepArchiveAndSavedFile) {
     WriteFile(dir / "Archivi/AggiornamentoQnt.bin", "precedente");
     std::string archivio = Archivio();
