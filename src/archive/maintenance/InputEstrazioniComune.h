@@ -75,6 +75,22 @@ void ImpostaControlli(F& f, int allineamento) {
     f.cmdEsci.SetToolTipText("Esci");
 }
 
+// True, with the message and the box's text selected for correcting, when box k holds a
+// number out of range; empty and "0" stand for a missing number.
+template <class F>
+bool RifiutaNumero(F& f, int k) {
+    ui::TextBox& box = f.txtEstratto[k];
+    int v = Numero(box.Text());
+    if (v >= 0 && v <= 90) return false;
+    ui::MsgBox("inserisci un numero tra 1 e 90 !", ui::vbExclamation, ui::app().Title);
+    box.SelStart = 0;
+    box.SelLength = static_cast<int>(box.Text().size());
+    return true;
+}
+
+// Today by the platform's clock, as a date serial.
+std::int32_t Oggi();
+
 // Focus selects a box's number, Enter is swallowed, and a number out of range is refused.
 template <class F>
 void CollegaCaselle(F& f) {
@@ -92,13 +108,7 @@ void CollegaCaselle(F& f) {
         KeyAscii = common::FiltraTastoNumerico(static_cast<std::int16_t>(KeyAscii), false, false);
     });
     f.txtEstratto.On(&ui::TextBox::Validate, [&f](int k, int& Cancel) {
-        int v = Numero(f.txtEstratto[k].Text());
-        if (v < 0 || v > 90) {
-            Cancel = 1;
-            ui::MsgBox("inserisci un numero tra 1 e 90 !", ui::vbExclamation, ui::app().Title);
-            f.txtEstratto[k].SelStart = 0;
-            f.txtEstratto[k].SelLength = static_cast<int>(f.txtEstratto[k].Text().size());
-        }
+        if (RifiutaNumero(f, k)) Cancel = 1;
     });
 }
 
@@ -232,8 +242,8 @@ struct Finestra {
             vb::SplitDate(ultima, annoUltima, m, d);
         } else {
             // An empty archive: its first draw is proposed from the first day of this year.
-            auto oggi = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-            int anno = static_cast<int>(std::chrono::year_month_day{oggi}.year());
+            int anno, m, d;
+            vb::SplitDate(Oggi(), anno, m, d);
             ultima = vb::DateSerial(anno, 1, 1) - 1;
         }
         std::int32_t nuova =
@@ -317,9 +327,9 @@ struct Finestra {
         }
     }
 
-    // The questions before a save of the first quante boxes: all empty takes the pasted
+    // The checks and questions before a save of the first quante boxes: all empty takes the pasted
     // text first; missing numbers, then (when at most one is missing) repeated ones as
-    // doppio tells. False when the user stopped the save.
+    // doppio tells. False when the user stopped the save or a box or the date was refused.
     template <class Doppio>
     static bool ConfermaSalvataggio(F& f, int quante, Doppio doppio, const char* domandaDoppi) {
         auto mancanti = [&] {
@@ -327,6 +337,18 @@ struct Finestra {
             for (int k = 1; k <= quante; ++k) n += f.Valore(k) == 0;
             return n;
         };
+        // A box out of range keeps the focus, so the save can't be reached while one
+        // refuses: without a focus change (a paste, a script) the boxes it writes are checked here.
+        for (int k = 1; k <= quante; ++k)
+            if (f.Scritta(k) && RifiutaNumero(f, k)) {
+                ui::Fuoco(f.txtEstratto[k]);
+                return false;
+            }
+        if (DataMostrata(f) > Oggi()) {
+            ui::MsgBox("La data dell'estrazione è successiva alla data di oggi !", ui::vbExclamation,
+                       "Input estrazioni");
+            return false;
+        }
         int m = mancanti();
         if (m == quante) {
             f.cmdInserisci_Click();

@@ -73,6 +73,8 @@ private:
     bool DataDi(std::int32_t cod, std::int32_t& data) const;
     int NumeroDi(std::int32_t cod) const;
     int Valore(int k);
+    // Every box is written from its text.
+    bool Scritta(int) { return true; }
     common::RecordEstrazione RecordDallaFinestra();
 
     common::RecordEstrazione Estrazione{};

@@ -81,14 +81,17 @@ void frmInputEstrazioniSuperEnalotto::cmdInserisci_Click() {
 
 int frmInputEstrazioniSuperEnalotto::Valore(int k) { return Numero(txtEstratto[k].Text()); }
 
+bool frmInputEstrazioniSuperEnalotto::Scritta(int k) {
+    return Comune::ModoNuova(*this) || Valore(k) != mostrati_[static_cast<std::size_t>(k)];
+}
+
 common::RecordSuperEnalotto frmInputEstrazioniSuperEnalotto::RecordDallaFinestra(bool nuova) {
     // A correction starts from the stored bytes: a field the user left as shown keeps them.
     common::RecordSuperEnalotto r = nuova ? common::RecordSuperEnalotto{} : Estrazione;
     std::int32_t data = DataMostrata(*this);
     auto byte = [](int v) { return static_cast<std::uint8_t>(v >= 1 && v <= 90 ? v : 0); };
     auto campo = [&](int k, std::uint8_t& b) {
-        int v = Valore(k);
-        if (nuova || v != mostrati_[static_cast<std::size_t>(k)]) b = byte(v);
+        if (Scritta(k)) b = byte(Valore(k));
     };
     if (nuova) r.Concorso = static_cast<std::uint8_t>(Numero(lblNumeroAnnoEstraz.Caption()));
     std::string testo = txtGiorno.Text() + txtMese.Text() + txtAnno.Text();

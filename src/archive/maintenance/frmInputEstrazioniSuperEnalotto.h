@@ -74,6 +74,8 @@ private:
     bool DataDi(std::int32_t cod, std::int32_t& data) const;
     int NumeroDi(std::int32_t cod) const;
     int Valore(int k);
+    // Box k is written from its text: every box of a new draw, a corrected box only when changed.
+    bool Scritta(int k);
     common::RecordSuperEnalotto RecordDallaFinestra(bool nuova);
 
     std::int32_t Cod = 0;

@@ -120,6 +120,52 @@ dump messages
     EXPECT_EQ(archivio.substr(40), std::string("\x01" "02012024" "\x05\x09\x15\x21\x2c\x5a" "\x09\x00" "33\x00", 20));
 }
 
+TEST_F(InputSuper, SaveRefusesANumberOutOfRangeOrADateAfterToday) {
+    const std::string fuoriIntervallo = "MsgBox \"inserisci un numero tra 1 e 90 !\" \"48\"";
+    struct Caso {
+        int casella;
+        const char* valore;
+    };
+    // A number, the jolly and the superstar.
+    const Caso casi[] = {{6, "91"}, {7, "95"}, {8, "99"}};
+    const std::string prima = Archivio();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.casella);
+        std::string box = "frmInputEstrazioniSuperEnalotto.txtEstratto(" + std::to_string(c.casella) + ")";
+        std::string out = Esegui("open frmInputEstrazioniSuperEnalotto\n"
+                                 "click frmInputEstrazioniSuperEnalotto.cmdNuova\n"
+                                 "set frmInputEstrazioniSuperEnalotto.Text1 \"05 09 21 33 44 80 07 12\"\n"
+                                 "click frmInputEstrazioniSuperEnalotto.cmdInserisci\n"
+                                 "set " + box + " " + c.valore + "\n"
+                                 "click frmInputEstrazioniSuperEnalotto.cmdMemorizza\n"
+                                 "dump " + box + "\ndump messages\n"
+                                 "answer msgbox no\nclose frmInputEstrazioniSuperEnalotto\n");
+        EXPECT_EQ(out.rfind(std::string(c.valore) + "\n" + fuoriIntervallo, 0), 0u) << out;
+        EXPECT_EQ(Archivio(), prima);
+    }
+
+    // Today is Saturday 12 December 2026; the new draw is proposed for Friday 11.
+    SuperEnalotto({prova::Super("08/12/2026", {1, 2, 3, 4, 5, 6}, 7, 8, 147),
+                   prova::Super("10/12/2026", {1, 2, 3, 4, 5, 6}, 7, 8, 148)});
+    const std::string due = Archivio();
+    EXPECT_EQ(Esegui(R"(open frmInputEstrazioniSuperEnalotto
+click frmInputEstrazioniSuperEnalotto.cmdNuova
+set frmInputEstrazioniSuperEnalotto.Text1 "05 09 21 33 44 80 07 12"
+click frmInputEstrazioniSuperEnalotto.cmdInserisci
+click frmInputEstrazioniSuperEnalotto.cmdSuccessiva
+click frmInputEstrazioniSuperEnalotto.cmdSuccessiva
+click frmInputEstrazioniSuperEnalotto.cmdMemorizza
+dump messages
+click frmInputEstrazioniSuperEnalotto.cmdPrecedente
+click frmInputEstrazioniSuperEnalotto.cmdMemorizza
+dump messages
+)"),
+              "MsgBox \"La data dell'estrazione è successiva alla data di oggi !\" \"48\" \"Input estrazioni\" -> 1\n");
+    ASSERT_EQ(Archivio().size(), 3u * 20);
+    EXPECT_EQ(Archivio().substr(0, 2 * 20), due);
+    EXPECT_EQ(Archivio().substr(2 * 20 + 1, 8), "12122026");
+}
+
 TEST_F(InputSuper, CorrectionKeepsUntouchedBytesAndItsYear) {
     // A stored draw whose spare byte and superstar are not what the window would write.
     auto r = prova::Super("30/12/2023", {11, 12, 0, 14, 15, 16}, 17, 95, 151);

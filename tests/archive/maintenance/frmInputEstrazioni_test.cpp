@@ -110,9 +110,68 @@ dump messages
               "\"16\" \"Errore\" -> 1\n"
               "ignored: close frmInputEstrazioni\n"
               "frmInputEstrazioni shown \"Quintara - Inserimento/modifica estrazioni lotto\"\n"
-              "MsgBox \"Mancano alcuni numeri. Memorizzi ugualmente ?\" \"308\" \"Conferma\" -> 7\n"
+              "MsgBox \"inserisci un numero tra 1 e 90 !\" \"48\" \"Quintara11\" -> 7\n"
               "MsgBox \"Salvare i dati prima di chiudere?\" \"35\" \"Input estrazioni\" -> 2\n");
     EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind"), archivio);
+}
+
+TEST_F(InputEstrazioni, SaveRefusesANumberOutOfRangeAndKeepsItForCorrecting) {
+    // Pasted numbers fill the ten wheels; one box is then changed by hand.
+    struct Caso {
+        int casella;
+        const char* valore;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {3, "91", "MsgBox \"inserisci un numero tra 1 e 90 !\" \"48\""},
+        {27, "95", "MsgBox \"inserisci un numero tra 1 e 90 !\" \"48\""},
+        {50, "99", "MsgBox \"inserisci un numero tra 1 e 90 !\" \"48\""},
+        {1, "0", "MsgBox \"Manca 1 numero. Memorizzi ugualmente ?\" \"308\" \"Conferma\" -> 7"},
+        {2, "1", "MsgBox \"Ci sono numeri uguali su stessa ruota. Memorizzi ugualmente ? \" \"308\""},
+    };
+    const std::string archivio = ReadFile(dir / "Archivi/Estrazioni.ind");
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.casella) + " = " + c.valore);
+        std::string box = "frmInputEstrazioni.txtEstratto(" + std::to_string(c.casella) + ")";
+        platform.ClearEvents();
+        std::string out = Esegui("open frmInputEstrazioni\nclick frmInputEstrazioni.cmdNuova\n"
+                                 "set frmInputEstrazioni.Text1 \"" + Cinquantacinque() + "\"\n"
+                                 "click frmInputEstrazioni.cmdInserisci\n"
+                                 "set " + box + " " + c.valore + "\n"
+                                 "answer msgbox no\nclick frmInputEstrazioni.cmdMemorizza\n"
+                                 "dump " + box + "\ndump frmInputEstrazioni.cmdMemorizza enabled\n"
+                                 "dump messages\nanswer msgbox no\nclose frmInputEstrazioni\n");
+        EXPECT_EQ(out.rfind(std::string(c.valore) + "\nTrue\n" + c.messaggio, 0), 0u) << out;
+        EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind"), archivio);
+    }
+}
+
+TEST_F(InputEstrazioni, SaveRefusesADateAfterToday) {
+    // Today is Saturday 12 December 2026; the new draw is proposed for Friday 11.
+    Lotto({prova::Estrazione("08/12/2026", {{1, 2, 3, 4, 5}}, 147),
+           prova::Estrazione("10/12/2026", {{1, 2, 3, 4, 5}}, 148)});
+    const std::string archivio = ReadFile(dir / "Archivi/Estrazioni.ind");
+    platform.ClearEvents();
+    const std::string rifiuto =
+        "MsgBox \"La data dell'estrazione è successiva alla data di oggi !\" \"48\" \"Input estrazioni\" -> 1\n";
+    EXPECT_EQ(Esegui("open frmInputEstrazioni\nclick frmInputEstrazioni.cmdNuova\n"
+                     "set frmInputEstrazioni.Text1 \"" + Cinquantacinque() + "\"\n"
+                     "click frmInputEstrazioni.cmdInserisci\n"
+                     "click frmInputEstrazioni.cmdSuccessiva\nclick frmInputEstrazioni.cmdSuccessiva\n"
+                     "click frmInputEstrazioni.cmdMemorizza\ndump frmInputEstrazioni.txtGiorno\ndump messages\n"
+                     "click frmInputEstrazioni.cmdPrecedente\nclick frmInputEstrazioni.cmdMemorizza\n"
+                     "dump messages\ndump frmInputEstrazioni.lblTotaleEstrazioni caption\n"),
+              "13\n" + rifiuto + "3\n");
+    EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind").substr(0, 2 * 66), archivio);
+    EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind").substr(2 * 66 + 3, 8), "12122026");
+
+    // A correction of the last draw may move on, but not past today.
+    platform.ClearEvents();
+    EXPECT_EQ(Esegui("click frmInputEstrazioni.cmdSuccessiva\n"
+                     "click frmInputEstrazioni.cmdCorreggi\nclick frmInputEstrazioni.cmdSuccessiva\n"
+                     "click frmInputEstrazioni.cmdMemorizza\ndump messages\n"),
+              rifiuto);
+    EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind").substr(2 * 66 + 3, 8), "12122026");
 }
 
 TEST_F(InputEstrazioni, CorrectionOfTheLastDrawCannotLeaveItsYear) {
