@@ -26,6 +26,32 @@ bool ScriviTutto(int fd, std::string_view bytes) {
     return true;
 }
 
+constexpr std::string_view SuffissoTemporaneo = ".tmp-";
+constexpr std::size_t LettereCasuali = 6; // mkstemp's XXXXXX
+
+bool NomeTemporaneo(std::string_view nome) {
+    const std::size_t minimo = 1 + 1 + SuffissoTemporaneo.size() + LettereCasuali;
+    if (nome.size() < minimo || nome.front() != '.') return false;
+    const std::size_t coda = nome.size() - LettereCasuali;
+    if (nome.substr(coda - SuffissoTemporaneo.size(), SuffissoTemporaneo.size()) != SuffissoTemporaneo) return false;
+    for (char ch : nome.substr(coda)) {
+        const bool alnum = (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
+        if (!alnum) return false;
+    }
+    return true;
+}
+
+// Once the rename is done the data is in place; a folder that can't be flushed only
+// means the rename might not outlive a power cut, so the write still counts as done.
+void SincronizzaCartella(const std::filesystem::path& target) {
+    std::filesystem::path cartella = target.parent_path();
+    if (cartella.empty()) cartella = ".";
+    int fd = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 } // namespace
 
 bool ScriviFileAtomico(const std::filesystem::path& target, std::string_view bytes) {
@@ -34,7 +60,10 @@ bool ScriviFileAtomico(const std::filesystem::path& target, std::string_view byt
 
 bool ScriviFileAtomicoAPezzi(const std::filesystem::path& target,
                              const std::function<bool(const ScriviPezzo&)>& produci) {
-    std::string pattern = target.string() + ".tmp-XXXXXX";
+    // Hidden and named after the target, so that a leftover is told apart from the
+    // user's own files by its name alone.
+    std::string pattern =
+        (target.parent_path() / ("." + target.filename().string())).string() + std::string(SuffissoTemporaneo) + "XXXXXX";
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) return false;
     // Keep the permissions of a file being replaced; a new file gets the usual ones.
@@ -53,9 +82,24 @@ bool ScriviFileAtomicoAPezzi(const std::filesystem::path& target,
     }
     ok = ok && scritto && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(pattern.c_str(), target.c_str()) == 0) return true;
+    if (ok && ::rename(pattern.c_str(), target.c_str()) == 0) {
+        SincronizzaCartella(target);
+        return true;
+    }
     ::unlink(pattern.c_str());
     return false;
+}
+
+void RimuoviTemporaneiRimasti(const std::filesystem::path& cartella) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(cartella, ec), fine;
+    for (; !ec && it != fine; it.increment(ec)) {
+        if (!NomeTemporaneo(it->path().filename().string())) continue;
+        std::error_code ecFile;
+        // A link or folder of that name is not ours.
+        if (!it->is_regular_file(ecFile) || it->is_symlink(ecFile)) continue;
+        std::filesystem::remove(it->path(), ecFile);
+    }
 }
 
 bool LeggiFileIntero(const std::filesystem::path& file, std::string& bytes) {

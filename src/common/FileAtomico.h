@@ -20,6 +20,11 @@ using ScriviPezzo = std::function<bool(std::string_view)>;
 bool ScriviFileAtomicoAPezzi(const std::filesystem::path& target,
                               const std::function<bool(const ScriviPezzo&)>& produci);
 
+// Removes from the folder (not its subfolders) the temporaries a write cut short by a
+// crash left behind: only files named exactly as above. Run once at start-up, before
+// anything is written; missing folders and files that can't be removed are let be.
+void RimuoviTemporaneiRimasti(const std::filesystem::path& cartella);
+
 // The whole content of a file as bytes; false when it can't be opened or read.
 bool LeggiFileIntero(const std::filesystem::path& file, std::string& bytes);
 

@@ -2,6 +2,7 @@
 
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
+#include "common/FileAtomico.h"
 #include "common/GestisciErrore.h"
 #include "common/RapportoTesto.h"
 #include "common/cHtmlHelp.h"
@@ -225,6 +226,11 @@ void frmMain::Avvio() {
     Passo(5);
     if (c.AvvioEseguito) return;
     c.AvvioEseguito = true;
+    // A write cut short by a crash leaves its temporary beside the file; nothing has
+    // been written yet in this run, so every one found is a leftover.
+    for (const char* cartella : {"\\Archivi", "\\Giocate", "\\Datiutente", "\\Dati", "\\IniFile", "\\Tabelle",
+                                 "\\Formule", "\\Sistemi", "\\Lunghette"})
+        common::RimuoviTemporaneiRimasti(common::PercorsoFile(cartella));
     Passo(6);
     c.Guida.hwnd = this;
     c.Guida.HelpFile = common::PercorsoFile("\\Quintara11.chm").string();

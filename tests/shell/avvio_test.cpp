@@ -66,6 +66,17 @@ TEST_F(Avvio, FirstRunWritesTheDefaultsAndShowsTheTips) {
     EXPECT_EQ(Messaggi(), std::vector<std::string>{});
 }
 
+TEST_F(Avvio, StartUpSweepsTheTemporariesOfWritesCutShortByACrash) {
+    const char* rimasti[] = {"Archivi/.Estrazioni.ind.tmp-Ab12Cd", "Giocate/.Giocate.dat.tmp-x9Y8z7"};
+    const char* somiglianti[] = {"Archivi/Estrazioni.ind.tmp-Ab12Cd", "Archivi/.Estrazioni.ind.tmp-Ab12C",
+                                 "Backup/.Estrazioni.ind.tmp-Ab12Cd"};
+    for (const char* f : rimasti) testsupport::WriteFile(dir / f, "mezzo");
+    for (const char* f : somiglianti) testsupport::WriteFile(dir / f, "mio");
+    ASSERT_EQ(Avvia(), 0);
+    for (const char* f : rimasti) EXPECT_FALSE(std::filesystem::exists(dir / f)) << f;
+    for (const char* f : somiglianti) EXPECT_EQ(testsupport::ReadFile(dir / f), "mio") << f;
+}
+
 TEST_F(Avvio, LaterRunBringsBackPlaceSizeAndGame) {
     ASSERT_EQ(Avvia(), 0);
     Principale().Move(1500, 900, 12000, 8500);
