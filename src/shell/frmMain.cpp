@@ -1,6 +1,7 @@
 #include "shell/frmMain.h"
 
 #include "common/ArchivioLotto.h"
+#include "common/ControlloArchivi.h"
 #include "common/Context.h"
 #include "common/FileAtomico.h"
 #include "common/GestisciErrore.h"
@@ -287,6 +288,8 @@ void frmMain::Avvio() {
 
     Passo(11);
     if (!ApriArchivi()) return;
+    // A damaged record is named but the start goes on: the maintenance windows repair it.
+    for (const std::string& m : common::ControllaArchivi()) ui::MsgBox(m, ui::vbExclamation, "Errore");
     Passo(12);
     if (primaVolta != 1) {
         ScriviIni(App, "Options", "FirstTime", "1");

@@ -332,4 +332,52 @@ TEST_F(Avvio, UnexpectedFailureDuringTheStartIsReportedAndEndsIt) {
     EXPECT_NE(errore.args[0].find("frmMain.Form_Load"), std::string::npos);
 }
 
+// A record damaged on disk is named at start-up, and the start goes on so the
+// maintenance windows stay within reach.
+struct RecordDanneggiato {
+    const char* file;
+    std::size_t lunghezza, record, campo; // record size, 1-based record, field offset
+    std::string byte;
+    std::string messaggio; // its start
+};
+
+const std::string lottoDanneggiato = "L'archivio delle estrazioni del Lotto è danneggiato: il record ";
+const std::string superDanneggiato = "L'archivio delle estrazioni del SuperEnalotto è danneggiato: il record ";
+const std::string fineDanneggiato = ") non è valido. Ripristinare l'archivio dal Backup o aggiornarlo di nuovo.";
+
+const RecordDanneggiato recordDanneggiati[] = {
+    {"Archivi/Estrazioni.ind", 66, 30, 3, "abcdefgh", lottoDanneggiato + "30 (data ab/cd/efgh" + fineDanneggiato},
+    {"Archivi/Estrazioni.ind", 66, 4, 3, "29022023", lottoDanneggiato + "4 (data 29/02/2023" + fineDanneggiato},
+    {"Archivi/Estrazioni.ind", 66, 7, 0, "8", lottoDanneggiato + "7 (data "},     // weekday chosen
+    {"Archivi/Estrazioni.ind", 66, 9, 1, "0", lottoDanneggiato + "9 (data "},     // weekday of the date
+    {"Archivi/Estrazioni.ind", 66, 2, 11 + 54, "[", lottoDanneggiato + "2 (data "}, // 91, last on NZ
+    {"Archivi/SuperEnalotto.ind", 20, 12, 1, std::string(8, '\0'),
+     superDanneggiato + "12 (data ?\?/?\?/?\??\?" + fineDanneggiato},
+    {"Archivi/SuperEnalotto.ind", 20, 3, 15, "[", superDanneggiato + "3 (data 03/02/2024" + fineDanneggiato}, // jolly
+    {"Archivi/SuperEnalotto.ind", 20, 5, 17, "a", superDanneggiato + "5 (data 05/02/2024" + fineDanneggiato},
+};
+
+class ArchivioDanneggiato : public Programma, public ::testing::WithParamInterface<RecordDanneggiato> {};
+
+TEST_P(ArchivioDanneggiato, IsNamedAndTheStartGoesOn) {
+    const RecordDanneggiato& c = GetParam();
+    std::string bytes = testsupport::ReadFile(dir / c.file);
+    ASSERT_LE(c.record * c.lunghezza, bytes.size());
+    bytes.replace((c.record - 1) * c.lunghezza + c.campo, c.byte.size(), c.byte);
+    testsupport::WriteFile(dir / c.file, bytes);
+    EXPECT_EQ(Avvia(), 0);
+    auto messaggi = Messaggi();
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_EQ(messaggi[0].substr(0, c.messaggio.size()), c.messaggio);
+    EXPECT_EQ(Esegui("status"), "running\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Avvio, ArchivioDanneggiato, ::testing::ValuesIn(recordDanneggiati));
+
+TEST_F(Avvio, SoundArchivesStartWithoutMessages) {
+    EXPECT_EQ(Avvia(), 0);
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{});
+    EXPECT_EQ(Esegui("status"), "running\n");
+}
+
 } // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// The start-up check of the draw archives: a record damaged on disk is named once,
+// up front, instead of surfacing later as a type mismatch inside the analyses.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/RecordEstrazione.h"
+#include "common/RecordSuperEnalotto.h"
+
+namespace common {
+
+// The first damaged record (1 = the archive's first), 0 when every record is sound.
+// Damaged: a date that is no calendar "ddmmyyyy", a weekday digit outside '1'..'7'
+// or a number above 90 (0 stays a missing number).
+std::int32_t PrimoRecordDanneggiato(std::span<const RecordEstrazione> records);
+std::int32_t PrimoRecordDanneggiato(std::span<const RecordSuperEnalotto> records);
+
+// The message naming the archive ("Lotto", "SuperEnalotto"), the record and its raw date.
+std::string MessaggioArchivioDanneggiato(const std::string& gioco, std::int32_t record, const char (&data)[8]);
+
+// The messages for the open Lotto and SuperEnalotto archives, one per damaged archive.
+std::vector<std::string> ControllaArchivi();
+
+} // namespace common
