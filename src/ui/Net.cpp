@@ -1,5 +1,6 @@
 #include "ui/Net.h"
 
+#include <algorithm>
 #include <chrono>
 #include <curl/curl.h>
 #include <mutex>
@@ -84,8 +85,9 @@ Risposta Scarica(const Richiesta& richiesta) {
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, richiesta.connessioneMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, richiesta.totaleMs);
     // Waiting for the first byte counts as idle too.
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, std::max(1L, richiesta.minimoBytesAlSecondo));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, std::max(1L, (richiesta.inattivitaMs + 999) / 1000));
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(richiesta.massimo));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Scrivi);

@@ -20,6 +20,10 @@ struct Richiesta {
     std::string url;
     long connessioneMs = 15000;        // time allowed to connect
     long inattivitaMs = 30000;         // longest wait with no byte received
+    long totaleMs = 120000;            // the whole transfer, however steadily bytes arrive
+    // Slower than this over the idle window is as good as idle: a server trickling a byte
+    // now and then would otherwise hold the transfer until the deadline.
+    long minimoBytesAlSecondo = 256;
     std::size_t massimo = 16u << 20;   // larger bodies are refused
     // Called often while the transfer runs; returning false cancels it.
     std::function<bool(Stato stato, std::size_t ricevuti)> avanzamento;
@@ -28,7 +32,7 @@ struct Richiesta {
 enum class Esito {
     Completo,    // the whole body arrived; see status for what the server answered
     Annullato,   // the progress callback asked to stop
-    Scaduto,     // no connection or no byte within the time allowed
+    Scaduto,     // no connection, no byte, too slow or past the deadline
     TroppoGrande,
     Errore,      // connection refused, truncated body, bad address...
 };

@@ -112,6 +112,12 @@ void HttpServer::Rispondi(int client) {
     Invia(client, testa + r.corpo.substr(0, inviati));
     auto fineStallo = std::chrono::steady_clock::now() + std::chrono::milliseconds(r.stalloMs);
     while (std::chrono::steady_clock::now() < fineStallo && !fine_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (std::size_t i = inviati; r.gocciaMs > 0 && i < r.corpo.size() && !fine_; ++i) {
+        auto goccia = std::chrono::steady_clock::now() + std::chrono::milliseconds(r.gocciaMs);
+        while (std::chrono::steady_clock::now() < goccia && !fine_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // The client gone, the trickle stops.
+        if (::send(client, r.corpo.data() + i, 1, MSG_NOSIGNAL) != 1) return;
+    }
 }
 
 } // namespace testsupport

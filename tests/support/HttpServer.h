@@ -20,6 +20,8 @@ public:
         long inviati = -1;
         // After sending `inviati` bytes, wait this long before closing (a stalled server).
         int stalloMs = 0;
+        // Then the rest of the body one byte at a time, this far apart (a trickling server).
+        int gocciaMs = 0;
     };
 
     HttpServer();

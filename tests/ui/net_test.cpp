@@ -72,4 +72,39 @@ TEST(Net, StalledServerTimesOutAndProgressCancels) {
     EXPECT_EQ(rifiutata.status, 0);
 }
 
+TEST(Net, TricklingServerIsCutByTheDeadlineOrTheRateFloor) {
+    // A byte every half second never looks idle, yet would take days for the declared length.
+    struct Caso {
+        const char* nome;
+        long totaleMs, inattivitaMs;
+    } casi[] = {
+        {"deadline", 1000, 5000},
+        {"rate floor", 60000, 1000},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        // A server each: one that serves a client at a time trickles on for a while to a client gone.
+        HttpServer server;
+        server.Servi("goccia", HttpServer::Risposta{200, std::string(100000, 'd'), 1, 0, 500});
+        server.Servi("normale", std::string(50000, 'e'));
+        ui::net::Richiesta r;
+        r.connessioneMs = 2000;
+        r.totaleMs = c.totaleMs;
+        r.inattivitaMs = c.inattivitaMs;
+        // The same limits leave a normal download alone.
+        r.url = server.Base() + "normale";
+        auto normale = ui::net::Scarica(r);
+        EXPECT_TRUE(normale.Riuscita()) << normale.messaggio;
+        EXPECT_EQ(normale.corpo.size(), 50000u);
+
+        r.url = server.Base() + "goccia";
+        auto t0 = std::chrono::steady_clock::now();
+        auto lenta = ui::net::Scarica(r);
+        EXPECT_EQ(lenta.esito, Esito::Scaduto);
+        EXPECT_FALSE(lenta.messaggio.empty());
+        EXPECT_TRUE(lenta.corpo.empty());
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(4));
+    }
+}
+
 } // namespace

@@ -90,7 +90,7 @@ ui::net::Risposta AggiornaInternet::Trasferisci(const std::string& url) {
     r.url = url;
     r.connessioneMs = TempoConnessioneMs;
     r.inattivitaMs = TempoInattivitaMs;
-    r.massimo = 16u << 20;
+    r.massimo = MassimoFileAggiornamento;
     auto ultimaPausa = std::chrono::steady_clock::time_point{};
     bool ricezione = false;
     lblStatus.SetCaption("Connessione...");

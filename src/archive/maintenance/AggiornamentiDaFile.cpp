@@ -10,6 +10,9 @@
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace archive {
 
 AggiornamentiDaFile::AggiornamentiDaFile(const char* nome, bool super) : ui::Form(nome), file_(super) {
@@ -53,6 +56,13 @@ void AggiornamentiDaFile::cmdApri_Click() {
     req.FilterIndex = 1;
     std::string nome = ui::app().platform().ShowOpen(req);
     if (nome.empty()) return;
+    std::error_code ec;
+    auto dimensione = std::filesystem::file_size(nome, ec);
+    // Refused by its size alone: a huge file is never read into memory.
+    if (!ec && dimensione > MassimoFileAggiornamento) {
+        common::MessaggioFileCorrotto(nome);
+        return;
+    }
     std::string bytes;
     // The whole file is read and checked now: the append never reads a file changed under it.
     if (!common::LeggiFileIntero(nome, bytes)) bytes.clear();

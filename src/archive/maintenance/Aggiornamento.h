@@ -4,6 +4,7 @@
 #include "archive/maintenance/AggiornamentoLotto.h"
 #include "common/VerificaStop.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ public:
 private:
     common::GuardiaElaborazione occupato_;
 };
+
+// No update file, downloaded or read from disk, is larger: anything bigger is refused
+// before it is held in memory.
+inline constexpr std::size_t MassimoFileAggiornamento = 16u << 20;
 
 enum class EsitoFile { Valido, Corrotto, Discontinuo, NonValido };
 
