@@ -4,6 +4,7 @@
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
+#include "vb/vb.h"
 
 #include <chrono>
 #include <ctime>
@@ -45,6 +46,11 @@ std::string Adesso(const char* formato) {
     localtime_r(&adesso, &t);
     char testo[64];
     return std::strftime(testo, sizeof testo, formato, &t) ? testo : "";
+}
+
+std::int32_t Oggi() {
+    const std::chrono::year_month_day g{std::chrono::floor<std::chrono::days>(ui::app().platform().Now())};
+    return vb::DateSerial(int(g.year()), int(unsigned(g.month())), int(unsigned(g.day())));
 }
 
 std::string DataOraTitolo() { return Adesso("%d/%m/%Y - %H:%M:%S"); }

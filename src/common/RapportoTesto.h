@@ -2,6 +2,7 @@
 // The print-to-file buttons of the analysis windows: a save dialog titled "Salva
 // risultati su file" for text files with a proposed name, a question before an
 // existing file is overwritten, and the report written whole or not at all.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,5 +23,7 @@ std::string Adesso(const char* formato);
 // "dd/mm/yyyy - hh:mm:ss" of the platform's clock, the time stamp in the titles of
 // printouts and reports.
 std::string DataOraTitolo();
+// Today's date as a date serial, the day of the platform's clock (UTC).
+std::int32_t Oggi();
 
 } // namespace common

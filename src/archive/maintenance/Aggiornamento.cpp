@@ -1,5 +1,6 @@
 #include "archive/maintenance/Aggiornamento.h"
 
+#include "common/RapportoTesto.h"
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "ui/App.h"
@@ -36,20 +37,12 @@ Aggiornamento::Ultima Aggiornamento::UltimaArchivio() const {
     return u;
 }
 
-namespace {
-// Today as a date serial, from the platform's clock (which the tests set).
-std::int32_t OggiAggiornamento() {
-    std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(ui::app().platform().Now())};
-    return vb::DateSerial(int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())));
-}
-} // namespace
-
 EsitoFile Aggiornamento::Controlla(std::string_view bytes) {
     Chiudi();
     // The archive as it is on disk now: another window may have written to it.
     common::RicontaArchivi();
     std::int32_t ultima = UltimaArchivio().data;
-    std::int32_t oggi = OggiAggiornamento();
+    std::int32_t oggi = common::Oggi();
     if (super_) {
         super_file_ = ControllaFileAggiornamentoSuper(bytes, ultima, oggi);
         return static_cast<EsitoFile>(super_file_.esito);

@@ -12,11 +12,6 @@ int Numero(const std::string& testo) {
     return v;
 }
 
-std::int32_t Oggi() {
-    std::chrono::year_month_day g{std::chrono::floor<std::chrono::days>(ui::app().platform().Now())};
-    return vb::DateSerial(int(g.year()), int(unsigned(g.month())), int(unsigned(g.day())));
-}
-
 Memoria& Aggiorna(Memoria& m) {
     std::string percorso = common::ctx().PercorsoApp.string();
     if (m.percorso != percorso) m = Memoria{percorso};

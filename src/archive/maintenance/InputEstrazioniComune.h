@@ -5,6 +5,7 @@
 // alike.
 #include "archive/maintenance/InputEstrazioni.h"
 #include "common/ArchivioLotto.h"
+#include "common/RapportoTesto.h"
 #include "common/Context.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -87,9 +88,6 @@ bool RifiutaNumero(F& f, int k) {
     box.SelLength = static_cast<int>(box.Text().size());
     return true;
 }
-
-// Today by the platform's clock, as a date serial.
-std::int32_t Oggi();
 
 // Focus selects a box's number, Enter is swallowed, and a number out of range is refused.
 template <class F>
@@ -243,7 +241,7 @@ struct Finestra {
         } else {
             // An empty archive: its first draw is proposed from the first day of this year.
             int anno, m, d;
-            vb::SplitDate(Oggi(), anno, m, d);
+            vb::SplitDate(common::Oggi(), anno, m, d);
             ultima = vb::DateSerial(anno, 1, 1) - 1;
         }
         std::int32_t nuova =
@@ -344,7 +342,7 @@ struct Finestra {
                 ui::Fuoco(f.txtEstratto[k]);
                 return false;
             }
-        if (DataMostrata(f) > Oggi()) {
+        if (DataMostrata(f) > common::Oggi()) {
             ui::MsgBox("La data dell'estrazione è successiva alla data di oggi !", ui::vbExclamation,
                        "Input estrazioni");
             return false;

@@ -1,6 +1,6 @@
 #include "stats/shared/ControlliComuni.h"
 
-#include "common/Context.h"
+#include "common/RecordEstrazione.h"
 #include "ui/Constants.h"
 
 namespace stats {
@@ -14,7 +14,7 @@ void OrdinaAlClic(ui::ListView& lista, int colonna) {
 std::vector<std::string> SigleRuoteSpuntate(const ui::ControlArray<ui::CheckBox>& chkRuota) {
     std::vector<std::string> sigle;
     for (int w = 1; w <= 11; ++w)
-        if (chkRuota[w].Value() == ui::vbChecked) sigle.push_back(common::ctx().SigleRuote[static_cast<std::size_t>(w)]);
+        if (chkRuota[w].Value() == ui::vbChecked) sigle.emplace_back(common::SigleRuoteLotto[static_cast<std::size_t>(w)]);
     return sigle;
 }
 
