@@ -3,6 +3,7 @@
 #include "archive/Windows.h"
 #include "bets/Windows.h"
 #include "stats/Windows.h"
+#include "forecast/Windows.h"
 #include "common/Context.h"
 #include "common/GestisciErrore.h"
 #include "common/Windows.h"
@@ -39,6 +40,7 @@ void RegisterWindows() {
     archive::RegisterArchiveWindows();
     bets::RegisterBetsWindows();
     stats::RegisterStatsWindows();
+    forecast::RegisterForecastWindows();
 }
 
 int Main(const std::vector<std::string>& args) {
