@@ -1,6 +1,7 @@
 #include "common/Archivio.h"
 
 #include "common/FileAtomico.h"
+#include "common/Giornale.h"
 
 namespace common::detail {
 
@@ -11,7 +12,10 @@ bool LeggiRecord(const std::filesystem::path& file, std::size_t length, std::str
 }
 
 void ScriviRecord(const std::filesystem::path& file, std::string_view bytes) {
-    if (file.empty() || !ScriviFileAtomico(file, bytes)) SollevaErrore(ErrAccessoFile);
+    if (file.empty()) SollevaErrore(ErrAccessoFile);
+    ScritturaGiornale scrittura(file.parent_path() / NomeGiornale);
+    scrittura.Sostituisci(file, std::string(bytes));
+    if (!scrittura.Esegui()) SollevaErrore(ErrAccessoFile);
 }
 
 } // namespace common::detail

@@ -18,7 +18,8 @@ namespace common {
 namespace detail {
 // The file's whole records; a partial trailing record is not a record.
 bool LeggiRecord(const std::filesystem::path& file, std::size_t length, std::string& bytes);
-// Writes the bytes over the file through a temporary file; throws ErroreRuntime on failure.
+// Writes the bytes over the file through a journalled write whose journal lies beside
+// it (common/Giornale.h); throws ErroreRuntime on failure.
 void ScriviRecord(const std::filesystem::path& file, std::string_view bytes);
 } // namespace detail
 
@@ -64,14 +65,19 @@ public:
     // there and appending the rest, then reads the file back. On failure (throws
     // ErroreRuntime) both the file and the records in memory are unchanged.
     void Scrivi(std::int32_t n, std::span<const Record> nuovi) {
+        const std::vector<Record> tutti = ConNuovi(n, nuovi);
+        detail::ScriviRecord(file_, std::string_view(reinterpret_cast<const char*>(tutti.data()),
+                                                     tutti.size() * Lunghezza));
+        Riapri();
+    }
+    // The records as Scrivi would leave them, nothing written.
+    std::vector<Record> ConNuovi(std::int32_t n, std::span<const Record> nuovi) const {
         if (n < 1 || n > Conta() + 1) SollevaErrore(ErrNumeroRecord);
         std::vector<Record> tutti = records_;
         std::size_t at = static_cast<std::size_t>(n - 1);
         if (tutti.size() < at + nuovi.size()) tutti.resize(at + nuovi.size());
         std::copy(nuovi.begin(), nuovi.end(), tutti.begin() + static_cast<std::ptrdiff_t>(at));
-        detail::ScriviRecord(file_, std::string_view(reinterpret_cast<const char*>(tutti.data()),
-                                                     tutti.size() * Lunghezza));
-        Riapri();
+        return tutti;
     }
     void Scrivi(std::int32_t n, const Record& record) { Scrivi(n, std::span<const Record>(&record, 1)); }
     void Aggiungi(const Record& record) { Scrivi(Conta() + 1, record); }

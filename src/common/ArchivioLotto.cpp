@@ -1,6 +1,8 @@
 #include "common/ArchivioLotto.h"
 
 #include "common/Context.h"
+#include "common/ControlloArchivi.h"
+#include "common/Giornale.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "vb/vb.h"
@@ -38,15 +40,59 @@ void OrdinaCinque(NumeriRuota& r) {
     for (int i = 0; i < r.ub && i < 5; ++i) r.v[static_cast<std::size_t>(i + 1)] = t[static_cast<std::size_t>(i)];
 }
 
+void ContaUtilizzabili(Context& c) {
+    c.NumeroEstrazioni = RecordUtilizzabili(c.Estrazioni.Tutti());
+    c.NumeroEstrazioniSuper = RecordUtilizzabili(c.SuperEnalotto.Tutti());
+}
+
+std::string BytesDi(std::span<const RecordAnno> anni) {
+    return std::string(reinterpret_cast<const char*>(anni.data()), anni.size() * sizeof(RecordAnno));
+}
+
 } // namespace
+
+std::filesystem::path GiornaleArchivi() { return PercorsoFile("\\Archivi") / NomeGiornale; }
+
+std::vector<RecordAnno> IndiceAnni(std::span<const RecordEstrazione> estrazioni) {
+    std::vector<RecordAnno> anni;
+    int ultimo = 0;
+    for (std::size_t i = 0; i < estrazioni.size(); ++i) {
+        std::int32_t data;
+        if (!DataRecord(estrazioni[i], data)) continue;
+        int y, m, d;
+        vb::SplitDate(data, y, m, d);
+        if (y <= ultimo) continue;
+        anni.push_back(NuovoRecordAnno(y, static_cast<std::int32_t>(i + 1)));
+        ultimo = y;
+    }
+    return anni;
+}
+
+bool IndiceAnniCoerente(std::span<const RecordAnno> anni, std::span<const RecordEstrazione> estrazioni) {
+    const std::vector<RecordAnno> atteso = IndiceAnni(estrazioni);
+    if (anni.size() != atteso.size()) return false;
+    for (std::size_t i = 0; i < anni.size(); ++i) {
+        // Read as the date search reads it.
+        if (std::string_view(anni[i].Anno, 4) != std::string_view(atteso[i].Anno, 4) ||
+            vb::Val(std::string_view(anni[i].PrimaEstrazione, 7)) != vb::Val(std::string_view(atteso[i].PrimaEstrazione, 7)))
+            return false;
+    }
+    return true;
+}
 
 void ApriArchivi() {
     Context& c = ctx();
     c.Estrazioni.Apri(PercorsoFile("\\Archivi\\Estrazioni.ind"));
     c.Anni.Apri(PercorsoFile("\\Archivi\\anni.ind"));
     c.SuperEnalotto.Apri(PercorsoFile("\\Archivi\\SuperEnalotto.ind"));
-    c.NumeroEstrazioni = c.Estrazioni.Conta();
-    c.NumeroEstrazioniSuper = c.SuperEnalotto.Conta();
+    if (c.Estrazioni.Conta() > 0 && !IndiceAnniCoerente(c.Anni.Tutti(), c.Estrazioni.Tutti())) {
+        ScritturaGiornale scrittura(GiornaleArchivi());
+        scrittura.Sostituisci(c.Anni.Percorso(), BytesDi(IndiceAnni(c.Estrazioni.Tutti())));
+        // A folder that can't be written keeps the old index: the search does not trust it blindly.
+        scrittura.Esegui();
+        c.Anni.Riapri();
+    }
+    ContaUtilizzabili(c);
 }
 
 void RicontaArchivi() {
@@ -54,15 +100,24 @@ void RicontaArchivi() {
     c.Estrazioni.Riapri();
     c.Anni.Riapri();
     c.SuperEnalotto.Riapri();
-    c.NumeroEstrazioni = c.Estrazioni.Conta();
-    c.NumeroEstrazioniSuper = c.SuperEnalotto.Conta();
+    ContaUtilizzabili(c);
 }
 
 void ScriviEstrazioni(std::int32_t n, std::span<const RecordEstrazione> records) {
     Context& c = ctx();
     ApriSeChiuso(c.Estrazioni, "\\Archivi\\Estrazioni.ind");
-    c.Estrazioni.Scrivi(n, records);
-    c.NumeroEstrazioni = c.Estrazioni.Conta();
+    ApriSeChiuso(c.Anni, "\\Archivi\\anni.ind");
+    const std::vector<RecordEstrazione> tutte = c.Estrazioni.ConNuovi(n, records);
+    ScritturaGiornale scrittura(GiornaleArchivi());
+    scrittura.Sostituisci(c.Estrazioni.Percorso(), std::string(reinterpret_cast<const char*>(tutte.data()),
+                                                               tutte.size() * sizeof(RecordEstrazione)));
+    // Written once per change, and only when the change moved a year's first draw.
+    if (!IndiceAnniCoerente(c.Anni.Tutti(), tutte)) scrittura.Sostituisci(c.Anni.Percorso(), BytesDi(IndiceAnni(tutte)));
+    // A failed write left the files as they were: so are the records in memory.
+    if (!scrittura.Esegui()) SollevaErrore(ErrAccessoFile);
+    c.Estrazioni.Riapri();
+    c.Anni.Riapri();
+    ContaUtilizzabili(c);
 }
 
 RecordAnno NuovoRecordAnno(int anno, std::int32_t primaEstrazione) {
@@ -74,12 +129,6 @@ RecordAnno NuovoRecordAnno(int anno, std::int32_t primaEstrazione) {
     std::memcpy(r.PrimaEstrazione, p.data(), sizeof r.PrimaEstrazione);
     r.Fine = '\r';
     return r;
-}
-
-void AggiungiAnno(int anno, std::int32_t primaEstrazione) {
-    Context& c = ctx();
-    ApriSeChiuso(c.Anni, "\\Archivi\\anni.ind");
-    c.Anni.Aggiungi(NuovoRecordAnno(anno, primaEstrazione));
 }
 
 void CaricaNomiRuote() {

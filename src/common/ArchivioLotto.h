@@ -3,9 +3,11 @@
 // A draw is named everywhere by its record number, 1 to NumeroEstrazioni.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/RecordAnno.h"
 #include "common/RecordEstrazione.h"
@@ -14,16 +16,26 @@
 namespace common {
 
 // Opens the three archives under PercorsoApp and counts their draws. Missing
-// files give empty archives; start-up decides what to say about them.
+// files give empty archives; start-up decides what to say about them. A year index
+// that disagrees with the Lotto archive's dates (or is missing beside draws) is
+// rebuilt from them without a word: it is derived data the user never sees, and
+// what the archive says is what every search must find.
 void ApriArchivi();
 // Reads the three archives again and recounts them.
 void RicontaArchivi();
 
-// Stores Lotto draws from index n on (n up to NumeroEstrazioni + 1 appends),
-// through a temporary file, then reopens and recounts. Throws ErroreRuntime on failure.
+// Stores Lotto draws from index n on (n up to NumeroEstrazioni + 1 appends) with the
+// year index they give, both through one journalled write (common/Giornale.h), then
+// reopens and recounts. Throws ErroreRuntime on failure, with both files as they were.
 void ScriviEstrazioni(std::int32_t n, std::span<const RecordEstrazione> records);
-// Appends a year to the year index: the year, the index of its first draw.
-void AggiungiAnno(int anno, std::int32_t primaEstrazione);
+// The journal of every archive write, "\Archivi\Giornale.dat".
+std::filesystem::path GiornaleArchivi();
+
+// The year index the draws' dates give: each year after the last one seen, with the
+// record of its first draw. A record whose date is no date belongs to no year.
+std::vector<RecordAnno> IndiceAnni(std::span<const RecordEstrazione> estrazioni);
+// True when the index names the same years and first draws, whatever its blanks.
+bool IndiceAnniCoerente(std::span<const RecordAnno> anni, std::span<const RecordEstrazione> estrazioni);
 // Record of the year index: year as four digits, index left-aligned in seven characters, CR.
 RecordAnno NuovoRecordAnno(int anno, std::int32_t primaEstrazione);
 

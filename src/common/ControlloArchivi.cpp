@@ -15,22 +15,38 @@ bool NumeriValidi(const std::uint8_t (&numeri)[N]) {
     return std::all_of(std::begin(numeri), std::end(numeri), [](std::uint8_t n) { return n <= 90; });
 }
 
-bool RecordSano(const RecordEstrazione& r) {
+// The date: every window turns it into a date, and one that is no date is a type mismatch.
+template <class Record>
+bool DataLeggibile(const Record& r) {
     std::int32_t d;
-    if (!DataRecord(r, d) || !GiornoValido(r.GiornoSettimana) || !GiornoValido(r.GiornoData)) return false;
+    return DataRecord(r, d);
+}
+
+bool RecordSano(const RecordEstrazione& r) {
+    if (!DataLeggibile(r) || !GiornoValido(r.GiornoSettimana) || !GiornoValido(r.GiornoData)) return false;
     return std::all_of(std::begin(r.Ruote), std::end(r.Ruote), [](const auto& ruota) { return NumeriValidi(ruota); });
 }
 
 bool RecordSano(const RecordSuperEnalotto& r) {
-    std::int32_t d;
-    return DataRecord(r, d) && GiornoValido(r.GiornoSettimana) && GiornoValido(r.GiornoData) &&
+    return DataLeggibile(r) && GiornoValido(r.GiornoSettimana) && GiornoValido(r.GiornoData) &&
            NumeriValidi(r.Numeri) && r.Jolly <= 90 && r.SuperStar <= 90;
+}
+
+template <class Record, class Prova>
+std::int32_t PrimoFallito(std::span<const Record> records, Prova prova) {
+    auto it = std::find_if(records.begin(), records.end(), [&](const Record& r) { return !prova(r); });
+    return it == records.end() ? 0 : static_cast<std::int32_t>(it - records.begin()) + 1;
 }
 
 template <class Record>
 std::int32_t PrimoDanneggiato(std::span<const Record> records) {
-    auto it = std::find_if(records.begin(), records.end(), [](const Record& r) { return !RecordSano(r); });
-    return it == records.end() ? 0 : static_cast<std::int32_t>(it - records.begin()) + 1;
+    return PrimoFallito(records, [](const Record& r) { return RecordSano(r); });
+}
+
+template <class Record>
+std::int32_t Utilizzabili(std::span<const Record> records) {
+    const std::int32_t primo = PrimoFallito(records, [](const Record& r) { return DataLeggibile(r); });
+    return primo == 0 ? static_cast<std::int32_t>(records.size()) : primo - 1;
 }
 
 } // namespace
@@ -39,6 +55,9 @@ std::int32_t PrimoRecordDanneggiato(std::span<const RecordEstrazione> records) {
 std::int32_t PrimoRecordDanneggiato(std::span<const RecordSuperEnalotto> records) {
     return PrimoDanneggiato(records);
 }
+
+std::int32_t RecordUtilizzabili(std::span<const RecordEstrazione> records) { return Utilizzabili(records); }
+std::int32_t RecordUtilizzabili(std::span<const RecordSuperEnalotto> records) { return Utilizzabili(records); }
 
 std::string MessaggioArchivioDanneggiato(const std::string& gioco, std::int32_t record, const char (&data)[8]) {
     // The raw bytes are shown as they stand; unprintable ones would garble the box.

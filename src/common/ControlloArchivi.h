@@ -17,6 +17,12 @@ namespace common {
 std::int32_t PrimoRecordDanneggiato(std::span<const RecordEstrazione> records);
 std::int32_t PrimoRecordDanneggiato(std::span<const RecordSuperEnalotto> records);
 
+// How many records, from the first, the analyses can read: those before the first whose
+// date is no date. Every window then works on what is sound, never meeting a date it
+// would read as a type mismatch; the start-up names the damaged record.
+std::int32_t RecordUtilizzabili(std::span<const RecordEstrazione> records);
+std::int32_t RecordUtilizzabili(std::span<const RecordSuperEnalotto> records);
+
 // The message naming the archive ("Lotto", "SuperEnalotto"), the record and its raw date.
 std::string MessaggioArchivioDanneggiato(const std::string& gioco, std::int32_t record, const char (&data)[8]);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,10 +42,21 @@ bool NomeTemporaneo(std::string_view nome) {
     return true;
 }
 
+} // namespace
+
+std::filesystem::path PercorsoTemporaneo(const std::filesystem::path& target) {
+    static constexpr char lettere[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    std::random_device caso;
+    std::uniform_int_distribution<std::size_t> scelta(0, sizeof lettere - 2);
+    std::string nome = "." + target.filename().string() + std::string(SuffissoTemporaneo);
+    for (std::size_t i = 0; i < LettereCasuali; ++i) nome += lettere[scelta(caso)];
+    return target.parent_path() / nome;
+}
+
 // Once the rename is done the data is in place; a folder that can't be flushed only
 // means the rename might not outlive a power cut, so the write still counts as done.
-void SincronizzaCartella(const std::filesystem::path& target) {
-    std::filesystem::path cartella = target.parent_path();
+void SincronizzaCartellaDi(const std::filesystem::path& file) {
+    std::filesystem::path cartella = file.parent_path();
     if (cartella.empty()) cartella = ".";
     int fd = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -52,19 +64,9 @@ void SincronizzaCartella(const std::filesystem::path& target) {
     ::close(fd);
 }
 
-} // namespace
-
-bool ScriviFileAtomico(const std::filesystem::path& target, std::string_view bytes) {
-    return ScriviFileAtomicoAPezzi(target, [bytes](const ScriviPezzo& scrivi) { return scrivi(bytes); });
-}
-
-bool ScriviFileAtomicoAPezzi(const std::filesystem::path& target,
-                             const std::function<bool(const ScriviPezzo&)>& produci) {
-    // Hidden and named after the target, so that a leftover is told apart from the
-    // user's own files by its name alone.
-    std::string pattern =
-        (target.parent_path() / ("." + target.filename().string())).string() + std::string(SuffissoTemporaneo) + "XXXXXX";
-    int fd = ::mkstemp(pattern.data());
+bool ScriviTemporaneo(const std::filesystem::path& temporaneo, const std::filesystem::path& target,
+                      const std::function<bool(const ScriviPezzo&)>& produci) {
+    int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     // Keep the permissions of a file being replaced; a new file gets the usual ones.
     struct stat st {};
@@ -77,16 +79,35 @@ bool ScriviFileAtomicoAPezzi(const std::filesystem::path& target,
         ok = produci([fd, &scritto](std::string_view pezzo) { return scritto = scritto && ScriviTutto(fd, pezzo); });
     } catch (...) {
         ::close(fd);
-        ::unlink(pattern.c_str());
+        ::unlink(temporaneo.c_str());
         throw;
     }
     ok = ok && scritto && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(pattern.c_str(), target.c_str()) == 0) {
-        SincronizzaCartella(target);
+    if (!ok) ::unlink(temporaneo.c_str());
+    return ok;
+}
+
+bool ScriviFileAtomico(const std::filesystem::path& target, std::string_view bytes) {
+    return ScriviFileAtomicoAPezzi(target, [bytes](const ScriviPezzo& scrivi) { return scrivi(bytes); });
+}
+
+bool ScriviFileAtomicoAPezzi(const std::filesystem::path& target,
+                             const std::function<bool(const ScriviPezzo&)>& produci) {
+    // Hidden and named after the target, so that a leftover is told apart from the
+    // user's own files by its name alone. A name taken already is drawn again.
+    std::filesystem::path temporaneo = PercorsoTemporaneo(target);
+    for (int tentativo = 0; tentativo < 8; ++tentativo) {
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(temporaneo, ec))) break;
+        temporaneo = PercorsoTemporaneo(target);
+    }
+    if (!ScriviTemporaneo(temporaneo, target, produci)) return false;
+    if (::rename(temporaneo.c_str(), target.c_str()) == 0) {
+        SincronizzaCartellaDi(target);
         return true;
     }
-    ::unlink(pattern.c_str());
+    ::unlink(temporaneo.c_str());
     return false;
 }
 

@@ -20,6 +20,17 @@ using ScriviPezzo = std::function<bool(std::string_view)>;
 bool ScriviFileAtomicoAPezzi(const std::filesystem::path& target,
                               const std::function<bool(const ScriviPezzo&)>& produci);
 
+// The steps of those writes, for writes that put several files in place together
+// (common/Giornale.h). A fresh hidden name beside the target for its temporary, of the
+// form the start-up sweep below recognises.
+std::filesystem::path PercorsoTemporaneo(const std::filesystem::path& target);
+// Creates temporaneo (it must not exist yet) holding what produci hands over, flushed to
+// disk, with the permissions of target when target exists. On failure nothing remains.
+bool ScriviTemporaneo(const std::filesystem::path& temporaneo, const std::filesystem::path& target,
+                      const std::function<bool(const ScriviPezzo&)>& produci);
+// Flushes the folder holding the file, so that a rename or removal there outlives a power cut.
+void SincronizzaCartellaDi(const std::filesystem::path& file);
+
 // Removes from the folder (not its subfolders) the temporaries a write cut short by a
 // crash left behind: only files named exactly as above. Run once at start-up, before
 // anything is written; missing folders and files that can't be removed are let be.

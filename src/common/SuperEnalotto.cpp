@@ -1,6 +1,7 @@
 #include "common/SuperEnalotto.h"
 
 #include "common/Context.h"
+#include "common/ControlloArchivi.h"
 
 #include <string>
 
@@ -10,7 +11,7 @@ void ScriviEstrazioniSuper(std::int32_t n, std::span<const RecordSuperEnalotto> 
     Context& c = ctx();
     if (c.SuperEnalotto.Percorso().empty()) c.SuperEnalotto.Apri(PercorsoFile("\\Archivi\\SuperEnalotto.ind"));
     c.SuperEnalotto.Scrivi(n, records);
-    c.NumeroEstrazioniSuper = c.SuperEnalotto.Conta();
+    c.NumeroEstrazioniSuper = RecordUtilizzabili(c.SuperEnalotto.Tutti());
 }
 
 std::int16_t LeggiEstrazioneSuperEnalotto(std::int32_t n) {

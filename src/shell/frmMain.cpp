@@ -4,6 +4,7 @@
 #include "common/ControlloArchivi.h"
 #include "common/Context.h"
 #include "common/FileAtomico.h"
+#include "common/Giornale.h"
 #include "common/GestisciErrore.h"
 #include "common/RapportoTesto.h"
 #include "common/cHtmlHelp.h"
@@ -227,6 +228,9 @@ void frmMain::Avvio() {
     Passo(5);
     if (c.AvvioEseguito) return;
     c.AvvioEseguito = true;
+    // An archive write cut short by a crash is completed or undone first, from its
+    // journal: the temporaries it names must still be there.
+    common::CompletaGiornale(common::GiornaleArchivi());
     // A write cut short by a crash leaves its temporary beside the file; nothing has
     // been written yet in this run, so every one found is a leftover.
     for (const char* cartella : {"\\Archivi", "\\Giocate", "\\Datiutente", "\\Dati", "\\IniFile", "\\Tabelle",

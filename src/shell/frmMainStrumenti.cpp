@@ -3,6 +3,7 @@
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "common/FileAtomico.h"
+#include "common/Giornale.h"
 #include "common/GestisciErrore.h"
 #include "common/Lotto.h"
 #include "shell/Fine.h"
@@ -28,15 +29,15 @@ void Riporta(const char* luogo, const char* procedura) {
     common::GestisciErrore(e, luogo, pulsanti, procedura);
 }
 
-// Copies the backup over the archive through a temporary file renamed over it, so a
-// copy that fails halfway leaves the archive as it was. A missing archive folder is
-// made again: the reset is what a start without archives offers.
-void RipristinaArchivio(const std::filesystem::path& copia, const std::filesystem::path& archivio) {
+// Reads the backup into the reset's journalled write. A missing archive folder is made
+// again: the reset is what a start without archives offers.
+void RipristinaArchivio(common::ScritturaGiornale& scrittura, const std::filesystem::path& copia,
+                        const std::filesystem::path& archivio) {
     std::string bytes;
     std::error_code ec;
     std::filesystem::create_directories(archivio.parent_path(), ec);
-    if (!common::LeggiFileIntero(copia, bytes) || !common::ScriviFileAtomico(archivio, bytes))
-        common::SollevaErrore(common::ErrAccessoFile);
+    if (!common::LeggiFileIntero(copia, bytes)) common::SollevaErrore(common::ErrAccessoFile);
+    scrittura.Sostituisci(archivio, std::move(bytes));
 }
 
 int Centro(int schermo, int finestra) { return vb::CLng((schermo - finestra) / 2.0); }
@@ -111,11 +112,16 @@ void frmMain::RipristinoImpostazioni() {
         c.SuperEnalotto.Chiudi();
         archiviChiusi = true;
         bool parziale = false;
+        // The archives and the settings file change together: a crash halfway through
+        // is completed at the next start, never left with some archives restored.
+        std::error_code ecArchivi;
+        std::filesystem::create_directories(common::PercorsoFile("\\Archivi"), ecArchivi);
+        common::ScritturaGiornale scrittura(common::GiornaleArchivi());
         for (const char* nome : {"Estrazioni.ind", "anni.ind", "SuperEnalotto.ind"}) {
             std::filesystem::path copia = common::PercorsoFile(std::string("\\Backup\\") + nome);
             std::filesystem::path archivio = common::PercorsoFile(std::string("\\Archivi\\") + nome);
             if (common::EsisteFile(copia)) {
-                RipristinaArchivio(copia, archivio);
+                RipristinaArchivio(scrittura, copia, archivio);
             } else {
                 ui::MsgBox("Archivio di backup " + copia.string() + " inesistente!\r\nImpossibile ripristinarlo.",
                            ui::vbExclamation, "Errore");
@@ -124,10 +130,8 @@ void frmMain::RipristinoImpostazioni() {
         }
         // The settings file goes; the next start-up is a first run and writes it anew.
         std::filesystem::path ini = common::PercorsoFile("\\IniFile\\Quintara11.ini");
-        if (common::EsisteFile(ini)) {
-            std::error_code ec;
-            if (!std::filesystem::remove(ini, ec) || ec) common::SollevaErrore(common::ErrAccessoFile);
-        }
+        if (common::EsisteFile(ini)) scrittura.Rimuovi(ini);
+        if (!scrittura.Esegui()) common::SollevaErrore(common::ErrAccessoFile);
         ui::MsgBox(std::string(parziale ? "Impostazioni iniziali ripristinate parzialmente!"
                                         : "Impostazioni iniziali ripristinate!") +
                        "\r\n\r\nPer completare il reset l'applicazione verrà chiusa e sarà\r\n"

@@ -5,6 +5,7 @@
 #include "common/SuperEnalotto.h"
 
 #include <cstring>
+#include <optional>
 
 using namespace common;
 using prova::Estrazione;
@@ -66,9 +67,11 @@ TEST_F(Archivio, WritesReopenAndRecount) {
     EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind").size(), 4u * 66);
     EXPECT_THROW(ScriviEstrazioni(6, std::span(&corretta, 1)), ErroreRuntime) << "no gap can be left";
 
-    AggiungiAnno(2002, 5);
+    // The year index follows the archive: a draw of a new year adds its entry.
+    RecordEstrazione anno = EstrazioneUguale("03/01/2002", {6, 7, 8, 9, 10}, 1);
+    ScriviEstrazioni(5, std::span(&anno, 1));
     ASSERT_EQ(ctx().Anni.Conta(), 2);
-    EXPECT_EQ(std::string(ctx().Anni.Leggi(2).Anno, 4), "2002");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&ctx().Anni.Leggi(2)), 12), "20025      \r");
 }
 
 TEST_F(Archivio, AFailedWriteLeavesFileAndMemoryAsTheyWere) {
@@ -212,6 +215,54 @@ TEST_F(Archivio, AggiornaUltimaEstrazioneHandsThePanelTheLastDraw) {
     EXPECT_EQ(visti[1]->Indice, 1);
     EXPECT_FALSE(visti[2]);
     EXPECT_FALSE(visti[3]);
+}
+
+} // namespace
+
+namespace {
+
+// The year index is the archive's dates read again: opening puts right one that says
+// otherwise (missing, a wrong first draw, a year too many or too few), and leaves one
+// that only spaces its numbers differently as it is.
+TEST_F(Archivio, OpeningRebuildsAYearIndexThatDisagreesWithTheArchive) {
+    const auto draws = prova::ArchivioCasuale(400, "28/12/2000", 5);
+    const std::string giusto = prova::Bytes(prova::IndiceAnni(draws));
+    ASSERT_EQ(giusto.size(), 4u * 12);
+    std::string primoSbagliato = giusto, annoInPiu = giusto + "2999400    \r";
+    primoSbagliato.replace(16, 7, "17     ");
+    const std::string spaziato = giusto.substr(0, 4) + "  1    \r" + giusto.substr(12);
+    struct Caso {
+        const char* nome;
+        std::optional<std::string> indice;
+        std::string atteso;
+    } casi[] = {
+        {"missing", std::nullopt, giusto},
+        {"empty", "", giusto},
+        {"wrong first draw", primoSbagliato, giusto},
+        {"a year too many", annoInPiu, giusto},
+        {"a year too few", giusto.substr(12), giusto},
+        {"same meaning", spaziato, spaziato},
+    };
+    for (const Caso& c : casi) {
+        Lotto(draws, false);
+        if (c.indice) WriteFile(dir / "Archivi/anni.ind", *c.indice);
+        else std::filesystem::remove(dir / "Archivi/anni.ind");
+        ApriArchivi();
+        EXPECT_EQ(ReadFile(dir / "Archivi/anni.ind"), c.atteso) << c.nome;
+        EXPECT_EQ(ctx().Anni.Conta(), 4) << c.nome;
+    }
+}
+
+// Whatever the write, the index on disk is the one the archive's dates give.
+TEST_F(Archivio, EveryWriteKeepsTheYearIndexInStep) {
+    auto draws = prova::ArchivioCasuale(5, "20/12/2001", 6);
+    Lotto(draws);
+    auto nuove = prova::ArchivioCasuale(40, "05/01/2002", 7);
+    ScriviEstrazioni(6, nuove);
+    draws.insert(draws.end(), nuove.begin(), nuove.end());
+    EXPECT_EQ(ReadFile(dir / "Archivi/anni.ind"), prova::Bytes(prova::IndiceAnni(draws)));
+    EXPECT_EQ(ctx().Anni.Conta(), 2);
+    EXPECT_FALSE(std::filesystem::exists(dir / "Archivi/Giornale.dat"));
 }
 
 } // namespace

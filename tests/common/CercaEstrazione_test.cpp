@@ -61,7 +61,8 @@ TEST_F(Cerca, AgreesWithAPlainScanWhateverTheYearIndexSays) {
     Lotto(draws);
     testsupport::WriteFile(dir / "Archivi/anni.ind",
                            std::string(reinterpret_cast<const char*>(anni.data()), anni.size() * sizeof(RecordAnno)));
-    ApriArchivi();
+    // Read as it stands: opening the archives would rebuild it.
+    ctx().Anni.Riapri();
     ConfrontaConScansione(draws, 12);
 }
 

@@ -143,18 +143,19 @@ TEST_F(Avvio, DebugTracesSixteenStepsOnlyForTheExactSwitch) {
 
 TEST_F(Avvio, MissingArchivesAreNamedAndTheResetIsOffered) {
     std::filesystem::remove(dir / "Archivi/SuperEnalotto.ind");
+    // An empty year index beside the draws is rebuilt from them, not missing.
     testsupport::WriteFile(dir / "Archivi/anni.ind", "");
     platform.AnswerMsgBox(ui::vbOK);
     platform.AnswerMsgBox(ui::vbNo); // no reset
     EXPECT_EQ(Avvia(), 1);
-    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Archivio Anni.inf SuperEnalotto.ind mancante/i !",
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Archivio SuperEnalotto.ind mancante/i !",
                                                     "Questa funzione resetta gli archivi e le impostazioni al\r\n"
                                                     "default iniziale. CONFERMI L'OPERAZIONE?"}));
     EXPECT_EQ(Esegui("status"), "ended 1\n");
     // The next start is a first run again; nothing of the shutdown ran.
     EXPECT_EQ(Chiave("Options", "FirstTime"), "<none>");
     EXPECT_EQ(Chiave("Options", "Gioco"), "<none>");
-    EXPECT_EQ(testsupport::ReadFile(dir / "Archivi/anni.ind"), "");
+    EXPECT_EQ(testsupport::ReadFile(dir / "Archivi/anni.ind"), "20231      \r");
 }
 
 TEST_F(Avvio, MissingArchiveFolderEndsTheStartWithTheMessage) {
@@ -296,8 +297,8 @@ TEST_F(Avvio, ResetThatCannotCopyLeavesTheArchiveAndGoesOn) {
     EXPECT_NE(errore.args[0].find("Ripristino impostazioni.Reset iniziale"), std::string::npos);
     EXPECT_EQ(Esegui("status"), "running\n");
     EXPECT_EQ(testsupport::ReadFile(dir / "Archivi/SuperEnalotto.ind/x"), "x");
-    // The archives restored before the failure are reopened and recounted.
-    EXPECT_EQ(common::ctx().NumeroEstrazioni, 40);
+    // The reset is whole or nothing: every archive is as it was, reopened and recounted.
+    EXPECT_EQ(common::ctx().NumeroEstrazioni, 30);
     EXPECT_TRUE(std::filesystem::exists(dir / "IniFile/Quintara11.ini"));
 }
 

@@ -2,7 +2,6 @@
 
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
-#include "common/FileAtomico.h"
 #include "common/SuperEnalotto.h"
 #include "vb/vb.h"
 
@@ -117,55 +116,14 @@ std::int32_t DataUltimaSuper() {
     return d;
 }
 
-namespace {
-int AnnoRecord(const RecordEstrazione& r) {
-    std::int32_t d;
-    if (!common::DataRecord(r, d)) return 0;
-    int y, m, g;
-    vb::SplitDate(d, y, m, g);
-    return y;
-}
-int UltimoAnno() {
-    const auto& anni = common::ctx().Anni;
-    if (anni.Conta() == 0) return 0;
-    int anno = 0;
-    for (char c : std::string_view(anni[anni.Conta()].Anno, 4)) {
-        if (c < '0' || c > '9') return 0;
-        anno = anno * 10 + (c - '0');
-    }
-    return anno;
-}
-} // namespace
-
 bool AccodaEstrazioni(const std::vector<RecordEstrazione>& nuove) {
     common::Context& c = common::ctx();
     common::RicontaArchivi();
     if (nuove.empty()) return true;
-    const auto archivio = common::PercorsoFile("\\Archivi\\Estrazioni.ind");
-    const auto indice = common::PercorsoFile("\\Archivi\\anni.ind");
-    std::string vecchioArchivio, vecchioIndice;
-    bool cerArchivio = common::LeggiFileIntero(archivio, vecchioArchivio);
-    bool cerIndice = common::LeggiFileIntero(indice, vecchioIndice);
-    std::int32_t primo = c.Estrazioni.Conta() + 1;
-    bool archivioScritto = false;
     try {
-        common::ScriviEstrazioni(primo, nuove);
-        archivioScritto = true;
-        int ultimoAnno = UltimoAnno();
-        for (std::size_t i = 0; i < nuove.size(); ++i) {
-            int anno = AnnoRecord(nuove[i]);
-            if (anno > ultimoAnno) {
-                common::AggiungiAnno(anno, primo + static_cast<std::int32_t>(i));
-                ultimoAnno = anno;
-            }
-        }
+        // The archive and its year index change together or not at all.
+        common::ScriviEstrazioni(c.Estrazioni.Conta() + 1, nuove);
     } catch (const std::exception&) {
-        if (archivioScritto) {
-            if (cerArchivio) common::ScriviFileAtomico(archivio, vecchioArchivio);
-            else std::filesystem::remove(archivio);
-            if (cerIndice) common::ScriviFileAtomico(indice, vecchioIndice);
-            else std::filesystem::remove(indice);
-        }
         common::RicontaArchivi();
         return false;
     }

@@ -2,7 +2,7 @@
 
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
-#include "common/FileAtomico.h"
+#include "common/Giornale.h"
 
 #include <system_error>
 
@@ -74,7 +74,9 @@ EsitoScrittura EsportaArchivio(bool super, const std::filesystem::path& destinaz
                    std::to_string(super ? PrimaEsportataSuper : PrimaEsportataLotto) + ".";
         return e;
     }
-    if (!common::ScriviFileAtomico(destinazione, bytes)) {
+    common::ScritturaGiornale scrittura(common::GiornaleArchivi());
+    scrittura.Sostituisci(destinazione, std::move(bytes));
+    if (!scrittura.Esegui()) {
         e.errore = "Impossibile scrivere il file " + destinazione.string() + ": esportazione non effettuata.";
         return e;
     }

@@ -2,7 +2,6 @@
 
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
-#include "common/FileAtomico.h"
 #include "common/SuperEnalotto.h"
 #include "vb/vb.h"
 
@@ -50,19 +49,6 @@ int Anno(std::int32_t serial) {
 }
 
 std::string Data(std::int32_t serial) { return vb::FormatData(serial); }
-// The last year of the year index, 0 when it is empty or unreadable.
-int UltimoAnnoIndice() {
-    const auto& anni = common::ctx().Anni;
-    if (anni.Conta() == 0) return 0;
-    const auto& r = anni[anni.Conta()];
-    int anno = 0;
-    for (char c : std::string_view(r.Anno, 4)) {
-        if (c < '0' || c > '9') return 0;
-        anno = anno * 10 + (c - '0');
-    }
-    return anno;
-}
-
 // The refusal for a draw that would not keep the archive in date order, or empty.
 template <class Record>
 std::string ControllaData(const common::Archivio<Record>& archivio, std::int32_t cod, std::int32_t data, bool nuova) {
@@ -97,24 +83,10 @@ std::string MemorizzaEstrazione(std::int32_t cod, const RecordEstrazione& record
     if (nuova) cod = c.Estrazioni.Conta() + 1;
     if (std::string rifiuto = ControllaData(c.Estrazioni, cod, data, nuova); !rifiuto.empty()) return rifiuto;
 
-    const auto archivio = common::PercorsoFile("\\Archivi\\Estrazioni.ind");
-    const auto indice = common::PercorsoFile("\\Archivi\\anni.ind");
-    std::string vecchioArchivio, vecchioIndice;
-    bool cerArchivio = common::LeggiFileIntero(archivio, vecchioArchivio);
-    bool cerIndice = common::LeggiFileIntero(indice, vecchioIndice);
-    bool nuovoAnno = nuova && Anno(data) > UltimoAnnoIndice();
-    bool archivioScritto = false;
     try {
+        // The archive and its year index change together or not at all.
         common::ScriviEstrazioni(cod, std::span<const RecordEstrazione>(&record, 1));
-        archivioScritto = true;
-        if (nuovoAnno) common::AggiungiAnno(Anno(data), cod);
     } catch (const std::exception&) {
-        // The archive alone must not keep a draw whose year the index lacks.
-        if (archivioScritto) {
-            if (cerArchivio) common::ScriviFileAtomico(archivio, vecchioArchivio);
-            else std::filesystem::remove(archivio);
-            if (cerIndice) common::ScriviFileAtomico(indice, vecchioIndice);
-        }
         common::RicontaArchivi();
         return "Errore scrivendo l'archivio delle estrazioni: l'estrazione non è stata memorizzata.";
     }

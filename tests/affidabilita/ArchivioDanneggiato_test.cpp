@@ -1,0 +1,80 @@
+// A date in the archive that is no date: the start-up names the record, and the windows
+// that read the archive then work on the draws before it, with no type-mismatch box.
+#include "ArchiviProva.h"
+
+#include "app/Program.h"
+#include "common/Context.h"
+#include "script/Runner.h"
+#include "ui/App.h"
+
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+
+class ArchivioDanneggiato : public ::testing::Test {
+protected:
+    void SetUp() override {
+        common::ResetContext();
+        ui::app().Reset();
+        ui::app().SetPlatform(&platform);
+        setenv("QUINTARA_HOME", dir.path().c_str(), 1);
+        auto lotto = prova::ArchivioCasuale(30, "03/01/2023", 7);
+        std::string bytes = prova::Bytes(lotto);
+        // The last record's date field, as a torn or hand-edited file leaves it.
+        bytes.replace(29 * 66 + 3, 8, "abcdefgh");
+        WriteFile(dir / "Archivi/Estrazioni.ind", bytes);
+        WriteFile(dir / "Archivi/anni.ind", prova::Bytes(prova::IndiceAnni(lotto)));
+        WriteFile(dir / "Archivi/SuperEnalotto.ind", prova::Bytes(std::vector{prova::Super("01/02/2024", {1, 2, 3, 4, 5, 6})}));
+        WriteFile(dir / "IniFile/Quintara11.ini", "[Options]\r\nFirstTime=1\r\nShow Tips at Startup=0\r\nVersione=110\r\n");
+        runner = std::make_unique<script::Runner>(platform, dir.path());
+    }
+    void TearDown() override {
+        quintara::Shutdown();
+        ui::app().Reset();
+        common::ResetContext();
+        unsetenv("QUINTARA_HOME");
+    }
+    std::string Esegui(const std::string& righe) {
+        std::istringstream in(righe);
+        std::ostringstream out;
+        runner->Run(in, out);
+        return out.str();
+    }
+
+    testsupport::TempDir dir;
+    ui::HeadlessPlatform platform;
+    std::unique_ptr<script::Runner> runner;
+};
+
+TEST_F(ArchivioDanneggiato, IsNamedOnceAndTheWindowsWorkOnTheSoundDraws) {
+    ASSERT_EQ(quintara::StartHeadless(*runner), 0);
+    const std::string avvio = Esegui("dump messages\n");
+    EXPECT_NE(avvio.find("L'archivio delle estrazioni del Lotto è danneggiato: il record 30 (data ab/cd/efgh)"),
+              std::string::npos)
+        << avvio;
+    EXPECT_EQ(common::ctx().NumeroEstrazioni, 29);
+
+    const std::string out = Esegui(R"(open frmConsultaEstrazioni
+click frmConsultaEstrazioni.cmdFastSucc
+click frmConsultaEstrazioni.cmdPrecedente
+dump frmMain.lblUltimaEstrazione caption
+dump frmDati.txtNumEstrazioneFine
+open frmRitardi
+click frmRitardi.cmdCalcola
+open frmFrequenze
+click frmFrequenze.cmdCalcola
+open frmAmbi
+click frmAmbi.cmdCalcola(0)
+dump messages
+)");
+    EXPECT_EQ(out.find("Tipo non corrispondente"), std::string::npos) << out;
+    EXPECT_EQ(out.find("error"), std::string::npos) << out;
+    EXPECT_NE(out.find("29\n"), std::string::npos) << out;
+    EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind").size(), 30u * 66) << "nothing is written over the damage";
+}
+
+} // namespace
