@@ -1,6 +1,7 @@
 // A date in the archive that is no date: the start-up names the record, and the windows
 // that read the archive then work on the draws before it, with no type-mismatch box.
 #include "ArchiviProva.h"
+#include "Avvio.h"
 
 #include "app/Program.h"
 #include "common/Context.h"
@@ -18,10 +19,6 @@ using testsupport::WriteFile;
 class ArchivioDanneggiato : public ::testing::Test {
 protected:
     void SetUp() override {
-        common::ResetContext();
-        ui::app().Reset();
-        ui::app().SetPlatform(&platform);
-        setenv("QUINTARA_HOME", dir.path().c_str(), 1);
         auto lotto = prova::ArchivioCasuale(30, "03/01/2023", 7);
         std::string bytes = prova::Bytes(lotto);
         // The last record's date field, as a torn or hand-edited file leaves it.
@@ -30,14 +27,8 @@ protected:
         WriteFile(dir / "Archivi/anni.ind", prova::Bytes(prova::IndiceAnni(lotto)));
         WriteFile(dir / "Archivi/SuperEnalotto.ind", prova::Bytes(std::vector{prova::Super("01/02/2024", {1, 2, 3, 4, 5, 6})}));
         WriteFile(dir / "IniFile/Quintara11.ini", "[Options]\r\nFirstTime=1\r\nShow Tips at Startup=0\r\nVersione=110\r\n");
-        runner = std::make_unique<script::Runner>(platform, dir.path());
     }
-    void TearDown() override {
-        quintara::Shutdown();
-        ui::app().Reset();
-        common::ResetContext();
-        unsetenv("QUINTARA_HOME");
-    }
+    void TearDown() override { prova::Termina(); }
     std::string Esegui(const std::string& righe) {
         std::istringstream in(righe);
         std::ostringstream out;
@@ -51,7 +42,7 @@ protected:
 };
 
 TEST_F(ArchivioDanneggiato, IsNamedOnceAndTheWindowsWorkOnTheSoundDraws) {
-    ASSERT_EQ(quintara::StartHeadless(*runner), 0);
+    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), runner), 0);
     const std::string avvio = Esegui("dump messages\n");
     EXPECT_NE(avvio.find("L'archivio delle estrazioni del Lotto è danneggiato: il record 30 (data ab/cd/efgh)"),
               std::string::npos)

@@ -5,6 +5,7 @@
 // the program's own start-up on the folder. AFFIDABILITA_UCCISIONI=N kills each path N
 // times at random instead of the suite's few, AFFIDABILITA_SEME picks the seed.
 #include "ArchiviProva.h"
+#include "Avvio.h"
 
 #include "app/Program.h"
 #include "archive/maintenance/Esportazione.h"
@@ -61,7 +62,7 @@ std::vector<common::RecordSuperEnalotto> SerieSuper(int n) {
 
 // What a write may change; a reset also takes the settings file (its marker) away.
 struct Stato {
-    std::string lotto, super, esportato;
+    std::string lotto, super, esportato, convertito;
     bool segno = false;
     bool operator==(const Stato&) const = default;
 };
@@ -70,7 +71,9 @@ Stato StatoDi(const fs::path& dir) {
     auto leggi = [](const fs::path& f) { return fs::exists(f) ? ReadFile(f) : std::string("<nessuno>"); };
     const std::string ini = leggi(dir / "IniFile/Quintara11.ini");
     return {leggi(dir / "Archivi/Estrazioni.ind"), leggi(dir / "Archivi/SuperEnalotto.ind"),
-            leggi(dir / "Esterna/Estrazioni.bin"), ini.find("Segno=1") != std::string::npos};
+            leggi(dir / "Esterna/Estrazioni.bin"),
+            leggi(dir / "Test/RUOTE.IND") + leggi(dir / "Test/COD_LOT.IND") + leggi(dir / "Test/ANNI.IND"),
+            ini.find("Segno=1") != std::string::npos};
 }
 
 // Inconsistencies of the folder as the restart left it, "" when none.
@@ -90,23 +93,6 @@ std::string Incoerenze(const fs::path& dir) {
     if (common::ctx().NumeroEstrazioni != static_cast<std::int32_t>(records.size()))
         out += "the program counts " + std::to_string(common::ctx().NumeroEstrazioni) + " draws\n";
     return out;
-}
-
-// The program started on the folder as quintara-script starts it.
-int Avvia(ui::HeadlessPlatform& platform, const fs::path& dir, std::unique_ptr<script::Runner>& runner) {
-    common::ResetContext();
-    ui::app().Reset();
-    ui::app().SetPlatform(&platform);
-    setenv("QUINTARA_HOME", dir.c_str(), 1);
-    runner = std::make_unique<script::Runner>(platform, dir);
-    return quintara::StartHeadless(*runner);
-}
-
-void Chiudi() {
-    quintara::Shutdown();
-    ui::app().Reset();
-    common::ResetContext();
-    unsetenv("QUINTARA_HOME");
 }
 
 // The child's stop: the named step at its n-th time, or a record of every step.
@@ -160,6 +146,10 @@ const Percorso percorsi[] = {
      [](script::Runner&, const fs::path& dir) {
          return archive::EsportaArchivio(false, dir / "Esterna/Estrazioni.bin").scritto;
      }},
+    {"conversione",
+     [](script::Runner& runner, const fs::path&) {
+         return Righe(runner, "open frmConversioni\nclick frmConversioni.cmdControlla\n");
+     }},
     {"ripristino",
      [](script::Runner& runner, const fs::path&) {
          return Righe(runner, "answer msgbox yes\nmenu frmMain.mnuStrumentiRipristinoImpostazioni\n");
@@ -197,7 +187,7 @@ protected:
 
     struct Esito {
         int stato = -1; // exit status, or -signal
-        double millisecondi = 0;
+        double millisecondi = 0; // the write alone, when it was let finish
     };
 
     // Forks the program on the folder and runs the write; the child stops at the step
@@ -210,7 +200,7 @@ protected:
             ::close(pronto[0]);
             static ui::HeadlessPlatform piattaforma;
             std::unique_ptr<script::Runner> runner;
-            if (Avvia(piattaforma, cartella.path(), runner) != 0) ::_exit(4);
+            if (prova::AvviaSu(piattaforma, cartella.path(), runner) != 0) ::_exit(4);
             passoArresto = passo;
             volteArresto = volta;
             if (!registro.empty()) registroPassi = ::open(registro.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
@@ -222,6 +212,7 @@ protected:
             } catch (...) {
                 ::_exit(3);
             }
+            if (::write(pronto[1], "y", 1) != 1) ::_exit(7);
             ::_exit(ok ? 0 : 5);
         }
         ::close(pronto[1]);
@@ -229,18 +220,19 @@ protected:
         pollfd p{pronto[0], POLLIN, 0};
         char c;
         const bool partito = ::poll(&p, 1, 60000) == 1 && ::read(pronto[0], &c, 1) == 1;
-        ::close(pronto[0]);
         const auto inizio = std::chrono::steady_clock::now();
         if (partito && ritardoUs >= 0) {
             std::this_thread::sleep_for(std::chrono::microseconds(ritardoUs));
             ::kill(pid, SIGKILL);
+        } else if (partito && ::poll(&p, 1, 60000) == 1 && ::read(pronto[0], &c, 1) == 1) {
+            e.millisecondi = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio).count();
         }
+        ::close(pronto[0]);
         int status = 0;
         for (int attesa = 0; ::waitpid(pid, &status, WNOHANG) == 0; ++attesa) {
             if (attesa == 60000) ::kill(pid, SIGKILL); // a hung child: the check below fails
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        e.millisecondi = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio).count();
         e.stato = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
         return e;
     }
@@ -249,14 +241,17 @@ protected:
     Stato Riavvia(const std::string& caso) {
         ui::HeadlessPlatform piattaforma;
         std::unique_ptr<script::Runner> runner;
-        EXPECT_EQ(Avvia(piattaforma, cartella.path(), runner), 0) << caso;
-        EXPECT_EQ(Incoerenze(cartella.path()), "") << caso;
-        Chiudi();
+        EXPECT_EQ(prova::AvviaSu(piattaforma, cartella.path(), runner), 0) << caso;
+        const std::string incoerenze = Incoerenze(cartella.path());
+        EXPECT_EQ(incoerenze, "") << caso;
+        if (!incoerenze.empty()) ++incoerenti;
+        prova::Termina();
         return StatoDi(cartella.path());
     }
 
     testsupport::HttpServer server;
     testsupport::TempDir modello, cartella;
+    int incoerenti = 0; // restarts that found the folder inconsistent
 };
 
 TEST_P(Interruzioni, AKillAnywhereLeavesTheOldOrTheNewStateWhole) {
@@ -280,13 +275,16 @@ TEST_P(Interruzioni, AKillAnywhereLeavesTheOldOrTheNewStateWhole) {
     }
     ASSERT_GE(passi.size(), 4u) << "the write goes through the journal";
 
-    int vecchi = 0, nuovi = 0, uccisi = 0;
+    int vecchi = 0, nuovi = 0, misti = 0, uccisi = 0;
     auto verifica = [&](const std::string& caso, const Esito& e) {
         if (e.stato == -SIGKILL) ++uccisi;
         const Stato dopo = Riavvia(caso);
         if (dopo == vecchio) ++vecchi;
         else if (dopo == nuovo) ++nuovi;
-        else ADD_FAILURE() << caso << ": neither the old nor the new state";
+        else {
+            ADD_FAILURE() << caso << ": neither the old nor the new state";
+            ++misti;
+        }
     };
     for (const auto& [passo, volta] : passi) {
         Ripristina();
@@ -306,8 +304,8 @@ TEST_P(Interruzioni, AKillAnywhereLeavesTheOldOrTheNewStateWhole) {
                  Figlio("", 0, ritardo, {}));
     }
     std::cout << "[ kill -9 ] " << percorso.nome << ": " << uccisi << " kills (" << passi.size() << " at the steps, "
-              << aCaso << " at random, seed " << seme << "), " << vecchi << " old and " << nuovi
-              << " new states, every one whole\n";
+              << aCaso << " at random, seed " << seme << "): " << vecchi << " old, " << nuovi << " new, " << misti
+              << " mixed states; " << incoerenti << " inconsistent folders\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scritture, Interruzioni, ::testing::ValuesIn(percorsi),

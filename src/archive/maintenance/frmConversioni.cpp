@@ -3,7 +3,8 @@
 #include "archive/maintenance/Esportazione.h"
 #include "archive/maintenance/Aggiornamento.h"
 #include "common/Context.h"
-#include "common/FileAtomico.h"
+#include "common/ArchivioLotto.h"
+#include "common/Giornale.h"
 #include "common/VerificaStop.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -21,11 +22,12 @@ std::string frmConversioni::Scrivi(const std::vector<std::pair<const char*, std:
     ScritturaArchivi occupato;
     std::error_code ec;
     std::filesystem::create_directories(common::PercorsoFile("\\Test"), ec);
-    // Each file is written whole and afresh: a second run gives the same files.
-    for (const auto& [nome, bytes] : file) {
-        auto percorso = common::PercorsoFile(nome);
-        if (!common::ScriviFileAtomico(percorso, bytes)) return "Impossibile scrivere il file " + percorso.string();
-    }
+    // Each file is written whole and afresh: a second run gives the same files. The three
+    // make one archive, so they change together, whatever stops the program halfway.
+    common::ScritturaGiornale scrittura(common::GiornaleArchivi());
+    for (const auto& [nome, bytes] : file) scrittura.Sostituisci(common::PercorsoFile(nome), bytes);
+    if (!scrittura.Esegui())
+        return "Impossibile scrivere il file " + (file.empty() ? std::string() : common::PercorsoFile(file.front().first).string());
     return {};
 }
 
