@@ -71,6 +71,18 @@ std::string MessaggioArchivioDanneggiato(const std::string& gioco, std::int32_t 
            " (data " + d + ") non è valido. Ripristinare l'archivio dal Backup o aggiornarlo di nuovo.";
 }
 
+std::string RifiutoPerDanno(bool super) {
+    const Context& c = ctx();
+    if (super) {
+        const std::int32_t n = RecordUtilizzabili(c.SuperEnalotto.Tutti());
+        if (n < c.SuperEnalotto.Conta()) return MessaggioArchivioDanneggiato("SuperEnalotto", n + 1, c.SuperEnalotto[n + 1].Data);
+    } else {
+        const std::int32_t n = RecordUtilizzabili(c.Estrazioni.Tutti());
+        if (n < c.Estrazioni.Conta()) return MessaggioArchivioDanneggiato("Lotto", n + 1, c.Estrazioni[n + 1].Data);
+    }
+    return {};
+}
+
 std::vector<std::string> ControllaArchivi() {
     const Context& c = ctx();
     std::vector<std::string> messaggi;

@@ -26,6 +26,11 @@ std::int32_t RecordUtilizzabili(std::span<const RecordSuperEnalotto> records);
 // The message naming the archive ("Lotto", "SuperEnalotto"), the record and its raw date.
 std::string MessaggioArchivioDanneggiato(const std::string& gioco, std::int32_t record, const char (&data)[8]);
 
+// For the open archive of the game (Lotto or SuperEnalotto): the damaged-archive message
+// naming the first record the analyses can't read, "" when they read them all. A draw
+// appended after such a record would never be seen, so nothing is appended then.
+std::string RifiutoPerDanno(bool super);
+
 // The messages for the open Lotto and SuperEnalotto archives, one per damaged archive.
 std::vector<std::string> ControllaArchivi();
 

@@ -4,6 +4,8 @@
 #include "Avvio.h"
 
 #include "app/Program.h"
+#include "archive/maintenance/AggiornamentoLotto.h"
+#include "archive/maintenance/InputEstrazioni.h"
 #include "common/Context.h"
 #include "script/Runner.h"
 #include "ui/App.h"
@@ -66,6 +68,15 @@ dump messages
     EXPECT_EQ(out.find("error"), std::string::npos) << out;
     EXPECT_NE(out.find("29\n"), std::string::npos) << out;
     EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind").size(), 30u * 66) << "nothing is written over the damage";
+
+    // A new draw would land after the damaged one, where no window reads it: refused with
+    // the same message, and the update from a file likewise changes nothing.
+    const auto nuova = prova::ArchivioCasuale(31, "03/01/2023", 7).back();
+    EXPECT_EQ(archive::MemorizzaEstrazione(0, nuova, true).rfind("L'archivio delle estrazioni del Lotto è danneggiato: "
+                                                                   "il record 30 (data ab/cd/efgh)", 0),
+              0u);
+    EXPECT_FALSE(archive::AccodaEstrazioni({nuova}));
+    EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind").size(), 30u * 66);
 }
 
 } // namespace

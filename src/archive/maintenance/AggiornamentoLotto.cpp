@@ -2,6 +2,7 @@
 
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
+#include "common/ControlloArchivi.h"
 #include "common/SuperEnalotto.h"
 #include "vb/vb.h"
 
@@ -120,6 +121,7 @@ bool AccodaEstrazioni(const std::vector<RecordEstrazione>& nuove) {
     common::Context& c = common::ctx();
     common::RicontaArchivi();
     if (nuove.empty()) return true;
+    if (!common::RifiutoPerDanno(false).empty()) return false;
     try {
         // The archive and its year index change together or not at all.
         common::ScriviEstrazioni(c.Estrazioni.Conta() + 1, nuove);
@@ -135,6 +137,7 @@ bool AccodaEstrazioniSuper(const std::vector<common::RecordSuperEnalotto>& nuove
     common::Context& c = common::ctx();
     common::RicontaArchivi();
     if (nuove.empty()) return true;
+    if (!common::RifiutoPerDanno(true).empty()) return false;
     try {
         // One rename replaces the archive: it holds either all the new draws or none.
         common::ScriviEstrazioniSuper(c.SuperEnalotto.Conta() + 1, nuove);

@@ -1,6 +1,7 @@
 #include "archive/maintenance/InputEstrazioni.h"
 
 #include "common/ArchivioLotto.h"
+#include "common/ControlloArchivi.h"
 #include "common/Context.h"
 #include "common/SuperEnalotto.h"
 #include "vb/vb.h"
@@ -81,6 +82,7 @@ std::string MemorizzaEstrazione(std::int32_t cod, const RecordEstrazione& record
     std::int32_t data;
     if (!common::DataRecord(record, data)) return "Data dell'estrazione non valida.";
     if (nuova) cod = c.Estrazioni.Conta() + 1;
+    if (std::string danno = common::RifiutoPerDanno(false); nuova && !danno.empty()) return danno;
     if (std::string rifiuto = ControllaData(c.Estrazioni, cod, data, nuova); !rifiuto.empty()) return rifiuto;
 
     try {
@@ -116,6 +118,7 @@ std::string MemorizzaEstrazioneSuper(std::int32_t cod, const common::RecordSuper
     std::int32_t data;
     if (!common::DataRecord(record, data)) return "Data dell'estrazione non valida.";
     if (nuova) cod = c.SuperEnalotto.Conta() + 1;
+    if (std::string danno = common::RifiutoPerDanno(true); nuova && !danno.empty()) return danno;
     if (std::string rifiuto = ControllaData(c.SuperEnalotto, cod, data, nuova); !rifiuto.empty()) return rifiuto;
     try {
         common::ScriviEstrazioniSuper(cod, std::span<const common::RecordSuperEnalotto>(&record, 1));
