@@ -29,13 +29,10 @@ void Riporta(const char* luogo, const char* procedura) {
     common::GestisciErrore(e, luogo, pulsanti, procedura);
 }
 
-// Reads the backup into the reset's journalled write. A missing archive folder is made
-// again: the reset is what a start without archives offers.
+// Reads the backup into the reset's journalled write.
 void RipristinaArchivio(common::ScritturaGiornale& scrittura, const std::filesystem::path& copia,
                         const std::filesystem::path& archivio) {
     std::string bytes;
-    std::error_code ec;
-    std::filesystem::create_directories(archivio.parent_path(), ec);
     if (!common::LeggiFileIntero(copia, bytes)) common::SollevaErrore(common::ErrAccessoFile);
     scrittura.Sostituisci(archivio, std::move(bytes));
 }
@@ -113,7 +110,9 @@ void frmMain::RipristinoImpostazioni() {
         archiviChiusi = true;
         bool parziale = false;
         // The archives and the settings file change together: a crash halfway through
-        // is completed at the next start, never left with some archives restored.
+        // is completed at the next start, never left with some archives restored. A
+        // missing archive folder is made again: the reset is what a start without
+        // archives offers.
         std::error_code ecArchivi;
         std::filesystem::create_directories(common::PercorsoFile("\\Archivi"), ecArchivi);
         common::ScritturaGiornale scrittura(common::GiornaleArchivi());
