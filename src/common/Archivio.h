@@ -66,8 +66,8 @@ public:
     // ErroreRuntime) both the file and the records in memory are unchanged.
     void Scrivi(std::int32_t n, std::span<const Record> nuovi) {
         const std::vector<Record> tutti = ConNuovi(n, nuovi);
-        detail::ScriviRecord(file_, std::string_view(reinterpret_cast<const char*>(tutti.data()),
-                                                     tutti.size() * Lunghezza));
+        detail::ScriviRecord(file_,
+                             std::string_view(reinterpret_cast<const char*>(tutti.data()), tutti.size() * Lunghezza));
         Riapri();
     }
     // The records as Scrivi would leave them, nothing written.

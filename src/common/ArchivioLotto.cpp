@@ -74,7 +74,8 @@ bool IndiceAnniCoerente(std::span<const RecordAnno> anni, std::span<const Record
     for (std::size_t i = 0; i < anni.size(); ++i) {
         // Read as the date search reads it.
         if (std::string_view(anni[i].Anno, 4) != std::string_view(atteso[i].Anno, 4) ||
-            vb::Val(std::string_view(anni[i].PrimaEstrazione, 7)) != vb::Val(std::string_view(atteso[i].PrimaEstrazione, 7)))
+            vb::Val(std::string_view(anni[i].PrimaEstrazione, 7)) !=
+                vb::Val(std::string_view(atteso[i].PrimaEstrazione, 7)))
             return false;
     }
     return true;
@@ -112,7 +113,8 @@ void ScriviEstrazioni(std::int32_t n, std::span<const RecordEstrazione> records)
     scrittura.Sostituisci(c.Estrazioni.Percorso(), std::string(reinterpret_cast<const char*>(tutte.data()),
                                                                tutte.size() * sizeof(RecordEstrazione)));
     // Written once per change, and only when the change moved a year's first draw.
-    if (!IndiceAnniCoerente(c.Anni.Tutti(), tutte)) scrittura.Sostituisci(c.Anni.Percorso(), BytesDi(IndiceAnni(tutte)));
+    if (!IndiceAnniCoerente(c.Anni.Tutti(), tutte))
+        scrittura.Sostituisci(c.Anni.Percorso(), BytesDi(IndiceAnni(tutte)));
     // A failed write left the files as they were: so are the records in memory.
     if (!scrittura.Esegui()) SollevaErrore(ErrAccessoFile);
     c.Estrazioni.Riapri();

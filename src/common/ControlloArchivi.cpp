@@ -75,7 +75,8 @@ std::string RifiutoPerDanno(bool super) {
     const Context& c = ctx();
     if (super) {
         const std::int32_t n = RecordUtilizzabili(c.SuperEnalotto.Tutti());
-        if (n < c.SuperEnalotto.Conta()) return MessaggioArchivioDanneggiato("SuperEnalotto", n + 1, c.SuperEnalotto[n + 1].Data);
+        if (n < c.SuperEnalotto.Conta())
+            return MessaggioArchivioDanneggiato("SuperEnalotto", n + 1, c.SuperEnalotto[n + 1].Data);
     } else {
         const std::int32_t n = RecordUtilizzabili(c.Estrazioni.Tutti());
         if (n < c.Estrazioni.Conta()) return MessaggioArchivioDanneggiato("Lotto", n + 1, c.Estrazioni[n + 1].Data);

@@ -27,8 +27,10 @@ protected:
         bytes.replace(29 * 66 + 3, 8, "abcdefgh");
         WriteFile(dir / "Archivi/Estrazioni.ind", bytes);
         WriteFile(dir / "Archivi/anni.ind", prova::Bytes(prova::IndiceAnni(lotto)));
-        WriteFile(dir / "Archivi/SuperEnalotto.ind", prova::Bytes(std::vector{prova::Super("01/02/2024", {1, 2, 3, 4, 5, 6})}));
-        WriteFile(dir / "IniFile/Quintara11.ini", "[Options]\r\nFirstTime=1\r\nShow Tips at Startup=0\r\nVersione=110\r\n");
+        WriteFile(dir / "Archivi/SuperEnalotto.ind",
+                  prova::Bytes(std::vector{prova::Super("01/02/2024", {1, 2, 3, 4, 5, 6})}));
+        WriteFile(dir / "IniFile/Quintara11.ini",
+                  "[Options]\r\nFirstTime=1\r\nShow Tips at Startup=0\r\nVersione=110\r\n");
     }
     void TearDown() override { prova::Termina(); }
     std::string Esegui(const std::string& righe) {
@@ -72,8 +74,10 @@ dump messages
     // A new draw would land after the damaged one, where no window reads it: refused with
     // the same message, and the update from a file likewise changes nothing.
     const auto nuova = prova::ArchivioCasuale(31, "03/01/2023", 7).back();
-    EXPECT_EQ(archive::MemorizzaEstrazione(0, nuova, true).rfind("L'archivio delle estrazioni del Lotto è danneggiato: "
-                                                                   "il record 30 (data ab/cd/efgh)", 0),
+    EXPECT_EQ(archive::MemorizzaEstrazione(0, nuova, true)
+                  .rfind("L'archivio delle estrazioni del Lotto è danneggiato: "
+                         "il record 30 (data ab/cd/efgh)",
+                         0),
               0u);
     EXPECT_FALSE(archive::AccodaEstrazioni({nuova}));
     EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind").size(), 30u * 66);

@@ -19,8 +19,8 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <iostream>
@@ -55,8 +55,8 @@ std::vector<RecordEstrazione> Prime(std::size_t n) { return {Serie().begin(), Se
 std::vector<common::RecordSuperEnalotto> SerieSuper(int n) {
     std::vector<common::RecordSuperEnalotto> out;
     for (int i = 1; i <= n; ++i)
-        out.push_back(prova::Super((i < 10 ? "0" : "") + std::to_string(i) + "/02/2024", {i, 20 + i, 30, 40, 50, 60},
-                                   70, 80, i));
+        out.push_back(
+            prova::Super((i < 10 ? "0" : "") + std::to_string(i) + "/02/2024", {i, 20 + i, 30, 40, 50, 60}, 70, 80, i));
     return out;
 }
 
@@ -122,7 +122,8 @@ bool Righe(script::Runner& runner, const std::string& righe) {
 }
 
 const Percorso percorsi[] = {
-    {"inserimento", [](script::Runner&, const fs::path&) { return archive::MemorizzaEstrazione(0, Serie()[N], true).empty(); }},
+    {"inserimento",
+     [](script::Runner&, const fs::path&) { return archive::MemorizzaEstrazione(0, Serie()[N], true).empty(); }},
     {"correzione",
      [](script::Runner&, const fs::path&) {
          RecordEstrazione r = Serie()[N - 1];
@@ -174,7 +175,8 @@ protected:
         // Update files start with the archive's last draw.
         WriteFile(m / "agg.bin", Da(N - 1, N + 6));
         WriteFile(m / "IniFile/Quintara11.ini", "[Options]\r\nFirstTime=1\r\nShow Tips at Startup=0\r\nVersione=110\r\n"
-                                                "Url=" + server.Base() + "\r\n[Prova]\r\nSegno=1\r\n");
+                                                "Url=" +
+                                                    server.Base() + "\r\n[Prova]\r\nSegno=1\r\n");
         fs::create_directories(m / "Esterna");
         server.Servi("Downloads/Versione.txt", "\r\nVersione 110");
         server.Servi("AggiornamentoQnt.bin", Da(N - 1, N + 8));
@@ -186,7 +188,7 @@ protected:
     }
 
     struct Esito {
-        int stato = -1; // exit status, or -signal
+        int stato = -1;          // exit status, or -signal
         double millisecondi = 0; // the write alone, when it was let finish
     };
 
@@ -225,7 +227,8 @@ protected:
             std::this_thread::sleep_for(std::chrono::microseconds(ritardoUs));
             ::kill(pid, SIGKILL);
         } else if (partito && ::poll(&p, 1, 60000) == 1 && ::read(pronto[0], &c, 1) == 1) {
-            e.millisecondi = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio).count();
+            e.millisecondi =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio).count();
         }
         ::close(pronto[0]);
         int status = 0;
@@ -300,8 +303,7 @@ TEST_P(Interruzioni, AKillAnywhereLeavesTheOldOrTheNewStateWhole) {
     for (int i = 0; i < aCaso; ++i) {
         Ripristina();
         const long ritardo = std::uniform_int_distribution<long>(0, finoA)(caso);
-        verifica(std::string(percorso.nome) + " after " + std::to_string(ritardo) + " us",
-                 Figlio("", 0, ritardo, {}));
+        verifica(std::string(percorso.nome) + " after " + std::to_string(ritardo) + " us", Figlio("", 0, ritardo, {}));
     }
     std::cout << "[ kill -9 ] " << percorso.nome << ": " << uccisi << " kills (" << passi.size() << " at the steps, "
               << aCaso << " at random, seed " << seme << "): " << vecchi << " old, " << nuovi << " new, " << misti

@@ -73,10 +73,9 @@ TEST_F(Giornale, ACrashAtAnyStepEndsOldOrNewAtTheNextStart) {
         const char* passo;
         int volta;
         bool nuovo;
-    } casi[] = {{"giornale-aperto", 1, false},     {"temporaneo-scritto", 1, false},
-                {"temporaneo-scritto", 4, false},  {"giornale-confermato", 1, true},
-                {"file-sostituito", 1, true},      {"file-sostituito", 3, true},
-                {"file-sostituito", 5, true},      {"giornale-chiuso", 1, true}};
+    } casi[] = {{"giornale-aperto", 1, false},    {"temporaneo-scritto", 1, false}, {"temporaneo-scritto", 4, false},
+                {"giornale-confermato", 1, true}, {"file-sostituito", 1, true},     {"file-sostituito", 3, true},
+                {"file-sostituito", 5, true},     {"giornale-chiuso", 1, true}};
     common::ImpostaPassoScrittura(FermaA);
     for (const Caso& c : casi) {
         for (const auto& [nome, testo] : vecchio) WriteFile(dir / nome, testo);
@@ -107,7 +106,8 @@ TEST_F(Giornale, AFailedWriteChangesNothing) {
     EXPECT_EQ(Contenuto(dir.path()), prima);
 
     // A folder that can't be written: the temporaries that were made go again.
-    std::filesystem::permissions(dir / "Esterna", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(dir / "Esterna",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const bool radice = ::geteuid() == 0;
     if (!radice) {
         EXPECT_FALSE(Scrittura().Esegui());
@@ -120,8 +120,8 @@ TEST_F(Giornale, AFailedWriteChangesNothing) {
 
 TEST_F(Giornale, AJournalThatDoesNotReadNamesNothing) {
     const auto prima = Contenuto(dir.path());
-    for (const std::string testo : {"", "Quintara giornale 1\nC\nS\n999:x\n", "Quintara giornale 1\nX\n",
-                                    "Quintara giornale 1\nC\nR\n0:\n"}) {
+    for (const std::string testo :
+         {"", "Quintara giornale 1\nC\nS\n999:x\n", "Quintara giornale 1\nX\n", "Quintara giornale 1\nC\nR\n0:\n"}) {
         WriteFile(giornale, testo);
         EXPECT_TRUE(common::CompletaGiornale(giornale));
         EXPECT_EQ(Contenuto(dir.path()), prima) << testo;

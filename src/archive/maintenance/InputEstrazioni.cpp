@@ -1,8 +1,8 @@
 #include "archive/maintenance/InputEstrazioni.h"
 
 #include "common/ArchivioLotto.h"
-#include "common/ControlloArchivi.h"
 #include "common/Context.h"
+#include "common/ControlloArchivi.h"
 #include "common/SuperEnalotto.h"
 #include "vb/vb.h"
 

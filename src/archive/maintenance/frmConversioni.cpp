@@ -27,7 +27,8 @@ std::string frmConversioni::Scrivi(const std::vector<std::pair<const char*, std:
     common::ScritturaGiornale scrittura(common::GiornaleArchivi());
     for (const auto& [nome, bytes] : file) scrittura.Sostituisci(common::PercorsoFile(nome), bytes);
     if (!scrittura.Esegui())
-        return "Impossibile scrivere il file " + (file.empty() ? std::string() : common::PercorsoFile(file.front().first).string());
+        return "Impossibile scrivere il file " +
+               (file.empty() ? std::string() : common::PercorsoFile(file.front().first).string());
     return {};
 }
 
