@@ -27,8 +27,12 @@ protected:
         bytes.replace(29 * 66 + 3, 8, "abcdefgh");
         WriteFile(dir / "Archivi/Estrazioni.ind", bytes);
         WriteFile(dir / "Archivi/anni.ind", prova::Bytes(prova::IndiceAnni(lotto)));
-        WriteFile(dir / "Archivi/SuperEnalotto.ind",
-                  prova::Bytes(std::vector{prova::Super("01/02/2024", {1, 2, 3, 4, 5, 6})}));
+        std::vector<common::RecordSuperEnalotto> super;
+        for (int i = 1; i <= 6; ++i)
+            super.push_back(prova::Super("0" + std::to_string(i) + "/02/2024", {i, 2 + i, 30, 40, 50, 60}, 70, 80, i));
+        std::string superBytes = prova::Bytes(super);
+        superBytes.replace(5 * 20 + 1, 8, "abcdefgh");
+        WriteFile(dir / "Archivi/SuperEnalotto.ind", superBytes);
         WriteFile(dir / "IniFile/Quintara11.ini",
                   "[Options]\r\nFirstTime=1\r\nShow Tips at Startup=0\r\nVersione=110\r\n");
     }
@@ -52,6 +56,10 @@ TEST_F(ArchivioDanneggiato, IsNamedOnceAndTheWindowsWorkOnTheSoundDraws) {
               std::string::npos)
         << avvio;
     EXPECT_EQ(common::ctx().NumeroEstrazioni, 29);
+    EXPECT_NE(avvio.find("L'archivio delle estrazioni del SuperEnalotto è danneggiato: il record 6 (data ab/cd/efgh)"),
+              std::string::npos)
+        << avvio;
+    EXPECT_EQ(common::ctx().NumeroEstrazioniSuper, 5);
 
     const std::string out = Esegui(R"(open frmConsultaEstrazioni
 click frmConsultaEstrazioni.cmdFastSucc
@@ -81,6 +89,27 @@ dump messages
               0u);
     EXPECT_FALSE(archive::AccodaEstrazioni({nuova}));
     EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind").size(), 30u * 66);
+}
+
+// The SuperEnalotto twin: its draw list and period work on the five sound draws.
+TEST_F(ArchivioDanneggiato, TheSuperEnalottoWindowsWorkOnTheSoundDrawsToo) {
+    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), runner), 0);
+    Esegui("dump messages\n");
+    const std::string out = Esegui(R"(game SuperEnalotto
+open frm10EstrazioniSuperEnaLotto
+click frm10EstrazioniSuperEnaLotto.cmdFastSucc
+dump frmMain.lblUltimaEstrazione caption
+dump messages
+)");
+    EXPECT_EQ(out.find("Tipo non corrispondente"), std::string::npos) << out;
+    EXPECT_EQ(out.find("error"), std::string::npos) << out;
+    EXPECT_EQ(out.rfind("n. 5 del 05/02/2024\n", 0), 0u) << out;
+    const auto nuova = prova::Super("07/02/2024", {7, 9, 30, 40, 50, 60}, 70, 80, 7);
+    EXPECT_EQ(
+        archive::MemorizzaEstrazioneSuper(0, nuova, true).rfind("L'archivio delle estrazioni del SuperEnalotto", 0),
+        0u);
+    EXPECT_FALSE(archive::AccodaEstrazioniSuper({nuova}));
+    EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind").size(), 6u * 20);
 }
 
 } // namespace
