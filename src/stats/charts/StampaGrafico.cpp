@@ -81,28 +81,13 @@ void StampaListato(ui::Printer& p, int copie, const ListatoGrafico& l) {
     }
 }
 
-void StampaFinestraOrizzontale(ui::Form& finestra, int larghezza) {
-    ui::PrinterDialogRequest richiesta;
-    ui::Printer& stampante = ui::ThePrinter();
-    if (!ui::app().platform().ShowPrinter(richiesta)) {
-        stampante.SetOrientation(ui::vbPRORPortrait);
-        return;
-    }
-    const int orientamento = richiesta.Orientation;
+void StampaImmagineOrizzontale(ui::Form& finestra, int larghezza) {
     const int l = finestra.Width(), h = finestra.Height();
-    // The window's size and the printer's orientation come back whatever the job did.
     struct Ripristino {
         ui::Form& f;
-        ui::Printer& p;
-        int l, h, o;
-        ~Ripristino() {
-            f.Move(f.Left(), f.Top(), l, h);
-            try {
-                p.SetOrientation(o);
-            } catch (const ui::PrinterError&) {
-            }
-        }
-    } ripristino{finestra, stampante, l, h, orientamento};
+        int l, h;
+        ~Ripristino() { f.Move(f.Left(), f.Top(), l, h); }
+    } ripristino{finestra, l, h};
     common::StampaProtetta(
         [&](ui::Printer& p) {
             p.SetOrientation(ui::vbPRORLandscape);
@@ -111,6 +96,21 @@ void StampaFinestraOrizzontale(ui::Form& finestra, int larghezza) {
             ui::PrintForm(finestra);
         },
         common::AvvisoStampa::NumeroETesto);
+}
+
+void StampaFinestraOrizzontale(ui::Form& finestra, int larghezza) {
+    ui::PrinterDialogRequest richiesta;
+    ui::Printer& stampante = ui::ThePrinter();
+    if (!ui::app().platform().ShowPrinter(richiesta)) {
+        stampante.SetOrientation(ui::vbPRORPortrait);
+        return;
+    }
+    StampaImmagineOrizzontale(finestra, larghezza);
+    try {
+        stampante.SetOrientation(richiesta.Orientation);
+    } catch (const ui::PrinterError&) {
+        // An orientation the printer refuses leaves the one it has.
+    }
 }
 
 } // namespace stats

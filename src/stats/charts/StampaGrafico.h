@@ -32,11 +32,13 @@ int ColonnaCentrata(const std::string& riga);
 // Draws copie copies; each copy begins on a new page with its first heading and page 1.
 void StampaListato(ui::Printer& p, int copie, const ListatoGrafico& l);
 
-// The printer dialog, then the window's picture on a landscape page: the window takes the
-// page's size (or the width given, when larghezza > 0, its height unchanged) so its layout
-// draws at that size, and always gets its own size back; the printer's orientation goes back
-// to the one chosen in the dialog (portrait after a cancel). A failure is told in an
+// The window's picture on a landscape page: the window takes the page's size (or the width
+// given, when larghezza > 0, its height unchanged) so its layout draws at that size, and
+// always gets its own size back, whether the job printed or failed; a failure is told in an
 // "Errore" box.
+void StampaImmagineOrizzontale(ui::Form& finestra, int larghezza = 0);
+// The printer dialog first, then the picture; the printer's orientation goes back to the
+// one chosen in the dialog (portrait after a cancel).
 void StampaFinestraOrizzontale(ui::Form& finestra, int larghezza = 0);
 
 } // namespace stats
