@@ -40,4 +40,11 @@ std::vector<std::string> Chart::Dump() const {
     return out;
 }
 
+void AlternaBarreLinee(Chart& grafico, Control& pulsante) {
+    const bool barre = grafico.ChartType == Chart::Bar2d;
+    grafico.ChartType = barre ? Chart::Line2d : Chart::Bar2d;
+    pulsante.SetCaption(barre ? "Grafico a linee" : "Grafico a barre");
+    grafico.Refresh();
+}
+
 } // namespace ui

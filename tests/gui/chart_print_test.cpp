@@ -9,20 +9,12 @@
 #include "ui/Printer.h"
 
 #include <cctype>
-#include <cstdio>
 #include <memory>
 #include <sstream>
 
 namespace {
 
-std::string Comando(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    char buffer[512];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, n);
-    return out;
-}
+using testsupport::OutputOf;
 
 // The window as the chart window leaves it after a calculation: its points in one series.
 class FinestraConGrafico : public ui::Form {
@@ -43,7 +35,7 @@ class StampaGraficoQt : public GuiFixture {
 protected:
     void SetUp() override {
         GuiFixture::SetUp();
-        ASSERT_FALSE(Comando("command -v pdfinfo").empty()) << "poppler-utils is needed (tools/install-deps.sh)";
+        ASSERT_FALSE(OutputOf("command -v pdfinfo").empty()) << "poppler-utils is needed (tools/install-deps.sh)";
     }
     testsupport::TempDir dir;
 };
@@ -57,11 +49,11 @@ TEST_F(StampaGraficoQt, TheChartOnALandscapePageAndTheListing) {
     stats::StampaImmagineOrizzontale(f);
     EXPECT_EQ(f.Width(), larghezza);
     EXPECT_EQ(f.Height(), altezza);
-    const std::string info = Comando("pdfinfo '" + pdf.string() + "'");
+    const std::string info = OutputOf("pdfinfo '" + pdf.string() + "'");
     EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
     EXPECT_NE(info.find("842 x 595"), std::string::npos) << "an A4 page lying on its side: " << info;
     // The bars are on the page in their series colour (red, give or take the PDF's rounding).
-    const std::string colori = Comando("pdftoppm -r 30 -f 1 -l 1 '" + pdf.string() +
+    const std::string colori = OutputOf("pdftoppm -r 30 -f 1 -l 1 '" + pdf.string() +
                                        "' | tail -c +16 | od -An -tu1 -v -w3 | sort | uniq -c | sort -rn | head -8");
     std::istringstream righe(colori);
     bool rosso = false;
@@ -80,7 +72,7 @@ TEST_F(StampaGraficoQt, TheChartOnALandscapePageAndTheListing) {
     stats::StampaListato(ui::ThePrinter(), 1, l);
     ui::ThePrinter().EndDoc();
     std::string testo;
-    for (char c : Comando("pdftotext -layout '" + listato.string() + "' -"))
+    for (char c : OutputOf("pdftotext -layout '" + listato.string() + "' -"))
         if (!std::isspace(static_cast<unsigned char>(c)) || (!testo.empty() && testo.back() != ' '))
             testo += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
     EXPECT_NE(testo.find("Quintara - Grafici"), std::string::npos) << testo;

@@ -1,9 +1,9 @@
 #include "stats/charts/FinestraGrafico.h"
 
+#include "bets/systems/TabellaNumeriSistema.h"
 #include "common/Context.h"
 #include "common/modSettaggi.h"
 #include "stats/charts/ArchivioGrafico.h"
-#include "stats/charts/FormazioniGrafico.h"
 #include "stats/charts/StampaGrafico.h"
 #include "stats/charts/frmFinestraEstrazionale.h"
 #include "common/StampaProtetta.h"
@@ -61,7 +61,9 @@ FinestraGrafico::FinestraGrafico(const char* nome, GiocoGrafico gioco) : ui::For
     cboTipoRicerca.AddItem("Frequenze");
     cboTipoRicerca.AddItem("Ritardi");
     cboTipoRicerca.SetToolTipText("Ricerca frequenze/ritardi");
-    for (const std::string& t : TipiFormazione()) cboTipoNumeri.AddItem(t);
+    // The classic formations are those the systems' number table offers.
+    cboTipoNumeri.AddItem("Numeri a scelta");
+    for (const char* t : bets::TabellaNumeriSistema::TipiFormazione) cboTipoNumeri.AddItem(t);
     cboTipoNumeri.SetToolTipText("Tipo formazione da inserire");
     cboFormazione.SetToolTipText("Formazione da inserire");
     cboSorte.SetToolTipText("Sorte da ricercare");
@@ -200,13 +202,6 @@ void FinestraGrafico::ScriviDescrizione(const std::string& testo) {
     AzzeraGrafico();
 }
 
-bool FinestraGrafico::GiornoSelezionato(const std::string& giorno) const {
-    if (chkGiorni.Value() != ui::vbChecked) return true;
-    const double d = vb::Val(giorno);
-    if (d < 3 || d > 7 || d != std::floor(d)) return true;
-    return chkDay[static_cast<int>(d)].Value() == ui::vbChecked;
-}
-
 void FinestraGrafico::cboTipoRicerca_Click() {
     const bool frequenze = cboTipoRicerca.Text() == "Frequenze";
     cmdFinestraEstrazionale.SetVisible(frequenze);
@@ -232,7 +227,7 @@ void FinestraGrafico::cboTipoNumeri_Click() {
         return;
     }
     cboFormazione.Clear();
-    for (const std::string& f : FormazioniTipo(tipo)) cboFormazione.AddItem(f);
+    for (const std::string& f : bets::GruppiFormazione(tipo)) cboFormazione.AddItem(f);
     if (cboFormazione.ListCount() > 0) cboFormazione.SetListIndex(0);
 }
 
@@ -265,16 +260,7 @@ void FinestraGrafico::cmdCancella_Click() {
     AzzeraGrafico();
 }
 
-void FinestraGrafico::cmdTipoGrafico_Click() {
-    if (MSChart1.ChartType == ui::Chart::Bar2d) {
-        MSChart1.ChartType = ui::Chart::Line2d;
-        cmdTipoGrafico.SetCaption("Grafico a linee");
-    } else {
-        MSChart1.ChartType = ui::Chart::Bar2d;
-        cmdTipoGrafico.SetCaption("Grafico a barre");
-    }
-    MSChart1.Refresh();
-}
+void FinestraGrafico::cmdTipoGrafico_Click() { ui::AlternaBarreLinee(MSChart1, cmdTipoGrafico); }
 
 void FinestraGrafico::cmdFinestraEstrazionale_Click() {
     auto& dialogo = static_cast<frmFinestraEstrazionale&>(

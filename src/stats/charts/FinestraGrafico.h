@@ -78,8 +78,6 @@ public:
 
     // Ten empty points labelled R1 to R10; printing waits for the next result.
     void AzzeraGrafico();
-    // The weekday test the calculation makes on each draw's weekday digit.
-    bool GiornoSelezionato(const std::string& giorno) const;
     // The description of the draw window; every write resets the chart.
     void ScriviDescrizione(const std::string& testo);
 

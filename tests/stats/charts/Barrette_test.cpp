@@ -1,9 +1,7 @@
-// The presences of one wheel in three blocks of 18 draws, the bars they make, and the
-// catalogue of classic formations.
+// The presences of one wheel in three blocks of 18 draws and the bars they make.
 #include "ArchiviProva.h"
 
 #include "stats/charts/Barrette.h"
-#include "stats/charts/FormazioniGrafico.h"
 
 #include <gtest/gtest.h>
 
@@ -59,31 +57,4 @@ TEST(Barrette, AnEndNearTheFirstDrawAndAWheelNotDrawn) {
     EXPECT_EQ(p[0][0], 18 * 5);
     const auto b = stats::Barre(p);
     for (int n = 1; n <= 90; ++n) EXPECT_EQ(b[static_cast<std::size_t>(n)][0], -1);
-}
-
-TEST(FormazioniGrafico, CatalogueTexts) {
-    struct Caso {
-        const char* tipo;
-        std::size_t quante;
-        const char* prima;
-        const char* ultima;
-    };
-    const Caso casi[] = {
-        {"Decina Naturale", 9, "  1  2  3  4  5  6  7  8  9 10", " 81 82 83 84 85 86 87 88 89 90"},
-        {"Decina Cabalistica", 9, " 90  1  2  3  4  5  6  7  8  9", " 80 81 82 83 84 85 86 87 88 89"},
-        {"Cadenza", 10, "  1 11 21 31 41 51 61 71 81", " 10 20 30 40 50 60 70 80 90"},
-        {"Figura", 9, "  1 10 19 28 37 46 55 64 73 82", "  9 18 27 36 45 54 63 72 81 90"},
-        {"Cifra Pura", 9, "  1 11 13 15 17 19 31 51 71", "  9 19 39 59 79 20 40 60 80"},
-        {"Cifra Impura", 9, " 10 12 14 16 18 21 41 61 81", " 10 30 50 70 90 29 49 69 89"},
-        {"Radicali", 8, "  1 10 11 19", "  8 80 88 89"},
-        {"Gemelli", 1, " 11 22 33 44 55 66 77 88", " 11 22 33 44 55 66 77 88"},
-    };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.tipo);
-        const auto f = stats::FormazioniTipo(c.tipo);
-        ASSERT_EQ(f.size(), c.quante);
-        EXPECT_EQ(f.front(), c.prima);
-        EXPECT_EQ(f.back(), c.ultima);
-    }
-    EXPECT_TRUE(stats::FormazioniTipo("Numeri a scelta").empty());
 }

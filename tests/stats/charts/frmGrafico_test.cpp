@@ -72,6 +72,16 @@ TEST_F(GraficoFinestra, OpensOnTheLastFiveYearsAndChartsFrequenciesByPeriod) {
     EXPECT_FALSE(f().cmdStampa.Enabled());
 }
 
+TEST_F(GraficoFinestra, OpeningFiveYearsBackFromALeapDay) {
+    // 29/02/2003 does not exist: the window starts on 28/02/2003.
+    Apri({EstrazioneGrafico("27/02/2003", false), EstrazioneGrafico("28/02/2003", false),
+          EstrazioneGrafico("01/03/2003", false), EstrazioneGrafico("29/02/2008", true)});
+    Esegui("open frmGrafico\n");
+    EXPECT_EQ(f().lblInizio.Caption(), "2");
+    EXPECT_EQ(f().lblDescrizioneFinestraE.Caption(), " Dal 28/02/2003 al 29/02/2008");
+    EXPECT_TRUE(Messaggi().empty());
+}
+
 TEST_F(GraficoFinestra, FrequenciesAndDelaysEndToEnd) {
     Apri(ArchivioTreMesi());
     Esegui("open frmGrafico\n"
