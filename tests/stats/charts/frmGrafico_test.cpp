@@ -347,4 +347,24 @@ TEST_F(GraficoFinestra, SuperEnalottoAnd10eLottoWindows) {
     EXPECT_FALSE(d.cmdStampa.Enabled());
 }
 
+TEST_F(GraficoFinestra, TheTenELottoDrawsAreDerivedFromTheLottoDraws) {
+    // The first two numbers of the ten wheels make the twenty: 1..20 (with 7), or 21..40.
+    const auto estrazione = [](const char* data, int base) {
+        std::vector<prova::Ruota> ruote;
+        for (int w = 0; w < 10; ++w) ruote.push_back({base + 2 * w + 1, base + 2 * w + 2, 60 + w, 70 + w, 80 + w});
+        return prova::Estrazione(data, ruote);
+    };
+    Apri({estrazione("04/01/2005", 0), estrazione("06/01/2005", 20), estrazione("01/02/2005", 0),
+          estrazione("03/02/2005", 20)});
+    Esegui("open frmGrafico10eLotto\ntype frmGrafico10eLotto.txtEstratto(1) 7\nclick frmGrafico10eLotto.cmdCalcola\n");
+    EXPECT_EQ(Grafico("frmGrafico10eLotto"), "01/05\t1\n02/05\t1\n");
+    // Its delays count every derived draw, the outing's own included.
+    Esegui("set frmGrafico10eLotto.cboTipoRicerca Ritardi\nclick frmGrafico10eLotto.cmdCalcola\n");
+    EXPECT_EQ(Grafico("frmGrafico10eLotto"), "04/01/05\t1\n01/02/05\t2\n");
+    // Two numbers never drawn together: the "Due" of 7 and 30.
+    Esegui("set frmGrafico10eLotto.cboTipoRicerca Frequenze\ntype frmGrafico10eLotto.txtEstratto(2) 30\n"
+           "set frmGrafico10eLotto.cboSorte Due\nclick frmGrafico10eLotto.cmdCalcola\n");
+    EXPECT_EQ(Grafico("frmGrafico10eLotto"), "01/05\t0\n02/05\t0\n");
+}
+
 } // namespace
