@@ -25,6 +25,12 @@
 #include "stats/multilevel/frmRitMulti.h"
 // RitMulti3
 #include "stats/multilevel/frmRitMulti3.h"
+// Charts
+#include "stats/charts/frmFinestraEstrazionale.h"
+#include "stats/charts/frmGrafico.h"
+#include "stats/charts/frmGrafico10eLotto.h"
+#include "stats/charts/frmGraficoSuper.h"
+#include "stats/charts/frmTessardi.h"
 
 namespace stats {
 
@@ -52,6 +58,12 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmRitMulti>(ui::Instancing::Single);
     // RitMulti3
     ui::RegisterForm<frmRitMulti3>(ui::Instancing::Single);
+    // Charts
+    ui::RegisterForm<frmGrafico>(ui::Instancing::Single);
+    ui::RegisterForm<frmGraficoSuper>(ui::Instancing::Single);
+    ui::RegisterForm<frmGrafico10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmFinestraEstrazionale>(ui::Instancing::Single);
+    ui::RegisterForm<frmTessardi>(ui::Instancing::Single);
 }
 
 } // namespace stats

@@ -29,10 +29,22 @@ std::vector<std::string> Chart::Dump() const {
     std::vector<std::string> out;
     for (int r = 1; r <= RowCount(); ++r) {
         std::string line = RowLabels[size_t(r - 1)];
-        for (int c = 1; c <= columns_; ++c) line += "\t" + vb::Format(Value(r, c), "0.##");
+        for (int c = 1; c <= columns_; ++c) {
+            // A whole value reads without the pattern's bare decimal point ("2", not "2.").
+            std::string v = vb::Format(Value(r, c), "0.##");
+            if (!v.empty() && v.back() == '.') v.pop_back();
+            line += "\t" + v;
+        }
         out.push_back(line);
     }
     return out;
+}
+
+void AlternaBarreLinee(Chart& grafico, Control& pulsante) {
+    const bool barre = grafico.ChartType == Chart::Bar2d;
+    grafico.ChartType = barre ? Chart::Line2d : Chart::Bar2d;
+    pulsante.SetCaption(barre ? "Grafico a linee" : "Grafico a barre");
+    grafico.Refresh();
 }
 
 } // namespace ui

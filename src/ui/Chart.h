@@ -31,4 +31,8 @@ private:
     std::vector<std::vector<double>> values_;
 };
 
+// The bar/line switch of the chart windows: bars become lines and lines bars, and the
+// button's caption names the type now shown.
+void AlternaBarreLinee(Chart& grafico, Control& pulsante);
+
 } // namespace ui

@@ -12,6 +12,12 @@ LabelGrid::LabelGrid(Form& f, std::string name, Rect r, int rows, int cols, int 
       cellHeight_(cellHeight > 0 ? cellHeight : (rows > 0 ? r.Height / rows : 0)),
       cells_(size_t(rows * cols)) {}
 
+void LabelGrid::SetCellSize(int cellWidth, int cellHeight) {
+    cellWidth_ = cellWidth;
+    cellHeight_ = cellHeight;
+    Changed();
+}
+
 GridCell& LabelGrid::Cell(int index) {
     if (!HasCell(index)) throw VbError(340, "Control array element does not exist");
     return cells_[size_t(index - first_)];

@@ -29,6 +29,8 @@ public:
     int FirstIndex() const { return first_; }
     int CellWidth() const { return cellWidth_; }
     int CellHeight() const { return cellHeight_; }
+    // A grid that follows its window's size gets new cells; their contents stay.
+    void SetCellSize(int cellWidth, int cellHeight);
     int CellCount() const { return int(cells_.size()); }
     bool HasCell(int index) const { return index >= first_ && index < first_ + CellCount(); }
     GridCell& Cell(int index);

@@ -93,10 +93,10 @@ TEST_F(Menu, SharedMenusShowTheEntriesOfTheirGame) {
         Esegui(std::string("game ") + gioco);
         auto strumenti = Voci(Principale(), "mnuStrumenti");
         std::vector<std::string> attesi = {"Chiudi tutte le finestre"};
-        if (std::string(gioco) == "Lotto") attesi.insert(attesi.end(), {"Barrette numeriche (disabled)", "Progressioni"});
+        if (std::string(gioco) == "Lotto") attesi.insert(attesi.end(), {"Barrette numeriche", "Progressioni"});
         attesi.push_back("Calcolo combinazioni");
         if (std::string(gioco) == "Lotto") attesi.push_back("Tabella delle vincite");
-        attesi.insert(attesi.end(), {"Grafico ritardi e frequenze (disabled)", "-", "Restrizioni di ricerca...", "Opzioni...",
+        attesi.insert(attesi.end(), {"Grafico ritardi e frequenze", "-", "Restrizioni di ricerca...", "Opzioni...",
                                      "Sito web Quintara", "Url predefinita", "Colori", "-",
                                      "Ripristino di tutti i pannelli"});
         if (std::string(gioco) == "Lotto") attesi.push_back("Ripristino impostazioni iniziali");

@@ -35,6 +35,8 @@ TEST(StatsWindows, MenuEntriesFindTheirWindows) {
         "frmRitMulti",
         // RitMulti3
         "frmRitMulti3",
+        // Charts
+        "frmGrafico", "frmGraficoSuper", "frmGrafico10eLotto", "frmTessardi",
     };
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {

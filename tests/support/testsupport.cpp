@@ -1,6 +1,8 @@
 #include "support/testsupport.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <csignal>
 #include <fstream>
 #include <numeric>
@@ -64,6 +66,15 @@ std::vector<int> OneTo(int n) {
     std::vector<int> v(static_cast<std::size_t>(std::max(n, 0)));
     std::iota(v.begin(), v.end(), 1);
     return v;
+}
+
+std::string OutputOf(const std::string& command) {
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return out;
+    char buffer[512];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, n);
+    return out;
 }
 
 } // namespace testsupport

@@ -36,4 +36,7 @@ private:
 // The numbers 1 to n in order.
 std::vector<int> OneTo(int n);
 
+// What a shell command printed on its standard output ("" when it could not start).
+std::string OutputOf(const std::string& command);
+
 } // namespace testsupport

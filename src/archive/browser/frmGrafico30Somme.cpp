@@ -52,12 +52,7 @@ void frmGrafico30Somme::Riempi(const std::string& descrizione, const std::vector
     MSChart1.Refresh();
 }
 
-void frmGrafico30Somme::cmdTipoGrafico_Click() {
-    const bool barre = MSChart1.ChartType == ui::Chart::Bar2d;
-    MSChart1.ChartType = barre ? ui::Chart::Line2d : ui::Chart::Bar2d;
-    cmdTipoGrafico.SetCaption(barre ? "Grafico a linee" : "Grafico a barre");
-    MSChart1.Refresh();
-}
+void frmGrafico30Somme::cmdTipoGrafico_Click() { ui::AlternaBarreLinee(MSChart1, cmdTipoGrafico); }
 
 void frmGrafico30Somme::cmdStampa_Click() { common::StampaFinestraLargaPagina(*this); }
 

@@ -52,16 +52,7 @@ void frmGraficoSomme::Riempi(const std::string& descrizione, const std::vector<P
     MSChart1.Refresh();
 }
 
-void frmGraficoSomme::cmdTipoGrafico_Click() {
-    if (MSChart1.ChartType == ui::Chart::Bar2d) {
-        MSChart1.ChartType = ui::Chart::Line2d;
-        cmdTipoGrafico.SetCaption("Grafico a linee");
-    } else {
-        MSChart1.ChartType = ui::Chart::Bar2d;
-        cmdTipoGrafico.SetCaption("Grafico a barre");
-    }
-    MSChart1.Refresh();
-}
+void frmGraficoSomme::cmdTipoGrafico_Click() { ui::AlternaBarreLinee(MSChart1, cmdTipoGrafico); }
 
 void frmGraficoSomme::cmdStampa_Click() { common::StampaFinestraLargaPagina(*this); }
 
