@@ -106,6 +106,45 @@ int WheelOfCheck(const ui::CheckBox& c) {
     return c.Index();
 }
 
+// A caption that neither fits its box nor wraps in it takes free room to the box's right,
+// up to the next control there or the container's edge: the system's fonts showed these
+// captions whole in the boxes the windows give them.
+void GrowIntoFreeRoom(QWidget& w, const QString& caption, QStyle::SubElement contents) {
+    QWidget* parent = w.parentWidget();
+    if (!parent || caption.isEmpty()) return;
+    QStyleOptionButton opt;
+    opt.initFrom(&w);
+    const QRect room = w.style()->subElementRect(contents, &opt, &w);
+    const QFontMetrics fm(w.font());
+    if (WrappedCaption(fm, caption, room.width(), w.height()).contains(QLatin1Char('\n'))) return;
+    const int needed = room.left() + fm.horizontalAdvance(QString(caption).remove(QLatin1Char('&'))) + 2;
+    const QRect r = w.geometry();
+    if (needed <= r.width()) return;
+    int limit = parent->contentsRect().right();
+    for (QObject* o : parent->children()) {
+        auto* sibling = qobject_cast<QWidget*>(o);
+        if (!sibling || sibling == &w || sibling->isHidden() || sibling->isWindow()) continue;
+        const QRect g = sibling->geometry();
+        if (g.bottom() < r.top() || g.top() > r.bottom() || g.left() <= r.left()) continue;
+        limit = std::min(limit, g.left() - 1);
+    }
+    const int width = std::min(needed, limit - r.left() + 1);
+    if (width > r.width()) w.resize(width, r.height());
+}
+
+// The caption of a check box or option button beside its box: on lines when it is too
+// long for one and the box is tall enough, else in a font a little smaller when that
+// makes it fit.
+void ShowCaption(QAbstractButton& w, const ui::Control& c, QStyle::SubElement contents) {
+    QStyleOptionButton opt;
+    opt.initFrom(&w);
+    const int room = w.style()->subElementRect(contents, &opt, &w).width();
+    const QFont font = ToQFont(c.Font());
+    const QString caption = WrappedCaption(QFontMetrics(font), Q(c.Caption()), room, w.height());
+    if (QFont fitted = FittedFont(font, caption, room - 2); w.font() != fitted) w.setFont(fitted);
+    if (w.text() != caption) w.setText(caption);
+}
+
 QString WheelName(int wheel) {
     static const char* const names[] = {"Tutte", "Bari", "Cagliari", "Firenze", "Genova", "Milano",
                                         "Napoli", "Palermo", "Roma", "Torino", "Venezia", "Nazionale"};
@@ -431,7 +470,10 @@ protected:
                 caption = face.text;
             }
         }
-        caption = WrappedCaption(button_->fontMetrics(), caption, button_->width() - 6, button_->height() - 2);
+        const QFont font = ToQFont(b.Font());
+        caption = WrappedCaption(QFontMetrics(font), caption, button_->width() - 6, button_->height() - 2);
+        const int room = button_->width() - 6 - (icon.isNull() ? 0 : button_->iconSize().width() + 4);
+        if (QFont fitted = FittedFont(font, caption, room); button_->font() != fitted) button_->setFont(fitted);
         if (button_->text() != caption) button_->setText(caption);
         button_->setDefault(b.Default());
         button_->setIcon(icon);
@@ -471,6 +513,10 @@ public:
     }
 
 protected:
+    void ApplyGeometry() override {
+        Binder::ApplyGeometry();
+        if (qobject_cast<QCheckBox*>(box_)) GrowIntoFreeRoom(*box_, Q(control_->Caption()), QStyle::SE_CheckBoxContents);
+    }
     void ApplyPalette() override {
         if (qobject_cast<QCheckBox*>(box_)) return Binder::ApplyPalette();
         SetRoles(box_, QPalette::Button, ToQColor(control_->BackColor()), QPalette::ButtonText, ToQColor(control_->ForeColor()));
@@ -478,11 +524,7 @@ protected:
     void SyncState() override {
         auto& b = static_cast<ui::CheckBox&>(*control_);
         if (auto* check = qobject_cast<QCheckBox*>(box_)) {
-            QStyleOptionButton opt;
-            opt.initFrom(check);
-            int room = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, check).width();
-            QString caption = WrappedCaption(check->fontMetrics(), Q(b.Caption()), room, check->height());
-            if (check->text() != caption) check->setText(caption);
+            ShowCaption(*check, b, QStyle::SE_CheckBoxContents);
             Qt::CheckState s = b.Value() == ui::vbChecked ? Qt::Checked : b.Value() == ui::vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked;
             if (check->checkState() != s) check->setCheckState(s);
             return;
@@ -516,13 +558,13 @@ public:
     }
 
 protected:
+    void ApplyGeometry() override {
+        Binder::ApplyGeometry();
+        GrowIntoFreeRoom(*radio_, Q(control_->Caption()), QStyle::SE_RadioButtonContents);
+    }
     void SyncState() override {
         auto& b = static_cast<ui::OptionButton&>(*control_);
-        QStyleOptionButton opt;
-        opt.initFrom(radio_);
-        int room = radio_->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, radio_).width();
-        QString caption = WrappedCaption(radio_->fontMetrics(), Q(b.Caption()), room, radio_->height());
-        if (radio_->text() != caption) radio_->setText(caption);
+        ShowCaption(*radio_, b, QStyle::SE_RadioButtonContents);
         if (radio_->isChecked() != b.Value()) radio_->setChecked(b.Value());
     }
 

@@ -105,6 +105,9 @@ ButtonFace FaceOfButton(const std::string& name, const std::string& toolTip) {
         if (face.icon.isNull()) face.text = QString::fromUtf8(a.text);
         return face;
     }
+    // Buttons named as labels hold a text the window writes in later (the rows of dates
+    // of the distance sums): blank until then, as on the system they were made for.
+    if (StartsWith(name, "lbl")) return {};
     // No action of its own: the first word of its tooltip, or its name without the prefix.
     QString text = Q(toolTip).trimmed().section(QLatin1Char(' '), 0, 0);
     if (text.isEmpty()) text = Q(name).mid(StartsWith(name, "cmd") ? 3 : 0);
@@ -171,6 +174,19 @@ QString WrappedCaption(const QFontMetrics& metrics, const QString& caption, int 
     if (!line.isEmpty()) lines << line;
     if (lines.size() < 2 || lines.size() * metrics.lineSpacing() > height) return caption;
     return lines.join(QLatin1Char('\n'));
+}
+
+QFont FittedFont(const QFont& font, const QString& caption, int width) {
+    QString plain = caption;
+    plain.remove(QLatin1Char('&'));
+    if (plain.isEmpty() || plain.contains(QLatin1Char('\n')) || QFontMetrics(font).horizontalAdvance(plain) <= width)
+        return font;
+    QFont smaller = font;
+    for (double size = font.pointSizeF() - 0.25; size >= font.pointSizeF() * 7 / 8; size -= 0.25) {
+        smaller.setPointSizeF(size);
+        if (QFontMetrics(smaller).horizontalAdvance(plain) <= width) return smaller;
+    }
+    return font;
 }
 
 // --- Painted widget ---------------------------------------------------------------------

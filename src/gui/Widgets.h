@@ -46,6 +46,11 @@ QImage WheelBadge(int wheel, QSize size, bool yellow = false);
 // the caption unchanged when it fits one line or the lines would not fit the height.
 QString WrappedCaption(const QFontMetrics& metrics, const QString& caption, int width, int height);
 
+// The font a little smaller (by an eighth at most) when that is what a one-line caption
+// needs to fit the width: the system's narrower font showed these captions whole; the
+// font unchanged when it fits already or would have to shrink more.
+QFont FittedFont(const QFont& font, const QString& caption, int width);
+
 // Paints itself through a callback on a Canvas over QPainter; passes mouse and tooltip
 // events to callbacks.
 class PaintedWidget : public QWidget {

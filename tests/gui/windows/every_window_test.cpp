@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -91,22 +92,23 @@ const std::map<std::string, std::string>& KnownFaults() {
         // than any sans font of the size they name makes up for (at 8 points "Ultimo anno"
         // needs 59 pixels beside its button, its box leaves 42; three lines of text in a label
         // two lines high): the windows' layouts must change, not the platform.
-        {"frmConsultaEstrazioni.optPeriodo", "layout narrower than caption"},
         {"frmConsultaEstrazioni.chkConsideraAttuale", "layout narrower than caption"},
         {"frmConsultaEstrazioni.chkNumeriAmbiIsotopi", "layout narrower than caption"},
         {"frmDati.cmdCambioData", "layout narrower than caption"},
         {"frmEvidenziaElencoSuper.chkEscludiSuperstar", "layout narrower than caption"},
         {"frmFormazioniParticolari.cmdNuovaFormazione", "layout narrower than caption"},
-        {"frmGiocate10eLotto.optImporto", "layout narrower than caption"},
-        {"frmRicercaNumeriLaterali.cmdSelezionaTutti", "layout narrower than caption"},
-        {"frmRicercaNumeriLaterali.Command1", "layout narrower than caption"},
         {"frmRicercaNumeriLaterali.chkCollegamento", "layout narrower than caption"},
-        {"frmRicercaNumeriLaterali.chkEvidenziaNUmeriEstratti", "layout narrower than caption"},
         {"frmRicercaNumeriLaterali.Label10", "layout lower than caption"},
         {"frmStampaEstrazioni10eLotto.Label2", "layout lower than caption"},
         {"frmStampaEstrazioniSuperEnalotto.Label2", "layout lower than caption"},
     };
     return known;
+}
+
+// The known entries that still fail: one that no longer does leaves the list.
+std::set<std::string>& KnownSeen() {
+    static std::set<std::string> seen;
+    return seen;
 }
 
 // A pixel of slack: Qt and the original platform round text widths apart.
@@ -116,6 +118,8 @@ class Checker {
 public:
     explicit Checker(std::string window) : window_(std::move(window)) {}
     std::vector<std::string> faults;
+    // The faults of the windows listed as known, shown with the test's output.
+    std::vector<std::string> known;
 
     void Check(const ui::Control& control, QWidget* w) {
         name_ = window_ + "." + S(w->objectName());
@@ -134,8 +138,8 @@ private:
     static std::string S(const QString& s) { return s.toStdString(); }
     void Fault(const std::string& what) {
         std::string key = name_.substr(0, name_.find('('));
-        if (KnownFaults().count(key)) return;
-        faults.push_back(name_ + ": " + what);
+        (KnownFaults().count(key) ? known : faults).push_back(name_ + ": " + what);
+        if (KnownFaults().count(key)) KnownSeen().insert(key);
     }
     // The widest line of a caption and the height of its lines.
     static QSize Extent(const QFontMetrics& fm, const QString& text) {
@@ -344,6 +348,7 @@ protected:
             if (!w || !w->isVisibleTo(window)) continue;
             checker.Check(*c, w);
         }
+        for (const auto& k : checker.known) std::cout << "known: " << k << "\n";
         return checker.faults;
     }
     // Every menu of the bar is on the screen, not behind the bar's extension button.
@@ -406,6 +411,8 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
     std::ostringstream all;
     for (const auto& f : faults) all << "  " << f << "\n";
     EXPECT_TRUE(faults.empty()) << faults.size() << " controls do not show what they hold:\n" << all.str();
+    for (const auto& [key, why] : KnownFaults())
+        EXPECT_TRUE(KnownSeen().count(key)) << key << " shows what it holds now: take it off the known list";
 }
 
 } // namespace
