@@ -314,6 +314,13 @@ private:
     std::string name_;
 };
 
+// The clicks that fill a pictured window with results.
+std::vector<std::pair<std::string, int>> BeforePicture(const std::string& window) {
+    if (window == "frmRitPosDet") return {{"cmdCalcola", -1}};
+    if (window == "frmAmbi") return {{"cmdFormazione", 0}, {"cmdNumero", 3}, {"cmdCalcola", 0}, {"cmdCalcola", 1}};
+    return {};
+}
+
 class EveryWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -349,7 +356,26 @@ protected:
             checker.Check(*c, w);
         }
         for (const auto& k : checker.known) std::cout << "known: " << k << "\n";
+        CheckRowsBesideDates(form, window, checker.faults);
         return checker.faults;
+    }
+    // The draw grids: the number cells of each row at the height of that row's date.
+    void CheckRowsBesideDates(ui::Form& form, gui::FormWindow* window, std::vector<std::string>& faults) {
+        auto* grid = dynamic_cast<ui::LabelGrid*>(form.FindControl("lblGrid"));
+        QWidget* gridWidget = grid ? platform->Windows().WidgetOf(*grid) : nullptr;
+        if (!gridWidget || !form.FindControl("lblData", 1)) return;
+        for (int r = 1; r <= grid->Rows(); ++r) {
+            ui::Control* date = form.FindControl("lblData", r);
+            QWidget* dateWidget = date ? platform->Windows().WidgetOf(*date) : nullptr;
+            if (!dateWidget) continue;
+            int dateTop = dateWidget->mapTo(window, QPoint(0, 0)).y();
+            int rowTop = gridWidget->mapTo(window, gui::GridCellRect(*grid, r - 1, 0).topLeft()).y();
+            if (std::abs(dateTop - rowTop) > Slack) {
+                faults.push_back(form.Name() + ": row " + std::to_string(r) + " of numbers lies " +
+                                 std::to_string(rowTop - dateTop) + " px from its date");
+                return;
+            }
+        }
     }
     // Every menu of the bar is on the screen, not behind the bar's extension button.
     static void CheckMenus(gui::FormWindow& window, Checker& checker) {
@@ -398,6 +424,13 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
         Settle();
         if (!ui::app().FindLoaded(name)) continue; // it refused to open here
         ++opened;
+        // The windows pictured run a calculation first, so their lists hold values.
+        for (const auto& [control, index] : BeforePicture(name)) {
+            ui::Control* c = form->FindControl(control, index);
+            ASSERT_NE(c, nullptr) << name << "." << control;
+            c->UserClick();
+            Settle();
+        }
         auto found = CheckWindow(*form);
         faults.insert(faults.end(), found.begin(), found.end());
         if (pictures.count(name))
