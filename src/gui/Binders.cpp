@@ -145,11 +145,6 @@ void ShowCaption(QAbstractButton& w, const ui::Control& c, QStyle::SubElement co
     if (w.text() != caption) w.setText(caption);
 }
 
-QString WheelName(int wheel) {
-    static const char* const names[] = {"Tutte", "Bari", "Cagliari", "Firenze", "Genova", "Milano",
-                                        "Napoli", "Palermo", "Roma", "Torino", "Venezia", "Nazionale"};
-    return wheel >= 0 && wheel <= 11 ? QString::fromLatin1(names[wheel]) : QString();
-}
 
 } // namespace
 

@@ -92,6 +92,8 @@ constexpr Azione Azioni[] = {
 
 // The wheels' codes and colours, Tutte first.
 constexpr const char* CodiciRuote[] = {"Tu", "BA", "CA", "FI", "GE", "MI", "NA", "PA", "RO", "TO", "VE", "NZ"};
+constexpr const char* NomiRuote[] = {"Tutte", "Bari", "Cagliari", "Firenze", "Genova", "Milano",
+                                     "Napoli", "Palermo", "Roma", "Torino", "Venezia", "Nazionale"};
 constexpr QRgb ColoriRuote[] = {0xd0d0d0, 0x2f6fb5, 0xc0392b, 0x7b4ea3, 0xd35400, 0x27ae60, 0x1f8a9e,
                                 0x8e44ad, 0xb03a2e, 0x5d6d7e, 0x16a085, 0xb7950b};
 
@@ -124,15 +126,22 @@ QImage WheelBadge(int wheel, QSize size, bool yellow) {
     QColor back = yellow ? QColor(255, 221, 0) : QColor(ColoriRuote[wheel]);
     p.setBrush(back);
     p.setPen(QPen(back.darker(150), 1));
-    p.drawEllipse(r);
+    const bool plate = r.width() > 2 * r.height();
+    QString text = QString::fromLatin1(plate ? NomiRuote[wheel] : CodiciRuote[wheel]);
+    if (plate) p.drawRoundedRect(r, r.height() / 4, r.height() / 4);
+    else p.drawEllipse(r);
     QFont font = QApplication::font();
     font.setBold(true);
-    font.setPixelSize(std::max(6, int(std::min(r.width(), r.height()) * 0.45)));
+    font.setPixelSize(std::max(6, int(std::min(r.width(), r.height()) * (plate ? 0.6 : 0.45))));
+    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > r.width() - 4)
+        font.setPixelSize(font.pixelSize() - 1);
     p.setFont(font);
     p.setPen(yellow || wheel == 0 ? Qt::black : Qt::white);
-    p.drawText(r, Qt::AlignCenter, QString::fromLatin1(CodiciRuote[wheel]));
+    p.drawText(r, Qt::AlignCenter, text);
     return image;
 }
+
+QString WheelName(int wheel) { return wheel >= 0 && wheel <= 11 ? QString::fromLatin1(NomiRuote[wheel]) : QString(); }
 
 QImage DrawnPicture(const std::string& key, QSize size) {
     auto number = [&](std::string_view prefix) {
