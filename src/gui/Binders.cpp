@@ -109,13 +109,15 @@ int WheelOfCheck(const ui::CheckBox& c) {
 // A caption that neither fits its box nor wraps in it takes free room to the box's right,
 // up to the next control there or the container's edge: the system's fonts showed these
 // captions whole in the boxes the windows give them.
-void GrowIntoFreeRoom(QWidget& w, const QString& caption, QStyle::SubElement contents) {
+void GrowIntoFreeRoom(QWidget& w, const ui::Control& c, QStyle::SubElement contents) {
+    const QString caption = Q(c.Caption());
     QWidget* parent = w.parentWidget();
     if (!parent || caption.isEmpty()) return;
     QStyleOptionButton opt;
     opt.initFrom(&w);
     const QRect room = w.style()->subElementRect(contents, &opt, &w);
-    const QFontMetrics fm(w.font());
+    // The control's own font: the widget's may be one made smaller to fit the box before.
+    const QFontMetrics fm(ToQFont(c.Font()));
     if (WrappedCaption(fm, caption, room.width(), w.height()).contains(QLatin1Char('\n'))) return;
     const int needed = room.left() + fm.horizontalAdvance(QString(caption).remove(QLatin1Char('&'))) + 2;
     const QRect r = w.geometry();
@@ -510,7 +512,7 @@ public:
 protected:
     void ApplyGeometry() override {
         Binder::ApplyGeometry();
-        if (qobject_cast<QCheckBox*>(box_)) GrowIntoFreeRoom(*box_, Q(control_->Caption()), QStyle::SE_CheckBoxContents);
+        if (qobject_cast<QCheckBox*>(box_)) GrowIntoFreeRoom(*box_, *control_, QStyle::SE_CheckBoxContents);
     }
     void ApplyPalette() override {
         if (qobject_cast<QCheckBox*>(box_)) return Binder::ApplyPalette();
@@ -555,7 +557,7 @@ public:
 protected:
     void ApplyGeometry() override {
         Binder::ApplyGeometry();
-        GrowIntoFreeRoom(*radio_, Q(control_->Caption()), QStyle::SE_RadioButtonContents);
+        GrowIntoFreeRoom(*radio_, *control_, QStyle::SE_RadioButtonContents);
     }
     void SyncState() override {
         auto& b = static_cast<ui::OptionButton&>(*control_);
