@@ -148,21 +148,26 @@ void CalibrazioneSchedina::DisegnaSchedina() {
     }
     const PaginaSchedina pagina = LeggiPaginaSchedina(schedina_);
     if (pagina.Larghezza <= 0 || pagina.Altezza <= 0) return;
-    const double scala = std::min((picSchedina.Width() - 120.0) / pagina.Larghezza,
-                                  (picSchedina.Height() - 120.0) / pagina.Altezza);
+    // A slip printed turned on its page (layout F) is shown as it lies in the hand, along
+    // the picture's long side.
+    const bool girata = (pagina.Larghezza > pagina.Altezza) != (picSchedina.Width() > picSchedina.Height());
+    const double larghezza = girata ? pagina.Altezza : pagina.Larghezza;
+    const double altezza = girata ? pagina.Larghezza : pagina.Altezza;
+    const double scala = std::min((picSchedina.Width() - 120.0) / larghezza, (picSchedina.Height() - 120.0) / altezza);
     if (scala <= 0) return;
-    const double x0 = (picSchedina.Width() - pagina.Larghezza * scala) / 2;
-    const double y0 = (picSchedina.Height() - pagina.Altezza * scala) / 2;
+    const double x0 = (picSchedina.Width() - larghezza * scala) / 2;
+    const double y0 = (picSchedina.Height() - altezza * scala) / 2;
     auto& s = picSchedina.Surface();
     s.ScaleMode = ui::vbTwips;
     s.FillStyle = ui::vbFSTransparent;
-    s.Line(x0, y0, x0 + pagina.Larghezza * scala, y0 + pagina.Altezza * scala, ui::RGB(128, 128, 128), ui::LineBox::B);
+    s.Line(x0, y0, x0 + larghezza * scala, y0 + altezza * scala, ui::RGB(128, 128, 128), ui::LineBox::B);
     // Each box as wide as most of the pitch between two numbers.
     const double passo = std::max(60, std::min(LeggiMisuraSchedina(Misura::DistanzaOrizz, schedina_),
                                                LeggiMisuraSchedina(Misura::DistanzaVert, schedina_)));
     const double lato = std::max(2 * 15.0, passo * 0.6 * scala);
     for (const auto& [x, y] : raccolta.punti) {
-        const double cx = x0 + x * scala, cy = y0 + y * scala;
+        const double px = girata ? y : x, py = girata ? pagina.Larghezza - x : y;
+        const double cx = x0 + px * scala, cy = y0 + py * scala;
         s.Line(cx - lato / 2, cy - lato / 2, cx + lato / 2, cy + lato / 2, ui::RGB(200, 40, 40), ui::LineBox::B);
     }
 }

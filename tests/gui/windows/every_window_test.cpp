@@ -403,7 +403,7 @@ protected:
 TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrText) {
     const std::set<std::string> pictures = {"frmElenco", "frmElenco10eLotto", "frmRitPosDet", "frmAmbi",
                                             "frmGiocate", "frmSistemi", "frmProvaStampaC", "frmConsultaEstrazioni",
-                                            "frmInputEstrazioni", "frmDati", "frmAggiornamenti"};
+                                            "frmInputEstrazioni", "frmDati", "frmAggiornamenti", "frmProvaStampaF"};
     ui::Form* main = ui::app().FindLoaded("frmMain");
     ASSERT_NE(main, nullptr);
     std::vector<std::string> faults = CheckWindow(*main);
