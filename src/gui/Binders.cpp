@@ -18,7 +18,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -86,7 +85,7 @@ std::string ItemNumber(int row) {
 const QImage& CachedImage(const std::string& file, QSize size = QSize(32, 32)) {
     static std::map<std::pair<std::string, std::pair<int, int>>, QImage> cache;
     // A picture file, or one of the pictures drawn here by key at the size of its box.
-    const bool drawn = !QFileInfo::exists(Q(file)) && !DrawnPicture(file, QSize(1, 1)).isNull();
+    const bool drawn = IsDrawnPicture(file);
     auto key = std::make_pair(file, drawn ? std::make_pair(size.width(), size.height()) : std::make_pair(0, 0));
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.emplace(key, drawn ? DrawnPicture(file, size) : QImage(Q(file))).first;
@@ -146,7 +145,6 @@ void ShowCaption(QAbstractButton& w, const ui::Control& c, QStyle::SubElement co
     if (QFont fitted = FittedFont(font, caption, room - 2); w.font() != fitted) w.setFont(fitted);
     if (w.text() != caption) w.setText(caption);
 }
-
 
 } // namespace
 

@@ -84,7 +84,7 @@ constexpr Azione Azioni[] = {
     {"cmdPrecedente", "- 1", "go-previous", QStyle::SP_ArrowLeft, "<"},
     {"cmdSuccessiv", "+ 1", "go-next", QStyle::SP_ArrowRight, ">"},
     {"cmdScarica", "scarica", "go-down", QStyle::SP_ArrowDown, "Scarica"},
-    {"cmdGioca", "giocata", "", QStyle::SP_CustomBase, "Gioca"},
+    {"cmdGioca", "giocata", "document-send", QStyle::SP_CustomBase, "Gioca"},
     {"cmdNuov", "nuova", "document-new", QStyle::SP_FileIcon, "Nuovo"},
     {"cmdMemorizza", "memorizza", "document-save", QStyle::SP_DialogSaveButton, "Memorizza"},
     {"cmdCorreggi", "correggi", "document-properties", QStyle::SP_FileDialogDetailedView, "Correggi"},
@@ -100,11 +100,16 @@ constexpr QRgb ColoriRuote[] = {0xd0d0d0, 0x2f6fb5, 0xc0392b, 0x7b4ea3, 0xd35400
 } // namespace
 
 ButtonFace FaceOfButton(const std::string& name, const std::string& toolTip) {
-    for (const Azione& a : Azioni) {
-        if (!StartsWith(name, a.name) && !(*a.word && Mentions(toolTip, a.word))) continue;
+    // The button's name says best what it does; its tooltip's words come second.
+    const Azione* found = nullptr;
+    for (const Azione& a : Azioni)
+        if (!found && StartsWith(name, a.name)) found = &a;
+    for (const Azione& a : Azioni)
+        if (!found && *a.word && Mentions(toolTip, a.word)) found = &a;
+    if (found) {
         ButtonFace face;
-        if (*a.theme || a.standard != QStyle::SP_CustomBase) face.icon = ThemeIcon(a.theme, a.standard);
-        if (face.icon.isNull()) face.text = QString::fromUtf8(a.text);
+        if (*found->theme || found->standard != QStyle::SP_CustomBase) face.icon = ThemeIcon(found->theme, found->standard);
+        if (face.icon.isNull()) face.text = QString::fromUtf8(found->text);
         return face;
     }
     // Buttons named as labels hold a text the window writes in later (the rows of dates
@@ -142,6 +147,8 @@ QImage WheelBadge(int wheel, QSize size, bool yellow) {
 }
 
 QString WheelName(int wheel) { return wheel >= 0 && wheel <= 11 ? QString::fromLatin1(NomiRuote[wheel]) : QString(); }
+
+bool IsDrawnPicture(const std::string& key) { return StartsWith(key, "ruota-") || StartsWith(key, "logo-"); }
 
 QImage DrawnPicture(const std::string& key, QSize size) {
     auto number = [&](std::string_view prefix) {

@@ -38,6 +38,7 @@ ButtonFace FaceOfButton(const std::string& name, const std::string& toolTip);
 // badge of wheel N (0 all wheels, 1 Bari to 11 Nazionale), "logo-..." the game's name.
 // A null image for any other key.
 QImage DrawnPicture(const std::string& key, QSize size);
+bool IsDrawnPicture(const std::string& key);
 // The badge of wheel 0..11 on the wheel's colour: its code ("Tu", "BA" ... "NZ") in a
 // disc, or its name ("Bari") on a plate when the box is more than twice as wide as high.
 QImage WheelBadge(int wheel, QSize size, bool yellow = false);
