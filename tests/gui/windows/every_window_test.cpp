@@ -80,18 +80,19 @@ void Settle() {
     }
 }
 
-// Windows that stay as they are for now, with the reason; each entry names the window
-// and the control ("frmX.ctlY(3)").
+// Controls that stay as they are for now, with the reason; each entry names the window and
+// the control, a control array as a whole ("frmX.ctlY").
 const std::map<std::string, std::string>& KnownFaults() {
     static const std::map<std::string, std::string> known = {
         // Rows of dates the calculation writes on the buttons: blank until it runs, as on
         // the system the windows were made for; a picture there would be a wrong one.
         {"frmSommeDistanze.lblRuota", "blank until calculated"},
         {"frmGraficiSommeDistanzeMeltrani.lblRuota", "blank until calculated"},
-        // Boxes narrower than their captions in the layout the windows were given, by more
-        // than any sans font of the size they name makes up for (at 8 points "Ultimo anno"
-        // needs 59 pixels beside its button, its box leaves 42; three lines of text in a label
-        // two lines high): the windows' layouts must change, not the platform.
+        // Boxes narrower than their captions in the layout the windows were given, with no
+        // free room beside them, by more than any sans font of the size they name makes up
+        // for (at 8 points "Escludi superstar" needs 84 pixels beside its box, which leaves
+        // 59; three lines of text in a label two lines high): the windows' layouts must
+        // change, not the platform.
         {"frmConsultaEstrazioni.chkConsideraAttuale", "layout narrower than caption"},
         {"frmConsultaEstrazioni.chkNumeriAmbiIsotopi", "layout narrower than caption"},
         {"frmDati.cmdCambioData", "layout narrower than caption"},
