@@ -3,10 +3,14 @@
 set -euo pipefail
 # qt6-base-dev: the windowed backend (Widgets, PrintSupport, Test; it brings the GL headers
 # its CMake files look for). poppler-utils: the tests read printed PDFs back.
-# fonts-dejavu-core: the sans and monospace fonts the windows and printouts map to.
+# fonts-liberation2: the families with the metrics of Arial, Times New Roman and Courier New
+# the windows and printouts map to (the captions fit the boxes they were drawn for);
+# fonts-dejavu-core where they are missing. qt6-translations-l10n: Qt's own dialogs in Italian.
+# adwaita-icon-theme: the pictures of the buttons that name a common action.
 # libcurl4-openssl-dev: the update windows' downloads; pkg-config finds it.
 packages=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev ccache
-          qt6-base-dev libgl-dev poppler-utils fonts-dejavu-core
+          qt6-base-dev libgl-dev poppler-utils fonts-dejavu-core fonts-liberation2
+          qt6-translations-l10n adwaita-icon-theme
           libcurl4-openssl-dev pkg-config)
 missing=()
 for p in "${packages[@]}"; do

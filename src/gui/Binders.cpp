@@ -14,10 +14,10 @@
 #include "ui/OpsPainter.h"
 #include "ui/PictureBox.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -31,6 +31,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyleOptionButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 
@@ -80,11 +82,68 @@ std::string ItemNumber(int row) {
     return item;
 }
 
-const QImage& CachedImage(const std::string& file) {
-    static std::map<std::string, QImage> cache;
-    auto it = cache.find(file);
-    if (it == cache.end()) it = cache.emplace(file, QImage(Q(file))).first;
+const QImage& CachedImage(const std::string& file, QSize size = QSize(32, 32)) {
+    static std::map<std::pair<std::string, std::pair<int, int>>, QImage> cache;
+    // A picture file, or one of the pictures drawn here by key at the size of its box.
+    const bool drawn = IsDrawnPicture(file);
+    auto key = std::make_pair(file, drawn ? std::make_pair(size.width(), size.height()) : std::make_pair(0, 0));
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.emplace(key, drawn ? DrawnPicture(file, size) : QImage(Q(file))).first;
     return it->second;
+}
+
+QIcon PictureIcon(const std::string& picture, QSize size) {
+    if (picture.empty()) return {};
+    const QImage& image = CachedImage(picture, size);
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
+// The wheel a check box stands for when the window gives it no caption: the wheel check
+// boxes are named chkRuota and numbered by wheel, 0 all wheels, 1 Bari to 11 Nazionale.
+int WheelOfCheck(const ui::CheckBox& c) {
+    if (!c.Caption().empty() || c.Name() != "chkRuota" || c.Index() < 0 || c.Index() > 11) return -1;
+    return c.Index();
+}
+
+// A caption that neither fits its box nor wraps in it takes free room to the box's right,
+// up to the next control there or the container's edge: the system's fonts showed these
+// captions whole in the boxes the windows give them.
+void GrowIntoFreeRoom(QWidget& w, const ui::Control& c, QStyle::SubElement contents) {
+    const QString caption = Q(c.Caption());
+    QWidget* parent = w.parentWidget();
+    if (!parent || caption.isEmpty()) return;
+    QStyleOptionButton opt;
+    opt.initFrom(&w);
+    const QRect room = w.style()->subElementRect(contents, &opt, &w);
+    // The control's own font: the widget's may be one made smaller to fit the box before.
+    const QFontMetrics fm(ToQFont(c.Font()));
+    if (WrappedCaption(fm, caption, room.width(), w.height()).contains(QLatin1Char('\n'))) return;
+    const int needed = room.left() + fm.horizontalAdvance(QString(caption).remove(QLatin1Char('&'))) + 2;
+    const QRect r = w.geometry();
+    if (needed <= r.width()) return;
+    int limit = parent->contentsRect().right();
+    for (QObject* o : parent->children()) {
+        auto* sibling = qobject_cast<QWidget*>(o);
+        if (!sibling || sibling == &w || sibling->isHidden() || sibling->isWindow()) continue;
+        const QRect g = sibling->geometry();
+        if (g.bottom() < r.top() || g.top() > r.bottom() || g.left() <= r.left()) continue;
+        limit = std::min(limit, g.left() - 1);
+    }
+    const int width = std::min(needed, limit - r.left() + 1);
+    if (width > r.width()) w.resize(width, r.height());
+}
+
+// The caption of a check box or option button beside its box: on lines when it is too
+// long for one and the box is tall enough, else in a font a little smaller when that
+// makes it fit.
+void ShowCaption(QAbstractButton& w, const ui::Control& c, QStyle::SubElement contents) {
+    QStyleOptionButton opt;
+    opt.initFrom(&w);
+    const int room = w.style()->subElementRect(contents, &opt, &w).width();
+    const QFont font = ToQFont(c.Font());
+    const QString caption = WrappedCaption(QFontMetrics(font), Q(c.Caption()), room, w.height());
+    if (QFont fitted = FittedFont(font, caption, room - 2); w.font() != fitted) w.setFont(fitted);
+    if (w.text() != caption) w.setText(caption);
 }
 
 } // namespace
@@ -388,10 +447,31 @@ protected:
     void ApplyPalette() override {}
     void SyncState() override {
         auto& b = static_cast<ui::CommandButton&>(*control_);
-        if (button_->text() != Q(b.Caption())) button_->setText(Q(b.Caption()));
+        const int side = std::clamp(std::min(button_->width(), button_->height()) - 8, 12, 32);
+        button_->setIconSize(QSize(side, side));
+        QString caption = Q(b.Caption());
+        QIcon icon = PictureIcon(b.Picture, button_->iconSize());
+        if (caption.isEmpty() && icon.isNull()) {
+            ui::Color back = ui::TranslateColor(b.BackColor());
+            if (back != ui::TranslateColor(ui::vbButtonFace)) {
+                // A button the window paints in a colour shows that colour.
+                QPixmap swatch(std::max(4, button_->width() - 10), std::max(4, button_->height() - 10));
+                swatch.fill(ToQColor(back));
+                button_->setIconSize(swatch.size());
+                icon = QIcon(swatch);
+            } else {
+                ButtonFace face = FaceOfButton(b.Name(), b.ToolTipText());
+                icon = face.icon;
+                caption = face.text;
+            }
+        }
+        const QFont font = ToQFont(b.Font());
+        caption = WrappedCaption(QFontMetrics(font), caption, button_->width() - 6, button_->height() - 2);
+        const int room = button_->width() - 6 - (icon.isNull() ? 0 : button_->iconSize().width() + 4);
+        if (QFont fitted = FittedFont(font, caption, room); button_->font() != fitted) button_->setFont(fitted);
+        if (button_->text() != caption) button_->setText(caption);
         button_->setDefault(b.Default());
-        if (!b.Picture.empty() && QFileInfo::exists(Q(b.Picture))) button_->setIcon(QIcon(Q(b.Picture)));
-        else button_->setIcon(QIcon());
+        button_->setIcon(icon);
     }
 
 private:
@@ -400,11 +480,27 @@ private:
 
 // --- Check box and option button --------------------------------------------------------
 
+// A check box too narrow for its box and caption side by side, or one that shows a wheel,
+// is drawn as the system's graphical check box: a button that stays down while checked,
+// with the caption or the wheel's badge on it.
+bool GraphicalCheck(const ui::CheckBox& c) {
+    if (WheelOfCheck(c) >= 0) return true;
+    return !c.Caption().empty() && c.Caption().size() <= 3 && c.Width() <= c.Height() * 3 / 2;
+}
+
 class CheckBinder : public Binder {
 public:
-    CheckBinder(FormWindow& w, ui::CheckBox& c, QWidget* parent) : Binder(w, c), box_(new QCheckBox(parent)) {
+    CheckBinder(FormWindow& w, ui::CheckBox& c, QWidget* parent) : Binder(w, c) {
+        if (GraphicalCheck(c)) {
+            auto* button = new QPushButton(parent);
+            button->setCheckable(true);
+            button->setAutoDefault(false);
+            box_ = button;
+        } else {
+            box_ = new QCheckBox(parent);
+        }
         // The box shows the control's value: Qt's own toggle is put right at once.
-        QObject::connect(box_, &QCheckBox::clicked, this, [this] {
+        QObject::connect(box_, &QAbstractButton::clicked, this, [this] {
             Act([](ui::Control& target) { target.UserClick(); });
             Sync();
         });
@@ -412,15 +508,36 @@ public:
     }
 
 protected:
+    void ApplyGeometry() override {
+        Binder::ApplyGeometry();
+        if (qobject_cast<QCheckBox*>(box_)) GrowIntoFreeRoom(*box_, *control_, QStyle::SE_CheckBoxContents);
+    }
+    void ApplyPalette() override {
+        if (qobject_cast<QCheckBox*>(box_)) return Binder::ApplyPalette();
+        SetRoles(box_, QPalette::Button, ToQColor(control_->BackColor()), QPalette::ButtonText, ToQColor(control_->ForeColor()));
+    }
     void SyncState() override {
         auto& b = static_cast<ui::CheckBox&>(*control_);
-        if (box_->text() != Q(b.Caption())) box_->setText(Q(b.Caption()));
-        Qt::CheckState s = b.Value() == ui::vbChecked ? Qt::Checked : b.Value() == ui::vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked;
-        if (box_->checkState() != s) box_->setCheckState(s);
+        if (auto* check = qobject_cast<QCheckBox*>(box_)) {
+            ShowCaption(*check, b, QStyle::SE_CheckBoxContents);
+            Qt::CheckState s = b.Value() == ui::vbChecked ? Qt::Checked : b.Value() == ui::vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked;
+            if (check->checkState() != s) check->setCheckState(s);
+            return;
+        }
+        int wheel = WheelOfCheck(b);
+        if (wheel >= 0) {
+            int side = std::max(8, std::min(box_->width(), box_->height()) - 6);
+            box_->setIconSize(QSize(side, side));
+            box_->setIcon(QIcon(QPixmap::fromImage(WheelBadge(wheel, QSize(side, side)))));
+            box_->setToolTip(box_->toolTip().isEmpty() ? WheelName(wheel) : box_->toolTip());
+        } else if (box_->text() != Q(b.Caption())) {
+            box_->setText(Q(b.Caption()));
+        }
+        if (box_->isChecked() != (b.Value() == ui::vbChecked)) box_->setChecked(b.Value() == ui::vbChecked);
     }
 
 private:
-    QCheckBox* box_;
+    QAbstractButton* box_;
 };
 
 class OptionBinder : public Binder {
@@ -436,9 +553,13 @@ public:
     }
 
 protected:
+    void ApplyGeometry() override {
+        Binder::ApplyGeometry();
+        GrowIntoFreeRoom(*radio_, *control_, QStyle::SE_RadioButtonContents);
+    }
     void SyncState() override {
         auto& b = static_cast<ui::OptionButton&>(*control_);
-        if (radio_->text() != Q(b.Caption())) radio_->setText(Q(b.Caption()));
+        ShowCaption(*radio_, b, QStyle::SE_RadioButtonContents);
         if (radio_->isChecked() != b.Value()) radio_->setChecked(b.Value());
     }
 
@@ -660,6 +781,15 @@ protected:
     void SyncState() override {
         if (box_->title() != Q(control_->Caption())) box_->setTitle(Q(control_->Caption()));
     }
+    // A frame that holds no controls only draws a border round what lies under it (the
+    // draw grids' column of draw numbers): the labels beneath show and take their clicks.
+    void ApplyPalette() override {
+        Binder::ApplyPalette();
+        const auto& all = control_->Parent().Controls();
+        bool empty = std::none_of(all.begin(), all.end(), [this](const ui::Control* c) { return c->Container() == control_; });
+        box_->setAutoFillBackground(!empty);
+        box_->setAttribute(Qt::WA_TransparentForMouseEvents, empty);
+    }
 
 private:
     QGroupBox* box_;
@@ -693,7 +823,7 @@ protected:
         auto& box = static_cast<ui::PictureBox&>(*control_);
         canvas.FillRect({0, 0, canvas.Width(), canvas.Height()}, ui::TranslateColor(box.BackColor()));
         if (!box.Picture().empty()) {
-            const QImage& image = CachedImage(box.Picture());
+            const QImage& image = CachedImage(box.Picture(), painted_->size());
             if (!image.isNull()) painter.drawImage(QPoint(0, 0), image);
         }
         ui::OpsScale scale;
@@ -712,7 +842,7 @@ protected:
     void Paint(QPainter& painter, QtCanvas&) override {
         auto& image = static_cast<ui::Image&>(*control_);
         if (image.Picture.empty()) return;
-        const QImage& picture = CachedImage(image.Picture);
+        const QImage& picture = CachedImage(image.Picture, painted_->size());
         if (picture.isNull()) return;
         if (image.Stretch) painter.drawImage(painted_->rect(), picture);
         else painter.drawImage(QPoint(0, 0), picture);
@@ -841,11 +971,7 @@ public:
 protected:
     static constexpr int NoCell = -2147483647;
     ui::LabelGrid& Model() const { return static_cast<ui::LabelGrid&>(*control_); }
-    QRect CellRect(int row, int col) const {
-        const ui::LabelGrid& g = Model();
-        int left = ToPixels(col * g.CellWidth()), top = ToPixels(row * g.CellHeight());
-        return QRect(left, top, ToPixels((col + 1) * g.CellWidth()) - left, ToPixels((row + 1) * g.CellHeight()) - top);
-    }
+    QRect CellRect(int row, int col) const { return GridCellRect(Model(), row, col); }
     int CellAt(QPoint p) const {
         if (!control_) return NoCell;
         const ui::LabelGrid& g = Model();
@@ -931,10 +1057,12 @@ protected:
         int scroll = table_->verticalScrollBar()->value();
         if (model_->Refresh()) table_->verticalScrollBar()->setValue(scroll);
         const auto& columns = v.ColumnHeaders();
-        for (size_t c = 0; c < columns.size(); ++c) {
-            int width = ToPixels(columns[c].Width);
-            table_->setColumnHidden(int(c), width <= 0);
-            if (width > 0 && table_->columnWidth(int(c)) != width) table_->setColumnWidth(int(c), width);
+        std::vector<int> widths;
+        for (const auto& column : columns) widths.push_back(std::max(0, ToPixels(column.Width)));
+        LeaveRoomForScrollBar(widths);
+        for (size_t c = 0; c < widths.size(); ++c) {
+            table_->setColumnHidden(int(c), widths[c] <= 0);
+            if (widths[c] > 0 && table_->columnWidth(int(c)) != widths[c]) table_->setColumnWidth(int(c), widths[c]);
         }
         table_->horizontalHeader()->setVisible(!v.HideColumnHeaders && !columns.empty());
         table_->setShowGrid(v.GridLines);
@@ -955,6 +1083,23 @@ protected:
     }
 
 private:
+    // Windows give their columns the list's whole width, as the system's list shows them
+    // beside its vertical scroll bar and inside its border; here the bar and the border
+    // take that room from the viewport, so the widest column gives it up and the values
+    // at the right edge stay whole. Lists whose columns run past the list scroll by design.
+    void LeaveRoomForScrollBar(std::vector<int>& widths) const {
+        int total = 0;
+        size_t widest = widths.size();
+        for (size_t c = 0; c < widths.size(); ++c) {
+            total += widths[c];
+            if (widths[c] > 0 && (widest == widths.size() || widths[c] > widths[widest])) widest = c;
+        }
+        const int bar = table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_);
+        const int room = table_->width() - 2 * table_->frameWidth() - bar;
+        const int excess = total - room;
+        if (excess > 0 && total <= table_->width() && widest < widths.size() && widths[widest] > 2 * excess)
+            widths[widest] -= excess;
+    }
     void ClickRow(int row) {
         Act([row](ui::Control& target) { static_cast<ui::ListView&>(target).UserClickItem(row + 1); });
     }

@@ -14,6 +14,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <initializer_list>
 #include <string_view>
 
 namespace gui {
@@ -39,27 +40,48 @@ QString Resolved(const char* generic, QFont::StyleHint hint) {
     return QFontInfo(f).family();
 }
 
+// The first of the families that is installed; "" for none.
+QString Installed(std::initializer_list<const char*> families) {
+    const QStringList all = QFontDatabase::families();
+    for (const char* name : families)
+        if (all.contains(QString::fromLatin1(name), Qt::CaseInsensitive)) return QString::fromLatin1(name);
+    return {};
+}
+
 // Lists and printouts place their fields at fixed columns, so the stand-in for the
 // fixed-pitch names must be a family Qt itself measures as fixed pitch. Fontconfig's
 // "monospace" alias may land on one it does not (Noto Sans Mono has double-width glyphs);
-// the family the install script puts on every machine comes first, so the columns look the
-// same whatever else is installed.
+// the families the install script puts on every machine come first, the one with the
+// metrics of Courier New before the rest, so the columns look the same whatever else is
+// installed.
 QString FixedPitchFamily() {
-    const QStringList families = QFontDatabase::families();
-    QString installed = QStringLiteral("DejaVu Sans Mono");
-    if (families.contains(installed) && QFontDatabase::isFixedPitch(installed)) return installed;
+    for (const char* installed : {"Liberation Mono", "DejaVu Sans Mono"})
+        if (QString f = Installed({installed}); !f.isEmpty() && QFontDatabase::isFixedPitch(f)) return f;
     if (QString alias = Resolved("monospace", QFont::Monospace); QFontDatabase::isFixedPitch(alias)) return alias;
-    for (const QString& family : families)
+    for (const QString& family : QFontDatabase::families())
         if (QFontDatabase::isFixedPitch(family) && !QFontDatabase::isPrivateFamily(family)) return family;
     return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+}
+
+// The windows were drawn for the widths of Arial and Times New Roman: the families with
+// their metrics (installed with the program's packages) keep every caption inside the box
+// the window gives it; a wider sans family would cut the ends off.
+QString SansFamily() {
+    QString f = Installed({"Liberation Sans", "Arimo"});
+    return f.isEmpty() ? Resolved("sans-serif", QFont::SansSerif) : f;
+}
+
+QString SerifFamily() {
+    QString f = Installed({"Liberation Serif", "Tinos"});
+    return f.isEmpty() ? Resolved("serif", QFont::Serif) : f;
 }
 
 } // namespace
 
 QString FontFamily(const std::string& name) {
-    static const QString sans = Resolved("sans-serif", QFont::SansSerif);
+    static const QString sans = SansFamily();
     static const QString mono = FixedPitchFamily();
-    static const QString serif = Resolved("serif", QFont::Serif);
+    static const QString serif = SerifFamily();
     static constexpr std::array<std::string_view, 9> sansNames{
         "MS Sans Serif", "Microsoft Sans Serif", "Arial", "Tahoma", "Verdana", "Segoe UI", "Helvetica", "System", ""};
     static constexpr std::array<std::string_view, 3> serifNames{"Times New Roman", "MS Serif", "Times"};

@@ -26,10 +26,11 @@ inline std::string S(const QString& text) { return text.toStdString(); }
 QColor ToQColor(ui::Color color);
 ui::Color FromQColor(const QColor& color);
 
-// The installed family that stands for a font of the specification: the sans family
-// for "MS Sans Serif", "Arial", "Tahoma" and the like, for "Courier New" and the other
-// fixed-pitch names a family Qt measures as fixed pitch ("DejaVu Sans Mono" where it is
-// installed), the font itself when it is installed.
+// The installed family that stands for a font the windows name: the sans family with
+// Arial's metrics ("Liberation Sans" where it is installed) for "MS Sans Serif", "Arial",
+// "Tahoma" and the like, its serif sister for "Times New Roman", for "Courier New" and the
+// other fixed-pitch names a family Qt measures as fixed pitch ("Liberation Mono" where it
+// is installed), the font itself when it is installed.
 QString FontFamily(const std::string& name);
 QFont ToQFont(const ui::Font& font);
 

@@ -16,6 +16,8 @@
 #include <QMoveEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -49,7 +51,7 @@ FormWindow::FormWindow(Renderer& renderer, ui::Form& form) : QWidget(nullptr, Qt
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     BuildMenus();
-    if (menuBar_) layout->setMenuBar(menuBar_);
+    if (menuRows_) layout->setMenuBar(menuRows_);
     client_ = new ClientArea(*this);
     client_->setAutoFillBackground(true);
     layout->addWidget(client_);
@@ -105,17 +107,74 @@ void FormWindow::AdoptNewControls() {
 void FormWindow::BuildMenus() {
     auto bar = form_->MenuBar();
     if (bar.empty()) return;
-    menuBar_ = new QMenuBar(this);
+    menuRows_ = new QWidget(this);
+    auto* rows = new QVBoxLayout(menuRows_);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    menuBar_ = new QMenuBar(menuRows_);
+    rows->addWidget(menuBar_);
     for (ui::Menu* top : bar) {
         if (top->Items().empty()) {
             QAction* action = menuBar_->addAction(Q(top->Caption()));
             menus_.push_back(std::make_unique<MenuBinder>(*top, action, nullptr));
+            topMenus_.push_back(action);
             continue;
         }
         QMenu* menu = menuBar_->addMenu(Q(top->Caption()));
         menus_.push_back(std::make_unique<MenuBinder>(*top, menu->menuAction(), menu));
+        topMenus_.push_back(menu->menuAction());
         for (ui::Menu* item : top->Items()) AddMenu(menu, *item);
     }
+}
+
+int FormWindow::WrapMenus(int width) {
+    if (!menuBar_) return 0;
+    // The widths the bar gives its entries, as it lays them out itself.
+    const QStyle* style = menuBar_->style();
+    const int itemSpacing = style->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, menuBar_);
+    const int edge = style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, menuBar_) +
+                     style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, menuBar_);
+    // A few pixels to spare: a row filled to the last pixel would still fold its last menu away.
+    const int room = std::max(1, width - 2 * edge - 4);
+    std::vector<std::vector<QAction*>> wanted(1);
+    int used = 0;
+    for (QAction* a : topMenus_) {
+        if (!a->isVisible()) {
+            wanted.back().push_back(a);
+            continue;
+        }
+        QStyleOptionMenuItem opt;
+        opt.initFrom(menuBar_);
+        opt.menuItemType = QStyleOptionMenuItem::Normal;
+        opt.text = a->text();
+        QSize text = menuBar_->fontMetrics().size(Qt::TextShowMnemonic, a->text());
+        int w = style->sizeFromContents(QStyle::CT_MenuBarItem, &opt, text, menuBar_).width();
+        if (used > 0 && used + w > room) {
+            wanted.emplace_back();
+            used = 0;
+        }
+        wanted.back().push_back(a);
+        used += w + itemSpacing;
+    }
+    while (moreRows_.size() + 1 < wanted.size()) {
+        auto* row = new QMenuBar(menuRows_);
+        menuRows_->layout()->addWidget(row);
+        moreRows_.push_back(row);
+    }
+    int height = 0;
+    for (size_t i = 0; i <= moreRows_.size(); ++i) {
+        QMenuBar* row = i == 0 ? menuBar_ : moreRows_[i - 1];
+        const std::vector<QAction*> none;
+        const std::vector<QAction*>& actions = i < wanted.size() ? wanted[i] : none;
+        if (row->actions() != QList<QAction*>(actions.begin(), actions.end())) {
+            for (QAction* a : row->actions()) row->removeAction(a);
+            for (QAction* a : actions) row->addAction(a);
+        }
+        row->setVisible(i == 0 || !actions.empty());
+        if (row->isVisibleTo(this)) height += row->sizeHint().height();
+    }
+    menuRows_->setFixedHeight(height);
+    return height;
 }
 
 void FormWindow::AddMenu(QMenu* parent, ui::Menu& entry) {
@@ -166,7 +225,7 @@ void FormWindow::SyncForm() {
     if (form_->MousePointer() != ui::vbDefault) setCursor(CursorShape(form_->MousePointer()));
     else unsetCursor();
 
-    int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    int menuHeight = WrapMenus(std::max(1, ToPixels(form_->ScaleWidth())));
     QSize size(std::max(1, ToPixels(form_->ScaleWidth())), std::max(1, ToPixels(form_->ScaleHeight())) + menuHeight);
     int border = form_->BorderStyle();
     bool fixed = border == 1 || border == 3 || border == 4;
@@ -300,7 +359,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (applying_ || !isVisible() || !Alive() || form_->WindowState() == 1) return;
-    int menuHeight = menuBar_ ? menuBar_->height() : 0;
+    int menuHeight = WrapMenus(event->size().width());
     int frameWidth = form_->Width() - form_->ScaleWidth(), frameHeight = form_->Height() - form_->ScaleHeight();
     int width = ToTwips(event->size().width()) + frameWidth;
     int height = ToTwips(std::max(0, event->size().height() - menuHeight)) + frameHeight;

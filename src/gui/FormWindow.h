@@ -60,12 +60,19 @@ private:
     bool Alive() const;
     void BuildMenus();
     void AddMenu(QMenu* parent, ui::Menu& menu);
+    // Spreads the menus over as many rows as a bar of that width needs, as the system
+    // wraps a menu bar too long for its window; the height the rows take.
+    int WrapMenus(int width);
     void ApplyFlags();
     void LayoutDocked();
 
     Renderer& renderer_;
     ui::Form* form_;
+    // The first row of the menu bar; the rows after it, when the menus do not fit one.
     QMenuBar* menuBar_ = nullptr;
+    QWidget* menuRows_ = nullptr;
+    std::vector<QMenuBar*> moreRows_;
+    std::vector<QAction*> topMenus_;
     QWidget* client_ = nullptr;
     std::vector<std::unique_ptr<Binder>> binders_;
     std::map<const ui::Control*, Binder*> byControl_;

@@ -18,20 +18,25 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QIcon>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProxyStyle>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include <filesystem>
@@ -95,6 +100,18 @@ private:
 
 namespace {
 int dummyArgc = 1;
+
+// The system the windows were drawn for put a check box's caption 4 pixels from its box:
+// Qt's wider gap would take the last letters of captions drawn to fit.
+class CaptionRoomStyle : public QProxyStyle {
+public:
+    explicit CaptionRoomStyle(QStyle* base) : QProxyStyle(base) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_CheckBoxLabelSpacing || metric == PM_RadioButtonLabelSpacing) return 4;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 char dummyName[] = "Quintara11";
 char* dummyArgv[] = {dummyName, nullptr};
 } // namespace
@@ -112,11 +129,27 @@ QtPlatform::QtPlatform() {
 void QtPlatform::Setup() {
     QApplication::setApplicationName(QStringLiteral("Quintara11"));
     // One look on every desktop, and one that honours the windows' own colours.
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(new CaptionRoomStyle(fusion));
     // The program ends when its last form unloads, not when its last window hides.
     QApplication::setQuitOnLastWindowClosed(false);
     gate_ = std::make_unique<InputGate>();
     qApp->installEventFilter(gate_.get());
+    // The pictures of the buttons that name a common action come from the freely licensed
+    // theme the install script puts on every machine, whatever the desktop's own theme.
+    // Without a desktop (the offscreen screen, a bare window manager) Qt looks for themes in
+    // its resources only.
+    QStringList themes = QIcon::themeSearchPaths();
+    for (const QString& dir : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                        QStandardPaths::LocateDirectory))
+        if (!themes.contains(dir)) themes << dir;
+    QIcon::setThemeSearchPaths(themes);
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) QIcon::setThemeName(QStringLiteral("Adwaita"));
+    // Qt's own dialogs (print, open, save, the calendar) speak the program's language.
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    translator_ = std::make_unique<QTranslator>();
+    if (translator_->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator_.get());
     ui::SetTextMeasurer(&measurer_);
 }
 
@@ -126,6 +159,7 @@ QtPlatform::~QtPlatform() {
     renderer_.Clear();
     if (overrideCursor_) QGuiApplication::restoreOverrideCursor();
     if (qApp) qApp->removeEventFilter(gate_.get());
+    if (translator_) QCoreApplication::removeTranslator(translator_.get());
     ui::SetTextMeasurer(nullptr);
 }
 

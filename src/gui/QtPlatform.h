@@ -15,6 +15,7 @@
 class QApplication;
 class QEventLoop;
 class QTimer;
+class QTranslator;
 class QWidget;
 
 namespace gui {
@@ -79,6 +80,7 @@ private:
     Renderer renderer_;
     QtTextMeasurer measurer_;
     std::unique_ptr<InputGate> gate_;
+    std::unique_ptr<QTranslator> translator_;
     std::map<ui::Timer*, QTimer*> timers_;
     std::map<ui::Form*, QEventLoop*> modalLoops_;
     QElapsedTimer lastPump_;

@@ -4,13 +4,206 @@
 #include "gui/QtCanvas.h"
 #include "ui/App.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QToolButton>
 #include <QToolTip>
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 namespace gui {
+
+QRect GridCellRect(const ui::LabelGrid& g, int row, int col) {
+    int left = ToPixels(col * g.CellWidth());
+    int top = ToPixels(g.RowTop(row));
+    // A row ends where its cells end, or where the next row starts when that comes first
+    // (cells a little taller than the row pitch share their border with the row below),
+    // and never below the grid.
+    int bottom = ToPixels(g.RowTop(row) + g.CellHeight());
+    if (row + 1 < g.Rows()) bottom = std::min(bottom, ToPixels(g.RowTop(row + 1)));
+    bottom = std::min(bottom, ToPixels(g.Height()));
+    return QRect(left, top, ToPixels((col + 1) * g.CellWidth()) - left, std::max(1, bottom - top));
+}
+
+// --- Pictures of our own -------------------------------------------------------------------
+
+namespace {
+
+bool StartsWith(const std::string& text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+bool Mentions(const std::string& text, std::string_view word) {
+    QString t = Q(text).toLower();
+    return t.contains(QString::fromLatin1(word.data(), qsizetype(word.size())));
+}
+
+QIcon ThemeIcon(const char* theme, QStyle::StandardPixmap standard) {
+    QIcon icon = QIcon::fromTheme(QString::fromLatin1(theme));
+    if (icon.isNull() && standard != QStyle::SP_CustomBase) icon = QApplication::style()->standardIcon(standard);
+    return icon;
+}
+
+struct Azione {
+    const char* name;    // the start of the button's name
+    const char* word;    // or a word of its tooltip, lower case
+    const char* theme;   // the icon theme's name of the picture
+    QStyle::StandardPixmap standard;
+    const char* text;    // the text when no picture is to be had
+};
+
+// The buttons' common actions, the more particular names first.
+constexpr Azione Azioni[] = {
+    {"cmdHelp", "spiegazioni", "help-browser", QStyle::SP_DialogHelpButton, "?"},
+    {"cmdPrintToFile", "file di testo", "document-save-as", QStyle::SP_DialogSaveButton, "File"},
+    {"cmdStampa", "stampa", "document-print", QStyle::SP_CustomBase, "Stampa"},
+    {"cmdSalva", "salva", "document-save", QStyle::SP_DialogSaveButton, "Salva"},
+    {"cmdApri", "apre", "document-open", QStyle::SP_DialogOpenButton, "Apri"},
+    {"cmdCalcola", "elabora", "system-run", QStyle::SP_MediaPlay, "Calcola"},
+    {"cmdVerifica", "verifica", "edit-find", QStyle::SP_FileDialogContentsView, "Verifica"},
+    {"cmdOk", "conferma", "", QStyle::SP_DialogOkButton, "OK"},
+    {"cmdAnnulla", "annulla", "", QStyle::SP_DialogCancelButton, "Annulla"},
+    {"cmdStop", "", "process-stop", QStyle::SP_BrowserStop, "Stop"},
+    {"cmdEsci", "esci", "window-close", QStyle::SP_DialogCloseButton, "Esci"},
+    {"cmdChiudi", "chiud", "window-close", QStyle::SP_DialogCloseButton, "Chiudi"},
+    {"cmdInserisci", "inserisce", "list-add", QStyle::SP_CustomBase, "Inserisci"},
+    {"cmdAggiorna", "aggiorna", "view-refresh", QStyle::SP_BrowserReload, "Aggiorna"},
+    {"cmdCopia", "copia", "edit-copy", QStyle::SP_CustomBase, "Copia"},
+    {"cmdCancella", "cancella", "edit-clear", QStyle::SP_DialogResetButton, "Cancella"},
+    {"cmdElimina", "elimina", "edit-delete", QStyle::SP_TrashIcon, "Elimina"},
+    {"cmdFastPrec", "indietro", "media-seek-backward", QStyle::SP_MediaSeekBackward, "<<"},
+    {"cmdFastSucc", "avanti", "media-seek-forward", QStyle::SP_MediaSeekForward, ">>"},
+    {"cmdPrecedente", "- 1", "go-previous", QStyle::SP_ArrowLeft, "<"},
+    {"cmdSuccessiv", "+ 1", "go-next", QStyle::SP_ArrowRight, ">"},
+    {"cmdScarica", "scarica", "go-down", QStyle::SP_ArrowDown, "Scarica"},
+    {"cmdGioca", "giocata", "document-send", QStyle::SP_CustomBase, "Gioca"},
+    {"cmdNuov", "nuova", "document-new", QStyle::SP_FileIcon, "Nuovo"},
+    {"cmdMemorizza", "memorizza", "document-save", QStyle::SP_DialogSaveButton, "Memorizza"},
+    {"cmdCorreggi", "correggi", "document-properties", QStyle::SP_FileDialogDetailedView, "Correggi"},
+};
+
+// The wheels' codes and colours, Tutte first.
+constexpr const char* CodiciRuote[] = {"Tu", "BA", "CA", "FI", "GE", "MI", "NA", "PA", "RO", "TO", "VE", "NZ"};
+constexpr const char* NomiRuote[] = {"Tutte", "Bari", "Cagliari", "Firenze", "Genova", "Milano",
+                                     "Napoli", "Palermo", "Roma", "Torino", "Venezia", "Nazionale"};
+constexpr QRgb ColoriRuote[] = {0xd0d0d0, 0x2f6fb5, 0xc0392b, 0x7b4ea3, 0xd35400, 0x27ae60, 0x1f8a9e,
+                                0x8e44ad, 0xb03a2e, 0x5d6d7e, 0x16a085, 0xb7950b};
+
+} // namespace
+
+ButtonFace FaceOfButton(const std::string& name, const std::string& toolTip) {
+    // The button's name says best what it does; its tooltip's words come second.
+    const Azione* found = nullptr;
+    for (const Azione& a : Azioni)
+        if (!found && StartsWith(name, a.name)) found = &a;
+    for (const Azione& a : Azioni)
+        if (!found && *a.word && Mentions(toolTip, a.word)) found = &a;
+    if (found) {
+        ButtonFace face;
+        if (*found->theme || found->standard != QStyle::SP_CustomBase) face.icon = ThemeIcon(found->theme, found->standard);
+        if (face.icon.isNull()) face.text = QString::fromUtf8(found->text);
+        return face;
+    }
+    // Buttons named as labels hold a text the window writes in later (the rows of dates
+    // of the distance sums): blank until then, as on the system they were made for.
+    if (StartsWith(name, "lbl")) return {};
+    // No action of its own: the first word of its tooltip, or its name without the prefix.
+    QString text = Q(toolTip).trimmed().section(QLatin1Char(' '), 0, 0);
+    if (text.isEmpty()) text = Q(name).mid(StartsWith(name, "cmd") ? 3 : 0);
+    return {QIcon(), text};
+}
+
+QImage WheelBadge(int wheel, QSize size, bool yellow) {
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (wheel < 0 || wheel > 11) return image;
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRectF r = QRectF(image.rect()).adjusted(1, 1, -1, -1);
+    QColor back = yellow ? QColor(255, 221, 0) : QColor(ColoriRuote[wheel]);
+    p.setBrush(back);
+    p.setPen(QPen(back.darker(150), 1));
+    const bool plate = r.width() > 2 * r.height();
+    QString text = QString::fromLatin1(plate ? NomiRuote[wheel] : CodiciRuote[wheel]);
+    if (plate) p.drawRoundedRect(r, r.height() / 4, r.height() / 4);
+    else p.drawEllipse(r);
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPixelSize(std::max(6, int(std::min(r.width(), r.height()) * (plate ? 0.6 : 0.45))));
+    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > r.width() - 4)
+        font.setPixelSize(font.pixelSize() - 1);
+    p.setFont(font);
+    p.setPen(yellow || wheel == 0 ? Qt::black : Qt::white);
+    p.drawText(r, Qt::AlignCenter, text);
+    return image;
+}
+
+QString WheelName(int wheel) { return wheel >= 0 && wheel <= 11 ? QString::fromLatin1(NomiRuote[wheel]) : QString(); }
+
+bool IsDrawnPicture(const std::string& key) { return StartsWith(key, "ruota-") || StartsWith(key, "logo-"); }
+
+QImage DrawnPicture(const std::string& key, QSize size) {
+    auto number = [&](std::string_view prefix) {
+        std::string rest = key.substr(prefix.size());
+        if (rest.empty() || rest.size() > 2 || !std::all_of(rest.begin(), rest.end(), ::isdigit)) return -1;
+        return std::stoi(rest);
+    };
+    if (StartsWith(key, "ruota-gialla-")) return number("ruota-gialla-") >= 0 ? WheelBadge(number("ruota-gialla-"), size, true) : QImage();
+    if (StartsWith(key, "ruota-")) return number("ruota-") >= 0 ? WheelBadge(number("ruota-"), size) : QImage();
+    if (!StartsWith(key, "logo-")) return {};
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QString name = key == "logo-lotto" ? QStringLiteral("Lotto") : key == "logo-10elotto" ? QStringLiteral("10eLotto") : QStringLiteral("SuperEnalotto");
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPixelSize(std::max(6, size.height() / 3));
+    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(name) > size.width() - 4) font.setPixelSize(font.pixelSize() - 1);
+    p.setFont(font);
+    p.setPen(QColor(0, 90, 40));
+    p.drawText(image.rect(), Qt::AlignCenter, name);
+    return image;
+}
+
+QString WrappedCaption(const QFontMetrics& metrics, const QString& caption, int width, int height) {
+    if (caption.contains(QLatin1Char('\n')) || metrics.horizontalAdvance(caption) <= width) return caption;
+    QStringList lines;
+    QString line;
+    for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty()) lines << line;
+    if (lines.size() < 2 || lines.size() * metrics.lineSpacing() > height) return caption;
+    return lines.join(QLatin1Char('\n'));
+}
+
+QFont FittedFont(const QFont& font, const QString& caption, int width) {
+    QString plain = caption;
+    plain.remove(QLatin1Char('&'));
+    if (plain.isEmpty() || plain.contains(QLatin1Char('\n')) || QFontMetrics(font).horizontalAdvance(plain) <= width)
+        return font;
+    QFont smaller = font;
+    for (double size = font.pointSizeF() - 0.25; size >= font.pointSizeF() * 7 / 8; size -= 0.25) {
+        smaller.setPointSizeF(size);
+        if (QFontMetrics(smaller).horizontalAdvance(plain) <= width) return smaller;
+    }
+    return font;
+}
 
 // --- Painted widget ---------------------------------------------------------------------
 

@@ -4,10 +4,13 @@
 // the up-down arrows, and the item models over lists and list views.
 #include "ui/Canvas.h"
 #include "ui/Controls.h"
+#include "ui/LabelGrid.h"
 #include "ui/ListView.h"
 
 #include <QAbstractListModel>
 #include <QAbstractTableModel>
+#include <QIcon>
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -17,6 +20,40 @@ class QToolButton;
 namespace gui {
 
 class QtCanvas;
+
+// Where cell (row, col) of a label grid lies in its widget, in pixels from 0: the cells
+// of a row share its top and height, and each starts where its left neighbour ends.
+QRect GridCellRect(const ui::LabelGrid& grid, int row, int col);
+
+// What a button shows when the window gives it neither a caption nor a picture this
+// platform has: the icon of the common action its name or tooltip names (printing,
+// saving, help...), or else a short text taken from them.
+struct ButtonFace {
+    QIcon icon;
+    QString text;
+};
+ButtonFace FaceOfButton(const std::string& name, const std::string& toolTip);
+
+// The pictures the windows name by key, drawn here: "ruota-N" and "ruota-gialla-N" the
+// badge of wheel N (0 all wheels, 1 Bari to 11 Nazionale), "logo-..." the game's name.
+// A null image for any other key.
+QImage DrawnPicture(const std::string& key, QSize size);
+bool IsDrawnPicture(const std::string& key);
+// The badge of wheel 0..11 on the wheel's colour: its code ("Tu", "BA" ... "NZ") in a
+// disc, or its name ("Bari") on a plate when the box is more than twice as wide as high.
+QImage WheelBadge(int wheel, QSize size, bool yellow = false);
+// "Tutte", "Bari" ... "Nazionale"; "" for any other number.
+QString WheelName(int wheel);
+
+// A caption broken at its blanks into the lines of a box of that width, as the system
+// wraps a caption too long for one line when the box is tall enough to show them all;
+// the caption unchanged when it fits one line or the lines would not fit the height.
+QString WrappedCaption(const QFontMetrics& metrics, const QString& caption, int width, int height);
+
+// The font a little smaller (by an eighth at most) when that is what a one-line caption
+// needs to fit the width: the system's narrower font showed these captions whole; the
+// font unchanged when it fits already or would have to shrink more.
+QFont FittedFont(const QFont& font, const QString& caption, int width);
 
 // Paints itself through a callback on a Canvas over QPainter; passes mouse and tooltip
 // events to callbacks.

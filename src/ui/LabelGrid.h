@@ -31,6 +31,13 @@ public:
     int CellHeight() const { return cellHeight_; }
     // A grid that follows its window's size gets new cells; their contents stay.
     void SetCellSize(int cellWidth, int cellHeight);
+    // Rows that do not follow each other at one pitch (the draw grids' blocks of nine rows
+    // with a gap between blocks, lined up with the labels beside them): the top of each row
+    // in twips from the grid's top. Without them row r starts at r * CellHeight().
+    void SetRowTops(std::vector<int> tops) { rowTops_ = std::move(tops); }
+    int RowTop(int row) const {
+        return row >= 0 && size_t(row) < rowTops_.size() ? rowTops_[size_t(row)] : row * cellHeight_;
+    }
     int CellCount() const { return int(cells_.size()); }
     bool HasCell(int index) const { return index >= first_ && index < first_ + CellCount(); }
     GridCell& Cell(int index);
@@ -51,6 +58,7 @@ public:
 private:
     int rows_, cols_, first_, cellWidth_, cellHeight_;
     std::vector<GridCell> cells_;
+    std::vector<int> rowTops_;
 };
 
 } // namespace ui

@@ -30,8 +30,12 @@ TEST(Conversions, TheSpecificationsFontsMapToInstalledOnes) {
          {"Courier New", "courier new", "Courier", "Lucida Console", "Consolas", "Fixedsys", "Terminal"})
         EXPECT_EQ(gui::S(gui::FontFamily(name)), mono) << name;
     EXPECT_TRUE(QFontInfo(QFont(gui::Q(mono))).fixedPitch()) << mono;
-    if (QFontDatabase::families().contains("DejaVu Sans Mono")) {
-        EXPECT_EQ(mono, "DejaVu Sans Mono") << "the family every build machine installs";
+    // The install script puts the families with the metrics of Arial, Times New Roman and
+    // Courier New on every build machine: the windows' captions fit as they were drawn.
+    if (QFontDatabase::families().contains("Liberation Sans")) {
+        EXPECT_EQ(sans, "Liberation Sans");
+        EXPECT_EQ(gui::FontFamily("Times New Roman"), "Liberation Serif");
+        EXPECT_EQ(mono, "Liberation Mono");
     }
 
     QFont bold = gui::ToQFont(Font{"Arial", 12, true, true});

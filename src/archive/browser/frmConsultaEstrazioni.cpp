@@ -294,6 +294,8 @@ frmConsultaEstrazioni::frmConsultaEstrazioni() : ui::Form(FormName) {
         for (int i = 0; i <= 5; ++i) lblTotaleDistanza[i].SetCaption("0");
     };
     for (int r = 0; r <= 9; ++r) {
+        // The wheel's name plate: Bari on row 0 to Venezia on row 9.
+        imgRuota[r].Picture = "ruota-" + std::to_string(r + 1);
         imgRuota[r].Click = [this, r] { RigaSomme_Click(r); };
         lblData[r].Click = [this, r] { RigaSomme_Click(r); };
     }

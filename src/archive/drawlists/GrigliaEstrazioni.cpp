@@ -50,6 +50,10 @@ GrigliaEstrazioni::GrigliaEstrazioni(const char* nome, const DisposizioneGriglia
     cmdSuccessiva.SetToolTipText("+ 1 estrazione");
     cmdUltima.SetToolTipText("ultima estrazione in archivio");
     cmdEvidenzia.SetVisible(false);
+    // The number cells of a row sit beside that row's date, in the same blocks of nine.
+    std::vector<int> righe;
+    for (int r = 1; r <= Righe; ++r) righe.push_back(RigaY(r) - lblGrid.Top());
+    lblGrid.SetRowTops(std::move(righe));
     VScroll1.Orientation = 0;
     VScroll1.SmallChange = 1;
     VScroll1.LargeChange = Righe;

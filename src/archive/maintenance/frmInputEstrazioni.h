@@ -23,6 +23,12 @@ public:
                                              "", k);
     }};
     ui::Label Label3{*this, "Label3", {120, 240 + 10 * 360, 1000, 315}, "Nazionale"};
+    // The name plates of the wheels before the Nazionale, Bari on the first row.
+    ui::ControlArray<ui::Image> imgRuota{ui::Range(0, 9), [this](int w) {
+        auto img = std::make_unique<ui::Image>(*this, "imgRuota", ui::Rect{120, 240 + w * 360, 1000, 315}, w);
+        img->Picture = "ruota-" + std::to_string(w + 1);
+        return img;
+    }};
     ui::TextBox txtGiorno{*this, "txtGiorno", {3600, 240, 400, 315}};
     ui::TextBox txtMese{*this, "txtMese", {4050, 240, 400, 315}};
     ui::TextBox txtAnno{*this, "txtAnno", {4500, 240, 650, 315}};

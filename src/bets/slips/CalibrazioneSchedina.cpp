@@ -8,6 +8,7 @@
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace bets {
@@ -93,6 +94,7 @@ void CalibrazioneSchedina::Form_Load() {
     }
     c_->cmdProva.SetToolTipText("Stampa una bolletta di prova e salva i parametri attuali");
     c_->cmdReimposta.SetToolTipText("Ripristina tutti i parametri ai valori iniziali");
+    DisegnaSchedina();
 }
 
 void CalibrazioneSchedina::Form_Resize() {
@@ -101,7 +103,10 @@ void CalibrazioneSchedina::Form_Resize() {
     DisegnaPunto();
 }
 
-void CalibrazioneSchedina::Form_Activate() { DisegnaPunto(); }
+void CalibrazioneSchedina::Form_Activate() {
+    DisegnaPunto();
+    DisegnaSchedina();
+}
 
 void CalibrazioneSchedina::Form_Unload(int&) { common::SalvaPosizioneForm(*this, false); }
 
@@ -128,7 +133,49 @@ void CalibrazioneSchedina::DisegnaPunto() {
     s.Circle(600, 375, 5 * vb::Val(c_->lblLarghezzaPunto.Caption()));
 }
 
-void CalibrazioneSchedina::cmdOk_Click() { SalvaParametri(); }
+void CalibrazioneSchedina::DisegnaSchedina() {
+    const ui::Control* immagine = FindControl("Image1");
+    if (!immagine) return;
+    picSchedina.Move(immagine->Left(), immagine->Top(), immagine->Width(), immagine->Height());
+    picSchedina.SetBackColor(ui::vbWhite);
+    picSchedina.Cls();
+    PuntiRaccolti raccolta;
+    try {
+        int riga = 0;
+        StampaProva(riga);
+    } catch (const std::exception&) {
+        return; // measures the layout cannot use: the page stays blank
+    }
+    const PaginaSchedina pagina = LeggiPaginaSchedina(schedina_);
+    if (pagina.Larghezza <= 0 || pagina.Altezza <= 0) return;
+    // A slip printed turned on its page (layout F) is shown as it lies in the hand, along
+    // the picture's long side.
+    const bool girata = (pagina.Larghezza > pagina.Altezza) != (picSchedina.Width() > picSchedina.Height());
+    const double larghezza = girata ? pagina.Altezza : pagina.Larghezza;
+    const double altezza = girata ? pagina.Larghezza : pagina.Altezza;
+    const double scala = std::min((picSchedina.Width() - 120.0) / larghezza, (picSchedina.Height() - 120.0) / altezza);
+    if (scala <= 0) return;
+    const double x0 = (picSchedina.Width() - larghezza * scala) / 2;
+    const double y0 = (picSchedina.Height() - altezza * scala) / 2;
+    auto& s = picSchedina.Surface();
+    s.ScaleMode = ui::vbTwips;
+    s.FillStyle = ui::vbFSTransparent;
+    s.Line(x0, y0, x0 + larghezza * scala, y0 + altezza * scala, ui::RGB(128, 128, 128), ui::LineBox::B);
+    // Each box as wide as most of the pitch between two numbers.
+    const double passo = std::max(60, std::min(LeggiMisuraSchedina(Misura::DistanzaOrizz, schedina_),
+                                               LeggiMisuraSchedina(Misura::DistanzaVert, schedina_)));
+    const double lato = std::max(2 * 15.0, passo * 0.6 * scala);
+    for (const auto& [x, y] : raccolta.punti) {
+        const double px = girata ? y : x, py = girata ? pagina.Larghezza - x : y;
+        const double cx = x0 + px * scala, cy = y0 + py * scala;
+        s.Line(cx - lato / 2, cy - lato / 2, cx + lato / 2, cy + lato / 2, ui::RGB(200, 40, 40), ui::LineBox::B);
+    }
+}
+
+void CalibrazioneSchedina::cmdOk_Click() {
+    SalvaParametri();
+    DisegnaSchedina();
+}
 
 void CalibrazioneSchedina::cmdReimposta_Click() {
     if (ui::MsgBox("Tutti i parametri saranno reimpostati ai valori di default. Confermi?",
@@ -139,6 +186,7 @@ void CalibrazioneSchedina::cmdReimposta_Click() {
     c_->txtLarghezzaScheda.SetText(std::to_string(PredefinitoSchedina(Misura::Larghezza, schedina_)));
     DisegnaPunto();
     SalvaParametri();
+    DisegnaSchedina();
 }
 
 void CalibrazioneSchedina::cmdEsci_Click() { Unload(); }

@@ -21,6 +21,10 @@ public:
     void SalvaParametri();
     // The dot preview: a disc five times the dot size.
     void DisegnaPunto();
+    // The slip in place of its picture: the page and a box on every place the test slip
+    // marks, as the saved measures put them.
+    void DisegnaSchedina();
+    ui::PictureBox picSchedina{*this, "picSchedina", {}};
 
 protected:
     struct Controlli {

@@ -104,7 +104,19 @@ std::int32_t ConvertiIntero(std::string_view testo) {
     }
 }
 
+namespace {
+PuntiRaccolti* raccoltaAttiva = nullptr;
+} // namespace
+
+PuntiRaccolti::PuntiRaccolti() : prima_(raccoltaAttiva) { raccoltaAttiva = this; }
+
+PuntiRaccolti::~PuntiRaccolti() { raccoltaAttiva = prima_; }
+
 void StampaPunto(std::int32_t x, std::int32_t y) {
+    if (raccoltaAttiva) {
+        raccoltaAttiva->punti.emplace_back(x, y);
+        return;
+    }
     ui::ThePrinter().PSet(static_cast<float>(x), static_cast<float>(y), ui::vbBlack);
 }
 

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace bets {
@@ -54,6 +55,19 @@ std::int32_t ConvertiIntero(std::string_view testo);
 
 // A filled black dot of the printer's line width, centred on (x, y) twips.
 void StampaPunto(std::int32_t x, std::int32_t y);
+// While one lives, StampaPunto notes where its dots fall instead of printing them: the
+// calibration windows draw the slip's boxes from the layouts' own routines.
+class PuntiRaccolti {
+public:
+    PuntiRaccolti();
+    ~PuntiRaccolti();
+    PuntiRaccolti(const PuntiRaccolti&) = delete;
+    PuntiRaccolti& operator=(const PuntiRaccolti&) = delete;
+    std::vector<std::pair<std::int32_t, std::int32_t>> punti;
+
+private:
+    PuntiRaccolti* prima_;
+};
 // A dot on the box of number n (1 to 90) of the slip set up last; other numbers mark nothing.
 void StampaPuntoNumero(int n);
 // A dot on wheel box w: 0 Tutte, 1 to 10 Bari to Venezia, 11 Nazionale; others mark nothing.

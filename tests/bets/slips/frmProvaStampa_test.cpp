@@ -13,6 +13,7 @@
 #include "ui/Constants.h"
 #include "ui/Platform.h"
 
+#include <algorithm>
 #include <sstream>
 #include <variant>
 
@@ -265,6 +266,35 @@ TEST_F(Calibrazione, HelpTooltipsColoursAndPlace) {
     auto& riaperta = ui::form<bets::frmProvaStampaG>();
     EXPECT_EQ(riaperta.Left(), 2400);
     EXPECT_EQ(riaperta.Top(), 1800);
+}
+
+TEST_F(Calibrazione, TheSlipIsDrawnWhereItsPictureWasFromTheSavedMeasures) {
+    Script("open frmProvaStampaC\n");
+    auto& f = ui::form<bets::frmProvaStampaC>();
+    auto boxes = [&f] {
+        std::vector<ui::BoxOp> out;
+        for (const auto& op : f.picSchedina.Ops())
+            if (const auto* b = std::get_if<ui::BoxOp>(&op)) out.push_back(*b);
+        return out;
+    };
+    EXPECT_EQ(f.picSchedina.Left(), f.Image1.Left());
+    EXPECT_EQ(f.picSchedina.Width(), f.Image1.Width());
+    const auto prima = boxes();
+    // The page, then a box on each of the 90 numbers, 12 wheels, 7 x 13 stakes and 5 positions.
+    ASSERT_EQ(prima.size(), 1u + 90 + 12 + 7 * 13 + 5);
+    for (const auto& b : prima) {
+        EXPECT_GE(std::min(b.X1, b.X2), 0);
+        EXPECT_LE(std::max(b.X1, b.X2), f.picSchedina.Width());
+        EXPECT_GE(std::min(b.Y1, b.Y2), 0);
+        EXPECT_LE(std::max(b.Y1, b.Y2), f.picSchedina.Height());
+    }
+    // A smaller top margin, once saved, moves number 1 up; the printer is not touched.
+    Script("set frmProvaStampaC.UpDownMargineSuperiore 1400\nclick frmProvaStampaC.cmdOk\n");
+    const auto dopo = boxes();
+    ASSERT_EQ(dopo.size(), prima.size());
+    EXPECT_LT(dopo[1].Y1, prima[1].Y1);
+    EXPECT_EQ(dopo[1].X1, prima[1].X1);
+    EXPECT_TRUE(platform.Documents().empty());
 }
 
 } // namespace

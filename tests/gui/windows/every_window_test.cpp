@@ -1,0 +1,453 @@
+// Every registered window of the program, opened on the offscreen screen over the demo
+// folder: no caption or cell text wider than its box, the cells of a label grid's row on
+// one common row, a picture or a text on every button. A window added later is checked
+// the day it is registered. The windows the issue names are also written as pictures
+// (screenshots/ under the build folder) for a person to look at.
+#include "app/Program.h"
+#include "common/Context.h"
+#include "gui/Convert.h"
+#include "gui/FormWindow.h"
+#include "gui/QtPlatform.h"
+#include "gui/Widgets.h"
+#include "quintara-demo/demo_folder.h"
+#include "support/testsupport.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Form.h"
+#include "ui/LabelGrid.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListView>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace {
+
+// The platform with its dialogs answered at once, as a user who cancels them would: a
+// window that asks something while it opens does not hold the test up.
+class QuietPlatform : public gui::QtPlatform {
+public:
+    int MsgBox(const std::string& prompt, int style, const std::string&) override {
+        messages.push_back(prompt);
+        switch (style & 7) {
+        case ui::vbOKCancel: return ui::vbCancel;
+        case ui::vbAbortRetryIgnore: return ui::vbAbort;
+        case ui::vbYesNoCancel: return ui::vbCancel;
+        case ui::vbYesNo: return ui::vbNo;
+        case ui::vbRetryCancel: return ui::vbCancel;
+        default: return ui::vbOK;
+        }
+    }
+    std::string InputBox(const std::string&, const std::string&, const std::string&) override { return ""; }
+    std::string ShowOpen(const ui::FileDialogRequest&) override { return ""; }
+    std::string ShowSave(const ui::FileDialogRequest&) override { return ""; }
+    bool ShowColor(ui::Color&) override { return false; }
+    bool ShowPrinter(ui::PrinterDialogRequest&) override { return false; }
+    void Print(const ui::PrintDocument&) override {}
+    void ShowHelp(const std::string&, int) override {}
+    bool OpenUrl(const std::string&) override { return false; }
+    bool StartProgram(const std::string&, const std::vector<std::string>&) override { return false; }
+    bool Connected() override { return false; }
+    // A window shown modally while another opens is left open, not waited for.
+    void RunModal(ui::Form&) override {}
+    std::vector<std::string> messages;
+};
+
+void Settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Controls that stay as they are for now, with the reason; each entry names the window and
+// the control, a control array as a whole ("frmX.ctlY").
+const std::map<std::string, std::string>& KnownFaults() {
+    static const std::map<std::string, std::string> known = {
+        // Rows of dates the calculation writes on the buttons: blank until it runs, as on
+        // the system the windows were made for; a picture there would be a wrong one.
+        {"frmSommeDistanze.lblRuota", "blank until calculated"},
+        {"frmGraficiSommeDistanzeMeltrani.lblRuota", "blank until calculated"},
+        // Boxes narrower than their captions in the layout the windows were given, with no
+        // free room beside them, by more than any sans font of the size they name makes up
+        // for (at 8 points "Escludi superstar" needs 84 pixels beside its box, which leaves
+        // 59; three lines of text in a label two lines high): the windows' layouts must
+        // change, not the platform.
+        {"frmConsultaEstrazioni.chkConsideraAttuale", "layout narrower than caption"},
+        {"frmConsultaEstrazioni.chkNumeriAmbiIsotopi", "layout narrower than caption"},
+        {"frmDati.cmdCambioData", "layout narrower than caption"},
+        {"frmEvidenziaElencoSuper.chkEscludiSuperstar", "layout narrower than caption"},
+        {"frmFormazioniParticolari.cmdNuovaFormazione", "layout narrower than caption"},
+        {"frmRicercaNumeriLaterali.chkCollegamento", "layout narrower than caption"},
+        {"frmRicercaNumeriLaterali.Label10", "layout lower than caption"},
+        {"frmStampaEstrazioni10eLotto.Label2", "layout lower than caption"},
+        {"frmStampaEstrazioniSuperEnalotto.Label2", "layout lower than caption"},
+    };
+    return known;
+}
+
+// The known entries that still fail: one that no longer does leaves the list.
+std::set<std::string>& KnownSeen() {
+    static std::set<std::string> seen;
+    return seen;
+}
+
+// A pixel of slack: Qt and the original platform round text widths apart.
+constexpr int Slack = 1;
+
+class Checker {
+public:
+    explicit Checker(std::string window) : window_(std::move(window)) {}
+    std::vector<std::string> faults;
+    // The faults of the windows listed as known, shown with the test's output.
+    std::vector<std::string> known;
+
+    void Check(const ui::Control& control, QWidget* w) {
+        name_ = window_ + "." + S(w->objectName());
+        if (auto* label = qobject_cast<QLabel*>(w)) return CheckLabel(*label);
+        if (auto* button = qobject_cast<QPushButton*>(w)) return CheckButton(control, *button);
+        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+            return CheckBox(control, *static_cast<QAbstractButton*>(w));
+        if (auto* group = qobject_cast<QGroupBox*>(w)) return CheckGroup(*group);
+        if (auto* table = qobject_cast<QTableView*>(w)) return CheckTable(*table);
+        if (auto* list = qobject_cast<QListView*>(w)) return CheckList(*list);
+        if (auto* combo = qobject_cast<QComboBox*>(w)) return CheckCombo(*combo);
+        if (control.kind() == ui::Kind::LabelGrid) return CheckGrid(static_cast<const ui::LabelGrid&>(control), *w);
+    }
+
+private:
+    static std::string S(const QString& s) { return s.toStdString(); }
+    void Fault(const std::string& what) {
+        std::string key = name_.substr(0, name_.find('('));
+        (KnownFaults().count(key) ? known : faults).push_back(name_ + ": " + what);
+        if (KnownFaults().count(key)) KnownSeen().insert(key);
+    }
+    // The widest line of a caption and the height of its lines.
+    static QSize Extent(const QFontMetrics& fm, const QString& text) {
+        int width = 0;
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (const QString& line : lines) width = std::max(width, fm.horizontalAdvance(line));
+        return QSize(width, int(lines.size()) * fm.lineSpacing());
+    }
+    void Wider(const QString& text, int needed, int room) {
+        if (needed > room + Slack)
+            Fault("\"" + S(text) + "\" needs " + std::to_string(needed) + " px, has " + std::to_string(room));
+    }
+
+    void CheckLabel(const QLabel& label) {
+        const QString text = label.text();
+        if (text.trimmed().isEmpty()) return;
+        QRect room = label.contentsRect();
+        QFontMetrics fm(label.font());
+        int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+        QRect need = fm.boundingRect(QRect(0, 0, label.wordWrap() ? room.width() : 100000, 100000), flags, text);
+        Wider(text, need.width(), room.width());
+        // A label one line high shows its first line whole; a cut further down is the
+        // system's too, when the window gives the label less height than its caption.
+        if (fm.height() > room.height() + Slack + 2)
+            Fault("\"" + S(text) + "\" is " + std::to_string(fm.height()) + " px high, has " + std::to_string(room.height()));
+        else if (label.wordWrap() && need.height() > room.height() + Slack && fm.lineSpacing() * 2 <= room.height())
+            Fault("\"" + S(text) + "\" takes " + std::to_string(need.height()) + " px of height, has " +
+                  std::to_string(room.height()));
+    }
+
+    void CheckButton(const ui::Control& control, const QPushButton& button) {
+        if (button.text().isEmpty() && button.icon().isNull())
+            Fault("a button with neither picture nor caption (tooltip \"" + control.ToolTipText() + "\")");
+        if (button.text().isEmpty()) return;
+        QFontMetrics fm(button.font());
+        QString plain = button.text();
+        plain.remove(QLatin1Char('&'));
+        QSize extent = Extent(fm, plain);
+        int needed = extent.width() + 4;
+        if (!button.icon().isNull()) needed += button.iconSize().width() + 4;
+        Wider(plain, needed, button.width());
+        if (extent.height() > button.height() + Slack)
+            Fault("\"" + S(plain) + "\" takes " + std::to_string(extent.height()) + " px of height, has " +
+                  std::to_string(button.height()));
+    }
+
+    void CheckBox(const ui::Control& control, const QAbstractButton& box) {
+        if (box.text().isEmpty()) {
+            if (box.icon().isNull() && control.ToolTipText().empty() && box.width() > 40)
+                Fault("a check box with no caption, picture or tooltip");
+            return;
+        }
+        QStyleOptionButton opt;
+        opt.initFrom(&box);
+        opt.text = box.text();
+        opt.icon = box.icon();
+        opt.iconSize = box.iconSize();
+        bool check = qobject_cast<const QCheckBox*>(&box);
+        QRect room = box.style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, &box);
+        QString plain = box.text();
+        plain.remove(QLatin1Char('&'));
+        int needed = Extent(QFontMetrics(box.font()), plain).width();
+        if (!box.icon().isNull()) needed += box.iconSize().width() + 4;
+        Wider(plain, needed, room.width());
+    }
+
+    void CheckGroup(const QGroupBox& group) {
+        if (group.title().isEmpty()) return;
+        QStyleOptionGroupBox opt;
+        opt.initFrom(&group);
+        opt.text = group.title();
+        opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        opt.textAlignment = group.alignment();
+        QRect frame = group.style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, &group);
+        QRect label = group.style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, &group);
+        Wider(group.title(), label.right() + 2, frame.right());
+    }
+
+    void CheckTable(const QTableView& table) {
+        const QAbstractItemModel* model = table.model();
+        const QHeaderView* header = table.horizontalHeader();
+        const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+        int right = 0;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (table.isColumnHidden(c)) continue;
+            const int width = table.columnWidth(c);
+            right = std::max(right, header->sectionViewportPosition(c) + width);
+            const int rows = std::min(model->rowCount(), 400);
+            for (int r = 0; r < rows; ++r) {
+                QModelIndex i = model->index(r, c);
+                QString text = i.data(Qt::DisplayRole).toString().trimmed();
+                if (text.isEmpty()) continue;
+                QFont font = table.font();
+                if (QVariant f = i.data(Qt::FontRole); f.isValid()) font = f.value<QFont>();
+                int needed = QFontMetrics(font).horizontalAdvance(text) + 2 * margin;
+                if (needed > width + Slack) {
+                    Wider(text, needed, width);
+                    break;
+                }
+            }
+        }
+        // The columns the window sets fit beside the vertical scroll bar: values at the
+        // right edge of the last column are not hidden under it.
+        // (Columns wider than the whole list scroll sideways, as the window means them to.)
+        if (right > table.viewport()->width() + Slack && right <= table.width())
+            Fault("the columns need " + std::to_string(right) + " px, the list shows " +
+                  std::to_string(table.viewport()->width()));
+    }
+
+    void CheckList(const QListView& list) {
+        const QAbstractItemModel* model = list.model();
+        QFontMetrics fm(list.font());
+        const int rows = std::min(model->rowCount(), 400);
+        for (int r = 0; r < rows; ++r) {
+            QString text = model->index(r, 0).data(Qt::DisplayRole).toString().trimmed();
+            if (text.isEmpty()) continue;
+            int needed = fm.horizontalAdvance(text) + 6;
+            if (needed > list.viewport()->width() + Slack) {
+                Wider(text, needed, list.viewport()->width());
+                return;
+            }
+        }
+    }
+
+    void CheckCombo(const QComboBox& combo) {
+        QString text = combo.currentText().trimmed();
+        if (text.isEmpty()) return;
+        QStyleOptionComboBox opt;
+        opt.initFrom(&combo);
+        opt.editable = combo.isEditable();
+        QRect room = combo.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &combo);
+        Wider(text, QFontMetrics(combo.font()).horizontalAdvance(text), room.width());
+    }
+
+    void CheckGrid(const ui::LabelGrid& grid, const QWidget& w) {
+        QFont base = gui::ToQFont(grid.Font());
+        for (int r = 0; r < grid.Rows(); ++r) {
+            QRect first = gui::GridCellRect(grid, r, 0);
+            for (int c = 0; c < grid.Cols(); ++c) {
+                QRect cell = gui::GridCellRect(grid, r, c);
+                if (cell.top() != first.top() || cell.height() != first.height()) {
+                    Fault("row " + std::to_string(r) + ": cell " + std::to_string(c) + " leaves the row");
+                    return;
+                }
+                if (c > 0 && cell.left() != gui::GridCellRect(grid, r, c - 1).right() + 1) {
+                    Fault("row " + std::to_string(r) + ": cell " + std::to_string(c) + " does not follow its neighbour");
+                    return;
+                }
+                if (cell.bottom() >= w.height() + Slack || cell.right() >= w.width() + Slack) {
+                    Fault("row " + std::to_string(r) + " cell " + std::to_string(c) + " lies outside the grid");
+                    return;
+                }
+                const ui::GridCell& data = grid.Cell(grid.FirstIndex() + r * grid.Cols() + c);
+                if (!data.Visible || data.Caption.empty()) continue;
+                QFont font = base;
+                font.setBold(data.Bold);
+                QString text = gui::Q(data.Caption);
+                int needed = QFontMetrics(font).horizontalAdvance(text);
+                if (needed > cell.width() + Slack) {
+                    Wider(text, needed, cell.width());
+                    return;
+                }
+            }
+            if (r > 0 && first.top() < gui::GridCellRect(grid, r - 1, 0).bottom() + 1) {
+                Fault("row " + std::to_string(r) + " overlaps the row above");
+                return;
+            }
+        }
+    }
+
+    std::string window_;
+    std::string name_;
+};
+
+// The clicks that fill a pictured window with results.
+std::vector<std::pair<std::string, int>> BeforePicture(const std::string& window) {
+    if (window == "frmRitPosDet") return {{"cmdCalcola", -1}};
+    if (window == "frmAmbi") return {{"cmdFormazione", 0}, {"cmdNumero", 3}, {"cmdCalcola", 0}, {"cmdCalcola", 1}};
+    return {};
+}
+
+class EveryWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        common::ResetContext();
+        ui::app().Reset();
+        platform = std::make_unique<QuietPlatform>();
+        ui::app().SetPlatform(platform.get());
+        ui::app().SetErrorReporter([this](const ui::HandlerError& e) { errors.push_back(e.form + "." + e.control + ": " + e.description); });
+        demo::WriteDemoFolder(dir.path(), demo::kDefaultSeed);
+        setenv("QUINTARA_HOME", dir.path().c_str(), 1);
+        ASSERT_EQ(quintara::Main({}), 0);
+        Settle();
+    }
+    void TearDown() override {
+        quintara::Shutdown();
+        Settle();
+        ui::app().Reset();
+        common::ResetContext();
+        platform.reset();
+        Settle();
+        unsetenv("QUINTARA_HOME");
+    }
+
+    // Shows the window, checks every control that the user sees.
+    std::vector<std::string> CheckWindow(ui::Form& form) {
+        gui::FormWindow* window = platform->Windows().FindWindow(form);
+        if (!window) return {};
+        Checker checker(form.Name());
+        if (window->MenuBar()) CheckMenus(*window, checker);
+        for (ui::Control* c : form.Controls()) {
+            QWidget* w = platform->Windows().WidgetOf(*c);
+            if (!w || !w->isVisibleTo(window)) continue;
+            checker.Check(*c, w);
+        }
+        for (const auto& k : checker.known) std::cout << "known: " << k << "\n";
+        CheckRowsBesideDates(form, window, checker.faults);
+        return checker.faults;
+    }
+    // The draw grids: the number cells of each row at the height of that row's date.
+    void CheckRowsBesideDates(ui::Form& form, gui::FormWindow* window, std::vector<std::string>& faults) {
+        auto* grid = dynamic_cast<ui::LabelGrid*>(form.FindControl("lblGrid"));
+        QWidget* gridWidget = grid ? platform->Windows().WidgetOf(*grid) : nullptr;
+        if (!gridWidget || !form.FindControl("lblData", 1)) return;
+        for (int r = 1; r <= grid->Rows(); ++r) {
+            ui::Control* date = form.FindControl("lblData", r);
+            QWidget* dateWidget = date ? platform->Windows().WidgetOf(*date) : nullptr;
+            if (!dateWidget) continue;
+            int dateTop = dateWidget->mapTo(window, QPoint(0, 0)).y();
+            int rowTop = gridWidget->mapTo(window, gui::GridCellRect(*grid, r - 1, 0).topLeft()).y();
+            if (std::abs(dateTop - rowTop) > Slack) {
+                faults.push_back(form.Name() + ": row " + std::to_string(r) + " of numbers lies " +
+                                 std::to_string(rowTop - dateTop) + " px from its date");
+                return;
+            }
+        }
+    }
+    // Every menu of the bar is on the screen, not behind the bar's extension button.
+    static void CheckMenus(gui::FormWindow& window, Checker& checker) {
+        for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+            for (QAction* a : bar->actions()) {
+                if (!a->isVisible()) continue;
+                QRect r = bar->actionGeometry(a);
+                if (r.isEmpty() || r.right() >= bar->width())
+                    checker.faults.push_back(window.objectName().toStdString() + " menu \"" + a->text().toStdString() +
+                                             "\" does not fit the menu bar");
+            }
+        }
+    }
+
+    static void Screenshot(gui::FormWindow& window, const std::string& name) {
+        QDir().mkpath(QStringLiteral(QUINTARA_BINARY_DIR "/screenshots"));
+        window.grab().save(QStringLiteral(QUINTARA_BINARY_DIR "/screenshots/") + QString::fromStdString(name) + ".png");
+    }
+
+    testsupport::TempDir dir;
+    std::unique_ptr<QuietPlatform> platform;
+    std::vector<std::string> errors;
+};
+
+TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrText) {
+    const std::set<std::string> pictures = {"frmElenco", "frmElenco10eLotto", "frmRitPosDet", "frmAmbi",
+                                            "frmGiocate", "frmSistemi", "frmProvaStampaC", "frmConsultaEstrazioni",
+                                            "frmInputEstrazioni", "frmDati", "frmAggiornamenti", "frmProvaStampaF"};
+    ui::Form* main = ui::app().FindLoaded("frmMain");
+    ASSERT_NE(main, nullptr);
+    std::vector<std::string> faults = CheckWindow(*main);
+    if (gui::FormWindow* w = platform->Windows().FindWindow(*main)) Screenshot(*w, "frmMain");
+    int opened = 0;
+    for (const std::string& name : ui::app().FormNames()) {
+        if (name == "frmMain") continue;
+        ui::Form* form = nullptr;
+        {
+            ui::HandlerFrame frame;
+            try {
+                form = &ui::app().OpenForm(name);
+                if (form->Loaded()) form->Show();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << name << " does not open: " << e.what();
+                continue;
+            }
+        }
+        Settle();
+        if (!ui::app().FindLoaded(name)) continue; // it refused to open here
+        ++opened;
+        // The windows pictured run a calculation first, so their lists hold values.
+        for (const auto& [control, index] : BeforePicture(name)) {
+            ui::Control* c = form->FindControl(control, index);
+            ASSERT_NE(c, nullptr) << name << "." << control;
+            c->UserClick();
+            Settle();
+        }
+        auto found = CheckWindow(*form);
+        faults.insert(faults.end(), found.begin(), found.end());
+        if (pictures.count(name))
+            if (gui::FormWindow* w = platform->Windows().FindWindow(*form)) Screenshot(*w, name);
+        // Unloading the others leaves the main window, and what a window opened with it goes too.
+        for (ui::Form* f : ui::app().Forms())
+            if (f != main) f->Unload(ui::vbFormCode);
+        Settle();
+    }
+    EXPECT_GT(opened, 50);
+    std::ostringstream all;
+    for (const auto& f : faults) all << "  " << f << "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " controls do not show what they hold:\n" << all.str();
+    for (const auto& [key, why] : KnownFaults())
+        EXPECT_TRUE(KnownSeen().count(key)) << key << " shows what it holds now: take it off the known list";
+}
+
+} // namespace
