@@ -47,6 +47,7 @@ void ApriArchivi() {
     c.SuperEnalotto.Apri(PercorsoFile("\\Archivi\\SuperEnalotto.ind"));
     c.NumeroEstrazioni = c.Estrazioni.Conta();
     c.NumeroEstrazioniSuper = c.SuperEnalotto.Conta();
+    InizializzaPrimaEstrazioneRuote();
 }
 
 void RicontaArchivi() {
@@ -56,6 +57,7 @@ void RicontaArchivi() {
     c.SuperEnalotto.Riapri();
     c.NumeroEstrazioni = c.Estrazioni.Conta();
     c.NumeroEstrazioniSuper = c.SuperEnalotto.Conta();
+    InizializzaPrimaEstrazioneRuote();
 }
 
 void ScriviEstrazioni(std::int32_t n, std::span<const RecordEstrazione> records) {
