@@ -114,6 +114,16 @@ std::string Bytes(const std::vector<Record>& records) {
     return std::string(reinterpret_cast<const char*>(records.data()), records.size() * sizeof(Record));
 }
 
+
+bool ParseSeed(const std::string& text, std::uint32_t& seed) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    auto [end, ec] = std::from_chars(first, last, seed);
+    return !text.empty() && ec == std::errc{} && end == last;
+}
+
+} // namespace
+
 // The temporary file is renamed over the target only once it is complete, so an interrupted
 // run never leaves half an archive behind.
 void WriteFileWhole(const std::filesystem::path& target, const std::string& bytes) {
@@ -137,15 +147,6 @@ void WriteFileWhole(const std::filesystem::path& target, const std::string& byte
         throw std::runtime_error("cannot write " + target.string() + ": " + ec.message());
     }
 }
-
-bool ParseSeed(const std::string& text, std::uint32_t& seed) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    auto [end, ec] = std::from_chars(first, last, seed);
-    return !text.empty() && ec == std::errc{} && end == last;
-}
-
-} // namespace
 
 const std::vector<std::string>& FolderNames() {
     static const std::vector<std::string> names{"Archivi", "Backup",  "Dati",      "Datiutente",

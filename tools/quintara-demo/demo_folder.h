@@ -61,6 +61,10 @@ std::string MakeAmbiTable();
 // left as it was.
 void WriteDemoFolder(const std::filesystem::path& home, std::uint32_t seed);
 
+// Writes the bytes through a temporary file renamed over the target once complete. Throws
+// std::runtime_error naming the file when it cannot be written; the target is then as it was.
+void WriteFileWhole(const std::filesystem::path& target, const std::string& bytes);
+
 // The archive files (Archivi and Backup) that already exist under home.
 std::vector<std::filesystem::path> ExistingArchives(const std::filesystem::path& home);
 
