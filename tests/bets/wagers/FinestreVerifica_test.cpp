@@ -112,7 +112,7 @@ TEST_F(Finestre, EmptyBetFileClearsThePreviousCheck) {
     // Neither the wins nor the grand total of the earlier file stay on screen.
     EXPECT_EQ(out.find("Ambi"), std::string::npos) << out;
     EXPECT_EQ(out.find("333,32"), std::string::npos) << out;
-    EXPECT_NE(out.find("€ 0.00"), std::string::npos) << out;
+    EXPECT_NE(out.find("€ 0,00"), std::string::npos) << out;
 }
 
 TEST_F(Finestre, DamagedBetFileIsRefusedAndKept) {
