@@ -29,7 +29,8 @@ public:
     ui::CommandButton cmdNextTip{*this, "cmdNextTip", {1980, 3000, 1700, 375}, "&Successivo  ----->"};
     ui::CheckBox chkLoadTipsAtStartup{*this, "chkLoadTipsAtStartup", {120, 3540, 3500, 255},
                                       "&Mostra i suggerimenti all'avvio"};
-    ui::CommandButton cmdOk{*this, "cmdOk", {4200, 3420, 1215, 400}};
+    // A caption as well as its picture: the platform may have no picture to show.
+    ui::CommandButton cmdOk{*this, "cmdOk", {4200, 3420, 1215, 400}, "OK"};
 
 private:
     void Form_Load();

@@ -285,6 +285,13 @@ std::string MakePrizeTable() {
     return bytes;
 }
 
+std::string TipsFile() {
+    static constexpr unsigned char kTips[] = {
+#include "TipsDelGiorno.inc"
+    };
+    return std::string(reinterpret_cast<const char*>(kTips), sizeof kTips);
+}
+
 std::string MakeAmbiTable() {
     std::string text;
     auto line = [&text](const std::string& s) { text += s + "\r\n"; };
@@ -326,6 +333,9 @@ void WriteDemoFolder(const std::filesystem::path& home, std::uint32_t seed) {
     }
     if (!std::filesystem::exists(home / kAmbiTableFile, ec)) {
         WriteFileWhole(home / kAmbiTableFile, MakeAmbiTable());
+    }
+    if (!std::filesystem::exists(home / kTipsFile, ec)) {
+        WriteFileWhole(home / kTipsFile, TipsFile());
     }
 }
 
