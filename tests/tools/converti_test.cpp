@@ -30,26 +30,34 @@ std::string Riga(const common::RecordEstrazione& r) {
 }
 
 TEST(Converti, ReadsTheTabLayoutAndTheCsvWithDrawNumbers) {
-    // Invented draws. Tab layout, oldest first, codes: the number within the year is counted.
-    const auto tab = Leggi("2005/04/30\tBA\t1\t2\t3\t4\t5\n"
-                           "2005/04/30\tRM\t6\t7\t8\t9\t10\n"
-                           "\n"
-                           "2005/05/04\tRN\t11\t12\t13\t14\t15\n"
-                           "2005/05/04\tba\t16\t17\t18\t19\t20\r\n");
-    ASSERT_EQ(tab.errore, "");
-    ASSERT_EQ(tab.estrazioni.size(), 2u);
-    EXPECT_EQ(Riga(tab.estrazioni[0]), "77 1 30042005 1-5 0-0 0-0 0-0 0-0 0-0 0-0 6-10 0-0 0-0 0-0");
-    EXPECT_EQ(Riga(tab.estrazioni[1]), "44 2 04052005 16-20 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0 11-15");
-    // CSV with a heading, newest first, names and the draw's own number within the year.
-    const auto csv = Leggi("Data estrazione,N. estr.,Ruota,1,2,3,4,5\n"
-                           "04/01/2024,2,Nazionale,1,2,3,4,5\n"
-                           "04/01/2024,2,Venezia,6,7,8,9,10\n"
-                           "30/12/2023,157,Bari,11,12,13,14,15\n");
-    ASSERT_EQ(csv.errore, "");
-    ASSERT_EQ(csv.estrazioni.size(), 2u);
-    EXPECT_EQ(Riga(csv.estrazioni[0]), "77 157 30122023 11-15 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0");
-    EXPECT_EQ(Riga(csv.estrazioni[1]), "55 2 04012024 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0 6-10 1-5");
-    EXPECT_EQ(converti::FileAggiornamento(csv.estrazioni).size(), 2u * 66);
+    struct Caso {
+        std::string testo;
+        std::vector<std::string> attese;
+    } casi[] = {
+        // Invented draws. Tab layout, oldest first, codes: the number within the year is counted.
+        {"2005/04/30\tBA\t1\t2\t3\t4\t5\n"
+         "2005/04/30\tRM\t6\t7\t8\t9\t10\n"
+         "\n"
+         "2005/05/04\tRN\t11\t12\t13\t14\t15\n"
+         "2005/05/04\tba\t16\t17\t18\t19\t20\r\n",
+         {"77 1 30042005 1-5 0-0 0-0 0-0 0-0 0-0 0-0 6-10 0-0 0-0 0-0",
+          "44 2 04052005 16-20 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0 11-15"}},
+        // CSV with a heading, newest first, names and the draw's own number within the year.
+        {"Data estrazione,N. estr.,Ruota,1,2,3,4,5\n"
+         "04/01/2024,2,Nazionale,1,2,3,4,5\n"
+         "04/01/2024,2,Venezia,6,7,8,9,10\n"
+         "30/12/2023,157,Bari,11,12,13,14,15\n",
+         {"77 157 30122023 11-15 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0",
+          "55 2 04012024 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0 6-10 1-5"}},
+    };
+    for (const Caso& c : casi) {
+        const auto s = Leggi(c.testo);
+        EXPECT_EQ(s.errore, "");
+        std::vector<std::string> righe;
+        for (const auto& r : s.estrazioni) righe.push_back(Riga(r));
+        EXPECT_EQ(righe, c.attese);
+        EXPECT_EQ(converti::FileAggiornamento(s.estrazioni).size(), c.attese.size() * 66);
+    }
 }
 
 TEST(Converti, RefusesABadLineNamingIt) {
