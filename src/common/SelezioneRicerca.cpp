@@ -431,8 +431,8 @@ std::array<std::int32_t, 12> PrimeEstrazioniRuote(const Archivio<RecordEstrazion
     for (std::int32_t n = 1; n <= archivio.Conta() && mancanti > 0; ++n) {
         const auto& ruote = archivio.Leggi(n).Ruote;
         for (std::size_t w = 1; w <= 11; ++w) {
-            if (prime[w] != 0 || std::all_of(std::begin(ruote[w - 1]), std::end(ruote[w - 1]),
-                                             [](std::uint8_t x) { return x == 0; }))
+            if (prime[w] != 0 ||
+                std::all_of(std::begin(ruote[w - 1]), std::end(ruote[w - 1]), [](std::uint8_t x) { return x == 0; }))
                 continue;
             prime[w] = n;
             --mancanti;
@@ -443,8 +443,6 @@ std::array<std::int32_t, 12> PrimeEstrazioniRuote(const Archivio<RecordEstrazion
     return prime;
 }
 
-void InizializzaPrimaEstrazioneRuote() {
-    ctx().PrimaEstrazioneRuota = PrimeEstrazioniRuote(ctx().Estrazioni);
-}
+void InizializzaPrimaEstrazioneRuote() { ctx().PrimaEstrazioneRuota = PrimeEstrazioniRuote(ctx().Estrazioni); }
 
 } // namespace common

@@ -31,7 +31,8 @@ std::string cHtmlHelp::PaginaGuida(std::int32_t TopicNum) const {
     if (file.empty()) return "";
     const fs::path cartella = fs::path(file).parent_path() / "Help";
     std::error_code ec;
-    for (const std::string& nome : {TopicNum > 0 ? std::to_string(TopicNum) + ".html" : "", std::string("index.html")}) {
+    for (const std::string& nome :
+         {TopicNum > 0 ? std::to_string(TopicNum) + ".html" : "", std::string("index.html")}) {
         if (nome.empty()) continue;
         if (fs::is_regular_file(cartella / nome, ec)) return (cartella / nome).string();
     }

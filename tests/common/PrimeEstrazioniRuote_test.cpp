@@ -1,10 +1,10 @@
 // The first draw of each wheel comes from the archive, so a history that starts on another
 // draw than the full archive's, or whose Nazionale starts a draw earlier, counts every draw.
+#include "ArchiviProva.h"
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "common/Lotto.h"
 #include "common/modSettaggi.h"
-#include "ArchiviProva.h"
 
 #include <gtest/gtest.h>
 

@@ -131,7 +131,8 @@ TEST_F(Dialoghi, TipsFromTheFile) {
 }
 
 TEST_F(Dialoghi, TheShippedTipsShowOneAtATimeAndTheWindowClosesByItsCaptionedButton) {
-    const std::string tips = testsupport::ReadFile(std::filesystem::path(QUINTARA_SOURCE_DIR) / "tools/quintara-demo/TIPOFDAY.TXT");
+    const std::string tips =
+        testsupport::ReadFile(std::filesystem::path(QUINTARA_SOURCE_DIR) / "tools/quintara-demo/TIPOFDAY.TXT");
     testsupport::WriteFile(dir / "Dati/TIPOFDAY.TXT", tips);
     Esegui("open frmTip");
     auto& tip = dynamic_cast<shell::frmTip&>(*ui::app().FindLoaded("frmTip"));

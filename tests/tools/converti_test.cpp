@@ -96,10 +96,10 @@ TEST_F(ConvertiCartella, TheFileLoadsThroughTheUpdateWindowIntoTheFolderItStarte
                                    "2006/01/05\tBA\t16\t17\t18\t19\t20\n"
                                    "2006/01/05\tRN\t21\t22\t23\t24\t25\n");
     std::ostringstream out, err;
-    ASSERT_EQ(converti::RunConverti({(dir / "storico.txt").string(), (dir / "agg.bin").string(), "--inizia",
-                                     dir.path().string()},
-                                    out, err),
-              0)
+    ASSERT_EQ(
+        converti::RunConverti(
+            {(dir / "storico.txt").string(), (dir / "agg.bin").string(), "--inizia", dir.path().string()}, out, err),
+        0)
         << err.str();
     EXPECT_NE(out.str().find("3 estrazioni dal 30/04/2005 al 05/01/2006"), std::string::npos) << out.str();
     common::RicontaArchivi();

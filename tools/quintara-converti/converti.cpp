@@ -27,17 +27,16 @@ std::string Minuscolo(std::string_view s) {
 }
 
 bool SoloCifre(std::string_view s) {
-    return !s.empty() && s.size() <= 9 &&
-           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !s.empty() && s.size() <= 9 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Wheel 1 (Bari) to 11 (Nazionale), 0 when the field names none.
 int Ruota(std::string_view campo) {
     static const std::map<std::string, int> nomi{
-        {"ba", 1}, {"bari", 1},     {"ca", 2},      {"cagliari", 2}, {"fi", 3},  {"firenze", 3},
-        {"ge", 4}, {"genova", 4},   {"mi", 5},      {"milano", 5},   {"na", 6},  {"napoli", 6},
-        {"pa", 7}, {"palermo", 7},  {"rm", 8},      {"ro", 8},       {"roma", 8}, {"to", 9},
-        {"torino", 9}, {"ve", 10},  {"venezia", 10}, {"rn", 11},     {"nz", 11}, {"nazionale", 11}};
+        {"ba", 1},     {"bari", 1},    {"ca", 2},       {"cagliari", 2}, {"fi", 3},   {"firenze", 3},
+        {"ge", 4},     {"genova", 4},  {"mi", 5},       {"milano", 5},   {"na", 6},   {"napoli", 6},
+        {"pa", 7},     {"palermo", 7}, {"rm", 8},       {"ro", 8},       {"roma", 8}, {"to", 9},
+        {"torino", 9}, {"ve", 10},     {"venezia", 10}, {"rn", 11},      {"nz", 11},  {"nazionale", 11}};
     const auto i = nomi.find(Minuscolo(campo));
     return i == nomi.end() ? 0 : i->second;
 }
@@ -82,8 +81,8 @@ std::vector<std::string> Campi(const std::string& riga) {
 
 std::string TestoData(const year_month_day& d) {
     char testo[9];
-    std::snprintf(testo, sizeof testo, "%02u%02u%04d", static_cast<unsigned>(d.day()),
-                  static_cast<unsigned>(d.month()), static_cast<int>(d.year()));
+    std::snprintf(testo, sizeof testo, "%02u%02u%04d", static_cast<unsigned>(d.day()), static_cast<unsigned>(d.month()),
+                  static_cast<int>(d.year()));
     return std::string(testo, 8);
 }
 
@@ -210,9 +209,8 @@ int RunConverti(const std::vector<std::string>& args, std::ostream& out, std::os
             const std::vector<common::RecordEstrazione> inizio{prima};
             demo::WriteFileWhole(cartella / "Archivi/Estrazioni.ind", FileAggiornamento(inizio));
             const auto anni = demo::MakeYearIndex(inizio);
-            demo::WriteFileWhole(cartella / "Archivi/anni.ind",
-                                 std::string(reinterpret_cast<const char*>(anni.data()),
-                                             anni.size() * sizeof(common::RecordAnno)));
+            demo::WriteFileWhole(cartella / "Archivi/anni.ind", std::string(reinterpret_cast<const char*>(anni.data()),
+                                                                            anni.size() * sizeof(common::RecordAnno)));
         }
         demo::WriteFileWhole(file[1], FileAggiornamento(s.estrazioni));
     } catch (const std::exception& e) {

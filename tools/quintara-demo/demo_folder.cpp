@@ -114,7 +114,6 @@ std::string Bytes(const std::vector<Record>& records) {
     return std::string(reinterpret_cast<const char*>(records.data()), records.size() * sizeof(Record));
 }
 
-
 bool ParseSeed(const std::string& text, std::uint32_t& seed) {
     const char* first = text.data();
     const char* last = first + text.size();

@@ -144,8 +144,8 @@ std::array<std::string, 6> DescrizioneOrtogonale(const SistemaOrtogonale& s, Imp
     if (s.AmbiSingoli > 0) d[3] = std::to_string(s.AmbiSingoli) + " ambi singoli";
     d[4] = std::to_string(s.Schede.size()) + " schede da compilare";
     // The decimal comma, as the list of slips beside it writes the amounts.
-    d[5] = "Spesa totale : " + TestoImportoSemplice(Importo::Unita(puntataAmbo.Unita() * s.TotaleAmbi()), ',') +
-           " Euro";
+    d[5] =
+        "Spesa totale : " + TestoImportoSemplice(Importo::Unita(puntataAmbo.Unita() * s.TotaleAmbi()), ',') + " Euro";
     return d;
 }
 

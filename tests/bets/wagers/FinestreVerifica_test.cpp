@@ -155,8 +155,8 @@ TEST_F(Finestre, TenELottoVerificationListsPointsAndPrizes) {
         posta.resize(5, ' ');
         return r.replace(10, 5, posta);
     };
-    WriteFile(dir / "Giocate/Default.gi1", bet({1, 2, 6, 7, 11}, "1,50") + bet({3, 4, 5, 8, 9, 10, 13}, "2,00") +
-                                             bet({1, 3}, ""));
+    WriteFile(dir / "Giocate/Default.gi1",
+              bet({1, 2, 6, 7, 11}, "1,50") + bet({3, 4, 5, 8, 9, 10, 13}, "2,00") + bet({1, 3}, ""));
     std::string out = Esegui(R"(open frmVerifica10eLotto
 dump frmVerifica10eLotto.ListView1
 click frmVerifica10eLotto.cmdVerifica
