@@ -1,6 +1,7 @@
 #pragma once
 // The tips window "Suggerimento del giorno": one tip at a time from the tips file
-// "\Dati\TIPOFDAY.TXT", paged forwards and backwards, with the start-up switch.
+// "\Dati\TIPOFDAY.TXT" of the program folder, or else the one installed beside the
+// program, paged forwards and backwards, with the start-up switch.
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/PictureBox.h"
