@@ -94,6 +94,7 @@ void ApriArchivi() {
         c.Anni.Riapri();
     }
     ContaUtilizzabili(c);
+    InizializzaPrimaEstrazioneRuote();
 }
 
 void RicontaArchivi() {
@@ -102,6 +103,7 @@ void RicontaArchivi() {
     c.Anni.Riapri();
     c.SuperEnalotto.Riapri();
     ContaUtilizzabili(c);
+    InizializzaPrimaEstrazioneRuote();
 }
 
 void ScriviEstrazioni(std::int32_t n, std::span<const RecordEstrazione> records) {

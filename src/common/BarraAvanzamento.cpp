@@ -65,8 +65,13 @@ void BarraAvanzamento::SetValue(double valore) {
 }
 
 void BarraAvanzamento::SetCaption(const std::string& testo) {
-    if (tidebar_) tidebar_->SetCaption(testo);
-    else controllo_->SetCaption(testo);
+    // A window's caption shows before the percentage; an empty one leaves the percentage alone.
+    if (tidebar_) {
+        tidebar_->SetShowCaption(!testo.empty());
+        tidebar_->SetCaption(testo);
+    } else {
+        controllo_->SetCaption(testo);
+    }
 }
 
 void AzzeraBarra(ui::Form& finestra) {

@@ -1,5 +1,7 @@
 #include "common/Context.h"
 
+#include "common/Lotto.h"
+
 #include <cstdlib>
 #include <memory>
 #include <system_error>
@@ -18,7 +20,7 @@ Context::Context()
       NomiRuote{"Tutte     ", "Bari      ", "Cagliari  ", "Firenze   ", "Genova    ", "Milano    ",
                 "Napoli    ", "Palermo   ", "Roma      ", "Torino    ", "Venezia   ", "Nazionale "},
       SigleRuote{"Tu", "BA", "CA", "FI", "GE", "MI", "NA", "PA", "RO", "TO", "VE", "NZ"},
-      PrimaEstrazioneRuota{0, 174, 3575, 1, 3575, 1, 1, 1, 1, 1, 1, 7441} {
+      PrimaEstrazioneRuota(PrimeEstrazioniArchivioCompleto) {
     NumeriConsentiti.fill(true);
     GiorniConsentiti.fill(true);
     MesiConsentiti.fill(true);

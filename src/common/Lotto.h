@@ -1,6 +1,7 @@
 #pragma once
 // The number classes of the 90 Lotto numbers, the file test, the first usable draw
 // of a wheel and the progress of the formation searches.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -21,6 +22,11 @@ bool EsisteFile(const std::filesystem::path& path);
 
 // The larger of the index and the first draw with numbers on the wheel (0 to 11).
 std::int32_t InizioValidoRuota(std::int32_t indice, std::int32_t ruota);
+
+// The first draw of each wheel in the archive that starts with the first draw of 1871:
+// Bari from 174, Cagliari and Genova from 3575, the Nazionale from 7440 (04/05/2005).
+inline constexpr std::array<std::int32_t, 12> PrimeEstrazioniArchivioCompleto{0, 174, 3575, 1, 3575, 1,
+                                                                              1, 1,   1,    1, 1,    7440};
 
 // Progress of an enumeration of the combinations of k numbers out of n, after the
 // first element has passed q of them: "0" to "100". Each call leaves C(i, k) in

@@ -5,6 +5,7 @@
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/Errore.h"
+#include "common/Lotto.h"
 #include "common/clsIni.h"
 #include "common/frmDati.h"
 #include "common/modSettaggi.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <limits>
 
 namespace common {
@@ -423,8 +425,24 @@ std::int16_t FiltraTastoNumerico(std::int16_t tasto, bool decimali, bool meno) {
     return 0;
 }
 
-void InizializzaPrimaEstrazioneRuote() {
-    ctx().PrimaEstrazioneRuota = {0, 174, 3575, 1, 3575, 1, 1, 1, 1, 1, 1, 7441};
+std::array<std::int32_t, 12> PrimeEstrazioniRuote(const Archivio<RecordEstrazione>& archivio) {
+    std::array<std::int32_t, 12> prime{};
+    int mancanti = 11;
+    for (std::int32_t n = 1; n <= archivio.Conta() && mancanti > 0; ++n) {
+        const auto& ruote = archivio.Leggi(n).Ruote;
+        for (std::size_t w = 1; w <= 11; ++w) {
+            if (prime[w] != 0 ||
+                std::all_of(std::begin(ruote[w - 1]), std::end(ruote[w - 1]), [](std::uint8_t x) { return x == 0; }))
+                continue;
+            prime[w] = n;
+            --mancanti;
+        }
+    }
+    for (std::size_t w = 1; w <= 11; ++w)
+        if (prime[w] == 0) prime[w] = PrimeEstrazioniArchivioCompleto[w];
+    return prime;
 }
+
+void InizializzaPrimaEstrazioneRuote() { ctx().PrimaEstrazioneRuota = PrimeEstrazioniRuote(ctx().Estrazioni); }
 
 } // namespace common

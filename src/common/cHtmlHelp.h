@@ -1,8 +1,9 @@
 #pragma once
 // The program's help file: each window's help button opens the window's own topic by
 // its context number, the main window's help menu the contents and the search. The
-// platform's help viewer stands in for the HTML Help control; it reports a missing
-// file or topic itself, so nothing here ever reaches the user as an error.
+// platform's help viewer stands in for the HTML Help control: it shows the pages of the
+// folder "Help" beside the help file, <context>.html or else index.html. When no page is
+// there the user is told so in a message; a failing viewer never reaches the user.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ public:
 
     // HelpFile up to "::/", blanks trimmed; HelpFile whole when it has none.
     std::string NomeFileGuida() const;
+    // The page the viewer shows for that context number (0 the contents), "" when none.
+    std::string PaginaGuida(std::int32_t TopicNum) const;
 };
 
 } // namespace common

@@ -9,8 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "common/Archivio.h"
 #include "common/Filtro.h"
 #include "common/Periodo.h"
+#include "common/RecordEstrazione.h"
 
 namespace ui {
 class DatePicker;
@@ -96,7 +98,11 @@ std::string DescrizionePosizioniDeterminate(ui::Form& finestra);
 // The key a numeric text box keeps: digits and control keys, "," for "." or "," when
 // decimals are allowed, "-" when minus is allowed; 0 drops the key.
 std::int16_t FiltraTastoNumerico(std::int16_t tasto, bool decimali = false, bool meno = false);
-// The first draw with numbers on each wheel.
+// The first draw with numbers on each wheel of the archive (entry 0 is 0), so a wheel
+// counts from the draw it really starts on whatever draw the archive starts with; a wheel
+// the archive holds no numbers of yet keeps its index in the full archive.
+std::array<std::int32_t, 12> PrimeEstrazioniRuote(const Archivio<RecordEstrazione>& archivio);
+// Sets PrimaEstrazioneRuota from the Lotto archive; the archives' opening and recount call it again.
 void InizializzaPrimaEstrazioneRuote();
 
 // --- Restrictions ----------------------------------------------------------------

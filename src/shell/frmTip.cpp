@@ -11,9 +11,20 @@
 #include "vb/vb.h"
 
 #include <chrono>
+#include <filesystem>
 #include <random>
 
 namespace shell {
+
+namespace {
+// The tips installed with the program, beside its executable: a program folder of its own
+// (QUINTARA_HOME) without a tips file still shows them.
+std::string SuggerimentiInstallati() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : (exe.parent_path() / "Dati" / "TIPOFDAY.TXT").string();
+}
+} // namespace
 
 frmTip::frmTip() : ui::Form(FormName) {
     SetCaption("Suggerimento del giorno");
@@ -35,7 +46,7 @@ void frmTip::Form_Load() {
     }
     chkLoadTipsAtStartup.SetValue(ui::vbChecked);
     std::mt19937 caso(static_cast<unsigned>(ui::app().platform().Now().time_since_epoch().count()));
-    if (LoadTips(common::PercorsoFile("\\Dati\\TIPOFDAY.TXT").string())) {
+    if (LoadTips(common::PercorsoFile("\\Dati\\TIPOFDAY.TXT").string()) || LoadTips(SuggerimentiInstallati())) {
         current_ = int(std::uniform_real_distribution<double>(0.0, 1.0)(caso) * double(tips_.size()) + 1);
         DisplayCurrentTip();
     } else {

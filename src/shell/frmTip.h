@@ -1,6 +1,7 @@
 #pragma once
 // The tips window "Suggerimento del giorno": one tip at a time from the tips file
-// "\Dati\TIPOFDAY.TXT", paged forwards and backwards, with the start-up switch.
+// "\Dati\TIPOFDAY.TXT" of the program folder, or else the one installed beside the
+// program, paged forwards and backwards, with the start-up switch.
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/PictureBox.h"
@@ -29,7 +30,8 @@ public:
     ui::CommandButton cmdNextTip{*this, "cmdNextTip", {1980, 3000, 1700, 375}, "&Successivo  ----->"};
     ui::CheckBox chkLoadTipsAtStartup{*this, "chkLoadTipsAtStartup", {120, 3540, 3500, 255},
                                       "&Mostra i suggerimenti all'avvio"};
-    ui::CommandButton cmdOk{*this, "cmdOk", {4200, 3420, 1215, 400}};
+    // A caption as well as its picture: the platform may have no picture to show.
+    ui::CommandButton cmdOk{*this, "cmdOk", {4200, 3420, 1215, 400}, "OK"};
 
 private:
     void Form_Load();

@@ -394,8 +394,13 @@ void TidebarCtl::Notify(const char* name) {
 }
 
 void RegisterTidebar() {
+    // A window's bar shows its percentage: the "Tidebar" caption a newly placed control
+    // gets is the designer's placeholder, kept out of sight until a window sets its own.
     ui::app().RegisterControlClass(TidebarProgId, [](ui::Form& form, const std::string& name) {
-        return std::make_unique<TidebarCtl>(form, name);
+        auto bar = std::make_unique<TidebarCtl>(form, name);
+        bar->SetShowCaption(false);
+        bar->SetShowPercentuale(true);
+        return bar;
     });
 }
 

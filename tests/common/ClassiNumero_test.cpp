@@ -130,7 +130,7 @@ TEST(PiccoliAiuti, EsisteFile) {
 TEST(PiccoliAiuti, InizioValidoRuota) {
     ResetContext();
     EXPECT_EQ(InizioValidoRuota(1, 1), 174);
-    EXPECT_EQ(InizioValidoRuota(1, 11), 7441);
+    EXPECT_EQ(InizioValidoRuota(1, 11), 7440);
     EXPECT_EQ(InizioValidoRuota(8000, 11), 8000);
     EXPECT_EQ(InizioValidoRuota(174, 1), 174);
     EXPECT_EQ(InizioValidoRuota(5, 0), 5);

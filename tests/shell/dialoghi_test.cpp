@@ -8,6 +8,9 @@
 #include "ui/App.h"
 #include "ui/Constants.h"
 
+#include <filesystem>
+#include <set>
+
 using namespace prova;
 
 namespace {
@@ -125,6 +128,26 @@ TEST_F(Dialoghi, TipsFromTheFile) {
     tip.LoadTips((dir / "Dati/TIPOFDAY.TXT").string());
     Esegui("click frmTip.cmdPrevTip");
     EXPECT_EQ(tip.lblTipText.Caption(), "c");
+}
+
+TEST_F(Dialoghi, TheShippedTipsShowOneAtATimeAndTheWindowClosesByItsCaptionedButton) {
+    const std::string tips =
+        testsupport::ReadFile(std::filesystem::path(QUINTARA_SOURCE_DIR) / "tools/quintara-demo/TIPOFDAY.TXT");
+    testsupport::WriteFile(dir / "Dati/TIPOFDAY.TXT", tips);
+    Esegui("open frmTip");
+    auto& tip = dynamic_cast<shell::frmTip&>(*ui::app().FindLoaded("frmTip"));
+    std::set<std::string> visti;
+    for (int i = 0; i < 30; ++i) {
+        const std::string testo = tip.lblTipText.Caption();
+        EXPECT_FALSE(testo.empty());
+        EXPECT_NE(tips.find(testo + "\n"), std::string::npos) << "a whole line of the file: " << testo;
+        visti.insert(testo);
+        Esegui("click frmTip.cmdNextTip");
+    }
+    EXPECT_GE(visti.size(), 10u) << "one tip a line";
+    EXPECT_EQ(tip.cmdOk.Caption(), "OK");
+    Esegui("click frmTip.cmdOk");
+    EXPECT_EQ(ui::app().FindLoaded("frmTip"), nullptr);
 }
 
 TEST_F(Dialoghi, MissingTipsFileIsExplainedInTheWindow) {

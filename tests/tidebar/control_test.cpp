@@ -193,6 +193,12 @@ TEST_F(Control, TheFactoryMakesTheControlByItsClassIdentifier) {
     EXPECT_EQ(bar->Name(), "ProgressBar1");
     EXPECT_EQ(&bar->Parent(), host);
     EXPECT_EQ(bar->Caption(), "Tidebar");
+    // A window's bar: the percentage shows, not the designer's caption.
+    EXPECT_FALSE(bar->ShowCaption());
+    EXPECT_TRUE(bar->ShowPercentuale());
+    EXPECT_EQ(bar->Engine().Text(), "0%");
+    bar->SetValue(37);
+    EXPECT_EQ(bar->Engine().Text(), "37%");
 }
 
 TEST_F(Control, AboutBoxShowsModallyCentredOnTheWindow) {

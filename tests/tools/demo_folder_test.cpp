@@ -89,6 +89,16 @@ TEST_F(DemoFolder, HoldsTheFolderTreeAndWholeRecords) {
     }
 }
 
+TEST_F(DemoFolder, TheTipsFileIsInTheFolderAndBesideTheProgram) {
+    const std::string tips = ReadFile(std::filesystem::path(QUINTARA_SOURCE_DIR) / "tools/quintara-demo/TIPOFDAY.TXT");
+    EXPECT_EQ(demo::TipsFile(), tips);
+    EXPECT_EQ(ReadFile(home_->path() / demo::kTipsFile), tips);
+    const auto installato = std::filesystem::path(QUINTARA_BINARY_DIR) / "src/app/Dati/TIPOFDAY.TXT";
+    if (std::filesystem::exists(std::filesystem::path(QUINTARA_BINARY_DIR) / "src/app/Quintara11")) {
+        EXPECT_EQ(ReadFile(installato), tips) << "the build puts the tips beside the program";
+    }
+}
+
 TEST_F(DemoFolder, LottoDrawsAscendWithTheirWeekdaysAndNumbersWithinTheYear) {
     EXPECT_EQ(Text(lotto_.front().Data, 8), "07011871");
     EXPECT_EQ(Text(lotto_.back().Data, 8), "12122026");

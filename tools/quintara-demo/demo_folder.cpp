@@ -114,6 +114,15 @@ std::string Bytes(const std::vector<Record>& records) {
     return std::string(reinterpret_cast<const char*>(records.data()), records.size() * sizeof(Record));
 }
 
+bool ParseSeed(const std::string& text, std::uint32_t& seed) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    auto [end, ec] = std::from_chars(first, last, seed);
+    return !text.empty() && ec == std::errc{} && end == last;
+}
+
+} // namespace
+
 // The temporary file is renamed over the target only once it is complete, so an interrupted
 // run never leaves half an archive behind.
 void WriteFileWhole(const std::filesystem::path& target, const std::string& bytes) {
@@ -137,15 +146,6 @@ void WriteFileWhole(const std::filesystem::path& target, const std::string& byte
         throw std::runtime_error("cannot write " + target.string() + ": " + ec.message());
     }
 }
-
-bool ParseSeed(const std::string& text, std::uint32_t& seed) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    auto [end, ec] = std::from_chars(first, last, seed);
-    return !text.empty() && ec == std::errc{} && end == last;
-}
-
-} // namespace
 
 const std::vector<std::string>& FolderNames() {
     static const std::vector<std::string> names{"Archivi", "Backup",  "Dati",      "Datiutente",
@@ -284,6 +284,13 @@ std::string MakePrizeTable() {
     return bytes;
 }
 
+std::string TipsFile() {
+    static constexpr unsigned char kTips[] = {
+#include "TipsDelGiorno.inc"
+    };
+    return std::string(reinterpret_cast<const char*>(kTips), sizeof kTips);
+}
+
 std::string MakeAmbiTable() {
     std::string text;
     auto line = [&text](const std::string& s) { text += s + "\r\n"; };
@@ -325,6 +332,9 @@ void WriteDemoFolder(const std::filesystem::path& home, std::uint32_t seed) {
     }
     if (!std::filesystem::exists(home / kAmbiTableFile, ec)) {
         WriteFileWhole(home / kAmbiTableFile, MakeAmbiTable());
+    }
+    if (!std::filesystem::exists(home / kTipsFile, ec)) {
+        WriteFileWhole(home / kTipsFile, TipsFile());
     }
 }
 

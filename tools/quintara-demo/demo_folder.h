@@ -55,11 +55,20 @@ std::string MakePrizeTable();
 inline constexpr const char* kAmbiTableFile = "Dati/Datiambi.dat";
 std::string MakeAmbiTable();
 
-// Writes the whole folder, replacing any archive already there; the prize table and the ambi
+// The tips of the day "Dati/TIPOFDAY.TXT" shipped with the program (tools/quintara-demo/
+// TIPOFDAY.TXT, built in): one tip a line, UTF-8.
+inline constexpr const char* kTipsFile = "Dati/TIPOFDAY.TXT";
+std::string TipsFile();
+
+// Writes the whole folder, replacing any archive already there; the prize table, the tips and the ambi
 // table are written only when the folder has none, so a table the user edited stays. Throws std::runtime_error
 // naming the file when a folder or file cannot be written; every file is replaced whole or
 // left as it was.
 void WriteDemoFolder(const std::filesystem::path& home, std::uint32_t seed);
+
+// Writes the bytes through a temporary file renamed over the target once complete. Throws
+// std::runtime_error naming the file when it cannot be written; the target is then as it was.
+void WriteFileWhole(const std::filesystem::path& target, const std::string& bytes);
 
 // The archive files (Archivi and Backup) that already exist under home.
 std::vector<std::filesystem::path> ExistingArchives(const std::filesystem::path& home);

@@ -7,9 +7,6 @@
 namespace archive {
 
 namespace {
-// The Nazionale wheel is drawn from this draw on.
-constexpr std::int32_t PrimaNazionale = 7441;
-
 std::string DataDi(std::int32_t n) {
     std::int32_t serial = 0;
     return common::DataRecord(common::ctx().Estrazioni.Leggi(n), serial) ? vb::FormatData(serial) : "";
@@ -36,7 +33,7 @@ void CalcolaRipetutiAlterni(NoteRipetutiAlterni& t) {
         return int(ctx.Estrazioni.Leggi(d).Ruote[static_cast<std::size_t>((c - 1) / 5)][static_cast<std::size_t>((c - 1) % 5)]);
     };
     for (std::int32_t d = primo; d + 2 <= ultima; ++d) {
-        const int colonne = d >= PrimaNazionale ? 55 : 50;
+        const int colonne = d >= ctx.PrimaEstrazioneRuota[11] ? 55 : 50;
         for (int c = 1; c <= colonne; ++c) {
             const int n = numero(d, c);
             // A missing number repeated is no outing: it is never noted.

@@ -19,9 +19,11 @@ std::vector<std::string> TokenTesto(std::string_view testo);
 // "Giorni estrazione": character i (1 = Sunday) "Y" marks a draw day; none marked means Saturday.
 std::int32_t ProssimaDataEstrazione(std::int32_t ultima, std::string_view giorni);
 
-// Numbers per draw: 55 from the Nazionale's first draw on, 50 before it.
-constexpr std::int32_t PrimaNazionale = 7441;
-inline int NumeriPerEstrazione(std::int32_t record) { return record >= PrimaNazionale ? 55 : 50; }
+// Numbers per draw: 55 from the Nazionale's first draw on (`primaNazionale`, the archive's
+// PrimaEstrazioneRuota of the Nazionale), 50 before it.
+inline int NumeriPerEstrazione(std::int32_t record, std::int32_t primaNazionale) {
+    return record >= primaNazionale ? 55 : 50;
+}
 
 // Stores one draw. A new draw (`nuova`) is appended after the archive's current last draw
 // and must be dated after it; when its year is later than the year index's last year a

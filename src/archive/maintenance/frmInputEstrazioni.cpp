@@ -71,11 +71,15 @@ bool frmInputEstrazioni::DataDi(std::int32_t cod, std::int32_t& data) const {
 
 int frmInputEstrazioni::NumeroDi(std::int32_t cod) const { return Leggi(cod).NumeroAnno; }
 
-void frmInputEstrazioni::cmdNuova_Click() { Comune::Nuova(*this, Quante() >= PrimaNazionale - 1 ? 55 : 50); }
+namespace {
+std::int32_t PrimaNazionale() { return common::ctx().PrimaEstrazioneRuota[11]; }
+} // namespace
+
+void frmInputEstrazioni::cmdNuova_Click() { Comune::Nuova(*this, NumeriPerEstrazione(Quante() + 1, PrimaNazionale())); }
 
 void frmInputEstrazioni::cmdCorreggi_Click() {
     if (Cod < 1) return;
-    Comune::Correggi(*this, Cod >= PrimaNazionale ? 55 : 50);
+    Comune::Correggi(*this, NumeriPerEstrazione(Cod, PrimaNazionale()));
 }
 
 void frmInputEstrazioni::cmdInserisci_Click() { Comune::Inserisci(*this, &TokenTesto, 2); }
@@ -103,7 +107,7 @@ bool frmInputEstrazioni::cmdMemorizza_Click() {
     common::Context& c = common::ctx();
     bool nuova = Comune::ModoNuova(*this);
     std::int32_t record = nuova ? c.NumeroEstrazioni + 1 : Cod;
-    int d = NumeriPerEstrazione(record);
+    int d = NumeriPerEstrazione(record, PrimaNazionale());
     auto doppio = [&] {
         for (int w = 1; w <= d / 5; ++w)
             for (int i = 1; i <= 5; ++i)

@@ -20,6 +20,9 @@ public:
     double Euro() const { return static_cast<double>(unita_) / 10000.0; }
     // "0,40", "1.234,50": Italian separators, two decimals.
     std::string Testo() const;
+    // "€ 0,00", "€ 1.234,50": the amount as the windows show it beside the euro sign, the one
+    // format of every total and caption, so no window mixes "0.00" and "2,50".
+    std::string TestoEuro() const { return "€ " + Testo(); }
 
     constexpr Importo operator+(Importo o) const { return Importo(unita_ + o.unita_); }
     constexpr Importo operator-(Importo o) const { return Importo(unita_ - o.unita_); }

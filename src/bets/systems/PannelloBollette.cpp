@@ -126,7 +126,7 @@ PannelloBollette::PannelloBollette(ui::Form& finestra, FinestraSistema tipo)
       lblTotale(SoloSe<ui::Label>(Ridotti(), Frame2.get(), "Label7", ui::Rect{1920, 1000, 1800, 255},
                                   "Totale bolletta ----->")),
       txtImportoTotale(SoloSe<ui::TextBox>(Ridotti(), Frame2.get(), "txtImportoTotale", ui::Rect{3780, 940, 1815, 375},
-                                           "€ 0.00")),
+                                           Importo().TestoEuro())),
       lblStampaDalla(&picStampaBollette, "lblStampaDalla", {120, RigaComandi(tipo) + 120, 1095, 255}, "Stampa dalla"),
       txtDalla(&picStampaBollette, "txtDalla", {1260, RigaComandi(tipo) + 60, 855, 330}),
       lblStampaAlla(&picStampaBollette, "lblStampaAlla", {2220, RigaComandi(tipo) + 120, 495, 255}, "alla"),
@@ -254,7 +254,7 @@ void PannelloBollette::AggiornaTotale() {
     if (FormattazioneInCorso || !txtImportoTotale) return;
     Importo somma;
     for (int i : BoxImporti) somma += ImportoBox(i);
-    txtImportoTotale->SetText("€ " + vb::Format(somma.Euro(), "##,##0.00", true));
+    txtImportoTotale->SetText(somma.TestoEuro());
 }
 
 void PannelloBollette::cmdCancellaImporti_Click() {

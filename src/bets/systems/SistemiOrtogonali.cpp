@@ -143,7 +143,9 @@ std::array<std::string, 6> DescrizioneOrtogonale(const SistemaOrtogonale& s, Imp
     if (s.Terzine > 0) d[2] += std::to_string(s.Terzine) + " terzine";
     if (s.AmbiSingoli > 0) d[3] = std::to_string(s.AmbiSingoli) + " ambi singoli";
     d[4] = std::to_string(s.Schede.size()) + " schede da compilare";
-    d[5] = "Spesa totale : " + TestoImportoSemplice(Importo::Unita(puntataAmbo.Unita() * s.TotaleAmbi())) + " Euro";
+    // The decimal comma, as the list of slips beside it writes the amounts.
+    d[5] =
+        "Spesa totale : " + TestoImportoSemplice(Importo::Unita(puntataAmbo.Unita() * s.TotaleAmbi()), ',') + " Euro";
     return d;
 }
 

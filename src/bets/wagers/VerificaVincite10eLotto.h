@@ -1,6 +1,6 @@
 #pragma once
 // The check of 10eLotto bets against one draw's twenty numbers: the bets that win, with
-// their points and prize. The multiplier is the same whatever the count of numbers played.
+// their points and prize by the game's prize table for the count of numbers played.
 #include "bets/slips/Importo.h"
 
 #include <array>
@@ -18,12 +18,13 @@ struct Giocata10eLotto {
     Importo Posta;           // 0 when the stored text holds no amount
 };
 
-// "Zero", "Cinque" .. "Dieci" and the multiplier of the stake; nothing for 1 to 4 matches.
+// "Zero" .. "Dieci" and the multiplier of the stake for a bet of `giocati` numbers (1 to 10)
+// with `presi` of them drawn; nothing when that count of matches wins no prize.
 struct Punti {
     std::string Descrizione;
     std::int32_t Moltiplicatore = 0;
 };
-std::optional<Punti> Punti10eLotto(int presi);
+std::optional<Punti> Punti10eLotto(int giocati, int presi);
 
 struct RigaVincita10eLotto {
     std::int32_t Giocata = 0; // the bet's record number

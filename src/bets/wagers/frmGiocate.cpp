@@ -26,7 +26,6 @@ constexpr int ColonnaNumeri = 1, ColonnaCodice = 2, ColonnaRuote = 3, ColonnaTot
 // Cents of an amount, to the nearest whole, halves to even.
 std::int64_t Centesimi(double euro) { return static_cast<std::int64_t>(std::nearbyint(vb::Round(euro * 100.0, 6))); }
 
-std::string Euro(double valore) { return vb::Format(valore, "##,##0.00", true); }
 std::string Euro(Importo importo) { return vb::Format(importo.Euro(), "##0.00", true); }
 
 // The stake row of the slip for stake slot 1 to 11.
@@ -131,7 +130,7 @@ void frmGiocate::txtImporto_LostFocus(int i) {
             SelezionaBox(txtImporto[i]);
         } else {
             FormattazioneImporto = true;
-            txtImporto[i].SetText(Euro(importo));
+            txtImporto[i].SetText(Importo::Da(importo).Testo());
             FormattazioneImporto = false;
         }
     } else {
@@ -143,7 +142,7 @@ void frmGiocate::AggiornaTotaleBolletta() {
     if (FormattazioneImporto) return;
     double somma = 0;
     for (int i = 1; i <= 11; ++i) somma += ValoreImporto(i);
-    txtImportoTotale.SetText("€ " + Euro(somma));
+    txtImportoTotale.SetText(Importo::Da(somma).TestoEuro());
 }
 
 void frmGiocate::cmdCancellaImporti_Click() {
@@ -218,7 +217,7 @@ void frmGiocate::cmdAggiungi_Click() {
         totale += importo;
     }
     celle[ColonnaTotale - 1] = Euro(totale);
-    txtImportoTotale.SetText("€ " + vb::Format(totale.Euro(), "##,##0.00", true));
+    txtImportoTotale.SetText(totale.TestoEuro());
     ListView1.Add(std::to_string(ListView1.Count() + 1), celle);
     ListaCambiata();
     AggiornaTotaleElenco();
@@ -264,12 +263,12 @@ bool frmGiocate::ScriviRighe(const std::filesystem::path& file) {
 
 void frmGiocate::AggiornaTotaleElenco() {
     if (ListView1.Count() == 0) {
-        lblTotaleGiocate.SetCaption("€ 0.00");
+        lblTotaleGiocate.SetCaption(Importo().TestoEuro());
         return;
     }
     Importo somma;
     for (int i = 1; i <= ListView1.Count(); ++i) somma += ImportoDaTesto(ListView1.Item(i).SubItem(ColonnaTotale));
-    lblTotaleGiocate.SetCaption("Tot. € " + Euro(somma));
+    lblTotaleGiocate.SetCaption("Tot. " + somma.TestoEuro());
 }
 
 void frmGiocate::MostraDettaglio(int riga) {
@@ -283,7 +282,7 @@ void frmGiocate::MostraDettaglio(int riga) {
         lblDettaglioImporto[k].SetCaption(r.SubItem(k + 4));
         somma += ImportoDaTesto(r.SubItem(k + 4));
     }
-    lblDettaglioImporto[0].SetCaption("€ " + Euro(somma));
+    lblDettaglioImporto[0].SetCaption(somma.TestoEuro());
 }
 
 // --- Printing ------------------------------------------------------------------------

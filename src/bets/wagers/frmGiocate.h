@@ -35,7 +35,7 @@ public:
         return std::make_unique<ui::TextBox>(dove, "txtImporto", ui::Rect{x, y, 855, 330}, "", i);
     }};
     ui::Label Label10{&fraPuntate, "Label10", {5400, 1500, 1800, 255}, "Totale bolletta ----->"};
-    ui::TextBox txtImportoTotale{&fraPuntate, "txtImportoTotale", {7260, 1440, 1815, 375}, "€ 0.00"};
+    ui::TextBox txtImportoTotale{&fraPuntate, "txtImportoTotale", {7260, 1440, 1815, 375}, "€ 0,00"};
     ui::CommandButton cmdCancellaImporti{&fraPuntate, "cmdCancellaImporti", {8580, 300, 495, 495}};
 
     ui::Label Label21{&fraDettaglio, "Label21", {720, 540, 900, 255}, "Ruote:"};

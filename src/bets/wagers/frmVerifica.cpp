@@ -101,12 +101,12 @@ void frmVerifica::LeggiRecords() {
 
 void frmVerifica::AggiornaTotaleElenco() {
     if (ListView1.Count() == 0) {
-        lblTotaleGiocate.SetCaption("€ 0.00");
+        lblTotaleGiocate.SetCaption(Importo().TestoEuro());
         return;
     }
     Importo somma;
     for (int i = 1; i <= ListView1.Count(); ++i) somma += ImportoCella(vb::Trim(ListView1.Item(i).SubItem(4)));
-    lblTotaleGiocate.SetCaption("Tot. € " + vb::Format(somma.Euro(), "##0.00", true));
+    lblTotaleGiocate.SetCaption("Tot. " + somma.TestoEuro());
 }
 
 void frmVerifica::cmdApri_Click() {

@@ -153,4 +153,10 @@ TEST_F(Marcatura, AStakeTheSlipCannotShowIsRefusedNotMarkedInPart) {
     EXPECT_TRUE(punti.empty());
 }
 
+TEST(Importo, TextIsItalianWithGroupsAndTwoDecimals) {
+    const std::pair<double, const char*> casi[] = {
+        {0, "€ 0,00"}, {0.15, "€ 0,15"}, {2.5, "€ 2,50"}, {1234.5, "€ 1.234,50"}, {1000000, "€ 1.000.000,00"}};
+    for (const auto& [euro, testo] : casi) EXPECT_EQ(Euro(euro).TestoEuro(), testo);
+}
+
 } // namespace

@@ -133,7 +133,7 @@ TEST_F(Pannello, BetCheckOfTheReducedSystemFollowsTheSlipRules) {
 
 TEST_F(Pannello, StakeBoxesRewriteTheirAmountAndKeepTheTotal) {
     auto& p = Apri(FinestraSistema::Ridotti);
-    EXPECT_EQ(p.txtImportoTotale->Text(), "€ 0.00");
+    EXPECT_EQ(p.txtImportoTotale->Text(), "€ 0,00");
     p.MostraPerSalvataggio();
     p.txtImporto[1].SetFocus();
     p.txtImporto[1].UserType("1,5");

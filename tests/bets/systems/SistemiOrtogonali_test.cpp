@@ -69,7 +69,7 @@ TEST(SistemiOrtogonali, SummaryLines) {
     auto puntata = bets::Importo::Da(2.35);
     EXPECT_EQ(bets::TestoImportoSemplice(bets::Importo::Unita(puntata.Unita() * s.Schede[0].Ambi())), "35.25");
     EXPECT_EQ(bets::TestoImportoSemplice(bets::Importo::Unita(puntata.Unita() * 3), ','), "7,05");
-    EXPECT_EQ(bets::DescrizioneOrtogonale(s, puntata)[5], "Spesa totale : 129.25 Euro");
+    EXPECT_EQ(bets::DescrizioneOrtogonale(s, puntata)[5], "Spesa totale : 129,25 Euro");
 }
 
 // Whatever the targets, each ambo of the chosen numbers is in exactly one scheda.

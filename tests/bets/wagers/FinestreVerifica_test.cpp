@@ -112,7 +112,7 @@ TEST_F(Finestre, EmptyBetFileClearsThePreviousCheck) {
     // Neither the wins nor the grand total of the earlier file stay on screen.
     EXPECT_EQ(out.find("Ambi"), std::string::npos) << out;
     EXPECT_EQ(out.find("333,32"), std::string::npos) << out;
-    EXPECT_NE(out.find("€ 0.00"), std::string::npos) << out;
+    EXPECT_NE(out.find("€ 0,00"), std::string::npos) << out;
 }
 
 TEST_F(Finestre, DamagedBetFileIsRefusedAndKept) {
@@ -155,7 +155,8 @@ TEST_F(Finestre, TenELottoVerificationListsPointsAndPrizes) {
         posta.resize(5, ' ');
         return r.replace(10, 5, posta);
     };
-    WriteFile(dir / "Giocate/Default.gi1", bet({1, 2, 6, 7, 11}, "1,50") + bet({3, 4, 5}, "2,00") + bet({1, 3}, ""));
+    WriteFile(dir / "Giocate/Default.gi1",
+              bet({1, 2, 6, 7, 11}, "1,50") + bet({3, 4, 5, 8, 9, 10, 13}, "2,00") + bet({1, 3}, ""));
     std::string out = Esegui(R"(open frmVerifica10eLotto
 dump frmVerifica10eLotto.ListView1
 click frmVerifica10eLotto.cmdVerifica
@@ -165,7 +166,10 @@ dump frmVerifica10eLotto.ListView2
 dump messages
 )");
     EXPECT_NE(out.find("1\t 1. 2. 6. 7.11\t1,50 "), std::string::npos) << out;
-    EXPECT_NE(out.find("N.\tPunti\tVincita\n1\tCinque\t         7,50\n2\tZero\t         4,00\n"), std::string::npos) << out;
+    // Five of five pays 140 times the stake, seven played and none out once the stake; one of
+    // two wins nothing.
+    EXPECT_NE(out.find("N.\tPunti\tVincita\n1\tCinque\t       210,00\n2\tZero\t         2,00\n"), std::string::npos)
+        << out;
     // The earlier draw can't be derived: an empty list and no message.
     EXPECT_NE(out.find("N.\tPunti\tVincita\n"), std::string::npos) << out;
     EXPECT_EQ(out.find("MsgBox"), std::string::npos) << out;

@@ -344,6 +344,7 @@ TEST_F(Giocate, StakeBoxesOnLeaving) {
         f.txtImporto[i].SetFocus();
         f.txtEstratto[1].SetFocus();
     };
+    EXPECT_EQ(f.txtImportoTotale.Text(), "€ 0,00") << "the empty total in the same format as any other";
     f.txtImporto[1].SetText("");
     f.txtImporto[1].UserType("2,5");
     EXPECT_EQ(f.txtImporto[1].Text(), "2.5") << "a typed comma is a point while typing";

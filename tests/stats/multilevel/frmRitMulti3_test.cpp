@@ -28,6 +28,8 @@ class RitMulti3Finestra : public prova::Cartella {
 protected:
     void Apri(unsigned seme = 7) {
         archivio = prova::ArchivioCasuale(4100, "01/01/1935", seme);
+        // As in a real archive of these years, the Nazionale is not drawn yet.
+        for (auto& r : archivio) std::fill(std::begin(r.Ruote[10]), std::end(r.Ruote[10]), std::uint8_t{0});
         Lotto(archivio);
         common::CaricaNomiRuote();
         common::SettaRestrizioni();
