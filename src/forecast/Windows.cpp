@@ -2,8 +2,15 @@
 
 #include "ui/App.h"
 
+// Precursori
+#include "forecast/ambata/frmPrecursori.h"
+
 namespace forecast {
 
-void RegisterForecastWindows() {}
+void RegisterForecastWindows() {
+    // Precursori
+    ui::RegisterForm<frmPrecursori>(ui::Instancing::Single);
+    ui::RegisterForm<frmPrecursori10eLotto>(ui::Instancing::Single);
+}
 
 } // namespace forecast
