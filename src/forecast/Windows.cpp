@@ -4,6 +4,8 @@
 
 // Precursori
 #include "forecast/ambata/frmPrecursori.h"
+// PrecursoriExt
+#include "forecast/ambata/frmPrecursoriExt.h"
 
 namespace forecast {
 
@@ -11,6 +13,9 @@ void RegisterForecastWindows() {
     // Precursori
     ui::RegisterForm<frmPrecursori>(ui::Instancing::Single);
     ui::RegisterForm<frmPrecursori10eLotto>(ui::Instancing::Single);
+    // PrecursoriExt
+    ui::RegisterForm<frmPrecursoriExt>(ui::Instancing::Single);
+    ui::RegisterForm<frmPrecursoriExtSuper>(ui::Instancing::Single);
 }
 
 } // namespace forecast

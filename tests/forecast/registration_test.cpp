@@ -17,6 +17,8 @@ TEST(ForecastWindows, MenuEntriesFindTheirWindows) {
     const std::set<std::string> finestre = {
         // Precursori
         "frmPrecursori", "frmPrecursori10eLotto",
+        // PrecursoriExt
+        "frmPrecursoriExt", "frmPrecursoriExtSuper",
     };
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {

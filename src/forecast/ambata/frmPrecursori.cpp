@@ -2,6 +2,7 @@
 
 #include "bets/wagers/GiocaNumeri.h"
 #include "common/CMouse.h"
+#include "forecast/ambata/ControlliAmbata.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
@@ -15,8 +16,6 @@
 namespace forecast {
 
 namespace {
-
-bool Spuntata(const ui::CheckBox& c) { return c.Value() == ui::vbChecked; }
 
 std::string Campo(std::int64_t v, const char* maschera) { return vb::FormatText(std::to_string(v), maschera); }
 

@@ -2,6 +2,7 @@
 // the pair, triple and set choices against a reference that ranks as sorted text lists do,
 // on random presence tables.
 #include "ArchiviProva.h"
+#include "PrecursoriEstesiProva.h"
 
 #include "forecast/ambata/PrecursoriEstesi.h"
 
@@ -16,17 +17,12 @@ using prova::Estrazione;
 
 namespace {
 
+using precursoriprova::Sei;
+
 std::vector<std::string> Righe(const forecast::RisultatoInsiemi& r) {
     std::vector<std::string> out;
     for (const auto& x : r.Righe) out.push_back(x.Testo + "|" + x.Percentuale + "|" + x.Presenze);
     return out;
-}
-
-// Bari: 9 comes out in draws 3, 5 and 6.
-std::vector<common::RecordEstrazione> Sei() {
-    return {Estrazione("05/01/2021", {{1, 2, 3, 4, 5}}),  Estrazione("07/01/2021", {{1, 2, 6, 7, 8}}),
-            Estrazione("09/01/2021", {{9, 10, 11, 12, 13}}), Estrazione("12/01/2021", {{1, 2, 14, 15, 16}}),
-            Estrazione("14/01/2021", {{17, 9, 18, 19, 20}}), Estrazione("16/01/2021", {{1, 21, 22, 23, 9}})};
 }
 
 forecast::ParametriPassata Passata(std::int32_t n) {
