@@ -6,6 +6,8 @@
 #include "forecast/ambata/frmPrecursori.h"
 // PrecursoriExt
 #include "forecast/ambata/frmPrecursoriExt.h"
+// PrevisioneAmbate
+#include "forecast/ambata/frmPrevisioneAmbate.h"
 
 namespace forecast {
 
@@ -16,6 +18,8 @@ void RegisterForecastWindows() {
     // PrecursoriExt
     ui::RegisterForm<frmPrecursoriExt>(ui::Instancing::Single);
     ui::RegisterForm<frmPrecursoriExtSuper>(ui::Instancing::Single);
+    // PrevisioneAmbate
+    ui::RegisterForm<frmPrevisioneAmbate>(ui::Instancing::Single);
 }
 
 } // namespace forecast

@@ -19,6 +19,8 @@ TEST(ForecastWindows, MenuEntriesFindTheirWindows) {
         "frmPrecursori", "frmPrecursori10eLotto",
         // PrecursoriExt
         "frmPrecursoriExt", "frmPrecursoriExtSuper",
+        // PrevisioneAmbate
+        "frmPrevisioneAmbate",
     };
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
