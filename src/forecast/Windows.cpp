@@ -8,6 +8,8 @@
 #include "forecast/ambata/frmPrecursoriExt.h"
 // PrevisioneAmbate
 #include "forecast/ambata/frmPrevisioneAmbate.h"
+// AmbataFasce
+#include "forecast/ambata/frmAmbataFasce.h"
 
 namespace forecast {
 
@@ -20,6 +22,8 @@ void RegisterForecastWindows() {
     ui::RegisterForm<frmPrecursoriExtSuper>(ui::Instancing::Single);
     // PrevisioneAmbate
     ui::RegisterForm<frmPrevisioneAmbate>(ui::Instancing::Single);
+    // AmbataFasce
+    ui::RegisterForm<frmAmbataFasce>(ui::Instancing::Single);
 }
 
 } // namespace forecast

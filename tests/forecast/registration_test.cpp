@@ -21,6 +21,8 @@ TEST(ForecastWindows, MenuEntriesFindTheirWindows) {
         "frmPrecursoriExt", "frmPrecursoriExtSuper",
         // PrevisioneAmbate
         "frmPrevisioneAmbate",
+        // AmbataFasce
+        "frmAmbataFasce",
     };
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {

@@ -1,0 +1,90 @@
+// The delay band window driven as the user drives it: calculate, the band headers and the
+// summary, clearing, navigation, the text report and the printout.
+#include "FasceProva.h"
+#include "RigheStampate.h"
+
+#include "bets/Windows.h"
+#include "common/ArchivioLotto.h"
+#include "common/Windows.h"
+#include "common/frmDati.h"
+#include "common/modSettaggi.h"
+#include "forecast/Windows.h"
+#include "forecast/ambata/frmAmbataFasce.h"
+#include "script/Runner.h"
+#include "vb/vb.h"
+
+using testsupport::ReadFile;
+
+namespace {
+
+class AmbataFasceFinestra : public prova::Cartella {
+protected:
+    void Apri() {
+        Lotto(fasceprova::Undici());
+        common::CaricaNomiRuote();
+        common::InizializzaPrimaEstrazioneRuote();
+        common::SettaRestrizioni();
+        common::RegisterCommonWindows();
+        bets::RegisterBetsWindows();
+        forecast::RegisterForecastWindows();
+        ui::form<common::frmDati>().txtNumEstrazioneInizio.SetText("1");
+        Esegui("open frmAmbataFasce\n"
+               "set frmAmbataFasce.chkRuota(1) 1\n"
+               "set frmAmbataFasce.chkRuota(2) 1\n"
+               "set frmAmbataFasce.DTPickerA 28/01/2021\n");
+    }
+    forecast::frmAmbataFasce& f() { return ui::form<forecast::frmAmbataFasce>(); }
+};
+
+TEST_F(AmbataFasceFinestra, CalculatesClearsAndNavigates) {
+    Apri();
+    Esegui("click frmAmbataFasce.cmdCalcola\n");
+    const auto righe = f().ListView[0].Dump();
+    ASSERT_EQ(righe.size(), 91u);
+    EXPECT_EQ(righe[0], "N.\tRit.\tFascia 0 - 8\tFascia  9 - 18\tFascia  19 - 26\tFascia  27 - 36\tFascia  37 - 44\tFascia  44 +");
+    EXPECT_EQ(righe[1], "     1\t  0\t- 9\t\t\t\t\t");
+    EXPECT_EQ(righe[40], "    40\t 11\t\t- 8\t\t\t\t");
+    EXPECT_EQ(f().lblFascia[0].Caption(), "14");
+    EXPECT_EQ(f().lblFascia[6].Caption(), "60");
+    EXPECT_EQ(f().lblRit2[1].Caption(), "1 (8)");
+    EXPECT_EQ(f().TestoRuote, "BA CA ");
+    EXPECT_TRUE(f().cmdStampa.Enabled());
+
+    const auto file = dir / "fasce.txt";
+    Esegui("answer save " + file.string() + "\nclick frmAmbataFasce.cmdPrintToFile\n");
+    const auto testo = prova::RigheCrLf(ReadFile(file));
+    ASSERT_GE(testo.size(), 100u);
+    EXPECT_EQ(testo[0], "    Quintara - Fasce di ritardo su BA CA al 28/01/2021");
+    EXPECT_EQ(testo[5], "   | N.   | Rit.  |   0 -   8 |   9 -  18 |  19 -  26 |  27 -  36 |  37 -  44 |   45+     |");
+    EXPECT_EQ(testo[8], std::string(8, ' ') + "1" + std::string(7, ' ') + "0" + std::string(5, ' ') + "- 9" +
+                            std::string(85, ' '));
+    EXPECT_EQ(testo.back(), "  *-----------------*-----------*-----------*-----------*-----------*-----------*-----------*");
+    EXPECT_EQ(testo[testo.size() - 4].substr(0, 22), "  Rit. dell'estratto  ");
+
+    platform.AnswerPrinter(1);
+    Esegui("click frmAmbataFasce.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    EXPECT_EQ(platform.Documents()[0].Pages.size(), 2u);
+
+    // The previous draw: results cleared, the band headers back to their names.
+    Esegui("click frmAmbataFasce.cmdPrecedente\n");
+    EXPECT_EQ(vb::FormatData(f().DTPickerA.Value()), "26/01/2021");
+    EXPECT_EQ(f().ListView[0].Count(), 0);
+    EXPECT_EQ(f().ListView[0].ColumnHeaders()[2].Text, "1' Fascia");
+    EXPECT_EQ(f().lblFascia[0].Caption(), "");
+    // With the list cleared the outputs do nothing.
+    Esegui("click frmAmbataFasce.cmdPrintToFile\n");
+    Esegui("click frmAmbataFasce.cmdUltima\n");
+    EXPECT_EQ(vb::FormatData(f().DTPickerA.Value()), "28/01/2021");
+}
+
+TEST_F(AmbataFasceFinestra, RefusesNoWheelAndNoPosition) {
+    Apri();
+    Esegui("set frmAmbataFasce.chkRuota(1) 0\nset frmAmbataFasce.chkRuota(2) 0\nclick frmAmbataFasce.cmdCalcola\n"
+           "set frmAmbataFasce.chkRuota(1) 1\nset frmAmbataFasce.chkPosDet 1\nclick frmAmbataFasce.cmdCalcola\n");
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Selezionare almeno una ruota!",
+                                                    "E' necessario selezionare almeno una posizione estrattiva !"}));
+    EXPECT_EQ(f().ListView[0].Count(), 0);
+}
+
+} // namespace
