@@ -10,6 +10,8 @@
 #include "forecast/ambata/frmPrevisioneAmbate.h"
 // AmbataFasce
 #include "forecast/ambata/frmAmbataFasce.h"
+// AmbataFormazioni
+#include "forecast/ambata/frmAmbataFormazioni.h"
 
 namespace forecast {
 
@@ -24,6 +26,8 @@ void RegisterForecastWindows() {
     ui::RegisterForm<frmPrevisioneAmbate>(ui::Instancing::Single);
     // AmbataFasce
     ui::RegisterForm<frmAmbataFasce>(ui::Instancing::Single);
+    // AmbataFormazioni
+    ui::RegisterForm<frmAmbataFormazioni>(ui::Instancing::Single);
 }
 
 } // namespace forecast

@@ -23,6 +23,8 @@ TEST(ForecastWindows, MenuEntriesFindTheirWindows) {
         "frmPrevisioneAmbate",
         // AmbataFasce
         "frmAmbataFasce",
+        // AmbataFormazioni
+        "frmAmbataFormazioni",
     };
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
