@@ -12,6 +12,8 @@
 #include "forecast/ambata/frmAmbataFasce.h"
 // AmbataFormazioni
 #include "forecast/ambata/frmAmbataFormazioni.h"
+// AmbataFrequenze
+#include "forecast/ambata/frmAmbataFrequenze.h"
 
 namespace forecast {
 
@@ -28,6 +30,8 @@ void RegisterForecastWindows() {
     ui::RegisterForm<frmAmbataFasce>(ui::Instancing::Single);
     // AmbataFormazioni
     ui::RegisterForm<frmAmbataFormazioni>(ui::Instancing::Single);
+    // AmbataFrequenze
+    ui::RegisterForm<frmAmbataFrequenze>(ui::Instancing::Single);
 }
 
 } // namespace forecast

@@ -25,6 +25,8 @@ TEST(ForecastWindows, MenuEntriesFindTheirWindows) {
         "frmAmbataFasce",
         // AmbataFormazioni
         "frmAmbataFormazioni",
+        // AmbataFrequenze
+        "frmAmbataFrequenze",
     };
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
