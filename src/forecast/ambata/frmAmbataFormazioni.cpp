@@ -12,16 +12,15 @@
 
 namespace forecast {
 
-frmAmbataFormazioni::frmAmbataFormazioni() : ui::Form(FormName) {
+frmAmbataFormazioni::frmAmbataFormazioni()
+    : FinestraAmbata(FormName, true, "Quintara - Analisi Formazioni classiche", "Ritardi Ambate.txt") {
     SetCaption("Ambata - Formazioni classiche spia");
-    SetClientSize(13020, 8800);
-    cboTipoNumeri.Style = 2;
     cboTipoNumeri.SetToolTipText("Tipo formazione da inserire");
-    for (const char* t : TipiFormazione) cboTipoNumeri.AddItem(t);
+    // Nothing fills the group labels before the first calculation.
+    for (int g = 0; g <= 10; ++g) lblDescrizioneFormazione[g].SetCaption("0");
     chkFormazione[9].SetVisible(false);
     chkFormazione[0].SetValue(ui::vbChecked);
     chkSuccessive.SetValue(ui::vbChecked);
-    for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(false);
     for (int i = 0; i <= 1; ++i) {
         auto& t = txtNumeriInFormazione[i];
         t.MaxLength = 1;
@@ -45,28 +44,12 @@ frmAmbataFormazioni::frmAmbataFormazioni() : ui::Form(FormName) {
     }
 
     FormLoad = [this] { Form_Load(); };
-    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
-    for (int i = 0; i <= 11; ++i)
-        chkRuota[i].Click = [this, i] {
-            common::ctx().FormCorrente = this;
-            common::CambiaRuotaConNazionale(*this, i);
-        };
-    chkPosDet.Click = [this] { common::AbilitaPosizioniDeterminate(*this); };
     for (int i = 0; i <= 10; ++i) chkFormazione[i].Click = [this, i] { chkFormazione_Click(i); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(2040); };
 }
 
-void frmAmbataFormazioni::Form_Load() {
-    Elenco.cboRisultati.SetListIndex(4);
-    auto& c = common::ctx();
-    c.FormCorrente = this;
-    common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::ImpostaColoriForm(*this);
-    common::CaricaRuoteConNazionale();
-    cboTipoNumeri.SetListIndex(0);
-    Periodo.DopoCaricamento();
-}
+void frmAmbataFormazioni::Form_Load() { CaricaFinestra(); }
 
 void frmAmbataFormazioni::chkFormazione_Click(int Index) {
     // The changes made here raise clicks of their own, which change nothing further.
@@ -76,16 +59,6 @@ void frmAmbataFormazioni::chkFormazione_Click(int Index) {
     else if (Index == 10 && Spuntata(chkFormazione[10]))
         for (int m = 0; m <= 8; ++m) chkFormazione[m].SetValue(ui::vbUnchecked);
     formazioneInCorso_ = false;
-}
-
-void frmAmbataFormazioni::CaricaGruppiPredefiniti() {
-    const GruppiFormazione gruppi = GruppiClassici(cboTipoNumeri.ListIndex());
-    for (int g = 0; g <= 10; ++g) {
-        const std::string testo = cboTipoNumeri.ListIndex() >= 0 ? TestoGruppo(gruppi[static_cast<std::size_t>(g)]) : "";
-        lblDescrizioneFormazione[g].SetCaption(testo);
-        lblDescrizioneFormazione[g].SetToolTipText(testo);
-        lblDescrizioneFormazione[g].SetEnabled(!testo.empty());
-    }
 }
 
 void frmAmbataFormazioni::BloccaIngressi(bool blocca) {
@@ -98,19 +71,13 @@ void frmAmbataFormazioni::cmdCalcola_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
     if (ricercaInCorso_) return;
-    if (common::ContaRuoteSelezionate(*this) == 0) return;
+    const auto scelta = LeggiScelte();
+    if (!scelta) return;
+    const PeriodoAmbata* periodo = &scelta->Periodo;
+    const int posizioni = scelta->NumeroPosizioni;
     ParametriSpia p;
-    p.Ruote = common::RuoteSelezionate(*this);
-    common::Periodo pickers;
-    if (!common::LeggiPeriodo(&Periodo.DTPickerDa, Periodo.DTPickerA, pickers,
-                              {.SpostaPicker = true, .Fuoco = true, .Ordine = true, .TestoDa = &Periodo.txtDataInizio,
-                               .TestoA = &Periodo.txtDataFine}))
-        return;
-    const int posizioni = common::ContaPosizioniDeterminate(*this);
-    if (posizioni == 0) return;
-    p.Posizioni = common::SelezionaPosizioniDeterminate(*this);
-    const auto periodo = Periodo.Calcola(pickers);
-    if (!periodo) return;
+    p.Ruote = scelta->Ruote;
+    p.Posizioni = scelta->Posizioni;
     const bool qualsiasi = Spuntata(chkFormazione[10]);
     for (std::size_t m = 0; m < 9; ++m) p.Esiti[m] = qualsiasi || Spuntata(chkFormazione[static_cast<int>(m)]);
     CaricaGruppiPredefiniti();

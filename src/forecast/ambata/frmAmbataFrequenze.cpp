@@ -21,12 +21,9 @@ constexpr ui::Color RossoScuro = 128;
 
 } // namespace
 
-frmAmbataFrequenze::frmAmbataFrequenze() : ui::Form(FormName) {
+frmAmbataFrequenze::frmAmbataFrequenze()
+    : FinestraAmbata(FormName, false, "Quintara - Analisi frequenze ambate", "Frequenze Ambate.txt") {
     SetCaption("Ambata - Tipologie di Frequenza");
-    SetClientSize(13020, 8800);
-    cboTipoNumeri.Style = 2;
-    for (const char* t : TipiFormazione) cboTipoNumeri.AddItem(t);
-    for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(false);
     txtNumeriInFormazione.MaxLength = 1;
     txtNumeriInFormazione.GotFocus = [this] {
         txtNumeriInFormazione.SelStart = 0;
@@ -43,13 +40,6 @@ frmAmbataFrequenze::frmAmbataFrequenze() : ui::Form(FormName) {
     optElaborazione[0].SetValue(true);
 
     FormLoad = [this] { Form_Load(); };
-    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
-    for (int i = 0; i <= 11; ++i)
-        chkRuota[i].Click = [this, i] {
-            common::ctx().FormCorrente = this;
-            common::CambiaRuotaConNazionale(*this, i);
-        };
-    chkPosDet.Click = [this] { common::AbilitaPosizioniDeterminate(*this); };
     for (int i = 0; i <= 7; ++i) optElaborazione[i].Click = [this, i] { optElaborazione_Click(i); };
     cboTipoNumeri.Click = [this] { cboTipoNumeri_Click(); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
@@ -63,27 +53,14 @@ void frmAmbataFrequenze::Form_Load() {
         ui::MsgBox("Archivio Formazioni non valido!", ui::vbOKOnly);
     }
     for (const std::string& nome : common::NomiFormazioni(Formazioni)) cboTipoNumeri.AddItem(vb::Trim(nome));
-    Elenco.cboRisultati.SetListIndex(4);
-    auto& c = common::ctx();
-    c.FormCorrente = this;
-    common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::ImpostaColoriForm(*this);
-    common::CaricaRuoteConNazionale();
-    cboTipoNumeri.SetListIndex(0);
-    Periodo.DopoCaricamento();
+    CaricaFinestra();
     optElaborazione_Click(0);
 }
 
 void frmAmbataFrequenze::cboTipoNumeri_Click() {
     const int tipo = cboTipoNumeri.ListIndex();
     if (tipo >= 0 && tipo < NumeroTipiClassici) {
-        const GruppiFormazione gruppi = GruppiClassici(tipo);
-        for (int g = 0; g <= 10; ++g) {
-            const std::string testo = TestoGruppo(gruppi[static_cast<std::size_t>(g)]);
-            lblDescrizioneFormazione[g].SetCaption(testo);
-            lblDescrizioneFormazione[g].SetToolTipText(testo);
-            lblDescrizioneFormazione[g].SetEnabled(!testo.empty());
-        }
+        CaricaGruppiPredefiniti();
         return;
     }
     ListViewElementi.Clear();
@@ -100,22 +77,14 @@ void frmAmbataFrequenze::cmdCalcola_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
     if (ricercaInCorso_) return;
+    const auto scelta = LeggiScelte();
+    if (!scelta) return;
     auto& c = common::ctx();
-    c.FormCorrente = this;
-    const int numeroRuote = common::ContaRuoteSelezionate(*this);
-    if (numeroRuote == 0) return;
+    const PeriodoAmbata* periodo = &scelta->Periodo;
+    const int numeroRuote = scelta->NumeroRuote, numeroPosizioni = scelta->NumeroPosizioni;
     ParametriFrequenzeAmbata p;
-    p.Ruote = common::RuoteSelezionate(*this);
-    common::Periodo pickers;
-    if (!common::LeggiPeriodo(&Periodo.DTPickerDa, Periodo.DTPickerA, pickers,
-                              {.SpostaPicker = true, .Fuoco = true, .Ordine = true, .TestoDa = &Periodo.txtDataInizio,
-                               .TestoA = &Periodo.txtDataFine}))
-        return;
-    const int numeroPosizioni = common::ContaPosizioniDeterminate(*this);
-    if (numeroPosizioni == 0) return;
-    p.Posizioni = common::SelezionaPosizioniDeterminate(*this);
-    const auto periodo = Periodo.Calcola(pickers);
-    if (!periodo) return;
+    p.Ruote = scelta->Ruote;
+    p.Posizioni = scelta->Posizioni;
     p.Inizio = periodo->Inizio;
     p.Fine = periodo->Fine;
     p.Mese = periodo->Mese;

@@ -1,14 +1,10 @@
 // The delay band window driven as the user drives it: calculate, the band headers and the
 // summary, clearing, navigation, the text report and the printout.
 #include "FasceProva.h"
+#include "FinestreProva.h"
 #include "RigheStampate.h"
 
-#include "bets/Windows.h"
-#include "common/ArchivioLotto.h"
-#include "common/Windows.h"
 #include "common/frmDati.h"
-#include "common/modSettaggi.h"
-#include "forecast/Windows.h"
 #include "forecast/ambata/frmAmbataFasce.h"
 #include "script/Runner.h"
 #include "vb/vb.h"
@@ -21,12 +17,7 @@ class AmbataFasceFinestra : public prova::Cartella {
 protected:
     void Apri() {
         Lotto(fasceprova::Undici());
-        common::CaricaNomiRuote();
-        common::InizializzaPrimaEstrazioneRuote();
-        common::SettaRestrizioni();
-        common::RegisterCommonWindows();
-        bets::RegisterBetsWindows();
-        forecast::RegisterForecastWindows();
+        finestreprova::RegistraFinestre();
         ui::form<common::frmDati>().txtNumEstrazioneInizio.SetText("1");
         Esegui("open frmAmbataFasce\n"
                "set frmAmbataFasce.chkRuota(1) 1\n"

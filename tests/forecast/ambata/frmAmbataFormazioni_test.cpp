@@ -1,13 +1,9 @@
 // The classic spy formations window driven as the user drives it: the period panel, the
 // search appending its blocks, the refusals, the stop, the printout and the text report.
 #include "SpiaProva.h"
+#include "FinestreProva.h"
 #include "RigheStampate.h"
 
-#include "bets/Windows.h"
-#include "common/ArchivioLotto.h"
-#include "common/Windows.h"
-#include "common/modSettaggi.h"
-#include "forecast/Windows.h"
 #include "forecast/ambata/frmAmbataFormazioni.h"
 #include "script/Runner.h"
 #include "vb/vb.h"
@@ -20,14 +16,9 @@ class AmbataFormazioniFinestra : public prova::Cartella {
 protected:
     void Apri() {
         Lotto(spiaprova::Quattro());
-        common::CaricaNomiRuote();
-        common::InizializzaPrimaEstrazioneRuote();
+        finestreprova::RegistraFinestre();
         // These few draws stand for Bari's own, which in the real archive begin at draw 174.
         common::ctx().PrimaEstrazioneRuota[1] = 1;
-        common::SettaRestrizioni();
-        common::RegisterCommonWindows();
-        bets::RegisterBetsWindows();
-        forecast::RegisterForecastWindows();
         Esegui("open frmAmbataFormazioni\n"
                "set frmAmbataFormazioni.chkRuota(1) 1\n"
                "set frmAmbataFormazioni.chkRuota(11) 0\n"

@@ -2,11 +2,7 @@
 // they need, the personal formations and their refusals, the description colours.
 #include "FrequenzeProva.h"
 
-#include "bets/Windows.h"
-#include "common/ArchivioLotto.h"
-#include "common/Windows.h"
-#include "common/modSettaggi.h"
-#include "forecast/Windows.h"
+#include "FinestreProva.h"
 #include "forecast/ambata/frmAmbataFrequenze.h"
 #include "script/Runner.h"
 #include "vb/vb.h"
@@ -23,12 +19,7 @@ protected:
             std::filesystem::create_directories(dir / "Datiutente");
             testsupport::WriteFile(dir / "Datiutente/FormazioniPersonali.ind", formazioni);
         }
-        common::CaricaNomiRuote();
-        common::InizializzaPrimaEstrazioneRuote();
-        common::SettaRestrizioni();
-        common::RegisterCommonWindows();
-        bets::RegisterBetsWindows();
-        forecast::RegisterForecastWindows();
+        finestreprova::RegistraFinestre();
         Esegui("open frmAmbataFrequenze\n"
                "set frmAmbataFrequenze.chkRuota(1) 1\n"
                "set frmAmbataFrequenze.chkRuota(11) 0\n"

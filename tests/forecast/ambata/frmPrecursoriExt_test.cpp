@@ -3,14 +3,10 @@
 // printout, the text report, the bet windows and help.
 #include "ArchiviProva.h"
 #include "PrecursoriEstesiProva.h"
+#include "FinestreProva.h"
 #include "RigheStampate.h"
 
-#include "bets/Windows.h"
-#include "common/ArchivioLotto.h"
-#include "common/Windows.h"
 #include "common/frmElaborazioni.h"
-#include "common/modSettaggi.h"
-#include "forecast/Windows.h"
 #include "forecast/ambata/frmPrecursoriExt.h"
 #include "script/Runner.h"
 #include "vb/vb.h"
@@ -25,12 +21,7 @@ class PrecursoriExtFinestra : public prova::Cartella {
 protected:
     void Apri() {
         Lotto(Sei());
-        common::CaricaNomiRuote();
-        common::InizializzaPrimaEstrazioneRuote();
-        common::SettaRestrizioni();
-        common::RegisterCommonWindows();
-        bets::RegisterBetsWindows();
-        forecast::RegisterForecastWindows();
+        finestreprova::RegistraFinestre();
         Esegui("open frmPrecursoriExt\n"
                "set frmPrecursoriExt.chkRuota(1) 1\n"
                "set frmPrecursoriExt.DTPickerDa 05/01/2021\n"

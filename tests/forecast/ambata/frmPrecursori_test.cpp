@@ -2,13 +2,9 @@
 // the printout's pages, the text report, the bet window of each game and help.
 #include "ArchiviProva.h"
 #include "PrecursoriProva.h"
+#include "FinestreProva.h"
 #include "RigheStampate.h"
 
-#include "bets/Windows.h"
-#include "common/ArchivioLotto.h"
-#include "common/Windows.h"
-#include "common/modSettaggi.h"
-#include "forecast/Windows.h"
 #include "forecast/ambata/frmPrecursori.h"
 #include "script/Runner.h"
 #include "vb/vb.h"
@@ -24,12 +20,7 @@ class PrecursoriFinestra : public prova::Cartella {
 protected:
     void Apri(const std::vector<common::RecordEstrazione>& a) {
         Lotto(a);
-        common::CaricaNomiRuote();
-        common::InizializzaPrimaEstrazioneRuote();
-        common::SettaRestrizioni();
-        common::RegisterCommonWindows();
-        bets::RegisterBetsWindows();
-        forecast::RegisterForecastWindows();
+        finestreprova::RegistraFinestre();
     }
     forecast::frmPrecursori& f() { return ui::form<forecast::frmPrecursori>(); }
     std::vector<std::vector<std::string>> Pagine() const {

@@ -1,14 +1,10 @@
 // The ambata forecast window driven as the user drives it: wheels and cycles, the typed
 // cycles' limit, calculate, navigation, printout, report, bet window and help.
 #include "AmbateProva.h"
+#include "FinestreProva.h"
 #include "RigheStampate.h"
 
-#include "bets/Windows.h"
-#include "common/ArchivioLotto.h"
-#include "common/Windows.h"
 #include "common/frmDati.h"
-#include "common/modSettaggi.h"
-#include "forecast/Windows.h"
 #include "forecast/ambata/frmPrevisioneAmbate.h"
 #include "script/Runner.h"
 #include "vb/vb.h"
@@ -21,12 +17,7 @@ class PrevisioneAmbateFinestra : public prova::Cartella {
 protected:
     void Apri() {
         Lotto(ambateprova::Dieci());
-        common::CaricaNomiRuote();
-        common::InizializzaPrimaEstrazioneRuote();
-        common::SettaRestrizioni();
-        common::RegisterCommonWindows();
-        bets::RegisterBetsWindows();
-        forecast::RegisterForecastWindows();
+        finestreprova::RegistraFinestre();
         Esegui("open frmPrevisioneAmbate\n"
                "set frmPrevisioneAmbate.chkRuota(1) 1\n"
                "set frmPrevisioneAmbate.chkRuota(11) 0\n"
