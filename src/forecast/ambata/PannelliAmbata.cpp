@@ -6,6 +6,7 @@
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
+#include "forecast/ambata/ControlliAmbata.h"
 #include "stats/shared/TestataRapporto.h"
 #include "ui/Platform.h"
 #include "ui/Printer.h"
@@ -23,11 +24,6 @@ void SoloCifre(ui::TextBox& t) {
         t.SelStart = 0;
         t.SelLength = 5;
     };
-}
-
-std::int32_t Numero(const ui::TextBox& t) {
-    const double v = vb::Round(vb::Val(t.Text()));
-    return v > 1e9 ? 1000000000 : v < -1e9 ? -1000000000 : static_cast<std::int32_t>(v);
 }
 
 // A number of draws below 1 is refused, the focus going to its box.
@@ -115,7 +111,7 @@ std::optional<PeriodoAmbata> PannelloPeriodo::Calcola(const common::Periodo& pic
         if (optPeriodo[i].Value()) scelta = i;
     switch (scelta) {
     case 0: {
-        const std::int32_t n = Numero(txtNumeroEstrazioni);
+        const std::int32_t n = ValoreIntero(txtNumeroEstrazioni.Text());
         if (!NumeroValido(txtNumeroEstrazioni, n)) return std::nullopt;
         r.Inizio = indietro(r.Fine, n);
         r.Descrizione = "Ultime " + std::to_string(n) + " estrazioni fino al " + dataA;
@@ -143,7 +139,7 @@ std::optional<PeriodoAmbata> PannelloPeriodo::Calcola(const common::Periodo& pic
     case 5: {
         ui::TextBox& box = scelta == 4 ? txtEstrazioni4 : txtCicli;
         ui::DatePicker& picker = scelta == 4 ? DTPicker4 : DTPicker5;
-        const std::int32_t n = Numero(box);
+        const std::int32_t n = ValoreIntero(box.Text());
         if (!NumeroValido(box, n)) return std::nullopt;
         const std::string data = vb::FormatData(picker.Value());
         if (!cerca(data, r.Fine)) return std::nullopt;

@@ -85,7 +85,7 @@ void frmAmbataFormazioni::cmdCalcola_Click() {
     // The minima and the draws to examine.
     for (int i = 0; i <= 1; ++i) {
         std::int32_t& minimo = i == 0 ? p.MinimoSpia : p.MinimoEsito;
-        minimo = static_cast<std::int32_t>(vb::Round(vb::Val(txtNumeriInFormazione[i].Text())));
+        minimo = ValoreIntero(txtNumeriInFormazione[i].Text());
         if (minimo < 1) {
             txtNumeriInFormazione[i].SetText("1");
             minimo = 1;

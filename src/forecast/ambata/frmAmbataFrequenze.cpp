@@ -121,7 +121,7 @@ void frmAmbataFrequenze::cmdCalcola_Click() {
     }
 
     // k numbers of the chosen formation type together.
-    std::int32_t k = static_cast<std::int32_t>(vb::Round(vb::Val(txtNumeriInFormazione.Text())));
+    std::int32_t k = ValoreIntero(txtNumeriInFormazione.Text());
     if (k < 1) {
         txtNumeriInFormazione.SetText("1");
         k = 1;

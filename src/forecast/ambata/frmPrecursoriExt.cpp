@@ -26,12 +26,6 @@ const std::array<const char*, 9> VociInsieme{
 constexpr std::array<std::int32_t, 9> Dimensioni{1, 2, 3, 4, 5, 7, 9, 12, 15};
 constexpr ui::Color GialloChiaro = 0xC0FFFF; // red 255, green 255, blue 192
 
-// A typed text's leading number, to the nearest whole number (halves to even).
-std::int32_t Intero(const std::string& testo) {
-    const double v = vb::Round(vb::Val(testo));
-    return v > 1e9 ? 1000000000 : v < -1e9 ? -1000000000 : static_cast<std::int32_t>(v);
-}
-
 } // namespace
 
 FinestraPrecursoriExt::FinestraPrecursoriExt(const char* nome, bool super) : ui::Form(nome), Super(super) {
@@ -148,9 +142,9 @@ void FinestraPrecursoriExt::cmdCalcola_Click() {
             if (Spuntata((*chkRuota)[w])) ingressi.Ruota = static_cast<std::int16_t>(w);
     ingressi.Inizio = IndiceInizio;
     ingressi.Fine = IndiceFine;
-    ingressi.Estrazioni = Intero(cboNumeroEstrazioni.Text());
-    ingressi.Numero = Intero(cboNumero.Text());
-    ingressi.Ultime = Spuntata(Check1) ? Intero(cboUscite.Text()) : UltimeSortite;
+    ingressi.Estrazioni = ValoreIntero(cboNumeroEstrazioni.Text());
+    ingressi.Numero = ValoreIntero(cboNumero.Text());
+    ingressi.Ultime = Spuntata(Check1) ? ValoreIntero(cboUscite.Text()) : UltimeSortite;
 
     auto& c = common::ctx();
     if (!(Insiemi && UltimaPassata == ingressi)) {
