@@ -126,6 +126,11 @@ void frmAmbataFrequenze::cmdCalcola_Click() {
         txtNumeriInFormazione.SetText("1");
         k = 1;
     }
+    // Once the choices are read the bar ends full, also when the search refuses to run.
+    struct BarraPiena {
+        common::BarraAvanzamento& barra;
+        ~BarraPiena() { barra.SetValue(barra.Max()); }
+    } piena{ProgressBar1};
     if (numeroPosizioni < k) {
         ui::MsgBox("E' necessario selezionare almeno " + std::to_string(k) + " posizioni estrattive !", ui::vbExclamation);
         return;
@@ -157,7 +162,6 @@ void frmAmbataFrequenze::cmdCalcola_Click() {
                 ui::MsgBox("Ricerca impossibile! Le formazioni selezionate devono contenere almeno  " + std::to_string(k) +
                                " numeri!",
                            ui::vbExclamation);
-                ProgressBar1.SetValue(ProgressBar1.Max());
                 return;
             }
         }
@@ -165,7 +169,6 @@ void frmAmbataFrequenze::cmdCalcola_Click() {
     ProgressBar1.SetMax(static_cast<double>(gruppi.size()));
     ProgressBar1.SetValue(0);
     const auto conteggi = ContaFormazioni(c.Estrazioni.Tutti(), p, gruppi, k);
-    ProgressBar1.SetValue(ProgressBar1.Max());
     intestazione("Frequenza di " + txtNumeriInFormazione.Text() + " n. in " + cboTipoNumeri.Text());
     classifica(CandidatiFormazione(gruppi, conteggi, p.Ruote, cboTipoNumeri.Text()), " Nessun risultato utile");
     Elenco.Aggiungi(" ");
