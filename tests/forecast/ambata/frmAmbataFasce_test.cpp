@@ -7,6 +7,7 @@
 #include "common/frmDati.h"
 #include "forecast/ambata/frmAmbataFasce.h"
 #include "script/Runner.h"
+#include "ui/Palette.h"
 #include "vb/vb.h"
 
 using testsupport::ReadFile;
@@ -52,10 +53,25 @@ TEST_F(AmbataFasceFinestra, CalculatesClearsAndNavigates) {
     EXPECT_EQ(testo.back(), "  *-----------------*-----------*-----------*-----------*-----------*-----------*-----------*");
     EXPECT_EQ(testo[testo.size() - 4].substr(0, 22), "  Rit. dell'estratto  ");
 
-    platform.AnswerPrinter(1);
+    // Two copies: four pages in one document, the second copy starting on the first's
+    // last page; numbers in blue, delays in red.
+    platform.AnswerPrinter(2);
     Esegui("click frmAmbataFasce.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
-    EXPECT_EQ(platform.Documents()[0].Pages.size(), 2u);
+    const auto& pagine = platform.Documents()[0].Pages;
+    ASSERT_EQ(pagine.size(), 3u);
+    const auto prima = prova::RigheStampate(pagine[0]);
+    EXPECT_EQ(prima[1], std::string(static_cast<std::size_t>(vb::RientroCentrato(testo[0].substr(4))) - 1, ' ') + testo[0].substr(4));
+    EXPECT_EQ(prima[4], std::string(127, ' ') + "Pag. 1");
+    EXPECT_EQ(prova::TestiColore(pagine[0], ui::Blu).front(), "     1");
+    EXPECT_EQ(prova::TestiColore(pagine[0], ui::Rosso).front(), "  0");
+    int titoli = 0;
+    for (const auto& r : prova::RigheStampate(pagine[1])) titoli += r.find("Fasce di ritardo su BA CA") != std::string::npos;
+    EXPECT_EQ(titoli, 2);
+
+    Esegui("click frmAmbataFasce.cmdGioca\nclick frmAmbataFasce.cmdHelp\n");
+    EXPECT_TRUE(ui::app().FindLoaded("frmGiocate"));
+    EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "2060");
 
     // The previous draw: results cleared, the band headers back to their names.
     Esegui("click frmAmbataFasce.cmdPrecedente\n");

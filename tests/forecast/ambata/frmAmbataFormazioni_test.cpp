@@ -72,8 +72,9 @@ TEST_F(AmbataFormazioniFinestra, EachRunAppendsItsBlock) {
     EXPECT_EQ(testo[1], "Quintara - Analisi Formazioni classiche");
     EXPECT_EQ(testo[3], blocco[0]);
 
-    Esegui("click frmAmbataFormazioni.cmdCancellaElenco\n");
+    Esegui("click frmAmbataFormazioni.cmdCancellaElenco\nclick frmAmbataFormazioni.cmdHelp\n");
     EXPECT_TRUE(Righe().empty());
+    EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "2040");
 }
 
 TEST_F(AmbataFormazioniFinestra, RefusalsAddNothing) {

@@ -60,6 +60,8 @@ TEST_F(AmbataFrequenzeFinestra, SearchesAppendTheirBlocks) {
     const auto testo = prova::RigheCrLf(ReadFile(file));
     EXPECT_EQ(testo[1], "Quintara - Analisi frequenze ambate");
     EXPECT_EQ(testo.size(), righe.size() + 3);
+    Esegui("click frmAmbataFrequenze.cmdHelp\n");
+    EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "2030");
 }
 
 TEST_F(AmbataFrequenzeFinestra, PersonalFormationsAreListedAndChecked) {

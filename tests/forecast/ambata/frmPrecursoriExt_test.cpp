@@ -98,6 +98,17 @@ TEST_F(PrecursoriExtFinestra, TheStopWindowAndTheCloseBoxStopThePass) {
     // A calculation after the stop runs in full.
     Insieme("Visualizza precursori singoli");
     EXPECT_GT(f().ListView[0].Count(), 0);
+    // While the pass yields the inputs are locked: no second search starts inside it.
+    Esegui("set frmPrecursoriExt.cboNumeroEstrazioni 3\n");
+    bool provato = false;
+    platform.DuringYield([&] {
+        provato = true;
+        EXPECT_FALSE(f().cmdCalcola.UserClick());
+        EXPECT_FALSE(f().cboInsieme.Enabled());
+    });
+    Esegui("click frmPrecursoriExt.cmdCalcola\n");
+    EXPECT_TRUE(provato);
+    EXPECT_TRUE(f().cboInsieme.Enabled());
     Esegui("during-yield close frmPrecursoriExt\nclick frmPrecursoriExt.cmdCalcola\n");
     EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
 }
