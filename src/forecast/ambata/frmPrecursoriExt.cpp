@@ -183,7 +183,8 @@ void FinestraPrecursoriExt::cmdCalcola_Click() {
         BloccaIngressi(false);
         RicercaInCorso = false;
     }
-    if (ListView[0].Count() > 0 || UltimaPassata) {
+    // A completed search always leaves a row; a stopped one enables the outputs only over rows.
+    if (ListView[0].Count() > 0) {
         cmdStampa.SetEnabled(true);
         cmdPrintToFile.SetEnabled(true);
     }
