@@ -2,8 +2,36 @@
 
 #include "ui/App.h"
 
+// Precursori
+#include "forecast/ambata/frmPrecursori.h"
+// PrecursoriExt
+#include "forecast/ambata/frmPrecursoriExt.h"
+// PrevisioneAmbate
+#include "forecast/ambata/frmPrevisioneAmbate.h"
+// AmbataFasce
+#include "forecast/ambata/frmAmbataFasce.h"
+// AmbataFormazioni
+#include "forecast/ambata/frmAmbataFormazioni.h"
+// AmbataFrequenze
+#include "forecast/ambata/frmAmbataFrequenze.h"
+
 namespace forecast {
 
-void RegisterForecastWindows() {}
+void RegisterForecastWindows() {
+    // Precursori
+    ui::RegisterForm<frmPrecursori>(ui::Instancing::Single);
+    ui::RegisterForm<frmPrecursori10eLotto>(ui::Instancing::Single);
+    // PrecursoriExt
+    ui::RegisterForm<frmPrecursoriExt>(ui::Instancing::Single);
+    ui::RegisterForm<frmPrecursoriExtSuper>(ui::Instancing::Single);
+    // PrevisioneAmbate
+    ui::RegisterForm<frmPrevisioneAmbate>(ui::Instancing::Single);
+    // AmbataFasce
+    ui::RegisterForm<frmAmbataFasce>(ui::Instancing::Single);
+    // AmbataFormazioni
+    ui::RegisterForm<frmAmbataFormazioni>(ui::Instancing::Single);
+    // AmbataFrequenze
+    ui::RegisterForm<frmAmbataFrequenze>(ui::Instancing::Single);
+}
 
 } // namespace forecast

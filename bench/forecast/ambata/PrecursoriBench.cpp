@@ -1,0 +1,47 @@
+// The precursor calculations on the full demo archive: the 90 numbers' precursors of one
+// wheel and of the 10eLotto draws (target under 50 ms), and the extended search's triple
+// selection over every outing of the whole archive (target under 1 s).
+#include "StatsDemo.h"
+
+#include "common/Context.h"
+#include "forecast/ambata/Precursori.h"
+#include "forecast/ambata/PrecursoriEstesi.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void PrecursoriRuota(benchmark::State& state) {
+    statsbench::CartellaDemo();
+    const auto archivio = common::ctx().Estrazioni.Tutti();
+    forecast::ParametriPrecursori p;
+    p.Fine = static_cast<std::int32_t>(archivio.size());
+    p.Estrazioni = 15;
+    p.DieciELotto = state.range(0) != 0;
+    for (auto _ : state) benchmark::DoNotOptimize(forecast::CalcolaPrecursori(archivio, p));
+}
+BENCHMARK(PrecursoriRuota)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void TerzineEstese(benchmark::State& state) {
+    statsbench::CartellaDemo();
+    const auto archivio = common::ctx().Estrazioni.Tutti();
+    // Every wheel's outings of 1 in one table: as many outings as the archive can give.
+    forecast::TabellaPresenze t;
+    for (std::int32_t ruota = 1; ruota <= 11; ++ruota) {
+        forecast::ParametriPassata p{1, static_cast<std::int32_t>(archivio.size()), 18, 1, 0, ruota};
+        const auto parte = forecast::PassataLotto(archivio, p);
+        for (const auto& riga : parte->Uscite) {
+            t.Uscite.push_back(riga);
+            for (std::size_t x = 1; x <= 90; ++x)
+                if (riga[x]) t.MassimoPresenze = std::max(t.MassimoPresenze, ++t.PresenzeNumero[x]);
+        }
+    }
+    state.counters["uscite"] = t.NumeroSortite();
+    for (auto _ : state) {
+        std::optional<forecast::ListeInsiemi> liste;
+        benchmark::DoNotOptimize(forecast::CalcolaInsiemiPrecursori(t, 1, 3, liste));
+    }
+}
+BENCHMARK(TerzineEstese)->Unit(benchmark::kMillisecond);
+
+} // namespace

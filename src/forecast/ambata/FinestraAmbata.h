@@ -1,0 +1,58 @@
+#pragma once
+// The frame of the two ambata windows: wheels, positions, the formation type with its group
+// labels, the period panel, the accumulating result list, and the reading of the choices
+// every calculation starts from.
+#include "common/BarraAvanzamento.h"
+#include "forecast/ambata/PannelliAmbata.h"
+#include "ui/ControlArray.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+#include <array>
+#include <optional>
+
+namespace forecast {
+
+// What a calculation has checked before its search.
+struct SceltaAmbata {
+    std::array<bool, 12> Ruote{};
+    int NumeroRuote = 0;
+    std::array<bool, 6> Posizioni{};
+    int NumeroPosizioni = 0;
+    PeriodoAmbata Periodo;
+};
+
+class FinestraAmbata : public ui::Form {
+public:
+    FinestraAmbata(const char* nome, bool testiCentrati, const char* titolo, const char* nomeRapporto);
+
+    ui::ControlArray<ui::CheckBox> chkRuota{ui::Range(0, 11), [this](int i) {
+        return std::make_unique<ui::CheckBox>(*this, "chkRuota", ui::Rect{120 + 420 * i, 120, 390, 390}, "", i);
+    }};
+    ui::CheckBox chkPosDet{*this, "chkPosDet", {120, 600, 2400, 255}, "Posizione determinata --->"};
+    ui::ControlArray<ui::CheckBox> chkPosizione{ui::Range(1, 5), [this](int p) {
+        return std::make_unique<ui::CheckBox>(*this, "chkPosizione", ui::Rect{2580 + 420 * (p - 1), 570, 390, 315},
+                                              std::to_string(p), p);
+    }};
+    ui::ComboBox cboTipoNumeri{*this, "cboTipoNumeri", {4260, 990, 2400, 315}};
+    ui::Frame fraGruppi{*this, "fraGruppi", {120, 3720, 6400, 600}};
+    ui::ControlArray<ui::Label> lblDescrizioneFormazione{ui::Range(0, 10), [this](int g) {
+        return std::make_unique<ui::Label>(&fraGruppi, "lblDescrizioneFormazione",
+                                           ui::Rect{60 + 575 * g, 240, 560, 255}, "", g);
+    }};
+    PannelloPeriodo Periodo;
+    ui::CommandButton cmdCalcola{*this, "cmdCalcola", {6600, 3900, 495, 495}};
+    ui::CommandButton cmdHelp{*this, "cmdHelp", {7140, 3900, 495, 495}, "?"};
+    ElencoAmbata Elenco;
+    common::BarraAvanzamento ProgressBar1{*this, {120, 8400, 12780, 255}};
+
+protected:
+    // The loader's common part, after the window's own lists are filled.
+    void CaricaFinestra();
+    // The group labels of the classic type chosen in cboTipoNumeri; none for any other.
+    void CaricaGruppiPredefiniti();
+    // Wheels, the two pickers, positions and the period, each refusal told by its check.
+    std::optional<SceltaAmbata> LeggiScelte();
+};
+
+} // namespace forecast

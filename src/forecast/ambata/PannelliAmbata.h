@@ -1,0 +1,70 @@
+#pragma once
+// What the two ambata windows share: the period panel with its seven ways of choosing the
+// analysis period, and the accumulating result list with its line count, clearing,
+// printout and text report.
+#include "common/Periodo.h"
+#include "ui/ControlArray.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace forecast {
+
+struct PeriodoAmbata {
+    std::int32_t Inizio = 1, Fine = 0;
+    std::string Descrizione;
+    std::string Mese; // "01" to "12" for the month option, else ""
+};
+
+class PannelloPeriodo {
+public:
+    PannelloPeriodo(ui::Form& f, ui::Rect posto, bool testiCentrati);
+
+    ui::Frame fraPeriodo;
+    ui::ControlArray<ui::OptionButton> optPeriodo;
+    ui::TextBox txtNumeroEstrazioni;
+    ui::Label lblUltime, lblEstrazioni, lblUltimoAnno, lblAnnoInCorso, lblDal, lblAl, lblRetrocedi4, lblRetrocedi5,
+        lblMese, lblAnno;
+    ui::DatePicker DTPickerDa, DTPickerA, DTPicker4, DTPicker5;
+    ui::TextBox txtEstrazioni4, txtCicli, txtanno;
+    ui::ComboBox cboMesi;
+    ui::TextBox txtDataInizio, txtDataFine;
+
+    // After the window's loader has loaded the saved period into the pickers.
+    void DopoCaricamento();
+    // The period of the chosen way, from the start and end draws of the two pickers as
+    // validated; nothing after a message (or the date search's own).
+    std::optional<PeriodoAmbata> Calcola(const common::Periodo& pickers);
+
+private:
+    std::string meseScelto_;
+};
+
+class ElencoAmbata {
+public:
+    ElencoAmbata(ui::Form& f, ui::Rect posto, std::string titolo, std::string nomeRapporto);
+
+    ui::ListBox lstDisplay;
+    ui::Label lblMostra, lblPerElaborazione;
+    ui::ComboBox cboRisultati;
+    ui::CommandButton cmdCancellaElenco, cmdStampa, cmdPrintToFile;
+
+    int RisultatiPerElaborazione = 5;
+
+    void Aggiungi(const std::string& riga) { lstDisplay.AddItem(riga); }
+    // A blank line, 80 dashes and a blank line; the list shows its end.
+    void AggiungiSeparatore();
+    std::vector<std::string> Righe() const;
+
+private:
+    std::string titolo_, nomeRapporto_;
+};
+
+// The report of an ambata list: ten blanks, the title, ten blanks and every line.
+std::vector<std::string> RapportoAmbata(const std::string& titolo, const std::vector<std::string>& righe);
+
+} // namespace forecast

@@ -1,0 +1,174 @@
+#include "forecast/ambata/Precursori.h"
+
+#include "common/Deriva10eLotto.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace forecast {
+
+namespace {
+
+// The numbers of the draws of the period as the precursor passes read them, gathered once.
+class NumeriPeriodo {
+public:
+    NumeriPeriodo(std::span<const common::RecordEstrazione> archivio, const ParametriPrecursori& p)
+        : inizio_(std::max<std::int32_t>(p.Inizio, 1)),
+          fine_(std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()))),
+          dieci_(p.DieciELotto) {
+        // The end draw is read even when the period is reversed: the recent presences start there.
+        const std::int32_t primo = std::min(inizio_, std::max<std::int32_t>(fine_, 1));
+        primo_ = primo;
+        const std::size_t tutte = fine_ >= 1 ? static_cast<std::size_t>(fine_ - primo + 1) : 0;
+        usabile_.assign(tutte, false);
+        numeri_.assign(tutte * Larghezza(), 0);
+        for (std::int32_t d = primo; d <= fine_; ++d) {
+            const common::RecordEstrazione& r = archivio[static_cast<std::size_t>(d - 1)];
+            if (!p.Filtro.ValidaEstrazione(std::string_view(r.Data, 8), r.GiornoSettimana)) continue;
+            std::int32_t* riga = &numeri_[Posto(d)];
+            if (dieci_) {
+                std::array<std::int32_t, 21> venti{};
+                if (common::Deriva10eLotto(r, venti) < 0) continue;
+                std::copy(venti.begin() + 1, venti.end(), riga);
+            } else {
+                for (std::size_t q = 0; q < 5; ++q)
+                    riga[q] = r.Ruote[static_cast<std::size_t>(p.Ruota - 1)][q];
+            }
+            usabile_[static_cast<std::size_t>(d - primo_)] = true;
+        }
+    }
+
+    std::int32_t Inizio() const { return inizio_; }
+    std::int32_t Fine() const { return fine_; }
+    std::size_t Larghezza() const { return dieci_ ? 20 : 5; }
+    bool Usabile(std::int32_t d) const { return usabile_[static_cast<std::size_t>(d - primo_)]; }
+    // The draw's numbers in drawing order (Lotto, 0 where missing) or ascending (10eLotto).
+    std::span<const std::int32_t> Numeri(std::int32_t d) const { return {&numeri_[Posto(d)], Larghezza()}; }
+
+private:
+    std::size_t Posto(std::int32_t d) const { return static_cast<std::size_t>(d - primo_) * Larghezza(); }
+    std::int32_t inizio_, fine_, primo_ = 1;
+    bool dieci_;
+    std::vector<bool> usabile_;
+    std::vector<std::int32_t> numeri_;
+};
+
+using Conteggi = std::array<std::array<std::int32_t, 91>, 91>; // [number][precursor]
+
+// Adds the look-back of every outing to the counts of the number that came out.
+void ContaPrecursori(const NumeriPeriodo& np, const ParametriPrecursori& p, Conteggi& conteggi) {
+    std::array<std::int32_t, 91> finestra{};
+    std::vector<std::int32_t> toccati;
+    for (std::int32_t d = np.Fine(); d >= np.Inizio(); --d) {
+        if (!np.Usabile(d)) continue;
+        const auto numeri = np.Numeri(d);
+        std::array<std::int32_t, 20> usciti{};
+        std::size_t quanti = 0;
+        if (p.DieciELotto) {
+            for (std::int32_t n : numeri)
+                if (p.Filtro.NumeroConsentito(n)) usciti[quanti++] = n;
+        } else {
+            bool manca = false;
+            for (std::size_t q = 0; q < 5; ++q)
+                if (p.Posizioni[q + 1]) {
+                    if (numeri[q] == 0) manca = true;
+                    else if (p.Filtro.NumeroConsentito(numeri[q])) usciti[quanti++] = numeri[q];
+                }
+            if (manca) continue;
+        }
+        if (quanti == 0) continue;
+        // The look-back: N usable draws before d, no further than the period's start; on a
+        // wheel a missing number ends it, the numbers read before it staying counted.
+        toccati.clear();
+        std::int32_t k = 0;
+        for (std::int32_t e = d - 1; k < p.Estrazioni && e >= np.Inizio(); --e) {
+            if (!np.Usabile(e)) continue;
+            bool fine = false;
+            for (std::int32_t v : np.Numeri(e)) {
+                if (v == 0) {
+                    fine = true;
+                    break;
+                }
+                if (!p.Filtro.NumeroConsentito(v)) continue;
+                if (finestra[static_cast<std::size_t>(v)]++ == 0) toccati.push_back(v);
+            }
+            if (fine) break;
+            ++k;
+        }
+        for (std::size_t i = 0; i < quanti; ++i) {
+            auto& riga = conteggi[static_cast<std::size_t>(usciti[i])];
+            for (std::int32_t v : toccati) riga[static_cast<std::size_t>(v)] += finestra[static_cast<std::size_t>(v)];
+        }
+        for (std::int32_t v : toccati) finestra[static_cast<std::size_t>(v)] = 0;
+    }
+}
+
+} // namespace
+
+RisultatoPrecursori CalcolaPrecursori(std::span<const common::RecordEstrazione> archivio,
+                                      const ParametriPrecursori& p) {
+    RisultatoPrecursori r;
+    for (std::int32_t n = 1; n <= 90; ++n)
+        if (p.Filtro.NumeroConsentito(n)) r.Numeri.push_back(n);
+    if (archivio.empty()) return r;
+    const NumeriPeriodo np(archivio, p);
+
+    Conteggi conteggi{};
+    ContaPrecursori(np, p, conteggi);
+    std::vector<Precursore> classifica;
+    for (std::int32_t n : r.Numeri) {
+        classifica.clear();
+        for (std::int32_t x : r.Numeri) {
+            const std::int32_t c = conteggi[static_cast<std::size_t>(n)][static_cast<std::size_t>(x)];
+            if (c > 0) classifica.push_back({x, c});
+        }
+        const std::size_t primi = std::min<std::size_t>(5, classifica.size());
+        std::partial_sort(classifica.begin(), classifica.begin() + static_cast<std::ptrdiff_t>(primi),
+                          classifica.end(), [](const Precursore& a, const Precursore& b) {
+                              return a.Conteggio != b.Conteggio ? a.Conteggio > b.Conteggio : a.Numero < b.Numero;
+                          });
+        for (std::size_t i = 0; i < primi; ++i) r.Precursori[static_cast<std::size_t>(n)][i + 1] = classifica[i];
+    }
+
+    // The N latest usable draws from the end back; the end draw is read even when the
+    // period starts after it.
+    std::int32_t k = 0;
+    for (std::int32_t d = np.Fine(); d >= 1 && k < p.Estrazioni && (d == np.Fine() || d >= np.Inizio()); --d) {
+        if (!np.Usabile(d)) continue;
+        for (std::int32_t v : np.Numeri(d))
+            if (v != 0 && (p.DieciELotto || p.Filtro.NumeroConsentito(v))) ++r.PresenzeRecenti[static_cast<std::size_t>(v)];
+        ++k;
+    }
+
+    for (std::int32_t m : r.Numeri) {
+        std::int64_t& punti = r.Punteggio[static_cast<std::size_t>(m)];
+        for (std::size_t rango = 1; rango <= 5; ++rango) {
+            const Precursore& x = r.Precursori[static_cast<std::size_t>(m)][rango];
+            if (x.Numero > 0) punti += std::int64_t{x.Conteggio} * r.PresenzeRecenti[static_cast<std::size_t>(x.Numero)];
+        }
+        r.PunteggioMassimo = std::max(r.PunteggioMassimo, punti);
+    }
+
+    std::vector<NumeroAnnunciato> candidati;
+    for (std::int32_t m = 1; m <= 90; ++m)
+        if (r.PresenzeRecenti[static_cast<std::size_t>(m)] == 0 && r.Punteggio[static_cast<std::size_t>(m)] >= 1)
+            candidati.push_back({m, r.Punteggio[static_cast<std::size_t>(m)]});
+    std::stable_sort(candidati.begin(), candidati.end(),
+                     [](const NumeroAnnunciato& a, const NumeroAnnunciato& b) { return a.Punteggio > b.Punteggio; });
+    const double soglia = static_cast<double>(r.PunteggioMassimo) / 1.5;
+    for (std::size_t i = 0; i < candidati.size();) {
+        const std::int64_t livello = candidati[i].Punteggio;
+        if (!(static_cast<double>(livello) > soglia || r.Previsione.size() < 5)) break;
+        for (; i < candidati.size() && candidati[i].Punteggio == livello; ++i) r.Previsione.push_back(candidati[i]);
+    }
+    return r;
+}
+
+std::string FrasePrevisione(std::int32_t estrazioni, const std::string& dataFine) {
+    if (estrazioni >= 2)
+        return "I numeri sopra esposti hanno maggiore probabilità di sortita nei " + std::to_string(estrazioni) +
+               " colpi successivi al " + dataFine;
+    return "I numeri sopra esposti hanno maggiore probabilità di sortita nell'estrazione successiva al " + dataFine;
+}
+
+} // namespace forecast

@@ -1,0 +1,55 @@
+#pragma once
+// The precursors of the 90 numbers on one Lotto wheel or on the 10eLotto draws: for each
+// number, the five numbers met most often in the N draws before its outings; then the
+// numbers those precursors announce now, because they came out in the N latest draws.
+#include "common/Filtro.h"
+#include "common/RecordEstrazione.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace forecast {
+
+struct ParametriPrecursori {
+    std::int32_t Inizio = 1, Fine = 0; // first and last draw of the period
+    std::int32_t Estrazioni = 1;       // N, the draws looked back (1 to 15)
+    bool DieciELotto = false;          // the twenty derived numbers in place of a wheel
+    std::int32_t Ruota = 1;            // 1 (Bari) to 11 (Nazionale); Lotto only
+    std::array<bool, 6> Posizioni{false, true, true, true, true, true}; // 1..5 where an outing counts; Lotto only
+    common::Filtro Filtro;
+};
+
+struct Precursore {
+    std::int32_t Numero = 0, Conteggio = 0; // 0 and 0 for an empty rank
+};
+
+struct NumeroAnnunciato {
+    std::int32_t Numero = 0;
+    std::int64_t Punteggio = 0;
+};
+
+struct RisultatoPrecursori {
+    // By number, ranks 1 to 5 (index 0 unused): the most counted first, equal counts by number.
+    std::array<std::array<Precursore, 6>, 91> Precursori{};
+    // The numbers the number restriction allows, ascending: the rows of the precursor list.
+    std::vector<std::int32_t> Numeri;
+    // How many times each number came out in the N latest usable draws of the period.
+    std::array<std::int32_t, 91> PresenzeRecenti{};
+    std::array<std::int64_t, 91> Punteggio{};
+    std::int64_t PunteggioMassimo = 0;
+    // The forecast list in its order: every number absent from the latest draws that scores
+    // above two thirds of the best, then whole lower levels until five are listed.
+    std::vector<NumeroAnnunciato> Previsione;
+};
+
+// The archive is the whole Lotto archive (draw d at index d - 1); the period is cut to it.
+RisultatoPrecursori CalcolaPrecursori(std::span<const common::RecordEstrazione> archivio,
+                                      const ParametriPrecursori& p);
+
+// The forecast sentence under the lists, for N draws after the end date dd/mm/yyyy.
+std::string FrasePrevisione(std::int32_t estrazioni, const std::string& dataFine);
+
+} // namespace forecast

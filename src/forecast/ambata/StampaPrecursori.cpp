@@ -1,0 +1,122 @@
+#include "forecast/ambata/StampaPrecursori.h"
+
+#include "common/TestataRapporto.h"
+#include "stats/shared/TestataRapporto.h"
+#include "ui/Printer.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+
+namespace forecast {
+
+namespace {
+
+const char* const BordoPrecursori = "*-------*-------------------------*---------------------------------*";
+const char* const TitoliPrecursori = "| il n. | è stato preceduto da... | Sono presenti i precursori di.. |";
+const std::string Cinque(5, ' ');
+
+std::string Cella(const std::vector<std::string>& riga, std::size_t i, const char* maschera) {
+    return i < riga.size() ? vb::FormatText(vb::Trim(riga[i]), maschera) : std::string();
+}
+
+std::string RigaRapporto(const PrecursoriMostrati& m, std::size_t j) {
+    std::string riga(70, ' ');
+    if (j < m.Precursori.size()) {
+        const auto& r = m.Precursori[j];
+        stats::MettiInColonna(riga, 10, Cella(r, 0, "@@"));
+        for (std::size_t k = 1; k <= 5 && k < r.size(); ++k) stats::MettiInColonna(riga, 11 + 5 * k, Cella(r, k, "@@"));
+    }
+    if (j < m.Previsione.size()) {
+        const auto& r = m.Previsione[j];
+        stats::MettiInColonna(riga, 44, Cella(r, 0, "@@"));
+        stats::MettiInColonna(riga, 50, "(Precursori : " + Cella(r, 1, "@@@@") + ")");
+    } else {
+        riga.resize(40);
+    }
+    return riga;
+}
+
+void StampaIntestazionePrecursori(ui::Printer& p, const PrecursoriMostrati& m, int pagina) {
+    p.Font.Bold = true;
+    p.Print();
+    common::StampaCentrata(p, (m.DieciELotto ? "Quintara - Precursori 10eLotto - " : "Quintara - Precursori - ") +
+                                  m.DataOra);
+    p.Print();
+    const std::vector<std::string> centrate{
+        "Numero estrazioni precedenti " + m.Estrazioni + (m.DieciELotto ? "" : " sulla ruota di " + m.Ruota),
+        "Dal " + m.DataDa + " al " + m.DataA};
+    common::StampaTestata(p, centrate, stats::RigheDiTesto(m.Restrizioni), m.DieciELotto ? "" : m.Posizioni);
+    p.Tab(69);
+    p.Print("Pag. " + std::to_string(pagina));
+    p.Font.Bold = false;
+    for (const char* riga : {BordoPrecursori, TitoliPrecursori, BordoPrecursori}) {
+        p.Tab(6);
+        p.Print(riga);
+    }
+    p.Print();
+}
+
+void StampaRigaPrecursori(ui::Printer& p, const PrecursoriMostrati& m, std::size_t j) {
+    if (j < m.Precursori.size()) {
+        const auto& r = m.Precursori[j];
+        p.Tab(10);
+        p.PrintInline(Cella(r, 0, "@@"));
+        for (std::size_t k = 1; k <= 5 && k < r.size(); ++k) {
+            p.Tab(11 + 5 * static_cast<int>(k));
+            p.PrintInline(Cella(r, k, "@@"));
+        }
+    }
+    if (j < m.Previsione.size()) {
+        const auto& r = m.Previsione[j];
+        p.Tab(44);
+        p.PrintInline(Cella(r, 0, "@@"));
+        p.Tab(50);
+        p.PrintInline("(Precursori : " + Cella(r, 1, "@@") + ")");
+    }
+    p.Print();
+}
+
+} // namespace
+
+std::string NomeRapportoPrecursori(const PrecursoriMostrati& m) {
+    if (m.DieciELotto) return "Numeri_precursori_10eLotto";
+    return "Numeri_precursori_" + vb::Trim(m.Ruota) + ".txt";
+}
+
+std::vector<std::string> RapportoPrecursori(const PrecursoriMostrati& m) {
+    std::vector<std::string> righe{stats::Dieci};
+    if (m.DieciELotto) {
+        righe.push_back(vb::Centrato("Quintara - Numeri precursori 10eLotto - " + m.DataOra));
+    } else {
+        righe.push_back(vb::Centrato("Quintara - Numeri precursori - " + m.DataOra));
+    }
+    righe.push_back(vb::Centrato(" Nelle " + m.Estrazioni + " estrazioni precedenti - Dal " + m.DataDa + " al " + m.DataA));
+    if (!m.DieciELotto) righe.push_back(vb::Centrato("Sulla " + m.Ruota));
+    righe.push_back(stats::Dieci);
+    for (auto& r : stats::RigheDiTesto(m.Restrizioni)) righe.push_back(r);
+    if (!m.DieciELotto) righe.push_back(m.Posizioni);
+    righe.push_back(stats::Dieci);
+    for (const char* r : {BordoPrecursori, TitoliPrecursori, BordoPrecursori}) righe.push_back(Cinque + r);
+    righe.push_back(stats::Dieci);
+    const std::size_t quante = std::max(m.Precursori.size(), m.Previsione.size());
+    for (std::size_t j = 0; j < std::min<std::size_t>(quante, 90); ++j) righe.push_back(RigaRapporto(m, j));
+    return righe;
+}
+
+void StampaPrecursori(ui::Printer& p, int copie, const PrecursoriMostrati& m) {
+    p.Font.Name = "Courier New";
+    p.Font.Size = 10;
+    const bool seconda = m.Precursori.size() > 45 || m.Previsione.size() > 45;
+    for (int copia = 0; copia < copie; ++copia) {
+        StampaIntestazionePrecursori(p, m, 1);
+        for (std::size_t j = 0; j < 45; ++j) StampaRigaPrecursori(p, m, j);
+        if (seconda) {
+            p.NewPage();
+            StampaIntestazionePrecursori(p, m, 2);
+            for (std::size_t j = 45; j < 90; ++j) StampaRigaPrecursori(p, m, j);
+        }
+        p.EndDoc();
+    }
+}
+
+} // namespace forecast

@@ -1,0 +1,213 @@
+#include "forecast/ambata/frmAmbataFasce.h"
+
+#include "bets/wagers/GiocaNumeri.h"
+#include "common/ArchivioLotto.h"
+#include "common/CMouse.h"
+#include "common/CercaEstrazione.h"
+#include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/modSettaggi.h"
+#include "forecast/ambata/ControlliAmbata.h"
+#include "stats/shared/ControlliComuni.h"
+#include "ui/App.h"
+#include "ui/Palette.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+namespace forecast {
+
+frmAmbataFasce::frmAmbataFasce() : ui::Form(FormName) {
+    SetCaption("Quintara - Fasce di ritardo");
+    SetClientSize(10440, 7320);
+    cmdPrecedente.SetToolTipText("-1 Estrazione");
+    cmdSuccessiva.SetToolTipText("+1 Estrazione");
+    for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(false);
+    auto& lista = ListView[0];
+    lista.AddColumn("N.", 900);
+    lista.AddColumn("Rit.", 700, 2);
+    for (int k = 1; k <= 6; ++k) lista.AddColumn(std::to_string(k) + "' Fascia", 1300, 2);
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
+    for (int i = 0; i <= 11; ++i)
+        chkRuota[i].Click = [this, i] {
+            common::ctx().FormCorrente = this;
+            common::CambiaModificaCancellaRuota(*this, i);
+            CancellaRisultati();
+        };
+    chkPosDet.Click = [this] { common::AbilitaPosizioniDeterminate(*this); };
+    for (int p = 1; p <= 5; ++p) chkPosizione[p].Click = [this] { CancellaRisultati(); };
+    DTPickerA.Change = [this] { CancellaRisultati(); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdPrecedente.Click = [this] { Sposta(-1); };
+    cmdSuccessiva.Click = [this] { Sposta(1); };
+    cmdUltima.Click = [this] { Sposta(0); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cmdGioca.Click = [] { bets::MostraGiocate(); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(2060); };
+    lista.ColumnClick = [this](int c) { stats::OrdinaAlClic(ListView[0], c); };
+}
+
+void frmAmbataFasce::Form_Load() {
+    auto& c = common::ctx();
+    c.FormCorrente = this;
+    common::PosizionaForm(*this, c.PosizioneCentrata);
+    common::ImpostaColoriForm(*this);
+    common::CaricaSettaggiRicerca(false);
+}
+
+void frmAmbataFasce::CancellaRisultati() {
+    ListView[0].Clear();
+    for (int c = 0; c <= 5; ++c) {
+        lblFascia[c].SetCaption("");
+        lblRit1[c].SetCaption("");
+        lblRit2[c].SetCaption("");
+        lblRit3[c].SetCaption("");
+    }
+    for (int k = 1; k <= 6; ++k)
+        ListView[0].ColumnHeaders()[static_cast<std::size_t>(k + 1)].Text = std::to_string(k) + "' Fascia";
+}
+
+void frmAmbataFasce::cmdCalcola_Click() {
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    auto& c = common::ctx();
+    common::Periodo periodo;
+    if (!common::LeggiPeriodoPannello(DTPickerA, periodo)) return;
+    c.IndiceInizioRicerca = periodo.Inizio;
+    c.IndiceFineRicerca = periodo.Fine;
+
+    ParametriFasce p;
+    p.Inizio = periodo.Inizio;
+    p.Fine = periodo.Fine;
+    std::string ruote;
+    int numeroRuote = 0;
+    for (int i = 0; i <= 11; ++i)
+        if (Spuntata(chkRuota[i])) {
+            p.Ruote[static_cast<std::size_t>(i)] = i > 0;
+            ruote += c.SigleRuote[static_cast<std::size_t>(i)] + " ";
+            ++numeroRuote;
+        }
+    if (Spuntata(chkRuota[0])) {
+        for (std::size_t w = 1; w <= 10; ++w) p.Ruote[w] = true;
+        ruote = "Tutte ";
+        numeroRuote = 10;
+    }
+    if (numeroRuote == 0) {
+        ui::MsgBox("Selezionare almeno una ruota!", ui::vbExclamation, "Errore");
+        return;
+    }
+    std::string posizioni;
+    int numeroPosizioni = 5;
+    if (Spuntata(chkPosDet)) {
+        numeroPosizioni = 0;
+        for (int q = 1; q <= 5; ++q) {
+            p.Posizioni[static_cast<std::size_t>(q)] = Spuntata(chkPosizione[q]);
+            if (!p.Posizioni[static_cast<std::size_t>(q)]) continue;
+            posizioni += " " + std::to_string(q);
+            ++numeroPosizioni;
+        }
+        if (posizioni.empty()) {
+            ui::MsgBox("E' necessario selezionare almeno una posizione estrattiva !", ui::vbExclamation);
+            return;
+        }
+        posizioni = "posizione " + posizioni;
+    }
+    TestoRuote = ruote;
+    TestoPosizioni = posizioni;
+    p.Filtro = common::FiltroCorrente();
+
+    const RisultatoFasce r = CalcolaFasce(c.Estrazioni.Tutti(), p);
+    Limiti = r.Limiti;
+    auto& lista = ListView[0];
+    auto& intestazioni = lista.ColumnHeaders();
+    intestazioni[2].Text = "Fascia 0 - " + std::to_string(Limiti.Superiore[1]);
+    for (std::size_t k = 2; k <= 5; ++k)
+        intestazioni[k + 1].Text =
+            "Fascia  " + std::to_string(Limiti.Inferiore[k]) + " - " + std::to_string(Limiti.Superiore[k]);
+    intestazioni[7].Text = "Fascia  " + std::to_string(Limiti.Superiore[5]) + " +";
+    lista.Clear();
+    lista.SetSorted(false);
+    ProgressBar1.SetMax(std::max(1, periodo.Fine - periodo.Inizio));
+    ProgressBar1.SetValue(ProgressBar1.Max());
+    cmdStampa.SetEnabled(true);
+    cmdPrintToFile.SetEnabled(true);
+    for (int n = 1; n <= 90; ++n) {
+        const std::int32_t x = r.RitardoAttuale[static_cast<std::size_t>(n)];
+        std::vector<std::string> celle(7);
+        celle[0] = vb::FormatText(std::to_string(x), "@@@");
+        celle[static_cast<std::size_t>(FasciaDi(Limiti, x))] = CellaFascia(Limiti, x);
+        auto& voce = lista.Add("   " + vb::FormatText(std::to_string(n), "@@@"), celle);
+        voce.cells[0].Bold = true;
+        voce.SetCellColor(0, ui::Blu);
+        voce.cells[1].Bold = true;
+    }
+    for (int f = 1; f <= 6; ++f) {
+        lblFascia[f - 1].SetCaption(std::to_string(r.QuantitaEffettiva[static_cast<std::size_t>(f)]));
+        lblRit1[f - 1].SetCaption(RitardoSorte(r, 1, f, numeroPosizioni));
+        lblRit2[f - 1].SetCaption(RitardoSorte(r, 2, f, numeroPosizioni));
+        lblRit3[f - 1].SetCaption(RitardoSorte(r, 3, f, numeroPosizioni));
+    }
+}
+
+void frmAmbataFasce::Sposta(int verso) {
+    const std::int32_t ultima = common::ctx().NumeroEstrazioni;
+    std::int32_t d = ultima;
+    if (verso == 0) {
+        if (DTPickerA.Value() == common::SerialeEstrazione(ultima)) return;
+    } else {
+        const auto r = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
+        if (r.ErroreData) return;
+        if (r.EstrazioneTrovata == (verso < 0 ? 1 : ultima)) return;
+        d = r.EstrazioneTrovata + verso;
+    }
+    CancellaRisultati();
+    DTPickerA.SetValue(common::SerialeEstrazione(d));
+}
+
+FasceMostrate frmAmbataFasce::Mostrate() const {
+    FasceMostrate m;
+    m.TestoRuote = TestoRuote;
+    m.TestoPosizioni = TestoPosizioni;
+    m.DataFine = vb::FormatData(DTPickerA.Value());
+    m.Limiti = Limiti;
+    m.Restrizioni = common::DescrizioneRestrizioni(false);
+    for (int i = 1; i <= ListView[0].Count(); ++i) {
+        const auto& voce = ListView[0].Item(i);
+        std::array<std::string, 8> riga;
+        riga[0] = voce.Text();
+        for (int k = 1; k <= 7; ++k) riga[static_cast<std::size_t>(k)] = voce.SubItem(k);
+        m.Righe.push_back(riga);
+    }
+    for (int r = 0; r < 5; ++r) m.Descrizioni[static_cast<std::size_t>(r)] = lblDesc[r].Caption();
+    for (int c = 0; c < 6; ++c) {
+        m.Riepilogo[0][static_cast<std::size_t>(c)] = lblFascia[c].Caption();
+        m.Riepilogo[1][static_cast<std::size_t>(c)] = lblFascia[c + 6].Caption();
+        m.Riepilogo[2][static_cast<std::size_t>(c)] = lblRit1[c].Caption();
+        m.Riepilogo[3][static_cast<std::size_t>(c)] = lblRit2[c].Caption();
+        m.Riepilogo[4][static_cast<std::size_t>(c)] = lblRit3[c].Caption();
+    }
+    m.Tutte = Spuntata(chkRuota[0]);
+    m.Sigle = stats::SigleRuoteSpuntate(chkRuota);
+    return m;
+}
+
+void frmAmbataFasce::cmdStampa_Click() {
+    const FasceMostrate m = Mostrate();
+    if (m.Righe.size() != 90) return;
+    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaFasce(p, copie, m); }, common::AvvisoStampa::Testo);
+}
+
+void frmAmbataFasce::cmdPrintToFile_Click() {
+    const FasceMostrate m = Mostrate();
+    if (m.Righe.size() != 90) return;
+    const std::string file = common::ChiediFileRapporto(NomeRapportoFasce(m));
+    if (file.empty()) return;
+    common::ScriviRapporto(file, RapportoFasce(m));
+}
+
+} // namespace forecast

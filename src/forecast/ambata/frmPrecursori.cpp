@@ -1,0 +1,187 @@
+#include "forecast/ambata/frmPrecursori.h"
+
+#include "bets/wagers/GiocaNumeri.h"
+#include "common/CMouse.h"
+#include "forecast/ambata/ControlliAmbata.h"
+#include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/modSettaggi.h"
+#include "forecast/ambata/Precursori.h"
+#include "stats/shared/ControlliComuni.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+namespace forecast {
+
+namespace {
+
+std::string Campo(std::int64_t v, const char* maschera) { return vb::FormatText(std::to_string(v), maschera); }
+
+} // namespace
+
+FinestraPrecursori::FinestraPrecursori(const char* nome, bool dieciELotto) : ui::Form(nome), DieciELotto(dieciELotto) {
+    SetCaption(dieciELotto ? "Quintara - Precursori 10eLotto" : "Quintara - Precursori");
+    SetClientSize(11640, 8160);
+    if (!dieciELotto) {
+        chkRuota = std::make_unique<ui::ControlArray<ui::CheckBox>>(ui::Range(0, 11), [this](int i) {
+            return std::make_unique<ui::CheckBox>(&Frame1, "chkRuota", ui::Rect{3840 + 405 * (i > 0 ? i - 1 : 0), 240, 390, 390},
+                                                  "", i);
+        });
+        (*chkRuota)[0].SetVisible(false);
+        chkPosDet = std::make_unique<ui::CheckBox>(&Frame1, "chkPosDet", ui::Rect{120, 1080, 2400, 255},
+                                                   "Posizione determinata --->");
+        chkPosizione = std::make_unique<ui::ControlArray<ui::CheckBox>>(ui::Range(1, 5), [this](int p) {
+            return std::make_unique<ui::CheckBox>(&Frame1, "chkPosizione", ui::Rect{2580 + 420 * (p - 1), 1050, 390, 315},
+                                                  std::to_string(p), p);
+        });
+        for (int p = 1; p <= 5; ++p) (*chkPosizione)[p].SetEnabled(false);
+        for (int i = 1; i <= 11; ++i) (*chkRuota)[i].Click = [this, i] { chkRuota_Click(i); };
+        chkPosDet->Click = [this] { chkPosDet_Click(); };
+    }
+    cboNumeroEstrazioni.Style = 2;
+    cboNumeroEstrazioni.SetToolTipText("Estrazioni precedenti nelle quali cercare i precursori");
+    ListView[0].SetToolTipText("Lista precursori");
+    ListView[0].AddColumn("Numero", 900);
+    for (const char* c : {"1'", "2'", "3'", "4'", "5'"}) ListView[0].AddColumn(c, 550, 2);
+    ListView[1].SetToolTipText("Precursori attualmente presenti");
+    ListView[1].AddColumn("   Numero", 1200);
+    ListView[1].AddColumn("Valore precursori", 2250, 2);
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cmdGioca.Click = [this] { cmdGioca_Click(); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(4170); };
+    for (int k = 0; k <= 1; ++k) ListView[k].ColumnClick = [this, k](int c) { stats::OrdinaAlClic(ListView[k], c); };
+}
+
+void FinestraPrecursori::Form_Load() {
+    for (int n = 1; n <= 15; ++n) cboNumeroEstrazioni.AddItem(std::to_string(n));
+    cboNumeroEstrazioni.SetListIndex(0);
+    for (int k = 0; k <= 1; ++k) ListView[k].SetSortOrder(1);
+    auto& c = common::ctx();
+    c.FormCorrente = this;
+    common::PosizionaForm(*this, c.PosizioneCentrata);
+    common::CaricaSettaggiRicerca(true);
+    common::ImpostaColoriForm(*this);
+}
+
+void FinestraPrecursori::chkRuota_Click(int Index) {
+    common::ctx().FormCorrente = this;
+    common::CambiaModificaCancellaRuotaSingola(*this, Index);
+    RuotaScelta = static_cast<std::int16_t>(Index);
+}
+
+void FinestraPrecursori::chkPosDet_Click() {
+    const bool attive = Spuntata(*chkPosDet);
+    for (int p = 1; p <= 5; ++p) (*chkPosizione)[p].SetEnabled(attive);
+}
+
+void FinestraPrecursori::cmdCalcola_Click() {
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    ListView[0].Clear();
+    ListView[1].Clear();
+    Label5.SetCaption("");
+
+    common::Periodo periodo;
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SpostaPicker = true})) return;
+    IndiceDa = periodo.Inizio;
+    IndiceA = periodo.Fine;
+    EstrazioniDaAnalizzare = static_cast<std::int32_t>(vb::Val(cboNumeroEstrazioni.Text()));
+
+    ParametriPrecursori p;
+    p.Inizio = IndiceDa;
+    p.Fine = IndiceA;
+    p.Estrazioni = EstrazioniDaAnalizzare;
+    p.DieciELotto = DieciELotto;
+    if (!DieciELotto) {
+        RuotaScelta = 0;
+        for (int w = 1; w <= 11 && RuotaScelta == 0; ++w)
+            if (Spuntata((*chkRuota)[w])) RuotaScelta = static_cast<std::int16_t>(w);
+        if (RuotaScelta == 0) RuotaScelta = 1;
+        p.Ruota = RuotaScelta;
+        if (Spuntata(*chkPosDet)) {
+            bool almenoUna = false;
+            for (int q = 1; q <= 5; ++q) {
+                p.Posizioni[static_cast<std::size_t>(q)] = Spuntata((*chkPosizione)[q]);
+                almenoUna = almenoUna || p.Posizioni[static_cast<std::size_t>(q)];
+            }
+            if (!almenoUna) {
+                ui::MsgBox("E' necessario selezionare almeno una posizione estrattiva !", ui::vbExclamation);
+                return;
+            }
+        }
+    }
+    p.Filtro = common::FiltroCorrente();
+    auto& c = common::ctx();
+    c.ElaborazioneAnnullata = false;
+    ProgressBar1.SetMax(90);
+
+    const RisultatoPrecursori r = CalcolaPrecursori(c.Estrazioni.Tutti(), p);
+    for (std::int32_t n : r.Numeri) {
+        std::vector<std::string> celle;
+        for (std::size_t rango = 1; rango <= 5; ++rango)
+            celle.push_back(Campo(r.Precursori[static_cast<std::size_t>(n)][rango].Numero, "@@@"));
+        ListView[0].Add(Campo(n, "@@@@@"), celle);
+    }
+    for (const NumeroAnnunciato& a : r.Previsione)
+        ListView[1].Add(Campo(a.Numero, "@@@@@@"), {Campo(a.Punteggio, "@@@@@")});
+    if (!r.Numeri.empty()) lblDescrizioneEl.SetCaption(std::to_string(r.Numeri.back()));
+    ProgressBar1.SetValue(90);
+    Label5.SetCaption(FrasePrevisione(EstrazioniDaAnalizzare, vb::FormatData(DTPickerA.Value())));
+    cmdStampa.SetEnabled(true);
+    cmdPrintToFile.SetEnabled(true);
+}
+
+PrecursoriMostrati FinestraPrecursori::Mostrati() const {
+    PrecursoriMostrati m;
+    m.DieciELotto = DieciELotto;
+    m.Estrazioni = cboNumeroEstrazioni.Text();
+    const auto& c = common::ctx();
+    if (!DieciELotto) {
+        int ruota = 1;
+        for (int w = 11; w >= 1; --w)
+            if (Spuntata((*chkRuota)[w])) ruota = w;
+        m.Ruota = c.NomiRuote[static_cast<std::size_t>(ruota)];
+        m.Posizioni = common::DescrizionePosizioniDeterminate(const_cast<FinestraPrecursori&>(*this));
+    }
+    m.DataDa = vb::FormatData(DTPickerDa.Value());
+    m.DataA = vb::FormatData(DTPickerA.Value());
+    m.Restrizioni = common::DescrizioneRestrizioni(false);
+    m.DataOra = common::DataOraTitolo();
+    for (int i = 1; i <= ListView[0].Count(); ++i) {
+        const auto& voce = ListView[0].Item(i);
+        std::vector<std::string> riga{voce.Text()};
+        for (int k = 1; k <= 5; ++k) riga.push_back(voce.SubItem(k));
+        m.Precursori.push_back(std::move(riga));
+    }
+    for (int i = 1; i <= ListView[1].Count(); ++i)
+        m.Previsione.push_back({ListView[1].Item(i).Text(), ListView[1].Item(i).SubItem(1)});
+    return m;
+}
+
+void FinestraPrecursori::cmdStampa_Click() {
+    const PrecursoriMostrati m = Mostrati();
+    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaPrecursori(p, copie, m); }, common::AvvisoStampa::Testo);
+}
+
+void FinestraPrecursori::cmdPrintToFile_Click() {
+    const PrecursoriMostrati m = Mostrati();
+    const std::string file = common::ChiediFileRapporto(NomeRapportoPrecursori(m));
+    if (file.empty()) return;
+    common::ScriviRapporto(file, RapportoPrecursori(m));
+}
+
+void FinestraPrecursori::cmdGioca_Click() {
+    if (DieciELotto) bets::MostraGiocate10eLotto();
+    else bets::MostraGiocate();
+}
+
+} // namespace forecast

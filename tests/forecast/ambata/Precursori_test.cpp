@@ -1,0 +1,153 @@
+// The precursors of the 90 numbers on small archives worked by hand: ranks, positions,
+// restrictions, look-backs cut by a wheel not drawn, the 10eLotto draws and the forecast.
+#include "ArchiviProva.h"
+#include "PrecursoriProva.h"
+
+#include "forecast/ambata/Precursori.h"
+
+#include <gtest/gtest.h>
+
+using forecast::CalcolaPrecursori;
+using forecast::ParametriPrecursori;
+using prova::Estrazione;
+using prova::Ruota;
+
+namespace {
+
+using precursoriprova::Cinque;
+
+ParametriPrecursori Parametri(std::int32_t fine, std::int32_t n) {
+    ParametriPrecursori p;
+    p.Inizio = 1;
+    p.Fine = fine;
+    p.Estrazioni = n;
+    return p;
+}
+
+// The ranks of a number as "number:count" texts.
+std::vector<std::string> Ranghi(const forecast::RisultatoPrecursori& r, int n) {
+    std::vector<std::string> out;
+    for (std::size_t k = 1; k <= 5; ++k) {
+        const auto& x = r.Precursori[static_cast<std::size_t>(n)][k];
+        out.push_back(std::to_string(x.Numero) + ":" + std::to_string(x.Conteggio));
+    }
+    return out;
+}
+
+std::vector<std::string> Previsione(const forecast::RisultatoPrecursori& r) {
+    std::vector<std::string> out;
+    for (const auto& a : r.Previsione) out.push_back(std::to_string(a.Numero) + ":" + std::to_string(a.Punteggio));
+    return out;
+}
+
+using V = std::vector<std::string>;
+
+TEST(Precursori, RanksScoresAndForecastOfTheHandWorkedWheel) {
+    const auto a = Cinque();
+    const auto r = CalcolaPrecursori(a, Parametri(5, 1));
+    ASSERT_EQ(r.Numeri.size(), 90u);
+    // 1 came out in draws 1, 3 and 5: nothing before draw 1, then draws 2 and 4; 6 twice.
+    EXPECT_EQ(Ranghi(r, 1), (V{"6:2", "2:1", "7:1", "8:1", "9:1"}));
+    EXPECT_EQ(Ranghi(r, 6), (V{"1:2", "2:1", "3:1", "4:1", "5:1"}));
+    EXPECT_EQ(Ranghi(r, 3), (V{"0:0", "0:0", "0:0", "0:0", "0:0"})); // only in the first draw
+    EXPECT_EQ(Ranghi(r, 90), (V{"0:0", "0:0", "0:0", "0:0", "0:0"}));
+    for (int n : {1, 7, 20, 21, 22}) EXPECT_EQ(r.PresenzeRecenti[static_cast<std::size_t>(n)], 1);
+    // 6 scores 2 (1 twice before it, present once now), above two thirds of the best; then
+    // the whole level 1, as fewer than five are listed; 1 and 7 came out and are left out.
+    EXPECT_EQ(r.PunteggioMassimo, 2);
+    EXPECT_EQ(Previsione(r), (V{"6:2", "2:1", "8:1", "9:1", "10:1", "11:1", "12:1", "13:1", "14:1", "15:1", "16:1",
+                                "17:1"}));
+}
+
+TEST(Precursori, OverlappingLookBacksCountEachOutingAndTheNumberItself) {
+    // N = 2: 1's outings in draws 3 and 5 both reach back over draw... 3 sees 2 and 1, 5 sees 4 and 3.
+    const auto r = CalcolaPrecursori(Cinque(), Parametri(5, 2));
+    EXPECT_EQ(Ranghi(r, 1), (V{"1:2", "2:2", "6:2", "3:1", "4:1"}));
+    // The two latest draws make the recent presences.
+    EXPECT_EQ(r.PresenzeRecenti[2], 1);
+    EXPECT_EQ(r.PresenzeRecenti[1], 1);
+}
+
+TEST(Precursori, DeterminedPositionsRestrictTheOutingsOnly) {
+    auto p = Parametri(5, 1);
+    p.Posizioni = {false, false, true, false, false, false};
+    const auto r = CalcolaPrecursori(Cinque(), p);
+    // 6 stands second only in draw 4: its look-back is draw 3, all five positions.
+    EXPECT_EQ(Ranghi(r, 6), (V{"1:1", "11:1", "12:1", "13:1", "14:1"}));
+    // 1 never stands second.
+    EXPECT_EQ(Ranghi(r, 1)[0], "0:0");
+}
+
+TEST(Precursori, ExcludedNumbersHaveNoRowAreNeverCountedNorAnnounced) {
+    auto p = Parametri(5, 1);
+    p.Filtro.Numeri[6] = false;
+    const auto r = CalcolaPrecursori(Cinque(), p);
+    EXPECT_EQ(r.Numeri.size(), 89u);
+    EXPECT_EQ(Ranghi(r, 1), (V{"2:1", "7:1", "8:1", "9:1", "10:1"}));
+    for (const auto& x : r.Previsione) EXPECT_NE(x.Numero, 6);
+}
+
+TEST(Precursori, AWheelNotDrawnEndsTheLookBack) {
+    // Nazionale: drawn in draws 1 and 3, not in draw 2; 1 comes out in draw 3.
+    std::vector<common::RecordEstrazione> a;
+    for (const auto& [data, nz] : std::vector<std::pair<const char*, Ruota>>{
+             {"05/01/2021", {50, 51, 52, 53, 54}}, {"07/01/2021", {0, 0, 0, 0, 0}}, {"09/01/2021", {1, 2, 3, 4, 5}}}) {
+        auto e = Estrazione(data);
+        for (std::size_t q = 0; q < 5; ++q) e.Ruote[10][q] = static_cast<std::uint8_t>(nz[q]);
+        a.push_back(e);
+    }
+    auto p = Parametri(3, 2);
+    p.Ruota = 11;
+    const auto r = CalcolaPrecursori(a, p);
+    EXPECT_EQ(Ranghi(r, 1)[0], "0:0");
+    // Draw 2 is not an outing of anything either; the two latest draws still count it.
+    EXPECT_EQ(r.PresenzeRecenti[1], 1);
+    EXPECT_EQ(r.PresenzeRecenti[50], 0);
+}
+
+TEST(Precursori, AReversedPeriodFindsNoOutingButReadsItsEndDraw) {
+    auto p = Parametri(2, 1);
+    p.Inizio = 4;
+    const auto r = CalcolaPrecursori(Cinque(), p);
+    for (int n = 1; n <= 90; ++n) EXPECT_EQ(Ranghi(r, n)[0], "0:0");
+    EXPECT_EQ(r.PresenzeRecenti[6], 1);
+    EXPECT_TRUE(r.Previsione.empty());
+}
+
+// A Lotto draw whose ten regional wheels give the twenty numbers primo..primo+19 as their
+// first two numbers; with vuota Bari's first number is missing, so no 10eLotto draw.
+common::RecordEstrazione Dieci(const char* data, int primo, bool vuota = false) {
+    auto e = Estrazione(data);
+    for (std::size_t w = 0; w < 10; ++w) {
+        const Ruota r{primo + 2 * static_cast<int>(w), primo + 2 * static_cast<int>(w) + 1, 81, 82, 83};
+        for (std::size_t q = 0; q < 5; ++q) e.Ruote[w][q] = static_cast<std::uint8_t>(r[q]);
+    }
+    if (vuota) e.Ruote[0][0] = 0;
+    return e;
+}
+
+TEST(Precursori, TenELottoReadsTheTwentyDerivedNumbersAndSkipsUnderivableDraws) {
+    const std::vector<common::RecordEstrazione> a{Dieci("05/01/2021", 1), Dieci("07/01/2021", 21),
+                                                  Dieci("09/01/2021", 41, true), Dieci("12/01/2021", 1)};
+    auto p = Parametri(4, 1);
+    p.DieciELotto = true;
+    const auto r = CalcolaPrecursori(a, p);
+    // 1's second outing looks back past the underivable draw 3 to draw 2.
+    EXPECT_EQ(Ranghi(r, 1), (V{"21:1", "22:1", "23:1", "24:1", "25:1"}));
+    EXPECT_EQ(Ranghi(r, 41)[0], "0:0");
+    // Draw 4 is the recent draw: its twenty numbers are present, 21 to 40 each score 5.
+    EXPECT_EQ(r.PresenzeRecenti[20], 1);
+    ASSERT_EQ(r.Previsione.size(), 20u);
+    EXPECT_EQ(r.Previsione.front().Numero, 21);
+    EXPECT_EQ(r.Previsione.front().Punteggio, 5);
+    EXPECT_EQ(r.Previsione.back().Numero, 40);
+}
+
+TEST(Precursori, ForecastSentenceTakesItsOneDrawForm) {
+    EXPECT_EQ(forecast::FrasePrevisione(1, "14/01/2021"),
+              "I numeri sopra esposti hanno maggiore probabilità di sortita nell'estrazione successiva al 14/01/2021");
+    EXPECT_EQ(forecast::FrasePrevisione(3, "14/01/2021"),
+              "I numeri sopra esposti hanno maggiore probabilità di sortita nei 3 colpi successivi al 14/01/2021");
+}
+
+} // namespace

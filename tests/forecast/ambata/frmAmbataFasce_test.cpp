@@ -1,0 +1,97 @@
+// The delay band window driven as the user drives it: calculate, the band headers and the
+// summary, clearing, navigation, the text report and the printout.
+#include "FasceProva.h"
+#include "FinestreProva.h"
+#include "RigheStampate.h"
+
+#include "common/frmDati.h"
+#include "forecast/ambata/frmAmbataFasce.h"
+#include "script/Runner.h"
+#include "ui/Palette.h"
+#include "vb/vb.h"
+
+using testsupport::ReadFile;
+
+namespace {
+
+class AmbataFasceFinestra : public prova::Cartella {
+protected:
+    void Apri() {
+        Lotto(fasceprova::Undici());
+        finestreprova::RegistraFinestre();
+        ui::form<common::frmDati>().txtNumEstrazioneInizio.SetText("1");
+        Esegui("open frmAmbataFasce\n"
+               "set frmAmbataFasce.chkRuota(1) 1\n"
+               "set frmAmbataFasce.chkRuota(2) 1\n"
+               "set frmAmbataFasce.DTPickerA 28/01/2021\n");
+    }
+    forecast::frmAmbataFasce& f() { return ui::form<forecast::frmAmbataFasce>(); }
+};
+
+TEST_F(AmbataFasceFinestra, CalculatesClearsAndNavigates) {
+    Apri();
+    Esegui("click frmAmbataFasce.cmdCalcola\n");
+    const auto righe = f().ListView[0].Dump();
+    ASSERT_EQ(righe.size(), 91u);
+    EXPECT_EQ(righe[0], "N.\tRit.\tFascia 0 - 8\tFascia  9 - 18\tFascia  19 - 26\tFascia  27 - 36\tFascia  37 - 44\tFascia  44 +");
+    EXPECT_EQ(righe[1], "     1\t  0\t- 9\t\t\t\t\t");
+    EXPECT_EQ(righe[40], "    40\t 11\t\t- 8\t\t\t\t");
+    EXPECT_EQ(f().lblFascia[0].Caption(), "14");
+    EXPECT_EQ(f().lblFascia[6].Caption(), "60");
+    EXPECT_EQ(f().lblRit2[1].Caption(), "1 (8)");
+    EXPECT_EQ(f().TestoRuote, "BA CA ");
+    EXPECT_TRUE(f().cmdStampa.Enabled());
+
+    const auto file = dir / "fasce.txt";
+    Esegui("answer save " + file.string() + "\nclick frmAmbataFasce.cmdPrintToFile\n");
+    const auto testo = prova::RigheCrLf(ReadFile(file));
+    ASSERT_GE(testo.size(), 100u);
+    EXPECT_EQ(testo[0], "    Quintara - Fasce di ritardo su BA CA al 28/01/2021");
+    EXPECT_EQ(testo[5], "   | N.   | Rit.  |   0 -   8 |   9 -  18 |  19 -  26 |  27 -  36 |  37 -  44 |   45+     |");
+    EXPECT_EQ(testo[8], std::string(8, ' ') + "1" + std::string(7, ' ') + "0" + std::string(5, ' ') + "- 9" +
+                            std::string(85, ' '));
+    EXPECT_EQ(testo.back(), "  *-----------------*-----------*-----------*-----------*-----------*-----------*-----------*");
+    EXPECT_EQ(testo[testo.size() - 4].substr(0, 22), "  Rit. dell'estratto  ");
+
+    // Two copies: four pages in one document, the second copy starting on the first's
+    // last page; numbers in blue, delays in red.
+    platform.AnswerPrinter(2);
+    Esegui("click frmAmbataFasce.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto& pagine = platform.Documents()[0].Pages;
+    ASSERT_EQ(pagine.size(), 3u);
+    const auto prima = prova::RigheStampate(pagine[0]);
+    EXPECT_EQ(prima[1], std::string(static_cast<std::size_t>(vb::RientroCentrato(testo[0].substr(4))) - 1, ' ') + testo[0].substr(4));
+    EXPECT_EQ(prima[4], std::string(127, ' ') + "Pag. 1");
+    EXPECT_EQ(prova::TestiColore(pagine[0], ui::Blu).front(), "     1");
+    EXPECT_EQ(prova::TestiColore(pagine[0], ui::Rosso).front(), "  0");
+    int titoli = 0;
+    for (const auto& r : prova::RigheStampate(pagine[1])) titoli += r.find("Fasce di ritardo su BA CA") != std::string::npos;
+    EXPECT_EQ(titoli, 2);
+
+    Esegui("click frmAmbataFasce.cmdGioca\nclick frmAmbataFasce.cmdHelp\n");
+    EXPECT_TRUE(ui::app().FindLoaded("frmGiocate"));
+    EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "2060");
+
+    // The previous draw: results cleared, the band headers back to their names.
+    Esegui("click frmAmbataFasce.cmdPrecedente\n");
+    EXPECT_EQ(vb::FormatData(f().DTPickerA.Value()), "26/01/2021");
+    EXPECT_EQ(f().ListView[0].Count(), 0);
+    EXPECT_EQ(f().ListView[0].ColumnHeaders()[2].Text, "1' Fascia");
+    EXPECT_EQ(f().lblFascia[0].Caption(), "");
+    // With the list cleared the outputs do nothing.
+    Esegui("click frmAmbataFasce.cmdPrintToFile\n");
+    Esegui("click frmAmbataFasce.cmdUltima\n");
+    EXPECT_EQ(vb::FormatData(f().DTPickerA.Value()), "28/01/2021");
+}
+
+TEST_F(AmbataFasceFinestra, RefusesNoWheelAndNoPosition) {
+    Apri();
+    Esegui("set frmAmbataFasce.chkRuota(1) 0\nset frmAmbataFasce.chkRuota(2) 0\nclick frmAmbataFasce.cmdCalcola\n"
+           "set frmAmbataFasce.chkRuota(1) 1\nset frmAmbataFasce.chkPosDet 1\nclick frmAmbataFasce.cmdCalcola\n");
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Selezionare almeno una ruota!",
+                                                    "E' necessario selezionare almeno una posizione estrattiva !"}));
+    EXPECT_EQ(f().ListView[0].Count(), 0);
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+// The frequency-types window driven as the user drives it: the searches' blocks, the wheels
+// they need, the personal formations and their refusals, the description colours.
+#include "FrequenzeProva.h"
+
+#include "FinestreProva.h"
+#include "forecast/ambata/frmAmbataFrequenze.h"
+#include "script/Runner.h"
+#include "vb/vb.h"
+
+using testsupport::ReadFile;
+
+namespace {
+
+class AmbataFrequenzeFinestra : public prova::Cartella {
+protected:
+    void Apri(const std::string& formazioni = {}) {
+        Lotto(frequenzeprova::Tre());
+        if (!formazioni.empty()) {
+            std::filesystem::create_directories(dir / "Datiutente");
+            testsupport::WriteFile(dir / "Datiutente/FormazioniPersonali.ind", formazioni);
+        }
+        finestreprova::RegistraFinestre();
+        Esegui("open frmAmbataFrequenze\n"
+               "set frmAmbataFrequenze.chkRuota(1) 1\n"
+               "set frmAmbataFrequenze.chkRuota(11) 0\n"
+               "set frmAmbataFrequenze.DTPickerDa 05/01/2021\n"
+               "set frmAmbataFrequenze.DTPickerA 09/01/2021\n"
+               "set frmAmbataFrequenze.optPeriodo(3) 1\n"
+               "set frmAmbataFrequenze.cboRisultati 2\n");
+    }
+    forecast::frmAmbataFrequenze& f() { return ui::form<forecast::frmAmbataFrequenze>(); }
+};
+
+TEST_F(AmbataFrequenzeFinestra, SearchesAppendTheirBlocks) {
+    Apri();
+    EXPECT_EQ(f().cboTipoNumeri.ListCount(), 9);
+    EXPECT_EQ(f().Label1[0].ForeColor(), 128u);
+    Esegui("click frmAmbataFrequenze.cmdCalcola\n");
+    EXPECT_EQ(f().Elenco.Righe(), (std::vector<std::string>{"Frequenza di un singolo numero", "Dal 05/01/2021 al 09/01/2021", " ",
+                                                            "   1 su BA freq.    3", "   2 su BA freq.    2", " ",
+                                                            std::string(80, '-'), " "}));
+    // Search 1 needs two wheels: a message and no block.
+    Esegui("set frmAmbataFrequenze.optElaborazione(1) 1\nclick frmAmbataFrequenze.cmdCalcola\n");
+    EXPECT_EQ(f().Label1[1].ForeColor(), 128u);
+    EXPECT_EQ(f().Label1[0].ForeColor(), 0u);
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"E' necessario selezionare almeno 2 ruote !"}));
+    EXPECT_EQ(f().Elenco.Righe().size(), 8u);
+    EXPECT_EQ(f().ProgressBar1.Value(), f().ProgressBar1.Max());
+
+    // k numbers of a decina on Bari.
+    Esegui("set frmAmbataFrequenze.optElaborazione(7) 1\nset frmAmbataFrequenze.txtNumeriInFormazione 2\n"
+           "click frmAmbataFrequenze.cmdCalcola\n");
+    const auto righe = f().Elenco.Righe();
+    ASSERT_EQ(righe.size(), 8u + 9u);
+    EXPECT_EQ(righe[8], "Frequenza di 2 n. in Decina Naturale");
+    EXPECT_EQ(righe[11], " Decina Naturale  0:  1. 2. 3. 4. 5. 6. 7. 8. 9.10  su BA  freq.  13");
+
+    const auto file = dir / "freq.txt";
+    Esegui("answer save " + file.string() + "\nclick frmAmbataFrequenze.cmdPrintToFile\n");
+    const auto testo = prova::RigheCrLf(ReadFile(file));
+    EXPECT_EQ(testo[1], "Quintara - Analisi frequenze ambate");
+    EXPECT_EQ(testo.size(), righe.size() + 3);
+    Esegui("click frmAmbataFrequenze.cmdHelp\n");
+    EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "2030");
+}
+
+TEST_F(AmbataFrequenzeFinestra, PersonalFormationsAreListedAndChecked) {
+    Apri(prova::RecordFormazione("B", "2", {1, 2, 3}) + prova::RecordFormazione("A", "1", {1, 2}) +
+         prova::RecordFormazione("B", "1", {1, 2, 3, 4}));
+    ASSERT_EQ(f().cboTipoNumeri.ListCount(), 11);
+    EXPECT_EQ(f().cboTipoNumeri.List(9), "A");
+    EXPECT_EQ(f().cboTipoNumeri.List(10), "B");
+    Esegui("set frmAmbataFrequenze.cboTipoNumeri B\n");
+    EXPECT_EQ(f().ListViewElementi.Count(), 2);
+    EXPECT_EQ(vb::Trim(f().ListViewElementi.Item(1).Text()), "1");
+    // Elements of four and three numbers: told once, then counted; four numbers are refused.
+    Esegui("set frmAmbataFrequenze.optElaborazione(7) 1\nset frmAmbataFrequenze.txtNumeriInFormazione 2\n"
+           "click frmAmbataFrequenze.cmdCalcola\n");
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Attenzione! Le formazioni selezionate non sono omogenee!"}));
+    const auto righe = f().Elenco.Righe();
+    ASSERT_GE(righe.size(), 4u);
+    EXPECT_EQ(righe[0], "Frequenza di 2 n. in B");
+    EXPECT_EQ(righe[3], " B  1:  1. 2. 3. 4  su BA  freq.   7"); // 6 ways in draw 1, 1 in draw 2
+    Esegui("set frmAmbataFrequenze.txtNumeriInFormazione 4\nclick frmAmbataFrequenze.cmdCalcola\n");
+    ASSERT_EQ(Messaggi().size(), 3u);
+    EXPECT_EQ(Messaggi()[2], "Ricerca impossibile! Le formazioni selezionate devono contenere almeno  4 numeri!");
+    EXPECT_EQ(f().Elenco.Righe().size(), righe.size());
+}
+
+TEST_F(AmbataFrequenzeFinestra, AnUnreadableFormationsFileOffersTheClassicTypesOnly) {
+    Apri(std::string(34, 'x'));
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Archivio Formazioni non valido!"}));
+    EXPECT_EQ(f().cboTipoNumeri.ListCount(), 9);
+}
+
+} // namespace

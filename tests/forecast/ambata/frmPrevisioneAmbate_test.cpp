@@ -1,0 +1,95 @@
+// The ambata forecast window driven as the user drives it: wheels and cycles, the typed
+// cycles' limit, calculate, navigation, printout, report, bet window and help.
+#include "AmbateProva.h"
+#include "FinestreProva.h"
+#include "RigheStampate.h"
+
+#include "common/frmDati.h"
+#include "forecast/ambata/frmPrevisioneAmbate.h"
+#include "script/Runner.h"
+#include "vb/vb.h"
+
+using testsupport::ReadFile;
+
+namespace {
+
+class PrevisioneAmbateFinestra : public prova::Cartella {
+protected:
+    void Apri() {
+        Lotto(ambateprova::Dieci());
+        finestreprova::RegistraFinestre();
+        Esegui("open frmPrevisioneAmbate\n"
+               "set frmPrevisioneAmbate.chkRuota(1) 1\n"
+               "set frmPrevisioneAmbate.chkRuota(11) 0\n"
+               "set frmPrevisioneAmbate.DTPickerA 26/01/2021\n");
+    }
+    forecast::frmPrevisioneAmbate& f() { return ui::form<forecast::frmPrevisioneAmbate>(); }
+};
+
+TEST_F(PrevisioneAmbateFinestra, WheelsSetTheDrawsOfTheCycles) {
+    Apri();
+    EXPECT_EQ(f().NumeroRuoteScelte, 1);
+    EXPECT_EQ(f().lblEstrazioni.Caption(), "(180 estrazioni)");
+    Esegui("set frmPrevisioneAmbate.chkRuota(0) 1\nset frmPrevisioneAmbate.chkRuota(11) 1\n");
+    EXPECT_EQ(f().lblEstrazioni.Caption(), "(16 estrazioni)");
+    // Typing past the panel's draws / 18 is refused; choosing from the list is not.
+    ui::form<common::frmDati>().lblQuanteEstrazioni.SetCaption("(900)");
+    f().cboCicli.UserKeyPress('0');
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{
+                              "Non è possibile oltrepassere il n. estrazioni selezionate nel pannello impostazioni"}));
+    EXPECT_EQ(f().cboCicli.Text(), "10");
+    Esegui("set frmPrevisioneAmbate.cboCicli 100\n");
+    EXPECT_EQ(f().cboCicli.Text(), "100");
+}
+
+TEST_F(PrevisioneAmbateFinestra, CalculatesEachRulePrintsReportsAndPlays) {
+    Apri();
+    EXPECT_FALSE(f().cmdStampa.Enabled());
+    Esegui("set frmPrevisioneAmbate.cboScelta \"Ritardo medio\"\nclick frmPrevisioneAmbate.cmdCalcola\n");
+    const auto righe = f().ListView[0].Dump();
+    ASSERT_EQ(righe.size(), 11u);
+    EXPECT_EQ(righe[0], "Numero\tRit. medio\tRitardo\tProbabile sortita entro");
+    EXPECT_EQ(righe[1], "    60\t   3\t   2\t 3 estrazioni");
+    EXPECT_EQ(righe[3], "    76\t   4\t   5\t 1 estrazione");
+    EXPECT_TRUE(f().cmdStampa.Enabled());
+
+    platform.AnswerPrinter(1);
+    Esegui("click frmPrevisioneAmbate.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto pagina = prova::RigheStampate(platform.Documents()[0].Pages[0]);
+    bool riga = false;
+    for (const auto& r : pagina) riga = riga || r == std::string(11, ' ') + "60" + std::string(10, ' ') + "  3" +
+                                                         std::string(11, ' ') + "  2" + std::string(7, ' ') + " 3 estrazioni";
+    EXPECT_TRUE(riga);
+
+    const auto file = dir / "amb.txt";
+    Esegui("answer save " + file.string() + "\nclick frmPrevisioneAmbate.cmdPrintToFile\n");
+    const auto testo = prova::RigheCrLf(ReadFile(file));
+    ASSERT_EQ(testo.size(), 8u + 10u);
+    EXPECT_EQ(vb::Trim(testo[1]), "Quintara - Previsione ambate al 26/01/2021");
+    EXPECT_EQ(vb::Trim(testo[2]), "10 cicli analizzati sulla ruota/e di  BA");
+    EXPECT_EQ(testo[5], "         |  N.   |  Ritardo medio  | Ritardo | sortita prevista entro |");
+    EXPECT_EQ(testo[8], std::string(12, ' ') + "60" + std::string(12, ' ') + "3" + std::string(14, ' ') + "2" +
+                            std::string(9, ' ') + " 3 estrazioni  ");
+
+    // The rule's header follows the rule.
+    Esegui("set frmPrevisioneAmbate.cboScelta \"Ritardo prevalente\"\nclick frmPrevisioneAmbate.cmdCalcola\n");
+    EXPECT_EQ(f().ListView[0].ColumnHeaders()[1].Text, "Rit. prevalente");
+    EXPECT_EQ(f().ListView[0].Count(), 14);
+
+    Esegui("click frmPrevisioneAmbate.cmdGioca\nclick frmPrevisioneAmbate.cmdHelp\n");
+    EXPECT_TRUE(ui::app().FindLoaded("frmGiocate"));
+    EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "5020");
+}
+
+TEST_F(PrevisioneAmbateFinestra, NavigationMovesTheEndDateByOneDraw) {
+    Apri();
+    Esegui("click frmPrevisioneAmbate.cmdPrecedente\n");
+    EXPECT_EQ(vb::FormatData(f().DTPickerA.Value()), "23/01/2021");
+    Esegui("click frmPrevisioneAmbate.cmdUltima\nclick frmPrevisioneAmbate.cmdSuccessiva\n");
+    EXPECT_EQ(vb::FormatData(f().DTPickerA.Value()), "26/01/2021");
+    Esegui("set frmPrevisioneAmbate.DTPickerA 05/01/2021\nclick frmPrevisioneAmbate.cmdPrecedente\n");
+    EXPECT_EQ(vb::FormatData(f().DTPickerA.Value()), "05/01/2021");
+}
+
+} // namespace
