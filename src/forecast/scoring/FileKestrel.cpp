@@ -23,32 +23,19 @@ std::vector<R> RecordDi(std::string_view bytes) {
 
 } // namespace
 
-const char* FileParametri(GiocoKestrel gioco) {
-    switch (gioco) {
-    case GiocoKestrel::Lotto: return "\\Datiutente\\Parame.ind";
-    case GiocoKestrel::DieciELotto: return "\\Datiutente\\Parame10.ind";
-    case GiocoKestrel::SuperEnalotto: break;
-    }
-    return "\\Datiutente\\ParameSuper.ind";
-}
+namespace {
+// Parameters, ranking and stored plays of Lotto, 10eLotto and SuperEnalotto.
+constexpr const char* NomiFile[3][3] = {
+    {"\\Datiutente\\Parame.ind", "\\Datiutente\\Rank.ind", "\\Datiutente\\Giocate.ind"},
+    {"\\Datiutente\\Parame10.ind", "\\Datiutente\\Rank10.ind", "\\Datiutente\\Giocate10.ind"},
+    {"\\Datiutente\\ParameSuper.ind", "\\Datiutente\\rankSuper.ind", "\\Datiutente\\GiocateSuper.ind"},
+};
+const char* const* FileDi(GiocoKestrel gioco) { return NomiFile[static_cast<int>(gioco)]; }
+} // namespace
 
-const char* FileClassifica(GiocoKestrel gioco) {
-    switch (gioco) {
-    case GiocoKestrel::Lotto: return "\\Datiutente\\Rank.ind";
-    case GiocoKestrel::DieciELotto: return "\\Datiutente\\Rank10.ind";
-    case GiocoKestrel::SuperEnalotto: break;
-    }
-    return "\\Datiutente\\rankSuper.ind";
-}
-
-const char* FileGiocate(GiocoKestrel gioco) {
-    switch (gioco) {
-    case GiocoKestrel::Lotto: return "\\Datiutente\\Giocate.ind";
-    case GiocoKestrel::DieciELotto: return "\\Datiutente\\Giocate10.ind";
-    case GiocoKestrel::SuperEnalotto: break;
-    }
-    return "\\Datiutente\\GiocateSuper.ind";
-}
+const char* FileParametri(GiocoKestrel gioco) { return FileDi(gioco)[0]; }
+const char* FileClassifica(GiocoKestrel gioco) { return FileDi(gioco)[1]; }
+const char* FileGiocate(GiocoKestrel gioco) { return FileDi(gioco)[2]; }
 
 std::int32_t ValoreCampo(std::string_view campo) {
     std::string testo(campo);

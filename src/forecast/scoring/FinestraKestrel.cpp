@@ -152,8 +152,8 @@ FinestraKestrel::FinestraKestrel(const char* nome, GiocoKestrel gioco) : ui::For
     DTPPrevisione.Change = [this] {
         if (gioco_ != GiocoKestrel::Lotto) DTPPrevisione_Reazione();
     };
-    cmdPrecedente.On(&ui::Control::Click, [this](int k) { cmdPrecedente_Click(k); });
-    cmdSuccessiva.On(&ui::Control::Click, [this](int k) { cmdSuccessiva_Click(k); });
+    cmdPrecedente.On(&ui::Control::Click, [this](int k) { CambiaPeso(k, -1); });
+    cmdSuccessiva.On(&ui::Control::Click, [this](int k) { CambiaPeso(k, 1); });
     for (int k = 1; k <= 14; ++k) {
         ui::TextBox& t = txtNumeri[k];
         t.GotFocus = [&t] {
@@ -404,20 +404,12 @@ void FinestraKestrel::AbilitaCalcola() {
     cmdCalcola.SetEnabled(ok);
 }
 
-void FinestraKestrel::cmdPrecedente_Click(int k) {
-    if (k == 0) return Spoglio(-1);
-    const int peso = static_cast<int>(vb::Val(txtPeso[k].Text()));
-    if (peso == 0) return;
-    txtPeso[k].SetText(std::to_string(peso - 1));
-    AbilitaRigaCriterio(k);
-    if (gioco_ == GiocoKestrel::Lotto) AbilitaCalcola();
-}
-
-void FinestraKestrel::cmdSuccessiva_Click(int k) {
-    if (k == 0) return Spoglio(1);
-    const int peso = static_cast<int>(vb::Val(txtPeso[k].Text()));
-    if (peso >= 3) return;
-    txtPeso[k].SetText(std::to_string(peso + 1));
+// The weight arrows: a weight stays within 0 to 3; element 0 is the play size.
+void FinestraKestrel::CambiaPeso(int k, int passo) {
+    if (k == 0) return Spoglio(passo);
+    const int peso = static_cast<int>(vb::Val(txtPeso[k].Text())) + passo;
+    if (peso < 0 || peso > 3) return;
+    txtPeso[k].SetText(std::to_string(peso));
     AbilitaRigaCriterio(k);
     if (gioco_ == GiocoKestrel::Lotto) AbilitaCalcola();
 }

@@ -151,8 +151,7 @@ private:
     // The grid.
     void AbilitaRigaCriterio(int k);
     void AbilitaCalcola();
-    void cmdPrecedente_Click(int k);
-    void cmdSuccessiva_Click(int k);
+    void CambiaPeso(int k, int passo);
     void txtNumeri_KeyPress(int k, int& tasto);
     void DTPicker_GotFocus(int k, bool fine);
     void DTPicker_LostFocus(int k, bool fine);
