@@ -209,6 +209,12 @@ std::int32_t FinestraKestrel::UltimaEstrazione() const {
     return gioco_ == GiocoKestrel::SuperEnalotto ? c.NumeroEstrazioniSuper : c.NumeroEstrazioni;
 }
 
+// The first draw the game's default dates start from: the archive's own, not the start of
+// the search another window ran last.
+std::int32_t FinestraKestrel::PrimaEstrazione() const {
+    return gioco_ == GiocoKestrel::Lotto ? 1 : std::min(common::EstrazioneInizio1947, UltimaEstrazione());
+}
+
 std::int32_t FinestraKestrel::DataDi(std::int32_t indice) const {
     const auto& c = common::ctx();
     std::int32_t s = 0;
@@ -265,8 +271,7 @@ void FinestraKestrel::Form_Load() {
             }
     }
     // The default dates follow the archive itself, whatever search another window ran last.
-    DateIniziali(gioco_ == GiocoKestrel::Lotto ? 1 : std::min(common::EstrazioneInizio1947, UltimaEstrazione()),
-                 UltimaEstrazione());
+    DateIniziali(PrimaEstrazione(), UltimaEstrazione());
     c.FormCorrente = this;
     common::PosizionaForm(*this, c.PosizioneCentrata);
     if (gioco_ == GiocoKestrel::Lotto)
@@ -451,7 +456,7 @@ void FinestraKestrel::DTPicker_LostFocus(int k, bool fine) {
 
 void FinestraKestrel::Check1_Click() {
     auto& c = common::ctx();
-    const std::int32_t s = static_cast<std::int32_t>(vb::Val(common::LeggiIni("Quintara11", Sezione(), "InizioRicerca", "1")));
+    const std::int32_t s = PrimaEstrazione();
     const std::int32_t f = DTPPrevisione.Value();
     std::int32_t fi = 0, data = 0;
     if (!Cerca(f, false, fi, data)) fi = 0;

@@ -135,6 +135,7 @@ private:
     // The game's files, settings and archive.
     std::filesystem::path Percorso(const char* file) const;
     std::string Sezione() const;
+    std::int32_t PrimaEstrazione() const;
     std::int32_t UltimaEstrazione() const;
     std::int32_t DataDi(std::int32_t indice) const; // the serial of a draw's date, 0 when none
     bool Cerca(std::int32_t serial, bool precedente, std::int32_t& indice, std::int32_t& data) const;

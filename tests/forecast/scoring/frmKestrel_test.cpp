@@ -2,6 +2,7 @@
 // its two orders, "Gioca", the stored plays (store, list, verify, delete one, delete all),
 // the printout, the text file and the grid's rules; the three games through one window.
 #include "ArchiviProva.h"
+#include "RigheStampate.h"
 
 #include "bets/wagers/frmGiocate.h"
 #include "bets/wagers/frmGiocate10eLotto.h"
@@ -334,6 +335,40 @@ TEST_F(KestrelFinestra, TheOtherGamesRunTheirElevenCriteriaInTheSameWindow) {
     Esegui("click frmKestrelSuperenalotto.cmdComandi(2)\nanswer msgbox yes\nclick frmKestrelSuperenalotto.cmdCancellaArcGiocate\n");
     EXPECT_EQ(File("GiocateSuper.ind"), "(none)");
     EXPECT_EQ(File("Giocate10.ind").size(), 231u);
+}
+
+} // namespace
+
+namespace {
+
+// Texts at their character columns (from 1) on one line.
+std::string Colonne(const std::vector<std::pair<int, std::string>>& pezzi) {
+    std::string riga;
+    for (const auto& [colonna, testo] : pezzi) {
+        riga.resize(static_cast<std::size_t>(colonna - 1), ' ');
+        riga += testo;
+    }
+    return riga;
+}
+
+TEST_F(KestrelFinestra, ThePrintoutListsTheStoredParametersAndThePlay) {
+    Esegui("open frmKestrel\nclick frmKestrel.cmdPrecedente(2)\nclick frmKestrel.cmdPrecedente(2)\n"
+           "click frmKestrel.cmdCalcola\nanswer printer 2\nclick frmKestrel.cmdStampaElaborazione\n");
+    auto& f = ui::form<forecast::frmKestrel>();
+    ASSERT_EQ(platform.Documents().size(), 2u); // one document a copy
+    const auto righe = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
+    const std::string titolo = "Metodo Kestrel - Ruota di Bari - Data previsione : " + vb::FormatData(f.DTPPrevisione.Value());
+    ASSERT_EQ(righe.size(), 25u);
+    EXPECT_EQ(righe[2], Colonne({{vb::RientroCentrato(titolo), titolo}}));
+    EXPECT_EQ(righe[4], Colonne({{4, "*----------------------------------------------------------------------*"}}));
+    EXPECT_EQ(righe[5], Colonne({{4, "| D E S C R I Z I O N E          | PESO |    DAL     |     AL     | N. |"}}));
+    const std::string parametri = File("Parame.ind");
+    EXPECT_EQ(righe[8], Colonne({{5, "Numeri spia (posizione variabile)"}, {41, "2"}, {46, parametri.substr(3, 10)},
+                                 {59, parametri.substr(19, 10)}, {72, "15"}}));
+    // Weight 0: the name and the weight alone. No range: dashes.
+    EXPECT_EQ(righe[9], Colonne({{5, "Numeri spia (posizione assoluta)"}, {41, "0"}}));
+    EXPECT_EQ(righe[10], Colonne({{5, "Rapporto ritardo attuale/storico"}, {41, "2"}, {46, "   --"}, {59, "   --"}, {72, "2 "}}));
+    EXPECT_EQ(righe[24], Colonne({{5, "Numeri da giocare : " + f.lblGiocata.Caption()}}));
 }
 
 } // namespace
