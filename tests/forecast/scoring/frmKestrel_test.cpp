@@ -9,6 +9,7 @@
 #include "bets/wagers/frmGiocateSuper.h"
 #include "bets/Windows.h"
 #include "common/ArchivioLotto.h"
+#include "common/Calcola10eLotto.h"
 #include "common/Windows.h"
 #include "common/clsIni.h"
 #include "forecast/Windows.h"
@@ -25,10 +26,11 @@ using testsupport::ReadFile;
 
 namespace {
 
-// Six years of SuperEnalotto draws, three a week, six distinct numbers each.
+// SuperEnalotto draws from 1990, three a week, six distinct numbers each: enough of them for
+// the date search, which looks from draw 3966 on.
 std::vector<common::RecordSuperEnalotto> SuperCasuale(int quante, unsigned seme) {
     std::mt19937 caso(seme);
-    std::int32_t giorno = vb::DateSerial(2017, 1, 3);
+    std::int32_t giorno = vb::DateSerial(1990, 1, 2);
     std::vector<common::RecordSuperEnalotto> out;
     std::vector<int> urna(90);
     for (int i = 0; i < 90; ++i) urna[static_cast<std::size_t>(i)] = i + 1;
@@ -46,7 +48,7 @@ protected:
         prova::Cartella::SetUp();
         archivio = prova::ArchivioCasuale(900, "03/01/2017", 5);
         Lotto(archivio);
-        SuperEnalotto(SuperCasuale(900, 9));
+        SuperEnalotto(SuperCasuale(4000, 9));
         common::CaricaNomiRuote();
         common::RegisterCommonWindows();
         forecast::RegisterForecastWindows();
@@ -369,6 +371,60 @@ TEST_F(KestrelFinestra, ThePrintoutListsTheStoredParametersAndThePlay) {
     EXPECT_EQ(righe[9], Colonne({{5, "Numeri spia (posizione assoluta)"}, {41, "0"}}));
     EXPECT_EQ(righe[10], Colonne({{5, "Rapporto ritardo attuale/storico"}, {41, "2"}, {46, "   --"}, {59, "   --"}, {72, "2 "}}));
     EXPECT_EQ(righe[24], Colonne({{5, "Numeri da giocare : " + f.lblGiocata.Caption()}}));
+}
+
+} // namespace
+
+namespace {
+
+// The hits of a play over the ten draws after its forecast, worked from the records: the
+// twenty derived numbers ascending, or the six main numbers in drawn order.
+std::vector<std::string> EsitiGioco(bool super, const std::vector<common::RecordEstrazione>& lotto,
+                                    const std::vector<common::RecordSuperEnalotto>& se, std::int32_t previsione,
+                                    const std::array<int, 11>& giocati) {
+    std::vector<std::string> out;
+    for (int c = 1; c <= 10; ++c) {
+        const std::size_t d = static_cast<std::size_t>(previsione + c - 1);
+        std::vector<int> numeri;
+        if (super) {
+            for (int x : se[d].Numeri) numeri.push_back(x);
+        } else {
+            std::array<std::int32_t, 21> venti{};
+            if (common::Deriva10eLotto(lotto[d], venti) < 0) continue;
+            numeri.assign(venti.begin() + 1, venti.end());
+        }
+        std::string presi;
+        for (int x : numeri)
+            if (std::find(giocati.begin() + 1, giocati.end(), x) != giocati.end()) presi += std::to_string(x) + "-";
+        if (presi.empty()) continue;
+        presi.back() = ' ';
+        out.push_back(" " + std::to_string(c) + "' Colpo : " + presi);
+    }
+    return out;
+}
+
+TEST_F(KestrelFinestra, TheOtherGamesVerifyTheirPlaysOnTheirOwnDraws) {
+    const auto super = SuperCasuale(4000, 9);
+    for (const bool isSuper : {false, true}) {
+        const std::string w = isSuper ? "frmKestrelSuperenalotto" : "frmKestrel10eLotto";
+        const std::int32_t previsione = isSuper ? 3980 : 880;
+        std::int32_t data = 0;
+        common::DataRecord(isSuper ? std::string_view(super[previsione - 1].Data, 8)
+                                   : std::string_view(archivio[previsione - 1].Data, 8),
+                           data);
+        Esegui("open " + w + "\nset " + w + ".DTPPrevisione " + vb::FormatData(data) + "\nclick " + w +
+               ".cmdCalcola\nclick " + w + ".cmdMemoGiocata\nclick " + w + ".cmdComandi(2)\nclick " + w + ".ListView2 1\n");
+        auto& f = static_cast<forecast::FinestraKestrel&>(*ui::app().FindLoaded(w));
+        EXPECT_EQ(f.lblGiocataSelezionata.Caption(), vb::FormatData(data));
+        const std::string giocate = File(isSuper ? "GiocateSuper.ind" : "Giocate10.ind");
+        ASSERT_EQ(giocate.size(), 231u);
+        std::vector<std::string> esiti;
+        for (int i = 0; i < f.lstEsiti.ListCount(); ++i) esiti.push_back(f.lstEsiti.List(i));
+        EXPECT_EQ(esiti, EsitiGioco(isSuper, archivio, super, previsione,
+                                    forecast::NumeriGiocati(forecast::LeggiGiocate(giocate)[0])))
+            << w;
+        EXPECT_FALSE(esiti.empty()) << w;
+    }
 }
 
 } // namespace
