@@ -137,6 +137,9 @@ TEST_F(KestrelFinestra, ALottoRunRanksTheNumbersAndHandsTheTenBestOver) {
     Esegui("answer save " + testo.string() + "\nclick frmKestrel.cmdPrintToFile\n");
     EXPECT_EQ(ReadFile(testo), vb::Trim(linea) + "\r\n");
     EXPECT_EQ(Ultimo(), "Esportazione terminata!");
+    Esegui("click frmKestrel.cmdHelp\n");
+    ASSERT_EQ(platform.EventsOf("Help").size(), 1u);
+    EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "6100");
 }
 
 // The hits of a Lotto play on Bari over the ten draws after the forecast, worked here.
@@ -327,6 +330,8 @@ TEST_F(KestrelFinestra, TheOtherGamesRunTheirElevenCriteriaInTheSameWindow) {
         const std::string stampa =
             Esegui("click " + w + ".cmdComandi(1)\nanswer printer 1\nclick " + w + ".cmdStampaElaborazione\ndump printed\n");
         EXPECT_NE(stampa.find("Numeri spia (posizione assoluta)"), std::string::npos);
+        Esegui("click " + w + ".cmdHelp\n");
+        EXPECT_EQ(platform.EventsOf("Help").back().args.at(1), "16100");
     }
     for (int k = 1; k <= 10; ++k) {
         const int n = ui::form<forecast::frmKestrel10eLotto>().NumeriGiocata[static_cast<std::size_t>(k)];
