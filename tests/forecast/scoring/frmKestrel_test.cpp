@@ -13,6 +13,7 @@
 #include "common/Windows.h"
 #include "common/clsIni.h"
 #include "forecast/Windows.h"
+#include "quintara-demo/demo_folder.h"
 #include "forecast/scoring/FileKestrel.h"
 #include "forecast/scoring/frmKestrel.h"
 #include "forecast/scoring/frmKestrel10eLotto.h"
@@ -429,6 +430,27 @@ TEST_F(KestrelFinestra, TheOtherGamesVerifyTheirPlaysOnTheirOwnDraws) {
                                     forecast::NumeriGiocati(forecast::LeggiGiocate(giocate)[0])))
             << w;
         EXPECT_FALSE(esiti.empty()) << w;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The demo folder's whole archives, each game's window run as a user first opens it: every
+// criterion finds the draws it needs, and the play has ten numbers.
+TEST_F(KestrelFinestra, DemoArchivesRunEveryCriterionOfTheThreeGames) {
+    demo::WriteDemoFolder(dir.path(), demo::kDefaultSeed);
+    common::ApriArchivi();
+    for (const std::string w : {"frmKestrel", "frmKestrel10eLotto", "frmKestrelSuperenalotto"}) {
+        const std::string out = Esegui("open " + w + "\nclick " + w + ".cmdCalcola\ndump messages\n");
+        EXPECT_EQ(out.find("MsgBox"), std::string::npos) << out;
+        auto& f = static_cast<forecast::FinestraKestrel&>(*ui::app().FindLoaded(w));
+        EXPECT_EQ(f.lblNote.Caption(), "") << w;
+        EXPECT_EQ(f.ProgressBar1.Value(), 14);
+        for (int k = 1; k <= 10; ++k) EXPECT_GT(f.NumeriGiocata[static_cast<std::size_t>(k)], 0) << w;
+        const auto punteggi = forecast::LeggiClassifica(ReadFile(common::PercorsoFile(forecast::FileClassifica(f.Gioco()))));
+        EXPECT_GT(punteggi[static_cast<std::size_t>(f.NumeriGiocata[1])], 0) << w;
     }
 }
 
