@@ -131,7 +131,8 @@ std::vector<int> MiglioriDieci(const std::array<std::int32_t, 91>& punteggi, con
     return out;
 }
 
-RecordGiocataMetodo NuovaGiocata(GiocoKestrel gioco, const ParametriKestrel& parametri, const std::vector<int>& numeri) {
+RecordGiocataMetodo NuovaGiocata(GiocoKestrel gioco, const ParametriKestrel& parametri,
+                                 const std::vector<int>& numeri) {
     RecordGiocataMetodo g{};
     const RecordParametriMetodo& previsione = parametri[14];
     Scrivi(g.Ruota, gioco == GiocoKestrel::Lotto ? Testo(previsione.Ruota) : std::string());

@@ -83,7 +83,7 @@ bool RigaDatata(int k);
 struct RigaGriglia {
     std::string Peso = "2";
     std::string Quanti;
-    std::string DataDal, DataAl;          // dd/mm/yyyy
+    std::string DataDal, DataAl; // dd/mm/yyyy
     std::int32_t IndiceDal = 0, IndiceAl = 0;
 };
 

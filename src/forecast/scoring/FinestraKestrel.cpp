@@ -11,7 +11,6 @@
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
-#include "common/frmDati.h"
 #include "common/modSettaggi.h"
 #include "forecast/scoring/GiocateKestrel.h"
 #include "forecast/scoring/StampaKestrel.h"
@@ -21,6 +20,7 @@
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace forecast {
 
@@ -40,9 +40,10 @@ struct ProfiloKestrel {
 
 const ProfiloKestrel& Profilo(GiocoKestrel gioco) {
     static const ProfiloKestrel lotto{"Quintara - Metodo Kestrel per il Lotto", "Settings", 6100, 60, "07/01/1971", 24};
-    static const ProfiloKestrel dieci{"Quintara - Metodo Kestrel per 10eLotto", "Settings10", 16100, 6, "04/01/1947", 2};
-    static const ProfiloKestrel super{"Quintara - Metodo Kestrel per SuperEnalotto", "SettingsSuper", 16100, 60,
-                                      "04/01/1947", 24};
+    static const ProfiloKestrel dieci{
+        "Quintara - Metodo Kestrel per 10eLotto", "Settings10", 16100, 6, "04/01/1947", 2};
+    static const ProfiloKestrel super{
+        "Quintara - Metodo Kestrel per SuperEnalotto", "SettingsSuper", 16100, 60, "04/01/1947", 24};
     return gioco == GiocoKestrel::Lotto ? lotto : gioco == GiocoKestrel::DieciELotto ? dieci : super;
 }
 
@@ -110,8 +111,8 @@ FinestraKestrel::FinestraKestrel(const char* nome, GiocoKestrel gioco) : ui::For
     picGreenBar.SetVisible(false);
     txtSpoglio.Locked = true;
     // The other games always verify all ten numbers: the play size is not shown.
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&lblGiocataDi, &txtSpoglio, &lblNumeri,
-                                                              &cmdPrecedente[0], &cmdSuccessiva[0]})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&lblGiocataDi, &txtSpoglio, &lblNumeri, &cmdPrecedente[0],
+                                                              &cmdSuccessiva[0]})
         c->SetVisible(lotto);
     for (int k = 1; k <= 14; ++k) {
         lblDescrizioneJob[k].SetCaption(DescrizioneCriterio(gioco, k));
@@ -124,8 +125,9 @@ FinestraKestrel::FinestraKestrel(const char* nome, GiocoKestrel gioco) : ui::For
         // The other games never score rows 2, 12 and 13: they are kept, hidden, at weight 0.
         if (!CriterioAttivo(gioco, k)) {
             txtPeso[k].SetText("0");
-            for (ui::Control* c : std::initializer_list<ui::Control*>{&lblDescrizioneJob[k], &cmdPrecedente[k], &txtPeso[k],
-                                                                      &cmdSuccessiva[k], &txtNumeri[k], &lblQuanti[k]})
+            for (ui::Control* c :
+                 std::initializer_list<ui::Control*>{&lblDescrizioneJob[k], &cmdPrecedente[k], &txtPeso[k],
+                                                     &cmdSuccessiva[k], &txtNumeri[k], &lblQuanti[k]})
                 c->SetVisible(false);
             if (DTPickerDa.Has(k)) {
                 DTPickerDa[k].SetVisible(false);
@@ -186,16 +188,18 @@ FinestraKestrel::FinestraKestrel(const char* nome, GiocoKestrel gioco) : ui::For
 std::unique_ptr<ui::CommandButton> FinestraKestrel::Freccia(const char* nome, int k, const char* testo) {
     const bool sinistra = testo[0] == '<';
     if (k == 0)
-        return std::make_unique<ui::CommandButton>(&FrameKestrel[2], nome, ui::Rect{sinistra ? 6600 : 7440, 1340, 300, 315},
-                                                   testo, 0);
-    return std::make_unique<ui::CommandButton>(&FrameKestrel[0], nome, ui::Rect{sinistra ? 3780 : 4520, Riga(k), 300, 315},
-                                               testo, k);
+        return std::make_unique<ui::CommandButton>(&FrameKestrel[2], nome,
+                                                   ui::Rect{sinistra ? 6600 : 7440, 1340, 300, 315}, testo, 0);
+    return std::make_unique<ui::CommandButton>(&FrameKestrel[0], nome,
+                                               ui::Rect{sinistra ? 3780 : 4520, Riga(k), 300, 315}, testo, k);
 }
 
 std::unique_ptr<ui::DatePicker> FinestraKestrel::Picker(const char* nome, int k, int colonna) {
     if (k == 15)
-        return std::make_unique<ui::DatePicker>(&FrameKestrel[2], nome, ui::Rect{colonna ? 3460 : 1560, 120, 1500, 315}, k);
-    return std::make_unique<ui::DatePicker>(&FrameKestrel[0], nome, ui::Rect{4900 + 1600 * colonna, Riga(k), 1500, 315}, k);
+        return std::make_unique<ui::DatePicker>(&FrameKestrel[2], nome, ui::Rect{colonna ? 3460 : 1560, 120, 1500, 315},
+                                                k);
+    return std::make_unique<ui::DatePicker>(&FrameKestrel[0], nome, ui::Rect{4900 + 1600 * colonna, Riga(k), 1500, 315},
+                                            k);
 }
 
 // --- The game's files, settings and archive ------------------------------------------------
@@ -220,7 +224,7 @@ std::int32_t FinestraKestrel::DataDi(std::int32_t indice) const {
     std::int32_t s = 0;
     if (indice < 1 || indice > UltimaEstrazione()) return 0;
     const bool ok = gioco_ == GiocoKestrel::SuperEnalotto ? common::DataRecord(c.SuperEnalotto[indice], s)
-                                                         : common::DataRecord(c.Estrazioni[indice], s);
+                                                          : common::DataRecord(c.Estrazioni[indice], s);
     return ok ? s : 0;
 }
 
@@ -274,10 +278,8 @@ void FinestraKestrel::Form_Load() {
     DateIniziali(PrimaEstrazione(), UltimaEstrazione());
     c.FormCorrente = this;
     common::PosizionaForm(*this, c.PosizioneCentrata);
-    if (gioco_ == GiocoKestrel::Lotto)
-        common::ImpostaColoriForm(*this);
-    else
-        Colore();
+    if (gioco_ == GiocoKestrel::Lotto) common::ImpostaColoriForm(*this);
+    else Colore();
     Check1.SetToolTipText("Riutilizza i parametri attribuiti nell'ultima elaborazione");
     cboRuota.SetToolTipText("Scelta ruota");
     DTPPrevisione.SetToolTipText("Data alla quale stilare la previzione");
@@ -321,11 +323,11 @@ void FinestraKestrel::Colore() {
     for (ui::Control* c : Controls()) {
         if (dynamic_cast<ui::Label*>(c)) {
             c->SetBackColor(etichette);
-        } else if (dynamic_cast<ui::PictureBox*>(c) || dynamic_cast<ui::OptionButton*>(c) || dynamic_cast<ui::Frame*>(c) ||
-                   dynamic_cast<ui::CheckBox*>(c)) {
+        } else if (dynamic_cast<ui::PictureBox*>(c) || dynamic_cast<ui::OptionButton*>(c) ||
+                   dynamic_cast<ui::Frame*>(c) || dynamic_cast<ui::CheckBox*>(c)) {
             c->SetBackColor(form);
-        } else if (dynamic_cast<ui::TextBox*>(c) || dynamic_cast<ui::ListView*>(c) || dynamic_cast<ui::ListControl*>(c) ||
-                   dynamic_cast<ui::DatePicker*>(c)) {
+        } else if (dynamic_cast<ui::TextBox*>(c) || dynamic_cast<ui::ListView*>(c) ||
+                   dynamic_cast<ui::ListControl*>(c) || dynamic_cast<ui::DatePicker*>(c)) {
             c->SetBackColor(liste);
         }
     }
@@ -362,13 +364,12 @@ void FinestraKestrel::RegolaInizi() {
     std::int32_t indice = 0, data = 0;
     const std::int32_t indietro = MesiPrima(previsione, p.MesiIndietro);
     std::int32_t inizio = 0;
-    if (Data(p.Soglia) >= indietro)
-        inizio = Data("04/01/1947");
-    else if (Cerca(indietro, false, indice, data) && indice > 0)
-        inizio = data;
+    if (Data(p.Soglia) >= indietro) inizio = Data("04/01/1947");
+    else if (Cerca(indietro, false, indice, data) && indice > 0) inizio = data;
     if (inizio != 0)
         for (int k : IndiciDatati()) Imposta(DTPickerDa[k], inizio);
-    if (Cerca(MesiPrima(previsione, p.MesiIndietroRiga5), false, indice, data) && indice > 0) Imposta(DTPickerDa[5], data);
+    if (Cerca(MesiPrima(previsione, p.MesiIndietroRiga5), false, indice, data) && indice > 0)
+        Imposta(DTPickerDa[5], data);
 }
 
 void FinestraKestrel::DTPPrevisione_Reazione() {
@@ -442,10 +443,8 @@ void FinestraKestrel::txtNumeri_KeyPress(int k, int& tasto) {
 }
 
 void FinestraKestrel::DTPicker_GotFocus(int k, bool fine) {
-    if (fine)
-        Limiti(DTPickerA[k], DTPickerDa[k].Value(), std::nullopt);
-    else
-        Limiti(DTPickerDa[k], std::nullopt, DTPickerA[k].Value());
+    if (fine) Limiti(DTPickerA[k], DTPickerDa[k].Value(), std::nullopt);
+    else Limiti(DTPickerDa[k], std::nullopt, DTPickerA[k].Value());
 }
 
 void FinestraKestrel::DTPicker_LostFocus(int k, bool fine) {
@@ -494,7 +493,8 @@ void FinestraKestrel::Check1_Click() {
         const bool pesata = Testo(r.Peso) != "0";
         if (pesata && RigaDatata(k)) {
             std::int32_t da = 0, a = 0, indice = 0;
-            Imposta(DTPickerDa[k], vb::ParseData(Testo(r.DataDal), da) && Cerca(da, false, indice, data) ? da : DataDi(s));
+            Imposta(DTPickerDa[k],
+                    vb::ParseData(Testo(r.DataDal), da) && Cerca(da, false, indice, data) ? da : DataDi(s));
             const bool fineValida = vb::ParseData(Testo(r.DataAl), a) && Cerca(a, true, indice, data);
             const std::int32_t indiceAl = Valore(r.IndiceAl);
             Imposta(DTPickerA[k], !fineValida || indiceAl == l || indiceAl > fi ? f : a);
@@ -583,7 +583,8 @@ void FinestraKestrel::cmdCalcola_Click() {
     ParametriKestrel parametri{};
     if (!ScriviParametriKestrel(parametri)) return;
     // Both files are written whole through a temporary file: a failure keeps the old ones.
-    const std::filesystem::path fileParametri = Percorso(FileParametri(gioco_)), fileClassifica = Percorso(FileClassifica(gioco_));
+    const std::filesystem::path fileParametri = Percorso(FileParametri(gioco_)),
+                                fileClassifica = Percorso(FileClassifica(gioco_));
     if (!ScriviDato(fileParametri, BytesParametri(parametri))) return;
     Check1.SetEnabled(true);
 
@@ -597,7 +598,8 @@ void FinestraKestrel::cmdCalcola_Click() {
     in.Gioco = gioco_;
     in.Estrazioni = &estrazioni;
     in.Parametri = parametri;
-    in.InizioRicerca = static_cast<std::int32_t>(vb::Val(common::LeggiIni("Quintara11", Sezione(), "InizioRicerca", "1")));
+    in.InizioRicerca =
+        static_cast<std::int32_t>(vb::Val(common::LeggiIni("Quintara11", Sezione(), "InizioRicerca", "1")));
     in.Filtro = common::FiltroCorrente();
     in.Avanzamento = [this](int k) { ProgressBar1.SetValue(k); };
     const RisultatoKestrel r = EseguiKestrel(in);
@@ -634,7 +636,8 @@ void FinestraKestrel::MostraGiocataKestrel() {
     const std::string data = vb::FormatData(DTPPrevisione.Value());
     if (gioco_ == GiocoKestrel::Lotto) {
         if (linea.size() >= 2) linea.resize(linea.size() - 2);
-        lblDescrizioneGiocata.SetCaption("I numeri sotto riportati vanno giocati sulla ruota di " + vb::Trim(cboRuota.Text()) +
+        lblDescrizioneGiocata.SetCaption("I numeri sotto riportati vanno giocati sulla ruota di " +
+                                         vb::Trim(cboRuota.Text()) +
                                          " per 10 colpi a partire dall'estrazione successiva al " + data +
                                          ". Giocare per ambo, terno e quaterna tutta la decina e, anche per estratto, "
                                          "i primi due della lista.");
@@ -730,7 +733,8 @@ void FinestraKestrel::cmdMemoGiocata_Click() {
     if (gioco_ == GiocoKestrel::Lotto) {
         numeri = MiglioriDieci(Punteggi(), common::FiltroCorrente());
     } else {
-        for (int i = 0; i < lstOrdin.ListCount() && i < 10; ++i) numeri.push_back(static_cast<int>(vb::Val(lstOrdin.List(i))));
+        for (int i = 0; i < lstOrdin.ListCount() && i < 10; ++i)
+            numeri.push_back(static_cast<int>(vb::Val(lstOrdin.List(i))));
     }
     std::vector<RecordGiocataMetodo> giocate = Giocate();
     giocate.push_back(NuovaGiocata(gioco_, parametri, numeri));
@@ -754,7 +758,8 @@ void FinestraKestrel::ElencaGiocateKestrel() {
     const auto& nomi = common::ctx().NomiRuote;
     for (const RigaGiocata& r : ElencaGiocate(gioco_, giocate, DTPickerDa[15].Value(), DTPickerA[15].Value())) {
         std::vector<std::string> sotto;
-        if (gioco_ == GiocoKestrel::Lotto) sotto.push_back(vb::Trim(nomi[static_cast<std::size_t>(std::clamp(r.Ruota, 0, 11))]));
+        if (gioco_ == GiocoKestrel::Lotto)
+            sotto.push_back(vb::Trim(nomi[static_cast<std::size_t>(std::clamp(r.Ruota, 0, 11))]));
         sotto.push_back(r.Numeri);
         ui::ListItem& riga = ListView2.Add(r.Data, sotto);
         riga.SetCellColor(0, 0x8000);
@@ -801,8 +806,8 @@ void FinestraKestrel::VerificaGiocataKestrel() {
     const RecordGiocataMetodo& g = giocate[static_cast<std::size_t>(r - 1)];
     const int ruota = Valore(g.Ruota);
     const int spoglio = static_cast<int>(vb::Val(txtSpoglio.Text()));
-    for (const std::string& riga : VerificaGiocata(g, spoglio, UltimaEstrazione(),
-                                                   [&](std::int32_t d) { return EstrazioneDi(d, ruota); }))
+    for (const std::string& riga :
+         VerificaGiocata(g, spoglio, UltimaEstrazione(), [&](std::int32_t d) { return EstrazioneDi(d, ruota); }))
         lstEsiti.AddItem(riga);
 }
 
@@ -814,8 +819,8 @@ void FinestraKestrel::cmdCancellaGiocata_Click() {
         ui::MsgBox("Nessuna giocata presente in archivio.", ui::vbInformation, "Verifica giocate Kestrel");
         return;
     }
-    if (ui::MsgBox("Sei sicuro di voler cancellare la giocata selezionata ?", ui::vbQuestion + ui::vbYesNo, "Kestrel") !=
-        ui::vbYes)
+    if (ui::MsgBox("Sei sicuro di voler cancellare la giocata selezionata ?", ui::vbQuestion + ui::vbYesNo,
+                   "Kestrel") != ui::vbYes)
         return;
     // A record number past the end of the file is no play: nothing to blank.
     if (r > static_cast<std::int32_t>(giocate.size())) return;
@@ -833,8 +838,8 @@ void FinestraKestrel::cmdCancellaArcGiocate_Click() {
         ui::MsgBox("Nessuna giocata presente in archivio.", ui::vbInformation, "Kestrel");
         return;
     }
-    if (ui::MsgBox("Sei sicuro di voler cancellare tutto l'archivio giocate ?", ui::vbQuestion + ui::vbYesNo, "Kestrel") !=
-        ui::vbYes)
+    if (ui::MsgBox("Sei sicuro di voler cancellare tutto l'archivio giocate ?", ui::vbQuestion + ui::vbYesNo,
+                   "Kestrel") != ui::vbYes)
         return;
     // Only this game's plays file goes; the parameters and the ranking stay.
     const std::filesystem::path file = Percorso(FileGiocate(gioco_));

@@ -2,6 +2,8 @@
 
 #include "vb/vb.h"
 
+#include <algorithm>
+
 namespace forecast {
 
 std::vector<RigaGiocata> ElencaGiocate(GiocoKestrel gioco, const std::vector<RecordGiocataMetodo>& giocate,

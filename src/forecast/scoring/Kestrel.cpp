@@ -16,10 +16,10 @@ std::size_t I(int n) { return static_cast<std::size_t>(n); }
 
 // What the other two games do otherwise than Lotto, where it is a constant.
 struct RegoleKestrel {
-    int EstrazioniSeguenti;  // the draws counted after a spy
-    int LivelloRapporto;     // the lowest level of criterion 3 that scores
-    bool SoloConsentiti;     // criteria 1 and 3 and the ambo tables keep to the allowed numbers
-    bool CadenzaZeroPrima;   // the frequency of cadenze breaks ties with cadenza 0 first
+    int EstrazioniSeguenti; // the draws counted after a spy
+    int LivelloRapporto;    // the lowest level of criterion 3 that scores
+    bool SoloConsentiti;    // criteria 1 and 3 and the ambo tables keep to the allowed numbers
+    bool CadenzaZeroPrima;  // the frequency of cadenze breaks ties with cadenza 0 first
 };
 constexpr RegoleKestrel RegoleLotto{10, 80, true, false};
 constexpr RegoleKestrel RegoleAltriGiochi{3, 30, false, true};
@@ -355,8 +355,8 @@ private:
         for (int n = 1; n <= 90; ++n) {
             const std::int32_t g = storico[I(n)];
             rapporto[I(n)] = g == 0 ? 0
-                                    : static_cast<std::int32_t>(std::floor(
-                                          static_cast<double>(ritardo[I(n)]) / static_cast<double>(g) * 100.0));
+                                    : static_cast<std::int32_t>(std::floor(static_cast<double>(ritardo[I(n)]) /
+                                                                           static_cast<double>(g) * 100.0));
         }
         Avanza(3);
         ClassificaPerLivelli(rapporto, regole_.SoloConsentiti ? Consentiti() : Tutti(), regole_.LivelloRapporto);
@@ -413,7 +413,9 @@ private:
     // --- Criteria 9, 10 and 11: delay of a grouping
     void PuntiRitardoGruppi(int k) {
         if (!Carica(k)) return;
-        const Raggruppamento r = k == 9 ? Raggruppamento::Decine : k == 10 ? Raggruppamento::Cadenze : Raggruppamento::Figure;
+        const Raggruppamento r = k == 9    ? Raggruppamento::Decine
+                                 : k == 10 ? Raggruppamento::Cadenze
+                                           : Raggruppamento::Figure;
         inizio_ = in_.InizioRicerca;
         fine_ = previsione_;
         ContaAmbi();

@@ -56,9 +56,9 @@ struct RisultatoKestrel {
 struct InputKestrel {
     GiocoKestrel Gioco = GiocoKestrel::Lotto;
     const EstrazioniKestrel* Estrazioni = nullptr;
-    ParametriKestrel Parametri{};    // records 1 to 15 at elements 0 to 14
-    std::int32_t InizioRicerca = 1;  // "InizioRicerca" of the game's settings section
-    common::Filtro Filtro;           // the number restriction
+    ParametriKestrel Parametri{};         // records 1 to 15 at elements 0 to 14
+    std::int32_t InizioRicerca = 1;       // "InizioRicerca" of the game's settings section
+    common::Filtro Filtro;                // the number restriction
     std::function<void(int)> Avanzamento; // told the criterion being scored
 };
 

@@ -11,9 +11,9 @@ namespace forecast {
 
 struct StampaKestrelDati {
     std::string Titolo;
-    std::vector<std::string> Nomi;               // the criteria's captions, rows 1 to 14
+    std::vector<std::string> Nomi;                // the criteria's captions, rows 1 to 14
     std::vector<RecordParametriMetodo> Parametri; // the parameters file, as many records as it holds
-    std::string Giocata;                         // the play line as shown
+    std::string Giocata;                          // the play line as shown
 };
 
 // "Metodo Kestrel - Ruota di Bari - Data previsione : 07/01/2024" and the other games' titles.

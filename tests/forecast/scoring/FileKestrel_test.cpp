@@ -17,13 +17,41 @@ TEST(FileKestrel, ParameterRecordsKeepTheirFieldsAtTheirOffsets) {
         std::string attesi;
     };
     const std::vector<Caso> casi = {
-        {1, {"2", "15", "01/01/2020", "31/12/2020", 123, 456}, "012" "01/01/2020" "123   " "31/12/2020" "456   " "15\r"},
+        {1,
+         {"2", "15", "01/01/2020", "31/12/2020", 123, 456},
+         "012"
+         "01/01/2020"
+         "123   "
+         "31/12/2020"
+         "456   "
+         "15\r"},
         // A weight of 0 still writes the dates of a row with a count.
-        {4, {"0", "5", "01/01/2020", "31/12/2020", 123, 456}, "010" "01/01/2020" "123   " "31/12/2020" "456   " "5 \r"},
+        {4,
+         {"0", "5", "01/01/2020", "31/12/2020", 123, 456},
+         "010"
+         "01/01/2020"
+         "123   "
+         "31/12/2020"
+         "456   "
+         "5 \r"},
         // An empty count: blank dates, whatever the weight.
-        {5, {"3", "", "01/01/2020", "31/12/2020", 123, 456}, "013" "          " "0     " "          " "0     " "0 \r"},
+        {5,
+         {"3", "", "01/01/2020", "31/12/2020", 123, 456},
+         "013"
+         "          "
+         "0     "
+         "          "
+         "0     "
+         "0 \r"},
         // A row without a range keeps only its count.
-        {3, {"1", "2", "01/01/2020", "31/12/2020", 123, 456}, "011" "          " "0     " "          " "0     " "2 \r"},
+        {3,
+         {"1", "2", "01/01/2020", "31/12/2020", 123, 456},
+         "011"
+         "          "
+         "0     "
+         "          "
+         "0     "
+         "2 \r"},
     };
     for (const Caso& c : casi) EXPECT_EQ(Bytes(RecordRiga("01", c.k, c.riga)), c.attesi) << "row " << c.k;
     EXPECT_EQ(Bytes(RecordPrevisione("  ", "07/01/2024", 10321)), "  0          0     07/01/202410321 0 \r");
@@ -120,7 +148,8 @@ TEST(FileKestrel, VerificationListsTheHitsColpoByColpo) {
         if (d == 105) e.Numeri = {3, 0, 45, 0, 0}; // a missing number ends the wheel's numbers
         return e;
     };
-    EXPECT_EQ(VerificaGiocata(g, 10, 200, estrazione), (std::vector<std::string>{" 3' Colpo : 12-45-3 ", " 5' Colpo : 3 "}));
+    EXPECT_EQ(VerificaGiocata(g, 10, 200, estrazione),
+              (std::vector<std::string>{" 3' Colpo : 12-45-3 ", " 5' Colpo : 3 "}));
     // Only the first two numbers of the play are looked for.
     EXPECT_EQ(VerificaGiocata(g, 2, 200, estrazione), (std::vector<std::string>{" 3' Colpo : 12-45 "}));
     EXPECT_EQ(VerificaGiocata(g, 10, 104, estrazione),

@@ -70,12 +70,13 @@ struct Riga {
     int quanti;
 };
 
-inline forecast::InputKestrel Input(forecast::GiocoKestrel gioco, const EstrazioniKestrel& estrazioni,
-                                    int previsione, const std::vector<Riga>& righe) {
+inline forecast::InputKestrel Input(forecast::GiocoKestrel gioco, const EstrazioniKestrel& estrazioni, int previsione,
+                                    const std::vector<Riga>& righe) {
     forecast::InputKestrel in;
     in.Gioco = gioco;
     in.Estrazioni = &estrazioni;
-    for (int k = 1; k <= 14; ++k) in.Parametri[static_cast<std::size_t>(k - 1)] = forecast::RecordRiga("01", k, {"0", "", "", "", 0, 0});
+    for (int k = 1; k <= 14; ++k)
+        in.Parametri[static_cast<std::size_t>(k - 1)] = forecast::RecordRiga("01", k, {"0", "", "", "", 0, 0});
     for (const Riga& r : righe) {
         auto& rec = in.Parametri[static_cast<std::size_t>(r.k - 1)];
         forecast::Scrivi(rec.Peso, std::to_string(r.peso));

@@ -76,12 +76,12 @@ TEST(KestrelPunti, LottoSpiesCountTheTenDrawsAfterThemWithinTheRange) {
         Punti attesi;
     };
     const std::vector<Caso> casi = {
-        {1, {4, 20, 21, 22, 23}, dopo},     // spy 3 anywhere
-        {2, {4, 20, 21, 22, 23}, {}},       // but not at position 3
-        {2, {20, 21, 4, 22, 23}, dopo},     // spy 3 at position 3
-        {2, {20, 21, 22, 23, 7}, dopo},     // spy 5 from the draw before, at position 5
-        {1, {20, 21, 3, 22, 23}, {}},       // 3 is not allowed, so no spy
-        {1, {20, 0, 4, 22, 23}, {}},        // a missing number passes over the draw
+        {1, {4, 20, 21, 22, 23}, dopo}, // spy 3 anywhere
+        {2, {4, 20, 21, 22, 23}, {}},   // but not at position 3
+        {2, {20, 21, 4, 22, 23}, dopo}, // spy 3 at position 3
+        {2, {20, 21, 22, 23, 7}, dopo}, // spy 5 from the draw before, at position 5
+        {1, {20, 21, 3, 22, 23}, {}},   // 3 is not allowed, so no spy
+        {1, {20, 0, 4, 22, 23}, {}},    // a missing number passes over the draw
     };
     for (const Caso& c : casi)
         EXPECT_EQ(Esegui(GiocoKestrel::Lotto, Spie(c.prima), 8, {{c.k, 1, 1, 6, 15}}, Senza({3})), c.attesi)
@@ -89,8 +89,9 @@ TEST(KestrelPunti, LottoSpiesCountTheTenDrawsAfterThemWithinTheRange) {
     // Draws 2 to 6 alone: the spy of draw 1 would count them, ranges starting later do not.
     EXPECT_EQ(Esegui(GiocoKestrel::Lotto, Spie({4, 20, 21, 22, 23}), 8, {{1, 1, 2, 6, 15}}, Senza({3})), Punti{});
     // A wheel not drawn while the spies are collected ends the criterion.
-    EXPECT_EQ(Esegui(GiocoKestrel::Lotto, Spie({4, 20, 21, 22, 23}, {0, 0, 0, 0, 0}), 8, {{1, 1, 1, 6, 15}}, Senza({3})),
-              Punti{});
+    EXPECT_EQ(
+        Esegui(GiocoKestrel::Lotto, Spie({4, 20, 21, 22, 23}, {0, 0, 0, 0, 0}), 8, {{1, 1, 1, 6, 15}}, Senza({3})),
+        Punti{});
 }
 
 TEST(KestrelPunti, SpiesThatNeedDrawsBeforeTheFirstGiveNothingAndSaySo) {
@@ -107,13 +108,11 @@ TEST(KestrelPunti, SpiesThatNeedDrawsBeforeTheFirstGiveNothingAndSaySo) {
 
 TEST(KestrelPunti, OtherGamesTakeEveryForecastNumberAsASpyAndCountThreeDraws) {
     // Four spies in draw 1: each of the three following draws counts four times.
-    const EstrazioniKestrel dieci = Dieci({Venti({1, 2, 3, 4}, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}),
-                                           Venti({41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58,
-                                                  59, 60}),
-                                           Venti({61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78,
-                                                  79, 80}),
-                                           Venti({}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}),
-                                           Venti({})});
+    const EstrazioniKestrel dieci =
+        Dieci({Venti({1, 2, 3, 4}, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}),
+               Venti({41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60}),
+               Venti({61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80}),
+               Venti({}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}), Venti({})});
     Punti tutti, secondo;
     for (int n = 21; n <= 80; ++n) tutti[n] = 25;
     for (int n = 41; n <= 60; ++n) secondo[n] = 25;
@@ -164,7 +163,8 @@ TEST(KestrelPunti, OtherGamesMeasureTheFirstGapFromZeroAndScoreFromThirtyPercent
     // fifth of the nine draws 16-24: gap 4, delay 4, value 100 (Lotto counts a gap of 5).
     std::vector<std::array<int, 6>> d;
     for (int b = 0; b < 15; ++b) d.push_back({6 * b + 1, 6 * b + 2, 6 * b + 3, 6 * b + 4, 6 * b + 5, 6 * b + 6});
-    for (int i = 16; i <= 24; ++i) d.push_back(i == 20 ? std::array<int, 6>{77, 1, 2, 3, 4, 5} : std::array<int, 6>{1, 2, 3, 4, 5, 6});
+    for (int i = 16; i <= 24; ++i)
+        d.push_back(i == 20 ? std::array<int, 6>{77, 1, 2, 3, 4, 5} : std::array<int, 6>{1, 2, 3, 4, 5, 6});
     // Every number is a candidate, allowed or not.
     EXPECT_EQ(Esegui(GiocoKestrel::SuperEnalotto, Super(d), 24, {{3, 1, 0, 0, 2}}, Senza({77}), 16), (Punti{{77, 25}}));
 }
@@ -179,13 +179,21 @@ TEST(KestrelPunti, GroupFrequencyChoosesTheGroupWithMostAmbiFirstInOrderOnTies) 
     };
     const std::vector<Caso> casi = {
         {"decine tie: the lower", GiocoKestrel::Lotto, 6, Lotto({{1, 2, 11, 12, 50}}), {{1, 25}, {2, 25}}},
-        {"decine over two draws", GiocoKestrel::Lotto, 6, Lotto({{1, 2, 11, 12, 50}, {1, 3, 60, 70, 80}}),
+        {"decine over two draws",
+         GiocoKestrel::Lotto,
+         6,
+         Lotto({{1, 2, 11, 12, 50}, {1, 3, 60, 70, 80}}),
          {{1, 25}, {2, 20}, {3, 20}}},
         {"Lotto cadenza 0 last", GiocoKestrel::Lotto, 7, Lotto({{10, 20, 3, 13, 55}}), {{3, 25}, {13, 25}}},
-        {"other games cadenza 0 first", GiocoKestrel::SuperEnalotto, 7, Super({{10, 20, 3, 13, 55, 66}}),
+        {"other games cadenza 0 first",
+         GiocoKestrel::SuperEnalotto,
+         7,
+         Super({{10, 20, 3, 13, 55, 66}}),
          {{10, 25}, {20, 25}}},
         {"figura 9", GiocoKestrel::Lotto, 8, Lotto({{9, 18, 1, 2, 4}}), {{9, 25}, {18, 25}}},
-        {"ten of one decina", GiocoKestrel::DieciELotto, 6,
+        {"ten of one decina",
+         GiocoKestrel::DieciELotto,
+         6,
          Dieci({{11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 1, 2, 3, 21, 32, 43, 54, 65, 76, 87}}),
          {{11, 25}, {12, 25}, {13, 25}, {14, 25}, {15, 25}, {16, 25}, {17, 25}, {18, 25}, {19, 25}, {20, 25}}},
         {"no group scores", GiocoKestrel::Lotto, 6, Lotto({{1, 11, 21, 31, 41}}), {}},
@@ -235,8 +243,8 @@ TEST(KestrelPunti, AmbiAndTerzineFrequencyRankByFrequencyThenScanOrder) {
 }
 
 TEST(KestrelPunti, RandomnessTakesPositionEOfTheDrawSevenPlusEBack) {
-    std::vector<std::array<int, 5>> d{{70, 71, 72, 73, 15}, {70, 71, 72, 14, 73}, {70, 71, 13, 72, 73},
-                                      {70, 12, 71, 72, 73}, {11, 70, 71, 72, 73}};
+    std::vector<std::array<int, 5>> d{
+        {70, 71, 72, 73, 15}, {70, 71, 72, 14, 73}, {70, 71, 13, 72, 73}, {70, 12, 71, 72, 73}, {11, 70, 71, 72, 73}};
     for (int i = 6; i <= 13; ++i) d.push_back({80, 81, 82, 83, 84});
     const EstrazioniKestrel e = Lotto(d);
     EXPECT_EQ(Esegui(GiocoKestrel::Lotto, e, 13, {{14, 1, 0, 0, 5}}),
@@ -247,8 +255,8 @@ TEST(KestrelPunti, RandomnessTakesPositionEOfTheDrawSevenPlusEBack) {
 
     // 10eLotto: a draw that can't be derived leaves its position to the next usable draw.
     std::vector<std::vector<int>> dieci(20, Venti({}));
-    dieci[11] = Venti({}, {1, 2, 3});  // draw 12, the eighth back: smallest 4
-    dieci[10] = {};                    // draw 11, the ninth back
+    dieci[11] = Venti({}, {1, 2, 3});   // draw 12, the eighth back: smallest 4
+    dieci[10] = {};                     // draw 11, the ninth back
     dieci[9] = Venti({}, {1, 2, 3, 4}); // draw 10: second smallest 6
     EXPECT_EQ(Esegui(GiocoKestrel::DieciELotto, Dieci(dieci), 20, {{14, 1, 0, 0, 3}}), (Punti{{4, 25}, {6, 20}}));
     // SuperEnalotto: a draw with a missing number gives nothing; the next keeps its own position.
@@ -319,7 +327,8 @@ std::array<int, 91> Criterio12Letterale(const EstrazioniKestrel& e, int previsio
     std::vector<std::array<int, 3>> posti;
     for (int a = 1; a <= 89; ++a)
         for (int b = a + 1; b <= 90; ++b)
-            if (posti.size() < 8 && ok.NumeroConsentito(a) && ok.NumeroConsentito(b) && t.f[a][b] == 0) posti.push_back({a, b, 0});
+            if (posti.size() < 8 && ok.NumeroConsentito(a) && ok.NumeroConsentito(b) && t.f[a][b] == 0)
+                posti.push_back({a, b, 0});
     while (posti.size() < 8) {
         int migliore = 100000;
         std::array<int, 3> scelto{};
@@ -430,7 +439,8 @@ TEST(KestrelPunti, AmbiAndTerzineMatchTheirLiteralScansOnRandomArchives) {
             EXPECT_EQ(EseguiKestrel(in).Punteggi, atteso12) << "seed " << seme << " N " << n;
             in = Input(GiocoKestrel::Lotto, e, quanti, {{13, 1, 2, quanti, n}});
             in.Filtro = ok;
-            EXPECT_EQ(EseguiKestrel(in).Punteggi, Criterio13Letterale(e, 2, quanti, n, ok)) << "seed " << seme << " N " << n;
+            EXPECT_EQ(EseguiKestrel(in).Punteggi, Criterio13Letterale(e, 2, quanti, n, ok))
+                << "seed " << seme << " N " << n;
         }
     }
 }

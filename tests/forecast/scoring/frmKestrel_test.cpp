@@ -4,20 +4,20 @@
 #include "ArchiviProva.h"
 #include "RigheStampate.h"
 
+#include "bets/Windows.h"
 #include "bets/wagers/frmGiocate.h"
 #include "bets/wagers/frmGiocate10eLotto.h"
 #include "bets/wagers/frmGiocateSuper.h"
-#include "bets/Windows.h"
 #include "common/ArchivioLotto.h"
 #include "common/Calcola10eLotto.h"
 #include "common/Windows.h"
 #include "common/clsIni.h"
 #include "forecast/Windows.h"
-#include "quintara-demo/demo_folder.h"
 #include "forecast/scoring/FileKestrel.h"
 #include "forecast/scoring/frmKestrel.h"
 #include "forecast/scoring/frmKestrel10eLotto.h"
 #include "forecast/scoring/frmKestrelSuperenalotto.h"
+#include "quintara-demo/demo_folder.h"
 #include "vb/vb.h"
 
 #include <filesystem>
@@ -60,9 +60,7 @@ protected:
         return std::filesystem::exists(f) ? ReadFile(f) : std::string("(none)");
     }
     // The forecast twenty draws before the end, so that the play can be verified.
-    std::string DataPrevisione() const {
-        return vb::FormatData(prova::Data(archivio[archivio.size() - 21]));
-    }
+    std::string DataPrevisione() const { return vb::FormatData(prova::Data(archivio[archivio.size() - 21])); }
     // The last message box shown, "" for none.
     std::string Ultimo() const {
         const auto m = Messaggi();
@@ -100,8 +98,9 @@ TEST_F(KestrelFinestra, ALottoRunRanksTheNumbersAndHandsTheTenBestOver) {
         EXPECT_EQ(vb::Val(f.ListView1.Item(i).SubItem(1)), punteggi[static_cast<std::size_t>(n)]);
         if (i > 1) {
             const int prima = static_cast<int>(vb::Val(f.ListView1.Item(i - 1).Text()));
-            EXPECT_TRUE(punteggi[static_cast<std::size_t>(prima)] > punteggi[static_cast<std::size_t>(n)] ||
-                        (punteggi[static_cast<std::size_t>(prima)] == punteggi[static_cast<std::size_t>(n)] && prima < n));
+            EXPECT_TRUE(
+                punteggi[static_cast<std::size_t>(prima)] > punteggi[static_cast<std::size_t>(n)] ||
+                (punteggi[static_cast<std::size_t>(prima)] == punteggi[static_cast<std::size_t>(n)] && prima < n));
         }
         if (i <= 10) {
             EXPECT_EQ(f.NumeriGiocata[static_cast<std::size_t>(i)], n);
@@ -109,10 +108,12 @@ TEST_F(KestrelFinestra, ALottoRunRanksTheNumbersAndHandsTheTenBestOver) {
         }
     }
     EXPECT_EQ(f.lblGiocata.Caption(), linea);
-    EXPECT_EQ(f.lblDescrizioneGiocata.Caption(),
-              "I numeri sotto riportati vanno giocati sulla ruota di Bari per 10 colpi a partire dall'estrazione "
-              "successiva al " + DataPrevisione() +
-                  ". Giocare per ambo, terno e quaterna tutta la decina e, anche per estratto, i primi due della lista.");
+    EXPECT_EQ(
+        f.lblDescrizioneGiocata.Caption(),
+        "I numeri sotto riportati vanno giocati sulla ruota di Bari per 10 colpi a partire dall'estrazione "
+        "successiva al " +
+            DataPrevisione() +
+            ". Giocare per ambo, terno e quaterna tutta la decina e, anche per estratto, i primi due della lista.");
 
     // The order button: by number, then by score again.
     Esegui("click frmKestrel.cmdOrdina\n");
@@ -127,13 +128,15 @@ TEST_F(KestrelFinestra, ALottoRunRanksTheNumbersAndHandsTheTenBestOver) {
     ASSERT_TRUE(ui::isLoaded<bets::frmGiocate>());
     EXPECT_TRUE(ui::form<bets::frmGiocate>().Visible());
     for (int k = 1; k <= 10; ++k)
-        EXPECT_EQ(ui::form<bets::frmGiocate>().txtEstratto[k].Text(), std::to_string(f.NumeriGiocata[static_cast<std::size_t>(k)]));
+        EXPECT_EQ(ui::form<bets::frmGiocate>().txtEstratto[k].Text(),
+                  std::to_string(f.NumeriGiocata[static_cast<std::size_t>(k)]));
 
     // Printout and text file.
     const std::string stampa = Esegui("answer printer 1\nclick frmKestrel.cmdStampaElaborazione\ndump printed\n");
     EXPECT_NE(stampa.find("Metodo Kestrel - Ruota di Bari - Data previsione : " + DataPrevisione()), std::string::npos);
     EXPECT_NE(stampa.find("Numeri da giocare : " + linea), std::string::npos);
-    EXPECT_NE(stampa.find("| D E S C R I Z I O N E          | PESO |    DAL     |     AL     | N. |"), std::string::npos);
+    EXPECT_NE(stampa.find("| D E S C R I Z I O N E          | PESO |    DAL     |     AL     | N. |"),
+              std::string::npos);
     const auto testo = dir / "giocata.txt";
     Esegui("answer save " + testo.string() + "\nclick frmKestrel.cmdPrintToFile\n");
     EXPECT_EQ(ReadFile(testo), vb::Trim(linea) + "\r\n");
@@ -170,7 +173,8 @@ TEST_F(KestrelFinestra, StoredPlaysAreListedVerifiedAndDeleted) {
     Esegui("click frmKestrel.cmdComandi(2)\n");
     EXPECT_EQ(Ultimo(), "Nessuna giocata presente in archivio.");
 
-    Esegui("set frmKestrel.DTPPrevisione " + DataPrevisione() + "\nclick frmKestrel.cmdCalcola\n"
+    Esegui("set frmKestrel.DTPPrevisione " + DataPrevisione() +
+           "\nclick frmKestrel.cmdCalcola\n"
            "click frmKestrel.cmdMemoGiocata\n");
     EXPECT_EQ(Ultimo(), "Memorizzazione giocata su Bari al " + DataPrevisione() + " effettuata.");
     // A second store asks first, then appends an equal record.
@@ -296,7 +300,8 @@ TEST_F(KestrelFinestra, TheOtherGamesRunTheirElevenCriteriaInTheSameWindow) {
     for (const Caso& c : {Caso{"frmKestrel10eLotto", "Parame10.ind", "Rank10.ind", "Giocate10.ind"},
                           Caso{"frmKestrelSuperenalotto", "ParameSuper.ind", "rankSuper.ind", "GiocateSuper.ind"}}) {
         const std::string w = c.finestra;
-        Esegui("open " + w + "\nclick " + w + ".cmdCalcola\nclick " + w + ".cmdMemoGiocata\nclick " + w + ".cmdGioca\n");
+        Esegui("open " + w + "\nclick " + w + ".cmdCalcola\nclick " + w + ".cmdMemoGiocata\nclick " + w +
+               ".cmdGioca\n");
         auto& f = static_cast<forecast::FinestraKestrel&>(*ui::app().FindLoaded(w));
         EXPECT_FALSE(f.cboRuota.Visible());
         EXPECT_FALSE(f.cmdPrintToFile.Visible());
@@ -328,8 +333,8 @@ TEST_F(KestrelFinestra, TheOtherGamesRunTheirElevenCriteriaInTheSameWindow) {
         std::vector<std::string> esiti;
         for (int i = 0; i < f.lstEsiti.ListCount(); ++i) esiti.push_back(f.lstEsiti.List(i));
         EXPECT_EQ(esiti, (std::vector<std::string>{"  ", " Previsione in corso..."})) << w;
-        const std::string stampa =
-            Esegui("click " + w + ".cmdComandi(1)\nanswer printer 1\nclick " + w + ".cmdStampaElaborazione\ndump printed\n");
+        const std::string stampa = Esegui("click " + w + ".cmdComandi(1)\nanswer printer 1\nclick " + w +
+                                          ".cmdStampaElaborazione\ndump printed\n");
         EXPECT_NE(stampa.find("Numeri spia (posizione assoluta)"), std::string::npos);
         Esegui("click " + w + ".cmdHelp\n");
         EXPECT_EQ(platform.EventsOf("Help").back().args.at(1), "16100");
@@ -340,7 +345,8 @@ TEST_F(KestrelFinestra, TheOtherGamesRunTheirElevenCriteriaInTheSameWindow) {
     }
     EXPECT_TRUE(ui::form<bets::frmGiocateSuper>().Visible());
     // Each game deletes its own plays only.
-    Esegui("click frmKestrelSuperenalotto.cmdComandi(2)\nanswer msgbox yes\nclick frmKestrelSuperenalotto.cmdCancellaArcGiocate\n");
+    Esegui("click frmKestrelSuperenalotto.cmdComandi(2)\nanswer msgbox yes\nclick "
+           "frmKestrelSuperenalotto.cmdCancellaArcGiocate\n");
     EXPECT_EQ(File("GiocateSuper.ind"), "(none)");
     EXPECT_EQ(File("Giocate10.ind").size(), 231u);
 }
@@ -365,17 +371,22 @@ TEST_F(KestrelFinestra, ThePrintoutListsTheStoredParametersAndThePlay) {
     auto& f = ui::form<forecast::frmKestrel>();
     ASSERT_EQ(platform.Documents().size(), 2u); // one document a copy
     const auto righe = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
-    const std::string titolo = "Metodo Kestrel - Ruota di Bari - Data previsione : " + vb::FormatData(f.DTPPrevisione.Value());
+    const std::string titolo =
+        "Metodo Kestrel - Ruota di Bari - Data previsione : " + vb::FormatData(f.DTPPrevisione.Value());
     ASSERT_EQ(righe.size(), 25u);
     EXPECT_EQ(righe[2], Colonne({{vb::RientroCentrato(titolo), titolo}}));
     EXPECT_EQ(righe[4], Colonne({{4, "*----------------------------------------------------------------------*"}}));
     EXPECT_EQ(righe[5], Colonne({{4, "| D E S C R I Z I O N E          | PESO |    DAL     |     AL     | N. |"}}));
     const std::string parametri = File("Parame.ind");
-    EXPECT_EQ(righe[8], Colonne({{5, "Numeri spia (posizione variabile)"}, {41, "2"}, {46, parametri.substr(3, 10)},
-                                 {59, parametri.substr(19, 10)}, {72, "15"}}));
+    EXPECT_EQ(righe[8], Colonne({{5, "Numeri spia (posizione variabile)"},
+                                 {41, "2"},
+                                 {46, parametri.substr(3, 10)},
+                                 {59, parametri.substr(19, 10)},
+                                 {72, "15"}}));
     // Weight 0: the name and the weight alone. No range: dashes.
     EXPECT_EQ(righe[9], Colonne({{5, "Numeri spia (posizione assoluta)"}, {41, "0"}}));
-    EXPECT_EQ(righe[10], Colonne({{5, "Rapporto ritardo attuale/storico"}, {41, "2"}, {46, "   --"}, {59, "   --"}, {72, "2 "}}));
+    EXPECT_EQ(righe[10],
+              Colonne({{5, "Rapporto ritardo attuale/storico"}, {41, "2"}, {46, "   --"}, {59, "   --"}, {72, "2 "}}));
     EXPECT_EQ(righe[24], Colonne({{5, "Numeri da giocare : " + f.lblGiocata.Caption()}}));
 }
 
@@ -419,7 +430,8 @@ TEST_F(KestrelFinestra, TheOtherGamesVerifyTheirPlaysOnTheirOwnDraws) {
                                    : std::string_view(archivio[previsione - 1].Data, 8),
                            data);
         Esegui("open " + w + "\nset " + w + ".DTPPrevisione " + vb::FormatData(data) + "\nclick " + w +
-               ".cmdCalcola\nclick " + w + ".cmdMemoGiocata\nclick " + w + ".cmdComandi(2)\nclick " + w + ".ListView2 1\n");
+               ".cmdCalcola\nclick " + w + ".cmdMemoGiocata\nclick " + w + ".cmdComandi(2)\nclick " + w +
+               ".ListView2 1\n");
         auto& f = static_cast<forecast::FinestraKestrel&>(*ui::app().FindLoaded(w));
         EXPECT_EQ(f.lblGiocataSelezionata.Caption(), vb::FormatData(data));
         const std::string giocate = File(isSuper ? "GiocateSuper.ind" : "Giocate10.ind");
@@ -449,7 +461,8 @@ TEST_F(KestrelFinestra, DemoArchivesRunEveryCriterionOfTheThreeGames) {
         EXPECT_EQ(f.lblNote.Caption(), "") << w;
         EXPECT_EQ(f.ProgressBar1.Value(), 14);
         for (int k = 1; k <= 10; ++k) EXPECT_GT(f.NumeriGiocata[static_cast<std::size_t>(k)], 0) << w;
-        const auto punteggi = forecast::LeggiClassifica(ReadFile(common::PercorsoFile(forecast::FileClassifica(f.Gioco()))));
+        const auto punteggi =
+            forecast::LeggiClassifica(ReadFile(common::PercorsoFile(forecast::FileClassifica(f.Gioco()))));
         EXPECT_GT(punteggi[static_cast<std::size_t>(f.NumeriGiocata[1])], 0) << w;
     }
 }
