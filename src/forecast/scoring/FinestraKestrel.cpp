@@ -357,18 +357,20 @@ void FinestraKestrel::DateIniziali(std::int32_t inizio, std::int32_t fine) {
     RegolaInizi();
 }
 
-// Every start date so many months before the forecast date, row 5 fewer.
-void FinestraKestrel::RegolaInizi() {
+// Every start date so many months before the forecast date, row 5 fewer. A day without a
+// draw takes the later draw at load and reset, the earlier one after the forecast date
+// moved (the direction its own search left).
+void FinestraKestrel::RegolaInizi(bool precedente) {
     const ProfiloKestrel& p = Profilo(gioco_);
     const std::int32_t previsione = DTPPrevisione.Value();
     std::int32_t indice = 0, data = 0;
     const std::int32_t indietro = MesiPrima(previsione, p.MesiIndietro);
     std::int32_t inizio = 0;
     if (Data(p.Soglia) >= indietro) inizio = Data("04/01/1947");
-    else if (Cerca(indietro, false, indice, data) && indice > 0) inizio = data;
+    else if (Cerca(indietro, precedente, indice, data) && indice > 0) inizio = data;
     if (inizio != 0)
         for (int k : IndiciDatati()) Imposta(DTPickerDa[k], inizio);
-    if (Cerca(MesiPrima(previsione, p.MesiIndietroRiga5), false, indice, data) && indice > 0)
+    if (Cerca(MesiPrima(previsione, p.MesiIndietroRiga5), precedente, indice, data) && indice > 0)
         Imposta(DTPickerDa[5], data);
 }
 
@@ -384,7 +386,7 @@ void FinestraKestrel::DTPPrevisione_Reazione() {
         Limiti(DTPickerA[k], std::nullopt, data);
         if (gioco_ != GiocoKestrel::Lotto) Limiti(DTPickerDa[k], std::nullopt, data);
     }
-    if (gioco_ != GiocoKestrel::Lotto) RegolaInizi();
+    if (gioco_ != GiocoKestrel::Lotto) RegolaInizi(true);
 }
 
 // --- The grid ---------------------------------------------------------------------------------

@@ -166,7 +166,7 @@ private:
     void Form_Unload();
     void MostraPagina(int i);
     void DateIniziali(std::int32_t inizio, std::int32_t fine);
-    void RegolaInizi();
+    void RegolaInizi(bool precedente = false);
     void DTPPrevisione_Reazione();
 
     // The grid.

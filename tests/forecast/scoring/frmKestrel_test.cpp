@@ -468,3 +468,59 @@ TEST_F(KestrelFinestra, DemoArchivesRunEveryCriterionOfTheThreeGames) {
 }
 
 } // namespace
+
+namespace {
+
+// The first draw on or after a date (dopo) or the last on or before it, as a date.
+std::string DataVicina(const std::vector<common::RecordEstrazione>& a, std::int32_t giorno, bool dopo) {
+    std::int32_t trovata = 0;
+    for (const auto& r : a) {
+        const std::int32_t d = prova::Data(r);
+        if (dopo && d >= giorno) return vb::FormatData(d);
+        if (!dopo && d <= giorno) trovata = d;
+    }
+    return vb::FormatData(trovata);
+}
+
+TEST_F(KestrelFinestra, StartDatesFollowTheForecastDateByTheGameRule) {
+    const std::int32_t ultima = prova::Data(archivio.back());
+    int y = 0, m = 0, d = 0;
+    vb::SplitDate(ultima, y, m, d);
+    // Lotto at load: five years back, row 5 two years back, the later draw on a day without one.
+    Esegui("open frmKestrel\n");
+    auto& lotto = ui::form<forecast::frmKestrel>();
+    EXPECT_EQ(vb::FormatData(lotto.DTPPrevisione.Value()), vb::FormatData(ultima));
+    EXPECT_EQ(vb::FormatData(lotto.DTPickerDa[1].Value()), DataVicina(archivio, vb::DateSerial(y - 5, m, d), true));
+    EXPECT_EQ(vb::FormatData(lotto.DTPickerDa[15].Value()), DataVicina(archivio, vb::DateSerial(y - 5, m, d), true));
+    EXPECT_EQ(vb::FormatData(lotto.DTPickerDa[5].Value()), DataVicina(archivio, vb::DateSerial(y - 2, m, d), true));
+    EXPECT_EQ(vb::FormatData(lotto.DTPickerA[1].Value()), vb::FormatData(ultima));
+
+    // 10eLotto: a forecast day without a draw moves back to the draw before it, and every
+    // start date to six months earlier (row 5 two months), the earlier draw each time.
+    Esegui("open frmKestrel10eLotto\nset frmKestrel10eLotto.DTPickerDa(4) 03/01/2017\n");
+    auto& dieci = ui::form<forecast::frmKestrel10eLotto>();
+    std::int32_t giorno = prova::Data(archivio[800]) + 1; // the day after a draw: no draw
+    Esegui("set frmKestrel10eLotto.DTPPrevisione " + vb::FormatData(giorno) + "\n");
+    const std::int32_t previsione = prova::Data(archivio[800]);
+    EXPECT_EQ(vb::FormatData(dieci.DTPPrevisione.Value()), vb::FormatData(previsione));
+    vb::SplitDate(previsione, y, m, d);
+    EXPECT_EQ(vb::FormatData(dieci.DTPickerDa[4].Value()), DataVicina(archivio, vb::DateSerial(y, m - 6, d), false));
+    EXPECT_EQ(vb::FormatData(dieci.DTPickerDa[5].Value()), DataVicina(archivio, vb::DateSerial(y, m - 2, d), false));
+    EXPECT_EQ(dieci.DTPickerA[4].MaxDate, previsione);
+    EXPECT_EQ(dieci.DTPickerDa[4].MaxDate, previsione);
+
+    // Clearing the reuse box: weight 2 and an empty count in every row. The 10eLotto
+    // window still runs; the SuperEnalotto window waits for the counts.
+    Esegui("click frmKestrel10eLotto.cmdCalcola\nclick frmKestrel10eLotto.Check1\nclick frmKestrel10eLotto.Check1\n");
+    EXPECT_EQ(dieci.txtPeso[12].Text(), "2");
+    EXPECT_EQ(dieci.txtNumeri[1].Text(), "");
+    EXPECT_TRUE(dieci.cmdCalcola.Enabled());
+    Esegui("open frmKestrelSuperenalotto\nclick frmKestrelSuperenalotto.cmdCalcola\n"
+           "click frmKestrelSuperenalotto.cmdComandi(0)\nclick frmKestrelSuperenalotto.Check1\n"
+           "click frmKestrelSuperenalotto.Check1\n");
+    auto& super = ui::form<forecast::frmKestrelSuperenalotto>();
+    EXPECT_EQ(super.txtNumeri[14].Text(), "");
+    EXPECT_FALSE(super.cmdCalcola.Enabled());
+}
+
+} // namespace
