@@ -284,6 +284,16 @@ TEST_F(KestrelFinestra, TheGridKeepsWeightsAndCountsInRange) {
     Esegui("type frmKestrel.txtNumeri(3) 2\ntype frmKestrel.txtNumeri(14) 9\n");
     EXPECT_EQ(f.txtNumeri[3].Text(), "2");
     EXPECT_EQ(f.txtNumeri[14].Text(), "5");
+    // Typing over the selection a focused box holds: rows 3 and 14 keep their range, the
+    // others take any digit, so "0" can replace a count and stop the run.
+    f.txtNumeri[3].SetFocus();
+    Esegui("type frmKestrel.txtNumeri(3) 7\n");
+    EXPECT_EQ(f.txtNumeri[3].Text(), "2");
+    f.txtNumeri[5].SetFocus();
+    Esegui("type frmKestrel.txtNumeri(5) 0\n");
+    EXPECT_EQ(f.txtNumeri[5].Text(), "0");
+    EXPECT_FALSE(f.cmdCalcola.Enabled());
+    Esegui("set frmKestrel.txtNumeri(5) 15\n");
     // The reuse box: the last run's weights come back.
     Esegui("click frmKestrel.cmdCalcola\nclick frmKestrel.cmdPrecedente(5)\nclick frmKestrel.Check1\n");
     EXPECT_EQ(f.txtPeso[5].Text(), "2");
