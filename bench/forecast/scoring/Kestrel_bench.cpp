@@ -2,11 +2,12 @@
 // count, over the whole demo archive, the ranges of the dated rows from the first draw to
 // the forecast draw (the last).
 //
-// Criteria 12 and 13 as written scan all 117,480 triples once per terzina place left after
-// the never-out ones (5 on a full archive) and once per sum level from the highest down
-// until the places are filled (one or more each), so at least 6 full scans, 700,000 triple
-// visits and more; here each keeps its best few triples in one scan, 2 full scans a run.
-// Measured: about 5 ms a run (Release, one core).
+// Criteria 12 and 13 as written scan all 117,480 triples once for the never-out terzine and
+// once more per place left (5 on this archive), then once for the largest sum and once per
+// sum level from there down until the places are filled (9 levels on the demo archive's
+// Bari, N = 15): 16 full scans, about 1.9 million triple visits a run. Keeping the best few
+// triples of each order in one pass makes it 3 scans (350,000 visits), same places, same
+// ties. Measured: about 5 ms a run for the whole method (Release, one core).
 #include "StatsDemo.h"
 
 #include "common/Context.h"
