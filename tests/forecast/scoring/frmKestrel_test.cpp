@@ -534,3 +534,33 @@ TEST_F(KestrelFinestra, StartDatesFollowTheForecastDateByTheGameRule) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KestrelFinestra, ANumberRestrictionShortensThePlay) {
+    auto& consentiti = common::ctx().NumeriConsentiti;
+    consentiti.fill(false);
+    for (int n : {3, 14, 25, 36, 47, 58, 69}) consentiti[static_cast<std::size_t>(n)] = true;
+    Esegui(
+        "open frmKestrel\nclick frmKestrel.cmdCalcola\nclick frmKestrel.cmdGioca\nclick frmKestrel.cmdMemoGiocata\n");
+    auto& f = ui::form<forecast::frmKestrel>();
+    ASSERT_EQ(f.ListView1.Count(), 7);
+    EXPECT_EQ(f.NumeriGiocata[8], 0);
+    EXPECT_EQ(std::count(f.lblGiocata.Caption().begin(), f.lblGiocata.Caption().end(), '-'), 6);
+    EXPECT_EQ(ui::form<bets::frmGiocate>().txtEstratto[7].Text(), std::to_string(f.NumeriGiocata[7]));
+    EXPECT_EQ(ui::form<bets::frmGiocate>().txtEstratto[8].Text(), "");
+    // The stored play: the allowed numbers with points, blank places after them.
+    const auto giocata = forecast::LeggiGiocate(File("Giocate.ind"));
+    ASSERT_EQ(giocata.size(), 1u);
+    const auto numeri = forecast::NumeriGiocati(giocata[0]);
+    for (int k = 1; k <= 10; ++k) {
+        const int n = numeri[static_cast<std::size_t>(k)];
+        if (n != 0) {
+            EXPECT_TRUE(consentiti[static_cast<std::size_t>(n)]) << n;
+        }
+    }
+    EXPECT_EQ(numeri[8], 0);
+    EXPECT_EQ(File("Giocate.ind").substr(18 + 27, 3), "   ");
+}
+
+} // namespace
