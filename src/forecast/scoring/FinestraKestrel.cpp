@@ -280,24 +280,27 @@ void FinestraKestrel::Form_Load() {
     common::PosizionaForm(*this, c.PosizioneCentrata);
     if (gioco_ == GiocoKestrel::Lotto) common::ImpostaColoriForm(*this);
     else Colore();
-    Check1.SetToolTipText("Riutilizza i parametri attribuiti nell'ultima elaborazione");
-    cboRuota.SetToolTipText("Scelta ruota");
-    DTPPrevisione.SetToolTipText("Data alla quale stilare la previzione");
-    Image1.SetToolTipText("Logo Kestrel 1.0");
-    cmdCalcola.SetToolTipText("Elabora il metodo con i parametri indicati");
-    cmdComandi[0].SetToolTipText("Impostazione o lettura dei parametri della giocata");
-    cmdComandi[1].SetToolTipText("Risultato dell'elaborazione");
-    cmdComandi[2].SetToolTipText("verifica dei risultati ottenuti con le giocate memorizzate");
-    cmdOrdina.SetToolTipText("Ordina i risultati per numero o per rilevanza");
-    cmdMemoGiocata.SetToolTipText("Memorizza il risultato dell'elaborazione");
-    cmdGioca.SetToolTipText("Inserisci la giocata in archivio oppure stampa la bolletta");
-    cmdStampaElaborazione.SetToolTipText("Stampa il risultato dell'elaborazione");
-    cmdVediGiocate.SetToolTipText("Vedi le giocate in archivio");
-    cmdCancellaArcGiocate.SetToolTipText("Cancella le giocate in archivio");
-    cmdCancellaGiocata.SetToolTipText("Cancella la giocata selezionata");
-    cmdVediParametri.SetToolTipText("Vedi i parametri della giocata selezionata");
-    cmdSuccessiva[0].SetToolTipText("Aumenta la quantità dei numeri della giocata");
-    cmdPrecedente[0].SetToolTipText("Diminusce la quantità di numeri della giocata");
+    const std::pair<ui::Control*, const char*> suggerimenti[] = {
+        {&Check1, "Riutilizza i parametri attribuiti nell'ultima elaborazione"},
+        {&cboRuota, "Scelta ruota"},
+        {&DTPPrevisione, "Data alla quale stilare la previzione"},
+        {&Image1, "Logo Kestrel 1.0"},
+        {&cmdCalcola, "Elabora il metodo con i parametri indicati"},
+        {&cmdComandi[0], "Impostazione o lettura dei parametri della giocata"},
+        {&cmdComandi[1], "Risultato dell'elaborazione"},
+        {&cmdComandi[2], "verifica dei risultati ottenuti con le giocate memorizzate"},
+        {&cmdOrdina, "Ordina i risultati per numero o per rilevanza"},
+        {&cmdMemoGiocata, "Memorizza il risultato dell'elaborazione"},
+        {&cmdGioca, "Inserisci la giocata in archivio oppure stampa la bolletta"},
+        {&cmdStampaElaborazione, "Stampa il risultato dell'elaborazione"},
+        {&cmdVediGiocate, "Vedi le giocate in archivio"},
+        {&cmdCancellaArcGiocate, "Cancella le giocate in archivio"},
+        {&cmdCancellaGiocata, "Cancella la giocata selezionata"},
+        {&cmdVediParametri, "Vedi i parametri della giocata selezionata"},
+        {&cmdSuccessiva[0], "Aumenta la quantità dei numeri della giocata"},
+        {&cmdPrecedente[0], "Diminusce la quantità di numeri della giocata"},
+    };
+    for (const auto& [controllo, testo] : suggerimenti) controllo->SetToolTipText(testo);
     for (int k = 1; k <= 14; ++k) {
         cmdPrecedente[k].SetToolTipText("Diminiusce il peso attribuito");
         cmdSuccessiva[k].SetToolTipText("Aumenta il peso attribuito");
