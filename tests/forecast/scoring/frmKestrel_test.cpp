@@ -564,3 +564,25 @@ TEST_F(KestrelFinestra, ANumberRestrictionShortensThePlay) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KestrelFinestra, AStoredPlayWithoutItsDrawIndexesIsReportedAndNotShown) {
+    forecast::ParametriKestrel p{};
+    for (int k = 1; k <= 14; ++k)
+        p[static_cast<std::size_t>(k - 1)] =
+            forecast::RecordRiga("02", k, {"2", "15", "01/01/2020", "31/12/2020", 100, 200});
+    forecast::Scrivi(p[0].IndiceDal, "0"); // row 1 weighs 2 and has a range, but no start draw
+    p[14] = forecast::RecordPrevisione("02", vb::FormatData(prova::Data(archivio[850])), 851);
+    std::filesystem::create_directories(dir / "Datiutente");
+    testsupport::WriteFile(dir / "Datiutente/Giocate.ind",
+                           forecast::BytesGiocata(forecast::NuovaGiocata(forecast::GiocoKestrel::Lotto, p, {5, 6, 7})));
+    Esegui("open frmKestrel\nclick frmKestrel.cmdComandi(2)\nset frmKestrel.DTPickerDa(15) 01/01/2017\n"
+           "click frmKestrel.cmdVediGiocate\nclick frmKestrel.ListView2 1\n"
+           "click frmKestrel.cmdVediParametri\n");
+    auto& f = ui::form<forecast::frmKestrel>();
+    EXPECT_EQ(vb::Trim(f.cboRuota.Text()), "Cagliari");
+    EXPECT_EQ(Ultimo(), common::PercorsoFile("\\Datiutente\\Giocate.ind").string() + " corrotto o mancante !");
+}
+
+} // namespace
