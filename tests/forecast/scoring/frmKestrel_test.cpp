@@ -505,6 +505,15 @@ TEST_F(KestrelFinestra, StartDatesFollowTheForecastDateByTheGameRule) {
     EXPECT_EQ(vb::FormatData(lotto.DTPickerDa[5].Value()), DataVicina(archivio, vb::DateSerial(y - 2, m, d), true));
     EXPECT_EQ(vb::FormatData(lotto.DTPickerA[1].Value()), vb::FormatData(ultima));
 
+    // Leaving the Lotto forecast picker on a day without a draw moves it back to the draw
+    // before, and no end date can be picked after it.
+    const std::int32_t previsioneLotto = prova::Data(archivio[700]);
+    Esegui("set frmKestrel.DTPPrevisione " + vb::FormatData(previsioneLotto + 1) + "\n");
+    lotto.DTPPrevisione.SetFocus();
+    lotto.cmdCalcola.SetFocus();
+    EXPECT_EQ(lotto.DTPPrevisione.Value(), previsioneLotto);
+    EXPECT_EQ(lotto.DTPickerA[13].MaxDate, previsioneLotto);
+
     // 10eLotto: a forecast day without a draw moves back to the draw before it, and every
     // start date to six months earlier (row 5 two months), the earlier draw each time.
     Esegui("open frmKestrel10eLotto\nset frmKestrel10eLotto.DTPickerDa(4) 03/01/2017\n");
