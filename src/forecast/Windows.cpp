@@ -14,6 +14,10 @@
 #include "forecast/ambata/frmAmbataFormazioni.h"
 // AmbataFrequenze
 #include "forecast/ambata/frmAmbataFrequenze.h"
+// Kestrel
+#include "forecast/scoring/frmKestrel.h"
+#include "forecast/scoring/frmKestrel10eLotto.h"
+#include "forecast/scoring/frmKestrelSuperenalotto.h"
 
 namespace forecast {
 
@@ -32,6 +36,10 @@ void RegisterForecastWindows() {
     ui::RegisterForm<frmAmbataFormazioni>(ui::Instancing::Single);
     // AmbataFrequenze
     ui::RegisterForm<frmAmbataFrequenze>(ui::Instancing::Single);
+    // Kestrel
+    ui::RegisterForm<frmKestrel>(ui::Instancing::Single);
+    ui::RegisterForm<frmKestrel10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmKestrelSuperenalotto>(ui::Instancing::Single);
 }
 
 } // namespace forecast
