@@ -9,7 +9,7 @@ namespace forecast {
 FinestraAmbata::FinestraAmbata(const char* nome, bool testiCentrati, const char* titolo, const char* nomeRapporto)
     : ui::Form(nome),
       Periodo(*this, {6600, 1020, 6300, 2700}, testiCentrati),
-      Elenco(*this, {120, 4680, 12780, 3000}, titolo, nomeRapporto) {
+      Elenco(*this, {120, 4680, 10300, 3000}, titolo, nomeRapporto) {
     SetClientSize(13020, 8800);
     cboTipoNumeri.Style = 2;
     for (const char* t : TipiFormazione) cboTipoNumeri.AddItem(t);

@@ -35,10 +35,11 @@ public:
                                               std::to_string(p), p);
     }};
     ui::ComboBox cboTipoNumeri{*this, "cboTipoNumeri", {4260, 990, 2400, 315}};
-    ui::Frame fraGruppi{*this, "fraGruppi", {120, 3720, 6400, 600}};
+    // A column at the right of the result list: a group text is up to 29 characters.
+    ui::Frame fraGruppi{*this, "fraGruppi", {10500, 4680, 2400, 3000}};
     ui::ControlArray<ui::Label> lblDescrizioneFormazione{ui::Range(0, 10), [this](int g) {
         return std::make_unique<ui::Label>(&fraGruppi, "lblDescrizioneFormazione",
-                                           ui::Rect{60 + 575 * g, 240, 560, 255}, "", g);
+                                           ui::Rect{60, 15 + 270 * g, 2280, 255}, "", g);
     }};
     PannelloPeriodo Periodo;
     ui::CommandButton cmdCalcola{*this, "cmdCalcola", {6600, 3900, 495, 495}};

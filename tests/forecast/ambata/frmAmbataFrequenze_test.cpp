@@ -3,6 +3,7 @@
 #include "FrequenzeProva.h"
 
 #include "FinestreProva.h"
+#include "RigheStampate.h"
 #include "forecast/ambata/frmAmbataFrequenze.h"
 #include "script/Runner.h"
 #include "vb/vb.h"

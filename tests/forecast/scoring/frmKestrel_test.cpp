@@ -9,7 +9,7 @@
 #include "bets/wagers/frmGiocate10eLotto.h"
 #include "bets/wagers/frmGiocateSuper.h"
 #include "common/ArchivioLotto.h"
-#include "common/Calcola10eLotto.h"
+#include "common/Deriva10eLotto.h"
 #include "common/Windows.h"
 #include "common/clsIni.h"
 #include "forecast/Windows.h"
