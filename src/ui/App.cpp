@@ -198,15 +198,23 @@ void App::FormUnloaded(Form& form) {
 }
 
 void App::Collect() {
+    // A window still inside its own Load stays: the caller that loaded it holds it until
+    // its load returns, and a later collection takes it.
+    std::vector<Form*> keep;
     while (!unloadedPending_.empty()) {
         Form* f = unloadedPending_.back();
         unloadedPending_.pop_back();
+        if (f->Opening()) {
+            keep.push_back(f);
+            continue;
+        }
         auto it = std::find_if(owned_.begin(), owned_.end(), [f](auto& p) { return p.get() == f; });
         if (it == owned_.end()) continue;
         std::unique_ptr<Form> dying = std::move(*it);
         owned_.erase(it);
         if (dying->Terminate) dying->Terminate();
     }
+    unloadedPending_.insert(unloadedPending_.end(), keep.rbegin(), keep.rend());
 }
 
 void App::Reset() {

@@ -55,7 +55,8 @@ public:
     bool HasForm(const std::string& name) const;
     std::vector<std::string> FormNames() const;
     // The single-instance form of that name, loaded (hidden) when it was not;
-    // for a new-per-open form, a new loaded instance.
+    // for a new-per-open form, a new loaded instance. A window that refused to open
+    // (unloaded itself while loading) comes back unloaded, alive until the next frame ends.
     Form& OpenForm(const std::string& name);
     // The loaded form of that name, or nullptr.
     Form* FindLoaded(const std::string& name) const;
@@ -140,7 +141,8 @@ public:
 };
 
 // The single-instance form of type T, loaded (hidden) when it was not: the way the
-// windows touch one another ("frmDati.txtNumEstrazioneFine").
+// windows touch one another ("frmDati.txtNumEstrazioneFine"). As with OpenForm, a window
+// that refused to open comes back unloaded and alive until the next frame ends.
 template <class T>
 T& form() {
     for (Form* f : app().Forms())

@@ -66,11 +66,13 @@ Risposta Scarica(const Richiesta& richiesta) {
     std::call_once(avvio, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     Risposta r;
     if (!IndirizzoHttp(richiesta.url)) {
-        r.messaggio = "Indirizzo non valido";
+        r.codice = CURLE_URL_MALFORMAT;
+        r.messaggio = richiesta.url;
         return r;
     }
     CURL* curl = curl_easy_init();
     if (!curl) {
+        r.codice = CURLE_FAILED_INIT;
         r.messaggio = "Impossibile avviare il trasferimento";
         return r;
     }
@@ -106,11 +108,42 @@ Risposta Scarica(const Richiesta& richiesta) {
         return r;
     }
     r.messaggio = errore[0] ? errore : curl_easy_strerror(rc);
+    r.codice = static_cast<int>(rc);
     if (t.annullato) r.esito = Esito::Annullato;
     else if (t.troppoGrande || rc == CURLE_FILESIZE_EXCEEDED) r.esito = Esito::TroppoGrande;
     else if (t.scaduto || rc == CURLE_OPERATION_TIMEDOUT) r.esito = Esito::Scaduto;
     else r.esito = Esito::Errore;
     return r;
+}
+
+std::string Risposta::Descrizione() const {
+    std::string testo;
+    switch (esito) {
+    case Esito::Completo:
+        testo = "risposta del server non valida (codice " + std::to_string(status) + ")";
+        break;
+    case Esito::Annullato: testo = "trasferimento annullato"; break;
+    case Esito::Scaduto: testo = "il server non risponde o trasmette troppo lentamente"; break;
+    case Esito::TroppoGrande: testo = "il file sul server supera la dimensione massima consentita"; break;
+    case Esito::Errore:
+        switch (static_cast<CURLcode>(codice)) {
+        case CURLE_COULDNT_RESOLVE_HOST: testo = "server non trovato"; break;
+        case CURLE_COULDNT_RESOLVE_PROXY: testo = "server proxy non trovato"; break;
+        case CURLE_COULDNT_CONNECT: testo = "impossibile collegarsi al server"; break;
+        case CURLE_PARTIAL_FILE:
+        case CURLE_RECV_ERROR:
+        case CURLE_GOT_NOTHING: testo = "il trasferimento si è interrotto prima della fine del file"; break;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT: testo = "indirizzo internet non valido"; break;
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CONNECT_ERROR: testo = "collegamento sicuro con il server non riuscito"; break;
+        case CURLE_TOO_MANY_REDIRECTS: testo = "troppi reindirizzamenti dal server"; break;
+        default: testo = "trasferimento non riuscito"; break;
+        }
+        break;
+    }
+    if (!messaggio.empty()) testo += " (" + messaggio + ")";
+    return testo;
 }
 
 } // namespace ui::net
