@@ -29,7 +29,7 @@ bool RimandaDopoCalcolo(const ui::Form& principale, std::function<void()> comand
     c.ElaborazioneAnnullata = true;
     for (ui::Form* f : ui::app().Forms())
         if (f != &principale && f->Busy()) f->UserClose(ui::vbFormCode);
-    ui::app().RunWhenIdle(std::move(comando));
+    ui::app().RunWhenIdle(std::move(comando), &principale);
     return true;
 }
 

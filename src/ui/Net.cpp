@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <curl/curl.h>
+#include <exception>
 #include <mutex>
 
 namespace ui::net {
@@ -19,6 +20,9 @@ struct Trasferimento {
     bool scaduto = false;
     Orologio::time_point ultimoByte;
     std::size_t visti = 0;
+    // An exception of the progress callback (the message loop runs inside it) must not
+    // cross the library's C frames: it stops the transfer and is thrown again after it.
+    std::exception_ptr eccezione;
 };
 
 size_t Scrivi(char* dati, size_t size, size_t n, void* userp) {
@@ -32,8 +36,7 @@ size_t Scrivi(char* dati, size_t size, size_t n, void* userp) {
     return quanti;
 }
 
-int Avanzamento(void* userp, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    auto* t = static_cast<Trasferimento*>(userp);
+int Controlla(Trasferimento* t) {
     auto adesso = Orologio::now();
     if (t->corpo.size() != t->visti) {
         t->visti = t->corpo.size();
@@ -52,6 +55,16 @@ int Avanzamento(void* userp, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
         return 1;
     }
     return 0;
+}
+
+int Avanzamento(void* userp, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto* t = static_cast<Trasferimento*>(userp);
+    try {
+        return Controlla(t);
+    } catch (...) {
+        t->eccezione = std::current_exception();
+        return 1;
+    }
 }
 
 bool IndirizzoHttp(const std::string& url) {
@@ -102,6 +115,7 @@ Risposta Scarica(const Richiesta& richiesta) {
     CURLcode rc = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
     curl_easy_cleanup(curl);
+    if (t.eccezione) std::rethrow_exception(t.eccezione);
     if (rc == CURLE_OK) {
         r.esito = Esito::Completo;
         r.corpo = std::move(t.corpo);

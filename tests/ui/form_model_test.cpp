@@ -113,6 +113,22 @@ TEST_F(FormModel, AWindowThatRefusesToOpenStaysAliveForItsCallerAndIsNotLoadedAg
     }
 }
 
+// An idle action of a window that another idle action closed first goes with the window.
+TEST_F(FormModel, AnIdleActionDiesWithTheWindowThatOwnsIt) {
+    auto& f = form<frmProva>();
+    auto& host = app().Adopt(std::make_unique<Form>("frmHost"));
+    host.Load();
+    int corse = 0;
+    host.Dispatch([&] {
+        app().RunWhenIdle([&f] { f.Unload(); });
+        app().RunWhenIdle([&f, &corse] { ++corse, f.Unload(); }, &f);
+        app().RunWhenIdle([&corse] { corse += 10; }, &host);
+    });
+    EXPECT_EQ(frmProva::destroyed, 1);
+    EXPECT_EQ(corse, 10);
+    host.Unload();
+}
+
 TEST_F(FormModel, TouchingASingleInstanceWindowLoadsItHiddenOnce) {
     EXPECT_FALSE(isLoaded<frmProva>());
     auto& f = form<frmProva>();

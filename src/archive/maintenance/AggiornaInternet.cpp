@@ -316,7 +316,7 @@ void AggiornaInternet::cmdAggiorna_Click() {
                    (quante == 1 ? " estrazione aggiunta)" : " estrazioni aggiunte)"),
                ui::vbInformation, Titolo);
     // The run is still on the stack: the window unloads once it has returned.
-    ui::app().RunWhenIdle([this] { Unload(); });
+    ui::app().RunWhenIdle([this] { Unload(); }, this);
 }
 
 } // namespace archive
