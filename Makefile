@@ -47,7 +47,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := archivi anni ini giocate premio ambi ortogonali aggiornamento
 fuzz: deps
 	@bash tools/install-deps.sh fuzz
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUINTARA_TESTS=OFF -DQUINTARA_FUZZ=ON
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARA_TESTS=OFF -DQUINTARA_FUZZ=ON
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_all
 	@for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_DIR)/corpus/$$t && cp -n tests/fuzz/corpus/$$t/* $(FUZZ_DIR)/corpus/$$t/; \

@@ -11,7 +11,10 @@
 // replay through quintara-script on the same program folder.
 #include "Programma.h"
 
+#include "bets/wagers/Premio.h"
+#include "common/Context.h"
 #include "common/clsIni.h"
+#include "shell/Fine.h"
 #include "support/HttpServer.h"
 #include "support/testsupport.h"
 #include "ui/App.h"
@@ -131,13 +134,16 @@ protected:
     }
 
     // Answers for the questions the next events may ask.
-    void Risposte() {
-        if (Caso(3) == 0) runner->RunLine("answer msgbox " + std::to_string(1 + Caso(7)), sink);
-        if (Caso(6) == 0) runner->RunLine("answer input " + Parola(Uno(testi)), sink);
-        if (Caso(6) == 0) runner->RunLine("answer open " + Uno(daAprire), sink);
-        if (Caso(6) == 0) runner->RunLine("answer save " + Uno(daSalvare), sink);
-        if (Caso(12) == 0) runner->RunLine("answer color " + std::to_string(Caso(0xFFFFFF)), sink);
-        if (Caso(12) == 0) runner->RunLine("answer printer " + std::to_string(Caso(2)), sink);
+    std::vector<std::string> Risposte() {
+        std::vector<std::string> righe;
+        if (Caso(3) == 0) righe.push_back("answer msgbox " + std::to_string(1 + Caso(7)));
+        if (Caso(6) == 0) righe.push_back("answer input " + Parola(Uno(testi)));
+        if (Caso(6) == 0) righe.push_back("answer open " + Uno(daAprire));
+        if (Caso(6) == 0) righe.push_back("answer save " + Uno(daSalvare));
+        if (Caso(12) == 0) righe.push_back("answer color " + std::to_string(Caso(0xFFFFFF)));
+        if (Caso(12) == 0) righe.push_back("answer printer " + std::to_string(Caso(2)));
+        for (const auto& r : righe) runner->RunLine(r, sink);
+        return righe;
     }
 
     std::string Evento(const std::vector<std::string>& nomi) {
@@ -179,6 +185,33 @@ protected:
         return false;
     }
 
+    // The program folder's extras and the answers' pools, the same for a run and its replay.
+    void Prepara() {
+        // What the questions are answered with: numbers in and out of range, dates, text,
+        // update files good and bad, paths that do not exist.
+        testi = {"", "0", "1", "7", "45", "90", "91", "95", "-3", "100000", "2,5", "abc", "12/12/2026",
+                 "31/02/2024", "01/01/1900", "1 2 3 4 5", "\"", "&$$", std::string(300, '9')};
+        std::filesystem::create_directories(dir / "Prove");
+        std::filesystem::create_directories(dir / "Uscita");
+        std::filesystem::copy_file(dir / "Backup/Estrazioni.ind", dir / "Prove/lotto.bin");
+        std::filesystem::copy_file(dir / "Backup/SuperEnalotto.ind", dir / "Prove/super.bin");
+        testsupport::WriteFile(dir / "Prove/rumore.bin", std::string(660, '\x5a'));
+        daAprire = {"cancel", (dir / "Prove/lotto.bin").string(), (dir / "Prove/super.bin").string(),
+                    (dir / "Prove/rumore.bin").string(), (dir / "Prove/manca.gio").string()};
+        daSalvare = {"cancel", (dir / "Uscita/risultati.txt").string(), (dir / "Uscita/giocate.gio").string()};
+        server.Servi("AggiornamentoQnt.bin", testsupport::ReadFile(dir / "Backup/Estrazioni.ind"));
+        server.Servi("AggiornamentoSuperEnalotto.bin", testsupport::ReadFile(dir / "Backup/SuperEnalotto.ind"));
+        server.Servi("Downloads/Versione.txt", "\r\nVersione 110");
+        // A prize table, so the windows that price wins open too.
+        std::filesystem::create_directories(dir / "Dati");
+        bets::TabellaPremio premi;
+        for (int n = 1; n <= 10; ++n)
+            for (int sorte = 1; sorte <= bets::NumeroSortiPremio; ++sorte)
+                bets::ImpostaCampoPremio(premi.Riga(n), sorte, std::to_string(n * 10 + sorte) + ".5");
+        bets::ImpostaCampoPremio(premi.Riga(bets::RecordTasse), 1, "6");
+        if (!bets::ScriviPremio(dir / "Dati/Premio.ind", premi)) throw std::runtime_error("no prize table");
+    }
+
     std::mt19937 rng;
     testsupport::HttpServer server;
     std::ostringstream sink;
@@ -190,40 +223,27 @@ TEST_F(EventiCasuali, EveryWindowHoldsUpToRandomEvents) {
     const long eventi = Ambiente("QUINTARA_EVENTI", 2500);
     const unsigned seme = static_cast<unsigned>(Ambiente("QUINTARA_SEME", 20261217));
     rng.seed(seme);
-
-    // What the questions are answered with: numbers in and out of range, dates, text,
-    // update files good and bad, paths that do not exist.
-    testi = {"", "0", "1", "7", "45", "90", "91", "95", "-3", "100000", "2,5", "abc", "12/12/2026",
-             "31/02/2024", "01/01/1900", "1 2 3 4 5", "\"", "&$$", std::string(300, '9')};
-    std::filesystem::create_directories(dir / "Prove");
-    std::filesystem::create_directories(dir / "Uscita");
-    std::filesystem::copy_file(dir / "Backup/Estrazioni.ind", dir / "Prove/lotto.bin");
-    std::filesystem::copy_file(dir / "Backup/SuperEnalotto.ind", dir / "Prove/super.bin");
-    testsupport::WriteFile(dir / "Prove/rumore.bin", std::string(660, '\x5a'));
-    daAprire = {"cancel", (dir / "Prove/lotto.bin").string(), (dir / "Prove/super.bin").string(),
-                (dir / "Prove/rumore.bin").string(), (dir / "Prove/manca.gio").string()};
-    daSalvare = {"cancel", (dir / "Uscita/risultati.txt").string(), (dir / "Uscita/giocate.gio").string()};
-    server.Servi("AggiornamentoQnt.bin", testsupport::ReadFile(dir / "Backup/Estrazioni.ind"));
-    server.Servi("AggiornamentoSuperEnalotto.bin", testsupport::ReadFile(dir / "Backup/SuperEnalotto.ind"));
-    server.Servi("Downloads/Versione.txt", "\r\nVersione 110");
-
+    Prepara();
     ASSERT_EQ(Avvia(), 0);
     Sorveglia();
     const std::vector<std::string> nomi = ui::app().FormNames();
     ASSERT_GT(nomi.size(), 20u);
 
     std::deque<std::string> ultime;
+    std::vector<std::string> daAvvio; // every line since the program last started
     std::set<std::string> aperte;
     std::vector<std::string> guasti;
-    int noti = 0, riavvii = 0;
+    int noti = 0, riavvii = 0, scritture = 0;
     Archivi archivi = Fotografia();
     std::string differiti; // lines set to run at a later yield, which may write in their turn
     auto inizio = std::chrono::steady_clock::now();
     for (long i = 0; i < eventi && guasti.empty(); ++i) {
-        Risposte();
+        ASSERT_FALSE(shell::Terminato());
+        for (const auto& r : Risposte()) daAvvio.push_back(r);
         std::string riga = Evento(nomi);
         if (riga.rfind("during-yield", 0) == 0) differiti += riga + "\n";
         ultime.push_back(riga);
+        daAvvio.push_back(riga);
         if (ultime.size() > 40) ultime.pop_front();
         std::ostringstream out;
         try {
@@ -240,11 +260,14 @@ TEST_F(EventiCasuali, EveryWindowHoldsUpToRandomEvents) {
         Archivi dopo = Fotografia();
         if (dopo != archivi && !Consentita(riga) && !Consentita(differiti))
             guasti.push_back("the archives changed outside the maintenance windows");
+        if (dopo != archivi) ++scritture;
         archivi = std::move(dopo);
-        if (!ui::app().FindLoaded("frmMain")) {
-            // The program ended: it starts again, as the user would start it.
+        if (!ui::app().FindLoaded("frmMain") || shell::Terminato()) {
+            // The program ended (closed, or ended at once as the reset does, which leaves its
+            // windows as they were): it starts again, as the user would start it.
             ++riavvii;
             differiti.clear();
+            daAvvio.clear();
             ultime.push_back("restart");
             try {
                 runner->RunLine("restart", out);
@@ -256,12 +279,47 @@ TEST_F(EventiCasuali, EveryWindowHoldsUpToRandomEvents) {
         }
     }
     auto durata = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-    std::string storia;
+    std::string storia, tutte;
     for (const auto& r : ultime) storia += r + "\n";
-    EXPECT_TRUE(guasti.empty()) << "seed " << seme << ": " << guasti.front() << "\nlast lines:\n" << storia;
+    for (const auto& r : daAvvio) tutte += r + "\n";
+    if (!guasti.empty()) {
+        // Every line since the last start, for QUINTARA_RIGHE to replay.
+        auto file = std::filesystem::temp_directory_path() / ("quintara-eventi-" + std::to_string(seme) + ".txt");
+        testsupport::WriteFile(file, tutte);
+        ADD_FAILURE() << "seed " << seme << ": " << guasti.front() << "\nlines since the start in " << file.string()
+                      << "\nlast lines:\n" << storia;
+    }
+    std::string mai;
+    for (const auto& n : nomi)
+        if (!aperte.count(n)) mai += " " + n;
     std::cout << "[ eventi   ] " << eventi << " events, seed " << seme << ", " << aperte.size() << " of "
-              << nomi.size() << " windows opened, " << riavvii << " restarts, " << noti << " known faults met, "
-              << durata << " s\n";
+              << nomi.size() << " windows opened (never:" << mai << "), " << riavvii << " restarts, " << scritture
+              << " archive writes by the maintenance windows, " << noti << " known faults met, " << durata << " s\n";
+}
+
+// Replays the lines of the file named by QUINTARA_RIGHE (a failure's last lines) on the
+// same program folder, printing what they printed and the errors that escaped.
+TEST_F(EventiCasuali, ReplaysTheLinesOfAFailure) {
+    const char* file = std::getenv("QUINTARA_RIGHE");
+    if (!file || !*file) GTEST_SKIP() << "QUINTARA_RIGHE names no file";
+    Prepara();
+    ASSERT_EQ(Avvia(), 0);
+    Sorveglia();
+    std::istringstream righe(testsupport::ReadFile(file));
+    for (std::string riga; std::getline(righe, riga);) {
+        std::ostringstream out;
+        try {
+            runner->RunLine(riga, out);
+        } catch (const std::exception& e) {
+            out << "refused: " << e.what() << "\n";
+        }
+        std::cout << "> " << riga << "\n" << out.str();
+        for (const auto& e : errori) std::cout << "!! " << e << "\n";
+        errori.clear();
+        const auto& c = common::ctx();
+        if (c.NumeroEstrazioni != c.Estrazioni.Conta())
+            std::cout << "?? NumeroEstrazioni " << c.NumeroEstrazioni << " of " << c.Estrazioni.Conta() << "\n";
+    }
 }
 
 } // namespace

@@ -11,6 +11,13 @@
 
 namespace fuzz {
 
+namespace {
+ui::HeadlessPlatform& Piattaforma() {
+    static ui::HeadlessPlatform platform;
+    return platform;
+}
+} // namespace
+
 const std::filesystem::path& Cartella() {
     static const std::filesystem::path cartella = [] {
         auto base = std::filesystem::temp_directory_path() / ("quintara-fuzz-" + std::to_string(::getpid()));
@@ -19,10 +26,9 @@ const std::filesystem::path& Cartella() {
         std::filesystem::create_directories(base / "IniFile");
         std::filesystem::create_directories(base / "Sistemi");
         std::filesystem::create_directories(base / "Giocate");
-        static ui::HeadlessPlatform platform;
         common::ResetContext();
         ui::app().Reset();
-        ui::app().SetPlatform(&platform);
+        ui::app().SetPlatform(&Piattaforma());
         // Messages are the readers' answers, not faults: they are let through silently.
         ui::app().SetErrorReporter([](const ui::HandlerError&) {});
         common::ctx().PercorsoApp = base;
@@ -38,6 +44,8 @@ const std::filesystem::path& Cartella() {
 
 std::filesystem::path Scrivi(const std::string& relativo, std::string_view bytes) {
     auto file = Cartella() / relativo;
+    // What the last input made the program say is forgotten: the run's memory stays flat.
+    Piattaforma().ClearEvents();
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return file;
