@@ -171,9 +171,11 @@ protected:
         return AzioneSu(Caso(4) ? *Uno(visibili) : *Uno(finestre));
     }
 
-    bool Consentita(const std::string& riga) const {
+    // A maintenance window open before the line (a close may save what it holds, as the
+    // input window asks to), or the line naming one or the reset.
+    bool Consentita(const std::string& riga, const std::set<std::string>& aperteprima) const {
         for (const auto& nome : finestreManutenzione)
-            if (riga.find(nome) != std::string::npos) return true;
+            if (riga.find(nome) != std::string::npos || aperteprima.count(nome)) return true;
         for (const char* voce : vociManutenzione)
             if (riga.find(voce) != std::string::npos) return true;
         return false;
@@ -245,6 +247,8 @@ TEST_F(EventiCasuali, EveryWindowHoldsUpToRandomEvents) {
         ultime.push_back(riga);
         daAvvio.push_back(riga);
         if (ultime.size() > 40) ultime.pop_front();
+        std::set<std::string> aperteprima;
+        for (ui::Form* f : ui::app().Forms()) aperteprima.insert(f->Name());
         std::ostringstream out;
         try {
             runner->RunLine(riga, out);
@@ -258,7 +262,7 @@ TEST_F(EventiCasuali, EveryWindowHoldsUpToRandomEvents) {
         }
         errori.clear();
         Archivi dopo = Fotografia();
-        if (dopo != archivi && !Consentita(riga) && !Consentita(differiti))
+        if (dopo != archivi && !Consentita(riga + "\n" + differiti, aperteprima))
             guasti.push_back("the archives changed outside the maintenance windows");
         if (dopo != archivi) ++scritture;
         archivi = std::move(dopo);
