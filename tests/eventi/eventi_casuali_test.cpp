@@ -3,12 +3,12 @@
 // boxes and file dialogs answered at random, calculations interrupted, the game switched
 // and the program closed and started again. Under the test build's sanitizers any
 // memory fault or undefined behaviour ends the run; besides, the run fails on an error
-// that escapes a window's handler and on any change to the archives made from outside
-// the maintenance windows.
+// that escapes a window's handler, on a busy count left up once no handler runs, and on
+// any change to the archives made from outside the maintenance windows.
 //
 // QUINTARA_EVENTI sets the number of events (a longer run than the suite's), and
-// QUINTARA_SEME the seed. A failure prints the seed and the last lines run, which
-// replay through quintara-script on the same program folder.
+// QUINTARA_SEME the seed. A failure prints the seed and the last lines run, and writes
+// every line since the program last started to a file that QUINTARA_RIGHE replays.
 #include "Programma.h"
 
 #include "bets/wagers/Premio.h"
@@ -167,6 +167,12 @@ protected:
         }
         if (scelta < 30) return "advance " + std::to_string(100 * (1 + Caso(30)));
         if (scelta < 31) return "esc";
+        // A maintenance window on show gets a share of its own, so the archives' writes
+        // (and the check that no other window makes one) come up in every run.
+        std::vector<ui::Form*> manutenzione;
+        for (ui::Form* f : visibili)
+            if (finestreManutenzione.count(f->Name())) manutenzione.push_back(f);
+        if (!manutenzione.empty() && Caso(3) == 0) return AzioneSu(*Uno(manutenzione));
         // Mostly the windows on show, the main window among them.
         return AzioneSu(Caso(4) ? *Uno(visibili) : *Uno(finestre));
     }
@@ -261,6 +267,13 @@ TEST_F(EventiCasuali, EveryWindowHoldsUpToRandomEvents) {
             else guasti.push_back(e);
         }
         errori.clear();
+        // With no handler on the stack no job runs: a busy count left up would lock the game
+        // switch and the main window's close for the rest of the session.
+        const auto& c = common::ctx();
+        if (ui::app().HandlerDepth() == 0 &&
+            (c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || c.ArchivioInAggiornamento != 0))
+            guasti.push_back("a busy count left up: " + std::to_string(c.ElaborazioneInCorso) + " " +
+                             std::to_string(c.ElaborazioneAttiva) + " " + std::to_string(c.ArchivioInAggiornamento));
         Archivi dopo = Fotografia();
         if (dopo != archivi && !Consentita(riga + "\n" + differiti, aperteprima))
             guasti.push_back("the archives changed outside the maintenance windows");
