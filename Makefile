@@ -1,5 +1,7 @@
 # make run   installs what is missing, builds the program and starts it on the demo folder
 # make test  installs what is missing, builds with sanitizers and runs every test
+# make fuzz  builds the file readers' libFuzzer targets with clang (build/fuzz) and runs
+#            each for FUZZ_SECONDS over a copy of its seed corpus
 JOBS ?= $(shell nproc)
 QUINTARA_HOME ?= $(CURDIR)/demo-home
 RUN_DIR := build/release
@@ -7,7 +9,7 @@ TEST_DIR := build/test
 # CI adds -DQUINTARA_WERROR=ON: a warning fails its build.
 TEST_OPTIONS ?=
 
-.PHONY: run test deps build-run build-test bench clean
+.PHONY: run test deps build-run build-test bench clean fuzz
 
 deps:
 	@bash tools/install-deps.sh
@@ -39,6 +41,20 @@ bench: deps
 
 clean:
 	rm -rf build
+
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := archivi anni ini giocate premio ambi ortogonali aggiornamento
+fuzz: deps
+	@bash tools/install-deps.sh fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARA_TESTS=OFF -DQUINTARA_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_all
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$t && cp -n tests/fuzz/corpus/$$t/* $(FUZZ_DIR)/corpus/$$t/; \
+	  echo "== fuzz_$$t"; \
+	  $(FUZZ_DIR)/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+	    -artifact_prefix=$(FUZZ_DIR)/fuzz_$$t- $(FUZZ_DIR)/corpus/$$t || exit 1; \
+	done
 
 # make tidy  runs clang-tidy (checks in .clang-tidy) over src/ with the test build's compile
 #            commands. Not part of CI: a full run takes far longer than the build. Narrow it

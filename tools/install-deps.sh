@@ -12,6 +12,12 @@ packages=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev 
           qt6-base-dev libgl-dev poppler-utils fonts-dejavu-core fonts-liberation2
           qt6-translations-l10n adwaita-icon-theme
           libcurl4-openssl-dev pkg-config)
+# "install-deps.sh fuzz" (make fuzz) adds clang and its runtime libraries (libFuzzer and
+# the sanitizers), which build the fuzz targets;
+# make test and make run never need them.
+if [ "${1:-}" = "fuzz" ]; then
+  packages=(clang libclang-rt-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

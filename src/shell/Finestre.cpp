@@ -9,9 +9,11 @@ namespace shell {
 
 ui::Form* ApriFinestra(const std::string& nome, int modale, ui::Form* proprietario) {
     if (!ui::app().HasForm(nome)) return nullptr;
+    // A window that refuses to open goes when this frame ends: it is never handed back.
+    ui::HandlerFrame frame;
     ui::Form& f = ui::app().OpenForm(nome);
     f.Show(modale, proprietario);
-    return &f;
+    return f.Loaded() ? &f : nullptr;
 }
 
 bool CalcoloInCorso(const ui::Form& principale) {
@@ -27,7 +29,7 @@ bool RimandaDopoCalcolo(const ui::Form& principale, std::function<void()> comand
     c.ElaborazioneAnnullata = true;
     for (ui::Form* f : ui::app().Forms())
         if (f != &principale && f->Busy()) f->UserClose(ui::vbFormCode);
-    ui::app().RunWhenIdle(std::move(comando));
+    ui::app().RunWhenIdle(std::move(comando), &principale);
     return true;
 }
 

@@ -32,7 +32,8 @@ bool CalcoloInCorso(const ui::Form& principale);
 
 // When a calculation is yielding: raises the stop requests, asks the calculating
 // windows to close once their calculation has returned, and runs the command when no
-// handler runs any more; answers true. Otherwise does nothing and answers false.
+// handler runs any more (unless the main window has gone by then); answers true.
+// Otherwise does nothing and answers false.
 bool RimandaDopoCalcolo(const ui::Form& principale, std::function<void()> comando);
 
 // Paints the loaded windows with the current game's colours, from the last loaded down

@@ -465,7 +465,8 @@ void frmMain::ScaricaAltreFinestre() {
 void frmMain::Form_QueryUnload(int& cancel, int unloadMode) {
     if (Terminato()) return;
     const bool dallUtente = unloadMode == ui::vbFormControlMenu || unloadMode == ui::vbAppTaskManager;
-    if (ctx().ElaborazioneInCorso && dallUtente) {
+    // A download is the exception: the close cancels it, and the program ends after it.
+    if (ctx().ElaborazioneInCorso && dallUtente && ctx().ArchivioInAggiornamento == 0) {
         cancel = 1;
         return;
     }

@@ -144,9 +144,9 @@ Form& App::Adopt(std::unique_ptr<Form> form) {
     return f;
 }
 
-void App::RunWhenIdle(std::function<void()> action) {
+void App::RunWhenIdle(std::function<void()> action, const Form* owner) {
     if (depth_ > 0) {
-        idleActions_.push_back(std::move(action));
+        idleActions_.push_back({std::move(action), owner});
         return;
     }
     HandlerFrame frame;
@@ -159,7 +159,7 @@ void App::LeaveHandler() {
     Collect();
     // Each action runs in a frame of its own, so what it closes goes before the next one.
     while (!idleActions_.empty()) {
-        auto action = std::move(idleActions_.front());
+        auto action = std::move(idleActions_.front().action);
         idleActions_.erase(idleActions_.begin());
         ++depth_;
         try {
@@ -198,15 +198,24 @@ void App::FormUnloaded(Form& form) {
 }
 
 void App::Collect() {
+    // A window still inside its own Load stays: the caller that loaded it holds it until
+    // its load returns, and a later collection takes it.
+    std::vector<Form*> keep;
     while (!unloadedPending_.empty()) {
         Form* f = unloadedPending_.back();
         unloadedPending_.pop_back();
+        if (f->Opening()) {
+            keep.push_back(f);
+            continue;
+        }
         auto it = std::find_if(owned_.begin(), owned_.end(), [f](auto& p) { return p.get() == f; });
         if (it == owned_.end()) continue;
         std::unique_ptr<Form> dying = std::move(*it);
         owned_.erase(it);
+        std::erase_if(idleActions_, [f](const IdleAction& a) { return a.owner == f; });
         if (dying->Terminate) dying->Terminate();
     }
+    unloadedPending_.insert(unloadedPending_.end(), keep.rbegin(), keep.rend());
 }
 
 void App::Reset() {

@@ -55,7 +55,8 @@ public:
     bool HasForm(const std::string& name) const;
     std::vector<std::string> FormNames() const;
     // The single-instance form of that name, loaded (hidden) when it was not;
-    // for a new-per-open form, a new loaded instance.
+    // for a new-per-open form, a new loaded instance. A window that refused to open
+    // (unloaded itself while loading) comes back unloaded, alive until the next frame ends.
     Form& OpenForm(const std::string& name);
     // The loaded form of that name, or nullptr.
     Form* FindLoaded(const std::string& name) const;
@@ -88,8 +89,10 @@ public:
     void Activated(Form& form);
 
     // Runs the action once no handler is on the stack any more (at once when none is):
-    // a command that must not act under a calculation still yielding waits for it.
-    void RunWhenIdle(std::function<void()> action);
+    // a command that must not act under a calculation still yielding waits for it. An
+    // action that works on a window names it as its owner: when the window goes before
+    // the action's turn (another idle action closed it), the action goes with it.
+    void RunWhenIdle(std::function<void()> action, const Form* owner = nullptr);
 
     // Dispatch bookkeeping, used by Form.
     void EnterHandler() { ++depth_; }
@@ -121,7 +124,11 @@ private:
     std::vector<Form*> loaded_;                  // in load order
     std::vector<Form*> unloadedPending_;         // unloaded, destroyed when no handler runs
     std::function<void(const HandlerError&)> reporter_;
-    std::vector<std::function<void()>> idleActions_;
+    struct IdleAction {
+        std::function<void()> action;
+        const Form* owner;
+    };
+    std::vector<IdleAction> idleActions_;
     std::vector<std::string> arguments_;
     int depth_ = 0;
     Form* active_ = nullptr;
@@ -140,7 +147,8 @@ public:
 };
 
 // The single-instance form of type T, loaded (hidden) when it was not: the way the
-// windows touch one another ("frmDati.txtNumEstrazioneFine").
+// windows touch one another ("frmDati.txtNumEstrazioneFine"). As with OpenForm, a window
+// that refused to open comes back unloaded and alive until the next frame ends.
 template <class T>
 T& form() {
     for (Form* f : app().Forms())

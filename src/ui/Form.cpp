@@ -64,10 +64,12 @@ void Form::Dispatch(const std::function<void()>& call, const Control* source) {
 }
 
 void Form::Load() {
-    if (loaded_) return;
+    if (loaded_ || refusedToOpen_) return;
     loaded_ = true;
+    opening_ = true;
     app().FormLoaded(*this);
     Raise(FormLoad);
+    opening_ = false;
 }
 
 void Form::Show(int modal, Form* owner) {
@@ -108,6 +110,7 @@ bool Form::Unload(int reason) {
         loaded_ = false;
         visible_ = false;
         modal_ = false;
+        if (opening_) refusedToOpen_ = true;
         a.platform().FormUnloaded(*this);
         a.FormUnloaded(*this);
     }

@@ -25,7 +25,10 @@ public:
 
     const std::string& Name() const { return name_; }
 
-    // Lifecycle
+    // Lifecycle. A window that unloads itself before its Load returns (from its own load
+    // handler, or from an idle action run as the load's frame ends) refused to open: the
+    // object stays alive for whoever asked for it until the next frame ends, and neither
+    // Load nor Show brings it back.
     void Load();
     void Show(int modal = 0, Form* owner = nullptr);
     void Hide();
@@ -125,6 +128,8 @@ public:
         Dispatch([&] { handler(std::forward<A>(args)...); });
     }
     bool Busy() const { return busy_ > 0; }
+    // True while Load runs: the window is not destroyed meanwhile, even when it unloads.
+    bool Opening() const { return opening_; }
 
     // Used by Control's constructor and destructor.
     void Register(Control* control);
@@ -159,6 +164,8 @@ private:
     int busy_ = 0;
     bool stopRequested_ = false;
     bool closePending_ = false;
+    bool opening_ = false;
+    bool refusedToOpen_ = false;
     int closeReason_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <curl/curl.h>
+#include <exception>
 #include <mutex>
 
 namespace ui::net {
@@ -19,6 +20,9 @@ struct Trasferimento {
     bool scaduto = false;
     Orologio::time_point ultimoByte;
     std::size_t visti = 0;
+    // An exception of the progress callback (the message loop runs inside it) must not
+    // cross the library's C frames: it stops the transfer and is thrown again after it.
+    std::exception_ptr eccezione;
 };
 
 size_t Scrivi(char* dati, size_t size, size_t n, void* userp) {
@@ -32,8 +36,7 @@ size_t Scrivi(char* dati, size_t size, size_t n, void* userp) {
     return quanti;
 }
 
-int Avanzamento(void* userp, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    auto* t = static_cast<Trasferimento*>(userp);
+int Controlla(Trasferimento* t) {
     auto adesso = Orologio::now();
     if (t->corpo.size() != t->visti) {
         t->visti = t->corpo.size();
@@ -54,6 +57,16 @@ int Avanzamento(void* userp, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return 0;
 }
 
+int Avanzamento(void* userp, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto* t = static_cast<Trasferimento*>(userp);
+    try {
+        return Controlla(t);
+    } catch (...) {
+        t->eccezione = std::current_exception();
+        return 1;
+    }
+}
+
 bool IndirizzoHttp(const std::string& url) {
     auto inizia = [&](const char* p) { return url.rfind(p, 0) == 0 && url.size() > std::char_traits<char>::length(p); };
     return inizia("http://") || inizia("https://");
@@ -66,11 +79,13 @@ Risposta Scarica(const Richiesta& richiesta) {
     std::call_once(avvio, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     Risposta r;
     if (!IndirizzoHttp(richiesta.url)) {
-        r.messaggio = "Indirizzo non valido";
+        r.codice = CURLE_URL_MALFORMAT;
+        r.messaggio = richiesta.url;
         return r;
     }
     CURL* curl = curl_easy_init();
     if (!curl) {
+        r.codice = CURLE_FAILED_INIT;
         r.messaggio = "Impossibile avviare il trasferimento";
         return r;
     }
@@ -100,17 +115,49 @@ Risposta Scarica(const Richiesta& richiesta) {
     CURLcode rc = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
     curl_easy_cleanup(curl);
+    if (t.eccezione) std::rethrow_exception(t.eccezione);
     if (rc == CURLE_OK) {
         r.esito = Esito::Completo;
         r.corpo = std::move(t.corpo);
         return r;
     }
     r.messaggio = errore[0] ? errore : curl_easy_strerror(rc);
+    r.codice = static_cast<int>(rc);
     if (t.annullato) r.esito = Esito::Annullato;
     else if (t.troppoGrande || rc == CURLE_FILESIZE_EXCEEDED) r.esito = Esito::TroppoGrande;
     else if (t.scaduto || rc == CURLE_OPERATION_TIMEDOUT) r.esito = Esito::Scaduto;
     else r.esito = Esito::Errore;
     return r;
+}
+
+std::string Risposta::Descrizione() const {
+    std::string testo;
+    switch (esito) {
+    case Esito::Completo:
+        testo = "risposta del server non valida (codice " + std::to_string(status) + ")";
+        break;
+    case Esito::Annullato: testo = "trasferimento annullato"; break;
+    case Esito::Scaduto: testo = "il server non risponde o trasmette troppo lentamente"; break;
+    case Esito::TroppoGrande: testo = "il file sul server supera la dimensione massima consentita"; break;
+    case Esito::Errore:
+        switch (static_cast<CURLcode>(codice)) {
+        case CURLE_COULDNT_RESOLVE_HOST: testo = "server non trovato"; break;
+        case CURLE_COULDNT_RESOLVE_PROXY: testo = "server proxy non trovato"; break;
+        case CURLE_COULDNT_CONNECT: testo = "impossibile collegarsi al server"; break;
+        case CURLE_PARTIAL_FILE:
+        case CURLE_RECV_ERROR:
+        case CURLE_GOT_NOTHING: testo = "il trasferimento si è interrotto prima della fine del file"; break;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT: testo = "indirizzo internet non valido"; break;
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CONNECT_ERROR: testo = "collegamento sicuro con il server non riuscito"; break;
+        case CURLE_TOO_MANY_REDIRECTS: testo = "troppi reindirizzamenti dal server"; break;
+        default: testo = "trasferimento non riuscito"; break;
+        }
+        break;
+    }
+    if (!messaggio.empty()) testo += " (" + messaggio + ")";
+    return testo;
 }
 
 } // namespace ui::net

@@ -42,8 +42,12 @@ struct Risposta {
     long status = 0;     // the HTTP status, 0 when none arrived
     std::string corpo;   // the body: complete only when esito is Completo
     std::string messaggio; // the transfer library's description of a failure
+    int codice = 0;        // the transfer library's code of a failure, 0 when none
 
     bool Riuscita() const { return esito == Esito::Completo && status >= 200 && status < 300; }
+    // What went wrong in the program's words, with the library's text after it as the
+    // technical detail: "server non trovato (Could not resolve host: ...)".
+    std::string Descrizione() const;
 };
 
 // Fetches the address; only http and https addresses are accepted.

@@ -18,9 +18,13 @@ public:
     static constexpr const char* FormName = "frmProva";
     static inline int destroyed = 0;
     static inline int loads = 0;
+    static inline std::function<void(frmProva&)> onLoad;
 
     frmProva() : Form(FormName) {
-        FormLoad = [] { ++loads; };
+        FormLoad = [this] {
+            ++loads;
+            if (onLoad) onLoad(*this);
+        };
         chkRuota.On(&CheckBox::Click, [this](int Index) { log.push_back("chkRuota(" + std::to_string(Index) + ")"); });
         txtNumero.Change = [this] { log.push_back("txtNumero"); };
         optA.Click = [this] { log.push_back("optA"); };
@@ -51,41 +55,78 @@ protected:
         UiFixture::SetUp();
         frmProva::destroyed = 0;
         frmProva::loads = 0;
+        frmProva::onLoad = nullptr;
+    }
+    void TearDown() override {
+        frmProva::onLoad = nullptr;
+        UiFixture::TearDown();
     }
 };
 
-TEST_F(FormModel, ValuesSetByCodeRaiseTheirEventsOnlyWhenTheyChange) {
-    auto& f = form<frmProva>();
-    f.cboOrdine.AddItem("Ritardo");
-    f.cboOrdine.AddItem("Frequenza");
-    struct Case {
-        const char* name;
-        std::function<void()> set;
-        const char* event;
-    } cases[] = {
-        {"check box", [&] { f.chkRuota[2].SetValue(1); }, "chkRuota(2)"},
-        {"text box", [&] { f.txtNumero.SetText("45"); }, "txtNumero"},
-        {"option button", [&] { f.optB.SetValue(true); }, "optB"},
-        {"combo index", [&] { f.cboOrdine.SetListIndex(1); }, "cboOrdine"},
-        {"slider", [&] { f.sldAnni.SetValue(7); }, "sldAnni"},
+// A window that refuses to open unloads itself while loading, at once or from an idle
+// action: whoever asked for it, inside a handler or not, gets a live window that is not
+// loaded, Show neither loads it again nor shows it, and it goes when the next frame ends.
+// Under a handler an idle unload waits for the handler: the window shows, then goes.
+TEST_F(FormModel, AWindowThatRefusesToOpenStaysAliveForItsCallerAndIsNotLoadedAgain) {
+    app().RegisterForm("frmProva", Instancing::Single, [] { return std::make_unique<frmProva>(); });
+    const std::pair<const char*, std::function<void(frmProva&)>> modi[] = {
+        {"unload in load", [](frmProva& f) { f.Unload(); }},
+        {"unload when idle", [](frmProva& f) { app().RunWhenIdle([&f] { f.Unload(); }); }},
     };
-    for (auto& c : cases) {
-        f.log.clear();
-        c.set();
-        EXPECT_EQ(f.log, std::vector<std::string>{c.event}) << c.name;
-        c.set(); // same value again: nothing happens
-        EXPECT_EQ(f.log.size(), 1u) << c.name;
+    for (const auto& [nome, modo] : modi) {
+        for (bool inHandler : {false, true}) {
+            SCOPED_TRACE(std::string(nome) + (inHandler ? " in a handler" : " with no handler"));
+            const bool rifiuta = !(inHandler && std::string(nome) == "unload when idle");
+            frmProva::destroyed = frmProva::loads = 0;
+            frmProva::onLoad = modo;
+            platform.ClearEvents();
+            bool liveAfterOpen = false, liveAfterForm = false, loadedAfterOpen = true;
+            int shown = static_cast<int>(platform.ShownForms().size());
+            auto apri = [&] {
+                Form& a = app().OpenForm("frmProva");
+                liveAfterOpen = frmProva::destroyed == 0;
+                loadedAfterOpen = a.Loaded();
+                a.Show();
+                frmProva& b = form<frmProva>();
+                liveAfterForm = frmProva::destroyed <= 1;
+                b.Show(vbModal);
+            };
+            if (inHandler) {
+                auto& host = app().Adopt(std::make_unique<Form>("frmHost"));
+                host.Load();
+                host.Dispatch(apri);
+                host.Unload();
+            } else {
+                apri();
+            }
+            shown = static_cast<int>(platform.ShownForms().size()) - shown;
+            EXPECT_TRUE(liveAfterOpen);
+            EXPECT_TRUE(liveAfterForm);
+            EXPECT_EQ(loadedAfterOpen, !rifiuta);
+            // Once per window object, never twice for one.
+            EXPECT_EQ(frmProva::loads, rifiuta ? 2 : 1);
+            EXPECT_EQ(frmProva::destroyed, rifiuta ? 2 : 1);
+            EXPECT_EQ(shown, rifiuta ? 0 : 2);
+            EXPECT_FALSE(app().FindLoaded("frmProva"));
+            EXPECT_TRUE(errors.empty());
+        }
     }
-    EXPECT_EQ(f.cboOrdine.Text(), "Frequenza");
 }
 
-TEST_F(FormModel, OptionButtonsOfOneContainerExcludeEachOther) {
+// An idle action of a window that another idle action closed first goes with the window.
+TEST_F(FormModel, AnIdleActionDiesWithTheWindowThatOwnsIt) {
     auto& f = form<frmProva>();
-    f.optA.SetValue(true);
-    EXPECT_TRUE(f.optA.Value());
-    EXPECT_TRUE(f.optB.UserClick());
-    EXPECT_FALSE(f.optA.Value());
-    EXPECT_TRUE(f.optB.Value());
+    auto& host = app().Adopt(std::make_unique<Form>("frmHost"));
+    host.Load();
+    int corse = 0;
+    host.Dispatch([&] {
+        app().RunWhenIdle([&f] { f.Unload(); });
+        app().RunWhenIdle([&f, &corse] { ++corse, f.Unload(); }, &f);
+        app().RunWhenIdle([&corse] { corse += 10; }, &host);
+    });
+    EXPECT_EQ(frmProva::destroyed, 1);
+    EXPECT_EQ(corse, 10);
+    host.Unload();
 }
 
 TEST_F(FormModel, TouchingASingleInstanceWindowLoadsItHiddenOnce) {

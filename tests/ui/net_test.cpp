@@ -60,6 +60,10 @@ TEST(Net, StalledServerTimesOutAndProgressCancels) {
     int chiamate = 0;
     r.avanzamento = [&](ui::net::Stato, std::size_t) { return ++chiamate < 3; };
     EXPECT_EQ(ui::net::Scarica(r).esito, Esito::Annullato);
+    // An error of the callback (the message loop runs in it) stops the transfer and comes
+    // out of Scarica, the transfer's resources freed (the leak checker watches).
+    r.avanzamento = [](ui::net::Stato, std::size_t) -> bool { throw std::runtime_error("dal ciclo dei messaggi"); };
+    EXPECT_THROW(ui::net::Scarica(r), std::runtime_error);
 
     // Nothing listens on a closed port: a connection error, no status.
     int porta;

@@ -47,7 +47,8 @@ AggiornaInternet::AggiornaInternet(const char* nome, bool super) : ui::Form(nome
     cmdAnnulla.Click = [this] { cmdAnnulla_Click(); };
     cmdApri.Click = [this] { cmdApri_Click(); };
     cmdAggiorna.Click = [this] { cmdAggiorna_Click(); };
-    cmdEsci.Click = [this] { Unload(); };
+    // A close asked while the run downloads cancels it; the window goes once the run has returned.
+    cmdEsci.Click = [this] { UserClose(ui::vbFormCode); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(1090); };
 }
 
@@ -69,9 +70,13 @@ void AggiornaInternet::Form_Load() {
 }
 
 void AggiornaInternet::Form_QueryUnload(int& Cancel) {
-    // While a download or a write runs the window stays; a close asked meanwhile is refused.
-    if (ScaricamentoInCorso || inScrittura_ || chiusuraRifiutata_) Cancel = 1;
-    chiusuraRifiutata_ = false;
+    // While a run is on the stack the window stays; a close asked meanwhile (the close box,
+    // Esci, the program ending) cancels the download and the window goes once the run is over.
+    if (ScaricamentoInCorso) {
+        Cancel = 1;
+        AzioneAnnullata = true;
+        chiudiAllaFine_ = true;
+    }
 }
 
 std::string AggiornaInternet::PercorsoSalvato() const {
@@ -105,10 +110,8 @@ ui::net::Risposta AggiornaInternet::Trasferisci(const std::string& url) {
             ultimaPausa = adesso;
             ui::DoEvents();
         }
-        if (StopRequested()) {
-            ClearStopRequest();
-            chiusuraRifiutata_ = true;
-        }
+        // The window's close came while the run yields: the transfer stops, the close follows.
+        if (StopRequested()) AzioneAnnullata = true;
         return !AzioneAnnullata;
     };
     ui::net::Risposta risposta = ui::net::Scarica(r);
@@ -117,17 +120,17 @@ ui::net::Risposta AggiornaInternet::Trasferisci(const std::string& url) {
     } else if (risposta.esito != ui::net::Esito::Annullato) {
         // A failed transfer is this run's: the next run starts without it.
         ErroreConnessione = true;
-        lblStatus.SetCaption("Errore di connessione " + std::to_string(risposta.status) + " : " + risposta.messaggio);
+        lblStatus.SetCaption("Errore di connessione: " + risposta.Descrizione());
     }
     return risposta;
 }
 
-void AggiornaInternet::MessaggioErrore(const std::string& numero, const std::string& descrizione,
+void AggiornaInternet::MessaggioErrore(const std::string& errore, const std::string& descrizione,
                                        std::size_t ricevuti) {
     std::string routine = file_.Super() ? " in routine agg. superenalotto da internet!" : " in routine agg. lotto da internet!";
     // The size line gives the received bytes' highest index, as the file's size did; 0 when nothing came.
     std::string dimensione = std::to_string(ricevuti > 0 ? ricevuti - 1 : 0);
-    ui::MsgBox("Errore n. " + numero + " " + descrizione + " dopo il passaggio n. " + std::to_string(Passaggio) +
+    ui::MsgBox(errore + " " + descrizione + " dopo il passaggio n. " + std::to_string(Passaggio) +
                    routine + "\r\nNome file: " + salvato_ + "\r\nDimensioni file: " + dimensione +
                    "\r\nVerificare url e riprovare a scaricare l'aggiornamento.",
                0, "");
@@ -169,18 +172,21 @@ void AggiornaInternet::Avvisi(const std::string& url) {
 void AggiornaInternet::cmdScarica_Click() {
     if (ScaricamentoInCorso) return;
     ScaricamentoInCorso = true;
-    ScritturaArchivi occupato;
-    cmdScarica.SetEnabled(false);
-    cmdEsci.SetEnabled(false);
-    try {
-        Esegui();
-    } catch (const std::exception& e) {
-        MessaggioErrore("0", e.what(), 0);
+    chiudiAllaFine_ = false;
+    {
+        ScritturaArchivi occupato;
+        cmdScarica.SetEnabled(false);
+        try {
+            Esegui();
+        } catch (const std::exception& e) {
+            MessaggioErrore("Errore inatteso:", e.what(), 0);
+        }
+        cmdScarica.SetEnabled(true);
+        cmdAnnulla.SetEnabled(false);
+        ScaricamentoInCorso = false;
     }
-    cmdScarica.SetEnabled(true);
-    cmdEsci.SetEnabled(true);
-    cmdAnnulla.SetEnabled(false);
-    ScaricamentoInCorso = false;
+    // This click is still on the stack: the close completes once it has returned.
+    if (chiudiAllaFine_) UserClose(ui::vbFormCode);
 }
 
 void AggiornaInternet::Esegui() {
@@ -208,7 +214,7 @@ void AggiornaInternet::Esegui() {
     Passaggio = file_.Super() ? 8 : 17;
     if (r.esito != ui::net::Esito::Completo) {
         // The transfer itself failed (no connection, time-out, a body cut short): no file came.
-        MessaggioErrore("0", r.messaggio, 0);
+        MessaggioErrore("Errore di connessione:", r.Descrizione(), 0);
         return;
     }
     // What the server answered decides, never the bytes: draws dated 4 April are data.
@@ -223,20 +229,7 @@ void AggiornaInternet::Esegui() {
         return;
     }
     if (!r.Riuscita()) {
-        MessaggioErrore(std::to_string(r.status), "Risposta del server non valida", r.corpo.size());
-        return;
-    }
-    std::string percorso = PercorsoSalvato();
-    // Only a whole number of records replaces the file kept from the last run.
-    if (r.corpo.empty() || r.corpo.size() % file_.LunghezzaRecord() != 0) {
-        common::MessaggioFileCorrotto(percorso);
-        return;
-    }
-    Passaggio = file_.Super() ? 9 : 18;
-    salvato_ = percorso;
-    Passaggio = file_.Super() ? 10 : 19;
-    if (!common::ScriviFileAtomico(percorso, r.corpo)) {
-        MessaggioErrore("75", "Errore di accesso al percorso/file", r.corpo.size());
+        MessaggioErrore("Errore n. " + std::to_string(r.status), "Risposta del server non valida", r.corpo.size());
         return;
     }
     Passaggio = file_.Super() ? 13 : 24;
@@ -245,6 +238,18 @@ void AggiornaInternet::Esegui() {
     cmdApri_Click();
     datiScaricati_.clear();
     Passaggio = 25;
+}
+
+bool AggiornaInternet::SalvaCopia() {
+    // Only a download that passed every check replaces the copy kept from the last run.
+    std::string percorso = PercorsoSalvato();
+    Passaggio = file_.Super() ? 9 : 18;
+    salvato_ = percorso;
+    Passaggio = file_.Super() ? 10 : 19;
+    if (common::ScriviFileAtomico(percorso, datiScaricati_)) return true;
+    file_.Chiudi();
+    MessaggioErrore("Errore n. 75", "Errore di accesso al percorso/file", datiScaricati_.size());
+    return false;
 }
 
 void AggiornaInternet::cmdApri_Click() {
@@ -269,6 +274,7 @@ void AggiornaInternet::cmdApri_Click() {
         ui::MsgBox("Discontinuità di memorizzazione - Aggiornamento impossibile", ui::vbCritical, Titolo);
         return;
     }
+    if (!SalvaCopia()) return;
     if (file_.Nuovi() == 0) {
         file_.Chiudi();
         ui::MsgBox("Per il momento non ci sono aggiornamenti utili", 0, "");
@@ -310,10 +316,7 @@ void AggiornaInternet::cmdAggiorna_Click() {
                    (quante == 1 ? " estrazione aggiunta)" : " estrazioni aggiunte)"),
                ui::vbInformation, Titolo);
     // The run is still on the stack: the window unloads once it has returned.
-    ui::app().RunWhenIdle([this] {
-        chiusuraRifiutata_ = false;
-        Unload();
-    });
+    ui::app().RunWhenIdle([this] { Unload(); }, this);
 }
 
 } // namespace archive

@@ -1,8 +1,9 @@
 #pragma once
 // The update of an archive over the internet, the same window for both games:
 // frmAggiornaInternet (Lotto, with the site's notices) and frmAggiornaSuperInternet.
-// A run downloads the update file from the address in Options/Url, keeps it in
-// \Archivi when it is a whole download, checks it and appends its new draws.
+// A run downloads the update file from the address in Options/Url, checks it, keeps it
+// in \Archivi once it passed the checks and appends its new draws. Closing the window
+// or the program during a run cancels the download, then the window goes.
 #include "archive/maintenance/Aggiornamento.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -55,14 +56,15 @@ private:
     void Esegui();
     void Avvisi(const std::string& url);
     ui::net::Risposta Trasferisci(const std::string& url);
-    void MessaggioErrore(const std::string& numero, const std::string& descrizione, std::size_t ricevuti);
+    void MessaggioErrore(const std::string& errore, const std::string& descrizione, std::size_t ricevuti);
     std::string PercorsoSalvato() const;
+    bool SalvaCopia();
     void MostraUltima();
 
     Aggiornamento file_;
     std::string datiScaricati_; // the download being checked by cmdApri
     std::string salvato_; // "Nome file: " of the failure message, once the file is being saved
-    bool chiusuraRifiutata_ = false;
+    bool chiudiAllaFine_ = false; // a close came during the run
     bool inScrittura_ = false;
 };
 

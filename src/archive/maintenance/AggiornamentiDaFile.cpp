@@ -2,7 +2,6 @@
 
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
-#include "common/FileAtomico.h"
 #include "common/GestisciErrore.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
@@ -10,8 +9,6 @@
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
-#include <filesystem>
-#include <system_error>
 
 namespace archive {
 
@@ -56,17 +53,8 @@ void AggiornamentiDaFile::cmdApri_Click() {
     req.FilterIndex = 1;
     std::string nome = ui::app().platform().ShowOpen(req);
     if (nome.empty()) return;
-    std::error_code ec;
-    auto dimensione = std::filesystem::file_size(nome, ec);
-    // Refused by its size alone: a huge file is never read into memory.
-    if (!ec && dimensione > MassimoFileAggiornamento) {
-        common::MessaggioFileCorrotto(nome);
-        return;
-    }
-    std::string bytes;
-    // The whole file is read and checked now: the append never reads a file changed under it.
-    if (!common::LeggiFileIntero(nome, bytes)) bytes.clear();
-    EsitoFile esito = file_.Controlla(bytes);
+    // Checked as it is read, the whole of it now: the append never reads a file changed under it.
+    EsitoFile esito = file_.ControllaFile(nome);
     if (esito == EsitoFile::Corrotto) {
         common::MessaggioFileCorrotto(nome);
         return;

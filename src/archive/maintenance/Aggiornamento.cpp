@@ -8,6 +8,8 @@
 #include "vb/vb.h"
 
 #include <chrono>
+#include <fstream>
+#include <vector>
 
 namespace archive {
 
@@ -37,18 +39,51 @@ Aggiornamento::Ultima Aggiornamento::UltimaArchivio() const {
     return u;
 }
 
-EsitoFile Aggiornamento::Controlla(std::string_view bytes) {
+template <class Leggi>
+EsitoFile Aggiornamento::Verifica(Leggi&& leggi) {
     Chiudi();
     // The archive as it is on disk now: another window may have written to it.
     common::RicontaArchivi();
     std::int32_t ultima = UltimaArchivio().data;
     std::int32_t oggi = common::Oggi();
     if (super_) {
-        super_file_ = ControllaFileAggiornamentoSuper(bytes, ultima, oggi);
+        ControlloFile<common::RecordSuperEnalotto> controllo(ultima, oggi);
+        if (!leggi(controllo)) return EsitoFile::Corrotto;
+        super_file_ = controllo.Fine();
         return static_cast<EsitoFile>(super_file_.esito);
     }
-    lotto_ = ControllaFileAggiornamento(bytes, ultima, oggi);
+    ControlloFile<common::RecordEstrazione> controllo(ultima, oggi);
+    if (!leggi(controllo)) return EsitoFile::Corrotto;
+    lotto_ = controllo.Fine();
     return static_cast<EsitoFile>(lotto_.esito);
+}
+
+EsitoFile Aggiornamento::Controlla(std::string_view bytes) {
+    return Verifica([bytes](auto& controllo) {
+        controllo.Aggiungi(bytes);
+        return true;
+    });
+}
+
+EsitoFile Aggiornamento::ControllaFile(const std::filesystem::path& file) {
+    Chiudi();
+    std::error_code ec;
+    auto dimensione = std::filesystem::file_size(file, ec);
+    // Refused by its size alone: a huge file is never read.
+    if (ec || dimensione > MassimoFileAggiornamento) return EsitoFile::Corrotto;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return EsitoFile::Corrotto;
+    return Verifica([&](auto& controllo) {
+        std::vector<char> pezzo(64 * 1024);
+        std::size_t letti = 0;
+        while (in.read(pezzo.data(), static_cast<std::streamsize>(pezzo.size())) || in.gcount() > 0) {
+            letti += static_cast<std::size_t>(in.gcount());
+            // The file may grow while it is read: the cap holds for what is read, not what was measured.
+            if (letti > MassimoFileAggiornamento) return false;
+            controllo.Aggiungi(std::string_view(pezzo.data(), static_cast<std::size_t>(in.gcount())));
+        }
+        return !in.bad();
+    });
 }
 
 std::string Aggiornamento::MessaggioNonValido() const {

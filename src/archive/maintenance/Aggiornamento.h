@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,10 @@ public:
     // Checks the file's bytes against the archive as it is now and the platform's today,
     // and keeps its new draws.
     EsitoFile Controlla(std::string_view bytes);
+    // The same for a file on disk, checked as it is read a piece at a time: a file larger
+    // than MassimoFileAggiornamento, or one that grows past it while being read, is
+    // refused as Corrotto before any more of it is read.
+    EsitoFile ControllaFile(const std::filesystem::path& file);
     // After NonValido: the refusal naming the file's first bad record.
     std::string MessaggioNonValido() const;
     std::size_t Nuovi() const { return super_ ? super_file_.nuovi.size() : lotto_.nuovi.size(); }
@@ -57,6 +62,11 @@ public:
     void Chiudi();
 
 private:
+    // Runs the check over the bytes leggi hands to the checker it is given; leggi answers
+    // false when the bytes could not all be had.
+    template <class Leggi>
+    EsitoFile Verifica(Leggi&& leggi);
+
     bool super_;
     FileAggiornamento lotto_;
     FileAggiornamentoSuper super_file_;

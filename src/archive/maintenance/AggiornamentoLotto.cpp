@@ -57,48 +57,77 @@ std::string MotivoRecordNonValido(const common::RecordSuperEnalotto& r, std::int
 }
 
 template <class Record>
-FileAggiornamentoDi<Record> ControllaFile(std::string_view bytes, std::int32_t ultimaArchivio, std::int32_t oggi) {
+void ControlloFile<Record>::Record1(const Record& r) {
     using Esito = typename FileAggiornamentoDi<Record>::Esito;
-    FileAggiornamentoDi<Record> f;
-    const std::size_t L = sizeof(Record);
-    if (bytes.empty() || bytes.size() % L != 0) return f;
-    std::vector<Record> tutti(bytes.size() / L);
-    std::memcpy(tutti.data(), bytes.data(), bytes.size());
-    std::int32_t precedente = 0;
-    for (const auto& r : tutti) {
-        std::int32_t d;
-        if (!common::DataRecord(r, d) || (precedente && d <= precedente)) return f;
-        precedente = d;
+    ++records_;
+    std::int32_t d;
+    if (!common::DataRecord(r, d) || (precedente_ && d <= precedente_)) {
+        corrotto_ = true;
+        return;
     }
-    // Every record is checked before the overlap: a file with one bad draw is refused whole.
-    for (std::size_t i = 0; i < tutti.size(); ++i) {
-        std::int32_t d;
-        common::DataRecord(tutti[i], d);
-        std::string motivo = d > oggi ? "data " + vb::FormatData(d) + " successiva a oggi"
-                                      : MotivoRecordNonValido(tutti[i], d);
-        if (!motivo.empty()) {
-            f.esito = Esito::NonValido;
-            f.recordErrato = i + 1;
-            f.motivo = std::move(motivo);
-            return f;
+    precedente_ = d;
+    if (records_ == 1) prima_ = d;
+    // Past a bad record only the dates still matter: a disordered file is corrupt, whatever it holds.
+    if (f_.esito == Esito::NonValido) return;
+    std::string motivo = d > oggi_ ? "data " + vb::FormatData(d) + " successiva a oggi" : MotivoRecordNonValido(r, d);
+    if (!motivo.empty()) {
+        f_.esito = Esito::NonValido;
+        f_.recordErrato = records_;
+        f_.motivo = std::move(motivo);
+        f_.nuovi.clear();
+        return;
+    }
+    if (d > ultimaArchivio_) f_.nuovi.push_back(r);
+}
+
+template <class Record>
+void ControlloFile<Record>::Aggiungi(std::string_view pezzo) {
+    constexpr std::size_t L = sizeof(Record);
+    while (!pezzo.empty() && !corrotto_) {
+        if (resto_.empty() && pezzo.size() >= L) {
+            Record r;
+            std::memcpy(&r, pezzo.data(), L);
+            pezzo.remove_prefix(L);
+            Record1(r);
+            continue;
+        }
+        std::size_t quanti = std::min(L - resto_.size(), pezzo.size());
+        resto_.append(pezzo.substr(0, quanti));
+        pezzo.remove_prefix(quanti);
+        if (resto_.size() == L) {
+            Record r;
+            std::memcpy(&r, resto_.data(), L);
+            resto_.clear();
+            Record1(r);
         }
     }
-    std::int32_t prima;
-    common::DataRecord(tutti.front(), prima);
-    f.dataUltima = precedente;
+}
+
+template <class Record>
+FileAggiornamentoDi<Record> ControlloFile<Record>::Fine() {
+    using Esito = typename FileAggiornamentoDi<Record>::Esito;
+    if (corrotto_ || records_ == 0 || !resto_.empty()) return {};
+    FileAggiornamentoDi<Record> f = f_;
+    if (f.esito == Esito::NonValido) return f;
+    f.dataUltima = precedente_;
     // The file must overlap the archive by one draw date at least, so no draw falls in a gap.
-    if (ultimaArchivio && prima > ultimaArchivio) {
+    if (ultimaArchivio_ && prima_ > ultimaArchivio_) {
+        f.nuovi.clear();
         f.esito = Esito::Discontinuo;
         return f;
-    }
-    for (const auto& r : tutti) {
-        std::int32_t d;
-        common::DataRecord(r, d);
-        if (d > ultimaArchivio) f.nuovi.push_back(r);
     }
     f.esito = Esito::Valido;
     return f;
 }
+
+template <class Record>
+FileAggiornamentoDi<Record> ControllaFile(std::string_view bytes, std::int32_t ultimaArchivio, std::int32_t oggi) {
+    ControlloFile<Record> controllo(ultimaArchivio, oggi);
+    controllo.Aggiungi(bytes);
+    return controllo.Fine();
+}
+template class ControlloFile<RecordEstrazione>;
+template class ControlloFile<common::RecordSuperEnalotto>;
 template FileAggiornamento ControllaFile<RecordEstrazione>(std::string_view, std::int32_t, std::int32_t);
 template FileAggiornamentoSuper ControllaFile<common::RecordSuperEnalotto>(std::string_view, std::int32_t,
                                                                           std::int32_t);

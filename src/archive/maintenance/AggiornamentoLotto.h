@@ -23,12 +23,33 @@ struct FileAggiornamentoDi {
 using FileAggiornamento = FileAggiornamentoDi<common::RecordEstrazione>;
 using FileAggiornamentoSuper = FileAggiornamentoDi<common::RecordSuperEnalotto>;
 
-// Checks a whole update file against the archive's last draw date (0 for an empty
-// archive): a whole, non-empty number of records, every date a calendar date, dates
-// strictly increasing, and a first draw no later than the archive's last (an empty
-// archive takes any file). Then every record's contents (MotivoRecordNonValido, no date
-// later than oggi): one bad record refuses the whole file as NonValido. Only the draws
-// newer than the archive's last are kept.
+// Checks an update file against the archive's last draw date (0 for an empty archive)
+// as its bytes arrive, holding no more of it than the new draws: a whole, non-empty
+// number of records, every date a calendar date, dates strictly increasing, and a first
+// draw no later than the archive's last (an empty archive takes any file). Then every
+// record's contents (MotivoRecordNonValido, no date later than oggi): one bad record
+// refuses the whole file as NonValido. Only the draws newer than the archive's last are
+// kept. The answer is the same however the bytes are cut into pieces.
+template <class Record>
+class ControlloFile {
+public:
+    ControlloFile(std::int32_t ultimaArchivio, std::int32_t oggi) : ultimaArchivio_(ultimaArchivio), oggi_(oggi) {}
+    void Aggiungi(std::string_view pezzo);
+    // The verdict on the bytes given so far, as a whole file.
+    FileAggiornamentoDi<Record> Fine();
+
+private:
+    void Record1(const Record& r);
+
+    std::int32_t ultimaArchivio_, oggi_;
+    std::string resto_;         // the bytes of a record not whole yet
+    std::size_t records_ = 0;
+    std::int32_t prima_ = 0, precedente_ = 0;
+    bool corrotto_ = false;
+    FileAggiornamentoDi<Record> f_;
+};
+
+// The whole file in hand.
 template <class Record>
 FileAggiornamentoDi<Record> ControllaFile(std::string_view bytes, std::int32_t ultimaArchivio, std::int32_t oggi);
 inline FileAggiornamento ControllaFileAggiornamento(std::string_view bytes, std::int32_t ultimaArchivio,

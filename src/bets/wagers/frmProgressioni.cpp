@@ -190,7 +190,7 @@ void frmProgressioni::Form_Load() {
     common::ctx().FormCorrente = this;
     common::PosizionaForm(*this, common::ctx().PosizioneCentrata);
     common::ImpostaColoriForm(*this);
-    if (!PremiDisponibili()) ui::app().RunWhenIdle([this] { Unload(); });
+    if (!PremiDisponibili()) ui::app().RunWhenIdle([this] { Unload(); }, this);
 }
 
 int frmProgressioni::SorteScelta() const {

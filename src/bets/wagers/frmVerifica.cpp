@@ -57,7 +57,7 @@ void frmVerifica::Form_Load() {
     common::Context& c = common::ctx();
     cmdStampaTabulato.SetEnabled(false);
     if (!PremiDisponibili()) {
-        ui::app().RunWhenIdle([this] { Unload(); });
+        ui::app().RunWhenIdle([this] { Unload(); }, this);
         return;
     }
     PercorsoArchivio = common::LeggiIni("Quintara11", "Settings", "File_Verifica", FilePredefinito());
@@ -159,7 +159,7 @@ void frmVerifica::cmdVerifica_Click() {
             const int risposta = common::GestisciErrore(common::ErroreCorrente(), Caption(), pulsanti, "cmdVerifica.click");
             if (risposta == ui::vbNo) break;
             if (risposta == ui::vbCancel) {
-                ui::app().RunWhenIdle([this] { Unload(); });
+                ui::app().RunWhenIdle([this] { Unload(); }, this);
                 return;
             }
         }

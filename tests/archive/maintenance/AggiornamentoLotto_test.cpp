@@ -44,6 +44,15 @@ TEST(ControllaFileAggiornamento, WholeFileChecks) {
         auto f = ControllaFileAggiornamento(c.bytes, c.ultima, vb::DateSerial(2026, 12, 12));
         EXPECT_EQ(f.esito, c.esito) << c.nome;
         EXPECT_EQ(f.nuovi.size(), c.nuovi) << c.nome;
+        // As the file streams in, however it is cut, the verdict is the same.
+        for (std::size_t pezzo : {1u, 7u, 65u, 67u, 200u}) {
+            ControlloFile<common::RecordEstrazione> controllo(c.ultima, vb::DateSerial(2026, 12, 12));
+            for (std::size_t i = 0; i < c.bytes.size(); i += pezzo)
+                controllo.Aggiungi(std::string_view(c.bytes).substr(i, pezzo));
+            auto g = controllo.Fine();
+            EXPECT_EQ(g.esito, c.esito) << c.nome << " in pieces of " << pezzo;
+            EXPECT_EQ(g.nuovi.size(), c.nuovi) << c.nome << " in pieces of " << pezzo;
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "shell/Windows.h"
 #include "support/HttpServer.h"
 
+#include <chrono>
 #include <sstream>
 
 using testsupport::HttpServer;
@@ -104,11 +105,23 @@ TEST_F(AggiornaInternet, FailedDownloadsKeepArchiveAndSavedFile) {
     } casi[] = {
         {"404", {404, "<html>Not found</html>"}, "File non trovato sul server - Verificare l'indirizzo internet"},
         {"407", {407, "<html>Proxy</html>"}, "Il server proxy richiede l'autenticazione - Aggiornamento impossibile"},
-        {"truncated", {200, aggiornamento, 100}, "Errore n. 0 "},
-        {"stalled", {200, aggiornamento, 70, 3000}, "Errore n. 0 "},
+        {"truncated", {200, aggiornamento, 100},
+         "Errore di connessione: il trasferimento si è interrotto prima della fine del file ("},
+        {"stalled", {200, aggiornamento, 70, 3000}, "Errore di connessione: il server non risponde o trasmette troppo "
+                                                    "lentamente ("},
+        // A steady trickle far below the floor rate is as good as a stall.
+        {"trickle", {200, std::string(5000, 'x'), 10, 0, 100}, "Errore di connessione: il server non risponde"},
         {"partial record", {200, aggiornamento.substr(0, 100)}, "AggiornamentoQnt.bin corrotto o mancante !"},
         {"html page", {200, std::string(200, 'h')}, "corrotto o mancante !"},
         {"server error", {500, "oops"}, "Errore n. 500 "},
+        // Whole records, one of them a bad draw: refused, and the good copy stays.
+        {"bad draw", {200, aggiornamento.substr(0, 66) + std::string(66, '\x01')}, "AggiornamentoQnt.bin corrotto"},
+        {"invalid draw", {200, [&] {
+             std::string b = aggiornamento;
+             b[2 * 66 + 2] = 0;
+             return b;
+         }()},
+         "estrazione non valida (record 3"},
     };
     for (const auto& c : casi) {
         server.Servi("AggiornamentoQnt.bin", c.risposta);
@@ -119,28 +132,45 @@ TEST_F(AggiornaInternet, FailedDownloadsKeepArchiveAndSavedFile) {
         EXPECT_EQ(Archivio(), archivio) << c.nome;
         EXPECT_EQ(ReadFile(dir / "Archivi/AggiornamentoQnt.bin"), "precedente") << c.nome;
     }
+    // A host that does not exist: the program's words first, the library's after them.
+    common::ScriviIni("", "Options", "Url", "http://quintara-aggiornamenti.invalid/");
+    std::string fuori = Esegui("click frmAggiornaInternet.cmdScarica\ndump messages\n");
+    EXPECT_NE(fuori.find("MsgBox \"Errore di connessione: server non trovato (Could not resolve host: "
+                         "quintara-aggiornamenti.invalid) dopo il passaggio n. 17"),
+              std::string::npos)
+        << fuori;
+    common::ScriviIni("", "Options", "Url", server.Base());
     // A connection error belongs to its run: the next run updates.
     server.Servi("AggiornamentoQnt.bin", aggiornamento);
     std::string out = Esegui("click frmAggiornaInternet.cmdScarica\ndump messages\n");
     EXPECT_NE(out.find("effettuato (2 estrazioni aggiunte)"), std::string::npos) << out;
 }
 
-TEST_F(AggiornaInternet, CancelEndsTheRunAndTheWindowRefusesToClose) {
+// A close during a download (the close box, Esci, the program's end) cancels the
+// transfer and then closes the window; Annulla cancels and the window stays.
+TEST_F(AggiornaInternet, CloseOrCancelDuringTheDownloadStopsItAndChangesNothing) {
     WriteFile(dir / "Archivi/AggiornamentoSuperEnalotto.bin", "precedente");
     std::string super = ReadFile(dir / "Archivi/SuperEnalotto.ind");
     std::string nuovi = prova::Bytes(std::vector{prova::Super("02/04/2024", {1, 2, 3, 4, 5, 6}, 7, 8, 40),
                                           prova::Super("04/04/2024", {11, 12, 13, 14, 15, 16}, 17, 0, 41)});
-    // The server sends part of the file, then waits: Annulla and a close come meanwhile.
-    server.Servi("AggiornamentoSuperEnalotto.bin", HttpServer::Risposta{200, nuovi, 20, 2000});
-    ui::form<archive::frmAggiornaSuperInternet>().TempoInattivitaMs = 5000;
-    std::string out = Esegui(R"(open frmAggiornaSuperInternet
-during-yield close frmAggiornaSuperInternet
-click frmAggiornaSuperInternet.cmdScarica
-dump frmAggiornaSuperInternet.lblStatus caption
-dump forms
-dump messages
-)");
-    EXPECT_NE(out.find("frmAggiornaSuperInternet shown"), std::string::npos) << out;
+    // The server sends part of the file, then waits far longer than any test: each close
+    // must end the run at once.
+    for (const char* chiusura : {"close frmAggiornaSuperInternet", "click frmAggiornaSuperInternet.cmdEsci"}) {
+        SCOPED_TRACE(chiusura);
+        server.Servi("AggiornamentoSuperEnalotto.bin", HttpServer::Risposta{200, nuovi, 20, 3000});
+        ui::form<archive::frmAggiornaSuperInternet>().TempoInattivitaMs = 30000;
+        auto inizio = std::chrono::steady_clock::now();
+        std::string out = Esegui("open frmAggiornaSuperInternet\nduring-yield " + std::string(chiusura) +
+                                 "\nclick frmAggiornaSuperInternet.cmdScarica\ndump forms\ndump messages\n");
+        EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(10));
+        EXPECT_EQ(out.find("frmAggiornaSuperInternet shown"), std::string::npos) << out;
+        EXPECT_EQ(out.find("MsgBox"), std::string::npos) << out;
+        EXPECT_FALSE(ui::app().FindLoaded("frmAggiornaSuperInternet"));
+        EXPECT_EQ(common::ctx().ArchivioInAggiornamento, 0);
+        EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind"), super);
+        EXPECT_EQ(ReadFile(dir / "Archivi/AggiornamentoSuperEnalotto.bin"), "precedente");
+    }
+    std::string out;
     server.Servi("AggiornamentoSuperEnalotto.bin", HttpServer::Risposta{200, nuovi, 20, 2000});
     // Meanwhile the main window's close and the game switch see an archive being updated.
     int inAggiornamento = 0, inCorso = 0;
@@ -148,7 +178,8 @@ dump messages
         inAggiornamento = common::ctx().ArchivioInAggiornamento;
         inCorso = common::ctx().ElaborazioneInCorso;
     });
-    out = Esegui(R"(during-yield click frmAggiornaSuperInternet.cmdAnnulla
+    out = Esegui(R"(open frmAggiornaSuperInternet
+during-yield click frmAggiornaSuperInternet.cmdAnnulla
 click frmAggiornaSuperInternet.cmdScarica
 dump frmAggiornaSuperInternet.lblStatus caption
 dump messages
