@@ -25,6 +25,8 @@
 #include "stats/multilevel/frmRitMulti.h"
 // RitMulti3
 #include "stats/multilevel/frmRitMulti3.h"
+// SuperEnalotto and 10eLotto
+#include "stats/games/frmRitardiGioco.h"
 
 namespace stats {
 
@@ -52,6 +54,9 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmRitMulti>(ui::Instancing::Single);
     // RitMulti3
     ui::RegisterForm<frmRitMulti3>(ui::Instancing::Single);
+    // SuperEnalotto and 10eLotto
+    ui::RegisterForm<frmRitardiSuperEnalotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmRitardi10eLotto>(ui::Instancing::Single);
 }
 
 } // namespace stats

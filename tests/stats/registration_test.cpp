@@ -35,6 +35,8 @@ TEST(StatsWindows, MenuEntriesFindTheirWindows) {
         "frmRitMulti",
         // RitMulti3
         "frmRitMulti3",
+        // SuperEnalotto and 10eLotto
+        "frmRitardiSuperEnalotto", "frmRitardi10eLotto",
     };
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
