@@ -26,6 +26,7 @@
 // RitMulti3
 #include "stats/multilevel/frmRitMulti3.h"
 // SuperEnalotto and 10eLotto
+#include "stats/games/frmFrequenzeGioco.h"
 #include "stats/games/frmRitardiGioco.h"
 
 namespace stats {
@@ -57,6 +58,8 @@ void RegisterStatsWindows() {
     // SuperEnalotto and 10eLotto
     ui::RegisterForm<frmRitardiSuperEnalotto>(ui::Instancing::Single);
     ui::RegisterForm<frmRitardi10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmFrequenzeSuperEnalotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmFrequenze10eLotto>(ui::Instancing::Single);
 }
 
 } // namespace stats

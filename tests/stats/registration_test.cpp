@@ -36,7 +36,7 @@ TEST(StatsWindows, MenuEntriesFindTheirWindows) {
         // RitMulti3
         "frmRitMulti3",
         // SuperEnalotto and 10eLotto
-        "frmRitardiSuperEnalotto", "frmRitardi10eLotto",
+        "frmRitardiSuperEnalotto", "frmRitardi10eLotto", "frmFrequenzeSuperEnalotto", "frmFrequenze10eLotto",
     };
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
