@@ -27,6 +27,7 @@
 #include "stats/multilevel/frmRitMulti3.h"
 // SuperEnalotto and 10eLotto
 #include "stats/games/frmFrequenzeGioco.h"
+#include "stats/games/frmRitMulti10eLotto.h"
 #include "stats/games/frmRitardiGioco.h"
 
 namespace stats {
@@ -60,6 +61,7 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmRitardi10eLotto>(ui::Instancing::Single);
     ui::RegisterForm<frmFrequenzeSuperEnalotto>(ui::Instancing::Single);
     ui::RegisterForm<frmFrequenze10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmRitMulti10eLotto>(ui::Instancing::Single);
 }
 
 } // namespace stats
