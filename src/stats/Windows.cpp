@@ -29,6 +29,7 @@
 #include "stats/games/frmFrequenzeGioco.h"
 #include "stats/games/frmRitMulti10eLotto.h"
 #include "stats/games/frmRitardiGioco.h"
+#include "stats/games/frmTerniSuperEnalotto.h"
 
 namespace stats {
 
@@ -62,6 +63,7 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmFrequenzeSuperEnalotto>(ui::Instancing::Single);
     ui::RegisterForm<frmFrequenze10eLotto>(ui::Instancing::Single);
     ui::RegisterForm<frmRitMulti10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmTerniSuperEnalotto>(ui::Instancing::Single);
 }
 
 } // namespace stats
