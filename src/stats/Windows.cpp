@@ -26,6 +26,7 @@
 // RitMulti3
 #include "stats/multilevel/frmRitMulti3.h"
 // SuperEnalotto and 10eLotto
+#include "stats/games/frmAmbiSuperenalotto.h"
 #include "stats/games/frmFrequenzeGioco.h"
 #include "stats/games/frmRitMulti10eLotto.h"
 #include "stats/games/frmRitardiGioco.h"
@@ -64,6 +65,7 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmFrequenze10eLotto>(ui::Instancing::Single);
     ui::RegisterForm<frmRitMulti10eLotto>(ui::Instancing::Single);
     ui::RegisterForm<frmTerniSuperEnalotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmAmbiSuperenalotto>(ui::Instancing::Single);
 }
 
 } // namespace stats

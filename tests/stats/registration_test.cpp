@@ -37,7 +37,7 @@ TEST(StatsWindows, MenuEntriesFindTheirWindows) {
         "frmRitMulti3",
         // SuperEnalotto and 10eLotto
         "frmRitardiSuperEnalotto", "frmRitardi10eLotto", "frmFrequenzeSuperEnalotto", "frmFrequenze10eLotto",
-        "frmRitMulti10eLotto", "frmTerniSuperEnalotto",
+        "frmRitMulti10eLotto", "frmTerniSuperEnalotto", "frmAmbiSuperenalotto",
     };
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
