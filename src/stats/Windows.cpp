@@ -26,6 +26,7 @@
 // RitMulti3
 #include "stats/multilevel/frmRitMulti3.h"
 // SuperEnalotto and 10eLotto
+#include "stats/formations/frmFormazioniClassiche10eLotto.h"
 #include "stats/games/frmAmbiSuperenalotto.h"
 #include "stats/games/frmFrequenzeGioco.h"
 #include "stats/games/frmRitMulti10eLotto.h"
@@ -66,6 +67,8 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmRitMulti10eLotto>(ui::Instancing::Single);
     ui::RegisterForm<frmTerniSuperEnalotto>(ui::Instancing::Single);
     ui::RegisterForm<frmAmbiSuperenalotto>(ui::Instancing::Single);
+    // No menu opens it: the script's "open" does.
+    ui::RegisterForm<frmFormazioniClassiche10eLotto>(ui::Instancing::Single);
 }
 
 } // namespace stats

@@ -9,6 +9,14 @@
 
 TEST(StatsWindows, RegisterWithoutFailing) { EXPECT_NO_THROW(stats::RegisterStatsWindows()); }
 
+// Registered though no menu opens it: the script's "open" does.
+TEST(StatsWindows, TheClassicFormationsOf10eLottoAreRegistered) {
+    ui::app().Reset();
+    stats::RegisterStatsWindows();
+    EXPECT_TRUE(ui::app().HasForm("frmFormazioniClassiche10eLotto"));
+    ui::app().Reset();
+}
+
 // The main menu enables an entry when its window is registered: every statistics window
 // built so far must be found under the name its menu entry opens.
 TEST(StatsWindows, MenuEntriesFindTheirWindows) {

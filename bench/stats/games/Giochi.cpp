@@ -1,0 +1,72 @@
+// The SuperEnalotto and 10eLotto statistics over the whole demo archives.
+#include "StatsDemo.h"
+
+#include "common/Context.h"
+#include "stats/games/Coppie.h"
+#include "stats/games/FinestreGioco.h"
+#include "stats/games/FrequenzeGioco.h"
+#include "stats/games/RitardiGioco.h"
+#include "stats/games/RitardiLivelloGioco.h"
+#include "stats/games/Terzine.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+stats::ArchivioGioco Archivio(stats::Gioco gioco) {
+    statsbench::CartellaDemo();
+    common::ctx().GiocoCorrente = gioco == stats::Gioco::SuperEnalotto ? common::GiocoSuperEnalotto
+                                                                       : common::Gioco10eLotto;
+    return stats::ArchivioCorrente(gioco);
+}
+
+void RitardiGiochi(benchmark::State& state) {
+    const auto a = Archivio(static_cast<stats::Gioco>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(stats::CalcolaRitardiGioco(a, 1, a.Conta()));
+}
+BENCHMARK(RitardiGiochi)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void FrequenzeGiochi(benchmark::State& state) {
+    const auto a = Archivio(static_cast<stats::Gioco>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(stats::CalcolaFrequenzeGioco(a, 1, a.Conta()));
+}
+BENCHMARK(FrequenzeGiochi)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Five levels; the highest ones read furthest back.
+void MultilivelloGiochi(benchmark::State& state) {
+    const auto a = Archivio(static_cast<stats::Gioco>(state.range(0)));
+    const int da = static_cast<int>(state.range(1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(stats::CalcolaRitardiLivelliGioco(a, a.Conta(), {da, da + 1, da + 2, da + 3, da + 4}));
+}
+BENCHMARK(MultilivelloGiochi)->Args({1, 1})->Args({1, 26})->Args({0, 26})->Unit(benchmark::kMillisecond);
+
+// All 90 numbers (117,480 terzine), 500 results, both lists.
+void TerzineTutti500(benchmark::State& state) {
+    const auto a = Archivio(stats::Gioco::SuperEnalotto);
+    stats::ParametriTerzine p;
+    p.Fine = a.Conta();
+    p.Risultati = 500;
+    p.Filtro = a.Filtro;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(stats::RitardiTerzine(a.Super, p));
+        benchmark::DoNotOptimize(stats::FrequenzeTerzine(a.Super, p));
+    }
+}
+BENCHMARK(TerzineTutti500)->Unit(benchmark::kMillisecond);
+
+// All 90 numbers (4,005 pairs), 500 results, both lists.
+void CoppieTutti500(benchmark::State& state) {
+    const auto a = Archivio(stats::Gioco::SuperEnalotto);
+    stats::ParametriCoppie p;
+    p.Fine = a.Conta();
+    p.RisultatiTutti = 500;
+    p.Filtro = a.Filtro;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(stats::RitardiCoppie(a.Super, p));
+        benchmark::DoNotOptimize(stats::FrequenzeCoppie(a.Super, p));
+    }
+}
+BENCHMARK(CoppieTutti500)->Unit(benchmark::kMillisecond);
+
+} // namespace
