@@ -29,6 +29,7 @@
 #include "stats/formations/frmFormazioniClassiche10eLotto.h"
 #include "stats/games/frmAmbiSuperenalotto.h"
 #include "stats/games/frmFrequenzeGioco.h"
+#include "stats/games/frmPrecursoriSuperEnalotto.h"
 #include "stats/games/frmRitMulti10eLotto.h"
 #include "stats/games/frmRitardiGioco.h"
 #include "stats/games/frmTerniSuperEnalotto.h"
@@ -67,6 +68,7 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmRitMulti10eLotto>(ui::Instancing::Single);
     ui::RegisterForm<frmTerniSuperEnalotto>(ui::Instancing::Single);
     ui::RegisterForm<frmAmbiSuperenalotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmPrecursoriSuperEnalotto>(ui::Instancing::Single);
     // No menu opens it: the script's "open" does.
     ui::RegisterForm<frmFormazioniClassiche10eLotto>(ui::Instancing::Single);
 }

@@ -5,6 +5,7 @@
 #include "stats/games/Coppie.h"
 #include "stats/games/FinestreGioco.h"
 #include "stats/games/FrequenzeGioco.h"
+#include "stats/games/Precursori.h"
 #include "stats/games/RitardiGioco.h"
 #include "stats/games/RitardiLivelloGioco.h"
 #include "stats/games/Terzine.h"
@@ -68,5 +69,16 @@ void CoppieTutti500(benchmark::State& state) {
     }
 }
 BENCHMARK(CoppieTutti500)->Unit(benchmark::kMillisecond);
+
+// The precursors of the 90 numbers over the whole archive, 15 draws back.
+void PrecursoriSuper(benchmark::State& state) {
+    const auto a = Archivio(stats::Gioco::SuperEnalotto);
+    stats::ParametriPrecursori p;
+    p.Fine = a.Conta();
+    p.Precedenti = static_cast<int>(state.range(0));
+    p.Filtro = a.Filtro;
+    for (auto _ : state) benchmark::DoNotOptimize(stats::CalcolaPrecursori(a.Super, p));
+}
+BENCHMARK(PrecursoriSuper)->Arg(1)->Arg(15)->Unit(benchmark::kMillisecond);
 
 } // namespace
