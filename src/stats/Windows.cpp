@@ -32,6 +32,7 @@
 #include "stats/games/frmPrecursoriSuperEnalotto.h"
 #include "stats/games/frmRitMulti10eLotto.h"
 #include "stats/games/frmRitardiGioco.h"
+#include "stats/games/frmSestineSuperEnalotto.h"
 #include "stats/games/frmTerniSuperEnalotto.h"
 
 namespace stats {
@@ -69,6 +70,7 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmTerniSuperEnalotto>(ui::Instancing::Single);
     ui::RegisterForm<frmAmbiSuperenalotto>(ui::Instancing::Single);
     ui::RegisterForm<frmPrecursoriSuperEnalotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmSestineSuperEnalotto>(ui::Instancing::Single);
     // No menu opens it: the script's "open" does.
     ui::RegisterForm<frmFormazioniClassiche10eLotto>(ui::Instancing::Single);
 }
