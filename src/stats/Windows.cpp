@@ -32,6 +32,7 @@
 #include "stats/games/frmPrecursoriSuperEnalotto.h"
 #include "stats/games/frmRitMulti10eLotto.h"
 #include "stats/games/frmRitardiGioco.h"
+#include "stats/games/frmRitardoSincronoSuperEnalotto.h"
 #include "stats/games/frmSestineSuperEnalotto.h"
 #include "stats/games/frmTerniSuperEnalotto.h"
 
@@ -71,6 +72,7 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmAmbiSuperenalotto>(ui::Instancing::Single);
     ui::RegisterForm<frmPrecursoriSuperEnalotto>(ui::Instancing::Single);
     ui::RegisterForm<frmSestineSuperEnalotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmRitardoSincronoSuperEnalotto>(ui::Instancing::Single);
     // No menu opens it: the script's "open" does.
     ui::RegisterForm<frmFormazioniClassiche10eLotto>(ui::Instancing::Single);
 }

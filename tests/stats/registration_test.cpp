@@ -46,7 +46,7 @@ TEST(StatsWindows, MenuEntriesFindTheirWindows) {
         // SuperEnalotto and 10eLotto
         "frmRitardiSuperEnalotto", "frmRitardi10eLotto", "frmFrequenzeSuperEnalotto", "frmFrequenze10eLotto",
         "frmRitMulti10eLotto", "frmTerniSuperEnalotto", "frmAmbiSuperenalotto",
-        "frmPrecursoriSuperEnalotto", "frmSestineSuperEnalotto",
+        "frmPrecursoriSuperEnalotto", "frmSestineSuperEnalotto", "frmRitardoSincronoSuperEnalotto",
     };
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {

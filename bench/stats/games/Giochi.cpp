@@ -8,6 +8,7 @@
 #include "stats/games/Precursori.h"
 #include "stats/games/RitardiGioco.h"
 #include "stats/games/RitardiLivelloGioco.h"
+#include "stats/games/RitardoSincronoSuper.h"
 #include "stats/games/Terzine.h"
 
 #include <benchmark/benchmark.h>
@@ -80,5 +81,19 @@ void PrecursoriSuper(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(stats::CalcolaPrecursori(a.Super, p));
 }
 BENCHMARK(PrecursoriSuper)->Arg(1)->Arg(15)->Unit(benchmark::kMillisecond);
+
+// The RLS1 Globale indicator of the 90 numbers over the whole archive, and the groups of
+// the last 250 draws.
+void Rls1GlobaleSuper(benchmark::State& state) {
+    const auto a = Archivio(stats::Gioco::SuperEnalotto);
+    for (auto _ : state) benchmark::DoNotOptimize(stats::Rls1GlobaleSuper(a.Super, 1, a.Conta(), 5));
+}
+BENCHMARK(Rls1GlobaleSuper)->Unit(benchmark::kMillisecond);
+
+void SituazioneSincronaSuper(benchmark::State& state) {
+    const auto a = Archivio(stats::Gioco::SuperEnalotto);
+    for (auto _ : state) benchmark::DoNotOptimize(stats::RigheSincroneSuper(a.Super, a.Conta()));
+}
+BENCHMARK(SituazioneSincronaSuper)->Unit(benchmark::kMillisecond);
 
 } // namespace
