@@ -24,15 +24,8 @@ TabellaCoppie ContaCoppie(std::span<const common::RecordSuperEnalotto> archivio,
     ArchivioGioco a;
     a.Super = archivio;
     a.Filtro = p.Filtro;
-    const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1), fine = std::min(p.Fine, a.Conta());
-    NumeriEstrazione numeri;
-    for (std::int32_t n = inizio; n <= fine; ++n) {
-        if (avanzamento && (n - inizio) % 50 == 0) avanzamento(n - inizio);
-        if (!a.Leggi(n, numeri)) continue;
+    PerOgniEstrazione(a, p.Inizio, p.Fine, avanzamento, [&t](const std::vector<int>& v) {
         ++t.Analizzate;
-        std::vector<int> v;
-        for (std::uint8_t x : numeri)
-            if (p.Filtro.NumeroConsentito(x) && std::find(v.begin(), v.end(), x) == v.end()) v.push_back(x);
         for (std::size_t i = 0; i < v.size(); ++i)
             for (std::size_t j = i + 1; j < v.size(); ++j) {
                 const std::size_t c = TabellaCoppie::Indice(v[i], v[j]);
@@ -40,7 +33,7 @@ TabellaCoppie ContaCoppie(std::span<const common::RecordSuperEnalotto> archivio,
                 t.Ultima[c] = t.Analizzate;
                 ++t.Frequenza[c];
             }
-    }
+    });
     return t;
 }
 

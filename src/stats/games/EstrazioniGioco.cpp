@@ -2,6 +2,8 @@
 
 #include "common/Estrazione10eLotto.h"
 
+#include <algorithm>
+
 namespace stats {
 
 TipoSuper TipoSuperDaTesto(std::string_view testo) {
@@ -62,6 +64,25 @@ std::string ArchivioGioco::Data(std::int32_t n) const {
     if (n < 1 || n > Conta()) return {};
     const auto i = static_cast<std::size_t>(n - 1);
     return Tipo == Gioco::SuperEnalotto ? DataDi(Super[i].Data) : DataDi(Lotto[i].Data);
+}
+
+void PerOgniEstrazione(const ArchivioGioco& archivio, std::int32_t inizio, std::int32_t fine,
+                       const std::function<void(std::int32_t)>& avanzamento,
+                       const std::function<void(const std::vector<int>&)>& visita) {
+    inizio = std::max<std::int32_t>(inizio, 1);
+    fine = std::min(fine, archivio.Conta());
+    NumeriEstrazione numeri;
+    std::vector<int> consentiti;
+    for (std::int32_t n = inizio; n <= fine; ++n) {
+        if (avanzamento && (n - inizio) % 50 == 0) avanzamento(n - inizio);
+        if (!archivio.Leggi(n, numeri)) continue;
+        consentiti.clear();
+        for (std::uint8_t x : numeri)
+            if (archivio.Filtro.NumeroConsentito(x)) consentiti.push_back(x);
+        std::sort(consentiti.begin(), consentiti.end());
+        consentiti.erase(std::unique(consentiti.begin(), consentiti.end()), consentiti.end());
+        visita(consentiti);
+    }
 }
 
 } // namespace stats

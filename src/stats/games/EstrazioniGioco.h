@@ -10,9 +10,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace stats {
 
@@ -47,5 +49,12 @@ struct ArchivioGioco {
     // The date of draw n as "dd/mm/yyyy", "" outside the archive.
     std::string Data(std::int32_t n) const;
 };
+
+// Hands visita the numbers of each valid draw of inizio..fine (a start below 1 is draw 1,
+// an end beyond the archive its last draw) that the restrictions allow, each once and
+// ascending; avanzamento is told n - inizio at every 50th draw index.
+void PerOgniEstrazione(const ArchivioGioco& archivio, std::int32_t inizio, std::int32_t fine,
+                       const std::function<void(std::int32_t)>& avanzamento,
+                       const std::function<void(const std::vector<int>&)>& visita);
 
 } // namespace stats

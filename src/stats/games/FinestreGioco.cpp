@@ -3,9 +3,12 @@
 #include "bets/wagers/GiocaNumeri.h"
 #include "bets/wagers/frmGiocateSuper.h"
 #include "common/Context.h"
+#include "common/ElencoNumeriDat.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
 
 namespace stats {
 
@@ -27,6 +30,14 @@ void MostraGiocateGioco(Gioco gioco) {
         return;
     }
     ui::form<bets::frmGiocateSuper>().Show(ui::vbModeless, nullptr);
+}
+
+void ConsegnaNumeri(std::string_view file, std::vector<std::string> date, const ui::ControlArray<ui::Label>& numeri) {
+    common::ElencoNumeriDat elenco;
+    elenco.Date = std::move(date);
+    for (int i = 0; i < 30; ++i) elenco.Numeri.push_back(static_cast<int>(vb::Val(numeri[i].Caption())));
+    if (!common::ScriviElencoNumeri(file, elenco))
+        ui::MsgBox("Impossibile scrivere il file " + common::PercorsoFile(file).string(), ui::vbCritical, "Errore");
 }
 
 } // namespace stats

@@ -2,6 +2,12 @@
 // What the windows of the SuperEnalotto and 10eLotto statistics take alike from the
 // program: the draws of their game under the current restrictions, and their bet window.
 #include "stats/games/EstrazioniGioco.h"
+#include "ui/ControlArray.h"
+#include "ui/Controls.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace stats {
 
@@ -9,5 +15,10 @@ namespace stats {
 ArchivioGioco ArchivioCorrente(Gioco gioco, TipoSuper parte = TipoSuper::Sestina);
 // "Gioca": the bet window of the game, shown without owner and without numbers.
 void MostraGiocateGioco(Gioco gioco);
+
+// Hands the first 30 numbers of a grid (an empty cell an empty line) to the system
+// builders through file, with an empty wheels line and the dates; a file that can't be
+// written is told.
+void ConsegnaNumeri(std::string_view file, std::vector<std::string> date, const ui::ControlArray<ui::Label>& numeri);
 
 } // namespace stats

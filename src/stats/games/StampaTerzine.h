@@ -20,7 +20,6 @@ struct TerzineMostrate {
 };
 
 constexpr int RigheTerzinePerPagina = 50;
-constexpr int PagineTerzineMassime = 700;
 // The pages of one copy: 50 rows a page, the longer list deciding.
 int PagineTerzine(const TerzineMostrate& m);
 

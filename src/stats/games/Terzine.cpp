@@ -27,17 +27,8 @@ TabellaTerzine Scansione(std::span<const common::RecordSuperEnalotto> archivio, 
     ArchivioGioco a;
     a.Super = archivio;
     a.Filtro = p.Filtro;
-    const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1), fine = std::min(p.Fine, a.Conta());
-    NumeriEstrazione numeri;
-    for (std::int32_t n = inizio; n <= fine; ++n) {
-        if (avanzamento && (n - inizio) % 50 == 0) avanzamento(n - inizio);
-        if (!a.Leggi(n, numeri)) continue;
+    PerOgniEstrazione(a, p.Inizio, p.Fine, avanzamento, [&t](const std::vector<int>& v) {
         ++t.Analizzate;
-        std::vector<int> v;
-        for (std::uint8_t x : numeri)
-            if (p.Filtro.NumeroConsentito(x)) v.push_back(x);
-        std::sort(v.begin(), v.end());
-        v.erase(std::unique(v.begin(), v.end()), v.end());
         for (std::size_t i = 0; i < v.size(); ++i)
             for (std::size_t j = i + 1; j < v.size(); ++j)
                 for (std::size_t k = j + 1; k < v.size(); ++k) {
@@ -45,7 +36,7 @@ TabellaTerzine Scansione(std::span<const common::RecordSuperEnalotto> archivio, 
                     t.Ultima[c] = t.Analizzate;
                     ++t.Frequenza[c];
                 }
-    }
+    });
     return t;
 }
 

@@ -1,6 +1,7 @@
 #include "stats/games/frmAmbiSuperenalotto.h"
 
 #include "common/CMouse.h"
+#include "stats/games/Coppie.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
@@ -26,41 +27,32 @@ std::string CodiceCoppia(const RigaCoppia& c) { return " " + vb::ADestra(c.Primo
 
 } // namespace
 
-frmAmbiSuperenalotto::frmAmbiSuperenalotto() : ui::Form(FormName) {
+frmAmbiSuperenalotto::frmAmbiSuperenalotto()
+    : FinestraFormazioniSuper(FormName, {"Cadenza", "Decina", "Figura", "Quindicina", "Vertibili", "Complementari",
+                                         "Simmetrici", "Gemelli", "Tutti i 90 num."}) {
     SetCaption("Quintara - Ritardi e frequenze delle coppie Superenalotto");
     SetClientSize(9240, 9120);
-    for (int i = 0; i <= 8; ++i) {
-        cmdFormazione[i].SetToolTipText("Inserisce la formazione indicata");
-        cmdFormazione[i].Click = [this, i] { cmdFormazione_Click(i); };
-    }
-    for (int d = 0; d <= 9; ++d) {
-        cmdNumero[d].SetToolTipText("Seleziona la formazione numero...");
-        cmdNumero[d].SetEnabled(false);
-        cmdNumero[d].SetTag("0");
-        cmdNumero[d].Click = [this, d] { cmdNumero_Click(d); };
-    }
-    cboNumeroRisultati.Style = 2;
-    for (const char* r : {"10 Risultati", "25 Risultati", "50 Risultati", "100 Risultati", "150 Risultati",
-                          "200 Risultati", "300 Risultati", "500 Risultati"})
-        cboNumeroRisultati.AddItem(r);
-    cboNumeroRisultati.SetToolTipText("Quantità di risultati desiderata");
+    static const char* descrizioni[] = {" Numeri in Cadenza (tutte)",    " Numeri in Decina (tutte)",
+                                        " Numeri in Figura (tutte)",     " Numeri in Quindicina (tutte)",
+                                        " Numeri Vertibili ",            " Numeri Complementari ",
+                                        " Numeri Simmetrici ",           " Numeri Gemelli ",
+                                        " Tutti i 90 numeri "};
+    for (int i = 0; i <= 8; ++i)
+        cmdFormazione[i].Click = [this, i] {
+            SceltaFormazione(i, descrizioni[i]);
+            cboNumeroRisultati.SetVisible(i == 8);
+        };
     cboOrdine.Style = 2;
     cboOrdine.AddItem("Ritardo attuale");
     cboOrdine.AddItem("Max storico");
-    cmdCalcolaRitardi.SetToolTipText("Elabora la statistica sui ritardi con i parametri indicati");
-    cmdCalcolaFrequenze.SetToolTipText("Elabora la statistica sulle frequenze con i parametri indicati");
     for (int k = 0; k <= 1; ++k) chkInverso[k].SetToolTipText("Inverte l'ordinamento");
     chkMax.SetVisible(false);
     const char* colonne[2][5] = {{"Coppia", "Ritardo", "R. max", "R. med", "( Freq.)"},
                                  {"Coppia", " Freq.", "(Ritardo)", "R.max", "R.med"}};
     for (int k = 0; k <= 1; ++k) {
-        auto& lista = ListView[k];
-        for (const char* c : colonne[k]) lista.AddColumn(c, 850);
-        lista.SetToolTipText(k == 0 ? "Lista dei ritardi" : "Lista delle frequenze");
-        lista.ColumnClick = [&lista](int colonna) { OrdinaAlClic(lista, colonna); };
+        for (const char* c : colonne[k]) ListView[k].AddColumn(c, 850);
+        ListView[k].SetToolTipText(k == 0 ? "Lista dei ritardi" : "Lista delle frequenze");
     }
-    cmdStampa.SetEnabled(false);
-    cmdPrintToFile.SetEnabled(false);
 
     FormLoad = [this] {
         cmdFormazione[8].SetTag("1");
@@ -73,97 +65,26 @@ frmAmbiSuperenalotto::frmAmbiSuperenalotto() : ui::Form(FormName) {
         c.FormCorrente = this;
         common::CaricaSettaggiRicerca(false);
     };
-    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
-    cmdCalcolaRitardi.Click = [this] { cmdCalcola_Click(0); };
-    cmdCalcolaFrequenze.Click = [this] { cmdCalcola_Click(1); };
-    cmdGioca.Click = [] { MostraGiocateGioco(Gioco::SuperEnalotto); };
+    cmdCalcola.On(&ui::Control::Click, [this](int k) { cmdCalcola_Click(k); });
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(4200); };
-    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdStampa.Click = [this] {
+        const CoppieMostrate m = Mostrate();
+        if (!PagineConfermate(PagineCoppie(m), 1, "Sono previste ")) return;
+        common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaCoppie(p, copie, m); });
+    };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
-}
-
-TipoCoppie frmAmbiSuperenalotto::TipoScelto() const {
-    for (int i = 0; i <= 8; ++i)
-        if (cmdFormazione[i].Tag() == "1") return static_cast<TipoCoppie>(i);
-    return TipoCoppie::Cadenza;
-}
-
-int frmAmbiSuperenalotto::ClasseScelta() const {
-    if (TipoScelto() > TipoCoppie::Quindicina) return -1;
-    for (int d = 0; d <= 9; ++d)
-        if (cmdNumero[d].Tag() == "1") return d;
-    return -1;
-}
-
-void frmAmbiSuperenalotto::SvuotaListe() {
-    ListView[0].Clear();
-    ListView[1].Clear();
-    cmdStampa.SetEnabled(false);
-    cmdPrintToFile.SetEnabled(false);
-}
-
-void frmAmbiSuperenalotto::cmdFormazione_Click(int i) {
-    for (int j = 0; j <= 8; ++j) cmdFormazione[j].SetTag("");
-    cmdFormazione[i].SetTag("1");
-    for (int d = 0; d <= 9; ++d) {
-        cmdNumero[d].SetTag("0");
-        cmdNumero[d].SetEnabled(false);
-    }
-    if (i <= 3)
-        for (int d : ClassiDelTipo(static_cast<TipoFormazione>(i))) cmdNumero[d].SetEnabled(true);
-    static const char* descrizioni[] = {" Numeri in Cadenza (tutte)",    " Numeri in Decina (tutte)",
-                                        " Numeri in Figura (tutte)",     " Numeri in Quindicina (tutte)",
-                                        " Numeri Vertibili ",            " Numeri Complementari ",
-                                        " Numeri Simmetrici ",           " Numeri Gemelli ",
-                                        " Tutti i 90 numeri "};
-    lblDescrizione.SetCaption(descrizioni[i]);
-    cboNumeroRisultati.SetVisible(i == 8);
-    SvuotaListe();
-}
-
-void frmAmbiSuperenalotto::cmdNumero_Click(int d) {
-    for (int j = 0; j <= 9; ++j) cmdNumero[j].SetTag("0");
-    cmdNumero[d].SetTag("1");
-    int t = 0;
-    for (int i = 0; i <= 3; ++i)
-        if (cmdFormazione[i].Tag() == "1") t = i;
-    lblDescrizione.SetCaption(" Numeri in " + cmdFormazione[t].Caption() + " " + std::to_string(d));
-    SvuotaListe();
 }
 
 void frmAmbiSuperenalotto::cmdCalcola_Click(int k) {
     common::CMouse mouse;
     mouse.SetPointer(11);
-    auto& c = common::ctx();
-    std::array<common::RisultatoCercaEstrazione, 3> date;
-    const std::array<std::pair<ui::DatePicker*, bool>, 3> pickers{
-        {{&DTPickerARit, true}, {&DTPickerDa, false}, {&DTPickerA, true}}};
-    for (std::size_t i = 0; i < 3; ++i) {
-        date[i] = common::CercaEstrazioneSuperEnalotto(vb::FormatData(pickers[i].first->Value()), pickers[i].second);
-        if (date[i].ErroreData) return;
-    }
-    lblEstrazioniConsiderate[k].SetCaption("");
-    ListView[k].Clear();
     ParametriCoppie p;
-    if (k == 0) {
-        // A saved start that names no draw is the first draw.
-        p.Inizio = static_cast<std::int32_t>(
-            std::clamp(vb::Val(common::LeggiIni("Quintara11", "SettingsSuper", "InizioRicerca", "3966")), 1.0, 1e9));
-        p.Fine = date[0].EstrazioneTrovata;
-    } else {
-        p.Inizio = date[1].EstrazioneTrovata;
-        p.Fine = date[2].EstrazioneTrovata;
-    }
-    chkMax.SetValue(cboOrdine.Text() != "Ritardo attuale" ? ui::vbChecked : ui::vbUnchecked);
-    if (p.Fine <= p.Inizio) {
-        ui::MsgBox("La data fine ricerca non può essere inferiore alla data inizio ", ui::vbExclamation);
-        return;
-    }
-    c.IndiceInizioRicerca = p.Inizio;
-    c.IndiceFineRicerca = p.Fine;
-    p.Tipo = TipoScelto();
+    const bool conMassimo = cboOrdine.Text() != "Ritardo attuale";
+    chkMax.SetValue(conMassimo ? ui::vbChecked : ui::vbUnchecked);
+    if (!PeriodoLista(k, "3966", p.Inizio, p.Fine)) return;
+    p.Tipo = static_cast<TipoCoppie>(FormazioneScelta());
     p.Classe = ClasseScelta();
-    p.RisultatiTutti = static_cast<int>(vb::Val(cboNumeroRisultati.Text().substr(0, 3)));
+    p.RisultatiTutti = RisultatiChiesti();
     p.Inverso = chkInverso[k].Value() == ui::vbChecked;
     p.PerMassimo = chkMax.Value() == ui::vbChecked;
     p.Filtro = common::FiltroCorrente();
@@ -178,7 +99,7 @@ void frmAmbiSuperenalotto::cmdCalcola_Click(int k) {
 
     ProgressBar1.SetMax(std::max(1, p.Fine - p.Inizio));
     const auto avanza = [this](std::int32_t v) { ProgressBar1.SetValue(v); };
-    const auto archivio = c.SuperEnalotto.Tutti();
+    const auto archivio = common::ctx().SuperEnalotto.Tutti();
     const RisultatoCoppie r = k == 0 ? RitardiCoppie(archivio, p, avanza) : FrequenzeCoppie(archivio, p, avanza);
     auto& lista = ListView[k];
     lista.SetSorted(false);
@@ -217,27 +138,11 @@ CoppieMostrate frmAmbiSuperenalotto::Mostrate() {
     m.DataDa = vb::FormatData(DTPickerDa.Value());
     m.DataA = vb::FormatData(DTPickerA.Value());
     m.Restrizioni = common::DescrizioneRestrizioni(false);
-    for (int k = 0; k <= 1; ++k) {
-        auto& righe = k == 0 ? m.Ritardi : m.Frequenze;
-        for (int r = 1; r <= ListView[k].Count(); ++r) {
-            const auto& item = ListView[k].Item(r);
-            righe.push_back({item.Text(), item.SubItem(1), item.SubItem(2), item.SubItem(3), item.SubItem(4)});
-        }
-    }
+    const auto righe = RigheMostrate(4);
+    for (int k = 0; k <= 1; ++k)
+        for (const auto& r : righe[static_cast<std::size_t>(k)])
+            (k == 0 ? m.Ritardi : m.Frequenze).push_back({r[0], r[1], r[2], r[3], r[4]});
     return m;
-}
-
-void frmAmbiSuperenalotto::cmdStampa_Click() {
-    const CoppieMostrate m = Mostrate();
-    const int pagine = PagineCoppie(m);
-    if (pagine > 700) {
-        ui::MsgBox("Troppe pagine da stampare (oltre 700!) - Stampa impossibile", ui::vbCritical, "Errore");
-        return;
-    }
-    if (pagine > 1 && ui::MsgBox("Sono previste " + std::to_string(pagine) + " pagine. Stampi ugualmente ?",
-                                 ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
-        return;
-    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaCoppie(p, copie, m); });
 }
 
 void frmAmbiSuperenalotto::cmdPrintToFile_Click() {

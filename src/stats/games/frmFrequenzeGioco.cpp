@@ -162,12 +162,8 @@ void frmFrequenzeGioco::cmdCalcola_Click() {
 }
 
 void frmFrequenzeGioco::ScriviConsegna() {
-    common::ElencoNumeriDat elenco;
-    elenco.Date = {vb::FormatData(DTPickerDa.Value()), vb::FormatData(DTPickerA.Value())};
-    for (int i = 0; i < 30; ++i) elenco.Numeri.push_back(static_cast<int>(vb::Val(lblNumero[i].Caption())));
-    const std::string_view file = Super() ? FileFrequenzeSuper : FileFrequenze10eLotto;
-    if (!common::ScriviElencoNumeri(file, elenco))
-        ui::MsgBox("Impossibile scrivere il file " + common::PercorsoFile(file).string(), ui::vbCritical, "Errore");
+    ConsegnaNumeri(Super() ? FileFrequenzeSuper : FileFrequenze10eLotto,
+                   {vb::FormatData(DTPickerDa.Value()), vb::FormatData(DTPickerA.Value())}, lblNumero);
 }
 
 FrequenzeGiocoMostrate frmFrequenzeGioco::Mostrate() {

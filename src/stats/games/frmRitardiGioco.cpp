@@ -165,12 +165,7 @@ void frmRitardiGioco::cmdCalcola_Click() {
 }
 
 void frmRitardiGioco::ScriviRitardiDat() {
-    common::ElencoNumeriDat elenco;
-    elenco.Date.push_back(vb::FormatData(DTPickerA.Value()));
-    for (int i = 0; i < 30; ++i) elenco.Numeri.push_back(static_cast<int>(vb::Val(lblNumero[i].Caption())));
-    if (!common::ScriviElencoNumeri(common::FileRitardi, elenco))
-        ui::MsgBox("Impossibile scrivere il file " + common::PercorsoFile(common::FileRitardi).string(), ui::vbCritical,
-                   "Errore");
+    ConsegnaNumeri(common::FileRitardi, {vb::FormatData(DTPickerA.Value())}, lblNumero);
 }
 
 RitardiGiocoMostrati frmRitardiGioco::Mostrati() {

@@ -1,15 +1,11 @@
 #include "stats/games/frmTerniSuperEnalotto.h"
 
 #include "common/CMouse.h"
-#include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
-#include "common/clsIni.h"
 #include "common/modSettaggi.h"
-#include "stats/games/FinestreGioco.h"
 #include "stats/games/Terzine.h"
-#include "stats/shared/ControlliComuni.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
@@ -18,36 +14,20 @@
 
 namespace stats {
 
-frmTerniSuperEnalotto::frmTerniSuperEnalotto() : ui::Form(FormName) {
+frmTerniSuperEnalotto::frmTerniSuperEnalotto()
+    : FinestraFormazioniSuper(FormName, {"Cadenza", "Decina", "Figura", "Quindicina", "Gemelli", "Tutti i 90 num."}) {
     SetCaption("Quintara - Ritardi e frequenze delle terzine Superenalotto");
-    SetClientSize(8760, 8880);
-    for (int i = 0; i <= 5; ++i) {
-        cmdFormazione[i].SetToolTipText("Inserisce la formazione indicata");
-        cmdFormazione[i].Click = [this, i] { cmdFormazione_Click(i); };
-    }
-    for (int d = 0; d <= 9; ++d) {
-        cmdNumero[d].SetToolTipText("Seleziona la formazione numero...");
-        cmdNumero[d].SetEnabled(false);
-        cmdNumero[d].SetTag("0");
-        cmdNumero[d].Click = [this, d] { cmdNumero_Click(d); };
-    }
-    cboNumeroRisultati.Style = 2;
-    for (const char* r : {"10 Risultati", "25 Risultati", "50 Risultati", "100 Risultati", "150 Risultati",
-                          "200 Risultati", "300 Risultati", "500 Risultati"})
-        cboNumeroRisultati.AddItem(r);
-    cboNumeroRisultati.SetToolTipText("Quantità di risultati desiderata");
-    cmdCalcolaRitardi.SetToolTipText("Elabora la statistica sui ritardi con i parametri indicati");
-    cmdCalcolaFrequenze.SetToolTipText("Elabora la statistica sulle frequenze con i parametri indicati");
+    SetClientSize(9240, 9120);
+    static const char* descrizioni[] = {" Numeri in Cadenza (tutte)", " Numeri in Decina (tutte)",
+                                        " Numeri in Figura (tutte)",  " Numeri in Quindicina (tutte)",
+                                        " Numeri Gemelli ",           " Tutti i 90 numeri "};
+    for (int i = 0; i <= 5; ++i) cmdFormazione[i].Click = [this, i] { SceltaFormazione(i, descrizioni[i]); };
     chkInverso.SetToolTipText("Inverte l'ordinamento");
     const char* colonne[2][3] = {{"    Terzina", "Ritardo", "Frequenza"}, {"    Terzina", "Frequenza", "Ritardo"}};
     for (int k = 0; k <= 1; ++k) {
-        auto& lista = ListView[k];
-        for (const char* c : colonne[k]) lista.AddColumn(c, 1300);
-        lista.SetToolTipText(k == 0 ? "Lista dei ritardi" : "Lista delle frequenze");
-        lista.ColumnClick = [&lista](int colonna) { OrdinaAlClic(lista, colonna); };
+        for (const char* c : colonne[k]) ListView[k].AddColumn(c, 1300);
+        ListView[k].SetToolTipText(k == 0 ? "Lista dei ritardi" : "Lista delle frequenze");
     }
-    cmdStampa.SetEnabled(false);
-    cmdPrintToFile.SetEnabled(false);
 
     FormLoad = [this] {
         cmdFormazione[5].SetTag("1");
@@ -58,98 +38,26 @@ frmTerniSuperEnalotto::frmTerniSuperEnalotto() : ui::Form(FormName) {
         cboNumeroRisultati.SetListIndex(2);
         common::CaricaSettaggiRicerca(false);
     };
-    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
-    cmdCalcolaRitardi.Click = [this] { cmdCalcola_Click(0); };
-    cmdCalcolaFrequenze.Click = [this] { cmdCalcola_Click(1); };
-    cmdGioca.Click = [] { MostraGiocateGioco(Gioco::SuperEnalotto); };
+    cmdCalcola.On(&ui::Control::Click, [this](int k) { cmdCalcola_Click(k); });
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(4220); };
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
 }
 
-TipoFormazione frmTerniSuperEnalotto::TipoScelto() const {
-    for (int i = 0; i <= 5; ++i)
-        if (cmdFormazione[i].Tag() == "1") return static_cast<TipoFormazione>(i);
-    return TipoFormazione::Tutti;
-}
-
-int frmTerniSuperEnalotto::ClasseScelta() const {
-    if (TipoScelto() > TipoFormazione::Quindicina) return -1;
-    for (int d = 0; d <= 9; ++d)
-        if (cmdNumero[d].Tag() == "1") return d;
-    return -1;
-}
-
-void frmTerniSuperEnalotto::SvuotaListe() {
-    ListView[0].Clear();
-    ListView[1].Clear();
-    cmdStampa.SetEnabled(false);
-    cmdPrintToFile.SetEnabled(false);
-}
-
-void frmTerniSuperEnalotto::cmdFormazione_Click(int i) {
-    for (int d = 0; d <= 9; ++d) {
-        cmdNumero[d].SetEnabled(false);
-        cmdNumero[d].SetTag("0");
-    }
-    for (int j = 0; j <= 5; ++j) cmdFormazione[j].SetTag("");
-    cmdFormazione[i].SetTag("1");
-    const auto tipo = static_cast<TipoFormazione>(i);
-    for (int d : ClassiDelTipo(tipo)) cmdNumero[d].SetEnabled(true);
-    static const char* descrizioni[] = {" Numeri in Cadenza (tutte)", " Numeri in Decina (tutte)",
-                                        " Numeri in Figura (tutte)",  " Numeri in Quindicina (tutte)",
-                                        " Numeri Gemelli ",           " Tutti i 90 numeri "};
-    lblDescrizione.SetCaption(descrizioni[i]);
-    SvuotaListe();
-}
-
-void frmTerniSuperEnalotto::cmdNumero_Click(int d) {
-    for (int j = 0; j <= 9; ++j) cmdNumero[j].SetTag("0");
-    cmdNumero[d].SetTag("1");
-    const int t = TipoScelto() <= TipoFormazione::Quindicina ? static_cast<int>(TipoScelto()) : 0;
-    lblDescrizione.SetCaption(" Numeri in " + cmdFormazione[t].Caption() + " " + std::to_string(d));
-    SvuotaListe();
-}
-
 void frmTerniSuperEnalotto::cmdCalcola_Click(int k) {
     common::CMouse mouse;
     mouse.SetPointer(11);
-    auto& c = common::ctx();
-    std::array<common::RisultatoCercaEstrazione, 3> date;
-    const std::array<std::pair<ui::DatePicker*, bool>, 3> pickers{
-        {{&DTPickerARit, true}, {&DTPickerDa, false}, {&DTPickerA, true}}};
-    for (std::size_t i = 0; i < 3; ++i) {
-        date[i] = common::CercaEstrazioneSuperEnalotto(vb::FormatData(pickers[i].first->Value()), pickers[i].second);
-        if (date[i].ErroreData) return;
-    }
-    lblEstrazioniConsiderate[k].SetCaption("");
-    ListView[k].Clear();
-
     ParametriTerzine p;
-    if (k == 0) {
-        // A saved start that names no draw is the first draw.
-        p.Inizio = static_cast<std::int32_t>(
-            std::clamp(vb::Val(common::LeggiIni("Quintara11", "SettingsSuper", "InizioRicerca", "1")), 1.0, 1e9));
-        p.Fine = date[0].EstrazioneTrovata;
-    } else {
-        p.Inizio = date[1].EstrazioneTrovata;
-        p.Fine = date[2].EstrazioneTrovata;
-    }
-    if (p.Fine <= p.Inizio) {
-        ui::MsgBox("La data fine ricerca non può essere inferiore alla data inizio ", ui::vbExclamation);
-        return;
-    }
-    c.IndiceInizioRicerca = p.Inizio;
-    c.IndiceFineRicerca = p.Fine;
-    p.Tipo = TipoScelto();
+    if (!PeriodoLista(k, "1", p.Inizio, p.Fine)) return;
+    p.Tipo = static_cast<TipoFormazione>(FormazioneScelta());
     p.Classe = ClasseScelta();
-    p.Risultati = static_cast<int>(vb::Val(cboNumeroRisultati.Text().substr(0, 3)));
+    p.Risultati = RisultatiChiesti();
     p.Inverso = chkInverso.Value() == ui::vbChecked;
     p.Filtro = common::FiltroCorrente();
 
     ProgressBar1.SetMax(std::max(1, p.Fine - p.Inizio));
     const auto avanza = [this](std::int32_t v) { ProgressBar1.SetValue(v); };
-    const auto archivio = c.SuperEnalotto.Tutti();
+    const auto archivio = common::ctx().SuperEnalotto.Tutti();
     const RisultatoTerzine r = k == 0 ? RitardiTerzine(archivio, p, avanza) : FrequenzeTerzine(archivio, p, avanza);
     auto& lista = ListView[k];
     lista.SetSorted(false);
@@ -178,26 +86,16 @@ TerzineMostrate frmTerniSuperEnalotto::Mostrate() {
     m.DataDa = vb::FormatData(DTPickerDa.Value());
     m.DataA = vb::FormatData(DTPickerA.Value());
     m.Restrizioni = common::DescrizioneRestrizioni(false);
-    for (int k = 0; k <= 1; ++k) {
-        auto& righe = k == 0 ? m.Ritardi : m.Frequenze;
-        for (int r = 1; r <= ListView[k].Count(); ++r) {
-            const auto& item = ListView[k].Item(r);
-            righe.push_back({item.Text(), item.SubItem(1), item.SubItem(2)});
-        }
-    }
+    const auto righe = RigheMostrate(2);
+    for (int k = 0; k <= 1; ++k)
+        for (const auto& r : righe[static_cast<std::size_t>(k)])
+            (k == 0 ? m.Ritardi : m.Frequenze).push_back({r[0], r[1], r[2]});
     return m;
 }
 
 void frmTerniSuperEnalotto::cmdStampa_Click() {
     const TerzineMostrate m = Mostrate();
-    const int pagine = PagineTerzine(m);
-    if (pagine > PagineTerzineMassime) {
-        ui::MsgBox("Troppe pagine da stampare (oltre 700!) - Stampa impossibile", ui::vbCritical, "Errore");
-        return;
-    }
-    if (pagine > 2 && ui::MsgBox("Sono previste circa " + std::to_string(pagine) + " pagine. Stampi ugualmente ?",
-                                 ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
-        return;
+    if (!PagineConfermate(PagineTerzine(m), 2, "Sono previste circa ")) return;
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaTerzine(p, copie, m); });
 }
 

@@ -13,20 +13,6 @@ namespace {
 using stats::ParametriCoppie;
 using stats::TipoCoppie;
 
-std::vector<common::RecordSuperEnalotto> CoppieCasuali(int count, int massimo, unsigned seme) {
-    std::mt19937 rng(seme);
-    std::vector<common::RecordSuperEnalotto> d;
-    const std::int32_t giorno = vb::DateSerial(2020, 1, 2);
-    for (int i = 0; i < count; ++i) {
-        std::set<int> s;
-        while (s.size() < 6) s.insert(static_cast<int>(rng() % static_cast<unsigned>(massimo)) + 1);
-        std::array<int, 6> n{};
-        std::copy(s.begin(), s.end(), n.begin());
-        d.push_back(prova::Super(vb::FormatData(giorno + i), n));
-    }
-    return d;
-}
-
 TEST(Coppie, CurrentLongestAndMeanDelaysWorkedByHand) {
     // 1-2 at the 2nd and 5th analysed draws of six; the 4th draw is incomplete.
     std::vector<common::RecordSuperEnalotto> d{
@@ -95,7 +81,7 @@ TEST(Coppie, DelayRanksMatchTheRankByRankChoiceForEveryKeyAndOrder) {
     // An ambi section with a pair twice, once turned round: it takes one rank only.
     const std::vector<stats::AmboTabella> sezione{{3, 12}, {5, 9}, {12, 3}, {1, 2}, {7, 14}, {2, 11}, {4, 6}};
     for (unsigned seme : {4u, 21u}) {
-        const auto d = CoppieCasuali(80, 15, seme);
+        const auto d = giochiprova::SuperCasuale(80, 15, seme);
         for (TipoCoppie tipo : {TipoCoppie::Vertibili, TipoCoppie::Quindicina}) {
             for (bool perMassimo : {false, true})
                 for (bool inverso : {false, true}) {

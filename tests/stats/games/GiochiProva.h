@@ -5,6 +5,12 @@
 #include "common/Context.h"
 #include "common/Windows.h"
 #include "stats/Windows.h"
+#include "vb/vb.h"
+
+#include <filesystem>
+#include <random>
+#include <set>
+#include <sstream>
 
 namespace giochiprova {
 
@@ -33,6 +39,33 @@ inline common::RecordEstrazione Lotto10(std::string_view data, int primo, int nu
     for (int w = 0; w < 10; ++w)
         ruote.push_back({(primo + 2 * w - 1) % 90 + 1, (primo + 2 * w) % 90 + 1, 1, 2, 3});
     return prova::Estrazione(data, ruote, numeroAnno);
+}
+
+// count draws on consecutive days from 02/01/2020, six distinct numbers of 1..massimo each
+// in random order; with incomplete, every 17th from the 6th misses its fourth number.
+inline std::vector<common::RecordSuperEnalotto> SuperCasuale(int count, int massimo, unsigned seme,
+                                                             bool incomplete = false) {
+    std::mt19937 rng(seme);
+    std::vector<common::RecordSuperEnalotto> d;
+    const std::int32_t giorno = vb::DateSerial(2020, 1, 2);
+    for (int i = 0; i < count; ++i) {
+        std::set<int> s;
+        while (s.size() < 6) s.insert(static_cast<int>(rng() % static_cast<unsigned>(massimo)) + 1);
+        std::array<int, 6> n{};
+        std::copy(s.begin(), s.end(), n.begin());
+        std::shuffle(n.begin(), n.end(), rng);
+        if (incomplete && i % 17 == 5) n[3] = 0;
+        d.push_back(prova::Super(vb::FormatData(giorno + i), n));
+    }
+    return d;
+}
+
+// The lines of a text report, without their CR LF.
+inline std::vector<std::string> Linee(const std::filesystem::path& file) {
+    std::vector<std::string> linee;
+    std::istringstream in(testsupport::ReadFile(file));
+    for (std::string r; std::getline(in, r, '\n');) linee.push_back(r.substr(0, r.size() - 1));
+    return linee;
 }
 
 class Cartella : public prova::Cartella {

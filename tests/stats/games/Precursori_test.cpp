@@ -13,28 +13,13 @@
 
 namespace {
 
-std::vector<common::RecordSuperEnalotto> PrecursoriCasuali(int count, int massimo, unsigned seme) {
-    std::mt19937 rng(seme);
-    std::vector<common::RecordSuperEnalotto> d;
-    const std::int32_t giorno = vb::DateSerial(2020, 1, 2);
-    for (int i = 0; i < count; ++i) {
-        std::set<int> s;
-        while (s.size() < 6) s.insert(static_cast<int>(rng() % static_cast<unsigned>(massimo)) + 1);
-        std::array<int, 6> n{};
-        std::copy(s.begin(), s.end(), n.begin());
-        if (i % 17 == 5) n[3] = 0; // an incomplete record now and then
-        d.push_back(prova::Super(vb::FormatData(giorno + i), n));
-    }
-    return d;
-}
-
 bool Usabile(const common::RecordSuperEnalotto& r) {
     return std::none_of(r.Numeri, r.Numeri + 6, [](std::uint8_t x) { return x == 0; });
 }
 
 TEST(Precursori, SlotsScoresAndProposalsMatchALiteralWalk) {
     for (unsigned seme : {1u, 6u}) {
-        const auto d = PrecursoriCasuali(120, 30, seme);
+        const auto d = giochiprova::SuperCasuale(120, 30, seme, true);
         for (int n : {1, 4}) {
             stats::ParametriPrecursori p;
             p.Inizio = 3;
@@ -122,9 +107,7 @@ TEST_F(PrecursoriFinestra, ListsSentenceReportAndPrintout) {
     const auto file = dir / "prec.txt";
     Esegui("answer save " + file.string() + "\nclick frmPrecursoriSuperEnalotto.cmdPrintToFile\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").at(0).args.at(2), "Numeri_precursori_Superenalotto");
-    std::vector<std::string> linee;
-    std::istringstream in(testsupport::ReadFile(file));
-    for (std::string r; std::getline(in, r, '\n');) linee.push_back(r.substr(0, r.size() - 1));
+    const auto linee = giochiprova::Linee(file);
     ASSERT_EQ(linee.size(), 11u + 90u);
     EXPECT_EQ(linee[11].substr(0, 42), "          1     2    1    3    4    5     ");
     EXPECT_EQ(linee[11].substr(43), "10    (Precursori :    1)  ");

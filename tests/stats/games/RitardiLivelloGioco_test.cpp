@@ -100,9 +100,7 @@ TEST_F(RitMulti10, FiveLevelsTheirAveragesOrdersAndOutputs) {
     const auto file = dir / "multi.txt";
     Esegui("answer save " + file.string() + "\nclick frmRitMulti10eLotto.cmdPrintToFile\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").at(0).args.at(2), "Ritardi_multilivello_10eLotto");
-    std::vector<std::string> linee;
-    std::istringstream in(testsupport::ReadFile(file));
-    for (std::string r; std::getline(in, r, '\n');) linee.push_back(r.substr(0, r.size() - 1));
+    const auto linee = giochiprova::Linee(file);
     ASSERT_EQ(linee.size(), 55u);
     // Row 1 of each level beside its row 46.
     const auto& l3 = f().ListView[2];

@@ -61,9 +61,7 @@ TEST_F(SestineFinestra, ListingEmptyMonthReportAndPrintout) {
     const auto file = dir / "sest.txt";
     Esegui("answer save " + file.string() + "\nclick frmSestineSuperEnalotto.cmdPrintToFile\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").at(0).args.at(2), "Sestine_vincenti_superenalotto");
-    std::vector<std::string> linee;
-    std::istringstream in(testsupport::ReadFile(file));
-    for (std::string r; std::getline(in, r, '\n');) linee.push_back(r.substr(0, r.size() - 1));
+    const auto linee = giochiprova::Linee(file);
     ASSERT_EQ(linee.size(), 8u + 5u);
     EXPECT_EQ(linee[2], vb::Centrato(std::string(10, ' '))) << "no month: ten blanks, centred";
     EXPECT_EQ(linee[9], "        04/01/2020    1 10 11 12 13 14          -         8        61           ");

@@ -13,22 +13,6 @@ namespace {
 using stats::ParametriTerzine;
 using stats::TipoFormazione;
 
-// count draws on consecutive days from 2020, six distinct numbers of 1..massimo each.
-std::vector<common::RecordSuperEnalotto> SuperCasuale(int count, int massimo, unsigned seme) {
-    std::mt19937 rng(seme);
-    std::vector<common::RecordSuperEnalotto> d;
-    const std::int32_t giorno = vb::DateSerial(2020, 1, 2);
-    for (int i = 0; i < count; ++i) {
-        std::set<int> s;
-        while (s.size() < 6) s.insert(static_cast<int>(rng() % static_cast<unsigned>(massimo)) + 1);
-        std::array<int, 6> n{};
-        std::copy(s.begin(), s.end(), n.begin());
-        std::shuffle(n.begin(), n.end(), rng);
-        d.push_back(prova::Super(vb::FormatData(giorno + i), n, 0, 0));
-    }
-    return d;
-}
-
 TEST(Terzine, FormationClassesAndTheirSizes) {
     const common::Filtro tutti;
     EXPECT_EQ(stats::MembriClasse(TipoFormazione::Decina, 0, tutti), (std::vector<int>{90, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
@@ -36,7 +20,7 @@ TEST(Terzine, FormationClassesAndTheirSizes) {
     EXPECT_EQ(stats::MembriClasse(TipoFormazione::Figura, 9, tutti).back(), 90);
     EXPECT_EQ(stats::MembriClasse(TipoFormazione::Quindicina, 6, tutti).front(), 76);
     EXPECT_EQ(stats::TestoFormazione({5, 17, 88}), " 5.17.88");
-    const auto d = SuperCasuale(5, 90, 1);
+    const auto d = giochiprova::SuperCasuale(5, 90, 1);
     struct Caso {
         TipoFormazione tipo;
         int classe;
@@ -124,7 +108,7 @@ RiferimentoTerzine Conta(const std::vector<common::RecordSuperEnalotto>& d, cons
 
 TEST(Terzine, BothListsMatchTheSlotRankingOnRandomArchives) {
     for (unsigned seme : {2u, 8u, 31u}) {
-        const auto d = SuperCasuale(60, 24, seme);
+        const auto d = giochiprova::SuperCasuale(60, 24, seme);
         for (auto [tipo, classe] : {std::pair{TipoFormazione::Quindicina, 1}, std::pair{TipoFormazione::Decina, -1},
                                     std::pair{TipoFormazione::Figura, 3}}) {
             for (bool inverso : {false, true}) {

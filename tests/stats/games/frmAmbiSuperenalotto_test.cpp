@@ -54,9 +54,7 @@ TEST_F(AmbiSuper, AClassBothListsAndTheOutputs) {
            "click frmAmbiSuperenalotto.cmdCalcola(0)\nclick frmAmbiSuperenalotto.cmdCalcola(1)\n");
     Esegui("answer save " + file.string() + "\nclick frmAmbiSuperenalotto.cmdPrintToFile\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").at(0).args.at(2), "Coppie_SuperEnalotto");
-    std::vector<std::string> linee;
-    std::istringstream in(testsupport::ReadFile(file));
-    for (std::string r; std::getline(in, r, '\n');) linee.push_back(r.substr(0, r.size() - 1));
+    const auto linee = giochiprova::Linee(file);
     ASSERT_EQ(linee.size(), 10u + 45u);
     // The never-drawn row's block runs past 40 characters: its last dash is cut.
     EXPECT_EQ(linee[10], "     10.15  vergine        -        -        10.11       1        3     1     2");

@@ -17,13 +17,6 @@ using testsupport::ReadFile;
 
 namespace {
 
-std::vector<std::string> Linee(const std::filesystem::path& file) {
-    std::vector<std::string> linee;
-    std::istringstream in(ReadFile(file));
-    for (std::string r; std::getline(in, r, '\n');) linee.push_back(r.substr(0, r.size() - 1));
-    return linee;
-}
-
 class FrequenzeSuper : public giochiprova::Cartella {
 protected:
     void SetUp() override {
@@ -95,7 +88,7 @@ TEST_F(FrequenzeSuper, FinderPrintoutReportGiocaAndHelp) {
     const auto file = dir / "freq.txt";
     Esegui("answer save " + file.string() + "\nclick frmFrequenzeSuperEnalotto.cmdPrintToFile\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").at(0).args.at(2), "Frequenze_superenalotto");
-    const auto linee = Linee(file);
+    const auto linee = giochiprova::Linee(file);
     ASSERT_EQ(linee.size(), 55u);
     EXPECT_EQ(linee[4], "");
     EXPECT_EQ(linee[6], std::string(17, ' ') + "*--------*-----------*   *--------*-----------*");
@@ -137,7 +130,7 @@ TEST_F(Frequenze10, DerivedDrawsSummaryOutputsAndItsOwnBetWindow) {
     const auto file = dir / "f10.txt";
     Esegui("answer save " + file.string() + "\nclick frmFrequenze10eLotto.cmdPrintToFile\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").at(0).args.at(2), "Frequenze10eLotto.txt");
-    EXPECT_EQ(Linee(file).size(), 54u);
+    EXPECT_EQ(giochiprova::Linee(file).size(), 54u);
 
     Esegui("click frmFrequenze10eLotto.cmdGioca\nclick frmFrequenze10eLotto.cmdHelp\n");
     EXPECT_TRUE(ui::form<bets::frmGiocate10eLotto>().Visible());

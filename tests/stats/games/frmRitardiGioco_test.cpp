@@ -135,9 +135,7 @@ TEST_F(RitardiSuper, FinderPrintoutReportGiocaAndHelp) {
     const auto file = dir / "rit.txt";
     Esegui("answer save " + file.string() + "\nclick frmRitardiSuperEnalotto.cmdPrintToFile\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").at(0).args.at(2), "Ritardi_Superenalotto");
-    std::vector<std::string> linee;
-    std::istringstream in(ReadFile(file));
-    for (std::string r; std::getline(in, r, '\n');) linee.push_back(r.substr(0, r.size() - 1));
+    const auto linee = giochiprova::Linee(file);
     ASSERT_EQ(linee.size(), 54u);
     EXPECT_EQ(linee[1], std::string(17, ' ') + "Quintara - Ritardi Superenalotto al 14/01/2020");
     EXPECT_EQ(linee[9], "    20        2           1       2,00%   46        5           0       0,00%   ");

@@ -83,9 +83,7 @@ TEST_F(TerniSuper, PageQuestionsPrintoutAndReport) {
     const auto file = dir / "terz.txt";
     Esegui("answer save " + file.string() + "\nclick frmTerniSuperEnalotto.cmdPrintToFile\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").at(0).args.at(2), "Terzine_Superenalotto");
-    std::vector<std::string> linee;
-    std::istringstream in(testsupport::ReadFile(file));
-    for (std::string r; std::getline(in, r, '\n');) linee.push_back(r.substr(0, r.size() - 1));
+    const auto linee = giochiprova::Linee(file);
     ASSERT_EQ(linee.size(), 12u + 120u);
     EXPECT_EQ(linee[3], std::string(40, ' '));
     EXPECT_EQ(linee[6], "");
