@@ -258,9 +258,7 @@ void frmFormazioniClassiche10eLotto::cmdPrintToFile_Click() {
     const std::string nome = FormazioneScelta == 0
                                  ? "10eLotto_" + cboTipoFormazioni.Text() + "_per_" + cboSorte.Text()
                                  : "10eLotto_" + optOrdine[FormazioneScelta].Caption();
-    const std::string file = common::ChiediFileRapporto(nome);
-    if (file.empty()) return;
-    common::ScriviRapporto(file, RapportoFormazioni(m));
+    SalvaRapporto(nome, [&] { return RapportoFormazioni(m); });
 }
 
 } // namespace stats

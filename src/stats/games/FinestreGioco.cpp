@@ -4,6 +4,7 @@
 #include "bets/wagers/frmGiocateSuper.h"
 #include "common/Context.h"
 #include "common/ElencoNumeriDat.h"
+#include "common/RapportoTesto.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -30,6 +31,11 @@ void MostraGiocateGioco(Gioco gioco) {
         return;
     }
     ui::form<bets::frmGiocateSuper>().Show(ui::vbModeless, nullptr);
+}
+
+void SalvaRapporto(const std::string& nome, const std::function<std::vector<std::string>()>& righe) {
+    const std::string file = common::ChiediFileRapporto(nome);
+    if (!file.empty()) common::ScriviRapporto(file, righe());
 }
 
 void ConsegnaNumeri(std::string_view file, std::vector<std::string> date, const ui::ControlArray<ui::Label>& numeri) {

@@ -5,6 +5,7 @@
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,10 @@ namespace stats {
 ArchivioGioco ArchivioCorrente(Gioco gioco, TipoSuper parte = TipoSuper::Sestina);
 // "Gioca": the bet window of the game, shown without owner and without numbers.
 void MostraGiocateGioco(Gioco gioco);
+
+// The print-to-file button: the save dialog proposes nome, and the report's lines are
+// built and written only once a file is chosen.
+void SalvaRapporto(const std::string& nome, const std::function<std::vector<std::string>()>& righe);
 
 // Hands the first 30 numbers of a grid (an empty cell an empty line) to the system
 // builders through file, with an empty wheels line and the dates; a file that can't be

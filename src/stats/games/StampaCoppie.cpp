@@ -1,6 +1,7 @@
 #include "stats/games/StampaCoppie.h"
 
 #include "common/TestataRapporto.h"
+#include "stats/games/StampaListeSuper.h"
 #include "stats/shared/TestataRapporto.h"
 #include "vb/vb.h"
 
@@ -45,33 +46,16 @@ std::string Testo(const CellaCoppie& c, const std::string& cella, bool file) {
 }
 
 void StampaTestataCoppie(ui::Printer& p, const CoppieMostrate& m, int pagina) {
-    p.Print();
-    p.Font.Bold = true;
-    common::StampaCentrata(p, "Quintara - Analisi delle coppie Superenalotto");
-    common::StampaCentrata(p, "Elaborazione effettuata su" + m.Descrizione);
-    p.Print();
-    p.Print();
-    for (const auto& r : RigheDiTesto(m.Restrizioni)) p.Print(r);
-    p.Print();
-    p.Tab(79);
-    p.Print("Pag. " + std::to_string(pagina));
-    p.Print();
-    p.Font.Bold = false;
-    p.Tab(12);
-    p.PrintInline("Ritardi al " + m.DataRitardi);
-    p.Tab(38);
-    p.Print("Frequenze dal " + m.DataDa + " al " + m.DataA);
-    p.Print();
-    p.Tab(4);
-    p.Print("  Copp. Ritardo  R.Max  R.Med   Freq.  -  Copp. Frequen. Ritardo R.Max R.Med ");
-    p.Print();
+    StampaTestataListeSuper(p, {"Quintara - Analisi delle coppie Superenalotto",
+                             m.Descrizione, m.Restrizioni, m.DataRitardi, m.DataDa, m.DataA,
+                                79, 4, "  Copp. Ritardo  R.Max  R.Med   Freq.  -  Copp. Frequen. Ritardo R.Max R.Med "},
+                            pagina);
 }
 
 } // namespace
 
 int PagineCoppie(const CoppieMostrate& m) {
-    const auto righe = static_cast<int>(RigheCoppieMostrate(m));
-    return std::max(1, (righe + RigheCoppieSuperPerPagina - 1) / RigheCoppieSuperPerPagina);
+    return PagineListe(RigheCoppieMostrate(m), RigheCoppieSuperPerPagina);
 }
 
 std::vector<std::string> RapportoCoppie(const CoppieMostrate& m) {

@@ -1,6 +1,7 @@
 #include "stats/games/StampaTerzine.h"
 
 #include "common/TestataRapporto.h"
+#include "stats/games/StampaListeSuper.h"
 #include "stats/shared/TestataRapporto.h"
 #include "vb/vb.h"
 
@@ -13,33 +14,16 @@ namespace {
 std::size_t RigheTerzine(const TerzineMostrate& m) { return std::max(m.Ritardi.size(), m.Frequenze.size()); }
 
 void StampaTestataTerzine(ui::Printer& p, const TerzineMostrate& m, int pagina) {
-    p.Print();
-    p.Font.Bold = true;
-    common::StampaCentrata(p, "Quintara - Analisi dele terzine Superenalotto");
-    common::StampaCentrata(p, "Elaborazione effettuata su" + m.Descrizione);
-    p.Print();
-    p.Print();
-    for (const auto& r : RigheDiTesto(m.Restrizioni)) p.Print(r);
-    p.Print();
-    p.Tab(69);
-    p.Print("Pag. " + std::to_string(pagina));
-    p.Print();
-    p.Font.Bold = false;
-    p.Tab(12);
-    p.PrintInline("Ritardi al " + m.DataRitardi);
-    p.Tab(38);
-    p.Print("Frequenze dal " + m.DataDa + " al " + m.DataA);
-    p.Print();
-    p.Tab(5);
-    p.Print("   Terzina   Ritardo   (Frequenza)    -    Terzina  Frequenza    (Ritardo)");
-    p.Print();
+    StampaTestataListeSuper(p, {"Quintara - Analisi dele terzine Superenalotto",
+                             m.Descrizione, m.Restrizioni, m.DataRitardi, m.DataDa, m.DataA,
+                                69, 5, "   Terzina   Ritardo   (Frequenza)    -    Terzina  Frequenza    (Ritardo)"},
+                            pagina);
 }
 
 } // namespace
 
 int PagineTerzine(const TerzineMostrate& m) {
-    const auto righe = static_cast<int>(RigheTerzine(m));
-    return std::max(1, (righe + RigheTerzinePerPagina - 1) / RigheTerzinePerPagina);
+    return PagineListe(RigheTerzine(m), RigheTerzinePerPagina);
 }
 
 std::vector<std::string> RapportoTerzine(const TerzineMostrate& m) {

@@ -147,9 +147,7 @@ CoppieMostrate frmAmbiSuperenalotto::Mostrate() {
 
 void frmAmbiSuperenalotto::cmdPrintToFile_Click() {
     const CoppieMostrate m = Mostrate();
-    const std::string file = common::ChiediFileRapporto("Coppie_SuperEnalotto");
-    if (file.empty()) return;
-    common::ScriviRapporto(file, RapportoCoppie(m));
+    SalvaRapporto("Coppie_SuperEnalotto", [&] { return RapportoCoppie(m); });
 }
 
 } // namespace stats

@@ -181,9 +181,7 @@ FrequenzeGiocoMostrate frmFrequenzeGioco::Mostrate() {
 
 void frmFrequenzeGioco::cmdPrintToFile_Click() {
     const FrequenzeGiocoMostrate m = Mostrate();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoFrequenzeGioco(m));
-    if (file.empty()) return;
-    common::ScriviRapporto(file, RapportoFrequenzeGioco(m));
+    SalvaRapporto(NomeRapportoFrequenzeGioco(m), [&] { return RapportoFrequenzeGioco(m); });
 }
 
 } // namespace stats

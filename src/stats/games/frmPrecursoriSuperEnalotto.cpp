@@ -107,9 +107,7 @@ PrecursoriMostrati frmPrecursoriSuperEnalotto::Mostrati() {
 
 void frmPrecursoriSuperEnalotto::cmdPrintToFile_Click() {
     const PrecursoriMostrati m = Mostrati();
-    const std::string file = common::ChiediFileRapporto("Numeri_precursori_Superenalotto");
-    if (file.empty()) return;
-    common::ScriviRapporto(file, RapportoPrecursori(m));
+    SalvaRapporto("Numeri_precursori_Superenalotto", [&] { return RapportoPrecursori(m); });
 }
 
 } // namespace stats

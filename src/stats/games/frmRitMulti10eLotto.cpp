@@ -112,9 +112,7 @@ RitMultiGiocoMostrati frmRitMulti10eLotto::Mostrati() {
 
 void frmRitMulti10eLotto::cmdPrintToFile_Click() {
     const RitMultiGiocoMostrati m = Mostrati();
-    const std::string file = common::ChiediFileRapporto("Ritardi_multilivello_10eLotto");
-    if (file.empty()) return;
-    common::ScriviRapporto(file, RapportoRitMultiGioco(m));
+    SalvaRapporto("Ritardi_multilivello_10eLotto", [&] { return RapportoRitMultiGioco(m); });
 }
 
 } // namespace stats

@@ -181,9 +181,7 @@ RitardiGiocoMostrati frmRitardiGioco::Mostrati() {
 
 void frmRitardiGioco::cmdPrintToFile_Click() {
     const RitardiGiocoMostrati m = Mostrati();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoRitardiGioco(m));
-    if (file.empty()) return;
-    common::ScriviRapporto(file, RapportoRitardiGioco(m));
+    SalvaRapporto(NomeRapportoRitardiGioco(m), [&] { return RapportoRitardiGioco(m); });
 }
 
 } // namespace stats

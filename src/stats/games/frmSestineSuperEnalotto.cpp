@@ -6,6 +6,7 @@
 #include "common/StampaProtetta.h"
 #include "common/frmDati.h"
 #include "common/modSettaggi.h"
+#include "stats/games/FinestreGioco.h"
 #include "stats/games/Sestine.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -153,9 +154,7 @@ SestineMostrate frmSestineSuperEnalotto::Mostrate() {
 
 void frmSestineSuperEnalotto::cmdPrintToFile_Click() {
     const SestineMostrate m = Mostrate();
-    const std::string file = common::ChiediFileRapporto("Sestine_vincenti_superenalotto");
-    if (file.empty()) return;
-    common::ScriviRapporto(file, RapportoSestine(m));
+    SalvaRapporto("Sestine_vincenti_superenalotto", [&] { return RapportoSestine(m); });
 }
 
 } // namespace stats

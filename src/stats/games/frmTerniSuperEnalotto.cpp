@@ -5,6 +5,7 @@
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
+#include "stats/games/FinestreGioco.h"
 #include "stats/games/Terzine.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -101,9 +102,7 @@ void frmTerniSuperEnalotto::cmdStampa_Click() {
 
 void frmTerniSuperEnalotto::cmdPrintToFile_Click() {
     const TerzineMostrate m = Mostrate();
-    const std::string file = common::ChiediFileRapporto("Terzine_Superenalotto");
-    if (file.empty()) return;
-    common::ScriviRapporto(file, RapportoTerzine(m));
+    SalvaRapporto("Terzine_Superenalotto", [&] { return RapportoTerzine(m); });
 }
 
 } // namespace stats
