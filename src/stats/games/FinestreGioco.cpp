@@ -33,6 +33,13 @@ void MostraGiocateGioco(Gioco gioco) {
     ui::form<bets::frmGiocateSuper>().Show(ui::vbModeless, nullptr);
 }
 
+std::string PrefissoEstrazioniValide(const std::string& tipo) {
+    if (tipo == "Sestina") return "Estrazioni valide per la ricerca della Sestina: ";
+    if (tipo == "Jolly") return "Estrazioni valide per la ricerca del Jolly: ";
+    if (tipo == "Superstar") return "Estrazioni valide per la ricerca del Superstar: ";
+    return {};
+}
+
 void SalvaRapporto(const std::string& nome, const std::function<std::vector<std::string>()>& righe) {
     const std::string file = common::ChiediFileRapporto(nome);
     if (!file.empty()) common::ScriviRapporto(file, righe());

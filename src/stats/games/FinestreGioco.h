@@ -17,6 +17,11 @@ ArchivioGioco ArchivioCorrente(Gioco gioco, TipoSuper parte = TipoSuper::Sestina
 // "Gioca": the bet window of the game, shown without owner and without numbers.
 void MostraGiocateGioco(Gioco gioco);
 
+// What the summary of a SuperEnalotto window puts before its count of valid draws, by
+// the text of its kind list: "Estrazioni valide per la ricerca della Sestina: " and the
+// like; any other text has none.
+std::string PrefissoEstrazioniValide(const std::string& tipo);
+
 // The print-to-file button: the save dialog proposes nome, and the report's lines are
 // built and written only once a file is chosen.
 void SalvaRapporto(const std::string& nome, const std::function<std::vector<std::string>()>& righe);

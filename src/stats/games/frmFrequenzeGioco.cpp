@@ -20,13 +20,6 @@ namespace stats {
 
 namespace {
 
-std::string PrefissoFrequenze(const std::string& tipo) {
-    if (tipo == "Sestina") return "Estrazioni valide per la ricerca della Sestina: ";
-    if (tipo == "Jolly") return "Estrazioni valide per la ricerca del Jolly: ";
-    if (tipo == "Superstar") return "Estrazioni valide per la ricerca del Superstar: ";
-    return {};
-}
-
 constexpr std::string_view FileFrequenzeSuper = "\\Datiutente\\FrequenzeSuperenalotto.dat";
 constexpr std::string_view FileFrequenze10eLotto = "\\Datiutente\\Frequenze10eLotto.dat";
 
@@ -141,7 +134,7 @@ void frmFrequenzeGioco::cmdCalcola_Click() {
     SortitaMedia = r.SortitaMedia;
     const std::string media = vb::Format(SortitaMedia, "0.0", true);
     if (Super())
-        Label2.SetCaption(PrefissoFrequenze(tipo) + " " + std::to_string(r.EstrazioniValide) + "  -  Sortita media : " +
+        Label2.SetCaption(PrefissoEstrazioniValide(tipo) + " " + std::to_string(r.EstrazioniValide) + "  -  Sortita media : " +
                           media);
     else
         Label2.SetCaption("Estrazioni valide :  " + std::to_string(r.EstrazioniValide) +

@@ -19,18 +19,6 @@
 
 namespace stats {
 
-namespace {
-
-// The count's prefix by part of the draw; any other text of the list has none.
-std::string PrefissoEstrazioni(const std::string& tipo) {
-    if (tipo == "Sestina") return "Estrazioni valide per la ricerca della Sestina: ";
-    if (tipo == "Jolly") return "Estrazioni valide per la ricerca del Jolly: ";
-    if (tipo == "Superstar") return "Estrazioni valide per la ricerca del Superstar: ";
-    return {};
-}
-
-} // namespace
-
 frmRitardiGioco::frmRitardiGioco(const char* nome, Gioco gioco)
     : ui::Form(nome), GiocoFinestra(gioco),
       Frame2(*this, "Frame2", {120, 60, 3000, 1440}, gioco == Gioco::SuperEnalotto ? "Opzioni" : "Ordinamento") {
@@ -138,7 +126,7 @@ void frmRitardiGioco::cmdCalcola_Click() {
                                                             [this](std::int32_t v) { ProgressBar1.SetValue(v); });
     ProgressBar1.SetValue(ProgressBar1.Max());
     const RisultatoRitardi& r = esito.Ritardi;
-    if (lblEstrazioni) lblEstrazioni->SetCaption(PrefissoEstrazioni(tipo) + " " + std::to_string(esito.EstrazioniValide));
+    if (lblEstrazioni) lblEstrazioni->SetCaption(PrefissoEstrazioniValide(tipo) + " " + std::to_string(esito.EstrazioniValide));
     FrameSingole.SetVisible(true);
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
@@ -147,12 +135,7 @@ void frmRitardiGioco::cmdCalcola_Click() {
     // printed, reported or handed over.
     const std::vector<int> numeri = OrdinaRitardi(r, ordine, archivio.Filtro);
     for (int i = 0; i <= 89; ++i) {
-        std::array<std::string, 4> testi;
-        if (static_cast<std::size_t>(i) < numeri.size()) {
-            const auto n = static_cast<std::size_t>(numeri[static_cast<std::size_t>(i)]);
-            testi = {std::to_string(n), std::to_string(r.Attuale[n]), std::to_string(r.Storico[n]),
-                     vb::Format(r.Centesimi[n] / 100.0, "0.00", true)};
-        }
+        const std::array<std::string, 4> testi = TestiRigaRitardi(r, numeri, static_cast<std::size_t>(i));
         lblNumero[i].SetCaption(testi[0]);
         lblValore[i].SetCaption(testi[1]);
         lblStorico[i].SetCaption(testi[2]);
