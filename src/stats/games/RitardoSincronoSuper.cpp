@@ -70,17 +70,30 @@ RisultatoRls1Globale Rls1GlobaleSuper(std::span<const common::RecordSuperEnalott
     inizio = std::max<std::int32_t>(inizio, 1);
     fine = std::min(fine, static_cast<std::int32_t>(archivio.size()));
     const auto n = static_cast<std::size_t>(std::max(1, livello));
-    const auto record = [&](std::int32_t d) -> const common::RecordSuperEnalotto& {
-        return archivio[static_cast<std::size_t>(d - 1)];
+    // Each record of the period read once: whether it is a complete draw, and its numbers
+    // as a set (bit x for number x; a byte beyond 90 is no number).
+    struct Letto {
+        bool completa = false;
+        std::array<std::uint64_t, 2> numeri{};
+        bool Ha(int x) const { return (numeri[static_cast<std::size_t>(x) / 64] >> (x % 64)) & 1; }
     };
+    std::vector<Letto> letti(static_cast<std::size_t>(std::max(0, fine - inizio + 1)));
+    for (std::int32_t d = inizio; d <= fine; ++d) {
+        const auto& e = archivio[static_cast<std::size_t>(d - 1)];
+        Letto& l = letti[static_cast<std::size_t>(d - inizio)];
+        l.completa = Completa(e);
+        for (std::uint8_t x : e.Numeri)
+            if (x <= 90) l.numeri[x / 64] |= std::uint64_t{1} << (x % 64);
+    }
+    const auto letto = [&](std::int32_t d) -> const Letto& { return letti[static_cast<std::size_t>(d - inizio)]; };
     for (int p = 1; p <= 90; ++p) {
         Rls1Numero& v = r.Numeri[static_cast<std::size_t>(p)];
         std::vector<std::int32_t> voci;
         bool dopo = false; // a complete draw after the last appearance
         for (std::int32_t d = inizio; d <= fine; ++d) {
-            const auto& e = record(d);
-            if (!Completa(e)) continue;
-            if (std::find(e.Numeri, e.Numeri + 6, p) != e.Numeri + 6) {
+            const Letto& l = letto(d);
+            if (!l.completa) continue;
+            if (l.Ha(p)) {
                 voci.push_back(d);
                 dopo = false;
             } else {
@@ -93,14 +106,18 @@ RisultatoRls1Globale Rls1GlobaleSuper(std::span<const common::RecordSuperEnalott
             const std::int32_t da = voci[g - 2] + 1, a = ultimo ? voci[g - 1] : voci[g - 1] - 1;
             if (a - da + 1 < 2) continue;
             std::array<int, 6> gruppo{};
-            for (std::size_t i = 0; i < 6; ++i) gruppo[i] = record(voci[g - 2]).Numeri[i];
+            for (std::size_t i = 0; i < 6; ++i) gruppo[i] = archivio[static_cast<std::size_t>(voci[g - 2] - 1)].Numeri[i];
+            int rimasti = 6;
             std::int32_t soloUno = 0, complete = 0;
             for (std::int32_t d = da; d <= a; ++d) {
-                if (std::count_if(gruppo.begin(), gruppo.end(), [](int x) { return x != 0; }) == 1) ++soloUno;
-                const auto& e = record(d);
-                if (!Completa(e)) continue;
+                if (rimasti == 1) ++soloUno;
+                const Letto& l = letto(d);
+                if (!l.completa) continue;
                 for (int& x : gruppo)
-                    if (x != 0 && std::find(e.Numeri, e.Numeri + 6, x) != e.Numeri + 6) x = 0;
+                    if (x != 0 && x <= 90 && l.Ha(x)) {
+                        x = 0;
+                        --rimasti;
+                    }
                 ++complete;
             }
             if (soloUno == 0) continue;
