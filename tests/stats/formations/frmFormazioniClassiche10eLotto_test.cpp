@@ -96,6 +96,14 @@ TEST_F(FormazioniFinestra, TheSearchOfChosenNumbersItsChecksAndItsStop) {
     EXPECT_TRUE(f().fraNumeriScelti.Enabled());
     EXPECT_TRUE(f().cmdStampa.Enabled());
     EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+
+    // The close box while it searches is a stop too; a click on calculate meanwhile starts nothing.
+    Esegui("during-yield click frmFormazioniClassiche10eLotto.cmdCalcola\nclick frmFormazioniClassiche10eLotto.cmdCalcola\n");
+    EXPECT_EQ(f().lblElaborate.Caption(), "125.970") << "the click during the search was refused; it ran to its end";
+    Esegui("during-yield close frmFormazioniClassiche10eLotto\nclick frmFormazioniClassiche10eLotto.cmdCalcola\n");
+    EXPECT_FALSE(ui::app().FindLoaded(stats::frmFormazioniClassiche10eLotto::FormName) &&
+                 ui::form<stats::frmFormazioniClassiche10eLotto>().lblElaborate.Caption() == "125.970");
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
 }
 
 } // namespace
