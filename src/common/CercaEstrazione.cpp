@@ -14,11 +14,11 @@ namespace common {
 
 namespace {
 
+// The hint speaks of the date as typed, not of any operating system's settings.
 const char* const MessaggioFormato =
     "Inserire la data nel formato GG/MM/AAAA !\r"
     "Se la data viene mostrata automaticamente con 2 sole cifre dell'anno,\r"
-    "\xC3\xA8 necessario aprire Pannello di controllo/Impostazioni internazionali/Data \r"
-    "e impostare la <data breve> nel formato <gg/MM/aaaa>";
+    "\xC3\xA8 necessario scriverla per intero nel formato <gg/MM/aaaa>";
 
 void Rifiuta(std::string_view messaggio) { ui::MsgBox(std::string(messaggio), ui::vbExclamation); }
 

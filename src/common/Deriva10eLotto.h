@@ -14,4 +14,13 @@ namespace common {
 // missing or fewer than twenty distinct numbers result (numeri then left as it was).
 std::int32_t Deriva10eLotto(const RecordEstrazione& r, std::array<std::int32_t, 21>& numeri);
 
+// The same twenty numbers packed from index 0, for the calculations that keep a draw in bytes
+// (numeri undefined when the answer is -1).
+inline std::int32_t Deriva10eLotto(const RecordEstrazione& r, std::array<std::uint8_t, 20>& numeri) {
+    std::array<std::int32_t, 21> tutti{};
+    const std::int32_t extra = Deriva10eLotto(r, tutti);
+    for (std::size_t k = 0; k < 20; ++k) numeri[k] = static_cast<std::uint8_t>(tutti[k + 1]);
+    return extra;
+}
+
 } // namespace common

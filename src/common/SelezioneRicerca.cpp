@@ -397,13 +397,15 @@ bool LeggiPeriodo(ui::DatePicker* da, ui::DatePicker& a, Periodo& periodo, const
     return true;
 }
 
-bool LeggiPeriodoPannello(ui::DatePicker& a, Periodo& periodo) {
+bool LeggiPeriodoPannello(ui::DatePicker& a, Periodo& periodo, bool superEnalotto) {
     const double inizio = vb::Round(vb::Val(ui::form<frmDati>().txtNumEstrazioneInizio.Text()));
     Periodo letto;
     letto.Inizio = static_cast<std::int32_t>(std::clamp<double>(inizio, std::numeric_limits<std::int32_t>::min(),
                                                                 std::numeric_limits<std::int32_t>::max()));
     letto.DataInizio = DataEstrazione(letto.Inizio);
-    if (!EstrazioneDelPicker(a, true, {.SpostaPicker = true}, nullptr, letto.Fine, letto.DataFine)) return false;
+    if (!EstrazioneDelPicker(a, true, {.SpostaPicker = true, .SuperEnalotto = superEnalotto}, nullptr, letto.Fine,
+                             letto.DataFine))
+        return false;
     periodo = std::move(letto);
     return true;
 }

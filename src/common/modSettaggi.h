@@ -91,8 +91,9 @@ struct ModoPeriodo {
 // draw). False when a date was refused, after the message that says why.
 bool LeggiPeriodo(ui::DatePicker* da, ui::DatePicker& a, Periodo& periodo, const ModoPeriodo& modo = {});
 // The same with the start draw typed in the analysis-period panel (frmDati), to the
-// nearest whole number, and the end picker moved to its draw's date.
-bool LeggiPeriodoPannello(ui::DatePicker& a, Periodo& periodo);
+// nearest whole number, and the end picker moved to its draw's date; superEnalotto
+// searches the end date in the SuperEnalotto archive.
+bool LeggiPeriodoPannello(ui::DatePicker& a, Periodo& periodo, bool superEnalotto = false);
 // The positions line of a report header, "" when positions are not restricted.
 std::string DescrizionePosizioniDeterminate(ui::Form& finestra);
 // The key a numeric text box keeps: digits and control keys, "," for "." or "," when

@@ -31,6 +31,16 @@
 #include "stats/charts/frmGrafico10eLotto.h"
 #include "stats/charts/frmGraficoSuper.h"
 #include "stats/charts/frmTessardi.h"
+// SuperEnalotto and 10eLotto
+#include "stats/formations/frmFormazioniClassiche10eLotto.h"
+#include "stats/games/frmAmbiSuperenalotto.h"
+#include "stats/games/frmFrequenzeGioco.h"
+#include "stats/games/frmPrecursoriSuperEnalotto.h"
+#include "stats/games/frmRitMulti10eLotto.h"
+#include "stats/games/frmRitardiGioco.h"
+#include "stats/games/frmRitardoSincronoSuperEnalotto.h"
+#include "stats/games/frmSestineSuperEnalotto.h"
+#include "stats/games/frmTerniSuperEnalotto.h"
 
 namespace stats {
 
@@ -64,6 +74,19 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmGrafico10eLotto>(ui::Instancing::Single);
     ui::RegisterForm<frmFinestraEstrazionale>(ui::Instancing::Single);
     ui::RegisterForm<frmTessardi>(ui::Instancing::Single);
+    // SuperEnalotto and 10eLotto
+    ui::RegisterForm<frmRitardiSuperEnalotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmRitardi10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmFrequenzeSuperEnalotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmFrequenze10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmRitMulti10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmTerniSuperEnalotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmAmbiSuperenalotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmPrecursoriSuperEnalotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmSestineSuperEnalotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmRitardoSincronoSuperEnalotto>(ui::Instancing::Single);
+    // No menu opens it: the script's "open" does.
+    ui::RegisterForm<frmFormazioniClassiche10eLotto>(ui::Instancing::Single);
 }
 
 } // namespace stats

@@ -92,8 +92,7 @@ TEST_F(Cerca, RefusalsShowTheirMessageAndCarryNoDraw) {
     const std::string formato =
         "Inserire la data nel formato GG/MM/AAAA !\r"
         "Se la data viene mostrata automaticamente con 2 sole cifre dell'anno,\r"
-        "\xC3\xA8 necessario aprire Pannello di controllo/Impostazioni internazionali/Data \r"
-        "e impostare la <data breve> nel formato <gg/MM/aaaa>";
+        "\xC3\xA8 necessario scriverla per intero nel formato <gg/MM/aaaa>";
     struct Caso {
         const char* data;
         std::string messaggio;

@@ -9,6 +9,14 @@
 
 TEST(StatsWindows, RegisterWithoutFailing) { EXPECT_NO_THROW(stats::RegisterStatsWindows()); }
 
+// Registered though no menu opens it: the script's "open" does.
+TEST(StatsWindows, TheClassicFormationsOf10eLottoAreRegistered) {
+    ui::app().Reset();
+    stats::RegisterStatsWindows();
+    EXPECT_TRUE(ui::app().HasForm("frmFormazioniClassiche10eLotto"));
+    ui::app().Reset();
+}
+
 // The main menu enables an entry when its window is registered: every statistics window
 // built so far must be found under the name its menu entry opens.
 TEST(StatsWindows, MenuEntriesFindTheirWindows) {
@@ -37,6 +45,10 @@ TEST(StatsWindows, MenuEntriesFindTheirWindows) {
         "frmRitMulti3",
         // Charts
         "frmGrafico", "frmGraficoSuper", "frmGrafico10eLotto", "frmTessardi",
+        // SuperEnalotto and 10eLotto
+        "frmRitardiSuperEnalotto", "frmRitardi10eLotto", "frmFrequenzeSuperEnalotto", "frmFrequenze10eLotto",
+        "frmRitMulti10eLotto", "frmTerniSuperEnalotto", "frmAmbiSuperenalotto",
+        "frmPrecursoriSuperEnalotto", "frmSestineSuperEnalotto", "frmRitardoSincronoSuperEnalotto",
     };
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {

@@ -1,7 +1,10 @@
 #include "stats/delays/Ritardi.h"
 
+#include "vb/vb.h"
+
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 namespace stats {
@@ -141,6 +144,13 @@ std::vector<int> OrdinaRitardi(const RisultatoRitardi& r, OrdineRitardi ordine, 
     case OrdineRitardi::Attuale: break;
     }
     return Discendenti(filtro, [&](int n) { return r.Attuale[static_cast<std::size_t>(n)]; });
+}
+
+std::array<std::string, 4> TestiRigaRitardi(const RisultatoRitardi& r, const std::vector<int>& numeri, std::size_t i) {
+    if (i >= numeri.size()) return {};
+    const auto n = static_cast<std::size_t>(numeri[i]);
+    return {std::to_string(n), std::to_string(r.Attuale[n]), std::to_string(r.Storico[n]),
+            vb::Format(r.Centesimi[n] / 100.0, "0.00", true)};
 }
 
 std::vector<std::pair<int, std::int32_t>> Top15Ruota(std::span<const common::RecordEstrazione> archivio,

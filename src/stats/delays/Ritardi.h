@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -55,6 +56,10 @@ OrdineRitardi OrdineDaTesto(std::string_view testo);
 // The numbers the restrictions allow (NumeroConsentito), in the order: greatest value
 // first, equal values by number ascending; "by number" ascending.
 std::vector<int> OrdinaRitardi(const RisultatoRitardi& r, OrdineRitardi ordine, const common::Filtro& filtro);
+
+// The texts of row i of the delays grid (number, current delay, historical delay, ratio
+// with two decimals) for the numbers in the order shown; all empty past the last one.
+std::array<std::string, 4> TestiRigaRitardi(const RisultatoRitardi& r, const std::vector<int>& numeri, std::size_t i);
 
 // The top 15 of one wheel (1..11) at the chosen positions: the numbers the restrictions
 // allow with the greatest current delay at the end draw, equal delays by number

@@ -12,8 +12,8 @@ namespace stats {
 
 namespace {
 
-const char* const Bordo = "  *----*---------*--------------*------**----*---------*--------------*------*";
-const char* const Titoli = "  | N. | Ritardo | Ritardo stor.| Rapp.|| N. | Ritardo | Ritardo stor.| Rapp.|";
+const char* const Bordo = BordoRitardi;
+const char* const Titoli = TitoliRitardi;
 
 // Columns of a half of the list: the number right-aligned in 2 characters, the delays in
 // 5 and the ratio in 5 with "%" after it, so that 5-digit delays and ratios of 10 or more

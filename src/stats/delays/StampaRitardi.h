@@ -17,6 +17,12 @@ struct RigaRitardiMostrata {
 };
 using ElencoRitardiMostrato = std::array<RigaRitardiMostrata, 90>;
 
+// The head of the list's table, between two rules: two halves of four columns.
+inline constexpr const char* BordoRitardi =
+    "  *----*---------*--------------*------**----*---------*--------------*------*";
+inline constexpr const char* TitoliRitardi =
+    "  | N. | Ritardo | Ritardo stor.| Rapp.|| N. | Ritardo | Ritardo stor.| Rapp.|";
+
 // The top-15 panel as shown: wheel row 0..9 (Bari..Venezia), entry 0..14.
 struct Top15Mostrato {
     std::array<std::array<std::string, 15>, 10> Numeri, Ritardi;

@@ -170,12 +170,7 @@ void frmRitardi::CalcolaElenco(std::int32_t inizio, std::int32_t fine, const std
     NumeriOrdinati = OrdinaRitardi(r, ordine, filtro);
     const std::vector<int>& numeri = NumeriOrdinati;
     for (int i = 0; i <= 89; ++i) {
-        std::array<std::string, 4> testi;
-        if (static_cast<std::size_t>(i) < numeri.size()) {
-            const auto n = static_cast<std::size_t>(numeri[static_cast<std::size_t>(i)]);
-            testi = {std::to_string(n), std::to_string(r.Attuale[n]), std::to_string(r.Storico[n]),
-                     vb::Format(r.Centesimi[n] / 100.0, "0.00", true)};
-        }
+        const std::array<std::string, 4> testi = TestiRigaRitardi(r, numeri, static_cast<std::size_t>(i));
         lblNumero[i].SetCaption(testi[0]);
         lblValore[i].SetCaption(testi[1]);
         lblStorico[i].SetCaption(testi[2]);

@@ -23,29 +23,18 @@ struct StatoLivello {
 // The walk of every level given, all at once: they read the same draws, each stopping at
 // its own first successful look.
 template <std::size_t N>
-std::array<RitardiLivello, N> Cammina(std::span<const common::RecordEstrazione> archivio,
-                                      const ParametriRitardiLivelli& p, const std::array<int, N>& livelli) {
-    std::array<bool, 91> consentito{};
+std::array<RitardiLivello, N> Cammina(std::int32_t fine, const common::Filtro& filtro, const LettoreLivelli& leggi,
+                                      const std::array<int, N>& livelli) {
     int consentiti = 0;
-    for (int n = 1; n <= 90; ++n) {
-        consentito[static_cast<std::size_t>(n)] = p.Filtro.NumeroConsentito(n);
-        consentiti += consentito[static_cast<std::size_t>(n)] ? 1 : 0;
-    }
-    std::vector<int> ruote, posizioni; // 0-based
-    for (int w = 1; w <= 11; ++w)
-        if (p.Ruote[static_cast<std::size_t>(w)]) ruote.push_back(w - 1);
-    for (int q = 1; q <= 5; ++q)
-        if (p.Posizioni[static_cast<std::size_t>(q)]) posizioni.push_back(q - 1);
+    for (int n = 1; n <= 90; ++n) consentiti += filtro.NumeroConsentito(n) ? 1 : 0;
 
     std::array<StatoLivello, N> stati;
     for (std::size_t i = 0; i < N; ++i) stati[i].livello = std::max(1, livelli[i]);
 
-    const std::int32_t fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
     std::int32_t letti = 0, controllo = PrimoControllo, contate = 0;
     std::size_t aperti = N;
     std::vector<int> numeri; // the allowed numbers of the draw in hand, each once
     numeri.reserve(55);
-    std::array<bool, 91> nelRecord{};
     while (aperti > 0) {
         if (letti == controllo) {
             for (auto& s : stati)
@@ -58,23 +47,10 @@ std::array<RitardiLivello, N> Cammina(std::span<const common::RecordEstrazione> 
             continue;
         }
         if (letti >= fine) break;
-        const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(fine - letti - 1)];
-        ++letti;
-        if (!p.Filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
-        bool completa = true;
         numeri.clear();
-        for (int w : ruote)
-            for (int q : posizioni) {
-                const int v = rec.Ruote[w][q];
-                if (v == 0) {
-                    completa = false;
-                    break;
-                }
-                // A byte beyond 90 is no Lotto number: a damaged record is read past, not indexed.
-                if (v > 90 || !consentito[static_cast<std::size_t>(v)] || nelRecord[static_cast<std::size_t>(v)]) continue;
-                nelRecord[static_cast<std::size_t>(v)] = true;
-                numeri.push_back(v);
-            }
+        const LetturaLivelli letta = leggi(fine - letti, numeri);
+        ++letti;
+        if (letta == LetturaLivelli::Saltata) continue;
         for (auto& s : stati) {
             if (s.finito) continue;
             for (int v : numeri) {
@@ -86,8 +62,7 @@ std::array<RitardiLivello, N> Cammina(std::span<const common::RecordEstrazione> 
                 }
             }
         }
-        for (int v : numeri) nelRecord[static_cast<std::size_t>(v)] = false;
-        if (completa) ++contate;
+        if (letta == LetturaLivelli::Contata) ++contate;
     }
 
     std::array<RitardiLivello, N> risultati;
@@ -95,17 +70,55 @@ std::array<RitardiLivello, N> Cammina(std::span<const common::RecordEstrazione> 
     return risultati;
 }
 
+// The Lotto draws at the chosen wheels (taken together) and positions.
+LettoreLivelli LettoreLotto(std::span<const common::RecordEstrazione> archivio, const ParametriRitardiLivelli& p) {
+    std::vector<int> ruote, posizioni; // 0-based
+    for (int w = 1; w <= 11; ++w)
+        if (p.Ruote[static_cast<std::size_t>(w)]) ruote.push_back(w - 1);
+    for (int q = 1; q <= 5; ++q)
+        if (p.Posizioni[static_cast<std::size_t>(q)]) posizioni.push_back(q - 1);
+    return [archivio, ruote, posizioni, &filtro = p.Filtro](std::int32_t d, std::vector<int>& numeri) {
+        const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];
+        if (!filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) return LetturaLivelli::Saltata;
+        std::array<bool, 91> nelRecord{};
+        bool completa = true;
+        for (int w : ruote)
+            for (int q : posizioni) {
+                const int v = rec.Ruote[w][q];
+                if (v == 0) {
+                    completa = false;
+                    break;
+                }
+                // A byte beyond 90 is no Lotto number: a damaged record is read past, not indexed.
+                if (v > 90 || !filtro.NumeroConsentito(v) || nelRecord[static_cast<std::size_t>(v)]) continue;
+                nelRecord[static_cast<std::size_t>(v)] = true;
+                numeri.push_back(v);
+            }
+        return completa ? LetturaLivelli::Contata : LetturaLivelli::Incompleta;
+    };
+}
+
+std::int32_t FineLotto(std::span<const common::RecordEstrazione> archivio, const ParametriRitardiLivelli& p) {
+    return std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
+}
+
 } // namespace
 
 RitardiLivello CalcolaRitardiLivello(std::span<const common::RecordEstrazione> archivio,
                                      const ParametriRitardiLivelli& p, int livello) {
-    return Cammina<1>(archivio, p, {livello})[0];
+    return Cammina<1>(FineLotto(archivio, p), p.Filtro, LettoreLotto(archivio, p), {livello})[0];
 }
 
 std::array<RitardiLivello, LivelliMostrati> CalcolaRitardiLivelli(std::span<const common::RecordEstrazione> archivio,
                                                                  const ParametriRitardiLivelli& p,
                                                                  const std::array<int, LivelliMostrati>& livelli) {
-    return Cammina<LivelliMostrati>(archivio, p, livelli);
+    return Cammina<LivelliMostrati>(FineLotto(archivio, p), p.Filtro, LettoreLotto(archivio, p), livelli);
+}
+
+std::array<RitardiLivello, LivelliMostrati> CalcolaRitardiLivelli(std::int32_t fine, const common::Filtro& filtro,
+                                                                 const LettoreLivelli& leggi,
+                                                                 const std::array<int, LivelliMostrati>& livelli) {
+    return Cammina<LivelliMostrati>(fine, filtro, leggi, livelli);
 }
 
 std::vector<std::pair<int, std::int32_t>> OrdinaRitardiLivello(const RitardiLivello& r, bool perNumero,

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -45,6 +46,18 @@ RitardiLivello CalcolaRitardiLivello(std::span<const common::RecordEstrazione> a
 // The levels of the five lists in one walk; each equals CalcolaRitardiLivello at its level.
 std::array<RitardiLivello, LivelliMostrati> CalcolaRitardiLivelli(std::span<const common::RecordEstrazione> archivio,
                                                                  const ParametriRitardiLivelli& p,
+                                                                 const std::array<int, LivelliMostrati>& livelli);
+
+// The same walk over the draws of any game: leggi(d, numeri) puts the allowed numbers of
+// draw d (1..fine), each once, into numeri and tells how the draw takes part.
+enum class LetturaLivelli {
+    Saltata,    // refused: neither scores nor counts
+    Incompleta, // its numbers score, but it is not counted
+    Contata,    // scores and counts
+};
+using LettoreLivelli = std::function<LetturaLivelli(std::int32_t d, std::vector<int>& numeri)>;
+std::array<RitardiLivello, LivelliMostrati> CalcolaRitardiLivelli(std::int32_t fine, const common::Filtro& filtro,
+                                                                 const LettoreLivelli& leggi,
                                                                  const std::array<int, LivelliMostrati>& livelli);
 
 // The rows of a level's list: the numbers the restrictions allow (NumeroConsentito) with

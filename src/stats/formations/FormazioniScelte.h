@@ -1,0 +1,59 @@
+#pragma once
+// The search of formations of chosen numbers on the 10eLotto: every formation of K of the
+// ticked numbers (K = 10, 9 or 8) whose current delay for a sorte reaches a minimum, a
+// draw hitting a formation when at least sorte of its numbers are among its twenty. The
+// delay is counted over the most recent valid draws of the period, up to a cap by size.
+#include "stats/games/EstrazioniGioco.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace stats {
+
+// The draws a search of formations of K numbers looks back over: 3000, 4500 or 5500.
+std::int32_t LimiteEstrazioniFormazioni(int k);
+// C(n, k) as a double (0 when n < k): the formations that n ticked numbers make.
+double FormazioniPossibili(int n, int k);
+// The number as digits with "." before every group of three from the right.
+std::string MigliaiaPunti(double valore);
+
+// The presences of the valid draws of inizio..fine, most recent first, at most limite
+// draws: for each number a bit per draw.
+class PresenzeFormazioni {
+public:
+    PresenzeFormazioni(const ArchivioGioco& archivio, std::int32_t inizio, std::int32_t fine, std::int32_t limite);
+    std::int32_t Caricate() const { return caricate_; }
+    // The draws, counted back from the most recent, after the last one with at least
+    // sorte of the numbers (all loaded draws when none).
+    std::int32_t Ritardo(const int* numeri, int k, int sorte) const;
+
+private:
+    std::int32_t caricate_ = 0;
+    std::size_t parole_ = 0;
+    std::vector<std::uint64_t> bit_; // number n, word w at n * parole_ + w
+};
+
+struct FormazioneTrovata {
+    std::array<std::uint8_t, 10> Numeri{};
+    int K = 0;
+    std::int32_t Ritardo = 0;
+    std::string Testo() const; // "@@" each, joined by "."
+};
+
+struct EsitoFormazioniScelte {
+    std::vector<FormazioneTrovata> Trovate; // in the order found
+    double Esaminate = 0;
+    bool Interrotta = false;
+};
+
+// The formations of k of the numbers (ascending, 1..90), in lexicographic order. ogni,
+// when given, is called at every 10,000th formation with the count and the formations
+// found so far; answering false stops the search there.
+EsitoFormazioniScelte CercaFormazioniScelte(
+    const PresenzeFormazioni& presenze, const std::vector<int>& numeri, int k, int sorte, std::int32_t ritardoMinimo,
+    const std::function<bool(double esaminate, const std::vector<FormazioneTrovata>& trovate)>& ogni = {});
+
+} // namespace stats

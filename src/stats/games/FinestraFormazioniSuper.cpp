@@ -1,0 +1,145 @@
+#include "stats/games/FinestraFormazioniSuper.h"
+
+#include "common/CercaEstrazione.h"
+#include "common/Context.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "stats/games/FinestreGioco.h"
+#include "stats/games/FormazioniGioco.h"
+#include "stats/shared/ControlliComuni.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+
+namespace stats {
+
+FinestraFormazioniSuper::FinestraFormazioniSuper(const char* nome, std::vector<std::string> formazioni)
+    : ui::Form(nome), formazioni_(std::move(formazioni)),
+      cmdFormazione(ui::Range(0, static_cast<int>(formazioni_.size()) - 1), [this](int i) {
+          return std::make_unique<ui::CommandButton>(*this, "cmdFormazione", ui::Rect{120 + 1000 * i, 120, 960, 375},
+                                                     formazioni_[static_cast<std::size_t>(i)], i);
+      }) {
+    for (int i = 0; i < static_cast<int>(formazioni_.size()); ++i)
+        cmdFormazione[i].SetToolTipText("Inserisce la formazione indicata");
+    for (int d = 0; d <= 9; ++d) {
+        cmdNumero[d].SetToolTipText("Seleziona la formazione numero...");
+        cmdNumero[d].SetEnabled(false);
+        cmdNumero[d].SetTag("0");
+        cmdNumero[d].Click = [this, d] {
+            for (int j = 0; j <= 9; ++j) cmdNumero[j].SetTag("0");
+            cmdNumero[d].SetTag("1");
+            int t = 0;
+            for (int i = 0; i <= 3; ++i)
+                if (cmdFormazione[i].Tag() == "1") t = i;
+            lblDescrizione.SetCaption(" Numeri in " + cmdFormazione[t].Caption() + " " + std::to_string(d));
+            SvuotaListe();
+        };
+    }
+    cboNumeroRisultati.Style = 2;
+    for (const char* r : {"10 Risultati", "25 Risultati", "50 Risultati", "100 Risultati", "150 Risultati",
+                          "200 Risultati", "300 Risultati", "500 Risultati"})
+        cboNumeroRisultati.AddItem(r);
+    cboNumeroRisultati.SetToolTipText("Quantità di risultati desiderata");
+    cmdCalcola[0].SetToolTipText("Elabora la statistica sui ritardi con i parametri indicati");
+    cmdCalcola[1].SetToolTipText("Elabora la statistica sulle frequenze con i parametri indicati");
+    for (int k = 0; k <= 1; ++k) {
+        auto& lista = ListView[k];
+        lista.ColumnClick = [&lista](int colonna) { OrdinaAlClic(lista, colonna); };
+    }
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+    cmdGioca.Click = [] { MostraGiocateGioco(Gioco::SuperEnalotto); };
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
+}
+
+void FinestraFormazioniSuper::SceltaFormazione(int i, const std::string& descrizione) {
+    for (int j = 0; j < static_cast<int>(formazioni_.size()); ++j) cmdFormazione[j].SetTag("");
+    cmdFormazione[i].SetTag("1");
+    for (int d = 0; d <= 9; ++d) {
+        cmdNumero[d].SetTag("0");
+        cmdNumero[d].SetEnabled(false);
+    }
+    if (i <= 3)
+        for (int d : ClassiDelTipo(static_cast<TipoFormazione>(i))) cmdNumero[d].SetEnabled(true);
+    lblDescrizione.SetCaption(descrizione);
+    SvuotaListe();
+}
+
+int FinestraFormazioniSuper::FormazioneScelta() const {
+    for (int i = 0; i < static_cast<int>(formazioni_.size()); ++i)
+        if (cmdFormazione[i].Tag() == "1") return i;
+    return 0;
+}
+
+int FinestraFormazioniSuper::ClasseScelta() const {
+    if (FormazioneScelta() > 3) return -1;
+    for (int d = 0; d <= 9; ++d)
+        if (cmdNumero[d].Tag() == "1") return d;
+    return -1;
+}
+
+void FinestraFormazioniSuper::SvuotaListe() {
+    ListView[0].Clear();
+    ListView[1].Clear();
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+}
+
+bool FinestraFormazioniSuper::PeriodoLista(int k, const char* predefinito, std::int32_t& inizio, std::int32_t& fine) {
+    std::array<std::int32_t, 3> indici{};
+    const std::array<std::pair<ui::DatePicker*, bool>, 3> pickers{
+        {{&DTPickerARit, true}, {&DTPickerDa, false}, {&DTPickerA, true}}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto r = common::CercaEstrazioneSuperEnalotto(vb::FormatData(pickers[i].first->Value()), pickers[i].second);
+        if (r.ErroreData) return false;
+        indici[i] = r.EstrazioneTrovata;
+    }
+    lblEstrazioniConsiderate[k].SetCaption("");
+    ListView[k].Clear();
+    if (k == 0) {
+        inizio = static_cast<std::int32_t>(std::clamp(
+            vb::Val(common::LeggiIni("Quintara11", "SettingsSuper", "InizioRicerca", predefinito)), 1.0, 1e9));
+        fine = indici[0];
+    } else {
+        inizio = indici[1];
+        fine = indici[2];
+    }
+    if (fine <= inizio) {
+        ui::MsgBox("La data fine ricerca non può essere inferiore alla data inizio ", ui::vbExclamation);
+        return false;
+    }
+    auto& c = common::ctx();
+    c.IndiceInizioRicerca = inizio;
+    c.IndiceFineRicerca = fine;
+    return true;
+}
+
+bool FinestraFormazioniSuper::PagineConfermate(int pagine, int senzaDomanda, const std::string& prefisso) {
+    if (pagine > 700) {
+        ui::MsgBox("Troppe pagine da stampare (oltre 700!) - Stampa impossibile", ui::vbCritical, "Errore");
+        return false;
+    }
+    return pagine <= senzaDomanda ||
+           ui::MsgBox(prefisso + std::to_string(pagine) + " pagine. Stampi ugualmente ?",
+                      ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") == ui::vbYes;
+}
+
+int FinestraFormazioniSuper::RisultatiChiesti() const {
+    return static_cast<int>(vb::Val(cboNumeroRisultati.Text().substr(0, 3)));
+}
+
+std::array<std::vector<std::vector<std::string>>, 2> FinestraFormazioniSuper::RigheMostrate(int colonne) const {
+    std::array<std::vector<std::vector<std::string>>, 2> righe;
+    for (int k = 0; k <= 1; ++k)
+        for (int r = 1; r <= ListView[k].Count(); ++r) {
+            const auto& item = ListView[k].Item(r);
+            std::vector<std::string> celle{item.Text()};
+            for (int c = 1; c <= colonne; ++c) celle.push_back(item.SubItem(c));
+            righe[static_cast<std::size_t>(k)].push_back(celle);
+        }
+    return righe;
+}
+
+} // namespace stats

@@ -1,0 +1,118 @@
+#include "stats/games/frmRitMulti10eLotto.h"
+
+#include "common/CMouse.h"
+#include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/modSettaggi.h"
+#include "stats/games/FinestreGioco.h"
+#include "stats/games/RitardiLivelloGioco.h"
+#include "stats/shared/ControlliComuni.h"
+#include "ui/Palette.h"
+#include "vb/vb.h"
+
+namespace stats {
+
+frmRitMulti10eLotto::frmRitMulti10eLotto() : ui::Form(FormName) {
+    SetCaption("Quintara - Ritardi multilivello 10eLotto (consecutivi)");
+    SetClientSize(9240, 6780);
+    txtDataFine.SetToolTipText("Data fine ricerca");
+    for (int k = 0; k <= 4; ++k) {
+        auto& c = cboLivello[k];
+        c.Style = 2;
+        for (int l = 1; l <= 30; ++l) c.AddItem(vb::ADestra(l, 2));
+        c.SetToolTipText("Livello");
+        c.Click = [this, k] { AggiornaMediaLivello(k); };
+        lbMedia[k].SetToolTipText("Media calcolata");
+        auto& lista = ListView[k];
+        lista.AddColumn("N.", 600);
+        lista.AddColumn("Rit.", 800, 1);
+        lista.SetToolTipText("Risultati");
+        lista.ColumnClick = [&lista](int colonna) { OrdinaAlClic(lista, colonna); };
+    }
+    cboOrdinamento.Style = 2;
+    cboOrdinamento.AddItem("Ordina per ritardo attuale");
+    cboOrdinamento.AddItem("Ordina per numero");
+    cboOrdinamento.SetToolTipText("Tipo di ordinamento");
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+
+    FormLoad = [this] {
+        cboOrdinamento.SetListIndex(0);
+        for (int k = 0; k <= 4; ++k) {
+            cboLivello[k].SetListIndex(k);
+            ListView[k].SetSortOrder(1);
+        }
+        auto& c = common::ctx();
+        c.FormCorrente = this;
+        common::PosizionaForm(*this, c.PosizioneCentrata);
+        common::ImpostaColoriForm(*this);
+        common::CaricaSettaggiRicerca(false);
+    };
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdGioca.Click = [] { MostraGiocateGioco(Gioco::DieciELotto); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(4070); };
+    cmdStampa.Click = [this] {
+        const RitMultiGiocoMostrati m = Mostrati();
+        common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaRitMultiGioco(p, copie, m); });
+    };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+}
+
+void frmRitMulti10eLotto::AggiornaMediaLivello(int k) {
+    lbMedia[k].SetCaption("Media : " + vb::Format(vb::Val(cboLivello[k].Text()) * 4.5, "#0.0", true));
+}
+
+void frmRitMulti10eLotto::CancellaListati() {
+    for (int k = 0; k <= 4; ++k) ListView[k].Clear();
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+}
+
+void frmRitMulti10eLotto::cmdCalcola_Click() {
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    common::Periodo periodo;
+    if (!common::LeggiPeriodo(nullptr, DTPickerA, periodo, {.SpostaPicker = true})) return;
+    common::ctx().IndiceFineRicerca = periodo.Fine;
+    const bool perNumero = cboOrdinamento.Text() == "Ordina per numero";
+    CancellaListati();
+    const ArchivioGioco archivio = ArchivioCorrente(Gioco::DieciELotto);
+    std::array<int, LivelliMostrati> livelli{};
+    for (int k = 0; k <= 4; ++k) livelli[static_cast<std::size_t>(k)] = static_cast<int>(vb::Val(cboLivello[k].Text()));
+    const auto risultati = CalcolaRitardiLivelliGioco(archivio, periodo.Fine, livelli);
+    for (int k = 0; k <= 4; ++k) {
+        AggiornaMediaLivello(k);
+        auto& lista = ListView[k];
+        lista.Clear();
+        lista.SetSorted(false);
+        for (const auto& [n, ritardo] : OrdinaRitardiLivello(risultati[static_cast<std::size_t>(k)], perNumero, archivio.Filtro)) {
+            auto& riga = lista.Add(vb::ADestra(n, 2), {vb::ADestra(ritardo, 4)});
+            riga.SetCellColor(1, ui::Rosso);
+        }
+        if (lista.Count() == 0) lista.Add("--", {"N.D."});
+    }
+    cmdStampa.SetEnabled(true);
+    cmdPrintToFile.SetEnabled(true);
+}
+
+RitMultiGiocoMostrati frmRitMulti10eLotto::Mostrati() {
+    RitMultiGiocoMostrati m;
+    m.DataFine = vb::FormatData(DTPickerA.Value());
+    m.Restrizioni = common::DescrizioneRestrizioni(false);
+    for (int k = 0; k <= 4; ++k) {
+        auto& l = m.Liste[static_cast<std::size_t>(k)];
+        l.Livello = cboLivello[k].Text();
+        for (int r = 1; r <= ListView[k].Count(); ++r)
+            l.Righe.emplace_back(ListView[k].Item(r).Text(), ListView[k].Item(r).SubItem(1));
+    }
+    return m;
+}
+
+void frmRitMulti10eLotto::cmdPrintToFile_Click() {
+    const RitMultiGiocoMostrati m = Mostrati();
+    SalvaRapporto("Ritardi_multilivello_10eLotto", [&] { return RapportoRitMultiGioco(m); });
+}
+
+} // namespace stats

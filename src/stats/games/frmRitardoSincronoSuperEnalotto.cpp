@@ -1,0 +1,215 @@
+#include "stats/games/frmRitardoSincronoSuperEnalotto.h"
+
+#include "common/CMouse.h"
+#include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/frmDati.h"
+#include "common/modSettaggi.h"
+#include "stats/games/FinestreGioco.h"
+#include "stats/games/RitardoSincronoSuper.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+
+namespace stats {
+
+namespace {
+
+constexpr ui::Color RossoScuroSinc = 128, BluScuroSinc = 8388608, VerdeScuroSinc = 16384;
+
+const char* const Migliori[] = {"", "Migliore ambata", "Migliore coppia", "Migliore terzina",
+                                "Migliore quartina", "Migliore cinquina", "Migliore sestina"};
+
+std::string SetteDecimali(double v) { return vb::Format(v, "0.0000000", true); }
+
+} // namespace
+
+frmRitardoSincronoSuperEnalotto::frmRitardoSincronoSuperEnalotto() : ui::Form(FormName) {
+    SetCaption("Ritardi sincroni di livello Superenalotto");
+    SetClientSize(10200, 8760);
+    FrameSincroni[1].SetVisible(false);
+    txtDataInizio.SetToolTipText("Data inizio ricerca");
+    txtDataFine.SetToolTipText("Data fine ricerca");
+    for (const char* o : {"Ordina per ritardo sincrono", "Ordina per ritardo cronologico",
+                          "Ordina per rapporto sincrono/cronologico"})
+        cboOrdinamento[0].AddItem(o);
+    for (const char* o : {"Ordina per RLS1 attuale", "Ordina per RLS1 storico", "Ordina per numero"})
+        cboOrdinamento[2].AddItem(o);
+    for (int i : {0, 2}) {
+        cboOrdinamento[i].Style = 2;
+        cboOrdinamento[i].SetToolTipText("Tipo di ordinamento");
+    }
+    txtLivello.SetToolTipText("RLS1 Globale");
+    const std::pair<const char*, int> colonne0[] = {{"Rit cronol.", 1150}, {"n1", 400},       {"n2", 400},
+                                                    {"n3", 400},          {"n4", 400},       {"n5", 400},
+                                                    {"n6", 400},          {"Rit sinc", 900}, {"Rapporto", 1200},
+                                                    {"Liv.", 500},        {"Note", 1700}};
+    for (const auto& [t, w] : colonne0) ListView[0].AddColumn(t, w, std::string(t) == "Rit cronol." ? 0 : 2);
+    const std::pair<const char*, int> colonne1[] = {
+        {"Numero", 1000}, {"RLS1 Globale attuale", 2500}, {"RLS1 Globale storico", 2500}, {"Note", 1750}};
+    for (const auto& [t, w] : colonne1) ListView[1].AddColumn(t, w, std::string(t) == "Numero" ? 0 : 2);
+    ListView[1].SetToolTipText("Risultato elaborazione");
+    for (int i = 0; i <= 1; ++i) {
+        cmdStampa[i].SetEnabled(false);
+        cmdStampa[i].SetToolTipText("Stampa il risultato dell'elaborazione");
+        cmdGioca[i].SetToolTipText("Inserisci la giocata in archivio oppure stampa la bolletta");
+        cmdGioca[i].Click = [] { MostraGiocateGioco(Gioco::SuperEnalotto); };
+    }
+    cmdRileva.SetToolTipText("Inizia l'elaborazione");
+    cmdRilevaLivelli.SetToolTipText("Inizia l'elaborazione");
+
+    FormLoad = [this] {
+        auto& c = common::ctx();
+        c.FormCorrente = this;
+        common::PosizionaForm(*this, c.PosizioneCentrata);
+        common::ImpostaColoriForm(*this);
+        common::CaricaSettaggiRicerca(true);
+        cboOrdinamento[0].SetText("Ordina per ritardo sincrono");
+        cboOrdinamento[2].SetText("Ordina per RLS1 attuale");
+    };
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
+    cmdComandi.On(&ui::Control::Click, [this](int i) {
+        FrameSincroni[0].SetVisible(i == 0);
+        FrameSincroni[1].SetVisible(i == 1);
+        lblDescrizione.SetCaption(i == 0 ? "Situazione attuale (Rls 1<--->5)" : "Rls1 Globale");
+        if (i == 1) ui::Fuoco(txtLivello);
+    });
+    cmdRileva.Click = [this] { cmdRileva_Click(); };
+    cmdRilevaLivelli.Click = [this] { cmdRilevaLivelli_Click(); };
+    txtLivello.Change = [this] { ListView[1].Clear(); };
+    txtLivello.GotFocus = [this] {
+        txtLivello.SelStart = 0;
+        txtLivello.SelLength = 2;
+    };
+    txtLivello.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(6110); };
+    cmdStampa.On(&ui::Control::Click, [this](int i) {
+        const SincroniSuperMostrati m = Mostrati();
+        common::StampaConDialogo([&](ui::Printer& p, int copie) {
+            if (i == 0)
+                StampaSituazioneSuper(p, copie, m);
+            else
+                StampaRls1GlobaleSuper(p, copie, m);
+        });
+    });
+}
+
+void frmRitardoSincronoSuperEnalotto::cmdRileva_Click() {
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    common::Periodo periodo;
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SuperEnalotto = true})) return;
+    auto& lista = ListView[0];
+    lista.Clear();
+    ProgressBar1.SetMax(250);
+    const auto righe = RigheSincroneSuper(common::ctx().SuperEnalotto.Tutti(), periodo.Fine);
+    ProgressBar1.SetValue(250);
+    const std::string testo = cboOrdinamento[0].Text();
+    const OrdineSituazione ordine = testo == "Ordina per ritardo cronologico" ? OrdineSituazione::Cronologico
+                                    : testo == "Ordina per ritardo sincrono"  ? OrdineSituazione::Sincrono
+                                                                              : OrdineSituazione::Rapporto;
+    std::array<bool, 7> dati{};
+    for (int r : ElencoSincroniSuper(righe, ordine)) {
+        const auto& riga = righe[static_cast<std::size_t>(r - 1)];
+        const std::int32_t crono = riga.Cronologico(r);
+        std::vector<std::string> celle;
+        for (int n : riga.Numeri) celle.push_back(n ? std::to_string(n) : "");
+        celle.push_back(std::to_string(riga.Ritardo));
+        if (ordine == OrdineSituazione::Rapporto)
+            celle.push_back(SetteDecimali(static_cast<double>(riga.Ritardo) / crono));
+        else
+            celle.push_back(riga.Ritardo == crono || riga.Ritardo == 0 || crono == 0
+                                ? "---"
+                                : SetteDecimali(static_cast<double>(riga.Ritardo) / crono));
+        const int livello = riga.Livello();
+        celle.push_back(std::to_string(livello));
+        const auto l = static_cast<std::size_t>(livello);
+        celle.push_back(dati[l] ? "" : Migliori[l]);
+        dati[l] = true;
+        auto& voce = lista.Add(vb::ADestra(crono, 6), celle);
+        voce.SetCellColor(0, RossoScuroSinc);
+        voce.SetCellBold(0, true);
+        for (int k = 1; k <= 6; ++k) {
+            voce.SetCellColor(k, BluScuroSinc);
+            voce.SetCellBold(k, true);
+        }
+        voce.SetCellColor(7, RossoScuroSinc);
+        voce.SetCellBold(7, true);
+        voce.SetCellColor(8, VerdeScuroSinc);
+        voce.SetCellBold(8, true);
+    }
+    cmdStampa[0].SetEnabled(true);
+}
+
+void frmRitardoSincronoSuperEnalotto::cmdRilevaLivelli_Click() {
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    const auto& dati = ui::form<common::frmDati>();
+    const auto inizio = static_cast<std::int32_t>(std::clamp(vb::Round(vb::Val(dati.txtNumEstrazioneInizio.Text())), 1.0, 1e9));
+    const auto fine = static_cast<std::int32_t>(std::clamp(vb::Round(vb::Val(dati.txtNumEstrazioneFine.Text())), 0.0, 1e9));
+    auto& lista = ListView[1];
+    lista.Clear();
+    ProgressBar1.SetMax(90);
+    const double livello = vb::Round(vb::Val(txtLivello.Text()));
+    if (livello < 1) {
+        ui::MsgBox("Inserire il livello da ricercare", ui::vbOKOnly);
+        ui::Fuoco(txtLivello);
+        return;
+    }
+    const int n = static_cast<int>(std::min(livello, 1e6));
+    lista.ColumnHeaders()[1].Text = "RLS1 Globale " + std::to_string(n) + " attuale";
+    lista.ColumnHeaders()[2].Text = "RLS1 Globale " + std::to_string(n) + " storico";
+    const RisultatoRls1Globale r = Rls1GlobaleSuper(common::ctx().SuperEnalotto.Tutti(), inizio, fine, n);
+    ProgressBar1.SetValue(90);
+    const std::string testo = cboOrdinamento[2].Text();
+    const OrdineRls1 ordine = testo == "Ordina per RLS1 attuale"   ? OrdineRls1::Attuale
+                              : testo == "Ordina per RLS1 storico" ? OrdineRls1::Storico
+                                                                   : OrdineRls1::Numero;
+    for (int p : ElencoRls1Globale(r, ordine)) {
+        const Rls1Numero& v = r.Numeri[static_cast<std::size_t>(p)];
+        auto& voce = lista.Add(vb::ADestra(p, 4), {v.Attuale > 0 ? SetteDecimali(v.Attuale) : "---",
+                                                   v.Storico > 0 ? SetteDecimali(v.Storico) : "---",
+                                                   v.MaxInCorso() ? "Max in corso" : ""});
+        voce.SetCellColor(0, BluScuroSinc);
+        voce.SetCellBold(0, true);
+        if (v.MaxInCorso())
+            for (int c : {1, 3}) {
+                voce.SetCellColor(c, RossoScuroSinc);
+                voce.SetCellBold(c, true);
+            }
+        if (p == r.MaxStorico) {
+            voce.SetSubItem(3, "Max storico");
+            for (int c : {2, 3}) {
+                voce.SetCellColor(c, RossoScuroSinc);
+                voce.SetCellBold(c, true);
+            }
+        }
+    }
+    cmdStampa[1].SetEnabled(true);
+}
+
+SincroniSuperMostrati frmRitardoSincronoSuperEnalotto::Mostrati() {
+    SincroniSuperMostrati m;
+    m.Adesso = common::DataOraTitolo();
+    m.DataDa = vb::FormatData(DTPickerDa.Value());
+    m.DataA = vb::FormatData(DTPickerA.Value());
+    m.Livello = txtLivello.Text();
+    m.Colonne = {ListView[1].ColumnHeaders()[1].Text, ListView[1].ColumnHeaders()[2].Text};
+    for (int r = 1; r <= ListView[0].Count(); ++r) {
+        const auto& item = ListView[0].Item(r);
+        std::array<std::string, 11> celle{item.Text()};
+        for (int c = 1; c <= 10; ++c) celle[static_cast<std::size_t>(c)] = item.SubItem(c);
+        m.Situazione.push_back(celle);
+    }
+    for (int r = 1; r <= ListView[1].Count(); ++r) {
+        const auto& item = ListView[1].Item(r);
+        m.Rls1.push_back({item.Text(), item.SubItem(1), item.SubItem(2), item.SubItem(3)});
+    }
+    return m;
+}
+
+} // namespace stats

@@ -1,0 +1,63 @@
+#pragma once
+// "Ritardi sincroni di livello Superenalotto": the groups of the last 250 draws as they
+// wear out (Rls 1<--->5), and the RLS1 Globale indicator of the 90 numbers over the
+// analysis period; a printout of each view.
+#include "common/BarraAvanzamento.h"
+#include "stats/games/StampaRitardoSincronoSuper.h"
+#include "ui/ControlArray.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/ListView.h"
+
+namespace stats {
+
+class frmRitardoSincronoSuperEnalotto : public ui::Form {
+public:
+    static constexpr const char* FormName = "frmRitardoSincronoSuperEnalotto";
+    frmRitardoSincronoSuperEnalotto();
+
+    ui::ControlArray<ui::CommandButton> cmdComandi{ui::Range(0, 1), [this](int i) {
+        return std::make_unique<ui::CommandButton>(*this, "cmdComandi", ui::Rect{120 + 1560 * i, 120, 1500, 375},
+                                                   i == 0 ? "Rls 1<--->5" : "Rls1 Globale", i);
+    }};
+    ui::Label lblDescrizione{*this, "lblDescrizione", {3300, 180, 3600, 255}, "Situazione attuale (Rls 1<--->5)"};
+    ui::ControlArray<ui::Label> Label4{ui::Range(0, 1), [this](int i) {
+        return std::make_unique<ui::Label>(*this, "Label4", ui::Rect{120 + 3000 * i, 600, 1400, 255},
+                                           i == 0 ? "RLS1 Globale-->" : "dal", i);
+    }};
+    ui::DatePicker DTPickerDa{*this, "DTPickerDa", {3600, 570, 1400, 315}};
+    ui::Label Label7{*this, "Label7", {5100, 600, 300, 255}, "al"};
+    ui::DatePicker DTPickerA{*this, "DTPickerA", {5460, 570, 1400, 315}};
+    ui::TextBox txtDataInizio{*this, "txtDataInizio", {7000, 570, 1200, 315}};
+    ui::TextBox txtDataFine{*this, "txtDataFine", {8300, 570, 1200, 315}};
+    ui::CommandButton cmdHelp{*this, "cmdHelp", {9600, 120, 495, 495}};
+    common::BarraAvanzamento ProgressBar1{*this, {120, 8400, 9960, 240}};
+
+    ui::ControlArray<ui::Frame> FrameSincroni{ui::Range(0, 1), [this](int i) {
+        return std::make_unique<ui::Frame>(*this, "FrameSincroni", ui::Rect{120, 915, 9960, 7400}, "", i);
+    }};
+    ui::CommandButton cmdRileva{&FrameSincroni[0], "cmdRileva", {120, 240, 495, 495}};
+    ui::CommandButton cmdRilevaLivelli{&FrameSincroni[1], "cmdRilevaLivelli", {120, 240, 495, 495}};
+    ui::TextBox txtLivello{&FrameSincroni[1], "txtLivello", {2400, 300, 600, 315}};
+    ui::ControlArray<ui::ComboBox> cboOrdinamento{std::vector<int>{0, 2}, [this](int i) {
+        return std::make_unique<ui::ComboBox>(&FrameSincroni[i == 0 ? 0 : 1], "cboOrdinamento",
+                                              ui::Rect{3300, 300, 3600, 315}, i);
+    }};
+    ui::ControlArray<ui::CommandButton> cmdStampa{ui::Range(0, 1), [this](int i) {
+        return std::make_unique<ui::CommandButton>(&FrameSincroni[i], "cmdStampa", ui::Rect{7200, 240, 495, 495}, "", i);
+    }};
+    ui::ControlArray<ui::CommandButton> cmdGioca{ui::Range(0, 1), [this](int i) {
+        return std::make_unique<ui::CommandButton>(&FrameSincroni[i], "cmdGioca", ui::Rect{7800, 240, 495, 495}, "", i);
+    }};
+    ui::ControlArray<ui::ListView> ListView{ui::Range(0, 1), [this](int i) {
+        return std::make_unique<ui::ListView>(*this, "ListView", ui::Rect{240, 1800, 9700, 6300}, i);
+    }};
+
+    SincroniSuperMostrati Mostrati();
+
+private:
+    void cmdRileva_Click();
+    void cmdRilevaLivelli_Click();
+};
+
+} // namespace stats

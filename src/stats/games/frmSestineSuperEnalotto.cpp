@@ -1,0 +1,160 @@
+#include "stats/games/frmSestineSuperEnalotto.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/frmDati.h"
+#include "common/modSettaggi.h"
+#include "stats/games/FinestreGioco.h"
+#include "stats/games/Sestine.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Palette.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+
+namespace stats {
+
+namespace {
+
+const char* const Mesi[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
+                            "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+
+int MeseDaTesto(const std::string& testo) {
+    for (int m = 0; m < 12; ++m)
+        if (testo == Mesi[m]) return m + 1;
+    return 0;
+}
+
+std::int32_t SerialeDi(const common::RecordSuperEnalotto& r) {
+    std::int32_t s = 0;
+    vb::ParseData(std::string(r.Data, 2) + "/" + std::string(r.Data + 2, 2) + "/" + std::string(r.Data + 4, 4), s);
+    return s;
+}
+
+} // namespace
+
+frmSestineSuperEnalotto::frmSestineSuperEnalotto() : ui::Form(FormName) {
+    SetCaption("Quintara - Visualizzazione sestine Superenalotto");
+    SetClientSize(9120, 8040);
+    DTPickerDa.SetToolTipText("Data di inizio ricerca");
+    DTPickerA.SetToolTipText("Data di fine ricerca");
+    Check1.SetToolTipText("Permette di selezionare un singolo mese");
+    for (const char* m : Mesi) cboMesi.AddItem(m);
+    cboMesi.Style = 2;
+    cboMesi.SetToolTipText("Mese selezionato");
+    cboMesi.SetEnabled(false);
+    for (const char* c : {"Data", "1°", "2°", "3°", "4°", "5°", "6°", "Jolly", "Super", "Somma"})
+        ListView1.AddColumn(c, 780);
+    static const char* suggerimenti[] = {"Somma massima rilevata", "Giorno in cui è stata rilevata la somma massima",
+                                         "Somma minima rilevata",  "Giorno in cui è stata rilevata la somma minima",
+                                         "Numero più frequente",   "Numero meno frequente"};
+    for (int i = 0; i <= 5; ++i) lblInfo[i].SetToolTipText(suggerimenti[i]);
+    cmdStampa.SetEnabled(false);
+
+    FormLoad = [this] {
+        auto& c = common::ctx();
+        c.IndiceInizioRicerca = static_cast<std::int32_t>(
+            std::clamp(vb::Val(ui::form<common::frmDati>().txtNumEstrazioneInizio.Text()), 1.0, 1e9));
+        std::int32_t da = vb::DateSerial(1947, 1, 4), a = da;
+        const auto archivio = c.SuperEnalotto.Tutti();
+        if (!archivio.empty()) {
+            const std::size_t i = static_cast<std::size_t>(std::min<std::int32_t>(
+                c.IndiceInizioRicerca, static_cast<std::int32_t>(archivio.size())) - 1);
+            da = std::max(da, SerialeDi(archivio[i]));
+            a = std::max(da, SerialeDi(archivio.back()));
+        }
+        DTPickerDa.MinDate = DTPickerA.MinDate = da;
+        DTPickerDa.MaxDate = DTPickerA.MaxDate = a;
+        DTPickerDa.SetValue(da);
+        DTPickerA.SetValue(a);
+        Label3.SetCaption("Con questa procedura è possibile visualizzare le combinazioni vincenti a partire dal 1947"
+                          " (anno dal quale tutte le ruote comprese nel gioco hanno effettuato regolarmente tutte le "
+                          "estrazioni), simulando il risultato come se il gioco fosse esistito gia' da allora. "
+                          "Le estrazioni sono simulate dal 4/1/1947 al 29/11/1997.");
+        c.FormCorrente = this;
+        common::ImpostaColoriForm(*this);
+    };
+    Check1.Click = [this] {
+        cboMesi.SetEnabled(!cboMesi.Enabled());
+        if (cboMesi.Enabled()) cboMesi.SetText("Gennaio");
+    };
+    cmdCalcola.Click = [this] {
+        CaricaSestine();
+        cmdStampa.SetEnabled(true);
+        cmdPrintToFile.SetEnabled(true);
+    };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(22020); };
+    cmdStampa.Click = [this] {
+        const SestineMostrate m = Mostrate();
+        common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaSestine(p, copie, m); });
+    };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+}
+
+void frmSestineSuperEnalotto::CaricaSestine() {
+    common::Periodo periodo;
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SpostaPicker = true, .SuperEnalotto = true})) return;
+    auto& c = common::ctx();
+    c.IndiceInizioRicerca = periodo.Inizio;
+    c.IndiceFineRicerca = periodo.Fine;
+    ProgressBar1.SetMax(std::max(1, periodo.Fine - periodo.Inizio));
+    ProgressBar1.SetValue(0);
+    if (periodo.Fine < periodo.Inizio) {
+        ui::MsgBox("Data fine minore della data inizio", ui::vbCritical, "Errore");
+        return;
+    }
+    ListView1.Clear();
+    const RisultatoSestine r =
+        CalcolaSestine(c.SuperEnalotto.Tutti(), periodo.Inizio, periodo.Fine,
+                       cboMesi.Enabled() ? MeseDaTesto(cboMesi.Text()) : 0);
+    for (const RigaSestina& s : r.Righe) {
+        std::vector<std::string> celle;
+        for (int n : s.Numeri) celle.push_back(std::to_string(n));
+        celle.push_back(s.Jolly ? std::to_string(s.Jolly) : "-");
+        celle.push_back(s.Superstar ? std::to_string(s.Superstar) : "-");
+        celle.push_back(std::to_string(s.Somma));
+        auto& riga = ListView1.Add(s.Data, celle);
+        riga.SetCellBold(0, true);
+        riga.SetCellColor(0, ui::Verde);
+        for (int i = 1; i <= 6; ++i) riga.SetCellColor(i, ui::RGB(0, 0, 255));
+        riga.SetCellColor(7, ui::Rosso);
+        riga.SetCellColor(8, ui::VerdeScuro);
+        riga.SetCellBold(9, true);
+    }
+    ProgressBar1.SetValue(ProgressBar1.Max());
+    // A period without draws has no extremes: the summary says so rather than show sentinels.
+    const bool vuoto = r.Righe.empty();
+    lblInfo[0].SetCaption(vuoto ? "-" : std::to_string(r.SommaMassima));
+    lblInfo[1].SetCaption(vuoto ? "-" : r.DataMassima);
+    lblInfo[2].SetCaption(vuoto ? "-" : std::to_string(r.SommaMinima));
+    lblInfo[3].SetCaption(vuoto ? "-" : r.DataMinima);
+    lblInfo[4].SetCaption(vuoto ? "-"
+                                : std::to_string(r.PiuFrequente) + " (" + std::to_string(r.FrequenzaMassima) + " volte)");
+    lblInfo[5].SetCaption(vuoto ? "-"
+                                : std::to_string(r.MenoFrequente) + " (" + std::to_string(r.FrequenzaMinima) + " volte)");
+}
+
+SestineMostrate frmSestineSuperEnalotto::Mostrate() {
+    SestineMostrate m;
+    m.DataDa = vb::FormatData(DTPickerDa.Value());
+    m.DataA = vb::FormatData(DTPickerA.Value());
+    if (cboMesi.Enabled()) m.Mese = cboMesi.Text();
+    for (int r = 1; r <= ListView1.Count(); ++r) {
+        const auto& item = ListView1.Item(r);
+        std::array<std::string, 10> celle{item.Text()};
+        for (int c = 1; c <= 9; ++c) celle[static_cast<std::size_t>(c)] = item.SubItem(c);
+        m.Righe.push_back(celle);
+    }
+    return m;
+}
+
+void frmSestineSuperEnalotto::cmdPrintToFile_Click() {
+    const SestineMostrate m = Mostrate();
+    SalvaRapporto("Sestine_vincenti_superenalotto", [&] { return RapportoSestine(m); });
+}
+
+} // namespace stats

@@ -1,0 +1,111 @@
+// The SuperEnalotto synchronous level delays: the rows of the window worked by hand in each
+// order, the RLS1 Globale of a number left alone in its group, and the window's two views.
+#include "GiochiProva.h"
+#include "RigheStampate.h"
+
+#include "stats/games/RitardoSincronoSuper.h"
+#include "stats/games/frmRitardoSincronoSuperEnalotto.h"
+
+namespace {
+
+std::vector<common::RecordSuperEnalotto> CinqueGruppi() {
+    return {prova::Super("02/01/2020", {1, 2, 3, 4, 5, 6}), prova::Super("04/01/2020", {1, 10, 11, 12, 13, 14}),
+            prova::Super("07/01/2020", {20, 21, 22, 23, 24, 25}), prova::Super("08/01/2020", {0, 1, 2, 3, 4, 5}),
+            prova::Super("09/01/2020", {2, 30, 31, 32, 33, 34}), prova::Super("11/01/2020", {40, 41, 42, 43, 44, 45})};
+}
+
+TEST(RitardoSincronoSuper, RowsWearOutAndEachOrderRanksThem) {
+    const auto d = CinqueGruppi();
+    const auto righe = stats::RigheSincroneSuper(d, 6);
+    EXPECT_EQ(righe[0].Numeri, (std::array<int, 6>{0, 0, 3, 4, 5, 6}));
+    EXPECT_EQ(righe[0].Ritardo, 1);
+    EXPECT_EQ(righe[0].Livello(), 4);
+    EXPECT_EQ(righe[1].Ritardo, 3) << "the incomplete record neither counts nor removes";
+    EXPECT_EQ(righe[4].Ritardo, 0);
+    EXPECT_TRUE(righe[5].Esaurita) << "only five complete draws: the other rows are exhausted";
+    EXPECT_EQ(righe[1].Cronologico(2), 248);
+    using O = stats::OrdineSituazione;
+    EXPECT_EQ(stats::ElencoSincroniSuper(righe, O::Sincrono), (std::vector<int>{2, 3, 1, 4, 5}));
+    EXPECT_EQ(stats::ElencoSincroniSuper(righe, O::Cronologico), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(stats::ElencoSincroniSuper(righe, O::Rapporto), (std::vector<int>{2, 3, 4, 1}));
+}
+
+// 1 stays alone in the group of draw 1 for two records after draw 2 takes the other five.
+std::vector<common::RecordSuperEnalotto> UnoSolo() {
+    return {prova::Super("02/01/2020", {1, 2, 3, 4, 5, 6}),       prova::Super("04/01/2020", {2, 3, 4, 5, 6, 7}),
+            prova::Super("07/01/2020", {8, 9, 10, 11, 12, 13}),   prova::Super("09/01/2020", {14, 15, 16, 17, 18, 19}),
+            prova::Super("11/01/2020", {1, 20, 21, 22, 23, 24}),  prova::Super("14/01/2020", {30, 31, 32, 33, 34, 35}),
+            prova::Super("16/01/2020", {36, 37, 38, 39, 40, 41})};
+}
+
+TEST(RitardoSincronoSuper, Rls1GlobaleOfANumberLeftAlone) {
+    const auto d = UnoSolo();
+    const auto r = stats::Rls1GlobaleSuper(d, 1, 7, 1);
+    const auto& uno = r.Numeri[1];
+    ASSERT_EQ(uno.Rapporti.size(), 1u);
+    EXPECT_DOUBLE_EQ(uno.Rapporti[0], 2.0 / 3.0);
+    EXPECT_FALSE(uno.InRls1Ora);
+    EXPECT_EQ(uno.Attuale, 0);
+    EXPECT_DOUBLE_EQ(uno.Storico, 2.0 / 3.0);
+    EXPECT_EQ(r.MaxStorico, 1);
+    EXPECT_TRUE(r.Numeri[2].Rapporti.empty());
+    // Level 2 needs two ratios in a row: none.
+    EXPECT_EQ(stats::Rls1GlobaleSuper(d, 1, 7, 2).Numeri[1].Storico, 0);
+    // Ending at draw 4, 1 is alone now: its open interval is the current one.
+    const auto ora = stats::Rls1GlobaleSuper(d, 1, 4, 1);
+    EXPECT_TRUE(ora.Numeri[1].InRls1Ora);
+    EXPECT_DOUBLE_EQ(ora.Numeri[1].Attuale, 2.0 / 3.0);
+    EXPECT_EQ(ora.Numeri[1].Storico, 0);
+}
+
+class SincronoFinestra : public giochiprova::Cartella {
+protected:
+    void SetUp() override {
+        giochiprova::Cartella::SetUp();
+        SuperEnalotto(giochiprova::ConRiempitivo(UnoSolo()));
+        Gioca(common::GiocoSuperEnalotto);
+        Esegui("open frmRitardoSincronoSuperEnalotto\nset frmRitardoSincronoSuperEnalotto.DTPickerDa 02/01/2020\n"
+               "set frmRitardoSincronoSuperEnalotto.DTPickerA 16/01/2020\n");
+    }
+    stats::frmRitardoSincronoSuperEnalotto& f() { return ui::form<stats::frmRitardoSincronoSuperEnalotto>(); }
+};
+
+TEST_F(SincronoFinestra, BothViewsAndTheirPrintouts) {
+    Esegui("click frmRitardoSincronoSuperEnalotto.cmdRileva\n");
+    const auto& l0 = f().ListView[0];
+    // The filler records are no draws: rows 1 to 7 hold the seven draws, and draw 1's group
+    // is exhausted by draw 5.
+    ASSERT_EQ(l0.Count(), 6);
+    EXPECT_EQ(l0.Item(1).Text(), "   248");
+    EXPECT_EQ(l0.Item(1).SubItem(7), "5");
+    EXPECT_EQ(l0.Item(1).SubItem(10), "Migliore sestina");
+    EXPECT_EQ(l0.Item(l0.Count()).SubItem(8), "---");
+    EXPECT_TRUE(f().cmdStampa[0].Enabled());
+    Esegui("answer printer 1\nclick frmRitardoSincronoSuperEnalotto.cmdStampa(0)\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto righe = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
+    EXPECT_NE(righe.at(4).find("Pag. 1"), std::string::npos);
+
+    Esegui("click frmRitardoSincronoSuperEnalotto.cmdComandi(1)\n");
+    EXPECT_TRUE(f().FrameSincroni[1].Visible());
+    EXPECT_EQ(f().lblDescrizione.Caption(), "Rls1 Globale");
+    Esegui("set frmDati.txtNumEstrazioneInizio 3966\nset frmDati.txtNumEstrazioneFine 3972\n"
+           "click frmRitardoSincronoSuperEnalotto.cmdRilevaLivelli\n");
+    EXPECT_EQ(Messaggi().back(), "Inserire il livello da ricercare");
+    Esegui("set frmRitardoSincronoSuperEnalotto.txtLivello 1\nclick frmRitardoSincronoSuperEnalotto.cmdRilevaLivelli\n");
+    const auto& l1 = f().ListView[1];
+    ASSERT_EQ(l1.Count(), 90);
+    EXPECT_EQ(l1.ColumnHeaders()[1].Text, "RLS1 Globale 1 attuale");
+    EXPECT_EQ(l1.Item(1).Text(), "  90") << "no current value: the higher numbers first";
+    Esegui("set frmRitardoSincronoSuperEnalotto.cboOrdinamento(2) \"Ordina per RLS1 storico\"\n"
+           "click frmRitardoSincronoSuperEnalotto.cmdRilevaLivelli\n");
+    EXPECT_EQ(l1.Item(1).Text(), "   1");
+    EXPECT_EQ(l1.Item(1).SubItem(2), "0,6666667");
+    EXPECT_EQ(l1.Item(1).SubItem(3), "Max storico");
+    Esegui("answer printer 1\nclick frmRitardoSincronoSuperEnalotto.cmdStampa(1)\nclick frmRitardoSincronoSuperEnalotto.cmdHelp\n");
+    ASSERT_EQ(platform.Documents().size(), 2u);
+    EXPECT_EQ(platform.Documents()[1].Pages.size(), 2u) << "46 numbers a page";
+    EXPECT_EQ(platform.EventsOf("Help").at(0).args.at(1), "6110");
+}
+
+} // namespace

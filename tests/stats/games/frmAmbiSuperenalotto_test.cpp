@@ -1,0 +1,69 @@
+// The pairs window driven as the user drives it: a class, both lists, the never-drawn
+// rows, the range check, the page question, the report, help.
+#include "GiochiProva.h"
+
+#include "stats/games/frmAmbiSuperenalotto.h"
+
+#include <sstream>
+
+namespace {
+
+class AmbiSuper : public giochiprova::Cartella {
+protected:
+    void SetUp() override {
+        giochiprova::Cartella::SetUp();
+        SuperEnalotto(giochiprova::SeiEstrazioni());
+        Gioca(common::GiocoSuperEnalotto);
+        Esegui("open frmAmbiSuperenalotto\nset frmAmbiSuperenalotto.DTPickerARit 14/01/2020\n"
+               "set frmAmbiSuperenalotto.DTPickerDa 02/01/2020\nset frmAmbiSuperenalotto.DTPickerA 14/01/2020\n");
+    }
+    stats::frmAmbiSuperenalotto& f() { return ui::form<stats::frmAmbiSuperenalotto>(); }
+    std::string Riga(int k, int r) {
+        const auto& i = f().ListView[k].Item(r);
+        std::string s = i.Text();
+        for (int c = 1; c <= 4; ++c) s += "|" + i.SubItem(c);
+        return s;
+    }
+};
+
+TEST_F(AmbiSuper, AClassBothListsAndTheOutputs) {
+    EXPECT_TRUE(f().cboNumeroRisultati.Visible());
+    Esegui("click frmAmbiSuperenalotto.cmdFormazione(1)\nclick frmAmbiSuperenalotto.cmdNumero(1)\n"
+           "click frmAmbiSuperenalotto.cmdCalcola(0)\nclick frmAmbiSuperenalotto.cmdCalcola(1)\n");
+    EXPECT_FALSE(f().cboNumeroRisultati.Visible());
+    EXPECT_EQ(f().lblDescrizione.Caption(), " Numeri in Decina 1");
+    EXPECT_EQ(f().lblEstrazioniConsiderate[0].Caption(), "5 Estrazioni analizzate");
+    ASSERT_EQ(f().ListView[0].Count(), 45);
+    EXPECT_EQ(Riga(0, 1), " 10.15|vergine|       -|       -|       -");
+    EXPECT_EQ(Riga(0, 36), " 13.14|     3|      1|      2|     1");
+    EXPECT_EQ(Riga(0, 45), " 10.11|     3|      1|      2|     1");
+    ASSERT_EQ(f().ListView[1].Count(), 10);
+    EXPECT_EQ(Riga(1, 1), " 10.11|     1|     3|     1|     2");
+    EXPECT_TRUE(f().ListView[1].Item(1).cells[2].hasColor) << "a delay beyond the longest is red";
+
+    const auto file = dir / "coppie.txt";
+    Esegui("answer printer 1\nclick frmAmbiSuperenalotto.cmdStampa\n");
+    EXPECT_TRUE(Messaggi().empty()) << "45 rows fill one page: no question";
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    EXPECT_EQ(platform.Documents()[0].Pages.size(), 1u);
+    // All 90 numbers over five draws: thousands of never-drawn rows, a question first.
+    Esegui("click frmAmbiSuperenalotto.cmdFormazione(8)\nclick frmAmbiSuperenalotto.cmdCalcola(0)\n"
+           "answer msgbox no\nclick frmAmbiSuperenalotto.cmdStampa\n");
+    EXPECT_EQ(Messaggi().back(), "Sono previste 79 pagine. Stampi ugualmente ?");
+    Esegui("click frmAmbiSuperenalotto.cmdFormazione(1)\nclick frmAmbiSuperenalotto.cmdNumero(1)\n"
+           "click frmAmbiSuperenalotto.cmdCalcola(0)\nclick frmAmbiSuperenalotto.cmdCalcola(1)\n");
+    Esegui("answer save " + file.string() + "\nclick frmAmbiSuperenalotto.cmdPrintToFile\n");
+    EXPECT_EQ(platform.EventsOf("ShowSave").at(0).args.at(2), "Coppie_SuperEnalotto");
+    const auto linee = giochiprova::Linee(file);
+    ASSERT_EQ(linee.size(), 10u + 45u);
+    // The never-drawn row's block runs past 40 characters: its last dash is cut.
+    EXPECT_EQ(linee[10], "     10.15  vergine        -        -        10.11       1        3     1     2");
+    EXPECT_EQ(linee[45], "     13.14       3       1      2      1");
+
+    Esegui("set frmAmbiSuperenalotto.DTPickerDa 14/01/2020\nclick frmAmbiSuperenalotto.cmdCalcola(1)\n");
+    EXPECT_EQ(Messaggi().back(), "La data fine ricerca non può essere inferiore alla data inizio ");
+    Esegui("click frmAmbiSuperenalotto.cmdHelp\n");
+    EXPECT_EQ(platform.EventsOf("Help").at(0).args.at(1), "4200");
+}
+
+} // namespace
