@@ -18,7 +18,7 @@ namespace stats {
 FinestraFormazioniSuper::FinestraFormazioniSuper(const char* nome, std::vector<std::string> formazioni)
     : ui::Form(nome), formazioni_(std::move(formazioni)),
       cmdFormazione(ui::Range(0, static_cast<int>(formazioni_.size()) - 1), [this](int i) {
-          return std::make_unique<ui::CommandButton>(*this, "cmdFormazione", ui::Rect{120 + 1000 * i, 120, 960, 375},
+          return std::make_unique<ui::CommandButton>(*this, "cmdFormazione", ui::Rect{120 + 1250 * i, 120, 1215, 375},
                                                      formazioni_[static_cast<std::size_t>(i)], i);
       }) {
     for (int i = 0; i < static_cast<int>(formazioni_.size()); ++i)

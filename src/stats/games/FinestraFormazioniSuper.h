@@ -8,6 +8,7 @@
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -57,6 +58,8 @@ public:
     }};
 
 protected:
+    // Wide enough for a row of formation buttons that show their whole captions.
+    int LarghezzaFinestra() const { return std::max(9240, 240 + 1250 * static_cast<int>(formazioni_.size())); }
     // Formation button i chosen: its Tag "1" and every other "", no class number chosen,
     // the class buttons of its type enabled, the description shown, both lists emptied.
     void SceltaFormazione(int i, const std::string& descrizione);

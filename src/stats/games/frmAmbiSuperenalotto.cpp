@@ -31,7 +31,7 @@ frmAmbiSuperenalotto::frmAmbiSuperenalotto()
     : FinestraFormazioniSuper(FormName, {"Cadenza", "Decina", "Figura", "Quindicina", "Vertibili", "Complementari",
                                          "Simmetrici", "Gemelli", "Tutti i 90 num."}) {
     SetCaption("Quintara - Ritardi e frequenze delle coppie Superenalotto");
-    SetClientSize(9240, 9120);
+    SetClientSize(LarghezzaFinestra(), 9120);
     static const char* descrizioni[] = {" Numeri in Cadenza (tutte)",    " Numeri in Decina (tutte)",
                                         " Numeri in Figura (tutte)",     " Numeri in Quindicina (tutte)",
                                         " Numeri Vertibili ",            " Numeri Complementari ",

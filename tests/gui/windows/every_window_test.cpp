@@ -200,6 +200,8 @@ private:
         opt.iconSize = box.iconSize();
         bool check = qobject_cast<const QCheckBox*>(&box);
         QRect room = box.style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, &box);
+        // A box no wider than its square is a bare box: its design caption never showed.
+        if (room.width() <= 0) return;
         QString plain = box.text();
         plain.remove(QLatin1Char('&'));
         int needed = Extent(QFontMetrics(box.font()), plain).width();
