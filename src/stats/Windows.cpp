@@ -25,6 +25,10 @@
 #include "stats/multilevel/frmRitMulti.h"
 // RitMulti3
 #include "stats/multilevel/frmRitMulti3.h"
+// Pairings and position statistics
+#include "stats/pairings/frmFreqPosDet.h"
+// Formations and terni statistics
+#include "stats/terni/frmTerni.h"
 
 namespace stats {
 
@@ -52,6 +56,10 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmRitMulti>(ui::Instancing::Single);
     // RitMulti3
     ui::RegisterForm<frmRitMulti3>(ui::Instancing::Single);
+    // Pairings and position statistics
+    ui::RegisterForm<frmFreqPosDet>(ui::Instancing::Single);
+    // Formations and terni statistics
+    ui::RegisterForm<frmTerni>(ui::Instancing::Single);
 }
 
 } // namespace stats

@@ -1,0 +1,32 @@
+#include "stats/pairings/FrequenzePosizione.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace stats {
+
+FrequenzePosizione CalcolaFrequenzePosizione(std::span<const common::RecordEstrazione> archivio,
+                                             const ParametriFrequenzePosizione& p) {
+    FrequenzePosizione f{};
+    const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1);
+    const std::int32_t fine = std::min(p.Fine, static_cast<std::int32_t>(archivio.size()));
+    for (std::int32_t d = inizio; d <= fine; ++d) {
+        const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];
+        if (!p.Filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
+        for (int w = 1; w <= 11; ++w) {
+            if (!p.Ruote[static_cast<std::size_t>(w)]) continue;
+            for (int pos = 1; pos <= 5; ++pos) {
+                const int n = rec.Ruote[w - 1][pos - 1];
+                if (n == 0) break;
+                // A damaged record's code above 90 is no number: it has no column.
+                if (n > 90 || !p.Filtro.NumeroConsentito(n)) continue;
+                ++f[static_cast<std::size_t>(pos)][static_cast<std::size_t>(n)];
+            }
+        }
+    }
+    for (std::size_t n = 1; n <= 90; ++n)
+        for (std::size_t pos = 1; pos <= 5; ++pos) f[0][n] += f[pos][n];
+    return f;
+}
+
+} // namespace stats
