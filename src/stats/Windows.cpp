@@ -26,6 +26,7 @@
 // RitMulti3
 #include "stats/multilevel/frmRitMulti3.h"
 // Pairings and position statistics
+#include "stats/pairings/frmAbbinamenti.h"
 #include "stats/pairings/frmFreqPosDet.h"
 // Formations and terni statistics
 #include "stats/terni/frmTerni.h"
@@ -57,6 +58,7 @@ void RegisterStatsWindows() {
     // RitMulti3
     ui::RegisterForm<frmRitMulti3>(ui::Instancing::Single);
     // Pairings and position statistics
+    ui::RegisterForm<frmAbbinamenti>(ui::Instancing::Single);
     ui::RegisterForm<frmFreqPosDet>(ui::Instancing::Single);
     // Formations and terni statistics
     ui::RegisterForm<frmTerni>(ui::Instancing::Single);

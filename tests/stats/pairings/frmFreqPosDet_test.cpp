@@ -4,6 +4,7 @@
 #include "RitardiProva.h"
 
 #include "RigheStampate.h"
+#include "common/ArchivioLotto.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "stats/Windows.h"

@@ -13,6 +13,7 @@ TEST(StatsPairingsWindows, MenuEntriesFindTheirWindows) {
     ui::app().Reset();
     stats::RegisterStatsWindows();
     const std::set<std::string> finestre = {
+        "frmAbbinamenti",
         "frmFreqPosDet",
         "frmTerni",
     };
