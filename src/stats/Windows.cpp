@@ -29,6 +29,7 @@
 #include "stats/pairings/frmAbbinamenti.h"
 #include "stats/pairings/frmFreqPosDet.h"
 // Formations and terni statistics
+#include "stats/terni/frmFormazioniClassiche.h"
 #include "stats/terni/frmTerni.h"
 
 namespace stats {
@@ -61,6 +62,7 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmAbbinamenti>(ui::Instancing::Single);
     ui::RegisterForm<frmFreqPosDet>(ui::Instancing::Single);
     // Formations and terni statistics
+    ui::RegisterForm<frmFormazioniClassiche>(ui::Instancing::Single);
     ui::RegisterForm<frmTerni>(ui::Instancing::Single);
 }
 

@@ -16,6 +16,7 @@ TEST(StatsPairingsWindows, MenuEntriesFindTheirWindows) {
         "frmAbbinamenti",
         "frmFreqPosDet",
         "frmTerni",
+        "frmFormazioniClassiche",
     };
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
