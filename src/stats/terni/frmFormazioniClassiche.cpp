@@ -2,6 +2,8 @@
 
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "stats/delays/TabellaAmbi.h"
 #include "stats/terni/FormazioniClassiche.h"
@@ -41,6 +43,8 @@ frmFormazioniClassiche::frmFormazioniClassiche() : ui::Form(FormName) {
             CaricaGruppiPredefiniti();
         };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(4240); };
 }
 
@@ -145,6 +149,38 @@ void frmFormazioniClassiche::cmdCalcola_Click() {
     ProgressBar1.SetValue(ProgressBar1.Max());
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
+}
+
+FormazioniMostrate frmFormazioniClassiche::Mostrate() {
+    FormazioniMostrate m;
+    m.Titolo = TitoloFormazioni(lblOrdine[FormazioneScelta].Caption(), cboTipoRicerca.Text(), cboSorte.Text());
+    m.DataDa = vb::FormatData(DTPickerDa.Value());
+    m.DataA = vb::FormatData(DTPickerA.Value());
+    for (int r = 1; r <= ListView1.Count(); ++r) {
+        const ui::ListItem& it = ListView1.Item(r);
+        RigaClassicaMostrata riga;
+        riga.Testo = it.Text();
+        for (std::size_t w = 1; w <= 11; ++w) {
+            riga.Celle[w] = it.SubItem(static_cast<int>(w));
+            riga.Grassetto[w] = w < it.cells.size() && it.cells[w].Bold;
+        }
+        m.Righe.push_back(std::move(riga));
+    }
+    return m;
+}
+
+void frmFormazioniClassiche::cmdStampa_Click() {
+    if (!cmdStampa.Enabled()) return;
+    const FormazioniMostrate m = Mostrate();
+    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaFormazioni(p, copie, m); });
+}
+
+void frmFormazioniClassiche::cmdPrintToFile_Click() {
+    if (!cmdPrintToFile.Enabled()) return;
+    const FormazioniMostrate m = Mostrate();
+    const std::string file = common::ChiediFileRapporto(m.Titolo);
+    if (file.empty()) return;
+    common::ScriviRapporto(file, RapportoFormazioni(m));
 }
 
 } // namespace stats

@@ -3,6 +3,7 @@
 // list of ambi by current delay, historical delay or frequency, on each of the eleven
 // wheels apart; the printout and the text report.
 #include "common/BarraAvanzamento.h"
+#include "stats/terni/StampaFormazioniClassiche.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -51,10 +52,15 @@ public:
 
     int FormazioneScelta = 1;
 
+    // The list and the headings as shown, for the printout and the report.
+    FormazioniMostrate Mostrate();
+
 private:
     void Form_Load();
     void CaricaGruppiPredefiniti();
     void cmdCalcola_Click();
+    void cmdStampa_Click();
+    void cmdPrintToFile_Click();
 };
 
 } // namespace stats

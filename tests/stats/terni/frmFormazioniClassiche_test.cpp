@@ -3,6 +3,7 @@
 #include "ArchiviProva.h"
 #include "RitardiProva.h"
 
+#include "RigheStampate.h"
 #include "common/ArchivioLotto.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -78,6 +79,32 @@ TEST_F(FormazioniFinestra, RefusalsAndTheAmbiTable) {
     EXPECT_NE(Messaggi().back().find("corrotto o mancante"), std::string::npos) << Messaggi().back();
     EXPECT_EQ(f().ListView1.Count(), 0);
     EXPECT_FALSE(f().cmdStampa.Enabled());
+}
+
+TEST_F(FormazioniFinestra, ReportAndPrintoutOfTheList) {
+    Periodo();
+    Esegui("click frmFormazioniClassiche.cmdCalcola\n");
+    // A new search type changes the title, not the list.
+    Esegui("set frmFormazioniClassiche.cboTipoRicerca Frequenza\n");
+    const auto file = dir / "f.txt";
+    const std::string out =
+        Esegui("answer save " + file.string() + "\nclick frmFormazioniClassiche.cmdPrintToFile\ndump messages\n");
+    EXPECT_NE(out.find(" DECINA NATURALE - Frequenza per ambo"), std::string::npos) << out;
+    const auto righe = prova::RigheCrLf(testsupport::ReadFile(file));
+    ASSERT_EQ(righe.size(), 11u + 9u * 3u + 1u);
+    EXPECT_EQ(righe[1], std::string(36, ' ') + "Quintara");
+    EXPECT_EQ(righe[5], std::string(40, ' '));
+    EXPECT_EQ(righe[9], "          | BA | CA | FI | GE | MI | NA | PA | RO | TO | VE | NZ |");
+    EXPECT_EQ(righe[12], std::string(23, ' ') + " 1. 2. 3. 4. 5. 6. 7. 8. 9.10");
+    EXPECT_EQ(righe[13], std::string(11, ' ') + "   1    2    0    0    0    0    0    0    0    0    0 ");
+
+    Esegui("answer printer 2\nclick frmFormazioniClassiche.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto& pagine = platform.Documents()[0].Pages;
+    ASSERT_EQ(pagine.size(), 2u) << "each copy on its own page";
+    const auto prima = prova::RigheStampate(pagine[0]);
+    EXPECT_EQ(vb::Trim(prima.at(1)), "DECINA NATURALE - Frequenza per ambo");
+    EXPECT_EQ(vb::Trim(prima.at(8)), "| BA | CA | FI | GE | MI | NA | PA | RO | TO | VE | NZ |");
 }
 
 } // namespace
