@@ -104,7 +104,8 @@ TEST_F(FormazioniFinestra, ReportAndPrintoutOfTheList) {
     ASSERT_EQ(pagine.size(), 2u) << "each copy on its own page";
     const auto prima = prova::RigheStampate(pagine[0]);
     EXPECT_EQ(vb::Trim(prima.at(1)), "DECINA NATURALE - Frequenza per ambo");
-    EXPECT_EQ(vb::Trim(prima.at(8)), "| BA | CA | FI | GE | MI | NA | PA | RO | TO | VE | NZ |");
+    EXPECT_EQ(prima.at(10), "             1    2    0    0    0    0    0    0    0    0    0");
+    EXPECT_EQ(vb::Trim(prima.at(6)), "| BA | CA | FI | GE | MI | NA | PA | RO | TO | VE | NZ |");
 }
 
 } // namespace
