@@ -28,6 +28,7 @@
 // Pairings and position statistics
 #include "stats/pairings/frmAbbinamenti.h"
 #include "stats/pairings/frmFreqPosDet.h"
+#include "stats/pairings/frmRicercaNumeri10eLotto.h"
 // Formations and terni statistics
 #include "stats/terni/frmFormazioniClassiche.h"
 #include "stats/terni/frmTerni.h"
@@ -61,6 +62,7 @@ void RegisterStatsWindows() {
     // Pairings and position statistics
     ui::RegisterForm<frmAbbinamenti>(ui::Instancing::Single);
     ui::RegisterForm<frmFreqPosDet>(ui::Instancing::Single);
+    ui::RegisterForm<frmRicercaNumeri10eLotto>(ui::Instancing::Single);
     // Formations and terni statistics
     ui::RegisterForm<frmFormazioniClassiche>(ui::Instancing::Single);
     ui::RegisterForm<frmTerni>(ui::Instancing::Single);

@@ -15,6 +15,7 @@ TEST(StatsPairingsWindows, MenuEntriesFindTheirWindows) {
     const std::set<std::string> finestre = {
         "frmAbbinamenti",
         "frmFreqPosDet",
+        "frmRicercaNumeri10eLotto",
         "frmTerni",
         "frmFormazioniClassiche",
     };
