@@ -6,6 +6,8 @@
 #include "common/Calcola10eLotto.h"
 #include "common/Context.h"
 #include "common/Lotto.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "stats/pairings/RicercaNumeri10eLotto.h"
 #include "ui/Color.h"
@@ -64,6 +66,13 @@ frmRicercaNumeri10eLotto::frmRicercaNumeri10eLotto() : ui::Form(FormName) {
     FormLoad = [this] { Form_Load(); };
     FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
     cmdCancella.Click = [this] { cmdCancella_Click(); };
+    frameSceltaStampa.SetVisible(false);
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdAnnulla.Click = [this] { frameSceltaStampa.SetVisible(false); };
+    cmdStampaAnalitica.Click = [this] { Stampa(true); };
+    cmdStampaSintetica.Click = [this] { Stampa(false); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cboSorte.Click = cboSorte.Change = [this] { frameSceltaStampa.SetVisible(false); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdGioca.Click = [] { bets::MostraGiocate10eLotto(); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(14040); };
@@ -90,6 +99,8 @@ void frmRicercaNumeri10eLotto::Form_Load() {
     cmdCancella.SetToolTipText("Azzera il contenuto della tabella");
     for (int i = 0; i <= 2; ++i) cmdFormazione[i].SetToolTipText("Inserisce la formazione indicata");
     for (int d = 0; d <= 9; ++d) cmdNumero[d].SetToolTipText("Seleziona la formazione numero...");
+    cmdStampaAnalitica.SetToolTipText("Stampa il risultato dell'elaborazione");
+    cmdStampaSintetica.SetToolTipText("Stampa solo statistiche finali");
 }
 
 void frmRicercaNumeri10eLotto::Seleziona(int i, bool scelto) {
@@ -105,6 +116,7 @@ std::vector<int> frmRicercaNumeri10eLotto::NumeriScelti() const {
 }
 
 void frmRicercaNumeri10eLotto::lblTabella_Click(int i) {
+    frameSceltaStampa.SetVisible(false);
     Seleziona(i, lblTabella[i].BackColor() == CianoChiaro);
     ContaNumeriScelti();
 }
@@ -124,6 +136,7 @@ void frmRicercaNumeri10eLotto::RicostruisciSorte() {
 }
 
 void frmRicercaNumeri10eLotto::cmdFormazione_Click(int i) {
+    frameSceltaStampa.SetVisible(false);
     TipoGruppo = static_cast<std::int16_t>(i);
     cmdNumero[0].SetEnabled(i == 0);
     for (int d = 1; d <= 9; ++d) cmdNumero[d].SetEnabled(true);
@@ -132,6 +145,7 @@ void frmRicercaNumeri10eLotto::cmdFormazione_Click(int i) {
 
 void frmRicercaNumeri10eLotto::cmdNumero_Click(int d) {
     if (common::ctx().ElaborazioneInCorso) return;
+    frameSceltaStampa.SetVisible(false);
     const common::Filtro filtro = common::FiltroCorrente();
     for (int n = 1; n <= 90; ++n) {
         if (!filtro.NumeroConsentito(n)) continue;
@@ -154,6 +168,7 @@ void frmRicercaNumeri10eLotto::cmdCancella_Click() {
 }
 
 void frmRicercaNumeri10eLotto::PulisciRisultati() {
+    frameSceltaStampa.SetVisible(false);
     lblNumeroEstrazioni.SetCaption("");
     ListView1.Clear();
     for (int k = 0; k <= 10; ++k) {
@@ -226,6 +241,58 @@ void frmRicercaNumeri10eLotto::cmdCalcola_Click() {
         cmdPrintToFile.SetEnabled(true);
     }
     ui::Fuoco(cmdHelp);
+}
+
+Ricerca10eLottoMostrata frmRicercaNumeri10eLotto::Mostrata() {
+    Ricerca10eLottoMostrata m;
+    m.DataDa = vb::FormatData(DTPickerDa.Value());
+    m.DataA = vb::FormatData(DTPickerA.Value());
+    m.Numeri = LineaNumeri(NumeriScelti());
+    m.Conteggio = lblNumeroEstrazioni.Caption();
+    for (int k = 0; k <= 10; ++k) {
+        const std::string& nome = Label8[k].Caption();
+        m.Statistiche[static_cast<std::size_t>(k)] = {nome.substr(0, nome.size() - 2), lblFreq[k].Caption(),
+                                                      lblRitardo[k].Caption(), lblRitardoMax[k].Caption()};
+    }
+    for (int r = 1; r <= ListView1.Count(); ++r) {
+        const ui::ListItem& it = ListView1.Item(r);
+        RigaRicercaMostrata riga;
+        riga.Data = it.Text();
+        for (std::size_t j = 1; j <= 20 && j < it.cells.size(); ++j) {
+            riga.Numeri[j - 1] = it.cells[j].Text;
+            riga.Scelto[j - 1] = it.cells[j].hasColor && it.cells[j].ForeColor == RossoPieno;
+        }
+        m.Righe.push_back(std::move(riga));
+    }
+    return m;
+}
+
+void frmRicercaNumeri10eLotto::cmdStampa_Click() {
+    if (!cmdStampa.Enabled()) return;
+    const int pagine = PagineAnalitica(Mostrata());
+    cmdStampaAnalitica.SetCaption(pagine > 700 ? "Stampa tutto (oltre 700 pagine!)"
+                                               : "Stampa la lista (circa  " + std::to_string(pagine) + " pagine)");
+    frameSceltaStampa.SetVisible(true);
+}
+
+void frmRicercaNumeri10eLotto::Stampa(bool analitica) {
+    frameSceltaStampa.SetVisible(false);
+    const Ricerca10eLottoMostrata m = Mostrata();
+    ProgressBar1.Controllo().SetVisible(false);
+    common::StampaConDialogo([&](ui::Printer& p, int copie) {
+        if (analitica) StampaAnalitica10eLotto(p, copie, m);
+        else StampaSintetica10eLotto(p, copie, m);
+    });
+    // Back whether the printout went out, was cancelled or failed.
+    ProgressBar1.Controllo().SetVisible(true);
+}
+
+void frmRicercaNumeri10eLotto::cmdPrintToFile_Click() {
+    if (!cmdPrintToFile.Enabled()) return;
+    const Ricerca10eLottoMostrata m = Mostrata();
+    const std::string file = common::ChiediFileRapporto("Ricerca_numeri_10eLotto");
+    if (file.empty()) return;
+    common::ScriviRapporto(file, RapportoRicerca10eLotto(m));
 }
 
 } // namespace stats

@@ -3,6 +3,7 @@
 // scored against the 10eLotto draws of a period; the draws reaching a minimum score,
 // the frequency and delays of every score, and the 10eLotto bet window.
 #include "common/BarraAvanzamento.h"
+#include "stats/pairings/StampaRicerca10eLotto.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -65,10 +66,17 @@ public:
     ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {1740, 3780, 495, 495}};
     ui::CommandButton cmdGioca{*this, "cmdGioca", {2280, 3780, 495, 495}};
     ui::CommandButton cmdHelp{*this, "cmdHelp", {2820, 3780, 495, 495}};
+    ui::Frame frameSceltaStampa{*this, "frameSceltaStampa", {120, 4320, 5400, 540}};
+    ui::CommandButton cmdStampaAnalitica{&frameSceltaStampa, "cmdStampaAnalitica", {60, 120, 2400, 315}};
+    ui::CommandButton cmdStampaSintetica{&frameSceltaStampa, "cmdStampaSintetica", {2520, 120, 1800, 315},
+                                         "Stampa solo statistiche finali"};
+    ui::CommandButton cmdAnnulla{&frameSceltaStampa, "cmdAnnulla", {4380, 120, 900, 315}, "Annulla"};
 
     std::int16_t TipoGruppo = 0;
     // The selected numbers, ascending.
     std::vector<int> NumeriScelti() const;
+    // The window's result as shown, for the printouts and the report.
+    Ricerca10eLottoMostrata Mostrata();
 
 private:
     std::unique_ptr<ui::Label> Statistica(const char* nome, int k, int x) {
@@ -85,6 +93,9 @@ private:
     void cmdCancella_Click();
     void PulisciRisultati();
     void cmdCalcola_Click();
+    void cmdStampa_Click();
+    void Stampa(bool analitica);
+    void cmdPrintToFile_Click();
 };
 
 } // namespace stats

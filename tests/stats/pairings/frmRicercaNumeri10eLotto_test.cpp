@@ -2,6 +2,7 @@
 // minimum score, the search and its statistics.
 #include "ArchiviProva.h"
 
+#include "RigheStampate.h"
 #include "common/ArchivioLotto.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -11,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 namespace {
+
+using testsupport::ReadFile;
 
 // The ten wheels' first two numbers make the 10eLotto draw: from primo on, 20 numbers.
 common::RecordEstrazione Da(std::string_view data, int primo) {
@@ -72,6 +77,49 @@ TEST_F(Ricerca10eLotto, GridGroupsAndSearch) {
     EXPECT_FALSE(f().cmdStampa.Enabled());
     Esegui("click frmRicercaNumeri10eLotto.cmdGioca\n");
     EXPECT_TRUE(ui::app().FindLoaded("frmGiocate10eLotto"));
+}
+
+TEST_F(Ricerca10eLotto, PrintChoiceReportAndPrintouts) {
+    Esegui("open frmRicercaNumeri10eLotto\nclick frmRicercaNumeri10eLotto.lblTabella(0)\n"
+           "click frmRicercaNumeri10eLotto.lblTabella(1)\nclick frmRicercaNumeri10eLotto.lblTabella(89)\n"
+           "set frmRicercaNumeri10eLotto.DTPickerDa 05/01/2021\nset frmRicercaNumeri10eLotto.DTPickerA 08/01/2021\n"
+           "set frmRicercaNumeri10eLotto.cboSorte Uno\nclick frmRicercaNumeri10eLotto.cmdCalcola\n"
+           "click frmRicercaNumeri10eLotto.cmdStampa\n");
+    EXPECT_TRUE(f().frameSceltaStampa.Visible());
+    EXPECT_EQ(f().cmdStampaAnalitica.Caption(), "Stampa la lista (circa  1 pagine)");
+    EXPECT_EQ(stats::LineaNumeri({5, 12, 90}), "Numeri :  5-12-90");
+    std::vector<int> tutti(90);
+    std::iota(tutti.begin(), tutti.end(), 1);
+    const auto pezzi = stats::PezziNumeri(stats::LineaNumeri(tutti));
+    ASSERT_EQ(pezzi.size(), 4u);
+    EXPECT_EQ(pezzi[3].size(), 44u);
+
+    const auto file = dir / "r.txt";
+    Esegui("answer save " + file.string() + "\nclick frmRicercaNumeri10eLotto.cmdPrintToFile\n");
+    const auto righe = prova::RigheCrLf(ReadFile(file));
+    ASSERT_EQ(righe.size(), 5u + 1u + 1u + 1u + 1u + 1u + 11u + 2u + 2u);
+    EXPECT_EQ(righe[5], "  Numeri :  1- 2-90");
+    EXPECT_EQ(righe[6], "  Estrazioni analizzate : 3");
+    EXPECT_EQ(righe[8], "   Sorte       Frequenza        Ritardo      Ritardo storico          ");
+    EXPECT_EQ(righe[12], "   Due            2                0            1                     ");
+    EXPECT_EQ(righe[14], "   Quattro     N.d.             N.d.         N.d.                     ");
+    EXPECT_EQ(righe[23].substr(0, 22), "   05/01/2021    1  2 ");
+
+    Esegui("answer printer 2\nclick frmRicercaNumeri10eLotto.cmdStampaAnalitica\n");
+    EXPECT_FALSE(f().frameSceltaStampa.Visible());
+    EXPECT_TRUE(f().ProgressBar1.Controllo().Visible());
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto& pagine = platform.Documents()[0].Pages;
+    ASSERT_EQ(pagine.size(), 2u) << "each copy from a new page";
+    const auto prima = prova::RigheStampate(pagine[0]);
+    EXPECT_EQ(prima.at(1), "  Quintara - Ricerca numeri 10eLotto dal 05/01/2021 al 08/01/2021");
+    EXPECT_EQ(prima.at(7).substr(0, 21), "  05/01/2021     1  2");
+    // The choice is hidden by every printout: the print button shows it again.
+    Esegui("answer printer 1\nclick frmRicercaNumeri10eLotto.cmdStampa\nclick frmRicercaNumeri10eLotto.cmdStampaSintetica\n");
+    ASSERT_EQ(platform.Documents().size(), 2u);
+    const auto sintetica = prova::RigheStampate(platform.Documents()[1].Pages.at(0));
+    EXPECT_EQ(sintetica.at(7), "  Sorte       Frequenza        Ritardo      Ritardo storico");
+    EXPECT_EQ(sintetica.at(11), "  Due               2              0                1");
 }
 
 } // namespace
