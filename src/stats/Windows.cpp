@@ -31,6 +31,7 @@
 #include "stats/pairings/frmRicercaNumeri10eLotto.h"
 // Formations and terni statistics
 #include "stats/terni/frmFormazioniClassiche.h"
+#include "stats/terni/frmNumeriRipetuti.h"
 #include "stats/terni/frmTerni.h"
 
 namespace stats {
@@ -66,6 +67,7 @@ void RegisterStatsWindows() {
     // Formations and terni statistics
     ui::RegisterForm<frmFormazioniClassiche>(ui::Instancing::Single);
     ui::RegisterForm<frmTerni>(ui::Instancing::Single);
+    ui::RegisterForm<frmNumeriRipetuti>(ui::Instancing::Single);
 }
 
 } // namespace stats

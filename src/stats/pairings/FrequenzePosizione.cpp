@@ -1,18 +1,13 @@
 #include "stats/pairings/FrequenzePosizione.h"
 
-#include <algorithm>
-#include <string_view>
+#include "stats/terni/GruppiNumeri.h"
 
 namespace stats {
 
 FrequenzePosizione CalcolaFrequenzePosizione(std::span<const common::RecordEstrazione> archivio,
                                              const ParametriFrequenzePosizione& p) {
     FrequenzePosizione f{};
-    const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1);
-    const std::int32_t fine = std::min(p.Fine, static_cast<std::int32_t>(archivio.size()));
-    for (std::int32_t d = inizio; d <= fine; ++d) {
-        const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];
-        if (!p.Filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
+    PerOgniEstrazioneValida(archivio, p.Inizio, p.Fine, p.Filtro, [&](std::int32_t, const common::RecordEstrazione& rec) {
         for (int w = 1; w <= 11; ++w) {
             if (!p.Ruote[static_cast<std::size_t>(w)]) continue;
             for (int pos = 1; pos <= 5; ++pos) {
@@ -23,7 +18,7 @@ FrequenzePosizione CalcolaFrequenzePosizione(std::span<const common::RecordEstra
                 ++f[static_cast<std::size_t>(pos)][static_cast<std::size_t>(n)];
             }
         }
-    }
+    });
     for (std::size_t n = 1; n <= 90; ++n)
         for (std::size_t pos = 1; pos <= 5; ++pos) f[0][n] += f[pos][n];
     return f;

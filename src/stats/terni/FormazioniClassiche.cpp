@@ -1,5 +1,7 @@
 #include "stats/terni/FormazioniClassiche.h"
 
+#include "stats/terni/GruppiNumeri.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -26,11 +28,7 @@ const std::array<std::vector<int>, 9> CifreImpure{{{10, 12, 14, 16, 18, 21, 41, 
                                                    {18, 38, 58, 78, 81, 83, 85, 87, 89},
                                                    {10, 30, 50, 70, 90, 29, 49, 69, 89}}};
 
-std::vector<int> Serie(int primo, int passo, int quanti) {
-    std::vector<int> g;
-    for (int k = 0; k < quanti; ++k) g.push_back(primo + passo * k);
-    return g;
-}
+constexpr auto Serie = SerieNumeri;
 
 // What a wheel did over the period for one kind of hit.
 struct Colpi {
@@ -102,16 +100,6 @@ void MarcaMassimo(RisultatoClassiche& r, bool ambi) {
 }
 
 } // namespace
-
-std::string TestoNumeri(const std::vector<int>& numeri) {
-    std::string t;
-    for (int n : numeri) {
-        if (!t.empty()) t += '.';
-        if (n < 10) t += ' ';
-        t += std::to_string(n);
-    }
-    return t;
-}
 
 std::vector<std::pair<int, int>> AmbiGemelli() {
     std::vector<std::pair<int, int>> a;

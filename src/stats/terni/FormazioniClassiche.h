@@ -4,6 +4,7 @@
 // lists of ambi, by current delay, historical delay or frequency.
 #include "common/Filtro.h"
 #include "common/RecordEstrazione.h"
+#include "stats/terni/GruppiNumeri.h"
 
 #include <array>
 #include <cstdint>
@@ -23,8 +24,6 @@ inline bool FormazioneDiAmbi(int formazione) { return formazione >= Complementar
 
 // The groups of a group formation by label index 0 to 10; an empty group is a label not in use.
 std::array<std::vector<int>, 11> GruppiFormazione(int formazione);
-// "·1.·2.·3": each number right-aligned in two characters, joined by ".".
-std::string TestoNumeri(const std::vector<int>& numeri);
 // The 28 pairs of gemelli, 11.22 to 77.88.
 std::vector<std::pair<int, int>> AmbiGemelli();
 

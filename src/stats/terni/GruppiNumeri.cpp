@@ -2,13 +2,25 @@
 
 namespace stats {
 
-namespace {
-
-std::vector<int> Passo(int primo, int passo, int quanti) {
+std::vector<int> SerieNumeri(int primo, int passo, int quanti) {
     std::vector<int> g;
     for (int k = 0; k < quanti; ++k) g.push_back(primo + passo * k);
     return g;
 }
+
+std::string TestoNumeri(const std::vector<int>& numeri) {
+    std::string t;
+    for (int n : numeri) {
+        if (!t.empty()) t += '.';
+        if (n < 10) t += ' ';
+        t += std::to_string(n);
+    }
+    return t;
+}
+
+namespace {
+
+constexpr auto Passo = SerieNumeri;
 
 std::vector<int> UnGruppo(TipoGruppo tipo, int cifra) {
     switch (tipo) {

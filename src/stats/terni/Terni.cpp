@@ -1,5 +1,7 @@
 #include "stats/terni/Terni.h"
 
+#include "stats/terni/GruppiNumeri.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -14,11 +16,7 @@ std::size_t StatisticheTerni::Indice(int a, int b, int c) {
 
 StatisticheTerni CalcolaStatisticheTerni(std::span<const common::RecordEstrazione> archivio, const ParametriTerni& p) {
     StatisticheTerni s;
-    const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1);
-    const std::int32_t fine = std::min(p.Fine, static_cast<std::int32_t>(archivio.size()));
-    for (std::int32_t d = inizio; d <= fine; ++d) {
-        const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];
-        if (!p.Filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
+    PerOgniEstrazioneValida(archivio, p.Inizio, p.Fine, p.Filtro, [&](std::int32_t, const common::RecordEstrazione& rec) {
         bool presente = false;
         for (int w = 1; w <= 11; ++w) {
             if (!p.Ruote[static_cast<std::size_t>(w)]) continue;
@@ -38,19 +36,11 @@ StatisticheTerni CalcolaStatisticheTerni(std::span<const common::RecordEstrazion
                         if (n[i] != n[j] && n[j] != n[l]) s.Uscito(n[i], n[j], n[l], s.EstrazioniContate);
         }
         if (presente) ++s.EstrazioniContate;
-    }
+    });
     return s;
 }
 
-std::string TestoTerno(const std::array<int, 3>& numeri) {
-    std::string t;
-    for (int n : numeri) {
-        if (!t.empty()) t += '.';
-        if (n < 10) t += ' ';
-        t += std::to_string(n);
-    }
-    return t;
-}
+std::string TestoTerno(const std::array<int, 3>& numeri) { return TestoNumeri({numeri.begin(), numeri.end()}); }
 
 ListaRitardiTerni RitardiTerni(const StatisticheTerni& s, const std::vector<std::vector<int>>& gruppi,
                                const common::Filtro& filtro, std::size_t quanti, bool inverso) {

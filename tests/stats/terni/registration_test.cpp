@@ -18,6 +18,7 @@ TEST(StatsPairingsWindows, MenuEntriesFindTheirWindows) {
         "frmRicercaNumeri10eLotto",
         "frmTerni",
         "frmFormazioniClassiche",
+        "frmNumeriRipetuti",
     };
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {

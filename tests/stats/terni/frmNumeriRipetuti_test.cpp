@@ -1,0 +1,76 @@
+// The repeated-numbers window driven as the user drives it: the stretch, the kinds, the
+// result list grouped by count and the draws of a clicked formation.
+#include "ArchiviProva.h"
+#include "RitardiProva.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "stats/Windows.h"
+#include "stats/terni/frmNumeriRipetuti.h"
+#include "ui/App.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ritardiprova::Vuota;
+
+class RipetutiFinestra : public prova::Cartella {
+protected:
+    void SetUp() override {
+        prova::Cartella::SetUp();
+        Lotto(ritardiprova::Archivio({
+            {{1, 2, 3, 40, 50}, {1, 2, 3, 60, 70}},
+            {{3, 2, 1, 80, 81}, Vuota},
+            {{4, 2, 11, 12, 13}, {90, 2, 0, 0, 0}},
+        }));
+        common::CaricaNomiRuote();
+        common::SettaRestrizioni();
+        stats::RegisterStatsWindows();
+    }
+    stats::frmNumeriRipetuti& f() { return ui::form<stats::frmNumeriRipetuti>(); }
+    std::string Riga(ui::ListView& l, int r) {
+        std::string s = l.Item(r).Text();
+        for (int c = 1; c < static_cast<int>(l.Item(r).cells.size()); ++c) s += "|" + l.Item(r).SubItem(c);
+        return s;
+    }
+};
+
+TEST_F(RipetutiFinestra, NumbersByCountAndTheDrawsOfAPair) {
+    Esegui("open frmNumeriRipetuti\n");
+    Esegui("set frmNumeriRipetuti.chkRuota(1) 1\nset frmNumeriRipetuti.chkRuota(2) 1\n"
+           "click frmNumeriRipetuti.optPeriodo(3)\nset frmNumeriRipetuti.DTPickerDa 01/01/2021\n"
+           "set frmNumeriRipetuti.DTPickerA 03/01/2021\nclick frmNumeriRipetuti.cmdCalcola\n");
+    ASSERT_EQ(f().ListView2.Count(), 3);
+    EXPECT_EQ(Riga(f().ListView2, 1), "   5 volte : | 2| ");
+    EXPECT_EQ(Riga(f().ListView2, 2), "   3 volte : | 1| ");
+    EXPECT_EQ(Riga(f().ListView2, 3), " | 3| ");
+
+    Esegui("set frmNumeriRipetuti.cboSorte Coppie\nclick frmNumeriRipetuti.cmdCalcola\n"
+           "click frmNumeriRipetuti.ListView2 1\n");
+    EXPECT_EQ(Riga(f().ListView2, 1), "   3 volte : | 1- 2| ");
+    ASSERT_EQ(f().ListView1.Count(), 3);
+    EXPECT_EQ(Riga(f().ListView1, 3), "02/01/2021| 3| 2| 1|80|81|Bari      |3");
+    EXPECT_TRUE(f().ListView1.Item(3).cells[2].Bold);
+    EXPECT_FALSE(f().ListView1.Item(3).cells[1].Bold);
+
+    // A new kind empties both lists.
+    Esegui("set frmNumeriRipetuti.cboSorte Terzine\n");
+    EXPECT_EQ(f().ListView2.Count(), 0);
+    EXPECT_EQ(f().ListView1.Count(), 0);
+}
+
+TEST_F(RipetutiFinestra, RefusalsOfTheStretchAndPositions) {
+    Esegui("open frmNumeriRipetuti\nset frmNumeriRipetuti.txtNumeroEstrazioni 0\nclick frmNumeriRipetuti.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Inserire un numero valido!");
+    Esegui("set frmNumeriRipetuti.txtNumeroEstrazioni 100\nset frmNumeriRipetuti.chkPosDet 1\n"
+           "click frmNumeriRipetuti.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "E' necessario selezionare almeno una posizione estrattiva !");
+    Esegui("click frmNumeriRipetuti.optPeriodo(3)\nset frmNumeriRipetuti.chkPosDet 0\n"
+           "set frmNumeriRipetuti.DTPickerDa 03/01/2021\nset frmNumeriRipetuti.DTPickerA 01/01/2021\n"
+           "click frmNumeriRipetuti.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Data finale minore della data iniziale !");
+}
+
+} // namespace
