@@ -99,6 +99,28 @@ std::vector<FormazioneRipetuta> CalcolaRipetuti(std::span<const common::RecordEs
     return elenco;
 }
 
+std::vector<RipetutaSuCoppia> MiglioreCoppiaRuote(std::span<const common::RecordEstrazione> archivio,
+                                                  const ParametriRipetuti& p) {
+    std::vector<RipetutaSuCoppia> righe;
+    for (int j = 1; j <= 10; ++j)
+        for (int k = j + 1; k <= 11; ++k) {
+            if (!p.Ruote[static_cast<std::size_t>(j)] || !p.Ruote[static_cast<std::size_t>(k)]) continue;
+            ParametriRipetuti coppia = p;
+            coppia.Ruote.fill(false);
+            coppia.Ruote[static_cast<std::size_t>(j)] = coppia.Ruote[static_cast<std::size_t>(k)] = true;
+            const auto elenco = CalcolaRipetuti(archivio, coppia);
+            for (const FormazioneRipetuta& f : elenco)
+                if (f.Conteggio == elenco.front().Conteggio) righe.push_back({f, j, k});
+        }
+    std::stable_sort(righe.begin(), righe.end(), [](const RipetutaSuCoppia& x, const RipetutaSuCoppia& y) {
+        if (x.Formazione.Conteggio != y.Formazione.Conteggio) return x.Formazione.Conteggio > y.Formazione.Conteggio;
+        if (x.Formazione.Numeri != y.Formazione.Numeri) return x.Formazione.Numeri > y.Formazione.Numeri;
+        if (x.Ruota1 != y.Ruota1) return x.Ruota1 > y.Ruota1;
+        return x.Ruota2 > y.Ruota2;
+    });
+    return righe;
+}
+
 std::vector<UscitaRipetuta> UsciteFormazione(std::span<const common::RecordEstrazione> archivio,
                                              const ParametriRipetuti& p, const std::array<bool, 12>& ruote,
                                              const FormazioneRipetuta& f) {

@@ -34,6 +34,16 @@ struct FormazioneRipetuta {
 std::vector<FormazioneRipetuta> CalcolaRipetuti(std::span<const common::RecordEstrazione> archivio,
                                                 const ParametriRipetuti& p);
 
+// A formation of the highest count on one pair of wheels.
+struct RipetutaSuCoppia {
+    FormazioneRipetuta Formazione;
+    int Ruota1 = 0, Ruota2 = 0; // Ruota1 < Ruota2
+};
+// For every pair of the chosen wheels the formations of its highest count (2 or more),
+// highest count first, then the formations' numbers and the wheels from the highest down.
+std::vector<RipetutaSuCoppia> MiglioreCoppiaRuote(std::span<const common::RecordEstrazione> archivio,
+                                                  const ParametriRipetuti& p);
+
 // A wheel-draw in which the formation came out, with its hit positions.
 struct UscitaRipetuta {
     std::int32_t Indice = 0;

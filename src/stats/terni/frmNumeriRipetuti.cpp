@@ -68,6 +68,7 @@ frmNumeriRipetuti::frmNumeriRipetuti() : ui::Form(FormName) {
     DTPickerDa.Change = DTPickerA.Change = txtNumeroEstrazioni.Change = [this] { AzzeraRisultati(); };
     txtNumeroEstrazioni.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdBest.Click = [this] { cmdBest_Click(); };
     ListView2.ItemClick = [this](int riga) { ListView2_Click(riga); };
     for (ui::ListView* l : {&ListView1, &ListView2})
         l->ColumnClick = [l](int colonna) {
@@ -113,14 +114,8 @@ void frmNumeriRipetuti::cboSorte_Click() {
     AzzeraRisultati();
 }
 
-void frmNumeriRipetuti::cmdCalcola_Click() {
+bool frmNumeriRipetuti::LeggiParametri(ParametriRipetuti& p) {
     auto& c = common::ctx();
-    if (c.ElaborazioneInCorso) return;
-    common::CMouse mouse;
-    mouse.SetPointer(11);
-    ListView2.SetSorted(false);
-    AzzeraRisultati();
-    ParametriRipetuti p;
     int opzione = 0;
     for (int i = 0; i <= 3; ++i)
         if (optPeriodo[i].Value()) opzione = i;
@@ -132,7 +127,7 @@ void frmNumeriRipetuti::cmdCalcola_Click() {
             if (n < 1) {
                 ui::MsgBox("Inserire un numero valido!");
                 ui::Fuoco(txtNumeroEstrazioni);
-                return;
+                return false;
             }
             // A stretch longer than the archive starts at its first draw.
             p.Inizio = std::max(1, p.Fine - n + 1);
@@ -141,34 +136,46 @@ void frmNumeriRipetuti::cmdCalcola_Click() {
             vb::SplitDate(dati.dtpDataFine.Value(), anno, mese, giorno);
             const std::int32_t da = opzione == 1 ? vb::DateSerial(anno - 1, mese, giorno) : vb::DateSerial(anno, 1, 1);
             const auto r = common::CercaEstrazione(vb::FormatData(da), false);
-            if (r.ErroreData) return;
+            if (r.ErroreData) return false;
             p.Inizio = r.EstrazioneTrovata;
         }
     } else {
         const auto da = common::CercaEstrazione(vb::FormatData(DTPickerDa.Value()), false);
-        if (da.ErroreData) return;
+        if (da.ErroreData) return false;
         p.Inizio = da.EstrazioneTrovata;
         DTPickerDa.SetValue(da.DataEstrazioneTrovata);
         const auto a = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
-        if (a.ErroreData) return;
+        if (a.ErroreData) return false;
         p.Fine = a.EstrazioneTrovata;
         DTPickerA.SetValue(a.DataEstrazioneTrovata);
     }
     if (p.Fine < p.Inizio) {
         ui::MsgBox("Data finale minore della data iniziale !", ui::vbExclamation);
-        return;
+        return false;
     }
     p.Sorte = static_cast<SorteRipetuti>(std::max(0, cboSorte.ListIndex()));
     const bool posDet = chkPosDet.Value() == ui::vbChecked && p.Sorte == SorteRipetuti::Numeri;
     for (std::size_t k = 1; k <= 5; ++k) p.Posizioni[k] = !posDet || chkPosizione[static_cast<int>(k)].Value() == ui::vbChecked;
     if (posDet && std::find(p.Posizioni.begin() + 1, p.Posizioni.end(), true) == p.Posizioni.end()) {
         ui::MsgBox("E' necessario selezionare almeno una posizione estrattiva !", ui::vbExclamation);
-        return;
+        return false;
     }
     for (std::size_t w = 1; w <= 11; ++w)
         p.Ruote[w] = chkRuota[static_cast<int>(w)].Value() == ui::vbChecked ||
                      (w <= 10 && chkRuota[0].Value() == ui::vbChecked);
     p.Filtro = common::FiltroCorrente();
+    return true;
+}
+
+void frmNumeriRipetuti::cmdCalcola_Click() {
+    auto& c = common::ctx();
+    if (c.ElaborazioneInCorso) return;
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    ListView2.SetSorted(false);
+    AzzeraRisultati();
+    ParametriRipetuti p;
+    if (!LeggiParametri(p)) return;
     ProgressBar1.SetMax(p.Fine - p.Inizio);
     const auto elenco = CalcolaRipetuti(c.Estrazioni.Tutti(), p);
     ProgressBar1.SetValue(ProgressBar1.Max());
@@ -178,6 +185,36 @@ void frmNumeriRipetuti::cmdCalcola_Click() {
         const std::string testa = f.Conteggio != gruppo ? vb::ADestra(std::to_string(f.Conteggio), 4) + " volte : " : " ";
         gruppo = f.Conteggio;
         ListView2.Add(testa, {TestoFormazione(f), " "});
+    }
+}
+
+void frmNumeriRipetuti::cmdBest_Click() {
+    auto& c = common::ctx();
+    if (c.ElaborazioneInCorso) return;
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    ParametriRipetuti p;
+    int ruote = 0;
+    for (std::size_t w = 1; w <= 11; ++w)
+        ruote += chkRuota[static_cast<int>(w)].Value() == ui::vbChecked || (w <= 10 && chkRuota[0].Value() == ui::vbChecked);
+    if (ruote < 3) {
+        ui::MsgBox("Selezionare almeno 3 ruote!", ui::vbExclamation, "Errore");
+        return;
+    }
+    ListView2.SetSorted(false);
+    AzzeraRisultati();
+    // The stretch is read once, so a refusal is told once and not for every pair of wheels.
+    if (!LeggiParametri(p)) return;
+    ProgressBar1.SetMax(ruote * (ruote - 1) / 2);
+    const auto righe = MiglioreCoppiaRuote(c.Estrazioni.Tutti(), p);
+    ProgressBar1.SetValue(ProgressBar1.Max());
+    Ultimi = p;
+    for (const RipetutaSuCoppia& r : righe) {
+        const auto j = static_cast<std::size_t>(r.Ruota1), k = static_cast<std::size_t>(r.Ruota2);
+        ui::ListItem& item =
+            ListView2.Add(vb::ADestra(std::to_string(r.Formazione.Conteggio), 4) + " volte :",
+                          {TestoFormazione(r.Formazione), std::string(c.SigleRuote[j]) + "-" + std::string(c.SigleRuote[k])});
+        item.Tag = vb::Format(static_cast<double>(j), "00") + vb::Format(static_cast<double>(k), "00");
     }
 }
 

@@ -43,6 +43,7 @@ public:
     ui::Frame Frame5{*this, "Frame5", {120, 2220, 11400, 5000}, "Risultati"};
     ui::ListView ListView2{*this, "ListView2", {240, 2460, 3600, 4600}};
     ui::ListView ListView1{*this, "ListView1", {3960, 2460, 7400, 4600}};
+    ui::CommandButton cmdBest{*this, "cmdBest", {9960, 1260, 1600, 375}, "Migliore coppia di Ruote"};
     ui::CommandButton cmdGioca{*this, "cmdGioca", {10500, 660, 495, 495}};
     ui::CommandButton cmdHelp{*this, "cmdHelp", {11040, 660, 495, 495}};
     common::BarraAvanzamento ProgressBar1{*this, {120, 7320, 11400, 255}};
@@ -55,7 +56,11 @@ private:
     void AzzeraRisultati();
     void optPeriodo_Click(int i);
     void cboSorte_Click();
+    // The stretch, kind, positions and wheels from the controls; false after the message
+    // that says what is wrong.
+    bool LeggiParametri(ParametriRipetuti& p);
     void cmdCalcola_Click();
+    void cmdBest_Click();
     void ListView2_Click(int riga);
 };
 

@@ -73,6 +73,22 @@ TEST(NumeriRipetuti, HandWorkedCountsAndDraws) {
     EXPECT_EQ(v.size(), 6u);
 }
 
+TEST(NumeriRipetuti, BestPairOfWheelsKeepsEachPairsHighestCount) {
+    // Bari and Cagliari repeat 1-2 three times; Firenze holds 1-2 once.
+    const auto a = ritardiprova::Archivio({
+        {{1, 2, 3, 40, 50}, {1, 2, 3, 60, 70}, {1, 2, 7, 8, 9}},
+        {{3, 2, 1, 80, 81}, {5, 6, 7, 8, 9}, {10, 11, 12, 13, 14}},
+    });
+    const auto r = MiglioreCoppiaRuote(a, Parametri(SorteRipetuti::Coppie, 2, {1, 2, 3}));
+    std::vector<std::string> righe;
+    for (const auto& x : r)
+        righe.push_back(Testi({x.Formazione})[0] + "@" + std::to_string(x.Ruota1) + "-" + std::to_string(x.Ruota2));
+    // Bari-Cagliari: 1-2, 1-3, 2-3 three times; Bari-Firenze: 1-2 three times, then 1-3 and
+    // 2-3 twice; Cagliari-Firenze: 7-8, 7-9, 8-9 twice, 1-2 twice.
+    EXPECT_EQ(righe, (std::vector<std::string>{"3:2-3@1-2", "3:1-3@1-2", "3:1-2@1-3", "3:1-2@1-2", "2:8-9@2-3",
+                                               "2:7-9@2-3", "2:7-8@2-3", "2:1-2@2-3"}));
+}
+
 TEST(NumeriRipetuti, RandomArchivesMatchFormationByFormationCounts) {
     for (unsigned seme = 1; seme <= 20; ++seme) {
         std::mt19937 gen(seme);

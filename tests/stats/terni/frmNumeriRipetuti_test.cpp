@@ -61,6 +61,31 @@ TEST_F(RipetutiFinestra, NumbersByCountAndTheDrawsOfAPair) {
     EXPECT_EQ(f().ListView1.Count(), 0);
 }
 
+TEST_F(RipetutiFinestra, BestPairListsEachPairAndRefusesOnce) {
+    Esegui("open frmNumeriRipetuti\n");
+    for (int w = 0; w <= 11; ++w) Esegui("set frmNumeriRipetuti.chkRuota(" + std::to_string(w) + ") 0\n");
+    Esegui("set frmNumeriRipetuti.chkRuota(1) 1\nset frmNumeriRipetuti.chkRuota(2) 1\nclick frmNumeriRipetuti.cmdBest\n");
+    ASSERT_FALSE(Messaggi().empty());
+    EXPECT_EQ(Messaggi().back(), "Selezionare almeno 3 ruote!");
+    Esegui("set frmNumeriRipetuti.chkRuota(3) 1\nclick frmNumeriRipetuti.optPeriodo(3)\n"
+           "set frmNumeriRipetuti.DTPickerDa 01/01/2021\nset frmNumeriRipetuti.DTPickerA 03/01/2021\n"
+           "click frmNumeriRipetuti.cmdBest\n");
+    ASSERT_GE(f().ListView2.Count(), 2);
+    EXPECT_EQ(Riga(f().ListView2, 1), "   5 volte :| 2|BA-CA");
+    EXPECT_EQ(Riga(f().ListView2, 3), "   2 volte :| 2|CA-FI");
+    EXPECT_EQ(f().ListView2.Item(1).Tag, "0102");
+    EXPECT_EQ(f().ProgressBar1.Max(), 3);
+    // A row of the search lists the draws of its two wheels only.
+    Esegui("click frmNumeriRipetuti.ListView2 1\n");
+    EXPECT_EQ(f().ListView1.Count(), 4);
+    // A refused stretch is told once, not once per pair of wheels.
+    const auto prima = Messaggi().size();
+    Esegui("set frmNumeriRipetuti.DTPickerDa 03/01/2021\nset frmNumeriRipetuti.DTPickerA 01/01/2021\n"
+           "click frmNumeriRipetuti.cmdBest\n");
+    EXPECT_EQ(Messaggi().size(), prima + 1);
+    EXPECT_EQ(f().ListView2.Count(), 0);
+}
+
 TEST_F(RipetutiFinestra, RefusalsOfTheStretchAndPositions) {
     Esegui("open frmNumeriRipetuti\nset frmNumeriRipetuti.txtNumeroEstrazioni 0\nclick frmNumeriRipetuti.cmdCalcola\n");
     EXPECT_EQ(Messaggi().back(), "Inserire un numero valido!");
