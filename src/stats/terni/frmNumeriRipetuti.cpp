@@ -5,6 +5,8 @@
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/frmDati.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
@@ -49,6 +51,9 @@ frmNumeriRipetuti::frmNumeriRipetuti() : ui::Form(FormName) {
     ListView1.AddColumn("Ruota", 1200);
     ListView1.AddColumn("Prog.", 700, 1);
     for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(false);
+    frameSceltaStampa.SetVisible(false);
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
 
     FormLoad = [this] { Form_Load(); };
     FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
@@ -69,6 +74,15 @@ frmNumeriRipetuti::frmNumeriRipetuti() : ui::Form(FormName) {
     txtNumeroEstrazioni.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdBest.Click = [this] { cmdBest_Click(); };
+    cmdStampa.Click = [this] { MostraScelta(true); };
+    cmdPrintToFile.Click = [this] { MostraScelta(false); };
+    cmdAnnulla.Click = [this] { frameSceltaStampa.SetVisible(false); };
+    cmdStampaListaRipetuti.Click = [this] {
+        StampaOSalva(true, cmdStampaListaRipetuti.Caption().rfind("Stampa", 0) == 0);
+    };
+    cmdStampaListaEstrazioni.Click = [this] {
+        StampaOSalva(false, cmdStampaListaEstrazioni.Caption().rfind("Stampa", 0) == 0);
+    };
     ListView2.ItemClick = [this](int riga) { ListView2_Click(riga); };
     for (ui::ListView* l : {&ListView1, &ListView2})
         l->ColumnClick = [l](int colonna) {
@@ -96,6 +110,10 @@ void frmNumeriRipetuti::Form_Load() {
 void frmNumeriRipetuti::AzzeraRisultati() {
     ListView1.Clear();
     ListView2.Clear();
+    RigaCliccata = 0;
+    frameSceltaStampa.SetVisible(false);
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
     Ultimi.Ruote.fill(false);
     Ultimi.Posizioni.fill(false);
 }
@@ -186,6 +204,8 @@ void frmNumeriRipetuti::cmdCalcola_Click() {
         gruppo = f.Conteggio;
         ListView2.Add(testa, {TestoFormazione(f), " "});
     }
+    cmdStampa.SetEnabled(ListView2.Count() > 0);
+    cmdPrintToFile.SetEnabled(ListView2.Count() > 0);
 }
 
 void frmNumeriRipetuti::cmdBest_Click() {
@@ -216,11 +236,15 @@ void frmNumeriRipetuti::cmdBest_Click() {
                           {TestoFormazione(r.Formazione), std::string(c.SigleRuote[j]) + "-" + std::string(c.SigleRuote[k])});
         item.Tag = vb::Format(static_cast<double>(j), "00") + vb::Format(static_cast<double>(k), "00");
     }
+    // The print buttons follow the final list.
+    cmdStampa.SetEnabled(ListView2.Count() > 0);
+    cmdPrintToFile.SetEnabled(ListView2.Count() > 0);
 }
 
 void frmNumeriRipetuti::ListView2_Click(int riga) {
     if (ListView2.Count() == 0 || riga < 1 || riga > ListView2.Count()) return;
     ListView1.Clear();
+    RigaCliccata = riga;
     const ui::ListItem& it = ListView2.Item(riga);
     const std::string testo = it.SubItem(1);
     FormazioneRipetuta f;
@@ -251,6 +275,75 @@ void frmNumeriRipetuti::ListView2_Click(int riga) {
                 riga1.SetCellBold(static_cast<int>(k + 1), true);
             }
     }
+}
+
+RipetutiMostrati frmNumeriRipetuti::Mostrati() {
+    RipetutiMostrati m;
+    int opzione = 0;
+    for (int i = 0; i <= 3; ++i)
+        if (optPeriodo[i].Value()) opzione = i;
+    m.Titolo = TitoloRipetuti(cboSorte.Text(), opzione, txtNumeroEstrazioni.Text(), vb::FormatData(DTPickerDa.Value()),
+                              vb::FormatData(DTPickerA.Value()));
+    if (chkRuota[0].Value() == ui::vbChecked) {
+        m.Ruote = "Tutte";
+    } else {
+        for (std::size_t w = 1; w <= 11; ++w)
+            if (chkRuota[static_cast<int>(w)].Value() == ui::vbChecked)
+                m.Ruote += (m.Ruote.empty() ? "" : ", ") + std::string(common::ctx().SigleRuote[w]);
+    }
+    m.Restrizioni = common::DescrizioneRestrizioni(false);
+    m.Posizioni = common::DescrizionePosizioniDeterminate(*this);
+    if (RigaCliccata >= 1 && RigaCliccata <= ListView2.Count())
+        m.RigaScelta = ListView2.Item(RigaCliccata).Text() + " " + ListView2.Item(RigaCliccata).SubItem(1);
+    for (int r = 1; r <= ListView2.Count(); ++r) {
+        const ui::ListItem& it = ListView2.Item(r);
+        m.Ripetuti.push_back({it.Text(), it.SubItem(1), it.SubItem(2)});
+    }
+    for (int r = 1; r <= ListView1.Count(); ++r) {
+        const ui::ListItem& it = ListView1.Item(r);
+        RipetutiMostrati::Estrazione e;
+        e.Data = it.Text();
+        for (std::size_t k = 1; k <= 5; ++k) {
+            e.Numeri[k - 1] = it.SubItem(static_cast<int>(k));
+            e.Colpito[k - 1] = k < it.cells.size() && it.cells[k].hasColor && it.cells[k].ForeColor == RossoPieno;
+        }
+        e.Ruota = it.SubItem(6);
+        e.Prog = it.SubItem(7);
+        m.Estrazioni.push_back(std::move(e));
+    }
+    return m;
+}
+
+void frmNumeriRipetuti::MostraScelta(bool stampa) {
+    cmdStampaListaRipetuti.SetCaption(stampa ? "Stampa lista ripetuti" : "Salva lista ripetuti");
+    cmdStampaListaEstrazioni.SetCaption(stampa ? "Stampa lista estrazioni" : "Salva lista estrazioni");
+    frameSceltaStampa.SetVisible(true);
+}
+
+void frmNumeriRipetuti::StampaOSalva(bool ripetuti, bool stampa) {
+    frameSceltaStampa.SetVisible(false);
+    const RipetutiMostrati m = Mostrati();
+    const bool vuota = ripetuti ? m.Ripetuti.empty() : m.Estrazioni.empty();
+    const char* const nessuna = ripetuti ? "Nessuna lista da stampare!" : "Nessuna estrazione da stampare!";
+    if (stampa) {
+        common::StampaConDialogo([&](ui::Printer& p, int copie) {
+            // The list is checked once the printer is chosen, as the window always did.
+            if (vuota) {
+                ui::MsgBox(nessuna);
+                return;
+            }
+            if (ripetuti) StampaRipetuti(p, copie, m);
+            else StampaEstrazioniRipetute(p, copie, m);
+        });
+        return;
+    }
+    if (vuota) {
+        ui::MsgBox(nessuna);
+        return;
+    }
+    const std::string file = common::ChiediFileRapporto(ripetuti ? "NumeriRipetuti" : "Estrazioni_NumeriRipetuti");
+    if (file.empty()) return;
+    common::ScriviRapporto(file, ripetuti ? RapportoRipetuti(m) : RapportoEstrazioniRipetute(m));
 }
 
 } // namespace stats

@@ -4,6 +4,7 @@
 // the draws of the one clicked, hits in red.
 #include "common/BarraAvanzamento.h"
 #include "stats/terni/NumeriRipetuti.h"
+#include "stats/terni/StampaNumeriRipetuti.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -44,12 +45,22 @@ public:
     ui::ListView ListView2{*this, "ListView2", {240, 2460, 3600, 4600}};
     ui::ListView ListView1{*this, "ListView1", {3960, 2460, 7400, 4600}};
     ui::CommandButton cmdBest{*this, "cmdBest", {9960, 1260, 1600, 375}, "Migliore coppia di Ruote"};
+    ui::CommandButton cmdStampa{*this, "cmdStampa", {9960, 1680, 495, 495}};
+    ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {10500, 1680, 495, 495}};
+    ui::Frame frameSceltaStampa{*this, "frameSceltaStampa", {3960, 2460, 7400, 540}};
+    ui::CommandButton cmdStampaListaRipetuti{&frameSceltaStampa, "cmdStampaListaRipetuti", {60, 120, 2800, 315}};
+    ui::CommandButton cmdStampaListaEstrazioni{&frameSceltaStampa, "cmdStampaListaEstrazioni", {2940, 120, 2800, 315}};
+    ui::CommandButton cmdAnnulla{&frameSceltaStampa, "cmdAnnulla", {5820, 120, 1000, 315}, "Annulla"};
     ui::CommandButton cmdGioca{*this, "cmdGioca", {10500, 660, 495, 495}};
     ui::CommandButton cmdHelp{*this, "cmdHelp", {11040, 660, 495, 495}};
     common::BarraAvanzamento ProgressBar1{*this, {120, 7320, 11400, 255}};
 
     // The stretch, wheels and positions of the last calculation.
     ParametriRipetuti Ultimi;
+    int RigaCliccata = 0; // the row of ListView2 whose draws ListView1 shows
+
+    // The two lists and the headings as shown, for the printouts and the files.
+    RipetutiMostrati Mostrati();
 
 private:
     void Form_Load();
@@ -62,6 +73,8 @@ private:
     void cmdCalcola_Click();
     void cmdBest_Click();
     void ListView2_Click(int riga);
+    void MostraScelta(bool stampa);
+    void StampaOSalva(bool ripetuti, bool stampa);
 };
 
 } // namespace stats

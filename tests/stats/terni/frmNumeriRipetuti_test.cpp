@@ -3,6 +3,7 @@
 #include "ArchiviProva.h"
 #include "RitardiProva.h"
 
+#include "RigheStampate.h"
 #include "common/ArchivioLotto.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -29,6 +30,7 @@ protected:
         common::SettaRestrizioni();
         stats::RegisterStatsWindows();
     }
+    static std::string TestaEstrazioni() { return "       Data       Numeri estratti     Ruota       Progressivo"; }
     stats::frmNumeriRipetuti& f() { return ui::form<stats::frmNumeriRipetuti>(); }
     std::string Riga(ui::ListView& l, int r) {
         std::string s = l.Item(r).Text();
@@ -84,6 +86,43 @@ TEST_F(RipetutiFinestra, BestPairListsEachPairAndRefusesOnce) {
            "click frmNumeriRipetuti.cmdBest\n");
     EXPECT_EQ(Messaggi().size(), prima + 1);
     EXPECT_EQ(f().ListView2.Count(), 0);
+}
+
+TEST_F(RipetutiFinestra, SavedAndPrintedLists) {
+    Esegui("open frmNumeriRipetuti\n");
+    for (int w = 0; w <= 11; ++w) Esegui("set frmNumeriRipetuti.chkRuota(" + std::to_string(w) + ") 0\n");
+    Esegui("set frmNumeriRipetuti.chkRuota(1) 1\nset frmNumeriRipetuti.chkRuota(2) 1\n"
+           "click frmNumeriRipetuti.optPeriodo(3)\nset frmNumeriRipetuti.DTPickerDa 01/01/2021\n"
+           "set frmNumeriRipetuti.DTPickerA 03/01/2021\nset frmNumeriRipetuti.cboSorte Coppie\n"
+           "click frmNumeriRipetuti.cmdCalcola\n");
+    ASSERT_TRUE(f().cmdPrintToFile.Enabled());
+    // Nothing clicked yet: no draw list to save.
+    Esegui("click frmNumeriRipetuti.cmdPrintToFile\nclick frmNumeriRipetuti.cmdStampaListaEstrazioni\n");
+    EXPECT_EQ(Messaggi().back(), "Nessuna estrazione da stampare!");
+
+    const auto file = dir / "rip.txt";
+    Esegui("click frmNumeriRipetuti.cmdPrintToFile\nanswer save " + file.string() +
+           "\nclick frmNumeriRipetuti.cmdStampaListaRipetuti\n");
+    const auto righe = prova::RigheCrLf(testsupport::ReadFile(file));
+    ASSERT_GE(righe.size(), 10u);
+    EXPECT_EQ(righe[1], "Quintara - Lista Coppie ripetuti dal 01/01/2021 al 03/01/2021    ");
+    EXPECT_EQ(righe[2], "    Ruote : BA, CA");
+    EXPECT_EQ(righe[7], "   Ricorrenze     Numeri    Ruote      Ricorrenze     Numeri    Ruote");
+    EXPECT_EQ(righe[9].substr(0, 32), "    3 volte :      1- 2         ");
+    EXPECT_EQ(righe[10].substr(0, 32), "                   1- 3         ");
+    EXPECT_EQ(righe.size(), 9u + 50u);
+
+    Esegui("click frmNumeriRipetuti.ListView2 1\nclick frmNumeriRipetuti.cmdPrintToFile\nanswer save " +
+           (dir / "estr.txt").string() + "\nanswer msgbox yes\nclick frmNumeriRipetuti.cmdStampaListaEstrazioni\n");
+    const auto estr = prova::RigheCrLf(testsupport::ReadFile(dir / "estr.txt"));
+    ASSERT_EQ(estr.size(), 9u + 3u);
+    EXPECT_EQ(estr[5], "        3 volte :   1- 2");
+    EXPECT_EQ(estr[9], "     01/01/2021    1  2  3 40 50      Bari             1    ");
+
+    Esegui("click frmNumeriRipetuti.cmdStampa\nanswer printer 1\nclick frmNumeriRipetuti.cmdStampaListaEstrazioni\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto pagina = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
+    EXPECT_NE(std::find(pagina.begin(), pagina.end(), TestaEstrazioni() + "    Pag.1"), pagina.end());
 }
 
 TEST_F(RipetutiFinestra, RefusalsOfTheStretchAndPositions) {
