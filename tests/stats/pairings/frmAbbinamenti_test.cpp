@@ -1,6 +1,7 @@
 // The ambata pairings window driven as the user drives it: the four lists, the case line,
 // the refusals, the text report and the printout.
 #include "ArchiviProva.h"
+#include "terni/FinestreProva.h"
 #include "RitardiProva.h"
 
 #include "RigheStampate.h"
@@ -17,17 +18,14 @@ namespace {
 
 using testsupport::ReadFile;
 
-class AbbinamentiFinestra : public prova::Cartella {
+class AbbinamentiFinestra : public finestreprova::Finestra {
 protected:
     void SetUp() override {
         prova::Cartella::SetUp();
-        Lotto(ritardiprova::Archivio({
+        Apri(ritardiprova::Archivio({
             {{7, 17, 27, 90, 1}, {7, 17, 3, 4, 5}},
             {{1, 2, 7, 16, 81}, {8, 9, 10, 11, 12}},
         }));
-        common::CaricaNomiRuote();
-        common::SettaRestrizioni();
-        stats::RegisterStatsWindows();
     }
     stats::frmAbbinamenti& f() { return ui::form<stats::frmAbbinamenti>(); }
     void Calcola(const std::string& altro = "") {
@@ -36,10 +34,7 @@ protected:
                "set frmAbbinamenti.DTPickerA 02/01/2021\n" +
                altro + "click frmAbbinamenti.cmdCalcola\n");
     }
-    std::string Riga(int lista, int r) {
-        const auto& it = f().ListView[lista].Item(r);
-        return it.Text() + "|" + it.SubItem(1);
-    }
+    std::string Riga(int lista, int r) { return finestreprova::Riga(f().ListView[lista], r); }
 };
 
 TEST_F(AbbinamentiFinestra, FourListsAndTheCaseLine) {

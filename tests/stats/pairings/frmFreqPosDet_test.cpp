@@ -1,6 +1,7 @@
 // The position-frequency window driven as the user drives it: the six lists by count and
 // by number, the stored wheels, the restriction, the text report and the printout.
 #include "ArchiviProva.h"
+#include "terni/FinestreProva.h"
 #include "RitardiProva.h"
 
 #include "RigheStampate.h"
@@ -19,19 +20,16 @@ namespace {
 using ritardiprova::Vuota;
 using testsupport::ReadFile;
 
-class FreqPosDet : public prova::Cartella {
+class FreqPosDet : public finestreprova::Finestra {
 protected:
     void SetUp() override {
         prova::Cartella::SetUp();
         // Bari and Cagliari; the second draw's Bari is short of its third number.
-        Lotto(ritardiprova::Archivio({
+        Apri(ritardiprova::Archivio({
             {{1, 2, 3, 4, 5}, {2, 1, 3, 40, 90}},
             {{1, 2, 0, 0, 0}, {5, 4, 3, 2, 1}},
             {{7, 8, 9, 10, 11}, {12, 13, 14, 15, 16}},
         }));
-        common::CaricaNomiRuote();
-        common::SettaRestrizioni();
-        stats::RegisterStatsWindows();
     }
     stats::frmFreqPosDet& f() { return ui::form<stats::frmFreqPosDet>(); }
     // Bari and Cagliari over the first two draws.
@@ -40,10 +38,7 @@ protected:
                "set frmFreqPosDet.DTPickerDa 01/01/2021\nset frmFreqPosDet.DTPickerA 02/01/2021\n" +
                altro + "click frmFreqPosDet.cmdCalcola\n");
     }
-    std::string Riga(int lista, int r) {
-        const auto& it = f().ListView[lista].Item(r);
-        return it.Text() + "|" + it.SubItem(1);
-    }
+    std::string Riga(int lista, int r) { return finestreprova::Riga(f().ListView[lista], r); }
 };
 
 TEST_F(FreqPosDet, ListsByCountAndByNumberFromTheStoredWheels) {

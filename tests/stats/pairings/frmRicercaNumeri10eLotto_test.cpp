@@ -1,6 +1,7 @@
 // The 10eLotto number search driven as the user drives it: the grid, the groups, the
 // minimum score, the search and its statistics.
 #include "ArchiviProva.h"
+#include "terni/FinestreProva.h"
 
 #include "RigheStampate.h"
 #include "common/ArchivioLotto.h"
@@ -25,16 +26,13 @@ common::RecordEstrazione Da(std::string_view data, int primo) {
     return prova::Estrazione(data, ruote);
 }
 
-class Ricerca10eLotto : public prova::Cartella {
+class Ricerca10eLotto : public finestreprova::Finestra {
 protected:
     void SetUp() override {
         prova::Cartella::SetUp();
         auto senzaBari = Da("07/01/2021", 1);
         senzaBari.Ruote[0][0] = 0;
-        Lotto({Da("05/01/2021", 1), Da("06/01/2021", 41), senzaBari, Da("08/01/2021", 1)});
-        common::CaricaNomiRuote();
-        common::SettaRestrizioni();
-        stats::RegisterStatsWindows();
+        Apri({Da("05/01/2021", 1), Da("06/01/2021", 41), senzaBari, Da("08/01/2021", 1)});
     }
     stats::frmRicercaNumeri10eLotto& f() { return ui::form<stats::frmRicercaNumeri10eLotto>(); }
     std::string Statistica(int k) {

@@ -1,6 +1,7 @@
 // The classic formations window driven as the user drives it: the groups, the refusals,
 // the ambi table and the marked list.
 #include "ArchiviProva.h"
+#include "terni/FinestreProva.h"
 #include "RitardiProva.h"
 
 #include "RigheStampate.h"
@@ -16,25 +17,17 @@
 
 namespace {
 
-class FormazioniFinestra : public prova::Cartella {
+class FormazioniFinestra : public finestreprova::Finestra {
 protected:
     void SetUp() override {
         prova::Cartella::SetUp();
-        Lotto(ritardiprova::Archivio({
+        Apri(ritardiprova::Archivio({
             {{1, 2, 3, 4, 5}, {11, 22, 30, 40, 50}},
             {{60, 61, 62, 63, 64}, {11, 12, 13, 14, 15}},
         }));
-        common::CaricaNomiRuote();
-        common::SettaRestrizioni();
-        stats::RegisterStatsWindows();
     }
     stats::frmFormazioniClassiche& f() { return ui::form<stats::frmFormazioniClassiche>(); }
-    std::string Riga(int r) {
-        const auto& it = f().ListView1.Item(r);
-        std::string s = it.Text();
-        for (int w = 1; w <= 11; ++w) s += "|" + it.SubItem(w);
-        return s;
-    }
+    std::string Riga(int r) { return finestreprova::Riga(f().ListView1, r); }
     void Periodo() {
         Esegui("open frmFormazioniClassiche\nset frmFormazioniClassiche.DTPickerDa 01/01/2021\n"
                "set frmFormazioniClassiche.DTPickerA 02/01/2021\n");

@@ -1,6 +1,7 @@
 // The repeated-numbers window driven as the user drives it: the stretch, the kinds, the
 // result list grouped by count and the draws of a clicked formation.
 #include "ArchiviProva.h"
+#include "terni/FinestreProva.h"
 #include "RitardiProva.h"
 
 #include "RigheStampate.h"
@@ -17,26 +18,19 @@ namespace {
 
 using ritardiprova::Vuota;
 
-class RipetutiFinestra : public prova::Cartella {
+class RipetutiFinestra : public finestreprova::Finestra {
 protected:
     void SetUp() override {
         prova::Cartella::SetUp();
-        Lotto(ritardiprova::Archivio({
+        Apri(ritardiprova::Archivio({
             {{1, 2, 3, 40, 50}, {1, 2, 3, 60, 70}},
             {{3, 2, 1, 80, 81}, Vuota},
             {{4, 2, 11, 12, 13}, {90, 2, 0, 0, 0}},
         }));
-        common::CaricaNomiRuote();
-        common::SettaRestrizioni();
-        stats::RegisterStatsWindows();
     }
     static std::string TestaEstrazioni() { return "       Data       Numeri estratti     Ruota       Progressivo"; }
     stats::frmNumeriRipetuti& f() { return ui::form<stats::frmNumeriRipetuti>(); }
-    std::string Riga(ui::ListView& l, int r) {
-        std::string s = l.Item(r).Text();
-        for (int c = 1; c < static_cast<int>(l.Item(r).cells.size()); ++c) s += "|" + l.Item(r).SubItem(c);
-        return s;
-    }
+    std::string Riga(ui::ListView& l, int r) { return finestreprova::Riga(l, r); }
 };
 
 TEST_F(RipetutiFinestra, NumbersByCountAndTheDrawsOfAPair) {

@@ -1,6 +1,7 @@
 // The terni window driven as the user drives it: the group chooser, both lists, the
 // refusals, the text report and the printout.
 #include "ArchiviProva.h"
+#include "terni/FinestreProva.h"
 #include "RitardiProva.h"
 
 #include "RigheStampate.h"
@@ -18,25 +19,19 @@ namespace {
 using ritardiprova::Vuota;
 using testsupport::ReadFile;
 
-class TerniFinestra : public prova::Cartella {
+class TerniFinestra : public finestreprova::Finestra {
 protected:
     void SetUp() override {
         prova::Cartella::SetUp();
-        Lotto(ritardiprova::Archivio({
+        Apri(ritardiprova::Archivio({
             {{11, 22, 33, 1, 2}, {44, 55, 66, 3, 4}},
             {Vuota, Vuota},
             {{11, 22, 77, 88, 5}, {1, 2, 3, 4, 5}},
             {{6, 7, 8, 9, 10}, {11, 22, 33, 1, 5}},
         }));
-        common::CaricaNomiRuote();
-        common::SettaRestrizioni();
-        stats::RegisterStatsWindows();
     }
     stats::frmTerni& f() { return ui::form<stats::frmTerni>(); }
-    std::string Riga(int lista, int r) {
-        const auto& it = f().ListView[lista].Item(r);
-        return it.Text() + "|" + it.SubItem(1) + "|" + it.SubItem(2);
-    }
+    std::string Riga(int lista, int r) { return finestreprova::Riga(f().ListView[lista], r); }
     void Gemelli() {
         Esegui("open frmTerni\nset frmTerni.chkRuota(1) 1\nset frmTerni.chkRuota(2) 1\n"
                "set frmTerni.DTPickerARit 04/01/2021\nset frmTerni.DTPickerDa 01/01/2021\n"
