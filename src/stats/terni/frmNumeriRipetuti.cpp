@@ -85,8 +85,9 @@ frmNumeriRipetuti::frmNumeriRipetuti() : ui::Form(FormName) {
     };
     ListView2.ItemClick = [this](int riga) { ListView2_Click(riga); };
     for (ui::ListView* l : {&ListView1, &ListView2})
-        l->ColumnClick = [l](int colonna) {
-            l->SetSortKey(colonna - 1);
+        l->ColumnClick = [this, l](int colonna) {
+            // "Data" orders the draws by their running number, that is by date.
+            l->SetSortKey(l == &ListView1 && colonna == 1 ? 7 : colonna - 1);
             l->SetSorted(true);
             l->SetSortOrder(l->SortOrder() == 1 ? 0 : 1);
         };
@@ -265,7 +266,8 @@ void frmNumeriRipetuti::ListView2_Click(int riga) {
         std::vector<std::string> celle;
         for (int n : u.Numeri) celle.push_back(vb::ADestra(std::to_string(n), 2));
         celle.push_back(c.NomiRuote[static_cast<std::size_t>(u.Ruota)]);
-        celle.push_back(std::to_string(++prog));
+        // Right-aligned, so that its text order is its numeric order.
+        celle.push_back(vb::ADestra(std::to_string(++prog), 5));
         ui::ListItem& riga1 = ListView1.Add(vb::FormatData(common::SerialeEstrazione(u.Indice)), celle);
         riga1.SetCellColor(0, VerdeScuro);
         riga1.SetCellColor(6, Blu);
