@@ -41,6 +41,14 @@
 #include "stats/games/frmRitardoSincronoSuperEnalotto.h"
 #include "stats/games/frmSestineSuperEnalotto.h"
 #include "stats/games/frmTerniSuperEnalotto.h"
+// Pairings and position statistics
+#include "stats/pairings/frmAbbinamenti.h"
+#include "stats/pairings/frmFreqPosDet.h"
+#include "stats/pairings/frmRicercaNumeri10eLotto.h"
+// Formations and terni statistics
+#include "stats/terni/frmFormazioniClassiche.h"
+#include "stats/terni/frmNumeriRipetuti.h"
+#include "stats/terni/frmTerni.h"
 
 namespace stats {
 
@@ -87,6 +95,14 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmRitardoSincronoSuperEnalotto>(ui::Instancing::Single);
     // No menu opens it: the script's "open" does.
     ui::RegisterForm<frmFormazioniClassiche10eLotto>(ui::Instancing::Single);
+    // Pairings and position statistics
+    ui::RegisterForm<frmAbbinamenti>(ui::Instancing::Single);
+    ui::RegisterForm<frmFreqPosDet>(ui::Instancing::Single);
+    ui::RegisterForm<frmRicercaNumeri10eLotto>(ui::Instancing::Single);
+    // Formations and terni statistics
+    ui::RegisterForm<frmFormazioniClassiche>(ui::Instancing::Single);
+    ui::RegisterForm<frmTerni>(ui::Instancing::Single);
+    ui::RegisterForm<frmNumeriRipetuti>(ui::Instancing::Single);
 }
 
 } // namespace stats

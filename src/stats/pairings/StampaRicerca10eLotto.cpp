@@ -1,0 +1,150 @@
+#include "stats/pairings/StampaRicerca10eLotto.h"
+
+#include "common/TestataRapporto.h"
+#include "stats/shared/TestataRapporto.h"
+#include "vb/vb.h"
+
+namespace stats {
+
+namespace {
+
+constexpr int RighePagina = 67;
+
+std::string Titolo(const Ricerca10eLottoMostrata& m) {
+    return "Quintara - Ricerca numeri 10eLotto dal " + m.DataDa + " al " + m.DataA;
+}
+
+// The heading lines the first page of the analytic printout counts.
+int RigheTestata(const Ricerca10eLottoMostrata& m) {
+    return 5 + static_cast<int>(PezziNumeri(m.Numeri).size());
+}
+
+void StampaTitolo(ui::Printer& p, const Ricerca10eLottoMostrata& m) {
+    p.Print();
+    p.Font.Bold = true;
+    p.Tab(3);
+    p.Print(Titolo(m));
+    p.Print();
+    for (const std::string& pezzo : PezziNumeri(m.Numeri)) {
+        p.Tab(3);
+        p.Print(pezzo);
+    }
+    p.Print();
+    p.Tab(3);
+    p.Print(m.Conteggio);
+}
+
+} // namespace
+
+std::string LineaNumeri(const std::vector<int>& numeri) {
+    std::string s;
+    for (int n : numeri) s += (s.empty() ? "" : "-") + vb::ADestra(std::to_string(n), 2);
+    return "Numeri : " + s;
+}
+
+std::vector<std::string> PezziNumeri(const std::string& linea) {
+    std::vector<std::string> pezzi;
+    for (std::size_t da = 0; da == 0 || da < linea.size(); da += 78) pezzi.push_back(linea.substr(da, 78));
+    return pezzi;
+}
+
+int PagineAnalitica(const Ricerca10eLottoMostrata& m) {
+    const auto righe = static_cast<int>(m.Righe.size());
+    const int prima = RighePagina + 1 - RigheTestata(m);
+    if (righe <= prima) return 1;
+    return 1 + (righe - prima + RighePagina) / (RighePagina + 1);
+}
+
+std::vector<std::string> RapportoRicerca10eLotto(const Ricerca10eLottoMostrata& m) {
+    std::vector<std::string> righe = common::TestataRapporto(
+        {{"Quintara - Ricerca numeri 10eLotto - ", " Dal " + m.DataDa + " al " + m.DataA, ""}});
+    for (const std::string& pezzo : PezziNumeri(m.Numeri)) righe.push_back("  " + pezzo);
+    righe.push_back("  " + vb::Trim(m.Conteggio));
+    righe.push_back(Dieci);
+    std::string testa(70, ' ');
+    MettiInColonna(testa, 4, "Sorte");
+    MettiInColonna(testa, 16, "Frequenza");
+    MettiInColonna(testa, 33, "Ritardo");
+    MettiInColonna(testa, 46, "Ritardo storico");
+    righe.push_back(testa);
+    righe.push_back(Dieci);
+    for (const auto& s : m.Statistiche) {
+        std::string riga(70, ' ');
+        MettiInColonna(riga, 4, s[0]);
+        MettiInColonna(riga, 16, vb::ADestra(s[1], 4));
+        MettiInColonna(riga, 33, vb::ADestra(s[2], 4));
+        MettiInColonna(riga, 46, vb::ADestra(s[3], 4));
+        righe.push_back(riga);
+    }
+    righe.push_back(Dieci);
+    righe.push_back(Dieci);
+    for (const RigaRicercaMostrata& r : m.Righe) {
+        std::string riga(80, ' ');
+        MettiInColonna(riga, 4, r.Data);
+        for (std::size_t j = 1; j <= 20; ++j) MettiInColonna(riga, 3 * j + 14, vb::ADestra(vb::Trim(r.Numeri[j - 1]), 2));
+        righe.push_back(riga);
+    }
+    return righe;
+}
+
+void StampaAnalitica10eLotto(ui::Printer& p, int copie, const Ricerca10eLottoMostrata& m) {
+    p.Font.Name = "Courier New";
+    p.Font.Size = 10;
+    for (int copia = 1; copia <= copie; ++copia) {
+        if (copia > 1) p.NewPage();
+        StampaTitolo(p, m);
+        p.Print();
+        p.Font.Bold = false;
+        int contatore = RigheTestata(m);
+        for (std::size_t i = 0; i < m.Righe.size(); ++i) {
+            const RigaRicercaMostrata& r = m.Righe[i];
+            p.Font.Bold = true;
+            p.Tab(3);
+            p.PrintInline(vb::Trim(r.Data));
+            for (std::size_t j = 1; j <= 20; ++j) {
+                p.Font.Bold = r.Scelto[j - 1];
+                p.Tab(static_cast<int>(3 * j + 14));
+                p.PrintInline(vb::ADestra(vb::Trim(r.Numeri[j - 1]), 2));
+            }
+            p.Font.Bold = false;
+            p.Print();
+            // A page is started only for rows still to come: no page of one empty line.
+            if (++contatore > RighePagina && i + 1 < m.Righe.size()) {
+                p.NewPage();
+                p.Print();
+                contatore = 0;
+            }
+        }
+    }
+}
+
+void StampaSintetica10eLotto(ui::Printer& p, int copie, const Ricerca10eLottoMostrata& m) {
+    p.Font.Name = "Courier New";
+    p.Font.Size = 12;
+    for (int copia = 1; copia <= copie; ++copia) {
+        if (copia > 1) p.NewPage();
+        StampaTitolo(p, m);
+        p.Font.Bold = false;
+        p.Print();
+        const std::array<std::pair<int, const char*>, 4> testa{
+            {{3, "Sorte"}, {15, "Frequenza"}, {32, "Ritardo"}, {45, "Ritardo storico"}}};
+        for (const auto& [colonna, testo] : testa) {
+            p.Tab(colonna);
+            p.PrintInline(testo);
+        }
+        p.Print();
+        p.Print();
+        for (const auto& s : m.Statistiche) {
+            p.Tab(3);
+            p.PrintInline(s[0]);
+            p.Tab(18);
+            p.PrintInline(vb::ADestra(s[1], 4));
+            p.Tab(33);
+            p.PrintInline(vb::ADestra(s[2], 4));
+            p.Tab(50);
+            p.Print(vb::ADestra(s[3], 4));
+        }
+    }
+}
+
+} // namespace stats

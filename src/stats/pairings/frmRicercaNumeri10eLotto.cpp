@@ -1,0 +1,298 @@
+#include "stats/pairings/frmRicercaNumeri10eLotto.h"
+
+#include "bets/wagers/GiocaNumeri.h"
+#include "common/ArchivioLotto.h"
+#include "common/CMouse.h"
+#include "common/Calcola10eLotto.h"
+#include "common/Context.h"
+#include "common/Lotto.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/modSettaggi.h"
+#include "stats/pairings/RicercaNumeri10eLotto.h"
+#include "ui/Color.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <string_view>
+
+namespace stats {
+
+namespace {
+
+constexpr ui::Color CianoChiaro = ui::RGB(192, 255, 255), Blu = ui::RGB(0, 0, 128), Giallo = ui::RGB(255, 255, 0),
+                    RossoPieno = ui::RGB(255, 0, 0), VerdeScuro = ui::RGB(0, 64, 0);
+constexpr const char* NomiSorte[] = {"Uno", "Due", "Tre", "Quattro", "Cinque", "Sei", "Sette", "Otto", "Nove", "Dieci"};
+
+} // namespace
+
+frmRicercaNumeri10eLotto::frmRicercaNumeri10eLotto() : ui::Form(FormName) {
+    SetCaption("Quintara - Ricerca numeri 10eLotto");
+    SetClientSize(12360, 8460);
+    for (int i = 0; i <= 89; ++i) {
+        ui::Font f = lblTabella[i].Font();
+        f.Name = "Arial";
+        f.Size = 12;
+        f.Bold = true;
+        lblTabella[i].SetFont(f);
+        lblTabella[i].SetToolTipText("Fare click per selezionare/deselezionare un numero");
+        lblTabella[i].Click = [this, i] { lblTabella_Click(i); };
+    }
+    for (int d = 0; d <= 9; ++d) {
+        cmdNumero[d].SetEnabled(false);
+        cmdNumero[d].SetBackColor(ui::RGB(192, 255, 192));
+        cmdNumero[d].Click = [this, d] { cmdNumero_Click(d); };
+    }
+    for (int i = 0; i <= 2; ++i) cmdFormazione[i].Click = [this, i] { cmdFormazione_Click(i); };
+    cboSorte.SetToolTipText("Sorte minima da rilevare");
+    cboSorte.AddItem("Due");
+    cboSorte.AddItem("Tre");
+    cboSorte.Style = 2;
+    txtDataInizio.SetToolTipText("Data inizio ricerca");
+    txtDataFine.SetToolTipText("Data fine ricerca");
+    txtDataInizio.SetVisible(false);
+    txtDataFine.SetVisible(false);
+    lblNumeroEstrazioni.SetToolTipText(
+        "Estrazioni effettivamente avvenute tra le 2 date di ricerca (Se sono state selezionate 2 o più ruote - sono "
+        "valide le estrazioni in cui è presente almeno una ruota)");
+    ListView1.SetToolTipText("Elenco risultati");
+    ListView1.AddColumn("Data", 1100);
+    for (int p = 1; p <= 20; ++p) ListView1.AddColumn(std::to_string(p) + (p <= 6 ? "°" : "'"), 420, 1);
+    ListView1.AddColumn("Prog.", 600, 1);
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
+    cmdCancella.Click = [this] { cmdCancella_Click(); };
+    frameSceltaStampa.SetVisible(false);
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdAnnulla.Click = [this] { frameSceltaStampa.SetVisible(false); };
+    cmdStampaAnalitica.Click = [this] { Stampa(true); };
+    cmdStampaSintetica.Click = [this] { Stampa(false); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cboSorte.Click = cboSorte.Change = [this] { frameSceltaStampa.SetVisible(false); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdGioca.Click = [] { bets::MostraGiocate10eLotto(); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(14040); };
+    ListView1.ColumnClick = [this](int colonna) {
+        // "Data" orders the rows by their ordinal, that is by date.
+        ListView1.SetSortKey(colonna == 1 ? 21 : colonna - 1);
+        ListView1.SetSorted(true);
+        ListView1.SetSortOrder(ListView1.SortOrder() == 1 ? 0 : 1);
+    };
+}
+
+void frmRicercaNumeri10eLotto::Form_Load() {
+    const common::Filtro filtro = common::FiltroCorrente();
+    for (int n = 1; n <= 90; ++n) {
+        Seleziona(n - 1, false);
+        if (!filtro.NumeroConsentito(n)) lblTabella[n - 1].SetVisible(false);
+    }
+    ListView1.SetSortOrder(1);
+    auto& c = common::ctx();
+    c.FormCorrente = this;
+    common::PosizionaForm(*this, c.PosizioneCentrata);
+    common::ImpostaColoriForm(*this);
+    common::CaricaSettaggiRicerca(false);
+    cmdCancella.SetToolTipText("Azzera il contenuto della tabella");
+    for (int i = 0; i <= 2; ++i) cmdFormazione[i].SetToolTipText("Inserisce la formazione indicata");
+    for (int d = 0; d <= 9; ++d) cmdNumero[d].SetToolTipText("Seleziona la formazione numero...");
+    cmdStampaAnalitica.SetToolTipText("Stampa il risultato dell'elaborazione");
+    cmdStampaSintetica.SetToolTipText("Stampa solo statistiche finali");
+}
+
+void frmRicercaNumeri10eLotto::Seleziona(int i, bool scelto) {
+    lblTabella[i].SetBackColor(scelto ? Giallo : CianoChiaro);
+    lblTabella[i].SetForeColor(scelto ? RossoPieno : Blu);
+}
+
+std::vector<int> frmRicercaNumeri10eLotto::NumeriScelti() const {
+    std::vector<int> n;
+    for (int i = 0; i <= 89; ++i)
+        if (lblTabella[i].BackColor() == Giallo) n.push_back(i + 1);
+    return n;
+}
+
+void frmRicercaNumeri10eLotto::lblTabella_Click(int i) {
+    frameSceltaStampa.SetVisible(false);
+    Seleziona(i, lblTabella[i].BackColor() == CianoChiaro);
+    ContaNumeriScelti();
+}
+
+void frmRicercaNumeri10eLotto::ContaNumeriScelti() {
+    const std::string prima = lblSelezionati.Caption();
+    lblSelezionati.SetCaption(" " + std::to_string(NumeriScelti().size()));
+    if (lblSelezionati.Caption() != prima) RicostruisciSorte();
+}
+
+void frmRicercaNumeri10eLotto::RicostruisciSorte() {
+    const auto n = static_cast<int>(vb::Val(lblSelezionati.Caption()));
+    const int voci = n >= 1 && n <= 10 ? n : 10;
+    cboSorte.Clear();
+    for (int k = 0; k < voci; ++k) cboSorte.AddItem(NomiSorte[k]);
+    cboSorte.SetListIndex(n == 1 ? 0 : n == 2 ? 1 : 2);
+}
+
+void frmRicercaNumeri10eLotto::cmdFormazione_Click(int i) {
+    frameSceltaStampa.SetVisible(false);
+    TipoGruppo = static_cast<std::int16_t>(i);
+    cmdNumero[0].SetEnabled(i == 0);
+    for (int d = 1; d <= 9; ++d) cmdNumero[d].SetEnabled(true);
+    ContaNumeriScelti();
+}
+
+void frmRicercaNumeri10eLotto::cmdNumero_Click(int d) {
+    if (common::ctx().ElaborazioneInCorso) return;
+    frameSceltaStampa.SetVisible(false);
+    const common::Filtro filtro = common::FiltroCorrente();
+    for (int n = 1; n <= 90; ++n) {
+        if (!filtro.NumeroConsentito(n)) continue;
+        const int gruppo = TipoGruppo == 0   ? common::Cadenza(n)
+                           : TipoGruppo == 1 ? common::Decina(n)
+                                             : static_cast<int>(vb::Val(common::Figura(n)));
+        if (gruppo == d) Seleziona(n - 1, true);
+    }
+    ContaNumeriScelti();
+}
+
+void frmRicercaNumeri10eLotto::cmdCancella_Click() {
+    for (int i = 0; i <= 89; ++i) Seleziona(i, false);
+    for (int d = 0; d <= 9; ++d) cmdNumero[d].SetEnabled(false);
+    lblSelezionati.SetCaption("0");
+    RicostruisciSorte();
+    PulisciRisultati();
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+}
+
+void frmRicercaNumeri10eLotto::PulisciRisultati() {
+    frameSceltaStampa.SetVisible(false);
+    lblNumeroEstrazioni.SetCaption("");
+    ListView1.Clear();
+    for (int k = 0; k <= 10; ++k) {
+        lblFreq[k].SetCaption("0");
+        lblRitardo[k].SetCaption("0");
+        lblRitardoMax[k].SetCaption("0");
+    }
+    ui::DoEvents();
+}
+
+void frmRicercaNumeri10eLotto::cmdCalcola_Click() {
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    PulisciRisultati();
+    const auto n = static_cast<int>(vb::Val(lblSelezionati.Caption()));
+    if (n <= 0) {
+        ui::MsgBox("E' necessario selezionare almeno un numero !", ui::vbExclamation);
+        return;
+    }
+    // The shared search indexes stay as they are: other windows start from them.
+    common::Periodo periodo;
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo)) return;
+    int minimo = 0;
+    for (int k = 0; k < 10; ++k)
+        if (cboSorte.Text() == NomiSorte[k]) minimo = k + 1;
+    if (minimo == 0) {
+        ui::MsgBox("E' necessario selezionare la sorte minima da rilevare !", ui::vbExclamation);
+        return;
+    }
+    PulisciRisultati();
+    const std::vector<int> scelti = NumeriScelti();
+    auto& c = common::ctx();
+    const common::Filtro filtro = common::FiltroCorrente();
+    ProgressBar1.SetMax(periodo.Fine - periodo.Inizio);
+    std::vector<Estrazione10eLotto> estrazioni;
+    for (std::int32_t i = periodo.Inizio; i <= periodo.Fine; ++i) {
+        if ((i - periodo.Inizio) % 50 == 0) ProgressBar1.SetValue(i - periodo.Inizio);
+        if (common::Calcola10eLotto(i) < 0) continue;
+        const common::RecordEstrazione& rec = c.Estrazioni.Tutti()[static_cast<std::size_t>(i - 1)];
+        if (!filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
+        Estrazione10eLotto e{i, {}};
+        for (std::size_t p = 0; p < 20; ++p) e.Numeri[p] = c.Numeri10eLotto[p + 1];
+        estrazioni.push_back(e);
+    }
+    const RisultatoRicerca10eLotto r = CercaNumeri10eLotto(estrazioni, scelti, minimo);
+    ProgressBar1.SetValue(ProgressBar1.Max());
+    lblNumeroEstrazioni.SetCaption("Estrazioni analizzate : " + std::to_string(r.Analizzate));
+    for (int k = 0; k <= 10; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const bool nd = k > n;
+        lblFreq[k].SetCaption(nd ? "N.d." : std::to_string(r.Frequenza[i]));
+        lblRitardo[k].SetCaption(nd ? "N.d." : std::to_string(r.Ritardo[i]));
+        lblRitardoMax[k].SetCaption(nd ? "N.d." : std::to_string(r.RitardoStorico[i]));
+    }
+    int prog = 0;
+    for (const RigaRicerca10eLotto& riga : r.Righe) {
+        std::vector<std::string> celle;
+        for (int x : riga.Numeri) celle.push_back(vb::ADestra(std::to_string(x), 2));
+        celle.push_back(vb::ADestra(std::to_string(++prog), 4));
+        ui::ListItem& item = ListView1.Add(vb::FormatData(common::SerialeEstrazione(riga.Indice)), celle);
+        item.SetCellColor(0, VerdeScuro);
+        for (std::size_t p = 0; p < 20; ++p)
+            if (riga.Colpito[p]) {
+                item.SetCellColor(static_cast<int>(p + 1), RossoPieno);
+                item.SetCellBold(static_cast<int>(p + 1), true);
+            }
+    }
+    if (ListView1.Count() > 1) {
+        cmdStampa.SetEnabled(true);
+        cmdPrintToFile.SetEnabled(true);
+    }
+    ui::Fuoco(cmdHelp);
+}
+
+Ricerca10eLottoMostrata frmRicercaNumeri10eLotto::Mostrata() {
+    Ricerca10eLottoMostrata m;
+    m.DataDa = vb::FormatData(DTPickerDa.Value());
+    m.DataA = vb::FormatData(DTPickerA.Value());
+    m.Numeri = LineaNumeri(NumeriScelti());
+    m.Conteggio = lblNumeroEstrazioni.Caption();
+    for (int k = 0; k <= 10; ++k) {
+        const std::string& nome = Label8[k].Caption();
+        m.Statistiche[static_cast<std::size_t>(k)] = {nome.substr(0, nome.size() - 2), lblFreq[k].Caption(),
+                                                      lblRitardo[k].Caption(), lblRitardoMax[k].Caption()};
+    }
+    for (int r = 1; r <= ListView1.Count(); ++r) {
+        const ui::ListItem& it = ListView1.Item(r);
+        RigaRicercaMostrata riga;
+        riga.Data = it.Text();
+        for (std::size_t j = 1; j <= 20 && j < it.cells.size(); ++j) {
+            riga.Numeri[j - 1] = it.cells[j].Text;
+            riga.Scelto[j - 1] = it.cells[j].hasColor && it.cells[j].ForeColor == RossoPieno;
+        }
+        m.Righe.push_back(std::move(riga));
+    }
+    return m;
+}
+
+void frmRicercaNumeri10eLotto::cmdStampa_Click() {
+    if (!cmdStampa.Enabled()) return;
+    const int pagine = PagineAnalitica(Mostrata());
+    cmdStampaAnalitica.SetCaption(pagine > 700 ? "Stampa tutto (oltre 700 pagine!)"
+                                               : "Stampa la lista (circa  " + std::to_string(pagine) + " pagine)");
+    frameSceltaStampa.SetVisible(true);
+}
+
+void frmRicercaNumeri10eLotto::Stampa(bool analitica) {
+    frameSceltaStampa.SetVisible(false);
+    const Ricerca10eLottoMostrata m = Mostrata();
+    ProgressBar1.Controllo().SetVisible(false);
+    common::StampaConDialogo([&](ui::Printer& p, int copie) {
+        if (analitica) StampaAnalitica10eLotto(p, copie, m);
+        else StampaSintetica10eLotto(p, copie, m);
+    });
+    // Back whether the printout went out, was cancelled or failed.
+    ProgressBar1.Controllo().SetVisible(true);
+}
+
+void frmRicercaNumeri10eLotto::cmdPrintToFile_Click() {
+    if (!cmdPrintToFile.Enabled()) return;
+    const Ricerca10eLottoMostrata m = Mostrata();
+    const std::string file = common::ChiediFileRapporto("Ricerca_numeri_10eLotto");
+    if (file.empty()) return;
+    common::ScriviRapporto(file, RapportoRicerca10eLotto(m));
+}
+
+} // namespace stats

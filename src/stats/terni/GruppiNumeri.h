@@ -1,0 +1,41 @@
+#pragma once
+// The groups of numbers the group chooser names: one cadenza, decina, figura or
+// quindicina of a digit, the gemelli, all 90 numbers, or every group of a kind at once.
+#include "common/Filtro.h"
+#include "common/RecordEstrazione.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace stats {
+
+enum class TipoGruppo { Cadenza = 0, Decina = 1, Figura = 2, Quindicina = 3, Gemelli = 4, Tutti = 5 };
+
+// The numbers of the group of that kind and digit, in walk order; cifra < 0 (no digit
+// chosen) gives every group of the kind in ascending digit order. Every decina at once
+// opens with 90 followed by 1 to 9, then 10 to 19, ..., 80 to 89; the decina of one
+// digit d is 10d + 1 to 10d + 10. Gemelli and Tutti ignore the digit.
+std::vector<std::vector<int>> GruppiNumeri(TipoGruppo tipo, int cifra);
+
+// quanti numbers from primo, passo apart.
+std::vector<int> SerieNumeri(int primo, int passo, int quanti);
+// "·1.·2.90": each number right-aligned in two characters, joined by ".".
+std::string TestoNumeri(const std::vector<int>& numeri);
+
+// Calls visita(d, record) for each draw Inizio..Fine the restrictions accept, in index
+// order; a period outside the archive is cut to it.
+template <class Visita>
+void PerOgniEstrazioneValida(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio, std::int32_t fine,
+                             const common::Filtro& filtro, Visita&& visita) {
+    fine = std::min(fine, static_cast<std::int32_t>(archivio.size()));
+    for (std::int32_t d = std::max<std::int32_t>(inizio, 1); d <= fine; ++d) {
+        const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];
+        if (filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) visita(d, rec);
+    }
+}
+
+} // namespace stats

@@ -1,0 +1,168 @@
+#include "stats/terni/NumeriRipetuti.h"
+
+#include "common/mAmbetto.h"
+#include "stats/terni/GruppiNumeri.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace stats {
+
+namespace {
+
+constexpr std::size_t Cella2(int a, int b) { return static_cast<std::size_t>(a) * 91 + static_cast<std::size_t>(b); }
+constexpr std::size_t Cella3(int a, int b, int c) { return Cella2(a, b) * 91 + static_cast<std::size_t>(c); }
+
+template <class Visita>
+void PerOgniRuota(std::span<const common::RecordEstrazione> archivio, const ParametriRipetuti& p,
+                  const std::array<bool, 12>& ruote, Visita&& visita) {
+    PerOgniEstrazioneValida(archivio, p.Inizio, p.Fine, p.Filtro, [&](std::int32_t d, const common::RecordEstrazione& rec) {
+        for (int w = 1; w <= 11; ++w) {
+            if (!ruote[static_cast<std::size_t>(w)] || rec.Ruote[w - 1][0] == 0) continue;
+            std::array<int, 5> n{};
+            for (std::size_t k = 0; k < 5; ++k) n[k] = rec.Ruote[w - 1][k] <= 90 ? rec.Ruote[w - 1][k] : 0;
+            visita(d, w, n);
+        }
+    });
+}
+
+// The neighbours of x on the 90-cycle, 0 where it is the other number of the pair.
+std::array<int, 2> Vicini(int x, int altro) {
+    const int su = x == 90 ? 1 : x + 1, giu = x == 1 ? 90 : x - 1;
+    return {su == altro ? 0 : su, giu == altro ? 0 : giu};
+}
+
+} // namespace
+
+std::vector<FormazioneRipetuta> CalcolaRipetuti(std::span<const common::RecordEstrazione> archivio,
+                                                const ParametriRipetuti& p) {
+    std::vector<std::int32_t> conta(p.Sorte == SorteRipetuti::Terzine ? 91 * 91 * 91
+                                    : p.Sorte == SorteRipetuti::Numeri ? 91
+                                                                       : 91 * 91,
+                                    0);
+    PerOgniRuota(archivio, p, p.Ruote, [&](std::int32_t, int, std::array<int, 5> n) {
+        for (int& x : n)
+            if (!p.Filtro.NumeroConsentito(x)) x = 0;
+        switch (p.Sorte) {
+        case SorteRipetuti::Numeri:
+            for (std::size_t k = 0; k < 5; ++k)
+                if (n[k] > 0 && p.Posizioni[k + 1]) ++conta[static_cast<std::size_t>(n[k])];
+            break;
+        case SorteRipetuti::Coppie:
+        case SorteRipetuti::Ambetti:
+            for (std::size_t i = 0; i < 5; ++i)
+                for (std::size_t j = i + 1; j < 5; ++j)
+                    if (n[i] > 0 && n[j] > 0) {
+                        ++conta[Cella2(n[i], n[j])];
+                        if (n[i] != n[j]) ++conta[Cella2(n[j], n[i])];
+                    }
+            break;
+        case SorteRipetuti::Terzine:
+            std::sort(n.begin(), n.end());
+            for (std::size_t i = 0; i < 5; ++i)
+                for (std::size_t j = i + 1; j < 5; ++j)
+                    for (std::size_t k = j + 1; k < 5; ++k)
+                        if (n[i] > 0 && n[i] < n[j] && n[j] < n[k]) ++conta[Cella3(n[i], n[j], n[k])];
+            break;
+        }
+    });
+
+    std::vector<FormazioneRipetuta> elenco;
+    switch (p.Sorte) {
+    case SorteRipetuti::Numeri:
+        for (int a = 1; a <= 90; ++a) elenco.push_back({conta[static_cast<std::size_t>(a)], {a, 0, 0}, 1});
+        break;
+    case SorteRipetuti::Coppie:
+        for (int a = 1; a <= 89; ++a)
+            for (int b = a + 1; b <= 90; ++b) elenco.push_back({conta[Cella2(a, b)], {a, b, 0}, 2});
+        break;
+    case SorteRipetuti::Ambetti:
+        for (int a = 1; a <= 89; ++a)
+            for (int b = a + 1; b <= 90; ++b) {
+                const std::array<std::int16_t, 3> coppia{0, static_cast<std::int16_t>(a), static_cast<std::int16_t>(b)};
+                const common::TabellaAmbetti ambetti = common::GeneraAmbetti(coppia, 0);
+                std::int32_t somma = 0;
+                for (std::size_t k = 1; k < ambetti.size(); ++k) somma += conta[Cella2(ambetti[k][0], ambetti[k][1])];
+                elenco.push_back({somma, {a, b, 0}, 2});
+            }
+        break;
+    case SorteRipetuti::Terzine:
+        for (int a = 1; a <= 88; ++a)
+            for (int b = a + 1; b <= 89; ++b)
+                for (int c = b + 1; c <= 90; ++c)
+                    if (conta[Cella3(a, b, c)] >= 2) elenco.push_back({conta[Cella3(a, b, c)], {a, b, c}, 3});
+        break;
+    }
+    std::erase_if(elenco, [](const FormazioneRipetuta& f) { return f.Conteggio < 2; });
+    std::stable_sort(elenco.begin(), elenco.end(),
+                     [](const FormazioneRipetuta& x, const FormazioneRipetuta& y) { return x.Conteggio > y.Conteggio; });
+    return elenco;
+}
+
+std::vector<RipetutaSuCoppia> MiglioreCoppiaRuote(std::span<const common::RecordEstrazione> archivio,
+                                                  const ParametriRipetuti& p) {
+    std::vector<RipetutaSuCoppia> righe;
+    for (int j = 1; j <= 10; ++j)
+        for (int k = j + 1; k <= 11; ++k) {
+            if (!p.Ruote[static_cast<std::size_t>(j)] || !p.Ruote[static_cast<std::size_t>(k)]) continue;
+            ParametriRipetuti coppia = p;
+            coppia.Ruote.fill(false);
+            coppia.Ruote[static_cast<std::size_t>(j)] = coppia.Ruote[static_cast<std::size_t>(k)] = true;
+            const auto elenco = CalcolaRipetuti(archivio, coppia);
+            for (const FormazioneRipetuta& f : elenco)
+                if (f.Conteggio == elenco.front().Conteggio) righe.push_back({f, j, k});
+        }
+    std::stable_sort(righe.begin(), righe.end(), [](const RipetutaSuCoppia& x, const RipetutaSuCoppia& y) {
+        if (x.Formazione.Conteggio != y.Formazione.Conteggio) return x.Formazione.Conteggio > y.Formazione.Conteggio;
+        if (x.Formazione.Numeri != y.Formazione.Numeri) return x.Formazione.Numeri > y.Formazione.Numeri;
+        if (x.Ruota1 != y.Ruota1) return x.Ruota1 > y.Ruota1;
+        return x.Ruota2 > y.Ruota2;
+    });
+    return righe;
+}
+
+std::vector<UscitaRipetuta> UsciteFormazione(std::span<const common::RecordEstrazione> archivio,
+                                             const ParametriRipetuti& p, const std::array<bool, 12>& ruote,
+                                             const FormazioneRipetuta& f) {
+    std::vector<UscitaRipetuta> uscite;
+    const int x = f.Numeri[0], y = f.Numeri[1];
+    PerOgniRuota(archivio, p, ruote, [&](std::int32_t d, int w, const std::array<int, 5>& n) {
+        UscitaRipetuta u{d, w, n, {}};
+        if (p.Sorte != SorteRipetuti::Ambetti) {
+            int colpi = 0;
+            for (std::size_t k = 0; k < 5; ++k) {
+                if (p.Sorte == SorteRipetuti::Numeri && !p.Posizioni[k + 1]) continue;
+                if (n[k] == 0) return;
+                for (int q = 0; q < f.Quanti; ++q)
+                    if (n[k] == f.Numeri[static_cast<std::size_t>(q)]) {
+                        u.Colpito[k] = true;
+                        ++colpi;
+                    }
+            }
+            if (colpi >= f.Quanti) uscite.push_back(u);
+            return;
+        }
+        // One number with a neighbour of the other, each way round.
+        for (const auto& [numero, altro] : {std::pair{x, y}, std::pair{y, x}}) {
+            if (std::find(n.begin(), n.end(), x) == n.end() && std::find(n.begin(), n.end(), y) == n.end()) return;
+            const auto vicini = Vicini(altro, numero);
+            UscitaRipetuta v{d, w, n, {}};
+            int colpi = 0;
+            for (std::size_t k = 0; k < 5; ++k)
+                if (n[k] == numero) {
+                    v.Colpito[k] = true;
+                    ++colpi;
+                }
+            if (colpi == 1)
+                for (std::size_t k = 0; k < 5; ++k)
+                    if (n[k] != 0 && (n[k] == vicini[0] || n[k] == vicini[1])) {
+                        v.Colpito[k] = true;
+                        ++colpi;
+                    }
+            if (colpi >= 2) uscite.push_back(v);
+        }
+    });
+    return uscite;
+}
+
+} // namespace stats

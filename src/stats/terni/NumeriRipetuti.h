@@ -1,0 +1,61 @@
+#pragma once
+// The numbers, pairs, ambetti of pairs and triples that came out at least twice in a
+// stretch of draws on the chosen wheels, and the draws in which one of them came out.
+#include "common/Filtro.h"
+#include "common/RecordEstrazione.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace stats {
+
+enum class SorteRipetuti { Numeri = 0, Coppie = 1, Ambetti = 2, Terzine = 3 };
+
+struct ParametriRipetuti {
+    std::int32_t Inizio = 1, Fine = 0; // first and last draw index, from 1
+    std::array<bool, 12> Ruote{};      // 1 to 11; element 0 unused
+    std::array<bool, 6> Posizioni{};   // 1 to 5: the positions counted for Numeri
+    SorteRipetuti Sorte = SorteRipetuti::Numeri;
+    common::Filtro Filtro;
+};
+
+// A repeated formation: its numbers (Quanti of them, ascending) and its count.
+struct FormazioneRipetuta {
+    std::int32_t Conteggio = 0;
+    std::array<int, 3> Numeri{};
+    int Quanti = 1;
+};
+
+// The formations counted at least twice, from the highest count down, each count's
+// formations in ascending order. A count is of wheel-draws; an ambetto pair's count is
+// the sum of the counts of its ambetti.
+std::vector<FormazioneRipetuta> CalcolaRipetuti(std::span<const common::RecordEstrazione> archivio,
+                                                const ParametriRipetuti& p);
+
+// A formation of the highest count on one pair of wheels.
+struct RipetutaSuCoppia {
+    FormazioneRipetuta Formazione;
+    int Ruota1 = 0, Ruota2 = 0; // Ruota1 < Ruota2
+};
+// For every pair of the chosen wheels the formations of its highest count (2 or more),
+// highest count first, then the formations' numbers and the wheels from the highest down.
+std::vector<RipetutaSuCoppia> MiglioreCoppiaRuote(std::span<const common::RecordEstrazione> archivio,
+                                                  const ParametriRipetuti& p);
+
+// A wheel-draw in which the formation came out, with its hit positions.
+struct UscitaRipetuta {
+    std::int32_t Indice = 0;
+    int Ruota = 0;
+    std::array<int, 5> Numeri{};
+    std::array<bool, 5> Colpito{};
+};
+// The wheel-draws of the stretch, in draw and wheel order, where the formation came out
+// on the given wheels; an ambetto pair's draw is listed once for each sort of ambetto
+// it holds.
+std::vector<UscitaRipetuta> UsciteFormazione(std::span<const common::RecordEstrazione> archivio,
+                                             const ParametriRipetuti& p, const std::array<bool, 12>& ruote,
+                                             const FormazioneRipetuta& f);
+
+} // namespace stats

@@ -1,0 +1,94 @@
+#include "stats/terni/StampaFormazioniClassiche.h"
+
+#include "common/Context.h"
+#include "common/TestataRapporto.h"
+#include "stats/shared/TestataRapporto.h"
+#include "vb/vb.h"
+
+namespace stats {
+
+namespace {
+
+const std::string Bordo = "*----*----*----*----*----*----*----*----*----*----*----*";
+
+std::string TestataRuote() {
+    std::string s = "|";
+    for (std::size_t w = 1; w <= 11; ++w) s += " " + std::string(common::ctx().SigleRuote[w]) + " |";
+    return s;
+}
+
+// The row's text, centred over 55 columns from column 10 (never before it).
+std::size_t RientroTesto(const std::string& testo) {
+    return 10 + (testo.size() < 55 ? (55 - testo.size()) / 2 : 0);
+}
+
+void StampaIntestazioneTabella(ui::Printer& p) {
+    p.Print();
+    p.Font.Bold = false;
+    p.Tab(10);
+    p.Print(Bordo);
+    p.Tab(10);
+    p.Print(TestataRuote());
+    p.Tab(10);
+    p.Print(Bordo);
+}
+
+} // namespace
+
+std::string TitoloFormazioni(const std::string& formazione, const std::string& tipo, const std::string& sorte) {
+    const std::string per = sorte == "Estratti" ? " per estratto" : sorte == "Terni" ? " per terno" : " per ambo";
+    return formazione + " - " + tipo + per;
+}
+
+std::vector<std::string> RapportoFormazioni(const FormazioniMostrate& m) {
+    std::vector<std::string> righe =
+        common::TestataRapporto({{"Quintara"}, {m.Titolo}, {"", "Dal " + m.DataDa + " al " + m.DataA}});
+    righe.push_back(Dieci + Bordo);
+    righe.push_back(Dieci + TestataRuote());
+    righe.push_back(Dieci + Bordo);
+    for (const RigaClassicaMostrata& r : m.Righe) {
+        righe.push_back(Dieci);
+        righe.push_back(std::string(RientroTesto(r.Testo), ' ') + r.Testo);
+        std::string valori(11, ' ');
+        for (std::size_t w = 1; w <= 11; ++w) valori += vb::ADestra(r.Celle[w], 4) + " ";
+        righe.push_back(valori);
+    }
+    righe.push_back(Dieci);
+    return righe;
+}
+
+void StampaFormazioni(ui::Printer& p, int copie, const FormazioniMostrate& m) {
+    p.Font.Name = "Courier New";
+    p.Font.Size = 12;
+    for (int copia = 1; copia <= copie; ++copia) {
+        int righePagina = 0;
+        p.Font.Bold = true;
+        for (const std::string& t : {std::string("Quintara"), m.Titolo, std::string(), "Dal " + m.DataDa + " al " + m.DataA})
+            common::StampaCentrata(p, t);
+        StampaIntestazioneTabella(p);
+        for (const RigaClassicaMostrata& r : m.Righe) {
+            p.Print();
+            p.Font.Bold = true;
+            p.Tab(static_cast<int>(RientroTesto(r.Testo)));
+            p.Print(r.Testo);
+            for (std::size_t w = 1; w <= 11; ++w) {
+                p.Font.Bold = r.Grassetto[w];
+                p.Tab(static_cast<int>(5 * w + 6));
+                p.PrintInline(vb::ADestra(r.Celle[w], 4));
+            }
+            p.Font.Bold = false;
+            p.Print();
+            righePagina += 3;
+            if (righePagina > 48) {
+                p.Print();
+                p.NewPage();
+                StampaIntestazioneTabella(p);
+                righePagina = 0;
+            }
+        }
+        p.Print();
+        p.NewPage();
+    }
+}
+
+} // namespace stats

@@ -1,0 +1,159 @@
+#include "stats/terni/StampaNumeriRipetuti.h"
+
+#include "stats/shared/TestataRapporto.h"
+#include "vb/vb.h"
+
+namespace stats {
+
+namespace {
+
+const std::string TestaEstrazioni = "       Data       Numeri estratti     Ruota       Progressivo";
+const std::string TestaRipetuti = "   Ricorrenze     Numeri    Ruote      Ricorrenze     Numeri    Ruote";
+constexpr std::size_t RigheBlocco = 50;
+
+// The 50 lines of the block of rows from primo: two columns, each opening with its
+// group's count and showing it again where the count changes.
+std::vector<std::string> Blocco(const RipetutiMostrati& m, std::size_t primo) {
+    std::vector<std::string> righe(RigheBlocco, std::string(70, ' '));
+    std::string corrente, scritto;
+    for (std::size_t colonna = 0; colonna < 2; ++colonna)
+        for (std::size_t i = 0; i < RigheBlocco; ++i) {
+            const std::size_t r = primo + colonna * RigheBlocco + i;
+            if (r >= m.Ripetuti.size()) return righe;
+            const auto& riga = m.Ripetuti[r];
+            if (riga.Testo != " ") corrente = riga.Testo;
+            const std::size_t x = colonna == 0 ? 0 : 36;
+            if (corrente != scritto || i == 0) MettiInColonna(righe[i], 2 + x, corrente);
+            scritto = corrente;
+            MettiInColonna(righe[i], 19 + x, riga.Numeri);
+            MettiInColonna(righe[i], 29 + x, riga.Ruote);
+        }
+    return righe;
+}
+
+std::string RigaEstrazione(const RipetutiMostrati::Estrazione& e) {
+    std::string r(60, ' ');
+    MettiInColonna(r, 6, e.Data);
+    for (std::size_t k = 1; k <= 5; ++k) MettiInColonna(r, 16 + 3 * k, vb::ADestra(vb::Trim(e.Numeri[k - 1]), 2));
+    MettiInColonna(r, 39, vb::Trim(e.Ruota));
+    MettiInColonna(r, 56, vb::Trim(e.Prog));
+    return r;
+}
+
+void Testata(std::vector<std::string>& righe, const RipetutiMostrati& m) {
+    righe.push_back("");
+    for (std::string& r : RigheDiTesto(m.Restrizioni)) righe.push_back(std::move(r));
+    righe.push_back(m.Posizioni);
+}
+
+void StampaRighe(ui::Printer& p, const std::string& testo) {
+    for (const std::string& r : RigheDiTesto(testo)) p.Print(r);
+}
+
+} // namespace
+
+std::string TitoloRipetuti(const std::string& sorte, int opzione, const std::string& quante, const std::string& dal,
+                           const std::string& al) {
+    const std::string periodo = opzione == 0   ? "ultime " + quante + " estrazioni"
+                                : opzione == 1 ? "ultimo anno"
+                                : opzione == 2 ? "dall'inizio dell'anno"
+                                               : "dal " + dal + " al " + al;
+    return "Quintara - Lista " + sorte + " ripetuti " + periodo;
+}
+
+std::vector<std::string> RapportoRipetuti(const RipetutiMostrati& m) {
+    std::vector<std::string> righe{"", m.Titolo + "    ", "    Ruote : " + m.Ruote};
+    Testata(righe, m);
+    righe.insert(righe.end(), {"", TestaRipetuti, ""});
+    for (std::size_t primo = 0; primo < m.Ripetuti.size(); primo += 2 * RigheBlocco) {
+        if (primo > 0) righe.insert(righe.end(), 3, "");
+        for (std::string& r : Blocco(m, primo)) righe.push_back(std::move(r));
+    }
+    return righe;
+}
+
+std::vector<std::string> RapportoEstrazioniRipetute(const RipetutiMostrati& m) {
+    std::vector<std::string> righe{"", m.Titolo + "    "};
+    Testata(righe, m);
+    righe.insert(righe.end(), {"     " + m.RigaScelta, "", TestaEstrazioni, ""});
+    for (const auto& e : m.Estrazioni) righe.push_back(RigaEstrazione(e));
+    return righe;
+}
+
+void StampaRipetuti(ui::Printer& p, int copie, const RipetutiMostrati& m) {
+    p.Font.Name = "Courier New";
+    p.Font.Size = 12;
+    for (int copia = 1; copia <= copie; ++copia) {
+        int pagina = 0;
+        for (std::size_t primo = 0; primo < m.Ripetuti.size(); primo += 2 * RigheBlocco) {
+            if (primo > 0) p.NewPage();
+            p.Font.Bold = true;
+            p.Print();
+            p.Tab(4);
+            p.Print(m.Titolo);
+            p.Tab(4);
+            p.Print("Ruote : " + m.Ruote);
+            p.Print();
+            StampaRighe(p, m.Restrizioni);
+            if (!m.Posizioni.empty()) p.Print(m.Posizioni);
+            p.Print();
+            p.PrintInline(TestaRipetuti);
+            p.Tab(84);
+            p.Print("Pag." + std::to_string(++pagina));
+            p.Print();
+            p.Font.Bold = false;
+            for (const std::string& r : Blocco(m, primo)) p.Print(r);
+        }
+        p.Print();
+        if (copia < copie) p.NewPage();
+    }
+}
+
+void StampaEstrazioniRipetute(ui::Printer& p, int copie, const RipetutiMostrati& m) {
+    p.Font.Name = "Courier New";
+    p.Font.Size = 12;
+    for (int copia = 1; copia <= copie; ++copia) {
+        int pagina = 1;
+        int contatore = m.Posizioni.empty() ? 4 : 5;
+        auto testa = [&] {
+            p.Font.Bold = true;
+            p.Print(TestaEstrazioni + "    Pag." + std::to_string(pagina));
+            p.Print();
+        };
+        p.Font.Bold = true;
+        p.Print();
+        p.Print(m.Titolo);
+        p.Print();
+        StampaRighe(p, m.Restrizioni);
+        if (!m.Posizioni.empty()) p.Print(m.Posizioni);
+        p.Print();
+        testa();
+        for (std::size_t i = 0; i < m.Estrazioni.size(); ++i) {
+            const auto& e = m.Estrazioni[i];
+            p.Font.Bold = true;
+            p.Tab(6);
+            p.PrintInline(e.Data);
+            for (std::size_t k = 1; k <= 5; ++k) {
+                p.Font.Bold = e.Colpito[k - 1];
+                p.Tab(static_cast<int>(16 + 3 * k));
+                p.PrintInline(vb::ADestra(vb::Trim(e.Numeri[k - 1]), 2));
+            }
+            p.Font.Bold = false;
+            p.Tab(39);
+            p.PrintInline(vb::Trim(e.Ruota));
+            p.Tab(56);
+            p.Print(vb::Trim(e.Prog));
+            if (++contatore % 55 == 0 && i + 1 < m.Estrazioni.size()) {
+                p.NewPage();
+                p.Print();
+                ++pagina;
+                testa();
+            }
+        }
+        p.Font.Bold = false;
+        p.Print();
+        if (copia < copie) p.NewPage();
+    }
+}
+
+} // namespace stats

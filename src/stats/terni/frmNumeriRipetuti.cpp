@@ -1,0 +1,351 @@
+#include "stats/terni/frmNumeriRipetuti.h"
+
+#include "bets/wagers/GiocaNumeri.h"
+#include "common/ArchivioLotto.h"
+#include "common/CMouse.h"
+#include "common/CercaEstrazione.h"
+#include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/frmDati.h"
+#include "common/modSettaggi.h"
+#include "ui/App.h"
+#include "ui/Color.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+namespace stats {
+
+namespace {
+
+constexpr ui::Color VerdeScuro = ui::RGB(0, 64, 0), RossoPieno = ui::RGB(255, 0, 0), Blu = ui::RGB(0, 0, 255);
+
+std::string TestoFormazione(const FormazioneRipetuta& f) {
+    std::string t;
+    for (int q = 0; q < f.Quanti; ++q)
+        t += (q ? "-" : "") + vb::ADestra(std::to_string(f.Numeri[static_cast<std::size_t>(q)]), 2);
+    return t;
+}
+
+std::int32_t InteroDi(const std::string& testo) { return static_cast<std::int32_t>(vb::Round(vb::Val(testo))); }
+
+} // namespace
+
+frmNumeriRipetuti::frmNumeriRipetuti() : ui::Form(FormName) {
+    SetCaption("Quintara - Ricerca Numeri/Coppie/Terzine ripetute");
+    SetClientSize(11640, 7680);
+    txtNumeroEstrazioni.MaxLength = 4;
+    txtNumeroEstrazioni.Alignment = 2;
+    txtDataInizio.SetToolTipText("Data inizio ricerca");
+    txtDataFine.SetToolTipText("Data fine ricerca");
+    txtDataInizio.SetVisible(false);
+    txtDataFine.SetVisible(false);
+    cboSorte.Style = 2;
+    for (const char* s : {"Numeri", "Coppie", "Ambetti", "Terzine"}) cboSorte.AddItem(s);
+    ListView2.AddColumn("Ricorrenze", 1300);
+    ListView2.AddColumn("Numeri", 1200);
+    ListView2.AddColumn("Ruote", 900, 2);
+    ListView1.AddColumn("Data", 1200);
+    for (const char* s : {"1°", "2°", "3°", "4°", "5°"}) ListView1.AddColumn(s, 500, 2);
+    ListView1.AddColumn("Ruota", 1200);
+    ListView1.AddColumn("Prog.", 700, 1);
+    for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(false);
+    frameSceltaStampa.SetVisible(false);
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
+    for (int i = 0; i <= 3; ++i) optPeriodo[i].Click = [this, i] { optPeriodo_Click(i); };
+    for (int i = 0; i <= 11; ++i)
+        chkRuota[i].Click = [this, i] {
+            common::ctx().FormCorrente = this;
+            common::CambiaRuotaConNazionale(*this, i);
+            AzzeraRisultati();
+        };
+    cboSorte.Click = [this] { cboSorte_Click(); };
+    chkPosDet.Click = [this] {
+        for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(chkPosDet.Value() == ui::vbChecked);
+        AzzeraRisultati();
+    };
+    for (int p = 1; p <= 5; ++p) chkPosizione[p].Click = [this] { AzzeraRisultati(); };
+    DTPickerDa.Change = DTPickerA.Change = txtNumeroEstrazioni.Change = [this] { AzzeraRisultati(); };
+    txtNumeroEstrazioni.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdBest.Click = [this] { cmdBest_Click(); };
+    cmdStampa.Click = [this] { MostraScelta(true); };
+    cmdPrintToFile.Click = [this] { MostraScelta(false); };
+    cmdAnnulla.Click = [this] { frameSceltaStampa.SetVisible(false); };
+    cmdStampaListaRipetuti.Click = [this] {
+        StampaOSalva(true, cmdStampaListaRipetuti.Caption().rfind("Stampa", 0) == 0);
+    };
+    cmdStampaListaEstrazioni.Click = [this] {
+        StampaOSalva(false, cmdStampaListaEstrazioni.Caption().rfind("Stampa", 0) == 0);
+    };
+    ListView2.ItemClick = [this](int riga) { ListView2_Click(riga); };
+    for (ui::ListView* l : {&ListView1, &ListView2})
+        l->ColumnClick = [this, l](int colonna) {
+            // "Data" orders the draws by their running number, that is by date.
+            l->SetSortKey(l == &ListView1 && colonna == 1 ? 7 : colonna - 1);
+            l->SetSorted(true);
+            l->SetSortOrder(l->SortOrder() == 1 ? 0 : 1);
+        };
+    cmdGioca.Click = [] { bets::MostraGiocate(); };
+    cmdHelp.Click = [] {
+        if (!common::ctx().ElaborazioneInCorso) common::ctx().Guida.HelpContext(4040);
+    };
+}
+
+void frmNumeriRipetuti::Form_Load() {
+    cboSorte.SetListIndex(0);
+    optPeriodo[0].SetValue(true);
+    auto& c = common::ctx();
+    c.FormCorrente = this;
+    common::PosizionaForm(*this, c.PosizioneCentrata);
+    common::ImpostaColoriForm(*this);
+    common::CaricaRuoteConNazionale();
+    AzzeraRisultati();
+}
+
+void frmNumeriRipetuti::AzzeraRisultati() {
+    ListView1.Clear();
+    ListView2.Clear();
+    RigaCliccata = 0;
+    frameSceltaStampa.SetVisible(false);
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+    Ultimi.Ruote.fill(false);
+    Ultimi.Posizioni.fill(false);
+}
+
+void frmNumeriRipetuti::optPeriodo_Click(int i) {
+    txtNumeroEstrazioni.SetEnabled(i == 0);
+    DTPickerDa.SetEnabled(i == 3);
+    DTPickerA.SetEnabled(i == 3);
+    AzzeraRisultati();
+}
+
+void frmNumeriRipetuti::cboSorte_Click() {
+    const bool numeri = cboSorte.ListIndex() == 0;
+    chkPosDet.SetEnabled(numeri);
+    for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(numeri && chkPosDet.Value() == ui::vbChecked);
+    AzzeraRisultati();
+}
+
+bool frmNumeriRipetuti::LeggiParametri(ParametriRipetuti& p) {
+    auto& c = common::ctx();
+    int opzione = 0;
+    for (int i = 0; i <= 3; ++i)
+        if (optPeriodo[i].Value()) opzione = i;
+    if (opzione < 3) {
+        auto& dati = ui::form<common::frmDati>();
+        p.Fine = std::min(c.NumeroEstrazioni, InteroDi(dati.txtNumEstrazioneFine.Text()));
+        if (opzione == 0) {
+            const std::int32_t n = InteroDi(txtNumeroEstrazioni.Text());
+            if (n < 1) {
+                ui::MsgBox("Inserire un numero valido!");
+                ui::Fuoco(txtNumeroEstrazioni);
+                return false;
+            }
+            // A stretch longer than the archive starts at its first draw.
+            p.Inizio = std::max(1, p.Fine - n + 1);
+        } else {
+            int anno = 0, mese = 0, giorno = 0;
+            vb::SplitDate(dati.dtpDataFine.Value(), anno, mese, giorno);
+            const std::int32_t da = opzione == 1 ? vb::DateSerial(anno - 1, mese, giorno) : vb::DateSerial(anno, 1, 1);
+            const auto r = common::CercaEstrazione(vb::FormatData(da), false);
+            if (r.ErroreData) return false;
+            p.Inizio = r.EstrazioneTrovata;
+        }
+    } else {
+        const auto da = common::CercaEstrazione(vb::FormatData(DTPickerDa.Value()), false);
+        if (da.ErroreData) return false;
+        p.Inizio = da.EstrazioneTrovata;
+        DTPickerDa.SetValue(da.DataEstrazioneTrovata);
+        const auto a = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
+        if (a.ErroreData) return false;
+        p.Fine = a.EstrazioneTrovata;
+        DTPickerA.SetValue(a.DataEstrazioneTrovata);
+    }
+    if (p.Fine < p.Inizio) {
+        ui::MsgBox("Data finale minore della data iniziale !", ui::vbExclamation);
+        return false;
+    }
+    p.Sorte = static_cast<SorteRipetuti>(std::max(0, cboSorte.ListIndex()));
+    const bool posDet = chkPosDet.Value() == ui::vbChecked && p.Sorte == SorteRipetuti::Numeri;
+    for (std::size_t k = 1; k <= 5; ++k) p.Posizioni[k] = !posDet || chkPosizione[static_cast<int>(k)].Value() == ui::vbChecked;
+    if (posDet && std::find(p.Posizioni.begin() + 1, p.Posizioni.end(), true) == p.Posizioni.end()) {
+        ui::MsgBox("E' necessario selezionare almeno una posizione estrattiva !", ui::vbExclamation);
+        return false;
+    }
+    for (std::size_t w = 1; w <= 11; ++w)
+        p.Ruote[w] = chkRuota[static_cast<int>(w)].Value() == ui::vbChecked ||
+                     (w <= 10 && chkRuota[0].Value() == ui::vbChecked);
+    p.Filtro = common::FiltroCorrente();
+    return true;
+}
+
+void frmNumeriRipetuti::cmdCalcola_Click() {
+    auto& c = common::ctx();
+    if (c.ElaborazioneInCorso) return;
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    ListView2.SetSorted(false);
+    AzzeraRisultati();
+    ParametriRipetuti p;
+    if (!LeggiParametri(p)) return;
+    ProgressBar1.SetMax(p.Fine - p.Inizio);
+    const auto elenco = CalcolaRipetuti(c.Estrazioni.Tutti(), p);
+    ProgressBar1.SetValue(ProgressBar1.Max());
+    Ultimi = p;
+    std::int32_t gruppo = -1;
+    for (const FormazioneRipetuta& f : elenco) {
+        const std::string testa = f.Conteggio != gruppo ? vb::ADestra(std::to_string(f.Conteggio), 4) + " volte : " : " ";
+        gruppo = f.Conteggio;
+        ListView2.Add(testa, {TestoFormazione(f), " "});
+    }
+    cmdStampa.SetEnabled(ListView2.Count() > 0);
+    cmdPrintToFile.SetEnabled(ListView2.Count() > 0);
+}
+
+void frmNumeriRipetuti::cmdBest_Click() {
+    auto& c = common::ctx();
+    if (c.ElaborazioneInCorso) return;
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    ParametriRipetuti p;
+    int ruote = 0;
+    for (std::size_t w = 1; w <= 11; ++w)
+        ruote += chkRuota[static_cast<int>(w)].Value() == ui::vbChecked || (w <= 10 && chkRuota[0].Value() == ui::vbChecked);
+    if (ruote < 3) {
+        ui::MsgBox("Selezionare almeno 3 ruote!", ui::vbExclamation, "Errore");
+        return;
+    }
+    ListView2.SetSorted(false);
+    AzzeraRisultati();
+    // The stretch is read once, so a refusal is told once and not for every pair of wheels.
+    if (!LeggiParametri(p)) return;
+    ProgressBar1.SetMax(ruote * (ruote - 1) / 2);
+    const auto righe = MiglioreCoppiaRuote(c.Estrazioni.Tutti(), p);
+    ProgressBar1.SetValue(ProgressBar1.Max());
+    Ultimi = p;
+    for (const RipetutaSuCoppia& r : righe) {
+        const auto j = static_cast<std::size_t>(r.Ruota1), k = static_cast<std::size_t>(r.Ruota2);
+        ui::ListItem& item =
+            ListView2.Add(vb::ADestra(std::to_string(r.Formazione.Conteggio), 4) + " volte :",
+                          {TestoFormazione(r.Formazione), std::string(c.SigleRuote[j]) + "-" + std::string(c.SigleRuote[k])});
+        item.Tag = vb::Format(static_cast<double>(j), "00") + vb::Format(static_cast<double>(k), "00");
+    }
+    // The print buttons follow the final list.
+    cmdStampa.SetEnabled(ListView2.Count() > 0);
+    cmdPrintToFile.SetEnabled(ListView2.Count() > 0);
+}
+
+void frmNumeriRipetuti::ListView2_Click(int riga) {
+    if (ListView2.Count() == 0 || riga < 1 || riga > ListView2.Count()) return;
+    ListView1.Clear();
+    RigaCliccata = riga;
+    const ui::ListItem& it = ListView2.Item(riga);
+    const std::string testo = it.SubItem(1);
+    FormazioneRipetuta f;
+    f.Quanti = static_cast<int>((testo.size() + 1) / 3);
+    for (int q = 0; q < f.Quanti && q < 3; ++q)
+        f.Numeri[static_cast<std::size_t>(q)] = InteroDi(testo.substr(static_cast<std::size_t>(3 * q), 2));
+    std::array<bool, 12> ruote = Ultimi.Ruote;
+    if (!it.Tag.empty()) {
+        ruote.fill(false);
+        ruote[static_cast<std::size_t>(InteroDi(it.Tag.substr(0, 2)))] = true;
+        ruote[static_cast<std::size_t>(InteroDi(it.Tag.substr(it.Tag.size() - 2)))] = true;
+    }
+    ParametriRipetuti p = Ultimi;
+    p.Sorte = static_cast<SorteRipetuti>(std::max(0, cboSorte.ListIndex()));
+    int prog = 0;
+    const auto& c = common::ctx();
+    for (const UscitaRipetuta& u : UsciteFormazione(c.Estrazioni.Tutti(), p, ruote, f)) {
+        std::vector<std::string> celle;
+        for (int n : u.Numeri) celle.push_back(vb::ADestra(std::to_string(n), 2));
+        celle.push_back(c.NomiRuote[static_cast<std::size_t>(u.Ruota)]);
+        // Right-aligned, so that its text order is its numeric order.
+        celle.push_back(vb::ADestra(std::to_string(++prog), 5));
+        ui::ListItem& riga1 = ListView1.Add(vb::FormatData(common::SerialeEstrazione(u.Indice)), celle);
+        riga1.SetCellColor(0, VerdeScuro);
+        riga1.SetCellColor(6, Blu);
+        for (std::size_t k = 0; k < 5; ++k)
+            if (u.Colpito[k]) {
+                riga1.SetCellColor(static_cast<int>(k + 1), RossoPieno);
+                riga1.SetCellBold(static_cast<int>(k + 1), true);
+            }
+    }
+}
+
+RipetutiMostrati frmNumeriRipetuti::Mostrati() {
+    RipetutiMostrati m;
+    int opzione = 0;
+    for (int i = 0; i <= 3; ++i)
+        if (optPeriodo[i].Value()) opzione = i;
+    m.Titolo = TitoloRipetuti(cboSorte.Text(), opzione, txtNumeroEstrazioni.Text(), vb::FormatData(DTPickerDa.Value()),
+                              vb::FormatData(DTPickerA.Value()));
+    if (chkRuota[0].Value() == ui::vbChecked) {
+        m.Ruote = "Tutte";
+    } else {
+        for (std::size_t w = 1; w <= 11; ++w)
+            if (chkRuota[static_cast<int>(w)].Value() == ui::vbChecked)
+                m.Ruote += (m.Ruote.empty() ? "" : ", ") + std::string(common::ctx().SigleRuote[w]);
+    }
+    m.Restrizioni = common::DescrizioneRestrizioni(false);
+    m.Posizioni = common::DescrizionePosizioniDeterminate(*this);
+    if (RigaCliccata >= 1 && RigaCliccata <= ListView2.Count())
+        m.RigaScelta = ListView2.Item(RigaCliccata).Text() + " " + ListView2.Item(RigaCliccata).SubItem(1);
+    for (int r = 1; r <= ListView2.Count(); ++r) {
+        const ui::ListItem& it = ListView2.Item(r);
+        m.Ripetuti.push_back({it.Text(), it.SubItem(1), it.SubItem(2)});
+    }
+    for (int r = 1; r <= ListView1.Count(); ++r) {
+        const ui::ListItem& it = ListView1.Item(r);
+        RipetutiMostrati::Estrazione e;
+        e.Data = it.Text();
+        for (std::size_t k = 1; k <= 5; ++k) {
+            e.Numeri[k - 1] = it.SubItem(static_cast<int>(k));
+            e.Colpito[k - 1] = k < it.cells.size() && it.cells[k].hasColor && it.cells[k].ForeColor == RossoPieno;
+        }
+        e.Ruota = it.SubItem(6);
+        e.Prog = it.SubItem(7);
+        m.Estrazioni.push_back(std::move(e));
+    }
+    return m;
+}
+
+void frmNumeriRipetuti::MostraScelta(bool stampa) {
+    cmdStampaListaRipetuti.SetCaption(stampa ? "Stampa lista ripetuti" : "Salva lista ripetuti");
+    cmdStampaListaEstrazioni.SetCaption(stampa ? "Stampa lista estrazioni" : "Salva lista estrazioni");
+    frameSceltaStampa.SetVisible(true);
+}
+
+void frmNumeriRipetuti::StampaOSalva(bool ripetuti, bool stampa) {
+    frameSceltaStampa.SetVisible(false);
+    const RipetutiMostrati m = Mostrati();
+    const bool vuota = ripetuti ? m.Ripetuti.empty() : m.Estrazioni.empty();
+    const char* const nessuna = ripetuti ? "Nessuna lista da stampare!" : "Nessuna estrazione da stampare!";
+    if (stampa) {
+        common::StampaConDialogo([&](ui::Printer& p, int copie) {
+            // The list is checked once the printer is chosen, as the window always did.
+            if (vuota) {
+                ui::MsgBox(nessuna);
+                return;
+            }
+            if (ripetuti) StampaRipetuti(p, copie, m);
+            else StampaEstrazioniRipetute(p, copie, m);
+        });
+        return;
+    }
+    if (vuota) {
+        ui::MsgBox(nessuna);
+        return;
+    }
+    const std::string file = common::ChiediFileRapporto(ripetuti ? "NumeriRipetuti" : "Estrazioni_NumeriRipetuti");
+    if (file.empty()) return;
+    common::ScriviRapporto(file, ripetuti ? RapportoRipetuti(m) : RapportoEstrazioniRipetute(m));
+}
+
+} // namespace stats

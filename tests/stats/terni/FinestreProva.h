@@ -1,0 +1,34 @@
+#pragma once
+// The formations, terni and pairings windows driven on a small archive: the archive opened
+// as the program opens it, the statistics windows registered, and list rows read back.
+#include "ArchiviProva.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/modSettaggi.h"
+#include "stats/Windows.h"
+#include "ui/ListView.h"
+
+#include <string>
+#include <vector>
+
+namespace finestreprova {
+
+class Finestra : public prova::Cartella {
+protected:
+    void Apri(const std::vector<common::RecordEstrazione>& archivio) {
+        Lotto(archivio);
+        common::CaricaNomiRuote();
+        common::SettaRestrizioni();
+        stats::RegisterStatsWindows();
+    }
+};
+
+// Row r (from 1) as its text and every cell after it, each after a "|".
+inline std::string Riga(const ui::ListView& lista, int r) {
+    const ui::ListItem& it = lista.Item(r);
+    std::string s = it.Text();
+    for (int c = 1; c < static_cast<int>(it.cells.size()); ++c) s += "|" + it.SubItem(c);
+    return s;
+}
+
+} // namespace finestreprova

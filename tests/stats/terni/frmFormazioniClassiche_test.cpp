@@ -1,0 +1,104 @@
+// The classic formations window driven as the user drives it: the groups, the refusals,
+// the ambi table and the marked list.
+#include "ArchiviProva.h"
+#include "terni/FinestreProva.h"
+#include "RitardiProva.h"
+
+#include "RigheStampate.h"
+#include "common/ArchivioLotto.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "stats/Windows.h"
+#include "stats/terni/frmFormazioniClassiche.h"
+#include "ui/App.h"
+#include "ui/Palette.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FormazioniFinestra : public finestreprova::Finestra {
+protected:
+    void SetUp() override {
+        prova::Cartella::SetUp();
+        Apri(ritardiprova::Archivio({
+            {{1, 2, 3, 4, 5}, {11, 22, 30, 40, 50}},
+            {{60, 61, 62, 63, 64}, {11, 12, 13, 14, 15}},
+        }));
+    }
+    stats::frmFormazioniClassiche& f() { return ui::form<stats::frmFormazioniClassiche>(); }
+    std::string Riga(int r) { return finestreprova::Riga(f().ListView1, r); }
+    void Periodo() {
+        Esegui("open frmFormazioniClassiche\nset frmFormazioniClassiche.DTPickerDa 01/01/2021\n"
+               "set frmFormazioniClassiche.DTPickerA 02/01/2021\n");
+    }
+};
+
+TEST_F(FormazioniFinestra, DecineByFrequencyAndGemelliByDelay) {
+    Periodo();
+    EXPECT_EQ(f().lblDescrizioneFormazione[8].Caption(), "81.82.83.84.85.86.87.88.89.90");
+    EXPECT_FALSE(f().lblDescrizioneFormazione[9].Enabled());
+    Esegui("set frmFormazioniClassiche.cboTipoRicerca Frequenza\nclick frmFormazioniClassiche.cmdCalcola\n");
+    ASSERT_EQ(f().ListView1.Count(), 9);
+    EXPECT_EQ(Riga(1), " 1. 2. 3. 4. 5. 6. 7. 8. 9.10|10|0|0|0|0|0|0|0|0|0|0");
+    EXPECT_EQ(Riga(2), "11.12.13.14.15.16.17.18.19.20|0|10|0|0|0|0|0|0|0|0|0") << "the draw with 11 alone adds no ambo";
+    EXPECT_TRUE(f().ListView1.Item(1).cells[1].Bold) << "the maximum";
+    EXPECT_EQ(f().ListView1.ColumnHeaders()[1].Width, 700);
+    EXPECT_EQ(f().ListView1.ColumnHeaders()[2].Width, 700) << "every cell of the maximum";
+    EXPECT_EQ(f().ListView1.ColumnHeaders()[3].Width, 600);
+    EXPECT_TRUE(f().cmdStampa.Enabled());
+
+    Esegui("click frmFormazioniClassiche.optOrdine(13)\n");
+    EXPECT_EQ(f().ListView1.Count(), 0);
+    EXPECT_FALSE(f().cmdStampa.Enabled());
+    EXPECT_EQ(f().ListView1.ColumnHeaders()[0].Text, "Ambo");
+    Esegui("set frmFormazioniClassiche.cboTipoRicerca \"Ritardo storico\"\nclick frmFormazioniClassiche.cmdCalcola\n");
+    ASSERT_EQ(f().ListView1.Count(), 28);
+    EXPECT_EQ(Riga(1), "11.22|--|--|--|--|--|--|--|--|--|--|--");
+    EXPECT_EQ(f().ListView1.Item(1).cells[2].ForeColor, ui::Rosso);
+}
+
+TEST_F(FormazioniFinestra, RefusalsAndTheAmbiTable) {
+    Periodo();
+    Esegui("click frmFormazioniClassiche.optOrdine(13)\nset frmFormazioniClassiche.cboSorte Terni\n"
+           "click frmFormazioniClassiche.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Impossibile cercare terni con l'opzione selezionata!");
+    Esegui("click frmFormazioniClassiche.optOrdine(12)\nset frmFormazioniClassiche.cboSorte Estratti\n"
+           "click frmFormazioniClassiche.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Impossibile cercare estratti con l'opzione selezionata!");
+    // Without the ambi table the vertibili are refused with the reader's message.
+    std::filesystem::remove(dir / "Dati/Datiambi.dat");
+    Esegui("set frmFormazioniClassiche.cboSorte Ambi\nclick frmFormazioniClassiche.cmdCalcola\n");
+    EXPECT_NE(Messaggi().back().find("corrotto o mancante"), std::string::npos) << Messaggi().back();
+    EXPECT_EQ(f().ListView1.Count(), 0);
+    EXPECT_FALSE(f().cmdStampa.Enabled());
+}
+
+TEST_F(FormazioniFinestra, ReportAndPrintoutOfTheList) {
+    Periodo();
+    Esegui("click frmFormazioniClassiche.cmdCalcola\n");
+    // A new search type changes the title, not the list.
+    Esegui("set frmFormazioniClassiche.cboTipoRicerca Frequenza\n");
+    const auto file = dir / "f.txt";
+    const std::string out =
+        Esegui("answer save " + file.string() + "\nclick frmFormazioniClassiche.cmdPrintToFile\ndump messages\n");
+    EXPECT_NE(out.find(" DECINA NATURALE - Frequenza per ambo"), std::string::npos) << out;
+    const auto righe = prova::RigheCrLf(testsupport::ReadFile(file));
+    ASSERT_EQ(righe.size(), 11u + 9u * 3u + 1u);
+    EXPECT_EQ(righe[1], std::string(36, ' ') + "Quintara");
+    EXPECT_EQ(righe[5], std::string(40, ' '));
+    EXPECT_EQ(righe[9], "          | BA | CA | FI | GE | MI | NA | PA | RO | TO | VE | NZ |");
+    EXPECT_EQ(righe[12], std::string(23, ' ') + " 1. 2. 3. 4. 5. 6. 7. 8. 9.10");
+    EXPECT_EQ(righe[13], std::string(11, ' ') + "   1    2    0    0    0    0    0    0    0    0    0 ");
+
+    Esegui("answer printer 2\nclick frmFormazioniClassiche.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto& pagine = platform.Documents()[0].Pages;
+    ASSERT_EQ(pagine.size(), 2u) << "each copy on its own page";
+    const auto prima = prova::RigheStampate(pagine[0]);
+    EXPECT_EQ(vb::Trim(prima.at(1)), "DECINA NATURALE - Frequenza per ambo");
+    EXPECT_EQ(prima.at(10), "             1    2    0    0    0    0    0    0    0    0    0");
+    EXPECT_EQ(vb::Trim(prima.at(6)), "| BA | CA | FI | GE | MI | NA | PA | RO | TO | VE | NZ |");
+}
+
+} // namespace

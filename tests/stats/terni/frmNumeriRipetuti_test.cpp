@@ -1,0 +1,139 @@
+// The repeated-numbers window driven as the user drives it: the stretch, the kinds, the
+// result list grouped by count and the draws of a clicked formation.
+#include "ArchiviProva.h"
+#include "terni/FinestreProva.h"
+#include "RitardiProva.h"
+
+#include "RigheStampate.h"
+#include "common/ArchivioLotto.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "stats/Windows.h"
+#include "stats/terni/frmNumeriRipetuti.h"
+#include "ui/App.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ritardiprova::Vuota;
+
+class RipetutiFinestra : public finestreprova::Finestra {
+protected:
+    void SetUp() override {
+        prova::Cartella::SetUp();
+        Apri(ritardiprova::Archivio({
+            {{1, 2, 3, 40, 50}, {1, 2, 3, 60, 70}},
+            {{3, 2, 1, 80, 81}, Vuota},
+            {{4, 2, 11, 12, 13}, {90, 2, 0, 0, 0}},
+        }));
+    }
+    static std::string TestaEstrazioni() { return "       Data       Numeri estratti     Ruota       Progressivo"; }
+    stats::frmNumeriRipetuti& f() { return ui::form<stats::frmNumeriRipetuti>(); }
+    std::string Riga(ui::ListView& l, int r) { return finestreprova::Riga(l, r); }
+};
+
+TEST_F(RipetutiFinestra, NumbersByCountAndTheDrawsOfAPair) {
+    Esegui("open frmNumeriRipetuti\n");
+    Esegui("set frmNumeriRipetuti.chkRuota(1) 1\nset frmNumeriRipetuti.chkRuota(2) 1\n"
+           "click frmNumeriRipetuti.optPeriodo(3)\nset frmNumeriRipetuti.DTPickerDa 01/01/2021\n"
+           "set frmNumeriRipetuti.DTPickerA 03/01/2021\nclick frmNumeriRipetuti.cmdCalcola\n");
+    ASSERT_EQ(f().ListView2.Count(), 3);
+    EXPECT_EQ(Riga(f().ListView2, 1), "   5 volte : | 2| ");
+    EXPECT_EQ(Riga(f().ListView2, 2), "   3 volte : | 1| ");
+    EXPECT_EQ(Riga(f().ListView2, 3), " | 3| ");
+
+    Esegui("set frmNumeriRipetuti.cboSorte Coppie\nclick frmNumeriRipetuti.cmdCalcola\n"
+           "click frmNumeriRipetuti.ListView2 1\n");
+    EXPECT_EQ(Riga(f().ListView2, 1), "   3 volte : | 1- 2| ");
+    ASSERT_EQ(f().ListView1.Count(), 3);
+    EXPECT_EQ(Riga(f().ListView1, 3), "02/01/2021| 3| 2| 1|80|81|Bari      |    3");
+    EXPECT_TRUE(f().ListView1.Item(3).cells[2].Bold);
+    EXPECT_FALSE(f().ListView1.Item(3).cells[1].Bold);
+    // "Data" sorts by date, the latest first at the first click, the earliest at the next.
+    Esegui("column frmNumeriRipetuti.ListView1 1\n");
+    EXPECT_EQ(f().ListView1.Item(1).Text(), "02/01/2021");
+    Esegui("column frmNumeriRipetuti.ListView1 1\n");
+    EXPECT_EQ(f().ListView1.Item(1).Text(), "01/01/2021");
+
+    // A new kind empties both lists.
+    Esegui("set frmNumeriRipetuti.cboSorte Terzine\n");
+    EXPECT_EQ(f().ListView2.Count(), 0);
+    EXPECT_EQ(f().ListView1.Count(), 0);
+}
+
+TEST_F(RipetutiFinestra, BestPairListsEachPairAndRefusesOnce) {
+    Esegui("open frmNumeriRipetuti\n");
+    for (int w = 0; w <= 11; ++w) Esegui("set frmNumeriRipetuti.chkRuota(" + std::to_string(w) + ") 0\n");
+    Esegui("set frmNumeriRipetuti.chkRuota(1) 1\nset frmNumeriRipetuti.chkRuota(2) 1\nclick frmNumeriRipetuti.cmdBest\n");
+    ASSERT_FALSE(Messaggi().empty());
+    EXPECT_EQ(Messaggi().back(), "Selezionare almeno 3 ruote!");
+    Esegui("set frmNumeriRipetuti.chkRuota(3) 1\nclick frmNumeriRipetuti.optPeriodo(3)\n"
+           "set frmNumeriRipetuti.DTPickerDa 01/01/2021\nset frmNumeriRipetuti.DTPickerA 03/01/2021\n"
+           "click frmNumeriRipetuti.cmdBest\n");
+    ASSERT_GE(f().ListView2.Count(), 2);
+    EXPECT_EQ(Riga(f().ListView2, 1), "   5 volte :| 2|BA-CA");
+    EXPECT_EQ(Riga(f().ListView2, 3), "   2 volte :| 2|CA-FI");
+    EXPECT_EQ(f().ListView2.Item(1).Tag, "0102");
+    EXPECT_EQ(f().ProgressBar1.Max(), 3);
+    // A row of the search lists the draws of its two wheels only.
+    Esegui("click frmNumeriRipetuti.ListView2 1\n");
+    EXPECT_EQ(f().ListView1.Count(), 4);
+    // A refused stretch is told once, not once per pair of wheels.
+    const auto prima = Messaggi().size();
+    Esegui("set frmNumeriRipetuti.DTPickerDa 03/01/2021\nset frmNumeriRipetuti.DTPickerA 01/01/2021\n"
+           "click frmNumeriRipetuti.cmdBest\n");
+    EXPECT_EQ(Messaggi().size(), prima + 1);
+    EXPECT_EQ(f().ListView2.Count(), 0);
+}
+
+TEST_F(RipetutiFinestra, SavedAndPrintedLists) {
+    Esegui("open frmNumeriRipetuti\n");
+    for (int w = 0; w <= 11; ++w) Esegui("set frmNumeriRipetuti.chkRuota(" + std::to_string(w) + ") 0\n");
+    Esegui("set frmNumeriRipetuti.chkRuota(1) 1\nset frmNumeriRipetuti.chkRuota(2) 1\n"
+           "click frmNumeriRipetuti.optPeriodo(3)\nset frmNumeriRipetuti.DTPickerDa 01/01/2021\n"
+           "set frmNumeriRipetuti.DTPickerA 03/01/2021\nset frmNumeriRipetuti.cboSorte Coppie\n"
+           "click frmNumeriRipetuti.cmdCalcola\n");
+    ASSERT_TRUE(f().cmdPrintToFile.Enabled());
+    // Nothing clicked yet: no draw list to save.
+    Esegui("click frmNumeriRipetuti.cmdPrintToFile\nclick frmNumeriRipetuti.cmdStampaListaEstrazioni\n");
+    EXPECT_EQ(Messaggi().back(), "Nessuna estrazione da stampare!");
+
+    const auto file = dir / "rip.txt";
+    Esegui("click frmNumeriRipetuti.cmdPrintToFile\nanswer save " + file.string() +
+           "\nclick frmNumeriRipetuti.cmdStampaListaRipetuti\n");
+    const auto righe = prova::RigheCrLf(testsupport::ReadFile(file));
+    ASSERT_GE(righe.size(), 10u);
+    EXPECT_EQ(righe[1], "Quintara - Lista Coppie ripetuti dal 01/01/2021 al 03/01/2021    ");
+    EXPECT_EQ(righe[2], "    Ruote : BA, CA");
+    EXPECT_EQ(righe[7], "   Ricorrenze     Numeri    Ruote      Ricorrenze     Numeri    Ruote");
+    EXPECT_EQ(righe[9].substr(0, 32), "    3 volte :      1- 2         ");
+    EXPECT_EQ(righe[10].substr(0, 32), "                   1- 3         ");
+    EXPECT_EQ(righe.size(), 9u + 50u);
+
+    Esegui("click frmNumeriRipetuti.ListView2 1\nclick frmNumeriRipetuti.cmdPrintToFile\nanswer save " +
+           (dir / "estr.txt").string() + "\nanswer msgbox yes\nclick frmNumeriRipetuti.cmdStampaListaEstrazioni\n");
+    const auto estr = prova::RigheCrLf(testsupport::ReadFile(dir / "estr.txt"));
+    ASSERT_EQ(estr.size(), 9u + 3u);
+    EXPECT_EQ(estr[5], "        3 volte :   1- 2");
+    EXPECT_EQ(estr[9], "     01/01/2021    1  2  3 40 50      Bari             1    ");
+
+    Esegui("click frmNumeriRipetuti.cmdStampa\nanswer printer 1\nclick frmNumeriRipetuti.cmdStampaListaEstrazioni\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto pagina = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
+    EXPECT_NE(std::find(pagina.begin(), pagina.end(), TestaEstrazioni() + "    Pag.1"), pagina.end());
+}
+
+TEST_F(RipetutiFinestra, RefusalsOfTheStretchAndPositions) {
+    Esegui("open frmNumeriRipetuti\nset frmNumeriRipetuti.txtNumeroEstrazioni 0\nclick frmNumeriRipetuti.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Inserire un numero valido!");
+    Esegui("set frmNumeriRipetuti.txtNumeroEstrazioni 100\nset frmNumeriRipetuti.chkPosDet 1\n"
+           "click frmNumeriRipetuti.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "E' necessario selezionare almeno una posizione estrattiva !");
+    Esegui("click frmNumeriRipetuti.optPeriodo(3)\nset frmNumeriRipetuti.chkPosDet 0\n"
+           "set frmNumeriRipetuti.DTPickerDa 03/01/2021\nset frmNumeriRipetuti.DTPickerA 01/01/2021\n"
+           "click frmNumeriRipetuti.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Data finale minore della data iniziale !");
+}
+
+} // namespace
