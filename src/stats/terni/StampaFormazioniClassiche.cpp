@@ -40,7 +40,7 @@ std::string TitoloFormazioni(const std::string& formazione, const std::string& t
     return formazione + " - " + tipo + per;
 }
 
-std::vector<std::string> RapportoFormazioni(const FormazioniMostrate& m) {
+std::vector<std::string> RapportoFormazioni(const FormazioniClassicheMostrate& m) {
     std::vector<std::string> righe =
         common::TestataRapporto({{"Quintara"}, {m.Titolo}, {"", "Dal " + m.DataDa + " al " + m.DataA}});
     righe.push_back(Dieci + Bordo);
@@ -57,7 +57,7 @@ std::vector<std::string> RapportoFormazioni(const FormazioniMostrate& m) {
     return righe;
 }
 
-void StampaFormazioni(ui::Printer& p, int copie, const FormazioniMostrate& m) {
+void StampaFormazioni(ui::Printer& p, int copie, const FormazioniClassicheMostrate& m) {
     p.Font.Name = "Courier New";
     p.Font.Size = 12;
     for (int copia = 1; copia <= copie; ++copia) {

@@ -15,7 +15,7 @@ struct RigaClassicaMostrata {
     std::array<bool, 12> Grassetto{};     // the cells shown in bold
 };
 
-struct FormazioniMostrate {
+struct FormazioniClassicheMostrate {
     std::string Titolo;        // " DECINA NATURALE - Ritardo attuale per ambo"
     std::string DataDa, DataA; // dd/mm/yyyy
     std::vector<RigaClassicaMostrata> Righe;
@@ -23,8 +23,8 @@ struct FormazioniMostrate {
 
 // " DECINA NATURALE - Ritardo attuale per ambo" from the chosen captions and texts.
 std::string TitoloFormazioni(const std::string& formazione, const std::string& tipo, const std::string& sorte);
-std::vector<std::string> RapportoFormazioni(const FormazioniMostrate& m);
+std::vector<std::string> RapportoFormazioni(const FormazioniClassicheMostrate& m);
 // Each copy from a new page, 17 rows a page, every page opening with the table frame.
-void StampaFormazioni(ui::Printer& p, int copie, const FormazioniMostrate& m);
+void StampaFormazioni(ui::Printer& p, int copie, const FormazioniClassicheMostrate& m);
 
 } // namespace stats

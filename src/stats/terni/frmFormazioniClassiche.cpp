@@ -151,8 +151,8 @@ void frmFormazioniClassiche::cmdCalcola_Click() {
     cmdPrintToFile.SetEnabled(true);
 }
 
-FormazioniMostrate frmFormazioniClassiche::Mostrate() {
-    FormazioniMostrate m;
+FormazioniClassicheMostrate frmFormazioniClassiche::Mostrate() {
+    FormazioniClassicheMostrate m;
     m.Titolo = TitoloFormazioni(lblOrdine[FormazioneScelta].Caption(), cboTipoRicerca.Text(), cboSorte.Text());
     m.DataDa = vb::FormatData(DTPickerDa.Value());
     m.DataA = vb::FormatData(DTPickerA.Value());
@@ -171,13 +171,13 @@ FormazioniMostrate frmFormazioniClassiche::Mostrate() {
 
 void frmFormazioniClassiche::cmdStampa_Click() {
     if (!cmdStampa.Enabled()) return;
-    const FormazioniMostrate m = Mostrate();
+    const FormazioniClassicheMostrate m = Mostrate();
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaFormazioni(p, copie, m); });
 }
 
 void frmFormazioniClassiche::cmdPrintToFile_Click() {
     if (!cmdPrintToFile.Enabled()) return;
-    const FormazioniMostrate m = Mostrate();
+    const FormazioniClassicheMostrate m = Mostrate();
     const std::string file = common::ChiediFileRapporto(m.Titolo);
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoFormazioni(m));

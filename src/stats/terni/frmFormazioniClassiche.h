@@ -53,7 +53,7 @@ public:
     int FormazioneScelta = 1;
 
     // The list and the headings as shown, for the printout and the report.
-    FormazioniMostrate Mostrate();
+    FormazioniClassicheMostrate Mostrate();
 
 private:
     void Form_Load();

@@ -33,18 +33,19 @@ public:
     ui::ControlArray<ui::CheckBox> chkRuota{ui::Range(0, 11), [this](int i) {
         return std::make_unique<ui::CheckBox>(*this, "chkRuota", ui::Rect{120 + 420 * i, 120, 405, 405}, "", i);
     }};
-    ui::Frame Frame7{*this, "Frame7", {5640, 660, 4200, 800}, "Sorte da rilevare"};
+    // Tall enough to give the position check box a row of its own, whole.
+    ui::Frame Frame7{*this, "Frame7", {5640, 660, 4200, 1440}, "Sorte da rilevare"};
     ui::ComboBox cboSorte{&Frame7, "cboSorte", {120, 270, 1600, 315}};
-    ui::CheckBox chkPosDet{&Frame7, "chkPosDet", {1800, 120, 2300, 255}, "Posizione determinata (solo per estratti)"};
+    ui::CheckBox chkPosDet{&Frame7, "chkPosDet", {120, 690, 4000, 255}, "Posizione determinata (solo per estratti)"};
     ui::ControlArray<ui::CheckBox> chkPosizione{ui::Range(1, 5), [this](int p) {
-        return std::make_unique<ui::CheckBox>(&Frame7, "chkPosizione", ui::Rect{1800 + 420 * (p - 1), 420, 400, 300},
+        return std::make_unique<ui::CheckBox>(&Frame7, "chkPosizione", ui::Rect{420 + 420 * (p - 1), 1020, 400, 300},
                                               std::to_string(p), p);
     }};
     ui::CommandButton cmdCalcola{*this, "cmdCalcola", {9960, 660, 495, 495}};
     ui::Frame Frame5{*this, "Frame5", {120, 2220, 11400, 5000}, "Risultati"};
     ui::ListView ListView2{*this, "ListView2", {240, 2460, 3600, 4600}};
     ui::ListView ListView1{*this, "ListView1", {3960, 2460, 7400, 4600}};
-    ui::CommandButton cmdBest{*this, "cmdBest", {9960, 1260, 1600, 375}, "Migliore coppia di Ruote"};
+    ui::CommandButton cmdBest{*this, "cmdBest", {9900, 1260, 1700, 375}, "Migliore coppia di Ruote"};
     ui::CommandButton cmdStampa{*this, "cmdStampa", {9960, 1680, 495, 495}};
     ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {10500, 1680, 495, 495}};
     ui::Frame frameSceltaStampa{*this, "frameSceltaStampa", {3960, 2460, 7400, 540}};

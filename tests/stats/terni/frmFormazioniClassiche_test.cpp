@@ -17,7 +17,7 @@
 
 namespace {
 
-class FormazioniFinestra : public finestreprova::Finestra {
+class FormazioniClassicheFinestra : public finestreprova::Finestra {
 protected:
     void SetUp() override {
         prova::Cartella::SetUp();
@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(FormazioniFinestra, DecineByFrequencyAndGemelliByDelay) {
+TEST_F(FormazioniClassicheFinestra, DecineByFrequencyAndGemelliByDelay) {
     Periodo();
     EXPECT_EQ(f().lblDescrizioneFormazione[8].Caption(), "81.82.83.84.85.86.87.88.89.90");
     EXPECT_FALSE(f().lblDescrizioneFormazione[9].Enabled());
@@ -58,7 +58,7 @@ TEST_F(FormazioniFinestra, DecineByFrequencyAndGemelliByDelay) {
     EXPECT_EQ(f().ListView1.Item(1).cells[2].ForeColor, ui::Rosso);
 }
 
-TEST_F(FormazioniFinestra, RefusalsAndTheAmbiTable) {
+TEST_F(FormazioniClassicheFinestra, RefusalsAndTheAmbiTable) {
     Periodo();
     Esegui("click frmFormazioniClassiche.optOrdine(13)\nset frmFormazioniClassiche.cboSorte Terni\n"
            "click frmFormazioniClassiche.cmdCalcola\n");
@@ -74,7 +74,7 @@ TEST_F(FormazioniFinestra, RefusalsAndTheAmbiTable) {
     EXPECT_FALSE(f().cmdStampa.Enabled());
 }
 
-TEST_F(FormazioniFinestra, ReportAndPrintoutOfTheList) {
+TEST_F(FormazioniClassicheFinestra, ReportAndPrintoutOfTheList) {
     Periodo();
     Esegui("click frmFormazioniClassiche.cmdCalcola\n");
     // A new search type changes the title, not the list.
