@@ -21,13 +21,16 @@ std::vector<RigaAnalitica> RigheTabellone(std::span<const common::RecordEstrazio
         }
         if (!valida) continue;
         for (auto& riga : righe) {
+            // A row with nothing left waiting is never shown: its delays no longer matter.
+            if (riga.Livello == 0) continue;
             bool uscito = false;
             for (auto& numero : riga.Numeri)
                 for (const auto nuovo : nuova.Numeri)
-                    if (numero != 0 && numero == nuovo) { numero = 0; uscito = true; }
+                    if (numero != 0 && numero == nuovo) { numero = 0; uscito = true; --riga.Livello; }
             riga.RLS = uscito ? 0 : riga.RLS + 1;
         }
         nuova.Estrazione = b;
+        nuova.Livello = 5;
         righe.push_back(nuova);
     }
     const auto m = static_cast<std::int32_t>(righe.size());

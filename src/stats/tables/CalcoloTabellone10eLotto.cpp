@@ -19,16 +19,18 @@ std::vector<Riga10eLotto> RigheTabellone10eLotto(std::span<const common::RecordE
         std::copy(derivati.begin() + 1, derivati.end(), nuova.Numeri.begin());
         // Both rows are ascending, so one merge finds every number drawn again.
         for (auto& riga : righe) {
+            if (riga.Livello == 0) continue;
             bool uscito = false;
             std::size_t j = 0;
             for (auto& numero : riga.Numeri) {
                 if (numero == 0) continue;
                 while (j < nuova.Numeri.size() && nuova.Numeri[j] < numero) ++j;
-                if (j < nuova.Numeri.size() && nuova.Numeri[j] == numero) { numero = 0; uscito = true; }
+                if (j < nuova.Numeri.size() && nuova.Numeri[j] == numero) { numero = 0; uscito = true; --riga.Livello; }
             }
             riga.RLS = uscito ? 0 : riga.RLS + 1;
         }
         nuova.Estrazione = d;
+        nuova.Livello = 20;
         righe.push_back(nuova);
     }
     const auto r = static_cast<std::int32_t>(righe.size());

@@ -27,6 +27,7 @@ struct VoceTabelloneAnalitico {
     std::string QN;                    // residual numbers of the lines above, "@@"
     std::string Data;                  // dd/mm/yyyy
     int Livello = 0;
+    std::array<bool, 5> Evidenziato{}; // the window's highlights, kept through a new order
 };
 
 struct RisultatoTabelloneAnalitico {
