@@ -33,6 +33,7 @@
 #include "stats/charts/frmTessardi.h"
 // Analytic tables
 #include "stats/tables/frmAmbataTabellone.h"
+#include "stats/tables/frmAmbataTabelloneStorico.h"
 
 namespace stats {
 
@@ -68,6 +69,7 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmTessardi>(ui::Instancing::Single);
     // Analytic tables
     ui::RegisterForm<frmAmbataTabellone>(ui::Instancing::Single);
+    ui::RegisterForm<frmAmbataTabelloneStorico>(ui::Instancing::NewPerOpen);
 }
 
 } // namespace stats

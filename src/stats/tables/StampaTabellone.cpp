@@ -54,3 +54,41 @@ std::string RigaStampaTabellone(const VoceTabelloneAnalitico& v) {
 }
 
 } // namespace stats
+
+#include "stats/tables/MassimiStorici.h"
+
+namespace stats {
+
+std::vector<std::string> RigheReportMassimi(const std::string& titolo, const std::string& sottotitolo,
+                                            const std::vector<RigaMassimo>& righe) {
+    const std::string vuota(10, ' ');
+    const std::string bordo = std::string(9, ' ') + "*-----*----*----*----*----*----*-----*------*-----------*";
+    std::vector<std::string> out{vuota, vb::Centrato(titolo), vb::Centrato(sottotitolo), vuota, bordo,
+                                 std::string(9, ' ') + "|  RC | 1' | 2' | 3' | 4' | 5' | RLS |RLS/RC|   DATA    |",
+                                 bordo, vuota};
+    for (const auto& m : righe) {
+        std::string riga = std::string(11, ' ') + Campo(m.RC, "@@@", 3);
+        for (const auto& n : m.Numeri) riga += Campo(n, "@@", 5);
+        riga += Campo(m.RLS, "@@@", 6) + vb::ADestra(m.Rapporto, 8) + vb::ADestra(m.Data, 12);
+        out.push_back(std::move(riga));
+    }
+    out.push_back(vuota);
+    return out;
+}
+
+std::vector<std::string> TestataStampaMassimi() {
+    const std::string bordo = "     *-----*----*----*----*----*----*-----*-------*-----------*";
+    return {bordo, "     |  RC | 1' | 2' | 3' | 4' | 5' | RLS | RLS/RC|   DATA    |", bordo};
+}
+
+std::string RigaStampaMassimo(const RigaMassimo& m) {
+    VoceTabelloneAnalitico v;
+    v.RC = m.RC;
+    v.Numeri = m.Numeri;
+    v.RLS = m.RLS;
+    v.Rapporto = m.Rapporto;
+    v.Data = m.Data;
+    return RigaStampaTabellone(v);
+}
+
+} // namespace stats

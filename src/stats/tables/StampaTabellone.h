@@ -16,3 +16,14 @@ std::vector<std::string> TestataStampaTabellone();
 std::string RigaStampaTabellone(const VoceTabelloneAnalitico& v);
 
 } // namespace stats
+
+namespace stats {
+
+struct RigaMassimo;
+// The historical maxima's text report: title on the wheel, subtitle "Max storici L<n>".
+std::vector<std::string> RigheReportMassimi(const std::string& titolo, const std::string& sottotitolo,
+                                            const std::vector<RigaMassimo>& righe);
+std::vector<std::string> TestataStampaMassimi();
+std::string RigaStampaMassimo(const RigaMassimo& m);
+
+} // namespace stats

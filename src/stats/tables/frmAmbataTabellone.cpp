@@ -9,6 +9,7 @@
 #include "common/modSettaggi.h"
 #include "stats/tables/StampaTabellone.h"
 #include "stats/tables/StoreTabellone.h"
+#include "stats/tables/frmAmbataTabelloneStorico.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Palette.h"
@@ -38,8 +39,6 @@ frmAmbataTabellone::frmAmbataTabellone() : ui::Form(FormName) {
     chkRuota[0].SetVisible(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&txtNumEstrazioneInizio, &txtNumEstrazioneFine, &cboArchivio})
         c->SetVisible(false);
-    // The historical maxima of a wheel are not offered by this window yet.
-    cmdMaxStorici.SetEnabled(false);
     cmdPrecedente.SetToolTipText("-1 Estrazione");
     cmdSuccessiva.SetToolTipText("+1 Estrazione");
     cmdUltima.SetToolTipText(("Ultima estrazione"));
@@ -72,6 +71,7 @@ frmAmbataTabellone::frmAmbataTabellone() : ui::Form(FormName) {
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(1040); };
+    cmdMaxStorici.Click = [this] { cmdMaxStorici_Click(); };
     cmdPrecedente.Click = [this] {
         if (const std::int32_t fine = FineScelta(); fine > 1) SpostaFine(fine - 1);
     };
@@ -278,6 +278,19 @@ void frmAmbataTabellone::cmdPrintToFile_Click() {
         "TabelloneAnalitico_" + std::string(common::SigleRuoteLotto[static_cast<std::size_t>(w)]));
     if (file.empty()) return;
     common::ScriviRapporto(file, RigheReportTabellone(TitoloStampa(), voci_));
+}
+
+void frmAmbataTabellone::cmdMaxStorici_Click() {
+    if (RuotaScelta < 1) return;
+    const std::string nome = vb::Trim(cboArchivio.Text());
+    auto& f = static_cast<frmAmbataTabelloneStorico&>(ui::app().OpenForm(frmAmbataTabelloneStorico::FormName));
+    f.lblRuota.SetCaption(common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]);
+    f.lblNruota.SetCaption(std::to_string(RuotaScelta));
+    f.lblNomeArchivio.SetCaption(nome);
+    f.txtNumEstrazioneInizio.SetText(txtNumEstrazioneInizio.Text());
+    f.txtNumEstrazioneFine.SetText(txtNumEstrazioneFine.Text());
+    f.SetCaption(" Tabellone analitico - Max storici  " + nome);
+    f.Show(0, this);
 }
 
 } // namespace stats

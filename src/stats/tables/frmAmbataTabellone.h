@@ -89,6 +89,7 @@ private:
     void cmdCopia_Click();
     void cmdStampa_Click();
     void cmdPrintToFile_Click();
+    void cmdMaxStorici_Click();
     void SpostaFine(std::int32_t n);
     // The end draw of the end picker, the earlier draw for a date between two; 0 when refused.
     std::int32_t FineScelta();

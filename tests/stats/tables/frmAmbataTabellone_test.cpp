@@ -7,6 +7,7 @@
 #include "common/modSettaggi.h"
 #include "stats/Windows.h"
 #include "stats/tables/frmAmbataTabellone.h"
+#include "stats/tables/frmAmbataTabelloneStorico.h"
 #include "support/testsupport.h"
 #include "vb/vb.h"
 
@@ -105,6 +106,50 @@ TEST_F(TabelloneFinestra, RefusalsAndTheEndDrawButtons) {
     EXPECT_EQ(f().ListView.Count(), 0) << "a move empties the table";
     Esegui("click frmAmbataTabellone.cmdUltima\n");
     EXPECT_EQ(f().txtNumEstrazioneFine.Text(), "521");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TabelloneFinestra, HistoricalMaximaBuildTheStoreAndListTheBestRows) {
+    Calcola(520);
+    Esegui("click frmAmbataTabellone.cmdMaxStorici\n");
+    auto* f = dynamic_cast<stats::frmAmbataTabelloneStorico*>(ui::app().FindLoaded("frmAmbataTabelloneStorico"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Caption(), " Tabellone analitico - Max storici  ");
+    Esegui("set frmAmbataTabelloneStorico.optLivello(5) 1\nclick frmAmbataTabelloneStorico.cmdCalcola\n");
+    const auto tab = dir.path() / "Tabelle" / "BA__Tab.ind";
+    EXPECT_EQ(std::filesystem::file_size(tab), 520u * 720u) << "built up to the period's end";
+    EXPECT_EQ(std::filesystem::file_size(dir.path() / "Tabelle" / "BA__Liv.ind"), 520u * 5u);
+    ASSERT_EQ(f->ListView.Count(), 20);
+    EXPECT_EQ(f->ListView.Item(1).Text(), "  1");
+    EXPECT_EQ(f->ListView.Item(1).SubItem(3), "60");
+    EXPECT_EQ(f->ListView.Item(1).SubItem(7), "1.000");
+    EXPECT_EQ(f->ListView.Item(2).SubItem(1), "3") << "equal delays: the later draw first";
+    EXPECT_EQ(f->ListView.Item(3).SubItem(8), DataDi(517));
+
+    Esegui("set frmAmbataTabelloneStorico.optLivello(2) 1\nclick frmAmbataTabelloneStorico.cmdCalcola\n");
+    ASSERT_EQ(f->ListView.Count(), 1);
+    EXPECT_EQ(f->ListView.Item(1).Text(), "  2");
+    EXPECT_EQ(f->ListView.Item(1).SubItem(7), "---");
+
+    // A level file out of step: a confirmation first; No leaves both files as they are.
+    const std::string liv = testsupport::ReadFile(dir.path() / "Tabelle" / "BA__Liv.ind");
+    testsupport::WriteFile(dir.path() / "Tabelle" / "BA__Liv.ind", liv.substr(5));
+    Esegui("answer msgbox no\nclick frmAmbataTabelloneStorico.cmdCalcola\n");
+    ASSERT_FALSE(Messaggi().empty());
+    EXPECT_EQ(Messaggi().back().rfind("ATTENZIONE !", 0), 0u);
+    EXPECT_EQ(testsupport::ReadFile(dir.path() / "Tabelle" / "BA__Liv.ind").size(), liv.size() - 5);
+    Esegui("answer msgbox yes\nclick frmAmbataTabelloneStorico.cmdCalcola\n");
+    EXPECT_TRUE(testsupport::ReadFile(dir.path() / "Tabelle" / "BA__Liv.ind") == liv) << "rebuilt";
+    EXPECT_EQ(f->ListView.Count(), 1);
+
+    const auto file = dir.path() / "Massimi.txt";
+    Esegui("answer save " + file.string() + "\nclick frmAmbataTabelloneStorico.cmdPrintToFile\n");
+    const std::string testo = testsupport::ReadFile(file);
+    EXPECT_NE(testo.find(std::string(18, ' ') + "Tabellone analitico sulla ruota di Bari      \r\n"), std::string::npos) << testo;
+    EXPECT_NE(testo.find(std::string(33, ' ') + "Max storici L2\r\n"), std::string::npos);
 }
 
 } // namespace

@@ -12,6 +12,7 @@ TEST(TablesWindows, MenuEntriesFindTheirWindows) {
     ui::app().Reset();
     stats::RegisterStatsWindows();
     const std::set<std::string> finestre = {"frmAmbataTabellone"};
+    EXPECT_TRUE(ui::app().HasForm("frmAmbataTabelloneStorico")) << "opened by the table window";
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
         if (!finestre.count(std::string(e.window))) continue;
