@@ -33,13 +33,7 @@ std::vector<RigaAnalitica> RigheTabellone(std::span<const common::RecordEstrazio
         nuova.Livello = 5;
         righe.push_back(nuova);
     }
-    const auto m = static_cast<std::int32_t>(righe.size());
-    for (std::int32_t i = 0; i < m; ++i) {
-        auto& riga = righe[static_cast<std::size_t>(i)];
-        riga.RC = m - 1 - i;
-        riga.Livello = static_cast<int>(std::count_if(riga.Numeri.begin(), riga.Numeri.end(),
-                                                      [](std::int32_t v) { return v != 0; }));
-    }
+    NumeraRC(righe);
     return righe;
 }
 

@@ -26,6 +26,13 @@ struct RigaAnalitica {
 std::vector<RigaAnalitica> RigheTabellone(std::span<const common::RecordEstrazione> archivio, std::int32_t primo,
                                           std::int32_t ultimo, int ruota);
 
+// RC of rows kept oldest first: the rows after each one up to the newest.
+template <class Riga>
+void NumeraRC(std::vector<Riga>& righe) {
+    const auto m = static_cast<std::int32_t>(righe.size());
+    for (std::int32_t i = 0; i < m; ++i) righe[static_cast<std::size_t>(i)].RC = m - 1 - i;
+}
+
 inline constexpr std::int32_t LookBackTabellone = 280;
 inline constexpr int VociTabellone = 60;
 inline constexpr int BytesRigaTabellone = 12;

@@ -33,13 +33,7 @@ std::vector<Riga10eLotto> RigheTabellone10eLotto(std::span<const common::RecordE
         nuova.Livello = 20;
         righe.push_back(nuova);
     }
-    const auto r = static_cast<std::int32_t>(righe.size());
-    for (std::int32_t p = 0; p < r; ++p) {
-        auto& riga = righe[static_cast<std::size_t>(p)];
-        riga.RC = r - 1 - p;
-        riga.Livello = static_cast<int>(std::count_if(riga.Numeri.begin(), riga.Numeri.end(),
-                                                      [](std::int32_t v) { return v != 0; }));
-    }
+    NumeraRC(righe);
     return righe;
 }
 

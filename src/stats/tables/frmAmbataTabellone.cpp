@@ -7,6 +7,7 @@
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
+#include "stats/tables/StampaCarta.h"
 #include "stats/tables/StampaTabellone.h"
 #include "stats/tables/StoreTabellone.h"
 #include "stats/tables/frmAmbataTabelloneStorico.h"
@@ -253,20 +254,10 @@ std::string frmAmbataTabellone::TitoloStampa() const {
 void frmAmbataTabellone::cmdStampa_Click() {
     if (!cmdStampa.Enabled()) return;
     const std::string titolo = TitoloStampa();
+    std::vector<std::string> righe;
+    for (const auto& v : voci_) righe.push_back(RigaStampaTabellone(v));
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
-        p.Font.Name = "Courier New";
-        p.Font.Size = 12;
-        for (int copia = 1; copia <= copie; ++copia) {
-            p.Font.Bold = true;
-            p.Print();
-            p.Print("     " + titolo);
-            p.Print();
-            for (const auto& riga : TestataStampaTabellone()) p.Print(riga);
-            p.Print();
-            for (const auto& v : voci_) p.Print(RigaStampaTabellone(v));
-            p.Print();
-            if (copia < copie) p.NewPage();
-        }
+        StampaDocumentoTabellone(p, copie, {titolo}, TestataStampaTabellone(), righe);
     });
 }
 

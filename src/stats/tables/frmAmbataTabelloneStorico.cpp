@@ -7,6 +7,7 @@
 #include "common/StampaProtetta.h"
 #include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
+#include "stats/tables/StampaCarta.h"
 #include "stats/tables/StampaTabellone.h"
 #include "stats/tables/StoreTabellone.h"
 #include "ui/App.h"
@@ -164,21 +165,10 @@ std::string frmAmbataTabelloneStorico::Titolo() const {
 void frmAmbataTabelloneStorico::cmdStampa_Click() {
     const std::string titolo = Titolo();
     const std::string sottotitolo = "Max storici L" + std::to_string(Livello());
+    std::vector<std::string> righe;
+    for (const auto& m : righe_) righe.push_back(RigaStampaMassimo(m));
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
-        p.Font.Name = "Courier New";
-        p.Font.Size = 12;
-        for (int copia = 1; copia <= copie; ++copia) {
-            p.Font.Bold = true;
-            p.Print();
-            p.Print("     " + titolo);
-            p.Print("     " + sottotitolo);
-            p.Print();
-            for (const auto& riga : TestataStampaMassimi()) p.Print(riga);
-            p.Print();
-            for (const auto& m : righe_) p.Print(RigaStampaMassimo(m));
-            p.Print();
-            if (copia < copie) p.NewPage();
-        }
+        StampaDocumentoTabellone(p, copie, {titolo, sottotitolo}, TestataStampaMassimi(), righe);
     });
 }
 

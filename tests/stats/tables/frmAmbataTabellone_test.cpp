@@ -1,6 +1,7 @@
 // "Tabellone analitico" driven through the scenario runner: a wheel's table at an end draw,
 // its orders, levels, highlights, copy, printout and text report, and its refusals.
 #include "ArchiviProva.h"
+#include "RigheStampate.h"
 
 #include "common/ArchivioLotto.h"
 #include "common/Windows.h"
@@ -91,9 +92,14 @@ TEST_F(TabelloneFinestra, HighlightsCopyPrintAndReport) {
               std::string::npos)
         << testo;
 
-    platform.AnswerPrinter(1);
+    platform.AnswerPrinter(2);
     Esegui("click frmAmbataTabellone.cmdStampa\n");
     ASSERT_FALSE(platform.Documents().empty());
+    const auto& pagine = platform.Documents().back().Pages;
+    ASSERT_EQ(pagine.size(), 2u) << "a page per copy";
+    const auto righe = prova::RigheStampate(pagine[1]);
+    EXPECT_NE(std::find(righe.begin(), righe.end(), "     |   1 |  1 |  2 | 60 | 61 | 62 |   1 | 1.000 | " + DataDi(518)),
+              righe.end());
 }
 
 TEST_F(TabelloneFinestra, RefusalsAndTheEndDrawButtons) {
