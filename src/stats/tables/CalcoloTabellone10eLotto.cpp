@@ -2,6 +2,7 @@
 
 #include "common/Deriva10eLotto.h"
 #include "stats/tables/CalcoloTabellone.h"
+#include "vb/vb.h"
 
 #include <algorithm>
 
@@ -55,6 +56,26 @@ void CalcolaRecordTabellone10eLotto(std::span<const common::RecordEstrazione> ar
         voce[24] = estrazione[1];
         ++voci;
     }
+}
+
+std::vector<VoceTabelloneClassico> CalcolaTabelloneClassico10eLotto(std::span<const common::RecordEstrazione> archivio,
+                                                                    std::int32_t fine, int livello) {
+    std::vector<VoceTabelloneClassico> voci;
+    if (fine < DrawsTabelloneClassico || fine > static_cast<std::int32_t>(archivio.size())) return voci;
+    for (const auto& riga : RigheTabellone10eLotto(archivio, fine - DrawsTabelloneClassico + 1, fine)) {
+        if (riga.Livello == 0 || (livello > 0 && riga.Livello != livello)) continue;
+        VoceTabelloneClassico v;
+        v.RC = vb::ADestra(riga.RC, 6);
+        for (const auto n : riga.Numeri)
+            if (n != 0) v.Residui.push_back(std::to_string(n));
+        v.RLS = riga.RLS == 0 ? "   " : vb::ADestra(riga.RLS, 3);
+        v.Rapporto = vb::Format(riga.RC == 0 ? 0.0 : static_cast<double>(riga.RLS) / riga.RC, "0.000");
+        const char* d = archivio[static_cast<std::size_t>(riga.Estrazione - 1)].Data;
+        v.Data = std::string(d, 2) + "/" + std::string(d + 2, 2) + "/" + std::string(d + 4, 4);
+        v.Livello = riga.Livello;
+        voci.push_back(std::move(v));
+    }
+    return voci;
 }
 
 } // namespace stats

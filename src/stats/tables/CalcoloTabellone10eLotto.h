@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace stats {
@@ -34,5 +35,23 @@ using RecordTabellone10eLotto = std::array<std::uint8_t, VociTabellone10eLotto *
 // residual numbers than the record holds keep the oldest forty, so the store always grows.
 void CalcolaRecordTabellone10eLotto(std::span<const common::RecordEstrazione> archivio, std::int32_t n,
                                     RecordTabellone10eLotto& record);
+
+// One line of the classic 10eLotto table as its list shows it.
+struct VoceTabelloneClassico {
+    std::string RC;                     // right-aligned in 6
+    std::vector<std::string> Residui;   // the residual numbers, ascending, packed from the left
+    std::string RLS;                    // "@@@", three blanks for 0
+    std::string Rapporto;               // RLS / RC as "0.000", "0.000" when RC is 0
+    std::string Data;                   // dd/mm/yyyy
+    int Livello = 0;
+};
+
+inline constexpr std::int32_t DrawsTabelloneClassico = 250;
+
+// The classic 10eLotto table at Lotto draw fine over draws fine - 249 to fine, rows in row
+// order; livello 0 lists every level, 1..20 only that one. An end draw below 250 would read
+// before draw 1: it gives no table.
+std::vector<VoceTabelloneClassico> CalcolaTabelloneClassico10eLotto(std::span<const common::RecordEstrazione> archivio,
+                                                                    std::int32_t fine, int livello);
 
 } // namespace stats

@@ -1,5 +1,6 @@
 #include "stats/tables/StampaTabellone.h"
 
+#include "stats/tables/MassimiStorici.h"
 #include "vb/vb.h"
 
 namespace stats {
@@ -52,12 +53,6 @@ std::string RigaStampaTabellone(const VoceTabelloneAnalitico& v) {
     a(51, v.Data);
     return riga;
 }
-
-} // namespace stats
-
-#include "stats/tables/MassimiStorici.h"
-
-namespace stats {
 
 std::vector<std::string> RigheReportMassimi(const std::string& titolo, const std::string& sottotitolo,
                                             const std::vector<RigaMassimo>& righe) {

@@ -15,10 +15,6 @@ std::vector<std::string> RigheReportTabellone(const std::string& titolo, const s
 std::vector<std::string> TestataStampaTabellone();
 std::string RigaStampaTabellone(const VoceTabelloneAnalitico& v);
 
-} // namespace stats
-
-namespace stats {
-
 struct RigaMassimo;
 // The historical maxima's text report: title on the wheel, subtitle "Max storici L<n>".
 std::vector<std::string> RigheReportMassimi(const std::string& titolo, const std::string& sottotitolo,

@@ -110,3 +110,34 @@ TEST(Tabellone10eLotto, RecordOfAHandWorkedTable) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TabelloneClassico10eLotto, CellsOfAHandWorkedTableAndTheShortArchive) {
+    // As the stored record's table, over 250 draws: A up to 247, 248 not derivable, B, C.
+    std::vector<common::RecordEstrazione> a(247, prova::Dieci(prova::Consecutivi(1)));
+    a.push_back(prova::EstrazioneUguale("01/01/2000", {1, 2, 3, 4, 5}));
+    std::array<int, 20> b{};
+    for (int i = 0; i < 10; ++i) {
+        b[static_cast<std::size_t>(i)] = i + 1;
+        b[static_cast<std::size_t>(10 + i)] = 21 + i;
+    }
+    a.push_back(prova::Dieci(b));
+    std::array<int, 20> c = prova::Consecutivi(30);
+    c[0] = 11;
+    a.push_back(prova::Dieci(c));
+    std::copy_n("07022000", 8, a[246].Data);
+    const auto voci = stats::CalcolaTabelloneClassico10eLotto(a, 250, 0);
+    ASSERT_EQ(voci.size(), 3u);
+    EXPECT_EQ(voci[0].RC, "     2");
+    EXPECT_EQ(voci[0].Residui, (std::vector<std::string>{"12", "13", "14", "15", "16", "17", "18", "19", "20"}));
+    EXPECT_EQ(voci[0].RLS, "   ");
+    EXPECT_EQ(voci[0].Data, "07/02/2000");
+    EXPECT_EQ(voci[1].RLS, "  1");
+    EXPECT_EQ(voci[1].Rapporto, "1.000");
+    EXPECT_EQ(voci[2].Rapporto, "0.000");
+    EXPECT_EQ(stats::CalcolaTabelloneClassico10eLotto(a, 250, 9).size(), 1u);
+    EXPECT_TRUE(stats::CalcolaTabelloneClassico10eLotto(a, 249, 0).empty()) << "no read before draw 1";
+}
+
+} // namespace
