@@ -76,17 +76,10 @@ TEST(TabelloneRuota, DrawIndexBytes) {
 
 TEST(Tabellone10eLotto, RecordOfAHandWorkedTable) {
     // A repeats to 67; 68 can't be derived; 69 strikes 1-10 of A, 70 strikes 11.
-    std::vector<common::RecordEstrazione> a(67, prova::Dieci(prova::Consecutivi(1)));
-    a.push_back(prova::EstrazioneUguale("01/01/2000", {1, 2, 3, 4, 5}));
-    std::array<int, 20> b{};
-    for (int i = 0; i < 10; ++i) {
-        b[static_cast<std::size_t>(i)] = i + 1;
-        b[static_cast<std::size_t>(10 + i)] = 21 + i;
-    }
-    a.push_back(prova::Dieci(b));
-    std::array<int, 20> c = prova::Consecutivi(30);
-    c[0] = 11;
-    a.push_back(prova::Dieci(c));
+    prova::ArchivioDieci dieci(67);
+    const auto& a = dieci.a;
+    const auto b = dieci.B;
+    auto c = dieci.C;
     stats::RecordTabellone10eLotto r;
     stats::CalcolaRecordTabellone10eLotto(a, 70, r);
     auto voce = [&](int i) { return std::vector<int>(r.begin() + i * 25, r.begin() + (i + 1) * 25); };
@@ -115,17 +108,8 @@ namespace {
 
 TEST(TabelloneClassico10eLotto, CellsOfAHandWorkedTableAndTheShortArchive) {
     // As the stored record's table, over 250 draws: A up to 247, 248 not derivable, B, C.
-    std::vector<common::RecordEstrazione> a(247, prova::Dieci(prova::Consecutivi(1)));
-    a.push_back(prova::EstrazioneUguale("01/01/2000", {1, 2, 3, 4, 5}));
-    std::array<int, 20> b{};
-    for (int i = 0; i < 10; ++i) {
-        b[static_cast<std::size_t>(i)] = i + 1;
-        b[static_cast<std::size_t>(10 + i)] = 21 + i;
-    }
-    a.push_back(prova::Dieci(b));
-    std::array<int, 20> c = prova::Consecutivi(30);
-    c[0] = 11;
-    a.push_back(prova::Dieci(c));
+    prova::ArchivioDieci dieci(247);
+    auto& a = dieci.a;
     std::copy_n("07022000", 8, a[246].Data);
     const auto voci = stats::CalcolaTabelloneClassico10eLotto(a, 250, 0);
     ASSERT_EQ(voci.size(), 3u);

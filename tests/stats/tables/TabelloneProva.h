@@ -33,4 +33,21 @@ inline std::array<int, 20> Consecutivi(int primo) {
     return a;
 }
 
+// The 10eLotto table worked by hand: A = 1-20 repeated primi times, a draw that can't be
+// derived, B = 1-10 and 21-30 (striking 1-10 of A), C = 11 and 31-49 (striking 11).
+struct ArchivioDieci {
+    std::array<int, 20> B{}, C = Consecutivi(30);
+    std::vector<common::RecordEstrazione> a;
+    explicit ArchivioDieci(std::size_t primi) : a(primi, Dieci(Consecutivi(1))) {
+        for (int i = 0; i < 10; ++i) {
+            B[static_cast<std::size_t>(i)] = i + 1;
+            B[static_cast<std::size_t>(10 + i)] = 21 + i;
+        }
+        C[0] = 11;
+        a.push_back(EstrazioneUguale("01/01/2000", {1, 2, 3, 4, 5}));
+        a.push_back(Dieci(B));
+        a.push_back(Dieci(C));
+    }
+};
+
 } // namespace prova
