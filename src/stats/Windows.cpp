@@ -49,6 +49,9 @@
 #include "stats/terni/frmFormazioniClassiche.h"
 #include "stats/terni/frmNumeriRipetuti.h"
 #include "stats/terni/frmTerni.h"
+// Analytic tables
+#include "stats/tables/frmAmbataTabellone.h"
+#include "stats/tables/frmAmbataTabelloneStorico.h"
 
 namespace stats {
 
@@ -103,6 +106,9 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmFormazioniClassiche>(ui::Instancing::Single);
     ui::RegisterForm<frmTerni>(ui::Instancing::Single);
     ui::RegisterForm<frmNumeriRipetuti>(ui::Instancing::Single);
+    // Analytic tables
+    ui::RegisterForm<frmAmbataTabellone>(ui::Instancing::Single);
+    ui::RegisterForm<frmAmbataTabelloneStorico>(ui::Instancing::NewPerOpen);
 }
 
 } // namespace stats

@@ -1,0 +1,14 @@
+#pragma once
+// The printouts of the table windows: titles, table head and rows in bold "Courier New" 12,
+// once per copy with a new page between copies.
+#include "ui/Printer.h"
+
+#include <string>
+#include <vector>
+
+namespace stats {
+
+void StampaDocumentoTabellone(ui::Printer& p, int copie, const std::vector<std::string>& titoli,
+                              const std::vector<std::string>& testata, const std::vector<std::string>& righe);
+
+} // namespace stats

@@ -1,0 +1,183 @@
+#include "stats/tables/frmAmbataTabelloneStorico.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/Context.h"
+#include "common/FileAtomico.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/VerificaStop.h"
+#include "common/modSettaggi.h"
+#include "stats/tables/StampaCarta.h"
+#include "stats/tables/StampaTabellone.h"
+#include "stats/tables/StoreTabellone.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Palette.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+
+namespace stats {
+
+namespace {
+
+std::int32_t Indice(const std::string& testo) { return static_cast<std::int32_t>(std::clamp(vb::Val(testo), -1e9, 1e9)); }
+
+void StileMassimo(ui::ListItem& voce, int colonna, ui::Color colore) {
+    voce.SetCellColor(colonna, colore);
+    voce.SetCellBold(colonna, true);
+}
+
+} // namespace
+
+frmAmbataTabelloneStorico::frmAmbataTabelloneStorico() : ui::Form(FormName) {
+    SetCaption(" Tabellone analitico - Max storici  ");
+    SetClientSize(7200, 6420);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&lblNruota, &lblNomeArchivio, &txtNumEstrazioneInizio,
+                                                              &txtNumEstrazioneFine, &fraInfo})
+        c->SetVisible(false);
+    for (int i = 0; i <= 2; ++i) lblElaborazioneParziale[i].SetVisible(false);
+    optLivello[1].SetValue(true);
+    cboOrdinamento.Style = 2;
+    for (const char* v : {"Per ritardo cronologico", "Per ritardo di liv. sincrono", "Per rapporto RLS/RC"})
+        cboOrdinamento.AddItem(v);
+    ListView.SetFont(ui::Font{"Arial", 8});
+    ListView.AddColumn("RC", 450);
+    for (const char* t : {"1'", "2'", "3'", "4'", "5'"}) ListView.AddColumn(t, 450, ui::vbCenter);
+    ListView.AddColumn("RLS", 600, ui::vbCenter);
+    ListView.AddColumn("RLS/RC", 950, ui::vbCenter);
+    ListView.AddColumn("Data", 1200, ui::vbCenter);
+
+    FormLoad = [this] {
+        common::ctx().FormCorrente = this;
+        common::ImpostaColoriForm(*this);
+        cboOrdinamento.SetListIndex(0);
+    };
+    QueryUnload = [this](int& Cancel, int UnloadMode) {
+        // Closing while the table files are written would only lose the work: refused.
+        if (aggiornamento_ && UnloadMode == ui::vbFormControlMenu) Cancel = 1;
+        if (aggiornamento_) annulla_ = true;
+    };
+    for (int i = 1; i <= 5; ++i) optLivello[i].Click = [this] { ui::Fuoco(cmdCalcola); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdAnnulla.Click = [this] { annulla_ = true; };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(1040); };
+}
+
+int frmAmbataTabelloneStorico::Livello() const {
+    for (int i = 1; i <= 5; ++i)
+        if (optLivello[i].Value()) return i;
+    return 1;
+}
+
+void frmAmbataTabelloneStorico::Abilita(bool si) {
+    for (int i = 1; i <= 5; ++i) optLivello[i].SetEnabled(si);
+    cboOrdinamento.SetEnabled(si);
+    cmdCalcola.SetEnabled(si);
+}
+
+void frmAmbataTabelloneStorico::cmdCalcola_Click() {
+    auto& c = common::ctx();
+    common::CaricaNomiRuote();
+    Abilita(false);
+    for (int i = 0; i <= 2; ++i) lblElaborazioneParziale[i].SetVisible(false);
+    lblElaborazioneParziale[3].SetCaption("");
+    lblElaborazioneParziale[4].SetCaption("");
+    const int ruota = static_cast<int>(Indice(lblNruota.Caption()));
+    const std::int32_t inizio = std::max<std::int32_t>(1, Indice(txtNumEstrazioneInizio.Text()));
+    const std::int32_t fine = std::min(c.NumeroEstrazioni, Indice(txtNumEstrazioneFine.Text()));
+    const std::string nome = lblNomeArchivio.Caption();
+    FileTabellone file;
+    if (ruota < 1 || ruota > 11 || fine < 1 || !PercorsiTabellone(c.PercorsoApp / "Tabelle", ruota, nome, file)) {
+        ui::MsgBox("Archivio " + nome + " non valido!", ui::vbCritical);
+        Abilita(true);
+        return;
+    }
+    ListView.Clear();
+    righe_.clear();
+    const auto archivio = c.Estrazioni.Tutti();
+    const AvanzamentoStore avanzamento = [this](std::int32_t, std::int32_t) {
+        ui::DoEvents();
+        if (!annulla_) return true;
+        annulla_ = false;
+        return false;
+    };
+    const std::int32_t presenti = DrawsTabellone(file, archivio, ruota);
+    EsitoStore esito = EsitoStore::Aggiornato;
+    lblInfoTabella.SetCaption(file.Tabella.filename().string());
+    fraInfo.SetVisible(true);
+    aggiornamento_ = true;
+    if (presenti < 0) {
+        const std::string testo = "ATTENZIONE !\nVerranno azzerate e rigenerate le tabelle " + file.Tabella.filename().string() +
+                                  " e " + file.Livelli.filename().string() + "\nper riallineamento delle stesse.\n\nConfermi?";
+        if (ui::MsgBox(testo, ui::vbYesNo | ui::vbExclamation | ui::vbDefaultButton2, "Conferma") != ui::vbYes)
+            esito = EsitoStore::Fermato;
+        else
+            esito = RicostruisciTabellone(file, archivio, ruota, fine, avanzamento);
+    } else if (presenti < fine) {
+        esito = AggiornaTabellone(file, archivio, ruota, fine, avanzamento);
+    }
+    aggiornamento_ = false;
+    fraInfo.SetVisible(false);
+    if (esito == EsitoStore::Errore || esito == EsitoStore::Incongruente)
+        ui::MsgBox("Errore nel calcolo del tabellone", ui::vbOKOnly);
+    if (esito != EsitoStore::Aggiornato) {
+        Abilita(true);
+        return;
+    }
+    std::string tabella;
+    common::LeggiFileIntero(file.Tabella, tabella);
+    RisultatoMassimi r;
+    {
+        common::ElaborazioneConAnnulla stop(*this, "Ricerca massimi storici");
+        r = CercaMassimiStorici(tabella, archivio, inizio, fine, Livello(),
+                                static_cast<OrdineTabellone>(std::clamp(cboOrdinamento.ListIndex(), 0, 2)), 20,
+                                [&stop](std::int32_t) { return !stop.Annullata(); });
+    }
+    righe_ = std::move(r.Righe);
+    for (const auto& m : righe_) {
+        auto& voce = ListView.Add(m.RC);
+        StileMassimo(voce, 0, ui::RossoScuro);
+        for (int p = 0; p < 5; ++p) {
+            voce.SetSubItem(p + 1, m.Numeri[static_cast<std::size_t>(p)]);
+            StileMassimo(voce, p + 1, ui::BluScuro);
+        }
+        voce.SetSubItem(6, m.RLS);
+        StileMassimo(voce, 6, ui::RossoScuro);
+        voce.SetSubItem(7, m.Rapporto);
+        StileMassimo(voce, 7, ui::VerdeScuro);
+        voce.SetSubItem(8, m.Data);
+    }
+    if (r.Fermato) {
+        for (int i = 0; i <= 2; ++i) lblElaborazioneParziale[i].SetVisible(true);
+        if (r.Raggiunta > 0) lblElaborazioneParziale[3].SetCaption(common::DataEstrazione(r.Raggiunta));
+        lblElaborazioneParziale[4].SetCaption(common::DataEstrazione(fine));
+    }
+    Abilita(true);
+}
+
+std::string frmAmbataTabelloneStorico::Titolo() const {
+    return "Tabellone analitico sulla ruota di " + lblRuota.Caption();
+}
+
+void frmAmbataTabelloneStorico::cmdStampa_Click() {
+    const std::string titolo = Titolo();
+    const std::string sottotitolo = "Max storici L" + std::to_string(Livello());
+    std::vector<std::string> righe;
+    for (const auto& m : righe_) righe.push_back(RigaStampaMassimo(m));
+    common::StampaConDialogo([&](ui::Printer& p, int copie) {
+        StampaDocumentoTabellone(p, copie, {titolo, sottotitolo}, TestataStampaMassimi(), righe);
+    });
+}
+
+void frmAmbataTabelloneStorico::cmdPrintToFile_Click() {
+    const std::string livello = "L" + std::to_string(Livello());
+    const std::string file =
+        common::ChiediFileRapporto("Tabellone_" + vb::RTrim(lblRuota.Caption()) + "_Storici_" + livello);
+    if (file.empty()) return;
+    common::ScriviRapporto(file, RigheReportMassimi(Titolo(), "Max storici " + livello, righe_));
+}
+
+} // namespace stats
