@@ -13,6 +13,7 @@
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Palette.h"
+#include "ui/Platform.h"
 #include "vb/vb.h"
 
 #include <algorithm>
