@@ -32,6 +32,7 @@
 #include "stats/charts/frmGraficoSuper.h"
 #include "stats/charts/frmTessardi.h"
 // Objective values, geometric figures, position delays
+#include "stats/geometry/frmRitPosizione.h"
 #include "stats/geometry/frmValoriCredibili.h"
 
 namespace stats {
@@ -68,6 +69,7 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmTessardi>(ui::Instancing::Single);
     // Objective values, geometric figures, position delays
     ui::RegisterForm<frmValoriCredibili>(ui::Instancing::Single);
+    ui::RegisterForm<frmRitPosizione>(ui::Instancing::Single);
 }
 
 } // namespace stats

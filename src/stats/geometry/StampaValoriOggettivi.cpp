@@ -1,16 +1,11 @@
 #include "stats/geometry/StampaValoriOggettivi.h"
 
+#include "stats/shared/TestataRapporto.h"
 #include "vb/vb.h"
 
 namespace stats {
 
 namespace {
-
-void Scrivi(std::string& riga, std::size_t colonna, const std::string& testo) {
-    const std::size_t da = colonna - 1;
-    if (riga.size() < da + testo.size()) riga.resize(da + testo.size(), ' ');
-    riga.replace(da, testo.size(), testo);
-}
 
 void TestaPagina(ui::Printer& p, const TabellaValoriMostrata& t) {
     p.Font.Bold = true;
@@ -40,9 +35,9 @@ std::string SottotitoloValoriOggettivi(const TabellaValoriMostrata& t) {
 std::string RigaTabellaValoriOggettivi(const TabellaValoriMostrata& t, const std::array<std::string, 13>& riga) {
     const std::size_t c = t.Tipo == 2 ? 11 : 10;
     std::string s(100, ' ');
-    Scrivi(s, 2, vb::FormatText(riga[0], "@@"));
-    for (std::size_t j = 0; j <= 10; ++j) Scrivi(s, c + 6 * j, vb::FormatText(riga[j + 1], "@@@@@"));
-    Scrivi(s, c + 67, vb::FormatText(riga[12], "@@@@@"));
+    MettiInColonna(s, 2, vb::FormatText(riga[0], "@@"));
+    for (std::size_t j = 0; j <= 10; ++j) MettiInColonna(s, c + 6 * j, vb::FormatText(riga[j + 1], "@@@@@"));
+    MettiInColonna(s, c + 67, vb::FormatText(riga[12], "@@@@@"));
     return s;
 }
 
