@@ -32,6 +32,7 @@
 #include "stats/charts/frmGraficoSuper.h"
 #include "stats/charts/frmTessardi.h"
 // Objective values, geometric figures, position delays
+#include "stats/geometry/frmRilieviGeometrici.h"
 #include "stats/geometry/frmRitPosizione.h"
 #include "stats/geometry/frmValoriCredibili.h"
 
@@ -70,6 +71,7 @@ void RegisterStatsWindows() {
     // Objective values, geometric figures, position delays
     ui::RegisterForm<frmValoriCredibili>(ui::Instancing::Single);
     ui::RegisterForm<frmRitPosizione>(ui::Instancing::Single);
+    ui::RegisterForm<frmRilieviGeometrici>(ui::Instancing::Single);
 }
 
 } // namespace stats

@@ -12,7 +12,7 @@
 TEST(GeometryWindows, MenuEntriesFindTheirWindows) {
     ui::app().Reset();
     stats::RegisterStatsWindows();
-    const std::set<std::string> finestre = {"frmValoriCredibili", "frmRitPosizione"};
+    const std::set<std::string> finestre = {"frmValoriCredibili", "frmRitPosizione", "frmRilieviGeometrici"};
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
         if (!finestre.count(std::string(e.window))) continue;
