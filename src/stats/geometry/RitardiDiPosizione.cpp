@@ -3,7 +3,7 @@
 #include "vb/vb.h"
 
 #include <algorithm>
-#include <map>
+#include <limits>
 
 namespace stats {
 
@@ -94,7 +94,8 @@ std::vector<RigaRitardoDiPosizione> CapolistaRuote(std::span<const common::Recor
         if (avanzamento) avanzamento(w);
         // The draws of each number's outings in the window, ascending.
         std::array<std::vector<std::int32_t>, 91> uscite;
-        for (std::int32_t k = std::max(1, fine - FinestraCapolista); k <= fine; ++k) {
+        const std::int32_t primo = std::max(1, fine - FinestraCapolista);
+        for (std::int32_t k = primo; k <= fine; ++k) {
             const auto& e = archivio[static_cast<std::size_t>(k - 1)];
             for (int pos = 1; pos <= 5; ++pos) {
                 if (!p.Posizioni[static_cast<std::size_t>(pos)]) continue;
@@ -113,19 +114,20 @@ std::vector<RigaRitardoDiPosizione> CapolistaRuote(std::span<const common::Recor
             if (ritardo > riga.Ritardo) riga.Numero = n, riga.Ritardo = ritardo;
         }
         if (riga.Numero == 0) continue; // every number refused: no leader
-        // For each draw, the longest gap another number closed there.
-        std::map<std::int32_t, std::int32_t> sorpassi;
+        // For each draw of the window, the longest gap another number closed there.
+        std::vector<std::int32_t> sorpassi(static_cast<std::size_t>(std::max(0, fine - primo + 1)),
+                                              std::numeric_limits<std::int32_t>::min());
         for (int n = 1; n <= 90; ++n) {
             if (n == riga.Numero) continue;
             const auto& u = uscite[static_cast<std::size_t>(n)];
             for (std::size_t c = 1; c < u.size(); ++c) {
-                auto& g = sorpassi[u[c]];
+                auto& g = sorpassi[static_cast<std::size_t>(u[c] - primo)];
                 g = std::max(g, u[c] - u[c - 1]);
             }
         }
         for (std::int32_t t = 0; t <= RicercaSorpasso; ++t) {
-            const auto it = sorpassi.find(fine - t);
-            if (it != sorpassi.end() && it->second > riga.Ritardo - t) {
+            const std::int32_t k = fine - t;
+            if (k >= primo && sorpassi[static_cast<std::size_t>(k - primo)] > riga.Ritardo - t) {
                 riga.RitardoPosizione = t;
                 break;
             }

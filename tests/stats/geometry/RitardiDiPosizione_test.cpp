@@ -37,6 +37,11 @@ TEST(RitardiDiPosizione, LeadersAndTheDrawsSinceTheyWereOvertaken) {
     // Refusing 1 makes 2 (delay 3) the Bari leader; nobody overtook it within reach.
     p.Filtro.Numeri[1] = false;
     EXPECT_EQ(stats::CapolistaRuote(a, p)[0], (RigaRitardoDiPosizione{2, 1, 3, 0}));
+    // 3 alone: nobody can overtake it, however far back the search looks.
+    auto solo = p;
+    solo.Filtro.Numeri.fill(false);
+    solo.Filtro.Numeri[3] = true;
+    EXPECT_EQ(stats::CapolistaRuote(a, solo)[0], (RigaRitardoDiPosizione{3, 1, 2, 0}));
     // Position 1 refused: the allowed numbers never come out.
     p.Posizioni[1] = false;
     EXPECT_EQ(stats::CapolistaRuote(a, p)[0], (RigaRitardoDiPosizione{2, 1, 10, 0}));
