@@ -6,6 +6,7 @@
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
+#include "stats/geometry/RigheMostrate.h"
 #include "stats/geometry/RitardiDiPosizione.h"
 #include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
@@ -146,11 +147,7 @@ RitardiDiPosizioneMostrati frmRitPosizione::Mostrati() {
     if (!m.Testata.Tutte) m.Testata.Sigle = SigleRuoteSpuntate(chkRuota);
     m.Testata.Restrizioni = common::DescrizioneRestrizioni(false);
     m.Testata.Posizioni = common::DescrizionePosizioniDeterminate(*this);
-    for (int i = 1; i <= ListView1.Count(); ++i) {
-        std::array<std::string, 5> riga;
-        for (int k = 0; k <= 4; ++k) riga[static_cast<std::size_t>(k)] = ListView1.CellText(i, k);
-        m.Righe.push_back(riga);
-    }
+    m.Righe = RigheMostrate<5>(ListView1);
     return m;
 }
 

@@ -5,6 +5,7 @@
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
+#include "stats/geometry/RigheMostrate.h"
 #include "stats/geometry/ValoriOggettivi.h"
 #include "ui/App.h"
 #include "ui/Color.h"
@@ -164,11 +165,7 @@ TabellaValoriMostrata frmValoriCredibili::Mostrata() const {
     t.Tipo = std::max(0, cboValoriVisualizzati.ListIndex());
     t.Estrazioni = txtEstrazioni.Text();
     t.DataFine = vb::FormatData(DTPickerA.Value());
-    for (int i = 1; i <= ListView1.Count(); ++i) {
-        std::array<std::string, 13> riga;
-        for (int k = 0; k <= 12; ++k) riga[static_cast<std::size_t>(k)] = ListView1.CellText(i, k);
-        t.Righe.push_back(riga);
-    }
+    t.Righe = RigheMostrate<13>(ListView1);
     return t;
 }
 
