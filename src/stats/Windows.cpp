@@ -52,6 +52,10 @@
 // Analytic tables
 #include "stats/tables/frmAmbataTabellone.h"
 #include "stats/tables/frmAmbataTabelloneStorico.h"
+// Objective values, geometric figures, position delays
+#include "stats/geometry/frmRilieviGeometrici.h"
+#include "stats/geometry/frmRitPosizione.h"
+#include "stats/geometry/frmValoriCredibili.h"
 
 namespace stats {
 
@@ -109,6 +113,10 @@ void RegisterStatsWindows() {
     // Analytic tables
     ui::RegisterForm<frmAmbataTabellone>(ui::Instancing::Single);
     ui::RegisterForm<frmAmbataTabelloneStorico>(ui::Instancing::NewPerOpen);
+    // Objective values, geometric figures, position delays
+    ui::RegisterForm<frmValoriCredibili>(ui::Instancing::Single);
+    ui::RegisterForm<frmRitPosizione>(ui::Instancing::Single);
+    ui::RegisterForm<frmRilieviGeometrici>(ui::Instancing::Single);
 }
 
 } // namespace stats
