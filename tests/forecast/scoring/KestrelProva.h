@@ -40,7 +40,7 @@ inline EstrazioniKestrel Super(const std::vector<std::array<int, 6>>& estrazioni
 }
 
 // 10eLotto: twenty numbers (sorted here); an empty list is a draw that can't be derived.
-inline EstrazioniKestrel Dieci(std::vector<std::vector<int>> estrazioni) {
+inline EstrazioniKestrel Estrazioni10eLotto(std::vector<std::vector<int>> estrazioni) {
     EstrazioniKestrel out(1);
     for (auto& n : estrazioni) {
         EstrazioneKestrel e;

@@ -109,7 +109,7 @@ TEST(KestrelPunti, SpiesThatNeedDrawsBeforeTheFirstGiveNothingAndSaySo) {
 TEST(KestrelPunti, OtherGamesTakeEveryForecastNumberAsASpyAndCountThreeDraws) {
     // Four spies in draw 1: each of the three following draws counts four times.
     const EstrazioniKestrel dieci =
-        Dieci({Venti({1, 2, 3, 4}, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}),
+        Estrazioni10eLotto({Venti({1, 2, 3, 4}, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}),
                Venti({41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60}),
                Venti({61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80}),
                Venti({}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}), Venti({})});
@@ -121,7 +121,7 @@ TEST(KestrelPunti, OtherGamesTakeEveryForecastNumberAsASpyAndCountThreeDraws) {
     // Draw 3 lies beyond the range: only draw 2 is counted, and the count ends there.
     EXPECT_EQ(Esegui(GiocoKestrel::DieciELotto, dieci, 5, {{1, 1, 1, 2, 15}}), secondo);
     // A forecast draw that can't be derived gives no spies.
-    EXPECT_EQ(Esegui(GiocoKestrel::DieciELotto, Dieci({Venti({1}), Venti({}), {}}), 3, {{1, 1, 1, 2, 15}}), Punti{});
+    EXPECT_EQ(Esegui(GiocoKestrel::DieciELotto, Estrazioni10eLotto({Venti({1}), Venti({}), {}}), 3, {{1, 1, 1, 2, 15}}), Punti{});
 
     // SuperEnalotto looks through the stored order and stops at the first greater number.
     const std::array<int, 6> seguito{1, 2, 3, 4, 5, 6}, previsione{12, 80, 81, 82, 83, 84};
@@ -194,7 +194,7 @@ TEST(KestrelPunti, GroupFrequencyChoosesTheGroupWithMostAmbiFirstInOrderOnTies) 
         {"ten of one decina",
          GiocoKestrel::DieciELotto,
          6,
-         Dieci({{11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 1, 2, 3, 21, 32, 43, 54, 65, 76, 87}}),
+         Estrazioni10eLotto({{11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 1, 2, 3, 21, 32, 43, 54, 65, 76, 87}}),
          {{11, 25}, {12, 25}, {13, 25}, {14, 25}, {15, 25}, {16, 25}, {17, 25}, {18, 25}, {19, 25}, {20, 25}}},
         {"no group scores", GiocoKestrel::Lotto, 6, Lotto({{1, 11, 21, 31, 41}}), {}},
         {"a partial draw scores no group", GiocoKestrel::Lotto, 6, Lotto({{1, 2, 0, 0, 0}}), {}},
@@ -258,7 +258,7 @@ TEST(KestrelPunti, RandomnessTakesPositionEOfTheDrawSevenPlusEBack) {
     dieci[11] = Venti({}, {1, 2, 3});   // draw 12, the eighth back: smallest 4
     dieci[10] = {};                     // draw 11, the ninth back
     dieci[9] = Venti({}, {1, 2, 3, 4}); // draw 10: second smallest 6
-    EXPECT_EQ(Esegui(GiocoKestrel::DieciELotto, Dieci(dieci), 20, {{14, 1, 0, 0, 3}}), (Punti{{4, 25}, {6, 20}}));
+    EXPECT_EQ(Esegui(GiocoKestrel::DieciELotto, Estrazioni10eLotto(dieci), 20, {{14, 1, 0, 0, 3}}), (Punti{{4, 25}, {6, 20}}));
     // SuperEnalotto: a draw with a missing number gives nothing; the next keeps its own position.
     std::vector<std::array<int, 6>> super(20, {1, 2, 3, 4, 5, 6});
     super[11] = {41, 42, 43, 44, 45, 46};
