@@ -4,6 +4,7 @@
 #include "RigheStampate.h"
 #include "RitardiProva.h"
 
+#include "common/ArchivioLotto.h"
 #include "common/Windows.h"
 #include "common/modSettaggi.h"
 #include "stats/Windows.h"

@@ -5,6 +5,7 @@
 #include "RitardiDiPosizioneProva.h"
 
 #include "bets/wagers/frmGiocate.h"
+#include "common/ArchivioLotto.h"
 #include "common/RapportoTesto.h"
 #include "common/Windows.h"
 #include "common/modSettaggi.h"

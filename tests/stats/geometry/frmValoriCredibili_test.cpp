@@ -3,6 +3,7 @@
 #include "RigheStampate.h"
 #include "ValoriOggettiviProva.h"
 
+#include "common/ArchivioLotto.h"
 #include "common/RapportoTesto.h"
 #include "common/Windows.h"
 #include "common/modSettaggi.h"
