@@ -31,6 +31,9 @@
 #include "stats/charts/frmGrafico10eLotto.h"
 #include "stats/charts/frmGraficoSuper.h"
 #include "stats/charts/frmTessardi.h"
+// Number searches
+#include "stats/searches/frmRicNumeriRuoteDistinte.h"
+#include "stats/searches/frmRicercaNumeriAmpia.h"
 
 namespace stats {
 
@@ -64,6 +67,9 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmGrafico10eLotto>(ui::Instancing::Single);
     ui::RegisterForm<frmFinestraEstrazionale>(ui::Instancing::Single);
     ui::RegisterForm<frmTessardi>(ui::Instancing::Single);
+    // Number searches
+    ui::RegisterForm<frmRicercaNumeriAmpia>(ui::Instancing::NewPerOpen);
+    ui::RegisterForm<frmRicNumeriRuoteDistinte>(ui::Instancing::Single);
 }
 
 } // namespace stats

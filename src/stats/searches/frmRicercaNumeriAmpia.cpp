@@ -1,0 +1,478 @@
+#include "stats/searches/frmRicercaNumeriAmpia.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/CMouse.h"
+#include "common/Context.h"
+#include "common/Lotto.h"
+#include "common/VerificaStop.h"
+#include "common/modSettaggi.h"
+#include "stats/searches/frmRicNumeriRuoteDistinte.h"
+#include "stats/shared/ControlliComuni.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <string_view>
+
+namespace stats {
+
+namespace {
+
+constexpr ui::Color GialloScelto = 0xFFFF, RossoScelto = 0xFF, FondoLibero = 0xFFFFC0, TestoLibero = 0x800000;
+constexpr ui::Color VerdeRiga = 0x4000, BluRuota = 0xFF0000;
+
+// The sorte entries, each exactly eight characters, with their minimum sorte.
+struct VoceSorte {
+    const char* testo;
+    int sorte;
+    bool ambetti;
+};
+constexpr VoceSorte VociSorte[] = {{"Estratti", 1, false}, {"Ambi    ", 2, false}, {"Ambetti ", 2, true},
+                                   {"Terni   ", 3, false}, {"Quaterne", 4, false}, {"Cinquine", 5, false}};
+
+// The class of a number for the quick selection of a formation type.
+int ClasseFormazione(int tipo, int n) {
+    switch (tipo) {
+    case 0: return n % 10;
+    case 1: return common::Decina(n) - 1;
+    case 2: return static_cast<int>(vb::Val(common::Figura(n)));
+    default: return -1;
+    }
+}
+
+std::string Massimo(std::int32_t m) { return m < 1 ? "Ritardo max  -" : "Ritardo max " + std::to_string(m); }
+
+} // namespace
+
+frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : ui::Form(FormName) {
+    SetCaption("Quintara - Ricerca numeri");
+    SetClientSize(9720, 9750);
+    for (int k = 0; k <= 89; ++k) {
+        ui::Font f = lblTabella[k].Font();
+        f.Name = "Arial";
+        f.Bold = true;
+        f.Size = 12;
+        lblTabella[k].SetFont(f);
+        lblTabella[k].SetToolTipText("Fare click per selezionare/deselezionare un numero");
+        lblTabella[k].Click = [this, k] { lblTabella_Click(k); };
+    }
+    for (int i = 0; i <= 9; ++i) {
+        cmdNumero[i].SetBackColor(0xC0FFC0);
+        cmdNumero[i].SetEnabled(false);
+        cmdNumero[i].Click = [this, i] { cmdNumero_Click(i); };
+    }
+    for (int i = 0; i <= 3; ++i) cmdFormazione[i].Click = [this, i] { cmdFormazione_Click(i); };
+    for (int i = 1; i <= 5; ++i) {
+        chkPosizione[i].SetEnabled(false);
+        chkPosizione[i].Click = [this] { chkPosizione_Click(); };
+    }
+    for (int i = 0; i <= 11; ++i) chkRuota[i].Click = [this, i] { chkRuota_Click(i); };
+    cboSorte.Style = 2;
+    cboSceltaElaboraz.Style = 2;
+    cboSceltaElaboraz.AddItem("Globale");
+    cboSceltaElaboraz.AddItem("Ruote distinte");
+    for (const char* c : {"Data", "1°", "2°", "3°", "4°", "5°", "Rit.", "Ruota", "Prog."}) {
+        const std::string_view t(c);
+        const bool numero = t.size() == 3 || t == "Rit.";
+        const int larghezza = t == "Data" ? 2028 : t == "Ruota" ? 2081 : t == "Rit." || t == "Prog." ? 1411 : 794;
+        ListView1.AddColumn(c, larghezza, numero ? ui::vbCenter : 0);
+    }
+    ListView1.SetToolTipText("Lista risultati");
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
+    // The window's own run yields between wheels: closing it then would pull the
+    // controls from under the run.
+    QueryUnload = [this](int& cancel, int) {
+        if (inCorso_) cancel = 1;
+    };
+    Activate = [this] { AbilitaSceltaElaborazione(); };
+    cmdCancella.Click = [this] { cmdCancella_Click(); };
+    chkPosDet.Click = [this] { chkPosDet_Click(); };
+    cboSorte.Click = [this] {
+        if (common::ctx().ElaborazioneInCorso == 0) AzzeraRisultati();
+    };
+    cmdCalcola[0].Click = [this] { cmdCalcola_Click(); };
+    ListView1.ColumnClick = [this](int c) { ListView1_ColumnClick(c); };
+    cmdHelp.Click = [this] {
+        if (common::ctx().ElaborazioneInCorso != 0) return;
+        common::ctx().Guida.HelpContext(Tag() == "Ambetti" ? 3040 : 4135);
+    };
+}
+
+std::unique_ptr<ui::Label> frmRicercaNumeriAmpia::Statistica(const char* nome, int riga, int i) {
+    static const char* suggerimenti[] = {"Sortite effetive", "Numero medio di sortite previste",
+                                         "Ritardo massimo nel periodo considerato nella ricerca",
+                                         "Ritardo attuale della sorte indicata"};
+    auto l = std::make_unique<ui::Label>(&Frame6, nome, ui::Rect{2160 + 1800 * i, 270 + 255 * riga, 1740, 255}, "", i);
+    l->SetToolTipText(suggerimenti[i]);
+    return l;
+}
+
+void frmRicercaNumeriAmpia::Form_Load() {
+    auto& c = common::ctx();
+    const common::Filtro filtro = common::FiltroCorrente();
+    for (int n = 1; n <= 90; ++n)
+        if (!filtro.NumeroConsentito(n)) lblTabella[n - 1].SetVisible(false);
+    cboSceltaElaboraz.SetListIndex(0);
+    ListView1.SetSortOrder(1);
+    c.FormCorrente = this;
+    common::PosizionaForm(*this, c.PosizioneCentrata);
+    common::ImpostaColoriForm(*this);
+    common::CaricaRuoteConNazionale();
+    NumeroPosizioni = 5;
+    cmdCancella_Click();
+    cmdCancella.SetToolTipText("Azzera il contenuto della tabella");
+    for (int i = 0; i <= 3; ++i) cmdFormazione[i].SetToolTipText("Inserisce la formazione indicata");
+    for (int i = 0; i <= 9; ++i) cmdNumero[i].SetToolTipText("Seleziona la formazione numero...");
+    lblSelezionati.SetToolTipText("Quantità di numeri selezionati");
+    cboSorte.SetToolTipText("Sorte minima da rilevare");
+    cboSceltaElaboraz.SetToolTipText("Elabora ogni singola ruota oppure tutte insieme");
+    DTPickerDa.SetToolTipText("Data inizio ricerca");
+    DTPickerA.SetToolTipText("Data fine ricerca");
+    AbilitaSceltaElaborazione();
+}
+
+std::vector<int> frmRicercaNumeriAmpia::NumeriScelti() const {
+    std::vector<int> numeri;
+    for (int k = 0; k <= 89; ++k)
+        if (lblTabella[k].BackColor() == GialloScelto) numeri.push_back(k + 1);
+    return numeri;
+}
+
+int frmRicercaNumeriAmpia::ContaNumeriSelezionati() {
+    const int n = static_cast<int>(NumeriScelti().size());
+    const std::string testo = std::to_string(n);
+    if (lblSelezionati.Caption() != testo) {
+        lblSelezionati.SetCaption(testo);
+        CaricaSorti();
+    }
+    cmdCalcola[0].SetEnabled(n > 0 && !inCorso_);
+    return n;
+}
+
+void frmRicercaNumeriAmpia::AzzeraRisultati() {
+    lblNUmeroEstrazioni.SetCaption("");
+    lblOccorrenze.SetCaption("");
+    ListView1.Clear();
+    for (auto* riga : {&lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine})
+        for (int i = 0; i <= 3; ++i) (*riga)[i].SetCaption("");
+    ui::DoEvents();
+}
+
+void frmRicercaNumeriAmpia::CaricaSorti() {
+    const bool primaScelta = cboSorte.ListIndex() == 0;
+    cboSorte.Clear();
+    const int n = static_cast<int>(vb::Val(lblSelezionati.Caption()));
+    if (n <= 0 || NumeroPosizioni == 0) return;
+    if (PosizioneDeterminata) {
+        cboSorte.AddItem("Estratti");
+        cboSorte.SetListIndex(0);
+        return;
+    }
+    for (const VoceSorte& v : VociSorte) {
+        if (v.ambetti && (n < 2 || n > 10)) continue;
+        if (v.sorte > n) continue;
+        cboSorte.AddItem(v.testo);
+    }
+    if (n == 1 || primaScelta) cboSorte.SetListIndex(0);
+    if (cboSorte.ListIndex() < 0 && NumeroPosizioni > 1 && cboSorte.ListCount() > 1) cboSorte.SetListIndex(1);
+}
+
+void frmRicercaNumeriAmpia::Scegli(int n) {
+    lblTabella[n - 1].SetBackColor(GialloScelto);
+    lblTabella[n - 1].SetForeColor(RossoScelto);
+}
+
+void frmRicercaNumeriAmpia::lblTabella_Click(int k) {
+    if (inCorso_) return;
+    if (lblTabella[k].BackColor() == FondoLibero) {
+        Scegli(k + 1);
+    } else {
+        lblTabella[k].SetBackColor(FondoLibero);
+        lblTabella[k].SetForeColor(TestoLibero);
+    }
+    ContaNumeriSelezionati();
+}
+
+void frmRicercaNumeriAmpia::cmdFormazione_Click(int i) {
+    if (common::ctx().ElaborazioneInCorso != 0) return;
+    const auto abilita = [this](int da, int a) {
+        for (int d = 0; d <= 9; ++d) cmdNumero[d].SetEnabled(d >= da && d <= a);
+    };
+    switch (i) {
+    case 0: abilita(0, 9); break;
+    case 1: abilita(0, 8); break;
+    case 2: abilita(1, 9); break;
+    default: {
+        abilita(1, 0);
+        const common::Filtro filtro = common::FiltroCorrente();
+        for (int n = 11; n <= 88; n += 11)
+            if (filtro.NumeroConsentito(n)) Scegli(n);
+        ContaNumeriSelezionati();
+    }
+    }
+    TipoFormazione = i;
+}
+
+void frmRicercaNumeriAmpia::cmdNumero_Click(int i) {
+    if (common::ctx().ElaborazioneInCorso != 0) return;
+    const common::Filtro filtro = common::FiltroCorrente();
+    for (int n = 1; n <= 90; ++n)
+        if (filtro.NumeroConsentito(n) && ClasseFormazione(TipoFormazione, n) == i) Scegli(n);
+    ContaNumeriSelezionati();
+    AzzeraRisultati();
+}
+
+void frmRicercaNumeriAmpia::cmdCancella_Click() {
+    if (common::ctx().ElaborazioneInCorso != 0) return;
+    for (int k = 0; k <= 89; ++k) {
+        lblTabella[k].SetBackColor(FondoLibero);
+        lblTabella[k].SetForeColor(TestoLibero);
+    }
+    lblSelezionati.SetCaption("0");
+    CaricaSorti();
+    AzzeraRisultati();
+    ContaNumeriSelezionati();
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+    stampabile_ = false;
+}
+
+void frmRicercaNumeriAmpia::AbilitaSceltaElaborazione() {
+    const bool tutte = chkRuota[0].Value() == ui::vbChecked;
+    cboSceltaElaboraz.SetEnabled(tutte && !inCorso_);
+    cboSceltaElaboraz.SetBackColor(tutte ? static_cast<ui::Color>(vb::Val(common::LeggiIni("Quintara11", "Settings",
+                                                                                        "ColoreListe", "9033978")))
+                                         : 0x8000000F);
+}
+
+void frmRicercaNumeriAmpia::chkRuota_Click(int i) {
+    common::ctx().FormCorrente = this;
+    common::CambiaRuotaConNazionale(*this, i);
+    ListView1.Clear();
+    AbilitaSceltaElaborazione();
+}
+
+void frmRicercaNumeriAmpia::chkPosDet_Click() {
+    PosizioneDeterminata = chkPosDet.Value() == ui::vbChecked;
+    for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(PosizioneDeterminata);
+    if (!PosizioneDeterminata) NumeroPosizioni = 5;
+    CaricaSorti();
+    AzzeraRisultati();
+}
+
+void frmRicercaNumeriAmpia::chkPosizione_Click() {
+    NumeroPosizioni = 0;
+    for (int p = 1; p <= 5; ++p)
+        if (chkPosizione[p].Value() == ui::vbChecked) ++NumeroPosizioni;
+    CaricaSorti();
+    AzzeraRisultati();
+}
+
+void frmRicercaNumeriAmpia::ListView1_ColumnClick(int colonna) {
+    ListView1.SetSortKey(colonna == 1 ? 8 : colonna - 1);
+    ListView1.SetSorted(true);
+    ListView1.SetSortOrder(ListView1.SortOrder() == 0 ? 1 : 0);
+}
+
+void frmRicercaNumeriAmpia::BloccaInput(bool bloccato) {
+    if (bloccato) stampabile_ = cmdStampa.Enabled();
+    inCorso_ = bloccato;
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&cmdCancella, &chkPosDet, &cboSorte, &DTPickerDa, &DTPickerA})
+        c->SetEnabled(!bloccato);
+    cmdStampa.SetEnabled(!bloccato && stampabile_);
+    cmdPrintToFile.SetEnabled(!bloccato && stampabile_);
+    for (int i = 0; i <= 3; ++i) cmdFormazione[i].SetEnabled(!bloccato);
+    for (int i = 0; i <= 11; ++i) chkRuota[i].SetEnabled(!bloccato);
+    for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(!bloccato && PosizioneDeterminata);
+    if (bloccato)
+        for (int d = 0; d <= 9; ++d) cmdNumero[d].SetEnabled(false);
+    else cmdFormazione_Click(TipoFormazione == 3 ? 3 : TipoFormazione);
+    AbilitaSceltaElaborazione();
+    cmdCalcola[0].SetEnabled(!bloccato && !NumeriScelti().empty());
+}
+
+void frmRicercaNumeriAmpia::cmdCalcola_Click() {
+    auto& c = common::ctx();
+    // One calculation at a time in the whole program, whichever window started it; a
+    // click that reaches a yield of this run is no new run either.
+    if (c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || inCorso_) return;
+    // The busy flag and this window's lock are lifted however the run ends.
+    common::GuardiaElaborazione guardia;
+    struct Sblocca {
+        frmRicercaNumeriAmpia& f;
+        ~Sblocca() { f.BloccaInput(false); }
+    } sblocca{*this};
+    BloccaInput(true);
+    const int n = ContaNumeriSelezionati();
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    AzzeraRisultati();
+    NumeroPosizioni = 0;
+    if (n <= 0) {
+        ui::MsgBox("E' necessario selezionare almeno un numero !", ui::vbExclamation);
+        return;
+    }
+    common::Periodo periodo;
+    common::ModoPeriodo modo;
+    modo.SpostaPicker = true;
+    modo.TestoDa = &txtDataInizio;
+    modo.TestoA = &txtDataFine;
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, modo)) return;
+    c.IndiceInizioRicerca = periodo.Inizio;
+    c.IndiceFineRicerca = periodo.Fine;
+
+    ParametriRicercaNumeri p;
+    p.Inizio = periodo.Inizio;
+    p.Fine = periodo.Fine;
+    if (chkPosDet.Value() == ui::vbChecked) {
+        for (int q = 1; q <= 5; ++q)
+            if (chkPosizione[q].Value() == ui::vbChecked) {
+                p.Posizioni[static_cast<std::size_t>(q)] = true;
+                ++NumeroPosizioni;
+            }
+        if (NumeroPosizioni == 0) {
+            ui::MsgBox("E' necessario selezionare almeno una posizione estrattiva !", ui::vbExclamation);
+            return;
+        }
+    } else {
+        for (std::size_t q = 1; q <= 5; ++q) p.Posizioni[q] = true;
+        NumeroPosizioni = 5;
+    }
+    const VoceSorte* voce = nullptr;
+    for (const VoceSorte& v : VociSorte)
+        if (cboSorte.Text() == v.testo) voce = &v;
+    if (!voce) {
+        ui::MsgBox("E' necessario selezionare la sorte minima da rilevare !", ui::vbExclamation);
+        return;
+    }
+    p.Sorte = voce->sorte;
+    p.Ambetti = voce->ambetti;
+    AzzeraRisultati();
+    // The mode combo counts only while "Tutte" enables it (the run's lock disables it too).
+    const bool distinte = cboSceltaElaboraz.Text() == "Ruote distinte" && chkRuota[0].Value() == ui::vbChecked;
+    p.Numeri = NumeriScelti();
+    Label8[2].SetCaption(p.Ambetti ? "Ambetti:" : "Ambi:");
+    bool qualcuna = false;
+    for (int w = 0; w <= 11; ++w)
+        if (chkRuota[w].Value() == ui::vbChecked) {
+            p.Ruote[static_cast<std::size_t>(w)] = true;
+            qualcuna = true;
+        }
+    if (!qualcuna) {
+        ui::MsgBox("E' necessario selezionare almeno una ruota !", ui::vbExclamation);
+        return;
+    }
+    p.Filtro = common::FiltroCorrente();
+    if (distinte) {
+        RuotaAnalisi = 1;
+        RicercaRuoteDistinte(std::move(p));
+        return;
+    }
+    RuotaAnalisi = 0;
+    if (p.Ruote[0])
+        for (std::size_t w = 1; w <= 10; ++w) p.Ruote[w] = true;
+    ProgressBar1.SetMax(std::max(1, p.Fine - p.Inizio));
+    const RisultatoRicercaNumeri r =
+        CercaNumeri(c.Estrazioni.Tutti(), p, [this](std::int32_t v) { ProgressBar1.SetValue(v); });
+    ProgressBar1.SetValue(ProgressBar1.Max());
+    MostraRisultati(r, p);
+}
+
+void frmRicercaNumeriAmpia::MostraRisultati(const RisultatoRicercaNumeri& r, const ParametriRicercaNumeri& p) {
+    const auto& nomi = common::ctx().NomiRuote;
+    std::int32_t progressivo = 0;
+    for (const RigaRicercaNumeri& riga : r.Righe) {
+        std::vector<std::string> celle;
+        for (int q = 0; q < 5; ++q) celle.push_back(vb::ADestra(riga.Numeri[static_cast<std::size_t>(q)], 2));
+        celle.push_back(riga.Ritardo < 0 ? "    -" : vb::ADestra(riga.Ritardo, 5));
+        celle.push_back(nomi[static_cast<std::size_t>(riga.Ruota)]);
+        celle.push_back(vb::ADestra(++progressivo, 6));
+        ui::ListItem& voce = ListView1.Add(vb::FormatData(common::SerialeEstrazione(riga.Estrazione)) + "  ", celle);
+        voce.SetCellColor(0, VerdeRiga);
+        for (int q = 0; q < 5; ++q)
+            if (riga.Colpiti[static_cast<std::size_t>(q)]) {
+                voce.SetCellColor(q + 1, RossoScelto);
+                voce.SetCellBold(q + 1, true);
+            }
+        voce.SetCellColor(6, VerdeRiga);
+        voce.SetCellBold(6, true);
+        voce.SetCellColor(7, BluRuota);
+    }
+    lblNUmeroEstrazioni.SetCaption(std::to_string(r.Analizzate));
+
+    const std::size_t n = p.Numeri.size();
+    const int posizioni = NumeroPosizioni;
+    std::array<ui::ControlArray<ui::Label>*, 6> righe{nullptr, &lblestratti, &lblAmbi, &lblTerni, &lblQuaterne,
+                                                      &lblCinquine};
+    const auto previsti = [&](int j) {
+        return std::string(j >= 4 ? "(Previste : " : "(Previsti : ") +
+               TestoUsciteTeoriche(UsciteTeoriche(r, n, j, p.Ambetti), j) + ")";
+    };
+    const auto riempi = [&](int j) {
+        auto& l = *righe[static_cast<std::size_t>(j)];
+        l[0].SetCaption(static_cast<int>(n) < j ? "N.d." : std::to_string(r.Uscite[static_cast<std::size_t>(j)]) + " ");
+        if (static_cast<int>(n) >= j) l[1].SetCaption(previsti(j));
+        l[2].SetCaption(Massimo(r.Massimo[static_cast<std::size_t>(j)]));
+        l[3].SetCaption(static_cast<int>(n) < j ? "attuale  N.d." : "attuale " + std::to_string(r.RitardoAttuale(j)));
+    };
+    if (p.Ambetti) {
+        riempi(2);
+    } else {
+        riempi(1);
+        if (posizioni > 4) {
+            for (int j = 2; j <= 5; ++j) riempi(j);
+            // The sorti below the minimum were not all counted.
+            for (int j = 1; j < p.Sorte; ++j) {
+                auto& l = *righe[static_cast<std::size_t>(j)];
+                l[0].SetCaption(p.Sorte == 2 ? " N.d." : "N.d.");
+                l[2].SetCaption("Ritardo max  -");
+                l[3].SetCaption("attuale  -");
+            }
+        }
+    }
+    if (ListView1.Count() > 1) stampabile_ = true;
+    ui::Fuoco(cmdHelp);
+}
+
+void frmRicercaNumeriAmpia::RicercaRuoteDistinte(ParametriRicercaNumeri p) {
+    auto& c = common::ctx();
+    const auto report = []() -> frmRicNumeriRuoteDistinte& {
+        return static_cast<frmRicNumeriRuoteDistinte&>(ui::app().OpenForm(frmRicNumeriRuoteDistinte::FormName));
+    };
+    report().Show(0, this);
+    const int periodo = p.Fine - p.Inizio;
+    for (int r = 0; r <= 9; ++r) report().AzzeraRiga(r, periodo);
+    ui::DoEvents();
+    report().Label2.SetCaption(vb::Trim(cboSorte.Text()) + " dal " + vb::FormatData(DTPickerDa.Value()) + " al " +
+                               vb::FormatData(DTPickerA.Value()));
+    ProgressBar1.SetMax(10);
+    report().lblNumeriCercati.SetCaption(TestoNumeriCercati(p.Numeri));
+    const std::size_t n = p.Numeri.size();
+    const int sorte = p.Sorte;
+    for (int i = 1; i <= 10; ++i) {
+        // Each pass counts its own wheel alone, whatever else is ticked, Nazionale included.
+        p.Ruote = {};
+        p.Ruote[static_cast<std::size_t>(i)] = true;
+        ProgressBar1.SetValue(i);
+        const RisultatoRicercaNumeri r = CercaNumeri(c.Estrazioni.Tutti(), p, [&](std::int32_t v) {
+            ui::ProgressBar& barra = report().ProgressBar[i - 1];
+            if (v <= barra.Max()) barra.SetValue(v);
+        });
+        ProgressBar1.SetValue(ProgressBar1.Max());
+        report().ScriviRiga(i - 1, {std::to_string(r.Analizzate),
+                                    TestoUsciteTeoriche(UsciteTeoriche(r, n, sorte, p.Ambetti), sorte),
+                                    std::to_string(r.Uscite[static_cast<std::size_t>(sorte)]),
+                                    std::to_string(r.Massimo[static_cast<std::size_t>(sorte)]),
+                                    std::to_string(r.RitardoAttuale(sorte))});
+        ui::DoEvents();
+    }
+    stampabile_ = true;
+}
+
+} // namespace stats
