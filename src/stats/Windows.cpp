@@ -34,6 +34,7 @@
 // Number searches
 #include "stats/searches/frmRicNumeriRuoteDistinte.h"
 #include "stats/searches/frmRicercaNumeriAmpia.h"
+#include "stats/searches/frmTerzineAmbo.h"
 
 namespace stats {
 
@@ -70,6 +71,7 @@ void RegisterStatsWindows() {
     // Number searches
     ui::RegisterForm<frmRicercaNumeriAmpia>(ui::Instancing::NewPerOpen);
     ui::RegisterForm<frmRicNumeriRuoteDistinte>(ui::Instancing::Single);
+    ui::RegisterForm<frmTerzineAmbo>(ui::Instancing::Single);
 }
 
 } // namespace stats
