@@ -1,5 +1,6 @@
 #include "stats/searches/RicercaNumeri.h"
 
+#include "common/Lotto.h"
 #include "common/mAmbetto.h"
 #include "vb/vb.h"
 
@@ -21,6 +22,18 @@ void MuoviRitardo(RisultatoRicercaNumeri& r, std::size_t j) {
 }
 
 } // namespace
+
+int ClasseNumero(int n, TipoFigura tipo) {
+    switch (tipo) {
+    case TipoFigura::Classica: {
+        if (n <= 9) return n;
+        const int somma = n / 10 + n % 10;
+        return somma > 9 ? somma - 9 : somma;
+    }
+    case TipoFigura::Estesa: return common::SommaDecinaCadenza(n);
+    default: return n;
+    }
+}
 
 double Combinazioni(std::size_t n, int k) {
     if (k < 0 || static_cast<std::size_t>(k) > n) return 0;
@@ -60,8 +73,9 @@ RisultatoRicercaNumeri CercaNumeri(std::span<const common::RecordEstrazione> arc
         for (int w = 1; w <= 11; ++w) {
             if (!p.Ruote[static_cast<std::size_t>(w)]) continue;
             const std::uint8_t* ruota = rec.Ruote[w - 1];
-            int k = 0;
+            int k = 0, diversi = 0;
             std::array<bool, 5> colpiti{};
+            std::array<bool, 91> visto{};
             if (p.Ambetti) {
                 // The allowed numbers in draw order, up to the first missing one.
                 std::array<int, 5> presenti{};
@@ -87,8 +101,12 @@ RisultatoRicercaNumeri CercaNumeri(std::span<const common::RecordEstrazione> arc
                         break;
                     }
                     // A byte beyond 90 is no Lotto number: read past, never used as an index.
-                    if (n <= 90 && scelto[static_cast<std::size_t>(n)]) {
+                    if (n > 90) continue;
+                    const auto classe = static_cast<std::size_t>(ClasseNumero(n, p.Figure));
+                    if (scelto[classe]) {
                         ++k;
+                        if (!visto[classe]) ++diversi;
+                        visto[classe] = true;
                         colpiti[static_cast<std::size_t>(q)] = true;
                     }
                 }
@@ -105,6 +123,8 @@ RisultatoRicercaNumeri CercaNumeri(std::span<const common::RecordEstrazione> arc
             if (!contata) ++r.Analizzate;
             contata = true;
             if (k < p.Sorte || k == 0) continue;
+            // Figures: as many different chosen figures as the sorte, or every one chosen.
+            if (!p.Ambetti && diversi < p.Sorte && diversi < static_cast<int>(p.Numeri.size())) continue;
 
             if (p.Ambetti) {
                 r.Uscite[2] += k / 2;

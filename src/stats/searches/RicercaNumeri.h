@@ -15,9 +15,17 @@
 
 namespace stats {
 
+// What a chosen entry stands for: a number, or a figure of the numbers.
+enum class TipoFigura { Nessuna, Classica, Estesa };
+
+// The class of number n (1..90) under the kind: the number itself; its classic figure
+// (digital root, 1 to 9); its extended figure (decade index plus last digit, 0 to 17).
+int ClasseNumero(int n, TipoFigura tipo);
+
 struct ParametriRicercaNumeri {
     std::int32_t Inizio = 1, Fine = 0; // first and last draw index, from 1
-    std::vector<int> Numeri;           // the chosen numbers, ascending
+    std::vector<int> Numeri;           // the chosen numbers (or figures), ascending
+    TipoFigura Figure = TipoFigura::Nessuna;
     std::array<bool, 12> Ruote{};      // wheels 1 to 11; element 0 unused
     std::array<bool, 6> Posizioni{};   // positions 1 to 5; element 0 unused
     int Sorte = 1;                     // minimum sorte 1 (estratto) to 5 (cinquina)
@@ -25,7 +33,9 @@ struct ParametriRicercaNumeri {
     common::Filtro Filtro;
 };
 
-// A wheel of a draw on which the minimum sorte came out.
+// A wheel of a draw on which the minimum sorte came out. With figures a wheel qualifies
+// when at least the minimum sorte of its positions carry chosen figures, and as many
+// different chosen figures come out, or all of them.
 struct RigaRicercaNumeri {
     std::int32_t Estrazione = 0; // draw index
     int Ruota = 0;               // 1 to 11

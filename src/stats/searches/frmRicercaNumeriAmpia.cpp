@@ -6,7 +6,7 @@
 #include "common/Lotto.h"
 #include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
-#include "stats/searches/frmRicNumeriRuoteDistinte.h"
+#include "stats/searches/PannelloRicerca.h"
 #include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -20,7 +20,6 @@ namespace stats {
 namespace {
 
 constexpr ui::Color GialloScelto = 0xFFFF, RossoScelto = 0xFF, FondoLibero = 0xFFFFC0, TestoLibero = 0x800000;
-constexpr ui::Color VerdeRiga = 0x4000, BluRuota = 0xFF0000;
 
 // The sorte entries, each exactly eight characters, with their minimum sorte.
 struct VoceSorte {
@@ -40,8 +39,6 @@ int ClasseFormazione(int tipo, int n) {
     default: return -1;
     }
 }
-
-std::string Massimo(std::int32_t m) { return m < 1 ? "Ritardo max  -" : "Ritardo max " + std::to_string(m); }
 
 } // namespace
 
@@ -385,93 +382,21 @@ void frmRicercaNumeriAmpia::cmdCalcola_Click() {
 }
 
 void frmRicercaNumeriAmpia::MostraRisultati(const RisultatoRicercaNumeri& r, const ParametriRicercaNumeri& p) {
-    const auto& nomi = common::ctx().NomiRuote;
-    std::int32_t progressivo = 0;
-    for (const RigaRicercaNumeri& riga : r.Righe) {
-        std::vector<std::string> celle;
-        for (int q = 0; q < 5; ++q) celle.push_back(vb::ADestra(riga.Numeri[static_cast<std::size_t>(q)], 2));
-        celle.push_back(riga.Ritardo < 0 ? "    -" : vb::ADestra(riga.Ritardo, 5));
-        celle.push_back(nomi[static_cast<std::size_t>(riga.Ruota)]);
-        celle.push_back(vb::ADestra(++progressivo, 6));
-        ui::ListItem& voce = ListView1.Add(vb::FormatData(common::SerialeEstrazione(riga.Estrazione)) + "  ", celle);
-        voce.SetCellColor(0, VerdeRiga);
-        for (int q = 0; q < 5; ++q)
-            if (riga.Colpiti[static_cast<std::size_t>(q)]) {
-                voce.SetCellColor(q + 1, RossoScelto);
-                voce.SetCellBold(q + 1, true);
-            }
-        voce.SetCellColor(6, VerdeRiga);
-        voce.SetCellBold(6, true);
-        voce.SetCellColor(7, BluRuota);
-    }
+    ElencaRighe(ListView1, r, [](int n) { return n; });
     lblNUmeroEstrazioni.SetCaption(std::to_string(r.Analizzate));
-
-    const std::size_t n = p.Numeri.size();
-    const int posizioni = NumeroPosizioni;
-    std::array<ui::ControlArray<ui::Label>*, 6> righe{nullptr, &lblestratti, &lblAmbi, &lblTerni, &lblQuaterne,
-                                                      &lblCinquine};
-    const auto previsti = [&](int j) {
-        return std::string(j >= 4 ? "(Previste : " : "(Previsti : ") +
-               TestoUsciteTeoriche(UsciteTeoriche(r, n, j, p.Ambetti), j) + ")";
-    };
-    const auto riempi = [&](int j) {
-        auto& l = *righe[static_cast<std::size_t>(j)];
-        l[0].SetCaption(static_cast<int>(n) < j ? "N.d." : std::to_string(r.Uscite[static_cast<std::size_t>(j)]) + " ");
-        if (static_cast<int>(n) >= j) l[1].SetCaption(previsti(j));
-        l[2].SetCaption(Massimo(r.Massimo[static_cast<std::size_t>(j)]));
-        l[3].SetCaption(static_cast<int>(n) < j ? "attuale  N.d." : "attuale " + std::to_string(r.RitardoAttuale(j)));
-    };
-    if (p.Ambetti) {
-        riempi(2);
-    } else {
-        riempi(1);
-        if (posizioni > 4) {
-            for (int j = 2; j <= 5; ++j) riempi(j);
-            // The sorti below the minimum were not all counted.
-            for (int j = 1; j < p.Sorte; ++j) {
-                auto& l = *righe[static_cast<std::size_t>(j)];
-                l[0].SetCaption(p.Sorte == 2 ? " N.d." : "N.d.");
-                l[2].SetCaption("Ritardo max  -");
-                l[3].SetCaption("attuale  -");
-            }
-        }
-    }
+    MostraStatistiche({nullptr, &lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine}, r, p, NumeroPosizioni,
+                      p.Numeri.size());
     if (ListView1.Count() > 1) stampabile_ = true;
     ui::Fuoco(cmdHelp);
 }
 
 void frmRicercaNumeriAmpia::RicercaRuoteDistinte(ParametriRicercaNumeri p) {
-    auto& c = common::ctx();
-    const auto report = []() -> frmRicNumeriRuoteDistinte& {
-        return static_cast<frmRicNumeriRuoteDistinte&>(ui::app().OpenForm(frmRicNumeriRuoteDistinte::FormName));
-    };
-    report().Show(0, this);
-    const int periodo = p.Fine - p.Inizio;
-    for (int r = 0; r <= 9; ++r) report().AzzeraRiga(r, periodo);
-    ui::DoEvents();
-    report().Label2.SetCaption(vb::Trim(cboSorte.Text()) + " dal " + vb::FormatData(DTPickerDa.Value()) + " al " +
-                               vb::FormatData(DTPickerA.Value()));
-    ProgressBar1.SetMax(10);
-    report().lblNumeriCercati.SetCaption(TestoNumeriCercati(p.Numeri));
-    const std::size_t n = p.Numeri.size();
-    const int sorte = p.Sorte;
-    for (int i = 1; i <= 10; ++i) {
-        // Each pass counts its own wheel alone, whatever else is ticked, Nazionale included.
-        p.Ruote = {};
-        p.Ruote[static_cast<std::size_t>(i)] = true;
-        ProgressBar1.SetValue(i);
-        const RisultatoRicercaNumeri r = CercaNumeri(c.Estrazioni.Tutti(), p, [&](std::int32_t v) {
-            ui::ProgressBar& barra = report().ProgressBar[i - 1];
-            if (v <= barra.Max()) barra.SetValue(v);
-        });
-        ProgressBar1.SetValue(ProgressBar1.Max());
-        report().ScriviRiga(i - 1, {std::to_string(r.Analizzate),
-                                    TestoUsciteTeoriche(UsciteTeoriche(r, n, sorte, p.Ambetti), sorte),
-                                    std::to_string(r.Uscite[static_cast<std::size_t>(sorte)]),
-                                    std::to_string(r.Massimo[static_cast<std::size_t>(sorte)]),
-                                    std::to_string(r.RitardoAttuale(sorte))});
-        ui::DoEvents();
-    }
+    RuotePerRuota rr;
+    rr.Descrizione = vb::Trim(cboSorte.Text()) + " dal " + vb::FormatData(DTPickerDa.Value()) + " al " +
+                     vb::FormatData(DTPickerA.Value());
+    rr.NumeriCercati = TestoNumeriCercati(p.Numeri);
+    rr.Numeri = p.Numeri.size();
+    CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr);
     stampabile_ = true;
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+// What the number and figure search windows show alike: the listed wheels of a search
+// and its statistics panel of hits, expected hits and delays by sorte.
+#include "stats/searches/RicercaNumeri.h"
+#include "ui/ControlArray.h"
+#include "ui/Controls.h"
+#include "ui/ListView.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace common {
+class BarraAvanzamento;
+}
+namespace ui {
+class Form;
+}
+
+namespace stats {
+
+// One row per listed wheel; cella writes what a drawn number shows (the number or its figure).
+void ElencaRighe(ui::ListView& lista, const RisultatoRicercaNumeri& r, const std::function<int(int)>& cella);
+
+// The five rows of the panel, estratti to cinquine (element 0 unused).
+using RigheStatistiche = std::array<ui::ControlArray<ui::Label>*, 6>;
+// numeri: how many numbers were chosen, for the expected hits and the sorti they cannot
+// make; 0 for figures, which show neither.
+void MostraStatistiche(const RigheStatistiche& righe, const RisultatoRicercaNumeri& r, const ParametriRicercaNumeri& p,
+                       int posizioni, std::size_t numeri);
+
+// A search run wheel by wheel into the shared report window, owned by chiamante: the
+// ten wheels Bari to Venezia one pass each (whatever else is ticked, Nazionale included),
+// each written to its row; the message loop gets a turn between passes.
+struct RuotePerRuota {
+    std::string Descrizione;   // the report's sorte and period line
+    std::string NumeriCercati; // "Numeri : ..." or "Figure : ..."
+    std::string Titolo;        // the report's caption at each pass; "" leaves it
+    std::size_t Numeri = 0;    // chosen numbers for the expected hits; 0: none shown
+};
+void CercaRuotePerRuota(ui::Form& chiamante, common::BarraAvanzamento& barra, ParametriRicercaNumeri p,
+                        const RuotePerRuota& r);
+
+} // namespace stats
