@@ -35,6 +35,8 @@
 #include "stats/searches/frmRicNumeriRuoteDistinte.h"
 #include "stats/searches/frmRicercaNumeriAmpia.h"
 #include "stats/searches/frmTerzineAmbo.h"
+// Figure search
+#include "stats/figures/frmRicercaFigure.h"
 
 namespace stats {
 
@@ -72,6 +74,8 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmRicercaNumeriAmpia>(ui::Instancing::NewPerOpen);
     ui::RegisterForm<frmRicNumeriRuoteDistinte>(ui::Instancing::Single);
     ui::RegisterForm<frmTerzineAmbo>(ui::Instancing::Single);
+    // Figure search
+    ui::RegisterForm<frmRicercaFigure>(ui::Instancing::Single);
 }
 
 } // namespace stats

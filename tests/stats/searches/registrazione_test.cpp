@@ -11,7 +11,7 @@
 TEST(StatsSearchesWindows, MenuEntriesFindTheirWindows) {
     ui::app().Reset();
     stats::RegisterStatsWindows();
-    const std::set<std::string> finestre = {"frmRicercaNumeriAmpia", "frmTerzineAmbo"};
+    const std::set<std::string> finestre = {"frmRicercaNumeriAmpia", "frmTerzineAmbo", "frmRicercaFigure"};
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
         if (!finestre.count(std::string(e.window))) continue;
