@@ -148,38 +148,44 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
                   const std::vector<int>& ruote, const std::function<bool(std::int32_t)>& controllo, GruppoTerzine& g) {
     const std::size_t slot = ruote.size();
     const std::int32_t s = static_cast<std::int32_t>(slot);
-    const std::int32_t fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
-    const std::size_t massimoConteggio = static_cast<std::size_t>(std::max<std::int32_t>(0, fine - p.Inizio + 1));
     TabelleTotale t(slot);
-    // How many triples have each sum of last outings: the least sum gives the greatest
-    // total, and sums only grow, so the least is found by moving forward.
-    std::vector<std::int32_t> quanti(slot * massimoConteggio + 2);
-    quanti[0] = 117480;
-    std::size_t minimo = 0;
-    std::int32_t migliore = 0, estrazioneMigliore = 0, conteggioMigliore = 0;
-    const auto aggiorna = [&](std::size_t q, const Toccate& toccate, std::int32_t k, std::int32_t) {
+    // A triple's total grows by one per wheel at every counted draw until it wins, so its
+    // highest totals are those just before each of its wins and the one after the last
+    // draw: the best total is found among them as the triples are touched. toccata holds
+    // the count of the draw that last touched the triple, so only its first touch in a
+    // draw reads the total before the draw.
+    std::vector<std::int32_t> toccata(CelleTerzine);
+    std::vector<std::int32_t> estrazioneDelConteggio{0};
+    std::int32_t migliore = 0, conteggioMigliore = 0;
+    std::size_t sceltaMigliore = 0;
+    std::string valoreMigliore;
+    const auto candidata = [&](std::size_t i, std::int32_t totale, std::int32_t conteggio) {
+        if (totale <= 100 || totale < migliore) return;
+        if (totale == migliore && (conteggio > conteggioMigliore || (conteggio == conteggioMigliore && i > sceltaMigliore)))
+            return;
+        migliore = totale;
+        conteggioMigliore = conteggio;
+        sceltaMigliore = i;
+        valoreMigliore = slot == 1 ? vb::ADestra(totale, 5) + " - " + std::to_string(t.frequenza[0][i])
+                                   : TestoMultiruota(t, i, totale, conteggio);
+    };
+    const auto aggiorna = [&](std::size_t q, const Toccate& toccate, std::int32_t k, std::int32_t n) {
+        if (q == 0) estrazioneDelConteggio.push_back(n);
         auto& ultima = t.ultima[q];
         auto& frequenza = t.frequenza[q];
         for (std::size_t i : toccate.indici) {
-            const std::int32_t vecchia = t.sommaUltime[i];
-            const std::int32_t nuova = vecchia - ultima[i] + k;
-            --quanti[static_cast<std::size_t>(vecchia)];
-            ++quanti[static_cast<std::size_t>(nuova)];
-            t.sommaUltime[i] = nuova;
+            if (toccata[i] != k) {
+                toccata[i] = k;
+                candidata(i, s * (k - 1) - t.sommaUltime[i], k - 1);
+            }
+            t.sommaUltime[i] += k - ultima[i];
             ultima[i] = k;
             ++frequenza[i];
         }
     };
-    g.Conteggiate = Scorri(archivio, p, ruote, p.Fine, controllo, aggiorna, [&](std::int32_t n, std::int32_t k) {
-        while (quanti[minimo] == 0) ++minimo;
-        const std::int32_t totale = s * k - static_cast<std::int32_t>(minimo);
-        if (totale > 100 && totale > migliore) {
-            migliore = totale;
-            estrazioneMigliore = n;
-            conteggioMigliore = k;
-        }
-    });
+    g.Conteggiate = Scorri(archivio, p, ruote, p.Fine, controllo, aggiorna, [](std::int32_t, std::int32_t) {});
     const std::int32_t k = g.Conteggiate;
+    OgniTerzina([&](int, int, int, std::size_t i) { candidata(i, s * k - t.sommaUltime[i], k); });
     const std::string testoGruppo = TestoGruppo(ruote, slot == 3);
 
     // The situation after the last draw.
@@ -218,32 +224,17 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
         }
     }
 
-    // The best total: the walk is replayed to its draw, where the first triple holding it is read.
     RigaTerzine riga;
     if (migliore > 0) {
-        TabelleTotale r(slot);
-        const auto rigioca = [&](std::size_t q, const Toccate& toccate, std::int32_t kk, std::int32_t) {
-            for (std::size_t i : toccate.indici) {
-                r.sommaUltime[i] += kk - r.ultima[q][i];
-                r.ultima[q][i] = kk;
-                ++r.frequenza[q][i];
-            }
-        };
-        Scorri(archivio, p, ruote, estrazioneMigliore, {}, rigioca, [](std::int32_t, std::int32_t) {});
-        std::size_t scelta = 0;
-        OgniTerzina([&](int, int, int, std::size_t i) {
-            if (scelta == 0 && s * conteggioMigliore - r.sommaUltime[i] == migliore) scelta = i;
-        });
-        const auto [a, b, c] = Numeri(scelta);
+        const auto [a, b, c] = Numeri(sceltaMigliore);
         riga.Terzina = TerzinaAllineata(a, b, c);
-        riga.Valore = slot == 1 ? vb::ADestra(migliore, 5) + " - " + std::to_string(r.frequenza[0][scelta])
-                                : TestoMultiruota(r, scelta, migliore, conteggioMigliore);
+        riga.Valore = valoreMigliore;
     } else {
         riga.Valore = slot == 1 ? vb::ADestra(0, 5) + " - " : vb::ADestra(0, 5) + "-0 ()";
     }
     riga.Ruote = testoGruppo;
     riga.Dal = " - ";
-    riga.Al = DataIndice(archivio, estrazioneMigliore);
+    riga.Al = DataIndice(archivio, estrazioneDelConteggio[static_cast<std::size_t>(conteggioMigliore)]);
     riga.Attuale = attuali.empty() ? " - " : attuali.front();
     g.Righe.push_back(riga);
     for (std::size_t i = 1; i < attuali.size(); ++i)
