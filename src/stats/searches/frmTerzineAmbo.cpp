@@ -208,14 +208,18 @@ void frmTerzineAmbo::cmdStampa_Click() {
         const ui::ListItem& v = ListView.Item(r);
         d.Righe.push_back({v.Text(), v.SubItem(1), v.SubItem(2), v.SubItem(3), v.SubItem(4), v.SubItem(5)});
     }
+    // The least frequent triples can fill thousands of pages: a long printout is confirmed first.
+    const int pagine = static_cast<int>(d.Righe.size()) / LayoutStampaTerzine(analisi).RighePagina + 1;
+    if (pagine > 700 && ui::MsgBox("Sono previste " + std::to_string(pagine) + " pagine. Confermi?",
+                                   ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
+        return;
     common::StampaConDialogo(
         [&](ui::Printer& pr, int copie) {
             ListView.ColumnHeaders()[1].Text = TitoloColonnaStampa(analisi);
             ListView.Changed();
             d.DataOra = common::DataOraTitolo();
             StampaTerzine(pr, d, copie);
-        },
-        common::AvvisoStampa::Nessuno);
+        });
 }
 
 } // namespace stats

@@ -86,3 +86,16 @@ TEST_F(TerzineFinestra, TheStopButtonKeepsTheFinishedGroupsAndClosingStopsTheSea
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TerzineFinestra, APrintoutOfMoreThanSevenHundredPagesIsConfirmedFirst) {
+    Apri({Estrazione("05/01/2021", {{1, 2, 3, 4, 5}})});
+    Cerca("Terzina meno freq.");
+    ASSERT_EQ(f().ListView.Count(), 117480 - 860);
+    Esegui("answer msgbox no\nclick frmTerzineAmbo.cmdStampa\n");
+    EXPECT_EQ(Messaggi().back(), "Sono previste 2083 pagine. Confermi?");
+    EXPECT_TRUE(platform.EventsOf("ShowPrinter").empty()) << "refused: not even the printer dialog";
+}
+
+} // namespace
