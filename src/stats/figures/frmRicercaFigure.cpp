@@ -43,12 +43,7 @@ frmRicercaFigure::frmRicercaFigure() : ui::Form(FormName) {
     cboSceltaElaboraz.SetToolTipText("Elabora ogni singola ruota oppure tutte insieme");
     txtDataInizio.SetToolTipText("Data inizio ricerca");
     txtDataFine.SetToolTipText("Data fine ricerca");
-    for (const char* c : {"Data", "1°", "2°", "3°", "4°", "5°", "Rit.", "Ruota", "Prog."}) {
-        const std::string t(c);
-        const int larghezza = t == "Data" ? 2028 : t == "Ruota" ? 2081 : t == "Rit." || t == "Prog." ? 1411 : 794;
-        ListView1.AddColumn(c, larghezza, t == "Data" || t == "Ruota" || t == "Prog." ? 0 : ui::vbCenter);
-    }
-    ListView1.SetToolTipText("Lista risultati");
+    ColonneRisultati(ListView1);
     for (int p = 1; p <= 5; ++p) {
         chkPosizione[p].SetEnabled(false);
         chkPosizione[p].Click = [this] {
@@ -76,21 +71,8 @@ frmRicercaFigure::frmRicercaFigure() : ui::Form(FormName) {
     };
     for (ui::TextBox* t : {&txtDataInizio, &txtDataFine})
         t->Click = [] { ui::MsgBox("Selezionare la data dal pannello impostazioni", ui::vbOKOnly); };
-    ListView1.ColumnClick = [this](int colonna) {
-        ListView1.SetSortKey(colonna == 1 ? 8 : colonna - 1);
-        ListView1.SetSorted(true);
-        ListView1.SetSortOrder(ListView1.SortOrder() == 0 ? 1 : 0);
-    };
+    ListView1.ColumnClick = [this](int colonna) { OrdinaRisultati(ListView1, colonna); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
-}
-
-std::unique_ptr<ui::Label> frmRicercaFigure::Statistica(const char* nome, int riga, int i) {
-    static const char* suggerimenti[] = {"Sortite effetive", "Numero medio di sortite previste",
-                                         "Ritardo massimo nel periodo considerato nella ricerca",
-                                         "Ritardo attuale della sorte indicata"};
-    auto l = std::make_unique<ui::Label>(&Frame6, nome, ui::Rect{2160 + 2200 * i, 270 + 255 * riga, 2100, 255}, "", i);
-    l->SetToolTipText(suggerimenti[i]);
-    return l;
 }
 
 void frmRicercaFigure::Form_Load() {
@@ -223,8 +205,8 @@ void frmRicercaFigure::cmdCalcola_Click() {
     // The inputs and print buttons wait for the run's end; their state comes back then.
     sblocca.stampa = cmdStampa.Enabled();
     inCorso_ = true;
-    for (ui::Control* x : std::initializer_list<ui::Control*>{&cmdCalcola, &cboSorte, &cmdCancella, &cmdStampa,
-                                                              &cmdPrintToFile})
+    for (ui::Control* x :
+         std::initializer_list<ui::Control*>{&cmdCalcola, &cboSorte, &cmdCancella, &cmdStampa, &cmdPrintToFile})
         x->SetEnabled(false);
     common::CMouse mouse;
     mouse.SetPointer(11);
@@ -297,7 +279,8 @@ void frmRicercaFigure::cmdCalcola_Click() {
     const TipoFigura tipo = p.Figure;
     ElencaRighe(ListView1, r, [tipo](int n) { return n >= 1 && n <= 90 ? ClasseNumero(n, tipo) : 0; });
     lblNUmeroEstrazioni.SetCaption(std::to_string(r.Analizzate));
-    MostraStatistiche({nullptr, &lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine}, r, p, NumeroPosizioni, 0);
+    MostraStatistiche({nullptr, &lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine}, r, p, NumeroPosizioni,
+                      0);
     if (ListView1.Count() > 1) sblocca.stampa = true;
 }
 

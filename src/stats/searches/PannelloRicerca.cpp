@@ -3,8 +3,10 @@
 #include "common/ArchivioLotto.h"
 #include "common/BarraAvanzamento.h"
 #include "common/Context.h"
+#include "common/modSettaggi.h"
 #include "stats/searches/frmRicNumeriRuoteDistinte.h"
 #include "ui/App.h"
+#include "ui/Constants.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -17,6 +19,40 @@ constexpr ui::Color VerdeRiga = 0x4000, BluRuota = 0xFF0000, RossoColpito = 0xFF
 std::string Massimo(std::int32_t m) { return m < 1 ? "Ritardo max  -" : "Ritardo max " + std::to_string(m); }
 
 } // namespace
+
+std::unique_ptr<ui::Label> EtichettaStatistica(ui::Frame& pannello, const char* nome, int riga, int i, int passo) {
+    static const char* suggerimenti[] = {"Sortite effetive", "Numero medio di sortite previste",
+                                         "Ritardo massimo nel periodo considerato nella ricerca",
+                                         "Ritardo attuale della sorte indicata"};
+    auto l = std::make_unique<ui::Label>(&pannello, nome, ui::Rect{2160 + passo * i, 270 + 255 * riga, passo - 60, 255},
+                                         "", i);
+    l->SetToolTipText(suggerimenti[i]);
+    return l;
+}
+
+void ColonneRisultati(ui::ListView& lista) {
+    for (const char* c : {"Data", "1°", "2°", "3°", "4°", "5°", "Rit.", "Ruota", "Prog."}) {
+        const std::string t(c);
+        const int larghezza = t == "Data" ? 2028 : t == "Ruota" ? 2081 : t == "Rit." || t == "Prog." ? 1411 : 794;
+        lista.AddColumn(c, larghezza, t == "Data" || t == "Ruota" || t == "Prog." ? 0 : ui::vbCenter);
+    }
+    lista.SetToolTipText("Lista risultati");
+}
+
+void OrdinaRisultati(ui::ListView& lista, int colonna) {
+    lista.SetSortKey(colonna == 1 ? 8 : colonna - 1);
+    lista.SetSorted(true);
+    lista.SetSortOrder(lista.SortOrder() == 0 ? 1 : 0);
+}
+
+bool LeggiPeriodoRicerca(ui::DatePicker& da, ui::DatePicker& a, ui::TextBox& testoDa, ui::TextBox& testoA,
+                         common::Periodo& periodo) {
+    common::ModoPeriodo modo;
+    modo.SpostaPicker = true;
+    modo.TestoDa = &testoDa;
+    modo.TestoA = &testoA;
+    return common::LeggiPeriodo(&da, a, periodo, modo);
+}
 
 void ElencaRighe(ui::ListView& lista, const RisultatoRicercaNumeri& r, const std::function<int(int)>& cella) {
     const auto& nomi = common::ctx().NomiRuote;
@@ -93,12 +129,12 @@ void CercaRuotePerRuota(ui::Form& chiamante, common::BarraAvanzamento& barra, Pa
             if (v <= riga.Max()) riga.SetValue(v);
         });
         barra.SetValue(barra.Max());
-        report().ScriviRiga(i - 1, {std::to_string(r.Analizzate),
-                                    rr.Numeri == 0 ? ""
-                                                   : TestoUsciteTeoriche(UsciteTeoriche(r, rr.Numeri, sorte, p.Ambetti), sorte),
-                                    std::to_string(r.Uscite[static_cast<std::size_t>(sorte)]),
-                                    std::to_string(r.Massimo[static_cast<std::size_t>(sorte)]),
-                                    std::to_string(r.RitardoAttuale(sorte))});
+        report().ScriviRiga(
+            i - 1,
+            {std::to_string(r.Analizzate),
+             rr.Numeri == 0 ? "" : TestoUsciteTeoriche(UsciteTeoriche(r, rr.Numeri, sorte, p.Ambetti), sorte),
+             std::to_string(r.Uscite[static_cast<std::size_t>(sorte)]),
+             std::to_string(r.Massimo[static_cast<std::size_t>(sorte)]), std::to_string(r.RitardoAttuale(sorte))});
         ui::DoEvents();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the number and figure search windows show alike: the listed wheels of a search
 // and its statistics panel of hits, expected hits and delays by sorte.
+#include "common/Periodo.h"
 #include "stats/searches/RicercaNumeri.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace common {
@@ -18,6 +20,18 @@ class Form;
 }
 
 namespace stats {
+
+// A value label of the statistics panel: row riga (1 estratti .. 5 cinquine), column i
+// (0 hits, 1 expected, 2 maximum delay, 3 current delay) with its tooltip.
+std::unique_ptr<ui::Label> EtichettaStatistica(ui::Frame& pannello, const char* nome, int riga, int i, int passo);
+// The result list's columns: "Data", "1°" to "5°", "Rit.", "Ruota", "Prog.".
+void ColonneRisultati(ui::ListView& lista);
+// A header click: "Data" sorts by "Prog.", any other column by itself; the order flips.
+void OrdinaRisultati(ui::ListView& lista, int colonna);
+// The period of the date pickers, each moved to its draw and shown in its text box too;
+// false after the message when a date was refused.
+bool LeggiPeriodoRicerca(ui::DatePicker& da, ui::DatePicker& a, ui::TextBox& testoDa, ui::TextBox& testoA,
+                         common::Periodo& periodo);
 
 // One row per listed wheel; cella writes what a drawn number shows (the number or its figure).
 void ElencaRighe(ui::ListView& lista, const RisultatoRicercaNumeri& r, const std::function<int(int)>& cella);

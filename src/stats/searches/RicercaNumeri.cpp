@@ -38,7 +38,8 @@ int ClasseNumero(int n, TipoFigura tipo) {
 double Combinazioni(std::size_t n, int k) {
     if (k < 0 || static_cast<std::size_t>(k) > n) return 0;
     double c = 1;
-    for (int i = 1; i <= k; ++i) c = c * static_cast<double>(n - static_cast<std::size_t>(k) + static_cast<std::size_t>(i)) / i;
+    for (int i = 1; i <= k; ++i)
+        c = c * static_cast<double>(n - static_cast<std::size_t>(k) + static_cast<std::size_t>(i)) / i;
     return c;
 }
 
@@ -131,7 +132,8 @@ RisultatoRicercaNumeri CercaNumeri(std::span<const common::RecordEstrazione> arc
                 MuoviRitardo(r, 2);
             } else {
                 for (int j = 1; j <= k; ++j) {
-                    r.Uscite[static_cast<std::size_t>(j)] += static_cast<std::int64_t>(Combinazioni(static_cast<std::size_t>(k), j));
+                    r.Uscite[static_cast<std::size_t>(j)] +=
+                        static_cast<std::int64_t>(Combinazioni(static_cast<std::size_t>(k), j));
                     MuoviRitardo(r, static_cast<std::size_t>(j));
                 }
             }

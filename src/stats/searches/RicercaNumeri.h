@@ -26,10 +26,10 @@ struct ParametriRicercaNumeri {
     std::int32_t Inizio = 1, Fine = 0; // first and last draw index, from 1
     std::vector<int> Numeri;           // the chosen numbers (or figures), ascending
     TipoFigura Figure = TipoFigura::Nessuna;
-    std::array<bool, 12> Ruote{};      // wheels 1 to 11; element 0 unused
-    std::array<bool, 6> Posizioni{};   // positions 1 to 5; element 0 unused
-    int Sorte = 1;                     // minimum sorte 1 (estratto) to 5 (cinquina)
-    bool Ambetti = false;              // sorte 2 counted as ambetti of the numbers
+    std::array<bool, 12> Ruote{};    // wheels 1 to 11; element 0 unused
+    std::array<bool, 6> Posizioni{}; // positions 1 to 5; element 0 unused
+    int Sorte = 1;                   // minimum sorte 1 (estratto) to 5 (cinquina)
+    bool Ambetti = false;            // sorte 2 counted as ambetti of the numbers
     common::Filtro Filtro;
 };
 
@@ -46,10 +46,10 @@ struct RigaRicercaNumeri {
 };
 
 struct RisultatoRicercaNumeri {
-    std::int32_t Analizzate = 0;       // A: analysed draws
-    std::int64_t RuoteAnalizzate = 0;  // W: analysed wheel-draws
-    int Posizioni = 0;                 // P: positions in play
-    std::int32_t CoppieAmbetti = 0;    // pairs of the ambetti list
+    std::int32_t Analizzate = 0;      // A: analysed draws
+    std::int64_t RuoteAnalizzate = 0; // W: analysed wheel-draws
+    int Posizioni = 0;                // P: positions in play
+    std::int32_t CoppieAmbetti = 0;   // pairs of the ambetti list
     // By sorte 1 to 5 (2 holds the ambetti in an ambetti search); element 0 unused by
     // the hits, used by the delays for "any listed row".
     std::array<std::int64_t, 6> Uscite{};

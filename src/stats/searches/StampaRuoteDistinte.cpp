@@ -23,7 +23,9 @@ std::string SiglaRiga(std::size_t r) {
 
 } // namespace
 
-std::string TitoloRicercaNumeri(const std::string& dataOra) { return "Quintara by Verdane - Ricerca numeri - " + dataOra; }
+std::string TitoloRicercaNumeri(const std::string& dataOra) {
+    return "Quintara by Verdane - Ricerca numeri - " + dataOra;
+}
 
 std::string TestoNumeriCercati(const std::vector<int>& numeri, const std::string& prefisso) {
     if (numeri.empty()) return "";

@@ -10,11 +10,11 @@
 namespace stats {
 
 struct DatiStampaTerzine {
-    int Analisi = 0;              // 0 relative delay, 1 total delay, 2 least, 3 most frequent
-    std::string Contemporanee;    // "1 Ruota" ...
-    std::string TestoAnalisi;     // the analysis combo's text
-    std::string Dal, Al;          // dd/mm/yyyy
-    std::string DataOra;          // "dd/mm/yyyy - hh:mm:ss"
+    int Analisi = 0;                               // 0 relative delay, 1 total delay, 2 least, 3 most frequent
+    std::string Contemporanee;                     // "1 Ruota" ...
+    std::string TestoAnalisi;                      // the analysis combo's text
+    std::string Dal, Al;                           // dd/mm/yyyy
+    std::string DataOra;                           // "dd/mm/yyyy - hh:mm:ss"
     std::vector<std::array<std::string, 6>> Righe; // the list's six columns
 };
 

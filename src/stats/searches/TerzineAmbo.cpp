@@ -42,7 +42,8 @@ std::array<int, 3> Numeri(std::size_t i) {
 // beyond the archive.
 std::string DataIndice(std::span<const common::RecordEstrazione> archivio, std::int32_t n) {
     if (archivio.empty()) return "07/01/1871";
-    const std::size_t i = static_cast<std::size_t>(std::clamp<std::int32_t>(n, 1, static_cast<std::int32_t>(archivio.size())) - 1);
+    const std::size_t i =
+        static_cast<std::size_t>(std::clamp<std::int32_t>(n, 1, static_cast<std::int32_t>(archivio.size())) - 1);
     const char* d = archivio[i].Data;
     return std::string(d, 2) + "/" + std::string(d + 2, 2) + "/" + std::string(d + 4, 4);
 }
@@ -117,26 +118,31 @@ std::int32_t Scorri(std::span<const common::RecordEstrazione> archivio, const Pa
 
 // --- Ritardo totale
 
+// One triple's state on the group's wheels, kept together so that a touch reads one
+// cache line: the sum of its last outings, the count of the draw that last touched it,
+// and by wheel its last outing and its frequency.
+struct CellaTotale {
+    std::int32_t sommaUltime = 0, toccata = 0;
+    std::array<std::int32_t, 3> ultima{}, frequenza{};
+};
 struct TabelleTotale {
-    std::vector<std::vector<std::int32_t>> ultima, frequenza; // by slot, by triple
-    std::vector<std::int32_t> sommaUltime;                    // by triple
-    explicit TabelleTotale(std::size_t slot)
-        : ultima(slot, std::vector<std::int32_t>(CelleTerzine)), frequenza(slot, std::vector<std::int32_t>(CelleTerzine)),
-          sommaUltime(CelleTerzine) {}
+    std::size_t slot;
+    std::vector<CellaTotale> celle;
+    explicit TabelleTotale(std::size_t s) : slot(s), celle(CelleTerzine) {}
 };
 
 // "61-12 + 57-9": each wheel's delay and frequency.
 std::string Dettaglio(const TabelleTotale& t, std::size_t i, std::int32_t k) {
     std::string s;
-    for (std::size_t q = 0; q < t.ultima.size(); ++q) {
+    for (std::size_t q = 0; q < t.slot; ++q) {
         if (q > 0) s += " + ";
-        s += std::to_string(k - t.ultima[q][i]) + "-" + std::to_string(t.frequenza[q][i]);
+        s += std::to_string(k - t.celle[i].ultima[q]) + "-" + std::to_string(t.celle[i].frequenza[q]);
     }
     return s;
 }
 std::int32_t SommaFrequenze(const TabelleTotale& t, std::size_t i) {
     std::int32_t f = 0;
-    for (const auto& q : t.frequenza) f += q[i];
+    for (std::size_t q = 0; q < t.slot; ++q) f += t.celle[i].frequenza[q];
     return f;
 }
 // "total-frequency (detail)" of a triple at count k.
@@ -154,38 +160,37 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
     // draw: the best total is found among them as the triples are touched. toccata holds
     // the count of the draw that last touched the triple, so only its first touch in a
     // draw reads the total before the draw.
-    std::vector<std::int32_t> toccata(CelleTerzine);
     std::vector<std::int32_t> estrazioneDelConteggio{0};
     std::int32_t migliore = 0, conteggioMigliore = 0;
     std::size_t sceltaMigliore = 0;
     std::string valoreMigliore;
     const auto candidata = [&](std::size_t i, std::int32_t totale, std::int32_t conteggio) {
         if (totale <= 100 || totale < migliore) return;
-        if (totale == migliore && (conteggio > conteggioMigliore || (conteggio == conteggioMigliore && i > sceltaMigliore)))
+        if (totale == migliore &&
+            (conteggio > conteggioMigliore || (conteggio == conteggioMigliore && i > sceltaMigliore)))
             return;
         migliore = totale;
         conteggioMigliore = conteggio;
         sceltaMigliore = i;
-        valoreMigliore = slot == 1 ? vb::ADestra(totale, 5) + " - " + std::to_string(t.frequenza[0][i])
+        valoreMigliore = slot == 1 ? vb::ADestra(totale, 5) + " - " + std::to_string(t.celle[i].frequenza[0])
                                    : TestoMultiruota(t, i, totale, conteggio);
     };
     const auto aggiorna = [&](std::size_t q, const Toccate& toccate, std::int32_t k, std::int32_t n) {
         if (q == 0) estrazioneDelConteggio.push_back(n);
-        auto& ultima = t.ultima[q];
-        auto& frequenza = t.frequenza[q];
         for (std::size_t i : toccate.indici) {
-            if (toccata[i] != k) {
-                toccata[i] = k;
-                candidata(i, s * (k - 1) - t.sommaUltime[i], k - 1);
+            CellaTotale& c = t.celle[i];
+            if (c.toccata != k) {
+                c.toccata = k;
+                candidata(i, s * (k - 1) - c.sommaUltime, k - 1);
             }
-            t.sommaUltime[i] += k - ultima[i];
-            ultima[i] = k;
-            ++frequenza[i];
+            c.sommaUltime += k - c.ultima[q];
+            c.ultima[q] = k;
+            ++c.frequenza[q];
         }
     };
     g.Conteggiate = Scorri(archivio, p, ruote, p.Fine, controllo, aggiorna, [](std::int32_t, std::int32_t) {});
     const std::int32_t k = g.Conteggiate;
-    OgniTerzina([&](int, int, int, std::size_t i) { candidata(i, s * k - t.sommaUltime[i], k); });
+    OgniTerzina([&](int, int, int, std::size_t i) { candidata(i, s * k - t.celle[i].sommaUltime, k); });
     const std::string testoGruppo = TestoGruppo(ruote, slot == 3);
 
     // The situation after the last draw.
@@ -194,27 +199,28 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
         std::int32_t massimo = 0;
         std::size_t scelta = 0;
         OgniTerzina([&](int, int, int, std::size_t i) {
-            if (k - t.ultima[0][i] > massimo) {
-                massimo = k - t.ultima[0][i];
+            if (k - t.celle[i].ultima[0] > massimo) {
+                massimo = k - t.celle[i].ultima[0];
                 scelta = i;
             }
         });
         if (scelta != 0) {
             const auto [a, b, c] = Numeri(scelta);
-            attuali.push_back(vb::ADestra(massimo, 5) + " - " + std::to_string(t.frequenza[0][scelta]) + ": " +
+            attuali.push_back(vb::ADestra(massimo, 5) + " - " + std::to_string(t.celle[scelta].frequenza[0]) + ": " +
                               TerzinaSemplice(a, b, c));
         }
     } else if (p.SogliaMinima > 0) {
         OgniTerzina([&](int a, int b, int c, std::size_t i) {
-            const std::int32_t totale = s * k - t.sommaUltime[i];
-            if (totale >= p.SogliaMinima) attuali.push_back(TestoMultiruota(t, i, totale, k) + ": " + TerzinaAllineata(a, b, c));
+            const std::int32_t totale = s * k - t.celle[i].sommaUltime;
+            if (totale >= p.SogliaMinima)
+                attuali.push_back(TestoMultiruota(t, i, totale, k) + ": " + TerzinaAllineata(a, b, c));
         });
     } else {
         std::int32_t massimo = 0;
         std::size_t scelta = 0;
         OgniTerzina([&](int, int, int, std::size_t i) {
-            if (s * k - t.sommaUltime[i] > massimo) {
-                massimo = s * k - t.sommaUltime[i];
+            if (s * k - t.celle[i].sommaUltime > massimo) {
+                massimo = s * k - t.celle[i].sommaUltime;
                 scelta = i;
             }
         });
@@ -244,7 +250,8 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
 // --- Ritardo relativo and frequencies
 
 void GruppoRelativo(std::span<const common::RecordEstrazione> archivio, const ParametriTerzine& p,
-                    const std::vector<int>& ruote, const std::function<bool(std::int32_t)>& controllo, GruppoTerzine& g) {
+                    const std::vector<int>& ruote, const std::function<bool(std::int32_t)>& controllo,
+                    GruppoTerzine& g) {
     std::vector<std::int32_t> ultima(CelleTerzine), massimo(CelleTerzine), fineMassimo(CelleTerzine);
     const auto aggiorna = [&](std::size_t, const Toccate& toccate, std::int32_t k, std::int32_t n) {
         for (std::size_t i : toccate.indici) {
@@ -289,7 +296,8 @@ void GruppoRelativo(std::span<const common::RecordEstrazione> archivio, const Pa
         r.Valore = vb::ADestra(m, 5);
         r.Ruote = testoGruppo;
         if (record) {
-            r.Dal = fineMassimo[i] <= 0 ? DataIndice(archivio, std::max(p.Inizio, 1)) : DataIndice(archivio, fineMassimo[i] + 1);
+            r.Dal = fineMassimo[i] <= 0 ? DataIndice(archivio, std::max(p.Inizio, 1))
+                                        : DataIndice(archivio, fineMassimo[i] + 1);
             r.Al = "In corso";
             r.InCorso = true;
             r.Attuale = "--";
@@ -303,7 +311,8 @@ void GruppoRelativo(std::span<const common::RecordEstrazione> archivio, const Pa
 }
 
 void GruppoFrequenza(std::span<const common::RecordEstrazione> archivio, const ParametriTerzine& p,
-                     const std::vector<int>& ruote, const std::function<bool(std::int32_t)>& controllo, GruppoTerzine& g) {
+                     const std::vector<int>& ruote, const std::function<bool(std::int32_t)>& controllo,
+                     GruppoTerzine& g) {
     std::vector<std::int32_t> ambi(CelleTerzine);
     g.Conteggiate = Scorri(
         archivio, p, ruote, p.Fine, controllo,
@@ -316,8 +325,7 @@ void GruppoFrequenza(std::span<const common::RecordEstrazione> archivio, const P
     std::int32_t m = meno ? 100000 : 0;
     OgniTerzina([&](int, int, int, std::size_t i) { m = meno ? std::min(m, ambi[i]) : std::max(m, ambi[i]); });
     const std::string testoGruppo = TestoGruppo(ruote);
-    const std::string valore =
-        vb::ADestra(m, 5) + "  (" + vb::Format(m * 100.0 / g.Conteggiate, "#0.00", true) + " %)";
+    const std::string valore = vb::ADestra(m, 5) + "  (" + vb::Format(m * 100.0 / g.Conteggiate, "#0.00", true) + " %)";
     OgniTerzina([&](int a, int b, int c, std::size_t i) {
         if (ambi[i] == m) g.Righe.push_back({TerzinaSemplice(a, b, c), valore, testoGruppo, "--", "--", "--", false});
     });

@@ -24,7 +24,7 @@ struct ParametriTerzine {
     std::array<bool, 12> Ruote{};      // wheels 1 to 11; element 0 unused
     int Contemporanee = 1;             // wheels searched together, 1 to 3
     AnalisiTerzine Analisi = AnalisiTerzine::RitardoRelativo;
-    std::int32_t SogliaMinima = 0;     // "Ritardo totale" with two or three wheels; 0: none
+    std::int32_t SogliaMinima = 0; // "Ritardo totale" with two or three wheels; 0: none
     common::Filtro Filtro;
 };
 

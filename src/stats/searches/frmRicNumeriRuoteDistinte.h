@@ -18,22 +18,30 @@ public:
 
     ui::Label Label2{*this, "Label2", {120, 120, 8400, 255}};
     ui::Label lblNumeriCercati{*this, "lblNumeriCercati", {120, 420, 8400, 495}};
-    ui::ControlArray<ui::Label> Label1{ui::Range(0, 4), [this](int i) {
-        static const char* testi[] = {"N. estrazioni", "Uscite teoriche", "Uscite effettive", "Ritardo max",
-                                      "Ritardo attuale"};
-        return std::make_unique<ui::Label>(*this, "Label1", ui::Rect{3000 + 1100 * i, 1020, 1080, 255}, testi[i], i);
-    }};
-    ui::ControlArray<ui::Image> imgRuota{ui::Range(0, 9), [this](int i) {
-        return std::make_unique<ui::Image>(*this, "imgRuota", ui::Rect{120, 1320 + 360 * i, 345, 300}, i);
-    }};
-    ui::ControlArray<ui::ProgressBar> ProgressBar{ui::Range(0, 9), [this](int i) {
-        return std::make_unique<ui::ProgressBar>(*this, "ProgressBar", ui::Rect{600, 1320 + 360 * i, 2280, 255}, i);
-    }};
-    ui::ControlArray<ui::Label> lblNEstrazioni{ui::Range(0, 9), [this](int i) { return Valore("lblNEstrazioni", 0, i); }};
-    ui::ControlArray<ui::Label> lblUsciteTeoriche{ui::Range(0, 9), [this](int i) { return Valore("lblUsciteTeoriche", 1, i); }};
-    ui::ControlArray<ui::Label> lblUsciteEffettive{ui::Range(0, 9), [this](int i) { return Valore("lblUsciteEffettive", 2, i); }};
+    ui::ControlArray<ui::Label> Label1{
+        ui::Range(0, 4), [this](int i) {
+            static const char* testi[] = {"N. estrazioni", "Uscite teoriche", "Uscite effettive", "Ritardo max",
+                                          "Ritardo attuale"};
+            return std::make_unique<ui::Label>(*this, "Label1", ui::Rect{3000 + 1100 * i, 1020, 1080, 255}, testi[i],
+                                               i);
+        }};
+    ui::ControlArray<ui::Image> imgRuota{
+        ui::Range(0, 9), [this](int i) {
+            return std::make_unique<ui::Image>(*this, "imgRuota", ui::Rect{120, 1320 + 360 * i, 345, 300}, i);
+        }};
+    ui::ControlArray<ui::ProgressBar> ProgressBar{
+        ui::Range(0, 9), [this](int i) {
+            return std::make_unique<ui::ProgressBar>(*this, "ProgressBar", ui::Rect{600, 1320 + 360 * i, 2280, 255}, i);
+        }};
+    ui::ControlArray<ui::Label> lblNEstrazioni{ui::Range(0, 9),
+                                               [this](int i) { return Valore("lblNEstrazioni", 0, i); }};
+    ui::ControlArray<ui::Label> lblUsciteTeoriche{ui::Range(0, 9),
+                                                  [this](int i) { return Valore("lblUsciteTeoriche", 1, i); }};
+    ui::ControlArray<ui::Label> lblUsciteEffettive{ui::Range(0, 9),
+                                                   [this](int i) { return Valore("lblUsciteEffettive", 2, i); }};
     ui::ControlArray<ui::Label> lblRiterdoMax{ui::Range(0, 9), [this](int i) { return Valore("lblRiterdoMax", 3, i); }};
-    ui::ControlArray<ui::Label> lblRiterdoAttuale{ui::Range(0, 9), [this](int i) { return Valore("lblRiterdoAttuale", 4, i); }};
+    ui::ControlArray<ui::Label> lblRiterdoAttuale{ui::Range(0, 9),
+                                                  [this](int i) { return Valore("lblRiterdoAttuale", 4, i); }};
     ui::CommandButton cmdStampa{*this, "cmdStampa", {7380, 5040, 495, 375}};
     ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {7920, 5040, 495, 375}};
 

@@ -69,13 +69,7 @@ frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : ui::Form(FormName) {
     cboSceltaElaboraz.Style = 2;
     cboSceltaElaboraz.AddItem("Globale");
     cboSceltaElaboraz.AddItem("Ruote distinte");
-    for (const char* c : {"Data", "1°", "2°", "3°", "4°", "5°", "Rit.", "Ruota", "Prog."}) {
-        const std::string_view t(c);
-        const bool numero = t.size() == 3 || t == "Rit.";
-        const int larghezza = t == "Data" ? 2028 : t == "Ruota" ? 2081 : t == "Rit." || t == "Prog." ? 1411 : 794;
-        ListView1.AddColumn(c, larghezza, numero ? ui::vbCenter : 0);
-    }
-    ListView1.SetToolTipText("Lista risultati");
+    ColonneRisultati(ListView1);
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
 
@@ -93,20 +87,11 @@ frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : ui::Form(FormName) {
         if (common::ctx().ElaborazioneInCorso == 0) AzzeraRisultati();
     };
     cmdCalcola[0].Click = [this] { cmdCalcola_Click(); };
-    ListView1.ColumnClick = [this](int c) { ListView1_ColumnClick(c); };
+    ListView1.ColumnClick = [this](int c) { OrdinaRisultati(ListView1, c); };
     cmdHelp.Click = [this] {
         if (common::ctx().ElaborazioneInCorso != 0) return;
         common::ctx().Guida.HelpContext(Tag() == "Ambetti" ? 3040 : 4135);
     };
-}
-
-std::unique_ptr<ui::Label> frmRicercaNumeriAmpia::Statistica(const char* nome, int riga, int i) {
-    static const char* suggerimenti[] = {"Sortite effetive", "Numero medio di sortite previste",
-                                         "Ritardo massimo nel periodo considerato nella ricerca",
-                                         "Ritardo attuale della sorte indicata"};
-    auto l = std::make_unique<ui::Label>(&Frame6, nome, ui::Rect{2160 + 1800 * i, 270 + 255 * riga, 1740, 255}, "", i);
-    l->SetToolTipText(suggerimenti[i]);
-    return l;
 }
 
 void frmRicercaNumeriAmpia::Form_Load() {
@@ -242,9 +227,9 @@ void frmRicercaNumeriAmpia::cmdCancella_Click() {
 void frmRicercaNumeriAmpia::AbilitaSceltaElaborazione() {
     const bool tutte = chkRuota[0].Value() == ui::vbChecked;
     cboSceltaElaboraz.SetEnabled(tutte && !inCorso_);
-    cboSceltaElaboraz.SetBackColor(tutte ? static_cast<ui::Color>(vb::Val(common::LeggiIni("Quintara11", "Settings",
-                                                                                        "ColoreListe", "9033978")))
-                                         : 0x8000000F);
+    cboSceltaElaboraz.SetBackColor(
+        tutte ? static_cast<ui::Color>(vb::Val(common::LeggiIni("Quintara11", "Settings", "ColoreListe", "9033978")))
+              : 0x8000000F);
 }
 
 void frmRicercaNumeriAmpia::chkRuota_Click(int i) {
@@ -268,12 +253,6 @@ void frmRicercaNumeriAmpia::chkPosizione_Click() {
         if (chkPosizione[p].Value() == ui::vbChecked) ++NumeroPosizioni;
     CaricaSorti();
     AzzeraRisultati();
-}
-
-void frmRicercaNumeriAmpia::ListView1_ColumnClick(int colonna) {
-    ListView1.SetSortKey(colonna == 1 ? 8 : colonna - 1);
-    ListView1.SetSorted(true);
-    ListView1.SetSortOrder(ListView1.SortOrder() == 0 ? 1 : 0);
 }
 
 void frmRicercaNumeriAmpia::BloccaInput(bool bloccato) {
@@ -316,11 +295,7 @@ void frmRicercaNumeriAmpia::cmdCalcola_Click() {
         return;
     }
     common::Periodo periodo;
-    common::ModoPeriodo modo;
-    modo.SpostaPicker = true;
-    modo.TestoDa = &txtDataInizio;
-    modo.TestoA = &txtDataFine;
-    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, modo)) return;
+    if (!LeggiPeriodoRicerca(DTPickerDa, DTPickerA, txtDataInizio, txtDataFine, periodo)) return;
     c.IndiceInizioRicerca = periodo.Inizio;
     c.IndiceFineRicerca = periodo.Fine;
 

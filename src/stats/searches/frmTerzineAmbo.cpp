@@ -6,6 +6,7 @@
 #include "common/StampaProtetta.h"
 #include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
+#include "stats/searches/PannelloRicerca.h"
 #include "stats/searches/StampaTerzine.h"
 #include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
@@ -67,8 +68,8 @@ void frmTerzineAmbo::Form_Load() {
 }
 
 void frmTerzineAmbo::MostraSommaMinima(bool mostra) {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&txtSommaMinima, &lblSommaMinima[0], &lblSommaMinima[1],
-                                                              &chkSommaMinima})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&txtSommaMinima, &lblSommaMinima[0], &lblSommaMinima[1], &chkSommaMinima})
         c->SetVisible(mostra);
     if (!mostra) chkSommaMinima.SetValue(ui::vbUnchecked);
 }
@@ -134,11 +135,7 @@ void frmTerzineAmbo::cmdCalcola_Click() {
         return;
     }
     common::Periodo periodo;
-    common::ModoPeriodo modo;
-    modo.SpostaPicker = true;
-    modo.TestoDa = &txtDataInizio;
-    modo.TestoA = &txtDataFine;
-    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, modo)) return;
+    if (!LeggiPeriodoRicerca(DTPickerDa, DTPickerA, txtDataInizio, txtDataFine, periodo)) return;
     p.Inizio = periodo.Inizio;
     p.Fine = periodo.Fine;
     if (p.Analisi == AnalisiTerzine::RitardoTotale) {
@@ -213,13 +210,12 @@ void frmTerzineAmbo::cmdStampa_Click() {
     if (pagine > 700 && ui::MsgBox("Sono previste " + std::to_string(pagine) + " pagine. Confermi?",
                                    ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
         return;
-    common::StampaConDialogo(
-        [&](ui::Printer& pr, int copie) {
-            ListView.ColumnHeaders()[1].Text = TitoloColonnaStampa(analisi);
-            ListView.Changed();
-            d.DataOra = common::DataOraTitolo();
-            StampaTerzine(pr, d, copie);
-        });
+    common::StampaConDialogo([&](ui::Printer& pr, int copie) {
+        ListView.ColumnHeaders()[1].Text = TitoloColonnaStampa(analisi);
+        ListView.Changed();
+        d.DataOra = common::DataOraTitolo();
+        StampaTerzine(pr, d, copie);
+    });
 }
 
 } // namespace stats

@@ -28,7 +28,8 @@ stats::ParametriRicercaNumeri Figure(std::vector<int> figure, TipoFigura tipo, i
 TEST(RicercaFigureCalcolo, FiguresOfTheNumbers) {
     const std::pair<int, int> classiche[] = {{1, 1}, {9, 9}, {10, 1}, {19, 1}, {55, 1}, {89, 8}, {90, 9}};
     for (auto [n, f] : classiche) EXPECT_EQ(stats::ClasseNumero(n, TipoFigura::Classica), f) << n;
-    const std::pair<int, int> estese[] = {{9, 9}, {10, 0}, {11, 2}, {19, 10}, {20, 1}, {21, 3}, {55, 10}, {89, 17}, {90, 8}};
+    const std::pair<int, int> estese[] = {{9, 9},  {10, 0},  {11, 2},  {19, 10}, {20, 1},
+                                          {21, 3}, {55, 10}, {89, 17}, {90, 8}};
     for (auto [n, f] : estese) EXPECT_EQ(stats::ClasseNumero(n, TipoFigura::Estesa), f) << n;
 }
 
@@ -36,8 +37,9 @@ TEST(RicercaFigureCalcolo, FiguresOfTheNumbers) {
 TEST(RicercaFigureCalcolo, TheWorkedExampleOfDelaysBySorte) {
     std::vector<RecordEstrazione> arch;
     for (int d = 1; d <= 10; ++d) {
-        const prova::Ruota bari = d == 3 ? prova::Ruota{1, 10, 2, 3, 4} : d == 7 ? prova::Ruota{19, 2, 3, 4, 5}
-                                                                               : prova::Ruota{2, 3, 4, 5, 6};
+        const prova::Ruota bari = d == 3   ? prova::Ruota{1, 10, 2, 3, 4}
+                                  : d == 7 ? prova::Ruota{19, 2, 3, 4, 5}
+                                           : prova::Ruota{2, 3, 4, 5, 6};
         arch.push_back(Estrazione(std::to_string(10 + d) + "/01/2021", {bari}));
     }
     const auto r = stats::CercaNumeri(arch, Figure({1}, TipoFigura::Classica));

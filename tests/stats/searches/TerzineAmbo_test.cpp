@@ -36,7 +36,8 @@ std::string Semplice(const Terzina& t) {
     return std::to_string(t.a) + "." + std::to_string(t.b) + "." + std::to_string(t.c);
 }
 std::string Data(const std::vector<RecordEstrazione>& arch, std::int32_t n) {
-    const char* d = arch[static_cast<std::size_t>(std::clamp<std::int32_t>(n, 1, static_cast<std::int32_t>(arch.size())) - 1)].Data;
+    const char* d =
+        arch[static_cast<std::size_t>(std::clamp<std::int32_t>(n, 1, static_cast<std::int32_t>(arch.size())) - 1)].Data;
     return std::string(d, 2) + "/" + std::string(d + 2, 2) + "/" + std::string(d + 4, 4);
 }
 using Righe = std::vector<stats::RigaTerzine>;
@@ -134,8 +135,10 @@ Attese Cammino(const std::vector<RecordEstrazione>& arch, const std::vector<int>
             attuali.push_back(S == 1 ? dettaglio(scelta, massimo) + ": " + Semplice(tt[scelta])
                                      : dettaglio(scelta, massimo) + ": " + Allineata(tt[scelta]));
         righe.push_back({terzinaMigliore, migliore ? dettaglioMigliore : (S == 1 ? "    0 - " : "    0-0 ()"),
-                         gruppoColonna, " - ", Data(arch, estrazioneMigliore), attuali.empty() ? " - " : attuali[0], false});
-        for (std::size_t i = 1; i < attuali.size(); ++i) righe.push_back({" ", " - ", gruppoColonna, " - ", " - ", attuali[i], false});
+                         gruppoColonna, " - ", Data(arch, estrazioneMigliore), attuali.empty() ? " - " : attuali[0],
+                         false});
+        for (std::size_t i = 1; i < attuali.size(); ++i)
+            righe.push_back({" ", " - ", gruppoColonna, " - ", " - ", attuali[i], false});
     }
     if (conteggiate == 0) return attese;
     {
@@ -188,9 +191,9 @@ void Confronta(const std::vector<stats::RigaTerzine>& avute, const std::vector<s
         // Tens of thousands of tied rows: compared plainly, told only when they differ.
         if (std::tie(x.Terzina, x.Valore, x.Ruote, x.Dal, x.Al, x.Attuale, x.InCorso) !=
             std::tie(y.Terzina, y.Valore, y.Ruote, y.Dal, y.Al, y.Attuale, y.InCorso)) {
-            ADD_FAILURE() << dove << " row " << i << ": " << x.Terzina << "|" << x.Valore << "|" << x.Dal << "|"
-                          << x.Al << "|" << x.Attuale << " expected " << y.Terzina << "|" << y.Valore << "|" << y.Dal
-                          << "|" << y.Al << "|" << y.Attuale;
+            ADD_FAILURE() << dove << " row " << i << ": " << x.Terzina << "|" << x.Valore << "|" << x.Dal << "|" << x.Al
+                          << "|" << x.Attuale << " expected " << y.Terzina << "|" << y.Valore << "|" << y.Dal << "|"
+                          << y.Al << "|" << y.Attuale;
             return;
         }
     }
@@ -230,7 +233,8 @@ TEST(TerzineAmbo, EveryGroupAndAnalysisMatchesTheWalkOnARandomArchive) {
                                      : a == AnalisiTerzine::MenoFrequente   ? x.meno
                                                                             : x.piu;
                 Confronta(r.Gruppi[g].Righe, righe,
-                          "analysis " + std::to_string(static_cast<int>(a)) + " group " + stats::TestoGruppo(gruppi[g]));
+                          "analysis " + std::to_string(static_cast<int>(a)) + " group " +
+                              stats::TestoGruppo(gruppi[g]));
             }
         }
     }

@@ -49,16 +49,15 @@ TEST_F(RicercaNumeriFinestra, TwoWindowsKeepTheirOwnChoicesAndResults) {
               "14/01/2021  \t 7\t 8\t 9\t10\t12\t    -\tCagliari  \t     4\n");
     EXPECT_EQ(prima.lblNUmeroEstrazioni.Caption(), "6");
     const std::vector<std::array<std::string, 4>> attese = {
-        {"5 ", "(Previsti : 1)", "Ritardo max 2", "attuale 1"},
-        {"1 ", "(Previsti : 0)", "Ritardo max  -", "attuale 5"},
-        {"N.d.", "", "Ritardo max  -", "attuale  N.d."},
-        {"N.d.", "", "Ritardo max  -", "attuale  N.d."},
+        {"5 ", "(Previsti : 1)", "Ritardo max 2", "attuale 1"}, {"1 ", "(Previsti : 0)", "Ritardo max  -", "attuale 5"},
+        {"N.d.", "", "Ritardo max  -", "attuale  N.d."},        {"N.d.", "", "Ritardo max  -", "attuale  N.d."},
         {"N.d.", "", "Ritardo max  -", "attuale  N.d."},
     };
     const ui::ControlArray<ui::Label>* righe[] = {&prima.lblestratti, &prima.lblAmbi, &prima.lblTerni,
                                                   &prima.lblQuaterne, &prima.lblCinquine};
     for (std::size_t j = 0; j < 5; ++j)
-        for (int i = 0; i <= 3; ++i) EXPECT_EQ((*righe[j])[i].Caption(), attese[j][static_cast<std::size_t>(i)]) << j << i;
+        for (int i = 0; i <= 3; ++i)
+            EXPECT_EQ((*righe[j])[i].Caption(), attese[j][static_cast<std::size_t>(i)]) << j << i;
     EXPECT_TRUE(prima.cmdStampa.Enabled());
     // The second window has chosen nothing and shows nothing.
     stats::frmRicercaNumeriAmpia& seconda = *finestre[1];

@@ -17,8 +17,8 @@ protected:
     void Cerca(const std::string& analisi, const std::string& extra = "") {
         Esegui("open frmTerzineAmbo\nset frmTerzineAmbo.chkRuota(0) 0\n"
                "set frmTerzineAmbo.chkRuota(11) 0\n" +
-               std::string("set frmTerzineAmbo.chkRuota(1) 1\n") + "set frmTerzineAmbo.cboAnalisi \"" + analisi + "\"\n" +
-               extra + "click frmTerzineAmbo.cmdCalcola\n");
+               std::string("set frmTerzineAmbo.chkRuota(1) 1\n") + "set frmTerzineAmbo.cboAnalisi \"" + analisi +
+               "\"\n" + extra + "click frmTerzineAmbo.cmdCalcola\n");
     }
 };
 
