@@ -225,20 +225,7 @@ void frmRicercaFigure::cmdCalcola_Click() {
     p.Inizio = c.IndiceInizioRicerca;
     p.Fine = c.IndiceFineRicerca;
     NumeroPosizioni = 0;
-    if (chkPosDet.Value() == ui::vbChecked) {
-        for (int q = 1; q <= 5; ++q)
-            if (chkPosizione[q].Value() == ui::vbChecked) {
-                p.Posizioni[static_cast<std::size_t>(q)] = true;
-                ++NumeroPosizioni;
-            }
-        if (NumeroPosizioni == 0) {
-            ui::MsgBox("E' necessario selezionare almeno una posizione estrattiva !", ui::vbExclamation);
-            return;
-        }
-    } else {
-        for (std::size_t q = 1; q <= 5; ++q) p.Posizioni[q] = true;
-        NumeroPosizioni = 5;
-    }
+    if (!LeggiPosizioni(chkPosDet, chkPosizione, p, NumeroPosizioni)) return;
     const int sorte = cboSorte.ListIndex() + 1;
     if (sorte < 1 || sorte > 5) {
         ui::MsgBox("E' necessario selezionare la sorte minima da rilevare !", ui::vbExclamation);
@@ -248,16 +235,7 @@ void frmRicercaFigure::cmdCalcola_Click() {
     AzzeraRisultati();
     p.Figure = optTipoFigura[0].Value() ? TipoFigura::Classica : TipoFigura::Estesa;
     p.Filtro = common::FiltroCorrente();
-    bool qualcuna = false;
-    for (int w = 0; w <= 11; ++w)
-        if (chkRuota[w].Value() == ui::vbChecked) {
-            p.Ruote[static_cast<std::size_t>(w)] = true;
-            qualcuna = true;
-        }
-    if (!qualcuna) {
-        ui::MsgBox("E' necessario selezionare almeno una ruota !", ui::vbExclamation);
-        return;
-    }
+    if (!LeggiRuote(chkRuota, p.Ruote)) return;
     const bool distinte = cboSceltaElaboraz.Text() == "Ruote distinte" && chkRuota[0].Value() == ui::vbChecked;
     if (distinte) {
         RuotaAnalisi = 1;

@@ -54,6 +54,31 @@ bool LeggiPeriodoRicerca(ui::DatePicker& da, ui::DatePicker& a, ui::TextBox& tes
     return common::LeggiPeriodo(&da, a, periodo, modo);
 }
 
+bool LeggiPosizioni(const ui::CheckBox& chkPosDet, const ui::ControlArray<ui::CheckBox>& chkPosizione,
+                    ParametriRicercaNumeri& p, int& posizioni) {
+    posizioni = 0;
+    const bool determinate = chkPosDet.Value() == ui::vbChecked;
+    for (int q = 1; q <= 5; ++q)
+        if (!determinate || chkPosizione[q].Value() == ui::vbChecked) {
+            p.Posizioni[static_cast<std::size_t>(q)] = true;
+            ++posizioni;
+        }
+    if (posizioni > 0) return true;
+    ui::MsgBox("E' necessario selezionare almeno una posizione estrattiva !", ui::vbExclamation);
+    return false;
+}
+
+bool LeggiRuote(const ui::ControlArray<ui::CheckBox>& chkRuota, std::array<bool, 12>& ruote) {
+    bool qualcuna = false;
+    for (int w = 0; w <= 11; ++w)
+        if (chkRuota[w].Value() == ui::vbChecked) {
+            ruote[static_cast<std::size_t>(w)] = true;
+            qualcuna = true;
+        }
+    if (!qualcuna) ui::MsgBox("E' necessario selezionare almeno una ruota !", ui::vbExclamation);
+    return qualcuna;
+}
+
 void ElencaRighe(ui::ListView& lista, const RisultatoRicercaNumeri& r, const std::function<int(int)>& cella) {
     const auto& nomi = common::ctx().NomiRuote;
     std::int32_t progressivo = 0;

@@ -33,6 +33,13 @@ void OrdinaRisultati(ui::ListView& lista, int colonna);
 bool LeggiPeriodoRicerca(ui::DatePicker& da, ui::DatePicker& a, ui::TextBox& testoDa, ui::TextBox& testoA,
                          common::Periodo& periodo);
 
+// The positions in play into p.Posizioni, their count into posizioni: the ticked boxes
+// when positions are determined, else all five. False after the message when none is ticked.
+bool LeggiPosizioni(const ui::CheckBox& chkPosDet, const ui::ControlArray<ui::CheckBox>& chkPosizione,
+                    ParametriRicercaNumeri& p, int& posizioni);
+// The ticked wheel boxes 0 to 11 into ruote; false after the message when none is ticked.
+bool LeggiRuote(const ui::ControlArray<ui::CheckBox>& chkRuota, std::array<bool, 12>& ruote);
+
 // One row per listed wheel; cella writes what a drawn number shows (the number or its figure).
 void ElencaRighe(ui::ListView& lista, const RisultatoRicercaNumeri& r, const std::function<int(int)>& cella);
 

@@ -302,20 +302,7 @@ void frmRicercaNumeriAmpia::cmdCalcola_Click() {
     ParametriRicercaNumeri p;
     p.Inizio = periodo.Inizio;
     p.Fine = periodo.Fine;
-    if (chkPosDet.Value() == ui::vbChecked) {
-        for (int q = 1; q <= 5; ++q)
-            if (chkPosizione[q].Value() == ui::vbChecked) {
-                p.Posizioni[static_cast<std::size_t>(q)] = true;
-                ++NumeroPosizioni;
-            }
-        if (NumeroPosizioni == 0) {
-            ui::MsgBox("E' necessario selezionare almeno una posizione estrattiva !", ui::vbExclamation);
-            return;
-        }
-    } else {
-        for (std::size_t q = 1; q <= 5; ++q) p.Posizioni[q] = true;
-        NumeroPosizioni = 5;
-    }
+    if (!LeggiPosizioni(chkPosDet, chkPosizione, p, NumeroPosizioni)) return;
     const VoceSorte* voce = nullptr;
     for (const VoceSorte& v : VociSorte)
         if (cboSorte.Text() == v.testo) voce = &v;
@@ -330,16 +317,7 @@ void frmRicercaNumeriAmpia::cmdCalcola_Click() {
     const bool distinte = cboSceltaElaboraz.Text() == "Ruote distinte" && chkRuota[0].Value() == ui::vbChecked;
     p.Numeri = NumeriScelti();
     Label8[2].SetCaption(p.Ambetti ? "Ambetti:" : "Ambi:");
-    bool qualcuna = false;
-    for (int w = 0; w <= 11; ++w)
-        if (chkRuota[w].Value() == ui::vbChecked) {
-            p.Ruote[static_cast<std::size_t>(w)] = true;
-            qualcuna = true;
-        }
-    if (!qualcuna) {
-        ui::MsgBox("E' necessario selezionare almeno una ruota !", ui::vbExclamation);
-        return;
-    }
+    if (!LeggiRuote(chkRuota, p.Ruote)) return;
     p.Filtro = common::FiltroCorrente();
     if (distinte) {
         RuotaAnalisi = 1;
