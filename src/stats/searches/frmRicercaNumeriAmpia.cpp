@@ -4,9 +4,12 @@
 #include "common/CMouse.h"
 #include "common/Context.h"
 #include "common/Lotto.h"
+#include "common/RapportoTesto.h"
 #include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
 #include "stats/searches/PannelloRicerca.h"
+#include "stats/searches/StampaRicercaNumeri.h"
+#include "stats/searches/StampaRuoteDistinte.h"
 #include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -87,6 +90,7 @@ frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : ui::Form(FormName) {
         if (common::ctx().ElaborazioneInCorso == 0) AzzeraRisultati();
     };
     cmdCalcola[0].Click = [this] { cmdCalcola_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
     ListView1.ColumnClick = [this](int c) { OrdinaRisultati(ListView1, c); };
     cmdHelp.Click = [this] {
         if (common::ctx().ElaborazioneInCorso != 0) return;
@@ -351,6 +355,39 @@ void frmRicercaNumeriAmpia::RicercaRuoteDistinte(ParametriRicercaNumeri p) {
     rr.Numeri = p.Numeri.size();
     CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr);
     stampabile_ = true;
+}
+
+DatiRicercaNumeri frmRicercaNumeriAmpia::DatiStampa() const {
+    DatiRicercaNumeri d;
+    d.DataOra = common::DataOraTitolo();
+    d.Dal = vb::FormatData(DTPickerDa.Value());
+    d.Al = vb::FormatData(DTPickerA.Value());
+    d.Tutte = chkRuota[0].Value() == ui::vbChecked;
+    if (!d.Tutte) d.Ruote = SigleRuoteSpuntate(chkRuota);
+    d.Restrizioni = common::DescrizioneRestrizioni(false);
+    d.Posizioni = common::DescrizionePosizioniDeterminate(const_cast<frmRicercaNumeriAmpia&>(*this));
+    d.Numeri = NumeriScelti();
+    d.EtichettaEstrazioni = Label8[0].Caption();
+    d.Estrazioni = lblNUmeroEstrazioni.Caption();
+    const ui::ControlArray<ui::Label>* righe[] = {&lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine};
+    for (std::size_t k = 0; k < 5; ++k) {
+        d.Statistiche[k][0] = Label8[static_cast<int>(k) + 1].Caption();
+        for (int i = 0; i <= 3; ++i) d.Statistiche[k][static_cast<std::size_t>(i) + 1] = (*righe[k])[i].Caption();
+    }
+    for (int r = 1; r <= ListView1.Count(); ++r) {
+        const ui::ListItem& v = ListView1.Item(r);
+        d.Righe.push_back({v.Text(), v.SubItem(1), v.SubItem(2), v.SubItem(3), v.SubItem(4), v.SubItem(5), v.SubItem(6),
+                           v.SubItem(7)});
+    }
+    return d;
+}
+
+void frmRicercaNumeriAmpia::cmdPrintToFile_Click() {
+    if (inCorso_) return;
+    const DatiRicercaNumeri d = DatiStampa();
+    const std::string file = common::ChiediFileRapporto(NomeRapportoRicercaNumeri(d));
+    if (file.empty()) return;
+    common::ScriviRapporto(file, RapportoRicercaNumeri(d));
 }
 
 } // namespace stats

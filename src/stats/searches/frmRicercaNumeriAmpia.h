@@ -6,6 +6,7 @@
 #include "common/BarraAvanzamento.h"
 #include "stats/searches/PannelloRicerca.h"
 #include "stats/searches/RicercaNumeri.h"
+#include "stats/searches/StampaRicercaNumeri.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -102,6 +103,8 @@ public:
     ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {8460, 9300, 495, 375}};
     ui::CommandButton cmdHelp{*this, "cmdHelp", {9000, 9300, 495, 375}};
 
+    // What the text report prints, read from the window now.
+    DatiRicercaNumeri DatiStampa() const;
     // The chosen numbers in ascending order, as the grid shows them.
     std::vector<int> NumeriScelti() const;
     // Counts the chosen numbers into lblSelezionati, refilling the sorti when the count
@@ -125,6 +128,7 @@ private:
     void chkPosDet_Click();
     void chkPosizione_Click();
     void cmdCalcola_Click();
+    void cmdPrintToFile_Click();
     void AbilitaSceltaElaborazione();
     void Scegli(int n);
     // The inputs and outputs of this window while a wheel-by-wheel run yields.

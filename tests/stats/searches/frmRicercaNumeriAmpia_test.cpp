@@ -6,6 +6,7 @@
 #include "stats/searches/frmRicNumeriRuoteDistinte.h"
 #include "stats/searches/frmRicercaNumeriAmpia.h"
 #include "ui/Constants.h"
+#include "vb/vb.h"
 
 #include <functional>
 
@@ -173,6 +174,38 @@ TEST_F(RicercaNumeriFinestra, TheMinimumSorteMarksTheLowerSortiNotAvailable) {
     EXPECT_EQ(f.lblTerni[0].Caption(), "1 ");
     EXPECT_EQ(f.lblTerni[3].Caption(), "attuale 5");
     EXPECT_FALSE(f.cmdStampa.Enabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RicercaNumeriFinestra, TextReportHoldsTheHeadingTheStatisticsAndEveryRow) {
+    Esegui("open frmRicercaNumeriAmpia\nclick frmRicercaNumeriAmpia.lblTabella(4)\n"
+           "click frmRicercaNumeriAmpia.lblTabella(11)\nclick frmRicercaNumeriAmpia.cmdCalcola(0)\n");
+    const std::string file = (dir / "ricerca.txt").string();
+    platform.AnswerSave(file);
+    Esegui("click frmRicercaNumeriAmpia.cmdPrintToFile\n");
+    EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "Ricerca_numeri_Tutte");
+    const std::string testo = testsupport::ReadFile(file);
+    std::vector<std::string> righe;
+    for (std::size_t a = 0, b; (b = testo.find("\r\n", a)) != std::string::npos; a = b + 2)
+        righe.push_back(testo.substr(a, b - a));
+    ASSERT_EQ(righe.size(), 24u);
+    EXPECT_EQ(vb::Trim(righe[2]), "Dal 05/01/2021 al 16/01/2021");
+    EXPECT_EQ(vb::Trim(righe[3]), "Ruota/e : Tutte");
+    EXPECT_EQ(righe[8], "  Numeri :  5-12-");
+    EXPECT_EQ(righe[9], "  Estrazioni analizzate :  6");
+    const std::string& estratti = righe[11];
+    ASSERT_EQ(estratti.size(), 80u);
+    EXPECT_EQ(estratti.substr(2, 12), "Estratti :  ");
+    EXPECT_EQ(estratti.substr(14, 2), "5 ");
+    EXPECT_EQ(estratti.substr(21, 14), "(Previsti : 1)");
+    EXPECT_EQ(estratti.substr(41, 13), "Ritardo max 2");
+    EXPECT_EQ(estratti.substr(60, 9), "attuale 1");
+    EXPECT_EQ(righe[18], "         Data     Numeri  estratti   Ritardo  Ruota");
+    EXPECT_EQ(righe[20], "      05/01/2021   5 12 30 40 50         0   Bari       ");
+    EXPECT_EQ(righe[23], "      14/01/2021   7  8  9 10 12         -   Cagliari   ");
 }
 
 } // namespace
