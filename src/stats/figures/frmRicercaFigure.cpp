@@ -76,15 +76,8 @@ frmRicercaFigure::frmRicercaFigure() : ui::Form(FormName) {
 }
 
 void frmRicercaFigure::Form_Load() {
-    auto& c = common::ctx();
-    const common::Filtro filtro = common::FiltroCorrente();
-    for (int k = 1; k <= 9; ++k)
-        if (!filtro.NumeroConsentito(k)) lblTabella[k - 1].SetVisible(false);
-    cboSceltaElaboraz.SetListIndex(0);
-    ListView1.SetSortOrder(1);
-    c.FormCorrente = this;
-    common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::ImpostaColoriForm(*this);
+    // Figures 10 to 17 stay hidden until the extended kind shows them.
+    PreparaFinestraRicerca(*this, lblTabella, 9, cboSceltaElaboraz, ListView1);
     NumeroPosizioni = 5;
     cmdCancella_Click();
     cmdCancella.SetToolTipText("Azzera il contenuto della tabella");

@@ -20,6 +20,19 @@ std::string Massimo(std::int32_t m) { return m < 1 ? "Ritardo max  -" : "Ritardo
 
 } // namespace
 
+void PreparaFinestraRicerca(ui::Form& finestra, ui::ControlArray<ui::Label>& tabella, int ultimo,
+                            ui::ComboBox& sceltaElaborazione, ui::ListView& lista) {
+    auto& c = common::ctx();
+    const common::Filtro filtro = common::FiltroCorrente();
+    for (int n = 1; n <= ultimo; ++n)
+        if (!filtro.NumeroConsentito(n)) tabella[n - 1].SetVisible(false);
+    sceltaElaborazione.SetListIndex(0);
+    lista.SetSortOrder(1);
+    c.FormCorrente = &finestra;
+    common::PosizionaForm(finestra, c.PosizioneCentrata);
+    common::ImpostaColoriForm(finestra);
+}
+
 std::unique_ptr<ui::Label> EtichettaStatistica(ui::Frame& pannello, const char* nome, int riga, int i, int passo) {
     static const char* suggerimenti[] = {"Sortite effetive", "Numero medio di sortite previste",
                                          "Ritardo massimo nel periodo considerato nella ricerca",

@@ -21,6 +21,12 @@ class Form;
 
 namespace stats {
 
+// The load of a search window: the grid cells of the numbers 1..ultimo that the number
+// restriction excludes hidden, the mode "Globale", the list sorted descending, then the
+// window placed and coloured.
+void PreparaFinestraRicerca(ui::Form& finestra, ui::ControlArray<ui::Label>& tabella, int ultimo,
+                            ui::ComboBox& sceltaElaborazione, ui::ListView& lista);
+
 // A value label of the statistics panel: row riga (1 estratti .. 5 cinquine), column i
 // (0 hits, 1 expected, 2 maximum delay, 3 current delay) with its tooltip.
 std::unique_ptr<ui::Label> EtichettaStatistica(ui::Frame& pannello, const char* nome, int riga, int i, int passo);

@@ -99,15 +99,7 @@ frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : ui::Form(FormName) {
 }
 
 void frmRicercaNumeriAmpia::Form_Load() {
-    auto& c = common::ctx();
-    const common::Filtro filtro = common::FiltroCorrente();
-    for (int n = 1; n <= 90; ++n)
-        if (!filtro.NumeroConsentito(n)) lblTabella[n - 1].SetVisible(false);
-    cboSceltaElaboraz.SetListIndex(0);
-    ListView1.SetSortOrder(1);
-    c.FormCorrente = this;
-    common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::ImpostaColoriForm(*this);
+    PreparaFinestraRicerca(*this, lblTabella, 90, cboSceltaElaboraz, ListView1);
     common::CaricaRuoteConNazionale();
     NumeroPosizioni = 5;
     cmdCancella_Click();

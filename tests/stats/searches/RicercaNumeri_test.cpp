@@ -1,6 +1,7 @@
 // The number search on small archives worked out by hand: rows, totals by sorte, delays
 // in analysed draws, the expected hits, positions, ambetti and damaged records.
 #include "ArchiviProva.h"
+#include "RicercaNumeriProva.h"
 #include "SceltaProva.h"
 
 #include "stats/searches/RicercaNumeri.h"
@@ -12,18 +13,7 @@ using sceltaprova::Ruote;
 
 namespace {
 
-// Bari and Cagliari only; 5 and 12 come out together on Bari in draw 1, 12 alone on
-// Cagliari in draw 4, and in draw 5 5 on Bari and 12 on Cagliari.
-std::vector<RecordEstrazione> ArchivioCinqueDodici() {
-    return {
-        Estrazione("05/01/2021", {{5, 12, 30, 40, 50}, {1, 2, 3, 4, 6}}),
-        Estrazione("07/01/2021", {{1, 2, 3, 4, 6}, {7, 8, 9, 10, 11}}),
-        Estrazione("09/01/2021", {{1, 2, 3, 4, 6}, {7, 8, 9, 10, 11}}),
-        Estrazione("12/01/2021", {{1, 2, 3, 4, 6}, {12, 8, 9, 10, 11}}),
-        Estrazione("14/01/2021", {{1, 2, 5, 4, 6}, {7, 8, 9, 10, 12}}),
-        Estrazione("16/01/2021", {{1, 2, 3, 4, 6}, {7, 8, 9, 10, 11}}),
-    };
-}
+using ricercaprova::ArchivioCinqueDodici;
 
 stats::ParametriRicercaNumeri Parametri(std::vector<int> numeri, int sorte = 1) {
     stats::ParametriRicercaNumeri p;

@@ -1,6 +1,7 @@
 // The number search driven as the user drives it: two windows at once, each with its own
 // choices and results, the sorti offered by the count of numbers, the statistics panel,
 // and the ten wheels one by one into the shared report.
+#include "RicercaNumeriProva.h"
 #include "ScenarioAmbetti.h"
 
 #include "stats/searches/frmRicNumeriRuoteDistinte.h"
@@ -18,14 +19,7 @@ class RicercaNumeriFinestra : public prova::ScenarioAmbetti {
 protected:
     void SetUp() override {
         ScenarioAmbetti::SetUp();
-        Apri({
-            Estrazione("05/01/2021", {{5, 12, 30, 40, 50}, {1, 2, 3, 4, 6}}),
-            Estrazione("07/01/2021", {{1, 2, 3, 4, 6}, {7, 8, 9, 10, 11}}),
-            Estrazione("09/01/2021", {{1, 2, 3, 4, 6}, {7, 8, 9, 10, 11}}),
-            Estrazione("12/01/2021", {{1, 2, 3, 4, 6}, {12, 8, 9, 10, 11}}),
-            Estrazione("14/01/2021", {{1, 2, 5, 4, 6}, {7, 8, 9, 10, 12}}),
-            Estrazione("16/01/2021", {{1, 2, 3, 4, 6}, {7, 8, 9, 10, 11}}),
-        });
+        Apri(ricercaprova::ArchivioCinqueDodici());
     }
     std::vector<stats::frmRicercaNumeriAmpia*> Finestre() {
         std::vector<stats::frmRicercaNumeriAmpia*> v;
