@@ -17,12 +17,6 @@
 
 namespace stats {
 
-namespace {
-
-constexpr ui::Color GialloFigura = 0xFFFF, RossoFigura = 0xFF, FondoFigura = 0xFFFFC0, TestoFigura = 0x800000;
-
-} // namespace
-
 frmRicercaFigure::frmRicercaFigure() : ui::Form(FormName) {
     SetCaption("Quintara - Ricerca figure");
     SetClientSize(11640, 7560);
@@ -99,12 +93,7 @@ void frmRicercaFigure::AbilitaSceltaElaborazione(const char* colore) {
     cboSceltaElaboraz.SetBackColor(tutte ? fondo : 0x8000000F);
 }
 
-std::vector<int> frmRicercaFigure::FigureScelte() const {
-    std::vector<int> figure;
-    for (int k = 0; k <= 16; ++k)
-        if (lblTabella[k].BackColor() == GialloFigura) figure.push_back(k + 1);
-    return figure;
-}
+std::vector<int> frmRicercaFigure::FigureScelte() const { return CelleScelte(lblTabella, 17); }
 
 int frmRicercaFigure::ContaSelezionati() {
     const int n = static_cast<int>(FigureScelte().size());
@@ -121,19 +110,11 @@ void frmRicercaFigure::AzzeraRisultati() {
     ui::DoEvents();
 }
 
-void frmRicercaFigure::Libera(int k) {
-    lblTabella[k].SetBackColor(FondoFigura);
-    lblTabella[k].SetForeColor(TestoFigura);
-}
+void frmRicercaFigure::Libera(int k) { SegnaCella(lblTabella[k], false); }
 
 void frmRicercaFigure::lblTabella_Click(int k) {
     if (inCorso_) return;
-    if (lblTabella[k].BackColor() == FondoFigura) {
-        lblTabella[k].SetBackColor(GialloFigura);
-        lblTabella[k].SetForeColor(RossoFigura);
-    } else {
-        Libera(k);
-    }
+    SegnaCella(lblTabella[k], CellaLibera(lblTabella[k]));
     ContaSelezionati();
 }
 

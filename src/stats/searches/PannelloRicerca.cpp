@@ -15,10 +15,25 @@ namespace stats {
 namespace {
 
 constexpr ui::Color VerdeRiga = 0x4000, BluRuota = 0xFF0000, RossoColpito = 0xFF;
+constexpr ui::Color GialloScelta = 0xFFFF, FondoLibero = 0xFFFFC0, TestoLibero = 0x800000;
 
 std::string Massimo(std::int32_t m) { return m < 1 ? "Ritardo max  -" : "Ritardo max " + std::to_string(m); }
 
 } // namespace
+
+void SegnaCella(ui::Label& cella, bool scelta) {
+    cella.SetBackColor(scelta ? GialloScelta : FondoLibero);
+    cella.SetForeColor(scelta ? RossoColpito : TestoLibero);
+}
+
+bool CellaLibera(const ui::Label& cella) { return cella.BackColor() == FondoLibero; }
+
+std::vector<int> CelleScelte(const ui::ControlArray<ui::Label>& tabella, int quante) {
+    std::vector<int> scelte;
+    for (int k = 0; k < quante; ++k)
+        if (tabella[k].BackColor() == GialloScelta) scelte.push_back(k + 1);
+    return scelte;
+}
 
 void PreparaFinestraRicerca(ui::Form& finestra, ui::ControlArray<ui::Label>& tabella, int ultimo,
                             ui::ComboBox& sceltaElaborazione, ui::ListView& lista) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace common {
 class BarraAvanzamento;
@@ -20,6 +21,13 @@ class Form;
 }
 
 namespace stats {
+
+// The grid of a search window: a chosen cell is yellow with red text, a free one light
+// cyan with navy text; the chosen cells are found by their colour.
+void SegnaCella(ui::Label& cella, bool scelta);
+bool CellaLibera(const ui::Label& cella);
+// The numbers (cell k standing for k + 1) of the chosen cells 0..quante-1, ascending.
+std::vector<int> CelleScelte(const ui::ControlArray<ui::Label>& tabella, int quante);
 
 // The load of a search window: the grid cells of the numbers 1..ultimo that the number
 // restriction excludes hidden, the mode "Globale", the list sorted descending, then the

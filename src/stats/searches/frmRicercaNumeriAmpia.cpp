@@ -22,8 +22,6 @@ namespace stats {
 
 namespace {
 
-constexpr ui::Color GialloScelto = 0xFFFF, RossoScelto = 0xFF, FondoLibero = 0xFFFFC0, TestoLibero = 0x800000;
-
 // The sorte entries, each exactly eight characters, with their minimum sorte.
 struct VoceSorte {
     const char* testo;
@@ -114,12 +112,7 @@ void frmRicercaNumeriAmpia::Form_Load() {
     AbilitaSceltaElaborazione();
 }
 
-std::vector<int> frmRicercaNumeriAmpia::NumeriScelti() const {
-    std::vector<int> numeri;
-    for (int k = 0; k <= 89; ++k)
-        if (lblTabella[k].BackColor() == GialloScelto) numeri.push_back(k + 1);
-    return numeri;
-}
+std::vector<int> frmRicercaNumeriAmpia::NumeriScelti() const { return CelleScelte(lblTabella, 90); }
 
 int frmRicercaNumeriAmpia::ContaNumeriSelezionati() {
     const int n = static_cast<int>(NumeriScelti().size());
@@ -160,19 +153,11 @@ void frmRicercaNumeriAmpia::CaricaSorti() {
     if (cboSorte.ListIndex() < 0 && NumeroPosizioni > 1 && cboSorte.ListCount() > 1) cboSorte.SetListIndex(1);
 }
 
-void frmRicercaNumeriAmpia::Scegli(int n) {
-    lblTabella[n - 1].SetBackColor(GialloScelto);
-    lblTabella[n - 1].SetForeColor(RossoScelto);
-}
+void frmRicercaNumeriAmpia::Scegli(int n) { SegnaCella(lblTabella[n - 1], true); }
 
 void frmRicercaNumeriAmpia::lblTabella_Click(int k) {
     if (inCorso_) return;
-    if (lblTabella[k].BackColor() == FondoLibero) {
-        Scegli(k + 1);
-    } else {
-        lblTabella[k].SetBackColor(FondoLibero);
-        lblTabella[k].SetForeColor(TestoLibero);
-    }
+    SegnaCella(lblTabella[k], CellaLibera(lblTabella[k]));
     ContaNumeriSelezionati();
 }
 
@@ -208,8 +193,7 @@ void frmRicercaNumeriAmpia::cmdNumero_Click(int i) {
 void frmRicercaNumeriAmpia::cmdCancella_Click() {
     if (common::ctx().ElaborazioneInCorso != 0) return;
     for (int k = 0; k <= 89; ++k) {
-        lblTabella[k].SetBackColor(FondoLibero);
-        lblTabella[k].SetForeColor(TestoLibero);
+        SegnaCella(lblTabella[k], false);
     }
     lblSelezionati.SetCaption("0");
     CaricaSorti();
