@@ -63,4 +63,98 @@ std::vector<std::string> RapportoRicercaNumeri(const DatiRicercaNumeri& d) {
     return righe;
 }
 
+int PagineRicercaNumeri(std::size_t righe) { return static_cast<int>(righe / 57) + 2; }
+
+void StampaAnaliticaRicercaNumeri(ui::Printer& p, const DatiRicercaNumeri& d, int copie) {
+    p.Font.Name = "Courier New";
+    p.Font.Size = 12;
+    const auto intestazione = [&] {
+        p.Print();
+        p.Font.Bold = true;
+        const std::vector<std::string> restrizioni = RigheDiTesto(d.Restrizioni);
+        for (std::size_t i = 0; i < restrizioni.size(); ++i) {
+            if (i + 1 < restrizioni.size()) p.Print(restrizioni[i]);
+            else p.PrintInline(restrizioni[i]);
+        }
+        p.Tab(72);
+        p.Print("Pag." + std::to_string(p.Page()));
+        if (!d.Posizioni.empty()) p.Print(d.Posizioni);
+        p.Print();
+        p.Tab(6);
+        p.Print("   Data     Numeri  estratti   Ritardo  Ruota  Prog.");
+        p.Print();
+        p.Font.Bold = false;
+    };
+    for (int copia = 1; copia <= copie; ++copia) {
+        intestazione();
+        int contatore = 4;
+        for (std::size_t r = 0; r < d.Righe.size(); ++r) {
+            const auto& riga = d.Righe[r];
+            p.Font.Bold = true;
+            p.Tab(6);
+            p.PrintInline(vb::Trim(riga[0]));
+            for (std::size_t i = 1; i <= 5; ++i) {
+                p.Font.Bold = r < d.Colpiti.size() && d.Colpiti[r][i - 1];
+                p.Tab(static_cast<int>(3 * i + 16));
+                p.PrintInline(vb::ADestra(vb::Trim(riga[i]), 2));
+            }
+            p.Font.Bold = false;
+            p.Tab(39);
+            p.PrintInline(vb::ADestra(vb::Trim(riga[6]), 4));
+            p.Tab(46);
+            p.PrintInline(vb::Trim(riga[7]));
+            p.Tab(55);
+            p.Print(r < d.Progressivi.size() ? vb::Trim(d.Progressivi[r]) : "");
+            if (++contatore > 60) {
+                p.NewPage();
+                intestazione();
+                contatore = 4;
+            }
+        }
+        p.Print();
+    }
+}
+
+void StampaSinteticaRicercaNumeri(ui::Printer& p, const DatiRicercaNumeri& d, int copie) {
+    p.Font.Name = "Courier New";
+    p.Font.Size = 10;
+    std::string numeri = "Numeri : ";
+    for (int n : d.Numeri) numeri += vb::ADestra(n, 2) + "-";
+    numeri.pop_back();
+    std::string ruote = d.Tutte ? "Tutte le ruote" : "Ruote di ";
+    if (!d.Tutte) {
+        for (const std::string& s : d.Ruote) ruote += s + "-";
+        ruote.pop_back();
+    }
+    const std::string periodo = ruote + " dal " + d.Dal + " al " + d.Al;
+    const auto aColonna = [&](int colonna, const std::string& testo) {
+        p.Tab(colonna);
+        p.Print(testo);
+    };
+    for (int copia = 1; copia <= copie; ++copia) {
+        p.Print();
+        p.Font.Bold = true;
+        aColonna(3, TitoloRicercaNumeri(d.DataOra));
+        p.Print();
+        for (const std::string& pezzo : PezziDiTesto(numeri, {78}, 4)) aColonna(3, pezzo);
+        p.Print();
+        aColonna(3, periodo);
+        p.Print();
+        aColonna(3, d.EtichettaEstrazioni + "  " + d.Estrazioni);
+        p.Print();
+        for (const std::string& r : RigheDiTesto(d.Restrizioni)) p.Print(r);
+        if (!d.Posizioni.empty()) p.Print(d.Posizioni);
+        p.Font.Bold = false;
+        p.Print();
+        for (const auto& s : d.Statistiche) {
+            const int colonne[] = {3, 15, 22, 45, 65};
+            for (std::size_t c = 0; c < 5; ++c) {
+                p.Tab(colonne[c]);
+                if (c < 4) p.PrintInline(s[c]);
+                else p.Print(s[c]);
+            }
+        }
+    }
+}
+
 } // namespace stats

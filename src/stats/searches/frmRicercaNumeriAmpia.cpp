@@ -5,6 +5,7 @@
 #include "common/Context.h"
 #include "common/Lotto.h"
 #include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
 #include "stats/searches/PannelloRicerca.h"
@@ -89,6 +90,26 @@ frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : ui::Form(FormName) {
     };
     cmdCalcola[0].Click = [this] { cmdCalcola_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    frameSceltaStampa.SetVisible(false);
+    cmdStampaSintetica.SetToolTipText("Stampa solo statistiche finali");
+    cmdStampaAnalitica.SetToolTipText("Stampa il risultato dell'elaborazione");
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdAnnulla.Click = [this] { frameSceltaStampa.SetVisible(false); };
+    cmdStampaAnalitica.Click = [this] {
+        frameSceltaStampa.SetVisible(false);
+        const DatiRicercaNumeri d = DatiStampa();
+        // Beyond 700 pages the printout is confirmed before it starts.
+        const int pagine = PagineRicercaNumeri(d.Righe.size());
+        if (pagine > 700 && ui::MsgBox("Sono previste " + std::to_string(pagine) + " pagine. Confermi?",
+                                       ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
+            return;
+        common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaAnaliticaRicercaNumeri(pr, d, copie); });
+    };
+    cmdStampaSintetica.Click = [this] {
+        frameSceltaStampa.SetVisible(false);
+        const DatiRicercaNumeri d = DatiStampa();
+        common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaSinteticaRicercaNumeri(pr, d, copie); });
+    };
     ListView1.ColumnClick = [this](int c) { OrdinaRisultati(ListView1, c); };
     cmdHelp.Click = [this] {
         if (common::ctx().ElaborazioneInCorso != 0) return;
@@ -354,8 +375,29 @@ DatiRicercaNumeri frmRicercaNumeriAmpia::DatiStampa() const {
         const ui::ListItem& v = ListView1.Item(r);
         d.Righe.push_back({v.Text(), v.SubItem(1), v.SubItem(2), v.SubItem(3), v.SubItem(4), v.SubItem(5), v.SubItem(6),
                            v.SubItem(7)});
+        std::array<bool, 5> colpiti{};
+        for (int i = 1; i <= 5; ++i)
+            colpiti[static_cast<std::size_t>(i - 1)] =
+                static_cast<std::size_t>(i) < v.cells.size() && v.cells[static_cast<std::size_t>(i)].Bold;
+        d.Colpiti.push_back(colpiti);
+        d.Progressivi.push_back(v.SubItem(8));
     }
     return d;
+}
+
+void frmRicercaNumeriAmpia::cmdStampa_Click() {
+    if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
+    frameSceltaStampa.SetVisible(true);
+    const int pagine = PagineRicercaNumeri(static_cast<std::size_t>(ListView1.Count()));
+    if (pagine > 700) {
+        cmdStampaAnalitica.SetCaption("Stampa tutto (oltre 700 pagine!)");
+    } else if (cboSceltaElaboraz.Text() == "Ruote distinte" && cboSceltaElaboraz.Enabled()) {
+        cmdStampaAnalitica.SetCaption("");
+        cmdStampaAnalitica.SetEnabled(false);
+    } else {
+        cmdStampaAnalitica.SetCaption("Stampa tutto (circa  " + std::to_string(pagine) + " pagine)");
+        cmdStampaAnalitica.SetEnabled(true);
+    }
 }
 
 void frmRicercaNumeriAmpia::cmdPrintToFile_Click() {

@@ -99,6 +99,11 @@ public:
 
     ui::Frame Frame5{*this, "Frame5", {120, 6240, 9480, 3000}, "Risultati"};
     ui::ListView ListView1{*this, "ListView1", {240, 6510, 9240, 2600}};
+    ui::Frame frameSceltaStampa{&Frame5, "frameSceltaStampa", {4800, 1200, 4300, 1400}};
+    ui::CommandButton cmdStampaAnalitica{&frameSceltaStampa, "cmdStampaAnalitica", {120, 200, 4000, 375}};
+    ui::CommandButton cmdStampaSintetica{
+        &frameSceltaStampa, "cmdStampaSintetica", {120, 600, 4000, 375}, "Stampa solo statistiche finali"};
+    ui::CommandButton cmdAnnulla{&frameSceltaStampa, "cmdAnnulla", {120, 1000, 495, 375}};
     ui::CommandButton cmdStampa{*this, "cmdStampa", {7920, 9300, 495, 375}};
     ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {8460, 9300, 495, 375}};
     ui::CommandButton cmdHelp{*this, "cmdHelp", {9000, 9300, 495, 375}};
@@ -129,6 +134,7 @@ private:
     void chkPosizione_Click();
     void cmdCalcola_Click();
     void cmdPrintToFile_Click();
+    void cmdStampa_Click();
     void AbilitaSceltaElaborazione();
     void Scegli(int n);
     // The inputs and outputs of this window while a wheel-by-wheel run yields.

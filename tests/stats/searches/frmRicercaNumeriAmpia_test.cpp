@@ -4,6 +4,8 @@
 #include "RicercaNumeriProva.h"
 #include "ScenarioAmbetti.h"
 
+#include "archive/RigheStampate.h"
+
 #include "stats/searches/frmRicNumeriRuoteDistinte.h"
 #include "stats/searches/frmRicercaNumeriAmpia.h"
 #include "ui/Constants.h"
@@ -200,6 +202,37 @@ TEST_F(RicercaNumeriFinestra, TextReportHoldsTheHeadingTheStatisticsAndEveryRow)
     EXPECT_EQ(righe[18], "         Data     Numeri  estratti   Ritardo  Ruota");
     EXPECT_EQ(righe[20], "      05/01/2021   5 12 30 40 50         0   Bari       ");
     EXPECT_EQ(righe[23], "      14/01/2021   7  8  9 10 12         -   Cagliari   ");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RicercaNumeriFinestra, TheChooserOffersTheAnalyticAndTheSyntheticPrintout) {
+    Esegui("open frmRicercaNumeriAmpia\nclick frmRicercaNumeriAmpia.lblTabella(4)\n"
+           "click frmRicercaNumeriAmpia.lblTabella(11)\nclick frmRicercaNumeriAmpia.cmdCalcola(0)\n"
+           "click frmRicercaNumeriAmpia.cmdStampa\n");
+    auto& f = ui::form<stats::frmRicercaNumeriAmpia>();
+    EXPECT_TRUE(f.frameSceltaStampa.Visible());
+    EXPECT_EQ(f.cmdStampaAnalitica.Caption(), "Stampa tutto (circa  2 pagine)");
+    platform.AnswerPrinter(1);
+    Esegui("click frmRicercaNumeriAmpia.cmdStampaAnalitica\n");
+    EXPECT_FALSE(f.frameSceltaStampa.Visible());
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    auto righe = prova::RigheStampate(platform.Documents()[0].Pages[0]);
+    ASSERT_GE(righe.size(), 9u);
+    EXPECT_NE(righe[1].find("Pag.1"), std::string::npos) << righe[1];
+    EXPECT_EQ(righe[3], "        Data     Numeri  estratti   Ritardo  Ruota  Prog.");
+    EXPECT_EQ(righe[5], "     05/01/2021    5 12 30 40 50         0   Bari     1");
+    EXPECT_EQ(righe[8], "     14/01/2021    7  8  9 10 12         -   Cagliari 4");
+    platform.AnswerPrinter(1);
+    Esegui("click frmRicercaNumeriAmpia.cmdStampa\nclick frmRicercaNumeriAmpia.cmdStampaSintetica\n");
+    ASSERT_EQ(platform.Documents().size(), 2u);
+    righe = prova::RigheStampate(platform.Documents()[1].Pages[0]);
+    ASSERT_GE(righe.size(), 13u);
+    EXPECT_EQ(righe[3], "  Numeri :  5-12");
+    EXPECT_EQ(righe[5], "  Tutte le ruote dal 05/01/2021 al 16/01/2021");
+    EXPECT_EQ(righe[7], "  Estrazioni analizzate :   6");
 }
 
 } // namespace
