@@ -222,12 +222,7 @@ void frmRicercaFigure::cmdCalcola_Click() {
         return;
     }
     RuotaAnalisi = 0;
-    if (p.Ruote[0])
-        for (std::size_t w = 1; w <= 10; ++w) p.Ruote[w] = true;
-    ProgressBar1.SetMax(std::max(1, p.Fine - p.Inizio));
-    const RisultatoRicercaNumeri r =
-        CercaNumeri(c.Estrazioni.Tutti(), p, [this](std::int32_t v) { ProgressBar1.SetValue(v); });
-    ProgressBar1.SetValue(ProgressBar1.Max());
+    const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
     const TipoFigura tipo = p.Figure;
     ElencaRighe(ListView1, r, [tipo](int n) { return n >= 1 && n <= 90 ? ClasseNumero(n, tipo) : 0; });
     lblNUmeroEstrazioni.SetCaption(std::to_string(r.Analizzate));

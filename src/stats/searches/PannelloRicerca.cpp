@@ -10,6 +10,8 @@
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
+#include <algorithm>
+
 namespace stats {
 
 namespace {
@@ -156,6 +158,17 @@ void MostraStatistiche(const RigheStatistiche& righe, const RisultatoRicercaNume
         l[2].SetCaption("Ritardo max  -");
         l[3].SetCaption("attuale  -");
     }
+}
+
+RisultatoRicercaNumeri CercaInsieme(common::BarraAvanzamento& barra, ParametriRicercaNumeri p) {
+    if (p.Ruote[0])
+        for (std::size_t w = 1; w <= 10; ++w) p.Ruote[w] = true;
+    // The bar never gets an empty range: a one-draw period still has room.
+    barra.SetMax(std::max(1, p.Fine - p.Inizio));
+    RisultatoRicercaNumeri r =
+        CercaNumeri(common::ctx().Estrazioni.Tutti(), p, [&barra](std::int32_t v) { barra.SetValue(v); });
+    barra.SetValue(barra.Max());
+    return r;
 }
 
 void CercaRuotePerRuota(ui::Form& chiamante, common::BarraAvanzamento& barra, ParametriRicercaNumeri p,

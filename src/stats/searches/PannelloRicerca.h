@@ -64,6 +64,10 @@ using RigheStatistiche = std::array<ui::ControlArray<ui::Label>*, 6>;
 void MostraStatistiche(const RigheStatistiche& righe, const RisultatoRicercaNumeri& r, const ParametriRicercaNumeri& p,
                        int posizioni, std::size_t numeri);
 
+// A search of the chosen wheels together ("Tutte" standing for Bari to Venezia), the bar
+// following the draws.
+RisultatoRicercaNumeri CercaInsieme(common::BarraAvanzamento& barra, ParametriRicercaNumeri p);
+
 // A search run wheel by wheel into the shared report window, owned by chiamante: the
 // ten wheels Bari to Venezia one pass each (whatever else is ticked, Nazionale included),
 // each written to its row; the message loop gets a turn between passes.

@@ -326,12 +326,7 @@ void frmRicercaNumeriAmpia::cmdCalcola_Click() {
         return;
     }
     RuotaAnalisi = 0;
-    if (p.Ruote[0])
-        for (std::size_t w = 1; w <= 10; ++w) p.Ruote[w] = true;
-    ProgressBar1.SetMax(std::max(1, p.Fine - p.Inizio));
-    const RisultatoRicercaNumeri r =
-        CercaNumeri(c.Estrazioni.Tutti(), p, [this](std::int32_t v) { ProgressBar1.SetValue(v); });
-    ProgressBar1.SetValue(ProgressBar1.Max());
+    const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
     MostraRisultati(r, p);
 }
 
