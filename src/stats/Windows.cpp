@@ -56,6 +56,12 @@
 #include "stats/geometry/frmRilieviGeometrici.h"
 #include "stats/geometry/frmRitPosizione.h"
 #include "stats/geometry/frmValoriCredibili.h"
+// Number searches
+#include "stats/searches/frmRicNumeriRuoteDistinte.h"
+#include "stats/searches/frmRicercaNumeriAmpia.h"
+#include "stats/searches/frmTerzineAmbo.h"
+// Figure search
+#include "stats/figures/frmRicercaFigure.h"
 
 namespace stats {
 
@@ -117,6 +123,12 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmValoriCredibili>(ui::Instancing::Single);
     ui::RegisterForm<frmRitPosizione>(ui::Instancing::Single);
     ui::RegisterForm<frmRilieviGeometrici>(ui::Instancing::Single);
+    // Number searches
+    ui::RegisterForm<frmRicercaNumeriAmpia>(ui::Instancing::NewPerOpen);
+    ui::RegisterForm<frmRicNumeriRuoteDistinte>(ui::Instancing::Single);
+    ui::RegisterForm<frmTerzineAmbo>(ui::Instancing::Single);
+    // Figure search
+    ui::RegisterForm<frmRicercaFigure>(ui::Instancing::Single);
 }
 
 } // namespace stats

@@ -1,0 +1,58 @@
+// The number search and the historical terzine searches over the full demo archive: a
+// number search together and wheel by wheel, and the terzine over every group of the
+// eleven wheels.
+#include "StatsDemo.h"
+
+#include "stats/searches/RicercaNumeri.h"
+#include "stats/searches/TerzineAmbo.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void RicercaNumeriTutte(benchmark::State& state) {
+    statsbench::CartellaDemo();
+    const auto& c = common::ctx();
+    stats::ParametriRicercaNumeri p;
+    p.Fine = c.NumeroEstrazioni;
+    p.Numeri = {5, 12, 33, 47, 90};
+    p.Ruote.fill(true);
+    p.Posizioni.fill(true);
+    p.Sorte = 1;
+    const bool distinte = state.range(0) != 0;
+    for (auto _ : state) {
+        if (!distinte) benchmark::DoNotOptimize(stats::CercaNumeri(c.Estrazioni.Tutti(), p));
+        else
+            for (std::size_t w = 1; w <= 10; ++w) {
+                auto q = p;
+                q.Ruote = {};
+                q.Ruote[w] = true;
+                benchmark::DoNotOptimize(stats::CercaNumeri(c.Estrazioni.Tutti(), q));
+            }
+    }
+    state.counters["draws"] = c.NumeroEstrazioni;
+}
+BENCHMARK(RicercaNumeriTutte)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Arg: the analysis; second Arg: wheels searched together over all eleven wheels.
+void TerzineTutte(benchmark::State& state) {
+    statsbench::CartellaDemo();
+    const auto& c = common::ctx();
+    stats::ParametriTerzine p;
+    p.Fine = c.NumeroEstrazioni;
+    p.Ruote.fill(true);
+    p.Analisi = static_cast<stats::AnalisiTerzine>(state.range(0));
+    p.Contemporanee = static_cast<int>(state.range(1));
+    for (auto _ : state) benchmark::DoNotOptimize(stats::CercaTerzine(c.Estrazioni.Tutti(), p));
+    state.counters["groups"] = static_cast<double>(stats::GruppiRuote(p.Ruote, p.Contemporanee).size());
+}
+BENCHMARK(TerzineTutte)
+    ->Args({0, 1})
+    ->Args({0, 3})
+    ->Args({1, 1})
+    ->Args({1, 3})
+    ->Args({3, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

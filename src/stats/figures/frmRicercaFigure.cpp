@@ -1,0 +1,234 @@
+#include "stats/figures/frmRicercaFigure.h"
+
+#include "common/CMouse.h"
+#include "common/Context.h"
+#include "common/VerificaStop.h"
+#include "common/frmDati.h"
+#include "common/modSettaggi.h"
+#include "stats/searches/PannelloRicerca.h"
+#include "stats/searches/StampaRuoteDistinte.h"
+#include "stats/shared/ControlliComuni.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+
+namespace stats {
+
+frmRicercaFigure::frmRicercaFigure() : ui::Form(FormName) {
+    SetCaption("Quintara - Ricerca figure");
+    SetClientSize(11640, 7560);
+    for (int k = 0; k <= 16; ++k) {
+        lblTabella[k].SetFontBold(true);
+        lblTabella[k].SetToolTipText("Fare click per selezionare/deselezionare un numero");
+        if (k >= 9) lblTabella[k].SetVisible(false);
+        lblTabella[k].Click = [this, k] { lblTabella_Click(k); };
+    }
+    optTipoFigura[0].SetValue(true);
+    for (int i = 0; i <= 1; ++i) optTipoFigura[i].Click = [this, i] { optTipoFigura_Click(i); };
+    cboSorte.Style = 2;
+    for (const char* t : {"Estratti", "Ambi", "Terni", "Quaterne", "Cinquine"}) cboSorte.AddItem(t);
+    cboSorte.SetToolTipText("Sorte minima da rilevare");
+    cboSceltaElaboraz.Style = 2;
+    cboSceltaElaboraz.AddItem("Globale");
+    cboSceltaElaboraz.AddItem("Ruote distinte");
+    cboSceltaElaboraz.SetToolTipText("Elabora ogni singola ruota oppure tutte insieme");
+    txtDataInizio.SetToolTipText("Data inizio ricerca");
+    txtDataFine.SetToolTipText("Data fine ricerca");
+    ColonneRisultati(ListView1);
+    for (int p = 1; p <= 5; ++p) {
+        chkPosizione[p].SetEnabled(false);
+        chkPosizione[p].Click = [this] {
+            NumeroPosizioni = 0;
+            for (int q = 1; q <= 5; ++q)
+                if (chkPosizione[q].Value() == ui::vbChecked) ++NumeroPosizioni;
+            AzzeraRisultati();
+        };
+    }
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+
+    FormLoad = [this] { Form_Load(); };
+    Activate = [this] { Form_Activate(); };
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
+    QueryUnload = [this](int& cancel, int) {
+        if (inCorso_) cancel = 1;
+    };
+    cmdCancella.Click = [this] { cmdCancella_Click(); };
+    for (int i = 0; i <= 11; ++i) chkRuota[i].Click = [this, i] { chkRuota_Click(i); };
+    chkPosDet.Click = [this] { chkPosDet_Click(); };
+    cboSorte.Click = [this] {
+        if (common::ctx().ElaborazioneInCorso != 0) return;
+        if (cboSorte.ListIndex() != 0) chkPosDet.SetValue(ui::vbUnchecked);
+    };
+    for (ui::TextBox* t : {&txtDataInizio, &txtDataFine})
+        t->Click = [] { ui::MsgBox("Selezionare la data dal pannello impostazioni", ui::vbOKOnly); };
+    ListView1.ColumnClick = [this](int colonna) { OrdinaRisultati(ListView1, colonna); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+}
+
+void frmRicercaFigure::Form_Load() {
+    // Figures 10 to 17 stay hidden until the extended kind shows them.
+    PreparaFinestraRicerca(*this, lblTabella, 9, cboSceltaElaboraz, ListView1);
+    NumeroPosizioni = 5;
+    cmdCancella_Click();
+    cmdCancella.SetToolTipText("Azzera il contenuto della tabella");
+    cboSorte.SetListIndex(0);
+}
+
+void frmRicercaFigure::Form_Activate() {
+    common::ctx().FormCorrente = this;
+    common::CaricaSettaggiRicerca(false);
+    AbilitaSceltaElaborazione(nullptr);
+}
+
+void frmRicercaFigure::AbilitaSceltaElaborazione(const char* colore) {
+    const bool tutte = chkRuota[0].Value() == ui::vbChecked;
+    cboSceltaElaboraz.SetEnabled(tutte);
+    const ui::Color fondo =
+        colore ? static_cast<ui::Color>(vb::Val(common::LeggiIni("Quintara11", "Settings", "ColoreListe", colore)))
+               : 0xC0FFFF;
+    cboSceltaElaboraz.SetBackColor(tutte ? fondo : 0x8000000F);
+}
+
+std::vector<int> frmRicercaFigure::FigureScelte() const { return CelleScelte(lblTabella, 17); }
+
+int frmRicercaFigure::ContaSelezionati() {
+    const int n = static_cast<int>(FigureScelte().size());
+    lblSelezionati.SetCaption(vb::Str(n));
+    cmdCalcola.SetEnabled(n > 0);
+    return n;
+}
+
+void frmRicercaFigure::AzzeraRisultati() {
+    lblNUmeroEstrazioni.SetCaption("");
+    ListView1.Clear();
+    for (auto* riga : {&lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine})
+        for (int i = 0; i <= 3; ++i) (*riga)[i].SetCaption("");
+    ui::DoEvents();
+}
+
+void frmRicercaFigure::Libera(int k) { SegnaCella(lblTabella[k], false); }
+
+void frmRicercaFigure::lblTabella_Click(int k) {
+    if (inCorso_) return;
+    SegnaCella(lblTabella[k], CellaLibera(lblTabella[k]));
+    ContaSelezionati();
+}
+
+void frmRicercaFigure::optTipoFigura_Click(int i) {
+    for (int k = 9; k <= 16; ++k) {
+        lblTabella[k].SetVisible(i == 1);
+        if (i == 0) Libera(k);
+    }
+    ContaSelezionati();
+}
+
+void frmRicercaFigure::cmdCancella_Click() {
+    if (common::ctx().ElaborazioneInCorso != 0) return;
+    for (int k = 0; k <= 16; ++k) Libera(k);
+    lblSelezionati.SetCaption("0");
+    AzzeraRisultati();
+    ContaSelezionati();
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+}
+
+void frmRicercaFigure::chkRuota_Click(int i) {
+    common::ctx().FormCorrente = this;
+    common::CambiaModificaCancellaRuota(*this, i);
+    ListView1.Clear();
+    AbilitaSceltaElaborazione("11533048");
+}
+
+void frmRicercaFigure::chkPosDet_Click() {
+    const bool spuntata = chkPosDet.Value() == ui::vbChecked;
+    if (spuntata && cboSorte.ListIndex() != 0) {
+        ui::MsgBox("La ricerca in posizione determinata è possibile solamente con i singoli estratti!", ui::vbCritical,
+                   "Errore");
+        chkPosDet.SetValue(ui::vbUnchecked);
+        return;
+    }
+    for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(spuntata);
+    if (!spuntata) NumeroPosizioni = 5;
+    AzzeraRisultati();
+}
+
+void frmRicercaFigure::cmdCalcola_Click() {
+    auto& c = common::ctx();
+    // One calculation at a time in the whole program; a click reaching a yield of this
+    // run is no new run either.
+    if (c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || inCorso_) return;
+    common::GuardiaElaborazione guardia;
+    struct Sblocca {
+        frmRicercaFigure& f;
+        bool stampa = false;
+        ~Sblocca() {
+            f.inCorso_ = false;
+            f.cboSorte.SetEnabled(true);
+            f.cmdCancella.SetEnabled(true);
+            f.ContaSelezionati();
+            if (stampa) {
+                f.cmdStampa.SetEnabled(true);
+                f.cmdPrintToFile.SetEnabled(true);
+            }
+        }
+    } sblocca{*this};
+    // The inputs and print buttons wait for the run's end; their state comes back then.
+    sblocca.stampa = cmdStampa.Enabled();
+    inCorso_ = true;
+    for (ui::Control* x :
+         std::initializer_list<ui::Control*>{&cmdCalcola, &cboSorte, &cmdCancella, &cmdStampa, &cmdPrintToFile})
+        x->SetEnabled(false);
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    AzzeraRisultati();
+    ParametriRicercaNumeri p;
+    p.Numeri = FigureScelte();
+    if (p.Numeri.empty()) {
+        ui::MsgBox("E' necessario selezionare almeno una figura !", ui::vbExclamation);
+        return;
+    }
+    c.FormCorrente = this;
+    common::CaricaSettaggiRicerca(false);
+    auto& dati = ui::form<common::frmDati>();
+    c.IndiceInizioRicerca = static_cast<std::int32_t>(vb::Val(dati.txtNumEstrazioneInizio.Text()));
+    c.IndiceFineRicerca = static_cast<std::int32_t>(vb::Val(dati.txtNumEstrazioneFine.Text()));
+    p.Inizio = c.IndiceInizioRicerca;
+    p.Fine = c.IndiceFineRicerca;
+    NumeroPosizioni = 0;
+    if (!LeggiPosizioni(chkPosDet, chkPosizione, p, NumeroPosizioni)) return;
+    const int sorte = cboSorte.ListIndex() + 1;
+    if (sorte < 1 || sorte > 5) {
+        ui::MsgBox("E' necessario selezionare la sorte minima da rilevare !", ui::vbExclamation);
+        return;
+    }
+    p.Sorte = sorte;
+    AzzeraRisultati();
+    p.Figure = optTipoFigura[0].Value() ? TipoFigura::Classica : TipoFigura::Estesa;
+    p.Filtro = common::FiltroCorrente();
+    if (!LeggiRuote(chkRuota, p.Ruote)) return;
+    const bool distinte = cboSceltaElaboraz.Text() == "Ruote distinte" && chkRuota[0].Value() == ui::vbChecked;
+    if (distinte) {
+        RuotaAnalisi = 1;
+        RuotePerRuota rr;
+        rr.Descrizione = vb::Trim(cboSorte.Text()) + " dal " + txtDataInizio.Text() + " al " + txtDataFine.Text();
+        rr.NumeriCercati = TestoNumeriCercati(p.Numeri, "Figure : ");
+        rr.Titolo = "Quintara - Ricerca figure ruota per ruota";
+        CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr);
+        sblocca.stampa = true;
+        return;
+    }
+    RuotaAnalisi = 0;
+    const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
+    const TipoFigura tipo = p.Figure;
+    ElencaRighe(ListView1, r, [tipo](int n) { return n >= 1 && n <= 90 ? ClasseNumero(n, tipo) : 0; });
+    lblNUmeroEstrazioni.SetCaption(std::to_string(r.Analizzate));
+    MostraStatistiche({nullptr, &lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine}, r, p, NumeroPosizioni,
+                      0);
+    if (ListView1.Count() > 1) sblocca.stampa = true;
+}
+
+} // namespace stats

@@ -1,0 +1,102 @@
+#pragma once
+// "Ricerca figure": the classic (1 to 9) or extended (1 to 17) figures chosen on a table
+// searched over the period of the period panel, every wheel on which enough of them came
+// out listed with its delay, the hits and delays totalled by sorte; or the ten wheels
+// one by one into the shared wheel-by-wheel report.
+#include "common/BarraAvanzamento.h"
+#include "stats/searches/PannelloRicerca.h"
+#include "stats/searches/RicercaNumeri.h"
+#include "ui/ControlArray.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/ListView.h"
+
+#include <vector>
+
+namespace stats {
+
+class frmRicercaFigure : public ui::Form {
+public:
+    static constexpr const char* FormName = "frmRicercaFigure";
+    frmRicercaFigure();
+
+    ui::Frame Frame1{*this, "Frame1", {120, 60, 5000, 1500}, "Figure da ricercare"};
+    ui::ControlArray<ui::OptionButton> optTipoFigura{
+        ui::Range(0, 1), [this](int i) {
+            return std::make_unique<ui::OptionButton>(
+                &Frame1, "optTipoFigura", ui::Rect{120 + 1400 * i, 270, 1300, 255}, i == 0 ? "Classiche" : "Estese", i);
+        }};
+    ui::ControlArray<ui::Label> lblTabella{ui::Range(0, 16), [this](int k) {
+                                               return std::make_unique<ui::Label>(
+                                                   &Frame1, "lblTabella",
+                                                   ui::Rect{120 + 453 * (k % 10), 600 + 400 * (k / 10), 390, 345},
+                                                   std::to_string(k + 1), k);
+                                           }};
+    ui::Label Label1{&Frame1, "Label1", {3300, 1050, 900, 255}, "Selezionate:"};
+    ui::Label lblSelezionati{&Frame1, "lblSelezionati", {4200, 1050, 300, 255}, "0"};
+    ui::CommandButton cmdCancella{&Frame1, "cmdCancella", {4500, 1000, 375, 375}};
+
+    ui::ControlArray<ui::CheckBox> chkRuota{
+        ui::Range(0, 11), [this](int i) {
+            return std::make_unique<ui::CheckBox>(*this, "chkRuota", ui::Rect{5300 + 360 * i, 120, 345, 435}, "", i);
+        }};
+    ui::CheckBox chkPosDet{*this, "chkPosDet", {5300, 700, 255, 255}};
+    ui::ControlArray<ui::CheckBox> chkPosizione{
+        ui::Range(1, 5), [this](int i) {
+            return std::make_unique<ui::CheckBox>(*this, "chkPosizione", ui::Rect{7800 + 380 * (i - 1), 700, 345, 345},
+                                                  std::to_string(i), i);
+        }};
+    ui::ComboBox cboSorte{*this, "cboSorte", {5300, 1150, 1900, 315}};
+    ui::ComboBox cboSceltaElaboraz{*this, "cboSceltaElaboraz", {7400, 1150, 2000, 315}};
+    ui::TextBox txtDataInizio{*this, "txtDataInizio", {9600, 700, 1200, 285}};
+    ui::TextBox txtDataFine{*this, "txtDataFine", {9600, 1150, 1200, 285}};
+    ui::CommandButton cmdCalcola{*this, "cmdCalcola", {11000, 1150, 495, 375}};
+    common::BarraAvanzamento ProgressBar1{*this, {120, 1680, 11400, 255}};
+
+    ui::Frame Frame6{*this, "Frame6", {120, 2040, 11400, 1860}, "Statistiche"};
+    ui::ControlArray<ui::Label> Label8{
+        ui::Range(0, 5), [this](int i) {
+            static const char* testi[] = {
+                "Estrazioni analizzate : ", "Estratti :  ", "Ambi :  ", "Terni :  ", "Quaterne :  ", "Cinquine :  "};
+            return std::make_unique<ui::Label>(&Frame6, "Label8", ui::Rect{120, 270 + 255 * i, 2000, 255}, testi[i], i);
+        }};
+    ui::Label lblNUmeroEstrazioni{&Frame6, "lblNUmeroEstrazioni", {2160, 270, 1200, 255}};
+    ui::ControlArray<ui::Label> lblestratti{
+        ui::Range(0, 3), [this](int i) { return EtichettaStatistica(Frame6, "lblestratti", 1, i, 2200); }};
+    ui::ControlArray<ui::Label> lblAmbi{ui::Range(0, 3),
+                                        [this](int i) { return EtichettaStatistica(Frame6, "lblAmbi", 2, i, 2200); }};
+    ui::ControlArray<ui::Label> lblTerni{ui::Range(0, 3),
+                                         [this](int i) { return EtichettaStatistica(Frame6, "lblTerni", 3, i, 2200); }};
+    ui::ControlArray<ui::Label> lblQuaterne{
+        ui::Range(0, 3), [this](int i) { return EtichettaStatistica(Frame6, "lblQuaterne", 4, i, 2200); }};
+    ui::ControlArray<ui::Label> lblCinquine{
+        ui::Range(0, 3), [this](int i) { return EtichettaStatistica(Frame6, "lblCinquine", 5, i, 2200); }};
+
+    ui::ListView ListView1{*this, "ListView1", {120, 4000, 11400, 3000}};
+    ui::CommandButton cmdStampa{*this, "cmdStampa", {9900, 7100, 495, 375}};
+    ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {10440, 7100, 495, 375}};
+
+    // The selected figures in ascending order, as the table shows them.
+    std::vector<int> FigureScelte() const;
+    int ContaSelezionati();
+    void AzzeraRisultati();
+
+    int NumeroPosizioni = 5;
+    int RuotaAnalisi = 0;
+
+private:
+    void Form_Load();
+    void Form_Activate();
+    void lblTabella_Click(int k);
+    void optTipoFigura_Click(int i);
+    void cmdCancella_Click();
+    void chkRuota_Click(int i);
+    void chkPosDet_Click();
+    void cmdCalcola_Click();
+    void AbilitaSceltaElaborazione(const char* colore);
+    void Libera(int k);
+
+    bool inCorso_ = false;
+};
+
+} // namespace stats

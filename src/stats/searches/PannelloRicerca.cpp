@@ -1,0 +1,208 @@
+#include "stats/searches/PannelloRicerca.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/BarraAvanzamento.h"
+#include "common/Context.h"
+#include "common/modSettaggi.h"
+#include "stats/searches/frmRicNumeriRuoteDistinte.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+
+namespace stats {
+
+namespace {
+
+constexpr ui::Color VerdeRiga = 0x4000, BluRuota = 0xFF0000, RossoColpito = 0xFF;
+constexpr ui::Color GialloScelta = 0xFFFF, FondoLibero = 0xFFFFC0, TestoLibero = 0x800000;
+
+std::string Massimo(std::int32_t m) { return m < 1 ? "Ritardo max  -" : "Ritardo max " + std::to_string(m); }
+
+} // namespace
+
+void SegnaCella(ui::Label& cella, bool scelta) {
+    cella.SetBackColor(scelta ? GialloScelta : FondoLibero);
+    cella.SetForeColor(scelta ? RossoColpito : TestoLibero);
+}
+
+bool CellaLibera(const ui::Label& cella) { return cella.BackColor() == FondoLibero; }
+
+std::vector<int> CelleScelte(const ui::ControlArray<ui::Label>& tabella, int quante) {
+    std::vector<int> scelte;
+    for (int k = 0; k < quante; ++k)
+        if (tabella[k].BackColor() == GialloScelta) scelte.push_back(k + 1);
+    return scelte;
+}
+
+void PreparaFinestraRicerca(ui::Form& finestra, ui::ControlArray<ui::Label>& tabella, int ultimo,
+                            ui::ComboBox& sceltaElaborazione, ui::ListView& lista) {
+    auto& c = common::ctx();
+    const common::Filtro filtro = common::FiltroCorrente();
+    for (int n = 1; n <= ultimo; ++n)
+        if (!filtro.NumeroConsentito(n)) tabella[n - 1].SetVisible(false);
+    sceltaElaborazione.SetListIndex(0);
+    lista.SetSortOrder(1);
+    c.FormCorrente = &finestra;
+    common::PosizionaForm(finestra, c.PosizioneCentrata);
+    common::ImpostaColoriForm(finestra);
+}
+
+std::unique_ptr<ui::Label> EtichettaStatistica(ui::Frame& pannello, const char* nome, int riga, int i, int passo) {
+    static const char* suggerimenti[] = {"Sortite effetive", "Numero medio di sortite previste",
+                                         "Ritardo massimo nel periodo considerato nella ricerca",
+                                         "Ritardo attuale della sorte indicata"};
+    auto l = std::make_unique<ui::Label>(&pannello, nome, ui::Rect{2160 + passo * i, 270 + 255 * riga, passo - 60, 255},
+                                         "", i);
+    l->SetToolTipText(suggerimenti[i]);
+    return l;
+}
+
+void ColonneRisultati(ui::ListView& lista) {
+    for (const char* c : {"Data", "1°", "2°", "3°", "4°", "5°", "Rit.", "Ruota", "Prog."}) {
+        const std::string t(c);
+        const int larghezza = t == "Data" ? 2028 : t == "Ruota" ? 2081 : t == "Rit." || t == "Prog." ? 1411 : 794;
+        lista.AddColumn(c, larghezza, t == "Data" || t == "Ruota" || t == "Prog." ? 0 : ui::vbCenter);
+    }
+    lista.SetToolTipText("Lista risultati");
+}
+
+void OrdinaRisultati(ui::ListView& lista, int colonna) {
+    lista.SetSortKey(colonna == 1 ? 8 : colonna - 1);
+    lista.SetSorted(true);
+    lista.SetSortOrder(lista.SortOrder() == 0 ? 1 : 0);
+}
+
+bool LeggiPeriodoRicerca(ui::DatePicker& da, ui::DatePicker& a, ui::TextBox& testoDa, ui::TextBox& testoA,
+                         common::Periodo& periodo) {
+    common::ModoPeriodo modo;
+    modo.SpostaPicker = true;
+    modo.TestoDa = &testoDa;
+    modo.TestoA = &testoA;
+    return common::LeggiPeriodo(&da, a, periodo, modo);
+}
+
+bool LeggiPosizioni(const ui::CheckBox& chkPosDet, const ui::ControlArray<ui::CheckBox>& chkPosizione,
+                    ParametriRicercaNumeri& p, int& posizioni) {
+    posizioni = 0;
+    const bool determinate = chkPosDet.Value() == ui::vbChecked;
+    for (int q = 1; q <= 5; ++q)
+        if (!determinate || chkPosizione[q].Value() == ui::vbChecked) {
+            p.Posizioni[static_cast<std::size_t>(q)] = true;
+            ++posizioni;
+        }
+    if (posizioni > 0) return true;
+    ui::MsgBox("E' necessario selezionare almeno una posizione estrattiva !", ui::vbExclamation);
+    return false;
+}
+
+bool LeggiRuote(const ui::ControlArray<ui::CheckBox>& chkRuota, std::array<bool, 12>& ruote) {
+    bool qualcuna = false;
+    for (int w = 0; w <= 11; ++w)
+        if (chkRuota[w].Value() == ui::vbChecked) {
+            ruote[static_cast<std::size_t>(w)] = true;
+            qualcuna = true;
+        }
+    if (!qualcuna) ui::MsgBox("E' necessario selezionare almeno una ruota !", ui::vbExclamation);
+    return qualcuna;
+}
+
+void ElencaRighe(ui::ListView& lista, const RisultatoRicercaNumeri& r, const std::function<int(int)>& cella) {
+    const auto& nomi = common::ctx().NomiRuote;
+    std::int32_t progressivo = 0;
+    for (const RigaRicercaNumeri& riga : r.Righe) {
+        std::vector<std::string> celle;
+        for (int q = 0; q < 5; ++q) celle.push_back(vb::ADestra(cella(riga.Numeri[static_cast<std::size_t>(q)]), 2));
+        celle.push_back(riga.Ritardo < 0 ? "    -" : vb::ADestra(riga.Ritardo, 5));
+        celle.push_back(nomi[static_cast<std::size_t>(riga.Ruota)]);
+        celle.push_back(vb::ADestra(++progressivo, 6));
+        ui::ListItem& voce = lista.Add(vb::FormatData(common::SerialeEstrazione(riga.Estrazione)) + "  ", celle);
+        voce.SetCellColor(0, VerdeRiga);
+        for (int q = 0; q < 5; ++q)
+            if (riga.Colpiti[static_cast<std::size_t>(q)]) {
+                voce.SetCellColor(q + 1, RossoColpito);
+                voce.SetCellBold(q + 1, true);
+            }
+        voce.SetCellColor(6, VerdeRiga);
+        voce.SetCellBold(6, true);
+        voce.SetCellColor(7, BluRuota);
+    }
+}
+
+void MostraStatistiche(const RigheStatistiche& righe, const RisultatoRicercaNumeri& r, const ParametriRicercaNumeri& p,
+                       int posizioni, std::size_t numeri) {
+    const bool figure = numeri == 0;
+    const auto riempi = [&](int j) {
+        auto& l = *righe[static_cast<std::size_t>(j)];
+        const bool nd = !figure && static_cast<int>(numeri) < j;
+        l[0].SetCaption(nd ? "N.d." : std::to_string(r.Uscite[static_cast<std::size_t>(j)]) + " ");
+        if (!figure && !nd)
+            l[1].SetCaption(std::string(j >= 4 ? "(Previste : " : "(Previsti : ") +
+                            TestoUsciteTeoriche(UsciteTeoriche(r, numeri, j, p.Ambetti), j) + ")");
+        l[2].SetCaption(Massimo(r.Massimo[static_cast<std::size_t>(j)]));
+        l[3].SetCaption(nd ? "attuale  N.d." : "attuale " + std::to_string(r.RitardoAttuale(j)));
+    };
+    if (p.Ambetti) {
+        riempi(2);
+        return;
+    }
+    riempi(1);
+    if (posizioni <= 4) return;
+    for (int j = 2; j <= 5; ++j) riempi(j);
+    // The sorti below the minimum were not all counted.
+    for (int j = 1; j < p.Sorte; ++j) {
+        auto& l = *righe[static_cast<std::size_t>(j)];
+        l[0].SetCaption(p.Sorte == 2 ? " N.d." : "N.d.");
+        l[2].SetCaption("Ritardo max  -");
+        l[3].SetCaption("attuale  -");
+    }
+}
+
+RisultatoRicercaNumeri CercaInsieme(common::BarraAvanzamento& barra, ParametriRicercaNumeri p) {
+    if (p.Ruote[0])
+        for (std::size_t w = 1; w <= 10; ++w) p.Ruote[w] = true;
+    // The bar never gets an empty range: a one-draw period still has room.
+    barra.SetMax(std::max(1, p.Fine - p.Inizio));
+    RisultatoRicercaNumeri r =
+        CercaNumeri(common::ctx().Estrazioni.Tutti(), p, [&barra](std::int32_t v) { barra.SetValue(v); });
+    barra.SetValue(barra.Max());
+    return r;
+}
+
+void CercaRuotePerRuota(ui::Form& chiamante, common::BarraAvanzamento& barra, ParametriRicercaNumeri p,
+                        const RuotePerRuota& rr) {
+    // The user may close the report between passes: each write finds it again (loaded
+    // hidden when it was closed), never through a reference kept across a yield.
+    const auto report = []() -> frmRicNumeriRuoteDistinte& {
+        return static_cast<frmRicNumeriRuoteDistinte&>(ui::app().OpenForm(frmRicNumeriRuoteDistinte::FormName));
+    };
+    report().Show(0, &chiamante);
+    for (int r = 0; r <= 9; ++r) report().AzzeraRiga(r, p.Fine - p.Inizio);
+    ui::DoEvents();
+    report().Label2.SetCaption(rr.Descrizione);
+    barra.SetMax(10);
+    report().lblNumeriCercati.SetCaption(rr.NumeriCercati);
+    const int sorte = p.Sorte;
+    for (int i = 1; i <= 10; ++i) {
+        if (!rr.Titolo.empty()) report().SetCaption(rr.Titolo);
+        p.Ruote = {};
+        p.Ruote[static_cast<std::size_t>(i)] = true;
+        barra.SetValue(i);
+        const RisultatoRicercaNumeri r = CercaNumeri(common::ctx().Estrazioni.Tutti(), p, [&](std::int32_t v) {
+            ui::ProgressBar& riga = report().ProgressBar[i - 1];
+            if (v <= riga.Max()) riga.SetValue(v);
+        });
+        barra.SetValue(barra.Max());
+        report().ScriviRiga(
+            i - 1,
+            {std::to_string(r.Analizzate),
+             rr.Numeri == 0 ? "" : TestoUsciteTeoriche(UsciteTeoriche(r, rr.Numeri, sorte, p.Ambetti), sorte),
+             std::to_string(r.Uscite[static_cast<std::size_t>(sorte)]),
+             std::to_string(r.Massimo[static_cast<std::size_t>(sorte)]), std::to_string(r.RitardoAttuale(sorte))});
+        ui::DoEvents();
+    }
+}
+
+} // namespace stats

@@ -1,0 +1,73 @@
+#include "stats/searches/frmRicNumeriRuoteDistinte.h"
+
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/modSettaggi.h"
+
+namespace stats {
+
+frmRicNumeriRuoteDistinte::frmRicNumeriRuoteDistinte() : ui::Form(FormName) {
+    SetCaption("Quintara - Ricerca numeri ruota per ruota");
+    SetClientSize(8640, 5520);
+    Label2.SetToolTipText("Descrizione della ricerca effettuata");
+    lblNumeriCercati.SetToolTipText("Numeri ricercati");
+    FormLoad = [this] {
+        common::ImpostaColoriForm(*this);
+        for (int r = 0; r <= 9; ++r) {
+            lblNEstrazioni[r].SetToolTipText("Estrazioni analizzate");
+            lblUsciteTeoriche[r].SetToolTipText("Uscite teoriche");
+            lblUsciteEffettive[r].SetToolTipText("Uscite effettive");
+            lblRiterdoMax[r].SetToolTipText("Ritardo massimo osservato");
+            lblRiterdoAttuale[r].SetToolTipText("Ritardo attuale");
+        }
+    };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+}
+
+std::unique_ptr<ui::Label> frmRicNumeriRuoteDistinte::Valore(const char* nome, int colonna, int riga) {
+    auto l = std::make_unique<ui::Label>(*this, nome, ui::Rect{3000 + 1100 * colonna, 1320 + 360 * riga, 1080, 255}, "",
+                                         riga);
+    l->Alignment = 1;
+    return l;
+}
+
+void frmRicNumeriRuoteDistinte::AzzeraRiga(int r, int massimo) {
+    // A bar never gets an empty or reversed range: a one-draw period still has room.
+    ProgressBar[r].SetValue(0);
+    ProgressBar[r].SetMax(std::max(1, massimo));
+    ScriviRiga(r, {});
+}
+
+void frmRicNumeriRuoteDistinte::ScriviRiga(int r, const std::array<std::string, 5>& v) {
+    lblNEstrazioni[r].SetCaption(v[0]);
+    lblUsciteTeoriche[r].SetCaption(v[1]);
+    lblUsciteEffettive[r].SetCaption(v[2]);
+    lblRiterdoMax[r].SetCaption(v[3]);
+    lblRiterdoAttuale[r].SetCaption(v[4]);
+}
+
+DatiRuoteDistinte frmRicNumeriRuoteDistinte::DatiStampa() const {
+    DatiRuoteDistinte d;
+    d.Descrizione = Label2.Caption();
+    d.Numeri = lblNumeriCercati.Caption();
+    for (int r = 0; r <= 9; ++r)
+        d.Righe[static_cast<std::size_t>(r)] = {lblNEstrazioni[r].Caption(), lblUsciteTeoriche[r].Caption(),
+                                                lblUsciteEffettive[r].Caption(), lblRiterdoMax[r].Caption(),
+                                                lblRiterdoAttuale[r].Caption()};
+    d.Restrizioni = common::DescrizioneRestrizioni(false);
+    d.DataOra = common::DataOraTitolo();
+    return d;
+}
+
+void frmRicNumeriRuoteDistinte::cmdStampa_Click() {
+    common::StampaConDialogo([this](ui::Printer& p, int copie) { StampaRuoteDistinte(p, DatiStampa(), copie); });
+}
+
+void frmRicNumeriRuoteDistinte::cmdPrintToFile_Click() {
+    const std::string file = common::ChiediFileRapporto(NomeRapportoRuoteDistinte);
+    if (file.empty()) return;
+    common::ScriviRapporto(file, RapportoRuoteDistinte(DatiStampa()));
+}
+
+} // namespace stats

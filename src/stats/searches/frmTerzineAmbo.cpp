@@ -1,0 +1,221 @@
+#include "stats/searches/frmTerzineAmbo.h"
+
+#include "common/CMouse.h"
+#include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/VerificaStop.h"
+#include "common/modSettaggi.h"
+#include "stats/searches/PannelloRicerca.h"
+#include "stats/searches/StampaTerzine.h"
+#include "stats/shared/ControlliComuni.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+namespace stats {
+
+frmTerzineAmbo::frmTerzineAmbo() : ui::Form(FormName) {
+    SetCaption("Ricerca storica terzine per ambo");
+    SetClientSize(11280, 7800);
+    cboAnalisi.Style = 2;
+    for (const char* t : {"Ritardo relativo", "Ritardo totale", "Terzina meno freq.", "Terzina più freq."})
+        cboAnalisi.AddItem(t);
+    cboContemporanee.Style = 2;
+    for (const char* t : {"1 Ruota", "2 Ruote", "3 Ruote"}) cboContemporanee.AddItem(t);
+    for (const char* t : {"Terzina", "Ritardo max storico", "Ruote", "Dal", "Al", "Max attuale e terzina"})
+        ListView.AddColumn(t, 1350);
+    lblElabRuote.SetFontBold(true);
+
+    FormLoad = [this] { Form_Load(); };
+    QueryUnload = [this](int& cancel, int) {
+        // A running search is stopped from the stop window, never by closing this one.
+        if (!RicercaInCorso) return;
+        cancel = 1;
+        common::ctx().ElaborazioneAnnullata = false;
+    };
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
+    cboAnalisi.Click = [this] { cboAnalisi_Click(); };
+    cboContemporanee.Click = [this] { cboContemporanee_Click(); };
+    for (int i = 0; i <= 11; ++i)
+        chkRuota[i].Click = [this, i] {
+            common::ctx().FormCorrente = this;
+            common::CambiaRuotaConNazionale(*this, i);
+        };
+    txtSommaMinima.KeyPress = [](int& tasto) {
+        tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
+    };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(4020); };
+    ListView.ColumnClick = [this](int colonna) {
+        ListView.SetSortKey(colonna - 1);
+        ListView.SetSorted(true);
+        ListView.SetSortOrder(ListView.SortOrder() == 1 ? 0 : 1);
+    };
+}
+
+void frmTerzineAmbo::Form_Load() {
+    cboContemporanee.SetListIndex(0);
+    cboAnalisi.SetListIndex(0);
+    cboAnalisi_Click();
+    auto& c = common::ctx();
+    c.FormCorrente = this;
+    common::PosizionaForm(*this, c.PosizioneCentrata);
+    common::ImpostaColoriForm(*this);
+    common::CaricaRuoteConNazionale();
+}
+
+void frmTerzineAmbo::MostraSommaMinima(bool mostra) {
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&txtSommaMinima, &lblSommaMinima[0], &lblSommaMinima[1], &chkSommaMinima})
+        c->SetVisible(mostra);
+    if (!mostra) chkSommaMinima.SetValue(ui::vbUnchecked);
+}
+
+void frmTerzineAmbo::cboAnalisi_Click() {
+    struct Colonne {
+        const char* titolo2;
+        int larghezza2, larghezza4;
+        const char* titolo6;
+        int ordine;
+    };
+    static const Colonne colonne[] = {
+        {"Ritardo max storico", 2500, 1350, "Max attuale e terzina", 1},
+        {"Ritardo max storico e frequenza", 3850, 0, "Max attuale, frequenza e terzina", 1},
+        {"Frequenza minima", 2500, 1350, "Max attuale e terzina", 0},
+        {"Frequenza massima", 2500, 1350, "Max attuale e terzina", 1},
+    };
+    const int i = cboAnalisi.ListIndex();
+    if (i >= 0 && i <= 3) {
+        const Colonne& c = colonne[i];
+        auto& h = ListView.ColumnHeaders();
+        h[1].Text = c.titolo2;
+        h[1].Width = c.larghezza2;
+        h[3].Width = c.larghezza4;
+        h[5].Text = c.titolo6;
+        ListView.Changed();
+        ListView.SetSortOrder(c.ordine);
+        MostraSommaMinima(i == 1 && cboContemporanee.ListIndex() > 0);
+    }
+    ListView.Clear();
+}
+
+void frmTerzineAmbo::cboContemporanee_Click() {
+    const int i = cboContemporanee.ListIndex();
+    if (i == 0) MostraSommaMinima(false);
+    else if (i == 1 || i == 2) MostraSommaMinima(cboAnalisi.ListIndex() == 1);
+    ListView.Clear();
+}
+
+void frmTerzineAmbo::AbilitaOpzioni(bool abilita) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&cboContemporanee, &cboAnalisi, &chkSommaMinima,
+                                                              &txtSommaMinima, &cmdCalcola, &cmdStampa})
+        c->SetEnabled(abilita);
+    RicercaInCorso = !abilita;
+}
+
+void frmTerzineAmbo::cmdCalcola_Click() {
+    auto& c = common::ctx();
+    // One calculation at a time in the whole program.
+    if (RicercaInCorso || c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0) return;
+    const int analisi = cboAnalisi.ListIndex();
+    ParametriTerzine p;
+    p.Analisi = static_cast<AnalisiTerzine>(std::clamp(analisi, 0, 3));
+    p.Contemporanee = std::clamp(cboContemporanee.ListIndex(), 0, 2) + 1;
+    if (chkRuota[0].Value() == ui::vbChecked) {
+        for (std::size_t w = 1; w <= 10; ++w) p.Ruote[w] = true;
+        p.Ruote[11] = chkRuota[11].Value() == ui::vbChecked;
+    } else {
+        for (int w = 1; w <= 11; ++w) p.Ruote[static_cast<std::size_t>(w)] = chkRuota[w].Value() == ui::vbChecked;
+    }
+    if (std::none_of(p.Ruote.begin(), p.Ruote.end(), [](bool b) { return b; })) {
+        ui::MsgBox("E' necessario selezionare almeno una ruota !", ui::vbExclamation);
+        return;
+    }
+    common::Periodo periodo;
+    if (!LeggiPeriodoRicerca(DTPickerDa, DTPickerA, txtDataInizio, txtDataFine, periodo)) return;
+    p.Inizio = periodo.Inizio;
+    p.Fine = periodo.Fine;
+    if (p.Analisi == AnalisiTerzine::RitardoTotale) {
+        if (chkSommaMinima.Value() == ui::vbChecked) {
+            const double valore = vb::Val(txtSommaMinima.Text());
+            p.SogliaMinima = valore > 2e9 ? 2000000000 : vb::CLng(valore);
+            if (p.SogliaMinima <= 0) {
+                ui::MsgBox("Inserire il valore minimo da ricercare!", ui::vbExclamation, "Errore");
+                ui::Fuoco(txtSommaMinima);
+                return;
+            }
+            ListView.SetSortKey(2);
+            ListView.SetSortOrder(0);
+        } else {
+            ListView.SetSortKey(1);
+            ListView.SetSortOrder(1);
+        }
+    } else {
+        ListView.SetSortKey(1);
+    }
+    p.Filtro = common::FiltroCorrente();
+
+    ProgressBar1.SetMax(std::max(p.Fine, p.Inizio + 1));
+    ProgressBar1.SetMin(p.Inizio);
+    ListView.Clear();
+    // Busy before the stop window shows: its showing may already let the user act.
+    AbilitaOpzioni(false);
+    struct Riabilita {
+        frmTerzineAmbo& f;
+        ~Riabilita() { f.AbilitaOpzioni(true); }
+    } riabilita{*this};
+    common::ElaborazioneConAnnulla stop(*this, "Ricerca terzine...");
+    const RisultatoTerzine r = CercaTerzine(
+        c.Estrazioni.Tutti(), p,
+        [&](std::int32_t n) {
+            if (stop.Annullata()) return true;
+            if (n >= ProgressBar1.Min() && n <= ProgressBar1.Max()) ProgressBar1.SetValue(n);
+            return false;
+        },
+        [&](const std::vector<int>& ruote) { lblElabRuote.SetCaption(TestoGruppo(ruote)); });
+    ProgressBar1.SetValue(r.Interrotta ? ProgressBar1.Min() : ProgressBar1.Max());
+    bool vuoto = false;
+    for (const GruppoTerzine& g : r.Gruppi) {
+        if (g.Conteggiate == 0 && p.Analisi != AnalisiTerzine::RitardoTotale) vuoto = true;
+        for (const RigaTerzine& riga : g.Righe) {
+            ui::ListItem& voce = ListView.Add(riga.Terzina, {riga.Valore, riga.Ruote, riga.Dal, riga.Al, riga.Attuale});
+            if (riga.InCorso) {
+                voce.SetCellColor(4, 0xFF);
+                voce.SetCellBold(4, true);
+            }
+        }
+    }
+    // Without a counted draw every triple would tie: the period is refused instead.
+    if (vuoto) ui::MsgBox("Nessuna estrazione valida nel periodo indicato !", ui::vbExclamation);
+}
+
+void frmTerzineAmbo::cmdStampa_Click() {
+    if (ListView.Count() == 0 || RicercaInCorso) return;
+    const int analisi = std::clamp(cboAnalisi.ListIndex(), 0, 3);
+    DatiStampaTerzine d;
+    d.Analisi = analisi;
+    d.Contemporanee = cboContemporanee.Text();
+    d.TestoAnalisi = cboAnalisi.Text();
+    d.Dal = vb::FormatData(DTPickerDa.Value());
+    d.Al = vb::FormatData(DTPickerA.Value());
+    for (int r = 1; r <= ListView.Count(); ++r) {
+        const ui::ListItem& v = ListView.Item(r);
+        d.Righe.push_back({v.Text(), v.SubItem(1), v.SubItem(2), v.SubItem(3), v.SubItem(4), v.SubItem(5)});
+    }
+    // The least frequent triples can fill thousands of pages: a long printout is confirmed first.
+    const int pagine = static_cast<int>(d.Righe.size()) / LayoutStampaTerzine(analisi).RighePagina + 1;
+    if (pagine > 700 && ui::MsgBox("Sono previste " + std::to_string(pagine) + " pagine. Confermi?",
+                                   ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
+        return;
+    common::StampaConDialogo([&](ui::Printer& pr, int copie) {
+        ListView.ColumnHeaders()[1].Text = TitoloColonnaStampa(analisi);
+        ListView.Changed();
+        d.DataOra = common::DataOraTitolo();
+        StampaTerzine(pr, d, copie);
+    });
+}
+
+} // namespace stats

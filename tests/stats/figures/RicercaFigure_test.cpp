@@ -1,0 +1,129 @@
+// The figure search: the calculation on small archives worked out by hand, and the window
+// driven as the user drives it, together and wheel by wheel.
+#include "ScenarioAmbetti.h"
+
+#include "common/Windows.h"
+#include "stats/figures/frmRicercaFigure.h"
+#include "stats/searches/RicercaNumeri.h"
+#include "stats/searches/frmRicNumeriRuoteDistinte.h"
+#include "ui/Constants.h"
+
+using common::RecordEstrazione;
+using prova::Estrazione;
+using stats::TipoFigura;
+
+namespace {
+
+stats::ParametriRicercaNumeri Figure(std::vector<int> figure, TipoFigura tipo, int sorte = 1) {
+    stats::ParametriRicercaNumeri p;
+    p.Fine = 1000;
+    p.Numeri = std::move(figure);
+    p.Figure = tipo;
+    p.Ruote[1] = true;
+    p.Posizioni.fill(true);
+    p.Sorte = sorte;
+    return p;
+}
+
+TEST(RicercaFigureCalcolo, FiguresOfTheNumbers) {
+    const std::pair<int, int> classiche[] = {{1, 1}, {9, 9}, {10, 1}, {19, 1}, {55, 1}, {89, 8}, {90, 9}};
+    for (auto [n, f] : classiche) EXPECT_EQ(stats::ClasseNumero(n, TipoFigura::Classica), f) << n;
+    const std::pair<int, int> estese[] = {{9, 9},  {10, 0},  {11, 2},  {19, 10}, {20, 1},
+                                          {21, 3}, {55, 10}, {89, 17}, {90, 8}};
+    for (auto [n, f] : estese) EXPECT_EQ(stats::ClasseNumero(n, TipoFigura::Estesa), f) << n;
+}
+
+// Ten analysed draws on Bari; figure 1 at two positions in the third, at one in the seventh.
+TEST(RicercaFigureCalcolo, TheWorkedExampleOfDelaysBySorte) {
+    std::vector<RecordEstrazione> arch;
+    for (int d = 1; d <= 10; ++d) {
+        const prova::Ruota bari = d == 3   ? prova::Ruota{1, 10, 2, 3, 4}
+                                  : d == 7 ? prova::Ruota{19, 2, 3, 4, 5}
+                                           : prova::Ruota{2, 3, 4, 5, 6};
+        arch.push_back(Estrazione(std::to_string(10 + d) + "/01/2021", {bari}));
+    }
+    const auto r = stats::CercaNumeri(arch, Figure({1}, TipoFigura::Classica));
+    ASSERT_EQ(r.Righe.size(), 2u);
+    EXPECT_EQ(r.Righe[0].Ritardo, 2);
+    EXPECT_EQ(r.Righe[1].Ritardo, 3);
+    EXPECT_EQ(r.Analizzate, 10);
+    EXPECT_EQ(r.Uscite[1], 3);
+    EXPECT_EQ(r.Massimo[1], 3);
+    EXPECT_EQ(r.RitardoAttuale(1), 3);
+    EXPECT_EQ(r.Uscite[2], 1);
+    EXPECT_EQ(r.Massimo[2], 2);
+    EXPECT_EQ(r.RitardoAttuale(2), 7);
+    EXPECT_EQ(r.Uscite[3], 0);
+    EXPECT_EQ(r.RitardoAttuale(3), 10);
+}
+
+TEST(RicercaFigureCalcolo, AWheelNeedsAsManyDifferentFiguresAsTheSorteOrAllOfThem) {
+    const std::vector<RecordEstrazione> arch = {Estrazione("05/01/2021", {{12, 21, 40, 70, 80}})};
+    auto r = stats::CercaNumeri(arch, Figure({3}, TipoFigura::Classica, 2));
+    ASSERT_EQ(r.Righe.size(), 1u) << "12 and 21 both have figure 3, the only one chosen";
+    EXPECT_EQ(r.Uscite[1], 2);
+    EXPECT_EQ(r.Uscite[2], 1);
+    r = stats::CercaNumeri(arch, Figure({3, 5}, TipoFigura::Classica, 2));
+    EXPECT_TRUE(r.Righe.empty()) << "one different figure of two chosen makes no ambo";
+    // Extended: 10 is figure 0, which is never chosen; 20 is figure 1 like 1.
+    const std::vector<RecordEstrazione> estese = {Estrazione("05/01/2021", {{10, 20, 40, 50, 60}})};
+    r = stats::CercaNumeri(estese, Figure({1}, TipoFigura::Estesa));
+    ASSERT_EQ(r.Righe.size(), 1u);
+    EXPECT_EQ(r.Righe[0].Colpiti, (std::array<bool, 5>{false, true, false, false, false}));
+}
+
+class RicercaFigureFinestra : public prova::ScenarioAmbetti {
+protected:
+    void SetUp() override {
+        ScenarioAmbetti::SetUp();
+        Apri({
+            Estrazione("05/01/2021", {{12, 21, 40, 50, 60}, {1, 2, 4, 5, 6}}),
+            Estrazione("07/01/2021", {{1, 2, 4, 5, 6}, {30, 8, 9, 20, 11}}),
+            Estrazione("09/01/2021", {{1, 2, 4, 5, 6}, {7, 8, 9, 10, 11}}),
+        });
+        common::RegisterCommonWindows();
+    }
+    stats::frmRicercaFigure& f() { return ui::form<stats::frmRicercaFigure>(); }
+};
+
+TEST_F(RicercaFigureFinestra, ListsTheWheelsWithTheirFiguresAndFillsThePanel) {
+    Esegui("open frmDati\nset frmDati.txtNumEstrazioneInizio 1\nset frmDati.txtNumEstrazioneFine 3\n"
+           "open frmRicercaFigure\nclick frmRicercaFigure.lblTabella(2)\n");
+    EXPECT_EQ(f().lblSelezionati.Caption(), " 1");
+    Esegui("click frmRicercaFigure.cmdCalcola\n");
+    EXPECT_EQ(Esegui("dump frmRicercaFigure.ListView1\n"),
+              "Data\t1°\t2°\t3°\t4°\t5°\tRit.\tRuota\tProg.\n"
+              "05/01/2021  \t 3\t 3\t 4\t 5\t 6\t    0\tBari      \t     1\n"
+              "07/01/2021  \t 3\t 8\t 9\t 2\t 2\t    0\tCagliari  \t     2\n");
+    EXPECT_EQ(f().lblNUmeroEstrazioni.Caption(), "3");
+    EXPECT_EQ(f().lblestratti[0].Caption(), "3 ");
+    EXPECT_EQ(f().lblestratti[1].Caption(), "") << "figures show no expected hits";
+    EXPECT_EQ(f().lblAmbi[0].Caption(), "1 ");
+    EXPECT_EQ(f().lblAmbi[3].Caption(), "attuale 2");
+    EXPECT_TRUE(f().cmdStampa.Enabled());
+    // Determined positions go with the estratti only.
+    Esegui("set frmRicercaFigure.cboSorte Ambi\nset frmRicercaFigure.chkPosDet 1\n");
+    EXPECT_EQ(Messaggi().back(), "La ricerca in posizione determinata è possibile solamente con i singoli estratti!");
+    EXPECT_EQ(f().chkPosDet.Value(), ui::vbUnchecked);
+}
+
+TEST_F(RicercaFigureFinestra, WheelByWheelFillsTheSharedReport) {
+    Esegui("open frmDati\nset frmDati.txtNumEstrazioneInizio 1\nset frmDati.txtNumEstrazioneFine 3\n"
+           "open frmRicercaFigure\nclick frmRicercaFigure.lblTabella(2)\nclick frmRicercaFigure.lblTabella(0)\n"
+           "set frmRicercaFigure.cboSceltaElaboraz \"Ruote distinte\"\nclick frmRicercaFigure.cmdCalcola\n");
+    auto& rd = ui::form<stats::frmRicNumeriRuoteDistinte>();
+    EXPECT_EQ(rd.Caption(), "Quintara - Ricerca figure ruota per ruota");
+    EXPECT_EQ(rd.lblNumeriCercati.Caption(), "Figure :  1 - 3 ");
+    EXPECT_EQ(rd.lblUsciteTeoriche[0].Caption(), "");
+    // Bari: 12 and 21 (figure 3) in the first draw, 1 (figure 1) in the other two.
+    EXPECT_EQ(rd.lblNEstrazioni[0].Caption(), "3");
+    EXPECT_EQ(rd.lblUsciteEffettive[0].Caption(), "4");
+    EXPECT_EQ(rd.lblRiterdoMax[0].Caption(), "0");
+    EXPECT_EQ(rd.lblRiterdoAttuale[0].Caption(), "0");
+    EXPECT_EQ(rd.lblNEstrazioni[2].Caption(), "0") << "Firenze was never drawn";
+    EXPECT_EQ(f().RuotaAnalisi, 1);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_TRUE(f().cmdStampa.Enabled());
+}
+
+} // namespace

@@ -1,0 +1,289 @@
+// The terzine searches against a walk that follows every triple at every draw as the
+// analysis is described (delays aged one by one), on random archives; and a few cases
+// worked by hand.
+#include "ArchiviProva.h"
+#include "SceltaProva.h"
+
+#include "stats/searches/TerzineAmbo.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+
+using common::RecordEstrazione;
+using prova::Estrazione;
+using sceltaprova::Ruote;
+using stats::AnalisiTerzine;
+
+namespace {
+
+struct Terzina {
+    int a, b, c;
+};
+const std::vector<Terzina>& Tutte() {
+    static const std::vector<Terzina> v = [] {
+        std::vector<Terzina> t;
+        for (int a = 1; a <= 88; ++a)
+            for (int b = a + 1; b <= 89; ++b)
+                for (int c = b + 1; c <= 90; ++c) t.push_back({a, b, c});
+        return t;
+    }();
+    return v;
+}
+std::string Allineata(const Terzina& t) {
+    return vb::ADestra(t.a, 2) + "." + vb::ADestra(t.b, 2) + "." + vb::ADestra(t.c, 2);
+}
+std::string Semplice(const Terzina& t) {
+    return std::to_string(t.a) + "." + std::to_string(t.b) + "." + std::to_string(t.c);
+}
+std::string Data(const std::vector<RecordEstrazione>& arch, std::int32_t n) {
+    const char* d =
+        arch[static_cast<std::size_t>(std::clamp<std::int32_t>(n, 1, static_cast<std::int32_t>(arch.size())) - 1)].Data;
+    return std::string(d, 2) + "/" + std::string(d + 2, 2) + "/" + std::string(d + 4, 4);
+}
+using Righe = std::vector<stats::RigaTerzine>;
+struct Attese {
+    Righe totale, relativo, meno, piu;
+};
+
+// The rows the walk expects of one group, built the way the list shows them.
+Attese Cammino(const std::vector<RecordEstrazione>& arch, const std::vector<int>& ruote, std::int32_t soglia) {
+    Attese attese;
+    const auto& tt = Tutte();
+    const std::size_t T = tt.size(), S = ruote.size();
+    std::vector<std::vector<std::int32_t>> rit(S, std::vector<std::int32_t>(T)), fre(S, std::vector<std::int32_t>(T));
+    std::vector<std::int32_t> ritRel(T), maxRel(T), fineRel(T), ambi(T);
+    std::int32_t migliore = 0, estrazioneMigliore = 0, conteggiate = 0;
+    std::string terzinaMigliore, dettaglioMigliore;
+    const std::string gruppo = stats::TestoGruppo(ruote), gruppoColonna = stats::TestoGruppo(ruote, S == 3);
+    const auto dettaglio = [&](std::size_t i, std::int32_t totale) {
+        std::string d;
+        std::int32_t f = 0;
+        for (std::size_t s = 0; s < S; ++s) {
+            d += (s ? " + " : "") + std::to_string(rit[s][i]) + "-" + std::to_string(fre[s][i]);
+            f += fre[s][i];
+        }
+        return S == 1 ? vb::ADestra(totale, 5) + " - " + std::to_string(fre[0][i])
+                      : vb::ADestra(totale, 5) + "-" + std::to_string(f) + " (" + d + ")";
+    };
+    for (std::int32_t n = 1; n <= static_cast<std::int32_t>(arch.size()); ++n) {
+        const RecordEstrazione& rec = arch[static_cast<std::size_t>(n - 1)];
+        bool conta = true;
+        for (int w : ruote) conta = conta && rec.Ruote[w - 1][0] != 0;
+        if (!conta) continue;
+        ++conteggiate;
+        // Plain pointers: the walk's inner loops stay fast without an optimised build.
+        std::vector<char> uscitaV(T);
+        char* uscita = uscitaV.data();
+        const Terzina* t = tt.data();
+        std::int32_t* rr = ritRel.data();
+        std::int32_t* mr = maxRel.data();
+        std::int32_t* fr = fineRel.data();
+        std::int32_t* am = ambi.data();
+        for (std::size_t s = 0; s < S; ++s) {
+            int estratto[91] = {};
+            for (int q = 0; q < 5; ++q) estratto[rec.Ruote[ruote[s] - 1][q]] = 1;
+            estratto[0] = 0;
+            std::int32_t* r = rit[s].data();
+            std::int32_t* f = fre[s].data();
+            for (std::size_t i = 0; i < T; ++i) {
+                const int k = estratto[t[i].a] + estratto[t[i].b] + estratto[t[i].c];
+                if (k >= 2) {
+                    r[i] = 0;
+                    ++f[i];
+                    am[i] += k == 3 ? 3 : 1;
+                    if (mr[i] < rr[i]) {
+                        mr[i] = rr[i];
+                        fr[i] = n;
+                    }
+                    rr[i] = 0;
+                    uscita[i] = 1;
+                } else {
+                    ++r[i];
+                }
+            }
+        }
+        std::int32_t* r0 = rit[0].data();
+        std::int32_t* r1 = S > 1 ? rit[1].data() : nullptr;
+        std::int32_t* r2 = S > 2 ? rit[2].data() : nullptr;
+        for (std::size_t i = 0; i < T; ++i) {
+            if (!uscita[i]) ++rr[i];
+            const std::int32_t totale = r0[i] + (r1 ? r1[i] : 0) + (r2 ? r2[i] : 0);
+            if (totale > 100 && totale > migliore) {
+                migliore = totale;
+                estrazioneMigliore = n;
+                terzinaMigliore = Allineata(tt[i]);
+                dettaglioMigliore = dettaglio(i, totale);
+            }
+        }
+    }
+    {
+        Righe& righe = attese.totale;
+        std::vector<std::string> attuali;
+        std::int32_t massimo = 0;
+        std::size_t scelta = T;
+        for (std::size_t i = 0; i < T; ++i) {
+            std::int32_t totale = 0;
+            for (std::size_t s = 0; s < S; ++s) totale += rit[s][i];
+            if (S > 1 && soglia > 0) {
+                if (totale >= soglia) attuali.push_back(dettaglio(i, totale) + ": " + Allineata(tt[i]));
+            } else if (totale > massimo) {
+                massimo = totale;
+                scelta = i;
+            }
+        }
+        if (scelta < T)
+            attuali.push_back(S == 1 ? dettaglio(scelta, massimo) + ": " + Semplice(tt[scelta])
+                                     : dettaglio(scelta, massimo) + ": " + Allineata(tt[scelta]));
+        righe.push_back({terzinaMigliore, migliore ? dettaglioMigliore : (S == 1 ? "    0 - " : "    0-0 ()"),
+                         gruppoColonna, " - ", Data(arch, estrazioneMigliore), attuali.empty() ? " - " : attuali[0],
+                         false});
+        for (std::size_t i = 1; i < attuali.size(); ++i)
+            righe.push_back({" ", " - ", gruppoColonna, " - ", " - ", attuali[i], false});
+    }
+    if (conteggiate == 0) return attese;
+    {
+        Righe& righe = attese.relativo;
+        std::int32_t m = *std::max_element(maxRel.begin(), maxRel.end());
+        bool record = false;
+        for (std::size_t i = 0; i < T; ++i)
+            if (ritRel[i] > m) {
+                m = ritRel[i];
+                record = true;
+            }
+        std::string attuale = "--";
+        if (!record) {
+            std::int32_t c = 0;
+            for (std::size_t i = 0; i < T; ++i)
+                if (ritRel[i] > c) {
+                    c = ritRel[i];
+                    attuale = vb::ADestra(c, 5) + ":  " + Semplice(tt[i]);
+                }
+        }
+        for (std::size_t i = 0; i < T; ++i) {
+            if (maxRel[i] != m && ritRel[i] != m) continue;
+            if (record)
+                righe.push_back({Allineata(tt[i]), vb::ADestra(m, 5), gruppo,
+                                 fineRel[i] <= 0 ? Data(arch, 1) : Data(arch, fineRel[i] + 1), "In corso", "--", true});
+            else
+                righe.push_back({Allineata(tt[i]), vb::ADestra(m, 5), gruppo, Data(arch, fineRel[i] - m + 1),
+                                 Data(arch, fineRel[i]), attuale, false});
+        }
+    }
+    for (const bool meno : {true, false}) {
+        const std::int32_t m =
+            meno ? *std::min_element(ambi.begin(), ambi.end()) : *std::max_element(ambi.begin(), ambi.end());
+        for (std::size_t i = 0; i < T; ++i)
+            if (ambi[i] == m)
+                (meno ? attese.meno : attese.piu)
+                    .push_back({Semplice(tt[i]),
+                                vb::ADestra(m, 5) + "  (" + vb::Format(m * 100.0 / conteggiate, "#0.00", true) + " %)",
+                                gruppo, "--", "--", "--", false});
+    }
+    return attese;
+}
+
+void Confronta(const std::vector<stats::RigaTerzine>& avute, const std::vector<stats::RigaTerzine>& attese,
+               const std::string& dove) {
+    ASSERT_EQ(avute.size(), attese.size()) << dove;
+    for (std::size_t i = 0; i < attese.size(); ++i) {
+        const auto& x = avute[i];
+        const auto& y = attese[i];
+        // Tens of thousands of tied rows: compared plainly, told only when they differ.
+        if (std::tie(x.Terzina, x.Valore, x.Ruote, x.Dal, x.Al, x.Attuale, x.InCorso) !=
+            std::tie(y.Terzina, y.Valore, y.Ruote, y.Dal, y.Al, y.Attuale, y.InCorso)) {
+            ADD_FAILURE() << dove << " row " << i << ": " << x.Terzina << "|" << x.Valore << "|" << x.Dal << "|" << x.Al
+                          << "|" << x.Attuale << " expected " << y.Terzina << "|" << y.Valore << "|" << y.Dal << "|"
+                          << y.Al << "|" << y.Attuale;
+            return;
+        }
+    }
+}
+
+stats::ParametriTerzine Parametri(AnalisiTerzine analisi, int contemporanee, std::array<bool, 12> ruote) {
+    stats::ParametriTerzine p;
+    p.Fine = 100000;
+    p.Analisi = analisi;
+    p.Contemporanee = contemporanee;
+    p.Ruote = ruote;
+    return p;
+}
+
+TEST(TerzineAmbo, EveryGroupAndAnalysisMatchesTheWalkOnARandomArchive) {
+    // Long enough that ties stay few and totals pass 100.
+    auto arch = prova::ArchivioCasuale(200, "05/01/2021", 31);
+    // A wheel left undrawn in a few draws: those draws count for no group holding it.
+    for (std::size_t d : {3u, 17u, 29u, 150u}) std::fill(std::begin(arch[d].Ruote[1]), std::end(arch[d].Ruote[1]), 0);
+    for (int insieme : {1, 2, 3}) {
+        const std::int32_t soglia = insieme == 3 ? 450 : 0;
+        const auto ruote = insieme == 3 ? Ruote({1, 2, 3}) : insieme == 2 ? Ruote({1, 2}) : Ruote({2});
+        const auto gruppi = stats::GruppiRuote(ruote, insieme);
+        std::vector<Attese> attese;
+        for (const auto& g : gruppi) attese.push_back(Cammino(arch, g, soglia));
+        for (AnalisiTerzine a : {AnalisiTerzine::RitardoTotale, AnalisiTerzine::RitardoRelativo,
+                                 AnalisiTerzine::MenoFrequente, AnalisiTerzine::PiuFrequente}) {
+            auto p = Parametri(a, insieme, ruote);
+            p.SogliaMinima = soglia;
+            const auto r = stats::CercaTerzine(arch, p);
+            ASSERT_FALSE(r.Interrotta);
+            ASSERT_EQ(r.Gruppi.size(), gruppi.size());
+            for (std::size_t g = 0; g < gruppi.size(); ++g) {
+                const Attese& x = attese[g];
+                const Righe& righe = a == AnalisiTerzine::RitardoTotale     ? x.totale
+                                     : a == AnalisiTerzine::RitardoRelativo ? x.relativo
+                                     : a == AnalisiTerzine::MenoFrequente   ? x.meno
+                                                                            : x.piu;
+                Confronta(r.Gruppi[g].Righe, righe,
+                          "analysis " + std::to_string(static_cast<int>(a)) + " group " +
+                              stats::TestoGruppo(gruppi[g]));
+            }
+        }
+    }
+}
+
+TEST(TerzineAmbo, GroupsFollowTheChosenWheelsInOrder) {
+    auto g = stats::GruppiRuote(Ruote({1, 2, 3}), 3);
+    ASSERT_EQ(g.size(), 1u);
+    EXPECT_EQ(stats::TestoGruppo(g[0]), "BA - CA - FI");
+    EXPECT_EQ(stats::TestoGruppo(g[0], true), "BA-CA-FI");
+    EXPECT_TRUE(stats::GruppiRuote(Ruote({1, 2}), 3).empty());
+    EXPECT_EQ(stats::GruppiRuote(Ruote({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), 3).size(), 165u);
+    EXPECT_EQ(stats::GruppiRuote(Ruote({2, 11}), 2), (std::vector<std::vector<int>>{{2, 11}}));
+}
+
+TEST(TerzineAmbo, OneDrawOfOneToFiveMakesTheTenTriplesTheMostFrequent) {
+    const std::vector<RecordEstrazione> arch = {Estrazione("05/01/2021", {{1, 2, 3, 4, 5}})};
+    auto r = stats::CercaTerzine(arch, Parametri(AnalisiTerzine::PiuFrequente, 1, Ruote({1})));
+    ASSERT_EQ(r.Gruppi.size(), 1u);
+    const auto& righe = r.Gruppi[0].Righe;
+    ASSERT_EQ(righe.size(), 10u);
+    EXPECT_EQ(righe[0].Terzina, "1.2.3");
+    EXPECT_EQ(righe[0].Valore, "    3  (300,00 %)");
+    EXPECT_EQ(righe[9].Terzina, "3.4.5");
+    r = stats::CercaTerzine(arch, Parametri(AnalisiTerzine::MenoFrequente, 1, Ruote({1})));
+    EXPECT_EQ(r.Gruppi[0].Righe.size(), 117480u - 10u - 850u);
+    EXPECT_EQ(r.Gruppi[0].Righe[0].Valore, "    0  (0,00 %)");
+}
+
+TEST(TerzineAmbo, APeriodWithoutCountedDrawsListsNothing) {
+    const std::vector<RecordEstrazione> arch = {Estrazione("05/01/2021", {{1, 2, 3, 4, 5}})};
+    for (AnalisiTerzine a : {AnalisiTerzine::RitardoRelativo, AnalisiTerzine::PiuFrequente}) {
+        auto p = Parametri(a, 1, Ruote({2})); // Cagliari was not drawn
+        const auto r = stats::CercaTerzine(arch, p);
+        ASSERT_EQ(r.Gruppi.size(), 1u);
+        EXPECT_EQ(r.Gruppi[0].Conteggiate, 0);
+        EXPECT_TRUE(r.Gruppi[0].Righe.empty()) << "not 117,480 ties";
+    }
+}
+
+TEST(TerzineAmbo, AStopKeepsTheFinishedGroups) {
+    const auto arch = prova::ArchivioCasuale(120, "05/01/2021", 3);
+    int gruppi = 0;
+    const auto r = stats::CercaTerzine(
+        arch, Parametri(AnalisiTerzine::PiuFrequente, 1, Ruote({1, 2, 3})), [&](std::int32_t) { return gruppi == 2; },
+        [&](const std::vector<int>&) { ++gruppi; });
+    EXPECT_TRUE(r.Interrotta);
+    ASSERT_EQ(r.Gruppi.size(), 1u);
+    EXPECT_EQ(r.Gruppi[0].Ruote, std::vector<int>{1});
+}
+
+} // namespace
