@@ -62,6 +62,27 @@ std::string Rest(const Args& args, size_t from) {
     return out;
 }
 
+// The words from `from` on as a line that parses back into the same words: a line kept to
+// run later (at a yield, in a modal window) must not lose its quotes.
+std::string RestQuoted(const Args& args, size_t from) {
+    std::string out;
+    for (size_t i = from; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (i > from) out += ' ';
+        if (!a.empty() && a.find_first_of(" \t\"\\") == std::string::npos) {
+            out += a;
+            continue;
+        }
+        out += '"';
+        for (char ch : a) {
+            if (ch == '"' || ch == '\\') out += '\\';
+            out += ch;
+        }
+        out += '"';
+    }
+    return out;
+}
+
 void Need(const Args& args, size_t count, const char* usage) {
     if (args.size() < count) throw ScriptError(std::string("usage: ") + usage);
 }
@@ -191,7 +212,7 @@ void Runner::RunLine(const std::string& line, std::ostream& out) {
         else throw ScriptError("cannot answer " + what);
     } else if (cmd == "modal") {
         // modal WINDOW: LINE; LINE; ...  runs when the next modal window appears.
-        std::string rest = Rest(w, 1);
+        std::string rest = RestQuoted(w, 1);
         auto colon = rest.find(':');
         if (colon == std::string::npos) throw ScriptError("usage: modal WINDOW: LINE; LINE");
         std::string body = rest.substr(colon + 1);
@@ -201,7 +222,7 @@ void Runner::RunLine(const std::string& line, std::ostream& out) {
             while (std::getline(lines, one, ';')) RunLine(one, out);
         });
     } else if (cmd == "during-yield") {
-        std::string body = Rest(w, 1);
+        std::string body = RestQuoted(w, 1);
         platform_.DuringYield([this, body, &out] { RunLine(body, out); });
     } else if (cmd == "esc") {
         platform_.PressEsc();

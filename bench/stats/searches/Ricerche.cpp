@@ -38,7 +38,7 @@ BENCHMARK(RicercaNumeriTutte)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void TerzineTutte(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto& c = common::ctx();
-    stats::ParametriTerzine p;
+    stats::ParametriTerzineAmbo p;
     p.Fine = c.NumeroEstrazioni;
     p.Ruote.fill(true);
     p.Analisi = static_cast<stats::AnalisiTerzine>(state.range(0));

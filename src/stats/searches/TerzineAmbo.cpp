@@ -96,7 +96,7 @@ class Interruzione {};
 // Walks the group's draws; at each counted draw (its index n, its count k) hands the
 // triples each wheel touched to perRuota(slot, toccate, k, n) and then calls dopo(n, k).
 template <class PerRuota, class Dopo>
-std::int32_t Scorri(std::span<const common::RecordEstrazione> archivio, const ParametriTerzine& p,
+std::int32_t Scorri(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
                     const std::vector<int>& ruote, std::int32_t fine,
                     const std::function<bool(std::int32_t)>& controllo, PerRuota&& perRuota, Dopo&& dopo) {
     Toccate t;
@@ -150,7 +150,7 @@ std::string TestoMultiruota(const TabelleTotale& t, std::size_t i, std::int32_t 
     return vb::ADestra(totale, 5) + "-" + std::to_string(SommaFrequenze(t, i)) + " (" + Dettaglio(t, i, k) + ")";
 }
 
-void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const ParametriTerzine& p,
+void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
                   const std::vector<int>& ruote, const std::function<bool(std::int32_t)>& controllo, GruppoTerzine& g) {
     const std::size_t slot = ruote.size();
     const std::int32_t s = static_cast<std::int32_t>(slot);
@@ -249,7 +249,7 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
 
 // --- Ritardo relativo and frequencies
 
-void GruppoRelativo(std::span<const common::RecordEstrazione> archivio, const ParametriTerzine& p,
+void GruppoRelativo(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
                     const std::vector<int>& ruote, const std::function<bool(std::int32_t)>& controllo,
                     GruppoTerzine& g) {
     std::vector<std::int32_t> ultima(CelleTerzine), massimo(CelleTerzine), fineMassimo(CelleTerzine);
@@ -310,7 +310,7 @@ void GruppoRelativo(std::span<const common::RecordEstrazione> archivio, const Pa
     });
 }
 
-void GruppoFrequenza(std::span<const common::RecordEstrazione> archivio, const ParametriTerzine& p,
+void GruppoFrequenza(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
                      const std::vector<int>& ruote, const std::function<bool(std::int32_t)>& controllo,
                      GruppoTerzine& g) {
     std::vector<std::int32_t> ambi(CelleTerzine);
@@ -361,10 +361,10 @@ std::string TestoGruppo(const std::vector<int>& ruote, bool compatto) {
     return s;
 }
 
-RisultatoTerzine CercaTerzine(std::span<const common::RecordEstrazione> archivio, const ParametriTerzine& p,
+RisultatoTerzineAmbo CercaTerzine(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
                               const std::function<bool(std::int32_t)>& controllo,
                               const std::function<void(const std::vector<int>&)>& inizioGruppo) {
-    RisultatoTerzine r;
+    RisultatoTerzineAmbo r;
     for (const std::vector<int>& ruote : GruppiRuote(p.Ruote, p.Contemporanee)) {
         if (inizioGruppo) inizioGruppo(ruote);
         GruppoTerzine g;

@@ -19,7 +19,7 @@ namespace stats {
 
 enum class AnalisiTerzine : int { RitardoRelativo = 0, RitardoTotale = 1, MenoFrequente = 2, PiuFrequente = 3 };
 
-struct ParametriTerzine {
+struct ParametriTerzineAmbo {
     std::int32_t Inizio = 1, Fine = 0; // draw indexes, from 1
     std::array<bool, 12> Ruote{};      // wheels 1 to 11; element 0 unused
     int Contemporanee = 1;             // wheels searched together, 1 to 3
@@ -43,7 +43,7 @@ struct GruppoTerzine {
     std::vector<RigaTerzine> Righe;
 };
 
-struct RisultatoTerzine {
+struct RisultatoTerzineAmbo {
     std::vector<GruppoTerzine> Gruppi; // the finished groups
     bool Interrotta = false;
 };
@@ -51,7 +51,7 @@ struct RisultatoTerzine {
 // Runs the analysis over every group. controllo, when given, is called at every draw
 // index that is a multiple of 50 with that index and the group's position; true stops
 // the run, keeping the groups already finished. inizioGruppo is told each group first.
-RisultatoTerzine CercaTerzine(std::span<const common::RecordEstrazione> archivio, const ParametriTerzine& p,
+RisultatoTerzineAmbo CercaTerzine(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
                               const std::function<bool(std::int32_t)>& controllo = {},
                               const std::function<void(const std::vector<int>&)>& inizioGruppo = {});
 

@@ -121,7 +121,7 @@ void frmTerzineAmbo::cmdCalcola_Click() {
     // One calculation at a time in the whole program.
     if (RicercaInCorso || c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0) return;
     const int analisi = cboAnalisi.ListIndex();
-    ParametriTerzine p;
+    ParametriTerzineAmbo p;
     p.Analisi = static_cast<AnalisiTerzine>(std::clamp(analisi, 0, 3));
     p.Contemporanee = std::clamp(cboContemporanee.ListIndex(), 0, 2) + 1;
     if (chkRuota[0].Value() == ui::vbChecked) {
@@ -168,7 +168,7 @@ void frmTerzineAmbo::cmdCalcola_Click() {
         ~Riabilita() { f.AbilitaOpzioni(true); }
     } riabilita{*this};
     common::ElaborazioneConAnnulla stop(*this, "Ricerca terzine...");
-    const RisultatoTerzine r = CercaTerzine(
+    const RisultatoTerzineAmbo r = CercaTerzine(
         c.Estrazioni.Tutti(), p,
         [&](std::int32_t n) {
             if (stop.Annullata()) return true;

@@ -199,8 +199,8 @@ void Confronta(const std::vector<stats::RigaTerzine>& avute, const std::vector<s
     }
 }
 
-stats::ParametriTerzine Parametri(AnalisiTerzine analisi, int contemporanee, std::array<bool, 12> ruote) {
-    stats::ParametriTerzine p;
+stats::ParametriTerzineAmbo Parametri(AnalisiTerzine analisi, int contemporanee, std::array<bool, 12> ruote) {
+    stats::ParametriTerzineAmbo p;
     p.Fine = 100000;
     p.Analisi = analisi;
     p.Contemporanee = contemporanee;
