@@ -31,6 +31,8 @@
 #include "stats/charts/frmGrafico10eLotto.h"
 #include "stats/charts/frmGraficoSuper.h"
 #include "stats/charts/frmTessardi.h"
+// Imbalance
+#include "stats/imbalance/frmScompensati.h"
 
 namespace stats {
 
@@ -64,6 +66,8 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmGrafico10eLotto>(ui::Instancing::Single);
     ui::RegisterForm<frmFinestraEstrazionale>(ui::Instancing::Single);
     ui::RegisterForm<frmTessardi>(ui::Instancing::Single);
+    // Imbalance
+    ui::RegisterForm<frmScompensati>(ui::Instancing::Single);
 }
 
 } // namespace stats
