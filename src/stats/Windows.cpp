@@ -33,6 +33,7 @@
 #include "stats/charts/frmTessardi.h"
 // Imbalance
 #include "stats/imbalance/frmScompensati.h"
+#include "stats/imbalance/frmScompensatiRaz.h"
 
 namespace stats {
 
@@ -68,6 +69,7 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmTessardi>(ui::Instancing::Single);
     // Imbalance
     ui::RegisterForm<frmScompensati>(ui::Instancing::Single);
+    ui::RegisterForm<frmScompensatiRaz>(ui::Instancing::Single);
 }
 
 } // namespace stats

@@ -40,14 +40,6 @@ protected:
     }
 };
 
-std::vector<std::string> RigheCrLf(const std::string& testo) {
-    std::vector<std::string> righe;
-    std::size_t da = 0;
-    for (std::size_t a; (a = testo.find("\r\n", da)) != std::string::npos; da = a + 2)
-        righe.push_back(testo.substr(da, a - da));
-    return righe;
-}
-
 TEST_F(frmScompensatiFinestra, CalculatesNumbersAndGroups) {
     Apri();
     EXPECT_EQ(f().Caption(), "Tabella scompensati/sovramedia");
@@ -144,7 +136,7 @@ TEST_F(frmScompensatiFinestra, PrintsAndWritesTheListAsShown) {
     const auto file = dir / "scomp.txt";
     Esegui("answer save " + file.string() + "\nclick frmScompensati.cmdPrintToFile\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").at(0).args.at(2), "Scompensati_BA.txt");
-    const auto testo = RigheCrLf(ReadFile(file));
+    const auto testo = prova::RigheCrLf(ReadFile(file));
     ASSERT_EQ(testo.size(), 8u + 45u);
     EXPECT_EQ(testo[1], titolo);
     EXPECT_EQ(testo[4], "*--------*-----------*---------*-----------*-*--------*-----------*---------*-----------*");
@@ -154,7 +146,7 @@ TEST_F(frmScompensatiFinestra, PrintsAndWritesTheListAsShown) {
     Esegui("set frmScompensati.cboFormazione Gemelli\nset frmScompensati.txtEstrazioniPerCiclo 2\n"
            "click frmScompensati.cmdCalcola\nanswer msgbox 6\nanswer save " + file.string() +
            "\nclick frmScompensati.cmdPrintToFile\n");
-    const auto gemelli = RigheCrLf(ReadFile(file));
+    const auto gemelli = prova::RigheCrLf(ReadFile(file));
     ASSERT_EQ(gemelli.size(), 8u + 10u);
     EXPECT_EQ(gemelli[5], "| Gemelli       | Frequenza | Ritardo | Scompenso |");
     EXPECT_EQ(gemelli[8].substr(0, 48), "  Gemelli                0         4          -8");
