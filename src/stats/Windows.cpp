@@ -34,6 +34,7 @@
 // Imbalance
 #include "stats/imbalance/frmScompensati.h"
 #include "stats/imbalance/frmScompensatiRaz.h"
+#include "stats/imbalance/frmRitardiCaselle.h"
 
 namespace stats {
 
@@ -70,6 +71,7 @@ void RegisterStatsWindows() {
     // Imbalance
     ui::RegisterForm<frmScompensati>(ui::Instancing::Single);
     ui::RegisterForm<frmScompensatiRaz>(ui::Instancing::Single);
+    ui::RegisterForm<frmRitardiCaselle>(ui::Instancing::Single);
 }
 
 } // namespace stats

@@ -1,6 +1,6 @@
 // The delays by boxes: a cyclic archive worked by hand, the refusal before draw 1, the
 // stop, the orders, and a brute-force walk over random archives.
-#include "ArchiviProva.h"
+#include "ScompensatiProva.h"
 
 #include "stats/imbalance/RitardiCaselle.h"
 #include "vb/vb.h"
@@ -13,17 +13,8 @@
 
 namespace {
 
-// Bari draws the numbers five at a time in a cycle of 18 draws: draw i holds
-// 5(i-1)+1 .. 5(i-1)+5 taken round 90.
-std::vector<common::RecordEstrazione> Ciclico(int quante) {
-    std::vector<common::RecordEstrazione> a;
-    for (int i = 1; i <= quante; ++i) {
-        prova::Ruota r{};
-        for (int j = 0; j < 5; ++j) r[static_cast<std::size_t>(j)] = ((i - 1) * 5 + j) % 90 + 1;
-        a.push_back(prova::Estrazione(vb::FormatData(vb::DateSerial(2020, 1, 1) + i), {r}));
-    }
-    return a;
-}
+using scompensatiprova::Ciclico;
+
 
 stats::ParametriCaselle Bari(std::int32_t inizio, std::int32_t fine) {
     stats::ParametriCaselle p;

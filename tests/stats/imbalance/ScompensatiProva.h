@@ -20,4 +20,18 @@ inline std::vector<common::RecordEstrazione> Archivio() {
                                    {{3, 21, 22, 23, 24}}});
 }
 
+// Bari draws five numbers at a time in a cycle of 18 draws: draw i holds 5(i-1)+1 ..
+// 5(i-1)+5 taken round 90; one draw a day from 2 January 2020. Every number's delay
+// falls back to 0 each cycle, so the boxes move as a whole and are worked by hand.
+inline std::string DataCiclico(int i) { return vb::FormatData(vb::DateSerial(2020, 1, 1) + i); }
+inline std::vector<common::RecordEstrazione> Ciclico(int quante) {
+    std::vector<common::RecordEstrazione> a;
+    for (int i = 1; i <= quante; ++i) {
+        prova::Ruota r{};
+        for (int j = 0; j < 5; ++j) r[static_cast<std::size_t>(j)] = ((i - 1) * 5 + j) % 90 + 1;
+        a.push_back(prova::Estrazione(DataCiclico(i), {r}));
+    }
+    return a;
+}
+
 } // namespace scompensatiprova

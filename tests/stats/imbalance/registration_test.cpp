@@ -11,7 +11,7 @@
 TEST(ImbalanceWindows, MenuEntriesFindTheirWindows) {
     ui::app().Reset();
     stats::RegisterStatsWindows();
-    const std::set<std::string> finestre = {"frmScompensati", "frmScompensatiRaz"};
+    const std::set<std::string> finestre = {"frmScompensati", "frmScompensatiRaz", "frmRitardiCaselle"};
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
         if (!finestre.count(std::string(e.window))) continue;
