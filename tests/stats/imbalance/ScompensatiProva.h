@@ -2,6 +2,10 @@
 // Small Bari archives for the imbalance windows, one draw a day from 1 January 2021.
 #include "RitardiProva.h"
 
+#include "common/ArchivioLotto.h"
+#include "common/Windows.h"
+#include "stats/Windows.h"
+
 #include <vector>
 
 namespace scompensatiprova {
@@ -33,5 +37,18 @@ inline std::vector<common::RecordEstrazione> Ciclico(int quante) {
     }
     return a;
 }
+
+// A program folder on the archive with the wheel names and every window registered, as
+// the window tests drive them.
+class Finestre : public prova::Cartella {
+protected:
+    void Apri(const std::vector<common::RecordEstrazione>& archivio) {
+        prova::Cartella::SetUp();
+        Lotto(archivio);
+        common::CaricaNomiRuote();
+        common::RegisterCommonWindows();
+        stats::RegisterStatsWindows();
+    }
+};
 
 } // namespace scompensatiprova

@@ -20,15 +20,9 @@ using scompensatiprova::Ciclico;
 const auto Data = scompensatiprova::DataCiclico;
 
 
-class frmRitardiCaselleFinestra : public prova::Cartella {
+class frmRitardiCaselleFinestra : public scompensatiprova::Finestre {
 protected:
-    void SetUp() override {
-        prova::Cartella::SetUp();
-        Lotto(Ciclico(260));
-        common::CaricaNomiRuote();
-        common::RegisterCommonWindows();
-        stats::RegisterStatsWindows();
-    }
+    void SetUp() override { scompensatiprova::Finestre::Apri(Ciclico(260)); }
     stats::frmRitardiCaselle& f() { return ui::form<stats::frmRitardiCaselle>(); }
     // Bari over draws 247-251, the phase of the cycle worked by hand in the calculation's tests.
     void Apri(int inizio = 247) {

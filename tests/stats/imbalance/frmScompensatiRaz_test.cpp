@@ -16,15 +16,9 @@ using testsupport::ReadFile;
 
 namespace {
 
-class frmScompensatiRazFinestra : public prova::Cartella {
+class frmScompensatiRazFinestra : public scompensatiprova::Finestre {
 protected:
-    void SetUp() override {
-        prova::Cartella::SetUp();
-        Lotto(scompensatiprova::Archivio());
-        common::CaricaNomiRuote();
-        common::RegisterCommonWindows();
-        stats::RegisterStatsWindows();
-    }
+    void SetUp() override { scompensatiprova::Finestre::Apri(scompensatiprova::Archivio()); }
     stats::frmScompensatiRaz& f() { return ui::form<stats::frmScompensatiRaz>(); }
     // Bari alone, one outing, up to the last draw.
     void ApriSuBari() {

@@ -16,15 +16,9 @@ using testsupport::ReadFile;
 
 namespace {
 
-class frmScompensatiFinestra : public prova::Cartella {
+class frmScompensatiFinestra : public scompensatiprova::Finestre {
 protected:
-    void SetUp() override {
-        prova::Cartella::SetUp();
-        Lotto(scompensatiprova::Archivio());
-        common::CaricaNomiRuote();
-        common::RegisterCommonWindows();
-        stats::RegisterStatsWindows();
-    }
+    void SetUp() override { scompensatiprova::Finestre::Apri(scompensatiprova::Archivio()); }
     stats::frmScompensati& f() { return ui::form<stats::frmScompensati>(); }
     // Two cycles of two draws up to the last draw, on Bari.
     void Apri() {
