@@ -3,6 +3,7 @@
 
 #include "common/Context.h"
 #include "common/modSettaggi.h"
+#include "stats/imbalance/Equilibrio.h"
 #include "stats/imbalance/RitardiCaselle.h"
 #include "stats/imbalance/Scompensati.h"
 #include "stats/imbalance/ScompensatiRaz.h"
@@ -55,5 +56,30 @@ void ScompensatiUltimeUscite(benchmark::State& state) {
         benchmark::DoNotOptimize(stats::CalcolaScompensatiRaz(c.Estrazioni.Tutti(), c.NumeroEstrazioni, 36, ruote, filtro));
 }
 BENCHMARK(ScompensatiUltimeUscite)->Arg(1)->Arg(11)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// Triples of 30 numbers on all eleven wheels: 330 members, 20 cycles of 9 draws.
+void EquilibrioTerzine(benchmark::State& state) {
+    statsbench::CartellaDemo();
+    const auto& c = common::ctx();
+    stats::ParametriEquilibrio p;
+    p.Fine = c.NumeroEstrazioni;
+    p.Cicli = 20;
+    p.EstrazioniPerCiclo = 9;
+    for (int n = 1; n <= 30; ++n) p.Numeri[static_cast<std::size_t>(n)] = true;
+    for (int w = 1; w <= 11; ++w) p.Ruote[static_cast<std::size_t>(w)] = true;
+    for (int pos = 1; pos <= 5; ++pos) p.Posizioni[static_cast<std::size_t>(pos)] = true;
+    p.MinCicli = 3;
+    p.MaxRisultati = 100;
+    p.Terzine = true;
+    for (auto _ : state) {
+        const auto s = stats::ContaSortiteCicli(c.Estrazioni.Tutti(), p);
+        benchmark::DoNotOptimize(stats::CercaEquilibrio(s, p, [](int, int) { return 0; }));
+    }
+}
+BENCHMARK(EquilibrioTerzine)->Unit(benchmark::kMillisecond);
 
 } // namespace
