@@ -15,7 +15,7 @@ using stats::MembroEquilibrio;
 
 // Bari: cycles of two draws back from draw 7 (7-6, 5-4, 3-2). Outings of 1, 2, 3 by
 // cycle: 1 -> 1 1 1, 2 -> 1 0 1, 3 -> 1 1 0; draw 1 lies before the cycles.
-std::vector<common::RecordEstrazione> Archivio() {
+std::vector<common::RecordEstrazione> ArchivioEquilibrio() {
     using ritardiprova::Vuota;
     return ritardiprova::Archivio({{{1, 2, 3, 50, 51}},
                                    {{1, 2, 52, 53, 54}},
@@ -26,7 +26,7 @@ std::vector<common::RecordEstrazione> Archivio() {
                                    {{1, 2, 3, 63, 64}}});
 }
 
-stats::ParametriEquilibrio Parametri(bool terzine) {
+stats::ParametriEquilibrio ParametriProva(bool terzine) {
     stats::ParametriEquilibrio p;
     p.Fine = 7;
     p.Cicli = 3;
@@ -39,16 +39,16 @@ stats::ParametriEquilibrio Parametri(bool terzine) {
     return p;
 }
 
-std::int32_t Zero(int, int) { return 0; }
+std::int32_t SenzaRitardo(int, int) { return 0; }
 
 TEST(Equilibrio, PairsByLengthEachOnce) {
-    const auto a = Archivio();
-    auto p = Parametri(false);
+    const auto a = ArchivioEquilibrio();
+    auto p = ParametriProva(false);
     const auto s = stats::ContaSortiteCicli(a, p);
     ASSERT_EQ(s.Membri.size(), 3u);
     EXPECT_EQ(s.Conte[1], (std::vector<std::int32_t>{1, 0, 1}));
     EXPECT_EQ(s.Conte[2], (std::vector<std::int32_t>{1, 1, 0}));
-    auto r = stats::CercaEquilibrio(s, p, Zero);
+    auto r = stats::CercaEquilibrio(s, p, SenzaRitardo);
     ASSERT_EQ(r.Gruppi.size(), 3u);
     EXPECT_EQ(r.Massimo, 2);
     EXPECT_EQ(r.Gruppi[0].Lunghezza, 2);
@@ -57,12 +57,12 @@ TEST(Equilibrio, PairsByLengthEachOnce) {
     EXPECT_EQ(r.Gruppi[2].Membri, (std::vector<MembroEquilibrio>{{2, 1}, {3, 1}}));
 
     p.MaxRisultati = 1;
-    EXPECT_EQ(stats::CercaEquilibrio(s, p, Zero).Gruppi.size(), 1u);
+    EXPECT_EQ(stats::CercaEquilibrio(s, p, SenzaRitardo).Gruppi.size(), 1u);
     p.MaxRisultati = 10;
     p.MinCicli = 2;
-    EXPECT_EQ(stats::CercaEquilibrio(s, p, Zero).Gruppi.size(), 1u);
+    EXPECT_EQ(stats::CercaEquilibrio(s, p, SenzaRitardo).Gruppi.size(), 1u);
     p.MinCicli = 4;
-    r = stats::CercaEquilibrio(s, p, Zero);
+    r = stats::CercaEquilibrio(s, p, SenzaRitardo);
     EXPECT_TRUE(r.Gruppi.empty());
     EXPECT_EQ(r.Massimo, 0);
     // 2 not delayed enough: only the pair 1-3 is left.
@@ -74,9 +74,9 @@ TEST(Equilibrio, PairsByLengthEachOnce) {
 }
 
 TEST(Equilibrio, ATripleShowsItsFirstMemberFirst) {
-    const auto a = Archivio();
-    const auto p = Parametri(true);
-    const auto r = stats::CercaEquilibrio(stats::ContaSortiteCicli(a, p), p, Zero);
+    const auto a = ArchivioEquilibrio();
+    const auto p = ParametriProva(true);
+    const auto r = stats::CercaEquilibrio(stats::ContaSortiteCicli(a, p), p, SenzaRitardo);
     ASSERT_EQ(r.Gruppi.size(), 1u);
     EXPECT_EQ(r.Gruppi[0].Lunghezza, 1);
     EXPECT_EQ(r.Gruppi[0].Membri, (std::vector<MembroEquilibrio>{{1, 1}, {2, 1}, {3, 1}}));
