@@ -62,6 +62,10 @@
 #include "stats/searches/frmTerzineAmbo.h"
 // Figure search
 #include "stats/figures/frmRicercaFigure.h"
+// Imbalance
+#include "stats/imbalance/frmScompensati.h"
+#include "stats/imbalance/frmScompensatiRaz.h"
+#include "stats/imbalance/frmRitardiCaselle.h"
 
 namespace stats {
 
@@ -129,6 +133,10 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmTerzineAmbo>(ui::Instancing::Single);
     // Figure search
     ui::RegisterForm<frmRicercaFigure>(ui::Instancing::Single);
+    // Imbalance
+    ui::RegisterForm<frmScompensati>(ui::Instancing::Single);
+    ui::RegisterForm<frmScompensatiRaz>(ui::Instancing::Single);
+    ui::RegisterForm<frmRitardiCaselle>(ui::Instancing::Single);
 }
 
 } // namespace stats

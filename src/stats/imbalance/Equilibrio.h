@@ -1,0 +1,59 @@
+#pragma once
+// The unstable equilibrium search: the draws up to the end draw are cut into C cycles of D
+// draws, the most recent first. A member is a chosen number on a chosen wheel; the
+// equilibrium length of a pair or triple of members is the count of consecutive cycles,
+// from the most recent back, in which all of them came out equally often (no outing
+// counts as a value like any other). Groups at least M cycles long whose members are all
+// delayed at least R draws are listed, the longest first, each group once.
+#include "common/RecordEstrazione.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace stats {
+
+struct MembroEquilibrio {
+    int Numero = 0, Ruota = 0;
+    bool operator==(const MembroEquilibrio&) const = default;
+};
+
+struct ParametriEquilibrio {
+    std::int32_t Fine = 0;                // end draw E, 1-based
+    std::int32_t Cicli = 0;               // C
+    std::int32_t EstrazioniPerCiclo = 0;  // D
+    std::array<bool, 91> Numeri{};        // the chosen numbers
+    std::array<bool, 12> Ruote{};         // 1..11
+    std::array<bool, 6> Posizioni{};      // 1..5
+    std::int32_t MinCicli = 1;            // M
+    std::int32_t RitardoMin = 0;          // R
+    std::int32_t MaxRisultati = 1;        // N
+    bool Terzine = false;                 // triples rather than pairs
+};
+
+// The members in member order (numbers ascending, then wheels) and each member's outings
+// per cycle, cycle 1 first. Every draw of the C x D counts, empty places never.
+struct SortiteCicli {
+    std::vector<MembroEquilibrio> Membri;
+    std::vector<std::vector<std::int32_t>> Conte; // [member][cycle - 1]
+};
+SortiteCicli ContaSortiteCicli(std::span<const common::RecordEstrazione> archivio, const ParametriEquilibrio& p);
+
+struct GruppoEquilibrio {
+    std::int32_t Lunghezza = 0;
+    std::vector<MembroEquilibrio> Membri; // in the order the rows show them
+};
+struct RisultatoEquilibrio {
+    std::vector<GruppoEquilibrio> Gruppi; // at most N
+    std::int32_t Massimo = 0;             // the longest candidate's length, 0 with none
+};
+
+// ritardo(number, wheel): the member's chronological delay at the end draw. Among
+// candidates of equal length the order of examination stands; a pair is shown once for
+// its two members, a triple once for its three numbers whatever their wheels.
+RisultatoEquilibrio CercaEquilibrio(const SortiteCicli& s, const ParametriEquilibrio& p,
+                                    const std::function<std::int32_t(int numero, int ruota)>& ritardo);
+
+} // namespace stats

@@ -1,0 +1,233 @@
+#include "stats/imbalance/frmScompensati.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/CMouse.h"
+#include "common/CercaEstrazione.h"
+#include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/modSettaggi.h"
+#include "stats/imbalance/Scompensati.h"
+#include "stats/shared/ControlliComuni.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Palette.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace stats {
+
+namespace {
+
+const char* const VociFormazione[] = {"Numeri", "Decine", "Cadenze", "Figure", "Gemelli"};
+
+// A box's number: its leading number, a half going to the even neighbour; a value far
+// beyond any archive stays in range.
+std::int32_t ValoreBox(const std::string& testo) {
+    return static_cast<std::int32_t>(std::nearbyint(std::clamp(vb::Val(testo), -1e6, 1e6)));
+}
+
+std::string Cella(std::int32_t v, std::size_t larghezza) { return vb::ADestra(v, larghezza); }
+
+void Grassetto(ui::ListItem& voce, int colonna, ui::Color colore) {
+    voce.SetCellColor(colonna, colore);
+    voce.SetCellBold(colonna, true);
+}
+
+} // namespace
+
+frmScompensati::frmScompensati() : ui::Form(FormName) {
+    SetCaption("Tabella scompensati/sovramedia");
+    SetClientSize(9120, 6072);
+    cmdPrecedente.SetToolTipText("-1 Estrazione");
+    cmdSuccessiva.SetToolTipText("+1 Estrazione");
+    txtCicli.SetText(" 20");
+    txtCicli.MaxLength = 3;
+    txtCicli.Alignment = ui::vbCenter;
+    txtCicli.SetToolTipText("Numero di cicli da considerare");
+    txtEstrazioniPerCiclo.SetText("18");
+    txtEstrazioniPerCiclo.MaxLength = 3;
+    txtEstrazioniPerCiclo.Alignment = ui::vbCenter;
+    txtEstrazioniPerCiclo.SetToolTipText("Numero estrazioni per ciclo");
+    cboFormazione.Style = 2;
+    for (const char* v : VociFormazione) cboFormazione.AddItem(v);
+    cboFormazione.SetToolTipText("Formazione per ambo da ricercare");
+    ListView.SetFont(ui::Font{"Arial", 8});
+    ListView.AddColumn("Numero", 1000);
+    ListView.AddColumn("Frequenza", 2117, ui::vbCenter);
+    ListView.AddColumn("Ritardo", 2117, ui::vbCenter);
+    ListView.AddColumn("Scompenso", 2646, ui::vbCenter);
+
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
+    for (int i = 1; i <= 11; ++i) chkRuota[i].Click = [this, i] { chkRuota_Click(i); };
+    cboFormazione.Click = [this] { cboFormazione_Click(); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdPrecedente.Click = [this] { Sposta(-1); };
+    cmdSuccessiva.Click = [this] { Sposta(+1); };
+    cmdUltima.Click = [this] { cmdUltima_Click(); };
+    ListView.ColumnClick = [this](int c) { OrdinaAlClic(ListView, c); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(6020); };
+    for (ui::TextBox* t : {&txtCicli, &txtEstrazioniPerCiclo}) {
+        t->GotFocus = [t] {
+            t->SelStart = 0;
+            t->SelLength = 3;
+        };
+        t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+    }
+}
+
+void frmScompensati::Form_Load() {
+    auto& c = common::ctx();
+    c.FormCorrente = this;
+    common::PosizionaForm(*this, c.PosizioneCentrata);
+    common::CaricaSettaggiRicerca(true);
+    common::ImpostaColoriForm(*this);
+    // A saved setting written by hand may tick no wheel: the window falls back to Bari
+    // rather than calculate on no wheel.
+    int spuntata = 0;
+    for (int i = 1; i <= 11 && spuntata == 0; ++i)
+        if (chkRuota[i].Value() == ui::vbChecked) spuntata = i;
+    if (spuntata == 0) {
+        chkRuota[1].SetValue(ui::vbChecked);
+        spuntata = 1;
+    }
+    RuotaScelta = spuntata;
+    cboFormazione.SetListIndex(0);
+}
+
+void frmScompensati::PulisciLista() { ListView.Clear(); }
+
+void frmScompensati::chkRuota_Click(int Index) {
+    auto& c = common::ctx();
+    if (c.CaricamentoImpostazioni) {
+        if (chkRuota[Index].Value() == ui::vbChecked) RuotaScelta = Index;
+        return;
+    }
+    c.FormCorrente = this;
+    common::CambiaModificaCancellaRuotaSingola(*this, Index);
+    // The wheel chosen is the one left ticked, whatever the shared logic made of the click.
+    for (int i = 1; i <= 11; ++i)
+        if (chkRuota[i].Value() == ui::vbChecked) RuotaScelta = i;
+    PulisciLista();
+}
+
+void frmScompensati::cboFormazione_Click() {
+    TipoFormazione = std::max(0, cboFormazione.ListIndex());
+    PulisciLista();
+    auto& colonne = ListView.ColumnHeaders();
+    colonne[0].Text = cboFormazione.Text();
+    colonne[0].Width = TipoFormazione == 0 ? 1000 : 1600;
+    txtEstrazioniPerCiclo.SetText(TipoFormazione == 0 ? "18" : "9");
+}
+
+void frmScompensati::cmdCalcola_Click() {
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    PulisciLista();
+    auto& c = common::ctx();
+    const auto trovata = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
+    if (trovata.ErroreData) return;
+    c.EstrazioneTrovata = trovata.EstrazioneTrovata;
+    DTPickerA.SetValue(common::SerialeEstrazione(trovata.EstrazioneTrovata));
+
+    ParametriScompensati p;
+    p.Fine = trovata.EstrazioneTrovata;
+    p.Cicli = ValoreBox(txtCicli.Text());
+    if (p.Cicli < 1) {
+        ui::MsgBox("Inserire correttemente il numero dei cicli!", ui::vbExclamation, "Errore");
+        ui::Fuoco(txtCicli);
+        return;
+    }
+    p.EstrazioniPerCiclo = ValoreBox(txtEstrazioniPerCiclo.Text());
+    if (p.EstrazioniPerCiclo < 1) {
+        ui::MsgBox("Inserire correttemente il n. di estrazioni per ciclo!", ui::vbExclamation, "Errore");
+        ui::Fuoco(txtEstrazioniPerCiclo);
+        return;
+    }
+    if (InizioScompensati(p) < 1) {
+        ui::MsgBox("Ricerca impossibile!", ui::vbCritical, "Errore");
+        return;
+    }
+    p.Ruota = RuotaScelta;
+    p.Formazione = static_cast<FormazioneScompenso>(TipoFormazione);
+
+    // The bar's range is never empty: one cycle of one draw still has a step to show.
+    const std::int64_t passi = TipoFormazione == 0 ? std::int64_t{p.Cicli} * p.EstrazioniPerCiclo - 1
+                               : TipoFormazione == 1 ? 8
+                               : TipoFormazione == 4 ? 1
+                                                     : 9;
+    ProgressBar1.SetMax(static_cast<double>(std::max<std::int64_t>(1, passi)));
+    ProgressBar1.SetValue(0);
+    const auto righe = CalcolaScompensati(c.Estrazioni.Tutti(), p);
+    const bool numeri = TipoFormazione == 0;
+    for (const RigaScompenso& r : righe) {
+        auto& voce = ListView.Add(r.Testo, {Cella(r.Frequenza, 4), Cella(r.Ritardo, 4),
+                                            Cella(r.Scompenso, numeri ? 5 : 4)});
+        Grassetto(voce, 0, ui::Verde);
+        Grassetto(voce, 1, ui::BluScuro);
+        voce.SetCellBold(2, true);
+        if (r.Scompenso < 0) Grassetto(voce, 3, ui::RossoScuro);
+        else voce.SetCellBold(3, true);
+    }
+    ProgressBar1.SetValue(numeri ? ProgressBar1.Max() : (righe.empty() ? 0 : righe.back().Valore));
+}
+
+void frmScompensati::Sposta(int passo) {
+    auto& c = common::ctx();
+    if (passo < 0 && c.EstrazioneTrovata <= 1) return;
+    if (passo > 0 && c.EstrazioneTrovata >= c.NumeroEstrazioni) return;
+    const auto trovata = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
+    if (!trovata.ErroreData) c.EstrazioneTrovata = trovata.EstrazioneTrovata;
+    c.EstrazioneTrovata = std::clamp(c.EstrazioneTrovata + passo, 1, std::max(1, c.NumeroEstrazioni));
+    DTPickerA.SetValue(common::SerialeEstrazione(c.EstrazioneTrovata));
+}
+
+void frmScompensati::cmdUltima_Click() {
+    auto& c = common::ctx();
+    c.EstrazioneTrovata = c.NumeroEstrazioni;
+    DTPickerA.SetValue(common::SerialeEstrazione(c.NumeroEstrazioni));
+}
+
+IntestazioneScompensati frmScompensati::Intestazione() const {
+    const auto& c = common::ctx();
+    IntestazioneScompensati t;
+    t.Formazione = cboFormazione.Text();
+    t.Ruota = vb::RTrim(c.NomiRuote[static_cast<std::size_t>(std::clamp(RuotaScelta, 1, 11))]);
+    t.Data = vb::FormatData(DTPickerA.Value());
+    t.Cicli = txtCicli.Text();
+    t.Estrazioni = txtEstrazioniPerCiclo.Text();
+    t.Gruppi = TipoFormazione != 0;
+    return t;
+}
+
+std::vector<RigaScompensoMostrata> frmScompensati::RigheMostrate() const {
+    std::vector<RigaScompensoMostrata> righe;
+    for (int i = 1; i <= ListView.Count(); ++i)
+        righe.push_back({ListView.CellText(i, 0), ListView.CellText(i, 1), ListView.CellText(i, 2),
+                         ListView.CellText(i, 3)});
+    return righe;
+}
+
+void frmScompensati::cmdStampa_Click() {
+    if (ListView.Count() == 0) return;
+    const IntestazioneScompensati t = Intestazione();
+    const auto righe = RigheMostrate();
+    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaScompensati(p, copie, t, righe); });
+}
+
+void frmScompensati::cmdPrintToFile_Click() {
+    if (ListView.Count() == 0) return;
+    const auto& c = common::ctx();
+    const std::string file = common::ChiediFileRapporto(
+        NomeRapportoScompensati(c.SigleRuote[static_cast<std::size_t>(std::clamp(RuotaScelta, 1, 11))]));
+    if (file.empty()) return;
+    common::ScriviRapporto(file, RapportoScompensati(Intestazione(), RigheMostrate()));
+}
+
+} // namespace stats

@@ -1,0 +1,169 @@
+// The unstable equilibrium search: pairs and triples worked by hand on a small archive,
+// and both checked against a walk over every group of members on random archives.
+#include "ScompensatiProva.h"
+
+#include "stats/imbalance/Equilibrio.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+
+namespace {
+
+using stats::MembroEquilibrio;
+
+// Bari: cycles of two draws back from draw 7 (7-6, 5-4, 3-2). Outings of 1, 2, 3 by
+// cycle: 1 -> 1 1 1, 2 -> 1 0 1, 3 -> 1 1 0; draw 1 lies before the cycles.
+std::vector<common::RecordEstrazione> ArchivioEquilibrio() {
+    using ritardiprova::Vuota;
+    return ritardiprova::Archivio({{{1, 2, 3, 50, 51}},
+                                   {{1, 2, 52, 53, 54}},
+                                   {{40, 41, 42, 43, 44}},
+                                   {{3, 55, 56, 57, 58}},
+                                   {{1, 59, 60, 61, 62}},
+                                   {Vuota},
+                                   {{1, 2, 3, 63, 64}}});
+}
+
+stats::ParametriEquilibrio ParametriProva(bool terzine) {
+    stats::ParametriEquilibrio p;
+    p.Fine = 7;
+    p.Cicli = 3;
+    p.EstrazioniPerCiclo = 2;
+    for (int n : {1, 2, 3}) p.Numeri[static_cast<std::size_t>(n)] = true;
+    p.Ruote[1] = true;
+    for (int pos = 1; pos <= 5; ++pos) p.Posizioni[static_cast<std::size_t>(pos)] = true;
+    p.MaxRisultati = 10;
+    p.Terzine = terzine;
+    return p;
+}
+
+std::int32_t SenzaRitardo(int, int) { return 0; }
+
+TEST(Equilibrio, PairsByLengthEachOnce) {
+    const auto a = ArchivioEquilibrio();
+    auto p = ParametriProva(false);
+    const auto s = stats::ContaSortiteCicli(a, p);
+    ASSERT_EQ(s.Membri.size(), 3u);
+    EXPECT_EQ(s.Conte[1], (std::vector<std::int32_t>{1, 0, 1}));
+    EXPECT_EQ(s.Conte[2], (std::vector<std::int32_t>{1, 1, 0}));
+    auto r = stats::CercaEquilibrio(s, p, SenzaRitardo);
+    ASSERT_EQ(r.Gruppi.size(), 3u);
+    EXPECT_EQ(r.Massimo, 2);
+    EXPECT_EQ(r.Gruppi[0].Lunghezza, 2);
+    EXPECT_EQ(r.Gruppi[0].Membri, (std::vector<MembroEquilibrio>{{1, 1}, {3, 1}}));
+    EXPECT_EQ(r.Gruppi[1].Membri, (std::vector<MembroEquilibrio>{{1, 1}, {2, 1}}));
+    EXPECT_EQ(r.Gruppi[2].Membri, (std::vector<MembroEquilibrio>{{2, 1}, {3, 1}}));
+
+    p.MaxRisultati = 1;
+    EXPECT_EQ(stats::CercaEquilibrio(s, p, SenzaRitardo).Gruppi.size(), 1u);
+    p.MaxRisultati = 10;
+    p.MinCicli = 2;
+    EXPECT_EQ(stats::CercaEquilibrio(s, p, SenzaRitardo).Gruppi.size(), 1u);
+    p.MinCicli = 4;
+    r = stats::CercaEquilibrio(s, p, SenzaRitardo);
+    EXPECT_TRUE(r.Gruppi.empty());
+    EXPECT_EQ(r.Massimo, 0);
+    // 2 not delayed enough: only the pair 1-3 is left.
+    p.MinCicli = 1;
+    p.RitardoMin = 5;
+    r = stats::CercaEquilibrio(s, p, [](int n, int) { return n == 2 ? 0 : 10; });
+    ASSERT_EQ(r.Gruppi.size(), 1u);
+    EXPECT_EQ(r.Gruppi[0].Membri, (std::vector<MembroEquilibrio>{{1, 1}, {3, 1}}));
+}
+
+TEST(Equilibrio, ATripleShowsItsFirstMemberFirst) {
+    const auto a = ArchivioEquilibrio();
+    const auto p = ParametriProva(true);
+    const auto r = stats::CercaEquilibrio(stats::ContaSortiteCicli(a, p), p, SenzaRitardo);
+    ASSERT_EQ(r.Gruppi.size(), 1u);
+    EXPECT_EQ(r.Gruppi[0].Lunghezza, 1);
+    EXPECT_EQ(r.Gruppi[0].Membri, (std::vector<MembroEquilibrio>{{1, 1}, {2, 1}, {3, 1}}));
+}
+
+TEST(Equilibrio, AgreesWithAWalkOverEveryGroupOnRandomArchives) {
+    std::size_t gruppi = 0;
+    for (unsigned seme = 1; seme <= 4; ++seme) {
+        const auto a = prova::ArchivioCasuale(60, "02/01/2020", seme);
+        std::mt19937 caso(seme * 7);
+        for (bool terzine : {false, true}) {
+            stats::ParametriEquilibrio p;
+            p.Fine = 60;
+            p.Cicli = 6;
+            p.EstrazioniPerCiclo = 3;
+            for (int k = 0; k < 9; ++k) p.Numeri[caso() % 90 + 1] = true;
+            p.Ruote[1] = p.Ruote[3] = true;
+            for (int pos = 1; pos <= 5; ++pos) p.Posizioni[static_cast<std::size_t>(pos)] = true;
+            p.MinCicli = 2;
+            p.RitardoMin = 3;
+            p.MaxRisultati = 100000;
+            p.Terzine = terzine;
+            const auto ritardo = [](int n, int w) { return (n * 7 + w) % 6; };
+
+            // Outings of each member by cycle, read straight from the draws.
+            std::vector<MembroEquilibrio> membri;
+            for (int n = 1; n <= 90; ++n)
+                for (int w : {1, 3})
+                    if (p.Numeri[static_cast<std::size_t>(n)]) membri.push_back({n, w});
+            const auto conta = [&](const MembroEquilibrio& m, int c) {
+                int v = 0;
+                for (int d = p.Fine - c * 3 + 1; d <= p.Fine - (c - 1) * 3; ++d)
+                    for (auto x : a[static_cast<std::size_t>(d - 1)].Ruote[m.Ruota - 1]) v += x == m.Numero;
+                return v;
+            };
+            const auto lunghezza = [&](std::vector<MembroEquilibrio> g) {
+                int l = 0;
+                for (int c = 1; c <= p.Cicli; ++c) {
+                    bool uguali = true;
+                    for (const auto& m : g) uguali = uguali && conta(m, c) == conta(g[0], c);
+                    if (!uguali) break;
+                    ++l;
+                }
+                return l;
+            };
+            const auto valido = [&](const std::vector<MembroEquilibrio>& g, int l) {
+                for (const auto& m : g)
+                    if (ritardo(m.Numero, m.Ruota) < p.RitardoMin) return false;
+                return l >= p.MinCicli;
+            };
+            // Pairs by their two members; triples by their three numbers, the longest kept.
+            std::map<std::vector<int>, int> atteso, trovato;
+            const auto chiave = [&](const std::vector<MembroEquilibrio>& g) {
+                std::vector<int> k;
+                for (const auto& m : g) {
+                    k.push_back(m.Numero);
+                    if (!terzine) k.push_back(m.Ruota);
+                }
+                if (terzine) std::sort(k.begin(), k.end());
+                else if (std::make_pair(k[2], k[3]) < std::make_pair(k[0], k[1])) k = {k[2], k[3], k[0], k[1]};
+                return k;
+            };
+            for (std::size_t i = 0; i < membri.size(); ++i)
+                for (std::size_t j = i + 1; j < membri.size(); ++j) {
+                    if (!terzine) {
+                        const std::vector<MembroEquilibrio> g{membri[i], membri[j]};
+                        if (const int l = lunghezza(g); valido(g, l)) atteso[chiave(g)] = l;
+                        continue;
+                    }
+                    for (std::size_t h = j + 1; h < membri.size(); ++h) {
+                        const std::vector<MembroEquilibrio> g{membri[i], membri[j], membri[h]};
+                        if (const int l = lunghezza(g); valido(g, l)) atteso[chiave(g)] = std::max(atteso[chiave(g)], l);
+                    }
+                }
+            const auto r = stats::CercaEquilibrio(stats::ContaSortiteCicli(a, p), p, ritardo);
+            for (const auto& g : r.Gruppi) {
+                EXPECT_EQ(trovato.count(chiave(g.Membri)), 0u) << "each group once";
+                trovato[chiave(g.Membri)] = g.Lunghezza;
+            }
+            EXPECT_EQ(trovato, atteso) << "seed " << seme << (terzine ? " triples" : " pairs");
+            int massimo = 0;
+            for (const auto& [k, l] : atteso) massimo = std::max(massimo, l);
+            EXPECT_EQ(r.Massimo, massimo);
+            gruppi += atteso.size();
+        }
+    }
+    EXPECT_GT(gruppi, 20u) << "the walk found groups to compare";
+}
+
+} // namespace
