@@ -52,6 +52,7 @@
 // Analytic tables
 #include "stats/tables/frmAmbataTabellone.h"
 #include "stats/tables/frmAmbataTabelloneStorico.h"
+#include "stats/tables/frmTabelloneClassico10eLotto.h"
 // Objective values, geometric figures, position delays
 #include "stats/geometry/frmRilieviGeometrici.h"
 #include "stats/geometry/frmRitPosizione.h"
@@ -123,6 +124,7 @@ void RegisterStatsWindows() {
     // Analytic tables
     ui::RegisterForm<frmAmbataTabellone>(ui::Instancing::Single);
     ui::RegisterForm<frmAmbataTabelloneStorico>(ui::Instancing::NewPerOpen);
+    ui::RegisterForm<frmTabelloneClassico10eLotto>(ui::Instancing::Single);
     // Objective values, geometric figures, position delays
     ui::RegisterForm<frmValoriCredibili>(ui::Instancing::Single);
     ui::RegisterForm<frmRitPosizione>(ui::Instancing::Single);

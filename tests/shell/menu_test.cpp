@@ -86,8 +86,7 @@ TEST_F(Menu, EntriesPerMenuAndGame) {
 TEST_F(Menu, SharedMenusShowTheEntriesOfTheirGame) {
     Esegui("game 10eLotto\nrestart"); // a start with the saved game 10eLotto
     EXPECT_EQ(Voci(Principale(), "mnuEstrazioni"),
-              (std::vector<std::string>{"Consulta", "Tabella estrazioni",
-                                        "Tabellone analitico (disabled)", "Stampa..."}));
+              (std::vector<std::string>{"Consulta", "Tabella estrazioni", "Tabellone analitico", "Stampa..."}));
     EXPECT_EQ(Principale().Caption(), "Quintara 11.2.4"); // the caption of the load, no leading blank
     for (const char* gioco : {"Lotto", "SuperEnalotto", "Lotto"}) {
         Esegui(std::string("game ") + gioco);

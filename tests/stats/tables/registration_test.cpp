@@ -11,7 +11,7 @@
 TEST(TablesWindows, MenuEntriesFindTheirWindows) {
     ui::app().Reset();
     stats::RegisterStatsWindows();
-    const std::set<std::string> finestre = {"frmAmbataTabellone"};
+    const std::set<std::string> finestre = {"frmAmbataTabellone", "frmTabelloneClassico10eLotto"};
     EXPECT_TRUE(ui::app().HasForm("frmAmbataTabelloneStorico")) << "opened by the table window";
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
