@@ -6,6 +6,7 @@
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "stats/tables/StampaTabelloneClassico.h"
+#include "ui/Platform.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Palette.h"
