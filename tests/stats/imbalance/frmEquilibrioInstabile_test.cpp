@@ -14,19 +14,6 @@ using testsupport::ReadFile;
 
 namespace {
 
-// Bari over seven draws: outings of 1, 2, 3 by cycle of two draws back from draw 7 are
-// 1 1 1, 1 0 1 and 1 1 0; draw 6 has no numbers.
-std::vector<common::RecordEstrazione> ArchivioFinestraEquilibrio() {
-    using ritardiprova::Vuota;
-    return ritardiprova::Archivio({{{1, 2, 3, 50, 51}},
-                                   {{1, 2, 52, 53, 54}},
-                                   {{40, 41, 42, 43, 44}},
-                                   {{3, 55, 56, 57, 58}},
-                                   {{1, 59, 60, 61, 62}},
-                                   {Vuota},
-                                   {{1, 2, 3, 63, 64}}});
-}
-
 TEST(EquilibrioRitardi, CountsTheDrawsAfterTheLatestOutingSkippingIncompleteOnes) {
     // Draw 1 has numbers only in its first two places.
     const auto a = ritardiprova::Archivio({{{5, 6, 0, 0, 0}}, {{7, 8, 9, 10, 11}}});
@@ -44,7 +31,7 @@ TEST(EquilibrioRitardi, CountsTheDrawsAfterTheLatestOutingSkippingIncompleteOnes
         EXPECT_EQ(r[static_cast<std::size_t>(c.numero)][2], 0) << "a wheel not chosen";
     }
     // The seven-draw archive: the empty draw 6 counts for nobody.
-    const auto b = ArchivioFinestraEquilibrio();
+    const auto b = scompensatiprova::ArchivioEquilibrio();
     const auto r = stats::RitardiCronologiciEquilibrio(b, 7, ruote, tutte, common::Filtro{});
     EXPECT_EQ(r[1][1], 0);
     EXPECT_EQ(r[59][1], 1);
@@ -55,7 +42,7 @@ TEST(EquilibrioRitardi, CountsTheDrawsAfterTheLatestOutingSkippingIncompleteOnes
 
 class frmEquilibrioFinestra : public scompensatiprova::Finestre {
 protected:
-    void SetUp() override { scompensatiprova::Finestre::Apri(ArchivioFinestraEquilibrio()); }
+    void SetUp() override { scompensatiprova::Finestre::Apri(scompensatiprova::ArchivioEquilibrio()); }
     stats::frmEquilibrioInstabile& f() { return ui::form<stats::frmEquilibrioInstabile>(); }
     // Numbers 1, 2, 3 on Bari, three cycles of two draws up to the last draw.
     void Prepara() {
