@@ -158,3 +158,48 @@ TEST_F(frmEquilibrioFinestra, PrintsAndWritesTheListFromItsColumns) {
 }
 
 } // namespace
+
+namespace {
+
+struct RaccoltaEquilibrio : ui::PrintSink {
+    std::vector<ui::PrintDocument> Documenti;
+    void Print(const ui::PrintDocument& d) override { Documenti.push_back(d); }
+};
+
+// A list of the given columns (a title and 700 twips each) and rows, printed once.
+ui::PrintDocument StampaListaEquilibrio(std::size_t colonne, int righe) {
+    stats::ListaEquilibrio l;
+    l.Sigle = "BA ";
+    l.Descrizione = "Analisi";
+    for (std::size_t k = 0; k < colonne; ++k) l.Colonne.push_back({"C" + std::to_string(k), 700});
+    for (int i = 1; i <= righe; ++i) l.Righe.push_back(std::vector<std::string>(colonne, std::to_string(i)));
+    RaccoltaEquilibrio raccolta;
+    ui::Printer p;
+    p.SetSink(&raccolta);
+    stats::StampaEquilibrio(p, 1, l);
+    p.EndDoc();
+    return raccolta.Documenti.at(0);
+}
+
+TEST(StampaEquilibrioPagine, TurnsTheWideListsAndBreaksOnWholeGroups) {
+    struct Caso {
+        std::size_t colonne;
+        int righe, orientamento;
+        std::size_t pagine, primaPagina;
+    };
+    // Heading lines: blank, title, description, blank, the (empty) restrictions, "Pag.",
+    // blank, header, blank.
+    constexpr std::size_t testata = 9;
+    for (const Caso& c : {Caso{13, 61, ui::vbPRORPortrait, 2, 60}, Caso{14, 45, ui::vbPRORLandscape, 2, 42},
+                          Caso{25, 3, ui::vbPRORLandscape, 1, 3}}) {
+        const auto d = StampaListaEquilibrio(c.colonne, c.righe);
+        EXPECT_EQ(d.Orientation, c.orientamento) << c.colonne;
+        ASSERT_EQ(d.Pages.size(), c.pagine) << c.colonne;
+        const auto righe = prova::RigheStampate(d.Pages[0]);
+        EXPECT_EQ(righe.size(), testata + c.primaPagina) << c.colonne;
+        // No column starts past the page: 20 columns at the most, cut at w - 5.
+        for (const std::string& r : righe) EXPECT_LE(r.size(), c.orientamento == ui::vbPRORLandscape ? 140u : 100u);
+    }
+}
+
+} // namespace
