@@ -67,6 +67,7 @@
 #include "stats/imbalance/frmScompensati.h"
 #include "stats/imbalance/frmScompensatiRaz.h"
 #include "stats/imbalance/frmRitardiCaselle.h"
+#include "stats/imbalance/frmEquilibrioInstabile.h"
 
 namespace stats {
 
@@ -139,6 +140,7 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmScompensati>(ui::Instancing::Single);
     ui::RegisterForm<frmScompensatiRaz>(ui::Instancing::Single);
     ui::RegisterForm<frmRitardiCaselle>(ui::Instancing::Single);
+    ui::RegisterForm<frmEquilibrioInstabile>(ui::Instancing::Single);
 }
 
 } // namespace stats

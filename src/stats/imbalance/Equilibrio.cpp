@@ -96,4 +96,39 @@ RisultatoEquilibrio CercaEquilibrio(const SortiteCicli& s, const ParametriEquili
     return out;
 }
 
+RitardiEquilibrio RitardiCronologiciEquilibrio(std::span<const common::RecordEstrazione> archivio,
+                                               std::int32_t fine, const std::array<bool, 12>& ruote,
+                                               const std::array<bool, 6>& posizioni, const common::Filtro& filtro) {
+    RitardiEquilibrio r{};
+    fine = std::clamp<std::int32_t>(fine, 0, static_cast<std::int32_t>(archivio.size()));
+    for (std::size_t w = 1; w <= 11; ++w) {
+        if (!ruote[w]) continue;
+        std::array<bool, 91> visto{};
+        int mancanti = 90;
+        std::int32_t contate = 0;
+        for (std::int32_t i = fine; i >= 1 && mancanti > 0; --i) {
+            const auto& e = archivio[static_cast<std::size_t>(i - 1)];
+            if (!filtro.ValidaEstrazione(std::string_view(e.Data, 8), e.GiornoSettimana)) continue;
+            bool completa = true;
+            for (std::size_t pos = 1; pos <= 5; ++pos) {
+                if (!posizioni[pos]) continue;
+                const std::uint8_t n = e.Ruote[w - 1][pos - 1];
+                if (n < 1 || n > 90) {
+                    completa = false;
+                    break;
+                }
+                if (!visto[n]) {
+                    visto[n] = true;
+                    --mancanti;
+                    r[n][w] = contate;
+                }
+            }
+            if (completa) ++contate;
+        }
+        for (std::size_t n = 1; n <= 90; ++n)
+            if (!visto[n]) r[n][w] = contate;
+    }
+    return r;
+}
+
 } // namespace stats

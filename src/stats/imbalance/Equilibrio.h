@@ -5,6 +5,7 @@
 // from the most recent back, in which all of them came out equally often (no outing
 // counts as a value like any other). Groups at least M cycles long whose members are all
 // delayed at least R draws are listed, the longest first, each group once.
+#include "common/Filtro.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -55,5 +56,14 @@ struct RisultatoEquilibrio {
 // its two members, a triple once for its three numbers whatever their wheels.
 RisultatoEquilibrio CercaEquilibrio(const SortiteCicli& s, const ParametriEquilibrio& p,
                                     const std::function<std::int32_t(int numero, int ruota)>& ritardo);
+
+// Each chosen number's chronological delay on each chosen wheel at the end draw [number][wheel]:
+// the draws the restrictions accept after its latest outing in a chosen position. A draw
+// with an empty chosen place does not count (the numbers before the gap still do); a
+// number never out takes the count back to the first draw. Unchosen wheels stay 0.
+using RitardiEquilibrio = std::array<std::array<std::int32_t, 12>, 91>;
+RitardiEquilibrio RitardiCronologiciEquilibrio(std::span<const common::RecordEstrazione> archivio,
+                                               std::int32_t fine, const std::array<bool, 12>& ruote,
+                                               const std::array<bool, 6>& posizioni, const common::Filtro& filtro);
 
 } // namespace stats

@@ -13,18 +13,7 @@ namespace {
 
 using stats::MembroEquilibrio;
 
-// Bari: cycles of two draws back from draw 7 (7-6, 5-4, 3-2). Outings of 1, 2, 3 by
-// cycle: 1 -> 1 1 1, 2 -> 1 0 1, 3 -> 1 1 0; draw 1 lies before the cycles.
-std::vector<common::RecordEstrazione> ArchivioEquilibrio() {
-    using ritardiprova::Vuota;
-    return ritardiprova::Archivio({{{1, 2, 3, 50, 51}},
-                                   {{1, 2, 52, 53, 54}},
-                                   {{40, 41, 42, 43, 44}},
-                                   {{3, 55, 56, 57, 58}},
-                                   {{1, 59, 60, 61, 62}},
-                                   {Vuota},
-                                   {{1, 2, 3, 63, 64}}});
-}
+using scompensatiprova::ArchivioEquilibrio;
 
 stats::ParametriEquilibrio ParametriProva(bool terzine) {
     stats::ParametriEquilibrio p;

@@ -24,6 +24,19 @@ inline std::vector<common::RecordEstrazione> Archivio() {
                                    {{3, 21, 22, 23, 24}}});
 }
 
+// Bari: cycles of two draws back from draw 7 (7-6, 5-4, 3-2). Outings of 1, 2, 3 by
+// cycle: 1 -> 1 1 1, 2 -> 1 0 1, 3 -> 1 1 0; draw 1 lies before the cycles, draw 6 has
+// no numbers.
+inline std::vector<common::RecordEstrazione> ArchivioEquilibrio() {
+    return ritardiprova::Archivio({{{1, 2, 3, 50, 51}},
+                                   {{1, 2, 52, 53, 54}},
+                                   {{40, 41, 42, 43, 44}},
+                                   {{3, 55, 56, 57, 58}},
+                                   {{1, 59, 60, 61, 62}},
+                                   {Vuota},
+                                   {{1, 2, 3, 63, 64}}});
+}
+
 // Bari draws five numbers at a time in a cycle of 18 draws: draw i holds 5(i-1)+1 ..
 // 5(i-1)+5 taken round 90; one draw a day from 2 January 2020. Every number's delay
 // falls back to 0 each cycle, so the boxes move as a whole and are worked by hand.

@@ -11,7 +11,8 @@
 TEST(ImbalanceWindows, MenuEntriesFindTheirWindows) {
     ui::app().Reset();
     stats::RegisterStatsWindows();
-    const std::set<std::string> finestre = {"frmScompensati", "frmScompensatiRaz", "frmRitardiCaselle"};
+    const std::set<std::string> finestre = {"frmScompensati", "frmScompensatiRaz", "frmRitardiCaselle",
+                                               "frmEquilibrioInstabile"};
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
         if (!finestre.count(std::string(e.window))) continue;

@@ -1,0 +1,205 @@
+// The unstable equilibrium window driven through the scenario runner: the number table
+// and its counters, the search with its list and information lines, the refusals, the
+// date buttons, the printout and the text report; and the chronological delays it asks.
+#include "RigheStampate.h"
+#include "ScompensatiProva.h"
+
+#include "common/clsIni.h"
+#include "stats/imbalance/Equilibrio.h"
+#include "stats/imbalance/frmEquilibrioInstabile.h"
+#include "ui/Constants.h"
+#include "vb/vb.h"
+
+using testsupport::ReadFile;
+
+namespace {
+
+TEST(EquilibrioRitardi, CountsTheDrawsAfterTheLatestOutingSkippingIncompleteOnes) {
+    // Draw 1 has numbers only in its first two places.
+    const auto a = ritardiprova::Archivio({{{5, 6, 0, 0, 0}}, {{7, 8, 9, 10, 11}}});
+    std::array<bool, 12> ruote{};
+    ruote[1] = true;
+    struct Caso {
+        std::array<bool, 6> posizioni;
+        int numero, atteso;
+    };
+    const std::array<bool, 6> tutte{false, true, true, true, true, true}, prime{false, true, true, false, false, false};
+    for (const Caso& c : {Caso{tutte, 7, 0}, Caso{tutte, 5, 1}, Caso{tutte, 90, 1} /* the gap is not counted */,
+                          Caso{prime, 9, 2}, Caso{prime, 6, 1}, Caso{prime, 90, 2}}) {
+        const auto r = stats::RitardiCronologiciEquilibrio(a, 2, ruote, c.posizioni, common::Filtro{});
+        EXPECT_EQ(r[static_cast<std::size_t>(c.numero)][1], c.atteso) << c.numero;
+        EXPECT_EQ(r[static_cast<std::size_t>(c.numero)][2], 0) << "a wheel not chosen";
+    }
+    // The seven-draw archive: the empty draw 6 counts for nobody.
+    const auto b = scompensatiprova::ArchivioEquilibrio();
+    const auto r = stats::RitardiCronologiciEquilibrio(b, 7, ruote, tutte, common::Filtro{});
+    EXPECT_EQ(r[1][1], 0);
+    EXPECT_EQ(r[59][1], 1);
+    EXPECT_EQ(r[40][1], 3);
+    EXPECT_EQ(r[50][1], 5);
+    EXPECT_EQ(r[90][1], 6);
+}
+
+class frmEquilibrioFinestra : public scompensatiprova::Finestre {
+protected:
+    void SetUp() override { scompensatiprova::Finestre::Apri(scompensatiprova::ArchivioEquilibrio()); }
+    stats::frmEquilibrioInstabile& f() { return ui::form<stats::frmEquilibrioInstabile>(); }
+    // Numbers 1, 2, 3 on Bari, three cycles of two draws up to the last draw.
+    void Prepara() {
+        Esegui("open frmEquilibrioInstabile\n"
+               "set frmEquilibrioInstabile.chkRuota(1) 1\n"
+               "set frmEquilibrioInstabile.chkRuota(11) 0\n"
+               "click frmEquilibrioInstabile.lblTabella(0)\n"
+               "click frmEquilibrioInstabile.lblTabella(1)\n"
+               "click frmEquilibrioInstabile.lblTabella(2)\n"
+               "set frmEquilibrioInstabile.DTPickerA 07/01/2021\n"
+               "set frmEquilibrioInstabile.txtCicli 3\n"
+               "set frmEquilibrioInstabile.txtEstrazioniPerCiclo 2\n"
+               "set frmEquilibrioInstabile.txtMinCicli 1\n"
+               "set frmEquilibrioInstabile.txtRitardoMin 0\n");
+    }
+    std::vector<std::string> Riga(int i) {
+        std::vector<std::string> r;
+        for (int c = 0; c <= 8; ++c) r.push_back(f().ListView.CellText(i, c));
+        return r;
+    }
+};
+
+TEST_F(frmEquilibrioFinestra, ListsTheGroupsLongestFirstWithTheirCycles) {
+    Prepara();
+    EXPECT_EQ(f().Caption(), "Quintara - Equilibrio instabile");
+    EXPECT_EQ(f().lblSelezionati.Caption(), "3");
+    EXPECT_EQ(f().lblformazioni.Caption(), "3");
+    Esegui("click frmEquilibrioInstabile.cmdCalcola\n");
+    ASSERT_EQ(f().ListView.Count(), 9) << "three pairs, each with its blank row";
+    EXPECT_EQ(Riga(1), (std::vector<std::string>{"1", "BA", "0", "0", "3", "3", "1", "1", "1"}));
+    EXPECT_EQ(Riga(2), (std::vector<std::string>{"3", "BA", "0", "0", "2", "2", "1", "1", "0"}));
+    EXPECT_EQ(f().ListView.CellText(3, 0), " ");
+    EXPECT_EQ(f().ListView.ColumnHeaders().at(6).Text, "1' C");
+    const auto& celle = f().ListView.Item(1).cells;
+    EXPECT_TRUE(celle[7].Bold) << "cycle 2 is inside the pair's equilibrium";
+    EXPECT_FALSE(celle[8].Bold);
+    EXPECT_EQ(f().lblDescrizioneJob.Caption(), "Analisi di 3 cicli  di 2 estrazioni al 07/01/2021");
+    EXPECT_EQ(f().lstInfo.List(f().lstInfo.ListCount() - 1), "Max 2 cicli consecutivi rilevati");
+
+    // Triples: the one group of the three numbers, equal in the most recent cycle only.
+    Esegui("click frmEquilibrioInstabile.optQuantiNumeri(1)\nclick frmEquilibrioInstabile.cmdCalcola\n");
+    EXPECT_EQ(f().lblformazioni.Caption(), "1");
+    ASSERT_EQ(f().ListView.Count(), 4);
+    EXPECT_EQ(f().ListView.CellText(1, 0), "1");
+
+    // A minimum delay no member reaches lists nothing and adds no "Max" line.
+    Esegui("set frmEquilibrioInstabile.txtRitardoMin 1\nclick frmEquilibrioInstabile.cmdCalcola\n");
+    EXPECT_EQ(f().ListView.Count(), 0);
+    EXPECT_EQ(f().lstInfo.List(f().lstInfo.ListCount() - 1), "Rit. cron. minimo di 1 estrazioni");
+}
+
+TEST_F(frmEquilibrioFinestra, RefusesBadInputsInOrder) {
+    Prepara();
+    struct Caso {
+        const char *box, *valore, *messaggio;
+    };
+    for (const Caso& c :
+         {Caso{"txtCicli", "0", "Inserire il numero di cicli da considerare!"},
+          Caso{"txtEstrazioniPerCiclo", "", "Inserire il numero di estrazioni per ciclo da considerare!"},
+          Caso{"txtMinCicli", "0", "Il numero minimo di cicli di equilibrio deve essere almeno 1"},
+          Caso{"txtMaxRisultati", "0", "Il numero max di risultati non può essere inferiore ad 1"},
+          Caso{"txtCicli", "4", "Non è possibile calcolare la statistica alla data indicata!"}}) {
+        Esegui("set frmEquilibrioInstabile.txtCicli 3\nset frmEquilibrioInstabile.txtEstrazioniPerCiclo 2\n"
+               "set frmEquilibrioInstabile.txtMinCicli 1\nset frmEquilibrioInstabile.txtMaxRisultati 30\n");
+        Esegui(std::string("set frmEquilibrioInstabile.") + c.box + " \"" + c.valore +
+               "\"\nclick frmEquilibrioInstabile.cmdCalcola\n");
+        EXPECT_EQ(Messaggi().back(), c.messaggio) << c.box;
+        EXPECT_EQ(f().ListView.Count(), 0);
+    }
+    Esegui("click frmEquilibrioInstabile.cmdCancella\nclick frmEquilibrioInstabile.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Quantitativo di numeri selezionati insufficiente");
+}
+
+TEST_F(frmEquilibrioFinestra, StepsTheDateAndKeepsTheSelection) {
+    Prepara();
+    Esegui("click frmEquilibrioInstabile.cmdSuccessiva\n");
+    EXPECT_EQ(vb::FormatData(f().DTPickerA.Value()), "07/01/2021") << "already the last draw";
+    Esegui("click frmEquilibrioInstabile.cmdPrecedente\n");
+    EXPECT_EQ(vb::FormatData(f().DTPickerA.Value()), "06/01/2021");
+    Esegui("set frmEquilibrioInstabile.chkPosDet 1\nset frmEquilibrioInstabile.chkPosizione(5) 0\n");
+    EXPECT_EQ(f().txtEstrazioniPerCiclo.Text(), "22");
+    Esegui("close frmEquilibrioInstabile\n");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "NumeriScelti", ""), "111" + std::string(87, '0'));
+}
+
+TEST_F(frmEquilibrioFinestra, PrintsAndWritesTheListFromItsColumns) {
+    Prepara();
+    Esegui("click frmEquilibrioInstabile.cmdStampa\nclick frmEquilibrioInstabile.cmdPrintToFile\n");
+    EXPECT_TRUE(platform.Documents().empty()) << "an empty list prints nothing";
+    Esegui("click frmEquilibrioInstabile.cmdCalcola\nanswer printer 1\nclick frmEquilibrioInstabile.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto righe = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
+    const std::string titolo = "Quintara - Equilibrio instabile su BA ";
+    EXPECT_EQ(righe.at(1), std::string(30, ' ') + titolo) << "from column (100 - 38) / 2";
+    const auto pag = std::find_if(righe.begin(), righe.end(), [](const std::string& r) { return r.find("Pag.") != std::string::npos; });
+    ASSERT_NE(pag, righe.end());
+    EXPECT_LT(pag->find("Pag."), 95u) << "the page number inside a portrait page";
+
+    const auto file = dir / "equilibrio.txt";
+    Esegui("answer save " + file.string() + "\nclick frmEquilibrioInstabile.cmdPrintToFile\n");
+    EXPECT_EQ(platform.EventsOf("ShowSave").at(0).args.at(2), "Quintara Equilibrio instabile su BA ");
+    const auto testo = prova::RigheCrLf(ReadFile(file));
+    EXPECT_EQ(testo.at(1), "Quintara Equilibrio instabile su BA ");
+    EXPECT_EQ(testo.at(2), "Analisi di 3 cicli  di 2 estrazioni al 07/01/2021");
+    // Columns of 700, 900 and 850 twips start at 3, 10 and 19; the cells after the first
+    // two characters further on.
+    const auto intestazione = std::find_if(testo.begin(), testo.end(), [](const std::string& r) { return r.rfind("   N.", 0) == 0; });
+    ASSERT_NE(intestazione, testo.end());
+    EXPECT_EQ(intestazione->substr(0, 27), "   N.    Ruota    R. cro  R");
+    const std::string& prima = *(intestazione + 2);
+    EXPECT_EQ(prima.size(), 150u);
+    EXPECT_EQ(prima.substr(0, 21), "  1        BA       0");
+}
+
+} // namespace
+
+namespace {
+
+struct RaccoltaEquilibrio : ui::PrintSink {
+    std::vector<ui::PrintDocument> Documenti;
+    void Print(const ui::PrintDocument& d) override { Documenti.push_back(d); }
+};
+
+// A list of the given columns (a title and 700 twips each) and rows, printed once.
+ui::PrintDocument StampaListaEquilibrio(std::size_t colonne, int righe) {
+    stats::ListaEquilibrio l;
+    l.Sigle = "BA ";
+    l.Descrizione = "Analisi";
+    for (std::size_t k = 0; k < colonne; ++k) l.Colonne.push_back({"C" + std::to_string(k), 700});
+    for (int i = 1; i <= righe; ++i) l.Righe.push_back(std::vector<std::string>(colonne, std::to_string(i)));
+    RaccoltaEquilibrio raccolta;
+    ui::Printer p;
+    p.SetSink(&raccolta);
+    stats::StampaEquilibrio(p, 1, l);
+    p.EndDoc();
+    return raccolta.Documenti.at(0);
+}
+
+TEST(StampaEquilibrioPagine, TurnsTheWideListsAndBreaksOnWholeGroups) {
+    struct Caso {
+        std::size_t colonne;
+        int righe, orientamento;
+        std::size_t pagine, primaPagina;
+    };
+    // Heading lines: blank, title, description, blank, the (empty) restrictions, "Pag.",
+    // blank, header, blank.
+    constexpr std::size_t testata = 9;
+    for (const Caso& c : {Caso{13, 61, ui::vbPRORPortrait, 2, 60}, Caso{14, 45, ui::vbPRORLandscape, 2, 42},
+                          Caso{25, 3, ui::vbPRORLandscape, 1, 3}}) {
+        const auto d = StampaListaEquilibrio(c.colonne, c.righe);
+        EXPECT_EQ(d.Orientation, c.orientamento) << c.colonne;
+        ASSERT_EQ(d.Pages.size(), c.pagine) << c.colonne;
+        const auto righe = prova::RigheStampate(d.Pages[0]);
+        EXPECT_EQ(righe.size(), testata + c.primaPagina) << c.colonne;
+        // No column starts past the page: 20 columns at the most, cut at w - 5.
+        for (const std::string& r : righe) EXPECT_LE(r.size(), c.orientamento == ui::vbPRORLandscape ? 140u : 100u);
+    }
+}
+
+} // namespace
