@@ -58,12 +58,9 @@ struct Toccate {
     std::vector<std::uint8_t> pesi;
 };
 
-void TerzineToccate(const std::uint8_t* ruota, Toccate& t) {
-    t.indici.clear();
-    t.pesi.clear();
-    std::array<int, 5> v{};
+// A wheel's distinct numbers in ascending order (their count returned), marked in estratto.
+int NumeriRuota(const std::uint8_t* ruota, std::array<int, 5>& v, std::array<bool, 91>& estratto) {
     int k = 0;
-    std::array<bool, 91> estratto{};
     for (int q = 0; q < 5; ++q) {
         const int n = ruota[q];
         // A byte outside 1..90 is no Lotto number: read past, never used as an index.
@@ -72,6 +69,15 @@ void TerzineToccate(const std::uint8_t* ruota, Toccate& t) {
         v[static_cast<std::size_t>(k++)] = n;
     }
     std::sort(v.begin(), v.begin() + k);
+    return k;
+}
+
+void TerzineToccate(const std::uint8_t* ruota, Toccate& t) {
+    t.indici.clear();
+    t.pesi.clear();
+    std::array<int, 5> v{};
+    std::array<bool, 91> estratto{};
+    const int k = NumeriRuota(ruota, v, estratto);
     for (int x = 0; x < k; ++x)
         for (int y = x + 1; y < k; ++y) {
             const int f = v[static_cast<std::size_t>(x)], g = v[static_cast<std::size_t>(y)];
@@ -138,17 +144,8 @@ UsciteCoppie CoppieRuota(std::span<const common::RecordEstrazione> archivio, int
     UsciteCoppie u;
     u.inizio.assign(CelleCoppie + 1, 0);
     const auto numeri = [&](std::int32_t n, std::array<int, 5>& v) {
-        const std::uint8_t* r = archivio[static_cast<std::size_t>(n - 1)].Ruote[ruota - 1];
         std::array<bool, 91> estratto{};
-        int k = 0;
-        for (int q = 0; q < 5; ++q) {
-            const int x = r[q];
-            if (x < 1 || x > 90 || estratto[static_cast<std::size_t>(x)]) continue;
-            estratto[static_cast<std::size_t>(x)] = true;
-            v[static_cast<std::size_t>(k++)] = x;
-        }
-        std::sort(v.begin(), v.begin() + k);
-        return k;
+        return NumeriRuota(archivio[static_cast<std::size_t>(n - 1)].Ruote[ruota - 1], v, estratto);
     };
     std::array<int, 5> v{};
     for (int passo = 0; passo < 2; ++passo) {
@@ -182,7 +179,8 @@ ArchivioCoppie CostruisciCoppie(std::span<const common::RecordEstrazione> archiv
     a.primo = std::max<std::int32_t>(p.Inizio, 1);
     a.ultimo = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
     for (int w = 1; w <= 11; ++w)
-        if (p.Ruote[static_cast<std::size_t>(w)]) a.ruote[static_cast<std::size_t>(w)] = CoppieRuota(archivio, w, a.primo, a.ultimo);
+        if (p.Ruote[static_cast<std::size_t>(w)])
+            a.ruote[static_cast<std::size_t>(w)] = CoppieRuota(archivio, w, a.primo, a.ultimo);
     return a;
 }
 
@@ -223,7 +221,8 @@ CoppieGruppo ContaGruppo(std::span<const common::RecordEstrazione> archivio, con
 // One wheel's outings of a triple as counts: the union of its three pairs' lists.
 void UnisciTre(const UsciteCoppie& u, std::size_t ab, std::size_t ac, std::size_t bc, std::vector<std::int32_t>& out) {
     out.clear();
-    const std::int32_t* p[3] = {u.dati.data() + u.inizio[ab], u.dati.data() + u.inizio[ac], u.dati.data() + u.inizio[bc]};
+    const std::int32_t* p[3] = {u.dati.data() + u.inizio[ab], u.dati.data() + u.inizio[ac],
+                                u.dati.data() + u.inizio[bc]};
     const std::int32_t* e[3] = {u.dati.data() + u.inizio[ab + 1], u.dati.data() + u.inizio[ac + 1],
                                 u.dati.data() + u.inizio[bc + 1]};
     constexpr std::int32_t Oltre = INT32_MAX;
@@ -261,8 +260,7 @@ const std::vector<std::int32_t>& PostoTerzine() {
 }
 
 // A triple's outings on each of the group's wheels.
-void UsciteDellaTerzina(const CoppieGruppo& g, int a, int b, int c,
-                        std::array<std::vector<std::int32_t>, 3>& uscite) {
+void UsciteDellaTerzina(const CoppieGruppo& g, int a, int b, int c, std::array<std::vector<std::int32_t>, 3>& uscite) {
     const std::size_t ab = static_cast<std::size_t>(a) * LatoTerzine + static_cast<std::size_t>(b),
                       ac = static_cast<std::size_t>(a) * LatoTerzine + static_cast<std::size_t>(c),
                       bc = static_cast<std::size_t>(b) * LatoTerzine + static_cast<std::size_t>(c);
@@ -295,7 +293,8 @@ public:
         const std::int32_t k = static_cast<std::int32_t>(estrazioni.size()) - 1;
         Toccate t;
         for (std::int32_t c = 1; c <= k; ++c) {
-            TerzineToccate(archivio[static_cast<std::size_t>(estrazioni[static_cast<std::size_t>(c)] - 1)].Ruote[ruota - 1], t);
+            TerzineToccate(
+                archivio[static_cast<std::size_t>(estrazioni[static_cast<std::size_t>(c)] - 1)].Ruote[ruota - 1], t);
             for (std::size_t i : t.indici) {
                 const std::size_t j = static_cast<std::size_t>(posto[i]);
                 r->massimo[j] = std::max(r->massimo[j], c - 1 - r->ultima[j]);
@@ -454,10 +453,10 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
         });
         if (scelta != 0) {
             const auto [a, b, c] = Numeri(scelta);
-            attuali.push_back(slot == 1 ? vb::ADestra(massimo, 5) + " - " + std::to_string(finale(sceltaJ).frequenza[0]) +
-                                              ": " + TerzinaSemplice(a, b, c)
-                                        : TestoMultiruota(finale(sceltaJ), slot, massimo, k) + ": " +
-                                              TerzinaAllineata(a, b, c));
+            attuali.push_back(
+                slot == 1 ? vb::ADestra(massimo, 5) + " - " + std::to_string(finale(sceltaJ).frequenza[0]) + ": " +
+                                TerzinaSemplice(a, b, c)
+                          : TestoMultiruota(finale(sceltaJ), slot, massimo, k) + ": " + TerzinaAllineata(a, b, c));
         }
     }
 
@@ -643,8 +642,8 @@ std::string TestoGruppo(const std::vector<int>& ruote, bool compatto) {
 }
 
 RisultatoTerzineAmbo CercaTerzine(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
-                              const std::function<bool(std::int32_t)>& controllo,
-                              const std::function<void(const std::vector<int>&)>& inizioGruppo) {
+                                  const std::function<bool(std::int32_t)>& controllo,
+                                  const std::function<void(const std::vector<int>&)>& inizioGruppo) {
     RisultatoTerzineAmbo r;
     // The pair outings serve only the delay analyses; built at the first group that needs them.
     std::optional<ArchivioCoppie> tabella;
@@ -659,8 +658,12 @@ RisultatoTerzineAmbo CercaTerzine(std::span<const common::RecordEstrazione> arch
         g.Ruote = ruote;
         try {
             switch (p.Analisi) {
-            case AnalisiTerzine::RitardoTotale: GruppoTotale(archivio, p, coppie(), memoria, ruote, controllo, g); break;
-            case AnalisiTerzine::RitardoRelativo: GruppoRelativo(archivio, p, coppie(), memoria, ruote, controllo, g); break;
+            case AnalisiTerzine::RitardoTotale:
+                GruppoTotale(archivio, p, coppie(), memoria, ruote, controllo, g);
+                break;
+            case AnalisiTerzine::RitardoRelativo:
+                GruppoRelativo(archivio, p, coppie(), memoria, ruote, controllo, g);
+                break;
             default: GruppoFrequenza(archivio, p, ruote, controllo, g); break;
             }
         } catch (const Interruzione&) {
