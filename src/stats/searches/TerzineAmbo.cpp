@@ -3,6 +3,9 @@
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <climits>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 namespace stats {
@@ -11,6 +14,7 @@ namespace {
 
 constexpr std::size_t LatoTerzine = 91;
 constexpr std::size_t CelleTerzine = LatoTerzine * LatoTerzine * LatoTerzine;
+constexpr std::size_t TerzineTotali = 117480;
 
 constexpr std::size_t Indice(int a, int b, int c) {
     return (static_cast<std::size_t>(a) * LatoTerzine + static_cast<std::size_t>(b)) * LatoTerzine +
@@ -54,12 +58,9 @@ struct Toccate {
     std::vector<std::uint8_t> pesi;
 };
 
-void TerzineToccate(const std::uint8_t* ruota, Toccate& t) {
-    t.indici.clear();
-    t.pesi.clear();
-    std::array<int, 5> v{};
+// A wheel's distinct numbers in ascending order (their count returned), marked in estratto.
+int NumeriRuota(const std::uint8_t* ruota, std::array<int, 5>& v, std::array<bool, 91>& estratto) {
     int k = 0;
-    std::array<bool, 91> estratto{};
     for (int q = 0; q < 5; ++q) {
         const int n = ruota[q];
         // A byte outside 1..90 is no Lotto number: read past, never used as an index.
@@ -68,6 +69,15 @@ void TerzineToccate(const std::uint8_t* ruota, Toccate& t) {
         v[static_cast<std::size_t>(k++)] = n;
     }
     std::sort(v.begin(), v.begin() + k);
+    return k;
+}
+
+void TerzineToccate(const std::uint8_t* ruota, Toccate& t) {
+    t.indici.clear();
+    t.pesi.clear();
+    std::array<int, 5> v{};
+    std::array<bool, 91> estratto{};
+    const int k = NumeriRuota(ruota, v, estratto);
     for (int x = 0; x < k; ++x)
         for (int y = x + 1; y < k; ++y) {
             const int f = v[static_cast<std::size_t>(x)], g = v[static_cast<std::size_t>(y)];
@@ -116,55 +126,243 @@ std::int32_t Scorri(std::span<const common::RecordEstrazione> archivio, const Pa
     return k;
 }
 
+// --- Outings by pair
+
+// Each wheel's outings of every pair of numbers as lists of draw indexes, built once per
+// search: a triple wins on a wheel exactly at the draws where one of its three pairs comes
+// out, so a triple's outings are the union of three short lists and each triple can be
+// followed on its own, draw after draw, without ageing 117,480 delays at every draw.
+constexpr std::size_t CelleCoppie = LatoTerzine * LatoTerzine;
+
+struct UsciteCoppie {
+    std::vector<std::uint32_t> inizio; // by pair a*91+b: where its list begins in dati
+    std::vector<std::int32_t> dati;
+};
+
+UsciteCoppie CoppieRuota(std::span<const common::RecordEstrazione> archivio, int ruota, std::int32_t primo,
+                         std::int32_t ultimo) {
+    UsciteCoppie u;
+    u.inizio.assign(CelleCoppie + 1, 0);
+    const auto numeri = [&](std::int32_t n, std::array<int, 5>& v) {
+        std::array<bool, 91> estratto{};
+        return NumeriRuota(archivio[static_cast<std::size_t>(n - 1)].Ruote[ruota - 1], v, estratto);
+    };
+    std::array<int, 5> v{};
+    for (int passo = 0; passo < 2; ++passo) {
+        std::vector<std::uint32_t> pos(u.inizio.begin(), u.inizio.end() - 1);
+        for (std::int32_t n = primo; n <= ultimo; ++n) {
+            const int k = numeri(n, v);
+            for (int x = 0; x < k; ++x)
+                for (int y = x + 1; y < k; ++y) {
+                    const std::size_t c = static_cast<std::size_t>(v[static_cast<std::size_t>(x)]) * LatoTerzine +
+                                          static_cast<std::size_t>(v[static_cast<std::size_t>(y)]);
+                    if (passo == 0) ++u.inizio[c + 1];
+                    else u.dati[pos[c]++] = n;
+                }
+        }
+        if (passo == 0) {
+            for (std::size_t c = 0; c < CelleCoppie; ++c) u.inizio[c + 1] += u.inizio[c];
+            u.dati.resize(u.inizio[CelleCoppie]);
+        }
+    }
+    return u;
+}
+
+// The chosen wheels' pair outings over the searched draws.
+struct ArchivioCoppie {
+    std::int32_t primo = 1, ultimo = 0;
+    std::array<UsciteCoppie, 12> ruote;
+};
+
+ArchivioCoppie CostruisciCoppie(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p) {
+    ArchivioCoppie a;
+    a.primo = std::max<std::int32_t>(p.Inizio, 1);
+    a.ultimo = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
+    for (int w = 1; w <= 11; ++w)
+        if (p.Ruote[static_cast<std::size_t>(w)])
+            a.ruote[static_cast<std::size_t>(w)] = CoppieRuota(archivio, w, a.primo, a.ultimo);
+    return a;
+}
+
+// A group's counted draws and its wheels' pair outings renumbered by count (from 1),
+// the outings in draws the group does not count left out.
+struct CoppieGruppo {
+    std::vector<std::int32_t> estrazioneDelConteggio{0}; // count -> draw index
+    std::vector<UsciteCoppie> ruote;
+    std::int32_t conteggiate = 0;
+};
+
+CoppieGruppo ContaGruppo(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
+                         const ArchivioCoppie& coppie, const std::vector<int>& ruote,
+                         const std::function<bool(std::int32_t)>& controllo) {
+    CoppieGruppo g;
+    std::vector<std::int32_t> conteggio(static_cast<std::size_t>(std::max(coppie.ultimo, 0)) + 1, 0);
+    for (std::int32_t n = coppie.primo; n <= coppie.ultimo; ++n) {
+        if (controllo && n % 50 == 0 && controllo(n)) throw Interruzione{};
+        if (!Conteggiata(archivio[static_cast<std::size_t>(n - 1)], ruote, p.Filtro)) continue;
+        conteggio[static_cast<std::size_t>(n)] = ++g.conteggiate;
+        g.estrazioneDelConteggio.push_back(n);
+    }
+    for (int w : ruote) {
+        const UsciteCoppie& u = coppie.ruote[static_cast<std::size_t>(w)];
+        UsciteCoppie r;
+        r.inizio.assign(CelleCoppie + 1, 0);
+        r.dati.reserve(u.dati.size());
+        for (std::size_t c = 0; c < CelleCoppie; ++c) {
+            for (std::uint32_t j = u.inizio[c]; j < u.inizio[c + 1]; ++j)
+                if (const std::int32_t k = conteggio[static_cast<std::size_t>(u.dati[j])]; k > 0) r.dati.push_back(k);
+            r.inizio[c + 1] = static_cast<std::uint32_t>(r.dati.size());
+        }
+        g.ruote.push_back(std::move(r));
+    }
+    return g;
+}
+
+// One wheel's outings of a triple as counts: the union of its three pairs' lists.
+void UnisciTre(const UsciteCoppie& u, std::size_t ab, std::size_t ac, std::size_t bc, std::vector<std::int32_t>& out) {
+    out.clear();
+    const std::int32_t* p[3] = {u.dati.data() + u.inizio[ab], u.dati.data() + u.inizio[ac],
+                                u.dati.data() + u.inizio[bc]};
+    const std::int32_t* e[3] = {u.dati.data() + u.inizio[ab + 1], u.dati.data() + u.inizio[ac + 1],
+                                u.dati.data() + u.inizio[bc + 1]};
+    constexpr std::int32_t Oltre = INT32_MAX;
+    for (;;) {
+        const std::int32_t x = p[0] < e[0] ? *p[0] : Oltre, y = p[1] < e[1] ? *p[1] : Oltre,
+                           z = p[2] < e[2] ? *p[2] : Oltre;
+        const std::int32_t m = std::min({x, y, z});
+        if (m == Oltre) return;
+        out.push_back(m);
+        if (x == m) ++p[0];
+        if (y == m) ++p[1];
+        if (z == m) ++p[2];
+    }
+}
+
+// The triples in ascending order, counted from 0.
+const std::vector<std::array<int, 3>>& ElencoTerzine() {
+    static const std::vector<std::array<int, 3>> elenco = [] {
+        std::vector<std::array<int, 3>> v;
+        v.reserve(TerzineTotali);
+        OgniTerzina([&](int a, int b, int c, std::size_t) { v.push_back({a, b, c}); });
+        return v;
+    }();
+    return elenco;
+}
+// A triple's place in that order, by its index.
+const std::vector<std::int32_t>& PostoTerzine() {
+    static const std::vector<std::int32_t> posto = [] {
+        std::vector<std::int32_t> v(CelleTerzine, -1);
+        std::int32_t j = 0;
+        OgniTerzina([&](int, int, int, std::size_t i) { v[i] = j++; });
+        return v;
+    }();
+    return posto;
+}
+
+// A triple's outings on each of the group's wheels.
+void UsciteDellaTerzina(const CoppieGruppo& g, int a, int b, int c, std::array<std::vector<std::int32_t>, 3>& uscite) {
+    const std::size_t ab = static_cast<std::size_t>(a) * LatoTerzine + static_cast<std::size_t>(b),
+                      ac = static_cast<std::size_t>(a) * LatoTerzine + static_cast<std::size_t>(c),
+                      bc = static_cast<std::size_t>(b) * LatoTerzine + static_cast<std::size_t>(c);
+    for (std::size_t q = 0; q < g.ruote.size(); ++q) UnisciTre(g.ruote[q], ab, ac, bc, uscite[q]);
+}
+
+// One wheel's triples over a set of counted draws: by triple (in ascending order) its last
+// outing, its frequency and its longest delay, closed or running. A wheel's delays in a
+// group depend only on the draws the group counts, so groups counting the same draws
+// share them.
+struct RitardiRuota {
+    int ruota = 0;
+    std::vector<std::int32_t> estrazioni; // count -> draw index
+    std::vector<std::int32_t> ultima, frequenza, massimo;
+};
+
+class MemoriaRitardi {
+public:
+    const RitardiRuota& Di(std::span<const common::RecordEstrazione> archivio, int ruota,
+                           const std::vector<std::int32_t>& estrazioni) {
+        for (const auto& r : memoria_)
+            if (r->ruota == ruota && r->estrazioni == estrazioni) return *r;
+        auto r = std::make_unique<RitardiRuota>();
+        r->ruota = ruota;
+        r->estrazioni = estrazioni;
+        r->ultima.assign(TerzineTotali, 0);
+        r->frequenza.assign(TerzineTotali, 0);
+        r->massimo.assign(TerzineTotali, 0);
+        const std::vector<std::int32_t>& posto = PostoTerzine();
+        const std::int32_t k = static_cast<std::int32_t>(estrazioni.size()) - 1;
+        Toccate t;
+        for (std::int32_t c = 1; c <= k; ++c) {
+            TerzineToccate(
+                archivio[static_cast<std::size_t>(estrazioni[static_cast<std::size_t>(c)] - 1)].Ruote[ruota - 1], t);
+            for (std::size_t i : t.indici) {
+                const std::size_t j = static_cast<std::size_t>(posto[i]);
+                r->massimo[j] = std::max(r->massimo[j], c - 1 - r->ultima[j]);
+                r->ultima[j] = c;
+                ++r->frequenza[j];
+            }
+        }
+        for (std::size_t j = 0; j < TerzineTotali; ++j) r->massimo[j] = std::max(r->massimo[j], k - r->ultima[j]);
+        memoria_.push_back(std::move(r));
+        return *memoria_.back();
+    }
+
+private:
+    std::vector<std::unique_ptr<RitardiRuota>> memoria_;
+};
+
+// The triples (counted from 0) in ascending order of their bound, from 0 to massimo.
+std::vector<std::uint32_t> OrdinePerTetto(const std::vector<std::int32_t>& tetto, std::int32_t massimo) {
+    std::vector<std::uint32_t> primo(static_cast<std::size_t>(massimo) + 2, 0);
+    for (std::int32_t t : tetto) ++primo[static_cast<std::size_t>(t) + 1];
+    for (std::size_t t = 1; t < primo.size(); ++t) primo[t] += primo[t - 1];
+    std::vector<std::uint32_t> ordine(tetto.size());
+    for (std::size_t j = 0; j < tetto.size(); ++j)
+        ordine[primo[static_cast<std::size_t>(tetto[j])]++] = static_cast<std::uint32_t>(j);
+    return ordine;
+}
+
 // --- Ritardo totale
 
-// One triple's state on the group's wheels, kept together so that a touch reads one
-// cache line: the sum of its last outings, the count of the draw that last touched it,
-// and by wheel its last outing and its frequency.
-struct CellaTotale {
-    std::int32_t sommaUltime = 0, toccata = 0;
+// A triple's state on the group's wheels at some count: by wheel its last outing and
+// its frequency.
+struct StatoTerzina {
     std::array<std::int32_t, 3> ultima{}, frequenza{};
-};
-struct TabelleTotale {
-    std::size_t slot;
-    std::vector<CellaTotale> celle;
-    explicit TabelleTotale(std::size_t s) : slot(s), celle(CelleTerzine) {}
 };
 
 // "61-12 + 57-9": each wheel's delay and frequency.
-std::string Dettaglio(const TabelleTotale& t, std::size_t i, std::int32_t k) {
+std::string Dettaglio(const StatoTerzina& t, std::size_t slot, std::int32_t k) {
     std::string s;
-    for (std::size_t q = 0; q < t.slot; ++q) {
+    for (std::size_t q = 0; q < slot; ++q) {
         if (q > 0) s += " + ";
-        s += std::to_string(k - t.celle[i].ultima[q]) + "-" + std::to_string(t.celle[i].frequenza[q]);
+        s += std::to_string(k - t.ultima[q]) + "-" + std::to_string(t.frequenza[q]);
     }
     return s;
 }
-std::int32_t SommaFrequenze(const TabelleTotale& t, std::size_t i) {
+std::int32_t SommaFrequenze(const StatoTerzina& t, std::size_t slot) {
     std::int32_t f = 0;
-    for (std::size_t q = 0; q < t.slot; ++q) f += t.celle[i].frequenza[q];
+    for (std::size_t q = 0; q < slot; ++q) f += t.frequenza[q];
     return f;
 }
 // "total-frequency (detail)" of a triple at count k.
-std::string TestoMultiruota(const TabelleTotale& t, std::size_t i, std::int32_t totale, std::int32_t k) {
-    return vb::ADestra(totale, 5) + "-" + std::to_string(SommaFrequenze(t, i)) + " (" + Dettaglio(t, i, k) + ")";
+std::string TestoMultiruota(const StatoTerzina& t, std::size_t slot, std::int32_t totale, std::int32_t k) {
+    return vb::ADestra(totale, 5) + "-" + std::to_string(SommaFrequenze(t, slot)) + " (" + Dettaglio(t, slot, k) + ")";
 }
 
 void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
-                  const std::vector<int>& ruote, const std::function<bool(std::int32_t)>& controllo, GruppoTerzine& g) {
+                  const ArchivioCoppie& coppie, MemoriaRitardi& memoria, const std::vector<int>& ruote,
+                  const std::function<bool(std::int32_t)>& controllo, GruppoTerzine& g) {
     const std::size_t slot = ruote.size();
-    const std::int32_t s = static_cast<std::int32_t>(slot);
-    TabelleTotale t(slot);
+    const CoppieGruppo cg = ContaGruppo(archivio, p, coppie, ruote, controllo);
+    g.Conteggiate = cg.conteggiate;
+    const std::int32_t k = g.Conteggiate;
     // A triple's total grows by one per wheel at every counted draw until it wins, so its
     // highest totals are those just before each of its wins and the one after the last
-    // draw: the best total is found among them as the triples are touched. toccata holds
-    // the count of the draw that last touched the triple, so only its first touch in a
-    // draw reads the total before the draw.
-    std::vector<std::int32_t> estrazioneDelConteggio{0};
+    // draw. Among equal totals the earliest count wins, then the first triple.
     std::int32_t migliore = 0, conteggioMigliore = 0;
     std::size_t sceltaMigliore = 0;
-    std::string valoreMigliore;
-    const auto candidata = [&](std::size_t i, std::int32_t totale, std::int32_t conteggio) {
+    StatoTerzina statoMigliore;
+    const auto candidata = [&](std::size_t i, std::int32_t totale, std::int32_t conteggio, const StatoTerzina& st) {
         if (totale <= 100 || totale < migliore) return;
         if (totale == migliore &&
             (conteggio > conteggioMigliore || (conteggio == conteggioMigliore && i > sceltaMigliore)))
@@ -172,61 +370,93 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
         migliore = totale;
         conteggioMigliore = conteggio;
         sceltaMigliore = i;
-        valoreMigliore = slot == 1 ? vb::ADestra(totale, 5) + " - " + std::to_string(t.celle[i].frequenza[0])
-                                   : TestoMultiruota(t, i, totale, conteggio);
+        statoMigliore = st;
     };
-    const auto aggiorna = [&](std::size_t q, const Toccate& toccate, std::int32_t k, std::int32_t n) {
-        if (q == 0) estrazioneDelConteggio.push_back(n);
-        for (std::size_t i : toccate.indici) {
-            CellaTotale& c = t.celle[i];
-            if (c.toccata != k) {
-                c.toccata = k;
-                candidata(i, s * (k - 1) - c.sommaUltime, k - 1);
-            }
-            c.sommaUltime += k - c.ultima[q];
-            c.ultima[q] = k;
-            ++c.frequenza[q];
+    std::array<const RitardiRuota*, 3> perRuota{};
+    for (std::size_t q = 0; q < slot; ++q) perRuota[q] = &memoria.Di(archivio, ruote[q], cg.estrazioneDelConteggio);
+    const auto finale = [&](std::size_t j) {
+        StatoTerzina st;
+        for (std::size_t q = 0; q < slot; ++q) {
+            st.ultima[q] = perRuota[q]->ultima[j];
+            st.frequenza[q] = perRuota[q]->frequenza[j];
         }
+        return st;
     };
-    g.Conteggiate = Scorri(archivio, p, ruote, p.Fine, controllo, aggiorna, [](std::int32_t, std::int32_t) {});
-    const std::int32_t k = g.Conteggiate;
-    OgniTerzina([&](int, int, int, std::size_t i) { candidata(i, s * k - t.celle[i].sommaUltime, k); });
+    // No total of a triple exceeds the sum of its longest delays on each wheel: the
+    // triples are followed exactly from the highest such bound down, until the bound
+    // falls below the best total found.
+    std::vector<std::int32_t> tetto(TerzineTotali);
+    std::int32_t tettoMassimo = 0;
+    for (std::size_t j = 0; j < TerzineTotali; ++j) {
+        std::int32_t t = 0;
+        for (std::size_t q = 0; q < slot; ++q) t += perRuota[q]->massimo[j];
+        tetto[j] = t;
+        tettoMassimo = std::max(tettoMassimo, t);
+    }
+    const std::vector<std::uint32_t> perTetto = OrdinePerTetto(tetto, tettoMassimo);
+    const auto& elenco = ElencoTerzine();
+    std::array<std::vector<std::int32_t>, 3> uscite;
+    for (std::size_t x = TerzineTotali; x-- > 0;) {
+        const std::size_t j = perTetto[x];
+        if (tetto[j] <= 100 || tetto[j] < migliore) break;
+        const auto [a, b, c] = elenco[j];
+        const std::size_t i = Indice(a, b, c);
+        UsciteDellaTerzina(cg, a, b, c, uscite);
+        StatoTerzina st;
+        std::array<std::size_t, 3> pos{};
+        for (;;) {
+            std::int32_t prossima = INT32_MAX;
+            for (std::size_t q = 0; q < slot; ++q)
+                if (pos[q] < uscite[q].size()) prossima = std::min(prossima, uscite[q][pos[q]]);
+            if (prossima == INT32_MAX) break;
+            std::int32_t totale = 0;
+            for (std::size_t q = 0; q < slot; ++q) totale += prossima - 1 - st.ultima[q];
+            candidata(i, totale, prossima - 1, st);
+            for (std::size_t q = 0; q < slot; ++q)
+                if (pos[q] < uscite[q].size() && uscite[q][pos[q]] == prossima) {
+                    st.ultima[q] = prossima;
+                    ++st.frequenza[q];
+                    ++pos[q];
+                }
+        }
+        std::int32_t totale = 0;
+        for (std::size_t q = 0; q < slot; ++q) totale += k - st.ultima[q];
+        candidata(i, totale, k, st);
+    }
+    const auto totaleFinale = [&](std::size_t j) {
+        std::int32_t t = 0;
+        for (std::size_t q = 0; q < slot; ++q) t += k - perRuota[q]->ultima[j];
+        return t;
+    };
     const std::string testoGruppo = TestoGruppo(ruote, slot == 3);
 
     // The situation after the last draw.
     std::vector<std::string> attuali;
-    if (slot == 1) {
-        std::int32_t massimo = 0;
-        std::size_t scelta = 0;
-        OgniTerzina([&](int, int, int, std::size_t i) {
-            if (k - t.celle[i].ultima[0] > massimo) {
-                massimo = k - t.celle[i].ultima[0];
-                scelta = i;
-            }
-        });
-        if (scelta != 0) {
-            const auto [a, b, c] = Numeri(scelta);
-            attuali.push_back(vb::ADestra(massimo, 5) + " - " + std::to_string(t.celle[scelta].frequenza[0]) + ": " +
-                              TerzinaSemplice(a, b, c));
-        }
-    } else if (p.SogliaMinima > 0) {
-        OgniTerzina([&](int a, int b, int c, std::size_t i) {
-            const std::int32_t totale = s * k - t.celle[i].sommaUltime;
+    if (slot > 1 && p.SogliaMinima > 0) {
+        std::size_t j = 0;
+        OgniTerzina([&](int a, int b, int c, std::size_t) {
+            const std::int32_t totale = totaleFinale(j);
             if (totale >= p.SogliaMinima)
-                attuali.push_back(TestoMultiruota(t, i, totale, k) + ": " + TerzinaAllineata(a, b, c));
+                attuali.push_back(TestoMultiruota(finale(j), slot, totale, k) + ": " + TerzinaAllineata(a, b, c));
+            ++j;
         });
     } else {
         std::int32_t massimo = 0;
-        std::size_t scelta = 0;
+        std::size_t scelta = 0, sceltaJ = 0, j = 0;
         OgniTerzina([&](int, int, int, std::size_t i) {
-            if (s * k - t.celle[i].sommaUltime > massimo) {
-                massimo = s * k - t.celle[i].sommaUltime;
+            if (const std::int32_t t = totaleFinale(j); t > massimo) {
+                massimo = t;
                 scelta = i;
+                sceltaJ = j;
             }
+            ++j;
         });
         if (scelta != 0) {
             const auto [a, b, c] = Numeri(scelta);
-            attuali.push_back(TestoMultiruota(t, scelta, massimo, k) + ": " + TerzinaAllineata(a, b, c));
+            attuali.push_back(
+                slot == 1 ? vb::ADestra(massimo, 5) + " - " + std::to_string(finale(sceltaJ).frequenza[0]) + ": " +
+                                TerzinaSemplice(a, b, c)
+                          : TestoMultiruota(finale(sceltaJ), slot, massimo, k) + ": " + TerzinaAllineata(a, b, c));
         }
     }
 
@@ -234,13 +464,14 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
     if (migliore > 0) {
         const auto [a, b, c] = Numeri(sceltaMigliore);
         riga.Terzina = TerzinaAllineata(a, b, c);
-        riga.Valore = valoreMigliore;
+        riga.Valore = slot == 1 ? vb::ADestra(migliore, 5) + " - " + std::to_string(statoMigliore.frequenza[0])
+                                : TestoMultiruota(statoMigliore, slot, migliore, conteggioMigliore);
     } else {
         riga.Valore = slot == 1 ? vb::ADestra(0, 5) + " - " : vb::ADestra(0, 5) + "-0 ()";
     }
     riga.Ruote = testoGruppo;
     riga.Dal = " - ";
-    riga.Al = DataIndice(archivio, estrazioneDelConteggio[static_cast<std::size_t>(conteggioMigliore)]);
+    riga.Al = DataIndice(archivio, cg.estrazioneDelConteggio[static_cast<std::size_t>(conteggioMigliore)]);
     riga.Attuale = attuali.empty() ? " - " : attuali.front();
     g.Righe.push_back(riga);
     for (std::size_t i = 1; i < attuali.size(); ++i)
@@ -250,24 +481,73 @@ void GruppoTotale(std::span<const common::RecordEstrazione> archivio, const Para
 // --- Ritardo relativo and frequencies
 
 void GruppoRelativo(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
-                    const std::vector<int>& ruote, const std::function<bool(std::int32_t)>& controllo,
-                    GruppoTerzine& g) {
-    std::vector<std::int32_t> ultima(CelleTerzine), massimo(CelleTerzine), fineMassimo(CelleTerzine);
-    const auto aggiorna = [&](std::size_t, const Toccate& toccate, std::int32_t k, std::int32_t n) {
-        for (std::size_t i : toccate.indici) {
-            // A triple that wins on several wheels of the draw is closed once.
-            if (ultima[i] == k) continue;
-            const std::int32_t ritardo = k - ultima[i] - 1;
-            if (massimo[i] < ritardo) {
-                massimo[i] = ritardo;
-                fineMassimo[i] = n;
-            }
-            ultima[i] = k;
-        }
-    };
-    g.Conteggiate = Scorri(archivio, p, ruote, p.Fine, controllo, aggiorna, [](std::int32_t, std::int32_t) {});
+                    const ArchivioCoppie& coppie, MemoriaRitardi& memoria, const std::vector<int>& ruote,
+                    const std::function<bool(std::int32_t)>& controllo, GruppoTerzine& g) {
+    const CoppieGruppo cg = ContaGruppo(archivio, p, coppie, ruote, controllo);
+    g.Conteggiate = cg.conteggiate;
     if (g.Conteggiate == 0) return;
     const std::int32_t k = g.Conteggiate;
+    const std::size_t slot = ruote.size();
+    std::array<const RitardiRuota*, 3> perRuota{};
+    for (std::size_t q = 0; q < slot; ++q) perRuota[q] = &memoria.Di(archivio, ruote[q], cg.estrazioneDelConteggio);
+    // A triple's delay on the group is the count since it last won on any of its wheels:
+    // never longer than its delay on any one wheel. The closed delays are followed exactly
+    // only for the triples whose shortest longest-delay on a wheel can reach the answer,
+    // and for those whose running delay is the answer (their rows show their closed one).
+    std::vector<std::int32_t> ultima(CelleTerzine), massimo(CelleTerzine, -1), fineMassimo(CelleTerzine);
+    std::vector<std::int32_t> tetto(TerzineTotali);
+    const auto& elenco = ElencoTerzine();
+    std::int32_t tettoMassimo = 0, correnteMassimo = 0;
+    for (std::size_t j = 0; j < TerzineTotali; ++j) {
+        std::int32_t t = INT32_MAX, u = 0;
+        for (std::size_t q = 0; q < slot; ++q) {
+            t = std::min(t, perRuota[q]->massimo[j]);
+            u = std::max(u, perRuota[q]->ultima[j]);
+        }
+        tetto[j] = t;
+        tettoMassimo = std::max(tettoMassimo, t);
+        const auto [a, b, c] = elenco[j];
+        ultima[Indice(a, b, c)] = u;
+        correnteMassimo = std::max(correnteMassimo, k - u);
+    }
+    std::array<std::vector<std::int32_t>, 3> uscite;
+    const auto segui = [&](std::size_t j) {
+        const auto [a, b, c] = elenco[j];
+        const std::size_t i = Indice(a, b, c);
+        if (massimo[i] >= 0) return;
+        massimo[i] = 0;
+        UsciteDellaTerzina(cg, a, b, c, uscite);
+        std::array<std::size_t, 3> pos{};
+        std::int32_t ultimaVinta = 0;
+        for (;;) {
+            std::int32_t prossima = INT32_MAX;
+            for (std::size_t q = 0; q < slot; ++q)
+                if (pos[q] < uscite[q].size()) prossima = std::min(prossima, uscite[q][pos[q]]);
+            if (prossima == INT32_MAX) break;
+            const std::int32_t ritardo = prossima - ultimaVinta - 1;
+            if (massimo[i] < ritardo) {
+                massimo[i] = ritardo;
+                fineMassimo[i] = cg.estrazioneDelConteggio[static_cast<std::size_t>(prossima)];
+            }
+            ultimaVinta = prossima;
+            for (std::size_t q = 0; q < slot; ++q)
+                if (pos[q] < uscite[q].size() && uscite[q][pos[q]] == prossima) ++pos[q];
+        }
+    };
+    std::int32_t chiusoMassimo = 0;
+    const std::vector<std::uint32_t> perTetto = OrdinePerTetto(tetto, tettoMassimo);
+    for (std::size_t x = TerzineTotali; x-- > 0;) {
+        const std::size_t j = perTetto[x];
+        if (tetto[j] < std::max(chiusoMassimo, correnteMassimo)) break;
+        segui(j);
+        const auto [a, b, c] = elenco[j];
+        chiusoMassimo = std::max(chiusoMassimo, massimo[Indice(a, b, c)]);
+    }
+    const std::int32_t risposta = std::max(chiusoMassimo, correnteMassimo);
+    for (std::size_t j = 0; j < TerzineTotali; ++j) {
+        const auto [a, b, c] = elenco[j];
+        if (k - ultima[Indice(a, b, c)] == risposta) segui(j);
+    }
     std::int32_t m = 0;
     OgniTerzina([&](int, int, int, std::size_t i) { m = std::max(m, massimo[i]); });
     bool record = false;
@@ -362,17 +642,28 @@ std::string TestoGruppo(const std::vector<int>& ruote, bool compatto) {
 }
 
 RisultatoTerzineAmbo CercaTerzine(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p,
-                              const std::function<bool(std::int32_t)>& controllo,
-                              const std::function<void(const std::vector<int>&)>& inizioGruppo) {
+                                  const std::function<bool(std::int32_t)>& controllo,
+                                  const std::function<void(const std::vector<int>&)>& inizioGruppo) {
     RisultatoTerzineAmbo r;
+    // The pair outings serve only the delay analyses; built at the first group that needs them.
+    std::optional<ArchivioCoppie> tabella;
+    MemoriaRitardi memoria;
+    const auto coppie = [&]() -> const ArchivioCoppie& {
+        if (!tabella) tabella = CostruisciCoppie(archivio, p);
+        return *tabella;
+    };
     for (const std::vector<int>& ruote : GruppiRuote(p.Ruote, p.Contemporanee)) {
         if (inizioGruppo) inizioGruppo(ruote);
         GruppoTerzine g;
         g.Ruote = ruote;
         try {
             switch (p.Analisi) {
-            case AnalisiTerzine::RitardoTotale: GruppoTotale(archivio, p, ruote, controllo, g); break;
-            case AnalisiTerzine::RitardoRelativo: GruppoRelativo(archivio, p, ruote, controllo, g); break;
+            case AnalisiTerzine::RitardoTotale:
+                GruppoTotale(archivio, p, coppie(), memoria, ruote, controllo, g);
+                break;
+            case AnalisiTerzine::RitardoRelativo:
+                GruppoRelativo(archivio, p, coppie(), memoria, ruote, controllo, g);
+                break;
             default: GruppoFrequenza(archivio, p, ruote, controllo, g); break;
             }
         } catch (const Interruzione&) {

@@ -3,8 +3,8 @@
 // three wheels: the total delay summed over the group's wheels ("Ritardo totale"), the
 // longest delay closed or running ("Ritardo relativo"), and the least and most frequent
 // triples. A triple wins an ambo on a wheel when two of its numbers come out there,
-// three ambi when all three do. Only the triples a draw touches are updated: a triple's
-// delay is the counted draws since its last outing.
+// three ambi when all three do. A triple's delay is the counted draws since its last
+// outing; the delay analyses follow each triple through the outings of its three pairs.
 #include "common/Filtro.h"
 #include "common/RecordEstrazione.h"
 

@@ -240,6 +240,40 @@ TEST(TerzineAmbo, EveryGroupAndAnalysisMatchesTheWalkOnARandomArchive) {
     }
 }
 
+TEST(TerzineAmbo, APeriodInsideTheArchiveWithWheelsMissingApartMatchesTheWalkOverThatPeriod) {
+    // Two wheels each missing in draws of their own, some inside the period and some on
+    // its edges: a group counts only the draws where all its wheels came out, and neither
+    // the draws before the start nor those after the end move a delay.
+    auto arch = prova::ArchivioCasuale(260, "05/01/2021", 57);
+    for (std::size_t d : {30u, 31u, 44u, 120u, 229u, 240u})
+        std::fill(std::begin(arch[d].Ruote[1]), std::end(arch[d].Ruote[1]), 0);
+    for (std::size_t d : {12u, 45u, 121u, 122u, 200u})
+        std::fill(std::begin(arch[d].Ruote[2]), std::end(arch[d].Ruote[2]), 0);
+    const std::int32_t inizio = 31, fine = 230;
+    const std::vector<RecordEstrazione> periodo(arch.begin() + (inizio - 1), arch.begin() + fine);
+    for (int insieme : {2, 3}) {
+        const auto ruote = Ruote({1, 2, 3});
+        const auto gruppi = stats::GruppiRuote(ruote, insieme);
+        std::vector<Attese> attese;
+        for (const auto& g : gruppi) attese.push_back(Cammino(periodo, g, 0));
+        for (AnalisiTerzine a : {AnalisiTerzine::RitardoTotale, AnalisiTerzine::RitardoRelativo}) {
+            auto p = Parametri(a, insieme, ruote);
+            p.Inizio = inizio;
+            p.Fine = fine;
+            const auto r = stats::CercaTerzine(arch, p);
+            ASSERT_EQ(r.Gruppi.size(), gruppi.size());
+            for (std::size_t g = 0; g < gruppi.size(); ++g) {
+                if (g == 0) {
+                    EXPECT_EQ(r.Gruppi[g].Conteggiate, insieme == 2 ? 200 - 5 : 200 - 5 - 4);
+                }
+                Confronta(r.Gruppi[g].Righe, a == AnalisiTerzine::RitardoTotale ? attese[g].totale : attese[g].relativo,
+                          "period, analysis " + std::to_string(static_cast<int>(a)) + " group " +
+                              stats::TestoGruppo(gruppi[g]));
+            }
+        }
+    }
+}
+
 TEST(TerzineAmbo, GroupsFollowTheChosenWheelsInOrder) {
     auto g = stats::GruppiRuote(Ruote({1, 2, 3}), 3);
     ASSERT_EQ(g.size(), 1u);
