@@ -41,6 +41,11 @@ struct ListItem {
     void SetBold(bool bold);              // the whole row
     void SetCellColor(int column, Color color);
     void SetCellBold(int column, bool bold);
+    // The usual way a list marks a cell: its colour, bold unless told otherwise.
+    void SetCellStyle(int column, Color color, bool bold = true) {
+        SetCellColor(column, color);
+        SetCellBold(column, bold);
+    }
 };
 
 class ListView : public Control {

@@ -35,11 +35,6 @@ std::string Migliaia(std::int64_t v) {
     return s;
 }
 
-void GrassettoEquilibrio(ui::ListItem& voce, int colonna, ui::Color colore) {
-    voce.SetCellColor(colonna, colore);
-    voce.SetCellBold(colonna, true);
-}
-
 } // namespace
 
 frmEquilibrioInstabile::frmEquilibrioInstabile() : ui::Form(FormName) {
@@ -269,8 +264,8 @@ void frmEquilibrioInstabile::cmdCalcola_Click() {
                                            std::to_string(assenza), std::to_string(presenze), std::to_string(frequenza)};
             for (std::int32_t v : conte) celle.push_back(std::to_string(v));
             auto& voce = ListView.Add(std::to_string(m.Numero), celle);
-            GrassettoEquilibrio(voce, 0, 0xFF0000);
-            for (int ciclo = 1; ciclo <= g.Lunghezza; ++ciclo) GrassettoEquilibrio(voce, 5 + ciclo, 0x000080);
+            voce.SetCellStyle(0, 0xFF0000);
+            for (int ciclo = 1; ciclo <= g.Lunghezza; ++ciclo) voce.SetCellStyle(5 + ciclo, 0x000080);
         }
         ListView.Add(" ", std::vector<std::string>(static_cast<std::size_t>(5 + p.Cicli), " "));
     }

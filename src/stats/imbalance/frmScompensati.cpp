@@ -32,11 +32,6 @@ std::int32_t ValoreBox(const std::string& testo) {
 
 std::string Cella(std::int32_t v, std::size_t larghezza) { return vb::ADestra(v, larghezza); }
 
-void Grassetto(ui::ListItem& voce, int colonna, ui::Color colore) {
-    voce.SetCellColor(colonna, colore);
-    voce.SetCellBold(colonna, true);
-}
-
 } // namespace
 
 frmScompensati::frmScompensati() : ui::Form(FormName) {
@@ -169,10 +164,10 @@ void frmScompensati::cmdCalcola_Click() {
     for (const RigaScompenso& r : righe) {
         auto& voce = ListView.Add(r.Testo, {Cella(r.Frequenza, 4), Cella(r.Ritardo, 4),
                                             Cella(r.Scompenso, numeri ? 5 : 4)});
-        Grassetto(voce, 0, ui::Verde);
-        Grassetto(voce, 1, ui::BluScuro);
+        voce.SetCellStyle(0, ui::Verde);
+        voce.SetCellStyle(1, ui::BluScuro);
         voce.SetCellBold(2, true);
-        if (r.Scompenso < 0) Grassetto(voce, 3, ui::RossoScuro);
+        if (r.Scompenso < 0) voce.SetCellStyle(3, ui::RossoScuro);
         else voce.SetCellBold(3, true);
     }
     ProgressBar1.SetValue(numeri ? ProgressBar1.Max() : (righe.empty() ? 0 : righe.back().Valore));

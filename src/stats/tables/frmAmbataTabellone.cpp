@@ -23,11 +23,6 @@ namespace stats {
 
 namespace {
 
-void Stile(ui::ListItem& voce, int colonna, ui::Color colore, bool grassetto) {
-    voce.SetCellColor(colonna, colore);
-    voce.SetCellBold(colonna, grassetto);
-}
-
 OrdineTabellone OrdineDa(int indice) {
     return indice == 1 ? OrdineTabellone::RLS : indice == 2 ? OrdineTabellone::Rapporto : OrdineTabellone::RC;
 }
@@ -179,18 +174,18 @@ void frmAmbataTabellone::Riempi() {
     ListView.Clear();
     for (const auto& v : voci_) {
         auto& voce = ListView.Add(v.RC);
-        Stile(voce, 0, ui::RossoScuro, true);
+        voce.SetCellStyle(0, ui::RossoScuro, true);
         for (int p = 0; p < 5; ++p) {
             voce.SetSubItem(p + 1, v.Numeri[static_cast<std::size_t>(p)]);
-            if (v.Evidenziato[static_cast<std::size_t>(p)]) Stile(voce, p + 1, ui::Rosso, true);
-            else Stile(voce, p + 1, ui::BluScuro, false);
+            if (v.Evidenziato[static_cast<std::size_t>(p)]) voce.SetCellStyle(p + 1, ui::Rosso, true);
+            else voce.SetCellStyle(p + 1, ui::BluScuro, false);
         }
         voce.SetSubItem(6, v.RLS);
-        Stile(voce, 6, ui::RossoScuro, true);
+        voce.SetCellStyle(6, ui::RossoScuro, true);
         voce.SetSubItem(7, v.Rapporto);
-        Stile(voce, 7, ui::VerdeScuro, true);
+        voce.SetCellStyle(7, ui::VerdeScuro, true);
         voce.SetSubItem(8, v.QN);
-        Stile(voce, 8, ui::Rosso, true);
+        voce.SetCellStyle(8, ui::Rosso, true);
         voce.SetSubItem(9, v.Data);
     }
     ContaEvidenziati();

@@ -24,11 +24,6 @@ namespace {
 
 std::int32_t Indice(const std::string& testo) { return static_cast<std::int32_t>(std::clamp(vb::Val(testo), -1e9, 1e9)); }
 
-void StileMassimo(ui::ListItem& voce, int colonna, ui::Color colore) {
-    voce.SetCellColor(colonna, colore);
-    voce.SetCellBold(colonna, true);
-}
-
 } // namespace
 
 frmAmbataTabelloneStorico::frmAmbataTabelloneStorico() : ui::Form(FormName) {
@@ -140,15 +135,15 @@ void frmAmbataTabelloneStorico::cmdCalcola_Click() {
     righe_ = std::move(r.Righe);
     for (const auto& m : righe_) {
         auto& voce = ListView.Add(m.RC);
-        StileMassimo(voce, 0, ui::RossoScuro);
+        voce.SetCellStyle(0, ui::RossoScuro);
         for (int p = 0; p < 5; ++p) {
             voce.SetSubItem(p + 1, m.Numeri[static_cast<std::size_t>(p)]);
-            StileMassimo(voce, p + 1, ui::BluScuro);
+            voce.SetCellStyle(p + 1, ui::BluScuro);
         }
         voce.SetSubItem(6, m.RLS);
-        StileMassimo(voce, 6, ui::RossoScuro);
+        voce.SetCellStyle(6, ui::RossoScuro);
         voce.SetSubItem(7, m.Rapporto);
-        StileMassimo(voce, 7, ui::VerdeScuro);
+        voce.SetCellStyle(7, ui::VerdeScuro);
         voce.SetSubItem(8, m.Data);
     }
     if (r.Fermato) {

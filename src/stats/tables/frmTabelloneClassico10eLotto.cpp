@@ -21,11 +21,6 @@ namespace {
 constexpr int LarghezzeClassico[24] = {600, 450, 450, 450, 450, 450, 450, 450, 450, 450, 540, 540,
                                        540, 540, 540, 540, 540, 540, 540, 540, 540, 600, 930, 1200};
 
-void StileClassico(ui::ListItem& voce, int colonna, ui::Color colore) {
-    voce.SetCellColor(colonna, colore);
-    voce.SetCellBold(colonna, true);
-}
-
 // The list is sorted descending on one cell's text, whose padding makes it the numeric
 // order; rows with equal keys keep the oldest first.
 void OrdinaClassico(std::vector<VoceTabelloneClassico>& voci, int ordine) {
@@ -118,16 +113,16 @@ void frmTabelloneClassico10eLotto::Riempi() {
     ListView.Clear();
     for (const auto& v : voci_) {
         auto& voce = ListView.Add(v.RC);
-        StileClassico(voce, 0, ui::RossoScuro);
+        voce.SetCellStyle(0, ui::RossoScuro);
         for (std::size_t k = 0; k < v.Residui.size() && k < 20; ++k) {
             const int colonna = static_cast<int>(k) + 1;
             voce.SetSubItem(colonna, v.Residui[k]);
-            StileClassico(voce, colonna, ui::BluScuro);
+            voce.SetCellStyle(colonna, ui::BluScuro);
         }
         voce.SetSubItem(21, v.RLS);
-        StileClassico(voce, 21, ui::RossoScuro);
+        voce.SetCellStyle(21, ui::RossoScuro);
         voce.SetSubItem(22, v.Rapporto);
-        StileClassico(voce, 22, ui::VerdeScuro);
+        voce.SetCellStyle(22, ui::VerdeScuro);
         voce.SetSubItem(23, v.Data);
     }
     PreparaLista(false);
