@@ -8,7 +8,7 @@
 
 namespace stats {
 
-std::int32_t LimiteEstrazioniFormazioni(int k) { return k >= 10 ? 3000 : k == 9 ? 4500 : 5500; }
+std::int32_t LimiteEstrazioniFormazioni(int k) { return k >= 10 ? 3000 : k == 9 ? 4500 : k == 8 ? 5500 : 10000; }
 
 double FormazioniPossibili(int n, int k) {
     if (n < k || k < 0) return 0;
