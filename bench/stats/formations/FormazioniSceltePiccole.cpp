@@ -39,7 +39,7 @@ void FormazioniScelte25Bitset(benchmark::State& state) {
     state.counters["formazioni/s"] = benchmark::Counter(esaminate, benchmark::Counter::kIsRate);
     state.counters["estrazioni"] = presenze.Caricate();
 }
-BENCHMARK(FormazioniScelte25Bitset)->Args({7, 3})->Args({7, 5})->Args({6, 3})->Args({6, 5})->Unit(benchmark::kMillisecond);
+BENCHMARK(FormazioniScelte25Bitset)->Args({7, 3})->Args({7, 5})->Args({6, 3})->Args({6, 5})->Args({6, 6})->Unit(benchmark::kMillisecond);
 
 // The literal method: a flag per loaded draw and number, each formation walked draw by draw.
 void FormazioniScelte25Letterale(benchmark::State& state) {
@@ -82,6 +82,6 @@ void FormazioniScelte25Letterale(benchmark::State& state) {
     }
     state.counters["formazioni/s"] = benchmark::Counter(esaminate, benchmark::Counter::kIsRate);
 }
-BENCHMARK(FormazioniScelte25Letterale)->Args({7, 3})->Args({7, 5})->Args({6, 3})->Args({6, 5})->Unit(benchmark::kMillisecond);
+BENCHMARK(FormazioniScelte25Letterale)->Args({7, 3})->Args({7, 5})->Args({6, 3})->Args({6, 5})->Args({6, 6})->Unit(benchmark::kMillisecond);
 
 } // namespace

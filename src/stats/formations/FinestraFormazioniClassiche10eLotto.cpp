@@ -31,6 +31,8 @@ FinestraFormazioniClassiche10eLotto::FinestraFormazioniClassiche10eLotto(const c
     fraGruppi.SetVisible(variante_.GruppiVisibili);
     ListView1.SetFont(ui::Font{"Courier New", 9});
     txtRitMin.SetText(variante_.RitardoIniziale);
+    lblElaborate.SetCaption("0");
+    lblClassificate.SetCaption("0");
     cboTipoFormazioni.Style = 2;
     static const char* const misure[] = {"Decine", "Novine", "Ottine", "Settine", "Sestine"};
     for (int i = 0; i < std::clamp(variante_.Misure, 1, 5); ++i) cboTipoFormazioni.AddItem(misure[i]);

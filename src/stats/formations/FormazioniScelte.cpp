@@ -39,6 +39,8 @@ PresenzeFormazioni::PresenzeFormazioni(const ArchivioGioco& archivio, std::int32
 
 std::int32_t PresenzeFormazioni::Ritardo(const int* numeri, int k, int sorte) const {
     if (sorte < 1) return 0;
+    // More hits than numbers never come: the walk would cover every loaded draw.
+    if (sorte > k) return caricate_;
     for (std::size_t w = 0; w < parole_; ++w) {
         // A counter of the hits per draw, one bit plane a binary digit.
         std::uint64_t c[4] = {0, 0, 0, 0};

@@ -48,6 +48,8 @@ TEST_F(FormazioniDaSeiFinestra, OpensEmptyAndProposesTheMinimumDelayBySizeAndSor
     EXPECT_EQ(f().cboSorte.Text(), "Uno");
     EXPECT_EQ(f().lblSelezionati.Caption(), "0");
     EXPECT_EQ(f().lblFormazioni.Caption(), "0");
+    EXPECT_EQ(f().lblElaborate.Caption(), "0");
+    EXPECT_EQ(f().lblClassificate.Caption(), "0");
     EXPECT_EQ(f().txtRitMin.Text(), "1");
     EXPECT_FALSE(f().cmdStampa.Enabled());
     EXPECT_FALSE(f().cmdPrintToFile.Enabled());
