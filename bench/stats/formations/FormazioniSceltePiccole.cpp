@@ -39,7 +39,13 @@ void FormazioniScelte25Bitset(benchmark::State& state) {
     state.counters["formazioni/s"] = benchmark::Counter(esaminate, benchmark::Counter::kIsRate);
     state.counters["estrazioni"] = presenze.Caricate();
 }
-BENCHMARK(FormazioniScelte25Bitset)->Args({7, 3})->Args({7, 5})->Args({6, 3})->Args({6, 5})->Args({6, 6})->Unit(benchmark::kMillisecond);
+BENCHMARK(FormazioniScelte25Bitset)
+    ->Args({7, 3})
+    ->Args({7, 5})
+    ->Args({6, 3})
+    ->Args({6, 5})
+    ->Args({6, 6})
+    ->Unit(benchmark::kMillisecond);
 
 // The literal method: a flag per loaded draw and number, each formation walked draw by draw.
 void FormazioniScelte25Letterale(benchmark::State& state) {
@@ -50,7 +56,8 @@ void FormazioniScelte25Letterale(benchmark::State& state) {
     const int sorte = static_cast<int>(state.range(1));
     std::vector<std::array<std::int16_t, 91>> tabella;
     stats::NumeriEstrazione estratti;
-    for (std::int32_t d = a.Conta(); d >= 1 && static_cast<std::int32_t>(tabella.size()) < stats::LimiteEstrazioniFormazioni(k); --d)
+    for (std::int32_t d = a.Conta();
+         d >= 1 && static_cast<std::int32_t>(tabella.size()) < stats::LimiteEstrazioniFormazioni(k); --d)
         if (a.Leggi(d, estratti)) {
             tabella.emplace_back();
             for (std::uint8_t x : estratti) tabella.back()[x] = 1;
@@ -68,7 +75,8 @@ void FormazioniScelte25Letterale(benchmark::State& state) {
             for (; ritardo < tabella.size(); ++ritardo) {
                 int colpiti = 0;
                 for (int i = 0; i < k; ++i)
-                    colpiti += tabella[ritardo][static_cast<std::size_t>(numeri[static_cast<std::size_t>(indice[static_cast<std::size_t>(i)])])];
+                    colpiti += tabella[ritardo][static_cast<std::size_t>(
+                        numeri[static_cast<std::size_t>(indice[static_cast<std::size_t>(i)])])];
                 if (colpiti >= sorte) break;
             }
             trovate += ritardo >= 100 ? 1 : 0;
@@ -76,12 +84,19 @@ void FormazioniScelte25Letterale(benchmark::State& state) {
             while (i >= 0 && indice[static_cast<std::size_t>(i)] == g - k + i) --i;
             if (i < 0) break;
             ++indice[static_cast<std::size_t>(i)];
-            for (int j = i + 1; j < k; ++j) indice[static_cast<std::size_t>(j)] = indice[static_cast<std::size_t>(j - 1)] + 1;
+            for (int j = i + 1; j < k; ++j)
+                indice[static_cast<std::size_t>(j)] = indice[static_cast<std::size_t>(j - 1)] + 1;
         }
         benchmark::DoNotOptimize(trovate);
     }
     state.counters["formazioni/s"] = benchmark::Counter(esaminate, benchmark::Counter::kIsRate);
 }
-BENCHMARK(FormazioniScelte25Letterale)->Args({7, 3})->Args({7, 5})->Args({6, 3})->Args({6, 5})->Args({6, 6})->Unit(benchmark::kMillisecond);
+BENCHMARK(FormazioniScelte25Letterale)
+    ->Args({7, 3})
+    ->Args({7, 5})
+    ->Args({6, 3})
+    ->Args({6, 5})
+    ->Args({6, 6})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

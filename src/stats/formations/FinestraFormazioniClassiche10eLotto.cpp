@@ -125,10 +125,8 @@ void FinestraFormazioniClassiche10eLotto::ImpostaRitardoMinimo() {
     static const int proposti[3][3] = {{70, 300, 1500}, {120, 450, 3500}, {150, 900, 0}};
     const int t = cboTipoFormazioni.ListIndex(), s = cboSorte.ListIndex() + 1;
     const int v = t >= 0 && t <= 2 && s >= 4 && s <= 6 ? proposti[t][s - 4] : 0;
-    if (v > 0)
-        txtRitMin.SetText(std::to_string(v));
-    else if (variante_.RitardoSenzaProposta)
-        txtRitMin.SetText("1");
+    if (v > 0) txtRitMin.SetText(std::to_string(v));
+    else if (variante_.RitardoSenzaProposta) txtRitMin.SetText("1");
 }
 
 void FinestraFormazioniClassiche10eLotto::PreparaGruppiFormazione() {
@@ -147,8 +145,8 @@ void FinestraFormazioniClassiche10eLotto::PreparaGruppiFormazione() {
 
 void FinestraFormazioniClassiche10eLotto::AbilitaComandi(bool abilita) {
     fraNumeriScelti.SetEnabled(abilita && FormazioneScelta == 0);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&fraOrdina, &cboSorte, &DTPickerDa, &DTPickerA,
-                                                              &cmdCalcola, &txtRitMin})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&fraOrdina, &cboSorte, &DTPickerDa, &DTPickerA, &cmdCalcola, &txtRitMin})
         c->SetEnabled(abilita);
 }
 
@@ -183,10 +181,8 @@ void FinestraFormazioniClassiche10eLotto::cmdCalcola_Click() {
         cmdPrintToFile.SetEnabled(true);
     };
     try {
-        if (FormazioneScelta == 0)
-            CercaScelti(periodo.Inizio, periodo.Fine, sorte, minimo, esaminate);
-        else
-            CalcolaGruppi(periodo.Inizio, periodo.Fine, sorte);
+        if (FormazioneScelta == 0) CercaScelti(periodo.Inizio, periodo.Fine, sorte, minimo, esaminate);
+        else CalcolaGruppi(periodo.Inizio, periodo.Fine, sorte);
     } catch (...) {
         chiudi();
         throw;
@@ -205,8 +201,9 @@ void FinestraFormazioniClassiche10eLotto::CalcolaGruppi(std::int32_t da, std::in
         if (!l.Enabled()) continue;
         ProgressBar1.SetValue(++fatti);
         const StatisticaGruppo s = StatisticaFormazione(archivio, da, a, NumeriDelGruppo(l.Caption()), sorte);
-        auto& riga = ListView1.Add(l.Caption(), {std::to_string(s.Ritardo), s.Storico < 1 ? "-" : std::to_string(s.Storico),
-                                                 std::to_string(s.Frequenza)});
+        auto& riga =
+            ListView1.Add(l.Caption(), {std::to_string(s.Ritardo), s.Storico < 1 ? "-" : std::to_string(s.Storico),
+                                        std::to_string(s.Frequenza)});
         riga.SetCellColor(0, BluGruppo);
         riga.SetCellBold(0, true);
         if (s.Storico < s.Ritardo) riga.SetCellColor(1, ui::Rosso);
@@ -253,8 +250,7 @@ void FinestraFormazioniClassiche10eLotto::CercaScelti(std::int32_t da, std::int3
             ListView1.Add(trovate[mostrate].Testo(), {vb::ADestra(trovate[mostrate].Ritardo, 4), " ", " "});
     };
     const EsitoFormazioniScelte esito = CercaFormazioniScelte(
-        presenze, numeri, k, sorte, minimo,
-        [&](double contatore, const std::vector<FormazioneTrovata>& trovate) {
+        presenze, numeri, k, sorte, minimo, [&](double contatore, const std::vector<FormazioneTrovata>& trovate) {
             aggiungi(trovate);
             ProgressBar1.SetValue(contatore);
             lblElaborate.SetCaption(MigliaiaPunti(contatore));
@@ -291,9 +287,8 @@ void FinestraFormazioniClassiche10eLotto::cmdPrintToFile_Click() {
     // The list is still being filled: a report now would hold half of it.
     if (inCorso_) return;
     const FormazioniMostrate m = Mostrate();
-    const std::string nome = FormazioneScelta == 0
-                                 ? "10eLotto_" + cboTipoFormazioni.Text() + "_per_" + cboSorte.Text()
-                                 : "10eLotto_" + optOrdine[FormazioneScelta].Caption();
+    const std::string nome = FormazioneScelta == 0 ? "10eLotto_" + cboTipoFormazioni.Text() + "_per_" + cboSorte.Text()
+                                                   : "10eLotto_" + optOrdine[FormazioneScelta].Caption();
     SalvaRapporto(nome, [&] { return RapportoFormazioni(m); });
 }
 

@@ -19,12 +19,12 @@ namespace stats {
 
 // Where the two windows differ.
 struct VarianteFormazioni10eLotto {
-    int Misure = 3;                  // sizes offered: 10 numbers down to 11 - Misure
-    bool SpazioSelezionati = true;   // the ticked count is shown after a blank
+    int Misure = 3;                    // sizes offered: 10 numbers down to 11 - Misure
+    bool SpazioSelezionati = true;     // the ticked count is shown after a blank
     bool RitardoSenzaProposta = false; // "1" where no minimum is proposed (else the box is left)
     const char* RitardoIniziale = "100";
     const char* DescrizioneRicerca = "Ricerca formazioni in corso...";
-    bool GruppiVisibili = true;      // the frame of the group labels is shown, numbered at load
+    bool GruppiVisibili = true; // the frame of the group labels is shown, numbered at load
 };
 
 class FinestraFormazioniClassiche10eLotto : public ui::Form {
@@ -33,18 +33,22 @@ public:
 
     ui::Frame fraNumeriScelti{*this, "fraNumeriScelti", {9000, 120, 4440, 6465}, "Numeri da considerare"};
     ui::ControlArray<ui::CheckBox> chkCadenza{ui::Range(1, 10), [this](int c) {
-        return std::make_unique<ui::CheckBox>(&fraNumeriScelti, "chkCadenza",
-                                              ui::Rect{540 + 385 * (c - 1), 300, 380, 255}, "c" + std::to_string(c), c);
-    }};
+                                                  return std::make_unique<ui::CheckBox>(
+                                                      &fraNumeriScelti, "chkCadenza",
+                                                      ui::Rect{540 + 385 * (c - 1), 300, 380, 255},
+                                                      "c" + std::to_string(c), c);
+                                              }};
     ui::ControlArray<ui::CheckBox> chkDecina{ui::Range(0, 8), [this](int r) {
-        return std::make_unique<ui::CheckBox>(&fraNumeriScelti, "chkDecina", ui::Rect{60, 620 + 300 * r, 450, 255},
-                                              "d" + std::to_string(r), r);
-    }};
-    ui::ControlArray<ui::CheckBox> chkNumero{ui::Range(1, 90), [this](int n) {
-        return std::make_unique<ui::CheckBox>(&fraNumeriScelti, "chkNumero",
-                                              ui::Rect{540 + 385 * ((n - 1) % 10), 620 + 300 * ((n - 1) / 10), 380, 255},
-                                              std::to_string(n), n);
-    }};
+                                                 return std::make_unique<ui::CheckBox>(
+                                                     &fraNumeriScelti, "chkDecina",
+                                                     ui::Rect{60, 620 + 300 * r, 450, 255}, "d" + std::to_string(r), r);
+                                             }};
+    ui::ControlArray<ui::CheckBox> chkNumero{
+        ui::Range(1, 90), [this](int n) {
+            return std::make_unique<ui::CheckBox>(
+                &fraNumeriScelti, "chkNumero",
+                ui::Rect{540 + 385 * ((n - 1) % 10), 620 + 300 * ((n - 1) / 10), 380, 255}, std::to_string(n), n);
+        }};
     ui::CommandButton cmdSeleziona{&fraNumeriScelti, "cmdSeleziona", {120, 3480, 1500, 360}, "Seleziona tutti"};
     ui::CommandButton cmdElimina{&fraNumeriScelti, "cmdElimina", {1740, 3480, 1500, 360}, "Elimina tutti"};
     ui::Label lblSelezionati{&fraNumeriScelti, "lblSelezionati", {3360, 3530, 900, 255}};
@@ -58,13 +62,15 @@ public:
     ui::TextBox txtRitMin{&fraNumeriScelti, "txtRitMin", {3000, 5220, 1000, 315}};
 
     ui::Frame fraOrdina{*this, "fraOrdina", {60, 4800, 4575, 1875}, "Formazione da ricercare"};
-    ui::ControlArray<ui::OptionButton> optOrdine{ui::Range(0, 8), [this](int i) {
-        static const char* testi[] = {" N. A SCELTA IN", " DECINA NATURALE", " DECINA CABALISTICA", " FIGURA",
-                                      " CONTROFIGURA",   " CADENZA",         " CIFRA PURA",         " CIFRA IMPURA",
-                                      " RADICALI"};
-        const ui::Rect posto = i < 5 ? ui::Rect{90, 240 + 300 * i, 2280, 255} : ui::Rect{2430, 240 + 300 * (i - 5), 2050, 255};
-        return std::make_unique<ui::OptionButton>(&fraOrdina, "optOrdine", posto, testi[i], i);
-    }};
+    ui::ControlArray<ui::OptionButton> optOrdine{
+        ui::Range(0, 8), [this](int i) {
+            static const char* testi[] = {" N. A SCELTA IN", " DECINA NATURALE", " DECINA CABALISTICA",
+                                          " FIGURA",         " CONTROFIGURA",    " CADENZA",
+                                          " CIFRA PURA",     " CIFRA IMPURA",    " RADICALI"};
+            const ui::Rect posto =
+                i < 5 ? ui::Rect{90, 240 + 300 * i, 2280, 255} : ui::Rect{2430, 240 + 300 * (i - 5), 2050, 255};
+            return std::make_unique<ui::OptionButton>(&fraOrdina, "optOrdine", posto, testi[i], i);
+        }};
     ui::ComboBox cboTipoFormazioni{&fraOrdina, "cboTipoFormazioni", {2430, 1440, 1500, 315}};
 
     ui::Label Label6{*this, "Label6", {4760, 4860, 400, 255}, "Dal"};
@@ -82,9 +88,10 @@ public:
     // The group slots: the search reads each group's numbers back from a label's tooltip.
     ui::Frame fraGruppi{*this, "Frame1", {13560, 120, 2880, 3900}};
     ui::ControlArray<ui::Label> lblDescrizioneFormazione{ui::Range(0, 10), [this](int i) {
-        return std::make_unique<ui::Label>(&fraGruppi, "lblDescrizioneFormazione", ui::Rect{120, 180 + 330 * i, 2640, 255},
-                                           "", i);
-    }};
+                                                             return std::make_unique<ui::Label>(
+                                                                 &fraGruppi, "lblDescrizioneFormazione",
+                                                                 ui::Rect{120, 180 + 330 * i, 2640, 255}, "", i);
+                                                         }};
 
     // The ticked numbers by number; rebuilt by ContaNumeriScelti.
     std::array<bool, 91> NumeriScelti{};

@@ -35,7 +35,9 @@ public:
     // Word w (draws 64w .. 64w + 63, bit 0 the most recent) of the draws holding at least
     // sorte of the k numbers; draws past the loaded ones never count.
     std::uint64_t ColpiteAlmeno(const int* numeri, int k, int sorte, std::size_t w) const;
-    std::uint64_t Parola(int numero, std::size_t w) const { return bit_[static_cast<std::size_t>(numero) * parole_ + w]; }
+    std::uint64_t Parola(int numero, std::size_t w) const {
+        return bit_[static_cast<std::size_t>(numero) * parole_ + w];
+    }
     std::size_t Parole() const { return parole_; }
     // The draws beyond the loaded ones cleared from word w.
     std::uint64_t SoloCaricate(std::uint64_t parola, std::size_t w) const;

@@ -87,7 +87,8 @@ TEST(FormazioniClassiche, ExactHitsOfEachGroupMatchAPlainWalk) {
 // Every formation of k of the numbers, in lexicographic order, with its delay found by a
 // plain walk over the draws (most recent first); those below the minimum are left out.
 std::vector<std::pair<std::string, int>> FormazioniAttese(const std::vector<std::vector<int>>& estratti,
-                                                          const std::vector<int>& numeri, int k, int sorte, int minimo) {
+                                                          const std::vector<int>& numeri, int k, int sorte,
+                                                          int minimo) {
     std::vector<std::pair<std::string, int>> attese;
     std::vector<std::array<bool, 91>> presenti(estratti.size());
     for (std::size_t d = 0; d < estratti.size(); ++d)
@@ -100,8 +101,8 @@ std::vector<std::pair<std::string, int>> FormazioniAttese(const std::vector<std:
             for (int i : idx) f.push_back(numeri[static_cast<std::size_t>(i)]);
             int rit = static_cast<int>(estratti.size());
             for (std::size_t d = 0; d < estratti.size(); ++d)
-                if (std::count_if(f.begin(), f.end(), [&](int n) { return presenti[d][static_cast<std::size_t>(n)]; }) >=
-                    sorte) {
+                if (std::count_if(f.begin(), f.end(),
+                                  [&](int n) { return presenti[d][static_cast<std::size_t>(n)]; }) >= sorte) {
                     rit = static_cast<int>(d);
                     break;
                 }

@@ -1,11 +1,8 @@
 // The classic formations window of the 10eLotto menu, driven through the script: its
 // defaults, the proposed minimum delays, the search of sixes and sevens with its checks
 // and its stop, the printout and the report.
-#include "ArchiviProva.h"
+#include "FinestraFormazioniProva.h"
 
-#include "common/ArchivioLotto.h"
-#include "common/Windows.h"
-#include "stats/Windows.h"
 #include "stats/formations/FormazioniScelte.h"
 #include "stats/formations/frmFormazioniClassiche10eLottoOttNovDec.h"
 #include "stats/games/FinestreGioco.h"
@@ -17,18 +14,8 @@ namespace {
 
 const std::string F = "frmFormazioniClassiche10eLottoOttNovDec.";
 
-class FormazioniDaSeiFinestra : public prova::Cartella {
+class FormazioniDaSeiFinestra : public prova::FinestraFormazioniProva<stats::frmFormazioniClassiche10eLottoOttNovDec> {
 protected:
-    void SetUp() override {
-        prova::Cartella::SetUp();
-        Lotto(prova::ArchivioCasuale(300, "02/01/2018", 9));
-        common::ctx().GiocoCorrente = common::Gioco10eLotto;
-        common::RegisterCommonWindows();
-        stats::RegisterStatsWindows();
-        Esegui("open frmFormazioniClassiche10eLottoOttNovDec\nset " + F + "DTPickerDa " + common::DataEstrazione(1) +
-               "\nset " + F + "DTPickerA " + common::DataEstrazione(300) + "\n");
-    }
-    stats::frmFormazioniClassiche10eLottoOttNovDec& f() { return ui::form<stats::frmFormazioniClassiche10eLottoOttNovDec>(); }
     // Ticks the numbers one by one.
     void Spunta(std::initializer_list<int> numeri) {
         std::string s;
@@ -37,7 +24,8 @@ protected:
     }
     std::vector<std::pair<std::string, std::string>> Righe() {
         std::vector<std::pair<std::string, std::string>> v;
-        for (int r = 1; r <= f().ListView1.Count(); ++r) v.emplace_back(f().ListView1.Item(r).Text(), f().ListView1.Item(r).SubItem(1));
+        for (int r = 1; r <= f().ListView1.Count(); ++r)
+            v.emplace_back(f().ListView1.Item(r).Text(), f().ListView1.Item(r).SubItem(1));
         return v;
     }
 };
@@ -60,8 +48,9 @@ TEST_F(FormazioniDaSeiFinestra, OpensEmptyAndProposesTheMinimumDelayBySizeAndSor
         const char* sorte;
         const char* atteso;
     };
-    for (const Caso& c : {Caso{"Decine", "Quattro", "70"}, Caso{"Novine", "Sei", "3500"}, Caso{"Ottine", "Cinque", "900"},
-                          Caso{"Ottine", "Sei", "1"}, Caso{"Settine", "Quattro", "1"}, Caso{"Sestine", "Cinque", "1"}}) {
+    for (const Caso& c :
+         {Caso{"Decine", "Quattro", "70"}, Caso{"Novine", "Sei", "3500"}, Caso{"Ottine", "Cinque", "900"},
+          Caso{"Ottine", "Sei", "1"}, Caso{"Settine", "Quattro", "1"}, Caso{"Sestine", "Cinque", "1"}}) {
         Esegui("set " + F + "txtRitMin 77\nset " + F + "cboTipoFormazioni " + c.misura + "\nset " + F + "cboSorte " +
                c.sorte + "\n");
         EXPECT_EQ(f().txtRitMin.Text(), c.atteso) << c.misura << " " << c.sorte;
@@ -93,7 +82,8 @@ TEST_F(FormazioniDaSeiFinestra, SearchOfSixesAndSevensListsWhatTheEngineFinds) {
         int s;
         int minimo;
     };
-    for (const Caso& c : {Caso{"Sestine", 6, "Tre", 3, 1}, Caso{"Settine", 7, "Quattro", 4, 5}, Caso{"Sestine", 6, "Sette", 7, 1}}) {
+    for (const Caso& c :
+         {Caso{"Sestine", 6, "Tre", 3, 1}, Caso{"Settine", 7, "Quattro", 4, 5}, Caso{"Sestine", 6, "Sette", 7, 1}}) {
         Esegui("set " + F + "cboTipoFormazioni " + c.misura + "\nset " + F + "cboSorte " + c.sorte + "\nset " + F +
                "txtRitMin " + std::to_string(c.minimo) + "\nclick " + F + "cmdCalcola\n");
         const stats::PresenzeFormazioni presenze(archivio, 1, 300, stats::LimiteEstrazioniFormazioni(c.k));
@@ -140,8 +130,9 @@ TEST_F(FormazioniDaSeiFinestra, RefusedSearchesLeaveNothingToPrint) {
 
 TEST_F(FormazioniDaSeiFinestra, StopKeepsTheRowsAndTheReportWaitsForTheEnd) {
     // Twenty numbers make 38,760 sixes: the stop button ends the search at 10,000.
-    Esegui("set " + F + "chkDecina(0) 1\nset " + F + "chkDecina(1) 1\nset " + F + "cboTipoFormazioni Sestine\nset " + F +
-           "cboSorte Otto\nset " + F + "txtRitMin 1\nduring-yield click frmElaborazioni.cmdStop\nclick " + F + "cmdCalcola\n");
+    Esegui("set " + F + "chkDecina(0) 1\nset " + F + "chkDecina(1) 1\nset " + F + "cboTipoFormazioni Sestine\nset " +
+           F + "cboSorte Otto\nset " + F + "txtRitMin 1\nduring-yield click frmElaborazioni.cmdStop\nclick " + F +
+           "cmdCalcola\n");
     EXPECT_EQ(f().lblFormazioni.Caption(), "38.760");
     EXPECT_EQ(f().lblElaborate.Caption(), "10.000");
     EXPECT_EQ(f().lblClassificate.Caption(), "10.000");
@@ -180,7 +171,8 @@ TEST_F(FormazioniDaSeiFinestra, ReportAndPrintoutOfTheList) {
 
     // Answering No to the overwrite question leaves the file as it was.
     const std::string prima = testsupport::ReadFile(file);
-    Esegui("set " + F + "cboSorte Uno\nanswer save " + file.string() + "\nanswer msgbox no\nclick " + F + "cmdPrintToFile\n");
+    Esegui("set " + F + "cboSorte Uno\nanswer save " + file.string() + "\nanswer msgbox no\nclick " + F +
+           "cmdPrintToFile\n");
     EXPECT_EQ(testsupport::ReadFile(file), prima);
 
     // Sixes of sixteen numbers for sorte Sette: 8,008 rows run over many pages, each
