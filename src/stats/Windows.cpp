@@ -33,6 +33,7 @@
 #include "stats/charts/frmTessardi.h"
 // SuperEnalotto and 10eLotto
 #include "stats/formations/frmFormazioniClassiche10eLotto.h"
+#include "stats/formations/frmFormazioniClassiche10eLottoOttNovDec.h"
 #include "stats/games/frmAmbiSuperenalotto.h"
 #include "stats/games/frmFrequenzeGioco.h"
 #include "stats/games/frmPrecursoriSuperEnalotto.h"
@@ -114,6 +115,7 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmRitardoSincronoSuperEnalotto>(ui::Instancing::Single);
     // No menu opens it: the script's "open" does.
     ui::RegisterForm<frmFormazioniClassiche10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmFormazioniClassiche10eLottoOttNovDec>(ui::Instancing::Single);
     // Pairings and position statistics
     ui::RegisterForm<frmAbbinamenti>(ui::Instancing::Single);
     ui::RegisterForm<frmFreqPosDet>(ui::Instancing::Single);

@@ -8,7 +8,7 @@
 
 namespace stats {
 
-std::int32_t LimiteEstrazioniFormazioni(int k) { return k >= 10 ? 3000 : k == 9 ? 4500 : 5500; }
+std::int32_t LimiteEstrazioniFormazioni(int k) { return k >= 10 ? 3000 : k == 9 ? 4500 : k == 8 ? 5500 : 10000; }
 
 double FormazioniPossibili(int n, int k) {
     if (n < k || k < 0) return 0;
@@ -37,20 +37,19 @@ PresenzeFormazioni::PresenzeFormazioni(const ArchivioGioco& archivio, std::int32
         for (std::uint8_t x : lette[k]) bit_[x * parole_ + k / 64] |= std::uint64_t{1} << (k % 64);
 }
 
-std::int32_t PresenzeFormazioni::Ritardo(const int* numeri, int k, int sorte) const {
-    if (sorte < 1) return 0;
-    for (std::size_t w = 0; w < parole_; ++w) {
-        // A counter of the hits per draw, one bit plane a binary digit.
-        std::uint64_t c[4] = {0, 0, 0, 0};
-        for (int i = 0; i < k; ++i) {
-            std::uint64_t riporto = bit_[static_cast<std::size_t>(numeri[i]) * parole_ + w];
-            for (std::uint64_t& piano : c) {
-                const std::uint64_t t = piano & riporto;
-                piano ^= riporto;
-                riporto = t;
-            }
-        }
-        // The draws whose count is at least sorte.
+std::uint64_t PresenzeFormazioni::SoloCaricate(std::uint64_t parola, std::size_t w) const {
+    if (w + 1 == parole_ && caricate_ % 64 != 0) parola &= (std::uint64_t{1} << (caricate_ % 64)) - 1;
+    return parola;
+}
+
+namespace {
+
+// The hits of k numbers per draw of word w, as a binary counter: one bit plane a digit.
+struct PianiColpi {
+    std::uint64_t c[4] = {0, 0, 0, 0};
+    // The draws whose count is at least sorte.
+    std::uint64_t Almeno(int sorte) const {
+        if (sorte < 1) return ~std::uint64_t{0};
         std::uint64_t maggiore = 0, uguale = ~std::uint64_t{0};
         for (int b = 3; b >= 0; --b) {
             if ((sorte >> b) & 1) {
@@ -60,12 +59,79 @@ std::int32_t PresenzeFormazioni::Ritardo(const int* numeri, int k, int sorte) co
                 uguale &= ~c[b];
             }
         }
-        std::uint64_t colpite = maggiore | uguale;
-        if (w + 1 == parole_ && caricate_ % 64 != 0) colpite &= (std::uint64_t{1} << (caricate_ % 64)) - 1;
-        if (colpite) return static_cast<std::int32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(colpite)));
+        return maggiore | uguale;
     }
+};
+
+PianiColpi Piani(const PresenzeFormazioni& p, const int* numeri, int k, std::size_t w) {
+    PianiColpi piani;
+    for (int i = 0; i < k; ++i) {
+        std::uint64_t riporto = p.Parola(numeri[i], w);
+        for (std::uint64_t& piano : piani.c) {
+            const std::uint64_t t = piano & riporto;
+            piano ^= riporto;
+            riporto = t;
+        }
+    }
+    return piani;
+}
+
+} // namespace
+
+std::uint64_t PresenzeFormazioni::ColpiteAlmeno(const int* numeri, int k, int sorte, std::size_t w) const {
+    return SoloCaricate(Piani(*this, numeri, k, w).Almeno(sorte), w);
+}
+
+std::int32_t PresenzeFormazioni::Ritardo(const int* numeri, int k, int sorte) const {
+    if (sorte < 1) return 0;
+    // More hits than numbers never come: the walk would cover every loaded draw.
+    if (sorte > k) return caricate_;
+    for (std::size_t w = 0; w < parole_; ++w)
+        if (const std::uint64_t colpite = ColpiteAlmeno(numeri, k, sorte, w))
+            return static_cast<std::int32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(colpite)));
     return caricate_;
 }
+
+namespace {
+
+// The formations that share their first k - 1 numbers share their walk: for that prefix,
+// word by word as the walks reach it, the draws holding at least sorte of its numbers and
+// those holding at least sorte - 1; the last number then adds one test per word.
+class PrefissoFormazioni {
+public:
+    PrefissoFormazioni(const PresenzeFormazioni& presenze, int sorte) : p_(presenze), sorte_(sorte) {
+        almeno_.resize(presenze.Parole());
+        quasi_.resize(presenze.Parole());
+    }
+    void Nuovo(const int* numeri, int quanti) {
+        numeri_ = numeri;
+        quanti_ = quanti;
+        pronte_ = 0;
+    }
+    std::int32_t Ritardo(int ultimo) {
+        for (std::size_t w = 0; w < p_.Parole(); ++w) {
+            if (w == pronte_) {
+                const PianiColpi piani = Piani(p_, numeri_, quanti_, w);
+                almeno_[w] = p_.SoloCaricate(piani.Almeno(sorte_), w);
+                quasi_[w] = p_.SoloCaricate(piani.Almeno(sorte_ - 1), w);
+                ++pronte_;
+            }
+            if (const std::uint64_t colpite = almeno_[w] | (quasi_[w] & p_.Parola(ultimo, w)))
+                return static_cast<std::int32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(colpite)));
+        }
+        return p_.Caricate();
+    }
+
+private:
+    const PresenzeFormazioni& p_;
+    int sorte_;
+    const int* numeri_ = nullptr;
+    int quanti_ = 0;
+    std::size_t pronte_ = 0;
+    std::vector<std::uint64_t> almeno_, quasi_;
+};
+
+} // namespace
 
 std::string FormazioneTrovata::Testo() const {
     std::string t;
@@ -83,11 +149,17 @@ EsitoFormazioniScelte CercaFormazioniScelte(
     for (int i = 0; i < k; ++i) indice[static_cast<std::size_t>(i)] = i;
     std::array<int, 10> scelta{};
     std::uint64_t contatore = 0;
+    PrefissoFormazioni prefisso(presenze, std::max(sorte, 1));
+    int cambiato = 0; // the first position that changed since the last formation
+    prefisso.Nuovo(scelta.data(), k - 1);
     while (true) {
         for (int i = 0; i < k; ++i)
             scelta[static_cast<std::size_t>(i)] = numeri[static_cast<std::size_t>(indice[static_cast<std::size_t>(i)])];
         ++contatore;
-        const std::int32_t ritardo = presenze.Ritardo(scelta.data(), k, sorte);
+        if (cambiato <= k - 2) prefisso.Nuovo(scelta.data(), k - 1);
+        const std::int32_t ritardo = sorte < 1   ? 0
+                                     : sorte > k ? presenze.Caricate()
+                                                 : prefisso.Ritardo(scelta[static_cast<std::size_t>(k - 1)]);
         if (ritardo >= ritardoMinimo) {
             FormazioneTrovata f;
             f.K = k;
@@ -104,6 +176,7 @@ EsitoFormazioniScelte CercaFormazioniScelte(
         int i = k - 1;
         while (i >= 0 && indice[static_cast<std::size_t>(i)] == g - k + i) --i;
         if (i < 0) break;
+        cambiato = i;
         ++indice[static_cast<std::size_t>(i)];
         for (int j = i + 1; j < k; ++j) indice[static_cast<std::size_t>(j)] = indice[static_cast<std::size_t>(j - 1)] + 1;
     }

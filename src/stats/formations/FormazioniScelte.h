@@ -1,6 +1,6 @@
 #pragma once
 // The search of formations of chosen numbers on the 10eLotto: every formation of K of the
-// ticked numbers (K = 10, 9 or 8) whose current delay for a sorte reaches a minimum, a
+// ticked numbers (K = 10 down to 6) whose current delay for a sorte reaches a minimum, a
 // draw hitting a formation when at least sorte of its numbers are among its twenty. The
 // delay is counted over the most recent valid draws of the period, up to a cap by size.
 #include "stats/games/EstrazioniGioco.h"
@@ -13,7 +13,8 @@
 
 namespace stats {
 
-// The draws a search of formations of K numbers looks back over: 3000, 4500 or 5500.
+// The draws a search of formations of K numbers looks back over: 3000, 4500, 5500, and
+// 10000 for seven or six numbers.
 std::int32_t LimiteEstrazioniFormazioni(int k);
 // C(n, k) as a double (0 when n < k): the formations that n ticked numbers make.
 double FormazioniPossibili(int n, int k);
@@ -21,7 +22,8 @@ double FormazioniPossibili(int n, int k);
 std::string MigliaiaPunti(double valore);
 
 // The presences of the valid draws of inizio..fine, most recent first, at most limite
-// draws: for each number a bit per draw.
+// draws: for each number a bit per draw. The table grows with the draws loaded, so the
+// largest cap is held whole.
 class PresenzeFormazioni {
 public:
     PresenzeFormazioni(const ArchivioGioco& archivio, std::int32_t inizio, std::int32_t fine, std::int32_t limite);
@@ -29,6 +31,16 @@ public:
     // The draws, counted back from the most recent, after the last one with at least
     // sorte of the numbers (all loaded draws when none).
     std::int32_t Ritardo(const int* numeri, int k, int sorte) const;
+
+    // Word w (draws 64w .. 64w + 63, bit 0 the most recent) of the draws holding at least
+    // sorte of the k numbers; draws past the loaded ones never count.
+    std::uint64_t ColpiteAlmeno(const int* numeri, int k, int sorte, std::size_t w) const;
+    std::uint64_t Parola(int numero, std::size_t w) const {
+        return bit_[static_cast<std::size_t>(numero) * parole_ + w];
+    }
+    std::size_t Parole() const { return parole_; }
+    // The draws beyond the loaded ones cleared from word w.
+    std::uint64_t SoloCaricate(std::uint64_t parola, std::size_t w) const;
 
 private:
     std::int32_t caricate_ = 0;

@@ -84,50 +84,107 @@ TEST(FormazioniClassiche, ExactHitsOfEachGroupMatchAPlainWalk) {
     EXPECT_EQ(vuoto.Frequenza, 0);
 }
 
+// Every formation of k of the numbers, in lexicographic order, with its delay found by a
+// plain walk over the draws (most recent first); those below the minimum are left out.
+std::vector<std::pair<std::string, int>> FormazioniAttese(const std::vector<std::vector<int>>& estratti,
+                                                          const std::vector<int>& numeri, int k, int sorte,
+                                                          int minimo) {
+    std::vector<std::pair<std::string, int>> attese;
+    std::vector<std::array<bool, 91>> presenti(estratti.size());
+    for (std::size_t d = 0; d < estratti.size(); ++d)
+        for (int n : estratti[d]) presenti[d][static_cast<std::size_t>(n)] = true;
+    std::vector<int> idx(static_cast<std::size_t>(k));
+    const int g = static_cast<int>(numeri.size());
+    std::function<void(int, int)> scegli = [&](int da, int livello) {
+        if (livello == k) {
+            std::vector<int> f;
+            for (int i : idx) f.push_back(numeri[static_cast<std::size_t>(i)]);
+            int rit = static_cast<int>(estratti.size());
+            for (std::size_t d = 0; d < estratti.size(); ++d)
+                if (std::count_if(f.begin(), f.end(),
+                                  [&](int n) { return presenti[d][static_cast<std::size_t>(n)]; }) >= sorte) {
+                    rit = static_cast<int>(d);
+                    break;
+                }
+            if (rit >= minimo) {
+                std::string t;
+                for (int n : f) t += (t.empty() ? "" : ".") + std::string(n < 10 ? " " : "") + std::to_string(n);
+                attese.emplace_back(t, rit);
+            }
+            return;
+        }
+        for (int i = da; i < g; ++i) {
+            idx[static_cast<std::size_t>(livello)] = i;
+            scegli(i + 1, livello + 1);
+        }
+    };
+    scegli(0, 0);
+    return attese;
+}
+
 TEST(FormazioniScelte, EveryFormationsDelayMatchesAPlainWalkOverTheCappedDraws) {
-    const auto a = prova::ArchivioCasuale(400, "02/01/2018", 7);
-    const auto g = DieciELotto(a);
-    const std::vector<int> numeri{2, 5, 11, 17, 23, 30, 38, 44, 51, 60, 77, 89};
-    auto estratti = Estratti(a, 1, 390);
-    std::reverse(estratti.begin(), estratti.end());
-    for (int limite : {130, 1000}) {
-        const stats::PresenzeFormazioni presenze(g, 1, 390, limite);
-        const auto caricate = std::min<std::size_t>(estratti.size(), static_cast<std::size_t>(limite));
-        EXPECT_EQ(presenze.Caricate(), static_cast<std::int32_t>(caricate));
-        for (int k : {10, 8})
-            for (int sorte : {3, 5, 9}) {
-                const auto esito = stats::CercaFormazioniScelte(presenze, numeri, k, sorte, 1);
-                EXPECT_EQ(esito.Esaminate, stats::FormazioniPossibili(12, k));
-                // Every formation, in order, with its plain delay; those of delay 0 are not listed.
-                std::vector<std::pair<std::string, int>> attese;
-                std::vector<int> idx(static_cast<std::size_t>(k));
-                std::function<void(int, int)> scegli = [&](int da, int livello) {
-                    if (livello == k) {
-                        std::vector<int> f;
-                        for (int i : idx) f.push_back(numeri[static_cast<std::size_t>(i)]);
-                        int rit = static_cast<int>(caricate);
-                        for (std::size_t d = 0; d < caricate; ++d)
-                            if (Colpiti(estratti[d], f) >= sorte) {
-                                rit = static_cast<int>(d);
-                                break;
-                            }
-                        if (rit >= 1) {
-                            std::string t;
-                            for (int n : f) t += (t.empty() ? "" : ".") + std::string(n < 10 ? " " : "") + std::to_string(n);
-                            attese.emplace_back(t, rit);
-                        }
-                        return;
-                    }
-                    for (int i = da; i < 12; ++i) {
-                        idx[static_cast<std::size_t>(livello)] = i;
-                        scegli(i + 1, livello + 1);
-                    }
-                };
-                scegli(0, 0);
+    struct Caso {
+        unsigned seme;
+        std::vector<int> numeri;
+        int limite; // draws loaded
+        int minimo;
+    };
+    const std::vector<Caso> casi = {
+        {7, {2, 5, 11, 17, 23, 30, 38, 44, 51, 60, 77, 89}, 130, 1},
+        {7, {2, 5, 11, 17, 23, 30, 38, 44, 51, 60, 77, 89}, 1000, 1},
+        {21, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 1000, 4},
+        {58, {9, 18, 27, 36, 45, 54, 63, 72, 81, 90, 13, 31}, 250, 2},
+    };
+    for (const Caso& c : casi) {
+        const auto a = prova::ArchivioCasuale(400, "02/01/2018", c.seme);
+        const auto g = DieciELotto(a);
+        auto estratti = Estratti(a, 1, 390);
+        std::reverse(estratti.begin(), estratti.end());
+        estratti.resize(std::min<std::size_t>(estratti.size(), static_cast<std::size_t>(c.limite)));
+        const stats::PresenzeFormazioni presenze(g, 1, 390, c.limite);
+        EXPECT_EQ(presenze.Caricate(), static_cast<std::int32_t>(estratti.size()));
+        auto numeri = c.numeri;
+        std::sort(numeri.begin(), numeri.end());
+        const int n = static_cast<int>(numeri.size());
+        for (int k : {10, 8, 7, 6})
+            for (int sorte : {1, 3, 5, 7}) {
+                const auto esito = stats::CercaFormazioniScelte(presenze, numeri, k, sorte, c.minimo);
+                EXPECT_EQ(esito.Esaminate, stats::FormazioniPossibili(n, k));
+                EXPECT_FALSE(esito.Interrotta);
                 std::vector<std::pair<std::string, int>> avute;
                 for (const auto& f : esito.Trovate) avute.emplace_back(f.Testo(), f.Ritardo);
-                EXPECT_EQ(avute, attese) << "cap " << limite << " K " << k << " sorte " << sorte;
+                EXPECT_EQ(avute, FormazioniAttese(estratti, numeri, k, sorte, c.minimo))
+                    << "seed " << c.seme << " cap " << c.limite << " K " << k << " sorte " << sorte;
             }
+    }
+}
+
+TEST(FormazioniScelte, SevenAndSixLookBackOverMoreThanEightThousandDraws) {
+    EXPECT_EQ(stats::LimiteEstrazioniFormazioni(10), 3000);
+    EXPECT_EQ(stats::LimiteEstrazioniFormazioni(9), 4500);
+    EXPECT_EQ(stats::LimiteEstrazioniFormazioni(8), 5500);
+    EXPECT_EQ(stats::LimiteEstrazioniFormazioni(7), 10000);
+    EXPECT_EQ(stats::LimiteEstrazioniFormazioni(6), 10000);
+    const auto a = prova::ArchivioCasuale(8600, "02/01/1960", 11);
+    auto estratti = Estratti(a, 1, 8600);
+    ASSERT_GT(estratti.size(), 8000u);
+    std::reverse(estratti.begin(), estratti.end());
+    const stats::PresenzeFormazioni presenze(DieciELotto(a), 1, 8600, stats::LimiteEstrazioniFormazioni(6));
+    EXPECT_EQ(presenze.Caricate(), static_cast<std::int32_t>(estratti.size()));
+    // Sixes of eight of the oldest draw's numbers: six of them together wait for the
+    // oldest draws, seven never come.
+    std::vector<int> vecchia(estratti.back().begin(), estratti.back().begin() + 8);
+    std::sort(vecchia.begin(), vecchia.end());
+    for (int sorte : {5, 6, 7}) {
+        const auto esito = stats::CercaFormazioniScelte(presenze, vecchia, 6, sorte, 1);
+        std::vector<std::pair<std::string, int>> avute;
+        for (const auto& f : esito.Trovate) avute.emplace_back(f.Testo(), f.Ritardo);
+        const auto attese = FormazioniAttese(estratti, vecchia, 6, sorte, 1);
+        EXPECT_EQ(avute, attese) << "sorte " << sorte;
+        if (sorte == 7) {
+            ASSERT_FALSE(attese.empty());
+            EXPECT_EQ(attese.front().second, static_cast<int>(estratti.size())) << "never reached: every draw loaded";
+        }
     }
 }
 

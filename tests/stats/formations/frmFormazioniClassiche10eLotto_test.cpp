@@ -1,11 +1,8 @@
 // The 10eLotto classic formations window, opened through the script as no menu opens it:
 // the number grid, a classic kind, the search of chosen numbers with its stop, the
 // printout and the report.
-#include "ArchiviProva.h"
+#include "FinestraFormazioniProva.h"
 
-#include "common/ArchivioLotto.h"
-#include "common/Windows.h"
-#include "stats/Windows.h"
 #include "stats/formations/FormazioniClassiche.h"
 #include "stats/formations/frmFormazioniClassiche10eLotto.h"
 #include "stats/games/FinestreGioco.h"
@@ -15,20 +12,7 @@
 
 namespace {
 
-class FormazioniFinestra : public prova::Cartella {
-protected:
-    void SetUp() override {
-        prova::Cartella::SetUp();
-        Lotto(prova::ArchivioCasuale(300, "02/01/2018", 9));
-        common::ctx().GiocoCorrente = common::Gioco10eLotto;
-        common::RegisterCommonWindows();
-        stats::RegisterStatsWindows();
-        Esegui("open frmFormazioniClassiche10eLotto\nset frmFormazioniClassiche10eLotto.DTPickerDa " +
-               common::DataEstrazione(1) + "\nset frmFormazioniClassiche10eLotto.DTPickerA " +
-               common::DataEstrazione(300) + "\n");
-    }
-    stats::frmFormazioniClassiche10eLotto& f() { return ui::form<stats::frmFormazioniClassiche10eLotto>(); }
-};
+class FormazioniFinestra : public prova::FinestraFormazioniProva<stats::frmFormazioniClassiche10eLotto> {};
 
 TEST_F(FormazioniFinestra, GridCountsAndAClassicKind) {
     Esegui("click frmFormazioniClassiche10eLotto.cmdSeleziona\n");

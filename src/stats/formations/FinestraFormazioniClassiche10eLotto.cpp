@@ -1,0 +1,295 @@
+#include "stats/formations/FinestraFormazioniClassiche10eLotto.h"
+
+#include "common/CMouse.h"
+#include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/VerificaStop.h"
+#include "common/modSettaggi.h"
+#include "stats/formations/FormazioniClassiche.h"
+#include "stats/formations/FormazioniScelte.h"
+#include "stats/games/FinestreGioco.h"
+#include "stats/shared/ControlliComuni.h"
+#include "ui/Constants.h"
+#include "ui/Palette.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+namespace stats {
+
+namespace {
+
+constexpr ui::Color BluGruppo = ui::RGB(0, 0, 255);
+
+} // namespace
+
+FinestraFormazioniClassiche10eLotto::FinestraFormazioniClassiche10eLotto(const char* nome,
+                                                                         const VarianteFormazioni10eLotto& variante)
+    : ui::Form(nome), variante_(variante) {
+    SetCaption("Quintara - Ricerca Formazioni classiche 10eLotto");
+    SetClientSize(variante_.GruppiVisibili ? 16500 : 13500, 7164);
+    fraGruppi.SetVisible(variante_.GruppiVisibili);
+    ListView1.SetFont(ui::Font{"Courier New", 9});
+    txtRitMin.SetText(variante_.RitardoIniziale);
+    lblElaborate.SetCaption("0");
+    lblClassificate.SetCaption("0");
+    cboTipoFormazioni.Style = 2;
+    static const char* const misure[] = {"Decine", "Novine", "Ottine", "Settine", "Sestine"};
+    for (int i = 0; i < std::clamp(variante_.Misure, 1, 5); ++i) cboTipoFormazioni.AddItem(misure[i]);
+    cboSorte.Style = 2;
+    cboSorte.SetToolTipText("Sorte da ricercare");
+    for (const char* s : {"Uno", "Due", "Tre", "Quattro", "Cinque", "Sei", "Sette", "Otto", "Nove", "Dieci"})
+        cboSorte.AddItem(s);
+    ListView1.AddColumn(" Formazione ", 3800);
+    ListView1.AddColumn("Ritardo", 1440, 2);
+    ListView1.AddColumn("Rit. storico", 1700, 2);
+    ListView1.AddColumn("Frequenza", 1440, 2);
+    ListView1.ColumnClick = [this](int colonna) { OrdinaAlClic(ListView1, colonna); };
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+    optOrdine[0].SetValue(true);
+
+    FormLoad = [this] {
+        if (variante_.GruppiVisibili)
+            for (int i = 0; i <= 10; ++i) lblDescrizioneFormazione[i].SetCaption(std::to_string(i));
+        auto& c = common::ctx();
+        c.FormCorrente = this;
+        common::PosizionaForm(*this, c.PosizioneCentrata);
+        common::ImpostaColoriForm(*this);
+        common::CaricaSettaggiRicerca(false);
+        cboTipoFormazioni.SetListIndex(0);
+        cboSorte.SetListIndex(0);
+    };
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
+    chkNumero.On(&ui::Control::Click, [this](int) {
+        ContaNumeriScelti();
+        ui::Fuoco(cmdCalcola);
+    });
+    chkDecina.On(&ui::Control::Click, [this](int r) {
+        for (int i = 1; i <= 10; ++i) chkNumero[10 * r + i].SetValue(chkDecina[r].Value());
+    });
+    chkCadenza.On(&ui::Control::Click, [this](int c) {
+        for (int i = 0; i <= 8; ++i) chkNumero[c + 10 * i].SetValue(chkCadenza[c].Value());
+    });
+    const auto tutti = [this](int valore) {
+        for (int n = 1; n <= 90; ++n) chkNumero[n].SetValue(valore);
+        for (int r = 0; r <= 8; ++r) chkDecina[r].SetValue(valore);
+        for (int c = 1; c <= 10; ++c) chkCadenza[c].SetValue(valore);
+        ContaNumeriScelti();
+    };
+    cmdSeleziona.Click = [tutti] { tutti(ui::vbChecked); };
+    cmdElimina.Click = [tutti] { tutti(ui::vbUnchecked); };
+    cboTipoFormazioni.Click = [this] {
+        ContaNumeriScelti();
+        ImpostaRitardoMinimo();
+    };
+    cboSorte.Click = [this] { ImpostaRitardoMinimo(); };
+    optOrdine.On(&ui::Control::Click, [this](int i) {
+        FormazioneScelta = i;
+        fraNumeriScelti.SetEnabled(i == 0);
+        if (i == 0) ImpostaRitardoMinimo();
+        PreparaGruppiFormazione();
+    });
+    txtRitMin.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(4240); };
+    cmdStampa.Click = [this] {
+        if (inCorso_) return;
+        const FormazioniMostrate m = Mostrate();
+        common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaFormazioni(p, copie, m); });
+    };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+}
+
+int FinestraFormazioniClassiche10eLotto::Dimensione() const {
+    return 10 - std::clamp(cboTipoFormazioni.ListIndex(), 0, std::clamp(variante_.Misure, 1, 5) - 1);
+}
+
+int FinestraFormazioniClassiche10eLotto::Selezionati() const {
+    int g = 0;
+    for (int n = 1; n <= 90; ++n) g += NumeriScelti[static_cast<std::size_t>(n)] ? 1 : 0;
+    return g;
+}
+
+void FinestraFormazioniClassiche10eLotto::ContaNumeriScelti() {
+    for (int n = 1; n <= 90; ++n) NumeriScelti[static_cast<std::size_t>(n)] = chkNumero[n].Value() == ui::vbChecked;
+    const int g = Selezionati();
+    lblSelezionati.SetCaption((variante_.SpazioSelezionati ? " " : "") + std::to_string(g));
+    lblFormazioni.SetCaption(MigliaiaPunti(FormazioniPossibili(g, Dimensione())));
+    lblElaborate.SetCaption("0");
+}
+
+void FinestraFormazioniClassiche10eLotto::ImpostaRitardoMinimo() {
+    if (!optOrdine[0].Value()) return;
+    // The larger the formation and the sorte, the longer a worthwhile wait.
+    static const int proposti[3][3] = {{70, 300, 1500}, {120, 450, 3500}, {150, 900, 0}};
+    const int t = cboTipoFormazioni.ListIndex(), s = cboSorte.ListIndex() + 1;
+    const int v = t >= 0 && t <= 2 && s >= 4 && s <= 6 ? proposti[t][s - 4] : 0;
+    if (v > 0) txtRitMin.SetText(std::to_string(v));
+    else if (variante_.RitardoSenzaProposta) txtRitMin.SetText("1");
+}
+
+void FinestraFormazioniClassiche10eLotto::PreparaGruppiFormazione() {
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+    ListView1.Clear();
+    const auto gruppi = GruppiFormazione(static_cast<TipoFormazioneClassica>(FormazioneScelta));
+    for (int i = 0; i <= 10; ++i) {
+        auto& l = lblDescrizioneFormazione[i];
+        const std::string& testo = gruppi[static_cast<std::size_t>(i)];
+        l.SetCaption(testo);
+        l.SetToolTipText(testo);
+        l.SetEnabled(FormazioneScelta == 0 || !testo.empty());
+    }
+}
+
+void FinestraFormazioniClassiche10eLotto::AbilitaComandi(bool abilita) {
+    fraNumeriScelti.SetEnabled(abilita && FormazioneScelta == 0);
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&fraOrdina, &cboSorte, &DTPickerDa, &DTPickerA, &cmdCalcola, &txtRitMin})
+        c->SetEnabled(abilita);
+}
+
+void FinestraFormazioniClassiche10eLotto::cmdCalcola_Click() {
+    // A click that comes while a search yields would start a second one inside it.
+    if (inCorso_) return;
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    PreparaGruppiFormazione();
+    ProgressBar1.SetValue(0);
+    const int sorte = cboSorte.ListIndex() + 1;
+    if (!SorteConsentita(static_cast<TipoFormazioneClassica>(FormazioneScelta), sorte)) {
+        ui::MsgBox("Impossibile cercare la sorte selezionata!", ui::vbOKOnly, "Errore");
+        return;
+    }
+    common::Periodo periodo;
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo)) return;
+    std::int32_t minimo = 0;
+    // A refused search leaves the list empty and the print buttons off.
+    if (FormazioneScelta == 0 && !ControllaScelti(sorte, minimo)) return;
+    double esaminate = 0;
+    inCorso_ = true;
+    AbilitaComandi(false);
+    // The common end runs however the search ends, so no input stays locked.
+    const auto chiudi = [&] {
+        inCorso_ = false;
+        AbilitaComandi(true);
+        ProgressBar1.SetValue(ProgressBar1.Max());
+        lblElaborate.SetCaption(MigliaiaPunti(esaminate));
+        lblClassificate.SetCaption(MigliaiaPunti(ListView1.Count()));
+        cmdStampa.SetEnabled(true);
+        cmdPrintToFile.SetEnabled(true);
+    };
+    try {
+        if (FormazioneScelta == 0) CercaScelti(periodo.Inizio, periodo.Fine, sorte, minimo, esaminate);
+        else CalcolaGruppi(periodo.Inizio, periodo.Fine, sorte);
+    } catch (...) {
+        chiudi();
+        throw;
+    }
+    chiudi();
+}
+
+void FinestraFormazioniClassiche10eLotto::CalcolaGruppi(std::int32_t da, std::int32_t a, int sorte) {
+    const ArchivioGioco archivio = ArchivioCorrente(Gioco::DieciELotto);
+    int abilitate = 0;
+    for (int i = 0; i <= 10; ++i) abilitate += lblDescrizioneFormazione[i].Enabled() ? 1 : 0;
+    ProgressBar1.SetMax(std::max(1, abilitate));
+    int fatti = 0;
+    for (int i = 0; i <= 10; ++i) {
+        const auto& l = lblDescrizioneFormazione[i];
+        if (!l.Enabled()) continue;
+        ProgressBar1.SetValue(++fatti);
+        const StatisticaGruppo s = StatisticaFormazione(archivio, da, a, NumeriDelGruppo(l.Caption()), sorte);
+        auto& riga =
+            ListView1.Add(l.Caption(), {std::to_string(s.Ritardo), s.Storico < 1 ? "-" : std::to_string(s.Storico),
+                                        std::to_string(s.Frequenza)});
+        riga.SetCellColor(0, BluGruppo);
+        riga.SetCellBold(0, true);
+        if (s.Storico < s.Ritardo) riga.SetCellColor(1, ui::Rosso);
+    }
+}
+
+bool FinestraFormazioniClassiche10eLotto::ControllaScelti(int sorte, std::int32_t& minimo) {
+    const int g = Selezionati();
+    if (g < sorte) {
+        ui::MsgBox("Impossibile cercare la sorte selezionata!", ui::vbOKOnly, "Errore");
+        return false;
+    }
+    if (g < 10) {
+        ui::MsgBox("Selezionare almeno 10 numeri!", ui::vbOKOnly, "Errore");
+        return false;
+    }
+    lblElaborate.SetCaption("0");
+    lblClassificate.SetCaption("0");
+    const double valore = vb::Round(vb::Val(txtRitMin.Text()));
+    if (valore < 1) {
+        ui::MsgBox("Indicare il ritardo minimo desiderato!", ui::vbOKOnly, "Errore");
+        ui::Fuoco(txtRitMin);
+        return false;
+    }
+    minimo = static_cast<std::int32_t>(std::min(valore, 1e9));
+    return true;
+}
+
+void FinestraFormazioniClassiche10eLotto::CercaScelti(std::int32_t da, std::int32_t a, int sorte, std::int32_t minimo,
+                                                      double& esaminate) {
+    const int g = Selezionati();
+    const int k = Dimensione();
+    ProgressBar1.SetMax(std::max(1.0, FormazioniPossibili(g, k)));
+    ListView1.SetSorted(false);
+    std::vector<int> numeri;
+    for (int n = 1; n <= 90; ++n)
+        if (NumeriScelti[static_cast<std::size_t>(n)]) numeri.push_back(n);
+
+    common::ElaborazioneConAnnulla stop(*this, variante_.DescrizioneRicerca);
+    const PresenzeFormazioni presenze(ArchivioCorrente(Gioco::DieciELotto), da, a, LimiteEstrazioniFormazioni(k));
+    std::size_t mostrate = 0;
+    const auto aggiungi = [&](const std::vector<FormazioneTrovata>& trovate) {
+        for (; mostrate < trovate.size(); ++mostrate)
+            ListView1.Add(trovate[mostrate].Testo(), {vb::ADestra(trovate[mostrate].Ritardo, 4), " ", " "});
+    };
+    const EsitoFormazioniScelte esito = CercaFormazioniScelte(
+        presenze, numeri, k, sorte, minimo, [&](double contatore, const std::vector<FormazioneTrovata>& trovate) {
+            aggiungi(trovate);
+            ProgressBar1.SetValue(contatore);
+            lblElaborate.SetCaption(MigliaiaPunti(contatore));
+            lblClassificate.SetCaption(MigliaiaPunti(ListView1.Count()));
+            return !stop.Annullata();
+        });
+    aggiungi(esito.Trovate);
+    esaminate = esito.Esaminate;
+}
+
+FormazioniMostrate FinestraFormazioniClassiche10eLotto::Mostrate() {
+    FormazioniMostrate m;
+    m.Ricerca = FormazioneScelta == 0 ? cboTipoFormazioni.Text() : optOrdine[FormazioneScelta].Caption();
+    m.Sorte = cboSorte.Text();
+    m.DataDa = vb::FormatData(DTPickerDa.Value());
+    m.DataA = vb::FormatData(DTPickerA.Value());
+    for (int i = 0; i < 4; ++i)
+        m.Colonne[static_cast<std::size_t>(i)] = ListView1.ColumnHeaders()[static_cast<std::size_t>(i)].Text;
+    for (int r = 1; r <= ListView1.Count(); ++r) {
+        const auto& item = ListView1.Item(r);
+        RigaFormazioneMostrata riga;
+        riga.Testo = item.Text();
+        for (int c = 1; c <= 3; ++c) {
+            riga.Celle[static_cast<std::size_t>(c - 1)] = item.SubItem(c);
+            riga.Grassetto[static_cast<std::size_t>(c - 1)] =
+                static_cast<std::size_t>(c) < item.cells.size() && item.cells[static_cast<std::size_t>(c)].Bold;
+        }
+        m.Righe.push_back(riga);
+    }
+    return m;
+}
+
+void FinestraFormazioniClassiche10eLotto::cmdPrintToFile_Click() {
+    // The list is still being filled: a report now would hold half of it.
+    if (inCorso_) return;
+    const FormazioniMostrate m = Mostrate();
+    const std::string nome = FormazioneScelta == 0 ? "10eLotto_" + cboTipoFormazioni.Text() + "_per_" + cboSorte.Text()
+                                                   : "10eLotto_" + optOrdine[FormazioneScelta].Caption();
+    SalvaRapporto(nome, [&] { return RapportoFormazioni(m); });
+}
+
+} // namespace stats
