@@ -3,7 +3,8 @@
 // number on a wheel) whose outings stayed equal over the most recent cycles and that are
 // all delayed enough now; the list printed and written to a text file from its columns.
 #include "common/BarraAvanzamento.h"
-#include "stats/imbalance/StampaEquilibrio.h"
+#include "stats/imbalance/Equilibrio.h"
+#include "stats/imbalance/StampaMetodi.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -65,8 +66,15 @@ public:
     ui::CommandButton cmdSuccessiva{&Frame5, "cmdSuccessiva", {2200, 660, 330, 360}, ">"};
     ui::CommandButton cmdUltima{&Frame5, "cmdUltima", {2560, 660, 330, 360}, ">|"};
 
-    ui::Frame fraInfo{*this, "fraInfo", {9660, 60, 3600, 2820}, "Informazioni"};
-    ui::ListBox lstInfo{&fraInfo, "lstInfo", {120, 270, 3360, 2400}};
+    ui::Frame fraInfo{*this, "fraInfo", {9660, 60, 3600, 1860}, "Informazioni"};
+    ui::ListBox lstInfo{&fraInfo, "lstInfo", {120, 270, 3360, 1470}};
+
+    ui::Frame fraStorici{*this, "fraStorici", {9660, 1960, 3600, 980}, "Massimo storico"};
+    ui::CommandButton cmdStorici{&fraStorici, "cmdStorici", {120, 240, 2600, 330}, "Verifica massimi storici "};
+    ui::Label Label13{&fraStorici, "Label13", {120, 640, 300, 255}, "dal"};
+    ui::CommandButton Command3{&fraStorici, "Command3", {450, 590, 330, 330}, "<"};
+    ui::DatePicker DTPickerStorico{&fraStorici, "DTPickerStorico", {820, 590, 1400, 330}};
+    ui::CommandButton Command2{&fraStorici, "Command2", {2260, 590, 330, 330}, ">"};
 
     ui::CheckBox chkPosDet{*this, "chkPosDet", {9660, 3000, 2300, 255}, "Posizione determinata --->"};
     ui::ControlArray<ui::CheckBox> chkPosizione{
@@ -92,7 +100,7 @@ public:
 
     int ContaSelezionati();
     // What the printout and the report show, from the list as it stands.
-    ListaEquilibrio Lista() const;
+    ListaMetodo Lista() const;
 
 private:
     void Form_Load();
@@ -103,7 +111,15 @@ private:
     void chkPosDet_Click();
     void chkPosizione_Click();
     void cmdCalcola_Click();
-    void Sposta(int passo);
+    void cmdStorici_Click();
+    // The inputs both searches read, checked in the order the messages come; false after
+    // a refusal. Cicli is read only by the search at the date.
+    bool LeggiParametri(ParametriEquilibrio& p, bool storico);
+    // The wheel codes of the chosen wheels; false after the message when one of them
+    // had no draw yet at the first draw of the period.
+    bool SigleDalPeriodo(const ParametriEquilibrio& p, std::int64_t inizio);
+    // The member's row: its number and wheel, then the cells given.
+    void RigaMembro(const MembroEquilibrio& m, std::vector<std::string> celle, int grassettoDa, int grassettoA);
     void cmdStampa_Click();
     void cmdPrintToFile_Click();
 };

@@ -168,7 +168,7 @@ struct RaccoltaEquilibrio : ui::PrintSink {
 
 // A list of the given columns (a title and 700 twips each) and rows, printed once.
 ui::PrintDocument StampaListaEquilibrio(std::size_t colonne, int righe) {
-    stats::ListaEquilibrio l;
+    stats::ListaMetodo l;
     l.Sigle = "BA ";
     l.Descrizione = "Analisi";
     for (std::size_t k = 0; k < colonne; ++k) l.Colonne.push_back({"C" + std::to_string(k), 700});
@@ -176,7 +176,7 @@ ui::PrintDocument StampaListaEquilibrio(std::size_t colonne, int righe) {
     RaccoltaEquilibrio raccolta;
     ui::Printer p;
     p.SetSink(&raccolta);
-    stats::StampaEquilibrio(p, 1, l);
+    stats::StampaMetodo(p, 1, l);
     p.EndDoc();
     return raccolta.Documenti.at(0);
 }
