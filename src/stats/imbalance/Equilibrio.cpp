@@ -35,6 +35,11 @@ SortiteCicli ContaSortiteCicli(std::span<const common::RecordEstrazione> archivi
     return s;
 }
 
+const std::vector<std::int32_t>& ConteMembro(const SortiteCicli& s, const MembroEquilibrio& m) {
+    const auto i = std::find(s.Membri.begin(), s.Membri.end(), m) - s.Membri.begin();
+    return s.Conte.at(static_cast<std::size_t>(i));
+}
+
 RisultatoEquilibrio CercaEquilibrio(const SortiteCicli& s, const ParametriEquilibrio& p,
                                     const std::function<std::int32_t(int, int)>& ritardo) {
     RisultatoEquilibrio out;

@@ -42,6 +42,9 @@ struct SortiteCicli {
 };
 SortiteCicli ContaSortiteCicli(std::span<const common::RecordEstrazione> archivio, const ParametriEquilibrio& p);
 
+// The outings per cycle of one of the members of s.
+const std::vector<std::int32_t>& ConteMembro(const SortiteCicli& s, const MembroEquilibrio& m);
+
 struct GruppoEquilibrio {
     std::int32_t Lunghezza = 0;
     std::vector<MembroEquilibrio> Membri; // in the order the rows show them

@@ -4,117 +4,42 @@
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
-#include "common/RapportoTesto.h"
-#include "common/StampaProtetta.h"
-#include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "stats/imbalance/MetodiNumeri.h"
-#include "stats/searches/PannelloRicerca.h"
-#include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace stats {
 
-
-frmEquilibrioInstabile::frmEquilibrioInstabile() : ui::Form(FormName) {
+frmEquilibrioInstabile::frmEquilibrioInstabile()
+    : FinestraMetodoNumeri(FormName, MetodoLista::Equilibrio, vb::DateSerial(1947, 1, 4)) {
     SetCaption("Quintara - Equilibrio instabile");
-    SetClientSize(13400, 8500);
+    Quanti = 2;
     fraQuanti.SetTag("2");
     optQuantiNumeri[0].SetValue(true);
-    struct Box {
-        ui::TextBox* t;
-        const char* testo;
-        int limite;
-    };
-    for (const Box& b : {Box{&txtMinCicli, "3", 2}, Box{&txtRitardoMin, "18", 2}, Box{&txtMaxRisultati, "30", 3},
-                         Box{&txtCicli, "10", 2}, Box{&txtEstrazioniPerCiclo, "18", 3}}) {
-        ui::TextBox* t = b.t;
-        t->SetText(b.testo);
-        t->MaxLength = b.limite;
-        t->GotFocus = [t, l = b.limite] {
-            t->SelStart = 0;
-            t->SelLength = l;
-        };
-        t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
-    }
+    PreparaBox(txtMinCicli, "3", 2);
+    PreparaBox(txtRitardoMin, "18", 2);
+    PreparaBox(txtMaxRisultati, "30", 3);
+    PreparaBox(txtCicli, "10", 2);
+    PreparaBox(txtEstrazioniPerCiclo, "18", 3);
     cmdPrecedente.SetToolTipText("-1 Estrazione");
     cmdSuccessiva.SetToolTipText("+1 Estrazione");
     cmdUltima.SetToolTipText("+1 Estrazione");
-    for (int p = 1; p <= 5; ++p) {
-        chkPosizione[p].SetValue(ui::vbChecked);
-        chkPosizione[p].SetEnabled(false);
-        chkPosizione[p].Click = [this] { chkPosizione_Click(); };
-    }
-    ListView.SetFont(ui::Font{"Arial", 8});
+    for (int p = 1; p <= 5; ++p) chkPosizione[p].Click = [this] { chkPosizione_Click(); };
 
-    FormLoad = [this] { Form_Load(); };
-    FormUnload = [this](int&) { Form_Unload(); };
-    for (int k = 0; k <= 89; ++k) lblTabella[k].Click = [this, k] { lblTabella_Click(k); };
+    FormLoad = [this] { CaricaFinestra(); };
     for (int i = 0; i <= 1; ++i) optQuantiNumeri[i].Click = [this, i] { optQuantiNumeri_Click(i); };
-    for (int i = 0; i <= 11; ++i)
-        chkRuota[i].Click = [this, i] {
-            common::ctx().FormCorrente = this;
-            common::CambiaModificaCancellaRuota(*this, i);
-        };
     chkPosDet.Click = [this] { chkPosDet_Click(); };
-    cmdCancella.Click = [this] { cmdCancella_Click(); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdStorici.Click = [this] { cmdStorici_Click(); };
     cmdPrecedente.Click = [this] { PassoEstrazione(DTPickerA, -1, ListView); };
     cmdSuccessiva.Click = [this] { PassoEstrazione(DTPickerA, +1, ListView); };
     cmdUltima.Click = [this] { PassoEstrazione(DTPickerA, 0, ListView); };
-    Command3.SetToolTipText("-1 Estrazione");
-    Command2.SetToolTipText("+1 Estrazione");
-    // The historical check starts no earlier than the first draw of 1947.
-    DTPickerStorico.MinDate = vb::DateSerial(1947, 1, 4);
-    DTPickerStorico.SetValue(DTPickerStorico.MinDate);
-    Command3.Click = [this] { PassoEstrazione(DTPickerStorico, -1, ListView); };
-    Command2.Click = [this] { PassoEstrazione(DTPickerStorico, +1, ListView); };
-    cmdStorici.Click = [this] { cmdStorici_Click(); };
-    ListView.ColumnClick = [this](int c) { OrdinaAlClic(ListView, c); };
-    cmdStampa.Click = [this] { cmdStampa_Click(); };
-    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(6030); };
-}
-
-void frmEquilibrioInstabile::Form_Load() {
-    auto& c = common::ctx();
-    c.FormCorrente = this;
-    common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::CaricaSettaggiRicerca(true);
-    common::ImpostaColoriForm(*this);
-    DTPickerA.SetValue(common::SerialeEstrazione(std::max(1, c.NumeroEstrazioni)));
-    CaricaNumeriScelti(lblTabella);
-    ContaSelezionati();
-}
-
-void frmEquilibrioInstabile::Form_Unload() {
-    common::SalvaPosizioneForm(*this);
-    SalvaNumeriScelti(lblTabella);
-}
-
-int frmEquilibrioInstabile::ContaSelezionati() {
-    const int n = static_cast<int>(CelleScelte(lblTabella, 90).size());
-    lblSelezionati.SetCaption(std::to_string(n));
-    const std::int64_t m = n;
-    const std::int64_t formazioni = Quanti == 3 ? m * (m - 1) * (m - 2) / 6 : m * (m - 1) / 2;
-    lblformazioni.SetCaption(MigliaiaMetodo(std::max<std::int64_t>(0, formazioni)));
-    return n;
-}
-
-void frmEquilibrioInstabile::lblTabella_Click(int k) {
-    SegnaCella(lblTabella[k], CellaLibera(lblTabella[k]));
-    ContaSelezionati();
-}
-
-void frmEquilibrioInstabile::cmdCancella_Click() {
-    for (int k = 0; k <= 89; ++k) SegnaCella(lblTabella[k], false);
-    ContaSelezionati();
 }
 
 void frmEquilibrioInstabile::optQuantiNumeri_Click(int i) {
@@ -123,18 +48,12 @@ void frmEquilibrioInstabile::optQuantiNumeri_Click(int i) {
     ContaSelezionati();
 }
 
-void frmEquilibrioInstabile::chkPosDet_Click() {
-    common::AbilitaPosizioniDeterminate(*this);
-    chkPosizione_Click();
-}
+void frmEquilibrioInstabile::chkPosDet_Click() { common::AbilitaPosizioniDeterminate(*this); }
 
 void frmEquilibrioInstabile::chkPosizione_Click() {
     // A cycle long enough for each number to come out once on average.
-    int quante = 5;
-    if (chkPosDet.Value() == ui::vbChecked) {
-        quante = 0;
-        for (int p = 1; p <= 5; ++p) quante += chkPosizione[p].Value() == ui::vbChecked ? 1 : 0;
-    }
+    int quante = 0;
+    for (int p = 1; p <= 5; ++p) quante += chkPosizione[p].Value() == ui::vbChecked ? 1 : 0;
     if (quante > 0) txtEstrazioniPerCiclo.SetText(std::to_string(90 / quante));
 }
 
@@ -170,7 +89,14 @@ bool frmEquilibrioInstabile::LeggiParametri(ParametriEquilibrio& p, bool storico
     return true;
 }
 
-bool frmEquilibrioInstabile::SigleDalPeriodo(const ParametriEquilibrio& p, std::int64_t inizio) {
+bool frmEquilibrioInstabile::LeggiScelte(ParametriEquilibrio& p) {
+    if (LeggiRuotePosizioni(p.Ruote, p.Posizioni) == 0) return false;
+    p.Terzine = fraQuanti.Tag() == "3";
+    p.Numeri = NumeriScelti(lblTabella);
+    return true;
+}
+
+bool frmEquilibrioInstabile::RuoteDalPeriodo(const ParametriEquilibrio& p, std::int64_t inizio) {
     const auto& c = common::ctx();
     for (std::size_t w = 1; w <= 11; ++w) {
         if (p.Ruote[w] && c.PrimaEstrazioneRuota[w] > inizio) {
@@ -206,19 +132,12 @@ void frmEquilibrioInstabile::cmdCalcola_Click() {
     const std::int64_t inizio = std::int64_t{p.Fine} - std::int64_t{p.Cicli} * p.EstrazioniPerCiclo + 1;
     if (inizio <= 1) return RifiutaMetodo("Non è possibile calcolare la statistica alla data indicata!", nullptr);
 
-    c.FormCorrente = this;
-    if (common::ContaRuoteSelezionate(*this) == 0) return;
-    p.Ruote = common::RuoteSelezionate(*this);
-    if (common::ContaPosizioniDeterminate(*this) == 0) return;
-    p.Posizioni = common::SelezionaPosizioniDeterminate(*this);
-    p.Terzine = fraQuanti.Tag() == "3";
-    p.Numeri = NumeriScelti(lblTabella);
-
+    if (!LeggiScelte(p)) return;
     const std::string descrizione = "Analisi di " + std::to_string(p.Cicli) + " cicli  di " +
                                     std::to_string(p.EstrazioniPerCiclo) + " estrazioni al " +
                                     vb::FormatData(DTPickerA.Value());
     lblDescrizioneJob.SetCaption(descrizione);
-    if (!SigleDalPeriodo(p, inizio)) return;
+    if (!RuoteDalPeriodo(p, inizio)) return;
 
     progressBar1.SetMax(90);
     progressBar1.SetValue(0);
@@ -247,12 +166,9 @@ void frmEquilibrioInstabile::cmdCalcola_Click() {
     const RisultatoEquilibrio r = CercaEquilibrio(sortite, p, [&](int n, int w) {
         return ritardi[static_cast<std::size_t>(n)][static_cast<std::size_t>(w)];
     });
-    std::vector<int> indice(91 * 12, -1);
-    for (std::size_t i = 0; i < sortite.Membri.size(); ++i)
-        indice[static_cast<std::size_t>(sortite.Membri[i].Numero * 12 + sortite.Membri[i].Ruota)] = static_cast<int>(i);
     for (const GruppoEquilibrio& g : r.Gruppi) {
         for (const MembroEquilibrio& m : g.Membri) {
-            const auto& conte = sortite.Conte[static_cast<std::size_t>(indice[static_cast<std::size_t>(m.Numero * 12 + m.Ruota)])];
+            const auto& conte = ConteMembro(sortite, m);
             int assenza = 0;
             while (assenza < p.Cicli && conte[static_cast<std::size_t>(assenza)] == 0) ++assenza;
             int presenze = 0, frequenza = 0;
@@ -297,14 +213,7 @@ void frmEquilibrioInstabile::cmdStorici_Click() {
     if (p.MaxRisultati < 1)
         return RifiutaMetodo("Il numero max di risultati non può essere inferiore ad 1", &txtMaxRisultati);
 
-    c.FormCorrente = this;
-    if (common::ContaRuoteSelezionate(*this) == 0) return;
-    p.Ruote = common::RuoteSelezionate(*this);
-    if (common::ContaPosizioniDeterminate(*this) == 0) return;
-    p.Posizioni = common::SelezionaPosizioniDeterminate(*this);
-    p.Terzine = fraQuanti.Tag() == "3";
-    p.Numeri = NumeriScelti(lblTabella);
-    if (!SigleDalPeriodo(p, inizio)) return;
+    if (!LeggiScelte(p) || !RuoteDalPeriodo(p, inizio)) return;
 
     const std::string analisi = "Analisi di " + std::to_string(p.Cicli) + " cicli  di " +
                                 std::to_string(p.EstrazioniPerCiclo) + " estrazioni (storico)";
@@ -330,15 +239,12 @@ void frmEquilibrioInstabile::cmdStorici_Click() {
         ListView.AddColumn(titolo, larghezza, ui::vbCenter);
     for (int j = 1; j <= r.Massimo; ++j) ListView.AddColumn(std::to_string(j) + "' C", j <= 9 ? 650 : 750, ui::vbCenter);
 
-    std::vector<int> indice(91 * 12, -1);
-    for (std::size_t i = 0; i < sortite.Membri.size(); ++i)
-        indice[static_cast<std::size_t>(sortite.Membri[i].Numero * 12 + sortite.Membri[i].Ruota)] = static_cast<int>(i);
     for (const GruppoEquilibrioStorico& g : r.Gruppi) {
         // Cycle k from the oldest ends with draw inizio + k * D - 1.
         const std::string data =
             vb::FormatData(common::SerialeEstrazione(inizio + g.CicloFine * p.EstrazioniPerCiclo - 1));
         for (const MembroEquilibrio& m : g.Membri) {
-            const auto& conte = sortite.Conte[static_cast<std::size_t>(indice[static_cast<std::size_t>(m.Numero * 12 + m.Ruota)])];
+            const auto& conte = ConteMembro(sortite, m);
             std::vector<std::string> celle{std::to_string(g.Lunghezza), data};
             for (int j = 1; j <= r.Massimo; ++j) {
                 // Column j is cycle CicloFine - j + 1 from the oldest, counted from the newest in conte.
@@ -352,13 +258,5 @@ void frmEquilibrioInstabile::cmdStorici_Click() {
     if (r.Massimo > 0) lstInfo.AddItem("Max " + std::to_string(r.Massimo) + " cicli consecutivi rilevati");
     progressBar1.SetValue(90);
 }
-
-ListaMetodo frmEquilibrioInstabile::Lista() const {
-    return ListaDaVista(MetodoLista::Equilibrio, ListView, SigleRuoteScelte, lblDescrizioneJob.Caption());
-}
-
-void frmEquilibrioInstabile::cmdStampa_Click() { StampaVista(Lista()); }
-
-void frmEquilibrioInstabile::cmdPrintToFile_Click() { RapportoVista(Lista()); }
 
 } // namespace stats

@@ -26,95 +26,27 @@ std::string ADestraConsecutivi(const std::string& s, std::size_t larghezza) {
 
 } // namespace
 
-frmRitardiConsecutivi::frmRitardiConsecutivi() : ui::Form(FormName) {
+frmRitardiConsecutivi::frmRitardiConsecutivi()
+    : FinestraMetodoNumeri(FormName, MetodoLista::RitardiConsecutivi, vb::DateSerial(1871, 1, 1)) {
     SetCaption("Quintara - Ritardi consecutivi");
-    SetClientSize(13400, 8500);
     fraQuanti.SetTag("1");
     optQuantiNumeri[1].SetValue(true);
-    struct Box {
-        ui::TextBox* t;
-        const char* testo;
-        int limite;
-    };
-    for (const Box& b : {Box{&txtRitConsecutivi, "10", 2}, Box{&txtRitardoMin, "0", 2}, Box{&txtMaxRisultati, "30", 3}}) {
-        ui::TextBox* t = b.t;
-        t->SetText(b.testo);
-        t->MaxLength = b.limite;
-        t->SetToolTipText("Numero estrazioni da considerare");
-        t->GotFocus = [t, l = b.limite] {
-            t->SelStart = 0;
-            t->SelLength = l;
-        };
-        t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
-    }
+    PreparaBox(txtRitConsecutivi, "10", 2);
+    PreparaBox(txtRitardoMin, "0", 2);
+    PreparaBox(txtMaxRisultati, "30", 3);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Label9, &DTPickerDa, &Label10}) c->SetVisible(false);
-    for (ui::CommandButton* b : {&cmdPrecedente, &Command3}) b->SetToolTipText("-1 Estrazione");
-    for (ui::CommandButton* b : {&cmdSuccessiva, &cmdUltima, &Command2}) b->SetToolTipText("+1 Estrazione");
-    for (int p = 1; p <= 5; ++p) {
-        chkPosizione[p].SetValue(ui::vbChecked);
-        chkPosizione[p].SetEnabled(false);
-    }
-    // The historical search may start at the archive's first draw.
-    DTPickerStorico.MinDate = vb::DateSerial(1871, 1, 1);
-    DTPickerStorico.SetValue(vb::DateSerial(1947, 1, 4));
-    ListView.SetFont(ui::Font{"Arial", 8});
+    cmdPrecedente.SetToolTipText("-1 Estrazione");
+    for (ui::CommandButton* b : {&cmdSuccessiva, &cmdUltima}) b->SetToolTipText("+1 Estrazione");
 
-    FormLoad = [this] { Form_Load(); };
-    FormUnload = [this](int&) {
-        common::SalvaPosizioneForm(*this);
-        SalvaNumeriScelti(lblTabella);
-    };
-    for (int k = 0; k <= 89; ++k) lblTabella[k].Click = [this, k] { lblTabella_Click(k); };
+    FormLoad = [this] { CaricaFinestra(); };
     for (int i = 1; i <= 3; ++i) optQuantiNumeri[i].Click = [this, i] { optQuantiNumeri_Click(i); };
-    for (int i = 0; i <= 11; ++i)
-        chkRuota[i].Click = [this, i] {
-            common::ctx().FormCorrente = this;
-            common::CambiaRuotaConNazionale(*this, i);
-            ContaSelezionati();
-        };
     chkPosDet.Click = [this] { common::AbilitaPosizioniDeterminate(*this); };
-    cmdCancella.Click = [this] {
-        for (int k = 0; k <= 89; ++k) SegnaCella(lblTabella[k], false);
-        ContaSelezionati();
-        ListView.Clear();
-    };
     cmdCalcola.Click = [this] { Cerca(false); };
     cmdStorici.Click = [this] { Cerca(true); };
     cmdPrecedente.Click = [this] { PassoEstrazione(DTPickerA, -1, ListView); };
     cmdSuccessiva.Click = [this] { PassoEstrazione(DTPickerA, +1, ListView); };
     cmdUltima.Click = [this] { PassoEstrazione(DTPickerA, 0, ListView); };
-    Command3.Click = [this] { PassoEstrazione(DTPickerStorico, -1, ListView); };
-    Command2.Click = [this] { PassoEstrazione(DTPickerStorico, +1, ListView); };
-    ListView.ColumnClick = [this](int c) { OrdinaAlClic(ListView, c); };
-    cmdStampa.Click = [this] { StampaVista(Lista()); };
-    cmdPrintToFile.Click = [this] { RapportoVista(Lista()); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(6040); };
-}
-
-void frmRitardiConsecutivi::Form_Load() {
-    auto& c = common::ctx();
-    c.FormCorrente = this;
-    common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::ImpostaColoriForm(*this);
-    common::CaricaRuoteConNazionale();
-    CaricaNumeriScelti(lblTabella);
-    ContaSelezionati();
-}
-
-int frmRitardiConsecutivi::ContaSelezionati() {
-    const int n = static_cast<int>(CelleScelte(lblTabella, 90).size());
-    lblSelezionati.SetCaption(std::to_string(n));
-    const std::int64_t m = n;
-    std::int64_t formazioni = m;
-    if (Quanti == 2) formazioni = m * (m - 1) / 2;
-    if (Quanti == 3) formazioni = m * (m - 1) * (m - 2) / 6;
-    lblformazioni.SetCaption(MigliaiaMetodo(std::max<std::int64_t>(0, formazioni)));
-    return n;
-}
-
-void frmRitardiConsecutivi::lblTabella_Click(int k) {
-    SegnaCella(lblTabella[k], CellaLibera(lblTabella[k]));
-    ContaSelezionati();
 }
 
 void frmRitardiConsecutivi::optQuantiNumeri_Click(int i) {
@@ -154,12 +86,8 @@ void frmRitardiConsecutivi::Cerca(bool storico) {
     if ((!storico && p.Inizio <= 1) || p.Inizio > p.Fine)
         return RifiutaMetodo("Non è possibile calcolare la statistica alla data indicata!", nullptr);
 
-    c.FormCorrente = this;
-    const int ruote = common::ContaRuoteSelezionate(*this);
+    const int ruote = LeggiRuotePosizioni(p.Ruote, p.Posizioni);
     if (ruote == 0) return;
-    p.Ruote = common::RuoteSelezionate(*this);
-    if (common::ContaPosizioniDeterminate(*this) == 0) return;
-    p.Posizioni = common::SelezionaPosizioniDeterminate(*this);
     const std::string tag = fraQuanti.Tag();
     p.Quanti = tag == "2" ? 2 : tag == "3" ? 3 : 1;
     p.Numeri = NumeriScelti(lblTabella);
@@ -214,10 +142,6 @@ void frmRitardiConsecutivi::Cerca(bool storico) {
         voce.SetCellStyle(globale, 0x000080);
     }
     progressBar1.SetValue(std::max(1, ruote));
-}
-
-ListaMetodo frmRitardiConsecutivi::Lista() const {
-    return ListaDaVista(MetodoLista::RitardiConsecutivi, ListView, SigleRuoteScelte, lblDescrizioneJob.Caption());
 }
 
 } // namespace stats
