@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace stats {
 
@@ -34,18 +35,10 @@ UsciteRuotaConsecutivi LeggiRuotaConsecutivi(std::span<const common::RecordEstra
     return u;
 }
 
-// The group's hits, ascending, a draw with several members out once.
-void ColpiGruppo(const UsciteRuotaConsecutivi& u, const std::array<int, 3>& numeri, int quanti,
-                 std::vector<std::int32_t>& out) {
+// The union of two ascending lists of hits: a draw with several members out counts once.
+void UnisciColpi(const std::vector<std::int32_t>& x, const std::vector<std::int32_t>& y, std::vector<std::int32_t>& out) {
     out.clear();
-    for (int i = 0; i < quanti; ++i) {
-        const auto& c = u.Colpi[static_cast<std::size_t>(numeri[static_cast<std::size_t>(i)])];
-        out.insert(out.end(), c.begin(), c.end());
-    }
-    if (quanti > 1) {
-        std::sort(out.begin(), out.end());
-        out.erase(std::unique(out.begin(), out.end()), out.end());
-    }
+    std::set_union(x.begin(), x.end(), y.begin(), y.end(), std::back_inserter(out));
 }
 
 bool ParametriValidi(std::span<const common::RecordEstrazione> archivio, const ParametriRitardiConsecutivi& p) {
@@ -64,30 +57,35 @@ std::vector<RigaRitardiConsecutivi> Classifica(
     for (int n = 1; n <= 90; ++n)
         if (p.Numeri[static_cast<std::size_t>(n)]) scelti.push_back(n);
     const std::size_t k = scelti.size();
-    std::vector<std::int32_t> colpi;
+    std::vector<std::int32_t> colpi, coppia;
     for (int w = 1; w <= 11; ++w) {
         if (!p.Ruote[static_cast<std::size_t>(w)]) continue;
         const UsciteRuotaConsecutivi u = LeggiRuotaConsecutivi(archivio, p, w);
-        auto gruppo = [&](std::array<int, 3> numeri) {
+        auto colpiDi = [&](std::size_t i) -> const std::vector<std::int32_t>& { return u.Colpi[static_cast<std::size_t>(scelti[i])]; };
+        auto gruppo = [&](std::array<int, 3> numeri, const std::vector<std::int32_t>& colpiGruppo) {
             RigaRitardiConsecutivi r;
             r.Numeri = numeri;
             r.Quanti = p.Quanti;
             r.Ruota = w;
-            ColpiGruppo(u, numeri, p.Quanti, colpi);
-            misura(u, colpi, r);
+            misura(u, colpiGruppo, r);
             righe.push_back(std::move(r));
         };
         for (std::size_t a = 0; a < k; ++a) {
             if (p.Quanti == 1) {
-                gruppo({scelti[a], 0, 0});
+                gruppo({scelti[a], 0, 0}, colpiDi(a));
                 continue;
             }
             for (std::size_t b = a + 1; b < k; ++b) {
+                // A triple's hits are its first two members' ones with the third's added.
+                UnisciColpi(colpiDi(a), colpiDi(b), coppia);
                 if (p.Quanti == 2) {
-                    gruppo({scelti[a], scelti[b], 0});
+                    gruppo({scelti[a], scelti[b], 0}, coppia);
                     continue;
                 }
-                for (std::size_t c = b + 1; c < k; ++c) gruppo({scelti[a], scelti[b], scelti[c]});
+                for (std::size_t c = b + 1; c < k; ++c) {
+                    UnisciColpi(coppia, colpiDi(c), colpi);
+                    gruppo({scelti[a], scelti[b], scelti[c]}, colpi);
+                }
             }
         }
     }
@@ -127,27 +125,29 @@ std::vector<RigaRitardiConsecutivi> CalcolaRitardiConsecutivi(std::span<const co
 
 std::vector<RigaRitardiConsecutivi> MassimiRitardiConsecutivi(std::span<const common::RecordEstrazione> archivio,
                                                               const ParametriRitardiConsecutivi& p) {
-    std::vector<std::int32_t> ritardi;
     return Classifica(archivio, p, [&](const UsciteRuotaConsecutivi& u, const std::vector<std::int32_t>& colpi,
                                        RigaRitardiConsecutivi& r) {
-        // Every delay, the most recent first, each ended at its older side by a hit; the
-        // draws before the oldest hit make one more, cut by the start of the period.
-        ritardi.clear();
-        std::int32_t precedente = 0;
-        for (std::int32_t c : colpi) {
-            ritardi.push_back(u.Contate[static_cast<std::size_t>(c)] - precedente);
-            precedente = u.Contate[static_cast<std::size_t>(c)];
-        }
-        if (u.Contate.back() > precedente) ritardi.push_back(u.Contate.back() - precedente);
+        // Every delay, the most recent first: delay g ends at its older side with hit g;
+        // the draws before the oldest hit make one more, cut by the start of the period.
+        auto contate = [&](std::size_t g) { return u.Contate[static_cast<std::size_t>(colpi[g])]; };
+        const std::int32_t resto = u.Contate.back() - (colpi.empty() ? 0 : contate(colpi.size() - 1));
+        const std::size_t m = colpi.size() + (resto > 0 ? 1 : 0);
+        auto ritardo = [&](std::size_t g) {
+            if (g == colpi.size()) return resto;
+            return contate(g) - (g == 0 ? 0 : contate(g - 1));
+        };
+        auto vale = [&](std::size_t g) {
+            const std::int32_t v = ritardo(g);
+            return v >= p.Minimo ? v : 0;
+        };
         const auto j = static_cast<std::size_t>(p.Consecutivi);
-        if (ritardi.size() <= j) return;
-        auto vale = [&](std::size_t g) { return ritardi[g] >= p.Minimo ? ritardi[g] : 0; };
+        if (m <= j) return;
         std::int64_t somma = 0;
         for (std::size_t g = 0; g < j; ++g) somma += vale(g);
         std::int64_t migliore = 0;
         std::size_t inizio = 0;
         // Runs start at delays 0 .. m - J - 1 (from 0): the oldest delay never enters one.
-        for (std::size_t s = 0; s + j < ritardi.size(); ++s) {
+        for (std::size_t s = 0; s + j < m; ++s) {
             if (s > 0) somma += vale(s + j - 1) - vale(s - 1);
             if (somma > migliore) {
                 migliore = somma;
@@ -156,8 +156,7 @@ std::vector<RigaRitardiConsecutivi> MassimiRitardiConsecutivi(std::span<const co
         }
         if (migliore == 0) return;
         r.Globale = static_cast<std::int32_t>(migliore);
-        r.Ritardi.assign(ritardi.begin() + static_cast<std::ptrdiff_t>(inizio),
-                         ritardi.begin() + static_cast<std::ptrdiff_t>(inizio + j));
+        for (std::size_t g = inizio; g < inizio + j; ++g) r.Ritardi.push_back(ritardo(g));
         if (inizio > 0)
             r.Data = DataRecordConsecutivi(archivio[static_cast<std::size_t>(p.Fine - colpi[inizio - 1])]);
     });
