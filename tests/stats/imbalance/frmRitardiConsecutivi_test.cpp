@@ -50,9 +50,16 @@ TEST_F(frmRitardiConsecutiviFinestra, CountsTheFormationsOfTheChosenNumbers) {
         EXPECT_EQ(f().lblformazioni.Caption(), c.formazioni) << c.opzione;
     }
     EXPECT_EQ(f().lblSelezionati.Caption(), "5");
+    Esegui("set frmRitardiConsecutivi.chkRuota(3) 1\nset frmRitardiConsecutivi.chkRuota(11) 0\n");
+    std::vector<int> ruote;
+    for (int i = 0; i <= 11; ++i) ruote.push_back(f().chkRuota[i].Value());
     Esegui("close frmRitardiConsecutivi\nopen frmEquilibrioInstabile\n");
     EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "NumeriScelti", ""), "11111" + std::string(85, '0'));
-    EXPECT_EQ(ui::form<stats::frmEquilibrioInstabile>().lblSelezionati.Caption(), "5") << "one saved choice for both";
+    auto& equilibrio = ui::form<stats::frmEquilibrioInstabile>();
+    EXPECT_EQ(equilibrio.lblSelezionati.Caption(), "5") << "one saved choice for both";
+    // Both windows keep their wheels in the setting with Nazionale.
+    for (int i = 0; i <= 11; ++i) EXPECT_EQ(equilibrio.chkRuota[i].Value(), ruote[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(ruote[3], ui::vbChecked);
 }
 
 TEST_F(frmRitardiConsecutiviFinestra, RanksTheLastDelaysAndTheirHistoricalMaxima) {
