@@ -69,6 +69,7 @@
 #include "stats/imbalance/frmScompensatiRaz.h"
 #include "stats/imbalance/frmRitardiCaselle.h"
 #include "stats/imbalance/frmEquilibrioInstabile.h"
+#include "stats/imbalance/frmRitardiConsecutivi.h"
 
 namespace stats {
 
@@ -143,6 +144,7 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmScompensatiRaz>(ui::Instancing::Single);
     ui::RegisterForm<frmRitardiCaselle>(ui::Instancing::Single);
     ui::RegisterForm<frmEquilibrioInstabile>(ui::Instancing::Single);
+    ui::RegisterForm<frmRitardiConsecutivi>(ui::Instancing::Single);
 }
 
 } // namespace stats

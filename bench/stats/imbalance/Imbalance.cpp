@@ -5,6 +5,7 @@
 #include "common/modSettaggi.h"
 #include "stats/imbalance/Equilibrio.h"
 #include "stats/imbalance/RitardiCaselle.h"
+#include "stats/imbalance/RitardiConsecutivi.h"
 #include "stats/imbalance/Scompensati.h"
 #include "stats/imbalance/ScompensatiRaz.h"
 
@@ -81,5 +82,61 @@ void EquilibrioTerzine(benchmark::State& state) {
     }
 }
 BENCHMARK(EquilibrioTerzine)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The equilibrium's historical maxima: triples of 30 numbers, cycles of 18 draws from the
+// first draw every chosen wheel has (Nazionale's with all eleven, 1947 without it) to the
+// last. The literal walk tests every ordered triple twice over all K cycles.
+void EquilibrioStoricoTerzine(benchmark::State& state) {
+    statsbench::CartellaDemo();
+    const auto& c = common::ctx();
+    stats::ParametriEquilibrio p;
+    const auto ruote = static_cast<int>(state.range(0));
+    std::int32_t inizio = 1;
+    for (int w = 1; w <= ruote; ++w) {
+        p.Ruote[static_cast<std::size_t>(w)] = true;
+        inizio = std::max(inizio, c.PrimaEstrazioneRuota[static_cast<std::size_t>(w)]);
+    }
+    for (int n = 1; n <= 30; ++n) p.Numeri[static_cast<std::size_t>(n)] = true;
+    for (int pos = 1; pos <= 5; ++pos) p.Posizioni[static_cast<std::size_t>(pos)] = true;
+    p.Fine = c.NumeroEstrazioni;
+    p.EstrazioniPerCiclo = 18;
+    p.Cicli = (p.Fine - inizio) / p.EstrazioniPerCiclo;
+    p.MinCicli = 3;
+    p.MaxRisultati = 30;
+    p.Terzine = true;
+    for (auto _ : state) {
+        const auto s = stats::ContaSortiteCicli(c.Estrazioni.Tutti(), p);
+        benchmark::DoNotOptimize(stats::CercaMassimiEquilibrio(s, p));
+    }
+    state.counters["cicli"] = p.Cicli;
+}
+BENCHMARK(EquilibrioStoricoTerzine)->Arg(11)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The consecutive delays of 10 delays on all eleven wheels: the 2000 draws before the last
+// one, and the historical maxima over the whole archive; singles of all 90 numbers, pairs
+// of 30, triples of 20 (12540 groups).
+void RitardiConsecutiviRicerche(benchmark::State& state) {
+    statsbench::CartellaDemo();
+    const auto& c = common::ctx();
+    stats::ParametriRitardiConsecutivi p;
+    p.Quanti = static_cast<int>(state.range(0));
+    const int numeri = p.Quanti == 1 ? 90 : p.Quanti == 2 ? 30 : 20;
+    for (int n = 1; n <= numeri; ++n) p.Numeri[static_cast<std::size_t>(n)] = true;
+    for (int w = 1; w <= 11; ++w) p.Ruote[static_cast<std::size_t>(w)] = true;
+    for (int pos = 1; pos <= 5; ++pos) p.Posizioni[static_cast<std::size_t>(pos)] = true;
+    p.Fine = c.NumeroEstrazioni;
+    const bool storico = state.range(1) == 1;
+    p.Inizio = storico ? 1 : p.Fine - 1999;
+    p.Consecutivi = 10;
+    p.MaxRisultati = 30;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(storico ? stats::MassimiRitardiConsecutivi(c.Estrazioni.Tutti(), p)
+                                         : stats::CalcolaRitardiConsecutivi(c.Estrazioni.Tutti(), p));
+}
+BENCHMARK(RitardiConsecutiviRicerche)->ArgsProduct({{1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 } // namespace

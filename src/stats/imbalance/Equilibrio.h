@@ -42,6 +42,9 @@ struct SortiteCicli {
 };
 SortiteCicli ContaSortiteCicli(std::span<const common::RecordEstrazione> archivio, const ParametriEquilibrio& p);
 
+// The outings per cycle of one of the members of s.
+const std::vector<std::int32_t>& ConteMembro(const SortiteCicli& s, const MembroEquilibrio& m);
+
 struct GruppoEquilibrio {
     std::int32_t Lunghezza = 0;
     std::vector<MembroEquilibrio> Membri; // in the order the rows show them
@@ -56,6 +59,23 @@ struct RisultatoEquilibrio {
 // its two members, a triple once for its three numbers whatever their wheels.
 RisultatoEquilibrio CercaEquilibrio(const SortiteCicli& s, const ParametriEquilibrio& p,
                                     const std::function<std::int32_t(int numero, int ruota)>& ritardo);
+
+// The historical maxima: the cycles of s numbered from the oldest (cycle k of K is
+// s.Conte[..][K - k]); for each group the longest run of consecutive cycles in which all
+// its members came out equally often, and the cycle that ends the oldest run of that
+// length. Groups with a run of at least M cycles are listed, the longest first, each
+// group once as above (no delay test). Each unordered group is measured once, its members
+// in member order, so the rows of a triple are its members in that order too.
+struct GruppoEquilibrioStorico {
+    std::int32_t Lunghezza = 0;
+    std::int32_t CicloFine = 0; // 1..K from the oldest
+    std::vector<MembroEquilibrio> Membri;
+};
+struct RisultatoEquilibrioStorico {
+    std::vector<GruppoEquilibrioStorico> Gruppi; // at most N
+    std::int32_t Massimo = 0;                    // the longest candidate's run, 0 with none
+};
+RisultatoEquilibrioStorico CercaMassimiEquilibrio(const SortiteCicli& s, const ParametriEquilibrio& p);
 
 // Each chosen number's chronological delay on each chosen wheel at the end draw [number][wheel]:
 // the draws the restrictions accept after its latest outing in a chosen position. A draw

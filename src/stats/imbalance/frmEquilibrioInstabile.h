@@ -2,33 +2,15 @@
 // "Equilibrio instabile": among the chosen numbers, the pairs or triples of members (a
 // number on a wheel) whose outings stayed equal over the most recent cycles and that are
 // all delayed enough now; the list printed and written to a text file from its columns.
-#include "common/BarraAvanzamento.h"
-#include "stats/imbalance/StampaEquilibrio.h"
-#include "ui/ControlArray.h"
-#include "ui/Controls.h"
-#include "ui/Form.h"
-#include "ui/ListView.h"
-
-#include <memory>
-#include <string>
+#include "stats/imbalance/Equilibrio.h"
+#include "stats/imbalance/FinestraMetodo.h"
 
 namespace stats {
 
-class frmEquilibrioInstabile : public ui::Form {
+class frmEquilibrioInstabile : public FinestraMetodoNumeri {
 public:
     static constexpr const char* FormName = "frmEquilibrioInstabile";
     frmEquilibrioInstabile();
-
-    ui::Frame Frame1{*this, "Frame1", {120, 60, 4800, 4000}, "Numeri da ricercare"};
-    ui::ControlArray<ui::Label> lblTabella{ui::Range(0, 89), [this](int k) {
-                                               return std::make_unique<ui::Label>(
-                                                   &Frame1, "lblTabella",
-                                                   ui::Rect{120 + 460 * (k % 10), 300 + 370 * (k / 10), 420, 330},
-                                                   std::to_string(k + 1), k);
-                                           }};
-    ui::Label Label1{&Frame1, "Label1", {120, 3650, 1000, 255}, "Selezionati:"};
-    ui::Label lblSelezionati{&Frame1, "lblSelezionati", {1150, 3650, 500, 255}, "0"};
-    ui::CommandButton cmdCancella{&Frame1, "cmdCancella", {4200, 3560, 420, 375}};
 
     ui::Frame fraQuanti{*this, "fraQuanti", {5040, 60, 4500, 1500}, "Rileva equilibrio di sortite su"};
     ui::ControlArray<ui::OptionButton> optQuantiNumeri{
@@ -65,47 +47,25 @@ public:
     ui::CommandButton cmdSuccessiva{&Frame5, "cmdSuccessiva", {2200, 660, 330, 360}, ">"};
     ui::CommandButton cmdUltima{&Frame5, "cmdUltima", {2560, 660, 330, 360}, ">|"};
 
-    ui::Frame fraInfo{*this, "fraInfo", {9660, 60, 3600, 2820}, "Informazioni"};
-    ui::ListBox lstInfo{&fraInfo, "lstInfo", {120, 270, 3360, 2400}};
-
-    ui::CheckBox chkPosDet{*this, "chkPosDet", {9660, 3000, 2300, 255}, "Posizione determinata --->"};
-    ui::ControlArray<ui::CheckBox> chkPosizione{
-        ui::Range(1, 5), [this](int i) {
-            return std::make_unique<ui::CheckBox>(*this, "chkPosizione", ui::Rect{12000 + 250 * (i - 1), 3000, 240, 255},
-                                                  std::to_string(i), i);
-        }};
-    ui::ControlArray<ui::CheckBox> chkRuota{
-        ui::Range(0, 11), [this](int i) {
-            return std::make_unique<ui::CheckBox>(*this, "chkRuota", ui::Rect{9660 + 300 * i, 3400, 290, 435}, "", i);
-        }};
-    ui::CommandButton cmdCalcola{*this, "cmdCalcola", {9660, 3900, 500, 400}};
-    ui::CommandButton cmdStampa{*this, "cmdStampa", {10260, 3900, 500, 400}};
-    ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {10860, 3900, 500, 400}};
-    ui::CommandButton cmdHelp{*this, "cmdHelp", {11460, 3900, 500, 400}};
-
-    ui::Label lblDescrizioneJob{*this, "lblDescrizioneJob", {120, 4150, 9000, 255}, ""};
-    ui::ListView ListView{*this, "ListView", {120, 4450, 13140, 3600}, 0};
-    common::BarraAvanzamento progressBar1{*this, {120, 8130, 13140, 255}};
-
-    std::string SigleRuoteScelte;
-    int Quanti = 2; // formation size
-
-    int ContaSelezionati();
-    // What the printout and the report show, from the list as it stands.
-    ListaEquilibrio Lista() const;
+protected:
+    ui::Label& Formazioni() override { return lblformazioni; }
 
 private:
-    void Form_Load();
-    void Form_Unload();
-    void lblTabella_Click(int k);
-    void cmdCancella_Click();
     void optQuantiNumeri_Click(int i);
     void chkPosDet_Click();
     void chkPosizione_Click();
     void cmdCalcola_Click();
-    void Sposta(int passo);
-    void cmdStampa_Click();
-    void cmdPrintToFile_Click();
+    void cmdStorici_Click();
+    // The inputs both searches read, checked in the order the messages come; false after
+    // a refusal. Cicli is read only by the search at the date.
+    bool LeggiParametri(ParametriEquilibrio& p, bool storico);
+    // The wheels, positions and numbers chosen; false after the common routines' message.
+    bool LeggiScelte(ParametriEquilibrio& p);
+    // The codes of the chosen wheels; false after the message when one of them had no
+    // draw yet at the first draw of the period.
+    bool RuoteDalPeriodo(const ParametriEquilibrio& p, std::int64_t inizio);
+    // The member's row: its number and wheel, then the cells given.
+    void RigaMembro(const MembroEquilibrio& m, std::vector<std::string> celle, int grassettoDa, int grassettoA);
 };
 
 } // namespace stats

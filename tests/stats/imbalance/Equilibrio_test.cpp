@@ -156,3 +156,122 @@ TEST(Equilibrio, AgreesWithAWalkOverEveryGroupOnRandomArchives) {
 }
 
 } // namespace
+
+namespace {
+
+using stats::MembroEquilibrio;
+
+// The seven-draw archive as three cycles of two draws, numbered from the oldest: outings
+// of 1: 1 1 1, of 2: 1 0 1, of 3: 0 1 1.
+TEST(EquilibrioStorico, LongestRunsAndTheOldestEndCycle) {
+    const auto a = scompensatiprova::ArchivioEquilibrio();
+    auto p = ParametriProva(false);
+    p.MinCicli = 1;
+    const auto s = stats::ContaSortiteCicli(a, p);
+    auto r = stats::CercaMassimiEquilibrio(s, p);
+    EXPECT_EQ(r.Massimo, 2);
+    struct Atteso {
+        std::int32_t lunghezza, fine;
+        std::vector<MembroEquilibrio> membri;
+    };
+    const std::vector<Atteso> coppie{{2, 3, {{1, 1}, {3, 1}}},
+                                     {1, 1, {{1, 1}, {2, 1}}} /* the older of two runs of one */,
+                                     {1, 3, {{2, 1}, {3, 1}}}};
+    ASSERT_EQ(r.Gruppi.size(), coppie.size());
+    for (std::size_t i = 0; i < coppie.size(); ++i) {
+        EXPECT_EQ(r.Gruppi[i].Lunghezza, coppie[i].lunghezza) << i;
+        EXPECT_EQ(r.Gruppi[i].CicloFine, coppie[i].fine) << i;
+        EXPECT_EQ(r.Gruppi[i].Membri, coppie[i].membri) << i;
+    }
+    p.MinCicli = 2;
+    EXPECT_EQ(stats::CercaMassimiEquilibrio(s, p).Gruppi.size(), 1u) << "a run equal to the minimum is listed";
+    p.MinCicli = 3;
+    r = stats::CercaMassimiEquilibrio(s, p);
+    EXPECT_TRUE(r.Gruppi.empty());
+    EXPECT_EQ(r.Massimo, 0);
+
+    p = ParametriProva(true);
+    r = stats::CercaMassimiEquilibrio(stats::ContaSortiteCicli(a, p), p);
+    ASSERT_EQ(r.Gruppi.size(), 1u);
+    EXPECT_EQ(r.Gruppi[0].Lunghezza, 1);
+    EXPECT_EQ(r.Gruppi[0].CicloFine, 3);
+    EXPECT_EQ(r.Gruppi[0].Membri, (std::vector<MembroEquilibrio>{{1, 1}, {2, 1}, {3, 1}}));
+}
+
+// Long stretches: more than 64 cycles (runs across words of the search) on random
+// archives, every group walked cycle by cycle from the oldest.
+TEST(EquilibrioStorico, AgreesWithAWalkOverEveryGroupOnRandomArchives) {
+    std::size_t confrontati = 0;
+    for (unsigned seme = 1; seme <= 3; ++seme) {
+        const auto a = prova::ArchivioCasuale(400, "02/01/2020", seme);
+        std::mt19937 caso(seme * 11);
+        for (bool terzine : {false, true}) {
+            stats::ParametriEquilibrio p;
+            p.Fine = 400 - static_cast<std::int32_t>(caso() % 10);
+            p.EstrazioniPerCiclo = 1 + static_cast<std::int32_t>(caso() % 3);
+            p.Cicli = (p.Fine - 1) / p.EstrazioniPerCiclo;
+            for (int k = 0; k < 7; ++k) p.Numeri[caso() % 30 + 1] = true;
+            p.Ruote[2] = p.Ruote[5] = true;
+            p.Posizioni = {false, true, true, false, false, true};
+            p.MinCicli = 2;
+            p.MaxRisultati = 100000;
+            p.Terzine = terzine;
+            const auto s = stats::ContaSortiteCicli(a, p);
+            const auto k = static_cast<std::size_t>(p.Cicli);
+            // (longest, end cycle) of a group of member indexes.
+            const auto walk = [&](const std::vector<std::size_t>& g) {
+                int run = 0, lungo = 0, fine = 0;
+                for (std::size_t c = 1; c <= k; ++c) {
+                    bool uguali = true;
+                    for (std::size_t m : g) uguali = uguali && s.Conte[m][k - c] == s.Conte[g[0]][k - c];
+                    run = uguali ? run + 1 : 0;
+                    if (run > lungo) {
+                        lungo = run;
+                        fine = static_cast<int>(c);
+                    }
+                }
+                return std::make_pair(lungo, fine);
+            };
+            // Pairs by their members; triples by their numbers with the longest of their wheels.
+            std::map<std::vector<int>, int> atteso, trovato;
+            const auto chiave = [&](const std::vector<MembroEquilibrio>& g) {
+                std::vector<int> c;
+                for (const auto& m : g) c.push_back(terzine ? m.Numero : m.Numero * 100 + m.Ruota);
+                std::sort(c.begin(), c.end());
+                return c;
+            };
+            const std::size_t n = s.Membri.size();
+            for (std::size_t i = 0; i < n; ++i)
+                for (std::size_t j = i + 1; j < n; ++j)
+                    for (std::size_t h = terzine ? j + 1 : n; h <= n; ++h) {
+                        std::vector<std::size_t> g{i, j};
+                        if (terzine) {
+                            if (h == n) break;
+                            g.push_back(h);
+                        }
+                        const auto [lungo, fine] = walk(g);
+                        if (lungo < p.MinCicli) continue;
+                        std::vector<MembroEquilibrio> membri;
+                        for (std::size_t m : g) membri.push_back(s.Membri[m]);
+                        int& v = atteso[chiave(membri)];
+                        v = std::max(v, lungo);
+                    }
+            const auto r = stats::CercaMassimiEquilibrio(s, p);
+            for (const auto& g : r.Gruppi) {
+                EXPECT_EQ(trovato.count(chiave(g.Membri)), 0u) << "each group once";
+                trovato[chiave(g.Membri)] = g.Lunghezza;
+                std::vector<std::size_t> indici;
+                for (const auto& m : g.Membri)
+                    indici.push_back(static_cast<std::size_t>(std::find(s.Membri.begin(), s.Membri.end(), m) - s.Membri.begin()));
+                EXPECT_EQ(walk(indici), std::make_pair(g.Lunghezza, g.CicloFine));
+            }
+            EXPECT_EQ(trovato, atteso) << "seed " << seme << (terzine ? " triples" : " pairs");
+            ASSERT_FALSE(r.Gruppi.empty());
+            EXPECT_EQ(r.Massimo, r.Gruppi.front().Lunghezza);
+            confrontati += atteso.size();
+        }
+    }
+    EXPECT_GT(confrontati, 20u);
+}
+
+} // namespace

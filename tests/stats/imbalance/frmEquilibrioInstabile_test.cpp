@@ -167,8 +167,9 @@ struct RaccoltaEquilibrio : ui::PrintSink {
 };
 
 // A list of the given columns (a title and 700 twips each) and rows, printed once.
-ui::PrintDocument StampaListaEquilibrio(std::size_t colonne, int righe) {
-    stats::ListaEquilibrio l;
+ui::PrintDocument StampaListaEquilibrio(stats::MetodoLista metodo, std::size_t colonne, int righe) {
+    stats::ListaMetodo l;
+    l.Metodo = metodo;
     l.Sigle = "BA ";
     l.Descrizione = "Analisi";
     for (std::size_t k = 0; k < colonne; ++k) l.Colonne.push_back({"C" + std::to_string(k), 700});
@@ -176,13 +177,15 @@ ui::PrintDocument StampaListaEquilibrio(std::size_t colonne, int righe) {
     RaccoltaEquilibrio raccolta;
     ui::Printer p;
     p.SetSink(&raccolta);
-    stats::StampaEquilibrio(p, 1, l);
+    stats::StampaMetodo(p, 1, l);
     p.EndDoc();
     return raccolta.Documenti.at(0);
 }
 
 TEST(StampaEquilibrioPagine, TurnsTheWideListsAndBreaksOnWholeGroups) {
+    using stats::MetodoLista;
     struct Caso {
+        MetodoLista metodo;
         std::size_t colonne;
         int righe, orientamento;
         std::size_t pagine, primaPagina;
@@ -190,16 +193,111 @@ TEST(StampaEquilibrioPagine, TurnsTheWideListsAndBreaksOnWholeGroups) {
     // Heading lines: blank, title, description, blank, the (empty) restrictions, "Pag.",
     // blank, header, blank.
     constexpr std::size_t testata = 9;
-    for (const Caso& c : {Caso{13, 61, ui::vbPRORPortrait, 2, 60}, Caso{14, 45, ui::vbPRORLandscape, 2, 42},
-                          Caso{25, 3, ui::vbPRORLandscape, 1, 3}}) {
-        const auto d = StampaListaEquilibrio(c.colonne, c.righe);
+    // The consecutive delays break after every r rows, groups or not.
+    for (const Caso& c : {Caso{MetodoLista::Equilibrio, 13, 61, ui::vbPRORPortrait, 2, 60},
+                          Caso{MetodoLista::Equilibrio, 14, 45, ui::vbPRORLandscape, 2, 42},
+                          Caso{MetodoLista::Equilibrio, 25, 3, ui::vbPRORLandscape, 1, 3},
+                          Caso{MetodoLista::RitardiConsecutivi, 14, 45, ui::vbPRORLandscape, 2, 40},
+                          Caso{MetodoLista::RitardiConsecutivi, 13, 61, ui::vbPRORPortrait, 2, 60}}) {
+        const auto d = StampaListaEquilibrio(c.metodo, c.colonne, c.righe);
         EXPECT_EQ(d.Orientation, c.orientamento) << c.colonne;
         ASSERT_EQ(d.Pages.size(), c.pagine) << c.colonne;
         const auto righe = prova::RigheStampate(d.Pages[0]);
         EXPECT_EQ(righe.size(), testata + c.primaPagina) << c.colonne;
         // No column starts past the page: 20 columns at the most, cut at w - 5.
         for (const std::string& r : righe) EXPECT_LE(r.size(), c.orientamento == ui::vbPRORLandscape ? 140u : 100u);
+        if (c.pagine > 1) {
+            EXPECT_EQ(prova::RigheStampate(d.Pages[1]).size() - testata, static_cast<std::size_t>(c.righe) - c.primaPagina)
+                << c.colonne;
+        }
     }
+}
+
+TEST(StampaEquilibrioPagine, ReportColumnsFollowTheWidthsOnScreen) {
+    stats::ListaMetodo l;
+    l.Metodo = stats::MetodoLista::RitardiConsecutivi;
+    struct Caso {
+        std::vector<int> larghezze;
+        std::string riga;
+    };
+    // A first column narrowed below 200 twips puts the second cell before the line: it
+    // starts at the first character. Widened columns are cut at 150.
+    for (const Caso& c : {Caso{{1450, 950, 1200}, "  a         b        c"}, Caso{{150, 950, 1200}, "b a     c"},
+                          Caso{{1450, 14000, 1200}, "  a         b"}}) {
+        l.Colonne.clear();
+        for (int w : c.larghezze) l.Colonne.push_back({"T", w});
+        l.Righe = {{"a", "b", "c"}};
+        const auto righe = stats::RapportoMetodo(l);
+        EXPECT_EQ(righe.back(), c.riga + std::string(150 - c.riga.size(), ' ')) << c.larghezze[0];
+    }
+}
+
+} // namespace
+
+namespace {
+
+using scompensatiprova::DataCiclico;
+
+// The historical maxima on the Bari archive where each number comes out once every 18
+// draws: with cycles of 18 every pair stays equal in every cycle.
+class frmEquilibrioStorico : public scompensatiprova::Finestre {
+protected:
+    void SetUp() override {}
+    stats::frmEquilibrioInstabile& f() { return ui::form<stats::frmEquilibrioInstabile>(); }
+    void Prepara(const std::vector<common::RecordEstrazione>& archivio) {
+        Apri(archivio);
+        Esegui("open frmEquilibrioInstabile\n"
+               "set frmEquilibrioInstabile.chkRuota(1) 1\n"
+               "set frmEquilibrioInstabile.chkRuota(11) 0\n"
+               "click frmEquilibrioInstabile.lblTabella(0)\n"
+               "click frmEquilibrioInstabile.lblTabella(1)\n"
+               "click frmEquilibrioInstabile.lblTabella(2)\n"
+               "set frmEquilibrioInstabile.txtEstrazioniPerCiclo 18\n");
+    }
+};
+
+TEST_F(frmEquilibrioStorico, ListsTheLongestRunsSinceTheStartDate) {
+    Prepara(scompensatiprova::Ciclico(400));
+    EXPECT_EQ(f().cmdStorici.Caption(), "Verifica massimi storici ");
+    // 179 draws between the two dates are too few.
+    Esegui("set frmEquilibrioInstabile.DTPickerA " + DataCiclico(400) + "\nset frmEquilibrioInstabile.DTPickerStorico " +
+           DataCiclico(221) + "\nclick frmEquilibrioInstabile.cmdStorici\n");
+    EXPECT_EQ(Messaggi().back(), "Non è possibile calcolare la statistica alla data indicata!");
+    EXPECT_EQ(f().ListView.Count(), 0);
+
+    Esegui("click frmEquilibrioInstabile.Command3\nclick frmEquilibrioInstabile.cmdStorici\n");
+    EXPECT_EQ(vb::FormatData(f().DTPickerStorico.Value()), DataCiclico(220));
+    ASSERT_EQ(f().ListView.Count(), 9) << "three pairs, each with its blank row";
+    EXPECT_EQ(f().ListView.ColumnHeaders().size(), 14u) << "four columns and the ten cycles of the longest run";
+    std::vector<std::string> riga;
+    for (int c = 0; c <= 5; ++c) riga.push_back(f().ListView.CellText(1, c));
+    EXPECT_EQ(riga, (std::vector<std::string>{"1", "BA", "10", DataCiclico(400), "1", "1"}));
+    EXPECT_EQ(f().ListView.CellText(2, 0), "2");
+    EXPECT_TRUE(f().ListView.Item(1).cells[2].Bold);
+    const std::string periodo = "dal " + DataCiclico(220) + " al " + DataCiclico(400);
+    EXPECT_EQ(f().lblDescrizioneJob.Caption(), "Analisi di 10 cicli  di 18 estrazioni (storico) " + periodo);
+    const std::vector<std::string> info{"Analisi di 10 cicli  di 18 estrazioni (storico)", periodo, "Ruote BA ",
+                                        "Non viene considerato il rit. cron. minimo", "Max 10 cicli consecutivi rilevati"};
+    ASSERT_EQ(f().lstInfo.ListCount(), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(f().lstInfo.List(i), info[static_cast<std::size_t>(i)]);
+
+    // Runs longer than the minimum only: none.
+    Esegui("set frmEquilibrioInstabile.txtMinCicli 11\nclick frmEquilibrioInstabile.cmdStorici\n");
+    EXPECT_EQ(f().ListView.Count(), 0);
+    EXPECT_EQ(f().ListView.ColumnHeaders().size(), 4u);
+}
+
+TEST_F(frmEquilibrioStorico, TheStartDateStopsAtTheFirstDrawOf1947) {
+    std::vector<common::RecordEstrazione> a;
+    for (const char* d : {"28/12/1946", "04/01/1947", "11/01/1947"})
+        a.push_back(prova::Estrazione(d, {{1, 2, 3, 4, 5}}));
+    Prepara(a);
+    Esegui("set frmEquilibrioInstabile.DTPickerStorico 11/01/1947\nclick frmEquilibrioInstabile.Command3\n");
+    EXPECT_EQ(vb::FormatData(f().DTPickerStorico.Value()), "04/01/1947");
+    f().ListView.Add("1", {"BA"});
+    Esegui("click frmEquilibrioInstabile.Command3\n");
+    EXPECT_EQ(vb::FormatData(f().DTPickerStorico.Value()), "04/01/1947");
+    EXPECT_EQ(f().ListView.Count(), 0) << "the list is emptied all the same";
 }
 
 } // namespace

@@ -12,7 +12,7 @@ TEST(ImbalanceWindows, MenuEntriesFindTheirWindows) {
     ui::app().Reset();
     stats::RegisterStatsWindows();
     const std::set<std::string> finestre = {"frmScompensati", "frmScompensatiRaz", "frmRitardiCaselle",
-                                               "frmEquilibrioInstabile"};
+                                               "frmEquilibrioInstabile", "frmRitardiConsecutivi"};
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
         if (!finestre.count(std::string(e.window))) continue;

@@ -1,0 +1,133 @@
+#include "stats/imbalance/StampaMetodi.h"
+
+#include "stats/shared/TestataRapporto.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace stats {
+
+namespace {
+
+constexpr std::size_t MaxColonneMetodo = 20;
+constexpr std::size_t LarghezzaRapportoMetodo = 150;
+
+bool Consecutivi(const ListaMetodo& l) { return l.Metodo == MetodoLista::RitardiConsecutivi; }
+
+// Where cell k of a row starts: the equilibrium rows sit two characters right of their
+// headers; the consecutive delays rows one to the left in the report, under them in print.
+int ColonnaCella(const ListaMetodo& l, const std::vector<int>& pos, std::size_t k, bool stampa) {
+    if (k == 0) return pos[0];
+    if (!Consecutivi(l)) return pos[k] + 2;
+    return stampa ? pos[k] : pos[k] - 1;
+}
+
+// A line of the report: each text over the blanks from its column, cut at the line's end.
+// A column narrowed on screen until it starts before the line starts at its first character.
+std::string RigaMetodo(const ListaMetodo& l, const std::vector<int>& pos, const std::vector<std::string>& testi,
+                       bool intestazione) {
+    std::string riga(LarghezzaRapportoMetodo, ' ');
+    for (std::size_t k = 0; k < pos.size() && k < testi.size(); ++k) {
+        const int col = intestazione ? pos[k] : ColonnaCella(l, pos, k, false);
+        if (col > static_cast<int>(LarghezzaRapportoMetodo)) continue;
+        MettiInColonna(riga, static_cast<std::size_t>(std::max(1, col)), testi[k]);
+    }
+    riga.resize(LarghezzaRapportoMetodo, ' ');
+    return riga;
+}
+
+std::vector<std::string> TitoliMetodo(const ListaMetodo& l) {
+    std::vector<std::string> t;
+    for (const auto& c : l.Colonne) t.push_back(c.Titolo);
+    return t;
+}
+
+// Centred over 100 columns in either orientation, a half going to the even column.
+int CentroMetodo(const std::string& s) {
+    return std::max(1, static_cast<int>(std::nearbyint((100.0 - static_cast<double>(s.size())) / 2)));
+}
+
+} // namespace
+
+std::vector<int> PosizioniMetodo(const ListaMetodo& l) {
+    std::vector<int> pos;
+    int somma = 0; // the whole hundreds of the widths before the column
+    for (std::size_t k = 0; k < l.Colonne.size() && k < MaxColonneMetodo; ++k) {
+        if (k == 0) pos.push_back(3);
+        else pos.push_back(Consecutivi(l) ? somma : pos[0] + somma);
+        somma += std::max(0, l.Colonne[k].Larghezza) / 100;
+    }
+    return pos;
+}
+
+std::string NomeRapportoMetodo(const ListaMetodo& l) {
+    return (Consecutivi(l) ? "Quintara Ritardi consecutivi su " : "Quintara Equilibrio instabile su ") + l.Sigle;
+}
+
+std::vector<std::string> RapportoMetodo(const ListaMetodo& l) {
+    const auto pos = PosizioniMetodo(l);
+    std::vector<std::string> out{Dieci, NomeRapportoMetodo(l), l.Descrizione, l.Posizioni};
+    for (std::string& r : RigheDiTesto(l.Restrizioni)) out.push_back(std::move(r));
+    out.push_back(Dieci);
+    out.push_back(RigaMetodo(l, pos, TitoliMetodo(l), true));
+    out.push_back(Dieci);
+    for (const auto& r : l.Righe) out.push_back(RigaMetodo(l, pos, r, false));
+    return out;
+}
+
+void StampaMetodo(ui::Printer& p, int copie, const ListaMetodo& l) {
+    const auto pos = PosizioniMetodo(l);
+    const bool orizzontale = pos.size() >= 14;
+    const int larghezza = orizzontale ? 140 : 100;
+    const int righePagina = orizzontale ? 40 : 60;
+    const std::string titolo =
+        (Consecutivi(l) ? "Quintara - Ritardi consecutivi su " : "Quintara - Equilibrio instabile su ") + l.Sigle;
+    const auto titoli = TitoliMetodo(l);
+    p.SetOrientation(orizzontale ? ui::vbPRORLandscape : ui::vbPRORPortrait);
+    // Only the columns that start inside the page are printed.
+    auto riga = [&](const std::vector<std::string>& testi, bool intestazione) {
+        for (std::size_t k = 0; k < pos.size() && k < testi.size(); ++k) {
+            if (k > 0 && pos[k] >= larghezza - 5) break;
+            p.Tab(std::max(1, intestazione ? pos[k] : ColonnaCella(l, pos, k, true)));
+            p.PrintInline(testi[k]);
+        }
+        p.Print();
+    };
+    auto testata = [&] {
+        p.Font.Name = "Courier New";
+        p.Font.Size = 10;
+        p.Font.Bold = true;
+        p.Print();
+        for (const std::string* s : {&titolo, &l.Descrizione, &l.Posizioni}) {
+            if (s->empty() && s == &l.Posizioni) continue;
+            p.Tab(CentroMetodo(*s));
+            p.Print(*s);
+        }
+        p.Print();
+        p.Font.Bold = false;
+        for (const std::string& r : RigheDiTesto(l.Restrizioni)) p.Print(r);
+        // The page number stays inside the printable width in either orientation.
+        p.Tab(larghezza - 12);
+        p.Print("Pag. " + std::to_string(p.Page()));
+        p.Print();
+        riga(titoli, true);
+        p.Print();
+    };
+    int contate = 0;
+    for (int copia = 1; copia <= copie; ++copia) {
+        testata();
+        for (const auto& r : l.Righe) {
+            riga(r, false);
+            ++contate;
+            // The equilibrium breaks on a group's boundary: groups of pairs take three rows.
+            const bool pagina = Consecutivi(l) ? contate >= righePagina : contate >= righePagina && contate % 3 == 0;
+            if (pagina) {
+                p.NewPage();
+                testata();
+                contate = 0;
+            }
+        }
+    }
+}
+
+} // namespace stats

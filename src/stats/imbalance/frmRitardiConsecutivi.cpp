@@ -1,0 +1,147 @@
+#include "stats/imbalance/frmRitardiConsecutivi.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/CMouse.h"
+#include "common/CercaEstrazione.h"
+#include "common/Context.h"
+#include "common/modSettaggi.h"
+#include "stats/imbalance/MetodiNumeri.h"
+#include "stats/searches/PannelloRicerca.h"
+#include "stats/shared/ControlliComuni.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+
+namespace stats {
+
+namespace {
+
+// A whole number right-aligned in its width, longer ones kept whole.
+std::string ADestraConsecutivi(const std::string& s, std::size_t larghezza) {
+    return s.size() >= larghezza ? s : std::string(larghezza - s.size(), ' ') + s;
+}
+
+} // namespace
+
+frmRitardiConsecutivi::frmRitardiConsecutivi()
+    : FinestraMetodoNumeri(FormName, MetodoLista::RitardiConsecutivi, vb::DateSerial(1871, 1, 1)) {
+    SetCaption("Quintara - Ritardi consecutivi");
+    fraQuanti.SetTag("1");
+    optQuantiNumeri[1].SetValue(true);
+    PreparaBox(txtRitConsecutivi, "10", 2);
+    PreparaBox(txtRitardoMin, "0", 2);
+    PreparaBox(txtMaxRisultati, "30", 3);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label9, &DTPickerDa, &Label10}) c->SetVisible(false);
+    cmdPrecedente.SetToolTipText("-1 Estrazione");
+    for (ui::CommandButton* b : {&cmdSuccessiva, &cmdUltima}) b->SetToolTipText("+1 Estrazione");
+
+    FormLoad = [this] { CaricaFinestra(); };
+    for (int i = 1; i <= 3; ++i) optQuantiNumeri[i].Click = [this, i] { optQuantiNumeri_Click(i); };
+    chkPosDet.Click = [this] { common::AbilitaPosizioniDeterminate(*this); };
+    cmdCalcola.Click = [this] { Cerca(false); };
+    cmdStorici.Click = [this] { Cerca(true); };
+    cmdPrecedente.Click = [this] { PassoEstrazione(DTPickerA, -1, ListView); };
+    cmdSuccessiva.Click = [this] { PassoEstrazione(DTPickerA, +1, ListView); };
+    cmdUltima.Click = [this] { PassoEstrazione(DTPickerA, 0, ListView); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(6040); };
+}
+
+void frmRitardiConsecutivi::optQuantiNumeri_Click(int i) {
+    Quanti = i;
+    fraQuanti.SetTag(std::to_string(i));
+    ContaSelezionati();
+}
+
+void frmRitardiConsecutivi::Cerca(bool storico) {
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    auto& c = common::ctx();
+    if (lblformazioni.Caption() == "0") return RifiutaMetodo("Quantitativo di numeri selezionati insufficiente", nullptr);
+    ParametriRitardiConsecutivi p;
+    p.Consecutivi = NumeroMetodo(txtRitConsecutivi.Text());
+    if (p.Consecutivi < 1)
+        return RifiutaMetodo("Il numero di ritardi consecutivi da considerare non può essere inferiore ad 1!",
+                             &txtRitConsecutivi);
+    p.Minimo = NumeroMetodo(txtRitardoMin.Text());
+    p.MaxRisultati = NumeroMetodo(txtMaxRisultati.Text());
+    if (p.MaxRisultati < 1)
+        return RifiutaMetodo("Il numero max di risultati non può essere inferiore ad 1", &txtMaxRisultati);
+
+    if (storico) {
+        const auto dal = common::CercaEstrazione(vb::FormatData(DTPickerStorico.Value()), true);
+        if (dal.ErroreData) return;
+        p.Inizio = dal.EstrazioneTrovata;
+        DTPickerStorico.SetValue(common::SerialeEstrazione(p.Inizio));
+    }
+    const auto al = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
+    if (al.ErroreData) return;
+    p.Fine = al.EstrazioneTrovata;
+    DTPickerA.SetValue(common::SerialeEstrazione(p.Fine));
+    // The search at the date reads the 2000 draws that end there, the historical one the
+    // period between the two dates, which a start after the end leaves empty.
+    if (!storico) p.Inizio = p.Fine - 1999;
+    if ((!storico && p.Inizio <= 1) || p.Inizio > p.Fine)
+        return RifiutaMetodo("Non è possibile calcolare la statistica alla data indicata!", nullptr);
+
+    const int ruote = LeggiRuotePosizioni(p.Ruote, p.Posizioni);
+    if (ruote == 0) return;
+    const std::string tag = fraQuanti.Tag();
+    p.Quanti = tag == "2" ? 2 : tag == "3" ? 3 : 1;
+    p.Numeri = NumeriScelti(lblTabella);
+
+    const std::string descrizione =
+        "Analisi di " + std::to_string(p.Consecutivi) + " ritardi consecutivi" + (storico ? " (storico)" : "");
+    lblDescrizioneJob.SetCaption(descrizione);
+    SigleRuoteScelte = SigleMetodo(p.Ruote);
+    progressBar1.SetMax(std::max(1, ruote));
+    progressBar1.SetValue(0);
+    ListView.Clear();
+    lstInfo.Clear();
+    lstInfo.AddItem(descrizione);
+    if (!c.TestoPosizioniDeterminate.empty()) lstInfo.AddItem(c.TestoPosizioniDeterminate);
+    lstInfo.AddItem("Ruote : " + SigleRuoteScelte);
+    lstInfo.AddItem("Riardo minimo di " + txtRitardoMin.Text() +
+                    (storico ? " estrazioni" : " estrazioni (escl. ritardo attuale)"));
+
+    const auto archivio = c.Estrazioni.Tutti();
+    const auto righe = storico ? MassimiRitardiConsecutivi(archivio, p) : CalcolaRitardiConsecutivi(archivio, p);
+
+    ListView.ClearColumns();
+    ListView.SetSorted(false);
+    ListView.AddColumn(" Combinaz.", 1450);
+    ListView.AddColumn("Ruota", 950, ui::vbCenter);
+    if (storico) ListView.AddColumn("Data", 1400, ui::vbCenter);
+    ListView.AddColumn("Media rit.", 1200, ui::vbCenter);
+    ListView.AddColumn("Rit. glob.", 1200, ui::vbCenter);
+    if (!storico) ListView.AddColumn("Rit. att. ", 1000, ui::vbCenter);
+    for (int j = storico ? 1 : 2; j <= p.Consecutivi; ++j)
+        ListView.AddColumn("R" + std::to_string(j), storico || j >= 10 ? 750 : 650, ui::vbCenter);
+    const int globale = storico ? 4 : 3;
+
+    for (const RigaRitardiConsecutivi& r : righe) {
+        std::vector<std::string> celle{"  " + c.SigleRuote[static_cast<std::size_t>(r.Ruota)]};
+        if (storico) celle.push_back(r.Data);
+        celle.push_back(ADestraConsecutivi(vb::Format(static_cast<double>(r.Globale) / p.Consecutivi, "##0.00"), 6));
+        celle.push_back(ADestraConsecutivi(std::to_string(r.Globale), 4));
+        for (std::size_t j = 0; j < static_cast<std::size_t>(p.Consecutivi); ++j) {
+            if (j >= r.Ritardi.size()) {
+                celle.emplace_back();
+                continue;
+            }
+            // The current delay counts whatever the minimum; every other delay must reach it.
+            const bool attuale = !storico && j == 0;
+            celle.push_back(!attuale && r.Ritardi[j] < p.Minimo ? "---"
+                                                                  : ADestraConsecutivi(std::to_string(r.Ritardi[j]), 3));
+        }
+        auto& voce = ListView.Add("  " + TestoGruppoConsecutivi(r), celle);
+        voce.SetBold(true);
+        voce.SetForeColor(0xFF0000);
+        voce.SetCellStyle(globale, 0x000080);
+    }
+    progressBar1.SetValue(std::max(1, ruote));
+}
+
+} // namespace stats
