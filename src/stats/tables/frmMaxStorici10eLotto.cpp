@@ -69,7 +69,8 @@ frmMaxStorici10eLotto::frmMaxStorici10eLotto() : ui::Form(FormName) {
     };
     QueryUnload = [](int& Cancel, int UnloadMode) {
         // Closing while the store is written would lose the work done: refused. A close
-        // during the scan stops the scan first (the window's calculation is still running).
+        // asked for during the calculation waits for it: the store is finished, the scan
+        // stops at its next draw, then the window goes.
         if (TabelloneInAggiornamento && UnloadMode == ui::vbFormControlMenu) Cancel = 1;
     };
     FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
