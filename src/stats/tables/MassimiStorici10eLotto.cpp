@@ -1,6 +1,8 @@
 #include "stats/tables/MassimiStorici10eLotto.h"
 
+#include "stats/tables/CalcoloTabellone.h"
 #include "stats/tables/CalcoloTabellone10eLotto.h"
+#include "stats/tables/MassimiStorici.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -13,7 +15,7 @@ const std::string& ChiaveOrdine(const RigaMassimo10eLotto& m, OrdineTabellone or
     return ordine == OrdineTabellone::RC ? m.RC : ordine == OrdineTabellone::RLS ? m.RLS : m.Rapporto;
 }
 
-RigaMassimo10eLotto RigaDaVoce(std::string_view voce, const char* data) {
+RigaMassimo10eLotto RigaDaVoce(std::string_view voce, const common::RecordEstrazione& estrazione) {
     RigaMassimo10eLotto m;
     const int rc = static_cast<unsigned char>(voce[0]);
     const int rls = static_cast<unsigned char>(voce[1]);
@@ -22,7 +24,7 @@ RigaMassimo10eLotto RigaDaVoce(std::string_view voce, const char* data) {
         if (const int n = static_cast<unsigned char>(voce[p]); n != 0) m.Residui.push_back(std::to_string(n));
     m.RLS = rls == 0 ? "   " : vb::ADestra(rls, 3);
     m.Rapporto = rc > 0 && rls > 0 ? vb::Format(static_cast<double>(rls) / rc, "0.000") : "---";
-    m.Data = std::string(data, 2) + "/" + std::string(data + 2, 2) + "/" + std::string(data + 4, 4);
+    m.Data = DataTabellone(estrazione);
     m.Chiave = std::string(voce.substr(3, 22));
     return m;
 }
@@ -34,23 +36,14 @@ RisultatoMassimi10eLotto CercaMassimiStorici10eLotto(std::string_view tabella,
                                                      const OpzioniMassimi10eLotto& o,
                                                      const std::function<bool(std::int32_t)>& continua) {
     RisultatoMassimi10eLotto r;
-    const std::size_t lunghezza = sizeof(RecordTabellone10eLotto);
-    const auto records = static_cast<std::int32_t>(tabella.size() / lunghezza);
-    const std::int32_t fine = std::min({o.Fine, records, static_cast<std::int32_t>(archivio.size())});
-    const std::int32_t inizio = std::max<std::int32_t>(o.Inizio, 1);
     const bool unoPerNumero = o.SenzaRipetizioni && o.Livello == 1;
     auto& righe = r.Righe;
-    for (std::int32_t k = fine; k >= inizio; --k) {
-        if (continua && !continua(k)) {
-            r.Fermato = true;
-            break;
-        }
-        r.Raggiunta = k;
-        const auto record = tabella.substr(static_cast<std::size_t>(k - 1) * lunghezza, lunghezza);
+    r.Fermato = !ScorriTabelle(tabella, sizeof(RecordTabellone10eLotto), archivio.size(), o.Inizio, o.Fine, continua,
+                               r.Raggiunta, [&](std::int32_t k, std::string_view record) {
         for (std::size_t e = 0; e < static_cast<std::size_t>(VociTabellone10eLotto); ++e) {
             const auto voce = record.substr(e * BytesRiga10eLotto, BytesRiga10eLotto);
             if (static_cast<unsigned char>(voce[2]) != o.Livello) continue;
-            auto m = RigaDaVoce(voce, archivio[static_cast<std::size_t>(k - 1)].Data);
+            auto m = RigaDaVoce(voce, archivio[static_cast<std::size_t>(k - 1)]);
             if (std::any_of(righe.begin(), righe.end(), [&](const auto& x) { return x.Chiave == m.Chiave; })) continue;
             if (unoPerNumero && !m.Residui.empty()) {
                 const auto stesso = std::find_if(righe.begin(), righe.end(), [&](const auto& x) {
@@ -68,7 +61,7 @@ RisultatoMassimi10eLotto CercaMassimiStorici10eLotto(std::string_view tabella,
             righe.insert(dove, std::move(m));
         }
         if (righe.size() > o.Quanti) righe.resize(o.Quanti);
-    }
+    });
     return r;
 }
 

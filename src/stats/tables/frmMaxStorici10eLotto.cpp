@@ -43,9 +43,10 @@ frmMaxStorici10eLotto::frmMaxStorici10eLotto() : ui::Form(FormName) {
         l.AddColumn("QUANDO", LarghezzeMassimi10eLotto[23], ui::vbCenter);
         l.SetSorted(true);
         l.SetSortOrder(1);
+        // The list's order only: the rows kept are the best by the ranking whatever it shows.
         l.ColumnClick = [&l](int colonna) {
-            l.SetSortOrder(l.SortKey() == colonna ? 1 - l.SortOrder() : l.SortOrder());
-            l.SetSortKey(colonna);
+            l.SetSortKey(colonna - 1);
+            l.SetSortOrder(1 - l.SortOrder());
         };
     }
     // The twin list stands in while the scan fills the real one out of sight.

@@ -7,6 +7,7 @@
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
+#include "stats/tables/StampaCarta.h"
 #include "stats/tables/frmAmbataTabellone.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -242,30 +243,7 @@ void frmTabelloniAnalitici::lblRuota_Click(int w) {
 void frmTabelloniAnalitici::cmdStampa_Click() {
     if (tabelle_.Estrazione == 0) return;
     const auto pagine = undici::PagineStampaTabelloni(tabelle_, DataMostrata());
-    common::StampaConDialogo([&](ui::Printer& p, int copie) {
-        p.Font.Name = "Courier New";
-        p.SetOrientation(ui::vbPRORLandscape);
-        p.Font.Size = 7;
-        // Portrait again however the job ends, so the next printout of the program is upright.
-        struct Verticale {
-            ui::Printer& p;
-            ~Verticale() {
-                try {
-                    p.SetOrientation(ui::vbPRORPortrait);
-                } catch (const ui::PrinterError&) {
-                    // A printer that refuses it keeps the page it has; the job is over anyway.
-                }
-            }
-        } verticale{p};
-        for (int copia = 1; copia <= copie; ++copia) {
-            for (std::size_t k = 0; k < pagine.size(); ++k) {
-                if (k > 0) p.NewPage();
-                for (const auto& riga : pagine[k]) p.Print(riga);
-            }
-            if (copia < copie) p.NewPage();
-        }
-        p.EndDoc();
-    });
+    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaOrizzontale(p, copie, 7, false, pagine); });
 }
 
 void frmTabelloniAnalitici::cmdPrintToFile_Click() {

@@ -71,6 +71,12 @@ TEST_F(MaxStorici10Finestra, BuildsTheStoreAndListsTheMaximaByLevelAndOrder) {
     EXPECT_EQ(f().ListView[1].Item(1).Key.size(), 22u);
     EXPECT_TRUE(f().ListView[1].Visible());
     EXPECT_FALSE(f().ListView[0].Visible());
+    Esegui("column frmMaxStorici10eLotto.ListView(1) 23\n");
+    EXPECT_EQ(Colonna(0), (Celle10{"  0", "  2", "  1"})) << "ascending on the ratio: no ratio first, ties stay";
+    Calcola(1, 72, 20);
+    EXPECT_EQ(Colonna(0), (Celle10{"  0", "  1", "  2"})) << "the next calculation keeps the ascending order";
+    Esegui("column frmMaxStorici10eLotto.ListView(1) 1\n");
+    EXPECT_EQ(Colonna(0), (Celle10{"  2", "  1", "  0"}));
 
     // A keeps 12-20 from C on: its best is the table after 72, RC 3 and one draw at level 9.
     Esegui("set frmMaxStorici10eLotto.cboOrdinamento \"Per rapporto RLS/RC\"\n");
