@@ -3,10 +3,10 @@
 // saturation and next-draw numbers, a wheel's own table, the printout and the text report.
 #include "ArchiviProva.h"
 
+#include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "common/Windows.h"
 #include "common/clsIni.h"
-#include "common/modSettaggi.h"
 #include "stats/Windows.h"
 #include "stats/tables/frmAmbataTabellone.h"
 #include "stats/tables/frmTabelloniAnalitici.h"
@@ -131,6 +131,20 @@ TEST_F(UndiciFinestra, CompatibleModeInstallsNoWheel) {
     Apri(prova::ArchivioCasuale(5310, "03/01/1950", 4));
     EXPECT_FALSE(f().VScroll1.UserMouseWheel(120));
     EXPECT_EQ(f().VScroll1.Value(), f().VScroll1.Max());
+}
+
+TEST_F(UndiciFinestra, AnArchiveShorterThanTheFirstTableShowsNothing) {
+    Apri(prova::ArchivioCasuale(300, "03/01/1950", 4));
+    const auto file = dir.path() / "Vuoto.txt";
+    Esegui("click frmTabelloniAnalitici.cmdPrecedente\nclick frmTabelloniAnalitici.cmdUltima\n"
+           "set frmTabelloniAnalitici.chkFigura(5) 1\nset frmTabelloniAnalitici.chkFigura(0) 1\n"
+           "wheel frmTabelloniAnalitici.VScroll1 120\nanswer save " + file.string() + "\n"
+           "click frmTabelloniAnalitici.cmdPrintToFile\n");
+    EXPECT_EQ(f().Tabelle().Righe(), 0);
+    EXPECT_EQ(Mostrata(), "");
+    EXPECT_EQ(f().lblIndice[36].Caption(), "");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(Messaggi().empty());
 }
 
 TEST_F(UndiciFinestra, FiguresSaturationAndTheNextDraw) {
