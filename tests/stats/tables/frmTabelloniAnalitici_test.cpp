@@ -212,6 +212,12 @@ TEST_F(UndiciFinestra, AWheelNameOpensItsTableAndTheReports) {
     EXPECT_EQ(righe[0], " Tabelloni analitici delle 11 ruote al " + DataDi(5310));
     EXPECT_EQ(righe[static_cast<std::size_t>(R) + 3].substr(0, 5), "  0 |");
 
+    // A file that can't be written is told, not passed over.
+    const auto altrove = dir.path() / "manca" / "Tabelloni.txt";
+    Esegui("answer save " + altrove.string() + "\nclick frmTabelloniAnalitici.cmdPrintToFile\n");
+    EXPECT_EQ(Messaggi().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(altrove));
+
     platform.AnswerPrinter(2);
     Esegui("click frmTabelloniAnalitici.cmdStampa\n");
     ASSERT_FALSE(platform.Documents().empty());
