@@ -229,7 +229,7 @@ void frmTabelloniAnalitici::lblRuota_Click(int w) {
             alto = f->Top();
             sinistra = f->Left();
         }
-    auto& tabella = static_cast<frmAmbataTabellone&>(ui::app().Adopt(std::make_unique<frmAmbataTabellone>()));
+    auto& tabella = static_cast<frmAmbataTabellone&>(ui::app().Adopt(std::make_unique<frmAmbataTabellone>(frmAmbataTabellone::NomeAltraRuota)));
     tabella.Load();
     if (!tabella.Loaded()) return;
     tabella.Show(ui::vbModeless, this);

@@ -200,6 +200,14 @@ TEST_F(UndiciFinestra, AWheelNameOpensItsTableAndTheReports) {
     EXPECT_EQ(aperte[1]->chkRuota[2].Value(), ui::vbChecked);
     EXPECT_EQ(aperte[1]->Left(), aperte[0]->Left() + 200) << "200 twips right and below the last one";
     EXPECT_EQ(aperte[1]->Top(), aperte[0]->Top() + 200);
+    // The menu's table is a window of its own, not one of these.
+    Esegui("open frmAmbataTabellone\n");
+    EXPECT_EQ(ui::app().FindLoaded("frmAmbataTabellone")->Caption(), "Tabellone analitico");
+    EXPECT_NE(ui::app().FindLoaded("frmAmbataTabellone"), aperte[0]);
+    EXPECT_NE(ui::app().FindLoaded("frmAmbataTabellone"), aperte[1]);
+    Esegui("click frmTabelloniAnalitici.lblRuota(5)\n");
+    EXPECT_EQ(ui::app().Forms().back()->Left(), ui::app().FindLoaded("frmAmbataTabellone")->Left() + 200)
+        << "after the last table window open, the menu's one included";
 
     const int R = f().Tabelle().Righe();
     const auto file = dir.path() / "Tabelloni.txt";
