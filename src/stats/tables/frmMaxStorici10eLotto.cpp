@@ -37,7 +37,7 @@ frmMaxStorici10eLotto::frmMaxStorici10eLotto() : ui::Form(FormName) {
         auto& l = ListView[i];
         l.SetFont(ui::Font{"Arial", 8});
         l.AddColumn("RC", LarghezzeMassimi10eLotto[0], ui::vbRightJustify);
-        for (int k = 1; k <= 20; ++k) l.AddColumn(std::to_string(k) + "\xB0", LarghezzeMassimi10eLotto[k], ui::vbCenter);
+        for (int k = 1; k <= 20; ++k) l.AddColumn(std::to_string(k) + "°", LarghezzeMassimi10eLotto[k], ui::vbCenter);
         l.AddColumn("RLS", LarghezzeMassimi10eLotto[21], ui::vbCenter);
         l.AddColumn("RLS/RC", LarghezzeMassimi10eLotto[22], ui::vbCenter);
         l.AddColumn("QUANDO", LarghezzeMassimi10eLotto[23], ui::vbCenter);
@@ -51,8 +51,7 @@ frmMaxStorici10eLotto::frmMaxStorici10eLotto() : ui::Form(FormName) {
     }
     // The twin list stands in while the scan fills the real one out of sight.
     ListView[0].SetVisible(false);
-    for (int i : {0, 2}) lblElaborazioneParziale[i].SetVisible(false);
-    lblElaborazioneParziale[1].SetVisible(false);
+    for (int i : {0, 1, 2, 3, 4}) lblElaborazioneParziale[i].SetVisible(false);
     fraInfo.SetVisible(false);
     ProgressBar2.SetVisible(false);
     fraInfo.SetBackColor(ui::GialloChiaro);
@@ -106,7 +105,7 @@ void frmMaxStorici10eLotto::chkRipetizione_Click() { RiempiQta(cboQta.Text()); }
 void frmMaxStorici10eLotto::DisabilitaComandi() {
     for (int k = 1; k <= 20; ++k) optLivello[k].SetEnabled(false);
     cmdCalcola.SetEnabled(false);
-    for (int i : {0, 2}) lblElaborazioneParziale[i].SetVisible(false);
+    for (int i : {0, 2, 3, 4}) lblElaborazioneParziale[i].SetVisible(false);
     for (int i : {3, 4}) lblElaborazioneParziale[i].SetCaption("");
 }
 
@@ -221,7 +220,7 @@ void frmMaxStorici10eLotto::Scansione(const OpzioniMassimi10eLotto& opzioni) {
     ListView[1].SetVisible(true);
     ListView[0].SetVisible(false);
     if (r.Fermato) {
-        for (int i : {0, 2}) lblElaborazioneParziale[i].SetVisible(true);
+        for (int i : {0, 2, 3, 4}) lblElaborazioneParziale[i].SetVisible(true);
         // Stopped before any draw was read: the scan reached nothing below the end.
         lblElaborazioneParziale[3].SetCaption(common::DataEstrazione(r.Raggiunta > 0 ? r.Raggiunta : opzioni.Fine));
         lblElaborazioneParziale[4].SetCaption(common::DataEstrazione(opzioni.Fine));
