@@ -50,7 +50,12 @@ RisultatoMassimi10eLotto CercaMassimiStorici10eLotto(std::string_view tabella,
                     return !x.Residui.empty() && x.Residui.front() == m.Residui.front();
                 });
                 if (stesso != righe.end()) {
-                    if (ChiaveOrdine(*stesso, o.Ordine) >= ChiaveOrdine(m, o.Ordine)) continue;
+                    // The new row's ratio is weighed as a figure even when it has no RLS, so a
+                    // row without a ratio gives way to a later find of the same number.
+                    const std::string nuovo = o.Ordine == OrdineTabellone::Rapporto && m.Rapporto == "---" && m.RC != "  0"
+                                                  ? std::string("0.000")
+                                                  : ChiaveOrdine(m, o.Ordine);
+                    if (ChiaveOrdine(*stesso, o.Ordine) >= nuovo) continue;
                     righe.erase(stesso);
                 }
             }

@@ -102,7 +102,12 @@ TEST(MassimiStorici10eLotto, RankingTrimmingDuplicatesStopAndShortStore) {
     o.Quanti = 2;
     EXPECT_EQ(ColonnaRC10(stats::CercaMassimiStorici10eLotto(s, a, o)), (Testi10{" 12", "  5"})) << "the two best ratios";
 
+    // Two finds of 7 without RLS, by ratio: the earlier draw's takes the place of the later's.
+    const std::string senza = Store10(4, {{3, {{30, 0, {7}, 1}}}, {4, {{12, 0, {7}, 2}}}});
     o.Quanti = 20;
+    o.SenzaRipetizioni = true;
+    EXPECT_EQ(ColonnaRC10(stats::CercaMassimiStorici10eLotto(senza, a, o)), (Testi10{" 30"}));
+    o.SenzaRipetizioni = false;
     const auto fermo = stats::CercaMassimiStorici10eLotto(s, a, o, [](std::int32_t k) { return k > 3; });
     EXPECT_TRUE(fermo.Fermato);
     EXPECT_EQ(fermo.Raggiunta, 4);
