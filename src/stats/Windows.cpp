@@ -54,6 +54,8 @@
 #include "stats/tables/frmAmbataTabellone.h"
 #include "stats/tables/frmAmbataTabelloneStorico.h"
 #include "stats/tables/frmTabelloneClassico10eLotto.h"
+#include "stats/tables/frmMaxStorici10eLotto.h"
+#include "stats/tables/frmTabelloniAnalitici.h"
 // Objective values, geometric figures, position delays
 #include "stats/geometry/frmRilieviGeometrici.h"
 #include "stats/geometry/frmRitPosizione.h"
@@ -129,6 +131,8 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmAmbataTabellone>(ui::Instancing::Single);
     ui::RegisterForm<frmAmbataTabelloneStorico>(ui::Instancing::NewPerOpen);
     ui::RegisterForm<frmTabelloneClassico10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmMaxStorici10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmTabelloniAnalitici>(ui::Instancing::Single);
     // Objective values, geometric figures, position delays
     ui::RegisterForm<frmValoriCredibili>(ui::Instancing::Single);
     ui::RegisterForm<frmRitPosizione>(ui::Instancing::Single);

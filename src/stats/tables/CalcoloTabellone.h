@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace stats {
@@ -43,6 +44,11 @@ using RecordLivelli = std::array<std::uint8_t, 5>;
 // The two bytes of a draw index: the first two and the last two of its digits written with
 // at least four (8175 gives 81 and 75, 10234 gives 10 and 34).
 std::array<std::uint8_t, 2> BytesEstrazione(std::int32_t indice);
+
+// The draw's date as the tables show it, dd/mm/yyyy.
+inline std::string DataTabellone(const common::RecordEstrazione& r) {
+    return std::string(r.Data, 2) + "/" + std::string(r.Data + 2, 2) + "/" + std::string(r.Data + 4, 4);
+}
 
 // The table record and level counts of draw n on wheel ruota over draws n - 279 to n. A draw
 // below 280 has the empty record (zero bytes) and levels of five 255s. A table of more rows

@@ -30,6 +30,13 @@ struct RisultatoMassimi {
     bool Fermato = false;
 };
 
+// Walks a store's records (lunghezza bytes a draw) from fine down to inizio, never past the
+// records it holds or the archive's draws; continua, when given, is asked before each draw.
+// False when it stopped the walk; raggiunta is the earliest draw read.
+bool ScorriTabelle(std::string_view tabella, std::size_t lunghezza, std::size_t draws, std::int32_t inizio,
+                   std::int32_t fine, const std::function<bool(std::int32_t)>& continua, std::int32_t& raggiunta,
+                   const std::function<void(std::int32_t k, std::string_view record)>& leggi);
+
 // Scans the table file's bytes (720 per draw) from fine down to inizio, never past the
 // records the file holds. continua, when given, is asked before each draw and stops the scan
 // when it answers false. Equal cells keep the row found first (the later draw) ahead.

@@ -19,4 +19,31 @@ void StampaDocumentoTabellone(ui::Printer& p, int copie, const std::vector<std::
     }
 }
 
+void StampaOrizzontale(ui::Printer& p, int copie, int size, bool grassetto,
+                       const std::vector<std::vector<std::string>>& pagine) {
+    p.Font.Name = "Courier New";
+    p.Font.Size = size;
+    p.SetOrientation(ui::vbPRORLandscape);
+    // Portrait again however the job ends, so the next printout of the program is upright.
+    struct Verticale {
+        ui::Printer& p;
+        ~Verticale() {
+            try {
+                p.SetOrientation(ui::vbPRORPortrait);
+            } catch (const ui::PrinterError&) {
+                // A printer that refuses it keeps the page it has; the job is over anyway.
+            }
+        }
+    } verticale{p};
+    for (int copia = 1; copia <= copie; ++copia) {
+        p.Font.Bold = grassetto;
+        for (std::size_t k = 0; k < pagine.size(); ++k) {
+            if (k > 0) p.NewPage();
+            for (const auto& riga : pagine[k]) p.Print(riga);
+        }
+        if (copia < copie) p.NewPage();
+    }
+    p.EndDoc();
+}
+
 } // namespace stats

@@ -11,4 +11,9 @@ namespace stats {
 void StampaDocumentoTabellone(ui::Printer& p, int copie, const std::vector<std::string>& titoli,
                               const std::vector<std::string>& testata, const std::vector<std::string>& righe);
 
+// A landscape printout in "Courier New" of that size: each copy's pages in turn, a new page
+// between pages and between copies; the printer is upright again however the job ends.
+void StampaOrizzontale(ui::Printer& p, int copie, int size, bool grassetto,
+                       const std::vector<std::vector<std::string>>& pagine);
+
 } // namespace stats

@@ -28,6 +28,9 @@ std::filesystem::path PercorsoTabellone10eLotto(const std::filesystem::path& car
 // Told the draw just computed and the last one to compute; answering false stops the work.
 using AvanzamentoStore = std::function<bool(std::int32_t fatto, std::int32_t ultimo)>;
 
+// True while a historical-maxima window writes its table files: neither such window closes then.
+inline bool TabelloneInAggiornamento = false;
+
 enum class EsitoStore {
     Aggiornato,   // the files hold every draw up to the one asked for
     Fermato,      // stopped: the files are as they were

@@ -29,7 +29,7 @@ OrdineTabellone OrdineDa(int indice) {
 
 } // namespace
 
-frmAmbataTabellone::frmAmbataTabellone() : ui::Form(FormName) {
+frmAmbataTabellone::frmAmbataTabellone(const char* nome) : ui::Form(nome) {
     SetCaption("Tabellone analitico");
     SetClientSize(10680, 8820);
     chkRuota[0].SetVisible(false);

@@ -17,7 +17,10 @@ namespace stats {
 class frmAmbataTabellone : public ui::Form {
 public:
     static constexpr const char* FormName = "frmAmbataTabellone";
-    frmAmbataTabellone();
+    // The tables the eleven-wheel window opens go by another name, so the menu's shared
+    // window is never one of them.
+    static constexpr const char* NomeAltraRuota = "frmAmbataTabelloneRuota";
+    explicit frmAmbataTabellone(const char* nome = FormName);
 
     ui::ControlArray<ui::CheckBox> chkRuota{ui::Range(0, 11), [this](int i) {
         return std::make_unique<ui::CheckBox>(*this, "chkRuota", ui::Rect{120 + 330 * (i > 0 ? i - 1 : 0), 150, 315, 315},

@@ -51,7 +51,7 @@ frmAmbataTabelloneStorico::frmAmbataTabelloneStorico() : ui::Form(FormName) {
     };
     QueryUnload = [this](int& Cancel, int UnloadMode) {
         // Closing while the table files are written would only lose the work: refused.
-        if (aggiornamento_ && UnloadMode == ui::vbFormControlMenu) Cancel = 1;
+        if (TabelloneInAggiornamento && UnloadMode == ui::vbFormControlMenu) Cancel = 1;
         if (aggiornamento_) annulla_ = true;
     };
     for (int i = 1; i <= 5; ++i) optLivello[i].Click = [this] { ui::Fuoco(cmdCalcola); };
@@ -104,7 +104,7 @@ void frmAmbataTabelloneStorico::cmdCalcola_Click() {
     EsitoStore esito = EsitoStore::Aggiornato;
     lblInfoTabella.SetCaption(file.Tabella.filename().string());
     fraInfo.SetVisible(true);
-    aggiornamento_ = true;
+    aggiornamento_ = TabelloneInAggiornamento = true;
     if (presenti < 0) {
         const std::string testo = "ATTENZIONE !\nVerranno azzerate e rigenerate le tabelle " + file.Tabella.filename().string() +
                                   " e " + file.Livelli.filename().string() + "\nper riallineamento delle stesse.\n\nConfermi?";
@@ -115,7 +115,7 @@ void frmAmbataTabelloneStorico::cmdCalcola_Click() {
     } else if (presenti < fine) {
         esito = AggiornaTabellone(file, archivio, ruota, fine, avanzamento);
     }
-    aggiornamento_ = false;
+    aggiornamento_ = TabelloneInAggiornamento = false;
     fraInfo.SetVisible(false);
     if (esito == EsitoStore::Errore || esito == EsitoStore::Incongruente)
         ui::MsgBox("Errore nel calcolo del tabellone", ui::vbOKOnly);

@@ -5,6 +5,7 @@
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
+#include "stats/tables/StampaCarta.h"
 #include "stats/tables/StampaTabelloneClassico.h"
 #include "ui/Platform.h"
 #include "ui/App.h"
@@ -136,28 +137,7 @@ void frmTabelloneClassico10eLotto::cboOrdinamento_Click() {
 void frmTabelloneClassico10eLotto::cmdStampa_Click() {
     if (!cmdStampa.Enabled()) return;
     const auto righe = RigheStampaTabelloneClassico(TitoloTabelloneClassico(vb::FormatData(DTPickerA.Value())), voci_);
-    common::StampaConDialogo([&](ui::Printer& p, int copie) {
-        p.Font.Name = "Courier New";
-        p.Font.Size = 10;
-        p.SetOrientation(ui::vbPRORLandscape);
-        // Portrait again however the job ends, so the next printout of the program is upright.
-        struct Verticale {
-            ui::Printer& p;
-            ~Verticale() {
-                try {
-                    p.SetOrientation(ui::vbPRORPortrait);
-                } catch (const ui::PrinterError&) {
-                    // A printer that refuses it keeps the page it has; the job is over anyway.
-                }
-            }
-        } verticale{p};
-        for (int copia = 1; copia <= copie; ++copia) {
-            p.Font.Bold = true;
-            for (const auto& riga : righe) p.Print(riga);
-            if (copia < copie) p.NewPage();
-        }
-        p.EndDoc();
-    });
+    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaOrizzontale(p, copie, 10, true, {righe}); });
 }
 
 void frmTabelloneClassico10eLotto::cmdPrintToFile_Click() {

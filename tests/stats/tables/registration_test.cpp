@@ -11,8 +11,9 @@
 TEST(TablesWindows, MenuEntriesFindTheirWindows) {
     ui::app().Reset();
     stats::RegisterStatsWindows();
-    const std::set<std::string> finestre = {"frmAmbataTabellone", "frmTabelloneClassico10eLotto"};
+    const std::set<std::string> finestre = {"frmAmbataTabellone", "frmTabelloneClassico10eLotto", "frmTabelloniAnalitici"};
     EXPECT_TRUE(ui::app().HasForm("frmAmbataTabelloneStorico")) << "opened by the table window";
+    EXPECT_TRUE(ui::app().HasForm("frmMaxStorici10eLotto")) << "opened by the classic 10eLotto table";
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
         if (!finestre.count(std::string(e.window))) continue;
