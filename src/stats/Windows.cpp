@@ -60,6 +60,7 @@
 // Number searches
 #include "stats/searches/frmRicNumeriRuoteDistinte.h"
 #include "stats/searches/frmRicercaNumeriAmpia.h"
+#include "stats/searches/frmRicercaNumeriPravello.h"
 #include "stats/searches/frmTerzineAmbo.h"
 // Figure search
 #include "stats/figures/frmRicercaFigure.h"
@@ -134,6 +135,7 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmRicercaNumeriAmpia>(ui::Instancing::NewPerOpen);
     ui::RegisterForm<frmRicNumeriRuoteDistinte>(ui::Instancing::Single);
     ui::RegisterForm<frmTerzineAmbo>(ui::Instancing::Single);
+    ui::RegisterForm<frmRicercaNumeriPravello>(ui::Instancing::Single);
     // Figure search
     ui::RegisterForm<frmRicercaFigure>(ui::Instancing::Single);
     // Imbalance

@@ -8,6 +8,7 @@
 #include "common/StampaProtetta.h"
 #include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
+#include "stats/searches/DatiStampaRicerca.h"
 #include "stats/searches/PannelloRicerca.h"
 #include "stats/searches/StampaRicercaNumeri.h"
 #include "stats/searches/StampaRuoteDistinte.h"
@@ -351,32 +352,7 @@ void frmRicercaNumeriAmpia::RicercaRuoteDistinte(ParametriRicercaNumeri p) {
 
 DatiRicercaNumeri frmRicercaNumeriAmpia::DatiStampa() const {
     DatiRicercaNumeri d;
-    d.DataOra = common::DataOraTitolo();
-    d.Dal = vb::FormatData(DTPickerDa.Value());
-    d.Al = vb::FormatData(DTPickerA.Value());
-    d.Tutte = chkRuota[0].Value() == ui::vbChecked;
-    if (!d.Tutte) d.Ruote = SigleRuoteSpuntate(chkRuota);
-    d.Restrizioni = common::DescrizioneRestrizioni(false);
-    d.Posizioni = common::DescrizionePosizioniDeterminate(const_cast<frmRicercaNumeriAmpia&>(*this));
-    d.Numeri = NumeriScelti();
-    d.EtichettaEstrazioni = Label8[0].Caption();
-    d.Estrazioni = lblNUmeroEstrazioni.Caption();
-    const ui::ControlArray<ui::Label>* righe[] = {&lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine};
-    for (std::size_t k = 0; k < 5; ++k) {
-        d.Statistiche[k][0] = Label8[static_cast<int>(k) + 1].Caption();
-        for (int i = 0; i <= 3; ++i) d.Statistiche[k][static_cast<std::size_t>(i) + 1] = (*righe[k])[i].Caption();
-    }
-    for (int r = 1; r <= ListView1.Count(); ++r) {
-        const ui::ListItem& v = ListView1.Item(r);
-        d.Righe.push_back({v.Text(), v.SubItem(1), v.SubItem(2), v.SubItem(3), v.SubItem(4), v.SubItem(5), v.SubItem(6),
-                           v.SubItem(7)});
-        std::array<bool, 5> colpiti{};
-        for (int i = 1; i <= 5; ++i)
-            colpiti[static_cast<std::size_t>(i - 1)] =
-                static_cast<std::size_t>(i) < v.cells.size() && v.cells[static_cast<std::size_t>(i)].Bold;
-        d.Colpiti.push_back(colpiti);
-        d.Progressivi.push_back(v.SubItem(8));
-    }
+    LeggiDatiStampa(const_cast<frmRicercaNumeriAmpia&>(*this), d);
     return d;
 }
 

@@ -11,7 +11,8 @@
 TEST(StatsSearchesWindows, MenuEntriesFindTheirWindows) {
     ui::app().Reset();
     stats::RegisterStatsWindows();
-    const std::set<std::string> finestre = {"frmRicercaNumeriAmpia", "frmTerzineAmbo", "frmRicercaFigure"};
+    const std::set<std::string> finestre = {"frmRicercaNumeriAmpia", "frmTerzineAmbo", "frmRicercaFigure",
+                                               "frmRicercaNumeriPravello"};
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
         if (!finestre.count(std::string(e.window))) continue;
