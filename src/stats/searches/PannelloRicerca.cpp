@@ -131,6 +131,25 @@ void ElencaRighe(ui::ListView& lista, const RisultatoRicercaNumeri& r, const std
     }
 }
 
+void ElencaRigheAvanzate(ui::ListView& lista, const RisultatoRicercaAvanzata& r) {
+    const auto& sigle = common::ctx().SigleRuote;
+    for (const RigaRicercaAvanzata& riga : r.Righe) {
+        if (riga.Separatore) {
+            lista.Add(" ", std::vector<std::string>(8, " ")).Tag = "salto";
+            continue;
+        }
+        std::vector<std::string> celle;
+        for (int n : riga.Numeri) celle.push_back(vb::ADestra(n, 2));
+        celle.push_back("-");
+        celle.push_back(sigle[static_cast<std::size_t>(riga.Ruota)] + "  " + std::to_string(riga.Passo) + "'");
+        celle.push_back(riga.Occorrenza > 0 ? std::to_string(riga.Occorrenza) : " ");
+        ui::ListItem& voce = lista.Add(vb::FormatData(common::SerialeEstrazione(riga.Estrazione)), celle);
+        voce.Tag = vb::Format(riga.Ruota, "00") + vb::Format(riga.Estrazione, "00000");
+        for (std::size_t q = 0; q < 5; ++q)
+            if (riga.Colpiti[q]) voce.SetCellStyle(static_cast<int>(q) + 1, RossoColpito);
+    }
+}
+
 void MostraStatistiche(const RigheStatistiche& righe, const RisultatoRicercaNumeri& r, const ParametriRicercaNumeri& p,
                        int posizioni, std::size_t numeri) {
     const bool figure = numeri == 0;

@@ -2,6 +2,7 @@
 // What the number and figure search windows show alike: the listed wheels of a search
 // and its statistics panel of hits, expected hits and delays by sorte.
 #include "common/Periodo.h"
+#include "stats/searches/RicercaAvanzata.h"
 #include "stats/searches/RicercaNumeri.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -56,6 +57,10 @@ bool LeggiRuote(const ui::ControlArray<ui::CheckBox>& chkRuota, std::array<bool,
 
 // One row per listed wheel; cella writes what a drawn number shows (the number or its figure).
 void ElencaRighe(ui::ListView& lista, const RisultatoRicercaNumeri& r, const std::function<int(int)>& cella);
+
+// The rows of an advanced search: each hit row tagged with its wheel ("00") and draw
+// ("00000"), a blank row tagged "salto" after each occurrence.
+void ElencaRigheAvanzate(ui::ListView& lista, const RisultatoRicercaAvanzata& r);
 
 // The five rows of the panel, estratti to cinquine (element 0 unused).
 using RigheStatistiche = std::array<ui::ControlArray<ui::Label>*, 6>;

@@ -10,6 +10,7 @@
 #include "common/modSettaggi.h"
 #include "stats/searches/DatiStampaRicerca.h"
 #include "stats/searches/PannelloRicerca.h"
+#include "stats/searches/RicercaAvanzata.h"
 #include "stats/searches/StampaRicercaNumeri.h"
 #include "stats/searches/StampaRuoteDistinte.h"
 #include "stats/shared/ControlliComuni.h"
@@ -89,7 +90,36 @@ frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : ui::Form(FormName) {
     cboSorte.Click = [this] {
         if (common::ctx().ElaborazioneInCorso == 0) AzzeraRisultati();
     };
-    cmdCalcola[0].Click = [this] { cmdCalcola_Click(); };
+    for (int i = 0; i <= 1; ++i) cmdCalcola[i].Click = [this] { cmdCalcola_Click(); };
+    fraOpzioni.SetVisible(false);
+    for (const char* t : {" 1 estrazione", " 2 estrazioni", " 3 estrazioni", " 4 estrazioni", " 5 estrazioni"})
+        cboPassi.AddItem(t);
+    cboPassi.Style = 2;
+    cboPassi.SetListIndex(0);
+    txtNumeroNumeri.MaxLength = 1;
+    txtNumeroNumeri.SetToolTipText("1' numero da evidenziare");
+    txtNumeroNumeri.GotFocus = [this] {
+        txtNumeroNumeri.SelStart = 0;
+        txtNumeroNumeri.SelLength = 2;
+    };
+    txtNumeroNumeri.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+    for (int n = 0; n <= 4; ++n) {
+        ui::TextBox& t = txtNumero[n];
+        t.MaxLength = 2;
+        t.Alignment = 2;
+        t.SetToolTipText("1' numero da evidenziare");
+        t.GotFocus = [&t] {
+            t.SelStart = 0;
+            t.SelLength = 3;
+        };
+        t.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+        t.Change = [this] { ContaNumeriSelezionati(); };
+    }
+    cmdTabellaProbabilistica.SetVisible(false);
+    cmdTabellaProbabilistica.SetEnabled(false);
+    mnuOpzioniAvanzate.Click = [this] { MostraOpzioni(!fraOpzioni.Visible()); };
+    cmdOk.Click = [this] { MostraOpzioni(false); };
+    cmdCancellaTutto.Click = [this] { cmdCancellaTutto_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
     frameSceltaStampa.SetVisible(false);
     cmdStampaSintetica.SetToolTipText("Stampa solo statistiche finali");
@@ -137,13 +167,17 @@ void frmRicercaNumeriAmpia::Form_Load() {
 std::vector<int> frmRicercaNumeriAmpia::NumeriScelti() const { return CelleScelte(lblTabella, 90); }
 
 int frmRicercaNumeriAmpia::ContaNumeriSelezionati() {
-    const int n = static_cast<int>(NumeriScelti().size());
+    int n = static_cast<int>(NumeriScelti().size());
+    if (fraOpzioni.Visible()) {
+        n = 0;
+        for (int i = 0; i <= 4; ++i) n += vb::Val(txtNumero[i].Text()) > 0 ? 1 : 0;
+    }
     const std::string testo = std::to_string(n);
     if (lblSelezionati.Caption() != testo) {
         lblSelezionati.SetCaption(testo);
         CaricaSorti();
     }
-    cmdCalcola[0].SetEnabled(n > 0 && !inCorso_);
+    for (int i = 0; i <= 1; ++i) cmdCalcola[i].SetEnabled(n > 0 && !inCorso_);
     return n;
 }
 
@@ -266,13 +300,17 @@ void frmRicercaNumeriAmpia::BloccaInput(bool bloccato) {
     cmdStampa.SetEnabled(!bloccato && stampabile_);
     cmdPrintToFile.SetEnabled(!bloccato && stampabile_);
     for (int i = 0; i <= 3; ++i) cmdFormazione[i].SetEnabled(!bloccato);
-    for (int i = 0; i <= 11; ++i) chkRuota[i].SetEnabled(!bloccato);
+    for (int i = 0; i <= 11; ++i) chkRuota[i].SetEnabled(!bloccato && !fraOpzioni.Visible());
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdCancellaTutto, &cmdOk, &mnuOpzioniAvanzate,
+                                                               &txtNumeroNumeri, &cboPassi, &chkSequenza})
+        c->SetEnabled(!bloccato);
+    for (int i = 0; i <= 4; ++i) txtNumero[i].SetEnabled(!bloccato);
     for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(!bloccato && PosizioneDeterminata);
     if (bloccato)
         for (int d = 0; d <= 9; ++d) cmdNumero[d].SetEnabled(false);
     else cmdFormazione_Click(TipoFormazione == 3 ? 3 : TipoFormazione);
     AbilitaSceltaElaborazione();
-    cmdCalcola[0].SetEnabled(!bloccato && !NumeriScelti().empty());
+    ContaNumeriSelezionati();
 }
 
 void frmRicercaNumeriAmpia::cmdCalcola_Click() {
@@ -287,9 +325,13 @@ void frmRicercaNumeriAmpia::cmdCalcola_Click() {
         ~Sblocca() { f.BloccaInput(false); }
     } sblocca{*this};
     BloccaInput(true);
-    const int n = ContaNumeriSelezionati();
     common::CMouse mouse;
     mouse.SetPointer(11);
+    if (fraOpzioni.Visible()) {
+        RicercaAvanzata();
+        return;
+    }
+    const int n = ContaNumeriSelezionati();
     AzzeraRisultati();
     NumeroPosizioni = 0;
     if (n <= 0) {
@@ -348,6 +390,101 @@ void frmRicercaNumeriAmpia::RicercaRuoteDistinte(ParametriRicercaNumeri p) {
     rr.Numeri = p.Numeri.size();
     CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr);
     stampabile_ = true;
+}
+
+void frmRicercaNumeriAmpia::MostraOpzioni(bool mostra) {
+    for (int i = 0; i <= 11; ++i) chkRuota[i].SetEnabled(!mostra);
+    fraOpzioni.SetVisible(mostra);
+    // The count follows what the calculate buttons now search: the panel's rows or the grid.
+    ContaNumeriSelezionati();
+}
+
+void frmRicercaNumeriAmpia::cmdCancellaTutto_Click() {
+    for (int i = 0; i <= 4; ++i) txtNumero[i].SetText("");
+    for (int i = 1; i <= 25; ++i) chkPosizioneAvanzate[i].SetValue(ui::vbUnchecked);
+    for (int i = 1; i <= 55; ++i) chkRuotaAvanzate[i].SetValue(ui::vbUnchecked);
+    cmdTabellaProbabilistica.SetEnabled(false);
+}
+
+void frmRicercaNumeriAmpia::RicercaAvanzata() {
+    auto& c = common::ctx();
+    AzzeraRisultati();
+    common::Periodo periodo;
+    if (!LeggiPeriodoRicerca(DTPickerDa, DTPickerA, txtDataInizio, txtDataFine, periodo)) return;
+    c.IndiceInizioRicerca = periodo.Inizio;
+    c.IndiceFineRicerca = periodo.Fine;
+
+    ParametriRicercaAvanzata p;
+    p.Inizio = periodo.Inizio;
+    p.Fine = periodo.Fine;
+    std::vector<int> righe; // the panel's row of each entry
+    for (int n = 0; n <= 4; ++n) {
+        const std::string testo = txtNumero[n].Text();
+        const double valore = vb::Val(testo);
+        if (!(valore > 0)) {
+            for (int q = 1; q <= 5; ++q) chkPosizioneAvanzate[5 * n + q].SetValue(ui::vbUnchecked);
+            for (int w = 1; w <= 11; ++w) chkRuotaAvanzate[11 * n + w].SetValue(ui::vbUnchecked);
+            continue;
+        }
+        CriterioNumero voce;
+        voce.Numero = static_cast<int>(vb::Round(std::min(valore, 1e6)));
+        bool posizioni = false, ruote = false;
+        for (int q = 1; q <= 5; ++q)
+            posizioni |= voce.Posizione[static_cast<std::size_t>(q)] =
+                chkPosizioneAvanzate[5 * n + q].Value() == ui::vbChecked;
+        for (int w = 1; w <= 11; ++w)
+            ruote |= voce.Ruota[static_cast<std::size_t>(w)] = chkRuotaAvanzate[11 * n + w].Value() == ui::vbChecked;
+        if (!posizioni) {
+            ui::MsgBox("Scegliere almeno una posizione estrattiva del numero " + testo + "!", ui::vbExclamation, "Errore");
+            return;
+        }
+        if (!ruote) {
+            ui::MsgBox("Scegliere almeno una ruota per il numero " + testo + "!", ui::vbExclamation, "Errore");
+            return;
+        }
+        p.Criteri.push_back(voce);
+        righe.push_back(n);
+    }
+    if (p.Criteri.empty()) {
+        ui::MsgBox("Nessun numero inserito!", ui::vbExclamation, "Errore");
+        return;
+    }
+    for (std::size_t m = 1; m < p.Criteri.size(); ++m)
+        for (std::size_t j = 0; j < m; ++j) {
+            const CriterioNumero &a = p.Criteri[j], &b = p.Criteri[m];
+            if (a.Numero != b.Numero) continue;
+            bool stesse = false;
+            for (std::size_t w = 1; w <= 11; ++w)
+                for (std::size_t q = 1; q <= 5; ++q)
+                    stesse |= a.Ruota[w] && b.Ruota[w] && a.Posizione[q] && b.Posizione[q];
+            if (stesse) {
+                ui::MsgBox("Due numeri uguali con stessa ruota e stessa posizione non sono ammessi!", ui::vbExclamation,
+                           "Errore");
+                ui::Fuoco(txtNumero[righe[m]]);
+                return;
+            }
+        }
+    p.Minimo = static_cast<int>(vb::Round(vb::Val(txtNumeroNumeri.Text())));
+    if (p.Minimo <= 0) {
+        ui::MsgBox("Scegliere la quantità minima di numeri da rintracciare!", ui::vbExclamation, "Errore");
+        ui::Fuoco(txtNumeroNumeri);
+        return;
+    }
+    p.Passi = std::max(cboPassi.ListIndex(), 0);
+    p.Sequenza = chkSequenza.Value() == ui::vbChecked;
+    // The bar never gets an empty range: a one-draw period still has room.
+    ProgressBar1.SetMax(std::max(1, p.Fine - p.Inizio));
+    const RisultatoRicercaAvanzata r = CercaAvanzata(c.Estrazioni.Tutti(), p, [this](std::int32_t v) {
+        if (v <= ProgressBar1.Max()) ProgressBar1.SetValue(v);
+    });
+    ElencaRigheAvanzate(ListView1, r);
+    lblNUmeroEstrazioni.SetCaption(std::to_string(r.Tratti));
+    lblOccorrenze.SetCaption("(" + std::to_string(r.Occorrenze) + " occorrenze)");
+    ui::ControlArray<ui::Label>* totali[] = {&lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine};
+    for (std::size_t j = 0; j < 5; ++j) (*totali[j])[0].SetCaption(std::to_string(r.Uscite[j + 1]));
+    const bool elencato = ListView1.Count() >= 2;
+    if (elencato) stampabile_ = true;
+    cmdTabellaProbabilistica.SetEnabled(elencato);
 }
 
 DatiRicercaNumeri frmRicercaNumeriAmpia::DatiStampa() const {
