@@ -58,6 +58,7 @@
 #include "stats/geometry/frmRitPosizione.h"
 #include "stats/geometry/frmValoriCredibili.h"
 // Number searches
+#include "stats/searches/frmGeneraTabellaRicercaNumeri.h"
 #include "stats/searches/frmRicNumeriRuoteDistinte.h"
 #include "stats/searches/frmRicercaNumeriAmpia.h"
 #include "stats/searches/frmRicercaNumeriPravello.h"
@@ -134,6 +135,7 @@ void RegisterStatsWindows() {
     // Number searches
     ui::RegisterForm<frmRicercaNumeriAmpia>(ui::Instancing::NewPerOpen);
     ui::RegisterForm<frmRicNumeriRuoteDistinte>(ui::Instancing::Single);
+    ui::RegisterForm<frmGeneraTabellaRicercaNumeri>(ui::Instancing::Single);
     ui::RegisterForm<frmTerzineAmbo>(ui::Instancing::Single);
     ui::RegisterForm<frmRicercaNumeriPravello>(ui::Instancing::Single);
     // Figure search

@@ -10,6 +10,7 @@
 #include "common/modSettaggi.h"
 #include "stats/searches/DatiStampaRicerca.h"
 #include "stats/searches/PannelloRicerca.h"
+#include "stats/searches/frmGeneraTabellaRicercaNumeri.h"
 #include "stats/searches/RicercaAvanzata.h"
 #include "stats/searches/StampaRicercaNumeri.h"
 #include "stats/searches/StampaRuoteDistinte.h"
@@ -117,6 +118,12 @@ frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : ui::Form(FormName) {
     }
     cmdTabellaProbabilistica.SetVisible(false);
     cmdTabellaProbabilistica.SetEnabled(false);
+    cmdTabellaProbabilistica.Click = [this] {
+        auto& tabella = static_cast<frmGeneraTabellaRicercaNumeri&>(
+            ui::app().OpenForm(frmGeneraTabellaRicercaNumeri::FormName));
+        tabella.Show(0, this);
+        tabella.PrendiRighe(ListView1);
+    };
     mnuOpzioniAvanzate.Click = [this] { MostraOpzioni(!fraOpzioni.Visible()); };
     cmdOk.Click = [this] { MostraOpzioni(false); };
     cmdCancellaTutto.Click = [this] { cmdCancellaTutto_Click(); };
@@ -369,6 +376,8 @@ void frmRicercaNumeriAmpia::cmdCalcola_Click() {
         return;
     }
     RuotaAnalisi = 0;
+    // These rows carry no tags for the probabilistic table.
+    cmdTabellaProbabilistica.SetVisible(false);
     const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
     MostraRisultati(r, p);
 }
@@ -484,6 +493,8 @@ void frmRicercaNumeriAmpia::RicercaAvanzata() {
     for (std::size_t j = 0; j < 5; ++j) (*totali[j])[0].SetCaption(std::to_string(r.Uscite[j + 1]));
     const bool elencato = ListView1.Count() >= 2;
     if (elencato) stampabile_ = true;
+    // Its rows carry the wheel and draw tags the probabilistic table reads.
+    cmdTabellaProbabilistica.SetVisible(true);
     cmdTabellaProbabilistica.SetEnabled(elencato);
 }
 

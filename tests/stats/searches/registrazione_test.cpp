@@ -22,5 +22,6 @@ TEST(StatsSearchesWindows, MenuEntriesFindTheirWindows) {
     EXPECT_EQ(nelMenu, finestre) << "every window here is opened by a menu entry";
     // Opened by the searches, not by a menu.
     EXPECT_TRUE(ui::app().HasForm("frmRicNumeriRuoteDistinte"));
+    EXPECT_TRUE(ui::app().HasForm("frmGeneraTabellaRicercaNumeri"));
     ui::app().Reset();
 }
