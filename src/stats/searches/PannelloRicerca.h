@@ -43,6 +43,15 @@ std::unique_ptr<ui::Label> EtichettaStatistica(ui::Frame& pannello, const char* 
 void ColonneRisultati(ui::ListView& lista);
 // A header click: "Data" sorts by "Prog.", any other column by itself; the order flips.
 void OrdinaRisultati(ui::ListView& lista, int colonna);
+// The 90 grid cells in Arial bold 12 with their tooltip, a click on cell k calling clic(k).
+void PreparaGriglia(ui::ControlArray<ui::Label>& tabella, const std::function<void(int)>& clic);
+// The print chooser opened: the analytic button's caption by the pages the list would
+// take; disabled with no caption when the results went wheel by wheel to the report.
+void ApriSceltaStampa(ui::Frame& scelta, ui::CommandButton& analitica, const ui::ComboBox& sceltaElaborazione,
+                      const ui::ListView& lista);
+// Beyond 700 pages the analytic printout is confirmed before it starts; true to go on.
+bool ConfermaPagine(std::size_t righe);
+
 // The period of the date pickers, each moved to its draw and shown in its text box too;
 // false after the message when a date was refused.
 bool LeggiPeriodoRicerca(ui::DatePicker& da, ui::DatePicker& a, ui::TextBox& testoDa, ui::TextBox& testoA,

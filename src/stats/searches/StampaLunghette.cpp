@@ -79,34 +79,19 @@ void StampaAnaliticaLunghetta(ui::Printer& p, const DatiLunghetta& d, int copie)
 void StampaSinteticaLunghetta(ui::Printer& p, const DatiLunghetta& d, int copie) {
     p.Font.Name = "Courier New";
     p.Font.Size = 10;
-    std::string numeri = TestoNumeriRapporto(d.Numeri);
-    numeri.pop_back();
-    const std::string periodo = RuoteEPeriodo(d);
-    const auto aColonna = [&](int colonna, const std::string& testo) {
-        p.Tab(colonna);
-        p.Print(testo);
-    };
     for (int copia = 1; copia <= copie; ++copia) {
-        p.Print();
-        p.Font.Bold = true;
-        aColonna(3, TitoloRicercaNumeri(d.DataOra));
-        p.Print();
-        for (const std::string& pezzo : PezziDiTesto(numeri, {78}, 4)) aColonna(3, pezzo);
-        p.Print();
-        aColonna(3, periodo);
-        p.Print();
-        aColonna(3, d.EtichettaEstrazioni + "  " + d.Estrazioni);
+        StampaTestaSintetica(p, d);
         if (!d.Posizioni.empty()) p.Print(d.Posizioni);
-        aColonna(3, "Mese/i: " + d.Mesi);
+        AColonna(p, 3, "Mese/i: " + d.Mesi);
         p.Font.Bold = false;
         p.Print();
         StampaStatistiche(p, d);
         p.Print();
         p.Font.Bold = true;
-        aColonna(3, "Informazioni sugli ambi della lunghetta");
+        AColonna(p, 3, "Informazioni sugli ambi della lunghetta");
         p.Font.Bold = false;
         p.Print();
-        aColonna(5, "Ambo    Ritardo   Frequenza   ----    Ambo    Ritardo   Frequenza");
+        AColonna(p, 5, "Ambo    Ritardo   Frequenza   ----    Ambo    Ritardo   Frequenza");
         p.Print();
         for (const std::string& r : BloccoAmbi(d.Ambi)) p.Print(r);
     }

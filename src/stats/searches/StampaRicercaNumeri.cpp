@@ -151,26 +151,30 @@ void StampaAnaliticaRicercaNumeri(ui::Printer& p, const DatiRicercaNumeri& d, in
     }
 }
 
+void StampaTestaSintetica(ui::Printer& p, const DatiRicercaNumeri& d) {
+    std::string numeri = TestoNumeriRapporto(d.Numeri);
+    numeri.pop_back();
+    p.Print();
+    p.Font.Bold = true;
+    AColonna(p, 3, TitoloRicercaNumeri(d.DataOra));
+    p.Print();
+    for (const std::string& pezzo : PezziDiTesto(numeri, {78}, 4)) AColonna(p, 3, pezzo);
+    p.Print();
+    AColonna(p, 3, RuoteEPeriodo(d));
+    p.Print();
+    AColonna(p, 3, d.EtichettaEstrazioni + "  " + d.Estrazioni);
+}
+
+void AColonna(ui::Printer& p, int colonna, const std::string& testo) {
+    p.Tab(colonna);
+    p.Print(testo);
+}
+
 void StampaSinteticaRicercaNumeri(ui::Printer& p, const DatiRicercaNumeri& d, int copie) {
     p.Font.Name = "Courier New";
     p.Font.Size = 10;
-    std::string numeri = TestoNumeriRapporto(d.Numeri);
-    numeri.pop_back();
-    const std::string periodo = RuoteEPeriodo(d);
-    const auto aColonna = [&](int colonna, const std::string& testo) {
-        p.Tab(colonna);
-        p.Print(testo);
-    };
     for (int copia = 1; copia <= copie; ++copia) {
-        p.Print();
-        p.Font.Bold = true;
-        aColonna(3, TitoloRicercaNumeri(d.DataOra));
-        p.Print();
-        for (const std::string& pezzo : PezziDiTesto(numeri, {78}, 4)) aColonna(3, pezzo);
-        p.Print();
-        aColonna(3, periodo);
-        p.Print();
-        aColonna(3, d.EtichettaEstrazioni + "  " + d.Estrazioni);
+        StampaTestaSintetica(p, d);
         p.Print();
         for (const std::string& r : RigheDiTesto(d.Restrizioni)) p.Print(r);
         if (!d.Posizioni.empty()) p.Print(d.Posizioni);

@@ -34,6 +34,11 @@ std::vector<std::string> RapportoRicercaNumeri(const DatiRicercaNumeri& d);
 void Sovrapponi(std::string& riga, std::size_t colonna, const std::string& testo);
 // The five statistics lines of the summary printouts, at columns 3, 15, 22, 45 and 65.
 void StampaStatistiche(ui::Printer& p, const DatiRicercaNumeri& d);
+// The summary printouts' opening, bold from the title on: the title, the numbers in
+// pieces of 78, the wheels and period, the analysed draws.
+void StampaTestaSintetica(ui::Printer& p, const DatiRicercaNumeri& d);
+// The text on its own line from column colonna.
+void AColonna(ui::Printer& p, int colonna, const std::string& testo);
 // The opening five lines: title, period and wheels centred between lines of ten blanks.
 std::vector<std::string> TestataRapportoRicerca(const DatiRicercaNumeri& d);
 std::vector<std::string> RigheStatisticheRapporto(const DatiRicercaNumeri& d);

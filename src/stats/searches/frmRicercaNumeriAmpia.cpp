@@ -50,15 +50,7 @@ int ClasseFormazione(int tipo, int n) {
 frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : ui::Form(FormName) {
     SetCaption("Quintara - Ricerca numeri");
     SetClientSize(9720, 9750);
-    for (int k = 0; k <= 89; ++k) {
-        ui::Font f = lblTabella[k].Font();
-        f.Name = "Arial";
-        f.Bold = true;
-        f.Size = 12;
-        lblTabella[k].SetFont(f);
-        lblTabella[k].SetToolTipText("Fare click per selezionare/deselezionare un numero");
-        lblTabella[k].Click = [this, k] { lblTabella_Click(k); };
-    }
+    PreparaGriglia(lblTabella, [this](int k) { lblTabella_Click(k); });
     for (int i = 0; i <= 9; ++i) {
         cmdNumero[i].SetBackColor(0xC0FFC0);
         cmdNumero[i].SetEnabled(false);
@@ -136,11 +128,7 @@ frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : ui::Form(FormName) {
     cmdStampaAnalitica.Click = [this] {
         frameSceltaStampa.SetVisible(false);
         const DatiRicercaNumeri d = DatiStampa();
-        // Beyond 700 pages the printout is confirmed before it starts.
-        const int pagine = PagineRicercaNumeri(d.Righe.size());
-        if (pagine > 700 && ui::MsgBox("Sono previste " + std::to_string(pagine) + " pagine. Confermi?",
-                                       ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
-            return;
+        if (!ConfermaPagine(d.Righe.size())) return;
         common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaAnaliticaRicercaNumeri(pr, d, copie); });
     };
     cmdStampaSintetica.Click = [this] {
@@ -506,17 +494,7 @@ DatiRicercaNumeri frmRicercaNumeriAmpia::DatiStampa() const {
 
 void frmRicercaNumeriAmpia::cmdStampa_Click() {
     if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
-    frameSceltaStampa.SetVisible(true);
-    const int pagine = PagineRicercaNumeri(static_cast<std::size_t>(ListView1.Count()));
-    if (pagine > 700) {
-        cmdStampaAnalitica.SetCaption("Stampa tutto (oltre 700 pagine!)");
-    } else if (cboSceltaElaboraz.Text() == "Ruote distinte" && cboSceltaElaboraz.Enabled()) {
-        cmdStampaAnalitica.SetCaption("");
-        cmdStampaAnalitica.SetEnabled(false);
-    } else {
-        cmdStampaAnalitica.SetCaption("Stampa tutto (circa  " + std::to_string(pagine) + " pagine)");
-        cmdStampaAnalitica.SetEnabled(true);
-    }
+    ApriSceltaStampa(frameSceltaStampa, cmdStampaAnalitica, cboSceltaElaboraz, ListView1);
 }
 
 void frmRicercaNumeriAmpia::cmdPrintToFile_Click() {

@@ -39,15 +39,7 @@ constexpr ui::Color BluAmbo = 0xFF0000, RossoScuroAmbo = 0x000080, VerdeAmbo = 0
 frmRicercaNumeriPravello::frmRicercaNumeriPravello() : ui::Form(FormName) {
     SetCaption("Quintara - Analisi periodica lunghette");
     SetClientSize(13320, 9750);
-    for (int k = 0; k <= 89; ++k) {
-        ui::Font f = lblTabella[k].Font();
-        f.Name = "Arial";
-        f.Bold = true;
-        f.Size = 12;
-        lblTabella[k].SetFont(f);
-        lblTabella[k].SetToolTipText("Fare click per selezionare/deselezionare un numero");
-        lblTabella[k].Click = [this, k] { lblTabella_Click(k); };
-    }
+    PreparaGriglia(lblTabella, [this](int k) { lblTabella_Click(k); });
     static const char* ordinali[] = {"1'", "2'", "3'", "4'", "5'", "2'", "3'", "4'", "5'", "1'"};
     for (int i = 1; i <= 10; ++i) {
         ui::TextBox& t = txtEstratto[i];
@@ -120,11 +112,7 @@ frmRicercaNumeriPravello::frmRicercaNumeriPravello() : ui::Form(FormName) {
     cmdStampaAnalitica.Click = [this] {
         frameSceltaStampa.SetVisible(false);
         const DatiLunghetta d = DatiStampa();
-        // Beyond 700 pages the printout is confirmed before it starts.
-        const int pagine = PagineRicercaNumeri(d.Righe.size());
-        if (pagine > 700 && ui::MsgBox("Sono previste " + std::to_string(pagine) + " pagine. Confermi?",
-                                       ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
-            return;
+        if (!ConfermaPagine(d.Righe.size())) return;
         common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaAnaliticaLunghetta(pr, d, copie); });
     };
     cmdStampaSintetica.Click = [this] {
@@ -461,17 +449,7 @@ DatiLunghetta frmRicercaNumeriPravello::DatiStampa() {
 
 void frmRicercaNumeriPravello::cmdStampa_Click() {
     if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
-    frameSceltaStampa.SetVisible(true);
-    const int pagine = PagineRicercaNumeri(static_cast<std::size_t>(ListView1.Count()));
-    if (pagine > 700) {
-        cmdStampaAnalitica.SetCaption("Stampa tutto (oltre 700 pagine!)");
-    } else if (cboSceltaElaboraz.Text() == "Ruote distinte" && cboSceltaElaboraz.Enabled()) {
-        cmdStampaAnalitica.SetCaption("");
-        cmdStampaAnalitica.SetEnabled(false);
-    } else {
-        cmdStampaAnalitica.SetCaption("Stampa tutto (circa  " + std::to_string(pagine) + " pagine)");
-        cmdStampaAnalitica.SetEnabled(true);
-    }
+    ApriSceltaStampa(frameSceltaStampa, cmdStampaAnalitica, cboSceltaElaboraz, ListView1);
 }
 
 void frmRicercaNumeriPravello::cmdPrintToFile_Click() {
