@@ -143,6 +143,7 @@ void frmRicercaNumeriPravello::Form_Load() {
 void frmRicercaNumeriPravello::Form_Activate() { AbilitaSceltaElaborazione(0xC0FFFF); }
 
 void frmRicercaNumeriPravello::AbilitaSceltaElaborazione(ui::Color fondo) {
+    fondoScelta_ = fondo;
     const bool tutte = chkRuota[0].Value() == ui::vbChecked;
     cboSceltaElaboraz.SetEnabled(tutte && !inCorso_);
     cboSceltaElaboraz.SetBackColor(tutte ? fondo : 0x8000000F);
@@ -305,7 +306,7 @@ void frmRicercaNumeriPravello::BloccaInput(bool bloccato) {
     for (int m = 1; m <= 12; ++m) chkMese[m].SetEnabled(!bloccato);
     for (int i = 0; i <= 11; ++i) chkRuota[i].SetEnabled(!bloccato);
     for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(!bloccato && PosizioneDeterminata);
-    AbilitaSceltaElaborazione(cboSceltaElaboraz.BackColor());
+    AbilitaSceltaElaborazione(fondoScelta_);
 }
 
 void frmRicercaNumeriPravello::cmdCalcola_Click() {

@@ -155,6 +155,8 @@ private:
     std::vector<common::RigaFormazione> formazioni_; // behind ListViewOrdin
     bool inCorso_ = false;
     bool stampabile_ = false;
+    // The mode combo's colour while enabled, kept across a run's lock.
+    ui::Color fondoScelta_ = 0xC0FFFF;
 };
 
 } // namespace stats
