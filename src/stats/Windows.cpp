@@ -61,8 +61,10 @@
 #include "stats/geometry/frmRitPosizione.h"
 #include "stats/geometry/frmValoriCredibili.h"
 // Number searches
+#include "stats/searches/frmGeneraTabellaRicercaNumeri.h"
 #include "stats/searches/frmRicNumeriRuoteDistinte.h"
 #include "stats/searches/frmRicercaNumeriAmpia.h"
+#include "stats/searches/frmRicercaNumeriPravello.h"
 #include "stats/searches/frmTerzineAmbo.h"
 // Figure search
 #include "stats/figures/frmRicercaFigure.h"
@@ -140,7 +142,9 @@ void RegisterStatsWindows() {
     // Number searches
     ui::RegisterForm<frmRicercaNumeriAmpia>(ui::Instancing::NewPerOpen);
     ui::RegisterForm<frmRicNumeriRuoteDistinte>(ui::Instancing::Single);
+    ui::RegisterForm<frmGeneraTabellaRicercaNumeri>(ui::Instancing::Single);
     ui::RegisterForm<frmTerzineAmbo>(ui::Instancing::Single);
+    ui::RegisterForm<frmRicercaNumeriPravello>(ui::Instancing::Single);
     // Figure search
     ui::RegisterForm<frmRicercaFigure>(ui::Instancing::Single);
     // Imbalance

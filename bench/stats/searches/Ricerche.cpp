@@ -3,10 +3,14 @@
 // eleven wheels.
 #include "StatsDemo.h"
 
+#include "stats/searches/AmbiLunghetta.h"
+#include "stats/searches/RicercaAvanzata.h"
 #include "stats/searches/RicercaNumeri.h"
 #include "stats/searches/TerzineAmbo.h"
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -54,5 +58,44 @@ BENCHMARK(TerzineTutte)
     ->Args({3, 1})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The lunghetta's ambo table over the whole archive, all months, the ten wheels.
+void AmbiLunghettaTutte(benchmark::State& state) {
+    statsbench::CartellaDemo();
+    const auto& c = common::ctx();
+    stats::ParametriAmbiLunghetta p;
+    p.Fine = c.NumeroEstrazioni;
+    for (std::size_t w = 1; w <= 10; ++w) p.Ruote[w] = true;
+    p.Mesi.fill(true);
+    auto r = std::make_unique<stats::RitardiAmbiLunghetta>();
+    for (auto _ : state) {
+        stats::CalcolaRitardiAmbi(c.Estrazioni.Tutti(), p, *r);
+        benchmark::DoNotOptimize(r->Contate);
+    }
+}
+BENCHMARK(AmbiLunghettaTutte)->Unit(benchmark::kMillisecond);
+
+// Five numbers on every wheel and position within five draws, at least three of them.
+void RicercaAvanzataTutte(benchmark::State& state) {
+    statsbench::CartellaDemo();
+    const auto& c = common::ctx();
+    stats::ParametriRicercaAvanzata p;
+    p.Fine = c.NumeroEstrazioni;
+    p.Passi = 4;
+    p.Minimo = 3;
+    for (int n : {5, 12, 33, 47, 90}) {
+        stats::CriterioNumero v;
+        v.Numero = n;
+        v.Posizione.fill(true);
+        v.Ruota.fill(true);
+        p.Criteri.push_back(v);
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(stats::CercaAvanzata(c.Estrazioni.Tutti(), p));
+}
+BENCHMARK(RicercaAvanzataTutte)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "common/BarraAvanzamento.h"
 #include "common/Context.h"
 #include "common/modSettaggi.h"
+#include "stats/searches/StampaRicercaNumeri.h"
 #include "stats/searches/frmRicNumeriRuoteDistinte.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -48,6 +49,39 @@ void PreparaFinestraRicerca(ui::Form& finestra, ui::ControlArray<ui::Label>& tab
     c.FormCorrente = &finestra;
     common::PosizionaForm(finestra, c.PosizioneCentrata);
     common::ImpostaColoriForm(finestra);
+}
+
+void PreparaGriglia(ui::ControlArray<ui::Label>& tabella, const std::function<void(int)>& clic) {
+    for (int k = 0; k <= 89; ++k) {
+        ui::Font f = tabella[k].Font();
+        f.Name = "Arial";
+        f.Bold = true;
+        f.Size = 12;
+        tabella[k].SetFont(f);
+        tabella[k].SetToolTipText("Fare click per selezionare/deselezionare un numero");
+        tabella[k].Click = [clic, k] { clic(k); };
+    }
+}
+
+void ApriSceltaStampa(ui::Frame& scelta, ui::CommandButton& analitica, const ui::ComboBox& sceltaElaborazione,
+                      const ui::ListView& lista) {
+    scelta.SetVisible(true);
+    const int pagine = PagineRicercaNumeri(static_cast<std::size_t>(lista.Count()));
+    if (pagine > 700) {
+        analitica.SetCaption("Stampa tutto (oltre 700 pagine!)");
+    } else if (sceltaElaborazione.Text() == "Ruote distinte" && sceltaElaborazione.Enabled()) {
+        analitica.SetCaption("");
+        analitica.SetEnabled(false);
+    } else {
+        analitica.SetCaption("Stampa tutto (circa  " + std::to_string(pagine) + " pagine)");
+        analitica.SetEnabled(true);
+    }
+}
+
+bool ConfermaPagine(std::size_t righe) {
+    const int pagine = PagineRicercaNumeri(righe);
+    return pagine <= 700 || ui::MsgBox("Sono previste " + std::to_string(pagine) + " pagine. Confermi?",
+                                       ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") == ui::vbYes;
 }
 
 std::unique_ptr<ui::Label> EtichettaStatistica(ui::Frame& pannello, const char* nome, int riga, int i, int passo) {
@@ -128,6 +162,25 @@ void ElencaRighe(ui::ListView& lista, const RisultatoRicercaNumeri& r, const std
         voce.SetCellColor(6, VerdeRiga);
         voce.SetCellBold(6, true);
         voce.SetCellColor(7, BluRuota);
+    }
+}
+
+void ElencaRigheAvanzate(ui::ListView& lista, const RisultatoRicercaAvanzata& r) {
+    const auto& sigle = common::ctx().SigleRuote;
+    for (const RigaRicercaAvanzata& riga : r.Righe) {
+        if (riga.Separatore) {
+            lista.Add(" ", std::vector<std::string>(8, " ")).Tag = "salto";
+            continue;
+        }
+        std::vector<std::string> celle;
+        for (int n : riga.Numeri) celle.push_back(vb::ADestra(n, 2));
+        celle.push_back("-");
+        celle.push_back(sigle[static_cast<std::size_t>(riga.Ruota)] + "  " + std::to_string(riga.Passo) + "'");
+        celle.push_back(riga.Occorrenza > 0 ? std::to_string(riga.Occorrenza) : " ");
+        ui::ListItem& voce = lista.Add(vb::FormatData(common::SerialeEstrazione(riga.Estrazione)), celle);
+        voce.Tag = vb::Format(riga.Ruota, "00") + vb::Format(riga.Estrazione, "00000");
+        for (std::size_t q = 0; q < 5; ++q)
+            if (riga.Colpiti[q]) voce.SetCellStyle(static_cast<int>(q) + 1, RossoColpito);
     }
 }
 

@@ -2,6 +2,7 @@
 // What the number and figure search windows show alike: the listed wheels of a search
 // and its statistics panel of hits, expected hits and delays by sorte.
 #include "common/Periodo.h"
+#include "stats/searches/RicercaAvanzata.h"
 #include "stats/searches/RicercaNumeri.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -42,6 +43,15 @@ std::unique_ptr<ui::Label> EtichettaStatistica(ui::Frame& pannello, const char* 
 void ColonneRisultati(ui::ListView& lista);
 // A header click: "Data" sorts by "Prog.", any other column by itself; the order flips.
 void OrdinaRisultati(ui::ListView& lista, int colonna);
+// The 90 grid cells in Arial bold 12 with their tooltip, a click on cell k calling clic(k).
+void PreparaGriglia(ui::ControlArray<ui::Label>& tabella, const std::function<void(int)>& clic);
+// The print chooser opened: the analytic button's caption by the pages the list would
+// take; disabled with no caption when the results went wheel by wheel to the report.
+void ApriSceltaStampa(ui::Frame& scelta, ui::CommandButton& analitica, const ui::ComboBox& sceltaElaborazione,
+                      const ui::ListView& lista);
+// Beyond 700 pages the analytic printout is confirmed before it starts; true to go on.
+bool ConfermaPagine(std::size_t righe);
+
 // The period of the date pickers, each moved to its draw and shown in its text box too;
 // false after the message when a date was refused.
 bool LeggiPeriodoRicerca(ui::DatePicker& da, ui::DatePicker& a, ui::TextBox& testoDa, ui::TextBox& testoA,
@@ -56,6 +66,10 @@ bool LeggiRuote(const ui::ControlArray<ui::CheckBox>& chkRuota, std::array<bool,
 
 // One row per listed wheel; cella writes what a drawn number shows (the number or its figure).
 void ElencaRighe(ui::ListView& lista, const RisultatoRicercaNumeri& r, const std::function<int(int)>& cella);
+
+// The rows of an advanced search: each hit row tagged with its wheel ("00") and draw
+// ("00000"), a blank row tagged "salto" after each occurrence.
+void ElencaRigheAvanzate(ui::ListView& lista, const RisultatoRicercaAvanzata& r);
 
 // The five rows of the panel, estratti to cinquine (element 0 unused).
 using RigheStatistiche = std::array<ui::ControlArray<ui::Label>*, 6>;

@@ -23,6 +23,12 @@ void MuoviRitardo(RisultatoRicercaNumeri& r, std::size_t j) {
 
 } // namespace
 
+bool MeseScelto(const std::array<bool, 13>& mesi, const common::RecordEstrazione& rec) {
+    const int mese = (rec.Data[2] - '0') * 10 + (rec.Data[3] - '0');
+    // A damaged date has no month to be chosen.
+    return mese >= 1 && mese <= 12 && mesi[static_cast<std::size_t>(mese)];
+}
+
 int ClasseNumero(int n, TipoFigura tipo) {
     switch (tipo) {
     case TipoFigura::Classica: {
@@ -70,6 +76,7 @@ RisultatoRicercaNumeri CercaNumeri(std::span<const common::RecordEstrazione> arc
         if (avanzamento && (d - p.Inizio) % 50 == 0) avanzamento(d - p.Inizio);
         const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];
         if (!p.Filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
+        if (!MeseScelto(p.Mesi, rec)) continue;
         bool contata = false;
         for (int w = 1; w <= 11; ++w) {
             if (!p.Ruote[static_cast<std::size_t>(w)]) continue;

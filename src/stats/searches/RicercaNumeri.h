@@ -31,7 +31,17 @@ struct ParametriRicercaNumeri {
     int Sorte = 1;                   // minimum sorte 1 (estratto) to 5 (cinquina)
     bool Ambetti = false;            // sorte 2 counted as ambetti of the numbers
     common::Filtro Filtro;
+    std::array<bool, 13> Mesi = TuttiIMesi(); // months 1 to 12 taken; element 0 unused
+
+    static constexpr std::array<bool, 13> TuttiIMesi() {
+        std::array<bool, 13> m{};
+        m.fill(true);
+        return m;
+    }
 };
+
+// Whether the draw's month is among the chosen ones.
+bool MeseScelto(const std::array<bool, 13>& mesi, const common::RecordEstrazione& rec);
 
 // A wheel of a draw on which the minimum sorte came out. With figures a wheel qualifies
 // when at least the minimum sorte of its positions carry chosen figures, and as many

@@ -27,6 +27,27 @@ struct DatiRicercaNumeri {
 std::string NomeRapportoRicercaNumeri(const DatiRicercaNumeri& d);
 std::vector<std::string> RapportoRicercaNumeri(const DatiRicercaNumeri& d);
 
+// Pieces of the report shared by the number and lunghetta searches: the five statistics
+// lines (80 columns), a result row (56 columns), "Numeri : " with every number in two
+// characters and "-", the summary's wheels and period line.
+// The text laid over the line from column colonna (from 1), cut at the line's end.
+void Sovrapponi(std::string& riga, std::size_t colonna, const std::string& testo);
+// The five statistics lines of the summary printouts, at columns 3, 15, 22, 45 and 65.
+void StampaStatistiche(ui::Printer& p, const DatiRicercaNumeri& d);
+// The summary printouts' opening, bold from the title on: the title, the numbers in
+// pieces of 78, the wheels and period, the analysed draws.
+void StampaTestaSintetica(ui::Printer& p, const DatiRicercaNumeri& d);
+// The text on its own line from column colonna.
+void AColonna(ui::Printer& p, int colonna, const std::string& testo);
+// The opening five lines: title, period and wheels centred between lines of ten blanks.
+std::vector<std::string> TestataRapportoRicerca(const DatiRicercaNumeri& d);
+std::vector<std::string> RigheStatisticheRapporto(const DatiRicercaNumeri& d);
+std::string RigaRisultatoRapporto(const std::array<std::string, 8>& riga);
+std::string TestoNumeriRapporto(const std::vector<int>& numeri);
+std::string RuoteEPeriodo(const DatiRicercaNumeri& d);
+// Row r printed up to its wheel: the date bold, the hit numbers bold, delay and wheel plain.
+void StampaRigaRisultato(ui::Printer& p, const DatiRicercaNumeri& d, std::size_t r);
+
 // The analytic printout's pages for a list of so many rows: 57 rows a page, plus 2.
 int PagineRicercaNumeri(std::size_t righe);
 // Every row under a heading repeated on each page; the copies follow on the same pages.

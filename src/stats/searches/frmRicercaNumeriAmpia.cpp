@@ -8,7 +8,10 @@
 #include "common/StampaProtetta.h"
 #include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
+#include "stats/searches/DatiStampaRicerca.h"
 #include "stats/searches/PannelloRicerca.h"
+#include "stats/searches/frmGeneraTabellaRicercaNumeri.h"
+#include "stats/searches/RicercaAvanzata.h"
 #include "stats/searches/StampaRicercaNumeri.h"
 #include "stats/searches/StampaRuoteDistinte.h"
 #include "stats/shared/ControlliComuni.h"
@@ -47,15 +50,7 @@ int ClasseFormazione(int tipo, int n) {
 frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : ui::Form(FormName) {
     SetCaption("Quintara - Ricerca numeri");
     SetClientSize(9720, 9750);
-    for (int k = 0; k <= 89; ++k) {
-        ui::Font f = lblTabella[k].Font();
-        f.Name = "Arial";
-        f.Bold = true;
-        f.Size = 12;
-        lblTabella[k].SetFont(f);
-        lblTabella[k].SetToolTipText("Fare click per selezionare/deselezionare un numero");
-        lblTabella[k].Click = [this, k] { lblTabella_Click(k); };
-    }
+    PreparaGriglia(lblTabella, [this](int k) { lblTabella_Click(k); });
     for (int i = 0; i <= 9; ++i) {
         cmdNumero[i].SetBackColor(0xC0FFC0);
         cmdNumero[i].SetEnabled(false);
@@ -88,7 +83,42 @@ frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : ui::Form(FormName) {
     cboSorte.Click = [this] {
         if (common::ctx().ElaborazioneInCorso == 0) AzzeraRisultati();
     };
-    cmdCalcola[0].Click = [this] { cmdCalcola_Click(); };
+    for (int i = 0; i <= 1; ++i) cmdCalcola[i].Click = [this] { cmdCalcola_Click(); };
+    fraOpzioni.SetVisible(false);
+    for (const char* t : {" 1 estrazione", " 2 estrazioni", " 3 estrazioni", " 4 estrazioni", " 5 estrazioni"})
+        cboPassi.AddItem(t);
+    cboPassi.Style = 2;
+    cboPassi.SetListIndex(0);
+    txtNumeroNumeri.MaxLength = 1;
+    txtNumeroNumeri.SetToolTipText("1' numero da evidenziare");
+    txtNumeroNumeri.GotFocus = [this] {
+        txtNumeroNumeri.SelStart = 0;
+        txtNumeroNumeri.SelLength = 2;
+    };
+    txtNumeroNumeri.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+    for (int n = 0; n <= 4; ++n) {
+        ui::TextBox& t = txtNumero[n];
+        t.MaxLength = 2;
+        t.Alignment = 2;
+        t.SetToolTipText("1' numero da evidenziare");
+        t.GotFocus = [&t] {
+            t.SelStart = 0;
+            t.SelLength = 3;
+        };
+        t.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+        t.Change = [this] { ContaNumeriSelezionati(); };
+    }
+    cmdTabellaProbabilistica.SetVisible(false);
+    cmdTabellaProbabilistica.SetEnabled(false);
+    cmdTabellaProbabilistica.Click = [this] {
+        auto& tabella = static_cast<frmGeneraTabellaRicercaNumeri&>(
+            ui::app().OpenForm(frmGeneraTabellaRicercaNumeri::FormName));
+        tabella.Show(0, this);
+        tabella.PrendiRighe(ListView1);
+    };
+    mnuOpzioniAvanzate.Click = [this] { MostraOpzioni(!fraOpzioni.Visible()); };
+    cmdOk.Click = [this] { MostraOpzioni(false); };
+    cmdCancellaTutto.Click = [this] { cmdCancellaTutto_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
     frameSceltaStampa.SetVisible(false);
     cmdStampaSintetica.SetToolTipText("Stampa solo statistiche finali");
@@ -98,11 +128,7 @@ frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : ui::Form(FormName) {
     cmdStampaAnalitica.Click = [this] {
         frameSceltaStampa.SetVisible(false);
         const DatiRicercaNumeri d = DatiStampa();
-        // Beyond 700 pages the printout is confirmed before it starts.
-        const int pagine = PagineRicercaNumeri(d.Righe.size());
-        if (pagine > 700 && ui::MsgBox("Sono previste " + std::to_string(pagine) + " pagine. Confermi?",
-                                       ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
-            return;
+        if (!ConfermaPagine(d.Righe.size())) return;
         common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaAnaliticaRicercaNumeri(pr, d, copie); });
     };
     cmdStampaSintetica.Click = [this] {
@@ -136,13 +162,17 @@ void frmRicercaNumeriAmpia::Form_Load() {
 std::vector<int> frmRicercaNumeriAmpia::NumeriScelti() const { return CelleScelte(lblTabella, 90); }
 
 int frmRicercaNumeriAmpia::ContaNumeriSelezionati() {
-    const int n = static_cast<int>(NumeriScelti().size());
+    int n = static_cast<int>(NumeriScelti().size());
+    if (fraOpzioni.Visible()) {
+        n = 0;
+        for (int i = 0; i <= 4; ++i) n += vb::Val(txtNumero[i].Text()) > 0 ? 1 : 0;
+    }
     const std::string testo = std::to_string(n);
     if (lblSelezionati.Caption() != testo) {
         lblSelezionati.SetCaption(testo);
         CaricaSorti();
     }
-    cmdCalcola[0].SetEnabled(n > 0 && !inCorso_);
+    for (int i = 0; i <= 1; ++i) cmdCalcola[i].SetEnabled(n > 0 && !inCorso_);
     return n;
 }
 
@@ -265,13 +295,17 @@ void frmRicercaNumeriAmpia::BloccaInput(bool bloccato) {
     cmdStampa.SetEnabled(!bloccato && stampabile_);
     cmdPrintToFile.SetEnabled(!bloccato && stampabile_);
     for (int i = 0; i <= 3; ++i) cmdFormazione[i].SetEnabled(!bloccato);
-    for (int i = 0; i <= 11; ++i) chkRuota[i].SetEnabled(!bloccato);
+    for (int i = 0; i <= 11; ++i) chkRuota[i].SetEnabled(!bloccato && !fraOpzioni.Visible());
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdCancellaTutto, &cmdOk, &mnuOpzioniAvanzate,
+                                                               &txtNumeroNumeri, &cboPassi, &chkSequenza})
+        c->SetEnabled(!bloccato);
+    for (int i = 0; i <= 4; ++i) txtNumero[i].SetEnabled(!bloccato);
     for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(!bloccato && PosizioneDeterminata);
     if (bloccato)
         for (int d = 0; d <= 9; ++d) cmdNumero[d].SetEnabled(false);
     else cmdFormazione_Click(TipoFormazione == 3 ? 3 : TipoFormazione);
     AbilitaSceltaElaborazione();
-    cmdCalcola[0].SetEnabled(!bloccato && !NumeriScelti().empty());
+    ContaNumeriSelezionati();
 }
 
 void frmRicercaNumeriAmpia::cmdCalcola_Click() {
@@ -286,9 +320,13 @@ void frmRicercaNumeriAmpia::cmdCalcola_Click() {
         ~Sblocca() { f.BloccaInput(false); }
     } sblocca{*this};
     BloccaInput(true);
-    const int n = ContaNumeriSelezionati();
     common::CMouse mouse;
     mouse.SetPointer(11);
+    if (fraOpzioni.Visible()) {
+        RicercaAvanzata();
+        return;
+    }
+    const int n = ContaNumeriSelezionati();
     AzzeraRisultati();
     NumeroPosizioni = 0;
     if (n <= 0) {
@@ -326,6 +364,8 @@ void frmRicercaNumeriAmpia::cmdCalcola_Click() {
         return;
     }
     RuotaAnalisi = 0;
+    // These rows carry no tags for the probabilistic table.
+    cmdTabellaProbabilistica.SetVisible(false);
     const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
     MostraRisultati(r, p);
 }
@@ -349,50 +389,112 @@ void frmRicercaNumeriAmpia::RicercaRuoteDistinte(ParametriRicercaNumeri p) {
     stampabile_ = true;
 }
 
+void frmRicercaNumeriAmpia::MostraOpzioni(bool mostra) {
+    for (int i = 0; i <= 11; ++i) chkRuota[i].SetEnabled(!mostra);
+    fraOpzioni.SetVisible(mostra);
+    // The count follows what the calculate buttons now search: the panel's rows or the grid.
+    ContaNumeriSelezionati();
+}
+
+void frmRicercaNumeriAmpia::cmdCancellaTutto_Click() {
+    for (int i = 0; i <= 4; ++i) txtNumero[i].SetText("");
+    for (int i = 1; i <= 25; ++i) chkPosizioneAvanzate[i].SetValue(ui::vbUnchecked);
+    for (int i = 1; i <= 55; ++i) chkRuotaAvanzate[i].SetValue(ui::vbUnchecked);
+    cmdTabellaProbabilistica.SetEnabled(false);
+}
+
+void frmRicercaNumeriAmpia::RicercaAvanzata() {
+    auto& c = common::ctx();
+    AzzeraRisultati();
+    common::Periodo periodo;
+    if (!LeggiPeriodoRicerca(DTPickerDa, DTPickerA, txtDataInizio, txtDataFine, periodo)) return;
+    c.IndiceInizioRicerca = periodo.Inizio;
+    c.IndiceFineRicerca = periodo.Fine;
+
+    ParametriRicercaAvanzata p;
+    p.Inizio = periodo.Inizio;
+    p.Fine = periodo.Fine;
+    std::vector<int> righe; // the panel's row of each entry
+    for (int n = 0; n <= 4; ++n) {
+        const std::string testo = txtNumero[n].Text();
+        const double valore = vb::Val(testo);
+        if (!(valore > 0)) {
+            for (int q = 1; q <= 5; ++q) chkPosizioneAvanzate[5 * n + q].SetValue(ui::vbUnchecked);
+            for (int w = 1; w <= 11; ++w) chkRuotaAvanzate[11 * n + w].SetValue(ui::vbUnchecked);
+            continue;
+        }
+        CriterioNumero voce;
+        voce.Numero = static_cast<int>(vb::Round(std::min(valore, 1e6)));
+        bool posizioni = false, ruote = false;
+        for (int q = 1; q <= 5; ++q)
+            posizioni |= voce.Posizione[static_cast<std::size_t>(q)] =
+                chkPosizioneAvanzate[5 * n + q].Value() == ui::vbChecked;
+        for (int w = 1; w <= 11; ++w)
+            ruote |= voce.Ruota[static_cast<std::size_t>(w)] = chkRuotaAvanzate[11 * n + w].Value() == ui::vbChecked;
+        if (!posizioni) {
+            ui::MsgBox("Scegliere almeno una posizione estrattiva del numero " + testo + "!", ui::vbExclamation, "Errore");
+            return;
+        }
+        if (!ruote) {
+            ui::MsgBox("Scegliere almeno una ruota per il numero " + testo + "!", ui::vbExclamation, "Errore");
+            return;
+        }
+        p.Criteri.push_back(voce);
+        righe.push_back(n);
+    }
+    if (p.Criteri.empty()) {
+        ui::MsgBox("Nessun numero inserito!", ui::vbExclamation, "Errore");
+        return;
+    }
+    for (std::size_t m = 1; m < p.Criteri.size(); ++m)
+        for (std::size_t j = 0; j < m; ++j) {
+            const CriterioNumero &a = p.Criteri[j], &b = p.Criteri[m];
+            if (a.Numero != b.Numero) continue;
+            bool stesse = false;
+            for (std::size_t w = 1; w <= 11; ++w)
+                for (std::size_t q = 1; q <= 5; ++q)
+                    stesse |= a.Ruota[w] && b.Ruota[w] && a.Posizione[q] && b.Posizione[q];
+            if (stesse) {
+                ui::MsgBox("Due numeri uguali con stessa ruota e stessa posizione non sono ammessi!", ui::vbExclamation,
+                           "Errore");
+                ui::Fuoco(txtNumero[righe[m]]);
+                return;
+            }
+        }
+    p.Minimo = static_cast<int>(vb::Round(vb::Val(txtNumeroNumeri.Text())));
+    if (p.Minimo <= 0) {
+        ui::MsgBox("Scegliere la quantità minima di numeri da rintracciare!", ui::vbExclamation, "Errore");
+        ui::Fuoco(txtNumeroNumeri);
+        return;
+    }
+    p.Passi = std::max(cboPassi.ListIndex(), 0);
+    p.Sequenza = chkSequenza.Value() == ui::vbChecked;
+    // The bar never gets an empty range: a one-draw period still has room.
+    ProgressBar1.SetMax(std::max(1, p.Fine - p.Inizio));
+    const RisultatoRicercaAvanzata r = CercaAvanzata(c.Estrazioni.Tutti(), p, [this](std::int32_t v) {
+        if (v <= ProgressBar1.Max()) ProgressBar1.SetValue(v);
+    });
+    ElencaRigheAvanzate(ListView1, r);
+    lblNUmeroEstrazioni.SetCaption(std::to_string(r.Tratti));
+    lblOccorrenze.SetCaption("(" + std::to_string(r.Occorrenze) + " occorrenze)");
+    ui::ControlArray<ui::Label>* totali[] = {&lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine};
+    for (std::size_t j = 0; j < 5; ++j) (*totali[j])[0].SetCaption(std::to_string(r.Uscite[j + 1]));
+    const bool elencato = ListView1.Count() >= 2;
+    if (elencato) stampabile_ = true;
+    // Its rows carry the wheel and draw tags the probabilistic table reads.
+    cmdTabellaProbabilistica.SetVisible(true);
+    cmdTabellaProbabilistica.SetEnabled(elencato);
+}
+
 DatiRicercaNumeri frmRicercaNumeriAmpia::DatiStampa() const {
     DatiRicercaNumeri d;
-    d.DataOra = common::DataOraTitolo();
-    d.Dal = vb::FormatData(DTPickerDa.Value());
-    d.Al = vb::FormatData(DTPickerA.Value());
-    d.Tutte = chkRuota[0].Value() == ui::vbChecked;
-    if (!d.Tutte) d.Ruote = SigleRuoteSpuntate(chkRuota);
-    d.Restrizioni = common::DescrizioneRestrizioni(false);
-    d.Posizioni = common::DescrizionePosizioniDeterminate(const_cast<frmRicercaNumeriAmpia&>(*this));
-    d.Numeri = NumeriScelti();
-    d.EtichettaEstrazioni = Label8[0].Caption();
-    d.Estrazioni = lblNUmeroEstrazioni.Caption();
-    const ui::ControlArray<ui::Label>* righe[] = {&lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine};
-    for (std::size_t k = 0; k < 5; ++k) {
-        d.Statistiche[k][0] = Label8[static_cast<int>(k) + 1].Caption();
-        for (int i = 0; i <= 3; ++i) d.Statistiche[k][static_cast<std::size_t>(i) + 1] = (*righe[k])[i].Caption();
-    }
-    for (int r = 1; r <= ListView1.Count(); ++r) {
-        const ui::ListItem& v = ListView1.Item(r);
-        d.Righe.push_back({v.Text(), v.SubItem(1), v.SubItem(2), v.SubItem(3), v.SubItem(4), v.SubItem(5), v.SubItem(6),
-                           v.SubItem(7)});
-        std::array<bool, 5> colpiti{};
-        for (int i = 1; i <= 5; ++i)
-            colpiti[static_cast<std::size_t>(i - 1)] =
-                static_cast<std::size_t>(i) < v.cells.size() && v.cells[static_cast<std::size_t>(i)].Bold;
-        d.Colpiti.push_back(colpiti);
-        d.Progressivi.push_back(v.SubItem(8));
-    }
+    LeggiDatiStampa(const_cast<frmRicercaNumeriAmpia&>(*this), d);
     return d;
 }
 
 void frmRicercaNumeriAmpia::cmdStampa_Click() {
     if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
-    frameSceltaStampa.SetVisible(true);
-    const int pagine = PagineRicercaNumeri(static_cast<std::size_t>(ListView1.Count()));
-    if (pagine > 700) {
-        cmdStampaAnalitica.SetCaption("Stampa tutto (oltre 700 pagine!)");
-    } else if (cboSceltaElaboraz.Text() == "Ruote distinte" && cboSceltaElaboraz.Enabled()) {
-        cmdStampaAnalitica.SetCaption("");
-        cmdStampaAnalitica.SetEnabled(false);
-    } else {
-        cmdStampaAnalitica.SetCaption("Stampa tutto (circa  " + std::to_string(pagine) + " pagine)");
-        cmdStampaAnalitica.SetEnabled(true);
-    }
+    ApriSceltaStampa(frameSceltaStampa, cmdStampaAnalitica, cboSceltaElaboraz, ListView1);
 }
 
 void frmRicercaNumeriAmpia::cmdPrintToFile_Click() {

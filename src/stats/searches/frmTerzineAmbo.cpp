@@ -30,10 +30,11 @@ frmTerzineAmbo::frmTerzineAmbo() : ui::Form(FormName) {
 
     FormLoad = [this] { Form_Load(); };
     QueryUnload = [this](int& cancel, int) {
-        // A running search is stopped from the stop window, never by closing this one.
-        if (!RicercaInCorso) return;
+        // A running search is stopped from the stop window, never by closing this one:
+        // a close asked for while it ran is refused when the search hands it on.
+        if (!RicercaInCorso && !chiusuraRifiutata_) return;
+        chiusuraRifiutata_ = false;
         cancel = 1;
-        common::ctx().ElaborazioneAnnullata = false;
     };
     FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
     cboAnalisi.Click = [this] { cboAnalisi_Click(); };
@@ -171,11 +172,16 @@ void frmTerzineAmbo::cmdCalcola_Click() {
     const RisultatoTerzineAmbo r = CercaTerzine(
         c.Estrazioni.Tutti(), p,
         [&](std::int32_t n) {
-            if (stop.Annullata()) return true;
+            // Only the stop button stops a search; the close box pressed meanwhile is refused.
+            if (stop.Annullata()) {
+                if (c.ElaborazioneAnnullata || !StopRequested()) return true;
+                RifiutaChiusura();
+            }
             if (n >= ProgressBar1.Min() && n <= ProgressBar1.Max()) ProgressBar1.SetValue(n);
             return false;
         },
         [&](const std::vector<int>& ruote) { lblElabRuote.SetCaption(TestoGruppo(ruote)); });
+    RifiutaChiusura();
     ProgressBar1.SetValue(r.Interrotta ? ProgressBar1.Min() : ProgressBar1.Max());
     bool vuoto = false;
     for (const GruppoTerzine& g : r.Gruppi) {
@@ -190,6 +196,12 @@ void frmTerzineAmbo::cmdCalcola_Click() {
     }
     // Without a counted draw every triple would tie: the period is refused instead.
     if (vuoto) ui::MsgBox("Nessuna estrazione valida nel periodo indicato !", ui::vbExclamation);
+}
+
+void frmTerzineAmbo::RifiutaChiusura() {
+    if (!StopRequested()) return;
+    ClearStopRequest();
+    chiusuraRifiutata_ = true;
 }
 
 void frmTerzineAmbo::cmdStampa_Click() {

@@ -63,6 +63,9 @@ private:
     void cmdCalcola_Click();
     void cmdStampa_Click();
     void AbilitaOpzioni(bool abilita);
+    // The close box pressed during a search: no stop, and the close is refused.
+    void RifiutaChiusura();
+    bool chiusuraRifiutata_ = false;
 };
 
 } // namespace stats

@@ -236,3 +236,79 @@ TEST_F(RicercaNumeriFinestra, TheChooserOffersTheAnalyticAndTheSyntheticPrintout
 }
 
 } // namespace
+
+namespace {
+
+// The advanced panel shown, with 5 on Bari in row 0 and 12 on Cagliari in row 2, every
+// position ticked; the minimum and the span as given.
+std::string PannelloAvanzato(const std::string& minimo, const std::string& passi) {
+    std::string s = "open frmRicercaNumeriAmpia\nmenu frmRicercaNumeriAmpia.mnuOpzioniAvanzate\n"
+                    "set frmRicercaNumeriAmpia.txtNumero(0) 5\nset frmRicercaNumeriAmpia.txtNumero(2) 12\n"
+                    "set frmRicercaNumeriAmpia.chkRuotaAvanzate(1) 1\nset frmRicercaNumeriAmpia.chkRuotaAvanzate(24) 1\n"
+                    "set frmRicercaNumeriAmpia.chkRuotaAvanzate(15) 1\n";
+    for (int q = 1; q <= 5; ++q)
+        s += "set frmRicercaNumeriAmpia.chkPosizioneAvanzate(" + std::to_string(q) + ") 1\n" +
+             "set frmRicercaNumeriAmpia.chkPosizioneAvanzate(" + std::to_string(10 + q) + ") 1\n";
+    if (!minimo.empty()) s += "set frmRicercaNumeriAmpia.txtNumeroNumeri " + minimo + "\n";
+    return s + "set frmRicercaNumeriAmpia.cboPassi \"" + passi + "\"\n";
+}
+
+TEST_F(RicercaNumeriFinestra, TheAdvancedPanelListsEachOccurrenceWithItsTags) {
+    Esegui(PannelloAvanzato("2", " 2 estrazioni") + "click frmRicercaNumeriAmpia.cmdCalcola(1)\n");
+    auto& f = *Finestre()[0];
+    EXPECT_FALSE(f.chkRuota[0].Enabled()) << "the window's wheels wait while the panel shows";
+    EXPECT_EQ(Esegui("dump frmRicercaNumeriAmpia.ListView1\n"),
+              "Data\t1°\t2°\t3°\t4°\t5°\tRit.\tRuota\tProg.\n"
+              "12/01/2021\t12\t 8\t 9\t10\t11\t-\tCA  1'\t1\n"
+              "14/01/2021\t 1\t 2\t 5\t 4\t 6\t-\tBA  2'\t \n"
+              "14/01/2021\t 7\t 8\t 9\t10\t12\t-\tCA  2'\t \n"
+              " \t \t \t \t \t \t \t \t \n");
+    std::vector<std::string> tag;
+    for (int r = 1; r <= f.ListView1.Count(); ++r) tag.push_back(f.ListView1.Item(r).Tag);
+    EXPECT_EQ(tag, (std::vector<std::string>{"0200004", "0100005", "0200005", "salto"}));
+    EXPECT_TRUE(f.ListView1.Item(2).cells[3].Bold);
+    EXPECT_EQ(f.lblNUmeroEstrazioni.Caption(), "4");
+    EXPECT_EQ(f.lblOccorrenze.Caption(), "(1 occorrenze)");
+    EXPECT_EQ(f.lblestratti[0].Caption(), "3");
+    EXPECT_EQ(f.lblAmbi[0].Caption(), "0");
+    EXPECT_EQ(f.lblestratti[1].Caption(), "");
+    EXPECT_EQ(f.lblSelezionati.Caption(), "2");
+    EXPECT_FALSE(f.chkRuotaAvanzate[12].Value() == ui::vbChecked) << "the empty row loses its ticks";
+    EXPECT_TRUE(f.cmdStampa.Enabled());
+    EXPECT_TRUE(f.cmdTabellaProbabilistica.Enabled());
+    Esegui("click frmRicercaNumeriAmpia.cmdCancellaTutto\nclick frmRicercaNumeriAmpia.cmdOk\n");
+    EXPECT_FALSE(f.cmdTabellaProbabilistica.Enabled());
+    EXPECT_TRUE(f.chkRuota[0].Enabled());
+}
+
+TEST_F(RicercaNumeriFinestra, TheAdvancedPanelRefusesIncompleteRows) {
+    struct Caso {
+        std::string righe;
+        std::string messaggio;
+    };
+    const Caso casi[] = {
+        {"set frmRicercaNumeriAmpia.chkPosizioneAvanzate(12) 0\nset frmRicercaNumeriAmpia.chkPosizioneAvanzate(11) 0\n"
+         "set frmRicercaNumeriAmpia.chkPosizioneAvanzate(13) 0\nset frmRicercaNumeriAmpia.chkPosizioneAvanzate(14) 0\n"
+         "set frmRicercaNumeriAmpia.chkPosizioneAvanzate(15) 0\n",
+         "Scegliere almeno una posizione estrattiva del numero 12!"},
+        {"set frmRicercaNumeriAmpia.chkRuotaAvanzate(24) 0\n", "Scegliere almeno una ruota per il numero 12!"},
+        {"set frmRicercaNumeriAmpia.txtNumero(2) 5\nset frmRicercaNumeriAmpia.chkRuotaAvanzate(23) 1\n",
+         "Due numeri uguali con stessa ruota e stessa posizione non sono ammessi!"},
+        {"set frmRicercaNumeriAmpia.txtNumeroNumeri 0\n", "Scegliere la quantità minima di numeri da rintracciare!"},
+    };
+    for (const Caso& c : casi) {
+        Esegui(PannelloAvanzato("1", " 1 estrazione") + c.righe + "click frmRicercaNumeriAmpia.cmdCalcola(1)\n");
+        EXPECT_EQ(Messaggi().back(), c.messaggio);
+        EXPECT_EQ(Finestre()[0]->ListView1.Count(), 0) << c.messaggio;
+        Esegui("close frmRicercaNumeriAmpia\n");
+    }
+    // The same number on the same wheel at other positions is allowed.
+    Esegui(PannelloAvanzato("1", " 1 estrazione") +
+           "set frmRicercaNumeriAmpia.txtNumero(2) 5\nset frmRicercaNumeriAmpia.chkRuotaAvanzate(23) 1\n"
+           "set frmRicercaNumeriAmpia.chkPosizioneAvanzate(1) 0\nset frmRicercaNumeriAmpia.chkPosizioneAvanzate(2) 0\n"
+           "set frmRicercaNumeriAmpia.chkPosizioneAvanzate(13) 0\nset frmRicercaNumeriAmpia.chkPosizioneAvanzate(14) 0\n"
+           "set frmRicercaNumeriAmpia.chkPosizioneAvanzate(15) 0\nclick frmRicercaNumeriAmpia.cmdCalcola(1)\n");
+    EXPECT_EQ(Finestre()[0]->lblOccorrenze.Caption(), "(2 occorrenze)");
+}
+
+} // namespace

@@ -67,7 +67,7 @@ TEST_F(TerzineFinestra, APeriodWithoutCountedDrawsIsRefusedWithAMessage) {
     EXPECT_EQ(Messaggi().back(), "Nessuna estrazione valida nel periodo indicato !");
 }
 
-TEST_F(TerzineFinestra, TheStopButtonKeepsTheFinishedGroupsAndClosingStopsTheSearch) {
+TEST_F(TerzineFinestra, TheStopButtonKeepsTheFinishedGroupsAndClosingIsRefusedWhileItSearches) {
     Apri(prova::ArchivioCasuale(160, "05/01/2021", 5));
     Esegui("open frmTerzineAmbo\nset frmTerzineAmbo.cboAnalisi \"Terzina più freq.\"\n"
            "click frmTerzineAmbo.cmdCalcola\n");
@@ -78,11 +78,15 @@ TEST_F(TerzineFinestra, TheStopButtonKeepsTheFinishedGroupsAndClosingStopsTheSea
     EXPECT_FALSE(f().RicercaInCorso);
     EXPECT_TRUE(f().cboAnalisi.Enabled());
     EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
-    // Closing while it searches stops the search, then the window goes, leaving no flag up.
+    // Closing while it searches is refused: the search runs to its end and the window stays.
     Esegui("during-yield close frmTerzineAmbo\nclick frmTerzineAmbo.cmdCalcola\n");
-    EXPECT_EQ(ui::app().FindLoaded("frmTerzineAmbo"), nullptr);
+    ASSERT_NE(ui::app().FindLoaded("frmTerzineAmbo"), nullptr);
+    EXPECT_EQ(f().ListView.Count(), tutte);
     EXPECT_EQ(ui::app().FindLoaded("frmElaborazioni"), nullptr);
     EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    // Once it is over the window closes as usual.
+    Esegui("close frmTerzineAmbo\n");
+    EXPECT_EQ(ui::app().FindLoaded("frmTerzineAmbo"), nullptr);
 }
 
 } // namespace

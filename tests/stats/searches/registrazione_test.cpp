@@ -11,7 +11,8 @@
 TEST(StatsSearchesWindows, MenuEntriesFindTheirWindows) {
     ui::app().Reset();
     stats::RegisterStatsWindows();
-    const std::set<std::string> finestre = {"frmRicercaNumeriAmpia", "frmTerzineAmbo", "frmRicercaFigure"};
+    const std::set<std::string> finestre = {"frmRicercaNumeriAmpia", "frmTerzineAmbo", "frmRicercaFigure",
+                                               "frmRicercaNumeriPravello"};
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
         if (!finestre.count(std::string(e.window))) continue;
@@ -21,5 +22,6 @@ TEST(StatsSearchesWindows, MenuEntriesFindTheirWindows) {
     EXPECT_EQ(nelMenu, finestre) << "every window here is opened by a menu entry";
     // Opened by the searches, not by a menu.
     EXPECT_TRUE(ui::app().HasForm("frmRicNumeriRuoteDistinte"));
+    EXPECT_TRUE(ui::app().HasForm("frmGeneraTabellaRicercaNumeri"));
     ui::app().Reset();
 }

@@ -1,0 +1,464 @@
+#include "stats/searches/frmRicercaNumeriPravello.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/CMouse.h"
+#include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/VerificaStop.h"
+#include "common/modSettaggi.h"
+#include "stats/searches/DatiStampaRicerca.h"
+#include "stats/searches/FormazioniLunghette.h"
+#include "stats/searches/StampaRuoteDistinte.h"
+#include "stats/shared/ControlliComuni.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+
+namespace stats {
+
+namespace {
+
+// The sorte entries, each exactly eight characters, with their minimum sorte.
+struct VoceSorteLunghetta {
+    const char* testo;
+    int sorte;
+    bool ambetti;
+};
+constexpr VoceSorteLunghetta VociSorteLunghetta[] = {{"Estratti", 1, false}, {"Ambi    ", 2, false},
+                                                     {"Ambetti ", 2, true},  {"Terni   ", 3, false},
+                                                     {"Quaterne", 4, false}, {"Cinquine", 5, false}};
+
+constexpr ui::Color BluAmbo = 0xFF0000, RossoScuroAmbo = 0x000080, VerdeAmbo = 0x008000;
+
+} // namespace
+
+frmRicercaNumeriPravello::frmRicercaNumeriPravello() : ui::Form(FormName) {
+    SetCaption("Quintara - Analisi periodica lunghette");
+    SetClientSize(13320, 9750);
+    PreparaGriglia(lblTabella, [this](int k) { lblTabella_Click(k); });
+    static const char* ordinali[] = {"1'", "2'", "3'", "4'", "5'", "2'", "3'", "4'", "5'", "1'"};
+    for (int i = 1; i <= 10; ++i) {
+        ui::TextBox& t = txtEstratto[i];
+        t.MaxLength = 2;
+        t.Alignment = 2;
+        t.SetToolTipText(std::string(ordinali[i - 1]) + " numero da evidenziare");
+        t.GotFocus = [&t] {
+            t.SelStart = 0;
+            t.SelLength = 2;
+        };
+        t.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
+        t.Validate = [this, i](int& cancel) { txtEstratto_Validate(i, cancel); };
+    }
+    for (int m = 1; m <= 12; ++m) chkMese[m].SetValue(ui::vbUnchecked);
+    for (int i = 1; i <= 5; ++i) {
+        chkPosizione[i].SetEnabled(false);
+        chkPosizione[i].Click = [this] { chkPosizione_Click(); };
+    }
+    for (int i = 0; i <= 11; ++i) chkRuota[i].Click = [this, i] { chkRuota_Click(i); };
+    cboTipoNumeri.Style = 2;
+    cboTipoNumeri.SetToolTipText("Tipo formazione da inserire");
+    cboTipoNumeri.Click = [this] { cboTipoNumeri_Click(); };
+    ListViewElementi.AddColumn("Elementi", 2560);
+    ListViewElementi.AddColumn("Id", 420);
+    ListViewElementi.ItemClick = [this](int) { ListViewElementi_Click(); };
+    ListViewOrdin.AddColumn("Formazione");
+    ListViewOrdin.AddColumn("Elem.");
+    ListViewOrdin.AddColumn("Elemento");
+    ListViewOrdin.SetVisible(false);
+    cboSorte.Style = 2;
+    cboSorte.SetToolTipText("Sorte minima da rilevare");
+    cboSceltaElaboraz.Style = 2;
+    cboSceltaElaboraz.AddItem("Globale");
+    cboSceltaElaboraz.AddItem("Ruote distinte");
+    cboSceltaElaboraz.SetToolTipText("Elabora ogni singola ruota oppure tutte insieme");
+    txtDataInizio.SetToolTipText("Data inizio ricerca");
+    txtDataFine.SetToolTipText("Data fine ricerca");
+    lblSelezionati.SetToolTipText("Quantità di numeri selezionati");
+    const char* suggerimentoEstrazioni =
+        "Estrazioni effettivamente avvenute tra le 2 date di ricerca (Se sono state selezionate 2 o più ruote - sono "
+        "valide le estrazioni in cui è presente almeno una ruota)";
+    Label8[0].SetToolTipText(suggerimentoEstrazioni);
+    lblNUmeroEstrazioni.SetToolTipText(suggerimentoEstrazioni);
+    ColonneRisultati(ListView1);
+    ListViewAmbi.AddColumn("Ambo", 1100);
+    ListViewAmbi.AddColumn("Ritardo", 1000, ui::vbCenter);
+    ListViewAmbi.AddColumn("Freq.", 900, ui::vbCenter);
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+    frameSceltaStampa.SetVisible(false);
+
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
+    // A wheel-by-wheel run yields between wheels: the window stays until it ends.
+    QueryUnload = [this](int& cancel, int) {
+        if (inCorso_) cancel = 1;
+    };
+    Activate = [this] { Form_Activate(); };
+    cmdCancella.Click = [this] { cmdCancella_Click(); };
+    cmdSelezionaTutti.Click = [this] { cmdSelezionaTutti_Click(); };
+    chkPosDet.Click = [this] { chkPosDet_Click(); };
+    cboSorte.Click = [this] {
+        if (common::ctx().ElaborazioneInCorso == 0) frameSceltaStampa.SetVisible(false);
+    };
+    cboSorte.Change = [this] { frameSceltaStampa.SetVisible(false); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdAnnulla.Click = [this] { frameSceltaStampa.SetVisible(false); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cmdStampaAnalitica.Click = [this] {
+        frameSceltaStampa.SetVisible(false);
+        const DatiLunghetta d = DatiStampa();
+        if (!ConfermaPagine(d.Righe.size())) return;
+        common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaAnaliticaLunghetta(pr, d, copie); });
+    };
+    cmdStampaSintetica.Click = [this] {
+        frameSceltaStampa.SetVisible(false);
+        const DatiLunghetta d = DatiStampa();
+        common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaSinteticaLunghetta(pr, d, copie); });
+    };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(4010); };
+    ListView1.ColumnClick = [this](int c) { OrdinaRisultati(ListView1, c); };
+    ListViewAmbi.ColumnClick = [this](int c) {
+        ListViewAmbi.SetSortKey(c - 1);
+        ListViewAmbi.SetSorted(true);
+        ListViewAmbi.SetSortOrder(ListViewAmbi.SortOrder() == 0 ? 1 : 0);
+    };
+}
+
+void frmRicercaNumeriPravello::Form_Load() {
+    PreparaFinestraRicerca(*this, lblTabella, 90, cboSceltaElaboraz, ListView1);
+    common::CaricaSettaggiRicerca(false);
+    NumeroPosizioni = 5;
+    cmdCancella_Click();
+    cmdStampaSintetica.SetToolTipText("Stampa solo statistiche finali");
+    cmdStampaAnalitica.SetToolTipText("Stampa il risultato dell'elaborazione");
+    cmdCancella.SetToolTipText("Azzera il contenuto della tabella");
+    CaricaFormazioni();
+}
+
+void frmRicercaNumeriPravello::Form_Activate() { AbilitaSceltaElaborazione(0xC0FFFF); }
+
+void frmRicercaNumeriPravello::AbilitaSceltaElaborazione(ui::Color fondo) {
+    fondoScelta_ = fondo;
+    const bool tutte = chkRuota[0].Value() == ui::vbChecked;
+    cboSceltaElaboraz.SetEnabled(tutte && !inCorso_);
+    cboSceltaElaboraz.SetBackColor(tutte ? fondo : 0x8000000F);
+}
+
+void frmRicercaNumeriPravello::CaricaFormazioni() {
+    ListViewOrdin.Clear();
+    cboTipoNumeri.Clear();
+    formazioni_.clear();
+    const common::EsitoFormazioni esito = common::LeggiFormazioniPersonali(formazioni_);
+    if (esito == common::EsitoFormazioni::NonValido)
+        ui::MsgBox("Archivio Formazioni personali non valido!", ui::vbOKOnly);
+    if (esito != common::EsitoFormazioni::Ok) formazioni_.clear();
+    for (const std::string& nome : common::NomiFormazioni(formazioni_)) {
+        // A blank name is no formation to choose.
+        if (!common::Pulito(nome).empty()) cboTipoNumeri.AddItem(common::Pulito(nome));
+    }
+    const auto& predefinite = FormazioniLunghette();
+    formazioni_.insert(formazioni_.end(), predefinite.begin(), predefinite.end());
+    for (const std::string& tipo : TipiFormazioniLunghette()) cboTipoNumeri.AddItem(tipo);
+    for (const common::RigaFormazione& r : formazioni_) ListViewOrdin.Add(r.Nome, {r.Elemento, r.Numeri});
+    cboTipoNumeri.SetListIndex(0);
+    cboTipoNumeri_Click();
+}
+
+void frmRicercaNumeriPravello::cboTipoNumeri_Click() {
+    ListViewElementi.Clear();
+    for (const common::RigaFormazione& r : common::ElementiFormazione(formazioni_, cboTipoNumeri.Text()))
+        ListViewElementi.Add(r.Numeri, {r.Elemento});
+}
+
+void frmRicercaNumeriPravello::ListViewElementi_Click() {
+    const int scelto = ListViewElementi.SelectedIndex();
+    if (scelto < 1) return;
+    std::vector<int> numeri = common::NumeriDaTesto(ListViewElementi.Item(scelto).Text());
+    // An element stored without numbers has nothing to put in the boxes.
+    if (numeri.empty()) return;
+    std::sort(numeri.begin(), numeri.end());
+    for (int i = 1; i <= 10; ++i) txtEstratto[i].SetText("");
+    for (std::size_t i = 0; i < numeri.size() && i < 10; ++i) {
+        if (numeri[i] < 1 || numeri[i] > 90) {
+            ui::MsgBox("Un numero dell'elemento scelto non è corretto !", ui::vbExclamation, "Errore");
+            return;
+        }
+        txtEstratto[static_cast<int>(i) + 1].SetText(std::to_string(numeri[i]));
+    }
+    ContaNumeriInseriti();
+}
+
+void frmRicercaNumeriPravello::txtEstratto_Validate(int i, int& cancel) {
+    ui::TextBox& t = txtEstratto[i];
+    const double v = vb::Val(t.Text());
+    if (!t.Text().empty() && (v < 1 || v > 90)) {
+        cancel = 1;
+        ui::MsgBox("inserisci un numero tra 1 e 90 !", ui::vbExclamation);
+        t.SelStart = 0;
+        t.SelLength = 20;
+    }
+    ContaNumeriInseriti();
+}
+
+int frmRicercaNumeriPravello::ContaNumeriInseriti() {
+    int n = 0;
+    for (int i = 1; i <= 10; ++i)
+        if (!txtEstratto[i].Text().empty()) ++n;
+    lblSelezionati.SetCaption(vb::Str(n));
+    CaricaSorti();
+    return n;
+}
+
+void frmRicercaNumeriPravello::CaricaSorti() {
+    const int prima = std::max(cboSorte.ListIndex(), 0);
+    cboSorte.Clear();
+    const int n = static_cast<int>(vb::Val(lblSelezionati.Caption()));
+    if (n <= 0 || NumeroPosizioni == 0) return;
+    if (PosizioneDeterminata) {
+        cboSorte.AddItem("Estratti");
+        cboSorte.SetListIndex(0);
+        return;
+    }
+    for (const VoceSorteLunghetta& v : VociSorteLunghetta) {
+        if (v.ambetti && n < 2) continue;
+        if (v.sorte > n) continue;
+        cboSorte.AddItem(v.testo);
+    }
+    if (n == 1) cboSorte.SetListIndex(0);
+    if (prima != 0 && prima < cboSorte.ListCount()) cboSorte.SetListIndex(prima);
+    if (cboSorte.ListIndex() < 0 && NumeroPosizioni > 1 && cboSorte.ListCount() > 1) cboSorte.SetListIndex(1);
+}
+
+void frmRicercaNumeriPravello::AzzeraRisultati() {
+    frameSceltaStampa.SetVisible(false);
+    lblNUmeroEstrazioni.SetCaption("");
+    ListView1.Clear();
+    for (auto* riga : {&lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine})
+        for (int i = 0; i <= 3; ++i) (*riga)[i].SetCaption("");
+    ListViewAmbi.Clear();
+    ui::DoEvents();
+}
+
+void frmRicercaNumeriPravello::lblTabella_Click(int k) {
+    frameSceltaStampa.SetVisible(false);
+    SegnaCella(lblTabella[k], CellaLibera(lblTabella[k]));
+    ContaNumeriInseriti();
+}
+
+void frmRicercaNumeriPravello::cmdCancella_Click() {
+    if (common::ctx().ElaborazioneInCorso != 0) return;
+    frameSceltaStampa.SetVisible(false);
+    for (int k = 0; k <= 89; ++k) SegnaCella(lblTabella[k], false);
+    lblSelezionati.SetCaption("0");
+    ListView1.Clear();
+    AzzeraRisultati();
+    ContaNumeriInseriti();
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+    stampabile_ = false;
+}
+
+void frmRicercaNumeriPravello::cmdSelezionaTutti_Click() {
+    MesiTuttiScelti = !MesiTuttiScelti;
+    for (int m = 1; m <= 12; ++m) chkMese[m].SetValue(MesiTuttiScelti ? ui::vbChecked : ui::vbUnchecked);
+    cmdSelezionaTutti.SetCaption(MesiTuttiScelti ? "Cancella tutti" : "Seleziona tutti");
+}
+
+void frmRicercaNumeriPravello::chkRuota_Click(int i) {
+    common::ctx().FormCorrente = this;
+    common::CambiaModificaCancellaRuota(*this, i);
+    ListView1.Clear();
+    AbilitaSceltaElaborazione(
+        static_cast<ui::Color>(vb::Val(common::LeggiIni("Quintara11", "Settings", "ColoreListe", "9033978"))));
+}
+
+void frmRicercaNumeriPravello::chkPosDet_Click() {
+    PosizioneDeterminata = chkPosDet.Value() == ui::vbChecked;
+    for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(PosizioneDeterminata && !inCorso_);
+    if (!PosizioneDeterminata) NumeroPosizioni = 5;
+    CaricaSorti();
+    AzzeraRisultati();
+}
+
+void frmRicercaNumeriPravello::chkPosizione_Click() {
+    NumeroPosizioni = 0;
+    for (int p = 1; p <= 5; ++p)
+        if (chkPosizione[p].Value() == ui::vbChecked) ++NumeroPosizioni;
+    CaricaSorti();
+    AzzeraRisultati();
+}
+
+void frmRicercaNumeriPravello::BloccaInput(bool bloccato) {
+    if (bloccato) stampabile_ = cmdStampa.Enabled();
+    inCorso_ = bloccato;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdCancella, &chkPosDet, &cboSorte, &DTPickerDa,
+                                                               &DTPickerA, &cmdCalcola, &cboTipoNumeri,
+                                                               &ListViewElementi, &cmdSelezionaTutti})
+        c->SetEnabled(!bloccato);
+    cmdStampa.SetEnabled(!bloccato && stampabile_);
+    cmdPrintToFile.SetEnabled(!bloccato && stampabile_);
+    for (int i = 1; i <= 10; ++i) txtEstratto[i].SetEnabled(!bloccato);
+    for (int m = 1; m <= 12; ++m) chkMese[m].SetEnabled(!bloccato);
+    for (int i = 0; i <= 11; ++i) chkRuota[i].SetEnabled(!bloccato);
+    for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(!bloccato && PosizioneDeterminata);
+    AbilitaSceltaElaborazione(fondoScelta_);
+}
+
+void frmRicercaNumeriPravello::cmdCalcola_Click() {
+    auto& c = common::ctx();
+    // One calculation at a time in the whole program, whichever window started it.
+    if (c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || inCorso_) return;
+    common::GuardiaElaborazione guardia;
+    struct Sblocca {
+        frmRicercaNumeriPravello& f;
+        ~Sblocca() { f.BloccaInput(false); }
+    } sblocca{*this};
+    BloccaInput(true);
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    Calcola();
+}
+
+void frmRicercaNumeriPravello::Calcola() {
+    auto& c = common::ctx();
+    AzzeraRisultati();
+    NumeroPosizioni = 0;
+    ParametriRicercaNumeri p;
+    if (!LeggiPosizioni(chkPosDet, chkPosizione, p, NumeroPosizioni)) return;
+    ContaNumeriInseriti();
+    p.Mesi = {};
+    bool qualcuno = false;
+    for (int m = 1; m <= 12; ++m)
+        if (chkMese[m].Value() == ui::vbChecked) qualcuno = p.Mesi[static_cast<std::size_t>(m)] = true;
+    if (!qualcuno) {
+        ui::MsgBox("Nessun mese selezionato!", ui::vbExclamation, "Errore");
+        return;
+    }
+
+    std::vector<int> numeri;
+    for (int i = 1; i <= 10; ++i) {
+        const std::string& testo = txtEstratto[i].Text();
+        if (testo.empty()) continue;
+        const double v = vb::Val(testo);
+        if (v < 1 || v > 90) {
+            ui::MsgBox("Numero errato !", ui::vbExclamation, "Errore");
+            ui::Fuoco(txtEstratto[i]);
+            return;
+        }
+        numeri.push_back(static_cast<int>(vb::Round(v)));
+    }
+    if (numeri.empty()) {
+        ui::MsgBox("E' necessario selezionare almeno un numero !", ui::vbExclamation, "Errore");
+        return;
+    }
+    std::sort(numeri.begin(), numeri.end());
+    for (int i = 1; i <= 10; ++i)
+        txtEstratto[i].SetText(static_cast<std::size_t>(i) <= numeri.size()
+                                   ? std::to_string(numeri[static_cast<std::size_t>(i - 1)])
+                                   : "");
+    for (std::size_t i = 1; i < numeri.size(); ++i)
+        if (numeri[i] == numeri[i - 1]) {
+            ui::MsgBox("Non sono permessi numeri uguali !", ui::vbExclamation, "Errore");
+            ui::Fuoco(txtEstratto[static_cast<int>(i) + 1]);
+            return;
+        }
+    AmbiLunghetta = AmbiDelGruppo(numeri);
+    for (int k = 0; k <= 89; ++k) SegnaCella(lblTabella[k], false);
+    for (int n : numeri) SegnaCella(lblTabella[n - 1], true);
+
+    common::Periodo periodo;
+    if (!LeggiPeriodoRicerca(DTPickerDa, DTPickerA, txtDataInizio, txtDataFine, periodo)) return;
+    p.Inizio = periodo.Inizio;
+    p.Fine = periodo.Fine;
+    const VoceSorteLunghetta* voce = nullptr;
+    for (const VoceSorteLunghetta& v : VociSorteLunghetta)
+        if (cboSorte.Text() == v.testo) voce = &v;
+    if (!voce) {
+        ui::MsgBox("E' necessario selezionare la sorte minima da rilevare !", ui::vbExclamation);
+        return;
+    }
+    p.Sorte = voce->sorte;
+    p.Ambetti = voce->ambetti;
+    AzzeraRisultati();
+    // The mode counts only while "Tutte" enables its combo; the run's lock disables it.
+    const bool distinte = cboSceltaElaboraz.Text() == "Ruote distinte" && chkRuota[0].Value() == ui::vbChecked;
+    p.Numeri = CelleScelte(lblTabella, 90);
+    Label8[2].SetCaption(p.Ambetti ? "Ambetti:" : "Ambi:");
+    if (!LeggiRuote(chkRuota, p.Ruote)) return;
+    p.Filtro = common::FiltroCorrente();
+
+    if (distinte) {
+        RuotaAnalisi = 1;
+        RuotePerRuota rr;
+        rr.Descrizione = vb::Trim(cboSorte.Text()) + " dal " + vb::FormatData(DTPickerDa.Value()) + " al " +
+                         vb::FormatData(DTPickerA.Value());
+        rr.NumeriCercati = TestoNumeriCercati(p.Numeri);
+        rr.Numeri = p.Numeri.size();
+        CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr);
+        stampabile_ = true;
+        return;
+    }
+    RuotaAnalisi = 0;
+    ParametriAmbiLunghetta pa;
+    pa.Inizio = p.Inizio;
+    pa.Fine = p.Fine;
+    pa.Ruote = p.Ruote;
+    if (pa.Ruote[0])
+        for (std::size_t w = 1; w <= 10; ++w) pa.Ruote[w] = true;
+    pa.Mesi = p.Mesi;
+    pa.Filtro = p.Filtro;
+    if (pa.Fine < pa.Inizio)
+        ui::MsgBox("La data fine ricerca non può essere inferiore alla data inizio ", ui::vbExclamation);
+    CalcolaRitardiAmbi(c.Estrazioni.Tutti(), pa, *Ambi);
+
+    const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
+    ElencaRighe(ListView1, r, [](int n) { return n; });
+    lblNUmeroEstrazioni.SetCaption(std::to_string(r.Analizzate));
+    MostraStatistiche({nullptr, &lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine}, r, p, NumeroPosizioni,
+                      p.Numeri.size());
+    if (ListView1.Count() > 1) stampabile_ = true;
+    ElencaAmbi();
+}
+
+void frmRicercaNumeriPravello::ElencaAmbi() {
+    for (const auto& [a, b] : AmbiLunghetta) {
+        const auto ia = static_cast<std::size_t>(a), ib = static_cast<std::size_t>(b);
+        ui::ListItem& v = ListViewAmbi.Add(vb::Format(a, "00") + " - " + vb::Format(b, "00"),
+                                           {vb::ADestra(Ambi->Ritardo[ia][ib], 5), vb::ADestra(Ambi->Frequenza[ia][ib], 5)});
+        v.SetCellStyle(0, BluAmbo);
+        v.SetCellStyle(1, RossoScuroAmbo);
+        v.SetCellStyle(2, VerdeAmbo);
+    }
+}
+
+DatiLunghetta frmRicercaNumeriPravello::DatiStampa() {
+    DatiLunghetta d;
+    LeggiDatiStampa(*this, d);
+    for (int m = 1; m <= 12; ++m)
+        if (chkMese[m].Value() == ui::vbChecked) d.Mesi += chkMese[m].Caption() + " ";
+    for (int r = 1; r <= ListViewAmbi.Count(); ++r) {
+        const ui::ListItem& v = ListViewAmbi.Item(r);
+        d.Ambi.push_back({v.Text(), v.SubItem(1), v.SubItem(2)});
+    }
+    return d;
+}
+
+void frmRicercaNumeriPravello::cmdStampa_Click() {
+    if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
+    ApriSceltaStampa(frameSceltaStampa, cmdStampaAnalitica, cboSceltaElaboraz, ListView1);
+}
+
+void frmRicercaNumeriPravello::cmdPrintToFile_Click() {
+    if (inCorso_) return;
+    const DatiLunghetta d = DatiStampa();
+    const std::string file = common::ChiediFileRapporto(NomeRapportoRicercaNumeri(d));
+    if (file.empty()) return;
+    common::ScriviRapporto(file, RapportoLunghetta(d));
+}
+
+} // namespace stats

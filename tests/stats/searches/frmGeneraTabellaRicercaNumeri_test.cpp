@@ -1,0 +1,88 @@
+// The probabilistic table of an advanced search's draws: the row codes worked out by
+// hand on the small archive, decine and quindicine, whole draws or one row per position,
+// and the printout's marks.
+#include "RicercaNumeriProva.h"
+#include "ScenarioAmbetti.h"
+
+#include "stats/searches/frmGeneraTabellaRicercaNumeri.h"
+#include "stats/searches/frmRicercaNumeriAmpia.h"
+
+#include <variant>
+
+namespace {
+
+class TabellaRicercaFinestra : public prova::ScenarioAmbetti {
+protected:
+    void SetUp() override {
+        ScenarioAmbetti::SetUp();
+        Apri(ricercaprova::ArchivioCinqueDodici());
+        // 5 on Bari, every position, one draw at a time: draws 1 and 5.
+        std::string s = "open frmRicercaNumeriAmpia\nmenu frmRicercaNumeriAmpia.mnuOpzioniAvanzate\n"
+                        "set frmRicercaNumeriAmpia.txtNumero(0) 5\nset frmRicercaNumeriAmpia.chkRuotaAvanzate(1) 1\n"
+                        "set frmRicercaNumeriAmpia.txtNumeroNumeri 1\n";
+        for (int q = 1; q <= 5; ++q) s += "set frmRicercaNumeriAmpia.chkPosizioneAvanzate(" + std::to_string(q) + ") 1\n";
+        Esegui(s + "click frmRicercaNumeriAmpia.cmdCalcola(1)\nclick frmRicercaNumeriAmpia.cmdTabellaProbabilistica\n");
+    }
+    stats::frmGeneraTabellaRicercaNumeri& Tabella() { return ui::form<stats::frmGeneraTabellaRicercaNumeri>(); }
+};
+
+TEST_F(TabellaRicercaFinestra, WholeDrawsInDecineWithTheCountsOfTheEarlierOutings) {
+    auto& t = Tabella();
+    EXPECT_EQ(t.Owner(), &ui::form<stats::frmRicercaNumeriAmpia>());
+    EXPECT_EQ(t.cboMinimo.Text(), "9");
+    Esegui("click frmGeneraTabellaRicercaNumeri.cmdCalcola\n");
+    ASSERT_EQ(t.ListView2.Count(), 7);
+    EXPECT_EQ(t.ListView2.Item(1).SubItem(1), "0000000001");
+    EXPECT_EQ(t.ListView2.Item(2).SubItem(9), "1234567890");
+    EXPECT_EQ(t.ListView2.Item(4).Text(), "05/01/21");
+    EXPECT_EQ(t.ListView2.Item(4).SubItem(1), "..........") << "no earlier draw: nothing counted";
+    EXPECT_EQ(t.ListView2.Item(5).Tag, "salto");
+    // Draw 5 on Bari, 1 2 5 4 6: 1, 2, 4 and 6 came out in their positions in draws 2, 3
+    // and 4, whose windows up to the archive's end count them 5 + 4 + 3 = 12 times ("C");
+    // 3 stands in draws 2, 3, 4 and 6: 4 + 3 + 2 = 9; 5 only in draw 5: 3, below 9.
+    const ui::ListItem& r = t.ListView2.Item(6);
+    EXPECT_EQ(r.Text(), "14/01/21");
+    EXPECT_EQ(r.SubItem(1), "CC9C.C....");
+    EXPECT_EQ(r.SubItem(2), "..........");
+    EXPECT_EQ(r.SubItem(12), "5");
+    EXPECT_EQ(r.SubItem(15), "BA");
+    // A threshold of 0 shows every count.
+    Esegui("set frmGeneraTabellaRicercaNumeri.cboMinimo 0\nclick frmGeneraTabellaRicercaNumeri.cmdCalcola\n");
+    EXPECT_EQ(t.ListView2.Item(6).SubItem(1), "CC9C3C0000");
+    // The search window closing first takes its table with it.
+    Esegui("close frmRicercaNumeriAmpia\n");
+    EXPECT_EQ(ui::app().FindLoaded("frmGeneraTabellaRicercaNumeri"), nullptr);
+}
+
+TEST_F(TabellaRicercaFinestra, PositionsInQuindicineAndThePrintoutMarksTheDrawnNumbers) {
+    Esegui("set frmGeneraTabellaRicercaNumeri.cboDecineQuindicine Quindicine\n"
+           "set frmGeneraTabellaRicercaNumeri.cboVisualizza \"Visualizza singole posizioni\"\n"
+           "click frmGeneraTabellaRicercaNumeri.cmdCalcola\n");
+    auto& t = Tabella();
+    EXPECT_FALSE(t.ListView2.Visible());
+    // Leading rows, draw 1: five positions and an empty row, separator, draw 5 likewise, separator.
+    ASSERT_EQ(t.ListView1.Count(), 3 + 6 + 1 + 6 + 1);
+    EXPECT_EQ(t.ListView1.ColumnHeaders()[7].Text, "n.");
+    const ui::ListItem& terza = t.ListView1.Item(3 + 6 + 1 + 3);
+    EXPECT_EQ(terza.Text(), " ");
+    EXPECT_EQ(terza.SubItem(7), "5");
+    EXPECT_EQ(terza.SubItem(9), "3'");
+    EXPECT_EQ(terza.SubItem(12), "BA");
+    // Position 3 of draw 5 holds 5, first seen there in draw 5 itself: nothing earlier.
+    EXPECT_EQ(terza.SubItem(1), "...............");
+    EXPECT_EQ(t.ListView1.Item(3 + 6 + 1 + 1).SubItem(1), "CC9C.C.........") << "position 1: 1 in draws 2, 3, 4";
+
+    platform.AnswerPrinter(1);
+    Esegui("click frmGeneraTabellaRicercaNumeri.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    std::vector<std::string> segnati;
+    for (const auto& op : platform.Documents()[0].Pages[0].Ops)
+        if (const auto* testo = std::get_if<ui::TextOp>(&op); testo && testo->Color == 255 && testo->Font.Underline)
+            segnati.push_back(testo->Text + "@" + std::to_string(static_cast<int>(testo->X)));
+    // Each position row marks its own number alone: 5 12 30 40 50 of draw 1, then 1 2 5 4 6
+    // of draw 5; number n in slot n + (n - 1) / 15, 90 twips each from 800.
+    EXPECT_EQ(segnati, (std::vector<std::string>{".@1250", ".@1880", ".@3590", ".@4580", ".@5570", "C@890", "C@980",
+                                                 ".@1250", "C@1160", "C@1340"}));
+}
+
+} // namespace
