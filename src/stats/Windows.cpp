@@ -63,6 +63,8 @@
 #include "stats/searches/frmTerzineAmbo.h"
 // Figure search
 #include "stats/figures/frmRicercaFigure.h"
+#include "stats/figures/frmRicercaNumeri.h"
+#include "stats/figures/frmAmbataCicli.h"
 // Imbalance
 #include "stats/imbalance/frmScompensati.h"
 #include "stats/imbalance/frmScompensatiRaz.h"
@@ -136,6 +138,8 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmTerzineAmbo>(ui::Instancing::Single);
     // Figure search
     ui::RegisterForm<frmRicercaFigure>(ui::Instancing::Single);
+    ui::RegisterForm<frmRicercaNumeri>(ui::Instancing::Single);
+    ui::RegisterForm<frmAmbataCicli>(ui::Instancing::Single);
     // Imbalance
     ui::RegisterForm<frmScompensati>(ui::Instancing::Single);
     ui::RegisterForm<frmScompensatiRaz>(ui::Instancing::Single);

@@ -5,6 +5,7 @@
 #include "common/VerificaStop.h"
 #include "common/frmDati.h"
 #include "common/modSettaggi.h"
+#include "stats/figures/UsciteRicerca.h"
 #include "stats/searches/PannelloRicerca.h"
 #include "stats/searches/StampaRuoteDistinte.h"
 #include "stats/shared/ControlliComuni.h"
@@ -67,6 +68,15 @@ frmRicercaFigure::frmRicercaFigure() : ui::Form(FormName) {
         t->Click = [] { ui::MsgBox("Selezionare la data dal pannello impostazioni", ui::vbOKOnly); };
     ListView1.ColumnClick = [this](int colonna) { OrdinaRisultati(ListView1, colonna); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    CollegaUscite({frameSceltaStampa, cmdStampaAnalitica, cmdStampaSintetica, cmdAnnulla, cmdStampa, cmdPrintToFile,
+                   cboSceltaElaboraz, ProgressBar1, [this] { return DatiStampa(); }, [this] { return inCorso_; }});
+}
+
+DatiRicercaNumeri frmRicercaFigure::DatiStampa() {
+    return LeggiSchermoRicerca(
+        {*this, ListView1, Label8, lblNUmeroEstrazioni, {nullptr, &lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine},
+         chkRuota},
+        FigureScelte(), txtDataInizio.Text(), txtDataFine.Text());
 }
 
 void frmRicercaFigure::Form_Load() {
@@ -103,6 +113,7 @@ int frmRicercaFigure::ContaSelezionati() {
 }
 
 void frmRicercaFigure::AzzeraRisultati() {
+    frameSceltaStampa.SetVisible(false);
     lblNUmeroEstrazioni.SetCaption("");
     ListView1.Clear();
     for (auto* riga : {&lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine})

@@ -1,0 +1,50 @@
+#pragma once
+// The output buttons the number and figure search windows share: the print choice panel
+// (the list of hits or the final statistics) and the text report, all read from what the
+// window shows after a search.
+#include "common/BarraAvanzamento.h"
+#include "stats/searches/PannelloRicerca.h"
+#include "stats/searches/StampaRicercaNumeri.h"
+#include "ui/ControlArray.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/ListView.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace stats {
+
+// What a search window shows, as its outputs read it.
+struct SchermoRicerca {
+    ui::Form& Finestra;
+    const ui::ListView& Lista;
+    const ui::ControlArray<ui::Label>& Titoli; // Label8: "Estrazioni analizzate : " and the five row titles
+    const ui::Label& Estrazioni;
+    RigheStatistiche Righe;
+    const ui::ControlArray<ui::CheckBox>& Ruote;
+};
+// scelti: the selected table entries; dal, al: the period as the window shows it.
+DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> scelti, std::string dal,
+                                      std::string al);
+
+// The caption of the list printout's button for a list of so many rows.
+std::string DidascaliaStampaElenco(std::size_t righe);
+
+struct PulsantiUscita {
+    ui::Frame& SceltaStampa;
+    ui::CommandButton& Analitica;
+    ui::CommandButton& Sintetica;
+    ui::CommandButton& Annulla;
+    ui::CommandButton& Stampa;
+    ui::CommandButton& PrintToFile;
+    const ui::ComboBox& SceltaElaborazione;
+    common::BarraAvanzamento& Barra;
+    std::function<DatiRicercaNumeri()> Dati;
+    std::function<bool()> Occupata; // a search is running: the buttons wait
+};
+// Gives the buttons their handlers and tooltips; the panel starts hidden.
+void CollegaUscite(const PulsantiUscita& u);
+
+} // namespace stats
