@@ -62,9 +62,9 @@
 #include "stats/searches/frmRicercaNumeriAmpia.h"
 #include "stats/searches/frmTerzineAmbo.h"
 // Figure search
+#include "stats/figures/frmAmbataCicli.h"
 #include "stats/figures/frmRicercaFigure.h"
 #include "stats/figures/frmRicercaNumeri.h"
-#include "stats/figures/frmAmbataCicli.h"
 // Imbalance
 #include "stats/imbalance/frmScompensati.h"
 #include "stats/imbalance/frmScompensatiRaz.h"

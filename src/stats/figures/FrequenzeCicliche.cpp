@@ -84,7 +84,8 @@ ConteggiCicli ContaSortiteCicli(std::span<const common::RecordEstrazione> archiv
     } else if (p.Raggruppa) {
         c.NumeroCicli = 12;
         for (int m = 1; m <= 12; ++m) c.Chiavi.push_back(vb::NomeMeseBreve(m));
-        for (std::int32_t d = inizio; d <= fine; ++d) ciclo[static_cast<std::size_t>(d - inizio)] = DueCifre(record(d).Data + 2);
+        for (std::int32_t d = inizio; d <= fine; ++d)
+            ciclo[static_cast<std::size_t>(d - inizio)] = DueCifre(record(d).Data + 2);
     } else {
         std::string ultimaChiave;
         for (std::int32_t d = inizio; d <= fine; ++d) {
@@ -138,8 +139,8 @@ std::vector<GruppoCicli> GruppiNumeriCicli() {
     return g;
 }
 
-std::vector<GruppoCicli> GruppiPredefinitiCicli(const std::vector<TestoGruppoCicli>& etichette,
-                                                const std::string& tipo, bool gemelli) {
+std::vector<GruppoCicli> GruppiPredefinitiCicli(const std::vector<TestoGruppoCicli>& etichette, const std::string& tipo,
+                                                bool gemelli) {
     std::vector<GruppoCicli> g;
     for (const TestoGruppoCicli& e : etichette) {
         GruppoCicli x;
@@ -190,13 +191,16 @@ TabellaCicli TabellaFrequenzeCicliche(const ConteggiCicli& c, const ParametriCic
     const char* unitaPlurale = p.Mesi ? " mesi" : " cicli";
     t.Intestazioni = {primaColonna, "Ritardo att.", "Sortite tot."};
     if (G > 0) t.Intestazioni.push_back("Primi " + std::to_string(G) + unitaPlurale);
-    for (std::int32_t k = G + 1; k <= c.NumeroCicli; ++k) t.Intestazioni.push_back(c.Chiavi[static_cast<std::size_t>(k)]);
+    for (std::int32_t k = G + 1; k <= c.NumeroCicli; ++k)
+        t.Intestazioni.push_back(c.Chiavi[static_cast<std::size_t>(k)]);
 
     if (p.Mesi) t.Info.push_back(std::to_string(c.EstrazioniValide) + " estrazioni");
     else {
-        std::string prima = std::to_string(c.EstrazioniValide) + " estrazioni - " + std::to_string(c.NumeroCicli) + " cicli";
+        std::string prima =
+            std::to_string(c.EstrazioniValide) + " estrazioni - " + std::to_string(c.NumeroCicli) + " cicli";
         if (c.InCorso > 0)
-            prima += "  (" + std::to_string(c.NumeroCicli) + "' in corso da " + std::to_string(c.InCorso) + " estrazioni)";
+            prima +=
+                "  (" + std::to_string(c.NumeroCicli) + "' in corso da " + std::to_string(c.InCorso) + " estrazioni)";
         t.Info.push_back(prima);
     }
     if (per > 0) {
@@ -243,7 +247,8 @@ TabellaCicli TabellaFrequenzeCicliche(const ConteggiCicli& c, const ParametriCic
                 if (assenza >= massimaAssenza && assenza > 1) {
                     if (assenza > massimaAssenza) assenze.clear();
                     massimaAssenza = assenza;
-                    assenze.push_back("Assente per " + vb::ADestra(assenza, 4) + unitaPlurale + " consecutivi: " + g.Nome);
+                    assenze.push_back("Assente per " + vb::ADestra(assenza, 4) + unitaPlurale +
+                                      " consecutivi: " + g.Nome);
                 }
             }
         }

@@ -66,8 +66,8 @@ struct TestoGruppoCicli {
     int Indice = 0;
     std::string Testo;
 };
-std::vector<GruppoCicli> GruppiPredefinitiCicli(const std::vector<TestoGruppoCicli>& etichette,
-                                                const std::string& tipo, bool gemelli);
+std::vector<GruppoCicli> GruppiPredefinitiCicli(const std::vector<TestoGruppoCicli>& etichette, const std::string& tipo,
+                                                bool gemelli);
 std::vector<GruppoCicli> GruppiPersonaliCicli(const std::vector<std::string>& elementi, const std::string& tipo);
 // Whether every group has as many numbers as the first; the count, 0 when not.
 std::size_t NumeriPerGruppo(const std::vector<GruppoCicli>& gruppi);

@@ -123,7 +123,8 @@ std::vector<std::string> RapportoFrequenzeCicliche(const DatiStampaCicli& d) {
     righe.push_back(riga(testata));
     righe.push_back(Dieci);
     for (const auto& r : d.Righe) {
-        std::vector<std::pair<std::size_t, std::string>> testi{{1, Cella(r, 1)}, {c.P2, Cella(r, 2)}, {c.P3, Cella(r, 3)}};
+        std::vector<std::pair<std::size_t, std::string>> testi{
+            {1, Cella(r, 1)}, {c.P2, Cella(r, 2)}, {c.P3, Cella(r, 3)}};
         for (std::size_t k = F; k <= C; ++k) testi.emplace_back(c.P4 + 8 * (k - F), Cella(r, k));
         righe.push_back(riga(testi));
     }

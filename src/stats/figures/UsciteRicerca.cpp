@@ -11,9 +11,20 @@
 
 namespace stats {
 
+void AzzeraPannelloRicerca(ui::Frame& sceltaStampa, ui::Label& estrazioni, ui::ListView& lista,
+                           const RigheStatistiche& righe) {
+    sceltaStampa.SetVisible(false);
+    estrazioni.SetCaption("");
+    lista.Clear();
+    for (std::size_t j = 1; j <= 5; ++j)
+        for (int i = 0; i <= 3; ++i) (*righe[j])[i].SetCaption("");
+    ui::DoEvents();
+}
+
 DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> scelti, std::string dal,
                                       std::string al) {
     DatiRicercaNumeri d;
+    d.BianchiDopo = true;
     d.DataOra = common::DataOraTitolo();
     d.Dal = std::move(dal);
     d.Al = std::move(al);
@@ -26,8 +37,7 @@ DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> 
     d.Estrazioni = s.Estrazioni.Caption();
     for (std::size_t k = 0; k < 5; ++k) {
         d.Statistiche[k][0] = s.Titoli[static_cast<int>(k) + 1].Caption();
-        for (int i = 0; i <= 3; ++i)
-            d.Statistiche[k][static_cast<std::size_t>(i) + 1] = (*s.Righe[k + 1])[i].Caption();
+        for (int i = 0; i <= 3; ++i) d.Statistiche[k][static_cast<std::size_t>(i) + 1] = (*s.Righe[k + 1])[i].Caption();
     }
     for (int r = 1; r <= s.Lista.Count(); ++r) {
         const ui::ListItem& v = s.Lista.Item(r);
@@ -66,8 +76,7 @@ void CollegaUscite(const PulsantiUscita& u) {
     };
     u.Annulla.Click = [u] { u.SceltaStampa.SetVisible(false); };
     // The bar hides while a printout runs and comes back however the printout ends.
-    const auto stampa = [u](const std::function<void(ui::Printer&, const DatiRicercaNumeri&, int)>& cosa,
-                             bool elenco) {
+    const auto stampa = [u](const std::function<void(ui::Printer&, const DatiRicercaNumeri&, int)>& cosa, bool elenco) {
         u.SceltaStampa.SetVisible(false);
         if (u.Occupata()) return;
         const DatiRicercaNumeri d = u.Dati();

@@ -1,7 +1,7 @@
 #pragma once
-// The output buttons the number and figure search windows share: the print choice panel
-// (the list of hits or the final statistics) and the text report, all read from what the
-// window shows after a search.
+// What the number and figure search windows share beyond the search itself: clearing
+// their results, and the output buttons: the print choice panel (the list of hits or the
+// final statistics) and the text report, all read from what the window shows.
 #include "common/BarraAvanzamento.h"
 #include "stats/searches/PannelloRicerca.h"
 #include "stats/searches/StampaRicercaNumeri.h"
@@ -15,6 +15,11 @@
 #include <vector>
 
 namespace stats {
+
+// Empties the list and the statistics panel and closes the print choice panel; the
+// message loop then paints them empty before a search starts.
+void AzzeraPannelloRicerca(ui::Frame& sceltaStampa, ui::Label& estrazioni, ui::ListView& lista,
+                           const RigheStatistiche& righe);
 
 // What a search window shows, as its outputs read it.
 struct SchermoRicerca {

@@ -203,7 +203,8 @@ std::optional<std::string> frmAmbataCicli::PreparaPeriodo(ParametriCicli& p, std
         }
         p.Inizio = p.Fine - n + 1;
     } else if (modo == 1) {
-        const common::RisultatoCercaEstrazione r = common::CercaEstrazione(vb::FormatData(AnniPrima(DTPickerA.Value(), 1)), false);
+        const common::RisultatoCercaEstrazione r =
+            common::CercaEstrazione(vb::FormatData(AnniPrima(DTPickerA.Value(), 1)), false);
         if (r.ErroreData) return std::nullopt;
         p.Inizio = r.EstrazioneTrovata;
     }
@@ -227,8 +228,8 @@ std::optional<std::string> frmAmbataCicli::PreparaPeriodo(ParametriCicli& p, std
             if (modo == 2) DTPickerDa.SetValue(common::SerialeEstrazione(p.Inizio));
         }
         cicloInCorso = d.InCorso;
-        return descrizione() + " in " + std::to_string(d.NumeroCicli) + " cicli da " + std::to_string(p.EstrazioniCiclo) +
-               " estrazioni";
+        return descrizione() + " in " + std::to_string(d.NumeroCicli) + " cicli da " +
+               std::to_string(p.EstrazioniCiclo) + " estrazioni";
     }
     p.Mesi = true;
     int scelti = 0;
@@ -328,11 +329,11 @@ void frmAmbataCicli::cmdCalcola_Click() {
     ListView.ClearColumns();
     ListView.SetSorted(false);
     for (std::size_t k = 0; k < t.Intestazioni.size(); ++k) {
-        const int larghezza = k == 0                                  ? (numeri ? 700 : 1500)
-                              : k <= 2                                ? 1200
+        const int larghezza = k == 0                                 ? (numeri ? 700 : 1500)
+                              : k <= 2                               ? 1200
                               : k == 3 && conti.CicliRaggruppati > 0 ? 1700
-                              : p.Mesi                                ? 850
-                                                                      : 750;
+                              : p.Mesi                               ? 850
+                                                                     : 750;
         ListView.AddColumn(t.Intestazioni[k], larghezza, k == 0 ? 0 : ui::vbCenter);
     }
     for (const RigaCicli& r : t.Righe) {
@@ -350,7 +351,8 @@ DatiStampaCicli frmAmbataCicli::DatiStampa() {
     for (const ui::ColumnHeader& h : ListView.ColumnHeaders()) d.Intestazioni.push_back(h.Text);
     for (int r = 1; r <= ListView.Count(); ++r) {
         std::vector<std::string> riga;
-        for (std::size_t k = 0; k < d.Intestazioni.size(); ++k) riga.push_back(ListView.CellText(r, static_cast<int>(k)));
+        for (std::size_t k = 0; k < d.Intestazioni.size(); ++k)
+            riga.push_back(ListView.CellText(r, static_cast<int>(k)));
         d.Righe.push_back(std::move(riga));
     }
     d.Formazioni = cboTipoNumeri.ListIndex() != 0;

@@ -42,11 +42,11 @@ public:
         }};
 
     ui::Frame fraPeriodoRicerca{*this, "fraPeriodoRicerca", {120, 5360, 5000, 1500}, "Periodo di ricerca"};
-    ui::ControlArray<ui::OptionButton> optPeriodo{
-        ui::Range(0, 2), [this](int i) {
-            return std::make_unique<ui::OptionButton>(&fraPeriodoRicerca, "optPeriodo",
-                                                      ui::Rect{120, 300 + 390 * i, 255, 255}, "", i);
-        }};
+    ui::ControlArray<ui::OptionButton> optPeriodo{ui::Range(0, 2), [this](int i) {
+                                                      return std::make_unique<ui::OptionButton>(
+                                                          &fraPeriodoRicerca, "optPeriodo",
+                                                          ui::Rect{120, 300 + 390 * i, 255, 255}, "", i);
+                                                  }};
     ui::Label lblUltime{&fraPeriodoRicerca, "lblUltime", {420, 300, 600, 255}, "Ultime"};
     ui::TextBox txtNumeroEstrazioni{&fraPeriodoRicerca, "txtNumeroEstrazioni", {1020, 270, 600, 285}, "180"};
     ui::Label lblEstrazioniAl{&fraPeriodoRicerca, "lblEstrazioniAl", {1680, 300, 1100, 255}, "estrazioni al"};
@@ -60,35 +60,35 @@ public:
     ui::ListBox lstInfo{&fraInfo, "lstInfo", {120, 270, 4760, 1170}};
 
     ui::Frame Frame1{*this, "Frame1", {5280, 4900, 4800, 2460}, "Suddivisione"};
-    ui::ControlArray<ui::OptionButton> optSuddivisione{
-        ui::Range(0, 1), [this](int i) {
-            return std::make_unique<ui::OptionButton>(&Frame1, "optSuddivisione",
-                                                      ui::Rect{120, 300 + 690 * i, 1260, 255},
-                                                      i == 0 ? "In cicli da" : "in mesi", i);
-        }};
+    ui::ControlArray<ui::OptionButton> optSuddivisione{ui::Range(0, 1), [this](int i) {
+                                                           return std::make_unique<ui::OptionButton>(
+                                                               &Frame1, "optSuddivisione",
+                                                               ui::Rect{120, 300 + 690 * i, 1260, 255},
+                                                               i == 0 ? "In cicli da" : "in mesi", i);
+                                                       }};
     ui::TextBox txtEstrazioniPerCiclo{&Frame1, "txtEstrazioniPerCiclo", {1440, 270, 600, 285}, "18"};
     ui::Label lblEstrazioni{&Frame1, "lblEstrazioni", {2100, 300, 900, 255}, "estrazioni"};
     ui::CheckBox chkAdegua{
         &Frame1, "chkAdegua", {120, 630, 4560, 255}, "Adegua il n.di estrazioni per ottenere il n. dei cicli completi"};
     ui::CommandButton cmdSelezionaTutti{&Frame1, "cmdSelezionaTutti", {1500, 960, 1500, 315}, "cancella tutti"};
-    ui::ControlArray<ui::CheckBox> chkMese{ui::Range(1, 12), [this](int m) {
-                                               static const char* mesi[] = {"GEN", "FEB", "MAR", "APR", "MAG", "GIU",
-                                                                            "LUG", "AGO", "SET", "OTT", "NOV", "DIC"};
-                                               return std::make_unique<ui::CheckBox>(
-                                                   &Frame1, "chkMese",
-                                                   ui::Rect{120 + 760 * ((m - 1) % 6), 1380 + 360 * ((m - 1) / 6), 720, 255},
-                                                   mesi[m - 1], m);
-                                           }};
+    ui::ControlArray<ui::CheckBox> chkMese{
+        ui::Range(1, 12), [this](int m) {
+            static const char* mesi[] = {"GEN", "FEB", "MAR", "APR", "MAG", "GIU",
+                                         "LUG", "AGO", "SET", "OTT", "NOV", "DIC"};
+            return std::make_unique<ui::CheckBox>(
+                &Frame1, "chkMese", ui::Rect{120 + 760 * ((m - 1) % 6), 1380 + 360 * ((m - 1) / 6), 720, 255},
+                mesi[m - 1], m);
+        }};
     ui::CheckBox chkRaggruppa{&Frame1, "chkRaggruppa", {120, 2130, 3000, 255}, "Raggruppa mesi uguali"};
 
     ui::Frame fraConsidera{*this, "fraConsidera", {10200, 4900, 5640, 3620}, "Considera"};
     ui::ComboBox cboTipoNumeri{&fraConsidera, "cboTipoNumeri", {120, 270, 2400, 315}};
     ui::Frame Frame_2_3{&fraConsidera, "Frame_2_3", {120, 600, 5400, 2950}};
-    ui::ControlArray<ui::Label> lblDescrizioneFormazione{
-        ui::Range(0, 10), [this](int g) {
-            return std::make_unique<ui::Label>(&Frame_2_3, "lblDescrizioneFormazione",
-                                               ui::Rect{120, 100 + 255 * g, 5160, 255}, "", g);
-        }};
+    ui::ControlArray<ui::Label> lblDescrizioneFormazione{ui::Range(0, 10), [this](int g) {
+                                                             return std::make_unique<ui::Label>(
+                                                                 &Frame_2_3, "lblDescrizioneFormazione",
+                                                                 ui::Rect{120, 100 + 255 * g, 5160, 255}, "", g);
+                                                         }};
 
     // Loaded with the saved period and never shown.
     ui::TextBox txtDataInizio{*this, "txtDataInizio", {12240, 600, 1200, 285}};

@@ -73,10 +73,13 @@ frmRicercaFigure::frmRicercaFigure() : ui::Form(FormName) {
 }
 
 DatiRicercaNumeri frmRicercaFigure::DatiStampa() {
-    return LeggiSchermoRicerca(
-        {*this, ListView1, Label8, lblNUmeroEstrazioni, {nullptr, &lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine},
-         chkRuota},
-        FigureScelte(), txtDataInizio.Text(), txtDataFine.Text());
+    return LeggiSchermoRicerca({*this,
+                                ListView1,
+                                Label8,
+                                lblNUmeroEstrazioni,
+                                {nullptr, &lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine},
+                                chkRuota},
+                               FigureScelte(), txtDataInizio.Text(), txtDataFine.Text());
 }
 
 void frmRicercaFigure::Form_Load() {
@@ -113,12 +116,8 @@ int frmRicercaFigure::ContaSelezionati() {
 }
 
 void frmRicercaFigure::AzzeraRisultati() {
-    frameSceltaStampa.SetVisible(false);
-    lblNUmeroEstrazioni.SetCaption("");
-    ListView1.Clear();
-    for (auto* riga : {&lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine})
-        for (int i = 0; i <= 3; ++i) (*riga)[i].SetCaption("");
-    ui::DoEvents();
+    AzzeraPannelloRicerca(frameSceltaStampa, lblNUmeroEstrazioni, ListView1,
+                          {nullptr, &lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine});
 }
 
 void frmRicercaFigure::Libera(int k) { SegnaCella(lblTabella[k], false); }

@@ -2,7 +2,6 @@
 
 #include "common/CMouse.h"
 #include "common/Context.h"
-#include "common/Lotto.h"
 #include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
 #include "stats/figures/UsciteRicerca.h"
@@ -13,29 +12,6 @@
 #include "vb/vb.h"
 
 namespace stats {
-
-namespace {
-
-// The sorte entries, each exactly eight characters as the search compares them.
-struct VoceSorteNumeri {
-    const char* testo;
-    int sorte;
-    bool ambetti;
-};
-constexpr VoceSorteNumeri SortiNumeri[] = {{"Estratti", 1, false}, {"Ambi    ", 2, false}, {"Ambetti ", 2, true},
-                                           {"Terni   ", 3, false}, {"Quaterne", 4, false}, {"Cinquine", 5, false}};
-
-// The formation d of the preset kind that n belongs to: its cadenza, decina less 1, figura.
-int FormazioneDelNumero(int tipo, int n) {
-    switch (tipo) {
-    case 0: return n % 10;
-    case 1: return common::Decina(n) - 1;
-    case 2: return static_cast<int>(vb::Val(common::Figura(n)));
-    default: return -1;
-    }
-}
-
-} // namespace
 
 frmRicercaNumeri::frmRicercaNumeri() : ui::Form(FormName) {
     SetCaption("Quintara - Ricerca numeri");
@@ -125,12 +101,8 @@ int frmRicercaNumeri::ContaSelezionati() {
 }
 
 void frmRicercaNumeri::AzzeraRisultati() {
-    frameSceltaStampa.SetVisible(false);
-    lblNUmeroEstrazioni.SetCaption("");
-    ListView1.Clear();
-    for (auto* riga : {&lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine})
-        for (int i = 0; i <= 3; ++i) (*riga)[i].SetCaption("");
-    ui::DoEvents();
+    AzzeraPannelloRicerca(frameSceltaStampa, lblNUmeroEstrazioni, ListView1,
+                          {nullptr, &lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine});
 }
 
 void frmRicercaNumeri::CaricaSorteMinima() {
@@ -143,7 +115,7 @@ void frmRicercaNumeri::CaricaSorteMinima() {
         cboSorte.SetListIndex(0);
         return;
     }
-    for (const VoceSorteNumeri& v : SortiNumeri) {
+    for (const VoceSorte& v : VociSorte) {
         if (v.sorte > std::min(s, 5) || (v.ambetti && s > 10)) continue;
         cboSorte.AddItem(v.testo);
     }
@@ -164,20 +136,12 @@ void frmRicercaNumeri::lblTabella_Click(int k) {
 void frmRicercaNumeri::cmdFormazione_Click(int i) {
     if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
     frameSceltaStampa.SetVisible(false);
-    const auto abilita = [this](int da, int a) {
-        for (int d = 0; d <= 9; ++d) cmdNumero[d].SetEnabled(d >= da && d <= a);
-    };
-    switch (i) {
-    case 0: abilita(0, 9); break;
-    case 1: abilita(0, 8); break;
-    case 2: abilita(1, 9); break;
-    default: {
-        abilita(1, 0);
+    AbilitaCifreFormazione(cmdNumero, i);
+    if (i == 3) {
         const common::Filtro filtro = common::FiltroCorrente();
         for (int n = 11; n <= 88; n += 11)
             if (filtro.NumeroConsentito(n)) SegnaCella(lblTabella[n - 1], true);
         ContaSelezionati();
-    }
     }
     TipoFormazione = i;
 }
@@ -187,7 +151,8 @@ void frmRicercaNumeri::cmdNumero_Click(int i) {
     frameSceltaStampa.SetVisible(false);
     const common::Filtro filtro = common::FiltroCorrente();
     for (int n = 1; n <= 90; ++n)
-        if (filtro.NumeroConsentito(n) && FormazioneDelNumero(TipoFormazione, n) == i) SegnaCella(lblTabella[n - 1], true);
+        if (filtro.NumeroConsentito(n) && FormazioneDelNumero(TipoFormazione, n) == i)
+            SegnaCella(lblTabella[n - 1], true);
     ContaSelezionati();
     AzzeraRisultati();
 }
@@ -277,9 +242,7 @@ void frmRicercaNumeri::cmdCalcola_Click() {
     p.Inizio = periodo.Inizio;
     p.Fine = periodo.Fine;
     if (!LeggiPosizioni(chkPosDet, chkPosizione, p, NumeroPosizioni)) return;
-    const VoceSorteNumeri* voce = nullptr;
-    for (const VoceSorteNumeri& v : SortiNumeri)
-        if (cboSorte.Text() == v.testo) voce = &v;
+    const VoceSorte* voce = CercaVoceSorte(cboSorte.Text());
     if (!voce) {
         ui::MsgBox("E' necessario selezionare la sorte minima da rilevare !", ui::vbExclamation);
         return;
@@ -295,12 +258,8 @@ void frmRicercaNumeri::cmdCalcola_Click() {
     p.Filtro = common::FiltroCorrente();
     if (distinte) {
         RuotaAnalisi = 1;
-        RuotePerRuota rr;
-        rr.Descrizione = vb::Trim(cboSorte.Text()) + " dal " + vb::FormatData(DTPickerDa.Value()) + " al " +
-                         vb::FormatData(DTPickerA.Value());
-        rr.NumeriCercati = TestoNumeriCercati(p.Numeri);
-        rr.Numeri = p.Numeri.size();
         // Each pass reads its own wheel alone, Nazionale ticked or not.
+        const RuotePerRuota rr = RuotePerRuotaNumeri(cboSorte, DTPickerDa, DTPickerA, p.Numeri);
         CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr);
         stampabile_ = true;
         return;
@@ -316,8 +275,12 @@ void frmRicercaNumeri::cmdCalcola_Click() {
 }
 
 DatiRicercaNumeri frmRicercaNumeri::DatiStampa() {
-    return LeggiSchermoRicerca({*this, ListView1, Label8, lblNUmeroEstrazioni,
-                                {nullptr, &lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine}, chkRuota},
+    return LeggiSchermoRicerca({*this,
+                                ListView1,
+                                Label8,
+                                lblNUmeroEstrazioni,
+                                {nullptr, &lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine},
+                                chkRuota},
                                NumeriScelti(), vb::FormatData(DTPickerDa.Value()), vb::FormatData(DTPickerA.Value()));
 }
 

@@ -127,7 +127,7 @@ private:
     void BloccaInput(bool bloccato);
 
     bool inCorso_ = false;
-    bool stampabile_ = false; // the print buttons' state to come back once a search ends
+    bool stampabile_ = false;      // the print buttons' state to come back once a search ends
     std::array<bool, 10> cifre_{}; // the digit buttons' state likewise
 };
 

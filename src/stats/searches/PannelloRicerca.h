@@ -29,6 +29,22 @@ bool CellaLibera(const ui::Label& cella);
 // The numbers (cell k standing for k + 1) of the chosen cells 0..quante-1, ascending.
 std::vector<int> CelleScelte(const ui::ControlArray<ui::Label>& tabella, int quante);
 
+// The sorte entries of the number search windows, each exactly eight characters as the
+// searches compare them, with their minimum sorte; nullptr for a text that is none.
+struct VoceSorte {
+    const char* testo;
+    int sorte;
+    bool ambetti;
+};
+extern const std::array<VoceSorte, 6> VociSorte;
+const VoceSorte* CercaVoceSorte(const std::string& testo);
+
+// The quick formations of the number grids: the digit buttons a preset kind enables
+// (0 cadenza 0-9, 1 decina 0-8, 2 figura 1-9, 3 gemelli none), and the formation of that
+// kind number n belongs to (its last digit, its decina less 1, its figura; -1 for gemelli).
+void AbilitaCifreFormazione(ui::ControlArray<ui::CommandButton>& cifre, int tipo);
+int FormazioneDelNumero(int tipo, int n);
+
 // The load of a search window: the grid cells of the numbers 1..ultimo that the number
 // restriction excludes hidden, the mode "Globale", the list sorted descending, then the
 // window placed and coloured.
@@ -77,6 +93,9 @@ struct RuotePerRuota {
     std::string Titolo;        // the report's caption at each pass; "" leaves it
     std::size_t Numeri = 0;    // chosen numbers for the expected hits; 0: none shown
 };
+// The report's lines of a number search: the sorte and the period of the two pickers, the numbers.
+RuotePerRuota RuotePerRuotaNumeri(const ui::ComboBox& sorte, const ui::DatePicker& da, const ui::DatePicker& a,
+                                  const std::vector<int>& numeri);
 void CercaRuotePerRuota(ui::Form& chiamante, common::BarraAvanzamento& barra, ParametriRicercaNumeri p,
                         const RuotePerRuota& r);
 

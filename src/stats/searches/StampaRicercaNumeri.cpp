@@ -38,7 +38,8 @@ std::vector<std::string> RapportoRicercaNumeri(const DatiRicercaNumeri& d) {
     righe.push_back(Dieci);
     std::string numeri = "Numeri : ";
     for (int n : d.Numeri) numeri += vb::ADestra(n, 2) + "-";
-    for (const std::string& pezzo : PezziDiTesto(numeri, {78}, 4)) righe.push_back("  " + pezzo);
+    for (const std::string& pezzo : PezziDiTesto(numeri, {78}, 4))
+        righe.push_back(d.BianchiDopo ? pezzo + "  " : "  " + pezzo);
     righe.push_back(vb::RTrim("  " + vb::Trim(d.EtichettaEstrazioni) + "  " + vb::Trim(d.Estrazioni)));
     righe.push_back(Dieci);
     for (const auto& s : d.Statistiche) {
@@ -49,7 +50,8 @@ std::vector<std::string> RapportoRicercaNumeri(const DatiRicercaNumeri& d) {
     }
     righe.push_back(Dieci);
     righe.push_back(Dieci);
-    righe.push_back("      " + std::string("   Data     Numeri  estratti   Ritardo  Ruota"));
+    const std::string testata = "   Data     Numeri  estratti   Ritardo  Ruota";
+    righe.push_back(d.BianchiDopo ? testata + "      " : "      " + testata);
     righe.push_back(Dieci);
     for (const auto& r : d.Righe) {
         std::string riga(56, ' ');

@@ -21,29 +21,6 @@
 
 namespace stats {
 
-namespace {
-
-// The sorte entries, each exactly eight characters, with their minimum sorte.
-struct VoceSorte {
-    const char* testo;
-    int sorte;
-    bool ambetti;
-};
-constexpr VoceSorte VociSorte[] = {{"Estratti", 1, false}, {"Ambi    ", 2, false}, {"Ambetti ", 2, true},
-                                   {"Terni   ", 3, false}, {"Quaterne", 4, false}, {"Cinquine", 5, false}};
-
-// The class of a number for the quick selection of a formation type.
-int ClasseFormazione(int tipo, int n) {
-    switch (tipo) {
-    case 0: return n % 10;
-    case 1: return common::Decina(n) - 1;
-    case 2: return static_cast<int>(vb::Val(common::Figura(n)));
-    default: return -1;
-    }
-}
-
-} // namespace
-
 frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : ui::Form(FormName) {
     SetCaption("Quintara - Ricerca numeri");
     SetClientSize(9720, 9750);
@@ -184,20 +161,12 @@ void frmRicercaNumeriAmpia::lblTabella_Click(int k) {
 
 void frmRicercaNumeriAmpia::cmdFormazione_Click(int i) {
     if (common::ctx().ElaborazioneInCorso != 0) return;
-    const auto abilita = [this](int da, int a) {
-        for (int d = 0; d <= 9; ++d) cmdNumero[d].SetEnabled(d >= da && d <= a);
-    };
-    switch (i) {
-    case 0: abilita(0, 9); break;
-    case 1: abilita(0, 8); break;
-    case 2: abilita(1, 9); break;
-    default: {
-        abilita(1, 0);
+    AbilitaCifreFormazione(cmdNumero, i);
+    if (i == 3) {
         const common::Filtro filtro = common::FiltroCorrente();
         for (int n = 11; n <= 88; n += 11)
             if (filtro.NumeroConsentito(n)) Scegli(n);
         ContaNumeriSelezionati();
-    }
     }
     TipoFormazione = i;
 }
@@ -206,7 +175,7 @@ void frmRicercaNumeriAmpia::cmdNumero_Click(int i) {
     if (common::ctx().ElaborazioneInCorso != 0) return;
     const common::Filtro filtro = common::FiltroCorrente();
     for (int n = 1; n <= 90; ++n)
-        if (filtro.NumeroConsentito(n) && ClasseFormazione(TipoFormazione, n) == i) Scegli(n);
+        if (filtro.NumeroConsentito(n) && FormazioneDelNumero(TipoFormazione, n) == i) Scegli(n);
     ContaNumeriSelezionati();
     AzzeraRisultati();
 }
@@ -304,9 +273,7 @@ void frmRicercaNumeriAmpia::cmdCalcola_Click() {
     p.Inizio = periodo.Inizio;
     p.Fine = periodo.Fine;
     if (!LeggiPosizioni(chkPosDet, chkPosizione, p, NumeroPosizioni)) return;
-    const VoceSorte* voce = nullptr;
-    for (const VoceSorte& v : VociSorte)
-        if (cboSorte.Text() == v.testo) voce = &v;
+    const VoceSorte* voce = CercaVoceSorte(cboSorte.Text());
     if (!voce) {
         ui::MsgBox("E' necessario selezionare la sorte minima da rilevare !", ui::vbExclamation);
         return;
@@ -340,11 +307,7 @@ void frmRicercaNumeriAmpia::MostraRisultati(const RisultatoRicercaNumeri& r, con
 }
 
 void frmRicercaNumeriAmpia::RicercaRuoteDistinte(ParametriRicercaNumeri p) {
-    RuotePerRuota rr;
-    rr.Descrizione = vb::Trim(cboSorte.Text()) + " dal " + vb::FormatData(DTPickerDa.Value()) + " al " +
-                     vb::FormatData(DTPickerA.Value());
-    rr.NumeriCercati = TestoNumeriCercati(p.Numeri);
-    rr.Numeri = p.Numeri.size();
+    const RuotePerRuota rr = RuotePerRuotaNumeri(cboSorte, DTPickerDa, DTPickerA, p.Numeri);
     CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr);
     stampabile_ = true;
 }

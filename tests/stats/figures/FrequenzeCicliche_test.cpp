@@ -200,8 +200,8 @@ TEST(FrequenzeCicliche, RowsTheoreticalLinesLongestAbsencesAndHighestPresences) 
     c.Ritardo[3] = 7;
     const std::vector<stats::GruppoCicli> gruppi = {{" A", "", "A", {1}}, {" B", "", "B", {2}}, {" C", "", "C", {3}}};
     const stats::TabellaCicli t = stats::TabellaFrequenzeCicliche(c, Cicli(90, 18, {1}), gruppi, "n.", 1);
-    EXPECT_EQ(t.Intestazioni, (std::vector<std::string>{"n.", "Ritardo att.", "Sortite tot.", "1' C", "2' C", "3' C",
-                                                        "4' C", "5' C"}));
+    EXPECT_EQ(t.Intestazioni,
+              (std::vector<std::string>{"n.", "Ritardo att.", "Sortite tot.", "1' C", "2' C", "3' C", "4' C", "5' C"}));
     EXPECT_EQ(t.Righe[0].Testo, " A");
     EXPECT_EQ(t.Righe[0].Celle, (std::vector<std::string>{"   4", "   2", "   1", "   1", "   0", "   0", "   0"}));
     EXPECT_EQ(t.Righe[1].Celle[1], "   4");
@@ -222,8 +222,8 @@ TEST(FrequenzeCicliche, RowsTheoreticalLinesLongestAbsencesAndHighestPresences) 
 }
 
 TEST(FrequenzeCicliche, GroupsOfPresetAndPersonalFormations) {
-    const auto preset = stats::GruppiPredefinitiCicli(
-        {{1, " 1.12.23.34.45.56.67.78.89"}, {3, " 3.14"}}, "Controfigura", false);
+    const auto preset =
+        stats::GruppiPredefinitiCicli({{1, " 1.12.23.34.45.56.67.78.89"}, {3, " 3.14"}}, "Controfigura", false);
     ASSERT_EQ(preset.size(), 2u);
     EXPECT_EQ(preset[0].Testo, "   1") << "a long caption gives way to the index";
     EXPECT_EQ(preset[0].Numeri, (std::vector<int>{1, 12, 23, 34, 45, 56, 67, 78, 89}));
@@ -247,8 +247,8 @@ TEST(FrequenzeCicliche, GroupsOfPresetAndPersonalFormations) {
     c.Sortite.assign(1, {});
     c.Ritardo[5] = 9;
     c.Ritardo[12] = 4;
-    const auto t = stats::TabellaFrequenzeCicliche(c, Cicli(0, 18, {1}), stats::GruppiPersonaliCicli({" 5.12"}, "Mia"),
-                                                   "Mia", 2);
+    const auto t =
+        stats::TabellaFrequenzeCicliche(c, Cicli(0, 18, {1}), stats::GruppiPersonaliCicli({" 5.12"}, "Mia"), "Mia", 2);
     EXPECT_EQ(t.Righe[0].Celle[0], "   4");
 }
 

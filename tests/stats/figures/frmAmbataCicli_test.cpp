@@ -5,10 +5,11 @@
 
 #include "archive/RigheStampate.h"
 #include "common/FormazioniPersonali.h"
-#include "stats/figures/frmAmbataCicli.h"
 #include "stats/figures/StampaFrequenzeCicliche.h"
+#include "stats/figures/frmAmbataCicli.h"
 #include "ui/Constants.h"
 
+#include <algorithm>
 #include <cstdio>
 
 using prova::Estrazione;
@@ -155,10 +156,9 @@ TEST_F(FrequenzeCicliFinestra, PersonalFormationsOfDifferentSizesGiveNoTheoretic
     f().cboTipoNumeri.SetListIndex(10);
     Esegui("click frmAmbataCicli.cmdCalcola\n");
     EXPECT_EQ(Messaggi().back(), "Attenzione! Le formazioni selezionate non sono omogenee!");
-    EXPECT_EQ(Esegui("dump frmAmbataCicli.ListView\n"),
-              "Beta        \tRitardo att.\tSortite tot.\t1' C\t2' C\n"
-              "  1.17\t   0\t  36\t  18\t  18\n"
-              "  2. 3. 4\t   0\t 108\t  54\t  54\n");
+    EXPECT_EQ(Esegui("dump frmAmbataCicli.ListView\n"), "Beta        \tRitardo att.\tSortite tot.\t1' C\t2' C\n"
+                                                        "  1.17\t   0\t  36\t  18\t  18\n"
+                                                        "  2. 3. 4\t   0\t 108\t  54\t  54\n");
     EXPECT_EQ(f().lstInfo.List(1).substr(0, 11), "Max  54 pre") << "no theoretical lines";
 }
 
@@ -198,6 +198,19 @@ TEST_F(FrequenzeCicliFinestra, TheReportAndThePrintoutShowTheLatestPeriods) {
     EXPECT_NE(prova::RigheStampate(doc.Pages[1])[5].find("Pag. 2"), std::string::npos);
 }
 
+TEST_F(FrequenzeCicliFinestra, AWheelNotYetDrawnIsWarnedOfOnceAndTheCountGoesOn) {
+    // "Tutte" and Nazionale, as the settings tick them by default; Nazionale never drew here.
+    Esegui("open frmAmbataCicli\nset frmAmbataCicli.txtNumeroEstrazioni 36\nclick frmAmbataCicli.cmdCalcola\n");
+    const auto messaggi = Messaggi();
+    EXPECT_EQ(
+        std::count_if(messaggi.begin(), messaggi.end(),
+                      [](const std::string& m) { return m.find("non ha effettuato estrazioni") != std::string::npos; }),
+        1);
+    EXPECT_EQ(f().TestoRuote, "BA CA FI GE MI NA PA RO TO VE NZ ");
+    EXPECT_EQ(f().ListView.Count(), 90);
+    EXPECT_EQ(f().lstInfo.List(2), "Sortite teoriche totali : 22,0") << "36 / 18 on 11 wheels";
+}
+
 TEST(FrequenzeCicliStampa, TheLatestPeriodsThatFitTheLine) {
     struct Caso {
         bool formazioni;
@@ -206,7 +219,7 @@ TEST(FrequenzeCicliStampa, TheLatestPeriodsThatFitTheLine) {
         std::size_t primaStampa, primaRapporto;
     };
     const Caso casi[] = {
-        {false, 13, false, 4, 4}, {false, 14, true, 4, 4},  {true, 12, false, 5, 4},
+        {false, 13, false, 4, 4}, {false, 14, true, 4, 4},   {true, 12, false, 5, 4},
         {true, 13, true, 4, 4},   {false, 43, true, 29, 28},
     };
     for (const Caso& c : casi) {

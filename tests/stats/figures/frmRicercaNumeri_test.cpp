@@ -1,8 +1,8 @@
 // The number search window driven as the user drives it: the preset formations, the sorti
 // that follow the count of numbers, the search together and wheel by wheel, and the
 // printouts and text report it shares with the figure search.
-#include "ScenarioAmbetti.h"
 #include "SceltaProva.h"
+#include "ScenarioAmbetti.h"
 #include "searches/RicercaNumeriProva.h"
 
 #include "archive/RigheStampate.h"
@@ -159,7 +159,8 @@ TEST_F(RicercaNumeriSola, TheSearchTogetherListsTheHitsAndPrintsThem) {
 TEST_F(RicercaNumeriSola, RefusalsSayWhatIsMissingAndLeaveNothingBusy) {
     const std::pair<const char*, const char*> casi[] = {
         {"set frmRicercaNumeri.chkPosDet 1\n", "E' necessario selezionare almeno una posizione estrattiva !"},
-        {"set frmRicercaNumeri.chkRuota(0) 0\nset frmRicercaNumeri.chkRuota(11) 0\n", "E' necessario selezionare almeno una ruota !"},
+        {"set frmRicercaNumeri.chkRuota(0) 0\nset frmRicercaNumeri.chkRuota(11) 0\n",
+         "E' necessario selezionare almeno una ruota !"},
     };
     for (const auto& [azione, messaggio] : casi) {
         Esegui("open frmRicercaNumeri\n");
