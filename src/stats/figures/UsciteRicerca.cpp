@@ -8,6 +8,7 @@
 #include "stats/shared/ControlliComuni.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
+#include "vb/vb.h"
 
 namespace stats {
 

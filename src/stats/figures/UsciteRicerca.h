@@ -30,6 +30,15 @@ struct SchermoRicerca {
     RigheStatistiche Righe;
     const ui::ControlArray<ui::CheckBox>& Ruote;
 };
+// The five rows of a search window's statistics panel, and what its outputs read of it.
+template <typename F>
+RigheStatistiche RighePannello(F& f) {
+    return {nullptr, &f.lblestratti, &f.lblAmbi, &f.lblTerni, &f.lblQuaterne, &f.lblCinquine};
+}
+template <typename F>
+SchermoRicerca SchermoDi(F& f) {
+    return {f, f.ListView1, f.Label8, f.lblNUmeroEstrazioni, RighePannello(f), f.chkRuota};
+}
 // scelti: the selected table entries; dal, al: the period as the window shows it.
 DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> scelti, std::string dal,
                                       std::string al);

@@ -73,13 +73,7 @@ frmRicercaFigure::frmRicercaFigure() : ui::Form(FormName) {
 }
 
 DatiRicercaNumeri frmRicercaFigure::DatiStampa() {
-    return LeggiSchermoRicerca({*this,
-                                ListView1,
-                                Label8,
-                                lblNUmeroEstrazioni,
-                                {nullptr, &lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine},
-                                chkRuota},
-                               FigureScelte(), txtDataInizio.Text(), txtDataFine.Text());
+    return LeggiSchermoRicerca(SchermoDi(*this), FigureScelte(), txtDataInizio.Text(), txtDataFine.Text());
 }
 
 void frmRicercaFigure::Form_Load() {
@@ -116,8 +110,7 @@ int frmRicercaFigure::ContaSelezionati() {
 }
 
 void frmRicercaFigure::AzzeraRisultati() {
-    AzzeraPannelloRicerca(frameSceltaStampa, lblNUmeroEstrazioni, ListView1,
-                          {nullptr, &lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine});
+    AzzeraPannelloRicerca(frameSceltaStampa, lblNUmeroEstrazioni, ListView1, RighePannello(*this));
 }
 
 void frmRicercaFigure::Libera(int k) { SegnaCella(lblTabella[k], false); }
@@ -236,8 +229,7 @@ void frmRicercaFigure::cmdCalcola_Click() {
     const TipoFigura tipo = p.Figure;
     ElencaRighe(ListView1, r, [tipo](int n) { return n >= 1 && n <= 90 ? ClasseNumero(n, tipo) : 0; });
     lblNUmeroEstrazioni.SetCaption(std::to_string(r.Analizzate));
-    MostraStatistiche({nullptr, &lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine}, r, p, NumeroPosizioni,
-                      0);
+    MostraStatistiche(RighePannello(*this), r, p, NumeroPosizioni, 0);
     if (ListView1.Count() > 1) sblocca.stampa = true;
 }
 

@@ -101,8 +101,7 @@ int frmRicercaNumeri::ContaSelezionati() {
 }
 
 void frmRicercaNumeri::AzzeraRisultati() {
-    AzzeraPannelloRicerca(frameSceltaStampa, lblNUmeroEstrazioni, ListView1,
-                          {nullptr, &lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine});
+    AzzeraPannelloRicerca(frameSceltaStampa, lblNUmeroEstrazioni, ListView1, RighePannello(*this));
 }
 
 void frmRicercaNumeri::CaricaSorteMinima() {
@@ -234,28 +233,11 @@ void frmRicercaNumeri::cmdCalcola_Click() {
         ui::MsgBox("E' necessario selezionare almeno un numero !", ui::vbExclamation);
         return;
     }
-    common::Periodo periodo;
-    if (!LeggiPeriodoRicerca(DTPickerDa, DTPickerA, txtDataInizio, txtDataFine, periodo)) return;
-    c.IndiceInizioRicerca = periodo.Inizio;
-    c.IndiceFineRicerca = periodo.Fine;
-    ParametriRicercaNumeri p;
-    p.Inizio = periodo.Inizio;
-    p.Fine = periodo.Fine;
-    if (!LeggiPosizioni(chkPosDet, chkPosizione, p, NumeroPosizioni)) return;
-    const VoceSorte* voce = CercaVoceSorte(cboSorte.Text());
-    if (!voce) {
-        ui::MsgBox("E' necessario selezionare la sorte minima da rilevare !", ui::vbExclamation);
-        return;
-    }
-    p.Sorte = voce->sorte;
-    p.Ambetti = voce->ambetti;
-    AzzeraRisultati();
     // The mode box counts only while "Tutte" enables it (the search's lock disables it too).
     const bool distinte = cboSceltaElaboraz.Text() == "Ruote distinte" && chkRuota[0].Value() == ui::vbChecked;
-    p.Numeri = NumeriScelti();
-    Label8[2].SetCaption(p.Ambetti ? "Ambetti:" : "Ambi:");
-    if (!LeggiRuote(chkRuota, p.Ruote)) return;
-    p.Filtro = common::FiltroCorrente();
+    std::optional<ParametriRicercaNumeri> letti = LeggiRicercaNumeri(*this);
+    if (!letti) return;
+    ParametriRicercaNumeri& p = *letti;
     if (distinte) {
         RuotaAnalisi = 1;
         // Each pass reads its own wheel alone, Nazionale ticked or not.
@@ -268,20 +250,14 @@ void frmRicercaNumeri::cmdCalcola_Click() {
     const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
     ElencaRighe(ListView1, r, [](int x) { return x; });
     lblNUmeroEstrazioni.SetCaption(std::to_string(r.Analizzate));
-    MostraStatistiche({nullptr, &lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine}, r, p, NumeroPosizioni,
-                      p.Numeri.size());
+    MostraStatistiche(RighePannello(*this), r, p, NumeroPosizioni, p.Numeri.size());
     if (ListView1.Count() > 1) stampabile_ = true;
     ui::Fuoco(cmdHelp);
 }
 
 DatiRicercaNumeri frmRicercaNumeri::DatiStampa() {
-    return LeggiSchermoRicerca({*this,
-                                ListView1,
-                                Label8,
-                                lblNUmeroEstrazioni,
-                                {nullptr, &lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine},
-                                chkRuota},
-                               NumeriScelti(), vb::FormatData(DTPickerDa.Value()), vb::FormatData(DTPickerA.Value()));
+    return LeggiSchermoRicerca(SchermoDi(*this), NumeriScelti(), vb::FormatData(DTPickerDa.Value()),
+                               vb::FormatData(DTPickerA.Value()));
 }
 
 } // namespace stats

@@ -147,6 +147,10 @@ bool LeggiRuote(const ui::ControlArray<ui::CheckBox>& chkRuota, std::array<bool,
     return qualcuna;
 }
 
+void MessaggioSorteMancante() {
+    ui::MsgBox("E' necessario selezionare la sorte minima da rilevare !", ui::vbExclamation);
+}
+
 void ElencaRighe(ui::ListView& lista, const RisultatoRicercaNumeri& r, const std::function<int(int)>& cella) {
     const auto& nomi = common::ctx().NomiRuote;
     std::int32_t progressivo = 0;

@@ -1,7 +1,9 @@
 #pragma once
 // What the number and figure search windows show alike: the listed wheels of a search
 // and its statistics panel of hits, expected hits and delays by sorte.
+#include "common/Context.h"
 #include "common/Periodo.h"
+#include "common/modSettaggi.h"
 #include "stats/searches/RicercaNumeri.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -10,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +72,8 @@ bool LeggiPosizioni(const ui::CheckBox& chkPosDet, const ui::ControlArray<ui::Ch
                     ParametriRicercaNumeri& p, int& posizioni);
 // The ticked wheel boxes 0 to 11 into ruote; false after the message when none is ticked.
 bool LeggiRuote(const ui::ControlArray<ui::CheckBox>& chkRuota, std::array<bool, 12>& ruote);
+// "E' necessario selezionare la sorte minima da rilevare !"
+void MessaggioSorteMancante();
 
 // One row per listed wheel; cella writes what a drawn number shows (the number or its figure).
 void ElencaRighe(ui::ListView& lista, const RisultatoRicercaNumeri& r, const std::function<int(int)>& cella);
@@ -79,6 +84,37 @@ using RigheStatistiche = std::array<ui::ControlArray<ui::Label>*, 6>;
 // make; 0 for figures, which show neither.
 void MostraStatistiche(const RigheStatistiche& righe, const RisultatoRicercaNumeri& r, const ParametriRicercaNumeri& p,
                        int posizioni, std::size_t numeri);
+
+// The search a number window asks for, read from its controls once it has counted its
+// numbers: the period of its pickers (moved to their draws and shown, and left for the
+// outputs in IndiceInizioRicerca and IndiceFineRicerca), the positions,
+// the sorte, the chosen numbers and wheels; the results cleared again once the sorte is
+// known. Nothing after the message that says what is missing. F is the window: its
+// controls go by the same names in every number search window.
+template <typename F>
+std::optional<ParametriRicercaNumeri> LeggiRicercaNumeri(F& f) {
+    common::Periodo periodo;
+    if (!LeggiPeriodoRicerca(f.DTPickerDa, f.DTPickerA, f.txtDataInizio, f.txtDataFine, periodo)) return std::nullopt;
+    common::ctx().IndiceInizioRicerca = periodo.Inizio;
+    common::ctx().IndiceFineRicerca = periodo.Fine;
+    ParametriRicercaNumeri p;
+    p.Inizio = periodo.Inizio;
+    p.Fine = periodo.Fine;
+    if (!LeggiPosizioni(f.chkPosDet, f.chkPosizione, p, f.NumeroPosizioni)) return std::nullopt;
+    const VoceSorte* voce = CercaVoceSorte(f.cboSorte.Text());
+    if (!voce) {
+        MessaggioSorteMancante();
+        return std::nullopt;
+    }
+    p.Sorte = voce->sorte;
+    p.Ambetti = voce->ambetti;
+    f.AzzeraRisultati();
+    p.Numeri = f.NumeriScelti();
+    f.Label8[2].SetCaption(p.Ambetti ? "Ambetti:" : "Ambi:");
+    if (!LeggiRuote(f.chkRuota, p.Ruote)) return std::nullopt;
+    p.Filtro = common::FiltroCorrente();
+    return p;
+}
 
 // A search of the chosen wheels together ("Tutte" standing for Bari to Venezia), the bar
 // following the draws.

@@ -65,6 +65,23 @@ std::vector<std::string> RapportoRicercaNumeri(const DatiRicercaNumeri& d) {
     return righe;
 }
 
+void StampaRigaRicercaNumeri(ui::Printer& p, const DatiRicercaNumeri& d, std::size_t r) {
+    const auto& riga = d.Righe[r];
+    p.Font.Bold = true;
+    p.Tab(6);
+    p.PrintInline(vb::Trim(riga[0]));
+    for (std::size_t i = 1; i <= 5; ++i) {
+        p.Font.Bold = r < d.Colpiti.size() && d.Colpiti[r][i - 1];
+        p.Tab(static_cast<int>(3 * i + 16));
+        p.PrintInline(vb::ADestra(vb::Trim(riga[i]), 2));
+    }
+    p.Font.Bold = false;
+    p.Tab(39);
+    p.PrintInline(vb::ADestra(vb::Trim(riga[6]), 4));
+    p.Tab(46);
+    p.PrintInline(vb::Trim(riga[7]));
+}
+
 int PagineRicercaNumeri(std::size_t righe) { return static_cast<int>(righe / 57) + 2; }
 
 void StampaAnaliticaRicercaNumeri(ui::Printer& p, const DatiRicercaNumeri& d, int copie) {
@@ -91,20 +108,7 @@ void StampaAnaliticaRicercaNumeri(ui::Printer& p, const DatiRicercaNumeri& d, in
         intestazione();
         int contatore = 4;
         for (std::size_t r = 0; r < d.Righe.size(); ++r) {
-            const auto& riga = d.Righe[r];
-            p.Font.Bold = true;
-            p.Tab(6);
-            p.PrintInline(vb::Trim(riga[0]));
-            for (std::size_t i = 1; i <= 5; ++i) {
-                p.Font.Bold = r < d.Colpiti.size() && d.Colpiti[r][i - 1];
-                p.Tab(static_cast<int>(3 * i + 16));
-                p.PrintInline(vb::ADestra(vb::Trim(riga[i]), 2));
-            }
-            p.Font.Bold = false;
-            p.Tab(39);
-            p.PrintInline(vb::ADestra(vb::Trim(riga[6]), 4));
-            p.Tab(46);
-            p.PrintInline(vb::Trim(riga[7]));
+            StampaRigaRicercaNumeri(p, d, r);
             p.Tab(55);
             p.Print(r < d.Progressivi.size() ? vb::Trim(d.Progressivi[r]) : "");
             if (++contatore > 60) {

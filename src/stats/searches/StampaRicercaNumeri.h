@@ -30,6 +30,9 @@ struct DatiRicercaNumeri {
 std::string NomeRapportoRicercaNumeri(const DatiRicercaNumeri& d);
 std::vector<std::string> RapportoRicercaNumeri(const DatiRicercaNumeri& d);
 
+// One listed wheel from column 6 to its wheel name, the hit numbers in bold; the line
+// stays open for what follows.
+void StampaRigaRicercaNumeri(ui::Printer& p, const DatiRicercaNumeri& d, std::size_t r);
 // The analytic printout's pages for a list of so many rows: 57 rows a page, plus 2.
 int PagineRicercaNumeri(std::size_t righe);
 // Every row under a heading repeated on each page; the copies follow on the same pages.

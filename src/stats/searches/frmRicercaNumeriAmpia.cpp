@@ -264,29 +264,11 @@ void frmRicercaNumeriAmpia::cmdCalcola_Click() {
         ui::MsgBox("E' necessario selezionare almeno un numero !", ui::vbExclamation);
         return;
     }
-    common::Periodo periodo;
-    if (!LeggiPeriodoRicerca(DTPickerDa, DTPickerA, txtDataInizio, txtDataFine, periodo)) return;
-    c.IndiceInizioRicerca = periodo.Inizio;
-    c.IndiceFineRicerca = periodo.Fine;
-
-    ParametriRicercaNumeri p;
-    p.Inizio = periodo.Inizio;
-    p.Fine = periodo.Fine;
-    if (!LeggiPosizioni(chkPosDet, chkPosizione, p, NumeroPosizioni)) return;
-    const VoceSorte* voce = CercaVoceSorte(cboSorte.Text());
-    if (!voce) {
-        ui::MsgBox("E' necessario selezionare la sorte minima da rilevare !", ui::vbExclamation);
-        return;
-    }
-    p.Sorte = voce->sorte;
-    p.Ambetti = voce->ambetti;
-    AzzeraRisultati();
     // The mode combo counts only while "Tutte" enables it (the run's lock disables it too).
     const bool distinte = cboSceltaElaboraz.Text() == "Ruote distinte" && chkRuota[0].Value() == ui::vbChecked;
-    p.Numeri = NumeriScelti();
-    Label8[2].SetCaption(p.Ambetti ? "Ambetti:" : "Ambi:");
-    if (!LeggiRuote(chkRuota, p.Ruote)) return;
-    p.Filtro = common::FiltroCorrente();
+    std::optional<ParametriRicercaNumeri> letti = LeggiRicercaNumeri(*this);
+    if (!letti) return;
+    ParametriRicercaNumeri& p = *letti;
     if (distinte) {
         RuotaAnalisi = 1;
         RicercaRuoteDistinte(std::move(p));

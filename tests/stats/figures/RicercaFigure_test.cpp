@@ -10,6 +10,7 @@
 #include "stats/searches/RicercaNumeri.h"
 #include "stats/searches/frmRicNumeriRuoteDistinte.h"
 #include "ui/Constants.h"
+#include "vb/vb.h"
 
 using common::RecordEstrazione;
 using prova::Estrazione;

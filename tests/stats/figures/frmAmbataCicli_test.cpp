@@ -8,6 +8,7 @@
 #include "stats/figures/StampaFrequenzeCicliche.h"
 #include "stats/figures/frmAmbataCicli.h"
 #include "ui/Constants.h"
+#include "vb/vb.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -11,6 +11,8 @@
 #include "ui/Constants.h"
 #include "vb/vb.h"
 
+#include <functional>
+
 using prova::Estrazione;
 
 namespace {
@@ -208,6 +210,31 @@ TEST_F(RicercaNumeriRuoteDistinte, EachWheelCountedOnceWithItsOwnCounts) {
     Esegui("click frmRicercaNumeri.cmdStampa\n");
     EXPECT_FALSE(f.cmdStampaAnalitica.Enabled());
     EXPECT_EQ(f.cmdStampaAnalitica.Caption(), "");
+}
+
+TEST_F(RicercaNumeriRuoteDistinte, WhileTheWheelsAreSearchedTheInputsWaitAndASecondClickIsIgnored) {
+    Esegui("open frmRicercaNumeri\nclick frmRicercaNumeri.lblTabella(4)\n"
+           "set frmRicercaNumeri.cboSceltaElaboraz \"Ruote distinte\"\n");
+    auto& f = ui::form<stats::frmRicercaNumeri>();
+    bool bloccata = false, ignorato = false;
+    std::function<void()> controlla = [&] {
+        if (common::ctx().ElaborazioneInCorso == 0) {
+            platform.DuringYield(controlla);
+            return;
+        }
+        bloccata = !f.cmdCancella.Enabled() && !f.cmdStampa.Enabled() && !f.cmdPrintToFile.Enabled() &&
+                   !f.cmdCalcola.Enabled() && !f.cboSorte.Enabled() && !f.cmdFormazione[0].Enabled();
+        f.lblTabella[5].Click();
+        f.cmdCalcola.Click();
+        ignorato = f.NumeriScelti() == std::vector<int>{5};
+    };
+    platform.DuringYield(controlla);
+    Esegui("click frmRicercaNumeri.cmdCalcola\n");
+    EXPECT_TRUE(bloccata);
+    EXPECT_TRUE(ignorato);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_TRUE(f.cmdCalcola.Enabled());
+    EXPECT_TRUE(f.cmdFormazione[0].Enabled());
 }
 
 } // namespace
