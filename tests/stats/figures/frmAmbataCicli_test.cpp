@@ -120,6 +120,22 @@ TEST_F(FrequenzeCicliFinestra, CountsTheLastDrawsCycleByCycle) {
     EXPECT_EQ(f().txtNumeroEstrazioni.Text(), "18");
     EXPECT_EQ(f().lblDescrizioneJob.Caption(), "Ultime  18 estrazioni fino al 12/04/2021 in 1 cicli da 18 estrazioni");
     EXPECT_EQ(f().lstInfo.List(0), "18 estrazioni - 1 cicli");
+
+    // From a date to a date: the adjustment moves the start picker to the draw kept first.
+    Esegui("set frmAmbataCicli.optPeriodo(2) 1\nset frmAmbataCicli.DTPickerDa 02/03/2021\n"
+           "click frmAmbataCicli.cmdCalcola\n");
+    EXPECT_EQ(vb::FormatData(f().DTPickerDa.Value()), "05/03/2021");
+    EXPECT_EQ(f().lblDescrizioneJob.Caption(), "Dal 05/03/2021 al 12/04/2021 in 2 cicli da 18 estrazioni");
+
+    // April alone, the months of all years together.
+    Esegui("set frmAmbataCicli.optSuddivisione(1) 1\nclick frmAmbataCicli.cmdSelezionaTutti\n"
+           "set frmAmbataCicli.chkMese(4) 1\nclick frmAmbataCicli.cmdCalcola\n");
+    EXPECT_EQ(f().lblDescrizioneJob.Caption(), "Dal 05/03/2021 al 12/04/2021 con suddivisione in mesi ");
+    const std::string mesi = Esegui("dump frmAmbataCicli.ListView\n");
+    EXPECT_EQ(mesi.substr(0, mesi.find('\n')),
+              "n.\tRitardo att.\tSortite tot.\tGen\tFeb\tMar\tApr\tMag\tGiu\tLug\tAgo\tSet\tOtt\tNov\tDic");
+    EXPECT_EQ(f().lstInfo.List(0), "12 estrazioni");
+    EXPECT_NE(mesi.find("\n   2\t   0\t  12\t   0\t   0\t   0\t  12\t   0\t"), std::string::npos) << mesi;
 }
 
 TEST_F(FrequenzeCicliFinestra, RefusalsSayWhyAndLeaveThePreviousResults) {
