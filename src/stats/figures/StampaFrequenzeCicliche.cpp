@@ -38,6 +38,12 @@ std::size_t PrimaColonnaCicli(std::size_t colonne, std::size_t quante) {
 
 bool OrizzontaleCicli(const DatiStampaCicli& d) { return d.Intestazioni.size() >= (d.Formazioni ? 13u : 14u); }
 
+int RighePerPaginaCicli(const DatiStampaCicli& d) { return OrizzontaleCicli(d) ? 40 : 60; }
+
+std::size_t PagineCicli(const DatiStampaCicli& d) {
+    return d.Righe.size() / static_cast<std::size_t>(RighePerPaginaCicli(d)) + 1;
+}
+
 void StampaFrequenzeCicliche(ui::Printer& p, const DatiStampaCicli& d, int copie) {
     const std::size_t C = d.Intestazioni.size();
     const bool orizzontale = OrizzontaleCicli(d);
@@ -45,7 +51,7 @@ void StampaFrequenzeCicliche(ui::Printer& p, const DatiStampaCicli& d, int copie
     p.Font.Size = 10;
     p.SetOrientation(orizzontale ? ui::vbPRORLandscape : ui::vbPRORPortrait);
     const std::size_t W = orizzontale ? 140 : 100;
-    const int R = orizzontale ? 40 : 60;
+    const int R = RighePerPaginaCicli(d);
     const ColonneCicli c = Colonne(d);
     const std::size_t F = PrimaColonnaCicli(C, (W - c.P4) / 8);
     const auto centrata = [&](const std::string& testo) {

@@ -26,6 +26,10 @@ std::string TitoloFrequenzeCicliche(const std::string& testoRuote);
 std::size_t PrimaColonnaCicli(std::size_t colonne, std::size_t quante);
 // The printout's page: landscape for numbers beyond 13 columns or formations beyond 12.
 bool OrizzontaleCicli(const DatiStampaCicli& d);
+// Rows a printed page holds: 40 landscape, 60 portrait; and the pages of one copy (the
+// page heading is printed again after the last full page).
+int RighePerPaginaCicli(const DatiStampaCicli& d);
+std::size_t PagineCicli(const DatiStampaCicli& d);
 
 // Every copy one after the other in one job, the page heading on each page.
 void StampaFrequenzeCicliche(ui::Printer& p, const DatiStampaCicli& d, int copie);

@@ -367,6 +367,11 @@ DatiStampaCicli frmAmbataCicli::DatiStampa() {
 void frmAmbataCicli::cmdStampa_Click() {
     if (ListView.Count() == 0) return;
     const DatiStampaCicli d = DatiStampa();
+    // A list beyond 700 pages is confirmed before it starts.
+    const std::size_t pagine = PagineCicli(d);
+    if (pagine > 700 && ui::MsgBox("Sono previste " + std::to_string(pagine) + " pagine. Confermi?",
+                                   ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
+        return;
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaFrequenzeCicliche(p, d, copie); });
 }
 

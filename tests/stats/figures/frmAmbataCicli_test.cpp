@@ -248,6 +248,14 @@ TEST(FrequenzeCicliStampa, TheLatestPeriodsThatFitTheLine) {
         EXPECT_EQ(stats::PrimaColonnaCicli(c.colonne, (larghezza - p4) / 8), c.primaStampa) << c.colonne;
         EXPECT_EQ(stats::PrimaColonnaCicli(c.colonne, 16), c.primaRapporto) << c.colonne;
     }
+    // Pages of one copy: a full last page is followed by one that holds only the heading.
+    const std::pair<std::size_t, std::size_t> pagine[] = {{0, 1}, {59, 1}, {60, 2}, {90, 2}, {41940, 700}, {41999, 700}, {42000, 701}};
+    for (const auto& [righe, attese] : pagine) {
+        stats::DatiStampaCicli d;
+        d.Intestazioni.resize(5);
+        d.Righe.resize(righe);
+        EXPECT_EQ(stats::PagineCicli(d), attese) << righe;
+    }
 }
 
 } // namespace
