@@ -52,6 +52,11 @@ DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> 
     return d;
 }
 
+bool ConfermaPagine(std::size_t pagine) {
+    return pagine <= 700 || ui::MsgBox("Sono previste " + std::to_string(pagine) + " pagine. Confermi?",
+                                       ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") == ui::vbYes;
+}
+
 std::string DidascaliaStampaElenco(std::size_t righe) {
     const int pagine = PagineRicercaNumeri(righe);
     if (pagine > 700) return "Stampa tutto (oltre 700 pagine!)";
@@ -81,12 +86,7 @@ void CollegaUscite(const PulsantiUscita& u) {
         u.SceltaStampa.SetVisible(false);
         if (u.Occupata()) return;
         const DatiRicercaNumeri d = u.Dati();
-        // A list beyond 700 pages is confirmed before it starts.
-        const int pagine = PagineRicercaNumeri(d.Righe.size());
-        if (elenco && pagine > 700 &&
-            ui::MsgBox("Sono previste " + std::to_string(pagine) + " pagine. Confermi?",
-                       ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
-            return;
+        if (elenco && !ConfermaPagine(static_cast<std::size_t>(PagineRicercaNumeri(d.Righe.size())))) return;
         struct Mostra {
             ui::Control& barra;
             ~Mostra() { barra.SetVisible(true); }

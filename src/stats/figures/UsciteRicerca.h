@@ -43,6 +43,8 @@ SchermoRicerca SchermoDi(F& f) {
 DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> scelti, std::string dal,
                                       std::string al);
 
+// A printout beyond 700 pages goes ahead only when the user confirms it.
+bool ConfermaPagine(std::size_t pagine);
 // The caption of the list printout's button for a list of so many rows.
 std::string DidascaliaStampaElenco(std::size_t righe);
 

@@ -10,6 +10,7 @@
 #include "common/modSettaggi.h"
 #include "forecast/ambata/ControlliAmbata.h"
 #include "forecast/ambata/FormazioniClassiche.h"
+#include "stats/figures/UsciteRicerca.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -368,10 +369,7 @@ void frmAmbataCicli::cmdStampa_Click() {
     if (ListView.Count() == 0) return;
     const DatiStampaCicli d = DatiStampa();
     // A list beyond 700 pages is confirmed before it starts.
-    const std::size_t pagine = PagineCicli(d);
-    if (pagine > 700 && ui::MsgBox("Sono previste " + std::to_string(pagine) + " pagine. Confermi?",
-                                   ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
-        return;
+    if (!ConfermaPagine(PagineCicli(d))) return;
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaFrequenzeCicliche(p, d, copie); });
 }
 

@@ -155,6 +155,17 @@ TEST_F(RicercaFigureFinestra, TheReportAndTheStatisticsPrintoutCarryTheChosenFig
     EXPECT_TRUE(f().ProgressBar1.Controllo().Visible());
 }
 
+TEST_F(RicercaFigureFinestra, APrintoutBeyondSevenHundredPagesWaitsForAYes) {
+    const std::size_t domande = Messaggi().size();
+    EXPECT_TRUE(stats::ConfermaPagine(700));
+    EXPECT_EQ(Messaggi().size(), domande) << "700 pages go ahead unasked";
+    platform.AnswerMsgBox(ui::vbNo);
+    EXPECT_FALSE(stats::ConfermaPagine(701));
+    EXPECT_EQ(Messaggi().back(), "Sono previste 701 pagine. Confermi?");
+    platform.AnswerMsgBox(ui::vbYes);
+    EXPECT_TRUE(stats::ConfermaPagine(701));
+}
+
 TEST(RicercaFigureStampa, TheListPrintoutsCaptionCountsItsPages) {
     const std::pair<std::size_t, const char*> casi[] = {
         {0, "Stampa tutto (circa  2 pagine)"},       {56, "Stampa tutto (circa  2 pagine)"},
