@@ -67,7 +67,9 @@
 #include "stats/searches/frmRicercaNumeriPravello.h"
 #include "stats/searches/frmTerzineAmbo.h"
 // Figure search
+#include "stats/figures/frmAmbataCicli.h"
 #include "stats/figures/frmRicercaFigure.h"
+#include "stats/figures/frmRicercaNumeri.h"
 // Imbalance
 #include "stats/imbalance/frmScompensati.h"
 #include "stats/imbalance/frmScompensatiRaz.h"
@@ -147,6 +149,8 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmRicercaNumeriPravello>(ui::Instancing::Single);
     // Figure search
     ui::RegisterForm<frmRicercaFigure>(ui::Instancing::Single);
+    ui::RegisterForm<frmRicercaNumeri>(ui::Instancing::Single);
+    ui::RegisterForm<frmAmbataCicli>(ui::Instancing::Single);
     // Imbalance
     ui::RegisterForm<frmScompensati>(ui::Instancing::Single);
     ui::RegisterForm<frmScompensatiRaz>(ui::Instancing::Single);

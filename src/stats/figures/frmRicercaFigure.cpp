@@ -5,6 +5,7 @@
 #include "common/VerificaStop.h"
 #include "common/frmDati.h"
 #include "common/modSettaggi.h"
+#include "stats/figures/UsciteRicerca.h"
 #include "stats/searches/PannelloRicerca.h"
 #include "stats/searches/StampaRuoteDistinte.h"
 #include "stats/shared/ControlliComuni.h"
@@ -67,6 +68,12 @@ frmRicercaFigure::frmRicercaFigure() : ui::Form(FormName) {
         t->Click = [] { ui::MsgBox("Selezionare la data dal pannello impostazioni", ui::vbOKOnly); };
     ListView1.ColumnClick = [this](int colonna) { OrdinaRisultati(ListView1, colonna); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    CollegaUscite({frameSceltaStampa, cmdStampaAnalitica, cmdStampaSintetica, cmdAnnulla, cmdStampa, cmdPrintToFile,
+                   cboSceltaElaboraz, ProgressBar1, [this] { return DatiStampa(); }, [this] { return inCorso_; }});
+}
+
+DatiRicercaNumeri frmRicercaFigure::DatiStampa() {
+    return LeggiSchermoRicerca(SchermoDi(*this), FigureScelte(), txtDataInizio.Text(), txtDataFine.Text());
 }
 
 void frmRicercaFigure::Form_Load() {
@@ -103,11 +110,7 @@ int frmRicercaFigure::ContaSelezionati() {
 }
 
 void frmRicercaFigure::AzzeraRisultati() {
-    lblNUmeroEstrazioni.SetCaption("");
-    ListView1.Clear();
-    for (auto* riga : {&lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine})
-        for (int i = 0; i <= 3; ++i) (*riga)[i].SetCaption("");
-    ui::DoEvents();
+    AzzeraPannelloRicerca(frameSceltaStampa, lblNUmeroEstrazioni, ListView1, RighePannello(*this));
 }
 
 void frmRicercaFigure::Libera(int k) { SegnaCella(lblTabella[k], false); }
@@ -226,8 +229,7 @@ void frmRicercaFigure::cmdCalcola_Click() {
     const TipoFigura tipo = p.Figure;
     ElencaRighe(ListView1, r, [tipo](int n) { return n >= 1 && n <= 90 ? ClasseNumero(n, tipo) : 0; });
     lblNUmeroEstrazioni.SetCaption(std::to_string(r.Analizzate));
-    MostraStatistiche({nullptr, &lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine}, r, p, NumeroPosizioni,
-                      0);
+    MostraStatistiche(RighePannello(*this), r, p, NumeroPosizioni, 0);
     if (ListView1.Count() > 1) sblocca.stampa = true;
 }
 

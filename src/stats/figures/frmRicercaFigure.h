@@ -6,6 +6,7 @@
 #include "common/BarraAvanzamento.h"
 #include "stats/searches/PannelloRicerca.h"
 #include "stats/searches/RicercaNumeri.h"
+#include "stats/searches/StampaRicercaNumeri.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -73,11 +74,17 @@ public:
         ui::Range(0, 3), [this](int i) { return EtichettaStatistica(Frame6, "lblCinquine", 5, i, 2200); }};
 
     ui::ListView ListView1{*this, "ListView1", {120, 4000, 11400, 3000}};
+    ui::Frame frameSceltaStampa{*this, "frameSceltaStampa", {7100, 5500, 4300, 1440}};
+    ui::CommandButton cmdStampaAnalitica{&frameSceltaStampa, "cmdStampaAnalitica", {120, 200, 4000, 375}};
+    ui::CommandButton cmdStampaSintetica{&frameSceltaStampa, "cmdStampaSintetica", {120, 600, 4000, 375}};
+    ui::CommandButton cmdAnnulla{&frameSceltaStampa, "cmdAnnulla", {120, 1000, 495, 375}};
     ui::CommandButton cmdStampa{*this, "cmdStampa", {9900, 7100, 495, 375}};
     ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {10440, 7100, 495, 375}};
 
     // The selected figures in ascending order, as the table shows them.
     std::vector<int> FigureScelte() const;
+    // What the printouts and the text report print, read from the window now.
+    DatiRicercaNumeri DatiStampa();
     int ContaSelezionati();
     void AzzeraRisultati();
 

@@ -3,8 +3,10 @@
 #include "common/ArchivioLotto.h"
 #include "common/BarraAvanzamento.h"
 #include "common/Context.h"
+#include "common/Lotto.h"
 #include "common/modSettaggi.h"
 #include "stats/searches/StampaRicercaNumeri.h"
+#include "stats/searches/StampaRuoteDistinte.h"
 #include "stats/searches/frmRicNumeriRuoteDistinte.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -23,6 +25,42 @@ constexpr ui::Color GialloScelta = 0xFFFF, FondoLibero = 0xFFFFC0, TestoLibero =
 std::string Massimo(std::int32_t m) { return m < 1 ? "Ritardo max  -" : "Ritardo max " + std::to_string(m); }
 
 } // namespace
+
+const std::array<VoceSorte, 6> VociSorte{{{"Estratti", 1, false},
+                                          {"Ambi    ", 2, false},
+                                          {"Ambetti ", 2, true},
+                                          {"Terni   ", 3, false},
+                                          {"Quaterne", 4, false},
+                                          {"Cinquine", 5, false}}};
+
+const VoceSorte* CercaVoceSorte(const std::string& testo) {
+    for (const VoceSorte& v : VociSorte)
+        if (testo == v.testo) return &v;
+    return nullptr;
+}
+
+void AbilitaCifreFormazione(ui::ControlArray<ui::CommandButton>& cifre, int tipo) {
+    static constexpr int da[] = {0, 0, 1}, a[] = {9, 8, 9};
+    for (int d = 0; d <= 9; ++d) cifre[d].SetEnabled(tipo >= 0 && tipo <= 2 && d >= da[tipo] && d <= a[tipo]);
+}
+
+int FormazioneDelNumero(int tipo, int n) {
+    switch (tipo) {
+    case 0: return n % 10;
+    case 1: return common::Decina(n) - 1;
+    case 2: return static_cast<int>(vb::Val(common::Figura(n)));
+    default: return -1;
+    }
+}
+
+RuotePerRuota RuotePerRuotaNumeri(const ui::ComboBox& sorte, const ui::DatePicker& da, const ui::DatePicker& a,
+                                  const std::vector<int>& numeri) {
+    RuotePerRuota rr;
+    rr.Descrizione = vb::Trim(sorte.Text()) + " dal " + vb::FormatData(da.Value()) + " al " + vb::FormatData(a.Value());
+    rr.NumeriCercati = TestoNumeriCercati(numeri);
+    rr.Numeri = numeri.size();
+    return rr;
+}
 
 void SegnaCella(ui::Label& cella, bool scelta) {
     cella.SetBackColor(scelta ? GialloScelta : FondoLibero);
@@ -78,8 +116,7 @@ void ApriSceltaStampa(ui::Frame& scelta, ui::CommandButton& analitica, const ui:
     }
 }
 
-bool ConfermaPagine(std::size_t righe) {
-    const int pagine = PagineRicercaNumeri(righe);
+bool ConfermaPagine(std::size_t pagine) {
     return pagine <= 700 || ui::MsgBox("Sono previste " + std::to_string(pagine) + " pagine. Confermi?",
                                        ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") == ui::vbYes;
 }
@@ -141,6 +178,10 @@ bool LeggiRuote(const ui::ControlArray<ui::CheckBox>& chkRuota, std::array<bool,
         }
     if (!qualcuna) ui::MsgBox("E' necessario selezionare almeno una ruota !", ui::vbExclamation);
     return qualcuna;
+}
+
+void MessaggioSorteMancante() {
+    ui::MsgBox("E' necessario selezionare la sorte minima da rilevare !", ui::vbExclamation);
 }
 
 void ElencaRighe(ui::ListView& lista, const RisultatoRicercaNumeri& r, const std::function<int(int)>& cella) {

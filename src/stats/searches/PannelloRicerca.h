@@ -1,8 +1,10 @@
 #pragma once
 // What the number and figure search windows show alike: the listed wheels of a search
 // and its statistics panel of hits, expected hits and delays by sorte.
+#include "common/Context.h"
 #include "common/Periodo.h"
 #include "stats/searches/RicercaAvanzata.h"
+#include "common/modSettaggi.h"
 #include "stats/searches/RicercaNumeri.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -11,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,22 @@ void SegnaCella(ui::Label& cella, bool scelta);
 bool CellaLibera(const ui::Label& cella);
 // The numbers (cell k standing for k + 1) of the chosen cells 0..quante-1, ascending.
 std::vector<int> CelleScelte(const ui::ControlArray<ui::Label>& tabella, int quante);
+
+// The sorte entries of the number search windows, each exactly eight characters as the
+// searches compare them, with their minimum sorte; nullptr for a text that is none.
+struct VoceSorte {
+    const char* testo;
+    int sorte;
+    bool ambetti;
+};
+extern const std::array<VoceSorte, 6> VociSorte;
+const VoceSorte* CercaVoceSorte(const std::string& testo);
+
+// The quick formations of the number grids: the digit buttons a preset kind enables
+// (0 cadenza 0-9, 1 decina 0-8, 2 figura 1-9, 3 gemelli none), and the formation of that
+// kind number n belongs to (its last digit, its decina less 1, its figura; -1 for gemelli).
+void AbilitaCifreFormazione(ui::ControlArray<ui::CommandButton>& cifre, int tipo);
+int FormazioneDelNumero(int tipo, int n);
 
 // The load of a search window: the grid cells of the numbers 1..ultimo that the number
 // restriction excludes hidden, the mode "Globale", the list sorted descending, then the
@@ -49,8 +68,8 @@ void PreparaGriglia(ui::ControlArray<ui::Label>& tabella, const std::function<vo
 // take; disabled with no caption when the results went wheel by wheel to the report.
 void ApriSceltaStampa(ui::Frame& scelta, ui::CommandButton& analitica, const ui::ComboBox& sceltaElaborazione,
                       const ui::ListView& lista);
-// Beyond 700 pages the analytic printout is confirmed before it starts; true to go on.
-bool ConfermaPagine(std::size_t righe);
+// A printout beyond 700 pages goes ahead only when the user confirms it; true to go on.
+bool ConfermaPagine(std::size_t pagine);
 
 // The period of the date pickers, each moved to its draw and shown in its text box too;
 // false after the message when a date was refused.
@@ -63,6 +82,8 @@ bool LeggiPosizioni(const ui::CheckBox& chkPosDet, const ui::ControlArray<ui::Ch
                     ParametriRicercaNumeri& p, int& posizioni);
 // The ticked wheel boxes 0 to 11 into ruote; false after the message when none is ticked.
 bool LeggiRuote(const ui::ControlArray<ui::CheckBox>& chkRuota, std::array<bool, 12>& ruote);
+// "E' necessario selezionare la sorte minima da rilevare !"
+void MessaggioSorteMancante();
 
 // One row per listed wheel; cella writes what a drawn number shows (the number or its figure).
 void ElencaRighe(ui::ListView& lista, const RisultatoRicercaNumeri& r, const std::function<int(int)>& cella);
@@ -78,6 +99,37 @@ using RigheStatistiche = std::array<ui::ControlArray<ui::Label>*, 6>;
 void MostraStatistiche(const RigheStatistiche& righe, const RisultatoRicercaNumeri& r, const ParametriRicercaNumeri& p,
                        int posizioni, std::size_t numeri);
 
+// The search a number window asks for, read from its controls once it has counted its
+// numbers: the period of its pickers (moved to their draws and shown, and left for the
+// outputs in IndiceInizioRicerca and IndiceFineRicerca), the positions,
+// the sorte, the chosen numbers and wheels; the results cleared again once the sorte is
+// known. Nothing after the message that says what is missing. F is the window: its
+// controls go by the same names in every number search window.
+template <typename F>
+std::optional<ParametriRicercaNumeri> LeggiRicercaNumeri(F& f) {
+    common::Periodo periodo;
+    if (!LeggiPeriodoRicerca(f.DTPickerDa, f.DTPickerA, f.txtDataInizio, f.txtDataFine, periodo)) return std::nullopt;
+    common::ctx().IndiceInizioRicerca = periodo.Inizio;
+    common::ctx().IndiceFineRicerca = periodo.Fine;
+    ParametriRicercaNumeri p;
+    p.Inizio = periodo.Inizio;
+    p.Fine = periodo.Fine;
+    if (!LeggiPosizioni(f.chkPosDet, f.chkPosizione, p, f.NumeroPosizioni)) return std::nullopt;
+    const VoceSorte* voce = CercaVoceSorte(f.cboSorte.Text());
+    if (!voce) {
+        MessaggioSorteMancante();
+        return std::nullopt;
+    }
+    p.Sorte = voce->sorte;
+    p.Ambetti = voce->ambetti;
+    f.AzzeraRisultati();
+    p.Numeri = f.NumeriScelti();
+    f.Label8[2].SetCaption(p.Ambetti ? "Ambetti:" : "Ambi:");
+    if (!LeggiRuote(f.chkRuota, p.Ruote)) return std::nullopt;
+    p.Filtro = common::FiltroCorrente();
+    return p;
+}
+
 // A search of the chosen wheels together ("Tutte" standing for Bari to Venezia), the bar
 // following the draws.
 RisultatoRicercaNumeri CercaInsieme(common::BarraAvanzamento& barra, ParametriRicercaNumeri p);
@@ -91,6 +143,9 @@ struct RuotePerRuota {
     std::string Titolo;        // the report's caption at each pass; "" leaves it
     std::size_t Numeri = 0;    // chosen numbers for the expected hits; 0: none shown
 };
+// The report's lines of a number search: the sorte and the period of the two pickers, the numbers.
+RuotePerRuota RuotePerRuotaNumeri(const ui::ComboBox& sorte, const ui::DatePicker& da, const ui::DatePicker& a,
+                                  const std::vector<int>& numeri);
 void CercaRuotePerRuota(ui::Form& chiamante, common::BarraAvanzamento& barra, ParametriRicercaNumeri p,
                         const RuotePerRuota& r);
 

@@ -36,13 +36,15 @@ std::vector<std::string> RapportoRicercaNumeri(const DatiRicercaNumeri& d) {
     righe.push_back(d.Posizioni);
     righe.push_back(Dieci);
     const std::string numeri = TestoNumeriRapporto(d.Numeri);
-    for (const std::string& pezzo : PezziDiTesto(numeri, {78}, 4)) righe.push_back("  " + pezzo);
+    for (const std::string& pezzo : PezziDiTesto(numeri, {78}, 4))
+        righe.push_back(d.BianchiDopo ? pezzo + "  " : "  " + pezzo);
     righe.push_back(vb::RTrim("  " + vb::Trim(d.EtichettaEstrazioni) + "  " + vb::Trim(d.Estrazioni)));
     righe.push_back(Dieci);
     for (const std::string& r : RigheStatisticheRapporto(d)) righe.push_back(r);
     righe.push_back(Dieci);
     righe.push_back(Dieci);
-    righe.push_back("      " + std::string("   Data     Numeri  estratti   Ritardo  Ruota"));
+    const std::string testata = "   Data     Numeri  estratti   Ritardo  Ruota";
+    righe.push_back(d.BianchiDopo ? testata + "      " : "      " + testata);
     righe.push_back(Dieci);
     for (const auto& r : d.Righe) righe.push_back(RigaRisultatoRapporto(r));
     return righe;

@@ -21,6 +21,9 @@ struct DatiRicercaNumeri {
     std::vector<std::array<std::string, 8>> Righe;           // the date, the five numbers, the delay, the wheel
     std::vector<std::array<bool, 5>> Colpiti;                // by row, the numbers shown in red
     std::vector<std::string> Progressivi;                    // by row, "Prog."
+    // The report's number pieces and list heading take their blanks after the text, as
+    // the number and figure search windows write them, instead of before.
+    bool BianchiDopo = false;
 };
 
 // "Ricerca_numeri_Tutte", "Ricerca_numeri_BA_NA": no extension.

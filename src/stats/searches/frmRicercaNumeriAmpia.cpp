@@ -24,29 +24,6 @@
 
 namespace stats {
 
-namespace {
-
-// The sorte entries, each exactly eight characters, with their minimum sorte.
-struct VoceSorte {
-    const char* testo;
-    int sorte;
-    bool ambetti;
-};
-constexpr VoceSorte VociSorte[] = {{"Estratti", 1, false}, {"Ambi    ", 2, false}, {"Ambetti ", 2, true},
-                                   {"Terni   ", 3, false}, {"Quaterne", 4, false}, {"Cinquine", 5, false}};
-
-// The class of a number for the quick selection of a formation type.
-int ClasseFormazione(int tipo, int n) {
-    switch (tipo) {
-    case 0: return n % 10;
-    case 1: return common::Decina(n) - 1;
-    case 2: return static_cast<int>(vb::Val(common::Figura(n)));
-    default: return -1;
-    }
-}
-
-} // namespace
-
 frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : ui::Form(FormName) {
     SetCaption("Quintara - Ricerca numeri");
     SetClientSize(9720, 9750);
@@ -128,7 +105,7 @@ frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : ui::Form(FormName) {
     cmdStampaAnalitica.Click = [this] {
         frameSceltaStampa.SetVisible(false);
         const DatiRicercaNumeri d = DatiStampa();
-        if (!ConfermaPagine(d.Righe.size())) return;
+        if (!ConfermaPagine(static_cast<std::size_t>(PagineRicercaNumeri(d.Righe.size())))) return;
         common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaAnaliticaRicercaNumeri(pr, d, copie); });
     };
     cmdStampaSintetica.Click = [this] {
@@ -214,20 +191,12 @@ void frmRicercaNumeriAmpia::lblTabella_Click(int k) {
 
 void frmRicercaNumeriAmpia::cmdFormazione_Click(int i) {
     if (common::ctx().ElaborazioneInCorso != 0) return;
-    const auto abilita = [this](int da, int a) {
-        for (int d = 0; d <= 9; ++d) cmdNumero[d].SetEnabled(d >= da && d <= a);
-    };
-    switch (i) {
-    case 0: abilita(0, 9); break;
-    case 1: abilita(0, 8); break;
-    case 2: abilita(1, 9); break;
-    default: {
-        abilita(1, 0);
+    AbilitaCifreFormazione(cmdNumero, i);
+    if (i == 3) {
         const common::Filtro filtro = common::FiltroCorrente();
         for (int n = 11; n <= 88; n += 11)
             if (filtro.NumeroConsentito(n)) Scegli(n);
         ContaNumeriSelezionati();
-    }
     }
     TipoFormazione = i;
 }
@@ -236,7 +205,7 @@ void frmRicercaNumeriAmpia::cmdNumero_Click(int i) {
     if (common::ctx().ElaborazioneInCorso != 0) return;
     const common::Filtro filtro = common::FiltroCorrente();
     for (int n = 1; n <= 90; ++n)
-        if (filtro.NumeroConsentito(n) && ClasseFormazione(TipoFormazione, n) == i) Scegli(n);
+        if (filtro.NumeroConsentito(n) && FormazioneDelNumero(TipoFormazione, n) == i) Scegli(n);
     ContaNumeriSelezionati();
     AzzeraRisultati();
 }
@@ -333,31 +302,11 @@ void frmRicercaNumeriAmpia::cmdCalcola_Click() {
         ui::MsgBox("E' necessario selezionare almeno un numero !", ui::vbExclamation);
         return;
     }
-    common::Periodo periodo;
-    if (!LeggiPeriodoRicerca(DTPickerDa, DTPickerA, txtDataInizio, txtDataFine, periodo)) return;
-    c.IndiceInizioRicerca = periodo.Inizio;
-    c.IndiceFineRicerca = periodo.Fine;
-
-    ParametriRicercaNumeri p;
-    p.Inizio = periodo.Inizio;
-    p.Fine = periodo.Fine;
-    if (!LeggiPosizioni(chkPosDet, chkPosizione, p, NumeroPosizioni)) return;
-    const VoceSorte* voce = nullptr;
-    for (const VoceSorte& v : VociSorte)
-        if (cboSorte.Text() == v.testo) voce = &v;
-    if (!voce) {
-        ui::MsgBox("E' necessario selezionare la sorte minima da rilevare !", ui::vbExclamation);
-        return;
-    }
-    p.Sorte = voce->sorte;
-    p.Ambetti = voce->ambetti;
-    AzzeraRisultati();
     // The mode combo counts only while "Tutte" enables it (the run's lock disables it too).
     const bool distinte = cboSceltaElaboraz.Text() == "Ruote distinte" && chkRuota[0].Value() == ui::vbChecked;
-    p.Numeri = NumeriScelti();
-    Label8[2].SetCaption(p.Ambetti ? "Ambetti:" : "Ambi:");
-    if (!LeggiRuote(chkRuota, p.Ruote)) return;
-    p.Filtro = common::FiltroCorrente();
+    std::optional<ParametriRicercaNumeri> letti = LeggiRicercaNumeri(*this);
+    if (!letti) return;
+    ParametriRicercaNumeri& p = *letti;
     if (distinte) {
         RuotaAnalisi = 1;
         RicercaRuoteDistinte(std::move(p));
@@ -380,11 +329,7 @@ void frmRicercaNumeriAmpia::MostraRisultati(const RisultatoRicercaNumeri& r, con
 }
 
 void frmRicercaNumeriAmpia::RicercaRuoteDistinte(ParametriRicercaNumeri p) {
-    RuotePerRuota rr;
-    rr.Descrizione = vb::Trim(cboSorte.Text()) + " dal " + vb::FormatData(DTPickerDa.Value()) + " al " +
-                     vb::FormatData(DTPickerA.Value());
-    rr.NumeriCercati = TestoNumeriCercati(p.Numeri);
-    rr.Numeri = p.Numeri.size();
+    const RuotePerRuota rr = RuotePerRuotaNumeri(cboSorte, DTPickerDa, DTPickerA, p.Numeri);
     CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr);
     stampabile_ = true;
 }

@@ -112,7 +112,7 @@ frmRicercaNumeriPravello::frmRicercaNumeriPravello() : ui::Form(FormName) {
     cmdStampaAnalitica.Click = [this] {
         frameSceltaStampa.SetVisible(false);
         const DatiLunghetta d = DatiStampa();
-        if (!ConfermaPagine(d.Righe.size())) return;
+        if (!ConfermaPagine(static_cast<std::size_t>(PagineRicercaNumeri(d.Righe.size())))) return;
         common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaAnaliticaLunghetta(pr, d, copie); });
     };
     cmdStampaSintetica.Click = [this] {

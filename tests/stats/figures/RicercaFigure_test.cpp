@@ -2,11 +2,15 @@
 // driven as the user drives it, together and wheel by wheel.
 #include "ScenarioAmbetti.h"
 
+#include "archive/RigheStampate.h"
+#include "stats/figures/UsciteRicerca.h"
+
 #include "common/Windows.h"
 #include "stats/figures/frmRicercaFigure.h"
 #include "stats/searches/RicercaNumeri.h"
 #include "stats/searches/frmRicNumeriRuoteDistinte.h"
 #include "ui/Constants.h"
+#include "vb/vb.h"
 
 using common::RecordEstrazione;
 using prova::Estrazione;
@@ -124,6 +128,51 @@ TEST_F(RicercaFigureFinestra, WheelByWheelFillsTheSharedReport) {
     EXPECT_EQ(f().RuotaAnalisi, 1);
     EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
     EXPECT_TRUE(f().cmdStampa.Enabled());
+}
+
+TEST_F(RicercaFigureFinestra, TheReportAndTheStatisticsPrintoutCarryTheChosenFigures) {
+    Esegui("open frmDati\nset frmDati.txtNumEstrazioneInizio 1\nset frmDati.txtNumEstrazioneFine 3\n"
+           "open frmRicercaFigure\nset frmRicercaFigure.optTipoFigura(1) 1\nclick frmRicercaFigure.lblTabella(0)\n"
+           "click frmRicercaFigure.lblTabella(4)\nclick frmRicercaFigure.lblTabella(11)\n"
+           "click frmRicercaFigure.cmdCalcola\n");
+    ASSERT_GT(f().ListView1.Count(), 1);
+    const std::string file = (dir / "figure.txt").string();
+    platform.AnswerSave(file);
+    Esegui("click frmRicercaFigure.cmdPrintToFile\n");
+    EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "Ricerca_numeri_Tutte");
+    const auto righe = prova::RigheCrLf(testsupport::ReadFile(file));
+    ASSERT_GE(righe.size(), 19u);
+    EXPECT_EQ(vb::Trim(righe[2]), "Dal " + f().txtDataInizio.Text() + " al " + f().txtDataFine.Text());
+    EXPECT_EQ(righe[8], "Numeri :  1- 5-12-  ");
+    EXPECT_EQ(righe[18], "   Data     Numeri  estratti   Ritardo  Ruota      ");
+
+    platform.AnswerPrinter(1);
+    Esegui("click frmRicercaFigure.cmdStampa\nclick frmRicercaFigure.cmdStampaSintetica\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto stampa = prova::RigheStampate(platform.Documents()[0].Pages[0]);
+    ASSERT_GE(stampa.size(), 4u);
+    EXPECT_EQ(stampa[3], "  Numeri :  1- 5-12");
+    EXPECT_TRUE(f().ProgressBar1.Controllo().Visible());
+}
+
+TEST_F(RicercaFigureFinestra, APrintoutBeyondSevenHundredPagesWaitsForAYes) {
+    const std::size_t domande = Messaggi().size();
+    EXPECT_TRUE(stats::ConfermaPagine(700));
+    EXPECT_EQ(Messaggi().size(), domande) << "700 pages go ahead unasked";
+    platform.AnswerMsgBox(ui::vbNo);
+    EXPECT_FALSE(stats::ConfermaPagine(701));
+    EXPECT_EQ(Messaggi().back(), "Sono previste 701 pagine. Confermi?");
+    platform.AnswerMsgBox(ui::vbYes);
+    EXPECT_TRUE(stats::ConfermaPagine(701));
+}
+
+TEST(RicercaFigureStampa, TheListPrintoutsCaptionCountsItsPages) {
+    const std::pair<std::size_t, const char*> casi[] = {
+        {0, "Stampa tutto (circa  2 pagine)"},       {56, "Stampa tutto (circa  2 pagine)"},
+        {57, "Stampa tutto (circa  3 pagine)"},      {114, "Stampa tutto (circa  4 pagine)"},
+        {39842, "Stampa tutto (circa  700 pagine)"}, {39843, "Stampa tutto (oltre 700 pagine!)"},
+    };
+    for (const auto& [righe, didascalia] : casi) EXPECT_EQ(stats::DidascaliaStampaElenco(righe), didascalia) << righe;
 }
 
 } // namespace

@@ -1,0 +1,102 @@
+#include "stats/figures/UsciteRicerca.h"
+
+#include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/modSettaggi.h"
+#include "stats/figures/StampaElencoRicerca.h"
+#include "stats/shared/ControlliComuni.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+namespace stats {
+
+void AzzeraPannelloRicerca(ui::Frame& sceltaStampa, ui::Label& estrazioni, ui::ListView& lista,
+                           const RigheStatistiche& righe) {
+    sceltaStampa.SetVisible(false);
+    estrazioni.SetCaption("");
+    lista.Clear();
+    for (std::size_t j = 1; j <= 5; ++j)
+        for (int i = 0; i <= 3; ++i) (*righe[j])[i].SetCaption("");
+    ui::DoEvents();
+}
+
+DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> scelti, std::string dal,
+                                      std::string al) {
+    DatiRicercaNumeri d;
+    d.BianchiDopo = true;
+    d.DataOra = common::DataOraTitolo();
+    d.Dal = std::move(dal);
+    d.Al = std::move(al);
+    d.Tutte = s.Ruote[0].Value() == ui::vbChecked;
+    if (!d.Tutte) d.Ruote = SigleRuoteSpuntate(s.Ruote);
+    d.Restrizioni = common::DescrizioneRestrizioni(false);
+    d.Posizioni = common::DescrizionePosizioniDeterminate(s.Finestra);
+    d.Numeri = std::move(scelti);
+    d.EtichettaEstrazioni = s.Titoli[0].Caption();
+    d.Estrazioni = s.Estrazioni.Caption();
+    for (std::size_t k = 0; k < 5; ++k) {
+        d.Statistiche[k][0] = s.Titoli[static_cast<int>(k) + 1].Caption();
+        for (int i = 0; i <= 3; ++i) d.Statistiche[k][static_cast<std::size_t>(i) + 1] = (*s.Righe[k + 1])[i].Caption();
+    }
+    for (int r = 1; r <= s.Lista.Count(); ++r) {
+        const ui::ListItem& v = s.Lista.Item(r);
+        d.Righe.push_back({v.Text(), v.SubItem(1), v.SubItem(2), v.SubItem(3), v.SubItem(4), v.SubItem(5), v.SubItem(6),
+                           v.SubItem(7)});
+        std::array<bool, 5> colpiti{};
+        for (std::size_t i = 1; i <= 5; ++i) colpiti[i - 1] = i < v.cells.size() && v.cells[i].Bold;
+        d.Colpiti.push_back(colpiti);
+        d.Progressivi.push_back(v.SubItem(8));
+    }
+    return d;
+}
+
+std::string DidascaliaStampaElenco(std::size_t righe) {
+    const int pagine = PagineRicercaNumeri(righe);
+    if (pagine > 700) return "Stampa tutto (oltre 700 pagine!)";
+    return "Stampa tutto (circa " + vb::Str(pagine) + " pagine)";
+}
+
+void CollegaUscite(const PulsantiUscita& u) {
+    u.SceltaStampa.SetVisible(false);
+    u.Sintetica.SetCaption("Stampa solo statistiche finali");
+    u.Sintetica.SetToolTipText("Stampa solo statistiche finali");
+    u.Analitica.SetToolTipText("Stampa il risultato dell'elaborazione");
+    u.Stampa.Click = [u] {
+        if (common::ctx().ElaborazioneInCorso != 0 || u.Occupata()) return;
+        u.SceltaStampa.SetVisible(true);
+        // A wheel-by-wheel search leaves its results in the report window, not in the list.
+        if (u.SceltaElaborazione.Enabled() && u.SceltaElaborazione.Text() == "Ruote distinte") {
+            u.Analitica.SetEnabled(false);
+            u.Analitica.SetCaption("");
+        } else {
+            u.Analitica.SetEnabled(true);
+            u.Analitica.SetCaption(DidascaliaStampaElenco(u.Dati().Righe.size()));
+        }
+    };
+    u.Annulla.Click = [u] { u.SceltaStampa.SetVisible(false); };
+    // The bar hides while a printout runs and comes back however the printout ends.
+    const auto stampa = [u](const std::function<void(ui::Printer&, const DatiRicercaNumeri&, int)>& cosa, bool elenco) {
+        u.SceltaStampa.SetVisible(false);
+        if (u.Occupata()) return;
+        const DatiRicercaNumeri d = u.Dati();
+        if (elenco && !ConfermaPagine(static_cast<std::size_t>(PagineRicercaNumeri(d.Righe.size())))) return;
+        struct Mostra {
+            ui::Control& barra;
+            ~Mostra() { barra.SetVisible(true); }
+        } mostra{u.Barra.Controllo()};
+        u.Barra.Controllo().SetVisible(false);
+        common::StampaConDialogo([&](ui::Printer& p, int copie) { cosa(p, d, copie); });
+    };
+    u.Analitica.Click = [stampa] { stampa(StampaElencoRicerca, true); };
+    u.Sintetica.Click = [stampa] { stampa(StampaSinteticaRicercaNumeri, false); };
+    u.PrintToFile.Click = [u] {
+        if (u.Occupata()) return;
+        const DatiRicercaNumeri d = u.Dati();
+        const std::string file = common::ChiediFileRapporto(NomeRapportoRicercaNumeri(d));
+        if (!file.empty()) common::ScriviRapporto(file, RapportoRicercaNumeri(d));
+    };
+}
+
+} // namespace stats

@@ -1,0 +1,64 @@
+#pragma once
+// What the number and figure search windows share beyond the search itself: clearing
+// their results, and the output buttons: the print choice panel (the list of hits or the
+// final statistics) and the text report, all read from what the window shows.
+#include "common/BarraAvanzamento.h"
+#include "stats/searches/PannelloRicerca.h"
+#include "stats/searches/StampaRicercaNumeri.h"
+#include "ui/ControlArray.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/ListView.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace stats {
+
+// Empties the list and the statistics panel and closes the print choice panel; the
+// message loop then paints them empty before a search starts.
+void AzzeraPannelloRicerca(ui::Frame& sceltaStampa, ui::Label& estrazioni, ui::ListView& lista,
+                           const RigheStatistiche& righe);
+
+// What a search window shows, as its outputs read it.
+struct SchermoRicerca {
+    ui::Form& Finestra;
+    const ui::ListView& Lista;
+    const ui::ControlArray<ui::Label>& Titoli; // Label8: "Estrazioni analizzate : " and the five row titles
+    const ui::Label& Estrazioni;
+    RigheStatistiche Righe;
+    const ui::ControlArray<ui::CheckBox>& Ruote;
+};
+// The five rows of a search window's statistics panel, and what its outputs read of it.
+template <typename F>
+RigheStatistiche RighePannello(F& f) {
+    return {nullptr, &f.lblestratti, &f.lblAmbi, &f.lblTerni, &f.lblQuaterne, &f.lblCinquine};
+}
+template <typename F>
+SchermoRicerca SchermoDi(F& f) {
+    return {f, f.ListView1, f.Label8, f.lblNUmeroEstrazioni, RighePannello(f), f.chkRuota};
+}
+// scelti: the selected table entries; dal, al: the period as the window shows it.
+DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> scelti, std::string dal,
+                                      std::string al);
+
+// The caption of the list printout's button for a list of so many rows.
+std::string DidascaliaStampaElenco(std::size_t righe);
+
+struct PulsantiUscita {
+    ui::Frame& SceltaStampa;
+    ui::CommandButton& Analitica;
+    ui::CommandButton& Sintetica;
+    ui::CommandButton& Annulla;
+    ui::CommandButton& Stampa;
+    ui::CommandButton& PrintToFile;
+    const ui::ComboBox& SceltaElaborazione;
+    common::BarraAvanzamento& Barra;
+    std::function<DatiRicercaNumeri()> Dati;
+    std::function<bool()> Occupata; // a search is running: the buttons wait
+};
+// Gives the buttons their handlers and tooltips; the panel starts hidden.
+void CollegaUscite(const PulsantiUscita& u);
+
+} // namespace stats

@@ -1,0 +1,263 @@
+#include "stats/figures/frmRicercaNumeri.h"
+
+#include "common/CMouse.h"
+#include "common/Context.h"
+#include "common/VerificaStop.h"
+#include "common/modSettaggi.h"
+#include "stats/figures/UsciteRicerca.h"
+#include "stats/searches/StampaRuoteDistinte.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+namespace stats {
+
+frmRicercaNumeri::frmRicercaNumeri() : ui::Form(FormName) {
+    SetCaption("Quintara - Ricerca numeri");
+    SetClientSize(9720, 9750);
+    for (int k = 0; k <= 89; ++k) {
+        lblTabella[k].SetFontBold(true);
+        lblTabella[k].SetToolTipText("Fare click per selezionare/deselezionare un numero");
+        lblTabella[k].Click = [this, k] { lblTabella_Click(k); };
+    }
+    for (int i = 0; i <= 9; ++i) {
+        cmdNumero[i].SetFontBold(true);
+        cmdNumero[i].SetBackColor(0xC0FFC0);
+        cmdNumero[i].SetEnabled(false);
+        cmdNumero[i].Click = [this, i] { cmdNumero_Click(i); };
+    }
+    for (int i = 0; i <= 3; ++i) cmdFormazione[i].Click = [this, i] { cmdFormazione_Click(i); };
+    for (int i = 1; i <= 5; ++i) {
+        chkPosizione[i].SetEnabled(false);
+        chkPosizione[i].Click = [this] { chkPosizione_Click(); };
+    }
+    for (int i = 0; i <= 11; ++i) chkRuota[i].Click = [this, i] { chkRuota_Click(i); };
+    cboSorte.Style = 2;
+    cboSorte.SetToolTipText("Sorte minima da rilevare");
+    cboSceltaElaboraz.Style = 2;
+    cboSceltaElaboraz.AddItem("Globale");
+    cboSceltaElaboraz.AddItem("Ruote distinte");
+    cboSceltaElaboraz.SetToolTipText("Elabora ogni singola ruota oppure tutte insieme");
+    txtDataInizio.SetVisible(false);
+    txtDataFine.SetVisible(false);
+    ColonneRisultati(ListView1);
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
+    // A wheel-by-wheel search yields between wheels: closing the window then would pull
+    // the controls from under it.
+    QueryUnload = [this](int& cancel, int) {
+        if (inCorso_) cancel = 1;
+    };
+    Activate = [this] { Form_Activate(); };
+    cmdCancella.Click = [this] { cmdCancella_Click(); };
+    chkPosDet.Click = [this] { chkPosDet_Click(); };
+    cboSorte.Click = [this] {
+        if (common::ctx().ElaborazioneInCorso == 0) frameSceltaStampa.SetVisible(false);
+    };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    ListView1.ColumnClick = [this](int c) { OrdinaRisultati(ListView1, c); };
+    cmdHelp.Click = [this] {
+        if (common::ctx().ElaborazioneInCorso != 0) return;
+        common::ctx().Guida.HelpContext(Tag() == "Ambetti" ? 3040 : 4130);
+    };
+    CollegaUscite({frameSceltaStampa, cmdStampaAnalitica, cmdStampaSintetica, cmdAnnulla, cmdStampa, cmdPrintToFile,
+                   cboSceltaElaboraz, ProgressBar1, [this] { return DatiStampa(); }, [this] { return inCorso_; }});
+}
+
+void frmRicercaNumeri::Form_Load() {
+    PreparaFinestraRicerca(*this, lblTabella, 90, cboSceltaElaboraz, ListView1);
+    common::CaricaRuoteConNazionale();
+    NumeroPosizioni = 5;
+    cmdCancella_Click();
+    cmdCancella.SetToolTipText("Azzera il contenuto della tabella");
+    for (int i = 0; i <= 3; ++i) cmdFormazione[i].SetToolTipText("Inserisce la formazione indicata");
+    for (int i = 0; i <= 9; ++i) cmdNumero[i].SetToolTipText("Seleziona la formazione numero...");
+    Form_Activate();
+}
+
+void frmRicercaNumeri::Form_Activate() { AbilitaSceltaElaborazione(0xC0FFFF); }
+
+void frmRicercaNumeri::AbilitaSceltaElaborazione(ui::Color fondo) {
+    const bool tutte = chkRuota[0].Value() == ui::vbChecked;
+    cboSceltaElaboraz.SetEnabled(tutte && !inCorso_);
+    cboSceltaElaboraz.SetBackColor(tutte ? fondo : 0x8000000F);
+}
+
+std::vector<int> frmRicercaNumeri::NumeriScelti() const { return CelleScelte(lblTabella, 90); }
+
+int frmRicercaNumeri::ContaSelezionati() {
+    const int n = static_cast<int>(NumeriScelti().size());
+    const std::string testo = vb::Str(n);
+    if (lblSelezionati.Caption() != testo) {
+        lblSelezionati.SetCaption(testo);
+        CaricaSorteMinima();
+    }
+    cmdCalcola.SetEnabled(n > 0 && !inCorso_);
+    return n;
+}
+
+void frmRicercaNumeri::AzzeraRisultati() {
+    AzzeraPannelloRicerca(frameSceltaStampa, lblNUmeroEstrazioni, ListView1, RighePannello(*this));
+}
+
+void frmRicercaNumeri::CaricaSorteMinima() {
+    const int prima = cboSorte.ListIndex();
+    cboSorte.Clear();
+    const int s = static_cast<int>(vb::Round(vb::Val(lblSelezionati.Caption())));
+    if (s <= 0 || NumeroPosizioni == 0) return;
+    if (PosizioneDeterminata) {
+        cboSorte.AddItem("Estratti");
+        cboSorte.SetListIndex(0);
+        return;
+    }
+    for (const VoceSorte& v : VociSorte) {
+        if (v.sorte > std::min(s, 5) || (v.ambetti && s > 10)) continue;
+        cboSorte.AddItem(v.testo);
+    }
+    if (s == 1) cboSorte.SetListIndex(0);
+    // The choice comes back by its place in the list, which may now name another sorte;
+    // a place past the list's end chooses nothing. With nothing chosen before there is
+    // nothing to bring back, so a lone "Estratti" stays chosen.
+    if (prima > 0 && prima < cboSorte.ListCount()) cboSorte.SetListIndex(prima);
+    if (cboSorte.ListIndex() < 0 && NumeroPosizioni > 1 && cboSorte.ListCount() > 1) cboSorte.SetListIndex(1);
+}
+
+void frmRicercaNumeri::lblTabella_Click(int k) {
+    if (inCorso_) return;
+    SegnaCella(lblTabella[k], CellaLibera(lblTabella[k]));
+    ContaSelezionati();
+}
+
+void frmRicercaNumeri::cmdFormazione_Click(int i) {
+    if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
+    frameSceltaStampa.SetVisible(false);
+    AbilitaCifreFormazione(cmdNumero, i);
+    if (i == 3) {
+        const common::Filtro filtro = common::FiltroCorrente();
+        for (int n = 11; n <= 88; n += 11)
+            if (filtro.NumeroConsentito(n)) SegnaCella(lblTabella[n - 1], true);
+        ContaSelezionati();
+    }
+    TipoFormazione = i;
+}
+
+void frmRicercaNumeri::cmdNumero_Click(int i) {
+    if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
+    frameSceltaStampa.SetVisible(false);
+    const common::Filtro filtro = common::FiltroCorrente();
+    for (int n = 1; n <= 90; ++n)
+        if (filtro.NumeroConsentito(n) && FormazioneDelNumero(TipoFormazione, n) == i)
+            SegnaCella(lblTabella[n - 1], true);
+    ContaSelezionati();
+    AzzeraRisultati();
+}
+
+void frmRicercaNumeri::cmdCancella_Click() {
+    if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
+    for (int k = 0; k <= 89; ++k) SegnaCella(lblTabella[k], false);
+    lblSelezionati.SetCaption("0");
+    AzzeraRisultati();
+    ContaSelezionati();
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+    stampabile_ = false;
+}
+
+void frmRicercaNumeri::chkRuota_Click(int i) {
+    common::ctx().FormCorrente = this;
+    common::CambiaRuotaConNazionale(*this, i);
+    ListView1.Clear();
+    AbilitaSceltaElaborazione(
+        static_cast<ui::Color>(vb::Val(common::LeggiIni("Quintara11", "Settings", "ColoreListe", "9033978"))));
+}
+
+void frmRicercaNumeri::chkPosDet_Click() {
+    PosizioneDeterminata = chkPosDet.Value() == ui::vbChecked;
+    for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(PosizioneDeterminata && !inCorso_);
+    if (!PosizioneDeterminata) NumeroPosizioni = 5;
+    CaricaSorteMinima();
+    AzzeraRisultati();
+}
+
+void frmRicercaNumeri::chkPosizione_Click() {
+    NumeroPosizioni = 0;
+    for (int p = 1; p <= 5; ++p)
+        if (chkPosizione[p].Value() == ui::vbChecked) ++NumeroPosizioni;
+    CaricaSorteMinima();
+    AzzeraRisultati();
+}
+
+void frmRicercaNumeri::BloccaInput(bool bloccato) {
+    if (bloccato) stampabile_ = cmdStampa.Enabled();
+    inCorso_ = bloccato;
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&cmdCancella, &chkPosDet, &cboSorte, &DTPickerDa, &DTPickerA})
+        c->SetEnabled(!bloccato);
+    cmdStampa.SetEnabled(!bloccato && stampabile_);
+    cmdPrintToFile.SetEnabled(!bloccato && stampabile_);
+    for (int i = 0; i <= 3; ++i) cmdFormazione[i].SetEnabled(!bloccato);
+    for (int i = 0; i <= 11; ++i) chkRuota[i].SetEnabled(!bloccato);
+    for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(!bloccato && PosizioneDeterminata);
+    // The digit buttons come back as the preset kind last chosen left them.
+    for (int d = 0; d <= 9; ++d) {
+        const auto i = static_cast<std::size_t>(d);
+        if (bloccato) cifre_[i] = cmdNumero[d].Enabled();
+        cmdNumero[d].SetEnabled(!bloccato && cifre_[i]);
+    }
+    AbilitaSceltaElaborazione(0xC0FFFF);
+    cmdCalcola.SetEnabled(!bloccato && !NumeriScelti().empty());
+}
+
+void frmRicercaNumeri::cmdCalcola_Click() {
+    auto& c = common::ctx();
+    // One calculation at a time in the whole program; a click reaching a yield of this
+    // run is no new run either.
+    if (c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || inCorso_) return;
+    // The busy flag and this window's lock are lifted however the search ends.
+    common::GuardiaElaborazione guardia;
+    struct Sblocca {
+        frmRicercaNumeri& f;
+        ~Sblocca() { f.BloccaInput(false); }
+    } sblocca{*this};
+    BloccaInput(true);
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    AzzeraRisultati();
+    NumeroPosizioni = 0;
+    const int n = static_cast<int>(vb::Round(vb::Val(lblSelezionati.Caption())));
+    if (n < 1) {
+        ui::MsgBox("E' necessario selezionare almeno un numero !", ui::vbExclamation);
+        return;
+    }
+    // The mode box counts only while "Tutte" enables it (the search's lock disables it too).
+    const bool distinte = cboSceltaElaboraz.Text() == "Ruote distinte" && chkRuota[0].Value() == ui::vbChecked;
+    std::optional<ParametriRicercaNumeri> letti = LeggiRicercaNumeri(*this);
+    if (!letti) return;
+    ParametriRicercaNumeri& p = *letti;
+    if (distinte) {
+        RuotaAnalisi = 1;
+        // Each pass reads its own wheel alone, Nazionale ticked or not.
+        const RuotePerRuota rr = RuotePerRuotaNumeri(cboSorte, DTPickerDa, DTPickerA, p.Numeri);
+        CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr);
+        stampabile_ = true;
+        return;
+    }
+    RuotaAnalisi = 0;
+    const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
+    ElencaRighe(ListView1, r, [](int x) { return x; });
+    lblNUmeroEstrazioni.SetCaption(std::to_string(r.Analizzate));
+    MostraStatistiche(RighePannello(*this), r, p, NumeroPosizioni, p.Numeri.size());
+    if (ListView1.Count() > 1) stampabile_ = true;
+    ui::Fuoco(cmdHelp);
+}
+
+DatiRicercaNumeri frmRicercaNumeri::DatiStampa() {
+    return LeggiSchermoRicerca(SchermoDi(*this), NumeriScelti(), vb::FormatData(DTPickerDa.Value()),
+                               vb::FormatData(DTPickerA.Value()));
+}
+
+} // namespace stats
