@@ -61,6 +61,9 @@
 #include "stats/searches/frmRicNumeriRuoteDistinte.h"
 #include "stats/searches/frmRicercaNumeriAmpia.h"
 #include "stats/searches/frmTerzineAmbo.h"
+// Formation delays
+#include "stats/formationdelays/frmFormazioniAmbo.h"
+#include "stats/formationdelays/frmFormazioniTerno.h"
 // Figure search
 #include "stats/figures/frmRicercaFigure.h"
 // Imbalance
@@ -136,6 +139,9 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmTerzineAmbo>(ui::Instancing::Single);
     // Figure search
     ui::RegisterForm<frmRicercaFigure>(ui::Instancing::Single);
+    // Formation delays
+    ui::RegisterForm<frmFormazioniAmbo>(ui::Instancing::Single);
+    ui::RegisterForm<frmFormazioniTerno>(ui::Instancing::Single);
     // Imbalance
     ui::RegisterForm<frmScompensati>(ui::Instancing::Single);
     ui::RegisterForm<frmScompensatiRaz>(ui::Instancing::Single);
