@@ -282,12 +282,19 @@ void FinestraFormazioni::AbilitaInput(bool abilita) {
 
 void FinestraFormazioni::AggiornaTempo() { lblTempo.SetCaption(common::TempoTrascorso(OraInizioRicerca)); }
 
-std::array<bool, 12> FinestraFormazioni::LeggiRuote() const {
-    std::array<bool, 12> ruote{};
-    for (int w = 1; w <= 11; ++w) ruote[static_cast<std::size_t>(w)] = chkRuota[w].Value() == ui::vbChecked;
+bool FinestraFormazioni::LeggiPeriodoRuote(rf::ParametriFormazioni& p) {
+    common::Periodo periodo;
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo)) return false;
+    p.Inizio = periodo.Inizio;
+    p.Fine = periodo.Fine;
+    p.Ruote = {};
+    for (int w = 1; w <= 11; ++w) p.Ruote[static_cast<std::size_t>(w)] = chkRuota[w].Value() == ui::vbChecked;
+    // "Tutte" is Bari to Venezia.
     if (chkRuota[0].Value() == ui::vbChecked)
-        for (std::size_t w = 1; w <= 10; ++w) ruote[w] = true;
-    return ruote;
+        for (std::size_t w = 1; w <= 10; ++w) p.Ruote[w] = true;
+    if (p.QuanteRuote() > 0) return true;
+    ui::MsgBox("E' necessario selezionare almeno una ruota !", ui::vbExclamation);
+    return false;
 }
 
 void FinestraFormazioni::ConcludiRicerca(std::int32_t estrazioni, bool interrotta) {
@@ -329,15 +336,7 @@ void FinestraFormazioni::cmdCalcola_Click(int indice) {
     lblEstrazioniConsiderate.SetCaption("");
     lblPer.SetCaption("");
 
-    common::Periodo periodo;
-    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo)) return;
-    p.Inizio = periodo.Inizio;
-    p.Fine = periodo.Fine;
-    p.Ruote = LeggiRuote();
-    if (p.QuanteRuote() == 0) {
-        ui::MsgBox("E' necessario selezionare almeno una ruota !", ui::vbExclamation);
-        return;
-    }
+    if (!LeggiPeriodoRuote(p)) return;
     const int tipo = TipoGruppo();
     p.Tipo = static_cast<rf::Gruppo>(tipo == 4 ? 6 : tipo);
     p.Cifra = CifraGruppo(tipo);

@@ -102,7 +102,8 @@ protected:
     void AbilitaInput(bool abilita);
     bool InCorso() const;
     void AggiornaTempo();
-    std::array<bool, 12> LeggiRuote() const;
+    // The period and the wheels into the parameters; false after the message that says why not.
+    bool LeggiPeriodoRuote(ritformazioni::ParametriFormazioni& p);
     // The end of every run (also a stopped one): the labels, the buttons, the time.
     void ConcludiRicerca(std::int32_t estrazioni, bool interrotta);
     void ScriviRiga(const ritformazioni::RigaFormazione& r);

@@ -7,45 +7,27 @@
 
 namespace stats::ritformazioni {
 
-namespace {
-
-bool ValidaConsecutive(const common::Filtro& f, const common::RecordEstrazione& r) {
-    return f.ValidaEstrazione(std::string_view(r.Data, 8), r.GiornoSettimana);
-}
-
-} // namespace
-
 EsitoConsecutive CercaFormazioniConsecutive(std::span<const common::RecordEstrazione> archivio,
                                             const ParametriFormazioni& p, const std::function<bool(int)>& controllo) {
     EsitoConsecutive esito;
     const int k = std::clamp(p.Dimensione, 3, 15);
     const int quanteRuote = p.QuanteRuote();
-    const auto fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
-    const std::int32_t inizio = std::max<std::int32_t>(1, p.Inizio);
 
     // First pass: the last outing of every ambo, every number counted.
     TabelleFormazioni t(2);
-    for (std::int32_t d = inizio; d <= fine; ++d) {
-        const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];
-        if (!ValidaConsecutive(p.Filtro, rec)) continue;
+    PerOgniEstrazione(archivio, p, [&](std::int32_t, const common::RecordEstrazione& rec) {
         ++t.EstrazioniValide;
-        int vuote = 0;
-        for (int w = 1; w <= 11; ++w) {
-            if (!p.Ruote[static_cast<std::size_t>(w)]) continue;
-            const std::uint8_t* r = rec.Ruote[w - 1];
-            if (r[0] == 0) {
-                ++vuote;
-                continue;
-            }
+        const int vuote = PerOgniRuota(p, rec, [&](const std::uint8_t* r) {
             for (int i = 0; i < 4; ++i)
                 for (int j = i + 1; j < 5; ++j)
                     if (r[i] <= 90 && r[j] <= 90 && r[i] != r[j]) {
                         const int coppia[2] = {r[i], r[j]};
                         t.Segna(coppia, 2, t.EstrazioniValide);
                     }
-        }
+            return true;
+        });
         if (vuote == quanteRuote) --t.EstrazioniValide;
-    }
+    });
     esito.EstrazioniValide = t.EstrazioniValide;
     const std::int32_t tot = t.EstrazioniValide;
     const int quantiAmbi = k * (k - 1) / 2;
@@ -67,33 +49,25 @@ EsitoConsecutive CercaFormazioniConsecutive(std::span<const common::RecordEstraz
 
         // Second pass: outings of the run, stretches between them.
         std::int32_t corrente = 0, massimo = 0, frequenza = 0;
-        for (std::int32_t d = inizio; d <= fine; ++d) {
-            const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];
-            if (!ValidaConsecutive(p.Filtro, rec)) continue;
-            int vuote = 0;
+        PerOgniEstrazione(archivio, p, [&](std::int32_t, const common::RecordEstrazione& rec) {
             bool uscita = false;
-            for (int w = 1; w <= 11; ++w) {
-                if (!p.Ruote[static_cast<std::size_t>(w)]) continue;
-                const std::uint8_t* r = rec.Ruote[w - 1];
-                if (r[0] == 0) {
-                    ++vuote;
-                    continue;
-                }
+            const int vuote = PerOgniRuota(p, rec, [&](const std::uint8_t* r) {
                 int m = 0;
                 for (int i = 0; i < 5; ++i) m += r[i] >= s && r[i] < s + k ? 1 : 0;
                 if (m >= 2) {
                     frequenza += m * (m - 1) / 2;
                     uscita = true;
                 }
-            }
-            if (vuote == quanteRuote) continue;
+                return true;
+            });
+            if (vuote == quanteRuote) return;
             if (uscita) {
                 massimo = std::max(massimo, corrente);
                 corrente = 0;
             } else {
                 ++corrente;
             }
-        }
+        });
         riga.Ritardo = corrente;
         riga.Frequenza = frequenza;
         riga.RitardoMassimo = massimo;

@@ -60,13 +60,7 @@ void PassataAmbo(const ParametriFormazioni& p, TabelleFormazioni& t, std::int32_
                  const common::RecordEstrazione& rec, int& vuote) {
     const bool tutti = p.Tipo == Gruppo::Tutti;
     const std::int32_t finestra = FinestraAlgoritmo(p);
-    for (int w = 1; w <= 11; ++w) {
-        if (!p.Ruote[static_cast<std::size_t>(w)]) continue;
-        const std::uint8_t* r = rec.Ruote[w - 1];
-        if (r[0] == 0) {
-            ++vuote;
-            continue;
-        }
+    vuote = PerOgniRuota(p, rec, [&](const std::uint8_t* r) {
         int numeri[5];
         for (int i = 0; i < 5; ++i) numeri[i] = p.Filtro.NumeroConsentito(r[i]) && r[i] <= 90 ? r[i] : 0;
         if (tutti && (p.Frequenze || d > p.Fine - finestra))
@@ -78,7 +72,8 @@ void PassataAmbo(const ParametriFormazioni& p, TabelleFormazioni& t, std::int32_
                     const int coppia[2] = {numeri[i], numeri[j]};
                     t.Segna(coppia, 2, t.EstrazioniValide);
                 }
-    }
+        return true;
+    });
 }
 
 void PassataTerno(const ParametriFormazioni& p, TabelleFormazioni& t, std::int32_t d,
@@ -478,14 +473,21 @@ private:
             if (capIdx_ < primo || capIdx_ > ultimo) return;
             primo = ultimo = capIdx_;
         }
+        // The least frequency that enters, read again only when the ranking changes.
+        std::int64_t minima = std::numeric_limits<std::int64_t>::min();
+        const auto aggiorna = [&] {
+            if (piena_) minima = voci_.front().frequenza + (p_.Sorte == 3 && k_ == 4 ? 1 : 0);
+        };
+        aggiorna();
         for (int i = primo; i <= ultimo; ++i) {
             const int x = m_[static_cast<std::size_t>(i)];
             std::int64_t f = frequenza;
             for (int r = 0; r < quante; ++r) f += righe[static_cast<std::size_t>(r)][x];
-            if (Respinta(f)) continue;
+            if (f < minima) continue;
             idx_[static_cast<std::size_t>(j)] = i;
             num_[static_cast<std::size_t>(j)] = x;
             Foglia(f);
+            aggiorna();
         }
     }
 
@@ -671,31 +673,21 @@ std::int32_t RitardoMassimoFormazione(std::span<const common::RecordEstrazione> 
         if (x >= 0 && x <= 255) nella[static_cast<std::size_t>(x)] = true;
     const int quanteRuote = p.QuanteRuote();
     std::int32_t c = 0, h = 0, g = 0;
-    const auto fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
-    for (std::int32_t d = std::max<std::int32_t>(1, p.Inizio); d <= fine; ++d) {
-        const common::RecordEstrazione& rec = Record(archivio, d);
-        if (!Valida(p.Filtro, rec)) continue;
+    PerOgniEstrazione(archivio, p, [&](std::int32_t, const common::RecordEstrazione& rec) {
         ++c;
-        int vuote = 0;
         bool uscita = false;
-        for (int w = 1; w <= 11 && !uscita; ++w) {
-            if (!p.Ruote[static_cast<std::size_t>(w)]) continue;
-            const std::uint8_t* r = rec.Ruote[w - 1];
-            if (r[0] == 0) {
-                ++vuote;
-                continue;
-            }
+        const int vuote = PerOgniRuota(p, rec, [&](const std::uint8_t* r) {
             int m = 0;
             for (int i = 0; i < 5; ++i)
                 if (r[i] != 0 && nella[r[i]] && (contaRifiutati || p.Filtro.NumeroConsentito(r[i]))) ++m;
-            if (m >= 2) {
-                g = std::max(g, c - h - 1);
-                h = c;
-                uscita = true;
-            }
-        }
+            if (m < 2) return true;
+            g = std::max(g, c - h - 1);
+            h = c;
+            uscita = true;
+            return false;
+        });
         if (!uscita && vuote == quanteRuote) --c;
-    }
+    });
     return g;
 }
 

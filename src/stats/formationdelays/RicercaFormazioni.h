@@ -13,12 +13,14 @@
 #include "common/Filtro.h"
 #include "common/RecordEstrazione.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace stats::ritformazioni {
@@ -140,6 +142,33 @@ std::int32_t RitardoMassimoFormazione(std::span<const common::RecordEstrazione> 
 
 // "@@" joined by ".".
 std::string TestoFormazione(const std::vector<int>& numeri);
+
+// Each draw of the period that the draw restrictions accept, in index order: visita(d, record).
+template <class Visita>
+void PerOgniEstrazione(std::span<const common::RecordEstrazione> archivio, const ParametriFormazioni& p,
+                       Visita&& visita) {
+    const std::int32_t fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
+    for (std::int32_t d = std::max<std::int32_t>(1, p.Inizio); d <= fine; ++d) {
+        const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];
+        if (p.Filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) visita(d, rec);
+    }
+}
+// The chosen wheels of the draw that have numbers, in wheel order: ruota(five numbers)
+// answers false to leave the others. Gives the chosen wheels without numbers met.
+template <class Ruota>
+int PerOgniRuota(const ParametriFormazioni& p, const common::RecordEstrazione& rec, Ruota&& ruota) {
+    int vuote = 0;
+    for (int w = 1; w <= 11; ++w) {
+        if (!p.Ruote[static_cast<std::size_t>(w)]) continue;
+        const std::uint8_t* numeri = rec.Ruote[w - 1];
+        if (numeri[0] == 0) {
+            ++vuote;
+            continue;
+        }
+        if (!ruota(numeri)) break;
+    }
+    return vuote;
+}
 
 // The groups searched when no digit is chosen.
 std::vector<int> CifreGruppo(Gruppo tipo);

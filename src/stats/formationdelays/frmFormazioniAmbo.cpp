@@ -40,15 +40,7 @@ void frmFormazioniAmbo::CercaConsecutive(int indice) {
     lblTempo.SetCaption("");
     OraInizioRicerca = std::chrono::system_clock::now();
     rf::ParametriFormazioni p;
-    common::Periodo periodo;
-    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo)) return;
-    p.Inizio = periodo.Inizio;
-    p.Fine = periodo.Fine;
-    p.Ruote = LeggiRuote();
-    if (p.QuanteRuote() == 0) {
-        ui::MsgBox("E' necessario selezionare almeno una ruota !", ui::vbExclamation);
-        return;
-    }
+    if (!LeggiPeriodoRuote(p)) return;
     p.Dimensione = std::clamp(cboFormazione.ListIndex(), 0, 12) + 3;
     p.Filtro = common::FiltroCorrente();
     lista.SetSortKey(indice + 1);

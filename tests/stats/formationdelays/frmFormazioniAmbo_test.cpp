@@ -5,6 +5,7 @@
 
 #include "RigheStampate.h"
 #include "bets/wagers/frmGiocate.h"
+#include "stats/formationdelays/FormazioniConsecutive.h"
 #include "stats/formationdelays/frmFormazioniAmbo.h"
 #include "support/testsupport.h"
 
