@@ -354,14 +354,14 @@ void FinestraFormazioni::cmdCalcola_Click(int indice) {
     const auto archivio = common::ctx().Estrazioni.Tutti();
 
     // Busy before the stop window shows: its showing may already let the user act.
-    AbilitaInput(false);
-    struct Riabilita {
-        FinestraFormazioni& f;
-        ~Riabilita() { f.AbilitaInput(true); }
-    } riabilita{*this};
     std::int32_t estrazioni = -1;
     bool interrotta = false;
     {
+        AbilitaInput(false);
+        struct Riabilita {
+            FinestraFormazioni& f;
+            ~Riabilita() { f.AbilitaInput(true); }
+        } riabilita{*this};
         common::ElaborazioneConAnnulla stop(*this, "Analisi estrazioni...");
         ProgressBar1.SetMin(0);
         ProgressBar1.SetMax(std::max(1, p.Fine - p.Inizio));

@@ -81,6 +81,17 @@ TEST(FormazioniSorteLettura, TernoTablesAndStop) {
     EXPECT_EQ(t->Frequenza(7, 8, 9), 0);
     int chiamate = 0;
     EXPECT_FALSE(rf::LeggiTabelle(a, p, [&] { return ++chiamate == 2; }));
+
+    // The delay run over all 90: the last fifteen accepted draws of a wheel add 20 a number.
+    std::vector<common::RecordEstrazione> b;
+    for (int d = 1; d <= 20; ++d) b.push_back(prova::Estrazione(vb::FormatData(40000 + 2 * d), {{d == 1 ? 33 : 1, 2, 3, 4, 5}}));
+    rf::ParametriFormazioni q = Parametri(3, 20);
+    q.Ruote = {};
+    q.Ruote[1] = true;
+    const auto t2 = rf::LeggiTabelle(b, q);
+    EXPECT_EQ(t2->FrequenzaNumeri[33], 1);
+    EXPECT_EQ(t2->FrequenzaNumeri[1], 19 + 15 * 20);
+    EXPECT_EQ(t2->FrequenzaNumeri[2], 20 + 15 * 20);
 }
 
 TEST(FormazioniSorteRiga, AmboRowValues) {

@@ -91,6 +91,7 @@ TEST_F(FormazioniAmboFinestra, StopInTheFrequencySearchKeepsWhatItFound) {
     Esegui("click frmFormazioniAmbo.cmdCalcola(0)\n");
     EXPECT_EQ(f().ListView[0].Count(), 0);
     EXPECT_EQ(f().lblPer.Caption(), "Risultati parziali");
+    EXPECT_FALSE(f().cmdStampa.Enabled()) << "nothing to print";
 }
 
 TEST_F(FormazioniAmboFinestra, ConsecutiveRunsReportPrintAndBet) {
