@@ -118,7 +118,7 @@ void LetteraleAmboRitardoSestine90(benchmark::State& state) {
     auto p = Parametri(2, 6, false);
     const auto t = rf::LeggiTabelle(common::ctx().Estrazioni.Tutti(), p);
     for (auto _ : state) {
-        RangoPerRango r{*t, rf::CandidatiTutti(*t, p)};
+        RangoPerRango r{*t, rf::CandidatiTutti(*t, p), 100000, {}, {}, {}};
         for (int rango = 0; rango < state.range(0); ++rango) {
             r.soglia = 100000;
             r.Passo(0);
