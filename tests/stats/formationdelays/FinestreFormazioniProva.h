@@ -11,6 +11,7 @@
 #include "common/modSettaggi.h"
 #include "bets/Windows.h"
 #include "stats/Windows.h"
+#include "ui/App.h"
 #include "ui/ListView.h"
 
 #include <algorithm>
@@ -68,14 +69,18 @@ protected:
         std::sort(v.begin(), v.end());
         return v;
     }
-    // Presses the stop button at the given yield of the search that follows the reading of the draws.
-    void FermaNellaRicerca(int alla) {
+    // Presses the stop button (or the window's close box) at the given yield of the search
+    // that follows the reading of the draws.
+    void FermaNellaRicerca(int alla, bool chiudi = false) {
         ricerche = 0;
-        azione = [this, alla] {
+        azione = [this, alla, chiudi] {
             const std::string job = ui::form<common::frmElaborazioni>().lblDescrizioneJob.Caption();
-            if (job.rfind("Ricerca", 0) == 0 && ++ricerche == alla)
-                ui::form<common::frmElaborazioni>().cmdStop.UserClick();
-            else
+            if (job.rfind("Ricerca", 0) == 0 && ++ricerche == alla) {
+                if (chiudi)
+                    ui::app().FindLoaded(nome)->UserClose(0);
+                else
+                    ui::form<common::frmElaborazioni>().cmdStop.UserClick();
+            } else
                 platform.DuringYield(azione);
         };
         platform.DuringYield(azione);

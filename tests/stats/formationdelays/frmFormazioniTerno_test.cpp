@@ -73,6 +73,14 @@ TEST_F(FormazioniTernoFinestra, StopAndWheelsTakenOverOnActivation) {
     EXPECT_EQ(f().chkRuota[3].Value(), 1);
     EXPECT_EQ(f().chkRuota[0].Value(), 0);
     EXPECT_EQ(f().ListView[0].Count(), 0) << "a changed wheel empties the list";
+
+    // The close box stops the search, and the window closes once it has stopped.
+    FermaNellaRicerca(2, true);
+    Esegui("click frmFormazioniTerno.cmdCalcola(1)\n");
+    EXPECT_EQ(ricerche, 2);
+    EXPECT_FALSE(ui::isLoaded<stats::frmFormazioniTerno>());
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_FALSE(ui::form<common::frmElaborazioni>().Visible());
 }
 
 } // namespace
