@@ -66,6 +66,9 @@
 #include "stats/searches/frmRicercaNumeriAmpia.h"
 #include "stats/searches/frmRicercaNumeriPravello.h"
 #include "stats/searches/frmTerzineAmbo.h"
+// Formation delays
+#include "stats/formationdelays/frmFormazioniAmbo.h"
+#include "stats/formationdelays/frmFormazioniTerno.h"
 // Figure search
 #include "stats/figures/frmAmbataCicli.h"
 #include "stats/figures/frmRicercaFigure.h"
@@ -151,6 +154,9 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmRicercaFigure>(ui::Instancing::Single);
     ui::RegisterForm<frmRicercaNumeri>(ui::Instancing::Single);
     ui::RegisterForm<frmAmbataCicli>(ui::Instancing::Single);
+    // Formation delays
+    ui::RegisterForm<frmFormazioniAmbo>(ui::Instancing::Single);
+    ui::RegisterForm<frmFormazioniTerno>(ui::Instancing::Single);
     // Imbalance
     ui::RegisterForm<frmScompensati>(ui::Instancing::Single);
     ui::RegisterForm<frmScompensatiRaz>(ui::Instancing::Single);

@@ -1,0 +1,132 @@
+// The formation searches for ambo and terno over the full demo archive, all wheels, each
+// beside the way its rules read: the delay search repeating a pruned walk for every rank,
+// the frequency search scoring every formation afresh.
+#include "StatsDemo.h"
+
+#include "stats/formationdelays/RicercaFormazioni.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+namespace rf = stats::ritformazioni;
+
+rf::ParametriFormazioni Parametri(int sorte, int k, bool frequenze) {
+    statsbench::CartellaDemo();
+    rf::ParametriFormazioni p;
+    p.Sorte = sorte;
+    p.Dimensione = k;
+    p.Frequenze = frequenze;
+    p.Fine = common::ctx().NumeroEstrazioni;
+    for (std::size_t w = 1; w <= 10; ++w) p.Ruote[w] = true;
+    return p;
+}
+
+void Cerca(benchmark::State& state, const rf::ParametriFormazioni& p) {
+    const auto t = rf::LeggiTabelle(common::ctx().Estrazioni.Tutti(), p);
+    for (auto _ : state) benchmark::DoNotOptimize(rf::CercaFormazioni(*t, p));
+}
+
+// Ambo, sestine of the 60 default candidates by frequency.
+void AmboFrequenzeSestine60(benchmark::State& state) { Cerca(state, Parametri(2, 6, true)); }
+BENCHMARK(AmboFrequenzeSestine60)->Unit(benchmark::kMillisecond);
+
+// Ambo, sestine of all 90 numbers by delay, 50 results.
+void AmboRitardoSestine90(benchmark::State& state) {
+    auto p = Parametri(2, 6, false);
+    p.Risultati = 50;
+    Cerca(state, p);
+}
+BENCHMARK(AmboRitardoSestine90)->Unit(benchmark::kMillisecond);
+
+// Terno, cinquine of all 90 numbers by frequency (43,949,268 formations).
+void TernoFrequenzeCinquine90(benchmark::State& state) {
+    auto p = Parametri(3, 5, true);
+    p.Precisione = 100;
+    Cerca(state, p);
+}
+BENCHMARK(TernoFrequenzeCinquine90)->Unit(benchmark::kMillisecond);
+
+// The reading pass alone, for terno (the larger tables).
+void TernoLettura(benchmark::State& state) {
+    const auto p = Parametri(3, 5, false);
+    for (auto _ : state) benchmark::DoNotOptimize(rf::LeggiTabelle(common::ctx().Estrazioni.Tutti(), p));
+}
+BENCHMARK(TernoLettura)->Unit(benchmark::kMillisecond);
+
+// --- The literal methods -----------------------------------------------------------
+
+// Every sestina of the 60 candidates scored afresh from its 15 ambi.
+void LetteraleAmboFrequenzeSestine60(benchmark::State& state) {
+    const auto p = Parametri(2, 6, true);
+    const auto t = rf::LeggiTabelle(common::ctx().Estrazioni.Tutti(), p);
+    const std::vector<int> c = rf::CandidatiTutti(*t, p);
+    const int n = static_cast<int>(c.size());
+    for (auto _ : state) {
+        std::int64_t migliore = 0;
+        int x[6];
+        for (x[0] = 0; x[0] < n; ++x[0])
+            for (x[1] = x[0] + 1; x[1] < n; ++x[1])
+                for (x[2] = x[1] + 1; x[2] < n; ++x[2])
+                    for (x[3] = x[2] + 1; x[3] < n; ++x[3])
+                        for (x[4] = x[3] + 1; x[4] < n; ++x[4])
+                            for (x[5] = x[4] + 1; x[5] < n; ++x[5]) {
+                                std::int64_t s = 0;
+                                for (int i = 0; i < 6; ++i)
+                                    for (int j = i + 1; j < 6; ++j) s += t->Frequenza(c[x[i]], c[x[j]]);
+                                migliore = std::max(migliore, s);
+                            }
+        benchmark::DoNotOptimize(migliore);
+    }
+}
+BENCHMARK(LetteraleAmboFrequenzeSestine60)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The delay search of ambo rank by rank: a pruned walk of the sestine of 90 numbers for
+// each of state.range(0) ranks.
+struct RangoPerRango {
+    const rf::TabelleFormazioni& t;
+    std::vector<int> c;
+    std::int32_t soglia = 100000;
+    int x[6]{};
+    std::vector<std::vector<int>> presi;
+    std::vector<int> scelta;
+    void Passo(int j) {
+        for (int i = j == 0 ? 0 : x[j - 1] + 1; i <= 90 - (6 - j); ++i) {
+            bool ok = true;
+            for (int s = 0; s < j && ok; ++s) ok = t.Ultima(c[static_cast<std::size_t>(i)], c[static_cast<std::size_t>(x[s])]) <= soglia;
+            if (!ok) continue;
+            x[j] = i;
+            if (j < 5) {
+                Passo(j + 1);
+                continue;
+            }
+            std::int32_t v = 0;
+            std::vector<int> f(6);
+            for (int a = 0; a < 6; ++a) f[static_cast<std::size_t>(a)] = c[static_cast<std::size_t>(x[a])];
+            for (int a = 0; a < 6; ++a)
+                for (int b = a + 1; b < 6; ++b) v = std::max(v, t.Ultima(f[static_cast<std::size_t>(a)], f[static_cast<std::size_t>(b)]));
+            if (std::find(presi.begin(), presi.end(), f) != presi.end()) continue;
+            soglia = v;
+            scelta = f;
+        }
+    }
+};
+void LetteraleAmboRitardoSestine90(benchmark::State& state) {
+    auto p = Parametri(2, 6, false);
+    const auto t = rf::LeggiTabelle(common::ctx().Estrazioni.Tutti(), p);
+    for (auto _ : state) {
+        RangoPerRango r{*t, rf::CandidatiTutti(*t, p), 100000, {}, {}, {}};
+        for (int rango = 0; rango < state.range(0); ++rango) {
+            r.soglia = 100000;
+            r.Passo(0);
+            r.presi.push_back(r.scelta);
+        }
+        benchmark::DoNotOptimize(r.presi);
+    }
+}
+BENCHMARK(LetteraleAmboRitardoSestine90)->Arg(1)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

@@ -1,0 +1,290 @@
+// The formation searches for ambo and terno: the reading pass on hand-made draws, and
+// every search against the slow walk of its rules on small random archives, ties and
+// stops included.
+#include "formationdelays/RiferimentoFormazioni.h"
+
+#include "stats/formationdelays/FormazioniConsecutive.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace rf = stats::ritformazioni;
+using formazioniprova::ArchivioAffollato;
+using formazioniprova::Riferimento;
+
+rf::ParametriFormazioni Parametri(int sorte, std::int32_t fine) {
+    rf::ParametriFormazioni p;
+    p.Sorte = sorte;
+    p.Fine = fine;
+    for (int w = 1; w <= 10; ++w) p.Ruote[static_cast<std::size_t>(w)] = true;
+    return p;
+}
+
+std::string Testo(const std::vector<rf::FormazioneTrovata>& v) {
+    std::string s;
+    for (const auto& f : v) s += rf::TestoFormazione(f.Numeri) + "=" + std::to_string(f.Valore) + " ";
+    return s;
+}
+
+TEST(FormazioniSorteLettura, AmboTablesCountWheelsAndSkipEmptyDraws) {
+    const std::vector<common::RecordEstrazione> a = {
+        prova::Estrazione("01/01/2021", {{12, 40, 1, 2, 3}}),
+        prova::Estrazione("02/01/2021", {{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {12, 40, 5, 6, 7}}),
+        prova::Estrazione("04/01/2021", {{}, {}, {}, {}, {}, {}, {}, {12, 40, 8, 9, 10}}),
+    };
+    rf::ParametriFormazioni p = Parametri(2, 3);
+    auto t = rf::LeggiTabelle(a, p);
+    ASSERT_TRUE(t);
+    // The Nazionale-only draw is no analysed draw.
+    EXPECT_EQ(t->EstrazioniValide, 2);
+    EXPECT_EQ(t->Frequenza(12, 40), 2);
+    EXPECT_EQ(t->Frequenza(40, 12), 2);
+    EXPECT_EQ(t->Ultima(40, 12), 2);
+
+    p.Filtro.Numeri[40] = false;
+    t = rf::LeggiTabelle(a, p);
+    EXPECT_EQ(t->Frequenza(12, 40), 0) << "a refused number pairs with nothing";
+    EXPECT_EQ(t->Frequenza(12, 1), 1);
+
+    // The delay run over all 90: the last four draw indexes add 20 a wheel.
+    p.Filtro = {};
+    p.Ruote = {};
+    p.Ruote[1] = p.Ruote[8] = true;
+    const std::vector<common::RecordEstrazione> b = {
+        prova::Estrazione("01/01/2021", {{12, 40, 1, 2, 3}, {}, {}, {}, {}, {}, {}, {12, 41, 42, 43, 44}}),
+    };
+    p.Fine = 1;
+    t = rf::LeggiTabelle(b, p);
+    EXPECT_EQ(t->FrequenzaNumeri[12], 2 + 40);
+    EXPECT_EQ(t->FrequenzaNumeri[41], 1 + 20);
+    p.Frequenze = true;
+    t = rf::LeggiTabelle(b, p);
+    EXPECT_EQ(t->FrequenzaNumeri[12], 2);
+}
+
+TEST(FormazioniSorteLettura, TernoTablesAndStop) {
+    const std::vector<common::RecordEstrazione> a = {
+        prova::Estrazione("01/01/2021", {{1, 2, 3, 4, 5}, {3, 2, 1, 60, 70}}),
+        prova::Estrazione("04/01/2021", {{7, 8, 9, 10, 11}}),
+    };
+    rf::ParametriFormazioni p = Parametri(3, 2);
+    auto t = rf::LeggiTabelle(a, p);
+    EXPECT_EQ(t->EstrazioniValide, 2);
+    EXPECT_EQ(t->Frequenza(3, 1, 2), 2) << "the same terno on two wheels of one draw";
+    EXPECT_EQ(t->Ultima(2, 3, 1), 1);
+    EXPECT_EQ(t->Ultima(9, 7, 11), 2);
+    // Two allowed numbers on a wheel make no terno.
+    p.Filtro.Numeri.fill(false);
+    p.Filtro.Numeri[7] = p.Filtro.Numeri[8] = true;
+    t = rf::LeggiTabelle(a, p);
+    EXPECT_EQ(t->Frequenza(7, 8, 9), 0);
+    int chiamate = 0;
+    EXPECT_FALSE(rf::LeggiTabelle(a, p, [&] { return ++chiamate == 2; }));
+
+    // The delay run over all 90: the last fifteen accepted draws of a wheel add 20 a number.
+    std::vector<common::RecordEstrazione> b;
+    for (int d = 1; d <= 20; ++d) b.push_back(prova::Estrazione(vb::FormatData(40000 + 2 * d), {{d == 1 ? 33 : 1, 2, 3, 4, 5}}));
+    rf::ParametriFormazioni q = Parametri(3, 20);
+    q.Ruote = {};
+    q.Ruote[1] = true;
+    const auto t2 = rf::LeggiTabelle(b, q);
+    EXPECT_EQ(t2->FrequenzaNumeri[33], 1);
+    EXPECT_EQ(t2->FrequenzaNumeri[1], 19 + 15 * 20);
+    EXPECT_EQ(t2->FrequenzaNumeri[2], 20 + 15 * 20);
+}
+
+TEST(FormazioniSorteRiga, AmboRowValues) {
+    // Ten analysed draws on Bari; 1 and 2 together at the 3rd and 7th.
+    std::vector<common::RecordEstrazione> a;
+    for (int d = 1; d <= 10; ++d) {
+        const bool ambo = d == 3 || d == 7;
+        a.push_back(prova::Estrazione(vb::FormatData(40000 + 2 * d), {{ambo ? 1 : 50, ambo ? 2 : 51, 60, 61, 62}}));
+    }
+    rf::ParametriFormazioni p = Parametri(2, 10);
+    p.Ruote = {};
+    p.Ruote[1] = true;
+    const auto t = rf::LeggiTabelle(a, p);
+    const rf::RigaFormazione r = rf::RigaDiFormazione(a, p, *t, {3, 2, 1}, true);
+    EXPECT_EQ(r.Testo, " 1. 2. 3");
+    EXPECT_EQ(r.Ritardo, 3);
+    EXPECT_EQ(r.Frequenza, 2);
+    EXPECT_EQ(r.RitardoMedio, 7);
+    EXPECT_EQ(r.RitardoMassimo, 3);
+    const rf::RigaFormazione mai = rf::RigaDiFormazione(a, p, *t, {20, 21, 22}, true);
+    EXPECT_EQ(mai.Ritardo, 10);
+    EXPECT_EQ(mai.RitardoMedio, 10);
+    EXPECT_EQ(mai.RitardoMassimo, 0);
+    // Terno: the mean raised to the next whole number.
+    rf::ParametriFormazioni q = Parametri(3, 10);
+    q.Ruote = p.Ruote;
+    const auto t3 = rf::LeggiTabelle(a, q);
+    const rf::RigaFormazione r3 = rf::RigaDiFormazione(a, q, *t3, {60, 61, 62, 20}, true);
+    EXPECT_EQ(r3.Ritardo, 0);
+    EXPECT_EQ(r3.Frequenza, 10);
+    EXPECT_EQ(r3.RitardoMedio, 8) << "(0 + 10 + 10 + 10) / 4 = 7.5 raised";
+}
+
+struct CasoRicerca {
+    int sorte;
+    rf::Gruppo tipo;
+    int cifra, k, n, capogioco, precisione;
+    bool frequenze;
+    int draws;
+    unsigned semi = 6; // random archives tried
+};
+
+class FormazioniSorteBruta : public ::testing::TestWithParam<CasoRicerca> {};
+
+TEST_P(FormazioniSorteBruta, SameRowsAsTheRankByRankWalk) {
+    const CasoRicerca c = GetParam();
+    for (unsigned seme = 1; seme <= c.semi; ++seme) {
+        const auto a = ArchivioAffollato(c.draws, seme * 7919u + static_cast<unsigned>(c.k));
+        rf::ParametriFormazioni p = Parametri(c.sorte, c.draws);
+        p.Inizio = 2;
+        p.Tipo = c.tipo;
+        p.Cifra = c.cifra;
+        p.Dimensione = c.k;
+        p.Risultati = c.n;
+        p.Capogioco = c.capogioco;
+        p.Precisione = c.precisione;
+        p.Frequenze = c.frequenze;
+        p.Algoritmo = 1 + static_cast<int>(seme % 4);
+        if (seme % 2 == 0) p.Filtro.Numeri[static_cast<std::size_t>(seme * 3)] = false;
+        if (seme % 3 == 0) p.Ruote[1] = p.Ruote[2] = false;
+        const auto t = rf::LeggiTabelle(a, p);
+        ASSERT_TRUE(t);
+        const rf::EsitoRicerca e = rf::CercaFormazioni(*t, p);
+        EXPECT_FALSE(e.Interrotta);
+        EXPECT_EQ(Testo(e.Trovate), Testo(Riferimento(*t, p))) << "seed " << seme;
+
+        // Stopped at some stop point: the rows of what was walked before it.
+        if (!c.frequenze && (c.sorte == 2 && c.k < 5)) continue;
+        for (int ferma : {1, 3, 17}) {
+            int domande = 0;
+            const rf::EsitoRicerca s = rf::CercaFormazioni(*t, p, [&](const rf::PuntoRicerca& pt) {
+                return pt.Fermabile && ++domande == ferma;
+            });
+            if (!s.Interrotta) continue;
+            if (!c.frequenze) {
+                EXPECT_TRUE(s.Trovate.empty()) << "no rank is finished";
+                continue;
+            }
+            EXPECT_EQ(Testo(s.Trovate), Testo(Riferimento(*t, p, &s.Arresto))) << "seed " << seme << " stop " << ferma;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, FormazioniSorteBruta,
+    ::testing::Values(
+        // ambo, delay
+        CasoRicerca{2, rf::Gruppo::Decina, 1, 4, 10, 0, 70, false, 25},
+        CasoRicerca{2, rf::Gruppo::Decina, -1, 5, 20, 0, 70, false, 30},
+        CasoRicerca{2, rf::Gruppo::Cadenza, -1, 3, 15, 0, 70, false, 40},
+        CasoRicerca{2, rf::Gruppo::Quindicina, 2, 6, 50, 22, 70, false, 20, 2},
+        CasoRicerca{2, rf::Gruppo::Gemelli, 0, 3, 40, 0, 70, false, 60},
+        CasoRicerca{2, rf::Gruppo::Figura, -1, 4, 30, 0, 70, false, 30},
+        CasoRicerca{2, rf::Gruppo::Tutti, 0, 3, 10, 0, 70, false, 15, 2},
+        CasoRicerca{2, rf::Gruppo::Tutti, 0, 3, 5, 17, 70, false, 15, 2},
+        // ambo, frequency
+        CasoRicerca{2, rf::Gruppo::Decina, 2, 4, 10, 0, 70, true, 30},
+        CasoRicerca{2, rf::Gruppo::Decina, -1, 5, 15, 0, 70, true, 30},
+        CasoRicerca{2, rf::Gruppo::Quindicina, -1, 6, 20, 0, 70, true, 12},
+        CasoRicerca{2, rf::Gruppo::Cadenza, -1, 3, 50, 0, 70, true, 12},
+        CasoRicerca{2, rf::Gruppo::Tutti, 0, 3, 20, 0, 60, true, 20, 2},
+        CasoRicerca{2, rf::Gruppo::Tutti, 0, 5, 10, 80, 60, true, 10, 2},
+        // terno, delay
+        CasoRicerca{3, rf::Gruppo::Decina, 1, 4, 10, 0, 70, false, 25},
+        CasoRicerca{3, rf::Gruppo::Quindicina, -1, 5, 20, 0, 70, false, 30},
+        CasoRicerca{3, rf::Gruppo::Gemelli, 0, 5, 50, 0, 70, false, 60},
+        CasoRicerca{3, rf::Gruppo::Cadenza, 4, 6, 10, 14, 70, false, 30},
+        // terno, frequency: quartine keep the first of equals, larger sizes the last
+        CasoRicerca{3, rf::Gruppo::Decina, -1, 4, 10, 0, 70, true, 30},
+        CasoRicerca{3, rf::Gruppo::Quindicina, 1, 5, 15, 0, 70, true, 30},
+        CasoRicerca{3, rf::Gruppo::Figura, -1, 6, 5, 0, 70, true, 20},
+        CasoRicerca{3, rf::Gruppo::Tutti, 0, 4, 10, 0, 60, true, 15, 2},
+        CasoRicerca{3, rf::Gruppo::Tutti, 0, 4, 10, 45, 60, true, 15, 2}));
+
+TEST(FormazioniSorteRicerca, TiesWithNoOutingGoToTheLastWalked) {
+    // No draw: every formation is worth 0; rank 1 is the last formation of the walk.
+    const std::vector<common::RecordEstrazione> a = {prova::Estrazione("01/01/2021", {})};
+    rf::ParametriFormazioni p = Parametri(2, 1);
+    p.Tipo = rf::Gruppo::Gemelli;
+    p.Dimensione = 7;
+    p.Risultati = 10;
+    const auto t = rf::LeggiTabelle(a, p);
+    const auto e = rf::CercaFormazioni(*t, p);
+    ASSERT_EQ(e.Trovate.size(), 8u) << "only 8 settine of the gemelli";
+    EXPECT_EQ(rf::TestoFormazione(e.Trovate[0].Numeri), "22.33.44.55.66.77.88");
+    EXPECT_EQ(rf::TestoFormazione(e.Trovate[7].Numeri), "11.22.33.44.55.66.77");
+}
+
+TEST(FormazioniSorteRicerca, CandidatesOfTheFrequencySearches) {
+    std::vector<common::RecordEstrazione> a = {prova::Estrazione("01/01/2021", {{5, 6, 7, 8, 9}, {5, 6, 1, 2, 3}})};
+    rf::ParametriFormazioni p = Parametri(2, 1);
+    p.Frequenze = true;
+    p.Precisione = 60;
+    auto t = rf::LeggiTabelle(a, p);
+    auto c = rf::CandidatiTutti(*t, p);
+    ASSERT_EQ(c.size(), 50u);
+    EXPECT_EQ(std::vector<int>(c.begin(), c.begin() + 8), (std::vector<int>{5, 6, 1, 2, 3, 7, 8, 9}));
+    EXPECT_EQ(c.back(), 50) << "then the numbers never drawn, ascending: 4, 10, 11, ..."; 
+    p.Capogioco = 88;
+    EXPECT_EQ(rf::CandidatiTutti(*t, p).back(), 88) << "ambo: the capogioco takes the last place";
+    p.Sorte = 3;
+    EXPECT_EQ(rf::CandidatiTutti(*t, p).front(), 88) << "terno: the first";
+    // The number restriction caps the candidates.
+    p.Filtro.Numeri.fill(false);
+    for (int n = 1; n <= 30; ++n) p.Filtro.Numeri[static_cast<std::size_t>(n)] = true;
+    p.Capogioco = 0;
+    EXPECT_EQ(rf::CandidatiTutti(*t, p).size(), 30u);
+}
+
+TEST(FormazioniSorteRicerca, CapogiocoOfTheGroup) {
+    struct Caso {
+        rf::Gruppo tipo;
+        int cifra, capogioco;
+        bool ammesso;
+    } casi[] = {
+        {rf::Gruppo::Cadenza, 5, 25, true},  {rf::Gruppo::Cadenza, 5, 26, false}, {rf::Gruppo::Cadenza, 0, 7, true},
+        {rf::Gruppo::Gemelli, 0, 33, true},  {rf::Gruppo::Gemelli, 0, 34, false}, {rf::Gruppo::Decina, -1, 5, true},
+        {rf::Gruppo::Tutti, 0, 90, true},    {rf::Gruppo::Quindicina, 2, 16, true},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(rf::CapogiocoAmmesso(c.tipo, c.cifra, c.capogioco), c.ammesso) << c.capogioco;
+}
+
+TEST(FormazioniSorteConsecutive, RunsOfConsecutiveNumbers) {
+    const std::vector<common::RecordEstrazione> a = {
+        prova::Estrazione("01/01/2021", {{1, 2, 3, 50, 60}, {2, 1, 70, 71, 72}}),
+        prova::Estrazione("04/01/2021", {{44, 43, 80, 81, 82}}),
+        prova::Estrazione("06/01/2021", {{20, 30, 40, 50, 60}}),
+        prova::Estrazione("08/01/2021", {{13, 12, 10, 15, 16}}),
+    };
+    rf::ParametriFormazioni p = Parametri(2, 4);
+    p.Ruote = {};
+    p.Ruote[1] = p.Ruote[2] = true;
+    p.Dimensione = 3;
+    p.Filtro.Numeri[2] = false; // the number restriction changes nothing here
+    const auto e = rf::CercaFormazioniConsecutive(a, p);
+    ASSERT_EQ(e.Righe.size(), 88u);
+    EXPECT_EQ(e.EstrazioniValide, 4);
+    EXPECT_EQ(e.Righe[0].Testo, " 1. 2. 3");
+    EXPECT_EQ(e.Righe[0].Frequenza, 3 + 1) << "three numbers on Bari, the ambo again on Cagliari";
+    EXPECT_EQ(e.Righe[0].Ritardo, 3);
+    EXPECT_EQ(e.Righe[0].RitardoMassimo, 0);
+    EXPECT_EQ(e.Righe[11].Testo, "12.13.14");
+    EXPECT_EQ(e.Righe[11].Ritardo, 0);
+    EXPECT_EQ(e.Righe[11].RitardoMassimo, 3);
+    // 42.43.44: ambo 43-44 in the 2nd draw (delay 2), the others never (4): (2 + 4 + 4) / 3 = 3.33 -> 3.
+    EXPECT_EQ(e.Righe[41].RitardoMedio, 3);
+    EXPECT_EQ(e.Righe[87].Testo, "88.89.90");
+    const auto s = rf::CercaFormazioniConsecutive(a, p, [](int inizio) { return inizio == 10; });
+    EXPECT_TRUE(s.Interrotta);
+    EXPECT_EQ(s.Righe.size(), 9u);
+    p.Dimensione = 15;
+    EXPECT_EQ(rf::CercaFormazioniConsecutive(a, p).Righe.size(), 76u);
+}
+
+} // namespace
