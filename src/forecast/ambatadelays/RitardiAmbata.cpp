@@ -244,7 +244,7 @@ Analisi RitardoCronologico(Archivio a, const Parametri& p, int ruotePerGruppo) {
     Analisi an;
     if (ruotePerGruppo == 1) {
         an.Titolo = "Ritardo cronologico assoluto";
-        an.Correnti = [a, &p](const Controllo&) -> Sezione {
+        an.Correnti = [a, p](const Controllo&) -> Sezione {
             std::vector<Candidato> righe;
             for (int w = 1; w <= 11; ++w) {
                 if (!Scelta(p.Ruote, w)) continue;
@@ -256,7 +256,7 @@ Analisi RitardoCronologico(Archivio a, const Parametri& p, int ruotePerGruppo) {
             return righe;
         };
         // Each wheel's history starts from its current delays.
-        an.Storico = [a, &p](const Controllo& c) -> Sezione {
+        an.Storico = [a, p](const Controllo& c) -> Sezione {
             std::vector<Candidato> righe;
             const double massimo = QuanteScelte(p.Ruote);
             double valore = 0;
@@ -278,7 +278,7 @@ Analisi RitardoCronologico(Archivio a, const Parametri& p, int ruotePerGruppo) {
         an.Titolo = "Ritardo cronologico assoluto di 1 n. in " + std::to_string(ruotePerGruppo) + " ruote";
         an.Rifiuto = RuoteInsufficienti(p, ruotePerGruppo);
         an.StoricoIntestatoPrima = true;
-        an.Correnti = [a, &p, ruotePerGruppo](const Controllo& c) -> Sezione {
+        an.Correnti = [a, p, ruotePerGruppo](const Controllo& c) -> Sezione {
             std::vector<Candidato> righe;
             const bool finito = PerGruppi(p.Ruote, ruotePerGruppo, c, {}, [&](std::span<const int> g) {
                 const auto r = RitardiCorrenti(a, p.Fine, g, p.Posizioni);
@@ -288,7 +288,7 @@ Analisi RitardoCronologico(Archivio a, const Parametri& p, int ruotePerGruppo) {
             if (!finito) return std::nullopt;
             return righe;
         };
-        an.Storico = [a, &p, ruotePerGruppo](const Controllo& c) -> Sezione {
+        an.Storico = [a, p, ruotePerGruppo](const Controllo& c) -> Sezione {
             std::vector<Candidato> righe;
             // Ten steps whatever the wheels: one per first wheel of a pair, or of a triple and
             // then full.
@@ -315,7 +315,7 @@ Analisi RitardoNumeriStessaRuota(Archivio a, const Parametri& p, int quanti) {
     Analisi an;
     an.Titolo = "Ritardo cronologico assoluto " + std::to_string(quanti) + " numeri stessa ruota";
     an.TitoloStorico = an.Titolo + " - Storico ";
-    an.Correnti = [a, &p, quanti](const Controllo&) -> Sezione {
+    an.Correnti = [a, p, quanti](const Controllo&) -> Sezione {
         std::vector<Candidato> righe;
         for (int w = 1; w <= 11; ++w) {
             if (!Scelta(p.Ruote, w)) continue;
@@ -324,7 +324,7 @@ Analisi RitardoNumeriStessaRuota(Archivio a, const Parametri& p, int quanti) {
         }
         return righe;
     };
-    an.Storico = [a, &p, quanti](const Controllo& c) -> Sezione {
+    an.Storico = [a, p, quanti](const Controllo& c) -> Sezione {
         std::vector<Candidato> righe;
         const double massimo = QuanteScelte(p.Ruote);
         double valore = 0;

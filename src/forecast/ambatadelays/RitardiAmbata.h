@@ -63,8 +63,8 @@ struct Analisi {
     std::function<Sezione(const Controllo&)> Correnti, Storico;
 };
 
-// The fifteen analyses over the archive with those parameters, by option 0 to 14; the
-// archive and the parameters must outlive the analysis.
+// The fifteen analyses over the archive with those parameters, by option 0 to 14; each
+// keeps its own copy of the parameters, the archive must outlive it.
 Analisi RitardoCronologico(Archivio a, const Parametri& p, int ruotePerGruppo);       // 0, 1, 2
 Analisi RitardoNumeriStessaRuota(Archivio a, const Parametri& p, int quanti);         // 3, 5
 Analisi RitardoNumeriRuoteDiverse(Archivio a, const Parametri& p, int quanti);        // 4, 6

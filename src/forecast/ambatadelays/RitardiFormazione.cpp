@@ -54,7 +54,7 @@ Analisi RitardoNumeriInFormazione(Archivio a, const Parametri& p) {
         an.Rifiuto = "E' necessario selezionare almeno " + std::to_string(p.NumeriInFormazione) + " posizioni estrattive !";
     auto misure = std::make_shared<std::vector<RitardiGruppo>>();
     // The formations are measured before anything is written: a stop leaves no heading.
-    an.Prepara = [a, &p, misure](const Controllo& c) {
+    an.Prepara = [a, p, misure](const Controllo& c) {
         misure->clear();
         const auto quanti = static_cast<double>(p.Gruppi.size());
         c.Barra(0, quanti);
@@ -65,7 +65,7 @@ Analisi RitardoNumeriInFormazione(Archivio a, const Parametri& p) {
         }
         return true;
     };
-    auto righe = [a, &p, misure](bool storico) -> Sezione {
+    auto righe = [a, p, misure](bool storico) -> Sezione {
         if (misure->size() != p.Gruppi.size()) return std::nullopt;
         std::vector<Candidato> out;
         for (int w = 1; w <= 11; ++w) {

@@ -114,14 +114,14 @@ Analisi RitardoGlobale(Archivio a, const Parametri& p, int ruotePerGruppo) {
     an.Rifiuto = RuoteInsufficienti(p, ruotePerGruppo);
     an.StoricoIntestatoPrima = true;
     an.StoricoElencato = true;
-    an.Correnti = [a, &p, ruotePerGruppo](const Controllo&) -> Sezione {
+    an.Correnti = [a, p, ruotePerGruppo](const Controllo&) -> Sezione {
         const TabellaRuote t = Correnti(a, p);
         std::vector<Candidato> righe;
         for (const auto& g : Gruppi(p.Ruote, ruotePerGruppo))
             for (int n = 1; n <= 90; ++n) righe.push_back({Globale(t, g, n), RigaGlobale(t, g, n)});
         return righe;
     };
-    an.Storico = [a, &p, ruotePerGruppo](const Controllo& c) -> Sezione {
+    an.Storico = [a, p, ruotePerGruppo](const Controllo& c) -> Sezione {
         const auto gruppi = Gruppi(p.Ruote, ruotePerGruppo);
         std::vector<Registrazione> registro;
         const bool finito = Scorri(a, p, c, true, false, [&](const TabellaRuote& t, std::int32_t d) {
@@ -149,7 +149,7 @@ Analisi RitardoIsocrono(Archivio a, const Parametri& p, int ruotePerGruppo) {
     an.Rifiuto = RuoteInsufficienti(p, ruotePerGruppo);
     an.StoricoElencato = true;
     if (ruotePerGruppo == 3) an.NessunCorrente = "  Nessun risultato utile";
-    an.Correnti = [a, &p, ruotePerGruppo](const Controllo&) -> Sezione {
+    an.Correnti = [a, p, ruotePerGruppo](const Controllo&) -> Sezione {
         const TabellaRuote t = Correnti(a, p);
         std::vector<Candidato> righe;
         for (const auto& g : Gruppi(p.Ruote, ruotePerGruppo))
@@ -159,7 +159,7 @@ Analisi RitardoIsocrono(Archivio a, const Parametri& p, int ruotePerGruppo) {
             }
         return righe;
     };
-    an.Storico = [a, &p, ruotePerGruppo](const Controllo& c) -> Sezione {
+    an.Storico = [a, p, ruotePerGruppo](const Controllo& c) -> Sezione {
         const auto gruppi = Gruppi(p.Ruote, ruotePerGruppo);
         // The pairs record only equal delays above 50.
         const std::int32_t soglia = ruotePerGruppo == 2 ? 50 : 0;

@@ -195,7 +195,7 @@ Analisi RitardoDiPosizione(Archivio a, const Parametri& p) {
     an.RigaVuota = "     ";
     auto stato = std::make_shared<std::optional<Posizioni>>();
     // The whole scan comes before anything is written: a stop leaves nothing of the run.
-    an.Prepara = [a, &p, stato](const Controllo& c) {
+    an.Prepara = [a, p, stato](const Controllo& c) {
         stato->emplace();
         if (ScorriPosizioni(a, p, c, **stato)) return true;
         stato->reset();
@@ -243,7 +243,7 @@ Analisi RitardoPosizioneDerivata(Archivio a, const Parametri& p) {
         an.TitoloRifiuto = "Errore";
     }
     auto liste = std::make_shared<std::optional<std::vector<std::vector<Capo>>>>();
-    an.Prepara = [a, &p, liste](const Controllo& c) {
+    an.Prepara = [a, p, liste](const Controllo& c) {
         liste->emplace();
         if (ScorriCapi(a, p, c, **liste)) return true;
         liste->reset();
@@ -251,7 +251,7 @@ Analisi RitardoPosizioneDerivata(Archivio a, const Parametri& p) {
     };
     // The runs that reach the end draw: back from the list's last line while the same pair
     // leads with gaps under 20 days.
-    auto correnti = [a, &p, liste] {
+    auto correnti = [a, p, liste] {
         std::vector<Candidato> righe;
         const std::string fine = DataDi(a, p.Fine);
         for (const auto& l : **liste) {
@@ -271,11 +271,11 @@ Analisi RitardoPosizioneDerivata(Archivio a, const Parametri& p) {
         }
         return righe;
     };
-    an.Correnti = [&p, liste, correnti](const Controllo&) -> Sezione {
+    an.Correnti = [p, liste, correnti](const Controllo&) -> Sezione {
         if (!liste->has_value()) return std::nullopt;
         return Elenca(correnti(), p.QuantiRisultati);
     };
-    an.Storico = [a, &p, liste, correnti](const Controllo&) -> Sezione {
+    an.Storico = [a, p, liste, correnti](const Controllo&) -> Sezione {
         if (!liste->has_value()) return std::nullopt;
         std::vector<Candidato> righe = correnti();
         for (const auto& l : **liste) {

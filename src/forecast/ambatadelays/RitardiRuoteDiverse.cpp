@@ -64,7 +64,7 @@ Analisi RitardoNumeriRuoteDiverse(Archivio a, const Parametri& p, int quanti) {
     an.Rifiuto = RuoteInsufficienti(p, quanti);
     an.StoricoIntestatoPrima = true;
     an.StoricoElencato = true;
-    an.Correnti = [a, &p, quanti](const Controllo&) -> Sezione {
+    an.Correnti = [a, p, quanti](const Controllo&) -> Sezione {
         std::vector<VoceMassimo> voci;
         for (int w = 1; w <= 11; ++w) {
             if (!Scelta(p.Ruote, w)) continue;
@@ -82,7 +82,7 @@ Analisi RitardoNumeriRuoteDiverse(Archivio a, const Parametri& p, int quanti) {
         }
         return std::vector<Candidato>{{totale, vb::ADestra(totale, 4) + " :" + testo}};
     };
-    an.Storico = [a, &p, quanti](const Controllo& c) -> Sezione {
+    an.Storico = [a, p, quanti](const Controllo& c) -> Sezione {
         const std::int32_t inizio = InizioArchivio(p.Inizio), fine = FineArchivio(a, p.Fine);
         const double massimo = p.Fine - p.Inizio;
         std::array<RitardiInCorso, 12> ritardi{};

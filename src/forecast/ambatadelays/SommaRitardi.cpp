@@ -105,7 +105,7 @@ Analisi SommaRitardiConsecutivi(Archivio a, const Parametri& p) {
         an.Rifiuto = "Inserire un valore uguale o superiore a 2!";
         an.TitoloRifiuto = "Errore";
     }
-    an.Correnti = [a, &p](const Controllo&) -> Sezione {
+    an.Correnti = [a, p](const Controllo&) -> Sezione {
         std::vector<Candidato> righe;
         for (int w = 1; w <= 11; ++w) {
             if (!Scelta(p.Ruote, w)) continue;
@@ -117,7 +117,7 @@ Analisi SommaRitardiConsecutivi(Archivio a, const Parametri& p) {
         }
         return righe;
     };
-    an.Storico = [a, &p](const Controllo& c) -> Sezione {
+    an.Storico = [a, p](const Controllo& c) -> Sezione {
         std::vector<Candidato> righe;
         const double massimo = QuanteScelte(p.Ruote);
         double valore = 0;
