@@ -64,6 +64,30 @@ private:
     std::array<std::int32_t, 91> ultima_{}; // complete draws up to each number's last meeting
 };
 
+// The outings of wheel w at the chosen positions over the counted draws of the period (from
+// the wheel's first draw, accepted by the restrictions), each told with the count of counted
+// draws so far and its draw. A draw lacking a number at a chosen position gives its count
+// back after the numbers before the gap: they share it with the next counted draw. Numbers
+// the restriction refuses are passed over.
+template <class Uscita>
+void UsciteRuota(Archivio a, const Parametri& p, int w, Uscita uscita) {
+    std::int32_t valide = 0;
+    for (std::int32_t d = InizioArchivio(p.Inizio); d <= FineArchivio(a, p.Fine); ++d) {
+        const auto& r = Record(a, d);
+        if (d < p.PrimaEstrazioneRuota[static_cast<std::size_t>(w)] || !Valida(p, r)) continue;
+        ++valide;
+        for (int pos = 1; pos <= 5; ++pos) {
+            if (!Posizione(p, pos)) continue;
+            const int n = NumeroIn(r, w, pos);
+            if (n == 0) {
+                --valide;
+                break;
+            }
+            if (p.Filtro.NumeroConsentito(n)) uscita(n, valide, d);
+        }
+    }
+}
+
 // The running delays of a wheel's numbers over the counted draws: every number grows by one,
 // the drawn ones go back to 0.
 using Progressivi = std::array<std::int32_t, 91>;

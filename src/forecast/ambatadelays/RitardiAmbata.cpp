@@ -117,23 +117,7 @@ Massimi StoricoUnaRuota(Archivio a, const Parametri& p, int w, const std::array<
     Massimi m;
     m.Valore = correnti;
     std::array<std::int32_t, 91> ultima{};
-    std::int32_t valide = 0;
-    for (std::int32_t d = InizioArchivio(p.Inizio); d <= FineArchivio(a, p.Fine); ++d) {
-        const auto& r = Record(a, d);
-        if (d < p.PrimaEstrazioneRuota[static_cast<std::size_t>(w)] || !Valida(p, r)) continue;
-        ++valide;
-        for (int pos = 1; pos <= 5; ++pos) {
-            if (!Posizione(p, pos)) continue;
-            const int n = NumeroIn(r, w, pos);
-            if (n == 0) {
-                // The numbers before the gap were taken with the raised count: the next
-                // counted draw shares it.
-                --valide;
-                break;
-            }
-            if (p.Filtro.NumeroConsentito(n)) Chiudi(m, ultima, valide, n, d);
-        }
-    }
+    UsciteRuota(a, p, w, [&](int n, std::int32_t valide, std::int32_t d) { Chiudi(m, ultima, valide, n, d); });
     return m;
 }
 

@@ -3,7 +3,6 @@
 #include "forecast/ambatadelays/LetturaRitardi.h"
 #include "vb/vb.h"
 
-#include <set>
 
 namespace forecast::ritardiambata {
 
@@ -33,11 +32,37 @@ std::int64_t Globale(const TabellaRuote& t, const std::vector<int>& g, int n) {
     return s;
 }
 
+// The greatest global delay of the numbers on the group, in one sweep over the numbers.
+std::int64_t MassimoGlobale(const TabellaRuote& t, const std::vector<int>& g) {
+    const auto& r1 = t[static_cast<std::size_t>(g[0])];
+    const auto& r2 = t[static_cast<std::size_t>(g[1])];
+    std::int32_t m = 0;
+    if (g.size() == 2) {
+        for (std::size_t n = 1; n <= 90; ++n) m = std::max(m, r1[n] + r2[n]);
+    } else {
+        const auto& r3 = t[static_cast<std::size_t>(g[2])];
+        for (std::size_t n = 1; n <= 90; ++n) m = std::max(m, r1[n] + r2[n] + r3[n]);
+    }
+    return m;
+}
+
+using RitardiSulGruppo = std::array<std::int32_t, 3>;
+
+RitardiSulGruppo DelGruppo(const TabellaRuote& t, const std::vector<int>& g, int n) {
+    RitardiSulGruppo r{};
+    for (std::size_t j = 0; j < g.size(); ++j) r[j] = Ritardo(t, g[j], n);
+    return r;
+}
+
 // " nnnn su BA (  12) - CA (   3)  rit. globale   15"
-std::string RigaGlobale(const TabellaRuote& t, const std::vector<int>& g, int n) {
+std::string RigaGlobale(const std::vector<int>& g, int n, const RitardiSulGruppo& r) {
     std::string s = " " + vb::ADestra(n, 4) + " su ";
-    for (std::size_t j = 0; j < g.size(); ++j) s += (j ? ") - " : "") + Sigla(g[j]) + " (" + vb::ADestra(Ritardo(t, g[j], n), 4);
-    return s + ")  rit. globale " + vb::ADestra(Globale(t, g, n), 4);
+    std::int64_t globale = 0;
+    for (std::size_t j = 0; j < g.size(); ++j) {
+        s += (j ? ") - " : "") + Sigla(g[j]) + " (" + vb::ADestra(r[j], 4);
+        globale += r[j];
+    }
+    return s + ")  rit. globale " + vb::ADestra(globale, 4);
 }
 
 // The delay the number has on every wheel of the group, or -1 when they differ.
@@ -54,24 +79,40 @@ std::string RigaIsocrona(const std::vector<int>& g, int n, std::int32_t r) {
     return s + " rit. isocrono " + vb::ADestra(r, 4);
 }
 
-// A history record and who it names: the number and wheels its duplicates are told by.
-struct Registrazione {
-    Candidato Riga;
-    std::vector<int> Chi;
+// A record of the history: a number on a group at a draw, with its value and delays.
+struct VoceStorico {
+    std::int64_t Valore = 0;
+    int Numero = 0;
+    std::size_t Gruppo = 0;
+    std::int32_t Estrazione = 0;
+    RitardiSulGruppo Ritardi{};
 };
 
-// Greatest first, each number and group once, at most quante lines.
-std::vector<Candidato> Scegli(std::vector<Registrazione>& registro, int quante) {
-    std::sort(registro.begin(), registro.end(),
-              [](const Registrazione& x, const Registrazione& y) { return Precede(y.Riga, x.Riga); });
-    std::vector<Candidato> righe;
-    std::set<std::vector<int>> presi;
-    for (auto& r : registro) {
-        if (righe.size() >= static_cast<std::size_t>(quante)) break;
-        if (presi.insert(r.Chi).second) righe.push_back(std::move(r.Riga));
+// The history's choice: greatest first, each number and group once, at its best record.
+// Only the best record of each is kept; lines are made only where two records of one number
+// and group tie on their value, and for the records chosen.
+class Registro {
+public:
+    Registro(std::size_t identita, std::function<std::string(const VoceStorico&)> testo)
+        : migliori_(identita), testo_(std::move(testo)) {}
+
+    void Aggiungi(std::size_t chi, const VoceStorico& v) {
+        auto& m = migliori_[chi];
+        if (!m || v.Valore > m->Valore || (v.Valore == m->Valore && testo_(v) > testo_(*m))) m = v;
     }
-    return righe;
-}
+    std::vector<Candidato> Scegli(int quante) const {
+        std::vector<Candidato> righe;
+        for (const auto& m : migliori_)
+            if (m) righe.push_back({m->Valore, testo_(*m)});
+        std::sort(righe.begin(), righe.end(), [](const Candidato& x, const Candidato& y) { return Precede(y, x); });
+        if (righe.size() > static_cast<std::size_t>(quante)) righe.resize(static_cast<std::size_t>(quante));
+        return righe;
+    }
+
+private:
+    std::vector<std::optional<VoceStorico>> migliori_;
+    std::function<std::string(const VoceStorico&)> testo_;
+};
 
 // The forward pass of the history over the counted draws, applying each draw to the chosen
 // wheels; registra is told the running delays after each counted draw. False on a stop.
@@ -118,26 +159,34 @@ Analisi RitardoGlobale(Archivio a, const Parametri& p, int ruotePerGruppo) {
         const TabellaRuote t = Correnti(a, p);
         std::vector<Candidato> righe;
         for (const auto& g : Gruppi(p.Ruote, ruotePerGruppo))
-            for (int n = 1; n <= 90; ++n) righe.push_back({Globale(t, g, n), RigaGlobale(t, g, n)});
+            for (int n = 1; n <= 90; ++n) righe.push_back({Globale(t, g, n), RigaGlobale(g, n, DelGruppo(t, g, n))});
         return righe;
     };
     an.Storico = [a, p, ruotePerGruppo](const Controllo& c) -> Sezione {
         const auto gruppi = Gruppi(p.Ruote, ruotePerGruppo);
-        std::vector<Registrazione> registro;
+        // A triple is told by its number and first two wheels.
+        Registro registro(91 * 144, [a, &gruppi](const VoceStorico& v) {
+            return RigaGlobale(gruppi[v.Gruppo], v.Numero, v.Ritardi) + "  il " + DataDi(a, v.Estrazione);
+        });
+        std::vector<std::int64_t> massimi(gruppi.size());
         const bool finito = Scorri(a, p, c, true, false, [&](const TabellaRuote& t, std::int32_t d) {
+            // The leading value of each group first, so that only the groups that reach the
+            // draw's leading value are read again for its records.
             std::int64_t m = 0;
-            for (const auto& g : gruppi)
-                for (int n = 1; n <= 90; ++n) m = std::max(m, Globale(t, g, n));
+            for (std::size_t i = 0; i < gruppi.size(); ++i) {
+                massimi[i] = MassimoGlobale(t, gruppi[i]);
+                m = std::max(m, massimi[i]);
+            }
             // The triples record only leaders above 60.
             if (ruotePerGruppo == 3 && m <= 60) return;
             for (int n = 1; n <= 90; ++n)
-                for (const auto& g : gruppi)
-                    if (Globale(t, g, n) == m)
-                        // A triple is told by its first two wheels.
-                        registro.push_back({{m, RigaGlobale(t, g, n) + "  il " + DataDi(a, d)}, {n, g[0], g[1]}});
+                for (std::size_t i = 0; i < gruppi.size(); ++i)
+                    if (massimi[i] == m && Globale(t, gruppi[i], n) == m)
+                        registro.Aggiungi(static_cast<std::size_t>(n * 144 + gruppi[i][0] * 12 + gruppi[i][1]),
+                                          {m, n, i, d, DelGruppo(t, gruppi[i], n)});
         });
         if (!finito) return std::nullopt;
-        return Scegli(registro, p.QuantiRisultati);
+        return registro.Scegli(p.QuantiRisultati);
     };
     return an;
 }
@@ -163,19 +212,19 @@ Analisi RitardoIsocrono(Archivio a, const Parametri& p, int ruotePerGruppo) {
         const auto gruppi = Gruppi(p.Ruote, ruotePerGruppo);
         // The pairs record only equal delays above 50.
         const std::int32_t soglia = ruotePerGruppo == 2 ? 50 : 0;
-        std::vector<Registrazione> registro;
+        Registro registro(91 * gruppi.size(), [a, &gruppi](const VoceStorico& v) {
+            return RigaIsocrona(gruppi[v.Gruppo], v.Numero, static_cast<std::int32_t>(v.Valore)) + " il " +
+                   DataDi(a, v.Estrazione);
+        });
         const bool finito = Scorri(a, p, c, false, true, [&](const TabellaRuote& t, std::int32_t d) {
-            for (const auto& g : gruppi)
+            for (std::size_t i = 0; i < gruppi.size(); ++i)
                 for (int n = 1; n <= 90; ++n) {
-                    const std::int32_t r = Isocrono(t, g, n);
-                    if (r <= soglia) continue;
-                    std::vector<int> chi{n};
-                    chi.insert(chi.end(), g.begin(), g.end());
-                    registro.push_back({{r, RigaIsocrona(g, n, r) + " il " + DataDi(a, d)}, std::move(chi)});
+                    const std::int32_t r = Isocrono(t, gruppi[i], n);
+                    if (r > soglia) registro.Aggiungi(static_cast<std::size_t>(n) * gruppi.size() + i, {r, n, i, d, {}});
                 }
         });
         if (!finito) return std::nullopt;
-        return Scegli(registro, p.QuantiRisultati);
+        return registro.Scegli(p.QuantiRisultati);
     };
     return an;
 }

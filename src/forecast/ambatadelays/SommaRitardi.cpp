@@ -67,28 +67,15 @@ void SommeStoriche(Archivio a, const Parametri& p, int w, std::array<SommaMassim
     const auto livello = static_cast<std::size_t>(p.Livello);
     std::array<std::vector<std::int32_t>, 91> gap{}; // oldest first, as many as come
     std::array<std::int32_t, 91> ultima{};
-    std::int32_t valide = 0;
-    for (std::int32_t d = InizioArchivio(p.Inizio); d <= FineArchivio(a, p.Fine); ++d) {
-        const auto& r = Record(a, d);
-        if (d < p.PrimaEstrazioneRuota[static_cast<std::size_t>(w)] || !Valida(p, r)) continue;
-        ++valide;
-        for (int pos = 1; pos <= 5; ++pos) {
-            if (!Posizione(p, pos)) continue;
-            const int n = NumeroIn(r, w, pos);
-            if (n == 0) {
-                --valide;
-                break;
-            }
-            if (!p.Filtro.NumeroConsentito(n)) continue;
-            const auto i = static_cast<std::size_t>(n);
-            auto& g = gap[i];
-            g.push_back(valide - ultima[i] - 1);
-            ultima[i] = valide;
-            if (g.size() < livello) continue;
-            const std::span<const std::int32_t> finestra(g.data() + g.size() - livello, livello);
-            if (somme[i].Valore < Somma(finestra)) somme[i] = {Somma(finestra), Dettaglio(finestra), d};
-        }
-    }
+    UsciteRuota(a, p, w, [&](int n, std::int32_t valide, std::int32_t d) {
+        const auto i = static_cast<std::size_t>(n);
+        auto& g = gap[i];
+        g.push_back(valide - ultima[i] - 1);
+        ultima[i] = valide;
+        if (g.size() < livello) return;
+        const std::span<const std::int32_t> finestra(g.data() + g.size() - livello, livello);
+        if (somme[i].Valore < Somma(finestra)) somme[i] = {Somma(finestra), Dettaglio(finestra), d};
+    });
 }
 
 std::string RigaSomma(int n, int w, std::int64_t valore) {

@@ -5,6 +5,7 @@
 #include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
 #include "forecast/ambata/ControlliAmbata.h"
+#include "forecast/ambata/FinestraAmbata.h"
 #include "forecast/ambata/FormazioniClassiche.h"
 #include "forecast/ambatadelays/LetturaRitardi.h"
 #include "ui/App.h"
@@ -41,7 +42,7 @@ const char* frmAmbataRitardi::Didascalia(int i) {
 }
 
 frmAmbataRitardi::frmAmbataRitardi()
-    : ui::Form(FormName), Elenco(*this, {4860, 600, 10140, 5700}, "", "Ritardi Ambate.txt") {
+    : ui::Form(FormName), Elenco(*this, {5340, 600, 9660, 5700}, "", "Ritardi Ambate.txt") {
     SetCaption("Ambata - Tipologie di Ritardo");
     SetClientSize(15120, 7440);
     Elenco.Titolo = [this] {
@@ -76,12 +77,7 @@ frmAmbataRitardi::frmAmbataRitardi()
 
     FormLoad = [this] { Form_Load(); };
     FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
-    for (int i = 0; i <= 11; ++i)
-        chkRuota[i].Click = [this, i] {
-            common::ctx().FormCorrente = this;
-            common::CambiaRuotaConNazionale(*this, i);
-        };
-    chkPosDet.Click = [this] { common::AbilitaPosizioniDeterminate(*this); };
+    CollegaRuotePosizioni(*this, chkRuota, chkPosDet);
     for (int i = 0; i <= 14; ++i) optElaborazione[i].Click = [this, i] { optElaborazione_Click(i); };
     cboTipoNumeri.Click = [this] { cboTipoNumeri_Click(); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
@@ -89,13 +85,9 @@ frmAmbataRitardi::frmAmbataRitardi()
 }
 
 void frmAmbataRitardi::Form_Load() {
-    // A formations file that can't be read leaves the built-in kinds alone, after saying so:
-    // the other analyses stay at hand.
-    if (common::LeggiFormazioniPersonali(Formazioni) != common::EsitoFormazioni::Ok) {
-        Formazioni.clear();
-        ui::MsgBox("Archivio Formazioni non valido!", ui::vbOKOnly);
-    }
-    for (const std::string& nome : common::NomiFormazioni(Formazioni)) cboTipoNumeri.AddItem(vb::Trim(nome));
+    // A formations file that can't be read leaves the built-in kinds, after saying so: the
+    // other analyses stay at hand.
+    CaricaFormazioniPersonali(Formazioni, cboTipoNumeri);
     Elenco.cboRisultati.SetListIndex(4);
     auto& c = common::ctx();
     c.FormCorrente = this;
@@ -113,19 +105,10 @@ void frmAmbataRitardi::optElaborazione_Click(int Index) {
 
 void frmAmbataRitardi::cboTipoNumeri_Click() {
     const int tipo = cboTipoNumeri.ListIndex();
-    if (tipo < NumeroTipiClassici) {
-        const GruppiFormazione gruppi = GruppiClassici(tipo);
-        for (int g = 0; g <= 10; ++g) {
-            const std::string testo = tipo >= 0 ? TestoGruppo(gruppi[static_cast<std::size_t>(g)]) : "";
-            lblDescrizioneFormazione[g].SetCaption(testo);
-            lblDescrizioneFormazione[g].SetToolTipText(testo);
-            lblDescrizioneFormazione[g].SetEnabled(!testo.empty());
-        }
-        return;
-    }
-    ListViewElementi.Clear();
-    for (const common::RigaFormazione& r : common::ElementiFormazione(Formazioni, cboTipoNumeri.Text()))
-        ListViewElementi.Add(r.Elemento, {r.Numeri});
+    if (tipo < NumeroTipiClassici)
+        MostraGruppiClassici(tipo, lblDescrizioneFormazione);
+    else
+        MostraElementi(Formazioni, cboTipoNumeri.Text(), ListViewElementi);
 }
 
 void frmAmbataRitardi::cmdCalcola_Click() {

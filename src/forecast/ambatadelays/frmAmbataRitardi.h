@@ -39,12 +39,12 @@ public:
         return std::make_unique<ui::OptionButton>(*this, "optElaborazione", ui::Rect{120, 1440 + 330 * i, 255, 255}, "", i);
     }};
     ui::ControlArray<ui::Label> Label1{ui::Range(0, 14), [this](int i) {
-        return std::make_unique<ui::Label>(*this, "Label1", ui::Rect{420, 1440 + 330 * i, 4300, 255}, Didascalia(i), i);
+        return std::make_unique<ui::Label>(*this, "Label1", ui::Rect{420, 1440 + 330 * i, i == 8 ? 2820 : 4800, 255}, Didascalia(i), i);
     }};
     // In the gaps of the captions of analyses 7 and 8.
     ui::TextBox txtLivello{*this, "txtLivello", {1200, 1440 + 330 * 7 - 15, 450, 285}, "2"};
     ui::TextBox txtNumeriInFormazione{*this, "txtNumeriInFormazione", {1380, 1440 + 330 * 8 - 15, 360, 285}, "1"};
-    ui::ComboBox cboTipoNumeri{*this, "cboTipoNumeri", {2400, 1440 + 330 * 8 - 30, 2400, 315}};
+    ui::ComboBox cboTipoNumeri{*this, "cboTipoNumeri", {3300, 1440 + 330 * 8 - 30, 1920, 315}};
     ElencoAmbata Elenco;
     ui::CommandButton cmdCalcola{*this, "cmdCalcola", {14040, 6360, 495, 375}};
     ui::CommandButton cmdHelp{*this, "cmdHelp", {14580, 6360, 495, 375}, "?"};
