@@ -22,14 +22,18 @@ FinestraAmbata::FinestraAmbata(const char* nome, bool testiCentrati, const char*
 }
 
 void FinestraAmbata::CaricaFinestra() {
-    Elenco.cboRisultati.SetListIndex(4);
+    CaricaSceltePredefinite(*this, Elenco, cboTipoNumeri);
+    Periodo.DopoCaricamento();
+}
+
+void CaricaSceltePredefinite(ui::Form& f, ElencoAmbata& elenco, ui::ComboBox& cboTipoNumeri) {
+    elenco.cboRisultati.SetListIndex(4);
     auto& c = common::ctx();
-    c.FormCorrente = this;
-    common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::ImpostaColoriForm(*this);
+    c.FormCorrente = &f;
+    common::PosizionaForm(f, c.PosizioneCentrata);
+    common::ImpostaColoriForm(f);
     common::CaricaRuoteConNazionale();
     cboTipoNumeri.SetListIndex(0);
-    Periodo.DopoCaricamento();
 }
 
 void FinestraAmbata::CaricaGruppiPredefiniti() { MostraGruppiClassici(cboTipoNumeri.ListIndex(), lblDescrizioneFormazione); }

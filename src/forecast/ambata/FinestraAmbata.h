@@ -26,6 +26,9 @@ void MostraGruppiClassici(int tipo, ui::ControlArray<ui::Label>& etichette);
 // The personal formations read into formazioni, their names added to the type list; a file
 // that can't be read is told and offers none.
 void CaricaFormazioniPersonali(std::vector<common::RigaFormazione>& formazioni, ui::ComboBox& tipi);
+// The loader's common part: results per run at "5", the saved position, colours, wheels
+// and period, and the first formation type.
+void CaricaSceltePredefinite(ui::Form& f, ElencoAmbata& elenco, ui::ComboBox& cboTipoNumeri);
 // The elements of the personal formation of that name in the list view, emptied first.
 void MostraElementi(const std::vector<common::RigaFormazione>& formazioni, const std::string& nome, ui::ListView& elementi);
 

@@ -47,6 +47,22 @@ bool PerGruppi(const std::array<bool, 12>& scelte, int k, const Controllo& c, co
 // The groups of k chosen wheels, in that order, without stops.
 std::vector<std::vector<int>> Gruppi(const std::array<bool, 12>& scelte, int k);
 
+// Each chosen wheel in order, the stop asked before it and the bar one step further per
+// wheel. False on a stop.
+template <class PerRuota>
+bool PerRuotaScelta(const Parametri& p, const Controllo& c, PerRuota f) {
+    const double massimo = QuanteScelte(p.Ruote);
+    double valore = 0;
+    c.Barra(0, massimo);
+    for (int w = 1; w <= 11; ++w) {
+        if (!Scelta(p.Ruote, w)) continue;
+        if (c.Stop()) return false;
+        c.Barra(++valore, massimo);
+        f(w);
+    }
+    return true;
+}
+
 // Ascending by value, then by text: the order of a sorted list whose lines begin with the value.
 inline bool Precede(const Candidato& a, const Candidato& b) {
     return a.Chiave != b.Chiave ? a.Chiave < b.Chiave : a.Testo < b.Testo;

@@ -242,12 +242,9 @@ Analisi RitardoCronologico(Archivio a, const Parametri& p, int ruotePerGruppo) {
         // Each wheel's history starts from its current delays.
         an.Storico = [a, p](const Controllo& c) -> Sezione {
             std::vector<Candidato> righe;
-            const double massimo = QuanteScelte(p.Ruote);
-            double valore = 0;
-            c.Barra(0, massimo);
-            const bool finito = PerGruppi(p.Ruote, 1, c, {}, [&](std::span<const int> g) {
-                c.Barra(++valore, massimo);
-                const Massimi m = StoricoUnaRuota(a, p, g[0], RitardiCorrenti(a, p.Fine, g, p.Posizioni));
+            const bool finito = PerRuotaScelta(p, c, [&](int w) {
+                const int g[1] = {w};
+                const Massimi m = StoricoUnaRuota(a, p, w, RitardiCorrenti(a, p.Fine, g, p.Posizioni));
                 for (int n = 1; n <= 90; ++n) {
                     const auto i = static_cast<std::size_t>(n);
                     righe.push_back({m.Valore[i], RigaNumero(n, g, m.Valore[i]) +
@@ -310,11 +307,7 @@ Analisi RitardoNumeriStessaRuota(Archivio a, const Parametri& p, int quanti) {
     };
     an.Storico = [a, p, quanti](const Controllo& c) -> Sezione {
         std::vector<Candidato> righe;
-        const double massimo = QuanteScelte(p.Ruote);
-        double valore = 0;
-        c.Barra(0, massimo);
-        const bool finito = PerGruppi(p.Ruote, 1, c, {}, [&](std::span<const int> g) {
-            const int w = g[0];
+        const bool finito = PerRuotaScelta(p, c, [&](int w) {
             Progressivi progressivo{};
             std::optional<Candidato> migliore;
             for (std::int32_t d = InizioArchivio(p.Inizio); d <= FineArchivio(a, p.Fine); ++d) {
@@ -332,7 +325,6 @@ Analisi RitardoNumeriStessaRuota(Archivio a, const Parametri& p, int quanti) {
                 if (!migliore || Precede(*migliore, riga)) migliore = std::move(riga);
             }
             if (migliore) righe.push_back(std::move(*migliore));
-            c.Barra(++valore, massimo);
         });
         if (!finito) return std::nullopt;
         return righe;

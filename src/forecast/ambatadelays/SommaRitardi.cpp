@@ -106,13 +106,7 @@ Analisi SommaRitardiConsecutivi(Archivio a, const Parametri& p) {
     };
     an.Storico = [a, p](const Controllo& c) -> Sezione {
         std::vector<Candidato> righe;
-        const double massimo = QuanteScelte(p.Ruote);
-        double valore = 0;
-        c.Barra(0, massimo);
-        for (int w = 1; w <= 11; ++w) {
-            if (!Scelta(p.Ruote, w)) continue;
-            if (c.Stop()) return std::nullopt;
-            c.Barra(++valore, massimo);
+        const bool finito = PerRuotaScelta(p, c, [&](int w) {
             auto somme = SommeCorrenti(a, p, w);
             for (auto& s : somme) s.Estrazione = 0;
             SommeStoriche(a, p, w, somme);
@@ -122,7 +116,8 @@ Analisi SommaRitardiConsecutivi(Archivio a, const Parametri& p) {
                                                                              ? " il " + DataDi(a, s.Estrazione) + s.Dettaglio
                                                                              : "  ---> STORICO IN CORSO")});
             }
-        }
+        });
+        if (!finito) return std::nullopt;
         return righe;
     };
     return an;

@@ -88,13 +88,7 @@ void frmAmbataRitardi::Form_Load() {
     // A formations file that can't be read leaves the built-in kinds, after saying so: the
     // other analyses stay at hand.
     CaricaFormazioniPersonali(Formazioni, cboTipoNumeri);
-    Elenco.cboRisultati.SetListIndex(4);
-    auto& c = common::ctx();
-    c.FormCorrente = this;
-    common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::ImpostaColoriForm(*this);
-    common::CaricaRuoteConNazionale();
-    cboTipoNumeri.SetListIndex(0);
+    CaricaSceltePredefinite(*this, Elenco, cboTipoNumeri);
     optElaborazione_Click(0);
 }
 
