@@ -2,6 +2,7 @@
 // the definitions over random archives.
 #include "ArchiviProva.h"
 #include "forecast/ambatadelays/RitardiAmbata.h"
+#include "vb/vb.h"
 
 #include <gtest/gtest.h>
 

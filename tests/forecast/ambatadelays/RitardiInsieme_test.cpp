@@ -160,6 +160,25 @@ TEST(RitardiInsiemeSomma, MatchesTheWalkOfTheDefinitions) {
     }
 }
 
+TEST(RitardiInsiemeFormazione, KNumbersOfAGroupTogether) {
+    const auto a = Cinque();
+    auto p = Scelte({1, 2}, 5);
+    p.TipoFormazione = "Decina Naturale";
+    p.Gruppi = {{0, " 1. 2", {1, 2}}};
+    const auto an = ra::RitardoNumeriInFormazione(a, p);
+    EXPECT_EQ(an.Titolo, "Ritardo di 1 n. in Decina Naturale");
+    // Bari: out in the first, third and last draws; of the equal closed delays the later
+    // stands. Cagliari: out in the first draw only.
+    EXPECT_EQ(Elenco(an, false), (Righe{" Decina Naturale  0:  1. 2  su CA  rit.   4", " Decina Naturale  0:  1. 2  su BA  rit.   0"}));
+    EXPECT_EQ(Elenco(an, true), (Righe{" Decina Naturale  0:  1. 2  su BA  rit.   1 il 14/01/2021",
+                                       " Decina Naturale  0:  1. 2  su CA  rit.   0 il 05/01/2021"}));
+    // Both numbers in one draw: only the first.
+    p.NumeriInFormazione = 2;
+    EXPECT_EQ(Elenco(ra::RitardoNumeriInFormazione(a, p), false)[0], " Decina Naturale  0:  1. 2  su CA  rit.   5");
+    p.Posizioni = {false, true, false, false, false, false};
+    EXPECT_EQ(ra::RitardoNumeriInFormazione(a, p).Rifiuto, "E' necessario selezionare almeno 2 posizioni estrattive !");
+}
+
 TEST(RitardiInsiemeGlobaleIsocrono, EqualWaitsOnEveryWheel) {
     const auto a = Uguali(60);
     const auto p = Scelte({1, 2, 3}, 60);
