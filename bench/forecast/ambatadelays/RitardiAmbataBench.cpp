@@ -6,6 +6,7 @@
 #include "common/Context.h"
 #include "common/modSettaggi.h"
 #include "forecast/ambata/FormazioniClassiche.h"
+#include "forecast/ambatadelays/LetturaRitardi.h"
 #include "forecast/ambatadelays/RitardiAmbata.h"
 
 #include <benchmark/benchmark.h>
@@ -36,5 +37,48 @@ void RitardiAmbataAnalisi(benchmark::State& state) {
     }
 }
 BENCHMARK(RitardiAmbataAnalisi)->DenseRange(0, 14)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// One ranking of the position delay: the sort it uses beside the walk of every delay value
+// from the greatest down (about 90 x 150 steps a ranking, 1.5e9 over the archive's
+// 10 000 draws on eleven wheels).
+namespace {
+
+forecast::ritardiambata::lettura::Progressivi RitardiTipici() {
+    forecast::ritardiambata::lettura::Progressivi r{};
+    std::uint32_t x = 12345;
+    for (std::size_t n = 1; n <= 90; ++n) {
+        x = x * 1103515245u + 12345u;
+        r[n] = static_cast<std::int32_t>((x >> 8) % 150);
+    }
+    r[17] = 150;
+    return r;
+}
+
+void PostiDensiOrdinati(benchmark::State& state) {
+    const auto r = RitardiTipici();
+    for (auto _ : state) benchmark::DoNotOptimize(forecast::ritardiambata::lettura::PostiDensi(r));
+}
+BENCHMARK(PostiDensiOrdinati);
+
+void PostiDensiLetterali(benchmark::State& state) {
+    const auto r = RitardiTipici();
+    for (auto _ : state) {
+        std::array<std::int32_t, 91> posto{};
+        std::int32_t p = 0;
+        for (std::int32_t v = 150; v >= 0; --v) {
+            bool presente = false;
+            for (std::size_t n = 1; n <= 90; ++n)
+                if (r[n] == v) {
+                    if (!presente) ++p;
+                    presente = true;
+                    posto[n] = p;
+                }
+        }
+        benchmark::DoNotOptimize(posto);
+    }
+}
+BENCHMARK(PostiDensiLetterali);
 
 } // namespace

@@ -113,4 +113,9 @@ inline void Avanza(Progressivi& r, const std::array<int, 6>& estratti) {
         if (n > 0) r[static_cast<std::size_t>(n)] = 0;
 }
 
+// The dense places of the numbers 1 to 90 by delay, greatest first: equal delays share a
+// place, the next lower delay present takes the next place number. A sort of the 90 values
+// in place of a walk of every value from the greatest down.
+std::array<std::int32_t, 91> PostiDensi(const Progressivi& r);
+
 } // namespace forecast::ritardiambata::lettura

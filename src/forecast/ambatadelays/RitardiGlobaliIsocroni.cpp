@@ -32,20 +32,6 @@ std::int64_t Globale(const TabellaRuote& t, const std::vector<int>& g, int n) {
     return s;
 }
 
-// The greatest global delay of the numbers on the group, in one sweep over the numbers.
-std::int64_t MassimoGlobale(const TabellaRuote& t, const std::vector<int>& g) {
-    const auto& r1 = t[static_cast<std::size_t>(g[0])];
-    const auto& r2 = t[static_cast<std::size_t>(g[1])];
-    std::int32_t m = 0;
-    if (g.size() == 2) {
-        for (std::size_t n = 1; n <= 90; ++n) m = std::max(m, r1[n] + r2[n]);
-    } else {
-        const auto& r3 = t[static_cast<std::size_t>(g[2])];
-        for (std::size_t n = 1; n <= 90; ++n) m = std::max(m, r1[n] + r2[n] + r3[n]);
-    }
-    return m;
-}
-
 using RitardiSulGruppo = std::array<std::int32_t, 3>;
 
 RitardiSulGruppo DelGruppo(const TabellaRuote& t, const std::vector<int>& g, int n) {
@@ -168,22 +154,32 @@ Analisi RitardoGlobale(Archivio a, const Parametri& p, int ruotePerGruppo) {
         Registro registro(91 * 144, [a, &gruppi](const VoceStorico& v) {
             return RigaGlobale(gruppi[v.Gruppo], v.Numero, v.Ritardi) + "  il " + DataDi(a, v.Estrazione);
         });
-        std::vector<std::int64_t> massimi(gruppi.size());
+        std::vector<int> scelte;
+        for (int w = 1; w <= 11; ++w)
+            if (Scelta(p.Ruote, w)) scelte.push_back(w);
         const bool finito = Scorri(a, p, c, true, false, [&](const TabellaRuote& t, std::int32_t d) {
-            // The leading value of each group first, so that only the groups that reach the
-            // draw's leading value are read again for its records.
+            // A number's best group sums its greatest delays on the chosen wheels: the leading
+            // value comes from 90 numbers, not from every group.
+            std::array<std::int64_t, 91> migliore{};
             std::int64_t m = 0;
-            for (std::size_t i = 0; i < gruppi.size(); ++i) {
-                massimi[i] = MassimoGlobale(t, gruppi[i]);
-                m = std::max(m, massimi[i]);
+            for (int n = 1; n <= 90; ++n) {
+                std::array<std::int32_t, 11> r{};
+                for (std::size_t j = 0; j < scelte.size(); ++j) r[j] = Ritardo(t, scelte[j], n);
+                const auto k = static_cast<std::size_t>(ruotePerGruppo);
+                std::partial_sort(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(k),
+                                  r.begin() + static_cast<std::ptrdiff_t>(scelte.size()), std::greater<>());
+                for (std::size_t j = 0; j < k; ++j) migliore[static_cast<std::size_t>(n)] += r[j];
+                m = std::max(m, migliore[static_cast<std::size_t>(n)]);
             }
             // The triples record only leaders above 60.
             if (ruotePerGruppo == 3 && m <= 60) return;
-            for (int n = 1; n <= 90; ++n)
+            for (int n = 1; n <= 90; ++n) {
+                if (migliore[static_cast<std::size_t>(n)] != m) continue;
                 for (std::size_t i = 0; i < gruppi.size(); ++i)
-                    if (massimi[i] == m && Globale(t, gruppi[i], n) == m)
+                    if (Globale(t, gruppi[i], n) == m)
                         registro.Aggiungi(static_cast<std::size_t>(n * 144 + gruppi[i][0] * 12 + gruppi[i][1]),
                                           {m, n, i, d, DelGruppo(t, gruppi[i], n)});
+            }
         });
         if (!finito) return std::nullopt;
         return registro.Scegli(p.QuantiRisultati);
@@ -216,12 +212,34 @@ Analisi RitardoIsocrono(Archivio a, const Parametri& p, int ruotePerGruppo) {
             return RigaIsocrona(gruppi[v.Gruppo], v.Numero, static_cast<std::int32_t>(v.Valore)) + " il " +
                    DataDi(a, v.Estrazione);
         });
+        // Each group by its wheels, so that the wheels sharing a number's delay name theirs.
+        std::vector<int> indice(12 * 12 * 12, -1);
+        auto chiave = [](int w1, int w2, int w3) { return static_cast<std::size_t>((w1 * 12 + w2) * 12 + w3); };
+        for (std::size_t i = 0; i < gruppi.size(); ++i)
+            indice[chiave(gruppi[i][0], gruppi[i][1], gruppi[i].size() == 3 ? gruppi[i][2] : 0)] = static_cast<int>(i);
         const bool finito = Scorri(a, p, c, false, true, [&](const TabellaRuote& t, std::int32_t d) {
-            for (std::size_t i = 0; i < gruppi.size(); ++i)
-                for (int n = 1; n <= 90; ++n) {
-                    const std::int32_t r = Isocrono(t, gruppi[i], n);
-                    if (r > soglia) registro.Aggiungi(static_cast<std::size_t>(n) * gruppi.size() + i, {r, n, i, d, {}});
-                }
+            for (int n = 1; n <= 90; ++n) {
+                std::array<std::pair<std::int32_t, int>, 11> ruote{};
+                std::size_t quante = 0;
+                for (int w = 1; w <= 11; ++w)
+                    if (Scelta(p.Ruote, w) && Ritardo(t, w, n) > soglia) ruote[quante++] = {Ritardo(t, w, n), w};
+                std::sort(ruote.begin(), ruote.begin() + static_cast<std::ptrdiff_t>(quante));
+                auto registra = [&](std::size_t k, std::int32_t r) {
+                    const int i = indice[k];
+                    if (i >= 0) registro.Aggiungi(static_cast<std::size_t>(n) * gruppi.size() + static_cast<std::size_t>(i),
+                                                  {r, n, static_cast<std::size_t>(i), d, {}});
+                };
+                // Within each run of wheels at one delay, every pair or triple of them.
+                for (std::size_t x = 0; x < quante; ++x)
+                    for (std::size_t y = x + 1; y < quante && ruote[y].first == ruote[x].first; ++y) {
+                        if (ruotePerGruppo == 2) {
+                            registra(chiave(ruote[x].second, ruote[y].second, 0), ruote[x].first);
+                            continue;
+                        }
+                        for (std::size_t z = y + 1; z < quante && ruote[z].first == ruote[x].first; ++z)
+                            registra(chiave(ruote[x].second, ruote[y].second, ruote[z].second), ruote[x].first);
+                    }
+            }
         });
         if (!finito) return std::nullopt;
         return registro.Scegli(p.QuantiRisultati);

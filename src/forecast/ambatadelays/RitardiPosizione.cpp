@@ -11,6 +11,23 @@ namespace forecast::ritardiambata {
 
 using namespace lettura;
 
+namespace lettura {
+
+std::array<std::int32_t, 91> PostiDensi(const Progressivi& r) {
+    std::array<std::pair<std::int32_t, int>, 90> ordine{};
+    for (int n = 1; n <= 90; ++n) ordine[static_cast<std::size_t>(n - 1)] = {r[static_cast<std::size_t>(n)], n};
+    std::sort(ordine.begin(), ordine.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    std::array<std::int32_t, 91> posto{};
+    std::int32_t p = 0;
+    for (std::size_t i = 0; i < ordine.size(); ++i) {
+        if (i == 0 || ordine[i].first != ordine[i - 1].first) ++p;
+        posto[static_cast<std::size_t>(ordine[i].second)] = p;
+    }
+    return posto;
+}
+
+} // namespace lettura
+
 namespace {
 
 // The numbers of wheel w at the chosen positions that the restriction allows; nothing when
@@ -42,19 +59,6 @@ struct Posizioni {
     RecordPosizione& In(int n, int w, int r) { return Record[static_cast<std::size_t>((n * 12 + w) * 91 + r)]; }
 };
 
-// Dense places of the delays, greatest first: equal delays share a place, the next lower
-// delay takes the next place number.
-std::array<std::int32_t, 91> Classifica(const Progressivi& r) {
-    std::vector<std::int32_t> valori(r.begin() + 1, r.end());
-    std::sort(valori.begin(), valori.end(), std::greater<>());
-    valori.erase(std::unique(valori.begin(), valori.end()), valori.end());
-    std::array<std::int32_t, 91> posto{};
-    for (std::size_t n = 1; n <= 90; ++n)
-        posto[n] = static_cast<std::int32_t>(std::lower_bound(valori.begin(), valori.end(), r[n], std::greater<>()) -
-                                             valori.begin()) + 1;
-    return posto;
-}
-
 bool ScorriPosizioni(Archivio a, const Parametri& p, const Controllo& c, Posizioni& s) {
     std::array<Progressivi, 12> ritardi{};
     const double massimo = p.Fine - p.Inizio;
@@ -74,7 +78,7 @@ bool ScorriPosizioni(Archivio a, const Parametri& p, const Controllo& c, Posizio
             Avanza(rw, *estratti);
             // No ranking before a wheel has waited more than 50 draws for some number.
             if (m <= 50) continue;
-            const auto posto = Classifica(rw);
+            const auto posto = PostiDensi(rw);
             for (int n = 1; n <= 90; ++n) {
                 auto& st = s.Attuali[static_cast<std::size_t>(n)][static_cast<std::size_t>(w)];
                 const std::int32_t pn = posto[static_cast<std::size_t>(n)];

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 namespace ritardiinsiemeprova {
 
@@ -205,6 +206,94 @@ TEST(RitardiInsiemeGlobaleIsocrono, EqualWaitsOnEveryWheel) {
     EXPECT_TRUE(Elenco(ra::RitardoGlobale(a, Scelte({1, 2, 3}, 20), 3), true).empty());
 }
 
+// The history of the global and isochronous delays against a plain walk: running delays
+// per wheel, every group read at every counted draw, records ranked by their text.
+TEST(RitardiInsiemeGlobaleIsocrono, MatchesThePlainWalk) {
+    for (unsigned seme = 1; seme <= 3; ++seme) {
+        SCOPED_TRACE(seme);
+        auto a = prova::ArchivioCasuale(220, "02/01/2020", seme);
+        std::mt19937 rng(seme);
+        for (int i = 0; i < 10; ++i) a[rng() % a.size()].Ruote[rng() % 4][rng() % 5] = 0;
+        auto p = Scelte({1, 2, 3, 4}, 220, 1 + static_cast<std::int32_t>(rng() % 30));
+        p.QuantiRisultati = 25;
+        p.Filtro.Numeri[1 + rng() % 90] = false;
+        for (int k : {2, 3})
+            for (bool globale : {true, false}) {
+                SCOPED_TRACE(k * 10 + globale);
+                std::vector<std::vector<int>> gruppi;
+                for (int x = 1; x <= 4; ++x)
+                    for (int y = x + 1; y <= 4; ++y) {
+                        if (k == 2) gruppi.push_back({x, y});
+                        for (int z = y + 1; k == 3 && z <= 4; ++z) gruppi.push_back({x, y, z});
+                    }
+                std::array<std::array<std::int32_t, 91>, 5> rit{};
+                std::vector<std::pair<forecast::Candidato, std::vector<int>>> registro;
+                for (std::int32_t d = p.Inizio; d <= p.Fine; ++d) {
+                    const auto& r = a[static_cast<std::size_t>(d - 1)];
+                    for (int w = 1; w <= 4; ++w) {
+                        bool completa = true;
+                        for (int q = 0; q < 5; ++q) completa = completa && r.Ruote[w - 1][q] != 0;
+                        if (!completa) continue;
+                        for (int n = 1; n <= 90; ++n) ++rit[static_cast<std::size_t>(w)][static_cast<std::size_t>(n)];
+                        // The global delay sets every drawn number back; the isochronous one
+                        // only those the restriction allows.
+                        for (int q = 0; q < 5; ++q)
+                            if (globale || p.Filtro.NumeroConsentito(r.Ruote[w - 1][q]))
+                                rit[static_cast<std::size_t>(w)][r.Ruote[w - 1][q]] = 0;
+                    }
+                    auto val = [&](int w, int n) { return rit[static_cast<std::size_t>(w)][static_cast<std::size_t>(n)]; };
+                    const std::string data = ra::DataDi(a, d);
+                    std::int64_t m = 0;
+                    for (const auto& g : gruppi)
+                        for (int n = 1; n <= 90; ++n) {
+                            std::int64_t s = 0;
+                            for (int w : g) s += val(w, n);
+                            m = std::max(m, s);
+                        }
+                    for (int n = 1; n <= 90; ++n)
+                        for (const auto& g : gruppi) {
+                            std::string testo;
+                            std::int64_t chiave = 0;
+                            std::vector<int> chi{n, g[0], g[1]};
+                            if (globale) {
+                                std::int64_t s = 0;
+                                testo = " " + vb::ADestra(n, 4) + " su ";
+                                for (std::size_t j = 0; j < g.size(); ++j) {
+                                    testo += (j ? ") - " : "") + ra::lettura::Sigla(g[j]) + " (" + vb::ADestra(val(g[j], n), 4);
+                                    s += val(g[j], n);
+                                }
+                                if (s != m || (k == 3 && m <= 60)) continue;
+                                testo += ")  rit. globale " + vb::ADestra(s, 4) + "  il " + data;
+                                chiave = s;
+                            } else {
+                                bool uguali = true;
+                                for (int w : g) uguali = uguali && val(w, n) == val(g[0], n);
+                                if (!uguali || val(g[0], n) <= (k == 2 ? 50 : 0)) continue;
+                                testo = " " + vb::ADestra(n, 3) + " su ";
+                                for (std::size_t j = 0; j < g.size(); ++j) testo += (j ? " - " : "") + ra::lettura::Sigla(g[j]);
+                                testo += " rit. isocrono " + vb::ADestra(val(g[0], n), 4) + " il " + data;
+                                chiave = val(g[0], n);
+                                if (k == 3) chi.push_back(g[2]);
+                            }
+                            registro.push_back({{chiave, testo}, chi});
+                        }
+                }
+                std::stable_sort(registro.begin(), registro.end(),
+                                 [](const auto& x, const auto& y) { return ra::lettura::Precede(y.first, x.first); });
+                Righe attese;
+                std::set<std::vector<int>> presi;
+                for (const auto& [riga, chi] : registro)
+                    if (attese.size() < 25 && presi.insert(chi).second) attese.push_back(riga.Testo);
+                const auto an = globale ? ra::RitardoGlobale(a, p, k) : ra::RitardoIsocrono(a, p, k);
+                const auto storico = an.Storico({});
+                ASSERT_TRUE(storico.has_value());
+                Righe ottenute;
+                for (const auto& c : *storico) ottenute.push_back(c.Testo);
+                EXPECT_EQ(ottenute, attese);
+            }
+    }
+}
+
 TEST(RitardiInsiemePosizione, RunsAtAPlaceAndTheirRecords) {
     const auto a = Uguali(60);
     const auto an = ra::RitardoDiPosizione(a, Scelte({1}, 60));
@@ -244,6 +333,27 @@ TEST(RitardiInsiemePosizione, DensePlaces) {
     }
     EXPECT_TRUE(secondo);
     EXPECT_TRUE(terzo);
+}
+
+// The places by sort agree with the walk of every delay value from the greatest down.
+TEST(RitardiInsiemePosizione, PlacesMatchTheWalkOfTheValues) {
+    std::mt19937 rng(7);
+    for (int prova = 0; prova < 200; ++prova) {
+        ra::lettura::Progressivi r{};
+        const auto tetto = 1 + static_cast<std::int32_t>(rng() % (prova < 100 ? 20 : 400));
+        for (std::size_t n = 1; n <= 90; ++n) r[n] = static_cast<std::int32_t>(rng() % static_cast<unsigned>(tetto));
+        std::array<std::int32_t, 91> attesi{};
+        std::int32_t posto = 0;
+        for (std::int32_t v = tetto; v >= 0; --v) {
+            bool presente = false;
+            for (std::size_t n = 1; n <= 90; ++n) presente = presente || r[n] == v;
+            if (!presente) continue;
+            ++posto;
+            for (std::size_t n = 1; n <= 90; ++n)
+                if (r[n] == v) attesi[n] = posto;
+        }
+        ASSERT_EQ(ra::lettura::PostiDensi(r), attesi) << prova;
+    }
 }
 
 TEST(RitardiInsiemeDerivata, EveryLeaderKeepsItsOwnList) {
