@@ -3,6 +3,9 @@
 #include "common/Context.h"
 #include "common/modSettaggi.h"
 #include "forecast/ambata/FormazioniClassiche.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
 
 namespace forecast {
 
@@ -15,34 +18,57 @@ FinestraAmbata::FinestraAmbata(const char* nome, bool testiCentrati, const char*
     for (const char* t : TipiFormazione) cboTipoNumeri.AddItem(t);
     for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(false);
     FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
-    for (int i = 0; i <= 11; ++i)
-        chkRuota[i].Click = [this, i] {
-            common::ctx().FormCorrente = this;
-            common::CambiaRuotaConNazionale(*this, i);
-        };
-    chkPosDet.Click = [this] { common::AbilitaPosizioniDeterminate(*this); };
+    CollegaRuotePosizioni(*this, chkRuota, chkPosDet);
 }
 
 void FinestraAmbata::CaricaFinestra() {
-    Elenco.cboRisultati.SetListIndex(4);
-    auto& c = common::ctx();
-    c.FormCorrente = this;
-    common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::ImpostaColoriForm(*this);
-    common::CaricaRuoteConNazionale();
-    cboTipoNumeri.SetListIndex(0);
+    CaricaSceltePredefinite(*this, Elenco, cboTipoNumeri);
     Periodo.DopoCaricamento();
 }
 
-void FinestraAmbata::CaricaGruppiPredefiniti() {
-    const int tipo = cboTipoNumeri.ListIndex();
+void CaricaSceltePredefinite(ui::Form& f, ElencoAmbata& elenco, ui::ComboBox& cboTipoNumeri) {
+    elenco.cboRisultati.SetListIndex(4);
+    auto& c = common::ctx();
+    c.FormCorrente = &f;
+    common::PosizionaForm(f, c.PosizioneCentrata);
+    common::ImpostaColoriForm(f);
+    common::CaricaRuoteConNazionale();
+    cboTipoNumeri.SetListIndex(0);
+}
+
+void FinestraAmbata::CaricaGruppiPredefiniti() { MostraGruppiClassici(cboTipoNumeri.ListIndex(), lblDescrizioneFormazione); }
+
+void CollegaRuotePosizioni(ui::Form& f, ui::ControlArray<ui::CheckBox>& chkRuota, ui::CheckBox& chkPosDet) {
+    for (int i = 0; i <= 11; ++i)
+        chkRuota[i].Click = [&f, i] {
+            common::ctx().FormCorrente = &f;
+            common::CambiaRuotaConNazionale(f, i);
+        };
+    chkPosDet.Click = [&f] { common::AbilitaPosizioniDeterminate(f); };
+}
+
+void MostraGruppiClassici(int tipo, ui::ControlArray<ui::Label>& etichette) {
     const GruppiFormazione gruppi = GruppiClassici(tipo);
     for (int g = 0; g <= 10; ++g) {
         const std::string testo = tipo >= 0 ? TestoGruppo(gruppi[static_cast<std::size_t>(g)]) : "";
-        lblDescrizioneFormazione[g].SetCaption(testo);
-        lblDescrizioneFormazione[g].SetToolTipText(testo);
-        lblDescrizioneFormazione[g].SetEnabled(!testo.empty());
+        etichette[g].SetCaption(testo);
+        etichette[g].SetToolTipText(testo);
+        etichette[g].SetEnabled(!testo.empty());
     }
+}
+
+void CaricaFormazioniPersonali(std::vector<common::RigaFormazione>& formazioni, ui::ComboBox& tipi) {
+    // A formations file that can't be read offers the classic types alone, after saying so.
+    if (common::LeggiFormazioniPersonali(formazioni) != common::EsitoFormazioni::Ok) {
+        formazioni.clear();
+        ui::MsgBox("Archivio Formazioni non valido!", ui::vbOKOnly);
+    }
+    for (const std::string& nome : common::NomiFormazioni(formazioni)) tipi.AddItem(vb::Trim(nome));
+}
+
+void MostraElementi(const std::vector<common::RigaFormazione>& formazioni, const std::string& nome, ui::ListView& elementi) {
+    elementi.Clear();
+    for (const common::RigaFormazione& r : common::ElementiFormazione(formazioni, nome)) elementi.Add(r.Elemento, {r.Numeri});
 }
 
 std::optional<SceltaAmbata> FinestraAmbata::LeggiScelte() {

@@ -3,15 +3,34 @@
 // labels, the period panel, the accumulating result list, and the reading of the choices
 // every calculation starts from.
 #include "common/BarraAvanzamento.h"
+#include "common/FormazioniPersonali.h"
 #include "forecast/ambata/PannelliAmbata.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/ListView.h"
 
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace forecast {
+
+// What the ambata windows do alike with their boxes and lists, wherever the boxes live.
+// Wheel boxes that may join Nazionale to "Tutte", and the positions that chkPosDet enables.
+void CollegaRuotePosizioni(ui::Form& f, ui::ControlArray<ui::CheckBox>& chkRuota, ui::CheckBox& chkPosDet);
+// The groups of classic type tipo in the eleven labels (caption, tip, enabled); none for
+// any other type.
+void MostraGruppiClassici(int tipo, ui::ControlArray<ui::Label>& etichette);
+// The personal formations read into formazioni, their names added to the type list; a file
+// that can't be read is told and offers none.
+void CaricaFormazioniPersonali(std::vector<common::RigaFormazione>& formazioni, ui::ComboBox& tipi);
+// The loader's common part: results per run at "5", the saved position, colours, wheels
+// and period, and the first formation type.
+void CaricaSceltePredefinite(ui::Form& f, ElencoAmbata& elenco, ui::ComboBox& cboTipoNumeri);
+// The elements of the personal formation of that name in the list view, emptied first.
+void MostraElementi(const std::vector<common::RigaFormazione>& formazioni, const std::string& nome, ui::ListView& elementi);
 
 // What a calculation has checked before its search.
 struct SceltaAmbata {

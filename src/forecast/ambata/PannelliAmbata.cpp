@@ -188,13 +188,14 @@ ElencoAmbata::ElencoAmbata(ui::Form& f, ui::Rect p, std::string titolo, std::str
     cmdStampa.Click = [this] {
         if (lstDisplay.ListCount() == 0) return;
         const std::vector<std::string> righe = Righe();
+        const std::string intestazione = TitoloRapporto();
         common::StampaConDialogo(
             [&](ui::Printer& stampante, int copie) {
                 stampante.Font.Name = "Courier New";
                 stampante.Font.Size = 10;
                 for (int copia = 0; copia < copie; ++copia) {
                     if (copia > 0) stampante.NewPage();
-                    stampante.Print(titolo_);
+                    stampante.Print(intestazione);
                     stampante.Print();
                     for (const std::string& r : righe) stampante.Print(r);
                 }
@@ -205,7 +206,7 @@ ElencoAmbata::ElencoAmbata(ui::Form& f, ui::Rect p, std::string titolo, std::str
     cmdPrintToFile.Click = [this] {
         const std::string file = common::ChiediFileRapporto(nomeRapporto_);
         if (file.empty()) return;
-        common::ScriviRapporto(file, RapportoAmbata(titolo_, Righe()));
+        common::ScriviRapporto(file, RapportoAmbata(TitoloRapporto(), Righe()));
     };
 }
 

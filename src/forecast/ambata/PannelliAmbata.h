@@ -8,6 +8,7 @@
 #include "ui/Form.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,9 @@ public:
     ui::CommandButton cmdCancellaElenco, cmdStampa, cmdPrintToFile;
 
     int RisultatiPerElaborazione = 5;
+    // A heading that follows the window's dates, asked at each printout and report; the
+    // fixed title otherwise.
+    std::function<std::string()> Titolo;
 
     void Aggiungi(const std::string& riga) { lstDisplay.AddItem(riga); }
     // A blank line, 80 dashes and a blank line; the list shows its end.
@@ -62,6 +66,7 @@ public:
 
 private:
     std::string titolo_, nomeRapporto_;
+    std::string TitoloRapporto() const { return Titolo ? Titolo() : titolo_; }
 };
 
 // The report of an ambata list: ten blanks, the title, ten blanks and every line.

@@ -47,12 +47,7 @@ frmAmbataFrequenze::frmAmbataFrequenze()
 }
 
 void frmAmbataFrequenze::Form_Load() {
-    // A formations file that can't be read offers the classic types alone, after saying so.
-    if (common::LeggiFormazioniPersonali(Formazioni) != common::EsitoFormazioni::Ok) {
-        Formazioni.clear();
-        ui::MsgBox("Archivio Formazioni non valido!", ui::vbOKOnly);
-    }
-    for (const std::string& nome : common::NomiFormazioni(Formazioni)) cboTipoNumeri.AddItem(vb::Trim(nome));
+    CaricaFormazioniPersonali(Formazioni, cboTipoNumeri);
     CaricaFinestra();
     optElaborazione_Click(0);
 }
@@ -63,9 +58,7 @@ void frmAmbataFrequenze::cboTipoNumeri_Click() {
         CaricaGruppiPredefiniti();
         return;
     }
-    ListViewElementi.Clear();
-    for (const common::RigaFormazione& r : common::ElementiFormazione(Formazioni, cboTipoNumeri.Text()))
-        ListViewElementi.Add(r.Elemento, {r.Numeri});
+    MostraElementi(Formazioni, cboTipoNumeri.Text(), ListViewElementi);
 }
 
 void frmAmbataFrequenze::optElaborazione_Click(int Index) {

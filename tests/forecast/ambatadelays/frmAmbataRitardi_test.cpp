@@ -1,0 +1,226 @@
+// The ambata delay-types window driven as the user drives it: the block of a run, every
+// analysis with its title, the refusals, a stop, the printout, the text file and the
+// personal formations.
+#include "ArchiviProva.h"
+#include "ambata/FinestreProva.h"
+#include "RigheStampate.h"
+#include "forecast/ambatadelays/frmAmbataRitardi.h"
+#include "shell/MenuTable.h"
+#include "ui/App.h"
+#include "vb/vb.h"
+
+using testsupport::ReadFile;
+
+namespace ritardiambatafinestra {
+
+using Righe = std::vector<std::string>;
+
+// Bari and Cagliari over five draws.
+std::vector<common::RecordEstrazione> Cinque() {
+    using prova::Estrazione;
+    return {Estrazione("05/01/2021", {{1, 2, 3, 4, 5}, {1, 30, 31, 32, 33}}),
+            Estrazione("07/01/2021", {{6, 7, 8, 9, 10}, {34, 35, 36, 37, 38}}),
+            Estrazione("09/01/2021", {{1, 11, 12, 13, 14}, {39, 40, 41, 42, 43}}),
+            Estrazione("12/01/2021", {{15, 16, 17, 18, 19}, {20, 44, 45, 46, 47}}),
+            Estrazione("14/01/2021", {{2, 20, 21, 22, 23}, {48, 49, 50, 51, 52}})};
+}
+
+class AmbataRitardiFinestra : public prova::Cartella {
+protected:
+    void Apri(const std::vector<common::RecordEstrazione>& archivio, const std::string& formazioni = {}) {
+        Lotto(archivio);
+        if (!formazioni.empty()) {
+            std::filesystem::create_directories(dir / "Datiutente");
+            testsupport::WriteFile(dir / "Datiutente/FormazioniPersonali.ind", formazioni);
+        }
+        finestreprova::RegistraFinestre();
+        Esegui("open frmAmbataRitardi\n"
+               "set frmAmbataRitardi.chkRuota(1) 1\n"
+               "set frmAmbataRitardi.chkRuota(11) 0\n"
+               "set frmAmbataRitardi.DTPickerDa " + vb::FormatData(prova::Data(archivio.front())) + "\n"
+               "set frmAmbataRitardi.DTPickerA " + vb::FormatData(prova::Data(archivio.back())) + "\n"
+               "set frmAmbataRitardi.cboRisultati 2\n");
+    }
+    forecast::frmAmbataRitardi& f() { return ui::form<forecast::frmAmbataRitardi>(); }
+    Righe Lista() { return f().Elenco.Righe(); }
+    void Calcola(int opzione) {
+        Esegui("set frmAmbataRitardi.optElaborazione(" + std::to_string(opzione) + ") 1\nclick frmAmbataRitardi.cmdCalcola\n");
+    }
+};
+
+TEST_F(AmbataRitardiFinestra, ARunAppendsItsCurrentAndHistoryBlock) {
+    Apri(Cinque());
+    EXPECT_EQ(f().Caption(), "Ambata - Tipologie di Ritardo");
+    EXPECT_EQ(f().Label1[0].ForeColor(), 128u);
+    Calcola(0);
+    const Righe blocco{"Ritardo cronologico assoluto",
+                       "Situazione al 14/01/2021",
+                       " ",
+                       "  90 su BA rit.    5",
+                       "  89 su BA rit.    5",
+                       " ",
+                       "Ritardo cronologico assoluto - Storico ",
+                       " ",
+                       "  90 su BA rit.    5  ---> STORICO IN CORSO",
+                       "  89 su BA rit.    5  ---> STORICO IN CORSO",
+                       " ",
+                       std::string(80, '-'),
+                       " "};
+    EXPECT_EQ(Lista(), blocco);
+    EXPECT_EQ(f().ProgressBar1.Value(), f().ProgressBar1.Max());
+    // A second run piles up; positions chosen are named under each title.
+    Esegui("set frmAmbataRitardi.chkPosDet 1\nset frmAmbataRitardi.chkPosizione(1) 1\n");
+    Calcola(0);
+    ASSERT_EQ(Lista().size(), blocco.size() * 2 + 2);
+    EXPECT_EQ(Lista()[blocco.size() + 2], common::ctx().TestoPosizioniDeterminate);
+    Esegui("click frmAmbataRitardi.cmdCancellaElenco\n");
+    EXPECT_TRUE(Lista().empty());
+    Esegui("click frmAmbataRitardi.cmdHelp\n");
+    EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "2020");
+}
+
+TEST_F(AmbataRitardiFinestra, EveryAnalysisWritesItsTitledBlock) {
+    Apri(Cinque());
+    Esegui("set frmAmbataRitardi.chkRuota(2) 1\nset frmAmbataRitardi.chkRuota(3) 1\n");
+    const std::vector<std::pair<std::string, std::string>> titoli = {
+        {"Ritardo cronologico assoluto", "Ritardo cronologico assoluto - Storico "},
+        {"Ritardo cronologico assoluto di 1 n. in 2 ruote", "Ritardo cronologico assoluto di 1 n. in 2 ruote - Storico "},
+        {"Ritardo cronologico assoluto di 1 n. in 3 ruote", "Ritardo cronologico assoluto di 1 n. in 3 ruote - Storico "},
+        {"Ritardo cronologico assoluto 2 numeri stessa ruota", "Ritardo cronologico assoluto 2 numeri stessa ruota - Storico "},
+        {"Ritardo cronologico assoluto 2 numeri in ruote diverse", "Ritardo cronologico assoluto 2 numeri in ruote diverse - Storico"},
+        {"Ritardo cronologico assoluto 3 numeri stessa ruota", "Ritardo cronologico assoluto 3 numeri stessa ruota - Storico "},
+        {"Ritardo cronologico assoluto 3 numeri in ruote diverse", "Ritardo cronologico assoluto 3 numeri in ruote diverse - Storico"},
+        {"Somma di  2 ritardi consecutivi", "Somma di  2 ritardi consecutivi - Storico"},
+        {"Ritardo di 1 n. in Decina Naturale", "Ritardo di 1 n. in Decina Naturale - Storico"},
+        {"Ritardo globale di 1 n. in 2 ruote", "Ritardo globale di 1 n. in 2 ruote - Storico "},
+        {"Ritardo globale di 1 n. in 3 ruote", "Ritardo globale di 1 n. in 3 ruote - Storico "},
+        {"Isocroni: 1 numero in 2 ruote", "Isocroni: 1 numero in 2 ruote - Storico "},
+        {"Isocroni: 1 numero in 3 ruote", "Isocroni: 1 numero in 3 ruote - Storico "},
+        {"Ritardo di posizione", "Ritardo di posizione - Storico "},
+    };
+    for (int opzione = 0; opzione < static_cast<int>(titoli.size()); ++opzione) {
+        SCOPED_TRACE(opzione);
+        Esegui("click frmAmbataRitardi.cmdCancellaElenco\n");
+        Calcola(opzione);
+        const Righe l = Lista();
+        ASSERT_GE(l.size(), 8u);
+        EXPECT_EQ(l.front(), titoli[static_cast<std::size_t>(opzione)].first);
+        EXPECT_EQ(l[1], "Situazione al 14/01/2021");
+        EXPECT_NE(std::find(l.begin(), l.end(), titoli[static_cast<std::size_t>(opzione)].second), l.end());
+        EXPECT_EQ(l[l.size() - 2], std::string(80, '-'));
+        EXPECT_EQ(f().Label1[opzione].ForeColor(), 128u);
+    }
+    EXPECT_TRUE(Messaggi().empty());
+    // The isochronous triples say when none is found.
+    Esegui("click frmAmbataRitardi.cmdCancellaElenco\n");
+    Calcola(12);
+    EXPECT_EQ(Lista()[3], "  Nessun risultato utile");
+    // The derived position delay needs 250 counted draws before the end with every position.
+    Calcola(14);
+    EXPECT_EQ(Messaggi(), Righe{"Numero di estrazioni troppo basso per eseguire l'elaborazione!"});
+}
+
+TEST_F(AmbataRitardiFinestra, RefusalsLeaveTheListAsItWas) {
+    Apri(Cinque());
+    struct Caso {
+        int opzione;
+        std::string impostazioni, messaggio;
+    };
+    const std::vector<Caso> casi = {
+        {1, "", "E' necessario selezionare almeno 2 ruote !"},
+        {4, "", "E' necessario selezionare almeno 2 ruote !"},
+        {6, "set frmAmbataRitardi.chkRuota(2) 1\n", "E' necessario selezionare almeno 3 ruote !"},
+        {7, "set frmAmbataRitardi.txtLivello 1\n", "Inserire un valore uguale o superiore a 2!"},
+        {8, "set frmAmbataRitardi.txtNumeriInFormazione 3\nset frmAmbataRitardi.chkPosDet 1\n"
+            "set frmAmbataRitardi.chkPosizione(1) 1\n",
+         "E' necessario selezionare almeno 3 posizioni estrattive !"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.opzione);
+        const auto prima = Messaggi().size();
+        Esegui(c.impostazioni);
+        Calcola(c.opzione);
+        ASSERT_EQ(Messaggi().size(), prima + 1);
+        EXPECT_EQ(Messaggi().back(), c.messaggio);
+        EXPECT_TRUE(Lista().empty());
+        if (c.opzione == 7) {
+            EXPECT_EQ(f().ActiveControl(), &f().txtLivello);
+        }
+    }
+}
+
+TEST_F(AmbataRitardiFinestra, AStopKeepsTheCurrentListAlone) {
+    Apri(Cinque());
+    Esegui("during-yield click frmStoppaElaborazioni.cmdStop\n");
+    Calcola(0);
+    EXPECT_EQ(Lista(), (Righe{"Ritardo cronologico assoluto", "Situazione al 14/01/2021", " ", "  90 su BA rit.    5",
+                              "  89 su BA rit.    5", " "}));
+    EXPECT_EQ(common::ctx().ElaborazioneAttiva, 0);
+    // The position delay writes nothing before its scan ends.
+    Esegui("during-yield click frmStoppaElaborazioni.cmdStop\n");
+    Calcola(13);
+    EXPECT_EQ(Lista().size(), 6u);
+}
+
+TEST_F(AmbataRitardiFinestra, PrintoutAndTextFileCarryThePeriod) {
+    Apri(Cinque());
+    Calcola(3);
+    const Righe l = Lista();
+    const std::string testata = "Quintara - Analisi ambate dal 05/01/2021 al 14/01/2021";
+    platform.AnswerPrinter(1);
+    Esegui("click frmAmbataRitardi.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto stampate = prova::RigheStampate(platform.Documents()[0].Pages[0]);
+    ASSERT_GE(stampate.size(), 2 + l.size());
+    EXPECT_EQ(stampate[0], testata);
+    EXPECT_EQ(vb::RTrim(stampate[2 + 3]), vb::RTrim(l[3]));
+
+    const auto file = dir / "ritardi.txt";
+    Esegui("answer save " + file.string() + "\nclick frmAmbataRitardi.cmdPrintToFile\n");
+    Righe attese{std::string(10, ' '), testata, std::string(10, ' ')};
+    attese.insert(attese.end(), l.begin(), l.end());
+    EXPECT_EQ(prova::RigheCrLf(ReadFile(file)), attese);
+}
+
+TEST_F(AmbataRitardiFinestra, PersonalFormationsFollowTheBuiltInKinds) {
+    Apri(Cinque(), prova::RecordFormazione("Mia", "1", {1, 2}) + prova::RecordFormazione("Mia", "2", {20, 21, 22}));
+    ASSERT_EQ(f().cboTipoNumeri.ListCount(), 10);
+    Esegui("set frmAmbataRitardi.cboTipoNumeri Mia\n");
+    EXPECT_EQ(f().ListViewElementi.Count(), 2);
+    // The built-in kinds keep the elements; "Gemelli" leaves one group label.
+    Esegui("set frmAmbataRitardi.cboTipoNumeri Gemelli\n");
+    EXPECT_EQ(f().ListViewElementi.Count(), 2);
+    EXPECT_TRUE(f().lblDescrizioneFormazione[1].Enabled());
+    EXPECT_FALSE(f().lblDescrizioneFormazione[0].Enabled());
+    // Elements of two and three numbers: told once, then measured with k = 2.
+    Esegui("set frmAmbataRitardi.cboTipoNumeri Mia\nset frmAmbataRitardi.txtNumeriInFormazione 2\n");
+    Calcola(8);
+    EXPECT_EQ(Messaggi(), Righe{"Attenzione! Le formazioni selezionate non sono omogenee!"});
+    const Righe l = Lista();
+    ASSERT_GE(l.size(), 6u);
+    EXPECT_EQ(l[0], "Ritardo di 2 n. in Mia");
+    // 20 and 21 came out together in the last draw, 1 and 2 in the first.
+    EXPECT_EQ(l[3], " Mia  1:  1. 2  su BA  rit.   4");
+    EXPECT_EQ(l[4], " Mia  2: 20.21.22  su BA  rit.   0");
+}
+
+TEST_F(AmbataRitardiFinestra, AnUnreadableFormationsFileLeavesTheBuiltInKinds) {
+    Apri(Cinque(), std::string(34, 'x'));
+    EXPECT_EQ(Messaggi(), Righe{"Archivio Formazioni non valido!"});
+    EXPECT_EQ(f().cboTipoNumeri.ListCount(), 9);
+}
+
+TEST(AmbataRitardiRegistrazione, TheMenuEntryFindsTheWindow) {
+    ui::app().Reset();
+    forecast::RegisterForecastWindows();
+    bool trovata = false;
+    for (const shell::MenuEntry& e : shell::MenuEntries())
+        if (std::string(e.window) == "frmAmbataRitardi") {
+            trovata = true;
+            EXPECT_TRUE(ui::app().HasForm("frmAmbataRitardi"));
+        }
+    EXPECT_TRUE(trovata);
+    ui::app().Reset();
+}
+
+} // namespace ritardiambatafinestra
