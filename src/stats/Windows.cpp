@@ -49,6 +49,8 @@
 #include "stats/terni/frmFormazioniClassiche.h"
 #include "stats/terni/frmNumeriRipetuti.h"
 #include "stats/terni/frmTerni.h"
+#include "stats/terni/frmWizard.h"
+#include "stats/terni/frmWizardTerni.h"
 // Analytic tables
 #include "stats/tables/frmAmbataTabellone.h"
 #include "stats/tables/frmAmbataTabelloneStorico.h"
@@ -141,6 +143,9 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmScompensatiRaz>(ui::Instancing::Single);
     ui::RegisterForm<frmRitardiCaselle>(ui::Instancing::Single);
     ui::RegisterForm<frmEquilibrioInstabile>(ui::Instancing::Single);
+    // Greatest delay over wheel sets
+    ui::RegisterForm<frmWizard>(ui::Instancing::Single);
+    ui::RegisterForm<frmWizardTerni>(ui::Instancing::Single);
 }
 
 } // namespace stats

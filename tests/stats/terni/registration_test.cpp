@@ -19,6 +19,8 @@ TEST(StatsPairingsWindows, MenuEntriesFindTheirWindows) {
         "frmTerni",
         "frmFormazioniClassiche",
         "frmNumeriRipetuti",
+        "frmWizard",
+        "frmWizardTerni",
     };
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
