@@ -50,6 +50,7 @@
 #include "stats/terni/frmNumeriRipetuti.h"
 #include "stats/terni/frmTerni.h"
 #include "stats/terni/frmWizard.h"
+#include "stats/terni/frmFormazioniAmbetto.h"
 #include "stats/terni/frmWizardTerni.h"
 // Analytic tables
 #include "stats/tables/frmAmbataTabellone.h"
@@ -146,6 +147,7 @@ void RegisterStatsWindows() {
     // Greatest delay over wheel sets
     ui::RegisterForm<frmWizard>(ui::Instancing::Single);
     ui::RegisterForm<frmWizardTerni>(ui::Instancing::Single);
+    ui::RegisterForm<frmFormazioniAmbetto>(ui::Instancing::Single);
 }
 
 } // namespace stats

@@ -21,6 +21,7 @@ TEST(StatsPairingsWindows, MenuEntriesFindTheirWindows) {
         "frmNumeriRipetuti",
         "frmWizard",
         "frmWizardTerni",
+        "frmFormazioniAmbetto",
     };
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
