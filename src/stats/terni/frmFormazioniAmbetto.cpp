@@ -19,8 +19,6 @@ namespace stats {
 
 namespace {
 
-// The digits each kind with members enables: cadenze 0-9, decine 0-8, figure 1-9, quindicine 1-6.
-constexpr int CifreAmbetto[4][2] = {{0, 9}, {0, 8}, {1, 9}, {1, 6}};
 constexpr const char* Dimensioni[] = {"terzine", "quartine", "cinquine", "sestine"};
 
 std::string DueCifre(long long n) { return vb::Format(static_cast<double>(n), "00"); }
@@ -126,7 +124,7 @@ void frmFormazioniAmbetto::cmdFormazione_Click(int i) {
     for (int k : {0, 1, 2, 3, 5, 6}) cmdFormazione[k].SetTag("");
     cmdFormazione[i].SetTag("1");
     if (i <= 3) {
-        for (int d = CifreAmbetto[i][0]; d <= CifreAmbetto[i][1]; ++d) cmdNumero[d].SetEnabled(true);
+        for (int d = CifreGruppo[i][0]; d <= CifreGruppo[i][1]; ++d) cmdNumero[d].SetEnabled(true);
         lblDescrizione.SetCaption(" Numeri in " + cmdFormazione[i].Caption() + " (tutte)");
     } else {
         lblDescrizione.SetCaption(i == 5 ? " Numeri Gemelli " : " Tutti i 90 numeri ");
@@ -207,7 +205,7 @@ void frmFormazioniAmbetto::cmdCalcola_Click(int index) {
     r.Frequenze = index == 1;
     const TipoGruppo gruppo = tipo == 5 ? TipoGruppo::Gemelli : tipo == 6 ? TipoGruppo::Tutti : static_cast<TipoGruppo>(tipo);
     if (tipo <= 3 && cifra < 0) {
-        for (int d = CifreAmbetto[tipo][0]; d <= CifreAmbetto[tipo][1]; ++d) r.Gruppi.push_back(GruppiNumeri(gruppo, d)[0]);
+        for (int d = CifreGruppo[tipo][0]; d <= CifreGruppo[tipo][1]; ++d) r.Gruppi.push_back(GruppiNumeri(gruppo, d)[0]);
     } else {
         r.Gruppi = GruppiNumeri(gruppo, cifra);
     }
