@@ -7,6 +7,7 @@
 #include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
 #include "stats/shared/ControlliComuni.h"
+#include "stats/terni/ControlliSospesi.h"
 #include "stats/terni/FormazioniAmbetto.h"
 #include "ui/Constants.h"
 #include "ui/Palette.h"
@@ -226,6 +227,12 @@ void frmFormazioniAmbetto::cmdCalcola_Click(int index) {
         frmFormazioniAmbetto& f;
         ~Fine() { f.inCorso_ = false; }
     } fine{*this};
+    ControlliSospesi sospesi{&cboFormazione, &cboNumeroRisultati, &chkCapo, &txtNumeroDefinito, &chkIntere,
+                             &DTPickerDa, &DTPickerA};
+    for (int i : {0, 1, 2, 3, 5, 6}) sospesi.Aggiungi(cmdFormazione[i]);
+    for (int d = 0; d <= 9; ++d) sospesi.Aggiungi(cmdNumero[d]);
+    for (int i = 0; i <= 11; ++i) sospesi.Aggiungi(chkRuota[i]);
+    for (int i = 0; i <= 1; ++i) sospesi.Aggiungi(cmdCalcola[i]);
     ProgressBar1.SetValue(0);
     ProgressBar1.SetMax(std::max(s.Fine - s.Inizio, 1));
     common::ElaborazioneConAnnulla stop(*this, "Analisi estrazioni...");

@@ -10,6 +10,7 @@
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "stats/shared/ControlliComuni.h"
+#include "stats/terni/ControlliSospesi.h"
 #include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
@@ -128,17 +129,12 @@ void FinestraMaggiorRitardo::cmdElabora_Click() {
     maggiorritardo::Risultato r;
     {
         inCorso_ = true;
-        for (ui::Control* ctl : std::initializer_list<ui::Control*>{&cboFormazione, &cmdElabora, &cmdPrecedente, &cmdSuccessiva})
-            ctl->SetEnabled(false);
-        struct Riabilita {
-            FinestraMaggiorRitardo& f;
-            ~Riabilita() {
-                f.inCorso_ = false;
-                for (ui::Control* ctl :
-                     std::initializer_list<ui::Control*>{&f.cboFormazione, &f.cmdElabora, &f.cmdPrecedente, &f.cmdSuccessiva})
-                    ctl->SetEnabled(true);
-            }
-        } riabilita{*this};
+        struct Fine {
+            bool& inCorso;
+            ~Fine() { inCorso = false; }
+        } finito{inCorso_};
+        ControlliSospesi sospesi{&cboFormazione, &cmdElabora, &cmdPrecedente, &cmdSuccessiva, &DTPickerA};
+        for (int i = 1; i <= 5; ++i) sospesi.Aggiungi(lblNruote[i]);
         common::ElaborazioneConAnnulla stop(*this, "Analisi estrazioni...");
         ui::DoEvents();
         r = maggiorritardo::CercaMaggiorRitardo(c.Estrazioni.Tutti(), p, [&](int fatti) {

@@ -65,6 +65,10 @@ TEST_F(AmbettoFinestra, BothSearchesListTheCalculationsRows) {
     EXPECT_EQ(Lista(), attese);
     EXPECT_EQ(f().lblEstrazioniConsiderate.Caption(), "40 Estrazioni analizzate");
     EXPECT_EQ(f().lblTempo.Caption(), "00:00:00");
+    // The inputs held off during the search come back as they were.
+    EXPECT_TRUE(f().cmdNumero[9].Enabled());
+    EXPECT_FALSE(f().chkIntere.Enabled());
+    EXPECT_TRUE(f().cmdCalcola[0].Enabled());
     EXPECT_TRUE(f().cmdStampa.Enabled());
     EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
 

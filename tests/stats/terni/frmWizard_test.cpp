@@ -131,8 +131,12 @@ TEST_F(WizardFinestra, DrawButtonsStayInsideTheArchive) {
 }
 
 TEST_F(WizardFinestra, AStopShowsTheAmboSetsMeasuredAndNoTerni) {
-    Esegui("open frmWizard\nset frmWizard.cboFormazione \"ambi generici\"\n"
-           "during-yield click frmElaborazioni.cmdStop\nclick frmWizard.cmdElabora\n");
+    // While it yields its inputs are off.
+    const std::string durante = Esegui("open frmWizard\nset frmWizard.cboFormazione \"ambi generici\"\n"
+                                       "during-yield dump frmWizard.cboFormazione enabled\nclick frmWizard.cmdElabora\n");
+    EXPECT_NE(durante.find("False"), std::string::npos) << durante;
+    EXPECT_TRUE(f().cboFormazione.Enabled());
+    Esegui("during-yield click frmElaborazioni.cmdStop\nclick frmWizard.cmdElabora\n");
     EXPECT_EQ(f().ListView1.Count(), 10) << "Bari's ten ambi, the first set";
     EXPECT_TRUE(f().cmdStampa.Enabled());
     EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
