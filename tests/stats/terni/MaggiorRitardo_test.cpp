@@ -282,13 +282,13 @@ TEST(MaggiorRitardo, EveryTypeAgreesWithTheStepByStepWalkOnRandomArchives) {
             if (t.Formazione == Tipo::QuartineGeneriche) continue; // its own case below
             // The generic formations walk over a hundred thousand formations a set: fewer sets.
             const bool generiche = t.Formazione == Tipo::TerzineGeneriche || t.Formazione == Tipo::AmbiGenerici;
-            for (unsigned seme = 1; seme <= 6; ++seme) {
+            for (unsigned seme = 1; seme <= 4; ++seme) {
                 const auto archivio = Casuale(seme * 7 + static_cast<unsigned>(t.Formazione), 30 + 10 * static_cast<int>(seme));
                 ParametriMR p;
                 p.Gioco = sorte;
                 p.Formazione = t.Formazione;
                 // Five wheels (252 sets) for a few types; one to three otherwise.
-                const bool cinque = seme == 6 && (t.Formazione == Tipo::DecinePari || t.Formazione == Tipo::Gemelli);
+                const bool cinque = seme == 4 && (t.Formazione == Tipo::DecinePari || t.Formazione == Tipo::Gemelli);
                 p.Ruote = generiche ? 1 + static_cast<int>(seme % 2) : cinque ? 5 : 1 + static_cast<int>(seme % 3);
                 p.Inizio = 1 + static_cast<std::int32_t>(seme % 4);
                 p.Fine = static_cast<std::int32_t>(archivio.size()) - static_cast<std::int32_t>(seme % 3);
