@@ -50,6 +50,9 @@
 #include "stats/terni/frmFormazioniClassiche.h"
 #include "stats/terni/frmNumeriRipetuti.h"
 #include "stats/terni/frmTerni.h"
+#include "stats/terni/frmWizard.h"
+#include "stats/terni/frmFormazioniAmbetto.h"
+#include "stats/terni/frmWizardTerni.h"
 // Analytic tables
 #include "stats/tables/frmAmbataTabellone.h"
 #include "stats/tables/frmAmbataTabelloneStorico.h"
@@ -163,6 +166,10 @@ void RegisterStatsWindows() {
     ui::RegisterForm<frmRitardiCaselle>(ui::Instancing::Single);
     ui::RegisterForm<frmEquilibrioInstabile>(ui::Instancing::Single);
     ui::RegisterForm<frmRitardiConsecutivi>(ui::Instancing::Single);
+    // Greatest delay over wheel sets
+    ui::RegisterForm<frmWizard>(ui::Instancing::Single);
+    ui::RegisterForm<frmWizardTerni>(ui::Instancing::Single);
+    ui::RegisterForm<frmFormazioniAmbetto>(ui::Instancing::Single);
 }
 
 } // namespace stats

@@ -15,6 +15,10 @@ namespace stats {
 
 enum class TipoGruppo { Cadenza = 0, Decina = 1, Figura = 2, Quindicina = 3, Gemelli = 4, Tutti = 5 };
 
+// The first and last digit the group chooser offers for the kinds with members:
+// cadenze 0-9, decine 0-8, figure 1-9, quindicine 1-6.
+inline constexpr int CifreGruppo[4][2] = {{0, 9}, {0, 8}, {1, 9}, {1, 6}};
+
 // The numbers of the group of that kind and digit, in walk order; cifra < 0 (no digit
 // chosen) gives every group of the kind in ascending digit order. Every decina at once
 // opens with 90 followed by 1 to 9, then 10 to 19, ..., 80 to 89; the decina of one

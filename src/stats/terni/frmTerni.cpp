@@ -19,9 +19,6 @@ namespace stats {
 
 namespace {
 
-// The digits each kind enables: cadenze 0-9, decine 0-8, figure 1-9, quindicine 1-6.
-constexpr int CifreTipo[4][2] = {{0, 9}, {0, 8}, {1, 9}, {1, 6}};
-
 std::string Campo6(std::int64_t v) { return vb::ADestra(std::to_string(v), 6); }
 
 } // namespace
@@ -108,7 +105,7 @@ void frmTerni::cmdFormazione_Click(int i) {
     for (int k = 0; k <= 5; ++k) cmdFormazione[k].SetTag("");
     cmdFormazione[i].SetTag("1");
     if (i <= 3) {
-        for (int d = CifreTipo[i][0]; d <= CifreTipo[i][1]; ++d) cmdNumero[d].SetEnabled(true);
+        for (int d = CifreGruppo[i][0]; d <= CifreGruppo[i][1]; ++d) cmdNumero[d].SetEnabled(true);
         lblDescrizione.SetCaption(" Numeri in " + cmdFormazione[i].Caption() + " (tutte)");
     } else {
         lblDescrizione.SetCaption(i == 4 ? " Numeri Gemelli " : " Tutti i 90 numeri ");

@@ -19,6 +19,9 @@ TEST(StatsPairingsWindows, MenuEntriesFindTheirWindows) {
         "frmTerni",
         "frmFormazioniClassiche",
         "frmNumeriRipetuti",
+        "frmWizard",
+        "frmWizardTerni",
+        "frmFormazioniAmbetto",
     };
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {

@@ -1,0 +1,188 @@
+#include "stats/terni/frmWizard.h"
+
+#include "bets/wagers/GiocaNumeri.h"
+#include "common/ArchivioLotto.h"
+#include "common/CercaEstrazione.h"
+#include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/VerificaStop.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "stats/shared/ControlliComuni.h"
+#include "stats/terni/ControlliSospesi.h"
+#include "ui/Palette.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+namespace stats {
+
+using maggiorritardo::Sorte;
+
+FinestraMaggiorRitardo::FinestraMaggiorRitardo(const char* nome, Sorte sorte) : ui::Form(nome), sorte_(sorte) {
+    SetCaption(sorte == Sorte::Ambo ? "Scopri dove hanno il maggior ritardo per ambo..."
+                                    : "Scopri dove hanno il maggior ritardo per terno...");
+    SetClientSize(10815, 6960);
+    cboFormazione.Style = 2;
+    for (const auto& t : maggiorritardo::TipiOfferti(sorte)) cboFormazione.AddItem(t.Testo);
+    ListView1.AddColumn("   Tipo", 1650);
+    ListView1.AddColumn("Numeri", 3000, 2);
+    ListView1.AddColumn("Ruote", 2000);
+    ListView1.AddColumn("Ritardo", 900);
+    ListView1.AddColumn("Cicli rit.", 1000);
+    ListView1.SetSortKey(4);
+    ListView1.SetSortOrder(1);
+    ListView1.SetSorted(true);
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+
+    FormLoad = [this] { Form_Load(); };
+    cboFormazione.Click = [this] {
+        if (!inCorso_) AzzeraRisultati();
+    };
+    for (int i = 1; i <= 5; ++i)
+        lblNruote[i].Click = [this, i] {
+            if (inCorso_) return;
+            ScegliRuote(i);
+            AzzeraRisultati();
+        };
+    cmdPrecedente.Click = [this] { SpostaEstrazione(-1); };
+    cmdSuccessiva.Click = [this] { SpostaEstrazione(1); };
+    cmdUltima.Click = [this] {
+        DTPickerA.SetValue(common::SerialeEstrazione(common::ctx().NumeroEstrazioni));
+    };
+    cmdElabora.Click = [this] { cmdElabora_Click(); };
+    ListView1.ColumnClick = [this](int colonna) {
+        if (!inCorso_) OrdinaAlClic(ListView1, colonna);
+    };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cmdGioca.Click = [] { bets::MostraGiocate(); };
+    cmdHelp.Click = [sorte] { common::ctx().Guida.HelpContext(sorte == Sorte::Ambo ? 5050 : 5060); };
+}
+
+void FinestraMaggiorRitardo::Form_Load() {
+    cboFormazione.SetListIndex(0);
+    auto& c = common::ctx();
+    const auto fine = static_cast<std::int32_t>(
+        vb::Val(common::LeggiIni("Quintara11", "Settings", "FineRicerca", std::to_string(c.NumeroEstrazioni))));
+    DTPickerA.SetValue(common::SerialeEstrazione(fine));
+    ScegliRuote(1);
+    c.FormCorrente = this;
+    common::ImpostaColoriForm(*this);
+    cboFormazione.SetToolTipText("Formazione classica da ricercare");
+    cmdPrecedente.SetToolTipText("Estrazione precedente");
+    cmdSuccessiva.SetToolTipText("Estrazione successiva");
+    cmdUltima.SetToolTipText("Ultima estrazione");
+    cmdElabora.SetToolTipText("Elabora la statistica con i parametri inseriti");
+    ListView1.SetToolTipText("Elenco risultati");
+}
+
+void FinestraMaggiorRitardo::ScegliRuote(int k) {
+    ruote_ = k;
+    for (int i = 1; i <= 5; ++i) {
+        lblNruote[i].SetBackColor(i == k ? ui::Giallo : ui::Nero);
+        lblNruote[i].SetForeColor(i == k ? ui::Nero : ui::Giallo);
+    }
+}
+
+void FinestraMaggiorRitardo::AzzeraRisultati() {
+    ListView1.Clear();
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+}
+
+void FinestraMaggiorRitardo::SpostaEstrazione(int passo) {
+    if (inCorso_) return;
+    const auto r = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
+    if (r.ErroreData) return;
+    const std::int32_t n = r.EstrazioneTrovata + passo;
+    if (n < 1 || n > common::ctx().NumeroEstrazioni) return;
+    DTPickerA.SetValue(common::SerialeEstrazione(n));
+}
+
+void FinestraMaggiorRitardo::cmdElabora_Click() {
+    auto& c = common::ctx();
+    // One search at a time in the whole program.
+    if (inCorso_ || c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0) return;
+    ListView1.Clear();
+    ListView1.SetSortKey(4);
+    const auto fine = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
+    if (fine.ErroreData) return;
+    DTPickerA.SetValue(common::SerialeEstrazione(fine.EstrazioneTrovata));
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+
+    maggiorritardo::Parametri p;
+    p.Gioco = sorte_;
+    const auto tipi = maggiorritardo::TipiOfferti(sorte_);
+    p.Formazione = tipi[static_cast<std::size_t>(std::clamp(cboFormazione.ListIndex(), 0, static_cast<int>(tipi.size()) - 1))]
+                       .Formazione;
+    p.Ruote = ruote_;
+    // The start draw belongs to this search alone: the shared one other windows read stays.
+    p.Inizio = maggiorritardo::InizioRicerca(sorte_, p.Formazione, ruote_);
+    p.Fine = fine.EstrazioneTrovata;
+    p.Filtro = common::FiltroCorrente();
+    ProgressBar1.SetValue(0);
+    ProgressBar1.SetMax(maggiorritardo::NumeroInsiemi(ruote_));
+
+    maggiorritardo::Risultato r;
+    {
+        inCorso_ = true;
+        struct Fine {
+            bool& inCorso;
+            ~Fine() { inCorso = false; }
+        } finito{inCorso_};
+        ControlliSospesi sospesi{&cboFormazione, &cmdElabora, &cmdPrecedente, &cmdSuccessiva, &DTPickerA};
+        for (int i = 1; i <= 5; ++i) sospesi.Aggiungi(lblNruote[i]);
+        common::ElaborazioneConAnnulla stop(*this, "Analisi estrazioni...");
+        ui::DoEvents();
+        r = maggiorritardo::CercaMaggiorRitardo(c.Estrazioni.Tutti(), p, [&](int fatti) {
+            ProgressBar1.SetValue(fatti);
+            if (!stop.Annullata()) return false;
+            ProgressBar1.SetValue(0);
+            return true;
+        });
+    }
+    // A stopped terno search shows nothing; the ambo one shows the sets it measured.
+    if (r.Interrotta && sorte_ == Sorte::Terno) return;
+    for (const std::string& riga : r.Righe) {
+        const maggiorritardo::CampiRiga campi = maggiorritardo::Campi(riga);
+        ListView1.Add(campi.Tipo, {campi.Numeri, campi.Ruote, campi.Ritardo, campi.Cicli})
+            .SetCellStyle(4, ui::Rosso);
+    }
+    if (ListView1.Count() > 0) {
+        cmdStampa.SetEnabled(true);
+        cmdPrintToFile.SetEnabled(true);
+    }
+}
+
+MaggiorRitardoMostrato FinestraMaggiorRitardo::Mostrato() const {
+    MaggiorRitardoMostrato m;
+    m.Formazione = cboFormazione.Text();
+    m.Terno = sorte_ == Sorte::Terno;
+    m.Ruote = ruote_;
+    m.Data = vb::FormatData(DTPickerA.Value());
+    m.Oggi = common::Adesso("%d/%m/%Y");
+    for (int i = 1; i <= ListView1.Count(); ++i) {
+        const ui::ListItem& it = ListView1.Item(i);
+        m.Righe.push_back({it.Text(), vb::Trim(it.SubItem(1)), it.SubItem(2), it.SubItem(3), it.SubItem(4)});
+    }
+    return m;
+}
+
+void FinestraMaggiorRitardo::cmdStampa_Click() {
+    if (inCorso_ || ListView1.Count() == 0) return;
+    const MaggiorRitardoMostrato m = Mostrato();
+    common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaMaggiorRitardo(pr, copie, m); });
+}
+
+void FinestraMaggiorRitardo::cmdPrintToFile_Click() {
+    if (inCorso_ || ListView1.Count() == 0) return;
+    const MaggiorRitardoMostrato m = Mostrato();
+    const std::string file = common::ChiediFileRapporto(NomeRapportoMaggiorRitardo(m));
+    if (file.empty()) return;
+    common::ScriviRapporto(file, RapportoMaggiorRitardo(m));
+}
+
+} // namespace stats

@@ -1,0 +1,3 @@
+#pragma once
+// The terno twin of the greatest-delay window lives beside its ambo one.
+#include "stats/terni/frmWizard.h"
