@@ -14,6 +14,8 @@
 #include "forecast/ambata/frmAmbataFormazioni.h"
 // AmbataFrequenze
 #include "forecast/ambata/frmAmbataFrequenze.h"
+// AmbataSortiECicli
+#include "forecast/cyclic/frmAmbataSortiECicli.h"
 // Kestrel
 #include "forecast/scoring/frmKestrel.h"
 #include "forecast/scoring/frmKestrel10eLotto.h"
@@ -36,6 +38,8 @@ void RegisterForecastWindows() {
     ui::RegisterForm<frmAmbataFormazioni>(ui::Instancing::Single);
     // AmbataFrequenze
     ui::RegisterForm<frmAmbataFrequenze>(ui::Instancing::Single);
+    // AmbataSortiECicli
+    ui::RegisterForm<frmAmbataSortiECicli>(ui::Instancing::Single);
     // Kestrel
     ui::RegisterForm<frmKestrel>(ui::Instancing::Single);
     ui::RegisterForm<frmKestrel10eLotto>(ui::Instancing::Single);
