@@ -4,15 +4,19 @@
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "forecast/ambata/ControlliAmbata.h"
 #include "forecast/ambata/FormazioniClassiche.h"
+#include "forecast/cyclic/FiltriCicli.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -122,7 +126,14 @@ frmAmbataSortiECicli::frmAmbataSortiECicli() : ui::Form(FormName) {
     for (int i = 0; i <= 1; ++i) optSuddivisione[i].Click = [this, i] { optSuddivisione_Click(i); };
     ListView.ColumnClick = [this](int c) { ListView_ColumnClick(c); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
-    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(2040); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(2085); };
+    cmdCapo.Click = [this] { cmdCapo_Click(); };
+    cmdDuePresenzeCiclo.Click = [this] { cmdDuePresenzeCiclo_Click(); };
+    cmdCoperturaTotale.Click = [this] { cmdCoperturaTotale_Click(); };
+    cmdSelezionaTutti.Click = [this] { cmdSelezionaTutti_Click(); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cmdGioca.Click = [] { ui::app().OpenForm("frmGiocate").Show(ui::vbModeless, nullptr); };
 }
 
 void frmAmbataSortiECicli::Form_Load() {
@@ -481,10 +492,12 @@ void frmAmbataSortiECicli::ImpostaColonne(Sorte s) {
 
 void frmAmbataSortiECicli::MostraRisultati(const std::vector<RigaCiclica>& righe, bool formazioni) {
     const std::int32_t raggr = Risultato.CicliRaggruppati;
+    std::vector<std::vector<std::string>> testi;
     for (const RigaCiclica& r : righe) {
-        std::vector<std::string> celle;
+        std::vector<std::string> celle{r.Testo};
         celle.push_back(vb::ADestra(r.Ritardo, 4));
         celle.push_back(vb::ADestra(r.Totale, 4));
+        // A run without cycles has no mean to show.
         celle.push_back(Risultato.NumeroCicli > 0
                             ? vb::Format(static_cast<double>(r.Totale) / Risultato.NumeroCicli, "#0.00", true)
                             : std::string("-"));
@@ -493,22 +506,208 @@ void frmAmbataSortiECicli::MostraRisultati(const std::vector<RigaCiclica>& righe
         std::int64_t primi = 0;
         for (std::int32_t c = 1; c <= static_cast<std::int32_t>(r.Cicli.size()); ++c) {
             const std::int32_t f = r.Cicli[static_cast<std::size_t>(c - 1)];
-            if (c < raggr) {
+            if (c < raggr)
                 primi += f;
-            } else if (c == raggr) {
-                celle.push_back(vb::ADestra(primi + f, 4));
-            } else {
-                celle.push_back(vb::ADestra(f, 4));
-            }
+            else
+                celle.push_back(vb::ADestra(c == raggr ? primi + f : f, 4));
         }
-        auto& riga = ListView.Add(r.Testo, celle);
+        testi.push_back(std::move(celle));
+    }
+    // Preset groups leave their delay and total plain; every other row has them coloured.
+    celleColorate_ = !formazioni || cboTipoNumeri.ListIndex() >= 10;
+    Mostra(testi);
+}
+
+void frmAmbataSortiECicli::Mostra(const std::vector<std::vector<std::string>>& righe) {
+    ListView.Clear();
+    for (const auto& r : righe) {
+        auto& riga = ListView.Add(r.empty() ? std::string() : r[0],
+                                  r.size() > 1 ? std::vector<std::string>(r.begin() + 1, r.end()) : std::vector<std::string>{});
         riga.SetForeColor(Blu);
         riga.SetBold(true);
-        if (!formazioni || cboTipoNumeri.ListIndex() >= 10) {
+        if (celleColorate_) {
             riga.SetCellStyle(1, RossoScuro);
             riga.SetCellStyle(2, VerdeScuro);
         }
     }
+}
+
+std::vector<std::vector<std::string>> frmAmbataSortiECicli::RigheMostrate() const {
+    std::vector<std::vector<std::string>> v;
+    const int colonne = static_cast<int>(ListView.ColumnHeaders().size());
+    for (int r = 1; r <= ListView.Count(); ++r) {
+        std::vector<std::string> riga;
+        for (int c = 0; c < colonne; ++c) riga.push_back(ListView.CellText(r, c));
+        v.push_back(std::move(riga));
+    }
+    return v;
+}
+
+void frmAmbataSortiECicli::Tieni(const std::vector<bool>& resta) {
+    const auto righe = RigheMostrate();
+    std::vector<std::vector<std::string>> tenute;
+    for (std::size_t i = 0; i < righe.size() && i < resta.size(); ++i)
+        if (resta[i]) tenute.push_back(righe[i]);
+    Mostra(tenute);
+}
+
+std::optional<std::vector<std::vector<std::int32_t>>> frmAmbataSortiECicli::CicliMostrati(const char* troppi) {
+    const int cicli = static_cast<int>(ListView.ColumnHeaders().size()) - 6;
+    if (cicli < 2) {
+        ui::MsgBox("Numero di cicli insufficiente!", ui::vbExclamation, "Errore");
+        return std::nullopt;
+    }
+    if (cicli > 100) {
+        ui::MsgBox(troppi, ui::vbExclamation, "Errore");
+        return std::nullopt;
+    }
+    std::vector<std::vector<std::int32_t>> v;
+    for (const auto& riga : RigheMostrate()) {
+        std::vector<std::int32_t> u;
+        for (std::size_t c = 6; c < riga.size(); ++c) u.push_back(ValoreIntero(riga[c]));
+        v.push_back(std::move(u));
+    }
+    return v;
+}
+
+void frmAmbataSortiECicli::cmdCapo_Click() {
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    const std::int32_t a = ValoreIntero(txtCapo.Text());
+    if (a < 1 || a > 90) {
+        ui::MsgBox("Inserire correttamente il numero!", ui::vbExclamation, "Errore");
+        ui::Fuoco(txtCapo);
+        return;
+    }
+    // An empty list has nothing to keep or remove, like the sibling filters.
+    if (ListView.Count() == 0) return;
+    std::vector<std::string> testi;
+    for (const auto& r : RigheMostrate()) testi.push_back(r[0]);
+    const auto resta = FiltroCapo(testi, a, optCapo[0].Value());
+    Tieni(resta);
+    const auto tolte = std::count(resta.begin(), resta.end(), false);
+    ui::MsgBox("Sono state eliminate " + std::to_string(tolte) + " formazioni", ui::vbInformation, "Conferma");
+}
+
+void frmAmbataSortiECicli::cmdDuePresenzeCiclo_Click() {
+    if (ListView.Count() == 0) return;
+    const auto cicli = CicliMostrati("Possono essere presenti fino a 100 cicli!");
+    if (!cicli) return;
+    const std::int32_t k = ValoreIntero(txtFormazioni2.Text());
+    if (k < 1 || k > ListView.Count()) {
+        ui::MsgBox(k < 1 ? "Numero di formazioni non valido!" : "Numero di formazioni insufficiente!", ui::vbExclamation, "Errore");
+        ui::Fuoco(txtFormazioni2);
+        return;
+    }
+    Tieni(DuePresenzeCiclo(*cicli, k));
+}
+
+void frmAmbataSortiECicli::cmdCoperturaTotale_Click() {
+    if (lblCopertura.Caption() != "Mostra solo copertura totale dei cicli") {
+        if (cboSorteRicerca.ListIndex() == 0 && cboTipoNumeri.ListIndex() >= 1) {
+            cmdCalcola_Click();
+            return;
+        }
+        Mostra(ListViewOrdinPrincipale);
+        lblCopertura.SetCaption("Mostra solo copertura totale dei cicli");
+        return;
+    }
+    if (ListView.Count() == 0) return;
+    const auto cicli = CicliMostrati("Possono essere presenti max 100 cicli per la funzione copertura totale!");
+    if (!cicli) return;
+    ListViewOrdinPrincipale = RigheMostrate();
+    const auto copertura = CoperturaTotale(*cicli);
+    Tieni(copertura.Scelte);
+    const int tutti = static_cast<int>(cicli->front().size());
+    if (copertura.Coperti < tutti)
+        ui::MsgBox("Copertura totale impossibile (Coperti " + std::to_string(copertura.Coperti) + " su " + std::to_string(tutti) + ")",
+                   ui::vbInformation);
+    lblCopertura.SetCaption("Mostra tutti gli elementi");
+}
+
+void frmAmbataSortiECicli::cmdSelezionaTutti_Click() {
+    for (int m = 1; m <= 12; ++m) chkMese[m].SetValue(selezionaMesi_ ? 1 : 0);
+    cmdSelezionaTutti.SetCaption(selezionaMesi_ ? "cancella tutti" : "seleziona tutti");
+    selezionaMesi_ = !selezionaMesi_;
+}
+
+ElencoStampaCicli frmAmbataSortiECicli::ElencoStampa() const {
+    ElencoStampaCicli e;
+    e.Titolo = "Quintara - Frequenze cicliche su " + ElencoRuote;
+    e.Descrizione = lblDescrizioneJob.Caption();
+    e.Posizioni = common::ctx().TestoPosizioniDeterminate;
+    const std::string restrizioni = common::DescrizioneRestrizioni(true);
+    for (std::size_t da = 0; da <= restrizioni.size();) {
+        const auto a = restrizioni.find("\r\n", da);
+        e.Restrizioni.push_back(restrizioni.substr(da, a == std::string::npos ? std::string::npos : a - da));
+        if (a == std::string::npos) break;
+        da = a + 2;
+    }
+    for (const auto& h : ListView.ColumnHeaders()) e.Intestazioni.push_back(h.Text);
+    e.Righe = RigheMostrate();
+    e.Sorte = std::max(0, cboSorteRicerca.ListIndex());
+    e.Formazioni = cboTipoNumeri.ListIndex() >= 1;
+    return e;
+}
+
+void frmAmbataSortiECicli::cmdPrintToFile_Click() {
+    if (ListView.Count() == 0) return;
+    const std::string file = common::ChiediFileRapporto("Quintara Frequenze cicliche su " + ElencoRuote);
+    if (file.empty()) return;
+    common::ScriviRapporto(file, RigheRapportoCicli(ElencoStampa()));
+}
+
+void frmAmbataSortiECicli::cmdStampa_Click() {
+    if (ListView.Count() == 0) return;
+    const auto e = ElencoStampa();
+    const bool orizzontale = StampaOrizzontale(e);
+    const int larghezza = orizzontale ? 140 : 100, perPagina = orizzontale ? 40 : 60;
+    const int h = static_cast<int>(e.Intestazioni.size());
+    const int p2 = ColonnaRitardo(e.Sorte, e.Formazioni);
+    const int prima = PrimaColonnaUlteriore(h, (larghezza - (p2 + 14)) / 8);
+    common::StampaConDialogo([&](ui::Printer& p, int copie) {
+        p.Font.Name = "Courier New";
+        p.Font.Size = 10;
+        p.SetOrientation(orizzontale ? 2 : 1);
+        auto centrato = [&](const std::string& t) {
+            p.Tab(std::max(1, static_cast<int>(vb::Round((100.0 - static_cast<double>(t.size())) / 2))));
+            p.Print(t);
+        };
+        auto campi = [&](const std::vector<std::string>& c) {
+            const std::string riga = RigaCicli(c, p2, prima, 400);
+            p.Print(vb::RTrim(riga));
+        };
+        auto testata = [&] {
+            p.Font.Bold = true;
+            p.Print();
+            centrato(e.Titolo);
+            centrato(e.Descrizione);
+            if (!e.Posizioni.empty()) centrato(e.Posizioni);
+            p.Print();
+            p.Font.Bold = false;
+            for (const auto& r : e.Restrizioni) p.Print(r);
+            p.Tab(128);
+            p.Print("Pag. " + std::to_string(p.Page()));
+            p.Print();
+            auto intestazione = CampiIntestazione(e.Intestazioni);
+            intestazione[0] = "  " + intestazione[0];
+            campi(intestazione);
+            p.Print();
+        };
+        int k = 0;
+        for (int copia = 0; copia < copie; ++copia) {
+            testata();
+            for (const auto& r : e.Righe) {
+                campi(r);
+                if (++k == perPagina) {
+                    p.NewPage();
+                    testata();
+                    k = 0;
+                }
+            }
+        }
+        p.EndDoc();
+    });
 }
 
 void frmAmbataSortiECicli::cmdCalcola_Click() {

@@ -4,6 +4,7 @@
 #include "common/BarraAvanzamento.h"
 #include "common/FormazioniPersonali.h"
 #include "forecast/cyclic/FrequenzeCicliche.h"
+#include "forecast/cyclic/StampaFrequenzeCicliche.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -129,6 +131,8 @@ public:
     std::string DescrizionePeriodo, ElencoRuote;
     std::int32_t QuantiRisultati = 100;
     forecast::cicliche::RisultatoCicli Risultato;
+    // The rows shown just before a total coverage, for its way back.
+    std::vector<std::vector<std::string>> ListViewOrdinPrincipale;
     std::vector<common::RigaFormazione> Formazioni;
 
     // The period and cycle description; empty when the run must not start.
@@ -156,6 +160,22 @@ private:
     void AbilitaInput(bool abilita);
     void ImpostaColonne(forecast::cicliche::Sorte s);
     void MostraRisultati(const std::vector<forecast::cicliche::RigaCiclica>& righe, bool formazioni);
+    // The rows as the list shows them, text first; and the list filled again from such rows.
+    std::vector<std::vector<std::string>> RigheMostrate() const;
+    void Mostra(const std::vector<std::vector<std::string>>& righe);
+    // The outings per cycle of each shown row; empty after a message when the list has too
+    // few or too many cycle columns.
+    std::optional<std::vector<std::vector<std::int32_t>>> CicliMostrati(const char* troppi);
+    void Tieni(const std::vector<bool>& resta);
+    forecast::cicliche::ElencoStampaCicli ElencoStampa() const;
+    void cmdCapo_Click();
+    void cmdDuePresenzeCiclo_Click();
+    void cmdCoperturaTotale_Click();
+    void cmdSelezionaTutti_Click();
+    void cmdStampa_Click();
+    void cmdPrintToFile_Click();
+    bool selezionaMesi_ = false;
+    bool celleColorate_ = true;
 };
 
 } // namespace forecast

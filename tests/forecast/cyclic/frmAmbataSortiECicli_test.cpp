@@ -3,6 +3,8 @@
 // cycles of 3 draws over the first twelve, so draws 13 to 15 are the next cycle.
 #include "ArchiviProva.h"
 #include "ambata/FinestreProva.h"
+#include "RigheStampate.h"
+#include "bets/wagers/frmGiocate.h"
 #include "common/clsIni.h"
 #include "forecast/cyclic/frmAmbataSortiECicli.h"
 
@@ -188,6 +190,55 @@ TEST_F(CicliFinestra, AnInvalidFormationsFileKeepsTheWindowClosed) {
     Apri(std::string(34, 'x'));
     EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Archivio Formazioni non valido!"}));
     EXPECT_FALSE(ui::isLoaded<forecast::frmAmbataSortiECicli>());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CicliFinestra, FiltersCoverageReportAndPlay) {
+    Apri();
+    Periodo();
+    Esegui("set frmAmbataSortiECicli.cboSorteRicerca #1\nclick frmAmbataSortiECicli.cmdCalcola\n");
+    ASSERT_EQ(f().ListView.Count(), 10);
+    // Pairs holding 70: the others go, and the message counts them.
+    Esegui("set frmAmbataSortiECicli.txtCapo 70\nclick frmAmbataSortiECicli.cmdCapo\n");
+    EXPECT_EQ(Messaggi().back(), "Sono state eliminate 6 formazioni");
+    ASSERT_EQ(f().ListView.Count(), 4);
+    for (int r = 1; r <= 4; ++r) EXPECT_NE(f().ListView.CellText(r, 0).find("70"), std::string::npos);
+    Esegui("set frmAmbataSortiECicli.txtCapo 91\nclick frmAmbataSortiECicli.cmdCapo\n");
+    EXPECT_EQ(Messaggi().back(), "Inserire correttamente il numero!");
+
+    // Every pair left comes out in every cycle: the first one covers them all; then back.
+    Esegui("click frmAmbataSortiECicli.cmdCoperturaTotale\n");
+    EXPECT_EQ(f().ListView.Count(), 1);
+    EXPECT_EQ(f().lblCopertura.Caption(), "Mostra tutti gli elementi");
+    Esegui("click frmAmbataSortiECicli.cmdCoperturaTotale\n");
+    EXPECT_EQ(f().ListView.Count(), 4);
+    EXPECT_EQ(f().lblCopertura.Caption(), "Mostra solo copertura totale dei cicli");
+
+    const auto file = dir / "cicli.txt";
+    Esegui("answer save " + file.string() + "\nclick frmAmbataSortiECicli.cmdPrintToFile\n");
+    const auto testo = prova::RigheCrLf(testsupport::ReadFile(file));
+    ASSERT_GE(testo.size(), 9u);
+    EXPECT_EQ(testo[1], "Quintara - Frequenze cicliche su " + f().ElencoRuote);
+    EXPECT_EQ(testo[2], "Dal 03/01/2006 al 28/01/2006 in 4 cicli da 3 estrazioni");
+    EXPECT_EQ(testo.back().size(), 150u);
+    EXPECT_EQ(testo.back().substr(0, 7), f().ListView.CellText(4, 0));
+
+    Esegui("click frmAmbataSortiECicli.cmdGioca\nclick frmAmbataSortiECicli.cmdHelp\n");
+    EXPECT_TRUE(ui::isLoaded<bets::frmGiocate>());
+    EXPECT_EQ(platform.EventsOf("Help").back().args.at(1), "2085");
+}
+
+TEST_F(CicliFinestra, MonthButtonClearsThenTicksEveryMonth) {
+    Apri();
+    Esegui("set frmAmbataSortiECicli.optSuddivisione(1) 1\nclick frmAmbataSortiECicli.cmdSelezionaTutti\n");
+    EXPECT_EQ(f().cmdSelezionaTutti.Caption(), "seleziona tutti");
+    EXPECT_EQ(f().chkMese[5].Value(), 0);
+    Esegui("click frmAmbataSortiECicli.cmdSelezionaTutti\n");
+    EXPECT_EQ(f().cmdSelezionaTutti.Caption(), "cancella tutti");
+    for (int m = 1; m <= 12; ++m) EXPECT_EQ(f().chkMese[m].Value(), 1);
 }
 
 } // namespace
