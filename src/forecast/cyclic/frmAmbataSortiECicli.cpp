@@ -59,7 +59,7 @@ std::string DataPicker(const ui::DatePicker& p) { return vb::FormatData(p.Value(
 
 frmAmbataSortiECicli::frmAmbataSortiECicli() : ui::Form(FormName) {
     SetCaption("Quintara - Frequenze cicliche");
-    SetClientSize(12900, 10440);
+    SetClientSize(13500, 10440);
     cboSorteRicerca.Style = 2;
     for (const char* s : {"Estratti", "Coppie per estratto", "Terzine per estratto", "Quartine per estratto", "Ambi",
                           "Terzine per ambo", "Quartine per ambo"})

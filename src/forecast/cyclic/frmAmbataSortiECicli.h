@@ -40,7 +40,7 @@ public:
     }};
     ui::Label lblUltime{&fraPeriodoRicerca, "lblUltime", {420, 285, 600, 255}, "Ultime"};
     ui::TextBox txtNumeroEstrazioni{&fraPeriodoRicerca, "txtNumeroEstrazioni", {1020, 255, 600, 285}, "180"};
-    ui::Label lblEstrazioniAl{&fraPeriodoRicerca, "lblEstrazioniAl", {1680, 285, 1200, 255}, "estrazioni al"};
+    ui::Label lblEstrazioniAl{&fraPeriodoRicerca, "lblEstrazioniAl", {1680, 285, 1260, 255}, "estrazioni al"};
     ui::Label lblUltimoAnno{&fraPeriodoRicerca, "lblUltimoAnno", {420, 645, 1500, 255}, "Ultimo anno"};
     ui::Label lblDal{&fraPeriodoRicerca, "lblDal", {420, 1005, 2400, 255}, "Dal                           al"};
     ui::DatePicker DTPickerDa{*this, "DTPickerDa", {3240, 1980, 1500, 315}};
@@ -51,16 +51,16 @@ public:
     ui::Frame fraConsidera{*this, "fraConsidera", {3240, 1020, 3120, 900}, "Considera"};
     ui::ComboBox cboTipoNumeri{&fraConsidera, "cboTipoNumeri", {120, 360, 2880, 315}};
 
-    ui::Frame fraSuddivisione{*this, "fraSuddivisione", {6480, 600, 5700, 2100}, "Suddivisione"};
+    ui::Frame fraSuddivisione{*this, "fraSuddivisione", {6480, 600, 6900, 2100}, "Suddivisione"};
     ui::ControlArray<ui::OptionButton> optSuddivisione{ui::Range(0, 1), [this](int i) {
-        return std::make_unique<ui::OptionButton>(&fraSuddivisione, "optSuddivisione", ui::Rect{120, 270 + 900 * i, 1200, 255},
+        return std::make_unique<ui::OptionButton>(&fraSuddivisione, "optSuddivisione", ui::Rect{120, 270 + 900 * i, 1300, 255},
                                                   i == 0 ? "In cicli da" : "in mesi", i);
     }};
-    ui::TextBox txtEstrazioniPerCiclo{&fraSuddivisione, "txtEstrazioniPerCiclo", {1380, 240, 600, 285}, "18"};
-    ui::Label lblEstrazioni{&fraSuddivisione, "lblEstrazioni", {2040, 270, 900, 255}, "estrazioni"};
-    ui::CheckBox ChkCalcoloAutomatico{&fraSuddivisione, "ChkCalcoloAutomatico", {120, 570, 5460, 255},
+    ui::TextBox txtEstrazioniPerCiclo{&fraSuddivisione, "txtEstrazioniPerCiclo", {1500, 240, 600, 285}, "18"};
+    ui::Label lblEstrazioni{&fraSuddivisione, "lblEstrazioni", {2160, 270, 1100, 255}, "estrazioni"};
+    ui::CheckBox ChkCalcoloAutomatico{&fraSuddivisione, "ChkCalcoloAutomatico", {120, 570, 6660, 255},
                                       "Calcola automaticamente il numero di estrazioni per ciclo"};
-    ui::CheckBox chkAdegua{&fraSuddivisione, "chkAdegua", {120, 840, 5460, 255},
+    ui::CheckBox chkAdegua{&fraSuddivisione, "chkAdegua", {120, 840, 6660, 255},
                            "Adegua il n.di estrazioni per ottenere il n. dei cicli completi"};
     ui::ControlArray<ui::CheckBox> chkMese{ui::Range(1, 12), [this](int m) {
         static const char* const nomi[] = {"GEN", "FEB", "MAR", "APR", "MAG", "GIU", "LUG", "AGO", "SET", "OTT", "NOV", "DIC"};
@@ -68,48 +68,48 @@ public:
                                               ui::Rect{120 + 900 * ((m - 1) % 6), 1470 + 270 * ((m - 1) / 6), 840, 255},
                                               nomi[m - 1], m);
     }};
-    ui::CheckBox chkRaggruppa{&fraSuddivisione, "chkRaggruppa", {1380, 1170, 2400, 255}, "Raggruppa mesi uguali"};
-    ui::CommandButton cmdSelezionaTutti{&fraSuddivisione, "cmdSelezionaTutti", {3900, 1140, 1500, 300}, "cancella tutti"};
-    ui::CheckBox chkPilota{*this, "chkPilota", {6480, 2760, 1300, 255}, "Spia pilota"};
-    ui::TextBox txtPilota{*this, "txtPilota", {7860, 2730, 450, 285}};
+    ui::CheckBox chkRaggruppa{&fraSuddivisione, "chkRaggruppa", {1500, 1170, 2700, 255}, "Raggruppa mesi uguali"};
+    ui::CommandButton cmdSelezionaTutti{&fraSuddivisione, "cmdSelezionaTutti", {4500, 1140, 1700, 300}, "cancella tutti"};
+    ui::CheckBox chkPilota{&fraSuddivisione, "chkPilota", {3900, 270, 1500, 255}, "Spia pilota"};
+    ui::TextBox txtPilota{&fraSuddivisione, "txtPilota", {5460, 240, 450, 285}};
 
-    ui::Frame fraRisultati{*this, "fraRisultati", {120, 2460, 6240, 1860}, "Ordinamento risultati"};
+    ui::Frame fraRisultati{*this, "fraRisultati", {120, 2460, 8220, 1860}, "Ordinamento risultati"};
     ui::CheckBox chkOnniPresenti{&fraRisultati, "chkOnniPresenti", {120, 240, 5400, 255},
                                  "Considera solo formazioni presenti in tutti i cicli"};
-    ui::Label lblQuanti{&fraRisultati, "lblQuanti", {120, 525, 3300, 255}, "Quantità di risultati da visualizzare:"};
-    ui::ComboBox cboQuantiRisultati{&fraRisultati, "cboQuantiRisultati", {3480, 495, 1000, 315}};
+    ui::Label lblQuanti{&fraRisultati, "lblQuanti", {120, 525, 3700, 255}, "Quantità di risultati da visualizzare:"};
+    ui::ComboBox cboQuantiRisultati{&fraRisultati, "cboQuantiRisultati", {3900, 495, 1100, 315}};
     ui::ControlArray<ui::OptionButton> optOrdinamento{ui::Range(0, 4), [this](int i) {
         static const char* const testi[] = {"Ordina per ritardo assoluto", "Ordina per frequenza assoluta",
                                             "Ordina per frequenza di", "Ordina per numero/ambo/terna/quaterna",
                                             "Ordina per cicli di presenza"};
-        const int x = i % 2 == 0 ? 120 : 3120, y = 870 + 300 * (i / 2);
+        const int x = i % 2 == 0 ? 120 : 3900, y = 870 + 300 * (i / 2);
         return std::make_unique<ui::OptionButton>(&fraRisultati, "optOrdinamento",
-                                                  ui::Rect{x, y, i == 2 ? 1800 : 2940, 255}, testi[i], i);
+                                                  ui::Rect{x, y, i == 2 ? 2400 : 3700, 255}, testi[i], i);
     }};
-    ui::ComboBox cboMese{&fraRisultati, "cboMese", {1560, 1140, 1300, 315}};
+    ui::ComboBox cboMese{&fraRisultati, "cboMese", {2580, 1140, 1250, 315}};
 
     ui::Frame fraInfo{*this, "fraInfo", {8460, 2760, 3720, 1560}, "Informazioni"};
     ui::ListBox lstInfo{&fraInfo, "lstInfo", {60, 240, 3600, 1260}};
-    ui::Label lblDescrizioneJob{*this, "lblDescrizioneJob", {120, 8640, 9000, 255}};
+    ui::Label lblDescrizioneJob{*this, "lblDescrizioneJob", {120, 8640, 12060, 255}};
 
-    ui::Frame fraFiltri{*this, "fraFiltri", {120, 8940, 12060, 1020}};
+    ui::Frame fraFiltri{*this, "fraFiltri", {120, 8940, 13260, 1020}};
     ui::TextBox txtCapo{&fraFiltri, "txtCapo", {120, 120, 450, 285}};
     ui::ControlArray<ui::OptionButton> optCapo{ui::Range(0, 1), [this](int i) {
-        return std::make_unique<ui::OptionButton>(&fraFiltri, "optCapo", ui::Rect{660, 90 + 300 * i, 3300, 255},
+        return std::make_unique<ui::OptionButton>(&fraFiltri, "optCapo", ui::Rect{660, 90 + 300 * i, 3900, 255},
                                                   i == 0 ? "Mantieni formazioni con il numero" : "Elimina formazioni con il numero", i);
     }};
-    ui::CommandButton cmdCapo{&fraFiltri, "cmdCapo", {4020, 120, 900, 315}, "Procedi"};
-    ui::TextBox txtFormazioni2{&fraFiltri, "txtFormazioni2", {5100, 120, 450, 285}, "10"};
-    ui::Label Label1{&fraFiltri, "Label1", {5640, 90, 4200, 510}, "Mostra le            formazioni con pres. minima di 2 per più cicli"};
-    ui::CommandButton cmdDuePresenzeCiclo{&fraFiltri, "cmdDuePresenzeCiclo", {10020, 120, 900, 315}, "Procedi"};
-    ui::Label lblCopertura{&fraFiltri, "lblCopertura", {5100, 660, 4800, 255}, "Mostra solo copertura totale dei cicli"};
-    ui::CommandButton cmdCoperturaTotale{&fraFiltri, "cmdCoperturaTotale", {10020, 630, 900, 315}, "Procedi"};
+    ui::CommandButton cmdCapo{&fraFiltri, "cmdCapo", {4620, 120, 1000, 315}, "Procedi"};
+    ui::TextBox txtFormazioni2{&fraFiltri, "txtFormazioni2", {5820, 120, 450, 285}, "10"};
+    ui::Label Label1{&fraFiltri, "Label1", {6360, 150, 5700, 255}, "Mostra le            formazioni con pres. minima di 2 per più cicli"};
+    ui::CommandButton cmdDuePresenzeCiclo{&fraFiltri, "cmdDuePresenzeCiclo", {12120, 120, 1000, 315}, "Procedi"};
+    ui::Label lblCopertura{&fraFiltri, "lblCopertura", {6360, 660, 5700, 255}, "Mostra solo copertura totale dei cicli"};
+    ui::CommandButton cmdCoperturaTotale{&fraFiltri, "cmdCoperturaTotale", {12120, 630, 1000, 315}, "Procedi"};
 
-    ui::CommandButton cmdCalcola{*this, "cmdCalcola", {12300, 4380, 495, 495}, "Calcola"};
-    ui::CommandButton cmdStampa{*this, "cmdStampa", {12300, 4980, 495, 495}, "Stampa"};
-    ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {12300, 5580, 495, 495}, "File"};
-    ui::CommandButton cmdHelp{*this, "cmdHelp", {12300, 6180, 495, 495}, "?"};
-    ui::CommandButton cmdGioca{*this, "cmdGioca", {12300, 6780, 495, 495}, "Gioca"};
+    ui::CommandButton cmdCalcola{*this, "cmdCalcola", {12360, 4380, 1020, 495}, "Calcola"};
+    ui::CommandButton cmdStampa{*this, "cmdStampa", {12360, 4980, 1020, 495}, "Stampa"};
+    ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {12360, 5580, 1020, 495}, "File"};
+    ui::CommandButton cmdHelp{*this, "cmdHelp", {12360, 6180, 1020, 495}, "?"};
+    ui::CommandButton cmdGioca{*this, "cmdGioca", {12360, 6780, 1020, 495}, "Gioca"};
     common::BarraAvanzamento ProgressBar1{*this, {120, 10080, 12060, 255}};
 
     // Hidden holders of the groups and of the chosen personal formation.
