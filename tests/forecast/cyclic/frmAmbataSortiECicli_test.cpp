@@ -242,3 +242,30 @@ TEST_F(CicliFinestra, MonthButtonClearsThenTicksEveryMonth) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CicliFinestra, PilotCyclesAndMonths) {
+    Apri();
+    Periodo();
+    // 5 comes out in draws 1, 5 and 9: three cycles of the three draws after each.
+    Esegui("set frmAmbataSortiECicli.chkPilota 1\nset frmAmbataSortiECicli.txtPilota 5\n"
+           "click frmAmbataSortiECicli.cmdCalcola\n");
+    EXPECT_FALSE(f().optSuddivisione[1].Enabled());
+    EXPECT_EQ(f().lblDescrizioneJob.Caption(), "Dal 03/01/2006 al 28/01/2006");
+    ASSERT_GE(f().lstInfo.ListCount(), 2);
+    EXPECT_EQ(f().lstInfo.List(0), "12 estrazioni - 3 cicli dopo la sortita della spia pilota");
+    EXPECT_EQ(f().lstInfo.List(1).rfind("Assente", 0), 0u); // no theoretical lines with a pilot
+    EXPECT_EQ(Riga("  60")[4], "-");                         // no next cycle after pilot cycles
+
+    // Months: every draw of the period falls in January 2006.
+    Esegui("set frmAmbataSortiECicli.chkPilota 0\nset frmAmbataSortiECicli.optSuddivisione(1) 1\n"
+           "click frmAmbataSortiECicli.cmdSelezionaTutti\nclick frmAmbataSortiECicli.cmdSelezionaTutti\n"
+           "click frmAmbataSortiECicli.cmdCalcola\n");
+    EXPECT_EQ(f().lblDescrizioneJob.Caption(), "Dal 03/01/2006 al 28/01/2006 con suddivisione in mesi ");
+    EXPECT_EQ(f().lstInfo.List(0), "12 estrazioni");
+    ASSERT_EQ(f().ListView.ColumnHeaders().size(), 7u);
+    EXPECT_EQ(f().ListView.ColumnHeaders()[6].Text, "gen 06");
+}
+
+} // namespace
