@@ -16,6 +16,8 @@
 #include "forecast/ambata/frmAmbataFrequenze.h"
 // AmbataRitardi
 #include "forecast/ambatadelays/frmAmbataRitardi.h"
+// AmbataSortiECicli
+#include "forecast/cyclic/frmAmbataSortiECicli.h"
 // Kestrel
 #include "forecast/scoring/frmKestrel.h"
 #include "forecast/scoring/frmKestrel10eLotto.h"
@@ -40,6 +42,8 @@ void RegisterForecastWindows() {
     ui::RegisterForm<frmAmbataFrequenze>(ui::Instancing::Single);
     // AmbataRitardi
     ui::RegisterForm<frmAmbataRitardi>(ui::Instancing::Single);
+    // AmbataSortiECicli
+    ui::RegisterForm<frmAmbataSortiECicli>(ui::Instancing::Single);
     // Kestrel
     ui::RegisterForm<frmKestrel>(ui::Instancing::Single);
     ui::RegisterForm<frmKestrel10eLotto>(ui::Instancing::Single);

@@ -1,0 +1,634 @@
+#include "forecast/cyclic/FrequenzeCicliche.h"
+
+#include "vb/vb.h"
+
+#include <algorithm>
+#include <bit>
+#include <functional>
+#include <queue>
+#include <string_view>
+
+namespace forecast::cicliche {
+
+namespace {
+
+constexpr std::int32_t kRitardoMassimo = 100000;
+
+// One draw counted in one cycle (pilot cycles overlap, so a draw may be in several).
+struct Assegnazione {
+    std::int32_t Estrazione, Ciclo;
+};
+
+struct Divisione {
+    std::vector<Assegnazione> Conteggi;
+    std::int32_t Cicli = 0, Valide = 0;
+    std::vector<std::string> Etichette;
+};
+
+const common::RecordEstrazione& Leggi(std::span<const common::RecordEstrazione> a, std::int32_t d) {
+    return a[static_cast<std::size_t>(d - 1)];
+}
+
+bool Valida(const common::RecordEstrazione& e, const common::Filtro& f) {
+    return f.ValidaEstrazione(std::string_view(e.Data, 8), e.GiornoSettimana);
+}
+
+int MeseDi(const common::RecordEstrazione& e) { return (e.Data[2] - '0') * 10 + (e.Data[3] - '0'); }
+
+// The numbers of a wheel in the chosen positions, in drawing order: a 0 ends the wheel; a
+// stored value above 90 is no number and is passed over.
+template <class F>
+void NumeriRuota(const common::RecordEstrazione& e, std::size_t w, const std::array<bool, 6>& pos, F&& f) {
+    for (std::size_t q = 1; q <= 5; ++q) {
+        if (!pos[q]) continue;
+        const std::uint8_t n = e.Ruote[w - 1][q - 1];
+        if (n == 0) break;
+        if (n <= 90) f(n);
+    }
+}
+
+// The ambi of a wheel: all five positions, the numbers the restriction refuses dropped.
+template <class F>
+void AmbiRuota(const common::RecordEstrazione& e, std::size_t w, const common::Filtro& filtro, F&& f) {
+    std::array<int, 5> v{};
+    for (std::size_t q = 0; q < 5; ++q) {
+        const int n = e.Ruote[w - 1][q];
+        v[q] = (n >= 1 && n <= 90 && filtro.NumeroConsentito(n)) ? n : 0;
+    }
+    std::sort(v.begin(), v.end());
+    for (std::size_t i = 0; i < 5; ++i)
+        for (std::size_t j = i + 1; j < 5; ++j)
+            if (v[i] != 0 && v[j] != 0 && v[i] != v[j]) f(v[i], v[j]);
+}
+
+bool PilotaUscito(const common::RecordEstrazione& e, const ParametriCicli& p, bool perAmbo) {
+    for (std::size_t w = 1; w <= 11; ++w) {
+        if (!p.Ruote[w]) continue;
+        for (std::size_t q = 1; q <= 5; ++q)
+            if ((perAmbo || p.Posizioni[q]) && e.Ruote[w - 1][q - 1] == p.Pilota) return true;
+    }
+    return false;
+}
+
+std::string Due(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+Divisione Dividi(std::span<const common::RecordEstrazione> a, const ParametriCicli& p) {
+    Divisione d;
+    const bool perAmbo = PerAmbo(p.Tipo);
+    if (p.Divisione == Suddivisione::Cicli && p.Pilota == 0) {
+        const std::int32_t n = std::max<std::int32_t>(p.EstrazioniPerCiclo, 1);
+        for (std::int32_t i = p.Inizio; i <= p.Fine; ++i) {
+            const std::int32_t c = (i - p.Inizio) / n + 1;
+            d.Cicli = c;
+            if (!Valida(Leggi(a, i), p.Filtro)) continue;
+            ++d.Valide;
+            d.Conteggi.push_back({i, c});
+        }
+    } else if (p.Divisione == Suddivisione::Cicli) {
+        const std::int32_t n = std::max<std::int32_t>(p.EstrazioniPerCiclo, 1);
+        for (std::int32_t i = p.Inizio; i <= p.Fine; ++i) {
+            const auto& e = Leggi(a, i);
+            if (!Valida(e, p.Filtro)) continue;
+            ++d.Valide;
+            if (!PilotaUscito(e, p, perAmbo)) continue;
+            if (i + n > p.Fine) break;
+            ++d.Cicli;
+            for (std::int32_t k = i + 1; k <= i + n; ++k) d.Conteggi.push_back({k, d.Cicli});
+        }
+    } else if (p.Raggruppa) {
+        static constexpr const char* nomi[] = {"gen", "feb", "mar", "apr", "mag", "giu",
+                                               "lug", "ago", "set", "ott", "nov", "dic"};
+        d.Cicli = 12;
+        for (const char* m : nomi) d.Etichette.emplace_back(m);
+        for (std::int32_t i = p.Inizio; i <= p.Fine; ++i) {
+            const auto& e = Leggi(a, i);
+            const int m = MeseDi(e);
+            if (m < 1 || m > 12 || !p.Mesi[static_cast<std::size_t>(m)] || !Valida(e, p.Filtro)) continue;
+            ++d.Valide;
+            d.Conteggi.push_back({i, m});
+        }
+    } else {
+        // A new group each time the month-and-year changes among the draws of the chosen
+        // months, refused draws included, so every draw lands in its own month's column.
+        std::string ultima;
+        for (std::int32_t i = p.Inizio; i <= p.Fine; ++i) {
+            const auto& e = Leggi(a, i);
+            const int m = MeseDi(e);
+            if (m < 1 || m > 12 || !p.Mesi[static_cast<std::size_t>(m)]) continue;
+            const std::string etichetta = Due(m) + "/" + std::string(e.Data + 6, 2);
+            if (etichetta != ultima) {
+                ++d.Cicli;
+                d.Etichette.push_back(etichetta);
+                ultima = etichetta;
+            }
+            if (!Valida(e, p.Filtro)) continue;
+            ++d.Valide;
+            d.Conteggi.push_back({i, d.Cicli});
+        }
+    }
+    return d;
+}
+
+std::size_t IndiceAmbo(int a, int b) {
+    // ambi in enumeration order: (1,2)=0 .. (89,90)=4004
+    return static_cast<std::size_t>((a - 1) * (180 - a) / 2 + (b - a - 1));
+}
+
+constexpr std::size_t kAmbi = 4005;
+
+// Per element unit (a number or an ambo): its outings per cycle and what the ranking needs.
+struct Tabelle {
+    std::size_t Unita = 0;     // 91 numbers or 4005 ambi
+    std::size_t Parole = 0;    // words of a cycle bitset
+    std::int32_t Cicli = 0;
+    std::vector<std::int32_t> Frequenze; // [cycle-1][unit]
+    std::vector<std::uint64_t> Bit;      // [unit][word]
+    std::vector<std::int64_t> Totale, Prossimo;
+    std::vector<std::int32_t> Ritardo;
+
+    std::int32_t F(std::size_t u, std::int32_t c) const {
+        return Frequenze[static_cast<std::size_t>(c - 1) * Unita + u];
+    }
+};
+
+void Conta(Tabelle& t, std::span<const common::RecordEstrazione> a, const ParametriCicli& p, const Divisione& d) {
+    const bool perAmbo = PerAmbo(p.Tipo);
+    t.Unita = perAmbo ? kAmbi : 91;
+    t.Cicli = d.Cicli;
+    t.Parole = (static_cast<std::size_t>(d.Cicli) + 63) / 64;
+    t.Frequenze.assign(static_cast<std::size_t>(d.Cicli) * t.Unita, 0);
+    for (const auto& c : d.Conteggi) {
+        const auto& e = Leggi(a, c.Estrazione);
+        std::int32_t* riga = t.Frequenze.data() + static_cast<std::size_t>(c.Ciclo - 1) * t.Unita;
+        for (std::size_t w = 1; w <= 11; ++w) {
+            if (!p.Ruote[w]) continue;
+            if (perAmbo)
+                AmbiRuota(e, w, p.Filtro, [&](int x, int y) { ++riga[IndiceAmbo(x, y)]; });
+            else
+                NumeriRuota(e, w, p.Posizioni, [&](int n) { ++riga[n]; });
+        }
+    }
+    t.Bit.assign(t.Unita * t.Parole, 0);
+    t.Totale.assign(t.Unita, 0);
+    for (std::int32_t c = 1; c <= d.Cicli; ++c)
+        for (std::size_t u = 0; u < t.Unita; ++u) {
+            const std::int32_t f = t.F(u, c);
+            if (f == 0) continue;
+            t.Totale[u] += f;
+            const auto k = static_cast<std::size_t>(c - 1);
+            t.Bit[u * t.Parole + k / 64] |= std::uint64_t{1} << (k % 64);
+        }
+}
+
+bool Prossimo(Tabelle& t, std::span<const common::RecordEstrazione> a, const ParametriCicli& p) {
+    const auto n = static_cast<std::int64_t>(p.EstrazioniPerCiclo);
+    t.Prossimo.assign(t.Unita, 0);
+    if (p.Divisione != Suddivisione::Cicli || p.Pilota != 0) return false;
+    if (static_cast<std::int64_t>(p.Fine) + n > static_cast<std::int64_t>(a.size())) return false;
+    const bool perAmbo = PerAmbo(p.Tipo);
+    for (std::int32_t i = p.Fine + 1; i <= p.Fine + p.EstrazioniPerCiclo; ++i) {
+        const auto& e = Leggi(a, i);
+        if (!Valida(e, p.Filtro)) continue;
+        for (std::size_t w = 1; w <= 11; ++w) {
+            if (!p.Ruote[w]) continue;
+            if (perAmbo)
+                AmbiRuota(e, w, p.Filtro, [&](int x, int y) { ++t.Prossimo[IndiceAmbo(x, y)]; });
+            else
+                NumeriRuota(e, w, p.Posizioni, [&](int x) { ++t.Prossimo[static_cast<std::size_t>(x)]; });
+        }
+    }
+    return true;
+}
+
+int RuoteScelte(const ParametriCicli& p) {
+    int r = 0;
+    for (std::size_t w = 1; w <= 11; ++w) r += p.Ruote[w] ? 1 : 0;
+    return r;
+}
+
+// Draws after a number's latest outing that the restrictions accept and in which a chosen
+// wheel was drawn, looking back from the end of the period as far as the archive goes.
+std::vector<std::int32_t> RitardiNumeri(std::span<const common::RecordEstrazione> a, const ParametriCicli& p) {
+    std::vector<std::int32_t> r(91, 0);
+    std::array<bool, 91> visto{};
+    int mancanti = 90;
+    std::int32_t conteggio = 0;
+    const int ruote = RuoteScelte(p);
+    for (std::int32_t d = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(a.size())); d >= 1 && mancanti > 0;
+         --d) {
+        const auto& e = Leggi(a, d);
+        if (!Valida(e, p.Filtro)) continue;
+        int assenti = 0;
+        for (std::size_t w = 1; w <= 11; ++w) {
+            if (!p.Ruote[w]) continue;
+            for (std::size_t q = 1; q <= 5; ++q) {
+                if (!p.Posizioni[q]) continue;
+                const std::uint8_t n = e.Ruote[w - 1][q - 1];
+                if (n == 0) {
+                    ++assenti;
+                    break;
+                }
+                if (n > 90 || visto[n]) continue;
+                visto[n] = true;
+                r[n] = conteggio;
+                --mancanti;
+            }
+        }
+        if (assenti < ruote) ++conteggio;
+    }
+    for (std::size_t n = 1; n <= 90; ++n)
+        if (!visto[n]) r[n] = conteggio;
+    return r;
+}
+
+// The same for the ambi, within the period only and with no restriction on the draws.
+std::vector<std::int32_t> RitardiAmbi(std::span<const common::RecordEstrazione> a, const ParametriCicli& p) {
+    std::vector<std::int32_t> r(kAmbi, 0);
+    std::vector<bool> visto(kAmbi, false);
+    std::int32_t conteggio = 0;
+    const int ruote = RuoteScelte(p);
+    for (std::int32_t d = p.Fine; d >= p.Inizio; --d) {
+        const auto& e = Leggi(a, d);
+        int assenti = 0;
+        for (std::size_t w = 1; w <= 11; ++w) {
+            if (!p.Ruote[w]) continue;
+            if (e.Ruote[w - 1][0] == 0) {
+                ++assenti;
+                continue;
+            }
+            AmbiRuota(e, w, p.Filtro, [&](int x, int y) {
+                const auto i = IndiceAmbo(x, y);
+                if (!visto[i]) r[i] = conteggio;
+                visto[i] = true;
+            });
+        }
+        if (assenti < ruote) ++conteggio;
+    }
+    for (std::size_t i = 0; i < kAmbi; ++i)
+        if (!visto[i]) r[i] = conteggio;
+    return r;
+}
+
+struct Candidato {
+    std::int64_t Chiave;
+    std::int64_t Rango;
+    std::array<std::uint8_t, 4> Numeri;
+};
+// The heap's top is the weakest: the lowest key, among equals the latest in enumeration.
+struct PiuDebole {
+    bool operator()(const Candidato& x, const Candidato& y) const {
+        return x.Chiave != y.Chiave ? x.Chiave > y.Chiave : x.Rango < y.Rango;
+    }
+};
+
+// The units of an element: its numbers, or its ambi in the order a-b, a-c, a-d, b-c, b-d, c-d.
+int UnitaDi(const std::array<std::uint8_t, 4>& n, int k, bool perAmbo, std::array<std::size_t, 6>& u) {
+    if (!perAmbo) {
+        for (int i = 0; i < k; ++i) u[static_cast<std::size_t>(i)] = n[static_cast<std::size_t>(i)];
+        return k;
+    }
+    int m = 0;
+    for (int i = 0; i < k; ++i)
+        for (int j = i + 1; j < k; ++j)
+            u[static_cast<std::size_t>(m++)] = IndiceAmbo(n[static_cast<std::size_t>(i)], n[static_cast<std::size_t>(j)]);
+    return m;
+}
+
+class Classifica {
+public:
+    Classifica(const Tabelle& t, const std::vector<std::int32_t>& ritardi, const ParametriCicli& p)
+        : t_(t), ritardi_(ritardi), p_(p), perAmbo_(PerAmbo(p.Tipo)), k_(NumeriPerSorte(p.Tipo)),
+          limite_(static_cast<std::size_t>(std::max<std::int32_t>(p.QuantiRisultati, 0))) {}
+
+    // Walks every element of allowed numbers; false when the stop check cut it short.
+    bool Percorri() {
+        std::vector<std::uint8_t> v;
+        for (int n = 1; n <= 90; ++n)
+            if (p_.Filtro.NumeroConsentito(n)) v.push_back(static_cast<std::uint8_t>(n));
+        const std::size_t m = v.size();
+        std::array<std::uint8_t, 4> e{};
+        for (std::size_t i = 0; i < m; ++i) {
+            if (p_.Stop && p_.Stop()) return false;
+            e[0] = v[i];
+            if (k_ == 1) {
+                if (!Esamina(e)) return true;
+                continue;
+            }
+            for (std::size_t j = i + 1; j < m; ++j) {
+                e[1] = v[j];
+                if (k_ == 2) {
+                    if (!Esamina(e)) return true;
+                    continue;
+                }
+                for (std::size_t h = j + 1; h < m; ++h) {
+                    e[2] = v[h];
+                    if (k_ == 3) {
+                        if (!Esamina(e)) return true;
+                        continue;
+                    }
+                    for (std::size_t l = h + 1; l < m; ++l) {
+                        e[3] = v[l];
+                        if (!Esamina(e)) return true;
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+    std::vector<Candidato> Migliori() {
+        std::vector<Candidato> v;
+        while (!heap_.empty()) {
+            v.push_back(heap_.top());
+            heap_.pop();
+        }
+        std::reverse(v.begin(), v.end());
+        return v;
+    }
+
+private:
+    // false ends the walk: under the numeric ordering the first N are the answer.
+    bool Esamina(const std::array<std::uint8_t, 4>& e) {
+        const std::int64_t rango = rango_++;
+        std::array<std::size_t, 6> u{};
+        const int nu = UnitaDi(e, k_, perAmbo_, u);
+        std::int64_t chiave = 0;
+        const bool servePresenze = p_.OnniPresenti || p_.Ordine == Criterio::Presenze;
+        std::int32_t presenze = 0;
+        if (servePresenze) {
+            for (std::size_t w = 0; w < t_.Parole; ++w) {
+                std::uint64_t o = 0;
+                for (int i = 0; i < nu; ++i) o |= t_.Bit[u[static_cast<std::size_t>(i)] * t_.Parole + w];
+                presenze += std::popcount(o);
+            }
+            if (p_.OnniPresenti && presenze < t_.Cicli) return true;
+        }
+        switch (p_.Ordine) {
+        case Criterio::Numerico:
+            break;
+        case Criterio::Ritardo: {
+            std::int32_t r = kRitardoMassimo;
+            for (int i = 0; i < nu; ++i) r = std::min(r, ritardi_[u[static_cast<std::size_t>(i)]]);
+            chiave = r;
+            break;
+        }
+        case Criterio::Frequenza:
+            for (int i = 0; i < nu; ++i) chiave += t_.Totale[u[static_cast<std::size_t>(i)]];
+            break;
+        case Criterio::Presenze:
+            chiave = presenze;
+            break;
+        case Criterio::FrequenzaMese:
+            // A month beyond the cycles of the run has no outings to rank by.
+            if (p_.Mese >= 1 && p_.Mese <= t_.Cicli)
+                for (int i = 0; i < nu; ++i) chiave += t_.F(u[static_cast<std::size_t>(i)], p_.Mese);
+            break;
+        }
+        if (limite_ == 0) return false;
+        const Candidato c{chiave, rango, e};
+        if (heap_.size() < limite_) {
+            heap_.push(c);
+            return !(p_.Ordine == Criterio::Numerico && heap_.size() == limite_);
+        }
+        if (PiuDebole{}(c, heap_.top())) {
+            heap_.pop();
+            heap_.push(c);
+        }
+        return true;
+    }
+
+    const Tabelle& t_;
+    const std::vector<std::int32_t>& ritardi_;
+    const ParametriCicli& p_;
+    bool perAmbo_;
+    int k_;
+    std::size_t limite_;
+    std::int64_t rango_ = 0;
+    std::priority_queue<Candidato, std::vector<Candidato>, PiuDebole> heap_;
+};
+
+std::string TestoElemento(const std::array<std::uint8_t, 4>& n, int k, Sorte s) {
+    std::string t = (s == Sorte::TerzinePerAmbo || s == Sorte::QuartinePerAmbo) ? "" : "  ";
+    for (int i = 0; i < k; ++i) {
+        if (i > 0) t += "-";
+        t += Due(n[static_cast<std::size_t>(i)]);
+    }
+    return t;
+}
+
+// The record lines of the information box: every (element, cycle) with the most outings in
+// one cycle, and every absence run that reached the longest run, each in the list's
+// descending text order.
+void RigheRecord(RisultatoCicli& r, const Tabelle& t, const ParametriCicli& p, const std::vector<std::uint8_t>& ammessi,
+                 bool perAmbo) {
+    const bool mesi = p.Divisione == Suddivisione::Mesi;
+    const std::string singolare = mesi ? " mese" : " ciclo", plurale = mesi ? " mesi" : " cicli";
+    const std::string intestazione = perAmbo ? "Ambo" : "n.";
+    const bool assenze = !mesi || !p.Raggruppa;
+    std::int32_t massimo = 0, massimaAssenza = 0;
+    auto elemento = [&](int a, int b) {
+        return intestazione + " " + vb::ADestra(a, 2) + (b > 0 ? "-" + vb::ADestra(b, 2) : std::string());
+    };
+    auto esamina = [&](std::size_t u, int a, int b) {
+        std::int32_t assenza = 0;
+        for (std::int32_t c = 1; c <= t.Cicli; ++c) {
+            const std::int32_t f = t.F(u, c);
+            if (f > 0) {
+                assenza = 0;
+                if (f < massimo) continue;
+                if (f > massimo) r.RigheMassimo.clear();
+                massimo = f;
+                r.RigheMassimo.push_back(vb::ADestra(f, 4) + " presenze: " + elemento(a, b) + " nel " + vb::ADestra(c, 5) +
+                                         "'" + singolare);
+            } else if (assenze) {
+                ++assenza;
+                if (assenza <= 1 || assenza < massimaAssenza) continue;
+                if (assenza > massimaAssenza) r.RigheAssenza.clear();
+                massimaAssenza = assenza;
+                r.RigheAssenza.push_back("Assente per " + vb::ADestra(assenza, 4) + plurale + " consecutivi: " + elemento(a, b));
+            }
+        }
+    };
+    const auto presente = [&](std::size_t u) {
+        if (!p.OnniPresenti) return true;
+        std::int32_t c = 0;
+        for (std::size_t w = 0; w < t.Parole; ++w) c += std::popcount(t.Bit[u * t.Parole + w]);
+        return c >= t.Cicli;
+    };
+    for (std::size_t i = 0; i < ammessi.size(); ++i) {
+        if (!perAmbo) {
+            if (presente(ammessi[i])) esamina(ammessi[i], ammessi[i], 0);
+            continue;
+        }
+        for (std::size_t j = i + 1; j < ammessi.size(); ++j) {
+            const auto u = IndiceAmbo(ammessi[i], ammessi[j]);
+            if (presente(u)) esamina(u, ammessi[i], ammessi[j]);
+        }
+    }
+    std::sort(r.RigheMassimo.begin(), r.RigheMassimo.end(), std::greater<>());
+    std::sort(r.RigheAssenza.begin(), r.RigheAssenza.end(), std::greater<>());
+}
+
+RisultatoCicli Intestazione(const Divisione& d) {
+    RisultatoCicli r;
+    r.NumeroCicli = d.Cicli;
+    r.EstrazioniValide = d.Valide;
+    r.CicliRaggruppati = d.Cicli > 100 ? d.Cicli - 100 : 0;
+    r.EtichetteMesi = d.Etichette;
+    return r;
+}
+
+ParametriCicli Entro(std::span<const common::RecordEstrazione> a, ParametriCicli p) {
+    p.Inizio = std::max<std::int32_t>(p.Inizio, 1);
+    p.Fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(a.size()));
+    return p;
+}
+
+} // namespace
+
+int NumeriPerSorte(Sorte s) {
+    switch (s) {
+    case Sorte::Estratti: return 1;
+    case Sorte::Coppie:
+    case Sorte::Ambi: return 2;
+    case Sorte::TerzinePerEstratto:
+    case Sorte::TerzinePerAmbo: return 3;
+    case Sorte::QuartinePerEstratto:
+    case Sorte::QuartinePerAmbo: return 4;
+    }
+    return 1;
+}
+
+bool PerAmbo(Sorte s) { return s == Sorte::Ambi || s == Sorte::TerzinePerAmbo || s == Sorte::QuartinePerAmbo; }
+
+RisultatoCicli CalcolaFrequenzeCicliche(std::span<const common::RecordEstrazione> archivio, const ParametriCicli& param) {
+    const ParametriCicli p = Entro(archivio, param);
+    const bool perAmbo = PerAmbo(p.Tipo);
+    if (perAmbo && p.Fine <= p.Inizio) {
+        // Ambo delays need at least two draws; a listing with every delay at 0 would mislead.
+        RisultatoCicli vuoto;
+        vuoto.Errore = "La data fine ricerca non può essere inferiore alla data inizio ";
+        return vuoto;
+    }
+    const Divisione d = Dividi(archivio, p);
+    RisultatoCicli r = Intestazione(d);
+    Tabelle t;
+    Conta(t, archivio, p, d);
+    r.ProssimoDisponibile = Prossimo(t, archivio, p);
+    t.Ritardo = perAmbo ? RitardiAmbi(archivio, p) : RitardiNumeri(archivio, p);
+
+    Classifica classifica(t, t.Ritardo, p);
+    r.Interrotto = !classifica.Percorri();
+    const int k = NumeriPerSorte(p.Tipo);
+    for (const auto& c : classifica.Migliori()) {
+        RigaCiclica riga;
+        riga.Numeri = c.Numeri;
+        riga.Quanti = k;
+        riga.Testo = TestoElemento(c.Numeri, k, p.Tipo);
+        std::array<std::size_t, 6> u{};
+        const int nu = UnitaDi(c.Numeri, k, perAmbo, u);
+        riga.Ritardo = kRitardoMassimo;
+        riga.Prossimo = r.ProssimoDisponibile ? 0 : -1;
+        for (int i = 0; i < nu; ++i) {
+            const auto x = u[static_cast<std::size_t>(i)];
+            riga.Ritardo = std::min(riga.Ritardo, t.Ritardo[x]);
+            if (r.ProssimoDisponibile) riga.Prossimo += t.Prossimo[x];
+        }
+        riga.Cicli.assign(static_cast<std::size_t>(t.Cicli), 0);
+        for (std::int32_t ci = 1; ci <= t.Cicli; ++ci) {
+            std::int32_t f = 0;
+            for (int i = 0; i < nu; ++i) f += t.F(u[static_cast<std::size_t>(i)], ci);
+            riga.Cicli[static_cast<std::size_t>(ci - 1)] = f;
+            riga.Totale += f;
+            riga.Presenze += f > 0 ? 1 : 0;
+        }
+        r.Righe.push_back(std::move(riga));
+    }
+    if (p.Tipo == Sorte::Estratti || p.Tipo == Sorte::Ambi) {
+        std::vector<std::uint8_t> ammessi;
+        for (int n = 1; n <= 90; ++n)
+            if (p.Filtro.NumeroConsentito(n)) ammessi.push_back(static_cast<std::uint8_t>(n));
+        RigheRecord(r, t, p, ammessi, perAmbo);
+    }
+    return r;
+}
+
+RisultatoCicli CalcolaFormazioniCicliche(std::span<const common::RecordEstrazione> archivio, const ParametriCicli& param,
+                                         const std::vector<FormazioneCiclica>& formazioni) {
+    ParametriCicli p = Entro(archivio, param);
+    p.Tipo = Sorte::Estratti;
+    const Divisione d = Dividi(archivio, p);
+    RisultatoCicli r = Intestazione(d);
+    Tabelle t;
+    Conta(t, archivio, p, d);
+    const auto ritardi = RitardiNumeri(archivio, p);
+    for (const auto& f : formazioni) {
+        if (p.Stop && p.Stop()) {
+            r.Interrotto = true;
+            break;
+        }
+        RigaCiclica riga;
+        riga.Testo = f.Testo;
+        riga.Ritardo = 50000;
+        riga.Cicli.assign(static_cast<std::size_t>(t.Cicli), 0);
+        for (const std::int32_t x : f.Numeri)
+            if (x >= 1 && x <= 90) riga.Ritardo = std::min(riga.Ritardo, ritardi[static_cast<std::size_t>(x)]);
+        for (std::int32_t c = 1; c <= t.Cicli; ++c) {
+            std::int32_t s = 0;
+            for (const std::int32_t x : f.Numeri)
+                if (x >= 1 && x <= 90) s += t.F(static_cast<std::size_t>(x), c);
+            riga.Cicli[static_cast<std::size_t>(c - 1)] = s;
+            riga.Totale += s;
+            riga.Presenze += s > 0 ? 1 : 0;
+        }
+        r.Righe.push_back(std::move(riga));
+    }
+    // The visible list sorts itself by the ordering's column; equal keys keep their order.
+    const auto chiave = [&](const RigaCiclica& x) -> std::int64_t {
+        switch (p.Ordine) {
+        case Criterio::Ritardo: return x.Ritardo;
+        case Criterio::Frequenza: return x.Totale;
+        case Criterio::Presenze: return x.Presenze;
+        case Criterio::FrequenzaMese:
+            return p.Mese >= 1 && p.Mese <= t.Cicli ? x.Cicli[static_cast<std::size_t>(p.Mese - 1)] : 0;
+        case Criterio::Numerico: return 0;
+        }
+        return 0;
+    };
+    if (p.Ordine == Criterio::Numerico)
+        std::stable_sort(r.Righe.begin(), r.Righe.end(), [](const auto& x, const auto& y) { return x.Testo < y.Testo; });
+    else
+        std::stable_sort(r.Righe.begin(), r.Righe.end(), [&](const auto& x, const auto& y) { return chiave(x) > chiave(y); });
+    return r;
+}
+
+DivisioneCicli DividiInCicli(std::int32_t estrazioni, std::int32_t perCiclo, bool adegua) {
+    DivisioneCicli d;
+    if (perCiclo <= 1 || estrazioni <= 0) return d;
+    d.InCorso = estrazioni % perCiclo;
+    if (adegua && estrazioni > perCiclo && d.InCorso != 0) {
+        d.Tolte = d.InCorso;
+        estrazioni -= d.InCorso;
+        d.InCorso = 0;
+    }
+    d.Cicli = estrazioni / perCiclo + (d.InCorso != 0 ? 1 : 0);
+    return d;
+}
+
+float DivisoreTeorico(Sorte s, int posizioni, int ruote) {
+    if (ruote <= 0 || posizioni <= 0) return 0.0F;
+    const float base = 90.0F / static_cast<float>(posizioni) / static_cast<float>(ruote);
+    const auto w = static_cast<float>(ruote);
+    switch (s) {
+    case Sorte::Estratti: return base;
+    case Sorte::Coppie: return base / 2.0F;
+    case Sorte::TerzinePerEstratto: return base / 3.0F;
+    case Sorte::QuartinePerEstratto: return base / 4.0F;
+    case Sorte::Ambi: return 400.0F / w;
+    case Sorte::TerzinePerAmbo: return 133.0F / w;
+    case Sorte::QuartinePerAmbo: return 67.0F / w;
+    }
+    return 0.0F;
+}
+
+} // namespace forecast::cicliche

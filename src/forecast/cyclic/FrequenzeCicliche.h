@@ -1,0 +1,100 @@
+#pragma once
+// Cyclic frequencies: the period cut into cycles (runs of N draws, the N draws after each
+// outing of a pilot number, or calendar months, grouped or not), and for every number, pair,
+// terzina, quartina, ambo or terzina/quartina counted by ambo its outings in each cycle, its
+// current delay, its cycles of presence and its outings in the cycle after the period; the
+// rows ranked by the chosen key and cut to the chosen number.
+#include "common/Filtro.h"
+#include "common/RecordEstrazione.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace forecast::cicliche {
+
+// What is counted, in the order of the window's list.
+enum class Sorte { Estratti, Coppie, TerzinePerEstratto, QuartinePerEstratto, Ambi, TerzinePerAmbo, QuartinePerAmbo };
+
+// How many numbers an element of the kind holds, and whether its outings are counted by ambo.
+int NumeriPerSorte(Sorte s);
+bool PerAmbo(Sorte s);
+
+// The ordering key: none (numeric order), current delay, total outings, cycles of presence,
+// or the outings of one month (cycle Mese of the grouped months).
+enum class Criterio { Numerico, Ritardo, Frequenza, Presenze, FrequenzaMese };
+
+enum class Suddivisione { Cicli, Mesi };
+
+struct ParametriCicli {
+    std::int32_t Inizio = 1, Fine = 0; // the period as the period check settled it
+    Sorte Tipo = Sorte::Estratti;
+    std::array<bool, 12> Ruote{};                                      // 1 to 11
+    std::array<bool, 6> Posizioni{false, true, true, true, true, true}; // 1 to 5, number kinds only
+    Suddivisione Divisione = Suddivisione::Cicli;
+    std::int32_t EstrazioniPerCiclo = 18;
+    std::int32_t Pilota = 0; // 1 to 90 starts a cycle after each of its outings; 0 = none
+    std::array<bool, 13> Mesi{};  // 1 to 12, month division only
+    bool Raggruppa = false;       // the same month of every year is one cycle
+    bool OnniPresenti = false;    // only elements with outings in every cycle
+    Criterio Ordine = Criterio::Frequenza;
+    int Mese = 1;                 // 1 to 12, for Criterio::FrequenzaMese
+    std::int32_t QuantiRisultati = 100;
+    common::Filtro Filtro;
+    // Polled between blocks of work; true cuts the run short.
+    std::function<bool()> Stop;
+};
+
+// One result row. Prossimo is -1 when the archive does not hold the whole next cycle.
+struct RigaCiclica {
+    std::array<std::uint8_t, 4> Numeri{};
+    int Quanti = 0;
+    std::string Testo; // the element as the list shows it
+    std::int32_t Ritardo = 0;
+    std::int64_t Totale = 0;
+    std::int32_t Presenze = 0;
+    std::int64_t Prossimo = -1;
+    std::vector<std::int32_t> Cicli; // outings in cycles 1..NumeroCicli
+};
+
+struct RisultatoCicli {
+    std::vector<RigaCiclica> Righe; // ranked, at most QuantiRisultati
+    std::int32_t NumeroCicli = 0;
+    std::int32_t EstrazioniValide = 0;
+    std::int32_t CicliRaggruppati = 0; // the first cycles that share one column beyond the last 100
+    bool ProssimoDisponibile = false;
+    bool Interrotto = false;
+    std::string Errore; // a refused run: the message, and nothing computed
+    // Month division: the label of each cycle ("mm/yy" not grouped, "mm" grouped).
+    std::vector<std::string> EtichetteMesi;
+    // "Estratti" and "Ambi": the record lines, most outings in one cycle and longest absence.
+    std::vector<std::string> RigheMassimo, RigheAssenza;
+};
+
+// Outings of a preset group or a personal formation element: its row text and numbers.
+struct FormazioneCiclica {
+    std::string Testo;
+    std::vector<std::int32_t> Numeri;
+};
+
+// The draws of every cycle, the per-number and per-ambo outings follow from it.
+RisultatoCicli CalcolaFrequenzeCicliche(std::span<const common::RecordEstrazione> archivio, const ParametriCicli& p);
+// Formations counted per estratto: every formation listed, ranked, with delay starting from
+// 50000 and no next cycle.
+RisultatoCicli CalcolaFormazioniCicliche(std::span<const common::RecordEstrazione> archivio, const ParametriCicli& p,
+                                         const std::vector<FormazioneCiclica>& formazioni);
+
+// The cycles of N draws over a period of D draws: how many, the draws of the running cycle
+// and how many of the oldest draws the adjustment leaves out.
+struct DivisioneCicli {
+    std::int32_t Cicli = 0, InCorso = 0, Tolte = 0;
+};
+DivisioneCicli DividiInCicli(std::int32_t estrazioni, std::int32_t perCiclo, bool adegua);
+
+// Draws in which one element of the kind is expected once on W wheels and p positions.
+float DivisoreTeorico(Sorte s, int posizioni, int ruote);
+
+} // namespace forecast::cicliche

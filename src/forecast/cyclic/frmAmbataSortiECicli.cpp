@@ -1,0 +1,880 @@
+#include "forecast/cyclic/frmAmbataSortiECicli.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/CMouse.h"
+#include "common/CercaEstrazione.h"
+#include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "forecast/ambata/ControlliAmbata.h"
+#include "forecast/ambata/FormazioniClassiche.h"
+#include "forecast/cyclic/FiltriCicli.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace forecast {
+
+namespace {
+
+using namespace forecast::cicliche;
+
+constexpr ui::Color Blu = 0xFF0000, RossoScuro = 0x80, VerdeScuro = 0x8000;
+constexpr const char* Sezione = "Options";
+
+std::string Leggi(std::string_view chiave, std::string_view predefinito) {
+    return common::LeggiIni("", Sezione, chiave, predefinito);
+}
+void Scrivi(std::string_view chiave, const std::string& valore) { common::ScriviIni("", Sezione, chiave, valore); }
+
+// A check box or list takes the leading number; a value the control refuses leaves it.
+void ApplicaCheck(ui::CheckBox& c, const std::string& v) {
+    const int x = ValoreIntero(v);
+    if (x >= 0 && x <= 2) c.SetValue(x);
+}
+void ApplicaLista(ui::ComboBox& c, const std::string& v) {
+    const int x = ValoreIntero(v);
+    if (x >= 0 && x < c.ListCount()) c.SetListIndex(x);
+}
+void ApplicaOpzione(ui::OptionButton& o, const std::string& v) {
+    if (v == "1") o.SetValue(true);
+}
+std::string Uno(bool b) { return b ? "1" : "0"; }
+
+std::string NomeMeseBreve(int m) {
+    static const char* const nomi[] = {"gen", "feb", "mar", "apr", "mag", "giu", "lug", "ago", "set", "ott", "nov", "dic"};
+    return m >= 1 && m <= 12 ? nomi[m - 1] : "";
+}
+
+std::string DataPicker(const ui::DatePicker& p) { return vb::FormatData(p.Value()); }
+
+} // namespace
+
+frmAmbataSortiECicli::frmAmbataSortiECicli() : ui::Form(FormName) {
+    SetCaption("Quintara - Frequenze cicliche");
+    SetClientSize(13500, 10440);
+    cboSorteRicerca.Style = 2;
+    for (const char* s : {"Estratti", "Coppie per estratto", "Terzine per estratto", "Quartine per estratto", "Ambi",
+                          "Terzine per ambo", "Quartine per ambo"})
+        cboSorteRicerca.AddItem(s);
+    cboTipoNumeri.Style = 2;
+    cboTipoNumeri.AddItem("Tutti i 90 numeri");
+    for (const char* t : TipiFormazione) cboTipoNumeri.AddItem(t);
+    cboQuantiRisultati.Style = 2;
+    for (const char* q : {"10", "20", "50", "100", "200", "300", "500", "1000", "1500", "2000", "2500", "3000", "3500", "4005"})
+        cboQuantiRisultati.AddItem(q);
+    cboMese.Style = 2;
+    for (const char* m : {"Gennaio", "Febbraio", "Marzo", "Aprile", "Maggio", "Giugno", "Luglio", "Agosto", "Settembre",
+                          "Ottobre", "Novembre", "Dicembre"})
+        cboMese.AddItem(m);
+    cboMese.SetListIndex(0);
+    cboMese.SetEnabled(false);
+    txtNumeroEstrazioni.MaxLength = 4;
+    txtEstrazioniPerCiclo.MaxLength = 5;
+    txtPilota.MaxLength = 2;
+    txtCapo.MaxLength = 2;
+    txtFormazioni2.MaxLength = 2;
+    txtDataInizio.MaxLength = 10;
+    txtDataFine.MaxLength = 10;
+    txtPilota.SetEnabled(false);
+    for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(false);
+    for (int m = 1; m <= 12; ++m) chkMese[m].SetEnabled(false);
+    chkRaggruppa.SetEnabled(false);
+    cmdSelezionaTutti.SetEnabled(false);
+    optPeriodo[0].SetValue(true);
+    optSuddivisione[0].SetValue(true);
+    optOrdinamento[1].SetValue(true);
+    optOrdinamento[2].SetEnabled(false);
+    optCapo[0].SetValue(true);
+    fraGruppi.SetVisible(false);
+    ListViewElementi.SetVisible(false);
+    ListViewElementi.AddColumn("Id");
+    ListViewElementi.AddColumn("Componenti");
+    txtDataInizio.SetVisible(false);
+    txtDataFine.SetVisible(false);
+
+    // The number boxes take digits and control keys only; focus selects the whole text.
+    const std::pair<ui::TextBox*, int> caselle[] = {
+        {&txtCapo, 3}, {&txtEstrazioniPerCiclo, 5}, {&txtFormazioni2, 5}, {&txtNumeroEstrazioni, 5}, {&txtPilota, 2}};
+    for (const auto& [t, lunghezza] : caselle) {
+        t->KeyPress = [](int& k) { k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k)); };
+        t->GotFocus = [t, lunghezza] {
+            t->SelStart = 0;
+            t->SelLength = lunghezza;
+        };
+    }
+
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) { Form_Unload(); };
+    cboSorteRicerca.Click = [this] { cboSorteRicerca_Click(); };
+    cboTipoNumeri.Click = [this] { cboTipoNumeri_Click(); };
+    ChkCalcoloAutomatico.Click = [this] { cboSorteRicerca_Click(); };
+    for (int p = 1; p <= 5; ++p) chkPosizione[p].Click = [this] { cboSorteRicerca_Click(); };
+    chkPosDet.Click = [this] { chkPosDet_Click(); };
+    chkPilota.Click = [this] { chkPilota_Click(); };
+    chkRaggruppa.Click = [this] { chkRaggruppa_Click(); };
+    for (int i = 0; i <= 11; ++i) chkRuota[i].Click = [this, i] { chkRuota_Click(i); };
+    for (int i = 0; i <= 4; ++i) optOrdinamento[i].Click = [this, i] { optOrdinamento_Click(i); };
+    for (int i = 0; i <= 2; ++i) optPeriodo[i].Click = [this, i] { optPeriodo_Click(i); };
+    for (int i = 0; i <= 1; ++i) optSuddivisione[i].Click = [this, i] { optSuddivisione_Click(i); };
+    ListView.ColumnClick = [this](int c) { ListView_ColumnClick(c); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(2085); };
+    cmdCapo.Click = [this] { cmdCapo_Click(); };
+    cmdDuePresenzeCiclo.Click = [this] { cmdDuePresenzeCiclo_Click(); };
+    cmdCoperturaTotale.Click = [this] { cmdCoperturaTotale_Click(); };
+    cmdSelezionaTutti.Click = [this] { cmdSelezionaTutti_Click(); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cmdGioca.Click = [] { ui::app().OpenForm("frmGiocate").Show(ui::vbModeless, nullptr); };
+}
+
+void frmAmbataSortiECicli::Form_Load() {
+    // A missing folder would leave the file unopenable: make it, as opening the file would.
+    std::error_code ec;
+    std::filesystem::create_directories(common::FileFormazioniPersonali().parent_path(), ec);
+    const auto esito = common::LeggiFormazioniPersonali(Formazioni);
+    if (esito == common::EsitoFormazioni::NonValido) {
+        ui::MsgBox("Archivio Formazioni non valido!", ui::vbOKOnly);
+        Unload();
+        return;
+    }
+    if (esito != common::EsitoFormazioni::Ok) {
+        // The preset groups still work: say so and go on without personal formations.
+        Formazioni.clear();
+        ui::MsgBox("Impossibile leggere il file delle formazioni personali!", ui::vbExclamation);
+    }
+    for (const std::string& nome : common::NomiFormazioni(Formazioni)) cboTipoNumeri.AddItem(vb::Trim(nome));
+
+    auto& c = common::ctx();
+    c.FormCorrente = this;
+    common::PosizionaForm(*this, c.PosizioneCentrata);
+    common::ImpostaColoriForm(*this);
+    common::CaricaRuoteConNazionale();
+    // The start five years before the end, never before the first draw.
+    int y = 0, m = 0, d = 0;
+    vb::SplitDate(DTPickerA.Value(), y, m, d);
+    const std::int32_t inizio = vb::DateSerial(y - 5, m, d);
+    const auto archivio = c.Estrazioni.Tutti();
+    if (!archivio.empty()) {
+        std::int32_t primo = 0;
+        vb::ParseData(common::DataEstrazione(1), primo);
+        if (inizio <= primo) {
+            DTPickerDa.SetValue(primo);
+        } else {
+            const auto r = common::CercaEstrazione(vb::FormatData(inizio), false);
+            if (!r.ErroreData) DTPickerDa.SetValue(r.DataEstrazioneTrovata);
+        }
+    }
+    CaricaImpostazioni();
+    chkRuota_Click(-1);
+}
+
+void frmAmbataSortiECicli::CaricaImpostazioni() {
+    caricamento_ = true;
+    ApplicaCheck(chkPosDet, Leggi("CicliPosDet", "0"));
+    for (int p = 1; p <= 5; ++p) ApplicaCheck(chkPosizione[p], Leggi("CicliPosDet" + std::to_string(p), "0"));
+    ApplicaLista(cboSorteRicerca, Leggi("CicliSorteRicerca", "0"));
+    const std::string p0 = Leggi("CicliOptPeriodo0", "1");
+    ApplicaOpzione(optPeriodo[0], p0);
+    if (p0 == "1") txtNumeroEstrazioni.SetText(Leggi("CicliNEstrazioni", "180"));
+    ApplicaOpzione(optPeriodo[1], Leggi("CicliOptPeriodo1", "0"));
+    ApplicaOpzione(optPeriodo[2], Leggi("CicliOptPeriodo2", "1"));
+    const std::string s0 = Leggi("CicliOptSuddivisione0", "1");
+    ApplicaOpzione(optSuddivisione[0], s0);
+    if (s0 == "1") {
+        txtEstrazioniPerCiclo.SetText(Leggi("CicliNumeroEstrazioniPerCiclo", "18"));
+        ApplicaCheck(ChkCalcoloAutomatico, Leggi("CicliOptSuddivisioneCalcoloAut", "0"));
+        ApplicaCheck(chkAdegua, Leggi("CicliOptSuddivisioneAdeguamento", "0"));
+    }
+    const std::string s1 = Leggi("CicliOptSuddivisione1", "0");
+    ApplicaOpzione(optSuddivisione[1], s1);
+    if (s1 == "1") {
+        const std::string mesi = Leggi("CicliOptSuddivisioneMesi", "111111111111");
+        for (int m = 1; m <= 12; ++m)
+            chkMese[m].SetValue(static_cast<std::size_t>(m) <= mesi.size() && mesi[static_cast<std::size_t>(m - 1)] == '1' ? 1 : 0);
+        ApplicaCheck(chkRaggruppa, Leggi("CicliOptSuddivisioneRaggrupopamento", "0"));
+    }
+    ApplicaCheck(chkOnniPresenti, Leggi("CicliOnnipresenti", "0"));
+    ApplicaLista(cboQuantiRisultati, Leggi("CicliQuantirisultati", "3"));
+    ApplicaLista(cboTipoNumeri, Leggi("CicliTipoNumeri", "0"));
+    ApplicaLista(cboSorteRicerca, Leggi("CicliSorteRicerca", "0"));
+    ApplicaLista(cboMese, Leggi("CicliOrdinaMese", "0"));
+    static const char* const predefiniti[] = {"0", "1", "0", "0", "0"};
+    for (int i = 0; i <= 4; ++i) ApplicaOpzione(optOrdinamento[i], Leggi("CiclioptOrdinamento" + std::to_string(i), predefiniti[i]));
+    if (cboSorteRicerca.ListIndex() < 0) cboSorteRicerca.SetListIndex(0);
+    if (cboTipoNumeri.ListIndex() < 0) cboTipoNumeri.SetListIndex(0);
+    if (cboQuantiRisultati.ListIndex() < 0) cboQuantiRisultati.SetListIndex(3);
+    caricamento_ = false;
+}
+
+void frmAmbataSortiECicli::Form_Unload() {
+    common::SalvaPosizioneForm(*this);
+    Scrivi("CicliPosDet", std::to_string(chkPosDet.Value()));
+    for (int p = 1; p <= 5; ++p) Scrivi("CicliPosDet" + std::to_string(p), std::to_string(chkPosizione[p].Value()));
+    Scrivi("CicliSorteRicerca", std::to_string(cboSorteRicerca.ListIndex()));
+    Scrivi("CicliOptPeriodo0", Uno(optPeriodo[0].Value()));
+    Scrivi("CicliNEstrazioni",
+           optPeriodo[0].Value() && vb::Val(txtNumeroEstrazioni.Text()) > 0 ? txtNumeroEstrazioni.Text() : std::string("180"));
+    Scrivi("CicliOptPeriodo1", Uno(optPeriodo[1].Value()));
+    Scrivi("CicliOptPeriodo2", Uno(optPeriodo[2].Value()));
+    Scrivi("CicliOptSuddivisione0", Uno(optSuddivisione[0].Value()));
+    if (optSuddivisione[0].Value()) {
+        Scrivi("CicliNumeroEstrazioniPerCiclo", txtEstrazioniPerCiclo.Text());
+        Scrivi("CicliOptSuddivisioneCalcoloAut", std::to_string(ChkCalcoloAutomatico.Value()));
+        Scrivi("CicliOptSuddivisioneAdeguamento", std::to_string(chkAdegua.Value()));
+    }
+    Scrivi("CicliOptSuddivisione1", Uno(optSuddivisione[1].Value()));
+    if (optSuddivisione[1].Value()) {
+        std::string mesi;
+        for (int m = 1; m <= 12; ++m) mesi += chkMese[m].Value() == ui::vbChecked ? '1' : '0';
+        Scrivi("CicliOptSuddivisioneMesi", mesi);
+        Scrivi("CicliOptSuddivisioneRaggrupopamento", std::to_string(chkRaggruppa.Value()));
+    }
+    Scrivi("CicliOnnipresenti", std::to_string(chkOnniPresenti.Value()));
+    Scrivi("CicliQuantirisultati", std::to_string(cboQuantiRisultati.ListIndex()));
+    Scrivi("CicliTipoNumeri", std::to_string(cboTipoNumeri.ListIndex()));
+    Scrivi("CicliOrdinaMese", std::to_string(cboMese.ListIndex()));
+    for (int i = 0; i <= 4; ++i) Scrivi("CiclioptOrdinamento" + std::to_string(i), Uno(optOrdinamento[i].Value()));
+}
+
+void frmAmbataSortiECicli::cboSorteRicerca_Click() {
+    const int sorte = cboSorteRicerca.ListIndex();
+    if (sorte < 0) return;
+    int p = 0;
+    if (Spuntata(chkPosDet))
+        for (int i = 1; i <= 5; ++i) p += Spuntata(chkPosizione[i]) ? 1 : 0;
+    if (p == 0) p = 5;
+    const bool perAmbo = sorte >= 4;
+    if (sorte >= 1) {
+        cboTipoNumeri.SetListIndex(0);
+        cboTipoNumeri.SetEnabled(false);
+    } else {
+        cboTipoNumeri.SetEnabled(true);
+    }
+    if (perAmbo) {
+        chkPosDet.SetValue(0);
+        chkPosDet.SetEnabled(false);
+    } else {
+        chkPosDet.SetEnabled(true);
+    }
+    if (QuanteRuote == 0) return;
+    DivisoreTeorico = cicliche::DivisoreTeorico(static_cast<Sorte>(sorte), p, QuanteRuote);
+    if (Spuntata(ChkCalcoloAutomatico)) txtEstrazioniPerCiclo.SetText(vb::Format(DivisoreTeorico, "#0"));
+}
+
+void frmAmbataSortiECicli::cboTipoNumeri_Click() {
+    const int tipo = cboTipoNumeri.ListIndex();
+    if (tipo == 0) {
+        chkOnniPresenti.SetEnabled(true);
+    } else {
+        chkOnniPresenti.SetValue(0);
+        chkOnniPresenti.SetEnabled(false);
+    }
+    if (tipo <= 9) {
+        CaricaGruppiPredefiniti();
+        return;
+    }
+    ListViewElementi.Clear();
+    for (const common::RigaFormazione& r : common::ElementiFormazione(Formazioni, cboTipoNumeri.Text()))
+        ListViewElementi.Add(r.Elemento, {r.Numeri});
+}
+
+void frmAmbataSortiECicli::CaricaGruppiPredefiniti() {
+    const int tipo = cboTipoNumeri.ListIndex();
+    const GruppiFormazione gruppi = tipo >= 1 && tipo <= 9 ? GruppiClassici(tipo - 1) : GruppiFormazione{};
+    for (int g = 0; g <= 10; ++g) {
+        std::string testo = TestoGruppo(gruppi[static_cast<std::size_t>(g)]);
+        if (tipo == 9 && !testo.empty()) testo = std::string(2, static_cast<char>('0' + g)) + " "; // gemelli
+        lblDescrizioneFormazione[g].SetCaption(testo);
+        lblDescrizioneFormazione[g].SetToolTipText(testo);
+        lblDescrizioneFormazione[g].SetEnabled(!testo.empty());
+    }
+}
+
+void frmAmbataSortiECicli::chkPilota_Click() {
+    const bool pilota = Spuntata(chkPilota);
+    txtPilota.SetEnabled(pilota);
+    if (pilota) {
+        optSuddivisione[0].SetValue(true);
+        optSuddivisione[1].SetEnabled(false);
+        chkAdegua.SetValue(0);
+        chkAdegua.SetEnabled(false);
+        ui::Fuoco(txtPilota);
+    } else {
+        optSuddivisione[1].SetEnabled(true);
+        chkAdegua.SetEnabled(optSuddivisione[0].Value());
+    }
+}
+
+void frmAmbataSortiECicli::chkPosDet_Click() {
+    for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(Spuntata(chkPosDet));
+    cboSorteRicerca_Click();
+}
+
+void frmAmbataSortiECicli::chkRaggruppa_Click() {
+    if (Spuntata(chkRaggruppa)) {
+        optOrdinamento[2].SetEnabled(true);
+        return;
+    }
+    if (optOrdinamento[2].Value()) optOrdinamento[1].SetValue(true);
+    optOrdinamento[2].SetEnabled(false);
+}
+
+void frmAmbataSortiECicli::chkRuota_Click(int Index) {
+    auto& c = common::ctx();
+    c.FormCorrente = this;
+    if (Index >= 0) common::CambiaRuotaConNazionale(*this, Index);
+    // Counted quietly: the message for no wheel belongs to the calculation.
+    int n = 0;
+    if (Spuntata(chkRuota[0])) {
+        n = Spuntata(chkRuota[11]) ? 11 : 10;
+    } else {
+        for (int i = 1; i <= 11; ++i) n += Spuntata(chkRuota[i]) ? 1 : 0;
+    }
+    QuanteRuote = static_cast<std::int16_t>(n);
+    if (n == 0) return;
+    RuoteScelte = common::RuoteSelezionate(*this);
+    cboSorteRicerca_Click();
+}
+
+void frmAmbataSortiECicli::optOrdinamento_Click(int Index) {
+    cboMese.SetEnabled(optOrdinamento[2].Value());
+    if (Index == 2 && optOrdinamento[2].Value()) chkRaggruppa.SetValue(1);
+}
+
+void frmAmbataSortiECicli::optPeriodo_Click(int Index) {
+    txtNumeroEstrazioni.SetEnabled(Index == 0);
+    DTPickerDa.SetEnabled(Index == 2);
+    DTPickerA.SetEnabled(Index != 1);
+}
+
+void frmAmbataSortiECicli::optSuddivisione_Click(int Index) {
+    const bool mesi = Index == 1;
+    for (int m = 1; m <= 12; ++m) chkMese[m].SetEnabled(mesi);
+    chkRaggruppa.SetEnabled(mesi);
+    cmdSelezionaTutti.SetEnabled(mesi);
+    txtEstrazioniPerCiclo.SetEnabled(!mesi);
+    chkAdegua.SetEnabled(!mesi && !Spuntata(chkPilota));
+    if (mesi) {
+        optOrdinamento[2].SetEnabled(true);
+        return;
+    }
+    if (optOrdinamento[2].Value()) optOrdinamento[1].SetValue(true);
+    optOrdinamento[2].SetEnabled(false);
+}
+
+void frmAmbataSortiECicli::ListView_ColumnClick(int Column) {
+    ListView.SetSortKey(Column);
+    ListView.SetSortOrder(ListView.SortOrder() == 0 ? 1 : 0);
+    ListView.SetSorted(true);
+}
+
+std::string frmAmbataSortiECicli::ControllaPeriodoECicli() {
+    MesiScelti.fill(false);
+    EstrazioniCicloInCorso = 0;
+    std::string t;
+    std::int32_t d = 0;
+    const std::string fine = DataPicker(DTPickerA);
+    auto testoUltime = [&](std::int32_t n) { return "Ultime  " + std::to_string(n) + " estrazioni fino al " + fine; };
+    if (optPeriodo[0].Value()) {
+        const std::int32_t n = ValoreIntero(txtNumeroEstrazioni.Text());
+        if (n < 1) {
+            ui::MsgBox("Inserire un numero valido!", ui::vbOKOnly);
+            ui::Fuoco(txtNumeroEstrazioni);
+            return "";
+        }
+        if (EstrazioneFine - n + 1 < 1) {
+            ui::MsgBox("Valore non permesso!", ui::vbOKOnly);
+            ui::Fuoco(txtNumeroEstrazioni);
+            return "";
+        }
+        EstrazioneInizio = EstrazioneFine - n + 1;
+        d = n;
+        t = testoUltime(n);
+    } else if (optPeriodo[1].Value()) {
+        int y = 0, m = 0, g = 0;
+        vb::SplitDate(DTPickerA.Value(), y, m, g);
+        const auto r = common::CercaEstrazione(vb::FormatData(vb::DateSerial(y - 1, m, g)), false);
+        if (r.ErroreData) return "";
+        EstrazioneInizio = r.EstrazioneTrovata;
+        t = "Ultimo anno (Dal " + common::DataEstrazione(EstrazioneInizio) + " al " + fine + ")";
+        d = EstrazioneFine - EstrazioneInizio + 1;
+    } else {
+        t = "Dal " + DataPicker(DTPickerDa) + " al " + fine;
+        d = EstrazioneFine - EstrazioneInizio + 1;
+    }
+    if (optSuddivisione[0].Value()) {
+        EstrazioniPerCiclo = ValoreIntero(txtEstrazioniPerCiclo.Text());
+        if (EstrazioniPerCiclo <= 1) {
+            ui::MsgBox("Inserire un numero valido di estrazioni !", ui::vbOKOnly);
+            ui::Fuoco(txtEstrazioniPerCiclo);
+            return "";
+        }
+        const auto div = DividiInCicli(d, EstrazioniPerCiclo, Spuntata(chkAdegua));
+        if (div.Tolte > 0) {
+            d -= div.Tolte;
+            EstrazioneInizio += div.Tolte;
+            if (optPeriodo[0].Value()) {
+                txtNumeroEstrazioni.SetText(std::to_string(d));
+                t = testoUltime(d);
+            } else if (optPeriodo[1].Value()) {
+                t = "Ultimo anno (Dal " + common::DataEstrazione(EstrazioneInizio) + " al " + fine + ")";
+            } else {
+                std::int32_t s = 0;
+                vb::ParseData(common::DataEstrazione(EstrazioneInizio), s);
+                DTPickerDa.SetValue(s);
+                t = "Dal " + DataPicker(DTPickerDa) + " al " + fine;
+            }
+        }
+        EstrazioniCicloInCorso = div.InCorso;
+        NumeroCicli = div.Cicli;
+        if (Spuntata(chkPilota)) return t;
+        return t + " in " + std::to_string(NumeroCicli) + " cicli da " + std::to_string(EstrazioniPerCiclo) + " estrazioni";
+    }
+    QuantiMesi = 0;
+    for (int m = 1; m <= 12; ++m)
+        if (Spuntata(chkMese[m])) {
+            MesiScelti[static_cast<std::size_t>(m)] = true;
+            ++QuantiMesi;
+        }
+    if (QuantiMesi == 0) {
+        ui::MsgBox("Selezionare almeno un mese da considerare !", ui::vbOKOnly);
+        return "";
+    }
+    if (Spuntata(chkRaggruppa)) NumeroCicli = 12;
+    return t + " con suddivisione in mesi ";
+}
+
+void frmAmbataSortiECicli::AbilitaInput(bool abilita) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdCalcola, &cmdStampa, &cmdPrintToFile, &cmdGioca, &cmdCapo,
+                                                               &cmdDuePresenzeCiclo, &cmdCoperturaTotale, &cboSorteRicerca,
+                                                               &fraSuddivisione, &fraRisultati, &fraPeriodoRicerca})
+        c->SetEnabled(abilita);
+}
+
+void frmAmbataSortiECicli::ImpostaColonne(Sorte s) {
+    ListView.SetSorted(false);
+    ListView.Clear();
+    ListView.ClearColumns();
+    static const std::pair<const char*, int> prima[] = {{"n.", 700},      {"Coppia", 1100}, {"Terzina", 1150}, {"Quartina", 1300},
+                                                        {"Ambo", 1000},   {"Terzina", 1150}, {"Quartina", 1300}};
+    const auto k = static_cast<std::size_t>(s);
+    if (s == Sorte::Estratti && cboTipoNumeri.ListIndex() >= 1)
+        ListView.AddColumn(cboTipoNumeri.Text().substr(0, 12), 1500);
+    else
+        ListView.AddColumn(prima[k].first, prima[k].second);
+    ListView.AddColumn("Ritardo att.", 1140, 2);
+    ListView.AddColumn("Sortite tot.", 1100, 2);
+    ListView.AddColumn("Media ciclo", 1200, 2);
+    ListView.AddColumn("Cicli pres.", 1070, 2);
+    ListView.AddColumn("Prox ciclo", 1070, 2);
+    const bool mesi = optSuddivisione[1].Value();
+    const std::int32_t raggr = Risultato.CicliRaggruppati;
+    if (raggr > 0) ListView.AddColumn("Primi " + std::to_string(raggr) + (mesi ? " mesi" : " cicli"), 1700, 2);
+    for (std::int32_t c = raggr + 1; c <= Risultato.NumeroCicli; ++c) {
+        if (!mesi) {
+            ListView.AddColumn(std::to_string(c) + "' C", 750, 2);
+            continue;
+        }
+        const std::string& e = Risultato.EtichetteMesi[static_cast<std::size_t>(c - 1)];
+        const int m = ValoreIntero(e.substr(0, 2));
+        ListView.AddColumn(NomeMeseBreve(m) + (e.size() > 3 ? " " + e.substr(3) : std::string()), 850, 2);
+    }
+}
+
+void frmAmbataSortiECicli::MostraRisultati(const std::vector<RigaCiclica>& righe, bool formazioni) {
+    const std::int32_t raggr = Risultato.CicliRaggruppati;
+    std::vector<std::vector<std::string>> testi;
+    for (const RigaCiclica& r : righe) {
+        std::vector<std::string> celle{r.Testo};
+        celle.push_back(vb::ADestra(r.Ritardo, 4));
+        celle.push_back(vb::ADestra(r.Totale, 4));
+        // A run without cycles has no mean to show.
+        celle.push_back(Risultato.NumeroCicli > 0
+                            ? vb::Format(static_cast<double>(r.Totale) / Risultato.NumeroCicli, "#0.00", true)
+                            : std::string("-"));
+        celle.push_back(vb::ADestra(r.Presenze, 4));
+        celle.push_back(r.Prossimo >= 0 ? vb::ADestra(r.Prossimo, 4) : std::string("-"));
+        std::int64_t primi = 0;
+        for (std::int32_t c = 1; c <= static_cast<std::int32_t>(r.Cicli.size()); ++c) {
+            const std::int32_t f = r.Cicli[static_cast<std::size_t>(c - 1)];
+            if (c < raggr)
+                primi += f;
+            else
+                celle.push_back(vb::ADestra(c == raggr ? primi + f : f, 4));
+        }
+        testi.push_back(std::move(celle));
+    }
+    // Preset groups leave their delay and total plain; every other row has them coloured.
+    celleColorate_ = !formazioni || cboTipoNumeri.ListIndex() >= 10;
+    Mostra(testi);
+}
+
+void frmAmbataSortiECicli::Mostra(const std::vector<std::vector<std::string>>& righe) {
+    ListView.Clear();
+    for (const auto& r : righe) {
+        auto& riga = ListView.Add(r.empty() ? std::string() : r[0],
+                                  r.size() > 1 ? std::vector<std::string>(r.begin() + 1, r.end()) : std::vector<std::string>{});
+        riga.SetForeColor(Blu);
+        riga.SetBold(true);
+        if (celleColorate_) {
+            riga.SetCellStyle(1, RossoScuro);
+            riga.SetCellStyle(2, VerdeScuro);
+        }
+    }
+}
+
+std::vector<std::vector<std::string>> frmAmbataSortiECicli::RigheMostrate() const {
+    std::vector<std::vector<std::string>> v;
+    const int colonne = static_cast<int>(ListView.ColumnHeaders().size());
+    for (int r = 1; r <= ListView.Count(); ++r) {
+        std::vector<std::string> riga;
+        for (int c = 0; c < colonne; ++c) riga.push_back(ListView.CellText(r, c));
+        v.push_back(std::move(riga));
+    }
+    return v;
+}
+
+void frmAmbataSortiECicli::Tieni(const std::vector<bool>& resta) {
+    const auto righe = RigheMostrate();
+    std::vector<std::vector<std::string>> tenute;
+    for (std::size_t i = 0; i < righe.size() && i < resta.size(); ++i)
+        if (resta[i]) tenute.push_back(righe[i]);
+    Mostra(tenute);
+}
+
+std::optional<std::vector<std::vector<std::int32_t>>> frmAmbataSortiECicli::CicliMostrati(const char* troppi) {
+    const int cicli = static_cast<int>(ListView.ColumnHeaders().size()) - 6;
+    if (cicli < 2) {
+        ui::MsgBox("Numero di cicli insufficiente!", ui::vbExclamation, "Errore");
+        return std::nullopt;
+    }
+    if (cicli > 100) {
+        ui::MsgBox(troppi, ui::vbExclamation, "Errore");
+        return std::nullopt;
+    }
+    std::vector<std::vector<std::int32_t>> v;
+    for (const auto& riga : RigheMostrate()) {
+        std::vector<std::int32_t> u;
+        for (std::size_t c = 6; c < riga.size(); ++c) u.push_back(ValoreIntero(riga[c]));
+        v.push_back(std::move(u));
+    }
+    return v;
+}
+
+void frmAmbataSortiECicli::cmdCapo_Click() {
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    const std::int32_t a = ValoreIntero(txtCapo.Text());
+    if (a < 1 || a > 90) {
+        ui::MsgBox("Inserire correttamente il numero!", ui::vbExclamation, "Errore");
+        ui::Fuoco(txtCapo);
+        return;
+    }
+    // An empty list has nothing to keep or remove, like the sibling filters.
+    if (ListView.Count() == 0) return;
+    std::vector<std::string> testi;
+    for (const auto& r : RigheMostrate()) testi.push_back(r[0]);
+    const auto resta = FiltroCapo(testi, a, optCapo[0].Value());
+    Tieni(resta);
+    const auto tolte = std::count(resta.begin(), resta.end(), false);
+    ui::MsgBox("Sono state eliminate " + std::to_string(tolte) + " formazioni", ui::vbInformation, "Conferma");
+}
+
+void frmAmbataSortiECicli::cmdDuePresenzeCiclo_Click() {
+    if (ListView.Count() == 0) return;
+    const auto cicli = CicliMostrati("Possono essere presenti fino a 100 cicli!");
+    if (!cicli) return;
+    const std::int32_t k = ValoreIntero(txtFormazioni2.Text());
+    if (k < 1 || k > ListView.Count()) {
+        ui::MsgBox(k < 1 ? "Numero di formazioni non valido!" : "Numero di formazioni insufficiente!", ui::vbExclamation, "Errore");
+        ui::Fuoco(txtFormazioni2);
+        return;
+    }
+    Tieni(DuePresenzeCiclo(*cicli, k));
+}
+
+void frmAmbataSortiECicli::cmdCoperturaTotale_Click() {
+    if (lblCopertura.Caption() != "Mostra solo copertura totale dei cicli") {
+        if (cboSorteRicerca.ListIndex() == 0 && cboTipoNumeri.ListIndex() >= 1) {
+            cmdCalcola_Click();
+            return;
+        }
+        Mostra(ListViewOrdinPrincipale);
+        lblCopertura.SetCaption("Mostra solo copertura totale dei cicli");
+        return;
+    }
+    if (ListView.Count() == 0) return;
+    const auto cicli = CicliMostrati("Possono essere presenti max 100 cicli per la funzione copertura totale!");
+    if (!cicli) return;
+    ListViewOrdinPrincipale = RigheMostrate();
+    const auto copertura = CoperturaTotale(*cicli);
+    Tieni(copertura.Scelte);
+    const int tutti = static_cast<int>(cicli->front().size());
+    if (copertura.Coperti < tutti)
+        ui::MsgBox("Copertura totale impossibile (Coperti " + std::to_string(copertura.Coperti) + " su " + std::to_string(tutti) + ")",
+                   ui::vbInformation);
+    lblCopertura.SetCaption("Mostra tutti gli elementi");
+}
+
+void frmAmbataSortiECicli::cmdSelezionaTutti_Click() {
+    for (int m = 1; m <= 12; ++m) chkMese[m].SetValue(selezionaMesi_ ? 1 : 0);
+    cmdSelezionaTutti.SetCaption(selezionaMesi_ ? "cancella tutti" : "seleziona tutti");
+    selezionaMesi_ = !selezionaMesi_;
+}
+
+ElencoStampaCicli frmAmbataSortiECicli::ElencoStampa() const {
+    ElencoStampaCicli e;
+    e.Titolo = "Quintara - Frequenze cicliche su " + ElencoRuote;
+    e.Descrizione = lblDescrizioneJob.Caption();
+    e.Posizioni = common::ctx().TestoPosizioniDeterminate;
+    const std::string restrizioni = common::DescrizioneRestrizioni(true);
+    for (std::size_t da = 0; da <= restrizioni.size();) {
+        const auto a = restrizioni.find("\r\n", da);
+        e.Restrizioni.push_back(restrizioni.substr(da, a == std::string::npos ? std::string::npos : a - da));
+        if (a == std::string::npos) break;
+        da = a + 2;
+    }
+    for (const auto& h : ListView.ColumnHeaders()) e.Intestazioni.push_back(h.Text);
+    e.Righe = RigheMostrate();
+    e.Sorte = std::max(0, cboSorteRicerca.ListIndex());
+    e.Formazioni = cboTipoNumeri.ListIndex() >= 1;
+    return e;
+}
+
+void frmAmbataSortiECicli::cmdPrintToFile_Click() {
+    if (ListView.Count() == 0) return;
+    const std::string file = common::ChiediFileRapporto("Quintara Frequenze cicliche su " + ElencoRuote);
+    if (file.empty()) return;
+    common::ScriviRapporto(file, RigheRapportoCicli(ElencoStampa()));
+}
+
+void frmAmbataSortiECicli::cmdStampa_Click() {
+    if (ListView.Count() == 0) return;
+    const auto e = ElencoStampa();
+    const bool orizzontale = StampaOrizzontale(e);
+    const int larghezza = orizzontale ? 140 : 100, perPagina = orizzontale ? 40 : 60;
+    const int h = static_cast<int>(e.Intestazioni.size());
+    const int p2 = ColonnaRitardo(e.Sorte, e.Formazioni);
+    const int prima = PrimaColonnaUlteriore(h, (larghezza - (p2 + 14)) / 8);
+    common::StampaConDialogo([&](ui::Printer& p, int copie) {
+        p.Font.Name = "Courier New";
+        p.Font.Size = 10;
+        p.SetOrientation(orizzontale ? 2 : 1);
+        auto centrato = [&](const std::string& t) {
+            p.Tab(std::max(1, static_cast<int>(vb::Round((100.0 - static_cast<double>(t.size())) / 2))));
+            p.Print(t);
+        };
+        auto campi = [&](const std::vector<std::string>& c) {
+            const std::string riga = RigaCicli(c, p2, prima, 400);
+            p.Print(vb::RTrim(riga));
+        };
+        auto testata = [&] {
+            p.Font.Bold = true;
+            p.Print();
+            centrato(e.Titolo);
+            centrato(e.Descrizione);
+            if (!e.Posizioni.empty()) centrato(e.Posizioni);
+            p.Print();
+            p.Font.Bold = false;
+            for (const auto& r : e.Restrizioni) p.Print(r);
+            p.Tab(128);
+            p.Print("Pag. " + std::to_string(p.Page()));
+            p.Print();
+            auto intestazione = CampiIntestazione(e.Intestazioni);
+            intestazione[0] = "  " + intestazione[0];
+            campi(intestazione);
+            p.Print();
+        };
+        int k = 0;
+        for (int copia = 0; copia < copie; ++copia) {
+            testata();
+            for (const auto& r : e.Righe) {
+                campi(r);
+                if (++k == perPagina) {
+                    p.NewPage();
+                    testata();
+                    k = 0;
+                }
+            }
+        }
+        p.EndDoc();
+    });
+}
+
+void frmAmbataSortiECicli::cmdCalcola_Click() {
+    if (inCorso_) return;
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    auto& c = common::ctx();
+    c.FormCorrente = this;
+
+    const auto inizio = common::CercaEstrazione(DataPicker(DTPickerDa), false);
+    if (inizio.ErroreData) return;
+    EstrazioneInizio = inizio.EstrazioneTrovata;
+    DTPickerDa.SetValue(inizio.DataEstrazioneTrovata);
+    const auto fine = common::CercaEstrazione(DataPicker(DTPickerA), true);
+    if (fine.ErroreData) return;
+    EstrazioneFine = fine.EstrazioneTrovata;
+    DTPickerA.SetValue(fine.DataEstrazioneTrovata);
+    if (optPeriodo[2].Value() && EstrazioneFine < EstrazioneInizio) {
+        ui::MsgBox("Datafine minore della data inizio!", ui::vbExclamation);
+        ui::Fuoco(DTPickerA);
+        return;
+    }
+    QuanteRuote = common::ContaRuoteSelezionate(*this);
+    if (QuanteRuote == 0) return;
+    RuoteScelte = common::RuoteSelezionate(*this);
+    QuantePosizioni = common::ContaPosizioniDeterminate(*this);
+    if (QuantePosizioni == 0) return;
+    PosizioniScelte = common::SelezionaPosizioniDeterminate(*this);
+    std::int32_t pilota = 0;
+    if (chkPilota.Enabled() && Spuntata(chkPilota)) {
+        pilota = ValoreIntero(txtPilota.Text());
+        if (pilota < 1 || pilota > 90) {
+            ui::MsgBox("Inserire correttamente la spia pilota!", ui::vbExclamation, "Errore");
+            ui::Fuoco(txtPilota);
+            return;
+        }
+    }
+    DescrizionePeriodo = ControllaPeriodoECicli();
+    if (DescrizionePeriodo.empty()) return;
+    lblDescrizioneJob.SetCaption(DescrizionePeriodo);
+    ElencoRuote.clear();
+    for (std::size_t w = 1; w <= 11; ++w) {
+        if (!RuoteScelte[w]) continue;
+        ElencoRuote += c.NomiRuote[w] + " ";
+        if (c.PrimaEstrazioneRuota[w] > EstrazioneInizio) {
+            ui::MsgBox("Attenzione!\r\n\r\nUna o più delle ruote selezionate non ha effettuato estrazioni nel periodo indicato!\r\n"
+                       "Le informazioni sulla media e sulle uscite teoriche non potranno essere corrette.",
+                       ui::vbExclamation);
+            break;
+        }
+    }
+    lblCopertura.SetCaption("Mostra solo copertura totale dei cicli");
+
+    const auto sorte = static_cast<Sorte>(std::max(0, cboSorteRicerca.ListIndex()));
+    ParametriCicli p;
+    p.Inizio = EstrazioneInizio;
+    p.Fine = EstrazioneFine;
+    p.Tipo = sorte;
+    p.Ruote = RuoteScelte;
+    p.Posizioni = PosizioniScelte;
+    p.Divisione = optSuddivisione[1].Value() ? Suddivisione::Mesi : Suddivisione::Cicli;
+    p.EstrazioniPerCiclo = EstrazioniPerCiclo;
+    p.Pilota = pilota;
+    p.Mesi = MesiScelti;
+    p.Raggruppa = Spuntata(chkRaggruppa);
+    p.OnniPresenti = Spuntata(chkOnniPresenti);
+    QuantiRisultati = ValoreIntero(cboQuantiRisultati.Text());
+    p.QuantiRisultati = QuantiRisultati;
+    p.Filtro = common::FiltroCorrente();
+    int sortKey = 2, sortOrder = 1;
+    if (optOrdinamento[0].Value()) p.Ordine = Criterio::Ritardo, sortKey = 1;
+    if (optOrdinamento[1].Value()) p.Ordine = Criterio::Frequenza, sortKey = 2;
+    if (optOrdinamento[2].Value()) p.Ordine = Criterio::FrequenzaMese, p.Mese = cboMese.ListIndex() + 1, sortKey = cboMese.ListIndex() + 6;
+    if (optOrdinamento[3].Value()) p.Ordine = Criterio::Numerico, sortKey = 0, sortOrder = 0;
+    if (optOrdinamento[4].Value()) p.Ordine = Criterio::Presenze, sortKey = 4;
+    auto& piattaforma = ui::app().platform();
+    p.Stop = [&piattaforma] { return piattaforma.EscPressed(); };
+
+    const bool formazioni = sorte == Sorte::Estratti && cboTipoNumeri.ListIndex() >= 1;
+    std::vector<FormazioneCiclica> elementi;
+    bool omogenee = true;
+    std::size_t dimensione = 0;
+    if (formazioni) {
+        if (cboTipoNumeri.ListIndex() >= 10) {
+            for (int r = 1; r <= ListViewElementi.Count(); ++r) {
+                const std::string& testo = ListViewElementi.Item(r).SubItem(1);
+                FormazioneCiclica f;
+                f.Testo = testo.size() > 15 ? "  " + vb::ADestra(r, 2) : " " + testo;
+                for (int n : common::NumeriDaTesto(testo)) f.Numeri.push_back(n);
+                if (r == 1) dimensione = f.Numeri.size();
+                if (f.Numeri.size() != dimensione && omogenee) {
+                    omogenee = false;
+                    ui::MsgBox("Attenzione! Le formazioni selezionate non sono omogenee!", ui::vbInformation);
+                }
+                elementi.push_back(std::move(f));
+            }
+        } else {
+            for (int g = 0; g <= 10; ++g) {
+                if (!lblDescrizioneFormazione[g].Enabled()) continue;
+                const std::string& testo = lblDescrizioneFormazione[g].Caption();
+                FormazioneCiclica f;
+                f.Testo = testo.size() > 12 ? "  " + vb::ADestra(g, 2) : " " + testo;
+                for (const auto n : LeggiGruppo(lblDescrizioneFormazione[g].ToolTipText())) f.Numeri.push_back(n);
+                elementi.push_back(std::move(f));
+            }
+        }
+    }
+
+    inCorso_ = true;
+    AbilitaInput(false);
+    ProgressBar1.SetCaption("");
+    ProgressBar1.SetMax(PerAmbo(sorte) ? 100 : 90);
+    ProgressBar1.SetValue(0);
+    auto risultato = formazioni ? CalcolaFormazioniCicliche(c.Estrazioni.Tutti(), p, elementi)
+                                : CalcolaFrequenzeCicliche(c.Estrazioni.Tutti(), p);
+    AbilitaInput(true);
+    inCorso_ = false;
+    if (!risultato.Errore.empty()) {
+        ui::MsgBox(risultato.Errore, ui::vbExclamation);
+        ProgressBar1.SetValue(0);
+        return;
+    }
+    Risultato = std::move(risultato);
+    NumeroCicli = Risultato.NumeroCicli;
+
+    ImpostaColonne(sorte);
+    lstInfo.Clear();
+    const bool mesi = optSuddivisione[1].Value();
+    const std::string v = std::to_string(Risultato.EstrazioniValide), cc = std::to_string(NumeroCicli);
+    if (mesi)
+        lstInfo.AddItem(v + " estrazioni");
+    else if (EstrazioniCicloInCorso > 0)
+        lstInfo.AddItem(v + " estrazioni - " + cc + " cicli  (" + cc + "' in corso da " + std::to_string(EstrazioniCicloInCorso) +
+                        " estrazioni)");
+    else if (Spuntata(chkPilota))
+        lstInfo.AddItem(v + " estrazioni - " + cc + " cicli dopo la sortita della spia pilota");
+    else
+        lstInfo.AddItem(v + " estrazioni - " + cc + " cicli");
+
+    DivisoreTeorico = cicliche::DivisoreTeorico(sorte, QuantePosizioni, QuanteRuote);
+    auto teoriche = [&](double perCiclo, double totali) {
+        if (!mesi) lstInfo.AddItem("Media teorica per ciclo : " + vb::Format(perCiclo, "#0.0", true));
+        lstInfo.AddItem("Sortite teoriche totali : " + vb::Format(totali, "#0.0", true));
+    };
+    if (!formazioni && pilota == 0 && DivisoreTeorico > 0)
+        teoriche(EstrazioniPerCiclo / DivisoreTeorico, Risultato.EstrazioniValide / DivisoreTeorico);
+    if (formazioni && omogenee && !Risultato.Interrotto && !elementi.empty()) {
+        const double s = static_cast<double>(elementi.back().Numeri.size());
+        const double fattore = 18.0;
+        teoriche(EstrazioniPerCiclo / fattore * QuanteRuote * (QuantePosizioni / 5.0) * s,
+                 Risultato.EstrazioniValide / fattore * QuanteRuote * (QuantePosizioni / 5.0) * s);
+    }
+
+    MostraRisultati(Risultato.Righe, formazioni);
+    if (sorte == Sorte::Estratti && !formazioni) {
+        for (const auto& r : Risultato.RigheAssenza) lstInfo.AddItem(r);
+        for (const auto& r : Risultato.RigheMassimo) lstInfo.AddItem("Max" + r);
+    }
+    ListView.SetSortKey(sortKey);
+    ListView.SetSortOrder(sortOrder);
+    ListView.SetSorted(true);
+    ProgressBar1.SetValue(ProgressBar1.Max());
+    if (Risultato.Interrotto) {
+        // A list cut short by Esc must not pass for a complete one.
+        lstInfo.AddItem("Elaborazione interrotta: elenco incompleto");
+        ProgressBar1.SetCaption("ELABORAZIONE INTERROTTA");
+    }
+}
+
+} // namespace forecast

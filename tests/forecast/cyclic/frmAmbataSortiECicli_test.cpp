@@ -1,0 +1,271 @@
+// The cyclic frequency window driven as the user drives it, on fifteen draws of Bari: 70 to
+// 73 in every draw, 5 in draws 1, 5, 9 and 13, 7 in draws 2 and 3, 60 in the others;
+// cycles of 3 draws over the first twelve, so draws 13 to 15 are the next cycle.
+#include "ArchiviProva.h"
+#include "ambata/FinestreProva.h"
+#include "RigheStampate.h"
+#include "bets/wagers/frmGiocate.h"
+#include "common/clsIni.h"
+#include "forecast/cyclic/frmAmbataSortiECicli.h"
+
+namespace {
+
+std::vector<common::RecordEstrazione> Quindici() {
+    const char* date[] = {"03/01/2006", "05/01/2006", "07/01/2006", "10/01/2006", "12/01/2006",
+                          "14/01/2006", "17/01/2006", "19/01/2006", "21/01/2006", "24/01/2006",
+                          "26/01/2006", "28/01/2006", "31/01/2006", "02/02/2006", "04/02/2006"};
+    std::vector<common::RecordEstrazione> a;
+    for (int k = 1; k <= 15; ++k) {
+        const int x = k % 4 == 1 ? 5 : (k == 2 || k == 3) ? 7 : 60;
+        a.push_back(prova::Estrazione(date[k - 1], {{x, 70, 71, 72, 73}}));
+    }
+    return a;
+}
+
+class CicliFinestra : public prova::Cartella {
+protected:
+    void Apri(const std::string& formazioni = {}) {
+        Lotto(Quindici());
+        if (!formazioni.empty()) {
+            std::filesystem::create_directories(dir / "Datiutente");
+            testsupport::WriteFile(dir / "Datiutente/FormazioniPersonali.ind", formazioni);
+        }
+        finestreprova::RegistraFinestre();
+        Esegui("open frmAmbataSortiECicli\n");
+    }
+    void Periodo() {
+        Esegui("set frmAmbataSortiECicli.chkRuota(0) 0\n"
+               "set frmAmbataSortiECicli.chkRuota(1) 1\n"
+               "set frmAmbataSortiECicli.chkRuota(11) 0\n"
+               "set frmAmbataSortiECicli.optPeriodo(2) 1\n"
+               "set frmAmbataSortiECicli.DTPickerDa 03/01/2006\n"
+               "set frmAmbataSortiECicli.DTPickerA 28/01/2006\n"
+               "set frmAmbataSortiECicli.txtEstrazioniPerCiclo 3\n"
+               "set frmAmbataSortiECicli.cboQuantiRisultati 10\n");
+    }
+    forecast::frmAmbataSortiECicli& f() { return ui::form<forecast::frmAmbataSortiECicli>(); }
+    std::vector<std::string> Info() {
+        std::vector<std::string> v;
+        for (int i = 0; i < f().lstInfo.ListCount(); ++i) v.push_back(f().lstInfo.List(i));
+        return v;
+    }
+    std::vector<std::string> Riga(const std::string& testo) {
+        for (int r = 1; r <= f().ListView.Count(); ++r) {
+            if (f().ListView.CellText(r, 0) != testo) continue;
+            std::vector<std::string> v;
+            for (int c = 1; c < static_cast<int>(f().ListView.ColumnHeaders().size()); ++c) v.push_back(f().ListView.CellText(r, c));
+            return v;
+        }
+        return {};
+    }
+};
+
+TEST_F(CicliFinestra, NumbersInCyclesOfThreeDraws) {
+    Apri();
+    EXPECT_EQ(f().cboSorteRicerca.ListIndex(), 0);
+    EXPECT_EQ(f().cboQuantiRisultati.Text(), "100");
+    Periodo();
+    Esegui("click frmAmbataSortiECicli.cmdCalcola\n");
+    EXPECT_EQ(f().lblDescrizioneJob.Caption(), "Dal 03/01/2006 al 28/01/2006 in 4 cicli da 3 estrazioni");
+    const auto info = Info();
+    ASSERT_GE(info.size(), 5u);
+    EXPECT_EQ(info[0], "12 estrazioni - 4 cicli");
+    EXPECT_EQ(info[1], "Media teorica per ciclo : 0,2");
+    EXPECT_EQ(info[2], "Sortite teoriche totali : 0,7");
+    // Every number never drawn is absent for the four cycles; 70 to 73 and 60 came out three
+    // times in one cycle.
+    EXPECT_EQ(info[3], "Assente per    4 cicli consecutivi: n. 90");
+    EXPECT_EQ(info.back(), "Max   3 presenze: n. 60 nel     4' ciclo");
+    ASSERT_EQ(f().ListView.ColumnHeaders().size(), 10u);
+    EXPECT_EQ(f().ListView.ColumnHeaders()[6].Text, "1' C");
+    EXPECT_EQ(f().ListView.Count(), 10);
+    EXPECT_EQ(f().ListView.CellText(5, 0), "  60");
+    EXPECT_EQ(Riga("  60"), (std::vector<std::string>{"   0", "   7", "1,75", "   3", "   2", "   0", "   2", "   2", "   3"}));
+    EXPECT_EQ(Riga("  05"), (std::vector<std::string>{"   3", "   3", "0,75", "   3", "   1", "   1", "   1", "   1", "   0"}));
+    EXPECT_EQ(f().ProgressBar1.Value(), f().ProgressBar1.Max());
+
+    // Ordered by delay: the never drawn numbers first, 12 draws each.
+    Esegui("set frmAmbataSortiECicli.optOrdinamento(0) 1\nclick frmAmbataSortiECicli.cmdCalcola\n");
+    EXPECT_EQ(f().ListView.CellText(1, 1), "  12");
+    EXPECT_EQ(f().ListView.SortKey(), 1);
+}
+
+TEST_F(CicliFinestra, QuartinePerAmboWithTheAllCyclesFilterAndEsc) {
+    Apri();
+    Periodo();
+    Esegui("set frmAmbataSortiECicli.cboSorteRicerca #6\n"
+           "set frmAmbataSortiECicli.optOrdinamento(3) 1\n"
+           "click frmAmbataSortiECicli.cmdCalcola\n");
+    EXPECT_FALSE(f().chkPosDet.Enabled());
+    ASSERT_EQ(f().ListView.Count(), 10);
+    EXPECT_EQ(f().ListView.CellText(1, 0), "01-02-03-04");
+    EXPECT_EQ(f().ListView.ColumnHeaders()[0].Text, "Quartina");
+    // Only quartine with an ambo in every cycle: two of 70 to 73.
+    Esegui("set frmAmbataSortiECicli.chkOnniPresenti 1\nclick frmAmbataSortiECicli.cmdCalcola\n");
+    EXPECT_EQ(f().ListView.CellText(1, 0), "01-02-70-71");
+    EXPECT_EQ(f().ListView.CellText(1, 2), "  12");
+
+    // Esc cuts the run short, and the window says the list is incomplete.
+    Esegui("esc\nclick frmAmbataSortiECicli.cmdCalcola\n");
+    EXPECT_EQ(Info().back(), "Elaborazione interrotta: elenco incompleto");
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+}
+
+std::string NessunMese() {
+    std::string s = "set frmAmbataSortiECicli.optSuddivisione(1) 1\n";
+    for (int m = 1; m <= 12; ++m) s += "set frmAmbataSortiECicli.chkMese(" + std::to_string(m) + ") 0\n";
+    return s;
+}
+
+TEST_F(CicliFinestra, RefusalsLeaveTheLastList) {
+    Apri();
+    Periodo();
+    Esegui("click frmAmbataSortiECicli.cmdCalcola\n");
+    const int righe = f().ListView.Count();
+    struct Caso {
+        std::string righe, messaggio;
+    };
+    const Caso casi[] = {
+        {"set frmAmbataSortiECicli.DTPickerDa 28/01/2006\nset frmAmbataSortiECicli.DTPickerA 10/01/2006\n",
+         "Datafine minore della data inizio!"},
+        {"set frmAmbataSortiECicli.DTPickerDa 28/01/2006\nset frmAmbataSortiECicli.cboSorteRicerca #4\n",
+         "La data fine ricerca non può essere inferiore alla data inizio "},
+        {"set frmAmbataSortiECicli.chkPilota 1\nset frmAmbataSortiECicli.txtPilota 95\n", "Inserire correttamente la spia pilota!"},
+        {"set frmAmbataSortiECicli.txtEstrazioniPerCiclo 1\n", "Inserire un numero valido di estrazioni !"},
+        {NessunMese(), "Selezionare almeno un mese da considerare !"},
+    };
+    for (const auto& c : casi) {
+        Esegui("close frmAmbataSortiECicli\nopen frmAmbataSortiECicli\n");
+        Periodo();
+        Esegui("click frmAmbataSortiECicli.cmdCalcola\n");
+        const auto prima = Messaggi().size();
+        Esegui(c.righe + "click frmAmbataSortiECicli.cmdCalcola\n");
+        ASSERT_EQ(Messaggi().size(), prima + 1) << c.messaggio;
+        EXPECT_EQ(Messaggi().back(), c.messaggio);
+        EXPECT_EQ(f().ListView.Count(), righe) << c.messaggio;
+    }
+}
+
+TEST_F(CicliFinestra, ChoicesAreKeptUnderOptions) {
+    Apri();
+    Esegui("set frmAmbataSortiECicli.cboSorteRicerca #2\n"
+           "set frmAmbataSortiECicli.optSuddivisione(1) 1\n"
+           "set frmAmbataSortiECicli.chkMese(1) 1\n"
+           "set frmAmbataSortiECicli.chkMese(3) 1\n"
+           "set frmAmbataSortiECicli.optOrdinamento(2) 1\n"
+           "set frmAmbataSortiECicli.cboMese #2\n"
+           "set frmAmbataSortiECicli.optPeriodo(0) 1\n"
+           "set frmAmbataSortiECicli.txtNumeroEstrazioni 0\n"
+           "close frmAmbataSortiECicli\n");
+    EXPECT_EQ(common::LeggiIni("", "Options", "CicliSorteRicerca", ""), "2");
+    EXPECT_EQ(common::LeggiIni("", "Options", "CicliOptSuddivisioneMesi", ""), "101000000000");
+    EXPECT_EQ(common::LeggiIni("", "Options", "CicliNEstrazioni", ""), "180");
+    EXPECT_EQ(common::LeggiIni("", "Options", "CicliOptSuddivisioneRaggrupopamento", ""), "1");
+    Esegui("open frmAmbataSortiECicli\n");
+    EXPECT_EQ(f().cboSorteRicerca.ListIndex(), 2);
+    EXPECT_TRUE(f().optSuddivisione[1].Value());
+    EXPECT_TRUE(f().optOrdinamento[2].Value());
+    EXPECT_EQ(f().cboMese.ListIndex(), 2);
+    EXPECT_EQ(f().chkMese[2].Value(), 0);
+    EXPECT_FALSE(f().cboTipoNumeri.Enabled());
+}
+
+TEST_F(CicliFinestra, PresetGroupsAndPersonalFormations) {
+    Apri(prova::RecordFormazione("Mia", "1", {5, 7}) + prova::RecordFormazione("Mia", "2", {60, 70, 71}));
+    ASSERT_EQ(f().cboTipoNumeri.ListCount(), 11);
+    Periodo();
+    Esegui("set frmAmbataSortiECicli.cboTipoNumeri #1\nclick frmAmbataSortiECicli.cmdCalcola\n");
+    EXPECT_EQ(f().ListView.Count(), 9);
+    EXPECT_EQ(f().ListView.ColumnHeaders()[0].Text, "Decina Natur");
+    // 71 to 73 make the group of label 7 (71-80) the most frequent.
+    EXPECT_EQ(f().ListView.CellText(1, 0), "   7");
+    Esegui("set frmAmbataSortiECicli.cboTipoNumeri Mia\nclick frmAmbataSortiECicli.cmdCalcola\n");
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Attenzione! Le formazioni selezionate non sono omogenee!"}));
+    ASSERT_EQ(f().ListView.Count(), 2);
+    EXPECT_EQ(Riga(" 60.70.71"), (std::vector<std::string>{"   0", "  31", "7,75", "   4", "-", "   6", "   8", "   8", "   9"}));
+    EXPECT_EQ(Info().size(), 1u); // no theoretical lines for elements of different sizes
+}
+
+TEST_F(CicliFinestra, AnInvalidFormationsFileKeepsTheWindowClosed) {
+    Apri(std::string(34, 'x'));
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Archivio Formazioni non valido!"}));
+    EXPECT_FALSE(ui::isLoaded<forecast::frmAmbataSortiECicli>());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CicliFinestra, FiltersCoverageReportAndPlay) {
+    Apri();
+    Periodo();
+    Esegui("set frmAmbataSortiECicli.cboSorteRicerca #1\nclick frmAmbataSortiECicli.cmdCalcola\n");
+    ASSERT_EQ(f().ListView.Count(), 10);
+    // Pairs holding 70: the others go, and the message counts them.
+    Esegui("set frmAmbataSortiECicli.txtCapo 70\nclick frmAmbataSortiECicli.cmdCapo\n");
+    EXPECT_EQ(Messaggi().back(), "Sono state eliminate 6 formazioni");
+    ASSERT_EQ(f().ListView.Count(), 4);
+    for (int r = 1; r <= 4; ++r) EXPECT_NE(f().ListView.CellText(r, 0).find("70"), std::string::npos);
+    Esegui("set frmAmbataSortiECicli.txtCapo 91\nclick frmAmbataSortiECicli.cmdCapo\n");
+    EXPECT_EQ(Messaggi().back(), "Inserire correttamente il numero!");
+
+    // Every pair left comes out in every cycle: the first one covers them all; then back.
+    Esegui("click frmAmbataSortiECicli.cmdCoperturaTotale\n");
+    EXPECT_EQ(f().ListView.Count(), 1);
+    EXPECT_EQ(f().lblCopertura.Caption(), "Mostra tutti gli elementi");
+    Esegui("click frmAmbataSortiECicli.cmdCoperturaTotale\n");
+    EXPECT_EQ(f().ListView.Count(), 4);
+    EXPECT_EQ(f().lblCopertura.Caption(), "Mostra solo copertura totale dei cicli");
+
+    const auto file = dir / "cicli.txt";
+    Esegui("answer save " + file.string() + "\nclick frmAmbataSortiECicli.cmdPrintToFile\n");
+    const auto testo = prova::RigheCrLf(testsupport::ReadFile(file));
+    ASSERT_GE(testo.size(), 9u);
+    EXPECT_EQ(testo[1], "Quintara - Frequenze cicliche su " + f().ElencoRuote);
+    EXPECT_EQ(testo[2], "Dal 03/01/2006 al 28/01/2006 in 4 cicli da 3 estrazioni");
+    EXPECT_EQ(testo.back().size(), 150u);
+    EXPECT_EQ(testo.back().substr(0, 7), f().ListView.CellText(4, 0));
+
+    Esegui("click frmAmbataSortiECicli.cmdGioca\nclick frmAmbataSortiECicli.cmdHelp\n");
+    EXPECT_TRUE(ui::isLoaded<bets::frmGiocate>());
+    EXPECT_EQ(platform.EventsOf("Help").back().args.at(1), "2085");
+}
+
+TEST_F(CicliFinestra, MonthButtonClearsThenTicksEveryMonth) {
+    Apri();
+    Esegui("set frmAmbataSortiECicli.optSuddivisione(1) 1\nclick frmAmbataSortiECicli.cmdSelezionaTutti\n");
+    EXPECT_EQ(f().cmdSelezionaTutti.Caption(), "seleziona tutti");
+    EXPECT_EQ(f().chkMese[5].Value(), 0);
+    Esegui("click frmAmbataSortiECicli.cmdSelezionaTutti\n");
+    EXPECT_EQ(f().cmdSelezionaTutti.Caption(), "cancella tutti");
+    for (int m = 1; m <= 12; ++m) EXPECT_EQ(f().chkMese[m].Value(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CicliFinestra, PilotCyclesAndMonths) {
+    Apri();
+    Periodo();
+    // 5 comes out in draws 1, 5 and 9: three cycles of the three draws after each.
+    Esegui("set frmAmbataSortiECicli.chkPilota 1\nset frmAmbataSortiECicli.txtPilota 5\n"
+           "click frmAmbataSortiECicli.cmdCalcola\n");
+    EXPECT_FALSE(f().optSuddivisione[1].Enabled());
+    EXPECT_EQ(f().lblDescrizioneJob.Caption(), "Dal 03/01/2006 al 28/01/2006");
+    ASSERT_GE(f().lstInfo.ListCount(), 2);
+    EXPECT_EQ(f().lstInfo.List(0), "12 estrazioni - 3 cicli dopo la sortita della spia pilota");
+    EXPECT_EQ(f().lstInfo.List(1).rfind("Assente", 0), 0u); // no theoretical lines with a pilot
+    EXPECT_EQ(Riga("  60")[4], "-");                         // no next cycle after pilot cycles
+
+    // Months: every draw of the period falls in January 2006.
+    Esegui("set frmAmbataSortiECicli.chkPilota 0\nset frmAmbataSortiECicli.optSuddivisione(1) 1\n"
+           "click frmAmbataSortiECicli.cmdSelezionaTutti\nclick frmAmbataSortiECicli.cmdSelezionaTutti\n"
+           "click frmAmbataSortiECicli.cmdCalcola\n");
+    EXPECT_EQ(f().lblDescrizioneJob.Caption(), "Dal 03/01/2006 al 28/01/2006 con suddivisione in mesi ");
+    EXPECT_EQ(f().lstInfo.List(0), "12 estrazioni");
+    ASSERT_EQ(f().ListView.ColumnHeaders().size(), 7u);
+    EXPECT_EQ(f().ListView.ColumnHeaders()[6].Text, "gen 06");
+}
+
+} // namespace
