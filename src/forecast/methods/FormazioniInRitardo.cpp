@@ -191,27 +191,19 @@ void ValutaTipi(Tipi& t, SorteFormazioni sorte, int ruote, const AmbiFamiglie& f
         }
         t.Valuta(g, 136.6);
     }
-    g.clear();
-    for (int q = 1; q <= 8; ++q) {
-        const auto a = QuartinaRadicale(q);
-        const std::vector<int> m(a.begin(), a.end());
-        g.push_back(t.Gruppo("Quartina rad. " + vb::ADestra(q, 2), NumeriATre(m), m));
-    }
-    t.Valuta(g, media(2937, 70.3));
-    g.clear();
-    for (int c = 1; c <= 18; ++c) {
-        const auto a = CinquinaPentagonale(c);
-        const std::vector<int> m(a.begin(), a.end());
-        g.push_back(t.Gruppo("Cinquina pent." + vb::ADestra(c, 2), NumeriATre(m), m));
-    }
-    t.Valuta(g, media(1175, 43.6));
-    g.clear();
-    for (int c = 1; c <= 15; ++c) {
-        const auto a = SestinaEsagonale(c);
-        const std::vector<int> m(a.begin(), a.end());
-        g.push_back(t.Gruppo("Sestina esag. " + vb::ADestra(c, 2), NumeriATre(m), m));
-    }
-    t.Valuta(g, media(588, 29.3));
+    // The fixed groups numbered from 1, their number right-aligned in two after the type word.
+    auto fisse = [&](const char* tipo, int quanti, auto gruppo, double costante) {
+        std::vector<GruppoCandidato> v;
+        for (int i = 1; i <= quanti; ++i) {
+            const auto a = gruppo(i);
+            const std::vector<int> m(a.begin(), a.end());
+            v.push_back(t.Gruppo(tipo + vb::ADestra(i, 2), NumeriATre(m), m));
+        }
+        t.Valuta(v, costante);
+    };
+    fisse("Quartina rad. ", 8, QuartinaRadicale, media(2937, 70.3));
+    fisse("Cinquina pent.", 18, CinquinaPentagonale, media(1175, 43.6));
+    fisse("Sestina esag. ", 15, SestinaEsagonale, media(588, 29.3));
 }
 
 } // namespace
