@@ -60,6 +60,12 @@ TEST_F(MetodoRiFreFinestra, TheStoredTypeAndTheTypeChangeSetColumnsAndCounts) {
     Esegui("close frmMetodoRiFre\n");
     EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "RiFreTipo", ""), "0");
     EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "RiFreCicli", ""), "540");
+
+    // Minimised, it keeps nothing: the stored type stays.
+    Esegui("open frmMetodoRiFre\nset frmMetodoRiFre.cboScelta \"Ambi a tutte\"\n");
+    f().SetWindowState(1);
+    Esegui("close frmMetodoRiFre\n");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "RiFreTipo", ""), "0");
 }
 
 TEST_F(MetodoRiFreFinestra, WindowsTooShortOrBeforeTheFirstDrawAreRefused) {
