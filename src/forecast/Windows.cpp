@@ -22,6 +22,10 @@
 #include "forecast/scoring/frmKestrel.h"
 #include "forecast/scoring/frmKestrel10eLotto.h"
 #include "forecast/scoring/frmKestrelSuperenalotto.h"
+// MetodoRiFre
+#include "forecast/methods/frmMetodoRiFre.h"
+// PrevisioneTerni, PrevisioneAmbi
+#include "forecast/methods/FinestraFormazioni.h"
 
 namespace forecast {
 
@@ -48,6 +52,11 @@ void RegisterForecastWindows() {
     ui::RegisterForm<frmKestrel>(ui::Instancing::Single);
     ui::RegisterForm<frmKestrel10eLotto>(ui::Instancing::Single);
     ui::RegisterForm<frmKestrelSuperenalotto>(ui::Instancing::Single);
+    // MetodoRiFre
+    ui::RegisterForm<frmMetodoRiFre>(ui::Instancing::Single);
+    // PrevisioneTerni, PrevisioneAmbi
+    ui::RegisterForm<frmPrevisioneTerni>(ui::Instancing::Single);
+    ui::RegisterForm<frmPrevisioneAmbi>(ui::Instancing::Single);
 }
 
 } // namespace forecast

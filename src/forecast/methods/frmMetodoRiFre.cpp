@@ -1,0 +1,225 @@
+#include "forecast/methods/frmMetodoRiFre.h"
+
+#include "bets/wagers/GiocaNumeri.h"
+#include "common/ArchivioLotto.h"
+#include "common/CMouse.h"
+#include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/clsIni.h"
+#include "common/frmDati.h"
+#include "common/modSettaggi.h"
+#include "forecast/methods/NavigazioneEstrazioni.h"
+#include "stats/shared/ControlliComuni.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Palette.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+
+namespace forecast {
+
+namespace {
+
+constexpr int LarghezzaRuota = 1100;
+
+} // namespace
+
+frmMetodoRiFre::frmMetodoRiFre() : ui::Form(FormName) {
+    SetCaption("Metodo Ritardo/Frequenza");
+    SetClientSize(9840, 7820);
+    cboScelta.Style = 2;
+    cboScelta.AddItem("Ambate");
+    cboScelta.AddItem("Ambi a tutte");
+    chkUlRi.SetToolTipText("Se spuntata, considera l'ultimo ritardo conseguito");
+    auto& lista = ListView[0];
+    lista.AddColumn("Posiz.", 800);
+    lista.AddColumn("Ruota", LarghezzaRuota);
+    lista.AddColumn("Numero", 900, 2);
+    lista.AddColumn("Ritardo att.", 1100, 2);
+    lista.AddColumn("Frequenza", 1000, 2);
+    lista.AddColumn("Ultimo rit.", 1000, 2);
+    lista.AddColumn("(Punti)", 900, 2);
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+
+    FormLoad = [this] { Form_Load(); };
+    Activate = [this] { Form_Activate(); };
+    FormUnload = [this](int&) { Form_Unload(); };
+    cboScelta.Click = [this] { cboScelta_Change(); };
+    cboScelta.Change = [this] { cboScelta_Change(); };
+    cboEstrazioni.Click = [this] { cboEstrazioni_Change(); };
+    cboEstrazioni.Change = [this] { cboEstrazioni_Change(); };
+    cboEstrazioni.KeyPress = [this](int& k) { cboEstrazioni_KeyPress(k); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdPrecedente.Click = [this] { metodi::SpostaEstrazione(DTPickerA, -1); };
+    cmdSuccessiva.Click = [this] { metodi::SpostaEstrazione(DTPickerA, 1); };
+    cmdUltima.Click = [this] { metodi::UltimaEstrazione(DTPickerA); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cmdGioca.Click = [] { bets::MostraGiocate(); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(6130); };
+    lista.ColumnClick = [this](int c) { stats::OrdinaAlClic(ListView[0], c); };
+}
+
+rifre::TipoRiFre frmMetodoRiFre::Tipo() const {
+    return cboScelta.Text() == "Ambate" ? rifre::TipoRiFre::Ambate : rifre::TipoRiFre::Ambi;
+}
+
+void frmMetodoRiFre::Form_Load() {
+    cboEstrazioni.SetText(common::LeggiIni("Quintara11", "Settings", "RiFreCicli", "100"));
+    // Choosing the type refills the count list, so the stored count is kept but not shown.
+    cboScelta.SetListIndex(vb::Val(common::LeggiIni("Quintara11", "Settings", "RiFreTipo", "0")) != 0 ? 1 : 0);
+    ListView[0].SetSortOrder(1);
+    auto& c = common::ctx();
+    c.FormCorrente = this;
+    common::PosizionaForm(*this, c.PosizioneCentrata);
+    common::CaricaSettaggiRicerca(false);
+}
+
+void frmMetodoRiFre::Form_Activate() {
+    if (Attivata) return;
+    Attivata = true;
+    IgnoraCambio = true;
+    EstrazioniFinestra = static_cast<std::int32_t>(vb::Round(vb::Val(cboEstrazioni.Text())));
+    CaricaEstrazioniRiFre(Tipo() == rifre::TipoRiFre::Ambi);
+    IgnoraCambio = false;
+    AggiornaCicli();
+    common::ImpostaColoriForm(*this);
+}
+
+void frmMetodoRiFre::Form_Unload() {
+    if (WindowState() == 1) return; // minimised: nothing is saved
+    common::SalvaPosizioneForm(*this);
+    common::ScriviIni("Quintara11", "Settings", "RiFreCicli",
+                      std::to_string(static_cast<long long>(vb::Round(vb::Val(cboEstrazioni.Text())))));
+    common::ScriviIni("Quintara11", "Settings", "RiFreTipo", Tipo() == rifre::TipoRiFre::Ambate ? "0" : "1");
+}
+
+void frmMetodoRiFre::CaricaEstrazioniRiFre(bool ambi) {
+    static const std::vector<const char*> Ambate{"360", "540", "720", "900", "1350", "1800", "2700", "3600", "4500", "5400"};
+    static const std::vector<const char*> Ambi{"800", "1200", "1600", "2000", "3000", "4000", "6000"};
+    cboEstrazioni.Clear();
+    for (const char* v : ambi ? Ambi : Ambate) cboEstrazioni.AddItem(v);
+    cboEstrazioni.SetText(ambi ? Ambi.front() : Ambate.front());
+}
+
+void frmMetodoRiFre::AggiornaCicli() {
+    const double cicli = static_cast<double>(EstrazioniFinestra) / rifre::EstrazioniCiclo(Tipo());
+    lblEstrazioni.SetCaption("(" + vb::Format(cicli, "###0.00", true) + " cicli)");
+}
+
+void frmMetodoRiFre::cboScelta_Change() {
+    const bool ambi = Tipo() == rifre::TipoRiFre::Ambi;
+    auto& colonne = ListView[0].ColumnHeaders();
+    colonne[1].Width = ambi ? 0 : LarghezzaRuota;
+    colonne[2].Text = ambi ? "Ambo" : "Numero";
+    CaricaEstrazioniRiFre(ambi);
+    AggiornaCicli();
+    ListView[0].Clear();
+}
+
+void frmMetodoRiFre::cboEstrazioni_Change() {
+    if (IgnoraCambio) {
+        IgnoraCambio = false;
+        return;
+    }
+    const double v = vb::Round(vb::Val(cboEstrazioni.Text()));
+    EstrazioniFinestra = static_cast<std::int32_t>(std::clamp(v, -2e9, 2e9));
+    AggiornaCicli();
+    ListView[0].Clear();
+}
+
+void frmMetodoRiFre::cboEstrazioni_KeyPress(int& KeyAscii) {
+    KeyAscii = common::FiltraTastoNumerico(static_cast<std::int16_t>(KeyAscii), false, false);
+    if (KeyAscii < 32) return;
+    std::string cifre;
+    for (char ch : ui::form<common::frmDati>().lblQuanteEstrazioni.Caption())
+        if (ch >= '0' && ch <= '9') cifre += ch;
+    if (vb::Val(cboEstrazioni.Text() + static_cast<char>(KeyAscii)) > vb::Val(cifre)) {
+        ui::MsgBox("Non è possibile oltrepassere il n. estrazioni selezionate nel pannello impostazioni", ui::vbOKOnly);
+        KeyAscii = 0;
+    }
+}
+
+void frmMetodoRiFre::cmdCalcola_Click() {
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+    ListView[0].Clear();
+    rifre::ParametriRiFre p;
+    p.Tipo = Tipo();
+    if (vb::Val(cboEstrazioni.Text()) < rifre::FinestraMinima(p.Tipo)) {
+        ui::MsgBox("E' necessario selezionare almeno 20 cicli estrattivi", ui::vbOKOnly);
+        return;
+    }
+    common::Periodo periodo;
+    if (!common::LeggiPeriodo(nullptr, DTPickerA, periodo, {.SpostaPicker = true})) return;
+    p.Fine = periodo.Fine;
+    p.Estrazioni = EstrazioniFinestra;
+    p.UltimoRitardo = chkUlRi.Value() == ui::vbChecked;
+    // A window reaching before the first draw would count draws that do not exist.
+    if (rifre::InizioFinestra(p) < 1) {
+        ui::MsgBox("La finestra di " + std::to_string(p.Estrazioni) + " estrazioni al " + periodo.DataFine +
+                       " inizia prima della prima estrazione dell'archivio",
+                   ui::vbOKOnly);
+        return;
+    }
+    ProgressBar1.SetMax(std::max(1, p.Estrazioni - 1));
+    ProgressBar1.SetValue(0);
+
+    const std::vector<rifre::RigaRiFre> righe = rifre::CalcolaRiFre(common::ctx().Estrazioni.Tutti(), p);
+    const auto& nomi = common::ctx().NomiRuote;
+    const bool ambate = p.Tipo == rifre::TipoRiFre::Ambate;
+    int posizione = 0;
+    for (const rifre::RigaRiFre& r : righe) {
+        const std::string candidato = ambate ? vb::ADestra(r.Primo, 5)
+                                             : vb::ADestra(r.Primo, 2) + "-" + vb::ADestra(r.Secondo, 2);
+        ui::ListItem& riga = ListView[0].Add(
+            "    " + vb::ADestra(++posizione, 3),
+            {ambate ? nomi[static_cast<std::size_t>(r.Ruota)] : std::string(), candidato, vb::ADestra(r.Ritardo, 5),
+             vb::ADestra(r.Frequenza, 5), p.UltimoRitardo ? vb::ADestra(r.UltimoRitardo, 5) : std::string(),
+             vb::ADestra(r.Punti, ambate ? 4 : 5)});
+        if (ambate) riga.SetCellStyle(1, ui::BluScuro, false);
+        riga.SetCellBold(2, true);
+        riga.SetCellStyle(3, ui::RossoScuro, false);
+        riga.SetCellStyle(4, ui::VerdeScuro, false);
+        riga.SetCellStyle(5, ui::RossoScuro, false);
+    }
+    ProgressBar1.SetValue(ProgressBar1.Max());
+    if (ListView[0].Count() > 0) {
+        cmdStampa.SetEnabled(true);
+        cmdPrintToFile.SetEnabled(true);
+    }
+}
+
+rifre::RiFreMostrato frmMetodoRiFre::Mostrato() const {
+    rifre::RiFreMostrato m;
+    m.Tipo = cboScelta.Text();
+    m.Titolo = rifre::TitoloRiFre();
+    m.Cicli = lblEstrazioni.Caption();
+    for (int i = 1; i <= ListView[0].Count(); ++i) {
+        std::vector<std::string> riga;
+        for (const auto& cella : ListView[0].Item(i).cells) riga.push_back(cella.Text);
+        m.Righe.push_back(std::move(riga));
+    }
+    return m;
+}
+
+void frmMetodoRiFre::cmdStampa_Click() {
+    const rifre::RiFreMostrato m = Mostrato();
+    common::StampaConDialogo([&](ui::Printer& p, int copie) { rifre::StampaRiFre(p, copie, m); },
+                             common::AvvisoStampa::Testo);
+}
+
+void frmMetodoRiFre::cmdPrintToFile_Click() {
+    const rifre::RiFreMostrato m = Mostrato();
+    const std::string file = common::ChiediFileRapporto("Metodo_RiFre.txt");
+    if (file.empty()) return;
+    common::ScriviRapporto(file, rifre::RapportoRiFre(m));
+}
+
+} // namespace forecast
