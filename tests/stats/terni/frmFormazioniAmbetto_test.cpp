@@ -10,6 +10,7 @@
 #include "stats/terni/frmFormazioniAmbetto.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "vb/vb.h"
 
 #include <gtest/gtest.h>
 

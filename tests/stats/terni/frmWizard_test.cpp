@@ -8,6 +8,7 @@
 #include "common/Context.h"
 #include "stats/terni/frmWizard.h"
 #include "ui/App.h"
+#include "vb/vb.h"
 
 #include <gtest/gtest.h>
 
