@@ -20,8 +20,31 @@ bool StampaConDialogo(const std::function<void(ui::Printer& p, int copie)>& stam
     return StampaProtetta([&](ui::Printer& p) { stampa(p, copie); }, avviso, luogo);
 }
 
+namespace {
+
+// A printout that turns the page for its own columns gives the printer back as it found it,
+// however the job ends: the next window's pages are counted on the paper it expects.
+struct OrientamentoRipristinato {
+    explicit OrientamentoRipristinato(ui::Printer& stampante) : p(stampante), prima(stampante.Orientation()) {}
+    OrientamentoRipristinato(const OrientamentoRipristinato&) = delete;
+    OrientamentoRipristinato& operator=(const OrientamentoRipristinato&) = delete;
+    ~OrientamentoRipristinato() {
+        if (p.Orientation() == prima) return;
+        try {
+            p.SetOrientation(prima);
+        } catch (const std::exception&) {
+            // A printer that refuses it keeps the page it has; the job is over anyway.
+        }
+    }
+    ui::Printer& p;
+    int prima;
+};
+
+} // namespace
+
 bool StampaProtetta(const std::function<void(ui::Printer& p)>& stampa, AvvisoStampa avviso, const std::string& luogo) {
     ui::Printer& p = ui::ThePrinter();
+    const OrientamentoRipristinato orientamento{p};
     std::string testo;
     Errore errore;
     try {

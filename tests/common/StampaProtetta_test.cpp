@@ -68,6 +68,23 @@ TEST_F(StampaProtetta, AFailedJobIsToldAsTheWindowTellsItAndDropped) {
     EXPECT_TRUE(Messaggi().empty());
 }
 
+TEST_F(StampaProtetta, AJobThatTurnsThePageGivesThePrinterBackUpright) {
+    ui::Printer& stampante = ui::ThePrinter();
+    ASSERT_EQ(stampante.Orientation(), ui::vbPRORPortrait);
+    const auto orizzontale = [](ui::Printer& p, int) {
+        p.SetOrientation(ui::vbPRORLandscape);
+        p.Print("larga");
+    };
+    EXPECT_TRUE(common::StampaConDialogo(orizzontale));
+    EXPECT_EQ(stampante.Orientation(), ui::vbPRORPortrait);
+    // A failed landscape job too.
+    StampanteGuasta guasta;
+    ui::app().SetPlatform(&guasta);
+    EXPECT_FALSE(common::StampaConDialogo(orizzontale));
+    ui::app().SetPlatform(&platform);
+    EXPECT_EQ(stampante.Orientation(), ui::vbPRORPortrait);
+}
+
 TEST(TestataRapporto, GroupsOfCentredTextsBetweenLinesOfTenBlanks) {
     const std::string dieci(10, ' ');
     EXPECT_EQ(common::TestataRapporto({{"Titolo"}, {"Ruote", ""}}),

@@ -24,17 +24,6 @@ void StampaOrizzontale(ui::Printer& p, int copie, int size, bool grassetto,
     p.Font.Name = "Courier New";
     p.Font.Size = size;
     p.SetOrientation(ui::vbPRORLandscape);
-    // Portrait again however the job ends, so the next printout of the program is upright.
-    struct Verticale {
-        ui::Printer& p;
-        ~Verticale() {
-            try {
-                p.SetOrientation(ui::vbPRORPortrait);
-            } catch (const ui::PrinterError&) {
-                // A printer that refuses it keeps the page it has; the job is over anyway.
-            }
-        }
-    } verticale{p};
     for (int copia = 1; copia <= copie; ++copia) {
         p.Font.Bold = grassetto;
         for (std::size_t k = 0; k < pagine.size(); ++k) {

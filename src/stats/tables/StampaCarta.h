@@ -12,7 +12,7 @@ void StampaDocumentoTabellone(ui::Printer& p, int copie, const std::vector<std::
                               const std::vector<std::string>& testata, const std::vector<std::string>& righe);
 
 // A landscape printout in "Courier New" of that size: each copy's pages in turn, a new page
-// between pages and between copies; the printer is upright again however the job ends.
+// between pages and between copies; the printer guard gives the printer back upright.
 void StampaOrizzontale(ui::Printer& p, int copie, int size, bool grassetto,
                        const std::vector<std::vector<std::string>>& pagine);
 
