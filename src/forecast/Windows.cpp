@@ -18,6 +18,9 @@
 #include "forecast/scoring/frmKestrel.h"
 #include "forecast/scoring/frmKestrel10eLotto.h"
 #include "forecast/scoring/frmKestrelSuperenalotto.h"
+// Statistica3per1
+#include "forecast/named/frmGrafico3Per1.h"
+#include "forecast/named/frmStatistica3per1.h"
 
 namespace forecast {
 
@@ -40,6 +43,9 @@ void RegisterForecastWindows() {
     ui::RegisterForm<frmKestrel>(ui::Instancing::Single);
     ui::RegisterForm<frmKestrel10eLotto>(ui::Instancing::Single);
     ui::RegisterForm<frmKestrelSuperenalotto>(ui::Instancing::Single);
+    // Statistica3per1
+    ui::RegisterForm<named::frmStatistica3per1>(ui::Instancing::Single);
+    ui::RegisterForm<named::frmGrafico3Per1>(ui::Instancing::Single);
 }
 
 } // namespace forecast

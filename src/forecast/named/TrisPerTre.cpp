@@ -286,11 +286,10 @@ conclusa:
 }
 
 std::string CellaNumeriTris(const RigaTris& r) {
+    if (r.QuanteRuote > 1) return vb::ADestra(r.Numeri[0], 7);
     std::string s;
-    for (int i = 0; i < r.QuantiNumeri; ++i) {
-        if (i > 0) s += " - ";
-        s += std::to_string(r.Numeri[static_cast<std::size_t>(i)]);
-    }
+    for (int i = 0; i < r.QuantiNumeri; ++i)
+        s += i == 0 ? vb::ADestra(r.Numeri[0], 3) : " - " + vb::ADestra(r.Numeri[static_cast<std::size_t>(i)], 2);
     return s;
 }
 

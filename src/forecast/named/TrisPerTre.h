@@ -64,7 +64,8 @@ std::int32_t ValoreTris(const RigaTris& r, int ordinamento);
 RisultatoTris CalcolaTris(std::span<const common::RecordEstrazione> archivio, const ParametriTris& p,
                           const std::function<bool()>& ferma = {});
 
-// The list's cells: numbers ("12", "12 - 34"), wheels ("BA", "BA CA "), and the right-aligned
+// The list's cells: numbers (" 12", "  1 - 34", one number on several wheels right-aligned in
+// 7), wheels ("BA", "BA CA "), and the right-aligned
 // figures of the three delays and the global delay ("  -" when switched off).
 std::string CellaNumeriTris(const RigaTris& r);
 std::string CellaRuoteTris(const RigaTris& r);

@@ -49,13 +49,13 @@ TEST(TrisPerTreCalcolo, DelaysWorkedByHand) {
     // Draw 3 (Bari silent) is neutral on Bari; with Cagliari it is an outing of 1 and neutral
     // for 2; draw 5 (Cagliari silent) is neutral for the pairs of wheels.
     const Caso casi[] = {
-        {TipoTris::UnNumeroUnaRuota, {1}, "1", "BA", 2, 2, 3, 5},
-        {TipoTris::UnNumeroUnaRuota, {1}, "2", "BA", 3, 2, 1, 3},
-        {TipoTris::UnNumeroUnaRuota, {1}, "10", "BA", 0, 7, 0, 7}, // never out: every blank draw
-        {TipoTris::DueNumeriUnaRuota, {1}, "1 - 2", "BA", 3, 2, 1, 3}, // both in one draw: one outing
-        {TipoTris::TreNumeriUnaRuota, {1}, "1 - 2 - 10", "BA", 3, 2, 1, 3},
-        {TipoTris::UnNumeroDueRuote, {1, 2}, "1", "BA CA ", 3, 2, 1, 3},
-        {TipoTris::UnNumeroDueRuote, {1, 2}, "2", "BA CA ", 3, 2, 1, 2},
+        {TipoTris::UnNumeroUnaRuota, {1}, "  1", "BA", 2, 2, 3, 5},
+        {TipoTris::UnNumeroUnaRuota, {1}, "  2", "BA", 3, 2, 1, 3},
+        {TipoTris::UnNumeroUnaRuota, {1}, " 10", "BA", 0, 7, 0, 7}, // never out: every blank draw
+        {TipoTris::DueNumeriUnaRuota, {1}, "  1 -  2", "BA", 3, 2, 1, 3}, // both in one draw: one outing
+        {TipoTris::TreNumeriUnaRuota, {1}, "  1 -  2 - 10", "BA", 3, 2, 1, 3},
+        {TipoTris::UnNumeroDueRuote, {1, 2}, "      1", "BA CA ", 3, 2, 1, 3},
+        {TipoTris::UnNumeroDueRuote, {1, 2}, "      2", "BA CA ", 3, 2, 1, 2},
     };
     for (const Caso& c : casi) {
         ParametriTris p = Base({}, {1, 2, 10}, c.tipo);
