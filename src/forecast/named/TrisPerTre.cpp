@@ -113,6 +113,28 @@ void Misura(const TabellaTris& t, const Celle& c, RigaTris& r) {
     r.RitardoMassimo = massimo;
 }
 
+// Outings alone: the ranking by outings needs no more of a formation that does not enter.
+std::int32_t SoloUscite(const TabellaTris& t, const Celle& c) {
+    std::int32_t uscite = 0;
+    for (std::size_t w = 0; w < t.Parole; ++w) uscite += std::popcount(c.Uscite(w));
+    return uscite;
+}
+
+// The current delay alone, walking back to the last outing.
+std::int32_t SoloRitardoAttuale(const TabellaTris& t, const Celle& c) {
+    std::int32_t corsa = 0;
+    for (std::size_t w = t.Parole; w-- > 0;) {
+        const Parola o = c.Uscite(w);
+        const Parola vuote = ~o & ~c.Neutro(w) & t.Maschera(w);
+        if (o != 0) {
+            const int alto = 63 - std::countl_zero(o);
+            return corsa + std::popcount(alto == 63 ? Parola{0} : vuote >> (alto + 1));
+        }
+        corsa += std::popcount(vuote);
+    }
+    return corsa;
+}
+
 // Blank draws walking back from the end until the k-th outing.
 std::int32_t Globale(const TabellaTris& t, const Celle& c, std::int32_t k) {
     std::int32_t g = 0, uscite = 0;
@@ -148,8 +170,10 @@ struct VoceTris {
 class ClassificaTris {
 public:
     ClassificaTris(std::size_t v, bool piuAlto) : v_(v), piuAlto_(piuAlto) {}
+    // Whether an entry of this key would be kept.
+    bool Entra(std::uint64_t chiave) const { return voci_.size() < v_ || Migliore(chiave, voci_.front().Chiave); }
     void Aggiungi(std::uint64_t chiave, const RigaTris& r) {
-        if (voci_.size() == v_ && !Migliore(chiave, voci_.front().Chiave)) return;
+        if (!Entra(chiave)) return;
         voci_.push_back({chiave, r});
         std::push_heap(voci_.begin(), voci_.end(), Ordine());
         if (voci_.size() > v_) {
@@ -224,6 +248,16 @@ RisultatoTris CalcolaTris(std::span<const common::RecordEstrazione> archivio, co
         for (int n : ns) riga.Numeri[static_cast<std::size_t>(riga.QuantiNumeri++)] = n;
         for (int r : rs)
             for (int n : ns) c.Presenze[static_cast<std::size_t>(c.QuantePresenze++)] = t.Presenza(r, n);
+        // The rankings by outings and by current delay learn a formation's value cheaply and
+        // measure the rest only for formations that enter the list.
+        if (p.Ordinamento == 0 || p.Ordinamento == 1) {
+            RigaTris prova = riga;
+            if (p.Ordinamento == 0)
+                prova.Frequenza = SoloUscite(t, c);
+            else
+                prova.RitardoAttuale = SoloRitardoAttuale(t, c);
+            if (!classifica.Entra(ChiaveTris(prova, p.Ordinamento))) return;
+        }
         Misura(t, c, riga);
         classifica.Aggiungi(ChiaveTris(riga, p.Ordinamento), riga);
     };
