@@ -15,6 +15,8 @@
 #include "vb/vb.h"
 
 #include <cmath>
+#include <span>
+#include <vector>
 
 namespace forecast::named {
 
@@ -173,36 +175,29 @@ void frmStatistica3per1::PulisciRisultati() {
 
 std::string frmStatistica3per1::ImpostaPeriodo() {
     EstrazioniValide = 0;
-    GiorniScelti.fill(true);
-    TestoGiorni.clear();
-    if (Spuntato(chkGiorni)) {
+    // One filter: the admitted entries, the text that names them, and every entry admitted
+    // when the switch is on but nothing is ticked.
+    const auto filtro = [](bool attivo, std::span<bool> scelti, const std::vector<std::pair<int, const ui::CheckBox*>>& caselle,
+                           std::string (*nome)(int), const char* etichetta, const char* avviso) {
+        std::fill(scelti.begin(), scelti.end(), true);
+        if (!attivo) return std::string();
         std::string elenco;
-        for (int g : {3, 4, 5, 7}) {
-            GiorniScelti[static_cast<std::size_t>(g)] = Spuntato(chkDay[g]);
-            if (GiorniScelti[static_cast<std::size_t>(g)]) elenco += vb::NomeGiornoBreve(g) + ",";
+        for (const auto& [i, casella] : caselle) {
+            scelti[static_cast<std::size_t>(i)] = Spuntato(*casella);
+            if (scelti[static_cast<std::size_t>(i)]) elenco += nome(i) + ",";
         }
-        if (!elenco.empty()) {
-            TestoGiorni = "Solo giorni di: " + elenco.substr(0, elenco.size() - 1);
-        } else {
-            ui::MsgBox("Nessun giorno selezionato: verranno considerati tutti.\"", 0, ui::app().Title);
-            GiorniScelti.fill(true);
-        }
-    }
-    MesiScelti.fill(true);
-    TestoMesi.clear();
-    if (Spuntato(chkMesi)) {
-        std::string elenco;
-        for (int m = 1; m <= 12; ++m) {
-            MesiScelti[static_cast<std::size_t>(m)] = Spuntato(chkMese[m]);
-            if (MesiScelti[static_cast<std::size_t>(m)]) elenco += vb::NomeMeseBreve(m) + ",";
-        }
-        if (!elenco.empty()) {
-            TestoMesi = "Solo mesi di: " + elenco.substr(0, elenco.size() - 1);
-        } else {
-            ui::MsgBox("Nessun mese selezionato: verranno considerati tutti.", 0, ui::app().Title);
-            MesiScelti.fill(true);
-        }
-    }
+        if (!elenco.empty()) return etichetta + elenco.substr(0, elenco.size() - 1);
+        ui::MsgBox(avviso, 0, ui::app().Title);
+        std::fill(scelti.begin(), scelti.end(), true);
+        return std::string();
+    };
+    std::vector<std::pair<int, const ui::CheckBox*>> giorni, mesi;
+    for (int g : {3, 4, 5, 7}) giorni.emplace_back(g, &chkDay[g]);
+    for (int m = 1; m <= 12; ++m) mesi.emplace_back(m, &chkMese[m]);
+    TestoGiorni = filtro(Spuntato(chkGiorni), GiorniScelti, giorni, vb::NomeGiornoBreve, "Solo giorni di: ",
+                         "Nessun giorno selezionato: verranno considerati tutti.\"");
+    TestoMesi = filtro(Spuntato(chkMesi), MesiScelti, mesi, vb::NomeMeseBreve, "Solo mesi di: ",
+                       "Nessun mese selezionato: verranno considerati tutti.");
 
     const std::string dataA = vb::FormatData(DTPickerA.Value());
     int y = 0, m = 0, d = 0;

@@ -73,6 +73,13 @@ TEST_F(Statistica3per1Finestra, Refusals) {
     EXPECT_EQ(Messaggi().back().rfind("Statistica impossibile: la ruota Bari ha iniziato l'attività dopo il ", 0), 0u)
         << Messaggi().back();
     EXPECT_EQ(f().ListViewAmbate.Count(), 0);
+
+    // The weekday switch with no day ticked: the notice, then every draw.
+    Esegui("set frmStatistica3per1.optPeriodo(3) 1\nset frmStatistica3per1.cboTipoElaborazione #0\n"
+           "set frmStatistica3per1.chkGiorni 1\nclick frmStatistica3per1.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Nessun giorno selezionato: verranno considerati tutti.\"");
+    EXPECT_EQ(f().lblLimitazioni.Caption(), "Nessuna limitazione nella ricerca");
+    EXPECT_EQ(f().ListViewAmbate.Count(), 3);
 }
 
 TEST_F(Statistica3per1Finestra, ChartAndPrintout) {
