@@ -26,6 +26,9 @@
 #include "forecast/methods/frmMetodoRiFre.h"
 // PrevisioneTerni, PrevisioneAmbi
 #include "forecast/methods/FinestraFormazioni.h"
+// Statistica3per1
+#include "forecast/named/frmGrafico3Per1.h"
+#include "forecast/named/frmStatistica3per1.h"
 
 namespace forecast {
 
@@ -57,6 +60,9 @@ void RegisterForecastWindows() {
     // PrevisioneTerni, PrevisioneAmbi
     ui::RegisterForm<frmPrevisioneTerni>(ui::Instancing::Single);
     ui::RegisterForm<frmPrevisioneAmbi>(ui::Instancing::Single);
+    // Statistica3per1
+    ui::RegisterForm<named::frmStatistica3per1>(ui::Instancing::Single);
+    ui::RegisterForm<named::frmGrafico3Per1>(ui::Instancing::Single);
 }
 
 } // namespace forecast

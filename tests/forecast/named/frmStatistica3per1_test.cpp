@@ -1,0 +1,114 @@
+// The tris per tre window driven as the user drives it: settings, calculation and the list,
+// the refusals, the chart and the paged printout.
+#include "ambata/FinestreProva.h"
+#include "RigheStampate.h"
+#include "TrisProva.h"
+
+#include "common/clsIni.h"
+#include "forecast/named/frmGrafico3Per1.h"
+#include "forecast/named/frmStatistica3per1.h"
+#include "vb/vb.h"
+
+namespace {
+
+class Statistica3per1Finestra : public prova::Cartella {
+protected:
+    void Apri() {
+        Lotto(trisprova::Otto());
+        finestreprova::RegistraFinestre();
+        common::ScriviIni("Quintara11", "Options", "Numeri3per1", "11" + std::string(7, '0') + "1");
+        common::ScriviIni("Quintara11", "Options", "TipoOrdinamento3per1", "7"); // out of range: 2
+        common::ScriviIni("Quintara11", "Options", "Risultati3per1", "");     // empty: 15
+        Esegui("open frmStatistica3per1\n"
+               "set frmStatistica3per1.chkRuota(0) 0\nset frmStatistica3per1.chkRuota(11) 0\n"
+               "set frmStatistica3per1.chkRuota(1) 1\n"
+               "set frmStatistica3per1.optPeriodo(3) 1\n"
+               "set frmStatistica3per1.DTPickerDa 05/01/2021\n"
+               "set frmStatistica3per1.DTPickerA 21/01/2021\n"
+               "set frmStatistica3per1.txtGlobale 2\n"
+               "set frmStatistica3per1.optMinMax(1) 1\n");
+    }
+    forecast::named::frmStatistica3per1& f() { return ui::form<forecast::named::frmStatistica3per1>(); }
+};
+
+TEST_F(Statistica3per1Finestra, SettingsCalculationAndList) {
+    Apri();
+    EXPECT_EQ(f().lblSelezionati.Caption(), " 3");
+    EXPECT_TRUE(f().optOrdine[2].Value());
+    EXPECT_EQ(f().txtRisultati.Text(), "15");
+    Esegui("click frmStatistica3per1.cmdCalcola\n");
+    const auto righe = f().ListViewAmbate.Dump();
+    ASSERT_EQ(righe.size(), 4u);
+    EXPECT_EQ(righe[0], "  Numero/i\tRuota/e\tFrequenza\tRitardo att.\tRitardo max\tGlobale  2");
+    EXPECT_EQ(righe[1], "  1\tBA\t    2\t    2\t    3\t    5");
+    EXPECT_EQ(righe[2], "  2\tBA\t    3\t    2\t    1\t    3");
+    EXPECT_EQ(righe[3], " 10\tBA\t    0\t    7\t    0\t    7");
+    EXPECT_EQ(f().lblLimitazioni.Caption(), "Nessuna limitazione nella ricerca");
+    EXPECT_EQ(f().lblDescrizione.Caption(), "Dal 05/01/2021 al 21/01/2021 - Estr. valide:  7");
+
+    // Refusing Saturdays leaves draws 3 and 6 out; a number click clears the list.
+    Esegui("set frmStatistica3per1.chkGiorni 1\nset frmStatistica3per1.chkDay(3) 1\nset frmStatistica3per1.chkDay(4) 1\n"
+           "set frmStatistica3per1.chkDay(5) 1\nclick frmStatistica3per1.cmdCalcola\n");
+    EXPECT_EQ(f().lblDescrizione.Caption(), "Dal 05/01/2021 al 21/01/2021 - Estr. valide:  6");
+    EXPECT_EQ(f().lblLimitazioni.Caption(), "Solo giorni di: Mar,Mer,Gio    ");
+    Esegui("set frmStatistica3per1.chkNumero(40) 1\n");
+    EXPECT_EQ(f().ListViewAmbate.Count(), 0);
+
+    // Settings go back to the store on closing.
+    Esegui("close frmStatistica3per1\n");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "Numeri3per1", ""), "11" + std::string(7, '0') + "1" +
+                                                                              std::string(29, '0') + "1" + std::string(50, '0'));
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "MaxOrdinamento3per1", ""), "1");
+}
+
+TEST_F(Statistica3per1Finestra, Refusals) {
+    Apri();
+    Esegui("set frmStatistica3per1.txtRisultati 0\nclick frmStatistica3per1.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Inserisci il numeri di risultati da visualizzare!");
+    Esegui("set frmStatistica3per1.txtRisultati 5\nset frmStatistica3per1.cboTipoElaborazione #3\n"
+           "click frmStatistica3per1.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Selezionare almeno 2 ruote!");
+    Esegui("set frmStatistica3per1.optPeriodo(0) 1\nset frmStatistica3per1.txtNumeroEstrazioni 9\n"
+           "click frmStatistica3per1.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back().rfind("Statistica impossibile: la ruota Bari ha iniziato l'attività dopo il ", 0), 0u)
+        << Messaggi().back();
+    EXPECT_EQ(f().ListViewAmbate.Count(), 0);
+
+    // The weekday switch with no day ticked: the notice, then every draw.
+    Esegui("set frmStatistica3per1.optPeriodo(3) 1\nset frmStatistica3per1.cboTipoElaborazione #0\n"
+           "set frmStatistica3per1.chkGiorni 1\nclick frmStatistica3per1.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Nessun giorno selezionato: verranno considerati tutti.\"");
+    EXPECT_EQ(f().lblLimitazioni.Caption(), "Nessuna limitazione nella ricerca");
+    EXPECT_EQ(f().ListViewAmbate.Count(), 3);
+}
+
+TEST_F(Statistica3per1Finestra, ChartAndPrintout) {
+    Apri();
+    Esegui("set frmStatistica3per1.chkGrafico(1) 1\nclick frmStatistica3per1.cmdGrafico\n");
+    EXPECT_EQ(ui::app().FindLoaded("frmGrafico3Per1"), nullptr) << "an empty list draws nothing";
+    Esegui("set frmStatistica3per1.txtGlobale 0\nclick frmStatistica3per1.cmdCalcola\n"
+           "set frmStatistica3per1.chkGrafico(4) 1\nclick frmStatistica3per1.cmdGrafico\n");
+    auto& g = ui::form<forecast::named::frmGrafico3Per1>();
+    ASSERT_EQ(g.MSChart1.RowCount(), 3);
+    ASSERT_EQ(g.MSChart1.ColumnCount(), 2);
+    EXPECT_EQ(g.MSChart1.RowLabels[0], "1 BA");
+    EXPECT_EQ(g.MSChart1.Value(2, 1), 3.0);
+    EXPECT_EQ(g.MSChart1.Value(2, 2), 0.0) << "the switched-off global delay";
+    EXPECT_EQ(g.lblDescrizioneColonna[2].Caption(), "Globale");
+    EXPECT_FALSE(g.lblColore[3].Visible());
+    Esegui("click frmGrafico3Per1.cmdTipoGrafico\n");
+    EXPECT_EQ(g.cmdTipoGrafico.Caption(), "Grafico a linee");
+
+    Esegui("answer printer 2\nclick frmStatistica3per1.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto& pagine = platform.Documents()[0].Pages;
+    ASSERT_EQ(pagine.size(), 2u) << "one page a copy";
+    const auto righe = prova::RigheStampate(pagine[0]);
+    EXPECT_EQ(righe.at(0), std::string(31, ' ') + "Quintara by Verdane - Statistiche 3x1");
+    EXPECT_EQ(vb::Trim(righe.at(1)), "Sulla/e ruota/e di BA");
+    EXPECT_EQ(righe.at(4), "  Nessuna limitazione nella ricerca");
+    EXPECT_EQ(righe.at(7), "   Numero/i       Ruota/e    Frequenza   Rit. att.   Rit. max    Globale");
+    EXPECT_EQ(righe.at(9), "    1             BA               2           2           3         -");
+}
+
+} // namespace
