@@ -2,6 +2,7 @@
 // together and wheel by wheel, and the cyclic frequencies of the 90 numbers on every wheel
 // in cycles and in months.
 #include "StatsDemo.h"
+#include "searches/MisuraRicercaNumeri.h"
 
 #include "stats/figures/FrequenzeCicliche.h"
 #include "stats/searches/RicercaNumeri.h"
@@ -21,18 +22,7 @@ void RicercaFigureTutte(benchmark::State& state) {
     p.Ruote.fill(true);
     p.Posizioni.fill(true);
     p.Sorte = 2;
-    const bool distinte = state.range(0) != 0;
-    for (auto _ : state) {
-        if (!distinte) benchmark::DoNotOptimize(stats::CercaNumeri(c.Estrazioni.Tutti(), p));
-        else
-            for (std::size_t w = 1; w <= 10; ++w) {
-                auto q = p;
-                q.Ruote = {};
-                q.Ruote[w] = true;
-                benchmark::DoNotOptimize(stats::CercaNumeri(c.Estrazioni.Tutti(), q));
-            }
-    }
-    state.counters["draws"] = c.NumeroEstrazioni;
+    statsbench::MisuraRicercaNumeri(state, p, state.range(0) != 0);
 }
 BENCHMARK(RicercaFigureTutte)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

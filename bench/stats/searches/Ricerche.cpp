@@ -2,6 +2,7 @@
 // number search together and wheel by wheel, and the terzine over every group of the
 // eleven wheels.
 #include "StatsDemo.h"
+#include "searches/MisuraRicercaNumeri.h"
 
 #include "stats/searches/AmbiLunghetta.h"
 #include "stats/searches/RicercaAvanzata.h"
@@ -23,18 +24,7 @@ void RicercaNumeriTutte(benchmark::State& state) {
     p.Ruote.fill(true);
     p.Posizioni.fill(true);
     p.Sorte = 1;
-    const bool distinte = state.range(0) != 0;
-    for (auto _ : state) {
-        if (!distinte) benchmark::DoNotOptimize(stats::CercaNumeri(c.Estrazioni.Tutti(), p));
-        else
-            for (std::size_t w = 1; w <= 10; ++w) {
-                auto q = p;
-                q.Ruote = {};
-                q.Ruote[w] = true;
-                benchmark::DoNotOptimize(stats::CercaNumeri(c.Estrazioni.Tutti(), q));
-            }
-    }
-    state.counters["draws"] = c.NumeroEstrazioni;
+    statsbench::MisuraRicercaNumeri(state, p, state.range(0) != 0);
 }
 BENCHMARK(RicercaNumeriTutte)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,6 @@
 #include "stats/figures/frmRicercaNumeri.h"
 
-#include "common/CMouse.h"
 #include "common/Context.h"
-#include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
 #include "stats/figures/UsciteRicerca.h"
 #include "stats/searches/StampaRuoteDistinte.h"
@@ -106,14 +104,8 @@ void frmRicercaNumeri::AzzeraRisultati() {
 
 void frmRicercaNumeri::CaricaSorteMinima() {
     const int prima = cboSorte.ListIndex();
-    cboSorte.Clear();
     const int s = static_cast<int>(vb::Round(vb::Val(lblSelezionati.Caption())));
-    if (s <= 0 || NumeroPosizioni == 0) return;
-    if (PosizioneDeterminata) {
-        cboSorte.AddItem("Estratti");
-        cboSorte.SetListIndex(0);
-        return;
-    }
+    if (AvviaSorti(cboSorte, s, NumeroPosizioni, PosizioneDeterminata)) return;
     for (const VoceSorte& v : VociSorte) {
         if (v.sorte > std::min(s, 5) || (v.ambetti && s > 10)) continue;
         cboSorte.AddItem(v.testo);
@@ -176,32 +168,22 @@ void frmRicercaNumeri::chkRuota_Click(int i) {
 }
 
 void frmRicercaNumeri::chkPosDet_Click() {
-    PosizioneDeterminata = chkPosDet.Value() == ui::vbChecked;
-    for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(PosizioneDeterminata && !inCorso_);
-    if (!PosizioneDeterminata) NumeroPosizioni = 5;
+    SegnaPosizioneDeterminata(*this, inCorso_);
     CaricaSorteMinima();
     AzzeraRisultati();
 }
 
 void frmRicercaNumeri::chkPosizione_Click() {
-    NumeroPosizioni = 0;
-    for (int p = 1; p <= 5; ++p)
-        if (chkPosizione[p].Value() == ui::vbChecked) ++NumeroPosizioni;
+    NumeroPosizioni = PosizioniSpuntate(chkPosizione);
     CaricaSorteMinima();
     AzzeraRisultati();
 }
 
 void frmRicercaNumeri::BloccaInput(bool bloccato) {
-    if (bloccato) stampabile_ = cmdStampa.Enabled();
     inCorso_ = bloccato;
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&cmdCancella, &chkPosDet, &cboSorte, &DTPickerDa, &DTPickerA})
-        c->SetEnabled(!bloccato);
-    cmdStampa.SetEnabled(!bloccato && stampabile_);
-    cmdPrintToFile.SetEnabled(!bloccato && stampabile_);
+    BloccaInputRicerca(*this, bloccato, stampabile_);
     for (int i = 0; i <= 3; ++i) cmdFormazione[i].SetEnabled(!bloccato);
     for (int i = 0; i <= 11; ++i) chkRuota[i].SetEnabled(!bloccato);
-    for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(!bloccato && PosizioneDeterminata);
     // The digit buttons come back as the preset kind last chosen left them.
     for (int d = 0; d <= 9; ++d) {
         const auto i = static_cast<std::size_t>(d);
@@ -213,19 +195,11 @@ void frmRicercaNumeri::BloccaInput(bool bloccato) {
 }
 
 void frmRicercaNumeri::cmdCalcola_Click() {
-    auto& c = common::ctx();
-    // One calculation at a time in the whole program; a click reaching a yield of this
-    // run is no new run either.
-    if (c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || inCorso_) return;
-    // The busy flag and this window's lock are lifted however the search ends.
-    common::GuardiaElaborazione guardia;
-    struct Sblocca {
-        frmRicercaNumeri& f;
-        ~Sblocca() { f.BloccaInput(false); }
-    } sblocca{*this};
-    BloccaInput(true);
-    common::CMouse mouse;
-    mouse.SetPointer(11);
+    EseguiRicercaBloccata(
+        inCorso_, [this](bool bloccato) { BloccaInput(bloccato); }, [this] { Calcola(); });
+}
+
+void frmRicercaNumeri::Calcola() {
     AzzeraRisultati();
     NumeroPosizioni = 0;
     const int n = static_cast<int>(vb::Round(vb::Val(lblSelezionati.Caption())));

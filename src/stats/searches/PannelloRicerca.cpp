@@ -169,6 +169,22 @@ bool LeggiPosizioni(const ui::CheckBox& chkPosDet, const ui::ControlArray<ui::Ch
     return false;
 }
 
+int PosizioniSpuntate(const ui::ControlArray<ui::CheckBox>& chkPosizione) {
+    int n = 0;
+    for (int q = 1; q <= 5; ++q)
+        if (chkPosizione[q].Value() == ui::vbChecked) ++n;
+    return n;
+}
+
+bool AvviaSorti(ui::ComboBox& sorte, int numeri, int posizioni, bool determinata) {
+    sorte.Clear();
+    if (numeri <= 0 || posizioni == 0) return true;
+    if (!determinata) return false;
+    sorte.AddItem("Estratti");
+    sorte.SetListIndex(0);
+    return true;
+}
+
 bool LeggiRuote(const ui::ControlArray<ui::CheckBox>& chkRuota, std::array<bool, 12>& ruote) {
     bool qualcuna = false;
     for (int w = 0; w <= 11; ++w)

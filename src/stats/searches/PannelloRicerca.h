@@ -1,17 +1,21 @@
 #pragma once
 // What the number and figure search windows show alike: the listed wheels of a search
 // and its statistics panel of hits, expected hits and delays by sorte.
+#include "common/CMouse.h"
 #include "common/Context.h"
 #include "common/Periodo.h"
 #include "stats/searches/RicercaAvanzata.h"
+#include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
 #include "stats/searches/RicercaNumeri.h"
+#include "ui/Constants.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/ListView.h"
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +84,32 @@ bool LeggiPeriodoRicerca(ui::DatePicker& da, ui::DatePicker& a, ui::TextBox& tes
 // when positions are determined, else all five. False after the message when none is ticked.
 bool LeggiPosizioni(const ui::CheckBox& chkPosDet, const ui::ControlArray<ui::CheckBox>& chkPosizione,
                     ParametriRicercaNumeri& p, int& posizioni);
+// How many of the position boxes 1 to 5 are ticked.
+int PosizioniSpuntate(const ui::ControlArray<ui::CheckBox>& chkPosizione);
+// A tick of "Posizione determinata" in window f: its position boxes enabled with it (not
+// while a run of the window yields), all five positions in play without it.
+template <typename F>
+void SegnaPosizioneDeterminata(F& f, bool inCorso) {
+    f.PosizioneDeterminata = f.chkPosDet.Value() == ui::vbChecked;
+    for (int q = 1; q <= 5; ++q) f.chkPosizione[q].SetEnabled(f.PosizioneDeterminata && !inCorso);
+    if (!f.PosizioneDeterminata) f.NumeroPosizioni = 5;
+}
+// The inputs every number search window f has, locked while its run yields and given
+// back after; the print buttons come back as they were, their state kept in stampabile.
+template <typename F>
+void BloccaInputRicerca(F& f, bool bloccato, bool& stampabile) {
+    if (bloccato) stampabile = f.cmdStampa.Enabled();
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&f.cmdCancella, &f.chkPosDet, &f.cboSorte, &f.DTPickerDa, &f.DTPickerA})
+        c->SetEnabled(!bloccato);
+    f.cmdStampa.SetEnabled(!bloccato && stampabile);
+    f.cmdPrintToFile.SetEnabled(!bloccato && stampabile);
+    for (int q = 1; q <= 5; ++q) f.chkPosizione[q].SetEnabled(!bloccato && f.PosizioneDeterminata);
+}
+// The start of refilling a sorte combo for so many numbers: emptied, then left empty with
+// no number or no position in play, or holding "Estratti" alone, chosen, when positions
+// are determined. True when that is all it gets.
+bool AvviaSorti(ui::ComboBox& sorte, int numeri, int posizioni, bool determinata);
 // The ticked wheel boxes 0 to 11 into ruote; false after the message when none is ticked.
 bool LeggiRuote(const ui::ControlArray<ui::CheckBox>& chkRuota, std::array<bool, 12>& ruote);
 // "E' necessario selezionare la sorte minima da rilevare !"
@@ -128,6 +158,24 @@ std::optional<ParametriRicercaNumeri> LeggiRicercaNumeri(F& f) {
     if (!LeggiRuote(f.chkRuota, p.Ruote)) return std::nullopt;
     p.Filtro = common::FiltroCorrente();
     return p;
+}
+
+// A search window's run: nothing while a calculation runs anywhere in the program or the
+// window's own run (inCorso) yields between wheels; else corpo runs with the window locked
+// (blocca(true)) and the busy pointer, the lock and the busy flag lifted however it ends.
+template <typename Blocca, typename Corpo>
+void EseguiRicercaBloccata(bool inCorso, Blocca blocca, Corpo corpo) {
+    auto& c = common::ctx();
+    if (c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || inCorso) return;
+    common::GuardiaElaborazione guardia;
+    struct Sblocca {
+        Blocca& b;
+        ~Sblocca() { b(false); }
+    } sblocca{blocca};
+    blocca(true);
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    corpo();
 }
 
 // A search of the chosen wheels together ("Tutte" standing for Bari to Venezia), the bar

@@ -1,12 +1,10 @@
 #include "stats/searches/frmRicercaNumeriAmpia.h"
 
 #include "common/ArchivioLotto.h"
-#include "common/CMouse.h"
 #include "common/Context.h"
 #include "common/Lotto.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
-#include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
 #include "stats/searches/DatiStampaRicerca.h"
 #include "stats/searches/PannelloRicerca.h"
@@ -164,14 +162,8 @@ void frmRicercaNumeriAmpia::AzzeraRisultati() {
 
 void frmRicercaNumeriAmpia::CaricaSorti() {
     const bool primaScelta = cboSorte.ListIndex() == 0;
-    cboSorte.Clear();
     const int n = static_cast<int>(vb::Val(lblSelezionati.Caption()));
-    if (n <= 0 || NumeroPosizioni == 0) return;
-    if (PosizioneDeterminata) {
-        cboSorte.AddItem("Estratti");
-        cboSorte.SetListIndex(0);
-        return;
-    }
+    if (AvviaSorti(cboSorte, n, NumeroPosizioni, PosizioneDeterminata)) return;
     for (const VoceSorte& v : VociSorte) {
         if (v.ambetti && (n < 2 || n > 10)) continue;
         if (v.sorte > n) continue;
@@ -240,36 +232,26 @@ void frmRicercaNumeriAmpia::chkRuota_Click(int i) {
 }
 
 void frmRicercaNumeriAmpia::chkPosDet_Click() {
-    PosizioneDeterminata = chkPosDet.Value() == ui::vbChecked;
-    for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(PosizioneDeterminata);
-    if (!PosizioneDeterminata) NumeroPosizioni = 5;
+    SegnaPosizioneDeterminata(*this, false);
     CaricaSorti();
     AzzeraRisultati();
 }
 
 void frmRicercaNumeriAmpia::chkPosizione_Click() {
-    NumeroPosizioni = 0;
-    for (int p = 1; p <= 5; ++p)
-        if (chkPosizione[p].Value() == ui::vbChecked) ++NumeroPosizioni;
+    NumeroPosizioni = PosizioniSpuntate(chkPosizione);
     CaricaSorti();
     AzzeraRisultati();
 }
 
 void frmRicercaNumeriAmpia::BloccaInput(bool bloccato) {
-    if (bloccato) stampabile_ = cmdStampa.Enabled();
     inCorso_ = bloccato;
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&cmdCancella, &chkPosDet, &cboSorte, &DTPickerDa, &DTPickerA})
-        c->SetEnabled(!bloccato);
-    cmdStampa.SetEnabled(!bloccato && stampabile_);
-    cmdPrintToFile.SetEnabled(!bloccato && stampabile_);
+    BloccaInputRicerca(*this, bloccato, stampabile_);
     for (int i = 0; i <= 3; ++i) cmdFormazione[i].SetEnabled(!bloccato);
     for (int i = 0; i <= 11; ++i) chkRuota[i].SetEnabled(!bloccato && !fraOpzioni.Visible());
     for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdCancellaTutto, &cmdOk, &mnuOpzioniAvanzate,
                                                                &txtNumeroNumeri, &cboPassi, &chkSequenza})
         c->SetEnabled(!bloccato);
     for (int i = 0; i <= 4; ++i) txtNumero[i].SetEnabled(!bloccato);
-    for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(!bloccato && PosizioneDeterminata);
     if (bloccato)
         for (int d = 0; d <= 9; ++d) cmdNumero[d].SetEnabled(false);
     else cmdFormazione_Click(TipoFormazione == 3 ? 3 : TipoFormazione);
@@ -278,19 +260,11 @@ void frmRicercaNumeriAmpia::BloccaInput(bool bloccato) {
 }
 
 void frmRicercaNumeriAmpia::cmdCalcola_Click() {
-    auto& c = common::ctx();
-    // One calculation at a time in the whole program, whichever window started it; a
-    // click that reaches a yield of this run is no new run either.
-    if (c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || inCorso_) return;
-    // The busy flag and this window's lock are lifted however the run ends.
-    common::GuardiaElaborazione guardia;
-    struct Sblocca {
-        frmRicercaNumeriAmpia& f;
-        ~Sblocca() { f.BloccaInput(false); }
-    } sblocca{*this};
-    BloccaInput(true);
-    common::CMouse mouse;
-    mouse.SetPointer(11);
+    EseguiRicercaBloccata(
+        inCorso_, [this](bool bloccato) { BloccaInput(bloccato); }, [this] { Calcola(); });
+}
+
+void frmRicercaNumeriAmpia::Calcola() {
     if (fraOpzioni.Visible()) {
         RicercaAvanzata();
         return;

@@ -181,6 +181,7 @@ private:
     void chkPosDet_Click();
     void chkPosizione_Click();
     void cmdCalcola_Click();
+    void Calcola();
     void cmdPrintToFile_Click();
     void cmdStampa_Click();
     void AbilitaSceltaElaborazione();

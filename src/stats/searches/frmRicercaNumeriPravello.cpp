@@ -1,11 +1,9 @@
 #include "stats/searches/frmRicercaNumeriPravello.h"
 
 #include "common/ArchivioLotto.h"
-#include "common/CMouse.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
-#include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
 #include "stats/searches/DatiStampaRicerca.h"
 #include "stats/searches/FormazioniLunghette.h"
@@ -216,14 +214,8 @@ int frmRicercaNumeriPravello::ContaNumeriInseriti() {
 
 void frmRicercaNumeriPravello::CaricaSorti() {
     const int prima = std::max(cboSorte.ListIndex(), 0);
-    cboSorte.Clear();
     const int n = static_cast<int>(vb::Val(lblSelezionati.Caption()));
-    if (n <= 0 || NumeroPosizioni == 0) return;
-    if (PosizioneDeterminata) {
-        cboSorte.AddItem("Estratti");
-        cboSorte.SetListIndex(0);
-        return;
-    }
+    if (AvviaSorti(cboSorte, n, NumeroPosizioni, PosizioneDeterminata)) return;
     for (const VoceSorteLunghetta& v : VociSorteLunghetta) {
         if (v.ambetti && n < 2) continue;
         if (v.sorte > n) continue;
@@ -278,50 +270,32 @@ void frmRicercaNumeriPravello::chkRuota_Click(int i) {
 }
 
 void frmRicercaNumeriPravello::chkPosDet_Click() {
-    PosizioneDeterminata = chkPosDet.Value() == ui::vbChecked;
-    for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(PosizioneDeterminata && !inCorso_);
-    if (!PosizioneDeterminata) NumeroPosizioni = 5;
+    SegnaPosizioneDeterminata(*this, inCorso_);
     CaricaSorti();
     AzzeraRisultati();
 }
 
 void frmRicercaNumeriPravello::chkPosizione_Click() {
-    NumeroPosizioni = 0;
-    for (int p = 1; p <= 5; ++p)
-        if (chkPosizione[p].Value() == ui::vbChecked) ++NumeroPosizioni;
+    NumeroPosizioni = PosizioniSpuntate(chkPosizione);
     CaricaSorti();
     AzzeraRisultati();
 }
 
 void frmRicercaNumeriPravello::BloccaInput(bool bloccato) {
-    if (bloccato) stampabile_ = cmdStampa.Enabled();
     inCorso_ = bloccato;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdCancella, &chkPosDet, &cboSorte, &DTPickerDa,
-                                                               &DTPickerA, &cmdCalcola, &cboTipoNumeri,
-                                                               &ListViewElementi, &cmdSelezionaTutti})
+    BloccaInputRicerca(*this, bloccato, stampabile_);
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&cmdCalcola, &cboTipoNumeri, &ListViewElementi, &cmdSelezionaTutti})
         c->SetEnabled(!bloccato);
-    cmdStampa.SetEnabled(!bloccato && stampabile_);
-    cmdPrintToFile.SetEnabled(!bloccato && stampabile_);
     for (int i = 1; i <= 10; ++i) txtEstratto[i].SetEnabled(!bloccato);
     for (int m = 1; m <= 12; ++m) chkMese[m].SetEnabled(!bloccato);
     for (int i = 0; i <= 11; ++i) chkRuota[i].SetEnabled(!bloccato);
-    for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(!bloccato && PosizioneDeterminata);
     AbilitaSceltaElaborazione(fondoScelta_);
 }
 
 void frmRicercaNumeriPravello::cmdCalcola_Click() {
-    auto& c = common::ctx();
-    // One calculation at a time in the whole program, whichever window started it.
-    if (c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || inCorso_) return;
-    common::GuardiaElaborazione guardia;
-    struct Sblocca {
-        frmRicercaNumeriPravello& f;
-        ~Sblocca() { f.BloccaInput(false); }
-    } sblocca{*this};
-    BloccaInput(true);
-    common::CMouse mouse;
-    mouse.SetPointer(11);
-    Calcola();
+    EseguiRicercaBloccata(
+        inCorso_, [this](bool bloccato) { BloccaInput(bloccato); }, [this] { Calcola(); });
 }
 
 void frmRicercaNumeriPravello::Calcola() {
