@@ -9,7 +9,7 @@
 
 namespace {
 
-stats::ParametriMultilivello Parametri(stats::ModoRuoteMultilivello modo, int quanti, int ultimaRuota) {
+stats::ParametriMultilivello ParametriBench(stats::ModoRuoteMultilivello modo, int quanti, int ultimaRuota) {
     statsbench::CartellaDemo();
     stats::ParametriMultilivello p;
     p.Fine = common::ctx().NumeroEstrazioni;
@@ -35,17 +35,17 @@ void Misura(benchmark::State& state, const stats::ParametriMultilivello& p) {
 }
 
 void RitardiMultilivelloTerneTreRuote(benchmark::State& state) {
-    Misura(state, Parametri(stats::ModoRuoteMultilivello::Tre, static_cast<int>(state.range(0)), 10));
+    Misura(state, ParametriBench(stats::ModoRuoteMultilivello::Tre, static_cast<int>(state.range(0)), 10));
 }
 BENCHMARK(RitardiMultilivelloTerneTreRuote)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void RitardiMultilivelloTerneTutteLeRuote(benchmark::State& state) {
-    Misura(state, Parametri(stats::ModoRuoteMultilivello::Tutte, static_cast<int>(state.range(0)), 11));
+    Misura(state, ParametriBench(stats::ModoRuoteMultilivello::Tutte, static_cast<int>(state.range(0)), 11));
 }
 BENCHMARK(RitardiMultilivelloTerneTutteLeRuote)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void RitardiMultilivelloUnaRuota(benchmark::State& state) {
-    Misura(state, Parametri(stats::ModoRuoteMultilivello::Una, 3, 11));
+    Misura(state, ParametriBench(stats::ModoRuoteMultilivello::Una, 3, 11));
 }
 BENCHMARK(RitardiMultilivelloUnaRuota)->Unit(benchmark::kMillisecond);
 
