@@ -80,7 +80,8 @@ std::vector<std::string> Campi(const std::string& riga) {
 }
 
 std::string TestoData(const year_month_day& d) {
-    char testo[9];
+    // Room for any year the type can hold; the record keeps its first eight characters.
+    char testo[24];
     std::snprintf(testo, sizeof testo, "%02u%02u%04d", static_cast<unsigned>(d.day()), static_cast<unsigned>(d.month()),
                   static_cast<int>(d.year()));
     return std::string(testo, 8);
