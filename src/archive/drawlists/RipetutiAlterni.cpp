@@ -1,15 +1,16 @@
 #include "archive/drawlists/RipetutiAlterni.h"
 
 #include "common/ArchivioLotto.h"
-#include "common/Context.h"
 #include "vb/vb.h"
+
+#include <algorithm>
 
 namespace archive {
 
 namespace {
-std::string DataDi(std::int32_t n) {
+std::string DataDi(const common::RecordEstrazione& r) {
     std::int32_t serial = 0;
-    return common::DataRecord(common::ctx().Estrazioni.Leggi(n), serial) ? vb::FormatData(serial) : "";
+    return common::DataRecord(r, serial) ? vb::FormatData(serial) : "";
 }
 } // namespace
 
@@ -20,9 +21,12 @@ const std::string& NoteRipetutiAlterni::Nota(std::int32_t d, int c) const {
     return Note[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)];
 }
 
-void CalcolaRipetutiAlterni(NoteRipetutiAlterni& t) {
-    const common::Context& ctx = common::ctx();
-    const std::int32_t ultima = ctx.NumeroEstrazioni;
+void CalcolaRipetutiAlterni(NoteRipetutiAlterni& t, std::span<const common::RecordEstrazione> archivio,
+                            std::int32_t primaNazionale) {
+    const auto ultima = static_cast<std::int32_t>(archivio.size());
+    auto estrazione = [&](std::int32_t d) -> const common::RecordEstrazione& {
+        return archivio[static_cast<std::size_t>(d - 1)];
+    };
     if (t.ConteggioNote == ultima) return;
     const std::int32_t primo = NoteRipetutiAlterni::PrimaEstrazione;
     t.Note.assign(static_cast<std::size_t>(std::max(0, ultima - primo + 1)), {});
@@ -30,10 +34,10 @@ void CalcolaRipetutiAlterni(NoteRipetutiAlterni& t) {
         return t.Note[static_cast<std::size_t>(d - primo)][static_cast<std::size_t>(c)];
     };
     auto numero = [&](std::int32_t d, int c) {
-        return int(ctx.Estrazioni.Leggi(d).Ruote[static_cast<std::size_t>((c - 1) / 5)][static_cast<std::size_t>((c - 1) % 5)]);
+        return int(estrazione(d).Ruote[static_cast<std::size_t>((c - 1) / 5)][static_cast<std::size_t>((c - 1) % 5)]);
     };
     for (std::int32_t d = primo; d + 2 <= ultima; ++d) {
-        const int colonne = d >= ctx.PrimaEstrazioneRuota[11] ? 55 : 50;
+        const int colonne = d >= primaNazionale ? 55 : 50;
         for (int c = 1; c <= colonne; ++c) {
             const int n = numero(d, c);
             // A missing number repeated is no outing: it is never noted.
@@ -46,8 +50,8 @@ void CalcolaRipetutiAlterni(NoteRipetutiAlterni& t) {
                     if (numero(e, ruota * 5 + q) == n) p = q;
                 if (p == 0) continue;
                 nota(d, c) = nota(d + 2, c) =
-                    DataDi(e) + " (" + std::to_string(p) + "' p.) +" + std::to_string(e - d - 2);
-                nota(e, ruota * 5 + p) = DataDi(d + 2) + " (" + std::to_string((c - 1) % 5 + 1) + "' p.)";
+                    DataDi(estrazione(e)) + " (" + std::to_string(p) + "' p.) +" + std::to_string(e - d - 2);
+                nota(e, ruota * 5 + p) = DataDi(estrazione(d + 2)) + " (" + std::to_string((c - 1) % 5 + 1) + "' p.)";
                 break;
             }
         }

@@ -67,7 +67,10 @@ void frmElenco::EvidenziaElenco() {
         for (std::size_t r = 0; r < griglia.size(); ++r) std::copy_n(griglia[r].begin(), 55, numeri[r].begin());
         std::vector<NoteRiga> note;
         if (scelta.TipoEvidenziazione == 6) {
-            CalcolaRipetutiAlterni(NoteRipetuti);
+            const common::Context& contesto = common::ctx();
+            CalcolaRipetutiAlterni(NoteRipetuti,
+                                   contesto.Estrazioni.Tutti().first(static_cast<std::size_t>(contesto.NumeroEstrazioni)),
+                                   contesto.PrimaEstrazioneRuota[11]);
             const std::int32_t ultima = UltimaRiga();
             note.resize(numeri.size());
             for (int r = 1; r <= Righe; ++r)

@@ -5,6 +5,7 @@
 #include "archive/Windows.h"
 #include "archive/drawlists/frmElenco.h"
 #include "archive/drawlists/frmEvidenziaElenco.h"
+#include "common/Context.h"
 
 namespace {
 
@@ -32,9 +33,15 @@ protected:
     }
 };
 
+void Calcola(archive::NoteRipetutiAlterni& note) {
+    const common::Context& c = common::ctx();
+    archive::CalcolaRipetutiAlterni(note, c.Estrazioni.Tutti().first(static_cast<std::size_t>(c.NumeroEstrazioni)),
+                                    c.PrimaEstrazioneRuota[11]);
+}
+
 TEST_F(RipetutiAlterni, NotesTheNextOutingOfARepeat) {
     archive::NoteRipetutiAlterni note;
-    archive::CalcolaRipetutiAlterni(note);
+    Calcola(note);
     EXPECT_EQ(note.ConteggioNote, 3869);
     struct Caso {
         std::int32_t estrazione;
@@ -56,7 +63,7 @@ TEST_F(RipetutiAlterni, NotesTheNextOutingOfARepeat) {
 
     // Built once per archive size.
     note.Note[0][1] = "tenuta";
-    archive::CalcolaRipetutiAlterni(note);
+    Calcola(note);
     EXPECT_EQ(note.Nota(3862, 1), "tenuta");
 }
 
