@@ -308,6 +308,7 @@ public:
         const std::size_t m = v.size();
         std::array<std::uint8_t, 4> e{};
         for (std::size_t i = 0; i < m; ++i) {
+            if (p_.Avanzamento) p_.Avanzamento(ValoreAvanzamento(p_.Tipo, v[i]));
             if (p_.Stop && p_.Stop()) return false;
             e[0] = v[i];
             if (k_ == 1) {
@@ -551,6 +552,26 @@ RisultatoCicli CalcolaFrequenzeCicliche(std::span<const common::RecordEstrazione
         RigheRecord(r, t, p, ammessi, perAmbo);
     }
     return r;
+}
+
+int ValoreAvanzamento(Sorte s, int a) {
+    static constexpr std::array<int, 9> terzine{4, 7, 10, 14, 19, 24, 30, 37, 48};
+    static constexpr std::array<int, 9> quartine{3, 5, 8, 11, 15, 19, 23, 30, 39};
+    static constexpr std::array<int, 9> ambi{5, 10, 15, 21, 27, 33, 41, 50, 62};
+    const std::array<int, 9>* soglie = nullptr;
+    switch (s) {
+    case Sorte::Estratti:
+    case Sorte::Coppie: return a;
+    case Sorte::TerzinePerEstratto:
+    case Sorte::TerzinePerAmbo: soglie = &terzine; break;
+    case Sorte::QuartinePerEstratto:
+    case Sorte::QuartinePerAmbo: soglie = &quartine; break;
+    case Sorte::Ambi: soglie = &ambi; break;
+    }
+    int valore = 0;
+    for (std::size_t i = 0; soglie && i < soglie->size(); ++i)
+        if (a >= (*soglie)[i]) valore = static_cast<int>(i + 1) * 10;
+    return valore;
 }
 
 RisultatoCicli CalcolaFormazioniCicliche(std::span<const common::RecordEstrazione> archivio, const ParametriCicli& param,

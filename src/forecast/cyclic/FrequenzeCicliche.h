@@ -46,6 +46,8 @@ struct ParametriCicli {
     common::Filtro Filtro;
     // Polled between blocks of work; true cuts the run short.
     std::function<bool()> Stop;
+    // Told the progress bar's value at each first number of the walk (ValoreAvanzamento).
+    std::function<void(int)> Avanzamento;
 };
 
 // One result row. Prossimo is -1 when the archive does not hold the whole next cycle.
@@ -93,6 +95,11 @@ struct DivisioneCicli {
     std::int32_t Cicli = 0, InCorso = 0, Tolte = 0;
 };
 DivisioneCicli DividiInCicli(std::int32_t estrazioni, std::int32_t perCiclo, bool adegua);
+
+// The progress bar's value when the walk reaches first number a: a itself for numbers and
+// pairs (bar of 90), steps of ten by the kind's thresholds for the larger kinds (bar of 100),
+// which spread the bar evenly over a walk whose low first numbers hold most formations.
+int ValoreAvanzamento(Sorte s, int a);
 
 // Draws in which one element of the kind is expected once on W wheels and p positions.
 float DivisoreTeorico(Sorte s, int posizioni, int ruote);

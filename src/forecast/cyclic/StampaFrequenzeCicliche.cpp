@@ -32,16 +32,20 @@ std::vector<std::string> CampiIntestazione(const std::vector<std::string>& intes
     return campi;
 }
 
-// campi: the first three fields, then the fields of headers 4 onwards; only those from
-// header prima on are written.
+std::vector<std::pair<int, std::string>> CampiACColonna(const std::vector<std::string>& campi, int p2, int prima) {
+    std::vector<std::pair<int, std::string>> posti;
+    if (!campi.empty()) posti.emplace_back(1, campi[0]);
+    if (campi.size() > 1) posti.emplace_back(p2, campi[1]);
+    if (campi.size() > 2) posti.emplace_back(p2 + 6, campi[2]);
+    int colonna = p2 + 14;
+    for (auto j = static_cast<std::size_t>(std::max(prima - 1, 3)); j < campi.size(); ++j, colonna += 8)
+        posti.emplace_back(colonna, campi[j]);
+    return posti;
+}
+
 std::string RigaCicli(const std::vector<std::string>& campi, int p2, int prima, int larghezza) {
     std::string riga(static_cast<std::size_t>(larghezza), ' ');
-    if (campi.empty()) return riga;
-    Scrivi(riga, 1, campi[0]);
-    if (campi.size() > 1) Scrivi(riga, p2, campi[1]);
-    if (campi.size() > 2) Scrivi(riga, p2 + 6, campi[2]);
-    int colonna = p2 + 14;
-    for (std::size_t j = static_cast<std::size_t>(prima - 1); j < campi.size(); ++j, colonna += 8) Scrivi(riga, colonna, campi[j]);
+    for (const auto& [colonna, campo] : CampiACColonna(campi, p2, prima)) Scrivi(riga, colonna, campo);
     return riga;
 }
 

@@ -2,6 +2,7 @@
 // The printout and text report of a cyclic frequency list: the row text, the delay and the
 // total at fixed columns, then as many of the last columns as the line holds, 8 apart.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace forecast::cicliche {
@@ -19,6 +20,9 @@ struct ElencoStampaCicli {
 int ColonnaRitardo(int sorte, bool formazioni);
 // The first header (1-based) among the further columns when the line holds quante of them.
 int PrimaColonnaUlteriore(int intestazioni, int quante);
+// The fields of the header line or of a row with the column each one starts at: the first
+// three, then those from header prima on, 8 apart.
+std::vector<std::pair<int, std::string>> CampiACColonna(const std::vector<std::string>& campi, int p2, int prima);
 // The header line or a row line, each field written over a line of larghezza blanks and cut there.
 std::string RigaCicli(const std::vector<std::string>& campi, int p2, int prima, int larghezza);
 // Every line of the text report.

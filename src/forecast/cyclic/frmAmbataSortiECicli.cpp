@@ -673,9 +673,14 @@ void frmAmbataSortiECicli::cmdStampa_Click() {
             p.Tab(std::max(1, static_cast<int>(vb::Round((100.0 - static_cast<double>(t.size())) / 2))));
             p.Print(t);
         };
+        // Field by field at its column: a field that finds the line already past its
+        // column goes on the next line, so a long row text never hides the delay.
         auto campi = [&](const std::vector<std::string>& c) {
-            const std::string riga = RigaCicli(c, p2, prima, 400);
-            p.Print(vb::RTrim(riga));
+            for (const auto& [colonna, campo] : CampiACColonna(c, p2, prima)) {
+                p.Tab(colonna);
+                p.PrintInline(campo);
+            }
+            p.Print();
         };
         auto testata = [&] {
             p.Font.Bold = true;
@@ -785,6 +790,7 @@ void frmAmbataSortiECicli::cmdCalcola_Click() {
     if (optOrdinamento[4].Value()) p.Ordine = Criterio::Presenze, sortKey = 4;
     auto& piattaforma = ui::app().platform();
     p.Stop = [&piattaforma] { return piattaforma.EscPressed(); };
+    p.Avanzamento = [this](int valore) { ProgressBar1.SetValue(valore); };
 
     const bool formazioni = sorte == Sorte::Estratti && cboTipoNumeri.ListIndex() >= 1;
     std::vector<FormazioneCiclica> elementi;

@@ -70,6 +70,14 @@ TEST(CicliStampa, ColumnsOfTheReport) {
     // Landscape "Ambi" with 40 cycles: 46 headers, the report shows headers 31 to 46.
     EXPECT_EQ(PrimaColonnaUlteriore(46, 16), 31);
     EXPECT_EQ(PrimaColonnaUlteriore(12, 16), 4);
+    // The printout fits (W - p4) / 8 of them: 14 on a landscape "Ambi" line.
+    EXPECT_EQ(PrimaColonnaUlteriore(46, (140 - 23) / 8), 33);
+    // Formations: the sixteenth further column starts at character 150 and keeps one character.
+    std::vector<std::string> formazione{" Mia", "   3", "  12"};
+    for (int j = 0; j < 16; ++j) formazione.push_back("  " + std::to_string(10 + j));
+    const std::string lunga = RigaCicli(formazione, 16, 4, 150);
+    ASSERT_EQ(lunga.size(), 150u);
+    EXPECT_EQ(lunga.substr(140), "   24     "); // "  25" at 150: only its first blank
     // Numbers: delay at 6, total at 12, then the mean at 20; a longer header is cut by the next.
     const std::string riga = RigaCicli({"  05", "   3", "  12", "0,75", "   3"}, 6, 4, 40);
     EXPECT_EQ(riga, "  05    3    12    0,75       3         ");

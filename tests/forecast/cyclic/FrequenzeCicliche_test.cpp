@@ -435,6 +435,18 @@ TEST(CicliFrequenzeCalcolo, FormationsSumTheirNumbers) {
     EXPECT_EQ(r.Righe[2].Prossimo, -1);
 }
 
+TEST(CicliFrequenzeCalcolo, ProgressFollowsTheFirstNumber) {
+    using forecast::cicliche::ValoreAvanzamento;
+    struct Caso {
+        Sorte s;
+        int a, valore;
+    } casi[] = {{Sorte::Estratti, 37, 37}, {Sorte::Coppie, 89, 89},      {Sorte::TerzinePerEstratto, 3, 0},
+                {Sorte::TerzinePerEstratto, 4, 10}, {Sorte::TerzinePerAmbo, 47, 80}, {Sorte::TerzinePerAmbo, 48, 90},
+                {Sorte::QuartinePerEstratto, 39, 90}, {Sorte::QuartinePerAmbo, 5, 20}, {Sorte::Ambi, 4, 0},
+                {Sorte::Ambi, 62, 90},           {Sorte::Ambi, 89, 90}};
+    for (const auto& c : casi) EXPECT_EQ(ValoreAvanzamento(c.s, c.a), c.valore) << static_cast<int>(c.s) << " " << c.a;
+}
+
 TEST(CicliFrequenzeCalcolo, CycleCountAndTheoreticalDivisor) {
     struct Caso {
         std::int32_t estrazioni, perCiclo;

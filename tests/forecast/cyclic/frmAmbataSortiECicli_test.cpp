@@ -7,6 +7,9 @@
 #include "bets/wagers/frmGiocate.h"
 #include "common/clsIni.h"
 #include "forecast/cyclic/frmAmbataSortiECicli.h"
+#include "vb/vb.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -229,6 +232,58 @@ TEST_F(CicliFinestra, FiltersCoverageReportAndPlay) {
     Esegui("click frmAmbataSortiECicli.cmdGioca\nclick frmAmbataSortiECicli.cmdHelp\n");
     EXPECT_TRUE(ui::isLoaded<bets::frmGiocate>());
     EXPECT_EQ(platform.EventsOf("Help").back().args.at(1), "2085");
+}
+
+TEST_F(CicliFinestra, PrintoutPagesRunOnAcrossCopiesAndLongTextsPushTheirFields) {
+    Apri();
+    Periodo();
+    Esegui("set frmAmbataSortiECicli.cboQuantiRisultati 100\nclick frmAmbataSortiECicli.cmdCalcola\n");
+    ASSERT_EQ(f().ListView.Count(), 90);
+    // Two copies of 90 rows at 60 a page: the second copy's header follows the first
+    // copy's last row on page 2, and its rows go on counting from there; 180 rows end on a
+    // page break, so the last page holds the page header alone.
+    platform.AnswerPrinter(2);
+    Esegui("click frmAmbataSortiECicli.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto& doc = platform.Documents()[0];
+    EXPECT_EQ(doc.Orientation, ui::vbPRORPortrait);
+    ASSERT_EQ(doc.Pages.size(), 4u);
+    auto righe = [&](int pagina) {
+        std::vector<std::string> v;
+        for (auto& r : prova::RigheStampate(doc.Pages[static_cast<std::size_t>(pagina)]))
+            if (!vb::Trim(r).empty()) v.push_back(vb::RTrim(r));
+        return v;
+    };
+    const auto pagina2 = righe(1);
+    const auto titoli = std::count_if(pagina2.begin(), pagina2.end(),
+                                      [](const std::string& r) { return r.find("Frequenze cicliche su") != std::string::npos; });
+    EXPECT_EQ(titoli, 2);
+    EXPECT_NE(std::find_if(pagina2.begin(), pagina2.end(), [](const std::string& r) { return r.find("Pag. 2") != std::string::npos; }),
+              pagina2.end());
+    const auto pagina4 = righe(3);
+    ASSERT_FALSE(pagina4.empty());
+    EXPECT_EQ(pagina4.back(), std::string(44, ' ') + "1' C    2' C    3' C    4' C");
+    EXPECT_NE(pagina4[3].find("Pag. 4"), std::string::npos);
+    // The header line places the item's header at 3 and the delay and total at 6 and 12;
+    // "Media ciclo" runs past the next header's column, which goes on the next line.
+    const auto pagina1 = righe(0);
+    ASSERT_GE(pagina1.size(), 8u);
+    EXPECT_EQ(pagina1[4], "  n.  Rit.  Sort.  Media ciclo");
+    EXPECT_EQ(pagina1[5], std::string(27, ' ') + "Cicli pres.");
+
+    // A row text running past the delay's column pushes the delay and what follows onto
+    // the next line instead of printing over it.
+    f().ListView.Clear();
+    f().ListView.Add("  01-02-03-04-05", {"  12", "   7", "1,75", "   3", "   2", "   0", "   2", "   2", "   3"});
+    platform.AnswerPrinter(1);
+    Esegui("click frmAmbataSortiECicli.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 2u);
+    const auto stampate = prova::RigheStampate(platform.Documents()[1].Pages[0]);
+    const auto riga = std::find_if(stampate.begin(), stampate.end(), [](const std::string& r) { return r.rfind("  01-02", 0) == 0; });
+    ASSERT_NE(riga, stampate.end());
+    EXPECT_EQ(vb::RTrim(*riga), "  01-02-03-04-05");
+    ASSERT_NE(riga + 1, stampate.end());
+    EXPECT_EQ((riga + 1)->substr(0, 15), std::string(5, ' ') + "  12  " + "   7");
 }
 
 TEST_F(CicliFinestra, MonthButtonClearsThenTicksEveryMonth) {
