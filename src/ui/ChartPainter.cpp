@@ -67,6 +67,7 @@ ChartLayout LayoutChart(const Chart& chart, const Canvas& canvas) {
     double low = 0, high = 0;
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= series; ++c) {
+            if (!chart.HasValue(r, c)) continue;
             low = std::min(low, chart.Value(r, c));
             high = std::max(high, chart.Value(r, c));
         }
@@ -116,6 +117,10 @@ ChartLayout LayoutChart(const Chart& chart, const Canvas& canvas) {
         for (int c = 0; c < series; ++c) {
             double value = chart.Value(r + 1, c + 1);
             int y = l.ValueY(value);
+            if (!chart.HasValue(r + 1, c + 1)) {
+                l.Points[size_t(r)][size_t(c)] = {static_cast<int>(std::lround(slotLeft + slot / 2)), l.ZeroY, true};
+                continue;
+            }
             int left = static_cast<int>(std::lround(slotLeft + (slot - inner) / 2 + c * barWidth));
             int barRight = std::max(left + 1, static_cast<int>(std::lround(slotLeft + (slot - inner) / 2 + (c + 1) * barWidth)));
             if (value > 0) l.Bars[size_t(r)][size_t(c)] = {left, y, barRight, l.ZeroY};
@@ -151,7 +156,8 @@ void PaintChart(Canvas& canvas, const Chart& chart) {
             Color color = SeriesColor(chart, c + 1);
             for (int r = 0; r < rows; ++r) {
                 PixelPoint p = l.Points[size_t(r)][size_t(c)];
-                if (r > 0) {
+                if (p.Gap) continue;
+                if (r > 0 && !l.Points[size_t(r - 1)][size_t(c)].Gap) {
                     PixelPoint q = l.Points[size_t(r - 1)][size_t(c)];
                     canvas.Line(q.X, q.Y, p.X, p.Y, color, 2);
                 }

@@ -14,6 +14,7 @@ namespace ui {
 struct PixelPoint {
     int X = 0;
     int Y = 0;
+    bool Gap = false; // the point has no value: the line breaks there
 };
 
 // Where the parts of a chart go on a canvas of a given size.
@@ -23,7 +24,7 @@ struct ChartLayout {
     double Maximum = 1;      // the value at its top
     double Step = 1;         // the distance of two grid lines
     int ZeroY = 0;           // the row of pixels of the value 0 (the horizontal axis)
-    // Per data point, per series: the bar (empty for a value of 0) and the point of the line.
+    // Per data point, per series: the bar (empty for a value of 0 or a gap) and the point of the line.
     std::vector<std::vector<PixelRect>> Bars;
     std::vector<std::vector<PixelPoint>> Points;
     PixelRect Legend;        // empty without a legend

@@ -85,6 +85,34 @@ TEST_F(ChartPainting, LinesJoinThePointsWithoutFillingUnderThem) {
     EXPECT_EQ(filled, 0) << "no bar under a line's point";
 }
 
+TEST_F(ChartPainting, APointWithoutValueIsAGapNotAZero) {
+    Fill({{1, 2}, {4, 5}, {2, 3}});
+    chart.ClearValue(2, 1);
+    chart.SeriesColors = {vbBlue, vbRed};
+    EXPECT_FALSE(chart.HasValue(2, 1));
+    EXPECT_EQ(chart.Dump()[1], "R2\t-\t5");
+
+    // Bars: the gap has none, its neighbour in the other series keeps its own.
+    ChartLayout bars = LayoutChart(chart, canvas);
+    EXPECT_TRUE(bars.Bars[1][0].Empty());
+    EXPECT_FALSE(bars.Bars[1][1].Empty());
+
+    // Lines: no point and no segment into or out of the gap.
+    chart.ChartType = Chart::Line2d;
+    PaintChart(canvas, chart);
+    ChartLayout l = LayoutChart(chart, canvas);
+    EXPECT_TRUE(l.Points[1][0].Gap);
+    const PixelPoint a = l.Points[0][0], c = l.Points[2][0];
+    EXPECT_EQ(canvas.Pixel(a.X, a.Y), vbBlue);
+    int blu = 0;
+    for (int x = a.X + 4; x <= c.X - 4; ++x)
+        for (int y = l.Plot.Top; y < l.Plot.Bottom; ++y) blu += canvas.Pixel(x, y) == vbBlue;
+    EXPECT_EQ(blu, 0) << "the blue line breaks between its two points";
+
+    chart.SetValue(2, 1, 0);
+    EXPECT_TRUE(chart.HasValue(2, 1)) << "a value set again fills the gap";
+}
+
 TEST_F(ChartPainting, NegativeValuesHangBelowTheAxis) {
     Fill({{3}, {-2}});
     PaintChart(canvas, chart);

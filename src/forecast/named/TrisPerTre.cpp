@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <queue>
 
 namespace forecast::named {
@@ -153,6 +154,79 @@ std::int32_t Globale(const TabellaTris& t, const Celle& c, std::int32_t k) {
     return g;
 }
 
+// One wheel's presences with the wheel's neutral draws squeezed out, so that a run of zeros
+// is a run of blank draws. Single-wheel formations share the wheel's neutral draws.
+struct RuotaCompatta {
+    std::size_t Parole = 0;
+    std::uint32_t Bit = 0;
+    std::vector<Parola> Presenze; // [n * Parole + w]
+    const Parola* Di(int n) const { return Presenze.data() + static_cast<std::size_t>(n) * Parole; }
+};
+
+RuotaCompatta Compatta(const TabellaTris& t, int r, const std::vector<int>& numeri) {
+    RuotaCompatta c;
+    std::vector<std::uint32_t> indice(t.Parole * 64, 0);
+    for (std::size_t w = 0; w < t.Parole; ++w) {
+        const Parola valide = ~t.Neutra(r)[w] & t.Maschera(w);
+        for (int b = 0; b < 64; ++b)
+            if (valide >> b & 1) indice[w * 64 + static_cast<std::size_t>(b)] = c.Bit++;
+    }
+    c.Parole = (c.Bit + 63) / 64;
+    c.Presenze.assign(91 * std::max<std::size_t>(c.Parole, 1), 0);
+    for (int n : numeri) {
+        const Parola* da = t.Presenza(r, n);
+        Parola* a = c.Presenze.data() + static_cast<std::size_t>(n) * c.Parole;
+        for (std::size_t w = 0; w < t.Parole; ++w)
+            for (Parola o = da[w]; o != 0; o &= o - 1) {
+                const std::uint32_t k = indice[w * 64 + static_cast<std::size_t>(std::countr_zero(o))];
+                a[k / 64] |= Parola{1} << (k % 64);
+            }
+    }
+    return c;
+}
+
+// A run of blank draws of a pair: [Inizio, Inizio + Lunghezza), ended by an outing of the
+// pair unless it is the run after the pair's last outing.
+struct TrattoBianco {
+    std::uint32_t Inizio, Lunghezza;
+    bool Finale;
+};
+
+// The pair's runs of at least soglia blank draws.
+void TrattiLunghi(const RuotaCompatta& c, const Parola* x, const Parola* y, std::int32_t soglia, std::vector<TrattoBianco>& tratti) {
+    tratti.clear();
+    std::int64_t ultima = -1;
+    for (std::size_t w = 0; w < c.Parole; ++w)
+        for (Parola o = x[w] | y[w]; o != 0; o &= o - 1) {
+            const auto q = static_cast<std::int64_t>(w * 64) + std::countr_zero(o);
+            if (q - ultima - 1 >= soglia)
+                tratti.push_back({static_cast<std::uint32_t>(ultima + 1), static_cast<std::uint32_t>(q - ultima - 1), false});
+            ultima = q;
+        }
+    const std::int64_t coda = static_cast<std::int64_t>(c.Bit) - ultima - 1;
+    if (coda >= soglia) tratti.push_back({static_cast<std::uint32_t>(ultima + 1), static_cast<std::uint32_t>(coda), true});
+}
+
+// The longest stretch of a run that the third number's outings cut off and that ends with an
+// outing; -1 when none does.
+std::int32_t PezzoPiuLungo(const Parola* z, const TrattoBianco& t) {
+    std::int32_t massimo = -1;
+    std::uint32_t da = t.Inizio;
+    const std::uint32_t fine = t.Inizio + t.Lunghezza;
+    for (std::uint32_t w = t.Inizio / 64; w * 64 < fine; ++w) {
+        Parola o = z[w];
+        if (w == t.Inizio / 64) o &= ~Parola{0} << (t.Inizio % 64);
+        if ((w + 1) * 64 > fine) o &= (Parola{1} << (fine % 64)) - 1;
+        for (; o != 0; o &= o - 1) {
+            const std::uint32_t q = w * 64 + static_cast<std::uint32_t>(std::countr_zero(o));
+            massimo = std::max(massimo, static_cast<std::int32_t>(q - da));
+            da = q + 1;
+        }
+    }
+    if (!t.Finale) massimo = std::max(massimo, static_cast<std::int32_t>(fine - da));
+    return massimo;
+}
+
 // The order of the ranked entries: value, then numbers, then wheels.
 std::uint64_t ChiaveTris(const RigaTris& r, int ordinamento) {
     std::uint64_t k = static_cast<std::uint64_t>(ValoreTris(r, ordinamento));
@@ -180,6 +254,11 @@ public:
             std::pop_heap(voci_.begin(), voci_.end(), Ordine());
             voci_.pop_back();
         }
+    }
+    // The value of the worst entry kept, once the list is full: what a newcomer must match.
+    std::optional<std::int32_t> Soglia(int ordinamento) const {
+        if (voci_.size() < v_) return std::nullopt;
+        return ValoreTris(voci_.front().Riga, ordinamento);
     }
     std::vector<VoceTris> Estrai() {
         std::sort(voci_.begin(), voci_.end(), [this](const VoceTris& a, const VoceTris& b) {
@@ -276,6 +355,44 @@ RisultatoTris CalcolaTris(std::span<const common::RecordEstrazione> archivio, co
         }
         break;
     case TipoTris::TreNumeriUnaRuota:
+        if (p.Ordinamento == 2) {
+            // A terzina's blank runs are its pair's blank runs cut by the third number's
+            // outings. Once the list is full with worst value T, only the pair's runs of at
+            // least T blanks can give a maximum delay of T or more: when none of their pieces
+            // reaches T the terzina's maximum is below T, otherwise it is their longest piece.
+            std::vector<TrattoBianco> tratti;
+            for (int r : ruote) {
+                const RuotaCompatta c = Compatta(t, r, numeri);
+                for (std::size_t i = 0; i < m; ++i) {
+                    if (ferma_()) goto fine;
+                    for (std::size_t j = i + 1; j < m; ++j) {
+                        const auto soglia = classifica.Soglia(2);
+                        if (!soglia || *soglia < 1) {
+                            for (std::size_t k = j + 1; k < m; ++k) valuta({numeri[i], numeri[j], numeri[k]}, {r});
+                            continue;
+                        }
+                        TrattiLunghi(c, c.Di(numeri[i]), c.Di(numeri[j]), *soglia, tratti);
+                        for (std::size_t k = j + 1; k < m; ++k) {
+                            std::int32_t massimo = -1;
+                            for (const auto& tr : tratti) massimo = std::max(massimo, PezzoPiuLungo(c.Di(numeri[k]), tr));
+                            if (massimo < *soglia) {
+                                if (p.DalPiuAlto) continue; // below the worst kept
+                                valuta({numeri[i], numeri[j], numeri[k]}, {r});
+                                continue;
+                            }
+                            RigaTris prova;
+                            prova.QuantiNumeri = 3;
+                            prova.QuanteRuote = 1;
+                            prova.Numeri = {numeri[i], numeri[j], numeri[k]};
+                            prova.Ruote[0] = r;
+                            prova.RitardoMassimo = massimo;
+                            if (classifica.Entra(ChiaveTris(prova, 2))) valuta({numeri[i], numeri[j], numeri[k]}, {r});
+                        }
+                    }
+                }
+            }
+            break;
+        }
         for (int r : ruote)
             for (std::size_t i = 0; i < m; ++i) {
                 if (ferma_()) goto fine;

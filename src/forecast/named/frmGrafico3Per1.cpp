@@ -56,9 +56,15 @@ void frmGrafico3Per1::Riempi(const std::string& descrizione, const std::vector<s
     for (std::size_t s = 0; s < serie.size(); ++s) {
         MSChart1.ColumnLabels.push_back(serie[s].Titolo);
         MSChart1.SeriesColors.push_back(ColoriSerie[s]);
-        // The switched-off global delay "-" has no value: drawn at 0.
-        for (std::size_t r = 0; r < serie[s].Valori.size(); ++r)
-            MSChart1.SetValue(static_cast<int>(r) + 1, static_cast<int>(s) + 1, std::atof(serie[s].Valori[r].c_str()));
+        // The switched-off global delay "-" has no value: a gap, not a zero.
+        for (std::size_t r = 0; r < serie[s].Valori.size(); ++r) {
+            const std::string& v = serie[s].Valori[r];
+            const int riga = static_cast<int>(r) + 1, colonna = static_cast<int>(s) + 1;
+            if (v.find_first_of("0123456789") == std::string::npos)
+                MSChart1.ClearValue(riga, colonna);
+            else
+                MSChart1.SetValue(riga, colonna, std::atof(v.c_str()));
+        }
     }
     MSChart1.Refresh();
 }

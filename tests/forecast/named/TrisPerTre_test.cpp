@@ -263,7 +263,9 @@ struct RiferimentoTris {
 };
 
 TEST(TrisPerTreCalcolo, MatchesTheCellWalkOnRandomArchives) {
-    for (unsigned seme = 1; seme <= 60; ++seme) {
+    // Seeds past 60 rank terzine by maximum delay, whose search skips most terzine once the
+    // list is full.
+    for (unsigned seme = 1; seme <= 120; ++seme) {
         std::mt19937 g(seme);
         const auto tira = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
         // Numbers from a small range so formations come out often and values tie.
@@ -291,6 +293,10 @@ TEST(TrisPerTreCalcolo, MatchesTheCellWalkOnRandomArchives) {
         p.Globale = tira(0, 4);
         if (seme % 3 == 0) p.Giorni[static_cast<std::size_t>(tira(3, 7))] = false;
         if (seme % 4 == 0) p.Mesi[static_cast<std::size_t>(tira(1, 12))] = false;
+        if (seme > 60) {
+            p.Tipo = TipoTris::TreNumeriUnaRuota;
+            p.Ordinamento = 2;
+        }
 
         const auto ris = CalcolaTris(archivio, p);
         const RiferimentoTris rif(archivio, p);

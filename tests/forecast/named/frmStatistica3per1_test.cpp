@@ -93,7 +93,8 @@ TEST_F(Statistica3per1Finestra, ChartAndPrintout) {
     ASSERT_EQ(g.MSChart1.ColumnCount(), 2);
     EXPECT_EQ(g.MSChart1.RowLabels[0], "1 BA");
     EXPECT_EQ(g.MSChart1.Value(2, 1), 3.0);
-    EXPECT_EQ(g.MSChart1.Value(2, 2), 0.0) << "the switched-off global delay";
+    EXPECT_FALSE(g.MSChart1.HasValue(2, 2)) << "the switched-off global delay is a gap";
+    EXPECT_TRUE(g.MSChart1.HasValue(2, 1));
     EXPECT_EQ(g.lblDescrizioneColonna[2].Caption(), "Globale");
     EXPECT_FALSE(g.lblColore[3].Visible());
     Esegui("click frmGrafico3Per1.cmdTipoGrafico\n");
