@@ -57,8 +57,10 @@ frmSciaNumerica::frmSciaNumerica() : ui::Form(FormName) {
         const auto& c = common::ctx();
         txtDataInizio.SetText(common::DataEstrazione(InizioImpostato()));
         txtDataRilevazione.SetText(common::DataEstrazione(c.NumeroEstrazioni));
-        // The last archived year; the year index counts from 1871 on the real archive.
-        Slider1.SetMax(std::max(1871, AnnoData(common::DataEstrazione(c.NumeroEstrazioni))));
+        // The archived years: 1871 (first drawn on 07/01/1871) to the last draw's, on the real archive.
+        const int primo = AnnoData(common::DataEstrazione(1));
+        Slider1.SetMin(primo);
+        Slider1.SetMax(std::max(primo, AnnoData(common::DataEstrazione(c.NumeroEstrazioni))));
         Slider1.SetValue(std::clamp(AnnoData(txtDataInizio.Text()), Slider1.Min(), Slider1.Max()));
         auto& m = common::ctx();
         m.FormCorrente = this;
@@ -88,7 +90,7 @@ void frmSciaNumerica::PulisciRisultati() {
 
 void frmSciaNumerica::Slider1_Change() {
     const int anno = Slider1.Value();
-    const std::string data = anno == 1871 ? std::string("07/01/1871") : "01/01/" + std::to_string(anno);
+    const std::string data = anno <= Slider1.Min() ? common::DataEstrazione(1) : "01/01/" + std::to_string(anno);
     const auto r = common::CercaEstrazione(data, false);
     if (r.ErroreData) return;
     IndiceInizio = r.EstrazioneTrovata;
