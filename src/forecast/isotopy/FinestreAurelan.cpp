@@ -1,7 +1,9 @@
 #include "forecast/isotopy/FinestreAurelan.h"
 
 #include "common/BarraAvanzamento.h"
+#include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/modSettaggi.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "ui/App.h"
@@ -81,6 +83,33 @@ void PreparaListaAurelan(ui::ListView& lista, std::initializer_list<std::pair<co
     f.Name = "Courier New";
     lista.SetFont(f);
     for (const auto& [testo, larghezza] : colonne) lista.AddColumn(testo, larghezza, 0);
+}
+
+void BloccaCaselle(std::initializer_list<ui::TextBox*> caselle) {
+    for (ui::TextBox* t : caselle) {
+        t->Locked = true;
+        t->Alignment = 2;
+    }
+}
+
+void CaricaFinestraAurelan(ui::Form& finestra) {
+    auto& c = common::ctx();
+    c.FormCorrente = &finestra;
+    common::PosizionaForm(finestra, c.PosizioneCentrata);
+    common::ImpostaColoriForm(finestra);
+    common::CaricaSettaggiRicerca(true);
+}
+
+void SceltaRuotaAurelan(ui::Form& finestra, int indice) {
+    common::ctx().FormCorrente = &finestra;
+    common::CambiaModificaCancellaRuotaSingola(finestra, indice);
+}
+
+std::int32_t EstrazioneAccanto(const std::string& data, int passo) {
+    const auto r = common::CercaEstrazione(data, false);
+    if (r.ErroreData) return 0;
+    const std::int32_t n = r.EstrazioneTrovata + passo;
+    return n < 1 || n > common::ctx().NumeroEstrazioni ? 0 : n;
 }
 
 void AvvisoPannelloDati() { ui::MsgBox("Selezionare la data dal pannello impostazioni", ui::vbOKOnly); }

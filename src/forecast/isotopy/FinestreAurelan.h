@@ -40,6 +40,17 @@ void RiempiLista(ui::ListView& lista, const std::vector<Riga>& righe);
 // A result list of the pack: Courier, with its columns (caption and width).
 void PreparaListaAurelan(ui::ListView& lista, std::initializer_list<std::pair<const char*, int>> colonne);
 
+// The read-only boxes of a window, their text centred.
+void BloccaCaselle(std::initializer_list<ui::TextBox*> caselle);
+// The load of a method window: it becomes FormCorrente, takes its place and colours, and its
+// period boxes (and wheel, when it has wheel boxes) come from the Lotto settings.
+void CaricaFinestraAurelan(ui::Form& finestra);
+// A click on wheel box indice of a single-wheel window: that wheel alone ticked and stored.
+void SceltaRuotaAurelan(ui::Form& finestra, int indice);
+// The draw passo draws from the draw of the date; 0 when the date is refused (after the
+// message) or the archive has no such draw.
+std::int32_t EstrazioneAccanto(const std::string& data, int passo);
+
 // The click on a read-only period box.
 void AvvisoPannelloDati();
 

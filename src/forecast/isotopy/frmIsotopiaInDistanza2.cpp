@@ -17,10 +17,7 @@ namespace forecast::isotopy {
 frmIsotopiaInDistanza2::frmIsotopiaInDistanza2() : ui::Form(FormName) {
     SetCaption("Aurelan Vostrel - Isotopia ambo in distanza interna");
     SetClientSize(12240, 6720);
-    for (ui::TextBox* t : {&txtDataRilevazione, &txtDataInizio, &txtDataFine, &txtNumeroEstrazioni}) {
-        t->Locked = true;
-        t->Alignment = 2;
-    }
+    BloccaCaselle({&txtDataRilevazione, &txtDataInizio, &txtDataFine, &txtNumeroEstrazioni});
     txtDataRilevazione.MaxLength = 10;
     txtNumeroEstrazioni.MaxLength = 2;
     cboIsotopie.Style = 2;
@@ -32,11 +29,7 @@ frmIsotopiaInDistanza2::frmIsotopiaInDistanza2() : ui::Form(FormName) {
     cmdStampa.SetEnabled(false);
 
     FormLoad = [this] {
-        auto& c = common::ctx();
-        c.FormCorrente = this;
-        common::PosizionaForm(*this, c.PosizioneCentrata);
-        common::ImpostaColoriForm(*this);
-        common::CaricaSettaggiRicerca(true);
+        CaricaFinestraAurelan(*this);
         txtDataRilevazione.SetText(txtDataFine.Text());
     };
     Activate = [this] { txtDataRilevazione.SetText(txtDataFine.Text()); };
@@ -84,10 +77,8 @@ void frmIsotopiaInDistanza2::cmdRileva_Click() {
 }
 
 void frmIsotopiaInDistanza2::Sposta(int passo) {
-    const auto r = common::CercaEstrazione(txtDataRilevazione.Text(), false);
-    if (r.ErroreData) return;
-    const std::int32_t n = r.EstrazioneTrovata + passo;
-    if (n < 1 || n > common::ctx().NumeroEstrazioni) return;
+    const std::int32_t n = EstrazioneAccanto(txtDataRilevazione.Text(), passo);
+    if (n == 0) return;
     cboIsotopie.Clear();
     cmdStampa.SetEnabled(false);
     txtDataRilevazione.SetText(common::DataEstrazione(n));

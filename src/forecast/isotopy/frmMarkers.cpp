@@ -15,10 +15,7 @@ namespace forecast::isotopy {
 frmMarkers::frmMarkers() : ui::Form(FormName) {
     SetCaption("Aurelan Vostrel - Markers");
     SetClientSize(11640, 6540);
-    for (ui::TextBox* t : {&txtDataInizio, &txtDataFine, &txtNumeroEstrazioni}) {
-        t->Locked = true;
-        t->Alignment = 2;
-    }
+    BloccaCaselle({&txtDataInizio, &txtDataFine, &txtNumeroEstrazioni});
     txtNumeroEstrazioni.MaxLength = 2;
     cboNumero.Style = 2;
     for (int p = 1; p <= 5; ++p) PreparaListaAurelan(ListView[p], {{"N.", 900}, {"Sor.", 900}});
@@ -27,13 +24,10 @@ frmMarkers::frmMarkers() : ui::Form(FormName) {
     cmdStampa.SetEnabled(false);
 
     FormLoad = [this] {
+        cboNumero.Clear();
         for (int n = 1; n <= 90; ++n) cboNumero.AddItem(std::to_string(n));
         cboNumero.SetListIndex(0);
-        auto& c = common::ctx();
-        c.FormCorrente = this;
-        common::PosizionaForm(*this, c.PosizioneCentrata);
-        common::CaricaSettaggiRicerca(true);
-        common::ImpostaColoriForm(*this);
+        CaricaFinestraAurelan(*this);
     };
     chkRuota.On(&ui::Control::Click, [this](int i) { chkRuota_Click(i); });
     txtDataInizio.Click = AvvisoPannelloDati;
@@ -45,8 +39,7 @@ frmMarkers::frmMarkers() : ui::Form(FormName) {
 }
 
 void frmMarkers::chkRuota_Click(int Index) {
-    common::ctx().FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, Index);
+    SceltaRuotaAurelan(*this, Index);
     RuotaSelezionata = Index;
 }
 

@@ -34,10 +34,7 @@ frmSciaNumerica::frmSciaNumerica() : ui::Form(FormName) {
     txtDataInizio.MaxLength = 10;
     txtDataInizio.Alignment = 2;
     txtDataInizio.SetToolTipText("Data inizio ricerca (Non deve essere inferiore alla data di inizio gestione degli archivi)");
-    for (ui::TextBox* t : {&txtDataRilevazione, &txtNumeroEstrazioni}) {
-        t->Locked = true;
-        t->Alignment = 2;
-    }
+    BloccaCaselle({&txtDataRilevazione, &txtNumeroEstrazioni});
     txtDataRilevazione.MaxLength = 10;
     txtNumeroEstrazioni.MaxLength = 2;
     Slider1.SetMin(1871);
@@ -62,11 +59,7 @@ frmSciaNumerica::frmSciaNumerica() : ui::Form(FormName) {
         Slider1.SetMin(primo);
         Slider1.SetMax(std::max(primo, AnnoData(common::DataEstrazione(c.NumeroEstrazioni))));
         Slider1.SetValue(std::clamp(AnnoData(txtDataInizio.Text()), Slider1.Min(), Slider1.Max()));
-        auto& m = common::ctx();
-        m.FormCorrente = this;
-        common::PosizionaForm(*this, m.PosizioneCentrata);
-        common::CaricaSettaggiRicerca(true);
-        common::ImpostaColoriForm(*this);
+        CaricaFinestraAurelan(*this);
     };
     chkRuota.On(&ui::Control::Click, [this](int i) { chkRuota_Click(i); });
     Slider1.Change = [this] { Slider1_Change(); };
@@ -99,8 +92,7 @@ void frmSciaNumerica::Slider1_Change() {
 
 void frmSciaNumerica::chkRuota_Click(int Index) {
     const std::string inizio = txtDataInizio.Text();
-    common::ctx().FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, Index);
+    SceltaRuotaAurelan(*this, Index);
     RuotaScelta = Index;
     txtDataInizio.SetText(inizio);
     PulisciRisultati();
@@ -117,10 +109,10 @@ void frmSciaNumerica::cmdPrecedente_Click() {
 }
 
 void frmSciaNumerica::cmdSuccessiva_Click() {
-    const auto r = common::CercaEstrazione(txtDataRilevazione.Text(), false);
-    if (r.ErroreData || r.EstrazioneTrovata >= common::ctx().NumeroEstrazioni) return;
+    const std::int32_t n = EstrazioneAccanto(txtDataRilevazione.Text(), 1);
+    if (n == 0) return;
     cmdStampa.SetEnabled(false);
-    txtDataRilevazione.SetText(common::DataEstrazione(r.EstrazioneTrovata + 1));
+    txtDataRilevazione.SetText(common::DataEstrazione(n));
 }
 
 void frmSciaNumerica::cmdCalcola_Click() {

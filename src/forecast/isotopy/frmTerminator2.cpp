@@ -16,10 +16,7 @@ namespace forecast::isotopy {
 frmTerminator2::frmTerminator2() : ui::Form(FormName) {
     SetCaption("Aurelan Vostrel - Terminator");
     SetClientSize(11640, 7560);
-    for (ui::TextBox* t : {&txtDataInizio, &txtDataFine, &txtNumeroEstrazioni}) {
-        t->Locked = true;
-        t->Alignment = 2;
-    }
+    BloccaCaselle({&txtDataInizio, &txtDataFine, &txtNumeroEstrazioni});
     for (const char* t : {"23 (terni)", "24 (terni)", "25 (terni)", "29 (quaterne)", "30 (quaterne)", "31 (quaterne)",
                           "32 (quaterne)"})
         cboNumero.AddItem(t);
@@ -36,15 +33,12 @@ frmTerminator2::frmTerminator2() : ui::Form(FormName) {
 
     FormLoad = [this] {
         for (int i = 1; i <= 2; ++i) {
+            cboCapogioco[i].Clear();
             for (int n = 1; n <= 90; ++n) cboCapogioco[i].AddItem(std::to_string(n));
             cboCapogioco[i].SetListIndex(0);
         }
         cboNumero.SetListIndex(0);
-        auto& c = common::ctx();
-        c.FormCorrente = this;
-        common::PosizionaForm(*this, c.PosizioneCentrata);
-        common::CaricaSettaggiRicerca(true);
-        common::ImpostaColoriForm(*this);
+        CaricaFinestraAurelan(*this);
     };
     chkRuota.On(&ui::Control::Click, [this](int i) { chkRuota_Click(i); });
     chkCapogioco.On(&ui::Control::Click, [this](int i) { chkCapogioco_Click(i); });
@@ -71,8 +65,7 @@ void frmTerminator2::AzzeraRisultati() {
 }
 
 void frmTerminator2::chkRuota_Click(int Index) {
-    common::ctx().FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, Index);
+    SceltaRuotaAurelan(*this, Index);
     RuotaSelezionata = Index;
 }
 

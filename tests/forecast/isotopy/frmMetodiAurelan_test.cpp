@@ -112,6 +112,13 @@ TEST_F(SciaFinestra, StopButtonAndCloseBoxStopTheCalculation) {
     }
     Esegui("click frmSciaNumerica.cmdCalcola\n");
     EXPECT_EQ(f().lblVeggente[1].Caption(), "6") << "a stop is used up by the run it stopped";
+
+    // Closing the launcher that owns the window stops the run and stays open for now.
+    Esegui("open frmAurelan\nclick frmAurelan.Command1(4)\nduring-yield close frmAurelan\nclick frmSciaNumerica.cmdCalcola\n");
+    EXPECT_EQ(f().lblVeggente[1].Caption(), "");
+    EXPECT_NE(ui::app().FindLoaded("frmSciaNumerica"), nullptr);
+    Esegui("close frmAurelan\n");
+    EXPECT_EQ(ui::app().FindLoaded("frmSciaNumerica"), nullptr) << "its method windows go with it";
 }
 
 class TerminatorFinestra : public aurelanprova::Finestra {
