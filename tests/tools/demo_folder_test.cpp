@@ -69,8 +69,12 @@ TEST_F(DemoFolder, HoldsTheFolderTreeAndWholeRecords) {
                              "IniFile", "Lunghette", "Sistemi", "Tabelle", "Test"}) {
         EXPECT_TRUE(std::filesystem::is_directory(home_->path() / name)) << name;
     }
-    // No settings file: the program writes its defaults on its first run.
-    EXPECT_TRUE(std::filesystem::is_empty(home_->path() / "IniFile"));
+    // No settings file: the program writes its defaults on its first run. The help texts of
+    // the Aurelan pack are shipped there, one topic per method.
+    EXPECT_FALSE(std::filesystem::exists(home_->path() / "IniFile/Quintara11.ini"));
+    const std::string aiuto = ReadFile(home_->path() / "IniFile/Help.ini");
+    for (const char* chiave : {"\r\n[32]", "\r\n[33]", "\r\n[34]", "\r\n[35]", "\r\n[44]"})
+        EXPECT_NE(aiuto.find(chiave), std::string::npos) << chiave;
 
     EXPECT_EQ(lottoBytes_.size() % 66, 0u);
     EXPECT_EQ(yearBytes_.size() % 12, 0u);

@@ -310,6 +310,53 @@ std::string MakeAmbiTable() {
     return text;
 }
 
+std::string MakeHelpFile() {
+    static const char* const kLines[] = {
+        "Testi di aiuto dei metodi Aurelan Vostrel",
+        "",
+        "[32]Isotopia ambo in distanza interna",
+        "La distanza interna di un numero e' la differenza tra le sue due cifre",
+        "(per i numeri da 1 a 9 e' il numero stesso; il 90 non ha compagni).",
+        "Premere \"Rileva\" per elencare le isotopie dell'estrazione mostrata:",
+        "due posizioni di una ruota i cui numeri hanno la stessa distanza interna,",
+        "ripetuta nelle stesse posizioni di un'altra ruota.",
+        "Scelta un'isotopia, il calcolo ne conta i casi nel periodo impostato e",
+        "riporta i numeri e gli ambi usciti sulle due ruote nei colpi successivi.",
+        "",
+        "[33]Terminator - peso figurale",
+        "Ogni uscita del numero scelto sulla ruota e' un caso. Nei colpi successivi",
+        "si cercano i terni (peso 23-25) o le quaterne (peso 29-32) di estratti",
+        "la cui somma delle figure e' pari al numero scelto.",
+        "Sono elencate le formazioni sortite, con il numero di estrazioni in cui",
+        "sono uscite, e quelle del medesimo peso mai sortite. I filtri limitano",
+        "l'elenco ai capogioco scelti, alle doppie figure 6-7-8-9 e alla formula",
+        "di figure piu' frequente.",
+        "",
+        "[34]Markers",
+        "Per il numero e la ruota scelti si cercano le sue uscite nel periodo;",
+        "per ciascuna delle cinque posizioni della ruota sono mostrati i numeri",
+        "piu' estratti in quella posizione nei colpi successivi.",
+        "",
+        "[35]Isotopia ambica",
+        "Due posizioni vicine di una ruota con numeri della stessa cadenza, decina",
+        "o figura, con almeno un numero di quella classe nelle stesse posizioni",
+        "della ruota consecutiva, formano un'isotopia ambica.",
+        "Scegliere una riga rilevata (o i parametri) e calcolare: sono riportati i",
+        "numeri piu' frequenti, gli accoppiamenti del capogioco e gli ambi usciti",
+        "sulle due ruote nei colpi successivi ai casi.",
+        "",
+        "[44]Scia inversa",
+        "La scia inversa di un numero sono i numeri estratti sulla ruota nelle",
+        "estrazioni che precedono ogni sua uscita. Per ogni numero si tengono i sette",
+        "numeri piu' presenti nella sua scia; i numeri usciti nelle ultime estrazioni",
+        "fino a quella di previsione danno il punteggio ai numeri della cui scia",
+        "fanno parte. Sono proposti i sette numeri con il punteggio piu' alto.",
+    };
+    std::string text;
+    for (const char* line : kLines) text += std::string(line) + "\r\n";
+    return text;
+}
+
 void WriteDemoFolder(const std::filesystem::path& home, std::uint32_t seed) {
     for (const auto& name : FolderNames()) {
         std::error_code ec;
@@ -335,6 +382,9 @@ void WriteDemoFolder(const std::filesystem::path& home, std::uint32_t seed) {
     }
     if (!std::filesystem::exists(home / kTipsFile, ec)) {
         WriteFileWhole(home / kTipsFile, TipsFile());
+    }
+    if (!std::filesystem::exists(home / kHelpFile, ec)) {
+        WriteFileWhole(home / kHelpFile, MakeHelpFile());
     }
 }
 

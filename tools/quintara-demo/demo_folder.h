@@ -58,6 +58,12 @@ std::string MakeAmbiTable();
 // The tips of the day "Dati/TIPOFDAY.TXT" shipped with the program (tools/quintara-demo/
 // TIPOFDAY.TXT, built in): one tip a line, UTF-8.
 inline constexpr const char* kTipsFile = "Dati/TIPOFDAY.TXT";
+
+// The help texts of the Aurelan method pack "IniFile/Help.ini": one topic per method, each
+// opened by a line that begins with its key ("[32]", "[33]", "[34]", "[35]", "[44]") followed
+// by its title, its text the lines up to the next key line; CR LF line ends, UTF-8.
+inline constexpr const char* kHelpFile = "IniFile/Help.ini";
+std::string MakeHelpFile();
 std::string TipsFile();
 
 // Writes the whole folder, replacing any archive already there; the prize table, the tips and the ambi

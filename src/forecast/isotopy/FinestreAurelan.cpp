@@ -1,0 +1,164 @@
+#include "forecast/isotopy/FinestreAurelan.h"
+
+#include "common/BarraAvanzamento.h"
+#include "common/CercaEstrazione.h"
+#include "common/Context.h"
+#include "common/modSettaggi.h"
+#include "common/StampaProtetta.h"
+#include "common/clsIni.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/ListView.h"
+#include "ui/Palette.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+namespace forecast::isotopy {
+
+namespace {
+
+int calcoliInCorso = 0;
+
+} // namespace
+
+void StampaCopie(const std::function<DocumentoStampa()>& copia, bool unDocumento) {
+    const DocumentoStampa d = copia();
+    common::StampaConDialogo([&](ui::Printer& p, int copie) {
+        p.Font.Name = "Courier New";
+        for (int k = 1; k <= copie; ++k) {
+            for (const RigaStampa& r : d) {
+                if (r.NuovaPagina) {
+                    p.NewPage();
+                    continue;
+                }
+                p.Font.Size = r.Dimensione;
+                p.Font.Bold = r.Grassetto;
+                p.Print(r.Testo);
+            }
+            if (k == copie) break;
+            if (unDocumento)
+                p.NewPage();
+            else
+                p.EndDoc();
+        }
+    });
+}
+
+bool CambiaColpi(ui::TextBox& box, int passo) {
+    const int v = static_cast<int>(vb::Val(box.Text()));
+    if ((passo < 0 && v <= 1) || (passo > 0 && v >= 18)) return false;
+    box.SetText(std::to_string(std::clamp(v + passo, 1, 18)));
+    return true;
+}
+
+std::pair<std::int32_t, std::int32_t> PeriodoImpostato() {
+    const auto& c = common::ctx();
+    return {IndiceImpostazione(common::LeggiIni("Quintara11", "Settings", "InizioRicerca", "1")),
+            IndiceImpostazione(common::LeggiIni("Quintara11", "Settings", "FineRicerca", std::to_string(c.NumeroEstrazioni)))};
+}
+
+std::vector<Riga> RigheLista(const ui::ListView& lista) {
+    std::vector<Riga> righe;
+    const int colonne = static_cast<int>(lista.ColumnHeaders().size());
+    for (int r = 1; r <= lista.Count(); ++r) {
+        Riga riga;
+        for (int k = 0; k < std::max(colonne, 1); ++k) riga.push_back(lista.CellText(r, k));
+        righe.push_back(std::move(riga));
+    }
+    return righe;
+}
+
+void RiempiLista(ui::ListView& lista, const std::vector<Riga>& righe) {
+    lista.Clear();
+    for (const Riga& r : righe) {
+        auto& item = lista.Add(r.at(0), std::vector<std::string>(r.begin() + 1, r.end()));
+        if (r.size() > 1) item.SetCellStyle(1, ui::RGB(255, 0, 0), false);
+    }
+}
+
+void PreparaListaAurelan(ui::ListView& lista, std::initializer_list<std::pair<const char*, int>> colonne) {
+    ui::Font f = lista.Font();
+    f.Name = "Courier New";
+    lista.SetFont(f);
+    for (const auto& [testo, larghezza] : colonne) lista.AddColumn(testo, larghezza, 0);
+}
+
+void BloccaCaselle(std::initializer_list<ui::TextBox*> caselle) {
+    for (ui::TextBox* t : caselle) {
+        t->Locked = true;
+        t->Alignment = 2;
+    }
+}
+
+void CaricaFinestraAurelan(ui::Form& finestra) {
+    auto& c = common::ctx();
+    c.FormCorrente = &finestra;
+    common::PosizionaForm(finestra, c.PosizioneCentrata);
+    common::ImpostaColoriForm(finestra);
+    common::CaricaSettaggiRicerca(true);
+}
+
+void SceltaRuotaAurelan(ui::Form& finestra, int indice) {
+    common::ctx().FormCorrente = &finestra;
+    common::CambiaModificaCancellaRuotaSingola(finestra, indice);
+}
+
+std::int32_t EstrazioneAccanto(const std::string& data, int passo) {
+    const auto r = common::CercaEstrazione(data, false);
+    if (r.ErroreData) return 0;
+    const std::int32_t n = r.EstrazioneTrovata + passo;
+    return n < 1 || n > common::ctx().NumeroEstrazioni ? 0 : n;
+}
+
+void AvvisoPannelloDati() { ui::MsgBox("Selezionare la data dal pannello impostazioni", ui::vbOKOnly); }
+
+bool RuotaValida(const ui::Form& finestra, int ruota) {
+    const auto* box = ruota >= 1 && ruota <= 11 ? dynamic_cast<const ui::CheckBox*>(finestra.FindControl("chkRuota", ruota))
+                                                : nullptr;
+    if (box && box->Value() == ui::vbChecked) return true;
+    ui::MsgBox("Selezionare la ruota su cui effettuare la ricerca!", ui::vbExclamation);
+    return false;
+}
+
+void AvvisoFineMinoreInizio() { ui::MsgBox("Data finale minore della data iniziale !", ui::vbExclamation); }
+
+CalcoloAurelan::CalcoloAurelan(ui::Form& finestra, ui::Form& dialogo) : finestra_(finestra), dialogo_(dialogo) {
+    const auto& c = common::ctx();
+    if (c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || calcoliInCorso != 0) return;
+    attiva_ = true;
+    ++calcoliInCorso;
+    guardia_.emplace();
+    finestra_.ClearStopRequest();
+    for (ui::Control* k : finestra_.Controls()) {
+        if (!dynamic_cast<ui::CommandButton*>(k) && !dynamic_cast<ui::CheckBox*>(k) && !dynamic_cast<ui::ComboBox*>(k) &&
+            !dynamic_cast<ui::ListBox*>(k) && !dynamic_cast<ui::Slider*>(k) && !dynamic_cast<ui::TextBox*>(k))
+            continue;
+        bloccati_.emplace_back(k, k->Enabled());
+        k->SetEnabled(false);
+    }
+    dialogo_.Show(ui::vbModeless, &finestra_);
+}
+
+CalcoloAurelan::~CalcoloAurelan() {
+    if (!attiva_) return;
+    if (dialogo_.Loaded()) dialogo_.Unload(ui::vbFormCode);
+    for (auto& [k, abilitato] : bloccati_) k->SetEnabled(abilitato);
+    guardia_.reset();
+    --calcoliInCorso;
+}
+
+bool CalcoloAurelan::Ferma() {
+    ui::DoEvents();
+    auto& c = common::ctx();
+    if (!c.ElaborazioneAnnullata && !finestra_.StopRequested()) return false;
+    common::AzzeraBarra(finestra_);
+    c.ElaborazioneAnnullata = false;
+    if (dialogo_.Loaded()) dialogo_.Unload(ui::vbFormCode);
+    return true;
+}
+
+bool CalcoloAurelanInCorso() { return calcoliInCorso > 0; }
+
+} // namespace forecast::isotopy

@@ -1,0 +1,86 @@
+#include "forecast/isotopy/frmMarkers.h"
+
+#include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/modSettaggi.h"
+#include "forecast/isotopy/FinestreAurelan.h"
+#include "forecast/isotopy/frmHelp.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+namespace forecast::isotopy {
+
+frmMarkers::frmMarkers() : ui::Form(FormName) {
+    SetCaption("Aurelan Vostrel - Markers");
+    SetClientSize(11640, 6540);
+    BloccaCaselle({&txtDataInizio, &txtDataFine, &txtNumeroEstrazioni});
+    txtNumeroEstrazioni.MaxLength = 2;
+    cboNumero.Style = 2;
+    for (int p = 1; p <= 5; ++p) PreparaListaAurelan(ListView[p], {{"N.", 900}, {"Sor.", 900}});
+    cmdCalcola.SetToolTipText("Calcola");
+    cmdHelp.SetToolTipText("Aiuto");
+    cmdStampa.SetEnabled(false);
+
+    FormLoad = [this] {
+        cboNumero.Clear();
+        for (int n = 1; n <= 90; ++n) cboNumero.AddItem(std::to_string(n));
+        cboNumero.SetListIndex(0);
+        CaricaFinestraAurelan(*this);
+    };
+    chkRuota.On(&ui::Control::Click, [this](int i) { chkRuota_Click(i); });
+    txtDataInizio.Click = AvvisoPannelloDati;
+    cmdMeno.Click = [this] { CambiaColpi(txtNumeroEstrazioni, -1); };
+    cmdPiu.Click = [this] { CambiaColpi(txtNumeroEstrazioni, 1); };
+    cmdHelp.Click = [] { MostraAiuto("[34]"); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+}
+
+void frmMarkers::chkRuota_Click(int Index) {
+    SceltaRuotaAurelan(*this, Index);
+    RuotaSelezionata = Index;
+}
+
+void frmMarkers::cmdCalcola_Click() {
+    if (inCorso_) return;
+    if (!RuotaValida(*this, RuotaSelezionata)) return;
+    ParametriMarkers p;
+    std::tie(p.Inizio, p.Fine) = PeriodoImpostato();
+    p.Ruota = RuotaSelezionata;
+    p.Numero = std::clamp(static_cast<int>(vb::Val(cboNumero.Text())), 1, 90);
+    p.Colpi = std::clamp(static_cast<int>(vb::Val(txtNumeroEstrazioni.Text())), 1, 18);
+    for (int q = 1; q <= 5; ++q) ListView[q].Clear();
+    ProgressBar1.SetMax(p.Fine - p.Inizio);
+    lblCasi.SetCaption("");
+    inCorso_ = true;
+    ui::DoEvents();
+    const RisultatoMarkers r = CalcolaMarkers(common::ctx().Estrazioni.Tutti(), p);
+    inCorso_ = false;
+    ProgressBar1.SetValue(ProgressBar1.Max());
+    lblCasi.SetCaption(TestoCasiMarkers(p.Numero, r));
+    cmdStampa.SetEnabled(true);
+    for (int q = 1; q <= 5; ++q) RiempiLista(ListView[q], MarkersPosizione(r, q));
+}
+
+void frmMarkers::cmdStampa_Click() {
+    const auto& c = common::ctx();
+    const std::string ruota = RuotaSelezionata >= 1 && RuotaSelezionata <= 11
+                                  ? c.NomiRuote[static_cast<std::size_t>(RuotaSelezionata)]
+                                  : std::string();
+    const std::vector<std::string> centrate{
+        "Numero " + cboNumero.Text() + " sulla ruota di " + ruota,
+        "Ricerca markers dal " + txtDataInizio.Text() + " al " + txtDataFine.Text() + " nei " + txtNumeroEstrazioni.Text() +
+            " colpi successivi",
+        lblCasi.Caption()};
+    std::array<std::vector<Riga>, 6> posizioni;
+    for (int q = 1; q <= 5; ++q) posizioni[static_cast<std::size_t>(q)] = RigheLista(ListView[q]);
+    StampaCopie([&] {
+        DocumentoStampa d = TestataAurelan("Aurelan Vostrel - Markers - " + common::DataOraTitolo(), centrate);
+        TabellaMarkers(d, posizioni);
+        return d;
+    });
+}
+
+} // namespace forecast::isotopy
