@@ -29,6 +29,8 @@
 // Statistica3per1
 #include "forecast/named/frmGrafico3Per1.h"
 #include "forecast/named/frmStatistica3per1.h"
+// Trevanza
+#include "forecast/repetitions/frmTrevanza.h"
 
 namespace forecast {
 
@@ -63,6 +65,8 @@ void RegisterForecastWindows() {
     // Statistica3per1
     ui::RegisterForm<named::frmStatistica3per1>(ui::Instancing::Single);
     ui::RegisterForm<named::frmGrafico3Per1>(ui::Instancing::Single);
+    // Trevanza
+    ui::RegisterForm<frmTrevanza>(ui::Instancing::Single);
 }
 
 } // namespace forecast
