@@ -1,5 +1,7 @@
 #include "forecast/repetitions/frmTrevanza.h"
 
+#include "forecast/repetitions/ControlliTrevanza.h"
+
 #include "common/ArchivioLotto.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
@@ -22,6 +24,11 @@ namespace forecast {
 
 using namespace trevanzalayout;
 namespace tz = trevanza;
+using trevanzaui::ColoreTipoAmbo;
+using trevanzaui::DataDelRecord;
+using trevanzaui::Intero;
+using trevanzaui::Spunta;
+using trevanzaui::Spuntata;
 
 namespace {
 
@@ -29,31 +36,6 @@ constexpr const char* ImpostazioneRighe = "NNNNNNNNNNNNYYYYYYYYYYNNN";
 // The panel's normal numbers and the grid's.
 constexpr ui::Color TestoPannello = ui::VerdeScuro;
 constexpr ui::Color TestoGriglia = ui::BluScuro;
-constexpr ui::Color Arancio = ui::RGB(255, 128, 0);
-constexpr ui::Color Oliva = ui::RGB(128, 128, 0);
-
-bool Spuntata(const ui::CheckBox& c) { return c.Value() == ui::vbChecked; }
-void Spunta(ui::CheckBox& c, bool v) { c.SetValue(v ? ui::vbChecked : ui::vbUnchecked); }
-
-int Intero(const std::string& testo) {
-    return static_cast<int>(std::clamp(vb::Round(vb::Val(testo)), -2e9, 2e9));
-}
-
-std::string DataDelRecord(const common::RecordEstrazione& r) {
-    const std::string d(r.Data, 8);
-    return d.substr(0, 2) + "/" + d.substr(2, 2) + "/" + d.substr(4, 4);
-}
-
-// The colour of an ambi kind's mark, kinds 1..5.
-ui::Color ColoreTipoAmbo(int k) {
-    switch (k) {
-    case 1: return ui::RossoMedio;
-    case 2: return ui::VerdeScuro;
-    case 3: return Arancio;
-    case 4: return Oliva;
-    default: return ui::Viola;
-    }
-}
 
 // The ambi-kind squares in kind order.
 constexpr std::array<int, 5> QuadratiAmbo{0, 2, 1, 3, 13};
@@ -270,7 +252,9 @@ void frmTrevanza::CaricaColori() {
         colora(31 - d, d);
         colora(32 + d, d);
     }
-    for (std::size_t k = 0; k < 5; ++k) lblColore[QuadratiAmbo[k]].SetBackColor(ColoreTipoAmbo(static_cast<int>(k) + 1));
+    // The squares show the marks' colours, the lateral isotopic one in a lighter green.
+    for (std::size_t k = 0; k < 5; ++k)
+        lblColore[QuadratiAmbo[k]].SetBackColor(k == 1 ? ui::Verde : ColoreTipoAmbo(static_cast<int>(k) + 1));
 }
 
 int frmTrevanza::Valore(int indice) const { return Intero(Numero(indice).Caption); }

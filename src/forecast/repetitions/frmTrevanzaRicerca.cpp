@@ -7,6 +7,7 @@
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
+#include "forecast/repetitions/ControlliTrevanza.h"
 #include "forecast/repetitions/frmTrevanza.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -19,6 +20,9 @@
 namespace forecast {
 
 namespace tz = trevanza;
+using trevanzaui::DataDelRecord;
+using trevanzaui::Intero;
+using trevanzaui::Spuntata;
 
 namespace {
 
@@ -27,18 +31,7 @@ constexpr int VisiteTraPause = 512;
 constexpr ui::Color TestoPannelloRicerca = ui::VerdeScuro;
 constexpr ui::Color TestoGrigliaRicerca = ui::BluScuro;
 
-bool Spuntato(const ui::CheckBox& c) { return c.Value() == ui::vbChecked; }
-
-int InteroTesto(const std::string& testo) {
-    return static_cast<int>(std::clamp(vb::Round(vb::Val(testo)), -2e9, 2e9));
-}
-
 void Avviso(const char* testo) { ui::MsgBox(testo, ui::vbExclamation); }
-
-std::string DataRecordTesto(const common::RecordEstrazione& r) {
-    const std::string d(r.Data, 8);
-    return d.substr(0, 2) + "/" + d.substr(2, 2) + "/" + d.substr(4, 4);
-}
 
 // The total label beside five count labels: their sum, empty when it is 0.
 void Totale(ui::ControlArray<ui::Label>& etichette, ui::Label& totale) {
@@ -52,7 +45,7 @@ void Totale(ui::ControlArray<ui::Label>& etichette, ui::Label& totale) {
 void frmTrevanza::BloccaControlli() {
     // STOP works in every mode; the step button only in step-by-step mode.
     cmdStop.SetEnabled(true);
-    if (Spuntato(chkPasso)) cmdProssima.SetEnabled(true);
+    if (Spuntata(chkPasso)) cmdProssima.SetEnabled(true);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&chkIsotopi, &chkNonIsotopi, &cmdCalcola, &cmdPrecedente,
                                                               &cmdSuccessiva, &cmdStampa, &cmdPrintToFile,
                                                               &cboTipoRicerca, &cboDecinaRicerca})
@@ -93,7 +86,7 @@ void frmTrevanza::SbloccaControlli() {
 bool frmTrevanza::LeggiSpostamenti(std::array<int, tz::RigheGriglia>& s) {
     s = {};
     for (int r = 1; r < 25; ++r) {
-        const int v = InteroTesto(txtN[r].Text());
+        const int v = Intero(txtN[r].Text());
         if (v <= 0) {
             Avviso("Valore non valido in una casella selezionata !");
             return false;
@@ -110,7 +103,7 @@ void frmTrevanza::cmdCalcola_Click() {
         if (testo) Avviso(testo);
         SbloccaControlli();
     };
-    if (txtElementiInLista.Text().empty() || InteroTesto(txtElementiInLista.Text()) <= 0) {
+    if (txtElementiInLista.Text().empty() || Intero(txtElementiInLista.Text()) <= 0) {
         rifiuta("E' necessario scegliere il numero minimo di elementi da inserire in elenco!");
         ui::Fuoco(txtElementiInLista);
         return;
@@ -130,7 +123,7 @@ void frmTrevanza::cmdCalcola_Click() {
         return;
     }
     bool ruota = false;
-    for (int i = 1; i <= 11; ++i) ruota = ruota || Spuntato(chkRuota[i]);
+    for (int i = 1; i <= 11; ++i) ruota = ruota || Spuntata(chkRuota[i]);
     if (!ruota) {
         rifiuta("E' necessario scegliere la ruota da analizzare!");
         return;
@@ -172,22 +165,22 @@ void frmTrevanza::cmdCalcola_Click() {
 
     p.Ruota = RuotaScelta;
     p.Scelti = NumeriScelti();
-    p.Ripetizioni = std::max(0, InteroTesto(txtRipetizioni.Text()));
+    p.Ripetizioni = std::max(0, Intero(txtRipetizioni.Text()));
     for (int i = 0; i <= 3; ++i)
         if (optsingolo[i].Value()) p.Modo = i;
-    p.Isotopi = Spuntato(chkIsotopi);
-    p.NonIsotopi = Spuntato(chkNonIsotopi);
-    p.NumeroDeterminato = InteroTesto(txtNrDeterminato.Text());
+    p.Isotopi = Spuntata(chkIsotopi);
+    p.NonIsotopi = Spuntata(chkNonIsotopi);
+    p.NumeroDeterminato = Intero(txtNrDeterminato.Text());
     for (std::size_t i = 0; i < 5; ++i) {
-        p.Posizioni[i] = Spuntato(chkNumero[static_cast<int>(i) + 1]);
-        p.TipiAmbo[i] = Spuntato(chkVisualizza[static_cast<int>(i) + 1]);
+        p.Posizioni[i] = Spuntata(chkNumero[static_cast<int>(i) + 1]);
+        p.TipiAmbo[i] = Spuntata(chkVisualizza[static_cast<int>(i) + 1]);
     }
-    p.LateraliTerni = Spuntato(chkCercaLateraliTerni);
+    p.LateraliTerni = Spuntata(chkCercaLateraliTerni);
     p.Quindicine = Quindicine();
     p.DecinaCercata = cboDecinaRicerca.ListIndex() + 1;
-    for (std::size_t d = 0; d < 9; ++d) p.DecineValutate[d] = Spuntato(chkDecina[static_cast<int>(d) + 1]);
+    for (std::size_t d = 0; d < 9; ++d) p.DecineValutate[d] = Spuntata(chkDecina[static_cast<int>(d) + 1]);
     p.ClassificaDecine = ClassificaDecine();
-    for (int r = 0; r < 25; ++r) p.Vedi[static_cast<std::size_t>(r)] = Spuntato(chkVedi[r]);
+    for (int r = 0; r < 25; ++r) p.Vedi[static_cast<std::size_t>(r)] = Spuntata(chkVedi[r]);
 
     const int voce = cboTipoRicerca.ListIndex();
     const bool alNumeri = !ClassificaDecine();
@@ -294,7 +287,7 @@ void frmTrevanza::Prosegui() {
         }
         if (!inCorso_) return;
         if (PassoPasso) {
-            if (Spuntato(chkCarica)) cmdCarica.SetEnabled(true);
+            if (Spuntata(chkCarica)) cmdCarica.SetEnabled(true);
             inAttesa_ = true;
             return;
         }
@@ -315,7 +308,7 @@ void frmTrevanza::MostraTrovata() {
         Conta();
     else if (tipo == tz::TipoTrevanza::Terni && EvidenziazioneAmbi)
         EvidenziaAmbiUguali();
-    if (PassoPasso && !Spuntato(chkCarica)) {
+    if (PassoPasso && !Spuntata(chkCarica)) {
         Conta();
         MostraClassifica();
     }
@@ -324,11 +317,7 @@ void frmTrevanza::MostraTrovata() {
 void frmTrevanza::ColoraCella(ui::GridCell& cella, int segno, bool grassetto, ui::Color testoNormale) {
     ui::Color testo = testoNormale, sfondo = ui::Bianco;
     if (segno >= tz::AmboIdentico && segno <= tz::AmboMisto) {
-        testo = segno == tz::AmboIdentico ? ui::RossoMedio
-                : segno == tz::AmboLaterale ? ui::Verde
-                : segno == tz::AmboIdenticoNonIsotopo ? ui::RGB(255, 128, 0)
-                : segno == tz::AmboLateraleNonIsotopo ? ui::RGB(128, 128, 0)
-                                                      : ui::Viola;
+        testo = trevanzaui::ColoreTipoAmbo(segno);
     } else if (segno == tz::Ripetuto) {
         testo = ui::Rosso;
     } else if (segno >= tz::ClasseBase && segno < tz::ClasseBase + 13) {
@@ -359,7 +348,7 @@ void frmTrevanza::MostraGriglia() {
             lblNumeroEst[r].SetCaption(std::to_string(rec.NumeroAnno));
             lblNumeroEst[r].SetTag(indice);
             lblNumeroEst[r].SetToolTipText(indice);
-            lblDataEst[r].SetCaption(DataRecordTesto(rec));
+            lblDataEst[r].SetCaption(DataDelRecord(rec));
             lblDataEst[r].SetToolTipText(indice);
         } else {
             lblNumeroEst[r].SetCaption("");
@@ -376,7 +365,7 @@ void frmTrevanza::Conta() {
     std::array<bool, tz::RigheGriglia> quale{};
     std::array<int, tz::RigheGriglia> destinazione{};
     for (int r = 0; r < 25; ++r) {
-        quale[static_cast<std::size_t>(r)] = Spuntato(chkQuale[r]);
+        quale[static_cast<std::size_t>(r)] = Spuntata(chkQuale[r]);
         int c = r;
         const std::string& lettera = txtCaricaIn[r].Text();
         if (!lettera.empty()) {
@@ -387,20 +376,20 @@ void frmTrevanza::Conta() {
         }
         destinazione[static_cast<std::size_t>(r)] = c;
     }
-    ricerca_->ImpostaRigheContate(quale, destinazione, Spuntato(chkValuta));
+    ricerca_->ImpostaRigheContate(quale, destinazione, Spuntata(chkValuta));
     ricerca_->Conta();
     const auto& t = ricerca_->Tabelle();
     switch (ricerca_->Parametri().Tipo) {
     case tz::TipoTrevanza::Decine: lblRipetizioni.SetCaption(std::to_string(t.UscitePerRiga[0][0])); break;
     case tz::TipoTrevanza::Numeri:
         for (int p = 1; p <= 5; ++p)
-            if (Spuntato(chkNumero[p]))
+            if (Spuntata(chkNumero[p]))
                 lblRicorrenze[p].SetCaption(std::to_string(t.RicorrenzePosizione[static_cast<std::size_t>(p)]));
         Totale(lblRicorrenze, lblTotRicorrenze);
         break;
     case tz::TipoTrevanza::Ambi:
         for (int k = 1; k <= 5; ++k)
-            if (Spuntato(chkVisualizza[k]))
+            if (Spuntata(chkVisualizza[k]))
                 lblRicorrenzeAmbi[k].SetCaption(std::to_string(t.RicorrenzeAmbi[static_cast<std::size_t>(k)]));
         Totale(lblRicorrenzeAmbi, lblTotRicorrenzeAmbi);
         break;
@@ -421,16 +410,16 @@ void frmTrevanza::Chiudi() {
     if (p.Tipo == tz::TipoTrevanza::Ambi) {
         const auto& t = ricerca_->Tabelle();
         for (int k = 1; k <= 5; ++k)
-            if (Spuntato(chkVisualizza[k]))
+            if (Spuntata(chkVisualizza[k]))
                 lblRicorrenzeAmbi[k].SetCaption(std::to_string(t.RicorrenzeAmbi[static_cast<std::size_t>(k)]));
         Totale(lblRicorrenzeAmbi, lblTotRicorrenzeAmbi);
         if (!ClassificaDecine()) {
-            const auto tipo = [&](int k) { return Spuntato(chkVisualizza[k]); };
+            const auto tipo = [&](int k) { return Spuntata(chkVisualizza[k]); };
             // The last found draw's hits mark the chosen numbers they repeat.
             for (int k = 0; k < 5; ++k) {
                 const auto& cella = Trovato(k);
                 if (!cella.Bold) continue;
-                const int x = InteroTesto(cella.Caption);
+                const int x = Intero(cella.Caption);
                 for (int pos = 1; pos <= 5; ++pos) {
                     const int scelto = Valore(pos);
                     if (scelto <= 0) continue;
@@ -468,19 +457,19 @@ void frmTrevanza::cmdCarica_Click() {
         Conta();
         MostraClassifica();
     }
-    lblCarichi.SetCaption(std::to_string(InteroTesto(lblCarichi.Caption()) + 1));
+    lblCarichi.SetCaption(std::to_string(Intero(lblCarichi.Caption()) + 1));
 }
 
 void frmTrevanza::MostraClassifica() {
     ListView1.Clear();
     if (!ricerca_ || txtElementiInLista.Text().empty()) return;
-    const int n = InteroTesto(txtElementiInLista.Text());
+    const int n = Intero(txtElementiInLista.Text());
     const auto& t = ricerca_->Tabelle();
     const int tipo = TipoRicercaEseguita;
     const bool decinaRicerca = tipo == static_cast<int>(tz::TipoTrevanza::Decine);
     if (tipo == static_cast<int>(tz::TipoTrevanza::Numeri) && !ClassificaDecine()) {
         for (int p = 1; p <= 5; ++p)
-            if (Spuntato(chkNumero[p]))
+            if (Spuntata(chkNumero[p]))
                 lblRicorrenze[p].SetCaption(std::to_string(t.RicorrenzePosizione[static_cast<std::size_t>(p)]));
         Totale(lblRicorrenze, lblTotRicorrenze);
         for (int i = 6; i <= 125; ++i) {
@@ -543,7 +532,7 @@ void frmTrevanza::EvidenziaAmbiUguali() {
                 const auto& cella = Trovato(5 * r + k);
                 auto& c = mostrata.Righe[static_cast<std::size_t>(r)].Celle[static_cast<std::size_t>(k)];
                 c.Vuota = cella.Caption.empty();
-                c.Numero = InteroTesto(cella.Caption);
+                c.Numero = Intero(cella.Caption);
             }
     const auto segni = tz::EvidenziaAmbiUguali(pannello, g, optEvidenzia[2].Value());
     for (int r = 1; r < 25; ++r)
@@ -603,15 +592,15 @@ tz::TrevanzaMostrata frmTrevanza::Mostrata() const {
     m.NumeroDeterminato = txtNrDeterminato.Text();
     m.DecinaRicerca = cboDecinaRicerca.Text();
     for (int r = 0; r < 25; ++r) {
-        m.Quale[static_cast<std::size_t>(r)] = Spuntato(chkQuale[r]);
+        m.Quale[static_cast<std::size_t>(r)] = Spuntata(chkQuale[r]);
         m.Distanze[static_cast<std::size_t>(r)] = txtN[r].Text();
     }
     m.Carichi = lblCarichi.Caption();
     for (int i = 1; i <= 5; ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
-        m.Posizioni[k] = Spuntato(chkNumero[i]);
+        m.Posizioni[k] = Spuntata(chkNumero[i]);
         m.Ricorrenze[k] = lblRicorrenze[i].Caption();
-        m.TipiAmbo[k] = Spuntato(chkVisualizza[i]);
+        m.TipiAmbo[k] = Spuntata(chkVisualizza[i]);
         m.RicorrenzeAmbi[k] = lblRicorrenzeAmbi[i].Caption();
     }
     m.TotaleRicorrenze = lblTotRicorrenze.Caption();

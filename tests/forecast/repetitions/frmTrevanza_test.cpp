@@ -88,6 +88,16 @@ TEST_F(TrevanzaFinestra, LoadsTheStoredRowsAndTheChosenDrawAndKeepsTheRowsOnClos
     EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "CheckEstrazioni", ""), std::string(25, 'N'));
 }
 
+TEST_F(TrevanzaFinestra, AStoredWheelThatTicksNoBoxFallsBackToBari) {
+    Lotto(archivio);
+    finestreprova::RegistraFinestre();
+    common::ScriviIni("Quintara11", "Settings", "Ruota", "NNNNNNNNNNN");
+    Esegui("open frmTrevanza\n");
+    EXPECT_EQ(f().RuotaScelta, 1);
+    EXPECT_EQ(f().chkRuota[1].Value(), ui::vbChecked);
+    EXPECT_EQ(Pannello(1), "10");
+}
+
 TEST_F(TrevanzaFinestra, NavigatesWithinThePeriodAndStopsAtARefusedDate) {
     Apri();
     Esegui("click frmTrevanza.cmdSuccessiva\n");
@@ -187,6 +197,21 @@ TEST_F(TrevanzaFinestra, StepByStepWaitsAtEachFoundDrawAndStopEndsTheSearch) {
     EXPECT_EQ(f().lblNumeroEst[0].Tag(), "50");
     EXPECT_EQ(f().ListView1.Count(), 0);
     EXPECT_TRUE(f().cmdCalcola.Enabled());
+
+    // With the hidden "CARICA" enabled, a step counts nothing until the button is pressed.
+    // (The user cannot reach hidden controls: the test presses them itself.)
+    Esegui("set frmTrevanza.chkPasso 1\n");
+    f().chkCarica.SetValue(ui::vbChecked);
+    Esegui("click frmTrevanza.cmdCalcola\n");
+    EXPECT_TRUE(f().cmdCarica.Enabled());
+    EXPECT_EQ(f().ListView1.Count(), 0);
+    EXPECT_EQ(f().lblRicorrenze[1].Caption(), "");
+    f().cmdCarica.Click();
+    EXPECT_GT(f().ListView1.Count(), 0);
+    EXPECT_EQ(f().lblRicorrenze[1].Caption(), "1");
+    EXPECT_EQ(f().lblCarichi.Caption(), "1");
+    Esegui("click frmTrevanza.cmdStop\n");
+    f().chkCarica.SetValue(ui::vbUnchecked);
 
     // Closing the window while it waits ends the search.
     Esegui("set frmTrevanza.chkPasso 1\nclick frmTrevanza.cmdCalcola\nclose frmTrevanza\n");
