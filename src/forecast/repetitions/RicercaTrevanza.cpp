@@ -434,19 +434,30 @@ std::vector<VoceClassifica> Classifica(const Classifiche& t, TipoTrevanza tipo, 
     }
     if (n <= 0) return voci;
     if (scelta == 1 && !decina) {
-        // MassimoUscite follows the numbers only: an ambo above it is not listed.
+        // MassimoUscite follows the numbers only: an ambo above it is not listed. The lowest
+        // total that still makes the first n comes from one count of the totals; the ambi
+        // from there up are then few enough to sort.
+        const std::int32_t massimo = t.MassimoUscite;
+        std::vector<std::int32_t> perTotale(static_cast<std::size_t>(std::max(massimo, 0)) + 2, 0);
+        for (int a = 1; a <= 89; ++a)
+            for (int b = a + 1; b <= 90; ++b) {
+                const std::int32_t tot = t.TotaleAmbi[static_cast<std::size_t>(a * 91 + b)];
+                if (tot >= 1 && tot <= massimo) ++perTotale[static_cast<std::size_t>(tot)];
+            }
+        std::int32_t soglia = massimo + 1;
+        for (std::int64_t sopra = 0; soglia > 1 && sopra < n;) sopra += perTotale[static_cast<std::size_t>(--soglia)];
         std::vector<int> ambi;
         for (int a = 1; a <= 89; ++a)
             for (int b = a + 1; b <= 90; ++b) {
                 const std::int32_t tot = t.TotaleAmbi[static_cast<std::size_t>(a * 91 + b)];
-                if (tot >= 1 && tot <= t.MassimoUscite) ambi.push_back(a * 91 + b);
+                if (tot >= soglia && tot >= 1 && tot <= massimo) ambi.push_back(a * 91 + b);
             }
         const auto prima = [&](int x, int y) {
             const auto tx = t.TotaleAmbi[static_cast<std::size_t>(x)], ty = t.TotaleAmbi[static_cast<std::size_t>(y)];
             return tx != ty ? tx > ty : x < y;
         };
+        std::sort(ambi.begin(), ambi.end(), prima);
         const std::size_t quanti = std::min(ambi.size(), static_cast<std::size_t>(n));
-        std::partial_sort(ambi.begin(), ambi.begin() + static_cast<std::ptrdiff_t>(quanti), ambi.end(), prima);
         for (std::size_t i = 0; i < quanti; ++i) {
             const int a = ambi[i] / 91, b = ambi[i] % 91;
             VoceClassifica v;

@@ -334,7 +334,9 @@ void frmTrevanza::AzzeraRisultati() {
         lblRicorrenzeAmbi[p].SetCaption("");
         lblPosizione[p].SetCaption("");
     }
+    // The totals follow their emptied counts.
     lblTotRicorrenze.SetCaption("");
+    lblTotRicorrenzeAmbi.SetCaption("");
     for (int i = 1; i <= 125; ++i) {
         auto& c = Numero(i);
         c.ForeColor = TestoPannello;
