@@ -5,6 +5,7 @@
 
 #include "common/Lotto.h"
 #include "forecast/repetitions/RicercaTrevanza.h"
+#include "vb/vb.h"
 
 #include <gtest/gtest.h>
 
@@ -551,6 +552,41 @@ TEST(TrevanzaAmbiUguali, MarksPairsOfAPanelLineInAGridRowWithCyclingColours) {
     EXPECT_EQ(g.Righe[24].Celle[1].Segno, tz::AmbiUgualiBase + 2);
     EXPECT_EQ(con[3][4], tz::AmbiUgualiBase + 2);
     EXPECT_EQ(g.Righe[24].Celle[2].Segno, tz::Nessuno);
+}
+
+} // namespace
+
+namespace {
+
+// The rankings against the scan from the largest total down, on random tables.
+TEST(TrevanzaClassifiche, RankingsFollowTheScanFromTheLargestTotalDown) {
+    for (unsigned seme = 1; seme <= 40; ++seme) {
+        std::mt19937 rng(seme);
+        tz::Classifiche t;
+        const int scala = 1 + static_cast<int>(rng() % 6);
+        for (int i = 1; i <= 90; ++i) t.TotaleUscite[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(rng() % static_cast<unsigned>(scala + 1));
+        for (int a = 1; a <= 90; ++a)
+            for (int b = a + 1; b <= 90; ++b)
+                if (rng() % 3 == 0) t.TotaleAmbi[static_cast<std::size_t>(a * 91 + b)] = static_cast<std::int32_t>(rng() % static_cast<unsigned>(scala + 2));
+        t.MassimoUscite = *std::max_element(t.TotaleUscite.begin(), t.TotaleUscite.end());
+        const int n = 1 + static_cast<int>(rng() % 200);
+        std::vector<std::string> numeri, ambi;
+        for (std::int32_t tot = t.MassimoUscite; tot >= 1; --tot) {
+            for (int i = 1; i <= 90 && static_cast<int>(numeri.size()) < n; ++i)
+                if (t.TotaleUscite[static_cast<std::size_t>(i)] == tot) numeri.push_back(vb::ADestra(i, 3));
+            for (int a = 1; a <= 89; ++a)
+                for (int b = a + 1; b <= 90 && static_cast<int>(ambi.size()) < n; ++b)
+                    if (t.TotaleAmbi[static_cast<std::size_t>(a * 91 + b)] == tot)
+                        ambi.push_back(vb::ADestra(a, 2) + "-" + vb::ADestra(b, 2));
+        }
+        const auto etichette = [](const std::vector<tz::VoceClassifica>& v) {
+            std::vector<std::string> e;
+            for (const auto& x : v) e.push_back(x.Etichetta);
+            return e;
+        };
+        EXPECT_EQ(etichette(tz::Classifica(t, tz::TipoTrevanza::Numeri, 0, false, n)), numeri) << seme;
+        EXPECT_EQ(etichette(tz::Classifica(t, tz::TipoTrevanza::Terni, 1, false, n)), ambi) << seme;
+    }
 }
 
 } // namespace
