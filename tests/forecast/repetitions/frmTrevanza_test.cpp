@@ -247,6 +247,17 @@ TEST_F(TrevanzaFinestra, AmbiTerniAndDecinaSearches) {
     EXPECT_EQ(f().lblNumeroEst[0].Tag(), "20");
     EXPECT_EQ(f().lblRipetizTerniTrovate.Caption(), "Trovate 1 occorrenze");
 
+    // The equal-ambi highlighting (behind hidden options): row N (draw 21, 75..79) repeats
+    // panel line -3 (draw 57, 75..79), both marked; the laterals box is then disabled.
+    EXPECT_FALSE(f().Trovato(5 * 13).Bold);
+    f().optEvidenzia[1].SetValue(true);
+    EXPECT_TRUE(f().Trovato(5 * 13).Bold);
+    EXPECT_TRUE(f().Numero(5 * 3 + 1).Bold);
+    EXPECT_FALSE(f().Numero(5 * 10 + 1).Bold);
+    EXPECT_FALSE(f().chkCercaLateraliTerni.Enabled());
+    f().optEvidenzia[0].SetValue(true);
+    EXPECT_TRUE(f().chkCercaLateraliTerni.Enabled());
+
     // Decina 0 (1-10): draws 50 (five: 10) and 40 (five: 10), 20 (three: 3); a target of 8
     // stops at the first.
     Esegui("set frmTrevanza.cboTipoRicerca #3\nclick frmTrevanza.cmdCalcola\n");
