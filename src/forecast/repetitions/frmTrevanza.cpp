@@ -219,6 +219,8 @@ void frmTrevanza::Form_Load() {
     ListView1.SetSortOrder(1);
     if (cboTipoRicerca.ListIndex() == 0) cboTipoRicerca_Click();
     else cboTipoRicerca.SetListIndex(0);
+    // The game's label colour has painted the squares: they take their class colours again.
+    CaricaColori();
 }
 
 void frmTrevanza::Form_Unload() {

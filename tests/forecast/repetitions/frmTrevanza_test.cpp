@@ -72,6 +72,10 @@ TEST_F(TrevanzaFinestra, LoadsTheStoredRowsAndTheChosenDrawAndKeepsTheRowsOnClos
     EXPECT_EQ(Pannello(5 * 13 + 1), "--");  // line +1: past the period's end
     EXPECT_EQ(f().RuotaScelta, 1);
     EXPECT_EQ(f().TipoRicercaEseguita, 1);
+    // The legend squares keep their class colours over the game's label colour.
+    EXPECT_EQ(f().lblColore[4].BackColor(), ui::RGB(0, 0, 0));
+    EXPECT_EQ(f().lblColore[12].BackColor(), ui::RGB(255, 255, 128));
+    EXPECT_EQ(f().lblColore[13].BackColor(), ui::Viola);
 
     // An unticked position leaves its cell of the chosen draw empty, not the others'.
     Esegui("set frmTrevanza.chkNumero(2) 0\n");
