@@ -30,8 +30,8 @@ std::string Centra(const std::string& testo) {
     return std::string(static_cast<std::size_t>(RientroCentrato120(testo)), ' ') + testo;
 }
 
-// The counts block: each line its texts at their columns, nullopt-like empty vector for the
-// empty line between the kinds and the total.
+// The counts block: each line its texts at their columns; the empty line between the kinds
+// and the total has none.
 using Riga = std::vector<std::pair<std::size_t, std::string>>;
 
 std::vector<Riga> BloccoConteggi(const TrevanzaMostrata& m) {
