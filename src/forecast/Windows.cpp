@@ -39,6 +39,8 @@
 #include "forecast/isotopy/frmMarkers.h"
 #include "forecast/isotopy/frmSciaNumerica.h"
 #include "forecast/isotopy/frmTerminator2.h"
+// Trevanza
+#include "forecast/repetitions/frmTrevanza.h"
 
 namespace forecast {
 
@@ -83,6 +85,8 @@ void RegisterForecastWindows() {
     ui::RegisterForm<isotopy::frmMarkers>(ui::Instancing::Single);
     ui::RegisterForm<isotopy::frmSciaNumerica>(ui::Instancing::Single);
     ui::RegisterForm<isotopy::frmTerminator2>(ui::Instancing::Single);
+    // Trevanza
+    ui::RegisterForm<frmTrevanza>(ui::Instancing::Single);
 }
 
 } // namespace forecast

@@ -1,0 +1,369 @@
+// The repetition window driven as the user drives it: loading and the stored row ticks,
+// navigation, each kind of search, step by step and STOP, rankings and highlighting, the
+// printout and the text report.
+#include "ArchiviProva.h"
+#include "RigheStampate.h"
+#include "ambata/FinestreProva.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/clsIni.h"
+#include "forecast/repetitions/frmTrevanza.h"
+#include "ui/Constants.h"
+#include "ui/Palette.h"
+#include "ui/Printer.h"
+#include "vb/vb.h"
+
+using testsupport::ReadFile;
+
+namespace {
+
+// Bari: draw 60 (the last, the chosen one) is 10 20 30 40 50; draws 50, 40, 30 and 20 repeat
+// some of them; every other draw holds five numbers of 60..89.
+class TrevanzaFinestra : public prova::Cartella {
+protected:
+    std::vector<common::RecordEstrazione> archivio = Costruisci();
+
+    static std::vector<common::RecordEstrazione> Costruisci() {
+        auto a = prova::ArchivioCasuale(60, "02/01/2010", 7);
+        for (int k = 1; k <= 60; ++k) {
+            const int base = 60 + (k % 6) * 5;
+            for (int i = 0; i < 5; ++i) a[static_cast<std::size_t>(k - 1)].Ruote[0][i] = static_cast<std::uint8_t>(base + i);
+        }
+        const auto bari = [&](int k, std::array<int, 5> n) {
+            for (std::size_t i = 0; i < 5; ++i) a[static_cast<std::size_t>(k - 1)].Ruote[0][i] = static_cast<std::uint8_t>(n[i]);
+        };
+        bari(60, {10, 20, 30, 40, 50});
+        bari(50, {10, 1, 2, 3, 4});
+        bari(40, {5, 10, 6, 7, 8});
+        bari(30, {10, 20, 11, 12, 13});
+        bari(20, {10, 20, 30, 1, 2});
+        return a;
+    }
+    std::string DataDi(int d) { return vb::FormatData(prova::Data(archivio[static_cast<std::size_t>(d - 1)])); }
+    void Apri() {
+        Lotto(archivio);
+        finestreprova::RegistraFinestre();
+        common::ScriviIni("Quintara11", "Settings", "Ruota", "YNNNNNNNNNN");
+        Esegui("open frmTrevanza\nset frmTrevanza.DTPickerDa " + DataDi(1) + "\nset frmTrevanza.DTPickerA " + DataDi(60) +
+               "\n");
+    }
+    forecast::frmTrevanza& f() { return ui::form<forecast::frmTrevanza>(); }
+    std::string Trovato(int cella) { return f().Trovato(cella).Caption; }
+    std::string Pannello(int cella) { return f().Numero(cella).Caption; }
+    // The search with row M counted too (by default it is neither shown nor counted).
+    void Cerca(const std::string& righe = "") {
+        Esegui("set frmTrevanza.chkQuale(0) 1\n" + righe + "click frmTrevanza.cmdCalcola\n");
+    }
+};
+
+TEST_F(TrevanzaFinestra, LoadsTheStoredRowsAndTheChosenDrawAndKeepsTheRowsOnClosing) {
+    Apri();
+    EXPECT_EQ(f().Caption(), " Metodo Trevanza");
+    // Default: rows L and N to V.
+    for (int r = 0; r < 25; ++r) {
+        const bool atteso = r == 12 || (r >= 13 && r <= 21);
+        EXPECT_EQ(f().chkQuale[r].Value() == ui::vbChecked, atteso) << r;
+        EXPECT_EQ(f().chkVedi[r].Value() == ui::vbChecked, atteso) << r;
+    }
+    EXPECT_EQ(f().txtDataConsiderata.Text(), DataDi(60));
+    EXPECT_EQ(Pannello(1), "10");
+    EXPECT_EQ(Pannello(5), "50");
+    EXPECT_EQ(Pannello(5 * 10 + 2), "1");   // line -10: draw 50
+    EXPECT_EQ(Pannello(5 * 13 + 1), "--");  // line +1: past the period's end
+    EXPECT_EQ(f().RuotaScelta, 1);
+    EXPECT_EQ(f().TipoRicercaEseguita, 1);
+    // The legend squares keep their class colours over the game's label colour.
+    EXPECT_EQ(f().lblColore[4].BackColor(), ui::RGB(0, 0, 0));
+    EXPECT_EQ(f().lblColore[12].BackColor(), ui::RGB(255, 255, 128));
+    EXPECT_EQ(f().lblColore[13].BackColor(), ui::Viola);
+
+    // An unticked position leaves its cell of the chosen draw empty, not the others'.
+    Esegui("set frmTrevanza.chkNumero(2) 0\n");
+    EXPECT_EQ(Pannello(2), "");
+    EXPECT_EQ(Pannello(5 * 10 + 2), "1");
+    Esegui("set frmTrevanza.chkNumero(2) 1\n");
+
+    // Closing stores the ticks; all ticked, reopened, ticks row M too.
+    Esegui("set frmTrevanza.chkSelezionaTutto 1\nclose frmTrevanza\n");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "CheckEstrazioni", ""), std::string(25, 'Y'));
+    Esegui("open frmTrevanza\n");
+    EXPECT_EQ(f().chkVedi[0].Value(), ui::vbChecked);
+    Esegui("set frmTrevanza.chkSelezionaTutto 1\nset frmTrevanza.chkSelezionaTutto 0\nclose frmTrevanza\n");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "CheckEstrazioni", ""), std::string(25, 'N'));
+}
+
+TEST_F(TrevanzaFinestra, AStoredWheelThatTicksNoBoxFallsBackToBari) {
+    Lotto(archivio);
+    finestreprova::RegistraFinestre();
+    common::ScriviIni("Quintara11", "Settings", "Ruota", "NNNNNNNNNNN");
+    Esegui("open frmTrevanza\n");
+    EXPECT_EQ(f().RuotaScelta, 1);
+    EXPECT_EQ(f().chkRuota[1].Value(), ui::vbChecked);
+    EXPECT_EQ(Pannello(1), "10");
+}
+
+TEST_F(TrevanzaFinestra, NavigatesWithinThePeriodAndStopsAtARefusedDate) {
+    Apri();
+    Esegui("click frmTrevanza.cmdSuccessiva\n");
+    EXPECT_EQ(f().txtDataConsiderata.Text(), DataDi(60));
+    Esegui("click frmTrevanza.cmdPrecedente\n");
+    EXPECT_EQ(f().txtDataConsiderata.Text(), DataDi(59));
+    EXPECT_EQ(Pannello(5 * 13 + 1), "10"); // line +1 is draw 60 now
+    Esegui("set frmTrevanza.txtDataConsiderata " + DataDi(1) + "\nclick frmTrevanza.cmdPrecedente\n");
+    EXPECT_EQ(f().txtDataConsiderata.Text(), DataDi(1));
+    Messaggi();
+    Esegui("set frmTrevanza.txtDataConsiderata 31/02/2010\nclick frmTrevanza.cmdSuccessiva\n");
+    EXPECT_EQ(f().txtDataConsiderata.Text(), "31/02/2010");
+    EXPECT_FALSE(Messaggi().empty());
+    // The search refuses it too and leaves the window usable.
+    Esegui("click frmTrevanza.cmdCalcola\n");
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+    EXPECT_EQ(f().ListView1.Count(), 0);
+}
+
+TEST_F(TrevanzaFinestra, TheNumbersSearchShowsCountsAndRanksTheTickedRows) {
+    Apri();
+    const auto inizio = common::ctx().IndiceInizioRicerca, fine = common::ctx().IndiceFineRicerca;
+    Cerca();
+    // Found 50, 30 and 20 (isotopic only); the last one is in row M with its hits bold.
+    EXPECT_EQ(f().lblNumeroEst[0].Tag(), "20");
+    EXPECT_EQ(f().lblDataEst[0].Caption(), DataDi(20));
+    EXPECT_EQ(Trovato(0), "10");
+    EXPECT_TRUE(f().Trovato(0).Bold);
+    EXPECT_TRUE(f().Trovato(2).Bold);
+    EXPECT_FALSE(f().Trovato(3).Bold);
+    EXPECT_EQ(f().lblNumeroEst[13].Tag(), "21"); // row N: one draw after
+    EXPECT_EQ(f().lblNumeroEst[22].Tag(), "");   // row W is not ticked
+    EXPECT_EQ(f().lblRicorrenze[1].Caption(), "3");
+    EXPECT_EQ(f().lblRicorrenze[2].Caption(), "2");
+    EXPECT_EQ(f().lblRicorrenze[3].Caption(), "1");
+    EXPECT_EQ(f().lblTotRicorrenze.Caption(), "6");
+    // The program-wide range is left as the search found it.
+    EXPECT_EQ(common::ctx().IndiceInizioRicerca, inizio);
+    EXPECT_EQ(common::ctx().IndiceFineRicerca, fine);
+
+    // The ranking: 1 and 2 came out (not bold) in rows M of draws 50 and 20; 10 never counts.
+    auto& lista = f().ListView1;
+    ASSERT_GT(lista.Count(), 0);
+    EXPECT_EQ(lista.ColumnHeaders()[0].Text, "N.");
+    bool uno = false;
+    for (int i = 1; i <= lista.Count(); ++i) {
+        const auto& voce = lista.Item(i);
+        EXPECT_NE(vb::Trim(voce.Text()), "10");
+        if (vb::Trim(voce.Text()) != "1") continue;
+        uno = true;
+        EXPECT_EQ(voce.SubItem(1), "  2");
+        EXPECT_EQ(voce.SubItem(14), "  2"); // column M
+        EXPECT_EQ(voce.SubItem(2), " ");
+        EXPECT_TRUE(voce.cells[0].Bold);
+    }
+    EXPECT_TRUE(uno);
+    EXPECT_TRUE(f().cmdStampa.Enabled());
+
+    // The positions of a clicked number; an ambo label changes nothing.
+    for (int i = 1; i <= lista.Count(); ++i)
+        if (vb::Trim(lista.Item(i).Text()) == "1") Esegui("click frmTrevanza.ListView1 " + std::to_string(i) + "\n");
+    EXPECT_EQ(f().lblPosizione[2].Caption(), "1"); // draw 50, position 2
+    EXPECT_EQ(f().lblPosizione[4].Caption(), "1"); // draw 20, position 4
+
+    // A target of 1 repetition of "uno dei selezionati" stops at the first found draw.
+    Esegui("set frmTrevanza.txtRipetizioni 1\nset frmTrevanza.optsingolo(1) 1\nclick frmTrevanza.cmdCalcola\n");
+    EXPECT_EQ(f().lblNumeroEst[0].Tag(), "50");
+    EXPECT_EQ(f().lblTotRicorrenze.Caption(), "1");
+}
+
+TEST_F(TrevanzaFinestra, StepByStepWaitsAtEachFoundDrawAndStopEndsTheSearch) {
+    Apri();
+    Esegui("set frmTrevanza.chkPasso 1\n");
+    Cerca();
+    EXPECT_EQ(f().lblNumeroEst[0].Tag(), "50");
+    EXPECT_TRUE(f().RicercaInCorso());
+    EXPECT_FALSE(f().cmdCalcola.Enabled());
+    EXPECT_TRUE(f().cmdProssima.Enabled());
+    EXPECT_GT(f().ListView1.Count(), 0); // the ranking of what is counted so far
+    Esegui("click frmTrevanza.cmdProssima\n");
+    EXPECT_EQ(f().lblNumeroEst[0].Tag(), "30");
+    Esegui("click frmTrevanza.cmdStop\n");
+    EXPECT_FALSE(f().RicercaInCorso());
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+    EXPECT_FALSE(f().cmdStop.Enabled());
+    EXPECT_EQ(f().lblRicorrenze[1].Caption(), "2");
+
+    // Unticking the step mode while waiting lets the search run to its end.
+    Esegui("click frmTrevanza.cmdCalcola\nset frmTrevanza.chkPasso 0\n");
+    EXPECT_FALSE(f().RicercaInCorso());
+    EXPECT_EQ(f().lblNumeroEst[0].Tag(), "20");
+    EXPECT_EQ(f().lblRicorrenze[1].Caption(), "3");
+
+    // STOP works without the step mode too: the walk yields and stops.
+    Esegui("during-yield click frmTrevanza.cmdStop\nclick frmTrevanza.cmdCalcola\n");
+    EXPECT_FALSE(f().RicercaInCorso());
+    EXPECT_EQ(f().lblNumeroEst[0].Tag(), "50");
+    EXPECT_EQ(f().ListView1.Count(), 0);
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+
+    // With the hidden "CARICA" enabled, a step counts nothing until the button is pressed.
+    // (The user cannot reach hidden controls: the test presses them itself.)
+    Esegui("set frmTrevanza.chkPasso 1\n");
+    f().chkCarica.SetValue(ui::vbChecked);
+    Esegui("click frmTrevanza.cmdCalcola\n");
+    EXPECT_TRUE(f().cmdCarica.Enabled());
+    EXPECT_EQ(f().ListView1.Count(), 0);
+    EXPECT_EQ(f().lblRicorrenze[1].Caption(), "");
+    f().cmdCarica.Click();
+    EXPECT_GT(f().ListView1.Count(), 0);
+    EXPECT_EQ(f().lblRicorrenze[1].Caption(), "1");
+    EXPECT_EQ(f().lblCarichi.Caption(), "1");
+    Esegui("click frmTrevanza.cmdStop\n");
+    f().chkCarica.SetValue(ui::vbUnchecked);
+
+    // Closing the window while it waits ends the search.
+    Esegui("set frmTrevanza.chkPasso 1\nclick frmTrevanza.cmdCalcola\nclose frmTrevanza\n");
+    EXPECT_FALSE(ui::app().FindLoaded("frmTrevanza"));
+}
+
+TEST_F(TrevanzaFinestra, AmbiTerniAndDecinaSearches) {
+    Apri();
+    // Ambi: identical or lateral isotopic. Draws 30 (10 20) and 20 (10 20 30) repeat.
+    Esegui("set frmTrevanza.cboTipoRicerca #1\n");
+    Cerca();
+    EXPECT_EQ(f().TipoRicercaEseguita, 2);
+    EXPECT_EQ(f().lblNumeroEst[0].Tag(), "20");
+    EXPECT_EQ(f().lblRicorrenzeAmbi[1].Caption(), "5");
+    EXPECT_EQ(f().lblRicorrenzeAmbi[2].Caption(), "0");
+    EXPECT_EQ(f().lblTotRicorrenzeAmbi.Caption(), "5");
+    EXPECT_EQ(f().Trovato(0).ForeColor, ui::RossoMedio);
+    // The chosen numbers the last found draw repeats turn dark red.
+    EXPECT_TRUE(f().Numero(3).Bold);
+    EXPECT_FALSE(f().Numero(4).Bold);
+    // "Un Isotopo e uno no" excludes the other kinds, and draw 40 (10 in position 2) with
+    // nothing isotopic is no repetition.
+    Esegui("set frmTrevanza.chkVisualizza(5) 1\n");
+    EXPECT_EQ(f().chkVisualizza[1].Value(), ui::vbUnchecked);
+    Esegui("click frmTrevanza.cmdCalcola\n");
+    EXPECT_EQ(f().lblNumeroEst[0].Tag(), "");
+
+    // Terni: only draw 20 holds three of the chosen numbers.
+    Esegui("set frmTrevanza.cboTipoRicerca #2\n");
+    EXPECT_EQ(f().TipoRicercaEseguita, 6);
+    Esegui("click frmTrevanza.cmdCalcola\n");
+    EXPECT_EQ(f().TipoRicercaEseguita, 7);
+    EXPECT_EQ(f().lblNumeroEst[0].Tag(), "20");
+    EXPECT_EQ(f().lblRipetizTerniTrovate.Caption(), "Trovate 1 occorrenze");
+
+    // The equal-ambi highlighting (behind hidden options): row N (draw 21, 75..79) repeats
+    // panel line -3 (draw 57, 75..79), both marked; the laterals box is then disabled.
+    EXPECT_FALSE(f().Trovato(5 * 13).Bold);
+    f().optEvidenzia[1].SetValue(true);
+    EXPECT_TRUE(f().Trovato(5 * 13).Bold);
+    EXPECT_TRUE(f().Numero(5 * 3 + 1).Bold);
+    EXPECT_FALSE(f().Numero(5 * 10 + 1).Bold);
+    EXPECT_FALSE(f().chkCercaLateraliTerni.Enabled());
+    f().optEvidenzia[0].SetValue(true);
+    EXPECT_TRUE(f().chkCercaLateraliTerni.Enabled());
+
+    // Decina 0 (1-10): draws 50 (five: 10) and 40 (five: 10), 20 (three: 3); a target of 8
+    // stops at the first.
+    Esegui("set frmTrevanza.cboTipoRicerca #3\nclick frmTrevanza.cmdCalcola\n");
+    EXPECT_EQ(f().lblNumeroEst[0].Tag(), "50");
+    EXPECT_EQ(f().lblRipetizioni.Caption(), "10");
+    EXPECT_EQ(f().ListView1.ColumnHeaders()[0].Text, "Dec");
+    Esegui("set frmTrevanza.txtRipetizioni 0\nclick frmTrevanza.cmdCalcola\n");
+    EXPECT_EQ(f().lblRipetizioni.Caption(), "23");
+    EXPECT_EQ(f().lblNumeroEst[0].Tag(), "20");
+    // Quindicine: six classes, numbers 76..90 in the sixth.
+    Esegui("set frmTrevanza.cboDecinaQuindicina QUINDICINE\n");
+    EXPECT_EQ(f().cboDecinaRicerca.ListCount(), 6);
+    EXPECT_FALSE(f().chkDecina[7].Visible());
+    EXPECT_EQ(f().chkDecina[6].Caption(), "Quindicina 6");
+    Esegui("set frmTrevanza.txtRipetizioni 8\nset frmTrevanza.cboDecinaRicerca #5\nclick frmTrevanza.cmdCalcola\n");
+    EXPECT_EQ(f().lblNumeroEst[0].Tag(), "59"); // 60 + (59 % 6) * 5 = 85..89: five of class 6
+}
+
+TEST_F(TrevanzaFinestra, RefusedInputsGiveTheirMessageAndUnlock) {
+    Apri();
+    struct Caso {
+        std::string righe, messaggio;
+    };
+    const std::vector<Caso> casi{
+        {"set frmTrevanza.txtElementiInLista \"\"\n",
+         "E' necessario scegliere il numero minimo di elementi da inserire in elenco!"},
+        {"set frmTrevanza.txtN(5) \"\"\n", "E' necessario scegliere le estrazioni in cui cercare (A,B,C,D...)"},
+        {"set frmTrevanza.chkNumero(1) 0\nset frmTrevanza.chkNumero(2) 0\nset frmTrevanza.chkNumero(3) 0\n"
+         "set frmTrevanza.chkNumero(4) 0\nset frmTrevanza.chkNumero(5) 0\n",
+         "E' necessario scegliere almeno un numero da ricercare ! "},
+        {"set frmTrevanza.cboTipoRicerca #1\nset frmTrevanza.chkVisualizza(1) 0\nset frmTrevanza.chkVisualizza(2) 0\n",
+         "E' necessario scegliere il tipo di ambi da cercare !"},
+    };
+    for (const Caso& c : casi) {
+        Esegui(c.righe);
+        Messaggi();
+        Esegui("click frmTrevanza.cmdCalcola\n");
+        EXPECT_EQ(Messaggi().back(), c.messaggio);
+        EXPECT_TRUE(f().cmdCalcola.Enabled());
+        EXPECT_TRUE(f().cboTipoRicerca.Enabled());
+        Esegui("close frmTrevanza\nopen frmTrevanza\n");
+    }
+    // Keys: distances take digits only; "Carica in" takes A..Y, lower case raised.
+    f().txtCaricaIn[3].UserType("bz9Y");
+    EXPECT_EQ(f().txtCaricaIn[3].Text(), "BY");
+    f().txtN[3].UserType("a7");
+    EXPECT_EQ(f().txtN[3].Text(), "107");
+    // "del n." takes 1..90.
+    Esegui("set frmTrevanza.optsingolo(3) 1\n");
+    EXPECT_EQ(f().chkNonIsotopi.Enabled(), false);
+    for (const char* v : {"0", "91", ""}) {
+        f().txtNrDeterminato.SetText(v);
+        int annulla = 0;
+        f().txtNrDeterminato.Validate(annulla);
+        EXPECT_EQ(annulla, 1) << v;
+    }
+}
+
+TEST_F(TrevanzaFinestra, DecineRankingAndColouring) {
+    Apri();
+    Esegui("set frmTrevanza.optRicercaEstrattiAmbiDecine(2) 1\n");
+    // Line -10 (draw 50: 10 1 2 3 4) is all decina 0: black on yellow, bold.
+    const auto& cella = f().Numero(5 * 10 + 1);
+    EXPECT_EQ(cella.BackColor, ui::RGB(0, 0, 0));
+    EXPECT_EQ(cella.ForeColor, ui::RGB(255, 255, 0));
+    EXPECT_TRUE(cella.Bold);
+    Cerca();
+    auto& lista = f().ListView1;
+    ASSERT_EQ(lista.Count(), 9);
+    EXPECT_EQ(lista.ColumnHeaders()[0].Text, "Decina");
+}
+
+TEST_F(TrevanzaFinestra, PrintsLandscapeAndWritesTheReport) {
+    Apri();
+    Cerca();
+    const int voci = f().ListView1.Count();
+    ASSERT_GT(voci, 0);
+    platform.AnswerPrinter(1);
+    Esegui("click frmTrevanza.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto& pagina = platform.Documents()[0].Pages[0];
+    EXPECT_GT(pagina.Width, pagina.Height);
+    EXPECT_EQ(ui::ThePrinter().Orientation(), ui::vbPRORPortrait);
+    const auto righe = prova::RigheStampate(pagina);
+    ASSERT_GT(righe.size(), 12u);
+    EXPECT_NE(righe[2].find("Quintara - Ricerca precursori e spie - "), std::string::npos);
+
+    const auto file = dir / "trevanza.txt";
+    Esegui("answer save " + file.string() + "\nclick frmTrevanza.cmdPrintToFile\n");
+    const auto testo = prova::RigheCrLf(ReadFile(file));
+    const std::string numeri = " Numeri cercati :  10 - 20 - 30 - 40 - 50 (Estrazione del " + DataDi(60) + ")";
+    EXPECT_EQ(testo[0], std::string(10, ' '));
+    EXPECT_EQ(testo[2], std::string(26, ' ') + numeri);
+    EXPECT_EQ(vb::Trim(testo[3]), "Ruota: Bari       - Dal " + DataDi(1) + " al " + DataDi(60));
+    EXPECT_EQ(vb::Trim(testo[5]), "Estratti isotopi - 8 ripetizioni  tutti i selezionati");
+    EXPECT_EQ(vb::Trim(testo[6]), "Alla/e (L) -1, (M) 0, (N) +1, (O) +2, (P) +3, (Q) +4, (R) +5, (S) +6, (T) +7, (U) +8, (V) +9,");
+    EXPECT_EQ(testo[9], "    1' estratto    Sortite :     3" + std::string(46, ' '));
+    const auto testa = std::find_if(testo.begin(), testo.end(), [](const std::string& s) { return s.rfind("   Numero  Sortite", 0) == 0; });
+    ASSERT_NE(testa, testo.end());
+    EXPECT_EQ(testa->size(), 120u);
+    EXPECT_EQ(static_cast<int>(testo.end() - testa), 2 + 2 * voci);
+    EXPECT_EQ(*(testa + 3), std::string(120, '-'));
+}
+
+} // namespace
