@@ -29,6 +29,10 @@
 // Statistica3per1
 #include "forecast/named/frmGrafico3Per1.h"
 #include "forecast/named/frmStatistica3per1.h"
+// Morvela, CapogiocoAbbinamenti
+#include "forecast/pairingsearch/frmCapogiocoAbbinamenti.h"
+#include "forecast/pairingsearch/frmMorvela.h"
+#include "forecast/pairingsearch/frmVisualizzaEstrazScelte.h"
 
 namespace forecast {
 
@@ -63,6 +67,10 @@ void RegisterForecastWindows() {
     // Statistica3per1
     ui::RegisterForm<named::frmStatistica3per1>(ui::Instancing::Single);
     ui::RegisterForm<named::frmGrafico3Per1>(ui::Instancing::Single);
+    // Morvela, CapogiocoAbbinamenti
+    ui::RegisterForm<pairingsearch::frmMorvela>(ui::Instancing::NewPerOpen);
+    ui::RegisterForm<pairingsearch::frmVisualizzaEstrazScelte>(ui::Instancing::NewPerOpen);
+    ui::RegisterForm<pairingsearch::frmCapogiocoAbbinamenti>(ui::Instancing::Single);
 }
 
 } // namespace forecast
