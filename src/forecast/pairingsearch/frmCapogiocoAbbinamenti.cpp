@@ -24,7 +24,8 @@ namespace {
 constexpr ui::Color RossoSortite = 0xFF, BluPercentuale = 0xFF0000;
 
 // The number at the start of a text, to the nearest whole number (halves to the even one).
-std::int32_t Intero(const std::string& testo) { return vb::CLng(vb::Val(testo)); }
+// A text typed past any sensible size is held to a million, far beyond every archive.
+std::int32_t Intero(const std::string& testo) { return vb::CLng(std::clamp(vb::Val(testo), -1e6, 1e6)); }
 
 std::int32_t Indice(const ui::Label& l) { return static_cast<std::int32_t>(vb::Val(l.Caption())); }
 
@@ -77,6 +78,7 @@ frmCapogiocoAbbinamenti::frmCapogiocoAbbinamenti() : ui::Form(FormName) {
             common::CambiaModificaCancellaRuotaSingola(*this, i);
             AzzeraRisultati();
             RuotaCliccata = i;
+            MostraEstratti();
         };
     chkPosDet.Click = [this] {
         for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(Spuntata(chkPosDet));
@@ -86,24 +88,18 @@ frmCapogiocoAbbinamenti::frmCapogiocoAbbinamenti() : ui::Form(FormName) {
             AzzeraRisultati();
             GrassettoEstratti();
         };
-    optNumero.Click = [this] {
-        txtNumero.SetEnabled(true);
+    // The typed number and the reference draw exclude each other's controls.
+    const auto base = [this](bool numero) {
+        txtNumero.SetEnabled(numero);
         for (ui::Control* c : {static_cast<ui::Control*>(&cmdPrecedenteFast), static_cast<ui::Control*>(&cmdPrecedente),
                                static_cast<ui::Control*>(&cmdSuccessiva), static_cast<ui::Control*>(&cmdSuccessivaFast),
                                static_cast<ui::Control*>(&DTPickerEstrazione)})
-            c->SetEnabled(false);
+            c->SetEnabled(!numero);
         GrassettoEstratti();
         AzzeraRisultati();
     };
-    optEstrazione.Click = [this] {
-        txtNumero.SetEnabled(false);
-        for (ui::Control* c : {static_cast<ui::Control*>(&cmdPrecedenteFast), static_cast<ui::Control*>(&cmdPrecedente),
-                               static_cast<ui::Control*>(&cmdSuccessiva), static_cast<ui::Control*>(&cmdSuccessivaFast),
-                               static_cast<ui::Control*>(&DTPickerEstrazione)})
-            c->SetEnabled(true);
-        GrassettoEstratti();
-        AzzeraRisultati();
-    };
+    optNumero.Click = [base] { base(true); };
+    optEstrazione.Click = [base] { base(false); };
     txtNumero.Click = [this] { AzzeraRisultati(); };
     cboTipo.Click = [this] { cboTipo_Click(); };
     txtDalla.Change = [this] { AggiornaEtichetta(); };
@@ -188,6 +184,15 @@ void frmCapogiocoAbbinamenti::AzzeraRisultati() {
     ListView2.Clear();
 }
 
+void frmCapogiocoAbbinamenti::MostraEstratti() {
+    // The boxes show the wheel the search will read, so a report never names another wheel's numbers.
+    const auto& c = common::ctx();
+    const std::int32_t r = Indice(lblNumeroUltimaEstrazione);
+    if (r < 1 || r > c.NumeroEstrazioni || RuotaCliccata < 1 || RuotaCliccata > 11) return;
+    const auto& e = c.Estrazioni.Tutti()[static_cast<std::size_t>(r - 1)];
+    for (int p = 1; p <= 5; ++p) txtEstratto[p].SetText(std::to_string(e.Ruote[RuotaCliccata - 1][p - 1]));
+}
+
 void frmCapogiocoAbbinamenti::GrassettoEstratti() {
     for (int p = 1; p <= 5; ++p) txtEstratto[p].SetFontBold(optEstrazione.Value() && Spuntata(chkPosizione[p]));
 }
@@ -216,9 +221,8 @@ bool frmCapogiocoAbbinamenti::ImpostaEstrazioneBase() {
     BloccoPeriodo = true;
     DTPickerA.SetValue(common::SerialeEstrazione(r));
     lblAlla.SetCaption(std::to_string(r));
-    const auto& e = c.Estrazioni.Tutti()[static_cast<std::size_t>(r - 1)];
-    for (int p = 1; p <= 5; ++p) txtEstratto[p].SetText(std::to_string(e.Ruote[RuotaCliccata - 1][p - 1]));
     lblNumeroUltimaEstrazione.SetCaption(std::to_string(r));
+    MostraEstratti();
     lblDalla.SetCaption(std::to_string(da.EstrazioneTrovata));
     DTPickerDa.SetValue(common::SerialeEstrazione(da.EstrazioneTrovata));
     txtNumeroEstrazioni.SetText(std::to_string(r - da.EstrazioneTrovata + 1));
@@ -382,8 +386,7 @@ void frmCapogiocoAbbinamenti::cmdStampa_Click() {
                 pr.Font.Bold = false;
                 for (const auto& l : righe.Normali) pr.Print(l);
             }
-        },
-        common::AvvisoStampa::Nessuno);
+        });
 }
 
 } // namespace forecast::pairingsearch

@@ -105,6 +105,7 @@ private:
     void cmdStampa_Click();
     void cmdPrintToFile_Click();
     void GrassettoEstratti();
+    void MostraEstratti();
     bool BloccoPeriodo = false;
 };
 

@@ -121,7 +121,8 @@ void frmMorvela::Form_Load() {
 void frmMorvela::Form_Resize() {
     if (CaricamentoForm) return;
     const int w = Width(), h = Height();
-    fraContenitore.Move((w - 14400) / 2, fraContenitore.Top());
+    // Centred, but never pushed past the left edge where the frame would lose its first wheel.
+    fraContenitore.Move(std::max((w - 14400) / 2, 0), fraContenitore.Top());
     for (int l = 0; l <= 1; ++l) {
         auto& lv = ListView1[l];
         lv.Move(l == 0 ? lv.Left() : w / 2, lv.Top(), std::max(w / 2 - 350, 0), std::max(h - 2950, 0));
@@ -346,8 +347,7 @@ void frmMorvela::cmdStampaAnalitica_Click() {
                     prima = false;
                     StampaRighe(pr, pagina);
                 }
-        },
-        common::AvvisoStampa::Nessuno);
+        });
     frameSceltaStampa.SetVisible(false);
 }
 
@@ -384,8 +384,7 @@ void frmMorvela::cmdStampaSintetica_Click() {
                 }
                 pr.Font.Size = 8;
             }
-        },
-        common::AvvisoStampa::Nessuno);
+        });
     frameSceltaStampa.SetVisible(false);
 }
 

@@ -91,6 +91,11 @@ TEST_F(CapogiocoFinestra, RefusalsAndSteppingLeaveTheWindowConsistent) {
     Esegui("click frmCapogiocoAbbinamenti.cmdPrintToFile\nclick frmCapogiocoAbbinamenti.cmdHelp\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").size(), 0u);
     EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "2095");
+    // Another wheel shows its own numbers of the reference draw (Cagliari has none here).
+    Esegui("set frmCapogiocoAbbinamenti.chkRuota(2) 1\n");
+    EXPECT_EQ(f().chkRuota[1].Value(), 0);
+    EXPECT_EQ(f().txtEstratto[1].Text(), "0");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "Ruota", ""), "NYNNNNNNNNN");
 }
 
 } // namespace
