@@ -99,3 +99,30 @@ TEST_F(CapogiocoFinestra, RefusalsAndSteppingLeaveTheWindowConsistent) {
 }
 
 } // namespace
+
+namespace {
+
+class CapogiocoBisestile : public prova::Cartella {};
+
+TEST_F(CapogiocoBisestile, AStartDateThatDoesNotExistLeavesTheWindowAsItWas) {
+    Lotto({prova::Estrazione("26/02/2019", {{1, 2, 3, 4, 5}}), prova::Estrazione("27/02/2020", {{6, 7, 8, 9, 10}}),
+           prova::Estrazione("29/02/2020", {{11, 12, 13, 14, 15}}), prova::Estrazione("03/03/2020", {{16, 17, 18, 19, 20}})});
+    finestreprova::RegistraFinestre();
+    common::ScriviIni("Quintara11", "Settings", "Ruota", "YNNNNNNNNNN");
+    Esegui("open frmCapogiocoAbbinamenti\nset frmCapogiocoAbbinamenti.cboPeriodo \"Ultimo anno\"\n"
+           "click frmCapogiocoAbbinamenti.cmdPrecedente\n");
+    auto& f = ui::form<fp::frmCapogiocoAbbinamenti>();
+    // Draw 3 is 29/02/2020: a year back is no date, refused with the date search's message,
+    // and the window stays on draw 4.
+    EXPECT_EQ(Messaggi().size(), 1u);
+    EXPECT_EQ(f.lblNumeroUltimaEstrazione.Caption(), "4");
+    EXPECT_EQ(f.txtEstratto[1].Text(), "16");
+    EXPECT_EQ(vb::FormatData(f.DTPickerEstrazione.Value()), "03/03/2020");
+    // Ten draws back: draw 1, its year reaching before the archive starts at draw 1.
+    Esegui("click frmCapogiocoAbbinamenti.cmdPrecedenteFast\n");
+    EXPECT_EQ(f.lblNumeroUltimaEstrazione.Caption(), "1");
+    EXPECT_EQ(f.lblDalla.Caption(), "1");
+    EXPECT_EQ(f.txtEstratto[1].Text(), "1");
+}
+
+} // namespace
