@@ -1,6 +1,6 @@
-// The pairing searches over the whole demo archive: the three-shared-numbers search on all
-// eleven wheels (four reference draws each) and on one wheel with all ten reference draws,
-// target under 100 ms; the capogioco search of each kind over the whole archive, target
+// The pairing searches over the whole demo archive: the three-shared-numbers search with its
+// lists on one wheel with ten reference draws (0), on all eleven wheels with the window's four
+// (1) and with all ten (2), target under 100 ms; the capogioco search of each kind over the whole archive, target
 // under 20 ms.
 #include "StatsDemo.h"
 
@@ -19,11 +19,11 @@ void MorvelaArchivio(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto archivio = common::ctx().Estrazioni.Tutti();
     fp::ParametriAbbinamenti p;
-    const bool tutte = state.range(0) == 1;
+    const bool tutte = state.range(0) >= 1;
     for (std::size_t w = 1; w <= 11; ++w) p.Ruote[w] = tutte || w == 1;
     fp::Scostamenti caselle;
     caselle.fill(true);
-    p.Analizzate = fp::ScostamentiAnalizzati(tutte ? 11 : 1, caselle);
+    p.Analizzate = fp::ScostamentiAnalizzati(state.range(0) == 1 ? 11 : 1, caselle);
     p.Inizio = 1;
     p.Riferimento = static_cast<std::int32_t>(archivio.size());
     for (auto _ : state) {
@@ -34,7 +34,7 @@ void MorvelaArchivio(benchmark::State& state) {
     }
     state.counters["draws"] = static_cast<double>(archivio.size());
 }
-BENCHMARK(MorvelaArchivio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(MorvelaArchivio)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void CapogiocoArchivio(benchmark::State& state) {
     statsbench::CartellaDemo();

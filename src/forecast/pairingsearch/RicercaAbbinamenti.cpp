@@ -17,6 +17,7 @@ Scostamenti ScostamentiAnalizzati(int numeroRuote, const Scostamenti& caselle) {
     return Scostamenti{true, true, true, true};
 }
 
+
 AbbinamentiTrovati CercaAbbinamenti(std::span<const common::RecordEstrazione> archivio,
                                     const ParametriAbbinamenti& p, const std::function<void()>& passo) {
     AbbinamentiTrovati a;
@@ -28,41 +29,80 @@ AbbinamentiTrovati CercaAbbinamenti(std::span<const common::RecordEstrazione> ar
         if (p.Ruote[static_cast<std::size_t>(w)]) a.ElencoRuote.push_back(w);
     const std::int32_t primo = std::max<std::int32_t>(p.Inizio, 1);
 
+    // The reference cinquine, each with its set and, for the position-by-position count, how
+    // many of its positions hold each number.
+    struct Riferimento {
+        bool Distinti = true;  // five different numbers of 1..90
+        std::array<std::uint8_t, 91> Quante{};
+        std::int32_t Estrazione = 0;
+        std::int32_t* Riga = nullptr;
+    };
+    std::vector<Riferimento> riferimenti;
     for (int w : a.ElencoRuote) {
         if (passo) passo();
         for (int k = 0; k <= 9; ++k) {
             const std::int32_t rk = a.Riferimento - k;
             if (!p.Analizzate[static_cast<std::size_t>(k)] || rk < 1) continue;
             auto& rif = a.Cinquine[static_cast<std::size_t>(w)][static_cast<std::size_t>(k)];
-            // How many reference positions hold each number: a drawn number matches once per
-            // position it takes, so the count of shared positions is a sum of lookups.
-            std::array<int, 91> quante{};
+            Riferimento r;
             const std::uint8_t* c0 = Cinquina(archivio, rk, w);
             for (int pos = 1; pos <= 5; ++pos) {
                 rif[static_cast<std::size_t>(pos)] = c0[pos - 1];
-                if (c0[pos - 1] <= 90) ++quante[c0[pos - 1]];
+                if (c0[pos - 1] <= 90) ++r.Quante[c0[pos - 1]];
             }
-            std::int32_t* riga = a.Conteggi.data() + static_cast<std::size_t>(w) * 91 * 91;
-            for (std::int32_t d = rk - 1; d >= primo; --d) {
-                for (int u : a.ElencoRuote) {
-                    const std::uint8_t* c = Cinquina(archivio, d, u);
-                    int s = 0;
-                    int liberi[5];
-                    int nLiberi = 0;
-                    bool valida = true;
-                    for (int q = 0; q < 5; ++q) {
-                        if (c[q] > 90) {
-                            valida = false;
-                            break;
-                        }
-                        const int m = quante[c[q]];
-                        s += m;
-                        if (m == 0) liberi[nLiberi++] = c[q];
-                    }
-                    if (!valida || s != 3 || nLiberi != 2) continue;
-                    ++riga[liberi[0] * 91 + liberi[1]];
-                    ++riga[liberi[1] * 91 + liberi[0]];
-                }
+            for (int pos = 0; pos < 5; ++pos) r.Distinti = r.Distinti && c0[pos] >= 1 && c0[pos] <= 90 && r.Quante[c0[pos]] == 1;
+            r.Estrazione = rk;
+            r.Riga = a.Conteggi.data() + static_cast<std::size_t>(w) * 91 * 91;
+            riferimenti.push_back(r);
+        }
+    }
+
+    // One pass over the earlier draws, each cinquina met by every reference drawn after it.
+    // A reference of five different numbers is reached through the numbers it holds, so a
+    // cinquina only touches the references it shares a number with; any other reference
+    // (missing or repeated numbers) is compared position by position, as the count is defined.
+    std::stable_sort(riferimenti.begin(), riferimenti.end(),
+                     [](const Riferimento& x, const Riferimento& y) { return x.Estrazione > y.Estrazione; });
+    std::array<std::vector<std::size_t>, 91> perNumero;
+    std::vector<std::size_t> altri, toccati;
+    std::vector<int> condivisi(riferimenti.size(), 0);
+    std::size_t attivi = 0;
+    const auto conta = [](const Riferimento& r, const std::uint8_t* c) {
+        int liberi[5];
+        int nLiberi = 0;
+        for (int q = 0; q < 5; ++q)
+            if (r.Quante[c[q]] == 0 && nLiberi < 5) liberi[nLiberi++] = c[q];
+        if (nLiberi != 2) return;
+        ++r.Riga[liberi[0] * 91 + liberi[1]];
+        ++r.Riga[liberi[1] * 91 + liberi[0]];
+    };
+    for (std::int32_t d = a.Riferimento - 1; d >= primo; --d) {
+        for (; attivi < riferimenti.size() && riferimenti[attivi].Estrazione > d; ++attivi) {
+            const Riferimento& r = riferimenti[attivi];
+            if (!r.Distinti) {
+                altri.push_back(attivi);
+                continue;
+            }
+            for (int n = 1; n <= 90; ++n)
+                if (r.Quante[static_cast<std::size_t>(n)] != 0) perNumero[static_cast<std::size_t>(n)].push_back(attivi);
+        }
+        for (int u : a.ElencoRuote) {
+            const std::uint8_t* c = Cinquina(archivio, d, u);
+            if (std::any_of(c, c + 5, [](std::uint8_t n) { return n > 90; })) continue;
+            toccati.clear();
+            for (int q = 0; q < 5; ++q)
+                if (c[q] != 0)
+                    for (std::size_t i : perNumero[c[q]])
+                        if (condivisi[i]++ == 0) toccati.push_back(i);
+            for (std::size_t i : toccati) {
+                if (condivisi[i] == 3) conta(riferimenti[i], c);
+                condivisi[i] = 0;
+            }
+            for (std::size_t i : altri) {
+                const Riferimento& r = riferimenti[i];
+                int somma = 0;
+                for (int q = 0; q < 5; ++q) somma += r.Quante[c[q]];
+                if (somma == 3) conta(r, c);
             }
         }
     }

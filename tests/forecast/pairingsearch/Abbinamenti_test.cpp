@@ -118,7 +118,7 @@ TEST(MorvelaRicerca, OffsetsBeforeTheFirstDrawAndBadNumbersAreSkipped) {
 }
 
 TEST(MorvelaRicerca, MatchesABruteForceWalkOnRandomArchives) {
-    for (unsigned seme = 1; seme <= 12; ++seme) {
+    for (unsigned seme = 1; seme <= 30; ++seme) {
         // Numbers from a small range so that three shared numbers are common.
         auto a = Vuoto(60);
         std::mt19937 g(seme);
@@ -128,6 +128,8 @@ TEST(MorvelaRicerca, MatchesABruteForceWalkOnRandomArchives) {
                 std::iota(n.begin(), n.end(), 1);
                 std::shuffle(n.begin(), n.end(), g);
                 Metti(a, d, w, {n[0], n[1], n[2], n[3], n[4]});
+                // Now and then a wheel not drawn yet or drawn in part.
+                if (g() % 11 == 0) Metti(a, d, w, {n[0], n[1], g() % 2 == 0 ? n[2] : 0, 0, 0});
             }
         fp::Scostamenti scost{};
         for (auto& s : scost) s = g() % 2 == 0;
