@@ -92,6 +92,23 @@ TEST_F(MorvelaFinestra, SearchFillsTheListsTheCinquinaAndTheGroupTotals) {
     EXPECT_EQ(Riga(f(), 20), "20\t30-40\t2\t[2] ");
 }
 
+TEST_F(MorvelaFinestra, OptionsChooseTheReferenceDrawsOfASingleWheel) {
+    Esegui("open frmMorvela\nclick frmMorvela.cmdOpzioni\n");
+    EXPECT_TRUE(f().fraOpzioni.Visible());
+    // Only the draw two before the reference: 1 2 4 20 40 against 1 2 3 20 30 leaves 3 30.
+    Esegui("set frmMorvela.chkEstraMeno(0) 0\nset frmMorvela.chkEstraMeno(1) 0\nset frmMorvela.chkEstraMeno(3) 0\n"
+           "click frmMorvela.cmdOk\n");
+    EXPECT_FALSE(f().fraOpzioni.Visible());
+    Calcola();
+    EXPECT_EQ(Riga(f(), 3), "3\t30\t1\t[1] ");
+    EXPECT_EQ(Riga(f(), 20), "20\t\t\t[0] ");
+    EXPECT_EQ(f().lblNumero[1].Caption(), "0");  // the reference draw itself was not analysed
+    // No offset at all: every count 0, every number listed.
+    Esegui("click frmMorvela.cmdOpzioni\nset frmMorvela.chkEstraMeno(2) 0\nclick frmMorvela.cmdCalcola\n");
+    EXPECT_EQ(f().ListView1[0].Count(), 47);
+    EXPECT_EQ(Riga(f(), 30), "30\t\t\t[0] ");
+}
+
 TEST_F(MorvelaFinestra, WheelAndSeatChoicesNameTheChoiceAndClearOnlyWhenItIsNoSeat) {
     Calcola();
     Esegui("click frmMorvela.cmdSede(0)\n");
