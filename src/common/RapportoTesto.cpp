@@ -13,10 +13,10 @@
 
 namespace common {
 
-std::string ChiediFileRapporto(const std::string& nomeProposto) {
+std::string ChiediFileRapporto(const std::string& nomeProposto, const char* filtro) {
     ui::FileDialogRequest richiesta;
     richiesta.DialogTitle = "Salva risultati su file";
-    richiesta.Filter = "File di testo (*.Txt)|*.Txt";
+    richiesta.Filter = filtro;
     richiesta.FileName = nomeProposto;
     const std::string file = ui::app().platform().ShowSave(richiesta);
     if (file.empty()) return {};

@@ -9,8 +9,10 @@
 
 namespace common {
 
+// The save dialog's filter of the semicolon-separated exports.
+inline constexpr const char* FiltroCsv = "File di excel (*.Csv)|*.Csv";
 // The chosen file; "" when the user cancelled or would not overwrite.
-std::string ChiediFileRapporto(const std::string& nomeProposto);
+std::string ChiediFileRapporto(const std::string& nomeProposto, const char* filtro = "File di testo (*.Txt)|*.Txt");
 // Writes the lines, each ended by CR LF, over the file through a temporary file. A file
 // that can't be written is told to the user and left as it was; false then.
 bool ScriviRapporto(const std::string& file, const std::vector<std::string>& righe);

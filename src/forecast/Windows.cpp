@@ -41,6 +41,10 @@
 #include "forecast/isotopy/frmTerminator2.h"
 // Trevanza
 #include "forecast/repetitions/frmTrevanza.h"
+// Morvela, CapogiocoAbbinamenti
+#include "forecast/pairingsearch/frmCapogiocoAbbinamenti.h"
+#include "forecast/pairingsearch/frmMorvela.h"
+#include "forecast/pairingsearch/frmVisualizzaEstrazScelte.h"
 
 namespace forecast {
 
@@ -87,6 +91,10 @@ void RegisterForecastWindows() {
     ui::RegisterForm<isotopy::frmTerminator2>(ui::Instancing::Single);
     // Trevanza
     ui::RegisterForm<frmTrevanza>(ui::Instancing::Single);
+    // Morvela, CapogiocoAbbinamenti
+    ui::RegisterForm<pairingsearch::frmMorvela>(ui::Instancing::NewPerOpen);
+    ui::RegisterForm<pairingsearch::frmVisualizzaEstrazScelte>(ui::Instancing::NewPerOpen);
+    ui::RegisterForm<pairingsearch::frmCapogiocoAbbinamenti>(ui::Instancing::Single);
 }
 
 } // namespace forecast

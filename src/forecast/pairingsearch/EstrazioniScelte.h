@@ -1,0 +1,34 @@
+#pragma once
+// The ten draws behind a pair: the reference draw and the nine before it on one wheel, as the
+// draw viewer shows them, and the semicolon-separated export of the rows it shows.
+#include "common/RecordEstrazione.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace forecast::pairingsearch {
+
+struct RigaEstrazioneScelta {
+    std::string NumeroAnno, Data;        // the draw's number within its year, dd/mm/yyyy
+    std::array<std::string, 5> Numeri;   // in drawing order
+};
+
+// Row k of the viewer: draw R - k on wheel w; empty texts when the draw does not exist.
+RigaEstrazioneScelta RigaEstrazione(std::span<const common::RecordEstrazione> archivio, std::int32_t riferimento,
+                                    int ruota, int k);
+
+// The pieces a pair text highlights: its numbers, or the single piece 0 when it is empty.
+std::vector<int> PezziAbbinamenti(const std::string& testo);
+
+// The export's lines (without line ends): the number and the wheel, ten semicolons, then
+// the ticked rows from "- 9" down to "- 0" with the texts the viewer shows.
+std::vector<std::string> RigheEsportazione(const std::string& numero, const std::string& ruota,
+                                           const std::array<RigaEstrazioneScelta, 10>& righe,
+                                           const std::array<bool, 10>& spuntate);
+// "Morvela_" + the trimmed wheel name + ".csv".
+std::string NomeEsportazione(const std::string& ruota);
+
+} // namespace forecast::pairingsearch

@@ -1,0 +1,392 @@
+#include "forecast/pairingsearch/frmCapogiocoAbbinamenti.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/CMouse.h"
+#include "common/CercaEstrazione.h"
+#include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "forecast/pairingsearch/ControlliAbbinamenti.h"
+#include "ui/App.h"
+#include "ui/Platform.h"
+#include "ui/Constants.h"
+#include "ui/Printer.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+
+namespace forecast::pairingsearch {
+
+namespace {
+
+constexpr ui::Color RossoSortite = 0xFF, BluPercentuale = 0xFF0000;
+
+// The number at the start of a text, to the nearest whole number (halves to the even one).
+// A text typed past any sensible size is held to a million, far beyond every archive.
+std::int32_t Intero(const std::string& testo) { return vb::CLng(std::clamp(vb::Val(testo), -1e6, 1e6)); }
+
+std::int32_t Indice(const ui::Label& l) { return static_cast<std::int32_t>(vb::Val(l.Caption())); }
+
+} // namespace
+
+frmCapogiocoAbbinamenti::frmCapogiocoAbbinamenti() : ui::Form(FormName) {
+    SetCaption("Quintara - Ricerca Capogioco e accoppiamenti a ruota");
+    SetClientSize(12960, 9600);
+    for (const char* t : {"Ricerca Capogioco", "Ricerca Abbinamento", "Ricerca decina (Estratti)", "Ricerca decina (Ambi)",
+                          "Ricerca decina (Terni)"})
+        cboTipo.AddItem(t);
+    cboTipo.Style = 2;
+    for (const char* t : {"Ultimo anno", "Ultimi 5 anni", "Ultimi 10 anni"}) cboPeriodo.AddItem(t);
+    cboPeriodo.Style = 2;
+    txtNumero.MaxLength = 2;
+    txtNumero.SetEnabled(false);
+    txtDalla.MaxLength = 2;
+    txtAlla.MaxLength = 2;
+    txtNumeroEstrazioni.MaxLength = 4;
+    txtNumeroEstrazioni.SetEnabled(false);
+    for (int p = 1; p <= 5; ++p) {
+        txtEstratto[p].Locked = true;
+        chkPosizione[p].SetEnabled(false);
+    }
+    optEstrazione.SetValue(true);
+    optPeriodo.SetValue(true);
+    DTPickerDa.SetEnabled(false);
+    DTPickerA.SetEnabled(false);
+    cmdPrecedenteFast.SetToolTipText("-10 Estrazioni");
+    cmdPrecedente.SetToolTipText("-1 Estrazione");
+    cmdSuccessiva.SetToolTipText("+1 Estrazione");
+    cmdSuccessivaFast.SetToolTipText("+10 Estrazioni");
+    for (ui::Control* c : {static_cast<ui::Control*>(&lblDalla), static_cast<ui::Control*>(&lblAlla),
+                           static_cast<ui::Control*>(&lblNumeroUltimaEstrazione), static_cast<ui::Control*>(&txtDataFine)})
+        c->SetVisible(false);
+    txtDataFine.Locked = true;
+    ListView1.AddColumn("N.", 450);
+    ListView1.AddColumn("Sortite", 1100);
+    ListView1.AddColumn("% di sortita", 1400);
+    ListView1.AddColumn("Range attuale", 1800);
+    ListView1.SetSortKey(1);
+    ListView1.SetSorted(true);
+    ListView2.AddColumn("", 6000);
+    ListView2.HideColumnHeaders = true;
+
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) { Form_Unload(); };
+    for (int i = 1; i <= 11; ++i)
+        chkRuota[i].Click = [this, i] {
+            common::CambiaModificaCancellaRuotaSingola(*this, i);
+            AzzeraRisultati();
+            RuotaCliccata = i;
+            MostraEstratti();
+        };
+    chkPosDet.Click = [this] {
+        for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(Spuntata(chkPosDet));
+    };
+    for (int p = 1; p <= 5; ++p)
+        chkPosizione[p].Click = [this] {
+            AzzeraRisultati();
+            GrassettoEstratti();
+        };
+    // The typed number and the reference draw exclude each other's controls.
+    const auto base = [this](bool numero) {
+        txtNumero.SetEnabled(numero);
+        for (ui::Control* c : {static_cast<ui::Control*>(&cmdPrecedenteFast), static_cast<ui::Control*>(&cmdPrecedente),
+                               static_cast<ui::Control*>(&cmdSuccessiva), static_cast<ui::Control*>(&cmdSuccessivaFast),
+                               static_cast<ui::Control*>(&DTPickerEstrazione)})
+            c->SetEnabled(!numero);
+        GrassettoEstratti();
+        AzzeraRisultati();
+    };
+    optNumero.Click = [base] { base(true); };
+    optEstrazione.Click = [base] { base(false); };
+    txtNumero.Click = [this] { AzzeraRisultati(); };
+    cboTipo.Click = [this] { cboTipo_Click(); };
+    txtDalla.Change = [this] { AggiornaEtichetta(); };
+    txtAlla.Change = [this] { AggiornaEtichetta(); };
+    cmdPrecedente.Click = [this] { Passo(-1); };
+    cmdPrecedenteFast.Click = [this] { Passo(-10); };
+    cmdSuccessiva.Click = [this] { Passo(1); };
+    cmdSuccessivaFast.Click = [this] { Passo(10); };
+    cmdUltima.Click = [this] { Passo(0); };
+    cboPeriodo.Click = [this] { ImpostaEstrazioneBase(); };
+    optPeriodo.Click = [this] {
+        DTPickerDa.SetEnabled(false);
+        DTPickerA.SetEnabled(false);
+        txtNumeroEstrazioni.SetEnabled(false);
+        ImpostaEstrazioneBase();
+    };
+    optDalAl.Click = [this] {
+        DTPickerDa.SetEnabled(true);
+        DTPickerA.SetEnabled(true);
+        txtNumeroEstrazioni.SetEnabled(false);
+    };
+    optNumeroEstrazioni.Click = [this] {
+        DTPickerDa.SetEnabled(false);
+        DTPickerA.SetEnabled(true);
+        txtNumeroEstrazioni.SetEnabled(true);
+        ui::Fuoco(txtNumeroEstrazioni);
+    };
+    DTPickerDa.LostFocus = [this] { PeriodoDaDate(true); };
+    DTPickerA.LostFocus = [this] { PeriodoDaDate(false); };
+    txtNumeroEstrazioni.Change = [this] { PeriodoDaNumero(); };
+    ListView1.ColumnClick = [this](int colonna) {
+        ListView1.SetSortKey(colonna - 1);
+        ListView1.SetSorted(true);
+        ListView1.SetSortOrder(ListView1.SortOrder() == 0 ? 1 : 0);
+    };
+    for (ui::TextBox* t : {&txtNumero, &txtDalla, &txtAlla})
+        t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false); };
+    txtNumeroEstrazioni.KeyPress = [](int& tasto) {
+        if (tasto >= 32 && (tasto < '0' || tasto > '9')) tasto = 0;
+    };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(2095); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+}
+
+void frmCapogiocoAbbinamenti::Form_Load() {
+    cboTipo.SetListIndex(0);
+    ListView1.SetSortOrder(1);
+    txtDalla.SetText(common::LeggiIni(AppIni, "Settings", "AbbinamentiDalla", "-1"));
+    txtAlla.SetText(common::LeggiIni(AppIni, "Settings", "AbbinamentiAlla", "+1"));
+    auto& c = common::ctx();
+    c.FormCorrente = this;
+    common::PosizionaForm(*this, c.PosizioneCentrata);
+    common::CaricaSettaggiRicerca(true);
+    for (int i = 1; i <= 11; ++i)
+        if (Spuntata(chkRuota[i])) RuotaCliccata = i;
+    common::ImpostaColoriForm(*this);
+    lblNumeroUltimaEstrazione.SetCaption(std::to_string(c.NumeroEstrazioni));
+    const std::int32_t ultima = common::SerialeEstrazione(c.NumeroEstrazioni);
+    for (ui::DatePicker* d : {&DTPickerDa, &DTPickerA}) {
+        d->MinDate = vb::DateSerial(1871, 1, 7);
+        d->MaxDate = ultima;
+    }
+    BloccoPeriodo = true;
+    cboPeriodo.SetListIndex(1);
+    BloccoPeriodo = false;
+    std::int32_t data = 0;
+    if (!vb::ParseData(txtDataFine.Text(), data)) data = ultima;
+    DTPickerEstrazione.SetValue(data);
+    ImpostaEstrazioneBase();
+}
+
+void frmCapogiocoAbbinamenti::Form_Unload() {
+    common::SalvaPosizioneForm(*this, false);
+    common::ScriviIni(AppIni, "Settings", "AbbinamentiDalla", txtDalla.Text());
+    common::ScriviIni(AppIni, "Settings", "AbbinamentiAlla", txtAlla.Text());
+}
+
+void frmCapogiocoAbbinamenti::AzzeraRisultati() {
+    ListView1.Clear();
+    ListView2.Clear();
+}
+
+void frmCapogiocoAbbinamenti::MostraEstratti() {
+    // The boxes show the wheel the search will read, so a report never names another wheel's numbers.
+    const auto& c = common::ctx();
+    const std::int32_t r = Indice(lblNumeroUltimaEstrazione);
+    if (r < 1 || r > c.NumeroEstrazioni || RuotaCliccata < 1 || RuotaCliccata > 11) return;
+    const auto& e = c.Estrazioni.Tutti()[static_cast<std::size_t>(r - 1)];
+    for (int p = 1; p <= 5; ++p) txtEstratto[p].SetText(std::to_string(e.Ruote[RuotaCliccata - 1][p - 1]));
+}
+
+void frmCapogiocoAbbinamenti::GrassettoEstratti() {
+    for (int p = 1; p <= 5; ++p) txtEstratto[p].SetFontBold(optEstrazione.Value() && Spuntata(chkPosizione[p]));
+}
+
+bool frmCapogiocoAbbinamenti::ImpostaEstrazioneBase() {
+    if (BloccoPeriodo) return false;
+    const auto& c = common::ctx();
+    if (c.NumeroEstrazioni < 1) return false;
+    // Both dates are found before anything moves: a refused one leaves the window as it was.
+    const auto rif = common::CercaEstrazione(vb::FormatData(DTPickerEstrazione.Value()), true);
+    if (rif.ErroreData) return false;
+    const std::int32_t r = rif.EstrazioneTrovata;
+    int anno = 0, mese = 0, giorno = 0;
+    vb::SplitDate(common::SerialeEstrazione(r), anno, mese, giorno);
+    static constexpr int anni[] = {1, 5, 10};
+    const int y = anni[std::clamp(cboPeriodo.ListIndex(), 0, 2)];
+    const std::string inizio = vb::Format(giorno, "00") + "/" + vb::Format(mese, "00") + "/" + std::to_string(anno - y);
+    // Years reaching before the archive start at its first draw rather than being refused.
+    std::int32_t serialeInizio = 0;
+    common::RisultatoCercaEstrazione da;
+    da.EstrazioneTrovata = 1;
+    if (!vb::ParseData(inizio, serialeInizio) || serialeInizio >= common::SerialeEstrazione(1)) {
+        da = common::CercaEstrazione(inizio, false);
+        if (da.ErroreData) return false;
+    }
+    BloccoPeriodo = true;
+    DTPickerA.SetValue(common::SerialeEstrazione(r));
+    lblAlla.SetCaption(std::to_string(r));
+    lblNumeroUltimaEstrazione.SetCaption(std::to_string(r));
+    MostraEstratti();
+    lblDalla.SetCaption(std::to_string(da.EstrazioneTrovata));
+    DTPickerDa.SetValue(common::SerialeEstrazione(da.EstrazioneTrovata));
+    txtNumeroEstrazioni.SetText(std::to_string(r - da.EstrazioneTrovata + 1));
+    BloccoPeriodo = false;
+    AzzeraRisultati();
+    return true;
+}
+
+void frmCapogiocoAbbinamenti::Passo(int quanti) {
+    const auto& c = common::ctx();
+    if (c.ElaborazioneInCorso || c.NumeroEstrazioni < 1) return;
+    std::int32_t nuova = c.NumeroEstrazioni;
+    if (quanti != 0) {
+        const auto r = common::CercaEstrazione(vb::FormatData(DTPickerEstrazione.Value()), true);
+        if (r.ErroreData) return;
+        const std::int32_t trovata = r.EstrazioneTrovata;
+        if (quanti > 0 && trovata >= c.NumeroEstrazioni) return;
+        nuova = std::clamp<std::int32_t>(trovata + quanti, 1, c.NumeroEstrazioni);
+    }
+    const std::int32_t prima = DTPickerEstrazione.Value();
+    ListView1.Clear();
+    DTPickerEstrazione.SetValue(common::SerialeEstrazione(nuova));
+    if (!ImpostaEstrazioneBase()) DTPickerEstrazione.SetValue(prima);
+}
+
+void frmCapogiocoAbbinamenti::PeriodoDaDate(bool inizio) {
+    if (BloccoPeriodo || !optDalAl.Value()) return;
+    ui::DatePicker& picker = inizio ? DTPickerDa : DTPickerA;
+    const auto r = common::CercaEstrazione(vb::FormatData(picker.Value()), !inizio);
+    if (r.ErroreData) return;
+    BloccoPeriodo = true;
+    (inizio ? lblDalla : lblAlla).SetCaption(std::to_string(r.EstrazioneTrovata));
+    picker.SetValue(common::SerialeEstrazione(r.EstrazioneTrovata));
+    txtNumeroEstrazioni.SetText(std::to_string(Indice(lblAlla) - Indice(lblDalla) + 1));
+    BloccoPeriodo = false;
+}
+
+void frmCapogiocoAbbinamenti::PeriodoDaNumero() {
+    if (BloccoPeriodo || !optNumeroEstrazioni.Value()) return;
+    lblDalla.SetCaption(std::to_string(Indice(lblAlla) - Intero(txtNumeroEstrazioni.Text()) + 1));
+}
+
+void frmCapogiocoAbbinamenti::cboTipo_Click() {
+    const int t = cboTipo.ListIndex();
+    const bool finestra = t != 1;
+    txtDalla.SetEnabled(finestra);
+    txtAlla.SetEnabled(finestra);
+    fraEstrazioni.SetVisible(finestra);
+    if (t >= 0) {
+        ListView1.ColumnHeaders()[0].Text = t >= 2 ? "Dec." : "N.";
+        ListView1.ColumnHeaders()[0].Width = t >= 2 ? 750 : 450;
+    }
+    AggiornaEtichetta();
+    AzzeraRisultati();
+}
+
+void frmCapogiocoAbbinamenti::AggiornaEtichetta() {
+    const int t = cboTipo.ListIndex();
+    const std::string finestra = " dalla - " + txtDalla.Text() + " alla + " + txtAlla.Text();
+    static const char* const inizi[] = {"Numeri abbinati", "", "Estratti in decina", "Ambi in decina", "Terni in decina"};
+    if (t < 0 || t > 4) Label2[0].SetCaption("");
+    else if (t == 1) Label2[0].SetCaption("Numeri abbinati (stessa estrazione)");
+    else Label2[0].SetCaption(std::string(inizi[t]) + finestra);
+}
+
+void frmCapogiocoAbbinamenti::cmdCalcola_Click() {
+    common::CMouse clessidra;
+    clessidra.SetPointer(ui::vbHourglass);
+    AzzeraRisultati();
+    PosizioniScelte = {};
+    ParametriCapogioco p;
+    p.Ruota = 0;
+    for (int i = 1; i <= 11; ++i)
+        if (Spuntata(chkRuota[i])) p.Ruota = i;
+    if (p.Ruota == 0) {
+        ui::MsgBox("E' necessario selezionare almeno una ruota !", ui::vbExclamation, ui::app().Title);
+        return;
+    }
+    for (int pos = 1; pos <= 5; ++pos)
+        PosizioniScelte[static_cast<std::size_t>(pos)] = !Spuntata(chkPosDet) || chkPosizione[pos].Value() != ui::vbUnchecked;
+    if (std::count(PosizioniScelte.begin() + 1, PosizioniScelte.end(), true) == 0) {
+        ui::MsgBox("E' necessario selezionare almeno una posizione estrattiva !", ui::vbExclamation, ui::app().Title);
+        return;
+    }
+    p.Posizioni = PosizioniScelte;
+    p.Tipo = static_cast<TipoCapogioco>(std::clamp(cboTipo.ListIndex(), 0, 4));
+    if (p.Tipo != TipoCapogioco::Abbinamento) {
+        p.Prima = Intero(txtDalla.Text());
+        p.Dopo = Intero(txtAlla.Text());
+    }
+    const auto& c = common::ctx();
+    if (optNumero.Value()) {
+        const std::int32_t n = Intero(txtNumero.Text());
+        if (n < 1 || n > 90) {
+            ui::MsgBox("Inserire un numero corretto!", ui::vbExclamation, "Errore");
+            ui::Fuoco(txtNumero);
+            return;
+        }
+        for (int pos = 1; pos <= 5; ++pos)
+            if (PosizioniScelte[static_cast<std::size_t>(pos)]) p.Numeri[static_cast<std::size_t>(pos)] = n;
+    } else {
+        const std::int32_t r = Indice(lblNumeroUltimaEstrazione);
+        if (r < 1 || r > c.NumeroEstrazioni) return;
+        const auto& e = c.Estrazioni.Tutti()[static_cast<std::size_t>(r - 1)];
+        for (int pos = 1; pos <= 5; ++pos)
+            if (PosizioniScelte[static_cast<std::size_t>(pos)]) p.Numeri[static_cast<std::size_t>(pos)] = e.Ruote[p.Ruota - 1][pos - 1];
+    }
+    InizioPeriodo = Indice(lblDalla);
+    FinePeriodo = Indice(lblAlla);
+    p.Inizio = InizioPeriodo;
+    p.Fine = FinePeriodo;
+    ProgressBar1.SetMax(FinePeriodo - InizioPeriodo);
+    Risultato = CercaCapogioco(c.Estrazioni.Tutti(), p, [&](std::int32_t v) { ProgressBar1.SetValue(v); });
+    ProgressBar1.SetValue(ProgressBar1.Max());
+    for (const auto& l : Risultato.Statistica) ListView2.Add(l);
+    for (const auto& r : Risultato.Righe) {
+        auto& item = ListView1.Add(r.CellaValore(), {r.CellaSortite(), r.CellaPercentuale(Risultato.Casi), r.CellaRange()});
+        item.SetCellStyle(1, RossoSortite, false);
+        item.SetCellStyle(2, BluPercentuale, false);
+    }
+}
+
+IntestazioneCapogioco frmCapogiocoAbbinamenti::Intestazione() {
+    IntestazioneCapogioco t;
+    t.PerNumero = optNumero.Value();
+    t.Numero = txtNumero.Text();
+    for (int p = 1; p <= 5; ++p) t.Estratti[static_cast<std::size_t>(p)] = txtEstratto[p].Text();
+    t.Posizioni = PosizioniScelte;
+    t.Tipo = cboTipo.Text();
+    t.Dalla = txtDalla.Text();
+    t.Alla = txtAlla.Text();
+    for (int i = 1; i <= 11; ++i)
+        if (Spuntata(chkRuota[i])) t.Ruote.push_back(common::ctx().NomiRuote[static_cast<std::size_t>(i)]);
+    t.Decine = ListView1.ColumnHeaders()[0].Text == "Dec.";
+    for (int r = 1; r <= ListView2.Count(); ++r) t.Statistica.push_back(ListView2.CellText(r, 0));
+    for (int r = 1; r <= ListView1.Count(); ++r)
+        t.Righe.push_back({ListView1.CellText(r, 0), ListView1.CellText(r, 1), ListView1.CellText(r, 2)});
+    return t;
+}
+
+void frmCapogiocoAbbinamenti::cmdPrintToFile_Click() {
+    if (ListView1.Count() == 0) return;
+    const auto t = Intestazione();
+    const std::string file = common::ChiediFileRapporto(NomeRapportoCapogioco);
+    if (file.empty()) return;
+    common::ScriviRapporto(file, RapportoCapogioco(t));
+}
+
+void frmCapogiocoAbbinamenti::cmdStampa_Click() {
+    if (ListView1.Count() == 0) return;
+    const auto righe = StampaCapogioco(Intestazione());
+    common::StampaConDialogo(
+        [&](ui::Printer& pr, int copie) {
+            for (int copia = 1; copia <= copie; ++copia) {
+                // Each copy is a print job of its own.
+                if (copia > 1) pr.EndDoc();
+                pr.Font.Name = "Courier New";
+                pr.Font.Size = 10;
+                pr.Font.Bold = true;
+                for (const auto& l : righe.Grassetto) pr.Print(l);
+                pr.Font.Bold = false;
+                for (const auto& l : righe.Normali) pr.Print(l);
+            }
+        });
+}
+
+} // namespace forecast::pairingsearch

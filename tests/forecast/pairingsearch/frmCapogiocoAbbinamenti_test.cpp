@@ -1,0 +1,128 @@
+// "Ricerca Capogioco e accoppiamenti a ruota" driven as the user drives it: the search by a
+// typed number and by the reference draw, the refusals, the stepping, the report and print.
+#include "ArchiviProva.h"
+#include "RigheStampate.h"
+#include "ambata/FinestreProva.h"
+
+#include "common/clsIni.h"
+#include "forecast/pairingsearch/frmCapogiocoAbbinamenti.h"
+#include "vb/vb.h"
+
+using testsupport::ReadFile;
+namespace fp = forecast::pairingsearch;
+
+namespace {
+
+class CapogiocoFinestra : public prova::Cartella {
+protected:
+    void SetUp() override {
+        prova::Cartella::SetUp();
+        // Bari: the 7 at position 1 in draws 2 and 5.
+        Lotto({prova::Estrazione("02/01/2020", {{1, 2, 3, 4, 5}}), prova::Estrazione("04/01/2020", {{7, 11, 12, 13, 14}}),
+               prova::Estrazione("07/01/2020", {{11, 7, 21, 22, 23}}), prova::Estrazione("09/01/2020", {{31, 32, 33, 34, 35}}),
+               prova::Estrazione("11/01/2020", {{7, 81, 82, 83, 11}}), prova::Estrazione("14/01/2020", {{11, 12, 41, 42, 43}})});
+        finestreprova::RegistraFinestre();
+        common::ScriviIni("Quintara11", "Settings", "Ruota", "YNNNNNNNNNN");
+        Esegui("open frmCapogiocoAbbinamenti\n");
+    }
+    fp::frmCapogiocoAbbinamenti& f() { return ui::form<fp::frmCapogiocoAbbinamenti>(); }
+};
+
+TEST_F(CapogiocoFinestra, NumberSearchListsThePairingsMostFrequentFirst) {
+    EXPECT_EQ(f().lblNumeroUltimaEstrazione.Caption(), "6");
+    EXPECT_EQ(f().lblDalla.Caption(), "1");  // five years back reach before the archive
+    EXPECT_EQ(f().Label2[0].Caption(), "Numeri abbinati dalla - -1 alla + +1");
+    Esegui("set frmCapogiocoAbbinamenti.optNumero 1\nset frmCapogiocoAbbinamenti.txtNumero 7\n"
+           "click frmCapogiocoAbbinamenti.cmdCalcola\n");
+    EXPECT_EQ(Esegui("dump frmCapogiocoAbbinamenti.ListView2\n"),
+              "\nSortite del 7 in 1' posizione : 2\nSortite del 7 in 2' posizione : 1\nSortite del 7 in 3' posizione : 0\n"
+              "Sortite del 7 in 4' posizione : 0\nSortite del 7 in 5' posizione : 0\n \nTotale sortite : 3\n");
+    ASSERT_GE(f().ListView1.Count(), 2);
+    EXPECT_EQ(f().ListView1.CellText(1, 0), "11");
+    EXPECT_EQ(f().ListView1.CellText(1, 1), "   2");
+    EXPECT_EQ(f().ListView1.CellText(1, 2), " 66.67 %");
+    EXPECT_EQ(f().ListView1.CellText(1, 3), "");  // the current window, the draw after the last, is not drawn yet
+
+    const auto file = dir / "capo.txt";
+    Esegui("answer save " + file.string() + "\nclick frmCapogiocoAbbinamenti.cmdPrintToFile\n");
+    const auto righe = prova::RigheCrLf(ReadFile(file));
+    ASSERT_EQ(righe.size(), 6u + 7 + 1 + 3 + 1 + 45);
+    EXPECT_EQ(righe[3], "         Numero 7 in 1' 2' 3' 4' 5' posizione  sulla ruota di Bari       ");
+    EXPECT_EQ(righe[18].substr(0, 38), std::string(12, ' ') + "11" + std::string(10, ' ') + "2" + std::string(6, ' ') + "66.67  ");
+    platform.AnswerPrinter(2);
+    Esegui("click frmCapogiocoAbbinamenti.cmdStampa\n");
+    EXPECT_EQ(platform.Documents().size(), 2u);  // one job per copy
+
+    // Closing keeps the window of draws.
+    Esegui("set frmCapogiocoAbbinamenti.txtAlla 3\nclose frmCapogiocoAbbinamenti\n");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "AbbinamentiAlla", ""), "3");
+}
+
+TEST_F(CapogiocoFinestra, RefusalsAndSteppingLeaveTheWindowConsistent) {
+    Esegui("set frmCapogiocoAbbinamenti.optNumero 1\nset frmCapogiocoAbbinamenti.txtNumero 95\n"
+           "click frmCapogiocoAbbinamenti.cmdCalcola\n");
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{"Inserire un numero corretto!"});
+    EXPECT_EQ(f().ListView1.Count(), 0);
+    Esegui("set frmCapogiocoAbbinamenti.chkPosDet 1\nclick frmCapogiocoAbbinamenti.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "E' necessario selezionare almeno una posizione estrattiva !");
+    Esegui("set frmCapogiocoAbbinamenti.optEstrazione 1\nclick frmCapogiocoAbbinamenti.cmdPrecedenteFast\n");
+    EXPECT_EQ(f().lblNumeroUltimaEstrazione.Caption(), "1");
+    EXPECT_EQ(f().txtEstratto[1].Text(), "1");
+    Esegui("click frmCapogiocoAbbinamenti.cmdSuccessiva\n");
+    EXPECT_EQ(f().lblNumeroUltimaEstrazione.Caption(), "2");
+    EXPECT_EQ(f().lblAlla.Caption(), "2");
+    Esegui("click frmCapogiocoAbbinamenti.cmdSuccessivaFast\n");
+    EXPECT_EQ(f().lblNumeroUltimaEstrazione.Caption(), "6");
+    Esegui("click frmCapogiocoAbbinamenti.cmdSuccessivaFast\nclick frmCapogiocoAbbinamenti.cmdUltima\n");
+    EXPECT_EQ(f().lblNumeroUltimaEstrazione.Caption(), "6");
+    // The reference draw's 7 at position 1 only, same draw, draws 1 to 5.
+    Esegui("click frmCapogiocoAbbinamenti.cmdPrecedente\nset frmCapogiocoAbbinamenti.chkPosizione(1) 1\n"
+           "set frmCapogiocoAbbinamenti.cboTipo \"Ricerca Abbinamento\"\nclick frmCapogiocoAbbinamenti.cmdCalcola\n");
+    EXPECT_FALSE(f().fraEstrazioni.Visible());
+    EXPECT_EQ(f().Label2[0].Caption(), "Numeri abbinati (stessa estrazione)");
+    EXPECT_EQ(f().ListView2.CellText(1, 0), "Sortite del 7 in 1' posizione : 2");
+    EXPECT_EQ(f().ListView1.Count(), 7);
+    EXPECT_EQ(f().ListView1.CellText(1, 0), "11");
+    // A search without outings.
+    Esegui("set frmCapogiocoAbbinamenti.optNumero 1\nset frmCapogiocoAbbinamenti.txtNumero 90\n"
+           "click frmCapogiocoAbbinamenti.cmdCalcola\n");
+    EXPECT_EQ(Esegui("dump frmCapogiocoAbbinamenti.ListView2\n"), "\nNessun caso presente\n");
+    EXPECT_EQ(f().ListView1.Count(), 0);
+    Esegui("click frmCapogiocoAbbinamenti.cmdPrintToFile\nclick frmCapogiocoAbbinamenti.cmdHelp\n");
+    EXPECT_EQ(platform.EventsOf("ShowSave").size(), 0u);
+    EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "2095");
+    // Another wheel shows its own numbers of the reference draw (Cagliari has none here).
+    Esegui("set frmCapogiocoAbbinamenti.chkRuota(2) 1\n");
+    EXPECT_EQ(f().chkRuota[1].Value(), 0);
+    EXPECT_EQ(f().txtEstratto[1].Text(), "0");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "Ruota", ""), "NYNNNNNNNNN");
+}
+
+} // namespace
+
+namespace {
+
+class CapogiocoBisestile : public prova::Cartella {};
+
+TEST_F(CapogiocoBisestile, AStartDateThatDoesNotExistLeavesTheWindowAsItWas) {
+    Lotto({prova::Estrazione("26/02/2019", {{1, 2, 3, 4, 5}}), prova::Estrazione("27/02/2020", {{6, 7, 8, 9, 10}}),
+           prova::Estrazione("29/02/2020", {{11, 12, 13, 14, 15}}), prova::Estrazione("03/03/2020", {{16, 17, 18, 19, 20}})});
+    finestreprova::RegistraFinestre();
+    common::ScriviIni("Quintara11", "Settings", "Ruota", "YNNNNNNNNNN");
+    Esegui("open frmCapogiocoAbbinamenti\nset frmCapogiocoAbbinamenti.cboPeriodo \"Ultimo anno\"\n"
+           "click frmCapogiocoAbbinamenti.cmdPrecedente\n");
+    auto& f = ui::form<fp::frmCapogiocoAbbinamenti>();
+    // Draw 3 is 29/02/2020: a year back is no date, refused with the date search's message,
+    // and the window stays on draw 4.
+    EXPECT_EQ(Messaggi().size(), 1u);
+    EXPECT_EQ(f.lblNumeroUltimaEstrazione.Caption(), "4");
+    EXPECT_EQ(f.txtEstratto[1].Text(), "16");
+    EXPECT_EQ(vb::FormatData(f.DTPickerEstrazione.Value()), "03/03/2020");
+    // Ten draws back: draw 1, its year reaching before the archive starts at draw 1.
+    Esegui("click frmCapogiocoAbbinamenti.cmdPrecedenteFast\n");
+    EXPECT_EQ(f.lblNumeroUltimaEstrazione.Caption(), "1");
+    EXPECT_EQ(f.lblDalla.Caption(), "1");
+    EXPECT_EQ(f.txtEstratto[1].Text(), "1");
+}
+
+} // namespace
