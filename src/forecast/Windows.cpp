@@ -29,6 +29,13 @@
 // Statistica3per1
 #include "forecast/named/frmGrafico3Per1.h"
 #include "forecast/named/frmStatistica3per1.h"
+// Quarnel
+#include "forecast/formationtables/frmConvergenze.h"
+#include "forecast/formationtables/frmPresenze.h"
+#include "forecast/formationtables/frmPrevisioneAmbiQuarnel.h"
+#include "forecast/formationtables/frmQuadrature.h"
+#include "forecast/formationtables/frmQuarnel.h"
+#include "forecast/formationtables/frmTabella90.h"
 
 namespace forecast {
 
@@ -63,6 +70,13 @@ void RegisterForecastWindows() {
     // Statistica3per1
     ui::RegisterForm<named::frmStatistica3per1>(ui::Instancing::Single);
     ui::RegisterForm<named::frmGrafico3Per1>(ui::Instancing::Single);
+    // Quarnel
+    ui::RegisterForm<frmQuarnel>(ui::Instancing::Single);
+    ui::RegisterForm<frmTabella90>(ui::Instancing::Single);
+    ui::RegisterForm<frmPresenze>(ui::Instancing::Single);
+    ui::RegisterForm<frmPrevisioneAmbiQuarnel>(ui::Instancing::Single);
+    ui::RegisterForm<frmQuadrature>(ui::Instancing::Single);
+    ui::RegisterForm<frmConvergenze>(ui::Instancing::Single);
 }
 
 } // namespace forecast
