@@ -55,7 +55,7 @@ void FontStampa(ui::Printer& p, int dimensione) {
 
 // The delay table's columns: the text from 3, then "Elem.", "Ritardo" and "V.".
 constexpr std::array<int, 4> ColonneQuarnel{3, 96, 104, 114};
-constexpr std::size_t LarghezzaQuarnel = 150;
+constexpr std::size_t LarghezzaRapportoQuarnel = 150;
 constexpr int RighePaginaQuarnel = 42;
 
 Celle CelleQuarnel(const std::array<std::string, 4>& r) {
@@ -89,9 +89,9 @@ std::string TitoloQuarnel(const std::string& elaborazione, const std::string& ru
 
 std::vector<std::string> RapportoQuarnel(const TabellaQuarnelMostrata& m) {
     std::vector<std::string> righe{DieciBianchi, m.Titolo, DieciBianchi,
-                                   RigaSopra(LarghezzaQuarnel, IntestazioniIn(m.Intestazioni, {3, 96, 104, 114})),
+                                   RigaSopra(LarghezzaRapportoQuarnel, IntestazioniIn(m.Intestazioni, {3, 96, 104, 114})),
                                    DieciBianchi};
-    for (const auto& r : m.Righe) righe.push_back(RigaSopra(LarghezzaQuarnel, CelleQuarnel(r)));
+    for (const auto& r : m.Righe) righe.push_back(RigaSopra(LarghezzaRapportoQuarnel, CelleQuarnel(r)));
     return righe;
 }
 

@@ -27,9 +27,6 @@ frmPresenze::frmPresenze() : ui::Form(FormName) {
     ListViewPresenze.SetFont(ui::Font{"Arial", 12});
     ListViewPresenze.AddColumn("Pres.", 1000, ui::vbRightJustify);
     ListViewPresenze.AddColumn("Numeri", 8200);
-    cmdStampa.SetToolTipText("Stampa");
-    cmdPrintToFile.SetToolTipText("Salva su file");
-    cmdEsci.SetToolTipText("Esci");
     FormLoad = [this] { Form_Load(); };
     Resize = [this] { Form_Resize(); };
     FormUnload = [this](int&) { Form_Unload(); };

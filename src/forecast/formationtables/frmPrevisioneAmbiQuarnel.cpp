@@ -33,9 +33,6 @@ frmPrevisioneAmbiQuarnel::frmPrevisioneAmbiQuarnel() : ui::Form(FormName) {
     fraFormazioni.SetVisible(false);
     ListView1.AddColumn("Formazione", 1300);
     for (std::size_t w = 1; w <= 11; ++w) ListView1.AddColumn(std::string(common::SigleRuoteLotto[w]), 600, ui::vbCenter);
-    cmdStampa.SetToolTipText("Stampa");
-    cmdPrintToFile.SetToolTipText("Salva su file");
-    cmdCalcola.SetToolTipText("Calcola");
     ProgressBar1.SetMin(0);
     ProgressBar1.SetMax(11);
 

@@ -34,6 +34,17 @@ frmQuadrature::frmQuadrature() : ui::Form(FormName) {
         cmdCopia[i].Click = [this, i] { cmdCopia_Click(i); };
     }
     cmdOk.Click = [this] { cmdOk_Click(); };
+    Resize = [this] {
+        // A window too narrow for the boxes keeps the layout it has.
+        const int w = ScaleWidth();
+        if (w < 2400) return;
+        for (int i = 0; i <= 3; ++i) {
+            auto& box = txtNumeriControllo[i];
+            box.Move(box.Left(), box.Top(), w - (i == 0 ? 1840 : 1000));
+            cmdCopia[i].Move(w - 800, cmdCopia[i].Top());
+        }
+        cmdOk.Move(w - 1680, cmdOk.Top());
+    };
     ImpostaFinestraStrumento(*this);
 }
 

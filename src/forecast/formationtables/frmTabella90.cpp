@@ -23,9 +23,6 @@ frmTabella90::frmTabella90() : ui::Form(FormName) {
     ListView.AddColumn("Ruote", 3800);
     ListView.AddColumn("N.", 650, ui::vbRightJustify);
     ListView.AddColumn("Ruote", 3800);
-    cmdStampa.SetToolTipText("Stampa");
-    cmdPrintToFile.SetToolTipText("Salva su file");
-    cmdEsci.SetToolTipText("Esci");
 
     FormLoad = [this] { Form_Load(); };
     Resize = [this] { Form_Resize(); };

@@ -11,9 +11,9 @@ namespace {
 
 using namespace forecast::quarnel;
 
-std::vector<std::string> Righe(const std::string& testo) { return RigheFileFormazioni(testo); }
+std::vector<std::string> RigheQuarnel(const std::string& testo) { return RigheFileFormazioni(testo); }
 
-std::string Nomi(const TitoliLetti& t) {
+std::string NomiTitoliQuarnel(const TitoliLetti& t) {
     std::string s;
     for (const auto& x : t.Titoli) s += x.Nome + "/" + x.Etichetta + "/" + std::to_string(x.Punti) + ";";
     return s;
@@ -39,13 +39,13 @@ TEST(QuarnelFileFormazioni, TitlesAreReadUpToTheEndMarker) {
         {"no title at all", "<A>\r\n1-2\r\nFINE\r\n", "", false},
     };
     for (const Caso& c : casi) {
-        const TitoliLetti t = LeggiTitoliFormazioni(Righe(c.file));
-        EXPECT_EQ(Nomi(t), c.titoli) << c.nome;
+        const TitoliLetti t = LeggiTitoliFormazioni(RigheQuarnel(c.file));
+        EXPECT_EQ(NomiTitoliQuarnel(t), c.titoli) << c.nome;
         EXPECT_EQ(t.NonValido, c.nonValido) << c.nome;
     }
 }
 
-std::string Lista(const std::vector<RigaQuarnel>& righe) {
+std::string ListaQuarnel(const std::vector<RigaQuarnel>& righe) {
     std::string s;
     for (const auto& r : righe) {
         const char k = r.Tipo == TipoRigaQuarnel::Separatore ? 'S' : r.Tipo == TipoRigaQuarnel::Gruppo ? 'G' : 'F';
@@ -73,28 +73,28 @@ TEST(QuarnelFileFormazioni, BlocksGiveGroupsSeparatorsAndFormations) {
                              "<BBB>\r\n"
                              "FINE\r\n";
     int contatore = -1;
-    const auto a = LeggiBloccoFormazioni(Righe(file), "AAA", &contatore);
+    const auto a = LeggiBloccoFormazioni(RigheQuarnel(file), "AAA", &contatore);
     // The empty line moves the counter on; the second block's first group gets a separator;
     // a header inside a block is a formation.
-    EXPECT_EQ(Lista(a), "G1[Primo   ];F2[1-2-3 ]3;F4[5-6 ]2;S5[ ];G6[Secondo   ];F7[10-20-30-40 ]4;S10[ ];G11[Terzo   ];"
+    EXPECT_EQ(ListaQuarnel(a), "G1[Primo   ];F2[1-2-3 ]3;F4[5-6 ]2;S5[ ];G6[Secondo   ];F7[10-20-30-40 ]4;S10[ ];G11[Terzo   ];"
                         "F12[<BBB> ]1;");
     EXPECT_EQ(contatore, 13);
     // A tag listed after a comma shares the first block only: the later header has a blank.
-    EXPECT_EQ(Lista(LeggiBloccoFormazioni(Righe(file), "BBB")),
+    EXPECT_EQ(ListaQuarnel(LeggiBloccoFormazioni(RigheQuarnel(file), "BBB")),
               "G1[Primo   ];F2[1-2-3 ]3;F4[5-6 ]2;S5[ ];G6[Secondo   ];F7[10-20-30-40 ]4;");
     // A tag alone after the comma opens its block; the other block's header inside it is a formation.
-    EXPECT_EQ(Lista(LeggiBloccoFormazioni(Righe(file), "CCC", &contatore)), "F1[<AAA> ]1;S2[ ];G3[Terzo   ];F4[<BBB> ]1;");
+    EXPECT_EQ(ListaQuarnel(LeggiBloccoFormazioni(RigheQuarnel(file), "CCC", &contatore)), "F1[<AAA> ]1;S2[ ];G3[Terzo   ];F4[<BBB> ]1;");
     EXPECT_EQ(contatore, 5);
-    LeggiBloccoFormazioni(Righe(file), "DDD", &contatore);
+    LeggiBloccoFormazioni(RigheQuarnel(file), "DDD", &contatore);
     EXPECT_EQ(contatore, 0);
-    LeggiBloccoFormazioni(Righe("<CCC>\r\n"), "CCC", &contatore);
+    LeggiBloccoFormazioni(RigheQuarnel("<CCC>\r\n"), "CCC", &contatore);
     EXPECT_EQ(contatore, 0) << "a header alone reads no line";
 }
 
 TEST(QuarnelFileFormazioni, LinesEndAtCrLfCrOrLfAndTextIsUtf8) {
-    EXPECT_EQ(Righe("a\r\nb\rc\nd"), (std::vector<std::string>{"a", "b", "c", "d"}));
-    EXPECT_EQ(Righe("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
-    EXPECT_EQ(Righe("Citt\xE0\r\n")[0], "Citt\xC3\xA0") << "Windows-1252 text is read as such";
+    EXPECT_EQ(RigheQuarnel("a\r\nb\rc\nd"), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(RigheQuarnel("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
+    EXPECT_EQ(RigheQuarnel("Citt\xE0\r\n")[0], "Citt\xC3\xA0") << "Windows-1252 text is read as such";
 }
 
 TEST(QuarnelFileFormazioni, FormationNumbersSkipPartsOutsideOneToNinety) {

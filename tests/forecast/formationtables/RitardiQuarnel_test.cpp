@@ -11,12 +11,12 @@ namespace {
 using namespace forecast::quarnel;
 using prova::Estrazione;
 
-RigaQuarnel F(const std::string& t) { return {TipoRigaQuarnel::Formazione, t + " ", 0, 0}; }
-RigaQuarnel G(const std::string& t) { return {TipoRigaQuarnel::Gruppo, t + "   ", 0, 0}; }
-RigaQuarnel S() { return {TipoRigaQuarnel::Separatore, " ", 0, 0}; }
+RigaQuarnel FormazioneQ(const std::string& t) { return {TipoRigaQuarnel::Formazione, t + " ", 0, 0}; }
+RigaQuarnel GruppoQ(const std::string& t) { return {TipoRigaQuarnel::Gruppo, t + "   ", 0, 0}; }
+RigaQuarnel SeparatoreQ() { return {TipoRigaQuarnel::Separatore, " ", 0, 0}; }
 
 // Bari only; draw 3 leaves Bari empty.
-std::vector<common::RecordEstrazione> Archivio() {
+std::vector<common::RecordEstrazione> ArchivioQuarnel() {
     return {
         Estrazione("02/01/2020", {{5, 33, 70, 71, 72}}), // 1
         Estrazione("04/01/2020", {{1, 2, 3, 4, 6}}),      // 2
@@ -28,8 +28,8 @@ std::vector<common::RecordEstrazione> Archivio() {
 }
 
 TEST(QuarnelRitardi, DelayCountsDrawnDrawsSinceTheRequiredHits) {
-    const auto archivio = Archivio();
-    const std::vector<RigaQuarnel> righe{F("5-12-33"), F("60-1"), F("88-89"), F("5-5")};
+    const auto archivio = ArchivioQuarnel();
+    const std::vector<RigaQuarnel> righe{FormazioneQ("5-12-33"), FormazioneQ("60-1"), FormazioneQ("88-89"), FormazioneQ("5-5")};
     struct Caso {
         int punti, soglia;
         std::vector<std::optional<int>> ritardi;
@@ -57,23 +57,23 @@ TEST(QuarnelRitardi, DelayCountsDrawnDrawsSinceTheRequiredHits) {
 }
 
 TEST(QuarnelRitardi, OlderDrawsThanTheWheelsFirstAreNeverRead) {
-    const auto archivio = Archivio();
+    const auto archivio = ArchivioQuarnel();
     // From draw 4 on: 5-33 never hits for two, delay = draws examined (4, 5, 6).
-    auto esiti = CalcolaRitardiQuarnel(archivio, {F("5-33")}, {6, 1, 4, 2, 0, false});
+    auto esiti = CalcolaRitardiQuarnel(archivio, {FormazioneQ("5-33")}, {6, 1, 4, 2, 0, false});
     EXPECT_EQ(esiti[0].Ritardo, 3);
     // A reference draw before the wheel's first: nothing examined, the row stays.
-    esiti = CalcolaRitardiQuarnel(archivio, {F("5-33")}, {3, 1, 4, 2, 0, false});
+    esiti = CalcolaRitardiQuarnel(archivio, {FormazioneQ("5-33")}, {3, 1, 4, 2, 0, false});
     EXPECT_FALSE(esiti[0].Ritardo);
     // A wheel with no numbers in the archive: nothing examined either.
-    esiti = CalcolaRitardiQuarnel(archivio, {F("5-33")}, {6, 2, 1, 1, 0, false});
+    esiti = CalcolaRitardiQuarnel(archivio, {FormazioneQ("5-33")}, {6, 2, 1, 1, 0, false});
     EXPECT_FALSE(esiti[0].Ritardo);
 }
 
 TEST(QuarnelRitardi, AutomaticTicksEveryGreatestDelayOfEachGroup) {
     // Delays with one hit at draw 6: 64 -> 0, 12 -> 1, 40 -> 2, 3 -> 3, 70 -> 4, 88 -> 5.
-    const auto archivio = Archivio();
-    const std::vector<RigaQuarnel> righe{G("uno"), F("12"), F("3"), F("3-4"), S(), G("due"), F("64"), F("64-63"),
-                                         S(), G("tre"), F("40"), F("88")};
+    const auto archivio = ArchivioQuarnel();
+    const std::vector<RigaQuarnel> righe{GruppoQ("uno"), FormazioneQ("12"), FormazioneQ("3"), FormazioneQ("3-4"), SeparatoreQ(), GruppoQ("due"), FormazioneQ("64"), FormazioneQ("64-63"),
+                                         SeparatoreQ(), GruppoQ("tre"), FormazioneQ("40"), FormazioneQ("88")};
     auto esiti = CalcolaRitardiQuarnel(archivio, righe, {6, 1, 1, 1, 0, true});
     std::vector<bool> spunte;
     for (const auto& e : esiti) spunte.push_back(e.Spunta);

@@ -15,14 +15,14 @@ using namespace forecast::quarnel;
 
 class QuarnelStampa : public prova::Cartella {};
 
-TabellaQuarnelMostrata Tabella(std::size_t righe, const std::string& titolo) {
+TabellaQuarnelMostrata TabellaStampaQuarnel(std::size_t righe, const std::string& titolo) {
     TabellaQuarnelMostrata m{titolo, {"Formazione numerica", "Elem.", "Ritardo", "V."}, {}};
     for (std::size_t i = 0; i < righe; ++i) m.Righe.push_back({"1-2 ", "  2", vb::ADestra(static_cast<long long>(i), 5), "X"});
     return m;
 }
 
 TEST_F(QuarnelStampa, LongTextsAreCutAndPagesHoldFortyTwoRows) {
-    TabellaQuarnelMostrata m = Tabella(100, std::string(57, 'T'));
+    TabellaQuarnelMostrata m = TabellaStampaQuarnel(100, std::string(57, 'T'));
     m.Righe[0][0] = std::string(92, 'g') + "   ";
     // A printer of the test's own: the program's printer keeps its portrait pages.
     ui::Printer p;
@@ -44,16 +44,16 @@ TEST_F(QuarnelStampa, LongTextsAreCutAndPagesHoldFortyTwoRows) {
     EXPECT_EQ(prova::RigheStampate(pagine[3])[1], prima[1]) << "the second copy starts on a new page";
 
     // 55 characters centre at column 22 too.
-    StampaQuarnel(p, 1, Tabella(1, std::string(55, 'T')));
+    StampaQuarnel(p, 1, TabellaStampaQuarnel(1, std::string(55, 'T')));
     p.EndDoc();
     ASSERT_EQ(platform.Documents().size(), 2u);
     EXPECT_EQ(prova::RigheStampate(platform.Documents()[1].Pages[0])[1].find('T'), 21u);
-    const auto r = RapportoQuarnel(Tabella(1, std::string(55, 'T')));
+    const auto r = RapportoQuarnel(TabellaStampaQuarnel(1, std::string(55, 'T')));
     EXPECT_EQ(r[1], std::string(55, 'T')) << "the text report does not centre the title";
 }
 
 TEST_F(QuarnelStampa, TheTextReportWritesEveryRowOverOneHundredFiftyBlanks) {
-    TabellaQuarnelMostrata m = Tabella(2, "T");
+    TabellaQuarnelMostrata m = TabellaStampaQuarnel(2, "T");
     m.Righe[1][0] = std::string(95, 'g');
     const auto r = RapportoQuarnel(m);
     ASSERT_EQ(r.size(), 7u);

@@ -19,7 +19,7 @@ using testsupport::ReadFile;
 
 namespace {
 
-const std::string FileProva = "Formazioni di prova\r\n"
+const std::string FileProvaQuarnel = "Formazioni di prova\r\n"
                               "TITOLO,Ambi,AMB,2\r\n"
                               "TITOLO,Ambate,NUM,1\r\n"
                               "TITOLO\\\r\n"
@@ -70,7 +70,7 @@ TEST_F(QuarnelFinestra, TheFormationsFileIsFoundRefusedOrChosen) {
     EXPECT_EQ(Messaggi(), (std::vector<std::string>{"File formazioni numeriche non valido!"}));
     EXPECT_FALSE(ui::app().FindLoaded("frmQuarnel"));
 
-    Scrivi(predefinito, FileProva);
+    Scrivi(predefinito, FileProvaQuarnel);
     Esegui("open frmQuarnel\n");
     EXPECT_EQ(f().Caption(), "Metodo Quarnel - FormazioniQuarnelNew.txt");
     EXPECT_EQ(Opzione("FileFormazioniQuarnelNew"), predefinito.string());
@@ -123,7 +123,7 @@ TEST_F(QuarnelFinestra, TheFormationsFileIsFoundRefusedOrChosen) {
 }
 
 TEST_F(QuarnelFinestra, DelaysMarksAndTicksOnOneWheel) {
-    Scrivi(predefinito, FileProva);
+    Scrivi(predefinito, FileProvaQuarnel);
     Esegui("open frmQuarnel\nset frmQuarnel.DTPickerA 11/01/2020\nclick frmQuarnel.cmdCaricaRitardi\n");
     ASSERT_EQ(f().RuotaScelta, 1);
     EXPECT_EQ(Colonna(3), "| |    4|    4| | |    3|    5");
@@ -170,13 +170,19 @@ TEST_F(QuarnelFinestra, DelaysMarksAndTicksOnOneWheel) {
     EXPECT_EQ(Opzione("selezioni0NUMNZ"), "");
     EXPECT_EQ(Spunte(), "0000000");
 
+    // A settings file that cannot be written: the save says so.
+    common::ctx().IniApp.FileName((dir / "manca/Quintara11.ini").string());
+    Esegui("click frmQuarnel.cmdSalva\n");
+    EXPECT_EQ(Messaggi().back(), "Impossibile salvare le selezioni.");
+    common::ctx().IniApp.FileName((dir / "IniFile/Quintara11.ini").string());
+
     // Closing keeps the automatic option.
     Esegui("set frmQuarnel.chkAutomatico 0\nclose frmQuarnel\n");
     EXPECT_EQ(common::LeggiIni("Quintara11", "Forms", "QuarnelAutomatico", ""), "0");
 }
 
 TEST_F(QuarnelFinestra, PresenceTablesAddUpAndEveryOutputIsWritten) {
-    Scrivi(predefinito, FileProva);
+    Scrivi(predefinito, FileProvaQuarnel);
     Esegui("open frmQuarnel\nset frmQuarnel.DTPickerA 11/01/2020\nclick frmQuarnel.cmdCaricaRitardi\n"
            "click frmQuarnel.cmdAggiorna\nclick frmQuarnel.chkRuota(8)\nclick frmQuarnel.ListView 2\n"
            "click frmQuarnel.ListView 6\nclick frmQuarnel.cmdAggiorna\n");
