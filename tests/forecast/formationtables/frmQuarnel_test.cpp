@@ -251,6 +251,27 @@ TEST_F(QuarnelFinestra, PresenceTablesAddUpAndEveryOutputIsWritten) {
     const std::string titolo = "Quintara - Metodologia Quarnel - Ambi su " + vb::Trim(common::ctx().NomiRuote[8]) + " al 09/01/2020";
     EXPECT_EQ(stampate[1], std::string(static_cast<std::size_t>(std::nearbyint((100.0 - static_cast<double>(titolo.size())) / 2.0)) - 1, ' ') + titolo);
 
+    // A cleared table has every number without presences: printed, the list wraps on four
+    // lines of 71, 71, 71 and 44 characters; the table prints its 45 rows.
+    Esegui("click frmTabella90.cmdCancellaElenco\nclick frmTabella90.cmdPresenze\n");
+    ASSERT_EQ(presenze.ListViewPresenze.Count(), 1);
+    platform.AnswerPrinter(1);
+    platform.AnswerPrinter(1);
+    Esegui("click frmPresenze.cmdStampa\nclick frmTabella90.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 3u);
+    const auto pres90 = prova::RigheStampate(platform.Documents()[1].Pages[0]);
+    ASSERT_GE(pres90.size(), 9u);
+    EXPECT_EQ(pres90[3].substr(1, 5), "Pres.");
+    EXPECT_EQ(pres90[5].substr(0, 7), "   0   ") << "the count from column 2, the list from 8";
+    EXPECT_EQ(pres90[5].substr(7).size(), 71u);
+    EXPECT_EQ(pres90[6].substr(7).size(), 71u);
+    EXPECT_EQ(pres90[7].substr(7).size(), 71u);
+    EXPECT_EQ(pres90[8].substr(7), "76-77-78-79-80-81-82-83-84-85-86-87-88-89-90");
+    const auto tab90 = prova::RigheStampate(platform.Documents()[2].Pages[0]);
+    EXPECT_EQ(tab90.size(), 5u + 45u);
+    EXPECT_EQ(vb::RTrim(tab90[49]), "  45" + std::string(38, ' ') + "90") << "45 from column 2, 90 from column 42";
+    EXPECT_EQ(platform.Documents()[2].Orientation, ui::vbPRORPortrait);
+
     // Closing the delay window closes the tables it owns.
     Esegui("close frmQuarnel\n");
     EXPECT_FALSE(ui::app().FindLoaded("frmTabella90"));
