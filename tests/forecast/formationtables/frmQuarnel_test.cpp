@@ -89,6 +89,14 @@ TEST_F(QuarnelFinestra, TheFormationsFileIsFoundRefusedOrChosen) {
     EXPECT_EQ(f().ListView.Item(4).Tag, "NotAllow");
     EXPECT_TRUE(f().ListView.Item(1).cells[0].Bold);
 
+    // A stored file that has gone leads to the choice, not to the default file.
+    Esegui("close frmQuarnel\n");
+    common::ScriviIni("Quintara11", "Options", "FileFormazioniQuarnelNew", (dir / "sparito.txt").string());
+    platform.ClearEvents();
+    Esegui("answer open " + predefinito.string() + "\nopen frmQuarnel\n");
+    EXPECT_EQ(platform.EventsOf("ShowOpen").size(), 1u);
+    EXPECT_EQ(Opzione("FileFormazioniQuarnelNew"), predefinito.string());
+
     // A picked file without titles: its message, then one more choice, and no more.
     const auto senza = dir / "senza.txt", senza2 = dir / "senza2.txt";
     Scrivi(senza, "<AMB>\r\n1-2\r\nFINE\r\n");
