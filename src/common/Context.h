@@ -175,6 +175,10 @@ struct Context {
     int CodiceUscita = 0;
     std::function<void(int codice)> AllaFine;
 
+    // Formation delay method: a copy button of the quadrature tool has put a group of
+    // numbers on the clipboard, so the ambo-delay window's paste button takes it.
+    bool NumeriNegliAppunti = false;
+
     // Archive browser.
     // True from the browser's "Grafici somme distanze" until frmSommeDistanze unloads:
     // while it holds, every browser redraw fills that window again.

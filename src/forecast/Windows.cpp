@@ -45,6 +45,13 @@
 #include "forecast/pairingsearch/frmCapogiocoAbbinamenti.h"
 #include "forecast/pairingsearch/frmMorvela.h"
 #include "forecast/pairingsearch/frmVisualizzaEstrazScelte.h"
+// Quarnel
+#include "forecast/formationtables/frmConvergenze.h"
+#include "forecast/formationtables/frmPresenze.h"
+#include "forecast/formationtables/frmPrevisioneAmbiQuarnel.h"
+#include "forecast/formationtables/frmQuadrature.h"
+#include "forecast/formationtables/frmQuarnel.h"
+#include "forecast/formationtables/frmTabella90.h"
 
 namespace forecast {
 
@@ -95,6 +102,13 @@ void RegisterForecastWindows() {
     ui::RegisterForm<pairingsearch::frmMorvela>(ui::Instancing::NewPerOpen);
     ui::RegisterForm<pairingsearch::frmVisualizzaEstrazScelte>(ui::Instancing::NewPerOpen);
     ui::RegisterForm<pairingsearch::frmCapogiocoAbbinamenti>(ui::Instancing::Single);
+    // Quarnel
+    ui::RegisterForm<frmQuarnel>(ui::Instancing::Single);
+    ui::RegisterForm<frmTabella90>(ui::Instancing::Single);
+    ui::RegisterForm<frmPresenze>(ui::Instancing::Single);
+    ui::RegisterForm<frmPrevisioneAmbiQuarnel>(ui::Instancing::Single);
+    ui::RegisterForm<frmQuadrature>(ui::Instancing::Single);
+    ui::RegisterForm<frmConvergenze>(ui::Instancing::Single);
 }
 
 } // namespace forecast

@@ -357,6 +357,38 @@ std::string MakeHelpFile() {
     return text;
 }
 
+std::string MakeFormazioniQuarnel() {
+    std::string text;
+    const auto line = [&text](const std::string& l) { text += l + "\r\n"; };
+    line("Formazioni numeriche per il Metodo Quarnel");
+    line("TITOLO,Ambi diametrali e terzine per ambo,AMBO,2");
+    line("TITOLO,Cinquine per ambata,AMBATA,1");
+    line("TITOLO,Cinquine per terno,TERNO,3");
+    line("TITOLO\\");
+    line("<AMBO>");
+    line("[Ambi diametrali]");
+    for (int n = 1; n <= 45; ++n) line(std::to_string(n) + "-" + std::to_string(n + 45));
+    line("[Terzine simmetriche]");
+    for (int n = 1; n <= 30; ++n)
+        line(std::to_string(n) + "-" + std::to_string(n + 30) + "-" + std::to_string(n + 60));
+    line("FINE");
+    line("<AMBATA>,<TERNO>");
+    line("[Cinquine pentagonali]");
+    for (int n = 1; n <= 18; ++n) {
+        std::string f;
+        for (int k = 0; k < 5; ++k) f += (k ? "-" : "") + std::to_string(n + 18 * k);
+        line(f);
+    }
+    line("[Decine naturali]");
+    for (int d = 0; d < 9; ++d) {
+        std::string f;
+        for (int k = 1; k <= 10; ++k) f += (k > 1 ? "-" : "") + std::to_string(10 * d + k);
+        line(f);
+    }
+    line("FINE");
+    return text;
+}
+
 void WriteDemoFolder(const std::filesystem::path& home, std::uint32_t seed) {
     for (const auto& name : FolderNames()) {
         std::error_code ec;
@@ -385,6 +417,9 @@ void WriteDemoFolder(const std::filesystem::path& home, std::uint32_t seed) {
     }
     if (!std::filesystem::exists(home / kHelpFile, ec)) {
         WriteFileWhole(home / kHelpFile, MakeHelpFile());
+    }
+    if (!std::filesystem::exists(home / kFormazioniQuarnelFile, ec)) {
+        WriteFileWhole(home / kFormazioniQuarnelFile, MakeFormazioniQuarnel());
     }
 }
 

@@ -66,6 +66,12 @@ inline constexpr const char* kHelpFile = "IniFile/Help.ini";
 std::string MakeHelpFile();
 std::string TipsFile();
 
+// The formations file of the "Metodo Quarnel" "Formule/FormazioniQuarnelNew.txt": a title
+// section of three elaborations ("TITOLO,name,tag,hits" lines up to "TITOLO\") and their
+// tagged blocks of formations under group titles, CR LF lines.
+inline constexpr const char* kFormazioniQuarnelFile = "Formule/FormazioniQuarnelNew.txt";
+std::string MakeFormazioniQuarnel();
+
 // Writes the whole folder, replacing any archive already there; the prize table, the tips and the ambi
 // table are written only when the folder has none, so a table the user edited stays. Throws std::runtime_error
 // naming the file when a folder or file cannot be written; every file is replaced whole or

@@ -5,6 +5,7 @@
 #include "forecast/isotopy/frmMarkers.h"
 #include "forecast/isotopy/frmSciaNumerica.h"
 #include "forecast/isotopy/frmTerminator2.h"
+#include "ui/Constants.h"
 #include "vb/vb.h"
 
 namespace {

@@ -1,0 +1,101 @@
+#include "forecast/formationtables/frmPresenze.h"
+
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "forecast/formationtables/StampaQuarnel.h"
+#include "ui/Constants.h"
+#include "ui/Palette.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+
+namespace forecast {
+
+namespace {
+
+int Misura(const char* chiave, const char* predefinito) {
+    return static_cast<int>(vb::Val(common::LeggiIni("Quintara11", "Forms", chiave, predefinito)));
+}
+
+} // namespace
+
+frmPresenze::frmPresenze() : ui::Form(FormName) {
+    SetCaption("Presenze dei singoli numeri");
+    SetClientSize(9740, 5160);
+    ListViewPresenze.SetFont(ui::Font{"Arial", 12});
+    ListViewPresenze.AddColumn("Pres.", 1000, ui::vbRightJustify);
+    ListViewPresenze.AddColumn("Numeri", 8200);
+    FormLoad = [this] { Form_Load(); };
+    Resize = [this] { Form_Resize(); };
+    FormUnload = [this](int&) { Form_Unload(); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cmdEsci.Click = [this] { Unload(); };
+}
+
+void frmPresenze::Form_Load() {
+    Caricamento = true;
+    Move(Misura("TabellaPresenzeLeft", "1250"), Misura("TabellaPresenzeTop", "1250"),
+         std::max(Misura("TabellaPresenzeWidth", "10000"), Width()), std::max(Misura("TabellaPresenzeHeight", "6000"), Height()));
+    common::ImpostaColoriForm(*this);
+    Caricamento = false;
+}
+
+void frmPresenze::Form_Resize() {
+    if (Caricamento || WindowState() == 1) return;
+    const int w = ScaleWidth(), h = ScaleHeight();
+    if (w < 4000 || h < 1800) return;
+    ListViewPresenze.Move(ListViewPresenze.Left(), ListViewPresenze.Top(), w - 240, h - 900);
+    ListViewPresenze.ColumnHeaders()[1].Width = std::max(1000, w - 1600);
+    int sinistra = std::max(120, w / 2 - 1800);
+    for (ui::CommandButton* b : {&cmdStampa, &cmdPrintToFile, &cmdEsci}) {
+        b->Move(sinistra, h - 560);
+        sinistra += 1200;
+    }
+}
+
+void frmPresenze::Form_Unload() {
+    if (WindowState() == 1) return;
+    common::ScriviIni("Quintara11", "Forms", "TabellaPresenzeLeft", std::to_string(Left()));
+    common::ScriviIni("Quintara11", "Forms", "TabellaPresenzeTop", std::to_string(Top()));
+    common::ScriviIni("Quintara11", "Forms", "TabellaPresenzeWidth", std::to_string(Width()));
+    common::ScriviIni("Quintara11", "Forms", "TabellaPresenzeHeight", std::to_string(Height()));
+}
+
+void frmPresenze::MostraPresenze(const std::vector<quarnel::RigaPresenze>& righe, const std::string& data) {
+    ListViewPresenze.Clear();
+    for (const quarnel::RigaPresenze& r : righe)
+        ListViewPresenze.Add(vb::ADestra(r.Presenze, 3), {r.Numeri}).SetCellStyle(0, ui::BluScuro);
+    SetTag(data);
+}
+
+namespace {
+
+quarnel::PresenzeMostrate Mostrate(const ui::ListView& lista, const std::string& data) {
+    quarnel::PresenzeMostrate m;
+    m.Titolo = quarnel::TitoloPresenze(data);
+    for (int i = 1; i <= lista.Count(); ++i) m.Righe.push_back({lista.Item(i).Text(), lista.Item(i).SubItem(1)});
+    return m;
+}
+
+} // namespace
+
+void frmPresenze::cmdStampa_Click() {
+    if (ListViewPresenze.Count() == 0) return;
+    const quarnel::PresenzeMostrate m = Mostrate(ListViewPresenze, Tag());
+    common::StampaConDialogo([&](ui::Printer& p, int copie) { quarnel::StampaPresenze(p, copie, m); },
+                             common::AvvisoStampa::Testo);
+}
+
+void frmPresenze::cmdPrintToFile_Click() {
+    if (ListViewPresenze.Count() == 0) return;
+    const quarnel::PresenzeMostrate m = Mostrate(ListViewPresenze, Tag());
+    const std::string file =
+        common::ChiediFileRapporto("Quintara_Metodo_Quarnel_Presenze_" + quarnel::DataPerNomeFile(Tag()));
+    if (file.empty()) return;
+    common::ScriviRapporto(file, quarnel::RapportoPresenze(m));
+}
+
+} // namespace forecast
