@@ -29,6 +29,8 @@
 // Statistica3per1
 #include "forecast/named/frmGrafico3Per1.h"
 #include "forecast/named/frmStatistica3per1.h"
+// Vantesi3
+#include "forecast/named/frmVantesi3.h"
 
 namespace forecast {
 
@@ -63,6 +65,8 @@ void RegisterForecastWindows() {
     // Statistica3per1
     ui::RegisterForm<named::frmStatistica3per1>(ui::Instancing::Single);
     ui::RegisterForm<named::frmGrafico3Per1>(ui::Instancing::Single);
+    // Vantesi3
+    ui::RegisterForm<named::frmVantesi3>(ui::Instancing::Single);
 }
 
 } // namespace forecast
