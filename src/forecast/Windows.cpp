@@ -31,6 +31,8 @@
 #include "forecast/named/frmStatistica3per1.h"
 // Vantesi3
 #include "forecast/named/frmVantesi3.h"
+// AmbataTempiAttesa
+#include "forecast/named/frmAmbataTempiAttesa.h"
 
 namespace forecast {
 
@@ -67,6 +69,8 @@ void RegisterForecastWindows() {
     ui::RegisterForm<named::frmGrafico3Per1>(ui::Instancing::Single);
     // Vantesi3
     ui::RegisterForm<named::frmVantesi3>(ui::Instancing::Single);
+    // AmbataTempiAttesa
+    ui::RegisterForm<named::frmAmbataTempiAttesa>(ui::Instancing::Single);
 }
 
 } // namespace forecast

@@ -24,10 +24,4 @@ bool SpostaDataEstrazione(ui::DatePicker& picker, int verso) {
     return picker.Value() != prima;
 }
 
-void ScriviSopra(std::string& riga, std::size_t colonna, const std::string& testo) {
-    if (colonna < 1 || colonna > riga.size()) return;
-    riga.replace(colonna - 1, std::min(testo.size(), riga.size() - colonna + 1), testo, 0,
-                 std::min(testo.size(), riga.size() - colonna + 1));
-}
-
 } // namespace forecast::named

@@ -16,7 +16,5 @@ void SelezionaInizio(ui::TextBox& casella, int caratteri);
 // One draw back or forward from the draw of the picker's date; true when the picker moved
 // (a refused date, or the first or last draw, leaves it where it was).
 bool SpostaDataEstrazione(ui::DatePicker& picker, int verso);
-// The text written over the line from column colonna (from 1) as far as the line reaches.
-void ScriviSopra(std::string& riga, std::size_t colonna, const std::string& testo);
 
 } // namespace forecast::named
