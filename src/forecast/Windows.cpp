@@ -33,6 +33,8 @@
 #include "forecast/named/frmVantesi3.h"
 // AmbataTempiAttesa
 #include "forecast/named/frmAmbataTempiAttesa.h"
+// Piramide
+#include "forecast/named/frmPiramide.h"
 
 namespace forecast {
 
@@ -71,6 +73,9 @@ void RegisterForecastWindows() {
     ui::RegisterForm<named::frmVantesi3>(ui::Instancing::Single);
     // AmbataTempiAttesa
     ui::RegisterForm<named::frmAmbataTempiAttesa>(ui::Instancing::Single);
+    // Piramide
+    ui::RegisterForm<named::frmPiramide>(ui::Instancing::Single);
+    ui::RegisterForm<named::frmVediPiramide>(ui::Instancing::Single);
 }
 
 } // namespace forecast
