@@ -35,6 +35,8 @@
 #include "forecast/named/frmAmbataTempiAttesa.h"
 // Piramide
 #include "forecast/named/frmPiramide.h"
+// CapogiocoOrbelli
+#include "forecast/named/frmCapogiocoOrbelli.h"
 
 namespace forecast {
 
@@ -76,6 +78,8 @@ void RegisterForecastWindows() {
     // Piramide
     ui::RegisterForm<named::frmPiramide>(ui::Instancing::Single);
     ui::RegisterForm<named::frmVediPiramide>(ui::Instancing::Single);
+    // CapogiocoOrbelli
+    ui::RegisterForm<named::frmCapogiocoOrbelli>(ui::Instancing::Single);
 }
 
 } // namespace forecast

@@ -7,6 +7,7 @@
 #include "common/ArchivioLotto.h"
 #include "forecast/named/frmAmbataTempiAttesa.h"
 #include "support/testsupport.h"
+#include "vb/vb.h"
 
 #include <fstream>
 #include <sstream>
