@@ -3,7 +3,6 @@
 #include "bets/wagers/GiocaNumeri.h"
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
-#include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
@@ -101,34 +100,23 @@ frmAmbataTempiAttesa::frmAmbataTempiAttesa() : ui::Form(FormName) {
 
 void frmAmbataTempiAttesa::Form_Load() {
     ListView[0].SetSortOrder(1);
-    auto& c = common::ctx();
-    c.FormCorrente = this;
-    common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::ImpostaColoriForm(*this);
-    common::CaricaSettaggiRicerca(true);
+    CaricaFinestraRuotaSingola(*this, cmdCalcola);
     MostraData();
 }
 
 // The draw of the picker's date in the spy boxes; a refused date changes nothing.
 void frmAmbataTempiAttesa::MostraData() {
-    const auto r = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
-    if (!r.ErroreData) MostraEstrazione(r.EstrazioneTrovata);
+    if (const auto n = EstrazioneDelPicker(DTPickerA)) MostraEstrazione(*n);
 }
 
 void frmAmbataTempiAttesa::chkRuota_Click(int Index) {
-    auto& c = common::ctx();
-    c.FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, Index);
-    if (chkRuota[Index].Value() != ui::vbChecked) return;
-    RuotaScelta = Index;
-    if (!c.CaricamentoImpostazioni) MostraData();
+    if (ScegliRuotaSingola(*this, chkRuota, Index, RuotaScelta)) MostraData();
 }
 
 void frmAmbataTempiAttesa::MostraEstrazione(std::int32_t n) {
     lblNumEstrazione.SetCaption(std::to_string(n));
-    const common::RecordEstrazione& r = common::ctx().Estrazioni.Tutti()[static_cast<std::size_t>(n - 1)];
-    for (int k = 1; k <= 5; ++k)
-        txtEstrazione[k].SetText(std::to_string(r.Ruote[RuotaScelta - 1][k - 1]));
+    const auto numeri = NumeriRuota(n, RuotaScelta);
+    for (int k = 1; k <= 5; ++k) txtEstrazione[k].SetText(std::to_string(numeri[static_cast<std::size_t>(k - 1)]));
 }
 
 void frmAmbataTempiAttesa::Sposta(int verso) {
@@ -140,10 +128,10 @@ void frmAmbataTempiAttesa::Sposta(int verso) {
 void frmAmbataTempiAttesa::cmdCalcola_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
-    const auto trovata = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
-    if (trovata.ErroreData) return;
+    const auto trovata = EstrazioneDelPicker(DTPickerA);
+    if (!trovata) return;
     ParametriAttesa p;
-    p.Estrazione = trovata.EstrazioneTrovata;
+    p.Estrazione = *trovata;
     DTPickerA.SetValue(common::SerialeEstrazione(p.Estrazione));
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
@@ -154,7 +142,8 @@ void frmAmbataTempiAttesa::cmdCalcola_Click() {
         return;
     }
     p.Uscite = static_cast<std::int32_t>(vb::Round(uscite));
-    p.Soglia = txtSoglia.Text().empty() ? SogliaVuota : static_cast<std::int32_t>(vb::Val(txtSoglia.Text()));
+    p.Soglia = txtSoglia.Text().empty() ? SogliaVuota
+                                         : static_cast<std::int32_t>(std::clamp(vb::Val(txtSoglia.Text()), 0.0, 1e9));
     p.Ruota = RuotaScelta;
     p.StessaPosizione = chkPosizioneEstrattiva.Value() == ui::vbChecked;
     for (int k = 1; k <= 5; ++k) {

@@ -2,7 +2,6 @@
 
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
-#include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
@@ -56,35 +55,24 @@ frmCapogiocoOrbelli::frmCapogiocoOrbelli() : ui::Form(FormName) {
 }
 
 void frmCapogiocoOrbelli::Form_Load() {
-    auto& c = common::ctx();
-    c.FormCorrente = this;
-    common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::CaricaSettaggiRicerca(true);
-    common::ImpostaColoriForm(*this);
-    cmdCalcola.SetDefault(true);
+    CaricaFinestraRuotaSingola(*this, cmdCalcola);
     cboCicli.SetListIndex(1);
     cboColpi.SetListIndex(2);
-    const auto r = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
-    if (!r.ErroreData) MostraEstrattiRuota(r.EstrazioneTrovata);
+    if (const auto n = EstrazioneDelPicker(DTPickerA)) MostraEstrattiRuota(*n);
 }
 
 void frmCapogiocoOrbelli::chkRuota_Click(int Index) {
-    auto& c = common::ctx();
-    c.FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, Index);
-    if (chkRuota[Index].Value() != ui::vbChecked) return;
-    RuotaScelta = Index;
-    if (c.CaricamentoImpostazioni) return;
-    const auto r = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
-    if (r.ErroreData) return;
-    MostraEstrattiRuota(r.EstrazioneTrovata);
+    if (!ScegliRuotaSingola(*this, chkRuota, Index, RuotaScelta)) return;
+    const auto n = EstrazioneDelPicker(DTPickerA);
+    if (!n) return;
+    MostraEstrattiRuota(*n);
     PulisciListe();
 }
 
 void frmCapogiocoOrbelli::MostraEstrattiRuota(std::int32_t n) {
     if (chkInserimentoManuale.Value() == ui::vbChecked) return;
-    const common::RecordEstrazione& r = common::ctx().Estrazioni.Tutti()[static_cast<std::size_t>(n - 1)];
-    for (int k = 1; k <= 5; ++k) txtEstrazione[k].SetText(std::to_string(r.Ruote[RuotaScelta - 1][k - 1]));
+    const auto numeri = NumeriRuota(n, RuotaScelta);
+    for (int k = 1; k <= 5; ++k) txtEstrazione[k].SetText(std::to_string(numeri[static_cast<std::size_t>(k - 1)]));
 }
 
 void frmCapogiocoOrbelli::PulisciListe() {
@@ -93,15 +81,14 @@ void frmCapogiocoOrbelli::PulisciListe() {
 
 void frmCapogiocoOrbelli::Sposta(int verso) {
     if (!SpostaDataEstrazione(DTPickerA, verso)) return;
-    const auto r = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
-    if (!r.ErroreData) MostraEstrattiRuota(r.EstrazioneTrovata);
+    if (const auto n = EstrazioneDelPicker(DTPickerA)) MostraEstrattiRuota(*n);
     PulisciListe();
 }
 
 void frmCapogiocoOrbelli::cmdUltima_Click() {
     const std::int32_t ultima = common::ctx().NumeroEstrazioni;
-    const auto r = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
-    if (r.ErroreData || r.EstrazioneTrovata == ultima) return;
+    const auto n = EstrazioneDelPicker(DTPickerA);
+    if (!n || *n == ultima) return;
     DTPickerA.SetValue(common::SerialeEstrazione(ultima));
     MostraEstrattiRuota(ultima);
     PulisciListe();
@@ -112,18 +99,19 @@ void frmCapogiocoOrbelli::cmdCalcola_Click() {
     mouse.SetPointer(11);
     std::array<int, 6> v{};
     for (int i = 1; i <= 5; ++i) {
-        v[static_cast<std::size_t>(i)] = static_cast<int>(vb::Val(txtEstrazione[i].Text()));
-        if (v[static_cast<std::size_t>(i)] > 90) {
+        const double valore = vb::Val(txtEstrazione[i].Text());
+        v[static_cast<std::size_t>(i)] = valore > 90 || valore < 0 ? 0 : static_cast<int>(valore);
+        if (valore > 90) {
             ui::MsgBox("Numero errato !", ui::vbExclamation, "Errore");
             ui::Fuoco(txtEstrazione[i]);
             return;
         }
     }
     PulisciListe();
-    const auto trovata = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
-    if (trovata.ErroreData) return;
+    const auto trovata = EstrazioneDelPicker(DTPickerA);
+    if (!trovata) return;
     ParametriCapogioco p;
-    p.Estrazione = trovata.EstrazioneTrovata;
+    p.Estrazione = *trovata;
     p.Ruota = RuotaScelta;
     p.Cicli = static_cast<std::int32_t>(vb::Val(cboCicli.Text()));
     p.Colpi = static_cast<std::int32_t>(vb::Val(cboColpi.Text()));

@@ -9,6 +9,8 @@
 #include "ui/Printer.h"
 #include "vb/vb.h"
 
+#include <exception>
+
 namespace forecast::named {
 
 namespace {
@@ -69,7 +71,11 @@ void frmPiramide::txtNumero_Change(int Index) {
 
 void frmPiramide::cmdElabora_Click() {
     std::vector<int> valori;
-    for (int i = 0; i <= 59; ++i) valori.push_back(static_cast<int>(vb::Val(txtNumero[i].Text())));
+    for (int i = 0; i <= 59; ++i) {
+        // Only 1 to 90 make a two-digit form; a box holding anything else counts as empty.
+        const double v = vb::Val(txtNumero[i].Text());
+        valori.push_back(v >= 1 && v <= 90 ? static_cast<int>(v) : 0);
+    }
     const std::string prima = PrimaRigaPiramide(valori);
     auto& vista = ui::form<frmVediPiramide>();
     for (int i = 0; i <= 119; ++i) vista.lblPiramide[i].SetCaption("");

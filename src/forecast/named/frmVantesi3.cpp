@@ -2,7 +2,6 @@
 
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
-#include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
@@ -84,12 +83,7 @@ void frmVantesi3::Form_Load() {
     cboNumeroEstrazioni.SetListIndex(ImpostazioneIntera("Options", "QtaPrecursori", PrecursoriPredefiniti, 1, VantesiMassimePrecursori) - 1);
     txtEstrazioni.SetText(std::to_string(
         ImpostazioneIntera("Options", "QtaEstrazioni", EstrazioniPredefinite, 1, 99999)));
-    auto& c = common::ctx();
-    c.FormCorrente = this;
-    common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::CaricaSettaggiRicerca(true);
-    common::ImpostaColoriForm(*this);
-    cmdCalcola.SetDefault(true);
+    CaricaFinestraRuotaSingola(*this, cmdCalcola);
     AggiornaMedia();
     for (int i = 0; i <= 39; ++i) txtNumeroTrovato[i].SetBackColor(ui::CianoChiaro);
 }
@@ -107,10 +101,7 @@ void frmVantesi3::Form_Unload() {
 }
 
 void frmVantesi3::chkRuota_Click(int Index) {
-    auto& c = common::ctx();
-    c.FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, Index);
-    if (chkRuota[Index].Value() == ui::vbChecked) RuotaScelta = Index;
+    ScegliRuotaSingola(*this, chkRuota, Index, RuotaScelta);
     PulisciRisultati();
 }
 
@@ -182,9 +173,9 @@ void frmVantesi3::cmdCalcola_Click() {
     ProgressBar1.SetMax(static_cast<double>(n * (n - 1) / 2));
     ProgressBar1.SetValue(0);
     PulisciRisultati();
-    const auto r = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
-    if (r.ErroreData) return;
-    p.Estrazione = r.EstrazioneTrovata;
+    const auto trovata = EstrazioneDelPicker(DTPickerA);
+    if (!trovata) return;
+    p.Estrazione = *trovata;
     DTPickerA.SetValue(common::SerialeEstrazione(p.Estrazione));
     // The frequency window may not reach before the archive's first draw.
     if (d > p.Estrazione) {

@@ -2,6 +2,7 @@
 // number seen fewer than N times, the shares over the appearances found, the count display,
 // stepping, printout and text report.
 #include "ambata/FinestreProva.h"
+#include "ArchiviProva.h"
 #include "RigheStampate.h"
 
 #include "common/ArchivioLotto.h"
