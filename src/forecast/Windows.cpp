@@ -52,6 +52,14 @@
 #include "forecast/formationtables/frmQuadrature.h"
 #include "forecast/formationtables/frmQuarnel.h"
 #include "forecast/formationtables/frmTabella90.h"
+// Vantesi3
+#include "forecast/named/frmVantesi3.h"
+// AmbataTempiAttesa
+#include "forecast/named/frmAmbataTempiAttesa.h"
+// Piramide
+#include "forecast/named/frmPiramide.h"
+// CapogiocoOrbelli
+#include "forecast/named/frmCapogiocoOrbelli.h"
 
 namespace forecast {
 
@@ -109,6 +117,15 @@ void RegisterForecastWindows() {
     ui::RegisterForm<frmPrevisioneAmbiQuarnel>(ui::Instancing::Single);
     ui::RegisterForm<frmQuadrature>(ui::Instancing::Single);
     ui::RegisterForm<frmConvergenze>(ui::Instancing::Single);
+    // Vantesi3
+    ui::RegisterForm<named::frmVantesi3>(ui::Instancing::Single);
+    // AmbataTempiAttesa
+    ui::RegisterForm<named::frmAmbataTempiAttesa>(ui::Instancing::Single);
+    // Piramide
+    ui::RegisterForm<named::frmPiramide>(ui::Instancing::Single);
+    ui::RegisterForm<named::frmVediPiramide>(ui::Instancing::Single);
+    // CapogiocoOrbelli
+    ui::RegisterForm<named::frmCapogiocoOrbelli>(ui::Instancing::Single);
 }
 
 } // namespace forecast

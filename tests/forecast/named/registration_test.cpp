@@ -4,17 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 // The main menu enables an entry when its window is registered.
 TEST(ForecastNamedWindows, MenuEntriesFindTheirWindows) {
     ui::app().Reset();
     forecast::RegisterForecastWindows();
     EXPECT_TRUE(ui::app().HasForm("frmGrafico3Per1"));
-    bool trovata = false;
+    EXPECT_TRUE(ui::app().HasForm("frmVediPiramide"));
+    const std::set<std::string_view> finestre{"frmStatistica3per1", "frmVantesi3", "frmAmbataTempiAttesa", "frmPiramide",
+                                              "frmCapogiocoOrbelli"};
+    std::set<std::string_view> trovate;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
-        if (e.window != std::string_view("frmStatistica3per1")) continue;
-        trovata = true;
+        if (!finestre.contains(e.window)) continue;
+        trovate.insert(e.window);
         EXPECT_TRUE(ui::app().HasForm(std::string(e.window))) << e.name;
     }
-    EXPECT_TRUE(trovata) << "Tris per tre is on the menu";
+    EXPECT_EQ(trovate, finestre) << "each window is on the menu";
     ui::app().Reset();
 }
