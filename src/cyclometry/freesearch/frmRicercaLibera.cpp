@@ -356,11 +356,7 @@ void FinestraRicercaLibera::VerificaFormule() {
     if (ListView2.Count() == 0) return;
     ListView1.Clear();
     ListView3.Clear();
-    for (int i = 1; i <= 4; ++i) txtDistanza[i].SetText("");
-    for (int i = 0; i <= 5; ++i) {
-        txtAmbata[i].SetText("");
-        txtAmbata[i].SetForeColor(ui::Nero);
-    }
+    SvuotaNumeri();
     const auto archivio = ArchivioLotto();
     if (IndiceEstrazione < 1 || IndiceEstrazione > static_cast<std::int32_t>(archivio.size())) return;
     const auto& e = archivio[static_cast<std::size_t>(IndiceEstrazione - 1)];
@@ -369,6 +365,14 @@ void FinestraRicercaLibera::VerificaFormule() {
         const ui::ListItem& riga = ListView2.Item(r);
         const FormulaRicerca f{riga.Text(), riga.SubItem(1), riga.SubItem(2)};
         if (freesearch::FormulaPresente(e, f, opzioni)) ListView3.Add(f.NumeriDaCercare, {f.NumeriDaGiocare, f.NomeGruppo});
+    }
+}
+
+void FinestraRicercaLibera::SvuotaNumeri() {
+    for (int i = 1; i <= 4; ++i) txtDistanza[i].SetText("");
+    for (int i = 0; i <= 5; ++i) {
+        txtAmbata[i].SetText("");
+        txtAmbata[i].SetForeColor(ui::Nero);
     }
 }
 
@@ -382,11 +386,7 @@ void FinestraRicercaLibera::ListView3_ItemClick(int indice) {
     if (!NumeriCelle(f.NumeriDaCercare, cercare) || cercare.size() > 4) return;
     const bool conGiocare = f.NumeriDaGiocare.size() >= 3;
     if (conGiocare && (!NumeriCelle(f.NumeriDaGiocare, giocare) || giocare.size() > 6)) return;
-    for (int i = 1; i <= 4; ++i) txtDistanza[i].SetText("");
-    for (int i = 0; i <= 5; ++i) {
-        txtAmbata[i].SetText("");
-        txtAmbata[i].SetForeColor(ui::Nero);
-    }
+    SvuotaNumeri();
     for (std::size_t k = 0; k < cercare.size(); ++k) txtDistanza[static_cast<int>(k) + 1].SetText(std::to_string(cercare[k]));
     if (!conGiocare) return;
     for (std::size_t k = 0; k < giocare.size(); ++k) txtAmbata[static_cast<int>(k)].SetText(std::to_string(giocare[k]));

@@ -121,6 +121,8 @@ private:
     void cmdReport_Click();
     void UpDown_Change(int indice);
     void PulisciControllo();
+    // The numbers to search and to play emptied, in black.
+    void SvuotaNumeri();
     // The list of the formula archive shown again when another window changed it.
     void AggiornaElenco(bool sempre = false);
     std::vector<int> NumeriDaCercare() const;

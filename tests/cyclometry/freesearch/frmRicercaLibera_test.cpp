@@ -253,4 +253,38 @@ TEST_F(RicercaLiberaFinestra, FourWheelsNeedFourNumbersAndEnterMovesOn) {
     EXPECT_EQ(tasto, 0) << "letters are dropped";
 }
 
+TEST_F(RicercaLiberaFinestra, ReportNumberBoxes) {
+    Apri();
+    Esegui("open frmRicercaLiberaQuattro\nset frmRicercaLiberaQuattro.txtDistanza(1) 12\n"
+           "set frmRicercaLiberaQuattro.txtAmbata(0) 42\nclick frmRicercaLiberaQuattro.cmdReport\n");
+    auto& q = ui::form<cyclometry::frmReportRicercaLiberaQuattro>();
+    EXPECT_EQ(q.Caption(), "Report statistiche a ricerca libera - 4 RUOTE");
+    EXPECT_EQ(q.txtNumeroDaCercare[1].Text(), "12");
+    EXPECT_EQ(q.txtNumeroDaGiocare[1].Text(), "42");
+    Esegui("set frmReportRicercaLiberaQuattro.txtNumeroDaCercare(2) 30\nclick frmReportRicercaLiberaQuattro.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Devono essere valorizzati 4 numeri da ricercare!");
+    EXPECT_EQ(q.lstReport.Count(), 0);
+    EXPECT_FALSE(q.cmdPrintToFile.Enabled());
+
+    // A number above 90 is told when the box is left, and its box takes the focus back.
+    Esegui("set frmReportRicercaLiberaQuattro.txtNumeroDaCercare(3) 91\n");
+    ui::Fuoco(q.txtNumeroDaCercare[3]);
+    int invio = 13;
+    q.txtNumeroDaCercare[3].KeyPress(invio);
+    EXPECT_EQ(Messaggi().back(), "Numero errato");
+    EXPECT_EQ(q.ActiveControl(), &q.txtNumeroDaCercare[3]);
+    Esegui("set frmReportRicercaLiberaQuattro.txtNumeroDaCercare(3) 90\n");
+    invio = 13;
+    q.txtNumeroDaCercare[3].KeyPress(invio);
+    EXPECT_EQ(q.ActiveControl(), &q.txtNumeroDaCercare[4]);
+
+    // A number to play given twice is taken out of the box just left.
+    Esegui("set frmReportRicercaLiberaQuattro.txtNumeroDaGiocare(3) 42\n");
+    ui::Fuoco(q.txtNumeroDaGiocare[3]);
+    ui::Fuoco(q.txtNumeroDaGiocare[4]);
+    EXPECT_EQ(Messaggi().back(), "Numero già presente!");
+    EXPECT_EQ(q.txtNumeroDaGiocare[3].Text(), "");
+    EXPECT_EQ(q.txtNumeroDaGiocare[1].Text(), "42");
+}
+
 } // namespace
