@@ -540,7 +540,8 @@ bool FuocoSuccessivo(Control& da) {
         if (cancel) return false;
     }
     std::vector<Control*> ordine = da.Parent().Controls();
-    std::stable_sort(ordine.begin(), ordine.end(), [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+    std::stable_sort(ordine.begin(), ordine.end(),
+                     [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
     const auto qui = std::find(ordine.begin(), ordine.end(), &da);
     if (qui == ordine.end()) return false;
     const std::size_t n = ordine.size(), i = static_cast<std::size_t>(qui - ordine.begin());

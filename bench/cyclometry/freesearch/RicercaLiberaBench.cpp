@@ -31,7 +31,8 @@ void PassoSuTuttoLArchivio(benchmark::State& state) {
         cyclometry::TavolaEstrazione tavola;
         const std::int32_t fine = cyclometry::Scorri(ultima, -1, ultima, [&](std::int32_t i) {
             ++prove;
-            return !cyclometry::freesearch::CercaCombinazioni(archivio[static_cast<std::size_t>(i - 1)], numeri, o).empty();
+            return !cyclometry::freesearch::CercaCombinazioni(archivio[static_cast<std::size_t>(i - 1)], numeri, o)
+                        .empty();
         });
         tavola.Carica(fine, archivio[static_cast<std::size_t>(fine - 1)]);
         benchmark::DoNotOptimize(tavola);

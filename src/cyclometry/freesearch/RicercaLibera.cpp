@@ -26,12 +26,11 @@ RifiutoNumeri ControllaNumeri(std::span<const int> numeri, int ruote, bool richi
 std::string MessaggioNumeri(RifiutoNumeri rifiuto, int ruote, bool report) {
     switch (rifiuto) {
     case RifiutoNumeri::Pochi:
-        return std::string(ruote >= 4 ? "Devono essere valorizzati 4 numeri" : "Devono essere valorizzati almeno 2 numeri") +
+        return std::string(ruote >= 4 ? "Devono essere valorizzati 4 numeri"
+                                      : "Devono essere valorizzati almeno 2 numeri") +
                (report ? " da ricercare!" : "!");
-    case RifiutoNumeri::TreUguali:
-        return "Non sono permessi 3 numeri uguali!";
-    case RifiutoNumeri::Nessuno:
-        break;
+    case RifiutoNumeri::TreUguali: return "Non sono permessi 3 numeri uguali!";
+    case RifiutoNumeri::Nessuno: break;
     }
     return {};
 }
@@ -100,8 +99,9 @@ bool EsitiRicercaLibera(const std::array<int, 6>& giocare, const CasoReport& cas
     std::array<int, 6> g{};
     for (std::size_t b = 0; b < 6; ++b) {
         const int n = giocare[b];
-        if (n >= 1 && n <= 90 && std::find(giocare.begin(), giocare.begin() + static_cast<std::ptrdiff_t>(b), n) ==
-                                     giocare.begin() + static_cast<std::ptrdiff_t>(b))
+        if (n >= 1 && n <= 90 &&
+            std::find(giocare.begin(), giocare.begin() + static_cast<std::ptrdiff_t>(b), n) ==
+                giocare.begin() + static_cast<std::ptrdiff_t>(b))
             g[b] = n;
     }
     bool vinto = false;

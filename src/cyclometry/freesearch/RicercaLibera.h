@@ -36,10 +36,10 @@ bool FormulaPresente(const common::RecordEstrazione& estrazione, const FormulaRi
 // A formula from the boxes of a search window, or the refusal that names its box.
 struct NuovaFormula {
     FormulaRicerca Formula;
-    std::string Messaggio;      // "" when accepted
-    bool Avvertimento = false;  // the message carries the warning icon
-    bool DaGiocare = false;     // the focus goes to a box of the numbers to play
-    int Casella = 0;            // that box: txtDistanza 1..4 or txtAmbata 0..5
+    std::string Messaggio;     // "" when accepted
+    bool Avvertimento = false; // the message carries the warning icon
+    bool DaGiocare = false;    // the focus goes to a box of the numbers to play
+    int Casella = 0;           // that box: txtDistanza 1..4 or txtAmbata 0..5
 };
 NuovaFormula FormulaDaCaselle(const std::array<int, 4>& cercare, const std::array<int, 6>& giocare,
                               const std::string& gruppo);
@@ -47,7 +47,7 @@ NuovaFormula FormulaDaCaselle(const std::array<int, 4>& cercare, const std::arra
 // The period report of a formula over the chosen wheels (1..11).
 struct ParametriReportLibero {
     int Ruote = 2;
-    std::vector<int> Numeri;    // the list to search
+    std::vector<int> Numeri;      // the list to search
     std::array<int, 6> Giocare{}; // G(1) the ambata .. G(6); 0 an empty box
     std::array<bool, 12> Scelte{};
     ParametriReport Periodo;
@@ -62,8 +62,8 @@ bool EsitiRicercaLibera(const std::array<int, 6>& giocare, const CasoReport& cas
 struct IntestazioneLibera {
     std::array<std::string, 4> Cercare; // texts of the four boxes
     std::array<int, 6> Giocare{};
-    std::string ColpoDa, ColpoA;        // captions
-    std::string DataDa, DataA;          // dd/mm/yyyy
+    std::string ColpoDa, ColpoA; // captions
+    std::string DataDa, DataA;   // dd/mm/yyyy
 };
 std::vector<std::string> RigheIntestazione(const IntestazioneLibera& i);
 

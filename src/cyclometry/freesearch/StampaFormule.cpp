@@ -27,7 +27,9 @@ std::vector<RigaStampaReport> StampaFormule(const std::vector<FormulaRicerca>& f
             if (contate == 0) {
                 out.push_back({"", true, pagina > 1});
                 out.push_back({"", true});
-                out.push_back({"    Numeri da cercare     Numeri da giocare      Gruppo                 Pag." + vb::Str(pagina), true});
+                out.push_back(
+                    {"    Numeri da cercare     Numeri da giocare      Gruppo                 Pag." + vb::Str(pagina),
+                     true});
                 out.push_back({"", false});
             }
             ++contate;

@@ -93,7 +93,8 @@ FinestraReportRicercaLibera::FinestraReportRicercaLibera(const char* nome, int r
 void FinestraReportRicercaLibera::Form_Load() {
     auto& c = common::ctx();
     // Colpi beyond the report's table are brought within it.
-    const int colpi = std::clamp(ValoreCasella(common::LeggiIni(AppReport, "Options", "NumeroColpi", "9")), 1, ColpoMassimo);
+    const int colpi =
+        std::clamp(ValoreCasella(common::LeggiIni(AppReport, "Options", "NumeroColpi", "9")), 1, ColpoMassimo);
     UpDown1.SetValue(colpi);
     lblColpi.SetCaption(std::to_string(colpi));
     c.FormCorrente = this;
@@ -121,7 +122,8 @@ void FinestraReportRicercaLibera::Form_Load() {
         for (int i = 1; i <= 4; ++i)
             if (!ricerca->txtDistanza[i].Text().empty()) txtNumeroDaCercare[i].SetText(ricerca->txtDistanza[i].Text());
         for (int i = 1; i <= 6; ++i)
-            if (!ricerca->txtAmbata[i - 1].Text().empty()) txtNumeroDaGiocare[i].SetText(ricerca->txtAmbata[i - 1].Text());
+            if (!ricerca->txtAmbata[i - 1].Text().empty())
+                txtNumeroDaGiocare[i].SetText(ricerca->txtAmbata[i - 1].Text());
     }
     for (int i : {0, 11}) {
         chkRuota[i].SetValue(ui::vbChecked);
@@ -135,7 +137,8 @@ void FinestraReportRicercaLibera::NumeroGiocare_LostFocus(int indice) {
     if (n <= 0) return;
     for (int c = 1; c <= 6; ++c) {
         if (c == indice) continue;
-        if (static_cast<int>(std::lround(std::clamp(vb::Val(txtNumeroDaGiocare[c].Text()), -1.0e6, 1.0e6))) != n) continue;
+        if (static_cast<int>(std::lround(std::clamp(vb::Val(txtNumeroDaGiocare[c].Text()), -1.0e6, 1.0e6))) != n)
+            continue;
         ui::MsgBox("Numero già presente!", ui::vbExclamation);
         txtNumeroDaGiocare[indice].SetText("");
         ui::Fuoco(txtNumeroDaGiocare[indice]);
@@ -156,12 +159,14 @@ void FinestraReportRicercaLibera::cmdCalcola_Click() {
     freesearch::ParametriReportLibero p;
     p.Ruote = Ruote;
     p.Numeri = freesearch::ListaNumeri(caselle);
-    if (const auto rifiuto = freesearch::ControllaNumeri(p.Numeri, Ruote, true); rifiuto != freesearch::RifiutoNumeri::Nessuno) {
+    if (const auto rifiuto = freesearch::ControllaNumeri(p.Numeri, Ruote, true);
+        rifiuto != freesearch::RifiutoNumeri::Nessuno) {
         ui::MsgBox(freesearch::MessaggioNumeri(rifiuto, Ruote, true), ui::vbExclamation);
         if (rifiuto == freesearch::RifiutoNumeri::Pochi) ui::Fuoco(txtNumeroDaCercare[1]);
         return;
     }
-    for (int i = 1; i <= 6; ++i) p.Giocare[static_cast<std::size_t>(i - 1)] = ValoreCasella(txtNumeroDaGiocare[i].Text());
+    for (int i = 1; i <= 6; ++i)
+        p.Giocare[static_cast<std::size_t>(i - 1)] = ValoreCasella(txtNumeroDaGiocare[i].Text());
     ui::DoEvents();
     for (int w = 1; w <= 11; ++w)
         p.Scelte[static_cast<std::size_t>(w)] =
@@ -197,11 +202,13 @@ void FinestraReportRicercaLibera::cmdCalcola_Click() {
 
     // The working list keeps the useful cases of the period's last draw.
     lstCasiValidi.Clear();
-    if (periodo.Fine >= 1 && periodo.Fine <= static_cast<std::int32_t>(archivio.size()) && periodo.Inizio <= periodo.Fine) {
+    if (periodo.Fine >= 1 && periodo.Fine <= static_cast<std::int32_t>(archivio.size()) &&
+        periodo.Inizio <= periodo.Fine) {
         OpzioniInsiemi o;
         o.Ruote = Ruote;
         o.Scelte = p.Scelte;
-        for (const auto& i : freesearch::CercaCombinazioni(archivio[static_cast<std::size_t>(periodo.Fine - 1)], p.Numeri, o)) {
+        for (const auto& i :
+             freesearch::CercaCombinazioni(archivio[static_cast<std::size_t>(periodo.Fine - 1)], p.Numeri, o)) {
             std::string chiave;
             for (int k = 0; k < i.Quante; ++k) chiave += vb::Format(i.Ruote[static_cast<std::size_t>(k)], "00");
             lstCasiValidi.Add(chiave);

@@ -30,17 +30,22 @@ public:
     ui::UpDown UpDown1{*this, "UpDown1", {3350, 540, 255, 315}};
     ui::Label lblColpoSuccessivo{*this, "lblColpoSuccessivo", {3700, 570, 1700, 255}, "colpo successivo"};
     ui::Label lblRuote{*this, "lblRuote", {120, 990, 800, 255}, "Ruote"};
-    ui::ControlArray<ui::CheckBox> chkRuota{ui::Range(0, 11), [this](int i) {
-        return std::make_unique<ui::CheckBox>(*this, "chkRuota", ui::Rect{120 + 450 * i, 1290, 420, 390}, "", i);
-    }};
+    ui::ControlArray<ui::CheckBox> chkRuota{
+        ui::Range(0, 11), [this](int i) {
+            return std::make_unique<ui::CheckBox>(*this, "chkRuota", ui::Rect{120 + 450 * i, 1290, 420, 390}, "", i);
+        }};
     ui::Label lblNumeriCercare{*this, "lblNumeriCercare", {5900, 150, 2200, 255}, "Numeri da ricercare"};
     ui::ControlArray<ui::TextBox> txtNumeroDaCercare{ui::Range(1, 4), [this](int i) {
-        return std::make_unique<ui::TextBox>(*this, "txtNumeroDaCercare", ui::Rect{5900 + 480 * (i - 1), 450, 420, 315}, "", i);
-    }};
+                                                         return std::make_unique<ui::TextBox>(
+                                                             *this, "txtNumeroDaCercare",
+                                                             ui::Rect{5900 + 480 * (i - 1), 450, 420, 315}, "", i);
+                                                     }};
     ui::Label lblNumeriGiocare{*this, "lblNumeriGiocare", {5900, 870, 2200, 255}, "Numeri  da  giocare"};
     ui::ControlArray<ui::TextBox> txtNumeroDaGiocare{ui::Range(1, 6), [this](int i) {
-        return std::make_unique<ui::TextBox>(*this, "txtNumeroDaGiocare", ui::Rect{5900 + 480 * (i - 1), 1170, 420, 315}, "", i);
-    }};
+                                                         return std::make_unique<ui::TextBox>(
+                                                             *this, "txtNumeroDaGiocare",
+                                                             ui::Rect{5900 + 480 * (i - 1), 1170, 420, 315}, "", i);
+                                                     }};
     ui::CommandButton cmdCalcola{*this, "cmdCalcola", {8900, 120, 495, 495}};
     ui::CommandButton cmdStampa{*this, "cmdStampa", {9450, 120, 495, 495}};
     ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {10000, 120, 495, 495}};

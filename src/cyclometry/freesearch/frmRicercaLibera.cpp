@@ -7,10 +7,10 @@
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
-#include "cyclometry/shared/ControlliCiclometria.h"
 #include "cyclometry/freesearch/RicercaLibera.h"
 #include "cyclometry/freesearch/StampaFormule.h"
 #include "cyclometry/freesearch/frmReportRicercaLibera.h"
+#include "cyclometry/shared/ControlliCiclometria.h"
 #include "cyclometry/shared/ControlloEsiti.h"
 #include "cyclometry/shared/TavolaFinestra.h"
 #include "ui/App.h"
@@ -51,7 +51,8 @@ FinestraRicercaLibera::FinestraRicercaLibera(const char* nome, int ruote) : ui::
     SetClientSize(13320, 7800);
     Frame2.SetCaption(ruote == 4 ? "Formule memorizzate - 2/3/4 Ruote" : "Formule memorizzate - Doppia ruota");
     for (int r = 1; r <= ruote; ++r)
-        lblR.push_back(std::make_unique<ui::Label>(*this, "lblR" + std::to_string(r), ui::Rect{6700, 2700 + 300 * (r - 1), 600, 255}));
+        lblR.push_back(std::make_unique<ui::Label>(*this, "lblR" + std::to_string(r),
+                                                   ui::Rect{6700, 2700 + 300 * (r - 1), 600, 255}));
     for (int e = 1; e <= 55; ++e) {
         txtEstratto[e].Locked = true;
         txtEstratto[e].MaxLength = 2;
@@ -199,7 +200,8 @@ void FinestraRicercaLibera::Form_Unload() {
     for (int i = 1; i <= 4; ++i) {
         const std::string v = lblNumInGioco[i].Caption();
         const double n = vb::Val(v);
-        common::ScriviIni(App, "Options", std::to_string(i) + "NumeroRL", n > -90 && n < 90 ? v : ScostamentiPredefiniti[i - 1]);
+        common::ScriviIni(App, "Options", std::to_string(i) + "NumeroRL",
+                          n > -90 && n < 90 ? v : ScostamentiPredefiniti[i - 1]);
     }
     common::ScriviIni(App, "Options", "NumeroColpi", vb::FormatText(lblColpi.Caption(), "@@"));
     common::ScriviIni(App, "Options", "AbilitazioneRL", Spuntato(chkAbilitazione) ? "1" : "0");
@@ -305,7 +307,8 @@ void FinestraRicercaLibera::ListView1_ItemClick(int indice) {
     Tavola.PulisciSegni();
     MostraTavola(*this, txtEstratto, Tavola);
     std::array<int, 4> scostamenti{};
-    for (int i = 1; i <= 4; ++i) scostamenti[static_cast<std::size_t>(i - 1)] = ValoreCasella(lblNumInGioco[i].Caption());
+    for (int i = 1; i <= 4; ++i)
+        scostamenti[static_cast<std::size_t>(i - 1)] = ValoreCasella(lblNumInGioco[i].Caption());
     if (const auto errore = ControllaScostamenti(scostamenti); errore != ErroreScostamenti::Nessuno) {
         ui::MsgBox(MessaggioScostamenti(errore), ui::vbOKOnly);
         return;
@@ -364,7 +367,8 @@ void FinestraRicercaLibera::VerificaFormule() {
     for (int r = 1; r <= ListView2.Count(); ++r) {
         const ui::ListItem& riga = ListView2.Item(r);
         const FormulaRicerca f{riga.Text(), riga.SubItem(1), riga.SubItem(2)};
-        if (freesearch::FormulaPresente(e, f, opzioni)) ListView3.Add(f.NumeriDaCercare, {f.NumeriDaGiocare, f.NomeGruppo});
+        if (freesearch::FormulaPresente(e, f, opzioni))
+            ListView3.Add(f.NumeriDaCercare, {f.NumeriDaGiocare, f.NomeGruppo});
     }
 }
 
@@ -387,7 +391,8 @@ void FinestraRicercaLibera::ListView3_ItemClick(int indice) {
     const bool conGiocare = f.NumeriDaGiocare.size() >= 3;
     if (conGiocare && (!NumeriCelle(f.NumeriDaGiocare, giocare) || giocare.size() > 6)) return;
     SvuotaNumeri();
-    for (std::size_t k = 0; k < cercare.size(); ++k) txtDistanza[static_cast<int>(k) + 1].SetText(std::to_string(cercare[k]));
+    for (std::size_t k = 0; k < cercare.size(); ++k)
+        txtDistanza[static_cast<int>(k) + 1].SetText(std::to_string(cercare[k]));
     if (!conGiocare) return;
     for (std::size_t k = 0; k < giocare.size(); ++k) txtAmbata[static_cast<int>(k)].SetText(std::to_string(giocare[k]));
     Tavola.PulisciSegni();
@@ -400,7 +405,8 @@ void FinestraRicercaLibera::AggiornaElenco(bool sempre) {
     versioneMostrata_ = elenco_->Versione();
     ListView2.Clear();
     for (const auto& v : elenco_->Voci())
-        ListView2.Add(v.Formula.NumeriDaCercare, {v.Formula.NumeriDaGiocare, v.Formula.NomeGruppo}).Tag = std::to_string(v.Id);
+        ListView2.Add(v.Formula.NumeriDaCercare, {v.Formula.NumeriDaGiocare, v.Formula.NomeGruppo}).Tag =
+            std::to_string(v.Id);
     ListView2.SetSorted(true);
     lblTotFormule.SetCaption(std::to_string(ListView2.Count()) + " formule in archivio");
 }
@@ -456,8 +462,9 @@ bool FinestraRicercaLibera::cmdSalva_Click() {
         AggiornaElenco();
         return true;
     }
-    ui::MsgBox("Impossibile salvare l'archivio delle formule nella cartella Formule: le modifiche non sono state salvate.",
-               ui::vbCritical, "Errore");
+    ui::MsgBox(
+        "Impossibile salvare l'archivio delle formule nella cartella Formule: le modifiche non sono state salvate.",
+        ui::vbCritical, "Errore");
     return false;
 }
 

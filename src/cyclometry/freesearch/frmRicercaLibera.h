@@ -24,13 +24,15 @@ public:
     FinestraRicercaLibera(const char* nome, int ruote);
     const int Ruote;
 
-    ui::ControlArray<ui::TextBox> txtEstratto{ui::Range(1, 55), [this](int e) {
-        return std::make_unique<ui::TextBox>(*this, "txtEstratto",
-                                             ui::Rect{1080 + 450 * ((e - 1) % 5), 600 + 345 * ((e - 1) / 5), 420, 315}, "", e);
-    }};
-    ui::ControlArray<ui::Image> imgRuota{ui::Range(0, 9), [this](int i) {
-        return std::make_unique<ui::Image>(*this, "imgRuota", ui::Rect{120, 600 + 345 * i, 420, 315}, i);
-    }};
+    ui::ControlArray<ui::TextBox> txtEstratto{
+        ui::Range(1, 55), [this](int e) {
+            return std::make_unique<ui::TextBox>(
+                *this, "txtEstratto", ui::Rect{1080 + 450 * ((e - 1) % 5), 600 + 345 * ((e - 1) / 5), 420, 315}, "", e);
+        }};
+    ui::ControlArray<ui::Image> imgRuota{
+        ui::Range(0, 9), [this](int i) {
+            return std::make_unique<ui::Image>(*this, "imgRuota", ui::Rect{120, 600 + 345 * i, 420, 315}, i);
+        }};
     ui::Label lblNazionale{*this, "lblNazionale", {120, 4080, 900, 255}, "Nazionale"};
     ui::Label lblDataEstrazione{*this, "lblDataEstrazione", {120, 180, 1300, 255}, "28/12/2008"};
     ui::CommandButton cmdPrecedente{*this, "cmdPrecedente", {1500, 120, 495, 375}, "<"};
@@ -41,35 +43,43 @@ public:
     ui::CheckBox chkConsecutive{*this, "chkConsecutive", {120, 5100, 2400, 255}, "Solo ruote consecutive"};
     ui::CommandButton cmdVerifica{*this, "cmdVerifica", {120, 5460, 2700, 375}, "Verifica formule in archivio"};
 
-    ui::ControlArray<ui::Label> Label1{ui::Range(0, 1), [this](int i) {
-        static const char* const testi[] = {"Numeri da ricercare", "Numeri da mettere in gioco"};
-        return std::make_unique<ui::Label>(*this, "Label1", ui::Rect{3500, 120 + 1500 * i, 2800, 255}, testi[i], i);
-    }};
+    ui::ControlArray<ui::Label> Label1{
+        ui::Range(0, 1), [this](int i) {
+            static const char* const testi[] = {"Numeri da ricercare", "Numeri da mettere in gioco"};
+            return std::make_unique<ui::Label>(*this, "Label1", ui::Rect{3500, 120 + 1500 * i, 2800, 255}, testi[i], i);
+        }};
     ui::ControlArray<ui::TextBox> txtDistanza{ui::Range(1, 4), [this](int i) {
-        return std::make_unique<ui::TextBox>(*this, "txtDistanza", ui::Rect{3500 + 480 * (i - 1), 420, 420, 315}, "", i);
-    }};
+                                                  return std::make_unique<ui::TextBox>(
+                                                      *this, "txtDistanza",
+                                                      ui::Rect{3500 + 480 * (i - 1), 420, 420, 315}, "", i);
+                                              }};
     ui::CommandButton cmdCancellaNumeriDaCercare{*this, "cmdCancellaNumeriDaCercare", {5450, 390, 495, 375}};
     ui::Label lblNumeri{*this, "lblNumeri", {3500, 840, 2400, 255}, "Numeri da giocare"};
-    ui::ControlArray<ui::TextBox> txtAmbata{ui::Range(0, 5), [this](int i) {
-        return std::make_unique<ui::TextBox>(*this, "txtAmbata", ui::Rect{3500 + 480 * i, 1140, 420, 315}, "", i);
-    }};
+    ui::ControlArray<ui::TextBox> txtAmbata{
+        ui::Range(0, 5), [this](int i) {
+            return std::make_unique<ui::TextBox>(*this, "txtAmbata", ui::Rect{3500 + 480 * i, 1140, 420, 315}, "", i);
+        }};
     ui::CommandButton cmdCancellaNumeri{*this, "cmdCancellaNumeri", {6400, 1110, 495, 375}};
     ui::ControlArray<ui::Label> lblNumInGioco{ui::Range(1, 4), [this](int i) {
-        static const char* const testi[] = {"+1", "-1", "+10", "-10"};
-        return std::make_unique<ui::Label>(*this, "lblNumInGioco", ui::Rect{3500 + 780 * (i - 1), 1950, 480, 255},
-                                           testi[i - 1], i);
-    }};
-    ui::ControlArray<ui::UpDown> UpDown{ui::Range(1, 4), [this](int i) {
-        return std::make_unique<ui::UpDown>(*this, "UpDown", ui::Rect{3980 + 780 * (i - 1), 1920, 255, 315}, i);
-    }};
+                                                  static const char* const testi[] = {"+1", "-1", "+10", "-10"};
+                                                  return std::make_unique<ui::Label>(
+                                                      *this, "lblNumInGioco",
+                                                      ui::Rect{3500 + 780 * (i - 1), 1950, 480, 255}, testi[i - 1], i);
+                                              }};
+    ui::ControlArray<ui::UpDown> UpDown{
+        ui::Range(1, 4), [this](int i) {
+            return std::make_unique<ui::UpDown>(*this, "UpDown", ui::Rect{3980 + 780 * (i - 1), 1920, 255, 315}, i);
+        }};
     ui::CheckBox chkAbilitazione{*this, "chkAbilitazione", {6650, 1950, 255, 255}};
     ui::Label Label2{*this, "Label2", {3500, 2400, 2400, 255}, "Combinazioni trovate"};
     ui::ListView ListView1{*this, "ListView1", {3500, 2700, 2600, 1800}};
     std::vector<std::unique_ptr<ui::Label>> lblR; // lblR1 .. lblR2 or lblR4
     ui::Label lblCheckAmbata{*this, "lblCheckAmbata", {3500, 4560, 4000, 255}};
     ui::ControlArray<ui::Label> Label3{ui::Range(0, 0), [this](int i) {
-        return std::make_unique<ui::Label>(*this, "Label3", ui::Rect{3500, 4920, 1700, 255}, "Controllo esiti nei", i);
-    }};
+                                           return std::make_unique<ui::Label>(*this, "Label3",
+                                                                              ui::Rect{3500, 4920, 1700, 255},
+                                                                              "Controllo esiti nei", i);
+                                       }};
     ui::Label lblColpi{*this, "lblColpi", {5250, 4920, 400, 255}, "9"};
     ui::UpDown UpDown1{*this, "UpDown1", {5650, 4890, 255, 315}};
     ui::ComboBox cboSuccPrec{*this, "cboSuccPrec", {6000, 4890, 1600, 315}};

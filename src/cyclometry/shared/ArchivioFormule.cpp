@@ -79,7 +79,8 @@ bool ScriviFormule(const std::filesystem::path& cartella, const FileFormule& fil
     }
 }
 
-ElencoFormule::ElencoFormule(std::filesystem::path cartella, const FileFormule& file, std::vector<FormulaRicerca> formule)
+ElencoFormule::ElencoFormule(std::filesystem::path cartella, const FileFormule& file,
+                             std::vector<FormulaRicerca> formule)
     : cartella_(std::move(cartella)), file_(file) {
     for (auto& f : formule) voci_.push_back({prossimo_++, std::move(f)});
 }

@@ -20,8 +20,8 @@ struct FileFormule {
     std::array<const char*, 3> Nomi;
 };
 // The set of the free searches over two, three and four wheels.
-inline constexpr FileFormule FormuleMultiruota{{"\\Formule\\Formule1.ind", "\\Formule\\Formule2.ind",
-                                                "\\Formule\\Formule3.ind"}};
+inline constexpr FileFormule FormuleMultiruota{
+    {"\\Formule\\Formule1.ind", "\\Formule\\Formule2.ind", "\\Formule\\Formule3.ind"}};
 
 struct LetturaFormule {
     std::vector<FormulaRicerca> Formule;

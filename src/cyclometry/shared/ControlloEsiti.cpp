@@ -35,7 +35,8 @@ EsitoControllo ControllaEsiti(std::span<const common::RecordEstrazione> archivio
                 for (int p = 0; p < 5; ++p)
                     if (e.Ruote[w - 1][p] == numeri[b]) {
                         riga.Colpiti.emplace_back(numeri[b], p + 1);
-                        for (std::size_t c = 0; c < 6; ++c) esito.Caselle[c] = esito.Caselle[c] || giocare[c] == numeri[b];
+                        for (std::size_t c = 0; c < 6; ++c)
+                            esito.Caselle[c] = esito.Caselle[c] || giocare[c] == numeri[b];
                     }
             }
             if (riga.Colpiti.empty()) continue;
@@ -114,12 +115,9 @@ ErroreScostamenti ControllaScostamenti(const std::array<int, 4>& s) {
 
 const char* MessaggioScostamenti(ErroreScostamenti errore) {
     switch (errore) {
-    case ErroreScostamenti::Uguali:
-        return "Verificare le caselle +/- : numeri uguali non permessi!";
-    case ErroreScostamenti::Zero:
-        return "Verificare le caselle +/- : lo zero non è permesso!";
-    case ErroreScostamenti::Nessuno:
-        break;
+    case ErroreScostamenti::Uguali: return "Verificare le caselle +/- : numeri uguali non permessi!";
+    case ErroreScostamenti::Zero: return "Verificare le caselle +/- : lo zero non è permesso!";
+    case ErroreScostamenti::Nessuno: break;
     }
     return "";
 }

@@ -22,7 +22,7 @@ struct RigaEsito {
 
 struct EsitoControllo {
     std::vector<RigaEsito> Righe;
-    std::array<int, 6> Classi{}; // 1 ambata .. 5 cinquina; element 0 unused
+    std::array<int, 6> Classi{};   // 1 ambata .. 5 cinquina; element 0 unused
     std::array<bool, 6> Caselle{}; // the boxes of the numbers to play whose number was found
 };
 

@@ -53,7 +53,8 @@ bool Isotopo(const InsiemeRuote& insieme, int numeri) {
         bool ovunque = true;
         for (int r = 0; r < insieme.Quante && ovunque; ++r) {
             bool qui = false;
-            for (int k = 0; k < 4; ++k) qui = qui || insieme.Posizioni[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] == p;
+            for (int k = 0; k < 4; ++k)
+                qui = qui || insieme.Posizioni[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] == p;
             ovunque = qui;
         }
         comuni += ovunque ? 1 : 0;
@@ -77,7 +78,8 @@ std::string CodiceCombinazione(const InsiemeRuote& insieme) {
         s += static_cast<char>('0' + w % 10);
     }
     for (int r = 0; r < insieme.Quante; ++r)
-        for (int k = 0; k < 4; ++k) s += static_cast<char>('0' + insieme.Posizioni[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]);
+        for (int k = 0; k < 4; ++k)
+            s += static_cast<char>('0' + insieme.Posizioni[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]);
     return s;
 }
 
@@ -88,7 +90,8 @@ bool LeggiCodiceCombinazione(std::string_view codice, InsiemeRuote& insieme) {
     InsiemeRuote i;
     i.Quante = static_cast<int>(codice.size() / 6);
     for (int r = 0; r < i.Quante; ++r) {
-        const int w = (codice[static_cast<std::size_t>(2 * r)] - '0') * 10 + (codice[static_cast<std::size_t>(2 * r + 1)] - '0');
+        const int w =
+            (codice[static_cast<std::size_t>(2 * r)] - '0') * 10 + (codice[static_cast<std::size_t>(2 * r + 1)] - '0');
         if (w < 1 || w > 11) return false;
         i.Ruote[static_cast<std::size_t>(r)] = w;
         for (int k = 0; k < 4; ++k) {

@@ -28,9 +28,9 @@ struct InsiemeRuote {
 };
 
 struct OpzioniInsiemi {
-    int Ruote = 2;                    // wheels in a set, 2 to 4
-    bool Isotopi = false;             // the numbers stand at shared positions (see Isotopo)
-    bool Consecutive = false;         // each wheel follows the one before it (Venezia - Nazionale counts)
+    int Ruote = 2;            // wheels in a set, 2 to 4
+    bool Isotopi = false;     // the numbers stand at shared positions (see Isotopo)
+    bool Consecutive = false; // each wheel follows the one before it (Venezia - Nazionale counts)
     std::array<bool, 12> Scelte = {false, true, true, true, true, true, true, true, true, true, true, true};
 };
 

@@ -26,13 +26,14 @@ struct Mese {
 
     std::string Intestazione() const {
         const int m = std::clamp(std::stoi(MeseAnno.substr(0, 2)), 1, 12);
-        return RigaLarga("Mese " + std::string(NomiMesi()[static_cast<std::size_t>(m)]) + "/" + MeseAnno.substr(2) + ":" +
-                         NumeroIn(Casi, 3, "##0") + " Casi utili. Date ed esito:");
+        return RigaLarga("Mese " + std::string(NomiMesi()[static_cast<std::size_t>(m)]) + "/" + MeseAnno.substr(2) +
+                         ":" + NumeroIn(Casi, 3, "##0") + " Casi utili. Date ed esito:");
     }
     std::string RigaEsiti() const {
-        return RigaLarga(NumeroIn(Esiti[1], 5, "####0") + " ambate, " + NumeroIn(Esiti[2], 5, "####0") + " ambi secchi, " +
-                         NumeroIn(Esiti[3], 5, "####0") + " ambi, " + NumeroIn(Esiti[4], 4, "###0") + " terni, " +
-                         NumeroIn(Esiti[5], 3, "##0") + " quaterne, " + NumeroIn(Esiti[6], 2, "#0") + " cinquine.");
+        return RigaLarga(NumeroIn(Esiti[1], 5, "####0") + " ambate, " + NumeroIn(Esiti[2], 5, "####0") +
+                         " ambi secchi, " + NumeroIn(Esiti[3], 5, "####0") + " ambi, " + NumeroIn(Esiti[4], 4, "###0") +
+                         " terni, " + NumeroIn(Esiti[5], 3, "##0") + " quaterne, " + NumeroIn(Esiti[6], 2, "#0") +
+                         " cinquine.");
     }
     void RigheDate(std::vector<std::string>& righe) {
         std::string riga;
@@ -126,16 +127,18 @@ RisultatoReport CorpoReport(std::span<const common::RecordEstrazione> archivio, 
     r.Righe.push_back(std::string(Larghezza, '='));
     const double percentuale = r.Casi > 0 ? r.Positivi * 100.0 / r.Casi : 0.0;
     r.Righe.push_back(RigaLarga("Totale periodo : " + NumeroIn(r.Casi, 5, "####0") + " casi utili e " +
-                                NumeroIn(r.Positivi, 5, "####0") + " casi positivi (" + Percento(percentuale, "##0.00") +
-                                " %)"));
+                                NumeroIn(r.Positivi, 5, "####0") + " casi positivi (" +
+                                Percento(percentuale, "##0.00") + " %)"));
     std::int32_t totale = 0;
     for (std::size_t k = 1; k <= 6; ++k) totale += r.Esiti[k];
     r.Esiti[0] = totale;
     r.Righe.push_back(RigaLarga(""));
     if (totale > 0) {
-        static const char* const nomi[] = {"", " ambate (", " ambi secchi (", " ambi (", " terni (", " quaterne (", " cinquine ("};
+        static const char* const nomi[] = {"",         " ambate (",   " ambi secchi (", " ambi (",
+                                           " terni (", " quaterne (", " cinquine ("};
         for (std::size_t k = 1; k <= 6; ++k)
-            r.Righe.push_back(std::to_string(r.Esiti[k]) + nomi[k] + Percento(r.Esiti[k] * 100.0 / totale, "#0.00") + "%)");
+            r.Righe.push_back(std::to_string(r.Esiti[k]) + nomi[k] + Percento(r.Esiti[k] * 100.0 / totale, "#0.00") +
+                              "%)");
     }
     std::int32_t vincite = 0;
     for (int k = da; k <= a; ++k) vincite += r.VinciteColpo[static_cast<std::size_t>(k)];

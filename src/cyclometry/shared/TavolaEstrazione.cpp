@@ -16,7 +16,8 @@ std::string TavolaEstrazione::Testo(int e) const {
     return n <= 0 ? std::string("-") : std::to_string(n);
 }
 
-std::int32_t Scorri(std::int32_t da, int direzione, std::int32_t ultima, const std::function<bool(std::int32_t)>& ferma) {
+std::int32_t Scorri(std::int32_t da, int direzione, std::int32_t ultima,
+                    const std::function<bool(std::int32_t)>& ferma) {
     if (ultima < 1) return 0;
     std::int32_t corrente = std::clamp(da, std::int32_t{1}, ultima);
     if (direzione < 0) {

@@ -15,7 +15,7 @@ struct TavolaEstrazione {
     static constexpr int Caselle = 55;
     static constexpr int Casella(int ruota, int posizione) { return (ruota - 1) * 5 + posizione; }
 
-    std::int32_t Indice = 0;           // the draw shown, 0 before the first
+    std::int32_t Indice = 0;               // the draw shown, 0 before the first
     std::array<int, Caselle + 1> Numeri{}; // element 0 unused; 0 a missing number
     std::array<bool, Caselle + 1> Segni{};
 
@@ -32,6 +32,7 @@ struct TavolaEstrazione {
 // whether to stop there; the step ends too at the first or last draw. Answers the draw
 // stopped on, or 0 when there was no draw to visit (forward from the last draw).
 // Nothing is shown on the way: the window shows only the draw the step stops on.
-std::int32_t Scorri(std::int32_t da, int direzione, std::int32_t ultima, const std::function<bool(std::int32_t)>& ferma);
+std::int32_t Scorri(std::int32_t da, int direzione, std::int32_t ultima,
+                    const std::function<bool(std::int32_t)>& ferma);
 
 } // namespace cyclometry

@@ -8,8 +8,8 @@
 
 namespace {
 
-using prova::Ruota;
 using cyclometry::freesearch::ParametriReportLibero;
+using prova::Ruota;
 
 const Ruota altriReport{60, 61, 62, 63, 64};
 
@@ -150,8 +150,10 @@ TEST(CyclometryReportRicercaLibera, RefusedNumbers) {
     EXPECT_EQ(ControllaNumeri(tre, 2, true), R::TreUguali);
     EXPECT_EQ(ControllaNumeri(due, 2, true), R::Nessuno);
     EXPECT_EQ(ControllaNumeri(tre4, 4, true), R::Pochi);
-    EXPECT_EQ(cyclometry::freesearch::MessaggioNumeri(R::Pochi, 4, true), "Devono essere valorizzati 4 numeri da ricercare!");
-    EXPECT_EQ(cyclometry::freesearch::MessaggioNumeri(R::Pochi, 2, false), "Devono essere valorizzati almeno 2 numeri!");
+    EXPECT_EQ(cyclometry::freesearch::MessaggioNumeri(R::Pochi, 4, true),
+              "Devono essere valorizzati 4 numeri da ricercare!");
+    EXPECT_EQ(cyclometry::freesearch::MessaggioNumeri(R::Pochi, 2, false),
+              "Devono essere valorizzati almeno 2 numeri!");
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // The free-search windows driven as the user drives them: stepping, a combination and its
 // ambata, the outcome check, the formulas and their verification, the report with its print
 // and text file, and closing with formulas not yet saved.
-#include "ArchiviProva.h"
 #include "../../archive/RigheStampate.h"
+#include "ArchiviProva.h"
 
 #include "common/ArchivioLotto.h"
 #include "common/Windows.h"
@@ -44,7 +44,9 @@ protected:
     }
     cyclometry::frmRicercaLiberaDoppia& f() { return ui::form<cyclometry::frmRicercaLiberaDoppia>(); }
     cyclometry::frmReportRicercaLibera& r() { return ui::form<cyclometry::frmReportRicercaLibera>(); }
-    std::string Formule(int i) { return testsupport::ReadFile(dir / "Formule" / ("Formule" + std::to_string(i) + ".ind")); }
+    std::string Formule(int i) {
+        return testsupport::ReadFile(dir / "Formule" / ("Formule" + std::to_string(i) + ".ind"));
+    }
     std::vector<std::string> Righe(const ui::ListView& l) {
         std::vector<std::string> righe;
         for (int i = 1; i <= l.Count(); ++i) righe.push_back(l.Item(i).Text());
@@ -103,7 +105,8 @@ TEST_F(RicercaLiberaFinestra, StepPickCombinationAmbataAndOutcomes) {
     // Refusals: one number, three equal numbers, a zero offset.
     Esegui("set frmRicercaLiberaDoppia.txtDistanza(2) \"\"\nclick frmRicercaLiberaDoppia.cmdSuccessiva\n");
     EXPECT_EQ(Messaggi().back(), "Devono essere valorizzati almeno 2 numeri!");
-    EXPECT_EQ(f().lblDataEstrazione.Caption(), "01/02/2021") << "the step stops on the draw where the numbers were refused";
+    EXPECT_EQ(f().lblDataEstrazione.Caption(), "01/02/2021")
+        << "the step stops on the draw where the numbers were refused";
     Esegui("set frmRicercaLiberaDoppia.txtDistanza(2) 12\nset frmRicercaLiberaDoppia.txtDistanza(3) 12\n"
            "click frmRicercaLiberaDoppia.cmdSuccessiva\n");
     EXPECT_EQ(Messaggi().back(), "Non sono permessi 3 numeri uguali!");
@@ -175,7 +178,8 @@ TEST_F(RicercaLiberaFinestra, FormulasVerifyPickReportPrintFileAndClose) {
     EXPECT_NE(std::find_if(righe.begin(), righe.end(),
                            [](const std::string& s) {
                                return s.size() == 85 &&
-                                      vb::RTrim(s) == " Totale periodo :     3 casi utili e     2 casi positivi (66,67 %)";
+                                      vb::RTrim(s) ==
+                                          " Totale periodo :     3 casi utili e     2 casi positivi (66,67 %)";
                            }),
               righe.end());
     EXPECT_TRUE(r().cmdStampa.Enabled());
@@ -184,8 +188,10 @@ TEST_F(RicercaLiberaFinestra, FormulasVerifyPickReportPrintFileAndClose) {
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto stampate = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
     EXPECT_NE(std::find_if(stampate.begin(), stampate.end(),
-                           [](const std::string& s) { return s.find("Numeri cercati: 12-30") != std::string::npos &&
-                                                             s.find("    Pag. 1") != std::string::npos; }),
+                           [](const std::string& s) {
+                               return s.find("Numeri cercati: 12-30") != std::string::npos &&
+                                      s.find("    Pag. 1") != std::string::npos;
+                           }),
               stampate.end());
     const auto file = dir / "report.txt";
     Esegui("answer save " + file.string() + "\nclick frmReportRicercaLibera.cmdPrintToFile\n");
@@ -202,7 +208,8 @@ TEST_F(RicercaLiberaFinestra, FormulasVerifyPickReportPrintFileAndClose) {
     Esegui("answer printer 1\nclick frmRicercaLiberaDoppia.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 2u);
     const auto lista = prova::RigheStampate(platform.Documents()[1].Pages.at(0));
-    EXPECT_NE(std::find_if(lista.begin(), lista.end(), [](const std::string& s) { return s.find(" 12 30") == 3; }), lista.end());
+    EXPECT_NE(std::find_if(lista.begin(), lista.end(), [](const std::string& s) { return s.find(" 12 30") == 3; }),
+              lista.end());
     Esegui("answer msgbox yes\nclose frmRicercaLiberaDoppia\n");
     EXPECT_EQ(Messaggi().back(), "Salvare le modifiche all'elenco delle formule prima di uscire?");
     EXPECT_EQ(Formule(1), " 12 30\r\n");
@@ -261,7 +268,8 @@ TEST_F(RicercaLiberaFinestra, ReportNumberBoxes) {
     EXPECT_EQ(q.Caption(), "Report statistiche a ricerca libera - 4 RUOTE");
     EXPECT_EQ(q.txtNumeroDaCercare[1].Text(), "12");
     EXPECT_EQ(q.txtNumeroDaGiocare[1].Text(), "42");
-    Esegui("set frmReportRicercaLiberaQuattro.txtNumeroDaCercare(2) 30\nclick frmReportRicercaLiberaQuattro.cmdCalcola\n");
+    Esegui(
+        "set frmReportRicercaLiberaQuattro.txtNumeroDaCercare(2) 30\nclick frmReportRicercaLiberaQuattro.cmdCalcola\n");
     EXPECT_EQ(Messaggi().back(), "Devono essere valorizzati 4 numeri da ricercare!");
     EXPECT_EQ(q.lstReport.Count(), 0);
     EXPECT_FALSE(q.cmdPrintToFile.Enabled());

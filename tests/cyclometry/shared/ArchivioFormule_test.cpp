@@ -9,13 +9,15 @@
 
 namespace {
 
-using cyclometry::FormuleMultiruota;
 using cyclometry::FormulaRicerca;
+using cyclometry::FormuleMultiruota;
 
 class ArchivioFormuleFile : public ::testing::Test {
 protected:
     void SetUp() override { std::filesystem::create_directories(dir / "Formule"); }
-    std::string Leggi(int i) const { return testsupport::ReadFile(dir / "Formule" / ("Formule" + std::to_string(i) + ".ind")); }
+    std::string Leggi(int i) const {
+        return testsupport::ReadFile(dir / "Formule" / ("Formule" + std::to_string(i) + ".ind"));
+    }
     void Scrivi(int i, const std::string& bytes) const {
         testsupport::WriteFile(dir / "Formule" / ("Formule" + std::to_string(i) + ".ind"), bytes);
     }
@@ -48,13 +50,16 @@ TEST_F(ArchivioFormuleFile, FaultyFilesAreToldAndOnlyWholeRowsLoad) {
     const std::vector<Caso> casi = {
         {"three missing files: an empty archive", {nullptr, nullptr, nullptr}, 0, false},
         {"a shorter file: the rows all three hold, none repeated",
-         {" 12 30\r\n 10 20\r\n  1  2\r\n", " 42\r\n 43\r\n", "a\r\nb\r\nc\r\n"}, 2, true},
+         {" 12 30\r\n 10 20\r\n  1  2\r\n", " 42\r\n 43\r\n", "a\r\nb\r\nc\r\n"},
+         2,
+         true},
         {"an empty third file", {" 12 30\r\n", " 42\r\n", ""}, 0, true},
         {"a missing file beside two", {" 12 30\r\n", " 42\r\n", nullptr}, 0, true},
         {"lines the windows never write are passed over",
-         {"\r\n 12 30 40 50 60\r\n ab 30\r\n 12 30\r\n 12 30\r\n", " 42\r\n 42\r\n 42\r\n  1  2  3  4  5  6  7\r\n 42\r\n",
-          "a\r\nb\r\nc\r\nd\r\ne\r\n"},
-         1, false},
+         {"\r\n 12 30 40 50 60\r\n ab 30\r\n 12 30\r\n 12 30\r\n",
+          " 42\r\n 42\r\n 42\r\n  1  2  3  4  5  6  7\r\n 42\r\n", "a\r\nb\r\nc\r\nd\r\ne\r\n"},
+         1,
+         false},
     };
     for (const Caso& c : casi) {
         for (int i = 1; i <= 3; ++i) {
@@ -127,9 +132,11 @@ TEST_F(ArchivioFormuleFile, AFailedSaveKeepsTheFilesAndTheChanges) {
     EXPECT_EQ(Leggi(2), " 42\r\n");
     EXPECT_EQ(Leggi(3), "a\r\n");
     std::vector<std::string> resti;
-    for (const auto& f : std::filesystem::directory_iterator(dir / "Formule")) resti.push_back(f.path().filename().string());
+    for (const auto& f : std::filesystem::directory_iterator(dir / "Formule"))
+        resti.push_back(f.path().filename().string());
     std::sort(resti.begin(), resti.end());
-    EXPECT_EQ(resti, (std::vector<std::string>{"Formule1.ind", "Formule2.ind", "Formule3.ind"})) << "no temporary is left";
+    EXPECT_EQ(resti, (std::vector<std::string>{"Formule1.ind", "Formule2.ind", "Formule3.ind"}))
+        << "no temporary is left";
 
     std::filesystem::remove_all(dir / "Formule");
     EXPECT_FALSE(elenco->Salva({})) << "a missing folder is a failed save";

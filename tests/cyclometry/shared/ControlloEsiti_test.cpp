@@ -26,7 +26,8 @@ TEST(CyclometryControlloEsiti, FollowingDrawsLinesClassesAndBoxes) {
     // Ambata 15 with 16, 14, 25, 5 and 45 in box 5.
     const auto esito = cyclometry::ControllaEsiti(a, 1, 9, false, ruote, {15, 16, 14, 25, 5, 45});
     ASSERT_EQ(esito.Righe.size(), 3u);
-    EXPECT_EQ(cyclometry::TestoRigaEsito(esito.Righe[0], "Bari", false), " 16 in 2' pos  45 in 1' pos  su Bari al 1' colpo");
+    EXPECT_EQ(cyclometry::TestoRigaEsito(esito.Righe[0], "Bari", false),
+              " 16 in 2' pos  45 in 1' pos  su Bari al 1' colpo");
     EXPECT_EQ(cyclometry::TestoRigaEsito(esito.Righe[1], "Cagliari", false), " 45 in 1' pos  su Cagliari al 1' colpo");
     EXPECT_EQ(cyclometry::TestoRigaEsito(esito.Righe[2], "Bari", false),
               " 15 in 5' pos  16 in 1' pos  14 in 2' pos  25 in 3' pos  5 in 4' pos  su Bari al 3' colpo");
@@ -75,7 +76,8 @@ TEST(CyclometryControlloEsiti, AmbataCompanionsAndLastOuting) {
         const int ambata = cyclometry::Ambata(c.cercati);
         EXPECT_EQ(ambata, c.ambata);
         const std::array<int, 4> scostamenti{1, -1, 10, -10};
-        for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(cyclometry::Compagno(ambata, scostamenti[k]), c.compagni[k]) << ambata;
+        for (std::size_t k = 0; k < 4; ++k)
+            EXPECT_EQ(cyclometry::Compagno(ambata, scostamenti[k]), c.compagni[k]) << ambata;
     }
     const auto a = Quattro();
     const std::vector<int> cagliari{2}, entrambe{1, 2};

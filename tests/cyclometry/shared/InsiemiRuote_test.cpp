@@ -70,7 +70,8 @@ std::vector<std::string> Enumerazione(const common::RecordEstrazione& e, const s
     return trovati;
 }
 
-std::vector<std::string> Finder(const common::RecordEstrazione& e, const std::vector<int>& numeri, const OpzioniInsiemi& o) {
+std::vector<std::string> Finder(const common::RecordEstrazione& e, const std::vector<int>& numeri,
+                                const OpzioniInsiemi& o) {
     std::vector<std::string> trovati;
     cyclometry::TrovaInsiemiRuote(e, numeri, o, [&](const InsiemeRuote& s) {
         trovati.push_back(cyclometry::CodiceCombinazione(s));
@@ -133,24 +134,46 @@ TEST(CyclometryInsiemiRuote, HandWorkedDraws) {
     const std::vector<Caso> casi = {
         {"12 on Bari at 3, 30 on Cagliari at 1", {{1, 2, 12, 4, 5}, {30, 6, 7, 8, 9}}, {12, 30}, {}, {"010230000100"}},
         {"Milano holds both: never a first wheel",
-         {{12, 2, 3, 4, 5}, fuori, fuori, fuori, {12, 30, 7, 8, 9}}, {12, 30}, {}, {"010510000200"}},
+         {{12, 2, 3, 4, 5}, fuori, fuori, fuori, {12, 30, 7, 8, 9}},
+         {12, 30},
+         {},
+         {"010510000200"}},
         {"12 and 12: every pair of wheels holding 12",
-         {{12, 2, 3, 4, 5}, {6, 12, 7, 8, 9}, fuori, {12, 20, 21, 22, 23}}, {12, 12}, {},
+         {{12, 2, 3, 4, 5}, {6, 12, 7, 8, 9}, fuori, {12, 20, 21, 22, 23}},
+         {12, 12},
+         {},
          {"010210000200", "010410000100", "020420000100"}},
         {"isotopic, three numbers: two on Bari at 1 and 3, one on Cagliari at 3",
-         {{10, 2, 20, 4, 5}, {6, 7, 30, 8, 9}}, {10, 20, 30}, isotopi, {"010213000030"}},
-        {"isotopic, the Cagliari number at 2: nothing", {{10, 2, 20, 4, 5}, {6, 30, 7, 8, 9}}, {10, 20, 30}, isotopi, {}},
+         {{10, 2, 20, 4, 5}, {6, 7, 30, 8, 9}},
+         {10, 20, 30},
+         isotopi,
+         {"010213000030"}},
+        {"isotopic, the Cagliari number at 2: nothing",
+         {{10, 2, 20, 4, 5}, {6, 30, 7, 8, 9}},
+         {10, 20, 30},
+         isotopi,
+         {}},
         {"consecutive: Venezia - Nazionale but not Bari - Nazionale",
          {{12, 2, 3, 4, 5}, fuori, fuori, fuori, fuori, fuori, fuori, fuori, fuori, {12, 6, 7, 8, 9}, {30, 6, 7, 8, 9}},
-         {12, 30}, consecutive, {"101110000100"}},
+         {12, 30},
+         consecutive,
+         {"101110000100"}},
         {"a wheel with a missing number takes part in nothing", {{12, 2, 3, 4, 0}, {30, 6, 7, 8, 9}}, {12, 30}, {}, {}},
         {"four wheels, 12 12 30 45 one on each of four wheels",
-         {{12, 2, 3, 4, 5}, {6, 12, 7, 8, 9}, {30, 61, 62, 63, 64}, {45, 20, 21, 22, 23}}, {12, 12, 30, 45}, quattro,
+         {{12, 2, 3, 4, 5}, {6, 12, 7, 8, 9}, {30, 61, 62, 63, 64}, {45, 20, 21, 22, 23}},
+         {12, 12, 30, 45},
+         quattro,
          {"010203041000020000100001"}},
         {"four wheels, isotopic: the four numbers at one position",
          {{12, 2, 3, 4, 5}, {13, 6, 7, 8, 9}, {30, 61, 62, 63, 64}, {20, 45, 21, 22, 23}, {45, 20, 21, 22, 23}},
-         {12, 13, 30, 45}, quattroIsotopi, {"010203051000010000100001"}},
-        {"four wheels need four numbers", {{12, 2, 3, 4, 5}, {13, 6, 7, 8, 9}, {30, 61, 62, 63, 64}}, {12, 13, 30}, quattro, {}},
+         {12, 13, 30, 45},
+         quattroIsotopi,
+         {"010203051000010000100001"}},
+        {"four wheels need four numbers",
+         {{12, 2, 3, 4, 5}, {13, 6, 7, 8, 9}, {30, 61, 62, 63, 64}},
+         {12, 13, 30},
+         quattro,
+         {}},
     };
     for (const Caso& c : casi) {
         const auto e = prova::Estrazione("05/01/2021", c.ruote);

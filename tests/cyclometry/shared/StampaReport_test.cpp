@@ -49,7 +49,8 @@ TEST(CyclometryStampaReport, HeadingsPagesAndCopies) {
     EXPECT_EQ(std::count_if(due.begin(), due.end(), [](const auto& r) { return r.Testo == "titolo    Pag. 1"; }), 2);
     // Two copies of a report whose first copy breaks: the second copy goes on numbering.
     const auto seguito = cyclometry::StampaReport(Report(4, 20), 2);
-    EXPECT_EQ(std::count_if(seguito.begin(), seguito.end(), [](const auto& r) { return r.Testo == "titolo    Pag. 2"; }), 2);
+    EXPECT_EQ(
+        std::count_if(seguito.begin(), seguito.end(), [](const auto& r) { return r.Testo == "titolo    Pag. 2"; }), 2);
 }
 
 } // namespace
