@@ -160,7 +160,8 @@ TEST(CyclometryReportRicercaLibera, FourWheelsOneNumberEach) {
     // The two 12s come out on the second and third wheels of the set: every wheel takes one
     // number of the list, whichever wheel holds the repeated value.
     const std::vector<common::RecordEstrazione> a = {
-        prova::Estrazione("04/03/2021", {{30, 1, 2, 3, 4}, {12, 5, 6, 7, 8}, {9, 12, 10, 11, 13}, {45, 14, 15, 16, 17}}),
+        prova::Estrazione("04/03/2021",
+                          {{30, 1, 2, 3, 4}, {12, 5, 6, 7, 8}, {9, 12, 10, 11, 13}, {45, 14, 15, 16, 17}}),
         prova::Estrazione("06/03/2021", {{42, 1, 2, 3, 4}, altriReport, altriReport, {43, 42, 44, 18, 19}}),
     };
     auto p = Parametri({12, 12, 30, 45}, 1);
@@ -173,11 +174,13 @@ TEST(CyclometryReportRicercaLibera, FourWheelsOneNumberEach) {
     ASSERT_GE(r.Righe.size(), 2u);
     EXPECT_EQ(r.Righe[1], Larga("    2 ambate,     2 ambi secchi,     1 ambi,    0 terni,   0 quaterne,  0 cinquine."));
     // Three numbers never spread over four wheels.
-    EXPECT_EQ(cyclometry::freesearch::ReportRicercaLibera(a, [&] {
-                  auto q = p;
-                  q.Numeri = {12, 30, 45};
-                  return q;
-              }()).Casi,
+    EXPECT_EQ(cyclometry::freesearch::ReportRicercaLibera(a,
+                                                          [&] {
+                                                              auto q = p;
+                                                              q.Numeri = {12, 30, 45};
+                                                              return q;
+                                                          }())
+                  .Casi,
               0);
 }
 
