@@ -4,6 +4,7 @@
 #include "bets/Windows.h"
 #include "stats/Windows.h"
 #include "forecast/Windows.h"
+#include "cyclometry/Windows.h"
 #include "common/Context.h"
 #include "common/GestisciErrore.h"
 #include "common/Windows.h"
@@ -41,6 +42,7 @@ void RegisterWindows() {
     bets::RegisterBetsWindows();
     stats::RegisterStatsWindows();
     forecast::RegisterForecastWindows();
+    cyclometry::RegisterCyclometryWindows();
 }
 
 int Main(const std::vector<std::string>& args) {

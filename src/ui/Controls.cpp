@@ -2,6 +2,7 @@
 
 #include "ui/App.h"
 #include "ui/Form.h"
+#include "ui/ListView.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
@@ -517,5 +518,38 @@ void StatusBar::SetPanelText(int panel, const std::string& text) {
 }
 
 std::vector<std::string> StatusBar::Dump() const { return panels_; }
+
+namespace {
+
+bool PrendeFuoco(const Control& c) {
+    for (const Control* k = &c; k; k = k->Container())
+        if (!k->Enabled() || !k->Visible()) return false;
+    if (dynamic_cast<const ProgressBar*>(&c)) return false;
+    return dynamic_cast<const TextBox*>(&c) || dynamic_cast<const CommandButton*>(&c) ||
+           dynamic_cast<const CheckBox*>(&c) || dynamic_cast<const OptionButton*>(&c) ||
+           dynamic_cast<const ListControl*>(&c) || dynamic_cast<const ListView*>(&c) ||
+           dynamic_cast<const DatePicker*>(&c) || dynamic_cast<const RangeControl*>(&c);
+}
+
+} // namespace
+
+bool FuocoSuccessivo(Control& da) {
+    if (auto* testo = dynamic_cast<TextBox*>(&da); testo && testo->Validate) {
+        int cancel = 0;
+        testo->Raise(testo->Validate, cancel);
+        if (cancel) return false;
+    }
+    std::vector<Control*> ordine = da.Parent().Controls();
+    std::stable_sort(ordine.begin(), ordine.end(),
+                     [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+    const auto qui = std::find(ordine.begin(), ordine.end(), &da);
+    if (qui == ordine.end()) return false;
+    const std::size_t n = ordine.size(), i = static_cast<std::size_t>(qui - ordine.begin());
+    for (std::size_t k = 1; k < n; ++k) {
+        Control* c = ordine[(i + k) % n];
+        if (PrendeFuoco(*c)) return Fuoco(*c);
+    }
+    return false;
+}
 
 } // namespace ui

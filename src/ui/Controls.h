@@ -278,4 +278,9 @@ private:
     std::vector<std::string> panels_;
 };
 
+// Enter in a box that moves on as Tab does: the box's Validate first (a cancel keeps the
+// focus there), then the focus to the next control in tab order that can take it,
+// coming round to the first after the last. False when the focus stayed.
+bool FuocoSuccessivo(Control& da);
+
 } // namespace ui

@@ -1,0 +1,19 @@
+#include "cyclometry/Windows.h"
+
+#include "ui/App.h"
+
+// RicercaLibera
+#include "cyclometry/freesearch/frmReportRicercaLibera.h"
+#include "cyclometry/freesearch/frmRicercaLibera.h"
+
+namespace cyclometry {
+
+void RegisterCyclometryWindows() {
+    // RicercaLibera
+    ui::RegisterForm<frmRicercaLiberaDoppia>(ui::Instancing::Single);
+    ui::RegisterForm<frmRicercaLiberaQuattro>(ui::Instancing::Single);
+    ui::RegisterForm<frmReportRicercaLibera>(ui::Instancing::Single);
+    ui::RegisterForm<frmReportRicercaLiberaQuattro>(ui::Instancing::Single);
+}
+
+} // namespace cyclometry

@@ -1,0 +1,49 @@
+#include "cyclometry/freesearch/StampaFormule.h"
+
+#include "vb/vb.h"
+
+#include <algorithm>
+
+namespace cyclometry::freesearch {
+
+namespace {
+
+// The text placed from print column colonna (1-based) on.
+void AllaColonna(std::string& riga, std::size_t colonna, const std::string& testo) {
+    if (riga.size() < colonna - 1) riga.resize(colonna - 1, ' ');
+    else if (riga.size() > colonna - 1) riga += ' ';
+    riga += testo;
+}
+
+} // namespace
+
+std::vector<RigaStampaReport> StampaFormule(const std::vector<FormulaRicerca>& formule,
+                                            const std::optional<std::string>& gruppo, int copie) {
+    std::vector<RigaStampaReport> out;
+    int contate = 0, pagina = 1;
+    for (int c = 0; c < std::max(copie, 1); ++c)
+        for (const auto& f : formule) {
+            if (gruppo && f.NomeGruppo != *gruppo) continue;
+            if (contate == 0) {
+                out.push_back({"", true, pagina > 1});
+                out.push_back({"", true});
+                out.push_back(
+                    {"    Numeri da cercare     Numeri da giocare      Gruppo                 Pag." + vb::Str(pagina),
+                     true});
+                out.push_back({"", false});
+            }
+            ++contate;
+            std::string riga;
+            AllaColonna(riga, 4, f.NumeriDaCercare);
+            AllaColonna(riga, 25, f.NumeriDaGiocare);
+            AllaColonna(riga, 48, f.NomeGruppo);
+            out.push_back({riga});
+            if (contate > 64) {
+                contate = 0;
+                ++pagina;
+            }
+        }
+    return out;
+}
+
+} // namespace cyclometry::freesearch

@@ -1,0 +1,140 @@
+#include "cyclometry/shared/ArchivioFormule.h"
+
+#include "common/FileAtomico.h"
+#include "common/Giornale.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+#include <map>
+#include <system_error>
+
+namespace cyclometry {
+
+namespace {
+
+std::filesystem::path Percorso(const std::filesystem::path& cartella, const char* nome) {
+    std::string relativo = nome;
+    std::replace(relativo.begin(), relativo.end(), '\\', '/');
+    return cartella / relativo.substr(1);
+}
+
+std::filesystem::path GiornaleFormule(const std::filesystem::path& cartella, const FileFormule& file) {
+    return Percorso(cartella, file.Nomi[0]).parent_path() / common::NomeGiornale;
+}
+
+} // namespace
+
+LetturaFormule LeggiFormule(const std::filesystem::path& cartella, const FileFormule& file) {
+    LetturaFormule l;
+    const auto giornale = GiornaleFormule(cartella, file);
+    std::error_code ec;
+    if (std::filesystem::exists(giornale, ec)) common::CompletaGiornale(giornale);
+    std::array<std::vector<std::string>, 3> righe;
+    int mancanti = 0;
+    bool illeggibile = false;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto p = Percorso(cartella, file.Nomi[i]);
+        if (!std::filesystem::exists(p, ec)) {
+            ++mancanti;
+            continue;
+        }
+        std::string bytes;
+        if (!common::LeggiFileIntero(p, bytes)) {
+            illeggibile = true;
+            continue;
+        }
+        righe[i] = RigheFile(bytes);
+    }
+    if (mancanti == 3) return l;
+    const std::size_t n = std::min({righe[0].size(), righe[1].size(), righe[2].size()});
+    if (illeggibile || mancanti > 0)
+        l.Avviso = "Impossibile leggere l'archivio delle formule: vengono caricate solo le formule complete.";
+    else if (righe[0].size() != righe[1].size() || righe[1].size() != righe[2].size())
+        l.Avviso = "I file dell'archivio delle formule hanno un numero di righe diverso: vengono caricate solo le " +
+                   std::to_string(n) + " formule complete.";
+    for (std::size_t r = 0; r < n; ++r) {
+        FormulaRicerca f{vb::Cp1252ToUtf8(righe[0][r]), vb::Cp1252ToUtf8(righe[1][r]), vb::Cp1252ToUtf8(righe[2][r])};
+        if (FormulaValida(f)) l.Formule.push_back(std::move(f));
+    }
+    return l;
+}
+
+bool ScriviFormule(const std::filesystem::path& cartella, const FileFormule& file,
+                   const std::vector<FormulaRicerca>& formule) {
+    std::array<std::vector<std::string>, 3> righe;
+    for (const auto& f : formule) {
+        righe[0].push_back(vb::Utf8ToCp1252(f.NumeriDaCercare));
+        righe[1].push_back(vb::Utf8ToCp1252(f.NumeriDaGiocare));
+        righe[2].push_back(vb::Utf8ToCp1252(f.NomeGruppo));
+    }
+    const auto giornale = GiornaleFormule(cartella, file);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(giornale.parent_path(), ec)) return false;
+    common::ScritturaGiornale scrittura(giornale);
+    for (std::size_t i = 0; i < 3; ++i) scrittura.Sostituisci(Percorso(cartella, file.Nomi[i]), BytesFile(righe[i]));
+    try {
+        return scrittura.Esegui();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+ElencoFormule::ElencoFormule(std::filesystem::path cartella, const FileFormule& file,
+                             std::vector<FormulaRicerca> formule)
+    : cartella_(std::move(cartella)), file_(file) {
+    for (auto& f : formule) voci_.push_back({prossimo_++, std::move(f)});
+}
+
+void ElencoFormule::Aggiungi(const FormulaRicerca& f) {
+    voci_.push_back({prossimo_++, f});
+    modificato_ = true;
+    ++versione_;
+}
+
+void ElencoFormule::Rimuovi(std::uint64_t id) {
+    const auto it = std::find_if(voci_.begin(), voci_.end(), [id](const Voce& v) { return v.Id == id; });
+    if (it == voci_.end()) return;
+    voci_.erase(it);
+    modificato_ = true;
+    ++versione_;
+}
+
+void ElencoFormule::Svuota() {
+    voci_.clear();
+    modificato_ = true;
+    ++versione_;
+}
+
+bool ElencoFormule::Salva(const std::vector<std::uint64_t>& ordine) {
+    std::vector<Voce> ordinate;
+    for (std::uint64_t id : ordine) {
+        const auto it = std::find_if(voci_.begin(), voci_.end(), [id](const Voce& v) { return v.Id == id; });
+        if (it != voci_.end() &&
+            std::none_of(ordinate.begin(), ordinate.end(), [id](const Voce& v) { return v.Id == id; }))
+            ordinate.push_back(*it);
+    }
+    for (const auto& v : voci_)
+        if (std::none_of(ordinate.begin(), ordinate.end(), [&v](const Voce& o) { return o.Id == v.Id; }))
+            ordinate.push_back(v);
+    std::vector<FormulaRicerca> formule;
+    for (const auto& v : ordinate) formule.push_back(v.Formula);
+    if (!ScriviFormule(cartella_, file_, formule)) return false;
+    voci_ = std::move(ordinate);
+    modificato_ = false;
+    ++versione_;
+    return true;
+}
+
+std::shared_ptr<ElencoFormule> ApriElencoFormule(const std::filesystem::path& cartella, const FileFormule& file,
+                                                 std::string& avviso) {
+    static std::map<std::string, std::weak_ptr<ElencoFormule>> aperti;
+    const std::string chiave = Percorso(cartella, file.Nomi[0]).lexically_normal().string();
+    if (auto in_uso = aperti[chiave].lock()) return in_uso;
+    LetturaFormule l = LeggiFormule(cartella, file);
+    avviso = l.Avviso;
+    auto elenco = std::make_shared<ElencoFormule>(cartella, file, std::move(l.Formule));
+    aperti[chiave] = elenco;
+    return elenco;
+}
+
+} // namespace cyclometry

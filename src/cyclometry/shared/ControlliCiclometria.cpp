@@ -1,0 +1,45 @@
+#include "cyclometry/shared/ControlliCiclometria.h"
+
+#include "common/Context.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+
+namespace cyclometry {
+
+int ValoreCasella(const std::string& testo) {
+    // The runtime's value, held within reach of an int whatever was typed.
+    return static_cast<int>(std::clamp(vb::Val(testo), -1.0e6, 1.0e6));
+}
+
+void CasellaNumero(ui::TextBox& casella) {
+    casella.GotFocus = [&casella] {
+        casella.SelStart = 0;
+        casella.SelLength = 3;
+    };
+    casella.KeyPress = [&casella](int& tasto) {
+        if (tasto == 13) {
+            tasto = 0;
+            ui::FuocoSuccessivo(casella);
+            return;
+        }
+        if (tasto < 32 || (tasto >= '0' && tasto <= '9') || tasto == '+' || tasto == '-') return;
+        tasto = 0;
+    };
+}
+
+std::span<const common::RecordEstrazione> ArchivioLotto() {
+    const auto& c = common::ctx();
+    const auto tutti = c.Estrazioni.Tutti();
+    return tutti.first(std::min(tutti.size(), static_cast<std::size_t>(std::max(c.NumeroEstrazioni, 0))));
+}
+
+void StampaRighe(ui::Printer& p, const std::vector<RigaStampaReport>& righe) {
+    for (const auto& r : righe) {
+        if (r.NuovaPagina) p.NewPage();
+        p.Font.Bold = r.Grassetto;
+        p.Print(r.Testo);
+    }
+}
+
+} // namespace cyclometry

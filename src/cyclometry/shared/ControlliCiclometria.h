@@ -1,0 +1,27 @@
+#pragma once
+// What the cyclometric windows share around their controls: the value of a number box,
+// the key rules of the number boxes, the Lotto draws the analyses run on, and the
+// printing of prepared lines.
+#include "common/RecordEstrazione.h"
+#include "cyclometry/shared/ReportPeriodo.h"
+#include "ui/Controls.h"
+#include "ui/Printer.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace cyclometry {
+
+// The whole number a box's text begins with (a sign, digits); 0 for an empty box.
+int ValoreCasella(const std::string& testo);
+// The rules of a number box: its first three characters selected on entering it; Enter
+// moves the focus on as Tab does (and goes no further); control keys, digits, "+" and "-"
+// pass; every other key is dropped.
+void CasellaNumero(ui::TextBox& casella);
+// The Lotto draws the windows work on, draw n at element n - 1.
+std::span<const common::RecordEstrazione> ArchivioLotto();
+// Prints prepared lines: bold as each line says, a new page where it says.
+void StampaRighe(ui::Printer& p, const std::vector<RigaStampaReport>& righe);
+
+} // namespace cyclometry

@@ -1,0 +1,190 @@
+#include "cyclometry/shared/ReportPeriodo.h"
+
+#include "vb/vb.h"
+
+#include <algorithm>
+
+namespace cyclometry {
+
+namespace {
+
+constexpr std::size_t Larghezza = 85;
+
+std::string Data(const common::RecordEstrazione& e) {
+    const std::string_view d(e.Data, 8);
+    return std::string(d.substr(0, 2)) + "/" + std::string(d.substr(2, 2)) + "/" + std::string(d.substr(4, 4));
+}
+
+std::string Percento(double valore, std::string_view pattern) { return vb::Format(valore, pattern, true); }
+
+// The lines of one month while they are collected.
+struct Mese {
+    std::string MeseAnno; // mmyyyy
+    std::int32_t Casi = 0;
+    EsitiReport Esiti{};
+    std::vector<std::string> Date;
+
+    std::string Intestazione() const {
+        const int m = std::clamp(std::stoi(MeseAnno.substr(0, 2)), 1, 12);
+        return RigaLarga("Mese " + std::string(NomiMesi()[static_cast<std::size_t>(m)]) + "/" + MeseAnno.substr(2) +
+                         ":" + NumeroIn(Casi, 3, "##0") + " Casi utili. Date ed esito:");
+    }
+    std::string RigaEsiti() const {
+        return RigaLarga(NumeroIn(Esiti[1], 5, "####0") + " ambate, " + NumeroIn(Esiti[2], 5, "####0") +
+                         " ambi secchi, " + NumeroIn(Esiti[3], 5, "####0") + " ambi, " + NumeroIn(Esiti[4], 4, "###0") +
+                         " terni, " + NumeroIn(Esiti[5], 3, "##0") + " quaterne, " + NumeroIn(Esiti[6], 2, "#0") +
+                         " cinquine.");
+    }
+    void RigheDate(std::vector<std::string>& righe) {
+        std::string riga;
+        for (const auto& d : Date) {
+            riga += (riga.empty() ? "" : " - ") + d;
+            if (riga.size() > 73) {
+                righe.push_back(riga);
+                riga.clear();
+            }
+        }
+        if (!riga.empty()) righe.push_back(riga);
+        Date.clear();
+    }
+};
+
+} // namespace
+
+const std::array<std::string_view, 13>& NomiMesi() {
+    static const std::array<std::string_view, 13> nomi{"",    "GEN", "FEB", "MAR", "APR", "MAG", "GIU",
+                                                       "LUG", "AGO", "SET", "OTT", "NOV", "DIC"};
+    return nomi;
+}
+
+std::string RigaLarga(std::string_view testo) {
+    std::string s = " " + std::string(testo.substr(0, Larghezza - 1));
+    s.resize(Larghezza, ' ');
+    return s;
+}
+
+std::string NumeroIn(double valore, int w, std::string_view pattern) {
+    const std::string t = vb::Format(valore, pattern);
+    return t.size() >= static_cast<std::size_t>(w) ? t : std::string(static_cast<std::size_t>(w) - t.size(), ' ') + t;
+}
+
+RisultatoReport CorpoReport(std::span<const common::RecordEstrazione> archivio, const ParametriReport& p,
+                            const CasiEstrazione& casi, const EsitiColpo& esiti,
+                            const std::function<void(std::int32_t)>& avanzamento) {
+    RisultatoReport r;
+    const auto ultima = static_cast<std::int32_t>(archivio.size());
+    const int da = std::clamp(p.ColpoDa, 1, ColpoMassimo), a = std::clamp(p.ColpoA, 1, ColpoMassimo);
+    const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1), fine = std::min(p.Fine, ultima);
+    Mese mese;
+    if (inizio <= ultima) mese.MeseAnno = std::string(archivio[static_cast<std::size_t>(inizio - 1)].Data + 2, 6);
+    const auto chiudiMese = [&] {
+        for (std::size_t k = 1; k <= 6; ++k) r.Esiti[k] += mese.Esiti[k];
+        mese.Esiti = {};
+        r.Casi += mese.Casi;
+        mese.Casi = 0;
+    };
+    std::vector<CasoReport> trovati;
+    for (std::int32_t d = inizio; d <= fine; ++d) {
+        const auto& e = archivio[static_cast<std::size_t>(d - 1)];
+        if (avanzamento && d % 50 == 0) avanzamento(d);
+        trovati.clear();
+        casi(e, trovati);
+        if (trovati.empty()) continue;
+        const std::string meseAnno(e.Data + 2, 6);
+        if (meseAnno != mese.MeseAnno) {
+            if (mese.Casi > 0) {
+                r.Righe.push_back(mese.Intestazione());
+                mese.RigheDate(r.Righe);
+                r.Righe.push_back(mese.RigaEsiti());
+                r.Righe.push_back(std::string(Larghezza, '-'));
+            }
+            mese.MeseAnno = meseAnno;
+            chiudiMese();
+        }
+        const std::string data = Data(e);
+        for (const CasoReport& c : trovati) {
+            ++mese.Casi;
+            mese.Date.push_back(data);
+            bool vinto = false;
+            for (int k = da; k <= a; ++k) {
+                const std::int32_t j = d + k;
+                if (j > ultima) break;
+                if (esiti(c, archivio[static_cast<std::size_t>(j - 1)], mese.Esiti)) {
+                    ++r.VinciteColpo[static_cast<std::size_t>(k)];
+                    vinto = true;
+                }
+            }
+            if (vinto) ++r.Positivi;
+        }
+    }
+    if (mese.Casi > 0) {
+        r.Righe.push_back(mese.Intestazione());
+        r.Righe.push_back(mese.RigaEsiti());
+        mese.RigheDate(r.Righe);
+    }
+    chiudiMese();
+
+    r.Righe.push_back(std::string(Larghezza, '='));
+    const double percentuale = r.Casi > 0 ? r.Positivi * 100.0 / r.Casi : 0.0;
+    r.Righe.push_back(RigaLarga("Totale periodo : " + NumeroIn(r.Casi, 5, "####0") + " casi utili e " +
+                                NumeroIn(r.Positivi, 5, "####0") + " casi positivi (" +
+                                Percento(percentuale, "##0.00") + " %)"));
+    std::int32_t totale = 0;
+    for (std::size_t k = 1; k <= 6; ++k) totale += r.Esiti[k];
+    r.Esiti[0] = totale;
+    r.Righe.push_back(RigaLarga(""));
+    if (totale > 0) {
+        static const char* const nomi[] = {"",         " ambate (",   " ambi secchi (", " ambi (",
+                                           " terni (", " quaterne (", " cinquine ("};
+        for (std::size_t k = 1; k <= 6; ++k)
+            r.Righe.push_back(std::to_string(r.Esiti[k]) + nomi[k] + Percento(r.Esiti[k] * 100.0 / totale, "#0.00") +
+                              "%)");
+    }
+    std::int32_t vincite = 0;
+    for (int k = da; k <= a; ++k) vincite += r.VinciteColpo[static_cast<std::size_t>(k)];
+    r.VinciteColpo[0] = vincite;
+    const auto rigaColpo = [&](int k, std::int32_t valore) {
+        return std::to_string(k) + "' colpo " + std::to_string(valore) +
+               (vincite > 0 ? " (" + Percento(valore * 100.0 / vincite, "#0.00") + "%)" : std::string(" ( 0.00%)"));
+    };
+    r.Righe.push_back(RigaLarga(""));
+    r.Righe.push_back("Previsioni vincenti AL:");
+    for (int k = da; k <= a; ++k) r.Righe.push_back(rigaColpo(k, r.VinciteColpo[static_cast<std::size_t>(k)]));
+    r.Righe.push_back(RigaLarga(""));
+    r.Righe.push_back("Previsioni vincenti ENTRO IL:");
+    std::int32_t somma = 0;
+    for (int k = da; k <= a; ++k) {
+        somma += r.VinciteColpo[static_cast<std::size_t>(k)];
+        r.Righe.push_back(rigaColpo(k, somma));
+    }
+    r.Righe.push_back(std::string(Larghezza, '='));
+    return r;
+}
+
+std::vector<RigaStampaReport> StampaReport(const std::vector<std::string>& righe, int copie) {
+    std::vector<RigaStampaReport> out;
+    if (righe.size() < 5) return out;
+    int pagina = 1, contate = 0;
+    const auto intestazione = [&](bool nuovaPagina) {
+        out.push_back({"", true, nuovaPagina});
+        out.push_back({"", true});
+        out.push_back({righe[0] + "    Pag." + vb::Str(pagina), true});
+        for (std::size_t i = 1; i <= 3; ++i) out.push_back({righe[i], true});
+        out.push_back({"", false});
+    };
+    for (int c = 0; c < std::max(copie, 1); ++c) {
+        intestazione(false);
+        for (std::size_t i = 4; i < righe.size(); ++i) {
+            out.push_back({righe[i]});
+            ++contate;
+            if (righe[i].rfind("--", 0) == 0 && contate > 61) {
+                ++pagina;
+                intestazione(true);
+                contate = 0;
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace cyclometry

@@ -1,0 +1,74 @@
+#pragma once
+// The period report of the cyclometric report windows: a formula replayed over every draw
+// of a period, its useful cases found draw by draw, each case's outcomes counted from colpo
+// Da to colpo A, written month by month with the period's totals and its wins by colpo.
+// The window finds the cases and counts their outcomes; the report keeps the counts and
+// writes the lines in their fixed layout, which the window shows, prints and saves.
+#include "common/RecordEstrazione.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cyclometry {
+
+// The month abbreviations of the reports, element 1 "GEN" to 12 "DIC".
+const std::array<std::string_view, 13>& NomiMesi();
+
+// The highest colpo a report counts.
+inline constexpr int ColpoMassimo = 36;
+
+// A useful case: the wheels over which the formula came out in a draw.
+struct CasoReport {
+    int Quante = 0;
+    std::array<int, 4> Ruote{};
+};
+
+// Outcomes by kind: 1 ambate, 2 ambi secchi, 3 ambi, 4 terni, 5 quaterne, 6 cinquine.
+using EsitiReport = std::array<std::int32_t, 7>;
+
+struct ParametriReport {
+    std::int32_t Inizio = 1, Fine = 0; // draw indexes of the period
+    int ColpoDa = 1, ColpoA = 9;       // brought within 1..ColpoMassimo
+};
+
+// The useful cases of one draw, in the order their rows are written.
+using CasiEstrazione = std::function<void(const common::RecordEstrazione&, std::vector<CasoReport>&)>;
+// Adds the outcomes of a case in one following draw; true when it counted any.
+using EsitiColpo = std::function<bool(const CasoReport&, const common::RecordEstrazione&, EsitiReport&)>;
+
+struct RisultatoReport {
+    std::vector<std::string> Righe; // the body: month blocks and summary
+    std::int32_t Casi = 0, Positivi = 0;
+    EsitiReport Esiti{};
+    std::array<std::int32_t, ColpoMassimo + 1> VinciteColpo{};
+};
+
+// The body of the report over the archive (draw n is archivio[n - 1]); avanzamento is told
+// every draw whose index is a multiple of 50.
+RisultatoReport CorpoReport(std::span<const common::RecordEstrazione> archivio, const ParametriReport& p,
+                            const CasiEstrazione& casi, const EsitiColpo& esiti,
+                            const std::function<void(std::int32_t)>& avanzamento = {});
+
+// A line of 85 characters: a blank, the text, blanks; cut at 85.
+std::string RigaLarga(std::string_view testo);
+// The number formatted with the pattern, right-aligned in w (a longer text is kept whole).
+std::string NumeroIn(double valore, int w, std::string_view pattern);
+
+// One printed line of a report: its text, bold, or a new page before it.
+struct RigaStampaReport {
+    std::string Testo;
+    bool Grassetto = false;
+    bool NuovaPagina = false;
+};
+// The report printed in copies: a heading (lines 1 to 4, the page number after line 1) on
+// each page, the body from line 5, a new page only after a line beginning with "--" once
+// more than 61 lines stand on the page; copies run on without a page break. Nothing
+// when the report has fewer than five lines.
+std::vector<RigaStampaReport> StampaReport(const std::vector<std::string>& righe, int copie);
+
+} // namespace cyclometry

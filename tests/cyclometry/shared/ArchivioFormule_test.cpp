@@ -1,0 +1,145 @@
+// The formula archive read and written byte by byte: the three parallel files, their faults
+// when read, the shared list of one file set and its save through temporaries.
+#include "cyclometry/shared/ArchivioFormule.h"
+#include "support/testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using cyclometry::FormulaRicerca;
+using cyclometry::FormuleMultiruota;
+
+class ArchivioFormuleFile : public ::testing::Test {
+protected:
+    void SetUp() override { std::filesystem::create_directories(dir / "Formule"); }
+    std::string Leggi(int i) const {
+        return testsupport::ReadFile(dir / "Formule" / ("Formule" + std::to_string(i) + ".ind"));
+    }
+    void Scrivi(int i, const std::string& bytes) const {
+        testsupport::WriteFile(dir / "Formule" / ("Formule" + std::to_string(i) + ".ind"), bytes);
+    }
+    testsupport::TempDir dir;
+};
+
+TEST_F(ArchivioFormuleFile, ReadsTheThreeFilesAndWritesThemBackByteForByte) {
+    // A group in the code page (0xE0 is "à") and an empty group.
+    Scrivi(1, "  5 45 12 78\r\n 12  7\r\n");
+    Scrivi(2, " 15 16 14 25  5\r\n  1  2\r\n");
+    Scrivi(3, "Citt\xE0\r\n\r\n");
+    const auto l = cyclometry::LeggiFormule(dir.path(), FormuleMultiruota);
+    EXPECT_EQ(l.Avviso, "");
+    ASSERT_EQ(l.Formule.size(), 2u);
+    EXPECT_EQ(l.Formule[0], (FormulaRicerca{"  5 45 12 78", " 15 16 14 25  5", "Città"}));
+    EXPECT_EQ(l.Formule[1], (FormulaRicerca{" 12  7", "  1  2", ""}));
+    ASSERT_TRUE(cyclometry::ScriviFormule(dir.path(), FormuleMultiruota, l.Formule));
+    EXPECT_EQ(Leggi(1), "  5 45 12 78\r\n 12  7\r\n");
+    EXPECT_EQ(Leggi(2), " 15 16 14 25  5\r\n  1  2\r\n");
+    EXPECT_EQ(Leggi(3), "Citt\xE0\r\n\r\n");
+}
+
+TEST_F(ArchivioFormuleFile, FaultyFilesAreToldAndOnlyWholeRowsLoad) {
+    struct Caso {
+        const char* nome;
+        std::array<const char*, 3> file; // nullptr: missing
+        std::size_t righe;
+        bool avviso;
+    };
+    const std::vector<Caso> casi = {
+        {"three missing files: an empty archive", {nullptr, nullptr, nullptr}, 0, false},
+        {"a shorter file: the rows all three hold, none repeated",
+         {" 12 30\r\n 10 20\r\n  1  2\r\n", " 42\r\n 43\r\n", "a\r\nb\r\nc\r\n"},
+         2,
+         true},
+        {"an empty third file", {" 12 30\r\n", " 42\r\n", ""}, 0, true},
+        {"a missing file beside two", {" 12 30\r\n", " 42\r\n", nullptr}, 0, true},
+        {"lines the windows never write are passed over",
+         {"\r\n 12 30 40 50 60\r\n ab 30\r\n 12 30\r\n 12 30\r\n",
+          " 42\r\n 42\r\n 42\r\n  1  2  3  4  5  6  7\r\n 42\r\n", "a\r\nb\r\nc\r\nd\r\ne\r\n"},
+         1,
+         false},
+    };
+    for (const Caso& c : casi) {
+        for (int i = 1; i <= 3; ++i) {
+            std::filesystem::remove(dir / "Formule" / ("Formule" + std::to_string(i) + ".ind"));
+            if (c.file[static_cast<std::size_t>(i - 1)]) Scrivi(i, c.file[static_cast<std::size_t>(i - 1)]);
+        }
+        const auto l = cyclometry::LeggiFormule(dir.path(), FormuleMultiruota);
+        EXPECT_EQ(l.Formule.size(), c.righe) << c.nome;
+        EXPECT_EQ(!l.Avviso.empty(), c.avviso) << c.nome << ": " << l.Avviso;
+        if (std::string(c.nome).rfind("a shorter", 0) == 0) {
+            EXPECT_EQ(l.Formule[1], (FormulaRicerca{" 10 20", " 43", "b"}));
+            EXPECT_EQ(Leggi(1), " 12 30\r\n 10 20\r\n  1  2\r\n") << "nothing written back on reading";
+        }
+    }
+}
+
+TEST_F(ArchivioFormuleFile, SharedListAddDeleteClearAndSave) {
+    Scrivi(1, " 12 30\r\n");
+    Scrivi(2, " 42\r\n");
+    Scrivi(3, "a\r\n");
+    std::string avviso;
+    auto uno = cyclometry::ApriElencoFormule(dir.path(), FormuleMultiruota, avviso);
+    auto due = cyclometry::ApriElencoFormule(dir.path(), FormuleMultiruota, avviso);
+    EXPECT_EQ(uno, due) << "one list for the file set while it is in use";
+
+    uno->Aggiungi({" 10 20", "  1  2", "b"});
+    due->Aggiungi({"  5  5", "  7", ""});
+    EXPECT_TRUE(uno->Modificato());
+    EXPECT_EQ(Leggi(1), " 12 30\r\n") << "nothing written until the save";
+    const auto id = [&](std::size_t i) { return uno->Voci()[i].Id; };
+    ASSERT_TRUE(uno->Salva({id(2), id(0)})); // the saving window's order first
+    EXPECT_FALSE(due->Modificato());
+    EXPECT_EQ(Leggi(1), "  5  5\r\n 12 30\r\n 10 20\r\n");
+    EXPECT_EQ(Leggi(2), "  7\r\n 42\r\n  1  2\r\n");
+    EXPECT_EQ(Leggi(3), "\r\na\r\nb\r\n");
+
+    due->Rimuovi(uno->Voci()[1].Id);
+    ASSERT_TRUE(due->Salva({}));
+    EXPECT_EQ(Leggi(1), "  5  5\r\n 10 20\r\n");
+    EXPECT_EQ(Leggi(3), "\r\nb\r\n");
+
+    uno->Svuota();
+    ASSERT_TRUE(uno->Salva({}));
+    EXPECT_EQ(Leggi(1) + Leggi(2) + Leggi(3), "");
+    EXPECT_TRUE(std::filesystem::exists(dir / "Formule" / "Formule3.ind"));
+
+    // Once no window holds it, the list is read again from the files.
+    uno.reset();
+    due.reset();
+    Scrivi(1, " 12 30\r\n");
+    Scrivi(2, " 42\r\n");
+    Scrivi(3, "a\r\n");
+    EXPECT_EQ(cyclometry::ApriElencoFormule(dir.path(), FormuleMultiruota, avviso)->Voci().size(), 1u);
+}
+
+TEST_F(ArchivioFormuleFile, AFailedSaveKeepsTheFilesAndTheChanges) {
+    Scrivi(1, " 12 30\r\n");
+    Scrivi(2, " 42\r\n");
+    Scrivi(3, "a\r\n");
+    std::string avviso;
+    auto elenco = cyclometry::ApriElencoFormule(dir.path(), FormuleMultiruota, avviso);
+    elenco->Aggiungi({" 10 20", "  1  2", "b"});
+    {
+        testsupport::FullDisk pieno(4);
+        EXPECT_FALSE(elenco->Salva({}));
+    }
+    EXPECT_TRUE(elenco->Modificato());
+    EXPECT_EQ(elenco->Voci().size(), 2u);
+    EXPECT_EQ(Leggi(1), " 12 30\r\n");
+    EXPECT_EQ(Leggi(2), " 42\r\n");
+    EXPECT_EQ(Leggi(3), "a\r\n");
+    std::vector<std::string> resti;
+    for (const auto& f : std::filesystem::directory_iterator(dir / "Formule"))
+        resti.push_back(f.path().filename().string());
+    std::sort(resti.begin(), resti.end());
+    EXPECT_EQ(resti, (std::vector<std::string>{"Formule1.ind", "Formule2.ind", "Formule3.ind"}))
+        << "no temporary is left";
+
+    std::filesystem::remove_all(dir / "Formule");
+    EXPECT_FALSE(elenco->Salva({})) << "a missing folder is a failed save";
+}
+
+} // namespace
