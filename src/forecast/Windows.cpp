@@ -29,6 +29,10 @@
 // Statistica3per1
 #include "forecast/named/frmGrafico3Per1.h"
 #include "forecast/named/frmStatistica3per1.h"
+// NumeriSimpatici, SommeSpia, Spia
+#include "forecast/spies/FinestraSimpatici.h"
+#include "forecast/spies/frmSommeSpia.h"
+#include "forecast/spies/frmSpia.h"
 
 namespace forecast {
 
@@ -63,6 +67,12 @@ void RegisterForecastWindows() {
     // Statistica3per1
     ui::RegisterForm<named::frmStatistica3per1>(ui::Instancing::Single);
     ui::RegisterForm<named::frmGrafico3Per1>(ui::Instancing::Single);
+    // NumeriSimpatici, SommeSpia, Spia
+    ui::RegisterForm<spie::frmNumeriSimpatici>(ui::Instancing::Single);
+    ui::RegisterForm<spie::frmNumeriSimpatici10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<spie::frmNumeriSimpaticiSuperEnalotto>(ui::Instancing::Single);
+    ui::RegisterForm<spie::frmSommeSpia>(ui::Instancing::Single);
+    ui::RegisterForm<spie::frmSpia>(ui::Instancing::Single);
 }
 
 } // namespace forecast
