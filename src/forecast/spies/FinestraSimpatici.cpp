@@ -581,11 +581,11 @@ void FinestraSimpatici::StampaLista(bool spiati) {
     StampaElencoSpie s;
     if (spiati) {
         if (lotto) {
-            s.Testata = {"Quintara by Verdane - Numeri Simpatici/Spia ", " Numeri : " + TestoNumeri() + periodo,
+            s.Testata = {"Quintara by Verdane - Numeri Simpatici/Spia ", " Numeri : " + TestoNumeri() + " -" + periodo,
                          "Sulle ruote : " + TestoRuote + TestoIntervallo(false)};
             if (!TestoPosizioni().empty()) s.Testata.push_back(TestoPosizioni());
         } else if (super) {
-            s.Testata = {titolo, " Numeri : " + TestoNumeri() + periodo, TestoIntervallo(true)};
+            s.Testata = {titolo, " Numeri : " + TestoNumeri() + " -" + periodo, TestoIntervallo(true)};
         } else {
             s.Testata = {titolo, " Numeri : " + TestoNumeri(), periodo + TestoIntervallo(false)};
         }
@@ -625,7 +625,7 @@ void FinestraSimpatici::cmdPrintToFile_Click() {
         r.Testata = {"Quintara - Numeri simpatici/Spia", " Numeri : " + TestoNumeri(), periodo + TestoIntervallo(false)};
         if (!TestoPosizioni().empty()) r.Testata.push_back(TestoPosizioni());
     } else if (super) {
-        r.Testata = {"Quintara - Numeri simpatici Superenalotto", " Numeri : " + TestoNumeri() + periodo, TestoIntervallo(true)};
+        r.Testata = {"Quintara - Numeri simpatici Superenalotto", " Numeri : " + TestoNumeri() + " -" + periodo, TestoIntervallo(true)};
     } else {
         r.Testata = {"Quintara - Numeri simpatici 10eLotto", " Numeri : " + TestoNumeri(), periodo + TestoIntervallo(false)};
     }
