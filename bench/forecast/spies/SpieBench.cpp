@@ -15,7 +15,7 @@ namespace {
 
 using namespace forecast::spie;
 
-ParametriSimpatici DieciSpie(std::int32_t fine, std::int32_t successive, Sorte tipo) {
+ParametriSimpatici DieciSpie(std::int32_t fine, std::int32_t successive, forecast::spie::Sorte tipo) {
     ParametriSimpatici p;
     p.Spie = {3, 11, 17, 25, 38, 44, 52, 67, 73, 88};
     p.Tipo = tipo;
@@ -29,7 +29,7 @@ ParametriSimpatici DieciSpie(std::int32_t fine, std::int32_t successive, Sorte t
 void SpieLotto(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto archivio = common::ctx().Estrazioni.Tutti();
-    const auto p = DieciSpie(static_cast<std::int32_t>(archivio.size()), 18, Sorte::Terni);
+    const auto p = DieciSpie(static_cast<std::int32_t>(archivio.size()), 18, forecast::spie::Sorte::Terni);
     for (auto _ : state)
         benchmark::DoNotOptimize(CercaSimpatici(TabellaLotto(archivio, p.Inizio, p.Fine, p.Filtro), p));
 }
@@ -41,7 +41,7 @@ void SpieGemelli(benchmark::State& state) {
     const bool super = state.range(0) == 1;
     const std::int32_t fine =
         static_cast<std::int32_t>(super ? c.SuperEnalotto.Tutti().size() : c.Estrazioni.Tutti().size());
-    auto p = DieciSpie(fine, 18, static_cast<Sorte>(state.range(1)));
+    auto p = DieciSpie(fine, 18, static_cast<forecast::spie::Sorte>(state.range(1)));
     p.Inizio = common::EstrazioneInizio1947;
     p.Ruote = {false, true};
     for (auto _ : state) {
@@ -57,7 +57,7 @@ void SommeSpiaLotto(benchmark::State& state) {
     const auto archivio = common::ctx().Estrazioni.Tutti();
     ParametriSomme p;
     p.Somme = {15, 33, 47, 58, 61, 79, 90, 102, 117, 125, 140, 163};
-    p.Tipo = Sorte::Terni;
+    p.Tipo = forecast::spie::Sorte::Terni;
     p.Successive = 18;
     p.Inizio = 1;
     p.Fine = static_cast<std::int32_t>(archivio.size());

@@ -108,7 +108,7 @@ FinestraSimpatici::FinestraSimpatici(const char* nome, GiocoSimpatici gioco) : u
 
     FormLoad = [this] { Form_Load(); };
     Activate = [this] { Form_Activate(); };
-    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this, gioco_ != GiocoSimpatici::Lotto); };
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this, false); };
     cmdCancella.Click = [this] { cmdCancella_Click(); };
     for (int i = 0; i <= 11; ++i) chkRuota[i].Click = [this, i] { chkRuota_Click(i); };
     Check1.Click = [this] { Check1_Click(); };
@@ -397,75 +397,43 @@ void FinestraSimpatici::CalcolaLotto() {
     auto& c = common::ctx();
     const std::vector<int> spie = Selezionati();
     if (spie.empty()) return Avviso("E' necessario selezionare almeno un numero !");
-    const bool successive = optEstrazioniSuccessive.Value();
-    const std::int32_t n = successive ? Intero(txtNumeroEstrazioni.Text()) : 0;
-    if (successive && n == 0) return Avviso("E' necessario selezionare il numero di estrazioni successive !");
-    lblEstrazioniConsiderate.SetCaption("");
+    std::int32_t n = 0;
     common::Periodo periodo;
-    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo)) return;
-    std::int32_t serial = 0;
-    if (vb::ParseData(periodo.DataInizio, serial)) DTPickerDa.SetValue(serial);
-    if (vb::ParseData(periodo.DataFine, serial)) DTPickerA.SetValue(serial);
-    const std::int32_t s = periodo.Inizio, e = periodo.Fine - n;
-    lblMessaggio.SetCaption(n >= 1 ? "(Le ultime " + std::to_string(n) + " estrazioni vengono considerate solo come successive)"
-                                   : "");
-    if (e < s) return Avviso("Data finale minore della data iniziale !");
-
+    if (!LeggiIntervalloSpie(optEstrazioniSuccessive, txtNumeroEstrazioni, DTPickerDa, DTPickerA, lblMessaggio,
+                             lblEstrazioniConsiderate, false, n, periodo))
+        return;
     ParametriSimpatici p;
-    const auto posizioni = [&](const ui::CheckBox& det, const ui::ControlArray<ui::CheckBox>& caselle, const char* nome,
-                               std::uint32_t& posti, std::string& testo) {
-        posti = 0x1F;
-        testo.clear();
-        if (!Spuntato(det)) return true;
-        posti = 0;
-        testo = std::string("Pos. determinata ") + nome + " :";
-        for (int q = 1; q <= 5; ++q)
-            if (Spuntato(caselle[q])) {
-                posti |= Posto(q);
-                testo += " " + std::to_string(q);
-            }
-        if (posti != 0) return true;
-        Avviso(std::string("E' necessario selezionare almeno una posizione estrattiva dei n. ") + nome + "!");
-        return false;
-    };
-    if (!posizioni(chkPosDet, chkPosizione, "ricercati", p.PostiCercati, TestoPosDetRicercati)) return;
-    if (!posizioni(chkPosDetSpiati, chkPosizioneS, "spiati", p.PostiSpiati, TestoPosDetSpiati)) return;
-    p.Ruote = {};
-    TestoRuote.clear();
-    for (int w = 1; w <= 11; ++w)
-        if (Spuntato(chkRuota[w])) {
-            p.Ruote[static_cast<std::size_t>(w)] = true;
-            TestoRuote += " " + c.SigleRuote[static_cast<std::size_t>(w)];
-        }
-    if (Spuntato(chkRuota[0])) {
-        for (int w = 1; w <= 10; ++w) p.Ruote[static_cast<std::size_t>(w)] = true;
-        TestoRuote = " Tutte";
-    }
+    if (!PosizioniSpie(chkPosDet, chkPosizione, "ricercati",
+                       "E' necessario selezionare almeno una posizione estrattiva dei n. ricercati!", p.PostiCercati,
+                       TestoPosDetRicercati) ||
+        !PosizioniSpie(chkPosDetSpiati, chkPosizioneS, "spiati",
+                       "E' necessario selezionare almeno una posizione estrattiva dei n. spiati!", p.PostiSpiati,
+                       TestoPosDetSpiati))
+        return;
+    p.Ruote = RuoteSpie(chkRuota, TestoRuote);
     p.Tipo = static_cast<Sorte>(std::clamp(cboSorte.ListIndex(), 0, 2) + 1);
-    const int spiate = std::popcount(p.PostiSpiati), cercate = std::popcount(p.PostiCercati);
-    if (spiate < static_cast<int>(p.Tipo))
+    if (std::popcount(p.PostiSpiati) < static_cast<int>(p.Tipo))
         return Avverti("Selezionare almeno " + std::to_string(static_cast<int>(p.Tipo)) + " posizioni estrattive dei n. spiati!");
     SvuotaListe();
     ListView1.SetSorted(false);
-    ProgressBar1.SetMax(e - s);
+    ProgressBar1.SetMax(periodo.Fine - n - periodo.Inizio);
     p.Minimo = cboQuanti.Text().empty() ? 0 : cboQuanti.Text()[0] - '0';
     if (p.Minimo <= 0) return;
-    if (p.Minimo > cercate)
+    if (p.Minimo > std::popcount(p.PostiCercati))
         return Avverti("Selezionare almeno " + std::to_string(p.Minimo) + " posizioni estrattive dei n. ricercati!");
 
     p.Spie = spie;
     p.Successive = n;
-    p.Inizio = s;
+    p.Inizio = periodo.Inizio;
     p.Fine = periodo.Fine;
     p.Consecutive = Spuntato(chk2Consecutive);
     p.SoloUltima = Spuntato(chkSola);
     p.Filtro = common::FiltroCorrente();
-    const TabellaSpie t = TabellaLotto(c.Estrazioni.Tutti(), s, periodo.Fine, p.Filtro, Spuntato(chkOrdinate));
+    const TabellaSpie t = TabellaLotto(c.Estrazioni.Tutti(), p.Inizio, p.Fine, p.Filtro, Spuntato(chkOrdinate));
     auto& piattaforma = ui::app().platform();
     const RisultatoSimpatici r = CercaSimpatici(t, p, [&] { return piattaforma.EscPressed(); });
     if (!r.Interrotta) {
-        RiempiSpiati(ListView1, r.Spiati, p.Tipo, p.PostiSpiati, true);
-        for (const RigaCombinazione& g : r.Ricercati) ListView2.Add(g.Testo, {" " + std::to_string(g.Sortite)});
+        MostraRisultatoSpie(ListView1, ListView2, r, p.Tipo, p.PostiSpiati, true, " ");
         if (ListView1.Count() > 0) ScriviSimpatici(static_cast<int>(p.Tipo));
     }
     ProgressBar1.SetValue(ProgressBar1.Max());
@@ -505,39 +473,28 @@ void FinestraSimpatici::CalcolaGemelli() {
     const bool super = gioco_ == GiocoSimpatici::SuperEnalotto;
     const std::vector<int> spie = Selezionati();
     if (spie.empty()) return Avviso("E' necessario selezionare almeno un numero !");
-    const bool successive = optEstrazioniSuccessive.Value();
-    const std::int32_t n = successive ? Intero(txtNumeroEstrazioni.Text()) : 0;
-    if (successive && n == 0) return Avviso("E' necessario selezionare il numero di estrazioni successive !");
-    lblEstrazioniConsiderate.SetCaption("");
+    std::int32_t n = 0;
     common::Periodo periodo;
-    common::ModoPeriodo modo;
-    modo.SuperEnalotto = super;
-    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, modo)) return;
-    std::int32_t serial = 0;
-    if (vb::ParseData(periodo.DataInizio, serial)) DTPickerDa.SetValue(serial);
-    if (vb::ParseData(periodo.DataFine, serial)) DTPickerA.SetValue(serial);
+    if (!LeggiIntervalloSpie(optEstrazioniSuccessive, txtNumeroEstrazioni, DTPickerDa, DTPickerA, lblMessaggio,
+                             lblEstrazioniConsiderate, super, n, periodo))
+        return;
     c.IndiceInizioRicerca = periodo.Inizio;
     c.IndiceFineRicerca = periodo.Fine - n;
-    const std::int32_t s = periodo.Inizio, e = periodo.Fine - n;
-    lblMessaggio.SetCaption(n >= 1 ? "(Le ultime " + std::to_string(n) + " estrazioni vengono considerate solo come successive)"
-                                   : "");
-    if (e < s) return Avviso("Data finale minore della data iniziale !");
     ParametriSimpatici p;
     p.Tipo = static_cast<Sorte>(std::clamp(cboSorte.ListIndex(), 0, 2) + 1);
     SvuotaListe();
     ListView1.SetSorted(false);
-    ProgressBar1.SetMax(e - s);
+    ProgressBar1.SetMax(periodo.Fine - n - periodo.Inizio);
     p.Minimo = static_cast<int>(vb::Val(cboQuanti.Text()));
     p.Spie = spie;
     p.Successive = n;
-    p.Inizio = s;
+    p.Inizio = periodo.Inizio;
     p.Fine = periodo.Fine;
     p.Filtro = common::FiltroCorrente();
-    const TabellaSpie t = super ? TabellaSuperEnalotto(c.SuperEnalotto.Tutti(), s, periodo.Fine, p.Filtro)
-                                : Tabella10eLotto(c.Estrazioni.Tutti(), s, periodo.Fine, p.Filtro);
+    const TabellaSpie t = super ? TabellaSuperEnalotto(c.SuperEnalotto.Tutti(), p.Inizio, p.Fine, p.Filtro)
+                                : Tabella10eLotto(c.Estrazioni.Tutti(), p.Inizio, p.Fine, p.Filtro);
     const RisultatoSimpatici r = CercaSimpatici(t, p);
-    RiempiSpiati(ListView1, r.Spiati, p.Tipo, 0, false);
-    for (const RigaCombinazione& g : r.Ricercati) ListView2.Add(g.Testo, {std::to_string(g.Sortite)});
+    MostraRisultatoSpie(ListView1, ListView2, r, p.Tipo, 0, false, "");
     ProgressBar1.SetValue(ProgressBar1.Max());
     lblEstrazioniConsiderate.SetCaption(std::to_string(r.Considerate));
     cmdStampa.SetEnabled(true);

@@ -2,6 +2,22 @@
 
 namespace forecast::spie {
 
+RisultatoSimpatici ElencaUscite(const TabellaSpie& t, const EsitoUscite& esito, const CriteriSpiati& c,
+                                const common::Filtro& filtro) {
+    RisultatoSimpatici r;
+    r.Considerate = esito.Considerate;
+    ConteggiSpiati conteggi(c.Tipo);
+    std::vector<std::string> testi;
+    testi.reserve(esito.Uscite.size());
+    for (const UscitaSpia& u : esito.Uscite) {
+        testi.push_back(TestoCombinazione(u.Valori));
+        ContaSpiati(t, u, c, filtro, conteggi);
+    }
+    r.Spiati = ElencaSpiati(conteggi, c.Tipo, filtro);
+    r.Ricercati = RaggruppaCombinazioni(std::move(testi));
+    return r;
+}
+
 RisultatoSimpatici CercaSimpatici(const TabellaSpie& t, const ParametriSimpatici& p, const std::function<bool()>& fermo) {
     RisultatoSimpatici r;
     const IndicePresenze indice(t);
@@ -28,15 +44,7 @@ RisultatoSimpatici CercaSimpatici(const TabellaSpie& t, const ParametriSimpatici
     cn.SoloUltima = p.SoloUltima;
     for (int s : p.Spie)
         if (s >= 1 && s <= 90) cn.Escluse[static_cast<std::size_t>(s)] = true;
-    ConteggiSpiati conteggi;
-    std::vector<std::string> testi;
-    testi.reserve(esito.Uscite.size());
-    for (const UscitaSpia& u : esito.Uscite) {
-        testi.push_back(TestoCombinazione(u.Valori));
-        ContaSpiati(t, u, cn, p.Filtro, conteggi);
-    }
-    r.Spiati = ElencaSpiati(conteggi, p.Tipo, p.Filtro);
-    r.Ricercati = RaggruppaCombinazioni(std::move(testi));
+    r = ElencaUscite(t, esito, cn, p.Filtro);
     return r;
 }
 

@@ -25,6 +25,11 @@ struct RisultatoSimpatici {
     bool Interrotta = false; // stopped: both lists empty
 };
 
+// What comes out with the outings, counted on the numbers of t, and the outings grouped by
+// their combination text: the second half of every spy search.
+RisultatoSimpatici ElencaUscite(const TabellaSpie& t, const EsitoUscite& esito, const CriteriSpiati& c,
+                                const common::Filtro& filtro);
+
 // t holds the draws of the period (Inizio..Fine) of the window's game.
 RisultatoSimpatici CercaSimpatici(const TabellaSpie& t, const ParametriSimpatici& p,
                                   const std::function<bool()>& fermo = {});

@@ -3,7 +3,6 @@
 namespace forecast::spie {
 
 RisultatoSimpatici CercaSommeSpia(std::span<const common::RecordEstrazione> archivio, const ParametriSomme& p) {
-    RisultatoSimpatici r;
     const TabellaSpie numeri = TabellaLotto(archivio, p.Inizio, p.Fine, p.Filtro);
     const TabellaSpie somme = TabellaSomme(numeri, p.Fuori90 ? 90 : 179);
     const IndicePresenze indice(somme);
@@ -15,7 +14,6 @@ RisultatoSimpatici CercaSommeSpia(std::span<const common::RecordEstrazione> arch
     cs.Inizio = p.Inizio;
     cs.Fine = p.Fine - std::max(p.Successive, 0);
     const EsitoUscite esito = TrovaUscite(somme, indice, cs);
-    r.Considerate = esito.Considerate;
     CriteriSpiati cn;
     cn.Tipo = p.Tipo;
     cn.Successive = p.Successive;
@@ -23,15 +21,7 @@ RisultatoSimpatici CercaSommeSpia(std::span<const common::RecordEstrazione> arch
     cn.Fine = p.Fine;
     cn.DopoConsecutiva = p.Consecutive;
     cn.VuotaNonConta = true;
-    ConteggiSpiati conteggi;
-    std::vector<std::string> testi;
-    for (const UscitaSpia& u : esito.Uscite) {
-        testi.push_back(TestoCombinazione(u.Valori));
-        ContaSpiati(numeri, u, cn, p.Filtro, conteggi);
-    }
-    r.Spiati = ElencaSpiati(conteggi, p.Tipo, p.Filtro);
-    r.Ricercati = RaggruppaCombinazioni(std::move(testi));
-    return r;
+    return ElencaUscite(numeri, esito, cn, p.Filtro);
 }
 
 } // namespace forecast::spie

@@ -267,7 +267,8 @@ EsitoUscite TrovaUscite(const TabellaSpie& t, const IndicePresenze& indice, cons
     return esito;
 }
 
-ConteggiSpiati::ConteggiSpiati() : Estratti(91 * 6, 0), Ambi(91 * 91, 0), Terni(91 * 91 * 91, 0) {}
+ConteggiSpiati::ConteggiSpiati(Sorte tipo)
+    : Estratti(91 * 6, 0), Ambi(tipo == Sorte::Ambi ? 91 * 91 : 0, 0), Terni(tipo == Sorte::Terni ? 91 * 91 * 91 : 0, 0) {}
 
 void ContaSpiati(const TabellaSpie& t, const UscitaSpia& u, const CriteriSpiati& c, const common::Filtro& filtro,
                  ConteggiSpiati& conteggi) {

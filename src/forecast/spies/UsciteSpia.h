@@ -124,14 +124,15 @@ struct CriteriSpiati {
     std::array<bool, 91> Escluse{}; // numbers never counted in the outing's own draw
 };
 
+// Only the table of the kind counted is held (the terni table is some three million bytes).
 struct ConteggiSpiati {
-    ConteggiSpiati();
+    explicit ConteggiSpiati(Sorte tipo);
     std::vector<std::int32_t> Estratti; // [n * 6 + p]: p 1..5 by position, 0 the total
     std::vector<std::int32_t> Ambi;     // [a * 91 + b], a < b
     std::vector<std::int32_t> Terni;    // [(a * 91 + b) * 91 + c], a < b < c
 };
 
-// Adds what comes out with one outing to the counts. t holds the numbers (never sums); a
+// Adds what comes out with one outing to the counts, made for c.Tipo. t holds the numbers (never sums); a
 // number the filter refuses is never counted.
 void ContaSpiati(const TabellaSpie& t, const UscitaSpia& u, const CriteriSpiati& c, const common::Filtro& filtro,
                  ConteggiSpiati& conteggi);

@@ -191,45 +191,18 @@ void frmSommeSpia::cmdCalcola_Click() {
     auto ordinate = p.Somme;
     std::sort(ordinate.begin(), ordinate.end());
     if (std::adjacent_find(ordinate.begin(), ordinate.end()) != ordinate.end()) return AvvisoSomme("Non sono permesse somme uguali!");
-    const bool successive = optEstrazioniSuccessive.Value();
-    const std::int32_t n = successive ? static_cast<std::int32_t>(vb::Val(txtNumeroEstrazioni.Text())) : 0;
-    if (successive && n == 0) return AvvisoSomme("E' necessario selezionare il numero di estrazioni successive !");
-    lblEstrazioniConsiderate.SetCaption("");
+    std::int32_t n = 0;
     common::Periodo periodo;
-    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo)) return;
-    std::int32_t serial = 0;
-    if (vb::ParseData(periodo.DataInizio, serial)) DTPickerDa.SetValue(serial);
-    if (vb::ParseData(periodo.DataFine, serial)) DTPickerA.SetValue(serial);
+    if (!LeggiIntervalloSpie(optEstrazioniSuccessive, txtNumeroEstrazioni, DTPickerDa, DTPickerA, lblMessaggio,
+                             lblEstrazioniConsiderate, false, n, periodo))
+        return;
     c.IndiceInizioRicerca = periodo.Inizio;
     c.IndiceFineRicerca = periodo.Fine - n;
-    const std::int32_t s = periodo.Inizio, e = periodo.Fine - n;
-    lblMessaggio.SetCaption(n >= 1 ? "(Le ultime " + std::to_string(n) + " estrazioni vengono considerate solo come successive)"
-                                   : "");
-    if (e < s) return AvvisoSomme("Data finale minore della data iniziale !");
-    p.PostiSpiati = 0x1F;
-    std::string posizioni;
-    if (Spuntata(chkPosDetSpiati)) {
-        p.PostiSpiati = 0;
-        posizioni = "Pos. determinata spiati :";
-        for (int q = 1; q <= 5; ++q)
-            if (Spuntata(chkPosizioneS[q])) {
-                p.PostiSpiati |= Posto(q);
-                posizioni += " " + std::to_string(q);
-            }
-        if (p.PostiSpiati == 0) return AvvisoSomme("E' necessario scegliere almeno una posizione estrattiva dei n. spiati!");
-    }
-    TestoPosDetSpiati = posizioni;
-    p.Ruote = {};
-    TestoRuote.clear();
-    for (int w = 0; w <= 11; ++w)
-        if (Spuntata(chkRuota[w])) {
-            p.Ruote[static_cast<std::size_t>(w)] = true;
-            TestoRuote += " " + c.SigleRuote[static_cast<std::size_t>(w)];
-        }
-    if (Spuntata(chkRuota[0])) {
-        for (int w = 1; w <= 10; ++w) p.Ruote[static_cast<std::size_t>(w)] = true;
-        TestoRuote = " Tutte";
-    }
+    if (!PosizioniSpie(chkPosDetSpiati, chkPosizioneS, "spiati",
+                       "E' necessario scegliere almeno una posizione estrattiva dei n. spiati!", p.PostiSpiati,
+                       TestoPosDetSpiati))
+        return;
+    p.Ruote = RuoteSpie(chkRuota, TestoRuote);
     p.Tipo = static_cast<Sorte>(std::clamp(cboSorte.ListIndex(), 0, 2) + 1);
     if (std::popcount(p.PostiSpiati) < static_cast<int>(p.Tipo))
         return void(ui::MsgBox("Selezionare almeno " + std::to_string(static_cast<int>(p.Tipo)) +
@@ -238,16 +211,15 @@ void frmSommeSpia::cmdCalcola_Click() {
     p.Consecutive = Spuntata(chk2Consecutive);
     SvuotaListe();
     ListView1.SetSorted(false);
-    ProgressBar1.SetMax(e - s);
+    ProgressBar1.SetMax(periodo.Fine - n - periodo.Inizio);
     p.Minimo = cboQuanti.Text().empty() ? 0 : cboQuanti.Text()[0] - '0';
     if (p.Minimo <= 0) return;
     p.Successive = n;
-    p.Inizio = s;
+    p.Inizio = periodo.Inizio;
     p.Fine = periodo.Fine;
     p.Filtro = common::FiltroCorrente();
     const RisultatoSimpatici r = CercaSommeSpia(c.Estrazioni.Tutti(), p);
-    RiempiSpiati(ListView1, r.Spiati, p.Tipo, p.PostiSpiati, true);
-    for (const RigaCombinazione& g : r.Ricercati) ListView2.Add(g.Testo, {" " + std::to_string(g.Sortite)});
+    MostraRisultatoSpie(ListView1, ListView2, r, p.Tipo, p.PostiSpiati, true, " ");
     lblEstrazioniConsiderate.SetCaption(std::to_string(r.Considerate));
     ProgressBar1.SetValue(ProgressBar1.Max());
     cmdStampa.SetEnabled(true);

@@ -98,11 +98,7 @@ TEST(SpieSimpaticiCalcolo, StopDropsTheListsAndKeepsTheCount) {
 }
 
 // The search as the window's draw loop reads it, one draw and one wheel at a time.
-struct Letterale {
-    std::map<std::vector<int>, std::array<std::int32_t, 6>> Conti;
-    std::map<std::string, int> Testi;
-    std::int32_t Considerate = 0;
-};
+using spieprova::Letterale;
 
 std::array<int, 5> Numeri(const common::RecordEstrazione& e, int w, bool ordinate) {
     std::array<int, 5> n{};
@@ -166,21 +162,10 @@ Letterale Cammina(const std::vector<common::RecordEstrazione>& a, const Parametr
                     }
                     if (stessa && spia(x)) continue;
                     if (!p.Filtro.NumeroConsentito(x)) continue;
-                    if (p.Tipo == Sorte::Estratti) {
-                        ++l.Conti[{x}][0];
-                        ++l.Conti[{x}][static_cast<std::size_t>(q)];
-                    }
+                    if (p.Tipo == Sorte::Estratti) l.Estratto(x, q);
                     presi.push_back(x);
                 }
-                std::sort(presi.begin(), presi.end());
-                const auto m = presi.size();
-                if (p.Tipo == Sorte::Ambi)
-                    for (std::size_t i = 0; i < m; ++i)
-                        for (std::size_t j = i + 1; j < m; ++j) ++l.Conti[{presi[i], presi[j]}][0];
-                if (p.Tipo == Sorte::Terni)
-                    for (std::size_t i = 0; i < m; ++i)
-                        for (std::size_t j = i + 1; j < m; ++j)
-                            for (std::size_t k = j + 1; k < m; ++k) ++l.Conti[{presi[i], presi[j], presi[k]}][0];
+                l.Formazioni(presi, p.Tipo);
             };
             if (p.Successive == 0) {
                 conta(n, true);
@@ -226,22 +211,7 @@ TEST(SpieSimpaticiCalcolo, MatchesALiteralWalkOnRandomArchives) {
         const auto r = CercaSimpatici(TabellaLotto(archivio, p.Inizio, p.Fine, p.Filtro, ordinate), p);
         const auto l = Cammina(archivio, p, ordinate);
         SCOPED_TRACE("seed " + std::to_string(seme));
-        EXPECT_EQ(r.Considerate, l.Considerate);
-        std::map<std::string, int> testi;
-        for (const auto& g : r.Ricercati) testi[g.Testo] = g.Sortite;
-        EXPECT_EQ(testi, l.Testi);
-        std::map<std::vector<int>, std::array<std::int32_t, 6>> conti;
-        for (std::size_t i = 0; i < r.Spiati.size(); ++i) {
-            const auto& s = r.Spiati[i];
-            std::vector<int> chiave(s.Numeri.begin(), s.Numeri.begin() + s.Quanti);
-            conti[chiave] = p.Tipo == Sorte::Estratti ? s.PerPosizione : std::array<std::int32_t, 6>{};
-            conti[chiave][0] = s.Sortite;
-            if (i > 0) {
-                const auto& prima = r.Spiati[i - 1];
-                EXPECT_TRUE(prima.Sortite > s.Sortite || (prima.Sortite == s.Sortite && prima.Numeri < s.Numeri));
-            }
-        }
-        EXPECT_EQ(conti, l.Conti);
+        l.Confronta(r, p.Tipo);
     }
 }
 

@@ -53,14 +53,8 @@ TEST(SpieSommeCalcolo, PairSumsAndOutingTexts) {
 }
 
 // The window's scan, literally.
-struct LetteraleSomme {
-    std::map<std::vector<int>, std::array<std::int32_t, 6>> Conti;
-    std::map<std::string, int> Testi;
-    std::int32_t Considerate = 0;
-};
-
-LetteraleSomme CamminaSomme(const std::vector<common::RecordEstrazione>& a, const ParametriSomme& p) {
-    LetteraleSomme l;
+spieprova::Letterale CamminaSomme(const std::vector<common::RecordEstrazione>& a, const ParametriSomme& p) {
+    spieprova::Letterale l;
     const int M = p.Fuori90 ? 90 : 179;
     const auto valida = [&](std::int32_t d) {
         const auto& e = a[static_cast<std::size_t>(d - 1)];
@@ -121,20 +115,10 @@ LetteraleSomme CamminaSomme(const std::vector<common::RecordEstrazione>& a, cons
                     const int x = v[q - 1];
                     if (x == 0) return false;
                     if (!p.Filtro.NumeroConsentito(x)) continue;
-                    if (p.Tipo == Sorte::Estratti) {
-                        ++l.Conti[{x}][0];
-                        ++l.Conti[{x}][static_cast<std::size_t>(q)];
-                    }
+                    if (p.Tipo == Sorte::Estratti) l.Estratto(x, q);
                     presi.push_back(x);
                 }
-                std::sort(presi.begin(), presi.end());
-                const auto m = presi.size();
-                for (std::size_t x = 0; x < m; ++x)
-                    for (std::size_t y = x + 1; y < m; ++y) {
-                        if (p.Tipo == Sorte::Ambi) ++l.Conti[{presi[x], presi[y]}][0];
-                        if (p.Tipo == Sorte::Terni)
-                            for (std::size_t z = y + 1; z < m; ++z) ++l.Conti[{presi[x], presi[y], presi[z]}][0];
-                    }
+                l.Formazioni(presi, p.Tipo);
                 return true;
             };
             if (p.Successive == 0) {
@@ -185,17 +169,7 @@ TEST(SpieSommeCalcolo, MatchesALiteralWalkOnRandomArchives) {
         const auto r = CercaSommeSpia(archivio, p);
         const auto l = CamminaSomme(archivio, p);
         SCOPED_TRACE("seed " + std::to_string(seme));
-        EXPECT_EQ(r.Considerate, l.Considerate);
-        std::map<std::string, int> testi;
-        for (const auto& g : r.Ricercati) testi[g.Testo] = g.Sortite;
-        EXPECT_EQ(testi, l.Testi);
-        std::map<std::vector<int>, std::array<std::int32_t, 6>> conti;
-        for (const auto& s : r.Spiati) {
-            std::vector<int> chiave(s.Numeri.begin(), s.Numeri.begin() + s.Quanti);
-            conti[chiave] = p.Tipo == Sorte::Estratti ? s.PerPosizione : std::array<std::int32_t, 6>{};
-            conti[chiave][0] = s.Sortite;
-        }
-        EXPECT_EQ(conti, l.Conti);
+        l.Confronta(r, p.Tipo);
     }
 }
 

@@ -3,7 +3,10 @@
 // few numbers (so spies come out often) with silent wheels, refused weekdays and refused numbers.
 #include "ArchiviProva.h"
 #include "common/Filtro.h"
+#include "forecast/spies/NumeriSimpatici.h"
 
+#include <algorithm>
+#include <map>
 #include <random>
 
 namespace spieprova {
@@ -50,5 +53,47 @@ inline common::Filtro FiltroCasuale(std::mt19937& rng, int massimo) {
     for (int i = 0; i < 2; ++i) f.Numeri[static_cast<std::size_t>(1 + rng() % static_cast<unsigned>(massimo))] = false;
     return f;
 }
+
+// What a literal walk of a spy search counted, and its check against the search.
+struct Letterale {
+    std::map<std::vector<int>, std::array<std::int32_t, 6>> Conti; // [0] the count, [p] by position
+    std::map<std::string, int> Testi;
+    std::int32_t Considerate = 0;
+
+    // The ambi or terni of the numbers gathered from one draw.
+    void Formazioni(std::vector<int> presi, forecast::spie::Sorte tipo) {
+        std::sort(presi.begin(), presi.end());
+        const auto m = presi.size();
+        for (std::size_t i = 0; i < m; ++i)
+            for (std::size_t j = i + 1; j < m; ++j) {
+                if (tipo == forecast::spie::Sorte::Ambi) ++Conti[{presi[i], presi[j]}][0];
+                if (tipo == forecast::spie::Sorte::Terni)
+                    for (std::size_t k = j + 1; k < m; ++k) ++Conti[{presi[i], presi[j], presi[k]}][0];
+            }
+    }
+    void Estratto(int x, int posizione) {
+        ++Conti[{x}][0];
+        ++Conti[{x}][static_cast<std::size_t>(posizione)];
+    }
+
+    void Confronta(const forecast::spie::RisultatoSimpatici& r, forecast::spie::Sorte tipo) const {
+        EXPECT_EQ(r.Considerate, Considerate);
+        std::map<std::string, int> testi;
+        for (const auto& g : r.Ricercati) testi[g.Testo] = g.Sortite;
+        EXPECT_EQ(testi, Testi);
+        std::map<std::vector<int>, std::array<std::int32_t, 6>> conti;
+        for (std::size_t i = 0; i < r.Spiati.size(); ++i) {
+            const auto& s = r.Spiati[i];
+            std::vector<int> chiave(s.Numeri.begin(), s.Numeri.begin() + s.Quanti);
+            conti[chiave] = tipo == forecast::spie::Sorte::Estratti ? s.PerPosizione : std::array<std::int32_t, 6>{};
+            conti[chiave][0] = s.Sortite;
+            if (i > 0) {
+                const auto& prima = r.Spiati[i - 1];
+                EXPECT_TRUE(prima.Sortite > s.Sortite || (prima.Sortite == s.Sortite && prima.Numeri < s.Numeri));
+            }
+        }
+        EXPECT_EQ(conti, Conti);
+    }
+};
 
 } // namespace spieprova
