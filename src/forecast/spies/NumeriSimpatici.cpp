@@ -2,25 +2,10 @@
 
 namespace forecast::spie {
 
-RisultatoSimpatici ElencaUscite(const TabellaSpie& t, const EsitoUscite& esito, const CriteriSpiati& c,
-                                const common::Filtro& filtro) {
+RisultatoSimpatici CercaSpie(const TabellaSpie& spie, const TabellaSpie& numeri, const ParametriSimpatici& p,
+                             bool escludiSpie, bool vuotaNonConta, const std::function<bool()>& fermo) {
     RisultatoSimpatici r;
-    r.Considerate = esito.Considerate;
-    ConteggiSpiati conteggi(c.Tipo);
-    std::vector<std::string> testi;
-    testi.reserve(esito.Uscite.size());
-    for (const UscitaSpia& u : esito.Uscite) {
-        testi.push_back(TestoCombinazione(u.Valori));
-        ContaSpiati(t, u, c, filtro, conteggi);
-    }
-    r.Spiati = ElencaSpiati(conteggi, c.Tipo, filtro);
-    r.Ricercati = RaggruppaCombinazioni(std::move(testi));
-    return r;
-}
-
-RisultatoSimpatici CercaSimpatici(const TabellaSpie& t, const ParametriSimpatici& p, const std::function<bool()>& fermo) {
-    RisultatoSimpatici r;
-    const IndicePresenze indice(t);
+    const IndicePresenze indice(spie);
     CriteriSpie cs;
     cs.Spie = p.Spie;
     cs.Minimo = p.Minimo;
@@ -29,7 +14,7 @@ RisultatoSimpatici CercaSimpatici(const TabellaSpie& t, const ParametriSimpatici
     cs.Consecutive = p.Consecutive;
     cs.Inizio = p.Inizio;
     cs.Fine = p.Fine - std::max(p.Successive, 0);
-    EsitoUscite esito = TrovaUscite(t, indice, cs, fermo);
+    const EsitoUscite esito = TrovaUscite(spie, indice, cs, fermo);
     r.Considerate = esito.Considerate;
     if (esito.Interrotta) {
         r.Interrotta = true;
@@ -42,10 +27,24 @@ RisultatoSimpatici CercaSimpatici(const TabellaSpie& t, const ParametriSimpatici
     cn.Fine = p.Fine;
     cn.DopoConsecutiva = p.Consecutive;
     cn.SoloUltima = p.SoloUltima;
-    for (int s : p.Spie)
-        if (s >= 1 && s <= 90) cn.Escluse[static_cast<std::size_t>(s)] = true;
-    r = ElencaUscite(t, esito, cn, p.Filtro);
+    cn.VuotaNonConta = vuotaNonConta;
+    if (escludiSpie)
+        for (int s : p.Spie)
+            if (s >= 1 && s <= 90) cn.Escluse[static_cast<std::size_t>(s)] = true;
+    ConteggiSpiati conteggi(p.Tipo);
+    std::vector<std::string> testi;
+    testi.reserve(esito.Uscite.size());
+    for (const UscitaSpia& u : esito.Uscite) {
+        testi.push_back(TestoCombinazione(u.Valori));
+        ContaSpiati(numeri, u, cn, p.Filtro, conteggi);
+    }
+    r.Spiati = ElencaSpiati(conteggi, p.Tipo, p.Filtro);
+    r.Ricercati = RaggruppaCombinazioni(std::move(testi));
     return r;
+}
+
+RisultatoSimpatici CercaSimpatici(const TabellaSpie& t, const ParametriSimpatici& p, const std::function<bool()>& fermo) {
+    return CercaSpie(t, t, p, true, false, fermo);
 }
 
 } // namespace forecast::spie

@@ -25,10 +25,12 @@ struct RisultatoSimpatici {
     bool Interrotta = false; // stopped: both lists empty
 };
 
-// What comes out with the outings, counted on the numbers of t, and the outings grouped by
-// their combination text: the second half of every spy search.
-RisultatoSimpatici ElencaUscite(const TabellaSpie& t, const EsitoUscite& esito, const CriteriSpiati& c,
-                                const common::Filtro& filtro);
+// Every spy search: the outings of the spies p.Spie standing on spie (numbers, or pair sums), what
+// comes out with them on numeri, and the outings grouped by their combination text.
+// escludiSpie keeps the spies out of the counts of their own draw; vuotaNonConta lets no following
+// draw missing a spied number count toward N.
+RisultatoSimpatici CercaSpie(const TabellaSpie& spie, const TabellaSpie& numeri, const ParametriSimpatici& p,
+                             bool escludiSpie, bool vuotaNonConta, const std::function<bool()>& fermo = {});
 
 // t holds the draws of the period (Inizio..Fine) of the window's game.
 RisultatoSimpatici CercaSimpatici(const TabellaSpie& t, const ParametriSimpatici& p,

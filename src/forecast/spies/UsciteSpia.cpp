@@ -78,6 +78,21 @@ TabellaSpie TabellaLotto(std::span<const common::RecordEstrazione> archivio, std
     return t;
 }
 
+namespace {
+
+// One draw of a twin game: readable when every number is there.
+template <std::size_t N>
+void Gemello(TabellaSpie& t, std::int32_t d, const std::array<std::int32_t, N>& numeri, const char* data, char giorno,
+             const common::Filtro& filtro) {
+    std::uint8_t* v = Scrivibile(t, d, 1);
+    bool completa = true;
+    for (std::size_t p = 0; p < N; ++p) completa = (v[p] = Numero(numeri[p])) != 0 && completa;
+    t.Valida[static_cast<std::size_t>(d - t.Inizio)] =
+        completa && filtro.ValidaEstrazione(std::string_view(data, 8), giorno) ? 1 : 0;
+}
+
+} // namespace
+
 TabellaSpie Tabella10eLotto(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio,
                             std::int32_t fine, const common::Filtro& filtro) {
     inizio = std::max(inizio, 1);
@@ -87,11 +102,9 @@ TabellaSpie Tabella10eLotto(std::span<const common::RecordEstrazione> archivio, 
         const auto& e = archivio[static_cast<std::size_t>(d - 1)];
         std::array<std::int32_t, 21> venti{};
         if (common::Deriva10eLotto(e, venti) < 0) continue;
-        std::uint8_t* v = Scrivibile(t, d, 1);
-        bool completa = true;
-        for (int p = 0; p < 20; ++p) completa = (v[p] = Numero(venti[static_cast<std::size_t>(p + 1)])) != 0 && completa;
-        t.Valida[static_cast<std::size_t>(d - t.Inizio)] =
-            completa && filtro.ValidaEstrazione(std::string_view(e.Data, 8), e.GiornoSettimana) ? 1 : 0;
+        std::array<std::int32_t, 20> numeri{};
+        std::copy(venti.begin() + 1, venti.end(), numeri.begin());
+        Gemello(t, d, numeri, e.Data, e.GiornoSettimana, filtro);
     }
     return t;
 }
@@ -103,11 +116,9 @@ TabellaSpie TabellaSuperEnalotto(std::span<const common::RecordSuperEnalotto> ar
     TabellaSpie t = Vuota(1, 6, inizio, fine);
     for (std::int32_t d = t.Inizio; d <= t.Fine; ++d) {
         const auto& e = archivio[static_cast<std::size_t>(d - 1)];
-        std::uint8_t* v = Scrivibile(t, d, 1);
-        bool completa = true;
-        for (int p = 0; p < 6; ++p) completa = (v[p] = Numero(e.Numeri[p])) != 0 && completa;
-        t.Valida[static_cast<std::size_t>(d - t.Inizio)] =
-            completa && filtro.ValidaEstrazione(std::string_view(e.Data, 8), e.GiornoSettimana) ? 1 : 0;
+        std::array<std::int32_t, 6> numeri{};
+        std::copy(e.Numeri, e.Numeri + 6, numeri.begin());
+        Gemello(t, d, numeri, e.Data, e.GiornoSettimana, filtro);
     }
     return t;
 }
