@@ -126,6 +126,22 @@ TEST_F(SimpaticiFinestra, RefusalsLeaveTheWindowAsItWas) {
     EXPECT_EQ(f().txtNumeroEstrazioni.Text(), "18");
 }
 
+TEST_F(SimpaticiFinestra, AHandOverFileThatCannotBeWrittenIsToldAndTheListsStay) {
+    Apri();
+    Esegui("click frmNumeriSimpatici.cmdCalcola\n");
+    const std::string prima = Simpatici();
+    ASSERT_FALSE(prima.empty());
+    // The file's folder turned into a directory of the same name: no file can be put in its place.
+    const auto file = dir.path() / "Datiutente" / "Simpatici.dat";
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "x");
+    Esegui("click frmNumeriSimpatici.cmdCalcola\n");
+    ASSERT_FALSE(Messaggi().empty());
+    EXPECT_EQ(Messaggi().back().rfind("Impossibile scrivere il file ", 0), 0u) << Messaggi().back();
+    EXPECT_EQ(f().ListView1.Count(), 21);
+    EXPECT_TRUE(f().cmdStampa.Enabled());
+}
+
 TEST_F(SimpaticiFinestra, EscStopsWithEmptyListsAndNoFile) {
     Apri();
     Esegui("esc\nclick frmNumeriSimpatici.cmdCalcola\n");
