@@ -76,6 +76,8 @@ TEST_F(SimpaticiGemelli, SuperEnalottoSearchesTheSixNumbers) {
     EXPECT_NE(byte.find("\r\n" + std::string(24, ' ') + "Quintara - Numeri simpatici Superenalotto\r\n"), std::string::npos);
     EXPECT_NE(byte.find("Nelle 1 estrazioni successive\r\n"), std::string::npos);
     EXPECT_EQ(std::filesystem::exists(dir.path() / "Datiutente" / "Simpatici.dat"), false) << "only Lotto hands numbers over";
+    Esegui("click frmNumeriSimpaticiSuperEnalotto.cmdGioca\n");
+    EXPECT_TRUE(ui::app().FindLoaded("frmGiocateSuper"));
 }
 
 TEST_F(SimpaticiGemelli, TenELottoCountsTheTwentyNumbers) {

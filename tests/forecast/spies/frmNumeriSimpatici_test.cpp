@@ -195,6 +195,11 @@ TEST_F(SimpaticiFinestra, PrintoutsAndTextReport) {
     EXPECT_EQ(byte.substr(0, 12), std::string(10, ' ') + "\r\n");
     EXPECT_NE(byte.find("\r\n" + std::string(29, ' ') + "Quintara - Numeri simpatici/Spia\r\n"), std::string::npos);
     EXPECT_NE(byte.find("\r\n     7         3      0    3    0    0    0"), std::string::npos) << byte.substr(0, 1500);
+
+    Esegui("click frmNumeriSimpatici.cmdGioca\nclick frmNumeriSimpatici.cmdHelp\n");
+    EXPECT_TRUE(ui::app().FindLoaded("frmGiocate"));
+    ASSERT_EQ(platform.EventsOf("Help").size(), 1u);
+    EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "4140");
 }
 
 } // namespace

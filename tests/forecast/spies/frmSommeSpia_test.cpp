@@ -60,6 +60,8 @@ TEST_F(SommeSpiaFinestra, SumsOfTheSameDrawAndTheirLists) {
     EXPECT_NE(byte.find(" Dal 05/01/2021 al 16/01/2021 nella stessa estrazione\r\n"), std::string::npos);
     EXPECT_NE(byte.find("       45-17-90 uscito    1 volte"), std::string::npos);
 
+    Esegui("click frmSommeSpia.cmdGioca\n");
+    EXPECT_TRUE(ui::app().FindLoaded("frmGiocate"));
     Esegui("answer printer 1\nclick frmSommeSpia.cmdStampa\nclick frmSommeSpia.cmdStampaListaRicercati\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto stampate = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
