@@ -34,10 +34,8 @@ RisultatoSimpatici CercaSpie(const TabellaSpie& spie, const TabellaSpie& numeri,
     ConteggiSpiati conteggi(p.Tipo);
     std::vector<std::string> testi;
     testi.reserve(esito.Uscite.size());
-    for (const UscitaSpia& u : esito.Uscite) {
-        testi.push_back(TestoCombinazione(u.Valori));
-        ContaSpiati(numeri, u, cn, p.Filtro, conteggi);
-    }
+    for (const UscitaSpia& u : esito.Uscite) testi.push_back(TestoCombinazione(u.Valori));
+    ContaSpiatiTutte(numeri, esito.Uscite, cn, p.Filtro, conteggi);
     r.Spiati = ElencaSpiati(conteggi, p.Tipo, p.Filtro);
     r.Ricercati = RaggruppaCombinazioni(std::move(testi));
     return r;

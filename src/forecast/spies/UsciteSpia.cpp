@@ -3,7 +3,7 @@
 #include "common/Deriva10eLotto.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <unordered_map>
 
 namespace forecast::spie {
 
@@ -44,18 +44,39 @@ bool NumeriSpiati(const std::uint8_t* v, int posizioni, std::uint32_t posti, con
     return completa;
 }
 
-void Combina(const std::array<int, 32>& n, int quanti, Sorte tipo, ConteggiSpiati& c) {
+void Combina(const std::array<int, 32>& n, int quanti, Sorte tipo, ConteggiSpiati& c, std::int32_t peso = 1) {
     if (tipo == Sorte::Ambi) {
         for (int i = 0; i < quanti; ++i)
             for (int j = i + 1; j < quanti; ++j)
-                ++c.Ambi[static_cast<std::size_t>(n[static_cast<std::size_t>(i)] * 91 + n[static_cast<std::size_t>(j)])];
+                c.Ambi[static_cast<std::size_t>(n[static_cast<std::size_t>(i)] * 91 + n[static_cast<std::size_t>(j)])] += peso;
         return;
     }
     for (int i = 0; i < quanti; ++i)
         for (int j = i + 1; j < quanti; ++j) {
             const std::size_t base = static_cast<std::size_t>((n[static_cast<std::size_t>(i)] * 91 + n[static_cast<std::size_t>(j)]) * 91);
-            for (int k = j + 1; k < quanti; ++k) ++c.Terni[base + static_cast<std::size_t>(n[static_cast<std::size_t>(k)])];
+            for (int k = j + 1; k < quanti; ++k) c.Terni[base + static_cast<std::size_t>(n[static_cast<std::size_t>(k)])] += peso;
         }
+}
+
+// What one following draw adds, peso times: the estratti up to a missing number, or the ambi or
+// terni of a draw with every spied number.
+void AggiungiSeguente(const std::uint8_t* v, int posizioni, std::uint32_t posti, Sorte tipo, const common::Filtro& filtro,
+                      std::int32_t peso, ConteggiSpiati& c) {
+    if (tipo == Sorte::Estratti) {
+        const bool perPosizione = posizioni <= 5;
+        for (int p = 1; p <= posizioni; ++p) {
+            if (!(posti & Posto(p))) continue;
+            const int x = v[p - 1];
+            if (x == 0) return;
+            if (!filtro.NumeroConsentito(x)) continue;
+            c.Estratti[static_cast<std::size_t>(x * 6)] += peso;
+            if (perPosizione) c.Estratti[static_cast<std::size_t>(x * 6 + p)] += peso;
+        }
+        return;
+    }
+    std::array<int, 32> n{};
+    int quanti = 0;
+    if (NumeriSpiati(v, posizioni, posti, filtro, n, quanti)) Combina(n, quanti, tipo, c, peso);
 }
 
 } // namespace
@@ -144,31 +165,29 @@ TabellaSpie TabellaSomme(const TabellaSpie& numeri, int massimo) {
 
 IndicePresenze::IndicePresenze(const TabellaSpie& t) : tabella_(&t) {
     const std::size_t celle = static_cast<std::size_t>(t.Ruote + 1) * ValoriPossibili;
-    std::vector<std::uint32_t> quante(celle + 1, 0);
+    std::vector<std::uint32_t> quante(celle, 0);
     for (std::int32_t d = t.Inizio; d <= t.Fine; ++d)
         for (int r = 1; r <= t.Ruote; ++r) {
             const std::uint8_t* v = t.Ruota(d, r);
-            for (int p = 0; p < t.Posizioni; ++p) {
-                // A value twice in a wheel (a sum of two pairs) is one entry with two positions.
-                if (v[p] == 0 || std::find(v, v + p, v[p]) != v + p) continue;
-                ++quante[static_cast<std::size_t>(r) * ValoriPossibili + v[p]];
-            }
+            for (int p = 0; p < t.Posizioni; ++p)
+                if (v[p] != 0) ++quante[static_cast<std::size_t>(r) * ValoriPossibili + v[p]];
         }
-    inizio_.assign(celle + 1, 0);
-    for (std::size_t i = 0; i < celle; ++i) inizio_[i + 1] = inizio_[i] + quante[i];
-    voci_.resize(inizio_[celle]);
-    std::vector<std::uint32_t> posto(inizio_.begin(), inizio_.end() - 1);
+    inizio_.assign(celle, 0);
+    for (std::size_t i = 1; i < celle; ++i) inizio_[i] = inizio_[i - 1] + quante[i - 1];
+    voci_.resize(celle == 0 ? 0 : inizio_[celle - 1] + quante[celle - 1]);
+    fine_ = inizio_;
     for (std::int32_t d = t.Inizio; d <= t.Fine; ++d)
         for (int r = 1; r <= t.Ruote; ++r) {
             const std::uint8_t* v = t.Ruota(d, r);
             for (int p = 0; p < t.Posizioni; ++p) {
                 if (v[p] == 0) continue;
                 const std::size_t cella = static_cast<std::size_t>(r) * ValoriPossibili + v[p];
-                if (std::find(v, v + p, v[p]) != v + p) {
-                    voci_[posto[cella] - 1].Posti |= Posto(p + 1);
-                    continue;
-                }
-                voci_[posto[cella]++] = {d, Posto(p + 1)};
+                // A value twice in a wheel (a sum of two pairs) is one entry with two positions.
+                std::uint32_t& fine = fine_[cella];
+                if (fine > inizio_[cella] && voci_[fine - 1].Estrazione == d)
+                    voci_[fine - 1].Posti |= Posto(p + 1);
+                else
+                    voci_[fine++] = {d, Posto(p + 1)};
             }
         }
 }
@@ -176,7 +195,7 @@ IndicePresenze::IndicePresenze(const TabellaSpie& t) : tabella_(&t) {
 std::span<const Presenza> IndicePresenze::Di(int ruota, int valore) const {
     if (ruota < 1 || ruota > tabella_->Ruote || valore < 1 || valore >= ValoriPossibili) return {};
     const std::size_t cella = static_cast<std::size_t>(ruota) * ValoriPossibili + static_cast<std::size_t>(valore);
-    return {voci_.data() + inizio_[cella], inizio_[cella + 1] - inizio_[cella]};
+    return {voci_.data() + inizio_[cella], fine_[cella] - inizio_[cella]};
 }
 
 std::int32_t IndicePresenze::Prossima(int ruota, int valore, std::uint32_t posti, std::int32_t dopo,
@@ -214,37 +233,41 @@ EsitoUscite TrovaUscite(const TabellaSpie& t, const IndicePresenze& indice, cons
             }
     }
 
-    // How many spies each draw of a wheel holds at the searched positions, from the index.
+    // How many spies each draw of each wheel holds at the searched positions, from the index.
     const auto quante = static_cast<std::size_t>(fine - inizio + 1);
-    std::vector<std::uint8_t> spieInEstrazione(quante);
+    const auto ruote = static_cast<std::size_t>(t.Ruote);
+    std::vector<std::uint8_t> spieInEstrazione(quante * ruote, 0);
     std::array<int, ValoriPossibili> indiceSpia{};
     indiceSpia.fill(-1);
-    for (std::size_t i = 0; i < c.Spie.size(); ++i)
+    for (std::size_t i = 0; i < c.Spie.size() && i < 32; ++i)
         if (c.Spie[i] >= 1 && c.Spie[i] < ValoriPossibili) indiceSpia[static_cast<std::size_t>(c.Spie[i])] = static_cast<int>(i);
-    const int minimo = std::max(c.Minimo, 1);
     for (int r = 1; r <= t.Ruote; ++r) {
         if (!c.Ruote[static_cast<std::size_t>(r)]) continue;
-        std::fill(spieInEstrazione.begin(), spieInEstrazione.end(), 0);
         for (int s : c.Spie) {
-            if (indiceSpia[static_cast<std::size_t>(std::clamp(s, 0, ValoriPossibili - 1))] < 0) continue;
+            if (s < 1 || s >= ValoriPossibili || indiceSpia[static_cast<std::size_t>(s)] < 0) continue;
             for (const Presenza& p : indice.Di(r, s))
                 if (p.Estrazione >= inizio && p.Estrazione <= fine && (p.Posti & posti))
-                    ++spieInEstrazione[static_cast<std::size_t>(p.Estrazione - inizio)];
+                    ++spieInEstrazione[static_cast<std::size_t>(p.Estrazione - inizio) * ruote + static_cast<std::size_t>(r - 1)];
         }
-        for (std::int32_t d = inizio; d <= fine; ++d) {
-            if (spieInEstrazione[static_cast<std::size_t>(d - inizio)] < minimo || !t.Ammessa(d)) continue;
+    }
+    const int minimo = std::max(c.Minimo, 1);
+    std::array<int, 32> trovati{};
+    for (std::int32_t d = inizio; d <= fine; ++d) {
+        if (!t.Ammessa(d)) continue;
+        for (int r = 1; r <= t.Ruote; ++r) {
+            if (spieInEstrazione[static_cast<std::size_t>(d - inizio) * ruote + static_cast<std::size_t>(r - 1)] < minimo) continue;
             const std::uint8_t* v = t.Ruota(d, r);
             // A searched position without a number leaves the wheel out of this draw.
             bool vuota = false;
-            std::vector<int> trovati;
-            std::vector<bool> segnate(c.Spie.size(), false);
+            int quantiTrovati = 0;
+            std::uint32_t segnate = 0;
             for (int p = 1; p <= t.Posizioni && !vuota; ++p) {
                 if (!(posti & Posto(p))) continue;
                 if (v[p - 1] == 0) {
                     vuota = true;
                 } else if (const int s = indiceSpia[v[p - 1]]; s >= 0) {
-                    trovati.push_back(v[p - 1]);
-                    segnate[static_cast<std::size_t>(s)] = true;
+                    trovati[static_cast<std::size_t>(quantiTrovati++)] = v[p - 1];
+                    segnate |= std::uint32_t{1} << s;
                 }
             }
             if (vuota) continue;
@@ -252,29 +275,26 @@ EsitoUscite TrovaUscite(const TabellaSpie& t, const IndicePresenze& indice, cons
             if (c.Consecutive) {
                 if (d + 1 >= fine || d + 1 > t.Fine) continue;
                 const std::uint8_t* dopo = t.Ruota(d + 1, r);
-                std::vector<bool> riviste(trovati.size(), false);
+                std::uint32_t riviste = 0;
                 int ritrovate = 0;
                 for (int p = 1; p <= t.Posizioni; ++p) {
                     if (!(posti & Posto(p)) || dopo[p - 1] == 0) continue;
-                    for (std::size_t i = 0; i < trovati.size(); ++i)
-                        if (trovati[i] == dopo[p - 1]) {
-                            riviste[i] = true;
+                    for (int i = 0; i < quantiTrovati; ++i)
+                        if (trovati[static_cast<std::size_t>(i)] == dopo[p - 1]) {
+                            riviste |= std::uint32_t{1} << i;
                             ++ritrovate;
                         }
                 }
                 if (ritrovate < minimo) continue;
-                for (std::size_t i = 0; i < trovati.size(); ++i)
-                    if (riviste[i]) u.Valori.push_back(trovati[i]);
+                for (int i = 0; i < quantiTrovati; ++i)
+                    if (riviste & (std::uint32_t{1} << i)) u.Valori.push_back(trovati[static_cast<std::size_t>(i)]);
             } else {
-                for (std::size_t i = 0; i < c.Spie.size(); ++i)
-                    if (segnate[i]) u.Valori.push_back(c.Spie[i]);
+                for (std::size_t i = 0; i < c.Spie.size() && i < 32; ++i)
+                    if (segnate & (std::uint32_t{1} << i)) u.Valori.push_back(c.Spie[i]);
             }
             esito.Uscite.push_back(std::move(u));
         }
     }
-    std::stable_sort(esito.Uscite.begin(), esito.Uscite.end(), [](const UscitaSpia& a, const UscitaSpia& b) {
-        return a.Estrazione != b.Estrazione ? a.Estrazione < b.Estrazione : a.Ruota < b.Ruota;
-    });
     return esito;
 }
 
@@ -337,6 +357,55 @@ void ContaSpiati(const TabellaSpie& t, const UscitaSpia& u, const CriteriSpiati&
     }
 }
 
+void ContaSpiatiTutte(const TabellaSpie& t, std::span<const UscitaSpia> uscite, const CriteriSpiati& c,
+                      const common::Filtro& filtro, ConteggiSpiati& conteggi) {
+    if (c.Successive <= 0) {
+        for (const UscitaSpia& u : uscite) ContaSpiati(t, u, c, filtro, conteggi);
+        return;
+    }
+    const std::uint32_t posti = c.Posti & TuttiIPosti(t.Posizioni);
+    const std::int32_t fine = std::min(c.Fine, t.Fine);
+    if (fine < t.Inizio) return;
+    const auto indice = [&](std::int32_t d) { return static_cast<std::size_t>(d - t.Inizio); };
+    const auto completa = [&](const std::uint8_t* v) {
+        for (int p = 1; p <= t.Posizioni; ++p)
+            if ((posti & Posto(p)) && v[p - 1] == 0) return false;
+        return true;
+    };
+    std::vector<std::int32_t> contano, pesi(indice(fine) + 2);
+    for (int r = 1; r <= t.Ruote; ++r) {
+        bool ha = false;
+        for (const UscitaSpia& u : uscite) ha = ha || u.Ruota == r;
+        if (!ha) continue;
+        // The draws that count toward N on this wheel.
+        contano.clear();
+        for (std::int32_t e = t.Inizio; e <= fine; ++e)
+            if (t.Ammessa(e) && (!c.VuotaNonConta || completa(t.Ruota(e, r)))) contano.push_back(e);
+        std::fill(pesi.begin(), pesi.end(), 0);
+        for (const UscitaSpia& u : uscite) {
+            if (u.Ruota != r) continue;
+            const std::int32_t inizio = u.Estrazione + (c.DopoConsecutiva ? 2 : 1);
+            if (inizio > fine) continue;
+            const auto k = static_cast<std::size_t>(std::lower_bound(contano.begin(), contano.end(), inizio) - contano.begin());
+            const std::size_t ennesima = k + static_cast<std::size_t>(c.Successive) - 1;
+            if (c.SoloUltima) {
+                if (ennesima < contano.size()) ++pesi[indice(contano[ennesima])];
+                if (ennesima < contano.size()) --pesi[indice(contano[ennesima]) + 1];
+                continue;
+            }
+            // Every draw read on the way to the N-th that counts, or to the end.
+            const std::int32_t ultima = ennesima < contano.size() ? contano[ennesima] : fine;
+            ++pesi[indice(inizio)];
+            --pesi[indice(ultima) + 1];
+        }
+        std::int32_t peso = 0;
+        for (std::int32_t e = t.Inizio; e <= fine; ++e) {
+            peso += pesi[indice(e)];
+            if (peso > 0 && t.Ammessa(e)) AggiungiSeguente(t.Ruota(e, r), t.Posizioni, posti, c.Tipo, filtro, peso, conteggi);
+        }
+    }
+}
+
 std::vector<RigaSpiata> ElencaSpiati(const ConteggiSpiati& conteggi, Sorte tipo, const common::Filtro& filtro) {
     std::vector<RigaSpiata> righe;
     const auto ok = [&](int x) { return filtro.NumeroConsentito(x); };
@@ -364,30 +433,34 @@ std::vector<RigaSpiata> ElencaSpiati(const ConteggiSpiati& conteggi, Sorte tipo,
                 }
             }
     }
-    std::stable_sort(righe.begin(), righe.end(), [](const RigaSpiata& a, const RigaSpiata& b) { return a.Sortite > b.Sortite; });
-    return righe;
+    // Highest count first, keeping the numbers' order within a count: a counting sort, as the
+    // terni of a long period run to many thousands of rows.
+    std::int32_t massimo = 0;
+    for (const RigaSpiata& r : righe) massimo = std::max(massimo, r.Sortite);
+    std::vector<std::size_t> posto(static_cast<std::size_t>(massimo) + 2, 0);
+    for (const RigaSpiata& r : righe) ++posto[static_cast<std::size_t>(massimo - r.Sortite) + 1];
+    for (std::size_t i = 1; i < posto.size(); ++i) posto[i] += posto[i - 1];
+    std::vector<RigaSpiata> ordinate(righe.size());
+    for (const RigaSpiata& r : righe) ordinate[posto[static_cast<std::size_t>(massimo - r.Sortite)]++] = r;
+    return ordinate;
 }
 
 std::string TestoCombinazione(const std::vector<int>& valori) {
     std::string testo;
     for (int v : valori) {
         if (!testo.empty()) testo += '-';
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%2d", v);
-        testo += buf;
+        if (v >= 0 && v < 10) testo += ' ';
+        testo += std::to_string(v);
     }
     return testo;
 }
 
 std::vector<RigaCombinazione> RaggruppaCombinazioni(std::vector<std::string> testi) {
-    std::sort(testi.begin(), testi.end());
+    std::unordered_map<std::string, std::int32_t> quante;
+    for (std::string& t : testi) ++quante[std::move(t)];
     std::vector<RigaCombinazione> righe;
-    for (std::size_t i = 0; i < testi.size();) {
-        std::size_t j = i;
-        while (j < testi.size() && testi[j] == testi[i]) ++j;
-        righe.push_back({testi[i], static_cast<std::int32_t>(j - i)});
-        i = j;
-    }
+    righe.reserve(quante.size());
+    for (auto& [testo, n] : quante) righe.push_back({testo, n});
     std::sort(righe.begin(), righe.end(), [](const RigaCombinazione& a, const RigaCombinazione& b) {
         return a.Sortite != b.Sortite ? a.Sortite > b.Sortite : a.Testo > b.Testo;
     });

@@ -78,7 +78,7 @@ public:
 
 private:
     const TabellaSpie* tabella_;
-    std::vector<std::uint32_t> inizio_; // [(r * ValoriPossibili + v)], one past the end at + 1
+    std::vector<std::uint32_t> inizio_, fine_; // [(r * ValoriPossibili + v)]
     std::vector<Presenza> voci_;
 };
 
@@ -136,6 +136,10 @@ struct ConteggiSpiati {
 // number the filter refuses is never counted.
 void ContaSpiati(const TabellaSpie& t, const UscitaSpia& u, const CriteriSpiati& c, const common::Filtro& filtro,
                  ConteggiSpiati& conteggi);
+// The same for all the outings at once: each following draw is read once, weighted by the
+// outings whose following draws it is among.
+void ContaSpiatiTutte(const TabellaSpie& t, std::span<const UscitaSpia> uscite, const CriteriSpiati& c,
+                      const common::Filtro& filtro, ConteggiSpiati& conteggi);
 
 struct RigaSpiata {
     std::array<int, 3> Numeri{};
