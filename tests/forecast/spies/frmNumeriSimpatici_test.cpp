@@ -7,6 +7,7 @@
 #include "common/Context.h"
 #include "common/FileAtomico.h"
 #include "forecast/spies/FinestraSimpatici.h"
+#include "vb/vb.h"
 
 namespace {
 

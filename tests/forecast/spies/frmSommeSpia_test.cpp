@@ -5,6 +5,7 @@
 
 #include "common/FileAtomico.h"
 #include "forecast/spies/frmSommeSpia.h"
+#include "vb/vb.h"
 
 namespace {
 
