@@ -5,7 +5,7 @@ namespace forecast::spie {
 RisultatoSimpatici CercaSpie(const TabellaSpie& spie, const TabellaSpie& numeri, const ParametriSimpatici& p,
                              bool escludiSpie, bool vuotaNonConta, const std::function<bool()>& fermo) {
     RisultatoSimpatici r;
-    const IndicePresenze indice(spie);
+    const IndicePresenze indice(spie, p.Spie);
     CriteriSpie cs;
     cs.Spie = p.Spie;
     cs.Minimo = p.Minimo;

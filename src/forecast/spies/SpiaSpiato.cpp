@@ -9,7 +9,8 @@ RisultatoSpiaSpiato CercaSpiaSpiato(std::span<const common::RecordEstrazione> ar
     if (p.Ruota < 1 || p.Ruota > 11 || p.Spia < 1 || p.Spia > 90 || p.Spiato < 1 || p.Spiato > 90) return r;
     const int colpi = std::clamp(p.Colpi, 1, 9);
     const TabellaSpie t = TabellaLotto(archivio, p.Inizio, p.Fine, p.Filtro);
-    const IndicePresenze indice(t);
+    const std::array<int, 2> valori{p.Spia, p.Spiato};
+    const IndicePresenze indice(t, valori);
     CriteriSpie cs;
     cs.Spie = {p.Spia};
     cs.Posti = p.Posti;

@@ -163,14 +163,19 @@ TabellaSpie TabellaSomme(const TabellaSpie& numeri, int massimo) {
     return t;
 }
 
-IndicePresenze::IndicePresenze(const TabellaSpie& t) : tabella_(&t) {
+IndicePresenze::IndicePresenze(const TabellaSpie& t, std::span<const int> soloValori) : tabella_(&t) {
     const std::size_t celle = static_cast<std::size_t>(t.Ruote + 1) * ValoriPossibili;
+    std::array<bool, ValoriPossibili> voluto{};
+    voluto.fill(soloValori.empty());
+    for (int v : soloValori)
+        if (v >= 1 && v < ValoriPossibili) voluto[static_cast<std::size_t>(v)] = true;
+    voluto[0] = false;
     std::vector<std::uint32_t> quante(celle, 0);
     for (std::int32_t d = t.Inizio; d <= t.Fine; ++d)
         for (int r = 1; r <= t.Ruote; ++r) {
             const std::uint8_t* v = t.Ruota(d, r);
             for (int p = 0; p < t.Posizioni; ++p)
-                if (v[p] != 0) ++quante[static_cast<std::size_t>(r) * ValoriPossibili + v[p]];
+                if (voluto[v[p]]) ++quante[static_cast<std::size_t>(r) * ValoriPossibili + v[p]];
         }
     inizio_.assign(celle, 0);
     for (std::size_t i = 1; i < celle; ++i) inizio_[i] = inizio_[i - 1] + quante[i - 1];
@@ -180,7 +185,7 @@ IndicePresenze::IndicePresenze(const TabellaSpie& t) : tabella_(&t) {
         for (int r = 1; r <= t.Ruote; ++r) {
             const std::uint8_t* v = t.Ruota(d, r);
             for (int p = 0; p < t.Posizioni; ++p) {
-                if (v[p] == 0) continue;
+                if (!voluto[v[p]]) continue;
                 const std::size_t cella = static_cast<std::size_t>(r) * ValoriPossibili + v[p];
                 // A value twice in a wheel (a sum of two pairs) is one entry with two positions.
                 std::uint32_t& fine = fine_[cella];

@@ -70,7 +70,8 @@ struct Presenza {
 // Where each value stands: per (wheel, value), the draws in ascending order.
 class IndicePresenze {
 public:
-    explicit IndicePresenze(const TabellaSpie& t);
+    // Every value of the table, or only the values asked for (the others are never found).
+    explicit IndicePresenze(const TabellaSpie& t, std::span<const int> soloValori = {});
     std::span<const Presenza> Di(int ruota, int valore) const;
     // The first admitted draw after dopo, up to fino, where the value stands on the wheel at
     // one of the positions posti; 0 when there is none.
