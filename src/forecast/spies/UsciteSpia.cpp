@@ -378,10 +378,11 @@ void ContaSpiatiTutte(const TabellaSpie& t, std::span<const UscitaSpia> uscite, 
         return true;
     };
     std::vector<std::int32_t> contano, pesi(indice(fine) + 2);
-    for (int r = 1; r <= t.Ruote; ++r) {
-        bool ha = false;
-        for (const UscitaSpia& u : uscite) ha = ha || u.Ruota == r;
-        if (!ha) continue;
+    std::array<bool, 33> conUscite{};
+    for (const UscitaSpia& u : uscite)
+        if (u.Ruota >= 1 && u.Ruota <= 32) conUscite[static_cast<std::size_t>(u.Ruota)] = true;
+    for (int r = 1; r <= t.Ruote && r <= 32; ++r) {
+        if (!conUscite[static_cast<std::size_t>(r)]) continue;
         // The draws that count toward N on this wheel.
         contano.clear();
         for (std::int32_t e = t.Inizio; e <= fine; ++e)
@@ -429,14 +430,17 @@ std::vector<RigaSpiata> ElencaSpiati(const ConteggiSpiati& conteggi, Sorte tipo,
                 if (v > 0 && ok(a) && ok(b)) righe.push_back({{a, b, 0}, 2, v, {}});
             }
     } else {
-        for (int a = 1; a <= 88; ++a)
+        for (int a = 1; a <= 88; ++a) {
+            if (!ok(a)) continue;
             for (int b = a + 1; b <= 89; ++b) {
+                if (!ok(b)) continue;
                 const std::size_t base = static_cast<std::size_t>((a * 91 + b) * 91);
                 for (int c = b + 1; c <= 90; ++c) {
                     const std::int32_t v = conteggi.Terni[base + static_cast<std::size_t>(c)];
-                    if (v > 0 && ok(a) && ok(b) && ok(c)) righe.push_back({{a, b, c}, 3, v, {}});
+                    if (v > 0 && ok(c)) righe.push_back({{a, b, c}, 3, v, {}});
                 }
             }
+        }
     }
     // Highest count first, keeping the numbers' order within a count: a counting sort, as the
     // terni of a long period run to many thousands of rows.
