@@ -56,7 +56,7 @@ void SommeSpiaLotto(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto archivio = common::ctx().Estrazioni.Tutti();
     ParametriSomme p;
-    p.Somme = {15, 33, 47, 58, 61, 79, 90, 102, 117, 125, 140, 163};
+    p.Spie = {15, 33, 47, 58, 61, 79, 90, 102, 117, 125, 140, 163};
     p.Tipo = forecast::spie::Sorte::Terni;
     p.Successive = 18;
     p.Inizio = 1;

@@ -5,17 +5,10 @@
 
 namespace forecast::spie {
 
-struct ParametriSomme {
-    std::vector<int> Somme;                  // distinct, in box order
-    bool Fuori90 = false;                    // sums above 90 lose 90
-    int Minimo = 1;                          // k
-    Sorte Tipo = Sorte::Estratti;
-    std::int32_t Successive = 0;             // N; 0 the same draw
-    std::int32_t Inizio = 1, Fine = 0;       // the period as chosen; its last N draws only follow
-    std::uint32_t PostiSpiati = ~std::uint32_t{0};
-    std::array<bool, 12> Ruote{false, true}; // wheels 1 to 11
-    bool Consecutive = false;
-    common::Filtro Filtro;
+// The spy-number search's parameters with the sums, in box order, as its spies (Spie) and all ten
+// pairs searched.
+struct ParametriSomme : ParametriSimpatici {
+    bool Fuori90 = false; // sums above 90 lose 90
 };
 
 RisultatoSimpatici CercaSommeSpia(std::span<const common::RecordEstrazione> archivio, const ParametriSomme& p);

@@ -181,14 +181,14 @@ void frmSommeSpia::cmdCalcola_Click() {
             ui::Fuoco(txtSommaTot[i]);
             return;
         }
-        p.Somme.push_back(v);
+        p.Spie.push_back(v);
     }
-    if (p.Somme.empty()) {
+    if (p.Spie.empty()) {
         AvvisoSomme("E' necessario indicare almeno una somma !");
         ui::Fuoco(txtSommaTot[1]);
         return;
     }
-    auto ordinate = p.Somme;
+    auto ordinate = p.Spie;
     std::sort(ordinate.begin(), ordinate.end());
     if (std::adjacent_find(ordinate.begin(), ordinate.end()) != ordinate.end()) return AvvisoSomme("Non sono permesse somme uguali!");
     std::int32_t n = 0;

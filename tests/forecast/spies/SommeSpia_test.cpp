@@ -24,7 +24,7 @@ TEST(SpieSommeCalcolo, PairSumsAndOutingTexts) {
         << "out of 90 keeps 90 and folds 105 to 15";
 
     ParametriSomme p;
-    p.Somme = {78, 45};
+    p.Spie = {78, 45};
     p.Minimo = 2;
     p.Inizio = 1;
     p.Fine = 3;
@@ -38,7 +38,7 @@ TEST(SpieSommeCalcolo, PairSumsAndOutingTexts) {
     EXPECT_TRUE(CercaSommeSpia(archivio, p).Ricercati.empty());
 
     // 45 and 7: d3 gives 7 (2 + 5) and 45 (2 + 43); one following draw is never read past the end.
-    p.Somme = {45, 7};
+    p.Spie = {45, 7};
     p.Minimo = 1;
     p.Successive = 1;
     r = CercaSommeSpia(archivio, p);
@@ -80,10 +80,10 @@ spieprova::Letterale CamminaSomme(const std::vector<common::RecordEstrazione>& a
                 ++l.Considerate;
             }
             std::vector<int> trovati;
-            std::vector<bool> segnate(p.Somme.size(), false);
+            std::vector<bool> segnate(p.Spie.size(), false);
             for (int s : somme(i, w))
-                for (std::size_t k = 0; k < p.Somme.size(); ++k)
-                    if (p.Somme[k] == s) {
+                for (std::size_t k = 0; k < p.Spie.size(); ++k)
+                    if (p.Spie[k] == s) {
                         trovati.push_back(s);
                         segnate[k] = true;
                     }
@@ -103,8 +103,8 @@ spieprova::Letterale CamminaSomme(const std::vector<common::RecordEstrazione>& a
                 for (std::size_t k = 0; k < trovati.size(); ++k)
                     if (viste[k]) testo.push_back(trovati[k]);
             } else {
-                for (std::size_t k = 0; k < p.Somme.size(); ++k)
-                    if (segnate[k]) testo.push_back(p.Somme[k]);
+                for (std::size_t k = 0; k < p.Spie.size(); ++k)
+                    if (segnate[k]) testo.push_back(p.Spie[k]);
             }
             ++l.Testi[TestoCombinazione(testo)];
             const auto conta = [&](std::int32_t d) {
@@ -152,9 +152,9 @@ TEST(SpieSommeCalcolo, MatchesALiteralWalkOnRandomArchives) {
         const int quante = 1 + static_cast<int>(rng() % 12);
         for (int i = 0; i < quante; ++i) {
             const int s = 3 + static_cast<int>(rng() % static_cast<unsigned>(2 * massimo - 4));
-            if (std::find(p.Somme.begin(), p.Somme.end(), s) == p.Somme.end()) p.Somme.push_back(s);
+            if (std::find(p.Spie.begin(), p.Spie.end(), s) == p.Spie.end()) p.Spie.push_back(s);
         }
-        p.Minimo = 1 + static_cast<int>(rng() % std::min<std::size_t>(3, p.Somme.size()));
+        p.Minimo = 1 + static_cast<int>(rng() % std::min<std::size_t>(3, p.Spie.size()));
         p.Tipo = static_cast<Sorte>(1 + rng() % 3);
         p.Successive = p.Tipo == Sorte::Estratti && rng() % 3 == 0 ? 0 : 1 + static_cast<std::int32_t>(rng() % 6);
         p.Inizio = 1 + static_cast<std::int32_t>(rng() % 5);
