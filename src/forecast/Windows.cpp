@@ -60,6 +60,10 @@
 #include "forecast/named/frmPiramide.h"
 // CapogiocoOrbelli
 #include "forecast/named/frmCapogiocoOrbelli.h"
+// NumeriSimpatici, SommeSpia, Spia
+#include "forecast/spies/FinestraSimpatici.h"
+#include "forecast/spies/frmSommeSpia.h"
+#include "forecast/spies/frmSpia.h"
 
 namespace forecast {
 
@@ -126,6 +130,12 @@ void RegisterForecastWindows() {
     ui::RegisterForm<named::frmVediPiramide>(ui::Instancing::Single);
     // CapogiocoOrbelli
     ui::RegisterForm<named::frmCapogiocoOrbelli>(ui::Instancing::Single);
+    // NumeriSimpatici, SommeSpia, Spia
+    ui::RegisterForm<spie::frmNumeriSimpatici>(ui::Instancing::Single);
+    ui::RegisterForm<spie::frmNumeriSimpatici10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<spie::frmNumeriSimpaticiSuperEnalotto>(ui::Instancing::Single);
+    ui::RegisterForm<spie::frmSommeSpia>(ui::Instancing::Single);
+    ui::RegisterForm<spie::frmSpia>(ui::Instancing::Single);
 }
 
 } // namespace forecast

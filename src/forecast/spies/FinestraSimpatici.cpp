@@ -1,0 +1,600 @@
+#include "forecast/spies/FinestraSimpatici.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/CMouse.h"
+#include "common/Context.h"
+#include "common/ElencoNumeriDat.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "forecast/spies/ListeSpie.h"
+#include "forecast/spies/NumeriSimpatici.h"
+#include "stats/shared/ControlliComuni.h"
+#include "stats/shared/TestataRapporto.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace forecast::spie {
+
+namespace {
+
+constexpr const char* AppIni = "Quintara11";
+constexpr ui::Color Giallo = ui::RGB(255, 255, 0), Rosso = ui::RGB(255, 0, 0);
+constexpr ui::Color Azzurro = ui::RGB(192, 255, 255), Blu = ui::RGB(0, 0, 128);
+
+bool Spuntato(const ui::CheckBox& c) { return c.Value() == ui::vbChecked; }
+std::int32_t Intero(const std::string& testo) { return static_cast<std::int32_t>(vb::Val(testo)); }
+void Avviso(const std::string& testo) { ui::MsgBox(testo, ui::vbExclamation, ui::app().Title); }
+void Avverti(const std::string& testo) { ui::MsgBox(testo, ui::vbOKOnly, ui::app().Title); }
+
+std::string DataRecord(const char* data) {
+    return std::string(data, 2) + "/" + std::string(data + 2, 2) + "/" + std::string(data + 4, 4);
+}
+
+} // namespace
+
+FinestraSimpatici::FinestraSimpatici(const char* nome, GiocoSimpatici gioco) : ui::Form(nome), gioco_(gioco) {
+    const bool lotto = gioco == GiocoSimpatici::Lotto;
+    SetCaption(gioco == GiocoSimpatici::Lotto          ? "Quintara - Numeri Simpatici o numeri Spia"
+               : gioco == GiocoSimpatici::DieciELotto ? "Quintara - Numeri Simpatici o numeri Spia 10eLotto"
+                                                       : "Quintara - Numeri Simpatici o numeri Spia Superenalotto");
+    SetClientSize(12000, 8175);
+    for (int k = 0; k <= 89; ++k) {
+        lblTabella[k].SetToolTipText("Fare click per selezionare/deselezionare un numero");
+        lblTabella[k].Alignment = 2;
+        lblTabella[k].Click = [this, k] { lblTabella_Click(k); };
+        Dipingi(k + 1);
+    }
+    lblSelezionati.SetToolTipText("Quantità di numeri selezionati");
+    cboQuanti.Style = 2;
+    cboQuanti.SetToolTipText("Quantità minima da rilevare");
+    Check1.SetToolTipText("Permette di inserire i numeri sortiti nell'estrazione indicata");
+    txtNumeroEstrazione.MaxLength = lotto ? 7 : 5;
+    txtNumeroEstrazione.SetToolTipText("N. estrazione da verificare");
+    txtNumeroEstrazione.SetEnabled(false);
+    cmdOk.SetEnabled(false);
+    for (int p = 1; p <= 5; ++p) {
+        chkPosizione[p].SetEnabled(false);
+        chkPosizioneS[p].SetEnabled(false);
+    }
+    optStessaEstrazione.SetToolTipText("Rileva i simpatici nella stessa estrazione");
+    optEstrazioniSuccessive.SetToolTipText("Rileva i simpatici nelle estrazioni successive");
+    txtNumeroEstrazioni.MaxLength = 2;
+    txtNumeroEstrazioni.SetToolTipText("Quantità di estrazioni successive da analizzare");
+    optEstrazioniSuccessive.SetValue(true);
+    cboSorte.Style = 2;
+    cboSorte.SetToolTipText("Sorte minima da rilevare");
+    for (const char* s : {lotto ? "Estratti" : "Numeri", "Ambi", "Terni"}) cboSorte.AddItem(s);
+    Label5[0].SetCaption("Numeri ricercati");
+    Label5[1].SetCaption(lotto ? "Formazioni spiate" : "Numeri spiati");
+    for (ui::ListView* l : {&ListView1, &ListView2}) l->SetToolTipText("Elenco numeri simpatici");
+    ListView1.AddColumn("   Numero", 1200, 0);
+    ListView1.AddColumn("Sortite", lotto ? 1100 : 1200, 2);
+    if (lotto)
+        for (int p = 1; p <= 5; ++p) ListView1.AddColumn(std::to_string(p) + "' p.", 600, 2);
+    ListView2.AddColumn("Formazione", 1700, 0);
+    ListView2.AddColumn("Sortite", 850, 2);
+    lblEstrazioniConsiderate.SetToolTipText("Estrazioni analizzate");
+    for (ui::CommandButton* b : {&cmdCalcola, &cmdStampa, &cmdPrintToFile}) b->SetEnabled(false);
+    frameSceltaStampa.SetVisible(false);
+    txtDataInizio.SetVisible(false);
+    txtDataFine.SetVisible(false);
+    txtDataInizio.SetToolTipText("Data inizio ricerca");
+    txtDataFine.SetToolTipText("Data fine ricerca");
+    if (!lotto) {
+        // The twins have no wheels, no positions and none of the Lotto-only options.
+        for (int i = 0; i <= 11; ++i) chkRuota[i].SetVisible(false);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&chkPosDet, &lblPosCercati, &chkPosDetSpiati, &lblPosSpiati,
+                                                                   &chkSola, &lblSola, &chk2Consecutive, &chkOrdinate, &lblCerca})
+            c->SetVisible(false);
+        for (int p = 1; p <= 5; ++p) {
+            chkPosizione[p].SetVisible(false);
+            chkPosizioneS[p].SetVisible(false);
+        }
+        txtNumeroEstrazioni.SetText("");
+        txtNumeroEstrazioni.SetEnabled(false);
+        if (gioco == GiocoSimpatici::DieciELotto)
+            for (ui::Control* c : std::initializer_list<ui::Control*>{&Check1, &txtNumeroEstrazione, &cmdOk, &lblDataEstrazione})
+                c->SetVisible(false);
+        else
+            Check1.SetCaption("Check1");
+    }
+
+    FormLoad = [this] { Form_Load(); };
+    Activate = [this] { Form_Activate(); };
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this, false); };
+    cmdCancella.Click = [this] { cmdCancella_Click(); };
+    for (int i = 0; i <= 11; ++i) chkRuota[i].Click = [this, i] { chkRuota_Click(i); };
+    Check1.Click = [this] { Check1_Click(); };
+    txtNumeroEstrazione.Change = [this] { txtNumeroEstrazione_Change(); };
+    txtNumeroEstrazione.GotFocus = [this] {
+        txtNumeroEstrazione.SelStart = 0;
+        txtNumeroEstrazione.SelLength = 7;
+    };
+    for (ui::TextBox* t : {&txtNumeroEstrazione, &txtNumeroEstrazioni})
+        t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false); };
+    cmdOk.Click = [this] { cmdOk_Click(); };
+    chkPosDet.Click = [this] {
+        for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(Spuntato(chkPosDet));
+    };
+    chkPosDetSpiati.Click = [this] {
+        for (int p = 1; p <= 5; ++p) chkPosizioneS[p].SetEnabled(Spuntato(chkPosDetSpiati));
+    };
+    optStessaEstrazione.Click = [this] {
+        if (gioco_ != GiocoSimpatici::Lotto) {
+            txtNumeroEstrazioni.SetText("");
+            txtNumeroEstrazioni.SetBackColor(ui::vbButtonFace);
+            txtNumeroEstrazioni.SetEnabled(false);
+            lblMessaggio.SetCaption("");
+            SvuotaListe();
+            return;
+        }
+        const bool stessa = optStessaEstrazione.Value();
+        if (stessa) {
+            chk2Consecutive.SetValue(ui::vbUnchecked);
+            chkSola.SetValue(ui::vbUnchecked);
+        }
+        chk2Consecutive.SetEnabled(!stessa);
+        chkSola.SetEnabled(!stessa);
+    };
+    optEstrazioniSuccessive.Click = [this] {
+        if (gioco_ != GiocoSimpatici::Lotto) {
+            txtNumeroEstrazioni.SetEnabled(true);
+            txtNumeroEstrazioni.SetBackColor(ui::vbWhite);
+            txtNumeroEstrazioni.SetText("5");
+            SvuotaListe();
+            return;
+        }
+        chk2Consecutive.SetEnabled(optEstrazioniSuccessive.Value());
+        chkSola.SetEnabled(optEstrazioniSuccessive.Value());
+    };
+    chk2Consecutive.Click = [this] {
+        if (Spuntato(chk2Consecutive)) optEstrazioniSuccessive.SetValue(true);
+    };
+    txtNumeroEstrazioni.Change = [this] {
+        if (Intero(txtNumeroEstrazioni.Text()) >= 19) {
+            txtNumeroEstrazioni.SetText("18");
+            SvuotaListe();
+        }
+    };
+    txtNumeroEstrazioni.GotFocus = [this] {
+        txtNumeroEstrazioni.SelStart = 0;
+        txtNumeroEstrazioni.SelLength = 10;
+    };
+    cboSorte.Click = [this] { cboSorte_Click(); };
+    ListView1.ColumnClick = [this](int colonna) { stats::OrdinaAlClic(ListView1, colonna); };
+    cmdGioca.Click = [this] {
+        const char* finestra = gioco_ == GiocoSimpatici::Lotto          ? "frmGiocate"
+                               : gioco_ == GiocoSimpatici::DieciELotto ? "frmGiocate10eLotto"
+                                                                       : "frmGiocateSuper";
+        ui::app().OpenForm(finestra).Show(ui::vbModeless, nullptr);
+    };
+    cmdHelp.Click = [this] { common::ctx().Guida.HelpContext(gioco_ == GiocoSimpatici::SuperEnalotto ? 22080 : 4140); };
+    cmdAnnulla.Click = [this] { frameSceltaStampa.SetVisible(false); };
+    cmdStampa.Click = [this] { frameSceltaStampa.SetVisible(true); };
+    cmdStampaListaSpiati.Click = [this] { StampaLista(true); };
+    cmdStampaListaRicercati.Click = [this] { StampaLista(false); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+}
+
+void FinestraSimpatici::Form_Load() {
+    auto& c = common::ctx();
+    NascondiEsclusi();
+    c.FormCorrente = this;
+    common::PosizionaForm(*this, c.PosizioneCentrata);
+    common::CaricaSettaggiRicerca(gioco_ != GiocoSimpatici::Lotto);
+    common::ImpostaColoriForm(*this);
+    const char* sezione = gioco_ == GiocoSimpatici::Lotto          ? "Settings"
+                          : gioco_ == GiocoSimpatici::DieciELotto ? "Settings10"
+                                                                  : "SettingsSuper";
+    const auto colore = static_cast<ui::Color>(vb::Val(common::LeggiIni(AppIni, sezione, "ColoreListe", "9033978")));
+    for (int i = 0; i <= 1; ++i) Label5[i].SetBackColor(colore);
+    ListView1.SetSortOrder(1);
+    if (gioco_ != GiocoSimpatici::Lotto) optStessaEstrazione.SetValue(true);
+    cboSorte.SetListIndex(0);
+    cboSorte_Click();
+    cmdCancella.SetToolTipText("Azzera la tabella dei numeri inseriti");
+}
+
+void FinestraSimpatici::Form_Activate() { NascondiEsclusi(); }
+
+void FinestraSimpatici::NascondiEsclusi() {
+    const common::Filtro filtro = common::FiltroCorrente();
+    for (int n = 1; n <= 90; ++n)
+        if (!filtro.NumeroConsentito(n)) lblTabella[n - 1].SetVisible(false);
+}
+
+void FinestraSimpatici::Dipingi(int n) {
+    const bool s = scelti_[static_cast<std::size_t>(n)];
+    lblTabella[n - 1].SetBackColor(s ? Giallo : Azzurro);
+    lblTabella[n - 1].SetForeColor(s ? Rosso : Blu);
+}
+
+std::vector<int> FinestraSimpatici::Selezionati() const {
+    std::vector<int> n;
+    for (int x = 1; x <= 90; ++x)
+        if (scelti_[static_cast<std::size_t>(x)]) n.push_back(x);
+    return n;
+}
+
+void FinestraSimpatici::AggiornaNumeriSelezionati() {
+    const int quanti = static_cast<int>(Selezionati().size());
+    lblSelezionati.SetCaption(std::to_string(quanti));
+    cmdCalcola.SetEnabled(quanti >= 1);
+    cboQuanti.Clear();
+    const int tetto = gioco_ == GiocoSimpatici::Lotto ? 5 : gioco_ == GiocoSimpatici::DieciELotto ? 10 : 6;
+    for (int k = 1; k <= std::min(quanti, tetto); ++k) cboQuanti.AddItem(std::to_string(k) + " dei selezionati");
+    if (cboQuanti.ListCount() > 0) cboQuanti.SetListIndex(0);
+}
+
+void FinestraSimpatici::SvuotaListe() {
+    ListView1.Clear();
+    ListView2.Clear();
+}
+
+void FinestraSimpatici::lblTabella_Click(int k) {
+    auto& s = scelti_[static_cast<std::size_t>(k + 1)];
+    if (!s && Selezionati().size() < 10)
+        s = true;
+    else
+        s = false;
+    Dipingi(k + 1);
+    AggiornaNumeriSelezionati();
+    SvuotaListe();
+    lblEstrazioniConsiderate.SetCaption("");
+}
+
+void FinestraSimpatici::cmdCancella_Click() {
+    scelti_.fill(false);
+    for (int n = 1; n <= 90; ++n) Dipingi(n);
+    lblSelezionati.SetCaption("0");
+    SvuotaListe();
+    lblEstrazioniConsiderate.SetCaption("");
+    lblMessaggio.SetCaption("");
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+    AggiornaNumeriSelezionati();
+}
+
+void FinestraSimpatici::chkRuota_Click(int i) {
+    common::ctx().FormCorrente = this;
+    common::CambiaModificaCancellaRuota(*this, i);
+    if (Spuntato(chkRuota[0])) {
+        Check1.SetEnabled(false);
+        return;
+    }
+    int spuntate = 0;
+    for (int w = 1; w <= 11; ++w) spuntate += Spuntato(chkRuota[w]) ? 1 : 0;
+    if (spuntate == 1) {
+        Check1.SetEnabled(true);
+        return;
+    }
+    Check1.SetValue(ui::vbUnchecked);
+    Check1.SetEnabled(false);
+    txtNumeroEstrazione.SetBackColor(ui::vbButtonFace);
+    txtNumeroEstrazione.SetEnabled(false);
+    txtNumeroEstrazione.SetText("");
+    cmdOk.SetEnabled(false);
+    lblDataEstrazione.SetCaption("");
+}
+
+std::int32_t FinestraSimpatici::UltimaEstrazione() const {
+    return gioco_ == GiocoSimpatici::SuperEnalotto ? common::ctx().NumeroEstrazioniSuper : common::ctx().NumeroEstrazioni;
+}
+
+std::int32_t FinestraSimpatici::PrimaEstrazioneCaricabile() const {
+    return gioco_ == GiocoSimpatici::SuperEnalotto ? common::EstrazioneInizio1947 : 1;
+}
+
+void FinestraSimpatici::LeggiNumeriEstrazione(std::int32_t n, std::vector<int>& numeri, std::string& data) const {
+    const auto& c = common::ctx();
+    numeri.clear();
+    if (gioco_ == GiocoSimpatici::SuperEnalotto) {
+        const auto tutte = c.SuperEnalotto.Tutti();
+        if (n < 1 || static_cast<std::size_t>(n) > tutte.size()) return;
+        const auto& r = tutte[static_cast<std::size_t>(n - 1)];
+        data = DataRecord(r.Data);
+        for (int k = 0; k < 6; ++k) numeri.push_back(r.Numeri[k]);
+        return;
+    }
+    const auto tutte = c.Estrazioni.Tutti();
+    if (n < 1 || static_cast<std::size_t>(n) > tutte.size()) return;
+    const auto& r = tutte[static_cast<std::size_t>(n - 1)];
+    data = DataRecord(r.Data);
+    int w = 0;
+    for (int k = 1; k <= 11 && w == 0; ++k)
+        if (Spuntato(chkRuota[k])) w = k;
+    if (w == 0) return;
+    for (int k = 0; k < 5; ++k) numeri.push_back(r.Ruote[w - 1][k]);
+}
+
+void FinestraSimpatici::Check1_Click() {
+    if (Spuntato(Check1)) {
+        txtNumeroEstrazione.SetBackColor(ui::vbWhite);
+        txtNumeroEstrazione.SetEnabled(true);
+        txtNumeroEstrazione.SetText(std::to_string(UltimaEstrazione()));
+        cmdOk.SetEnabled(true);
+        std::vector<int> numeri;
+        std::string data;
+        LeggiNumeriEstrazione(UltimaEstrazione(), numeri, data);
+        lblDataEstrazione.SetCaption("del " + data);
+        return;
+    }
+    txtNumeroEstrazione.SetBackColor(ui::vbButtonFace);
+    txtNumeroEstrazione.SetEnabled(false);
+    txtNumeroEstrazione.SetText("");
+    cmdOk.SetEnabled(false);
+    lblDataEstrazione.SetCaption("");
+}
+
+void FinestraSimpatici::txtNumeroEstrazione_Change() {
+    const std::int32_t n = Intero(txtNumeroEstrazione.Text());
+    if (n > UltimaEstrazione() || n < PrimaEstrazioneCaricabile()) {
+        lblDataEstrazione.SetCaption("");
+        return;
+    }
+    std::vector<int> numeri;
+    std::string data;
+    LeggiNumeriEstrazione(n, numeri, data);
+    lblDataEstrazione.SetCaption("del " + data);
+    cmdCancella_Click();
+}
+
+void FinestraSimpatici::cmdOk_Click() {
+    if (!cmdOk.Enabled()) return;
+    const std::int32_t n = Intero(txtNumeroEstrazione.Text());
+    // An index below the first draw is refused as one past the last: there is no draw to load.
+    if (n > UltimaEstrazione() || n < PrimaEstrazioneCaricabile()) {
+        ui::MsgBox("Ultima estrazione memorizzata n. " + std::to_string(UltimaEstrazione()), ui::vbExclamation,
+                   ui::app().Title);
+        return;
+    }
+    cmdCancella_Click();
+    std::vector<int> numeri;
+    std::string data;
+    LeggiNumeriEstrazione(n, numeri, data);
+    const bool completa = std::find(numeri.begin(), numeri.end(), 0) == numeri.end();
+    if (gioco_ == GiocoSimpatici::Lotto || completa)
+        for (int x : numeri)
+            if (x >= 1 && x <= 90 && lblTabella[x - 1].Visible()) {
+                scelti_[static_cast<std::size_t>(x)] = true;
+                Dipingi(x);
+            }
+    AggiornaNumeriSelezionati();
+}
+
+void FinestraSimpatici::cboSorte_Click() {
+    const std::string sorte = cboSorte.Text();
+    const bool estratti = cboSorte.ListIndex() <= 0;
+    if (!estratti) {
+        if (!optEstrazioniSuccessive.Value()) optEstrazioniSuccessive.SetValue(true);
+        optStessaEstrazione.SetEnabled(false);
+    } else {
+        optStessaEstrazione.SetEnabled(true);
+    }
+    if (!sorte.empty()) ListView1.ColumnHeaders()[0].Text = sorte;
+    SvuotaListe();
+}
+
+void FinestraSimpatici::cmdCalcola_Click() {
+    common::CMouse clessidra;
+    clessidra.SetPointer(11);
+    if (gioco_ == GiocoSimpatici::Lotto)
+        CalcolaLotto();
+    else
+        CalcolaGemelli();
+}
+
+
+void FinestraSimpatici::CalcolaLotto() {
+    auto& c = common::ctx();
+    const std::vector<int> spie = Selezionati();
+    if (spie.empty()) return Avviso("E' necessario selezionare almeno un numero !");
+    std::int32_t n = 0;
+    common::Periodo periodo;
+    if (!LeggiIntervalloSpie(optEstrazioniSuccessive, txtNumeroEstrazioni, DTPickerDa, DTPickerA, lblMessaggio,
+                             lblEstrazioniConsiderate, false, n, periodo))
+        return;
+    ParametriSimpatici p;
+    if (!PosizioniSpie(chkPosDet, chkPosizione, "ricercati",
+                       "E' necessario selezionare almeno una posizione estrattiva dei n. ricercati!", p.PostiCercati,
+                       TestoPosDetRicercati) ||
+        !PosizioniSpie(chkPosDetSpiati, chkPosizioneS, "spiati",
+                       "E' necessario selezionare almeno una posizione estrattiva dei n. spiati!", p.PostiSpiati,
+                       TestoPosDetSpiati))
+        return;
+    p.Ruote = RuoteSpie(chkRuota, TestoRuote);
+    p.Tipo = static_cast<Sorte>(std::clamp(cboSorte.ListIndex(), 0, 2) + 1);
+    if (std::popcount(p.PostiSpiati) < static_cast<int>(p.Tipo))
+        return Avverti("Selezionare almeno " + std::to_string(static_cast<int>(p.Tipo)) + " posizioni estrattive dei n. spiati!");
+    SvuotaListe();
+    ListView1.SetSorted(false);
+    ProgressBar1.SetMax(periodo.Fine - n - periodo.Inizio);
+    p.Minimo = cboQuanti.Text().empty() ? 0 : cboQuanti.Text()[0] - '0';
+    if (p.Minimo <= 0) return;
+    if (p.Minimo > std::popcount(p.PostiCercati))
+        return Avverti("Selezionare almeno " + std::to_string(p.Minimo) + " posizioni estrattive dei n. ricercati!");
+
+    p.Spie = spie;
+    p.Successive = n;
+    p.Inizio = periodo.Inizio;
+    p.Fine = periodo.Fine;
+    p.Consecutive = Spuntato(chk2Consecutive);
+    p.SoloUltima = Spuntato(chkSola);
+    p.Filtro = common::FiltroCorrente();
+    const TabellaSpie t = TabellaLotto(c.Estrazioni.Tutti(), p.Inizio, p.Fine, p.Filtro, Spuntato(chkOrdinate));
+    auto& piattaforma = ui::app().platform();
+    const RisultatoSimpatici r = CercaSimpatici(t, p, [&] { return piattaforma.EscPressed(); });
+    if (!r.Interrotta) {
+        MostraRisultatoSpie(ListView1, ListView2, r, p.Tipo, p.PostiSpiati, true, " ");
+        if (ListView1.Count() > 0) ScriviSimpatici(static_cast<int>(p.Tipo));
+    }
+    ProgressBar1.SetValue(ProgressBar1.Max());
+    lblEstrazioniConsiderate.SetCaption(std::to_string(r.Considerate));
+    cmdStampa.SetEnabled(true);
+    cmdPrintToFile.SetEnabled(true);
+}
+
+void FinestraSimpatici::ScriviSimpatici(int tipo) {
+    common::ElencoNumeriDat elenco;
+    if (Spuntato(chkRuota[0])) {
+        elenco.Ruote = "Tutte";
+    } else {
+        for (int w = 1; w <= 11; ++w)
+            if (Spuntato(chkRuota[w])) elenco.Ruote += common::ctx().SigleRuote[static_cast<std::size_t>(w)] + " ";
+    }
+    elenco.Date = {vb::FormatData(DTPickerDa.Value()), vb::FormatData(DTPickerA.Value())};
+    for (int i = 1; i <= ListView1.Count(); ++i) {
+        if (tipo == 1) {
+            if (i > 30) break;
+            elenco.Numeri.push_back(static_cast<int>(vb::Val(ListView1.CellText(i, 0))));
+            continue;
+        }
+        for (int numero : NumeriDiTesto(ListView1.CellText(i, 0))) {
+            if (elenco.Numeri.size() >= 101) break;
+            elenco.Numeri.push_back(numero);
+        }
+    }
+    // The lists are already filled: a file that can't be written is only told, and the old one stays.
+    if (!common::ScriviElencoNumeri(common::FileSimpatici, elenco))
+        ui::MsgBox("Impossibile scrivere il file " + common::PercorsoFile(common::FileSimpatici).string(), ui::vbCritical,
+                   "Errore");
+}
+
+void FinestraSimpatici::CalcolaGemelli() {
+    auto& c = common::ctx();
+    const bool super = gioco_ == GiocoSimpatici::SuperEnalotto;
+    const std::vector<int> spie = Selezionati();
+    if (spie.empty()) return Avviso("E' necessario selezionare almeno un numero !");
+    std::int32_t n = 0;
+    common::Periodo periodo;
+    if (!LeggiIntervalloSpie(optEstrazioniSuccessive, txtNumeroEstrazioni, DTPickerDa, DTPickerA, lblMessaggio,
+                             lblEstrazioniConsiderate, super, n, periodo))
+        return;
+    c.IndiceInizioRicerca = periodo.Inizio;
+    c.IndiceFineRicerca = periodo.Fine - n;
+    ParametriSimpatici p;
+    p.Tipo = static_cast<Sorte>(std::clamp(cboSorte.ListIndex(), 0, 2) + 1);
+    SvuotaListe();
+    ListView1.SetSorted(false);
+    ProgressBar1.SetMax(periodo.Fine - n - periodo.Inizio);
+    p.Minimo = static_cast<int>(vb::Val(cboQuanti.Text()));
+    p.Spie = spie;
+    p.Successive = n;
+    p.Inizio = periodo.Inizio;
+    p.Fine = periodo.Fine;
+    p.Filtro = common::FiltroCorrente();
+    const TabellaSpie t = super ? TabellaSuperEnalotto(c.SuperEnalotto.Tutti(), p.Inizio, p.Fine, p.Filtro)
+                                : Tabella10eLotto(c.Estrazioni.Tutti(), p.Inizio, p.Fine, p.Filtro);
+    const RisultatoSimpatici r = CercaSimpatici(t, p);
+    MostraRisultatoSpie(ListView1, ListView2, r, p.Tipo, 0, false, "");
+    ProgressBar1.SetValue(ProgressBar1.Max());
+    lblEstrazioniConsiderate.SetCaption(std::to_string(r.Considerate));
+    cmdStampa.SetEnabled(true);
+    cmdPrintToFile.SetEnabled(true);
+}
+
+// --- Printouts and report ------------------------------------------------------------
+
+
+std::string FinestraSimpatici::TestoNumeri() const {
+    std::string t;
+    for (int n : Selezionati()) t += (t.empty() ? "" : " -") + lblTabella[n - 1].Caption();
+    return t;
+}
+
+std::string FinestraSimpatici::TestoIntervallo(bool maiuscola) const {
+    if (maiuscola)
+        return optStessaEstrazione.Value() ? "Nella stessa estrazione"
+                                           : "Nelle " + txtNumeroEstrazioni.Text() + " estrazioni successive";
+    if (optEstrazioniSuccessive.Value() && Intero(txtNumeroEstrazioni.Text()) != 0)
+        return " nelle " + txtNumeroEstrazioni.Text() + " estrazioni successive";
+    return " nella stessa estrazione";
+}
+
+std::string FinestraSimpatici::TestoPosizioni() const {
+    return TestoPosDetSpiati.empty() ? TestoPosDetRicercati : TestoPosDetRicercati + " - " + TestoPosDetSpiati;
+}
+
+void FinestraSimpatici::StampaLista(bool spiati) {
+    const ui::ListView& lista = spiati ? ListView1 : ListView2;
+    if (lista.Count() == 0) {
+        ui::MsgBox("Non c'è nulla da stampare!", ui::vbOKOnly, ui::app().Title);
+        return;
+    }
+    const bool lotto = gioco_ == GiocoSimpatici::Lotto, super = gioco_ == GiocoSimpatici::SuperEnalotto;
+    const std::string d1 = vb::FormatData(DTPickerDa.Value()), d2 = vb::FormatData(DTPickerA.Value());
+    const std::string periodo = " Dal " + d1 + " al " + d2;
+    const std::string titolo = gioco_ == GiocoSimpatici::DieciELotto ? "Quintara - Numeri Simpatici/Spia 10eLotto"
+                                                                      : "Quintara - Numeri Simpatici/Spia Superenalotto";
+    const bool estratti = lotto && cboSorte.ListIndex() == 0;
+    StampaElencoSpie s;
+    if (spiati) {
+        if (lotto) {
+            s.Testata = {"Quintara by Verdane - Numeri Simpatici/Spia ", " Numeri : " + TestoNumeri() + " -" + periodo,
+                         "Sulle ruote : " + TestoRuote + TestoIntervallo(false)};
+            if (!TestoPosizioni().empty()) s.Testata.push_back(TestoPosizioni());
+        } else if (super) {
+            s.Testata = {titolo, " Numeri : " + TestoNumeri() + " -" + periodo, TestoIntervallo(true)};
+        } else {
+            s.Testata = {titolo, " Numeri : " + TestoNumeri(), periodo + TestoIntervallo(false)};
+        }
+        s.Larghezza = lotto ? 100 : 80;
+        s.Didascalia = "Lista numeri spiati";
+        s.ColonnaDidascalia = 29;
+        s.TitoloPosizioni = estratti;
+        s.Voci = VociDaLista(lista, estratti);
+        s.Righe = estratti ? Disposizione::Posizioni : Disposizione::Unita8;
+        s.LarghezzaRighe = lotto ? 100 : 80;
+    } else {
+        s.Testata = {lotto ? "Quintara by Verdane - Numeri Simpatici/Spia - " : titolo, " Numeri : " + TestoNumeri(),
+                     periodo + TestoIntervallo(false)};
+        s.Larghezza = 80;
+        s.Didascalia = "Sortite dei numeri cercati";
+        s.ColonnaDidascalia = 26;
+        s.Voci = VociDaLista(lista, false);
+        s.Righe = lotto ? Disposizione::Divisa15 : Disposizione::Divisa21;
+        s.LarghezzaRighe = lotto ? 100 : 80;
+    }
+    s.Restrizioni = stats::RigheDiTesto(common::DescrizioneRestrizioni(false));
+    if (!lotto) s.DopoRestrizioni = common::DescrizionePosizioniDeterminate(*this);
+    StampaPagineSpie(PagineElencoSpie(s), lotto ? 10 : 12);
+    frameSceltaStampa.SetVisible(false);
+}
+
+void FinestraSimpatici::cmdPrintToFile_Click() {
+    const bool lotto = gioco_ == GiocoSimpatici::Lotto, super = gioco_ == GiocoSimpatici::SuperEnalotto;
+    const std::string nome = lotto ? "Numeri_simpatici_" + TestoRuote
+                             : super ? "Numeri_simpatici_superenalotto.txt"
+                                     : "Numeri_simpatici_10eLotto.txt";
+    const std::string file = common::ChiediFileRapporto(nome);
+    if (file.empty()) return;
+    const std::string periodo = " Dal " + vb::FormatData(DTPickerDa.Value()) + " al " + vb::FormatData(DTPickerA.Value());
+    RapportoElenchiSpie r;
+    if (lotto) {
+        r.Testata = {"Quintara - Numeri simpatici/Spia", " Numeri : " + TestoNumeri(), periodo + TestoIntervallo(false)};
+        if (!TestoPosizioni().empty()) r.Testata.push_back(TestoPosizioni());
+    } else if (super) {
+        r.Testata = {"Quintara - Numeri simpatici Superenalotto", " Numeri : " + TestoNumeri() + " -" + periodo, TestoIntervallo(true)};
+    } else {
+        r.Testata = {"Quintara - Numeri simpatici 10eLotto", " Numeri : " + TestoNumeri(), periodo + TestoIntervallo(false)};
+    }
+    r.Restrizioni = stats::RigheDiTesto(common::DescrizioneRestrizioni(false));
+    r.RigaPosizioniVuota = !lotto;
+    const bool estratti = lotto && cboSorte.ListIndex() == 0;
+    r.Spiati = VociDaLista(ListView1, estratti);
+    r.RigheSpiati = estratti ? Disposizione::Posizioni : lotto ? Disposizione::Divisa15 : super ? Disposizione::Unita8 : Disposizione::Unita21;
+    r.LarghezzaSpiati = lotto ? 100 : super ? 80 : 85;
+    r.TitoloPosizioni = estratti;
+    r.Ricercati = VociDaLista(ListView2, false);
+    common::ScriviRapporto(file, RigheRapportoSpie(r));
+}
+
+} // namespace forecast::spie

@@ -1,0 +1,45 @@
+#pragma once
+// What the spy windows do alike with their result lists: filling the spied list from the ranked
+// rows, reading a list back for the reports, and printing the pages of a list.
+#include "forecast/spies/StampaSpie.h"
+#include "forecast/spies/UsciteSpia.h"
+#include "common/BarraAvanzamento.h"
+#include "common/Periodo.h"
+#include "forecast/spies/NumeriSimpatici.h"
+#include "ui/ControlArray.h"
+#include "ui/Controls.h"
+#include "ui/ListView.h"
+
+#include <vector>
+
+namespace forecast::spie {
+
+// Rows in bold: the text (a number right-aligned in 10, "    a-b", "  a-b-c"), the count in 4
+// and, with colonnePosizioni, the five position counts in 3 ("-" for a position not spied).
+void RiempiSpiati(ui::ListView& lista, const std::vector<RigaSpiata>& righe, Sorte tipo, std::uint32_t posti,
+                  bool colonnePosizioni);
+// The list's rows as the reports read them; posizioni reads the five position cells too.
+std::vector<VoceSpia> VociDaLista(const ui::ListView& lista, bool posizioni);
+// The numbers of an ambo or terno text (" 5-12").
+std::vector<int> NumeriDiTesto(const std::string& testo);
+// The interval and period a spy search starts from: N from the options (0 for the same draw),
+// the period of the pickers (moved to the dates of its draws), the note on the last N draws.
+// False after the message that says why no search can run; a refused date changes nothing.
+bool LeggiIntervalloSpie(const ui::OptionButton& successive, const ui::TextBox& quante, ui::DatePicker& da,
+                         ui::DatePicker& a, ui::Label& messaggio, ui::Label& considerate, bool superEnalotto,
+                         std::int32_t& n, common::Periodo& periodo);
+// The wheels of the boxes 1 to 11, box 0 standing for Bari to Venezia, and their text for the
+// reports (" BA NA", " Tutte").
+std::array<bool, 12> RuoteSpie(const ui::ControlArray<ui::CheckBox>& chkRuota, std::string& testo);
+// The positions of a determined-position box and its five boxes, all five when it is unticked,
+// and their text for the reports ("Pos. determinata <nome> : 1 3"). False after avviso when
+// the box is ticked with no position.
+bool PosizioniSpie(const ui::CheckBox& determinata, const ui::ControlArray<ui::CheckBox>& caselle, const std::string& nome,
+                   const std::string& avviso, std::uint32_t& posti, std::string& testo);
+// Both lists filled from a search; each count of the searched list after prefisso.
+void MostraRisultatoSpie(ui::ListView& spiati, ui::ListView& ricercati, const RisultatoSimpatici& r, Sorte tipo,
+                         std::uint32_t posti, bool colonnePosizioni, const std::string& prefisso);
+// Prints the pages copy after copy in Courier New of that size; an empty line closes each copy.
+void StampaPagineSpie(const std::vector<PaginaSpie>& pagine, int dimensione);
+
+} // namespace forecast::spie

@@ -1,0 +1,48 @@
+#include "forecast/spies/NumeriSimpatici.h"
+
+namespace forecast::spie {
+
+RisultatoSimpatici CercaSpie(const TabellaSpie& spie, const TabellaSpie& numeri, const ParametriSimpatici& p,
+                             bool escludiSpie, bool vuotaNonConta, const std::function<bool()>& fermo) {
+    RisultatoSimpatici r;
+    const IndicePresenze indice(spie, p.Spie);
+    CriteriSpie cs;
+    cs.Spie = p.Spie;
+    cs.Minimo = p.Minimo;
+    cs.Posti = p.PostiCercati;
+    cs.Ruote = p.Ruote;
+    cs.Consecutive = p.Consecutive;
+    cs.Inizio = p.Inizio;
+    cs.Fine = p.Fine - std::max(p.Successive, 0);
+    const EsitoUscite esito = TrovaUscite(spie, indice, cs, fermo);
+    r.Considerate = esito.Considerate;
+    if (esito.Interrotta) {
+        r.Interrotta = true;
+        return r;
+    }
+    CriteriSpiati cn;
+    cn.Tipo = p.Tipo;
+    cn.Successive = p.Successive;
+    cn.Posti = p.PostiSpiati;
+    cn.Fine = p.Fine;
+    cn.DopoConsecutiva = p.Consecutive;
+    cn.SoloUltima = p.SoloUltima;
+    cn.VuotaNonConta = vuotaNonConta;
+    if (escludiSpie)
+        for (int s : p.Spie)
+            if (s >= 1 && s <= 90) cn.Escluse[static_cast<std::size_t>(s)] = true;
+    ConteggiSpiati conteggi(p.Tipo);
+    std::vector<std::string> testi;
+    testi.reserve(esito.Uscite.size());
+    for (const UscitaSpia& u : esito.Uscite) testi.push_back(TestoCombinazione(u.Valori));
+    ContaSpiatiTutte(numeri, esito.Uscite, cn, p.Filtro, conteggi);
+    r.Spiati = ElencaSpiati(conteggi, p.Tipo, p.Filtro);
+    r.Ricercati = RaggruppaCombinazioni(std::move(testi));
+    return r;
+}
+
+RisultatoSimpatici CercaSimpatici(const TabellaSpie& t, const ParametriSimpatici& p, const std::function<bool()>& fermo) {
+    return CercaSpie(t, t, p, true, false, fermo);
+}
+
+} // namespace forecast::spie

@@ -1,0 +1,13 @@
+#include "forecast/spies/SommeSpia.h"
+
+namespace forecast::spie {
+
+RisultatoSimpatici CercaSommeSpia(std::span<const common::RecordEstrazione> archivio, const ParametriSomme& p) {
+    const TabellaSpie numeri = TabellaLotto(archivio, p.Inizio, p.Fine, p.Filtro);
+    ParametriSimpatici s = p;
+    s.PostiCercati = ~std::uint32_t{0};
+    s.SoloUltima = false;
+    return CercaSpie(TabellaSomme(numeri, p.Fuori90 ? 90 : 179), numeri, s, false, true);
+}
+
+} // namespace forecast::spie

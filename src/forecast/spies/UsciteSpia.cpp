@@ -1,0 +1,479 @@
+#include "forecast/spies/UsciteSpia.h"
+
+#include "common/Deriva10eLotto.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace forecast::spie {
+
+namespace {
+
+TabellaSpie Vuota(int ruote, int posizioni, std::int32_t inizio, std::int32_t fine) {
+    TabellaSpie t;
+    t.Ruote = ruote;
+    t.Posizioni = posizioni;
+    t.Inizio = inizio;
+    t.Fine = std::max(fine, inizio - 1);
+    const auto quante = static_cast<std::size_t>(t.Fine - t.Inizio + 1);
+    t.Valori.assign(quante * static_cast<std::size_t>(ruote * posizioni), 0);
+    t.Valida.assign(quante, 0);
+    return t;
+}
+
+std::uint8_t Numero(int n) { return n >= 1 && n <= 90 ? static_cast<std::uint8_t>(n) : 0; }
+
+std::uint8_t* Scrivibile(TabellaSpie& t, std::int32_t d, int r) { return const_cast<std::uint8_t*>(t.Ruota(d, r)); }
+
+// The nonzero numbers of the spied positions that the filter allows, ascending; false when a
+// spied position holds no number.
+bool NumeriSpiati(const std::uint8_t* v, int posizioni, std::uint32_t posti, const common::Filtro& filtro,
+                  std::array<int, 32>& numeri, int& quanti) {
+    quanti = 0;
+    bool completa = true;
+    for (int p = 1; p <= posizioni; ++p) {
+        if (!(posti & Posto(p))) continue;
+        const int x = v[p - 1];
+        if (x == 0) {
+            completa = false;
+            continue;
+        }
+        if (filtro.NumeroConsentito(x)) numeri[static_cast<std::size_t>(quanti++)] = x;
+    }
+    std::sort(numeri.begin(), numeri.begin() + quanti);
+    return completa;
+}
+
+void Combina(const std::array<int, 32>& n, int quanti, Sorte tipo, ConteggiSpiati& c, std::int32_t peso = 1) {
+    if (tipo == Sorte::Ambi) {
+        for (int i = 0; i < quanti; ++i)
+            for (int j = i + 1; j < quanti; ++j)
+                c.Ambi[static_cast<std::size_t>(n[static_cast<std::size_t>(i)] * 91 + n[static_cast<std::size_t>(j)])] += peso;
+        return;
+    }
+    for (int i = 0; i < quanti; ++i)
+        for (int j = i + 1; j < quanti; ++j) {
+            const std::size_t base = static_cast<std::size_t>((n[static_cast<std::size_t>(i)] * 91 + n[static_cast<std::size_t>(j)]) * 91);
+            for (int k = j + 1; k < quanti; ++k) c.Terni[base + static_cast<std::size_t>(n[static_cast<std::size_t>(k)])] += peso;
+        }
+}
+
+// What one following draw adds, peso times: the estratti up to a missing number, or the ambi or
+// terni of a draw with every spied number.
+void AggiungiSeguente(const std::uint8_t* v, int posizioni, std::uint32_t posti, Sorte tipo, const common::Filtro& filtro,
+                      std::int32_t peso, ConteggiSpiati& c) {
+    if (tipo == Sorte::Estratti) {
+        const bool perPosizione = posizioni <= 5;
+        for (int p = 1; p <= posizioni; ++p) {
+            if (!(posti & Posto(p))) continue;
+            const int x = v[p - 1];
+            if (x == 0) return;
+            if (!filtro.NumeroConsentito(x)) continue;
+            c.Estratti[static_cast<std::size_t>(x * 6)] += peso;
+            if (perPosizione) c.Estratti[static_cast<std::size_t>(x * 6 + p)] += peso;
+        }
+        return;
+    }
+    std::array<int, 32> n{};
+    int quanti = 0;
+    if (NumeriSpiati(v, posizioni, posti, filtro, n, quanti)) Combina(n, quanti, tipo, c, peso);
+}
+
+} // namespace
+
+TabellaSpie TabellaLotto(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio, std::int32_t fine,
+                         const common::Filtro& filtro, bool ordinate) {
+    inizio = std::max(inizio, 1);
+    fine = std::min(fine, static_cast<std::int32_t>(archivio.size()));
+    TabellaSpie t = Vuota(11, 5, inizio, fine);
+    for (std::int32_t d = t.Inizio; d <= t.Fine; ++d) {
+        const auto& e = archivio[static_cast<std::size_t>(d - 1)];
+        t.Valida[static_cast<std::size_t>(d - t.Inizio)] =
+            filtro.ValidaEstrazione(std::string_view(e.Data, 8), e.GiornoSettimana) ? 1 : 0;
+        for (int r = 1; r <= 11; ++r) {
+            std::uint8_t* v = Scrivibile(t, d, r);
+            for (int p = 0; p < 5; ++p) v[p] = Numero(e.Ruote[r - 1][p]);
+            if (ordinate) std::sort(v, v + 5);
+        }
+    }
+    return t;
+}
+
+namespace {
+
+// One draw of a twin game: readable when every number is there.
+template <std::size_t N>
+void Gemello(TabellaSpie& t, std::int32_t d, const std::array<std::int32_t, N>& numeri, const char* data, char giorno,
+             const common::Filtro& filtro) {
+    std::uint8_t* v = Scrivibile(t, d, 1);
+    bool completa = true;
+    for (std::size_t p = 0; p < N; ++p) completa = (v[p] = Numero(numeri[p])) != 0 && completa;
+    t.Valida[static_cast<std::size_t>(d - t.Inizio)] =
+        completa && filtro.ValidaEstrazione(std::string_view(data, 8), giorno) ? 1 : 0;
+}
+
+} // namespace
+
+TabellaSpie Tabella10eLotto(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio,
+                            std::int32_t fine, const common::Filtro& filtro) {
+    inizio = std::max(inizio, 1);
+    fine = std::min(fine, static_cast<std::int32_t>(archivio.size()));
+    TabellaSpie t = Vuota(1, 20, inizio, fine);
+    for (std::int32_t d = t.Inizio; d <= t.Fine; ++d) {
+        const auto& e = archivio[static_cast<std::size_t>(d - 1)];
+        std::array<std::int32_t, 21> venti{};
+        if (common::Deriva10eLotto(e, venti) < 0) continue;
+        std::array<std::int32_t, 20> numeri{};
+        std::copy(venti.begin() + 1, venti.end(), numeri.begin());
+        Gemello(t, d, numeri, e.Data, e.GiornoSettimana, filtro);
+    }
+    return t;
+}
+
+TabellaSpie TabellaSuperEnalotto(std::span<const common::RecordSuperEnalotto> archivio, std::int32_t inizio,
+                                 std::int32_t fine, const common::Filtro& filtro) {
+    inizio = std::max(inizio, 1);
+    fine = std::min(fine, static_cast<std::int32_t>(archivio.size()));
+    TabellaSpie t = Vuota(1, 6, inizio, fine);
+    for (std::int32_t d = t.Inizio; d <= t.Fine; ++d) {
+        const auto& e = archivio[static_cast<std::size_t>(d - 1)];
+        std::array<std::int32_t, 6> numeri{};
+        std::copy(e.Numeri, e.Numeri + 6, numeri.begin());
+        Gemello(t, d, numeri, e.Data, e.GiornoSettimana, filtro);
+    }
+    return t;
+}
+
+TabellaSpie TabellaSomme(const TabellaSpie& numeri, int massimo) {
+    TabellaSpie t = Vuota(numeri.Ruote, 10, numeri.Inizio, numeri.Fine);
+    t.Valida = numeri.Valida;
+    for (std::int32_t d = t.Inizio; d <= t.Fine; ++d)
+        for (int r = 1; r <= t.Ruote; ++r) {
+            const std::uint8_t* n = numeri.Ruota(d, r);
+            if (std::find(n, n + 5, 0) != n + 5) continue;
+            std::uint8_t* s = Scrivibile(t, d, r);
+            int k = 0;
+            for (int a = 0; a < 5; ++a)
+                for (int b = a + 1; b < 5; ++b) {
+                    int somma = n[a] + n[b];
+                    if (somma > massimo) somma -= massimo;
+                    s[k++] = static_cast<std::uint8_t>(somma);
+                }
+        }
+    return t;
+}
+
+IndicePresenze::IndicePresenze(const TabellaSpie& t, std::span<const int> soloValori) : tabella_(&t) {
+    const std::size_t celle = static_cast<std::size_t>(t.Ruote + 1) * ValoriPossibili;
+    std::array<bool, ValoriPossibili> voluto{};
+    voluto.fill(soloValori.empty());
+    for (int v : soloValori)
+        if (v >= 1 && v < ValoriPossibili) voluto[static_cast<std::size_t>(v)] = true;
+    voluto[0] = false;
+    std::vector<std::uint32_t> quante(celle, 0);
+    for (std::int32_t d = t.Inizio; d <= t.Fine; ++d)
+        for (int r = 1; r <= t.Ruote; ++r) {
+            const std::uint8_t* v = t.Ruota(d, r);
+            for (int p = 0; p < t.Posizioni; ++p)
+                if (voluto[v[p]]) ++quante[static_cast<std::size_t>(r) * ValoriPossibili + v[p]];
+        }
+    inizio_.assign(celle, 0);
+    for (std::size_t i = 1; i < celle; ++i) inizio_[i] = inizio_[i - 1] + quante[i - 1];
+    voci_.resize(celle == 0 ? 0 : inizio_[celle - 1] + quante[celle - 1]);
+    fine_ = inizio_;
+    for (std::int32_t d = t.Inizio; d <= t.Fine; ++d)
+        for (int r = 1; r <= t.Ruote; ++r) {
+            const std::uint8_t* v = t.Ruota(d, r);
+            for (int p = 0; p < t.Posizioni; ++p) {
+                if (!voluto[v[p]]) continue;
+                const std::size_t cella = static_cast<std::size_t>(r) * ValoriPossibili + v[p];
+                // A value twice in a wheel (a sum of two pairs) is one entry with two positions.
+                std::uint32_t& fine = fine_[cella];
+                if (fine > inizio_[cella] && voci_[fine - 1].Estrazione == d)
+                    voci_[fine - 1].Posti |= Posto(p + 1);
+                else
+                    voci_[fine++] = {d, Posto(p + 1)};
+            }
+        }
+}
+
+std::span<const Presenza> IndicePresenze::Di(int ruota, int valore) const {
+    if (ruota < 1 || ruota > tabella_->Ruote || valore < 1 || valore >= ValoriPossibili) return {};
+    const std::size_t cella = static_cast<std::size_t>(ruota) * ValoriPossibili + static_cast<std::size_t>(valore);
+    return {voci_.data() + inizio_[cella], fine_[cella] - inizio_[cella]};
+}
+
+std::int32_t IndicePresenze::Prossima(int ruota, int valore, std::uint32_t posti, std::int32_t dopo,
+                                      std::int32_t fino) const {
+    const auto voci = Di(ruota, valore);
+    auto it = std::upper_bound(voci.begin(), voci.end(), dopo,
+                               [](std::int32_t d, const Presenza& p) { return d < p.Estrazione; });
+    for (; it != voci.end() && it->Estrazione <= fino; ++it)
+        if ((it->Posti & posti) && tabella_->Ammessa(it->Estrazione)) return it->Estrazione;
+    return 0;
+}
+
+EsitoUscite TrovaUscite(const TabellaSpie& t, const IndicePresenze& indice, const CriteriSpie& c,
+                        const std::function<bool()>& fermo) {
+    EsitoUscite esito;
+    const std::int32_t inizio = std::max(c.Inizio, t.Inizio), fine = std::min(c.Fine, t.Fine);
+    if (fine < inizio) return esito;
+    const std::uint32_t posti = c.Posti & TuttiIPosti(t.Posizioni);
+    int primo = 0;
+    for (int p = 1; p <= t.Posizioni && primo == 0; ++p)
+        if (posti & Posto(p)) primo = p;
+    if (primo == 0) return esito;
+
+    // The admitted draws in order: the draws considered, and the point where a stop lands.
+    for (std::int32_t d = inizio; d <= fine; ++d) {
+        if (!t.Ammessa(d)) continue;
+        if (fermo && fermo()) {
+            esito.Interrotta = true;
+            return esito;
+        }
+        for (int r = 1; r <= t.Ruote; ++r)
+            if (c.Ruote[static_cast<std::size_t>(r)] && t.Ruota(d, r)[primo - 1] != 0) {
+                ++esito.Considerate;
+                break;
+            }
+    }
+
+    // How many spies each draw of each wheel holds at the searched positions, from the index.
+    const auto quante = static_cast<std::size_t>(fine - inizio + 1);
+    const auto ruote = static_cast<std::size_t>(t.Ruote);
+    std::vector<std::uint8_t> spieInEstrazione(quante * ruote, 0);
+    std::array<int, ValoriPossibili> indiceSpia{};
+    indiceSpia.fill(-1);
+    for (std::size_t i = 0; i < c.Spie.size() && i < 32; ++i)
+        if (c.Spie[i] >= 1 && c.Spie[i] < ValoriPossibili) indiceSpia[static_cast<std::size_t>(c.Spie[i])] = static_cast<int>(i);
+    for (int r = 1; r <= t.Ruote; ++r) {
+        if (!c.Ruote[static_cast<std::size_t>(r)]) continue;
+        for (int s : c.Spie) {
+            if (s < 1 || s >= ValoriPossibili || indiceSpia[static_cast<std::size_t>(s)] < 0) continue;
+            for (const Presenza& p : indice.Di(r, s))
+                if (p.Estrazione >= inizio && p.Estrazione <= fine && (p.Posti & posti))
+                    ++spieInEstrazione[static_cast<std::size_t>(p.Estrazione - inizio) * ruote + static_cast<std::size_t>(r - 1)];
+        }
+    }
+    const int minimo = std::max(c.Minimo, 1);
+    std::array<int, 32> trovati{};
+    for (std::int32_t d = inizio; d <= fine; ++d) {
+        if (!t.Ammessa(d)) continue;
+        for (int r = 1; r <= t.Ruote; ++r) {
+            if (spieInEstrazione[static_cast<std::size_t>(d - inizio) * ruote + static_cast<std::size_t>(r - 1)] < minimo) continue;
+            const std::uint8_t* v = t.Ruota(d, r);
+            // A searched position without a number leaves the wheel out of this draw.
+            bool vuota = false;
+            int quantiTrovati = 0;
+            std::uint32_t segnate = 0;
+            for (int p = 1; p <= t.Posizioni && !vuota; ++p) {
+                if (!(posti & Posto(p))) continue;
+                if (v[p - 1] == 0) {
+                    vuota = true;
+                } else if (const int s = indiceSpia[v[p - 1]]; s >= 0) {
+                    trovati[static_cast<std::size_t>(quantiTrovati++)] = v[p - 1];
+                    segnate |= std::uint32_t{1} << s;
+                }
+            }
+            if (vuota) continue;
+            UscitaSpia u{d, r, {}};
+            if (c.Consecutive) {
+                if (d + 1 >= fine || d + 1 > t.Fine) continue;
+                const std::uint8_t* dopo = t.Ruota(d + 1, r);
+                std::uint32_t riviste = 0;
+                int ritrovate = 0;
+                for (int p = 1; p <= t.Posizioni; ++p) {
+                    if (!(posti & Posto(p)) || dopo[p - 1] == 0) continue;
+                    for (int i = 0; i < quantiTrovati; ++i)
+                        if (trovati[static_cast<std::size_t>(i)] == dopo[p - 1]) {
+                            riviste |= std::uint32_t{1} << i;
+                            ++ritrovate;
+                        }
+                }
+                if (ritrovate < minimo) continue;
+                for (int i = 0; i < quantiTrovati; ++i)
+                    if (riviste & (std::uint32_t{1} << i)) u.Valori.push_back(trovati[static_cast<std::size_t>(i)]);
+            } else {
+                for (std::size_t i = 0; i < c.Spie.size() && i < 32; ++i)
+                    if (segnate & (std::uint32_t{1} << i)) u.Valori.push_back(c.Spie[i]);
+            }
+            esito.Uscite.push_back(std::move(u));
+        }
+    }
+    return esito;
+}
+
+ConteggiSpiati::ConteggiSpiati(Sorte tipo)
+    : Estratti(91 * 6, 0), Ambi(tipo == Sorte::Ambi ? 91 * 91 : 0, 0), Terni(tipo == Sorte::Terni ? 91 * 91 * 91 : 0, 0) {}
+
+void ContaSpiati(const TabellaSpie& t, const UscitaSpia& u, const CriteriSpiati& c, const common::Filtro& filtro,
+                 ConteggiSpiati& conteggi) {
+    const std::uint32_t posti = c.Posti & TuttiIPosti(t.Posizioni);
+    const bool perPosizione = t.Posizioni <= 5;
+    const auto estratto = [&](int x, int p) {
+        ++conteggi.Estratti[static_cast<std::size_t>(x * 6)];
+        if (perPosizione) ++conteggi.Estratti[static_cast<std::size_t>(x * 6 + p)];
+    };
+    if (c.Successive <= 0) {
+        if (!t.Contiene(u.Estrazione)) return;
+        const std::uint8_t* v = t.Ruota(u.Estrazione, u.Ruota);
+        if (c.Tipo == Sorte::Estratti) {
+            for (int p = 1; p <= t.Posizioni; ++p) {
+                const int x = v[p - 1];
+                if ((posti & Posto(p)) && x != 0 && !c.Escluse[static_cast<std::size_t>(x)] && filtro.NumeroConsentito(x))
+                    estratto(x, p);
+            }
+            return;
+        }
+        common::Filtro senzaSpie = filtro;
+        for (int x = 1; x <= 90; ++x)
+            if (c.Escluse[static_cast<std::size_t>(x)]) senzaSpie.Numeri[static_cast<std::size_t>(x)] = false;
+        std::array<int, 32> n{};
+        int quanti = 0;
+        if (NumeriSpiati(v, t.Posizioni, posti, senzaSpie, n, quanti)) Combina(n, quanti, c.Tipo, conteggi);
+        return;
+    }
+    std::int32_t contate = 0;
+    const std::int32_t fine = std::min(c.Fine, t.Fine);
+    for (std::int32_t e = u.Estrazione + (c.DopoConsecutiva ? 2 : 1); e <= fine && contate < c.Successive; ++e) {
+        if (!t.Ammessa(e)) continue;
+        const std::uint8_t* v = t.Ruota(e, u.Ruota);
+        const bool usata = !c.SoloUltima || contate + 1 == c.Successive;
+        if (c.Tipo == Sorte::Estratti) {
+            bool completa = true;
+            for (int p = 1; p <= t.Posizioni && completa; ++p) {
+                if (!(posti & Posto(p))) continue;
+                const int x = v[p - 1];
+                if (x == 0) {
+                    completa = false;
+                } else if (usata && filtro.NumeroConsentito(x)) {
+                    estratto(x, p);
+                }
+            }
+            if (completa || !c.VuotaNonConta) ++contate;
+            continue;
+        }
+        std::array<int, 32> n{};
+        int quanti = 0;
+        const bool completa = NumeriSpiati(v, t.Posizioni, posti, filtro, n, quanti);
+        if (!completa && c.VuotaNonConta) continue;
+        ++contate;
+        if (completa && usata) Combina(n, quanti, c.Tipo, conteggi);
+    }
+}
+
+void ContaSpiatiTutte(const TabellaSpie& t, std::span<const UscitaSpia> uscite, const CriteriSpiati& c,
+                      const common::Filtro& filtro, ConteggiSpiati& conteggi) {
+    if (c.Successive <= 0) {
+        for (const UscitaSpia& u : uscite) ContaSpiati(t, u, c, filtro, conteggi);
+        return;
+    }
+    const std::uint32_t posti = c.Posti & TuttiIPosti(t.Posizioni);
+    const std::int32_t fine = std::min(c.Fine, t.Fine);
+    if (fine < t.Inizio) return;
+    const auto indice = [&](std::int32_t d) { return static_cast<std::size_t>(d - t.Inizio); };
+    const auto completa = [&](const std::uint8_t* v) {
+        for (int p = 1; p <= t.Posizioni; ++p)
+            if ((posti & Posto(p)) && v[p - 1] == 0) return false;
+        return true;
+    };
+    std::vector<std::int32_t> contano, pesi(indice(fine) + 2);
+    std::array<bool, 33> conUscite{};
+    for (const UscitaSpia& u : uscite)
+        if (u.Ruota >= 1 && u.Ruota <= 32) conUscite[static_cast<std::size_t>(u.Ruota)] = true;
+    for (int r = 1; r <= t.Ruote && r <= 32; ++r) {
+        if (!conUscite[static_cast<std::size_t>(r)]) continue;
+        // The draws that count toward N on this wheel.
+        contano.clear();
+        for (std::int32_t e = t.Inizio; e <= fine; ++e)
+            if (t.Ammessa(e) && (!c.VuotaNonConta || completa(t.Ruota(e, r)))) contano.push_back(e);
+        std::fill(pesi.begin(), pesi.end(), 0);
+        for (const UscitaSpia& u : uscite) {
+            if (u.Ruota != r) continue;
+            const std::int32_t inizio = u.Estrazione + (c.DopoConsecutiva ? 2 : 1);
+            if (inizio > fine) continue;
+            const auto k = static_cast<std::size_t>(std::lower_bound(contano.begin(), contano.end(), inizio) - contano.begin());
+            const std::size_t ennesima = k + static_cast<std::size_t>(c.Successive) - 1;
+            if (c.SoloUltima) {
+                if (ennesima < contano.size()) ++pesi[indice(contano[ennesima])];
+                if (ennesima < contano.size()) --pesi[indice(contano[ennesima]) + 1];
+                continue;
+            }
+            // Every draw read on the way to the N-th that counts, or to the end.
+            const std::int32_t ultima = ennesima < contano.size() ? contano[ennesima] : fine;
+            ++pesi[indice(inizio)];
+            --pesi[indice(ultima) + 1];
+        }
+        std::int32_t peso = 0;
+        for (std::int32_t e = t.Inizio; e <= fine; ++e) {
+            peso += pesi[indice(e)];
+            if (peso > 0 && t.Ammessa(e)) AggiungiSeguente(t.Ruota(e, r), t.Posizioni, posti, c.Tipo, filtro, peso, conteggi);
+        }
+    }
+}
+
+std::vector<RigaSpiata> ElencaSpiati(const ConteggiSpiati& conteggi, Sorte tipo, const common::Filtro& filtro) {
+    std::vector<RigaSpiata> righe;
+    const auto ok = [&](int x) { return filtro.NumeroConsentito(x); };
+    if (tipo == Sorte::Estratti) {
+        for (int x = 1; x <= 90; ++x) {
+            const std::int32_t v = conteggi.Estratti[static_cast<std::size_t>(x * 6)];
+            if (v <= 0 || !ok(x)) continue;
+            RigaSpiata r{{x, 0, 0}, 1, v, {}};
+            for (int p = 1; p <= 5; ++p) r.PerPosizione[static_cast<std::size_t>(p)] = conteggi.Estratti[static_cast<std::size_t>(x * 6 + p)];
+            righe.push_back(r);
+        }
+    } else if (tipo == Sorte::Ambi) {
+        for (int a = 1; a <= 89; ++a)
+            for (int b = a + 1; b <= 90; ++b) {
+                const std::int32_t v = conteggi.Ambi[static_cast<std::size_t>(a * 91 + b)];
+                if (v > 0 && ok(a) && ok(b)) righe.push_back({{a, b, 0}, 2, v, {}});
+            }
+    } else {
+        for (int a = 1; a <= 88; ++a) {
+            if (!ok(a)) continue;
+            for (int b = a + 1; b <= 89; ++b) {
+                if (!ok(b)) continue;
+                const std::size_t base = static_cast<std::size_t>((a * 91 + b) * 91);
+                for (int c = b + 1; c <= 90; ++c) {
+                    const std::int32_t v = conteggi.Terni[base + static_cast<std::size_t>(c)];
+                    if (v > 0 && ok(c)) righe.push_back({{a, b, c}, 3, v, {}});
+                }
+            }
+        }
+    }
+    // Highest count first, keeping the numbers' order within a count: a counting sort, as the
+    // terni of a long period run to many thousands of rows.
+    std::int32_t massimo = 0;
+    for (const RigaSpiata& r : righe) massimo = std::max(massimo, r.Sortite);
+    std::vector<std::size_t> posto(static_cast<std::size_t>(massimo) + 2, 0);
+    for (const RigaSpiata& r : righe) ++posto[static_cast<std::size_t>(massimo - r.Sortite) + 1];
+    for (std::size_t i = 1; i < posto.size(); ++i) posto[i] += posto[i - 1];
+    std::vector<RigaSpiata> ordinate(righe.size());
+    for (const RigaSpiata& r : righe) ordinate[posto[static_cast<std::size_t>(massimo - r.Sortite)]++] = r;
+    return ordinate;
+}
+
+std::string TestoCombinazione(const std::vector<int>& valori) {
+    std::string testo;
+    for (int v : valori) {
+        if (!testo.empty()) testo += '-';
+        if (v >= 0 && v < 10) testo += ' ';
+        testo += std::to_string(v);
+    }
+    return testo;
+}
+
+std::vector<RigaCombinazione> RaggruppaCombinazioni(std::vector<std::string> testi) {
+    std::unordered_map<std::string, std::int32_t> quante;
+    for (std::string& t : testi) ++quante[std::move(t)];
+    std::vector<RigaCombinazione> righe;
+    righe.reserve(quante.size());
+    for (auto& [testo, n] : quante) righe.push_back({testo, n});
+    std::sort(righe.begin(), righe.end(), [](const RigaCombinazione& a, const RigaCombinazione& b) {
+        return a.Sortite != b.Sortite ? a.Sortite > b.Sortite : a.Testo > b.Testo;
+    });
+    return righe;
+}
+
+} // namespace forecast::spie

@@ -1,0 +1,206 @@
+// The spy-number windows driven as the user drives them: the board, the search and its lists,
+// the hand-over file, Esc, the refusals, the printouts and the text report.
+#include "RigheStampate.h"
+#include "SpieProva.h"
+#include "ambata/FinestreProva.h"
+
+#include "common/Context.h"
+#include "common/FileAtomico.h"
+#include "forecast/spies/FinestraSimpatici.h"
+#include "vb/vb.h"
+
+namespace {
+
+using forecast::spie::frmNumeriSimpatici;
+
+class SimpaticiFinestra : public prova::Cartella {
+protected:
+    void Apri() {
+        Lotto(spieprova::Sei());
+        finestreprova::RegistraFinestre();
+        Esegui("open frmNumeriSimpatici\n"
+               "set frmNumeriSimpatici.chkRuota(0) 0\nset frmNumeriSimpatici.chkRuota(11) 0\n"
+               "set frmNumeriSimpatici.chkRuota(1) 1\n"
+               "set frmNumeriSimpatici.DTPickerDa 05/01/2021\nset frmNumeriSimpatici.DTPickerA 16/01/2021\n"
+               "click frmNumeriSimpatici.lblTabella(4)\nclick frmNumeriSimpatici.lblTabella(11)\n");
+    }
+    frmNumeriSimpatici& f() { return ui::form<frmNumeriSimpatici>(); }
+    std::string Simpatici() {
+        std::string byte;
+        common::LeggiFileIntero(dir.path() / "Datiutente" / "Simpatici.dat", byte);
+        return byte;
+    }
+};
+
+TEST_F(SimpaticiFinestra, BoardSearchListsAndHandOverFile) {
+    Apri();
+    EXPECT_EQ(f().lblSelezionati.Caption(), "2");
+    EXPECT_EQ(f().cboQuanti.ListCount(), 2);
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+    EXPECT_EQ(f().lblTabella[4].BackColor(), ui::RGB(255, 255, 0));
+
+    // Five following draws over six: only d1 is a spy draw; the spies count like any number.
+    Esegui("click frmNumeriSimpatici.cmdCalcola\n");
+    EXPECT_EQ(f().lblMessaggio.Caption(), "(Le ultime 5 estrazioni vengono considerate solo come successive)");
+    EXPECT_EQ(f().lblEstrazioniConsiderate.Caption(), "1");
+    auto righe = f().ListView1.Dump();
+    ASSERT_EQ(righe.size(), 22u);
+    EXPECT_EQ(righe[0], "Estratti\tSortite\t1' p.\t2' p.\t3' p.\t4' p.\t5' p.");
+    EXPECT_EQ(righe[1], "         7\t   3\t  0\t  3\t  0\t  0\t  0");
+    EXPECT_EQ(righe[2], "         1\t   2\t  2\t  0\t  0\t  0\t  0");
+    EXPECT_EQ(f().ListView2.Dump(), (std::vector<std::string>{"Formazione\tSortite", " 5-12\t 1"}));
+    EXPECT_EQ(Simpatici(), "BA \r\n05/01/2021\r\n16/01/2021\r\n7\r\n1\r\n5\r\n2\r\n3\r\n4\r\n8\r\n9\r\n10\r\n11\r\n12\r\n20\r\n"
+                           "21\r\n22\r\n24\r\n31\r\n60\r\n61\r\n62\r\n63\r\n64\r\n");
+
+    // The same draw: every draw is a spy draw, the spies are never counted, position columns by
+    // spied position only.
+    Esegui("set frmNumeriSimpatici.optStessaEstrazione 1\nset frmNumeriSimpatici.chkPosDetSpiati 1\n"
+           "set frmNumeriSimpatici.chkPosizioneS(2) 1\nclick frmNumeriSimpatici.cmdCalcola\n");
+    EXPECT_EQ(f().lblMessaggio.Caption(), "");
+    EXPECT_EQ(f().lblEstrazioniConsiderate.Caption(), "6");
+    righe = f().ListView1.Dump();
+    ASSERT_EQ(righe.size(), 3u) << "12 at position 2 of d1 is a spy";
+    EXPECT_EQ(righe[1], "         7\t   2\t-\t  2\t-\t-\t-");
+    EXPECT_EQ(f().ListView2.Dump(), (std::vector<std::string>{"Formazione\tSortite", " 5\t 2", "12\t 1", " 5-12\t 1"}));
+    EXPECT_EQ(Simpatici().substr(0, 33), "BA \r\n05/01/2021\r\n16/01/2021\r\n7\r\n2");
+
+    // A board click clears both lists; an eleventh number is refused.
+    Esegui("click frmNumeriSimpatici.lblTabella(20)\n");
+    EXPECT_EQ(f().ListView1.Count(), 0);
+    for (int k = 30; k < 38; ++k) Esegui("click frmNumeriSimpatici.lblTabella(" + std::to_string(k) + ")\n");
+    EXPECT_EQ(f().lblSelezionati.Caption(), "10");
+    EXPECT_EQ(f().cboQuanti.ListCount(), 5);
+    Esegui("click frmNumeriSimpatici.lblTabella(50)\n");
+    EXPECT_EQ(f().lblSelezionati.Caption(), "10");
+    EXPECT_EQ(f().lblTabella[50].BackColor(), ui::RGB(192, 255, 255));
+}
+
+TEST_F(SimpaticiFinestra, AmbiTerniAndTheHandOverFileOfTheirNumbers) {
+    Apri();
+    Esegui("set frmNumeriSimpatici.cboSorte Ambi\n");
+    EXPECT_TRUE(f().optEstrazioniSuccessive.Value());
+    EXPECT_FALSE(f().optStessaEstrazione.Enabled());
+    EXPECT_EQ(f().ListView1.ColumnHeaders()[0].Text, "Ambi");
+    Esegui("set frmNumeriSimpatici.txtNumeroEstrazioni 1\nclick frmNumeriSimpatici.cmdCalcola\n");
+    // Spy draws d1 to d5 with 5 or 12: d1, d2, d3, d4; one following draw each.
+    EXPECT_EQ(f().ListView1.Count(), 40);
+    EXPECT_EQ(f().ListView1.Dump()[1], "     1- 2\t   1\t-\t-\t-\t-\t-");
+    const std::string file = Simpatici();
+    EXPECT_EQ(file.substr(0, 35), "BA \r\n05/01/2021\r\n16/01/2021\r\n1\r\n2\r\n");
+    int righe = 0;
+    for (char c : file) righe += c == '\n' ? 1 : 0;
+    EXPECT_EQ(righe, 3 + 80) << "each ambo's two numbers, fewer than 101";
+
+    Esegui("set frmNumeriSimpatici.chkPosDetSpiati 1\nset frmNumeriSimpatici.chkPosizioneS(1) 1\n"
+           "click frmNumeriSimpatici.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Selezionare almeno 2 posizioni estrattive dei n. spiati!");
+}
+
+TEST_F(SimpaticiFinestra, RefusalsLeaveTheWindowAsItWas) {
+    Apri();
+    Esegui("click frmNumeriSimpatici.cmdCalcola\n");
+    const auto prima = f().ListView1.Dump();
+    ASSERT_GT(prima.size(), 1u);
+    const struct {
+        const char* righe;
+        const char* messaggio;
+    } casi[] = {
+        {"set frmNumeriSimpatici.txtNumeroEstrazioni 0\n", "E' necessario selezionare il numero di estrazioni successive !"},
+        {"set frmNumeriSimpatici.txtNumeroEstrazioni 6\n", "Data finale minore della data iniziale !"},
+        {"set frmNumeriSimpatici.chkPosDet 1\n", "E' necessario selezionare almeno una posizione estrattiva dei n. ricercati!"},
+        {"set frmNumeriSimpatici.chkPosDetSpiati 1\n", "E' necessario selezionare almeno una posizione estrattiva dei n. spiati!"},
+    };
+    for (const auto& c : casi) {
+        Esegui(std::string(c.righe) + "click frmNumeriSimpatici.cmdCalcola\n");
+        EXPECT_EQ(Messaggi().back(), c.messaggio);
+        EXPECT_EQ(f().ListView1.Dump(), prima) << c.messaggio;
+        Esegui("set frmNumeriSimpatici.txtNumeroEstrazioni 5\nset frmNumeriSimpatici.chkPosDet 0\n"
+               "set frmNumeriSimpatici.chkPosDetSpiati 0\n");
+    }
+    // k above the searched positions.
+    Esegui("set frmNumeriSimpatici.cboQuanti #1\nset frmNumeriSimpatici.chkPosDet 1\nset frmNumeriSimpatici.chkPosizione(1) 1\n"
+           "click frmNumeriSimpatici.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Selezionare almeno 2 posizioni estrattive dei n. ricercati!");
+
+    // Typing N above 18 leaves 18.
+    Esegui("set frmNumeriSimpatici.txtNumeroEstrazioni 25\n");
+    EXPECT_EQ(f().txtNumeroEstrazioni.Text(), "18");
+}
+
+TEST_F(SimpaticiFinestra, AHandOverFileThatCannotBeWrittenIsToldAndTheListsStay) {
+    Apri();
+    Esegui("click frmNumeriSimpatici.cmdCalcola\n");
+    const std::string prima = Simpatici();
+    ASSERT_FALSE(prima.empty());
+    // The file's folder turned into a directory of the same name: no file can be put in its place.
+    const auto file = dir.path() / "Datiutente" / "Simpatici.dat";
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "x");
+    Esegui("click frmNumeriSimpatici.cmdCalcola\n");
+    ASSERT_FALSE(Messaggi().empty());
+    EXPECT_EQ(Messaggi().back().rfind("Impossibile scrivere il file ", 0), 0u) << Messaggi().back();
+    EXPECT_EQ(f().ListView1.Count(), 21);
+    EXPECT_TRUE(f().cmdStampa.Enabled());
+}
+
+TEST_F(SimpaticiFinestra, EscStopsWithEmptyListsAndNoFile) {
+    Apri();
+    Esegui("esc\nclick frmNumeriSimpatici.cmdCalcola\n");
+    EXPECT_EQ(f().ListView1.Count(), 0);
+    EXPECT_EQ(f().ListView2.Count(), 0);
+    EXPECT_TRUE(f().cmdStampa.Enabled());
+    EXPECT_EQ(f().lblEstrazioniConsiderate.Caption(), "0");
+    EXPECT_EQ(Simpatici(), "");
+}
+
+TEST_F(SimpaticiFinestra, DrawLoaderFillsTheBoardFromOneWheel) {
+    Apri();
+    Esegui("set frmNumeriSimpatici.Check1 1\n");
+    EXPECT_EQ(f().txtNumeroEstrazione.Text(), "6");
+    EXPECT_EQ(f().lblDataEstrazione.Caption(), "del 16/01/2021");
+    EXPECT_EQ(f().lblSelezionati.Caption(), "0") << "a valid index clears the board";
+    Esegui("set frmNumeriSimpatici.txtNumeroEstrazione 4\nclick frmNumeriSimpatici.cmdOk\n");
+    EXPECT_EQ(f().Selezionati(), (std::vector<int>{5, 7, 11, 21, 31}));
+    for (const char* indice : {"9", "0"}) {
+        Esegui(std::string("set frmNumeriSimpatici.txtNumeroEstrazione ") + indice + "\nclick frmNumeriSimpatici.cmdOk\n");
+        EXPECT_EQ(Messaggi().back(), "Ultima estrazione memorizzata n. 6") << indice;
+        EXPECT_EQ(f().Selezionati().size(), 5u);
+    }
+    Esegui("set frmNumeriSimpatici.chkRuota(2) 1\n");
+    EXPECT_FALSE(f().Check1.Enabled());
+    EXPECT_EQ(f().Check1.Value(), 0);
+}
+
+TEST_F(SimpaticiFinestra, PrintoutsAndTextReport) {
+    Apri();
+    Esegui("esc\nclick frmNumeriSimpatici.cmdCalcola\nclick frmNumeriSimpatici.cmdStampa\n"
+           "click frmNumeriSimpatici.cmdStampaListaSpiati\n");
+    ASSERT_FALSE(Messaggi().empty());
+    EXPECT_EQ(Messaggi().back(), "Non c'è nulla da stampare!");
+    EXPECT_TRUE(f().frameSceltaStampa.Visible());
+    Esegui("click frmNumeriSimpatici.cmdCalcola\nanswer printer 2\nclick frmNumeriSimpatici.cmdStampaListaSpiati\n");
+    EXPECT_FALSE(f().frameSceltaStampa.Visible());
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto& pagine = platform.Documents()[0].Pages;
+    ASSERT_EQ(pagine.size(), 2u) << "one page a copy";
+    const auto righe = prova::RigheStampate(pagine[0]);
+    const std::string titolo = "Quintara by Verdane - Numeri Simpatici/Spia ";
+    EXPECT_EQ(righe.at(0), std::string(27, ' ') + titolo);
+    EXPECT_EQ(vb::Trim(righe.at(1)), "Numeri : 5 -12 - Dal 05/01/2021 al 16/01/2021");
+    EXPECT_EQ(vb::Trim(righe.at(2)), "Sulle ruote :  BA nelle 5 estrazioni successive");
+
+    const auto file = dir.path() / "report.txt";
+    Esegui("answer save " + file.string() + "\nclick frmNumeriSimpatici.cmdPrintToFile\n");
+    std::string byte;
+    ASSERT_TRUE(common::LeggiFileIntero(file, byte));
+    EXPECT_EQ(byte.substr(0, 12), std::string(10, ' ') + "\r\n");
+    EXPECT_NE(byte.find("\r\n" + std::string(29, ' ') + "Quintara - Numeri simpatici/Spia\r\n"), std::string::npos);
+    EXPECT_NE(byte.find("\r\n     7         3      0    3    0    0    0"), std::string::npos) << byte.substr(0, 1500);
+
+    Esegui("click frmNumeriSimpatici.cmdGioca\nclick frmNumeriSimpatici.cmdHelp\n");
+    EXPECT_TRUE(ui::app().FindLoaded("frmGiocate"));
+    ASSERT_EQ(platform.EventsOf("Help").size(), 1u);
+    EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "4140");
+}
+
+} // namespace
