@@ -1,5 +1,7 @@
 #include "forecast/methods/Ammortizzatori.h"
 
+#include "vb/vb.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -21,10 +23,8 @@ void Sinistra(char (&campo)[N], long long valore) {
 
 template <std::size_t N>
 void Destra(char (&campo)[N], long long valore) {
-    std::memset(campo, ' ', N);
-    const std::string t = std::to_string(valore);
-    const std::size_t n = std::min(N, t.size());
-    std::memcpy(campo + (N - n), t.data(), n);
+    const std::string t = vb::ADestra(valore, N);
+    std::memcpy(campo, t.data() + (t.size() - N), N);
 }
 
 using Testo2 = std::array<char, 2>;
@@ -210,16 +210,7 @@ void Completa(RecordAmmortizzatori& r, int w, std::int32_t o, const std::vector<
 } // namespace
 
 int ValoreCampo(const char* campo, std::size_t larghezza) {
-    int valore = 0;
-    bool cifre = false;
-    for (std::size_t i = 0; i < larghezza; ++i) {
-        const char c = campo[i];
-        if (c == ' ') continue;
-        if (c < '0' || c > '9') break;
-        cifre = true;
-        valore = valore * 10 + (c - '0');
-    }
-    return cifre ? valore : 0;
+    return static_cast<int>(vb::Val(std::string_view(campo, larghezza)));
 }
 
 ParametriAmmortizzatori ParametriInsieme(bool nazionale, std::int32_t fino) {

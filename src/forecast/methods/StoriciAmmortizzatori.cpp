@@ -1,15 +1,12 @@
 #include "forecast/methods/StoriciAmmortizzatori.h"
 
+#include "vb/vb.h"
+
 #include <algorithm>
 
 namespace forecast::ammortizzatori {
 
 namespace {
-
-std::string ADestra4(long long v) {
-    std::string t = std::to_string(v);
-    return t.size() >= 4 ? t : std::string(4 - t.size(), ' ') + t;
-}
 
 int ValoreTesto(const std::string& t) { return ValoreCampo(t.data(), t.size()); }
 
@@ -71,7 +68,7 @@ RisultatoStorici CercaStorici(std::span<const RecordAmmortizzatori> tabella,
     auto fineAttesa = [&](std::int32_t d, int piu) {
         corrente = 0;
         if (massimo < 1) return;
-        elenco.Aggiungi({DataDi(archivio, d), std::to_string(d), ADestra4(massimo + piu), " - ", " - "});
+        elenco.Aggiungi({DataDi(archivio, d), std::to_string(d), vb::ADestra(massimo + piu, 4), " - ", " - "});
         massimo = 0;
     };
     auto prosegui = [&] {
@@ -80,7 +77,7 @@ RisultatoStorici CercaStorici(std::span<const RecordAmmortizzatori> tabella,
     };
     auto rigaRpd = [&](const RecordAmmortizzatori& r, int rango) {
         const auto& riga = r.Posizioni[rango - 1];
-        return RigaStorico{std::string(r.Data, 10), Campo(r.NumeroEstrazione), ADestra4(Valore(riga.RPD)),
+        return RigaStorico{std::string(r.Data, 10), Campo(r.NumeroEstrazione), vb::ADestra(Valore(riga.RPD), 4),
                            Campo(riga.ScalaA), Campo(riga.ScalaB)};
     };
     for (std::int32_t d = std::max(1, p.Da); d <= std::min(p.A, l); ++d) {

@@ -1,17 +1,12 @@
 #include "forecast/methods/VistaAmmortizzatori.h"
 
+#include "vb/vb.h"
+
 #include <algorithm>
 
 namespace forecast::ammortizzatori {
 
 namespace {
-
-std::string Rifilato(const char* campo, std::size_t n) {
-    std::string t(campo, n);
-    t.erase(0, t.find_first_not_of(' '));
-    t.erase(t.find_last_not_of(' ') + 1);
-    return t;
-}
 
 // Draws after `da` to the first one holding every number on the wheel; 0 when none does.
 int PrimaUscita(std::span<const common::RecordEstrazione> archivio, std::int32_t da, int ruota,
@@ -63,12 +58,12 @@ Vista VistaTabella(std::span<const RecordAmmortizzatori> tabella, std::span<cons
             testo += numeri.empty() ? std::to_string(x) : " . " + std::to_string(x) + " ";
             numeri.push_back(x);
         }
-        rv.Testo = Rifilato(testo.data(), testo.size()) + "  ";
+        rv.Testo = vb::Trim(testo) + "  ";
         rv.Ruota = Valore(riga.NumeroRuota);
         rv.Rpd = Valore(riga.RPD);
         rv.Ritardo = Valore(riga.RitardoCronologico);
-        rv.ScalaA = Rifilato(riga.ScalaA, 2);
-        rv.ScalaB = Rifilato(riga.ScalaB, 2);
+        rv.ScalaA = vb::Trim(std::string_view(riga.ScalaA, 2));
+        rv.ScalaB = vb::Trim(std::string_view(riga.ScalaB, 2));
         rv.Distanza = PrimaUscita(archivio, richiesta, rv.Ruota, numeri);
         if (rv.Distanza > 0 && (minima == 0 || rv.Distanza < minima)) minima = rv.Distanza;
         v.Righe.push_back(std::move(rv));
