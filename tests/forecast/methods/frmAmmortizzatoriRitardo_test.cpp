@@ -138,19 +138,29 @@ TEST_F(AmmortizzatoriFinestra, HistoryReportsPrintoutsAndTheNazionaleSet) {
     EXPECT_EQ(f().EstrazioneRichiesta, static_cast<int>(vb::Val(tag)));
     EXPECT_EQ(f().txtDataCalcolata.Text(), DataDi(f().EstrazioneRichiesta));
 
-    // Two condition rows: five heading lines in the report.
+    const auto storici = dir / "storici.txt";
+    Esegui("answer save " + storici.string() + "\nclick frmAmmortizzatoriRitardo.cmdPrintToFileStorico\n");
+    const auto s = prova::RigheCrLf(ReadFile(storici));
+    ASSERT_EQ(s.size(), 3u + 1 + 3 + 1 + 10);
+    EXPECT_EQ(s[1], " Valori storici dal " + DataDi(3966) + " al " + DataDi(4020) + " - Esclusa ruota Nazionale");
+    EXPECT_EQ(s[2], " RPD max  della posizione 1");
+    EXPECT_EQ(s[5], "| Data       | R.P.D. | Scala A | Scala B |");
+    EXPECT_EQ(s[8].substr(3, 10), f().ListViewStorici.Item(1).Text());
+
+    // Two condition rows: their lines replace the rank in the headings.
     Esegui("click frmAmmortizzatoriRitardo.CmdPiu(0)\nclick frmAmmortizzatoriRitardo.CmdPiu(1)\n"
-           "set frmAmmortizzatoriRitardo.cboRpdAttesa \" Attesa max colpi\"\nclick frmAmmortizzatoriRitardo.cmdCalcolaStorici\n");
+           "set frmAmmortizzatoriRitardo.cboScala(1) \" Sc B\"\nset frmAmmortizzatoriRitardo.cboPosizione(1) \" 4\"\n"
+           "set frmAmmortizzatoriRitardo.cboRpdAttesa \" Attesa max colpi\"\n");
     EXPECT_FALSE(f().cboPosizioneRPD.Visible());
+    EXPECT_EQ(f().ListViewStorici.Count(), 0);
     EXPECT_EQ(f().ListViewStorici.ColumnHeaders()[1].Text, "Attesa");
-    if (f().ListViewStorici.Count() > 0) {
-        const auto storici = dir / "storici.txt";
-        Esegui("answer save " + storici.string() + "\nclick frmAmmortizzatoriRitardo.cmdPrintToFileStorico\n");
-        const auto s = prova::RigheCrLf(ReadFile(storici));
-        ASSERT_GT(s.size(), 5u);
-        EXPECT_EQ(s[3], " e  Sc A Indicatore 1 entro la posizione 1");
-        EXPECT_EQ(s[5], "*------------*--------*---------*---------*");
-    }
+    const auto testata = TestataStorici(f().StoriciMostrati(), false);
+    EXPECT_EQ(testata, (std::vector<std::string>{"Quintara by Verdane - Ammortizzatori del Ritardo ",
+                                                 " Valori storici dal " + DataDi(3966) + " al " + DataDi(4020) +
+                                                     " - Esclusa ruota Nazionale",
+                                                 " Attesa max colpi  Sc A Indicatore 1 entro la posizione 1",
+                                                 " e  Sc B Indicatore 1 entro la posizione 4"}));
+    Esegui("click frmAmmortizzatoriRitardo.cmdCalcolaStorici\n");
 
     // The Nazionale set has no file yet: the history dates say so and no file appears.
     Nuovi();
