@@ -24,6 +24,8 @@
 #include "forecast/scoring/frmKestrelSuperenalotto.h"
 // MetodoRiFre
 #include "forecast/methods/frmMetodoRiFre.h"
+// AmmortizzatoriRitardo
+#include "forecast/methods/frmAmmortizzatoriRitardo.h"
 // PrevisioneTerni, PrevisioneAmbi
 #include "forecast/methods/FinestraFormazioni.h"
 // Statistica3per1
@@ -92,6 +94,8 @@ void RegisterForecastWindows() {
     ui::RegisterForm<frmKestrelSuperenalotto>(ui::Instancing::Single);
     // MetodoRiFre
     ui::RegisterForm<frmMetodoRiFre>(ui::Instancing::Single);
+    // AmmortizzatoriRitardo
+    ui::RegisterForm<frmAmmortizzatoriRitardo>(ui::Instancing::Single);
     // PrevisioneTerni, PrevisioneAmbi
     ui::RegisterForm<frmPrevisioneTerni>(ui::Instancing::Single);
     ui::RegisterForm<frmPrevisioneAmbi>(ui::Instancing::Single);

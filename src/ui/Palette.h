@@ -23,6 +23,7 @@ constexpr Color BluMedio = RGB(0, 0, 192);
 constexpr Color BluScuro = RGB(0, 0, 128);
 constexpr Color Viola = RGB(128, 0, 128);
 constexpr Color GrigioScuro = RGB(64, 64, 64);
+constexpr Color Arancione = RGB(255, 128, 0);
 
 // The pale backgrounds of boxes, list rows and grid cells.
 constexpr Color GialloChiaro = RGB(255, 255, 192);

@@ -12,7 +12,7 @@ TEST(ForecastMethodsWindows, MenuEntriesFindTheirWindows) {
     ui::app().Reset();
     forecast::RegisterForecastWindows();
     const std::set<std::string> voci = {"Ritardo/Frequenza", "Formazioni in ritardo per terno",
-                                        "Formazioni in ritardo per ambo"};
+                                        "Formazioni in ritardo per ambo", "Ammortizzatori del ritardo"};
     std::set<std::string> trovate;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
         if (!voci.count(std::string(e.caption))) continue;
