@@ -3,6 +3,7 @@
 // The standard controls. Each keeps the state its windows read and write; setters
 // that the user could also change (a check box's Value, a text box's Text, a list's
 // ListIndex) raise the same event the user's action raises, at once.
+#include "ui/Constants.h"
 #include "ui/Control.h"
 
 #include <algorithm>
@@ -42,6 +43,9 @@ public:
 private:
     int value_ = 0;
 };
+
+// Whether the box is ticked; found by argument lookup, so every window calls it unqualified.
+inline bool Spuntata(const CheckBox& c) { return c.Value() == vbChecked; }
 
 class OptionButton : public Control {
 public:

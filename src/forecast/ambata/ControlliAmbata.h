@@ -9,7 +9,6 @@
 
 namespace forecast {
 
-inline bool Spuntata(const ui::CheckBox& c) { return c.Value() == ui::vbChecked; }
 
 // A typed text's leading number to the nearest whole number (halves to even), 0 without
 // one; beyond a thousand million it stays at the bound.

@@ -8,6 +8,5 @@ namespace forecast::pairingsearch {
 // The application key the settings routines take.
 inline constexpr const char* AppIni = "Quintara11";
 
-inline bool Spuntata(const ui::CheckBox& c) { return c.Value() == ui::vbChecked; }
 
 } // namespace forecast::pairingsearch

@@ -11,7 +11,6 @@
 
 namespace forecast::trevanzaui {
 
-inline bool Spuntata(const ui::CheckBox& c) { return c.Value() == ui::vbChecked; }
 inline void Spunta(ui::CheckBox& c, bool v) { c.SetValue(v ? ui::vbChecked : ui::vbUnchecked); }
 
 // A text as a whole number, rounded as the runtime rounds, kept within a 32-bit range.

@@ -28,7 +28,6 @@ using trevanzaui::ColoreTipoAmbo;
 using trevanzaui::DataDelRecord;
 using trevanzaui::Intero;
 using trevanzaui::Spunta;
-using trevanzaui::Spuntata;
 
 namespace {
 

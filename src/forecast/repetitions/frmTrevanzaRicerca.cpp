@@ -22,7 +22,6 @@ namespace forecast {
 namespace tz = trevanza;
 using trevanzaui::DataDelRecord;
 using trevanzaui::Intero;
-using trevanzaui::Spuntata;
 
 namespace {
 

@@ -22,7 +22,6 @@ namespace forecast::spie {
 
 namespace {
 
-bool Spuntata(const ui::CheckBox& c) { return c.Value() == ui::vbChecked; }
 std::int32_t ValoreSomma(const ui::TextBox& t) { return static_cast<std::int32_t>(std::nearbyint(vb::Val(t.Text()))); }
 void AvvisoSomme(const std::string& testo) { ui::MsgBox(testo, ui::vbExclamation, ui::app().Title); }
 

@@ -27,9 +27,6 @@ constexpr ui::Color TestoCella = ui::BluMedio, SfondoEvidenziato = ui::Rosso, Te
 using ui::Bianco;
 constexpr std::int32_t Dal1946 = 3950;
 
-bool Spuntata(const ui::CheckBox& c) { return c.Value() == ui::vbChecked; }
-
-
 } // namespace
 
 frmFrequenze::frmFrequenze() : ui::Form(FormName) {

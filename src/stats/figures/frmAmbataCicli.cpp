@@ -220,7 +220,7 @@ std::optional<std::string> frmAmbataCicli::PreparaPeriodo(ParametriCicli& p, std
             ui::Fuoco(txtEstrazioniPerCiclo);
             return std::nullopt;
         }
-        const DivisioneCicli d = DividiInCicli(n, p.EstrazioniCiclo, forecast::Spuntata(chkAdegua));
+        const DivisioneCicli d = DividiInCicli(n, p.EstrazioniCiclo, Spuntata(chkAdegua));
         if (d.Scartate > 0) {
             // Only complete cycles stay: the oldest draws go.
             n = d.Estrazioni;
@@ -235,7 +235,7 @@ std::optional<std::string> frmAmbataCicli::PreparaPeriodo(ParametriCicli& p, std
     p.Mesi = true;
     int scelti = 0;
     for (int m = 1; m <= 12; ++m)
-        if (forecast::Spuntata(chkMese[m])) {
+        if (Spuntata(chkMese[m])) {
             p.MesiScelti[static_cast<std::size_t>(m)] = true;
             ++scelti;
         }
@@ -243,7 +243,7 @@ std::optional<std::string> frmAmbataCicli::PreparaPeriodo(ParametriCicli& p, std
         ui::MsgBox("Selezionare almeno un mese da considerare !", ui::vbOKOnly);
         return std::nullopt;
     }
-    p.Raggruppa = forecast::Spuntata(chkRaggruppa);
+    p.Raggruppa = Spuntata(chkRaggruppa);
     return descrizione() + " con suddivisione in mesi ";
 }
 
