@@ -218,7 +218,8 @@ void FinestraRicercaLibera::Form_Unload() {
         common::ScriviIni(App, "Options", std::to_string(i) + "NumeroRL",
                           n > -90 && n < 90 ? v : ScostamentiPredefiniti[i - 1]);
     }
-    common::ScriviIni(App, "Options", "NumeroColpi", vb::FormatText(lblColpi.Caption(), "@@"));
+    // The three-wheel search only reads the colpi.
+    if (Ruote != 3) common::ScriviIni(App, "Options", "NumeroColpi", vb::FormatText(lblColpi.Caption(), "@@"));
     common::ScriviIni(App, "Options", "AbilitazioneRL", Spuntato(chkAbilitazione) ? "1" : "0");
     elenco_.reset();
 }

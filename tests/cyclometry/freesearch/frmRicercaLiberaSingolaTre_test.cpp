@@ -175,8 +175,11 @@ TEST_F(RicercaLiberaUnoTre, ThreeWheelStepPickSharedListAndReport) {
     Esegui("set frmReportRicercaLiberaTre.txtNumeroDaCercare(3) \"\"\nclick frmReportRicercaLiberaTre.cmdCalcola\n");
     EXPECT_EQ(Messaggi().back(), "Devono essere valorizzati almeno 3 numeri da ricercare!");
 
-    Esegui("answer msgbox yes\nclose frmReportRicercaLiberaTre\nclose frmRicercaLiberaDoppia\nclose "
-           "frmRicercaLiberaTre\n");
+    Esegui("close frmReportRicercaLiberaTre\nclose frmRicercaLiberaTre\n");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "NumeroColpi", "none"), "none")
+        << "the three-wheel search only reads the colpi";
+    // The two-wheel window, last to hold the shared list, asks to save it.
+    Esegui("answer msgbox yes\nclose frmRicercaLiberaDoppia\n");
     EXPECT_EQ(File("Formule1.ind"), "  5 17 80\r\n");
 }
 
