@@ -14,6 +14,10 @@ void RegisterCyclometryWindows() {
     ui::RegisterForm<frmRicercaLiberaQuattro>(ui::Instancing::Single);
     ui::RegisterForm<frmReportRicercaLibera>(ui::Instancing::Single);
     ui::RegisterForm<frmReportRicercaLiberaQuattro>(ui::Instancing::Single);
+    ui::RegisterForm<frmRicercaLiberaTre>(ui::Instancing::Single);
+    ui::RegisterForm<frmReportRicercaLiberaTre>(ui::Instancing::Single);
+    ui::RegisterForm<frmRicercaLiberaSingola>(ui::Instancing::Single);
+    ui::RegisterForm<frmReportRicercaLiberaSingola>(ui::Instancing::Single);
 }
 
 } // namespace cyclometry

@@ -11,7 +11,8 @@
 TEST(CyclometryWindows, MenuEntriesFindTheirWindows) {
     ui::app().Reset();
     cyclometry::RegisterCyclometryWindows();
-    const std::set<std::string> finestre = {"frmRicercaLiberaDoppia", "frmRicercaLiberaQuattro"};
+    const std::set<std::string> finestre = {"frmRicercaLiberaDoppia", "frmRicercaLiberaQuattro",
+                                            "frmRicercaLiberaSingola", "frmRicercaLiberaTre"};
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
         if (!finestre.count(std::string(e.window))) continue;
@@ -21,5 +22,7 @@ TEST(CyclometryWindows, MenuEntriesFindTheirWindows) {
     EXPECT_EQ(nelMenu, finestre);
     EXPECT_TRUE(ui::app().HasForm("frmReportRicercaLibera"));
     EXPECT_TRUE(ui::app().HasForm("frmReportRicercaLiberaQuattro"));
+    EXPECT_TRUE(ui::app().HasForm("frmReportRicercaLiberaSingola"));
+    EXPECT_TRUE(ui::app().HasForm("frmReportRicercaLiberaTre"));
     ui::app().Reset();
 }

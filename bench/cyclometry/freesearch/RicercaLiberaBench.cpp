@@ -1,7 +1,7 @@
-// The free searches over the whole demo archive: a step of the four-wheel window across every
-// draw (330 sets of wheels a draw, target under 50 ms), the verification of 1,000 stored
-// formulas on one draw (target under 20 ms) and the four-wheel period report with colpi 1 to
-// 36 (target under 500 ms).
+// The free searches over the whole demo archive: a step of the one- to four-wheel windows across
+// every draw (up to 330 sets of wheels a draw, target under 50 ms), the verification of 1,000 stored
+// formulas on one draw (target under 20 ms) and the period report with colpi 1 to 36 (target
+// under 500 ms on four wheels, 300 ms on one and three).
 #include "StatsDemo.h"
 
 #include "common/Context.h"
@@ -22,7 +22,7 @@ std::span<const common::RecordEstrazione> Archivio() {
 void PassoSuTuttoLArchivio(benchmark::State& state) {
     const auto archivio = Archivio();
     const auto ultima = static_cast<std::int32_t>(archivio.size());
-    // Four numbers no draw spreads over four wheels: the step visits every draw.
+    // Four numbers no draw holds as asked (91 is never drawn): the step visits every draw.
     const std::vector<int> numeri{1, 2, 3, 91};
     cyclometry::OpzioniInsiemi o;
     o.Ruote = static_cast<int>(state.range(0));
@@ -39,7 +39,7 @@ void PassoSuTuttoLArchivio(benchmark::State& state) {
     }
     state.counters["draws"] = static_cast<double>(ultima);
 }
-BENCHMARK(PassoSuTuttoLArchivio)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(PassoSuTuttoLArchivio)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void VerificaMilleFormule(benchmark::State& state) {
     const auto archivio = Archivio();
@@ -62,11 +62,13 @@ void VerificaMilleFormule(benchmark::State& state) {
 }
 BENCHMARK(VerificaMilleFormule)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
-void ReportQuattroRuote(benchmark::State& state) {
+void ReportPeriodoRuote(benchmark::State& state) {
     const auto archivio = Archivio();
     cyclometry::freesearch::ParametriReportLibero p;
-    p.Ruote = 4;
-    p.Numeri = {10, 20, 30, 40};
+    p.Ruote = static_cast<int>(state.range(0));
+    p.Numeri = p.Ruote == 1   ? std::vector<int>{45}
+               : p.Ruote == 3 ? std::vector<int>{10, 20, 30}
+                              : std::vector<int>{10, 20, 30, 40};
     p.Giocare = {10, 11, 9, 20, 90, 45};
     p.Scelte.fill(true);
     p.Periodo = {1, static_cast<std::int32_t>(archivio.size()), 1, 36};
@@ -79,6 +81,6 @@ void ReportQuattroRuote(benchmark::State& state) {
     state.counters["cases"] = casi;
     state.counters["draws"] = static_cast<double>(archivio.size());
 }
-BENCHMARK(ReportQuattroRuote)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReportPeriodoRuote)->Arg(1)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 } // namespace

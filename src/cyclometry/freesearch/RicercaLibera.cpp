@@ -1,5 +1,7 @@
 #include "cyclometry/freesearch/RicercaLibera.h"
 
+#include "cyclometry/freesearch/RuotaSingola.h"
+#include "cyclometry/freesearch/TerneRuote.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -14,8 +16,12 @@ std::vector<int> ListaNumeri(std::span<const int> caselle) {
 }
 
 RifiutoNumeri ControllaNumeri(std::span<const int> numeri, int ruote, bool richiediTutti) {
-    const int richiesti = ruote >= 4 ? 4 : 2;
+    const int richiesti = ruote >= 4 ? 4 : ruote == 3 ? 3 : ruote == 1 ? 1 : 2;
     if (richiediTutti && static_cast<int>(numeri.size()) < richiesti) return RifiutoNumeri::Pochi;
+    if (ruote == 1)
+        for (std::size_t a = 0; a < numeri.size(); ++a)
+            if (std::find(numeri.begin() + static_cast<std::ptrdiff_t>(a) + 1, numeri.end(), numeri[a]) != numeri.end())
+                return RifiutoNumeri::Uguali;
     for (std::size_t a = 0; a < numeri.size(); ++a)
         for (std::size_t b = a + 1; b < numeri.size(); ++b)
             for (std::size_t c = b + 1; c < numeri.size(); ++c)
@@ -26,10 +32,14 @@ RifiutoNumeri ControllaNumeri(std::span<const int> numeri, int ruote, bool richi
 std::string MessaggioNumeri(RifiutoNumeri rifiuto, int ruote, bool report) {
     switch (rifiuto) {
     case RifiutoNumeri::Pochi:
-        return std::string(ruote >= 4 ? "Devono essere valorizzati 4 numeri"
-                                      : "Devono essere valorizzati almeno 2 numeri") +
+        if (ruote == 1)
+            return std::string("Deve essere valorizzato almeno un numero") + (report ? " da ricercare!" : "!");
+        return std::string(ruote >= 4   ? "Devono essere valorizzati 4 numeri"
+                           : ruote == 3 ? "Devono essere valorizzati almeno 3 numeri"
+                                        : "Devono essere valorizzati almeno 2 numeri") +
                (report ? " da ricercare!" : "!");
     case RifiutoNumeri::TreUguali: return "Non sono permessi 3 numeri uguali!";
+    case RifiutoNumeri::Uguali: return "Non sono permessi numeri uguali!";
     case RifiutoNumeri::Nessuno: break;
     }
     return {};
@@ -37,6 +47,8 @@ std::string MessaggioNumeri(RifiutoNumeri rifiuto, int ruote, bool report) {
 
 std::vector<InsiemeRuote> CercaCombinazioni(const common::RecordEstrazione& estrazione, std::span<const int> numeri,
                                             const OpzioniInsiemi& opzioni) {
+    if (opzioni.Ruote == 1) return CercaRuoteSingole(estrazione, numeri, opzioni.Scelte);
+    if (opzioni.Ruote == 3) return CercaTerneRuote(estrazione, numeri, opzioni, FonteIsotopia::Assegnazione);
     std::vector<InsiemeRuote> trovate;
     TrovaInsiemiRuote(estrazione, numeri, opzioni, [&](const InsiemeRuote& i) {
         trovate.push_back(i);
@@ -49,6 +61,7 @@ bool FormulaPresente(const common::RecordEstrazione& estrazione, const FormulaRi
                      const OpzioniInsiemi& opzioni) {
     std::vector<int> numeri;
     if (!NumeriCelle(formula.NumeriDaCercare, numeri) || numeri.empty() || numeri.size() > 4) return false;
+    if (opzioni.Ruote == 1) return !CercaRuoteSingole(estrazione, numeri, opzioni.Scelte).empty();
     bool trovata = false;
     TrovaInsiemiRuote(estrazione, numeri, opzioni, [&](const InsiemeRuote&) {
         trovata = true;
@@ -58,7 +71,7 @@ bool FormulaPresente(const common::RecordEstrazione& estrazione, const FormulaRi
 }
 
 NuovaFormula FormulaDaCaselle(const std::array<int, 4>& cercare, const std::array<int, 6>& giocare,
-                              const std::string& gruppo) {
+                              const std::string& gruppo, int ruote) {
     NuovaFormula f;
     const auto rifiuta = [&f](const char* messaggio, bool avvertimento, bool daGiocare, int casella) {
         f.Messaggio = messaggio;
@@ -74,6 +87,12 @@ NuovaFormula FormulaDaCaselle(const std::array<int, 4>& cercare, const std::arra
         if (n > 0) numeri.push_back(n);
     }
     if (numeri.empty()) return rifiuta("Inserire almeno un numero da cercare!", false, false, 1);
+    if (ruote == 1)
+        for (int i = 1; i < 4; ++i) {
+            const int n = cercare[static_cast<std::size_t>(i)];
+            if (n > 0 && std::find(cercare.begin(), cercare.begin() + i, n) != cercare.begin() + i)
+                return rifiuta("Non sono permessi numeri uguali!", true, false, i + 1);
+        }
     int coppie = 0;
     for (std::size_t i = 0; i < numeri.size(); ++i)
         for (std::size_t j = i + 1; j < numeri.size(); ++j) coppie += numeri[i] == numeri[j] ? 1 : 0;
@@ -130,6 +149,11 @@ RisultatoReport ReportRicercaLibera(std::span<const common::RecordEstrazione> ar
     o.Ruote = p.Ruote;
     o.Scelte = p.Scelte;
     const auto casi = [&](const common::RecordEstrazione& e, std::vector<CasoReport>& trovati) {
+        if (p.Ruote == 1) {
+            for (const InsiemeRuote& i : CercaRuoteSingole(e, p.Numeri, p.Scelte))
+                trovati.push_back(CasoReport{i.Quante, i.Ruote});
+            return;
+        }
         TrovaInsiemiRuote(e, p.Numeri, o, [&](const InsiemeRuote& i) {
             CasoReport c;
             c.Quante = i.Quante;

@@ -1,5 +1,5 @@
 #pragma once
-// The free searches over two and four wheels: the numbers to search spread over the wheels
+// The free searches over one to four wheels: the numbers to search spread over the wheels
 // of one draw, the check of the numbers typed, the verification of the stored formulas,
 // the formula taken from the window's boxes, and the period report of a formula.
 #include "common/RecordEstrazione.h"
@@ -18,9 +18,10 @@ namespace cyclometry::freesearch {
 std::vector<int> ListaNumeri(std::span<const int> caselle);
 
 // A list of numbers refused before a search: too few for the wheels, or three equal.
-enum class RifiutoNumeri { Nessuno, Pochi, TreUguali };
+enum class RifiutoNumeri { Nessuno, Pochi, TreUguali, Uguali };
 // The search over one draw refuses too few numbers only when it steps to the next draw
-// with a combination (scorri false); the report always does.
+// with a combination (scorri false); the report always does. On one wheel two equal
+// numbers are refused already.
 RifiutoNumeri ControllaNumeri(std::span<const int> numeri, int ruote, bool richiediTutti);
 // "Devono essere valorizzati almeno 2 numeri!" and its kin; report adds " da ricercare".
 std::string MessaggioNumeri(RifiutoNumeri rifiuto, int ruote, bool report);
@@ -41,8 +42,9 @@ struct NuovaFormula {
     bool DaGiocare = false;    // the focus goes to a box of the numbers to play
     int Casella = 0;           // that box: txtDistanza 1..4 or txtAmbata 0..5
 };
+// On one wheel (ruote 1) two equal numbers to search are refused already.
 NuovaFormula FormulaDaCaselle(const std::array<int, 4>& cercare, const std::array<int, 6>& giocare,
-                              const std::string& gruppo);
+                              const std::string& gruppo, int ruote = 2);
 
 // The period report of a formula over the chosen wheels (1..11).
 struct ParametriReportLibero {

@@ -6,6 +6,7 @@
 #include "common/Periodo.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
+#include "common/VerificaStop.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "cyclometry/freesearch/RicercaLibera.h"
@@ -30,8 +31,10 @@ constexpr const char* AppReport = "Quintara11";
 
 FinestraReportRicercaLibera::FinestraReportRicercaLibera(const char* nome, int ruote, const char* ricerca)
     : ui::Form(nome), Ruote(ruote), ricerca_(ricerca) {
-    SetCaption(ruote == 4 ? "Report statistiche a ricerca libera - 4 RUOTE"
-                          : "Report statistiche a ricerca libera - Doppia ruota");
+    SetCaption(ruote == 4   ? "Report statistiche a ricerca libera - 4 RUOTE"
+               : ruote == 3 ? "Report statistiche a ricerca libera - 3 RUOTE"
+               : ruote == 1 ? "Report statistiche a ricerca libera - Ruota singola"
+                            : "Report statistiche a ricerca libera - Doppia ruota");
     SetClientSize(10680, 7320);
     for (ui::UpDown* u : {&UpDown1, &UpDown2}) {
         u->SetMin(1);
@@ -167,7 +170,15 @@ void FinestraReportRicercaLibera::cmdCalcola_Click() {
     }
     for (int i = 1; i <= 6; ++i)
         p.Giocare[static_cast<std::size_t>(i - 1)] = ValoreCasella(txtNumeroDaGiocare[i].Text());
-    ui::DoEvents();
+    // From here the calculation can be stopped, and its inputs wait until it ends. The
+    // pending messages run once before the scan: a stop asked there ends it at once.
+    common::ElaborazioneConStop stop(*this);
+    struct Riabilita {
+        FinestraReportRicercaLibera& f;
+        ~Riabilita() { f.InputAbilitati(true); }
+    } riabilita{*this};
+    InputAbilitati(false);
+    if (stop.Stop(true)) return;
     for (int w = 1; w <= 11; ++w)
         p.Scelte[static_cast<std::size_t>(w)] =
             chkRuota[w].Value() == ui::vbChecked || (w <= 10 && chkRuota[0].Value() == ui::vbChecked);
@@ -194,8 +205,17 @@ void FinestraReportRicercaLibera::cmdCalcola_Click() {
     ProgressBar1.SetMin(periodo.Inizio);
     ProgressBar1.SetMax(periodo.Fine);
     const auto archivio = ArchivioLotto();
-    const RisultatoReport r =
-        freesearch::ReportRicercaLibera(archivio, p, [this](std::int32_t d) { ProgressBar1.SetValue(d); });
+    // The stop is asked at every move of the progress bar.
+    struct ReportFermato {};
+    RisultatoReport r;
+    try {
+        r = freesearch::ReportRicercaLibera(archivio, p, [this, &stop](std::int32_t d) {
+            ProgressBar1.SetValue(d);
+            if (stop.Stop(true)) throw ReportFermato{};
+        });
+    } catch (const ReportFermato&) {
+        return;
+    }
     ProgressBar1.SetValue(ProgressBar1.Max());
     for (const auto& riga : freesearch::RigheIntestazione(intestazione)) lstReport.Add(riga);
     for (const auto& riga : r.Righe) lstReport.Add(riga);
@@ -217,6 +237,17 @@ void FinestraReportRicercaLibera::cmdCalcola_Click() {
     lstDate.Clear();
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
+}
+
+void FinestraReportRicercaLibera::InputAbilitati(bool abilitati) {
+    cmdCalcola.SetEnabled(abilitati);
+    DTPickerDa.SetEnabled(abilitati);
+    DTPickerA.SetEnabled(abilitati);
+    UpDown1.SetEnabled(abilitati);
+    UpDown2.SetEnabled(abilitati);
+    for (int i = 0; i <= 11; ++i) chkRuota[i].SetEnabled(abilitati);
+    for (int i = 1; i <= 4; ++i) txtNumeroDaCercare[i].SetEnabled(abilitati);
+    for (int i = 1; i <= 6; ++i) txtNumeroDaGiocare[i].SetEnabled(abilitati);
 }
 
 std::vector<std::string> FinestraReportRicercaLibera::Righe() const {

@@ -1,5 +1,5 @@
 #pragma once
-// The period report of a free-search formula over two or four wheels: the formula taken
+// The period report of a free-search formula over one to four wheels: the formula taken
 // from its search window, the period, the colpi and the wheels of play; the report month
 // by month, printed or written to a text file. One window design, built with the wheel count.
 #include "common/BarraAvanzamento.h"
@@ -62,6 +62,8 @@ private:
     void cmdPrintToFile_Click();
     void NumeroGiocare_LostFocus(int indice);
     std::vector<std::string> Righe() const;
+    // The inputs of a calculation, off while it runs.
+    void InputAbilitati(bool abilitati);
 
     const char* ricerca_;
     // The box last refused for a number above 90, which takes the focus back: its row
@@ -80,6 +82,18 @@ class frmReportRicercaLiberaQuattro : public FinestraReportRicercaLibera {
 public:
     static constexpr const char* FormName = "frmReportRicercaLiberaQuattro";
     frmReportRicercaLiberaQuattro() : FinestraReportRicercaLibera(FormName, 4, "frmRicercaLiberaQuattro") {}
+};
+
+class frmReportRicercaLiberaTre : public FinestraReportRicercaLibera {
+public:
+    static constexpr const char* FormName = "frmReportRicercaLiberaTre";
+    frmReportRicercaLiberaTre() : FinestraReportRicercaLibera(FormName, 3, "frmRicercaLiberaTre") {}
+};
+
+class frmReportRicercaLiberaSingola : public FinestraReportRicercaLibera {
+public:
+    static constexpr const char* FormName = "frmReportRicercaLiberaSingola";
+    frmReportRicercaLiberaSingola() : FinestraReportRicercaLibera(FormName, 1, "frmRicercaLiberaSingola") {}
 };
 
 } // namespace cyclometry

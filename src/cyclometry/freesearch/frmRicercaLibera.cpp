@@ -8,6 +8,7 @@
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "cyclometry/freesearch/RicercaLibera.h"
+#include "cyclometry/freesearch/RuotaSingola.h"
 #include "cyclometry/freesearch/StampaFormule.h"
 #include "cyclometry/freesearch/frmReportRicercaLibera.h"
 #include "cyclometry/shared/ControlliCiclometria.h"
@@ -44,12 +45,24 @@ bool ScostamentoValido(const std::string& testo) {
 
 std::string TestoScostamento(int v) { return (v > 0 ? "+" : "") + std::to_string(v); }
 
+// The single-wheel search keeps its list's order under keys of its own.
+std::string ChiaveOrdine(const char* chiave, int ruote) { return chiave + std::string(ruote == 1 ? "1" : "2"); }
+
 } // namespace
 
 FinestraRicercaLibera::FinestraRicercaLibera(const char* nome, int ruote) : ui::Form(nome), Ruote(ruote) {
-    SetCaption(ruote == 4 ? " Ricerca libera - 4 RUOTE" : " Ricerca libera - Doppia Ruota");
+    SetCaption(ruote == 4   ? " Ricerca libera - 4 RUOTE"
+               : ruote == 3 ? " Ricerca libera - 3 RUOTE"
+               : ruote == 1 ? " Ricerca libera - Ruota Singola"
+                            : " Ricerca libera - Doppia Ruota");
     SetClientSize(13320, 7800);
-    Frame2.SetCaption(ruote == 4 ? "Formule memorizzate - 2/3/4 Ruote" : "Formule memorizzate - Doppia ruota");
+    Frame2.SetCaption(ruote == 4   ? "Formule memorizzate - 2/3/4 Ruote"
+                      : ruote == 3 ? "Formule memorizzate - 2/3 ruote"
+                      : ruote == 1 ? "Formule memorizzate - Ruota singola"
+                                   : "Formule memorizzate - Doppia ruota");
+    // On one wheel there is nothing to line up or to follow.
+    chkIsotopi.SetVisible(ruote > 1);
+    chkConsecutive.SetVisible(ruote > 1);
     for (int r = 1; r <= ruote; ++r)
         lblR.push_back(std::make_unique<ui::Label>(*this, "lblR" + std::to_string(r),
                                                    ui::Rect{6700, 2700 + 300 * (r - 1), 600, 255}));
@@ -125,8 +138,10 @@ FinestraRicercaLibera::FinestraRicercaLibera(const char* nome, int ruote) : ui::
         ListView2.SetSortKey(colonna - 1);
         ListView2.SetSorted(true);
         ListView2.SetSortOrder(ListView2.SortOrder() == 0 ? 1 : 0);
-        common::ScriviIni(App, "Options", "ColSortRicercaLibera2", std::to_string(ListView2.SortKey()));
-        common::ScriviIni(App, "Options", "OrdineSortRicercaLibera2", std::to_string(ListView2.SortOrder()));
+        common::ScriviIni(App, "Options", ChiaveOrdine("ColSortRicercaLibera", Ruote),
+                          std::to_string(ListView2.SortKey()));
+        common::ScriviIni(App, "Options", ChiaveOrdine("OrdineSortRicercaLibera", Ruote),
+                          std::to_string(ListView2.SortOrder()));
     };
     ListView3.ColumnClick = [this](int colonna) {
         ListView3.SetSortKey(colonna - 1);
@@ -151,14 +166,14 @@ FinestraRicercaLibera::FinestraRicercaLibera(const char* nome, int ruote) : ui::
 void FinestraRicercaLibera::Form_Load() {
     auto& c = common::ctx();
     std::string avviso;
-    elenco_ = ApriElencoFormule(c.PercorsoApp, FormuleMultiruota, avviso);
+    elenco_ = ApriElencoFormule(c.PercorsoApp, Ruote == 1 ? freesearch::FormuleSingola : FormuleMultiruota, avviso);
     if (!avviso.empty()) ui::MsgBox(avviso, ui::vbExclamation);
     const auto impostazione = [](const char* chiave, const char* predefinito, int massimo) {
         const int v = ValoreCasella(common::LeggiIni(App, "Options", chiave, predefinito));
         return v >= 0 && v <= massimo ? v : ValoreCasella(predefinito);
     };
-    ListView2.SetSortKey(impostazione("ColSortRicercaLibera2", "2", 2));
-    ListView2.SetSortOrder(impostazione("OrdineSortRicercaLibera2", "0", 1));
+    ListView2.SetSortKey(impostazione(ChiaveOrdine("ColSortRicercaLibera", Ruote).c_str(), "2", 2));
+    ListView2.SetSortOrder(impostazione(ChiaveOrdine("OrdineSortRicercaLibera", Ruote).c_str(), "0", 1));
     AggiornaElenco(true);
 
     const std::string colpi = common::LeggiIni(App, "Options", "NumeroColpi", "9");
@@ -203,7 +218,8 @@ void FinestraRicercaLibera::Form_Unload() {
         common::ScriviIni(App, "Options", std::to_string(i) + "NumeroRL",
                           n > -90 && n < 90 ? v : ScostamentiPredefiniti[i - 1]);
     }
-    common::ScriviIni(App, "Options", "NumeroColpi", vb::FormatText(lblColpi.Caption(), "@@"));
+    // The three-wheel search only reads the colpi.
+    if (Ruote != 3) common::ScriviIni(App, "Options", "NumeroColpi", vb::FormatText(lblColpi.Caption(), "@@"));
     common::ScriviIni(App, "Options", "AbilitazioneRL", Spuntato(chkAbilitazione) ? "1" : "0");
     elenco_.reset();
 }
@@ -255,7 +271,9 @@ void FinestraRicercaLibera::Scorri(int direzione) {
     const auto archivio = ArchivioLotto();
     if (archivio.empty()) return;
     const auto r = common::CercaEstrazione(txtDataFine.Text(), false);
-    const std::int32_t da = r.ErroreData ? IndiceEstrazione : r.EstrazioneTrovata;
+    // A refused date has been told: the step stops there rather than start from elsewhere.
+    if (r.ErroreData) return;
+    const std::int32_t da = r.EstrazioneTrovata;
 
     // The numbers and options hold still during the step: they are read once.
     const std::vector<int> numeri = NumeriDaCercare();
@@ -299,7 +317,7 @@ void FinestraRicercaLibera::CercaCombinazioni() {
 }
 
 void FinestraRicercaLibera::MostraCombinazioni(const std::vector<InsiemeRuote>& trovate) {
-    for (const auto& t : trovate) ListView1.Add(TestoCombinazione(t)).Tag = CodiceCombinazione(t);
+    for (const auto& t : trovate) ListView1.Add(TestoCombinazione(t)).Tag = freesearch::ChiaveCombinazione(t);
 }
 
 void FinestraRicercaLibera::ListView1_ItemClick(int indice) {
@@ -314,7 +332,7 @@ void FinestraRicercaLibera::ListView1_ItemClick(int indice) {
         return;
     }
     InsiemeRuote insieme;
-    if (!LeggiCodiceCombinazione(ListView1.Item(indice).Tag, insieme)) return;
+    if (!freesearch::LeggiChiaveCombinazione(ListView1.Item(indice).Tag, insieme)) return;
     for (int r = 0; r < insieme.Quante; ++r)
         for (int k = 0; k < 4; ++k)
             if (const int p = insieme.Posizioni[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]; p > 0)
@@ -417,7 +435,7 @@ void FinestraRicercaLibera::cmdAggiungi_Click() {
     std::array<int, 6> giocare{};
     for (int i = 1; i <= 4; ++i) cercare[static_cast<std::size_t>(i - 1)] = ValoreCasella(txtDistanza[i].Text());
     for (int i = 0; i <= 5; ++i) giocare[static_cast<std::size_t>(i)] = ValoreCasella(txtAmbata[i].Text());
-    const auto nuova = freesearch::FormulaDaCaselle(cercare, giocare, txtNomeGruppo.Text());
+    const auto nuova = freesearch::FormulaDaCaselle(cercare, giocare, txtNomeGruppo.Text(), Ruote);
     if (!nuova.Messaggio.empty()) {
         ui::MsgBox(nuova.Messaggio, nuova.Avvertimento ? ui::vbExclamation : ui::vbOKOnly);
         ui::Fuoco(nuova.DaGiocare ? static_cast<ui::Control&>(txtAmbata[nuova.Casella])
@@ -486,8 +504,10 @@ void FinestraRicercaLibera::cmdStampa_Click() {
 }
 
 void FinestraRicercaLibera::cmdReport_Click() {
-    ui::Form& report = Ruote == 4 ? static_cast<ui::Form&>(ui::form<frmReportRicercaLiberaQuattro>())
-                                  : static_cast<ui::Form&>(ui::form<frmReportRicercaLibera>());
+    ui::Form& report = Ruote == 4   ? static_cast<ui::Form&>(ui::form<frmReportRicercaLiberaQuattro>())
+                       : Ruote == 3 ? static_cast<ui::Form&>(ui::form<frmReportRicercaLiberaTre>())
+                       : Ruote == 1 ? static_cast<ui::Form&>(ui::form<frmReportRicercaLiberaSingola>())
+                                    : static_cast<ui::Form&>(ui::form<frmReportRicercaLibera>());
     report.Show(ui::vbModeless, this);
 }
 

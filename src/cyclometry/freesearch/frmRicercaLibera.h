@@ -1,5 +1,5 @@
 #pragma once
-// The free searches over two and four wheels: a draw of the archive on the board, the
+// The free searches over one to four wheels: a draw of the archive on the board, the
 // numbers to search spread over its wheels, the ambata of a combination with its
 // companions and its outcomes, the stored formulas, their verification on the draw
 // shown and the period report. One window design, built with the wheel count.
@@ -152,6 +152,19 @@ class frmRicercaLiberaQuattro : public FinestraRicercaLibera {
 public:
     static constexpr const char* FormName = "frmRicercaLiberaQuattro";
     frmRicercaLiberaQuattro() : FinestraRicercaLibera(FormName, 4) {}
+};
+
+class frmRicercaLiberaTre : public FinestraRicercaLibera {
+public:
+    static constexpr const char* FormName = "frmRicercaLiberaTre";
+    frmRicercaLiberaTre() : FinestraRicercaLibera(FormName, 3) {}
+};
+
+// The single-wheel search keeps a formula list of its own.
+class frmRicercaLiberaSingola : public FinestraRicercaLibera {
+public:
+    static constexpr const char* FormName = "frmRicercaLiberaSingola";
+    frmRicercaLiberaSingola() : FinestraRicercaLibera(FormName, 1) {}
 };
 
 } // namespace cyclometry
