@@ -13,7 +13,7 @@ namespace fp = forecast::pairingsearch;
 
 namespace {
 
-class CapogiocoFinestra : public prova::Cartella {
+class CapogiocoAbbinamentiFinestra : public prova::Cartella {
 protected:
     void SetUp() override {
         prova::Cartella::SetUp();
@@ -28,7 +28,7 @@ protected:
     fp::frmCapogiocoAbbinamenti& f() { return ui::form<fp::frmCapogiocoAbbinamenti>(); }
 };
 
-TEST_F(CapogiocoFinestra, NumberSearchListsThePairingsMostFrequentFirst) {
+TEST_F(CapogiocoAbbinamentiFinestra, NumberSearchListsThePairingsMostFrequentFirst) {
     EXPECT_EQ(f().lblNumeroUltimaEstrazione.Caption(), "6");
     EXPECT_EQ(f().lblDalla.Caption(), "1");  // five years back reach before the archive
     EXPECT_EQ(f().Label2[0].Caption(), "Numeri abbinati dalla - -1 alla + +1");
@@ -58,7 +58,7 @@ TEST_F(CapogiocoFinestra, NumberSearchListsThePairingsMostFrequentFirst) {
     EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "AbbinamentiAlla", ""), "3");
 }
 
-TEST_F(CapogiocoFinestra, RefusalsAndSteppingLeaveTheWindowConsistent) {
+TEST_F(CapogiocoAbbinamentiFinestra, RefusalsAndSteppingLeaveTheWindowConsistent) {
     Esegui("set frmCapogiocoAbbinamenti.optNumero 1\nset frmCapogiocoAbbinamenti.txtNumero 95\n"
            "click frmCapogiocoAbbinamenti.cmdCalcola\n");
     EXPECT_EQ(Messaggi(), std::vector<std::string>{"Inserire un numero corretto!"});
