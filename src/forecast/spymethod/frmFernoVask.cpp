@@ -1,12 +1,14 @@
 #include "forecast/spymethod/frmFernoVask.h"
 
 #include "common/CMouse.h"
+#include "common/ArchivioLotto.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/Errore.h"
 #include "common/GestisciErrore.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
+#include "forecast/spymethod/CompletaRiga.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -260,17 +262,26 @@ std::int32_t frmFernoVask::RilevaIterazioni() {
     }
 }
 
-void frmFernoVask::AggiungiRiga(const RigaValutazione& r) {
+void frmFernoVask::AggiungiRiga(const RigaValutazione& r, const Completamento& k) {
     const Configurazione& c = r.Config;
     const std::string spiato = vb::ADestra(r.Spiato, 2);
     auto& voce = ListView1.Add("  " + vb::ADestra(r.Spia, 2),
                                {TestoRuote(c.RuoteRicerca), vb::Trim(TestoPosti(c.PostiSpia)), spiato, TestoRuote(c.RuoteGioco),
                                 vb::Trim(TestoPosti(c.PostiSpiati)), vb::ADestra(r.Presenze, 4), vb::ADestra(r.Sortite, 4),
-                                TestoPercento(r.Presenze, r.Sortite), " ", " ", " ", " ", " ", " ", Classificazione(r), " ", " "});
-    voce.SetCellStyle(0, 0xC0);
-    voce.SetCellStyle(1, 0xC0);
-    voce.SetCellStyle(3, 0xC00000);
+                                TestoPercento(r.Presenze, r.Sortite), k.Ritardo(0), k.Ritardo(1), k.Ritardo(2), k.Ritardo(3),
+                                k.TestoScompenso(), k.OrdinScompenso(), Classificazione(r),
+                                k.SpiaPresente(Parametri.Fine, Parametri.Colpi,
+                                               k.SpiaUscita ? common::DataEstrazione(k.SpiaUscita, true) : ""),
+                                k.PrecursoriPresenti()});
+    // Dark red spy, dark blue spied number; green while the spy is in play, black once the
+    // spied number is out, green positions when precursors stand in the colpi.
+    const ui::Color spia = k.Sfaldato ? 0 : k.SpiaUscita ? 0x8000 : 0xC0;
+    voce.SetCellStyle(0, spia);
+    voce.SetCellStyle(1, spia);
+    voce.SetCellStyle(3, k.Precursori.empty() ? 0xC00000 : 0x8000);
     voce.SetCellStyle(4, 0xC00000);
+    if (!k.Precursori.empty()) voce.SetCellColor(2, 0x8000);
+    if (k.Scompenso <= 0) voce.SetCellColor(13, 0xC0);
     voce.Tag = ChiaveRuote(c.RuoteRicerca) + ChiaveRuote(c.RuoteGioco) + TagPosizioni(r);
 }
 
@@ -363,15 +374,24 @@ void frmFernoVask::cmdCalcola_Click() {
     std::int32_t fatte = 0;
     try {
         const ArchivioSpie archivio(common::ctx().Estrazioni.Tutti(), 1, p.Fine, p.Filtro);
+        std::vector<RigaValutazione> trovate;
         for (const Configurazione& c : EnumeraConfigurazioni(s)) {
             ui::DoEvents();
             if (ui::app().platform().EscPressed() || StopRequested()) {
                 RicercaFermata = true;
                 break;
             }
-            for (const RigaValutazione& r : ValutaConfigurazione(archivio, c, p)) AggiungiRiga(r);
+            for (const RigaValutazione& r : ValutaConfigurazione(archivio, c, p)) trovate.push_back(r);
             ProgressBar1.SetValue(++fatte);
         }
+        // The rows found so far are completed also after a stop.
+        ParametriCompletamento pc;
+        pc.Fine = p.Fine;
+        pc.Colpi = p.Colpi;
+        pc.LimiteScompensi = LimiteScompensi;
+        pc.RuoteInsieme = s.StessaRuota ? 1 : s.InsiemeGioco;
+        pc.SfaldatiDopoSpia = Spuntata(chkSfaldatiDopoSpia);
+        for (const RigaValutazione& r : trovate) AggiungiRiga(r, CompletaRiga(archivio, r, pc));
     } catch (...) {
         std::int32_t pulsanti = 48;
         common::GestisciErrore(common::ErroreCorrente(), "Modulo FernoVask ", pulsanti, "Calcolo");

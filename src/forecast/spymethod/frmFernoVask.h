@@ -3,6 +3,7 @@
 // positions, colpi and a period; the search evaluates every combination of them that the
 // automatic-search options ask for and lists the best spy and spied pairs of each.
 #include "common/BarraAvanzamento.h"
+#include "forecast/spymethod/CompletaRiga.h"
 #include "forecast/spymethod/ValutaConfigurazione.h"
 #include "forecast/spymethod/mMetodoSpia.h"
 #include "ui/ControlArray.h"
@@ -137,7 +138,7 @@ public:
 private:
     void Form_Load();
     void Form_Unload();
-    void AggiungiRiga(const RigaValutazione& r);
+    void AggiungiRiga(const RigaValutazione& r, const Completamento& k);
 };
 
 } // namespace forecast::metodospia

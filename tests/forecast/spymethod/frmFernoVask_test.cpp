@@ -102,6 +102,12 @@ TEST_F(FernoVaskFinestra, SearchListsTheEvaluationAndKeepsTheUsersBoxes) {
     EXPECT_EQ(f().ListView1.CellText(cinque, 7), "   3");
     EXPECT_EQ(f().ListView1.CellText(cinque, 8), "100.0");
     EXPECT_EQ(f().ListView1.CellText(cinque, 15), "100.0004");
+    // Completed: 7 out in the last draw, three outings in six draws, the spy not out in the last two.
+    EXPECT_EQ(f().ListView1.CellText(cinque, 9), "  0");
+    EXPECT_EQ(f().ListView1.CellText(cinque, 10), "  1");
+    EXPECT_EQ(f().ListView1.CellText(cinque, 13), "+48");
+    EXPECT_EQ(f().ListView1.CellText(cinque, 14), "-10048");
+    EXPECT_EQ(f().ListView1.CellText(cinque, 16), "No");
     // Search wheels, game wheels, then the five position counts.
     EXPECT_EQ(f().ListView1.Item(cinque).Tag, "0100" "010000" "00000004000000000000");
 }
