@@ -7,7 +7,10 @@
 #include "common/Errore.h"
 #include "common/GestisciErrore.h"
 #include "common/clsIni.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
+#include "forecast/spymethod/StampaFernoVask.h"
 #include "forecast/spymethod/CompletaRiga.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -182,6 +185,8 @@ frmFernoVask::frmFernoVask() : ui::Form(FormName) {
         t->KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false); };
     }
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
 }
 
 void frmFernoVask::Form_Load() {
@@ -401,6 +406,95 @@ void frmFernoVask::cmdCalcola_Click() {
                        (RicercaFermata ? " (ricerca interrotta)" : ""));
     InElaborazione = false;
     ClearStopRequest();
+}
+
+TestataFernoVask frmFernoVask::Testata() const {
+    TestataFernoVask t;
+    t.RuoteRicerca = TestoRuoteRicerca;
+    t.RuoteGioco = TestoRuoteGioco;
+    for (int i = 0; i <= 2; ++i)
+        if (optDalEstrazioni[i].Value()) t.Periodo = i;
+    t.Dal = vb::FormatData(DTPickerDa.Value());
+    t.Al = vb::FormatData(DTPickerA.Value());
+    t.Estrazioni = txtEstrazioni.Text();
+    t.Sortite = txtSortite.Text();
+    t.Colpi = txtColpi.Text();
+    t.PosizioniSpia = TestoPosizioniSpia;
+    t.PosizioniSpiati = TestoPosizioniSpiati;
+    return t;
+}
+
+ValoriRiga frmFernoVask::Valori(int i) const {
+    auto cella = [&](int k) { return ListView1.CellText(i, k); };
+    return {cella(0), cella(1), cella(2), cella(3), cella(4), cella(5), vb::Trim(cella(6)) + "/" + vb::Trim(cella(7)),
+            cella(8), cella(9), cella(10), cella(11), cella(12), cella(13), cella(16), cella(17)};
+}
+
+void frmFernoVask::cmdPrintToFile_Click() {
+    if (ListView1.Count() == 0 || InElaborazione) return;
+    const std::string file = common::ChiediFileRapporto("Modulo_FernoVask");
+    if (file.empty()) return;
+    std::vector<ValoriRiga> righe;
+    for (int i = 1; i <= ListView1.Count(); ++i) righe.push_back(Valori(i));
+    common::ScriviRapporto(file, RapportoFernoVask(Testata(), righe));
+}
+
+void frmFernoVask::cmdStampa_Click() {
+    if (ListView1.Count() == 0 || InElaborazione) return;
+    common::StampaConDialogo([&](ui::Printer& pr, int copie) {
+        pr.Font.Name = "Courier New";
+        pr.Font.Size = 7;
+        VerificaRuote();
+        const auto h = RigheTestata(Testata());
+        const double carattere = pr.TextWidth("W");
+        auto intestazione = [&] {
+            pr.Print("");
+            pr.Print(h[3]);
+            pr.Print(h[4]);
+            pr.Print(h[3]);
+            pr.Print("");
+        };
+        for (int copia = 1; copia <= copie; ++copia) {
+            pr.Print("");
+            pr.Print(h[0]);
+            pr.Print("");
+            pr.Print(h[1]);
+            if (!h[2].empty()) pr.Print(h[2]);
+            intestazione();
+            int conta = h[2].empty() ? 8 : 9;
+            for (int i = 1; i <= ListView1.Count(); ++i) {
+                const ValoriRiga v = Valori(i);
+                const ui::ListItem& voce = ListView1.Item(i);
+                auto colore = [&](int k) -> ui::Color {
+                    return k < static_cast<int>(voce.cells.size()) && voce.cells[static_cast<std::size_t>(k)].hasColor
+                               ? voce.cells[static_cast<std::size_t>(k)].ForeColor
+                               : ui::vbBlack;
+                };
+                const std::array<ui::Color, 15> colori{colore(0), colore(1), colore(1), colore(3), colore(4), colore(4),
+                                                        ui::vbBlack, ui::vbBlack, ui::vbBlack, ui::vbBlack, ui::vbBlack,
+                                                        ui::vbBlack, colore(13), ui::vbBlack, ui::vbBlack};
+                for (std::size_t k = 0; k < v.size(); ++k) {
+                    const bool pulire = k == 0 || k == 3 || k == 13;
+                    const double x = static_cast<double>(PosizioniFernoVask[k] - 1) * carattere;
+                    if (pr.CurrentX > x) pr.Print("");
+                    pr.CurrentX = x;
+                    pr.Font.Bold = k <= 5;
+                    pr.ForeColor = colori[k];
+                    pr.PrintInline(pulire ? vb::Trim(v[k]) : v[k]);
+                }
+                pr.Print("");
+                if (conta > 103 && i < ListView1.Count()) {
+                    pr.NewPage();
+                    intestazione();
+                    conta = 5;
+                } else {
+                    ++conta;
+                }
+            }
+        }
+        pr.Font.Bold = false;
+        pr.ForeColor = ui::vbBlack;
+    });
 }
 
 } // namespace forecast::metodospia

@@ -4,6 +4,7 @@
 // automatic-search options ask for and lists the best spy and spied pairs of each.
 #include "common/BarraAvanzamento.h"
 #include "forecast/spymethod/CompletaRiga.h"
+#include "forecast/spymethod/StampaFernoVask.h"
 #include "forecast/spymethod/ValutaConfigurazione.h"
 #include "forecast/spymethod/mMetodoSpia.h"
 #include "ui/ControlArray.h"
@@ -134,6 +135,11 @@ public:
     // The choice the search turns into configurations, as the boxes stand.
     SceltaRicerca Scelta() const;
     void cmdCalcola_Click();
+    void cmdStampa_Click();
+    void cmdPrintToFile_Click();
+    // The reports' header from the controls, and row i of the list in report order.
+    TestataFernoVask Testata() const;
+    ValoriRiga Valori(int i) const;
 
 private:
     void Form_Load();

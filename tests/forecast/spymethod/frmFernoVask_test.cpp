@@ -3,9 +3,11 @@
 #include "ambata/FinestreProva.h"
 
 #include "common/Context.h"
+#include "common/FileAtomico.h"
 #include "common/clsIni.h"
 #include "forecast/spymethod/frmFernoVask.h"
 #include "ui/App.h"
+#include "vb/vb.h"
 
 namespace {
 
@@ -110,6 +112,34 @@ TEST_F(FernoVaskFinestra, SearchListsTheEvaluationAndKeepsTheUsersBoxes) {
     EXPECT_EQ(f().ListView1.CellText(cinque, 16), "No");
     // Search wheels, game wheels, then the five position counts.
     EXPECT_EQ(f().ListView1.Item(cinque).Tag, "0100" "010000" "00000004000000000000");
+}
+
+TEST_F(FernoVaskFinestra, ReportsFollowTheListAsShown) {
+    Apri();
+    // An empty list: neither button opens a dialog.
+    Esegui("click frmFernoVask.cmdPrintToFile\nclick frmFernoVask.cmdStampa\n");
+    EXPECT_TRUE(platform.Documents().empty());
+    Esegui("click frmFernoVask.cmdCalcola\n");
+    const int righe = f().ListView1.Count();
+    ASSERT_GT(righe, 0);
+    const auto file = dir.path() / "fernovask.txt";
+    Esegui("answer save " + file.string() + "\nclick frmFernoVask.cmdPrintToFile\n");
+    std::string testo;
+    ASSERT_TRUE(common::LeggiFileIntero(file, testo));
+    std::vector<std::string> linee;
+    for (std::size_t a = 0, b; (b = testo.find("\r\n", a)) != std::string::npos; a = b + 2) linee.push_back(testo.substr(a, b - a));
+    ASSERT_EQ(linee.size(), 8u + static_cast<std::size_t>(righe));
+    EXPECT_EQ(linee[0], " Modulo FernoVask - Ruota/e di ricerca numeri spia: BA  - Ruota/e ricerca numeri spiati: BA ");
+    EXPECT_EQ(linee[2], " Ricerca effettuata dal 05/01/2021 al 16/01/2021 per 2 colpi");
+    EXPECT_EQ(linee[8].size(), 130u);
+    // The first row as the list shows it: the spy trimmed from column 3, the spied number at 26.
+    const std::string spia = vb::Trim(f().ListView1.CellText(1, 0));
+    EXPECT_EQ(linee[8].substr(2, spia.size()), spia);
+    EXPECT_EQ(linee[8].substr(25, 2), f().ListView1.CellText(1, 3));
+
+    // Two copies in one document.
+    Esegui("answer printer 2\nclick frmFernoVask.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
 }
 
 TEST_F(FernoVaskFinestra, EscDuringTheSearchKeepsTheRowsFoundAndAnotherSearchCannotStartInside) {
