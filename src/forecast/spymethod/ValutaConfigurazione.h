@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -46,11 +47,20 @@ struct RigaValutazione {
     int DecimiPercento() const;
 };
 
-// The draws in one shape and where each number stands, built once for every evaluation over them.
+// The draws in one shape, built once for every evaluation over them, with what the evaluations of
+// one search share: per (search wheels, spy positions) the draws where each spy stands, per (game
+// wheels, spied positions, colpi) the draws followed by each number within the colpi and the
+// running count of its appearances. Not for use from two threads at once.
 struct ArchivioSpie {
     ArchivioSpie(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio, std::int32_t fine,
                  const common::Filtro& filtro);
+    ~ArchivioSpie();
+    ArchivioSpie(const ArchivioSpie&) = delete;
+    ArchivioSpie& operator=(const ArchivioSpie&) = delete;
     spie::TabellaSpie Tabella;
+
+    struct Condivisi;
+    std::unique_ptr<Condivisi> Cache;
 };
 
 // The rows of one configuration: at most N, the best by "%" and then by Quantità as numbers,
