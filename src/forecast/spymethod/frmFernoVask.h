@@ -60,7 +60,7 @@ public:
     ui::Label lblAbbinamenti{&fraColpi, "lblAbbinamenti", {120, 900, 1500, 255}, "Abbinamenti"};
     ui::ComboBox cboAbbinamenti{&fraColpi, "cboAbbinamenti", {1800, 840, 900, 315}};
 
-    ui::Frame fraPosizioni{*this, "fraPosizioni", {120, 1980, 6600, 1560}, "Posizioni estrattive"};
+    ui::Frame fraPosizioni{*this, "fraPosizioni", {120, 1980, 7500, 1560}, "Posizioni estrattive"};
     ui::CheckBox chkPosDet{&fraPosizioni, "chkPosDet", {120, 300, 255, 255}};
     ui::Label lblPosDet{&fraPosizioni, "lblPosDet", {420, 300, 2300, 255}, "Posizione determinata"};
     ui::Label lblPosDet2{&fraPosizioni, "lblPosDet2", {420, 560, 2300, 255}, "numeri spia"};
@@ -68,7 +68,7 @@ public:
         return std::make_unique<ui::CheckBox>(&fraPosizioni, "chkPosizione", ui::Rect{2760 + 420 * (p - 1), 260, 405, 315},
                                               std::to_string(p), p);
     }};
-    ui::CheckBox chkRuotaPosizioneSpia{&fraPosizioni, "chkRuotaPosizioneSpia", {4920, 290, 1600, 255}, "  Ruota singole posizioni spia"};
+    ui::CheckBox chkRuotaPosizioneSpia{&fraPosizioni, "chkRuotaPosizioneSpia", {4920, 290, 2450, 255}, "  Ruota singole posizioni spia"};
     ui::CheckBox chkPosDetSpiati{&fraPosizioni, "chkPosDetSpiati", {120, 900, 255, 255}};
     ui::Label lblPosDetSpiati{&fraPosizioni, "lblPosDetSpiati", {420, 900, 2300, 255}, "Posizione determinata"};
     ui::Label lblPosDetSpiati2{&fraPosizioni, "lblPosDetSpiati2", {420, 1160, 2300, 255}, "numeri spiati"};
@@ -76,12 +76,12 @@ public:
         return std::make_unique<ui::CheckBox>(&fraPosizioni, "chkPosizioneS", ui::Rect{2760 + 420 * (p - 1), 860, 405, 315},
                                               std::to_string(p), p);
     }};
-    ui::CheckBox chkRuotaPosizioneSpiati{&fraPosizioni, "chkRuotaPosizioneSpiati", {4920, 890, 1600, 255}, "  Ruota posizioni spiati"};
+    ui::CheckBox chkRuotaPosizioneSpiati{&fraPosizioni, "chkRuotaPosizioneSpiati", {4920, 890, 2450, 255}, "  Ruota posizioni spiati"};
     ui::ComboBox cboPosizioniSpiatiAllaVolta{&fraPosizioni, "cboPosizioniSpiatiAllaVolta", {4920, 1180, 600, 315}};
     ui::Label lblAllaVolta{&fraPosizioni, "lblAllaVolta", {5580, 1220, 900, 255}, "alla volta"};
 
-    ui::Frame fraIntervalli{*this, "fraIntervalli", {6840, 1980, 6480, 1560}, "Intervallo di ricerca"};
-    ui::Frame fraOption{&fraIntervalli, "fraOption", {60, 200, 6360, 1300}, ""};
+    ui::Frame fraIntervalli{*this, "fraIntervalli", {7740, 1980, 5580, 1560}, "Intervallo di ricerca"};
+    ui::Frame fraOption{&fraIntervalli, "fraOption", {60, 200, 5460, 1300}, ""};
     ui::ControlArray<ui::OptionButton> optDalEstrazioni{ui::Range(0, 2), [this](int i) {
         return std::make_unique<ui::OptionButton>(&fraOption, "optDalEstrazioni", ui::Rect{60, 60 + 420 * i, 255, 285}, "", i);
     }};
