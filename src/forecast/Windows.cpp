@@ -66,6 +66,8 @@
 #include "forecast/spies/FinestraSimpatici.h"
 #include "forecast/spies/frmSommeSpia.h"
 #include "forecast/spies/frmSpia.h"
+// FernoVask
+#include "forecast/spymethod/frmFernoVask.h"
 
 namespace forecast {
 
@@ -140,6 +142,8 @@ void RegisterForecastWindows() {
     ui::RegisterForm<spie::frmNumeriSimpaticiSuperEnalotto>(ui::Instancing::Single);
     ui::RegisterForm<spie::frmSommeSpia>(ui::Instancing::Single);
     ui::RegisterForm<spie::frmSpia>(ui::Instancing::Single);
+    // FernoVask
+    ui::RegisterForm<metodospia::frmFernoVask>(ui::Instancing::Single);
 }
 
 } // namespace forecast

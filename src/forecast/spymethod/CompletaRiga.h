@@ -1,0 +1,39 @@
+#pragma once
+// What the spy-method rows add once the search is over, measured back from the period's last
+// draw with no restriction: the spied number's current and three previous delays on the game
+// wheels, its imbalance, whether the spy is in play now, and whether the spied number is already
+// out in the current colpi or which of its precursors are.
+#include "forecast/spymethod/ValutaConfigurazione.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace forecast::metodospia {
+
+struct ParametriCompletamento {
+    std::int32_t Fine = 0;     // E
+    int Colpi = 5;             // C
+    int LimiteScompensi = 36;  // L, the outings the imbalance is measured over
+    int RuoteInsieme = 1;      // G, game wheels taken together
+    bool SfaldatiDopoSpia = false;
+};
+
+struct Completamento {
+    std::array<int, 4> Ritardi{-1, -1, -1, -1}; // current, then the three before; -1 not found
+    int Scompenso = 0;
+    std::int32_t SpiaUscita = 0;     // X, the spy's latest outing in the last C draws; 0 none
+    bool Sfaldato = false;
+    std::vector<int> Precursori;     // in the order they stand in the last C draws
+
+    // The cells "R. attuale".."R 3", "Scomp.", "Ordin", "Spia presente", "Precursori presenti".
+    std::string Ritardo(int i) const;
+    std::string TestoScompenso() const;
+    std::string OrdinScompenso() const;
+    std::string SpiaPresente(std::int32_t fine, int colpi, const std::string& dataBreve) const;
+    std::string PrecursoriPresenti() const;
+};
+
+Completamento CompletaRiga(const ArchivioSpie& a, const RigaValutazione& r, const ParametriCompletamento& p);
+
+} // namespace forecast::metodospia

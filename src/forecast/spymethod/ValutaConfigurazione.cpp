@@ -1,0 +1,404 @@
+#include "forecast/spymethod/ValutaConfigurazione.h"
+
+#include <algorithm>
+#include <bit>
+#include <bitset>
+#include <map>
+#include <tuple>
+#include <cstdio>
+
+namespace forecast::metodospia {
+
+using spie::Posto;
+
+int RigaValutazione::DecimiPercento() const {
+    if (Presenze < 1 || Sortite < 1) return -1;
+    // Halves round up, as the list's mask does for these positive values.
+    return static_cast<int>((static_cast<std::int64_t>(Presenze) * 2000 + Sortite) / (2 * static_cast<std::int64_t>(Sortite)));
+}
+
+namespace {
+
+using Parole = std::vector<std::uint64_t>;
+
+void Accendi(Parole& b, std::size_t i) { b[i >> 6] |= std::uint64_t{1} << (i & 63); }
+
+} // namespace
+
+struct ArchivioSpie::Condivisi {
+    // Per number 1..90, a bitset over the draws of the period.
+    struct PerNumero {
+        std::size_t Parole = 0;
+        std::vector<std::uint64_t> Bit; // [n * Parole + w]
+        const std::uint64_t* Di(int n) const { return Bit.data() + static_cast<std::size_t>(n) * Parole; }
+    };
+    struct Seguiti {
+        PerNumero Finestre;               // bit o: n stands in o+1..o+C on the game wheels at the positions
+        std::vector<std::uint32_t> Somme; // [i * 91 + n]: appearances of n in the first i draws
+    };
+    std::int32_t Inizio = 0, Fine = 0;
+    std::map<std::tuple<int, int, std::uint32_t>, PerNumero> Spie;
+    std::map<std::tuple<int, int, int, std::uint32_t, int>, Seguiti> Spiati;
+};
+
+ArchivioSpie::ArchivioSpie(std::span<const common::RecordEstrazione> archivio, std::int32_t inizio,
+                           std::int32_t fine, const common::Filtro& filtro)
+    : Tabella(spie::TabellaLotto(archivio, inizio, fine, filtro)), Cache(std::make_unique<Condivisi>()) {}
+
+ArchivioSpie::~ArchivioSpie() = default;
+
+namespace {
+
+using PerNumero = ArchivioSpie::Condivisi::PerNumero;
+
+// The common words of two bitsets, counted with the processor's own instruction where it has one:
+// the build targets the oldest x86-64, whose library routine is several times slower.
+#if defined(__GNUC__) && defined(__x86_64__)
+__attribute__((target("popcnt"))) int ComuniVeloce(const std::uint64_t* a, const std::uint64_t* b, std::size_t n) {
+    int s = 0;
+    for (std::size_t w = 0; w < n; ++w) s += __builtin_popcountll(a[w] & b[w]);
+    return s;
+}
+#endif
+int ComuniPortabile(const std::uint64_t* a, const std::uint64_t* b, std::size_t n) {
+    int s = 0;
+    for (std::size_t w = 0; w < n; ++w) s += std::popcount(a[w] & b[w]);
+    return s;
+}
+int Comuni(const std::uint64_t* a, const std::uint64_t* b, std::size_t n) {
+#if defined(__GNUC__) && defined(__x86_64__)
+    static const bool veloce = __builtin_cpu_supports("popcnt");
+    if (veloce) return ComuniVeloce(a, b, n);
+#endif
+    return ComuniPortabile(a, b, n);
+}
+using Seguiti = ArchivioSpie::Condivisi::Seguiti;
+
+bool Presente(const spie::TabellaSpie& t, std::int32_t d, std::span<const int> ruote, std::uint32_t posti, int n) {
+    for (int r : ruote) {
+        if (r == 0) continue;
+        const std::uint8_t* v = t.Ruota(d, r);
+        for (int p = 1; p <= 5; ++p)
+            if ((posti & Posto(p)) && v[p - 1] == n) return true;
+    }
+    return false;
+}
+
+// The latest of the last C draws of the period where n stands on the wheels at the positions;
+// a look-back reaching before the first draw counts the draws that exist.
+std::int32_t UltimaUscita(const spie::TabellaSpie& t, std::int32_t fine, int colpi, std::span<const int> ruote,
+                          std::uint32_t posti, int n) {
+    for (std::int32_t d = fine; d > fine - colpi && d >= t.Inizio; --d)
+        if (Presente(t, d, ruote, posti, n)) return d;
+    return 0;
+}
+
+// The shared tables hold a few search states at most: a search visits its wheel sets in turn.
+template <class M>
+void Limita(M& mappa) {
+    if (mappa.size() > 12) mappa.clear();
+}
+
+const PerNumero& SpieDi(ArchivioSpie::Condivisi& k, const spie::TabellaSpie& t, std::int32_t inizio, std::int32_t fine,
+                        const Configurazione& c) {
+    const auto chiave = std::make_tuple(c.RuoteRicerca[0], c.RuoteRicerca[1], c.PostiSpia);
+    if (auto i = k.Spie.find(chiave); i != k.Spie.end()) return i->second;
+    Limita(k.Spie);
+    PerNumero b;
+    const auto d = static_cast<std::size_t>(fine - inizio + 1);
+    b.Parole = (d + 63) / 64;
+    b.Bit.assign(91 * b.Parole, 0);
+    for (std::int32_t e = inizio; e <= fine; ++e)
+        for (int r : c.RuoteRicerca) {
+            if (r == 0) continue;
+            const std::uint8_t* v = t.Ruota(e, r);
+            for (int q = 1; q <= 5; ++q)
+                if ((c.PostiSpia & Posto(q)) && v[q - 1] >= 1 && v[q - 1] <= 90)
+                    Accendi(b.Bit, static_cast<std::size_t>(v[q - 1]) * b.Parole * 64 + static_cast<std::size_t>(e - inizio));
+        }
+    return k.Spie.emplace(chiave, std::move(b)).first->second;
+}
+
+const Seguiti& SpiatiDi(ArchivioSpie::Condivisi& k, const spie::TabellaSpie& t, std::int32_t inizio, std::int32_t fine,
+                        const Configurazione& c, int colpi) {
+    const auto chiave = std::make_tuple(c.RuoteGioco[0], c.RuoteGioco[1], c.RuoteGioco[2], c.PostiSpiati, colpi);
+    if (auto i = k.Spiati.find(chiave); i != k.Spiati.end()) return i->second;
+    Limita(k.Spiati);
+    Seguiti s;
+    const auto d = static_cast<std::size_t>(fine - inizio + 1);
+    s.Finestre.Parole = (d + 63) / 64;
+    s.Finestre.Bit.assign(91 * s.Finestre.Parole, 0);
+    s.Somme.assign(91 * (d + 1), 0);
+    for (std::int32_t e = inizio; e <= fine; ++e) {
+        const auto i = static_cast<std::size_t>(e - inizio);
+        std::copy_n(s.Somme.begin() + static_cast<std::ptrdiff_t>(i * 91), 91, s.Somme.begin() + static_cast<std::ptrdiff_t>((i + 1) * 91));
+        for (int g : c.RuoteGioco) {
+            if (g == 0) continue;
+            const std::uint8_t* v = t.Ruota(e, g);
+            for (int q = 1; q <= 5; ++q) {
+                const int m = v[q - 1];
+                if (!(c.PostiSpiati & Posto(q)) || m < 1 || m > 90) continue;
+                ++s.Somme[(i + 1) * 91 + static_cast<std::size_t>(m)];
+                // The outings whose colpi hold draw e: e - C .. e - 1, inside the period.
+                for (std::int32_t o = std::max(e - colpi, inizio); o < e; ++o)
+                    Accendi(s.Finestre.Bit, static_cast<std::size_t>(m) * s.Finestre.Parole * 64 + static_cast<std::size_t>(o - inizio));
+            }
+        }
+    }
+    return k.Spiati.emplace(chiave, std::move(s)).first->second;
+}
+
+} // namespace
+
+std::vector<RigaValutazione> ValutaConfigurazione(const ArchivioSpie& a, const Configurazione& c,
+                                                  const ParametriValutazione& p) {
+    const spie::TabellaSpie& t = a.Tabella;
+    const std::int32_t inizio = std::max(p.Inizio, t.Inizio), fine = std::min(p.Fine, t.Fine);
+    if (fine < inizio || p.Risultati < 1) return {};
+    const int colpi = std::max(p.Colpi, 0);
+    ArchivioSpie::Condivisi& k = *a.Cache;
+    if (k.Inizio != inizio || k.Fine != fine) {
+        k.Spie.clear();
+        k.Spiati.clear();
+        k.Inizio = inizio;
+        k.Fine = fine;
+    }
+    const PerNumero& spie = SpieDi(k, t, inizio, fine, c);
+    const Seguiti& seguiti = SpiatiDi(k, t, inizio, fine, c, colpi);
+    const std::size_t parole = spie.Parole, d = static_cast<std::size_t>(fine - inizio + 1);
+
+    std::vector<RigaValutazione> ordin;
+    std::vector<std::int32_t> uscite;
+    Parole contate(parole);
+    for (int j = 1; j <= 90; ++j) {
+        // The outings counted, walking back from the end: the spacing rule and the S limit first.
+        uscite.clear();
+        std::fill(contate.begin(), contate.end(), 0);
+        const std::uint64_t* bit = spie.Di(j);
+        std::int32_t ultima = fine + 1 + 100; // the spacing counter starts at 100
+        for (std::size_t w = parole; w-- > 0;) {
+            std::uint64_t parola = bit[w];
+            while (parola) {
+                const int alto = 63 - std::countl_zero(parola);
+                parola &= ~(std::uint64_t{1} << alto);
+                const std::int32_t e = inizio + static_cast<std::int32_t>(w * 64 + static_cast<std::size_t>(alto));
+                if (p.DoppieSfaldature && ultima - e <= colpi) continue;
+                if (!t.Ammessa(e)) continue;
+                ultima = e;
+                uscite.push_back(e);
+                Accendi(contate, static_cast<std::size_t>(e - inizio));
+                if (p.Sortite > 0 && static_cast<int>(uscite.size()) >= p.Sortite) break;
+            }
+            if (p.Sortite > 0 && static_cast<int>(uscite.size()) >= p.Sortite) break;
+        }
+        const int sortite = static_cast<int>(uscite.size());
+        if (sortite == 0) continue;
+        // Presences: the outings whose colpi hold the number.
+        std::array<int, 91> presenze{};
+        for (int n = 1; n <= 90; ++n) {
+            presenze[static_cast<std::size_t>(n)] = Comuni(contate.data(), seguiti.Finestre.Di(n), parole);
+        }
+        std::array<int, 90> numeri{};
+        for (int n = 1; n <= 90; ++n) numeri[static_cast<std::size_t>(n - 1)] = n;
+        std::stable_sort(numeri.begin(), numeri.end(), [&](int x, int y) {
+            return presenze[static_cast<std::size_t>(x)] > presenze[static_cast<std::size_t>(y)];
+        });
+        for (int r = 0; r < p.Risultati && r < 90; ++r) {
+            const int n = numeri[static_cast<std::size_t>(r)];
+            if (presenze[static_cast<std::size_t>(n)] < 1) break;
+            RigaValutazione riga;
+            riga.Config = c;
+            riga.Spia = j;
+            riga.Spiato = n;
+            riga.Presenze = presenze[static_cast<std::size_t>(n)];
+            riga.Sortite = sortite;
+            const std::uint32_t* somme = seguiti.Somme.data() + static_cast<std::size_t>(n);
+            for (std::int32_t o : uscite) {
+                const auto da = static_cast<std::size_t>(o - inizio) + 1;
+                const auto a2 = std::min(static_cast<std::size_t>(o - inizio) + 1 + static_cast<std::size_t>(colpi), d);
+                riga.Quantita += static_cast<int>(somme[a2 * 91] - somme[da * 91]);
+            }
+            ordin.push_back(riga);
+        }
+    }
+
+    // "%" and then the total compared as numbers: as text 100.0 would fall between 10.9 and 11.0.
+    std::stable_sort(ordin.begin(), ordin.end(), [](const RigaValutazione& x, const RigaValutazione& y) {
+        const int px = x.DecimiPercento(), py = y.DecimiPercento();
+        return px != py ? px > py : x.Quantita > y.Quantita;
+    });
+    std::vector<RigaValutazione> righe;
+    for (std::size_t r = 0; r < ordin.size() && r < static_cast<std::size_t>(p.Risultati); ++r) {
+        RigaValutazione riga = ordin[r];
+        if (p.SoloInGioco) {
+            // A row left out here is not replaced by a later one.
+            const std::int32_t x = UltimaUscita(t, fine, colpi, c.RuoteRicerca, c.PostiSpia, riga.Spia);
+            if (x == 0) continue;
+            if (p.SfaldatiDopoSpia || p.EsclusioneSfaldati) {
+                const std::int32_t y = UltimaUscita(t, fine, colpi, c.RuoteGioco, c.PostiSpiati, riga.Spiato);
+                if (y > 0 && (!p.SfaldatiDopoSpia || y >= x)) continue;
+            }
+        }
+        // Position counts only for the rows listed: the spy's outings walked again.
+        const std::uint64_t* bit = spie.Di(riga.Spia);
+        std::int32_t ultima = fine + 1 + 100;
+        int conte = 0;
+        for (std::int32_t e = fine; e >= inizio && !(p.Sortite > 0 && conte >= p.Sortite); --e) {
+            const auto i = static_cast<std::size_t>(e - inizio);
+            if (!((bit[i >> 6] >> (i & 63)) & 1u)) continue;
+            if ((p.DoppieSfaldature && ultima - e <= colpi) || !t.Ammessa(e)) continue;
+            ultima = e;
+            ++conte;
+            for (std::int32_t f = e + 1; f <= std::min(e + colpi, fine); ++f)
+                for (int g : c.RuoteGioco) {
+                    if (g == 0) continue;
+                    const std::uint8_t* v = t.Ruota(f, g);
+                    for (int q = 1; q <= 5; ++q)
+                        if ((c.PostiSpiati & Posto(q)) && v[q - 1] == riga.Spiato) ++riga.PerPosizione[static_cast<std::size_t>(q)];
+                }
+        }
+        righe.push_back(riga);
+    }
+    return righe;
+}
+
+namespace {
+
+int Binomiale(int n, int k) {
+    if (k < 0 || k > n) return 0;
+    std::int64_t r = 1;
+    for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
+    return static_cast<int>(r);
+}
+
+std::vector<int> Elenco(const std::array<bool, 12>& flag) {
+    std::vector<int> v;
+    for (int i = 1; i <= 11; ++i)
+        if (flag[static_cast<std::size_t>(i)]) v.push_back(i);
+    return v;
+}
+
+std::vector<int> Elenco(std::uint32_t posti) {
+    std::vector<int> v;
+    for (int q = 1; q <= 5; ++q)
+        if (posti & Posto(q)) v.push_back(q);
+    return v;
+}
+
+// Every ascending subset of k elements, in lexicographic order.
+void Sottoinsiemi(const std::vector<int>& da, int k, const std::function<void(const std::vector<int>&)>& f) {
+    std::vector<int> scelti;
+    std::function<void(std::size_t)> passo = [&](std::size_t i) {
+        if (static_cast<int>(scelti.size()) == k) {
+            f(scelti);
+            return;
+        }
+        for (std::size_t j = i; j < da.size(); ++j) {
+            scelti.push_back(da[j]);
+            passo(j + 1);
+            scelti.pop_back();
+        }
+    };
+    if (k >= 1) passo(0);
+}
+
+} // namespace
+
+std::int32_t ContaIterazioni(const SceltaRicerca& s) {
+    const int nr = static_cast<int>(Elenco(s.RuoteRicerca).size()), ng = static_cast<int>(Elenco(s.RuoteGioco).size());
+    std::int64_t n = s.StessaRuota ? nr : static_cast<std::int64_t>(Binomiale(nr, s.InsiemeRicerca)) * Binomiale(ng, s.InsiemeGioco);
+    if (s.RuotaPostiSpiati) n *= Binomiale(static_cast<int>(Elenco(s.PostiSpiati).size()), std::clamp(s.GruppoSpiati, 1, 3));
+    if (s.RuotaPostiSpia) n *= static_cast<std::int64_t>(Elenco(s.PostiSpia).size());
+    return static_cast<std::int32_t>(n);
+}
+
+std::vector<Configurazione> EnumeraConfigurazioni(const SceltaRicerca& s) {
+    std::vector<std::pair<std::array<int, 2>, std::array<int, 3>>> ruote;
+    const std::vector<int> ricerca = Elenco(s.RuoteRicerca), gioco = Elenco(s.RuoteGioco);
+    if (s.StessaRuota) {
+        for (int w : ricerca) ruote.push_back({{w, 0}, {w, 0, 0}});
+    } else {
+        Sottoinsiemi(ricerca, s.InsiemeRicerca, [&](const std::vector<int>& r) {
+            Sottoinsiemi(gioco, s.InsiemeGioco, [&](const std::vector<int>& g) {
+                std::array<int, 2> a{};
+                std::array<int, 3> b{};
+                std::copy(r.begin(), r.end(), a.begin());
+                std::copy(g.begin(), g.end(), b.begin());
+                ruote.push_back({a, b});
+            });
+        });
+    }
+    std::vector<std::uint32_t> spia, spiati;
+    if (s.RuotaPostiSpia)
+        for (int q : Elenco(s.PostiSpia)) spia.push_back(Posto(q));
+    else spia.push_back(s.PostiSpia);
+    if (s.RuotaPostiSpiati)
+        Sottoinsiemi(Elenco(s.PostiSpiati), std::clamp(s.GruppoSpiati, 1, 3), [&](const std::vector<int>& g) {
+            std::uint32_t m = 0;
+            for (int q : g) m |= Posto(q);
+            spiati.push_back(m);
+        });
+    else spiati.push_back(s.PostiSpiati);
+    std::vector<Configurazione> out;
+    for (const auto& [r, g] : ruote)
+        for (std::uint32_t ps : spia)
+            for (std::uint32_t pd : spiati) out.push_back({r, g, ps, pd});
+    return out;
+}
+
+std::string TestoRuote(std::span<const int> ruote) {
+    std::string s;
+    for (int r : ruote) {
+        if (r == 0) continue;
+        if (!s.empty()) s += ' ';
+        s += common::SigleRuoteLotto[static_cast<std::size_t>(r)];
+    }
+    return s;
+}
+
+std::string ChiaveRuote(std::span<const int> ruote) {
+    std::string s;
+    char b[4];
+    for (int r : ruote) {
+        std::snprintf(b, sizeof b, "%02d", r);
+        s += b;
+    }
+    return s;
+}
+
+std::string TestoPosti(std::uint32_t posti) {
+    if ((posti & spie::TuttiIPosti(5)) == spie::TuttiIPosti(5)) return "tutte";
+    std::string s;
+    for (int q = 1; q <= 5; ++q)
+        if (posti & Posto(q)) s += std::to_string(q) + " ";
+    return s;
+}
+
+std::string TestoPercento(int presenze, int sortite) {
+    RigaValutazione r;
+    r.Presenze = presenze;
+    r.Sortite = sortite;
+    const int d = r.DecimiPercento();
+    if (d < 0) return "-";
+    char b[16];
+    std::snprintf(b, sizeof b, "%02d.%d", d / 10, d % 10);
+    return b;
+}
+
+std::string Classificazione(const RigaValutazione& r) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%03d", std::min(r.Quantita, 999));
+    return TestoPercento(r.Presenze, r.Sortite) + (r.Quantita > 999 ? std::to_string(r.Quantita) : std::string(b));
+}
+
+std::string TagPosizioni(const RigaValutazione& r) {
+    std::string s;
+    char b[16];
+    for (int q = 1; q <= 5; ++q) {
+        std::snprintf(b, sizeof b, "%04d", r.PerPosizione[static_cast<std::size_t>(q)] % 10000);
+        s += b;
+    }
+    return s;
+}
+
+} // namespace forecast::metodospia

@@ -1,0 +1,200 @@
+// The spy-method window driven as the user drives it.
+#include "spies/SpieProva.h"
+#include "ambata/FinestreProva.h"
+
+#include "common/Context.h"
+#include "common/FileAtomico.h"
+#include "common/clsIni.h"
+#include "forecast/spymethod/frmFernoVask.h"
+#include "ui/App.h"
+#include "vb/vb.h"
+
+namespace {
+
+using forecast::metodospia::frmFernoVask;
+
+class FernoVaskFinestra : public prova::Cartella {
+protected:
+    // Bari as the only search and game wheel, the whole six-draw period, two colpi.
+    void Apri(std::vector<common::RecordEstrazione> arc = spieprova::Sei()) {
+        Lotto(arc);
+        common::ScriviIni("Quintara11", "Settings", "RuoteConNz", "YNNNNNNNNNN");
+        common::ScriviIni("Quintara11", "Settings", "RuoteConNzGioco", "YNNNNNNNNNN");
+        common::ScriviIni("Quintara11", "FernoVask", "Colpi", "2");
+        finestreprova::RegistraFinestre();
+        Esegui("open frmFernoVask\nset frmFernoVask.optDalEstrazioni(0) True\n");
+    }
+    frmFernoVask& f() { return ui::form<frmFernoVask>(); }
+    std::string Spuntate() {
+        std::string s;
+        for (int i = 0; i <= 11; ++i) s += f().chkRuota[i].Value() ? 'x' : '.';
+        s += '|';
+        for (int i = 0; i <= 11; ++i) s += f().chkRuotaG[i].Value() ? 'x' : '.';
+        return s;
+    }
+};
+
+TEST_F(FernoVaskFinestra, LoadShowsTheStoredChoicesAndUnloadWritesThemBack) {
+    common::ScriviIni("Quintara11", "FernoVask", "Risultati", "9"); // outside the list: the default
+    common::ScriviIni("Quintara11", "FernoVask", "Abbinamenti", "x");
+    Apri();
+    EXPECT_EQ(f().Caption(), "FernoVask");
+    EXPECT_EQ(f().txtColpi.Text(), "2");
+    EXPECT_EQ(f().cboQuanti.Text(), "3");
+    EXPECT_EQ(f().cboAbbinamenti.ListIndex(), 0) << "a text that is no number";
+    EXPECT_EQ(f().txtSortite.Text(), "20");
+    EXPECT_EQ(f().txtScompensi.Text(), "36");
+    EXPECT_EQ(f().TestoRuoteRicerca, "BA ");
+    EXPECT_EQ(f().NumRuoteGioco, 1);
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "RuoteConNzGioco", ""), "YNNNNNNNNNN");
+    Esegui("close frmFernoVask\n");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "FernoVask", "Risultati", ""), "2");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "FernoVask", "Abbinamenti", ""), "0");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "FernoVask", "Colpi", ""), "2");
+}
+
+TEST_F(FernoVaskFinestra, WheelTextsAndTheEvaluationCount) {
+    Apri();
+    Esegui("click frmFernoVask.chkRuota(0)\n");
+    EXPECT_EQ(f().TestoRuoteRicerca, " Tutte");
+    EXPECT_EQ(f().NumRuoteRicerca, 10);
+    Esegui("click frmFernoVask.chkRuota(11)\n");
+    EXPECT_EQ(f().TestoRuoteRicerca, " Tutte+NZ");
+    EXPECT_EQ(f().NumRuoteRicerca, 11);
+
+    // Three search wheels in pairs with two game wheels: 6; spied positions 1-4 two at a time: 36;
+    // spy positions 1, 3, 5 one at a time: 108.
+    Esegui("click frmFernoVask.chkRuota(1)\nclick frmFernoVask.chkRuota(6)\n"
+           "click frmFernoVask.chkRuotaG(3)\nset frmFernoVask.optRicerca(2) True\n");
+    EXPECT_EQ(f().NumRuoteRicerca, 3) << f().TestoRuoteRicerca;
+    EXPECT_EQ(f().RilevaIterazioni(), 6);
+    Esegui("click frmFernoVask.chkPosDetSpiati\nclick frmFernoVask.chkRuotaPosizioneSpiati\n"
+           "set frmFernoVask.cboPosizioniSpiatiAllaVolta #1\n");
+    for (int q = 1; q <= 4; ++q) Esegui("click frmFernoVask.chkPosizioneS(" + std::to_string(q) + ")\n");
+    EXPECT_EQ(f().RilevaIterazioni(), 36);
+    Esegui("click frmFernoVask.chkPosDet\nclick frmFernoVask.chkRuotaPosizioneSpia\nclick frmFernoVask.chkPosizione(1)\n"
+           "click frmFernoVask.chkPosizione(3)\nclick frmFernoVask.chkPosizione(5)\n");
+    EXPECT_EQ(f().RilevaIterazioni(), 108);
+
+    Esegui("set frmFernoVask.optGioco(3) True\n");
+    EXPECT_EQ(f().RilevaIterazioni(), 0);
+    EXPECT_EQ(Messaggi().back(), "Quantità ruote di gioco insufficiente!");
+
+    // Unticking the only game wheels warns at once.
+    Esegui("click frmFernoVask.chkRuotaG(1)\nclick frmFernoVask.chkRuotaG(3)\n");
+    EXPECT_EQ(Messaggi().back(), "Selezionare almeno una ruota di gioco!");
+}
+
+TEST_F(FernoVaskFinestra, SearchListsTheEvaluationAndKeepsTheUsersBoxes) {
+    Apri();
+    const std::string prima = Spuntate();
+    Esegui("click frmFernoVask.cmdCalcola\n");
+    EXPECT_EQ(f().lblInfo.Caption(), "1 di 1 confronti effettuati");
+    EXPECT_EQ(Spuntate(), prima);
+    ASSERT_GT(f().ListView1.Count(), 0);
+    // The best row: spy 5 followed by 7 in all its three outings, four appearances at position 2.
+    int cinque = 0;
+    for (int i = 1; i <= f().ListView1.Count(); ++i)
+        if (f().ListView1.CellText(i, 0) == "   5") cinque = i;
+    ASSERT_GT(cinque, 0);
+    EXPECT_EQ(f().ListView1.CellText(cinque, 1), "BA");
+    EXPECT_EQ(f().ListView1.CellText(cinque, 2), "tutte");
+    EXPECT_EQ(f().ListView1.CellText(cinque, 3), " 7");
+    EXPECT_EQ(f().ListView1.CellText(cinque, 6), "   3");
+    EXPECT_EQ(f().ListView1.CellText(cinque, 7), "   3");
+    EXPECT_EQ(f().ListView1.CellText(cinque, 8), "100.0");
+    EXPECT_EQ(f().ListView1.CellText(cinque, 15), "100.0004");
+    // Completed: 7 out in the last draw, three outings in six draws, the spy not out in the last two.
+    EXPECT_EQ(f().ListView1.CellText(cinque, 9), "  0");
+    EXPECT_EQ(f().ListView1.CellText(cinque, 10), "  1");
+    EXPECT_EQ(f().ListView1.CellText(cinque, 13), "+48");
+    EXPECT_EQ(f().ListView1.CellText(cinque, 14), "-10048");
+    EXPECT_EQ(f().ListView1.CellText(cinque, 16), "No");
+    // Search wheels, game wheels, then the five position counts.
+    EXPECT_EQ(f().ListView1.Item(cinque).Tag, "0100" "010000" "00000004000000000000");
+}
+
+TEST_F(FernoVaskFinestra, ReportsFollowTheListAsShown) {
+    Apri();
+    // An empty list: neither button opens a dialog.
+    Esegui("click frmFernoVask.cmdPrintToFile\nclick frmFernoVask.cmdStampa\n");
+    EXPECT_TRUE(platform.Documents().empty());
+    Esegui("click frmFernoVask.cmdCalcola\n");
+    const int righe = f().ListView1.Count();
+    ASSERT_GT(righe, 0);
+    const auto file = dir.path() / "fernovask.txt";
+    Esegui("answer save " + file.string() + "\nclick frmFernoVask.cmdPrintToFile\n");
+    std::string testo;
+    ASSERT_TRUE(common::LeggiFileIntero(file, testo));
+    std::vector<std::string> linee;
+    for (std::size_t a = 0, b; (b = testo.find("\r\n", a)) != std::string::npos; a = b + 2) linee.push_back(testo.substr(a, b - a));
+    ASSERT_EQ(linee.size(), 8u + static_cast<std::size_t>(righe));
+    EXPECT_EQ(linee[0], " Modulo FernoVask - Ruota/e di ricerca numeri spia: BA  - Ruota/e ricerca numeri spiati: BA ");
+    EXPECT_EQ(linee[2], " Ricerca effettuata dal 05/01/2021 al 16/01/2021 per 2 colpi");
+    EXPECT_EQ(linee[8].size(), 130u);
+    // The first row as the list shows it: the spy trimmed from column 3, the spied number at 26.
+    const std::string spia = vb::Trim(f().ListView1.CellText(1, 0));
+    EXPECT_EQ(linee[8].substr(2, spia.size()), spia);
+    EXPECT_EQ(linee[8].substr(25, 2), f().ListView1.CellText(1, 3));
+
+    // Two copies in one document.
+    Esegui("answer printer 2\nclick frmFernoVask.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+}
+
+TEST_F(FernoVaskFinestra, EscDuringTheSearchKeepsTheRowsFoundAndAnotherSearchCannotStartInside) {
+    Apri();
+    // Bari, Cagliari and Firenze one at a time against Bari: three evaluations.
+    Esegui("click frmFernoVask.chkRuota(2)\nclick frmFernoVask.chkRuota(3)\n");
+    const std::string out = Esegui("during-yield dump frmFernoVask.cmdCalcola enabled\n"
+                                   "during-yield dump frmFernoVask.chkSoloInGioco enabled\n"
+                                   "during-yield during-yield during-yield esc\n"
+                                   "click frmFernoVask.cmdCalcola\n");
+    EXPECT_EQ(out.find("True"), std::string::npos) << out;
+    EXPECT_EQ(f().lblInfo.Caption(), "2 di 3 confronti effettuati (ricerca interrotta)");
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+    EXPECT_TRUE(f().fraRuote.Enabled());
+    EXPECT_FALSE(f().InElaborazione);
+
+    // The close box while it yields is a stop too: the window closes when the search ends.
+    Esegui("during-yield close frmFernoVask\nclick frmFernoVask.cmdCalcola\n");
+    EXPECT_FALSE(ui::app().FindLoaded("frmFernoVask"));
+}
+
+TEST_F(FernoVaskFinestra, RefusalsLeaveTheListAsItWas) {
+    Apri();
+    Esegui("click frmFernoVask.cmdCalcola\n");
+    const auto prima = f().ListView1.Dump();
+    const struct {
+        const char* righe;
+        const char* messaggio;
+        const char* ripristino;
+    } casi[] = {
+        {"click frmFernoVask.chkPosDet\n", "Inserire almeno una posizione di ricerca spia!", "click frmFernoVask.chkPosDet\n"},
+        {"click frmFernoVask.chkPosDetSpiati\n", "Inserire almeno una posizione di ricerca numeri spiati!",
+         "click frmFernoVask.chkPosDetSpiati\n"},
+        {"set frmFernoVask.txtColpi 0\n", "Inserire il numero di colpi da analizzare!", "set frmFernoVask.txtColpi 2\n"},
+        {"set frmFernoVask.txtScompensi \"\"\n", "Inserire il numero di sortite per il calcolo degli scompensi!",
+         "set frmFernoVask.txtScompensi 36\n"},
+        {"set frmFernoVask.optDalEstrazioni(1) True\nset frmFernoVask.txtEstrazioni 1\n", "Inserire il numero di estrazioni richiesto!",
+         "set frmFernoVask.optDalEstrazioni(0) True\n"},
+        {"set frmFernoVask.optDalEstrazioni(1) True\nset frmFernoVask.txtEstrazioni 6\n", "Numero di estrazioni non permesso!",
+         "set frmFernoVask.optDalEstrazioni(0) True\n"},
+        {"set frmFernoVask.optDalEstrazioni(2) True\nset frmFernoVask.txtSortite 0\n", "Inserire il numero di sortite della spia",
+         "set frmFernoVask.optDalEstrazioni(0) True\n"},
+        {"set frmFernoVask.optRicerca(2) True\n", "Quantità ruote di ricerca insufficiente!", "set frmFernoVask.optRicerca(1) True\n"},
+    };
+    for (const auto& c : casi) {
+        Esegui(std::string(c.righe) + "click frmFernoVask.cmdCalcola\n");
+        EXPECT_EQ(Messaggi().back(), c.messaggio);
+        EXPECT_EQ(f().ListView1.Dump(), prima) << c.messaggio;
+        EXPECT_TRUE(f().fraRuote.Enabled());
+        Esegui(c.ripristino);
+    }
+    // The last five draws up to the end: from draw 1.
+    Esegui("set frmFernoVask.optDalEstrazioni(1) True\nset frmFernoVask.txtEstrazioni 5\nclick frmFernoVask.cmdCalcola\n");
+    EXPECT_EQ(f().Parametri.Inizio, 1);
+    EXPECT_EQ(f().Parametri.Fine, 6);
+}
+
+} // namespace
