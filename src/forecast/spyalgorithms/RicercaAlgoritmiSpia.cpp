@@ -187,16 +187,30 @@ bool CercaAlgoritmiSpia(std::span<const common::RecordEstrazione> archivio, cons
     return true;
 }
 
-std::vector<RigaAlgoritmoSpia> MiglioriRighe(const std::vector<RigaAlgoritmoSpia>& righe, bool tuttiIValori) {
+std::vector<RigaAlgoritmoSpia> MiglioriRighe(const std::vector<RigaAlgoritmoSpia>& righe, std::size_t quante,
+                                             bool soloPari) {
     std::vector<RigaAlgoritmoSpia> migliori;
     for (const RigaAlgoritmoSpia& r : righe) {
-        if (migliori.size() == 5) break;
-        if (tuttiIValori && !migliori.empty() &&
+        if (migliori.size() == quante) break;
+        if (soloPari && !migliori.empty() &&
             (r.Presenze != migliori.front().Presenze || r.Quantita != migliori.front().Quantita))
             break;
         migliori.push_back(r);
     }
     return migliori;
+}
+
+std::vector<int> SpieDelGiorno(const common::RecordEstrazione& estrazione, int ruota, TipoSpia tipo) {
+    const std::uint8_t* n = estrazione.Ruote[ruota - 1];
+    std::vector<int> valori;
+    if (tipo == TipoSpia::Numero) {
+        valori.assign(n, n + Posti);
+        return valori;
+    }
+    for (int i = 0; i < Posti; ++i)
+        for (int j = i + 1; j < Posti; ++j)
+            valori.push_back(tipo == TipoSpia::Somma ? AlgoSomma(n[i], n[j]) : AlgoDifferenza(n[i], n[j]));
+    return valori;
 }
 
 } // namespace forecast::strivon

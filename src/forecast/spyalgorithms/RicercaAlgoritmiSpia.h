@@ -46,8 +46,14 @@ bool CercaAlgoritmiSpia(std::span<const common::RecordEstrazione> archivio, cons
                         const ParametriRicercaSpia& parametri, int valore, EsitoValoreSpia& esito,
                         const ContinuaRicerca& continua = {});
 
-// The rows a value passes to the result list: the first five, or with all values only those
-// tied with the first.
-std::vector<RigaAlgoritmoSpia> MiglioriRighe(const std::vector<RigaAlgoritmoSpia>& righe, bool tuttiIValori);
+// The rows a value passes to the result list: the first quante, or only those among them tied
+// with the first (all values: five; the date mode: three).
+std::vector<RigaAlgoritmoSpia> MiglioriRighe(const std::vector<RigaAlgoritmoSpia>& righe, std::size_t quante,
+                                             bool soloPari);
+
+// The date mode's spy values from one wheel of a draw: its five numbers by position, or the sums
+// or differences (earlier minus later) of its ten pairs (1,2), (1,3) .. (4,5). Equal values stay
+// separate entries; a silent wheel gives 0 for numbers and sums, 90 for differences.
+std::vector<int> SpieDelGiorno(const common::RecordEstrazione& estrazione, int ruota, algoritmi::TipoSpia tipo);
 
 } // namespace forecast::strivon

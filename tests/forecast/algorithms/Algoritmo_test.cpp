@@ -36,34 +36,18 @@ TEST(AlgoritmoOperazioni, FuoriNovantaAtEveryCorrection) {
 }
 
 TEST(AlgoritmoCodici, CodesAndDescriptionsOfEachShape) {
-    Algoritmo costante;
-    costante.Posizione1 = 1;
-    costante.Ruota1 = 2;
-    costante.Operazione = '+';
-    costante.Costante = 45;
-    costante.ValoreSpia = 23;
+    const Algoritmo costante{.Posizione1 = 1, .Ruota1 = 2, .Operazione = '+', .Costante = 45, .ValoreSpia = 23};
     EXPECT_EQ(CodiceAlgoritmo(costante), "102+0004502311111");
     EXPECT_EQ(CodiceAbbinato(costante), "102+00045");
     EXPECT_EQ(DescrizioneAlgoritmo(costante), " 1' su CA + 45");
 
-    Algoritmo due;
-    due.Posizione1 = 2;
-    due.Ruota1 = 5;
-    due.Operazione = '-';
-    due.Posizione2 = 3;
-    due.Ruota2 = 6;
-    due.Tipo = TipoSpia::Somma;
-    due.ValoreSpia = 12;
+    const Algoritmo due{.Posizione1 = 2, .Ruota1 = 5, .Operazione = '-', .Posizione2 = 3, .Ruota2 = 6,
+                        .Tipo = TipoSpia::Somma, .ValoreSpia = 12};
     EXPECT_EQ(CodiceAlgoritmo(due), "205-306001" "12");
     EXPECT_EQ(DescrizioneAlgoritmo(due), " 2' su MI -  3' su NA");
 
-    Algoritmo prodotto;
-    prodotto.Posizione1 = 3;
-    prodotto.Ruota1 = 6;
-    prodotto.Operazione = 'x';
-    prodotto.Costante = 7;
-    prodotto.MascheraPosizioni = {true, false, false, false, false};
-    prodotto.Ruota1 = 11;
+    const Algoritmo prodotto{.Posizione1 = 3, .Ruota1 = 11, .Operazione = 'x', .Costante = 7,
+                             .MascheraPosizioni = {true, false, false, false, false}};
     EXPECT_EQ(DescrizioneAlgoritmo(prodotto), " 3' su NZ x  7");
     EXPECT_EQ(CodiceAlgoritmo(prodotto).substr(12), "10000");
 

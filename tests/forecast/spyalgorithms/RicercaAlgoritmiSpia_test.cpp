@@ -214,11 +214,35 @@ TEST(StrivonRicercaSpia, BestRowsFixedValueAndTiesOnly) {
     std::vector<RigaAlgoritmoSpia> righe(7);
     const int presenze[] = {4, 4, 4, 3, 3, 2, 1};
     for (std::size_t i = 0; i < righe.size(); ++i) righe[i].Presenze = presenze[i], righe[i].Quantita = 5;
-    EXPECT_EQ(MiglioriRighe(righe, false).size(), 5u);
-    EXPECT_EQ(MiglioriRighe(righe, true).size(), 3u);
-    for (auto& r : righe) r.Presenze = 4;
-    EXPECT_EQ(MiglioriRighe(righe, true).size(), 5u) << "at most five ties";
-    EXPECT_TRUE(MiglioriRighe({}, true).empty());
+    EXPECT_EQ(MiglioriRighe(righe, 5, false).size(), 5u) << "a fixed value: five, tied or not";
+    EXPECT_EQ(MiglioriRighe(righe, 5, true).size(), 3u) << "all values: ties of the first only";
+    righe[1].Quantita = 4;
+    EXPECT_EQ(MiglioriRighe(righe, 5, true).size(), 1u) << "a tie needs equal quantities too";
+    for (auto& r : righe) r.Presenze = 4, r.Quantita = 5;
+    EXPECT_EQ(MiglioriRighe(righe, 5, true).size(), 5u) << "at most five ties";
+    EXPECT_EQ(MiglioriRighe(righe, 3, true).size(), 3u) << "the date mode: at most three";
+    EXPECT_TRUE(MiglioriRighe({}, 5, true).empty());
+}
+
+TEST(StrivonRicercaSpia, DateModeValuesAndSamePosition) {
+    using prova::Estrazione;
+    auto giorno = Estrazione("05/01/2021", {{20, 70, 45, 45, 1}});
+    EXPECT_EQ(SpieDelGiorno(giorno, 1, TipoSpia::Numero), (std::vector<int>{20, 70, 45, 45, 1}));
+    EXPECT_EQ(SpieDelGiorno(giorno, 1, TipoSpia::Somma), (std::vector<int>{90, 65, 65, 21, 25, 25, 71, 90, 46, 46}));
+    EXPECT_EQ(SpieDelGiorno(giorno, 1, TipoSpia::Differenza), (std::vector<int>{40, 65, 65, 19, 25, 25, 69, 90, 44, 44}));
+    EXPECT_EQ(SpieDelGiorno(giorno, 2, TipoSpia::Numero), (std::vector<int>(5, 0))) << "a silent wheel";
+    EXPECT_EQ(SpieDelGiorno(giorno, 2, TipoSpia::Differenza), (std::vector<int>(10, 90)));
+
+    // "Stessa posizione": the entry from position 3 counts only where it stands third.
+    const std::vector<common::RecordEstrazione> archivio{Estrazione("07/01/2021", {{45, 2, 3, 4, 5}}),
+                                                         Estrazione("09/01/2021", {{1, 2, 45, 4, 5}}),
+                                                         Estrazione("12/01/2021", {{6, 7, 8, 9, 10}})};
+    auto par = SoloBari(3, 1);
+    par.PosizioniSpia = {false, false, false, true, false, false};
+    EsitoValoreSpia esito;
+    ASSERT_TRUE(CercaAlgoritmiSpia(archivio, common::Filtro{}, par, 45, esito));
+    EXPECT_EQ(esito.CasiTrovati, 1);
+    EXPECT_EQ(CodiceAlgoritmo(esito.Righe.front().Algoritmo).substr(12), "00100");
 }
 
 } // namespace
