@@ -1,0 +1,53 @@
+// The spy-case algorithm search over the whole demo archive: one fixed spy number on the eleven
+// search and game wheels, every position, colpi 9 (target under 150 ms), and the date mode's
+// five numbers of the last draw on Bari (target under 1 s).
+#include "StatsDemo.h"
+
+#include "common/Context.h"
+#include "forecast/spyalgorithms/RicercaAlgoritmiSpia.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace forecast::strivon;
+
+ParametriRicercaSpia TutteLeRuote(std::int32_t fine) {
+    ParametriRicercaSpia p;
+    p.Inizio = 1;
+    p.Fine = fine - 9;
+    p.Colpi = 9;
+    for (std::size_t r = 1; r <= 11; ++r) p.RuoteRicerca[r] = p.RuoteGioco[r] = true;
+    for (std::size_t i = 1; i <= 5; ++i) p.PosizioniSpia[i] = p.PosizioniValide[i] = true;
+    return p;
+}
+
+void StrivonValoreFisso(benchmark::State& state) {
+    statsbench::CartellaDemo();
+    const auto archivio = common::ctx().Estrazioni.Tutti();
+    const auto p = TutteLeRuote(static_cast<std::int32_t>(archivio.size()));
+    EsitoValoreSpia esito;
+    for (auto _ : state) {
+        CercaAlgoritmiSpia(archivio, common::Filtro{}, p, 23, esito);
+        benchmark::DoNotOptimize(esito.Righe.data());
+    }
+}
+BENCHMARK(StrivonValoreFisso)->Unit(benchmark::kMillisecond);
+
+void StrivonModoData(benchmark::State& state) {
+    statsbench::CartellaDemo();
+    const auto archivio = common::ctx().Estrazioni.Tutti();
+    auto p = TutteLeRuote(static_cast<std::int32_t>(archivio.size()));
+    p.RuoteRicerca = {};
+    p.RuoteRicerca[1] = true;
+    const auto valori = SpieDelGiorno(archivio.back(), 1, forecast::algoritmi::TipoSpia::Numero);
+    EsitoValoreSpia esito;
+    for (auto _ : state)
+        for (int v : valori) {
+            CercaAlgoritmiSpia(archivio, common::Filtro{}, p, v, esito);
+            benchmark::DoNotOptimize(esito.Righe.data());
+        }
+}
+BENCHMARK(StrivonModoData)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// The spy-case algorithm search: the draws where a spy number, sum or difference came out on the
+// search wheels are the cases; on each case every algorithm built from the case's numbers is
+// judged against the numbers drawn on the game wheels in the following colpi, counting in how
+// many cases its value came out (presences) and how many times (quantities).
+#include "common/Filtro.h"
+#include "common/RecordEstrazione.h"
+#include "forecast/algorithms/Algoritmo.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace forecast::strivon {
+
+struct ParametriRicercaSpia {
+    std::int32_t Inizio = 1, Fine = 0; // the last draw already lowered by the colpi when asked
+    int Colpi = 1;
+    std::array<bool, 12> RuoteRicerca{}, RuoteGioco{};        // 1..11
+    std::array<bool, 6> PosizioniSpia{}, PosizioniValide{};   // 1..5
+    algoritmi::TipoSpia Tipo = algoritmi::TipoSpia::Numero;
+    int Sortite = 0; // by outings: the cases to find counting back from Fine; 0 searches by dates
+};
+
+struct RigaAlgoritmoSpia {
+    algoritmi::Algoritmo Algoritmo;
+    int Presenze = 0, Quantita = 0;
+};
+
+struct EsitoValoreSpia {
+    int Valore = 0;
+    int CasiTrovati = 0, SortiteSpia = 0;
+    // Every algorithm with a quantity, best first: presences, then quantities, ties in the
+    // order constant algorithms (sum, difference, product per constant), two-place sums and
+    // differences, two-place products.
+    std::vector<RigaAlgoritmoSpia> Righe;
+};
+
+// Asked once per draw examined; false stops the search, which then returns nothing.
+using ContinuaRicerca = std::function<bool(std::int32_t estrazione)>;
+
+// The draws of the archive are 1-based: draw d is archivio[d - 1].
+bool CercaAlgoritmiSpia(std::span<const common::RecordEstrazione> archivio, const common::Filtro& filtro,
+                        const ParametriRicercaSpia& parametri, int valore, EsitoValoreSpia& esito,
+                        const ContinuaRicerca& continua = {});
+
+// The rows a value passes to the result list: the first quante, or only those among them tied
+// with the first (all values: five; the date mode: three).
+std::vector<RigaAlgoritmoSpia> MiglioriRighe(const std::vector<RigaAlgoritmoSpia>& righe, std::size_t quante,
+                                             bool soloPari);
+
+// The date mode's spy values from one wheel of a draw: its five numbers by position, or the sums
+// or differences (earlier minus later) of its ten pairs (1,2), (1,3) .. (4,5). Equal values stay
+// separate entries; a silent wheel gives 0 for numbers and sums, 90 for differences.
+std::vector<int> SpieDelGiorno(const common::RecordEstrazione& estrazione, int ruota, algoritmi::TipoSpia tipo);
+
+} // namespace forecast::strivon
