@@ -41,8 +41,6 @@ int IndiceSalvato(const char* chiave, int predefinito, int ultimo) {
     return i >= 0 && i <= ultimo ? i : predefinito;
 }
 
-bool Spuntata(const ui::CheckBox& c) { return c.Value() != ui::vbUnchecked; }
-
 std::uint32_t PostiSpuntati(const ui::ControlArray<ui::CheckBox>& caselle) {
     std::uint32_t m = 0;
     for (int q = 1; q <= 5; ++q)
