@@ -2,6 +2,9 @@
 
 #include "ui/App.h"
 
+// Distanze
+#include "cyclometry/distances/frmDistanzeMetriche.h"
+
 // RicercaLibera
 #include "cyclometry/freesearch/frmReportRicercaLibera.h"
 #include "cyclometry/freesearch/frmRicercaLibera.h"
@@ -9,6 +12,8 @@
 namespace cyclometry {
 
 void RegisterCyclometryWindows() {
+    // Distanze
+    ui::RegisterForm<frmDistanzeMetriche>(ui::Instancing::Single);
     // RicercaLibera
     ui::RegisterForm<frmRicercaLiberaDoppia>(ui::Instancing::Single);
     ui::RegisterForm<frmRicercaLiberaQuattro>(ui::Instancing::Single);
