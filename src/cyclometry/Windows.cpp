@@ -4,6 +4,7 @@
 
 // Distanze
 #include "cyclometry/distances/frmDistanzeMetriche.h"
+#include "cyclometry/distances/frmReportDistanzeMetriche.h"
 
 // RicercaLibera
 #include "cyclometry/freesearch/frmReportRicercaLibera.h"
@@ -14,6 +15,7 @@ namespace cyclometry {
 void RegisterCyclometryWindows() {
     // Distanze
     ui::RegisterForm<frmDistanzeMetriche>(ui::Instancing::Single);
+    ui::RegisterForm<frmReportDistanzeMetriche>(ui::Instancing::Single);
     // RicercaLibera
     ui::RegisterForm<frmRicercaLiberaDoppia>(ui::Instancing::Single);
     ui::RegisterForm<frmRicercaLiberaQuattro>(ui::Instancing::Single);

@@ -1,5 +1,6 @@
 #include "cyclometry/distances/frmDistanzeMetriche.h"
 
+#include "cyclometry/distances/frmReportDistanzeMetriche.h"
 #include "cyclometry/shared/ControlliCiclometria.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -38,6 +39,6 @@ EsitoControllo frmDistanzeMetriche::Controlla(std::span<const common::RecordEstr
     return distances::ControllaEsitiMetriche(archivio, IndiceEstrazione, colpi, precedenti, ruote, giocare);
 }
 
-void frmDistanzeMetriche::ApriReport() {}
+void frmDistanzeMetriche::ApriReport() { ui::form<frmReportDistanzeMetriche>().Show(ui::vbModeless, this); }
 
 } // namespace cyclometry

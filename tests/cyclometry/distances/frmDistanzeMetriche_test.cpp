@@ -8,10 +8,14 @@
 #include "common/modSettaggi.h"
 #include "cyclometry/Windows.h"
 #include "cyclometry/distances/frmDistanzeMetriche.h"
+#include "cyclometry/distances/frmReportDistanzeMetriche.h"
 #include "ui/App.h"
 #include "ui/Palette.h"
+#include "vb/vb.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +36,7 @@ protected:
         cyclometry::RegisterCyclometryWindows();
     }
     cyclometry::frmDistanzeMetriche& f() { return ui::form<cyclometry::frmDistanzeMetriche>(); }
+    cyclometry::frmReportDistanzeMetriche& r() { return ui::form<cyclometry::frmReportDistanzeMetriche>(); }
 };
 
 TEST_F(DistanzeMetricheFinestra, StepPickAndOutcomes) {
@@ -93,6 +98,36 @@ TEST_F(DistanzeMetricheFinestra, StoredColpiAreBroughtWithinTheUpDown) {
     EXPECT_EQ(f().lblColpi.Caption(), "36");
     Esegui("set frmDistanzeMetriche.UpDown1 5\nclose frmDistanzeMetriche\n");
     EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "NumeroColpi", ""), "5");
+}
+
+TEST_F(DistanzeMetricheFinestra, ReportPrintAndTextFile) {
+    Apri();
+    Esegui("open frmDistanzeMetriche\nclick frmDistanzeMetriche.cmdReport\n");
+    EXPECT_FALSE(r().cmdStampa.Enabled());
+    Esegui("set frmReportDistanzeMetriche.DTPickerDa 02/01/2021\nclick frmReportDistanzeMetriche.cmdCalcola\n");
+    const auto righe = r().Righe();
+    ASSERT_GE(righe.size(), 10u);
+    EXPECT_EQ(righe[0], "     Distanze metriche");
+    EXPECT_EQ(vb::RTrim(righe[4]), " Mese GEN/2021:  1 Casi utili. Date ed esito:");
+    EXPECT_EQ(righe[6], "05/01/2021") << "the period's last month: its dates after its counts";
+    EXPECT_NE(std::find(righe.begin(), righe.end(),
+                        " Totale periodo :     1 casi utili e     1 casi positivi (100,00 %)" + std::string(18, ' ')),
+              righe.end());
+    EXPECT_TRUE(r().cmdStampa.Enabled());
+    EXPECT_TRUE(r().cmdCalcola.Enabled()) << "the inputs come back after the run";
+
+    Esegui("answer printer 1\nclick frmReportDistanzeMetriche.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto file = dir / "report.txt";
+    Esegui("answer save " + file.string() + "\nclick frmReportDistanzeMetriche.cmdPrintToFile\n");
+    std::string atteso;
+    for (const auto& s : righe) atteso += s + "\r\n";
+    EXPECT_EQ(testsupport::ReadFile(file), atteso);
+
+    Esegui("set frmReportDistanzeMetriche.UpDown2 3\nset frmReportDistanzeMetriche.UpDown1 2\n"
+           "click frmReportDistanzeMetriche.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Verifcare i colpi successivi <Da - A> minore di zero!");
+    EXPECT_EQ(r().Righe(), righe);
 }
 
 } // namespace
