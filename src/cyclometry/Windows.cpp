@@ -4,6 +4,7 @@
 
 // Distanze
 #include "cyclometry/distances/frmDistanzeMetriche.h"
+#include "cyclometry/distances/frmDistanzeScelte.h"
 #include "cyclometry/distances/frmReportDistanzeMetriche.h"
 
 // RicercaLibera
@@ -16,6 +17,7 @@ void RegisterCyclometryWindows() {
     // Distanze
     ui::RegisterForm<frmDistanzeMetriche>(ui::Instancing::Single);
     ui::RegisterForm<frmReportDistanzeMetriche>(ui::Instancing::Single);
+    ui::RegisterForm<frmDistanzeScelte>(ui::Instancing::Single);
     // RicercaLibera
     ui::RegisterForm<frmRicercaLiberaDoppia>(ui::Instancing::Single);
     ui::RegisterForm<frmRicercaLiberaQuattro>(ui::Instancing::Single);

@@ -18,7 +18,8 @@
 namespace cyclometry {
 
 FinestraFormule::FinestraFormule(const char* nome, const Parametri& parametri)
-    : ui::Form(nome), parametri_(parametri) {
+    : ui::Form(nome), cmdReport(*this, parametri.NomeReport, {5400, 3780, 2200, 375}, "Report statistico"),
+      parametri_(parametri) {
     SetCaption(parametri.Caption);
     SetClientSize(7800, 6300);
     for (int e = 1; e <= 55; ++e) {
@@ -141,7 +142,7 @@ void FinestraFormule::Scorri(int direzione) {
     PulisciEsiti();
     for (int i = 0; i <= 5; ++i) txtAmbata[i].SetText("");
     const auto archivio = ArchivioLotto();
-    if (archivio.empty()) return;
+    if (archivio.empty() || !ConsentiPasso()) return;
     // A refused date has had its message: the step does not go on from another draw.
     const auto r = common::CercaEstrazione(txtDataFine.Text(), false);
     if (r.ErroreData) return;

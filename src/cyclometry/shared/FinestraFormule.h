@@ -27,7 +27,8 @@ class FinestraFormule : public ui::Form {
 public:
     struct Parametri {
         const char* Caption;
-        bool FinoAFigura; // a step goes on to the nearest draw with a figure
+        bool FinoAFigura;         // a step goes on to the nearest draw with a figure
+        const char* NomeReport;   // the name of the report button
     };
     FinestraFormule(const char* nome, const Parametri& parametri);
 
@@ -63,7 +64,7 @@ public:
     ui::CommandButton cmdControlla{*this, "cmdControlla", {3500, 3780, 1800, 375}, "Controlla esiti"};
     ui::ListBox lstRisultati{*this, "lstRisultati", {3500, 4260, 4100, 1500}};
     ui::Label lblVincite{*this, "lblVincite", {3500, 5820, 4100, 255}};
-    ui::CommandButton cmdReport{*this, "cmdReport", {5400, 3780, 2200, 375}, "Report statistico"};
+    ui::CommandButton cmdReport;
 
     // The window's state.
     std::int32_t IndiceEstrazione = 0;
@@ -84,6 +85,8 @@ protected:
     virtual EsitoControllo Controlla(std::span<const common::RecordEstrazione> archivio, int colpi, bool precedenti,
                                      std::span<const int> ruote, const std::array<int, 6>& giocare);
     virtual void ApriReport() = 0;
+    // Asked before a step leaves the draw shown; false keeps it.
+    virtual bool ConsentiPasso() { return true; }
     virtual void Carica() {}
     virtual void Scarica() {}
     // The draw shown, or nullptr before there is one.
