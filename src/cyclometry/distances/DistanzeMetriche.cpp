@@ -89,14 +89,8 @@ EsitoControllo ControllaEsitiMetriche(std::span<const common::RecordEstrazione> 
                                       int colpi, bool precedenti, std::span<const int> ruote,
                                       const std::array<int, 6>& giocare) {
     EsitoControllo esito;
-    // Each number once, at its first box; a companion equal to the ambata is the ambata.
-    std::array<int, 6> numeri{};
-    for (std::size_t b = 0; b < 6; ++b) {
-        const int n = giocare[b];
-        if (n >= 1 && n <= 90 && std::find(giocare.begin(), giocare.begin() + static_cast<std::ptrdiff_t>(b), n) ==
-                                     giocare.begin() + static_cast<std::ptrdiff_t>(b))
-            numeri[b] = n;
-    }
+    // A companion equal to the ambata is the ambata.
+    const std::array<int, 6> numeri = NumeriUnici(giocare);
     const auto segna = [&](int n) {
         for (std::size_t c = 0; c < 6; ++c) esito.Caselle[c] = esito.Caselle[c] || giocare[c] == n;
     };
