@@ -28,24 +28,34 @@ bool Figura(int a1, int a2, int b1, int b2) {
 } // namespace
 
 std::vector<FiguraMetrica> TrovaFigureMetriche(const common::RecordEstrazione& e, const OpzioniMetriche& o) {
+    // The ten pairs of each complete wheel, positions ascending; equal sums are tested
+    // first since they rule out nearly every pair of pairs.
+    struct Coppia {
+        int P, Q, A, B, Somma;
+    };
+    std::array<std::array<Coppia, 10>, 12> coppie{};
+    std::array<bool, 12> completa{};
+    for (int w = 1; w <= 11; ++w) {
+        completa[static_cast<std::size_t>(w)] = Completa(e, w);
+        std::size_t k = 0;
+        for (int p = 1; p <= 4; ++p)
+            for (int q = p + 1; q <= 5; ++q) {
+                const int a = e.Ruote[w - 1][p - 1], b = e.Ruote[w - 1][q - 1];
+                coppie[static_cast<std::size_t>(w)][k++] = {p, q, a, b, a + b};
+            }
+    }
     std::vector<FiguraMetrica> figure;
-    const auto n = [&e](int w, int p) { return static_cast<int>(e.Ruote[w - 1][p - 1]); };
     for (int i = 1; i <= 10; ++i) {
-        if (!Completa(e, i)) continue;
+        if (!completa[static_cast<std::size_t>(i)]) continue;
         for (int j = i + 1; j <= 11; ++j) {
-            if (!Completa(e, j) || (o.Consecutive && !Vicine(i, j))) continue;
-            const auto prova = [&](int p, int q, int r, int s) {
-                if (Figura(n(i, p), n(i, q), n(j, r), n(j, s)))
-                    figure.push_back({i, j, p, q, r, s, n(i, p), n(i, q), n(j, r), n(j, s)});
-            };
-            for (int p = 1; p <= 4; ++p)
-                for (int q = p + 1; q <= 5; ++q) {
-                    if (o.Isotopi) {
-                        prova(p, q, p, q);
-                        continue;
-                    }
-                    for (int r = 1; r <= 4; ++r)
-                        for (int s = r + 1; s <= 5; ++s) prova(p, q, r, s);
+            if (!completa[static_cast<std::size_t>(j)] || (o.Consecutive && !Vicine(i, j))) continue;
+            const auto& ci = coppie[static_cast<std::size_t>(i)];
+            const auto& cj = coppie[static_cast<std::size_t>(j)];
+            for (std::size_t x = 0; x < 10; ++x)
+                for (std::size_t y = o.Isotopi ? x : 0; y < (o.Isotopi ? x + 1 : 10); ++y) {
+                    const Coppia &a = ci[x], &b = cj[y];
+                    if (a.Somma == b.Somma && Figura(a.A, a.B, b.A, b.B))
+                        figure.push_back({i, j, a.P, a.Q, b.P, b.Q, a.A, a.B, b.A, b.B});
                 }
         }
     }

@@ -21,6 +21,8 @@ std::string DueCaratteri(int n) { return vb::FormatText(std::to_string(n), "@@")
 frmDistanzeScelte::frmDistanzeScelte()
     : FinestraFormule(FormName, {" Ricerca distanze a scelta", false, "Command1"}) {
     SetClientSize(7800, 6600);
+    // Its period report is not here yet: the button says so rather than doing nothing.
+    cmdReport.SetEnabled(false);
     for (int i = 1; i <= 3; ++i) {
         txtDistanza[i].MaxLength = 2;
         CasellaNumero(txtDistanza[i]);

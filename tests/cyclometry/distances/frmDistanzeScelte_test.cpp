@@ -53,6 +53,7 @@ TEST_F(DistanzeScelteFinestra, TrianglePickPairingsAndOutcomes) {
     ASSERT_EQ(f().ListView1.Count(), 1);
     EXPECT_EQ(f().ListView1.Item(1).Text(), "10 - 28 - 55");
     EXPECT_EQ(f().ListView1.Item(1).Tag, "0105");
+    EXPECT_FALSE(f().cmdReport.Enabled()) << "no period report to open yet";
 
     Esegui("click frmDistanzeScelte.ListView1 1\n");
     const auto archivio = cyclometry::ArchivioLotto();
