@@ -2,6 +2,7 @@
 
 
 #include <algorithm>
+#include <bitset>
 #include <cstdlib>
 
 namespace cyclometry::distances {
@@ -35,6 +36,7 @@ std::vector<FiguraMetrica> TrovaFigureMetriche(const common::RecordEstrazione& e
     };
     std::array<std::array<Coppia, 10>, 12> coppie{};
     std::array<bool, 12> completa{};
+    std::array<std::bitset<181>, 12> somme{};
     for (int w = 1; w <= 11; ++w) {
         completa[static_cast<std::size_t>(w)] = Completa(e, w);
         std::size_t k = 0;
@@ -42,6 +44,7 @@ std::vector<FiguraMetrica> TrovaFigureMetriche(const common::RecordEstrazione& e
             for (int q = p + 1; q <= 5; ++q) {
                 const int a = e.Ruote[w - 1][p - 1], b = e.Ruote[w - 1][q - 1];
                 coppie[static_cast<std::size_t>(w)][k++] = {p, q, a, b, a + b};
+                somme[static_cast<std::size_t>(w)].set(static_cast<std::size_t>(a + b));
             }
     }
     std::vector<FiguraMetrica> figure;
@@ -49,6 +52,7 @@ std::vector<FiguraMetrica> TrovaFigureMetriche(const common::RecordEstrazione& e
         if (!completa[static_cast<std::size_t>(i)]) continue;
         for (int j = i + 1; j <= 11; ++j) {
             if (!completa[static_cast<std::size_t>(j)] || (o.Consecutive && !Vicine(i, j))) continue;
+            if ((somme[static_cast<std::size_t>(i)] & somme[static_cast<std::size_t>(j)]).none()) continue;
             const auto& ci = coppie[static_cast<std::size_t>(i)];
             const auto& cj = coppie[static_cast<std::size_t>(j)];
             for (std::size_t x = 0; x < 10; ++x)
