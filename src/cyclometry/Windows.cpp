@@ -2,6 +2,11 @@
 
 #include "ui/App.h"
 
+// Distanze
+#include "cyclometry/distances/frmDistanzeMetriche.h"
+#include "cyclometry/distances/frmDistanzeScelte.h"
+#include "cyclometry/distances/frmReportDistanzeMetriche.h"
+
 // RicercaLibera
 #include "cyclometry/freesearch/frmReportRicercaLibera.h"
 #include "cyclometry/freesearch/frmRicercaLibera.h"
@@ -9,6 +14,10 @@
 namespace cyclometry {
 
 void RegisterCyclometryWindows() {
+    // Distanze
+    ui::RegisterForm<frmDistanzeMetriche>(ui::Instancing::Single);
+    ui::RegisterForm<frmReportDistanzeMetriche>(ui::Instancing::Single);
+    ui::RegisterForm<frmDistanzeScelte>(ui::Instancing::Single);
     // RicercaLibera
     ui::RegisterForm<frmRicercaLiberaDoppia>(ui::Instancing::Single);
     ui::RegisterForm<frmRicercaLiberaQuattro>(ui::Instancing::Single);

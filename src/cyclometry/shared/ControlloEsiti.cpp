@@ -10,10 +10,7 @@ std::string ConSegno(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }
 
 } // namespace
 
-EsitoControllo ControllaEsiti(std::span<const common::RecordEstrazione> archivio, std::int32_t indice, int colpi,
-                              bool precedenti, std::span<const int> ruote, const std::array<int, 6>& giocare) {
-    EsitoControllo esito;
-    // Each number once, in the order of its first box.
+std::array<int, 6> NumeriUnici(const std::array<int, 6>& giocare) {
     std::array<int, 6> numeri{};
     for (std::size_t b = 0; b < 6; ++b) {
         const int n = giocare[b];
@@ -22,6 +19,13 @@ EsitoControllo ControllaEsiti(std::span<const common::RecordEstrazione> archivio
             giocare.begin() + static_cast<std::ptrdiff_t>(b))
             numeri[b] = n;
     }
+    return numeri;
+}
+
+EsitoControllo ControllaEsiti(std::span<const common::RecordEstrazione> archivio, std::int32_t indice, int colpi,
+                              bool precedenti, std::span<const int> ruote, const std::array<int, 6>& giocare) {
+    EsitoControllo esito;
+    const std::array<int, 6> numeri = NumeriUnici(giocare);
     const auto ultima = static_cast<std::int32_t>(archivio.size());
     for (int k = 1; k <= colpi; ++k) {
         const std::int32_t d = precedenti ? indice - k : indice + k;

@@ -33,6 +33,10 @@ struct EsitoControllo {
 EsitoControllo ControllaEsiti(std::span<const common::RecordEstrazione> archivio, std::int32_t indice, int colpi,
                               bool precedenti, std::span<const int> ruote, const std::array<int, 6>& giocare);
 
+// The numbers of the six boxes each kept at its first box only (0 elsewhere and for a box
+// out of 1..90), so a number given twice is played once.
+std::array<int, 6> NumeriUnici(const std::array<int, 6>& giocare);
+
 // The line of lstRisultati: " 45 in 2' pos  su Bari al 3' colpo" or "... su Bari  3 estrazioni fa".
 // nomeRuota is the wheel's name without its trailing blanks.
 std::string TestoRigaEsito(const RigaEsito& riga, const std::string& nomeRuota, bool precedenti);

@@ -1,0 +1,33 @@
+#include "cyclometry/distances/frmReportDistanzeMetriche.h"
+
+#include "cyclometry/distances/ReportDistanzeMetriche.h"
+#include "cyclometry/shared/ControlliCiclometria.h"
+#include "ui/Constants.h"
+
+namespace cyclometry {
+
+frmReportDistanzeMetriche::frmReportDistanzeMetriche()
+    : FinestraRapportoStatistico(FormName, "Report distanze metriche") {}
+
+std::optional<std::vector<std::string>> frmReportDistanzeMetriche::Calcola(const RichiestaRapporto& r) {
+    distances::ParametriReportMetriche p;
+    p.Inizio = r.Inizio;
+    p.Fine = r.Fine;
+    p.ColpoDa = r.ColpoDa;
+    p.ColpoA = r.ColpoA;
+    p.TestoColpoDa = r.TestoColpoDa;
+    p.TestoColpoA = r.TestoColpoA;
+    p.DataDa = r.DataDa;
+    p.DataA = r.DataA;
+    p.Opzioni = {chkConsecutive.Value() == ui::vbChecked, chkIsotopi.Value() == ui::vbChecked};
+    auto report = distances::CalcolaReportMetriche(ArchivioLotto(), p, r.Avanzamento, r.Stop);
+    if (report.Interrotto) return std::nullopt;
+    return std::move(report.Righe);
+}
+
+void frmReportDistanzeMetriche::AbilitaIngressi(bool si) {
+    chkConsecutive.SetEnabled(si);
+    chkIsotopi.SetEnabled(si);
+}
+
+} // namespace cyclometry

@@ -1,0 +1,145 @@
+#include "cyclometry/shared/FinestraRapportoStatistico.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/CMouse.h"
+#include "common/Context.h"
+#include "common/Periodo.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/VerificaStop.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "cyclometry/shared/ControlliCiclometria.h"
+#include "cyclometry/shared/ReportPeriodo.h"
+#include "ui/Constants.h"
+#include "ui/Palette.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+
+namespace cyclometry {
+
+FinestraRapportoStatistico::FinestraRapportoStatistico(const char* nome, const char* caption) : ui::Form(nome) {
+    SetCaption(caption);
+    SetClientSize(10680, 7320);
+    for (ui::UpDown* u : {&UpDown1, &UpDown2}) {
+        u->SetMin(1);
+        u->SetMax(ColpoMassimo);
+    }
+    UpDown2.Buddy = &lblColpiDa;
+    UpDown1.Buddy = &lblColpi;
+    UpDown2.SetValue(1);
+    UpDown1.SetValue(9);
+    lstReport.AddColumn("Report", 10200);
+    lstCasiValidi.AddColumn("Combinazione", 1400);
+    lstCasiValidi.SetVisible(false);
+    lstDate.SetVisible(false);
+    cmdCalcola.SetToolTipText("Calcola il report");
+    cmdStampa.SetToolTipText("Stampa il report");
+    cmdPrintToFile.SetToolTipText("Salva il report su file");
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+
+    FormLoad = [this] { Form_Load(); };
+    UpDown2.Change = [this] { lblColpiDa.SetCaption(std::to_string(UpDown2.Value())); };
+    UpDown1.Change = [this] { lblColpi.SetCaption(std::to_string(UpDown1.Value())); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+}
+
+void FinestraRapportoStatistico::Form_Load() {
+    auto& c = common::ctx();
+    // A colpo A beyond the report's table is brought within it.
+    const int colpi =
+        std::clamp(ValoreCasella(common::LeggiIni("Quintara11", "Options", "NumeroColpi", "9")), 1, ColpoMassimo);
+    UpDown1.SetValue(colpi);
+    lblColpi.SetCaption(std::to_string(colpi));
+    c.FormCorrente = this;
+    common::ImpostaColoriForm(*this);
+    const auto indice = [&c](const char* chiave, std::int32_t predefinito) {
+        const double v = vb::Val(common::LeggiIni("Quintara11", "Settings", chiave, std::to_string(predefinito)));
+        return static_cast<std::int32_t>(std::clamp(v, 1.0, static_cast<double>(std::max(c.NumeroEstrazioni, 1))));
+    };
+    const std::int32_t inizio = indice("InizioRicerca", 1), fine = indice("FineRicerca", c.NumeroEstrazioni);
+    if (c.NumeroEstrazioni > 0) {
+        DTPickerDa.MinDate = DTPickerA.MinDate = vb::DateSerial(1871, 1, 7);
+        const std::int32_t ultima = common::SerialeEstrazione(fine);
+        DTPickerDa.MaxDate = DTPickerA.MaxDate = std::max(ultima, DTPickerDa.MinDate);
+        DTPickerDa.SetValue(common::SerialeEstrazione(inizio));
+        DTPickerA.SetValue(ultima);
+    }
+    lblColpi.SetBackColor(ui::Bianco);
+    lblColpiDa.SetBackColor(ui::Bianco);
+}
+
+void FinestraRapportoStatistico::Abilita(bool si) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdCalcola, &DTPickerDa, &DTPickerA, &UpDown1, &UpDown2})
+        c->SetEnabled(si);
+    AbilitaIngressi(si);
+}
+
+void FinestraRapportoStatistico::cmdCalcola_Click() {
+    const int da = ValoreCasella(lblColpiDa.Caption()), a = ValoreCasella(lblColpi.Caption());
+    if (a < da) {
+        ui::MsgBox("Verifcare i colpi successivi <Da - A> minore di zero!", ui::vbExclamation);
+        return;
+    }
+    // A date the search refuses has been told and stops the report.
+    common::Periodo periodo;
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo)) return;
+    lstReport.Clear();
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    ProgressBar1.SetMax(periodo.Fine);
+    ProgressBar1.SetMin(periodo.Inizio);
+    ProgressBar1.SetMax(periodo.Fine);
+
+    RichiestaRapporto r;
+    r.Inizio = periodo.Inizio;
+    r.Fine = periodo.Fine;
+    r.ColpoDa = da;
+    r.ColpoA = a;
+    r.TestoColpoDa = lblColpiDa.Caption();
+    r.TestoColpoA = lblColpi.Caption();
+    r.DataDa = vb::FormatData(DTPickerDa.Value());
+    r.DataA = vb::FormatData(DTPickerA.Value());
+    common::ElaborazioneConStop elaborazione(*this);
+    r.Avanzamento = [this](std::int32_t d) { ProgressBar1.SetValue(d); };
+    r.Stop = [&elaborazione] { return elaborazione.Stop(true); };
+    Abilita(false);
+    const auto righe = Calcola(r);
+    Abilita(true);
+    if (!righe) return;
+    ProgressBar1.SetValue(ProgressBar1.Max());
+    for (const auto& riga : *righe) lstReport.Add(riga);
+    lstDate.Clear();
+    cmdStampa.SetEnabled(true);
+    cmdPrintToFile.SetEnabled(true);
+}
+
+std::vector<std::string> FinestraRapportoStatistico::Righe() const {
+    std::vector<std::string> righe;
+    for (int i = 1; i <= lstReport.Count(); ++i) righe.push_back(lstReport.Item(i).Text());
+    return righe;
+}
+
+void FinestraRapportoStatistico::cmdStampa_Click() {
+    const auto righe = Righe();
+    common::StampaConDialogo([&](ui::Printer& p, int copie) {
+        p.Font.Name = "Courier New";
+        p.Font.Size = 10;
+        StampaRighe(p, StampaReport(righe, copie));
+    });
+}
+
+void FinestraRapportoStatistico::cmdPrintToFile_Click() {
+    const std::string file = common::ChiediFileRapporto("Report");
+    if (file.empty()) return;
+    common::ScriviRapporto(file, Righe());
+}
+
+} // namespace cyclometry
