@@ -6,6 +6,9 @@
 #include "cyclometry/freesearch/frmReportRicercaLibera.h"
 #include "cyclometry/freesearch/frmRicercaLibera.h"
 
+// Sum methods
+#include "cyclometry/sums/frmMetodoSommativo.h"
+
 namespace cyclometry {
 
 void RegisterCyclometryWindows() {
@@ -14,6 +17,8 @@ void RegisterCyclometryWindows() {
     ui::RegisterForm<frmRicercaLiberaQuattro>(ui::Instancing::Single);
     ui::RegisterForm<frmReportRicercaLibera>(ui::Instancing::Single);
     ui::RegisterForm<frmReportRicercaLiberaQuattro>(ui::Instancing::Single);
+    // Sum methods
+    ui::RegisterForm<frmMetodoSommativo>(ui::Instancing::Single);
 }
 
 } // namespace cyclometry

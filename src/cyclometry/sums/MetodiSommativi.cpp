@@ -1,6 +1,7 @@
 #include "cyclometry/sums/MetodiSommativi.h"
 
 #include "cyclometry/shared/ControlloEsiti.h"
+#include "vb/vb.h"
 
 #include <bitset>
 #include <cstdlib>
@@ -59,6 +60,13 @@ std::array<std::string, 6> MetodoSommativo(int m1, int m2, const std::array<int,
                                  std::to_string(Fuori90(v, o[3])), std::to_string(v)};
     TogliDoppi(c);
     return c;
+}
+
+std::string ControllaOffset(const std::array<std::string, 4>& d) {
+    if (d[0] == d[1] || d[2] == d[3]) return "Verificare le caselle +/- : non sono permessi numeri uguali!";
+    for (const auto& t : d)
+        if (vb::Val(t) == 0) return "Verificare le caselle +/- : lo zero non è permesso!";
+    return {};
 }
 
 std::array<std::string, 10> SommeInterne(std::span<const int> numeri, int e1, int e2, const std::array<int, 8>& o) {

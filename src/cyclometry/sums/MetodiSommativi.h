@@ -21,6 +21,10 @@ int CalcolaVertibile(int n);
 // A moved by offsets 1, 2, boxes 3, 4 the vertibile moved by offsets 3, 4, box 5 the vertibile.
 std::array<std::string, 6> MetodoSommativo(int m1, int m2, const std::array<int, 4>& scostamenti);
 
+// The offsets of the Metodo sommativo as their captions: offsets 1 and 2 (or 3 and 4) written
+// alike are refused first, then any offset whose value is 0. Answers the message, "" when sound.
+std::string ControllaOffset(const std::array<std::string, 4>& didascalie);
+
 // Somme interne over a board's numbers (element e the extract e, 0 a missing one) with marks
 // on extracts e1 < e2: box 0 the ambata, boxes 1..4 from the other extracts of e1's wheel,
 // 5..8 from the other extracts of e2's wheel, each moved by its offset, box 9 the vertibile.

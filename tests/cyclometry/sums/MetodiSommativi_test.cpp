@@ -45,9 +45,19 @@ TEST(SommeMetodoSommativo, BoxesWithOffsetsFuori90AndRepeats) {
 }
 
 TEST(SommeMetodoSommativo, OffsetChecksRefuseEqualsBeforeZeros) {
-    EXPECT_EQ(cyclometry::ControllaScostamenti({1, -1, 10, -10}), cyclometry::ErroreScostamenti::Nessuno);
-    EXPECT_EQ(cyclometry::ControllaScostamenti({5, 5, 10, -10}), cyclometry::ErroreScostamenti::Uguali);
-    EXPECT_EQ(cyclometry::ControllaScostamenti({1, 2, 0, -10}), cyclometry::ErroreScostamenti::Zero);
+    const std::string uguali = "Verificare le caselle +/- : non sono permessi numeri uguali!";
+    const std::string zero = "Verificare le caselle +/- : lo zero non è permesso!";
+    const std::pair<std::array<std::string, 4>, std::string> casi[] = {
+        {{"+1", "-1", "+10", "-10"}, ""},
+        {{"+5", "+5", "+10", "-10"}, uguali},
+        {{"+1", "-1", "+7", "+7"}, uguali},
+        {{"+1", "+2", "+1", "+2"}, ""}, // an A offset may equal a V offset
+        {{"+1", "5", "+5", "+2"}, ""},  // compared as written
+        {{"+1", "-1", "0", "-10"}, zero},
+        {{"+0", "+0", "+1", "+2"}, uguali}, // equal before zero
+        {{"+3", "abc", "+1", "+2"}, zero},
+    };
+    for (const auto& [d, messaggio] : casi) EXPECT_EQ(ControllaOffset(d), messaggio) << d[0] << d[1] << d[2] << d[3];
 }
 
 std::vector<int> Tavola(const std::vector<std::pair<int, prova::Ruota>>& ruote) {

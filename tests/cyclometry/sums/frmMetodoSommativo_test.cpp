@@ -1,0 +1,131 @@
+// The Metodo sommativo window driven as the user drives it: marks, the numbers to play with
+// the last outing, the offsets from the settings and the spin buttons, stepping with the
+// marks kept in place, the outcome check both ways and the settings written at closing.
+#include "ArchiviProva.h"
+
+#include "common/Windows.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "cyclometry/Windows.h"
+#include "cyclometry/sums/frmMetodoSommativo.h"
+#include "ui/App.h"
+#include "ui/Palette.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MetodoSommativoFinestra : public prova::Cartella {
+protected:
+    // Bari and Cagliari; the marks go on their first positions (extracts 1 and 6).
+    void Apri() {
+        Lotto({
+            prova::Estrazione("05/01/2021", {{3, 40, 50, 60, 70}, {8, 41, 42, 43, 44}}),
+            prova::Estrazione("07/01/2021", {{11, 12, 20, 21, 22}, {30, 31, 32, 33, 34}}),
+            prova::Estrazione("09/01/2021", {{5, 6, 7, 9, 10}, {19, 29, 1, 2, 3}}),
+            prova::Estrazione("12/01/2021", {{4, 7, 13, 14, 15}, {16, 17, 18, 23, 24}}),
+        });
+        common::CaricaNomiRuote();
+        common::InizializzaPrimaEstrazioneRuote();
+        common::SettaRestrizioni();
+        common::RegisterCommonWindows();
+        cyclometry::RegisterCyclometryWindows();
+    }
+    cyclometry::frmMetodoSommativo& f() { return ui::form<cyclometry::frmMetodoSommativo>(); }
+    std::vector<std::string> Caselle() {
+        std::vector<std::string> c;
+        for (int i = 0; i <= 5; ++i) c.push_back(f().txtAmbata[i].Text());
+        return c;
+    }
+    std::vector<std::string> Lista() {
+        std::vector<std::string> l;
+        for (int i = 0; i < f().lstRisultati.ListCount(); ++i) l.push_back(f().lstRisultati.List(i));
+        return l;
+    }
+};
+
+TEST_F(MetodoSommativoFinestra, MarksStepAndOutcomeCheck) {
+    Apri();
+    Esegui("open frmMetodoSommativo\n");
+    EXPECT_EQ(f().lblDataEstrazione.Caption(), "12/01/2021");
+    EXPECT_EQ(f().lblEstratto[1].Caption(), "4");
+    EXPECT_EQ(f().lblEstratto[11].Caption(), "-") << "a missing number";
+
+    Esegui("click frmMetodoSommativo.lblEstratto(1)\nclick frmMetodoSommativo.lblEstratto(6)\n");
+    EXPECT_EQ(Caselle(), (std::vector<std::string>{"20", "21", "19", "12", "82", "2"}));
+    EXPECT_EQ(f().lblCheckAmbata.Caption(), "il  20 è uscito 2 estrazioni addietro");
+    EXPECT_EQ(f().lblEstratto[6].BackColor(), ui::Rosso);
+    EXPECT_TRUE(f().Tavola.Segni[1] && f().Tavola.Segni[6]) << "the marks live on the board";
+    // A third mark is refused.
+    Esegui("click frmMetodoSommativo.lblEstratto(2)\n");
+    EXPECT_FALSE(f().Tavola.Segni[2]);
+
+    Esegui("click frmMetodoSommativo.cmdControlla\n");
+    EXPECT_EQ(f().lstRisultati.ListCount(), 0);
+    EXPECT_EQ(f().lblVincite.Caption(), "Nessuna vincita");
+
+    Esegui("set frmMetodoSommativo.cboSuccPrec #1\nclick frmMetodoSommativo.cmdControlla\n");
+    EXPECT_EQ(Lista(), (std::vector<std::string>{" 19 in 1' pos  2 in 4' pos  su Cagliari  1 estrazioni fa",
+                                                 " 20 in 3' pos  12 in 2' pos  21 in 4' pos  su Bari  2 estrazioni fa"}));
+    EXPECT_EQ(f().lblVincite.Caption(), "Usciti:  1 ambata   2 ambi secchi 2 ambi");
+    EXPECT_EQ(f().txtAmbata[0].ForeColor(), ui::Rosso);
+    EXPECT_EQ(f().txtAmbata[4].ForeColor(), ui::Nero) << "82 never came out";
+
+    // Stepping keeps the marks on their positions and recomputes from the new draw.
+    Esegui("click frmMetodoSommativo.cmdPrecedente\n");
+    EXPECT_EQ(f().lblDataEstrazione.Caption(), "09/01/2021");
+    EXPECT_EQ(Caselle(), (std::vector<std::string>{"24", "25", "23", "52", "32", "42"}));
+    EXPECT_EQ(f().txtAmbata[0].ForeColor(), ui::Nero);
+    EXPECT_EQ(f().lstRisultati.ListCount(), 2) << "stepping leaves the last check's list";
+    Esegui("click frmMetodoSommativo.cmdPrecedente\nclick frmMetodoSommativo.cmdPrecedente\n"
+           "click frmMetodoSommativo.cmdPrecedente\n");
+    EXPECT_EQ(f().lblDataEstrazione.Caption(), "05/01/2021") << "the first draw stops the step";
+    EXPECT_EQ(f().txtAmbata[0].Text(), "11");
+    EXPECT_EQ(f().lblCheckAmbata.Caption(), "") << "no draw before the first";
+
+    // Forward from the first draw: the ambata 11 on Bari at the first colpo with 12, an ambo
+    // secco that the first wheel of the marks counts without writing it.
+    Esegui("set frmMetodoSommativo.cboSuccPrec #0\nset frmMetodoSommativo.UpDown1 1\n"
+           "click frmMetodoSommativo.cmdControlla\n");
+    EXPECT_EQ(Lista(), (std::vector<std::string>{" 11 in 1' pos  su Bari al 1' colpo"}));
+    EXPECT_EQ(f().lblVincite.Caption(), "Vincite:  1 ambata   1 ambo secco");
+
+    // Removing a mark empties the boxes and keeps the last-outing line.
+    Esegui("click frmMetodoSommativo.cmdSuccessiva\n");
+    EXPECT_EQ(f().lblCheckAmbata.Caption(), "il  41 è uscito 1 estrazioni addietro");
+    Esegui("click frmMetodoSommativo.cmdSuccessiva\nclick frmMetodoSommativo.cmdSuccessiva\n"
+           "click frmMetodoSommativo.cmdSuccessiva\n");
+    EXPECT_EQ(f().lblDataEstrazione.Caption(), "12/01/2021") << "\">\" on the last draw does nothing";
+    Esegui("click frmMetodoSommativo.lblEstratto(6)\n");
+    EXPECT_EQ(Caselle(), (std::vector<std::string>(6, "")));
+    EXPECT_EQ(f().lblCheckAmbata.Caption(), "il  20 è uscito 2 estrazioni addietro");
+
+    Esegui("close frmMetodoSommativo\n");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "NumeroColpi", ""), "1");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "3Numero", ""), "+10");
+}
+
+TEST_F(MetodoSommativoFinestra, OffsetsFromSettingsAndSpinButtons) {
+    Apri();
+    common::ScriviIni("Quintara11", "Options", "1Numero", "+5");
+    common::ScriviIni("Quintara11", "Options", "2Numero", "+5");
+    common::ScriviIni("Quintara11", "Options", "3Numero", "95");
+    common::ScriviIni("Quintara11", "Options", "NumeroColpi", "45");
+    Esegui("open frmMetodoSommativo\n");
+    EXPECT_EQ(f().lblNumInGioco[3].Caption(), "+10") << "an offset out of range takes its default at load";
+    Esegui("click frmMetodoSommativo.lblEstratto(1)\nclick frmMetodoSommativo.lblEstratto(6)\n");
+    EXPECT_EQ(Messaggi().back(), "Verificare le caselle +/- : non sono permessi numeri uguali!");
+    EXPECT_EQ(f().txtAmbata[0].Text(), "") << "a refused offset computes nothing";
+    // The spin buttons are never refused: the equal companion shows "-".
+    Esegui("set frmMetodoSommativo.UpDown(2) 6\nset frmMetodoSommativo.UpDown(2) 5\n");
+    EXPECT_EQ(f().lblNumInGioco[2].Caption(), "+5");
+    EXPECT_EQ(Caselle(), (std::vector<std::string>{"20", "25", "-", "12", "82", "2"}));
+    Esegui("set frmMetodoSommativo.UpDown(4) 0\n");
+    EXPECT_EQ(f().txtAmbata[4].Text(), "-") << "offset 0 repeats the vertibile";
+    Esegui("click frmMetodoSommativo.cmdPrecedente\n");
+    EXPECT_EQ(Messaggi().back(), "Verificare le caselle +/- : non sono permessi numeri uguali!");
+    Esegui("close frmMetodoSommativo\n");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "4Numero", ""), "0");
+}
+
+} // namespace
