@@ -7,7 +7,7 @@
 #include "cyclometry/freesearch/frmRicercaLibera.h"
 
 // Sum methods
-#include "cyclometry/sums/frmMetodoSommativo.h"
+#include "cyclometry/sums/FinestraAmbata.h"
 
 namespace cyclometry {
 
@@ -19,6 +19,7 @@ void RegisterCyclometryWindows() {
     ui::RegisterForm<frmReportRicercaLiberaQuattro>(ui::Instancing::Single);
     // Sum methods
     ui::RegisterForm<frmMetodoSommativo>(ui::Instancing::Single);
+    ui::RegisterForm<frmSommeInterne>(ui::Instancing::Single);
 }
 
 } // namespace cyclometry

@@ -7,7 +7,7 @@
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "cyclometry/Windows.h"
-#include "cyclometry/sums/frmMetodoSommativo.h"
+#include "cyclometry/sums/FinestraAmbata.h"
 #include "ui/App.h"
 #include "ui/Palette.h"
 
@@ -32,16 +32,19 @@ protected:
         cyclometry::RegisterCyclometryWindows();
     }
     cyclometry::frmMetodoSommativo& f() { return ui::form<cyclometry::frmMetodoSommativo>(); }
-    std::vector<std::string> Caselle() {
+    cyclometry::frmSommeInterne& si() { return ui::form<cyclometry::frmSommeInterne>(); }
+    static std::vector<std::string> Testi(cyclometry::FinestraAmbata& w) {
         std::vector<std::string> c;
-        for (int i = 0; i <= 5; ++i) c.push_back(f().txtAmbata[i].Text());
+        for (int i = 0; i <= w.UltimaCasella; ++i) c.push_back(w.txtAmbata[i].Text());
         return c;
     }
-    std::vector<std::string> Lista() {
+    std::vector<std::string> Caselle() { return Testi(f()); }
+    static std::vector<std::string> Lista(const cyclometry::FinestraSomme& w) {
         std::vector<std::string> l;
-        for (int i = 0; i < f().lstRisultati.ListCount(); ++i) l.push_back(f().lstRisultati.List(i));
+        for (int i = 0; i < w.lstRisultati.ListCount(); ++i) l.push_back(w.lstRisultati.List(i));
         return l;
     }
+    std::vector<std::string> Lista() { return Lista(f()); }
 };
 
 TEST_F(MetodoSommativoFinestra, MarksStepAndOutcomeCheck) {
@@ -126,6 +129,40 @@ TEST_F(MetodoSommativoFinestra, OffsetsFromSettingsAndSpinButtons) {
     EXPECT_EQ(Messaggi().back(), "Verificare le caselle +/- : non sono permessi numeri uguali!");
     Esegui("close frmMetodoSommativo\n");
     EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "4Numero", ""), "0");
+}
+
+TEST_F(MetodoSommativoFinestra, SommeInterneBoxesOffsetsAndCheck) {
+    Apri();
+    common::ScriviIni("Quintara11", "Options", "2NumSi", "+5");
+    common::ScriviIni("Quintara11", "Options", "3NumSi", "+5");
+    common::ScriviIni("Quintara11", "Options", "4NumSi", "120");
+    Esegui("open frmSommeInterne\n");
+    EXPECT_EQ(si().lblNumInGioco[4].Caption(), "+0") << "an offset out of range takes its default at load";
+    // Equal offsets are normal here: no message. Bari 4 and Cagliari 16 marked: A = 20.
+    Esegui("click frmSommeInterne.lblEstratto(6)\nclick frmSommeInterne.lblEstratto(1)\n");
+    EXPECT_TRUE(Messaggi().empty());
+    EXPECT_EQ(Testi(si()),
+              (std::vector<std::string>{"20", "23", "34", "35", "31", "21", "22", "27", "28", "2"}));
+    Esegui("set frmSommeInterne.UpDown(2) 0\nset frmSommeInterne.UpDown(3) 0\n");
+    EXPECT_EQ(Testi(si()),
+              (std::vector<std::string>{"20", "23", "29", "30", "31", "21", "22", "27", "28", "2"}));
+    EXPECT_EQ(si().lblCheckAmbata.Caption(), "il  20 è uscito 2 estrazioni addietro");
+
+    Esegui("set frmSommeInterne.cboSuccPrec #1\nclick frmSommeInterne.cmdControlla\n");
+    EXPECT_EQ(Lista(si()), (std::vector<std::string>{" 29 in 2' pos  2 in 4' pos  su Cagliari  1 estrazioni fa",
+                                                     " 20 in 3' pos  21 in 4' pos  22 in 5' pos  su Bari  2 estrazioni fa",
+                                                     " 30 in 1' pos  31 in 2' pos  su Cagliari  2 estrazioni fa"}));
+    EXPECT_EQ(si().lblVincite.Caption(), "Usciti:  1 ambata   2 ambi secchi 3 ambi");
+    EXPECT_EQ(si().txtAmbata[9].ForeColor(), ui::Rosso);
+    EXPECT_EQ(si().txtAmbata[1].ForeColor(), ui::Nero);
+
+    // Removing a mark empties the ten boxes and the last-outing line too.
+    Esegui("click frmSommeInterne.lblEstratto(1)\n");
+    EXPECT_EQ(Testi(si()), (std::vector<std::string>(10, "")));
+    EXPECT_EQ(si().lblCheckAmbata.Caption(), "");
+    Esegui("close frmSommeInterne\n");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "2NumSi", ""), "0");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "4NumSi", ""), "+0");
 }
 
 } // namespace
