@@ -8,6 +8,7 @@
 
 // Sum methods
 #include "cyclometry/sums/FinestraAmbata.h"
+#include "cyclometry/sums/FinestraVenticinque.h"
 
 namespace cyclometry {
 
@@ -20,6 +21,8 @@ void RegisterCyclometryWindows() {
     // Sum methods
     ui::RegisterForm<frmMetodoSommativo>(ui::Instancing::Single);
     ui::RegisterForm<frmSommeInterne>(ui::Instancing::Single);
+    ui::RegisterForm<frmSommeRuote>(ui::Instancing::Single);
+    ui::RegisterForm<frmSommeRuotaSingola>(ui::Instancing::Single);
 }
 
 } // namespace cyclometry

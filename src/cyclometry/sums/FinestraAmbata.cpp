@@ -40,6 +40,7 @@ FinestraAmbata::FinestraAmbata(const char* nome, bool interne)
     }
     for (int e = 1; e <= TavolaEstrazione::Caselle; ++e) lblEstratto[e].Click = [this, e] { lblEstratto_Click(e); };
     cmdControlla.Click = [this] { cmdControlla_Click(); };
+    cboSuccPrec.Click = [this] { PulisciControllo(); };
 }
 
 ui::Rect FinestraAmbata::PostoCasella(int i) const {

@@ -14,13 +14,13 @@
 
 namespace cyclometry {
 
-FinestraSomme::FinestraSomme(const char* nome, int y)
-    : ui::Form(nome), Label3(*this, "Label3", {3500, y, 1700, 255}, "Controllo esiti nei"),
-      lblColpi(*this, "lblColpi", {5250, y, 400, 255}, "9"), UpDown1(*this, "UpDown1", {5650, y - 30, 255, 315}),
-      cboSuccPrec(*this, "cboSuccPrec", {6000, y - 30, 1600, 315}),
-      cmdControlla(*this, "cmdControlla", {3500, y + 420, 1800, 375}, "Controlla esiti"),
-      lstRisultati(*this, "lstRisultati", {3500, y + 900, 4100, 1500}),
-      lblVincite(*this, "lblVincite", {3500, y + 2460, 4100, 255}) {
+FinestraSomme::FinestraSomme(const char* nome, int y, int x)
+    : ui::Form(nome), Label3(*this, "Label3", {x, y, 1700, 255}, "Controllo esiti nei"),
+      lblColpi(*this, "lblColpi", {x + 1750, y, 400, 255}, "9"), UpDown1(*this, "UpDown1", {x + 2150, y - 30, 255, 315}),
+      cboSuccPrec(*this, "cboSuccPrec", {x + 2500, y - 30, 1600, 315}),
+      cmdControlla(*this, "cmdControlla", {x, y + 420, 1800, 375}, "Controlla esiti"),
+      lstRisultati(*this, "lstRisultati", {x, y + 900, 4100, 1500}),
+      lblVincite(*this, "lblVincite", {x, y + 2460, 4100, 255}) {
     txtDataFine.Locked = true;
     txtDataFine.MaxLength = 10;
     txtDataFine.SetVisible(false);

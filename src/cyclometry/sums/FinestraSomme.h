@@ -17,8 +17,8 @@ namespace cyclometry {
 
 class FinestraSomme : public ui::Form {
 public:
-    // yControllo: where the outcome-check controls stand on the right of the board.
-    FinestraSomme(const char* nome, int yControllo);
+    // Where the outcome-check controls stand, on the right of the board.
+    FinestraSomme(const char* nome, int yControllo, int xControllo = 3500);
 
     ui::ControlArray<ui::Label> lblEstratto{
         ui::Range(1, 55), [this](int e) {

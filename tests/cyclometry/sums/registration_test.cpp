@@ -4,18 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
-// The sum methods' menu entries find their windows.
+// The sum methods' menu entries find their windows; the Somme interne has no entry of its own.
 TEST(SommeWindows, MenuEntriesFindTheirWindows) {
     ui::app().Reset();
     cyclometry::RegisterCyclometryWindows();
-    bool trovata = false;
+    const std::set<std::string> finestre = {"frmMetodoSommativo", "frmSommeRuote", "frmSommeRuotaSingola"};
+    std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
-        if (std::string(e.window) != "frmMetodoSommativo") continue;
-        trovata = true;
-        EXPECT_TRUE(ui::app().HasForm(std::string(e.window))) << e.name;
+        const std::string w(e.window);
+        EXPECT_NE(w, "frmSommeInterne");
+        if (!finestre.count(w)) continue;
+        nelMenu.insert(w);
+        EXPECT_TRUE(ui::app().HasForm(w)) << e.name;
     }
-    EXPECT_TRUE(trovata);
+    EXPECT_EQ(nelMenu, finestre);
+    EXPECT_TRUE(ui::app().HasForm("frmSommeInterne"));
     ui::app().Reset();
 }
