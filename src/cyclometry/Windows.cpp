@@ -9,6 +9,7 @@
 // Sum methods
 #include "cyclometry/sums/FinestraAmbata.h"
 #include "cyclometry/sums/FinestraVenticinque.h"
+#include "cyclometry/sums/frmReportMetodoSommativo.h"
 
 namespace cyclometry {
 
@@ -23,6 +24,7 @@ void RegisterCyclometryWindows() {
     ui::RegisterForm<frmSommeInterne>(ui::Instancing::Single);
     ui::RegisterForm<frmSommeRuote>(ui::Instancing::Single);
     ui::RegisterForm<frmSommeRuotaSingola>(ui::Instancing::Single);
+    ui::RegisterForm<frmReportMetodoSommativo>(ui::Instancing::Single);
 }
 
 } // namespace cyclometry

@@ -3,6 +3,8 @@
 #include "common/clsIni.h"
 #include "cyclometry/shared/ControlliCiclometria.h"
 #include "cyclometry/shared/ControlloEsiti.h"
+#include "cyclometry/sums/frmReportMetodoSommativo.h"
+#include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Palette.h"
 #include "ui/Platform.h"
@@ -41,6 +43,10 @@ FinestraAmbata::FinestraAmbata(const char* nome, bool interne)
     for (int e = 1; e <= TavolaEstrazione::Caselle; ++e) lblEstratto[e].Click = [this, e] { lblEstratto_Click(e); };
     cmdControlla.Click = [this] { cmdControlla_Click(); };
     cboSuccPrec.Click = [this] { PulisciControllo(); };
+}
+
+frmMetodoSommativo::frmMetodoSommativo() : FinestraAmbata(FormName, false) {
+    cmdReport.Click = [this] { ui::form<frmReportMetodoSommativo>().Show(ui::vbModeless, this); };
 }
 
 ui::Rect FinestraAmbata::PostoCasella(int i) const {

@@ -1,6 +1,7 @@
 // The Metodo sommativo window driven as the user drives it: marks, the numbers to play with
 // the last outing, the offsets from the settings and the spin buttons, stepping with the
 // marks kept in place, the outcome check both ways and the settings written at closing.
+#include "../../archive/RigheStampate.h"
 #include "ArchiviProva.h"
 
 #include "common/Windows.h"
@@ -8,6 +9,8 @@
 #include "common/modSettaggi.h"
 #include "cyclometry/Windows.h"
 #include "cyclometry/sums/FinestraAmbata.h"
+#include "cyclometry/sums/frmReportMetodoSommativo.h"
+#include "vb/vb.h"
 #include "ui/App.h"
 #include "ui/Palette.h"
 
@@ -163,6 +166,61 @@ TEST_F(MetodoSommativoFinestra, SommeInterneBoxesOffsetsAndCheck) {
     Esegui("close frmSommeInterne\n");
     EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "2NumSi", ""), "0");
     EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "4NumSi", ""), "+0");
+}
+
+TEST_F(MetodoSommativoFinestra, ReportCopiesTheBoardCalculatesPrintsAndWrites) {
+    Apri();
+    common::ScriviIni("Quintara11", "Options", "NumeroColpi", "45");
+    Esegui("open frmMetodoSommativo\nclick frmMetodoSommativo.lblEstratto(1)\n"
+           "click frmMetodoSommativo.lblEstratto(6)\nset frmMetodoSommativo.UpDown(1) 2\n"
+           "click frmMetodoSommativo.cmdReport\n");
+    auto& r = ui::form<cyclometry::frmReportMetodoSommativo>();
+    EXPECT_TRUE(r.Segni[1] && r.Segni[6]) << "the board's marks come over";
+    EXPECT_EQ(r.lblNumInGioco[1].Caption(), "+2");
+    EXPECT_EQ(r.lblColpi.Caption(), "36") << "colpi beyond the report's table are brought within it";
+    EXPECT_FALSE(r.cmdStampa.Enabled());
+    // Later changes on the board stay there.
+    Esegui("click frmMetodoSommativo.lblEstratto(6)\nset frmMetodoSommativo.UpDown(1) 1\n");
+    EXPECT_TRUE(r.Segni[6]);
+    EXPECT_EQ(r.lblNumInGioco[1].Caption(), "+2");
+
+    Esegui("set frmReportMetodoSommativo.UpDown(1) 1\nset frmReportMetodoSommativo.UpDown1 2\n"
+           "click frmReportMetodoSommativo.cmdCalcola\n");
+    std::vector<std::string> righe;
+    for (int i = 1; i <= r.lstReport.Count(); ++i) righe.push_back(r.lstReport.Item(i).Text());
+    ASSERT_GE(righe.size(), 10u);
+    EXPECT_EQ(vb::RTrim(righe[0]), " Metodo sommativo - 1' estratto su BA e 1' estratto su CA");
+    EXPECT_EQ(vb::RTrim(righe[1]), " Controllo degli esiti dal 1' al 2' colpo successivo");
+    EXPECT_EQ(vb::RTrim(righe[2]), " Periodo considerato: dal 05/01/2021 al 12/01/2021");
+    EXPECT_EQ(vb::RTrim(righe[4]), " Mese GEN/2021:  4 estrazioni. Esito:");
+    EXPECT_EQ(vb::RTrim(righe[5]), " " "    2 ambate,     2 ambi secchi,     3 ambi,    0 terni,   0 quaterne,  0 cinquine.");
+    EXPECT_EQ(vb::RTrim(righe[7]), " Totale periodo :     4 casi utili e     3 casi positivi (75,00 %)");
+    EXPECT_TRUE(r.cmdStampa.Enabled());
+    EXPECT_TRUE(r.cmdCalcola.Enabled()) << "the inputs come back after the report";
+
+    Esegui("answer printer 1\nclick frmReportMetodoSommativo.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto stampate = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
+    EXPECT_NE(std::find_if(stampate.begin(), stampate.end(),
+                           [](const std::string& s) { return s.find("    Pag. 1") != std::string::npos; }),
+              stampate.end());
+    const auto file = dir / "report.txt";
+    Esegui("answer save " + file.string() + "\nclick frmReportMetodoSommativo.cmdPrintToFile\n");
+    std::string atteso;
+    for (const auto& s : righe) atteso += s + "\r\n";
+    EXPECT_EQ(testsupport::ReadFile(file), atteso);
+
+    // Refusals: colpi reversed (the list stays), equal offsets, one mark.
+    Esegui("set frmReportMetodoSommativo.UpDown2 3\nclick frmReportMetodoSommativo.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Verifcare i colpi successivi <Da - A> minore di zero!");
+    EXPECT_EQ(r.lstReport.Count(), static_cast<int>(righe.size()));
+    Esegui("set frmReportMetodoSommativo.UpDown2 1\nset frmReportMetodoSommativo.UpDown(2) 1\n"
+           "click frmReportMetodoSommativo.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Verificare le caselle +/- : non sono permessi numeri uguali!");
+    EXPECT_EQ(r.lstReport.Count(), 0);
+    Esegui("set frmReportMetodoSommativo.UpDown(2) -1\nclick frmReportMetodoSommativo.lblEstratto(6)\n"
+           "click frmReportMetodoSommativo.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Selezionare la posizione di 2 estratti nel tabellone!");
 }
 
 } // namespace
