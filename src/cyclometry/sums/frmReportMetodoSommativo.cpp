@@ -1,10 +1,9 @@
 #include "cyclometry/sums/frmReportMetodoSommativo.h"
 
+#include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
 #include "common/Periodo.h"
-#include "common/RapportoTesto.h"
-#include "common/StampaProtetta.h"
 #include "common/VerificaStop.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -77,8 +76,9 @@ void frmReportMetodoSommativo::Form_Load() {
         DTPickerDa.MinDate = DTPickerA.MinDate = vb::DateSerial(1871, 1, 7);
         const std::int32_t ultima = common::SerialeEstrazione(fine);
         DTPickerDa.MaxDate = DTPickerA.MaxDate = std::max(ultima, DTPickerDa.MinDate);
-        DTPickerDa.SetValue(common::SerialeEstrazione(inizio));
-        DTPickerA.SetValue(ultima);
+        // A saved start after the saved end opens on the end: the pickers hold no later date.
+        DTPickerDa.SetValue(std::clamp(common::SerialeEstrazione(inizio), DTPickerDa.MinDate, DTPickerDa.MaxDate));
+        DTPickerA.SetValue(DTPickerA.MaxDate);
     }
     lblColpi.SetBackColor(ui::Bianco);
     lblColpiDa.SetBackColor(ui::Bianco);
@@ -173,26 +173,10 @@ void frmReportMetodoSommativo::cmdCalcola_Click() {
     cmdPrintToFile.SetEnabled(true);
 }
 
-std::vector<std::string> frmReportMetodoSommativo::Righe() const {
-    std::vector<std::string> righe;
-    for (int i = 1; i <= lstReport.Count(); ++i) righe.push_back(lstReport.Item(i).Text());
-    return righe;
-}
+std::vector<std::string> frmReportMetodoSommativo::Righe() const { return RigheReport(lstReport); }
 
-void frmReportMetodoSommativo::cmdStampa_Click() {
-    const auto righe = Righe();
-    if (!common::StampaConDialogo([&](ui::Printer& p, int copie) {
-            p.Font.Name = "Courier New";
-            p.Font.Size = 10;
-            StampaRighe(p, StampaReport(righe, copie));
-        }))
-        return;
-}
+void frmReportMetodoSommativo::cmdStampa_Click() { StampaListaReport(lstReport); }
 
-void frmReportMetodoSommativo::cmdPrintToFile_Click() {
-    const std::string file = common::ChiediFileRapporto("Report");
-    if (file.empty()) return;
-    common::ScriviRapporto(file, Righe());
-}
+void frmReportMetodoSommativo::cmdPrintToFile_Click() { SalvaListaReport(lstReport); }
 
 } // namespace cyclometry

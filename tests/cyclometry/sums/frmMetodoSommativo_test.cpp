@@ -2,12 +2,9 @@
 // the last outing, the offsets from the settings and the spin buttons, stepping with the
 // marks kept in place, the outcome check both ways and the settings written at closing.
 #include "../../archive/RigheStampate.h"
-#include "ArchiviProva.h"
+#include "SommeProva.h"
 
-#include "common/Windows.h"
 #include "common/clsIni.h"
-#include "common/modSettaggi.h"
-#include "cyclometry/Windows.h"
 #include "cyclometry/sums/FinestraAmbata.h"
 #include "cyclometry/sums/frmReportMetodoSommativo.h"
 #include "vb/vb.h"
@@ -18,22 +15,8 @@
 
 namespace {
 
-class MetodoSommativoFinestra : public prova::Cartella {
+class MetodoSommativoFinestra : public sommeprova::FinestreSomme {
 protected:
-    // Bari and Cagliari; the marks go on their first positions (extracts 1 and 6).
-    void Apri() {
-        Lotto({
-            prova::Estrazione("05/01/2021", {{3, 40, 50, 60, 70}, {8, 41, 42, 43, 44}}),
-            prova::Estrazione("07/01/2021", {{11, 12, 20, 21, 22}, {30, 31, 32, 33, 34}}),
-            prova::Estrazione("09/01/2021", {{5, 6, 7, 9, 10}, {19, 29, 1, 2, 3}}),
-            prova::Estrazione("12/01/2021", {{4, 7, 13, 14, 15}, {16, 17, 18, 23, 24}}),
-        });
-        common::CaricaNomiRuote();
-        common::InizializzaPrimaEstrazioneRuote();
-        common::SettaRestrizioni();
-        common::RegisterCommonWindows();
-        cyclometry::RegisterCyclometryWindows();
-    }
     cyclometry::frmMetodoSommativo& f() { return ui::form<cyclometry::frmMetodoSommativo>(); }
     cyclometry::frmSommeInterne& si() { return ui::form<cyclometry::frmSommeInterne>(); }
     static std::vector<std::string> Testi(cyclometry::FinestraAmbata& w) {
@@ -42,11 +25,7 @@ protected:
         return c;
     }
     std::vector<std::string> Caselle() { return Testi(f()); }
-    static std::vector<std::string> Lista(const cyclometry::FinestraSomme& w) {
-        std::vector<std::string> l;
-        for (int i = 0; i < w.lstRisultati.ListCount(); ++i) l.push_back(w.lstRisultati.List(i));
-        return l;
-    }
+    using FinestreSomme::Lista;
     std::vector<std::string> Lista() { return Lista(f()); }
 };
 

@@ -1,10 +1,7 @@
 // The 25-sum boards driven as the user drives them: wheel buttons, sums and differences,
 // stepping, and the check of distinct numbers per wheel both ways.
-#include "ArchiviProva.h"
+#include "SommeProva.h"
 
-#include "common/Windows.h"
-#include "common/modSettaggi.h"
-#include "cyclometry/Windows.h"
 #include "cyclometry/sums/FinestraVenticinque.h"
 #include "ui/App.h"
 #include "ui/Palette.h"
@@ -13,27 +10,9 @@
 
 namespace {
 
-class SommeRuoteFinestra : public prova::Cartella {
+class SommeRuoteFinestra : public sommeprova::FinestreSomme {
 protected:
-    void Apri() {
-        Lotto({
-            prova::Estrazione("05/01/2021", {{3, 40, 50, 60, 70}, {8, 41, 42, 43, 44}}),
-            prova::Estrazione("07/01/2021", {{11, 12, 20, 21, 22}, {30, 31, 32, 33, 34}}),
-            prova::Estrazione("09/01/2021", {{5, 6, 7, 9, 10}, {19, 29, 1, 2, 3}}),
-            prova::Estrazione("12/01/2021", {{4, 7, 13, 14, 15}, {16, 17, 18, 23, 24}}),
-        });
-        common::CaricaNomiRuote();
-        common::InizializzaPrimaEstrazioneRuote();
-        common::SettaRestrizioni();
-        common::RegisterCommonWindows();
-        cyclometry::RegisterCyclometryWindows();
-    }
     static std::string Casella(const cyclometry::FinestraVenticinque& w, int i) { return w.txtAmbata[i].Text(); }
-    static std::vector<std::string> Lista(const cyclometry::FinestraSomme& w) {
-        std::vector<std::string> l;
-        for (int i = 0; i < w.lstRisultati.ListCount(); ++i) l.push_back(w.lstRisultati.List(i));
-        return l;
-    }
 };
 
 TEST_F(SommeRuoteFinestra, TwoWheelsSumsAndCheck) {

@@ -22,5 +22,6 @@ TEST(SommeWindows, MenuEntriesFindTheirWindows) {
     }
     EXPECT_EQ(nelMenu, finestre);
     EXPECT_TRUE(ui::app().HasForm("frmSommeInterne"));
+    EXPECT_TRUE(ui::app().HasForm("frmReportMetodoSommativo"));
     ui::app().Reset();
 }
