@@ -11,6 +11,11 @@
 #include "cyclometry/freesearch/frmReportRicercaLibera.h"
 #include "cyclometry/freesearch/frmRicercaLibera.h"
 
+// Sum methods
+#include "cyclometry/sums/FinestraAmbata.h"
+#include "cyclometry/sums/FinestraVenticinque.h"
+#include "cyclometry/sums/frmReportMetodoSommativo.h"
+
 namespace cyclometry {
 
 void RegisterCyclometryWindows() {
@@ -27,6 +32,12 @@ void RegisterCyclometryWindows() {
     ui::RegisterForm<frmReportRicercaLiberaTre>(ui::Instancing::Single);
     ui::RegisterForm<frmRicercaLiberaSingola>(ui::Instancing::Single);
     ui::RegisterForm<frmReportRicercaLiberaSingola>(ui::Instancing::Single);
+    // Sum methods
+    ui::RegisterForm<frmMetodoSommativo>(ui::Instancing::Single);
+    ui::RegisterForm<frmSommeInterne>(ui::Instancing::Single);
+    ui::RegisterForm<frmSommeRuote>(ui::Instancing::Single);
+    ui::RegisterForm<frmSommeRuotaSingola>(ui::Instancing::Single);
+    ui::RegisterForm<frmReportMetodoSommativo>(ui::Instancing::Single);
 }
 
 } // namespace cyclometry

@@ -250,25 +250,10 @@ void FinestraReportRicercaLibera::InputAbilitati(bool abilitati) {
     for (int i = 1; i <= 6; ++i) txtNumeroDaGiocare[i].SetEnabled(abilitati);
 }
 
-std::vector<std::string> FinestraReportRicercaLibera::Righe() const {
-    std::vector<std::string> righe;
-    for (int i = 1; i <= lstReport.Count(); ++i) righe.push_back(lstReport.Item(i).Text());
-    return righe;
-}
+std::vector<std::string> FinestraReportRicercaLibera::Righe() const { return RigheReport(lstReport); }
 
-void FinestraReportRicercaLibera::cmdStampa_Click() {
-    const auto righe = Righe();
-    common::StampaConDialogo([&](ui::Printer& p, int copie) {
-        p.Font.Name = "Courier New";
-        p.Font.Size = 10;
-        StampaRighe(p, StampaReport(righe, copie));
-    });
-}
+void FinestraReportRicercaLibera::cmdStampa_Click() { StampaListaReport(lstReport); }
 
-void FinestraReportRicercaLibera::cmdPrintToFile_Click() {
-    const std::string file = common::ChiediFileRapporto("Report");
-    if (file.empty()) return;
-    common::ScriviRapporto(file, Righe());
-}
+void FinestraReportRicercaLibera::cmdPrintToFile_Click() { SalvaListaReport(lstReport); }
 
 } // namespace cyclometry

@@ -1,6 +1,8 @@
 #include "cyclometry/shared/ControlliCiclometria.h"
 
 #include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -32,6 +34,27 @@ std::span<const common::RecordEstrazione> ArchivioLotto() {
     const auto& c = common::ctx();
     const auto tutti = c.Estrazioni.Tutti();
     return tutti.first(std::min(tutti.size(), static_cast<std::size_t>(std::max(c.NumeroEstrazioni, 0))));
+}
+
+std::vector<std::string> RigheReport(const ui::ListView& lista) {
+    std::vector<std::string> righe;
+    for (int i = 1; i <= lista.Count(); ++i) righe.push_back(lista.Item(i).Text());
+    return righe;
+}
+
+void StampaListaReport(const ui::ListView& lista) {
+    const auto righe = RigheReport(lista);
+    common::StampaConDialogo([&](ui::Printer& p, int copie) {
+        p.Font.Name = "Courier New";
+        p.Font.Size = 10;
+        StampaRighe(p, StampaReport(righe, copie));
+    });
+}
+
+void SalvaListaReport(const ui::ListView& lista) {
+    const std::string file = common::ChiediFileRapporto("Report");
+    if (file.empty()) return;
+    common::ScriviRapporto(file, RigheReport(lista));
 }
 
 void StampaRighe(ui::Printer& p, const std::vector<RigaStampaReport>& righe) {

@@ -54,6 +54,10 @@ RisultatoReport CorpoReport(std::span<const common::RecordEstrazione> archivio, 
                             const CasiEstrazione& casi, const EsitiColpo& esiti,
                             const std::function<void(std::int32_t)>& avanzamento = {});
 
+// The closing lines of a report from its counts: the period's totals, the share of each
+// sorte, the wins at each colpo Da..A and within each colpo.
+void ChiudiReport(RisultatoReport& r, int da, int a);
+
 // A line of 85 characters: a blank, the text, blanks; cut at 85.
 std::string RigaLarga(std::string_view testo);
 // The number formatted with the pattern, right-aligned in w (a longer text is kept whole).
