@@ -1,5 +1,6 @@
 #include "cyclometry/shared/ReportPeriodo.h"
 
+#include "cyclometry/shared/RapportoStatistico.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -14,8 +15,6 @@ std::string Data(const common::RecordEstrazione& e) {
     const std::string_view d(e.Data, 8);
     return std::string(d.substr(0, 2)) + "/" + std::string(d.substr(2, 2)) + "/" + std::string(d.substr(4, 4));
 }
-
-std::string Percento(double valore, std::string_view pattern) { return vb::Format(valore, pattern, true); }
 
 // The lines of one month while they are collected.
 struct Mese {
@@ -69,40 +68,23 @@ std::string NumeroIn(double valore, int w, std::string_view pattern) {
 }
 
 void ChiudiReport(RisultatoReport& r, int da, int a) {
-    r.Righe.push_back(std::string(Larghezza, '='));
-    const double percentuale = r.Casi > 0 ? r.Positivi * 100.0 / r.Casi : 0.0;
-    r.Righe.push_back(RigaLarga("Totale periodo : " + NumeroIn(r.Casi, 5, "####0") + " casi utili e " +
-                                NumeroIn(r.Positivi, 5, "####0") + " casi positivi (" +
-                                Percento(percentuale, "##0.00") + " %)"));
+    static const char* const nomi[] = {"", " ambate (", " ambi secchi (", " ambi (", " terni (", " quaterne (", " cinquine ("};
+    ChiusuraStatistica c;
+    c.Casi = r.Casi;
+    c.Positivi = r.Positivi;
     std::int32_t totale = 0;
-    for (std::size_t k = 1; k <= 6; ++k) totale += r.Esiti[k];
-    r.Esiti[0] = totale;
-    r.Righe.push_back(RigaLarga(""));
-    if (totale > 0) {
-        static const char* const nomi[] = {"",         " ambate (",   " ambi secchi (", " ambi (",
-                                           " terni (", " quaterne (", " cinquine ("};
-        for (std::size_t k = 1; k <= 6; ++k)
-            r.Righe.push_back(std::to_string(r.Esiti[k]) + nomi[k] + Percento(r.Esiti[k] * 100.0 / totale, "#0.00") +
-                              "%)");
+    for (std::size_t k = 1; k <= 6; ++k) {
+        totale += r.Esiti[k];
+        c.Esiti.push_back({r.Esiti[k], nomi[k], true});
     }
+    r.Esiti[0] = totale;
     std::int32_t vincite = 0;
     for (int k = da; k <= a; ++k) vincite += r.VinciteColpo[static_cast<std::size_t>(k)];
     r.VinciteColpo[0] = vincite;
-    const auto rigaColpo = [&](int k, std::int32_t valore) {
-        return std::to_string(k) + "' colpo " + std::to_string(valore) +
-               (vincite > 0 ? " (" + Percento(valore * 100.0 / vincite, "#0.00") + "%)" : std::string(" ( 0.00%)"));
-    };
-    r.Righe.push_back(RigaLarga(""));
-    r.Righe.push_back("Previsioni vincenti AL:");
-    for (int k = da; k <= a; ++k) r.Righe.push_back(rigaColpo(k, r.VinciteColpo[static_cast<std::size_t>(k)]));
-    r.Righe.push_back(RigaLarga(""));
-    r.Righe.push_back("Previsioni vincenti ENTRO IL:");
-    std::int32_t somma = 0;
-    for (int k = da; k <= a; ++k) {
-        somma += r.VinciteColpo[static_cast<std::size_t>(k)];
-        r.Righe.push_back(rigaColpo(k, somma));
-    }
-    r.Righe.push_back(std::string(Larghezza, '='));
+    c.VinciteColpo = r.VinciteColpo;
+    c.ColpoDa = da;
+    c.ColpoA = a;
+    for (auto& riga : RigheChiusura(c)) r.Righe.push_back(std::move(riga));
 }
 
 RisultatoReport CorpoReport(std::span<const common::RecordEstrazione> archivio, const ParametriReport& p,
