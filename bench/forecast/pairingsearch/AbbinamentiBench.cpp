@@ -36,7 +36,7 @@ void MorvelaArchivio(benchmark::State& state) {
 }
 BENCHMARK(MorvelaArchivio)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-void CapogiocoArchivio(benchmark::State& state) {
+void CapogiocoAbbinamentiArchivio(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto archivio = common::ctx().Estrazioni.Tutti();
     fp::ParametriCapogioco p;
@@ -54,6 +54,6 @@ void CapogiocoArchivio(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(fp::CercaCapogioco(archivio, p));
     state.counters["draws"] = static_cast<double>(archivio.size());
 }
-BENCHMARK(CapogiocoArchivio)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(CapogiocoAbbinamentiArchivio)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 } // namespace
