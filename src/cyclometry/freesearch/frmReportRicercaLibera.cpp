@@ -36,14 +36,7 @@ FinestraReportRicercaLibera::FinestraReportRicercaLibera(const char* nome, int r
                : ruote == 1 ? "Report statistiche a ricerca libera - Ruota singola"
                             : "Report statistiche a ricerca libera - Doppia ruota");
     SetClientSize(10680, 7320);
-    for (ui::UpDown* u : {&UpDown1, &UpDown2}) {
-        u->SetMin(1);
-        u->SetMax(ColpoMassimo);
-    }
-    UpDown2.Buddy = &lblColpiDa;
-    UpDown1.Buddy = &lblColpi;
-    UpDown2.SetValue(1);
-    UpDown1.SetValue(9);
+    ImpostaColpi(UpDown2, lblColpiDa, UpDown1, lblColpi);
     lstReport.AddColumn("Report", 10200);
     lstReport.SetFont([] {
         ui::Font f;

@@ -65,4 +65,15 @@ void StampaRighe(ui::Printer& p, const std::vector<RigaStampaReport>& righe) {
     }
 }
 
+void ImpostaColpi(ui::UpDown& da, ui::Label& etichettaDa, ui::UpDown& a, ui::Label& etichettaA) {
+    for (ui::UpDown* u : {&da, &a}) {
+        u->SetMin(1);
+        u->SetMax(ColpoMassimo);
+    }
+    da.Buddy = &etichettaDa;
+    a.Buddy = &etichettaA;
+    da.SetValue(1);
+    a.SetValue(9);
+}
+
 } // namespace cyclometry

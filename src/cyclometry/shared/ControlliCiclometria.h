@@ -30,4 +30,8 @@ void SalvaListaReport(const ui::ListView& lista);
 // Prints prepared lines: bold as each line says, a new page where it says.
 void StampaRighe(ui::Printer& p, const std::vector<RigaStampaReport>& righe);
 
+// The colpi Da and A of a report: spin controls from 1 to the last colpo, each with its
+// label as buddy, starting at 1 and 9.
+void ImpostaColpi(ui::UpDown& da, ui::Label& etichettaDa, ui::UpDown& a, ui::Label& etichettaA);
+
 } // namespace cyclometry

@@ -23,14 +23,7 @@ namespace cyclometry {
 FinestraRapportoStatistico::FinestraRapportoStatistico(const char* nome, const char* caption) : ui::Form(nome) {
     SetCaption(caption);
     SetClientSize(10680, 7320);
-    for (ui::UpDown* u : {&UpDown1, &UpDown2}) {
-        u->SetMin(1);
-        u->SetMax(ColpoMassimo);
-    }
-    UpDown2.Buddy = &lblColpiDa;
-    UpDown1.Buddy = &lblColpi;
-    UpDown2.SetValue(1);
-    UpDown1.SetValue(9);
+    ImpostaColpi(UpDown2, lblColpiDa, UpDown1, lblColpi);
     lstReport.AddColumn("Report", 10200);
     lstCasiValidi.AddColumn("Combinazione", 1400);
     lstCasiValidi.SetVisible(false);

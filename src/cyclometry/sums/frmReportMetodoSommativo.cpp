@@ -25,14 +25,7 @@ namespace cyclometry {
 frmReportMetodoSommativo::frmReportMetodoSommativo() : ui::Form(FormName) {
     SetCaption(" Report Metodo sommativo");
     SetClientSize(11120, 4940);
-    for (ui::UpDown* u : {&UpDown1, &UpDown2}) {
-        u->SetMin(1);
-        u->SetMax(ColpoMassimo);
-    }
-    UpDown2.Buddy = &lblColpiDa;
-    UpDown1.Buddy = &lblColpi;
-    UpDown2.SetValue(1);
-    UpDown1.SetValue(9);
+    ImpostaColpi(UpDown2, lblColpiDa, UpDown1, lblColpi);
     UpDown2.Change = [this] { lblColpiDa.SetCaption(std::to_string(UpDown2.Value())); };
     UpDown1.Change = [this] { lblColpi.SetCaption(std::to_string(UpDown1.Value())); };
     for (int i = 1; i <= 4; ++i) {
