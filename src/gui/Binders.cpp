@@ -482,7 +482,7 @@ private:
 
 // A check box too narrow for its box and caption side by side, or one that shows a wheel,
 // is drawn as the system's graphical check box: a button that stays down while checked,
-// with the caption or the wheel's badge on it.
+// with the caption or the wheel's badge on it (yellow while checked).
 bool GraphicalCheck(const ui::CheckBox& c) {
     if (WheelOfCheck(c) >= 0) return true;
     return !c.Caption().empty() && c.Caption().size() <= 3 && c.Width() <= c.Height() * 3 / 2;
@@ -528,7 +528,11 @@ protected:
         if (wheel >= 0) {
             int side = std::max(8, std::min(box_->width(), box_->height()) - 6);
             box_->setIconSize(QSize(side, side));
-            box_->setIcon(QIcon(QPixmap::fromImage(WheelBadge(wheel, QSize(side, side)))));
+            // The main window's two pictures of the wheel: its badge while up, the yellow
+            // one while the box is down.
+            QIcon icon(QPixmap::fromImage(WheelBadge(wheel, QSize(side, side))));
+            icon.addPixmap(QPixmap::fromImage(WheelBadge(wheel, QSize(side, side), true)), QIcon::Normal, QIcon::On);
+            box_->setIcon(icon);
             box_->setToolTip(box_->toolTip().isEmpty() ? WheelName(wheel) : box_->toolTip());
         } else if (box_->text() != Q(b.Caption())) {
             box_->setText(Q(b.Caption()));
