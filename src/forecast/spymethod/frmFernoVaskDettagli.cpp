@@ -31,7 +31,6 @@ void StampaElenco(ui::Printer& pr, int copie, const std::vector<std::string>& te
     pr.Font.Name = "Courier New";
     pr.Font.Size = 10;
     pr.Font.Bold = false;
-    const double carattere = pr.TextWidth("W");
     auto intestazione = [&] {
         for (const std::string& s : {std::string(), righello, titoli, righello, std::string()}) pr.Print(s);
     };
@@ -42,9 +41,7 @@ void StampaElenco(ui::Printer& pr, int copie, const std::vector<std::string>& te
         for (std::size_t i = 0; i < righe.size(); ++i) {
             pr.Font.Bold = true;
             for (std::size_t k = 0; k < N; ++k) {
-                const double x = static_cast<double>(posizioni[k] - 1) * carattere;
-                if (pr.CurrentX > x) pr.Print("");
-                pr.CurrentX = x;
+                pr.Tab(static_cast<int>(posizioni[k]));
                 pr.ForeColor = colori[i][k];
                 pr.PrintInline(k == 0 ? vb::Trim(righe[i][k]) : righe[i][k]);
             }

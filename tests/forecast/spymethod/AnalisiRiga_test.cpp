@@ -200,3 +200,61 @@ TEST(SpyDetailsRiga, TheRowAsTheListShowsIt) {
 }
 
 } // namespace
+
+namespace {
+
+// Random archives of few numbers with refused draws: whatever the row and view, every written
+// outcome is the spied number or a laterale standing where the outcome says, within the colpi
+// after its outing, and the counters agree with the rows.
+TEST(SpyDetailsCasuali, OutcomesStandWhereTheySay) {
+    for (unsigned seme = 1; seme <= 24; ++seme) {
+        SCOPED_TRACE(seme);
+        std::mt19937 rng(seme);
+        const auto arc = spieprova::Casuale(rng, 60, 12);
+        const auto t = spie::TabellaLotto(arc, 1, 60, spieprova::FiltroCasuale(rng, 12));
+        RigaDaAnalizzare r;
+        r.Spia = 1 + static_cast<int>(rng() % 12);
+        r.Spiato = 1 + static_cast<int>(rng() % 12);
+        r.RuoteRicerca = {1 + static_cast<int>(rng() % 11), seme % 2 ? 0 : 11};
+        r.RuoteGioco = {1 + static_cast<int>(rng() % 11), seme % 3 ? 0 : 10, 0};
+        r.PostiSpia = 1 + rng() % 31;
+        r.PostiSpiati = 1 + rng() % 31;
+        r.Presenze = static_cast<int>(rng() % 8);
+        r.Su = 1 + static_cast<int>(rng() % 12);
+        ParametriAnalisi p;
+        p.Inizio = 1 + static_cast<std::int32_t>(rng() % 10);
+        p.Fine = 50 + static_cast<std::int32_t>(rng() % 11);
+        p.Colpi = 1 + static_cast<int>(rng() % 6);
+        p.Abbinamenti = 1 + static_cast<int>(rng() % 4);
+        p.DoppieSfaldature = rng() % 2;
+        p.Vista = static_cast<int>(rng() % 3);
+        const AnalisiRiga a = AnalizzaRiga(t, r, p);
+        ASSERT_LE(static_cast<int>(a.Sortite.size()), r.Su);
+        EXPECT_LE(static_cast<int>(a.Sortite.size()), a.Uscite);
+        EXPECT_LE(a.Positivi, a.Uscite);
+        int scritti[3] = {};
+        std::int32_t prima = p.Fine + 1;
+        for (const SortitaSpia& s : a.Sortite) {
+            EXPECT_LT(s.Estrazione, prima);
+            EXPECT_GE(s.Estrazione, p.Inizio);
+            prima = s.Estrazione;
+            for (const auto& [w, q] : s.Ruote) EXPECT_EQ(t.Ruota(s.Estrazione, w)[q - 1], r.Spia);
+            if (!s.Esito) continue;
+            const EsitoSortita& e = *s.Esito;
+            ++scritti[e.Tipo];
+            EXPECT_EQ(e.Estrazione, s.Estrazione + e.Colpo);
+            EXPECT_LE(e.Colpo, p.Colpi);
+            EXPECT_LE(e.Estrazione, p.Fine);
+            EXPECT_EQ(t.Ruota(e.Estrazione, e.Ruota)[e.Posizione - 1], e.Tipo == 0 ? r.Spiato : a.Laterali[e.Tipo - 1]);
+            EXPECT_TRUE(r.PostiSpiati & spie::Posto(e.Posizione));
+        }
+        EXPECT_EQ(scritti[0], a.PresenzeSpiato);
+        EXPECT_EQ(scritti[1], a.PresenzeL1);
+        EXPECT_EQ(scritti[2], a.PresenzeL2);
+        for (std::size_t i = 1; i < a.Abbinati.size(); ++i)
+            EXPECT_TRUE(a.Abbinati[i - 1].Conta > a.Abbinati[i].Conta ||
+                        (a.Abbinati[i - 1].Conta == a.Abbinati[i].Conta && a.Abbinati[i - 1].Numero < a.Abbinati[i].Numero));
+    }
+}
+
+} // namespace

@@ -8,6 +8,8 @@
 #include "forecast/spymethod/frmFernoVaskDettagli.h"
 #include "ui/App.h"
 
+#include "RigheStampate.h"
+
 namespace {
 
 using forecast::metodospia::frmFernoVask;
@@ -31,9 +33,8 @@ std::string Posti(std::size_t lunghezza, std::vector<std::pair<std::size_t, std:
 // each of its three outings.
 class FernoVaskDettagliFinestra : public prova::Cartella {
 protected:
-    void SetUp() override {
-        prova::Cartella::SetUp();
-        Lotto(spieprova::Sei());
+    void Apri(const std::vector<common::RecordEstrazione>& arc) {
+        Lotto(arc);
         common::ScriviIni("Quintara11", "Settings", "RuoteConNz", "YNNNNNNNNNN");
         common::ScriviIni("Quintara11", "Settings", "RuoteConNzGioco", "YNNNNNNNNNN");
         common::ScriviIni("Quintara11", "FernoVask", "Colpi", "2");
@@ -45,7 +46,7 @@ protected:
     frmFernoVaskDettagli& d() { return ui::form<frmFernoVaskDettagli>(); }
     std::string RigaSpia5() {
         for (int i = 1; i <= f().ListView1.Count(); ++i)
-            if (f().ListView1.CellText(i, 0) == "   5") return std::to_string(i);
+            if (f().ListView1.CellText(i, 0) == "   5" && f().ListView1.CellText(i, 3) == " 7") return std::to_string(i);
         ADD_FAILURE() << "no row of spy 5";
         return "1";
     }
@@ -57,6 +58,7 @@ protected:
 };
 
 TEST_F(FernoVaskDettagliFinestra, ARowClickShowsItsOutingsPairingsAndViews) {
+    Apri(spieprova::Sei());
     Esegui("click frmFernoVask.ListView1 " + RigaSpia5() + "\n");
     ASSERT_TRUE(ui::app().FindLoaded("frmFernoVaskDettagli"));
     EXPECT_EQ(d().Caption(), "FernoVask - Dettaglio spia, spiati e risultati ottenuti");
@@ -113,6 +115,7 @@ TEST_F(FernoVaskDettagliFinestra, ARowClickShowsItsOutingsPairingsAndViews) {
 }
 
 TEST_F(FernoVaskDettagliFinestra, SortsAndReports) {
+    Apri(spieprova::Sei());
     Esegui("click frmFernoVask.ListView1 " + RigaSpia5() + "\n");
     // One order flag for the whole list: ascending on the first click, then descending.
     Esegui("column frmFernoVaskDettagli.ListViewAbbinamenti 8\n");
@@ -146,7 +149,29 @@ TEST_F(FernoVaskDettagliFinestra, SortsAndReports) {
     EXPECT_EQ(platform.Documents().size(), 2u);
 }
 
-} // namespace
+
+TEST_F(FernoVaskDettagliFinestra, ALongOutingsListPrintsOnPagesOf66And70Rows) {
+    // 150 draws with 5 and 7 on Bari: the spy comes out in every one.
+    auto arc = prova::ArchivioCasuale(150, "02/01/2020", 7);
+    for (auto& e : arc) {
+        const std::uint8_t bari[5] = {5, 7, 11, 21, 31};
+        std::copy(bari, bari + 5, e.Ruote[0]);
+    }
+    Apri(arc);
+    Esegui("click frmFernoVask.ListView1 " + RigaSpia5() + "\nanswer printer 1\nclick frmFernoVaskDettagli.cmdStampaRiepilogoSpia\n");
+    ASSERT_EQ(d().listViewSpia.Count(), 150);
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto& pagine = platform.Documents()[0].Pages;
+    ASSERT_EQ(pagine.size(), 3u);
+    const std::size_t attese[] = {66, 70, 14};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto righe = prova::RigheStampate(pagine[k]);
+        EXPECT_EQ(std::count_if(righe.begin(), righe.end(), [](const std::string& r) { return r.find("BA 5 p1") != std::string::npos; }),
+                  static_cast<std::ptrdiff_t>(attese[k]))
+            << k;
+    }
+    EXPECT_NE(prova::RigheStampate(pagine[1])[2].find("Ruota/e"), std::string::npos);
+}
 
 TEST(FernoVaskDettagliRegistrazione, TheDetailsWindowIsRegistered) {
     ui::app().Reset();
@@ -154,3 +179,5 @@ TEST(FernoVaskDettagliRegistrazione, TheDetailsWindowIsRegistered) {
     EXPECT_TRUE(ui::app().HasForm("frmFernoVaskDettagli"));
     ui::app().Reset();
 }
+
+} // namespace
