@@ -244,7 +244,7 @@ Completamento StatisticheNumero(const spie::TabellaSpie& t, int x, const std::ar
             for (std::size_t k = 0; k < 3; ++k) {
                 if (gioco[k] == 0) continue;
                 const int y = t.Ruota(d, gioco[k])[q];
-                if (y >= 1 && y <= 90 && std::nearbyint(conta[k][static_cast<std::size_t>(y)] * 100.0 / colpi) > 74)
+                if (y >= 1 && y <= 90 && colpi > 0 && std::nearbyint(conta[k][static_cast<std::size_t>(y)] * 100.0 / colpi) > 74)
                     c.Precursori.push_back(y);
             }
     return c;
