@@ -68,6 +68,7 @@
 #include "forecast/spies/frmSpia.h"
 // FernoVask
 #include "forecast/spymethod/frmFernoVask.h"
+#include "forecast/spymethod/frmFernoVaskDettagli.h"
 
 namespace forecast {
 
@@ -144,6 +145,7 @@ void RegisterForecastWindows() {
     ui::RegisterForm<spie::frmSpia>(ui::Instancing::Single);
     // FernoVask
     ui::RegisterForm<metodospia::frmFernoVask>(ui::Instancing::Single);
+    ui::RegisterForm<metodospia::frmFernoVaskDettagli>(ui::Instancing::Single);
 }
 
 } // namespace forecast

@@ -12,6 +12,7 @@
 #include "common/modSettaggi.h"
 #include "forecast/spymethod/StampaFernoVask.h"
 #include "forecast/spymethod/CompletaRiga.h"
+#include "forecast/spymethod/frmFernoVaskDettagli.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -185,6 +186,8 @@ frmFernoVask::frmFernoVask() : ui::Form(FormName) {
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    ListView1.ItemClick = [this](int) { AnalizzaItem(*this); };
+    cmdLaterali.Click = [this] { AnalizzaItem(*this); };
 }
 
 void frmFernoVask::Form_Load() {

@@ -1,0 +1,289 @@
+#include "forecast/spymethod/frmFernoVaskDettagli.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/Context.h"
+#include "common/Errore.h"
+#include "common/GestisciErrore.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/modSettaggi.h"
+#include "forecast/spymethod/AnalisiRiga.h"
+#include "forecast/spymethod/frmFernoVask.h"
+#include "ui/App.h"
+#include "ui/Printer.h"
+#include "vb/vb.h"
+
+#include <cmath>
+#include <map>
+
+namespace forecast::metodospia {
+
+namespace {
+
+constexpr ui::Color RossoScuro = 0xC0, VerdeScuro = 0x8000, Porpora = 0xC000C0, Verde = 0xC000;
+
+// One of the two details printouts: header lines, then each row's values from their positions,
+// bold from the first row on; past line 73 a new page repeats ruler and heading.
+template <std::size_t N>
+void StampaElenco(ui::Printer& pr, int copie, const std::vector<std::string>& testa, const std::string& righello,
+                  const std::string& titoli, const std::vector<std::array<std::string, N>>& righe,
+                  const std::vector<std::array<ui::Color, N>>& colori, const std::array<std::size_t, N>& posizioni) {
+    pr.Font.Name = "Courier New";
+    pr.Font.Size = 10;
+    pr.Font.Bold = false;
+    auto intestazione = [&] {
+        for (const std::string& s : {std::string(), righello, titoli, righello, std::string()}) pr.Print(s);
+    };
+    for (int copia = 1; copia <= copie; ++copia) {
+        for (const std::string& s : testa) pr.Print(s);
+        intestazione();
+        int conta = 9;
+        for (std::size_t i = 0; i < righe.size(); ++i) {
+            pr.Font.Bold = true;
+            for (std::size_t k = 0; k < N; ++k) {
+                pr.Tab(static_cast<int>(posizioni[k]));
+                pr.ForeColor = colori[i][k];
+                pr.PrintInline(k == 0 ? vb::Trim(righe[i][k]) : righe[i][k]);
+            }
+            pr.Print("");
+            if (conta > 73 && i + 1 < righe.size()) {
+                pr.NewPage();
+                intestazione();
+                conta = 5;
+            } else {
+                ++conta;
+            }
+        }
+    }
+    pr.Font.Bold = false;
+    pr.ForeColor = ui::vbBlack;
+}
+
+ui::Color Colore(const ui::ListItem& voce, std::size_t k) {
+    return k < voce.cells.size() && voce.cells[k].hasColor ? voce.cells[k].ForeColor : ui::vbBlack;
+}
+
+int Numero(const std::string& testo) {
+    const double v = vb::Val(testo);
+    return std::fabs(v) < 2e9 ? static_cast<int>(std::nearbyint(v)) : 0;
+}
+
+} // namespace
+
+frmFernoVaskDettagli::frmFernoVaskDettagli() : ui::Form(FormName) {
+    SetCaption("FernoVask - Dettaglio spia, spiati e risultati ottenuti");
+    SetClientSize(16080, 8220);
+    for (ui::TextBox* t : {&txtDettaglioSpiato, &txtValore, &txtPercentuale, &txtRatt, &TxtR1, &TxtR2, &txtR3,
+                           &txtScompenso, &txtDettaglioSpia, &txtPrecursori})
+        t->Locked = true;
+    for (ui::TextBox* t : {&txtValore, &txtPercentuale, &txtRatt, &TxtR1, &TxtR2, &txtR3, &txtScompenso}) t->Alignment = 2;
+    for (int p = 1; p <= 5; ++p) {
+        txtPos[p].Locked = true;
+        txtPos[p].Alignment = 2;
+    }
+    struct Colonna {
+        const char* titolo;
+        int larghezza, allineamento;
+    };
+    for (const Colonna& c : {Colonna{" Abbinato", 1100, 0}, {"Pres.", 800, 2}, {"%", 700, 2}, {"R. att.", 800, 0},
+                             {"R 1", 600, 0}, {"R 2", 600, 0}, {"R 3", 600, 0}, {"Scomp.", 900, 2}, {"Ordin", 0, 0},
+                             {"Precursori presenti", 2200, 0}})
+        ListViewAbbinamenti.AddColumn(c.titolo, c.larghezza, c.allineamento);
+    for (const Colonna& c : {Colonna{"Data", 1100, 0}, {"Ruota", 1650, 0}, {"Esito ambata", 2500, 0}, {"Esito ambi", 1850, 0}})
+        listViewSpia.AddColumn(c.titolo, c.larghezza, c.allineamento);
+    ListViewAbbinamenti.SetSortKey(2);
+    ListViewAbbinamenti.SetSortOrder(1);
+    ListViewAbbinamenti.SetSorted(true);
+    optVisualizzazioneSortite[0].SetValue(true);
+    cmdStampaRiepilogo.SetToolTipText("Stampa il riepilogo degli abbinamenti");
+    cmdTxtRiepilogo.SetToolTipText("Salva il riepilogo degli abbinamenti su file di testo");
+    cmdStampaRiepilogoSpia.SetToolTipText("Stampa le sortite della spia");
+    cmdTxaRiepilogoSpia.SetToolTipText("Salva le sortite della spia su file di testo");
+
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this, false); };
+    cmdChiudi.Click = [this] { Unload(); };
+    ListViewAbbinamenti.ColumnClick = [this](int k) {
+        // "Scomp." sorts through its hidden sortable twin; one order flag for the whole list.
+        ListViewAbbinamenti.SetSortKey(k == 8 ? 8 : k - 1);
+        ListViewAbbinamenti.SetSorted(true);
+        ListViewAbbinamenti.SetSortOrder(ListViewAbbinamenti.SortOrder() == 1 ? 0 : 1);
+    };
+    for (int i = 0; i <= 2; ++i)
+        optVisualizzazioneSortite[i].Click = [] {
+            if (auto* f = dynamic_cast<frmFernoVask*>(ui::app().FindLoaded(frmFernoVask::FormName))) AnalizzaItem(*f);
+        };
+    cmdStampaRiepilogo.Click = [this] { cmdStampaRiepilogo_Click(); };
+    cmdTxtRiepilogo.Click = [this] { cmdTxtRiepilogo_Click(); };
+    cmdStampaRiepilogoSpia.Click = [this] { cmdStampaRiepilogoSpia_Click(); };
+    cmdTxaRiepilogoSpia.Click = [this] { cmdTxaRiepilogoSpia_Click(); };
+}
+
+void frmFernoVaskDettagli::Form_Load() {
+    common::ctx().FormCorrente = this;
+    common::PosizionaForm(*this);
+    common::ImpostaColoriForm(*this);
+}
+
+int frmFernoVaskDettagli::Vista() const {
+    for (int i = 1; i <= 2; ++i)
+        if (optVisualizzazioneSortite[i].Value()) return i;
+    return SoloSpiato;
+}
+
+DettagliSpiato frmFernoVaskDettagli::Dettagli() const {
+    DettagliSpiato d{txtDettaglioSpiato.Text(), txtValore.Text(), txtPercentuale.Text(), txtRatt.Text(), TxtR1.Text(),
+                     TxtR2.Text(),          txtR3.Text(),     txtScompenso.Text(),   {},            txtPrecursori.Text(),
+                     txtDettaglioSpia.Text()};
+    for (int p = 1; p <= 5; ++p) d.Posizioni[static_cast<std::size_t>(p - 1)] = txtPos[p].Text();
+    return d;
+}
+
+std::vector<ValoriAbbinato> frmFernoVaskDettagli::RigheAbbinati() const {
+    std::vector<ValoriAbbinato> righe;
+    for (int i = 1; i <= ListViewAbbinamenti.Count(); ++i) {
+        auto c = [&](int k) { return ListViewAbbinamenti.CellText(i, k); };
+        righe.push_back({c(0), c(1), c(2), c(3), c(4), c(5), c(6), c(7), c(9)});
+    }
+    return righe;
+}
+
+std::vector<ValoriSortita> frmFernoVaskDettagli::RigheSortite() const {
+    std::vector<ValoriSortita> righe;
+    for (int i = 1; i <= listViewSpia.Count(); ++i)
+        righe.push_back({listViewSpia.CellText(i, 0), listViewSpia.CellText(i, 1), listViewSpia.CellText(i, 2),
+                         listViewSpia.CellText(i, 3)});
+    return righe;
+}
+
+void frmFernoVaskDettagli::cmdTxtRiepilogo_Click() {
+    if (ListViewAbbinamenti.Count() == 0) return;
+    const std::string file = common::ChiediFileRapporto("Modulo_FernoVask_dettaglio");
+    if (!file.empty()) common::ScriviRapporto(file, RapportoRiepilogo(Dettagli(), RigheAbbinati()));
+}
+
+void frmFernoVaskDettagli::cmdTxaRiepilogoSpia_Click() {
+    if (listViewSpia.Count() == 0) return;
+    const std::string file = common::ChiediFileRapporto("Modulo_FernoVask_dettaglio_spia");
+    if (!file.empty()) common::ScriviRapporto(file, RapportoSortite(Dettagli(), RigheSortite()));
+}
+
+void frmFernoVaskDettagli::cmdStampaRiepilogo_Click() {
+    if (ListViewAbbinamenti.Count() == 0) return;
+    const auto righe = RigheAbbinati();
+    std::vector<std::array<ui::Color, 9>> colori;
+    for (int i = 1; i <= ListViewAbbinamenti.Count(); ++i) {
+        const ui::ListItem& voce = ListViewAbbinamenti.Item(i);
+        std::array<ui::Color, 9> c{};
+        c.fill(ui::vbBlack);
+        c[0] = Colore(voce, 0);
+        c[7] = Colore(voce, 7);
+        colori.push_back(c);
+    }
+    common::StampaConDialogo([&](ui::Printer& pr, int copie) {
+        const auto h = TestataRiepilogo(Dettagli(), false);
+        StampaElenco(pr, copie, {"", h[0], h[1], h[2]}, h[3], h[4], righe, colori, PosizioniAbbinati);
+    });
+}
+
+void frmFernoVaskDettagli::cmdStampaRiepilogoSpia_Click() {
+    if (listViewSpia.Count() == 0) return;
+    const auto righe = RigheSortite();
+    std::vector<std::array<ui::Color, 4>> colori;
+    for (int i = 1; i <= listViewSpia.Count(); ++i)
+        colori.push_back({Colore(listViewSpia.Item(i), 0), ui::vbBlack, ui::vbBlack, ui::vbBlack});
+    common::StampaConDialogo([&](ui::Printer& pr, int copie) {
+        const auto h = TestataSortite(Dettagli(), false);
+        StampaElenco(pr, copie, {"", h[0]}, h[1], h[2], righe, colori, PosizioniSortite);
+    });
+}
+
+void AnalizzaItem(frmFernoVask& f) {
+    // While a search runs the list is being refilled; with no row selected (a new search
+    // emptied the list) there is nothing to analyse.
+    const int riga = f.ListView1.SelectedIndex();
+    if (f.InElaborazione || riga < 1 || riga > f.ListView1.Count()) return;
+    try {
+        auto& d = ui::form<frmFernoVaskDettagli>();
+        d.Show(0, &f);
+        auto cella = [&](int k) { return f.ListView1.CellText(riga, k); };
+        const std::string tag = f.ListView1.Item(riga).Tag;
+        RigaDaAnalizzare r = LeggiRigaRisultato(cella(0), cella(3), cella(2), cella(5), cella(6), cella(7), tag);
+        if (r.Spiato < 1) return;
+
+        d.txtDettaglioSpia.SetText(cella(0) + " su " + cella(1) + " pos. " + cella(2));
+        d.txtDettaglioSpiato.SetText("  " + cella(3) + "  su  " + cella(4) + " pos. " + cella(5));
+        d.txtValore.SetText(cella(6) + "/" + cella(7));
+        d.txtPercentuale.SetText(cella(8));
+        d.txtRatt.SetText(cella(9));
+        d.TxtR1.SetText(cella(10));
+        d.TxtR2.SetText(cella(11));
+        d.txtR3.SetText(cella(12));
+        d.txtScompenso.SetText(cella(13));
+        d.txtPrecursori.SetText(" " + cella(17));
+        const auto posizioni = PosizioniDalTag(tag);
+        for (int p = 1; p <= 5; ++p) d.txtPos[p].SetText(std::to_string(posizioni[static_cast<std::size_t>(p - 1)]));
+
+        ParametriAnalisi p;
+        p.Inizio = f.Parametri.Inizio;
+        p.Fine = f.Parametri.Fine;
+        p.Colpi = f.Parametri.Colpi;
+        p.Abbinamenti = std::max(f.cboAbbinamenti.ListIndex(), 0);
+        f.AbbinamentiMinimi = p.Abbinamenti;
+        for (int i = 1; i <= 3; ++i)
+            if (f.optGioco[i].Value()) p.RuoteInsieme = i;
+        p.DoppieSfaldature = Spuntata(f.chkDoppieSfaldature);
+        p.LimiteScompensi = Numero(f.txtScompensi.Text());
+        p.Vista = d.Vista();
+
+        const auto tabella = spie::TabellaLotto(common::ctx().Estrazioni.Tutti(), 1, p.Fine, common::FiltroCorrente());
+        AnalisiRiga a = AnalizzaRiga(tabella, r, p);
+        if (p.Abbinamenti > 0) {
+            d.listViewSpia.Clear();
+            d.ListViewAbbinamenti.Clear();
+            for (const AbbinatoSpiato& b : a.Abbinati) {
+                auto& voce = d.ListViewAbbinamenti.Add(
+                    "  " + vb::ADestra(b.Numero, 2),
+                    {std::to_string(b.Conta) + "/" + std::to_string(a.Positivi), PercentualeAbbinato(b.Conta, a.Positivi),
+                     " ", " ", " ", " ", " ", " ", " "});
+                voce.SetCellStyle(0, RossoScuro);
+            }
+            // The ambi look at the first A pairings in the order the list holds them.
+            std::vector<int> primi;
+            for (int i = 1; i <= d.ListViewAbbinamenti.Count() && static_cast<int>(primi.size()) < p.Abbinamenti; ++i)
+                primi.push_back(Numero(d.ListViewAbbinamenti.CellText(i, 0)));
+            ScriviAmbi(tabella, r.Spiato, primi, a.Sortite);
+            for (const SortitaSpia& s : a.Sortite) {
+                auto& voce = d.listViewSpia.Add(common::DataEstrazione(s.Estrazione),
+                                                {TestoRuoteSortita(s, r.Spia), "   ==", TestoAmbi(r.Spiato, s.Ambi)});
+                voce.Tag = TagSortita(tag, s);
+                if (s.Esito && s.EsitoVisibile) {
+                    voce.SetSubItem(2, TestoEsito(*s.Esito, common::DataEstrazione(s.Esito->Estrazione, true)));
+                    if (s.Esito->Tipo != 0) voce.SetCellColor(2, s.Esito->Tipo == 1 ? Porpora : Verde);
+                }
+            }
+            d.lblContoItems.SetCaption("Sortite della spia: " + std::to_string(d.listViewSpia.Count()));
+            std::map<int, const AbbinatoSpiato*> perNumero;
+            for (const AbbinatoSpiato& b : a.Abbinati) perNumero[b.Numero] = &b;
+            for (int i = 1; i <= d.ListViewAbbinamenti.Count(); ++i) {
+                ui::ListItem& voce = d.ListViewAbbinamenti.Item(i);
+                const auto it = perNumero.find(Numero(voce.Text()));
+                if (it == perNumero.end()) continue;
+                const Completamento& k = it->second->Statistiche;
+                for (int j = 0; j < 4; ++j) voce.SetSubItem(3 + j, k.Ritardo(j));
+                voce.SetSubItem(7, k.TestoScompenso());
+                if (k.Scompenso <= 0) voce.SetCellColor(7, RossoScuro);
+                voce.SetSubItem(8, k.OrdinScompenso());
+                voce.SetSubItem(9, PrecursoriAbbinato(k));
+                if (!k.Precursori.empty()) voce.SetCellStyle(0, VerdeScuro);
+            }
+        }
+        d.lstPresenze.Clear();
+        for (const std::string& s : RighePresenze(a, r.Spiato, p.Vista)) d.lstPresenze.AddItem(s);
+    } catch (...) {
+        std::int32_t pulsanti = 48;
+        common::GestisciErrore(common::ErroreCorrente(), "Modulo FernoVask ", pulsanti, "Analizza item");
+    }
+}
+
+} // namespace forecast::metodospia
