@@ -64,16 +64,7 @@ frmSommeRuote::frmSommeRuote() : FinestraVenticinque(FormName, frmReportMetodoSo
 }
 
 void frmSommeRuote::cmdRuota_Click(int w) {
-    auto m = Segnati().size();
-    for (int p = 1; p <= 5; ++p) {
-        auto& segno = Tavola.Segni[static_cast<std::size_t>(TavolaEstrazione::Casella(w, p))];
-        if (segno) {
-            segno = false;
-        } else if (m < 10) {
-            segno = true;
-            ++m;
-        }
-    }
+    somme::SegnaRuota(Tavola.Segni, w, false);
     MostraSegni();
     CalcolaSomme();
 }

@@ -110,6 +110,20 @@ std::array<int, 10> NumeriInterne(const common::RecordEstrazione& r, int e1, int
     return Interne([&](int e) { return static_cast<int>(r.Ruote[(e - 1) / 5][(e - 1) % 5]); }, e1, e2, o);
 }
 
+void SegnaRuota(std::span<bool, 56> segni, int w, bool sola) {
+    if (sola) std::fill(segni.begin(), segni.end(), false);
+    auto m = std::count(segni.begin(), segni.end(), true);
+    for (int p = 1; p <= 5; ++p) {
+        auto& segno = segni[static_cast<std::size_t>((w - 1) * 5 + p)];
+        if (segno) {
+            segno = false;
+        } else if (m < 10) {
+            segno = true;
+            ++m;
+        }
+    }
+}
+
 std::array<int, 25> Venticinque(const std::array<int, 5>& a, const std::array<int, 5>& b, Operazione op) {
     std::array<int, 25> r{};
     for (std::size_t i = 0; i < 5; ++i)

@@ -42,6 +42,10 @@ void AzzeraRipetuti(std::span<int> numeri);
 // The 25 results of two groups of five extracts, box (r - 1) * 5 + c from a[r] and b[c]: the
 // sum less 90 above 90 only (two missing numbers give 0), or the difference with 0 as 90.
 enum class Operazione { Somma, Differenza };
+
+// A wheel button of the 25-number methods on the marks of extracts 1..55: alone, the wheel is
+// marked by itself; otherwise its five cells are toggled, and ten marked cells take no more.
+void SegnaRuota(std::span<bool, 56> segni, int ruota, bool sola);
 std::array<int, 25> Venticinque(const std::array<int, 5>& a, const std::array<int, 5>& b, Operazione op);
 
 // The outcome check of the ambata boards: X[0] the ambata, X[1..] its companions (0 matches

@@ -148,24 +148,7 @@ void frmReportMetodoSommativo::lblEstratto_Click(int k) {
 }
 
 void frmReportMetodoSommativo::cmdRuota_Click(int w) {
-    const auto cella = [w](int p) { return static_cast<std::size_t>((w - 1) * 5 + p); };
-    if (Metodo == somme::MetodoReport::RuotaSingola) {
-        // One wheel at a time.
-        Segni.fill(false);
-        for (int p = 1; p <= 5; ++p) Segni[cella(p)] = true;
-    } else {
-        // A button toggles its wheel; ten marked cells (two wheels) take no more.
-        auto m = std::count(Segni.begin(), Segni.end(), true);
-        for (int p = 1; p <= 5; ++p) {
-            auto& segno = Segni[cella(p)];
-            if (segno) {
-                segno = false;
-            } else if (m < 10) {
-                segno = true;
-                ++m;
-            }
-        }
-    }
+    somme::SegnaRuota(Segni, w, Metodo == somme::MetodoReport::RuotaSingola);
     MostraSegni();
 }
 
