@@ -59,7 +59,8 @@ std::array<int, 5> Cinque(const TavolaEstrazione& t, int ruota) {
 
 // --- Two wheels of one draw -----------------------------------------------------------
 
-frmSommeRuote::frmSommeRuote() : FinestraVenticinque(FormName, frmReportMetodoSommativo::NomeFinestra(somme::MetodoReport::SommeRuote), 3500) {
+frmSommeRuote::frmSommeRuote()
+    : FinestraVenticinque(FormName, frmReportMetodoSommativo::NomeFinestra(somme::MetodoReport::SommeRuote), 3500) {
     SetCaption("Somma estratti tra 2 ruote stessa estrazione");
 }
 
@@ -89,7 +90,9 @@ void frmSommeRuote::cmdControlla_Click() {
 
 // --- One wheel in two consecutive draws ------------------------------------------------
 
-frmSommeRuotaSingola::frmSommeRuotaSingola() : FinestraVenticinque(FormName, frmReportMetodoSommativo::NomeFinestra(somme::MetodoReport::RuotaSingola), 5900) {
+frmSommeRuotaSingola::frmSommeRuotaSingola()
+    : FinestraVenticinque(FormName, frmReportMetodoSommativo::NomeFinestra(somme::MetodoReport::RuotaSingola),
+                          5900) {
     SetCaption("Somma/differenza estratti su ruota singola in 2 estrazioni consecutive");
     for (int e = 1; e <= TavolaEstrazione::Caselle; ++e)
         lblEstrattoSucc.push_back(std::make_unique<ui::Label>(

@@ -58,7 +58,9 @@ frmReportMetodoSommativo::frmReportMetodoSommativo(somme::MetodoReport metodo)
                                          " Report somma/differenza estratti ruota singola in 2 estrazioni consecutive"};
     SetCaption(titoli[static_cast<int>(metodo)]);
     SetClientSize(11120, 4940);
-    if (!ConRuote) lblNazionale = std::make_unique<ui::Label>(&Frame1, "lblNazionale", ui::Rect{120, 3840, 850, 255}, "Nazionale");
+    if (!ConRuote)
+        lblNazionale =
+            std::make_unique<ui::Label>(&Frame1, "lblNazionale", ui::Rect{120, 3840, 850, 255}, "Nazionale");
     ImpostaColpi(UpDown2, lblColpiDa, UpDown1, lblColpi);
     UpDown2.Change = [this] { lblColpiDa.SetCaption(std::to_string(UpDown2.Value())); };
     UpDown1.Change = [this] { lblColpi.SetCaption(std::to_string(UpDown1.Value())); };
@@ -192,7 +194,8 @@ void frmReportMetodoSommativo::cmdCalcola_Click() {
         const bool due = Metodo == somme::MetodoReport::SommeRuote;
         if (p.Ruota1 == 0 || (due && p.Ruota2 == 0) || a == 0) return;
         if (!due) p.Ruota2 = 0;
-        p.Op = optOperazione.Has(1) && optOperazione[1].Value() ? somme::Operazione::Differenza : somme::Operazione::Somma;
+        const bool differenza = optOperazione.Has(1) && optOperazione[1].Value();
+        p.Op = differenza ? somme::Operazione::Differenza : somme::Operazione::Somma;
     } else {
         for (int e = 1; e <= 55; ++e) {
             if (!Segni[static_cast<std::size_t>(e)]) continue;

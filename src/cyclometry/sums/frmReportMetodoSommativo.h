@@ -46,8 +46,8 @@ public:
         ui::Range(1, ConRuote ? 11 : 0), [this](int w) {
             static const char* const nomi[] = {"Bari",   "Cagliari", "Firenze", "Genova",  "Milano",   "Napoli",
                                                "Palermo", "Roma",    "Torino",  "Venezia", "Nazionale"};
-            return std::make_unique<ui::CommandButton>(&Frame1, "cmdRuota", ui::Rect{120, 240 + 360 * (w - 1), 850, 315},
-                                                       nomi[w - 1], w);
+            return std::make_unique<ui::CommandButton>(&Frame1, "cmdRuota",
+                                                       ui::Rect{120, 240 + 360 * (w - 1), 850, 315}, nomi[w - 1], w);
         }};
     ui::ControlArray<ui::Label> Label1{ui::Range(1, Metodo == somme::MetodoReport::Sommativo ? 1 : 0), [this](int i) {
                                            return std::make_unique<ui::Label>(*this, "Label1",
@@ -57,15 +57,16 @@ public:
     ui::ControlArray<ui::Label> lblNumInGioco{
         ui::Range(1, Offset), [this](int i) {
             static const char* const testi[] = {"+1", "-1", "+10", "-10"};
-            return std::make_unique<ui::Label>(*this, "lblNumInGioco", PostoOffset(i, 0), Offset == 4 ? testi[i - 1] : "+0",
-                                               i);
+            return std::make_unique<ui::Label>(*this, "lblNumInGioco", PostoOffset(i, 0),
+                                               Offset == 4 ? testi[i - 1] : "+0", i);
         }};
-    ui::ControlArray<ui::UpDown> UpDown{ui::Range(1, Offset), [this](int i) {
-                                            return std::make_unique<ui::UpDown>(*this, "UpDown", PostoOffset(i, 480), i);
-                                        }};
+    ui::ControlArray<ui::UpDown> UpDown{
+        ui::Range(1, Offset),
+        [this](int i) { return std::make_unique<ui::UpDown>(*this, "UpDown", PostoOffset(i, 480), i); }};
     ui::ControlArray<ui::OptionButton> optOperazione{
         ui::Range(0, Metodo == somme::MetodoReport::RuotaSingola ? 1 : -1), [this](int i) {
-            return std::make_unique<ui::OptionButton>(*this, "optOperazione", ui::Rect{3600 + 1500 * i, 1200, 1400, 255},
+            return std::make_unique<ui::OptionButton>(*this, "optOperazione",
+                                                      ui::Rect{3600 + 1500 * i, 1200, 1400, 255},
                                                       i == 0 ? "Somma" : "Differenza", i);
         }};
     ui::Label Label4{*this, "Label4", {3600, 150, 2100, 255}, "Periodo considerato dal"};

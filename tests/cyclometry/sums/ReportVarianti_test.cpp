@@ -118,7 +118,8 @@ TEST(SommeReportVarianti, SommeInterneNumbersAndRepeats) {
     const std::vector<common::RecordEstrazione> a = {dieci, prova::Estrazione("07/01/2021", {{50, 70, 1, 2, 3}})};
     const auto r = ReportSommativo(a, Estratti(MetodoReport::SommeInterne, 2, 4, 1, 1, 1, 1));
     EXPECT_EQ(r.Esiti, (EsitiReport{1, 0, 0, 1, 0, 0, 0}));
-    EXPECT_EQ(r.Righe[1], RigaLarga("    0 ambate,     0 ambi secchi,     1 ambi,    0 terni,   0 quaterne,  0 cinquine."));
+    EXPECT_EQ(r.Righe[1],
+              RigaLarga("    0 ambate,     0 ambi secchi,     1 ambi,    0 terni,   0 quaterne,  0 cinquine."));
 }
 
 TEST(SommeReportVarianti, Headings) {
@@ -127,9 +128,11 @@ TEST(SommeReportVarianti, Headings) {
         const char* metodo;
         const char* colpi;
     } casi[] = {
-        {Estratti(MetodoReport::Sommativo, 1, 28, 1, 1, 1, 9), "Metodo sommativo - 1' estratto su BA e 3' estratto su NA",
+        {Estratti(MetodoReport::Sommativo, 1, 28, 1, 1, 1, 9),
+         "Metodo sommativo - 1' estratto su BA e 3' estratto su NA",
          "Controllo degli esiti dal 1' al 9' colpo successivo"},
-        {Estratti(MetodoReport::SommeInterne, 2, 28, 1, 1, 2, 5), "Somme interne - 2' estratto su BA e 3' estratto su NA",
+        {Estratti(MetodoReport::SommeInterne, 2, 28, 1, 1, 2, 5),
+         "Somme interne - 2' estratto su BA e 3' estratto su NA",
          "Controllo degli esiti dal 2' al 5' colpo successivo"},
         {Ruote(MetodoReport::SommeRuote, 1, 6, 1, 1, 1, 9), "Somma estratti tra le ruote di BA e NA",
          "Controllo degli esiti dal 1' al 9' colpo successivo"},
@@ -176,16 +179,26 @@ TEST(SommeReportMancanteAmbata, MissingWheelIsPassedOver) {
     const CasoMancante casi[] = {
         {"first wheel missing, the second hits",
          {primo, prova::Estrazione("07/01/2021", {Vuota, {30, 3, 40, 41, 42}})},
-         1, 1, {2, 1, 1, 0, 0, 0, 0}, {0, 1, 0, 0}},
+         1,
+         1,
+         {2, 1, 1, 0, 0, 0, 0},
+         {0, 1, 0, 0}},
         {"second wheel missing, the first hits",
          {primo, prova::Estrazione("07/01/2021", {{30, 50, 51, 52, 53}})},
-         1, 1, {1, 1, 0, 0, 0, 0, 0}, {0, 1, 0, 0}},
+         1,
+         1,
+         {1, 1, 0, 0, 0, 0, 0},
+         {0, 1, 0, 0}},
         {"both missing at colpo 1, a hit at colpo 2",
          {primo, prova::Estrazione("07/01/2021", {}), prova::Estrazione("09/01/2021", {{30, 50, 51, 52, 53}})},
-         1, 1, {1, 1, 0, 0, 0, 0, 0}, {0, 0, 1, 0}},
+         1,
+         1,
+         {1, 1, 0, 0, 0, 0, 0},
+         {0, 0, 1, 0}},
     };
     for (const auto& c : casi)
-        for (const auto m : {MetodoReport::Sommativo, MetodoReport::SommeInterne}) Verifica(c, Estratti(m, 1, 6, 1, 1, 1, 3));
+        for (const auto m : {MetodoReport::Sommativo, MetodoReport::SommeInterne})
+            Verifica(c, Estratti(m, 1, 6, 1, 1, 1, 3));
 }
 
 // The two-wheel sums give the case up at an outcome draw missing either wheel; what it
@@ -196,18 +209,30 @@ TEST(SommeReportMancanteDueRuote, MissingWheelAbandonsTheCase) {
     const CasoMancante casi[] = {
         {"wheel two missing after wheel one hit at that colpo",
          {primo, prova::Estrazione("07/01/2021", {{11, 60, 61, 62, 63}})},
-         0, 0, {1, 1, 0, 0, 0, 0, 0}, {0, 0, 0, 0}},
+         0,
+         0,
+         {1, 1, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0}},
         {"wheel one missing at colpo 2 after a win at colpo 1",
          {primo, prova::Estrazione("07/01/2021", {{11, 12, 61, 62, 63}, {70, 71, 72, 73, 74}}),
           prova::Estrazione("09/01/2021", {Vuota, {13, 60, 61, 62, 63}})},
-         0, 0, {1, 0, 0, 1, 0, 0, 0}, {0, 1, 0, 0}},
+         0,
+         0,
+         {1, 0, 0, 1, 0, 0, 0},
+         {0, 1, 0, 0}},
         {"a replayed draw missing a number is no case",
          {prova::Estrazione("05/01/2021", {{1, 2, 3, 4, 0}, {10, 20, 30, 40, 50}}),
           prova::Estrazione("07/01/2021", {{11, 60, 61, 62, 63}, {70, 71, 72, 73, 74}})},
-         0, 0, {}, {0, 0, 0, 0}},
+         0,
+         0,
+         {},
+         {0, 0, 0, 0}},
         {"both wheels complete: two outcomes, one win",
          {primo, prova::Estrazione("07/01/2021", {{11, 60, 61, 62, 63}, {12, 13, 72, 73, 74}})},
-         1, 1, {2, 1, 0, 1, 0, 0, 0}, {0, 1, 0, 0}},
+         1,
+         1,
+         {2, 1, 0, 1, 0, 0, 0},
+         {0, 1, 0, 0}},
     };
     for (const auto& c : casi) Verifica(c, Ruote(MetodoReport::SommeRuote, 1, 2, 1, 1, 1, 3));
 }
@@ -219,14 +244,23 @@ TEST(SommeReportMancanteRuotaSingola, MissingWheelAbandonsTheCase) {
     const CasoMancante casi[] = {
         {"wheel missing at colpo 2 after a win at colpo 1",
          {primo, secondo, prova::Estrazione("09/01/2021", {{11, 12, 13, 60, 61}}), prova::Estrazione("12/01/2021", {})},
-         0, 0, {1, 0, 0, 0, 1, 0, 0}, {0, 1, 0, 0}},
+         0,
+         0,
+         {1, 0, 0, 0, 1, 0, 0},
+         {0, 1, 0, 0}},
         {"wheel missing at colpo 1, a hit at colpo 2 is never read",
          {primo, secondo, prova::Estrazione("09/01/2021", {}), prova::Estrazione("12/01/2021", {{11, 60, 61, 62, 63}})},
-         0, 0, {}, {0, 0, 0, 0}},
+         0,
+         0,
+         {},
+         {0, 0, 0, 0}},
         {"the pair's second draw missing a number is no case",
          {primo, prova::Estrazione("07/01/2021", {{10, 20, 30, 40, 0}}),
           prova::Estrazione("09/01/2021", {{11, 12, 13, 60, 61}})},
-         0, 0, {}, {0, 0, 0, 0}},
+         0,
+         0,
+         {},
+         {0, 0, 0, 0}},
     };
     // Only the first pair is in the period.
     for (const auto& c : casi) Verifica(c, Ruote(MetodoReport::RuotaSingola, 1, 0, 1, 2, 1, 3));
@@ -296,7 +330,8 @@ TEST_F(SommeReportConfronto, AmbataMethodsForEveryPairOfMarks) {
     const std::array<int, 4> offset{2, -7, 89, -89};
     const std::array<int, 8> interne{0, 3, -5, 0, 89, -89, 1, 1};
     std::vector<cyclometry::TavolaEstrazione> tavole(archivio.size());
-    for (std::int32_t d = 1; d <= n; ++d) tavole[static_cast<std::size_t>(d - 1)].Carica(d, archivio[static_cast<std::size_t>(d - 1)]);
+    for (std::int32_t d = 1; d <= n; ++d)
+        tavole[static_cast<std::size_t>(d - 1)].Carica(d, archivio[static_cast<std::size_t>(d - 1)]);
     for (int e1 = 1; e1 <= 55; ++e1)
         for (int e2 = e1 + 1; e2 <= 55; ++e2)
             for (const auto m : {MetodoReport::Sommativo, MetodoReport::SommeInterne}) {
@@ -307,9 +342,10 @@ TEST_F(SommeReportConfronto, AmbataMethodsForEveryPairOfMarks) {
                 // The board's boxes at each draw, checked one colpo at a time from the draw before it.
                 std::vector<std::vector<int>> caselle;
                 for (const auto& t : tavole)
-                    caselle.push_back(sommativo ? Valori(MetodoSommativo(t.Numeri[static_cast<std::size_t>(e1)],
-                                                                         t.Numeri[static_cast<std::size_t>(e2)], offset))
-                                                : Valori(SommeInterne(t.Numeri, e1, e2, interne)));
+                    caselle.push_back(sommativo
+                                          ? Valori(MetodoSommativo(t.Numeri[static_cast<std::size_t>(e1)],
+                                                                   t.Numeri[static_cast<std::size_t>(e2)], offset))
+                                          : Valori(SommeInterne(t.Numeri, e1, e2, interne)));
                 const auto colpo = [&](std::int32_t d, int k, std::array<int, 6>& out) {
                     out = ControllaAmbata(archivio, d + k - 1, 1, false, (e1 - 1) / 5 + 1, (e2 - 1) / 5 + 1,
                                           caselle[static_cast<std::size_t>(d - 1)])
@@ -331,7 +367,8 @@ TEST_F(SommeReportConfronto, WheelMethodsForEveryWheelAndOperation) {
                 out = ControllaVenticinque(archivio, d + k - 1, 1, false, ruote, somme).Contatori;
             };
             Confronta(ReportSommativo(archivio, Ruote(MetodoReport::SommeRuote, w1, w2, 1, n, 1, Colpi)),
-                      Somma(1, n, colpo, VenticinqueInEsiti), "wheels " + std::to_string(w1) + "-" + std::to_string(w2));
+                      Somma(1, n, colpo, VenticinqueInEsiti),
+                      "wheels " + std::to_string(w1) + "-" + std::to_string(w2));
         }
     for (int w = 1; w <= 11; ++w)
         for (const auto op : {Operazione::Somma, Operazione::Differenza}) {
