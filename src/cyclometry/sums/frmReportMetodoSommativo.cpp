@@ -102,10 +102,11 @@ ui::Rect frmReportMetodoSommativo::PostoOffset(int i, int dx) const {
 void frmReportMetodoSommativo::Form_Load() {
     auto& c = common::ctx();
     common::ImpostaColoriForm(*this);
-    // Colpi beyond the report's table are brought within it.
+    // Colpi beyond the report's table are brought within it; a colpo A below 1 stays, so
+    // that the calculation refuses it with its message.
     const int colpi =
-        std::clamp(ValoreCasella(common::LeggiIni("Quintara11", "Options", "NumeroColpi", "9")), 1, ColpoMassimo);
-    UpDown1.SetValue(colpi);
+        std::min(ValoreCasella(common::LeggiIni("Quintara11", "Options", "NumeroColpi", "9")), ColpoMassimo);
+    UpDown1.SetValue(std::clamp(colpi, 1, ColpoMassimo));
     lblColpi.SetCaption(std::to_string(colpi));
     const auto indice = [&c](const char* chiave, std::int32_t predefinito) {
         const double v = vb::Val(common::LeggiIni("Quintara11", "Settings", chiave, std::to_string(predefinito)));

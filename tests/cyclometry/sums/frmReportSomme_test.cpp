@@ -133,6 +133,7 @@ TEST_F(ReportSommeFinestra, OneWheelFromTheBoardSumThenDifference) {
 
 TEST_F(ReportSommeFinestra, SommeInterneFromTheBoardWithItsOffsets) {
     Apri();
+    common::ScriviIni("Quintara11", "Options", "NumeroColpi", "0");
     Esegui("open frmSommeInterne\nclick frmSommeInterne.lblEstratto(1)\nclick frmSommeInterne.lblEstratto(6)\n"
            "set frmSommeInterne.UpDown(2) 3\nclick frmSommeInterne.cmdReport\n");
     auto& r = Report("frmReportSommeInterne");
@@ -142,9 +143,14 @@ TEST_F(ReportSommeFinestra, SommeInterneFromTheBoardWithItsOffsets) {
     EXPECT_EQ(r.lblNumInGioco[2].Caption(), "+3");
     EXPECT_EQ(r.lblNumInGioco[1].Caption(), "+0");
     EXPECT_EQ(r.Label5[2].Caption(), "1' ruota");
+    // A colpo A of 0 from the settings is refused when the report is asked for.
+    EXPECT_EQ(r.lblColpi.Caption(), "0");
+    Esegui("click frmReportSommeInterne.cmdCalcola\n");
+    ASSERT_EQ(Messaggi().size(), 1u);
+    EXPECT_EQ(Messaggi().back(), "Verifcare i colpi successivi <Da - A> minore di zero!");
     // Equal and zero offsets are the Somme interne's normal: no message.
-    Esegui("set frmReportSommeInterne.UpDown1 1\nclick frmReportSommeInterne.cmdCalcola\n");
-    EXPECT_TRUE(Messaggi().empty());
+    Esegui("set frmReportSommeInterne.UpDown1 2\nclick frmReportSommeInterne.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().size(), 1u);
     const auto righe = Righe(r);
     ASSERT_GE(righe.size(), 8u);
     EXPECT_EQ(righe[0], " Somme interne - 1' estratto su BA e 1' estratto su CA");
