@@ -122,6 +122,46 @@ TEST(SommeReportVarianti, SommeInterneNumbersAndRepeats) {
               RigaLarga("    0 ambate,     0 ambi secchi,     1 ambi,    0 terni,   0 quaterne,  0 cinquine."));
 }
 
+TEST(SommeReportVarianti, SommeInterneMonthBlocksSharesAndWins) {
+    // Places 2 and 4 of Bari. Draw 1 plays 60 with 50 70 80 90 30 40 and 6: draw 2 brings the
+    // ambata with 50 and 70 (two ambi secchi and an ambo). Draw 2 plays 51 with 61 71 2 3 20
+    // 10 30 52 and 15: draw 3, in February, brings 15 3 61, a terno counted in January.
+    // Draw 3 has no draw after it.
+    const std::vector<common::RecordEstrazione> a = {
+        prova::Estrazione("05/01/2021", {{10, 20, 30, 40, 50}}),
+        prova::Estrazione("07/01/2021", {{60, 50, 70, 1, 2}}),
+        prova::Estrazione("02/02/2021", {{15, 3, 61, 88, 89}}),
+    };
+    const auto r = ReportSommativo(a, Estratti(MetodoReport::SommeInterne, 2, 4, 1, 3, 1, 2));
+    const std::string uguale(85, '=');
+    const std::vector<std::string> attese = {
+        RigaLarga("Mese GEN/2021:  2 estrazioni. Esito:"),
+        RigaLarga("    1 ambate,     2 ambi secchi,     1 ambi,    1 terni,   0 quaterne,  0 cinquine."),
+        std::string(85, '-'),
+        RigaLarga("Mese FEB/2021:  1 estrazioni. Esito:"),
+        RigaLarga("    0 ambate,     0 ambi secchi,     0 ambi,    0 terni,   0 quaterne,  0 cinquine."),
+        uguale,
+        RigaLarga("Totale periodo :     3 casi utili e     2 casi positivi (66,67 %)"),
+        RigaLarga(""),
+        "1 ambate (20,00%)",
+        "2 ambi secchi (40,00%)",
+        "1 ambi (20,00%)",
+        "1 terni (20,00%)",
+        "0 quaterne (0,00%)",
+        "0 cinquine (0,00%)",
+        RigaLarga(""),
+        "Previsioni vincenti AL:",
+        "1' colpo 2 (100,00%)",
+        "2' colpo 0 (0,00%)",
+        RigaLarga(""),
+        "Previsioni vincenti ENTRO IL:",
+        "1' colpo 2 (100,00%)",
+        "2' colpo 2 (100,00%)",
+        uguale,
+    };
+    EXPECT_EQ(r.Righe, attese);
+}
+
 TEST(SommeReportVarianti, Headings) {
     struct Caso {
         ParametriSommativo p;
