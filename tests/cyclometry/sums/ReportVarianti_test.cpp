@@ -40,6 +40,18 @@ ParametriSommativo Estratti(MetodoReport m, int e1, int e2, std::int32_t inizio,
 
 // --- Hand-worked reports -----------------------------------------------------------------
 
+// The closing lines of a report over colpi 1 and 2 whose two wins both came at colpo 1.
+std::vector<std::string> VinteAlPrimoColpo() {
+    return {RigaLarga(""),       "Previsioni vincenti AL:",       "1' colpo 2 (100,00%)", "2' colpo 0 (0,00%)",
+            RigaLarga(""),       "Previsioni vincenti ENTRO IL:", "1' colpo 2 (100,00%)", "2' colpo 2 (100,00%)",
+            std::string(85, '=')};
+}
+
+std::vector<std::string> Con(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 TEST(SommeReportVarianti, TwoWheelsMonthBlocksSharesAndWins) {
     // Bari and Cagliari: the 25 sums of 1..5 with 10..50 are 11..55. January: the case of
     // draw 1 has an ambo on Bari and an ambata on Cagliari at colpo 1; draw 2 misses a number
@@ -67,17 +79,8 @@ TEST(SommeReportVarianti, TwoWheelsMonthBlocksSharesAndWins) {
         "1 terni (33,33%)",
         "0 quaterne (0,00%)",
         "0 cinquine (0,00%)",
-        RigaLarga(""),
-        "Previsioni vincenti AL:",
-        "1' colpo 2 (100,00%)",
-        "2' colpo 0 (0,00%)",
-        RigaLarga(""),
-        "Previsioni vincenti ENTRO IL:",
-        "1' colpo 2 (100,00%)",
-        "2' colpo 2 (100,00%)",
-        uguale,
     };
-    EXPECT_EQ(r.Righe, attese);
+    EXPECT_EQ(r.Righe, Con(attese, VinteAlPrimoColpo()));
 }
 
 TEST(SommeReportVarianti, OneWheelPairsSumsAndDifferences) {
@@ -149,17 +152,8 @@ TEST(SommeReportVarianti, SommeInterneMonthBlocksSharesAndWins) {
         "1 terni (20,00%)",
         "0 quaterne (0,00%)",
         "0 cinquine (0,00%)",
-        RigaLarga(""),
-        "Previsioni vincenti AL:",
-        "1' colpo 2 (100,00%)",
-        "2' colpo 0 (0,00%)",
-        RigaLarga(""),
-        "Previsioni vincenti ENTRO IL:",
-        "1' colpo 2 (100,00%)",
-        "2' colpo 2 (100,00%)",
-        uguale,
     };
-    EXPECT_EQ(r.Righe, attese);
+    EXPECT_EQ(r.Righe, Con(attese, VinteAlPrimoColpo()));
 }
 
 TEST(SommeReportVarianti, Headings) {
