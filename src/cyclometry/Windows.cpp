@@ -38,6 +38,7 @@ void RegisterCyclometryWindows() {
     ui::RegisterForm<frmSommeRuote>(ui::Instancing::Single);
     ui::RegisterForm<frmSommeRuotaSingola>(ui::Instancing::Single);
     ui::RegisterForm<frmReportMetodoSommativo>(ui::Instancing::Single);
+    RegistraVariantiReportSommativo();
 }
 
 } // namespace cyclometry

@@ -1,6 +1,6 @@
-// The sum methods over the whole demo archive: the Metodo sommativo's period report with colpi
-// 1 to 36 (target under 200 ms: draws x colpi record reads, nothing cached) and a board step,
-// the method and its last outing on the new draw (target under 5 ms).
+// The sum methods over the whole demo archive: each method's period report with colpi 1 to 36
+// (target under 200 ms: draws x colpi record reads, nothing cached) and a board step, the
+// method and its last outing on the new draw (target under 5 ms).
 #include "StatsDemo.h"
 
 #include "common/Context.h"
@@ -18,11 +18,17 @@ std::span<const common::RecordEstrazione> ArchivioSomme() {
     return common::ctx().Estrazioni.Tutti();
 }
 
-void ReportMetodoSommativo(benchmark::State& state) {
+// One report of each method with colpi 1 to 36 over every draw: the first of Bari with the
+// third of Napoli, or the wheels Bari and Napoli (Bari alone for the one-wheel method).
+void ReportSomme(benchmark::State& state) {
     const auto archivio = ArchivioSomme();
     cyclometry::somme::ParametriSommativo p;
-    p.Estratto1 = 1;  // first of Bari
-    p.Estratto2 = 28; // third of Napoli
+    p.Metodo = static_cast<cyclometry::somme::MetodoReport>(state.range(0));
+    p.Estratto1 = 1;
+    p.Estratto2 = 28;
+    p.OffsetInterne = {1, 2, 3, 4, -1, -2, -3, -4};
+    p.Ruota1 = 1;
+    p.Ruota2 = 6;
     p.Periodo = {1, static_cast<std::int32_t>(archivio.size()), 1, 36};
     std::int32_t casi = 0;
     for (auto _ : state) {
@@ -33,7 +39,8 @@ void ReportMetodoSommativo(benchmark::State& state) {
     state.counters["cases"] = casi;
     state.counters["draws"] = static_cast<double>(archivio.size());
 }
-BENCHMARK(ReportMetodoSommativo)->Unit(benchmark::kMillisecond);
+// 0 Metodo sommativo, 1 Somme interne, 2 two wheels, 3 one wheel in two draws.
+BENCHMARK(ReportSomme)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void PassoTavola(benchmark::State& state) {
     const auto archivio = ArchivioSomme();

@@ -21,7 +21,11 @@ std::string TestoOffset(int v) { return (v > 0 ? "+" : "") + std::to_string(v); 
 } // namespace
 
 FinestraAmbata::FinestraAmbata(const char* nome, bool interne)
-    : FinestraSomme(nome, 2280), Interne(interne), UltimaCasella(interne ? 9 : 5), Offset(interne ? 8 : 4) {
+    : FinestraSomme(nome,
+                    frmReportMetodoSommativo::NomeFinestra(interne ? somme::MetodoReport::SommeInterne
+                                                                   : somme::MetodoReport::Sommativo),
+                    2280),
+      Interne(interne), UltimaCasella(interne ? 9 : 5), Offset(interne ? 8 : 4) {
     SetCaption(interne ? " Somme interne" : " Metodo sommativo");
     SetClientSize(7800, 5160);
     txtAmbata[0].SetToolTipText("Capogioco");
@@ -45,9 +49,7 @@ FinestraAmbata::FinestraAmbata(const char* nome, bool interne)
     cboSuccPrec.Click = [this] { PulisciControllo(); };
 }
 
-frmMetodoSommativo::frmMetodoSommativo() : FinestraAmbata(FormName, false) {
-    cmdReport.Click = [this] { ui::form<frmReportMetodoSommativo>().Show(ui::vbModeless, this); };
-}
+frmMetodoSommativo::frmMetodoSommativo() : FinestraAmbata(FormName, false) {}
 
 ui::Rect FinestraAmbata::PostoCasella(int i) const {
     if (!Interne) return {3500 + 480 * i, 420, 420, 315};

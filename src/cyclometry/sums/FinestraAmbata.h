@@ -67,7 +67,6 @@ public:
     static constexpr const char* FormName = "frmMetodoSommativo";
     frmMetodoSommativo();
     ui::Label Label2{*this, "Label2", {3500, 1110, 3000, 255}, " Operazioni sui numeri trovati"};
-    ui::CommandButton cmdReport{*this, "cmdReport", {5500, 2700, 2100, 375}, "Report statistico"};
 };
 
 class frmSommeInterne : public FinestraAmbata {

@@ -7,6 +7,8 @@
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "cyclometry/shared/ControlliCiclometria.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
 #include "ui/Palette.h"
 #include "vb/vb.h"
 
@@ -14,13 +16,15 @@
 
 namespace cyclometry {
 
-FinestraSomme::FinestraSomme(const char* nome, int y, int x)
+FinestraSomme::FinestraSomme(const char* nome, const char* report, int y, int x)
     : ui::Form(nome), Label3(*this, "Label3", {x, y, 1700, 255}, "Controllo esiti nei"),
       lblColpi(*this, "lblColpi", {x + 1750, y, 400, 255}, "9"), UpDown1(*this, "UpDown1", {x + 2150, y - 30, 255, 315}),
       cboSuccPrec(*this, "cboSuccPrec", {x + 2500, y - 30, 1600, 315}),
       cmdControlla(*this, "cmdControlla", {x, y + 420, 1800, 375}, "Controlla esiti"),
       lstRisultati(*this, "lstRisultati", {x, y + 900, 4100, 1500}),
-      lblVincite(*this, "lblVincite", {x, y + 2460, 4100, 255}) {
+      lblVincite(*this, "lblVincite", {x, y + 2460, 4100, 255}),
+      cmdReport(*this, "cmdReport", {x + 2000, y + 420, 2100, 375}, "Report statistico") {
+    cmdReport.Click = [this, report] { ui::app().OpenForm(report).Show(ui::vbModeless, this); };
     txtDataFine.Locked = true;
     txtDataFine.MaxLength = 10;
     txtDataFine.SetVisible(false);

@@ -17,8 +17,9 @@ namespace cyclometry {
 
 class FinestraSomme : public ui::Form {
 public:
-    // Where the outcome-check controls stand, on the right of the board.
-    FinestraSomme(const char* nome, int yControllo, int xControllo = 3500);
+    // Where the outcome-check controls stand, on the right of the board; report is the
+    // period report's window that "Report statistico" opens.
+    FinestraSomme(const char* nome, const char* report, int yControllo, int xControllo = 3500);
 
     ui::ControlArray<ui::Label> lblEstratto{
         ui::Range(1, 55), [this](int e) {
@@ -41,6 +42,7 @@ public:
     ui::CommandButton cmdControlla;
     ui::ListBox lstRisultati;
     ui::Label lblVincite;
+    ui::CommandButton cmdReport;
 
     // The window's state: the draw shown, its numbers and the marks on the board.
     std::int32_t IndiceEstrazione = 0;

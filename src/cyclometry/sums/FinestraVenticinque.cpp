@@ -4,12 +4,13 @@
 #include "common/Context.h"
 #include "cyclometry/shared/ControlliCiclometria.h"
 #include "cyclometry/shared/ControlloEsiti.h"
+#include "cyclometry/sums/frmReportMetodoSommativo.h"
 #include "ui/Palette.h"
 
 namespace cyclometry {
 
-FinestraVenticinque::FinestraVenticinque(const char* nome, int xDestra)
-    : FinestraSomme(nome, 2280, xDestra), XDestra(xDestra) {
+FinestraVenticinque::FinestraVenticinque(const char* nome, const char* report, int xDestra)
+    : FinestraSomme(nome, report, 2280, xDestra), XDestra(xDestra) {
     SetClientSize(XDestra + 5600, 5520);
     for (int i = 1; i <= 25; ++i) {
         txtAmbata[i].MaxLength = 2;
@@ -58,21 +59,13 @@ std::array<int, 5> Cinque(const TavolaEstrazione& t, int ruota) {
 
 // --- Two wheels of one draw -----------------------------------------------------------
 
-frmSommeRuote::frmSommeRuote() : FinestraVenticinque(FormName, 3500) {
+frmSommeRuote::frmSommeRuote()
+    : FinestraVenticinque(FormName, frmReportMetodoSommativo::NomeFinestra(somme::MetodoReport::SommeRuote), 3500) {
     SetCaption("Somma estratti tra 2 ruote stessa estrazione");
 }
 
 void frmSommeRuote::cmdRuota_Click(int w) {
-    auto m = Segnati().size();
-    for (int p = 1; p <= 5; ++p) {
-        auto& segno = Tavola.Segni[static_cast<std::size_t>(TavolaEstrazione::Casella(w, p))];
-        if (segno) {
-            segno = false;
-        } else if (m < 10) {
-            segno = true;
-            ++m;
-        }
-    }
+    somme::SegnaRuota(Tavola.Segni, w, false);
     MostraSegni();
     CalcolaSomme();
 }
@@ -97,7 +90,9 @@ void frmSommeRuote::cmdControlla_Click() {
 
 // --- One wheel in two consecutive draws ------------------------------------------------
 
-frmSommeRuotaSingola::frmSommeRuotaSingola() : FinestraVenticinque(FormName, 5900) {
+frmSommeRuotaSingola::frmSommeRuotaSingola()
+    : FinestraVenticinque(FormName, frmReportMetodoSommativo::NomeFinestra(somme::MetodoReport::RuotaSingola),
+                          5900) {
     SetCaption("Somma/differenza estratti su ruota singola in 2 estrazioni consecutive");
     for (int e = 1; e <= TavolaEstrazione::Caselle; ++e)
         lblEstrattoSucc.push_back(std::make_unique<ui::Label>(

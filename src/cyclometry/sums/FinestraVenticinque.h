@@ -11,7 +11,7 @@ namespace cyclometry {
 
 class FinestraVenticinque : public FinestraSomme {
 public:
-    FinestraVenticinque(const char* nome, int xDestra);
+    FinestraVenticinque(const char* nome, const char* report, int xDestra);
     const int XDestra;
 
     ui::Label Label1{*this, "Label1", {XDestra, 120, 2800, 255}, "Somme trovate"};

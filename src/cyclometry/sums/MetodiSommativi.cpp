@@ -3,6 +3,7 @@
 #include "cyclometry/shared/ControlloEsiti.h"
 #include "vb/vb.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cstdlib>
 
@@ -15,16 +16,11 @@ int Fuori90(int a, int b) { return Compagno(a, b); }
 
 std::string ConBianco(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }
 
-// The boxes between the first and the last that repeat an earlier one, the first or the last
-// become "-"; the first and the last box are never replaced.
-template <std::size_t N> void TogliDoppi(std::array<std::string, N>& c) {
-    for (std::size_t i = 1; i + 1 < N; ++i)
-        for (std::size_t j = i + 1; j + 1 < N; ++j)
-            if (!c[i].empty() && c[j] == c[i]) c[j] = "-";
-    for (std::size_t i = 1; i + 1 < N; ++i)
-        if (c[i] == c[0]) c[i] = "-";
-    for (std::size_t i = 1; i + 1 < N; ++i)
-        if (c[i] == c[N - 1]) c[i] = "-";
+// The board's box texts: a repeat shows "-".
+template <std::size_t N> std::array<std::string, N> Caselle(const std::array<int, N>& g) {
+    std::array<std::string, N> c;
+    for (std::size_t i = 0; i < N; ++i) c[i] = g[i] == 0 ? "-" : std::to_string(g[i]);
+    return c;
 }
 
 std::string TestoColpito(int x, int p) { return ConBianco(x) + " in " + std::to_string(p) + "' pos "; }
@@ -52,14 +48,17 @@ int CalcolaVertibile(int n) {
     return cadenza * 10 + decina;
 }
 
-std::array<std::string, 6> MetodoSommativo(int m1, int m2, const std::array<int, 4>& o) {
-    const int a = Fuori90(m1, m2);
+std::array<int, 6> NumeriInGioco(int x, int y, const std::array<int, 4>& o) {
+    const int a = Fuori90(x, y);
     const int v = CalcolaVertibile(a);
-    std::array<std::string, 6> c{std::to_string(a),           std::to_string(Fuori90(a, o[0])),
-                                 std::to_string(Fuori90(a, o[1])), std::to_string(Fuori90(v, o[2])),
-                                 std::to_string(Fuori90(v, o[3])), std::to_string(v)};
-    TogliDoppi(c);
-    return c;
+    std::array<int, 6> g{a, Fuori90(a, o[0]), Fuori90(a, o[1]), Fuori90(v, o[2]), Fuori90(v, o[3]), v};
+    AzzeraRipetuti(g);
+    return g;
+}
+
+std::array<std::string, 6> MetodoSommativo(int m1, int m2, const std::array<int, 4>& o) {
+    const auto g = NumeriInGioco(m1, m2, o);
+    return Caselle(g);
 }
 
 std::string ControllaOffset(const std::array<std::string, 4>& d) {
@@ -69,26 +68,60 @@ std::string ControllaOffset(const std::array<std::string, 4>& d) {
     return {};
 }
 
-std::array<std::string, 10> SommeInterne(std::span<const int> numeri, int e1, int e2, const std::array<int, 8>& o) {
-    const auto valore = [&](int e) { return numeri[static_cast<std::size_t>(e)]; };
-    const int m1 = valore(e1), m2 = valore(e2);
-    const int a = Fuori90(m1, m2);
-    std::array<std::string, 10> c;
-    c[0] = std::to_string(a);
+namespace {
+
+// The Somme interne over any reading of the extracts (valore(e), e in 1..55).
+template <class Valore>
+std::array<int, 10> Interne(const Valore& valore, int e1, int e2, const std::array<int, 8>& o) {
+    const int a = Fuori90(valore(e1), valore(e2));
+    std::array<int, 10> g{};
+    g[0] = a;
     // Each group: the other four extracts of a marked extract's wheel, with that mark's value.
     std::size_t b = 1;
     for (const int marcato : {e1, e2}) {
         const int primo = (marcato - 1) / 5 * 5 + 1;
         for (int e = primo; e < primo + 5; ++e) {
             if (e == marcato) continue;
-            const int n = Fuori90(a, valore(e) - valore(marcato));
-            c[b] = std::to_string(Fuori90(n, o[b - 1]));
+            g[b] = Fuori90(Fuori90(a, valore(e) - valore(marcato)), o[b - 1]);
             ++b;
         }
     }
-    c[9] = std::to_string(CalcolaVertibile(a));
-    TogliDoppi(c);
-    return c;
+    g[9] = CalcolaVertibile(a);
+    AzzeraRipetuti(g);
+    return g;
+}
+
+} // namespace
+
+void AzzeraRipetuti(std::span<int> g) {
+    const std::size_t ultimo = g.size() - 1;
+    for (std::size_t i = 1; i < ultimo; ++i) {
+        const auto prima = g.begin() + static_cast<std::ptrdiff_t>(i);
+        if (g[i] == g[0] || g[i] == g[ultimo] || std::find(g.begin() + 1, prima, g[i]) != prima) g[i] = 0;
+    }
+}
+
+std::array<std::string, 10> SommeInterne(std::span<const int> numeri, int e1, int e2, const std::array<int, 8>& o) {
+    const auto g = Interne([&](int e) { return numeri[static_cast<std::size_t>(e)]; }, e1, e2, o);
+    return Caselle(g);
+}
+
+std::array<int, 10> NumeriInterne(const common::RecordEstrazione& r, int e1, int e2, const std::array<int, 8>& o) {
+    return Interne([&](int e) { return static_cast<int>(r.Ruote[(e - 1) / 5][(e - 1) % 5]); }, e1, e2, o);
+}
+
+void SegnaRuota(std::span<bool, 56> segni, int w, bool sola) {
+    if (sola) std::fill(segni.begin(), segni.end(), false);
+    auto m = std::count(segni.begin(), segni.end(), true);
+    for (int p = 1; p <= 5; ++p) {
+        auto& segno = segni[static_cast<std::size_t>((w - 1) * 5 + p)];
+        if (segno) {
+            segno = false;
+        } else if (m < 10) {
+            segno = true;
+            ++m;
+        }
+    }
 }
 
 std::array<int, 25> Venticinque(const std::array<int, 5>& a, const std::array<int, 5>& b, Operazione op) {

@@ -20,6 +20,8 @@ int CalcolaVertibile(int n);
 // Metodo sommativo: box 0 the ambata A = m1 + m2 within 1..90 (either direction), boxes 1, 2
 // A moved by offsets 1, 2, boxes 3, 4 the vertibile moved by offsets 3, 4, box 5 the vertibile.
 std::array<std::string, 6> MetodoSommativo(int m1, int m2, const std::array<int, 4>& scostamenti);
+// The same six numbers, a repeat as 0: the numbers a period report plays.
+std::array<int, 6> NumeriInGioco(int m1, int m2, const std::array<int, 4>& scostamenti);
 
 // The offsets of the Metodo sommativo as their captions: offsets 1 and 2 (or 3 and 4) written
 // alike are refused first, then any offset whose value is 0. Answers the message, "" when sound.
@@ -30,10 +32,20 @@ std::string ControllaOffset(const std::array<std::string, 4>& didascalie);
 // 5..8 from the other extracts of e2's wheel, each moved by its offset, box 9 the vertibile.
 std::array<std::string, 10> SommeInterne(std::span<const int> numeri, int e1, int e2,
                                          const std::array<int, 8>& scostamenti);
+// The same ten numbers from a draw, a repeat as 0: the numbers a period report plays.
+std::array<int, 10> NumeriInterne(const common::RecordEstrazione& estrazione, int e1, int e2,
+                                  const std::array<int, 8>& scostamenti);
+// The numbers between the first (the ambata) and the last (the vertibile) that repeat the
+// ambata, an earlier one or the vertibile become 0, so that no number is played twice.
+void AzzeraRipetuti(std::span<int> numeri);
 
 // The 25 results of two groups of five extracts, box (r - 1) * 5 + c from a[r] and b[c]: the
 // sum less 90 above 90 only (two missing numbers give 0), or the difference with 0 as 90.
 enum class Operazione { Somma, Differenza };
+
+// A wheel button of the 25-number methods on the marks of extracts 1..55: alone, the wheel is
+// marked by itself; otherwise its five cells are toggled, and ten marked cells take no more.
+void SegnaRuota(std::span<bool, 56> segni, int ruota, bool sola);
 std::array<int, 25> Venticinque(const std::array<int, 5>& a, const std::array<int, 5>& b, Operazione op);
 
 // The outcome check of the ambata boards: X[0] the ambata, X[1..] its companions (0 matches

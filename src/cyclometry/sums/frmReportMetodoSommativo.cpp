@@ -10,6 +10,7 @@
 #include "cyclometry/shared/ControlliCiclometria.h"
 #include "cyclometry/shared/ReportPeriodo.h"
 #include "cyclometry/sums/FinestraAmbata.h"
+#include "cyclometry/sums/FinestraVenticinque.h"
 #include "cyclometry/sums/MetodiSommativi.h"
 #include "cyclometry/sums/ReportSommativo.h"
 #include "ui/App.h"
@@ -22,13 +23,48 @@
 
 namespace cyclometry {
 
-frmReportMetodoSommativo::frmReportMetodoSommativo() : ui::Form(FormName) {
-    SetCaption(" Report Metodo sommativo");
+const char* frmReportMetodoSommativo::NomeFinestra(somme::MetodoReport metodo) {
+    switch (metodo) {
+    case somme::MetodoReport::SommeInterne: return "frmReportSommeInterne";
+    case somme::MetodoReport::SommeRuote: return "frmReportSommeRuote";
+    case somme::MetodoReport::RuotaSingola: return "frmReportSommeRuotaSingola";
+    case somme::MetodoReport::Sommativo: break;
+    }
+    return FormName;
+}
+
+const char* frmReportMetodoSommativo::NomeTavola(somme::MetodoReport metodo) {
+    switch (metodo) {
+    case somme::MetodoReport::SommeInterne: return frmSommeInterne::FormName;
+    case somme::MetodoReport::SommeRuote: return frmSommeRuote::FormName;
+    case somme::MetodoReport::RuotaSingola: return frmSommeRuotaSingola::FormName;
+    case somme::MetodoReport::Sommativo: break;
+    }
+    return frmMetodoSommativo::FormName;
+}
+
+void RegistraVariantiReportSommativo() {
+    for (const auto metodo :
+         {somme::MetodoReport::SommeInterne, somme::MetodoReport::SommeRuote, somme::MetodoReport::RuotaSingola})
+        ui::app().RegisterForm(frmReportMetodoSommativo::NomeFinestra(metodo), ui::Instancing::Single,
+                               [metodo] { return std::make_unique<frmReportMetodoSommativo>(metodo); });
+}
+
+frmReportMetodoSommativo::frmReportMetodoSommativo(somme::MetodoReport metodo)
+    : ui::Form(NomeFinestra(metodo)), Metodo(metodo), ConRuote(somme::VentiCinque(metodo)),
+      Offset(metodo == somme::MetodoReport::Sommativo ? 4 : metodo == somme::MetodoReport::SommeInterne ? 8 : 0) {
+    static const char* const titoli[] = {" Report Metodo sommativo", " Report Somme interne",
+                                         " Report Somma estratti tra 2 ruote",
+                                         " Report somma/differenza estratti ruota singola in 2 estrazioni consecutive"};
+    SetCaption(titoli[static_cast<int>(metodo)]);
     SetClientSize(11120, 4940);
+    if (!ConRuote)
+        lblNazionale =
+            std::make_unique<ui::Label>(&Frame1, "lblNazionale", ui::Rect{120, 3840, 850, 255}, "Nazionale");
     ImpostaColpi(UpDown2, lblColpiDa, UpDown1, lblColpi);
     UpDown2.Change = [this] { lblColpiDa.SetCaption(std::to_string(UpDown2.Value())); };
     UpDown1.Change = [this] { lblColpi.SetCaption(std::to_string(UpDown1.Value())); };
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1; i <= Offset; ++i) {
         UpDown[i].SetMin(-89);
         UpDown[i].SetMax(89);
         UpDown[i].Buddy = &lblNumInGioco[i];
@@ -37,6 +73,7 @@ frmReportMetodoSommativo::frmReportMetodoSommativo() : ui::Form(FormName) {
             lblNumInGioco[i].SetCaption((v > 0 ? "+" : "") + std::to_string(v));
         };
     }
+    if (Metodo == somme::MetodoReport::RuotaSingola) optOperazione[0].SetValue(true);
     lstReport.AddColumn("Report", 7200);
     lstCasiValidi.AddColumn("Combinazione", 1400);
     lstCasiValidi.SetVisible(false);
@@ -45,20 +82,31 @@ frmReportMetodoSommativo::frmReportMetodoSommativo() : ui::Form(FormName) {
     cmdPrintToFile.SetToolTipText("Salva su file");
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
-    for (int e = 1; e <= 55; ++e) lblEstratto[e].Click = [this, e] { lblEstratto_Click(e); };
+    // The wheel methods' cells only show the marks their buttons set.
+    if (!ConRuote)
+        for (int e = 1; e <= 55; ++e) lblEstratto[e].Click = [this, e] { lblEstratto_Click(e); };
+    for (int w = 1; ConRuote && w <= 11; ++w) cmdRuota[w].Click = [this, w] { cmdRuota_Click(w); };
     FormLoad = [this] { Form_Load(); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
 }
 
+ui::Rect frmReportMetodoSommativo::PostoOffset(int i, int dx) const {
+    const ui::Rect r = Offset == 8 ? ui::Rect{4400 + 780 * ((i - 1) % 4), i <= 4 ? 1050 : 1410, 480, 255}
+                                   : ui::Rect{3600 + 780 * (i - 1), 1320, 480, 255};
+    if (dx == 0) return r;
+    return {r.Left + dx, r.Top - 30, 255, 315};
+}
+
 void frmReportMetodoSommativo::Form_Load() {
     auto& c = common::ctx();
     common::ImpostaColoriForm(*this);
-    // Colpi beyond the report's table are brought within it.
+    // Colpi beyond the report's table are brought within it; a colpo A below 1 stays, so
+    // that the calculation refuses it with its message.
     const int colpi =
-        std::clamp(ValoreCasella(common::LeggiIni("Quintara11", "Options", "NumeroColpi", "9")), 1, ColpoMassimo);
-    UpDown1.SetValue(colpi);
+        std::min(ValoreCasella(common::LeggiIni("Quintara11", "Options", "NumeroColpi", "9")), ColpoMassimo);
+    UpDown1.SetValue(std::clamp(colpi, 1, ColpoMassimo));
     lblColpi.SetCaption(std::to_string(colpi));
     const auto indice = [&c](const char* chiave, std::int32_t predefinito) {
         const double v = vb::Val(common::LeggiIni("Quintara11", "Settings", chiave, std::to_string(predefinito)));
@@ -78,14 +126,19 @@ void frmReportMetodoSommativo::Form_Load() {
     ColoreEstratti = static_cast<ui::Color>(
         vb::Val(common::LeggiIni("Quintara11", common::SezioneSettings(), "ColoreListe", "11533048")));
     // The board's marks and offsets come over once; later changes on either side stay there.
-    if (auto* tavola = dynamic_cast<frmMetodoSommativo*>(ui::app().FindLoaded(frmMetodoSommativo::FormName))) {
+    if (auto* tavola = dynamic_cast<FinestraSomme*>(ui::app().FindLoaded(NomeTavola(Metodo)))) {
         Segni = tavola->Tavola.Segni;
-        for (int i = 1; i <= 4; ++i) {
-            const std::string v = tavola->lblNumInGioco[i].Caption();
-            UpDown[i].SetValue(std::clamp(ValoreCasella(v), -89, 89));
-            lblNumInGioco[i].SetCaption(v);
-        }
+        if (auto* ambata = dynamic_cast<FinestraAmbata*>(tavola); ambata && ambata->Offset == Offset)
+            for (int i = 1; i <= Offset; ++i) {
+                const std::string v = ambata->lblNumInGioco[i].Caption();
+                UpDown[i].SetValue(std::clamp(ValoreCasella(v), -89, 89));
+                lblNumInGioco[i].SetCaption(v);
+            }
     }
+    MostraSegni();
+}
+
+void frmReportMetodoSommativo::MostraSegni() {
     for (int e = 1; e <= 55; ++e)
         lblEstratto[e].SetBackColor(Segni[static_cast<std::size_t>(e)] ? ui::Rosso : ColoreEstratti);
 }
@@ -97,11 +150,17 @@ void frmReportMetodoSommativo::lblEstratto_Click(int k) {
     lblEstratto[k].SetBackColor(segno ? ui::Rosso : ColoreEstratti);
 }
 
+void frmReportMetodoSommativo::cmdRuota_Click(int w) {
+    somme::SegnaRuota(Segni, w, Metodo == somme::MetodoReport::RuotaSingola);
+    MostraSegni();
+}
+
 void frmReportMetodoSommativo::AbilitaIngressi(bool abilita) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdCalcola, &DTPickerDa, &DTPickerA, &UpDown1, &UpDown2,
                                                                &Frame1})
         c->SetEnabled(abilita);
-    for (int i = 1; i <= 4; ++i) UpDown[i].SetEnabled(abilita);
+    for (int i = 1; i <= Offset; ++i) UpDown[i].SetEnabled(abilita);
+    for (auto& [i, o] : optOperazione) o->SetEnabled(abilita);
 }
 
 void frmReportMetodoSommativo::cmdCalcola_Click() {
@@ -113,24 +172,43 @@ void frmReportMetodoSommativo::cmdCalcola_Click() {
     lstReport.Clear();
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
-    std::array<std::string, 4> didascalie;
     somme::ParametriSommativo p;
-    for (int i = 1; i <= 4; ++i) {
-        didascalie[static_cast<std::size_t>(i - 1)] = lblNumInGioco[i].Caption();
-        p.Offset[static_cast<std::size_t>(i - 1)] = ValoreCasella(lblNumInGioco[i].Caption());
+    p.Metodo = Metodo;
+    if (Metodo == somme::MetodoReport::Sommativo) {
+        std::array<std::string, 4> didascalie;
+        for (int i = 1; i <= 4; ++i) {
+            didascalie[static_cast<std::size_t>(i - 1)] = lblNumInGioco[i].Caption();
+            p.Offset[static_cast<std::size_t>(i - 1)] = ValoreCasella(lblNumInGioco[i].Caption());
+        }
+        if (const std::string m = somme::ControllaOffset(didascalie); !m.empty()) {
+            ui::MsgBox(m, ui::vbOKOnly);
+            return;
+        }
     }
-    if (const std::string m = somme::ControllaOffset(didascalie); !m.empty()) {
-        ui::MsgBox(m, ui::vbOKOnly);
-        return;
-    }
-    for (int e = 1; e <= 55; ++e) {
-        if (!Segni[static_cast<std::size_t>(e)]) continue;
-        (p.Estratto1 == 0 ? p.Estratto1 : p.Estratto2) = e;
-        if (p.Estratto2 != 0) break;
-    }
-    if (p.Estratto2 == 0) {
-        ui::MsgBox("Selezionare la posizione di 2 estratti nel tabellone!", ui::vbOKOnly);
-        return;
+    if (ConRuote) {
+        // The first cell of each wheel tells whether the wheel is marked; the two-wheel
+        // method takes the first marked wheel and the last one after it.
+        for (int w = 1; w <= 11; ++w) {
+            if (!Segni[static_cast<std::size_t>((w - 1) * 5 + 1)]) continue;
+            (p.Ruota1 == 0 ? p.Ruota1 : p.Ruota2) = w;
+        }
+        const bool due = Metodo == somme::MetodoReport::SommeRuote;
+        if (p.Ruota1 == 0 || (due && p.Ruota2 == 0) || a == 0) return;
+        if (!due) p.Ruota2 = 0;
+        const bool differenza = optOperazione.Has(1) && optOperazione[1].Value();
+        p.Op = differenza ? somme::Operazione::Differenza : somme::Operazione::Somma;
+    } else {
+        for (int e = 1; e <= 55; ++e) {
+            if (!Segni[static_cast<std::size_t>(e)]) continue;
+            (p.Estratto1 == 0 ? p.Estratto1 : p.Estratto2) = e;
+            if (p.Estratto2 != 0) break;
+        }
+        if (p.Estratto2 == 0) {
+            ui::MsgBox("Selezionare la posizione di 2 estratti nel tabellone!", ui::vbOKOnly);
+            return;
+        }
+        for (int i = 1; i <= 8 && Offset == 8; ++i)
+            p.OffsetInterne[static_cast<std::size_t>(i - 1)] = ValoreCasella(lblNumInGioco[i].Caption());
     }
     // The start takes the draw on or after its date, the end the draw on or before it;
     // a date the search refuses has been told and stops the report.
@@ -149,7 +227,8 @@ void frmReportMetodoSommativo::cmdCalcola_Click() {
     {
         common::ElaborazioneConStop stop(*this);
         r = somme::ReportSommativo(ArchivioLotto(), p, [&](std::int32_t d) {
-            ProgressBar1.SetValue(d);
+            // The wheel methods move the bar every 50 draws only.
+            if (!ConRuote || d % 50 == 0) ProgressBar1.SetValue(d);
             if (d % 50 == 0 && stop.Stop(true)) fermato = true;
             return fermato;
         });
@@ -157,9 +236,8 @@ void frmReportMetodoSommativo::cmdCalcola_Click() {
     AbilitaIngressi(true);
     if (fermato) return;
     ProgressBar1.SetValue(ProgressBar1.Max());
-    for (const auto& riga : somme::IntestazioneSommativo(p.Estratto1, p.Estratto2, da, a,
-                                                         vb::FormatData(DTPickerDa.Value()),
-                                                         vb::FormatData(DTPickerA.Value())))
+    for (const auto& riga :
+         somme::IntestazioneSommativo(p, vb::FormatData(DTPickerDa.Value()), vb::FormatData(DTPickerA.Value())))
         lstReport.Add(riga);
     for (const auto& riga : r.Righe) lstReport.Add(riga);
     cmdStampa.SetEnabled(true);

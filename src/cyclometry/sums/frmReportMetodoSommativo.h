@@ -1,14 +1,17 @@
 #pragma once
-// The period report of the Metodo sommativo: the two extracts and the four offsets copied from
-// the board when the window loads (and changeable here), the period and the colpi; the report
-// month by month, printed or written to a text file.
+// The period report of the sum methods: the marks (and the offsets of the ambata methods)
+// copied from the method's board when the window loads and changeable here, the period and
+// the colpi; the report month by month, printed or written to a text file. One window for the
+// four methods, the method given when it is made.
 #include "common/BarraAvanzamento.h"
+#include "cyclometry/sums/ReportSommativo.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +20,15 @@ namespace cyclometry {
 class frmReportMetodoSommativo : public ui::Form {
 public:
     static constexpr const char* FormName = "frmReportMetodoSommativo";
-    frmReportMetodoSommativo();
+    // The window's name for each method and the board whose marks it copies.
+    static const char* NomeFinestra(somme::MetodoReport metodo);
+    static const char* NomeTavola(somme::MetodoReport metodo);
+    explicit frmReportMetodoSommativo(somme::MetodoReport metodo = somme::MetodoReport::Sommativo);
+
+    const somme::MetodoReport Metodo;
+    // The wheel methods mark whole wheels with buttons; the ambata methods mark two cells.
+    const bool ConRuote;
+    const int Offset; // 4 for the Metodo sommativo, 8 for the Somme interne, none otherwise
 
     ui::Frame Frame1{*this, "Frame1", {120, 120, 3300, 4300}};
     ui::ControlArray<ui::Label> lblEstratto{
@@ -27,28 +38,46 @@ public:
                 e);
         }};
     ui::ControlArray<ui::Image> imgRuota{
-        ui::Range(0, 9), [this](int i) {
+        ui::Range(0, ConRuote ? -1 : 9), [this](int i) {
             return std::make_unique<ui::Image>(&Frame1, "imgRuota", ui::Rect{120, 240 + 360 * i, 420, 315}, i);
         }};
-    ui::Label lblNazionale{&Frame1, "lblNazionale", {120, 3840, 850, 255}, "Nazionale"};
-    ui::ControlArray<ui::Label> Label1{ui::Range(1, 1), [this](int i) {
+    std::unique_ptr<ui::Label> lblNazionale;
+    ui::ControlArray<ui::CommandButton> cmdRuota{
+        ui::Range(1, ConRuote ? 11 : 0), [this](int w) {
+            static const char* const nomi[] = {"Bari",   "Cagliari", "Firenze", "Genova",  "Milano",   "Napoli",
+                                               "Palermo", "Roma",    "Torino",  "Venezia", "Nazionale"};
+            return std::make_unique<ui::CommandButton>(&Frame1, "cmdRuota",
+                                                       ui::Rect{120, 240 + 360 * (w - 1), 850, 315}, nomi[w - 1], w);
+        }};
+    ui::ControlArray<ui::Label> Label1{ui::Range(1, Metodo == somme::MetodoReport::Sommativo ? 1 : 0), [this](int i) {
                                            return std::make_unique<ui::Label>(*this, "Label1",
                                                                               ui::Rect{3600, 1020, 2400, 255},
                                                                               "2'-3'-4'-5' numero", i);
                                        }};
-    ui::ControlArray<ui::Label> lblNumInGioco{ui::Range(1, 4), [this](int i) {
-                                                  static const char* const testi[] = {"+1", "-1", "+10", "-10"};
-                                                  return std::make_unique<ui::Label>(
-                                                      *this, "lblNumInGioco",
-                                                      ui::Rect{3600 + 780 * (i - 1), 1320, 480, 255}, testi[i - 1], i);
-                                              }};
+    ui::ControlArray<ui::Label> lblNumInGioco{
+        ui::Range(1, Offset), [this](int i) {
+            static const char* const testi[] = {"+1", "-1", "+10", "-10"};
+            return std::make_unique<ui::Label>(*this, "lblNumInGioco", PostoOffset(i, 0),
+                                               Offset == 4 ? testi[i - 1] : "+0", i);
+        }};
     ui::ControlArray<ui::UpDown> UpDown{
-        ui::Range(1, 4), [this](int i) {
-            return std::make_unique<ui::UpDown>(*this, "UpDown", ui::Rect{4080 + 780 * (i - 1), 1290, 255, 315}, i);
+        ui::Range(1, Offset),
+        [this](int i) { return std::make_unique<ui::UpDown>(*this, "UpDown", PostoOffset(i, 480), i); }};
+    ui::ControlArray<ui::OptionButton> optOperazione{
+        ui::Range(0, Metodo == somme::MetodoReport::RuotaSingola ? 1 : -1), [this](int i) {
+            return std::make_unique<ui::OptionButton>(*this, "optOperazione",
+                                                      ui::Rect{3600 + 1500 * i, 1200, 1400, 255},
+                                                      i == 0 ? "Somma" : "Differenza", i);
         }};
     ui::Label Label4{*this, "Label4", {3600, 150, 2100, 255}, "Periodo considerato dal"};
     ui::DatePicker DTPickerDa{*this, "DTPickerDa", {5750, 120, 1500, 315}};
-    ui::Label Label5{*this, "Label5", {7350, 150, 300, 255}, "al"};
+    // "al" of the period; the Somme interne also titles its two rows of offsets.
+    ui::ControlArray<ui::Label> Label5{
+        Offset == 8 ? std::vector<int>{0, 2, 3} : std::vector<int>{0}, [this](int i) {
+            if (i == 0) return std::make_unique<ui::Label>(*this, "Label5", ui::Rect{7350, 150, 300, 255}, "al", i);
+            return std::make_unique<ui::Label>(*this, "Label5", ui::Rect{3600, i == 2 ? 1050 : 1410, 780, 255},
+                                               i == 2 ? "1' ruota" : "2' ruota", i);
+        }};
     ui::DatePicker DTPickerA{*this, "DTPickerA", {7700, 120, 1500, 315}};
     ui::ControlArray<ui::Label> Label3{ui::Range(0, 1), [this](int i) {
                                            return std::make_unique<ui::Label>(
@@ -75,11 +104,17 @@ public:
     std::vector<std::string> Righe() const;
 
 private:
+    ui::Rect PostoOffset(int i, int dx) const;
     void Form_Load();
+    void MostraSegni();
     void lblEstratto_Click(int k);
+    void cmdRuota_Click(int w);
     void AbilitaIngressi(bool abilita);
     void cmdStampa_Click();
     void cmdPrintToFile_Click();
 };
+
+// The Somme interne, two-wheel and one-wheel reports: this window under their own names.
+void RegistraVariantiReportSommativo();
 
 } // namespace cyclometry

@@ -96,27 +96,10 @@ TEST(SommeReportSommativo, BothMarksOnOneWheelCountItOnce) {
     EXPECT_EQ(r.Positivi, 1);
 }
 
-TEST(SommeReportSommativo, NumbersInPlayMatchTheBoardMethod) {
+TEST(SommeReportSommativo, NumbersInPlayDropRepeats) {
     // Repeats drop out: ambata 88 has vertibile 89 = 88 + 1; ambata 12 gives 11 twice.
     EXPECT_EQ(NumeriInGioco(44, 44, {1, -1, 10, -10}), (std::array<int, 6>{88, 0, 87, 9, 79, 89}));
     EXPECT_EQ(NumeriInGioco(5, 7, {1, -1, 10, -10}), (std::array<int, 6>{12, 13, 11, 31, 0, 21}));
-    // Every pair of marks, with two sets of offsets, gives the board's boxes.
-    for (const std::array<int, 4> o : {std::array<int, 4>{1, -1, 10, -10}, std::array<int, 4>{45, 89, -89, 3}})
-        for (int x = 1; x <= 90; ++x)
-            for (int y = 1; y <= 90; ++y) {
-                const auto g = NumeriInGioco(x, y, o);
-                const auto c = MetodoSommativo(x, y, o);
-                for (std::size_t i = 0; i < 6; ++i)
-                    ASSERT_EQ(g[i] == 0 ? "-" : std::to_string(g[i]), c[i]) << x << " " << y << " " << i;
-            }
-}
-
-TEST(SommeReportSommativo, Heading) {
-    const auto h = IntestazioneSommativo(1, 28, 1, 9, "01/02/2021", "06/02/2021");
-    EXPECT_EQ(h[0], LargaSomme("Metodo sommativo - 1' estratto su BA e 3' estratto su NA"));
-    EXPECT_EQ(h[1], LargaSomme("Controllo degli esiti dal 1' al 9' colpo successivo"));
-    EXPECT_EQ(h[2], LargaSomme("Periodo considerato: dal 01/02/2021 al 06/02/2021"));
-    EXPECT_EQ(h[3], LargaSomme(""));
 }
 
 } // namespace

@@ -22,6 +22,8 @@ TEST(SommeWindows, MenuEntriesFindTheirWindows) {
     }
     EXPECT_EQ(nelMenu, finestre);
     EXPECT_TRUE(ui::app().HasForm("frmSommeInterne"));
-    EXPECT_TRUE(ui::app().HasForm("frmReportMetodoSommativo"));
+    for (const char* report : {"frmReportMetodoSommativo", "frmReportSommeInterne", "frmReportSommeRuote",
+                               "frmReportSommeRuotaSingola"})
+        EXPECT_TRUE(ui::app().HasForm(report)) << report;
     ui::app().Reset();
 }
