@@ -58,8 +58,9 @@ BENCHMARK(TriangoliSuTuttoLArchivio)->Unit(benchmark::kMillisecond);
 void AbbinamentiDiNovemilaEstrazioni(benchmark::State& state) {
     const auto archivio = ArchivioDistanze();
     const auto ultima = static_cast<std::int32_t>(archivio.size());
+    const cyclometry::distances::UsciteRuote uscite(archivio);
     for (auto _ : state)
-        benchmark::DoNotOptimize(cyclometry::distances::Abbinamenti(archivio, ultima - 9998, ultima, 1, 5, 3));
+        benchmark::DoNotOptimize(cyclometry::distances::Abbinamenti(archivio, uscite, ultima - 9998, ultima, 1, 5, 3));
 }
 BENCHMARK(AbbinamentiDiNovemilaEstrazioni)->Unit(benchmark::kMicrosecond);
 

@@ -20,11 +20,7 @@ struct MeseMetrico {
     std::array<std::int32_t, 5> Esiti{};
     std::vector<std::string> Date;
 
-    std::string Intestazione() const {
-        const int m = std::clamp(std::stoi(MeseAnno.substr(0, 2)), 1, 12);
-        return RigaLarga("Mese " + std::string(NomiMesi()[static_cast<std::size_t>(m)]) + "/" + MeseAnno.substr(2) +
-                         ":" + NumeroIn(Casi, 3, "##0") + " Casi utili. Date ed esito:");
-    }
+    std::string Intestazione() const { return RigaMeseReport(MeseAnno, Casi, "Date ed esito:"); }
     std::string RigaEsiti() const {
         return RigaLarga(NumeroIn(Esiti[1], 5, "####0") + " ambate, " + NumeroIn(Esiti[2], 5, "####0") +
                          " ambi secchi, " + NumeroIn(Esiti[3], 5, "####0") + " ambi in terzina, " +

@@ -55,6 +55,8 @@ protected:
     virtual std::optional<std::vector<std::string>> Calcola(const RichiestaRapporto& r) = 0;
     // The window's own inputs, disabled while the report runs.
     virtual void AbilitaIngressi(bool) {}
+    // The window's own part of the load, after the frame's.
+    virtual void Carica() {}
 
 private:
     void Form_Load();

@@ -58,6 +58,12 @@ RisultatoReport CorpoReport(std::span<const common::RecordEstrazione> archivio, 
 // sorte, the wins at each colpo Da..A and within each colpo.
 void ChiudiReport(RisultatoReport& r, int da, int a);
 
+// A month's heading: "Mese GEN/2020:" then its cases in width 3, " Casi utili. " and coda
+// ("Esito:", "Date ed esito:"); meseAnno is the record's "mmyyyy".
+std::string RigaMeseReport(std::string_view meseAnno, std::int32_t casi, std::string_view coda);
+// The counts line of the six outcome kinds (element 0 unused).
+std::string RigaEsitiReport(const EsitiReport& esiti);
+
 // A line of 85 characters: a blank, the text, blanks; cut at 85.
 std::string RigaLarga(std::string_view testo);
 // The number formatted with the pattern, right-aligned in w (a longer text is kept whole).
