@@ -5,6 +5,8 @@
 // Distanze
 #include "cyclometry/distances/frmDistanzeMetriche.h"
 #include "cyclometry/distances/frmDistanzeScelte.h"
+#include "cyclometry/distances/frmDoppiaDistanza45.h"
+#include "cyclometry/distances/frmReportDD45.h"
 #include "cyclometry/distances/frmReportDistanzeMetriche.h"
 #include "cyclometry/distances/frmReportDistanzeScelte.h"
 
@@ -27,6 +29,8 @@ void RegisterCyclometryWindows() {
     ui::RegisterForm<frmDistanzeScelte1>(ui::Instancing::Single);
     ui::RegisterForm<frmReportDistanzeScelte>(ui::Instancing::Single);
     ui::RegisterForm<frmReportDistanzeScelte1>(ui::Instancing::Single);
+    ui::RegisterForm<frmDoppiaDistanza45>(ui::Instancing::Single);
+    ui::RegisterForm<frmReportDD45>(ui::Instancing::Single);
     // RicercaLibera
     ui::RegisterForm<frmRicercaLiberaDoppia>(ui::Instancing::Single);
     ui::RegisterForm<frmRicercaLiberaQuattro>(ui::Instancing::Single);
