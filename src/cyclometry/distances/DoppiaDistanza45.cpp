@@ -173,12 +173,9 @@ ReportDD45 CalcolaReportDD45(std::span<const common::RecordEstrazione> archivio,
     };
     if (inizio <= fine) meseAnno = std::string(archivio[static_cast<std::size_t>(inizio - 1)].Data + 2, 6);
     for (std::int32_t v = inizio; v <= fine; ++v) {
-        if (v % 50 == 0) {
-            if (avanzamento) avanzamento(v);
-            if (stop && stop()) {
-                r.Interrotto = true;
-                return r;
-            }
+        if (InterrompiReport(v, avanzamento, stop)) {
+            r.Interrotto = true;
+            return r;
         }
         const auto& e = archivio[static_cast<std::size_t>(v - 1)];
         const std::string mese(e.Data + 2, 6);

@@ -48,10 +48,7 @@ struct CasoDD45 {
 std::vector<CasoDD45> CasiDoppiaDistanza45(std::span<const common::RecordEstrazione> archivio, std::int32_t indice,
                                            bool con90, CompagniDD45 compagni);
 
-struct ParametriReportDD45 {
-    std::int32_t Inizio = 1, Fine = 0; // draw indexes of the period
-    int ColpoDa = 1, ColpoA = 9;       // 1..36, Da not above A
-    std::string TestoColpoDa = "1", TestoColpoA = "9", DataDa, DataA;
+struct ParametriReportDD45 : PeriodoReport {
     bool Con90 = true;
     CompagniDD45 Compagni = CompagniDD45::Tutti;
 };

@@ -84,12 +84,9 @@ ReportMetriche CalcolaReportMetriche(std::span<const common::RecordEstrazione> a
         mese.Date.clear();
     };
     for (std::int32_t d = inizio; d <= fine; ++d) {
-        if (d % 50 == 0) {
-            if (avanzamento) avanzamento(d);
-            if (stop && stop()) {
-                r.Interrotto = true;
-                return r;
-            }
+        if (InterrompiReport(d, avanzamento, stop)) {
+            r.Interrotto = true;
+            return r;
         }
         const auto& e = archivio[static_cast<std::size_t>(d - 1)];
         const std::string meseAnno(e.Data + 2, 6);

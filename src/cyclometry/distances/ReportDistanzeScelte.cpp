@@ -95,12 +95,9 @@ ReportScelte CalcolaReportScelte(std::span<const common::RecordEstrazione> archi
         casiMese = 0;
     };
     for (std::int32_t d = inizio; d <= fine; ++d) {
-        if (d % 50 == 0) {
-            if (avanzamento) avanzamento(d);
-            if (stop && stop()) {
-                r.Interrotto = true;
-                return r;
-            }
+        if (InterrompiReport(d, avanzamento, stop)) {
+            r.Interrotto = true;
+            return r;
         }
         const auto& e = archivio[static_cast<std::size_t>(d - 1)];
         const auto casi = TrovaTriangoli(e, p.Distanze);

@@ -17,10 +17,7 @@
 
 namespace cyclometry::distances {
 
-struct ParametriReportScelte {
-    std::int32_t Inizio = 1, Fine = 0; // draw indexes of the period
-    int ColpoDa = 1, ColpoA = 9;       // 1..36, Da not above A
-    std::string TestoColpoDa = "1", TestoColpoA = "9", DataDa, DataA;
+struct ParametriReportScelte : PeriodoReport {
     std::array<int, 3> Distanze{18, 27, 45};
     std::array<std::string, 3> TestiDistanze{"18", "27", "45"};
     // The free section (its offsets) or the companions over Precedenti draws.

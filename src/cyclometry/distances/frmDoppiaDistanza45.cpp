@@ -16,6 +16,7 @@ const std::array<ui::Color, 13> frmDoppiaDistanza45::ColoriTesto = {
     ui::Nero,   ui::Giallo, ui::Blu,    ui::Nero,   ui::Nero, ui::Bianco};
 
 frmDoppiaDistanza45::frmDoppiaDistanza45() : FinestraFormule(FormName, {"Formule a doppia distanza 45", false, "cmdReport"}) {
+    SetClientSize(9000, 6300);
     // Its only result is the board's colours: no figure list, numbers to play or check.
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &lblCombinazioni, &ListView1, &lblNumeri, &cmdCancellaNumeri, &lblCheckAmbata, &lblControllo, &lblColpi,

@@ -13,14 +13,7 @@ frmReportDD45::frmReportDD45() : FinestraRapportoStatistico(FormName, "Report st
 
 std::optional<std::vector<std::string>> frmReportDD45::Calcola(const RichiestaRapporto& r) {
     distances::ParametriReportDD45 p;
-    p.Inizio = r.Inizio;
-    p.Fine = r.Fine;
-    p.ColpoDa = r.ColpoDa;
-    p.ColpoA = r.ColpoA;
-    p.TestoColpoDa = r.TestoColpoDa;
-    p.TestoColpoA = r.TestoColpoA;
-    p.DataDa = r.DataDa;
-    p.DataA = r.DataA;
+    static_cast<PeriodoReport&>(p) = r;
     p.Con90 = ui::Spuntata(chk90);
     p.Compagni = optGiocati[1].Value()   ? distances::CompagniDD45::Pari
                  : optGiocati[2].Value() ? distances::CompagniDD45::Dispari

@@ -74,14 +74,7 @@ std::optional<std::vector<std::string>> FinestraReportDistanzeScelte::Calcola(co
         p.TestoPrecedenti = txtEstrazioniPrec.Text();
     }
     for (int i = 1; i <= 3; ++i) p.TestiDistanze[static_cast<std::size_t>(i - 1)] = txtDistanza[i].Text();
-    p.Inizio = r.Inizio;
-    p.Fine = r.Fine;
-    p.ColpoDa = r.ColpoDa;
-    p.ColpoA = r.ColpoA;
-    p.TestoColpoDa = r.TestoColpoDa;
-    p.TestoColpoA = r.TestoColpoA;
-    p.DataDa = r.DataDa;
-    p.DataA = r.DataA;
+    static_cast<PeriodoReport&>(p) = r;
     auto report = distances::CalcolaReportScelte(ArchivioLotto(), p, r.Avanzamento, r.Stop);
     if (report.Interrotto) return std::nullopt;
     return std::move(report.Righe);

@@ -40,6 +40,13 @@ const std::array<std::string_view, 13>& NomiMesi() {
     return nomi;
 }
 
+bool InterrompiReport(std::int32_t d, const std::function<void(std::int32_t)>& avanzamento,
+                      const std::function<bool()>& stop) {
+    if (d % 50 != 0) return false;
+    if (avanzamento) avanzamento(d);
+    return stop && stop();
+}
+
 std::string RigaMeseReport(std::string_view meseAnno, std::int32_t casi, std::string_view coda) {
     const int m = std::clamp(std::atoi(std::string(meseAnno.substr(0, 2)).c_str()), 1, 12);
     return RigaLarga("Mese " + std::string(NomiMesi()[static_cast<std::size_t>(m)]) + "/" +

@@ -22,6 +22,19 @@ const std::array<std::string_view, 13>& NomiMesi();
 // The highest colpo a report counts.
 inline constexpr int ColpoMassimo = 36;
 
+// The period and colpi of a report as its window reads them: draw indexes, colpi Da and A
+// with the texts their labels show, and the period's dates as the heading writes them.
+struct PeriodoReport {
+    std::int32_t Inizio = 1, Fine = 0;
+    int ColpoDa = 1, ColpoA = 9;
+    std::string TestoColpoDa = "1", TestoColpoA = "9", DataDa, DataA;
+};
+
+// At every draw whose index is a multiple of 50: tells avanzamento, then asks stop. True
+// when the report is to stop.
+bool InterrompiReport(std::int32_t d, const std::function<void(std::int32_t)>& avanzamento,
+                      const std::function<bool()>& stop);
+
 // A useful case: the wheels over which the formula came out in a draw.
 struct CasoReport {
     int Quante = 0;

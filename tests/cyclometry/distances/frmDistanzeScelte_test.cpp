@@ -194,6 +194,11 @@ TEST_F(DistanzeScelteFinestra, ReportsFromTheirWindows) {
     EXPECT_EQ(testsupport::ReadFile(file), atteso);
     Esegui("answer printer 1\nclick frmReportDistanzeScelte.cmdStampa\n");
     EXPECT_EQ(platform.Documents().size(), 1u);
+    // A stop leaves no report, and the inputs come back.
+    Esegui("during-yield click frmStoppaElaborazioni.cmdStop\nclick frmReportDistanzeScelte.cmdCalcola\n");
+    EXPECT_EQ(r().lstReport.Count(), 0);
+    EXPECT_FALSE(r().cmdStampa.Enabled());
+    EXPECT_TRUE(r().txtDistanza[1].Enabled());
 
     Esegui("open frmDistanzeScelte1\nclick frmDistanzeScelte1.cmdReport\n");
     EXPECT_EQ(rl().Caption(), "Report statistiche Distanze a scelta (con sezione libera)");
