@@ -5,6 +5,7 @@
 
 #include "common/clsIni.h"
 #include "cyclometry/shared/ControlliCiclometria.h"
+#include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Palette.h"
 #include "ui/Platform.h"
