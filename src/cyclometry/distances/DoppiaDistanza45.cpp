@@ -200,14 +200,13 @@ ReportDD45 CalcolaReportDD45(std::span<const common::RecordEstrazione> archivio,
         }
     }
     if (inizio <= fine) scriviMese(true);
-    ChiusuraStatistica chiusura;
-    chiusura.Casi = r.Casi;
-    chiusura.Positivi = r.Positivi;
-    chiusura.Esiti = {{r.Ambate, " ambate (", true}, {r.AmbiSecchi, " ambi secchi (", true}};
-    chiusura.VinciteColpo = r.VinciteColpo;
-    chiusura.ColpoDa = da;
-    chiusura.ColpoA = a;
-    for (auto& riga : RigheChiusura(chiusura)) r.Righe.push_back(std::move(riga));
+    for (auto& riga : RigheChiusura({r.Casi,
+                                     r.Positivi,
+                                     {{r.Ambate, " ambate (", true}, {r.AmbiSecchi, " ambi secchi (", true}},
+                                     r.VinciteColpo,
+                                     da,
+                                     a}))
+        r.Righe.push_back(std::move(riga));
     return r;
 }
 

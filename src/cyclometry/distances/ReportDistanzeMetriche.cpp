@@ -121,17 +121,11 @@ ReportMetriche CalcolaReportMetriche(std::span<const common::RecordEstrazione> a
         RigheDateMese(mese.Date, 73, r.Righe);
         chiudi();
     }
-    ChiusuraStatistica c;
-    c.Casi = r.Casi;
-    c.Positivi = r.Positivi;
-    c.Esiti = {{r.Esiti[1], " ambate (", true},
-               {r.Esiti[2], " ambi secchi (", true},
-               {r.Esiti[3], " ambi in terzina (", false},
-               {r.Esiti[4], " terni in terzina (", false}};
-    c.VinciteColpo = r.VinciteColpo;
-    c.ColpoDa = da;
-    c.ColpoA = a;
-    for (auto& riga : RigheChiusura(c)) r.Righe.push_back(std::move(riga));
+    const std::vector<ChiusuraStatistica::Voce> esiti = {{r.Esiti[1], " ambate (", true},
+                                                         {r.Esiti[2], " ambi secchi (", true},
+                                                         {r.Esiti[3], " ambi in terzina (", false},
+                                                         {r.Esiti[4], " terni in terzina (", false}};
+    for (auto& riga : RigheChiusura({r.Casi, r.Positivi, esiti, r.VinciteColpo, da, a})) r.Righe.push_back(std::move(riga));
     return r;
 }
 

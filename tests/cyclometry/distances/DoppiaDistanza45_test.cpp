@@ -1,6 +1,7 @@
 // The double distance 45: its table, its marks and cases against a brute force on random
 // draws, the 90 test, and the report on a hand-worked archive.
 #include "ArchiviProva.h"
+#include "ReportProva.h"
 
 #include "cyclometry/distances/DoppiaDistanza45.h"
 
@@ -150,45 +151,32 @@ TEST(DoppiaDistanza45Figure, WorkedFigureColoursCompanionsAndTheNinety) {
     EXPECT_EQ(colori[13], 0);
 }
 
-std::string LargaDD45(const std::string& testo) {
-    std::string s = " " + testo;
-    s.resize(85, ' ');
-    return s;
-}
-
 TEST(ReportDD45, HandWorkedArchive) {
     cyclometry::distances::ParametriReportDD45 p;
-    p.Inizio = 1;
-    p.Fine = 4;
-    p.ColpoDa = 1;
-    p.ColpoA = 3;
-    p.TestoColpoDa = "1";
-    p.TestoColpoA = "3";
-    p.DataDa = "05/01/2021";
-    p.DataA = "04/02/2021";
+    static_cast<cyclometry::PeriodoReport&>(p) = prova::PeriodoProva(1, 4, 1, 3, "05/01/2021", "04/02/2021");
     const auto r = cyclometry::distances::CalcolaReportDD45(ArchivioDD45(), p);
     const std::vector<std::string> attese = {
-        LargaDD45("Report per doppia distanza 45"),
-        LargaDD45("Controllo degli esiti dal 1' al 3' colpo successivo"),
-        LargaDD45("Periodo considerato: dal 05/01/2021 al 04/02/2021"),
-        LargaDD45(""),
-        LargaDD45("Mese GEN/2021:  1 Casi utili. Date ed esito:"),
+        prova::Larga("Report per doppia distanza 45"),
+        prova::Larga("Controllo degli esiti dal 1' al 3' colpo successivo"),
+        prova::Larga("Periodo considerato: dal 05/01/2021 al 04/02/2021"),
+        prova::Larga(""),
+        prova::Larga("Mese GEN/2021:  1 Casi utili. Date ed esito:"),
         "05/01/2021: BA-CA f. 9",
-        LargaDD45("    1 ambate,     2 ambi secchi. "),
+        prova::Larga("    1 ambate,     2 ambi secchi. "),
         std::string(85, '-'),
-        LargaDD45("Mese FEB/2021:  0 Casi utili. Nessun esito positivo."),
+        prova::Larga("Mese FEB/2021:  0 Casi utili. Nessun esito positivo."),
         std::string(85, '-'),
         std::string(85, '='),
-        LargaDD45("Totale periodo :     1 casi utili e     1 casi positivi (100,00 %)"),
-        LargaDD45(""),
+        prova::Larga("Totale periodo :     1 casi utili e     1 casi positivi (100,00 %)"),
+        prova::Larga(""),
         "1 ambate (33,33%)",
         "2 ambi secchi (66,67%)",
-        LargaDD45(""),
+        prova::Larga(""),
         "Previsioni vincenti AL:",
         "1' colpo 1 (100,00%)",
         "2' colpo 0 (0,00%)",
         "3' colpo 0 (0,00%)",
-        LargaDD45(""),
+        prova::Larga(""),
         "Previsioni vincenti ENTRO IL:",
         "1' colpo 1 (100,00%)",
         "2' colpo 1 (100,00%)",
@@ -203,7 +191,7 @@ TEST(ReportDD45, HandWorkedArchive) {
     EXPECT_EQ(senza.Casi, 2);
     EXPECT_EQ(senza.Positivi, 1);
     EXPECT_EQ(senza.Righe[9], "04/02/2021: BA-CA f. 9");
-    EXPECT_EQ(senza.Righe[10], LargaDD45("    0 ambate,     0 ambi secchi, "));
+    EXPECT_EQ(senza.Righe[10], prova::Larga("    0 ambate,     0 ambi secchi, "));
 }
 
 TEST(ReportDD45, EmptyPeriodAndUsefulCasesAgainstTheWindowsFinder) {
@@ -212,7 +200,7 @@ TEST(ReportDD45, EmptyPeriodAndUsefulCasesAgainstTheWindowsFinder) {
     p.Fine = 2;
     const auto vuoto = cyclometry::distances::CalcolaReportDD45(ArchivioDD45(), p);
     EXPECT_EQ(vuoto.Righe[4], std::string(85, '='));
-    EXPECT_EQ(vuoto.Righe[5], LargaDD45("Totale periodo :     0 casi utili e     0 casi positivi (0,00 %)"));
+    EXPECT_EQ(vuoto.Righe[5], prova::Larga("Totale periodo :     0 casi utili e     0 casi positivi (0,00 %)"));
     EXPECT_EQ(vuoto.Righe[9], "1' colpo 0 ( 0.00%)");
 
     const auto a = prova::ArchivioCasuale(300, "02/01/2020", 8);

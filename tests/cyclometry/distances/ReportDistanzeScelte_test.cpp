@@ -2,6 +2,7 @@
 // archive, a missing wheel), in both uses; its cases and numbers to play against the
 // window's finder on every draw of a period.
 #include "ArchiviProva.h"
+#include "ReportProva.h"
 
 #include "cyclometry/distances/ReportDistanzeScelte.h"
 
@@ -12,12 +13,6 @@
 namespace {
 
 using cyclometry::distances::ParametriReportScelte;
-
-std::string LargaScelte(const std::string& testo) {
-    std::string s = " " + testo;
-    s.resize(85, ' ');
-    return s;
-}
 
 const prova::Ruota Riempitivo{60, 61, 62, 63, 64};
 
@@ -40,14 +35,7 @@ std::vector<common::RecordEstrazione> ArchivioScelte() {
 
 ParametriReportScelte ParametriScelte(bool libera) {
     ParametriReportScelte p;
-    p.Inizio = 1;
-    p.Fine = 5;
-    p.ColpoDa = 1;
-    p.ColpoA = 3;
-    p.TestoColpoDa = "1";
-    p.TestoColpoA = "3";
-    p.DataDa = "05/01/2021";
-    p.DataA = "04/02/2021";
+    static_cast<cyclometry::PeriodoReport&>(p) = prova::PeriodoProva(1, 5, 1, 3, "05/01/2021", "04/02/2021");
     p.Libera = libera;
     p.Precedenti = 200;
     p.TestoPrecedenti = "200";
@@ -58,20 +46,20 @@ TEST(ReportDistanzeScelte, HandWorkedFreeSection) {
     const auto r = cyclometry::distances::CalcolaReportScelte(ArchivioScelte(), ParametriScelte(true));
     const std::string conteggi = "    2 ambate,     2 ambi secchi,     1 ambi,    1 terni,   0 quaterne,  0 cinquine.";
     const std::vector<std::string> attese = {
-        LargaScelte("Report per la formula: 18-27-45"),
-        LargaScelte("Ricerca dei 4 numeri da giocare:1,-1,10,-10 rispetto all'ambata principale"),
-        LargaScelte("Controllo degli esiti dal 1' al 3' colpo successivo"),
-        LargaScelte("Periodo considerato: dal 05/01/2021 al 04/02/2021"),
-        LargaScelte(""),
-        LargaScelte("Mese GEN/2021:  1 Casi utili. Esito:"),
-        LargaScelte(conteggi),
+        prova::Larga("Report per la formula: 18-27-45"),
+        prova::Larga("Ricerca dei 4 numeri da giocare:1,-1,10,-10 rispetto all'ambata principale"),
+        prova::Larga("Controllo degli esiti dal 1' al 3' colpo successivo"),
+        prova::Larga("Periodo considerato: dal 05/01/2021 al 04/02/2021"),
+        prova::Larga(""),
+        prova::Larga("Mese GEN/2021:  1 Casi utili. Esito:"),
+        prova::Larga(conteggi),
         std::string(85, '-'),
-        LargaScelte("Mese FEB/2021:  1 Casi utili. Esito:"),
-        LargaScelte("    0 ambate,     0 ambi secchi,     0 ambi,    0 terni,   0 quaterne,  0 cinquine."),
-        LargaScelte(""),
+        prova::Larga("Mese FEB/2021:  1 Casi utili. Esito:"),
+        prova::Larga("    0 ambate,     0 ambi secchi,     0 ambi,    0 terni,   0 quaterne,  0 cinquine."),
+        prova::Larga(""),
         std::string(85, '='),
-        LargaScelte("Totale periodo :     2 casi utili e     1 casi positivi (50,00 %)"),
-        LargaScelte(conteggi),
+        prova::Larga("Totale periodo :     2 casi utili e     1 casi positivi (50,00 %)"),
+        prova::Larga(conteggi),
         std::string(85, '='),
     };
     EXPECT_EQ(r.Righe, attese);
@@ -83,7 +71,7 @@ TEST(ReportDistanzeScelte, CompanionsVertibileAndTwiceGivenNumbers) {
     // vertibile of 3 is 30, played and counted by its own rule too.
     a[1] = prova::Estrazione("07/01/2021", {{3, 1, 2, 30, 71}, Riempitivo, Riempitivo, Riempitivo, {30, 4, 5, 50, 51}});
     const auto r = cyclometry::distances::CalcolaReportScelte(a, ParametriScelte(false));
-    EXPECT_EQ(r.Righe[1], LargaScelte("Ricerca degli abbinamenti nelle 200 estrazioni precedenti"));
+    EXPECT_EQ(r.Righe[1], prova::Larga("Ricerca degli abbinamenti nelle 200 estrazioni precedenti"));
     // Bari: ambata, 1 and 2 with it (ambi secchi), 30 (vertibile ambata and companion): ambata
     // 1 + 1 + 1 from colpo 2; three companions make a terno. Milano: 30 as vertibile, 4 and 5 with
     // 30 a terno.
@@ -106,7 +94,7 @@ TEST(ReportDistanzeScelte, EmptyPeriodAndStop) {
     const auto r = cyclometry::distances::CalcolaReportScelte(ArchivioScelte(), p);
     ASSERT_EQ(r.Righe.size(), 9u);
     EXPECT_EQ(r.Righe[5], std::string(85, '='));
-    EXPECT_EQ(r.Righe[6], LargaScelte("Totale periodo :     0 casi utili e     0 casi positivi (0,00 %)"));
+    EXPECT_EQ(r.Righe[6], prova::Larga("Totale periodo :     0 casi utili e     0 casi positivi (0,00 %)"));
 
     const auto a = prova::ArchivioCasuale(120, "02/01/2020", 3);
     p.Inizio = 1;
