@@ -5,7 +5,10 @@
 // Distanze
 #include "cyclometry/distances/frmDistanzeMetriche.h"
 #include "cyclometry/distances/frmDistanzeScelte.h"
+#include "cyclometry/distances/frmDoppiaDistanza45.h"
+#include "cyclometry/distances/frmReportDD45.h"
 #include "cyclometry/distances/frmReportDistanzeMetriche.h"
+#include "cyclometry/distances/frmReportDistanzeScelte.h"
 
 // RicercaLibera
 #include "cyclometry/freesearch/frmReportRicercaLibera.h"
@@ -23,6 +26,11 @@ void RegisterCyclometryWindows() {
     ui::RegisterForm<frmDistanzeMetriche>(ui::Instancing::Single);
     ui::RegisterForm<frmReportDistanzeMetriche>(ui::Instancing::Single);
     ui::RegisterForm<frmDistanzeScelte>(ui::Instancing::Single);
+    ui::RegisterForm<frmDistanzeScelte1>(ui::Instancing::Single);
+    ui::RegisterForm<frmReportDistanzeScelte>(ui::Instancing::Single);
+    ui::RegisterForm<frmReportDistanzeScelte1>(ui::Instancing::Single);
+    ui::RegisterForm<frmDoppiaDistanza45>(ui::Instancing::Single);
+    ui::RegisterForm<frmReportDD45>(ui::Instancing::Single);
     // RicercaLibera
     ui::RegisterForm<frmRicercaLiberaDoppia>(ui::Instancing::Single);
     ui::RegisterForm<frmRicercaLiberaQuattro>(ui::Instancing::Single);

@@ -7,6 +7,8 @@
 #include "common/Context.h"
 #include "cyclometry/distances/DistanzeMetriche.h"
 #include "cyclometry/distances/DistanzeScelte.h"
+#include "cyclometry/distances/DoppiaDistanza45.h"
+#include "cyclometry/distances/ReportDistanzeScelte.h"
 #include "cyclometry/distances/ReportDistanzeMetriche.h"
 #include "cyclometry/shared/TavolaEstrazione.h"
 
@@ -58,9 +60,37 @@ BENCHMARK(TriangoliSuTuttoLArchivio)->Unit(benchmark::kMillisecond);
 void AbbinamentiDiNovemilaEstrazioni(benchmark::State& state) {
     const auto archivio = ArchivioDistanze();
     const auto ultima = static_cast<std::int32_t>(archivio.size());
+    const cyclometry::distances::UsciteRuote uscite(archivio);
     for (auto _ : state)
-        benchmark::DoNotOptimize(cyclometry::distances::Abbinamenti(archivio, ultima - 9998, ultima, 1, 5, 3));
+        benchmark::DoNotOptimize(cyclometry::distances::Abbinamenti(archivio, uscite, ultima - 9998, ultima, 1, 5, 3));
 }
 BENCHMARK(AbbinamentiDiNovemilaEstrazioni)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// The chosen-distance report over the whole archive with the companions counted over
+// 9,999 previous draws (target under 1 s), and with the free section (under 300 ms).
+void ReportScelteSuTuttoLArchivio(benchmark::State& state) {
+    const auto archivio = ArchivioDistanze();
+    cyclometry::distances::ParametriReportScelte p;
+    p.Inizio = 1;
+    p.Fine = static_cast<std::int32_t>(archivio.size());
+    p.Libera = state.range(0) == 1;
+    p.Precedenti = 9999;
+    for (auto _ : state) benchmark::DoNotOptimize(cyclometry::distances::CalcolaReportScelte(archivio, p));
+}
+BENCHMARK(ReportScelteSuTuttoLArchivio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The double-distance-45 report over the whole archive (target under 300 ms).
+void ReportDD45SuTuttoLArchivio(benchmark::State& state) {
+    const auto archivio = ArchivioDistanze();
+    cyclometry::distances::ParametriReportDD45 p;
+    p.Inizio = 1;
+    p.Fine = static_cast<std::int32_t>(archivio.size());
+    for (auto _ : state) benchmark::DoNotOptimize(cyclometry::distances::CalcolaReportDD45(archivio, p));
+}
+BENCHMARK(ReportDD45SuTuttoLArchivio)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,8 +2,8 @@
 
 
 #include <algorithm>
-#include <bitset>
 #include <cstdlib>
+#include <tuple>
 
 namespace cyclometry::distances {
 
@@ -29,40 +29,48 @@ bool Figura(int a1, int a2, int b1, int b2) {
 } // namespace
 
 std::vector<FiguraMetrica> TrovaFigureMetriche(const common::RecordEstrazione& e, const OpzioniMetriche& o) {
-    // The ten pairs of each complete wheel, positions ascending; equal sums are tested
-    // first since they rule out nearly every pair of pairs.
+    // The ten pairs of each complete wheel, positions ascending, put in buckets by their sum:
+    // two pairs of a figure have the same sum, so only pairs of one bucket are compared.
     struct Coppia {
-        int P, Q, A, B, Somma;
+        std::uint8_t Ruota, Indice, P, Q, A, B;
     };
-    std::array<std::array<Coppia, 10>, 12> coppie{};
-    std::array<bool, 12> completa{};
-    std::array<std::bitset<181>, 12> somme{};
+    constexpr std::size_t SommaMassima = 180;
+    std::array<Coppia, 110> coppie{};
+    std::array<std::uint8_t, 110> somma{};
+    std::size_t n = 0;
     for (int w = 1; w <= 11; ++w) {
-        completa[static_cast<std::size_t>(w)] = Completa(e, w);
-        std::size_t k = 0;
+        if (!Completa(e, w)) continue;
+        std::uint8_t k = 0;
         for (int p = 1; p <= 4; ++p)
-            for (int q = p + 1; q <= 5; ++q) {
-                const int a = e.Ruote[w - 1][p - 1], b = e.Ruote[w - 1][q - 1];
-                coppie[static_cast<std::size_t>(w)][k++] = {p, q, a, b, a + b};
-                somme[static_cast<std::size_t>(w)].set(static_cast<std::size_t>(a + b));
+            for (int q = p + 1; q <= 5; ++q, ++k) {
+                const std::uint8_t a = e.Ruote[w - 1][p - 1], b = e.Ruote[w - 1][q - 1];
+                coppie[n] = {static_cast<std::uint8_t>(w), k, static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(q), a, b};
+                somma[n++] = static_cast<std::uint8_t>(std::min<int>(a + b, SommaMassima));
             }
     }
-    std::vector<FiguraMetrica> figure;
-    for (int i = 1; i <= 10; ++i) {
-        if (!completa[static_cast<std::size_t>(i)]) continue;
-        for (int j = i + 1; j <= 11; ++j) {
-            if (!completa[static_cast<std::size_t>(j)] || (o.Consecutive && !Vicine(i, j))) continue;
-            if ((somme[static_cast<std::size_t>(i)] & somme[static_cast<std::size_t>(j)]).none()) continue;
-            const auto& ci = coppie[static_cast<std::size_t>(i)];
-            const auto& cj = coppie[static_cast<std::size_t>(j)];
-            for (std::size_t x = 0; x < 10; ++x)
-                for (std::size_t y = o.Isotopi ? x : 0; y < (o.Isotopi ? x + 1 : 10); ++y) {
-                    const Coppia &a = ci[x], &b = cj[y];
-                    if (a.Somma == b.Somma && Figura(a.A, a.B, b.A, b.B))
-                        figure.push_back({i, j, a.P, a.Q, b.P, b.Q, a.A, a.B, b.A, b.B});
-                }
-        }
+    // Counting sort by sum keeps each bucket in wheel and position order.
+    std::array<std::uint16_t, SommaMassima + 2> inizio{};
+    for (std::size_t k = 0; k < n; ++k) ++inizio[somma[k] + 1u];
+    for (std::size_t s = 1; s < inizio.size(); ++s) inizio[s] = static_cast<std::uint16_t>(inizio[s] + inizio[s - 1]);
+    std::array<std::uint8_t, 110> ordine{};
+    {
+        auto posto = inizio;
+        for (std::size_t k = 0; k < n; ++k) ordine[posto[somma[k]]++] = static_cast<std::uint8_t>(k);
     }
+    std::vector<FiguraMetrica> figure;
+    for (std::size_t s = 0; s <= SommaMassima; ++s)
+        for (std::size_t x = inizio[s]; x + 1 < inizio[s + 1]; ++x)
+            for (std::size_t y = x + 1; y < inizio[s + 1]; ++y) {
+                const Coppia &a = coppie[ordine[x]], &b = coppie[ordine[y]];
+                if (a.Ruota == b.Ruota || (o.Consecutive && !Vicine(a.Ruota, b.Ruota)) ||
+                    (o.Isotopi && a.Indice != b.Indice) || !Figura(a.A, a.B, b.A, b.B))
+                    continue;
+                figure.push_back({a.Ruota, b.Ruota, a.P, a.Q, b.P, b.Q, a.A, a.B, b.A, b.B});
+            }
+    // The search's order: first wheel, second wheel, then the positions.
+    std::sort(figure.begin(), figure.end(), [](const FiguraMetrica& f, const FiguraMetrica& g) {
+        return std::tie(f.RuotaI, f.RuotaJ, f.P, f.Q, f.R, f.S) < std::tie(g.RuotaI, g.RuotaJ, g.P, g.Q, g.R, g.S);
+    });
     return figure;
 }
 

@@ -80,22 +80,49 @@ int AmbataTriangolo(const Triangolo& t) {
     return Ambata(numeri);
 }
 
-std::array<std::int32_t, 91> Abbinamenti(std::span<const common::RecordEstrazione> archivio, std::int32_t primo,
-                                         std::int32_t ultimo, int r1, int r2, int ambata) {
+UsciteRuote::UsciteRuote(std::span<const common::RecordEstrazione> archivio) : inizio_(11 * 91 + 1, 0) {
+    const auto completa = [](const auto& ruota) { return std::find(std::begin(ruota), std::end(ruota), 0) == std::end(ruota); };
+    const auto chiave = [](int w, int n) { return static_cast<std::size_t>(w * 91 + n); };
+    // Two passes: the count of each list first, so every list sits in one block.
+    for (const auto& e : archivio)
+        for (int w = 0; w < 11; ++w)
+            if (completa(e.Ruote[w]))
+                for (const std::uint8_t n : e.Ruote[w])
+                    if (n <= 90) ++inizio_[chiave(w, n) + 1];
+    for (std::size_t k = 1; k < inizio_.size(); ++k) inizio_[k] += inizio_[k - 1];
+    draws_.resize(inizio_.back());
+    std::vector<std::size_t> posto(inizio_.begin(), inizio_.end() - 1);
+    for (std::size_t d = 0; d < archivio.size(); ++d)
+        for (int w = 0; w < 11; ++w)
+            if (completa(archivio[d].Ruote[w]))
+                for (const std::uint8_t n : archivio[d].Ruote[w])
+                    if (n <= 90) draws_[posto[chiave(w, n)]++] = static_cast<std::int32_t>(d + 1);
+}
+
+std::span<const std::int32_t> UsciteRuote::Uscite(int ruota, int numero) const {
+    if (ruota < 1 || ruota > 11 || numero < 0 || numero > 90) return {};
+    const auto k = static_cast<std::size_t>((ruota - 1) * 91 + numero);
+    return std::span<const std::int32_t>(draws_).subspan(inizio_[k], inizio_[k + 1] - inizio_[k]);
+}
+
+std::array<std::int32_t, 91> Abbinamenti(std::span<const common::RecordEstrazione> archivio, const UsciteRuote& uscite,
+                                         std::int32_t primo, std::int32_t ultimo, int r1, int r2, int ambata) {
     std::array<std::int32_t, 91> conteggi{};
     ultimo = std::min(ultimo, static_cast<std::int32_t>(archivio.size()));
-    for (std::int32_t d = std::max<std::int32_t>(primo, 1); d <= ultimo; ++d) {
+    const auto entro = [primo, ultimo](std::span<const std::int32_t> lista) {
+        const auto da = std::lower_bound(lista.begin(), lista.end(), primo);
+        return std::span<const std::int32_t>(da, std::upper_bound(da, lista.end(), ultimo));
+    };
+    const auto conta = [&conteggi](const auto& ruota) {
+        for (const std::uint8_t n : ruota)
+            if (n <= 90) ++conteggi[n];
+    };
+    for (const std::int32_t d : entro(uscite.Uscite(r1, ambata))) conta(archivio[static_cast<std::size_t>(d - 1)].Ruote[r1 - 1]);
+    for (const std::int32_t d : entro(uscite.Uscite(r2, ambata))) {
         const auto& e = archivio[static_cast<std::size_t>(d - 1)];
-        for (const int w : {r1, r2}) {
-            const auto& ruota = e.Ruote[w - 1];
-            if (std::find(std::begin(ruota), std::end(ruota), 0) != std::end(ruota)) {
-                if (w == r1) break;
-                continue;
-            }
-            if (std::find(std::begin(ruota), std::end(ruota), ambata) == std::end(ruota)) continue;
-            for (const std::uint8_t n : ruota)
-                if (n <= 90) ++conteggi[n];
-        }
+        // A draw with a number missing on R1 counts for neither wheel.
+        if (std::find(std::begin(e.Ruote[r1 - 1]), std::end(e.Ruote[r1 - 1]), 0) != std::end(e.Ruote[r1 - 1])) continue;
+        conta(e.Ruote[r2 - 1]);
     }
     return conteggi;
 }
@@ -116,6 +143,35 @@ int Vertibile(int n) {
     if (decine == unita) return 0;
     const int v = unita * 10 + decine;
     return v > 90 ? 0 : v;
+}
+
+GiocataScelta GiocataAbbinamenti(int ambata, const std::vector<int>& ordine) {
+    GiocataScelta g;
+    g.Numeri[0] = ambata;
+    for (std::size_t i = 1; i <= 4 && i <= ordine.size(); ++i) g.Numeri[i] = ordine[i - 1];
+    g.Vertibile = Vertibile(ambata);
+    if (std::find(g.Numeri.begin(), g.Numeri.begin() + 5, g.Vertibile) == g.Numeri.begin() + 5) g.Numeri[5] = g.Vertibile;
+    return g;
+}
+
+int Diametrale(int x) { return x + 45 > 90 ? x - 45 : x + 45; }
+
+GiocataScelta GiocataLibera(const Triangolo& t, const std::array<int, 4>& scostamenti) {
+    GiocataScelta g;
+    g.Numeri[0] = AmbataTriangolo(t);
+    for (std::size_t i = 1; i <= 4; ++i) g.Numeri[i] = Compagno(g.Numeri[0], scostamenti[i - 1]);
+    const int d = Diametrale(t.B);
+    if (std::find(g.Numeri.begin(), g.Numeri.begin() + 5, d) == g.Numeri.begin() + 5) g.Numeri[5] = d;
+    return g;
+}
+
+std::string ControllaScostamentiScelti(const std::array<std::string, 4>& testi, const std::array<int, 4>& valori) {
+    for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t j = i + 1; j < 4; ++j) {
+            if (testi[i] == testi[j]) return "Verificare le caselle +/- : non sono permessi numeri uguali!";
+            if (valori[i] == 0 || valori[j] == 0) return "Verificare le caselle +/- : lo zero non è permesso!";
+        }
+    return {};
 }
 
 ControlloDistanze ControllaDistanze(const std::array<int, 3>& distanze) {

@@ -20,11 +20,7 @@ struct MeseMetrico {
     std::array<std::int32_t, 5> Esiti{};
     std::vector<std::string> Date;
 
-    std::string Intestazione() const {
-        const int m = std::clamp(std::stoi(MeseAnno.substr(0, 2)), 1, 12);
-        return RigaLarga("Mese " + std::string(NomiMesi()[static_cast<std::size_t>(m)]) + "/" + MeseAnno.substr(2) +
-                         ":" + NumeroIn(Casi, 3, "##0") + " Casi utili. Date ed esito:");
-    }
+    std::string Intestazione() const { return RigaMeseReport(MeseAnno, Casi, "Date ed esito:"); }
     std::string RigaEsiti() const {
         return RigaLarga(NumeroIn(Esiti[1], 5, "####0") + " ambate, " + NumeroIn(Esiti[2], 5, "####0") +
                          " ambi secchi, " + NumeroIn(Esiti[3], 5, "####0") + " ambi in terzina, " +
@@ -88,12 +84,9 @@ ReportMetriche CalcolaReportMetriche(std::span<const common::RecordEstrazione> a
         mese.Date.clear();
     };
     for (std::int32_t d = inizio; d <= fine; ++d) {
-        if (d % 50 == 0) {
-            if (avanzamento) avanzamento(d);
-            if (stop && stop()) {
-                r.Interrotto = true;
-                return r;
-            }
+        if (InterrompiReport(d, avanzamento, stop)) {
+            r.Interrotto = true;
+            return r;
         }
         const auto& e = archivio[static_cast<std::size_t>(d - 1)];
         const std::string meseAnno(e.Data + 2, 6);
@@ -128,17 +121,11 @@ ReportMetriche CalcolaReportMetriche(std::span<const common::RecordEstrazione> a
         RigheDateMese(mese.Date, 73, r.Righe);
         chiudi();
     }
-    ChiusuraStatistica c;
-    c.Casi = r.Casi;
-    c.Positivi = r.Positivi;
-    c.Esiti = {{r.Esiti[1], " ambate (", true},
-               {r.Esiti[2], " ambi secchi (", true},
-               {r.Esiti[3], " ambi in terzina (", false},
-               {r.Esiti[4], " terni in terzina (", false}};
-    c.VinciteColpo = r.VinciteColpo;
-    c.ColpoDa = da;
-    c.ColpoA = a;
-    for (auto& riga : RigheChiusura(c)) r.Righe.push_back(std::move(riga));
+    const std::vector<ChiusuraStatistica::Voce> esiti = {{r.Esiti[1], " ambate (", true},
+                                                         {r.Esiti[2], " ambi secchi (", true},
+                                                         {r.Esiti[3], " ambi in terzina (", false},
+                                                         {r.Esiti[4], " terni in terzina (", false}};
+    for (auto& riga : RigheChiusura({r.Casi, r.Positivi, esiti, r.VinciteColpo, da, a})) r.Righe.push_back(std::move(riga));
     return r;
 }
 

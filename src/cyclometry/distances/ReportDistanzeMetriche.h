@@ -4,6 +4,7 @@
 // wheels, the outcomes written month by month with the period's totals.
 #include "common/RecordEstrazione.h"
 #include "cyclometry/distances/DistanzeMetriche.h"
+#include "cyclometry/shared/ReportPeriodo.h"
 
 #include <array>
 #include <cstdint>
@@ -14,10 +15,7 @@
 
 namespace cyclometry::distances {
 
-struct ParametriReportMetriche {
-    std::int32_t Inizio = 1, Fine = 0; // draw indexes of the period
-    int ColpoDa = 1, ColpoA = 9;       // 1..36, Da not above A
-    std::string TestoColpoDa = "1", TestoColpoA = "9", DataDa, DataA;
+struct ParametriReportMetriche : PeriodoReport {
     OpzioniMetriche Opzioni;
 };
 

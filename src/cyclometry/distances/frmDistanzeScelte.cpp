@@ -1,10 +1,17 @@
 #include "cyclometry/distances/frmDistanzeScelte.h"
 
+#include "cyclometry/distances/ControlliScelte.h"
+#include "cyclometry/distances/frmReportDistanzeScelte.h"
+
 #include "common/clsIni.h"
 #include "cyclometry/shared/ControlliCiclometria.h"
+#include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
+
+#include <algorithm>
 
 namespace cyclometry {
 
@@ -12,44 +19,26 @@ namespace {
 
 constexpr const char* AppScelte = "Quintara11";
 constexpr const char* ChiaviDistanza[] = {"PrimaDistanza", "SecondaDistanza", "TerzaDistanza"};
-constexpr const char* DistanzePredefinite[] = {"18", "27", "45"};
 
 std::string DueCaratteri(int n) { return vb::FormatText(std::to_string(n), "@@"); }
 
 } // namespace
 
-frmDistanzeScelte::frmDistanzeScelte()
-    : FinestraFormule(FormName, {" Ricerca distanze a scelta", false, "Command1"}) {
+FinestraDistanzeScelte::FinestraDistanzeScelte(const char* nome, bool libera)
+    : FinestraFormule(nome, {libera ? " Ricerca distanze a scelta (con sezione libera)" : " Ricerca distanze a scelta",
+                             false, libera ? "cmdReport" : "Command1"}),
+      Libera(libera) {
     SetClientSize(7800, 6600);
-    // Its period report is not here yet: the button says so rather than doing nothing.
-    cmdReport.SetEnabled(false);
-    for (int i = 1; i <= 3; ++i) {
-        txtDistanza[i].MaxLength = 2;
-        CasellaNumero(txtDistanza[i]);
-        const auto tasto = txtDistanza[i].KeyPress;
-        txtDistanza[i].GotFocus = [this, i] {
-            txtDistanza[i].SelStart = 0;
-            txtDistanza[i].SelLength = 3;
-            if (DistanzaDaCorreggere > 0 && DistanzaDaCorreggere - 1 != i) ui::Fuoco(txtDistanza[DistanzaDaCorreggere - 1]);
-        };
-        txtDistanza[i].Validate = [this, i](int&) {
-            DistanzaDaCorreggere = 0;
-            if (ValoreCasella(txtDistanza[i].Text()) <= 45) return;
-            ui::MsgBox("Distanza non corretta", ui::vbExclamation);
-            DistanzaDaCorreggere = 1 + i;
-        };
+    distances::ImpostaCaselleDistanza(txtDistanza, DistanzaDaCorreggere);
+    // Each use shows only its own section.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Frame2, &ListView[1], &lblNumFine}) c->SetVisible(!libera);
+    lblInGioco.SetVisible(libera);
+    for (int i = 1; i <= 4; ++i) {
+        lblNumInGioco[i].SetVisible(libera);
+        UpDown[i].SetVisible(libera);
     }
-    txtEstrazioniPrec.MaxLength = 4;
-    CasellaNumero(txtEstrazioniPrec);
-    txtEstrazioniPrec.GotFocus = [this] {
-        txtEstrazioniPrec.SelStart = 0;
-        txtEstrazioniPrec.SelLength = 4;
-    };
-    txtEstrazioniPrec.LostFocus = [this] {
-        if (ValoreCasella(txtEstrazioniPrec.Text()) >= 200) return;
-        ui::MsgBox("Il numero minimo delle estrazioni precedenti è 200!", ui::vbExclamation);
-        ui::Fuoco(txtEstrazioniPrec);
-    };
+    distances::ImpostaScostamenti(lblNumInGioco, UpDown);
+    distances::ImpostaCasellaPrecedenti(txtEstrazioniPrec);
     ListView[1].AddColumn("N.", 500);
     ListView[1].AddColumn("Sortite", 800);
     ListView[1].SetSortKey(1);
@@ -57,30 +46,39 @@ frmDistanzeScelte::frmDistanzeScelte()
     ListView[1].SetSorted(true);
 }
 
-std::array<int, 3> frmDistanzeScelte::Distanze() const {
-    return {ValoreCasella(txtDistanza[1].Text()), ValoreCasella(txtDistanza[2].Text()),
-            ValoreCasella(txtDistanza[3].Text())};
-}
+std::array<int, 3> FinestraDistanzeScelte::Distanze() const { return distances::LeggiDistanze(txtDistanza); }
 
-void frmDistanzeScelte::Carica() {
+void FinestraDistanzeScelte::Carica() {
     for (int i = 1; i <= 3; ++i)
-        txtDistanza[i].SetText(common::LeggiIni(AppScelte, "Options", ChiaviDistanza[i - 1], DistanzePredefinite[i - 1]));
-    txtEstrazioniPrec.SetText(common::LeggiIni(AppScelte, "Options", "EstrazioniPrecedenti", "1800"));
+        txtDistanza[i].SetText(common::LeggiIni(AppScelte, "Options", ChiaviDistanza[i - 1], distances::DistanzePredefinite[i - 1]));
+    if (!Libera) {
+        txtEstrazioniPrec.SetText(common::LeggiIni(AppScelte, "Options", "EstrazioniPrecedenti", "1800"));
+        return;
+    }
+    distances::MostraScostamenti(lblNumInGioco, UpDown, distances::ScostamentiSalvati());
 }
 
-void frmDistanzeScelte::Scarica() {
+void FinestraDistanzeScelte::Scarica() {
     for (int i = 1; i <= 3; ++i) {
         const int v = ValoreCasella(txtDistanza[i].Text());
         common::ScriviIni(AppScelte, "Options", ChiaviDistanza[i - 1],
-                          v > 0 && v < 91 ? vb::FormatText(txtDistanza[i].Text(), "@@") : DistanzePredefinite[i - 1]);
+                          v > 0 && v < 91 ? vb::FormatText(txtDistanza[i].Text(), "@@") : distances::DistanzePredefinite[i - 1]);
     }
-    common::ScriviIni(AppScelte, "Options", "EstrazioniPrecedenti",
-                      ValoreCasella(txtEstrazioniPrec.Text()) > 0 ? txtEstrazioniPrec.Text() : "300");
+    if (!Libera) {
+        common::ScriviIni(AppScelte, "Options", "EstrazioniPrecedenti",
+                          ValoreCasella(txtEstrazioniPrec.Text()) > 0 ? txtEstrazioniPrec.Text() : "300");
+        return;
+    }
+    for (int i = 1; i <= 4; ++i) {
+        const int v = ValoreCasella(lblNumInGioco[i].Caption());
+        common::ScriviIni(AppScelte, "Options", distances::ChiaviScostamento[i - 1],
+                          v > -90 && v < 90 ? lblNumInGioco[i].Caption() : distances::ScostamentiPredefiniti[i - 1]);
+    }
 }
 
-std::vector<RigaFigura> frmDistanzeScelte::Figure(const common::RecordEstrazione& e) {
+std::vector<RigaFigura> FinestraDistanzeScelte::Figure(const common::RecordEstrazione& e) {
     // The draw searched is the one the window is about to show.
-    lblNumFine.SetCaption(std::to_string(&e - ArchivioLotto().data() + 1));
+    if (!Libera) lblNumFine.SetCaption(std::to_string(&e - ArchivioLotto().data() + 1));
     const auto d = Distanze();
     if (distances::ControllaDistanze(d) == distances::ControlloDistanze::Zero) {
         ui::MsgBox("Una delle caselle delle distanze ha valore zero!", ui::vbExclamation);
@@ -92,26 +90,33 @@ std::vector<RigaFigura> frmDistanzeScelte::Figure(const common::RecordEstrazione
     return righe;
 }
 
-bool frmDistanzeScelte::ConsentiPasso() {
+bool FinestraDistanzeScelte::ConsentiPasso() {
     lblR1.SetCaption("");
     lblR2.SetCaption("");
-    switch (distances::ControllaDistanze(Distanze())) {
-    case distances::ControlloDistanze::Zero:
-        ui::MsgBox("Una delle caselle delle distanze ha valore zero!", ui::vbExclamation);
-        return false;
-    case distances::ControlloDistanze::OltreNovanta:
-        ui::MsgBox("Il totale delle distanze supera il 90 - Ricerca impossibile!", ui::vbExclamation);
-        return false;
-    case distances::ControlloDistanze::SottoNovanta:
-        return ui::MsgBox("Il totale delle distanze è inferiore a 90. Prosegui?",
-                          ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") == ui::vbYes;
-    case distances::ControlloDistanze::Valide: break;
-    }
-    return true;
+    return distances::ConfermaDistanze(Distanze());
 }
 
-void frmDistanzeScelte::Seleziona(int riga) {
-    PulisciEsiti();
+EsitoControllo FinestraDistanzeScelte::Controlla(std::span<const common::RecordEstrazione> archivio, int colpi,
+                                                 bool precedenti, std::span<const int> ruote,
+                                                 const std::array<int, 6>& giocare) {
+    // The companions' window passes over a colpo without the first number of R1; the free
+    // section checks every colpo.
+    return ControllaEsiti(archivio, IndiceEstrazione, colpi, precedenti, ruote, giocare, !Libera);
+}
+
+void FinestraDistanzeScelte::ApriReport() {
+    ui::Form& report = Libera ? static_cast<ui::Form&>(ui::form<frmReportDistanzeScelte1>())
+                              : static_cast<ui::Form&>(ui::form<frmReportDistanzeScelte>());
+    report.Show(ui::vbModeless, this);
+}
+
+void FinestraDistanzeScelte::Seleziona(int riga) {
+    if (Libera) {
+        for (int i = 0; i <= 5; ++i) txtAmbata[i].SetForeColor(ui::Nero);
+    } else {
+        PulisciEsiti();
+    }
+    lblCheckAmbata.SetCaption("");
     lblR1.SetCaption("");
     lblR2.SetCaption("");
     for (int i = 0; i <= 5; ++i) txtAmbata[i].SetText("");
@@ -124,18 +129,22 @@ void frmDistanzeScelte::Seleziona(int riga) {
         if (Tavola.Numeri[static_cast<std::size_t>(TavolaEstrazione::Casella(t.R2, p))] == t.C) Tavola.Segna(t.R2, p);
     }
     const int ambata = distances::AmbataTriangolo(t);
+    if (Libera)
+        SelezionaLibera(t);
+    else
+        SelezionaAbbinamenti(t, ambata);
+}
+
+void FinestraDistanzeScelte::SelezionaAbbinamenti(const distances::Triangolo& t, int ambata) {
+    if (!distances::PrecedentiSufficienti(txtEstrazioniPrec)) return;
     const int n = ValoreCasella(txtEstrazioniPrec.Text());
-    if (n < 200) {
-        ui::MsgBox("Il numero minimo delle estrazioni precedenti è 200!", ui::vbExclamation);
-        ui::Fuoco(txtEstrazioniPrec);
-        return;
-    }
     const std::int32_t fine = IndiceEstrazione, primo = std::max<std::int32_t>(fine - n + 1, 1);
     if (fine - primo < 199) {
         ui::MsgBox("Impossibile eseguire il calcolo!", ui::vbOKOnly);
         return;
     }
-    const auto conteggi = distances::Abbinamenti(ArchivioLotto(), primo, fine, t.R1, t.R2, ambata);
+    const distances::UsciteRuote uscite(ArchivioLotto().first(static_cast<std::size_t>(fine)));
+    const auto conteggi = distances::Abbinamenti(ArchivioLotto(), uscite, primo, fine, t.R1, t.R2, ambata);
     const auto ordine = distances::OrdineAbbinamenti(conteggi, ambata);
     ListView[1].Clear();
     for (const int x : ordine)
@@ -144,12 +153,24 @@ void frmDistanzeScelte::Seleziona(int riga) {
     lblCheckAmbata.SetCaption(TestoUltimaUscita(ambata, UltimaUscita(ArchivioLotto(), IndiceEstrazione, ruote, ambata)));
     lblR1.SetCaption(std::to_string(t.R1));
     lblR2.SetCaption(std::to_string(t.R2));
-    txtAmbata[0].SetText(std::to_string(ambata));
-    for (int i = 1; i <= 4; ++i) txtAmbata[i].SetText(std::to_string(ordine[static_cast<std::size_t>(i - 1)]));
-    const int v = distances::Vertibile(ambata);
-    bool presente = v == ambata;
-    for (int i = 1; i <= 4; ++i) presente = presente || ordine[static_cast<std::size_t>(i - 1)] == v;
-    if (v > 0 && !presente) txtAmbata[5].SetText(DueCaratteri(v));
+    const auto giocata = distances::GiocataAbbinamenti(ambata, ordine);
+    for (std::size_t i = 0; i <= 4; ++i) txtAmbata[static_cast<int>(i)].SetText(std::to_string(giocata.Numeri[i]));
+    if (giocata.Numeri[5] > 0) txtAmbata[5].SetText(DueCaratteri(giocata.Numeri[5]));
+}
+
+void FinestraDistanzeScelte::SelezionaLibera(const distances::Triangolo& t) {
+    std::array<int, 4> scostamenti{};
+    for (int i = 1; i <= 4; ++i) scostamenti[static_cast<std::size_t>(i - 1)] = ValoreCasella(lblNumInGioco[i].Caption());
+    const auto giocata = distances::GiocataLibera(t, scostamenti);
+    const std::array<int, 2> ruote{t.R1, t.R2};
+    lblCheckAmbata.SetCaption(
+        TestoUltimaUscita(giocata.Numeri[0], UltimaUscita(ArchivioLotto(), IndiceEstrazione, ruote, giocata.Numeri[0])));
+    lblR1.SetCaption(std::to_string(t.R1));
+    lblR2.SetCaption(std::to_string(t.R2));
+    txtAmbata[0].SetText(std::to_string(giocata.Numeri[0]));
+    if (!distances::LeggiScostamenti(lblNumInGioco, scostamenti)) return;
+    for (std::size_t i = 1; i <= 5; ++i)
+        if (giocata.Numeri[i] > 0) txtAmbata[static_cast<int>(i)].SetText(std::to_string(giocata.Numeri[i]));
 }
 
 } // namespace cyclometry

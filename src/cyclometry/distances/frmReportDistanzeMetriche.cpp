@@ -11,14 +11,7 @@ frmReportDistanzeMetriche::frmReportDistanzeMetriche()
 
 std::optional<std::vector<std::string>> frmReportDistanzeMetriche::Calcola(const RichiestaRapporto& r) {
     distances::ParametriReportMetriche p;
-    p.Inizio = r.Inizio;
-    p.Fine = r.Fine;
-    p.ColpoDa = r.ColpoDa;
-    p.ColpoA = r.ColpoA;
-    p.TestoColpoDa = r.TestoColpoDa;
-    p.TestoColpoA = r.TestoColpoA;
-    p.DataDa = r.DataDa;
-    p.DataA = r.DataA;
+    static_cast<PeriodoReport&>(p) = r;
     p.Opzioni = {chkConsecutive.Value() == ui::vbChecked, chkIsotopi.Value() == ui::vbChecked};
     auto report = distances::CalcolaReportMetriche(ArchivioLotto(), p, r.Avanzamento, r.Stop);
     if (report.Interrotto) return std::nullopt;

@@ -23,7 +23,8 @@ std::array<int, 6> NumeriUnici(const std::array<int, 6>& giocare) {
 }
 
 EsitoControllo ControllaEsiti(std::span<const common::RecordEstrazione> archivio, std::int32_t indice, int colpi,
-                              bool precedenti, std::span<const int> ruote, const std::array<int, 6>& giocare) {
+                              bool precedenti, std::span<const int> ruote, const std::array<int, 6>& giocare,
+                              bool primaCompleta) {
     EsitoControllo esito;
     const std::array<int, 6> numeri = NumeriUnici(giocare);
     const auto ultima = static_cast<std::int32_t>(archivio.size());
@@ -31,6 +32,8 @@ EsitoControllo ControllaEsiti(std::span<const common::RecordEstrazione> archivio
         const std::int32_t d = precedenti ? indice - k : indice + k;
         if (d < 1 || d > ultima) break;
         const auto& e = archivio[static_cast<std::size_t>(d - 1)];
+        if (primaCompleta && !ruote.empty() && ruote[0] >= 1 && ruote[0] <= 11 && e.Ruote[ruote[0] - 1][0] == 0)
+            continue;
         for (int w : ruote) {
             if (w < 1 || w > 11) continue;
             RigaEsito riga{k, w, {}};

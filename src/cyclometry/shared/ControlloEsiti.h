@@ -29,9 +29,11 @@ struct EsitoControllo {
 // The numbers to play of the six boxes (0 or out of 1..90: an empty box) checked over colpi
 // draws after indice (before it when precedenti), on the wheels given, in that order in each
 // draw, stopping at the archive's edge. A number given twice counts once, so no wheel counts
-// more than five hits in a draw.
+// more than five hits in a draw. With primaCompleta, a colpo whose draw has no number in
+// position 1 of the first wheel is passed over for every wheel (it still uses up its colpo).
 EsitoControllo ControllaEsiti(std::span<const common::RecordEstrazione> archivio, std::int32_t indice, int colpi,
-                              bool precedenti, std::span<const int> ruote, const std::array<int, 6>& giocare);
+                              bool precedenti, std::span<const int> ruote, const std::array<int, 6>& giocare,
+                              bool primaCompleta = false);
 
 // The numbers of the six boxes each kept at its first box only (0 elsewhere and for a box
 // out of 1..90), so a number given twice is played once.

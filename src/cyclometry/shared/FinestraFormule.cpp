@@ -107,6 +107,7 @@ void FinestraFormule::MostraEstrazione() {
     lblDataEstrazione.SetCaption(data);
     txtDataFine.SetText(data);
     MostraTavola(*this, txtEstratto, Tavola);
+    Colora();
 }
 
 void FinestraFormule::PulisciEsiti() {
@@ -133,6 +134,7 @@ void FinestraFormule::CercaFigure() {
 void FinestraFormule::MostraFigure(const std::vector<RigaFigura>& righe) {
     for (const RigaFigura& r : righe) ListView1.Add(r.Testo).Tag = r.Codice;
     FineScorrimento = !righe.empty();
+    Colora();
 }
 
 void FinestraFormule::Scorri(int direzione) {

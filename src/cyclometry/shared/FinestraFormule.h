@@ -89,6 +89,9 @@ protected:
     virtual bool ConsentiPasso() { return true; }
     virtual void Carica() {}
     virtual void Scarica() {}
+    // Paints the window's own marks over the board, after the board is shown and after
+    // the figures are found.
+    virtual void Colora() {}
     // The draw shown, or nullptr before there is one.
     const common::RecordEstrazione* Estrazione() const;
 

@@ -65,6 +65,7 @@ void FinestraRapportoStatistico::Form_Load() {
     }
     lblColpi.SetBackColor(ui::Bianco);
     lblColpiDa.SetBackColor(ui::Bianco);
+    Carica();
 }
 
 void FinestraRapportoStatistico::Abilita(bool si) {

@@ -4,6 +4,7 @@
 // calculation; the frame runs it with progress, busy pointer and a stop, its inputs
 // disabled meanwhile.
 #include "common/BarraAvanzamento.h"
+#include "cyclometry/shared/ReportPeriodo.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
@@ -16,10 +17,7 @@
 
 namespace cyclometry {
 
-struct RichiestaRapporto {
-    std::int32_t Inizio = 1, Fine = 0;
-    int ColpoDa = 1, ColpoA = 9;
-    std::string TestoColpoDa, TestoColpoA, DataDa, DataA;
+struct RichiestaRapporto : PeriodoReport {
     std::function<void(std::int32_t)> Avanzamento;
     std::function<bool()> Stop;
 };
@@ -55,6 +53,8 @@ protected:
     virtual std::optional<std::vector<std::string>> Calcola(const RichiestaRapporto& r) = 0;
     // The window's own inputs, disabled while the report runs.
     virtual void AbilitaIngressi(bool) {}
+    // The window's own part of the load, after the frame's.
+    virtual void Carica() {}
 
 private:
     void Form_Load();

@@ -29,13 +29,16 @@ void RigheDateMese(const std::vector<std::string>& date, std::size_t larghezza, 
     if (!riga.empty()) righe.push_back(riga);
 }
 
+std::string RigaTotalePeriodo(std::int32_t casi, std::int32_t positivi) {
+    const double percentuale = casi > 0 ? positivi * 100.0 / casi : 0.0;
+    return RigaLarga("Totale periodo : " + NumeroIn(casi, 5, "####0") + " casi utili e " + NumeroIn(positivi, 5, "####0") +
+                     " casi positivi (" + Percento(percentuale, "##0.00") + " %)");
+}
+
 std::vector<std::string> RigheChiusura(const ChiusuraStatistica& c) {
     std::vector<std::string> r;
     r.push_back(std::string(85, '='));
-    const double percentuale = c.Casi > 0 ? c.Positivi * 100.0 / c.Casi : 0.0;
-    r.push_back(RigaLarga("Totale periodo : " + NumeroIn(c.Casi, 5, "####0") + " casi utili e " +
-                          NumeroIn(c.Positivi, 5, "####0") + " casi positivi (" + Percento(percentuale, "##0.00") +
-                          " %)"));
+    r.push_back(RigaTotalePeriodo(c.Casi, c.Positivi));
     r.push_back(RigaLarga(""));
     std::int64_t totale = 0;
     for (const auto& v : c.Esiti)

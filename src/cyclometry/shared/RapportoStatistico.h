@@ -19,6 +19,9 @@ std::vector<std::string> RigheIntestazioneStatistica(const std::string& colpoDa,
 // larghezza characters.
 void RigheDateMese(const std::vector<std::string>& date, std::size_t larghezza, std::vector<std::string>& righe);
 
+// "Totale periodo : " with the useful and positive cases and the share of the positive.
+std::string RigaTotalePeriodo(std::int32_t casi, std::int32_t positivi);
+
 struct ChiusuraStatistica {
     std::int32_t Casi = 0, Positivi = 0;
     // Each outcome kind with its label (" ambate (") and whether its count makes the total

@@ -4,6 +4,7 @@
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace cyclometry {
 
@@ -23,27 +24,10 @@ struct Mese {
     EsitiReport Esiti{};
     std::vector<std::string> Date;
 
-    std::string Intestazione() const {
-        const int m = std::clamp(std::stoi(MeseAnno.substr(0, 2)), 1, 12);
-        return RigaLarga("Mese " + std::string(NomiMesi()[static_cast<std::size_t>(m)]) + "/" + MeseAnno.substr(2) +
-                         ":" + NumeroIn(Casi, 3, "##0") + " Casi utili. Date ed esito:");
-    }
-    std::string RigaEsiti() const {
-        return RigaLarga(NumeroIn(Esiti[1], 5, "####0") + " ambate, " + NumeroIn(Esiti[2], 5, "####0") +
-                         " ambi secchi, " + NumeroIn(Esiti[3], 5, "####0") + " ambi, " + NumeroIn(Esiti[4], 4, "###0") +
-                         " terni, " + NumeroIn(Esiti[5], 3, "##0") + " quaterne, " + NumeroIn(Esiti[6], 2, "#0") +
-                         " cinquine.");
-    }
+    std::string Intestazione() const { return RigaMeseReport(MeseAnno, Casi, "Date ed esito:"); }
+    std::string RigaEsiti() const { return RigaEsitiReport(Esiti); }
     void RigheDate(std::vector<std::string>& righe) {
-        std::string riga;
-        for (const auto& d : Date) {
-            riga += (riga.empty() ? "" : " - ") + d;
-            if (riga.size() > 73) {
-                righe.push_back(riga);
-                riga.clear();
-            }
-        }
-        if (!riga.empty()) righe.push_back(riga);
+        RigheDateMese(Date, 73, righe);
         Date.clear();
     }
 };
@@ -54,6 +38,26 @@ const std::array<std::string_view, 13>& NomiMesi() {
     static const std::array<std::string_view, 13> nomi{"",    "GEN", "FEB", "MAR", "APR", "MAG", "GIU",
                                                        "LUG", "AGO", "SET", "OTT", "NOV", "DIC"};
     return nomi;
+}
+
+bool InterrompiReport(std::int32_t d, const std::function<void(std::int32_t)>& avanzamento,
+                      const std::function<bool()>& stop) {
+    if (d % 50 != 0) return false;
+    if (avanzamento) avanzamento(d);
+    return stop && stop();
+}
+
+std::string RigaMeseReport(std::string_view meseAnno, std::int32_t casi, std::string_view coda) {
+    const int m = std::clamp(std::atoi(std::string(meseAnno.substr(0, 2)).c_str()), 1, 12);
+    return RigaLarga("Mese " + std::string(NomiMesi()[static_cast<std::size_t>(m)]) + "/" +
+                     std::string(meseAnno.substr(2)) + ":" + NumeroIn(casi, 3, "##0") + " Casi utili. " +
+                     std::string(coda));
+}
+
+std::string RigaEsitiReport(const EsitiReport& esiti) {
+    return RigaLarga(NumeroIn(esiti[1], 5, "####0") + " ambate, " + NumeroIn(esiti[2], 5, "####0") + " ambi secchi, " +
+                     NumeroIn(esiti[3], 5, "####0") + " ambi, " + NumeroIn(esiti[4], 4, "###0") + " terni, " +
+                     NumeroIn(esiti[5], 3, "##0") + " quaterne, " + NumeroIn(esiti[6], 2, "#0") + " cinquine.");
 }
 
 std::string RigaLarga(std::string_view testo) {

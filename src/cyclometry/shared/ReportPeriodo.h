@@ -22,6 +22,19 @@ const std::array<std::string_view, 13>& NomiMesi();
 // The highest colpo a report counts.
 inline constexpr int ColpoMassimo = 36;
 
+// The period and colpi of a report as its window reads them: draw indexes, colpi Da and A
+// with the texts their labels show, and the period's dates as the heading writes them.
+struct PeriodoReport {
+    std::int32_t Inizio = 1, Fine = 0;
+    int ColpoDa = 1, ColpoA = 9;
+    std::string TestoColpoDa = "1", TestoColpoA = "9", DataDa, DataA;
+};
+
+// At every draw whose index is a multiple of 50: tells avanzamento, then asks stop. True
+// when the report is to stop.
+bool InterrompiReport(std::int32_t d, const std::function<void(std::int32_t)>& avanzamento,
+                      const std::function<bool()>& stop);
+
 // A useful case: the wheels over which the formula came out in a draw.
 struct CasoReport {
     int Quante = 0;
@@ -57,6 +70,12 @@ RisultatoReport CorpoReport(std::span<const common::RecordEstrazione> archivio, 
 // The closing lines of a report from its counts: the period's totals, the share of each
 // sorte, the wins at each colpo Da..A and within each colpo.
 void ChiudiReport(RisultatoReport& r, int da, int a);
+
+// A month's heading: "Mese GEN/2020:" then its cases in width 3, " Casi utili. " and coda
+// ("Esito:", "Date ed esito:"); meseAnno is the record's "mmyyyy".
+std::string RigaMeseReport(std::string_view meseAnno, std::int32_t casi, std::string_view coda);
+// The counts line of the six outcome kinds (element 0 unused).
+std::string RigaEsitiReport(const EsitiReport& esiti);
 
 // A line of 85 characters: a blank, the text, blanks; cut at 85.
 std::string RigaLarga(std::string_view testo);

@@ -4,6 +4,7 @@
 #include "ArchiviProva.h"
 
 #include "cyclometry/distances/DistanzeScelte.h"
+#include "cyclometry/shared/ControlloEsiti.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +122,8 @@ TEST(DistanzeScelteTriangoli, PairingsOfTheAmbataOnTheTwoWheels) {
         prova::Estrazione("07/01/2021", {{3, 11, 30, 31, 32}, {3, 0, 20, 21, 22}}),
         prova::Estrazione("09/01/2021", {{40, 10, 11, 12, 13}, {3, 41, 42, 43, 44}}),
     };
-    const auto c = cyclometry::distances::Abbinamenti(a, 1, 4, 1, 2, 3);
+    const cyclometry::distances::UsciteRuote uscite(a);
+    const auto c = cyclometry::distances::Abbinamenti(a, uscite, 1, 4, 1, 2, 3);
     EXPECT_EQ(c[3], 4);
     EXPECT_EQ(c[10], 2);
     EXPECT_EQ(c[11], 2);
@@ -132,7 +134,104 @@ TEST(DistanzeScelteTriangoli, PairingsOfTheAmbataOnTheTwoWheels) {
     ASSERT_EQ(ordine.size(), 89u);
     EXPECT_EQ(std::vector<int>(ordine.begin(), ordine.begin() + 4), (std::vector<int>{10, 11, 12, 13}));
     EXPECT_EQ(std::count(ordine.begin(), ordine.end(), 3), 0) << "the ambata is not its own companion";
-    EXPECT_EQ(cyclometry::distances::Abbinamenti(a, 4, 4, 1, 2, 3)[41], 1) << "the draws from primo on";
+    EXPECT_EQ(cyclometry::distances::Abbinamenti(a, uscite, 4, 4, 1, 2, 3)[41], 1) << "the draws from primo on";
+}
+
+// Every draw of the range read in turn, as the rule says.
+std::array<std::int32_t, 91> AbbinamentiLetti(const std::vector<common::RecordEstrazione>& a, int primo, int ultimo,
+                                              int r1, int r2, int ambata) {
+    std::array<std::int32_t, 91> c{};
+    for (int d = primo; d <= ultimo; ++d) {
+        const auto& e = a[static_cast<std::size_t>(d - 1)];
+        const auto completa = [&](int w) { return std::count(std::begin(e.Ruote[w - 1]), std::end(e.Ruote[w - 1]), 0) == 0; };
+        if (!completa(r1)) continue;
+        for (const int w : {r1, r2}) {
+            if (!completa(w) || std::count(std::begin(e.Ruote[w - 1]), std::end(e.Ruote[w - 1]), ambata) == 0) continue;
+            for (const auto n : e.Ruote[w - 1]) ++c[n];
+        }
+    }
+    return c;
+}
+
+TEST(DistanzeScelteTriangoli, PairingsFromTheOutingListsMatchEveryDrawRead) {
+    auto a = prova::ArchivioCasuale(300, "02/01/2020", 9);
+    std::mt19937 rng(5);
+    for (int k = 0; k < 40; ++k) a[rng() % a.size()].Ruote[rng() % 11][rng() % 5] = 0;
+    const cyclometry::distances::UsciteRuote uscite(a);
+    for (int prova = 0; prova < 60; ++prova) {
+        const int r1 = 1 + static_cast<int>(rng() % 11), r2 = 1 + static_cast<int>(rng() % 11);
+        // A number drawn on R1 somewhere, so the walk meets its outings.
+        const int ambata = std::max<int>(1, a[rng() % a.size()].Ruote[r1 - 1][rng() % 5]);
+        const int ultimo = 1 + static_cast<int>(rng() % 300), primo = 1 + static_cast<int>(rng() % static_cast<unsigned>(ultimo));
+        ASSERT_EQ(cyclometry::distances::Abbinamenti(a, uscite, primo, ultimo, r1, r2, ambata),
+                  AbbinamentiLetti(a, primo, ultimo, r1, r2, ambata))
+            << r1 << " " << r2 << " " << ambata << " " << primo << ".." << ultimo;
+    }
+}
+
+TEST(DistanzeScelteTriangoli, NumbersToPlayOfBothUses) {
+    using cyclometry::distances::GiocataAbbinamenti;
+    using cyclometry::distances::GiocataLibera;
+    // Companions, then the vertibile unless it is one of them.
+    EXPECT_EQ(GiocataAbbinamenti(12, {4, 5, 6, 7, 8}).Numeri, (std::array<int, 6>{12, 4, 5, 6, 7, 21}));
+    const auto doppio = GiocataAbbinamenti(12, {4, 21, 6, 7});
+    EXPECT_EQ(doppio.Numeri[5], 0);
+    EXPECT_EQ(doppio.Vertibile, 21);
+    EXPECT_EQ(GiocataAbbinamenti(11, {4, 5, 6, 7}).Numeri[5], 0);
+
+    struct Caso {
+        Triangolo t;
+        std::array<int, 4> scostamenti;
+        std::array<int, 6> attesi;
+    };
+    const std::vector<Caso> casi = {
+        // Ambata 85 (10 + 20 + 55), diametral of 20 is 65.
+        {{10, 20, 55, 1, 2}, {1, -1, 10, -10}, {85, 86, 84, 5, 75, 65}},
+        // Ambata 3, diametral of 45 is 90.
+        {{20, 45, 28, 1, 2}, {1, -1, 10, -10}, {3, 4, 2, 13, 83, 90}},
+        // Ambata 60, diametral of 16 is 61, already the first companion.
+        {{40, 16, 4, 1, 2}, {1, -1, 10, -10}, {60, 61, 59, 70, 50, 0}},
+        // Ambata 50 with B = 5: its diametral is the ambata.
+        {{30, 5, 15, 1, 2}, {1, -1, 10, -10}, {50, 51, 49, 60, 40, 0}},
+        // Ambata 90 with B = 46.
+        {{30, 46, 14, 1, 2}, {1, -1, 10, -10}, {90, 1, 89, 10, 80, 0}},
+    };
+    for (const auto& c : casi) EXPECT_EQ(GiocataLibera(c.t, c.scostamenti).Numeri, c.attesi) << c.t.A;
+
+    using cyclometry::distances::ControllaScostamentiScelti;
+    EXPECT_EQ(ControllaScostamentiScelti({"+1", "-1", "+10", "-10"}, {1, -1, 10, -10}), "");
+    EXPECT_EQ(ControllaScostamentiScelti({"+1", "+1", "+10", "-10"}, {1, 1, 10, -10}),
+              "Verificare le caselle +/- : non sono permessi numeri uguali!");
+    EXPECT_EQ(ControllaScostamentiScelti({"+1", "-1", "0", "-10"}, {1, -1, 0, -10}),
+              "Verificare le caselle +/- : lo zero non è permesso!");
+    EXPECT_EQ(ControllaScostamentiScelti({"+1", "-89", "+10", "-10"}, {1, -89, 10, -10}), "") << "90 apart is allowed";
+}
+
+} // namespace
+
+namespace {
+
+TEST(DistanzeScelteTriangoli, CheckPassesOverAColpoWithoutTheFirstNumberOfR1) {
+    const prova::Ruota altri{60, 61, 62, 63, 64};
+    std::vector<prova::Ruota> senzaPrimo(5, altri);
+    senzaPrimo[0] = {0, 5, 6, 7, 8};
+    senzaPrimo[4] = {3, 4, 70, 71, 72};
+    const std::vector<common::RecordEstrazione> a = {
+        prova::Estrazione("05/01/2021", {altri}),
+        prova::Estrazione("07/01/2021", senzaPrimo),
+        prova::Estrazione("09/01/2021", {{3, 60, 61, 62, 63}}),
+    };
+    const std::vector<int> ruote{1, 5};
+    const std::array<int, 6> giocare{3, 4, 0, 0, 0, 0};
+    // The companions' window: colpo 1 passed over for both wheels, colpo 2 still checked.
+    const auto saltato = cyclometry::ControllaEsiti(a, 1, 2, false, ruote, giocare, true);
+    ASSERT_EQ(saltato.Righe.size(), 1u);
+    EXPECT_EQ(saltato.Righe[0].Colpo, 2);
+    // The free section checks it: the ambo on Milano.
+    const auto libero = cyclometry::ControllaEsiti(a, 1, 2, false, ruote, giocare, false);
+    ASSERT_EQ(libero.Righe.size(), 2u);
+    EXPECT_EQ(libero.Righe[0].Ruota, 5);
+    EXPECT_EQ(libero.Classi[2], 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // wheel, colpi beyond the archive), its cases against the window's finder on every draw,
 // and case counters past 32,767.
 #include "ArchiviProva.h"
+#include "ReportProva.h"
 
 #include "cyclometry/distances/ReportDistanzeMetriche.h"
 
@@ -10,12 +11,6 @@
 namespace {
 
 using cyclometry::distances::ParametriReportMetriche;
-
-std::string LargaMetriche(const std::string& testo) {
-    std::string s = " " + testo;
-    s.resize(85, ' ');
-    return s;
-}
 
 // One figure on 05/01 (ambata 4, components 1, 45, 48 on Bari and Cagliari); on 07/01 the
 // ambata on both wheels and two components on Bari; on 09/01 the three components on Bari
@@ -31,14 +26,7 @@ std::vector<common::RecordEstrazione> ArchivioMetriche() {
 
 ParametriReportMetriche Parametri(std::int32_t inizio, std::int32_t fine, int da, int a) {
     ParametriReportMetriche p;
-    p.Inizio = inizio;
-    p.Fine = fine;
-    p.ColpoDa = da;
-    p.ColpoA = a;
-    p.TestoColpoDa = std::to_string(da);
-    p.TestoColpoA = std::to_string(a);
-    p.DataDa = "05/01/2021";
-    p.DataA = "02/02/2021";
+    static_cast<cyclometry::PeriodoReport&>(p) = prova::PeriodoProva(inizio, fine, da, a, "05/01/2021", "02/02/2021");
     return p;
 }
 
@@ -47,28 +35,28 @@ TEST(ReportDistanzeMetriche, HandWorkedArchive) {
     const auto r = cyclometry::distances::CalcolaReportMetriche(a, Parametri(1, 4, 1, 3));
     const std::vector<std::string> attese = {
         "     Distanze metriche",
-        LargaMetriche("Controllo degli esiti dal 1' al 3' colpo successivo"),
-        LargaMetriche("Periodo considerato: dal 05/01/2021 al 02/02/2021"),
-        LargaMetriche(""),
-        LargaMetriche("Mese GEN/2021:  1 Casi utili. Date ed esito:"),
+        prova::Larga("Controllo degli esiti dal 1' al 3' colpo successivo"),
+        prova::Larga("Periodo considerato: dal 05/01/2021 al 02/02/2021"),
+        prova::Larga(""),
+        prova::Larga("Mese GEN/2021:  1 Casi utili. Date ed esito:"),
         "05/01/2021",
-        LargaMetriche("    2 ambate,     2 ambi secchi,     1 ambi in terzina,    1 terni in terzina. "),
+        prova::Larga("    2 ambate,     2 ambi secchi,     1 ambi in terzina,    1 terni in terzina. "),
         std::string(85, '-'),
-        LargaMetriche("Mese FEB/2021:  0 Casi utili. Date ed esito:"),
-        LargaMetriche("    0 ambate,     0 ambi secchi,     0 ambi in terzina,    0 terni in terzina. "),
+        prova::Larga("Mese FEB/2021:  0 Casi utili. Date ed esito:"),
+        prova::Larga("    0 ambate,     0 ambi secchi,     0 ambi in terzina,    0 terni in terzina. "),
         std::string(85, '='),
-        LargaMetriche("Totale periodo :     1 casi utili e     1 casi positivi (100,00 %)"),
-        LargaMetriche(""),
+        prova::Larga("Totale periodo :     1 casi utili e     1 casi positivi (100,00 %)"),
+        prova::Larga(""),
         "2 ambate (50,00%)",
         "2 ambi secchi (50,00%)",
         "1 ambi in terzina (25,00%)",
         "1 terni in terzina (25,00%)",
-        LargaMetriche(""),
+        prova::Larga(""),
         "Previsioni vincenti AL:",
         "1' colpo 2 (100,00%)",
         "2' colpo 0 (0,00%)",
         "3' colpo 0 (0,00%)",
-        LargaMetriche(""),
+        prova::Larga(""),
         "Previsioni vincenti ENTRO IL:",
         "1' colpo 2 (100,00%)",
         "2' colpo 2 (100,00%)",
@@ -94,7 +82,7 @@ TEST(ReportDistanzeMetriche, HandWorkedArchive) {
     // A reversed period: no month, totals at zero.
     const auto vuoto = cyclometry::distances::CalcolaReportMetriche(a, Parametri(4, 1, 1, 2));
     EXPECT_EQ(vuoto.Righe[4], std::string(85, '='));
-    EXPECT_EQ(vuoto.Righe[5], LargaMetriche("Totale periodo :     0 casi utili e     0 casi positivi (0,00 %)"));
+    EXPECT_EQ(vuoto.Righe[5], prova::Larga("Totale periodo :     0 casi utili e     0 casi positivi (0,00 %)"));
     EXPECT_EQ(vuoto.Righe[9], "1' colpo 0 ( 0.00%)");
 }
 

@@ -11,7 +11,7 @@
 TEST(CyclometryDistancesWindows, MenuEntriesFindTheirWindows) {
     ui::app().Reset();
     cyclometry::RegisterCyclometryWindows();
-    const std::set<std::string> finestre = {"frmDistanzeMetriche", "frmDistanzeScelte"};
+    const std::set<std::string> finestre = {"frmDistanzeMetriche", "frmDistanzeScelte", "frmDistanzeScelte1", "frmDoppiaDistanza45"};
     std::set<std::string> nelMenu;
     for (const shell::MenuEntry& e : shell::MenuEntries()) {
         if (!finestre.count(std::string(e.window))) continue;
@@ -19,6 +19,7 @@ TEST(CyclometryDistancesWindows, MenuEntriesFindTheirWindows) {
         EXPECT_TRUE(ui::app().HasForm(std::string(e.window))) << e.name << " opens " << e.window;
     }
     EXPECT_EQ(nelMenu, finestre) << "every window here is opened by a menu entry";
-    EXPECT_TRUE(ui::app().HasForm("frmReportDistanzeMetriche"));
+    for (const char* report : {"frmReportDistanzeMetriche", "frmReportDistanzeScelte", "frmReportDistanzeScelte1", "frmReportDD45"})
+        EXPECT_TRUE(ui::app().HasForm(report)) << report;
     ui::app().Reset();
 }
