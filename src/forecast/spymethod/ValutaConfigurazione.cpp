@@ -36,6 +36,10 @@ struct ArchivioSpie::Condivisi {
     };
     struct Seguiti {
         PerNumero Finestre;               // bit o: n stands in o+1..o+C on the game wheels at the positions
+        // The same turned round, bit n of draw o, and its bits per draw on average: a spy with few
+        // outings adds up their numbers faster than it intersects ninety bitsets of every draw.
+        std::vector<std::array<std::uint64_t, 2>> Numeri;
+        double BitPerEstrazione = 0;
         // [n * Passi + i]: appearances of n in the first i draws; one number's counts lie together,
         // as a row's total reads them at each of its spy's outings.
         std::vector<std::uint32_t> Somme;
@@ -134,6 +138,7 @@ const Seguiti& SpiatiDi(ArchivioSpie::Condivisi& k, const spie::TabellaSpie& t, 
     const auto d = static_cast<std::size_t>(fine - inizio + 1);
     s.Finestre.Parole = (d + 63) / 64;
     s.Finestre.Bit.assign(91 * s.Finestre.Parole, 0);
+    s.Numeri.assign(d, {0, 0});
     s.Passi = d + 1;
     s.Somme.assign(91 * s.Passi, 0);
     for (std::int32_t e = inizio; e <= fine; ++e) {
@@ -147,12 +152,19 @@ const Seguiti& SpiatiDi(ArchivioSpie::Condivisi& k, const spie::TabellaSpie& t, 
                 ++s.Somme[static_cast<std::size_t>(m) * s.Passi + i + 1];
                 // The outings whose colpi hold draw e: e - C .. e - 1, inside the period.
                 for (std::int32_t o = std::max(e - colpi, inizio); o < e; ++o)
+                {
                     Accendi(s.Finestre.Bit, static_cast<std::size_t>(m) * s.Finestre.Parole * 64 + static_cast<std::size_t>(o - inizio));
+                    s.Numeri[static_cast<std::size_t>(o - inizio)][static_cast<std::size_t>(m >> 6)] |= std::uint64_t{1} << (m & 63);
+                }
             }
         }
     }
     for (std::size_t n = 1; n <= 90; ++n)
         for (std::size_t i = 1; i <= d; ++i) s.Somme[n * s.Passi + i] += s.Somme[n * s.Passi + i - 1];
+    std::size_t bit = 0;
+    for (std::size_t n = 1; n <= 90; ++n)
+        bit += static_cast<std::size_t>(Comuni(s.Finestre.Di(static_cast<int>(n)), s.Finestre.Di(static_cast<int>(n)), s.Finestre.Parole));
+    s.BitPerEstrazione = static_cast<double>(bit) / static_cast<double>(d);
     return k.Spiati.emplace(chiave, std::move(s)).first->second;
 }
 
@@ -204,13 +216,21 @@ std::vector<RigaValutazione> ValutaConfigurazione(const ArchivioSpie& a, const C
         const std::size_t prima = primaUscita[static_cast<std::size_t>(j)];
         sortite = static_cast<int>(uscite.size() - prima);
         if (sortite == 0) continue;
-        // Presences: the outings whose colpi hold the number, over the words the outings lie in.
+        // Presences: the outings whose colpi hold the number, over the words the outings lie in,
+        // or added up outing by outing when that reads fewer bits.
         const std::size_t alta = static_cast<std::size_t>(uscite[prima] - inizio) >> 6,
                           bassa = static_cast<std::size_t>(uscite.back() - inizio) >> 6;
         std::array<int, 91> presenze{};
-        for (int n = 1; n <= 90; ++n)
-            presenze[static_cast<std::size_t>(n)] =
-                Comuni(contate.data() + bassa, seguiti.Finestre.Di(n) + bassa, alta - bassa + 1);
+        if (static_cast<double>(sortite) * seguiti.BitPerEstrazione < 90.0 * static_cast<double>(alta - bassa + 1)) {
+            for (std::size_t u = prima; u < uscite.size(); ++u)
+                for (std::size_t w = 0; w < 2; ++w)
+                    for (std::uint64_t x = seguiti.Numeri[static_cast<std::size_t>(uscite[u] - inizio)][w]; x != 0; x &= x - 1)
+                        ++presenze[w * 64 + static_cast<std::size_t>(std::countr_zero(x))];
+        } else {
+            for (int n = 1; n <= 90; ++n)
+                presenze[static_cast<std::size_t>(n)] =
+                    Comuni(contate.data() + bassa, seguiti.Finestre.Di(n) + bassa, alta - bassa + 1);
+        }
         std::fill(contate.begin() + static_cast<std::ptrdiff_t>(bassa), contate.begin() + static_cast<std::ptrdiff_t>(alta) + 1, 0);
         // The N most present, equal presences by number ascending.
         std::bitset<91> presi;
