@@ -109,15 +109,17 @@ void Combina(const std::array<int, 32>& n, int quanti, Sorte tipo, const Destina
     }
     for (int i = 0; i < quanti; ++i)
         for (int j = i + 1; j < quanti; ++j) {
-            std::int32_t* riga = c.Terni + c.Basi[static_cast<std::size_t>(n[static_cast<std::size_t>(i)] * 91 + n[static_cast<std::size_t>(j)])];
+            std::int32_t* riga =
+                c.Terni +
+                c.Basi[static_cast<std::size_t>(n[static_cast<std::size_t>(i)] * 91 + n[static_cast<std::size_t>(j)])];
             for (int k = j + 1; k < quanti; ++k) riga[n[static_cast<std::size_t>(k)]] += peso;
         }
 }
 
 // What one following draw adds, peso times: the estratti up to a missing number, or the ambi or
 // terni of a draw with every spied number.
-void AggiungiSeguente(const std::uint8_t* v, int posizioni, std::uint32_t posti, Sorte tipo, const common::Filtro& filtro,
-                      std::int32_t peso, const Destinazione& c) {
+void AggiungiSeguente(const std::uint8_t* v, int posizioni, std::uint32_t posti, Sorte tipo,
+                      const common::Filtro& filtro, std::int32_t peso, const Destinazione& c) {
     if (tipo == Sorte::Estratti) {
         const bool perPosizione = posizioni <= 5;
         for (int p = 1; p <= posizioni; ++p) {
@@ -305,7 +307,8 @@ EsitoUscite TrovaUscite(const TabellaSpie& t, const CriteriSpie& c, const std::f
     for (std::size_t i = 0; i < c.Spie.size() && i < 32; ++i)
         if (c.Spie[i] >= 1 && c.Spie[i] < ValoriPossibili) indiceSpia[static_cast<std::size_t>(c.Spie[i])] = static_cast<int>(i);
     for (int s : c.Spie)
-        if (s >= 1 && s < ValoriPossibili && indiceSpia[static_cast<std::size_t>(s)] >= 0) ++peso[static_cast<std::size_t>(s)];
+        if (s >= 1 && s < ValoriPossibili && indiceSpia[static_cast<std::size_t>(s)] >= 0)
+            ++peso[static_cast<std::size_t>(s)];
     const int minimo = std::max(c.Minimo, 1);
     std::array<int, 32> trovati{};
     for (std::int32_t d = inizio; d <= fine; ++d) {
@@ -451,7 +454,15 @@ void ContaTutte(const TabellaSpie& t, std::span<const UscitaSpia> uscite, const 
 // A counting sort, as the terni of a long period run to many thousands of rows: the formations
 // are first placed as four bytes each, a table small enough for the cache, and the rows are then
 // written one after the other.
-std::vector<RigaSpiata> Elenca(const Destinazione& conteggi, Sorte tipo, const common::Filtro& filtro) {
+// The counts it reads: estratti, ambi and terni as Destinazione lays them out.
+struct Letture {
+    const std::int32_t* Estratti = nullptr;
+    const std::int32_t* Ambi = nullptr;
+    const std::int32_t* Terni = nullptr;
+    const std::int32_t* Basi = nullptr;
+};
+
+std::vector<RigaSpiata> Elenca(const Letture& conteggi, Sorte tipo, const common::Filtro& filtro) {
     const auto ok = [&](int x) { return filtro.NumeroConsentito(x); };
     // f(numbers packed a byte each, count) for every formation counted.
     const auto visita = [&](auto&& f) {
@@ -500,13 +511,15 @@ std::vector<RigaSpiata> Elenca(const Destinazione& conteggi, Sorte tipo, const c
     for (std::size_t v = quante.size(); v-- > 0;)
         for (const std::size_t fine = i + quante[v]; i < fine; ++i) {
             const std::uint32_t numeri = ordine[i];
-            RigaSpiata r{{static_cast<int>(numeri & 0xFFu), static_cast<int>(numeri >> 8 & 0xFFu), static_cast<int>(numeri >> 16)},
+            RigaSpiata r{{static_cast<int>(numeri & 0xFFu), static_cast<int>(numeri >> 8 & 0xFFu),
+                          static_cast<int>(numeri >> 16)},
                          static_cast<int>(tipo),
                          static_cast<std::int32_t>(v),
                          {}};
             if (tipo == Sorte::Estratti)
                 for (int p = 1; p <= 5; ++p)
-                    r.PerPosizione[static_cast<std::size_t>(p)] = conteggi.Estratti[static_cast<std::size_t>(r.Numeri[0] * 6 + p)];
+                    r.PerPosizione[static_cast<std::size_t>(p)] =
+                        conteggi.Estratti[static_cast<std::size_t>(r.Numeri[0] * 6 + p)];
             righe.push_back(r);
         }
     return righe;
@@ -515,7 +528,8 @@ std::vector<RigaSpiata> Elenca(const Destinazione& conteggi, Sorte tipo, const c
 } // namespace
 
 ConteggiSpiati::ConteggiSpiati(Sorte tipo)
-    : Estratti(91 * 6, 0), Ambi(tipo == Sorte::Ambi ? 91 * 91 : 0, 0), Terni(tipo == Sorte::Terni ? 91 * 91 * 91 : 0, 0) {}
+    : Estratti(91 * 6, 0), Ambi(tipo == Sorte::Ambi ? 91 * 91 : 0, 0),
+      Terni(tipo == Sorte::Terni ? 91 * 91 * 91 : 0, 0) {}
 
 void ContaSpiati(const TabellaSpie& t, const UscitaSpia& u, const CriteriSpiati& c, const common::Filtro& filtro,
                  ConteggiSpiati& conteggi) {
@@ -561,7 +575,8 @@ void ContaSpiatiTutte(const TabellaSpie& t, std::span<const UscitaSpia> uscite, 
 }
 
 std::vector<RigaSpiata> ElencaSpiati(const ConteggiSpiati& conteggi, Sorte tipo, const common::Filtro& filtro) {
-    return Elenca(Verso(const_cast<ConteggiSpiati&>(conteggi)), tipo, filtro);
+    return Elenca({conteggi.Estratti.data(), conteggi.Ambi.data(), conteggi.Terni.data(), BasiLarghe().data()}, tipo,
+                  filtro);
 }
 
 std::vector<RigaSpiata> ElencaSpiatiTutte(const TabellaSpie& t, std::span<const UscitaSpia> uscite,
@@ -577,7 +592,7 @@ std::vector<RigaSpiata> ElencaSpiatiTutte(const TabellaSpie& t, std::span<const 
     d.Terni = terni.data();
     d.Basi = BasiCompatte().data();
     ContaTutte(t, uscite, c, filtro, d);
-    return Elenca(d, c.Tipo, filtro);
+    return Elenca({d.Estratti, d.Ambi, d.Terni, d.Basi}, c.Tipo, filtro);
 }
 
 std::string TestoCombinazione(const std::vector<int>& valori) {

@@ -154,7 +154,7 @@ struct RigaSpiata {
 // Every counted formation of the kind, highest count first, equal counts by the numbers ascending.
 std::vector<RigaSpiata> ElencaSpiati(const ConteggiSpiati& conteggi, Sorte tipo, const common::Filtro& filtro);
 // What ElencaSpiati lists from the counts ContaSpiatiTutte makes of the outings, the terni
-// counted in a table of the terni alone (a seventh of the size, so it stays in the cache).
+// counted in a table of the terni alone (a sixth of the size, so it stays in the cache).
 std::vector<RigaSpiata> ElencaSpiatiTutte(const TabellaSpie& t, std::span<const UscitaSpia> uscite,
                                           const CriteriSpiati& c, const common::Filtro& filtro);
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <bitset>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <map>
 #include <tuple>
-#include <cstdio>
 
 namespace forecast::metodospia {
 
@@ -151,10 +151,10 @@ const Seguiti& SpiatiDi(ArchivioSpie::Condivisi& k, const spie::TabellaSpie& t, 
                 if (!(c.PostiSpiati & Posto(q)) || m < 1 || m > 90) continue;
                 ++s.Somme[static_cast<std::size_t>(m) * s.Passi + i + 1];
                 // The outings whose colpi hold draw e: e - C .. e - 1, inside the period.
-                for (std::int32_t o = std::max(e - colpi, inizio); o < e; ++o)
-                {
+                for (std::int32_t o = std::max(e - colpi, inizio); o < e; ++o) {
                     Accendi(s.Finestre.Bit, static_cast<std::size_t>(m) * s.Finestre.Parole * 64 + static_cast<std::size_t>(o - inizio));
-                    s.Numeri[static_cast<std::size_t>(o - inizio)][static_cast<std::size_t>(m >> 6)] |= std::uint64_t{1} << (m & 63);
+                    s.Numeri[static_cast<std::size_t>(o - inizio)][static_cast<std::size_t>(m >> 6)] |= std::uint64_t{1}
+                                                                                                        << (m & 63);
                 }
             }
         }
@@ -163,7 +163,8 @@ const Seguiti& SpiatiDi(ArchivioSpie::Condivisi& k, const spie::TabellaSpie& t, 
         for (std::size_t i = 1; i <= d; ++i) s.Somme[n * s.Passi + i] += s.Somme[n * s.Passi + i - 1];
     std::size_t bit = 0;
     for (std::size_t n = 1; n <= 90; ++n)
-        bit += static_cast<std::size_t>(Comuni(s.Finestre.Di(static_cast<int>(n)), s.Finestre.Di(static_cast<int>(n)), s.Finestre.Parole));
+        bit += static_cast<std::size_t>(
+            Comuni(s.Finestre.Di(static_cast<int>(n)), s.Finestre.Di(static_cast<int>(n)), s.Finestre.Parole));
     s.BitPerEstrazione = static_cast<double>(bit) / static_cast<double>(d);
     return k.Spiati.emplace(chiave, std::move(s)).first->second;
 }
@@ -224,14 +225,16 @@ std::vector<RigaValutazione> ValutaConfigurazione(const ArchivioSpie& a, const C
         if (static_cast<double>(sortite) * seguiti.BitPerEstrazione < 90.0 * static_cast<double>(alta - bassa + 1)) {
             for (std::size_t u = prima; u < uscite.size(); ++u)
                 for (std::size_t w = 0; w < 2; ++w)
-                    for (std::uint64_t x = seguiti.Numeri[static_cast<std::size_t>(uscite[u] - inizio)][w]; x != 0; x &= x - 1)
+                    for (std::uint64_t x = seguiti.Numeri[static_cast<std::size_t>(uscite[u] - inizio)][w]; x != 0;
+                         x &= x - 1)
                         ++presenze[w * 64 + static_cast<std::size_t>(std::countr_zero(x))];
         } else {
             for (int n = 1; n <= 90; ++n)
                 presenze[static_cast<std::size_t>(n)] =
                     Comuni(contate.data() + bassa, seguiti.Finestre.Di(n) + bassa, alta - bassa + 1);
         }
-        std::fill(contate.begin() + static_cast<std::ptrdiff_t>(bassa), contate.begin() + static_cast<std::ptrdiff_t>(alta) + 1, 0);
+        std::fill(contate.begin() + static_cast<std::ptrdiff_t>(bassa),
+                  contate.begin() + static_cast<std::ptrdiff_t>(alta) + 1, 0);
         // The N most present, equal presences by number ascending.
         std::bitset<91> presi;
         for (int r = 0; r < p.Risultati && r < 90; ++r) {
@@ -268,7 +271,8 @@ std::vector<RigaValutazione> ValutaConfigurazione(const ArchivioSpie& a, const C
         if (decimi[i] < soglia) continue;
         RigaValutazione riga = ordin[i];
         const std::uint32_t* somme = seguiti.Di(riga.Spiato);
-        for (std::size_t u = primaUscita[static_cast<std::size_t>(riga.Spia)]; u < primaUscita[static_cast<std::size_t>(riga.Spia) + 1]; ++u) {
+        for (std::size_t u = primaUscita[static_cast<std::size_t>(riga.Spia)];
+             u < primaUscita[static_cast<std::size_t>(riga.Spia) + 1]; ++u) {
             const auto da = static_cast<std::size_t>(uscite[u] - inizio) + 1;
             riga.Quantita += static_cast<int>(somme[std::min(da + static_cast<std::size_t>(colpi), d)] - somme[da]);
         }
@@ -294,7 +298,8 @@ std::vector<RigaValutazione> ValutaConfigurazione(const ArchivioSpie& a, const C
             }
         }
         // Position counts only for the rows listed, over the spy's outings found above.
-        for (std::size_t u = primaUscita[static_cast<std::size_t>(riga.Spia)]; u < primaUscita[static_cast<std::size_t>(riga.Spia) + 1]; ++u) {
+        for (std::size_t u = primaUscita[static_cast<std::size_t>(riga.Spia)];
+             u < primaUscita[static_cast<std::size_t>(riga.Spia) + 1]; ++u) {
             const std::int32_t e = uscite[u];
             for (std::int32_t f = e + 1; f <= std::min(e + colpi, fine); ++f)
                 for (int g : c.RuoteGioco) {
