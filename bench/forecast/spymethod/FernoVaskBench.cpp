@@ -52,6 +52,9 @@ void FernoVaskRicerca(benchmark::State& state) {
         benchmark::DoNotOptimize(righe);
     }
     state.counters["evaluations"] = static_cast<double>(configurazioni.size());
+    // The rate the largest search the window allows (453,750 combinations) would run at.
+    state.counters["evaluations/s"] =
+        benchmark::Counter(static_cast<double>(configurazioni.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(FernoVaskRicerca)->Unit(benchmark::kMillisecond)->Iterations(1);
 

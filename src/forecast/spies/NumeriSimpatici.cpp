@@ -5,7 +5,6 @@ namespace forecast::spie {
 RisultatoSimpatici CercaSpie(const TabellaSpie& spie, const TabellaSpie& numeri, const ParametriSimpatici& p,
                              bool escludiSpie, bool vuotaNonConta, const std::function<bool()>& fermo) {
     RisultatoSimpatici r;
-    const IndicePresenze indice(spie, p.Spie);
     CriteriSpie cs;
     cs.Spie = p.Spie;
     cs.Minimo = p.Minimo;
@@ -14,7 +13,7 @@ RisultatoSimpatici CercaSpie(const TabellaSpie& spie, const TabellaSpie& numeri,
     cs.Consecutive = p.Consecutive;
     cs.Inizio = p.Inizio;
     cs.Fine = p.Fine - std::max(p.Successive, 0);
-    const EsitoUscite esito = TrovaUscite(spie, indice, cs, fermo);
+    const EsitoUscite esito = TrovaUscite(spie, cs, fermo);
     r.Considerate = esito.Considerate;
     if (esito.Interrotta) {
         r.Interrotta = true;
@@ -31,13 +30,8 @@ RisultatoSimpatici CercaSpie(const TabellaSpie& spie, const TabellaSpie& numeri,
     if (escludiSpie)
         for (int s : p.Spie)
             if (s >= 1 && s <= 90) cn.Escluse[static_cast<std::size_t>(s)] = true;
-    ConteggiSpiati conteggi(p.Tipo);
-    std::vector<std::string> testi;
-    testi.reserve(esito.Uscite.size());
-    for (const UscitaSpia& u : esito.Uscite) testi.push_back(TestoCombinazione(u.Valori));
-    ContaSpiatiTutte(numeri, esito.Uscite, cn, p.Filtro, conteggi);
-    r.Spiati = ElencaSpiati(conteggi, p.Tipo, p.Filtro);
-    r.Ricercati = RaggruppaCombinazioni(std::move(testi));
+    r.Spiati = ElencaSpiatiTutte(numeri, esito.Uscite, cn, p.Filtro);
+    r.Ricercati = RaggruppaUscite(esito.Uscite);
     return r;
 }
 

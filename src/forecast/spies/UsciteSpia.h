@@ -109,6 +109,9 @@ struct EsitoUscite {
 
 // fermo is asked once per admitted draw, in draw order; true ends the search with the outings
 // found so far dropped and the draws considered so far counted.
+EsitoUscite TrovaUscite(const TabellaSpie& t, const CriteriSpie& c, const std::function<bool()>& fermo = {});
+// The same: the outings are read straight from the table, the index is not needed (kept for the
+// callers that hold one).
 EsitoUscite TrovaUscite(const TabellaSpie& t, const IndicePresenze& indice, const CriteriSpie& c,
                         const std::function<bool()>& fermo = {});
 
@@ -150,6 +153,10 @@ struct RigaSpiata {
 };
 // Every counted formation of the kind, highest count first, equal counts by the numbers ascending.
 std::vector<RigaSpiata> ElencaSpiati(const ConteggiSpiati& conteggi, Sorte tipo, const common::Filtro& filtro);
+// What ElencaSpiati lists from the counts ContaSpiatiTutte makes of the outings, the terni
+// counted in a table of the terni alone (a sixth of the size, so it stays in the cache).
+std::vector<RigaSpiata> ElencaSpiatiTutte(const TabellaSpie& t, std::span<const UscitaSpia> uscite,
+                                          const CriteriSpiati& c, const common::Filtro& filtro);
 
 struct RigaCombinazione {
     std::string Testo;
@@ -159,5 +166,7 @@ struct RigaCombinazione {
 std::string TestoCombinazione(const std::vector<int>& valori);
 // Equal texts as one row with their count, highest count first, equal counts in descending text order.
 std::vector<RigaCombinazione> RaggruppaCombinazioni(std::vector<std::string> testi);
+// The same for the outings' combination texts (TestoCombinazione of their values).
+std::vector<RigaCombinazione> RaggruppaUscite(std::span<const UscitaSpia> uscite);
 
 } // namespace forecast::spie

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <bitset>
+#include <cstdio>
+#include <functional>
+#include <limits>
 #include <map>
 #include <tuple>
-#include <cstdio>
 
 namespace forecast::metodospia {
 
@@ -34,7 +36,15 @@ struct ArchivioSpie::Condivisi {
     };
     struct Seguiti {
         PerNumero Finestre;               // bit o: n stands in o+1..o+C on the game wheels at the positions
-        std::vector<std::uint32_t> Somme; // [i * 91 + n]: appearances of n in the first i draws
+        // The same turned round, bit n of draw o, and its bits per draw on average: a spy with few
+        // outings adds up their numbers faster than it intersects ninety bitsets of every draw.
+        std::vector<std::array<std::uint64_t, 2>> Numeri;
+        double BitPerEstrazione = 0;
+        // [n * Passi + i]: appearances of n in the first i draws; one number's counts lie together,
+        // as a row's total reads them at each of its spy's outings.
+        std::vector<std::uint32_t> Somme;
+        std::size_t Passi = 0;
+        const std::uint32_t* Di(int n) const { return Somme.data() + static_cast<std::size_t>(n) * Passi; }
     };
     std::int32_t Inizio = 0, Fine = 0;
     std::map<std::tuple<int, int, std::uint32_t>, PerNumero> Spie;
@@ -128,23 +138,34 @@ const Seguiti& SpiatiDi(ArchivioSpie::Condivisi& k, const spie::TabellaSpie& t, 
     const auto d = static_cast<std::size_t>(fine - inizio + 1);
     s.Finestre.Parole = (d + 63) / 64;
     s.Finestre.Bit.assign(91 * s.Finestre.Parole, 0);
-    s.Somme.assign(91 * (d + 1), 0);
+    s.Numeri.assign(d, {0, 0});
+    s.Passi = d + 1;
+    s.Somme.assign(91 * s.Passi, 0);
     for (std::int32_t e = inizio; e <= fine; ++e) {
         const auto i = static_cast<std::size_t>(e - inizio);
-        std::copy_n(s.Somme.begin() + static_cast<std::ptrdiff_t>(i * 91), 91, s.Somme.begin() + static_cast<std::ptrdiff_t>((i + 1) * 91));
         for (int g : c.RuoteGioco) {
             if (g == 0) continue;
             const std::uint8_t* v = t.Ruota(e, g);
             for (int q = 1; q <= 5; ++q) {
                 const int m = v[q - 1];
                 if (!(c.PostiSpiati & Posto(q)) || m < 1 || m > 90) continue;
-                ++s.Somme[(i + 1) * 91 + static_cast<std::size_t>(m)];
+                ++s.Somme[static_cast<std::size_t>(m) * s.Passi + i + 1];
                 // The outings whose colpi hold draw e: e - C .. e - 1, inside the period.
-                for (std::int32_t o = std::max(e - colpi, inizio); o < e; ++o)
+                for (std::int32_t o = std::max(e - colpi, inizio); o < e; ++o) {
                     Accendi(s.Finestre.Bit, static_cast<std::size_t>(m) * s.Finestre.Parole * 64 + static_cast<std::size_t>(o - inizio));
+                    s.Numeri[static_cast<std::size_t>(o - inizio)][static_cast<std::size_t>(m >> 6)] |= std::uint64_t{1}
+                                                                                                        << (m & 63);
+                }
             }
         }
     }
+    for (std::size_t n = 1; n <= 90; ++n)
+        for (std::size_t i = 1; i <= d; ++i) s.Somme[n * s.Passi + i] += s.Somme[n * s.Passi + i - 1];
+    std::size_t bit = 0;
+    for (std::size_t n = 1; n <= 90; ++n)
+        bit += static_cast<std::size_t>(
+            Comuni(s.Finestre.Di(static_cast<int>(n)), s.Finestre.Di(static_cast<int>(n)), s.Finestre.Parole));
+    s.BitPerEstrazione = static_cast<double>(bit) / static_cast<double>(d);
     return k.Spiati.emplace(chiave, std::move(s)).first->second;
 }
 
@@ -168,14 +189,16 @@ std::vector<RigaValutazione> ValutaConfigurazione(const ArchivioSpie& a, const C
     const std::size_t parole = spie.Parole, d = static_cast<std::size_t>(fine - inizio + 1);
 
     std::vector<RigaValutazione> ordin;
+    // Every spy's outings one after the other, latest first: a row's total reads them again.
     std::vector<std::int32_t> uscite;
+    std::array<std::size_t, 92> primaUscita{};
     Parole contate(parole);
     for (int j = 1; j <= 90; ++j) {
         // The outings counted, walking back from the end: the spacing rule and the S limit first.
-        uscite.clear();
-        std::fill(contate.begin(), contate.end(), 0);
+        primaUscita[static_cast<std::size_t>(j)] = uscite.size();
         const std::uint64_t* bit = spie.Di(j);
         std::int32_t ultima = fine + 1 + 100; // the spacing counter starts at 100
+        int sortite = 0;
         for (std::size_t w = parole; w-- > 0;) {
             std::uint64_t parola = bit[w];
             while (parola) {
@@ -187,40 +210,75 @@ std::vector<RigaValutazione> ValutaConfigurazione(const ArchivioSpie& a, const C
                 ultima = e;
                 uscite.push_back(e);
                 Accendi(contate, static_cast<std::size_t>(e - inizio));
-                if (p.Sortite > 0 && static_cast<int>(uscite.size()) >= p.Sortite) break;
+                if (p.Sortite > 0 && ++sortite >= p.Sortite) break;
             }
-            if (p.Sortite > 0 && static_cast<int>(uscite.size()) >= p.Sortite) break;
+            if (p.Sortite > 0 && sortite >= p.Sortite) break;
         }
-        const int sortite = static_cast<int>(uscite.size());
+        const std::size_t prima = primaUscita[static_cast<std::size_t>(j)];
+        sortite = static_cast<int>(uscite.size() - prima);
         if (sortite == 0) continue;
-        // Presences: the outings whose colpi hold the number.
+        // Presences: the outings whose colpi hold the number, over the words the outings lie in,
+        // or added up outing by outing when that reads fewer bits.
+        const std::size_t alta = static_cast<std::size_t>(uscite[prima] - inizio) >> 6,
+                          bassa = static_cast<std::size_t>(uscite.back() - inizio) >> 6;
         std::array<int, 91> presenze{};
-        for (int n = 1; n <= 90; ++n) {
-            presenze[static_cast<std::size_t>(n)] = Comuni(contate.data(), seguiti.Finestre.Di(n), parole);
+        if (static_cast<double>(sortite) * seguiti.BitPerEstrazione < 90.0 * static_cast<double>(alta - bassa + 1)) {
+            for (std::size_t u = prima; u < uscite.size(); ++u)
+                for (std::size_t w = 0; w < 2; ++w)
+                    for (std::uint64_t x = seguiti.Numeri[static_cast<std::size_t>(uscite[u] - inizio)][w]; x != 0;
+                         x &= x - 1)
+                        ++presenze[w * 64 + static_cast<std::size_t>(std::countr_zero(x))];
+        } else {
+            for (int n = 1; n <= 90; ++n)
+                presenze[static_cast<std::size_t>(n)] =
+                    Comuni(contate.data() + bassa, seguiti.Finestre.Di(n) + bassa, alta - bassa + 1);
         }
-        std::array<int, 90> numeri{};
-        for (int n = 1; n <= 90; ++n) numeri[static_cast<std::size_t>(n - 1)] = n;
-        std::stable_sort(numeri.begin(), numeri.end(), [&](int x, int y) {
-            return presenze[static_cast<std::size_t>(x)] > presenze[static_cast<std::size_t>(y)];
-        });
+        std::fill(contate.begin() + static_cast<std::ptrdiff_t>(bassa),
+                  contate.begin() + static_cast<std::ptrdiff_t>(alta) + 1, 0);
+        // The N most present, equal presences by number ascending.
+        std::bitset<91> presi;
         for (int r = 0; r < p.Risultati && r < 90; ++r) {
-            const int n = numeri[static_cast<std::size_t>(r)];
+            int n = 0;
+            for (int x = 1; x <= 90; ++x)
+                if (!presi.test(static_cast<std::size_t>(x)) &&
+                    (n == 0 || presenze[static_cast<std::size_t>(x)] > presenze[static_cast<std::size_t>(n)]))
+                    n = x;
             if (presenze[static_cast<std::size_t>(n)] < 1) break;
+            presi.set(static_cast<std::size_t>(n));
             RigaValutazione riga;
             riga.Config = c;
             riga.Spia = j;
             riga.Spiato = n;
             riga.Presenze = presenze[static_cast<std::size_t>(n)];
             riga.Sortite = sortite;
-            const std::uint32_t* somme = seguiti.Somme.data() + static_cast<std::size_t>(n);
-            for (std::int32_t o : uscite) {
-                const auto da = static_cast<std::size_t>(o - inizio) + 1;
-                const auto a2 = std::min(static_cast<std::size_t>(o - inizio) + 1 + static_cast<std::size_t>(colpi), d);
-                riga.Quantita += static_cast<int>(somme[a2 * 91] - somme[da * 91]);
-            }
             ordin.push_back(riga);
         }
     }
+    primaUscita[91] = uscite.size();
+
+    // Only the rows whose "%" reaches the N-th best can be listed: the totals are read for them alone.
+    std::vector<int> decimi;
+    decimi.reserve(ordin.size());
+    for (const RigaValutazione& r : ordin) decimi.push_back(r.DecimiPercento());
+    int soglia = std::numeric_limits<int>::min();
+    if (ordin.size() > static_cast<std::size_t>(p.Risultati)) {
+        std::vector<int> ordinati = decimi;
+        std::nth_element(ordinati.begin(), ordinati.begin() + p.Risultati - 1, ordinati.end(), std::greater<>());
+        soglia = ordinati[static_cast<std::size_t>(p.Risultati) - 1];
+    }
+    std::vector<RigaValutazione> candidate;
+    for (std::size_t i = 0; i < ordin.size(); ++i) {
+        if (decimi[i] < soglia) continue;
+        RigaValutazione riga = ordin[i];
+        const std::uint32_t* somme = seguiti.Di(riga.Spiato);
+        for (std::size_t u = primaUscita[static_cast<std::size_t>(riga.Spia)];
+             u < primaUscita[static_cast<std::size_t>(riga.Spia) + 1]; ++u) {
+            const auto da = static_cast<std::size_t>(uscite[u] - inizio) + 1;
+            riga.Quantita += static_cast<int>(somme[std::min(da + static_cast<std::size_t>(colpi), d)] - somme[da]);
+        }
+        candidate.push_back(riga);
+    }
+    ordin = std::move(candidate);
 
     // "%" and then the total compared as numbers: as text 100.0 would fall between 10.9 and 11.0.
     std::stable_sort(ordin.begin(), ordin.end(), [](const RigaValutazione& x, const RigaValutazione& y) {
@@ -239,16 +297,10 @@ std::vector<RigaValutazione> ValutaConfigurazione(const ArchivioSpie& a, const C
                 if (y > 0 && (!p.SfaldatiDopoSpia || y >= x)) continue;
             }
         }
-        // Position counts only for the rows listed: the spy's outings walked again.
-        const std::uint64_t* bit = spie.Di(riga.Spia);
-        std::int32_t ultima = fine + 1 + 100;
-        int conte = 0;
-        for (std::int32_t e = fine; e >= inizio && !(p.Sortite > 0 && conte >= p.Sortite); --e) {
-            const auto i = static_cast<std::size_t>(e - inizio);
-            if (!((bit[i >> 6] >> (i & 63)) & 1u)) continue;
-            if ((p.DoppieSfaldature && ultima - e <= colpi) || !t.Ammessa(e)) continue;
-            ultima = e;
-            ++conte;
+        // Position counts only for the rows listed, over the spy's outings found above.
+        for (std::size_t u = primaUscita[static_cast<std::size_t>(riga.Spia)];
+             u < primaUscita[static_cast<std::size_t>(riga.Spia) + 1]; ++u) {
+            const std::int32_t e = uscite[u];
             for (std::int32_t f = e + 1; f <= std::min(e + colpi, fine); ++f)
                 for (int g : c.RuoteGioco) {
                     if (g == 0) continue;

@@ -40,3 +40,73 @@ TEST(SpieIndicePresenze, PositionsNextOutingAndChosenValues) {
 }
 
 } // namespace
+
+namespace {
+
+std::string Elenco(const std::vector<RigaSpiata>& righe) {
+    std::string s;
+    for (const auto& r : righe) {
+        s += std::to_string(r.Quanti) + ":" + std::to_string(r.Numeri[0]) + "-" + std::to_string(r.Numeri[1]) + "-" +
+             std::to_string(r.Numeri[2]) + "=" + std::to_string(r.Sortite);
+        for (int p = 1; p <= 5; ++p) s += "," + std::to_string(r.PerPosizione[static_cast<std::size_t>(p)]);
+        s += "\n";
+    }
+    return s;
+}
+
+std::string Elenco(const std::vector<RigaCombinazione>& righe) {
+    std::string s;
+    for (const auto& r : righe) s += r.Testo + "=" + std::to_string(r.Sortite) + "\n";
+    return s;
+}
+
+// The list made straight from the outings (terni in their packed table) against the public
+// counts, made all at once and outing by outing, and the outings grouped by their values against
+// their texts grouped: same rows in the same order, on Lotto numbers and on pair sums.
+TEST(SpieConteggiTutte, PackedListAndGroupsMatchThePublicCounts) {
+    for (unsigned seme = 1; seme <= 80; ++seme) {
+        SCOPED_TRACE("seed " + std::to_string(seme));
+        std::mt19937 rng(seme);
+        const int massimo = 10 + static_cast<int>(rng() % 12);
+        const auto archivio = spieprova::Casuale(rng, 30, massimo);
+        const common::Filtro filtro = rng() % 2 ? spieprova::FiltroCasuale(rng, massimo) : common::Filtro{};
+        const TabellaSpie numeri = TabellaLotto(archivio, 1, 30, filtro, rng() % 2 == 0);
+        const bool somme = rng() % 3 == 0;
+        const TabellaSpie spie = somme ? TabellaSomme(numeri, rng() % 2 ? 90 : 179) : numeri;
+
+        CriteriSpie cs;
+        for (int x = 1; x <= (somme ? 2 * massimo : massimo) && cs.Spie.size() < 12; ++x)
+            if (rng() % 3 == 0) cs.Spie.push_back(x);
+        if (cs.Spie.empty()) cs.Spie.push_back(3);
+        cs.Minimo = 1 + static_cast<int>(rng() % 2);
+        cs.Posti = 1 + rng() % (somme ? 1023 : 31);
+        for (int w = 1; w <= 11; ++w) cs.Ruote[static_cast<std::size_t>(w)] = rng() % 2 == 0;
+        cs.Consecutive = rng() % 4 == 0;
+        cs.Inizio = 1 + static_cast<std::int32_t>(rng() % 4);
+        cs.Fine = 22 + static_cast<std::int32_t>(rng() % 8);
+        const auto uscite = TrovaUscite(spie, cs).Uscite;
+
+        std::vector<std::string> testi;
+        for (const auto& u : uscite) testi.push_back(TestoCombinazione(u.Valori));
+        EXPECT_EQ(Elenco(RaggruppaUscite(uscite)), Elenco(RaggruppaCombinazioni(testi)));
+
+        CriteriSpiati c;
+        c.Tipo = static_cast<Sorte>(1 + rng() % 3);
+        c.Successive = rng() % 4 == 0 ? 0 : 1 + static_cast<std::int32_t>(rng() % 5);
+        c.Posti = 1 + rng() % 31;
+        c.Fine = 30 - static_cast<std::int32_t>(rng() % 3);
+        c.DopoConsecutiva = rng() % 3 == 0;
+        c.SoloUltima = rng() % 3 == 0;
+        c.VuotaNonConta = !c.SoloUltima && rng() % 2 == 0;
+        for (int x = 1; x <= massimo; ++x) c.Escluse[static_cast<std::size_t>(x)] = rng() % 5 == 0;
+
+        ConteggiSpiati tutte(c.Tipo), una(c.Tipo);
+        ContaSpiatiTutte(numeri, uscite, c, filtro, tutte);
+        for (const auto& u : uscite) ContaSpiati(numeri, u, c, filtro, una);
+        const std::string atteso = Elenco(ElencaSpiati(una, c.Tipo, filtro));
+        EXPECT_EQ(Elenco(ElencaSpiati(tutte, c.Tipo, filtro)), atteso);
+        EXPECT_EQ(Elenco(ElencaSpiatiTutte(numeri, uscite, c, filtro)), atteso);
+    }
+}
+
+} // namespace

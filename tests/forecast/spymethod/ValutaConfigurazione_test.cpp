@@ -133,6 +133,13 @@ TEST(SpyMethodValutazione, MatchesTheLiteralBackwardWalkOnRandomArchives) {
         if (rng() % 2) p.Filtro = spieprova::FiltroCasuale(rng, massimo);
         const ArchivioSpie a(arc, 1, n, p.Filtro);
         EXPECT_EQ(Descrivi(ValutaConfigurazione(a, c, p)), Descrivi(Letterale(arc, c, p)));
+        // A second configuration over the same archive reads the tables the first one built where
+        // it shares their wheels, and builds its own elsewhere.
+        Configurazione c2 = c;
+        if (rng() % 2) c2.RuoteGioco = {1 + static_cast<int>(rng() % 11), 0, 0};
+        else c2.PostiSpiati = posti();
+        p.Colpi = 1 + static_cast<int>(rng() % 9);
+        EXPECT_EQ(Descrivi(ValutaConfigurazione(a, c2, p)), Descrivi(Letterale(arc, c2, p)));
     }
 }
 
