@@ -23,7 +23,7 @@ bool SulleRuote(const RecordEstrazione& e, std::span<const int> ruote, std::uint
 
 // The backward walk as the method states it, draw by draw over the records, with the ranking
 // list sorted by its key as numbers and the transfer's filters.
-std::vector<RigaValutazione> Letterale(const std::vector<RecordEstrazione>& arc, const Configurazione& c,
+std::vector<RigaValutazione> ValutazioneLetterale(const std::vector<RecordEstrazione>& arc, const Configurazione& c,
                                        const ParametriValutazione& p) {
     auto draw = [&](std::int32_t d) -> const RecordEstrazione& { return arc[static_cast<std::size_t>(d - 1)]; };
     std::vector<RigaValutazione> ordin;
@@ -132,7 +132,7 @@ TEST(SpyMethodValutazione, MatchesTheLiteralBackwardWalkOnRandomArchives) {
         p.SfaldatiDopoSpia = rng() % 2;
         if (rng() % 2) p.Filtro = spieprova::FiltroCasuale(rng, massimo);
         const ArchivioSpie a(arc, 1, n, p.Filtro);
-        EXPECT_EQ(Descrivi(ValutaConfigurazione(a, c, p)), Descrivi(Letterale(arc, c, p)));
+        EXPECT_EQ(Descrivi(ValutaConfigurazione(a, c, p)), Descrivi(ValutazioneLetterale(arc, c, p)));
     }
 }
 
