@@ -162,6 +162,17 @@ frmMetodoBrenvoli::frmMetodoBrenvoli() : ui::Form(FormName) {
     };
 }
 
+// The cycle choices the search and the cycle check both read.
+template <class P>
+void frmMetodoBrenvoli::LeggiSelezione(P& p) const {
+    p.PerMese = optSelezione[0].Value();
+    p.Mese = cboMese.ListIndex() + 1;
+    p.Indice = std::max(cboIndice.ListIndex(), 0);
+    p.DalMeseSuccessivo = optVerifiche[0].Value();
+    p.Colpi = Valore(txtColpi.Text());
+    p.Cicli = Valore(txtCicli.Text());
+}
+
 TipoAlgoritmi frmMetodoBrenvoli::Tipo() const {
     const int i = cboTipoAlgoritmi.ListIndex();
     return i == 1 ? TipoAlgoritmi::Terzine : i == 2 ? TipoAlgoritmi::Coppie : TipoAlgoritmi::Tipo1;
@@ -385,7 +396,8 @@ void frmMetodoBrenvoli::CalcolaDataPartenza() {
     int y = 0, m = 0, g = 0;
     vb::SplitDate(common::SerialeEstrazione(n), y, m, g);
     const auto r = common::CercaEstrazione(vb::FormatData(vb::DateSerial(y, m, 1)), false);
-    const std::int32_t inizio = r.ErroreData ? n : r.EstrazioneTrovata;
+    if (r.ErroreData) return;
+    const std::int32_t inizio = r.EstrazioneTrovata;
     DTPickerA.SetValue(common::SerialeEstrazione(inizio));
     MostraIndiceMensile(inizio);
     DTPickerVerifiche.SetValue(DTPickerA.Value());
@@ -427,13 +439,8 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
     if (r.ErroreData) return;
     p.Inizio = r.EstrazioneTrovata;
     DTPickerA.SetValue(common::SerialeEstrazione(p.Inizio));
-    p.PerMese = optSelezione[0].Value();
-    p.Mese = cboMese.ListIndex() + 1;
-    p.Indice = std::max(cboIndice.ListIndex(), 0);
-    p.DalMeseSuccessivo = optVerifiche[0].Value();
+    LeggiSelezione(p);
     p.Variabile = Valore(txtVariabile.Text());
-    p.Colpi = Valore(txtColpi.Text());
-    p.Cicli = Valore(txtCicli.Text());
     p.Addendi = Valore(txtAddendi.Text());
     p.Sorte = cboSorte.ListIndex() + 1;
     // The checks the search makes on its own record, told before anything moves.
@@ -588,12 +595,7 @@ void frmMetodoBrenvoli::Verifica(const std::string& chiave, int variabile) {
     if (r.ErroreData) return;
     p.Inizio = r.EstrazioneTrovata;
     DTPickerVerifiche.SetValue(common::SerialeEstrazione(p.Inizio));
-    p.PerMese = optSelezione[0].Value();
-    p.Mese = cboMese.ListIndex() + 1;
-    p.Indice = std::max(cboIndice.ListIndex(), 0);
-    p.DalMeseSuccessivo = optVerifiche[0].Value();
-    p.Colpi = Valore(txtColpi.Text());
-    p.Cicli = Valore(txtCicli.Text());
+    LeggiSelezione(p);
     p.CicloLibero = ui::Spuntata(chkRicercaLibera);
     if (p.CicloLibero) {
         const auto o = common::CercaEstrazione(Data(DTPickerDataAlgo), false);
@@ -658,57 +660,55 @@ void frmMetodoBrenvoli::ListView_ItemClick(int riga) {
         return;
     }
     // Terzine: the list is rebuilt around the clicked row, which opens into its pairs or closes.
-    ListView.SetSorted(false);
+    struct RigaLista {
+        std::string Testo;
+        std::vector<std::string> Sub;
+        std::string Tag;
+    };
+    std::vector<RigaLista> righe;
+    for (int i = 1; i <= ListView.Count(); ++i) {
+        RigaLista r{ListView.Item(i).Text(), {}, ListView.Item(i).Tag};
+        for (int c = 1; c <= 8; ++c) r.Sub.push_back(ListView.Item(i).SubItem(c));
+        righe.push_back(std::move(r));
+    }
+    auto riscrivi = [&] {
+        ListView.SetSorted(false);
+        ListView.Clear();
+        for (const auto& r : righe) ListView.Add(r.Testo, r.Sub).Tag = r.Tag;
+        ListView.SetSelectedIndex(riga);
+    };
+    auto& cliccata = righe[static_cast<std::size_t>(riga - 1)];
     int v = 0;
-    if (!chiave.empty() && chiave.back() == '.') {
-        std::vector<std::pair<std::string, std::vector<std::string>>> righe;
-        std::vector<std::string> chiavi;
-        for (int i = 1; i <= ListView.Count(); ++i) {
-            if (i > riga && i <= riga + 3) continue;
-            std::vector<std::string> sub;
-            for (int c = 1; c <= 8; ++c) sub.push_back(ListView.Item(i).SubItem(c));
-            righe.emplace_back(ListView.Item(i).Text(), sub);
-            chiavi.push_back(i == riga ? chiave.substr(0, 3) : ListView.Item(i).Tag);
-        }
-        ListView.Clear();
-        for (std::size_t i = 0; i < righe.size(); ++i) ListView.Add(righe[i].first, righe[i].second).Tag = chiavi[i];
-        ListView.SetSelectedIndex(riga);
-        v = Valore(ListView.Item(riga).SubItem(1));
+    if (chiave.back() == '.') {
+        v = Valore(cliccata.Sub[0]);
+        cliccata.Tag = chiave.substr(0, 3);
+        const auto da = righe.begin() + riga;
+        righe.erase(da, da + std::min<std::ptrdiff_t>(3, righe.end() - da));
+        riscrivi();
     } else if (chiave[0] != 'D') {
-        v = Valore(ListView.Item(riga).SubItem(1));
+        v = Valore(cliccata.Sub[0]);
         const int a = Valore(chiave);
-        const std::string nome = ListView.Item(riga).Text();
-        std::vector<std::pair<std::string, std::vector<std::string>>> righe;
-        std::vector<std::string> chiavi;
-        for (int i = 1; i <= ListView.Count(); ++i) {
-            std::vector<std::string> sub;
-            for (int c = 1; c <= 8; ++c) sub.push_back(ListView.Item(i).SubItem(c));
-            righe.emplace_back(ListView.Item(i).Text(), sub);
-            chiavi.push_back(i == riga ? chiave + "." : ListView.Item(i).Tag);
-            if (i != riga) continue;
-            for (int l = 1; l <= 3; ++l) {
-                const std::string testo = l == 1 ? nome.substr(0, 5) : l == 2 ? nome.substr(0, 2) + " " + nome.substr(6, 2) : nome.substr(3, 5);
-                std::vector<std::string> s{" -"};
-                int somma = 0;
-                std::vector<std::string> conti;
-                for (int h = 1; h <= 5; ++h) {
-                    const std::size_t idx = ((static_cast<std::size_t>((a - 1) * 90 + v - 1) * 4 + static_cast<std::size_t>(l)) * 5) + static_cast<std::size_t>(h - 1);
-                    const int n = idx < Risultato.Esiti.size() ? Risultato.Esiti[idx] : 0;
-                    somma += n;
-                    conti.push_back(vb::FormatText(std::to_string(n), "@@@@"));
-                }
-                s.push_back(vb::FormatText(std::to_string(somma), "@@@@"));
-                s.insert(s.end(), conti.begin(), conti.end());
-                const std::string k = "D" + std::to_string(l) + vb::Format(v, "00") + chiave;
-                s.push_back(" ");
-                righe.emplace_back("   " + testo, s);
-                chiavi.push_back(k);
+        const std::string nome = cliccata.Testo + std::string(9, ' ');
+        cliccata.Tag = chiave + ".";
+        std::vector<RigaLista> coppie;
+        for (int l = 1; l <= 3; ++l) {
+            const std::string testo = l == 1 ? nome.substr(0, 5) : l == 2 ? nome.substr(0, 2) + " " + nome.substr(6, 2) : nome.substr(3, 5);
+            RigaLista r{"   " + testo, {" -", ""}, "D" + std::to_string(l) + vb::Format(v, "00") + chiave};
+            int somma = 0;
+            for (int h = 1; h <= 5; ++h) {
+                const std::size_t idx = ((static_cast<std::size_t>((a - 1) * 90 + v - 1) * 4 + static_cast<std::size_t>(l)) * 5) +
+                                        static_cast<std::size_t>(h - 1);
+                const int n = v >= 1 && a >= 1 && idx < Risultato.Esiti.size() ? Risultato.Esiti[idx] : 0;
+                somma += n;
+                r.Sub.push_back(vb::FormatText(std::to_string(n), "@@@@"));
             }
+            r.Sub[1] = vb::FormatText(std::to_string(somma), "@@@@");
+            r.Sub.push_back(" ");
+            coppie.push_back(std::move(r));
         }
-        ListView.Clear();
-        for (std::size_t i = 0; i < righe.size(); ++i) ListView.Add(righe[i].first, righe[i].second).Tag = chiavi[i];
+        righe.insert(righe.begin() + riga, coppie.begin(), coppie.end());
+        riscrivi();
         for (int l = 1; l <= 3; ++l) ListView.Item(riga + l).SetSubItem(8, CalcolaPrevisione(riga + l));
-        ListView.SetSelectedIndex(riga);
     } else {
         v = Valore(chiave.substr(2, 2));
     }

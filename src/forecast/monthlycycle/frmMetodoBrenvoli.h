@@ -153,6 +153,8 @@ private:
     void Form_Load();
     void Form_Unload();
     TipoAlgoritmi Tipo() const;
+    template <class P>
+    void LeggiSelezione(P& p) const;
     void AzzeraRisultati();
     void ImpostaColonne();
     void AbilitaInput(bool abilita);
