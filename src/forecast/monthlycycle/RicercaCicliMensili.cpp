@@ -310,50 +310,37 @@ int SogliaFamiglia(Famiglia f, int m) {
     return vb::CInt(static_cast<double>(m) - static_cast<double>(m) / divisore);
 }
 
+RifiutoRicerca RifiutoCicliMensili(const ParametriCicliMensili& p) {
+    int ruote = 0;
+    for (int i = 1; i <= 11; ++i) ruote += p.RuoteCalcolo[static_cast<std::size_t>(i)] ? 1 : 0;
+    if (ruote == 0) return {"E' necessario selezionare almeno una ruota!", false};
+    if (p.Tipo == TipoAlgoritmi::Terzine && ruote < 3)
+        return {"Per gli algoritmi di tipo 2 (terzine) è necessario selezionare almeno 3 ruote!", false};
+    if (p.Tipo == TipoAlgoritmi::Coppie && ruote < 2)
+        return {"Per gli algoritmi di tipo 2 (coppie) è necessario selezionare almeno 2 ruote!", false};
+    if (p.Inizio < PrimaEstrazioneNazionale && p.RuotaGioco == 11)
+        return {"Non è possibile calcolare algoritmi per la ruota NZ antecedenti il mese di maggio 2005!", false};
+    if (p.Variabile < 0 || p.Variabile > 90) return {"Variabile errata!", true};
+    if (p.Tipo == TipoAlgoritmi::Tipo1 && p.Sorte == 2 && p.Variabile == 0 && p.Addendi == 2)
+        return {"Per la ricerca impostata è necessario scegliere una variabile fissa comune!", true};
+    // A cycle without colpi has nothing to be judged against.
+    if (p.Colpi < 1) return {"Il numero dei colpi deve essere almeno 1!", false};
+    if (p.RuotaGioco < 1 || p.RuotaGioco > 11) return {"E' necessario selezionare la ruota di gioco!", false};
+    return {};
+}
+
 EsitoCicliMensili CercaAlgoritmiMensili(std::span<const common::RecordEstrazione> archivio,
                                         const CalendarioMensile& cal, const ParametriCicliMensili& p,
                                         const AvanzamentoCicli& avanzamento) {
     EsitoCicliMensili e;
-    int ruote = 0;
-    for (int i = 1; i <= 11; ++i) ruote += p.RuoteCalcolo[static_cast<std::size_t>(i)] ? 1 : 0;
-    if (ruote == 0) {
-        e.Rifiuto = "E' necessario selezionare almeno una ruota!";
-        return e;
-    }
-    if (p.Tipo == TipoAlgoritmi::Terzine && ruote < 3) {
-        e.Rifiuto = "Per gli algoritmi di tipo 2 (terzine) è necessario selezionare almeno 3 ruote!";
-        return e;
-    }
-    if (p.Tipo == TipoAlgoritmi::Coppie && ruote < 2) {
-        e.Rifiuto = "Per gli algoritmi di tipo 2 (coppie) è necessario selezionare almeno 2 ruote!";
-        return e;
-    }
-    if (p.Inizio < PrimaEstrazioneNazionale && p.RuotaGioco == 11) {
-        e.Rifiuto = "Non è possibile calcolare algoritmi per la ruota NZ antecedenti il mese di maggio 2005!";
-        return e;
-    }
-    if (p.Variabile < 0 || p.Variabile > 90) {
-        e.Rifiuto = "Variabile errata!";
-        e.RifiutoVariabile = true;
+    const RifiutoRicerca rifiuto = RifiutoCicliMensili(p);
+    if (!rifiuto.Messaggio.empty()) {
+        e.Rifiuto = rifiuto.Messaggio;
+        e.RifiutoVariabile = rifiuto.Variabile;
         return e;
     }
     e.PrimaVariabile = p.Variabile > 0 ? p.Variabile : 1;
     e.UltimaVariabile = p.Variabile > 0 ? p.Variabile : 90;
-    if (p.Tipo == TipoAlgoritmi::Tipo1 && p.Sorte == 2 && p.Variabile == 0 && p.Addendi == 2) {
-        e.Rifiuto = "Per la ricerca impostata è necessario scegliere una variabile fissa comune!";
-        e.RifiutoVariabile = true;
-        return e;
-    }
-    // A cycle without colpi has nothing to be judged against.
-    if (p.Colpi < 1) {
-        e.Rifiuto = "Il numero dei colpi deve essere almeno 1!";
-        return e;
-    }
-    if (p.RuotaGioco < 1 || p.RuotaGioco > 11) {
-        e.Rifiuto = "E' necessario selezionare la ruota di gioco!";
-        return e;
-    }
-
     e.Tipologia = FamigliaDi(p);
     const std::size_t dim = DimensioneTabella(e.Tipologia);
     if (e.Tipologia == Famiglia::Terzine || e.Tipologia == Famiglia::Coppie) {

@@ -87,6 +87,14 @@ struct EsitoCicliMensili {
 // far; false stops the search, which then lists nothing.
 using AvanzamentoCicli = std::function<bool(std::int32_t estrazione, int cicliTrovati)>;
 
+// The first setting the search refuses, in the order it checks them; Variabile when the
+// refusal is about the variable. An empty message: the search can run.
+struct RifiutoRicerca {
+    std::string Messaggio;
+    bool Variabile = false;
+};
+RifiutoRicerca RifiutoCicliMensili(const ParametriCicliMensili& p);
+
 // The draws are 1-based: draw d is archivio[d - 1]; the calendar covers the same draws.
 EsitoCicliMensili CercaAlgoritmiMensili(std::span<const common::RecordEstrazione> archivio,
                                         const CalendarioMensile& calendario, const ParametriCicliMensili& p,

@@ -426,33 +426,26 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
     p.Tipo = Tipo();
     p.RuoteCalcolo = RuoteCalcolo;
     p.RuotaGioco = RuotaGiocoScelta;
-    if (p.Tipo == TipoAlgoritmi::Terzine && QuanteRuoteCalcolo < 3) {
-        ui::MsgBox("Per gli algoritmi di tipo 2 (terzine) è necessario selezionare almeno 3 ruote!", ui::vbExclamation, "Errore");
-        return;
-    }
-    if (p.Tipo == TipoAlgoritmi::Coppie && QuanteRuoteCalcolo < 2) {
-        ui::MsgBox("Per gli algoritmi di tipo 2 (coppie) è necessario selezionare almeno 2 ruote!", ui::vbExclamation, "Errore");
-        return;
-    }
+    LeggiSelezione(p);
+    p.Variabile = Valore(txtVariabile.Text());
+    p.Addendi = Valore(txtAddendi.Text());
+    p.Sorte = cboSorte.ListIndex() + 1;
+    auto rifiutata = [&] {
+        const RifiutoRicerca rifiuto = RifiutoCicliMensili(p);
+        if (rifiuto.Messaggio.empty()) return false;
+        ui::MsgBox(rifiuto.Messaggio, ui::vbExclamation, "Errore");
+        if (rifiuto.Variabile) ui::Fuoco(txtVariabile);
+        return true;
+    };
+    // The wheel checks come before the date, the date before the Nazionale limit.
+    p.Inizio = PrimaEstrazioneNazionale;
+    if (rifiutata()) return;
     // A date the search refuses stops it; the earlier draw stands for a date without one.
     const auto r = common::CercaEstrazione(Data(DTPickerA), true);
     if (r.ErroreData) return;
     p.Inizio = r.EstrazioneTrovata;
     DTPickerA.SetValue(common::SerialeEstrazione(p.Inizio));
-    LeggiSelezione(p);
-    p.Variabile = Valore(txtVariabile.Text());
-    p.Addendi = Valore(txtAddendi.Text());
-    p.Sorte = cboSorte.ListIndex() + 1;
-    // The checks the search makes on its own record, told before anything moves.
-    {
-        ParametriCicliMensili prova = p;
-        const auto rifiuto = CercaAlgoritmiMensili({}, CalendarioMensile{{0}, {0}, {0}}, prova);
-        if (!rifiuto.Rifiuto.empty()) {
-            ui::MsgBox(rifiuto.Rifiuto, ui::vbExclamation, "Errore");
-            if (rifiuto.RifiutoVariabile) ui::Fuoco(txtVariabile);
-            return;
-        }
-    }
+    if (rifiutata()) return;
     ImpostaColonne();
     ListView.SetSorted(true);
     ListView.SetSortOrder(1);
