@@ -69,6 +69,10 @@ TEST_F(MetodoBrenvoliFinestra, SearchStopRowClickAndOutputs) {
     EXPECT_EQ(static_cast<std::size_t>(righe), f().Risultato.Righe1.size());
     EXPECT_EQ(f().ListView.Item(1).Tag.substr(0, 4), "1_1_");
 
+    // While the walk runs the settings and a second start are out of reach.
+    const std::string durante = Esegui("during-yield dump frmMetodoBrenvoli.cmdCalcola enabled\nclick frmMetodoBrenvoli.cmdCalcola\n");
+    EXPECT_NE(durante.find("alse"), std::string::npos) << durante;
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
     // Esc during the walk: nothing is listed.
     Esegui("during-yield esc\nclick frmMetodoBrenvoli.cmdCalcola\n");
     EXPECT_EQ(f().ListView.Count(), 0);
