@@ -42,6 +42,19 @@ const Numerazioni& Num() {
     return n;
 }
 
+// VariabilePer looked up: row s, column x. The inner loops run it hundreds of millions of times.
+using TavolaInversa = std::array<std::array<std::uint8_t, 91>, 91>;
+const TavolaInversa& Inversa() {
+    static const TavolaInversa t = [] {
+        TavolaInversa x{};
+        for (int s = 0; s <= 90; ++s)
+            for (int n = 0; n <= 90; ++n)
+                x[static_cast<std::size_t>(s)][static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(VariabilePer(n, s));
+        return x;
+    }();
+    return t;
+}
+
 bool Candidata(const CalendarioMensile& c, const ParametriCicliMensili& p, std::int32_t n) {
     const auto i = static_cast<std::size_t>(n);
     if (p.PerMese) return c.MeseEstrazione[i] == p.Mese;
@@ -110,9 +123,11 @@ bool InCampo(int v, const EsitoCicliMensili& e) { return v >= e.PrimaVariabile &
 void ContaTipo1(Famiglia f, const std::array<int, 56>& E, const TabellaVerifica& t, const EsitoCicliMensili& e,
                 Contatore k) {
     const auto& num = Num();
+    const auto& inv = Inversa();
     auto ambata = [&](std::size_t base, int s) {
+        const auto& riga = inv[static_cast<std::size_t>(s)];
         for (int x : t.Valori) {
-            const int v = VariabilePer(x, s);
+            const int v = riga[static_cast<std::size_t>(x)];
             if (InCampo(v, e)) k.Vinto(base + static_cast<std::size_t>(v - 1), t.Celle[static_cast<std::size_t>(x)]);
         }
     };
@@ -145,8 +160,9 @@ void ContaTipo1(Famiglia f, const std::array<int, 56>& E, const TabellaVerifica&
                 for (int b = a + 1; b <= 55; ++b) {
                     if (!E[b]) continue;
                     const std::size_t base = static_cast<std::size_t>(num.Coppia[a][b]) * Variabili * Variabili;
+                    const auto &ia = inv[static_cast<std::size_t>(E[a])], &ib = inv[static_cast<std::size_t>(E[b])];
                     for (const auto& c : t.Coppie) {
-                        const int v = VariabilePer(c.A, E[a]), w = VariabilePer(c.B, E[b]);
+                        const int v = ia[static_cast<std::size_t>(c.A)], w = ib[static_cast<std::size_t>(c.B)];
                         if (InCampo(v, e) && InCampo(w, e))
                             k.Vinto(base + static_cast<std::size_t>((v - 1) * Variabili + w - 1), c.Righe);
                     }
@@ -228,7 +244,7 @@ struct ContaTipo2 {
         for (int y : riga) {
             if (y < 1 || y > 90) continue;
             for (int x : g) {
-                const int v = VariabilePer(y, x);
+                const int v = Inversa()[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
                 if (h[static_cast<std::size_t>(v)]++ == 0) toccate.push_back(v);
             }
         }
