@@ -197,7 +197,7 @@ void frmMetodoBrenvoli::Form_Load() {
     const auto spunte = LeggiMascheraRuotaGioco(common::LeggiIni("", "Settings", "RuotaGioco", std::string(MascheraRuotaGiocoPredefinita)));
     for (int i = 1; i <= 11; ++i) chkRuotaG[i].SetValue(spunte[static_cast<std::size_t>(i)] ? 1 : 0);
     c.CaricamentoImpostazioni = false;
-    Calendario = CalendarioDaArchivio(Archivio(), common::LeggiIni("Quintara11", "Options", "Giorni estrazione", "NNYNYYY"));
+    AggiornaCalendario();
 
     int y = 0, m = 0, d = 0;
     vb::SplitDate(DTPickerA.Value(), y, m, d);
@@ -216,7 +216,7 @@ void frmMetodoBrenvoli::Form_Load() {
         const auto r = common::CercaEstrazione(vb::FormatData(vb::DateSerial(y, m, 1)), false);
         const std::int32_t trovata = r.ErroreData ? n : r.EstrazioneTrovata;
         DTPickerDataAlgo.SetValue(common::SerialeEstrazione(trovata));
-        txtIndiceDataAlgo.SetText(std::to_string(Calendario.IndiceMensile[static_cast<std::size_t>(trovata)]));
+        txtIndiceDataAlgo.SetText(std::to_string(IndiceMensile(trovata)));
     }
     DTPickerVerifiche.SetValue(DTPickerA.Value());
 }
@@ -332,6 +332,16 @@ void frmMetodoBrenvoli::optSelezione_Click(int i) {
     AzzeraRisultati();
 }
 
+std::int32_t frmMetodoBrenvoli::IndiceMensile(std::int32_t n) const {
+    return n >= 1 && n <= Calendario.NumeroEstrazioni() ? Calendario.IndiceMensile[static_cast<std::size_t>(n)] : 0;
+}
+
+void frmMetodoBrenvoli::AggiornaCalendario() {
+    // Draws stored while the window is open join the calendar before anything reads it.
+    if (Calendario.NumeroEstrazioni() != static_cast<std::int32_t>(Archivio().size()))
+        Calendario = CalendarioDaArchivio(Archivio(), common::LeggiIni("Quintara11", "Options", "Giorni estrazione", "NNYNYYY"));
+}
+
 void frmMetodoBrenvoli::MostraIndiceMensile(std::int32_t n) {
     if (n < 1 || n > Calendario.NumeroEstrazioni()) return;
     const auto u = static_cast<std::size_t>(n);
@@ -346,6 +356,7 @@ void frmMetodoBrenvoli::MostraTempoTrascorso(std::int64_t inizioMs) {
 }
 
 void frmMetodoBrenvoli::Passo(bool algo, int verso) {
+    AggiornaCalendario();
     ui::DatePicker& p = algo ? DTPickerDataAlgo : DTPickerA;
     // The start date looks for the draw before a date without one; the forecast origin the one after.
     const auto r = common::CercaEstrazione(Data(p), !algo);
@@ -359,7 +370,7 @@ void frmMetodoBrenvoli::Passo(bool algo, int verso) {
     }
     p.SetValue(common::SerialeEstrazione(nuova));
     if (algo) {
-        txtIndiceDataAlgo.SetText(std::to_string(Calendario.IndiceMensile[static_cast<std::size_t>(nuova)]));
+        txtIndiceDataAlgo.SetText(std::to_string(IndiceMensile(nuova)));
         CalcolaNumeriAlgo();
         return;
     }
@@ -386,6 +397,7 @@ std::string frmMetodoBrenvoli::TestoContaAlgoritmi() const {
 }
 
 void frmMetodoBrenvoli::CalcolaDataPartenza() {
+    if (FormCaricato) AggiornaCalendario();
     if (!FormCaricato || !ui::Spuntata(chkCalcoloDataAutomatico) || Calendario.NumeroEstrazioni() < 1) return;
     const auto d = CercaDataPartenza(Calendario, optSelezione[0].Value(), cboMese.ListIndex() + 1, cboIndice.ListIndex(),
                                      Valore(txtCicli.Text()), Valore(txtColpi.Text()));
@@ -413,6 +425,7 @@ void frmMetodoBrenvoli::AbilitaInput(bool abilita) {
 
 void frmMetodoBrenvoli::cmdCalcola_Click() {
     if (inCorso_) return;
+    AggiornaCalendario();
     common::CMouse clessidra;
     clessidra.SetPointer(11);
     AzzeraRisultati();
@@ -469,12 +482,15 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
             ProgressBar1.SetValue(std::max(cicli - 1, 0));
             if (cicli <= p.Cicli) txtCicliCompleti.SetText(std::to_string(cicli) + " di " + std::to_string(p.Cicli));
             txtEstrazioneElaborata.SetText(common::DataEstrazione(n));
-            txtEstrazioni.SetText(std::to_string(Calendario.IndiceMensile[static_cast<std::size_t>(n)]));
+            txtEstrazioni.SetText(std::to_string(IndiceMensile(n)));
             MostraTempoTrascorso(inizio);
         }
         return true;
     };
-    Risultato = CercaAlgoritmiMensili(Archivio(), Calendario, p, avanzamento);
+    // The search yields: a copy keeps its draws still if another window stores new ones meanwhile.
+    const std::vector<common::RecordEstrazione> copia(Archivio().begin(), Archivio().end());
+    const CalendarioMensile calendario = Calendario;
+    Risultato = CercaAlgoritmiMensili(copia, calendario, p, avanzamento);
     inCorso_ = false;
     AbilitaInput(true);
     TipoRisultato = p.Tipo;
@@ -564,11 +580,12 @@ std::string frmMetodoBrenvoli::CalcolaPrevisione(int riga) const {
 }
 
 void frmMetodoBrenvoli::CalcolaNumeriAlgo() {
+    AggiornaCalendario();
     const auto r = common::CercaEstrazione(Data(DTPickerDataAlgo), false);
     if (r.ErroreData) return;
     const std::int32_t d = r.EstrazioneTrovata;
     DTPickerDataAlgo.SetValue(common::SerialeEstrazione(d));
-    txtIndiceDataAlgo.SetText(std::to_string(Calendario.IndiceMensile[static_cast<std::size_t>(d)]));
+    txtIndiceDataAlgo.SetText(std::to_string(IndiceMensile(d)));
     const std::string chiave = txtAlgoritmoControllato.Tag();
     if (chiave.empty()) return;
     const auto arc = Archivio();
@@ -580,6 +597,7 @@ void frmMetodoBrenvoli::CalcolaNumeriAlgo() {
 }
 
 void frmMetodoBrenvoli::Verifica(const std::string& chiave, int variabile) {
+    AggiornaCalendario();
     ParametriVerifica p;
     p.Tipo = TipoRisultato;
     p.Chiave = chiave;
@@ -620,7 +638,7 @@ void frmMetodoBrenvoli::Verifica(const std::string& chiave, int variabile) {
     }
     ListView1.Clear();
     for (const RigaVerifica& rv : e.Righe) {
-        std::vector<std::string> sub{vb::FormatText(std::to_string(Calendario.IndiceMensile[static_cast<std::size_t>(rv.Origine)]), "@@")};
+        std::vector<std::string> sub{vb::FormatText(std::to_string(IndiceMensile(rv.Origine)), "@@")};
         for (int x : rv.Numeri) sub.push_back(vb::FormatText(std::to_string(x), "@@"));
         sub.push_back(vb::FormatText(std::to_string(rv.Colpo), "@@"));
         auto& item = ListView1.Add(rv.Estrazione ? common::DataEstrazione(rv.Estrazione) : "", sub);

@@ -167,6 +167,8 @@ private:
     void Passo(bool algo, int verso);
     void cmdUltima_Click();
     void MostraIndiceMensile(std::int32_t n);
+    std::int32_t IndiceMensile(std::int32_t n) const;
+    void AggiornaCalendario();
     void MostraTempoTrascorso(std::int64_t inizioMs);
     void CalcolaDataPartenza();
     std::string TestoContaAlgoritmi() const;
