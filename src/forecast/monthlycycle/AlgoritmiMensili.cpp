@@ -308,15 +308,6 @@ EsitoVerifica VerificaCicli(std::span<const common::RecordEstrazione> archivio, 
 
     const int C = p.Colpi;
     std::vector<std::int32_t> finestra;
-    auto riempi = [&](std::int32_t h, bool dalMese, int meseVerifica) {
-        finestra.clear();
-        bool presa = !dalMese;
-        for (std::int32_t i = h + 1; i <= N && static_cast<int>(finestra.size()) < C; ++i) {
-            if (!presa && cal.MeseEstrazione[static_cast<std::size_t>(i)] != meseVerifica) continue;
-            presa = true;
-            finestra.push_back(i);
-        }
-    };
     auto giudica = [&](std::int32_t origine, std::int32_t h) {
         const auto& rec = archivio[static_cast<std::size_t>(origine - 1)];
         std::array<int, 3> f{};
@@ -333,7 +324,7 @@ EsitoVerifica VerificaCicli(std::span<const common::RecordEstrazione> archivio, 
             RigaVerifica r;
             r.Origine = h;
             r.Colpo = c;
-            if (static_cast<std::size_t>(c) <= finestra.size()) {
+            if (static_cast<std::size_t>(c) <= finestra.size() && finestra[static_cast<std::size_t>(c - 1)] <= N) {
                 r.Estrazione = finestra[static_cast<std::size_t>(c - 1)];
                 const auto& v = archivio[static_cast<std::size_t>(r.Estrazione - 1)].Ruote[p.RuotaGioco - 1];
                 for (int j = 0; j < 5; ++j) r.Numeri[static_cast<std::size_t>(j)] = v[j];
@@ -360,7 +351,7 @@ EsitoVerifica VerificaCicli(std::span<const common::RecordEstrazione> archivio, 
 
     if (p.CicloLibero) {
         const std::int32_t h = std::min(s, N);
-        riempi(h, false, 0);
+        finestra = EstrazioniVerifica(cal, h, false, 0, false, C);
         if (p.OrigineLibera >= 1 && p.OrigineLibera <= N) giudica(p.OrigineLibera, h);
         return e;
     }
@@ -373,9 +364,7 @@ EsitoVerifica VerificaCicli(std::span<const common::RecordEstrazione> archivio, 
             return e;
         }
         const auto u = static_cast<std::size_t>(h);
-        const bool selezionata = p.PerMese ? cal.MeseEstrazione[u] == p.Mese
-                                 : p.Indice > 0 ? cal.IndiceMensile[u] == p.Indice
-                                                : cal.FineMese[u] != 0;
+        const bool selezionata = EstrazioneSelezionata(cal, p.PerMese, p.Mese, p.Indice, h);
         if (!selezionata) {
             inCiclo = false;
             continue;
@@ -383,9 +372,7 @@ EsitoVerifica VerificaCicli(std::span<const common::RecordEstrazione> archivio, 
         if (!inCiclo) {
             inCiclo = true;
             if (++cicli > p.Cicli) break;
-            int mv = (p.PerMese ? p.Mese : cal.MeseEstrazione[u]) + 1;
-            if (mv == 13) mv = 1;
-            riempi(h, p.DalMeseSuccessivo, mv);
+            finestra = EstrazioniVerifica(cal, h, p.PerMese, p.Mese, p.DalMeseSuccessivo, C);
         }
         if (p.IndiceRisultati == 23 && !cal.FineMese[u]) continue;
         if (p.IndiceRisultati >= 1 && p.IndiceRisultati <= 22 && cal.IndiceMensile[u] != p.IndiceRisultati) continue;

@@ -55,13 +55,6 @@ const TavolaInversa& Inversa() {
     return t;
 }
 
-bool Candidata(const CalendarioMensile& c, const ParametriCicliMensili& p, std::int32_t n) {
-    const auto i = static_cast<std::size_t>(n);
-    if (p.PerMese) return c.MeseEstrazione[i] == p.Mese;
-    if (p.Indice > 0) return c.IndiceMensile[i] == p.Indice;
-    return c.FineMese[i] != 0;
-}
-
 // The numbers of the game wheel in the colpi of one cycle, with the counts the families read.
 struct TabellaVerifica {
     std::vector<std::array<int, 5>> Righe; // 0..Colpi-1
@@ -73,21 +66,11 @@ struct TabellaVerifica {
 
     void Riempi(std::span<const common::RecordEstrazione> archivio, const CalendarioMensile& cal,
                 const ParametriCicliMensili& p, std::int32_t n) {
-        const std::int32_t ultima = static_cast<std::int32_t>(archivio.size());
         Righe.assign(static_cast<std::size_t>(p.Colpi), {0, 0, 0, 0, 0});
-        int meseVerifica = 0;
-        if (p.DalMeseSuccessivo) {
-            meseVerifica = (p.PerMese ? p.Mese : cal.MeseEstrazione[static_cast<std::size_t>(n)]) + 1;
-            if (meseVerifica == 13) meseVerifica = 1;
-        }
-        bool presa = !p.DalMeseSuccessivo;
-        int l = 0;
-        for (std::int32_t k = n + 1; k <= ultima && l < p.Colpi; ++k) {
-            if (!presa && cal.MeseEstrazione[static_cast<std::size_t>(k)] != meseVerifica) continue;
-            presa = true;
-            const auto& r = archivio[static_cast<std::size_t>(k - 1)].Ruote[p.RuotaGioco - 1];
-            for (int j = 0; j < 5; ++j) Righe[static_cast<std::size_t>(l)][static_cast<std::size_t>(j)] = r[j];
-            ++l;
+        const auto colpi = EstrazioniVerifica(cal, n, p.PerMese, p.Mese, p.DalMeseSuccessivo, p.Colpi);
+        for (std::size_t l = 0; l < colpi.size() && static_cast<std::size_t>(colpi[l]) <= archivio.size(); ++l) {
+            const auto& r = archivio[static_cast<std::size_t>(colpi[l] - 1)].Ruote[p.RuotaGioco - 1];
+            for (int j = 0; j < 5; ++j) Righe[l][static_cast<std::size_t>(j)] = r[j];
         }
         Celle.fill(0);
         Righe_.fill(0);
@@ -261,6 +244,30 @@ struct ContaTipo2 {
 
 } // namespace
 
+bool EstrazioneSelezionata(const CalendarioMensile& c, bool perMese, int mese, int indice, std::int32_t n) {
+    const auto i = static_cast<std::size_t>(n);
+    if (perMese) return c.MeseEstrazione[i] == mese;
+    if (indice > 0) return c.IndiceMensile[i] == indice;
+    return c.FineMese[i] != 0;
+}
+
+std::vector<std::int32_t> EstrazioniVerifica(const CalendarioMensile& cal, std::int32_t n, bool perMese, int mese,
+                                             bool dalMeseSuccessivo, int colpi) {
+    std::vector<std::int32_t> prese;
+    int meseVerifica = 0;
+    if (dalMeseSuccessivo) {
+        meseVerifica = (perMese ? mese : cal.MeseEstrazione[static_cast<std::size_t>(n)]) + 1;
+        if (meseVerifica == 13) meseVerifica = 1;
+    }
+    bool presa = !dalMeseSuccessivo;
+    for (std::int32_t k = n + 1; k <= cal.NumeroEstrazioni() && static_cast<int>(prese.size()) < colpi; ++k) {
+        if (!presa && cal.MeseEstrazione[static_cast<std::size_t>(k)] != meseVerifica) continue;
+        presa = true;
+        prese.push_back(k);
+    }
+    return prese;
+}
+
 Famiglia FamigliaDi(const ParametriCicliMensili& p) {
     if (p.Tipo == TipoAlgoritmi::Terzine) return Famiglia::Terzine;
     if (p.Tipo == TipoAlgoritmi::Coppie) return Famiglia::Coppie;
@@ -383,7 +390,7 @@ EsitoCicliMensili CercaAlgoritmiMensili(std::span<const common::RecordEstrazione
             e.Righe1.clear();
             return e;
         }
-        if (!Candidata(cal, p, n)) {
+        if (!EstrazioneSelezionata(cal, p.PerMese, p.Mese, p.Indice, n)) {
             inCiclo = false;
             continue;
         }

@@ -34,6 +34,15 @@ struct ParametriCicliMensili {
     std::int32_t Inizio = 1; // the draw the walk starts from
 };
 
+// Whether draw n belongs to the chosen cycles: its month, its monthly index, or (index 0) the
+// month's last draw.
+bool EstrazioneSelezionata(const CalendarioMensile& cal, bool perMese, int mese, int indice, std::int32_t n);
+// The colpi of the cycle begun at draw n: the draws after it, or from the first draw of the month
+// after (the chosen month's, or n's own with the monthly index) on, whatever their month; fewer
+// when the archive ends.
+std::vector<std::int32_t> EstrazioniVerifica(const CalendarioMensile& cal, std::int32_t n, bool perMese, int mese,
+                                             bool dalMeseSuccessivo, int colpi);
+
 // The first draw of the Nazionale wheel.
 inline constexpr std::int32_t PrimaEstrazioneNazionale = 7441;
 
