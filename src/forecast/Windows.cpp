@@ -69,6 +69,8 @@
 // FernoVask
 #include "forecast/spymethod/frmFernoVask.h"
 #include "forecast/spymethod/frmFernoVaskDettagli.h"
+// MetodoBrenvoli
+#include "forecast/monthlycycle/frmMetodoBrenvoli.h"
 
 namespace forecast {
 
@@ -146,6 +148,8 @@ void RegisterForecastWindows() {
     // FernoVask
     ui::RegisterForm<metodospia::frmFernoVask>(ui::Instancing::Single);
     ui::RegisterForm<metodospia::frmFernoVaskDettagli>(ui::Instancing::Single);
+    // MetodoBrenvoli
+    ui::RegisterForm<brenvoli::frmMetodoBrenvoli>(ui::Instancing::Single);
 }
 
 } // namespace forecast

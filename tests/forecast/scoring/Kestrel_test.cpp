@@ -16,7 +16,7 @@ namespace {
 
 using Punti = std::map<int, int>;
 
-Punti Esegui(GiocoKestrel g, const EstrazioniKestrel& e, int previsione, std::vector<Riga> righe,
+Punti Esegui(GiocoKestrel g, const EstrazioniKestrel& e, int previsione, std::vector<kestrelprova::Riga> righe,
              common::Filtro filtro = {}, int inizioRicerca = 1) {
     auto in = Input(g, e, previsione, righe);
     in.Filtro = filtro;
@@ -279,7 +279,7 @@ TEST(KestrelPunti, ARunScoresItsGameCriteriaInOrderAndWeightZeroSkipsARow) {
         {GiocoKestrel::DieciELotto, forecast::Estrazioni10eLotto(archivio), {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14}},
     };
     for (const Caso& c : casi) {
-        std::vector<Riga> righe;
+        std::vector<kestrelprova::Riga> righe;
         for (int k = 1; k <= 14; ++k) righe.push_back({k, 1, 1, 300, 5});
         auto in = Input(c.gioco, c.estrazioni, 300, righe);
         std::vector<int> visti;

@@ -23,7 +23,7 @@ bool SulleRuote(const RecordEstrazione& e, std::span<const int> ruote, std::uint
 
 // The backward walk as the method states it, draw by draw over the records, with the ranking
 // list sorted by its key as numbers and the transfer's filters.
-std::vector<RigaValutazione> Letterale(const std::vector<RecordEstrazione>& arc, const Configurazione& c,
+std::vector<RigaValutazione> ValutazioneLetterale(const std::vector<RecordEstrazione>& arc, const Configurazione& c,
                                        const ParametriValutazione& p) {
     auto draw = [&](std::int32_t d) -> const RecordEstrazione& { return arc[static_cast<std::size_t>(d - 1)]; };
     std::vector<RigaValutazione> ordin;
@@ -132,14 +132,14 @@ TEST(SpyMethodValutazione, MatchesTheLiteralBackwardWalkOnRandomArchives) {
         p.SfaldatiDopoSpia = rng() % 2;
         if (rng() % 2) p.Filtro = spieprova::FiltroCasuale(rng, massimo);
         const ArchivioSpie a(arc, 1, n, p.Filtro);
-        EXPECT_EQ(Descrivi(ValutaConfigurazione(a, c, p)), Descrivi(Letterale(arc, c, p)));
+        EXPECT_EQ(Descrivi(ValutaConfigurazione(a, c, p)), Descrivi(ValutazioneLetterale(arc, c, p)));
         // A second configuration over the same archive reads the tables the first one built where
         // it shares their wheels, and builds its own elsewhere.
         Configurazione c2 = c;
         if (rng() % 2) c2.RuoteGioco = {1 + static_cast<int>(rng() % 11), 0, 0};
         else c2.PostiSpiati = posti();
         p.Colpi = 1 + static_cast<int>(rng() % 9);
-        EXPECT_EQ(Descrivi(ValutaConfigurazione(a, c2, p)), Descrivi(Letterale(arc, c2, p)));
+        EXPECT_EQ(Descrivi(ValutaConfigurazione(a, c2, p)), Descrivi(ValutazioneLetterale(arc, c2, p)));
     }
 }
 

@@ -1,0 +1,902 @@
+#include "forecast/monthlycycle/frmMetodoBrenvoli.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/CMouse.h"
+#include "common/CercaEstrazione.h"
+#include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <tuple>
+
+namespace forecast::brenvoli {
+
+namespace {
+
+constexpr const char* Sezione = "MetodoBrenvoli";
+constexpr const char* Titolo = "Quintara - Metodo Kerrow Brenvoli";
+constexpr ui::Color Rosso = 0xFF, Blu = 0xFF0000, Verde = 0xC000, VerdeScuro = 0x4000;
+
+int Valore(const std::string& t) {
+    const double v = vb::Val(t);
+    return v > 32767 || v < -32768 ? 0 : vb::CInt(v);
+}
+
+std::string Data(const ui::DatePicker& p) { return vb::FormatData(p.Value()); }
+
+std::int64_t AdessoMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(ui::app().platform().Now().time_since_epoch()).count();
+}
+
+std::span<const common::RecordEstrazione> Archivio() {
+    const auto& tutti = common::ctx().Estrazioni.Tutti();
+    return {tutti.data(), std::min<std::size_t>(tutti.size(), static_cast<std::size_t>(std::max(common::ctx().NumeroEstrazioni, 0)))};
+}
+
+// The fixed-column line of the report and the printout: 80 blanks with each value written
+// from its column on, never past column 80.
+std::string Colonne(const std::vector<std::pair<int, std::string>>& valori) {
+    std::string riga(80, ' ');
+    for (const auto& [colonna, testo] : valori)
+        for (std::size_t i = 0; i < testo.size(); ++i) {
+            const std::size_t p = static_cast<std::size_t>(colonna - 1) + i;
+            if (p < riga.size()) riga[p] = testo[i];
+        }
+    return riga;
+}
+
+} // namespace
+
+frmMetodoBrenvoli::frmMetodoBrenvoli() : ui::Form(FormName) {
+    SetCaption("Metodo Kerrow");
+    SetClientSize(13200, 8900);
+    for (auto* c : {&cboSorte, &cboMese, &cboIndice, &cboTipoAlgoritmi, &cboSorteMinima, &cboIndiceRisultati}) c->Style = 2;
+    for (const char* s : {"Ambata", "Ambo", "Terno"}) cboSorte.AddItem(s);
+    for (const char* s : {"Algoritmi tipo 1", "Algoritmi tipo 2 (terzine)", "Algoritmi tipo 2 (coppie)"}) cboTipoAlgoritmi.AddItem(s);
+    for (const char* s : {"Tutte", "Ambate", "Ambi", "Terni", "Quaterne", "Cinquine"}) cboSorteMinima.AddItem(s);
+    for (int m = 1; m <= 12; ++m) cboMese.AddItem(vb::NomeMese(m));
+    cboIndice.AddItem("ultima");
+    cboIndiceRisultati.AddItem("tutti");
+    for (int k = 1; k <= 22; ++k) {
+        cboIndice.AddItem(std::to_string(k));
+        cboIndiceRisultati.AddItem(std::to_string(k));
+    }
+    cboIndiceRisultati.AddItem("ultima");
+    cboIndice.SetEnabled(false);
+    updownColpi.SetMin(1);
+    updownColpi.SetMax(13);
+    updownColpi.SetValue(10);
+    UpDownCicli.SetMin(1);
+    UpDownCicli.SetMax(24);
+    UpDownCicli.SetValue(10);
+    UpDownAddendi.SetMin(1);
+    UpDownAddendi.SetMax(3);
+    UpDownAddendi.SetValue(2);
+    updownColpi.Buddy = &txtColpi;
+    UpDownCicli.Buddy = &txtCicli;
+    UpDownAddendi.Buddy = &txtAddendi;
+    for (auto* u : {&updownColpi, &UpDownCicli}) u->SetToolTipText("Aumenta o diminuisce il margine superiore");
+    for (auto* t : {&txtColpi, &txtCicli, &txtAddendi, &txtQuantiAlgoritmi, &txtIndice, &txtCicliCompleti,
+                    &txtEstrazioneElaborata, &txtEstrazioni, &txtTempo, &txtQuantiRisultatiInLista,
+                    &txtAlgoritmoControllato, &txtIndiceDataAlgo, &txtNumeriAlgo})
+        t->Locked = true;
+    txtVariabile.MaxLength = 2;
+    optSelezione[0].SetValue(true);
+    optVerifiche[0].SetValue(true);
+    ui::Font arial = ListView.Font();
+    arial.Name = "Arial";
+    ListView.SetFont(arial);
+    ListView1.SetToolTipText("Lista risultati");
+    for (const auto& [t, w, a] : std::initializer_list<std::tuple<const char*, int, int>>{
+             {"Data", 1150, 0}, {"I or.", 500, 0}, {"1°", 450, 2}, {"2°", 450, 2}, {"3°", 450, 2}, {"4°", 450, 2}, {"5°", 450, 2}, {"Cp", 450, 2}})
+        ListView1.AddColumn(t, w, a);
+
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) { Form_Unload(); };
+    updownColpi.Change = [this] { txtColpi.SetText(std::to_string(updownColpi.Value())); };
+    UpDownCicli.Change = [this] { txtCicli.SetText(std::to_string(UpDownCicli.Value())); };
+    UpDownAddendi.Change = [this] { txtAddendi.SetText(std::to_string(UpDownAddendi.Value())); };
+    for (auto* t : {&txtCicli, &txtColpi})
+        t->Change = [this] {
+            CalcolaDataPartenza();
+            AzzeraRisultati();
+        };
+    txtAddendi.Change = [this] {
+        txtQuantiAlgoritmi.SetText(TestoContaAlgoritmi());
+        AzzeraRisultati();
+    };
+    txtVariabile.Change = [this] { txtQuantiAlgoritmi.SetText(TestoContaAlgoritmi()); };
+    txtVariabile.GotFocus = [this] {
+        txtVariabile.SelStart = 0;
+        txtVariabile.SelLength = 3;
+    };
+    txtVariabile.KeyPress = [](int& k) { k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k)); };
+    for (int i = 0; i <= 11; ++i) chkRuota[i].Click = [this, i] { chkRuota_Click(i); };
+    for (int i = 1; i <= 11; ++i) chkRuotaG[i].Click = [this, i] { chkRuotaG_Click(i); };
+    cboTipoAlgoritmi.Click = [this] { cboTipoAlgoritmi_Click(); };
+    cboSorte.Click = [this] { cboSorte_Click(); };
+    cboSorteMinima.Click = [this] { cboSorteMinima_Click(); };
+    for (auto* c : {&cboMese, &cboIndice})
+        c->Click = [this] {
+            CalcolaDataPartenza();
+            AzzeraRisultati();
+        };
+    for (int i = 0; i <= 1; ++i) {
+        optSelezione[i].Click = [this, i] { optSelezione_Click(i); };
+        optVerifiche[i].Click = [this] { AzzeraRisultati(); };
+    }
+    chkCalcoloDataAutomatico.Click = [this] {
+        if (ui::Spuntata(chkCalcoloDataAutomatico)) CalcolaDataPartenza();
+    };
+    cmdDataPrec.Click = [this] { Passo(false, -1); };
+    cmdDataSucc.Click = [this] { Passo(false, 1); };
+    cmdDataPrecAlgo.Click = [this] { Passo(true, -1); };
+    cmdDataSuccAlgo.Click = [this] { Passo(true, 1); };
+    cmdUltima.Click = [this] { cmdUltima_Click(); };
+    cmdConferma.Click = [this] { CalcolaNumeriAlgo(); };
+    DTPickerA.LostFocus = [this] {
+        if (ui::Spuntata(chkCalcoloDataAutomatico)) DTPickerVerifiche.SetValue(DTPickerA.Value());
+    };
+    DTPickerDataAlgo.Click = [this] { CalcolaNumeriAlgo(); };
+    DTPickerDataAlgo.LostFocus = [this] { CalcolaNumeriAlgo(); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdExcel.Click = [this] { cmdExcel_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(6005); };
+    ListView.ItemClick = [this](int i) { ListView_ItemClick(i); };
+    ListView.ColumnClick = [this](int c) { ListView_ColumnClick(c); };
+    ListView1.ColumnClick = [this](int c) {
+        ListView1.SetSorted(true);
+        if (c - 1 == ListView1.SortKey()) ListView1.SetSortOrder(1 - ListView1.SortOrder());
+        else ListView1.SetSortKey(c - 1);
+    };
+}
+
+// The cycle choices the search and the cycle check both read.
+template <class P>
+void frmMetodoBrenvoli::LeggiSelezione(P& p) const {
+    p.PerMese = optSelezione[0].Value();
+    p.Mese = cboMese.ListIndex() + 1;
+    p.Indice = std::max(cboIndice.ListIndex(), 0);
+    p.DalMeseSuccessivo = optVerifiche[0].Value();
+    p.Colpi = Valore(txtColpi.Text());
+    p.Cicli = Valore(txtCicli.Text());
+}
+
+TipoAlgoritmi frmMetodoBrenvoli::Tipo() const {
+    const int i = cboTipoAlgoritmi.ListIndex();
+    return i == 1 ? TipoAlgoritmi::Terzine : i == 2 ? TipoAlgoritmi::Coppie : TipoAlgoritmi::Tipo1;
+}
+
+void frmMetodoBrenvoli::Form_Load() {
+    FormCaricato = false;
+    auto& c = common::ctx();
+    txtColpi.SetText(common::LeggiIni("", Sezione, "Colpi", "10"));
+    updownColpi.SetValue(std::clamp(Valore(txtColpi.Text()), 1, 13));
+    txtCicli.SetText(common::LeggiIni("", Sezione, "Cicli", "10"));
+    UpDownCicli.SetValue(std::clamp(Valore(txtCicli.Text()), 1, 24));
+    txtAddendi.SetText(common::LeggiIni("", Sezione, "Addendi", "1"));
+    UpDownAddendi.SetValue(std::clamp(Valore(txtAddendi.Text()), 1, 3));
+    chkCalcoloDataAutomatico.SetValue(Valore(common::LeggiIni("", Sezione, "CalcoloDataPartenza", "1")) == 1 ? 1 : 0);
+    c.FormCorrente = this;
+    common::PosizionaForm(*this, c.PosizioneCentrata);
+    common::ImpostaColoriForm(*this);
+    common::CaricaRuoteConNazionale();
+    // The game wheel: pushed into the boxes without saving it back.
+    c.CaricamentoImpostazioni = true;
+    const auto spunte = LeggiMascheraRuotaGioco(common::LeggiIni("", "Settings", "RuotaGioco", std::string(MascheraRuotaGiocoPredefinita)));
+    for (int i = 1; i <= 11; ++i) chkRuotaG[i].SetValue(spunte[static_cast<std::size_t>(i)] ? 1 : 0);
+    c.CaricamentoImpostazioni = false;
+    AggiornaCalendario();
+
+    int y = 0, m = 0, d = 0;
+    vb::SplitDate(DTPickerA.Value(), y, m, d);
+    cboMese.SetListIndex(m - 1);
+    cboIndice.SetListIndex(std::clamp(Valore(txtIndice.Text()), 0, 22));
+    cboSorte.SetListIndex(0);
+    cboTipoAlgoritmi.SetListIndex(0);
+    cboIndiceRisultati.SetListIndex(0);
+    cboSorteMinima.SetListIndex(0);
+    FormCaricato = true;
+    CalcolaDataPartenza();
+    // The forecast origin: the first draw of the last draw's month.
+    const std::int32_t n = c.NumeroEstrazioni;
+    if (n >= 1) {
+        vb::SplitDate(common::SerialeEstrazione(n), y, m, d);
+        const auto r = common::CercaEstrazione(vb::FormatData(vb::DateSerial(y, m, 1)), false);
+        const std::int32_t trovata = r.ErroreData ? n : r.EstrazioneTrovata;
+        DTPickerDataAlgo.SetValue(common::SerialeEstrazione(trovata));
+        txtIndiceDataAlgo.SetText(std::to_string(IndiceMensile(trovata)));
+    }
+    DTPickerVerifiche.SetValue(DTPickerA.Value());
+}
+
+void frmMetodoBrenvoli::Form_Unload() {
+    common::SalvaPosizioneForm(*this, false);
+    common::ScriviIni("", Sezione, "Colpi", txtColpi.Text());
+    common::ScriviIni("", Sezione, "Cicli", txtCicli.Text());
+    common::ScriviIni("", Sezione, "Addendi", txtAddendi.Text());
+    common::ScriviIni("", Sezione, "CalcoloDataPartenza", ui::Spuntata(chkCalcoloDataAutomatico) ? "1" : "0");
+}
+
+void frmMetodoBrenvoli::AzzeraRisultati() {
+    ListView.Clear();
+    ListView1.Clear();
+    txtAlgoritmoControllato.SetText("");
+    txtAlgoritmoControllato.SetTag("");
+    for (auto* t : {&txtNumeriAlgo, &txtTempo, &txtCicliCompleti, &txtEstrazioni, &txtEstrazioneElaborata, &txtQuantiRisultatiInLista})
+        t->SetText("");
+    Risultato.Esiti.clear();
+    Risultato.Totali.clear();
+    Risultato.Righe1.clear();
+    Risultato.Righe2.clear();
+}
+
+void frmMetodoBrenvoli::ImpostaColonne() {
+    ListView.ClearColumns();
+    ListView.Clear();
+    using C = std::tuple<const char*, int, int>;
+    std::vector<C> colonne;
+    int chiave = 1;
+    switch (Tipo()) {
+    case TipoAlgoritmi::Tipo1:
+        colonne = {C{"Algoritmo", 4800, 0}, C{"Freq.", 900, 2}, C{"Quan.", 900, 2}, C{"N.ri", 1350, 2}};
+        break;
+    case TipoAlgoritmi::Terzine:
+        colonne = {C{"Algoritmo", 1300, 0}, C{"Var +", 750, 2},    C{"Totale", 1000, 2},  C{"Ambate", 1000, 2}, C{"Ambi", 900, 2},
+                   C{"Terni", 900, 2},      C{"Quaterne", 1000, 2}, C{"Cinquine", 1000, 2}, C{"N.", 1, 2}};
+        chiave = 2;
+        break;
+    case TipoAlgoritmi::Coppie:
+        colonne = {C{"Algoritmo", 1150, 0}, C{"Qtà A", 750, 2},  C{"Var +", 750, 2},    C{"Qtà V+", 850, 2},
+                   C{"Totale", 1000, 2},    C{"Ambate", 1000, 2}, C{"Ambi", 900, 2},     C{"Terni", 900, 2},
+                   C{"Quaterne", 1000, 2},  C{"Cinquine", 1000, 2}, C{"N.", 1, 2}};
+        chiave = 4;
+        break;
+    }
+    for (const auto& [t, w, a] : colonne) ListView.AddColumn(t, w, a);
+    ListView.SetSortKey(chiave);
+}
+
+void frmMetodoBrenvoli::cboTipoAlgoritmi_Click() {
+    AzzeraRisultati();
+    const bool tipo1 = Tipo() == TipoAlgoritmi::Tipo1;
+    cboSorte.SetEnabled(tipo1);
+    cboSorteMinima.SetEnabled(!tipo1);
+    UpDownAddendi.SetEnabled(tipo1);
+    txtAddendi.SetEnabled(tipo1);
+    ImpostaColonne();
+    txtQuantiAlgoritmi.SetText(TestoContaAlgoritmi());
+}
+
+void frmMetodoBrenvoli::cboSorte_Click() {
+    const int i = cboSorte.ListIndex();
+    if (i >= 0) {
+        UpDownAddendi.SetMax(i == 0 ? 3 : i == 1 ? 2 : 1);
+        UpDownAddendi.SetValue(1);
+        txtAddendi.SetText("1");
+    }
+    txtQuantiAlgoritmi.SetText(TestoContaAlgoritmi());
+    AzzeraRisultati();
+}
+
+void frmMetodoBrenvoli::cboSorteMinima_Click() {
+    txtQuantiRisultatiInLista.SetText("");
+    ListView1.Clear();
+    const std::string& t = txtAlgoritmoControllato.Text();
+    const int v = t.size() >= 2 ? Valore(t.substr(t.size() - 2)) : Valore(t);
+    if (v > 0 && Tipo() != TipoAlgoritmi::Tipo1 && ListView.SelectedIndex() > 0)
+        Verifica(ListView.Item(ListView.SelectedIndex()).Tag, v);
+}
+
+void frmMetodoBrenvoli::chkRuota_Click(int i) {
+    common::ctx().FormCorrente = this;
+    common::CambiaRuotaConNazionale(*this, i);
+    AzzeraRisultati();
+    txtQuantiAlgoritmi.SetText(TestoContaAlgoritmi());
+}
+
+void frmMetodoBrenvoli::chkRuotaG_Click(int i) {
+    auto& c = common::ctx();
+    c.FormCorrente = this;
+    if (!c.CaricamentoImpostazioni && !salvaRuotaGioco_) {
+        salvaRuotaGioco_ = true;
+        for (int k = 1; k <= 11; ++k) chkRuotaG[k].SetValue(k == i ? 1 : 0);
+        common::ScriviIni("", "Settings", "RuotaGioco", MascheraRuotaGioco(i));
+        salvaRuotaGioco_ = false;
+    }
+    if (!salvaRuotaGioco_) {
+        std::array<bool, 12> spunte{};
+        for (int k = 1; k <= 11; ++k) spunte[static_cast<std::size_t>(k)] = ui::Spuntata(chkRuotaG[k]);
+        RuotaGiocoScelta = c.CaricamentoImpostazioni ? RuotaGiocoDaMaschera(spunte) : i;
+    }
+    AzzeraRisultati();
+}
+
+void frmMetodoBrenvoli::optSelezione_Click(int i) {
+    cboMese.SetEnabled(i == 0);
+    cboIndice.SetEnabled(i == 1);
+    if (i == 1) cboIndiceRisultati.SetListIndex(0);
+    cboIndiceRisultati.SetEnabled(i == 0);
+    CalcolaDataPartenza();
+    AzzeraRisultati();
+}
+
+std::int32_t frmMetodoBrenvoli::IndiceMensile(std::int32_t n) const {
+    return n >= 1 && n <= Calendario.NumeroEstrazioni() ? Calendario.IndiceMensile[static_cast<std::size_t>(n)] : 0;
+}
+
+void frmMetodoBrenvoli::AggiornaCalendario() {
+    // Draws stored while the window is open join the calendar before anything reads it.
+    if (Calendario.NumeroEstrazioni() != static_cast<std::int32_t>(Archivio().size()))
+        Calendario = CalendarioDaArchivio(Archivio(), common::LeggiIni("Quintara11", "Options", "Giorni estrazione", "NNYNYYY"));
+}
+
+void frmMetodoBrenvoli::MostraIndiceMensile(std::int32_t n) {
+    if (n < 1 || n > Calendario.NumeroEstrazioni()) return;
+    const auto u = static_cast<std::size_t>(n);
+    txtIndice.SetText(std::to_string(Calendario.IndiceMensile[u]) + (Calendario.FineMese[u] ? " (u)" : ""));
+}
+
+void frmMetodoBrenvoli::MostraTempoTrascorso(std::int64_t inizioMs) {
+    const std::int64_t s = std::max<std::int64_t>(0, (AdessoMs() - inizioMs) / 1000);
+    const std::int64_t h = s / 3600, m = (s / 60) % 60, sec = s % 60;
+    txtTempo.SetText(vb::Format(static_cast<double>(h), "00") + ":" + vb::Format(static_cast<double>(m), "00") + ":" +
+                     vb::Format(static_cast<double>(sec), "00"));
+}
+
+void frmMetodoBrenvoli::Passo(bool algo, int verso) {
+    AggiornaCalendario();
+    ui::DatePicker& p = algo ? DTPickerDataAlgo : DTPickerA;
+    // The start date looks for the draw before a date without one; the forecast origin the one after.
+    const auto r = common::CercaEstrazione(Data(p), !algo);
+    if (r.ErroreData) return;
+    const std::int32_t n = r.EstrazioneTrovata, N = common::ctx().NumeroEstrazioni;
+    std::int32_t nuova = n + verso;
+    if (verso < 0 && nuova <= 18) return;
+    if (verso > 0) {
+        if (!algo && n >= N) return;
+        nuova = std::min(nuova, N);
+    }
+    p.SetValue(common::SerialeEstrazione(nuova));
+    if (algo) {
+        txtIndiceDataAlgo.SetText(std::to_string(IndiceMensile(nuova)));
+        CalcolaNumeriAlgo();
+        return;
+    }
+    MostraIndiceMensile(nuova);
+    DTPickerVerifiche.SetValue(DTPickerA.Value());
+    AzzeraRisultati();
+}
+
+void frmMetodoBrenvoli::cmdUltima_Click() {
+    const std::int32_t N = common::ctx().NumeroEstrazioni;
+    if (N < 1) return;
+    DTPickerA.SetValue(common::SerialeEstrazione(N));
+    MostraIndiceMensile(N);
+    AzzeraRisultati();
+    DTPickerVerifiche.SetValue(DTPickerA.Value());
+}
+
+std::string frmMetodoBrenvoli::TestoContaAlgoritmi() const {
+    if (!FormCaricato) return {};
+    const auto ruote = common::RuoteSelezionate(const_cast<frmMetodoBrenvoli&>(*this));
+    const int n = static_cast<int>(std::count(ruote.begin() + 1, ruote.end(), true));
+    return brenvoli::TestoContaAlgoritmi(
+        ContaAlgoritmi(Tipo(), cboSorte.ListIndex() + 1, Valore(txtAddendi.Text()), n, Valore(txtVariabile.Text())));
+}
+
+void frmMetodoBrenvoli::CalcolaDataPartenza() {
+    if (FormCaricato) AggiornaCalendario();
+    if (!FormCaricato || !ui::Spuntata(chkCalcoloDataAutomatico) || Calendario.NumeroEstrazioni() < 1) return;
+    const auto d = CercaDataPartenza(Calendario, optSelezione[0].Value(), cboMese.ListIndex() + 1, cboIndice.ListIndex(),
+                                     Valore(txtCicli.Text()), Valore(txtColpi.Text()));
+    if (!d.Trovata)
+        ui::MsgBox("L'indice inserito non permette di ottenere il numero di cicli previsto!", ui::vbExclamation, "Errore");
+    const std::int32_t n = std::min(d.Estrazione, Calendario.NumeroEstrazioni());
+    // The first draw of that month: the first day looks for the draw after it.
+    int y = 0, m = 0, g = 0;
+    vb::SplitDate(common::SerialeEstrazione(n), y, m, g);
+    const auto r = common::CercaEstrazione(vb::FormatData(vb::DateSerial(y, m, 1)), false);
+    if (r.ErroreData) return;
+    const std::int32_t inizio = r.EstrazioneTrovata;
+    DTPickerA.SetValue(common::SerialeEstrazione(inizio));
+    MostraIndiceMensile(inizio);
+    DTPickerVerifiche.SetValue(DTPickerA.Value());
+    txtQuantiAlgoritmi.SetText(TestoContaAlgoritmi());
+}
+
+void frmMetodoBrenvoli::AbilitaInput(bool abilita) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&fraRuote, &fraColpi, &fraCicli, &fraSorte, &fraSelezione,
+                                                              &fraVerifiche, &fraData, &fraRisultati, &cmdCalcola,
+                                                              &cmdExcel, &cmdPrintToFile, &cmdStampa, &ListView})
+        c->SetEnabled(abilita);
+}
+
+void frmMetodoBrenvoli::cmdCalcola_Click() {
+    if (inCorso_) return;
+    AggiornaCalendario();
+    common::CMouse clessidra;
+    clessidra.SetPointer(11);
+    AzzeraRisultati();
+    auto& c = common::ctx();
+    c.FormCorrente = this;
+    QuanteRuoteCalcolo = common::ContaRuoteSelezionate(*this);
+    if (QuanteRuoteCalcolo == 0) return;
+    RuoteCalcolo = common::RuoteSelezionate(*this);
+    const std::int64_t inizio = AdessoMs();
+    ParametriCicliMensili p;
+    p.Tipo = Tipo();
+    p.RuoteCalcolo = RuoteCalcolo;
+    p.RuotaGioco = RuotaGiocoScelta;
+    LeggiSelezione(p);
+    p.Variabile = Valore(txtVariabile.Text());
+    p.Addendi = Valore(txtAddendi.Text());
+    p.Sorte = cboSorte.ListIndex() + 1;
+    auto rifiutata = [&] {
+        const RifiutoRicerca rifiuto = RifiutoCicliMensili(p);
+        if (rifiuto.Messaggio.empty()) return false;
+        ui::MsgBox(rifiuto.Messaggio, ui::vbExclamation, "Errore");
+        if (rifiuto.Variabile) ui::Fuoco(txtVariabile);
+        return true;
+    };
+    // The wheel checks come before the date, the date before the Nazionale limit.
+    p.Inizio = PrimaEstrazioneNazionale;
+    if (rifiutata()) return;
+    // A date the search refuses stops it; the earlier draw stands for a date without one.
+    const auto r = common::CercaEstrazione(Data(DTPickerA), true);
+    if (r.ErroreData) return;
+    p.Inizio = r.EstrazioneTrovata;
+    DTPickerA.SetValue(common::SerialeEstrazione(p.Inizio));
+    if (rifiutata()) return;
+    ImpostaColonne();
+    ListView.SetSorted(true);
+    ListView.SetSortOrder(1);
+    ProgressBar1.SetMax(std::max(p.Cicli, 1));
+    ProgressBar1.SetValue(0);
+    ProgressBar1.SetCaption("");
+    txtEstrazioni.SetText("0");
+    txtEstrazioneElaborata.SetText("");
+    txtCicliCompleti.SetText("1 di " + std::to_string(p.Cicli));
+
+    inCorso_ = true;
+    AbilitaInput(false);
+    ui::app().platform().EscPressed();
+    ClearStopRequest();
+    int ultimiCicli = 0;
+    auto avanzamento = [&](std::int32_t n, int cicli) {
+        ui::DoEvents();
+        if (ui::app().platform().EscPressed() || StopRequested()) return false;
+        if (n >= 1 && n <= Calendario.NumeroEstrazioni() && cicli != ultimiCicli) {
+            ultimiCicli = cicli;
+            ProgressBar1.SetValue(std::max(cicli - 1, 0));
+            if (cicli <= p.Cicli) txtCicliCompleti.SetText(std::to_string(cicli) + " di " + std::to_string(p.Cicli));
+            txtEstrazioneElaborata.SetText(common::DataEstrazione(n));
+            txtEstrazioni.SetText(std::to_string(IndiceMensile(n)));
+            MostraTempoTrascorso(inizio);
+        }
+        return true;
+    };
+    // The search yields: a copy keeps its draws still if another window stores new ones meanwhile.
+    const std::vector<common::RecordEstrazione> copia(Archivio().begin(), Archivio().end());
+    const CalendarioMensile calendario = Calendario;
+    Risultato = CercaAlgoritmiMensili(copia, calendario, p, avanzamento);
+    inCorso_ = false;
+    AbilitaInput(true);
+    TipoRisultato = p.Tipo;
+    if (Risultato.Interrotta) {
+        ProgressBar1.SetValue(ProgressBar1.Max());
+        ProgressBar1.SetCaption("ELABORAZIONE INTERROTTA!");
+        AzzeraRisultati();
+        return;
+    }
+    MostraRisultati();
+    MostraTempoTrascorso(inizio);
+    ProgressBar1.SetValue(ProgressBar1.Max());
+    ProgressBar1.SetCaption(Risultato.CicliTrovati == p.Cicli ? "ELABORAZIONE COMPLETATA"
+                                                               : "CICLI COMPLETATI DIVERSI DA QUELLI RICHIESTI");
+}
+
+void frmMetodoBrenvoli::MostraRisultati() {
+    ProgressBar1.SetMax(std::max(Valore(txtCicli.Text()), 1));
+    ProgressBar1.SetCaption("Verifica di ogni ciclo...");
+    if (Risultato.Massimo == 0) {
+        ListView.Add("Nessun risultato da visualizzare.", {" ", " "});
+        return;
+    }
+    if (TipoRisultato != TipoAlgoritmi::Tipo1) {
+        CaricaListaTipo2();
+        return;
+    }
+    const Famiglia f = Risultato.Tipologia;
+    for (const RigaTipo1& r : Risultato.Righe1) {
+        auto& item = ListView.Add(TestoAlgoritmo(f, r), {vb::FormatText(std::to_string(r.Frequenza), "@@@@"),
+                                                         vb::FormatText(std::to_string(r.Quantita), "@@@@"), " "});
+        item.Tag = ChiaveAlgoritmo(f, r);
+    }
+    const int sorte = cboSorte.ListIndex();
+    if (sorte == 2) return;
+    std::vector<std::string> previsioni;
+    for (int i = 1; i <= ListView.Count(); ++i) previsioni.push_back(CalcolaPrevisione(i));
+    std::map<std::pair<int, int>, int> volte;
+    auto coppia = [&](const std::string& t) {
+        if (sorte == 0) return std::pair<int, int>{Valore(t), 0};
+        const int a = t.size() >= 2 ? Valore(t.substr(0, 2)) : 0, b = t.size() >= 2 ? Valore(t.substr(t.size() - 2)) : 0;
+        return std::pair<int, int>{std::min(a, b), std::max(a, b)};
+    };
+    for (const auto& t : previsioni) {
+        const auto k = coppia(t);
+        if (sorte == 0 || k.first != k.second) ++volte[k];
+    }
+    for (int i = 1; i <= ListView.Count(); ++i) {
+        std::string t = previsioni[static_cast<std::size_t>(i - 1)];
+        const int v = volte[coppia(t)];
+        if (v > 1) t += " (" + std::to_string(v) + ")";
+        ListView.Item(i).SetSubItem(3, t);
+    }
+}
+
+void frmMetodoBrenvoli::CaricaListaTipo2() {
+    if (Risultato.Soglia == 0) return;
+    ListView.Clear();
+    const bool terzine = TipoRisultato == TipoAlgoritmi::Terzine;
+    for (const RigaTipo2& r : Risultato.Righe2) {
+        std::vector<std::string> sub;
+        auto q = [](int n) { return vb::FormatText(std::to_string(n), "@@@@"); };
+        if (!terzine) sub.push_back(vb::FormatText(std::to_string(Risultato.QuantiPerAlgoritmo[static_cast<std::size_t>(r.Algoritmo)]), "@@"));
+        sub.push_back(vb::FormatText(std::to_string(r.V), "@@"));
+        if (!terzine) sub.push_back(vb::FormatText(std::to_string(Risultato.QuantiPerVariabile[static_cast<std::size_t>(r.V)]), "@@"));
+        sub.push_back(q(r.Totale));
+        for (int h : r.Esiti) sub.push_back(q(h));
+        sub.push_back(" ");
+        auto& item = ListView.Add(terzine ? NomeTerzina(r.Algoritmo) : NomeCoppia(r.Algoritmo), sub);
+        item.Tag = vb::Format(r.Algoritmo, "000");
+    }
+    const int ultima = terzine ? 8 : 10;
+    for (int i = 1; i <= ListView.Count(); ++i) ListView.Item(i).SetSubItem(ultima, CalcolaPrevisione(i));
+    ListaEspansa = false;
+}
+
+std::string frmMetodoBrenvoli::CalcolaPrevisione(int riga) const {
+    const auto r = common::CercaEstrazione(Data(DTPickerDataAlgo), false);
+    if (r.ErroreData) return {};
+    const auto arc = Archivio();
+    if (r.EstrazioneTrovata < 1 || static_cast<std::size_t>(r.EstrazioneTrovata) > arc.size()) return {};
+    const auto& item = ListView.Item(riga);
+    const int v = TipoRisultato == TipoAlgoritmi::Terzine ? Valore(item.SubItem(1))
+                  : TipoRisultato == TipoAlgoritmi::Coppie ? Valore(item.SubItem(2))
+                                                            : 0;
+    return TestoPrevisione(NumeriChiave(TipoRisultato, item.Tag, v, arc[static_cast<std::size_t>(r.EstrazioneTrovata - 1)], RuoteCalcolo));
+}
+
+void frmMetodoBrenvoli::CalcolaNumeriAlgo() {
+    AggiornaCalendario();
+    const auto r = common::CercaEstrazione(Data(DTPickerDataAlgo), false);
+    if (r.ErroreData) return;
+    const std::int32_t d = r.EstrazioneTrovata;
+    DTPickerDataAlgo.SetValue(common::SerialeEstrazione(d));
+    txtIndiceDataAlgo.SetText(std::to_string(IndiceMensile(d)));
+    const std::string chiave = txtAlgoritmoControllato.Tag();
+    if (chiave.empty()) return;
+    const auto arc = Archivio();
+    const std::string& t = txtAlgoritmoControllato.Text();
+    const int v = t.size() >= 2 ? Valore(t.substr(t.size() - 2)) : 0;
+    const auto numeri = NumeriChiave(TipoRisultato, chiave, v, arc[static_cast<std::size_t>(d - 1)], RuoteCalcolo);
+    if (TipoRisultato == TipoAlgoritmi::Tipo1 && chiave.size() < 12) return;
+    txtNumeriAlgo.SetText(TestoNumeriAlgoritmo(TipoRisultato, numeri) + (TipoRisultato == TipoAlgoritmi::Tipo1 ? "" : " "));
+}
+
+void frmMetodoBrenvoli::Verifica(const std::string& chiave, int variabile) {
+    AggiornaCalendario();
+    ParametriVerifica p;
+    p.Tipo = TipoRisultato;
+    p.Chiave = chiave;
+    p.Variabile = variabile;
+    const auto r = common::CercaEstrazione(Data(DTPickerVerifiche), false);
+    if (r.ErroreData) return;
+    p.Inizio = r.EstrazioneTrovata;
+    DTPickerVerifiche.SetValue(common::SerialeEstrazione(p.Inizio));
+    LeggiSelezione(p);
+    p.CicloLibero = ui::Spuntata(chkRicercaLibera);
+    if (p.CicloLibero) {
+        const auto o = common::CercaEstrazione(Data(DTPickerDataAlgo), false);
+        if (o.ErroreData) return;
+        p.OrigineLibera = o.EstrazioneTrovata;
+    }
+    p.IndiceRisultati = std::max(cboIndiceRisultati.ListIndex(), 0);
+    p.SorteMinima = std::max(cboSorteMinima.ListIndex(), 0);
+    p.RuoteCalcolo = RuoteCalcolo;
+    p.RuotaGioco = RuotaGiocoScelta;
+    if (p.Tipo == TipoAlgoritmi::Tipo1) {
+        ListView1.Clear();
+        ListView1.SetSorted(false);
+    }
+    ui::app().platform().EscPressed();
+    const auto e = VerificaCicli(Archivio(), Calendario, p, [&](std::int32_t) {
+        return p.Tipo != TipoAlgoritmi::Tipo1 || !ui::app().platform().EscPressed();
+    });
+    if (!e.Rifiuto.empty()) {
+        ui::MsgBox(e.Rifiuto, ui::vbExclamation, "Errore");
+        return;
+    }
+    if (e.Nulla) return;
+    if (e.Interrotta) {
+        ProgressBar1.SetValue(ProgressBar1.Max());
+        ProgressBar1.SetCaption("ELABORAZIONE INTERROTTA!");
+        AzzeraRisultati();
+        return;
+    }
+    ListView1.Clear();
+    for (const RigaVerifica& rv : e.Righe) {
+        std::vector<std::string> sub{vb::FormatText(std::to_string(IndiceMensile(rv.Origine)), "@@")};
+        for (int x : rv.Numeri) sub.push_back(vb::FormatText(std::to_string(x), "@@"));
+        sub.push_back(vb::FormatText(std::to_string(rv.Colpo), "@@"));
+        auto& item = ListView1.Add(rv.Estrazione ? common::DataEstrazione(rv.Estrazione) : "", sub);
+        item.SetForeColor(VerdeScuro);
+        item.SetCellColor(1, Blu);
+        for (int j = 0; j < 5; ++j)
+            if (rv.Colpito[static_cast<std::size_t>(j)]) item.SetCellStyle(2 + j, Rosso);
+        item.SetCellColor(7, Verde);
+    }
+    if (p.Tipo != TipoAlgoritmi::Tipo1) txtQuantiRisultatiInLista.SetText(std::to_string(e.QuantiRisultati(p.SorteMinima)));
+}
+
+void frmMetodoBrenvoli::ListView_ItemClick(int riga) {
+    if (riga < 1 || riga > ListView.Count() || inCorso_) return;
+    const std::string chiave = ListView.Item(riga).Tag;
+    if (chiave.empty()) return;
+    if (TipoRisultato == TipoAlgoritmi::Tipo1) {
+        txtAlgoritmoControllato.SetText(ListView.Item(riga).Text());
+        txtAlgoritmoControllato.SetTag(chiave);
+        CalcolaNumeriAlgo();
+        Verifica(chiave, 0);
+        return;
+    }
+    if (TipoRisultato == TipoAlgoritmi::Coppie) {
+        const int v = Valore(ListView.Item(riga).SubItem(2));
+        txtAlgoritmoControllato.SetText(ListView.Item(riga).Text() + " + " + std::to_string(v));
+        txtAlgoritmoControllato.SetTag(chiave);
+        CalcolaNumeriAlgo();
+        Verifica(chiave, v);
+        return;
+    }
+    // Terzine: the list is rebuilt around the clicked row, which opens into its pairs or closes.
+    struct RigaLista {
+        std::string Testo;
+        std::vector<std::string> Sub;
+        std::string Tag;
+    };
+    std::vector<RigaLista> righe;
+    for (int i = 1; i <= ListView.Count(); ++i) {
+        RigaLista r{ListView.Item(i).Text(), {}, ListView.Item(i).Tag};
+        for (int c = 1; c <= 8; ++c) r.Sub.push_back(ListView.Item(i).SubItem(c));
+        righe.push_back(std::move(r));
+    }
+    auto riscrivi = [&] {
+        ListView.SetSorted(false);
+        ListView.Clear();
+        for (const auto& r : righe) ListView.Add(r.Testo, r.Sub).Tag = r.Tag;
+        ListView.SetSelectedIndex(riga);
+    };
+    auto& cliccata = righe[static_cast<std::size_t>(riga - 1)];
+    int v = 0;
+    if (chiave.back() == '.') {
+        v = Valore(cliccata.Sub[0]);
+        cliccata.Tag = chiave.substr(0, 3);
+        const auto da = righe.begin() + riga;
+        righe.erase(da, da + std::min<std::ptrdiff_t>(3, righe.end() - da));
+        riscrivi();
+    } else if (chiave[0] != 'D') {
+        v = Valore(cliccata.Sub[0]);
+        const int a = Valore(chiave);
+        const std::string nome = cliccata.Testo + std::string(9, ' ');
+        cliccata.Tag = chiave + ".";
+        std::vector<RigaLista> coppie;
+        for (int l = 1; l <= 3; ++l) {
+            const std::string testo = l == 1 ? nome.substr(0, 5) : l == 2 ? nome.substr(0, 2) + " " + nome.substr(6, 2) : nome.substr(3, 5);
+            RigaLista r{"   " + testo, {" -", ""}, "D" + std::to_string(l) + vb::Format(v, "00") + chiave};
+            int somma = 0;
+            for (int h = 1; h <= 5; ++h) {
+                const std::size_t idx = ((static_cast<std::size_t>((a - 1) * 90 + v - 1) * 4 + static_cast<std::size_t>(l)) * 5) +
+                                        static_cast<std::size_t>(h - 1);
+                const int n = v >= 1 && a >= 1 && idx < Risultato.Esiti.size() ? Risultato.Esiti[idx] : 0;
+                somma += n;
+                r.Sub.push_back(vb::FormatText(std::to_string(n), "@@@@"));
+            }
+            r.Sub[1] = vb::FormatText(std::to_string(somma), "@@@@");
+            r.Sub.push_back(" ");
+            coppie.push_back(std::move(r));
+        }
+        righe.insert(righe.begin() + riga, coppie.begin(), coppie.end());
+        riscrivi();
+        for (int l = 1; l <= 3; ++l) ListView.Item(riga + l).SetSubItem(8, CalcolaPrevisione(riga + l));
+    } else {
+        v = Valore(chiave.substr(2, 2));
+    }
+    if (v == 0) return;
+    const auto& item = ListView.Item(riga);
+    txtAlgoritmoControllato.SetText(item.Text() + " + " + std::to_string(v));
+    txtAlgoritmoControllato.SetTag(item.Tag);
+    Verifica(item.Tag, v);
+    CalcolaNumeriAlgo();
+    ListaEspansa = true;
+}
+
+void frmMetodoBrenvoli::ListView_ColumnClick(int colonna) {
+    if (TipoRisultato != TipoAlgoritmi::Tipo1 && ListaEspansa && ListView.Count() > 0) CaricaListaTipo2();
+    ListView.SetSorted(true);
+    if (colonna == 1) {
+        ListView.SetSortKey(0);
+        colonnaOrdinamento_ = 1;
+    } else if (colonna != colonnaOrdinamento_) {
+        ListView.SetSortKey(colonna - 1);
+        colonnaOrdinamento_ = colonna;
+        return;
+    }
+    ListView.SetSortOrder(1 - ListView.SortOrder());
+}
+
+std::vector<std::string> frmMetodoBrenvoli::IntestazioneRicerca() const {
+    std::vector<std::string> h(10);
+    h[0] = Titolo;
+    if (ui::Spuntata(chkRuota[0])) {
+        h[1] = std::string("Ruote di calcolo : Tutte ") + (ui::Spuntata(chkRuota[11]) ? "+ NZ" : "");
+    } else {
+        h[1] = "Ruote di calcolo : ";
+        for (int i = 1; i <= 11; ++i)
+            if (ui::Spuntata(chkRuota[i])) h[1] += std::string(common::SigleRuoteLotto[static_cast<std::size_t>(i)]) + " ";
+    }
+    h[2] = "Ruota di gioco   : ";
+    for (int i = 1; i <= 11; ++i)
+        if (ui::Spuntata(chkRuotaG[i])) {
+            h[2] += common::SigleRuoteLotto[static_cast<std::size_t>(i)];
+            break;
+        }
+    h[3] = "Colpi di gioco   : " + txtColpi.Text();
+    h[4] = "Cicli analizzati : " + txtCicli.Text();
+    h[5] = "Tipo ricerca     : " + cboTipoAlgoritmi.Text();
+    const bool tutte = vb::Val(txtVariabile.Text()) < 1;
+    if (cboTipoAlgoritmi.ListIndex() == 0)
+        h[6] = "Sorte da ricercare : " + cboSorte.Text() + " con " + txtAddendi.Text() + " addendi e " +
+               (tutte ? std::string("tutte le 90 variabili") : "variabile " + txtVariabile.Text());
+    else
+        h[6] = "Variabile da ricercare : " + (tutte ? std::string("tutte le 90 variabili") : txtVariabile.Text());
+    h[7] = optSelezione[0].Value() ? "Tipo selezione  : mese di " + cboMese.Text() : "Tipo selezione  : indice mensile " + cboIndice.Text();
+    h[8] = optVerifiche[0].Value() ? "Verifica esiti  : dal mese successivo" : "Verifica esiti  : dall'estrazione successiva";
+    h[9] = "Data di inizio ricerca : " + Data(DTPickerA);
+    return h;
+}
+
+std::string frmMetodoBrenvoli::NomeFileProposto() const {
+    std::string d = Data(DTPickerA);
+    std::string nome = d.substr(0, 2) + d.substr(3, 2) + d.substr(6, 4) + " ";
+    if (ui::Spuntata(chkRuota[0])) {
+        nome += "Tutte";
+        if (ui::Spuntata(chkRuota[11])) nome += " e NZ";
+    } else {
+        for (int i = 1; i <= 11; ++i)
+            if (ui::Spuntata(chkRuota[i])) nome += std::string(common::SigleRuoteLotto[static_cast<std::size_t>(i)]) + " ";
+    }
+    for (int i = 1; i <= 11; ++i)
+        if (ui::Spuntata(chkRuotaG[i])) {
+            nome += " su " + std::string(common::SigleRuoteLotto[static_cast<std::size_t>(i)]) + " ";
+            break;
+        }
+    return nome;
+}
+
+std::string frmMetodoBrenvoli::LineaColonne() const {
+    if (cboTipoAlgoritmi.ListIndex() <= 0)
+        return Colonne({{2, "Algoritmo"}, {44, "Freq."}, {51, "Quant."}, {58, "N.ri al " + Data(DTPickerDataAlgo)}});
+    return Colonne({{2, "Algoritmo"}, {13, "Var +"}, {20, "Totale"}, {30, "Ambate"}, {40, "Ambi"}, {50, "Terni"},
+                    {60, "Quaterne"}, {70, "Cinquine"}});
+}
+
+std::vector<std::string> frmMetodoBrenvoli::RigheFisse(int riga) const {
+    const auto& it = ListView.Item(riga);
+    if (cboTipoAlgoritmi.ListIndex() <= 0)
+        return {Colonne({{2, it.Text()}, {44, it.SubItem(1)}, {51, it.SubItem(2)}, {60, it.SubItem(3)}})};
+    const int o = cboTipoAlgoritmi.ListIndex() == 2 ? 1 : 0; // the pairs' two extra columns
+    auto s = [&](int c) { return it.SubItem(c + (c >= 2 ? 2 * o : o)); };
+    return {Colonne({{2, it.Text()}, {14, s(1)}, {20, s(2)}, {30, s(3)}, {40, s(4)}, {50, s(5)}, {60, s(6)}, {70, s(7)}}),
+            Colonne({{2, Data(DTPickerDataAlgo)}, {14, s(8)}})};
+}
+
+std::vector<std::string> frmMetodoBrenvoli::RigheCsv() const {
+    const auto h = IntestazioneRicerca();
+    std::vector<std::string> r{h[0], ""};
+    for (std::size_t i = 1; i < h.size(); ++i) r.push_back(h[i]);
+    r.push_back("");
+    const int tipo = std::max(cboTipoAlgoritmi.ListIndex(), 0);
+    static const char* const testate[] = {"Algoritmo;Freq.;Quant.;N.ri al ", "Algoritmo;Var +;Totale;Ambate;Ambi;Terni;Quaterne;Cinquine;N.ri al ",
+                                          "Algoritmo;Qtà A;Var +;Qtà V+;Totale;Ambate;Ambi;Terni;Quaterne;Cinquine;N.ri al "};
+    r.push_back(testate[tipo] + Data(DTPickerDataAlgo));
+    r.push_back("");
+    const int colonne = static_cast<int>(ListView.ColumnHeaders().size());
+    for (int i = 1; i <= ListView.Count(); ++i) {
+        std::string l = ListView.Item(i).Text();
+        for (int c = 1; c < colonne; ++c) l += ";" + ListView.Item(i).SubItem(c);
+        r.push_back(l);
+    }
+    return r;
+}
+
+std::vector<std::string> frmMetodoBrenvoli::RigheRapporto() const {
+    const auto h = IntestazioneRicerca();
+    std::vector<std::string> r{h[0], ""};
+    for (std::size_t i = 1; i < h.size(); ++i) r.push_back(h[i]);
+    r.push_back("");
+    r.push_back(LineaColonne());
+    r.push_back("");
+    for (int i = 1; i <= ListView.Count(); ++i)
+        for (auto& l : RigheFisse(i)) r.push_back(l);
+    r.push_back("");
+    return r;
+}
+
+namespace {
+// The exports are written in the code page the program has always written.
+bool ScriviAnsi(const std::string& file, const std::vector<std::string>& righe) {
+    std::string testo;
+    for (const auto& r : righe) testo += r + "\r\n";
+    return common::ScriviTestoRapporto(file, vb::Utf8ToCp1252(testo));
+}
+} // namespace
+
+void frmMetodoBrenvoli::cmdExcel_Click() {
+    const std::string file = common::ChiediFileRapporto(NomeFileProposto(), "File CSV (*.Csv)|*.Csv");
+    if (!file.empty()) ScriviAnsi(file, RigheCsv());
+}
+
+void frmMetodoBrenvoli::cmdPrintToFile_Click() {
+    const std::string file = common::ChiediFileRapporto(NomeFileProposto());
+    if (!file.empty()) ScriviAnsi(file, RigheRapporto());
+}
+
+void frmMetodoBrenvoli::cmdStampa_Click() {
+    const auto h = IntestazioneRicerca();
+    const std::string colonne = LineaColonne();
+    const bool tipo1 = cboTipoAlgoritmi.ListIndex() <= 0;
+    common::StampaConDialogo([&](ui::Printer& p, int copie) {
+        p.Font.Name = "Courier New";
+        p.Font.Size = 12;
+        for (int copia = 1; copia <= copie; ++copia) {
+            p.Print();
+            p.Tab(2);
+            p.Print(h[0]);
+            p.Print();
+            for (std::size_t i = 1; i < h.size(); ++i) {
+                p.Tab(2);
+                p.Print(h[i]);
+            }
+            p.Print();
+            p.Print(colonne);
+            p.Print();
+            int righe = 15;
+            for (int i = 1; i <= ListView.Count(); ++i) {
+                for (const auto& l : RigheFisse(i)) p.Print(l);
+                if (!tipo1) p.Print();
+                righe += tipo1 ? 1 : 3;
+                if (i < ListView.Count() && righe > 58) {
+                    p.NewPage();
+                    p.Print();
+                    p.Print(colonne);
+                    p.Print();
+                    righe = 3;
+                }
+            }
+        }
+    });
+}
+
+} // namespace forecast::brenvoli

@@ -1,0 +1,125 @@
+// The monthly-cycle window driven as the user drives it, on a small two-year archive.
+#include "ArchiviProva.h"
+#include "ambata/FinestreProva.h"
+
+#include "common/CercaEstrazione.h"
+#include "common/Context.h"
+#include "common/clsIni.h"
+#include "forecast/monthlycycle/frmMetodoBrenvoli.h"
+#include "ui/App.h"
+#include "vb/vb.h"
+
+namespace cicli_mensili_finestra {
+
+using forecast::brenvoli::frmMetodoBrenvoli;
+
+std::vector<std::string> Righe(const std::string& testo) {
+    std::vector<std::string> r;
+    std::size_t da = 0;
+    for (std::size_t a; (a = testo.find("\r\n", da)) != std::string::npos; da = a + 2) r.push_back(testo.substr(da, a - da));
+    return r;
+}
+
+class MetodoBrenvoliFinestra : public prova::Cartella {
+protected:
+    void Apri(const char* ruote = "YYNNNNNNNNN") {
+        arc = prova::ArchivioCasuale(300, "03/01/2000", 11);
+        Lotto(arc);
+        common::ScriviIni("Quintara11", "Settings", "RuoteConNz", ruote);
+        common::ScriviIni("Quintara11", "MetodoBrenvoli", "Colpi", "3");
+        common::ScriviIni("Quintara11", "MetodoBrenvoli", "Cicli", "1");
+        finestreprova::RegistraFinestre();
+        Esegui("open frmMetodoBrenvoli\n");
+    }
+    frmMetodoBrenvoli& f() { return ui::form<frmMetodoBrenvoli>(); }
+    std::vector<common::RecordEstrazione> arc;
+};
+
+TEST_F(MetodoBrenvoliFinestra, LoadsSettingsAndPlacesTheStartDate) {
+    Apri();
+    EXPECT_EQ(f().Caption(), "Metodo Kerrow");
+    EXPECT_EQ(f().txtColpi.Text(), "3");
+    EXPECT_EQ(f().txtCicli.Text(), "1");
+    EXPECT_EQ(f().RuotaGiocoScelta, 1);
+    EXPECT_EQ(f().txtQuantiAlgoritmi.Text(), "900 algoritmi possibili");
+    // One cycle of the last draw's month: the same month a year earlier, from its first draw.
+    const std::int32_t n = common::CercaEstrazione(vb::FormatData(f().DTPickerA.Value()), false).EstrazioneTrovata;
+    ASSERT_GT(n, 0);
+    EXPECT_LT(n, 200);
+    EXPECT_EQ(f().Calendario.MeseEstrazione[static_cast<std::size_t>(n)], f().Calendario.MeseEstrazione.back());
+    EXPECT_EQ(f().Calendario.IndiceMensile[static_cast<std::size_t>(n)], 1);
+    EXPECT_EQ(f().txtIndice.Text().substr(0, 1), "1");
+    // The game wheel moves and is saved; clicking it again keeps it.
+    Esegui("click frmMetodoBrenvoli.chkRuotaG(4)\nclick frmMetodoBrenvoli.chkRuotaG(4)\n");
+    EXPECT_EQ(f().RuotaGiocoScelta, 4);
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "RuotaGioco", ""), "NNNYNNNNNNN");
+    Esegui("set frmMetodoBrenvoli.cboSorte Terno\n");
+    EXPECT_EQ(f().UpDownAddendi.Max(), 1);
+    Esegui("set frmMetodoBrenvoli.updownColpi 5\nclose frmMetodoBrenvoli\n");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "MetodoBrenvoli", "Colpi", ""), "5");
+}
+
+TEST_F(MetodoBrenvoliFinestra, SearchStopRowClickAndOutputs) {
+    Apri();
+    Esegui("set frmMetodoBrenvoli.optSelezione(1) 1\nset frmMetodoBrenvoli.cboIndice 2\n"
+           "set frmMetodoBrenvoli.cboSorte Ambata\n"
+           "click frmMetodoBrenvoli.cmdCalcola\n");
+    const int righe = f().ListView.Count();
+    ASSERT_GT(righe, 0);
+    EXPECT_EQ(static_cast<std::size_t>(righe), f().Risultato.Righe1.size());
+    EXPECT_EQ(f().ListView.Item(1).Tag.substr(0, 4), "1_1_");
+
+    // While the walk runs the settings and a second start are out of reach.
+    const std::string durante = Esegui("during-yield dump frmMetodoBrenvoli.cmdCalcola enabled\nclick frmMetodoBrenvoli.cmdCalcola\n");
+    EXPECT_NE(durante.find("alse"), std::string::npos) << durante;
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+    // Esc during the walk: nothing is listed.
+    Esegui("during-yield esc\nclick frmMetodoBrenvoli.cmdCalcola\n");
+    EXPECT_EQ(f().ListView.Count(), 0);
+    Esegui("click frmMetodoBrenvoli.cmdCalcola\nclick frmMetodoBrenvoli.ListView 1\n");
+    ASSERT_EQ(f().ListView.Count(), righe);
+    EXPECT_EQ(f().txtAlgoritmoControllato.Text(), f().ListView.Item(1).Text());
+    EXPECT_EQ(f().txtNumeriAlgo.Text().substr(0, 1), " ");
+    EXPECT_GT(f().ListView1.Count(), 0) << "a listed algorithm hit in its cycles";
+
+    const auto csv = dir.path() / "algoritmi.csv";
+    const auto txt = dir.path() / "algoritmi.txt";
+    Esegui("answer save " + csv.string() + "\nclick frmMetodoBrenvoli.cmdExcel\nanswer save " + txt.string() +
+           "\nclick frmMetodoBrenvoli.cmdPrintToFile\nanswer printer 1\nclick frmMetodoBrenvoli.cmdStampa\n");
+    const auto c = Righe(testsupport::ReadFile(csv));
+    ASSERT_EQ(c.size(), 14u + static_cast<std::size_t>(righe));
+    EXPECT_EQ(c[0], "Quintara - Metodo Kerrow Brenvoli");
+    EXPECT_EQ(c[2], "Ruote di calcolo : BA CA ");
+    EXPECT_EQ(c[7], "Sorte da ricercare : Ambata con 1 addendi e tutte le 90 variabili");
+    EXPECT_EQ(c[12].substr(0, 31), "Algoritmo;Freq.;Quant.;N.ri al ");
+    EXPECT_EQ(std::count(c[14].begin(), c[14].end(), ';'), 3);
+    const auto t = Righe(testsupport::ReadFile(txt));
+    ASSERT_EQ(t.size(), 15u + static_cast<std::size_t>(righe));
+    EXPECT_EQ(t[14].size(), 80u);
+    ASSERT_FALSE(platform.Documents().empty());
+}
+
+TEST_F(MetodoBrenvoliFinestra, TerzineOpenIntoTheirPairsAndExportInTheOldCodePage) {
+    Apri("YYYNNNNNNNN");
+    Esegui("set frmMetodoBrenvoli.cboTipoAlgoritmi #2\nclick frmMetodoBrenvoli.cmdCalcola\n");
+    ASSERT_GT(f().ListView.Count(), 0);
+    const auto csv = dir.path() / "coppie.csv";
+    Esegui("answer save " + csv.string() + "\nclick frmMetodoBrenvoli.cmdExcel\n");
+    EXPECT_NE(testsupport::ReadFile(csv).find("Algoritmo;Qt\xE0 A;"), std::string::npos);
+
+    Esegui("set frmMetodoBrenvoli.cboTipoAlgoritmi #1\nclick frmMetodoBrenvoli.cmdCalcola\n");
+    const int righe = f().ListView.Count();
+    ASSERT_GT(righe, 0);
+    EXPECT_EQ(f().ListView.Item(1).Text(), "BA CA FI ");
+    Esegui("click frmMetodoBrenvoli.ListView 1\n");
+    ASSERT_EQ(f().ListView.Count(), righe + 3);
+    EXPECT_EQ(f().ListView.Item(1).Tag, "001.");
+    EXPECT_EQ(f().ListView.Item(2).Text(), "   BA CA");
+    EXPECT_EQ(f().ListView.Item(4).Text(), "   CA FI");
+    EXPECT_EQ(f().ListView.Item(3).Tag.substr(0, 2), "D2");
+    Esegui("click frmMetodoBrenvoli.ListView 1\n");
+    EXPECT_EQ(f().ListView.Count(), righe);
+    EXPECT_EQ(f().ListView.Item(1).Tag, "001");
+}
+
+} // namespace cicli_mensili_finestra
