@@ -99,10 +99,13 @@ QIcon PictureIcon(const std::string& picture, QSize size) {
 }
 
 // The wheel a check box stands for when the window gives it no caption: the wheel check
-// boxes are named chkRuota and numbered by wheel, 0 all wheels, 1 Bari to 11 Nazionale.
+// boxes (chkRuota, the game wheels chkRuotaG) are numbered by wheel, 0 all wheels, 1 Bari
+// to 11 Nazionale; the advanced rows of chkRuotaAvanzate repeat Bari to Nazionale from 1.
 int WheelOfCheck(const ui::CheckBox& c) {
-    if (!c.Caption().empty() || c.Name() != "chkRuota" || c.Index() < 0 || c.Index() > 11) return -1;
-    return c.Index();
+    if (!c.Caption().empty() || c.Index() < 0) return -1;
+    if (c.Name() == "chkRuota" || c.Name() == "chkRuotaG") return c.Index() <= 11 ? c.Index() : -1;
+    if (c.Name() == "chkRuotaAvanzate") return c.Index() >= 1 ? (c.Index() - 1) % 11 + 1 : -1;
+    return -1;
 }
 
 // A caption that neither fits its box nor wraps in it takes free room to the box's right,

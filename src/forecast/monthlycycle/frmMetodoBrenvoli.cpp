@@ -550,7 +550,11 @@ void frmMetodoBrenvoli::CaricaListaTipo2() {
     if (Risultato.Soglia == 0) return;
     ListView.Clear();
     const bool terzine = TipoRisultato == TipoAlgoritmi::Terzine;
+    // The bar follows the algorithm number, as the rows come in algorithm order.
+    const int gruppi = terzine ? 165 : 55;
+    ProgressBar1.SetMax(gruppi);
     for (const RigaTipo2& r : Risultato.Righe2) {
+        ProgressBar1.SetValue(std::min(r.Algoritmo, gruppi));
         std::vector<std::string> sub;
         auto q = [](int n) { return vb::FormatText(std::to_string(n), "@@@@"); };
         if (!terzine) sub.push_back(vb::FormatText(std::to_string(Risultato.QuantiPerAlgoritmo[static_cast<std::size_t>(r.Algoritmo)]), "@@"));
