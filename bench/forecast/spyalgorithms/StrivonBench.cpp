@@ -1,6 +1,7 @@
 // The spy-case algorithm search over the whole demo archive: one fixed spy number on the eleven
-// search and game wheels, every position, colpi 9 (target under 150 ms), and the date mode's
-// five numbers of the last draw on Bari (target under 1 s).
+// search and game wheels, every position, colpi 9 (target under 150 ms), every spy number in one
+// walk (target under 5 s), and the date mode's five numbers of the last draw on Bari (target
+// under 1 s).
 #include "StatsDemo.h"
 
 #include "common/Context.h"
@@ -49,5 +50,47 @@ void StrivonModoData(benchmark::State& state) {
         }
 }
 BENCHMARK(StrivonModoData)->Unit(benchmark::kMillisecond);
+
+void StrivonTuttiIValori(benchmark::State& state) {
+    statsbench::CartellaDemo();
+    const auto archivio = common::ctx().Estrazioni.Tutti();
+    const auto p = TutteLeRuote(static_cast<std::int32_t>(archivio.size()));
+    const auto voci = TuttiIValori(p);
+    std::vector<EsitoValoreSpia> esiti;
+    for (auto _ : state) {
+        CercaAlgoritmiSpie(archivio, common::Filtro{}, p, voci, 5, true, esiti);
+        benchmark::DoNotOptimize(esiti.data());
+    }
+}
+BENCHMARK(StrivonTuttiIValori)->Unit(benchmark::kMillisecond);
+
+void StrivonValoreFissoUnaPassata(benchmark::State& state) {
+    statsbench::CartellaDemo();
+    const auto archivio = common::ctx().Estrazioni.Tutti();
+    const auto p = TutteLeRuote(static_cast<std::int32_t>(archivio.size()));
+    const SpiaCercata voce{23, p.PosizioniSpia};
+    std::vector<EsitoValoreSpia> esiti;
+    for (auto _ : state) {
+        CercaAlgoritmiSpie(archivio, common::Filtro{}, p, std::span(&voce, 1), 5, false, esiti);
+        benchmark::DoNotOptimize(esiti.data());
+    }
+}
+BENCHMARK(StrivonValoreFissoUnaPassata)->Unit(benchmark::kMillisecond);
+
+void StrivonModoDataUnaPassata(benchmark::State& state) {
+    statsbench::CartellaDemo();
+    const auto archivio = common::ctx().Estrazioni.Tutti();
+    auto p = TutteLeRuote(static_cast<std::int32_t>(archivio.size()));
+    p.RuoteRicerca = {};
+    p.RuoteRicerca[1] = true;
+    std::vector<SpiaCercata> voci;
+    for (int v : SpieDelGiorno(archivio.back(), 1, forecast::algoritmi::TipoSpia::Numero)) voci.push_back({v, p.PosizioniSpia});
+    std::vector<EsitoValoreSpia> esiti;
+    for (auto _ : state) {
+        CercaAlgoritmiSpie(archivio, common::Filtro{}, p, voci, 3, true, esiti);
+        benchmark::DoNotOptimize(esiti.data());
+    }
+}
+BENCHMARK(StrivonModoDataUnaPassata)->Unit(benchmark::kMillisecond);
 
 } // namespace

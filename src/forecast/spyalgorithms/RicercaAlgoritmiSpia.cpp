@@ -42,18 +42,40 @@ bool Ammessa(const common::RecordEstrazione& e, const common::Filtro& filtro) {
     return filtro.ValidaEstrazione(std::string_view(e.Data, 8), e.GiornoSettimana);
 }
 
-bool SpiaSullaRuota(const std::uint8_t* n, const ParametriRicercaSpia& par, int valore) {
-    if (par.Tipo == TipoSpia::Numero) {
+bool SpiaSullaRuota(const std::uint8_t* n, TipoSpia tipo, const std::array<bool, 6>& posizioni, int valore) {
+    if (tipo == TipoSpia::Numero) {
         for (int p = 0; p < Posti; ++p)
-            if (n[p] == valore && par.PosizioniSpia[static_cast<std::size_t>(p + 1)]) return true;
+            if (n[p] == valore && posizioni[static_cast<std::size_t>(p + 1)]) return true;
         return false;
     }
     for (int i = 0; i < Posti; ++i)
         for (int j = i + 1; j < Posti; ++j) {
-            const int r = par.Tipo == TipoSpia::Somma ? AlgoSomma(n[i], n[j]) : AlgoDifferenza(n[i], n[j]);
+            const int r = tipo == TipoSpia::Somma ? AlgoSomma(n[i], n[j]) : AlgoDifferenza(n[i], n[j]);
             if (r == valore) return true;
         }
     return false;
+}
+
+// The colpi window of case d: the accepted draws after it, up to fine, on the game wheels and
+// valid positions.
+void RiempiFinestra(std::span<const common::RecordEstrazione> archivio, const common::Filtro& filtro,
+                    const ParametriRicercaSpia& par, std::int32_t d, std::int32_t fine, FinestraColpi& f) {
+    f = FinestraColpi{};
+    int letti = 0;
+    for (std::int32_t s = d + 1; s <= fine && letti < par.Colpi; ++s) {
+        const common::RecordEstrazione& e = archivio[static_cast<std::size_t>(s - 1)];
+        if (!Ammessa(e, filtro)) continue;
+        ++letti;
+        for (int r = 1; r <= Ruote; ++r) {
+            if (!par.RuoteGioco[static_cast<std::size_t>(r)]) continue;
+            for (int p = 1; p <= Posti; ++p) {
+                if (!par.PosizioniValide[static_cast<std::size_t>(p)]) continue;
+                const int x = std::min<int>(e.Ruote[r - 1][p - 1], 90);
+                f.Uscito[static_cast<std::size_t>(x)] = 1;
+                ++f.Sortite[static_cast<std::size_t>(x)];
+            }
+        }
+    }
 }
 
 void Conta(std::int32_t& presenze, std::int32_t& quantita, const FinestraColpi& f, int r) {
@@ -89,16 +111,16 @@ void ContaCaso(const std::uint8_t (&t)[11][5], const FinestraColpi& f, Contatori
                 }
 }
 
-algoritmi::Algoritmo Base(const ParametriRicercaSpia& par, int valore) {
+algoritmi::Algoritmo Base(TipoSpia tipo, const std::array<bool, 6>& posizioni, int valore) {
     algoritmi::Algoritmo a;
-    a.Tipo = par.Tipo;
+    a.Tipo = tipo;
     a.ValoreSpia = valore;
-    for (int p = 0; p < Posti; ++p) a.MascheraPosizioni[static_cast<std::size_t>(p)] = par.PosizioniSpia[static_cast<std::size_t>(p + 1)];
+    for (int p = 0; p < Posti; ++p) a.MascheraPosizioni[static_cast<std::size_t>(p)] = posizioni[static_cast<std::size_t>(p + 1)];
     return a;
 }
 
 void Elenca(const Contatori& k, const ParametriRicercaSpia& par, int valore, std::vector<RigaAlgoritmoSpia>& righe) {
-    const algoritmi::Algoritmo base = Base(par, valore);
+    const algoritmi::Algoritmo base = Base(par.Tipo, par.PosizioniSpia, valore);
     auto aggiungi = [&](std::int32_t presenze, std::int32_t quantita, int p1, int w1, char op, int p2, int w2, int c) {
         if (quantita <= 0) return;
         RigaAlgoritmoSpia r;
@@ -158,28 +180,14 @@ bool CercaAlgoritmiSpia(std::span<const common::RecordEstrazione> archivio, cons
         if (par.Sortite > 0 && esito.CasiTrovati >= par.Sortite) break;
         bool eCaso = false;
         for (int g = 1; g <= Ruote; ++g) {
-            if (!par.RuoteRicerca[static_cast<std::size_t>(g)] || !SpiaSullaRuota(caso.Ruote[g - 1], par, valore))
+            if (!par.RuoteRicerca[static_cast<std::size_t>(g)] || !SpiaSullaRuota(caso.Ruote[g - 1], par.Tipo, par.PosizioniSpia, valore))
                 continue;
             ++esito.SortiteSpia;
             if (eCaso) continue;
             eCaso = true;
             ++esito.CasiTrovati;
             FinestraColpi f;
-            int letti = 0;
-            for (std::int32_t s = d + 1; s <= fine && letti < par.Colpi; ++s) {
-                const common::RecordEstrazione& e = estrazione(s);
-                if (!Ammessa(e, filtro)) continue;
-                ++letti;
-                for (int r = 1; r <= Ruote; ++r) {
-                    if (!par.RuoteGioco[static_cast<std::size_t>(r)]) continue;
-                    for (int p = 1; p <= Posti; ++p) {
-                        if (!par.PosizioniValide[static_cast<std::size_t>(p)]) continue;
-                        const int x = std::min<int>(e.Ruote[r - 1][p - 1], 90);
-                        f.Uscito[static_cast<std::size_t>(x)] = 1;
-                        ++f.Sortite[static_cast<std::size_t>(x)];
-                    }
-                }
-            }
+            RiempiFinestra(archivio, filtro, par, d, fine, f);
             ContaCaso(caso.Ruote, f, k);
         }
     }
@@ -211,6 +219,182 @@ std::vector<int> SpieDelGiorno(const common::RecordEstrazione& estrazione, int r
         for (int j = i + 1; j < Posti; ++j)
             valori.push_back(tipo == TipoSpia::Somma ? AlgoSomma(n[i], n[j]) : AlgoDifferenza(n[i], n[j]));
     return valori;
+}
+
+namespace {
+
+// The many-spy walk keeps the algorithms in an order that suits the work on a draw: per place
+// the 90 sums, 89 differences and 88 products with a constant (the first two are runs of the
+// window's vector, rotated), then the 1,375 two-place sums, differences and products. Each slot
+// knows its algorithm and its rank in the listing order, which breaks ties.
+constexpr int PerPosto = 90 + 89 + 88;
+constexpr int Coppie = 1375;
+constexpr int BaseCoppie = Ruote * Posti * PerPosto;
+constexpr int NumeroAlgoritmi = BaseCoppie + 3 * Coppie;
+
+// A case's hit on one algorithm packed in one word: the presence above, the quantity below, so
+// that sums of hits rank on (presences, quantities) as one number.
+constexpr int BitPresenza = 40;
+constexpr std::uint64_t MascheraQuantita = (std::uint64_t{1} << BitPresenza) - 1;
+
+struct Posto {
+    std::int32_t Rango = 0;
+    std::int8_t P1 = 0, W1 = 0, P2 = 0, W2 = 0, C = 0;
+    char Op = '+';
+};
+
+const std::vector<Posto>& Disposizione() {
+    static const std::vector<Posto> posti = [] {
+        std::vector<Posto> v(NumeroAlgoritmi);
+        std::int32_t rango = 0;
+        auto metti = [&](int i, int p1, int w1, char op, int p2, int w2, int c) {
+            v[static_cast<std::size_t>(i)] = Posto{rango++, static_cast<std::int8_t>(p1), static_cast<std::int8_t>(w1),
+                                                   static_cast<std::int8_t>(p2), static_cast<std::int8_t>(w2),
+                                                   static_cast<std::int8_t>(c), op};
+        };
+        for (int w = 0; w < Ruote; ++w)
+            for (int p = 0; p < Posti; ++p) {
+                const int base = (w * Posti + p) * PerPosto;
+                for (int c = 0; c < Costanti; ++c) {
+                    metti(base + c, p + 1, w + 1, '+', 0, 0, c);
+                    if (c > 0) metti(base + 90 + c - 1, p + 1, w + 1, '-', 0, 0, c);
+                    if (c > 1) metti(base + 179 + c - 2, p + 1, w + 1, 'x', 0, 0, c);
+                }
+            }
+        for (int passo = 0; passo < 2; ++passo) {
+            int j = 0;
+            for (int w1 = 0; w1 < Ruote - 1; ++w1)
+                for (int p1 = 0; p1 < Posti; ++p1)
+                    for (int w2 = w1 + 1; w2 < Ruote; ++w2)
+                        for (int p2 = 0; p2 < Posti; ++p2, ++j) {
+                            if (passo == 0) {
+                                metti(BaseCoppie + j, p1 + 1, w1 + 1, '+', p2 + 1, w2 + 1, 0);
+                                metti(BaseCoppie + Coppie + j, p1 + 1, w1 + 1, '-', p2 + 1, w2 + 1, 0);
+                            } else {
+                                metti(BaseCoppie + 2 * Coppie + j, p1 + 1, w1 + 1, 'x', p2 + 1, w2 + 1, 0);
+                            }
+                        }
+        }
+        return v;
+    }();
+    return posti;
+}
+
+// The hits of every algorithm on case draw t against its window.
+void ColpiDelCaso(const std::uint8_t (&t)[11][5], const FinestraColpi& f, std::uint64_t* colpi) {
+    std::uint64_t h[91];
+    for (std::size_t x = 0; x <= 90; ++x) h[x] = (std::uint64_t{f.Uscito[x]} << BitPresenza) | static_cast<std::uint64_t>(f.Sortite[x]);
+    // x + c for c 0..89 is somma[x + c]; x - c for c 1..89 is differenza[c - x + 90].
+    std::uint64_t somma[181], differenza[180];
+    for (int i = 0; i <= 180; ++i) somma[i] = h[i <= 90 ? i : i - 90];
+    for (int k = 0; k < 180; ++k) differenza[k] = h[k <= 89 ? 90 - k : 180 - k];
+    for (int w = 0; w < Ruote; ++w)
+        for (int p = 0; p < Posti; ++p) {
+            const int x = t[w][p];
+            std::uint64_t* out = colpi + (w * Posti + p) * PerPosto;
+            std::copy_n(somma + x, 90, out);
+            std::copy_n(differenza + 91 - x, 89, out + 90);
+            for (int c = 2; c < Costanti; ++c) out[179 + c - 2] = h[AlgoProdotto(x, c)];
+        }
+    int j = 0;
+    for (int w1 = 0; w1 < Ruote - 1; ++w1)
+        for (int p1 = 0; p1 < Posti; ++p1)
+            for (int w2 = w1 + 1; w2 < Ruote; ++w2)
+                for (int p2 = 0; p2 < Posti; ++p2, ++j) {
+                    const int a = t[w1][p1], b = t[w2][p2];
+                    colpi[BaseCoppie + j] = h[AlgoSomma(a, b)];
+                    colpi[BaseCoppie + Coppie + j] = h[AlgoDifferenza(a, b)];
+                    colpi[BaseCoppie + 2 * Coppie + j] = h[AlgoProdotto(a, b)];
+                }
+}
+
+// The first quante rows of one spy's full list, as the one-spy search would rank them.
+std::vector<RigaAlgoritmoSpia> PrimeRighe(const std::uint64_t* conti, const ParametriRicercaSpia& par,
+                                          const SpiaCercata& voce, std::size_t quante) {
+    const std::vector<Posto>& posti = Disposizione();
+    std::vector<std::int32_t> scelti;
+    for (std::int32_t i = 0; i < NumeroAlgoritmi; ++i)
+        if ((conti[i] & MascheraQuantita) > 0) scelti.push_back(i);
+    auto prima = [&](std::int32_t a, std::int32_t b) {
+        return conti[a] != conti[b] ? conti[a] > conti[b]
+                                    : posti[static_cast<std::size_t>(a)].Rango < posti[static_cast<std::size_t>(b)].Rango;
+    };
+    const std::size_t n = std::min(quante, scelti.size());
+    std::partial_sort(scelti.begin(), scelti.begin() + static_cast<std::ptrdiff_t>(n), scelti.end(), prima);
+    const algoritmi::Algoritmo base = Base(par.Tipo, voce.PosizioniSpia, voce.Valore);
+    std::vector<RigaAlgoritmoSpia> righe;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::int32_t i = scelti[k];
+        const Posto& q = posti[static_cast<std::size_t>(i)];
+        RigaAlgoritmoSpia r;
+        r.Algoritmo = base;
+        r.Algoritmo.Posizione1 = q.P1;
+        r.Algoritmo.Ruota1 = q.W1;
+        r.Algoritmo.Operazione = q.Op;
+        r.Algoritmo.Posizione2 = q.P2;
+        r.Algoritmo.Ruota2 = q.W2;
+        r.Algoritmo.Costante = q.C;
+        r.Presenze = static_cast<int>(conti[i] >> BitPresenza);
+        r.Quantita = static_cast<int>(conti[i] & MascheraQuantita);
+        righe.push_back(r);
+    }
+    return righe;
+}
+
+} // namespace
+
+std::vector<SpiaCercata> TuttiIValori(const ParametriRicercaSpia& parametri) {
+    std::vector<SpiaCercata> voci;
+    const int ultimo = parametri.Tipo == TipoSpia::Differenza ? 89 : 90;
+    for (int v = 1; v <= ultimo; ++v) voci.push_back(SpiaCercata{v, parametri.PosizioniSpia});
+    return voci;
+}
+
+bool CercaAlgoritmiSpie(std::span<const common::RecordEstrazione> archivio, const common::Filtro& filtro,
+                        const ParametriRicercaSpia& par, std::span<const SpiaCercata> voci, std::size_t quante,
+                        bool soloPari, std::vector<EsitoValoreSpia>& esiti, const ContinuaRicerca& continua) {
+    esiti.assign(voci.size(), EsitoValoreSpia{});
+    for (std::size_t v = 0; v < voci.size(); ++v) esiti[v].Valore = voci[v].Valore;
+    const std::int32_t fine = std::min<std::int32_t>(par.Fine, static_cast<std::int32_t>(archivio.size()));
+    const std::int32_t inizio = std::max<std::int32_t>(par.Inizio, 1);
+    std::vector<std::uint64_t> conti(voci.size() * NumeroAlgoritmi);
+    std::vector<std::uint64_t> colpi(NumeroAlgoritmi);
+    std::vector<std::size_t> casi;
+    FinestraColpi f;
+    for (std::int32_t d = fine; d >= inizio; --d) {
+        if (continua && !continua(d)) {
+            esiti.clear();
+            return false;
+        }
+        const common::RecordEstrazione& caso = archivio[static_cast<std::size_t>(d - 1)];
+        if (!Ammessa(caso, filtro)) continue;
+        casi.clear();
+        for (std::size_t v = 0; v < voci.size(); ++v) {
+            EsitoValoreSpia& e = esiti[v];
+            if (par.Sortite > 0 && e.CasiTrovati >= par.Sortite) continue;
+            bool eCaso = false;
+            for (int g = 1; g <= Ruote; ++g)
+                if (par.RuoteRicerca[static_cast<std::size_t>(g)] &&
+                    SpiaSullaRuota(caso.Ruote[g - 1], par.Tipo, voci[v].PosizioniSpia, voci[v].Valore)) {
+                    ++e.SortiteSpia;
+                    eCaso = true;
+                }
+            if (!eCaso) continue;
+            ++e.CasiTrovati;
+            casi.push_back(v);
+        }
+        if (casi.empty()) continue;
+        RiempiFinestra(archivio, filtro, par, d, fine, f);
+        ColpiDelCaso(caso.Ruote, f, colpi.data());
+        for (std::size_t v : casi) {
+            std::uint64_t* c = conti.data() + v * NumeroAlgoritmi;
+            const std::uint64_t* h = colpi.data();
+            for (std::size_t i = 0; i < NumeroAlgoritmi; ++i) c[i] += h[i];
+        }
+    }
+    for (std::size_t v = 0; v < voci.size(); ++v)
+        esiti[v].Righe = MiglioriRighe(PrimeRighe(conti.data() + v * NumeroAlgoritmi, par, voci[v], quante), quante, soloPari);
+    return true;
 }
 
 } // namespace forecast::strivon

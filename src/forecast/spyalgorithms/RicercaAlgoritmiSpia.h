@@ -56,4 +56,23 @@ std::vector<RigaAlgoritmoSpia> MiglioriRighe(const std::vector<RigaAlgoritmoSpia
 // separate entries; a silent wheel gives 0 for numbers and sums, 90 for differences.
 std::vector<int> SpieDelGiorno(const common::RecordEstrazione& estrazione, int ruota, algoritmi::TipoSpia tipo);
 
+// One spy searched by the many-value search: its value and, for spy numbers, the positions in
+// which it counts (the date mode gives each entry its own).
+struct SpiaCercata {
+    int Valore = 0;
+    std::array<bool, 6> PosizioniSpia{}; // 1..5
+};
+
+// The entries of every value in ascending order: 1..90, or 1..89 for differences.
+std::vector<SpiaCercata> TuttiIValori(const ParametriRicercaSpia& parametri);
+
+// Many spies in one walk of the archive: each draw's colpi window and its hits per algorithm are
+// the same for every spy, so they are worked out once per draw and added to every entry whose
+// case the draw is. Per entry the rows are those MiglioriRighe(quante, soloPari) takes from
+// CercaAlgoritmiSpia's full list for that spy. continua is asked once per draw; false stops the
+// search, which then returns nothing.
+bool CercaAlgoritmiSpie(std::span<const common::RecordEstrazione> archivio, const common::Filtro& filtro,
+                        const ParametriRicercaSpia& parametri, std::span<const SpiaCercata> voci, std::size_t quante,
+                        bool soloPari, std::vector<EsitoValoreSpia>& esiti, const ContinuaRicerca& continua = {});
+
 } // namespace forecast::strivon
