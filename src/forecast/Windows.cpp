@@ -68,6 +68,8 @@
 #include "forecast/spies/frmSpia.h"
 // FernoVask
 #include "forecast/spymethod/frmFernoVask.h"
+// Strivon
+#include "forecast/spyalgorithms/frmStrivon.h"
 
 namespace forecast {
 
@@ -144,6 +146,8 @@ void RegisterForecastWindows() {
     ui::RegisterForm<spie::frmSpia>(ui::Instancing::Single);
     // FernoVask
     ui::RegisterForm<metodospia::frmFernoVask>(ui::Instancing::Single);
+    // Strivon
+    ui::RegisterForm<strivon::frmStrivon>(ui::Instancing::Single);
 }
 
 } // namespace forecast

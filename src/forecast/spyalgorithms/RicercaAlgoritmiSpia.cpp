@@ -369,9 +369,13 @@ bool CercaAlgoritmiSpie(std::span<const common::RecordEstrazione> archivio, cons
         const common::RecordEstrazione& caso = archivio[static_cast<std::size_t>(d - 1)];
         if (!Ammessa(caso, filtro)) continue;
         casi.clear();
+        std::size_t finite = 0;
         for (std::size_t v = 0; v < voci.size(); ++v) {
             EsitoValoreSpia& e = esiti[v];
-            if (par.Sortite > 0 && e.CasiTrovati >= par.Sortite) continue;
+            if (par.Sortite > 0 && e.CasiTrovati >= par.Sortite) {
+                ++finite;
+                continue;
+            }
             bool eCaso = false;
             for (int g = 1; g <= Ruote; ++g)
                 if (par.RuoteRicerca[static_cast<std::size_t>(g)] &&
@@ -383,6 +387,8 @@ bool CercaAlgoritmiSpie(std::span<const common::RecordEstrazione> archivio, cons
             ++e.CasiTrovati;
             casi.push_back(v);
         }
+        // By outings, once every spy has its cases the older draws have nothing to add.
+        if (finite == voci.size()) break;
         if (casi.empty()) continue;
         RiempiFinestra(archivio, filtro, par, d, fine, f);
         ColpiDelCaso(caso.Ruote, f, colpi.data());

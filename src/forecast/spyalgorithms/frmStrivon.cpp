@@ -1,0 +1,501 @@
+#include "forecast/spyalgorithms/frmStrivon.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/CMouse.h"
+#include "common/CercaEstrazione.h"
+#include "common/Context.h"
+#include "common/VerificaStop.h"
+#include "common/modSettaggi.h"
+#include "forecast/spyalgorithms/RigheStrivon.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+
+namespace forecast::strivon {
+
+namespace {
+
+using algoritmi::TipoSpia;
+
+void AvvisoStrivon(const std::string& testo) { ui::MsgBox(testo, ui::vbExclamation); }
+
+int ValoreCombo(const ui::ComboBox& c) { return static_cast<int>(vb::Val(c.Text())); }
+
+// The wheel boxes 1..11 as flags; "Tutte" stands for Bari to Venezia.
+std::array<bool, 12> RuoteScelte(const ui::ControlArray<ui::CheckBox>& caselle) {
+    std::array<bool, 12> r{};
+    const bool tutte = Spuntata(caselle[0]);
+    for (int i = 1; i <= 11; ++i) r[static_cast<std::size_t>(i)] = Spuntata(caselle[i]) || (tutte && i <= 10);
+    return r;
+}
+
+constexpr std::int32_t Data1947 = 17171; // 04/01/1947
+
+} // namespace
+
+frmStrivon::frmStrivon() : ui::Form(FormName) {
+    SetCaption("Strivon by Verdane");
+    SetClientSize(12120, 8460);
+    optSpia[0].SetValue(true);
+    optTipo[0].SetCaption("Numero fisso");
+    optTipo[1].SetCaption("Tutti i numeri");
+    optTipo[2].SetCaption("Numeri usciti il" + std::string(42, ' ') + "(una sola ruota di ricerca)");
+    optTipo[0].SetValue(true);
+    optPeriodo[0].SetToolTipText("Ricerca nel periodo");
+    optPeriodo[1].SetToolTipText("Ricerca nelle ultime sortite della spia");
+    optPeriodo[0].SetValue(true);
+    for (int p = 1; p <= 5; ++p) {
+        chkPosizione[p].SetEnabled(false);
+        chkPosizioneA[p].SetValue(ui::vbChecked);
+    }
+    chkStessaPosizione.SetEnabled(false);
+    cboSortite.SetEnabled(false);
+    for (ui::ComboBox* c : {&cboNumero, &cboSortite, &cboColpi}) c->Style = 2;
+    for (int i = 0; i <= 11; ++i) {
+        const std::string sigla(common::SigleRuoteLotto[static_cast<std::size_t>(i)]);
+        chkRuota[i].SetCaption(sigla);
+        chkRuotaG[i].SetCaption(sigla);
+    }
+    for (const auto& [titolo, larghezza] : {std::pair{"Descrizione algoritmo", 2300}, {"Pres./Quantità", 1500},
+                                           {"% Pres.", 1000}, {"Numero", 900}, {"Sortite", 900}})
+        ListViewOrdin2.AddColumn(titolo, larghezza);
+    ListViewOrdin2.SetSortKey(2);
+    ListViewOrdin2.SetSortOrder(1);
+    ListViewOrdin2.SetSorted(true);
+    cmdCancellaAlgoritmiAbbinati.SetToolTipText("Cancella gli algoritmi abbinati");
+    cmdCancellaNumeriAbbinati.SetToolTipText("Cancella i numeri abbinati");
+
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) { Form_Unload(); };
+    for (int i = 0; i <= 2; ++i) {
+        optSpia[i].Click = [this, i] {
+            static const char* const sortite[] = {"sortite del numero spia", "sortite della somma spia",
+                                                  "sortite della differenza spia"};
+            static const char* const fisso[] = {"Numero fisso", "Somma fissa", "Differenza fissa"};
+            static const char* const tutti[] = {"Tutti i numeri", "Tutte le somme", "Tutte le differenze"};
+            static const char* const usciti[] = {"Numeri usciti il", "Somme uscite il", "Differenze uscite il"};
+            static const int spazi[] = {42, 40, 36};
+            lblDescriviRicerca.SetCaption(sortite[i]);
+            optTipo[0].SetCaption(fisso[i]);
+            optTipo[1].SetCaption(tutti[i]);
+            optTipo[2].SetCaption(std::string(usciti[i]) + std::string(static_cast<std::size_t>(spazi[i]), ' ') +
+                                  "(una sola ruota di ricerca)");
+            static const char* const colonna[] = {"Numero", "Somma", "Differenza"};
+            ListViewOrdin2.ColumnHeaders()[3].Text = colonna[i];
+            if (i == 0) {
+                chkPosDet.SetEnabled(optTipo[0].Value());
+                chkStessaPosizione.SetEnabled(optTipo[2].Value() && DTPRicerca.Enabled());
+                for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(Spuntata(chkPosDet));
+            } else {
+                chkPosDet.SetValue(ui::vbUnchecked);
+                chkPosDet.SetEnabled(false);
+                for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(false);
+                chkStessaPosizione.SetValue(ui::vbUnchecked);
+                chkStessaPosizione.SetEnabled(false);
+            }
+            AzzeraRisultati();
+        };
+        optTipo[i].Click = [this, i] {
+            if (i >= 1) {
+                cboNumero.SetEnabled(false);
+                chkPosDet.SetValue(ui::vbUnchecked);
+                chkPosDet.SetEnabled(false);
+                for (int p = 1; p <= 5; ++p) {
+                    chkPosizione[p].SetValue(ui::vbUnchecked);
+                    chkPosizione[p].SetEnabled(false);
+                }
+            } else {
+                cboNumero.SetEnabled(true);
+                chkPosDet.SetEnabled(optSpia[0].Value());
+                DTPRicerca.SetEnabled(false);
+                chkStessaPosizione.SetValue(ui::vbUnchecked);
+                chkStessaPosizione.SetEnabled(false);
+                ui::Fuoco(cboNumero);
+            }
+            if (i == 1) {
+                DTPRicerca.SetEnabled(false);
+                chkStessaPosizione.SetValue(ui::vbUnchecked);
+                chkStessaPosizione.SetEnabled(false);
+            } else if (i == 2) {
+                DTPRicerca.SetEnabled(true);
+                chkStessaPosizione.SetEnabled(optSpia[0].Value());
+            }
+            AzzeraRisultati();
+        };
+    }
+    for (int i = 0; i <= 11; ++i) {
+        chkRuota[i].Click = [this, i] {
+            common::ctx().FormCorrente = this;
+            common::CambiaRuotaConNazionale(*this, i);
+            AzzeraRisultati();
+            AbilitaModoData();
+        };
+        chkRuotaG[i].Click = [this, i] {
+            metodospia::SalvaRuoteSpia(*this, i);
+            AzzeraRisultati();
+        };
+    }
+    chkPosDet.Click = [this] {
+        for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(Spuntata(chkPosDet));
+        AzzeraRisultati();
+    };
+    for (int p = 1; p <= 5; ++p) {
+        chkPosizione[p].Click = [this] { AzzeraRisultati(); };
+        chkPosizioneA[p].Click = [this] {
+            AzzeraRisultati();
+            PosizioniValide = {};
+            for (int q = 1; q <= 5; ++q)
+                if (Spuntata(chkPosizioneA[q])) PosizioniValide[static_cast<std::size_t>(q)] = PosizioniValide[0] = true;
+        };
+    }
+    chkStessaPosizione.Click = [this] { AzzeraRisultati(); };
+    cboNumero.Click = [this] { AzzeraRisultati(); };
+    DTPickerDa.Change = [this] { AzzeraRisultati(); };
+    DTPickerA.Change = [this] {
+        DTPRicerca.SetValue(DTPickerA.Value());
+        txtDataFine.SetText(vb::FormatData(DTPickerA.Value()));
+        AzzeraRisultati();
+    };
+    cboColpi.Click = [this] {
+        chkUltime.SetCaption("controllo delle ultime " + cboColpi.Text() + " estraz.");
+        AzzeraRisultati();
+    };
+    for (int i = 0; i <= 1; ++i)
+        optPeriodo[i].Click = [this] {
+            DTPickerDa.SetEnabled(optPeriodo[0].Value());
+            cboSortite.SetEnabled(!optPeriodo[0].Value());
+            AzzeraRisultati();
+        };
+    txtDataFine.GotFocus = [this] {
+        txtDataFine.SelStart = 0;
+        txtDataFine.SelLength = 10;
+    };
+    txtDataFine.KeyPress = [](int& tasto) {
+        if (tasto != '/') tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
+    };
+    ListViewOrdin2.ItemClick = [this](int) { ListViewOrdin2_Click(); };
+    ListViewOrdin2.ColumnClick = [this](int colonna) {
+        ListViewOrdin2.SetSortKey(colonna - 1);
+        ListViewOrdin2.SetSorted(true);
+        ListViewOrdin2.SetSortOrder(ListViewOrdin2.SortOrder() == 1 ? 0 : 1);
+    };
+    cmdPrecedente.Click = [this] { Sposta(-1); };
+    cmdSuccessiva.Click = [this] { Sposta(+1); };
+    cmdCancellaAlgoritmiAbbinati.Click = [this] {
+        lstAlgoritmiAbbinati.Clear();
+        AlgoritmiAbbinati.clear();
+    };
+    cmdCancellaNumeriAbbinati.Click = [this] { lstNumeriAbbinati.Clear(); };
+    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(4005); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+}
+
+void frmStrivon::Form_Load() {
+    PosizioniValide = {true, true, true, true, true, true};
+    for (int i = 1; i <= 99; ++i) {
+        const std::string voce = vb::ADestra(i, 2);
+        if (i <= 90) cboNumero.AddItem(voce);
+        cboSortite.AddItem(voce);
+        if (i <= 30) cboColpi.AddItem(voce);
+    }
+    cboNumero.SetListIndex(0);
+    cboSortite.SetListIndex(9);
+    cboColpi.SetListIndex(5);
+    auto& c = common::ctx();
+    common::PosizionaForm(*this, c.PosizioneCentrata);
+    common::ImpostaColoriForm(*this);
+    c.FormCorrente = this;
+    common::CaricaRuoteConNazionale();
+    metodospia::CaricaRuoteSpia(*this);
+    AbilitaModoData();
+    // A year of draws up to the end date, never before the first draw of the archive (a date
+    // before it would be refused with a message while the window opens).
+    const std::int32_t fine = DTPickerA.Value();
+    int anno = 0, mese = 0, giorno = 0;
+    vb::SplitDate(fine, anno, mese, giorno);
+    const std::int32_t unAnnoPrima = vb::DateSerial(anno - 1, mese, giorno);
+    if (Data1947 >= unAnnoPrima) {
+        DTPickerDa.SetValue(Data1947);
+    } else if (c.NumeroEstrazioni > 0) {
+        const std::int32_t prima = common::SerialeEstrazione(1);
+        if (unAnnoPrima <= prima) {
+            DTPickerDa.SetValue(prima);
+        } else {
+            const auto r = common::CercaEstrazione(vb::FormatData(unAnnoPrima), true);
+            if (!r.ErroreData && r.EstrazioneTrovata > 0) DTPickerDa.SetValue(r.DataEstrazioneTrovata);
+        }
+    }
+    DTPRicerca.SetValue(DTPickerA.Value());
+    AzzeraRisultati();
+}
+
+void frmStrivon::Form_Unload() { common::SalvaPosizioneForm(*this, false); }
+
+int frmStrivon::ContaRuoteRicerca() const {
+    if (Spuntata(chkRuota[0])) return Spuntata(chkRuota[11]) ? 11 : 10;
+    int n = 0;
+    for (int i = 1; i <= 11; ++i) n += Spuntata(chkRuota[i]);
+    return n;
+}
+
+void frmStrivon::AbilitaModoData() {
+    if (ContaRuoteRicerca() < 2) {
+        optTipo[2].SetEnabled(!RicercaInCorso);
+        DTPRicerca.SetEnabled(!RicercaInCorso);
+        if (optSpia[0].Value()) {
+            chkStessaPosizione.SetEnabled(!RicercaInCorso);
+        } else {
+            chkStessaPosizione.SetValue(ui::vbUnchecked);
+            chkStessaPosizione.SetEnabled(false);
+        }
+        return;
+    }
+    if (optTipo[2].Value()) optTipo[0].SetValue(true);
+    optTipo[2].SetEnabled(false);
+    DTPRicerca.SetEnabled(false);
+    chkStessaPosizione.SetEnabled(false);
+    chkStessaPosizione.SetValue(ui::vbUnchecked);
+}
+
+void frmStrivon::AzzeraRisultati() {
+    lblSortite.SetCaption("");
+    ListViewOrdin2.Clear();
+    txtCapogioco.SetText("");
+    txtCapogioco.SetTag("");
+    lstAlgoritmiAbbinati.Clear();
+    lstNumeriAbbinati.Clear();
+    lblCapo.SetCaption("");
+}
+
+TipoSpia frmStrivon::TipoSpiaScelto() const {
+    return optSpia[1].Value() ? TipoSpia::Somma : optSpia[2].Value() ? TipoSpia::Differenza : TipoSpia::Numero;
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>> frmStrivon::Periodo() {
+    const auto fine = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
+    if (fine.ErroreData) return std::nullopt;
+    std::int32_t inizio = 1;
+    if (optPeriodo[0].Value()) {
+        const auto da = common::CercaEstrazione(vb::FormatData(DTPickerDa.Value()), false);
+        if (da.ErroreData) return std::nullopt;
+        inizio = da.EstrazioneTrovata;
+    }
+    return std::pair{inizio, fine.EstrazioneTrovata};
+}
+
+void frmStrivon::Blocca(bool blocca) {
+    // While a search runs nothing that would clear its results or start another job is usable.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&fraCosa, &fraTipologia, &fraColpi, &fraRuote, &fraIntervallo,
+                                                              &fraValidita, &ListViewOrdin2, &cmdPrecedente, &cmdSuccessiva,
+                                                              &cmdCancellaAlgoritmiAbbinati, &cmdCancellaNumeriAbbinati})
+        c->SetEnabled(!blocca);
+}
+
+void frmStrivon::AggiungiRighe(const EsitoValoreSpia& esito) {
+    for (const RigaAlgoritmoSpia& r : esito.Righe) {
+        const TestiRigaStrivon t = TestiRiga(r, esito.Valore, esito.CasiTrovati);
+        ListViewOrdin2.Add(t.Descrizione, {t.PresQuantita, t.Percentuale, t.Valore, t.Casi}).Tag = t.Codice;
+    }
+}
+
+void frmStrivon::Esegui(const ParametriRicercaSpia& par, const std::vector<SpiaCercata>& voci, std::size_t quante,
+                        bool soloPari) {
+    common::CMouse clessidra;
+    clessidra.SetPointer(11);
+    RicercaInCorso = true;
+    Blocca(true);
+    common::ctx().ElaborazioneAnnullata = false;
+    const std::int32_t passi = std::max<std::int32_t>(par.Fine - par.Inizio, 1);
+    ProgressBar1.SetMax(passi);
+    ProgressBar1.SetMin(0);
+    ProgressBar1.SetMax(passi);
+    ProgressBar1.SetValue(0);
+    std::vector<EsitoValoreSpia> esiti;
+    bool finita = false;
+    {
+        common::ElaborazioneConAnnulla stop(*this, "Analisi algoritmi...");
+        finita = CercaAlgoritmiSpie(common::ctx().Estrazioni.Tutti(), common::FiltroCorrente(), par, voci, quante, soloPari,
+                                    esiti, [&](std::int32_t d) {
+                                        if ((par.Fine - d) % 50 == 0) ProgressBar1.SetValue(par.Fine - d);
+                                        return !stop.Annullata();
+                                    });
+    }
+    common::ctx().ElaborazioneAnnullata = false;
+    RicercaInCorso = false;
+    Blocca(false);
+    AbilitaModoData();
+    if (!finita) {
+        ProgressBar1.SetValue(0);
+        return;
+    }
+    for (const EsitoValoreSpia& e : esiti) AggiungiRighe(e);
+    ProgressBar1.SetValue(ProgressBar1.Max());
+    if (voci.size() == 1 && soloPari == false) lblSortite.SetCaption(TestoSortiteSpia(par.Tipo, voci[0].Valore, esiti[0].SortiteSpia));
+}
+
+void frmStrivon::cmdCalcola_Click() {
+    if (RicercaInCorso || common::ctx().ElaborazioneInCorso) return;
+    if (optTipo[2].Value()) {
+        RicercaPerData();
+        return;
+    }
+    // Every check comes before anything is cleared: a refused search leaves the capogioco, the
+    // paired algorithms, the wheel sets and the pickers as they were.
+    std::array<bool, 6> posizioni{true, true, true, true, true, true};
+    if (Spuntata(chkPosDet)) posizioni = common::SelezionaPosizioniDeterminate(*this);
+    if (std::none_of(posizioni.begin() + 1, posizioni.end(), [](bool b) { return b; }))
+        return AvvisoStrivon("Scegliere almeno una posizione estrattiva !");
+    if (!PosizioniValide[0]) return AvvisoStrivon("Scegliere almeno una posizione validità algoritmo !");
+    const auto periodo = Periodo();
+    if (!periodo) return;
+    const bool tutti = optTipo[1].Value();
+    const int colpi = ValoreCombo(cboColpi);
+    if (colpi < 1) {
+        AvvisoStrivon("Inserire il n. di colpi di gioco !");
+        ui::Fuoco(cboColpi);
+        return;
+    }
+    ParametriRicercaSpia par;
+    par.Inizio = periodo->first;
+    par.Fine = periodo->second - (Spuntata(chkUltime) ? 0 : colpi);
+    if (par.Fine < par.Inizio || par.Fine < 1)
+        return AvvisoStrivon("Data finale minore della data iniziale oppure n. di estrazioni insufficienti!");
+    if (ContaRuoteRicerca() == 0) return AvvisoStrivon("Scegliere almeno una ruota di ricerca !");
+    par.Tipo = TipoSpiaScelto();
+    const int valore = ValoreCombo(cboNumero);
+    if (!tutti && valore < 1) {
+        static const char* const testi[] = {"Inserire il numero spia !", "Inserire la somma spia !", "Inserire la differenza spia !"};
+        AvvisoStrivon(testi[static_cast<int>(par.Tipo)]);
+        ui::Fuoco(cboNumero);
+        return;
+    }
+    if (optPeriodo[1].Value()) {
+        par.Sortite = ValoreCombo(cboSortite);
+        if (par.Sortite < 1) {
+            AvvisoStrivon("Inserire il n. di sortite da ricercare!");
+            ui::Fuoco(cboSortite);
+        return;
+        }
+    }
+    if (!tutti && par.Tipo == TipoSpia::Differenza && valore == 90) {
+        ui::MsgBox("Differenza non permessa.");
+        ui::Fuoco(cboNumero);
+        return;
+    }
+
+    txtCapogioco.SetTag("");
+    AlgoritmiAbbinati.clear();
+    RuoteRicerca = RuoteScelte(chkRuota);
+    RuoteGioco = RuoteScelte(chkRuotaG);
+    PosizioniSpia = posizioni;
+    EstrazioneIniziale = par.Inizio;
+    EstrazioneFinale = par.Fine;
+    if (optPeriodo[0].Value()) DTPickerDa.SetValue(common::SerialeEstrazione(periodo->first));
+    DTPickerA.SetValue(common::SerialeEstrazione(periodo->second));
+    AzzeraRisultati();
+
+    par.Colpi = colpi;
+    par.RuoteRicerca = RuoteRicerca;
+    par.RuoteGioco = RuoteGioco;
+    par.PosizioniSpia = par.Tipo == TipoSpia::Numero ? posizioni : std::array<bool, 6>{true, true, true, true, true, true};
+    par.PosizioniValide = PosizioniValide;
+    const std::vector<SpiaCercata> voci = tutti ? TuttiIValori(par) : std::vector<SpiaCercata>{{valore, par.PosizioniSpia}};
+    Esegui(par, voci, 5, tutti);
+    if (ProgressBar1.Value() > 0) txtDataFine.SetText(vb::FormatData(DTPickerA.Value()));
+}
+
+void frmStrivon::RicercaPerData() {
+    const auto periodo = Periodo();
+    if (!periodo) return;
+    if (!PosizioniValide[0]) return AvvisoStrivon("Scegliere almeno una posizione validità algoritmo !");
+    const int colpi = ValoreCombo(cboColpi);
+    if (colpi < 1) {
+        AvvisoStrivon("Inserire il n. di colpi di gioco !");
+        ui::Fuoco(cboColpi);
+        return;
+    }
+    ParametriRicercaSpia par;
+    par.Inizio = periodo->first;
+    par.Fine = periodo->second - (Spuntata(chkUltime) ? 0 : colpi);
+    if (par.Fine < par.Inizio || par.Fine < 1)
+        return AvvisoStrivon("Data finale minore della data iniziale oppure n. di estrazioni insufficienti!");
+    if (ContaRuoteRicerca() != 1) return AvvisoStrivon("Scegliere una sola ruota di ricerca !");
+    int ruota = 1;
+    while (ruota < 11 && !Spuntata(chkRuota[ruota])) ++ruota;
+    const auto giorno = common::CercaEstrazione(vb::FormatData(DTPRicerca.Value()), true);
+    if (giorno.ErroreData) return;
+    if (optPeriodo[1].Value()) {
+        par.Sortite = ValoreCombo(cboSortite);
+        if (par.Sortite < 1) return AvvisoStrivon("Inserire il n. di sortite da ricercare!");
+    }
+
+    txtCapogioco.SetTag("");
+    RuoteGioco = RuoteScelte(chkRuotaG);
+    EstrazioneIniziale = par.Inizio;
+    EstrazioneFinale = par.Fine;
+    EstrazioneLetta = giorno.EstrazioneTrovata;
+    if (optPeriodo[0].Value()) DTPickerDa.SetValue(common::SerialeEstrazione(periodo->first));
+    // The end picker moves the date of the numbers to play; this mode leaves that date alone.
+    const std::string dataFine = txtDataFine.Text();
+    DTPickerA.SetValue(common::SerialeEstrazione(periodo->second));
+    txtDataFine.SetText(dataFine);
+    DTPRicerca.SetValue(giorno.DataEstrazioneTrovata);
+    AzzeraRisultati();
+
+    par.Colpi = colpi;
+    par.Tipo = TipoSpiaScelto();
+    par.RuoteRicerca[static_cast<std::size_t>(ruota)] = true;
+    par.RuoteGioco = RuoteGioco;
+    par.PosizioniValide = PosizioniValide;
+    const auto valori = SpieDelGiorno(common::ctx().Estrazioni.Leggi(giorno.EstrazioneTrovata), ruota, par.Tipo);
+    const bool stessa = par.Tipo == TipoSpia::Numero && Spuntata(chkStessaPosizione);
+    std::vector<SpiaCercata> voci;
+    for (std::size_t s = 0; s < valori.size(); ++s) {
+        SpiaCercata v{valori[s], {true, true, true, true, true, true}};
+        if (stessa) {
+            v.PosizioniSpia = {};
+            v.PosizioniSpia[s + 1] = true;
+        }
+        voci.push_back(v);
+    }
+    Esegui(par, voci, 3, true);
+}
+
+int frmStrivon::ValoreCapogioco(std::int32_t n) {
+    const algoritmi::EsitoAlgoritmo e = algoritmi::CalcolaAlgoritmo(txtCapogioco.Tag(), common::ctx().Estrazioni.Leggi(n));
+    if (!e.Valido()) ui::MsgBox(e.Rifiuto);
+    return e.Valore;
+}
+
+void frmStrivon::ListViewOrdin2_Click() {
+    const int riga = ListViewOrdin2.SelectedIndex();
+    if (RicercaInCorso || ListViewOrdin2.Count() == 0 || riga < 1) return;
+    txtCapogioco.SetText(ListViewOrdin2.Item(riga).Text());
+    txtCapogioco.SetTag(ListViewOrdin2.Item(riga).Tag);
+    AlgoritmiAbbinati.clear();
+    lstAlgoritmiAbbinati.Clear();
+    lstNumeriAbbinati.Clear();
+    int valore = 0;
+    const auto r = common::CercaEstrazione(txtDataFine.Text(), true);
+    if (!r.ErroreData) valore = ValoreCapogioco(r.EstrazioneTrovata);
+    lblCapo.SetCaption(std::to_string(valore));
+}
+
+void frmStrivon::Sposta(int passo) {
+    // A date the search refuses has had its message: the buttons then stay where they are.
+    const auto r = common::CercaEstrazione(txtDataFine.Text(), true);
+    if (r.ErroreData) return;
+    const std::int32_t n = r.EstrazioneTrovata;
+    if (passo < 0 ? n < 19 : n >= common::ctx().NumeroEstrazioni) return;
+    EstrazioneLetta = n + passo;
+    txtDataFine.SetText(vb::FormatData(common::SerialeEstrazione(EstrazioneLetta)));
+    if (!txtCapogioco.Tag().empty()) {
+        lblCapo.SetCaption(std::to_string(ValoreCapogioco(EstrazioneLetta)));
+        lstNumeriAbbinati.Clear();
+    }
+}
+
+} // namespace forecast::strivon

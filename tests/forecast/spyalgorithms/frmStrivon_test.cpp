@@ -1,0 +1,150 @@
+// The spy algorithm search window driven as the user drives it, on six Bari draws.
+#include "spies/SpieProva.h"
+#include "ambata/FinestreProva.h"
+
+#include "common/Context.h"
+#include "common/clsIni.h"
+#include "forecast/spyalgorithms/RigheStrivon.h"
+#include "forecast/spyalgorithms/frmStrivon.h"
+#include "ui/App.h"
+
+#include <set>
+
+namespace {
+
+using namespace forecast::strivon;
+using forecast::algoritmi::TipoSpia;
+
+class StrivonFinestra : public prova::Cartella {
+protected:
+    // Bari as the only search and game wheel, the whole period, two colpi checked to the end.
+    void Apri() {
+        Lotto(spieprova::Sei());
+        common::ScriviIni("Quintara11", "Settings", "RuoteConNz", "YNNNNNNNNNN");
+        common::ScriviIni("Quintara11", "Settings", "RuoteConNzGioco", "YNNNNNNNNNN");
+        finestreprova::RegistraFinestre();
+        Esegui("open frmStrivon\nset frmStrivon.cboColpi #1\nclick frmStrivon.chkUltime\n");
+    }
+    frmStrivon& f() { return ui::form<frmStrivon>(); }
+    std::set<std::string> Tags() {
+        std::set<std::string> t;
+        for (int i = 1; i <= f().ListViewOrdin2.Count(); ++i) t.insert(f().ListViewOrdin2.Item(i).Tag);
+        return t;
+    }
+    // What the window should list: the search core's rows for each spy.
+    std::set<std::string> Attese(const std::vector<SpiaCercata>& voci, std::size_t quante, bool soloPari, ParametriRicercaSpia par) {
+        std::set<std::string> t;
+        for (const SpiaCercata& v : voci) {
+            par.PosizioniSpia = v.PosizioniSpia;
+            EsitoValoreSpia e;
+            EXPECT_TRUE(CercaAlgoritmiSpia(common::ctx().Estrazioni.Tutti(), common::Filtro{}, par, v.Valore, e));
+            for (const auto& r : MiglioriRighe(e.Righe, quante, soloPari)) t.insert(TestiRiga(r, v.Valore, e.CasiTrovati).Codice);
+        }
+        return t;
+    }
+    ParametriRicercaSpia SoloBari(TipoSpia tipo = TipoSpia::Numero) {
+        ParametriRicercaSpia p;
+        p.Fine = 6;
+        p.Colpi = 2;
+        p.Tipo = tipo;
+        p.RuoteRicerca[1] = p.RuoteGioco[1] = true;
+        p.PosizioniSpia = p.PosizioniValide = {true, true, true, true, true, true};
+        return p;
+    }
+};
+
+TEST_F(StrivonFinestra, OpensWithItsSettingsAndFollowsTheOptions) {
+    Apri();
+    EXPECT_EQ(f().Caption(), "Strivon by Verdane");
+    EXPECT_EQ(f().chkUltime.Caption(), "controllo delle ultime  2 estraz.");
+    EXPECT_EQ(f().cboNumero.Text(), " 1");
+    EXPECT_EQ(f().cboSortite.Text(), "10");
+    EXPECT_EQ(f().txtDataFine.Text(), "16/01/2021");
+    EXPECT_EQ(vb::FormatData(f().DTPickerDa.Value()), "05/01/2021") << "a year back, held at the first draw";
+    EXPECT_TRUE(Messaggi().empty());
+    EXPECT_TRUE(f().chkRuota[1].Value());
+    EXPECT_TRUE(f().optTipo[2].Enabled()) << "one search wheel";
+
+    Esegui("set frmStrivon.optSpia(1) True\n");
+    EXPECT_EQ(f().optTipo[0].Caption(), "Somma fissa");
+    EXPECT_EQ(f().optTipo[2].Caption(), "Somme uscite il" + std::string(40, ' ') + "(una sola ruota di ricerca)");
+    EXPECT_FALSE(f().chkPosDet.Enabled());
+    Esegui("set frmStrivon.optSpia(0) True\n");
+    EXPECT_TRUE(f().chkPosDet.Enabled());
+    EXPECT_FALSE(f().chkPosDet.Value());
+
+    // "Tutte" among the search wheels takes the date mode away and falls back to a fixed value.
+    Esegui("set frmStrivon.optTipo(2) True\nclick frmStrivon.chkRuota(0)\n");
+    EXPECT_FALSE(f().optTipo[2].Enabled());
+    EXPECT_TRUE(f().optTipo[0].Value());
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "RuoteConNz", ""), "YYYYYYYYYYN");
+
+    // No validity position: refused before anything is searched.
+    for (int p = 1; p <= 5; ++p) Esegui("click frmStrivon.chkPosizioneA(" + std::to_string(p) + ")\n");
+    EXPECT_FALSE(f().PosizioniValide[0]);
+    Esegui("click frmStrivon.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Scegliere almeno una posizione validità algoritmo !");
+}
+
+TEST_F(StrivonFinestra, SearchesOneValueAllValuesAndByDate) {
+    Apri();
+    // Spy 5: cases in d1, d2 and d4, three outings; its first five rows.
+    Esegui("set frmStrivon.cboNumero #4\nclick frmStrivon.cmdCalcola\n");
+    EXPECT_EQ(f().lblSortite.Caption(), "Sortite del numero  5 sulle ruote di ricerca nel periodo considerato:  3");
+    ASSERT_EQ(f().ListViewOrdin2.Count(), 5);
+    auto par = SoloBari();
+    EXPECT_EQ(Tags(), Attese({{5, par.PosizioniSpia}}, 5, false, par));
+    EXPECT_EQ(f().ListViewOrdin2.CellText(1, 4), "   3");
+    EXPECT_EQ(f().EstrazioneFinale, 6);
+
+    // A row becomes the capogioco, valued on the draw of txtDataFine.
+    Esegui("set frmStrivon.ListViewOrdin2 #1\n");
+    const std::string codice = f().txtCapogioco.Tag();
+    ASSERT_EQ(codice.size(), 17u);
+    EXPECT_EQ(f().txtCapogioco.Text(), f().ListViewOrdin2.Item(1).Text());
+    const auto atteso = forecast::algoritmi::CalcolaAlgoritmo(codice, common::ctx().Estrazioni.Leggi(6));
+    EXPECT_EQ(f().lblCapo.Caption(), std::to_string(atteso.Valore));
+    // At the last draw ">" does nothing; below draw 19 neither does "<".
+    Esegui("click frmStrivon.cmdSuccessiva\nclick frmStrivon.cmdPrecedente\n");
+    EXPECT_EQ(f().txtDataFine.Text(), "16/01/2021");
+
+    // No search wheel: refused, and what the last search left stays.
+    Esegui("click frmStrivon.chkRuota(1)\nclick frmStrivon.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Scegliere almeno una ruota di ricerca !");
+    EXPECT_TRUE(f().RuoteRicerca[1]);
+    Esegui("click frmStrivon.chkRuota(1)\n");
+
+    // All values: the ties of each value's best, at most five.
+    Esegui("set frmStrivon.optTipo(1) True\nclick frmStrivon.cmdCalcola\n");
+    EXPECT_EQ(f().lblSortite.Caption(), "");
+    EXPECT_GT(f().ListViewOrdin2.Count(), 0);
+    EXPECT_EQ(Tags(), Attese(TuttiIValori(par), 5, true, par));
+
+    // The date mode: the five numbers of 12/01/2021 on Bari, each in its own position.
+    Esegui("set frmStrivon.optTipo(2) True\nset frmStrivon.DTPRicerca 12/01/2021\nclick frmStrivon.chkStessaPosizione\n"
+           "click frmStrivon.cmdCalcola\n");
+    std::vector<SpiaCercata> voci;
+    const int numeri[] = {5, 7, 11, 21, 31};
+    for (std::size_t s = 0; s < 5; ++s) {
+        SpiaCercata v{numeri[s], {}};
+        v.PosizioniSpia[s + 1] = true;
+        voci.push_back(v);
+    }
+    EXPECT_GT(f().ListViewOrdin2.Count(), 0);
+    EXPECT_EQ(Tags(), Attese(voci, 3, true, par));
+    EXPECT_EQ(f().txtDataFine.Text(), "16/01/2021");
+}
+
+TEST_F(StrivonFinestra, AStopListsNothingAndLeavesTheWindowUsable) {
+    Apri();
+    Esegui("set frmStrivon.optTipo(1) True\n");
+    const std::string out = Esegui("during-yield dump frmStrivon.fraRuote enabled\n"
+                                   "during-yield click frmElaborazioni.cmdStop\nclick frmStrivon.cmdCalcola\n");
+    EXPECT_EQ(out.find("True"), std::string::npos) << out;
+    EXPECT_EQ(f().ListViewOrdin2.Count(), 0);
+    EXPECT_TRUE(f().fraRuote.Enabled());
+    EXPECT_FALSE(f().RicercaInCorso);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+}
+
+} // namespace
