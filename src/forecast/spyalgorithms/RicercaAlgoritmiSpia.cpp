@@ -1,6 +1,7 @@
 #include "forecast/spyalgorithms/RicercaAlgoritmiSpia.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace forecast::strivon {
@@ -400,6 +401,83 @@ bool CercaAlgoritmiSpie(std::span<const common::RecordEstrazione> archivio, cons
     }
     for (std::size_t v = 0; v < voci.size(); ++v)
         esiti[v].Righe = MiglioriRighe(PrimeRighe(conti.data() + v * NumeroAlgoritmi, par, voci[v], quante), quante, soloPari);
+    return true;
+}
+
+algoritmi::CodiceLetto LeggiCapogioco(std::string_view codice, const std::string& prefisso, const std::string& campi) {
+    algoritmi::CodiceLetto letto;
+    if (codice.size() < 12) {
+        letto.Rifiuto = prefisso + "capogioco mancante.";
+        return letto;
+    }
+    const char tipo = codice[9];
+    if ((tipo == '0' && codice.size() != 17) || ((tipo == '1' || tipo == '2') && codice.size() != 12) ||
+        (tipo != '0' && tipo != '1' && tipo != '2')) {
+        letto.Rifiuto = (campi.empty() ? std::string("Calcolo impossibile: ") : prefisso) + "capogioco mancante.";
+        return letto;
+    }
+    letto = algoritmi::LeggiCodice(codice);
+    const std::string aperto = "Calcolo impossibile: ";
+    if (!letto.Valido() && !campi.empty() && letto.Rifiuto.starts_with(aperto))
+        letto.Rifiuto = campi + letto.Rifiuto.substr(aperto.size());
+    return letto;
+}
+
+bool CercaAlgoritmiAbbinati(std::span<const common::RecordEstrazione> archivio, const common::Filtro& filtro,
+                            const ParametriRicercaSpia& par, const algoritmi::Algoritmo& capogioco, std::size_t quanti,
+                            EsitoAbbinati& esito, const ContinuaRicerca& continua) {
+    esito = EsitoAbbinati{};
+    const std::int32_t ultima = static_cast<std::int32_t>(archivio.size());
+    const std::int32_t fine = std::min(par.Fine, ultima);
+    const std::int32_t inizio = std::max<std::int32_t>(par.Inizio, 1);
+    std::array<bool, 6> posizioni{};
+    for (std::size_t p = 1; p <= 5; ++p) posizioni[p] = capogioco.Tipo != TipoSpia::Numero || capogioco.MascheraPosizioni[p - 1];
+    std::vector<std::uint64_t> punti(NumeroAlgoritmi), colpi(NumeroAlgoritmi);
+    int casi = 0;
+    for (std::int32_t d = fine; d >= inizio; --d) {
+        if (continua && !continua(d)) {
+            esito = EsitoAbbinati{};
+            return false;
+        }
+        const common::RecordEstrazione& caso = archivio[static_cast<std::size_t>(d - 1)];
+        if (!Ammessa(caso, filtro)) continue;
+        if (par.Sortite > 0 && casi >= par.Sortite) break;
+        bool eCaso = false;
+        for (int g = 1; g <= Ruote && !eCaso; ++g)
+            eCaso = par.RuoteRicerca[static_cast<std::size_t>(g)] &&
+                    SpiaSullaRuota(caso.Ruote[g - 1], capogioco.Tipo, posizioni, capogioco.ValoreSpia);
+        if (!eCaso) continue;
+        ++casi;
+        const int valore = algoritmi::ValoreAlgoritmo(capogioco, caso.Ruote);
+        // How many times each number stood beside the capogioco's value in the window.
+        FinestraColpi compagni;
+        for (std::int32_t k = d + 1; k <= d + par.Colpi && k <= ultima; ++k) {
+            const common::RecordEstrazione& e = archivio[static_cast<std::size_t>(k - 1)];
+            for (int w = 1; w <= Ruote; ++w) {
+                if (!par.RuoteGioco[static_cast<std::size_t>(w)]) continue;
+                const std::uint8_t* n = e.Ruote[w - 1];
+                for (int p = 0; p < Posti; ++p) {
+                    if (n[p] != valore) continue;
+                    ++esito.UsciteCapogioco;
+                    for (int q = 0; q < Posti; ++q)
+                        if (q != p) ++compagni.Sortite[static_cast<std::size_t>(std::min<int>(n[q], 90))];
+                }
+            }
+        }
+        ColpiDelCaso(caso.Ruote, compagni, colpi.data());
+        for (std::size_t i = 0; i < NumeroAlgoritmi; ++i) punti[i] += colpi[i];
+    }
+    ParametriRicercaSpia base;
+    base.Tipo = capogioco.Tipo;
+    for (const RigaAlgoritmoSpia& r : PrimeRighe(punti.data(), base, SpiaCercata{capogioco.ValoreSpia, posizioni}, quanti)) {
+        AlgoritmoAbbinato a;
+        a.Algoritmo = r.Algoritmo;
+        a.Punti = r.Quantita;
+        a.Percentuale = esito.UsciteCapogioco > 0
+                            ? static_cast<int>(std::nearbyint(r.Quantita * 100.0 / esito.UsciteCapogioco))
+                            : 0;
+        esito.Righe.push_back(a);
+    }
     return true;
 }
 

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace forecast::strivon {
@@ -74,5 +76,29 @@ std::vector<SpiaCercata> TuttiIValori(const ParametriRicercaSpia& parametri);
 bool CercaAlgoritmiSpie(std::span<const common::RecordEstrazione> archivio, const common::Filtro& filtro,
                         const ParametriRicercaSpia& parametri, std::span<const SpiaCercata> voci, std::size_t quante,
                         bool soloPari, std::vector<EsitoValoreSpia>& esiti, const ContinuaRicerca& continua = {});
+
+// The capogioco code read for the operations that pair numbers or algorithms with it: the
+// algorithm with its spy fields, or the message that refuses it (prefisso begins the messages of
+// a missing or ill-sized code; the field messages are CalcolaAlgoritmo's, their opening words
+// replaced by campi when it is not empty).
+algoritmi::CodiceLetto LeggiCapogioco(std::string_view codice, const std::string& prefisso, const std::string& campi = {});
+
+// The algorithms that pair with a capogioco for ambo. Over the cases of the capogioco's own spy
+// (kind, value and positions from its code) each outing of its value on a game wheel within the
+// colpi (any position, restrictions not applied, the archive's end the only limit) gives a point
+// to every algorithm whose value on the case draw is one of the other four numbers of that wheel.
+struct AlgoritmoAbbinato {
+    algoritmi::Algoritmo Algoritmo;
+    int Punti = 0;
+    int Percentuale = 0; // of the capogioco's outings, halves to even
+};
+struct EsitoAbbinati {
+    int UsciteCapogioco = 0;
+    std::vector<AlgoritmoAbbinato> Righe; // at most quanti, best first, ties in listing order
+};
+// par.PosizioniValide, Tipo and PosizioniSpia are not read: the spy comes from the capogioco.
+bool CercaAlgoritmiAbbinati(std::span<const common::RecordEstrazione> archivio, const common::Filtro& filtro,
+                            const ParametriRicercaSpia& par, const algoritmi::Algoritmo& capogioco, std::size_t quanti,
+                            EsitoAbbinati& esito, const ContinuaRicerca& continua = {});
 
 } // namespace forecast::strivon

@@ -6,6 +6,7 @@
 #include "common/Context.h"
 #include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
+#include "forecast/spyalgorithms/NumeriAbbinati.h"
 #include "forecast/spyalgorithms/RigheStrivon.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -38,7 +39,7 @@ constexpr std::int32_t Data1947 = 17171; // 04/01/1947
 
 frmStrivon::frmStrivon() : ui::Form(FormName) {
     SetCaption("Strivon by Verdane");
-    SetClientSize(12120, 8460);
+    SetClientSize(12120, 9420);
     optSpia[0].SetValue(true);
     optTipo[0].SetCaption("Numero fisso");
     optTipo[1].SetCaption("Tutti i numeri");
@@ -53,7 +54,7 @@ frmStrivon::frmStrivon() : ui::Form(FormName) {
     }
     chkStessaPosizione.SetEnabled(false);
     cboSortite.SetEnabled(false);
-    for (ui::ComboBox* c : {&cboNumero, &cboSortite, &cboColpi}) c->Style = 2;
+    for (ui::ComboBox* c : {&cboNumero, &cboSortite, &cboColpi, &cboAlgoAbbinati, &cboNumAbbinati}) c->Style = 2;
     for (int i = 0; i <= 11; ++i) {
         const std::string sigla(common::SigleRuoteLotto[static_cast<std::size_t>(i)]);
         chkRuota[i].SetCaption(sigla);
@@ -153,8 +154,11 @@ frmStrivon::frmStrivon() : ui::Form(FormName) {
     }
     chkStessaPosizione.Click = [this] { AzzeraRisultati(); };
     cboNumero.Click = [this] { AzzeraRisultati(); };
-    DTPickerDa.Change = [this] { AzzeraRisultati(); };
+    DTPickerDa.Change = [this] {
+        if (!SpostandoPeriodo) AzzeraRisultati();
+    };
     DTPickerA.Change = [this] {
+        if (SpostandoPeriodo) return;
         DTPRicerca.SetValue(DTPickerA.Value());
         txtDataFine.SetText(vb::FormatData(DTPickerA.Value()));
         AzzeraRisultati();
@@ -191,6 +195,8 @@ frmStrivon::frmStrivon() : ui::Form(FormName) {
     cmdCancellaNumeriAbbinati.Click = [this] { lstNumeriAbbinati.Clear(); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(4005); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdAlgoAbbinati.Click = [this] { cmdAlgoAbbinati_Click(); };
+    cmdNumAbbinati.Click = [this] { cmdNumAbbinati_Click(); };
 }
 
 void frmStrivon::Form_Load() {
@@ -200,7 +206,13 @@ void frmStrivon::Form_Load() {
         if (i <= 90) cboNumero.AddItem(voce);
         cboSortite.AddItem(voce);
         if (i <= 30) cboColpi.AddItem(voce);
+        if (i <= 14) {
+            cboAlgoAbbinati.AddItem(voce);
+            cboNumAbbinati.AddItem(voce);
+        }
     }
+    cboAlgoAbbinati.SetListIndex(2);
+    cboNumAbbinati.SetListIndex(2);
     cboNumero.SetListIndex(0);
     cboSortite.SetListIndex(9);
     cboColpi.SetListIndex(5);
@@ -290,7 +302,8 @@ void frmStrivon::Blocca(bool blocca) {
     // While a search runs nothing that would clear its results or start another job is usable.
     for (ui::Control* c : std::initializer_list<ui::Control*>{&fraCosa, &fraTipologia, &fraColpi, &fraRuote, &fraIntervallo,
                                                               &fraValidita, &ListViewOrdin2, &cmdPrecedente, &cmdSuccessiva,
-                                                              &cmdCancellaAlgoritmiAbbinati, &cmdCancellaNumeriAbbinati})
+                                                              &cmdCancellaAlgoritmiAbbinati, &cmdCancellaNumeriAbbinati,
+                                                              &cmdAlgoAbbinati, &cmdNumAbbinati, &cboAlgoAbbinati, &cboNumAbbinati})
         c->SetEnabled(!blocca);
 }
 
@@ -301,39 +314,52 @@ void frmStrivon::AggiungiRighe(const EsitoValoreSpia& esito) {
     }
 }
 
-void frmStrivon::Esegui(const ParametriRicercaSpia& par, const std::vector<SpiaCercata>& voci, std::size_t quante,
-                        bool soloPari) {
+bool frmStrivon::Elabora(std::int32_t fine, std::int32_t passi, const std::function<bool(const ContinuaRicerca&)>& lavoro) {
     common::CMouse clessidra;
     clessidra.SetPointer(11);
     RicercaInCorso = true;
     Blocca(true);
     common::ctx().ElaborazioneAnnullata = false;
-    const std::int32_t passi = std::max<std::int32_t>(par.Fine - par.Inizio, 1);
+    passi = std::max<std::int32_t>(passi, 1);
     ProgressBar1.SetMax(passi);
     ProgressBar1.SetMin(0);
     ProgressBar1.SetMax(passi);
     ProgressBar1.SetValue(0);
-    std::vector<EsitoValoreSpia> esiti;
     bool finita = false;
     {
         common::ElaborazioneConAnnulla stop(*this, "Analisi algoritmi...");
-        finita = CercaAlgoritmiSpie(common::ctx().Estrazioni.Tutti(), common::FiltroCorrente(), par, voci, quante, soloPari,
-                                    esiti, [&](std::int32_t d) {
-                                        if ((par.Fine - d) % 50 == 0) ProgressBar1.SetValue(par.Fine - d);
-                                        return !stop.Annullata();
-                                    });
+        finita = lavoro([&](std::int32_t d) {
+            if ((fine - d) % 50 == 0) ProgressBar1.SetValue(fine - d);
+            return !stop.Annullata();
+        });
     }
     common::ctx().ElaborazioneAnnullata = false;
     RicercaInCorso = false;
     Blocca(false);
     AbilitaModoData();
-    if (!finita) {
-        ProgressBar1.SetValue(0);
-        return;
-    }
+    ProgressBar1.SetValue(finita ? ProgressBar1.Max() : 0);
+    return finita;
+}
+
+bool frmStrivon::Esegui(const ParametriRicercaSpia& par, const std::vector<SpiaCercata>& voci, std::size_t quante,
+                        bool soloPari) {
+    std::vector<EsitoValoreSpia> esiti;
+    if (!Elabora(par.Fine, par.Fine - par.Inizio, [&](const ContinuaRicerca& continua) {
+            return CercaAlgoritmiSpie(common::ctx().Estrazioni.Tutti(), common::FiltroCorrente(), par, voci, quante, soloPari,
+                                      esiti, continua);
+        }))
+        return false;
     for (const EsitoValoreSpia& e : esiti) AggiungiRighe(e);
-    ProgressBar1.SetValue(ProgressBar1.Max());
-    if (voci.size() == 1 && soloPari == false) lblSortite.SetCaption(TestoSortiteSpia(par.Tipo, voci[0].Valore, esiti[0].SortiteSpia));
+    if (voci.size() == 1 && !soloPari) lblSortite.SetCaption(TestoSortiteSpia(par.Tipo, voci[0].Valore, esiti[0].SortiteSpia));
+    return true;
+}
+
+void frmStrivon::SpostaPeriodo(std::pair<std::int32_t, std::int32_t> periodo) {
+    // The pickers go to the dates of the draws found; that is no change of the settings.
+    SpostandoPeriodo = true;
+    if (optPeriodo[0].Value()) DTPickerDa.SetValue(common::SerialeEstrazione(periodo.first));
+    DTPickerA.SetValue(common::SerialeEstrazione(periodo.second));
+    SpostandoPeriodo = false;
 }
 
 void frmStrivon::cmdCalcola_Click() {
@@ -393,8 +419,7 @@ void frmStrivon::cmdCalcola_Click() {
     PosizioniSpia = posizioni;
     EstrazioneIniziale = par.Inizio;
     EstrazioneFinale = par.Fine;
-    if (optPeriodo[0].Value()) DTPickerDa.SetValue(common::SerialeEstrazione(periodo->first));
-    DTPickerA.SetValue(common::SerialeEstrazione(periodo->second));
+    SpostaPeriodo(*periodo);
     AzzeraRisultati();
 
     par.Colpi = colpi;
@@ -403,8 +428,7 @@ void frmStrivon::cmdCalcola_Click() {
     par.PosizioniSpia = par.Tipo == TipoSpia::Numero ? posizioni : std::array<bool, 6>{true, true, true, true, true, true};
     par.PosizioniValide = PosizioniValide;
     const std::vector<SpiaCercata> voci = tutti ? TuttiIValori(par) : std::vector<SpiaCercata>{{valore, par.PosizioniSpia}};
-    Esegui(par, voci, 5, tutti);
-    if (ProgressBar1.Value() > 0) txtDataFine.SetText(vb::FormatData(DTPickerA.Value()));
+    if (Esegui(par, voci, 5, tutti)) txtDataFine.SetText(vb::FormatData(DTPickerA.Value()));
 }
 
 void frmStrivon::RicercaPerData() {
@@ -437,11 +461,7 @@ void frmStrivon::RicercaPerData() {
     EstrazioneIniziale = par.Inizio;
     EstrazioneFinale = par.Fine;
     EstrazioneLetta = giorno.EstrazioneTrovata;
-    if (optPeriodo[0].Value()) DTPickerDa.SetValue(common::SerialeEstrazione(periodo->first));
-    // The end picker moves the date of the numbers to play; this mode leaves that date alone.
-    const std::string dataFine = txtDataFine.Text();
-    DTPickerA.SetValue(common::SerialeEstrazione(periodo->second));
-    txtDataFine.SetText(dataFine);
+    SpostaPeriodo(*periodo);
     DTPRicerca.SetValue(giorno.DataEstrazioneTrovata);
     AzzeraRisultati();
 
@@ -496,6 +516,90 @@ void frmStrivon::Sposta(int passo) {
         lblCapo.SetCaption(std::to_string(ValoreCapogioco(EstrazioneLetta)));
         lstNumeriAbbinati.Clear();
     }
+}
+
+void frmStrivon::cmdAlgoAbbinati_Click() {
+    if (RicercaInCorso || common::ctx().ElaborazioneInCorso) return;
+    // Every check comes before anything changes, so a refusal keeps the paired list and the
+    // wheel sets of the last run.
+    const auto periodo = Periodo();
+    if (!periodo) return;
+    const int colpi = ValoreCombo(cboColpi);
+    if (colpi < 1) {
+        AvvisoStrivon("Inserire il n. di colpi di gioco !");
+        ui::Fuoco(cboColpi);
+        return;
+    }
+    ParametriRicercaSpia par;
+    par.Inizio = periodo->first;
+    par.Fine = periodo->second - (Spuntata(chkUltime) ? 0 : colpi);
+    par.Colpi = colpi;
+    if (par.Fine < par.Inizio || par.Fine < 1)
+        return AvvisoStrivon("Data finale minore della data iniziale oppure n. di estrazioni insufficienti!");
+    const int quanti = ValoreCombo(cboAlgoAbbinati);
+    if (quanti < 1) return AvvisoStrivon("Inserire il n. di abbinamenti da trovare !");
+    if (optPeriodo[1].Value()) {
+        par.Sortite = ValoreCombo(cboSortite);
+        if (par.Sortite < 1) return AvvisoStrivon("Inserire il n. di sortite da ricercare!");
+    }
+    const std::string abbinamenti = "Impossibile calcolare gli abbinamenti: ";
+    const algoritmi::CodiceLetto capo = LeggiCapogioco(txtCapogioco.Tag(), abbinamenti, abbinamenti);
+    if (!capo.Valido()) {
+        ui::MsgBox(capo.Rifiuto);
+        return;
+    }
+
+    lstAlgoritmiAbbinati.Clear();
+    RuoteRicerca = RuoteScelte(chkRuota);
+    RuoteGioco = RuoteScelte(chkRuotaG);
+    EstrazioneIniziale = par.Inizio;
+    EstrazioneFinale = par.Fine;
+    SpostaPeriodo(*periodo);
+    par.RuoteRicerca = RuoteRicerca;
+    par.RuoteGioco = RuoteGioco;
+    EsitoAbbinati esito;
+    if (!Elabora(par.Fine, par.Fine - par.Inizio, [&](const ContinuaRicerca& continua) {
+            return CercaAlgoritmiAbbinati(common::ctx().Estrazioni.Tutti(), common::FiltroCorrente(), par, capo.Valore,
+                                          static_cast<std::size_t>(quanti), esito, continua);
+        }))
+        return;
+    if (esito.Righe.empty()) return;
+    AlgoritmiAbbinati.clear();
+    for (const AlgoritmoAbbinato& a : esito.Righe) {
+        lstAlgoritmiAbbinati.AddItem(vb::ADestra(a.Percentuale, 3) + " %   " + algoritmi::DescrizioneAlgoritmo(a.Algoritmo));
+        AlgoritmiAbbinati.push_back(algoritmi::CodiceAbbinato(a.Algoritmo));
+    }
+}
+
+void frmStrivon::cmdNumAbbinati_Click() {
+    if (RicercaInCorso || common::ctx().ElaborazioneInCorso) return;
+    const auto giorno = common::CercaEstrazione(txtDataFine.Text(), false);
+    if (giorno.ErroreData) return;
+    if (ValoreCombo(cboColpi) < 1) {
+        AvvisoStrivon("Inserire il n. di colpi di gioco !");
+        ui::Fuoco(cboColpi);
+        return;
+    }
+    const algoritmi::CodiceLetto capo = LeggiCapogioco(txtCapogioco.Tag(), "Impossibile calcolare gli abbinamenti: ");
+    if (!capo.Valido()) {
+        ui::MsgBox(capo.Rifiuto);
+        return;
+    }
+    const auto& archivio = common::ctx().Estrazioni;
+    const int valore = algoritmi::ValoreAlgoritmo(capo.Valore, archivio.Leggi(giorno.EstrazioneTrovata).Ruote);
+    if (valore == 0) {
+        ui::MsgBox("Impossibile calcolare i numeri abbinati.");
+        return;
+    }
+    RuoteGioco = RuoteScelte(chkRuotaG);
+    EstrazioneFinale = giorno.EstrazioneTrovata;
+    EstrazioneIniziale = 100;
+    txtDataFine.SetText(vb::FormatData(giorno.DataEstrazioneTrovata));
+    const int quanti = std::max(ValoreCombo(cboNumAbbinati), 0);
+    const EsitoNumeriAbbinati esito = CercaNumeriAbbinati(archivio.Tutti(), common::FiltroCorrente(), RuoteGioco, EstrazioneIniziale,
+                                                          EstrazioneFinale, valore, static_cast<std::size_t>(quanti));
+    lstNumeriAbbinati.Clear();
+    for (const NumeroAbbinato& n : esito.Numeri) lstNumeriAbbinati.AddItem(RigaNumeroAbbinato(n, esito.Casi));
 }
 
 } // namespace forecast::strivon

@@ -13,6 +13,7 @@
 #include "ui/ListView.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -100,6 +101,15 @@ public:
     ui::ListBox lstNumeriAbbinati{*this, "lstNumeriAbbinati", {9800, 5610, 2200, 1800}};
     ui::CommandButton cmdCancellaNumeriAbbinati{*this, "cmdCancellaNumeriAbbinati", {9800, 7500, 2200, 375}, "Cancella"};
 
+    ui::Label lblRicercaAlgo{*this, "lblRicercaAlgo", {120, 8460, 900, 255}, "Ricerca di"};
+    ui::ComboBox cboAlgoAbbinati{*this, "cboAlgoAbbinati", {1080, 8400, 720, 315}};
+    ui::Label lblRicercaAlgo2{*this, "lblRicercaAlgo2", {1860, 8460, 3900, 255}, "algoritmi abbinati all'algoritmo capogioco"};
+    ui::CommandButton cmdAlgoAbbinati{*this, "cmdAlgoAbbinati", {5820, 8400, 1000, 375}, "Cerca"};
+    ui::Label lblRicercaNum{*this, "lblRicercaNum", {120, 8940, 900, 255}, "Ricerca di"};
+    ui::ComboBox cboNumAbbinati{*this, "cboNumAbbinati", {1080, 8880, 720, 315}};
+    ui::Label lblRicercaNum2{*this, "lblRicercaNum2", {1860, 8940, 3900, 255}, "numeri abbinati al capogioco"};
+    ui::CommandButton cmdNumAbbinati{*this, "cmdNumAbbinati", {5820, 8880, 1000, 375}, "Cerca"};
+
     // FinestraRuoteSpia
     ui::Form& Finestra() override { return *this; }
     ui::CheckBox& RuotaGioco(int i) override { return chkRuotaG[i]; }
@@ -119,6 +129,8 @@ public:
     int ContaRuoteRicerca() const;
     void cmdCalcola_Click();
     void RicercaPerData();
+    void cmdAlgoAbbinati_Click();
+    void cmdNumAbbinati_Click();
     algoritmi::TipoSpia TipoSpiaScelto() const;
 
 private:
@@ -132,8 +144,13 @@ private:
     // The period the search would use, read without moving any control; nullopt after the
     // message that refuses it.
     std::optional<std::pair<std::int32_t, std::int32_t>> Periodo();
-    void Esegui(const ParametriRicercaSpia& par, const std::vector<SpiaCercata>& voci, std::size_t quante, bool soloPari);
+    bool Esegui(const ParametriRicercaSpia& par, const std::vector<SpiaCercata>& voci, std::size_t quante, bool soloPari);
+    // Runs one calculation with the stop window up and the window's inputs locked; false when
+    // the user stopped it. The progress bar follows the draws from fine back over passi draws.
+    bool Elabora(std::int32_t fine, std::int32_t passi, const std::function<bool(const ContinuaRicerca&)>& lavoro);
     void Blocca(bool blocca);
+    void SpostaPeriodo(std::pair<std::int32_t, std::int32_t> periodo);
+    bool SpostandoPeriodo = false;
     void AggiungiRighe(const EsitoValoreSpia& esito);
 };
 

@@ -108,11 +108,35 @@ TEST_F(StrivonFinestra, SearchesOneValueAllValuesAndByDate) {
     Esegui("click frmStrivon.cmdSuccessiva\nclick frmStrivon.cmdPrecedente\n");
     EXPECT_EQ(f().txtDataFine.Text(), "16/01/2021");
 
+    // The paired algorithms of the capogioco: at most three, each line a percentage and a description.
+    Esegui("click frmStrivon.cmdAlgoAbbinati\n");
+    const int abbinati = f().lstAlgoritmiAbbinati.ListCount();
+    ASSERT_GT(abbinati, 0);
+    EXPECT_LE(abbinati, 3);
+    ASSERT_EQ(f().AlgoritmiAbbinati.size(), static_cast<std::size_t>(abbinati));
+    EXPECT_EQ(f().AlgoritmiAbbinati[0].size(), 9u);
+    EXPECT_EQ(f().lstAlgoritmiAbbinati.List(0).substr(3, 5), " %   ");
+    auto capo = forecast::algoritmi::LeggiCodice(codice).Valore;
+    EsitoAbbinati esito;
+    ASSERT_TRUE(CercaAlgoritmiAbbinati(common::ctx().Estrazioni.Tutti(), common::Filtro{}, par, capo, 3, esito));
+    EXPECT_EQ(f().AlgoritmiAbbinati[0], forecast::algoritmi::CodiceAbbinato(esito.Righe[0].Algoritmo));
+    // The paired numbers look back only to draw 100: none in six draws, and no message.
+    const std::size_t messaggi = Messaggi().size();
+    Esegui("click frmStrivon.cmdNumAbbinati\n");
+    EXPECT_EQ(f().lstNumeriAbbinati.ListCount(), 0);
+    EXPECT_EQ(Messaggi().size(), messaggi);
+    Esegui("click frmStrivon.cmdCancellaAlgoritmiAbbinati\n");
+    EXPECT_TRUE(f().AlgoritmiAbbinati.empty());
+
     // No search wheel: refused, and what the last search left stays.
     Esegui("click frmStrivon.chkRuota(1)\nclick frmStrivon.cmdCalcola\n");
     EXPECT_EQ(Messaggi().back(), "Scegliere almeno una ruota di ricerca !");
     EXPECT_TRUE(f().RuoteRicerca[1]);
     Esegui("click frmStrivon.chkRuota(1)\n");
+    Esegui("click frmStrivon.cmdAlgoAbbinati\nclick frmStrivon.cmdNumAbbinati\n");
+    const auto m = Messaggi();
+    EXPECT_EQ(m[m.size() - 2], "Impossibile calcolare gli abbinamenti: capogioco mancante.");
+    EXPECT_EQ(m.back(), "Impossibile calcolare gli abbinamenti: capogioco mancante.");
 
     // All values: the ties of each value's best, at most five.
     Esegui("set frmStrivon.optTipo(1) True\nclick frmStrivon.cmdCalcola\n");
