@@ -69,6 +69,7 @@
 // FernoVask
 #include "forecast/spymethod/frmFernoVask.h"
 // Strivon
+#include "forecast/spyalgorithms/frmCapoAbbinamentiStrivon.h"
 #include "forecast/spyalgorithms/frmStrivon.h"
 
 namespace forecast {
@@ -148,6 +149,7 @@ void RegisterForecastWindows() {
     ui::RegisterForm<metodospia::frmFernoVask>(ui::Instancing::Single);
     // Strivon
     ui::RegisterForm<strivon::frmStrivon>(ui::Instancing::Single);
+    ui::RegisterForm<strivon::frmCapoAbbinamentiStrivon>(ui::Instancing::NewPerOpen);
 }
 
 } // namespace forecast

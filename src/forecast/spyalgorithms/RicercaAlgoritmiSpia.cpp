@@ -404,6 +404,13 @@ bool CercaAlgoritmiSpie(std::span<const common::RecordEstrazione> archivio, cons
     return true;
 }
 
+bool SpiaPresente(const common::RecordEstrazione& estrazione, const std::array<bool, 12>& ruote, TipoSpia tipo,
+                  const std::array<bool, 6>& posizioni, int valore) {
+    for (int g = 1; g <= Ruote; ++g)
+        if (ruote[static_cast<std::size_t>(g)] && SpiaSullaRuota(estrazione.Ruote[g - 1], tipo, posizioni, valore)) return true;
+    return false;
+}
+
 algoritmi::CodiceLetto LeggiCapogioco(std::string_view codice, const std::string& prefisso, const std::string& campi) {
     algoritmi::CodiceLetto letto;
     if (codice.size() < 12) {
@@ -442,11 +449,7 @@ bool CercaAlgoritmiAbbinati(std::span<const common::RecordEstrazione> archivio, 
         const common::RecordEstrazione& caso = archivio[static_cast<std::size_t>(d - 1)];
         if (!Ammessa(caso, filtro)) continue;
         if (par.Sortite > 0 && casi >= par.Sortite) break;
-        bool eCaso = false;
-        for (int g = 1; g <= Ruote && !eCaso; ++g)
-            eCaso = par.RuoteRicerca[static_cast<std::size_t>(g)] &&
-                    SpiaSullaRuota(caso.Ruote[g - 1], capogioco.Tipo, posizioni, capogioco.ValoreSpia);
-        if (!eCaso) continue;
+        if (!SpiaPresente(caso, par.RuoteRicerca, capogioco.Tipo, posizioni, capogioco.ValoreSpia)) continue;
         ++casi;
         const int valore = algoritmi::ValoreAlgoritmo(capogioco, caso.Ruote);
         // How many times each number stood beside the capogioco's value in the window.

@@ -77,6 +77,10 @@ bool CercaAlgoritmiSpie(std::span<const common::RecordEstrazione> archivio, cons
                         const ParametriRicercaSpia& parametri, std::span<const SpiaCercata> voci, std::size_t quante,
                         bool soloPari, std::vector<EsitoValoreSpia>& esiti, const ContinuaRicerca& continua = {});
 
+// Whether the spy came out on one of the wheels of a draw (positions 1..5 count for numbers).
+bool SpiaPresente(const common::RecordEstrazione& estrazione, const std::array<bool, 12>& ruote, algoritmi::TipoSpia tipo,
+                  const std::array<bool, 6>& posizioni, int valore);
+
 // The capogioco code read for the operations that pair numbers or algorithms with it: the
 // algorithm with its spy fields, or the message that refuses it (prefisso begins the messages of
 // a missing or ill-sized code; the field messages are CalcolaAlgoritmo's, their opening words

@@ -7,6 +7,7 @@
 #include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
 #include "forecast/spyalgorithms/NumeriAbbinati.h"
+#include "forecast/spyalgorithms/frmCapoAbbinamentiStrivon.h"
 #include "forecast/spyalgorithms/RigheStrivon.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -197,6 +198,7 @@ frmStrivon::frmStrivon() : ui::Form(FormName) {
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdAlgoAbbinati.Click = [this] { cmdAlgoAbbinati_Click(); };
     cmdNumAbbinati.Click = [this] { cmdNumAbbinati_Click(); };
+    cmdVediNumeri.Click = [this] { cmdVediNumeri_Click(); };
 }
 
 void frmStrivon::Form_Load() {
@@ -303,7 +305,8 @@ void frmStrivon::Blocca(bool blocca) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&fraCosa, &fraTipologia, &fraColpi, &fraRuote, &fraIntervallo,
                                                               &fraValidita, &ListViewOrdin2, &cmdPrecedente, &cmdSuccessiva,
                                                               &cmdCancellaAlgoritmiAbbinati, &cmdCancellaNumeriAbbinati,
-                                                              &cmdAlgoAbbinati, &cmdNumAbbinati, &cboAlgoAbbinati, &cboNumAbbinati})
+                                                              &cmdAlgoAbbinati, &cmdNumAbbinati, &cboAlgoAbbinati, &cboNumAbbinati,
+                                                              &cmdVediNumeri})
         c->SetEnabled(!blocca);
 }
 
@@ -484,8 +487,8 @@ void frmStrivon::RicercaPerData() {
     Esegui(par, voci, 3, true);
 }
 
-int frmStrivon::ValoreCapogioco(std::int32_t n) {
-    const algoritmi::EsitoAlgoritmo e = algoritmi::CalcolaAlgoritmo(txtCapogioco.Tag(), common::ctx().Estrazioni.Leggi(n));
+int frmStrivon::ValoreCodice(const std::string& codice, std::int32_t n) {
+    const algoritmi::EsitoAlgoritmo e = algoritmi::CalcolaAlgoritmo(codice, common::ctx().Estrazioni.Leggi(n));
     if (!e.Valido()) ui::MsgBox(e.Rifiuto);
     return e.Valore;
 }
@@ -500,7 +503,7 @@ void frmStrivon::ListViewOrdin2_Click() {
     lstNumeriAbbinati.Clear();
     int valore = 0;
     const auto r = common::CercaEstrazione(txtDataFine.Text(), true);
-    if (!r.ErroreData) valore = ValoreCapogioco(r.EstrazioneTrovata);
+    if (!r.ErroreData) valore = ValoreCodice(txtCapogioco.Tag(), r.EstrazioneTrovata);
     lblCapo.SetCaption(std::to_string(valore));
 }
 
@@ -513,7 +516,7 @@ void frmStrivon::Sposta(int passo) {
     EstrazioneLetta = n + passo;
     txtDataFine.SetText(vb::FormatData(common::SerialeEstrazione(EstrazioneLetta)));
     if (!txtCapogioco.Tag().empty()) {
-        lblCapo.SetCaption(std::to_string(ValoreCapogioco(EstrazioneLetta)));
+        lblCapo.SetCaption(std::to_string(ValoreCodice(txtCapogioco.Tag(), EstrazioneLetta)));
         lstNumeriAbbinati.Clear();
     }
 }
@@ -600,6 +603,73 @@ void frmStrivon::cmdNumAbbinati_Click() {
                                                           EstrazioneFinale, valore, static_cast<std::size_t>(quanti));
     lstNumeriAbbinati.Clear();
     for (const NumeroAbbinato& n : esito.Numeri) lstNumeriAbbinati.AddItem(RigaNumeroAbbinato(n, esito.Casi));
+}
+
+void frmStrivon::cmdVediNumeri_Click() {
+    if (RicercaInCorso || common::ctx().ElaborazioneInCorso) return;
+    const std::string codice = txtCapogioco.Tag();
+    if (codice.empty()) {
+        ui::MsgBox("Inserire almeno il capogioco.");
+        return;
+    }
+    const auto giorno = common::CercaEstrazione(txtDataFine.Text(), false);
+    if (giorno.ErroreData) return;
+    if (ValoreCombo(cboColpi) < 1) {
+        AvvisoStrivon("Inserire il n. di colpi di gioco !");
+        ui::Fuoco(cboColpi);
+        return;
+    }
+    EstrazioneFinale = EstrazioneLetta = giorno.EstrazioneTrovata;
+    txtDataFine.SetText(vb::FormatData(giorno.DataEstrazioneTrovata));
+    RuoteRicerca = RuoteScelte(chkRuota);
+    RuoteGioco = RuoteScelte(chkRuotaG);
+
+    const algoritmi::Algoritmo capo = algoritmi::LeggiCodice(codice).Valore;
+    std::array<bool, 6> posizioni{};
+    for (std::size_t p = 1; p <= 5; ++p) posizioni[p] = capo.Tipo != TipoSpia::Numero || capo.MascheraPosizioni[p - 1];
+    if (!SpiaPresente(common::ctx().Estrazioni.Leggi(EstrazioneFinale), RuoteRicerca, capo.Tipo, posizioni, capo.ValoreSpia)) {
+        static const char* const cosa[] = {"Numero spia ", "Somma spia ", "Differenza spia "};
+        ui::MsgBox(std::string("Attenzione! ") + cosa[static_cast<int>(capo.Tipo)] + vb::Str(capo.ValoreSpia) +
+                   " non presente nelle ruote di ricerca il " + txtDataFine.Text());
+    }
+    const int valore = ValoreCodice(codice, EstrazioneFinale);
+    int altri = -1;
+    for (int i = 1; i <= ListViewOrdin2.Count(); ++i) altri += ValoreCodice(ListViewOrdin2.Item(i).Tag, EstrazioneFinale) == valore;
+    // A paired value equal to the capogioco's or to an earlier one moves on to the next number.
+    std::vector<int> abbinati;
+    for (int i = 0; i < lstAlgoritmiAbbinati.ListCount(); ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        int v = k < AlgoritmiAbbinati.size() && AlgoritmiAbbinati[k].size() == 9 ? ValoreCodice(AlgoritmiAbbinati[k], EstrazioneFinale) : 0;
+        while (v > 0 && (v == valore || std::find(abbinati.begin(), abbinati.end(), v) != abbinati.end())) v = algoritmi::AlgoSomma(v, 1);
+        abbinati.push_back(v);
+    }
+
+    auto& w = static_cast<frmCapoAbbinamentiStrivon&>(ui::app().OpenForm(frmCapoAbbinamentiStrivon::FormName));
+    w.Show(0, this);
+    std::string ruote;
+    if (Spuntata(chkRuotaG[0])) {
+        ruote = Spuntata(chkRuotaG[11]) ? " Tutte + NZ" : " Tutte";
+    } else {
+        for (int r = 1; r <= 11; ++r)
+            if (RuoteGioco[static_cast<std::size_t>(r)]) ruote += " " + std::string(common::SigleRuoteLotto[static_cast<std::size_t>(r)]);
+    }
+    w.txtRuote.SetText(ruote);
+    w.Label1[1].SetCaption("per " + cboColpi.Text() + " colpi dopo l'estrazione del " + txtDataFine.Text());
+    w.txtCapoGioco.SetText(std::to_string(valore));
+    if (altri == 1) w.lblMultiSegnalazione.SetCaption("(Segnalato anche da un'altro algoritmo)");
+    else if (altri >= 2) w.lblMultiSegnalazione.SetCaption("(Segnalato da altri" + vb::Str(altri) + " algoritmi)");
+    std::string testo;
+    for (int v : abbinati)
+        if (v > 0) testo += " " + vb::ADestra(v, 2);
+    w.txtAbbinamentiAlgoritmi.SetText(testo);
+    testo.clear();
+    for (int i = 0; i < lstNumeriAbbinati.ListCount(); ++i) {
+        const std::string& riga = lstNumeriAbbinati.List(i);
+        testo += " " + riga.substr(riga.size() >= 2 ? riga.size() - 2 : 0);
+    }
+    w.txtAbbinamentiCapogioco.SetText(testo);
+    w.DataGiocata = [this] { return txtDataFine.Text(); };
+    ui::Fuoco(w.cmdOk);
 }
 
 } // namespace forecast::strivon

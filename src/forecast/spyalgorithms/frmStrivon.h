@@ -93,6 +93,7 @@ public:
     ui::TextBox txtDataFine{*this, "txtDataFine", {7440, 4890, 1400, 315}};
     ui::CommandButton cmdPrecedente{*this, "cmdPrecedente", {8940, 4890, 420, 315}, "<"};
     ui::CommandButton cmdSuccessiva{*this, "cmdSuccessiva", {9420, 4890, 420, 315}, ">"};
+    ui::CommandButton cmdVediNumeri{*this, "cmdVediNumeri", {9960, 4890, 1200, 315}, "Vedi"};
 
     ui::Label lblAlgoAbbinati{*this, "lblAlgoAbbinati", {7440, 5340, 2200, 255}, " Algoritmi abbinati"};
     ui::ListBox lstAlgoritmiAbbinati{*this, "lstAlgoritmiAbbinati", {7440, 5610, 2200, 1800}};
@@ -131,6 +132,7 @@ public:
     void RicercaPerData();
     void cmdAlgoAbbinati_Click();
     void cmdNumAbbinati_Click();
+    void cmdVediNumeri_Click();
     algoritmi::TipoSpia TipoSpiaScelto() const;
 
 private:
@@ -139,8 +141,8 @@ private:
     void AbilitaModoData();
     void ListViewOrdin2_Click();
     void Sposta(int passo);
-    // The capogioco's value on draw n, 0 with its message when the code cannot be used.
-    int ValoreCapogioco(std::int32_t n);
+    // An algorithm's value on draw n, 0 with its message when the code cannot be used.
+    int ValoreCodice(const std::string& codice, std::int32_t n);
     // The period the search would use, read without moving any control; nullopt after the
     // message that refuses it.
     std::optional<std::pair<std::int32_t, std::int32_t>> Periodo();

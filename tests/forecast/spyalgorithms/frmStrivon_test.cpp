@@ -4,7 +4,9 @@
 
 #include "common/Context.h"
 #include "common/clsIni.h"
+#include "common/FileAtomico.h"
 #include "forecast/spyalgorithms/RigheStrivon.h"
+#include "forecast/spyalgorithms/frmCapoAbbinamentiStrivon.h"
 #include "forecast/spyalgorithms/frmStrivon.h"
 #include "ui/App.h"
 
@@ -120,6 +122,38 @@ TEST_F(StrivonFinestra, SearchesOneValueAllValuesAndByDate) {
     EsitoAbbinati esito;
     ASSERT_TRUE(CercaAlgoritmiAbbinati(common::ctx().Estrazioni.Tutti(), common::Filtro{}, par, capo, 3, esito));
     EXPECT_EQ(f().AlgoritmiAbbinati[0], forecast::algoritmi::CodiceAbbinato(esito.Righe[0].Algoritmo));
+    // The numbers to play after 16/01/2021: spy 5 is not out that day, which is only a warning.
+    Esegui("click frmStrivon.cmdVediNumeri\n");
+    EXPECT_EQ(Messaggi().back(), "Attenzione! Numero spia  5 non presente nelle ruote di ricerca il 16/01/2021");
+    std::vector<frmCapoAbbinamentiStrivon*> aperte;
+    for (ui::Form* w : ui::app().Forms())
+        if (auto* c = dynamic_cast<frmCapoAbbinamentiStrivon*>(w)) aperte.push_back(c);
+    ASSERT_EQ(aperte.size(), 1u);
+    frmCapoAbbinamentiStrivon& giocata = *aperte[0];
+    EXPECT_EQ(giocata.txtRuote.Text(), " BA");
+    EXPECT_EQ(giocata.Label1[1].Caption(), "per  2 colpi dopo l'estrazione del 16/01/2021");
+    EXPECT_EQ(giocata.txtCapoGioco.Text(), std::to_string(atteso.Valore));
+    EXPECT_EQ(giocata.txtAbbinamentiAlgoritmi.Text().size(), 3u * static_cast<std::size_t>(abbinati));
+    EXPECT_EQ(giocata.txtAbbinamentiCapogioco.Text(), "");
+    const auto file = dir.path() / "numeri.txt";
+    Esegui("answer save " + file.string() + "\n");
+    giocata.cmdPrintToFile_Click();
+    std::string testo;
+    ASSERT_TRUE(common::LeggiFileIntero(file, testo));
+    EXPECT_EQ(testo.substr(0, testo.find("\r\n")), "Numeri da giocare su :  BA dopo il 16/01/2021");
+    EXPECT_NE(testo.find("Abbinamenti ricavati da algoritmi  : " + giocata.txtAbbinamentiAlgoritmi.Text() + "\r\n"), std::string::npos);
+    Esegui("answer printer 1\n");
+    giocata.cmdStampa_Click();
+    EXPECT_EQ(platform.Documents().size(), 1u);
+    // A second window opens a step below and right of the first.
+    Esegui("click frmStrivon.cmdVediNumeri\n");
+    frmCapoAbbinamentiStrivon* seconda = nullptr;
+    for (ui::Form* w : ui::app().Forms())
+        if (auto* c = dynamic_cast<frmCapoAbbinamentiStrivon*>(w); c && c != &giocata) seconda = c;
+    ASSERT_NE(seconda, nullptr);
+    EXPECT_EQ(seconda->Left(), giocata.Left() + 400);
+    EXPECT_EQ(seconda->Top(), giocata.Top() + 400);
+
     // The paired numbers look back only to draw 100: none in six draws, and no message.
     const std::size_t messaggi = Messaggi().size();
     Esegui("click frmStrivon.cmdNumAbbinati\n");
