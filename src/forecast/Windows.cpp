@@ -70,6 +70,7 @@
 #include "forecast/spymethod/frmFernoVask.h"
 // Strivon
 #include "forecast/spyalgorithms/frmCapoAbbinamentiStrivon.h"
+#include "forecast/spyalgorithms/frmReportStrivon.h"
 #include "forecast/spyalgorithms/frmStrivon.h"
 
 namespace forecast {
@@ -150,6 +151,8 @@ void RegisterForecastWindows() {
     // Strivon
     ui::RegisterForm<strivon::frmStrivon>(ui::Instancing::Single);
     ui::RegisterForm<strivon::frmCapoAbbinamentiStrivon>(ui::Instancing::NewPerOpen);
+    ui::RegisterForm<strivon::frmReportStrivon>(ui::Instancing::Single);
+    ui::RegisterForm<strivon::frmDettaglioStrivon>(ui::Instancing::Single);
 }
 
 } // namespace forecast

@@ -8,6 +8,7 @@
 #include "common/modSettaggi.h"
 #include "forecast/spyalgorithms/NumeriAbbinati.h"
 #include "forecast/spyalgorithms/frmCapoAbbinamentiStrivon.h"
+#include "forecast/spyalgorithms/frmReportStrivon.h"
 #include "forecast/spyalgorithms/RigheStrivon.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -199,6 +200,7 @@ frmStrivon::frmStrivon() : ui::Form(FormName) {
     cmdAlgoAbbinati.Click = [this] { cmdAlgoAbbinati_Click(); };
     cmdNumAbbinati.Click = [this] { cmdNumAbbinati_Click(); };
     cmdVediNumeri.Click = [this] { cmdVediNumeri_Click(); };
+    cmdReport.Click = [this] { cmdReport_Click(0); };
 }
 
 void frmStrivon::Form_Load() {
@@ -282,6 +284,7 @@ void frmStrivon::AzzeraRisultati() {
     lstAlgoritmiAbbinati.Clear();
     lstNumeriAbbinati.Clear();
     lblCapo.SetCaption("");
+    cmdReport.SetEnabled(false);
 }
 
 TipoSpia frmStrivon::TipoSpiaScelto() const {
@@ -308,6 +311,8 @@ void frmStrivon::Blocca(bool blocca) {
                                                               &cmdAlgoAbbinati, &cmdNumAbbinati, &cboAlgoAbbinati, &cboNumAbbinati,
                                                               &cmdVediNumeri})
         c->SetEnabled(!blocca);
+    // The summary needs a capogioco: after a job it comes back only with one.
+    cmdReport.SetEnabled(!blocca && !txtCapogioco.Tag().empty());
 }
 
 void frmStrivon::AggiungiRighe(const EsitoValoreSpia& esito) {
@@ -505,6 +510,7 @@ void frmStrivon::ListViewOrdin2_Click() {
     const auto r = common::CercaEstrazione(txtDataFine.Text(), true);
     if (!r.ErroreData) valore = ValoreCodice(txtCapogioco.Tag(), r.EstrazioneTrovata);
     lblCapo.SetCaption(std::to_string(valore));
+    cmdReport.SetEnabled(true);
 }
 
 void frmStrivon::Sposta(int passo) {
@@ -670,6 +676,136 @@ void frmStrivon::cmdVediNumeri_Click() {
     w.txtAbbinamentiCapogioco.SetText(testo);
     w.DataGiocata = [this] { return txtDataFine.Text(); };
     ui::Fuoco(w.cmdOk);
+}
+
+void frmStrivon::cmdReport_Click(int indice) {
+    if (RicercaInCorso || common::ctx().ElaborazioneInCorso) return;
+    const std::string codice = txtCapogioco.Tag();
+    if (codice.empty()) {
+        ui::MsgBox("Inserire almeno il capogioco.");
+        return;
+    }
+    const auto giorno = common::CercaEstrazione(txtDataFine.Text(), false);
+    if (giorno.ErroreData) return;
+    const int colpi = ValoreCombo(cboColpi);
+    if (colpi < 1) {
+        AvvisoStrivon("Inserire il n. di colpi di gioco !");
+        ui::Fuoco(cboColpi);
+        return;
+    }
+    const auto periodo = Periodo();
+    if (!periodo) return;
+    const algoritmi::CodiceLetto capo = algoritmi::LeggiCodice(codice);
+    if (!capo.Valido()) {
+        ui::MsgBox(capo.Rifiuto);
+        return;
+    }
+    EstrazioneFinale = giorno.EstrazioneTrovata;
+    txtDataFine.SetText(vb::FormatData(giorno.DataEstrazioneTrovata));
+    RuoteRicerca = RuoteScelte(chkRuota);
+    RuoteGioco = RuoteScelte(chkRuotaG);
+    std::array<bool, 6> caselle{};
+    for (int p = 1; p <= 5; ++p) caselle[static_cast<std::size_t>(p)] = Spuntata(chkPosizioneA[p]);
+    const std::string posizioni = TestoPosizioniValide(caselle);
+
+    // The values on the draw to play after, as the summary lists them.
+    const int valore = ValoreCodice(codice, EstrazioneFinale);
+    std::vector<int> abbinati;
+    for (int i = 0; i < lstAlgoritmiAbbinati.ListCount(); ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        int v = k < AlgoritmiAbbinati.size() && AlgoritmiAbbinati[k].size() == 9 ? ValoreCodice(AlgoritmiAbbinati[k], EstrazioneFinale) : 0;
+        while (v > 0 && (v == valore || std::find(abbinati.begin(), abbinati.end(), v) != abbinati.end())) v = algoritmi::AlgoSomma(v, 1);
+        abbinati.push_back(v);
+    }
+    std::string ruoteRicerca, ruoteGioco;
+    for (int r = 1; r <= 11; ++r) {
+        const std::string sigla(common::SigleRuoteLotto[static_cast<std::size_t>(r)]);
+        if (RuoteRicerca[static_cast<std::size_t>(r)]) ruoteRicerca += sigla + " ";
+        if (RuoteGioco[static_cast<std::size_t>(r)]) ruoteGioco += " " + sigla;
+    }
+    if (Spuntata(chkRuotaG[0])) ruoteGioco = Spuntata(chkRuotaG[11]) ? " Tutte + NZ" : " Tutte";
+    const std::string condizione = TestoCondizione(capo.Valore, codice);
+    std::array<bool, 8> giorni{};
+    for (std::size_t g = 1; g <= 7; ++g) giorni[g] = common::ctx().GiorniConsentiti[g];
+    const std::string testoGiorni = TestoGiorni(giorni);
+
+    std::vector<std::string> righe;
+    if (indice == 0) {
+        righe = {"Strivon", " ", "Data inizio ricerca " + vb::FormatData(DTPickerDa.Value()),
+                 "Data fine ricerca " + vb::FormatData(DTPickerA.Value()), " ", condizione};
+        if (!testoGiorni.empty()) righe.push_back(testoGiorni);
+        righe.push_back("Ruota/e di ricerca condizione " + ruoteRicerca);
+        righe.push_back("Ruota/e di gioco " + ruoteGioco);
+        righe.push_back("Colpi di gioco " + cboColpi.Text() + (Spuntata(chkUltime) ? " (con " + chkUltime.Caption() + ")" : ""));
+        righe.push_back(" ");
+        righe.push_back("Ruota/e di gioco " + ruoteGioco);
+        righe.push_back("Ambata/capogioco: " + std::to_string(valore) + posizioni);
+        if (lstAlgoritmiAbbinati.ListCount() > 0) {
+            std::string t;
+            for (int v : abbinati)
+                if (v > 0) t += " " + vb::ADestra(v, 2);
+            righe.push_back("Abbinamenti per ambo (da algoritmi): ");
+            righe.push_back(t);
+        }
+        if (lstNumeriAbbinati.ListCount() > 0) {
+            std::string t;
+            for (int i = 0; i < lstNumeriAbbinati.ListCount(); ++i) {
+                const std::string& r = lstNumeriAbbinati.List(i);
+                t += " " + r.substr(r.size() >= 2 ? r.size() - 2 : 0);
+            }
+            righe.push_back("Abbinamenti per ambo (da numeri abbinati al capogioco): ");
+            righe.push_back(t);
+        }
+        for (const char* t : {" ", "Operazioni da eseguire", " ", "Calcolo capogioco:"}) righe.push_back(t);
+        righe.push_back(txtCapogioco.Text());
+        righe.push_back(" ");
+        if (lstAlgoritmiAbbinati.ListCount() > 0) {
+            righe.push_back("Calcolo abbinamenti:");
+            for (int i = 0; i < lstAlgoritmiAbbinati.ListCount(); ++i) righe.push_back(lstAlgoritmiAbbinati.List(i).substr(8));
+        }
+    }
+
+    ParametriReplica par;
+    par.Inizio = periodo->first;
+    par.Fine = periodo->second;
+    par.Colpi = colpi;
+    par.Sortite = optPeriodo[1].Value() ? ValoreCombo(cboSortite) : 0;
+    par.RuoteRicerca = RuoteRicerca;
+    par.RuoteGioco = RuoteGioco;
+    par.PosizioniValide = caselle;
+    EstrazioneIniziale = par.Inizio;
+    EstrazioneFinale = par.Fine;
+    std::vector<std::string> coppie(AlgoritmiAbbinati.begin(),
+                                    AlgoritmiAbbinati.begin() + std::min<std::ptrdiff_t>(lstAlgoritmiAbbinati.ListCount(),
+                                                                                         static_cast<std::ptrdiff_t>(AlgoritmiAbbinati.size())));
+    EsitoReplica esito;
+    if (!Elabora(par.Fine, par.Fine - par.Inizio, [&](const ContinuaRicerca& continua) {
+            bool fermata = false;
+            esito = ReplicaTecnica(common::ctx().Estrazioni.Tutti(), common::FiltroCorrente(), par, codice, coppie, posizioni,
+                                   [&](std::int32_t d) { return (fermata = !continua(d)) == false; });
+            return !fermata;
+        }))
+        return;
+    if (!esito.Rifiuto.empty()) {
+        ui::MsgBox(esito.Rifiuto);
+        return;
+    }
+    auto& dettaglio = static_cast<frmDettaglioStrivon&>(ui::app().OpenForm(frmDettaglioStrivon::FormName));
+    dettaglio.Riempi(esito.Righe);
+    dettaglio.lblDescrizione.SetCaption(condizione + " su " + ruoteRicerca);
+    dettaglio.lblDescrizione2.SetCaption(testoGiorni);
+    if (indice == 1) {
+        dettaglio.Show(0, this);
+        ui::Fuoco(dettaglio.cmdOk);
+        return;
+    }
+    dettaglio.Unload();
+    for (const std::string& r : RigheRisultato(esito)) righe.push_back(r);
+    auto& report = static_cast<frmReportStrivon&>(ui::app().OpenForm(frmReportStrivon::FormName));
+    report.Show(0, this);
+    report.lstReport.Clear();
+    for (const std::string& r : righe) report.lstReport.AddItem(r);
+    report.Dettaglio = [this] { cmdReport_Click(1); };
 }
 
 } // namespace forecast::strivon

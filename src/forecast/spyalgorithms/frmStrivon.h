@@ -111,6 +111,8 @@ public:
     ui::Label lblRicercaNum2{*this, "lblRicercaNum2", {1860, 8940, 3900, 255}, "numeri abbinati al capogioco"};
     ui::CommandButton cmdNumAbbinati{*this, "cmdNumAbbinati", {5820, 8880, 1000, 375}, "Cerca"};
 
+    ui::CommandButton cmdReport{*this, "cmdReport", {7440, 8400, 4560, 375}, "Riepilogo della tecnica selezionata", 0};
+
     // FinestraRuoteSpia
     ui::Form& Finestra() override { return *this; }
     ui::CheckBox& RuotaGioco(int i) override { return chkRuotaG[i]; }
@@ -133,6 +135,8 @@ public:
     void cmdAlgoAbbinati_Click();
     void cmdNumAbbinati_Click();
     void cmdVediNumeri_Click();
+    // 0 the summary of the capogioco's technique, 1 the detail of its wins.
+    void cmdReport_Click(int indice);
     algoritmi::TipoSpia TipoSpiaScelto() const;
 
 private:

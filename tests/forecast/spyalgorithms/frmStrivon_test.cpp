@@ -7,6 +7,9 @@
 #include "common/FileAtomico.h"
 #include "forecast/spyalgorithms/RigheStrivon.h"
 #include "forecast/spyalgorithms/frmCapoAbbinamentiStrivon.h"
+#include "forecast/spyalgorithms/frmReportStrivon.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
 #include "forecast/spyalgorithms/frmStrivon.h"
 #include "ui/App.h"
 
@@ -191,6 +194,59 @@ TEST_F(StrivonFinestra, SearchesOneValueAllValuesAndByDate) {
     EXPECT_GT(f().ListViewOrdin2.Count(), 0);
     EXPECT_EQ(Tags(), Attese(voci, 3, true, par));
     EXPECT_EQ(f().txtDataFine.Text(), "16/01/2021");
+}
+
+TEST_F(StrivonFinestra, SummaryAndDetailOfTheCapogioco) {
+    Apri();
+    EXPECT_FALSE(f().cmdReport.Enabled()) << "no capogioco yet";
+    Esegui("set frmStrivon.cboNumero #4\nclick frmStrivon.cmdCalcola\nset frmStrivon.ListViewOrdin2 #1\n"
+           "click frmStrivon.cmdReport(0)\n");
+    auto* report = dynamic_cast<frmReportStrivon*>(ui::app().FindLoaded("frmReportStrivon"));
+    ASSERT_NE(report, nullptr);
+    const auto& l = report->lstReport;
+    ASSERT_GT(l.ListCount(), 20);
+    EXPECT_EQ(l.List(0), "Strivon");
+    EXPECT_EQ(l.List(5), "Condizione di gioco: sortita del n. 05 in qualsiasi posizione");
+    EXPECT_EQ(l.List(6), "Ruota/e di ricerca condizione BA ");
+    EXPECT_EQ(l.List(8), "Colpi di gioco  2 (con controllo delle ultime  2 estraz.)");
+    // The replay agrees with the calculation run on the same settings.
+    auto par = ParametriReplica{};
+    par.Fine = 6;
+    par.Colpi = 2;
+    par.RuoteRicerca[1] = par.RuoteGioco[1] = true;
+    par.PosizioniValide = {true, true, true, true, true, true};
+    const auto attesa = ReplicaTecnica(common::ctx().Estrazioni.Tutti(), common::Filtro{}, par, f().txtCapogioco.Tag(), {}, "");
+    const auto risultato = RigheRisultato(attesa);
+    EXPECT_EQ(l.List(l.ListCount() - 7), risultato[1]);
+    EXPECT_EQ(l.List(l.ListCount() - 1), risultato[7]);
+    EXPECT_FALSE(ui::app().FindLoaded("frmDettaglioStrivon")) << "the summary's replay closes the detail";
+
+    const auto file = dir.path() / "report.txt";
+    Esegui("answer save " + file.string() + "\n");
+    report->cmdPrintToFile_Click();
+    std::string testo;
+    ASSERT_TRUE(common::LeggiFileIntero(file, testo));
+    EXPECT_EQ(testo.substr(0, 9), "Strivon\r\n");
+
+    // The detail: the same wins, one row each, printed in landscape and back to portrait.
+    report->cmdDettaglio.Click();
+    auto* dettaglio = dynamic_cast<frmDettaglioStrivon*>(ui::app().FindLoaded("frmDettaglioStrivon"));
+    ASSERT_NE(dettaglio, nullptr);
+    EXPECT_TRUE(dettaglio->Visible());
+    ASSERT_EQ(dettaglio->lvDettaglioVincite.Count(), static_cast<int>(attesa.Righe.size()));
+    ASSERT_GT(attesa.Righe.size(), 0u);
+    EXPECT_EQ(dettaglio->Riga(2), attesa.Righe[1]);
+    EXPECT_EQ(dettaglio->lblDescrizione.Caption(), "Condizione di gioco: sortita del n. 05 in qualsiasi posizione su BA ");
+    Esegui("answer printer 1\n");
+    dettaglio->cmdStampa_Click();
+    EXPECT_EQ(platform.Documents().size(), 1u);
+    EXPECT_EQ(ui::ThePrinter().Orientation(), ui::vbPRORPortrait);
+    const auto file2 = dir.path() / "dettaglio.txt";
+    Esegui("answer save " + file2.string() + "\n");
+    dettaglio->cmdPrintToFile_Click();
+    ASSERT_TRUE(common::LeggiFileIntero(file2, testo));
+    EXPECT_EQ(testo.substr(0, 112), std::string(110, ' ') + "\r\n");
+    EXPECT_NE(testo.find(LineaDettaglio(attesa.Righe[1]) + "\r\n"), std::string::npos);
 }
 
 TEST_F(StrivonFinestra, AStopListsNothingAndLeavesTheWindowUsable) {
