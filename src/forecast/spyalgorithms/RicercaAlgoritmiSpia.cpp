@@ -281,64 +281,110 @@ const std::vector<Posto>& Disposizione() {
     return posti;
 }
 
-// The hits of every algorithm on case draw t against its window.
-void ColpiDelCaso(const std::uint8_t (&t)[11][5], const FinestraColpi& f, std::uint64_t* colpi) {
-    std::uint64_t h[91];
+// The window as packed hits per number 0..90.
+void Impacca(const FinestraColpi& f, std::uint64_t (&h)[91]) {
     for (std::size_t x = 0; x <= 90; ++x) h[x] = (std::uint64_t{f.Uscito[x]} << BitPresenza) | static_cast<std::uint64_t>(f.Sortite[x]);
+}
+
+// The hits of the 267 constant algorithms of a place holding x.
+void ColpiPosto(int x, const std::uint64_t (&h)[91], std::uint64_t* out) {
     // x + c for c 0..89 is somma[x + c]; x - c for c 1..89 is differenza[c - x + 90].
     std::uint64_t somma[181], differenza[180];
     for (int i = 0; i <= 180; ++i) somma[i] = h[i <= 90 ? i : i - 90];
     for (int k = 0; k < 180; ++k) differenza[k] = h[k <= 89 ? 90 - k : 180 - k];
-    for (int w = 0; w < Ruote; ++w)
-        for (int p = 0; p < Posti; ++p) {
-            const int x = t[w][p];
-            std::uint64_t* out = colpi + (w * Posti + p) * PerPosto;
-            std::copy_n(somma + x, 90, out);
-            std::copy_n(differenza + 91 - x, 89, out + 90);
-            for (int c = 2; c < Costanti; ++c) out[179 + c - 2] = h[AlgoProdotto(x, c)];
-        }
+    std::copy_n(somma + x, 90, out);
+    std::copy_n(differenza + 91 - x, 89, out + 90);
+    for (int c = 2; c < Costanti; ++c) out[179 + c - 2] = h[AlgoProdotto(x, c)];
+}
+
+// The hits of the 1,375 two-place algorithms of one operation (0 sum, 1 difference, 2 product).
+void ColpiCoppie(const std::uint8_t (&t)[11][5], const std::uint64_t (&h)[91], int op, std::uint64_t* out) {
     int j = 0;
     for (int w1 = 0; w1 < Ruote - 1; ++w1)
         for (int p1 = 0; p1 < Posti; ++p1)
             for (int w2 = w1 + 1; w2 < Ruote; ++w2)
                 for (int p2 = 0; p2 < Posti; ++p2, ++j) {
                     const int a = t[w1][p1], b = t[w2][p2];
-                    colpi[BaseCoppie + j] = h[AlgoSomma(a, b)];
-                    colpi[BaseCoppie + Coppie + j] = h[AlgoDifferenza(a, b)];
-                    colpi[BaseCoppie + 2 * Coppie + j] = h[AlgoProdotto(a, b)];
+                    out[j] = h[op == 0 ? AlgoSomma(a, b) : op == 1 ? AlgoDifferenza(a, b) : AlgoProdotto(a, b)];
                 }
+}
+
+// The hits of every algorithm on case draw t against its window.
+void ColpiDelCaso(const std::uint8_t (&t)[11][5], const FinestraColpi& f, std::uint64_t* colpi) {
+    std::uint64_t h[91];
+    Impacca(f, h);
+    for (int w = 0; w < Ruote; ++w)
+        for (int p = 0; p < Posti; ++p) ColpiPosto(t[w][p], h, colpi + (w * Posti + p) * PerPosto);
+    for (int op = 0; op < 3; ++op) ColpiCoppie(t, h, op, colpi + BaseCoppie + op * Coppie);
+}
+
+// The algorithms in blocks whose counters for every spy stay in the processor's cache: a few
+// places at a time, then each two-place operation.
+struct Blocco {
+    int Da, A;
+};
+const std::vector<Blocco>& Blocchi() {
+    static const std::vector<Blocco> blocchi = [] {
+        constexpr int PostiPerBlocco = 4;
+        std::vector<Blocco> b;
+        for (int p = 0; p < Ruote * Posti; p += PostiPerBlocco)
+            b.push_back({p * PerPosto, std::min(p + PostiPerBlocco, Ruote * Posti) * PerPosto});
+        for (int op = 0; op < 3; ++op) b.push_back({BaseCoppie + op * Coppie, BaseCoppie + (op + 1) * Coppie});
+        return b;
+    }();
+    return blocchi;
+}
+
+void ColpiDelBlocco(const std::uint8_t (&t)[11][5], const std::uint64_t (&h)[91], const Blocco& b, std::uint64_t* out) {
+    if (b.Da == 0 && b.A == NumeroAlgoritmi) {
+        for (int i = 0; i < BaseCoppie; i += PerPosto) ColpiPosto(t[i / PerPosto / Posti][i / PerPosto % Posti], h, out + i);
+        for (int op = 0; op < 3; ++op) ColpiCoppie(t, h, op, out + BaseCoppie + op * Coppie);
+        return;
+    }
+    if (b.Da >= BaseCoppie) {
+        ColpiCoppie(t, h, (b.Da - BaseCoppie) / Coppie, out);
+        return;
+    }
+    for (int i = b.Da; i < b.A; i += PerPosto) {
+        const int posto = i / PerPosto;
+        ColpiPosto(t[posto / Posti][posto % Posti], h, out + (i - b.Da));
+    }
+}
+
+// One algorithm's row from its slot and its packed counts.
+RigaAlgoritmoSpia RigaDa(std::int32_t i, std::uint64_t conto, const algoritmi::Algoritmo& base) {
+    const Posto& q = Disposizione()[static_cast<std::size_t>(i)];
+    RigaAlgoritmoSpia r;
+    r.Algoritmo = base;
+    r.Algoritmo.Posizione1 = q.P1;
+    r.Algoritmo.Ruota1 = q.W1;
+    r.Algoritmo.Operazione = q.Op;
+    r.Algoritmo.Posizione2 = q.P2;
+    r.Algoritmo.Ruota2 = q.W2;
+    r.Algoritmo.Costante = q.C;
+    r.Presenze = static_cast<int>(conto >> BitPresenza);
+    r.Quantita = static_cast<int>(conto & MascheraQuantita);
+    return r;
+}
+
+// Ranking: more counts first, ties in listing order.
+bool Precede(std::uint64_t contoA, std::int32_t a, std::uint64_t contoB, std::int32_t b) {
+    const std::vector<Posto>& posti = Disposizione();
+    return contoA != contoB ? contoA > contoB : posti[static_cast<std::size_t>(a)].Rango < posti[static_cast<std::size_t>(b)].Rango;
 }
 
 // The first quante rows of one spy's full list, as the one-spy search would rank them.
 std::vector<RigaAlgoritmoSpia> PrimeRighe(const std::uint64_t* conti, const ParametriRicercaSpia& par,
                                           const SpiaCercata& voce, std::size_t quante) {
-    const std::vector<Posto>& posti = Disposizione();
     std::vector<std::int32_t> scelti;
     for (std::int32_t i = 0; i < NumeroAlgoritmi; ++i)
         if ((conti[i] & MascheraQuantita) > 0) scelti.push_back(i);
-    auto prima = [&](std::int32_t a, std::int32_t b) {
-        return conti[a] != conti[b] ? conti[a] > conti[b]
-                                    : posti[static_cast<std::size_t>(a)].Rango < posti[static_cast<std::size_t>(b)].Rango;
-    };
     const std::size_t n = std::min(quante, scelti.size());
-    std::partial_sort(scelti.begin(), scelti.begin() + static_cast<std::ptrdiff_t>(n), scelti.end(), prima);
+    std::partial_sort(scelti.begin(), scelti.begin() + static_cast<std::ptrdiff_t>(n), scelti.end(),
+                      [&](std::int32_t a, std::int32_t b) { return Precede(conti[a], a, conti[b], b); });
     const algoritmi::Algoritmo base = Base(par.Tipo, voce.PosizioniSpia, voce.Valore);
     std::vector<RigaAlgoritmoSpia> righe;
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::int32_t i = scelti[k];
-        const Posto& q = posti[static_cast<std::size_t>(i)];
-        RigaAlgoritmoSpia r;
-        r.Algoritmo = base;
-        r.Algoritmo.Posizione1 = q.P1;
-        r.Algoritmo.Ruota1 = q.W1;
-        r.Algoritmo.Operazione = q.Op;
-        r.Algoritmo.Posizione2 = q.P2;
-        r.Algoritmo.Ruota2 = q.W2;
-        r.Algoritmo.Costante = q.C;
-        r.Presenze = static_cast<int>(conti[i] >> BitPresenza);
-        r.Quantita = static_cast<int>(conti[i] & MascheraQuantita);
-        righe.push_back(r);
-    }
+    for (std::size_t k = 0; k < n; ++k) righe.push_back(RigaDa(scelti[k], conti[scelti[k]], base));
     return righe;
 }
 
@@ -358,9 +404,15 @@ bool CercaAlgoritmiSpie(std::span<const common::RecordEstrazione> archivio, cons
     for (std::size_t v = 0; v < voci.size(); ++v) esiti[v].Valore = voci[v].Valore;
     const std::int32_t fine = std::min<std::int32_t>(par.Fine, static_cast<std::int32_t>(archivio.size()));
     const std::int32_t inizio = std::max<std::int32_t>(par.Inizio, 1);
-    std::vector<std::uint64_t> conti(voci.size() * NumeroAlgoritmi);
-    std::vector<std::uint64_t> colpi(NumeroAlgoritmi);
-    std::vector<std::size_t> casi;
+
+    // First the cases: for each case draw, its window and the spies whose case it is.
+    struct Caso {
+        std::int32_t Estrazione;
+        std::uint64_t Finestra[91];
+        std::size_t Da, A; // its spies in spieCasi
+    };
+    std::vector<Caso> casi;
+    std::vector<std::uint32_t> spieCasi;
     FinestraColpi f;
     for (std::int32_t d = fine; d >= inizio; --d) {
         if (continua && !continua(d)) {
@@ -369,7 +421,7 @@ bool CercaAlgoritmiSpie(std::span<const common::RecordEstrazione> archivio, cons
         }
         const common::RecordEstrazione& caso = archivio[static_cast<std::size_t>(d - 1)];
         if (!Ammessa(caso, filtro)) continue;
-        casi.clear();
+        const std::size_t primo = spieCasi.size();
         std::size_t finite = 0;
         for (std::size_t v = 0; v < voci.size(); ++v) {
             EsitoValoreSpia& e = esiti[v];
@@ -386,21 +438,55 @@ bool CercaAlgoritmiSpie(std::span<const common::RecordEstrazione> archivio, cons
                 }
             if (!eCaso) continue;
             ++e.CasiTrovati;
-            casi.push_back(v);
+            spieCasi.push_back(static_cast<std::uint32_t>(v));
         }
         // By outings, once every spy has its cases the older draws have nothing to add.
         if (finite == voci.size()) break;
-        if (casi.empty()) continue;
+        if (spieCasi.size() == primo) continue;
         RiempiFinestra(archivio, filtro, par, d, fine, f);
-        ColpiDelCaso(caso.Ruote, f, colpi.data());
-        for (std::size_t v : casi) {
-            std::uint64_t* c = conti.data() + v * NumeroAlgoritmi;
+        Caso c{d, {}, primo, spieCasi.size()};
+        Impacca(f, c.Finestra);
+        casi.push_back(c);
+    }
+
+    // Then the counts, block by block, each block's best rows kept per spy.
+    std::vector<std::vector<std::pair<std::uint64_t, std::int32_t>>> migliori(voci.size());
+    std::vector<std::uint64_t> conti, colpi;
+    // A few spies' counters stay in the cache whole.
+    static const std::vector<Blocco> tutti{{0, NumeroAlgoritmi}};
+    for (const Blocco& b : voci.size() <= 4 ? tutti : Blocchi()) {
+        const auto larghezza = static_cast<std::size_t>(b.A - b.Da);
+        conti.assign(voci.size() * larghezza, 0);
+        colpi.resize(larghezza);
+        for (const Caso& c : casi) {
+            ColpiDelBlocco(archivio[static_cast<std::size_t>(c.Estrazione - 1)].Ruote, c.Finestra, b, colpi.data());
             const std::uint64_t* h = colpi.data();
-            for (std::size_t i = 0; i < NumeroAlgoritmi; ++i) c[i] += h[i];
+            for (std::size_t k = c.Da; k < c.A; ++k) {
+                std::uint64_t* cv = conti.data() + spieCasi[k] * larghezza;
+                for (std::size_t i = 0; i < larghezza; ++i) cv[i] += h[i];
+            }
+        }
+        for (std::size_t v = 0; v < voci.size(); ++v) {
+            auto& m = migliori[v];
+            const std::uint64_t* cv = conti.data() + v * larghezza;
+            for (std::size_t i = 0; i < larghezza; ++i) {
+                if ((cv[i] & MascheraQuantita) == 0) continue;
+                const auto indice = static_cast<std::int32_t>(b.Da + static_cast<int>(i));
+                // Only rows that could still be among the first quante are kept.
+                if (m.size() >= quante && !Precede(cv[i], indice, m.back().first, m.back().second)) continue;
+                m.insert(std::upper_bound(m.begin(), m.end(), std::pair{cv[i], indice},
+                                          [](const auto& a, const auto& x) { return Precede(a.first, a.second, x.first, x.second); }),
+                         {cv[i], indice});
+                if (m.size() > quante) m.pop_back();
+            }
         }
     }
-    for (std::size_t v = 0; v < voci.size(); ++v)
-        esiti[v].Righe = MiglioriRighe(PrimeRighe(conti.data() + v * NumeroAlgoritmi, par, voci[v], quante), quante, soloPari);
+    for (std::size_t v = 0; v < voci.size(); ++v) {
+        const algoritmi::Algoritmo base = Base(par.Tipo, voci[v].PosizioniSpia, voci[v].Valore);
+        std::vector<RigaAlgoritmoSpia> righe;
+        for (const auto& [conto, indice] : migliori[v]) righe.push_back(RigaDa(indice, conto, base));
+        esiti[v].Righe = MiglioriRighe(righe, quante, soloPari);
+    }
     return true;
 }
 
