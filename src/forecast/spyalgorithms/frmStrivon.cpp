@@ -336,9 +336,11 @@ bool frmStrivon::Elabora(std::int32_t fine, std::int32_t passi, const std::funct
     bool finita = false;
     {
         common::ElaborazioneConAnnulla stop(*this, "Analisi algoritmi...");
+        // Esc stops too; one pressed before the job began stops nothing.
+        ui::app().platform().EscPressed();
         finita = lavoro([&](std::int32_t d) {
             if ((fine - d) % 50 == 0) ProgressBar1.SetValue(fine - d);
-            return !stop.Annullata();
+            return !stop.Annullata() && !ui::app().platform().EscPressed();
         });
     }
     common::ctx().ElaborazioneAnnullata = false;
@@ -370,6 +372,44 @@ void frmStrivon::SpostaPeriodo(std::pair<std::int32_t, std::int32_t> periodo) {
     SpostandoPeriodo = false;
 }
 
+int frmStrivon::Colpi() {
+    const int colpi = ValoreCombo(cboColpi);
+    if (colpi < 1) {
+        AvvisoStrivon("Inserire il n. di colpi di gioco !");
+        ui::Fuoco(cboColpi);
+    }
+    return colpi;
+}
+
+bool frmStrivon::Intervallo(std::pair<std::int32_t, std::int32_t> periodo, int colpi, ParametriRicercaSpia& par) {
+    // Unless the last draws are wanted too, the cases stop colpi draws before the end.
+    par.Inizio = periodo.first;
+    par.Fine = periodo.second - (Spuntata(chkUltime) ? 0 : colpi);
+    if (par.Fine >= par.Inizio && par.Fine >= 1) return true;
+    AvvisoStrivon("Data finale minore della data iniziale oppure n. di estrazioni insufficienti!");
+    return false;
+}
+
+std::vector<int> frmStrivon::ValoriAbbinati(std::int32_t n, int valore) {
+    // A paired value equal to the capogioco's or to an earlier one moves on to the next number.
+    std::vector<int> abbinati;
+    for (int i = 0; i < lstAlgoritmiAbbinati.ListCount(); ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        int v = k < AlgoritmiAbbinati.size() && AlgoritmiAbbinati[k].size() == 9 ? ValoreCodice(AlgoritmiAbbinati[k], n) : 0;
+        while (v > 0 && (v == valore || std::find(abbinati.begin(), abbinati.end(), v) != abbinati.end())) v = algoritmi::AlgoSomma(v, 1);
+        abbinati.push_back(v);
+    }
+    return abbinati;
+}
+
+std::string frmStrivon::TestoRuoteGioco() const {
+    if (Spuntata(chkRuotaG[0])) return Spuntata(chkRuotaG[11]) ? " Tutte + NZ" : " Tutte";
+    std::string ruote;
+    for (int r = 1; r <= 11; ++r)
+        if (RuoteGioco[static_cast<std::size_t>(r)]) ruote += " " + std::string(common::SigleRuoteLotto[static_cast<std::size_t>(r)]);
+    return ruote;
+}
+
 void frmStrivon::cmdCalcola_Click() {
     if (RicercaInCorso || common::ctx().ElaborazioneInCorso) return;
     if (optTipo[2].Value()) {
@@ -386,17 +426,10 @@ void frmStrivon::cmdCalcola_Click() {
     const auto periodo = Periodo();
     if (!periodo) return;
     const bool tutti = optTipo[1].Value();
-    const int colpi = ValoreCombo(cboColpi);
-    if (colpi < 1) {
-        AvvisoStrivon("Inserire il n. di colpi di gioco !");
-        ui::Fuoco(cboColpi);
-        return;
-    }
+    const int colpi = Colpi();
+    if (colpi < 1) return;
     ParametriRicercaSpia par;
-    par.Inizio = periodo->first;
-    par.Fine = periodo->second - (Spuntata(chkUltime) ? 0 : colpi);
-    if (par.Fine < par.Inizio || par.Fine < 1)
-        return AvvisoStrivon("Data finale minore della data iniziale oppure n. di estrazioni insufficienti!");
+    if (!Intervallo(*periodo, colpi, par)) return;
     if (ContaRuoteRicerca() == 0) return AvvisoStrivon("Scegliere almeno una ruota di ricerca !");
     par.Tipo = TipoSpiaScelto();
     const int valore = ValoreCombo(cboNumero);
@@ -443,17 +476,10 @@ void frmStrivon::RicercaPerData() {
     const auto periodo = Periodo();
     if (!periodo) return;
     if (!PosizioniValide[0]) return AvvisoStrivon("Scegliere almeno una posizione validità algoritmo !");
-    const int colpi = ValoreCombo(cboColpi);
-    if (colpi < 1) {
-        AvvisoStrivon("Inserire il n. di colpi di gioco !");
-        ui::Fuoco(cboColpi);
-        return;
-    }
+    const int colpi = Colpi();
+    if (colpi < 1) return;
     ParametriRicercaSpia par;
-    par.Inizio = periodo->first;
-    par.Fine = periodo->second - (Spuntata(chkUltime) ? 0 : colpi);
-    if (par.Fine < par.Inizio || par.Fine < 1)
-        return AvvisoStrivon("Data finale minore della data iniziale oppure n. di estrazioni insufficienti!");
+    if (!Intervallo(*periodo, colpi, par)) return;
     if (ContaRuoteRicerca() != 1) return AvvisoStrivon("Scegliere una sola ruota di ricerca !");
     int ruota = 1;
     while (ruota < 11 && !Spuntata(chkRuota[ruota])) ++ruota;
@@ -533,18 +559,11 @@ void frmStrivon::cmdAlgoAbbinati_Click() {
     // wheel sets of the last run.
     const auto periodo = Periodo();
     if (!periodo) return;
-    const int colpi = ValoreCombo(cboColpi);
-    if (colpi < 1) {
-        AvvisoStrivon("Inserire il n. di colpi di gioco !");
-        ui::Fuoco(cboColpi);
-        return;
-    }
+    const int colpi = Colpi();
+    if (colpi < 1) return;
     ParametriRicercaSpia par;
-    par.Inizio = periodo->first;
-    par.Fine = periodo->second - (Spuntata(chkUltime) ? 0 : colpi);
+    if (!Intervallo(*periodo, colpi, par)) return;
     par.Colpi = colpi;
-    if (par.Fine < par.Inizio || par.Fine < 1)
-        return AvvisoStrivon("Data finale minore della data iniziale oppure n. di estrazioni insufficienti!");
     const int quanti = ValoreCombo(cboAlgoAbbinati);
     if (quanti < 1) return AvvisoStrivon("Inserire il n. di abbinamenti da trovare !");
     if (optPeriodo[1].Value()) {
@@ -584,11 +603,7 @@ void frmStrivon::cmdNumAbbinati_Click() {
     if (RicercaInCorso || common::ctx().ElaborazioneInCorso) return;
     const auto giorno = common::CercaEstrazione(txtDataFine.Text(), false);
     if (giorno.ErroreData) return;
-    if (ValoreCombo(cboColpi) < 1) {
-        AvvisoStrivon("Inserire il n. di colpi di gioco !");
-        ui::Fuoco(cboColpi);
-        return;
-    }
+    if (Colpi() < 1) return;
     const algoritmi::CodiceLetto capo = LeggiCapogioco(txtCapogioco.Tag(), "Impossibile calcolare gli abbinamenti: ");
     if (!capo.Valido()) {
         ui::MsgBox(capo.Rifiuto);
@@ -620,11 +635,7 @@ void frmStrivon::cmdVediNumeri_Click() {
     }
     const auto giorno = common::CercaEstrazione(txtDataFine.Text(), false);
     if (giorno.ErroreData) return;
-    if (ValoreCombo(cboColpi) < 1) {
-        AvvisoStrivon("Inserire il n. di colpi di gioco !");
-        ui::Fuoco(cboColpi);
-        return;
-    }
+    if (Colpi() < 1) return;
     EstrazioneFinale = EstrazioneLetta = giorno.EstrazioneTrovata;
     txtDataFine.SetText(vb::FormatData(giorno.DataEstrazioneTrovata));
     RuoteRicerca = RuoteScelte(chkRuota);
@@ -641,25 +652,11 @@ void frmStrivon::cmdVediNumeri_Click() {
     const int valore = ValoreCodice(codice, EstrazioneFinale);
     int altri = -1;
     for (int i = 1; i <= ListViewOrdin2.Count(); ++i) altri += ValoreCodice(ListViewOrdin2.Item(i).Tag, EstrazioneFinale) == valore;
-    // A paired value equal to the capogioco's or to an earlier one moves on to the next number.
-    std::vector<int> abbinati;
-    for (int i = 0; i < lstAlgoritmiAbbinati.ListCount(); ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        int v = k < AlgoritmiAbbinati.size() && AlgoritmiAbbinati[k].size() == 9 ? ValoreCodice(AlgoritmiAbbinati[k], EstrazioneFinale) : 0;
-        while (v > 0 && (v == valore || std::find(abbinati.begin(), abbinati.end(), v) != abbinati.end())) v = algoritmi::AlgoSomma(v, 1);
-        abbinati.push_back(v);
-    }
+    const std::vector<int> abbinati = ValoriAbbinati(EstrazioneFinale, valore);
 
     auto& w = static_cast<frmCapoAbbinamentiStrivon&>(ui::app().OpenForm(frmCapoAbbinamentiStrivon::FormName));
     w.Show(0, this);
-    std::string ruote;
-    if (Spuntata(chkRuotaG[0])) {
-        ruote = Spuntata(chkRuotaG[11]) ? " Tutte + NZ" : " Tutte";
-    } else {
-        for (int r = 1; r <= 11; ++r)
-            if (RuoteGioco[static_cast<std::size_t>(r)]) ruote += " " + std::string(common::SigleRuoteLotto[static_cast<std::size_t>(r)]);
-    }
-    w.txtRuote.SetText(ruote);
+    w.txtRuote.SetText(TestoRuoteGioco());
     w.Label1[1].SetCaption("per " + cboColpi.Text() + " colpi dopo l'estrazione del " + txtDataFine.Text());
     w.txtCapoGioco.SetText(std::to_string(valore));
     if (altri == 1) w.lblMultiSegnalazione.SetCaption("(Segnalato anche da un'altro algoritmo)");
@@ -687,12 +684,8 @@ void frmStrivon::cmdReport_Click(int indice) {
     }
     const auto giorno = common::CercaEstrazione(txtDataFine.Text(), false);
     if (giorno.ErroreData) return;
-    const int colpi = ValoreCombo(cboColpi);
-    if (colpi < 1) {
-        AvvisoStrivon("Inserire il n. di colpi di gioco !");
-        ui::Fuoco(cboColpi);
-        return;
-    }
+    const int colpi = Colpi();
+    if (colpi < 1) return;
     const auto periodo = Periodo();
     if (!periodo) return;
     const algoritmi::CodiceLetto capo = algoritmi::LeggiCodice(codice);
@@ -710,20 +703,11 @@ void frmStrivon::cmdReport_Click(int indice) {
 
     // The values on the draw to play after, as the summary lists them.
     const int valore = ValoreCodice(codice, EstrazioneFinale);
-    std::vector<int> abbinati;
-    for (int i = 0; i < lstAlgoritmiAbbinati.ListCount(); ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        int v = k < AlgoritmiAbbinati.size() && AlgoritmiAbbinati[k].size() == 9 ? ValoreCodice(AlgoritmiAbbinati[k], EstrazioneFinale) : 0;
-        while (v > 0 && (v == valore || std::find(abbinati.begin(), abbinati.end(), v) != abbinati.end())) v = algoritmi::AlgoSomma(v, 1);
-        abbinati.push_back(v);
-    }
-    std::string ruoteRicerca, ruoteGioco;
-    for (int r = 1; r <= 11; ++r) {
-        const std::string sigla(common::SigleRuoteLotto[static_cast<std::size_t>(r)]);
-        if (RuoteRicerca[static_cast<std::size_t>(r)]) ruoteRicerca += sigla + " ";
-        if (RuoteGioco[static_cast<std::size_t>(r)]) ruoteGioco += " " + sigla;
-    }
-    if (Spuntata(chkRuotaG[0])) ruoteGioco = Spuntata(chkRuotaG[11]) ? " Tutte + NZ" : " Tutte";
+    const std::vector<int> abbinati = ValoriAbbinati(EstrazioneFinale, valore);
+    std::string ruoteRicerca;
+    for (int r = 1; r <= 11; ++r)
+        if (RuoteRicerca[static_cast<std::size_t>(r)]) ruoteRicerca += std::string(common::SigleRuoteLotto[static_cast<std::size_t>(r)]) + " ";
+    const std::string ruoteGioco = TestoRuoteGioco();
     const std::string condizione = TestoCondizione(capo.Valore, codice);
     std::array<bool, 8> giorni{};
     for (std::size_t g = 1; g <= 7; ++g) giorni[g] = common::ctx().GiorniConsentiti[g];

@@ -155,6 +155,14 @@ private:
     // the user stopped it. The progress bar follows the draws from fine back over passi draws.
     bool Elabora(std::int32_t fine, std::int32_t passi, const std::function<bool(const ContinuaRicerca&)>& lavoro);
     void Blocca(bool blocca);
+    // The colpi, warned about and focused when below 1.
+    int Colpi();
+    // The search range of a period: refused with its message when empty once the colpi are off.
+    bool Intervallo(std::pair<std::int32_t, std::int32_t> periodo, int colpi, ParametriRicercaSpia& par);
+    // The listed paired algorithms' values on draw n, kept apart from the capogioco's value.
+    std::vector<int> ValoriAbbinati(std::int32_t n, int valore);
+    // " Tutte", " Tutte + NZ" or the game wheels' codes.
+    std::string TestoRuoteGioco() const;
     void SpostaPeriodo(std::pair<std::int32_t, std::int32_t> periodo);
     bool SpostandoPeriodo = false;
     void AggiungiRighe(const EsitoValoreSpia& esito);

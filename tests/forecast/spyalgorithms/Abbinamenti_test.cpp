@@ -1,5 +1,6 @@
 // The paired algorithms of a capogioco against a literal walk, the paired numbers on a hand-made
 // archive, and the capogioco code checks of both operations.
+#include "spyalgorithms/AlgoritmiProva.h"
 #include "ArchiviProva.h"
 #include "forecast/spyalgorithms/NumeriAbbinati.h"
 #include "forecast/spyalgorithms/RicercaAlgoritmiSpia.h"
@@ -17,33 +18,8 @@ using forecast::algoritmi::Algoritmo;
 using forecast::algoritmi::CodiceAbbinato;
 using forecast::algoritmi::TipoSpia;
 
-// Every algorithm of the literal loops, in listing order.
-std::vector<Algoritmo> ElencoAlgoritmi() {
-    std::vector<Algoritmo> tutti;
-    for (int w = 1; w <= 11; ++w)
-        for (int p = 1; p <= 5; ++p)
-            for (int c = 0; c <= 89; ++c)
-                for (char op : {'+', '-', 'x'}) {
-                    if ((op == '-' && c < 1) || (op == 'x' && c < 2)) continue;
-                    Algoritmo a;
-                    a.Ruota1 = w, a.Posizione1 = p, a.Operazione = op, a.Costante = c;
-                    tutti.push_back(a);
-                }
-    for (const char* ops : {"+-", "x"})
-        for (int w1 = 1; w1 <= 10; ++w1)
-            for (int p1 = 1; p1 <= 5; ++p1)
-                for (int w2 = w1 + 1; w2 <= 11; ++w2)
-                    for (int p2 = 1; p2 <= 5; ++p2)
-                        for (const char* op = ops; *op; ++op) {
-                            Algoritmo a;
-                            a.Ruota1 = w1, a.Posizione1 = p1, a.Operazione = *op, a.Ruota2 = w2, a.Posizione2 = p2;
-                            tutti.push_back(a);
-                        }
-    return tutti;
-}
-
 TEST(StrivonAbbinati, PairedAlgorithmsMatchTheLiteralWalk) {
-    const auto tutti = ElencoAlgoritmi();
+    const auto tutti = strivonprova::TuttiGliAlgoritmi();
     for (unsigned seme = 1; seme <= 5; ++seme) {
         std::mt19937 rng(seme);
         std::vector<common::RecordEstrazione> archivio;

@@ -259,6 +259,13 @@ TEST_F(StrivonFinestra, AStopListsNothingAndLeavesTheWindowUsable) {
     EXPECT_TRUE(f().fraRuote.Enabled());
     EXPECT_FALSE(f().RicercaInCorso);
     EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+
+    // Esc stops the date mode the same way.
+    Esegui("set frmStrivon.optTipo(2) True\nduring-yield esc\nclick frmStrivon.cmdCalcola\n");
+    EXPECT_EQ(f().ListViewOrdin2.Count(), 0);
+    EXPECT_EQ(f().ProgressBar1.Value(), 0);
+    Esegui("click frmStrivon.cmdCalcola\n");
+    EXPECT_GT(f().ListViewOrdin2.Count(), 0) << "the next search runs whole";
 }
 
 } // namespace
