@@ -626,18 +626,26 @@ void frmStrivon::cmdNumAbbinati_Click() {
     for (const NumeroAbbinato& n : esito.Numeri) lstNumeriAbbinati.AddItem(RigaNumeroAbbinato(n, esito.Casi));
 }
 
-void frmStrivon::cmdVediNumeri_Click() {
-    if (RicercaInCorso || common::ctx().ElaborazioneInCorso) return;
-    const std::string codice = txtCapogioco.Tag();
-    if (codice.empty()) {
+std::optional<common::RisultatoCercaEstrazione> frmStrivon::DopoIlGiorno(int& colpi) {
+    if (RicercaInCorso || common::ctx().ElaborazioneInCorso) return std::nullopt;
+    if (txtCapogioco.Tag().empty()) {
         ui::MsgBox("Inserire almeno il capogioco.");
-        return;
+        return std::nullopt;
     }
     const auto giorno = common::CercaEstrazione(txtDataFine.Text(), false);
-    if (giorno.ErroreData) return;
-    if (Colpi() < 1) return;
-    EstrazioneFinale = EstrazioneLetta = giorno.EstrazioneTrovata;
-    txtDataFine.SetText(vb::FormatData(giorno.DataEstrazioneTrovata));
+    if (giorno.ErroreData) return std::nullopt;
+    colpi = Colpi();
+    if (colpi < 1) return std::nullopt;
+    return giorno;
+}
+
+void frmStrivon::cmdVediNumeri_Click() {
+    const std::string codice = txtCapogioco.Tag();
+    int colpi = 0;
+    const auto giorno = DopoIlGiorno(colpi);
+    if (!giorno) return;
+    EstrazioneFinale = EstrazioneLetta = giorno->EstrazioneTrovata;
+    txtDataFine.SetText(vb::FormatData(giorno->DataEstrazioneTrovata));
     RuoteRicerca = RuoteScelte(chkRuota);
     RuoteGioco = RuoteScelte(chkRuotaG);
 
@@ -676,16 +684,10 @@ void frmStrivon::cmdVediNumeri_Click() {
 }
 
 void frmStrivon::cmdReport_Click(int indice) {
-    if (RicercaInCorso || common::ctx().ElaborazioneInCorso) return;
     const std::string codice = txtCapogioco.Tag();
-    if (codice.empty()) {
-        ui::MsgBox("Inserire almeno il capogioco.");
-        return;
-    }
-    const auto giorno = common::CercaEstrazione(txtDataFine.Text(), false);
-    if (giorno.ErroreData) return;
-    const int colpi = Colpi();
-    if (colpi < 1) return;
+    int colpi = 0;
+    const auto giorno = DopoIlGiorno(colpi);
+    if (!giorno) return;
     const auto periodo = Periodo();
     if (!periodo) return;
     const algoritmi::CodiceLetto capo = algoritmi::LeggiCodice(codice);
@@ -693,8 +695,8 @@ void frmStrivon::cmdReport_Click(int indice) {
         ui::MsgBox(capo.Rifiuto);
         return;
     }
-    EstrazioneFinale = giorno.EstrazioneTrovata;
-    txtDataFine.SetText(vb::FormatData(giorno.DataEstrazioneTrovata));
+    EstrazioneFinale = giorno->EstrazioneTrovata;
+    txtDataFine.SetText(vb::FormatData(giorno->DataEstrazioneTrovata));
     RuoteRicerca = RuoteScelte(chkRuota);
     RuoteGioco = RuoteScelte(chkRuotaG);
     std::array<bool, 6> caselle{};

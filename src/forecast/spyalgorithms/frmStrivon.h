@@ -4,6 +4,7 @@
 // the colpi; the search ranks the algorithms whose value came out after the spy's outings, and a
 // clicked row becomes the capogioco whose value on a chosen draw the window shows.
 #include "common/BarraAvanzamento.h"
+#include "common/CercaEstrazione.h"
 #include "forecast/algorithms/Algoritmo.h"
 #include "forecast/spymethod/mMetodoSpia.h"
 #include "forecast/spyalgorithms/RicercaAlgoritmiSpia.h"
@@ -161,6 +162,10 @@ private:
     bool Intervallo(std::pair<std::int32_t, std::int32_t> periodo, int colpi, ParametriRicercaSpia& par);
     // The listed paired algorithms' values on draw n, kept apart from the capogioco's value.
     std::vector<int> ValoriAbbinati(std::int32_t n, int valore);
+    // The draw of txtDataFine (a date between two draws: the later one) for the operations on
+    // the capogioco, once a capogioco is chosen and the colpi are usable; nullopt after the
+    // message that refuses.
+    std::optional<common::RisultatoCercaEstrazione> DopoIlGiorno(int& colpi);
     // " Tutte", " Tutte + NZ" or the game wheels' codes.
     std::string TestoRuoteGioco() const;
     void SpostaPeriodo(std::pair<std::int32_t, std::int32_t> periodo);

@@ -59,19 +59,7 @@ TEST(StrivonAbbinati, PairedAlgorithmsMatchTheLiteralWalk) {
         for (std::int32_t d = par.Fine; d >= par.Inizio; --d) {
             if (par.Sortite > 0 && casi >= par.Sortite) break;
             const auto& e = archivio[static_cast<std::size_t>(d - 1)];
-            bool caso = false;
-            for (int g = 1; g <= 11; ++g) {
-                if (!par.RuoteRicerca[static_cast<std::size_t>(g)]) continue;
-                for (int i = 0; i < 5; ++i) {
-                    const int n = e.Ruote[g - 1][i];
-                    if (capo.Tipo == TipoSpia::Numero && n == capo.ValoreSpia && capo.MascheraPosizioni[static_cast<std::size_t>(i)]) caso = true;
-                    for (int j = i + 1; j < 5; ++j)
-                        if (capo.Tipo != TipoSpia::Numero &&
-                            forecast::algoritmi::Applica(capo.Tipo == TipoSpia::Somma ? '+' : '-', n, e.Ruote[g - 1][j]) == capo.ValoreSpia)
-                            caso = true;
-                }
-            }
-            if (!caso) continue;
+            if (!strivonprova::CasoLetterale(e, par.RuoteRicerca, capo.Tipo, capo.MascheraPosizioni, capo.ValoreSpia)) continue;
             ++casi;
             const int v = forecast::algoritmi::ValoreAlgoritmo(capo, e.Ruote);
             for (std::int32_t k = d + 1; k <= d + par.Colpi && k <= 14; ++k)

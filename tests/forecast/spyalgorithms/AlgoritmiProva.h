@@ -1,8 +1,10 @@
 #pragma once
 // Every algorithm of the spy searches, built one by one as the literal loops list them, for the
 // walks the tests compare the searches with.
+#include "common/RecordEstrazione.h"
 #include "forecast/algorithms/Algoritmo.h"
 
+#include <array>
 #include <vector>
 
 namespace strivonprova {
@@ -32,6 +34,24 @@ inline std::vector<Algoritmo> TuttiGliAlgoritmi() {
                             tutti.push_back(a);
                         }
     return tutti;
+}
+
+// Whether a draw is a case of the spy, tried literally: a number at one of its positions on a
+// search wheel, or two numbers of one wheel whose sum or difference (earlier minus later) it is.
+inline bool CasoLetterale(const common::RecordEstrazione& e, const std::array<bool, 12>& ruoteRicerca,
+                          forecast::algoritmi::TipoSpia tipo, const std::array<bool, 5>& posti, int valore) {
+    using forecast::algoritmi::TipoSpia;
+    for (int g = 1; g <= 11; ++g) {
+        if (!ruoteRicerca[static_cast<std::size_t>(g)]) continue;
+        const auto* n = e.Ruote[g - 1];
+        for (int i = 0; i < 5; ++i) {
+            if (tipo == TipoSpia::Numero && n[i] == valore && posti[static_cast<std::size_t>(i)]) return true;
+            for (int j = i + 1; j < 5; ++j)
+                if (tipo != TipoSpia::Numero && forecast::algoritmi::Applica(tipo == TipoSpia::Somma ? '+' : '-', n[i], n[j]) == valore)
+                    return true;
+        }
+    }
+    return false;
 }
 
 } // namespace strivonprova

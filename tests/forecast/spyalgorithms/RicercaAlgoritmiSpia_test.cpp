@@ -144,19 +144,9 @@ TEST(StrivonRicercaSpia, MatchesLiteralWalkOnRandomArchives) {
         for (std::int32_t d = par.Fine; d >= par.Inizio; --d) {
             if (par.Sortite > 0 && casi >= par.Sortite) break;
             const auto& e = archivio[static_cast<std::size_t>(d - 1)];
-            bool caso = false;
-            for (int g = 1; g <= 11; ++g) {
-                if (!par.RuoteRicerca[static_cast<std::size_t>(g)]) continue;
-                const auto* n = e.Ruote[g - 1];
-                for (int i = 0; i < 5; ++i) {
-                    if (par.Tipo == TipoSpia::Numero && n[i] == valore && par.PosizioniSpia[static_cast<std::size_t>(i + 1)]) caso = true;
-                    for (int j = i + 1; j < 5; ++j)
-                        if (par.Tipo != TipoSpia::Numero &&
-                            forecast::algoritmi::Applica(par.Tipo == TipoSpia::Somma ? '+' : '-', n[i], n[j]) == valore)
-                            caso = true;
-                }
-            }
-            if (!caso) continue;
+            std::array<bool, 5> posti{};
+            for (std::size_t p = 0; p < 5; ++p) posti[p] = par.PosizioniSpia[p + 1];
+            if (!strivonprova::CasoLetterale(e, par.RuoteRicerca, par.Tipo, posti, valore)) continue;
             ++casi;
             for (std::size_t a = 0; a < tutti.size(); ++a) {
                 const int v = forecast::algoritmi::ValoreAlgoritmo(tutti[a], e.Ruote);
