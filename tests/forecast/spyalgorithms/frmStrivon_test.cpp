@@ -10,6 +10,7 @@
 #include "forecast/spyalgorithms/frmReportStrivon.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
+#include "vb/vb.h"
 #include "forecast/spyalgorithms/frmStrivon.h"
 #include "ui/App.h"
 
