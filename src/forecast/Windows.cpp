@@ -71,6 +71,10 @@
 #include "forecast/spymethod/frmFernoVaskDettagli.h"
 // MetodoBrenvoli
 #include "forecast/monthlycycle/frmMetodoBrenvoli.h"
+// Strivon
+#include "forecast/spyalgorithms/frmCapoAbbinamentiStrivon.h"
+#include "forecast/spyalgorithms/frmReportStrivon.h"
+#include "forecast/spyalgorithms/frmStrivon.h"
 
 namespace forecast {
 
@@ -150,6 +154,11 @@ void RegisterForecastWindows() {
     ui::RegisterForm<metodospia::frmFernoVaskDettagli>(ui::Instancing::Single);
     // MetodoBrenvoli
     ui::RegisterForm<brenvoli::frmMetodoBrenvoli>(ui::Instancing::Single);
+    // Strivon
+    ui::RegisterForm<strivon::frmStrivon>(ui::Instancing::Single);
+    ui::RegisterForm<strivon::frmCapoAbbinamentiStrivon>(ui::Instancing::NewPerOpen);
+    ui::RegisterForm<strivon::frmReportStrivon>(ui::Instancing::Single);
+    ui::RegisterForm<strivon::frmDettaglioStrivon>(ui::Instancing::Single);
 }
 
 } // namespace forecast

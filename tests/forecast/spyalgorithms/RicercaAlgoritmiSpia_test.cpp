@@ -2,6 +2,7 @@
 // the search by outings), and random archives of few numbers against a literal walk that builds
 // every algorithm as a code and evaluates it on each case.
 #include "ArchiviProva.h"
+#include "spyalgorithms/AlgoritmiProva.h"
 #include "forecast/spyalgorithms/RicercaAlgoritmiSpia.h"
 
 #include <gtest/gtest.h>
@@ -106,33 +107,8 @@ TEST(StrivonRicercaSpia, SumAndDifferenceSpies) {
     EXPECT_TRUE(esito.Righe.empty());
 }
 
-// Every algorithm of the literal loops, in listing order, as codes of the search's shape.
-std::vector<Algoritmo> TuttiGliAlgoritmi() {
-    std::vector<Algoritmo> tutti;
-    for (int w = 1; w <= 11; ++w)
-        for (int p = 1; p <= 5; ++p)
-            for (int c = 0; c <= 89; ++c)
-                for (char op : {'+', '-', 'x'}) {
-                    if ((op == '-' && c < 1) || (op == 'x' && c < 2)) continue;
-                    Algoritmo a;
-                    a.Ruota1 = w, a.Posizione1 = p, a.Operazione = op, a.Costante = c;
-                    tutti.push_back(a);
-                }
-    for (const char* ops : {"+-", "x"})
-        for (int w1 = 1; w1 <= 10; ++w1)
-            for (int p1 = 1; p1 <= 5; ++p1)
-                for (int w2 = w1 + 1; w2 <= 11; ++w2)
-                    for (int p2 = 1; p2 <= 5; ++p2)
-                        for (const char* op = ops; *op; ++op) {
-                            Algoritmo a;
-                            a.Ruota1 = w1, a.Posizione1 = p1, a.Operazione = *op, a.Ruota2 = w2, a.Posizione2 = p2;
-                            tutti.push_back(a);
-                        }
-    return tutti;
-}
-
 TEST(StrivonRicercaSpia, MatchesLiteralWalkOnRandomArchives) {
-    const auto tutti = TuttiGliAlgoritmi();
+    const auto tutti = strivonprova::TuttiGliAlgoritmi();
     ASSERT_EQ(tutti.size(), 18810u);
     for (unsigned seme = 1; seme <= 6; ++seme) {
         std::mt19937 rng(seme);
@@ -168,19 +144,9 @@ TEST(StrivonRicercaSpia, MatchesLiteralWalkOnRandomArchives) {
         for (std::int32_t d = par.Fine; d >= par.Inizio; --d) {
             if (par.Sortite > 0 && casi >= par.Sortite) break;
             const auto& e = archivio[static_cast<std::size_t>(d - 1)];
-            bool caso = false;
-            for (int g = 1; g <= 11; ++g) {
-                if (!par.RuoteRicerca[static_cast<std::size_t>(g)]) continue;
-                const auto* n = e.Ruote[g - 1];
-                for (int i = 0; i < 5; ++i) {
-                    if (par.Tipo == TipoSpia::Numero && n[i] == valore && par.PosizioniSpia[static_cast<std::size_t>(i + 1)]) caso = true;
-                    for (int j = i + 1; j < 5; ++j)
-                        if (par.Tipo != TipoSpia::Numero &&
-                            forecast::algoritmi::Applica(par.Tipo == TipoSpia::Somma ? '+' : '-', n[i], n[j]) == valore)
-                            caso = true;
-                }
-            }
-            if (!caso) continue;
+            std::array<bool, 5> posti{};
+            for (std::size_t p = 0; p < 5; ++p) posti[p] = par.PosizioniSpia[p + 1];
+            if (!strivonprova::CasoLetterale(e, par.RuoteRicerca, par.Tipo, posti, valore)) continue;
             ++casi;
             for (std::size_t a = 0; a < tutti.size(); ++a) {
                 const int v = forecast::algoritmi::ValoreAlgoritmo(tutti[a], e.Ruote);

@@ -1,0 +1,141 @@
+#include "forecast/spyalgorithms/frmReportStrivon.h"
+
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/modSettaggi.h"
+#include "ui/Constants.h"
+
+#include <cmath>
+
+namespace forecast::strivon {
+
+frmReportStrivon::frmReportStrivon() : ui::Form(FormName) {
+    SetCaption("Strivon By Verdane - Riepilogo della tecnica selezionata");
+    SetClientSize(8640, 6120);
+    ui::Font carattere = lstReport.Font();
+    carattere.Name = "Courier New";
+    lstReport.SetFont(carattere);
+    FormLoad = [this] { common::ImpostaColoriForm(*this); };
+    cmdOk.Click = [this] { Unload(); };
+    cmdDettaglio.Click = [this] {
+        if (Dettaglio) Dettaglio();
+    };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+}
+
+void frmReportStrivon::cmdStampa_Click() {
+    if (lstReport.ListCount() == 0) return;
+    common::StampaConDialogo([this](ui::Printer& p, int copie) {
+        p.Font.Name = "Courier New";
+        p.Font.Size = 10;
+        const double colonna = 2 * p.TextWidth("W");
+        for (int copia = 1; copia <= copie; ++copia) {
+            if (copia > 1) p.NewPage();
+            p.Print("");
+            for (int i = 0; i < lstReport.ListCount(); ++i) {
+                p.CurrentX = colonna;
+                p.Print(lstReport.List(i));
+            }
+        }
+    });
+}
+
+void frmReportStrivon::cmdPrintToFile_Click() {
+    if (lstReport.ListCount() == 0) return;
+    const std::string file = common::ChiediFileRapporto("ReportStrivon");
+    if (file.empty()) return;
+    std::vector<std::string> righe;
+    for (int i = 0; i < lstReport.ListCount(); ++i) righe.push_back(lstReport.List(i));
+    common::ScriviRapporto(file, righe);
+}
+
+frmDettaglioStrivon::frmDettaglioStrivon() : ui::Form(FormName) {
+    SetCaption("Strivon by Verdane - Dettaglio delle vincite ottenute");
+    SetClientSize(11640, 6480);
+    for (const auto& [titolo, larghezza] : {std::pair{"Sortita condizione", 1500}, {"Ruota", 900}, {"Numeri in gioco", 3000},
+                                           {"Ambata", 800}, {"Ambo", 1000}, {"Data esito", 1200}, {"Colpo", 700},
+                                           {"Ruota esito", 1100}, {"Prog.", 800}})
+        lvDettaglioVincite.AddColumn(titolo, larghezza);
+    FormLoad = [this] { common::ImpostaColoriForm(*this); };
+    cmdOk.Click = [this] { Unload(); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+}
+
+void frmDettaglioStrivon::Riempi(const std::vector<RigaDettaglio>& righe) {
+    lvDettaglioVincite.Clear();
+    for (const RigaDettaglio& r : righe) lvDettaglioVincite.Add(r[0], {r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8]});
+}
+
+RigaDettaglio frmDettaglioStrivon::Riga(int i) const {
+    RigaDettaglio r;
+    for (int k = 0; k < 9; ++k) r[static_cast<std::size_t>(k)] = lvDettaglioVincite.CellText(i, k);
+    return r;
+}
+
+void frmDettaglioStrivon::cmdStampa_Click() {
+    if (lvDettaglioVincite.Count() == 0) return;
+    common::StampaConDialogo([this](ui::Printer& p, int copie) {
+        // Landscape for the wide rows, portrait again for whoever prints next.
+        struct Verticale {
+            ui::Printer& p;
+            ~Verticale() { p.SetOrientation(ui::vbPRORPortrait); }
+        } verticale{p};
+        p.SetOrientation(ui::vbPRORLandscape);
+        p.Font.Name = "Courier New";
+        p.Font.Size = 10;
+        const double carattere = p.TextWidth("W");
+        const auto testata = IntestazioneDettaglio(lblDescrizione.Caption(), lblDescrizione2.Caption());
+        auto a = [&](int colonna) { p.CurrentX = (std::max(colonna, 1) - 1) * carattere; };
+        auto centrata = [&](const std::string& t) {
+            return static_cast<int>(std::nearbyint((80.0 - static_cast<double>(t.size())) / 2));
+        };
+        auto intestazione = [&] {
+            p.Print("");
+            p.Font.Bold = true;
+            a(centrata(testata[0]));
+            p.PrintInline(testata[0]);
+            a(104);
+            p.Print("Pag." + std::to_string(p.Page()));
+            for (int k = 1; k <= 2; ++k) {
+                a(centrata(testata[static_cast<std::size_t>(k)]));
+                p.Print(testata[static_cast<std::size_t>(k)]);
+            }
+            p.Print("");
+            for (int k = 3; k <= 5; ++k) p.Print(testata[static_cast<std::size_t>(k)]);
+            p.Font.Bold = false;
+        };
+        const int righe = lvDettaglioVincite.Count();
+        for (int copia = 1; copia <= copie; ++copia) {
+            if (copia > 1) p.NewPage();
+            intestazione();
+            for (int i = 1; i <= righe; ++i) {
+                const RigaDettaglio r = Riga(i);
+                for (std::size_t k = 0; k < ColonneDettaglio.size(); ++k) {
+                    const double x = (ColonneDettaglio[k] - 1) * carattere;
+                    if (p.CurrentX > x) p.Print("");
+                    p.CurrentX = x;
+                    p.PrintInline(r[k]);
+                }
+                p.Print("");
+                if (i % 45 == 0 && i < righe) {
+                    p.NewPage();
+                    intestazione();
+                }
+            }
+        }
+    });
+}
+
+void frmDettaglioStrivon::cmdPrintToFile_Click() {
+    if (lvDettaglioVincite.Count() == 0) return;
+    const std::string file = common::ChiediFileRapporto("Strivon");
+    if (file.empty()) return;
+    std::vector<std::string> righe{std::string(110, ' ')};
+    for (const std::string& t : IntestazioneDettaglio(lblDescrizione.Caption(), lblDescrizione2.Caption())) righe.push_back(t);
+    for (int i = 1; i <= lvDettaglioVincite.Count(); ++i) righe.push_back(LineaDettaglio(Riga(i)));
+    common::ScriviRapporto(file, righe);
+}
+
+} // namespace forecast::strivon

@@ -1,0 +1,272 @@
+// The spy algorithm search window driven as the user drives it, on six Bari draws.
+#include "spies/SpieProva.h"
+#include "ambata/FinestreProva.h"
+
+#include "common/Context.h"
+#include "common/clsIni.h"
+#include "common/FileAtomico.h"
+#include "forecast/spyalgorithms/RigheStrivon.h"
+#include "forecast/spyalgorithms/frmCapoAbbinamentiStrivon.h"
+#include "forecast/spyalgorithms/frmReportStrivon.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+#include "forecast/spyalgorithms/frmStrivon.h"
+#include "ui/App.h"
+
+#include <set>
+
+namespace {
+
+using namespace forecast::strivon;
+using forecast::algoritmi::TipoSpia;
+
+class StrivonFinestra : public prova::Cartella {
+protected:
+    // Bari as the only search and game wheel, the whole period, two colpi checked to the end.
+    void Apri() {
+        Lotto(spieprova::Sei());
+        common::ScriviIni("Quintara11", "Settings", "RuoteConNz", "YNNNNNNNNNN");
+        common::ScriviIni("Quintara11", "Settings", "RuoteConNzGioco", "YNNNNNNNNNN");
+        finestreprova::RegistraFinestre();
+        Esegui("open frmStrivon\nset frmStrivon.cboColpi #1\nclick frmStrivon.chkUltime\n");
+    }
+    frmStrivon& f() { return ui::form<frmStrivon>(); }
+    std::set<std::string> Tags() {
+        std::set<std::string> t;
+        for (int i = 1; i <= f().ListViewOrdin2.Count(); ++i) t.insert(f().ListViewOrdin2.Item(i).Tag);
+        return t;
+    }
+    // What the window should list: the search core's rows for each spy.
+    std::set<std::string> Attese(const std::vector<SpiaCercata>& voci, std::size_t quante, bool soloPari, ParametriRicercaSpia par) {
+        std::set<std::string> t;
+        for (const SpiaCercata& v : voci) {
+            par.PosizioniSpia = v.PosizioniSpia;
+            EsitoValoreSpia e;
+            EXPECT_TRUE(CercaAlgoritmiSpia(common::ctx().Estrazioni.Tutti(), common::Filtro{}, par, v.Valore, e));
+            for (const auto& r : MiglioriRighe(e.Righe, quante, soloPari)) t.insert(TestiRiga(r, v.Valore, e.CasiTrovati).Codice);
+        }
+        return t;
+    }
+    ParametriRicercaSpia SoloBari(TipoSpia tipo = TipoSpia::Numero) {
+        ParametriRicercaSpia p;
+        p.Fine = 6;
+        p.Colpi = 2;
+        p.Tipo = tipo;
+        p.RuoteRicerca[1] = p.RuoteGioco[1] = true;
+        p.PosizioniSpia = p.PosizioniValide = {true, true, true, true, true, true};
+        return p;
+    }
+};
+
+TEST_F(StrivonFinestra, OpensWithItsSettingsAndFollowsTheOptions) {
+    Apri();
+    EXPECT_EQ(f().Caption(), "Strivon by Verdane");
+    EXPECT_EQ(f().chkUltime.Caption(), "controllo delle ultime  2 estraz.");
+    EXPECT_EQ(f().cboNumero.Text(), " 1");
+    EXPECT_EQ(f().cboSortite.Text(), "10");
+    EXPECT_EQ(f().txtDataFine.Text(), "16/01/2021");
+    EXPECT_EQ(vb::FormatData(f().DTPickerDa.Value()), "05/01/2021") << "a year back, held at the first draw";
+    EXPECT_TRUE(Messaggi().empty());
+    EXPECT_TRUE(f().chkRuota[1].Value());
+    EXPECT_TRUE(f().optTipo[2].Enabled()) << "one search wheel";
+
+    Esegui("set frmStrivon.optSpia(1) True\n");
+    EXPECT_EQ(f().optTipo[0].Caption(), "Somma fissa");
+    EXPECT_EQ(f().optTipo[2].Caption(), "Somme uscite il" + std::string(40, ' ') + "(una sola ruota di ricerca)");
+    EXPECT_FALSE(f().chkPosDet.Enabled());
+    Esegui("set frmStrivon.optSpia(0) True\n");
+    EXPECT_TRUE(f().chkPosDet.Enabled());
+    EXPECT_FALSE(f().chkPosDet.Value());
+
+    // "Tutte" among the search wheels takes the date mode away and falls back to a fixed value.
+    Esegui("set frmStrivon.optTipo(2) True\nclick frmStrivon.chkRuota(0)\n");
+    EXPECT_FALSE(f().optTipo[2].Enabled());
+    EXPECT_TRUE(f().optTipo[0].Value());
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "RuoteConNz", ""), "YYYYYYYYYYN");
+
+    // No validity position: refused before anything is searched.
+    for (int p = 1; p <= 5; ++p) Esegui("click frmStrivon.chkPosizioneA(" + std::to_string(p) + ")\n");
+    EXPECT_FALSE(f().PosizioniValide[0]);
+    Esegui("click frmStrivon.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Scegliere almeno una posizione validità algoritmo !");
+}
+
+TEST_F(StrivonFinestra, SearchesOneValueAllValuesAndByDate) {
+    Apri();
+    // Spy 5: cases in d1, d2 and d4, three outings; its first five rows.
+    Esegui("set frmStrivon.cboNumero #4\nclick frmStrivon.cmdCalcola\n");
+    EXPECT_EQ(f().lblSortite.Caption(), "Sortite del numero  5 sulle ruote di ricerca nel periodo considerato:  3");
+    ASSERT_EQ(f().ListViewOrdin2.Count(), 5);
+    auto par = SoloBari();
+    EXPECT_EQ(Tags(), Attese({{5, par.PosizioniSpia}}, 5, false, par));
+    EXPECT_EQ(f().ListViewOrdin2.CellText(1, 4), "   3");
+    EXPECT_EQ(f().EstrazioneFinale, 6);
+
+    // A row becomes the capogioco, valued on the draw of txtDataFine.
+    Esegui("set frmStrivon.ListViewOrdin2 #1\n");
+    const std::string codice = f().txtCapogioco.Tag();
+    ASSERT_EQ(codice.size(), 17u);
+    EXPECT_EQ(f().txtCapogioco.Text(), f().ListViewOrdin2.Item(1).Text());
+    const auto atteso = forecast::algoritmi::CalcolaAlgoritmo(codice, common::ctx().Estrazioni.Leggi(6));
+    EXPECT_EQ(f().lblCapo.Caption(), std::to_string(atteso.Valore));
+    // At the last draw ">" does nothing; below draw 19 neither does "<".
+    Esegui("click frmStrivon.cmdSuccessiva\nclick frmStrivon.cmdPrecedente\n");
+    EXPECT_EQ(f().txtDataFine.Text(), "16/01/2021");
+
+    // The paired algorithms of the capogioco: at most three, each line a percentage and a description.
+    Esegui("click frmStrivon.cmdAlgoAbbinati\n");
+    const int abbinati = f().lstAlgoritmiAbbinati.ListCount();
+    ASSERT_GT(abbinati, 0);
+    EXPECT_LE(abbinati, 3);
+    ASSERT_EQ(f().AlgoritmiAbbinati.size(), static_cast<std::size_t>(abbinati));
+    EXPECT_EQ(f().AlgoritmiAbbinati[0].size(), 9u);
+    EXPECT_EQ(f().lstAlgoritmiAbbinati.List(0).substr(3, 5), " %   ");
+    auto capo = forecast::algoritmi::LeggiCodice(codice).Valore;
+    EsitoAbbinati esito;
+    ASSERT_TRUE(CercaAlgoritmiAbbinati(common::ctx().Estrazioni.Tutti(), common::Filtro{}, par, capo, 3, esito));
+    EXPECT_EQ(f().AlgoritmiAbbinati[0], forecast::algoritmi::CodiceAbbinato(esito.Righe[0].Algoritmo));
+    // The numbers to play after 16/01/2021: spy 5 is not out that day, which is only a warning.
+    Esegui("click frmStrivon.cmdVediNumeri\n");
+    EXPECT_EQ(Messaggi().back(), "Attenzione! Numero spia  5 non presente nelle ruote di ricerca il 16/01/2021");
+    std::vector<frmCapoAbbinamentiStrivon*> aperte;
+    for (ui::Form* w : ui::app().Forms())
+        if (auto* c = dynamic_cast<frmCapoAbbinamentiStrivon*>(w)) aperte.push_back(c);
+    ASSERT_EQ(aperte.size(), 1u);
+    frmCapoAbbinamentiStrivon& giocata = *aperte[0];
+    EXPECT_EQ(giocata.txtRuote.Text(), " BA");
+    EXPECT_EQ(giocata.Label1[1].Caption(), "per  2 colpi dopo l'estrazione del 16/01/2021");
+    EXPECT_EQ(giocata.txtCapoGioco.Text(), std::to_string(atteso.Valore));
+    EXPECT_EQ(giocata.txtAbbinamentiAlgoritmi.Text().size(), 3u * static_cast<std::size_t>(abbinati));
+    EXPECT_EQ(giocata.txtAbbinamentiCapogioco.Text(), "");
+    const auto file = dir.path() / "numeri.txt";
+    Esegui("answer save " + file.string() + "\n");
+    giocata.cmdPrintToFile_Click();
+    std::string testo;
+    ASSERT_TRUE(common::LeggiFileIntero(file, testo));
+    EXPECT_EQ(testo.substr(0, testo.find("\r\n")), "Numeri da giocare su :  BA dopo il 16/01/2021");
+    EXPECT_NE(testo.find("Abbinamenti ricavati da algoritmi  : " + giocata.txtAbbinamentiAlgoritmi.Text() + "\r\n"), std::string::npos);
+    Esegui("answer printer 1\n");
+    giocata.cmdStampa_Click();
+    EXPECT_EQ(platform.Documents().size(), 1u);
+    // A second window opens a step below and right of the first.
+    Esegui("click frmStrivon.cmdVediNumeri\n");
+    frmCapoAbbinamentiStrivon* seconda = nullptr;
+    for (ui::Form* w : ui::app().Forms())
+        if (auto* c = dynamic_cast<frmCapoAbbinamentiStrivon*>(w); c && c != &giocata) seconda = c;
+    ASSERT_NE(seconda, nullptr);
+    EXPECT_EQ(seconda->Left(), giocata.Left() + 400);
+    EXPECT_EQ(seconda->Top(), giocata.Top() + 400);
+
+    // The paired numbers look back only to draw 100: none in six draws, and no message.
+    const std::size_t messaggi = Messaggi().size();
+    Esegui("click frmStrivon.cmdNumAbbinati\n");
+    EXPECT_EQ(f().lstNumeriAbbinati.ListCount(), 0);
+    EXPECT_EQ(Messaggi().size(), messaggi);
+    Esegui("click frmStrivon.cmdCancellaAlgoritmiAbbinati\n");
+    EXPECT_TRUE(f().AlgoritmiAbbinati.empty());
+
+    // No search wheel: refused, and what the last search left stays.
+    Esegui("click frmStrivon.chkRuota(1)\nclick frmStrivon.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Scegliere almeno una ruota di ricerca !");
+    EXPECT_TRUE(f().RuoteRicerca[1]);
+    Esegui("click frmStrivon.chkRuota(1)\n");
+    Esegui("click frmStrivon.cmdAlgoAbbinati\nclick frmStrivon.cmdNumAbbinati\n");
+    const auto m = Messaggi();
+    EXPECT_EQ(m[m.size() - 2], "Impossibile calcolare gli abbinamenti: capogioco mancante.");
+    EXPECT_EQ(m.back(), "Impossibile calcolare gli abbinamenti: capogioco mancante.");
+
+    // All values: the ties of each value's best, at most five.
+    Esegui("set frmStrivon.optTipo(1) True\nclick frmStrivon.cmdCalcola\n");
+    EXPECT_EQ(f().lblSortite.Caption(), "");
+    EXPECT_GT(f().ListViewOrdin2.Count(), 0);
+    EXPECT_EQ(Tags(), Attese(TuttiIValori(par), 5, true, par));
+
+    // The date mode: the five numbers of 12/01/2021 on Bari, each in its own position.
+    Esegui("set frmStrivon.optTipo(2) True\nset frmStrivon.DTPRicerca 12/01/2021\nclick frmStrivon.chkStessaPosizione\n"
+           "click frmStrivon.cmdCalcola\n");
+    std::vector<SpiaCercata> voci;
+    const int numeri[] = {5, 7, 11, 21, 31};
+    for (std::size_t s = 0; s < 5; ++s) {
+        SpiaCercata v{numeri[s], {}};
+        v.PosizioniSpia[s + 1] = true;
+        voci.push_back(v);
+    }
+    EXPECT_GT(f().ListViewOrdin2.Count(), 0);
+    EXPECT_EQ(Tags(), Attese(voci, 3, true, par));
+    EXPECT_EQ(f().txtDataFine.Text(), "16/01/2021");
+}
+
+TEST_F(StrivonFinestra, SummaryAndDetailOfTheCapogioco) {
+    Apri();
+    EXPECT_FALSE(f().cmdReport.Enabled()) << "no capogioco yet";
+    Esegui("set frmStrivon.cboNumero #4\nclick frmStrivon.cmdCalcola\nset frmStrivon.ListViewOrdin2 #1\n"
+           "click frmStrivon.cmdReport(0)\n");
+    auto* report = dynamic_cast<frmReportStrivon*>(ui::app().FindLoaded("frmReportStrivon"));
+    ASSERT_NE(report, nullptr);
+    const auto& l = report->lstReport;
+    ASSERT_GT(l.ListCount(), 20);
+    EXPECT_EQ(l.List(0), "Strivon");
+    EXPECT_EQ(l.List(5), "Condizione di gioco: sortita del n. 05 in qualsiasi posizione");
+    EXPECT_EQ(l.List(6), "Ruota/e di ricerca condizione BA ");
+    EXPECT_EQ(l.List(8), "Colpi di gioco  2 (con controllo delle ultime  2 estraz.)");
+    // The replay agrees with the calculation run on the same settings.
+    auto par = ParametriReplica{};
+    par.Fine = 6;
+    par.Colpi = 2;
+    par.RuoteRicerca[1] = par.RuoteGioco[1] = true;
+    par.PosizioniValide = {true, true, true, true, true, true};
+    const auto attesa = ReplicaTecnica(common::ctx().Estrazioni.Tutti(), common::Filtro{}, par, f().txtCapogioco.Tag(), {}, "");
+    const auto risultato = RigheRisultato(attesa);
+    EXPECT_EQ(l.List(l.ListCount() - 7), risultato[1]);
+    EXPECT_EQ(l.List(l.ListCount() - 1), risultato[7]);
+    EXPECT_FALSE(ui::app().FindLoaded("frmDettaglioStrivon")) << "the summary's replay closes the detail";
+
+    const auto file = dir.path() / "report.txt";
+    Esegui("answer save " + file.string() + "\n");
+    report->cmdPrintToFile_Click();
+    std::string testo;
+    ASSERT_TRUE(common::LeggiFileIntero(file, testo));
+    EXPECT_EQ(testo.substr(0, 9), "Strivon\r\n");
+
+    // The detail: the same wins, one row each, printed in landscape and back to portrait.
+    report->cmdDettaglio.Click();
+    auto* dettaglio = dynamic_cast<frmDettaglioStrivon*>(ui::app().FindLoaded("frmDettaglioStrivon"));
+    ASSERT_NE(dettaglio, nullptr);
+    EXPECT_TRUE(dettaglio->Visible());
+    ASSERT_EQ(dettaglio->lvDettaglioVincite.Count(), static_cast<int>(attesa.Righe.size()));
+    ASSERT_GT(attesa.Righe.size(), 0u);
+    EXPECT_EQ(dettaglio->Riga(2), attesa.Righe[1]);
+    EXPECT_EQ(dettaglio->lblDescrizione.Caption(), "Condizione di gioco: sortita del n. 05 in qualsiasi posizione su BA ");
+    Esegui("answer printer 1\n");
+    dettaglio->cmdStampa_Click();
+    EXPECT_EQ(platform.Documents().size(), 1u);
+    EXPECT_EQ(ui::ThePrinter().Orientation(), ui::vbPRORPortrait);
+    const auto file2 = dir.path() / "dettaglio.txt";
+    Esegui("answer save " + file2.string() + "\n");
+    dettaglio->cmdPrintToFile_Click();
+    ASSERT_TRUE(common::LeggiFileIntero(file2, testo));
+    EXPECT_EQ(testo.substr(0, 112), std::string(110, ' ') + "\r\n");
+    EXPECT_NE(testo.find(LineaDettaglio(attesa.Righe[1]) + "\r\n"), std::string::npos);
+}
+
+TEST_F(StrivonFinestra, AStopListsNothingAndLeavesTheWindowUsable) {
+    Apri();
+    Esegui("set frmStrivon.optTipo(1) True\n");
+    const std::string out = Esegui("during-yield dump frmStrivon.fraRuote enabled\n"
+                                   "during-yield click frmElaborazioni.cmdStop\nclick frmStrivon.cmdCalcola\n");
+    EXPECT_EQ(out.find("True"), std::string::npos) << out;
+    EXPECT_EQ(f().ListViewOrdin2.Count(), 0);
+    EXPECT_TRUE(f().fraRuote.Enabled());
+    EXPECT_FALSE(f().RicercaInCorso);
+    EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+
+    // Esc stops the date mode the same way.
+    Esegui("set frmStrivon.optTipo(2) True\nduring-yield esc\nclick frmStrivon.cmdCalcola\n");
+    EXPECT_EQ(f().ListViewOrdin2.Count(), 0);
+    EXPECT_EQ(f().ProgressBar1.Value(), 0);
+    Esegui("click frmStrivon.cmdCalcola\n");
+    EXPECT_GT(f().ListViewOrdin2.Count(), 0) << "the next search runs whole";
+}
+
+} // namespace
