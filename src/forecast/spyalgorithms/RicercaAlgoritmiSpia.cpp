@@ -400,6 +400,18 @@ std::vector<SpiaCercata> TuttiIValori(const ParametriRicercaSpia& parametri) {
 bool CercaAlgoritmiSpie(std::span<const common::RecordEstrazione> archivio, const common::Filtro& filtro,
                         const ParametriRicercaSpia& par, std::span<const SpiaCercata> voci, std::size_t quante,
                         bool soloPari, std::vector<EsitoValoreSpia>& esiti, const ContinuaRicerca& continua) {
+    if (voci.size() == 1) {
+        // One spy gains nothing from sharing the windows, and its own walk is the cheaper one.
+        ParametriRicercaSpia una = par;
+        una.PosizioniSpia = voci[0].PosizioniSpia;
+        esiti.assign(1, EsitoValoreSpia{});
+        if (!CercaAlgoritmiSpia(archivio, filtro, una, voci[0].Valore, esiti[0], continua)) {
+            esiti.clear();
+            return false;
+        }
+        esiti[0].Righe = MiglioriRighe(esiti[0].Righe, quante, soloPari);
+        return true;
+    }
     esiti.assign(voci.size(), EsitoValoreSpia{});
     for (std::size_t v = 0; v < voci.size(); ++v) esiti[v].Valore = voci[v].Valore;
     const std::int32_t fine = std::min<std::int32_t>(par.Fine, static_cast<std::int32_t>(archivio.size()));
