@@ -34,6 +34,17 @@ struct Completamento {
     std::string PrecursoriPresenti() const;
 };
 
+// The delays of x from E back on the game wheels and its imbalance over its last L presences
+// there, a draw with x on two wheels being two presences.
+Completamento RitardiEScompenso(const spie::TabellaSpie& t, int x, const std::array<int, 3>& gioco, std::int32_t fine,
+                                int limite, int insieme);
+// The precursors of x standing in the last C draws, in the order they stand there: on each game
+// wheel, the numbers whose count in the C draws before each of the last C outings of x, over C,
+// comes to 75 per cent or more once rounded (on the first wheel a number counts once an outing,
+// on the others once a draw).
+std::vector<int> PrecursoriNumero(const spie::TabellaSpie& t, int x, const std::array<int, 3>& gioco, std::int32_t fine,
+                                  int colpi);
+
 Completamento CompletaRiga(const ArchivioSpie& a, const RigaValutazione& r, const ParametriCompletamento& p);
 
 } // namespace forecast::metodospia
