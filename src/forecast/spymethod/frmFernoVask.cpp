@@ -448,20 +448,13 @@ void frmFernoVask::cmdStampa_Click() {
         VerificaRuote();
         const auto h = RigheTestata(Testata());
         const double carattere = pr.TextWidth("W");
-        auto intestazione = [&] {
-            pr.Print("");
-            pr.Print(h[3]);
-            pr.Print(h[4]);
-            pr.Print(h[3]);
-            pr.Print("");
-        };
         for (int copia = 1; copia <= copie; ++copia) {
             pr.Print("");
             pr.Print(h[0]);
             pr.Print("");
             pr.Print(h[1]);
             if (!h[2].empty()) pr.Print(h[2]);
-            intestazione();
+            IntestazioneColonne(pr, h[3], h[4]);
             int conta = h[2].empty() ? 8 : 9;
             for (int i = 1; i <= ListView1.Count(); ++i) {
                 const ValoriRiga v = Valori(i);
@@ -484,13 +477,7 @@ void frmFernoVask::cmdStampa_Click() {
                     pr.PrintInline(pulire ? vb::Trim(v[k]) : v[k]);
                 }
                 pr.Print("");
-                if (conta > 103 && i < ListView1.Count()) {
-                    pr.NewPage();
-                    intestazione();
-                    conta = 5;
-                } else {
-                    ++conta;
-                }
+                DopoRigaStampata(pr, conta, 103, i < ListView1.Count(), h[3], h[4]);
             }
         }
         pr.Font.Bold = false;

@@ -8,6 +8,7 @@
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "forecast/spymethod/AnalisiRiga.h"
+#include "forecast/spymethod/StampaFernoVask.h"
 #include "forecast/spymethod/frmFernoVask.h"
 #include "ui/App.h"
 #include "ui/Printer.h"
@@ -31,12 +32,9 @@ void StampaElenco(ui::Printer& pr, int copie, const std::vector<std::string>& te
     pr.Font.Name = "Courier New";
     pr.Font.Size = 10;
     pr.Font.Bold = false;
-    auto intestazione = [&] {
-        for (const std::string& s : {std::string(), righello, titoli, righello, std::string()}) pr.Print(s);
-    };
     for (int copia = 1; copia <= copie; ++copia) {
         for (const std::string& s : testa) pr.Print(s);
-        intestazione();
+        IntestazioneColonne(pr, righello, titoli);
         int conta = 9;
         for (std::size_t i = 0; i < righe.size(); ++i) {
             pr.Font.Bold = true;
@@ -46,13 +44,7 @@ void StampaElenco(ui::Printer& pr, int copie, const std::vector<std::string>& te
                 pr.PrintInline(k == 0 ? vb::Trim(righe[i][k]) : righe[i][k]);
             }
             pr.Print("");
-            if (conta > 73 && i + 1 < righe.size()) {
-                pr.NewPage();
-                intestazione();
-                conta = 5;
-            } else {
-                ++conta;
-            }
+            DopoRigaStampata(pr, conta, 73, i + 1 < righe.size(), righello, titoli);
         }
     }
     pr.Font.Bold = false;
