@@ -27,12 +27,6 @@ int Campo(const std::string& tag, std::size_t a, std::size_t n) {
     return tag.size() >= a - 1 + n ? Intero(tag.substr(a - 1, n)) : 0;
 }
 
-bool Sta(const spie::TabellaSpie& t, std::int32_t d, int g, int x) {
-    if (g == 0 || !t.Contiene(d)) return false;
-    const std::uint8_t* v = t.Ruota(d, g);
-    return std::find(v, v + 5, x) != v + 5;
-}
-
 std::string Zeri(std::int32_t v, int cifre) {
     char b[24];
     std::snprintf(b, sizeof b, "%0*d", cifre, v);
@@ -183,7 +177,7 @@ void ScriviAmbi(const spie::TabellaSpie& t, int spiato, std::span<const int> pri
         s.Ambi.clear();
         if (!s.Esito || s.Esito->Tipo != 0 || s.Esito->Estrazione <= 0 || s.Esito->Ruota <= 0) continue;
         for (int x : primi)
-            if (x != spiato && Sta(t, s.Esito->Estrazione, s.Esito->Ruota, x)) s.Ambi.push_back(x);
+            if (x != spiato && Tiene(t, s.Esito->Estrazione, s.Esito->Ruota, x)) s.Ambi.push_back(x);
     }
 }
 

@@ -1,29 +1,13 @@
 #include "forecast/spymethod/CompletaRiga.h"
 
+#include "vb/vb.h"
+
 #include <algorithm>
 #include <bitset>
 #include <cmath>
 #include <cstdio>
 
 namespace forecast::metodospia {
-
-namespace {
-
-// Whether wheel g of draw d holds x at one of the positions.
-bool Tiene(const spie::TabellaSpie& t, std::int32_t d, int g, int x, std::uint32_t posti = spie::TuttiIPosti(5)) {
-    if (g == 0 || !t.Contiene(d)) return false;
-    const std::uint8_t* v = t.Ruota(d, g);
-    for (int q = 1; q <= 5; ++q)
-        if ((posti & spie::Posto(q)) && v[q - 1] == x) return true;
-    return false;
-}
-
-std::string ADestra(int v, int larghezza) {
-    std::string s = std::to_string(v);
-    return s.size() >= static_cast<std::size_t>(larghezza) ? s : std::string(static_cast<std::size_t>(larghezza) - s.size(), ' ') + s;
-}
-
-} // namespace
 
 Completamento RitardiEScompenso(const spie::TabellaSpie& t, int x, const std::array<int, 3>& gioco, std::int32_t fine,
                                 int limite, int insieme) {
@@ -123,7 +107,7 @@ Completamento CompletaRiga(const ArchivioSpie& a, const RigaValutazione& r, cons
 
 std::string Completamento::Ritardo(int i) const {
     const int v = Ritardi[static_cast<std::size_t>(i)];
-    return v < 0 ? " " : ADestra(v, 3);
+    return v < 0 ? " " : vb::ADestra(v, 3);
 }
 
 std::string Completamento::TestoScompenso() const {
@@ -138,7 +122,7 @@ std::string Completamento::OrdinScompenso() const {
 
 std::string Completamento::SpiaPresente(std::int32_t fine, int colpi, const std::string& dataBreve) const {
     if (SpiaUscita == 0) return "No";
-    return dataBreve + " -" + ADestra(colpi - (fine - SpiaUscita), 2) + " colpi";
+    return dataBreve + " -" + vb::ADestra(colpi - (fine - SpiaUscita), 2) + " colpi";
 }
 
 std::string Completamento::PrecursoriPresenti() const {

@@ -34,6 +34,15 @@ struct Completamento {
     std::string PrecursoriPresenti() const;
 };
 
+// Whether wheel g (0 none) of draw d holds x at one of the positions.
+inline bool Tiene(const spie::TabellaSpie& t, std::int32_t d, int g, int x, std::uint32_t posti = spie::TuttiIPosti(5)) {
+    if (g == 0 || !t.Contiene(d)) return false;
+    const std::uint8_t* v = t.Ruota(d, g);
+    for (int q = 1; q <= 5; ++q)
+        if ((posti & spie::Posto(q)) && v[q - 1] == x) return true;
+    return false;
+}
+
 // The delays of x from E back on the game wheels and its imbalance over its last L presences
 // there, a draw with x on two wheels being two presences.
 Completamento RitardiEScompenso(const spie::TabellaSpie& t, int x, const std::array<int, 3>& gioco, std::int32_t fine,
