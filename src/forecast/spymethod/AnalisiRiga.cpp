@@ -3,7 +3,6 @@
 #include "common/RecordEstrazione.h"
 
 #include <algorithm>
-#include <bitset>
 #include <cmath>
 #include <cstdio>
 
@@ -26,12 +25,6 @@ int Intero(const std::string& testo) {
 // Two digits of the tag from the 1-based character a, 0 where the tag is short.
 int Campo(const std::string& tag, std::size_t a, std::size_t n) {
     return tag.size() >= a - 1 + n ? Intero(tag.substr(a - 1, n)) : 0;
-}
-
-bool Sta(const spie::TabellaSpie& t, std::int32_t d, int g, int x) {
-    if (g == 0 || !t.Contiene(d)) return false;
-    const std::uint8_t* v = t.Ruota(d, g);
-    return std::find(v, v + 5, x) != v + 5;
 }
 
 std::string Zeri(std::int32_t v, int cifre) {
@@ -184,69 +177,14 @@ void ScriviAmbi(const spie::TabellaSpie& t, int spiato, std::span<const int> pri
         s.Ambi.clear();
         if (!s.Esito || s.Esito->Tipo != 0 || s.Esito->Estrazione <= 0 || s.Esito->Ruota <= 0) continue;
         for (int x : primi)
-            if (x != spiato && Sta(t, s.Esito->Estrazione, s.Esito->Ruota, x)) s.Ambi.push_back(x);
+            if (x != spiato && Tiene(t, s.Esito->Estrazione, s.Esito->Ruota, x)) s.Ambi.push_back(x);
     }
 }
 
 Completamento StatisticheNumero(const spie::TabellaSpie& t, int x, const std::array<int, 3>& gioco, std::int32_t fine,
                                 int colpi, int limite, int insieme) {
-    Completamento c;
-    const std::int32_t e = std::min(fine, t.Fine), primo = std::max(t.Inizio, 1);
-    colpi = std::max(colpi, 0);
-    auto ruote = [&](std::int32_t d) {
-        int quante = 0;
-        for (int g : gioco) quante += Sta(t, d, g, x) ? 1 : 0;
-        return quante;
-    };
-    for (std::int32_t d = e, gap = 0, trovati = 0; d >= primo && trovati < 4; --d) {
-        if (ruote(d) == 0) {
-            ++gap;
-            continue;
-        }
-        c.Ritardi[static_cast<std::size_t>(trovati++)] = gap;
-        gap = 0;
-    }
-    int presenze = 0, senza = 0, lette = 0;
-    for (std::int32_t d = e; d >= primo && presenze < limite; --d) {
-        ++lette;
-        const int quante = ruote(d);
-        if (quante == 0) ++senza;
-        presenze += quante;
-    }
-    insieme = std::max(insieme, 1);
-    c.Scompenso = insieme == 1 ? 17 * presenze - senza
-                               : static_cast<int>(std::nearbyint(presenze * 18.0 / insieme - lette));
-
-    // Precursors: per game wheel what stood there in the C draws before each of the last C
-    // presences of x; a look-back reaching before draw 1 counts the draws that exist.
-    std::array<std::array<int, 91>, 3> conta{};
-    for (std::int32_t d = e, esaminate = 0; d >= primo && esaminate < colpi; --d) {
-        bool presenza = false;
-        for (std::size_t k = 0; k < 3; ++k) {
-            if (!Sta(t, d, gioco[k], x)) continue;
-            presenza = true;
-            std::bitset<91> contati;
-            for (std::int32_t b = d - 1; b >= d - colpi && b >= primo; --b) {
-                const std::uint8_t* v = t.Ruota(b, gioco[k]);
-                for (int q = 0; q < 5; ++q) {
-                    if (k == 0) {
-                        if (contati.test(v[q])) continue;
-                        contati.set(v[q]);
-                    }
-                    ++conta[k][v[q]];
-                }
-            }
-        }
-        if (presenza) ++esaminate;
-    }
-    for (std::int32_t d = std::max(e - colpi + 1, primo); d <= e; ++d)
-        for (int q = 0; q < 5; ++q)
-            for (std::size_t k = 0; k < 3; ++k) {
-                if (gioco[k] == 0) continue;
-                const int y = t.Ruota(d, gioco[k])[q];
-                if (y >= 1 && y <= 90 && colpi > 0 && std::nearbyint(conta[k][static_cast<std::size_t>(y)] * 100.0 / colpi) > 74)
-                    c.Precursori.push_back(y);
-            }
+    Completamento c = RitardiEScompenso(t, x, gioco, fine, limite, insieme);
+    c.Precursori = PrecursoriNumero(t, x, gioco, fine, colpi);
     return c;
 }
 

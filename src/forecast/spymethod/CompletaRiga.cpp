@@ -1,5 +1,7 @@
 #include "forecast/spymethod/CompletaRiga.h"
 
+#include "vb/vb.h"
+
 #include <algorithm>
 #include <bitset>
 #include <cmath>
@@ -7,78 +9,46 @@
 
 namespace forecast::metodospia {
 
-namespace {
-
-// Whether wheel g of draw d holds x at one of the positions.
-bool Tiene(const spie::TabellaSpie& t, std::int32_t d, int g, int x, std::uint32_t posti = spie::TuttiIPosti(5)) {
-    if (g == 0 || !t.Contiene(d)) return false;
-    const std::uint8_t* v = t.Ruota(d, g);
-    for (int q = 1; q <= 5; ++q)
-        if ((posti & spie::Posto(q)) && v[q - 1] == x) return true;
-    return false;
-}
-
-std::string ADestra(int v, int larghezza) {
-    std::string s = std::to_string(v);
-    return s.size() >= static_cast<std::size_t>(larghezza) ? s : std::string(static_cast<std::size_t>(larghezza) - s.size(), ' ') + s;
-}
-
-} // namespace
-
-Completamento CompletaRiga(const ArchivioSpie& a, const RigaValutazione& r, const ParametriCompletamento& p) {
-    const spie::TabellaSpie& t = a.Tabella;
+Completamento RitardiEScompenso(const spie::TabellaSpie& t, int x, const std::array<int, 3>& gioco, std::int32_t fine,
+                                int limite, int insieme) {
     Completamento c;
-    const int s = r.Spia, x = r.Spiato;
-    if (s < 1 || s > 90 || x < 1 || x > 90) return c;
-    const auto& gioco = r.Config.RuoteGioco;
-    const std::int32_t e = std::min(p.Fine, t.Fine), primo = std::max(t.Inizio, 1);
-    const int colpi = std::max(p.Colpi, 0);
-
+    const std::int32_t e = std::min(fine, t.Fine), primo = std::max(t.Inizio, 1);
+    auto ruote = [&](std::int32_t d) {
+        int quante = 0;
+        for (int g : gioco) quante += Tiene(t, d, g, x) ? 1 : 0;
+        return quante;
+    };
     // Delays: the draws between the last four outings of x on any game wheel.
-    {
-        int conta = 0, trovati = 0;
-        for (std::int32_t d = e; d >= primo && trovati < 4; --d) {
-            const bool esce = std::any_of(gioco.begin(), gioco.end(), [&](int g) { return Tiene(t, d, g, x); });
-            if (!esce) {
-                ++conta;
-                continue;
-            }
-            c.Ritardi[static_cast<std::size_t>(trovati++)] = conta;
-            conta = 0;
+    for (std::int32_t d = e, conta = 0, trovati = 0; d >= primo && trovati < 4; --d) {
+        if (ruote(d) == 0) {
+            ++conta;
+            continue;
         }
+        c.Ritardi[static_cast<std::size_t>(trovati++)] = conta;
+        conta = 0;
     }
     // Imbalance over the last L outings: 18 draws per outing on one wheel, shared by the wheels.
-    {
-        int h = 0, senza = 0, lette = 0;
-        for (std::int32_t d = e; d >= primo && h < p.LimiteScompensi; --d) {
-            ++lette;
-            int qui = 0;
-            for (int g : gioco) qui += Tiene(t, d, g, x) ? 1 : 0;
-            if (qui > 0) h += qui;
-            else ++senza;
-        }
-        const int insieme = std::max(p.RuoteInsieme, 1);
-        c.Scompenso = insieme == 1 ? 17 * h - senza : static_cast<int>(std::nearbyint(18.0 * h / insieme - lette));
+    int h = 0, senza = 0, lette = 0;
+    for (std::int32_t d = e; d >= primo && h < limite; --d) {
+        ++lette;
+        const int qui = ruote(d);
+        if (qui > 0) h += qui;
+        else ++senza;
     }
-    // Spy in play: its latest outing in the last C draws on the search wheels at its positions.
-    for (std::int32_t d = e; d > e - colpi && d >= primo && c.SpiaUscita == 0; --d)
-        for (int w : r.Config.RuoteRicerca)
-            if (Tiene(t, d, w, s, r.Config.PostiSpia)) c.SpiaUscita = d;
-    if (c.SpiaUscita == 0) return c;
-    // Already out: the earliest outing of x at its positions in the same draws.
-    std::int32_t y = 0;
-    for (std::int32_t d = e; d > e - colpi && d >= primo; --d)
-        for (int g : gioco)
-            if (Tiene(t, d, g, x, r.Config.PostiSpiati)) y = d;
-    if (y > 0 && !(p.SfaldatiDopoSpia && y <= c.SpiaUscita)) {
-        c.Sfaldato = true;
-        return c;
-    }
-    // Precursors: what stood on each game wheel in the C draws before each of the last C outings
-    // of x; a look-back reaching before the first draw counts the draws that exist.
+    insieme = std::max(insieme, 1);
+    c.Scompenso = insieme == 1 ? 17 * h - senza : static_cast<int>(std::nearbyint(18.0 * h / insieme - lette));
+    return c;
+}
+
+std::vector<int> PrecursoriNumero(const spie::TabellaSpie& t, int x, const std::array<int, 3>& gioco, std::int32_t fine,
+                                  int colpi) {
+    std::vector<int> trovati;
+    if (colpi <= 0) return trovati;
+    const std::int32_t e = std::min(fine, t.Fine), primo = std::max(t.Inizio, 1);
+    // What stood on each game wheel in the C draws before each of the last C outings of x; a
+    // look-back reaching before the first draw counts the draws that exist.
     std::array<std::array<int, 91>, 3> conta{};
-    int uscite = 0;
-    for (std::int32_t d = e; d >= primo && uscite < colpi; --d) {
+    for (std::int32_t d = e, uscite = 0; d >= primo && uscite < colpi; --d) {
         bool esce = false;
         for (std::size_t k = 0; k < 3; ++k) {
             const int g = gioco[k];
@@ -98,25 +68,46 @@ Completamento CompletaRiga(const ArchivioSpie& a, const RigaValutazione& r, cons
         }
         if (esce) ++uscite;
     }
-    std::array<std::bitset<91>, 3> precursore;
-    for (std::size_t k = 0; k < 3; ++k)
-        for (int n = 1; n <= 90 && colpi > 0; ++n)
-            if (conta[k][static_cast<std::size_t>(n)] >= 1 &&
-                std::nearbyint(conta[k][static_cast<std::size_t>(n)] * 100.0 / colpi) > 74)
-                precursore[k].set(static_cast<std::size_t>(n));
     for (std::int32_t d = std::max(e - colpi + 1, primo); d <= e; ++d)
         for (int q = 0; q < 5; ++q)
             for (std::size_t k = 0; k < 3; ++k) {
                 if (gioco[k] == 0) continue;
                 const int n = t.Ruota(d, gioco[k])[q];
-                if (n >= 1 && precursore[k].test(static_cast<std::size_t>(n))) c.Precursori.push_back(n);
+                if (n >= 1 && n <= 90 && std::nearbyint(conta[k][static_cast<std::size_t>(n)] * 100.0 / colpi) > 74)
+                    trovati.push_back(n);
             }
+    return trovati;
+}
+
+Completamento CompletaRiga(const ArchivioSpie& a, const RigaValutazione& r, const ParametriCompletamento& p) {
+    const spie::TabellaSpie& t = a.Tabella;
+    const int s = r.Spia, x = r.Spiato;
+    if (s < 1 || s > 90 || x < 1 || x > 90) return {};
+    const auto& gioco = r.Config.RuoteGioco;
+    Completamento c = RitardiEScompenso(t, x, gioco, p.Fine, p.LimiteScompensi, p.RuoteInsieme);
+    const std::int32_t e = std::min(p.Fine, t.Fine), primo = std::max(t.Inizio, 1);
+    const int colpi = std::max(p.Colpi, 0);
+    // Spy in play: its latest outing in the last C draws on the search wheels at its positions.
+    for (std::int32_t d = e; d > e - colpi && d >= primo && c.SpiaUscita == 0; --d)
+        for (int w : r.Config.RuoteRicerca)
+            if (Tiene(t, d, w, s, r.Config.PostiSpia)) c.SpiaUscita = d;
+    if (c.SpiaUscita == 0) return c;
+    // Already out: the earliest outing of x at its positions in the same draws.
+    std::int32_t y = 0;
+    for (std::int32_t d = e; d > e - colpi && d >= primo; --d)
+        for (int g : gioco)
+            if (Tiene(t, d, g, x, r.Config.PostiSpiati)) y = d;
+    if (y > 0 && !(p.SfaldatiDopoSpia && y <= c.SpiaUscita)) {
+        c.Sfaldato = true;
+        return c;
+    }
+    c.Precursori = PrecursoriNumero(t, x, gioco, p.Fine, colpi);
     return c;
 }
 
 std::string Completamento::Ritardo(int i) const {
     const int v = Ritardi[static_cast<std::size_t>(i)];
-    return v < 0 ? " " : ADestra(v, 3);
+    return v < 0 ? " " : vb::ADestra(v, 3);
 }
 
 std::string Completamento::TestoScompenso() const {
@@ -131,7 +122,7 @@ std::string Completamento::OrdinScompenso() const {
 
 std::string Completamento::SpiaPresente(std::int32_t fine, int colpi, const std::string& dataBreve) const {
     if (SpiaUscita == 0) return "No";
-    return dataBreve + " -" + ADestra(colpi - (fine - SpiaUscita), 2) + " colpi";
+    return dataBreve + " -" + vb::ADestra(colpi - (fine - SpiaUscita), 2) + " colpi";
 }
 
 std::string Completamento::PrecursoriPresenti() const {

@@ -1,18 +1,9 @@
 #include "forecast/spymethod/StampaFernoVask.h"
 
 #include "forecast/spies/StampaSpie.h"
+#include "vb/vb.h"
 
 namespace forecast::metodospia {
-
-namespace {
-
-std::string Pulita(const std::string& s) {
-    const auto a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
-} // namespace
 
 std::vector<std::string> RigheTestata(const TestataFernoVask& t) {
     std::string periodo = t.Periodo == 0   ? " Ricerca effettuata dal " + t.Dal + " al " + t.Al
@@ -35,7 +26,7 @@ std::string RigaFileFernoVask(const ValoriRiga& v) {
     std::string riga(130, ' ');
     for (std::size_t i = 0; i < v.size(); ++i) {
         const bool pulire = i == 0 || i == 2 || i == 14;
-        spie::ScriviInColonna(riga, PosizioniFernoVask[i], pulire ? Pulita(v[i]) : v[i]);
+        spie::ScriviInColonna(riga, PosizioniFernoVask[i], pulire ? vb::Trim(v[i]) : v[i]);
     }
     return riga;
 }

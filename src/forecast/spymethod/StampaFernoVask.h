@@ -31,4 +31,25 @@ std::string RigaFileFernoVask(const ValoriRiga& v);
 // The whole text file.
 std::vector<std::string> RapportoFernoVask(const TestataFernoVask& t, const std::vector<ValoriRiga>& righe);
 
+// The method's printouts, its own and its details', open every page of rows with the column
+// heading: a blank line, ruler, titles, ruler, a blank line.
+template <class Stampante>
+void IntestazioneColonne(Stampante& pr, const std::string& righello, const std::string& titoli) {
+    for (const std::string& s : {std::string(), righello, titoli, righello, std::string()}) pr.Print(s);
+}
+
+// Counts the row just printed. Once the count has passed the page's limit and more rows follow,
+// a new page opens with the column heading and the count goes on from the lines it took.
+template <class Stampante>
+void DopoRigaStampata(Stampante& pr, int& conta, int limite, bool altre, const std::string& righello,
+                      const std::string& titoli) {
+    if (conta > limite && altre) {
+        pr.NewPage();
+        IntestazioneColonne(pr, righello, titoli);
+        conta = 5;
+    } else {
+        ++conta;
+    }
+}
+
 } // namespace forecast::metodospia

@@ -29,13 +29,6 @@ constexpr const char* Sezione = "FernoVask";
 
 void Avviso(const std::string& testo, int icona = ui::vbExclamation) { ui::MsgBox(testo, icona, "Errore"); }
 
-// A box's number to the nearest whole number, halves to even; no number is 0.
-int NumeroDi(const std::string& testo) {
-    const double v = vb::Val(testo);
-    if (!(std::fabs(v) < 2e9)) return 0;
-    return static_cast<int>(std::nearbyint(v));
-}
-
 // A stored list index, the default when it is no number or lies outside the list.
 int IndiceSalvato(const char* chiave, int predefinito, int ultimo) {
     const int i = NumeroDi(common::LeggiIni("Quintara11", Sezione, chiave, std::to_string(predefinito)));
@@ -78,6 +71,16 @@ std::string PostiConApice(const ui::ControlArray<ui::CheckBox>& caselle) {
 }
 
 } // namespace
+
+int NumeroDi(const std::string& testo) {
+    const double v = vb::Val(testo);
+    if (!(std::fabs(v) < 2e9)) return 0;
+    return static_cast<int>(std::nearbyint(v));
+}
+
+ui::Color ColoreCella(const ui::ListItem& voce, std::size_t k) {
+    return k < voce.cells.size() && voce.cells[k].hasColor ? voce.cells[k].ForeColor : ui::vbBlack;
+}
 
 frmFernoVask::frmFernoVask() : ui::Form(FormName) {
     SetCaption("FernoVask");
@@ -448,29 +451,18 @@ void frmFernoVask::cmdStampa_Click() {
         VerificaRuote();
         const auto h = RigheTestata(Testata());
         const double carattere = pr.TextWidth("W");
-        auto intestazione = [&] {
-            pr.Print("");
-            pr.Print(h[3]);
-            pr.Print(h[4]);
-            pr.Print(h[3]);
-            pr.Print("");
-        };
         for (int copia = 1; copia <= copie; ++copia) {
             pr.Print("");
             pr.Print(h[0]);
             pr.Print("");
             pr.Print(h[1]);
             if (!h[2].empty()) pr.Print(h[2]);
-            intestazione();
+            IntestazioneColonne(pr, h[3], h[4]);
             int conta = h[2].empty() ? 8 : 9;
             for (int i = 1; i <= ListView1.Count(); ++i) {
                 const ValoriRiga v = Valori(i);
                 const ui::ListItem& voce = ListView1.Item(i);
-                auto colore = [&](int k) -> ui::Color {
-                    return k < static_cast<int>(voce.cells.size()) && voce.cells[static_cast<std::size_t>(k)].hasColor
-                               ? voce.cells[static_cast<std::size_t>(k)].ForeColor
-                               : ui::vbBlack;
-                };
+                auto colore = [&](std::size_t k) { return ColoreCella(voce, k); };
                 const std::array<ui::Color, 15> colori{colore(0), colore(1), colore(1), colore(3), colore(4), colore(4),
                                                         ui::vbBlack, ui::vbBlack, ui::vbBlack, ui::vbBlack, ui::vbBlack,
                                                         ui::vbBlack, colore(13), ui::vbBlack, ui::vbBlack};
@@ -484,13 +476,7 @@ void frmFernoVask::cmdStampa_Click() {
                     pr.PrintInline(pulire ? vb::Trim(v[k]) : v[k]);
                 }
                 pr.Print("");
-                if (conta > 103 && i < ListView1.Count()) {
-                    pr.NewPage();
-                    intestazione();
-                    conta = 5;
-                } else {
-                    ++conta;
-                }
+                DopoRigaStampata(pr, conta, 103, i < ListView1.Count(), h[3], h[4]);
             }
         }
         pr.Font.Bold = false;

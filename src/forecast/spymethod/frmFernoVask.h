@@ -147,4 +147,9 @@ private:
     void AggiungiRiga(const RigaValutazione& r, const Completamento& k);
 };
 
+// A box's or a cell's number to the nearest whole number, halves to even; no number is 0.
+int NumeroDi(const std::string& testo);
+// The colour a printout gives cell k of a list row: its own, black when it has none.
+ui::Color ColoreCella(const ui::ListItem& voce, std::size_t k);
+
 } // namespace forecast::metodospia

@@ -8,12 +8,12 @@
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "forecast/spymethod/AnalisiRiga.h"
+#include "forecast/spymethod/StampaFernoVask.h"
 #include "forecast/spymethod/frmFernoVask.h"
 #include "ui/App.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
 
-#include <cmath>
 #include <map>
 
 namespace forecast::metodospia {
@@ -31,12 +31,9 @@ void StampaElenco(ui::Printer& pr, int copie, const std::vector<std::string>& te
     pr.Font.Name = "Courier New";
     pr.Font.Size = 10;
     pr.Font.Bold = false;
-    auto intestazione = [&] {
-        for (const std::string& s : {std::string(), righello, titoli, righello, std::string()}) pr.Print(s);
-    };
     for (int copia = 1; copia <= copie; ++copia) {
         for (const std::string& s : testa) pr.Print(s);
-        intestazione();
+        IntestazioneColonne(pr, righello, titoli);
         int conta = 9;
         for (std::size_t i = 0; i < righe.size(); ++i) {
             pr.Font.Bold = true;
@@ -46,26 +43,11 @@ void StampaElenco(ui::Printer& pr, int copie, const std::vector<std::string>& te
                 pr.PrintInline(k == 0 ? vb::Trim(righe[i][k]) : righe[i][k]);
             }
             pr.Print("");
-            if (conta > 73 && i + 1 < righe.size()) {
-                pr.NewPage();
-                intestazione();
-                conta = 5;
-            } else {
-                ++conta;
-            }
+            DopoRigaStampata(pr, conta, 73, i + 1 < righe.size(), righello, titoli);
         }
     }
     pr.Font.Bold = false;
     pr.ForeColor = ui::vbBlack;
-}
-
-ui::Color Colore(const ui::ListItem& voce, std::size_t k) {
-    return k < voce.cells.size() && voce.cells[k].hasColor ? voce.cells[k].ForeColor : ui::vbBlack;
-}
-
-int Numero(const std::string& testo) {
-    const double v = vb::Val(testo);
-    return std::fabs(v) < 2e9 ? static_cast<int>(std::nearbyint(v)) : 0;
 }
 
 } // namespace
@@ -176,8 +158,8 @@ void frmFernoVaskDettagli::cmdStampaRiepilogo_Click() {
         const ui::ListItem& voce = ListViewAbbinamenti.Item(i);
         std::array<ui::Color, 9> c{};
         c.fill(ui::vbBlack);
-        c[0] = Colore(voce, 0);
-        c[7] = Colore(voce, 7);
+        c[0] = ColoreCella(voce, 0);
+        c[7] = ColoreCella(voce, 7);
         colori.push_back(c);
     }
     common::StampaConDialogo([&](ui::Printer& pr, int copie) {
@@ -191,7 +173,7 @@ void frmFernoVaskDettagli::cmdStampaRiepilogoSpia_Click() {
     const auto righe = RigheSortite();
     std::vector<std::array<ui::Color, 4>> colori;
     for (int i = 1; i <= listViewSpia.Count(); ++i)
-        colori.push_back({Colore(listViewSpia.Item(i), 0), ui::vbBlack, ui::vbBlack, ui::vbBlack});
+        colori.push_back({ColoreCella(listViewSpia.Item(i), 0), ui::vbBlack, ui::vbBlack, ui::vbBlack});
     common::StampaConDialogo([&](ui::Printer& pr, int copie) {
         const auto h = TestataSortite(Dettagli(), false);
         StampaElenco(pr, copie, {"", h[0]}, h[1], h[2], righe, colori, PosizioniSortite);
@@ -233,7 +215,7 @@ void AnalizzaItem(frmFernoVask& f) {
         for (int i = 1; i <= 3; ++i)
             if (f.optGioco[i].Value()) p.RuoteInsieme = i;
         p.DoppieSfaldature = Spuntata(f.chkDoppieSfaldature);
-        p.LimiteScompensi = Numero(f.txtScompensi.Text());
+        p.LimiteScompensi = NumeroDi(f.txtScompensi.Text());
         p.Vista = d.Vista();
 
         const auto tabella = spie::TabellaLotto(common::ctx().Estrazioni.Tutti(), 1, p.Fine, common::FiltroCorrente());
@@ -251,7 +233,7 @@ void AnalizzaItem(frmFernoVask& f) {
             // The ambi look at the first A pairings in the order the list holds them.
             std::vector<int> primi;
             for (int i = 1; i <= d.ListViewAbbinamenti.Count() && static_cast<int>(primi.size()) < p.Abbinamenti; ++i)
-                primi.push_back(Numero(d.ListViewAbbinamenti.CellText(i, 0)));
+                primi.push_back(NumeroDi(d.ListViewAbbinamenti.CellText(i, 0)));
             ScriviAmbi(tabella, r.Spiato, primi, a.Sortite);
             for (const SortitaSpia& s : a.Sortite) {
                 auto& voce = d.listViewSpia.Add(common::DataEstrazione(s.Estrazione),
@@ -267,7 +249,7 @@ void AnalizzaItem(frmFernoVask& f) {
             for (const AbbinatoSpiato& b : a.Abbinati) perNumero[b.Numero] = &b;
             for (int i = 1; i <= d.ListViewAbbinamenti.Count(); ++i) {
                 ui::ListItem& voce = d.ListViewAbbinamenti.Item(i);
-                const auto it = perNumero.find(Numero(voce.Text()));
+                const auto it = perNumero.find(NumeroDi(voce.Text()));
                 if (it == perNumero.end()) continue;
                 const Completamento& k = it->second->Statistiche;
                 for (int j = 0; j < 4; ++j) voce.SetSubItem(3 + j, k.Ritardo(j));
