@@ -390,8 +390,8 @@ void frmMetodoBrenvoli::cmdUltima_Click() {
 
 std::string frmMetodoBrenvoli::TestoContaAlgoritmi() const {
     if (!FormCaricato) return {};
-    const auto ruote = common::RuoteSelezionate(const_cast<frmMetodoBrenvoli&>(*this));
-    const int n = static_cast<int>(std::count(ruote.begin() + 1, ruote.end(), true));
+    // The common count also tells the user when no wheel is ticked.
+    const int n = common::ContaRuoteSelezionate(const_cast<frmMetodoBrenvoli&>(*this));
     return brenvoli::TestoContaAlgoritmi(
         ContaAlgoritmi(Tipo(), cboSorte.ListIndex() + 1, Valore(txtAddendi.Text()), n, Valore(txtVariabile.Text())));
 }

@@ -53,6 +53,13 @@ TEST_F(MetodoBrenvoliFinestra, LoadsSettingsAndPlacesTheStartDate) {
     Esegui("click frmMetodoBrenvoli.chkRuotaG(4)\nclick frmMetodoBrenvoli.chkRuotaG(4)\n");
     EXPECT_EQ(f().RuotaGiocoScelta, 4);
     EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "RuotaGioco", ""), "NNNYNNNNNNN");
+    // With no wheel of calculation the count is 0, and the user is told why.
+    Esegui("click frmMetodoBrenvoli.chkRuota(1)\nclick frmMetodoBrenvoli.chkRuota(2)\n");
+    ASSERT_FALSE(Messaggi().empty());
+    EXPECT_EQ(Messaggi().back(), "E' necessario selezionare almeno una ruota!");
+    EXPECT_EQ(f().txtQuantiAlgoritmi.Text(), "0 algoritmi possibili");
+    Esegui("click frmMetodoBrenvoli.chkRuota(1)\nclick frmMetodoBrenvoli.chkRuota(2)\n");
+    EXPECT_EQ(f().txtQuantiAlgoritmi.Text(), "900 algoritmi possibili");
     Esegui("set frmMetodoBrenvoli.cboSorte Terno\n");
     EXPECT_EQ(f().UpDownAddendi.Max(), 1);
     Esegui("set frmMetodoBrenvoli.updownColpi 5\nclose frmMetodoBrenvoli\n");
