@@ -93,7 +93,8 @@ void ChiudiReport(RisultatoReport& r, int da, int a) {
 
 RisultatoReport CorpoReport(std::span<const common::RecordEstrazione> archivio, const ParametriReport& p,
                             const CasiEstrazione& casi, const EsitiColpo& esiti,
-                            const std::function<void(std::int32_t)>& avanzamento) {
+                            const std::function<void(std::int32_t)>& avanzamento,
+                            const std::function<bool()>& stop) {
     RisultatoReport r;
     const auto ultima = static_cast<std::int32_t>(archivio.size());
     const int da = std::clamp(p.ColpoDa, 1, ColpoMassimo), a = std::clamp(p.ColpoA, 1, ColpoMassimo);
@@ -108,8 +109,12 @@ RisultatoReport CorpoReport(std::span<const common::RecordEstrazione> archivio, 
     };
     std::vector<CasoReport> trovati;
     for (std::int32_t d = inizio; d <= fine; ++d) {
+        if (InterrompiReport(d, avanzamento, stop)) {
+            RisultatoReport fermato;
+            fermato.Interrotto = true;
+            return fermato;
+        }
         const auto& e = archivio[static_cast<std::size_t>(d - 1)];
-        if (avanzamento && d % 50 == 0) avanzamento(d);
         trovati.clear();
         casi(e, trovati);
         if (trovati.empty()) continue;

@@ -59,13 +59,15 @@ struct RisultatoReport {
     std::int32_t Casi = 0, Positivi = 0;
     EsitiReport Esiti{};
     std::array<std::int32_t, ColpoMassimo + 1> VinciteColpo{};
+    bool Interrotto = false; // stopped: nothing else is filled
 };
 
-// The body of the report over the archive (draw n is archivio[n - 1]); avanzamento is told
-// every draw whose index is a multiple of 50.
+// The body of the report over the archive (draw n is archivio[n - 1]); avanzamento and stop
+// as InterrompiReport, a true answer ending the walk with a report that is only Interrotto.
 RisultatoReport CorpoReport(std::span<const common::RecordEstrazione> archivio, const ParametriReport& p,
                             const CasiEstrazione& casi, const EsitiColpo& esiti,
-                            const std::function<void(std::int32_t)>& avanzamento = {});
+                            const std::function<void(std::int32_t)>& avanzamento = {},
+                            const std::function<bool()>& stop = {});
 
 // The closing lines of a report from its counts: the period's totals, the share of each
 // sorte, the wins at each colpo Da..A and within each colpo.
