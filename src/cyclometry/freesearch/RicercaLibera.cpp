@@ -164,7 +164,8 @@ RisultatoReport ReportRicercaLibera(std::span<const common::RecordEstrazione> ar
         });
     };
     const auto esiti = [&](const CasoReport& c, const common::RecordEstrazione& e, EsitiReport& conta) {
-        return EsitiRicercaLibera(p.Giocare, c, e, conta);
+        const bool vinto = EsitiRicercaLibera(p.Giocare, c, e, conta);
+        return ColpoReport{vinto, vinto ? 1 : 0};
     };
     return CorpoReport(archivio, p.Periodo, casi, esiti, avanzamento, stop);
 }
