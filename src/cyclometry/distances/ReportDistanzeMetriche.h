@@ -28,18 +28,14 @@ struct ReportMetriche {
     bool Interrotto = false;
 };
 
-// Outcomes of one case in one following draw, added to esiti; the ambate go to vincite too.
-// Answers false when the playing of the case ends at this draw (its second wheel missing
-// while the positions are free).
-struct EsitoColpoMetrico {
-    bool Contato = false;
-    bool Continua = true;
-};
-EsitoColpoMetrico GiocaColpoMetrico(const FiguraMetrica& f, const common::RecordEstrazione& e, bool isotopi,
-                                    std::array<std::int32_t, 5>& esiti, std::int32_t& ambate);
+// Outcomes of one case in one following draw, added to esiti at the report's kinds 1 to 4;
+// its wins are the ambate. The playing of the case ends at this draw when its second wheel
+// is missing while the positions are free.
+ColpoReport GiocaColpoMetrico(const FiguraMetrica& f, const common::RecordEstrazione& e, bool isotopi,
+                              EsitiReport& esiti);
 
 // avanzamento is told every draw whose index is a multiple of 50; stop is asked at the same
-// draws and a true answer leaves the report interrupted.
+// draws and a true answer leaves the report interrupted, with no lines.
 ReportMetriche CalcolaReportMetriche(std::span<const common::RecordEstrazione> archivio,
                                      const ParametriReportMetriche& p,
                                      const std::function<void(std::int32_t)>& avanzamento = {},

@@ -144,7 +144,8 @@ bool EsitiRicercaLibera(const std::array<int, 6>& giocare, const CasoReport& cas
 }
 
 RisultatoReport ReportRicercaLibera(std::span<const common::RecordEstrazione> archivio, const ParametriReportLibero& p,
-                                    const std::function<void(std::int32_t)>& avanzamento) {
+                                    const std::function<void(std::int32_t)>& avanzamento,
+                                    const std::function<bool()>& stop) {
     OpzioniInsiemi o;
     o.Ruote = p.Ruote;
     o.Scelte = p.Scelte;
@@ -163,9 +164,10 @@ RisultatoReport ReportRicercaLibera(std::span<const common::RecordEstrazione> ar
         });
     };
     const auto esiti = [&](const CasoReport& c, const common::RecordEstrazione& e, EsitiReport& conta) {
-        return EsitiRicercaLibera(p.Giocare, c, e, conta);
+        const bool vinto = EsitiRicercaLibera(p.Giocare, c, e, conta);
+        return ColpoReport{vinto, vinto ? 1 : 0};
     };
-    return CorpoReport(archivio, p.Periodo, casi, esiti, avanzamento);
+    return CorpoReport(archivio, p.Periodo, casi, esiti, avanzamento, stop);
 }
 
 std::vector<std::string> RigheIntestazione(const IntestazioneLibera& i) {

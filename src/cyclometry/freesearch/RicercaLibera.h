@@ -54,8 +54,10 @@ struct ParametriReportLibero {
     std::array<bool, 12> Scelte{};
     ParametriReport Periodo;
 };
+// avanzamento and stop as CorpoReport.
 RisultatoReport ReportRicercaLibera(std::span<const common::RecordEstrazione> archivio, const ParametriReportLibero& p,
-                                    const std::function<void(std::int32_t)>& avanzamento = {});
+                                    const std::function<void(std::int32_t)>& avanzamento = {},
+                                    const std::function<bool()>& stop = {});
 // The outcomes of the numbers to play on the wheels of a case in one draw.
 bool EsitiRicercaLibera(const std::array<int, 6>& giocare, const CasoReport& caso, const common::RecordEstrazione& e,
                         EsitiReport& esiti);

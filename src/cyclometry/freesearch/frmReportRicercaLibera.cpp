@@ -199,16 +199,9 @@ void FinestraReportRicercaLibera::cmdCalcola_Click() {
     ProgressBar1.SetMax(periodo.Fine);
     const auto archivio = ArchivioLotto();
     // The stop is asked at every move of the progress bar.
-    struct ReportFermato {};
-    RisultatoReport r;
-    try {
-        r = freesearch::ReportRicercaLibera(archivio, p, [this, &stop](std::int32_t d) {
-            ProgressBar1.SetValue(d);
-            if (stop.Stop(true)) throw ReportFermato{};
-        });
-    } catch (const ReportFermato&) {
-        return;
-    }
+    const RisultatoReport r = freesearch::ReportRicercaLibera(
+        archivio, p, [this](std::int32_t d) { ProgressBar1.SetValue(d); }, [&stop] { return stop.Stop(true); });
+    if (r.Interrotto) return;
     ProgressBar1.SetValue(ProgressBar1.Max());
     for (const auto& riga : freesearch::RigheIntestazione(intestazione)) lstReport.Add(riga);
     for (const auto& riga : r.Righe) lstReport.Add(riga);

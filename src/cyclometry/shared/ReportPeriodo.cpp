@@ -25,7 +25,6 @@ struct Mese {
     std::vector<std::string> Date;
 
     std::string Intestazione() const { return RigaMeseReport(MeseAnno, Casi, "Date ed esito:"); }
-    std::string RigaEsiti() const { return RigaEsitiReport(Esiti); }
     void RigheDate(std::vector<std::string>& righe) {
         RigheDateMese(Date, 73, righe);
         Date.clear();
@@ -93,13 +92,15 @@ void ChiudiReport(RisultatoReport& r, int da, int a) {
 
 RisultatoReport CorpoReport(std::span<const common::RecordEstrazione> archivio, const ParametriReport& p,
                             const CasiEstrazione& casi, const EsitiColpo& esiti,
-                            const std::function<void(std::int32_t)>& avanzamento) {
+                            const std::function<void(std::int32_t)>& avanzamento,
+                            const std::function<bool()>& stop, const FormaReport& forma) {
     RisultatoReport r;
     const auto ultima = static_cast<std::int32_t>(archivio.size());
     const int da = std::clamp(p.ColpoDa, 1, ColpoMassimo), a = std::clamp(p.ColpoA, 1, ColpoMassimo);
     const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1), fine = std::min(p.Fine, ultima);
     Mese mese;
     if (inizio <= ultima) mese.MeseAnno = std::string(archivio[static_cast<std::size_t>(inizio - 1)].Data + 2, 6);
+    const auto rigaEsiti = [&] { return forma.RigaEsiti ? forma.RigaEsiti(mese.Esiti) : RigaEsitiReport(mese.Esiti); };
     const auto chiudiMese = [&] {
         for (std::size_t k = 1; k <= 6; ++k) r.Esiti[k] += mese.Esiti[k];
         mese.Esiti = {};
@@ -108,22 +109,29 @@ RisultatoReport CorpoReport(std::span<const common::RecordEstrazione> archivio, 
     };
     std::vector<CasoReport> trovati;
     for (std::int32_t d = inizio; d <= fine; ++d) {
+        if (InterrompiReport(d, avanzamento, stop)) {
+            RisultatoReport fermato;
+            fermato.Interrotto = true;
+            return fermato;
+        }
         const auto& e = archivio[static_cast<std::size_t>(d - 1)];
-        if (avanzamento && d % 50 == 0) avanzamento(d);
         trovati.clear();
         casi(e, trovati);
-        if (trovati.empty()) continue;
+        // A month ends at the next useful case of another month; when the last month is always
+        // written, at the first draw of another month, so that the last is the period's own.
+        if (trovati.empty() && !forma.UltimoMeseSempre) continue;
         const std::string meseAnno(e.Data + 2, 6);
         if (meseAnno != mese.MeseAnno) {
             if (mese.Casi > 0) {
                 r.Righe.push_back(mese.Intestazione());
                 mese.RigheDate(r.Righe);
-                r.Righe.push_back(mese.RigaEsiti());
+                r.Righe.push_back(rigaEsiti());
                 r.Righe.push_back(std::string(Larghezza, '-'));
             }
             mese.MeseAnno = meseAnno;
             chiudiMese();
         }
+        if (trovati.empty()) continue;
         const std::string data = Data(e);
         for (const CasoReport& c : trovati) {
             ++mese.Casi;
@@ -132,22 +140,25 @@ RisultatoReport CorpoReport(std::span<const common::RecordEstrazione> archivio, 
             for (int k = da; k <= a; ++k) {
                 const std::int32_t j = d + k;
                 if (j > ultima) break;
-                if (esiti(c, archivio[static_cast<std::size_t>(j - 1)], mese.Esiti)) {
-                    ++r.VinciteColpo[static_cast<std::size_t>(k)];
-                    vinto = true;
-                }
+                const ColpoReport colpo = esiti(c, archivio[static_cast<std::size_t>(j - 1)], mese.Esiti);
+                r.VinciteColpo[static_cast<std::size_t>(k)] += colpo.Vincite;
+                vinto = vinto || colpo.Contato;
+                if (!colpo.Continua) break;
             }
             if (vinto) ++r.Positivi;
         }
     }
-    if (mese.Casi > 0) {
+    if (mese.Casi > 0 || (forma.UltimoMeseSempre && inizio <= fine)) {
         r.Righe.push_back(mese.Intestazione());
-        r.Righe.push_back(mese.RigaEsiti());
+        r.Righe.push_back(rigaEsiti());
         mese.RigheDate(r.Righe);
     }
     chiudiMese();
 
-    ChiudiReport(r, da, a);
+    if (forma.Chiusura)
+        forma.Chiusura(r, da, a);
+    else
+        ChiudiReport(r, da, a);
     return r;
 }
 

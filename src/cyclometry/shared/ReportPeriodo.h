@@ -35,10 +35,12 @@ struct PeriodoReport {
 bool InterrompiReport(std::int32_t d, const std::function<void(std::int32_t)>& avanzamento,
                       const std::function<bool()>& stop);
 
-// A useful case: the wheels over which the formula came out in a draw.
+// A useful case: the wheels over which the formula came out in a draw. A finder whose cases
+// are more than their wheels numbers them in Indice, its own order within the draw.
 struct CasoReport {
     int Quante = 0;
     std::array<int, 4> Ruote{};
+    std::size_t Indice = 0;
 };
 
 // Outcomes by kind: 1 ambate, 2 ambi secchi, 3 ambi, 4 terni, 5 quaterne, 6 cinquine.
@@ -51,21 +53,41 @@ struct ParametriReport {
 
 // The useful cases of one draw, in the order their rows are written.
 using CasiEstrazione = std::function<void(const common::RecordEstrazione&, std::vector<CasoReport>&)>;
-// Adds the outcomes of a case in one following draw; true when it counted any.
-using EsitiColpo = std::function<bool(const CasoReport&, const common::RecordEstrazione&, EsitiReport&)>;
+// What a case gave in one following draw: whether it counted any outcome, the wins it adds
+// at that colpo, and whether it plays on at the next colpo.
+struct ColpoReport {
+    bool Contato = false;
+    std::int32_t Vincite = 0;
+    bool Continua = true;
+};
+// Adds the outcomes of a case in one following draw.
+using EsitiColpo = std::function<ColpoReport(const CasoReport&, const common::RecordEstrazione&, EsitiReport&)>;
 
 struct RisultatoReport {
     std::vector<std::string> Righe; // the body: month blocks and summary
     std::int32_t Casi = 0, Positivi = 0;
     EsitiReport Esiti{};
     std::array<std::int32_t, ColpoMassimo + 1> VinciteColpo{};
+    bool Interrotto = false; // stopped: nothing else is filled
 };
 
-// The body of the report over the archive (draw n is archivio[n - 1]); avanzamento is told
-// every draw whose index is a multiple of 50.
+// What a report may change of the body's layout.
+struct FormaReport {
+    // The counts line of a month; empty: RigaEsitiReport.
+    std::function<std::string(const EsitiReport&)> RigaEsiti;
+    // The period's last month gets its block even without useful cases; otherwise the
+    // report ends on the last month that has them.
+    bool UltimoMeseSempre = false;
+    // The closing lines from the counts and the colpi brought within range; empty: ChiudiReport.
+    std::function<void(RisultatoReport&, int, int)> Chiusura;
+};
+
+// The body of the report over the archive (draw n is archivio[n - 1]); avanzamento and stop
+// as InterrompiReport, a true answer ending the walk with a report that is only Interrotto.
 RisultatoReport CorpoReport(std::span<const common::RecordEstrazione> archivio, const ParametriReport& p,
                             const CasiEstrazione& casi, const EsitiColpo& esiti,
-                            const std::function<void(std::int32_t)>& avanzamento = {});
+                            const std::function<void(std::int32_t)>& avanzamento = {},
+                            const std::function<bool()>& stop = {}, const FormaReport& forma = {});
 
 // The closing lines of a report from its counts: the period's totals, the share of each
 // sorte, the wins at each colpo Da..A and within each colpo.

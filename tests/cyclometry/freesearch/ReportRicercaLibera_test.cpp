@@ -184,4 +184,23 @@ TEST(CyclometryReportRicercaLibera, FourWheelsOneNumberEach) {
               0);
 }
 
+TEST(CyclometryReportRicercaLibera, StopEndsTheWalkWithAnInterruptedReport) {
+    // 120 copies of the first draw: a case in every one, the progress told at 50 and 100.
+    std::vector<common::RecordEstrazione> a(120, Cinque()[0]);
+    auto p = Parametri({12, 30}, 1);
+    p.Periodo.Fine = 120;
+    std::vector<std::int32_t> avanzamenti;
+    int domande = 0;
+    const auto fermato = cyclometry::freesearch::ReportRicercaLibera(
+        a, p, [&](std::int32_t d) { avanzamenti.push_back(d); }, [&] { return ++domande == 2; });
+    EXPECT_TRUE(fermato.Interrotto);
+    EXPECT_TRUE(fermato.Righe.empty());
+    EXPECT_EQ(fermato.Casi, 0);
+    EXPECT_EQ(avanzamenti, (std::vector<std::int32_t>{50, 100}));
+
+    const auto intero = cyclometry::freesearch::ReportRicercaLibera(a, p, {}, [] { return false; });
+    EXPECT_FALSE(intero.Interrotto);
+    EXPECT_EQ(intero.Casi, 120);
+}
+
 } // namespace
