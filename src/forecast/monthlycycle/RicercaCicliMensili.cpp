@@ -136,21 +136,6 @@ void ContaTipo1(Famiglia f, const std::array<int, 56>& E, const TabellaVerifica&
                 }
         break;
     }
-    case Famiglia::Ambo1:
-        // For an extract pair, a row's ordered number pair (x1, x2) names the one (v, w) it rewards.
-        for (int a = 1; a <= 54; ++a)
-            if (E[a])
-                for (int b = a + 1; b <= 55; ++b) {
-                    if (!E[b]) continue;
-                    const std::size_t base = static_cast<std::size_t>(num.Coppia[a][b]) * Variabili * Variabili;
-                    const auto &ia = inv[static_cast<std::size_t>(E[a])], &ib = inv[static_cast<std::size_t>(E[b])];
-                    for (const auto& c : t.Coppie) {
-                        const int v = ia[static_cast<std::size_t>(c.A)], w = ib[static_cast<std::size_t>(c.B)];
-                        if (InCampo(v, e) && InCampo(w, e))
-                            k.Vinto(base + static_cast<std::size_t>((v - 1) * Variabili + w - 1), c.Righe);
-                    }
-                }
-        break;
     case Famiglia::Ambo2: {
         // The pairs bucketed by the sum of their extracts: a row's (x1, x2) rewards every pair
         // summing to x1 - V against every pair summing to x2 - V.
@@ -199,6 +184,39 @@ void ContaTipo1(Famiglia f, const std::array<int, 56>& E, const TabellaVerifica&
     default:
         break;
     }
+}
+
+// One base draw of "Ambo" with one addend, kept until the walk ends.
+struct BaseAmbo {
+    std::array<int, 56> E;
+    std::size_t Tabella; // its cycle's verification table
+};
+
+// For an extract pair, a row's ordered number pair (x1, x2) names the one (v, w) it rewards. The
+// pairs go outermost: a pair's 8,100 counters stay in cache over every base draw, where a
+// draw-major walk touched all 1,485 pairs' counters (48 MB) once per draw. Stopping is asked
+// every few pairs; false ends the count.
+template <typename Continua>
+bool ContaAmbo1(const std::vector<BaseAmbo>& basi, const std::vector<TabellaVerifica>& tabelle,
+                const EsitoCicliMensili& e, Contatore k, Continua continua) {
+    const auto& num = Num();
+    const auto& inv = Inversa();
+    int coppie = 0;
+    for (int a = 1; a <= 54; ++a)
+        for (int b = a + 1; b <= 55; ++b) {
+            if (++coppie % 64 == 0 && !continua()) return false;
+            const std::size_t base = static_cast<std::size_t>(num.Coppia[a][b]) * Variabili * Variabili;
+            for (const auto& d : basi) {
+                if (!d.E[a] || !d.E[b]) continue;
+                const auto &ia = inv[static_cast<std::size_t>(d.E[a])], &ib = inv[static_cast<std::size_t>(d.E[b])];
+                for (const auto& c : tabelle[d.Tabella].Coppie) {
+                    const int v = ia[static_cast<std::size_t>(c.A)], w = ib[static_cast<std::size_t>(c.B)];
+                    if (InCampo(v, e) && InCampo(w, e))
+                        k.Vinto(base + static_cast<std::size_t>((v - 1) * Variabili + w - 1), c.Righe);
+                }
+            }
+        }
+    return true;
 }
 
 // The numbers of wheels in order, a later wheel adding only what the earlier ones lack.
@@ -380,11 +398,15 @@ EsitoCicliMensili CercaAlgoritmiMensili(std::span<const common::RecordEstrazione
         if (p.RuoteCalcolo[static_cast<std::size_t>(i)]) elencoRuote.push_back(i);
 
     const std::int32_t ultima = std::min<std::int32_t>(static_cast<std::int32_t>(archivio.size()), cal.NumeroEstrazioni());
-    TabellaVerifica tabella;
+    // Every cycle's table is kept: "Ambo" with one addend counts after the walk.
+    std::vector<TabellaVerifica> tabelle;
+    std::vector<BaseAmbo> basiAmbo;
+    std::int32_t giudicata = 0; // the last draw the walk reached
     ContaTipo2 tipo2{e, {}, {}};
     std::vector<int> g0, g1, g2, g3;
     bool inCiclo = false;
     for (std::int32_t n = std::max<std::int32_t>(p.Inizio, 1); n <= ultima; ++n) {
+        giudicata = n;
         if (avanzamento && !avanzamento(n, e.CicliTrovati)) {
             e.Interrotta = true;
             e.Righe1.clear();
@@ -397,14 +419,18 @@ EsitoCicliMensili CercaAlgoritmiMensili(std::span<const common::RecordEstrazione
         if (!inCiclo) {
             inCiclo = true;
             ++e.CicliTrovati;
-            tabella.Riempi(archivio, cal, p, n);
+            tabelle.emplace_back().Riempi(archivio, cal, p, n);
         }
+        const TabellaVerifica& tabella = tabelle.back();
         const auto& rec = archivio[static_cast<std::size_t>(n - 1)];
         if (p.Tipo == TipoAlgoritmi::Tipo1) {
             e.EstrattiBase.fill(0);
             for (int w : elencoRuote)
                 for (int j = 0; j < 5; ++j) e.EstrattiBase[static_cast<std::size_t>((w - 1) * 5 + j + 1)] = rec.Ruote[w - 1][j];
-            ContaTipo1(e.Tipologia, e.EstrattiBase, tabella, e, Contatore{e.Esiti, e.Totali});
+            if (e.Tipologia == Famiglia::Ambo1)
+                basiAmbo.push_back({e.EstrattiBase, tabelle.size() - 1});
+            else
+                ContaTipo1(e.Tipologia, e.EstrattiBase, tabella, e, Contatore{e.Esiti, e.Totali});
         } else if (p.Tipo == TipoAlgoritmi::Coppie) {
             for (std::size_t x = 0; x < elencoRuote.size(); ++x)
                 for (std::size_t y = x + 1; y < elencoRuote.size(); ++y) {
@@ -433,6 +459,14 @@ EsitoCicliMensili CercaAlgoritmiMensili(std::span<const common::RecordEstrazione
         const bool fine = p.PerMese ? (cal.FineMese[static_cast<std::size_t>(n)] != 0 && e.CicliTrovati == p.Cicli)
                                     : e.CicliTrovati == p.Cicli;
         if (fine) break;
+    }
+    if (!basiAmbo.empty()) {
+        auto continua = [&] { return !avanzamento || avanzamento(giudicata, e.CicliTrovati); };
+        if (!ContaAmbo1(basiAmbo, tabelle, e, Contatore{e.Esiti, e.Totali}, continua)) {
+            e.Interrotta = true;
+            e.Righe1.clear();
+            return e;
+        }
     }
 
     const auto& num = Num();

@@ -416,6 +416,19 @@ TEST(CicliMensiliRicerca, StopListsNothing) {
     const auto e = CercaAlgoritmiMensili(arc, cal, p, [](std::int32_t n, int) { return n < 10; });
     EXPECT_TRUE(e.Interrotta);
     EXPECT_TRUE(e.Righe1.empty());
+
+    // "Ambo" with one addend counts after the walk, asking again with the walk's last draw: a
+    // stop there lists nothing either.
+    p.Sorte = 2;
+    std::int32_t precedente = 0;
+    const auto ambo = CercaAlgoritmiMensili(arc, cal, p, [&](std::int32_t n, int) {
+        const bool ripetuta = n == precedente;
+        precedente = n;
+        return !ripetuta;
+    });
+    EXPECT_TRUE(ambo.Interrotta);
+    EXPECT_TRUE(ambo.Righe1.empty());
+    EXPECT_FALSE(CercaAlgoritmiMensili(arc, cal, p, [](std::int32_t, int) { return true; }).Interrotta);
 }
 
 } // namespace cicli_mensili_prova
