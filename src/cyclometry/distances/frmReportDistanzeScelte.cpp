@@ -17,8 +17,10 @@ constexpr const char* ChiaviDistanzaLette[] = {"PrimaDistanza", "secondaDistanza
 } // namespace
 
 FinestraReportDistanzeScelte::FinestraReportDistanzeScelte(const char* nome, bool libera)
-    : FinestraRapportoStatistico(nome, libera ? "Report statistiche Distanze a scelta (con sezione libera)"
-                                              : "Report statistiche Distanze a scelta"),
+    : FinestraRapportoStatistico(nome,
+                                 libera ? "Report statistiche Distanze a scelta (con sezione libera)"
+                                        : "Report statistiche Distanze a scelta",
+                                 true),
       Libera(libera) {
     distances::ImpostaCaselleDistanza(txtDistanza, DistanzaDaCorreggere);
     distances::ImpostaCasellaPrecedenti(txtEstrazioniPrec);

@@ -4,8 +4,6 @@
 #include "common/CMouse.h"
 #include "common/Context.h"
 #include "common/Periodo.h"
-#include "common/RapportoTesto.h"
-#include "common/StampaProtetta.h"
 #include "common/VerificaStop.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -20,7 +18,8 @@
 
 namespace cyclometry {
 
-FinestraRapportoStatistico::FinestraRapportoStatistico(const char* nome, const char* caption) : ui::Form(nome) {
+FinestraRapportoStatistico::FinestraRapportoStatistico(const char* nome, const char* caption, bool ricerca)
+    : ui::Form(nome), ricerca_(ricerca) {
     SetCaption(caption);
     SetClientSize(10680, 7320);
     ImpostaColpi(UpDown2, lblColpiDa, UpDown1, lblColpi);
@@ -38,8 +37,8 @@ FinestraRapportoStatistico::FinestraRapportoStatistico(const char* nome, const c
     UpDown2.Change = [this] { lblColpiDa.SetCaption(std::to_string(UpDown2.Value())); };
     UpDown1.Change = [this] { lblColpi.SetCaption(std::to_string(UpDown1.Value())); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
-    cmdStampa.Click = [this] { cmdStampa_Click(); };
-    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cmdStampa.Click = [this] { StampaListaReport(lstReport); };
+    cmdPrintToFile.Click = [this] { SalvaListaReport(lstReport); };
 }
 
 void FinestraRapportoStatistico::Form_Load() {
@@ -50,6 +49,7 @@ void FinestraRapportoStatistico::Form_Load() {
     UpDown1.SetValue(colpi);
     lblColpi.SetCaption(std::to_string(colpi));
     c.FormCorrente = this;
+    if (ricerca_) common::CaricaSettaggiRicerca(true);
     common::ImpostaColoriForm(*this);
     const auto indice = [&c](const char* chiave, std::int32_t predefinito) {
         const double v = vb::Val(common::LeggiIni("Quintara11", "Settings", chiave, std::to_string(predefinito)));
@@ -115,25 +115,6 @@ void FinestraRapportoStatistico::cmdCalcola_Click() {
     cmdPrintToFile.SetEnabled(true);
 }
 
-std::vector<std::string> FinestraRapportoStatistico::Righe() const {
-    std::vector<std::string> righe;
-    for (int i = 1; i <= lstReport.Count(); ++i) righe.push_back(lstReport.Item(i).Text());
-    return righe;
-}
-
-void FinestraRapportoStatistico::cmdStampa_Click() {
-    const auto righe = Righe();
-    common::StampaConDialogo([&](ui::Printer& p, int copie) {
-        p.Font.Name = "Courier New";
-        p.Font.Size = 10;
-        StampaRighe(p, StampaReport(righe, copie));
-    });
-}
-
-void FinestraRapportoStatistico::cmdPrintToFile_Click() {
-    const std::string file = common::ChiediFileRapporto("Report");
-    if (file.empty()) return;
-    common::ScriviRapporto(file, Righe());
-}
+std::vector<std::string> FinestraRapportoStatistico::Righe() const { return RigheReport(lstReport); }
 
 } // namespace cyclometry

@@ -24,7 +24,8 @@ struct RichiestaRapporto : PeriodoReport {
 
 class FinestraRapportoStatistico : public ui::Form {
 public:
-    FinestraRapportoStatistico(const char* nome, const char* caption);
+    // ricerca: the window loads the search settings before its colours.
+    FinestraRapportoStatistico(const char* nome, const char* caption, bool ricerca = false);
 
     ui::Label lblPeriodoDal{*this, "lblPeriodoDal", {120, 150, 2100, 255}, "Periodo considerato dal"};
     ui::DatePicker DTPickerDa{*this, "DTPickerDa", {2250, 120, 1500, 315}};
@@ -59,8 +60,8 @@ protected:
 private:
     void Form_Load();
     void Abilita(bool si);
-    void cmdStampa_Click();
-    void cmdPrintToFile_Click();
+
+    bool ricerca_;
 };
 
 } // namespace cyclometry
