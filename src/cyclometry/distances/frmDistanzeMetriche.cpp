@@ -7,7 +7,7 @@
 
 namespace cyclometry {
 
-frmDistanzeMetriche::frmDistanzeMetriche() : FinestraFormule(FormName, {" Distanze metriche - Ostelli", true, "cmdReport"}) {}
+frmDistanzeMetriche::frmDistanzeMetriche() : FinestraFormule(FormName, {" Distanze metriche - Ostelli", true, "cmdReport", true, true}) {}
 
 std::vector<RigaFigura> frmDistanzeMetriche::Figure(const common::RecordEstrazione& e) {
     const distances::OpzioniMetriche o{chkConsecutive.Value() == ui::vbChecked, chkIsotopi.Value() == ui::vbChecked};

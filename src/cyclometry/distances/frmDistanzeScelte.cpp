@@ -26,7 +26,7 @@ std::string DueCaratteri(int n) { return vb::FormatText(std::to_string(n), "@@")
 
 FinestraDistanzeScelte::FinestraDistanzeScelte(const char* nome, bool libera)
     : FinestraFormule(nome, {libera ? " Ricerca distanze a scelta (con sezione libera)" : " Ricerca distanze a scelta",
-                             false, libera ? "cmdReport" : "Command1"}),
+                             false, libera ? "cmdReport" : "Command1", false, true}),
       Libera(libera) {
     SetClientSize(7800, 6600);
     distances::ImpostaCaselleDistanza(txtDistanza, DistanzaDaCorreggere);

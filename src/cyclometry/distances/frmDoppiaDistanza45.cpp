@@ -15,7 +15,7 @@ const std::array<ui::Color, 13> frmDoppiaDistanza45::ColoriTesto = {
     ui::Giallo, ui::Giallo, ui::Giallo, ui::Rosso,  ui::Nero, ui::Bianco, ui::Bianco,
     ui::Nero,   ui::Giallo, ui::Blu,    ui::Nero,   ui::Nero, ui::Bianco};
 
-frmDoppiaDistanza45::frmDoppiaDistanza45() : FinestraFormule(FormName, {"Formule a doppia distanza 45", false, "cmdReport"}) {
+frmDoppiaDistanza45::frmDoppiaDistanza45() : FinestraFormule(FormName, {"Formule a doppia distanza 45", false, "cmdReport", true, false}) {
     SetClientSize(9000, 6300);
     // Its only result is the board's colours: no figure list, numbers to play or check.
     for (ui::Control* c : std::initializer_list<ui::Control*>{

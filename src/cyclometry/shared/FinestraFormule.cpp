@@ -95,7 +95,8 @@ void FinestraFormule::Form_Load() {
 
 void FinestraFormule::Form_Unload() {
     common::SalvaPosizioneForm(*this, false);
-    common::ScriviIni("Quintara11", "Options", "NumeroColpi", vb::FormatText(lblColpi.Caption(), "@@"));
+    if (parametri_.ConColpi)
+        common::ScriviIni("Quintara11", "Options", "NumeroColpi", vb::FormatText(lblColpi.Caption(), "@@"));
     Scarica();
 }
 
@@ -172,7 +173,10 @@ void FinestraFormule::cmdControlla_Click() {
     const bool precedenti = cboSuccPrec.Text() == "colpi preced.";
     const std::array<int, 2> ruote{ValoreCasella(lblR1.Caption()), ValoreCasella(lblR2.Caption())};
     common::CaricaNomiRuote();
-    PulisciEsiti();
+    if (parametri_.PulisceTuttoAlControllo)
+        PulisciEsiti();
+    else
+        lstRisultati.Clear();
     std::array<int, 6> giocare{};
     for (int i = 0; i <= 5; ++i) giocare[static_cast<std::size_t>(i)] = ValoreCasella(txtAmbata[i].Text());
     if (colpi <= 0 || std::any_of(ruote.begin(), ruote.end(), [](int w) { return w < 1 || w > 11; })) return;

@@ -29,6 +29,11 @@ public:
         const char* Caption;
         bool FinoAFigura;         // a step goes on to the nearest draw with a figure
         const char* NomeReport;   // the name of the report button
+        // The check starts by clearing the whole outcome area (last exit of the ambata and
+        // the red numbers too); otherwise only the list of hits is emptied.
+        bool PulisceTuttoAlControllo;
+        // The window checks outcomes over a number of colpi, which it saves at closing.
+        bool ConColpi;
     };
     FinestraFormule(const char* nome, const Parametri& parametri);
 

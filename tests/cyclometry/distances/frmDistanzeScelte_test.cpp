@@ -32,6 +32,10 @@ protected:
         ruote[4] = {55, 1, 2, 61, 62};
         const auto speciale = prova::Estrazione("01/01/2000", ruote);
         std::copy(&speciale.Ruote[0][0], &speciale.Ruote[0][0] + 55, &a[249].Ruote[0][0]);
+        // Draw 249: the ambata 3 on Bari, one draw before the triangle.
+        a[248].Ruote[0][0] = 3;
+        for (int p = 1; p < 5; ++p)
+            if (a[248].Ruote[0][p] == 3) a[248].Ruote[0][p] = 89;
         // Draw 251: the ambata 3 with 30 on Bari.
         a[250].Ruote[0][0] = 3;
         a[250].Ruote[0][1] = 30;
@@ -80,11 +84,17 @@ TEST_F(DistanzeScelteFinestra, TrianglePickPairingsAndOutcomes) {
     EXPECT_EQ(f().lblR1.Caption(), "1");
     EXPECT_EQ(f().lblR2.Caption(), "5");
     for (int e : {1, 2, 21}) EXPECT_EQ(f().txtEstratto[e].BackColor(), ui::Rosso) << e;
+    EXPECT_EQ(f().lblCheckAmbata.Caption(), "il  3 è uscito 1 estrazioni addietro");
 
     // The six numbers on the triangle's two wheels, one outcome per wheel and draw.
     Esegui("set frmDistanzeScelte.UpDown1 1\nclick frmDistanzeScelte.cmdControlla\n");
     ASSERT_GE(f().lstRisultati.ListCount(), 1);
     EXPECT_EQ(f().lstRisultati.List(0).rfind(" 3 in 1' pos ", 0), 0u) << f().lstRisultati.List(0);
+    EXPECT_EQ(f().txtAmbata[0].ForeColor(), ui::Rosso);
+    EXPECT_EQ(f().lblCheckAmbata.Caption(), "il  3 è uscito 1 estrazioni addietro") << "the check keeps the last exit";
+    // A repeated check leaves the red of the numbers found as it was.
+    f().txtAmbata[0].SetText("");
+    Esegui("click frmDistanzeScelte.cmdControlla\n");
     EXPECT_EQ(f().txtAmbata[0].ForeColor(), ui::Rosso);
 
     // Too few previous draws.

@@ -76,6 +76,11 @@ TEST_F(DoppiaDistanza45Finestra, MarksStepsNinetyAndReport) {
     for (const auto& s : r().Righe()) atteso += s + "\r\n";
     EXPECT_EQ(testsupport::ReadFile(file), atteso);
     EXPECT_EQ(platform.Documents().size(), 1u);
+
+    // Without colpi of its own the window leaves their setting alone at closing.
+    common::ScriviIni("Quintara11", "Options", "NumeroColpi", "40");
+    Esegui("close frmDoppiaDistanza45\n");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "NumeroColpi", ""), "40");
 }
 
 } // namespace
