@@ -192,6 +192,14 @@ TEST(ReportDD45, HandWorkedArchive) {
     EXPECT_EQ(senza.Positivi, 1);
     EXPECT_EQ(senza.Righe[9], "04/02/2021: BA-CA f. 9");
     EXPECT_EQ(senza.Righe[10], prova::Larga("    0 ambate,     0 ambi secchi, "));
+
+    // A case with no colpo left in the archive leaves the figure's other wheels to be
+    // searched: 36 on Firenze is a second case of the same figure on Bari.
+    auto ultima = ArchivioDD45();
+    ultima[3].Ruote[2][0] = 36;
+    const auto due = cyclometry::distances::CalcolaReportDD45(ultima, p);
+    EXPECT_EQ(due.Casi, 3);
+    EXPECT_EQ(due.Righe[9], "04/02/2021: BA-CA f. 9 - 04/02/2021: BA-FI f. 9");
 }
 
 TEST(ReportDD45, EmptyPeriodAndUsefulCasesAgainstTheWindowsFinder) {
