@@ -76,6 +76,20 @@ TEST(SommeReportSommativo, PeriodEdges) {
     // A period of one draw that is no case still gets its month block.
     const auto vuoto = ReportSommativo(a, Parametri(2, 2, 1, 1));
     EXPECT_EQ(vuoto.Righe[0], LargaSomme("Mese GEN/2021:  0 estrazioni. Esito:"));
+    // A month between two others without a case gets no block and adds no case.
+    const std::vector<common::RecordEstrazione> mesi = {
+        prova::Estrazione("28/01/2021", {{3, 40, 41, 42, 43}, {8, 44, 45, 46, 47}}),
+        prova::Estrazione("02/02/2021", {{11, 12, 10, 1, 2}}),
+        prova::Estrazione("02/03/2021", {{50, 51, 52, 53, 54}, {29, 9, 19, 55, 56}}),
+    };
+    const auto salto = ReportSommativo(mesi, Parametri(1, 3, 1, 1));
+    ASSERT_GE(salto.Righe.size(), 6u);
+    EXPECT_EQ(salto.Righe[0], LargaSomme("Mese GEN/2021:  1 estrazioni. Esito:"));
+    EXPECT_EQ(salto.Righe[1],
+              LargaSomme("    1 ambate,     2 ambi secchi,     1 ambi,    0 terni,   0 quaterne,  0 cinquine."));
+    EXPECT_EQ(salto.Righe[3], LargaSomme("Mese MAR/2021:  1 estrazioni. Esito:"));
+    EXPECT_EQ(salto.Righe[5], std::string(85, '='));
+    EXPECT_EQ(salto.Casi, 2);
     // A start after the end: no month block, nothing won.
     const auto rovescio = ReportSommativo(a, Parametri(4, 3, 3, 3));
     EXPECT_EQ(rovescio.Righe[1], LargaSomme("Totale periodo :     0 casi utili e     0 casi positivi (0,00 %)"));

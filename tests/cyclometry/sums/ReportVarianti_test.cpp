@@ -305,24 +305,31 @@ TEST(SommeReportMancanteRuotaSingola, MissingWheelAbandonsTheCase) {
 class SommeReportConfronto : public ::testing::Test {
 protected:
     static constexpr int Colpi = 3;
+    // The whole archive from colpo 1, and a period from draw 3 checked from colpo 2.
+    struct Tratto {
+        std::int32_t Primo;
+        int Da;
+    };
+    static constexpr Tratto Tratti[] = {{1, 1}, {3, 2}};
     const std::vector<common::RecordEstrazione> archivio = prova::ArchivioCasuale(8, "05/01/2021", 4301);
     std::span<const common::RecordEstrazione> Arch() const { return archivio; }
 
     // What the board's check counts at each colpo, summed over the draws, in the report's
     // terms: outcomes by kind, useful and positive cases, wins by colpo. colpo(d, k, out)
-    // gives the board's counters of the case at draw d at its colpo k alone.
+    // gives the board's counters of the case at draw d at its colpo k alone; the colpi
+    // before da are not looked at.
     struct Somme {
         EsitiReport Esiti{};
         std::int32_t Casi = 0, Positivi = 0;
         std::array<std::int32_t, Colpi + 1> Vincite{};
     };
     template <class Colpo, class Esiti>
-    static Somme Somma(std::int32_t primo, std::int32_t ultimo, const Colpo& colpo, const Esiti& esiti) {
+    static Somme Somma(std::int32_t primo, std::int32_t ultimo, int da, const Colpo& colpo, const Esiti& esiti) {
         Somme s;
         for (std::int32_t d = primo; d <= ultimo; ++d) {
             bool positivo = false;
             ++s.Casi;
-            for (int k = 1; k <= Colpi; ++k) {
+            for (int k = da; k <= Colpi; ++k) {
                 std::array<int, 6> contatori{};
                 colpo(d, k, contatori);
                 EsitiReport e{};
@@ -366,57 +373,63 @@ TEST_F(SommeReportConfronto, AmbataMethodsForEveryPairOfMarks) {
     std::vector<cyclometry::TavolaEstrazione> tavole(archivio.size());
     for (std::int32_t d = 1; d <= n; ++d)
         tavole[static_cast<std::size_t>(d - 1)].Carica(d, archivio[static_cast<std::size_t>(d - 1)]);
-    for (int e1 = 1; e1 <= 55; ++e1)
-        for (int e2 = e1 + 1; e2 <= 55; ++e2)
-            for (const auto m : {MetodoReport::Sommativo, MetodoReport::SommeInterne}) {
-                const bool sommativo = m == MetodoReport::Sommativo;
-                auto p = Estratti(m, e1, e2, 1, n, 1, Colpi);
-                p.Offset = offset;
-                p.OffsetInterne = interne;
-                // The board's boxes at each draw, checked one colpo at a time from the draw before it.
-                std::vector<std::vector<int>> caselle;
-                for (const auto& t : tavole)
-                    caselle.push_back(sommativo
-                                          ? Valori(MetodoSommativo(t.Numeri[static_cast<std::size_t>(e1)],
-                                                                   t.Numeri[static_cast<std::size_t>(e2)], offset))
-                                          : Valori(SommeInterne(t.Numeri, e1, e2, interne)));
-                const auto colpo = [&](std::int32_t d, int k, std::array<int, 6>& out) {
-                    out = ControllaAmbata(archivio, d + k - 1, 1, false, (e1 - 1) / 5 + 1, (e2 - 1) / 5 + 1,
-                                          caselle[static_cast<std::size_t>(d - 1)])
-                              .Contatori;
-                };
-                Confronta(ReportSommativo(archivio, p), Somma(1, n, colpo, AmbataInEsiti),
-                          std::to_string(e1) + "-" + std::to_string(e2) + (sommativo ? " sommativo" : " interne"));
-            }
+    for (const auto [primo, da] : Tratti)
+        for (int e1 = 1; e1 <= 55; ++e1)
+            for (int e2 = e1 + 1; e2 <= 55; ++e2)
+                for (const auto m : {MetodoReport::Sommativo, MetodoReport::SommeInterne}) {
+                    const bool sommativo = m == MetodoReport::Sommativo;
+                    auto p = Estratti(m, e1, e2, primo, n, da, Colpi);
+                    p.Offset = offset;
+                    p.OffsetInterne = interne;
+                    // The board's boxes at each draw, checked one colpo at a time from the draw before it.
+                    std::vector<std::vector<int>> caselle;
+                    for (const auto& t : tavole)
+                        caselle.push_back(sommativo
+                                              ? Valori(MetodoSommativo(t.Numeri[static_cast<std::size_t>(e1)],
+                                                                       t.Numeri[static_cast<std::size_t>(e2)], offset))
+                                              : Valori(SommeInterne(t.Numeri, e1, e2, interne)));
+                    const auto colpo = [&](std::int32_t d, int k, std::array<int, 6>& out) {
+                        out = ControllaAmbata(archivio, d + k - 1, 1, false, (e1 - 1) / 5 + 1, (e2 - 1) / 5 + 1,
+                                              caselle[static_cast<std::size_t>(d - 1)])
+                                  .Contatori;
+                    };
+                    Confronta(ReportSommativo(archivio, p), Somma(primo, n, da, colpo, AmbataInEsiti),
+                              std::to_string(e1) + "-" + std::to_string(e2) + (sommativo ? " sommativo" : " interne") +
+                                  " from draw " + std::to_string(primo));
+                }
 }
 
 TEST_F(SommeReportConfronto, WheelMethodsForEveryWheelAndOperation) {
     const auto n = static_cast<std::int32_t>(archivio.size());
-    for (int w1 = 1; w1 <= 11; ++w1)
-        for (int w2 = w1 + 1; w2 <= 11; ++w2) {
-            const auto colpo = [&](std::int32_t d, int k, std::array<int, 6>& out) {
-                const auto& e = archivio[static_cast<std::size_t>(d - 1)];
-                const auto somme = Venticinque(Ruota(e, w1), Ruota(e, w2), Operazione::Somma);
-                const std::array<int, 2> ruote{w1, w2};
-                out = ControllaVenticinque(archivio, d + k - 1, 1, false, ruote, somme).Contatori;
-            };
-            Confronta(ReportSommativo(archivio, Ruote(MetodoReport::SommeRuote, w1, w2, 1, n, 1, Colpi)),
-                      Somma(1, n, colpo, VenticinqueInEsiti),
-                      "wheels " + std::to_string(w1) + "-" + std::to_string(w2));
-        }
-    for (int w = 1; w <= 11; ++w)
-        for (const auto op : {Operazione::Somma, Operazione::Differenza}) {
-            const auto colpo = [&](std::int32_t d, int k, std::array<int, 6>& out) {
-                const auto numeri = Venticinque(Ruota(archivio[static_cast<std::size_t>(d - 1)], w),
-                                                Ruota(archivio[static_cast<std::size_t>(d)], w), op);
-                const std::array<int, 1> ruota{w};
-                // The board checks forward from the pair's second draw.
-                out = ControllaVenticinque(archivio, d + k, 1, false, ruota, numeri).Contatori;
-            };
-            Confronta(ReportSommativo(archivio, Ruote(MetodoReport::RuotaSingola, w, 0, 1, n, 1, Colpi, op)),
-                      Somma(1, n - 1, colpo, VenticinqueInEsiti),
-                      "wheel " + std::to_string(w) + (op == Operazione::Somma ? " sum" : " difference"));
-        }
+    for (const auto [primo, da] : Tratti) {
+        for (int w1 = 1; w1 <= 11; ++w1)
+            for (int w2 = w1 + 1; w2 <= 11; ++w2) {
+                const auto colpo = [&](std::int32_t d, int k, std::array<int, 6>& out) {
+                    const auto& e = archivio[static_cast<std::size_t>(d - 1)];
+                    const auto somme = Venticinque(Ruota(e, w1), Ruota(e, w2), Operazione::Somma);
+                    const std::array<int, 2> ruote{w1, w2};
+                    out = ControllaVenticinque(archivio, d + k - 1, 1, false, ruote, somme).Contatori;
+                };
+                Confronta(ReportSommativo(archivio, Ruote(MetodoReport::SommeRuote, w1, w2, primo, n, da, Colpi)),
+                          Somma(primo, n, da, colpo, VenticinqueInEsiti),
+                          "wheels " + std::to_string(w1) + "-" + std::to_string(w2) + " from draw " +
+                              std::to_string(primo));
+            }
+        for (int w = 1; w <= 11; ++w)
+            for (const auto op : {Operazione::Somma, Operazione::Differenza}) {
+                const auto colpo = [&](std::int32_t d, int k, std::array<int, 6>& out) {
+                    const auto numeri = Venticinque(Ruota(archivio[static_cast<std::size_t>(d - 1)], w),
+                                                    Ruota(archivio[static_cast<std::size_t>(d)], w), op);
+                    const std::array<int, 1> ruota{w};
+                    // The board checks forward from the pair's second draw.
+                    out = ControllaVenticinque(archivio, d + k, 1, false, ruota, numeri).Contatori;
+                };
+                Confronta(ReportSommativo(archivio, Ruote(MetodoReport::RuotaSingola, w, 0, primo, n, da, Colpi, op)),
+                          Somma(primo, n - 1, da, colpo, VenticinqueInEsiti),
+                          "wheel " + std::to_string(w) + (op == Operazione::Somma ? " sum" : " difference") +
+                              " from draw " + std::to_string(primo));
+            }
+    }
 }
 
 } // namespace
