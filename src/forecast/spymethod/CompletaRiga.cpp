@@ -115,8 +115,11 @@ std::string Completamento::TestoScompenso() const {
 }
 
 std::string Completamento::OrdinScompenso() const {
-    char b[24];
-    std::snprintf(b, sizeof b, "%06d", -10000 - Scompenso);
+    // Five digits at least, the sign before them: an imbalance of -10000 or below makes the key
+    // positive, and it must not gain a sixth digit there.
+    const long long v = -10000LL - Scompenso;
+    char b[32];
+    std::snprintf(b, sizeof b, "%s%05lld", v < 0 ? "-" : "", v < 0 ? -v : v);
     return b;
 }
 

@@ -304,6 +304,11 @@ void frmFernoVask::cmdCalcola_Click() {
         fuoco = casella;
         return false;
     };
+    // A refusal ends as a search does: the line shows the progress bar as the last search left it.
+    auto informa = [this] {
+        lblInfo.SetCaption(std::to_string(std::llround(ProgressBar1.Value())) + " di " +
+                           std::to_string(std::llround(ProgressBar1.Max())) + " confronti effettuati");
+    };
     ParametriValutazione p;
     SceltaRicerca s = Scelta();
     auto controlla = [&]() -> bool {
@@ -344,11 +349,15 @@ void frmFernoVask::cmdCalcola_Click() {
         return true;
     };
     if (!controlla()) {
+        informa();
         if (fuoco) ui::Fuoco(*fuoco);
         return;
     }
     const std::int32_t totale = RilevaIterazioni();
-    if (totale < 1) return;
+    if (totale < 1) {
+        informa();
+        return;
+    }
     RuoteRicercaScelte = s.RuoteRicerca;
     RuoteGiocoScelte = s.RuoteGioco;
     // Every option is read once: a change while the search runs applies to the next one.
@@ -406,8 +415,7 @@ void frmFernoVask::cmdCalcola_Click() {
         common::GestisciErrore(common::ErroreCorrente(), "Modulo FernoVask ", pulsanti, "Calcolo");
     }
     for (std::size_t i = 0; i < bloccati.size(); ++i) bloccati[i]->SetEnabled(stati[i]);
-    lblInfo.SetCaption(std::to_string(fatte) + " di " + std::to_string(totale) + " confronti effettuati" +
-                       (RicercaFermata ? " (ricerca interrotta)" : ""));
+    informa();
     InElaborazione = false;
     ClearStopRequest();
 }

@@ -42,6 +42,17 @@ TEST_F(SpyMethodCompleta, DelaysAndImbalanceOfTheSpiedNumber) {
     negativo.Scompenso = -3;
     EXPECT_EQ(negativo.TestoScompenso(), "-3");
     EXPECT_EQ(negativo.OrdinScompenso(), "-09997");
+    // The key is -10000 - I with at least five digits: it stays five digits long when it turns
+    // positive, so that it still sorts after every negative key.
+    const struct {
+        int scompenso;
+        const char* ordin;
+    } chiavi[] = {{12, "-10012"}, {0, "-10000"}, {-7, "-09993"}, {-9999, "-00001"}, {-10000, "00000"}, {-10003, "00003"}};
+    for (const auto& k : chiavi) {
+        Completamento c2;
+        c2.Scompenso = k.scompenso;
+        EXPECT_EQ(c2.OrdinScompenso(), k.ordin) << k.scompenso;
+    }
 }
 
 TEST_F(SpyMethodCompleta, SpyInPlayAlreadyOutAndPrecursors) {

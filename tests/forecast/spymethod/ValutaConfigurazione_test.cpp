@@ -143,6 +143,26 @@ TEST(SpyMethodValutazione, MatchesTheLiteralBackwardWalkOnRandomArchives) {
     }
 }
 
+// The spacing counter starts at 100 for each spy: with colpi around 100 and the spacing rule the
+// first outing counted depends on that start (above 100 colpi the last draws are never outings).
+TEST(SpyMethodValutazione, SpacingRuleWithColpiAroundAHundred) {
+    std::mt19937 rng(11);
+    const auto arc = spieprova::Casuale(rng, 130, 15);
+    const std::int32_t n = static_cast<std::int32_t>(arc.size());
+    const ArchivioSpie a(arc, 1, n, {});
+    Configurazione c;
+    c.RuoteRicerca = {1, 0};
+    c.RuoteGioco = {2, 0, 0};
+    for (int colpi : {98, 99, 100, 101, 102, 110}) {
+        SCOPED_TRACE(colpi);
+        ParametriValutazione p;
+        p.Inizio = 1, p.Fine = n, p.Colpi = colpi, p.Risultati = 5, p.DoppieSfaldature = true;
+        const auto righe = ValutaConfigurazione(a, c, p);
+        EXPECT_FALSE(righe.empty());
+        EXPECT_EQ(Descrivi(righe), Descrivi(ValutazioneLetterale(arc, c, p)));
+    }
+}
+
 // Bari only:  d1  5 12 30 40 50 | d2  1  2  3  4  5 | d3 12  7  8  9 10
 //             d4  5  7 11 21 31 | d5 60 61 62 63 64 | d6  1  7 20 22 24
 TEST(SpyMethodValutazione, HandWorkedSpyFiveOnBari) {

@@ -9,6 +9,8 @@
 #include "ui/App.h"
 #include "vb/vb.h"
 
+#include <cmath>
+
 namespace {
 
 using forecast::metodospia::frmFernoVask;
@@ -151,7 +153,7 @@ TEST_F(FernoVaskFinestra, EscDuringTheSearchKeepsTheRowsFoundAndAnotherSearchCan
                                    "during-yield during-yield during-yield esc\n"
                                    "click frmFernoVask.cmdCalcola\n");
     EXPECT_EQ(out.find("True"), std::string::npos) << out;
-    EXPECT_EQ(f().lblInfo.Caption(), "2 di 3 confronti effettuati (ricerca interrotta)");
+    EXPECT_EQ(f().lblInfo.Caption(), "2 di 3 confronti effettuati");
     EXPECT_TRUE(f().cmdCalcola.Enabled());
     EXPECT_TRUE(f().fraRuote.Enabled());
     EXPECT_FALSE(f().InElaborazione);
@@ -163,6 +165,9 @@ TEST_F(FernoVaskFinestra, EscDuringTheSearchKeepsTheRowsFoundAndAnotherSearchCan
 
 TEST_F(FernoVaskFinestra, RefusalsLeaveTheListAsItWas) {
     Apri();
+    // A refusal ends as a search does, with the progress bar's values, even before any search.
+    Esegui("set frmFernoVask.txtColpi 0\nclick frmFernoVask.cmdCalcola\nset frmFernoVask.txtColpi 2\n");
+    EXPECT_EQ(f().lblInfo.Caption(), "0 di " + std::to_string(std::llround(f().ProgressBar1.Max())) + " confronti effettuati");
     Esegui("click frmFernoVask.cmdCalcola\n");
     const auto prima = f().ListView1.Dump();
     const struct {
