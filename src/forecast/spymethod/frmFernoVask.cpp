@@ -304,10 +304,12 @@ void frmFernoVask::cmdCalcola_Click() {
         fuoco = casella;
         return false;
     };
-    // A refusal ends as a search does: the line shows the progress bar as the last search left it.
+    // A refusal ends as a search does: the line shows the progress bar as the last search left
+    // it. Rows of a stopped search are not the best of every combination, and the line says so.
     auto informa = [this] {
         lblInfo.SetCaption(std::to_string(std::llround(ProgressBar1.Value())) + " di " +
-                           std::to_string(std::llround(ProgressBar1.Max())) + " confronti effettuati");
+                           std::to_string(std::llround(ProgressBar1.Max())) + " confronti effettuati" +
+                           (RicercaFermata ? " (ricerca interrotta)" : ""));
     };
     ParametriValutazione p;
     SceltaRicerca s = Scelta();

@@ -153,7 +153,7 @@ TEST_F(FernoVaskFinestra, EscDuringTheSearchKeepsTheRowsFoundAndAnotherSearchCan
                                    "during-yield during-yield during-yield esc\n"
                                    "click frmFernoVask.cmdCalcola\n");
     EXPECT_EQ(out.find("True"), std::string::npos) << out;
-    EXPECT_EQ(f().lblInfo.Caption(), "2 di 3 confronti effettuati");
+    EXPECT_EQ(f().lblInfo.Caption(), "2 di 3 confronti effettuati (ricerca interrotta)");
     EXPECT_TRUE(f().cmdCalcola.Enabled());
     EXPECT_TRUE(f().fraRuote.Enabled());
     EXPECT_FALSE(f().InElaborazione);
