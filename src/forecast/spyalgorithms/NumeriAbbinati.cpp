@@ -65,7 +65,7 @@ EsitoNumeriAbbinati CercaNumeriAbbinati(std::span<const common::RecordEstrazione
 
 std::string RigaNumeroAbbinato(const NumeroAbbinato& n, int casi) {
     const double quota = casi > 0 ? n.Presenze * 100.0 / casi : 0.0;
-    return vb::ADestra(vb::Format(quota, "##0.0"), 5) + "%  n. " + vb::ADestra(n.Numero, 4);
+    return vb::ADestra(vb::Format(quota, "##0.0", true), 5) + "%  n. " + vb::ADestra(n.Numero, 4);
 }
 
 } // namespace forecast::strivon

@@ -197,11 +197,12 @@ std::vector<std::string> RigheRisultato(const EsitoReplica& e) {
         negativi = 0;
     }
     auto conto = [](int n) { return vb::ADestra(vb::Str(n), 5); };
-    // Without cases there is no share, and without favourable cases no average wait.
-    auto quota = [&](int n) { return e.Casi > 0 ? vb::Format(n * 100.0 / e.Casi, "##0.0") : std::string("-"); };
+    // Without cases there is no share, and without favourable cases no average wait. Decimals
+    // take the system's separator, the comma of the Italian settings.
+    auto quota = [&](int n) { return e.Casi > 0 ? vb::Format(n * 100.0 / e.Casi, "##0.0", true) : std::string("-"); };
     std::string inGioco = " Casi in gioco   : " + conto(e.InGioco - sfaldati);
     if (sfaldati > 0) inGioco += " (" + std::to_string(sfaldati) + " già sfaldato/i)";
-    const std::string attesa = e.Favorevoli > 0 ? vb::Format(static_cast<double>(e.SommaAttese) / e.Favorevoli, "#0.0") : "-";
+    const std::string attesa = e.Favorevoli > 0 ? vb::Format(static_cast<double>(e.SommaAttese) / e.Favorevoli, "#0.0", true) : "-";
     return {" ",
             " Casi rilevati   : " + conto(e.Casi),
             " Casi favorevoli : " + conto(e.Favorevoli) + " (" + quota(e.Favorevoli) + " %)",

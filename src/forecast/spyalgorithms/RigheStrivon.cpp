@@ -10,7 +10,8 @@ TestiRigaStrivon TestiRiga(const RigaAlgoritmoSpia& riga, int valore, int casi) 
     t.PresQuantita = vb::ADestra(riga.Presenze, 5) + " / " + vb::ADestra(riga.Quantita, 5);
     // A row exists only for a spy with cases, so the share always has a divisor.
     const double quota = casi > 0 ? riga.Presenze * 100.0 / casi : 0.0;
-    t.Percentuale = vb::ADestra(vb::Format(quota, "00.0"), 5) + " %";
+    // The decimal separator is the system's, a comma on the Italian settings the program runs on.
+    t.Percentuale = vb::ADestra(vb::Format(quota, "00.0", true), 5) + " %";
     t.Valore = vb::ADestra(valore, 2);
     t.Casi = vb::ADestra(casi, 4);
     t.Codice = algoritmi::CodiceAlgoritmo(riga.Algoritmo);

@@ -4,6 +4,7 @@
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "ui/Constants.h"
+#include "vb/vb.h"
 
 #include <cmath>
 
@@ -88,9 +89,8 @@ void frmDettaglioStrivon::cmdStampa_Click() {
         const double carattere = p.TextWidth("W");
         const auto testata = IntestazioneDettaglio(lblDescrizione.Caption(), lblDescrizione2.Caption());
         auto a = [&](int colonna) { p.CurrentX = (std::max(colonna, 1) - 1) * carattere; };
-        auto centrata = [&](const std::string& t) {
-            return static_cast<int>(std::nearbyint((80.0 - static_cast<double>(t.size())) / 2));
-        };
+        // Centred on characters: the weekday line's accented letters take one column each.
+        auto centrata = [](const std::string& t) { return vb::RientroCentrato(t); };
         auto intestazione = [&] {
             p.Print("");
             p.Font.Bold = true;

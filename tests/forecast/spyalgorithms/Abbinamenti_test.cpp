@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string_view>
 
 namespace {
 
@@ -30,7 +31,17 @@ TEST(StrivonAbbinati, PairedAlgorithmsMatchTheLiteralWalk) {
                 std::shuffle(n.begin(), n.end(), rng);
                 for (int p = 0; p < 5; ++p) ruota[p] = static_cast<std::uint8_t>(n[static_cast<std::size_t>(p)]);
             }
+            e.GiornoSettimana = static_cast<char>('1' + i % 7);
             archivio.push_back(e);
+        }
+        if (seme % 2 == 0) archivio[6].Ruote[10][0] = archivio[6].Ruote[10][1] = 0; // a silent Nazionale
+        // Odd seeds refuse Tuesdays: such a draw is no case, yet it still counts inside a window.
+        common::Filtro filtro;
+        if (seme % 2 == 1) {
+            filtro.Estrazioni.Attivo = true;
+            filtro.Estrazioni.Giorno.fill(true);
+            filtro.Estrazioni.Giorno[static_cast<unsigned char>('3')] = false;
+            for (auto& mese : filtro.Estrazioni.GiornoMese) mese.fill(true);
         }
         ParametriRicercaSpia par;
         par.Inizio = 2;
@@ -51,7 +62,7 @@ TEST(StrivonAbbinati, PairedAlgorithmsMatchTheLiteralWalk) {
         capo.ValoreSpia = 5;
         capo.MascheraPosizioni = {true, seme != 1, true, false, true};
         EsitoAbbinati esito;
-        ASSERT_TRUE(CercaAlgoritmiAbbinati(archivio, common::Filtro{}, par, capo, 14, esito));
+        ASSERT_TRUE(CercaAlgoritmiAbbinati(archivio, filtro, par, capo, 14, esito));
 
         // The literal walk.
         std::vector<int> punti(tutti.size());
@@ -59,6 +70,7 @@ TEST(StrivonAbbinati, PairedAlgorithmsMatchTheLiteralWalk) {
         for (std::int32_t d = par.Fine; d >= par.Inizio; --d) {
             if (par.Sortite > 0 && casi >= par.Sortite) break;
             const auto& e = archivio[static_cast<std::size_t>(d - 1)];
+            if (!filtro.ValidaEstrazione(std::string_view(e.Data, 8), e.GiornoSettimana)) continue;
             if (!strivonprova::CasoLetterale(e, par.RuoteRicerca, capo.Tipo, capo.MascheraPosizioni, capo.ValoreSpia)) continue;
             ++casi;
             const int v = forecast::algoritmi::ValoreAlgoritmo(capo, e.Ruote);
@@ -142,9 +154,9 @@ TEST(StrivonNumeriAbbinati, CountsEachNumberOncePerCaseAndListsByLevel) {
         EXPECT_EQ(esito.Numeri[i].Numero, attesi[i][0]);
         EXPECT_EQ(esito.Numeri[i].Presenze, attesi[i][1]);
     }
-    EXPECT_EQ(RigaNumeroAbbinato(esito.Numeri[0], esito.Casi), "100.0%  n.    1");
-    EXPECT_EQ(RigaNumeroAbbinato({7, 4}, 10), " 40.0%  n.    7");
-    EXPECT_EQ(RigaNumeroAbbinato({23, 4}, 11), " 36.4%  n.   23");
+    EXPECT_EQ(RigaNumeroAbbinato(esito.Numeri[0], esito.Casi), "100,0%  n.    1");
+    EXPECT_EQ(RigaNumeroAbbinato({7, 4}, 10), " 40,0%  n.    7");
+    EXPECT_EQ(RigaNumeroAbbinato({23, 4}, 11), " 36,4%  n.   23");
 
     // Ten cases end the scan after the draw that reaches them.
     std::vector<common::RecordEstrazione> lunga(8, Estrazione("05/01/2021", {{7, 1, 2, 3, 4}, {7, 5, 6, 8, 9}}));

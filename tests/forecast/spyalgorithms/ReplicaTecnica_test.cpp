@@ -51,10 +51,10 @@ TEST(StrivonReplica, CasesOutcomesAndPairedValues) {
     const auto righe = RigheRisultato(e);
     ASSERT_EQ(righe.size(), 8u);
     EXPECT_EQ(righe[1], " Casi rilevati   :     2");
-    EXPECT_EQ(righe[2], " Casi favorevoli :     2 (100.0 %)");
-    EXPECT_EQ(righe[3], " Casi negativi   :     0 (0.0 %)");
+    EXPECT_EQ(righe[2], " Casi favorevoli :     2 (100,0 %)");
+    EXPECT_EQ(righe[3], " Casi negativi   :     0 (0,0 %)");
     EXPECT_EQ(righe[4], " Casi in gioco   :     0 (1 già sfaldato/i)");
-    EXPECT_EQ(righe[7], " Attesa media    :   1.0 colpi");
+    EXPECT_EQ(righe[7], " Attesa media    :   1,0 colpi");
 
     // Only position 2 valid for a spy number: no outcome at position 1.
     auto seconda = BariCagliari();

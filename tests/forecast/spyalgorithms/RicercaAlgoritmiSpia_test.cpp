@@ -4,11 +4,13 @@
 #include "ArchiviProva.h"
 #include "spyalgorithms/AlgoritmiProva.h"
 #include "forecast/spyalgorithms/RicercaAlgoritmiSpia.h"
+#include "forecast/spyalgorithms/RigheStrivon.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <random>
+#include <string_view>
 
 namespace {
 
@@ -118,8 +120,20 @@ TEST(StrivonRicercaSpia, MatchesLiteralWalkOnRandomArchives) {
             for (auto& ruota : e.Ruote)
                 for (auto& n : ruota) n = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(1, 12)(rng));
             if (seme % 2 == 0) e.Ruote[10][0] = 0; // a missing Nazionale number
+            e.GiornoSettimana = static_cast<char>('1' + i % 7);
             archivio.push_back(e);
         }
+        // Odd seeds refuse Tuesdays: no case there, and no colpo either.
+        common::Filtro filtro;
+        if (seme % 2 == 1) {
+            filtro.Estrazioni.Attivo = true;
+            filtro.Estrazioni.Giorno.fill(true);
+            filtro.Estrazioni.Giorno[static_cast<unsigned char>('3')] = false;
+            for (auto& mese : filtro.Estrazioni.GiornoMese) mese.fill(true);
+        }
+        auto ammessa = [&](const common::RecordEstrazione& e) {
+            return filtro.ValidaEstrazione(std::string_view(e.Data, 8), e.GiornoSettimana);
+        };
         ParametriRicercaSpia par;
         par.Inizio = 2;
         par.Fine = 13;
@@ -136,7 +150,7 @@ TEST(StrivonRicercaSpia, MatchesLiteralWalkOnRandomArchives) {
         }
         const int valore = par.Tipo == TipoSpia::Numero ? 7 : 14;
         EsitoValoreSpia esito;
-        ASSERT_TRUE(CercaAlgoritmiSpia(archivio, common::Filtro{}, par, valore, esito));
+        ASSERT_TRUE(CercaAlgoritmiSpia(archivio, filtro, par, valore, esito));
 
         // The literal walk.
         std::vector<std::pair<int, int>> conti(tutti.size());
@@ -144,19 +158,23 @@ TEST(StrivonRicercaSpia, MatchesLiteralWalkOnRandomArchives) {
         for (std::int32_t d = par.Fine; d >= par.Inizio; --d) {
             if (par.Sortite > 0 && casi >= par.Sortite) break;
             const auto& e = archivio[static_cast<std::size_t>(d - 1)];
+            if (!ammessa(e)) continue;
             std::array<bool, 5> posti{};
             for (std::size_t p = 0; p < 5; ++p) posti[p] = par.PosizioniSpia[p + 1];
             if (!strivonprova::CasoLetterale(e, par.RuoteRicerca, par.Tipo, posti, valore)) continue;
             ++casi;
             for (std::size_t a = 0; a < tutti.size(); ++a) {
                 const int v = forecast::algoritmi::ValoreAlgoritmo(tutti[a], e.Ruote);
-                int volte = 0;
-                for (std::int32_t s = d + 1; s <= par.Fine && s <= d + par.Colpi; ++s)
+                int volte = 0, colpo = 0;
+                for (std::int32_t s = d + 1; s <= par.Fine && colpo < par.Colpi; ++s) {
+                    if (!ammessa(archivio[static_cast<std::size_t>(s - 1)])) continue;
+                    ++colpo;
                     for (int r = 1; r <= 11; ++r)
                         for (int p = 1; p <= 5; ++p)
                             if (par.RuoteGioco[static_cast<std::size_t>(r)] && par.PosizioniValide[static_cast<std::size_t>(p)] &&
                                 archivio[static_cast<std::size_t>(s - 1)].Ruote[r - 1][p - 1] == v)
                                 ++volte;
+                }
                 conti[a].first += volte > 0;
                 conti[a].second += volte;
             }
@@ -188,6 +206,27 @@ TEST(StrivonRicercaSpia, BestRowsFixedValueAndTiesOnly) {
     EXPECT_EQ(MiglioriRighe(righe, 5, true).size(), 5u) << "at most five ties";
     EXPECT_EQ(MiglioriRighe(righe, 3, true).size(), 3u) << "the date mode: at most three";
     EXPECT_TRUE(MiglioriRighe({}, 5, true).empty());
+}
+
+TEST(StrivonRicercaSpia, RowTextsWithTheDecimalComma) {
+    RigaAlgoritmoSpia r;
+    r.Algoritmo.Posizione1 = 3, r.Algoritmo.Ruota1 = 6, r.Algoritmo.Operazione = 'x', r.Algoritmo.Costante = 7;
+    r.Algoritmo.ValoreSpia = 23;
+    struct Caso {
+        int presenze, quantita, casi;
+        const char* pq;
+        const char* percentuale;
+    };
+    for (const Caso& c : {Caso{2, 9, 3, "    2 /     9", " 66,7 %"}, Caso{3, 12, 3, "    3 /    12", "100,0 %"},
+                          Caso{1, 1, 16, "    1 /     1", " 06,3 %"}}) {
+        r.Presenze = c.presenze, r.Quantita = c.quantita;
+        const TestiRigaStrivon t = TestiRiga(r, 23, c.casi);
+        EXPECT_EQ(t.PresQuantita, c.pq);
+        EXPECT_EQ(t.Percentuale, c.percentuale) << c.presenze << " of " << c.casi;
+        EXPECT_EQ(t.Descrizione, " 3' su NA x  7");
+        EXPECT_EQ(t.Valore, "23");
+        EXPECT_EQ(t.Codice, "306x0000702311111");
+    }
 }
 
 TEST(StrivonRicercaSpia, DateModeValuesAndSamePosition) {

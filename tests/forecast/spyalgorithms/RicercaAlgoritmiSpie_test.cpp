@@ -25,16 +25,17 @@ std::vector<common::RecordEstrazione> Casuale(std::mt19937& rng, int estrazioni,
 }
 
 void ComeUnaAllaVolta(std::span<const common::RecordEstrazione> archivio, const ParametriRicercaSpia& par,
-                      const std::vector<SpiaCercata>& voci, std::size_t quante, bool soloPari, const std::string& caso) {
+                      const std::vector<SpiaCercata>& voci, std::size_t quante, bool soloPari, const std::string& caso,
+                      const common::Filtro& filtro = {}) {
     std::vector<EsitoValoreSpia> esiti;
-    ASSERT_TRUE(CercaAlgoritmiSpie(archivio, common::Filtro{}, par, voci, quante, soloPari, esiti));
+    ASSERT_TRUE(CercaAlgoritmiSpie(archivio, filtro, par, voci, quante, soloPari, esiti));
     ASSERT_EQ(esiti.size(), voci.size());
     int conRighe = 0;
     for (std::size_t v = 0; v < voci.size(); ++v) {
         auto uno = par;
         uno.PosizioniSpia = voci[v].PosizioniSpia;
         EsitoValoreSpia atteso;
-        ASSERT_TRUE(CercaAlgoritmiSpia(archivio, common::Filtro{}, uno, voci[v].Valore, atteso));
+        ASSERT_TRUE(CercaAlgoritmiSpia(archivio, filtro, uno, voci[v].Valore, atteso));
         const auto righe = MiglioriRighe(atteso.Righe, quante, soloPari);
         const std::string dove = caso + " value " + std::to_string(voci[v].Valore);
         EXPECT_EQ(esiti[v].Valore, voci[v].Valore) << dove;
@@ -71,9 +72,18 @@ TEST(StrivonRicercaSpie, AllValuesGiveTheRowsOfTheOneValueSearchLooped) {
             par.PosizioniValide[static_cast<std::size_t>(p)] = p % 2 == 1 || seme > 4;
         }
         const std::string caso = "seed " + std::to_string(seme);
+        // Odd seeds refuse Tuesdays, for the cases and the colpi alike.
+        common::Filtro filtro;
+        if (seme % 2 == 1) {
+            for (std::size_t i = 0; i < archivio.size(); ++i) archivio[i].GiornoSettimana = static_cast<char>('1' + i % 7);
+            filtro.Estrazioni.Attivo = true;
+            filtro.Estrazioni.Giorno.fill(true);
+            filtro.Estrazioni.Giorno[static_cast<unsigned char>('3')] = false;
+            for (auto& mese : filtro.Estrazioni.GiornoMese) mese.fill(true);
+        }
         // All values list ties of the best only, up to five; a fixed value its first five.
-        ComeUnaAllaVolta(archivio, par, TuttiIValori(par), 5, true, caso);
-        ComeUnaAllaVolta(archivio, par, {SpiaCercata{7, par.PosizioniSpia}}, 5, false, caso + " fixed");
+        ComeUnaAllaVolta(archivio, par, TuttiIValori(par), 5, true, caso, filtro);
+        ComeUnaAllaVolta(archivio, par, {SpiaCercata{7, par.PosizioniSpia}}, 5, false, caso + " fixed", filtro);
     }
 }
 

@@ -250,6 +250,29 @@ TEST_F(StrivonFinestra, SummaryAndDetailOfTheCapogioco) {
     EXPECT_NE(testo.find(LineaDettaglio(attesa.Righe[1]) + "\r\n"), std::string::npos);
 }
 
+TEST_F(StrivonFinestra, DetailHeaderCentredByCharactersNotBytes) {
+    Apri();
+    auto& d = static_cast<frmDettaglioStrivon&>(ui::app().OpenForm(frmDettaglioStrivon::FormName));
+    d.Riempi({{"05/01/2021", "BA ", "C: 6", " 6", " ", "07/01/2021", " 1", "BA", "00001"}});
+    d.lblDescrizione.SetCaption("Condizione di gioco: sortita del n. 05 in qualsiasi posizione su BA ");
+    // 34 characters but 35 bytes: (80 - 34) / 2 puts it at column 23.
+    const std::string giorni = "Solo nelle estrazioni del  martedì";
+    d.lblDescrizione2.SetCaption(giorni);
+    Esegui("answer printer 1\n");
+    d.cmdStampa_Click();
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    double pag = -1, riga = -1;
+    for (const ui::DrawOp& op : platform.Documents()[0].Pages.at(0).Ops)
+        if (const auto* t = std::get_if<ui::TextOp>(&op)) {
+            if (t->Text == "Pag.1") pag = t->X;
+            if (t->Text == giorni) riga = t->X;
+        }
+    ASSERT_GT(pag, 0);
+    ASSERT_GE(riga, 0);
+    const double carattere = pag / 103; // "Pag." stands at column 104
+    EXPECT_NEAR(riga / carattere, 22.0, 1e-6);
+}
+
 TEST_F(StrivonFinestra, AStopListsNothingAndLeavesTheWindowUsable) {
     Apri();
     Esegui("set frmStrivon.optTipo(1) True\n");
