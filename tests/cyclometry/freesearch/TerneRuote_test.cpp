@@ -301,6 +301,11 @@ TEST(CyclometryRuotaSingola, NumbersRefusedOnOneWheel) {
     EXPECT_EQ(f.Messaggio, "Non sono permessi numeri uguali!");
     EXPECT_TRUE(f.Avvertimento);
     EXPECT_EQ(f.Casella, 4);
+    // Two equal numbers to play name the box of the later one, gaps before it included.
+    const auto d = cyclometry::freesearch::FormulaDaCaselle({7, 0, 0, 0}, {15, 0, 9, 15, 0, 0}, "", 1);
+    EXPECT_EQ(d.Messaggio, "Non sono permessi numeri da giocare uguali!");
+    EXPECT_TRUE(d.DaGiocare);
+    EXPECT_EQ(d.Casella, 3);
     const auto g = cyclometry::freesearch::FormulaDaCaselle({7, 0, 40, 0}, {15, 16, 0, 0, 0, 0}, "G", 1);
     EXPECT_EQ(g.Messaggio, "");
     EXPECT_EQ(g.Formula.NumeriDaCercare, "  7 40");
