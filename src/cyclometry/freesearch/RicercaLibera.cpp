@@ -97,17 +97,23 @@ NuovaFormula FormulaDaCaselle(const std::array<int, 4>& cercare, const std::arra
     for (std::size_t i = 0; i < numeri.size(); ++i)
         for (std::size_t j = i + 1; j < numeri.size(); ++j) coppie += numeri[i] == numeri[j] ? 1 : 0;
     if (coppie > 2) return rifiuta("Non sono permessi più di 2 numeri uguali!", true, false, 1);
-    std::vector<int> gioco;
+    std::vector<int> gioco, scatole;
     for (int i = 0; i < 6; ++i) {
         const int n = giocare[static_cast<std::size_t>(i)];
         if (n > 90) return rifiuta("Numero errato!", false, true, i);
-        if (n > 0) gioco.push_back(n);
+        if (n > 0) {
+            gioco.push_back(n);
+            scatole.push_back(i);
+        }
     }
     if (gioco.empty()) return rifiuta("Inserire almeno un numero da giocare!", false, true, 0);
+    // The single-wheel window goes back to the box of the later number; the others to the
+    // box whose index is that number's rank among the filled boxes, less one.
     for (std::size_t i = 0; i < gioco.size(); ++i)
         for (std::size_t j = i + 1; j < gioco.size(); ++j)
             if (gioco[i] == gioco[j])
-                return rifiuta("Non sono permessi numeri da giocare uguali!", true, true, static_cast<int>(j));
+                return rifiuta("Non sono permessi numeri da giocare uguali!", true, true,
+                               ruote == 1 ? scatole[j] : static_cast<int>(j));
     f.Formula = {CelleNumeri(numeri), CelleNumeri(gioco), gruppo};
     return f;
 }

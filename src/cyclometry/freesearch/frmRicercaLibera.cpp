@@ -31,16 +31,10 @@ constexpr const char* ScostamentiPredefiniti[] = {"+1", "-1", "+10", "-10"};
 
 bool Spuntato(const ui::CheckBox& c) { return c.Value() == ui::vbChecked; }
 
-int Domanda(const std::string& testo) {
-    return ui::MsgBox(testo, ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma");
-}
-
-// An offset as stored: a whole number from -89 to 89, a plus before a positive one.
-bool ScostamentoValido(const std::string& testo) {
-    std::string_view t = testo;
-    if (!t.empty() && (t[0] == '+' || t[0] == '-')) t.remove_prefix(1);
-    if (t.empty() || t.size() > 2 || t.find_first_not_of("0123456789") != std::string_view::npos) return false;
-    return std::abs(ValoreCasella(testo)) <= 89;
+// The three-wheel window asks with the question icon, the others with the warning icon.
+int Domanda(const std::string& testo, int ruote) {
+    return ui::MsgBox(testo, ui::vbYesNo + (ruote == 3 ? ui::vbQuestion : ui::vbExclamation) + ui::vbDefaultButton2,
+                      "Conferma");
 }
 
 std::string TestoScostamento(int v) { return (v > 0 ? "+" : "") + std::to_string(v); }
@@ -182,10 +176,11 @@ void FinestraRicercaLibera::Form_Load() {
     lblColpi.SetCaption(colpi);
     for (int i = 1; i <= 4; ++i) {
         const std::string chiave = std::to_string(i) + "NumeroRL";
-        std::string v = common::LeggiIni(App, "Options", chiave, ScostamentiPredefiniti[i - 1]);
-        if (!ScostamentoValido(v)) v = ScostamentiPredefiniti[i - 1];
+        // The offset is shown and played as stored, also out of the up-down's range (only
+        // closing puts the default back); the up-down starts from the nearest value it holds.
+        const std::string v = common::LeggiIni(App, "Options", chiave, ScostamentiPredefiniti[i - 1]);
         lblNumInGioco[i].SetCaption(v);
-        UpDown[i].SetValue(ValoreCasella(v));
+        UpDown[i].SetValue(std::clamp(ValoreCasella(v), -89, 89));
         lblNumInGioco[i].SetCaption(v);
     }
     if (common::LeggiIni(App, "Options", "AbilitazioneRL", "1") == "1") chkAbilitazione.SetValue(ui::vbChecked);
@@ -206,7 +201,7 @@ void FinestraRicercaLibera::Form_Load() {
 void FinestraRicercaLibera::Form_QueryUnload(int& cancel) {
     // The list stays in memory for the other windows that use it; the last one asks.
     if (!elenco_ || !elenco_->Modificato() || elenco_.use_count() > 1) return;
-    if (Domanda("Salvare le modifiche all'elenco delle formule prima di uscire?") != ui::vbYes) return;
+    if (Domanda("Salvare le modifiche all'elenco delle formule prima di uscire?", Ruote) != ui::vbYes) return;
     if (!cmdSalva_Click()) cancel = 1;
 }
 
@@ -444,11 +439,12 @@ void FinestraRicercaLibera::cmdAggiungi_Click() {
     }
     for (int r = 1; r <= ListView2.Count(); ++r)
         if (ListView2.Item(r).Text() == nuova.Formula.NumeriDaCercare) {
-            if (Domanda("Elemento già presente in archivio. Desideri aggiungerlo ugualmente?") != ui::vbYes) return;
+            if (Domanda("Elemento già presente in archivio. Desideri aggiungerlo ugualmente?", Ruote) != ui::vbYes)
+                return;
             break;
         }
     if (txtNomeGruppo.Text().empty() &&
-        Domanda("Nome gruppo non presente. Desideri aggiungere ugualmente i numeri all'elenco?") != ui::vbYes)
+        Domanda("Nome gruppo non presente. Desideri aggiungere ugualmente i numeri all'elenco?", Ruote) != ui::vbYes)
         return;
     elenco_->Aggiungi(nuova.Formula);
     AggiornaElenco();
@@ -460,13 +456,14 @@ void FinestraRicercaLibera::ListView2_DblClick() {
     if (i < 1 || i > ListView2.Count()) return;
     const ui::ListItem& riga = ListView2.Item(i);
     const std::string id = riga.Tag;
-    if (Domanda("Sei sicuro di cancellare la formula " + riga.Text() + " - " + riga.SubItem(1) + "?") == ui::vbYes)
+    if (Domanda("Sei sicuro di cancellare la formula " + riga.Text() + " - " + riga.SubItem(1) + "?", Ruote) ==
+        ui::vbYes)
         elenco_->Rimuovi(std::stoull(id));
     AggiornaElenco();
 }
 
 void FinestraRicercaLibera::cmdCancellaElenco_Click() {
-    if (Domanda("Sei sicuro di cancellare l'intero elenco delle formule?") == ui::vbYes) elenco_->Svuota();
+    if (Domanda("Sei sicuro di cancellare l'intero elenco delle formule?", Ruote) == ui::vbYes) elenco_->Svuota();
     AggiornaElenco();
 }
 

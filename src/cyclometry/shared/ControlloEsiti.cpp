@@ -86,9 +86,10 @@ int Ambata(std::span<const int> numeri) {
 }
 
 int Compagno(int ambata, int scostamento) {
+    // One correction brings every sum of an ambata and an offset of -89..89 within 1..90;
+    // an offset stored out of that range still gives a number that can be played.
     int c = ambata + scostamento;
-    if (c > 90) c -= 90;
-    if (c < 1) c += 90;
+    c = ((c - 1) % 90 + 90) % 90 + 1;
     return c;
 }
 

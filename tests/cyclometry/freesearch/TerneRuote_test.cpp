@@ -29,7 +29,7 @@ struct TernaAttesa {
 // holds; a triple needs w1 to leave some, w2 to claim some and leave some, w3 to finish;
 // then the numbers are placed position by position over the three wheels.
 std::vector<TernaAttesa> Letterale(const common::RecordEstrazione& e, const std::vector<int>& n, bool isotopi,
-                                   bool consecutive, FonteIsotopia fonte) {
+                                   bool consecutive, FonteIsotopia fonte, const std::array<bool, 12>& scelte) {
     std::vector<TernaAttesa> trovate;
     const auto intera = [&e](int w) {
         return std::none_of(std::begin(e.Ruote[w - 1]), std::end(e.Ruote[w - 1]), [](int x) { return x == 0; });
@@ -54,6 +54,7 @@ std::vector<TernaAttesa> Letterale(const common::RecordEstrazione& e, const std:
     for (int w1 = 1; w1 <= 9; ++w1)
         for (int w2 = w1 + 1; w2 <= 10; ++w2)
             for (int w3 = w2 + 1; w3 <= 11; ++w3) {
+                if (!scelte[w1] || !scelte[w2] || !scelte[w3]) continue; // wheels not played
                 if (!intera(w1) || !intera(w2) || !intera(w3)) continue;
                 std::vector<Presa> prese(n.size());
                 const int a = rivendica(w1, 0, prese);
@@ -95,8 +96,10 @@ std::vector<TernaAttesa> Letterale(const common::RecordEstrazione& e, const std:
 }
 
 std::vector<TernaAttesa> Cerca(const common::RecordEstrazione& e, const std::vector<int>& n, bool isotopi,
-                               bool consecutive, FonteIsotopia fonte) {
+                               bool consecutive, FonteIsotopia fonte,
+                               const std::array<bool, 12>& scelte = OpzioniInsiemi{}.Scelte) {
     OpzioniInsiemi o;
+    o.Scelte = scelte;
     o.Isotopi = isotopi;
     o.Consecutive = consecutive;
     std::vector<TernaAttesa> trovate;
@@ -125,9 +128,12 @@ TEST(CyclometryTerneRuote, MatchesTheLiteralWalkOnRandomDraws) {
         std::vector<int> n;
         for (int k = quanti(gen); k > 0; --k) n.push_back(numero(gen));
         const bool isotopi = moneta(gen) < 2, consecutive = moneta(gen) == 0;
+        // The report plays only its ticked wheels: now and then some are left out.
+        std::array<bool, 12> scelte{};
+        for (int w = 1; w <= 11; ++w) scelte[static_cast<std::size_t>(w)] = prova % 3 != 0 || moneta(gen) != 0;
         for (FonteIsotopia fonte : {FonteIsotopia::Assegnazione, FonteIsotopia::Rivendicazione}) {
-            const auto attese = Letterale(e, n, isotopi, consecutive, fonte);
-            ASSERT_EQ(Cerca(e, n, isotopi, consecutive, fonte), attese) << "draw " << prova;
+            const auto attese = Letterale(e, n, isotopi, consecutive, fonte, scelte);
+            ASSERT_EQ(Cerca(e, n, isotopi, consecutive, fonte, scelte), attese) << "draw " << prova;
             conTerne += attese.empty() ? 0 : 1;
         }
     }
@@ -301,6 +307,11 @@ TEST(CyclometryRuotaSingola, NumbersRefusedOnOneWheel) {
     EXPECT_EQ(f.Messaggio, "Non sono permessi numeri uguali!");
     EXPECT_TRUE(f.Avvertimento);
     EXPECT_EQ(f.Casella, 4);
+    // Two equal numbers to play name the box of the later one, gaps before it included.
+    const auto d = cyclometry::freesearch::FormulaDaCaselle({7, 0, 0, 0}, {15, 0, 9, 15, 0, 0}, "", 1);
+    EXPECT_EQ(d.Messaggio, "Non sono permessi numeri da giocare uguali!");
+    EXPECT_TRUE(d.DaGiocare);
+    EXPECT_EQ(d.Casella, 3);
     const auto g = cyclometry::freesearch::FormulaDaCaselle({7, 0, 40, 0}, {15, 16, 0, 0, 0, 0}, "G", 1);
     EXPECT_EQ(g.Messaggio, "");
     EXPECT_EQ(g.Formula.NumeriDaCercare, "  7 40");

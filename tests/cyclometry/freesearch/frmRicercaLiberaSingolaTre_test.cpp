@@ -153,6 +153,11 @@ TEST_F(RicercaLiberaUnoTre, ThreeWheelStepPickSharedListAndReport) {
     // The stored formulas are the list of the two- and four-wheel searches.
     Esegui("set frmRicercaLiberaTre.txtNomeGruppo tre\nclick frmRicercaLiberaTre.cmdAggiungi\n");
     EXPECT_EQ(t().lblTotFormule.Caption(), "1 formule in archivio");
+    // Its questions carry the question icon (Yes/No, No the default).
+    Esegui("answer msgbox no\nclick frmRicercaLiberaTre.cmdAggiungi\n");
+    ASSERT_EQ(Messaggi().back(), "Elemento già presente in archivio. Desideri aggiungerlo ugualmente?");
+    EXPECT_EQ(platform.EventsOf("MsgBox").back().args[1], std::to_string(4 + 32 + 256));
+    EXPECT_EQ(t().lblTotFormule.Caption(), "1 formule in archivio");
     Esegui("click frmRicercaLiberaDoppia.cmdVerifica\n");
     EXPECT_EQ(ui::form<cyclometry::frmRicercaLiberaDoppia>().lblTotFormule.Caption(), "1 formule in archivio");
     Esegui("click frmRicercaLiberaTre.cmdVerifica\n");

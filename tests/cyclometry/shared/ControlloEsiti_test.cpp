@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 using prova::Ruota;
@@ -78,6 +80,11 @@ TEST(CyclometryControlloEsiti, AmbataCompanionsAndLastOuting) {
         const std::array<int, 4> scostamenti{1, -1, 10, -10};
         for (std::size_t k = 0; k < 4; ++k)
             EXPECT_EQ(cyclometry::Compagno(ambata, scostamenti[k]), c.compagni[k]) << ambata;
+    }
+    // Offsets stored out of the up-down's range are played as they stand, still within 1..90.
+    for (const auto& [ambata, scostamento, compagno] :
+         std::vector<std::array<int, 3>>{{15, 95, 20}, {88, 95, 3}, {10, -150, 40}, {90, -179, 1}}) {
+        EXPECT_EQ(cyclometry::Compagno(ambata, scostamento), compagno) << ambata << " " << scostamento;
     }
     const auto a = Quattro();
     const std::vector<int> cagliari{2}, entrambe{1, 2};
