@@ -37,6 +37,15 @@ int Domanda(const std::string& testo, int ruote) {
                       "Conferma");
 }
 
+// An offset as stored: a whole number from -89 to 89, a plus before a positive one. Another
+// value would make companions the up-down cannot reach, so it takes its default.
+bool ScostamentoValido(const std::string& testo) {
+    std::string_view t = testo;
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) t.remove_prefix(1);
+    if (t.empty() || t.size() > 2 || t.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    return std::abs(ValoreCasella(testo)) <= 89;
+}
+
 std::string TestoScostamento(int v) { return (v > 0 ? "+" : "") + std::to_string(v); }
 
 // The single-wheel search keeps its list's order under keys of its own.
@@ -176,11 +185,10 @@ void FinestraRicercaLibera::Form_Load() {
     lblColpi.SetCaption(colpi);
     for (int i = 1; i <= 4; ++i) {
         const std::string chiave = std::to_string(i) + "NumeroRL";
-        // The offset is shown and played as stored, also out of the up-down's range (only
-        // closing puts the default back); the up-down starts from the nearest value it holds.
-        const std::string v = common::LeggiIni(App, "Options", chiave, ScostamentiPredefiniti[i - 1]);
+        std::string v = common::LeggiIni(App, "Options", chiave, ScostamentiPredefiniti[i - 1]);
+        if (!ScostamentoValido(v)) v = ScostamentiPredefiniti[i - 1];
         lblNumInGioco[i].SetCaption(v);
-        UpDown[i].SetValue(std::clamp(ValoreCasella(v), -89, 89));
+        UpDown[i].SetValue(ValoreCasella(v));
         lblNumInGioco[i].SetCaption(v);
     }
     if (common::LeggiIni(App, "Options", "AbilitazioneRL", "1") == "1") chkAbilitazione.SetValue(ui::vbChecked);

@@ -133,7 +133,7 @@ TEST_F(RicercaLiberaFinestra, FormulasVerifyPickReportPrintFileAndClose) {
     common::ScriviIni("Quintara11", "Options", "1NumeroRL", "95");
     common::ScriviIni("Quintara11", "Options", "NumeroColpi", "45");
     Esegui("open frmRicercaLiberaDoppia\n");
-    EXPECT_EQ(f().lblNumInGioco[1].Caption(), "95") << "an offset out of range is shown as stored";
+    EXPECT_EQ(f().lblNumInGioco[1].Caption(), "+1") << "an offset out of range takes its default at load";
     EXPECT_EQ(f().lblTotFormule.Caption(), "0 formule in archivio");
 
     Esegui("set frmRicercaLiberaDoppia.txtDistanza(1) 12\nset frmRicercaLiberaDoppia.txtDistanza(2) 30\n"
