@@ -31,7 +31,8 @@ std::string RigaCapogioco::CellaValore() const { return vb::ADestra(Valore, 2); 
 std::string RigaCapogioco::CellaSortite() const { return vb::ADestra(Sortite, 4); }
 std::string RigaCapogioco::CellaPercentuale(std::int32_t casi) const {
     const double pct = casi > 0 ? static_cast<double>(Sortite) * 100.0 / casi : 0.0;
-    return vb::ADestra(vb::Format(pct, "##0.00"), 6) + " %";
+    // The users' regional settings are Italian: the decimal comma.
+    return vb::ADestra(vb::Format(pct, "##0.00", true), 6) + " %";
 }
 std::string RigaCapogioco::CellaRange() const { return TestoPresenze(Presenze); }
 

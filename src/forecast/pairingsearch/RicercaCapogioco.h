@@ -40,8 +40,8 @@ struct RigaCapogioco {
     int Valore = 0;               // the number, or the decade index 0..8
     std::int32_t Sortite = 0;
     std::int32_t Presenze = 0;    // in the current window
-    // The list's cells: "@@", "@@@@", the percentage "##0.00" right-aligned in six with
-    // " %", "1 presenza" / "n presenze" / "".
+    // The list's cells: "@@", "@@@@", the percentage "##0.00" (decimal comma) right-aligned
+    // in six with " %", "1 presenza" / "n presenze" / "".
     std::string CellaValore() const;
     std::string CellaSortite() const;
     std::string CellaPercentuale(std::int32_t casi) const;

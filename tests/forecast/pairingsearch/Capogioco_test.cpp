@@ -105,7 +105,9 @@ TEST(CapogiocoRicerca, SameDrawSearchAndAZeroWindowAgree) {
     // "Range attuale" of the same-draw search is the period's last draw: 11 and 12 came out there.
     EXPECT_EQ(uno.Righe[0].Valore, 11);
     EXPECT_EQ(uno.Righe[0].CellaRange(), "1 presenza");
-    EXPECT_EQ(uno.Righe[0].CellaPercentuale(uno.Casi), "100.00 %");
+    EXPECT_EQ(uno.Righe[0].CellaPercentuale(uno.Casi), "100,00 %");
+    EXPECT_EQ(uno.Righe[6].CellaPercentuale(uno.Casi), " 50,00 %");
+    EXPECT_EQ(uno.Righe[0].CellaPercentuale(3), " 66,67 %");
     EXPECT_EQ(uno.Righe[1].CellaRange(), "1 presenza");
     EXPECT_EQ(uno.Righe[2].CellaRange(), "");
 }
