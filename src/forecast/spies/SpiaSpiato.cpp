@@ -22,7 +22,17 @@ RisultatoSpiaSpiato CercaSpiaSpiato(std::span<const common::RecordEstrazione> ar
     std::vector<std::array<std::int32_t, 91>> conteggio(static_cast<std::size_t>(colpi) + 1);
     for (const UscitaSpia& u : TrovaUscite(t, indice, cs).Uscite) {
         // Each outing of the spy waits for its own event, even one an earlier outing found too.
-        const std::int32_t e = indice.Prossima(p.Ruota, p.Spiato, ~std::uint32_t{0}, u.Estrazione, t.Fine);
+        // The wheel of a draw is read from position 1 and a missing number ends the reading, so
+        // the spied number standing after a gap is not an outing.
+        const auto letta = [&](std::int32_t e) {
+            const std::uint8_t* v = t.Ruota(e, p.Ruota);
+            for (int j = 0; j < 5 && v[j] != 0; ++j)
+                if (v[j] == p.Spiato) return true;
+            return false;
+        };
+        std::int32_t e = u.Estrazione;
+        do e = indice.Prossima(p.Ruota, p.Spiato, ~std::uint32_t{0}, e, t.Fine);
+        while (e != 0 && !letta(e));
         if (e == 0) continue;
         ++r.Eventi;
         for (int k = 1; k <= colpi && e + k <= t.Fine; ++k) {

@@ -49,11 +49,34 @@ TEST(SpieSpiaSpiatoCalcolo, EventsAndShotsWorkedByHand) {
     EXPECT_EQ(CercaSpiaSpiato(archivio, p).Eventi, 0);
 }
 
+TEST(SpieSpiaSpiatoCalcolo, AMissingNumberEndsTheReadingOfTheWheel) {
+    using prova::Estrazione;
+    // The 7 of draw 2 stands after a gap and is no outing; draw 3 holds the event, and the
+    // follow-up stops at the gap of draw 4 after counting its 3 and 4.
+    const std::vector<common::RecordEstrazione> a{
+        Estrazione("05/01/2021", {{5, 1, 2, 3, 4}}), Estrazione("07/01/2021", {{1, 0, 7, 8, 9}}),
+        Estrazione("09/01/2021", {{7, 0, 0, 0, 0}}), Estrazione("12/01/2021", {{3, 4, 0, 9, 0}}),
+        Estrazione("14/01/2021", {{6, 1, 2, 8, 10}})};
+    auto p = Bari(5, 7, 2, 1);
+    p.Fine = 5;
+    const auto r = CercaSpiaSpiato(a, p);
+    EXPECT_EQ(r.Eventi, 1);
+    ASSERT_EQ(r.Righe.size(), 2u);
+    EXPECT_EQ(r.Righe[0].Numero, 3);
+    EXPECT_EQ(r.Righe[0].Colpi[1], 1);
+    EXPECT_EQ(r.Righe[1].Numero, 4);
+    EXPECT_EQ(r.Righe[1].Totale, 1);
+}
+
 TEST(SpieSpiaSpiatoCalcolo, MatchesALiteralWalkOnRandomArchives) {
     for (unsigned seme = 1; seme <= 200; ++seme) {
         std::mt19937 rng(seme);
         const int massimo = 12 + static_cast<int>(rng() % 20);
-        const auto a = spieprova::Casuale(rng, 50, massimo);
+        auto a = spieprova::Casuale(rng, 50, massimo);
+        // Now and then a wheel with one number missing, so the gaps inside a wheel are walked too.
+        for (auto& e : a)
+            for (auto& ruota : e.Ruote)
+                if (rng() % 6 == 0) ruota[rng() % 5] = 0;
         ParametriSpiaSpiato p;
         p.Ruota = 1 + static_cast<int>(rng() % 11);
         p.Spia = 1 + static_cast<int>(rng() % static_cast<unsigned>(massimo));
