@@ -216,7 +216,9 @@ bool frmCapogiocoAbbinamenti::ImpostaEstrazioneBase() {
     da.EstrazioneTrovata = 1;
     if (!vb::ParseData(inizio, serialeInizio) || serialeInizio >= common::SerialeEstrazione(1)) {
         da = common::CercaEstrazione(inizio, false);
-        if (da.ErroreData) return false;
+        // A start that is no date (29 February of a common year) has had its message; the
+        // period then starts at the last draw found, the reference draw itself.
+        if (da.ErroreData) da.EstrazioneTrovata = r;
     }
     BloccoPeriodo = true;
     DTPickerA.SetValue(common::SerialeEstrazione(r));

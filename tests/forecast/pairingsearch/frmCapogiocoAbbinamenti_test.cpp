@@ -40,7 +40,7 @@ TEST_F(CapogiocoAbbinamentiFinestra, NumberSearchListsThePairingsMostFrequentFir
     ASSERT_GE(f().ListView1.Count(), 2);
     EXPECT_EQ(f().ListView1.CellText(1, 0), "11");
     EXPECT_EQ(f().ListView1.CellText(1, 1), "   2");
-    EXPECT_EQ(f().ListView1.CellText(1, 2), " 66.67 %");
+    EXPECT_EQ(f().ListView1.CellText(1, 2), " 66,67 %");
     EXPECT_EQ(f().ListView1.CellText(1, 3), "");  // the current window, the draw after the last, is not drawn yet
 
     const auto file = dir / "capo.txt";
@@ -48,7 +48,7 @@ TEST_F(CapogiocoAbbinamentiFinestra, NumberSearchListsThePairingsMostFrequentFir
     const auto righe = prova::RigheCrLf(ReadFile(file));
     ASSERT_EQ(righe.size(), 6u + 7 + 1 + 3 + 1 + 45);
     EXPECT_EQ(righe[3], "         Numero 7 in 1' 2' 3' 4' 5' posizione  sulla ruota di Bari       ");
-    EXPECT_EQ(righe[18].substr(0, 38), std::string(12, ' ') + "11" + std::string(10, ' ') + "2" + std::string(6, ' ') + "66.67  ");
+    EXPECT_EQ(righe[18].substr(0, 38), std::string(12, ' ') + "11" + std::string(10, ' ') + "2" + std::string(6, ' ') + "66,67  ");
     platform.AnswerPrinter(2);
     Esegui("click frmCapogiocoAbbinamenti.cmdStampa\n");
     EXPECT_EQ(platform.Documents().size(), 2u);  // one job per copy
@@ -104,7 +104,7 @@ namespace {
 
 class CapogiocoBisestile : public prova::Cartella {};
 
-TEST_F(CapogiocoBisestile, AStartDateThatDoesNotExistLeavesTheWindowAsItWas) {
+TEST_F(CapogiocoBisestile, AStartDateThatDoesNotExistStartsThePeriodAtTheReferenceDraw) {
     Lotto({prova::Estrazione("26/02/2019", {{1, 2, 3, 4, 5}}), prova::Estrazione("27/02/2020", {{6, 7, 8, 9, 10}}),
            prova::Estrazione("29/02/2020", {{11, 12, 13, 14, 15}}), prova::Estrazione("03/03/2020", {{16, 17, 18, 19, 20}})});
     finestreprova::RegistraFinestre();
@@ -112,12 +112,18 @@ TEST_F(CapogiocoBisestile, AStartDateThatDoesNotExistLeavesTheWindowAsItWas) {
     Esegui("open frmCapogiocoAbbinamenti\nset frmCapogiocoAbbinamenti.cboPeriodo \"Ultimo anno\"\n"
            "click frmCapogiocoAbbinamenti.cmdPrecedente\n");
     auto& f = ui::form<fp::frmCapogiocoAbbinamenti>();
-    // Draw 3 is 29/02/2020: a year back is no date, refused with the date search's message,
-    // and the window stays on draw 4.
+    // Draw 3 is 29/02/2020: a year back is no date, refused with the date search's message;
+    // the window moves to draw 3 and the period is that draw alone.
     EXPECT_EQ(Messaggi().size(), 1u);
-    EXPECT_EQ(f.lblNumeroUltimaEstrazione.Caption(), "4");
-    EXPECT_EQ(f.txtEstratto[1].Text(), "16");
-    EXPECT_EQ(vb::FormatData(f.DTPickerEstrazione.Value()), "03/03/2020");
+    EXPECT_EQ(f.lblNumeroUltimaEstrazione.Caption(), "3");
+    EXPECT_EQ(f.txtEstratto[1].Text(), "11");
+    EXPECT_EQ(vb::FormatData(f.DTPickerEstrazione.Value()), "29/02/2020");
+    EXPECT_EQ(f.lblAlla.Caption(), "3");
+    EXPECT_EQ(f.lblDalla.Caption(), "3");
+    EXPECT_EQ(f.txtNumeroEstrazioni.Text(), "1");
+    // The next step back is not held at the leap day.
+    Esegui("click frmCapogiocoAbbinamenti.cmdPrecedente\n");
+    EXPECT_EQ(f.lblNumeroUltimaEstrazione.Caption(), "2");
     // Ten draws back: draw 1, its year reaching before the archive starts at draw 1.
     Esegui("click frmCapogiocoAbbinamenti.cmdPrecedenteFast\n");
     EXPECT_EQ(f.lblNumeroUltimaEstrazione.Caption(), "1");
