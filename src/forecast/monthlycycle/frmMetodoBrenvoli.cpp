@@ -443,22 +443,21 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
     p.Variabile = Valore(txtVariabile.Text());
     p.Addendi = Valore(txtAddendi.Text());
     p.Sorte = cboSorte.ListIndex() + 1;
-    auto rifiutata = [&] {
-        const RifiutoRicerca rifiuto = RifiutoCicliMensili(p);
+    auto rifiutata = [&](const RifiutoRicerca& rifiuto) {
         if (rifiuto.Messaggio.empty()) return false;
         ui::MsgBox(rifiuto.Messaggio, ui::vbExclamation, "Errore");
         if (rifiuto.Variabile) ui::Fuoco(txtVariabile);
         return true;
     };
-    // The wheel checks come before the date, the date before the Nazionale limit.
-    p.Inizio = PrimaEstrazioneNazionale;
-    if (rifiutata()) return;
+    // The wheel checks come before the date; the Nazionale limit, which needs the start draw,
+    // comes before the variable's.
+    if (rifiutata(RifiutoRuoteCicliMensili(p))) return;
     // A date the search refuses stops it; the earlier draw stands for a date without one.
     const auto r = common::CercaEstrazione(Data(DTPickerA), true);
     if (r.ErroreData) return;
     p.Inizio = r.EstrazioneTrovata;
     DTPickerA.SetValue(common::SerialeEstrazione(p.Inizio));
-    if (rifiutata()) return;
+    if (rifiutata(RifiutoCicliMensili(p))) return;
     ImpostaColonne();
     ListView.SetSorted(true);
     ListView.SetSortOrder(1);
@@ -497,7 +496,10 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
     if (Risultato.Interrotta) {
         ProgressBar1.SetValue(ProgressBar1.Max());
         ProgressBar1.SetCaption("ELABORAZIONE INTERROTTA!");
-        AzzeraRisultati();
+        // Only a type-1 walk stopped at one of its draws clears the results; a type-2 walk, or
+        // the ambo count that follows the walk, leaves the progress texts where they stood. The
+        // list is empty either way.
+        if (p.Tipo == TipoAlgoritmi::Tipo1 && !Risultato.InterrottaDopoIlCammino) AzzeraRisultati();
         return;
     }
     MostraRisultati();
@@ -595,9 +597,11 @@ void frmMetodoBrenvoli::CalcolaNumeriAlgo() {
     const auto arc = Archivio();
     const std::string& t = txtAlgoritmoControllato.Text();
     const int v = t.size() >= 2 ? Valore(t.substr(t.size() - 2)) : 0;
+    // A key that names nothing leaves the box as it was; a group whose wheels hold no number
+    // at that draw empties it.
+    if (!ChiaveNomina(TipoRisultato, chiave)) return;
     const auto numeri = NumeriChiave(TipoRisultato, chiave, v, arc[static_cast<std::size_t>(d - 1)], RuoteCalcolo);
-    if (TipoRisultato == TipoAlgoritmi::Tipo1 && chiave.size() < 12) return;
-    txtNumeriAlgo.SetText(TestoNumeriAlgoritmo(TipoRisultato, numeri) + (TipoRisultato == TipoAlgoritmi::Tipo1 ? "" : " "));
+    txtNumeriAlgo.SetText(TestoNumeriAlgoritmo(TipoRisultato, numeri));
 }
 
 void frmMetodoBrenvoli::Verifica(const std::string& chiave, int variabile) {

@@ -9,6 +9,8 @@
 #include "ui/App.h"
 #include "vb/vb.h"
 
+#include <algorithm>
+
 namespace cicli_mensili_finestra {
 
 using forecast::brenvoli::frmMetodoBrenvoli;
@@ -127,6 +129,49 @@ TEST_F(MetodoBrenvoliFinestra, TerzineOpenIntoTheirPairsAndExportInTheOldCodePag
     Esegui("click frmMetodoBrenvoli.ListView 1\n");
     EXPECT_EQ(f().ListView.Count(), righe);
     EXPECT_EQ(f().ListView.Item(1).Tag, "001");
+}
+
+TEST_F(MetodoBrenvoliFinestra, NumbersBoxOfAGroupHoldsThePlainNumbersOnly) {
+    // The box writes the list's forecast plainly: "12. 5.77" there is "12.5.77" here.
+    auto senzaSpazi = [](std::string t) {
+        t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+        return t;
+    };
+    Apri("YYYNNNNNNNN");
+    for (const char* tipo : {"#2", "#1"}) {
+        Esegui(std::string("set frmMetodoBrenvoli.cboTipoAlgoritmi ") + tipo + "\nclick frmMetodoBrenvoli.cmdCalcola\n");
+        ASSERT_GT(f().ListView.Count(), 0) << tipo;
+        const int ultima = static_cast<int>(f().ListView.ColumnHeaders().size()) - 1;
+        const std::string previsione = f().ListView.Item(1).SubItem(ultima);
+        ASSERT_FALSE(previsione.empty()) << tipo;
+        Esegui("click frmMetodoBrenvoli.ListView 1\n");
+        EXPECT_EQ(f().txtNumeriAlgo.Text(), senzaSpazi(previsione)) << tipo;
+    }
+    // A pair row of the opened triple: its own ten numbers at most.
+    Esegui("click frmMetodoBrenvoli.ListView 2\n");
+    EXPECT_EQ(f().txtNumeriAlgo.Text(), senzaSpazi(f().ListView.Item(2).SubItem(8)));
+}
+
+TEST_F(MetodoBrenvoliFinestra, EscLeavesTheProgressOfATypeTwoWalk) {
+    // Esc in a type-1 walk clears the progress texts; in a type-2 walk they stay. Both lists stay empty.
+    Apri("YYYNNNNNNNN");
+    Esegui("during-yield esc\nclick frmMetodoBrenvoli.cmdCalcola\n");
+    EXPECT_EQ(f().ListView.Count(), 0);
+    EXPECT_EQ(f().txtCicliCompleti.Text(), "");
+    Esegui("set frmMetodoBrenvoli.cboTipoAlgoritmi #2\nduring-yield esc\nclick frmMetodoBrenvoli.cmdCalcola\n");
+    EXPECT_EQ(f().ListView.Count(), 0);
+    EXPECT_EQ(f().txtCicliCompleti.Text(), "1 di 1");
+}
+
+TEST_F(MetodoBrenvoliFinestra, NazionaleLimitIsToldBeforeTheVariable) {
+    // Every draw of this archive precedes the first Nazionale draw.
+    Apri();
+    Esegui("click frmMetodoBrenvoli.chkRuotaG(11)\nset frmMetodoBrenvoli.txtVariabile 91\n"
+           "click frmMetodoBrenvoli.cmdCalcola\n");
+    ASSERT_FALSE(Messaggi().empty());
+    EXPECT_EQ(Messaggi().back(), "Non è possibile calcolare algoritmi per la ruota NZ antecedenti il mese di maggio 2005!");
+    Esegui("click frmMetodoBrenvoli.chkRuotaG(1)\nclick frmMetodoBrenvoli.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Variabile errata!");
 }
 
 } // namespace cicli_mensili_finestra
