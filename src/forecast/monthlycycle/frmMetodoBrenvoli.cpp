@@ -476,12 +476,17 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
     auto avanzamento = [&](std::int32_t n, int cicli) {
         ui::DoEvents();
         if (ui::app().platform().EscPressed() || StopRequested()) return false;
-        if (n >= 1 && n <= Calendario.NumeroEstrazioni() && cicli != ultimiCicli) {
+        if (n < 1 || n > Calendario.NumeroEstrazioni()) return true;
+        // Every candidate draw shows its date and monthly index; the cycle count is the one
+        // reached before this draw, and the search's own count completes it at the end.
+        if (EstrazioneSelezionata(Calendario, p.PerMese, p.Mese, p.Indice, n)) {
+            txtEstrazioneElaborata.SetText(common::DataEstrazione(n));
+            txtEstrazioni.SetText(std::to_string(IndiceMensile(n)));
+        }
+        if (cicli != ultimiCicli) {
             ultimiCicli = cicli;
             ProgressBar1.SetValue(std::max(cicli - 1, 0));
             if (cicli <= p.Cicli) txtCicliCompleti.SetText(std::to_string(cicli) + " di " + std::to_string(p.Cicli));
-            txtEstrazioneElaborata.SetText(common::DataEstrazione(n));
-            txtEstrazioni.SetText(std::to_string(IndiceMensile(n)));
             MostraTempoTrascorso(inizio);
         }
         return true;
@@ -502,6 +507,8 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
         if (p.Tipo == TipoAlgoritmi::Tipo1 && !Risultato.InterrottaDopoIlCammino) AzzeraRisultati();
         return;
     }
+    if (Risultato.CicliTrovati >= 1 && Risultato.CicliTrovati <= p.Cicli)
+        txtCicliCompleti.SetText(std::to_string(Risultato.CicliTrovati) + " di " + std::to_string(p.Cicli));
     MostraRisultati();
     MostraTempoTrascorso(inizio);
     ProgressBar1.SetValue(ProgressBar1.Max());

@@ -163,6 +163,18 @@ TEST_F(MetodoBrenvoliFinestra, EscLeavesTheProgressOfATypeTwoWalk) {
     EXPECT_EQ(f().txtCicliCompleti.Text(), "1 di 1");
 }
 
+TEST_F(MetodoBrenvoliFinestra, ProgressEndsOnTheLastCycleAndItsLastCandidate) {
+    // Three cycles of the second draw of each month: the texts end on the third cycle and on a
+    // draw of index 2, whatever draws followed the cycle's start.
+    Apri();
+    Esegui("set frmMetodoBrenvoli.optSelezione(1) 1\nset frmMetodoBrenvoli.cboIndice 2\n"
+           "set frmMetodoBrenvoli.UpDownCicli 3\nclick frmMetodoBrenvoli.cmdCalcola\n");
+    EXPECT_EQ(f().txtCicliCompleti.Text(), "3 di 3");
+    EXPECT_EQ(f().txtEstrazioni.Text(), "2");
+    const std::int32_t n = common::CercaEstrazione(f().txtEstrazioneElaborata.Text(), false).EstrazioneTrovata;
+    EXPECT_EQ(f().Calendario.IndiceMensile[static_cast<std::size_t>(n)], 2);
+}
+
 TEST_F(MetodoBrenvoliFinestra, NazionaleLimitIsToldBeforeTheVariable) {
     // Every draw of this archive precedes the first Nazionale draw.
     Apri();
