@@ -10,6 +10,7 @@
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <map>
 
 namespace cicli_mensili_finestra {
 
@@ -173,6 +174,38 @@ TEST_F(MetodoBrenvoliFinestra, ProgressEndsOnTheLastCycleAndItsLastCandidate) {
     EXPECT_EQ(f().txtEstrazioni.Text(), "2");
     const std::int32_t n = common::CercaEstrazione(f().txtEstrazioneElaborata.Text(), false).EstrazioneTrovata;
     EXPECT_EQ(f().Calendario.IndiceMensile[static_cast<std::size_t>(n)], 2);
+}
+
+TEST_F(MetodoBrenvoliFinestra, RepeatedForecastsCarryHowManyRowsGiveThem) {
+    // Ambate are repeated by their number, ambi by their two numbers in either order; a
+    // repeated forecast is followed by " (count)" on every row that gives it.
+    Apri("YNNNNNNNNNN");
+    for (const bool ambo : {false, true}) {
+        Esegui(std::string("set frmMetodoBrenvoli.cboSorte ") + (ambo ? "Ambo" : "Ambata") + "\nclick frmMetodoBrenvoli.cmdCalcola\n");
+        const int n = f().ListView.Count();
+        ASSERT_GT(n, 1);
+        std::vector<std::string> previsioni;
+        std::map<std::pair<int, int>, int> volte;
+        auto chiave = [&](const std::string& t) {
+            const int a = static_cast<int>(vb::Val(t.substr(0, 2))), b = static_cast<int>(vb::Val(t.substr(t.size() - 2)));
+            return ambo ? std::pair{std::min(a, b), std::max(a, b)} : std::pair{a, 0};
+        };
+        for (int i = 1; i <= n; ++i) {
+            const std::string& cella = f().ListView.Item(i).SubItem(3);
+            previsioni.push_back(cella.substr(0, cella.find(" (")));
+            ASSERT_EQ(previsioni.back().size(), ambo ? 5u : 2u) << cella;
+            ++volte[chiave(previsioni.back())];
+        }
+        int segnate = 0;
+        for (int i = 1; i <= n; ++i) {
+            const std::string& p = previsioni[static_cast<std::size_t>(i - 1)];
+            const int c = volte[chiave(p)];
+            segnate += c > 1;
+            EXPECT_EQ(f().ListView.Item(i).SubItem(3), c > 1 ? p + " (" + std::to_string(c) + ")" : p) << i;
+        }
+        // Equal ambi are rare on a random archive; the ambate of all variables always repeat.
+        EXPECT_TRUE(ambo || segnate > 0) << "the case shows no repeated forecast";
+    }
 }
 
 TEST_F(MetodoBrenvoliFinestra, NazionaleLimitIsToldBeforeTheVariable) {
