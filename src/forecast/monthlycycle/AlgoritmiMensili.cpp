@@ -184,6 +184,15 @@ std::vector<int> NumeriChiave(TipoAlgoritmi tipo, std::string_view chiave, int v
     return numeri;
 }
 
+bool ChiaveNomina(TipoAlgoritmi tipo, std::string_view chiave) {
+    if (tipo == TipoAlgoritmi::Tipo1) return chiave.size() >= 12;
+    ChiaveTipo2 k;
+    if (chiave.empty() || !LeggiChiaveTipo2(chiave, k)) return false;
+    int i = 0, j = 0, w = 0;
+    if (tipo == TipoAlgoritmi::Coppie) return RuoteCoppia(k.Algoritmo, i, j);
+    return k.Coppia >= 0 && k.Coppia <= 3 && RuoteTerzina(k.Algoritmo, i, j, w);
+}
+
 std::string TestoPrevisione(const std::vector<int>& numeri) {
     std::string t;
     for (std::size_t i = 0; i < numeri.size(); ++i) t += (i ? "." : "") + vb::FormatText(std::to_string(numeri[i]), "@@");

@@ -25,6 +25,9 @@ std::string NomeTerzina(int a);
 // itself. Nothing when the key names no algorithm.
 std::vector<int> NumeriChiave(TipoAlgoritmi tipo, std::string_view chiave, int variabile,
                               const common::RecordEstrazione& estrazione, const std::array<bool, 12>& ruoteCalcolo);
+// Whether a key names an algorithm whose numbers can be shown: a type-1 key of 12 characters
+// or more, a type-2 key whose group of wheels exists.
+bool ChiaveNomina(TipoAlgoritmi tipo, std::string_view chiave);
 // The list's forecast column: each number two wide, joined by ".".
 std::string TestoPrevisione(const std::vector<int>& numeri);
 // The numbers box: type 1 one blank then the numbers joined by "."; type 2 plain numbers joined by ".".

@@ -351,7 +351,7 @@ int SogliaFamiglia(Famiglia f, int m) {
     return vb::CInt(static_cast<double>(m) - static_cast<double>(m) / divisore);
 }
 
-RifiutoRicerca RifiutoCicliMensili(const ParametriCicliMensili& p) {
+RifiutoRicerca RifiutoRuoteCicliMensili(const ParametriCicliMensili& p) {
     int ruote = 0;
     for (int i = 1; i <= 11; ++i) ruote += p.RuoteCalcolo[static_cast<std::size_t>(i)] ? 1 : 0;
     if (ruote == 0) return {"E' necessario selezionare almeno una ruota!", false};
@@ -359,6 +359,11 @@ RifiutoRicerca RifiutoCicliMensili(const ParametriCicliMensili& p) {
         return {"Per gli algoritmi di tipo 2 (terzine) è necessario selezionare almeno 3 ruote!", false};
     if (p.Tipo == TipoAlgoritmi::Coppie && ruote < 2)
         return {"Per gli algoritmi di tipo 2 (coppie) è necessario selezionare almeno 2 ruote!", false};
+    return {};
+}
+
+RifiutoRicerca RifiutoCicliMensili(const ParametriCicliMensili& p) {
+    if (auto r = RifiutoRuoteCicliMensili(p); !r.Messaggio.empty()) return r;
     if (p.Inizio < PrimaEstrazioneNazionale && p.RuotaGioco == 11)
         return {"Non è possibile calcolare algoritmi per la ruota NZ antecedenti il mese di maggio 2005!", false};
     if (p.Variabile < 0 || p.Variabile > 90) return {"Variabile errata!", true};
@@ -463,7 +468,7 @@ EsitoCicliMensili CercaAlgoritmiMensili(std::span<const common::RecordEstrazione
     if (!basiAmbo.empty()) {
         auto continua = [&] { return !avanzamento || avanzamento(giudicata, e.CicliTrovati); };
         if (!ContaAmbo1(basiAmbo, tabelle, e, Contatore{e.Esiti, e.Totali}, continua)) {
-            e.Interrotta = true;
+            e.Interrotta = e.InterrottaDopoIlCammino = true;
             e.Righe1.clear();
             return e;
         }

@@ -80,6 +80,7 @@ struct EsitoCicliMensili {
     std::string Rifiuto;      // non-empty: the search did not run
     bool RifiutoVariabile = false; // the refusal is about the variable (the focus goes there)
     bool Interrotta = false;
+    bool InterrottaDopoIlCammino = false; // stopped while "Ambo" with one addend counted after the walk
     Famiglia Tipologia = Famiglia::Nessuna;
     int CicliTrovati = 0;
     int Massimo = 0, Soglia = 0;
@@ -103,6 +104,9 @@ struct RifiutoRicerca {
     bool Variabile = false;
 };
 RifiutoRicerca RifiutoCicliMensili(const ParametriCicliMensili& p);
+// The refusals about the wheels of calculation alone: the window asks them before it reads the
+// start date, and the rest (the Nazionale limit first) after it.
+RifiutoRicerca RifiutoRuoteCicliMensili(const ParametriCicliMensili& p);
 
 // The draws are 1-based: draw d is archivio[d - 1]; the calendar covers the same draws.
 EsitoCicliMensili CercaAlgoritmiMensili(std::span<const common::RecordEstrazione> archivio,

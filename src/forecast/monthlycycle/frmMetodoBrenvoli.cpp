@@ -443,22 +443,21 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
     p.Variabile = Valore(txtVariabile.Text());
     p.Addendi = Valore(txtAddendi.Text());
     p.Sorte = cboSorte.ListIndex() + 1;
-    auto rifiutata = [&] {
-        const RifiutoRicerca rifiuto = RifiutoCicliMensili(p);
+    auto rifiutata = [&](const RifiutoRicerca& rifiuto) {
         if (rifiuto.Messaggio.empty()) return false;
         ui::MsgBox(rifiuto.Messaggio, ui::vbExclamation, "Errore");
         if (rifiuto.Variabile) ui::Fuoco(txtVariabile);
         return true;
     };
-    // The wheel checks come before the date, the date before the Nazionale limit.
-    p.Inizio = PrimaEstrazioneNazionale;
-    if (rifiutata()) return;
+    // The wheel checks come before the date; the Nazionale limit, which needs the start draw,
+    // comes before the variable's.
+    if (rifiutata(RifiutoRuoteCicliMensili(p))) return;
     // A date the search refuses stops it; the earlier draw stands for a date without one.
     const auto r = common::CercaEstrazione(Data(DTPickerA), true);
     if (r.ErroreData) return;
     p.Inizio = r.EstrazioneTrovata;
     DTPickerA.SetValue(common::SerialeEstrazione(p.Inizio));
-    if (rifiutata()) return;
+    if (rifiutata(RifiutoCicliMensili(p))) return;
     ImpostaColonne();
     ListView.SetSorted(true);
     ListView.SetSortOrder(1);
@@ -477,12 +476,17 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
     auto avanzamento = [&](std::int32_t n, int cicli) {
         ui::DoEvents();
         if (ui::app().platform().EscPressed() || StopRequested()) return false;
-        if (n >= 1 && n <= Calendario.NumeroEstrazioni() && cicli != ultimiCicli) {
+        if (n < 1 || n > Calendario.NumeroEstrazioni()) return true;
+        // Every candidate draw shows its date and monthly index; the cycle count is the one
+        // reached before this draw, and the search's own count completes it at the end.
+        if (EstrazioneSelezionata(Calendario, p.PerMese, p.Mese, p.Indice, n)) {
+            txtEstrazioneElaborata.SetText(common::DataEstrazione(n));
+            txtEstrazioni.SetText(std::to_string(IndiceMensile(n)));
+        }
+        if (cicli != ultimiCicli) {
             ultimiCicli = cicli;
             ProgressBar1.SetValue(std::max(cicli - 1, 0));
             if (cicli <= p.Cicli) txtCicliCompleti.SetText(std::to_string(cicli) + " di " + std::to_string(p.Cicli));
-            txtEstrazioneElaborata.SetText(common::DataEstrazione(n));
-            txtEstrazioni.SetText(std::to_string(IndiceMensile(n)));
             MostraTempoTrascorso(inizio);
         }
         return true;
@@ -497,9 +501,14 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
     if (Risultato.Interrotta) {
         ProgressBar1.SetValue(ProgressBar1.Max());
         ProgressBar1.SetCaption("ELABORAZIONE INTERROTTA!");
-        AzzeraRisultati();
+        // Only a type-1 walk stopped at one of its draws clears the results; a type-2 walk, or
+        // the ambo count that follows the walk, leaves the progress texts where they stood. The
+        // list is empty either way.
+        if (p.Tipo == TipoAlgoritmi::Tipo1 && !Risultato.InterrottaDopoIlCammino) AzzeraRisultati();
         return;
     }
+    if (Risultato.CicliTrovati >= 1 && Risultato.CicliTrovati <= p.Cicli)
+        txtCicliCompleti.SetText(std::to_string(Risultato.CicliTrovati) + " di " + std::to_string(p.Cicli));
     MostraRisultati();
     MostraTempoTrascorso(inizio);
     ProgressBar1.SetValue(ProgressBar1.Max());
@@ -595,9 +604,11 @@ void frmMetodoBrenvoli::CalcolaNumeriAlgo() {
     const auto arc = Archivio();
     const std::string& t = txtAlgoritmoControllato.Text();
     const int v = t.size() >= 2 ? Valore(t.substr(t.size() - 2)) : 0;
+    // A key that names nothing leaves the box as it was; a group whose wheels hold no number
+    // at that draw empties it.
+    if (!ChiaveNomina(TipoRisultato, chiave)) return;
     const auto numeri = NumeriChiave(TipoRisultato, chiave, v, arc[static_cast<std::size_t>(d - 1)], RuoteCalcolo);
-    if (TipoRisultato == TipoAlgoritmi::Tipo1 && chiave.size() < 12) return;
-    txtNumeriAlgo.SetText(TestoNumeriAlgoritmo(TipoRisultato, numeri) + (TipoRisultato == TipoAlgoritmi::Tipo1 ? "" : " "));
+    txtNumeriAlgo.SetText(TestoNumeriAlgoritmo(TipoRisultato, numeri));
 }
 
 void frmMetodoBrenvoli::Verifica(const std::string& chiave, int variabile) {

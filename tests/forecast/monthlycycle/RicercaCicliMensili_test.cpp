@@ -341,6 +341,30 @@ TEST(CicliMensiliRicerca, MatchesTheLiteralWalkOnRandomArchives) {
         }
 }
 
+TEST(CicliMensiliRicerca, OneAddendAmboByMonthMatchesTheLiteralWalk) {
+    // The one-addend ambo counts after the walk, so every base draw of a month must keep its
+    // cycle's table: by month, from the next month or the next draw, all variables or one.
+    struct Caso { bool dalMese; int variabile; int ruote; };
+    const Caso casi[] = {{true, 0, 1}, {false, 0, 1}, {true, 37, 2}};
+    unsigned seme = 40;
+    for (const auto& c : casi) {
+        std::mt19937 rng(++seme);
+        const auto arc = ArchivioPiccolo(rng, 90, 12);
+        ParametriCicliMensili p;
+        p.Sorte = 2;
+        p.Addendi = 1;
+        p.Variabile = c.variabile;
+        p.PerMese = true;
+        p.Mese = 2;
+        p.DalMeseSuccessivo = c.dalMese;
+        p.Colpi = 3;
+        p.Cicli = 1;
+        for (int w = 1; w <= c.ruote; ++w) p.RuoteCalcolo[static_cast<std::size_t>(w * 3)] = true;
+        p.RuotaGioco = 2;
+        Confronta(arc, p, "ambo by month, dalMese " + std::to_string(c.dalMese) + " v " + std::to_string(c.variabile) + ": ");
+    }
+}
+
 TEST(CicliMensiliRicerca, NazionaleIsPlayedOnlyFromItsFirstDraw) {
     std::mt19937 rng(7);
     const auto arc = ArchivioPiccolo(rng, PrimaEstrazioneNazionale + 40, 15);

@@ -9,6 +9,9 @@
 #include "ui/App.h"
 #include "vb/vb.h"
 
+#include <algorithm>
+#include <map>
+
 namespace cicli_mensili_finestra {
 
 using forecast::brenvoli::frmMetodoBrenvoli;
@@ -127,6 +130,93 @@ TEST_F(MetodoBrenvoliFinestra, TerzineOpenIntoTheirPairsAndExportInTheOldCodePag
     Esegui("click frmMetodoBrenvoli.ListView 1\n");
     EXPECT_EQ(f().ListView.Count(), righe);
     EXPECT_EQ(f().ListView.Item(1).Tag, "001");
+}
+
+TEST_F(MetodoBrenvoliFinestra, NumbersBoxOfAGroupHoldsThePlainNumbersOnly) {
+    // The box writes the list's forecast plainly: "12. 5.77" there is "12.5.77" here.
+    auto senzaSpazi = [](std::string t) {
+        t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+        return t;
+    };
+    Apri("YYYNNNNNNNN");
+    for (const char* tipo : {"#2", "#1"}) {
+        Esegui(std::string("set frmMetodoBrenvoli.cboTipoAlgoritmi ") + tipo + "\nclick frmMetodoBrenvoli.cmdCalcola\n");
+        ASSERT_GT(f().ListView.Count(), 0) << tipo;
+        const int ultima = static_cast<int>(f().ListView.ColumnHeaders().size()) - 1;
+        const std::string previsione = f().ListView.Item(1).SubItem(ultima);
+        ASSERT_FALSE(previsione.empty()) << tipo;
+        Esegui("click frmMetodoBrenvoli.ListView 1\n");
+        EXPECT_EQ(f().txtNumeriAlgo.Text(), senzaSpazi(previsione)) << tipo;
+    }
+    // A pair row of the opened triple: its own ten numbers at most.
+    Esegui("click frmMetodoBrenvoli.ListView 2\n");
+    EXPECT_EQ(f().txtNumeriAlgo.Text(), senzaSpazi(f().ListView.Item(2).SubItem(8)));
+}
+
+TEST_F(MetodoBrenvoliFinestra, EscLeavesTheProgressOfATypeTwoWalk) {
+    // Esc in a type-1 walk clears the progress texts; in a type-2 walk they stay. Both lists stay empty.
+    Apri("YYYNNNNNNNN");
+    Esegui("during-yield esc\nclick frmMetodoBrenvoli.cmdCalcola\n");
+    EXPECT_EQ(f().ListView.Count(), 0);
+    EXPECT_EQ(f().txtCicliCompleti.Text(), "");
+    Esegui("set frmMetodoBrenvoli.cboTipoAlgoritmi #2\nduring-yield esc\nclick frmMetodoBrenvoli.cmdCalcola\n");
+    EXPECT_EQ(f().ListView.Count(), 0);
+    EXPECT_EQ(f().txtCicliCompleti.Text(), "1 di 1");
+}
+
+TEST_F(MetodoBrenvoliFinestra, ProgressEndsOnTheLastCycleAndItsLastCandidate) {
+    // Three cycles of the second draw of each month: the texts end on the third cycle and on a
+    // draw of index 2, whatever draws followed the cycle's start.
+    Apri();
+    Esegui("set frmMetodoBrenvoli.optSelezione(1) 1\nset frmMetodoBrenvoli.cboIndice 2\n"
+           "set frmMetodoBrenvoli.UpDownCicli 3\nclick frmMetodoBrenvoli.cmdCalcola\n");
+    EXPECT_EQ(f().txtCicliCompleti.Text(), "3 di 3");
+    EXPECT_EQ(f().txtEstrazioni.Text(), "2");
+    const std::int32_t n = common::CercaEstrazione(f().txtEstrazioneElaborata.Text(), false).EstrazioneTrovata;
+    EXPECT_EQ(f().Calendario.IndiceMensile[static_cast<std::size_t>(n)], 2);
+}
+
+TEST_F(MetodoBrenvoliFinestra, RepeatedForecastsCarryHowManyRowsGiveThem) {
+    // Ambate are repeated by their number, ambi by their two numbers in either order; a
+    // repeated forecast is followed by " (count)" on every row that gives it.
+    Apri("YNNNNNNNNNN");
+    for (const bool ambo : {false, true}) {
+        Esegui(std::string("set frmMetodoBrenvoli.cboSorte ") + (ambo ? "Ambo" : "Ambata") + "\nclick frmMetodoBrenvoli.cmdCalcola\n");
+        const int n = f().ListView.Count();
+        ASSERT_GT(n, 1);
+        std::vector<std::string> previsioni;
+        std::map<std::pair<int, int>, int> volte;
+        auto chiave = [&](const std::string& t) {
+            const int a = static_cast<int>(vb::Val(t.substr(0, 2))), b = static_cast<int>(vb::Val(t.substr(t.size() - 2)));
+            return ambo ? std::pair{std::min(a, b), std::max(a, b)} : std::pair{a, 0};
+        };
+        for (int i = 1; i <= n; ++i) {
+            const std::string& cella = f().ListView.Item(i).SubItem(3);
+            previsioni.push_back(cella.substr(0, cella.find(" (")));
+            ASSERT_EQ(previsioni.back().size(), ambo ? 5u : 2u) << cella;
+            ++volte[chiave(previsioni.back())];
+        }
+        int segnate = 0;
+        for (int i = 1; i <= n; ++i) {
+            const std::string& p = previsioni[static_cast<std::size_t>(i - 1)];
+            const int c = volte[chiave(p)];
+            segnate += c > 1;
+            EXPECT_EQ(f().ListView.Item(i).SubItem(3), c > 1 ? p + " (" + std::to_string(c) + ")" : p) << i;
+        }
+        // Equal ambi are rare on a random archive; the ambate of all variables always repeat.
+        EXPECT_TRUE(ambo || segnate > 0) << "the case shows no repeated forecast";
+    }
+}
+
+TEST_F(MetodoBrenvoliFinestra, NazionaleLimitIsToldBeforeTheVariable) {
+    // Every draw of this archive precedes the first Nazionale draw.
+    Apri();
+    Esegui("click frmMetodoBrenvoli.chkRuotaG(11)\nset frmMetodoBrenvoli.txtVariabile 91\n"
+           "click frmMetodoBrenvoli.cmdCalcola\n");
+    ASSERT_FALSE(Messaggi().empty());
+    EXPECT_EQ(Messaggi().back(), "Non è possibile calcolare algoritmi per la ruota NZ antecedenti il mese di maggio 2005!");
+    Esegui("click frmMetodoBrenvoli.chkRuotaG(1)\nclick frmMetodoBrenvoli.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Variabile errata!");
 }
 
 } // namespace cicli_mensili_finestra
