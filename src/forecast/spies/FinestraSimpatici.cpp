@@ -350,8 +350,10 @@ void FinestraSimpatici::txtNumeroEstrazione_Change() {
 void FinestraSimpatici::cmdOk_Click() {
     if (!cmdOk.Enabled()) return;
     const std::int32_t n = Intero(txtNumeroEstrazione.Text());
-    // An index below the first draw is refused as one past the last: there is no draw to load.
-    if (n > UltimaEstrazione() || n < PrimaEstrazioneCaricabile()) {
+    // An index below 1 is refused as one past the last: there is no record to load. The
+    // SuperEnalotto records before 1947 load like the others (the date label only shows the
+    // draws from 1947 on).
+    if (n > UltimaEstrazione() || n < 1) {
         ui::MsgBox("Ultima estrazione memorizzata n. " + std::to_string(UltimaEstrazione()), ui::vbExclamation,
                    ui::app().Title);
         return;

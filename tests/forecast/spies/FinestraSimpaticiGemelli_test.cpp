@@ -67,6 +67,13 @@ TEST_F(SimpaticiGemelli, SuperEnalottoSearchesTheSixNumbers) {
     EXPECT_EQ(s().lblDataEstrazione.Caption(), "del 07/01/2021");
     EXPECT_EQ(s().Selezionati(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(s().cboQuanti.ListCount(), 6);
+    // A record before 1947 is loaded like the others, without a message: the board is cleared
+    // and its six numbers, all missing here, select nothing.
+    const auto messaggi = Messaggi().size();
+    Esegui("set frmNumeriSimpaticiSuperEnalotto.txtNumeroEstrazione 3965\nclick frmNumeriSimpaticiSuperEnalotto.cmdOk\n");
+    EXPECT_EQ(Messaggi().size(), messaggi);
+    EXPECT_TRUE(s().Selezionati().empty());
+    Esegui("set frmNumeriSimpaticiSuperEnalotto.txtNumeroEstrazione 3967\nclick frmNumeriSimpaticiSuperEnalotto.cmdOk\n");
 
     const auto file = dir.path() / "super.txt";
     Esegui("click frmNumeriSimpaticiSuperEnalotto.cmdCalcola\nanswer save " + file.string() +

@@ -2,6 +2,7 @@
 // walk of the draws (draw loop, wheel step, following draws) on random archives.
 #include "SpieProva.h"
 
+#include "common/Deriva10eLotto.h"
 #include "forecast/spies/NumeriSimpatici.h"
 
 #include <algorithm>
@@ -212,6 +213,115 @@ TEST(SpieSimpaticiCalcolo, MatchesALiteralWalkOnRandomArchives) {
         const auto l = Cammina(archivio, p, ordinate);
         SCOPED_TRACE("seed " + std::to_string(seme));
         l.Confronta(r, p.Tipo);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The twins' search read literally: every usable draw is examined, an outing is a draw with at
+// least k spies among all its numbers, and its window is the next N usable draws of the period.
+Letterale CamminaGemello(const std::vector<std::vector<int>>& estrazioni, const std::vector<bool>& usabili,
+                         const ParametriSimpatici& p) {
+    Letterale l;
+    const auto usabile = [&](std::int32_t d) { return usabili[static_cast<std::size_t>(d - 1)]; };
+    const auto spia = [&](int x) { return std::find(p.Spie.begin(), p.Spie.end(), x) != p.Spie.end(); };
+    const auto consentiti = [&](std::int32_t d, bool senzaSpie) {
+        std::vector<int> n;
+        for (int x : estrazioni[static_cast<std::size_t>(d - 1)])
+            if (p.Filtro.NumeroConsentito(x) && !(senzaSpie && spia(x))) n.push_back(x);
+        return n;
+    };
+    const auto conta = [&](const std::vector<int>& numeri) {
+        if (p.Tipo == Sorte::Estratti)
+            for (int x : numeri) ++l.Conti[{x}][0];
+        else
+            l.Formazioni(numeri, p.Tipo);
+    };
+    for (std::int32_t d = p.Inizio; d <= p.Fine - p.Successive; ++d) {
+        if (!usabile(d)) continue;
+        ++l.Considerate;
+        std::vector<int> presenti;
+        for (int x : estrazioni[static_cast<std::size_t>(d - 1)])
+            if (spia(x)) presenti.push_back(x);
+        if (static_cast<int>(presenti.size()) < p.Minimo) continue;
+        std::sort(presenti.begin(), presenti.end());
+        ++l.Testi[TestoCombinazione(presenti)];
+        if (p.Successive == 0) {
+            conta(consentiti(d, true));
+            continue;
+        }
+        int presi = 0;
+        for (std::int32_t e = d + 1; e <= p.Fine && presi < p.Successive; ++e)
+            if (usabile(e)) {
+                ++presi;
+                conta(consentiti(e, false));
+            }
+    }
+    return l;
+}
+
+ParametriSimpatici GemelloCasuale(std::mt19937& rng, int massimo, std::int32_t quante) {
+    ParametriSimpatici p;
+    const int spie = 1 + static_cast<int>(rng() % 10);
+    for (int x = 1; x <= massimo && static_cast<int>(p.Spie.size()) < spie; ++x)
+        if (rng() % 3 == 0) p.Spie.push_back(x);
+    if (p.Spie.empty()) p.Spie.push_back(massimo);
+    p.Minimo = 1 + static_cast<int>(rng() % std::min<std::size_t>(4, p.Spie.size()));
+    p.Tipo = static_cast<Sorte>(1 + rng() % 3);
+    p.Successive = p.Tipo == Sorte::Estratti && rng() % 3 == 0 ? 0 : 1 + static_cast<std::int32_t>(rng() % 6);
+    p.Inizio = 1 + static_cast<std::int32_t>(rng() % 4);
+    p.Fine = quante - static_cast<std::int32_t>(rng() % 4);
+    p.Filtro = spieprova::FiltroCasuale(rng, massimo);
+    return p;
+}
+
+// Twenty and six numbers a draw: the rows the 10eLotto and SuperEnalotto windows list, against the
+// literal walk, on random archives with unreadable and refused draws and refused numbers.
+TEST(SpieSimpaticiCalcolo, TwinsMatchALiteralWalkOnRandomArchives) {
+    for (unsigned seme = 1; seme <= 60; ++seme) {
+        SCOPED_TRACE("seed " + std::to_string(seme));
+        std::mt19937 rng(seme);
+        constexpr std::int32_t quante = 30;
+
+        // 10eLotto: numbers of 1..34 on the Lotto wheels, so some draws repeat too many of them to
+        // give twenty distinct numbers.
+        const auto lotto = spieprova::Casuale(rng, quante, 34);
+        ParametriSimpatici p = GemelloCasuale(rng, 34, quante);
+        std::vector<std::vector<int>> estrazioni;
+        std::vector<bool> usabili;
+        for (const auto& e : lotto) {
+            std::array<std::int32_t, 21> venti{};
+            const bool letta = common::Deriva10eLotto(e, venti) >= 0;
+            estrazioni.emplace_back(venti.begin() + 1, venti.end());
+            usabili.push_back(letta && p.Filtro.ValidaEstrazione(std::string_view(e.Data, 8), e.GiornoSettimana));
+        }
+        auto r = CercaSimpatici(Tabella10eLotto(lotto, p.Inizio, p.Fine, p.Filtro), p);
+        CamminaGemello(estrazioni, usabili, p).Confronta(r, p.Tipo);
+
+        // SuperEnalotto: six of 1..14, one draw in ten missing a number.
+        std::vector<common::RecordSuperEnalotto> super;
+        std::vector<int> tutti(14);
+        for (int i = 0; i < 14; ++i) tutti[static_cast<std::size_t>(i)] = i + 1;
+        estrazioni.clear();
+        usabili.clear();
+        p = GemelloCasuale(rng, 14, quante);
+        for (std::int32_t i = 0; i < quante; ++i) {
+            std::shuffle(tutti.begin(), tutti.end(), rng);
+            std::array<int, 6> sei{};
+            std::copy(tutti.begin(), tutti.begin() + 6, sei.begin());
+            if (rng() % 10 == 0) sei[rng() % 6] = 0;
+            auto s = prova::Super("05/01/2021", sei, tutti[6], tutti[7]);
+            s.Data[1] = static_cast<char>('1' + i % 9);
+            s.GiornoSettimana = static_cast<char>('1' + rng() % 7);
+            estrazioni.emplace_back(sei.begin(), sei.end());
+            usabili.push_back(std::find(sei.begin(), sei.end(), 0) == sei.end() &&
+                              p.Filtro.ValidaEstrazione(std::string_view(s.Data, 8), s.GiornoSettimana));
+            super.push_back(s);
+        }
+        r = CercaSimpatici(TabellaSuperEnalotto(super, p.Inizio, p.Fine, p.Filtro), p);
+        CamminaGemello(estrazioni, usabili, p).Confronta(r, p.Tipo);
     }
 }
 
