@@ -36,13 +36,7 @@ TEST(StrivonAbbinati, PairedAlgorithmsMatchTheLiteralWalk) {
         }
         if (seme % 2 == 0) archivio[6].Ruote[10][0] = archivio[6].Ruote[10][1] = 0; // a silent Nazionale
         // Odd seeds refuse Tuesdays: such a draw is no case, yet it still counts inside a window.
-        common::Filtro filtro;
-        if (seme % 2 == 1) {
-            filtro.Estrazioni.Attivo = true;
-            filtro.Estrazioni.Giorno.fill(true);
-            filtro.Estrazioni.Giorno[static_cast<unsigned char>('3')] = false;
-            for (auto& mese : filtro.Estrazioni.GiornoMese) mese.fill(true);
-        }
+        const common::Filtro filtro = strivonprova::FiltroSenzaMartedi(seme % 2 == 1);
         ParametriRicercaSpia par;
         par.Inizio = 2;
         par.Fine = 11; // the windows of the last cases reach past the end

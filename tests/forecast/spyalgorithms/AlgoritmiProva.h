@@ -1,6 +1,7 @@
 #pragma once
 // Every algorithm of the spy searches, built one by one as the literal loops list them, for the
 // walks the tests compare the searches with.
+#include "common/Filtro.h"
 #include "common/RecordEstrazione.h"
 #include "forecast/algorithms/Algoritmo.h"
 
@@ -52,6 +53,17 @@ inline bool CasoLetterale(const common::RecordEstrazione& e, const std::array<bo
         }
     }
     return false;
+}
+
+// The restriction of the odd seeds: every draw but Tuesday's; no restriction otherwise.
+inline common::Filtro FiltroSenzaMartedi(bool attivo) {
+    common::Filtro filtro;
+    if (!attivo) return filtro;
+    filtro.Estrazioni.Attivo = true;
+    filtro.Estrazioni.Giorno.fill(true);
+    filtro.Estrazioni.Giorno[static_cast<unsigned char>('3')] = false;
+    for (auto& mese : filtro.Estrazioni.GiornoMese) mese.fill(true);
+    return filtro;
 }
 
 } // namespace strivonprova

@@ -124,13 +124,7 @@ TEST(StrivonRicercaSpia, MatchesLiteralWalkOnRandomArchives) {
             archivio.push_back(e);
         }
         // Odd seeds refuse Tuesdays: no case there, and no colpo either.
-        common::Filtro filtro;
-        if (seme % 2 == 1) {
-            filtro.Estrazioni.Attivo = true;
-            filtro.Estrazioni.Giorno.fill(true);
-            filtro.Estrazioni.Giorno[static_cast<unsigned char>('3')] = false;
-            for (auto& mese : filtro.Estrazioni.GiornoMese) mese.fill(true);
-        }
+        const common::Filtro filtro = strivonprova::FiltroSenzaMartedi(seme % 2 == 1);
         auto ammessa = [&](const common::RecordEstrazione& e) {
             return filtro.ValidaEstrazione(std::string_view(e.Data, 8), e.GiornoSettimana);
         };

@@ -1,5 +1,6 @@
 // The many-spy walk against the one-spy search looped over the same spies, on small random
 // archives of few numbers (so ties abound): the same cases, outings and listed rows in order.
+#include "AlgoritmiProva.h"
 #include "ArchiviProva.h"
 #include "forecast/spyalgorithms/RicercaAlgoritmiSpia.h"
 
@@ -73,14 +74,9 @@ TEST(StrivonRicercaSpie, AllValuesGiveTheRowsOfTheOneValueSearchLooped) {
         }
         const std::string caso = "seed " + std::to_string(seme);
         // Odd seeds refuse Tuesdays, for the cases and the colpi alike.
-        common::Filtro filtro;
-        if (seme % 2 == 1) {
+        if (seme % 2 == 1)
             for (std::size_t i = 0; i < archivio.size(); ++i) archivio[i].GiornoSettimana = static_cast<char>('1' + i % 7);
-            filtro.Estrazioni.Attivo = true;
-            filtro.Estrazioni.Giorno.fill(true);
-            filtro.Estrazioni.Giorno[static_cast<unsigned char>('3')] = false;
-            for (auto& mese : filtro.Estrazioni.GiornoMese) mese.fill(true);
-        }
+        const common::Filtro filtro = strivonprova::FiltroSenzaMartedi(seme % 2 == 1);
         // All values list ties of the best only, up to five; a fixed value its first five.
         ComeUnaAllaVolta(archivio, par, TuttiIValori(par), 5, true, caso, filtro);
         ComeUnaAllaVolta(archivio, par, {SpiaCercata{7, par.PosizioniSpia}}, 5, false, caso + " fixed", filtro);
