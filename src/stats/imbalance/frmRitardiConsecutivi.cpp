@@ -124,7 +124,7 @@ void frmRitardiConsecutivi::Cerca(bool storico) {
     for (const RigaRitardiConsecutivi& r : righe) {
         std::vector<std::string> celle{"  " + c.SigleRuote[static_cast<std::size_t>(r.Ruota)]};
         if (storico) celle.push_back(r.Data);
-        celle.push_back(ADestraConsecutivi(vb::Format(static_cast<double>(r.Globale) / p.Consecutivi, "##0.00"), 6));
+        celle.push_back(ADestraConsecutivi(vb::Format(static_cast<double>(r.Globale) / p.Consecutivi, "##0.00", true), 6));
         celle.push_back(ADestraConsecutivi(std::to_string(r.Globale), 4));
         for (std::size_t j = 0; j < static_cast<std::size_t>(p.Consecutivi); ++j) {
             if (j >= r.Ritardi.size()) {

@@ -67,8 +67,8 @@ TEST_F(frmRitardiConsecutiviFinestra, RanksTheLastDelaysAndTheirHistoricalMaxima
     Esegui("click frmRitardiConsecutivi.cmdCalcola\n");
     ASSERT_EQ(f().ListView.Count(), 2);
     EXPECT_EQ(f().ListView.ColumnHeaders().size(), 14u);
-    EXPECT_EQ(Riga(1, 7), (std::vector<std::string>{"   1", "  BA", " 17.30", " 173", " 11", " 18", " 18"}));
-    EXPECT_EQ(Riga(2, 7), (std::vector<std::string>{"  56", "  BA", " 16.20", " 162", "  0", " 18", " 18"}));
+    EXPECT_EQ(Riga(1, 7), (std::vector<std::string>{"   1", "  BA", " 17,30", " 173", " 11", " 18", " 18"}));
+    EXPECT_EQ(Riga(2, 7), (std::vector<std::string>{"  56", "  BA", " 16,20", " 162", "  0", " 18", " 18"}));
     EXPECT_TRUE(f().ListView.Item(1).cells[3].Bold);
     EXPECT_EQ(f().lblDescrizioneJob.Caption(), "Analisi di 10 ritardi consecutivi");
     EXPECT_EQ(f().lstInfo.List(1), "Ruote : BA ");
@@ -76,7 +76,7 @@ TEST_F(frmRitardiConsecutiviFinestra, RanksTheLastDelaysAndTheirHistoricalMaxima
 
     // A minimum above 18 hides every past delay; the current ones still count.
     Esegui("set frmRitardiConsecutivi.txtRitardoMin 19\nclick frmRitardiConsecutivi.cmdCalcola\n");
-    EXPECT_EQ(Riga(1, 6), (std::vector<std::string>{"   1", "  BA", "  1.10", "  11", " 11", "---"}));
+    EXPECT_EQ(Riga(1, 6), (std::vector<std::string>{"   1", "  BA", "  1,10", "  11", " 11", "---"}));
 
     // Since the first draw, two consecutive delays: 18 and 18 for both numbers, the run
     // of 1 closed by its outing 11 draws back, the run of 56 by the last draw.
@@ -84,8 +84,8 @@ TEST_F(frmRitardiConsecutiviFinestra, RanksTheLastDelaysAndTheirHistoricalMaxima
            "set frmRitardiConsecutivi.DTPickerStorico " + DataCiclico(1) + "\nclick frmRitardiConsecutivi.cmdStorici\n");
     ASSERT_EQ(f().ListView.Count(), 2);
     EXPECT_EQ(f().ListView.ColumnHeaders().at(2).Text, "Data");
-    EXPECT_EQ(Riga(1, 7), (std::vector<std::string>{"   1", "  BA", DataCiclico(1999), " 18.00", "  36", " 18", " 18"}));
-    EXPECT_EQ(Riga(2, 7), (std::vector<std::string>{"  56", "  BA", DataCiclico(2010), " 18.00", "  36", " 18", " 18"}));
+    EXPECT_EQ(Riga(1, 7), (std::vector<std::string>{"   1", "  BA", DataCiclico(1999), " 18,00", "  36", " 18", " 18"}));
+    EXPECT_EQ(Riga(2, 7), (std::vector<std::string>{"  56", "  BA", DataCiclico(2010), " 18,00", "  36", " 18", " 18"}));
     EXPECT_EQ(f().lblDescrizioneJob.Caption(), "Analisi di 2 ritardi consecutivi (storico)");
     EXPECT_EQ(f().lstInfo.List(f().lstInfo.ListCount() - 1), "Riardo minimo di 0 estrazioni");
 }
@@ -147,7 +147,7 @@ TEST_F(frmRitardiConsecutiviFinestra, PrintsAndWritesTheListFromItsColumns) {
     // Columns of 1450, 950 and 1200 twips: headers and cells at 3, 14 and 23.
     const auto riga = std::find_if(righe.begin(), righe.end(), [](const std::string& r) { return r.rfind("     1", 0) == 0; });
     ASSERT_NE(riga, righe.end());
-    EXPECT_EQ(riga->substr(0, 28), "     1         BA      17.30");
+    EXPECT_EQ(riga->substr(0, 28), "     1         BA      17,30");
 
     const auto file = dir / "consecutivi.txt";
     Esegui("answer save " + file.string() + "\nclick frmRitardiConsecutivi.cmdPrintToFile\n");
@@ -161,7 +161,7 @@ TEST_F(frmRitardiConsecutiviFinestra, PrintsAndWritesTheListFromItsColumns) {
     // The report writes the cells one character left of their headers.
     const std::string& prima = *(intestazione + 2);
     EXPECT_EQ(prima.size(), 150u);
-    EXPECT_EQ(prima.substr(0, 27), "     1        BA      17.30");
+    EXPECT_EQ(prima.substr(0, 27), "     1        BA      17,30");
 }
 
 } // namespace
