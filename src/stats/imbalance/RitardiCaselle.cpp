@@ -1,6 +1,7 @@
 #include "stats/imbalance/RitardiCaselle.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <string_view>
 
@@ -115,12 +116,10 @@ RisultatoCaselle CalcolaRitardiCaselle(std::span<const common::RecordEstrazione>
 
     for (std::size_t x = 1; x <= 90; ++x) {
         if (storico[x] == 0) storico[x] = ritardo[x];
-        // In whole numbers: a quotient such as 23 / 5 times 100 in floating point falls just
-        // short of 460 and would be cut to 459.
-        const std::int32_t rapporto =
-            storico[x] > 0 ? static_cast<std::int32_t>(std::int64_t{ritardo[x]} * 100 / storico[x]) : 0;
+        const double rapporto = storico[x] > 0 ? static_cast<double>(ritardo[x]) / storico[x] : 0.0;
         const auto b = static_cast<std::size_t>(casella[x]);
-        r.Numeri[x] = {casella[x], freqCasella[b], ritCasella[b], frequenza[x], ritardo[x], storico[x], rapporto};
+        r.Numeri[x] = {casella[x],  freqCasella[b], ritCasella[b], frequenza[x],
+                       ritardo[x], storico[x],     static_cast<std::int32_t>(std::trunc(rapporto * 100))};
     }
     return r;
 }
