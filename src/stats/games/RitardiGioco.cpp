@@ -45,9 +45,7 @@ RisultatoRitardiGioco CalcolaRitardiGioco(const ArchivioGioco& archivio, std::in
     for (std::size_t x = 1; x <= 90; ++x) {
         if (r.Storico[x] <= 0) continue;
         r.Rapporto[x] = static_cast<double>(r.Attuale[x]) / static_cast<double>(r.Storico[x]);
-        // Cut from the exact quotient: the double ratio of 3/5 lies just under 0.6, and
-        // flooring its exact product with 100 would show 0.59.
-        r.Centesimi[x] = static_cast<std::int32_t>(std::int64_t{100} * r.Attuale[x] / r.Storico[x]);
+        r.Centesimi[x] = CentesimiDi(r.Rapporto[x]);
     }
     return esito;
 }

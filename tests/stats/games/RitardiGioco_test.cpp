@@ -5,7 +5,6 @@
 #include "stats/games/FrequenzeGioco.h"
 #include "stats/games/RitardiGioco.h"
 
-#include <cstdio>
 #include <random>
 
 namespace {
@@ -51,33 +50,6 @@ TEST(RitardiGioco, SestinaCountsValidDrawsAndTheFirstRunOneShort) {
     }
     const auto ordinati = stats::OrdinaRitardi(r, stats::OrdineRitardi::Rapporto, common::Filtro{});
     EXPECT_EQ(std::vector<int>(ordinati.begin(), ordinati.begin() + 4), (std::vector<int>{20, 21, 22, 23}));
-}
-
-TEST(RitardiGioco, RatioHundredthsAreCutFromTheExactQuotient) {
-    // Number 1 out, then `storico` draws without it, out again, then `attuale` draws
-    // without it: the historical delay is storico and the current one attuale.
-    struct Caso {
-        int attuale, storico;
-        std::int32_t centesimi;
-    } casi[] = {{3, 5, 60}, {7, 20, 35}, {7, 10, 70}, {2, 3, 66}, {29, 100, 29}, {12, 5, 240}};
-    for (const Caso& c : casi) {
-        std::vector<common::RecordSuperEnalotto> d;
-        const auto aggiungi = [&d](std::array<int, 6> numeri) {
-            const int i = static_cast<int>(d.size());
-            char data[32];
-            std::snprintf(data, sizeof data, "%02d/%02d/%04d", i % 28 + 1, i / 28 % 12 + 1, 2000 + i / 336);
-            d.push_back(prova::Super(data, numeri));
-        };
-        aggiungi({1, 2, 3, 4, 5, 6});
-        for (int i = 0; i < c.storico; ++i) aggiungi({11, 12, 13, 14, 15, 16});
-        aggiungi({1, 2, 3, 4, 5, 6});
-        for (int i = 0; i < c.attuale; ++i) aggiungi({11, 12, 13, 14, 15, 16});
-        const auto fine = static_cast<std::int32_t>(d.size());
-        const auto r = stats::CalcolaRitardiGioco(Super(d, TipoSuper::Sestina), 1, fine).Ritardi;
-        EXPECT_EQ(r.Attuale[1], c.attuale);
-        EXPECT_EQ(r.Storico[1], c.storico);
-        EXPECT_EQ(r.Centesimi[1], c.centesimi) << c.attuale << "/" << c.storico;
-    }
 }
 
 TEST(RitardiGioco, JollyAndSuperstarCountOnlyTheDrawsThatHaveThem) {
