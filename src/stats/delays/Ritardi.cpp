@@ -88,11 +88,10 @@ std::vector<int> Discendenti(const common::Filtro& filtro, Chiave chiave) {
 } // namespace
 
 std::int32_t CentesimiDi(double rapporto) {
+    // The ratio and its product by 100 are both doubles, each rounded as a double is: 3/5
+    // gives 60, while 23/5, whose product rounds to just below 460, gives 459.
     const double prodotto = rapporto * 100.0;
-    double intero = std::floor(prodotto);
-    // The rounded product may have reached the next whole number: the exact remainder says so.
-    if (intero == prodotto && std::fma(rapporto, 100.0, -prodotto) < 0) intero -= 1;
-    return static_cast<std::int32_t>(intero);
+    return static_cast<std::int32_t>(std::floor(prodotto));
 }
 
 RisultatoRitardi CalcolaRitardi(std::span<const common::RecordEstrazione> archivio, const ParametriRitardi& p,
