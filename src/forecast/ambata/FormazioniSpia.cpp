@@ -121,7 +121,7 @@ RisultatoSpia CercaFormazioniSpia(std::span<const common::RecordEstrazione> arch
 }
 
 std::string DescrizioneSpia(std::int32_t minimoSpia, const std::string& tipo, std::int32_t minimoEsito,
-                            const std::string& successive, const std::string& precedenti) {
+                            const std::optional<std::string>& successive, const std::optional<std::string>& precedenti) {
     static const char* const spie[] = {"", " ambata ", " ambo ", " terno ", " quat.", " cinq."};
     static const char* const esiti[] = {"", " ambate ", " ambi ", " terni ", " quat.", " cinq."};
     std::string t = "Min.";
@@ -129,11 +129,11 @@ std::string DescrizioneSpia(std::int32_t minimoSpia, const std::string& tipo, st
     t += "in " + vb::Trim(tipo) + ". Ricerca di";
     if (minimoEsito >= 1 && minimoEsito <= 5) t += esiti[minimoEsito];
     t += "nelle ";
-    if (!successive.empty()) {
-        t += successive + " successive";
-        if (!precedenti.empty()) t += " e " + precedenti + " precedenti";
-    } else if (!precedenti.empty()) {
-        t += precedenti + " precedenti";
+    if (successive) {
+        t += *successive + " successive";
+        if (precedenti) t += " e " + *precedenti + " precedenti";
+    } else if (precedenti) {
+        t += *precedenti + " precedenti";
     }
     return t;
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -46,8 +47,9 @@ RisultatoSpia CercaFormazioniSpia(std::span<const common::RecordEstrazione> arch
                                   const std::function<bool(std::int32_t)>& fermo = {});
 
 // "Min. ambo in Decina Naturale. Ricerca di ambi nelle 4 successive" and its kin; the
-// draw counts as their boxes show them, "" for an unticked box.
+// draw counts as their boxes show them, nothing for an unticked box (a ticked box left
+// empty still names its direction).
 std::string DescrizioneSpia(std::int32_t minimoSpia, const std::string& tipo, std::int32_t minimoEsito,
-                            const std::string& successive, const std::string& precedenti);
+                            const std::optional<std::string>& successive, const std::optional<std::string>& precedenti);
 
 } // namespace forecast

@@ -72,7 +72,11 @@ void ContaPrecursori(const NumeriPeriodo& np, const ParametriPrecursori& p, Cont
             for (std::size_t q = 0; q < 5; ++q)
                 if (p.Posizioni[q + 1]) {
                     if (numeri[q] == 0) manca = true;
-                    else if (p.Filtro.NumeroConsentito(numeri[q])) usciti[quanti++] = numeri[q];
+                    // A number met twice in one damaged record is still one outing.
+                    else if (p.Filtro.NumeroConsentito(numeri[q]) &&
+                             std::find(usciti.begin(), usciti.begin() + static_cast<std::ptrdiff_t>(quanti), numeri[q]) ==
+                                 usciti.begin() + static_cast<std::ptrdiff_t>(quanti))
+                        usciti[quanti++] = numeri[q];
                 }
             if (manca) continue;
         }

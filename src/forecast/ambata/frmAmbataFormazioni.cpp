@@ -131,8 +131,8 @@ void frmAmbataFormazioni::cmdCalcola_Click() {
     if (r.Interrotta) return;
     Elenco.Aggiungi(periodo->Descrizione);
     Elenco.Aggiungi(DescrizioneSpia(p.MinimoSpia, cboTipoNumeri.Text(), p.MinimoEsito,
-                                    Spuntata(chkSuccessive) ? txtNumeroEstrazioniSuccessive.Text() : "",
-                                    Spuntata(chkPrecedenti) ? txtNumeroEstrazioniPrecedenti.Text() : ""));
+                                    Spuntata(chkSuccessive) ? std::optional(txtNumeroEstrazioniSuccessive.Text()) : std::nullopt,
+                                    Spuntata(chkPrecedenti) ? std::optional(txtNumeroEstrazioniPrecedenti.Text()) : std::nullopt));
     if (!c.TestoPosizioniDeterminate.empty()) Elenco.Aggiungi(c.TestoPosizioniDeterminate);
     Elenco.Aggiungi(" ");
     ProgressBar1.SetValue(ProgressBar1.Max());

@@ -67,7 +67,11 @@ TEST(FormazioniSpia, PrecedingDrawsStopAtTheFirstDrawAndStopsEndTheSearch) {
     EXPECT_TRUE(forecast::CercaFormazioniSpia(spiaprova::Quattro(), p, [](std::int32_t) { return true; }).Interrotta);
     EXPECT_EQ(forecast::DescrizioneSpia(2, "Decina Naturale", 2, "4", "3"),
               "Min. ambo in Decina Naturale. Ricerca di ambi nelle 4 successive e 3 precedenti");
-    EXPECT_EQ(forecast::DescrizioneSpia(4, "Figura", 1, "", "3"), "Min. quat.in Figura. Ricerca di ambate nelle 3 precedenti");
+    EXPECT_EQ(forecast::DescrizioneSpia(4, "Figura", 1, std::nullopt, "3"),
+              "Min. quat.in Figura. Ricerca di ambate nelle 3 precedenti");
+    // A ticked box left empty examines no draw but still names its direction.
+    EXPECT_EQ(forecast::DescrizioneSpia(1, "Cadenza", 3, "", "3"),
+              "Min. ambata in Cadenza. Ricerca di terni nelle  successive e 3 precedenti");
 }
 
 } // namespace

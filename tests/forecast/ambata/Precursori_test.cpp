@@ -3,9 +3,12 @@
 #include "ArchiviProva.h"
 #include "PrecursoriProva.h"
 
+#include "common/Deriva10eLotto.h"
 #include "forecast/ambata/Precursori.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using forecast::CalcolaPrecursori;
 using forecast::ParametriPrecursori;
@@ -148,6 +151,154 @@ TEST(Precursori, ForecastSentenceTakesItsOneDrawForm) {
               "I numeri sopra esposti hanno maggiore probabilità di sortita nell'estrazione successiva al 14/01/2021");
     EXPECT_EQ(forecast::FrasePrevisione(3, "14/01/2021"),
               "I numeri sopra esposti hanno maggiore probabilità di sortita nei 3 colpi successivi al 14/01/2021");
+}
+
+// --- The precursors walked number by number, draw by draw, as the rule reads ------------
+
+struct PrecursoriLetterali {
+    std::array<std::array<forecast::Precursore, 6>, 91> Precursori{};
+    std::array<std::int32_t, 91> Presenze{};
+    std::array<std::int64_t, 91> Punteggio{};
+    std::vector<std::string> Previsione;
+};
+
+// The numbers of draw d as the walk reads them: the wheel's five in order (0 where missing)
+// or the twenty derived ones; false when the draw is refused or cannot be derived.
+bool NumeriLetterali(const std::vector<common::RecordEstrazione>& a, const ParametriPrecursori& p, std::int32_t d,
+                     std::vector<std::int32_t>& out) {
+    const auto& r = a[static_cast<std::size_t>(d - 1)];
+    out.clear();
+    if (!p.Filtro.ValidaEstrazione(std::string_view(r.Data, 8), r.GiornoSettimana)) return false;
+    if (p.DieciELotto) {
+        std::array<std::int32_t, 21> venti{};
+        if (common::Deriva10eLotto(r, venti) < 0) return false;
+        out.assign(venti.begin() + 1, venti.end());
+    } else {
+        for (std::size_t q = 0; q < 5; ++q) out.push_back(r.Ruote[static_cast<std::size_t>(p.Ruota - 1)][q]);
+    }
+    return true;
+}
+
+PrecursoriLetterali CamminoLetterale(const std::vector<common::RecordEstrazione>& a, const ParametriPrecursori& p) {
+    PrecursoriLetterali r;
+    const std::int32_t da = p.Inizio, fino = p.Fine, N = p.Estrazioni;
+    std::vector<std::int32_t> numeri, indietro;
+    for (std::int32_t n = 1; n <= 90; ++n) {
+        if (!p.Filtro.NumeroConsentito(n)) continue;
+        std::array<std::int32_t, 91> conta{};
+        std::int32_t massimo = 0;
+        for (std::int32_t d = fino; d >= da; --d) {
+            if (!NumeriLetterali(a, p, d, numeri)) continue;
+            bool uscita = false, manca = false;
+            for (std::size_t q = 0; q < numeri.size(); ++q) {
+                if (!p.DieciELotto && !p.Posizioni[q + 1]) continue;
+                if (numeri[q] == 0) manca = true;
+                if (numeri[q] == n) uscita = true;
+            }
+            if (manca || !uscita) continue;
+            std::int32_t k = 0;
+            for (std::int32_t e = d - 1; k < N && e >= da; --e) {
+                if (!NumeriLetterali(a, p, e, indietro)) continue;
+                bool fine = false;
+                for (std::int32_t v : indietro) {
+                    if (v == 0) {
+                        fine = true;
+                        break;
+                    }
+                    if (p.Filtro.NumeroConsentito(v)) massimo = std::max(massimo, ++conta[static_cast<std::size_t>(v)]);
+                }
+                if (fine) break;
+                ++k;
+            }
+        }
+        std::size_t rango = 1;
+        for (std::int32_t livello = massimo; livello >= 1 && rango <= 5; --livello)
+            for (std::int32_t x = 1; x <= 90 && rango <= 5; ++x)
+                if (p.Filtro.NumeroConsentito(x) && conta[static_cast<std::size_t>(x)] == livello)
+                    r.Precursori[static_cast<std::size_t>(n)][rango++] = {x, livello};
+    }
+    std::int32_t d = fino, k = 0;
+    do {
+        if (k >= N) break;
+        if (NumeriLetterali(a, p, d, numeri)) {
+            for (std::int32_t v : numeri)
+                if (v != 0 && (p.DieciELotto || p.Filtro.NumeroConsentito(v))) ++r.Presenze[static_cast<std::size_t>(v)];
+            ++k;
+        }
+        --d;
+    } while (d >= da && d >= 1);
+    std::int64_t migliore = 0;
+    for (std::size_t m = 1; m <= 90; ++m) {
+        for (std::size_t q = 1; q <= 5; ++q) {
+            const auto& x = r.Precursori[m][q];
+            if (x.Numero > 0 && r.Presenze[static_cast<std::size_t>(x.Numero)] > 0)
+                r.Punteggio[m] += std::int64_t{x.Conteggio} * r.Presenze[static_cast<std::size_t>(x.Numero)];
+        }
+        migliore = std::max(migliore, r.Punteggio[m]);
+    }
+    std::size_t elencati = 0;
+    for (std::int64_t livello = migliore; livello >= 1; --livello) {
+        if (!(static_cast<double>(livello) > static_cast<double>(migliore) / 1.5 || elencati < 5)) continue;
+        for (std::size_t m = 1; m <= 90; ++m)
+            if (r.Presenze[m] == 0 && r.Punteggio[m] == livello) {
+                r.Previsione.push_back(std::to_string(m) + ":" + std::to_string(livello));
+                ++elencati;
+            }
+    }
+    return r;
+}
+
+TEST(Precursori, AgreeWithTheWalkNumberByNumberOnRandomArchives) {
+    struct Caso {
+        std::int32_t inizio, fine, n, ruota;
+        bool dieci, posizioni, restrizioni;
+    };
+    const Caso casi[] = {
+        {1, 260, 1, 1, false, false, false},  {40, 260, 3, 1, false, true, true},  {1, 200, 7, 11, false, false, true},
+        {100, 180, 15, 11, false, true, false}, {150, 140, 2, 1, false, false, false}, {1, 260, 4, 3, false, true, false},
+        {1, 260, 2, 1, true, false, true},
+        {120, 250, 9, 1, true, false, false},
+    };
+    auto a = prova::ArchivioCasuale(260, "02/01/2001", 11);
+    std::mt19937 gen(5);
+    for (std::size_t d = 0; d < a.size(); ++d) {
+        // Nazionale begins at draw 60; now and then Bari, Cagliari or a regional first number is missing.
+        if (d < 60) std::fill(std::begin(a[d].Ruote[10]), std::end(a[d].Ruote[10]), std::uint8_t{0});
+        if (gen() % 23 == 0) std::fill(std::begin(a[d].Ruote[0]), std::end(a[d].Ruote[0]), std::uint8_t{0});
+        if (gen() % 31 == 0) a[d].Ruote[2][0] = 0;
+        // A few numbers come out far more often, so that counts and scores tie and differ.
+        if (gen() % 3 == 0) a[d].Ruote[0][gen() % 5] = static_cast<std::uint8_t>(gen() % 2 ? 7 : 77);
+    }
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.inizio) + "-" + std::to_string(c.fine) + " N " + std::to_string(c.n) + " ruota " +
+                     std::to_string(c.ruota) + (c.dieci ? " 10eLotto" : ""));
+        ParametriPrecursori p = Parametri(c.fine, c.n);
+        p.Inizio = c.inizio;
+        p.Ruota = c.ruota;
+        p.DieciELotto = c.dieci;
+        if (c.posizioni) p.Posizioni = {false, true, false, true, false, false};
+        if (c.restrizioni) {
+            for (int n : {7, 13, 45, 90}) p.Filtro.Numeri[static_cast<std::size_t>(n)] = false;
+            p.Filtro.Estrazioni.Attivo = true;
+            p.Filtro.Estrazioni.Giorno.fill(true);
+            for (auto& mese : p.Filtro.Estrazioni.GiornoMese) mese.fill(true);
+            for (auto& mese : p.Filtro.Estrazioni.GiornoMese)
+                for (std::size_t g = 10; g <= 16; ++g) mese[g] = false;
+        }
+        const auto atteso = CamminoLetterale(a, p);
+        const auto r = CalcolaPrecursori(a, p);
+        for (int n = 1; n <= 90; ++n) {
+            std::vector<std::string> v;
+            for (std::size_t k = 1; k <= 5; ++k) {
+                const auto& x = atteso.Precursori[static_cast<std::size_t>(n)][k];
+                v.push_back(std::to_string(x.Numero) + ":" + std::to_string(x.Conteggio));
+            }
+            EXPECT_EQ(Ranghi(r, n), v) << n;
+        }
+        EXPECT_EQ(r.PresenzeRecenti, atteso.Presenze);
+        EXPECT_EQ(r.Punteggio, atteso.Punteggio);
+        EXPECT_EQ(Previsione(r), atteso.Previsione);
+    }
 }
 
 } // namespace
