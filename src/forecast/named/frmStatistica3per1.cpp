@@ -14,6 +14,7 @@
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -35,6 +36,12 @@ int Impostazione(const char* chiave, int predefinito, int minimo, int massimo) {
     if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos || v.size() > 4) return predefinito;
     const int n = std::stoi(v);
     return n < minimo || n > massimo ? predefinito : n;
+}
+
+// The same day and month some years before; 29 February becomes 28 February in a year that
+// has none, instead of rolling over into March and starting the period at a later draw.
+std::int32_t AnniIndietroTris(int anno, int mese, int giorno, int anni) {
+    return vb::DateSerial(anno - anni, mese, std::min(giorno, vb::DaysInMonth(anno - anni, mese)));
 }
 
 } // namespace
@@ -221,7 +228,7 @@ std::string frmStatistica3per1::ImpostaPeriodo() {
         return "Ultime  " + std::to_string(n) + " estrazioni fino al " + dataA;
     }
     if (optPeriodo[1].Value()) {
-        if (!cerca(vb::FormatData(vb::DateSerial(y - 1, m, d)), false, InizioPeriodo)) return {};
+        if (!cerca(vb::FormatData(AnniIndietroTris(y, m, d, 1)), false, InizioPeriodo)) return {};
         return "Ultimo anno (Dal " + common::DataEstrazione(InizioPeriodo) + " al " + dataA + ")";
     }
     if (optPeriodo[2].Value()) {
@@ -243,7 +250,7 @@ std::string frmStatistica3per1::ImpostaPeriodo() {
     if (optPeriodo[5].Value()) {
         const std::int32_t anni = Intero(txtAnni);
         if (anni < 1) return rifiuta("Inserire quanti anni considerare!", txtAnni);
-        if (!cerca(vb::FormatData(vb::DateSerial(y - anni, m, d)), false, InizioPeriodo)) return {};
+        if (!cerca(vb::FormatData(AnniIndietroTris(y, m, d, anni)), false, InizioPeriodo)) return {};
         return "Ultimi " + std::to_string(anni) + " anni al " + dataA;
     }
     return {};

@@ -61,6 +61,25 @@ TEST_F(Statistica3per1Finestra, SettingsCalculationAndList) {
     EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "MaxOrdinamento3per1", ""), "1");
 }
 
+// A year back from 29 February is 28 February: a draw held that day opens the period.
+TEST_F(Statistica3per1Finestra, YearsBackFromTheTwentyNinthOfFebruary) {
+    using prova::Ruota;
+    std::vector<common::RecordEstrazione> a;
+    for (const char* data : {"25/02/2023", "28/02/2023", "02/03/2023", "24/02/2024", "29/02/2024"})
+        a.push_back(prova::Estrazione(data, {Ruota{1, 2, 3, 4, 5}}));
+    Lotto(a);
+    finestreprova::RegistraFinestre();
+    Esegui("open frmStatistica3per1\n"
+           "set frmStatistica3per1.chkRuota(0) 0\nset frmStatistica3per1.chkRuota(11) 0\n"
+           "set frmStatistica3per1.chkRuota(1) 1\n"
+           "set frmStatistica3per1.DTPickerDa 25/02/2023\n"
+           "set frmStatistica3per1.DTPickerA 29/02/2024\n"
+           "set frmStatistica3per1.optPeriodo(1) 1\nclick frmStatistica3per1.cmdCalcola\n");
+    EXPECT_EQ(f().lblDescrizione.Caption(), "Ultimo anno (Dal 28/02/2023 al 29/02/2024) - Estr. valide:  4");
+    Esegui("set frmStatistica3per1.optPeriodo(5) 1\nset frmStatistica3per1.txtAnni 1\nclick frmStatistica3per1.cmdCalcola\n");
+    EXPECT_EQ(f().lblDescrizione.Caption(), "Ultimi 1 anni al 29/02/2024 - Estr. valide:  4");
+}
+
 TEST_F(Statistica3per1Finestra, Refusals) {
     Apri();
     Esegui("set frmStatistica3per1.txtRisultati 0\nclick frmStatistica3per1.cmdCalcola\n");
