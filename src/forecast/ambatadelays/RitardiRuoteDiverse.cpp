@@ -114,9 +114,10 @@ Analisi RitardoNumeriRuoteDiverse(Archivio a, const Parametri& p, int quanti) {
                 g.Riga.Chiave += migliori[j].Ritardo;
                 const std::string voce = Voce(migliori[j], quanti);
                 // Every entry but the last loses its date: the trios keep the blank before it.
+                // The last entry drops its leading blank; the middle one of a trio keeps it.
                 const bool ultima = j + 1 == migliori.size();
                 const std::string pezzo = ultima ? voce + " il " + DataDi(a, d) : quanti == 2 ? voce : voce + " ";
-                testo += j == 0 ? pezzo : " -" + pezzo.substr(1);
+                testo += j == 0 ? pezzo : " -" + (ultima ? pezzo.substr(1) : pezzo);
                 g.Chi.push_back(migliori[j].Numero);
                 g.Chi.push_back(migliori[j].Ruota);
             }

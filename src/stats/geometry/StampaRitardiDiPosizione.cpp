@@ -2,6 +2,8 @@
 
 #include "vb/vb.h"
 
+#include <algorithm>
+
 namespace stats {
 
 namespace {
@@ -17,8 +19,10 @@ std::string RigheRuote(const IntestazioneAnalisi& t) {
     return s;
 }
 
+// On paper a centred title starts at column (80 - length) / 2, one column left of the
+// same title in the text file, which puts that many blanks before it.
 void StampaCentro(ui::Printer& p, const std::string& testo) {
-    p.Tab(vb::RientroCentrato(testo) + 1);
+    p.Tab(std::max(1, vb::RientroCentrato(testo)));
     p.Print(testo);
 }
 

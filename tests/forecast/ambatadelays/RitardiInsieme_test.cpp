@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -70,11 +71,71 @@ TEST(RitardiInsiemeRuoteDiverse, TheGreatestWheelMaximaPairAndTrio) {
     const auto an = ra::RitardoNumeriRuoteDiverse(a, p, 2);
     EXPECT_EQ(an.TitoloStorico, "Ritardo cronologico assoluto 2 numeri in ruote diverse - Storico");
     EXPECT_EQ(Elenco(an, true), Righe{"  10 :  90 rit.    5 su CA - 90 rit.    5 su BA il 14/01/2021"});
+    // The trio's middle entry keeps its leading blank: its number ends at column 32 and its
+    // wheel stands at 46, the third's number at 52 and wheel at 67.
     EXPECT_EQ(Elenco(ra::RitardoNumeriRuoteDiverse(a, p, 3), true),
-              Righe{"  15 :  90 rit.   5 su CA  - 90 rit.   5 su BA  - 89 rit.   5 su CA il 14/01/2021"});
+              Righe{"  15 :  90 rit.   5 su CA  -  90 rit.   5 su BA  - 89 rit.   5 su CA il 14/01/2021"});
     // A single draw gives one group line, which is never visited.
     EXPECT_TRUE(Elenco(ra::RitardoNumeriRuoteDiverse(a, Scelte({1, 2}, 3, 3), 2), true).empty());
     EXPECT_EQ(ra::RitardoNumeriRuoteDiverse(a, Scelte({1, 2}, 5), 3).Rifiuto, "E' necessario selezionare almeno 3 ruote !");
+}
+
+// The history of the pairs and trios against the list texts themselves: at every draw the
+// wheel-maximum entries sorted as text, the group line cut from them by character, the group
+// lines sorted as text and visited from the last down to the second, a group told by the
+// two-character fields at its identity columns.
+TEST(RitardiInsiemeRuoteDiverse, HistoryMatchesTheListTexts) {
+    auto chiave = [](std::int64_t v) {
+        const std::string t = std::to_string(v);
+        return std::string(t.size() < 4 ? 4 - t.size() : 0, '0') + t;
+    };
+    for (unsigned seme = 1; seme <= 3; ++seme)
+        for (int quanti : {2, 3}) {
+            SCOPED_TRACE(std::to_string(seme) + " " + std::to_string(quanti));
+            auto a = prova::ArchivioCasuale(140, "02/01/2020", seme);
+            std::mt19937 rng(seme);
+            for (int i = 0; i < 15; ++i) a[rng() % a.size()].Ruote[rng() % 3][rng() % 5] = 0;
+            auto p = Scelte({1, 3, 4, 11}, 140 - static_cast<std::int32_t>(rng() % 10), 40 + static_cast<std::int32_t>(rng() % 20));
+            p.Posizioni = {false, true, seme != 2, true, seme != 3, seme == 1};
+            p.PrimaEstrazioneRuota[11] = 70;
+            p.QuantiRisultati = 12;
+            std::vector<std::string> gruppi;
+            for (std::int32_t d = p.Inizio; d <= p.Fine; ++d) {
+                std::vector<std::string> voci;
+                for (int w : {1, 3, 4, 11}) {
+                    if (p.PrimaEstrazioneRuota[static_cast<std::size_t>(w)] > d) continue;
+                    const int ruota[1] = {w};
+                    const auto r = ra::RitardiCorrenti(a, d, ruota, p.Posizioni);
+                    const std::int32_t m = *std::max_element(r.begin() + 1, r.end());
+                    for (int n = 1; n <= 90; ++n)
+                        if (r[static_cast<std::size_t>(n)] == m)
+                            voci.push_back(chiave(m) + " " + vb::ADestra(n, 3) + (quanti == 2 ? " rit. " : " rit.") +
+                                           vb::ADestra(m, 4) + " su " + std::string(common::SigleRuoteLotto[static_cast<std::size_t>(w)]) +
+                                           " il " + ra::DataDi(a, d));
+                }
+                std::sort(voci.begin(), voci.end());
+                if (voci.size() < static_cast<std::size_t>(quanti)) continue;
+                const auto ultima = voci.size() - 1;
+                std::int64_t totale = 0;
+                for (int j = 0; j < quanti; ++j) totale += std::stoi(voci[ultima - static_cast<std::size_t>(j)].substr(0, 4));
+                std::string g = chiave(totale) + voci[ultima].substr(4, 20) + " -";
+                if (quanti == 3) g += voci[ultima - 1].substr(4, 20) + " -";
+                gruppi.push_back(g + voci[ultima + 1 - static_cast<std::size_t>(quanti)].substr(5));
+            }
+            std::sort(gruppi.begin(), gruppi.end());
+            const std::vector<std::size_t> colonne = quanti == 2 ? std::vector<std::size_t>{7, 23, 28, 44}
+                                                                 : std::vector<std::size_t>{7, 22, 29, 44, 50, 65};
+            std::set<std::string> mostrati;
+            Righe attese;
+            for (std::size_t i = gruppi.size(); i-- > 1 && attese.size() < static_cast<std::size_t>(p.QuantiRisultati);) {
+                std::string chi;
+                for (std::size_t c : colonne) chi += gruppi[i].substr(c - 1, 2);
+                if (!mostrati.insert(chi).second) continue;
+                attese.push_back(vb::ADestra(std::stoi(gruppi[i].substr(0, 4)), 4) + " :" + gruppi[i].substr(4));
+            }
+            ASSERT_GT(attese.size(), 2u);
+            EXPECT_EQ(Elenco(ra::RitardoNumeriRuoteDiverse(a, p, quanti), true), attese);
+        }
 }
 
 // The delays kept draw by draw agree with the backward scan from every draw, holes included.

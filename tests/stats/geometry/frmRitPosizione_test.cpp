@@ -67,7 +67,8 @@ TEST_F(frmRitPosizioneFinestra, ListsTheLeadersOfTheTenWheels) {
     Esegui("answer printer 1\nclick frmRitPosizione.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto pagina = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
-    EXPECT_NE(std::find(pagina.begin(), pagina.end(), vb::Centrato("Ritardi di posizione dei capolista al 10/01/2021")),
+    // 48 characters: from column (80 - 48) / 2 = 16 on paper, after 15 blanks.
+    EXPECT_NE(std::find(pagina.begin(), pagina.end(), std::string(15, ' ') + "Ritardi di posizione dei capolista al 10/01/2021"),
               pagina.end());
 
     // A wheel click empties the list and hides the wheel column.
