@@ -107,8 +107,8 @@ void StampaSituazione(Foglio& f, const ui::ListView& lista) {
         if (const Pezzo nota = NotaBreve(voce.SubItem(9)); nota.Colonna) riga.push_back(nota);
         riga.push_back({78, "|"});
         f.Riga(riga);
-        // A full page closes its table; the next opens only when rows remain.
-        if (++righe == RigheSituazione && i < lista.Count()) {
+        // A full page closes its table and opens the next, even when no row is left for it.
+        if (++righe == RigheSituazione) {
             chiusura();
             f.NuovaPagina();
             ++pagina;
@@ -143,7 +143,7 @@ void StampaRls1Globale(Foglio& f, const ui::ListView& lista, int livello) {
                 {21, voce.SubItem(1)},
                 {largo ? 46 : 45, voce.SubItem(2)},
                 {largo ? 65 : 63, voce.SubItem(3)}});
-        if (++righe == RigheRls1 && i < lista.Count()) {
+        if (++righe == RigheRls1) {
             f.NuovaPagina();
             ++pagina;
             testaTabella();
@@ -181,7 +181,7 @@ void StampaRls1Multiruota(Foglio& f, const ui::ListView& lista) {
         riga.push_back({66, voce.SubItem(11)});
         riga.push_back({77, "|"});
         f.Riga(riga);
-        if (++righe == RigheRls1 && i < lista.Count()) {
+        if (++righe == RigheRls1) {
             chiusura();
             f.NuovaPagina();
             ++pagina;

@@ -177,8 +177,9 @@ TEST_F(RitardoSincronoFinestra, SituationPrintoutPagesAndCopies) {
         std::size_t pagine;
         int etichette2; // "Pag. 2" labels
     };
-    // 45 rows fill one page and open no other; 46 go on to a second; two short copies share a page.
-    for (const Caso c : {Caso{45, 1, 1, 0}, Caso{46, 1, 2, 1}, Caso{5, 2, 1, 0}}) {
+    // A full page of 45 rows opens a second even with no row left for it (heading, table
+    // head and closing rows only); 46 rows go on to a second; two short copies share a page.
+    for (const Caso c : {Caso{45, 1, 2, 1}, Caso{46, 1, 2, 1}, Caso{5, 2, 1, 0}}) {
         SCOPED_TRACE(c.gruppi);
         Apri(ArchivioSituazione(GruppiNonVuoti(c.gruppi)));
         Situazione(260, "Ordina per ritardo cronologico");
