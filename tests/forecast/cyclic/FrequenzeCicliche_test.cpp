@@ -106,17 +106,36 @@ Letterale Misura(std::span<const RecordEstrazione> a, const ParametriCicli& p, c
     Letterale l;
     l.Numeri = f;
     const std::int32_t n = p.EstrazioniPerCiclo;
-    const std::int32_t cicli = (p.Fine - p.Inizio + n) / n;
-    l.Cicli.assign(static_cast<std::size_t>(cicli), 0);
-    for (std::int32_t d = p.Inizio; d <= p.Fine; ++d) {
-        const auto& e = a[static_cast<std::size_t>(d - 1)];
-        if (Valida(e, p)) l.Cicli[static_cast<std::size_t>((d - p.Inizio) / n)] += UsciteInEstrazione(e, p, f);
+    if (p.Pilota != 0) {
+        // A cycle of the N draws after each accepted draw holding the pilot on a chosen wheel
+        // (chosen positions for numbers, any position for ambi), restrictions not applied
+        // inside it; an outing whose cycle would pass the end ends the scan.
+        for (std::int32_t d = p.Inizio; d <= p.Fine; ++d) {
+            const auto& e = a[static_cast<std::size_t>(d - 1)];
+            if (!Valida(e, p)) continue;
+            bool uscita = false;
+            for (std::size_t w = 1; w <= 11; ++w)
+                for (std::size_t q = 1; q <= 5; ++q)
+                    uscita = uscita || (p.Ruote[w] && (PerAmbo(p.Tipo) || p.Posizioni[q]) && e.Ruote[w - 1][q - 1] == p.Pilota);
+            if (!uscita) continue;
+            if (d + n > p.Fine) break;
+            std::int32_t u = 0;
+            for (std::int32_t k = d + 1; k <= d + n; ++k) u += UsciteInEstrazione(a[static_cast<std::size_t>(k - 1)], p, f);
+            l.Cicli.push_back(u);
+        }
+    } else {
+        const std::int32_t cicli = (p.Fine - p.Inizio + n) / n;
+        l.Cicli.assign(static_cast<std::size_t>(cicli), 0);
+        for (std::int32_t d = p.Inizio; d <= p.Fine; ++d) {
+            const auto& e = a[static_cast<std::size_t>(d - 1)];
+            if (Valida(e, p)) l.Cicli[static_cast<std::size_t>((d - p.Inizio) / n)] += UsciteInEstrazione(e, p, f);
+        }
     }
     for (const auto u : l.Cicli) {
         l.Totale += u;
         l.Presenze += u > 0 ? 1 : 0;
     }
-    if (p.Fine + n <= static_cast<std::int32_t>(a.size())) {
+    if (p.Pilota == 0 && p.Fine + n <= static_cast<std::int32_t>(a.size())) {
         l.Prossimo = 0;
         for (std::int32_t d = p.Fine + 1; d <= p.Fine + n; ++d)
             if (Valida(a[static_cast<std::size_t>(d - 1)], p)) l.Prossimo += UsciteInEstrazione(a[static_cast<std::size_t>(d - 1)], p, f);
@@ -224,7 +243,12 @@ TEST(CicliFrequenzeCalcolo, EveryKindAndOrderingMatchesTheLiteralListing) {
     const Criterio criteri[] = {Criterio::Numerico, Criterio::Ritardo, Criterio::Frequenza, Criterio::Presenze,
                                 Criterio::FrequenzaMese};
     for (unsigned seme = 1; seme <= 6; ++seme) {
-        const auto archivio = ArchivioStretto(44, 12, seme);
+        auto archivio = ArchivioStretto(44, 12, seme);
+        // Wheels not drawn: Nazionale before its start, and now and then one other wheel.
+        for (std::size_t d = 0; d < archivio.size(); ++d) {
+            if (seme % 2 == 1 && d < 12) std::fill(std::begin(archivio[d].Ruote[10]), std::end(archivio[d].Ruote[10]), 0);
+            if (d % 7 == seme % 7) std::fill(std::begin(archivio[d].Ruote[d % 11]), std::end(archivio[d].Ruote[d % 11]), 0);
+        }
         std::mt19937 rng(seme);
         for (const Sorte s : sorti)
             for (const Criterio c : criteri)
@@ -245,6 +269,14 @@ TEST(CicliFrequenzeCalcolo, EveryKindAndOrderingMatchesTheLiteralListing) {
                     // Nine numbers of the twelve drawn are allowed: the refused ones break ambi.
                     p.Filtro.Numeri.fill(false);
                     for (int n : {1, 2, 3, 5, 6, 8, 9, 11, 12}) p.Filtro.Numeri[static_cast<std::size_t>(n)] = true;
+                    if (rng() % 4 == 0) p.Pilota = 1 + static_cast<int>(rng() % 12);
+                    // Thursdays refused now and then: they keep their place in the cycles.
+                    if (rng() % 2 == 0) {
+                        p.Filtro.Estrazioni.Attivo = true;
+                        p.Filtro.Estrazioni.Giorno.fill(true);
+                        p.Filtro.Estrazioni.Giorno[static_cast<unsigned char>('5')] = false;
+                        for (auto& mese : p.Filtro.Estrazioni.GiornoMese) mese.fill(true);
+                    }
 
                     const auto r = CalcolaFrequenzeCicliche(archivio, p);
                     const auto atteso = ListaLetterale(archivio, p);
@@ -467,6 +499,9 @@ TEST(CicliFrequenzeCalcolo, CycleCountAndTheoreticalDivisor) {
     for (const auto& [s, v] : uno) EXPECT_FLOAT_EQ(DivisoreTeorico(s, 5, 1), v);
     EXPECT_FLOAT_EQ(DivisoreTeorico(Sorte::Estratti, 5, 10), 1.8F);
     EXPECT_FLOAT_EQ(DivisoreTeorico(Sorte::Estratti, 2, 1), 45.0F);
+    // Kept in single precision once: 90 / 5 / 10 / 3 is the float nearest 0.6, not one below.
+    EXPECT_EQ(DivisoreTeorico(Sorte::TerzinePerEstratto, 5, 10), static_cast<float>(0.6));
+    EXPECT_EQ(DivisoreTeorico(Sorte::TerzinePerEstratto, 3, 7), static_cast<float>(10.0 / 7.0));
 }
 
 } // namespace
