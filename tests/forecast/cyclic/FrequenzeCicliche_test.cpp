@@ -106,7 +106,22 @@ Letterale Misura(std::span<const RecordEstrazione> a, const ParametriCicli& p, c
     Letterale l;
     l.Numeri = f;
     const std::int32_t n = p.EstrazioniPerCiclo;
-    if (p.Pilota != 0) {
+    if (p.Divisione == Suddivisione::Mesi) {
+        // The twelve calendar months, or one cycle per month and year met among the draws
+        // of the chosen months (refused draws included), in date order.
+        if (p.Raggruppa) l.Cicli.assign(12, 0);
+        std::string ultima;
+        for (std::int32_t d = p.Inizio; d <= p.Fine; ++d) {
+            const auto& e = a[static_cast<std::size_t>(d - 1)];
+            const int m = (e.Data[2] - '0') * 10 + (e.Data[3] - '0');
+            if (!p.Mesi[static_cast<std::size_t>(m)]) continue;
+            if (!p.Raggruppa && std::string(e.Data + 2, 6) != ultima) {
+                ultima = std::string(e.Data + 2, 6);
+                l.Cicli.push_back(0);
+            }
+            if (Valida(e, p)) l.Cicli[p.Raggruppa ? static_cast<std::size_t>(m - 1) : l.Cicli.size() - 1] += UsciteInEstrazione(e, p, f);
+        }
+    } else if (p.Pilota != 0) {
         // A cycle of the N draws after each accepted draw holding the pilot on a chosen wheel
         // (chosen positions for numbers, any position for ambi), restrictions not applied
         // inside it; an outing whose cycle would pass the end ends the scan.
@@ -135,7 +150,7 @@ Letterale Misura(std::span<const RecordEstrazione> a, const ParametriCicli& p, c
         l.Totale += u;
         l.Presenze += u > 0 ? 1 : 0;
     }
-    if (p.Pilota == 0 && p.Fine + n <= static_cast<std::int32_t>(a.size())) {
+    if (p.Divisione == Suddivisione::Cicli && p.Pilota == 0 && p.Fine + n <= static_cast<std::int32_t>(a.size())) {
         l.Prossimo = 0;
         for (std::int32_t d = p.Fine + 1; d <= p.Fine + n; ++d)
             if (Valida(a[static_cast<std::size_t>(d - 1)], p)) l.Prossimo += UsciteInEstrazione(a[static_cast<std::size_t>(d - 1)], p, f);
@@ -270,6 +285,11 @@ TEST(CicliFrequenzeCalcolo, EveryKindAndOrderingMatchesTheLiteralListing) {
                     p.Filtro.Numeri.fill(false);
                     for (int n : {1, 2, 3, 5, 6, 8, 9, 11, 12}) p.Filtro.Numeri[static_cast<std::size_t>(n)] = true;
                     if (rng() % 4 == 0) p.Pilota = 1 + static_cast<int>(rng() % 12);
+                    if (p.Pilota == 0 && rng() % 3 == 0) {
+                        p.Divisione = Suddivisione::Mesi;
+                        p.Raggruppa = rng() % 2 == 0;
+                        for (std::size_t m = 1; m <= 12; ++m) p.Mesi[m] = rng() % 3 != 0;
+                    }
                     // Thursdays refused now and then: they keep their place in the cycles.
                     if (rng() % 2 == 0) {
                         p.Filtro.Estrazioni.Attivo = true;
