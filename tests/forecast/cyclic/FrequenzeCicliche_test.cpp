@@ -4,6 +4,7 @@
 // quartine by the threshold insertion into a list of N rows.
 #include "ArchiviProva.h"
 #include "forecast/cyclic/FrequenzeCicliche.h"
+#include "vb/vb.h"
 
 #include <gtest/gtest.h>
 
@@ -250,6 +251,44 @@ std::vector<Letterale> ListaLetterale(std::span<const RecordEstrazione> a, const
     return lista;
 }
 
+// The information box's record lines of "Estratti": a presence row per number and cycle with
+// outings, an absence row each time a run of empty cycles ties or passes the longest so far;
+// both lists sorted by text, descending, and read from the top while the value holds.
+std::pair<std::vector<std::string>, std::vector<std::string>> RecordLetterali(std::span<const RecordEstrazione> a,
+                                                                                const ParametriCicli& p) {
+    const bool mesi = p.Divisione == Suddivisione::Mesi;
+    const bool consecutivi = !mesi || !p.Raggruppa;
+    std::vector<std::string> presenze, assenze;
+    std::int32_t massima = 0;
+    for (const auto& f : Enumera(p)) {
+        const auto l = Misura(a, p, f);
+        if (!Passa(l, p)) continue;
+        std::int32_t run = 0;
+        for (std::size_t c = 1; c <= l.Cicli.size(); ++c) {
+            const auto u = l.Cicli[c - 1];
+            if (u > 0) {
+                run = 0;
+                presenze.push_back(vb::ADestra(u, 4) + " presenze: n. " + vb::ADestra(f[0], 2) + " nel " +
+                                   vb::ADestra(static_cast<std::int32_t>(c), 5) + "'" + (mesi ? " mese" : " ciclo"));
+            } else if (consecutivi && ++run > 1 && run >= massima) {
+                massima = run;
+                assenze.push_back("Assente per " + vb::ADestra(run, 4) + (mesi ? " mesi" : " cicli") + " consecutivi: n. " +
+                                  vb::ADestra(f[0], 2));
+            }
+        }
+    }
+    auto cima = [](std::vector<std::string> v, std::size_t da, std::size_t quanti) {
+        std::sort(v.begin(), v.end(), std::greater<>());
+        std::vector<std::string> out;
+        for (const auto& t : v) {
+            if (!out.empty() && vb::Val(t.substr(da, quanti)) != vb::Val(out.front().substr(da, quanti))) break;
+            out.push_back(t);
+        }
+        return out;
+    };
+    return {cima(presenze, 0, 4), cima(assenze, 12, std::string::npos)};
+}
+
 // ---- the cases ----
 
 TEST(CicliFrequenzeCalcolo, EveryKindAndOrderingMatchesTheLiteralListing) {
@@ -300,6 +339,11 @@ TEST(CicliFrequenzeCalcolo, EveryKindAndOrderingMatchesTheLiteralListing) {
 
                     const auto r = CalcolaFrequenzeCicliche(archivio, p);
                     const auto atteso = ListaLetterale(archivio, p);
+                    if (s == Sorte::Estratti && c == Criterio::Numerico) {
+                        const auto [massimo, assenza] = RecordLetterali(archivio, p);
+                        EXPECT_EQ(r.RigheMassimo, massimo) << "seed " << seme;
+                        EXPECT_EQ(r.RigheAssenza, assenza) << "seed " << seme;
+                    }
                     SCOPED_TRACE(testing::Message() << "seed " << seme << " kind " << static_cast<int>(s) << " key "
                                                     << static_cast<int>(c) << " all cycles " << onni << " N "
                                                     << p.QuantiRisultati);
