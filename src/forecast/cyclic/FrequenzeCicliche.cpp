@@ -638,16 +638,18 @@ DivisioneCicli DividiInCicli(std::int32_t estrazioni, std::int32_t perCiclo, boo
 
 float DivisoreTeorico(Sorte s, int posizioni, int ruote) {
     if (ruote <= 0 || posizioni <= 0) return 0.0F;
-    const float base = 90.0F / static_cast<float>(posizioni) / static_cast<float>(ruote);
-    const auto w = static_cast<float>(ruote);
+    // Worked out in double precision and kept in single precision once, at the end: rounding
+    // 90 / p / W to single precision before dividing by 3 gives 0.59999996 for ten wheels.
+    const double base = 90.0 / static_cast<double>(posizioni) / static_cast<double>(ruote);
+    const auto w = static_cast<double>(ruote);
     switch (s) {
-    case Sorte::Estratti: return base;
-    case Sorte::Coppie: return base / 2.0F;
-    case Sorte::TerzinePerEstratto: return base / 3.0F;
-    case Sorte::QuartinePerEstratto: return base / 4.0F;
-    case Sorte::Ambi: return 400.0F / w;
-    case Sorte::TerzinePerAmbo: return 133.0F / w;
-    case Sorte::QuartinePerAmbo: return 67.0F / w;
+    case Sorte::Estratti: return static_cast<float>(base);
+    case Sorte::Coppie: return static_cast<float>(base / 2.0);
+    case Sorte::TerzinePerEstratto: return static_cast<float>(base / 3.0);
+    case Sorte::QuartinePerEstratto: return static_cast<float>(base / 4.0);
+    case Sorte::Ambi: return static_cast<float>(400.0 / w);
+    case Sorte::TerzinePerAmbo: return static_cast<float>(133.0 / w);
+    case Sorte::QuartinePerAmbo: return static_cast<float>(67.0 / w);
     }
     return 0.0F;
 }

@@ -291,8 +291,10 @@ void frmAmbataSortiECicli::CaricaGruppiPredefiniti() {
     const int tipo = cboTipoNumeri.ListIndex();
     const GruppiFormazione gruppi = tipo >= 1 && tipo <= 9 ? GruppiClassici(tipo - 1) : GruppiFormazione{};
     for (int g = 0; g <= 10; ++g) {
-        std::string testo = TestoGruppo(gruppi[static_cast<std::size_t>(g)]);
-        if (tipo == 9 && !testo.empty()) testo = std::string(2, static_cast<char>('0' + g)) + " "; // gemelli
+        // The twins are one label each here, 11 to 88, not the one group the other windows use.
+        std::string testo = tipo != 9                 ? TestoGruppo(gruppi[static_cast<std::size_t>(g)])
+                            : (g >= 1 && g <= 8) ? std::string(2, static_cast<char>('0' + g)) + " "
+                                                 : std::string();
         lblDescrizioneFormazione[g].SetCaption(testo);
         lblDescrizioneFormazione[g].SetToolTipText(testo);
         lblDescrizioneFormazione[g].SetEnabled(!testo.empty());
@@ -858,8 +860,11 @@ void frmAmbataSortiECicli::cmdCalcola_Click() {
         if (!mesi) lstInfo.AddItem("Media teorica per ciclo : " + vb::Format(perCiclo, "#0.0", true));
         lstInfo.AddItem("Sortite teoriche totali : " + vb::Format(totali, "#0.0", true));
     };
+    // The quotient is taken in double precision: in single precision 140 / 400 falls just
+    // under 0.35 and shows as 0,3.
     if (!formazioni && pilota == 0 && DivisoreTeorico > 0)
-        teoriche(EstrazioniPerCiclo / DivisoreTeorico, Risultato.EstrazioniValide / DivisoreTeorico);
+        teoriche(static_cast<double>(EstrazioniPerCiclo) / static_cast<double>(DivisoreTeorico),
+                 static_cast<double>(Risultato.EstrazioniValide) / static_cast<double>(DivisoreTeorico));
     if (formazioni && omogenee && !Risultato.Interrotto && !elementi.empty()) {
         const double s = static_cast<double>(elementi.back().Numeri.size());
         const double fattore = 18.0;

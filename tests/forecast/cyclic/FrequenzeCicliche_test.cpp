@@ -4,6 +4,7 @@
 // quartine by the threshold insertion into a list of N rows.
 #include "ArchiviProva.h"
 #include "forecast/cyclic/FrequenzeCicliche.h"
+#include "vb/vb.h"
 
 #include <gtest/gtest.h>
 
@@ -106,17 +107,51 @@ Letterale Misura(std::span<const RecordEstrazione> a, const ParametriCicli& p, c
     Letterale l;
     l.Numeri = f;
     const std::int32_t n = p.EstrazioniPerCiclo;
-    const std::int32_t cicli = (p.Fine - p.Inizio + n) / n;
-    l.Cicli.assign(static_cast<std::size_t>(cicli), 0);
-    for (std::int32_t d = p.Inizio; d <= p.Fine; ++d) {
-        const auto& e = a[static_cast<std::size_t>(d - 1)];
-        if (Valida(e, p)) l.Cicli[static_cast<std::size_t>((d - p.Inizio) / n)] += UsciteInEstrazione(e, p, f);
+    if (p.Divisione == Suddivisione::Mesi) {
+        // The twelve calendar months, or one cycle per month and year met among the draws
+        // of the chosen months (refused draws included), in date order.
+        if (p.Raggruppa) l.Cicli.assign(12, 0);
+        std::string ultima;
+        for (std::int32_t d = p.Inizio; d <= p.Fine; ++d) {
+            const auto& e = a[static_cast<std::size_t>(d - 1)];
+            const int m = (e.Data[2] - '0') * 10 + (e.Data[3] - '0');
+            if (!p.Mesi[static_cast<std::size_t>(m)]) continue;
+            if (!p.Raggruppa && std::string(e.Data + 2, 6) != ultima) {
+                ultima = std::string(e.Data + 2, 6);
+                l.Cicli.push_back(0);
+            }
+            if (Valida(e, p)) l.Cicli[p.Raggruppa ? static_cast<std::size_t>(m - 1) : l.Cicli.size() - 1] += UsciteInEstrazione(e, p, f);
+        }
+    } else if (p.Pilota != 0) {
+        // A cycle of the N draws after each accepted draw holding the pilot on a chosen wheel
+        // (chosen positions for numbers, any position for ambi), restrictions not applied
+        // inside it; an outing whose cycle would pass the end ends the scan.
+        for (std::int32_t d = p.Inizio; d <= p.Fine; ++d) {
+            const auto& e = a[static_cast<std::size_t>(d - 1)];
+            if (!Valida(e, p)) continue;
+            bool uscita = false;
+            for (std::size_t w = 1; w <= 11; ++w)
+                for (std::size_t q = 1; q <= 5; ++q)
+                    uscita = uscita || (p.Ruote[w] && (PerAmbo(p.Tipo) || p.Posizioni[q]) && e.Ruote[w - 1][q - 1] == p.Pilota);
+            if (!uscita) continue;
+            if (d + n > p.Fine) break;
+            std::int32_t u = 0;
+            for (std::int32_t k = d + 1; k <= d + n; ++k) u += UsciteInEstrazione(a[static_cast<std::size_t>(k - 1)], p, f);
+            l.Cicli.push_back(u);
+        }
+    } else {
+        const std::int32_t cicli = (p.Fine - p.Inizio + n) / n;
+        l.Cicli.assign(static_cast<std::size_t>(cicli), 0);
+        for (std::int32_t d = p.Inizio; d <= p.Fine; ++d) {
+            const auto& e = a[static_cast<std::size_t>(d - 1)];
+            if (Valida(e, p)) l.Cicli[static_cast<std::size_t>((d - p.Inizio) / n)] += UsciteInEstrazione(e, p, f);
+        }
     }
     for (const auto u : l.Cicli) {
         l.Totale += u;
         l.Presenze += u > 0 ? 1 : 0;
     }
-    if (p.Fine + n <= static_cast<std::int32_t>(a.size())) {
+    if (p.Divisione == Suddivisione::Cicli && p.Pilota == 0 && p.Fine + n <= static_cast<std::int32_t>(a.size())) {
         l.Prossimo = 0;
         for (std::int32_t d = p.Fine + 1; d <= p.Fine + n; ++d)
             if (Valida(a[static_cast<std::size_t>(d - 1)], p)) l.Prossimo += UsciteInEstrazione(a[static_cast<std::size_t>(d - 1)], p, f);
@@ -216,6 +251,44 @@ std::vector<Letterale> ListaLetterale(std::span<const RecordEstrazione> a, const
     return lista;
 }
 
+// The information box's record lines of "Estratti": a presence row per number and cycle with
+// outings, an absence row each time a run of empty cycles ties or passes the longest so far;
+// both lists sorted by text, descending, and read from the top while the value holds.
+std::pair<std::vector<std::string>, std::vector<std::string>> RecordLetterali(std::span<const RecordEstrazione> a,
+                                                                                const ParametriCicli& p) {
+    const bool mesi = p.Divisione == Suddivisione::Mesi;
+    const bool consecutivi = !mesi || !p.Raggruppa;
+    std::vector<std::string> presenze, assenze;
+    std::int32_t massima = 0;
+    for (const auto& f : Enumera(p)) {
+        const auto l = Misura(a, p, f);
+        if (!Passa(l, p)) continue;
+        std::int32_t run = 0;
+        for (std::size_t c = 1; c <= l.Cicli.size(); ++c) {
+            const auto u = l.Cicli[c - 1];
+            if (u > 0) {
+                run = 0;
+                presenze.push_back(vb::ADestra(u, 4) + " presenze: n. " + vb::ADestra(f[0], 2) + " nel " +
+                                   vb::ADestra(static_cast<std::int32_t>(c), 5) + "'" + (mesi ? " mese" : " ciclo"));
+            } else if (consecutivi && ++run > 1 && run >= massima) {
+                massima = run;
+                assenze.push_back("Assente per " + vb::ADestra(run, 4) + (mesi ? " mesi" : " cicli") + " consecutivi: n. " +
+                                  vb::ADestra(f[0], 2));
+            }
+        }
+    }
+    auto cima = [](std::vector<std::string> v, std::size_t da, std::size_t quanti) {
+        std::sort(v.begin(), v.end(), std::greater<>());
+        std::vector<std::string> out;
+        for (const auto& t : v) {
+            if (!out.empty() && vb::Val(t.substr(da, quanti)) != vb::Val(out.front().substr(da, quanti))) break;
+            out.push_back(t);
+        }
+        return out;
+    };
+    return {cima(presenze, 0, 4), cima(assenze, 12, std::string::npos)};
+}
+
 // ---- the cases ----
 
 TEST(CicliFrequenzeCalcolo, EveryKindAndOrderingMatchesTheLiteralListing) {
@@ -224,7 +297,12 @@ TEST(CicliFrequenzeCalcolo, EveryKindAndOrderingMatchesTheLiteralListing) {
     const Criterio criteri[] = {Criterio::Numerico, Criterio::Ritardo, Criterio::Frequenza, Criterio::Presenze,
                                 Criterio::FrequenzaMese};
     for (unsigned seme = 1; seme <= 6; ++seme) {
-        const auto archivio = ArchivioStretto(44, 12, seme);
+        auto archivio = ArchivioStretto(44, 12, seme);
+        // Wheels not drawn: Nazionale before its start, and now and then one other wheel.
+        for (std::size_t d = 0; d < archivio.size(); ++d) {
+            if (seme % 2 == 1 && d < 12) std::fill(std::begin(archivio[d].Ruote[10]), std::end(archivio[d].Ruote[10]), 0);
+            if (d % 7 == seme % 7) std::fill(std::begin(archivio[d].Ruote[d % 11]), std::end(archivio[d].Ruote[d % 11]), 0);
+        }
         std::mt19937 rng(seme);
         for (const Sorte s : sorti)
             for (const Criterio c : criteri)
@@ -245,9 +323,27 @@ TEST(CicliFrequenzeCalcolo, EveryKindAndOrderingMatchesTheLiteralListing) {
                     // Nine numbers of the twelve drawn are allowed: the refused ones break ambi.
                     p.Filtro.Numeri.fill(false);
                     for (int n : {1, 2, 3, 5, 6, 8, 9, 11, 12}) p.Filtro.Numeri[static_cast<std::size_t>(n)] = true;
+                    if (rng() % 4 == 0) p.Pilota = 1 + static_cast<int>(rng() % 12);
+                    if (p.Pilota == 0 && rng() % 3 == 0) {
+                        p.Divisione = Suddivisione::Mesi;
+                        p.Raggruppa = rng() % 2 == 0;
+                        for (std::size_t m = 1; m <= 12; ++m) p.Mesi[m] = rng() % 3 != 0;
+                    }
+                    // Thursdays refused now and then: they keep their place in the cycles.
+                    if (rng() % 2 == 0) {
+                        p.Filtro.Estrazioni.Attivo = true;
+                        p.Filtro.Estrazioni.Giorno.fill(true);
+                        p.Filtro.Estrazioni.Giorno[static_cast<unsigned char>('5')] = false;
+                        for (auto& mese : p.Filtro.Estrazioni.GiornoMese) mese.fill(true);
+                    }
 
                     const auto r = CalcolaFrequenzeCicliche(archivio, p);
                     const auto atteso = ListaLetterale(archivio, p);
+                    if (s == Sorte::Estratti && c == Criterio::Numerico) {
+                        const auto [massimo, assenza] = RecordLetterali(archivio, p);
+                        EXPECT_EQ(r.RigheMassimo, massimo) << "seed " << seme;
+                        EXPECT_EQ(r.RigheAssenza, assenza) << "seed " << seme;
+                    }
                     SCOPED_TRACE(testing::Message() << "seed " << seme << " kind " << static_cast<int>(s) << " key "
                                                     << static_cast<int>(c) << " all cycles " << onni << " N "
                                                     << p.QuantiRisultati);
@@ -467,6 +563,9 @@ TEST(CicliFrequenzeCalcolo, CycleCountAndTheoreticalDivisor) {
     for (const auto& [s, v] : uno) EXPECT_FLOAT_EQ(DivisoreTeorico(s, 5, 1), v);
     EXPECT_FLOAT_EQ(DivisoreTeorico(Sorte::Estratti, 5, 10), 1.8F);
     EXPECT_FLOAT_EQ(DivisoreTeorico(Sorte::Estratti, 2, 1), 45.0F);
+    // Kept in single precision once: 90 / 5 / 10 / 3 is the float nearest 0.6, not one below.
+    EXPECT_EQ(DivisoreTeorico(Sorte::TerzinePerEstratto, 5, 10), static_cast<float>(0.6));
+    EXPECT_EQ(DivisoreTeorico(Sorte::TerzinePerEstratto, 3, 7), static_cast<float>(10.0 / 7.0));
 }
 
 } // namespace

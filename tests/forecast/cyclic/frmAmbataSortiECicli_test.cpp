@@ -182,11 +182,34 @@ TEST_F(CicliFinestra, PresetGroupsAndPersonalFormations) {
     EXPECT_EQ(f().ListView.ColumnHeaders()[0].Text, "Decina Natur");
     // 71 to 73 make the group of label 7 (71-80) the most frequent.
     EXPECT_EQ(f().ListView.CellText(1, 0), "   7");
+    // The twins: eight labels of one number each, "11 " to "88 ".
+    Esegui("set frmAmbataSortiECicli.cboTipoNumeri #9\nset frmAmbataSortiECicli.optOrdinamento(3) 1\n"
+           "click frmAmbataSortiECicli.cmdCalcola\n");
+    ASSERT_EQ(f().ListView.Count(), 8);
+    EXPECT_EQ(f().ListView.CellText(1, 0), " 11 ");
+    EXPECT_EQ(f().ListView.CellText(8, 0), " 88 ");
+    EXPECT_EQ(Info().at(1), "Media teorica per ciclo : 0,2");
+    Esegui("set frmAmbataSortiECicli.optOrdinamento(1) 1\n");
     Esegui("set frmAmbataSortiECicli.cboTipoNumeri Mia\nclick frmAmbataSortiECicli.cmdCalcola\n");
     EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Attenzione! Le formazioni selezionate non sono omogenee!"}));
     ASSERT_EQ(f().ListView.Count(), 2);
     EXPECT_EQ(Riga(" 60.70.71"), (std::vector<std::string>{"   0", "  31", "7,75", "   4", "-", "   6", "   8", "   8", "   9"}));
     EXPECT_EQ(Info().size(), 1u); // no theoretical lines for elements of different sizes
+}
+
+TEST_F(CicliFinestra, TheoreticalLinesRoundTheExactQuotient) {
+    Apri();
+    Periodo();
+    // One wheel, ambi in cycles of 140 draws: 140 / 400 = 0.35 is expected per cycle and
+    // shows as 0,4. Divided in single precision it fell just under and showed 0,3.
+    Esegui("set frmAmbataSortiECicli.cboSorteRicerca #4\n"
+           "set frmAmbataSortiECicli.txtEstrazioniPerCiclo 140\n"
+           "click frmAmbataSortiECicli.cmdCalcola\n");
+    const auto info = Info();
+    ASSERT_GE(info.size(), 3u);
+    EXPECT_EQ(info[0], "12 estrazioni - 1 cicli  (1' in corso da 12 estrazioni)");
+    EXPECT_EQ(info[1], "Media teorica per ciclo : 0,4");
+    EXPECT_EQ(info[2], "Sortite teoriche totali : 0,0");
 }
 
 TEST_F(CicliFinestra, AnInvalidFormationsFileKeepsTheWindowClosed) {
