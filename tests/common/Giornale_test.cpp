@@ -160,13 +160,15 @@ TEST_F(Giornale, AJournalReachingOutsideItsFolderIsRefusedAndTouchesNothing) {
         EXPECT_EQ(Contenuto(fuori.path()), primaFuori) << testo;
     }
     // A link in the journal's place is not followed either.
-    WriteFile(fuori / "Giornale.dat", testa + "R\n" + voce("Archivi/anni.ind"));
-    std::filesystem::create_symlink(fuori / "Giornale.dat", giornale);
+    testsupport::TempDir altrove;
+    WriteFile(altrove / "Giornale.dat", testa + "R\n" + voce("Archivi/anni.ind"));
+    std::filesystem::create_symlink(altrove / "Giornale.dat", giornale);
     EXPECT_FALSE(common::CompletaGiornale(giornale));
+    EXPECT_TRUE(std::filesystem::is_symlink(giornale));
+    std::filesystem::remove(giornale);
     EXPECT_EQ(Contenuto(dir.path()), prima);
 
     // Nor does a write name such a file: refused before anything is written.
-    std::filesystem::remove(giornale);
     for (const std::filesystem::path& p : {fuori / "passwd", dir / "Archivi/Collegamento/passwd", dir / "../x"}) {
         common::ScritturaGiornale s(giornale);
         s.Sostituisci(dir / "Archivi/anni.ind", "nuovi anni");

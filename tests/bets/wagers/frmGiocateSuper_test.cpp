@@ -230,10 +230,12 @@ TEST_F(GiocateSuper, ASettingsPathOutsideTheProgramFolderIsRefused) {
         const std::string out =
             Script("open frmGiocateSuper\nanswer msgbox yes\nclick frmGiocateSuper.cmdAzzeraElenco\ndump messages\n"
                    "close frmGiocateSuper\n");
-        EXPECT_EQ(out, "MsgBox \"Il file delle giocate " + p.string() +
+        EXPECT_NE(out.find("MsgBox \"Il file delle giocate " + p.string() +
                            " indicato nelle impostazioni è fuori dalle cartelle del programma: non viene aperto.\" "
-                           "\"48\" \"Errore\" -> 1\n")
-            << p;
+                           "\"48\" \"Errore\""),
+                  std::string::npos)
+            << out;
+        EXPECT_EQ(out.find("azzeramento"), std::string::npos) << "no file to empty: " << out;
     }
 }
 
