@@ -267,6 +267,8 @@ std::vector<std::string> SistemaCartelle(const std::filesystem::path& programma,
     std::string rifiuto;
     const bool radice = CompletaGiornale(programma / NomeGiornale, &rifiuto);
     if (!rifiuto.empty()) rifiuti.push_back(rifiuto);
+    // The program folder's journal is itself written through a temporary beside it.
+    if (radice) RimuoviTemporaneiRimasti(programma);
     for (const auto& cartella : cartelle) {
         rifiuto.clear();
         const bool sistemata = CompletaGiornale(cartella / NomeGiornale, &rifiuto);

@@ -54,8 +54,9 @@ private:
 // stays, and rifiuto (when given) receives the message that says so.
 bool CompletaGiornale(const std::filesystem::path& giornale, std::string* rifiuto = nullptr);
 
-// At start-up, before anything is written: the program folder's journal, then in each
-// folder its own journal and only then its leftover temporaries (those of a journal
+// At start-up, before anything is written: the program folder's journal (then the
+// temporaries beside it), then in each folder its own journal and only then its leftover
+// temporaries (those of a journal
 // that could not be settled stay, and so does every temporary when the program
 // folder's journal, which reaches into the folders, could not). The messages of the
 // journals refused.

@@ -97,7 +97,6 @@ TEST_F(ArchivioDanneggiato, ATrailingPartOfARecordIsNamed) {
     auto lotto = prova::ArchivioCasuale(12, "03/01/2023", 7);
     WriteFile(dir / "Archivi/Estrazioni.ind", prova::Bytes(lotto) + std::string(40, '\x07'));
     WriteFile(dir / "Archivi/anni.ind", prova::Bytes(prova::IndiceAnni(lotto)));
-    WriteFile(dir / "Archivi/SuperEnalotto.ind", "");
     ASSERT_EQ(prova::AvviaSu(platform, dir.path(), runner), 0);
     const std::string avvio = Esegui("dump messages\n");
     EXPECT_NE(avvio.find("L'archivio delle estrazioni del Lotto è danneggiato: dopo il record 12 restano 40 byte"),

@@ -78,8 +78,13 @@ Stato StatoDi(const fs::path& dir) {
     Stato s;
     for (const char* cartella : {"Archivi", "Archivi export", "Test", "Tabelle", "Formule", "Datiutente"}) {
         if (!fs::exists(dir / cartella)) continue;
-        for (const auto& voce : fs::recursive_directory_iterator(dir / cartella))
-            if (voce.is_regular_file()) s.file[fs::relative(voce.path(), dir).string()] = ReadFile(voce.path());
+        for (const auto& voce : fs::recursive_directory_iterator(dir / cartella)) {
+            const std::string nome = fs::relative(voce.path(), dir).string();
+            // The copy of the last download is kept apart from the archives it updates: it
+            // is saved once checked, before they change, and is no part of their state.
+            if (nome.rfind("Archivi/Aggiornamento", 0) == 0) continue;
+            if (voce.is_regular_file()) s.file[nome] = ReadFile(voce.path());
+        }
     }
     const fs::path ini = dir / "IniFile/Quintara11.ini";
     s.segno = fs::exists(ini) && ReadFile(ini).find("Segno=1") != std::string::npos;
