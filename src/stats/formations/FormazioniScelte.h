@@ -19,7 +19,7 @@ namespace stats {
 inline constexpr double MassimoFormazioniEsaminate = 1e9;
 // The most formations one search lists: past them the search stops, its rows so far
 // kept (a low minimum delay over many numbers would otherwise fill memory without end).
-inline constexpr std::size_t MassimoFormazioniTrovate = 100000;
+inline constexpr std::size_t MassimoFormazioniTrovate = 250000;
 
 // The draws a search of formations of K numbers looks back over: 3000, 4500, 5500, and
 // 10000 for seven or six numbers.

@@ -140,8 +140,8 @@ TEST_F(FormazioniDaSeiFinestra, ASelectionTooLargeIsRefusedAndTooManyRowsStop) {
     Esegui("set " + F + "cboTipoFormazioni Sestine\nset " + F + "cboSorte Uno\nset " + F + "txtRitMin 1\nclick " + F +
            "cmdCalcola\n");
     EXPECT_EQ(Messaggi().back(),
-              "Trovate 100.000 formazioni: la ricerca si ferma qui. Indicare un ritardo minimo più alto per restringerla.");
-    EXPECT_EQ(f().ListView1.Count(), 100000);
+              "Trovate 250.000 formazioni: la ricerca si ferma qui. Indicare un ritardo minimo più alto per restringerla.");
+    EXPECT_EQ(f().ListView1.Count(), 250000);
     EXPECT_TRUE(f().cmdStampa.Enabled());
     EXPECT_TRUE(f().cmdCalcola.Enabled());
 }
