@@ -4,6 +4,7 @@
 #include "bets/Windows.h"
 #include "stats/Windows.h"
 #include "forecast/Windows.h"
+#include "rational/Windows.h"
 #include "cyclometry/Windows.h"
 #include "common/Context.h"
 #include "common/GestisciErrore.h"
@@ -42,6 +43,7 @@ void RegisterWindows() {
     bets::RegisterBetsWindows();
     stats::RegisterStatsWindows();
     forecast::RegisterForecastWindows();
+    rational::RegisterRationalWindows();
     cyclometry::RegisterCyclometryWindows();
 }
 

@@ -271,6 +271,49 @@ std::int32_t IndicePresenze::Prossima(int ruota, int valore, std::uint32_t posti
     return 0;
 }
 
+std::vector<PresenzaPesata> PresenzeInRuote(const IndicePresenze& indice, std::span<const int> ruote, int valore) {
+    std::vector<PresenzaPesata> tutte;
+    for (int r : ruote)
+        for (const Presenza& p : indice.Di(r, valore))
+            tutte.push_back({p.Estrazione, std::popcount(p.Posti)});
+    std::sort(tutte.begin(), tutte.end(),
+              [](const PresenzaPesata& a, const PresenzaPesata& b) { return a.Estrazione < b.Estrazione; });
+    std::vector<PresenzaPesata> unite;
+    for (const PresenzaPesata& p : tutte) {
+        if (!unite.empty() && unite.back().Estrazione == p.Estrazione)
+            unite.back().Volte += p.Volte;
+        else
+            unite.push_back(p);
+    }
+    return unite;
+}
+
+IndiceProssimaPresenza::IndiceProssimaPresenza(const IndicePresenze& indice, std::span<const int> ruote,
+                                               std::span<const int> valori)
+    : inizio_(indice.Tabella().Inizio), fine_(indice.Tabella().Fine) {
+    const std::size_t celle = static_cast<std::size_t>(std::max(fine_ - inizio_ + 3, 2));
+    std::vector<std::uint8_t> presente(celle, 0);
+    for (int r : ruote)
+        for (int v : valori)
+            for (const Presenza& p : indice.Di(r, v)) presente[static_cast<std::size_t>(p.Estrazione - inizio_ + 1)] = 1;
+    prossima_.assign(celle, fine_ + 1);
+    precedente_.assign(celle, 0);
+    for (std::size_t i = celle - 1; i-- > 0;)
+        prossima_[i] = presente[i] ? inizio_ - 1 + static_cast<std::int32_t>(i) : prossima_[i + 1];
+    for (std::size_t i = 1; i < celle; ++i)
+        precedente_[i] = presente[i] ? inizio_ - 1 + static_cast<std::int32_t>(i) : precedente_[i - 1];
+}
+
+std::int32_t IndiceProssimaPresenza::Prossima(std::int32_t d) const {
+    if (d > fine_) return fine_ + 1;
+    return prossima_[static_cast<std::size_t>(std::max(d, inizio_ - 1) - inizio_ + 1)];
+}
+
+std::int32_t IndiceProssimaPresenza::Precedente(std::int32_t d) const {
+    if (d < inizio_) return 0;
+    return precedente_[static_cast<std::size_t>(std::min(d, fine_ + 1) - inizio_ + 1)];
+}
+
 EsitoUscite TrovaUscite(const TabellaSpie& t, const IndicePresenze&, const CriteriSpie& c,
                         const std::function<bool()>& fermo) {
     return TrovaUscite(t, c, fermo);

@@ -76,11 +76,35 @@ public:
     // The first admitted draw after dopo, up to fino, where the value stands on the wheel at
     // one of the positions posti; 0 when there is none.
     std::int32_t Prossima(int ruota, int valore, std::uint32_t posti, std::int32_t dopo, std::int32_t fino) const;
+    const TabellaSpie& Tabella() const { return *tabella_; }
 
 private:
     const TabellaSpie* tabella_;
     std::vector<std::uint32_t> inizio_, fine_; // [(r * ValoriPossibili + v)]
     std::vector<Presenza> voci_;
+};
+
+// One draw where a value stands on a pool of wheels, with how many wheel positions hold it.
+struct PresenzaPesata {
+    std::int32_t Estrazione = 0;
+    std::int32_t Volte = 0;
+};
+// The draws, ascending, where the value stands on one of the wheels ruote (readable or not: a
+// missing number is never there). A wheel named twice counts twice, as a pooled wheel set asks.
+std::vector<PresenzaPesata> PresenzeInRuote(const IndicePresenze& indice, std::span<const int> ruote, int valore);
+
+// For a set of values on a pool of wheels, where the next and the previous draw holding one of
+// them lie: Prossima(d) is the first draw d or later holding one (Fine + 1 when none),
+// Precedente(d) the last draw d or earlier (0 when none). Built once, it answers in one read.
+class IndiceProssimaPresenza {
+public:
+    IndiceProssimaPresenza(const IndicePresenze& indice, std::span<const int> ruote, std::span<const int> valori);
+    std::int32_t Prossima(std::int32_t d) const;
+    std::int32_t Precedente(std::int32_t d) const;
+
+private:
+    std::int32_t inizio_ = 1, fine_ = 0;
+    std::vector<std::int32_t> prossima_, precedente_; // [d - inizio_ + 1], d from inizio_ - 1 to fine_ + 1
 };
 
 struct CriteriSpie {

@@ -1,0 +1,10 @@
+#include "rational/Windows.h"
+
+#include "ui/App.h"
+
+namespace rational {
+
+// The tabulato, book and signal windows register here as they are built.
+void RegisterRationalWindows() {}
+
+} // namespace rational

@@ -1,0 +1,7 @@
+#pragma once
+// The windows of the rational family, registered with the form factory.
+namespace rational {
+
+void RegisterRationalWindows();
+
+} // namespace rational
