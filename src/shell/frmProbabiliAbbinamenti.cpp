@@ -3,6 +3,8 @@
 #include "common/Context.h"
 #include "common/modSettaggi.h"
 #include "shell/ElencoRisultati.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
 
 namespace shell {
 
@@ -23,6 +25,22 @@ frmProbabiliAbbinamenti::frmProbabiliAbbinamenti() : ui::Form(FormName) {
         if (lstPronostico.ListCount() > 0) SalvaElenco("ProbabiliAbbinamenti_" + Tag(), Label1.Caption(), lstPronostico);
     };
     cmdOk.Click = [this] { Unload(); };
+}
+
+frmProbabiliAbbinamenti& frmProbabiliAbbinamenti::Aggiungi(ui::Form& chiamante, const std::string& titolo,
+                                                         const std::string& descrizione,
+                                                         const std::vector<std::string>& righe) {
+    common::ctx().FormChiamante = &chiamante;
+    auto& f = dynamic_cast<frmProbabiliAbbinamenti&>(ui::app().OpenForm(FormName));
+    for (const auto& r : righe) f.lstPronostico.AddItem(r);
+    f.Label1.SetCaption(titolo);
+    f.SetTag(descrizione);
+    if (f.lstPronostico.ListCount() == 0) {
+        f.lstPronostico.AddItem("Nessun abbinamento valido con la");
+        f.lstPronostico.AddItem("percentuale impostata.");
+    }
+    f.Show(ui::vbModeless, &chiamante);
+    return f;
 }
 
 } // namespace shell

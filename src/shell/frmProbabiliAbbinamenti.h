@@ -4,12 +4,20 @@
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
+#include <string>
+#include <vector>
+
 namespace shell {
 
 class frmProbabiliAbbinamenti : public ui::Form {
 public:
     static constexpr const char* FormName = "frmProbabiliAbbinamenti";
     frmProbabiliAbbinamenti();
+    // Appends the probable pairings of a tabulato window: the one window opens below the caller
+    // when it is not open yet, takes the title and the report name, and lists the lines, or the
+    // notice that none reaches the threshold.
+    static frmProbabiliAbbinamenti& Aggiungi(ui::Form& chiamante, const std::string& titolo,
+                                             const std::string& descrizione, const std::vector<std::string>& righe);
 
     ui::Label Label1{*this, "Label1", {120, 120, 5400, 255}, "Probabili abbinamenti"};
     ui::ListBox lstPronostico{*this, "lstPronostico", {120, 480, 5400, 3600}};

@@ -3,6 +3,7 @@
 #include "common/Context.h"
 #include "common/modSettaggi.h"
 #include "shell/ElencoRisultati.h"
+#include "ui/App.h"
 #include "vb/vb.h"
 
 namespace shell {
@@ -22,6 +23,16 @@ frmTendenza::frmTendenza() : ui::Form(FormName) {
         SalvaElenco("TendenzaBreve_" + common::ctx().SigleRuote[size_t(indice)], lblDescrizione.Caption(), lstPronostico);
     };
     cmdOk.Click = [this] { Unload(); };
+}
+
+frmTendenza& frmTendenza::Apri(const std::string& descrizione, const std::string& ruota,
+                               const std::vector<std::string>& righe) {
+    auto& t = dynamic_cast<frmTendenza&>(ui::app().OpenForm(FormName));
+    t.lstPronostico.Clear();
+    for (const auto& r : righe) t.lstPronostico.AddItem(r);
+    t.lblDescrizione.SetCaption(descrizione);
+    t.SetTag(ruota);
+    return t;
 }
 
 } // namespace shell

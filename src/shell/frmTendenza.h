@@ -4,12 +4,18 @@
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
+#include <string>
+#include <vector>
+
 namespace shell {
 
 class frmTendenza : public ui::Form {
 public:
     static constexpr const char* FormName = "frmTendenza";
     frmTendenza();
+    // A new tendency window with its description, the wheel of its report name (Tag) and its lines.
+    static frmTendenza& Apri(const std::string& descrizione, const std::string& ruota,
+                             const std::vector<std::string>& righe);
 
     ui::Label lblDescrizione{*this, "lblDescrizione", {120, 120, 5400, 255}};
     ui::Frame EstrazioneNumero{*this, "EstrazioneNumero", {120, 420, 5400, 4300}};

@@ -32,17 +32,7 @@ protected:
     // The pairing protocol of a tabulato window.
     shell::frmProbabiliAbbinamenti& Abbinamenti(ui::Form& chi, const std::vector<std::string>& righe,
                                                 const std::string& descrizione) {
-        common::ctx().FormChiamante = &chi;
-        auto& f = dynamic_cast<shell::frmProbabiliAbbinamenti&>(ui::app().OpenForm("frmProbabiliAbbinamenti"));
-        for (auto& r : righe) f.lstPronostico.AddItem(r);
-        f.Label1.SetCaption("Probabili abbinamenti su " + descrizione);
-        f.SetTag(descrizione);
-        if (f.lstPronostico.ListCount() == 0) {
-            f.lstPronostico.AddItem("Nessun abbinamento valido con la");
-            f.lstPronostico.AddItem("percentuale impostata.");
-        }
-        f.Show(ui::vbModeless, &chi);
-        return f;
+        return shell::frmProbabiliAbbinamenti::Aggiungi(chi, "Probabili abbinamenti su " + descrizione, descrizione, righe);
     }
 };
 
@@ -118,11 +108,8 @@ TEST_F(Risultati, TendencyReportNamesItsWheel) {
     };
     for (const Caso& c : {Caso{"3", "TendenzaBreve_FI"}, Caso{"SuperEnalotto", "TendenzaBreve_Tu"},
                           Caso{"11", "TendenzaBreve_NZ"}}) {
-        auto& t = dynamic_cast<shell::frmTendenza&>(ui::app().OpenForm("frmTendenza"));
-        t.lstPronostico.Clear();
+        auto& t = shell::frmTendenza::Apri("Tendenza", c.tag, {});
         t.Show();
-        t.lblDescrizione.SetCaption("Tendenza");
-        t.SetTag(c.tag);
         platform.AnswerSave("");
         t.cmdPrintToFile.UserClick();
         EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], c.nome) << c.tag;

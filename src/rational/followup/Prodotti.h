@@ -1,0 +1,53 @@
+#pragma once
+// What the tabulati make of the follow-up counts: the percentage scale, the pairing lists, the
+// richiami and the probable pairings of a shown grid. Plain functions over a 91 x 91 table of
+// counts (row n, column x), which Tabella91 makes from a result.
+#include "rational/followup/Seguito.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace rational::seguito {
+
+// [n * 91 + x]: the count of (n, x) in a family where x has one group (0 elsewhere).
+std::vector<std::int32_t> Tabella91(const Indici& ix, const Risultato& r);
+
+// The tabulato scale: 0 for no count, 10 x c for 1..9, c + 81 from 10 (10 shows 91, 19 shows 100).
+std::int32_t PercentualeTabulato(std::int64_t c);
+// One cell of a value line: "  S " for no count, else the percentage right-aligned in 3 and a blank.
+std::string CellaTabulato(std::int64_t c);
+// The count class whose percentage is a threshold text's value: "10".."90" are 1..9, "91".."99"
+// are 10..18; anything else 0.
+int ClasseDellaSoglia(int percentuale);
+
+// The numbers x, ascending, whose count after n is at least the class (the ambata pairing list).
+std::vector<int> AbbinamentiAmbata(std::span<const std::int32_t> tabella, int n, int classe);
+// The ambi drawn most often after n when that most is above minimo (the ambo pairing list).
+std::vector<Ambo> AbbinamentiAmbo(std::span<const Ambo> ambi, std::int32_t massimo, std::int32_t minimo = 2);
+// The other members x of n's group, ascending, whose percentage after n and n's after x both
+// reach the threshold (a richiamo goes both ways).
+std::vector<int> Richiami(std::span<const std::int32_t> tabella, int n, std::span<const int> gruppo, int soglia);
+
+// Probable pairings of a grid of percentages: rows and columns name their numbers (0 for an empty
+// label, skipped). Each row's number is paired with the columns holding the row's highest value
+// or its second value (the highest other value above a floor of 50, 60 when the highest is 90 or
+// more), and each such column's number with the other rows holding that column's highest value.
+struct Griglia {
+    std::vector<int> Righe, Colonne;       // the numbers of the rows and columns
+    std::vector<std::int32_t> Percentuali; // [r * Colonne.size() + c]
+};
+struct OpzioniProbabili {
+    bool SecondoFisso = false;   // the second value stays at its floor (sestine)
+    bool SenzaColonne = false;   // no column maxima (sestine)
+};
+struct AbbinamentoProbabile {
+    int Numero = 0;
+    std::vector<int> Con; // in the order found
+};
+std::vector<AbbinamentoProbabile> AbbinamentiProbabili(const Griglia& g, const OpzioniProbabili& o = {});
+// The line of one pairing as the result window lists it, "12: 15,11,18"; empty when it pairs nothing.
+std::string RigaProbabile(const AbbinamentoProbabile& a);
+
+} // namespace rational::seguito

@@ -1,0 +1,52 @@
+// The result-window list of the tabulato windows: cascade, closed windows, close-all.
+#include "rational/followup/FinestreRisultato.h"
+
+#include "ui/App.h"
+#include "ui/Platform.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rational::seguito::FinestreRisultato;
+
+ui::Form& Finestra(const std::string& nome, int left = 0, int top = 0) {
+    auto& f = ui::app().Adopt(std::make_unique<ui::Form>(nome));
+    f.Move(left, top, 3000, 2000);
+    f.Show();
+    return f;
+}
+
+TEST(FinestreRisultato, CascadeForgetsClosedWindowsAndStartsAgain) {
+    ui::app().Reset();
+    FinestreRisultato lista;
+    ui::Form& tabulato = Finestra("frmDecCadFigSestineTutte", 1000, 500);
+    ui::Form& prima = Finestra("frmTendenza");
+    ui::Form& seconda = Finestra("frmTendenza");
+    lista.Aggiungi(tabulato, prima);
+    lista.Aggiungi(tabulato, seconda);
+    EXPECT_EQ(prima.Left(), 1000 + 500 + 280);
+    EXPECT_EQ(prima.Top(), 500 + 1250 + 280);
+    EXPECT_EQ(seconda.Left() - prima.Left(), 280);
+    // A closed window is never handed out again; the windows outlive their opener.
+    prima.Unload();
+    tabulato.Unload();
+    EXPECT_EQ(lista.Aperte(), std::vector<ui::Form*>{&seconda});
+    // A cascade that would leave the screen starts again at the opener.
+    ui::Form& altro = Finestra("frmLibro", 100, 100);
+    const int altezza = ui::app().platform().ScreenHeight();
+    for (int i = 0; i < altezza / 280 + 2; ++i) lista.Aggiungi(altro, Finestra("frmTendenza"));
+    for (ui::Form* f : lista.Aperte()) {
+        EXPECT_LE(f->Top() + f->Height(), altezza);
+        EXPECT_LE(f->Left() + f->Width(), ui::app().platform().ScreenWidth());
+    }
+    lista.ChiudiTutte();
+    EXPECT_TRUE(lista.Aperte().empty());
+    EXPECT_FALSE(seconda.Loaded());
+    ui::Form& nuova = Finestra("frmTendenza");
+    lista.Aggiungi(altro, nuova);
+    EXPECT_EQ(nuova.Left(), 100 + 500 + 280);
+    ui::app().Reset();
+}
+
+} // namespace
