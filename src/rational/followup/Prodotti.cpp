@@ -1,6 +1,10 @@
 #include "rational/followup/Prodotti.h"
 
+#include "common/Lotto.h"
+
 #include <algorithm>
+#include <array>
+#include <set>
 
 namespace rational::seguito {
 
@@ -111,6 +115,111 @@ std::string RigaProbabile(const AbbinamentoProbabile& a) {
     std::string riga = std::to_string(a.Numero) + ": ";
     for (std::size_t i = 0; i < a.Con.size(); ++i) riga += (i ? "," : "") + std::to_string(a.Con[i]);
     return riga;
+}
+
+namespace {
+
+std::string Destra(int v, std::size_t w) {
+    std::string s = std::to_string(v);
+    if (s.size() < w) s.insert(0, w - s.size(), ' ');
+    return s;
+}
+
+} // namespace
+
+std::vector<std::string> TendenzaBreve(std::span<const std::int32_t> tabella, const forecast::spie::TabellaSpie& t,
+                                       int ruota, std::int32_t fine, const OpzioniTendenza& o,
+                                       const std::function<std::string(std::int32_t)>& data) {
+    std::vector<std::string> righe;
+    if (ruota < 1 || ruota > t.Ruote || !t.Contiene(fine)) return righe;
+    const std::uint8_t* estratti = t.Ruota(fine, ruota);
+    const int posti = std::min(t.Posizioni, 5);
+    std::set<int> segnati;
+    std::string ultima;
+    int prodotte = 0;
+    for (int i = 0; i < posti; ++i) {
+        const int n = estratti[i];
+        if (n < 1 || n > 90) continue;
+        int migliore = 0;
+        std::vector<int> elencati;
+        for (int x = 1; x <= 90; ++x) {
+            if (o.SoloDecina && common::Decina(x) != common::Decina(n)) continue;
+            const int p = PercentualeTabulato(Di(tabella, n, x));
+            if (p >= o.Soglia && p > migliore) migliore = p;
+        }
+        if (migliore == 0) continue;
+        for (int x = 1; x <= 90; ++x)
+            if ((!o.SoloDecina || common::Decina(x) == common::Decina(n)) && PercentualeTabulato(Di(tabella, n, x)) == migliore)
+                elencati.push_back(x);
+        std::string testata = " " + std::to_string(n) + " -->";
+        for (std::size_t k = 0; k < elencati.size(); ++k) testata += (k ? " e " : " ") + std::to_string(elencati[k]);
+        testata += " al " + std::to_string(migliore) + "%";
+        if (elencati.size() > 2) continue;
+        std::array<int, 2> slot{elencati[0], elencati.size() > 1 ? elencati[1] : 0};
+        for (int& sl : slot)
+            for (int k = 0; k < posti; ++k)
+                if (k != i && estratti[k] == sl) sl = 0;
+        bool testataScritta = false;
+        int trovate = 0;
+        // Reads never go below draw 1 or past the end draw.
+        for (std::int32_t e = fine - 1; e >= std::max(t.Inizio, 1) && trovate < 2; --e) {
+            const std::uint8_t* v = t.Ruota(e, ruota);
+            if (std::find(v, v + posti, n) == v + posti) continue;
+            ++trovate;
+            for (int colpo = 1; colpo <= 3 && e + colpo <= fine; ++colpo) {
+                const std::uint8_t* w = t.Ruota(e + colpo, ruota);
+                bool ultimo = false;
+                for (int k = 0; k < posti; ++k) {
+                    const int x = w[k];
+                    if (x == 0) continue;
+                    if (o.SoloDecina) {
+                        if (common::Decina(x) != common::Decina(n)) continue;
+                        ultimo = true;
+                    }
+                    for (std::size_t sl = 0; sl < 2; ++sl) {
+                        const int s = slot[sl];
+                        if (s == 0) continue;
+                        const bool esatto = x == s;
+                        const bool laterale =
+                            o.Laterali && (x == s - 1 || x == s + 1) && common::Decina(x) == common::Decina(s);
+                        if (!esatto && !laterale) continue;
+                        if (!o.SoloDecina) ultimo = true;
+                        if (!testataScritta) {
+                            righe.push_back(" ");
+                            righe.push_back(testata);
+                            testataScritta = true;
+                        }
+                        const std::string riga = data(e) + ":" + Destra(x, 3) + " al " + std::to_string(colpo) + "' colpo ";
+                        if (sl == 0 || (prodotte > 0 && riga != ultima)) righe.push_back(riga);
+                        ultima = riga;
+                        ++prodotte;
+                        segnati.insert(x);
+                    }
+                }
+                if (ultimo) break;
+            }
+        }
+    }
+    righe.push_back(" ");
+    if (prodotte == 0) {
+        righe.push_back("Nessuna tendenza a breve");
+        return righe;
+    }
+    righe.push_back("Evoluzioni:");
+    righe.push_back(" ");
+    std::set<int> sommario;
+    for (int x : segnati) {
+        sommario.insert(x);
+        if (x > 1 && common::Decina(x - 1) == common::Decina(x)) sommario.insert(x - 1);
+        if (x < 90 && common::Decina(x + 1) == common::Decina(x)) sommario.insert(x + 1);
+    }
+    for (int d = 1; d <= 9; ++d) {
+        std::string riga;
+        for (int x : sommario)
+            if (common::Decina(x) == d) riga += Destra(x, 3) + " ";
+        if (!riga.empty()) righe.push_back(riga);
+    }
+    return righe;
 }
 
 } // namespace rational::seguito

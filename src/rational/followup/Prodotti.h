@@ -5,6 +5,7 @@
 #include "rational/followup/Seguito.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -49,5 +50,19 @@ struct AbbinamentoProbabile {
 std::vector<AbbinamentoProbabile> AbbinamentiProbabili(const Griglia& g, const OpzioniProbabili& o = {});
 // The line of one pairing as the result window lists it, "12: 15,11,18"; empty when it pairs nothing.
 std::string RigaProbabile(const AbbinamentoProbabile& a);
+
+// The short-term tendency of the end draw's numbers on one wheel: each drawn number signals the
+// one or two numbers of its best percentage at or above the threshold; its two earlier outings are
+// followed over three colpi for a signalled number (or, with laterali, a neighbour in its decina).
+// SoloDecina is the group window, which reads only the drawn number's decina.
+struct OpzioniTendenza {
+    int Soglia = 80;
+    bool Laterali = false;
+    bool SoloDecina = false;
+};
+// The lines of the tendency list; data gives a draw's date as dd/mm/yyyy.
+std::vector<std::string> TendenzaBreve(std::span<const std::int32_t> tabella, const forecast::spie::TabellaSpie& t,
+                                       int ruota, std::int32_t fine, const OpzioniTendenza& o,
+                                       const std::function<std::string(std::int32_t)>& data);
 
 } // namespace rational::seguito

@@ -87,4 +87,28 @@ TEST(ProdottiProbabili, RowMaximaFloorsAndColumnMaxima) {
     }
 }
 
+TEST(ProdottiTendenza, SignalsFollowedOverTheTwoEarlierOutings) {
+    forecast::spie::TabellaSpie t;
+    t.Ruote = 1;
+    t.Posizioni = 5;
+    t.Fine = 6;
+    t.Valida.assign(6, 1);
+    for (std::vector<int> r : {std::vector<int>{15}, {12, 30}, {15}, {40}, {11}, {15, 44}}) {
+        r.resize(5, 0);
+        for (int x : r) t.Valori.push_back(static_cast<std::uint8_t>(x));
+    }
+    std::vector<std::int32_t> tab(91 * 91, 0);
+    tab[15 * 91 + 12] = tab[15 * 91 + 17] = 7;
+    auto data = [](std::int32_t d) { return "0" + std::to_string(d) + "/01/2020"; };
+    EXPECT_EQ(TendenzaBreve(tab, t, 1, 6, {70, true, true}, data),
+              (std::vector<std::string>{" ", " 15 --> 12 e 17 al 70%", "03/01/2020: 11 al 2' colpo ",
+                                        "01/01/2020: 12 al 1' colpo ", " ", "Evoluzioni:", " ", " 11  12  13 "}));
+    // Without laterali the 11 is no hit; above the best percentage nothing is signalled.
+    EXPECT_EQ(TendenzaBreve(tab, t, 1, 6, {70, false, true}, data),
+              (std::vector<std::string>{" ", " 15 --> 12 e 17 al 70%", "01/01/2020: 12 al 1' colpo ", " ",
+                                        "Evoluzioni:", " ", " 11  12  13 "}));
+    EXPECT_EQ(TendenzaBreve(tab, t, 1, 6, {80, true, true}, data),
+              (std::vector<std::string>{" ", "Nessuna tendenza a breve"}));
+}
+
 } // namespace
