@@ -29,7 +29,6 @@ constexpr ui::Color Giallo = ui::RGB(255, 255, 0), Rosso = ui::RGB(255, 0, 0);
 constexpr ui::Color Azzurro = ui::RGB(192, 255, 255), Blu = ui::RGB(0, 0, 128);
 
 bool Spuntato(const ui::CheckBox& c) { return c.Value() == ui::vbChecked; }
-std::int32_t Intero(const std::string& testo) { return static_cast<std::int32_t>(vb::Val(testo)); }
 void Avviso(const std::string& testo) { ui::MsgBox(testo, ui::vbExclamation, ui::app().Title); }
 void Avverti(const std::string& testo) { ui::MsgBox(testo, ui::vbOKOnly, ui::app().Title); }
 
@@ -158,7 +157,7 @@ FinestraSimpatici::FinestraSimpatici(const char* nome, GiocoSimpatici gioco) : u
         if (Spuntato(chk2Consecutive)) optEstrazioniSuccessive.SetValue(true);
     };
     txtNumeroEstrazioni.Change = [this] {
-        if (Intero(txtNumeroEstrazioni.Text()) >= 19) {
+        if (vb::ValTroncato(txtNumeroEstrazioni.Text(), 2147483647.0) >= 19) {
             txtNumeroEstrazioni.SetText("18");
             SvuotaListe();
         }
@@ -335,7 +334,7 @@ void FinestraSimpatici::Check1_Click() {
 }
 
 void FinestraSimpatici::txtNumeroEstrazione_Change() {
-    const std::int32_t n = Intero(txtNumeroEstrazione.Text());
+    const std::int32_t n = vb::ValTroncato(txtNumeroEstrazione.Text(), 2147483647.0);
     if (n > UltimaEstrazione() || n < PrimaEstrazioneCaricabile()) {
         lblDataEstrazione.SetCaption("");
         return;
@@ -349,7 +348,7 @@ void FinestraSimpatici::txtNumeroEstrazione_Change() {
 
 void FinestraSimpatici::cmdOk_Click() {
     if (!cmdOk.Enabled()) return;
-    const std::int32_t n = Intero(txtNumeroEstrazione.Text());
+    const std::int32_t n = vb::ValTroncato(txtNumeroEstrazione.Text(), 2147483647.0);
     // An index below 1 is refused as one past the last: there is no record to load. The
     // SuperEnalotto records before 1947 load like the others (the date label only shows the
     // draws from 1947 on).
@@ -516,7 +515,7 @@ std::string FinestraSimpatici::TestoIntervallo(bool maiuscola) const {
     if (maiuscola)
         return optStessaEstrazione.Value() ? "Nella stessa estrazione"
                                            : "Nelle " + txtNumeroEstrazioni.Text() + " estrazioni successive";
-    if (optEstrazioniSuccessive.Value() && Intero(txtNumeroEstrazioni.Text()) != 0)
+    if (optEstrazioniSuccessive.Value() && vb::ValTroncato(txtNumeroEstrazioni.Text(), 2147483647.0) != 0)
         return " nelle " + txtNumeroEstrazioni.Text() + " estrazioni successive";
     return " nella stessa estrazione";
 }
