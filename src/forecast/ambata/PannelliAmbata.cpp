@@ -5,8 +5,8 @@
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
+#include "common/TestataRapporto.h"
 #include "common/modSettaggi.h"
-#include "stats/shared/TestataRapporto.h"
 #include "ui/Platform.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
@@ -223,7 +223,7 @@ std::vector<std::string> ElencoAmbata::Righe() const {
 }
 
 std::vector<std::string> RapportoAmbata(const std::string& titolo, const std::vector<std::string>& righe) {
-    std::vector<std::string> out{stats::Dieci, titolo, stats::Dieci};
+    std::vector<std::string> out{common::Dieci, titolo, common::Dieci};
     out.insert(out.end(), righe.begin(), righe.end());
     return out;
 }

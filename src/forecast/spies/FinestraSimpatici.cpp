@@ -6,12 +6,12 @@
 #include "common/ElencoNumeriDat.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
+#include "common/TestataRapporto.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "forecast/spies/ListeSpie.h"
 #include "forecast/spies/NumeriSimpatici.h"
 #include "stats/shared/ControlliComuni.h"
-#include "stats/shared/TestataRapporto.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -564,7 +564,7 @@ void FinestraSimpatici::StampaLista(bool spiati) {
         s.Righe = lotto ? Disposizione::Divisa15 : Disposizione::Divisa21;
         s.LarghezzaRighe = lotto ? 100 : 80;
     }
-    s.Restrizioni = stats::RigheDiTesto(common::DescrizioneRestrizioni(false));
+    s.Restrizioni = common::RigheDiTesto(common::DescrizioneRestrizioni(false));
     if (!lotto) s.DopoRestrizioni = common::DescrizionePosizioniDeterminate(*this);
     StampaPagineSpie(PagineElencoSpie(s), lotto ? 10 : 12);
     frameSceltaStampa.SetVisible(false);
@@ -587,7 +587,7 @@ void FinestraSimpatici::cmdPrintToFile_Click() {
     } else {
         r.Testata = {"Quintara - Numeri simpatici 10eLotto", " Numeri : " + TestoNumeri(), periodo + TestoIntervallo(false)};
     }
-    r.Restrizioni = stats::RigheDiTesto(common::DescrizioneRestrizioni(false));
+    r.Restrizioni = common::RigheDiTesto(common::DescrizioneRestrizioni(false));
     r.RigaPosizioniVuota = !lotto;
     const bool estratti = lotto && cboSorte.ListIndex() == 0;
     r.Spiati = VociDaLista(ListView1, estratti);

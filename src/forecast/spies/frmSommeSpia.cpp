@@ -3,12 +3,12 @@
 #include "common/CMouse.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
+#include "common/TestataRapporto.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "forecast/spies/ListeSpie.h"
 #include "forecast/spies/SommeSpia.h"
 #include "stats/shared/ControlliComuni.h"
-#include "stats/shared/TestataRapporto.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -247,7 +247,7 @@ void frmSommeSpia::StampaLista(bool spiati) {
     const std::string periodo = " Dal " + vb::FormatData(DTPickerDa.Value()) + " al " + vb::FormatData(DTPickerA.Value());
     const bool estratti = cboSorte.ListIndex() == 0;
     StampaElencoSpie s;
-    s.Restrizioni = stats::RigheDiTesto(common::DescrizioneRestrizioni(false));
+    s.Restrizioni = common::RigheDiTesto(common::DescrizioneRestrizioni(false));
     if (spiati) {
         s.Testata = {"Quintara by Verdane - Somme spia ", " Somme : " + TestoSomme() + " -" + periodo,
                      "Sulle ruote : " + TestoRuote + TestoIntervallo()};
@@ -279,7 +279,7 @@ void frmSommeSpia::cmdPrintToFile_Click() {
     RapportoElenchiSpie r;
     r.Testata = {"Quintara - Somme spia", " Somme : " + TestoSomme(), periodo + TestoIntervallo()};
     if (!TestoPosDetSpiati.empty()) r.Testata.push_back(" - " + TestoPosDetSpiati);
-    r.Restrizioni = stats::RigheDiTesto(common::DescrizioneRestrizioni(false));
+    r.Restrizioni = common::RigheDiTesto(common::DescrizioneRestrizioni(false));
     r.Spiati = VociDaLista(ListView1, estratti);
     r.RigheSpiati = estratti ? Disposizione::Posizioni : Disposizione::Divisa18;
     r.TitoloPosizioni = estratti;
