@@ -4,12 +4,12 @@
 
 namespace common {
 
-const std::array<const char*, 9> TipiFormazioneClassica{"Decina Naturale", "Decina Cabalistica", "Figura",
-                                                        "Controfigura",    "Cadenza",            "Cifra Pura",
-                                                        "Cifra Impura",    "Radicali",           "Gemelli"};
-const std::array<const char*, 9> NomiFormazioniClassiche{"Decina naturale", "Decina cabalistica", "Figura",
-                                                         "Controfigura",    "Cadenza",            "Cifra pura",
-                                                         "Cifra impura",    "Radicali",           "Gemelli"};
+const std::array<const char*, 9> TipiFormazioneClassica{
+    "Decina Naturale", "Decina Cabalistica", "Figura",   "Controfigura", "Cadenza",
+    "Cifra Pura",      "Cifra Impura",       "Radicali", "Gemelli"};
+const std::array<const char*, 9> NomiFormazioniClassiche{
+    "Decina naturale", "Decina cabalistica", "Figura",   "Controfigura", "Cadenza",
+    "Cifra pura",      "Cifra impura",       "Radicali", "Gemelli"};
 
 Gruppo SerieNumeri(int primo, int passo, int quanti) {
     Gruppo g;
@@ -55,7 +55,8 @@ std::vector<Gruppo> Costruisci(TipoGruppi tipo) {
     switch (tipo) {
     case TipoGruppi::DecinaNaturale: return Tabella(0, 8, [](int l) { return Serie(10 * l + 1, 1, 10); });
     case TipoGruppi::DecinaCabalistica:
-        return Tabella(0, 8, [](int l) { return l == 0 ? Gruppo{90, 1, 2, 3, 4, 5, 6, 7, 8, 9} : Serie(10 * l, 1, 10); });
+        return Tabella(0, 8,
+                       [](int l) { return l == 0 ? Gruppo{90, 1, 2, 3, 4, 5, 6, 7, 8, 9} : Serie(10 * l, 1, 10); });
     case TipoGruppi::Figura: return Tabella(1, 9, [](int l) { return Serie(l, 9, 10); });
     case TipoGruppi::Controfigura:
         return Tabella(1, 10, [](int l) {
@@ -103,7 +104,8 @@ const std::vector<Gruppo>& TabellaGruppi(TipoGruppi tipo) {
 const Gruppo& GruppoDi(TipoGruppi tipo, int etichetta) {
     static const Gruppo vuoto;
     const std::vector<Gruppo>& t = TabellaGruppi(tipo);
-    return etichetta >= 0 && static_cast<std::size_t>(etichetta) < t.size() ? t[static_cast<std::size_t>(etichetta)] : vuoto;
+    return etichetta >= 0 && static_cast<std::size_t>(etichetta) < t.size() ? t[static_cast<std::size_t>(etichetta)]
+                                                                            : vuoto;
 }
 
 GruppiEtichette GruppiClassici(int tipo) {

@@ -13,15 +13,15 @@ namespace common {
 
 enum class TipoGruppi {
     // The nine classic formation kinds, in the order of the type lists.
-    DecinaNaturale, // label 0-8: 10l+1 to 10l+10
+    DecinaNaturale,    // label 0-8: 10l+1 to 10l+10
     DecinaCabalistica, // label 0: 90, 1 to 9; label 1-8: 10l to 10l+9
-    Figura,         // label 1-9: the ten numbers with that repeated digit sum
-    Controfigura,   // label 1-10
-    Cadenza,        // label 0-9: the numbers ending in that digit
-    CifraPura,      // label 1-9
-    CifraImpura,    // label 1-9
-    Radicali,       // label 1-8: l, 10l, 11l, 10l+9
-    Gemelli,        // label 1: 11 to 88
+    Figura,            // label 1-9: the ten numbers with that repeated digit sum
+    Controfigura,      // label 1-10
+    Cadenza,           // label 0-9: the numbers ending in that digit
+    CifraPura,         // label 1-9
+    CifraImpura,       // label 1-9
+    Radicali,          // label 1-8: l, 10l, 11l, 10l+9
+    Gemelli,           // label 1: 11 to 88
     // The other kinds.
     Quindicina,          // label 1-6: 15l-14 to 15l
     SestinaLumira,       // label 1-15: l, l+15, ..., l+75

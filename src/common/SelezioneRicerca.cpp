@@ -177,7 +177,8 @@ void CaricaSettaggiRicerca(bool ruotaSingola) {
     const std::int32_t minimo =
         c.GiocoCorrente == GiocoSuperEnalotto ? vb::DateSerial(1947, 1, 4) : vb::DateSerial(1871, 1, 7);
     c.IndiceInizioRicerca = vb::ValLng(LeggiIni("Quintara11", sezione, "InizioRicerca", "1")).value_or(0);
-    c.IndiceFineRicerca = vb::ValLng(LeggiIni("Quintara11", sezione, "FineRicerca", std::to_string(ContaDelGioco()))).value_or(0);
+    c.IndiceFineRicerca =
+        vb::ValLng(LeggiIni("Quintara11", sezione, "FineRicerca", std::to_string(ContaDelGioco()))).value_or(0);
     if (!f) return;
     ImpostaData(*f, "DTPickerDa", "txtDataInizio", c.IndiceInizioRicerca, minimo);
     ImpostaData(*f, "DTPickerA", "txtDataFine", c.IndiceFineRicerca, minimo);
@@ -192,7 +193,8 @@ void CaricaRuoteConNazionale() {
     std::string bandiere = "YYYYYYYYYYY";
     Ignora([&] { bandiere = LeggiIni("Quintara11", "Settings", "RuoteConNz", "YYYYYYYYYYY"); });
     c.IndiceInizioRicerca = vb::ValLng(LeggiIni("Quintara11", "Settings", "InizioRicerca", "1")).value_or(0);
-    c.IndiceFineRicerca = vb::ValLng(LeggiIni("Quintara11", "Settings", "FineRicerca", std::to_string(c.NumeroEstrazioni))).value_or(0);
+    c.IndiceFineRicerca =
+        vb::ValLng(LeggiIni("Quintara11", "Settings", "FineRicerca", std::to_string(c.NumeroEstrazioni))).value_or(0);
     if (!f) SollevaErrore(91);
     ImpostaData(*f, "DTPickerDa", "txtDataInizio", c.IndiceInizioRicerca, 0);
     ImpostaData(*f, "DTPickerA", "txtDataFine", c.IndiceFineRicerca, 0);
@@ -252,7 +254,8 @@ void CambiaModificaCancellaRuotaSingola(ui::Form& finestra, int indice) {
             Context& c = ctx();
             c.IndiceInizioRicerca = vb::ValLng(LeggiIni("Quintara11", "Settings", "InizioRicerca", "1")).value_or(0);
             c.IndiceFineRicerca =
-                vb::ValLng(LeggiIni("Quintara11", "Settings", "FineRicerca", std::to_string(c.NumeroEstrazioni))).value_or(0);
+                vb::ValLng(LeggiIni("Quintara11", "Settings", "FineRicerca", std::to_string(c.NumeroEstrazioni)))
+                    .value_or(0);
             frmDati& pannello = ui::form<frmDati>();
             for (auto [slider, valore] : {std::pair{&pannello.SliderDal, c.IndiceInizioRicerca},
                                           std::pair{&pannello.SliderAl, c.IndiceFineRicerca}})

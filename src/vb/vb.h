@@ -25,8 +25,8 @@ double Val(std::string_view text);
 // The leading number of a typed or read text as a whole number, the three ways the
 // program reads one:
 // ValLng: CLng(Val(text)); nothing when the number is beyond a double or 32 bits.
-// ValArrotondato: Round(Val(text)) held within -limite..limite (limite up to 2E9).
-// ValTroncato: Val(text) held within -limite..limite, then cut towards zero.
+// ValArrotondato: Round(Val(text)) held within -limite..limite (limite within 32 bits).
+// ValTroncato: Val(text) held within -limite..limite (likewise), then cut towards zero.
 // The last two throw Overflow, as Val does, for a number beyond a double.
 std::optional<std::int32_t> ValLng(std::string_view text);
 std::int32_t ValArrotondato(std::string_view text, double limite);

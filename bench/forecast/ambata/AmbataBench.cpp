@@ -38,7 +38,8 @@ void FrequenzeTipologia(benchmark::State& state) {
     std::vector<forecast::GruppoFormazione> gruppi;
     const auto classici = common::GruppiClassici(0);
     for (int g = 0; g <= 8; ++g)
-        gruppi.push_back({g, common::TestoGruppo(classici[static_cast<std::size_t>(g)]), classici[static_cast<std::size_t>(g)]});
+        gruppi.push_back(
+            {g, common::TestoGruppo(classici[static_cast<std::size_t>(g)]), classici[static_cast<std::size_t>(g)]});
     for (auto _ : state) {
         if (tipo <= 6) {
             const auto t = forecast::ContaFrequenzeNumeri(archivio, p);

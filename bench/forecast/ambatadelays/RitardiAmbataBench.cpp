@@ -26,7 +26,8 @@ void RitardiAmbataAnalisi(benchmark::State& state) {
     p.TipoFormazione = "Decina Naturale";
     const auto classici = common::GruppiClassici(0);
     for (int g = 0; g <= 8; ++g)
-        p.Gruppi.push_back({g, common::TestoGruppo(classici[static_cast<std::size_t>(g)]), classici[static_cast<std::size_t>(g)]});
+        p.Gruppi.push_back(
+            {g, common::TestoGruppo(classici[static_cast<std::size_t>(g)]), classici[static_cast<std::size_t>(g)]});
     const int opzione = static_cast<int>(state.range(0));
     for (auto _ : state) {
         const auto an = forecast::ritardiambata::PerOpzione(archivio, p, opzione);

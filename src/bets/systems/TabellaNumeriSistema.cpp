@@ -32,16 +32,18 @@ constexpr std::array<std::string_view, 3> FileSorgente{common::FileFrequenze, co
 std::vector<std::string> GruppiFormazione(std::string_view tipo) {
     std::vector<std::string> gruppi;
     // The kinds the list offers; the controfigure are not among them.
-    if (std::find(std::begin(TabellaNumeriSistema::TipiFormazione), std::end(TabellaNumeriSistema::TipiFormazione), tipo) ==
-        std::end(TabellaNumeriSistema::TipiFormazione))
+    if (std::find(std::begin(TabellaNumeriSistema::TipiFormazione), std::end(TabellaNumeriSistema::TipiFormazione),
+                  tipo) == std::end(TabellaNumeriSistema::TipiFormazione))
         return gruppi;
-    const auto k = static_cast<int>(std::find(common::TipiFormazioneClassica.begin(), common::TipiFormazioneClassica.end(), tipo) -
-                                    common::TipiFormazioneClassica.begin());
+    const auto k =
+        static_cast<int>(std::find(common::TipiFormazioneClassica.begin(), common::TipiFormazioneClassica.end(), tipo) -
+                         common::TipiFormazioneClassica.begin());
     const auto& tabella = common::TabellaGruppi(static_cast<common::TipoGruppi>(k));
     for (const std::vector<int>& g : tabella)
         if (!g.empty()) gruppi.push_back(Gruppo(g));
     // The cadenza of 10, 20 .. 90 comes last.
-    if (static_cast<common::TipoGruppi>(k) == common::TipoGruppi::Cadenza) std::rotate(gruppi.begin(), gruppi.begin() + 1, gruppi.end());
+    if (static_cast<common::TipoGruppi>(k) == common::TipoGruppi::Cadenza)
+        std::rotate(gruppi.begin(), gruppi.begin() + 1, gruppi.end());
     return gruppi;
 }
 

@@ -42,7 +42,8 @@ frmCalcoloCombinazioni::frmCalcoloCombinazioni() : ui::Form(FormName) {
 }
 
 void frmCalcoloCombinazioni::cmdCalcola_Click() {
-    std::string risultato = CalcolaCombinazioni(vb::ValLng(txtnumeri.Text()).value_or(0), vb::ValLng(txtFormazionitotali.Text()).value_or(0));
+    std::string risultato = CalcolaCombinazioni(vb::ValLng(txtnumeri.Text()).value_or(0),
+                                                vb::ValLng(txtFormazionitotali.Text()).value_or(0));
     txtRes.SetText(risultato);
     if (risultato == "Overflow") {
         lblCifre.SetCaption("");

@@ -92,7 +92,8 @@ void FinestraVerifica::StampaElenco(const ui::ListView& lista, bool vincite) con
     if (lista.Count() == 0) return;
     StampaTabulato(
         lista.Count(), [this, vincite](int i) { return vincite ? RigaVincite(i) : RigaTabulato(i); },
-        [this, vincite](int pagina) { return vincite ? TestataVincite(pagina) : TestataTabulato(pagina); }, Caption(), false);
+        [this, vincite](int pagina) { return vincite ? TestataVincite(pagina) : TestataTabulato(pagina); }, Caption(),
+        false);
 }
 
 } // namespace bets

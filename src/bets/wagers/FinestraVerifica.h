@@ -20,17 +20,17 @@ namespace bets {
 struct AspettoVerifica {
     const char* NomeForm;
     const char* Titolo;
-    int Larghezza, Altezza;      // the client area
-    int LarghezzaElenco;         // the frame of the bet list, the list 240 narrower
+    int Larghezza, Altezza; // the client area
+    int LarghezzaElenco;    // the frame of the bet list, the list 240 narrower
     int LarghezzaNomeArchivio;
-    int LarghezzaEstrazione;     // the draw's text
+    int LarghezzaEstrazione; // the draw's text
     std::array<int, 5> XCambioData;
     ui::Rect Verifica, Vincite, StampaVincite; // cmdVerifica, ListView2, cmdStampaVincite
-    const char* ChiaveFile;      // the setting that keeps the bet file between sessions
-    const char* ChiaveApri;      // the setting a file chosen with cmdApri is written to
-    const char* FileIniziale;    // the bet file before any was chosen, under the program folder
-    const char* Filtro;          // of the open-file dialog
-    int Guida;                   // the help page
+    const char* ChiaveFile;                    // the setting that keeps the bet file between sessions
+    const char* ChiaveApri;                    // the setting a file chosen with cmdApri is written to
+    const char* FileIniziale;                  // the bet file before any was chosen, under the program folder
+    const char* Filtro;                        // of the open-file dialog
+    int Guida;                                 // the help page
 };
 
 class FinestraVerifica : public ui::Form {
@@ -46,10 +46,12 @@ public:
     ui::ListView ListView1{*this, "ListView1", {240, 840, Aspetto.LarghezzaElenco - 240, 2760}};
     ui::Label Label1{*this, "Label1", {120, 3840, 2000, 300}, "Estrazione da verificare"};
     ui::Label lblEstrazione{*this, "lblEstrazione", {2160, 3840, Aspetto.LarghezzaEstrazione, 300}};
-    ui::ControlArray<ui::CommandButton> cmdCambioData{ui::Range(0, 4), [this](int i) {
-        return std::make_unique<ui::CommandButton>(*this, "cmdCambioData",
-                                                   ui::Rect{Aspetto.XCambioData[static_cast<std::size_t>(i)], 3780, 460, 380}, "", i);
-    }};
+    ui::ControlArray<ui::CommandButton> cmdCambioData{
+        ui::Range(0, 4), [this](int i) {
+            return std::make_unique<ui::CommandButton>(
+                *this, "cmdCambioData", ui::Rect{Aspetto.XCambioData[static_cast<std::size_t>(i)], 3780, 460, 380}, "",
+                i);
+        }};
     ui::CommandButton cmdVerifica{*this, "cmdVerifica", Aspetto.Verifica};
     ui::ListView ListView2{*this, "ListView2", Aspetto.Vincite};
     ui::CommandButton cmdStampaVincite{*this, "cmdStampaVincite", Aspetto.StampaVincite};

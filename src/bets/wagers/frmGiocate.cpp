@@ -379,7 +379,8 @@ std::vector<std::string> frmGiocate::IntestazioneTabulato(int pagina) const {
     common::MettiInColonna(totali, 3, lblTotaleGiocate.Caption());
     common::MettiInColonna(totali, 80, "Pag. " + vb::Str(pagina) + " ");
     std::string titoli;
-    common::MettiInColonna(titoli, 5, " N.   Numeri                         Ruote                               Tot. giocata");
+    common::MettiInColonna(titoli, 5,
+                           " N.   Numeri                         Ruote                               Tot. giocata");
     return {"", TitoloTabulato(lblNomeArchivio.Caption()), "", totali, "", titoli, ""};
 }
 
@@ -393,7 +394,9 @@ void frmGiocate::cmdStampaTabulato_Click() {
             common::MettiInColonna(riga, 2, vb::ADestra(vb::Format(vb::Val(r.Text()), "####0"), 5));
             common::MettiInColonna(riga, 11, r.SubItem(ColonnaNumeri));
             common::MettiInColonna(riga, 41, r.SubItem(ColonnaRuote));
-            common::MettiInColonna(riga, 75, vb::ADestra(vb::Format(ImportoDaTesto(r.SubItem(ColonnaTotale)).Euro(), "####0.00", true), 8));
+            common::MettiInColonna(
+                riga, 75,
+                vb::ADestra(vb::Format(ImportoDaTesto(r.SubItem(ColonnaTotale)).Euro(), "####0.00", true), 8));
             return riga;
         },
         [this](int pagina) { return IntestazioneTabulato(pagina); }, FormName, true);

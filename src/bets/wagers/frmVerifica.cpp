@@ -64,7 +64,9 @@ std::string frmVerifica::TestoEstrazioneGioco(std::int32_t i) const {
     return TestoEstrazione(r.NumeroAnno, std::string_view(r.Data, 8));
 }
 
-std::optional<ElencoGiocate> frmVerifica::LeggiElenco(const std::string& percorso) { return ElencoGiocateLotto(percorso); }
+std::optional<ElencoGiocate> frmVerifica::LeggiElenco(const std::string& percorso) {
+    return ElencoGiocateLotto(percorso);
+}
 
 void frmVerifica::AggiungiGiocata(const std::vector<std::string>& celle) {
     ListView1.Add(celle[0], std::vector<std::string>(celle.begin() + 1, celle.end()));
@@ -141,22 +143,26 @@ std::string frmVerifica::RigaTabulato(int i) const {
 }
 
 std::vector<std::string> frmVerifica::TestataTabulato(int pagina) const {
-    return {"", TitoloTabulato(lblNomeArchivio.Caption()), "",
-            RigaColonne({{3, lblTotaleGiocate.Caption()}, {80, "Pag. " + vb::Str(pagina)}}), "",
-            RigaColonne({{5, " N.   Numeri                         Ruote                               Tot. giocata"}}), ""};
+    return {
+        "", TitoloTabulato(lblNomeArchivio.Caption()),
+        "", RigaColonne({{3, lblTotaleGiocate.Caption()}, {80, "Pag. " + vb::Str(pagina)}}),
+        "", RigaColonne({{5, " N.   Numeri                         Ruote                               Tot. giocata"}}),
+        ""};
 }
 
 std::string frmVerifica::RigaVincite(int i) const {
     const ui::ListItem& it = ListView2.Item(i);
-    const std::string n = it.Text().empty() ? std::string(5, ' ') : vb::ADestra(vb::Format(vb::Val(it.Text()), "####0"), 5);
+    const std::string n =
+        it.Text().empty() ? std::string(5, ' ') : vb::ADestra(vb::Format(vb::Val(it.Text()), "####0"), 5);
     return RigaColonne({{2, n}, {12, it.SubItem(1)}, {21, it.SubItem(2)}, {38, it.SubItem(3)}});
 }
 
 std::vector<std::string> frmVerifica::TestataVincite(int pagina) const {
-    return {"", TitoloTabulato(lblNomeArchivio.Caption()), "",
-            RigaEstrazioneVerificata(lblEstrazione.Caption()), "",
-            RigaColonne({{5, "Vincita totale : " + lblVincitaTotale.Caption()}, {80, "Pag. " + vb::Str(pagina)}}), "",
-            RigaColonne({{5, " N.   Ruota           Vincita    Descrizione Vincita"}}), ""};
+    return {"", TitoloTabulato(lblNomeArchivio.Caption()),
+            "", RigaEstrazioneVerificata(lblEstrazione.Caption()),
+            "", RigaColonne({{5, "Vincita totale : " + lblVincitaTotale.Caption()}, {80, "Pag. " + vb::Str(pagina)}}),
+            "", RigaColonne({{5, " N.   Ruota           Vincita    Descrizione Vincita"}}),
+            ""};
 }
 
 } // namespace bets

@@ -78,9 +78,10 @@ std::string frmVerifica10eLotto::RigaTabulato(int i) const {
 }
 
 std::vector<std::string> frmVerifica10eLotto::TestataTabulato(int pagina) const {
-    return {"", TitoloTabulato(lblNomeArchivio.Caption()), "",
-            RigaColonne({{3, lblTotaleGiocate.Caption()}, {80, "Pag. " + vb::Str(pagina)}}), "",
-            RigaColonne({{5, " N.   Numeri                         Importo"}}), ""};
+    return {"", TitoloTabulato(lblNomeArchivio.Caption()),
+            "", RigaColonne({{3, lblTotaleGiocate.Caption()}, {80, "Pag. " + vb::Str(pagina)}}),
+            "", RigaColonne({{5, " N.   Numeri                         Importo"}}),
+            ""};
 }
 
 std::string frmVerifica10eLotto::RigaVincite(int i) const {
@@ -90,8 +91,10 @@ std::string frmVerifica10eLotto::RigaVincite(int i) const {
 }
 
 std::vector<std::string> frmVerifica10eLotto::TestataVincite(int) const {
-    return {"", TitoloTabulato(lblNomeArchivio.Caption()), "", RigaEstrazioneVerificata(lblEstrazione.Caption()), "",
-            RigaColonne({{5, " N.   Vincita    Importo Vincita"}}), ""};
+    return {"", TitoloTabulato(lblNomeArchivio.Caption()),
+            "", RigaEstrazioneVerificata(lblEstrazione.Caption()),
+            "", RigaColonne({{5, " N.   Vincita    Importo Vincita"}}),
+            ""};
 }
 
 } // namespace bets

@@ -80,13 +80,18 @@ void frmVerificaSuperenalotto::Verifica() {
 
 std::string frmVerificaSuperenalotto::RigaTabulato(int i) const {
     const ui::ListItem& it = ListView1.Item(i);
-    return RigaColonne(
-        {{2, vb::ADestra(it.Text(), 5)}, {11, it.SubItem(1)}, {41, it.SubItem(2)}, {75, vb::ADestra(it.SubItem(3), 2) + " "}});
+    return RigaColonne({{2, vb::ADestra(it.Text(), 5)},
+                        {11, it.SubItem(1)},
+                        {41, it.SubItem(2)},
+                        {75, vb::ADestra(it.SubItem(3), 2) + " "}});
 }
 
 std::vector<std::string> frmVerificaSuperenalotto::TestataTabulato(int pagina) const {
-    return {"", TitoloTabulato(lblNomeArchivio.Caption()), "", RigaColonne({{80, "Pag. " + vb::Str(pagina)}}), "",
-            RigaColonne({{5, " N.   Pannello 1                     Pannello 2                          Superstar"}}), ""};
+    return {
+        "", TitoloTabulato(lblNomeArchivio.Caption()),
+        "", RigaColonne({{80, "Pag. " + vb::Str(pagina)}}),
+        "", RigaColonne({{5, " N.   Pannello 1                     Pannello 2                          Superstar"}}),
+        ""};
 }
 
 std::string frmVerificaSuperenalotto::RigaVincite(int i) const {
@@ -95,8 +100,8 @@ std::string frmVerificaSuperenalotto::RigaVincite(int i) const {
 }
 
 std::vector<std::string> frmVerificaSuperenalotto::TestataVincite(int) const {
-    return {"", TitoloTabulato(lblNomeArchivio.Caption()), "", RigaEstrazioneVerificata(lblEstrazione.Caption()), "",
-            RigaColonne({{5, " N.   Vincita"}}), ""};
+    return {"", TitoloTabulato(lblNomeArchivio.Caption()), "", RigaEstrazioneVerificata(lblEstrazione.Caption()),
+            "", RigaColonne({{5, " N.   Vincita"}}),       ""};
 }
 
 } // namespace bets

@@ -38,7 +38,8 @@ void ImpostaCaselleDistanza(ui::ControlArray<ui::TextBox>& caselle, int& daCorre
 }
 
 std::array<int, 3> LeggiDistanze(const ui::ControlArray<ui::TextBox>& caselle) {
-    return {vb::ValTroncato(caselle[1].Text(), 1e6), vb::ValTroncato(caselle[2].Text(), 1e6), vb::ValTroncato(caselle[3].Text(), 1e6)};
+    return {vb::ValTroncato(caselle[1].Text(), 1e6), vb::ValTroncato(caselle[2].Text(), 1e6),
+            vb::ValTroncato(caselle[3].Text(), 1e6)};
 }
 
 bool ConfermaDistanze(const std::array<int, 3>& distanze) {

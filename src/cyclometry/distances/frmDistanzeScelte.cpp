@@ -160,7 +160,8 @@ void FinestraDistanzeScelte::SelezionaAbbinamenti(const distances::Triangolo& t,
 
 void FinestraDistanzeScelte::SelezionaLibera(const distances::Triangolo& t) {
     std::array<int, 4> scostamenti{};
-    for (int i = 1; i <= 4; ++i) scostamenti[static_cast<std::size_t>(i - 1)] = vb::ValTroncato(lblNumInGioco[i].Caption(), 1e6);
+    for (int i = 1; i <= 4; ++i)
+        scostamenti[static_cast<std::size_t>(i - 1)] = vb::ValTroncato(lblNumInGioco[i].Caption(), 1e6);
     const auto giocata = distances::GiocataLibera(t, scostamenti);
     const std::array<int, 2> ruote{t.R1, t.R2};
     lblCheckAmbata.SetCaption(

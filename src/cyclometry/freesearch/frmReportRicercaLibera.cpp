@@ -93,7 +93,8 @@ void FinestraReportRicercaLibera::NumeroGiocare_LostFocus(int indice) {
 
 std::optional<std::vector<std::string>> FinestraReportRicercaLibera::Calcola(const RichiestaRapporto& r) {
     std::array<int, 4> caselle{};
-    for (int i = 1; i <= 4; ++i) caselle[static_cast<std::size_t>(i - 1)] = vb::ValTroncato(txtNumeroDaCercare[i].Text(), 1e6);
+    for (int i = 1; i <= 4; ++i)
+        caselle[static_cast<std::size_t>(i - 1)] = vb::ValTroncato(txtNumeroDaCercare[i].Text(), 1e6);
     freesearch::ParametriReportLibero p;
     p.Ruote = Ruote;
     p.Numeri = freesearch::ListaNumeri(caselle);

@@ -44,8 +44,8 @@ FinestraRapportoStatistico::FinestraRapportoStatistico(const char* nome, const c
 void FinestraRapportoStatistico::Form_Load() {
     auto& c = common::ctx();
     // A colpo A beyond the report's table is brought within it.
-    const int colpi =
-        std::clamp(vb::ValTroncato(common::LeggiIni("Quintara11", "Options", "NumeroColpi", "9"), 1e6), 1, ColpoMassimo);
+    const int colpi = std::clamp(vb::ValTroncato(common::LeggiIni("Quintara11", "Options", "NumeroColpi", "9"), 1e6), 1,
+                                 ColpoMassimo);
     UpDown1.SetValue(colpi);
     lblColpi.SetCaption(std::to_string(colpi));
     c.FormCorrente = this;

@@ -94,9 +94,11 @@ std::vector<std::string> RapportoFasce(const FasceMostrate& m) {
     if (m.Righe.size() != 90) return {};
     std::vector<std::string> righe{"    " + TitoloFasce(m), common::Dieci};
     for (auto& r : common::RigheDiTesto(m.Restrizioni)) righe.push_back(r);
-    righe.insert(righe.end(), {common::Dieci, SeparatoreA, TestataBande(m.Limiti, "   | N.   | Rit.  |"), SeparatoreA, common::Dieci});
+    righe.insert(righe.end(), {common::Dieci, SeparatoreA, TestataBande(m.Limiti, "   | N.   | Rit.  |"), SeparatoreA,
+                               common::Dieci});
     for (const auto& r : m.Righe) righe.push_back(RigaFasce(r));
-    righe.insert(righe.end(), {common::Dieci, SeparatoreB, TestataBande(m.Limiti, "  |                 |"), SeparatoreB});
+    righe.insert(righe.end(),
+                 {common::Dieci, SeparatoreB, TestataBande(m.Limiti, "  |                 |"), SeparatoreB});
     for (std::size_t r = 0; r < 5; ++r) righe.push_back(RigaRiepilogo(m, r));
     righe.push_back(SeparatoreB);
     return righe;

@@ -23,7 +23,8 @@ std::string RigaRapporto(const PrecursoriMostrati& m, std::size_t j) {
     if (j < m.Precursori.size()) {
         const auto& r = m.Precursori[j];
         common::MettiInColonna(riga, 10, Cella(r, 0, "@@"));
-        for (std::size_t k = 1; k <= 5 && k < r.size(); ++k) common::MettiInColonna(riga, 11 + 5 * k, Cella(r, k, "@@"));
+        for (std::size_t k = 1; k <= 5 && k < r.size(); ++k)
+            common::MettiInColonna(riga, 11 + 5 * k, Cella(r, k, "@@"));
     }
     if (j < m.Previsione.size()) {
         const auto& r = m.Previsione[j];

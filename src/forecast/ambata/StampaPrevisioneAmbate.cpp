@@ -45,7 +45,8 @@ std::string NomeRapportoPrevisioneAmbate(const PrevisioneAmbateMostrata& m) {
 }
 
 std::vector<std::string> RapportoPrevisioneAmbate(const PrevisioneAmbateMostrata& m) {
-    std::vector<std::string> righe{common::Dieci, vb::Centrato(TitoloAmbate(m)), vb::Centrato(RuoteAmbate(m)), common::Dieci};
+    std::vector<std::string> righe{common::Dieci, vb::Centrato(TitoloAmbate(m)), vb::Centrato(RuoteAmbate(m)),
+                                   common::Dieci};
     const std::string nove(9, ' ');
     for (const char* r : {SeparatoreAmbate, TestaAmbate(m.Regola), SeparatoreAmbate}) righe.push_back(nove + r);
     righe.push_back(common::Dieci);

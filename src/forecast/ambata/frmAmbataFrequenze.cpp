@@ -131,7 +131,8 @@ void frmAmbataFrequenze::cmdCalcola_Click() {
     if (cboTipoNumeri.ListIndex() < common::NumeroTipiClassici) {
         for (int g = 0; g <= 10; ++g)
             if (lblDescrizioneFormazione[g].Enabled())
-                gruppi.push_back({g, lblDescrizioneFormazione[g].Caption(), common::LeggiGruppo(lblDescrizioneFormazione[g].ToolTipText())});
+                gruppi.push_back({g, lblDescrizioneFormazione[g].Caption(),
+                                  common::LeggiGruppo(lblDescrizioneFormazione[g].ToolTipText())});
     } else {
         for (int r = 1; r <= ListViewElementi.Count(); ++r) {
             const std::string& testo = ListViewElementi.Item(r).SubItem(1);

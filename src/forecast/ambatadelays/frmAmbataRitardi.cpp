@@ -98,8 +98,7 @@ void frmAmbataRitardi::optElaborazione_Click(int Index) {
 
 void frmAmbataRitardi::cboTipoNumeri_Click() {
     const int tipo = cboTipoNumeri.ListIndex();
-    if (tipo < common::NumeroTipiClassici)
-        MostraGruppiClassici(tipo, lblDescrizioneFormazione);
+    if (tipo < common::NumeroTipiClassici) MostraGruppiClassici(tipo, lblDescrizioneFormazione);
     else
         MostraElementi(Formazioni, cboTipoNumeri.Text(), ListViewElementi);
 }
@@ -156,7 +155,8 @@ bool frmAmbataRitardi::LeggiFormazioni(ritardiambata::Parametri& p) {
     if (cboTipoNumeri.ListIndex() < common::NumeroTipiClassici) {
         for (int g = 0; g <= 10; ++g)
             if (lblDescrizioneFormazione[g].Enabled())
-                p.Gruppi.push_back({g, lblDescrizioneFormazione[g].Caption(), common::LeggiGruppo(lblDescrizioneFormazione[g].ToolTipText())});
+                p.Gruppi.push_back({g, lblDescrizioneFormazione[g].Caption(),
+                                    common::LeggiGruppo(lblDescrizioneFormazione[g].ToolTipText())});
         return true;
     }
     bool avvisato = false;

@@ -288,10 +288,11 @@ void frmAmbataSortiECicli::cboTipoNumeri_Click() {
 
 void frmAmbataSortiECicli::CaricaGruppiPredefiniti() {
     const int tipo = cboTipoNumeri.ListIndex();
-    const common::GruppiEtichette gruppi = tipo >= 1 && tipo <= 9 ? common::GruppiClassici(tipo - 1) : common::GruppiEtichette{};
+    const common::GruppiEtichette gruppi =
+        tipo >= 1 && tipo <= 9 ? common::GruppiClassici(tipo - 1) : common::GruppiEtichette{};
     for (int g = 0; g <= 10; ++g) {
         // The twins are one label each here, 11 to 88, not the one group the other windows use.
-        std::string testo = tipo != 9                 ? common::TestoGruppo(gruppi[static_cast<std::size_t>(g)])
+        std::string testo = tipo != 9            ? common::TestoGruppo(gruppi[static_cast<std::size_t>(g)])
                             : (g >= 1 && g <= 8) ? std::string(2, static_cast<char>('0' + g)) + " "
                                                  : std::string();
         lblDescrizioneFormazione[g].SetCaption(testo);
@@ -817,7 +818,8 @@ void frmAmbataSortiECicli::cmdCalcola_Click() {
                 const std::string& testo = lblDescrizioneFormazione[g].Caption();
                 FormazioneCiclica f;
                 f.Testo = testo.size() > 12 ? "  " + vb::ADestra(g, 2) : " " + testo;
-                for (const auto n : common::LeggiGruppo(lblDescrizioneFormazione[g].ToolTipText())) f.Numeri.push_back(n);
+                for (const auto n : common::LeggiGruppo(lblDescrizioneFormazione[g].ToolTipText()))
+                    f.Numeri.push_back(n);
                 elementi.push_back(std::move(f));
             }
         }

@@ -80,7 +80,8 @@ std::vector<std::string> RapportoFrequenze(const FrequenzeMostrate& m) {
             common::MettiInColonna(frequenze, 11, "Freq.");
             for (int j = 0; j <= 14; ++j) {
                 common::MettiAllineato(numeri, static_cast<std::size_t>(19 + 4 * j), m.NumeriTop[Indice(w)][Indice(j)]);
-                common::MettiAllineato(frequenze, static_cast<std::size_t>(19 + 4 * j), m.FrequenzeTop[Indice(w)][Indice(j)]);
+                common::MettiAllineato(frequenze, static_cast<std::size_t>(19 + 4 * j),
+                                       m.FrequenzeTop[Indice(w)][Indice(j)]);
             }
             righe.insert(righe.end(), {dieci, numeri, frequenze});
         }

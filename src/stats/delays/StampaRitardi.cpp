@@ -29,7 +29,6 @@ bool Mostrata(const RigaRitardiMostrata& r) { return vb::Val(r.Numero) > 0; }
 
 std::string Campo(const std::string& testo, const char* maschera) { return vb::FormatText(testo, maschera); }
 
-
 std::vector<std::string> Righe(const std::string& testo) {
     std::vector<std::string> righe;
     std::istringstream in(testo);
@@ -103,8 +102,8 @@ std::string NomeRapportoRitardi(bool top15, const common::IntestazioneAnalisi& t
     return nome + ".txt";
 }
 
-std::vector<std::string> RapportoElencoRitardi(const common::IntestazioneAnalisi& t, const ElencoRitardiMostrato& elenco,
-                                               const std::string& adesso) {
+std::vector<std::string> RapportoElencoRitardi(const common::IntestazioneAnalisi& t,
+                                               const ElencoRitardiMostrato& elenco, const std::string& adesso) {
     std::vector<std::string> righe{common::Dieci, vb::Centrato("Quintara - Ritardi - " + adesso), common::Dieci,
                                    vb::Centrato(RigaRuoteRapporto(t)), vb::Centrato("Al " + t.DataFine)};
     AggiungiRestrizioni(righe, t);
@@ -137,7 +136,8 @@ std::vector<std::string> RapportoTop15Ritardi(const common::IntestazioneAnalisi&
     return righe;
 }
 
-void StampaElencoRitardi(ui::Printer& p, int copie, const common::IntestazioneAnalisi& t, const ElencoRitardiMostrato& elenco) {
+void StampaElencoRitardi(ui::Printer& p, int copie, const common::IntestazioneAnalisi& t,
+                         const ElencoRitardiMostrato& elenco) {
     p.Font.Name = "Courier New";
     p.Font.Size = 12;
     for (int copia = 0; copia < copie; ++copia) {

@@ -32,14 +32,15 @@ struct Top15Mostrato {
 std::string NomeRapportoRitardi(bool top15, const common::IntestazioneAnalisi& t);
 
 // The report's lines; adesso is the current date and time as "dd/mm/yyyy - hh:mm:ss".
-std::vector<std::string> RapportoElencoRitardi(const common::IntestazioneAnalisi& t, const ElencoRitardiMostrato& elenco,
-                                               const std::string& adesso);
+std::vector<std::string> RapportoElencoRitardi(const common::IntestazioneAnalisi& t,
+                                               const ElencoRitardiMostrato& elenco, const std::string& adesso);
 std::vector<std::string> RapportoTop15Ritardi(const common::IntestazioneAnalisi& t, const Top15Mostrato& top,
                                               const std::string& adesso);
 
 // Every copy of the printout in Courier New 12; each copy of the list starts a new page,
 // the copies of the top 15 run on.
-void StampaElencoRitardi(ui::Printer& p, int copie, const common::IntestazioneAnalisi& t, const ElencoRitardiMostrato& elenco);
+void StampaElencoRitardi(ui::Printer& p, int copie, const common::IntestazioneAnalisi& t,
+                         const ElencoRitardiMostrato& elenco);
 void StampaTop15Ritardi(ui::Printer& p, int copie, const common::IntestazioneAnalisi& t, const Top15Mostrato& top);
 
 } // namespace stats

@@ -282,7 +282,8 @@ std::array<std::string, 3> frmRitardoSincrono::TestataStampa(int indice) const {
 void frmRitardoSincrono::cmdStampa_Click(int Index) {
     if (!cmdStampa[Index].Enabled()) return;
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
-        StampaRitardoSincrono(p, Index, ListView[Index], TestataStampa(Index), vb::ValTroncato(txtLivello.Text(), 1e9), copie);
+        StampaRitardoSincrono(p, Index, ListView[Index], TestataStampa(Index), vb::ValTroncato(txtLivello.Text(), 1e9),
+                              copie);
     });
 }
 

@@ -22,8 +22,9 @@ void Scrivi(std::string& riga, std::size_t da, const std::string& testo) {
 } // namespace
 
 std::vector<std::string> RapportoFormazioni(const FormazioniMostrate& m) {
-    std::vector<std::string> righe{common::Dieci, vb::Centrato(TitoloFormazioni()),  common::Dieci, vb::Centrato(RicercaFormazioni(m)),
-                                   common::Dieci, vb::Centrato(PeriodoFormazioni(m)), common::Dieci};
+    std::vector<std::string> righe{
+        common::Dieci, vb::Centrato(TitoloFormazioni()),   common::Dieci, vb::Centrato(RicercaFormazioni(m)),
+        common::Dieci, vb::Centrato(PeriodoFormazioni(m)), common::Dieci};
     std::string titoli(80, ' ');
     const std::size_t colonne[4] = {3, 36, 49, 64};
     for (std::size_t i = 0; i < 4; ++i) Scrivi(titoli, colonne[i], m.Colonne[i]);

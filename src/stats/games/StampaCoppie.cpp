@@ -65,7 +65,8 @@ std::vector<std::string> RapportoCoppie(const CoppieMostrate& m) {
                  {common::Dieci,
                   std::string(11, ' ') + "Ritardi al " + m.DataRitardi + std::string(12, ' ') + "Frequenze dal " +
                       m.DataDa + " al " + m.DataA,
-                  common::Dieci, std::string(6, ' ') + "Copp. Ritardo  R.Max  R.Med   Freq.  -  Copp. Frequen. Ritardo R.Max R.Med ",
+                  common::Dieci,
+                  std::string(6, ' ') + "Copp. Ritardo  R.Max  R.Med   Freq.  -  Copp. Frequen. Ritardo R.Max R.Med ",
                   common::Dieci});
     const auto blocco = [](const std::array<CellaCoppie, 5>& lato, const std::array<std::string, 5>& celle) {
         std::string b;

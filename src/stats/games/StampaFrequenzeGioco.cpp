@@ -33,7 +33,8 @@ std::vector<std::string> RapportoFrequenzeGioco(const FrequenzeGiocoMostrate& m)
     for (auto& r : common::RigheDiTesto(m.Restrizioni)) righe.push_back(r);
     if (m.Super) righe.push_back("");
     const std::string rientro(17, ' ');
-    righe.insert(righe.end(), {common::Dieci, rientro + BordoFrequenze, rientro + TitoliFrequenze, rientro + BordoFrequenze, common::Dieci});
+    righe.insert(righe.end(), {common::Dieci, rientro + BordoFrequenze, rientro + TitoliFrequenze,
+                               rientro + BordoFrequenze, common::Dieci});
     for (std::size_t j = 0; j < 45; ++j) {
         std::string riga(60, ' ');
         MettiCella(riga, 21, 2, m.Numeri[j]);

@@ -41,7 +41,8 @@ void TestataPrecursori(ui::Printer& p, const PrecursoriMostrati& m, int pagina) 
 std::vector<std::string> RapportoPrecursori(const PrecursoriMostrati& m) {
     std::vector<std::string> righe{
         common::Dieci, vb::Centrato("Quintara - Numeri precursori Superenalotto - " + m.Adesso),
-        vb::Centrato(" Nelle " + m.Precedenti + " estrazioni precedenti - Dal " + m.DataDa + " al " + m.DataA), common::Dieci};
+        vb::Centrato(" Nelle " + m.Precedenti + " estrazioni precedenti - Dal " + m.DataDa + " al " + m.DataA),
+        common::Dieci};
     for (auto& r : common::RigheDiTesto(m.Restrizioni)) righe.push_back(r);
     righe.insert(righe.end(), {"", common::Dieci, "     " + BordoPrecursori, "     " + TitoliPrecursori,
                                "     " + BordoPrecursori, common::Dieci});

@@ -21,10 +21,11 @@ std::string Cifre(const std::string& testo, std::size_t larghezza) { return vb::
 } // namespace
 
 std::vector<std::string> RapportoRitMultiGioco(const RitMultiGiocoMostrati& m) {
-    std::vector<std::string> righe{common::Dieci, vb::Centrato("Quintara - Ritardi multilivello al " + m.DataFine), common::Dieci};
+    std::vector<std::string> righe{common::Dieci, vb::Centrato("Quintara - Ritardi multilivello al " + m.DataFine),
+                                   common::Dieci};
     for (auto& r : common::RigheDiTesto(m.Restrizioni)) righe.push_back(r);
-    righe.insert(righe.end(), {common::Dieci, "  " + SeparatoreLivelli, "  " + IntestazioneLivelli(m), "  " + TitoliLivelli,
-                               "  " + SeparatoreLivelli, common::Dieci});
+    righe.insert(righe.end(), {common::Dieci, "  " + SeparatoreLivelli, "  " + IntestazioneLivelli(m),
+                               "  " + TitoliLivelli, "  " + SeparatoreLivelli, common::Dieci});
     for (std::size_t r = 0; r < 45; ++r) {
         std::string riga(80, ' ');
         for (std::size_t k = 0; k < 5; ++k) {

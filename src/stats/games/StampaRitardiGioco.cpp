@@ -50,7 +50,8 @@ void StampaMeta(ui::Printer& p, const CampiRitardi& c, const RigaRitardiMostrata
 std::string NomeRapportoRitardiGioco(const RitardiGiocoMostrati& m) { return "Ritardi_" + m.Gioco; }
 
 std::vector<std::string> RapportoRitardiGioco(const RitardiGiocoMostrati& m) {
-    std::vector<std::string> righe{common::Dieci, vb::Centrato("Quintara - Ritardi " + m.Gioco + " al " + m.DataFine), common::Dieci};
+    std::vector<std::string> righe{common::Dieci, vb::Centrato("Quintara - Ritardi " + m.Gioco + " al " + m.DataFine),
+                                   common::Dieci};
     for (auto& r : common::RigheDiTesto(m.Restrizioni)) righe.push_back(r);
     righe.insert(righe.end(), {common::Dieci, BordoRitardi, TitoliRitardi, BordoRitardi, common::Dieci});
     for (std::size_t i = 0; i < 45; ++i) {

@@ -30,14 +30,9 @@ void TestataSestine(ui::Printer& p, int pagina) {
 } // namespace
 
 std::vector<std::string> RapportoSestine(const SestineMostrate& m) {
-    std::vector<std::string> righe{common::Dieci,
-                                   vb::Centrato(Titolo1(m)),
-                                   vb::Centrato(Titolo2(m)),
-                                   common::Dieci,
-                                   "     " + UgualiSestine,
-                                   "     " + TitoliSestine,
-                                   "     " + UgualiSestine,
-                                   common::Dieci};
+    std::vector<std::string> righe{
+        common::Dieci,           vb::Centrato(Titolo1(m)), vb::Centrato(Titolo2(m)), common::Dieci,
+        "     " + UgualiSestine, "     " + TitoliSestine,  "     " + UgualiSestine,  common::Dieci};
     for (const auto& r : m.Righe) {
         std::string riga(80, ' ');
         common::MettiInColonna(riga, 9, r[0]);

@@ -34,19 +34,21 @@ std::vector<std::string> RapportoTerzine(const TerzineMostrate& m) {
                  {"", common::Dieci,
                   std::string(11, ' ') + "Ritardi al " + m.DataRitardi + std::string(12, ' ') + "Frequenze dal " +
                       m.DataDa + " al " + m.DataA,
-                  common::Dieci, std::string(5, ' ') + "   Terzina  Ritardo  (Frequenza)    -   Terzina  Frequenza  (Ritardo)",
+                  common::Dieci,
+                  std::string(5, ' ') + "   Terzina  Ritardo  (Frequenza)    -   Terzina  Frequenza  (Ritardo)",
                   common::Dieci});
     for (std::size_t i = 0; i < RigheTerzine(m); ++i) {
         std::string riga(80, ' ');
         if (i < m.Ritardi.size()) {
             const auto& r = m.Ritardi[i];
-            common::MettiInColonna(riga, 5, vb::ADestra(r[0], 8) + "  " + vb::ADestra(vb::Trim(r[1]), 7) +
-                                        vb::ADestra(vb::Trim(r[2]), 7));
+            common::MettiInColonna(
+                riga, 5, vb::ADestra(r[0], 8) + "  " + vb::ADestra(vb::Trim(r[1]), 7) + vb::ADestra(vb::Trim(r[2]), 7));
         }
         if (i < m.Frequenze.size()) {
             const auto& r = m.Frequenze[i];
-            common::MettiInColonna(riga, 42, vb::ADestra(r[0], 8) + vb::ADestra(vb::Trim(r[1]), 7) + std::string(6, ' ') +
-                                         vb::ADestra(vb::Trim(r[2]), 7));
+            common::MettiInColonna(riga, 42,
+                                   vb::ADestra(r[0], 8) + vb::ADestra(vb::Trim(r[1]), 7) + std::string(6, ' ') +
+                                       vb::ADestra(vb::Trim(r[2]), 7));
         }
         righe.push_back(vb::RTrim(riga));
     }

@@ -47,8 +47,12 @@ std::vector<std::string> RapportoRitardiDiPosizione(const RitardiDiPosizioneMost
         ruote += "Tutte";
     else
         for (const auto& sigla : t.Sigle) ruote += sigla + " ";
-    std::vector<std::string> righe{common::Dieci, vb::Centrato(TitoloRitardiDiPosizione(dataOra)), common::Dieci, vb::Centrato(ruote),
-                                   vb::Centrato("Al " + t.DataFine), common::Dieci};
+    std::vector<std::string> righe{common::Dieci,
+                                   vb::Centrato(TitoloRitardiDiPosizione(dataOra)),
+                                   common::Dieci,
+                                   vb::Centrato(ruote),
+                                   vb::Centrato("Al " + t.DataFine),
+                                   common::Dieci};
     for (const auto& r : common::RigheDiTesto(t.Restrizioni)) righe.push_back(r);
     righe.push_back(t.Posizioni);
     righe.push_back(common::Dieci);

@@ -61,8 +61,9 @@ std::vector<std::string> RapportoCaselle(const IntestazioneCaselle& t, const std
     std::string ordine(Larghezza, ' '), estrazioni(Larghezza, ' ');
     MettiInRiga(ordine, 5, t.Ordinamento);
     MettiInRiga(estrazioni, 5, t.Estrazioni);
-    std::vector<std::string> out{common::Dieci,      vb::Centrato(t1), common::Dieci,  vb::Centrato(ruote), t.Posizioni, ordine,
-                                 estrazioni, common::Dieci,            Regola, Titoli,              Regola,      common::Dieci};
+    std::vector<std::string> out{common::Dieci, vb::Centrato(t1), common::Dieci, vb::Centrato(ruote),
+                                 t.Posizioni,   ordine,           estrazioni,    common::Dieci,
+                                 Regola,        Titoli,           Regola,        common::Dieci};
     for (std::size_t k = 0; k < 90; ++k) out.push_back(k < voci.size() ? RigaVoceCaselle(voci[k]) : std::string(Larghezza, ' '));
     return out;
 }

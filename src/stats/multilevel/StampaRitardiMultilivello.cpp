@@ -156,7 +156,8 @@ std::string NomeRapportoRitardiMultilivello(const common::IntestazioneAnalisi& t
 }
 
 std::vector<std::string> RapportoRitardiMultilivello(const common::IntestazioneAnalisi& t,
-                                                     const ListeMultilivelloMostrate& liste, const std::string& adesso) {
+                                                     const ListeMultilivelloMostrate& liste,
+                                                     const std::string& adesso) {
     std::string ruote = "Ruote : ";
     if (t.Tutte) {
         ruote += "Tutte";
@@ -173,8 +174,8 @@ std::vector<std::string> RapportoRitardiMultilivello(const common::IntestazioneA
         righe.push_back(t.Posizioni);
         righe.push_back(common::Dieci);
         const std::string& cornice = tre ? Cornice3 : Cornice1;
-        righe.insert(righe.end(), {"  " + cornice, "  " + RigaLivelli(liste, blocco),
-                                   "  " + RigaTitoli(blocco.size()), "  " + cornice, common::Dieci});
+        righe.insert(righe.end(), {"  " + cornice, "  " + RigaLivelli(liste, blocco), "  " + RigaTitoli(blocco.size()),
+                                   "  " + cornice, common::Dieci});
         const std::size_t n = Righe(liste, blocco);
         for (std::size_t i = 0; i < n; ++i) {
             std::string riga(tre ? 95 : 30, ' ');
@@ -187,7 +188,8 @@ std::vector<std::string> RapportoRitardiMultilivello(const common::IntestazioneA
                 const int colonne[3] = {base + 5, base + 14, base + 26};
                 for (std::size_t c = 0; c < 3; ++c) {
                     if (celle[c].empty()) continue;
-                    common::MettiInColonna(riga, static_cast<std::size_t>(Inizio(colonne[c], fine, celle[c])), celle[c]);
+                    common::MettiInColonna(riga, static_cast<std::size_t>(Inizio(colonne[c], fine, celle[c])),
+                                           celle[c]);
                 }
             }
             righe.push_back(std::move(riga));

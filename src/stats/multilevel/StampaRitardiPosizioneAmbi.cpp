@@ -25,7 +25,8 @@ constexpr std::size_t Destra[5] = {50, 56, 66, 76, 84};
 void MettiRiga(std::string& linea, const std::size_t (&colonne)[5], const RigaRitPosAmbi& r) {
     common::MettiInColonna(linea, colonne[0], vb::FormatText(vb::Trim(r.Ambo), "@@@@@"));
     const std::string* numeri[4] = {&r.RP, &r.RC, &r.Rapporto, &r.Posizione};
-    for (std::size_t k = 0; k < 4; ++k) common::MettiInColonna(linea, colonne[k + 1], vb::FormatText(*numeri[k], "@@@@"));
+    for (std::size_t k = 0; k < 4; ++k)
+        common::MettiInColonna(linea, colonne[k + 1], vb::FormatText(*numeri[k], "@@@@"));
 }
 
 } // namespace

@@ -80,7 +80,8 @@ std::vector<std::string> RapportoRicerca10eLotto(const Ricerca10eLottoMostrata& 
     for (const RigaRicercaMostrata& r : m.Righe) {
         std::string riga(80, ' ');
         common::MettiInColonna(riga, 4, r.Data);
-        for (std::size_t j = 1; j <= 20; ++j) common::MettiInColonna(riga, 3 * j + 14, vb::ADestra(vb::Trim(r.Numeri[j - 1]), 2));
+        for (std::size_t j = 1; j <= 20; ++j)
+            common::MettiInColonna(riga, 3 * j + 14, vb::ADestra(vb::Trim(r.Numeri[j - 1]), 2));
         righe.push_back(riga);
     }
     return righe;

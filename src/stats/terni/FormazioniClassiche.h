@@ -21,7 +21,9 @@ enum FormazioneClassica {
 };
 inline bool FormazioneDiAmbi(int formazione) { return formazione >= Complementari; }
 // The classic kind of a group formation (0 to 7), -1 for the formations of ambi.
-inline int TipoClassico(int formazione) { return formazione >= DecinaNaturale && formazione <= Radicali ? formazione - 1 : -1; }
+inline int TipoClassico(int formazione) {
+    return formazione >= DecinaNaturale && formazione <= Radicali ? formazione - 1 : -1;
+}
 
 enum class TipoRicercaClassica { RitardoAttuale = 0, RitardoStorico = 1, Frequenza = 2 };
 

@@ -36,8 +36,9 @@ std::string NomeRapportoAmbetti(const AmbettiMostrati& m) {
 }
 
 std::vector<std::string> RapportoAmbetti(const AmbettiMostrati& m) {
-    std::vector<std::string> righe{common::Dieci, vb::Centrato("Elaborazione effettuata su" + m.Descrizione), common::Dieci,
-                                   vb::Centrato(RigaRuote(m)), vb::Centrato(""), common::Dieci};
+    std::vector<std::string> righe{common::Dieci,    vb::Centrato("Elaborazione effettuata su" + m.Descrizione),
+                                   common::Dieci,    vb::Centrato(RigaRuote(m)),
+                                   vb::Centrato(""), common::Dieci};
     for (std::string& r : common::RigheDiTesto(m.Restrizioni)) righe.push_back(std::move(r));
     righe.push_back(common::Dieci);
     righe.push_back(std::string(8, ' ') + "Numeri                          Rit.   Freq. ");

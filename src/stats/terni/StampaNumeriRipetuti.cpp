@@ -34,7 +34,8 @@ std::vector<std::string> Blocco(const RipetutiMostrati& m, std::size_t primo) {
 std::string RigaEstrazione(const RipetutiMostrati::Estrazione& e) {
     std::string r(60, ' ');
     common::MettiInColonna(r, 6, e.Data);
-    for (std::size_t k = 1; k <= 5; ++k) common::MettiInColonna(r, 16 + 3 * k, vb::ADestra(vb::Trim(e.Numeri[k - 1]), 2));
+    for (std::size_t k = 1; k <= 5; ++k)
+        common::MettiInColonna(r, 16 + 3 * k, vb::ADestra(vb::Trim(e.Numeri[k - 1]), 2));
     common::MettiInColonna(r, 39, vb::Trim(e.Ruota));
     common::MettiInColonna(r, 56, vb::Trim(e.Prog));
     return r;

@@ -249,7 +249,8 @@ void frmNumeriRipetuti::ListView2_Click(int riga) {
     FormazioneRipetuta f;
     f.Quanti = static_cast<int>((testo.size() + 1) / 3);
     for (int q = 0; q < f.Quanti && q < 3; ++q)
-        f.Numeri[static_cast<std::size_t>(q)] = vb::ValArrotondato(testo.substr(static_cast<std::size_t>(3 * q), 2), 2147483647.0);
+        f.Numeri[static_cast<std::size_t>(q)] =
+            vb::ValArrotondato(testo.substr(static_cast<std::size_t>(3 * q), 2), 2147483647.0);
     std::array<bool, 12> ruote = Ultimi.Ruote;
     if (!it.Tag.empty()) {
         ruote.fill(false);

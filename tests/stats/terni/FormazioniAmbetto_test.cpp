@@ -91,7 +91,8 @@ std::vector<RigaAmbetto> PasseggiataAmbetto(const UsciteCoppie& u, const Paramet
             }
             const std::int32_t rit = u.EstrazioniAnalizzate - ultima;
             const std::int32_t v = p.Frequenze ? freq : rit, altro = p.Frequenze ? rit : freq;
-            const std::string rec = vb::Format(v, "00000") + " " + vb::Format(altro, "00000") + " " + common::TestoGruppo(f);
+            const std::string rec =
+                vb::Format(v, "00000") + " " + vb::Format(altro, "00000") + " " + common::TestoGruppo(f);
             if (voci.size() < p.Risultati) voci.push_back(rec);
             else {
                 std::sort(voci.begin(), voci.end());

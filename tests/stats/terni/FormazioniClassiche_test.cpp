@@ -21,12 +21,14 @@ TEST(FormazioniClassiche, GroupsOfEachFormation) {
     EXPECT_EQ(cf[10], (std::vector<int>{10, 21, 32, 43, 54, 65, 76, 87, 88}));
     EXPECT_EQ(cf[1].size(), 9u);
     EXPECT_TRUE(cf[0].empty());
-    EXPECT_EQ(common::TestoGruppo(common::GruppiClassici(TipoClassico(DecinaCabalistica))[0]), "90. 1. 2. 3. 4. 5. 6. 7. 8. 9");
+    EXPECT_EQ(common::TestoGruppo(common::GruppiClassici(TipoClassico(DecinaCabalistica))[0]),
+              "90. 1. 2. 3. 4. 5. 6. 7. 8. 9");
     EXPECT_EQ(common::TestoGruppo(common::GruppiClassici(TipoClassico(DecinaNaturale))[0]).size(), 29u);
     EXPECT_EQ(common::TestoGruppo(common::GruppiClassici(TipoClassico(Radicali))[1]), " 1.10.11.19");
     EXPECT_EQ(common::TestoGruppo(common::GruppiClassici(TipoClassico(Radicali))[8]), " 8.80.88.89");
     EXPECT_EQ(common::TestoGruppo(common::GruppiClassici(TipoClassico(CifraImpura))[9]), "10.30.50.70.90.29.49.69.89");
-    EXPECT_EQ(common::TestoGruppo(common::GruppiClassici(TipoClassico(FiguraClassica))[9]), " 9.18.27.36.45.54.63.72.81.90");
+    EXPECT_EQ(common::TestoGruppo(common::GruppiClassici(TipoClassico(FiguraClassica))[9]),
+              " 9.18.27.36.45.54.63.72.81.90");
     EXPECT_EQ(common::AmbiGemelli().size(), 28u);
     EXPECT_EQ(common::AmbiGemelli().back(), (std::pair<int, int>{77, 88}));
 }
