@@ -125,15 +125,7 @@ std::vector<std::string> Cartella::Messaggi() const {
     return out;
 }
 
-std::string Cartella::Esegui(const std::string& testo) {
-    auto runner = std::make_shared<script::Runner>(platform, dir.path());
-    auto out = std::make_shared<std::ostringstream>();
-    std::istringstream in(testo);
-    EXPECT_EQ(runner->Run(in, *out), 0) << out->str();
-    eseguiti_.push_back(runner);
-    eseguiti_.push_back(out);
-    return out->str();
-}
+std::string Cartella::Esegui(const std::string& testo) { return EseguiScript(platform, dir.path(), testo); }
 
 std::string EseguiScript(ui::HeadlessPlatform& platform, const std::filesystem::path& home, const std::string& testo) {
     script::Runner runner(platform, home);

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,11 +66,6 @@ protected:
 
     testsupport::TempDir dir;
     ui::HeadlessPlatform platform;
-
-private:
-    // The runners of the scripts run so far and their output: a hook one script leaves on
-    // the platform (during-yield, modal) fires in a later script and still reaches them.
-    std::vector<std::shared_ptr<void>> eseguiti_;
 };
 
 // One 33-byte record of the personal formations file, as the file holds it.
