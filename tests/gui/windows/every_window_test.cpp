@@ -506,7 +506,7 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
     const std::set<std::string> pictures = {"frmElenco", "frmElenco10eLotto", "frmRitPosDet", "frmAmbi",
                                             "frmGiocate", "frmSistemi", "frmProvaStampaC", "frmConsultaEstrazioni",
                                             "frmInputEstrazioni", "frmDati", "frmAggiornamenti", "frmProvaStampaF",
-                                            "frmNumeriSimpatici", "frmNumeriSimpatici10eLotto"};
+                                            "frmNumeriSimpatici", "frmNumeriSimpatici10eLotto", "frmRitardoSincronoSuperEnalotto"};
     ui::Form* main = ui::app().FindLoaded("frmMain");
     ASSERT_NE(main, nullptr);
     std::vector<std::string> faults = CheckWindow(*main);
