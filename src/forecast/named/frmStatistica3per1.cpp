@@ -269,9 +269,9 @@ void frmStatistica3per1::cmdCalcola_Click() {
     if (common::ContaRuoteSelezionate(*this) == 0) return;
     p.Ruote = common::RuoteSelezionate(*this);
     common::Periodo periodo;
-    common::ModoPeriodo modo;
-    modo.Ordine = true;
-    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, modo)) return;
+    // The pickers move to the draws found, so the description quotes the period read.
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SpostaPicker = true, .Fuoco = true, .Ordine = true}))
+        return;
     InizioPeriodo = periodo.Inizio;
     FinePeriodo = periodo.Fine;
     if (common::ContaPosizioniDeterminate(*this) == 0) return;
@@ -306,7 +306,7 @@ void frmStatistica3per1::cmdCalcola_Click() {
     case ErroreTris::RuotaNonAttiva:
         ui::MsgBox("Statistica impossibile: la ruota " + vb::RTrim(c.NomiRuote[static_cast<std::size_t>(ris.RuotaNonAttiva)]) +
                        " ha iniziato l'attività dopo il " +
-                       (InizioPeriodo >= 1 ? common::DataEstrazione(InizioPeriodo) : std::string("01/01/1871")),
+                       common::DataEstrazione(InizioPeriodo), // a start before draw 1 names draw 1
                    ui::vbExclamation, "Errore");
         return;
     case ErroreTris::AlmenoDueRuote:

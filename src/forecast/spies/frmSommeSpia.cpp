@@ -64,8 +64,9 @@ frmSommeSpia::frmSommeSpia() : ui::Form(FormName) {
     ListView1.AddColumn("   Numero", 1200, 0);
     ListView1.AddColumn("Sortite", 1100, 2);
     for (int p = 1; p <= 5; ++p) ListView1.AddColumn(std::to_string(p) + "' p.", 600, 2);
-    ListView2.AddColumn("Somma/e", 1700, 0);
-    ListView2.AddColumn("Sortite", 850, 2);
+    // Both columns inside the list beside its scroll bar, as in the spy numbers' window.
+    ListView2.AddColumn("Somma/e", 1250, 0);
+    ListView2.AddColumn("Sortite", 700, 2);
     lblEstrazioniConsiderate.SetToolTipText("Estrazioni analizzate");
     for (ui::CommandButton* b : {&cmdStampa, &cmdPrintToFile}) b->SetEnabled(false);
     frameSceltaStampa.SetVisible(false);
