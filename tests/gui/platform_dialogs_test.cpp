@@ -1,10 +1,12 @@
 // The platform's own dialogs on the offscreen screen, answered by a timer as a user would.
 #include "GuiFixture.h"
 
+#include "support/testsupport.h"
 #include "ui/Menu.h"
 #include "ui/Platform.h"
 
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -105,6 +107,23 @@ TEST_F(PlatformDialogs, APopupMenuShowsTheVisibleEntriesAndClicksTheChosenOne) {
     });
     ui::PopupMenu(f.mnuPopup);
     EXPECT_EQ(clicked, std::vector<std::string>{"Stampa"});
+}
+
+TEST_F(PlatformDialogs, TheSaveDialogSpeaksItalianAndGivesANameItsFiltersExtension) {
+    testsupport::TempDir dir;
+    WhenShown<QFileDialog>([](QFileDialog& dialog) {
+        const QAbstractItemModel* model = dialog.proxyModel();
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), "Nome");
+        EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), "Tipo");
+        EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), "Ultima modifica");
+        dialog.selectFile("kerrow");
+        dialog.accept();
+    });
+    ui::FileDialogRequest r;
+    r.Filter = "File CSV (*.Csv)|*.Csv";
+    r.InitDir = dir.path().string();
+    EXPECT_EQ(ui::app().platform().ShowSave(r), (dir / "kerrow.csv").string());
 }
 
 } // namespace

@@ -85,7 +85,7 @@ void frmPrevisioneAmbate::ContaRuote() {
 void frmPrevisioneAmbate::AggiornaCicli() {
     if (NumeroRuoteScelte == 0) return;
     EstrazioniAnalisi = EstrazioniDaCicli(vb::Val(cboCicli.Text()), NumeroRuoteScelte);
-    lblEstrazioni.SetCaption("(" + std::to_string(EstrazioniAnalisi) + " estrazioni)");
+    lblEstrazioni.SetCaption("(" + std::to_string(EstrazioniAnalisi) + (EstrazioniAnalisi == 1 ? " estrazione)" : " estrazioni)"));
 }
 
 void frmPrevisioneAmbate::chkRuota_Click(int Index) {

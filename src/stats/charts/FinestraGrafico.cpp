@@ -144,7 +144,7 @@ void FinestraGrafico::Form_Load() {
     common::CaricaSettaggiRicerca(false);
     common::ImpostaColoriForm(*this);
     FinestraPredefinita();
-    cmdAggiorna.SetToolTipText("Inserisce i nmeri della formazione selezionata");
+    cmdAggiorna.SetToolTipText("Inserisce i numeri della formazione selezionata");
     cmdFinestraEstrazionale.SetToolTipText("Decidi la finestra estrazionale in cui cercare le frequenze");
     cmdCancella.SetToolTipText("Cancella i numeri inseriti");
     cmdTipoGrafico.SetToolTipText("Grafico a barre/grafico a linee");
@@ -251,7 +251,7 @@ void FinestraGrafico::cmdAggiorna_Click() {
                 break;
             }
     }
-    if (scritti < quanti) ui::MsgBox("Non è stato possibile insrire uno o più numeri!", ui::vbOKOnly, Errore);
+    if (scritti < quanti) ui::MsgBox("Non è stato possibile inserire uno o più numeri!", ui::vbOKOnly, Errore);
     AzzeraGrafico();
 }
 

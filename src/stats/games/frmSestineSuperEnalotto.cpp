@@ -73,7 +73,7 @@ frmSestineSuperEnalotto::frmSestineSuperEnalotto() : ui::Form(FormName) {
         DTPickerA.SetValue(a);
         Label3.SetCaption("Con questa procedura è possibile visualizzare le combinazioni vincenti a partire dal 1947"
                           " (anno dal quale tutte le ruote comprese nel gioco hanno effettuato regolarmente tutte le "
-                          "estrazioni), simulando il risultato come se il gioco fosse esistito gia' da allora. "
+                          "estrazioni), simulando il risultato come se il gioco fosse esistito già da allora. "
                           "Le estrazioni sono simulate dal 4/1/1947 al 29/11/1997.");
         c.FormCorrente = this;
         common::ImpostaColoriForm(*this);

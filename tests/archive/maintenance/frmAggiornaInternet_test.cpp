@@ -132,11 +132,11 @@ TEST_F(AggiornaInternet, FailedDownloadsKeepArchiveAndSavedFile) {
         EXPECT_EQ(Archivio(), archivio) << c.nome;
         EXPECT_EQ(ReadFile(dir / "Archivi/AggiornamentoQnt.bin"), "precedente") << c.nome;
     }
-    // A host that does not exist: the program's words first, the library's after them.
+    // A host that does not exist: the program's words, with the server's name.
     common::ScriviIni("", "Options", "Url", "http://quintara-aggiornamenti.invalid/");
     std::string fuori = Esegui("click frmAggiornaInternet.cmdScarica\ndump messages\n");
-    EXPECT_NE(fuori.find("MsgBox \"Errore di connessione: server non trovato (Could not resolve host: "
-                         "quintara-aggiornamenti.invalid) dopo il passaggio n. 17"),
+    EXPECT_NE(fuori.find("MsgBox \"Errore di connessione: server non trovato (quintara-aggiornamenti.invalid) "
+                         "dopo il passaggio n. 17"),
               std::string::npos)
         << fuori;
     common::ScriviIni("", "Options", "Url", server.Base());

@@ -106,6 +106,16 @@ const std::map<std::string, std::string>& KnownFaults() {
     return known;
 }
 
+// Sibling controls that lie over one another on purpose, each with the reason; an entry
+// names the window and both controls ("frmX.ctlA frmX.ctlB", control arrays as a whole, in
+// declaration order). Controls inside a frame or a picture box that is their sibling, and
+// lines and shapes, need no entry: the window places them there.
+const std::map<std::string, std::string>& Overlays() {
+    static const std::map<std::string, std::string> overlays = {
+    };
+    return overlays;
+}
+
 // The known entries that still fail: one that no longer does leaves the list.
 std::set<std::string>& KnownSeen() {
     static std::set<std::string> seen;
@@ -360,7 +370,63 @@ protected:
         }
         for (const auto& k : checker.known) std::cout << "known: " << k << "\n";
         CheckRowsBesideDates(form, window, checker.faults);
+        CheckOverlaps(form, window, checker.faults);
         return checker.faults;
+    }
+    // No visible control covers part of a sibling: two controls of one container overlap
+    // only where one is a frame or picture box holding the other, or an overlay listed above.
+    void CheckOverlaps(ui::Form& form, gui::FormWindow* window, std::vector<std::string>& faults) {
+        struct Placed {
+            ui::Control* control;
+            QWidget* widget;
+        };
+        std::map<QWidget*, std::vector<Placed>> byParent;
+        for (ui::Control* c : form.Controls()) {
+            if (c->kind() == ui::Kind::Line || c->kind() == ui::Kind::Shape || c->kind() == ui::Kind::Timer ||
+                c->kind() == ui::Kind::Menu)
+                continue;
+            QWidget* w = platform->Windows().WidgetOf(*c);
+            if (!w || !w->isVisibleTo(window) || w->width() <= 0 || w->height() <= 0) continue;
+            byParent[w->parentWidget()].push_back({c, w});
+        }
+        auto holds = [](const Placed& outer, const Placed& inner) {
+            const ui::Kind k = outer.control->kind();
+            return (k == ui::Kind::Frame || k == ui::Kind::PictureBox) &&
+                   outer.widget->geometry().contains(inner.widget->geometry());
+        };
+        auto name = [&](const ui::Control& c) { return form.Name() + "." + c.Name(); };
+        for (const auto& [parent, controls] : byParent) {
+            for (size_t i = 0; i < controls.size(); ++i) {
+                for (size_t j = i + 1; j < controls.size(); ++j) {
+                    const Placed& a = controls[i];
+                    const Placed& b = controls[j];
+                    // A pixel of common edge is rounding, not one control over another.
+                    QRect common = a.widget->geometry().intersected(b.widget->geometry());
+                    if (common.width() <= Slack || common.height() <= Slack) continue;
+                    if (holds(a, b) || holds(b, a)) continue;
+                    const std::string pair = name(*a.control) + " " + name(*b.control);
+                    if (Overlays().count(pair)) {
+                        OverlaysSeen().insert(pair);
+                        continue;
+                    }
+                    faults.push_back(Describe(*a.control, a.widget) + " and " + Describe(*b.control, b.widget) +
+                                     " overlap by " + std::to_string(common.width()) + "x" +
+                                     std::to_string(common.height()) + " px");
+                }
+            }
+        }
+    }
+    static std::string Describe(const ui::Control& c, const QWidget* w) {
+        std::string text = c.Caption();
+        if (text.size() > 24) text = text.substr(0, 24) + "...";
+        const QRect g = w->geometry();
+        return c.Parent().Name() + "." + c.Name() + (c.Index() >= 0 ? "(" + std::to_string(c.Index()) + ")" : "") +
+               (text.empty() ? "" : " \"" + text + "\"") + " [" + std::to_string(g.x()) + "," + std::to_string(g.y()) +
+               " " + std::to_string(g.width()) + "x" + std::to_string(g.height()) + "]";
+    }
+    static std::set<std::string>& OverlaysSeen() {
+        static std::set<std::string> seen;
+        return seen;
     }
     // The draw grids: the number cells of each row at the height of that row's date.
     void CheckRowsBesideDates(ui::Form& form, gui::FormWindow* window, std::vector<std::string>& faults) {
@@ -406,7 +472,15 @@ protected:
 TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrText) {
     const std::set<std::string> pictures = {"frmElenco", "frmElenco10eLotto", "frmRitPosDet", "frmAmbi",
                                             "frmGiocate", "frmSistemi", "frmProvaStampaC", "frmConsultaEstrazioni",
-                                            "frmInputEstrazioni", "frmDati", "frmAggiornamenti", "frmProvaStampaF"};
+                                            "frmInputEstrazioni", "frmDati", "frmAggiornamenti", "frmProvaStampaF",
+                                            // wheel rows with their names, controls side by side
+                                            "frmDistanzeMetriche", "frmDistanzeScelte", "frmDoppiaDistanza45",
+                                            "frmRicercaLiberaSingola", "frmRicercaLiberaDoppia", "frmRicercaLiberaTre",
+                                            "frmRicercaLiberaQuattro", "frmMetodoSommativo", "frmSommeRuote",
+                                            "frmSommeRuotaSingola", "frmRitardiCaselle", "frmPrecursori",
+                                            "frmPrevisioneAmbate", "frmGrafico", "frmAmbataSortiECicli",
+                                            "frmRicercaNumeriAmpia", "frmCapogiocoOrbelli", "frmNumeriSimpatici",
+                                            "frmSpia", "frmScompensati", "frmFernoVask", "frmSestineSuperEnalotto"};
     ui::Form* main = ui::app().FindLoaded("frmMain");
     ASSERT_NE(main, nullptr);
     std::vector<std::string> faults = CheckWindow(*main);
@@ -450,6 +524,8 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
     EXPECT_TRUE(faults.empty()) << faults.size() << " controls do not show what they hold:\n" << all.str();
     for (const auto& [key, why] : KnownFaults())
         EXPECT_TRUE(KnownSeen().count(key)) << key << " shows what it holds now: take it off the known list";
+    for (const auto& [pair, why] : Overlays())
+        EXPECT_TRUE(OverlaysSeen().count(pair)) << pair << " no longer overlap: take them off the overlay list";
 }
 
 } // namespace
