@@ -36,7 +36,7 @@ public:
     ui::Label lblAnnoEstrazione{*this, "lblAnnoEstrazione", {3555 + dx_, 195, 850, 330}};
     ui::Label lblGiornoEstraz{*this, "lblGiornoEstraz", {4440 + dx_, 195, 1150, 330}};
     ui::Label Label2{*this, "Label2", {5610 + dx_, 195, 300, 330}, "n."};
-    ui::Label lblTotaleEstrazioni{*this, "lblTotaleEstrazioni", {5775 + dx_, 195, 900, 330}};
+    ui::Label lblTotaleEstrazioni{*this, "lblTotaleEstrazioni", {5910 + dx_, 195, 850, 330}};
     ui::CommandButton cmdSuccessiva{*this, "cmdSuccessiva", {6795 + dx_, 120, 280, 450}, ">"};
     ui::CommandButton cmdFastSucc{*this, "cmdFastSucc", {7155 + dx_, 120, 400, 450}, ">>"};
     ui::ControlArray<ui::Label> Label4{ui::Range(0, 1), [this](int i) {

@@ -54,7 +54,7 @@ public:
     ui::CommandButton cmdPrecedente{*this, "cmdPrecedente", {1500, 120, 495, 375}, "<"};
     ui::CommandButton cmdSuccessiva{*this, "cmdSuccessiva", {2050, 120, 495, 375}, ">"};
     ui::TextBox txtDataFine{*this, "txtDataFine", {2600, 120, 1200, 315}};
-    ui::Label lblCombinazioni{*this, "lblCombinazioni", {3500, 120, 2400, 255}, "Combinazioni trovate"};
+    ui::Label lblCombinazioni{*this, "lblCombinazioni", {3860, 120, 2240, 255}, "Combinazioni trovate"};
     ui::ListView ListView1{*this, "ListView1", {3500, 420, 2600, 1800}};
     ui::Label lblNumeri{*this, "lblNumeri", {3500, 2340, 2400, 255}, "Numeri da giocare"};
     ui::ControlArray<ui::TextBox> txtAmbata{

@@ -37,6 +37,8 @@ frmPrevisioneAmbate::frmPrevisioneAmbate() : ui::Form(FormName) {
     for (const char* r : Regole) cboScelta.AddItem(r);
     cboScelta.SetToolTipText("Scelta tipo previsione");
     txtDataFine.SetToolTipText("Data fine ricerca");
+    // The end date as text, for the shared date routines only: the picker shows it.
+    txtDataFine.SetVisible(false);
     ListView[0].SetToolTipText("Lista previsioni");
     ListView[0].AddColumn("Numero", 900);
     ListView[0].AddColumn("Frequenza", 1500, 2);

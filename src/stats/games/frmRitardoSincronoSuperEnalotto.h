@@ -22,7 +22,7 @@ public:
     }};
     ui::Label lblDescrizione{*this, "lblDescrizione", {3300, 180, 3600, 255}, "Situazione attuale (Rls 1<--->5)"};
     ui::ControlArray<ui::Label> Label4{ui::Range(0, 1), [this](int i) {
-        return std::make_unique<ui::Label>(*this, "Label4", ui::Rect{120 + 3000 * i, 600, 1400, 255},
+        return std::make_unique<ui::Label>(*this, "Label4", ui::Rect{120 + 3000 * i, 600, i == 0 ? 1400 : 420, 255},
                                            i == 0 ? "RLS1 Globale-->" : "dal", i);
     }};
     ui::DatePicker DTPickerDa{*this, "DTPickerDa", {3600, 570, 1400, 315}};

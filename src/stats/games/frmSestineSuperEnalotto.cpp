@@ -15,6 +15,7 @@
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace stats {
 
@@ -47,8 +48,9 @@ frmSestineSuperEnalotto::frmSestineSuperEnalotto() : ui::Form(FormName) {
     cboMesi.Style = 2;
     cboMesi.SetToolTipText("Mese selezionato");
     cboMesi.SetEnabled(false);
+    // The date column is as wide as a whole date.
     for (const char* c : {"Data", "1°", "2°", "3°", "4°", "5°", "6°", "Jolly", "Super", "Somma"})
-        ListView1.AddColumn(c, 780);
+        ListView1.AddColumn(c, std::string_view(c) == "Data" ? 1200 : 780);
     static const char* suggerimenti[] = {"Somma massima rilevata", "Giorno in cui è stata rilevata la somma massima",
                                          "Somma minima rilevata",  "Giorno in cui è stata rilevata la somma minima",
                                          "Numero più frequente",   "Numero meno frequente"};

@@ -13,6 +13,7 @@
 #include "support/testsupport.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/LabelGrid.h"
 
@@ -112,6 +113,10 @@ const std::map<std::string, std::string>& KnownFaults() {
 // lines and shapes, need no entry: the window places them there.
 const std::map<std::string, std::string>& Overlays() {
     static const std::map<std::string, std::string> overlays = {
+        // The level marks 5 ... 20 and 0 stand at the chart's left edge, over the margin
+        // of the first bar and of the first number below it, as the chart is drawn.
+        {"frmTessardi.lblPixel frmTessardi.lblLivello", "level marks at the chart's edge"},
+        {"frmTessardi.lblEtichetta frmTessardi.lblLivello", "level marks at the chart's edge"},
     };
     return overlays;
 }
@@ -385,6 +390,9 @@ protected:
             if (c->kind() == ui::Kind::Line || c->kind() == ui::Kind::Shape || c->kind() == ui::Kind::Timer ||
                 c->kind() == ui::Kind::Menu)
                 continue;
+            // A transparent label with no caption draws nothing (a slot filled later).
+            if (auto* l = dynamic_cast<const ui::Label*>(c); l && l->Caption().empty() && !l->BackStyleOpaque && l->BorderStyle == 0)
+                continue;
             QWidget* w = platform->Windows().WidgetOf(*c);
             if (!w || !w->isVisibleTo(window) || w->width() <= 0 || w->height() <= 0) continue;
             byParent[w->parentWidget()].push_back({c, w});
@@ -404,6 +412,7 @@ protected:
                     QRect common = a.widget->geometry().intersected(b.widget->geometry());
                     if (common.width() <= Slack || common.height() <= Slack) continue;
                     if (holds(a, b) || holds(b, a)) continue;
+                    if (OverBlanks(a.widget, b.widget) || OverBlanks(b.widget, a.widget)) continue;
                     const std::string pair = name(*a.control) + " " + name(*b.control);
                     if (Overlays().count(pair)) {
                         OverlaysSeen().insert(pair);
@@ -415,6 +424,43 @@ protected:
                 }
             }
         }
+    }
+    // A caption that leaves a run of blanks for a box placed over them ("Ultimi [30]
+    // ritardi"): the box within the blanks hides no letter of it.
+    static bool OverBlanks(const QWidget* text, const QWidget* box) {
+        QString caption;
+        int x0 = 0;
+        if (auto* l = qobject_cast<const QLabel*>(text)) {
+            caption = l->text();
+            x0 = l->contentsRect().left();
+            const int advance = QFontMetrics(l->font()).horizontalAdvance(caption);
+            if (l->alignment() & Qt::AlignHCenter) x0 += (l->contentsRect().width() - advance) / 2;
+            else if (l->alignment() & Qt::AlignRight) x0 += l->contentsRect().width() - advance;
+        } else if (auto* b = qobject_cast<const QAbstractButton*>(text); b && !qobject_cast<const QPushButton*>(text)) {
+            caption = b->text();
+            QStyleOptionButton opt;
+            opt.initFrom(b);
+            opt.text = caption;
+            const bool check = qobject_cast<const QCheckBox*>(b);
+            x0 = b->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b).left();
+        } else {
+            return false;
+        }
+        caption.remove(QLatin1Char('&'));
+        const QFontMetrics fm(text->font());
+        const QRect inText = box->geometry().translated(-text->pos());
+        for (qsizetype i = 0; i < caption.size();) {
+            if (caption[i] != QLatin1Char(' ')) {
+                ++i;
+                continue;
+            }
+            qsizetype j = i;
+            while (j < caption.size() && caption[j] == QLatin1Char(' ')) ++j;
+            const int left = x0 + fm.horizontalAdvance(caption.left(i)), right = x0 + fm.horizontalAdvance(caption.left(j));
+            if (j - i >= 2 && inText.left() >= left - 2 && inText.right() <= right + 2) return true;
+            i = j;
+        }
+        return false;
     }
     static std::string Describe(const ui::Control& c, const QWidget* w) {
         std::string text = c.Caption();
