@@ -27,7 +27,7 @@ protected:
         static const std::regex help(R"(Help "[^"]*" "\d+" "([^"]*)\")");
         EXPECT_TRUE(std::regex_search(out, m, help)) << out;
         EXPECT_EQ(out.find("MsgBox"), std::string::npos) << out;
-        return m.empty() ? "" : std::filesystem::relative(m[1].str(), dir).string();
+        return m.empty() ? "" : std::filesystem::relative(m[1].str(), dir.path()).string();
     }
 };
 

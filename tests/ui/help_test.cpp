@@ -53,8 +53,9 @@ TEST(HelpPages, EveryTopicOfTheShippedMapOpensASectionOfItsPage) {
         const std::string file = page.substr(0, page.find('#'));
         const std::string html = testsupport::ReadFile(help / file);
         ASSERT_FALSE(html.empty()) << topic << " names " << file;
-        if (file.size() < page.size())
+        if (file.size() < page.size()) {
             EXPECT_NE(html.find("id=\"" + page.substr(file.size() + 1) + "\""), std::string::npos) << topic << " " << page;
+        }
         EXPECT_NE(html.find("href=\"index.html\""), std::string::npos) << file << " leads back to the contents";
     }
     EXPECT_GT(topics, 0);

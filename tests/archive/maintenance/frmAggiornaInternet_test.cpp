@@ -106,9 +106,10 @@ TEST_F(AggiornaInternet, FailedDownloadsKeepArchiveAndSavedFile) {
         {"404", {404, "<html>Not found</html>"}, "File non trovato sul server - Verificare l'indirizzo internet"},
         {"407", {407, "<html>Proxy</html>"}, "Il server proxy richiede l'autenticazione - Aggiornamento impossibile"},
         {"truncated", {200, aggiornamento, 100},
-         "Errore di connessione: il trasferimento si è interrotto prima della fine del file ("},
+         "Errore di connessione: il trasferimento si è interrotto prima della fine del file dopo il passaggio"},
+        // In the program's words only, the library's English left out.
         {"stalled", {200, aggiornamento, 70, 3000}, "Errore di connessione: il server non risponde o trasmette troppo "
-                                                    "lentamente ("},
+                                                    "lentamente dopo il passaggio"},
         // A steady trickle far below the floor rate is as good as a stall.
         {"trickle", {200, std::string(5000, 'x'), 10, 0, 100}, "Errore di connessione: il server non risponde"},
         {"partial record", {200, aggiornamento.substr(0, 100)}, "AggiornamentoQnt.bin corrotto o mancante !"},
