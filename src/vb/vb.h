@@ -83,6 +83,12 @@ std::string ADestra(long long value, std::size_t width);
 int RientroCentrato(std::string_view text);
 // The text with RientroCentrato blanks in front.
 std::string Centrato(std::string_view text);
+// A number after its article or articulated preposition ("il", "del", "al", "dal", "nel",
+// "sul"), elided before the numbers read with a vowel: ConArticolo("del", 8) is "dell'8",
+// ConArticolo("il", 5) "il 5" (1, 8, 11 and 80 to 89 take the elision).
+std::string ConArticolo(std::string_view articolo, long long numero);
+// A count with its noun agreeing: Quanti(1, "ciclo", "cicli") is "1 ciclo", Quanti(3, ...) "3 cicli".
+std::string Quanti(long long numero, std::string_view singolare, std::string_view plurale);
 
 // Dates: serial day numbers as the runtime's (0 = 30/12/1899), years 100..9999.
 // DateSerial normalises month/day overflow like the runtime (month 13 -> January of the next

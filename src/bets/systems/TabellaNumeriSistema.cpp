@@ -95,7 +95,7 @@ TabellaNumeriSistema::TabellaNumeriSistema(ui::Form& finestra, int limite, int l
     }
     lblSelezionati.SetToolTipText("Quantità di numeri selezionati");
     static const char* const quantita[] = {"", "Quantità di numeri frequenti", "Quantità di numeri ritardatari",
-                                           "Quantità di numeri simopatici"};
+                                           "Quantità di numeri simpatici"};
     for (int k = 1; k <= 3; ++k) {
         for (int q = 10; q <= 30; ++q) cboNumeroNumeri[k].AddItem(std::to_string(q));
         cboNumeroNumeri[k].SetListIndex(10); // "20"
@@ -113,7 +113,7 @@ TabellaNumeriSistema::TabellaNumeriSistema(ui::Form& finestra, int limite, int l
         optNumeri[2].SetToolTipText("Inserisce i numeri ritardatari rilevati in una precedente elaborazione");
         optNumeri[3].SetToolTipText("Inserisce i numeri simpatici rilevati in una precedente elaborazione");
         optNumeri[4].SetToolTipText("Inserisce una serie di numeri da formazione");
-        for (int k = 1; k <= 3; ++k) lblDescrizioneNumeri[k].SetToolTipText("Dscrizione dei numeri da inserire in tabella");
+        for (int k = 1; k <= 3; ++k) lblDescrizioneNumeri[k].SetToolTipText("Descrizione dei numeri da inserire in tabella");
         cboTipoNumeri.SetToolTipText("Tipo formazione da inserire");
     } else {
         cboTipoNumeri.SetToolTipText("ipo formazione da inserire");

@@ -429,7 +429,8 @@ void FinestraRicercaLibera::AggiornaElenco(bool sempre) {
         ListView2.Add(v.Formula.NumeriDaCercare, {v.Formula.NumeriDaGiocare, v.Formula.NomeGruppo}).Tag =
             std::to_string(v.Id);
     ListView2.SetSorted(true);
-    lblTotFormule.SetCaption(std::to_string(ListView2.Count()) + " formule in archivio");
+    lblTotFormule.SetCaption(std::to_string(ListView2.Count()) + (ListView2.Count() == 1 ? " formula" : " formule") +
+                             " in archivio");
 }
 
 void FinestraRicercaLibera::cmdAggiungi_Click() {

@@ -588,7 +588,9 @@ void frmAmbataSortiECicli::cmdCapo_Click() {
     const auto resta = FiltroCapo(testi, a, optCapo[0].Value());
     Tieni(resta);
     const auto tolte = std::count(resta.begin(), resta.end(), false);
-    ui::MsgBox("Sono state eliminate " + std::to_string(tolte) + " formazioni", ui::vbInformation, "Conferma");
+    ui::MsgBox(tolte == 1 ? std::string("È stata eliminata 1 formazione")
+                          : "Sono state eliminate " + std::to_string(tolte) + " formazioni",
+               ui::vbInformation, "Conferma");
 }
 
 void frmAmbataSortiECicli::cmdDuePresenzeCiclo_Click() {
@@ -827,11 +829,12 @@ void frmAmbataSortiECicli::cmdCalcola_Click() {
 
     inCorso_ = true;
     AbilitaInput(false);
-    ProgressBar1.SetCaption("");
+    ProgressBar1.SetCaptionEsc();
     ProgressBar1.SetMax(PerAmbo(sorte) ? 100 : 90);
     ProgressBar1.SetValue(0);
     auto risultato = formazioni ? CalcolaFormazioniCicliche(c.Estrazioni.Tutti(), p, elementi)
                                 : CalcolaFrequenzeCicliche(c.Estrazioni.Tutti(), p);
+    ProgressBar1.SetCaption("");
     AbilitaInput(true);
     inCorso_ = false;
     if (!risultato.Errore.empty()) {
@@ -845,16 +848,17 @@ void frmAmbataSortiECicli::cmdCalcola_Click() {
     ImpostaColonne(sorte);
     lstInfo.Clear();
     const bool mesi = optSuddivisione[1].Value();
-    const std::string v = std::to_string(Risultato.EstrazioniValide), cc = std::to_string(NumeroCicli);
+    const std::string v = vb::Quanti(Risultato.EstrazioniValide, "estrazione", "estrazioni"),
+                      cicli = vb::Quanti(NumeroCicli, "ciclo", "cicli"), cc = std::to_string(NumeroCicli);
     if (mesi)
-        lstInfo.AddItem(v + " estrazioni");
+        lstInfo.AddItem(v);
     else if (EstrazioniCicloInCorso > 0)
-        lstInfo.AddItem(v + " estrazioni - " + cc + " cicli  (" + cc + "' in corso da " + std::to_string(EstrazioniCicloInCorso) +
-                        " estrazioni)");
+        lstInfo.AddItem(v + " - " + cicli + "  (" + cc + "' in corso da " +
+                        vb::Quanti(EstrazioniCicloInCorso, "estrazione", "estrazioni") + ")");
     else if (Spuntata(chkPilota))
-        lstInfo.AddItem(v + " estrazioni - " + cc + " cicli dopo la sortita della spia pilota");
+        lstInfo.AddItem(v + " - " + cicli + " dopo la sortita della spia pilota");
     else
-        lstInfo.AddItem(v + " estrazioni - " + cc + " cicli");
+        lstInfo.AddItem(v + " - " + cicli);
 
     DivisoreTeorico = cicliche::DivisoreTeorico(sorte, QuantePosizioni, QuanteRuote);
     auto teoriche = [&](double perCiclo, double totali) {

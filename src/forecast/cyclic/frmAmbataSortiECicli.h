@@ -23,7 +23,7 @@ public:
     static constexpr const char* FormName = "frmAmbataSortiECicli";
     frmAmbataSortiECicli();
 
-    ui::ListView ListView{*this, "ListView", {120, 4380, 12060, 4200}};
+    ui::ListView ListView{*this, "ListView", {120, 4640, 12060, 3940}};
     ui::ControlArray<ui::CheckBox> chkRuota{ui::Range(0, 11), [this](int i) {
         return std::make_unique<ui::CheckBox>(*this, "chkRuota", ui::Rect{120 + 420 * i, 120, 390, 390}, "", i);
     }};
@@ -73,7 +73,8 @@ public:
     ui::CheckBox chkPilota{&fraSuddivisione, "chkPilota", {3900, 270, 1500, 255}, "Spia pilota"};
     ui::TextBox txtPilota{&fraSuddivisione, "txtPilota", {5460, 240, 450, 285}};
 
-    ui::Frame fraRisultati{*this, "fraRisultati", {120, 2460, 8220, 1860}, "Ordinamento risultati"};
+    // Below the division frame, whose second row of months it would otherwise cover.
+    ui::Frame fraRisultati{*this, "fraRisultati", {120, 2760, 8220, 1860}, "Ordinamento risultati"};
     ui::CheckBox chkOnniPresenti{&fraRisultati, "chkOnniPresenti", {120, 240, 5400, 255},
                                  "Considera solo formazioni presenti in tutti i cicli"};
     ui::Label lblQuanti{&fraRisultati, "lblQuanti", {120, 525, 3700, 255}, "Quantità di risultati da visualizzare:"};

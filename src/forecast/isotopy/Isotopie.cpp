@@ -120,7 +120,7 @@ const std::array<CoppiaRuote, 10> CoppieConsecutive{{
 }};
 
 const std::array<const char*, 3> TipiFormazione{"cadenza", "decina ", "figura "};
-const std::array<const char*, 3> NomiTipiFormazione{"cadenze", "cecine", "cigure"};
+const std::array<const char*, 3> NomiTipiFormazione{"cadenze", "decine", "figure"};
 
 std::optional<int> CoppiaDaTesto(const std::string& testo) {
     for (int i = 0; i < 10; ++i)

@@ -265,7 +265,7 @@ void frmAmmortizzatoriRitardo::cmdCalcola_Click() {
         ProgressBar1.SetMax(EstrazioneRichiesta);
         ProgressBar1.SetMin(inizio);
         ProgressBar1.SetValue(inizio);
-        ProgressBar1.SetCaption("AGGIORNAMENTO TABELLA IN CORSO...");
+        ProgressBar1.SetCaptionEsc("AGGIORNAMENTO TABELLA IN CORSO...");
         Abilita(false);
         ui::DoEvents();
         auto& piattaforma = ui::app().platform();
@@ -435,6 +435,7 @@ void frmAmmortizzatoriRitardo::cmdCalcolaStorici_Click() {
     ProgressBar1.SetMax(p.A);
     ProgressBar1.SetMin(p.Da);
     ProgressBar1.SetValue(p.Da);
+    ProgressBar1.SetCaptionEsc();
     Abilita(false);
     ui::DoEvents();
     auto& piattaforma = ui::app().platform();
@@ -444,6 +445,7 @@ void frmAmmortizzatoriRitardo::cmdCalcolaStorici_Click() {
         return piattaforma.EscPressed() || StopRequested();
     };
     const RisultatoStorici r = CercaStorici(tabella, c.Estrazioni.Tutti(), p);
+    ProgressBar1.SetCaption("");
     Abilita(true);
     for (const RigaStorico& riga : r.Righe) ListViewStorici.Add(riga.Data, {riga.Misura, riga.ScalaA, riga.ScalaB}).Tag = riga.Tag;
     ProgressBar1.SetValue(ProgressBar1.Max());

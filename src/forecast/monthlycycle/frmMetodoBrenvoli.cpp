@@ -464,7 +464,7 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
     ListView.SetSortOrder(1);
     ProgressBar1.SetMax(std::max(p.Cicli, 1));
     ProgressBar1.SetValue(0);
-    ProgressBar1.SetCaption("");
+    ProgressBar1.SetCaptionEsc();
     txtEstrazioni.SetText("0");
     txtEstrazioneElaborata.SetText("");
     txtCicliCompleti.SetText("1 di " + std::to_string(p.Cicli));
@@ -784,7 +784,8 @@ std::vector<std::string> frmMetodoBrenvoli::IntestazioneRicerca() const {
     h[5] = "Tipo ricerca     : " + cboTipoAlgoritmi.Text();
     const bool tutte = vb::Val(txtVariabile.Text()) < 1;
     if (cboTipoAlgoritmi.ListIndex() == 0)
-        h[6] = "Sorte da ricercare : " + cboSorte.Text() + " con " + txtAddendi.Text() + " addendi e " +
+        h[6] = "Sorte da ricercare : " + cboSorte.Text() + " con " + txtAddendi.Text() +
+               (vb::Val(txtAddendi.Text()) == 1 ? " addendo e " : " addendi e ") +
                (tutte ? std::string("tutte le 90 variabili") : "variabile " + txtVariabile.Text());
     else
         h[6] = "Variabile da ricercare : " + (tutte ? std::string("tutte le 90 variabili") : txtVariabile.Text());

@@ -61,7 +61,7 @@ std::string LineaTipoCapogioco(const IntestazioneCapogioco& t) {
 
 std::vector<std::string> RapportoCapogioco(const IntestazioneCapogioco& t) {
     const std::string dieci(10, ' ');
-    std::vector<std::string> r{dieci, Nove + "Quintara - Ricerca Capogiuoco/Abbinamento per Ruota", dieci,
+    std::vector<std::string> r{dieci, Nove + "Quintara - Ricerca Capogioco/Abbinamento per Ruota", dieci,
                                Nove + LineaBaseCapogioco(t), Nove + LineaTipoCapogioco(t), dieci};
     for (const auto& s : t.Statistica) r.push_back(Nove + s);
     r.push_back(dieci);

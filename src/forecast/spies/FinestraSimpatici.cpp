@@ -434,7 +434,9 @@ void FinestraSimpatici::CalcolaLotto() {
     p.Filtro = common::FiltroCorrente();
     const TabellaSpie t = TabellaLotto(c.Estrazioni.Tutti(), p.Inizio, p.Fine, p.Filtro, Spuntato(chkOrdinate));
     auto& piattaforma = ui::app().platform();
+    ProgressBar1.SetCaptionEsc();
     const RisultatoSimpatici r = CercaSimpatici(t, p, [&] { return piattaforma.EscPressed(); });
+    ProgressBar1.SetCaption("");
     if (!r.Interrotta) {
         MostraRisultatoSpie(ListView1, ListView2, r, p.Tipo, p.PostiSpiati, true, " ");
         if (ListView1.Count() > 0) ScriviSimpatici(static_cast<int>(p.Tipo));

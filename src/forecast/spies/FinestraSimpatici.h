@@ -61,9 +61,11 @@ public:
     ui::Label lblCerca{&fraIntervallo, "lblCerca", {120, 270, 1500, 255}, "Cerca gli spiati:"};
     ui::OptionButton optStessaEstrazione{&fraIntervallo, "optStessaEstrazione", {1700, 240, 2600, 255},
                                          "nella stessa estrazione"};
-    ui::OptionButton optEstrazioniSuccessive{&fraIntervallo, "optEstrazioniSuccessive", {1700, 560, 4500, 255},
-                                             "nelle           estrazioni successive (max 18)"};
+    // "nelle [n] estrazioni successive": the box between the option and the rest of its words.
+    ui::OptionButton optEstrazioniSuccessive{&fraIntervallo, "optEstrazioniSuccessive", {1700, 560, 840, 255}, "nelle"};
     ui::TextBox txtNumeroEstrazioni{&fraIntervallo, "txtNumeroEstrazioni", {2550, 530, 450, 315}, "5"};
+    ui::Label lblEstrazioniSuccessive{&fraIntervallo, "lblEstrazioniSuccessive", {3060, 590, 3000, 255},
+                                      "estrazioni successive (max 18)"};
     ui::CheckBox chkSola{&fraIntervallo, "chkSola", {120, 900, 4100, 255}, "Cerca la nella SOLA estrazione indicata"};
     ui::Label lblSola{&fraIntervallo, "lblSola", {4300, 900, 2400, 255}, "(attendibilità più elevata)"};
     ui::CheckBox chk2Consecutive{&fraIntervallo, "chk2Consecutive", {120, 1200, 4100, 255},

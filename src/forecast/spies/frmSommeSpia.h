@@ -49,9 +49,11 @@ public:
     ui::DatePicker DTPickerA{&Frame4, "DTPickerA", {2450, 240, 1500, 315}};
     ui::Label lbl3{&Frame4, "lbl3", {120, 660, 1500, 255}, "Cerca gli spiati:"};
     ui::OptionButton optStessaEstrazione{&Frame4, "optStessaEstrazione", {1700, 630, 2600, 255}, "nella stessa estrazione"};
-    ui::OptionButton optEstrazioniSuccessive{&Frame4, "optEstrazioniSuccessive", {1700, 950, 4500, 255},
-                                             "nelle           estrazioni successive (max 18)"};
+    // "nelle [n] estrazioni successive": the box between the option and the rest of its words.
+    ui::OptionButton optEstrazioniSuccessive{&Frame4, "optEstrazioniSuccessive", {1700, 950, 840, 255}, "nelle"};
     ui::TextBox txtNumeroEstrazioni{&Frame4, "txtNumeroEstrazioni", {2550, 920, 450, 315}, "5"};
+    ui::Label lblEstrazioniSuccessive{&Frame4, "lblEstrazioniSuccessive", {3060, 980, 3000, 255},
+                                      "estrazioni successive (max 18)"};
     ui::CheckBox chk2Consecutive{&Frame4, "chk2Consecutive", {120, 1290, 4100, 255}, "Cerca le somme per 2 sortite consecutive"};
     ui::Label lblAttendibilita{&Frame4, "lblAttendibilita", {4300, 1290, 2400, 255}, "(attendibilità più elevata)"};
 

@@ -381,10 +381,11 @@ void frmFernoVask::cmdCalcola_Click() {
     }
     InElaborazione = true;
     RicercaFermata = false;
-    lblInfo.SetCaption("");
+    lblInfo.SetCaption("Ricerca in corso: Esc per interrompere");
     ProgressBar1.SetMin(0);
     ProgressBar1.SetMax(totale);
     ProgressBar1.SetValue(0);
+    ProgressBar1.SetCaptionEsc();
     ListView1.Clear();
     common::CMouse clessidra;
     clessidra.SetPointer(11);
@@ -417,6 +418,7 @@ void frmFernoVask::cmdCalcola_Click() {
         common::GestisciErrore(common::ErroreCorrente(), "Modulo FernoVask ", pulsanti, "Calcolo");
     }
     for (std::size_t i = 0; i < bloccati.size(); ++i) bloccati[i]->SetEnabled(stati[i]);
+    ProgressBar1.SetCaption("");
     informa();
     InElaborazione = false;
     ClearStopRequest();

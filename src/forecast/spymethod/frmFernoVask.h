@@ -109,7 +109,8 @@ public:
     ui::CommandButton cmdStampa{*this, "cmdStampa", {8880, 4140, 495, 495}};
     ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {9480, 4140, 495, 495}};
     ui::CommandButton cmdLaterali{*this, "cmdLaterali", {10080, 4140, 1000, 375}, "Laterali"};
-    ui::Label lblInfo{*this, "lblInfo", {10200, 4260, 3100, 255}};
+    // The run's count on one line, under the options and clear of the buttons.
+    ui::Label lblInfo{*this, "lblInfo", {3240, 4460, 4980, 255}};
     ui::ListView ListView1{*this, "ListView1", {120, 4740, 13200, 3900}};
     ui::ListView ListViewOrdin{*this, "ListViewOrdin", {120, 4740, 13200, 1000}};
     common::BarraAvanzamento ProgressBar1{*this, {120, 8700, 13200, 255}};

@@ -194,13 +194,13 @@ TabellaCicli TabellaFrequenzeCicliche(const ConteggiCicli& c, const ParametriCic
     for (std::int32_t k = G + 1; k <= c.NumeroCicli; ++k)
         t.Intestazioni.push_back(c.Chiavi[static_cast<std::size_t>(k)]);
 
-    if (p.Mesi) t.Info.push_back(std::to_string(c.EstrazioniValide) + " estrazioni");
+    if (p.Mesi) t.Info.push_back(vb::Quanti(c.EstrazioniValide, "estrazione", "estrazioni"));
     else {
-        std::string prima =
-            std::to_string(c.EstrazioniValide) + " estrazioni - " + std::to_string(c.NumeroCicli) + " cicli";
+        std::string prima = vb::Quanti(c.EstrazioniValide, "estrazione", "estrazioni") + " - " +
+                            vb::Quanti(c.NumeroCicli, "ciclo", "cicli");
         if (c.InCorso > 0)
-            prima +=
-                "  (" + std::to_string(c.NumeroCicli) + "' in corso da " + std::to_string(c.InCorso) + " estrazioni)";
+            prima += "  (" + std::to_string(c.NumeroCicli) + "' in corso da " +
+                     vb::Quanti(c.InCorso, "estrazione", "estrazioni") + ")";
         t.Info.push_back(prima);
     }
     if (per > 0) {

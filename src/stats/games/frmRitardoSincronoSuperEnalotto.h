@@ -35,7 +35,7 @@ public:
     // "RLS1 Globale-->" beside the level box of its view; "dal" before the start date.
     ui::ControlArray<ui::Label> Label4{ui::Range(0, 1), [this](int i) {
         if (i == 0) return std::make_unique<ui::Label>(&FrameSincroni[1], "Label4", ui::Rect{900, 330, 1440, 255}, "RLS1 Globale-->", 0);
-        return std::make_unique<ui::Label>(*this, "Label4", ui::Rect{3120, 600, 1400, 255}, "dal", 1);
+        return std::make_unique<ui::Label>(*this, "Label4", ui::Rect{3120, 600, 420, 255}, "dal", 1);
     }};
     ui::CommandButton cmdRileva{&FrameSincroni[0], "cmdRileva", {120, 240, 495, 495}};
     ui::CommandButton cmdRilevaLivelli{&FrameSincroni[1], "cmdRilevaLivelli", {120, 240, 495, 495}};

@@ -158,10 +158,12 @@ void frmRilieviGeometrici::cmdCalcola_Click() {
     p.Ruota = RuotaScelta;
 
     const auto& archivio = c.Estrazioni.Tutti();
+    ProgressBar1.SetCaptionEsc();
     const auto r = CalcolaRilievi(archivio, p, [this](std::int32_t passo) {
         if (passo % 50 == 0) ProgressBar1.SetValue(passo);
         return ui::app().platform().EscPressed();
     });
+    ProgressBar1.SetCaption("");
     if (r.Interrotto) {
         lblDescrizioneSorte.SetCaption("Elaborazione interrotta");
     } else {

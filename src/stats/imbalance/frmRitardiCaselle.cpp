@@ -227,11 +227,13 @@ void frmRitardiCaselle::cmdCalcola_Click() {
     auto& piattaforma = ui::app().platform();
     InCorso = true;
     AbilitaInput(false);
+    ProgressBar1.SetCaptionEsc();
     RisultatoCaselle r = CalcolaRitardiCaselle(c.Estrazioni.Tutti(), p, [&](std::int32_t letti) {
         ProgressBar1.SetValue(letti);
         ui::DoEvents();
         return piattaforma.EscPressed();
     });
+    ProgressBar1.SetCaption("");
     AbilitaInput(true);
     InCorso = false;
     if (r.Esito == EsitoCaselle::Impossibile) {

@@ -152,9 +152,9 @@ void frmRitMulti3::cmdCalcola_Click() {
             cboLivello[l].SetListIndex(l);
             chkListaAttiva[l].SetValue(ui::vbChecked);
         }
-        ProgressBar1.SetCaption("Calcolo liveli da 1 a 10: ");
+        ProgressBar1.SetCaptionEsc("Calcolo livelli da 1 a 10");
     } else {
-        ProgressBar1.SetCaption("");
+        ProgressBar1.SetCaptionEsc();
     }
 
     // No second calculation inside a running one: every input waits for the end, and a
@@ -166,7 +166,7 @@ void frmRitMulti3::cmdCalcola_Click() {
     std::shared_ptr<const Passo> primo, secondo;
     FinePasso fine = CalcolaRitardiMultilivello(0, primo);
     if (top20 && fine == FinePasso::Completo) {
-        ProgressBar1.SetCaption("Calcolo liveli da 11 a 20: ");
+        ProgressBar1.SetCaptionEsc("Calcolo livelli da 11 a 20");
         fine = CalcolaRitardiMultilivello(10, secondo);
     }
     ProgressBar1.SetCaption("");

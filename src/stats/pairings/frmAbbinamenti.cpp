@@ -26,7 +26,7 @@ frmAbbinamenti::frmAbbinamenti() : ui::Form(FormName) {
     SetCaption("Quintara - Accoppiamenti ambate");
     SetClientSize(7440, 7800);
     cboNumero.Style = 2;
-    txtDataInizio.SetToolTipText("Data inizio riverca");
+    txtDataInizio.SetToolTipText("Data inizio ricerca");
     txtDataFine.SetToolTipText("Data fine ricerca");
     txtDataInizio.SetVisible(false);
     txtDataFine.SetVisible(false);

@@ -54,7 +54,8 @@ public:
         return std::make_unique<ui::ListView>(*this, "ListView", ui::Rect{120 + 5760 * i, 2760, 5520, 4200}, i);
     }};
     ui::ControlArray<ui::Label> lblEstrazioniConsiderate{ui::Range(0, 1), [this](int i) {
-        return std::make_unique<ui::Label>(*this, "lblEstrazioniConsiderate", ui::Rect{120 + 5760 * i, 7020, 3000, 255},
+        // As wide as the list above it: "Mai sortiti: N di M in E estrazioni" on one line.
+        return std::make_unique<ui::Label>(*this, "lblEstrazioniConsiderate", ui::Rect{120 + 5760 * i, 7020, 5520, 255},
                                            "Estrazioni analizzate", i);
     }};
     ui::CommandButton cmdStampa{*this, "cmdStampa", {120, 7380, 375, 375}};

@@ -207,7 +207,7 @@ TEST_F(CicliFinestra, TheoreticalLinesRoundTheExactQuotient) {
            "click frmAmbataSortiECicli.cmdCalcola\n");
     const auto info = Info();
     ASSERT_GE(info.size(), 3u);
-    EXPECT_EQ(info[0], "12 estrazioni - 1 cicli  (1' in corso da 12 estrazioni)");
+    EXPECT_EQ(info[0], "12 estrazioni - 1 ciclo  (1' in corso da 12 estrazioni)");
     EXPECT_EQ(info[1], "Media teorica per ciclo : 0,4");
     EXPECT_EQ(info[2], "Sortite teoriche totali : 0,0");
 }

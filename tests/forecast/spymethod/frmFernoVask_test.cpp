@@ -150,9 +150,14 @@ TEST_F(FernoVaskFinestra, EscDuringTheSearchKeepsTheRowsFoundAndAnotherSearchCan
     Esegui("click frmFernoVask.chkRuota(2)\nclick frmFernoVask.chkRuota(3)\n");
     const std::string out = Esegui("during-yield dump frmFernoVask.cmdCalcola enabled\n"
                                    "during-yield dump frmFernoVask.chkSoloInGioco enabled\n"
+                                   "during-yield dump frmFernoVask.ProgressBar1 caption\n"
+                                   "during-yield dump frmFernoVask.lblInfo caption\n"
                                    "during-yield during-yield during-yield esc\n"
                                    "click frmFernoVask.cmdCalcola\n");
     EXPECT_EQ(out.find("True"), std::string::npos) << out;
+    EXPECT_NE(out.find("Esc per interrompere: \n"), std::string::npos) << "the bar says how to stop: " << out;
+    EXPECT_NE(out.find("Ricerca in corso: Esc per interrompere\n"), std::string::npos) << out;
+    EXPECT_EQ(f().ProgressBar1.Controllo().Caption(), "") << "and no longer once stopped";
     EXPECT_EQ(f().lblInfo.Caption(), "2 di 3 confronti effettuati (ricerca interrotta)");
     EXPECT_TRUE(f().cmdCalcola.Enabled());
     EXPECT_TRUE(f().fraRuote.Enabled());

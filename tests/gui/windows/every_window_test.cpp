@@ -14,6 +14,7 @@
 #include "support/testsupport.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/LabelGrid.h"
 #include "vb/vb.h"
@@ -112,6 +113,20 @@ const std::map<std::string, std::string>& KnownFaults() {
         {"frmRitPosAmbi.ListView", "scrolls sideways"},
     };
     return known;
+}
+
+// Sibling controls that lie over one another on purpose, each with the reason; an entry
+// names the window and both controls ("frmX.ctlA frmX.ctlB", control arrays as a whole, in
+// declaration order). Controls inside a frame or a picture box that is their sibling, and
+// lines and shapes, need no entry: the window places them there.
+const std::map<std::string, std::string>& Overlays() {
+    static const std::map<std::string, std::string> overlays = {
+        // The level marks 5 ... 20 and 0 stand at the chart's left edge, over the margin
+        // of the first bar and of the first number below it, as the chart is drawn.
+        {"frmTessardi.lblPixel frmTessardi.lblLivello", "level marks at the chart's edge"},
+        {"frmTessardi.lblEtichetta frmTessardi.lblLivello", "level marks at the chart's edge"},
+    };
+    return overlays;
 }
 
 // The known entries that still fail: one that no longer does leaves the list.
@@ -398,6 +413,7 @@ protected:
         for (const auto& k : checker.known) std::cout << "known: " << k << "\n";
         CheckRowsBesideDates(form, window, checker.faults);
         ScrollDrawGrid(form, checker.faults);
+        CheckOverlaps(form, window, checker.faults);
         return checker.faults;
     }
     // The draw grids turned by the mouse wheel over their numbers, as a user does: after each
@@ -461,6 +477,102 @@ protected:
         if (static_cast<ui::Label*>(form.FindControl("lblNEstraz", grid->Rows()))->Caption() == ultimaPrima)
             faults.push_back(form.Name() + ": the mouse wheel over the numbers does not move the list");
     }
+    // No visible control covers part of a sibling: two controls of one container overlap
+    // only where one is a frame or picture box holding the other, or an overlay listed above.
+    void CheckOverlaps(ui::Form& form, gui::FormWindow* window, std::vector<std::string>& faults) {
+        struct Placed {
+            ui::Control* control;
+            QWidget* widget;
+        };
+        std::map<QWidget*, std::vector<Placed>> byParent;
+        for (ui::Control* c : form.Controls()) {
+            if (c->kind() == ui::Kind::Line || c->kind() == ui::Kind::Shape || c->kind() == ui::Kind::Timer ||
+                c->kind() == ui::Kind::Menu)
+                continue;
+            // A transparent label with no caption draws nothing (a slot filled later).
+            if (auto* l = dynamic_cast<const ui::Label*>(c); l && l->Caption().empty() && !l->BackStyleOpaque && l->BorderStyle == 0)
+                continue;
+            QWidget* w = platform->Windows().WidgetOf(*c);
+            if (!w || !w->isVisibleTo(window) || w->width() <= 0 || w->height() <= 0) continue;
+            byParent[w->parentWidget()].push_back({c, w});
+        }
+        auto holds = [](const Placed& outer, const Placed& inner) {
+            const ui::Kind k = outer.control->kind();
+            return (k == ui::Kind::Frame || k == ui::Kind::PictureBox) &&
+                   outer.widget->geometry().contains(inner.widget->geometry());
+        };
+        auto name = [&](const ui::Control& c) { return form.Name() + "." + c.Name(); };
+        for (const auto& [parent, controls] : byParent) {
+            for (size_t i = 0; i < controls.size(); ++i) {
+                for (size_t j = i + 1; j < controls.size(); ++j) {
+                    const Placed& a = controls[i];
+                    const Placed& b = controls[j];
+                    // A pixel of common edge is rounding, not one control over another.
+                    QRect common = a.widget->geometry().intersected(b.widget->geometry());
+                    if (common.width() <= Slack || common.height() <= Slack) continue;
+                    if (holds(a, b) || holds(b, a)) continue;
+                    if (OverBlanks(a.widget, b.widget) || OverBlanks(b.widget, a.widget)) continue;
+                    const std::string pair = name(*a.control) + " " + name(*b.control);
+                    if (Overlays().count(pair)) {
+                        OverlaysSeen().insert(pair);
+                        continue;
+                    }
+                    faults.push_back(Describe(*a.control, a.widget) + " and " + Describe(*b.control, b.widget) +
+                                     " overlap by " + std::to_string(common.width()) + "x" +
+                                     std::to_string(common.height()) + " px");
+                }
+            }
+        }
+    }
+    // A caption that leaves a run of blanks for a box placed over them ("Ultimi [30]
+    // ritardi"): the box within the blanks hides no letter of it.
+    static bool OverBlanks(const QWidget* text, const QWidget* box) {
+        QString caption;
+        int x0 = 0;
+        if (auto* l = qobject_cast<const QLabel*>(text)) {
+            caption = l->text();
+            x0 = l->contentsRect().left();
+            const int advance = QFontMetrics(l->font()).horizontalAdvance(caption);
+            if (l->alignment() & Qt::AlignHCenter) x0 += (l->contentsRect().width() - advance) / 2;
+            else if (l->alignment() & Qt::AlignRight) x0 += l->contentsRect().width() - advance;
+        } else if (auto* b = qobject_cast<const QAbstractButton*>(text); b && !qobject_cast<const QPushButton*>(text)) {
+            caption = b->text();
+            QStyleOptionButton opt;
+            opt.initFrom(b);
+            opt.text = caption;
+            const bool check = qobject_cast<const QCheckBox*>(b);
+            x0 = b->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b).left();
+        } else {
+            return false;
+        }
+        caption.remove(QLatin1Char('&'));
+        const QFontMetrics fm(text->font());
+        const QRect inText = box->geometry().translated(-text->pos());
+        for (qsizetype i = 0; i < caption.size();) {
+            if (caption[i] != QLatin1Char(' ')) {
+                ++i;
+                continue;
+            }
+            qsizetype j = i;
+            while (j < caption.size() && caption[j] == QLatin1Char(' ')) ++j;
+            const int left = x0 + fm.horizontalAdvance(caption.left(i)), right = x0 + fm.horizontalAdvance(caption.left(j));
+            if (j - i >= 2 && inText.left() >= left - 2 && inText.right() <= right + 2) return true;
+            i = j;
+        }
+        return false;
+    }
+    static std::string Describe(const ui::Control& c, const QWidget* w) {
+        std::string text = c.Caption();
+        if (text.size() > 24) text = text.substr(0, 24) + "...";
+        const QRect g = w->geometry();
+        return c.Parent().Name() + "." + c.Name() + (c.Index() >= 0 ? "(" + std::to_string(c.Index()) + ")" : "") +
+               (text.empty() ? "" : " \"" + text + "\"") + " [" + std::to_string(g.x()) + "," + std::to_string(g.y()) +
+               " " + std::to_string(g.width()) + "x" + std::to_string(g.height()) + "]";
+    }
+    static std::set<std::string>& OverlaysSeen() {
+        static std::set<std::string> seen;
+        return seen;
+    }
     // The draw grids: the number cells of each row at the height of that row's date.
     void CheckRowsBesideDates(ui::Form& form, gui::FormWindow* window, std::vector<std::string>& faults) {
         auto* grid = dynamic_cast<ui::LabelGrid*>(form.FindControl("lblGrid"));
@@ -506,7 +618,15 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
     const std::set<std::string> pictures = {"frmElenco", "frmElenco10eLotto", "frmRitPosDet", "frmAmbi",
                                             "frmGiocate", "frmSistemi", "frmProvaStampaC", "frmConsultaEstrazioni",
                                             "frmInputEstrazioni", "frmDati", "frmAggiornamenti", "frmProvaStampaF",
-                                            "frmNumeriSimpatici", "frmNumeriSimpatici10eLotto", "frmRitardoSincronoSuperEnalotto"};
+                                            // wheel rows with their names, controls side by side
+                                            "frmDistanzeMetriche", "frmDistanzeScelte", "frmDoppiaDistanza45",
+                                            "frmRicercaLiberaSingola", "frmRicercaLiberaDoppia", "frmRicercaLiberaTre",
+                                            "frmRicercaLiberaQuattro", "frmMetodoSommativo", "frmSommeRuote",
+                                            "frmSommeRuotaSingola", "frmRitardiCaselle", "frmPrecursori",
+                                            "frmPrevisioneAmbate", "frmGrafico", "frmAmbataSortiECicli",
+                                            "frmRicercaNumeriAmpia", "frmCapogiocoOrbelli", "frmNumeriSimpatici",
+                                            "frmSpia", "frmScompensati", "frmFernoVask", "frmSestineSuperEnalotto",
+                                            "frmNumeriSimpatici10eLotto", "frmRitardoSincronoSuperEnalotto"};
     ui::Form* main = ui::app().FindLoaded("frmMain");
     ASSERT_NE(main, nullptr);
     std::vector<std::string> faults = CheckWindow(*main);
@@ -566,6 +686,8 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
     EXPECT_TRUE(faults.empty()) << faults.size() << " controls do not show what they hold:\n" << all.str();
     for (const auto& [key, why] : KnownFaults())
         EXPECT_TRUE(KnownSeen().count(key)) << key << " shows what it holds now: take it off the known list";
+    for (const auto& [pair, why] : Overlays())
+        EXPECT_TRUE(OverlaysSeen().count(pair)) << pair << " no longer overlap: take them off the overlay list";
 }
 
 } // namespace

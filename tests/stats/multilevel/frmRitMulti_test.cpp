@@ -166,7 +166,7 @@ TEST_F(RitMultiFinestra, PrintsAndWritesTheReport) {
     EXPECT_EQ(righe[2], std::string(static_cast<std::size_t>(vb::RientroCentrato(titolo)) - 1, ' ') + titolo);
     const std::string ruote = " Sulla ruota/e di BA CA  al 30/01/2021";
     EXPECT_EQ(righe[4], std::string(static_cast<std::size_t>(vb::RientroCentrato(ruote)) - 1, ' ') + ruote);
-    EXPECT_EQ(righe[6], "     Sono stati esclusi alcuni mumeri dalle ricerche");
+    EXPECT_EQ(righe[6], "     Sono stati esclusi alcuni numeri dalle ricerche");
     const auto bordo = std::find(righe.begin(), righe.end(),
                                  "  *--------------*--------------*--------------*--------------*--------------*");
     ASSERT_NE(bordo, righe.end());
@@ -195,7 +195,7 @@ TEST_F(RitMultiFinestra, PrintsAndWritesTheReport) {
     EXPECT_EQ(linee[1], vb::Centrato("Quintara - Ritardi multilivello - " + common::DataOraTitolo()));
     EXPECT_EQ(linee[2], vb::Centrato("Ruote : BA CA "));
     EXPECT_EQ(linee[3], vb::Centrato("Al 30/01/2021"));
-    EXPECT_EQ(linee[5], "     Sono stati esclusi alcuni mumeri dalle ricerche");
+    EXPECT_EQ(linee[5], "     Sono stati esclusi alcuni numeri dalle ricerche");
     EXPECT_EQ(linee[linee.size() - 45], riga1 + "  ");
     EXPECT_EQ(linee[linee.size() - 46], std::string(10, ' '));
     EXPECT_EQ(linee[linee.size() - 47], *(bordo + 3));

@@ -160,7 +160,7 @@ TEST_F(frmRitPosDetFinestra, PrintsTwoPagesOnlyWhenMoreThan45NumbersAreListed) {
     ASSERT_EQ(platform.Documents().size(), 3u);
     ASSERT_EQ(platform.Documents()[2].Pages.size(), 1u);
     const auto pagina = prova::RigheStampate(platform.Documents()[2].Pages[0]);
-    EXPECT_EQ(pagina[6], "     Sono stati esclusi alcuni mumeri dalle ricerche");
+    EXPECT_EQ(pagina[6], "     Sono stati esclusi alcuni numeri dalle ricerche");
     EXPECT_EQ(pagina.size(), 13u + 45u);
 
     // After a change of order: the headings and no rows.

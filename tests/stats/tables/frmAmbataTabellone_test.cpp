@@ -104,7 +104,7 @@ TEST_F(TabelloneFinestra, HighlightsCopyPrintAndReport) {
 
 TEST_F(TabelloneFinestra, RefusalsAndTheEndDrawButtons) {
     Calcola(499);
-    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Funzione attiva solamante con archivi di almeno 500 estrazioni !"}));
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Funzione attiva solamente con archivi di almeno 500 estrazioni !"}));
     Calcola(521);
     EXPECT_EQ(Esegui("dump frmAmbataTabellone.cmdUscitiProx enabled\n"), "False\n");
     Esegui("click frmAmbataTabellone.cmdPrecedente\n");
