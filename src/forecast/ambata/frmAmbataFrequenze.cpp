@@ -2,7 +2,6 @@
 
 #include "common/CMouse.h"
 #include "common/Context.h"
-#include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
 #include "forecast/ambata/ControlliAmbata.h"
 #include "forecast/ambata/FormazioniClassiche.h"
