@@ -20,11 +20,11 @@ namespace cyclometry {
 void CasellaNumero(ui::TextBox& casella);
 // The Lotto draws the windows work on, draw n at element n - 1.
 std::span<const common::RecordEstrazione> ArchivioLotto();
-// The lines of a report list; printed in Courier New 10 through the printer dialog; written
-// to a text file the user names (proposed "Report").
-std::vector<std::string> RigheReport(const ui::ListView& lista);
-void StampaListaReport(const ui::ListView& lista);
-void SalvaListaReport(const ui::ListView& lista);
+// The lines a report window shows in its list, as the window keeps them; printed in
+// Courier New 10 through the printer dialog; written to a text file the user names
+// (proposed "Report").
+void StampaListaReport(const std::vector<std::string>& righe);
+void SalvaListaReport(const std::vector<std::string>& righe);
 // Prints prepared lines: bold as each line says, a new page where it says.
 void StampaRighe(ui::Printer& p, const std::vector<RigaStampaReport>& righe);
 

@@ -3,8 +3,8 @@
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/Periodo.h"
-#include "common/VerificaStop.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "cyclometry/shared/ControlliCiclometria.h"
@@ -170,6 +170,7 @@ void frmReportMetodoSommativo::cmdCalcola_Click() {
         return;
     }
     lstReport.Clear();
+    righe_.clear();
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
     somme::ParametriSommativo p;
@@ -218,36 +219,37 @@ void frmReportMetodoSommativo::cmdCalcola_Click() {
 
     common::CMouse mouse;
     mouse.SetPointer(11);
-    AbilitaIngressi(false);
     ProgressBar1.SetMax(periodo.Fine);
     ProgressBar1.SetMin(periodo.Inizio);
     ProgressBar1.SetMax(periodo.Fine);
-    bool fermato = false;
-    RisultatoReport r;
-    {
-        common::ElaborazioneConStop stop(*this);
-        r = somme::ReportSommativo(ArchivioLotto(), p, [&](std::int32_t d) {
+    common::OpzioniEsecuzione o;
+    o.Stop = common::FinestraStop::Stoppa;
+    o.DisabilitaStampaAlloStop = true;
+    o.Abilita = [this](bool si) { AbilitaIngressi(si); };
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return somme::ReportSommativo(ArchivioLotto(), p, [&](std::int32_t d) {
             // The wheel methods move the bar every 50 draws only.
-            if (!ConRuote || d % 50 == 0) ProgressBar1.SetValue(d);
-            if (d % 50 == 0 && stop.Stop(true)) fermato = true;
-            return fermato;
+            if (!ConRuote || d % 50 == 0) e.Progresso(d);
+            return e.Fermata() || (d % 50 == 0 && e.Stop());
         });
-    }
-    AbilitaIngressi(true);
-    if (fermato) return;
+    });
+    if (!esito.Avviata || esito.Fermata) return;
+    const RisultatoReport& r = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
     for (const auto& riga :
          somme::IntestazioneSommativo(p, vb::FormatData(DTPickerDa.Value()), vb::FormatData(DTPickerA.Value())))
-        lstReport.Add(riga);
-    for (const auto& riga : r.Righe) lstReport.Add(riga);
+        righe_.push_back(riga);
+    righe_.insert(righe_.end(), r.Righe.begin(), r.Righe.end());
+    for (const auto& riga : righe_) lstReport.Add(riga);
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
 }
 
-std::vector<std::string> frmReportMetodoSommativo::Righe() const { return RigheReport(lstReport); }
+const std::vector<std::string>& frmReportMetodoSommativo::Righe() const { return righe_; }
 
-void frmReportMetodoSommativo::cmdStampa_Click() { StampaListaReport(lstReport); }
+void frmReportMetodoSommativo::cmdStampa_Click() { StampaListaReport(righe_); }
 
-void frmReportMetodoSommativo::cmdPrintToFile_Click() { SalvaListaReport(lstReport); }
+void frmReportMetodoSommativo::cmdPrintToFile_Click() { SalvaListaReport(righe_); }
 
 } // namespace cyclometry

@@ -104,9 +104,11 @@ public:
     std::array<bool, 56> Segni{};
 
     void cmdCalcola_Click();
-    std::vector<std::string> Righe() const;
+    // The report's lines as listed, which its printout and file take.
+    const std::vector<std::string>& Righe() const;
 
 private:
+    std::vector<std::string> righe_;
     ui::Rect PostoOffset(int i, int dx) const;
     void Form_Load();
     void MostraSegni();

@@ -16,7 +16,8 @@
 #include <optional>
 
 namespace common {
-class ElaborazioneConAnnulla;
+class Esecuzione;
+struct OpzioniEsecuzione;
 }
 
 namespace forecast {
@@ -86,7 +87,8 @@ private:
     void Invalida(bool svuota);
     void Check1_Click();
     void cmdCalcola_Click();
-    void Cerca(common::ElaborazioneConAnnulla& stop);
+    common::OpzioniEsecuzione Opzioni();
+    void Cerca(common::Esecuzione& stop);
     void ListView_Click();
     void cmdCancella_Click();
     void cmdGioca_Click();

@@ -4,6 +4,7 @@
 #include "common/Context.h"
 #include "common/GruppiNumeri.h"
 #include "common/VerificaStop.h"
+#include "common/Esecuzione.h"
 #include "common/modSettaggi.h"
 #include "forecast/ambata/FinestraAmbata.h"
 #include "forecast/ambatadelays/LetturaRitardi.h"
@@ -181,11 +182,18 @@ bool frmAmbataRitardi::LeggiFormazioni(ritardiambata::Parametri& p) {
 }
 
 void frmAmbataRitardi::Esegui(const ritardiambata::Analisi& analisi) {
-    common::ElaborazioneConStop stop(*this);
-    ritardiambata::Controllo controllo{[&stop] { return stop.Stop(); },
-                                       [this](double valore, double massimo) {
+    common::OpzioniEsecuzione o;
+    o.Stop = common::FinestraStop::Stoppa;
+    o.Barra = &ProgressBar1;
+    // The current delays are listed as soon as they are known, even when the history stops.
+    common::Esegui(*this, o, [&](common::Esecuzione& e) { Elabora(analisi, e); });
+}
+
+void frmAmbataRitardi::Elabora(const ritardiambata::Analisi& analisi, common::Esecuzione& e) {
+    ritardiambata::Controllo controllo{[&e] { return e.Stop(); },
+                                       [this, &e](double valore, double massimo) {
                                            ProgressBar1.SetMax(massimo);
-                                           ProgressBar1.SetValue(valore);
+                                           e.Progresso(valore);
                                        }};
     if (analisi.Prepara && !analisi.Prepara(controllo)) return;
     Intestazione(analisi.Titolo, true, analisi.RigaVuota);

@@ -5,6 +5,7 @@
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/GruppiNumeri.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
@@ -522,9 +523,11 @@ void frmAmbataSortiECicli::MostraRisultati(const std::vector<RigaCiclica>& righe
 
 void frmAmbataSortiECicli::Mostra(const std::vector<std::vector<std::string>>& righe) {
     ListView.Clear();
+    righe_.Svuota();
     for (const auto& r : righe) {
-        auto& riga = ListView.Add(r.empty() ? std::string() : r[0],
-                                  r.size() > 1 ? std::vector<std::string>(r.begin() + 1, r.end()) : std::vector<std::string>{});
+        auto& riga = righe_.Aggiungi(ListView, r, r.empty() ? std::string() : r[0],
+                                     r.size() > 1 ? std::vector<std::string>(r.begin() + 1, r.end())
+                                                  : std::vector<std::string>{});
         riga.SetForeColor(Blu);
         riga.SetBold(true);
         if (celleColorate_) {
@@ -535,13 +538,9 @@ void frmAmbataSortiECicli::Mostra(const std::vector<std::vector<std::string>>& r
 }
 
 std::vector<std::vector<std::string>> frmAmbataSortiECicli::RigheMostrate() const {
-    std::vector<std::vector<std::string>> v;
-    const int colonne = static_cast<int>(ListView.ColumnHeaders().size());
-    for (int r = 1; r <= ListView.Count(); ++r) {
-        std::vector<std::string> riga;
-        for (int c = 0; c < colonne; ++c) riga.push_back(ListView.CellText(r, c));
-        v.push_back(std::move(riga));
-    }
+    // The listed rows in the list's order, one text a column.
+    std::vector<std::vector<std::string>> v = righe_.InOrdine(ListView);
+    for (auto& riga : v) riga.resize(ListView.ColumnHeaders().size());
     return v;
 }
 
@@ -792,9 +791,6 @@ void frmAmbataSortiECicli::cmdCalcola_Click() {
     if (optOrdinamento[2].Value()) p.Ordine = Criterio::FrequenzaMese, p.Mese = cboMese.ListIndex() + 1, sortKey = cboMese.ListIndex() + 6;
     if (optOrdinamento[3].Value()) p.Ordine = Criterio::Numerico, sortKey = 0, sortOrder = 0;
     if (optOrdinamento[4].Value()) p.Ordine = Criterio::Presenze, sortKey = 4;
-    auto& piattaforma = ui::app().platform();
-    p.Stop = [&piattaforma] { return piattaforma.EscPressed(); };
-    p.Avanzamento = [this](int valore) { ProgressBar1.SetValue(valore); };
 
     const bool formazioni = sorte == Sorte::Estratti && cboTipoNumeri.ListIndex() >= 1;
     std::vector<FormazioneCiclica> elementi;
@@ -827,16 +823,26 @@ void frmAmbataSortiECicli::cmdCalcola_Click() {
         }
     }
 
-    inCorso_ = true;
-    AbilitaInput(false);
+    common::OpzioniEsecuzione o;
+    o.TrattieniInput = true;
+    o.Esc = o.EscTenuto = true;
+    o.Barra = &ProgressBar1;
+    o.Abilita = [this](bool abilita) {
+        inCorso_ = !abilita;
+        AbilitaInput(abilita);
+    };
     ProgressBar1.SetCaptionEsc();
     ProgressBar1.SetMax(PerAmbo(sorte) ? 100 : 90);
     ProgressBar1.SetValue(0);
-    auto risultato = formazioni ? CalcolaFormazioniCicliche(c.Estrazioni.Tutti(), p, elementi)
-                                : CalcolaFrequenzeCicliche(c.Estrazioni.Tutti(), p);
+    auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        p.Stop = [&e] { return e.Stop(); };
+        p.Avanzamento = [&e](int valore) { e.Progresso(valore); };
+        return formazioni ? CalcolaFormazioniCicliche(c.Estrazioni.Tutti(), p, elementi)
+                          : CalcolaFrequenzeCicliche(c.Estrazioni.Tutti(), p);
+    });
     ProgressBar1.SetCaption("");
-    AbilitaInput(true);
-    inCorso_ = false;
+    if (!esito.Avviata) return;
+    auto& risultato = esito.Righe;
     if (!risultato.Errore.empty()) {
         ui::MsgBox(risultato.Errore, ui::vbExclamation);
         ProgressBar1.SetValue(0);

@@ -3,6 +3,7 @@
 // months; numbers, pairs, terzine, quartine, ambi and formations counted per cycle and ranked.
 #include "common/BarraAvanzamento.h"
 #include "common/FormazioniPersonali.h"
+#include "common/RigheMostrate.h"
 #include "forecast/cyclic/FrequenzeCicliche.h"
 #include "forecast/cyclic/StampaFrequenzeCicliche.h"
 #include "ui/ControlArray.h"
@@ -139,7 +140,13 @@ public:
     // The period and cycle description; empty when the run must not start.
     std::string ControllaPeriodoECicli();
 
+    // Lists these rows (each its cells from the first column) and keeps them for the
+    // filters, the printout and the report.
+    void Mostra(const std::vector<std::vector<std::string>>& righe);
+
 private:
+    // The listed rows as Mostra gave them; the filters, the printout and the report take them.
+    common::RigheMostrate<std::vector<std::string>> righe_;
     bool inCorso_ = false;
     bool caricamento_ = false;
 
@@ -163,7 +170,6 @@ private:
     void MostraRisultati(const std::vector<forecast::cicliche::RigaCiclica>& righe, bool formazioni);
     // The rows as the list shows them, text first; and the list filled again from such rows.
     std::vector<std::vector<std::string>> RigheMostrate() const;
-    void Mostra(const std::vector<std::vector<std::string>>& righe);
     // The outings per cycle of each shown row; empty after a message when the list has too
     // few or too many cycle columns.
     std::optional<std::vector<std::vector<std::int32_t>>> CicliMostrati(const char* troppi);

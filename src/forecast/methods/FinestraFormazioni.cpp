@@ -3,9 +3,9 @@
 #include "bets/wagers/GiocaNumeri.h"
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
-#include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
 #include "forecast/methods/NavigazioneEstrazioni.h"
 #include "stats/delays/TabellaAmbi.h"
@@ -126,17 +126,19 @@ void FinestraFormazioni::cmdCalcola_Click() {
     }
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
-    std::optional<formazioni::RisultatoFormazioni> r;
-    {
-        common::ElaborazioneConStop stop(*this);
+    common::OpzioniEsecuzione o;
+    o.Stop = common::FinestraStop::Stoppa;
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         ProgressBar1.SetMax(std::max(1, p.Fine - p.Inizio));
-        ProgressBar1.SetValue(0);
-        r = formazioni::CalcolaFormazioni(c.Estrazioni.Tutti(), p, famiglie, [&](std::int32_t i) {
-            if (i % 50 == 0) ProgressBar1.SetValue(i);
-            return !stop.Stop();
+        e.Progresso(0);
+        return formazioni::CalcolaFormazioni(c.Estrazioni.Tutti(), p, famiglie, [&](std::int32_t i) {
+            if (i % 50 == 0) e.Progresso(i);
+            return !e.Stop();
         });
-    }
+    });
     // A stop keeps the rows of the previous calculation.
+    const auto& r = esito.Righe;
     if (!r) return;
     ListView1.Clear();
     ProgressBar1.SetValue(ProgressBar1.Max());

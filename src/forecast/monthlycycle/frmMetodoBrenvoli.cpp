@@ -4,6 +4,7 @@
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
@@ -424,7 +425,7 @@ void frmMetodoBrenvoli::AbilitaInput(bool abilita) {
 }
 
 void frmMetodoBrenvoli::cmdCalcola_Click() {
-    if (inCorso_) return;
+    if (inCorso_ || common::Esecuzione::InCorso()) return;
     AggiornaCalendario();
     common::CMouse clessidra;
     clessidra.SetPointer(11);
@@ -469,14 +470,16 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
     txtEstrazioneElaborata.SetText("");
     txtCicliCompleti.SetText("1 di " + std::to_string(p.Cicli));
 
-    inCorso_ = true;
-    AbilitaInput(false);
-    ui::app().platform().EscPressed();
-    ClearStopRequest();
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    o.Abilita = [this](bool abilita) {
+        inCorso_ = !abilita;
+        AbilitaInput(abilita);
+    };
     int ultimiCicli = 0;
-    auto avanzamento = [&](std::int32_t n, int cicli) {
-        ui::DoEvents();
-        if (ui::app().platform().EscPressed() || StopRequested()) return false;
+    auto avanzamento = [&](common::Esecuzione& e, std::int32_t n, int cicli) {
+        if (e.Stop()) return false;
         if (n < 1 || n > Calendario.NumeroEstrazioni()) return true;
         // Every candidate draw shows its date and monthly index; the cycle count is the one
         // reached before this draw, and the search's own count completes it at the end.
@@ -486,7 +489,7 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
         }
         if (cicli != ultimiCicli) {
             ultimiCicli = cicli;
-            ProgressBar1.SetValue(std::max(cicli - 1, 0));
+            e.Progresso(std::max(cicli - 1, 0));
             if (cicli <= p.Cicli) txtCicliCompleti.SetText(std::to_string(cicli) + " di " + std::to_string(p.Cicli));
             MostraTempoTrascorso(inizio);
         }
@@ -495,9 +498,12 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
     // The search yields: a copy keeps its draws still if another window stores new ones meanwhile.
     const std::vector<common::RecordEstrazione> copia(Archivio().begin(), Archivio().end());
     const CalendarioMensile calendario = Calendario;
-    Risultato = CercaAlgoritmiMensili(copia, calendario, p, avanzamento);
-    inCorso_ = false;
-    AbilitaInput(true);
+    auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CercaAlgoritmiMensili(copia, calendario, p,
+                                     [&](std::int32_t n, int cicli) { return avanzamento(e, n, cicli); });
+    });
+    if (!esito.Avviata) return;
+    Risultato = std::move(esito.Righe);
     TipoRisultato = p.Tipo;
     if (Risultato.Interrotta) {
         ProgressBar1.SetValue(ProgressBar1.Max());
@@ -638,10 +644,16 @@ void frmMetodoBrenvoli::Verifica(const std::string& chiave, int variabile) {
         ListView1.Clear();
         ListView1.SetSorted(false);
     }
-    ui::app().platform().EscPressed();
-    const auto e = VerificaCicli(Archivio(), Calendario, p, [&](std::int32_t) {
-        return p.Tipo != TipoAlgoritmi::Tipo1 || !ui::app().platform().EscPressed();
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.TrattieniInput = true;
+    // Only a type-1 verification stops.
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& stop) {
+        return VerificaCicli(Archivio(), Calendario, p,
+                             [&](std::int32_t) { return p.Tipo != TipoAlgoritmi::Tipo1 || !stop.Stop(); });
     });
+    if (!esito.Avviata) return;
+    const auto& e = esito.Righe;
     if (!e.Rifiuto.empty()) {
         ui::MsgBox(e.Rifiuto, ui::vbExclamation, "Errore");
         return;

@@ -3,8 +3,8 @@
 #include "common/ArchivioLotto.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/StampaProtetta.h"
-#include "common/VerificaStop.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "forecast/named/StampaTrisPerTre.h"
@@ -173,6 +173,7 @@ void frmStatistica3per1::ContaNumeriSelezionati() {
 
 void frmStatistica3per1::PulisciRisultati() {
     ListViewAmbate.Clear();
+    righe_.Svuota();
     lblLimitazioni.SetCaption("");
     lblDescrizione.SetCaption("");
 }
@@ -279,6 +280,7 @@ void frmStatistica3per1::cmdCalcola_Click() {
     const std::string descrizione = ImpostaPeriodo();
     if (descrizione.empty()) return;
     ListViewAmbate.Clear();
+    righe_.Svuota();
     ListViewAmbate.SetSortKey(TipoOrdinamento + 2);
     ListViewAmbate.SetSortOrder(MaxOrdinamento);
     ProgressBar1.SetMin(InizioPeriodo);
@@ -293,15 +295,14 @@ void frmStatistica3per1::cmdCalcola_Click() {
     p.Mesi = MesiScelti;
     p.PrimaEstrazioneRuota = c.PrimaEstrazioneRuota;
 
-    RisultatoTris ris;
-    {
-        // The inputs stay still while the run yields to the stop window.
-        common::ElaborazioneConStop stop(*this);
-        const bool calcola = cmdCalcola.Enabled();
-        cmdCalcola.SetEnabled(false);
-        ris = CalcolaTris(c.Estrazioni.Tutti(), p, [&] { return stop.Stop(); });
-        cmdCalcola.SetEnabled(calcola);
-    }
+    common::OpzioniEsecuzione o;
+    o.Ingressi = {&cmdCalcola};
+    o.Stop = common::FinestraStop::Stoppa;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CalcolaTris(c.Estrazioni.Tutti(), p, [&] { return e.Stop(); });
+    });
+    if (!esito.Avviata) return;
+    const RisultatoTris& ris = esito.Righe;
     switch (ris.Errore) {
     case ErroreTris::RuotaNonAttiva:
         ui::MsgBox("Statistica impossibile: la ruota " + vb::RTrim(c.NomiRuote[static_cast<std::size_t>(ris.RuotaNonAttiva)]) +
@@ -321,8 +322,10 @@ void frmStatistica3per1::cmdCalcola_Click() {
     EstrazioniValide = ris.EstrazioniValide;
     ListViewAmbate.ColumnHeaders()[5].Text = IntestazioneGlobaleTris(p.Globale);
     for (const RigaTris& r : ris.Righe) {
-        auto& riga = ListViewAmbate.Add(CellaNumeriTris(r), {CellaRuoteTris(r), CampoTris(r.Frequenza), CampoTris(r.RitardoAttuale),
-                                                             CampoTris(r.RitardoMassimo), CellaGlobaleTris(r)});
+        const std::array<std::string, 6> celle{CellaNumeriTris(r),          CellaRuoteTris(r),
+                                               CampoTris(r.Frequenza),      CampoTris(r.RitardoAttuale),
+                                               CampoTris(r.RitardoMassimo), CellaGlobaleTris(r)};
+        auto& riga = righe_.Aggiungi(ListViewAmbate, celle, celle[0], {celle.begin() + 1, celle.end()});
         riga.SetCellStyle(0, ui::BluMedio);
         if (r.RitardoMassimo < r.RitardoAttuale) riga.SetCellStyle(3, ui::RGB(255, 0, 0));
     }
@@ -342,11 +345,13 @@ void frmStatistica3per1::cmdGrafico_Click() {
     std::vector<frmGrafico3Per1::Serie> serie;
     for (int i = 1; i <= 4; ++i)
         if (Spuntato(chkGrafico[i])) serie.push_back({ListViewAmbate.ColumnHeaders()[static_cast<std::size_t>(i + 1)].Text, {}});
-    for (int r = 1; r <= righe; ++r) {
-        etichette.push_back(vb::Trim(ListViewAmbate.CellText(r, 0)) + " " + vb::Trim(ListViewAmbate.CellText(r, 1)));
+    // The chart follows the list's current order.
+    for (const auto& celle : righe_.InOrdine(ListViewAmbate)) {
+        etichette.push_back(vb::Trim(celle[0]) + " " + vb::Trim(celle[1]));
         int s = 0;
-        for (int i = 1; i <= 4; ++i)
-            if (Spuntato(chkGrafico[i])) serie[static_cast<std::size_t>(s++)].Valori.push_back(vb::Trim(ListViewAmbate.CellText(r, i + 1)));
+        for (std::size_t i = 1; i <= 4; ++i)
+            if (Spuntato(chkGrafico[static_cast<int>(i)]))
+                serie[static_cast<std::size_t>(s++)].Valori.push_back(vb::Trim(celle[i + 1]));
     }
     g.Riempi(vb::Trim(lblDescrizione.Caption()), etichette, serie);
 }
@@ -360,11 +365,7 @@ void frmStatistica3per1::cmdStampa_Click() {
     s.Limitazioni = lblLimitazioni.Caption();
     s.Descrizione = lblDescrizione.Caption();
     s.IntestazioneGlobale = ListViewAmbate.ColumnHeaders()[5].Text;
-    for (int r = 1; r <= ListViewAmbate.Count(); ++r) {
-        std::array<std::string, 6> celle;
-        for (int k = 0; k < 6; ++k) celle[static_cast<std::size_t>(k)] = ListViewAmbate.CellText(r, k);
-        s.Righe.push_back(celle);
-    }
+    s.Righe = righe_.InOrdine(ListViewAmbate);
     common::StampaConDialogo([&](ui::Printer& pr, int copie) {
         pr.Font.Name = "Courier New";
         pr.Font.Size = 10;

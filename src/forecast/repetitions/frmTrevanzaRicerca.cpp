@@ -4,6 +4,7 @@
 #include "common/ArchivioLotto.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
@@ -258,38 +259,40 @@ void frmTrevanza::Prosegui() {
         bool& b;
         ~Fine() { b = false; }
     } fine{proseguendo_};
-    const auto fermato = [this] {
-        ui::DoEvents();
-        return StopRicerca || StopRequested() || !inCorso_;
-    };
-    for (;;) {
-        const auto passo = ricerca_->Avanza(VisiteTraPause);
-        if (TipoRicercaEseguita == static_cast<int>(tz::TipoTrevanza::Terni))
-            lblRipetizTerniTrovate.SetCaption("Trovate " + std::to_string(ricerca_->TerniTrovati()) + " occorrenze");
-        if (passo == tz::RicercaTrevanza::Passo::Fine) {
-            Chiudi();
-            return;
-        }
-        if (passo == tz::RicercaTrevanza::Passo::Continua) {
-            if (fermato()) {
+    // A search shown step by step runs again from each step the user asks for.
+    common::OpzioniEsecuzione o;
+    o.Richiesta = [this] { return StopRicerca || !inCorso_; };
+    common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        for (;;) {
+            const auto passo = ricerca_->Avanza(VisiteTraPause);
+            if (TipoRicercaEseguita == static_cast<int>(tz::TipoTrevanza::Terni))
+                lblRipetizTerniTrovate.SetCaption("Trovate " + std::to_string(ricerca_->TerniTrovati()) +
+                                                  " occorrenze");
+            if (passo == tz::RicercaTrevanza::Passo::Fine) {
+                Chiudi();
+                return;
+            }
+            if (passo == tz::RicercaTrevanza::Passo::Continua) {
+                if (e.Stop()) {
+                    Interrompi();
+                    return;
+                }
+                continue;
+            }
+            MostraTrovata();
+            PassoRichiesto = false;
+            if (!PassoPasso && e.Stop()) {
                 Interrompi();
                 return;
             }
-            continue;
+            if (!inCorso_) return;
+            if (PassoPasso) {
+                if (Spuntata(chkCarica)) cmdCarica.SetEnabled(true);
+                inAttesa_ = true;
+                return;
+            }
         }
-        MostraTrovata();
-        PassoRichiesto = false;
-        if (!PassoPasso && fermato()) {
-            Interrompi();
-            return;
-        }
-        if (!inCorso_) return;
-        if (PassoPasso) {
-            if (Spuntata(chkCarica)) cmdCarica.SetEnabled(true);
-            inAttesa_ = true;
-            return;
-        }
-    }
+    });
 }
 
 void frmTrevanza::MostraTrovata() {

@@ -4,6 +4,7 @@
 #include "common/CMouse.h"
 #include "common/Context.h"
 #include "common/ElencoNumeriDat.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/TestataRapporto.h"
@@ -235,10 +236,7 @@ void FinestraSimpatici::AggiornaNumeriSelezionati() {
     if (cboQuanti.ListCount() > 0) cboQuanti.SetListIndex(0);
 }
 
-void FinestraSimpatici::SvuotaListe() {
-    ListView1.Clear();
-    ListView2.Clear();
-}
+void FinestraSimpatici::SvuotaListe() { elenchi_.Svuota(); }
 
 void FinestraSimpatici::lblTabella_Click(int k) {
     auto& s = scelti_[static_cast<std::size_t>(k + 1)];
@@ -433,13 +431,18 @@ void FinestraSimpatici::CalcolaLotto() {
     p.SoloUltima = Spuntato(chkSola);
     p.Filtro = common::FiltroCorrente();
     const TabellaSpie t = TabellaLotto(c.Estrazioni.Tutti(), p.Inizio, p.Fine, p.Filtro, Spuntato(chkOrdinate));
-    auto& piattaforma = ui::app().platform();
     ProgressBar1.SetCaptionEsc();
-    const RisultatoSimpatici r = CercaSimpatici(t, p, [&] { return piattaforma.EscPressed(); });
+    common::OpzioniEsecuzione o;
+    o.TrattieniInput = true;
+    o.Esc = o.EscTenuto = true;
+    const auto esito =
+        common::Esegui(*this, o, [&](common::Esecuzione& e) { return CercaSimpatici(t, p, [&] { return e.Stop(); }); });
     ProgressBar1.SetCaption("");
+    if (!esito.Avviata) return;
+    const RisultatoSimpatici& r = esito.Righe;
     if (!r.Interrotta) {
-        MostraRisultatoSpie(ListView1, ListView2, r, p.Tipo, p.PostiSpiati, true, " ");
-        if (ListView1.Count() > 0) ScriviSimpatici(static_cast<int>(p.Tipo));
+        elenchi_.Mostra(r, p.Tipo, p.PostiSpiati, true, " ");
+        if (ListView1.Count() > 0) ScriviSimpatici(static_cast<int>(p.Tipo), r.Spiati);
     }
     ProgressBar1.SetValue(ProgressBar1.Max());
     lblEstrazioniConsiderate.SetCaption(std::to_string(r.Considerate));
@@ -447,7 +450,7 @@ void FinestraSimpatici::CalcolaLotto() {
     cmdPrintToFile.SetEnabled(true);
 }
 
-void FinestraSimpatici::ScriviSimpatici(int tipo) {
+void FinestraSimpatici::ScriviSimpatici(int tipo, const std::vector<RigaSpiata>& spiati) {
     common::ElencoNumeriDat elenco;
     if (Spuntato(chkRuota[0])) {
         elenco.Ruote = "Tutte";
@@ -456,15 +459,18 @@ void FinestraSimpatici::ScriviSimpatici(int tipo) {
             if (Spuntato(chkRuota[w])) elenco.Ruote += common::ctx().SigleRuote[static_cast<std::size_t>(w)] + " ";
     }
     elenco.Date = {vb::FormatData(DTPickerDa.Value()), vb::FormatData(DTPickerA.Value())};
-    for (int i = 1; i <= ListView1.Count(); ++i) {
+    // The numbers of the listed rows, as the search ranked them: the first 30 single numbers,
+    // or the numbers of the formations up to 101.
+    for (std::size_t i = 0; i < spiati.size(); ++i) {
+        const RigaSpiata& riga = spiati[i];
         if (tipo == 1) {
-            if (i > 30) break;
-            elenco.Numeri.push_back(static_cast<int>(vb::Val(ListView1.CellText(i, 0))));
+            if (i >= 30) break;
+            elenco.Numeri.push_back(riga.Numeri[0]);
             continue;
         }
-        for (int numero : NumeriDiTesto(ListView1.CellText(i, 0))) {
+        for (int k = 0; k < riga.Quanti; ++k) {
             if (elenco.Numeri.size() >= 101) break;
-            elenco.Numeri.push_back(numero);
+            elenco.Numeri.push_back(riga.Numeri[static_cast<std::size_t>(k)]);
         }
     }
     // The lists are already filled: a file that can't be written is only told, and the old one stays.
@@ -499,7 +505,7 @@ void FinestraSimpatici::CalcolaGemelli() {
     const TabellaSpie t = super ? TabellaSuperEnalotto(c.SuperEnalotto.Tutti(), p.Inizio, p.Fine, p.Filtro)
                                 : Tabella10eLotto(c.Estrazioni.Tutti(), p.Inizio, p.Fine, p.Filtro);
     const RisultatoSimpatici r = CercaSimpatici(t, p);
-    MostraRisultatoSpie(ListView1, ListView2, r, p.Tipo, 0, false, "");
+    elenchi_.Mostra(r, p.Tipo, 0, false, "");
     ProgressBar1.SetValue(ProgressBar1.Max());
     lblEstrazioniConsiderate.SetCaption(std::to_string(r.Considerate));
     cmdStampa.SetEnabled(true);
@@ -555,7 +561,7 @@ void FinestraSimpatici::StampaLista(bool spiati) {
         s.Didascalia = "Lista numeri spiati";
         s.ColonnaDidascalia = 29;
         s.TitoloPosizioni = estratti;
-        s.Voci = VociDaLista(lista, estratti);
+        s.Voci = elenchi_.Voci(lista, estratti);
         s.Righe = estratti ? Disposizione::Posizioni : Disposizione::Unita8;
         s.LarghezzaRighe = lotto ? 100 : 80;
     } else {
@@ -564,7 +570,7 @@ void FinestraSimpatici::StampaLista(bool spiati) {
         s.Larghezza = 80;
         s.Didascalia = "Sortite dei numeri cercati";
         s.ColonnaDidascalia = 26;
-        s.Voci = VociDaLista(lista, false);
+        s.Voci = elenchi_.Voci(lista, false);
         s.Righe = lotto ? Disposizione::Divisa15 : Disposizione::Divisa21;
         s.LarghezzaRighe = lotto ? 100 : 80;
     }
@@ -594,11 +600,11 @@ void FinestraSimpatici::cmdPrintToFile_Click() {
     r.Restrizioni = common::RigheDiTesto(common::DescrizioneRestrizioni(false));
     r.RigaPosizioniVuota = !lotto;
     const bool estratti = lotto && cboSorte.ListIndex() == 0;
-    r.Spiati = VociDaLista(ListView1, estratti);
+    r.Spiati = elenchi_.Voci(ListView1, estratti);
     r.RigheSpiati = estratti ? Disposizione::Posizioni : lotto ? Disposizione::Divisa15 : super ? Disposizione::Unita8 : Disposizione::Unita21;
     r.LarghezzaSpiati = lotto ? 100 : super ? 80 : 85;
     r.TitoloPosizioni = estratti;
-    r.Ricercati = VociDaLista(ListView2, false);
+    r.Ricercati = elenchi_.Voci(ListView2, false);
     common::ScriviRapporto(file, RigheRapportoSpie(r));
 }
 

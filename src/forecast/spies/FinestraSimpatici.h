@@ -5,7 +5,9 @@
 // file "\Datiutente\Simpatici.dat". One implementation for the three games: frmNumeriSimpatici,
 // frmNumeriSimpatici10eLotto and frmNumeriSimpaticiSuperEnalotto are this window with their game.
 #include "common/BarraAvanzamento.h"
+#include "forecast/spies/ListeSpie.h"
 #include "forecast/spies/StampaSpie.h"
+#include "forecast/spies/UsciteSpia.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -86,6 +88,8 @@ public:
     }};
     ui::ListView ListView1{*this, "ListView1", {5160, 4380, 4300, 2800}};
     ui::ListView ListView2{*this, "ListView2", {9540, 4380, 2220, 2800}};
+    // The two lists' rows, which the printouts and reports take.
+    ElenchiSpie elenchi_{ListView1, ListView2};
     ui::Label lblConsiderateTitolo{&fraRisultati, "lblConsiderateTitolo", {120, 3880, 2000, 255}, "Estrazioni considerate :"};
     ui::Label lblEstrazioniConsiderate{&fraRisultati, "lblEstrazioniConsiderate", {2150, 3880, 900, 255}};
 
@@ -128,7 +132,7 @@ private:
     void cmdCalcola_Click();
     void CalcolaLotto();
     void CalcolaGemelli();
-    void ScriviSimpatici(int tipo);
+    void ScriviSimpatici(int tipo, const std::vector<RigaSpiata>& spiati);
     void StampaLista(bool spiati);
     void cmdPrintToFile_Click();
     std::string TestoNumeri() const;

@@ -150,10 +150,7 @@ void frmSommeSpia::AggiornaQuanti() {
     if (cboQuanti.ListCount() > 0) cboQuanti.SetListIndex(0);
 }
 
-void frmSommeSpia::SvuotaListe() {
-    ListView1.Clear();
-    ListView2.Clear();
-}
+void frmSommeSpia::SvuotaListe() { elenchi_.Svuota(); }
 
 void frmSommeSpia::cboSorte_Click() {
     if (cboSorte.ListIndex() > 0) {
@@ -219,7 +216,7 @@ void frmSommeSpia::cmdCalcola_Click() {
     p.Fine = periodo.Fine;
     p.Filtro = common::FiltroCorrente();
     const RisultatoSimpatici r = CercaSommeSpia(c.Estrazioni.Tutti(), p);
-    MostraRisultatoSpie(ListView1, ListView2, r, p.Tipo, p.PostiSpiati, true, " ");
+    elenchi_.Mostra(r, p.Tipo, p.PostiSpiati, true, " ");
     lblEstrazioniConsiderate.SetCaption(std::to_string(r.Considerate));
     ProgressBar1.SetValue(ProgressBar1.Max());
     cmdStampa.SetEnabled(true);
@@ -257,14 +254,14 @@ void frmSommeSpia::StampaLista(bool spiati) {
         s.Didascalia = "Lista numeri spiati";
         s.ColonnaDidascalia = 29;
         s.TitoloPosizioni = estratti;
-        s.Voci = VociDaLista(lista, estratti);
+        s.Voci = elenchi_.Voci(lista, estratti);
         s.Righe = estratti ? Disposizione::Posizioni : Disposizione::Unita8;
     } else {
         s.Testata = {"Quintara by Verdane - Somme spia - ", " Somme : " + TestoSomme(), periodo + TestoIntervallo()};
         s.Larghezza = 80;
         s.Didascalia = "Sortite delle somme cercate";
         s.ColonnaDidascalia = 26;
-        s.Voci = VociDaLista(lista, false);
+        s.Voci = elenchi_.Voci(lista, false);
         s.Righe = Disposizione::Divisa18;
         s.Parola = " uscita ";
     }
@@ -281,11 +278,11 @@ void frmSommeSpia::cmdPrintToFile_Click() {
     r.Testata = {"Quintara - Somme spia", " Somme : " + TestoSomme(), periodo + TestoIntervallo()};
     if (!TestoPosDetSpiati.empty()) r.Testata.push_back(" - " + TestoPosDetSpiati);
     r.Restrizioni = common::RigheDiTesto(common::DescrizioneRestrizioni(false));
-    r.Spiati = VociDaLista(ListView1, estratti);
+    r.Spiati = elenchi_.Voci(ListView1, estratti);
     r.RigheSpiati = estratti ? Disposizione::Posizioni : Disposizione::Divisa18;
     r.TitoloPosizioni = estratti;
     r.ParolaSpiati = " uscito ";
-    r.Ricercati = VociDaLista(ListView2, false);
+    r.Ricercati = elenchi_.Voci(ListView2, false);
     common::ScriviRapporto(file, RigheRapportoSpie(r));
 }
 

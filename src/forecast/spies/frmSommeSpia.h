@@ -3,6 +3,7 @@
 // terni drawn on the same wheel with them in the same draw or in the next N draws, and the
 // combinations of sums that came out; the printouts and the text report of both lists.
 #include "common/BarraAvanzamento.h"
+#include "forecast/spies/ListeSpie.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -67,6 +68,8 @@ public:
     }};
     ui::ListView ListView1{*this, "ListView1", {5160, 3720, 4300, 3000}};
     ui::ListView ListView2{*this, "ListView2", {9540, 3720, 2220, 3000}};
+    // The two lists' rows, which the printouts and reports take.
+    ElenchiSpie elenchi_{ListView1, ListView2};
     ui::Label Label12{&Frame5, "Label12", {120, 4080, 2000, 255}, "Estrazioni considerate :"};
     ui::Label lblEstrazioniConsiderate{&Frame5, "lblEstrazioniConsiderate", {2150, 4080, 900, 255}};
 

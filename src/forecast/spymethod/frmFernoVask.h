@@ -3,6 +3,7 @@
 // positions, colpi and a period; the search evaluates every combination of them that the
 // automatic-search options ask for and lists the best spy and spied pairs of each.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "forecast/spymethod/CompletaRiga.h"
 #include "forecast/spymethod/StampaFernoVask.h"
 #include "forecast/spymethod/ValutaConfigurazione.h"
@@ -140,7 +141,9 @@ public:
     void cmdPrintToFile_Click();
     // The reports' header from the controls, and row i of the list in report order.
     TestataFernoVask Testata() const;
-    ValoriRiga Valori(int i) const;
+    // The values of the list's i-th row as printed, from the rows the list holds.
+    const ValoriRiga& Valori(int i) const;
+    common::RigheMostrate<ValoriRiga> righe_;
 
 private:
     void Form_Load();

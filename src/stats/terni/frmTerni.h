@@ -3,6 +3,7 @@
 // by current delay (the never-drawn first) and by frequency over the chosen wheels; the
 // printout, the text report and the bet window.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "stats/terni/GruppiNumeri.h"
 #include "stats/terni/StampaTerni.h"
 #include "ui/ControlArray.h"
@@ -10,6 +11,7 @@
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
 #include <string>
 
 namespace stats {
@@ -71,6 +73,8 @@ public:
     TerniMostrati Mostrati();
 
 private:
+    // The rows of the delay and frequency lists as listed.
+    std::array<common::RigheMostrate<RigaTernoMostrata>, 2> mostrati_;
     void Form_Load();
     void chkRuota_Click(int i);
     void cmdFormazione_Click(int i);

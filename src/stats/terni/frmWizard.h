@@ -3,6 +3,7 @@
 // formation and a number of wheels, the 50 (formation, wheel set) pairs with the greatest
 // current delay up to a chosen draw. One window, the sort given by the class.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "stats/terni/MaggiorRitardo.h"
 #include "stats/terni/StampaMaggiorRitardo.h"
 #include "ui/ControlArray.h"
@@ -45,6 +46,8 @@ public:
     MaggiorRitardoMostrato Mostrato() const;
 
 private:
+    // The listed rows as the printout takes them, in the list's order.
+    common::RigheMostrate<RigaMaggiorRitardo> righe_;
     void Form_Load();
     void ScegliRuote(int k);
     void AzzeraRisultati();

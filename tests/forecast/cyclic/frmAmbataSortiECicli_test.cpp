@@ -296,8 +296,7 @@ TEST_F(CicliFinestra, PrintoutPagesRunOnAcrossCopiesAndLongTextsPushTheirFields)
 
     // A row text running past the delay's column pushes the delay and what follows onto
     // the next line instead of printing over it.
-    f().ListView.Clear();
-    f().ListView.Add("  01-02-03-04-05", {"  12", "   7", "1,75", "   3", "   2", "   0", "   2", "   2", "   3"});
+    f().Mostra({{"  01-02-03-04-05", "  12", "   7", "1,75", "   3", "   2", "   0", "   2", "   2", "   3"}});
     platform.AnswerPrinter(1);
     Esegui("click frmAmbataSortiECicli.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 2u);
