@@ -13,6 +13,7 @@
 #include "shell/Fine.h"
 #include "shell/Windows.h"
 #include "shell/frmMain.h"
+#include "shell/frmTip.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Form.h"
@@ -57,6 +58,9 @@ int Main(const std::vector<std::string>& args) {
     principale.Load();
     if (shell::Terminato()) return common::ctx().CodiceUscita != 0 ? common::ctx().CodiceUscita : 1;
     principale.Show();
+    // The tips opened during the start, before the main window showed: they come back in
+    // front of it, where the user reads them first.
+    if (ui::Form* tip = ui::app().FindLoaded(shell::frmTip::FormName); tip && tip->Visible()) tip->Show();
     return 0;
 }
 

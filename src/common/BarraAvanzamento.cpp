@@ -74,6 +74,10 @@ void BarraAvanzamento::SetCaption(const std::string& testo) {
     }
 }
 
+void BarraAvanzamento::SetCaptionEsc(const std::string& testo) {
+    SetCaption(testo.empty() ? std::string("Esc per interrompere: ") : testo + " (Esc per interrompere): ");
+}
+
 void AzzeraBarra(ui::Form& finestra) {
     try {
         ui::Control* c = finestra.FindControl(Nome);

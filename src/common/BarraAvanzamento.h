@@ -30,6 +30,9 @@ public:
     double Value() const;
     void SetValue(double valore);
     void SetCaption(const std::string& testo);
+    // The caption of a run that only Esc stops, while it runs: the run's own words (none
+    // for a bare bar) and "Esc per interrompere", before the percentage.
+    void SetCaptionEsc(const std::string& testo = "");
 
     ui::Control& Controllo() { return *controllo_; }
     // The hosted control's interface; nullptr when the stand-in is shown.

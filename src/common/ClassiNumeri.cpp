@@ -11,7 +11,7 @@ namespace common {
 namespace {
 
 // The class of n in groups of m: 1..m -> 1, m+1..2m -> 2; 0 and negatives follow the same rule.
-std::int32_t Gruppo(std::int32_t n, std::int32_t m) {
+std::int32_t Classe(std::int32_t n, std::int32_t m) {
     std::int32_t q = n / m;
     if (n % m != 0 && n < 0) --q; // floor
     return n % m == 0 ? q : q + 1;
@@ -19,11 +19,11 @@ std::int32_t Gruppo(std::int32_t n, std::int32_t m) {
 
 } // namespace
 
-std::int32_t Decina(std::int32_t n) { return Gruppo(n, 10); }
+std::int32_t Decina(std::int32_t n) { return Classe(n, 10); }
 
-std::int32_t DecinaIndice(std::int32_t n) { return Gruppo(n, 10) - 1; }
+std::int32_t DecinaIndice(std::int32_t n) { return Classe(n, 10) - 1; }
 
-std::int32_t Quindicina(std::int32_t n) { return Gruppo(n, 15); }
+std::int32_t Quindicina(std::int32_t n) { return Classe(n, 15); }
 
 std::int32_t SestinaLumira(std::int32_t n) { return (n >= 1 && n <= 90) ? (n - 1) % 15 + 1 : 0; }
 
@@ -48,5 +48,7 @@ std::int32_t Controfigura(std::int32_t n) {
     std::string testo = std::to_string(n);
     return (testo.back() - '0') + 2;
 }
+
+std::int32_t SestinaLumira(std::int32_t n) { return (n >= 1 && n <= 90) ? (n - 1) % 15 + 1 : 0; }
 
 } // namespace common

@@ -119,6 +119,8 @@ struct Context {
     int ElaborazioneAttiva = 0;
     // Set by the stop button of frmStoppaElaborazioni; VerificaStop acts on it.
     bool StopRichiesto = false;
+    // Calculations under way through the runner (common/Esecuzione.h): one at a time.
+    int CalcoliInCorso = 0;
 
     // The window the search-settings routines work on; each window sets it when it loads.
     ui::Form* FormCorrente = nullptr;

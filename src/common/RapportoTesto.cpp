@@ -1,5 +1,6 @@
 #include "common/RapportoTesto.h"
 
+#include "common/Context.h"
 #include "common/FileAtomico.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -18,6 +19,8 @@ std::string ChiediFileRapporto(const std::string& nomeProposto, const char* filt
     richiesta.DialogTitle = "Salva risultati su file";
     richiesta.Filter = filtro;
     richiesta.FileName = nomeProposto;
+    // A bare name starts in the program folder, not wherever the program was started from.
+    if (std::filesystem::path(nomeProposto).parent_path().empty()) richiesta.InitDir = PercorsoFile("").string();
     const std::string file = ui::app().platform().ShowSave(richiesta);
     if (file.empty()) return {};
     std::error_code ec;

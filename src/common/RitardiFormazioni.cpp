@@ -10,8 +10,8 @@ namespace common {
 namespace {
 
 // C(m, s) for m up to 5 and s up to 3.
-constexpr std::int32_t Combinazioni[6][4] = {
-    {1, 0, 0, 0}, {1, 1, 0, 0}, {1, 2, 1, 0}, {1, 3, 3, 1}, {1, 4, 6, 4}, {1, 5, 10, 10}};
+constexpr std::int32_t CombinazioniPiccole[6][4] = {{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 2, 1, 0},
+                                                    {1, 3, 3, 1}, {1, 4, 6, 4}, {1, 5, 10, 10}};
 
 void Colpo(RitardiElemento& r, int w, int m) {
     const auto ruota = static_cast<std::size_t>(w);
@@ -20,7 +20,7 @@ void Colpo(RitardiElemento& r, int w, int m) {
         const std::int32_t ritardo = r.Estrazioni[ruota] - r.Ultima[ruota][k] - 1;
         if (ritardo >= r.Massimo[ruota][k]) r.Massimo[ruota][k] = ritardo;
         r.Ultima[ruota][k] = r.Estrazioni[ruota];
-        r.Frequenza[ruota][k] += Combinazioni[m][s];
+        r.Frequenza[ruota][k] += CombinazioniPiccole[m][s];
     }
 }
 

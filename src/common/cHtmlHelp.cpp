@@ -2,10 +2,9 @@
 
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Help.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
-
-#include <filesystem>
 
 namespace common {
 
@@ -25,19 +24,7 @@ void Mostra(const cHtmlHelp& guida, const std::string& file, std::int32_t contex
 
 } // namespace
 
-std::string cHtmlHelp::PaginaGuida(std::int32_t TopicNum) const {
-    namespace fs = std::filesystem;
-    const std::string file = NomeFileGuida();
-    if (file.empty()) return "";
-    const fs::path cartella = fs::path(file).parent_path() / "Help";
-    std::error_code ec;
-    for (const std::string& nome :
-         {TopicNum > 0 ? std::to_string(TopicNum) + ".html" : "", std::string("index.html")}) {
-        if (nome.empty()) continue;
-        if (fs::is_regular_file(cartella / nome, ec)) return (cartella / nome).string();
-    }
-    return "";
-}
+std::string cHtmlHelp::PaginaGuida(std::int32_t TopicNum) const { return ui::HelpPage(NomeFileGuida(), TopicNum); }
 
 std::string cHtmlHelp::NomeFileGuida() const {
     auto at = HelpFile.find("::/");

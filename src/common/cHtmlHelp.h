@@ -1,9 +1,10 @@
 #pragma once
 // The program's help file: each window's help button opens the window's own topic by
 // its context number, the main window's help menu the contents and the search. The
-// platform's help viewer stands in for the HTML Help control: it shows the pages of the
-// folder "Help" beside the help file, <context>.html or else index.html. When no page is
-// there the user is told so in a message; a failing viewer never reaches the user.
+// platform's help viewer stands in for the HTML Help control: it shows the program's own
+// pages (ui/Help.h: the folder "Help" beside the help file or beside the program, whose
+// map gives each topic its page). When no page is there the user is told so in a
+// message; a failing viewer never reaches the user.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,7 +33,8 @@ public:
 
     // HelpFile up to "::/", blanks trimmed; HelpFile whole when it has none.
     std::string NomeFileGuida() const;
-    // The page the viewer shows for that context number (0 the contents), "" when none.
+    // The page the viewer shows for that context number (0 the contents), with its
+    // "#section", "" when none.
     std::string PaginaGuida(std::int32_t TopicNum) const;
 };
 

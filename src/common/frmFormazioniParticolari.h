@@ -32,7 +32,7 @@ public:
     ui::CommandButton cmdCancellaElemento{&fraElementi, "cmdCancellaElemento", {2160, 4020, 1800, 375}, "Elimina"};
 
     ui::ControlArray<ui::OptionButton> optFormazione{ui::Range(0, 1), [this](int i) {
-        static const char* testi[] = {"Solo la formazione atuale", "Tutte le formazioni"};
+        static const char* testi[] = {"Solo la formazione attuale", "Tutte le formazioni"};
         return std::make_unique<ui::OptionButton>(*this, "optFormazione", ui::Rect{120, 5340 - 300 * i, 2400, 255},
                                                   testi[i], i);
     }};

@@ -3,6 +3,7 @@
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/GestisciErrore.h"
 #include "common/RapportoTesto.h"
 #include "common/RitardiFormazioni.h"
@@ -43,20 +44,6 @@ std::string Spazi(int n) { return std::string(static_cast<std::size_t>(std::max(
 std::string Destra(const std::string& testo, int larghezza) {
     return vb::FormatText(testo, std::string(static_cast<std::size_t>(larghezza), '@'));
 }
-
-// While the calculation yields, nothing that would start or disturb it again answers.
-class ControlliBloccati {
-public:
-    explicit ControlliBloccati(std::vector<ui::Control*> controlli) : controlli_(std::move(controlli)) {
-        for (ui::Control* c : controlli_) c->SetEnabled(false);
-    }
-    ~ControlliBloccati() {
-        for (ui::Control* c : controlli_) c->SetEnabled(true);
-    }
-
-private:
-    std::vector<ui::Control*> controlli_;
-};
 
 } // namespace
 
@@ -115,6 +102,7 @@ void frmFormazioniParticolariRitFre::AzzeraRisultati() {
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
     ListView1.Clear();
+    mostrate_.Svuota();
 }
 
 void frmFormazioniParticolariRitFre::ListViewFormazioni_Click() {
@@ -142,58 +130,72 @@ void frmFormazioniParticolariRitFre::cmdCalcola_Click() {
     const std::int32_t da = periodo.Inizio, a = periodo.Fine;
     sorte_ = sorte;
 
-    ControlliBloccati bloccati({&cmdCalcola, &ListViewFormazioni, &cboTipoRicerca, &cboSorte, &DTPickerDa, &DTPickerA});
-    ProgressBar1.SetMax(static_cast<int>(elementi_.size()));
-    ProgressBar1.SetValue(0);
-    for (const RigaFormazione& e : elementi_) {
-        const RitardiElemento r = CalcolaRitardiElemento(NumeriDaTesto(e.Numeri), sorte, da, a);
-        ui::ListItem& riga = ListView1.Add(e.Numeri);
-        riga.SetCellColor(0, Blu);
-        riga.SetCellBold(0, true);
-        for (int w = 0; w <= 11; ++w) {
-            const auto ruota = static_cast<std::size_t>(w), k = static_cast<std::size_t>(sorte);
-            std::string testo;
-            bool rosso = false;
-            switch (tipoRicerca_) {
-            case 0:
-                testo = std::to_string(r.RitardoAttuale(w, sorte));
-                rosso = w != 0 && r.RitardoAttuale(w, sorte) > r.Massimo[ruota][k];
-                break;
-            case 1: testo = r.Massimo[ruota][k] == 0 ? "-" : std::to_string(r.Massimo[ruota][k]); break;
-            default: testo = std::to_string(r.Frequenza[ruota][k]); break;
+    // While the calculation yields, nothing that would start or disturb it again answers.
+    OpzioniEsecuzione o;
+    o.Abilita = [this](bool si) {
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdCalcola, &ListViewFormazioni, &cboTipoRicerca,
+                                                                  &cboSorte, &DTPickerDa, &DTPickerA})
+            c->SetEnabled(si);
+    };
+    o.Barra = &ProgressBar1;
+    Esegui(*this, o, [&](Esecuzione& corsa) {
+        ProgressBar1.SetMax(static_cast<int>(elementi_.size()));
+        ProgressBar1.SetValue(0);
+        for (const RigaFormazione& e : elementi_) {
+            const RitardiElemento r = CalcolaRitardiElemento(NumeriDaTesto(e.Numeri), sorte, da, a);
+            RigaRitFre mostrata;
+            mostrata.Testo = e.Numeri;
+            std::vector<bool> rossi(ColonnaNZ + 1);
+            for (int w = 0; w <= 11; ++w) {
+                const auto ruota = static_cast<std::size_t>(w), k = static_cast<std::size_t>(sorte);
+                std::string testo;
+                bool rosso = false;
+                switch (tipoRicerca_) {
+                case 0:
+                    testo = std::to_string(r.RitardoAttuale(w, sorte));
+                    rosso = w != 0 && r.RitardoAttuale(w, sorte) > r.Massimo[ruota][k];
+                    break;
+                case 1: testo = r.Massimo[ruota][k] == 0 ? "-" : std::to_string(r.Massimo[ruota][k]); break;
+                default: testo = std::to_string(r.Frequenza[ruota][k]); break;
+                }
+                mostrata.Celle[static_cast<std::size_t>(Colonna(w))] = testo;
+                rossi[static_cast<std::size_t>(Colonna(w))] = rosso;
             }
-            riga.SetSubItem(Colonna(w), testo);
-            if (w == 0) {
-                riga.SetCellColor(ColonnaTutte, Blu);
-                riga.SetCellBold(ColonnaTutte, true);
-            } else if (rosso) {
-                riga.SetCellColor(Colonna(w), ui::vbRed);
-            }
+            ui::ListItem& riga = mostrate_.Aggiungi(ListView1, mostrata, mostrata.Testo,
+                                                    {mostrata.Celle.begin() + 1, mostrata.Celle.end()});
+            riga.SetCellColor(0, Blu);
+            riga.SetCellBold(0, true);
+            riga.SetCellColor(ColonnaTutte, Blu);
+            riga.SetCellBold(ColonnaTutte, true);
+            for (int col = 1; col <= ColonnaNZ; ++col)
+                if (col != ColonnaTutte && rossi[static_cast<std::size_t>(col)]) riga.SetCellColor(col, ui::vbRed);
+            corsa.Progresso(ProgressBar1.Value() + 1);
+            // Closing the window meanwhile ends the calculation; the window then goes.
+            if (corsa.Stop()) return;
         }
-        ProgressBar1.SetValue(ProgressBar1.Value() + 1);
-        ui::DoEvents();
-        // Closing the window meanwhile ends the calculation; the window then goes.
-        if (StopRequested()) return;
-    }
-    ui::DoEvents();
-    if (StopRequested()) return;
+        if (corsa.Stop()) return;
 
-    // The highest value among the wheels' cells stands out.
-    double massimo = 0;
-    auto valore = [](const std::string& t) { return t == "-" ? 0.0 : vb::Val(t); };
-    for (int i = 1; i <= ListView1.Count(); ++i)
-        for (int col = 1; col <= ColonnaNZ; ++col)
-            if (col != ColonnaTutte) massimo = std::max(massimo, valore(ListView1.Item(i).SubItem(col)));
-    for (int i = 1; i <= ListView1.Count(); ++i) {
-        ui::ListItem& riga = ListView1.Item(i);
-        for (int col = 1; col <= ColonnaNZ; ++col) {
-            if (col == ColonnaTutte || valore(riga.SubItem(col)) != massimo) continue;
-            riga.SetCellColor(col, ui::vbRed);
-            riga.SetCellBold(col, true);
+        // The highest value among the wheels' cells stands out.
+        double massimo = 0;
+        auto valore = [](const std::string& t) { return t == "-" ? 0.0 : vb::Val(t); };
+        for (int i = 1; i <= ListView1.Count(); ++i)
+            for (int col = 1; col <= ColonnaNZ; ++col)
+                if (col != ColonnaTutte)
+                    massimo = std::max(massimo,
+                                       valore(mostrate_.DellaVoce(ListView1, i).Celle[static_cast<std::size_t>(col)]));
+        for (int i = 1; i <= ListView1.Count(); ++i) {
+            ui::ListItem& riga = ListView1.Item(i);
+            RigaRitFre& mostrata = mostrate_.DellaVoce(ListView1, i);
+            for (int col = 1; col <= ColonnaNZ; ++col) {
+                if (col == ColonnaTutte || valore(mostrata.Celle[static_cast<std::size_t>(col)]) != massimo) continue;
+                riga.SetCellColor(col, ui::vbRed);
+                riga.SetCellBold(col, true);
+                mostrata.Grassetto[static_cast<std::size_t>(col)] = true;
+            }
         }
-    }
-    cmdStampa.SetEnabled(true);
-    cmdPrintToFile.SetEnabled(true);
+        cmdStampa.SetEnabled(true);
+        cmdPrintToFile.SetEnabled(true);
+    });
 }
 
 std::string frmFormazioniParticolariRitFre::Titolo() const {
@@ -222,13 +224,12 @@ void frmFormazioniParticolariRitFre::cmdPrintToFile_Click() {
     for (int w = 1; w <= 10; ++w) intestazione += " " + ctx().SigleRuote[static_cast<std::size_t>(w)] + " |";
     righe.push_back(intestazione + "Tutte| NZ |");
     righe.push_back(dieci + Riga62);
-    for (int i = 1; i <= ListView1.Count(); ++i) {
-        const ui::ListItem& r = ListView1.Item(i);
+    for (const RigaRitFre& r : mostrate_.InOrdine(ListView1)) {
         righe.push_back(dieci);
-        righe.push_back(Spazi(CentroRiga(r.Text())) + r.Text());
+        righe.push_back(Spazi(CentroRiga(r.Testo)) + r.Testo);
         std::string celle = Spazi(11);
-        for (int col = 1; col <= 10; ++col) celle += Destra(r.SubItem(col), 4) + " ";
-        celle += Destra(r.SubItem(ColonnaTutte), 5) + " " + Destra(r.SubItem(ColonnaNZ), 4) + " ";
+        for (std::size_t col = 1; col <= 10; ++col) celle += Destra(r.Celle[col], 4) + " ";
+        celle += Destra(r.Celle[ColonnaTutte], 5) + " " + Destra(r.Celle[ColonnaNZ], 4) + " ";
         righe.push_back(celle);
     }
     righe.push_back(dieci);
@@ -267,23 +268,22 @@ void frmFormazioniParticolariRitFre::cmdStampa_Click() {
             p.Print(periodo);
             StampaIntestazioneTabella();
             int righe = 0;
-            for (int i = 1; i <= ListView1.Count(); ++i) {
-                const ui::ListItem& r = ListView1.Item(i);
+            for (const RigaRitFre& r : mostrate_.InOrdine(ListView1)) {
                 p.Print();
                 p.Font.Bold = true;
-                p.Tab(CentroRiga(r.Text()));
-                p.Print(r.Text());
+                p.Tab(CentroRiga(r.Testo));
+                p.Print(r.Testo);
                 for (int col = 1; col <= 10; ++col) {
-                    p.Font.Bold = r.cells.size() > static_cast<std::size_t>(col) && r.cells[static_cast<std::size_t>(col)].Bold;
+                    p.Font.Bold = r.Grassetto[static_cast<std::size_t>(col)];
                     p.Tab(5 * col + 6);
-                    p.PrintInline(Destra(r.SubItem(col), 4));
+                    p.PrintInline(Destra(r.Celle[static_cast<std::size_t>(col)], 4));
                 }
                 p.Font.Bold = true;
                 p.Tab(62);
-                p.PrintInline(Destra(r.SubItem(ColonnaTutte), 4));
-                p.Font.Bold = r.cells.size() > ColonnaNZ && r.cells[ColonnaNZ].Bold;
+                p.PrintInline(Destra(r.Celle[ColonnaTutte], 4));
+                p.Font.Bold = r.Grassetto[ColonnaNZ];
                 p.Tab(67);
-                p.Print(Destra(r.SubItem(ColonnaNZ), 4));
+                p.Print(Destra(r.Celle[ColonnaNZ], 4));
                 p.Font.Bold = false;
                 righe += 3;
                 if (righe > 48) {

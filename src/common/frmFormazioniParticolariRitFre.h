@@ -4,14 +4,24 @@
 // wheels together, with its printout and text report.
 #include "common/BarraAvanzamento.h"
 #include "common/FormazioniPersonali.h"
+#include "common/RigheMostrate.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 namespace common {
+
+// One element's row as listed and printed: cells by list column (1 to 10 the wheels, 11 the
+// ten together, 12 Nazionale), bold where the highest value stands out.
+struct RigaRitFre {
+    std::string Testo;
+    std::array<std::string, 13> Celle;
+    std::array<bool, 13> Grassetto{};
+};
 
 class frmFormazioniParticolariRitFre : public ui::Form {
 public:
@@ -38,6 +48,7 @@ public:
     void AzzeraRisultati();
 
 private:
+    RigheMostrate<RigaRitFre> mostrate_;
     void Form_Load();
     void ListViewFormazioni_Click();
     void cmdCalcola_Click();

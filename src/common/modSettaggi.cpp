@@ -227,7 +227,7 @@ std::string DescrizioneRestrizioni(bool senzaNumeri) {
     RestrizioniAttive a = Attive(s);
     const std::string crlf = "\r\n";
     std::string testo;
-    if (!senzaNumeri && a.Numeri) testo += "     Sono stati esclusi alcuni mumeri dalle ricerche" + crlf;
+    if (!senzaNumeri && a.Numeri) testo += "     Sono stati esclusi alcuni numeri dalle ricerche" + crlf;
     if (a.Giorni) {
         testo += "     Solo estrazioni avvenute nei giorni di: ";
         for (int i = 1; i <= 7; ++i)

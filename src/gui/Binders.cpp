@@ -118,6 +118,9 @@ void GrowIntoFreeRoom(QWidget& w, const ui::Control& c, QStyle::SubElement conte
     QStyleOptionButton opt;
     opt.initFrom(&w);
     const QRect room = w.style()->subElementRect(contents, &opt, &w);
+    // A box no wider than its square is a bare box: its design caption ("Check1") never
+    // showed, and growing it would lay the caption over the controls beside it.
+    if (room.width() <= 0) return;
     // The control's own font: the widget's may be one made smaller to fit the box before.
     const QFontMetrics fm(ToQFont(c.Font()));
     if (WrappedCaption(fm, caption, room.width(), w.height()).contains(QLatin1Char('\n'))) return;
@@ -1021,6 +1024,8 @@ public:
         table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table_->setSelectionMode(QAbstractItemView::SingleSelection);
         table_->setWordWrap(false);
+        // A value wider than its column ends in an ellipsis, never silently cut.
+        table_->setTextElideMode(Qt::ElideRight);
         table_->setTabKeyNavigation(false);
         table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
         // Rows of one height: a list of a hundred thousand rows costs no more than a short one.

@@ -81,17 +81,26 @@ QStringList NameFilters(const std::string& filter) {
     return out;
 }
 
-std::string HelpPage(const std::string& helpFile, int context) {
-    namespace fs = std::filesystem;
-    std::string file = helpFile.substr(0, helpFile.find("::/"));
-    file = vb::Trim(file.substr(0, file.find(" >")));
-    fs::path folder = fs::path(file).parent_path() / "Help";
-    std::error_code ec;
-    if (file.empty() || !fs::is_directory(folder, ec)) return "";
-    fs::path page = folder / (context > 0 ? std::to_string(context) + ".html" : "index.html");
-    if (fs::is_regular_file(page, ec)) return page.string();
-    page = folder / "index.html";
-    return fs::is_regular_file(page, ec) ? page.string() : "";
+QString FilterSuffix(const std::string& filter, int index) {
+    auto parts = Split(filter, '|');
+    const size_t at = size_t(index) * 2 + 1;
+    if (index < 0 || at >= parts.size()) return {};
+    std::vector<std::string> patterns;
+    for (const auto& p : Split(parts[at], ';'))
+        if (!vb::Trim(p).empty()) patterns.push_back(vb::Trim(p));
+    if (patterns.size() != 1 || patterns[0].rfind("*.", 0) != 0) return {};
+    const QString ext = QString::fromStdString(patterns[0].substr(2));
+    if (ext.isEmpty() || ext.contains(QLatin1Char('*')) || ext.contains(QLatin1Char('?'))) return {};
+    return ext.toLower();
+}
+
+QString PdfFileName(const QString& title, const QDateTime& when) {
+    QString name;
+    for (QChar c : title.simplified())
+        if (!QStringLiteral("/\\:*?\"<>|").contains(c)) name += c;
+    name = name.trimmed();
+    if (name.isEmpty()) name = QStringLiteral("Quintara");
+    return name + QLatin1Char(' ') + when.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")) + QStringLiteral(".pdf");
 }
 
 } // namespace gui

@@ -2,6 +2,7 @@
 // The rules of the system's dialogs that the Qt ones must follow: which buttons a
 // message box style shows and in what order, which one Enter and Esc press, how a
 // file dialog's filter text reads, and where the help pages of a help file lie.
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -28,9 +29,13 @@ int EscapeAnswer(int style);
 // pair, the description as written, the patterns matching names in any case ("*.*"
 // matches every name, also one without a dot).
 QStringList NameFilters(const std::string& filter);
-
-// The page of a help topic: "<folder of the help file>/Help/<context>.html" (index.html
-// for context 0 or a page that is missing); "" when there is no such folder or page.
-std::string HelpPage(const std::string& helpFile, int context);
+// The extension a save under the n-th filter (from 0) gives a name typed without one: the
+// filter's only pattern "*.ext", in lower case ("*.Csv": "csv"); "" for a filter of several
+// patterns or of wildcards.
+QString FilterSuffix(const std::string& filter, int index);
+// The name proposed for a print to PDF: the window's title (characters a file name cannot
+// hold left out; "Quintara" when none is left) and the time, so a second print never
+// takes the first one's name: "Ritardi 2026-12-18 02.21.38.pdf".
+QString PdfFileName(const QString& title, const QDateTime& when);
 
 } // namespace gui

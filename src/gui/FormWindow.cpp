@@ -10,6 +10,7 @@
 #include "ui/Menu.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -121,10 +122,43 @@ void FormWindow::BuildMenus() {
             continue;
         }
         QMenu* menu = menuBar_->addMenu(Q(top->Caption()));
+        menu->installEventFilter(this);
         menus_.push_back(std::make_unique<MenuBinder>(*top, menu->menuAction(), menu));
         topMenus_.push_back(menu->menuAction());
         for (ui::Menu* item : top->Items()) AddMenu(menu, *item);
     }
+}
+
+bool FormWindow::StepMenu(QAction* from, int step) {
+    std::vector<QAction*> shown;
+    for (QAction* a : topMenus_)
+        if (a->isVisible()) shown.push_back(a);
+    auto at = std::find(shown.begin(), shown.end(), from);
+    if (at == shown.end() || shown.size() < 2) return false;
+    const int n = int(shown.size());
+    QAction* next = shown[size_t(((at - shown.begin() + step) % n + n) % n)];
+    QMenuBar* row = menuBar_;
+    for (QMenuBar* r : moreRows_)
+        if (r->actions().contains(next)) row = r;
+    if (from->menu()) from->menu()->hide();
+    row->setActiveAction(next);
+    return true;
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (menu && key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Right || key->key() == Qt::Key_Left)) {
+            // Right on an entry with a submenu opens the submenu, as always.
+            QAction* active = menu->activeAction();
+            const bool opensSub = active && active->menu() && active->isEnabled();
+            if ((key->key() == Qt::Key_Left || !opensSub) &&
+                StepMenu(menu->menuAction(), key->key() == Qt::Key_Right ? 1 : -1))
+                return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 int FormWindow::WrapMenus(int width) {

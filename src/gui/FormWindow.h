@@ -55,6 +55,9 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    // Right and Left in an open menu of the bar go on to the next or previous menu across
+    // the rows of a wrapped bar, so every menu is reached from the keyboard.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool Alive() const;
@@ -63,6 +66,9 @@ private:
     // Spreads the menus over as many rows as a bar of that width needs, as the system
     // wraps a menu bar too long for its window; the height the rows take.
     int WrapMenus(int width);
+    // Opens the visible menu step places after (before, when negative) the one of from,
+    // in whichever row it lies; false when there is no other menu.
+    bool StepMenu(QAction* from, int step);
     void ApplyFlags();
     void LayoutDocked();
 

@@ -5,10 +5,12 @@
 #include "gui/Dialogs.h"
 #include "gui/DocumentPrinter.h"
 #include "gui/FormWindow.h"
+#include "gui/HelpViewer.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Controls.h"
 #include "ui/HeadlessPlatform.h"
+#include "ui/Help.h"
 #include "ui/Menu.h"
 
 #include <QApplication>
@@ -18,6 +20,8 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QIcon>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -156,6 +160,7 @@ void QtPlatform::Setup() {
 QtPlatform::~QtPlatform() {
     for (auto& [timer, q] : timers_) delete q;
     timers_.clear();
+    delete helpViewer_.data();
     renderer_.Clear();
     if (overrideCursor_) QGuiApplication::restoreOverrideCursor();
     if (qApp) qApp->removeEventFilter(gate_.get());
@@ -233,6 +238,34 @@ namespace {
 constexpr int cdlOFNOverwritePrompt = 2;
 constexpr int cdlOFNFileMustExist = 4096;
 
+// The file dialog's list in Italian: Qt's file model writes the kind of a folder, sizes and
+// dates in the system's language, which without a system locale is English.
+class ItalianFileModel : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || !index.isValid()) return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        const QLocale italian;
+        switch (index.column()) {
+        case 1: return files->isDir(source) ? QVariant(QString()) : QVariant(italian.formattedDataSize(files->size(source)));
+        case 2:
+            if (files->isDir(source)) return QStringLiteral("Cartella");
+            break;
+        case 3: return italian.toString(files->lastModified(source), QLocale::ShortFormat);
+        default: break;
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        static const char* const names[] = {"Nome", "Dimensione", "Tipo", "Ultima modifica"};
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 4)
+            return QString::fromUtf8(names[section]);
+        return QIdentityProxyModel::headerData(section, orientation, role);
+    }
+};
+
 std::string RunFileDialog(QWidget* parent, const ui::FileDialogRequest& r, bool save) {
     ArrowWhileOpen arrow;
     QString dir = Q(r.InitDir);
@@ -241,6 +274,7 @@ std::string RunFileDialog(QWidget* parent, const ui::FileDialogRequest& r, bool 
     // Qt's own dialog keeps the filters exactly as given on every desktop.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setProxyModel(new ItalianFileModel(&dialog));
     QStringList filters = NameFilters(r.Filter);
     dialog.setNameFilters(filters);
     int index = r.FilterIndex >= 1 && r.FilterIndex <= filters.size() ? r.FilterIndex - 1 : 0;
@@ -249,7 +283,14 @@ std::string RunFileDialog(QWidget* parent, const ui::FileDialogRequest& r, bool 
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        if (!r.DefaultExt.empty()) dialog.setDefaultSuffix(Q(r.DefaultExt));
+        // A name typed without an extension takes the one of the filter shown ("kerrow"
+        // under "File CSV (*.Csv)" is saved as "kerrow.csv"), else the request's own.
+        auto suffix = [&, filters](const QString& chosen) {
+            const QString own = FilterSuffix(r.Filter, int(filters.indexOf(chosen)));
+            dialog.setDefaultSuffix(!own.isEmpty() ? own : Q(r.DefaultExt));
+        };
+        suffix(filters[index]);
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, suffix);
         if (!(r.Flags & cdlOFNOverwritePrompt)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -277,7 +318,12 @@ bool QtPlatform::ShowPrinter(ui::PrinterDialogRequest& request) {
     ArrowWhileOpen arrow;
     QPrinter printer(QPrinter::HighResolution);
     if (!printerName_.empty()) printer.setPrinterName(Q(printerName_));
-    if (!printFile_.empty()) printer.setOutputFileName(Q(printFile_));
+    // A print to a file again proposes a new name beside the last one: the window's and the time.
+    if (!printFile_.empty()) {
+        QWidget* parent = DialogParent();
+        printer.setOutputFileName(QFileInfo(Q(printFile_)).absoluteDir().filePath(
+            PdfFileName(parent ? parent->window()->windowTitle() : QString(), QDateTime::currentDateTime())));
+    }
     printer.setCopyCount(std::max(1, request.Copies));
     printer.setPageOrientation(request.Orientation == ui::vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrintDialog dialog(&printer, DialogParent());
@@ -300,7 +346,7 @@ std::string QtPlatform::AskPdfFile(const std::string& documentName) {
     QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (docs.isEmpty()) docs = QDir::homePath();
     r.InitDir = S(docs);
-    r.FileName = (documentName.empty() ? std::string("Quintara") : documentName) + ".pdf";
+    r.FileName = S(PdfFileName(Q(documentName), QDateTime::currentDateTime()));
     return ShowSave(r);
 }
 
@@ -345,9 +391,12 @@ void QtPlatform::SetClipboardText(const std::string& text) { QGuiApplication::cl
 std::string QtPlatform::ClipboardText() { return S(QGuiApplication::clipboard()->text()); }
 
 void QtPlatform::ShowHelp(const std::string& helpFile, int context) {
-    // Help is a folder of pages beside the program; without it, help is silently absent.
-    std::string page = HelpPage(helpFile, context);
-    if (!page.empty()) QDesktopServices::openUrl(QUrl::fromLocalFile(Q(page)));
+    // Help is a folder of pages beside the program; without it, help is silently absent
+    // here (the help command tells the user).
+    std::string page = ui::HelpPage(helpFile, context);
+    if (page.empty()) return;
+    if (!helpViewer_) helpViewer_ = new HelpViewer;
+    helpViewer_->ShowPage(Q(page));
 }
 
 void QtPlatform::SetScreenMousePointer(int pointer) {

@@ -2,11 +2,13 @@
 // The platform on a real screen with Qt 6 Widgets: dialogs, printing to a printer or a
 // PDF file, clipboard, pointer, Esc polling, yielding, timers, addresses, programs,
 // and the windows of the forms through the Renderer.
+#include "gui/HelpViewer.h"
 #include "gui/QtTextMeasurer.h"
 #include "gui/Renderer.h"
 #include "ui/Platform.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 
 #include <map>
 #include <memory>
@@ -50,6 +52,8 @@ public:
     void SetClipboardText(const std::string& text) override;
     std::string ClipboardText() override;
     void ShowHelp(const std::string& helpFile, int context) override;
+    // The help window, when help has been shown and the window is still open.
+    HelpViewer* Help() const { return helpViewer_; }
     void SetScreenMousePointer(int pointer) override;
     int ScreenMousePointer() const override { return pointer_; }
     bool EscPressed() override;
@@ -92,6 +96,8 @@ private:
     std::string printerName_;
     std::string printFile_;
     bool printerChosen_ = false;
+    // The help window, one for the program; it goes when the user closes it.
+    QPointer<HelpViewer> helpViewer_;
 };
 
 } // namespace gui

@@ -170,7 +170,15 @@ QImage DrawnPicture(const std::string& key, QSize size) {
     while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(name) > size.width() - 4) font.setPixelSize(font.pixelSize() - 1);
     p.setFont(font);
     p.setPen(QColor(0, 90, 40));
-    p.drawText(image.rect(), Qt::AlignCenter, name);
+    // A name still wider than the picture at the smallest size is narrowed to fit, never cut.
+    const int advance = QFontMetrics(font).horizontalAdvance(name);
+    if (advance > image.width() - 2 && advance > 0) {
+        const qreal middle = image.width() / 2.0;
+        p.translate(middle, 0);
+        p.scale(qreal(std::max(1, image.width() - 2)) / advance, 1);
+        p.translate(-middle, 0);
+    }
+    p.drawText(QRectF(image.width() / 2.0 - advance, 0, 2.0 * advance, image.height()), Qt::AlignCenter, name);
     return image;
 }
 

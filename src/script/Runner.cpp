@@ -99,8 +99,22 @@ std::string BoldCells(const ui::Control& c) {
 
 } // namespace
 
+namespace {
+// The runner in use: a line left for the next yield ("during-yield") may run after the
+// runner that read it has gone, when a later script (a test's next call) calculates.
+Runner*& Attivo() {
+    static Runner* attivo = nullptr;
+    return attivo;
+}
+} // namespace
+
+Runner::~Runner() {
+    if (Attivo() == this) Attivo() = nullptr;
+}
+
 Runner::Runner(ui::HeadlessPlatform& platform, std::filesystem::path home)
     : platform_(platform), home_(std::move(home)) {
+    Attivo() = this;
     ui::app().SetErrorReporter([this](const ui::HandlerError& e) {
         handlerErrors_.push_back("error " + std::to_string(e.number) + " in " + e.form +
                                  (e.control.empty() ? "" : "." + e.control) + ": " + e.description);
@@ -141,6 +155,12 @@ ui::Control& Runner::ResolveControl(const std::string& ref) {
 }
 
 void Runner::RunLine(const std::string& line, std::ostream& out) {
+    struct Uscita {
+        Runner& r;
+        std::ostream* prima;
+        ~Uscita() { r.out_ = prima; }
+    } uscita{*this, out_};
+    if (!out_) out_ = &out;
     Args w = SplitWords(line);
     if (w.empty() || w[0][0] == '#') return;
     const std::string cmd = w[0];
@@ -223,7 +243,12 @@ void Runner::RunLine(const std::string& line, std::ostream& out) {
         });
     } else if (cmd == "during-yield") {
         std::string body = RestQuoted(w, 1);
-        platform_.DuringYield([this, body, &out] { RunLine(body, out); });
+        platform_.DuringYield([body] {
+            Runner* r = Attivo();
+            if (!r) return;
+            std::ostringstream altrove;
+            r->RunLine(body, r->out_ ? *r->out_ : altrove);
+        });
     } else if (cmd == "esc") {
         platform_.PressEsc();
     } else if (cmd == "advance") {

@@ -28,6 +28,9 @@ public:
     // The platform must be the one installed in ui::app(); home is the program folder
     // that "dump file" paths are relative to.
     Runner(ui::HeadlessPlatform& platform, std::filesystem::path home);
+    ~Runner();
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
 
     // Later parts of the program add their own commands ("game", ...).
     using Command = std::function<void(const Args& args, std::ostream& out)>;
@@ -51,6 +54,8 @@ private:
     size_t messagesShown_ = 0;
     size_t documentsShown_ = 0;
     std::vector<std::string> handlerErrors_;
+    // The output of the outermost line running, where a line left for a yield writes.
+    std::ostream* out_ = nullptr;
 };
 
 struct ScriptError : std::runtime_error {

@@ -296,17 +296,18 @@ void frmMain::Avvio() {
     // A damaged record is named but the start goes on: the maintenance windows repair it.
     for (const std::string& m : common::ControllaArchivi()) ui::MsgBox(m, ui::vbExclamation, "Errore");
     Passo(12);
-    if (primaVolta != 1) {
-        ScriviIni(App, "Options", "FirstTime", "1");
-        ScriviIni(App, "Options", "Show Tips at Startup", "1");
-        suggerimenti = 1;
-    }
+    if (primaVolta != 1) suggerimenti = 1;
     if (suggerimenti == 1) {
-        // Centred on the main window.
+        // Centred on the main window. At the folder's first start (FirstTime not yet
+        // written) it shows the file's first tip.
         if (ui::Form* tip = ApriFinestra("frmTip", ui::vbModeless, this))
             tip->Move(Left() + (Width() - tip->Width()) / 2, Top() + (Height() - tip->Height()) / 2);
     } else if (ui::Form* tip = ui::app().FindLoaded("frmTip")) {
         tip->Unload();
+    }
+    if (primaVolta != 1) {
+        ScriviIni(App, "Options", "FirstTime", "1");
+        ScriviIni(App, "Options", "Show Tips at Startup", "1");
     }
     Passo(13);
     ApriFinestra("frmDati", ui::vbModeless, nullptr);

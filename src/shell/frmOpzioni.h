@@ -81,7 +81,7 @@ public:
     ui::CheckBox chkGiorniMese{&fraGiorniMese, "chkGiorniMese", {120, 300, 3100, 255},
                                "Considera solo estrazioni avvenute tra:"};
     ui::ControlArray<ui::Label> lblLabel{ui::Range(0, 1), [this](int i) {
-        return std::make_unique<ui::Label>(&fraGiorniMese, "lblLabel", ui::Rect{i == 0 ? 360 : 1500, 760, 450, 255},
+        return std::make_unique<ui::Label>(&fraGiorniMese, "lblLabel", ui::Rect{i == 0 ? 360 : 1500, 760, i == 0 ? 345 : 450, 255},
                                            i == 0 ? "il" : "e il", i);
     }};
     ui::ComboBox cboGiornoDal{&fraGiorniMese, "cboGiornoDal", {720, 720, 650, 315}};

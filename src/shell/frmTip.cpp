@@ -34,6 +34,8 @@ frmTip::frmTip() : ui::Form(FormName) {
     cmdNextTip.Click = [this] { SuggerimentoSuccessivo(); };
     cmdPrevTip.Click = [this] { SuggerimentoPrecedente(); };
     cmdOk.Click = [this] { Unload(); };
+    // Return closes the window, as OK does; the tips are paged with their own buttons.
+    cmdOk.SetDefault(true);
     chkLoadTipsAtStartup.Click = [this] {
         common::ScriviIni("Quintara11", "Options", "Show Tips at Startup", std::to_string(chkLoadTipsAtStartup.Value()));
     };
@@ -46,8 +48,11 @@ void frmTip::Form_Load() {
     }
     chkLoadTipsAtStartup.SetValue(ui::vbChecked);
     std::mt19937 caso(static_cast<unsigned>(ui::app().platform().Now().time_since_epoch().count()));
+    // The first start of a folder shows the file's first tip: in the demo folder, the notice
+    // that its draws are invented. Later starts pick one at random.
+    const bool primoAvvio = vb::Val(common::LeggiIni("Quintara11", "Options", "FirstTime", "0")) != 1;
     if (LoadTips(common::PercorsoFile("\\Dati\\TIPOFDAY.TXT").string()) || LoadTips(SuggerimentiInstallati())) {
-        current_ = int(std::uniform_real_distribution<double>(0.0, 1.0)(caso) * double(tips_.size()) + 1);
+        current_ = primoAvvio ? 1 : int(std::uniform_real_distribution<double>(0.0, 1.0)(caso) * double(tips_.size()) + 1);
         DisplayCurrentTip();
     } else {
         lblTipText.SetCaption("File TIPOFDAY.TXT non trovato.\r\n\r\n"

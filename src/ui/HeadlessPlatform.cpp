@@ -4,6 +4,7 @@
 #include "ui/Constants.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/Help.h"
 
 #include <algorithm>
 
@@ -130,7 +131,8 @@ void HeadlessPlatform::SetClipboardText(const std::string& text) {
 }
 
 void HeadlessPlatform::ShowHelp(const std::string& helpFile, int context) {
-    Record("Help", {helpFile, std::to_string(context)}, "");
+    // The page the viewer would show, "" for none.
+    Record("Help", {helpFile, std::to_string(context), HelpPage(helpFile, context)}, "");
 }
 
 bool HeadlessPlatform::EscPressed() {

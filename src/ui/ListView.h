@@ -7,6 +7,7 @@
 // rows a window hands over a row count and a cell provider instead of items.
 #include "ui/Control.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ struct ListItem {
     std::vector<ListCell> cells; // cell 0 is the item's own text
     std::string Tag;
     std::string Key;
+    // Which of its owner's rows the item shows: it travels with the item when the list is
+    // sorted, so a printout in the list's order takes the rows themselves, not cell text.
+    std::size_t Row = 0;
     bool Checked = false;
     bool Selected = false;
     const std::string& Text() const { return cells[0].Text; }
@@ -51,6 +55,8 @@ struct ListItem {
 class ListView : public Control {
 public:
     ListView(Form& f, std::string name, Rect r = {}, int index = -1);
+    // Inside a frame or picture box c, at r within it.
+    ListView(Control* c, std::string name, Rect r = {}, int index = -1);
 
     std::vector<ColumnHeader>& ColumnHeaders() { return columns_; }
     const std::vector<ColumnHeader>& ColumnHeaders() const { return columns_; }

@@ -72,12 +72,24 @@ bool IndirizzoHttp(const std::string& url) {
     return inizia("http://") || inizia("https://");
 }
 
+// The host of an address: what follows "://" up to the port, path or query.
+std::string Server(const std::string& url) {
+    const auto inizio = url.find("://");
+    if (inizio == std::string::npos) return "";
+    std::string resto = url.substr(inizio + 3);
+    resto = resto.substr(0, resto.find_first_of("/?#"));
+    if (const auto at = resto.rfind('@'); at != std::string::npos) resto = resto.substr(at + 1);
+    if (!resto.empty() && resto[0] == '[') return resto.substr(0, resto.find(']') + 1);
+    return resto.substr(0, resto.find(':'));
+}
+
 } // namespace
 
 Risposta Scarica(const Richiesta& richiesta) {
     static std::once_flag avvio;
     std::call_once(avvio, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     Risposta r;
+    r.server = Server(richiesta.url);
     if (!IndirizzoHttp(richiesta.url)) {
         r.codice = CURLE_URL_MALFORMAT;
         r.messaggio = richiesta.url;
@@ -139,24 +151,31 @@ std::string Risposta::Descrizione() const {
     case Esito::Annullato: testo = "trasferimento annullato"; break;
     case Esito::Scaduto: testo = "il server non risponde o trasmette troppo lentamente"; break;
     case Esito::TroppoGrande: testo = "il file sul server supera la dimensione massima consentita"; break;
-    case Esito::Errore:
+    case Esito::Errore: {
+        // The server's name where the failure is about reaching it.
+        const std::string presso = server.empty() ? "" : " (" + server + ")";
         switch (static_cast<CURLcode>(codice)) {
-        case CURLE_COULDNT_RESOLVE_HOST: testo = "server non trovato"; break;
+        case CURLE_COULDNT_RESOLVE_HOST: testo = "server non trovato" + presso; break;
         case CURLE_COULDNT_RESOLVE_PROXY: testo = "server proxy non trovato"; break;
-        case CURLE_COULDNT_CONNECT: testo = "impossibile collegarsi al server"; break;
+        case CURLE_COULDNT_CONNECT: testo = "impossibile collegarsi al server" + presso; break;
         case CURLE_PARTIAL_FILE:
         case CURLE_RECV_ERROR:
         case CURLE_GOT_NOTHING: testo = "il trasferimento si è interrotto prima della fine del file"; break;
+        case CURLE_SEND_ERROR: testo = "invio dei dati al server non riuscito"; break;
         case CURLE_UNSUPPORTED_PROTOCOL:
         case CURLE_URL_MALFORMAT: testo = "indirizzo internet non valido"; break;
-        case CURLE_PEER_FAILED_VERIFICATION:
-        case CURLE_SSL_CONNECT_ERROR: testo = "collegamento sicuro con il server non riuscito"; break;
+        case CURLE_PEER_FAILED_VERIFICATION: testo = "il certificato del server non è valido" + presso; break;
+        case CURLE_SSL_CONNECT_ERROR: testo = "collegamento sicuro con il server non riuscito" + presso; break;
         case CURLE_TOO_MANY_REDIRECTS: testo = "troppi reindirizzamenti dal server"; break;
-        default: testo = "trasferimento non riuscito"; break;
+        case CURLE_HTTP_RETURNED_ERROR: testo = "il server ha risposto con un errore"; break;
+        case CURLE_WRITE_ERROR: testo = "impossibile salvare i dati ricevuti"; break;
+        case CURLE_OUT_OF_MEMORY: testo = "memoria insufficiente per il trasferimento"; break;
+        case CURLE_FAILED_INIT: testo = "impossibile avviare il trasferimento"; break;
+        default: testo = "trasferimento non riuscito (errore " + std::to_string(codice) + ")"; break;
         }
         break;
     }
-    if (!messaggio.empty()) testo += " (" + messaggio + ")";
+    }
     return testo;
 }
 

@@ -41,12 +41,14 @@ struct Risposta {
     Esito esito = Esito::Errore;
     long status = 0;     // the HTTP status, 0 when none arrived
     std::string corpo;   // the body: complete only when esito is Completo
-    std::string messaggio; // the transfer library's description of a failure
+    std::string messaggio; // the transfer library's description of a failure (English, for logs)
     int codice = 0;        // the transfer library's code of a failure, 0 when none
+    std::string server;    // the host of the address asked for
 
     bool Riuscita() const { return esito == Esito::Completo && status >= 200 && status < 300; }
-    // What went wrong in the program's words, with the library's text after it as the
-    // technical detail: "server non trovato (Could not resolve host: ...)".
+    // What went wrong in the program's words, with the server named where it helps:
+    // "server non trovato (www.esempio.it)"; a failure the program has no words for gives
+    // the library's code number, never its English text.
     std::string Descrizione() const;
 };
 

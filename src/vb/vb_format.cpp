@@ -275,6 +275,18 @@ std::string ADestra(std::string_view text, std::size_t width) {
 
 std::string ADestra(long long value, std::size_t width) { return ADestra(std::to_string(value), width); }
 
+std::string Quanti(long long numero, std::string_view singolare, std::string_view plurale) {
+    return std::to_string(numero) + " " + std::string(numero == 1 ? singolare : plurale);
+}
+
+std::string ConArticolo(std::string_view articolo, long long numero) {
+    const bool vocale = numero == 1 || numero == 8 || numero == 11 || (numero >= 80 && numero <= 89);
+    if (!vocale) return std::string(articolo) + " " + std::to_string(numero);
+    // "il" becomes "l'", a preposition joined to it ("del") doubles its l: "dell'".
+    std::string eliso = articolo == "il" ? "l" : std::string(articolo) + "l";
+    return eliso + "'" + std::to_string(numero);
+}
+
 int RientroCentrato(std::string_view text) {
     const std::size_t n = Columns(text);
     if (n >= 80) return 0;

@@ -222,7 +222,9 @@ TEST_F(Stop, HelpTopicsAndTheMousePointer) {
         guida.HelpContext(2070, c.finestra);
         auto aiuti = platform.EventsOf("Help");
         ASSERT_EQ(aiuti.size(), 1u);
-        EXPECT_EQ(aiuti[0].args, (std::vector<std::string>{c.passato, "2070"}));
+        ASSERT_GE(aiuti[0].args.size(), 2u);
+        EXPECT_EQ(aiuti[0].args[0], c.passato);
+        EXPECT_EQ(aiuti[0].args[1], "2070");
     }
 
     platform.SetScreenMousePointer(ui::vbArrow);

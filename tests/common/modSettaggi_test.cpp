@@ -152,7 +152,7 @@ TEST_F(Restrizioni, EveryActiveRestrictionIsDescribed) {
         {"numbers",
          {{"Numero", "Y"}, {"Numeri", std::string(45, '1') + std::string(45, '0')}},
          "45 Numeri",
-         "     Sono stati esclusi alcuni mumeri dalle ricerche" + crlf,
+         "     Sono stati esclusi alcuni numeri dalle ricerche" + crlf,
          {true, false, false, false, false}},
         {"weekdays Tue Wed Thu Sat are a restriction like any other",
          {{"Giorno", "Y"}, {"Giorni", "NNYYYNY"}},

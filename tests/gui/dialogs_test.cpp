@@ -71,20 +71,22 @@ TEST(FileDialogFilters, AnEmptyOrHalfFilterStillGivesOne) {
     EXPECT_TRUE(Accepts(half[0], "qualsiasi.nome"));
 }
 
-TEST(HelpPages, OpenTheTopicsPageOnlyWhenTheHelpFolderHasIt) {
-    testsupport::TempDir home;
-    std::string chm = (home / "Quintara11.chm").string();
-    EXPECT_EQ(gui::HelpPage(chm, 8060), "") << "no help folder: nothing";
+TEST(FileDialogFilters, ANameWithoutExtensionTakesTheOnlyOneOfItsFilter) {
+    const std::string filtro = "File CSV (*.Csv)|*.Csv|Testo (*.txt;*.prn)|*.txt;*.prn|Tutti i file (*.*)|*.*|Dati|*.d?t";
+    EXPECT_EQ(gui::FilterSuffix(filtro, 0), "csv");
+    EXPECT_EQ(gui::FilterSuffix(filtro, 1), "") << "two patterns: no single extension";
+    EXPECT_EQ(gui::FilterSuffix(filtro, 2), "");
+    EXPECT_EQ(gui::FilterSuffix(filtro, 3), "");
+    EXPECT_EQ(gui::FilterSuffix(filtro, 4), "") << "no such filter";
+    EXPECT_EQ(gui::FilterSuffix(filtro, -1), "");
+}
 
-    std::filesystem::create_directory(home / "Help");
-    EXPECT_EQ(gui::HelpPage(chm, 8060), "") << "an empty help folder: nothing";
-    testsupport::WriteFile(home / "Help" / "index.html", "<html></html>");
-    testsupport::WriteFile(home / "Help" / "8060.html", "<html></html>");
-    EXPECT_EQ(gui::HelpPage(chm, 8060), (home / "Help" / "8060.html").string());
-    EXPECT_EQ(gui::HelpPage(chm, 0), (home / "Help" / "index.html").string()) << "the contents";
-    EXPECT_EQ(gui::HelpPage(chm, 18020), (home / "Help" / "index.html").string()) << "a missing topic";
-    EXPECT_EQ(gui::HelpPage(chm + "::/intro.htm", 8060), (home / "Help" / "8060.html").string());
-    EXPECT_EQ(gui::HelpPage(chm + " >main", 8060), (home / "Help" / "8060.html").string());
+TEST(PdfNames, TheWindowAndTheTimeSoASecondPrintKeepsTheFirst) {
+    const QDateTime ora(QDate(2026, 12, 18), QTime(2, 21, 38));
+    EXPECT_EQ(gui::PdfFileName("Ritardi", ora), "Ritardi 2026-12-18 02.21.38.pdf");
+    EXPECT_EQ(gui::PdfFileName("  Quintara - Stampa: 1/2 \"a\"  ", ora), "Quintara - Stampa 12 a 2026-12-18 02.21.38.pdf");
+    EXPECT_EQ(gui::PdfFileName("", ora), "Quintara 2026-12-18 02.21.38.pdf");
+    EXPECT_NE(gui::PdfFileName("Ritardi", ora), gui::PdfFileName("Ritardi", ora.addSecs(1)));
 }
 
 } // namespace

@@ -4,14 +4,17 @@
 
 #include "ui/Menu.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
 
 class frmMenuLunghi : public ui::Form {
 public:
-    frmMenuLunghi() : Form("frmMenuLunghi") {
+    explicit frmMenuLunghi(const char* name = "frmMenuLunghi") : Form(name) {
         SetCaption("Menu");
         SetClientSize(3000, 1500);
     }
@@ -61,6 +64,46 @@ TEST_F(MenuRows, ATooLongBarWrapsAndUnwrapsWithTheWindowsWidth) {
     rows = Rows(*window, folded);
     EXPECT_FALSE(folded);
     EXPECT_EQ(rows.size(), 1u);
+}
+
+class frmMenuVoci : public frmMenuLunghi {
+public:
+    frmMenuVoci() : frmMenuLunghi("frmMenuVoci") {}
+    ui::Menu mnuE1{mnuEstrazioni, "mnuE1", "Consulta"};
+    ui::Menu mnuS1{mnuStatistiche, "mnuS1", "Ritardi"};
+    ui::Menu mnuI1{mnuSistemi, "mnuI1", "Sistemi"};
+    ui::Menu mnuT1{mnuStrumenti, "mnuT1", "Opzioni"};
+    ui::Menu mnuA1{mnuAiuto, "mnuA1", "Sommario"};
+};
+
+TEST_F(MenuRows, TheArrowKeysWalkEveryMenuOfEveryRow) {
+    auto& f = ui::app().Adopt(std::make_unique<frmMenuVoci>());
+    f.Show();
+    Settle();
+    gui::FormWindow* window = Window(f);
+    ASSERT_NE(window, nullptr);
+    bool folded = false;
+    ASSERT_GE(Rows(*window, folded).size(), 2u);
+    window->MenuBar()->setActiveAction(window->MenuBar()->actions().first());
+    Settle();
+    auto open = [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu ? menu->title() : QString();
+    };
+    QStringList seen{open()};
+    for (int i = 0; i < 5; ++i) {
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr) << "after " << seen.join(", ").toStdString();
+        QTest::keyClick(popup, Qt::Key_Right);
+        Settle();
+        seen << open();
+    }
+    EXPECT_EQ(seen, (QStringList{"&Estrazioni", "&Statistiche", "S&istemi e giocate", "S&trumenti", "&Aiuto", "&Estrazioni"}));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Left);
+    Settle();
+    EXPECT_EQ(open(), "&Aiuto") << "Left goes back across the rows";
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    Settle();
 }
 
 } // namespace

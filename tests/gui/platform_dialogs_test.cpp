@@ -1,10 +1,14 @@
 // The platform's own dialogs on the offscreen screen, answered by a timer as a user would.
 #include "GuiFixture.h"
 
+#include "support/testsupport.h"
 #include "ui/Menu.h"
 #include "ui/Platform.h"
 
 #include <QAbstractButton>
+#include <QAbstractProxyModel>
+#include <QTextBrowser>
+#include <QFileDialog>
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -105,6 +109,47 @@ TEST_F(PlatformDialogs, APopupMenuShowsTheVisibleEntriesAndClicksTheChosenOne) {
     });
     ui::PopupMenu(f.mnuPopup);
     EXPECT_EQ(clicked, std::vector<std::string>{"Stampa"});
+}
+
+TEST_F(PlatformDialogs, TheSaveDialogSpeaksItalianAndGivesANameItsFiltersExtension) {
+    testsupport::TempDir dir;
+    WhenShown<QFileDialog>([](QFileDialog& dialog) {
+        const QAbstractItemModel* model = dialog.proxyModel();
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), "Nome");
+        EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), "Tipo");
+        EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), "Ultima modifica");
+        dialog.selectFile("kerrow");
+        QMetaObject::invokeMethod(&dialog, "accept"); // as the Save button does
+    });
+    ui::FileDialogRequest r;
+    r.Filter = "File CSV (*.Csv)|*.Csv";
+    r.InitDir = dir.path().string();
+    EXPECT_EQ(ui::app().platform().ShowSave(r), (dir / "kerrow.csv").string());
+}
+
+TEST_F(PlatformDialogs, HelpOpensTheTopicsPageInTheHelpWindow) {
+    testsupport::TempDir dir;
+    testsupport::WriteFile(dir / "Help/index.html", "<html><head><title>Guida - Sommario</title></head><body>"
+                                                   "<a href=\"pagina.html\">pagina</a></body></html>");
+    testsupport::WriteFile(dir / "Help/pagina.html",
+                           "<html><head><title>Guida - Pagina</title></head><body><h2 id=\"due\">Due</h2></body></html>");
+    testsupport::WriteFile(dir / "Help/argomenti.txt", "4050 pagina.html#due\n");
+    const std::string chm = (dir / "Quintara11.chm").string();
+    platform->ShowHelp(chm, 4050);
+    Settle();
+    gui::HelpViewer* help = platform->Help();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->windowTitle(), "Guida - Pagina");
+    EXPECT_EQ(help->Browser()->source().fragment(), "due");
+    platform->ShowHelp(chm, 0);
+    Settle();
+    EXPECT_EQ(platform->Help(), help) << "one help window";
+    EXPECT_EQ(help->windowTitle(), "Guida - Sommario");
+    help->close();
+    Settle();
+    EXPECT_EQ(platform->Help(), nullptr) << "closed, it goes";
 }
 
 } // namespace

@@ -43,6 +43,9 @@ protected:
 
 TEST_F(Avvio, FirstRunWritesTheDefaultsAndShowsTheTips) {
     ASSERT_FALSE(std::filesystem::exists(dir / "IniFile"));
+    const std::string tips =
+        testsupport::ReadFile(std::filesystem::path(QUINTARA_SOURCE_DIR) / "tools/quintara-demo/TIPOFDAY.TXT");
+    testsupport::WriteFile(dir / "Dati/TIPOFDAY.TXT", tips);
     ASSERT_EQ(Avvia(), 0);
     // (The Lotto period is the period panel's as soon as it shows.)
     EXPECT_EQ(Chiave("Settings10", "DataInizioRicerca"), "04/01/1947");
@@ -61,6 +64,10 @@ TEST_F(Avvio, FirstRunWritesTheDefaultsAndShowsTheTips) {
     ui::Form* tip = ui::app().FindLoaded("frmTip");
     EXPECT_EQ(tip->Owner(), &Principale());
     EXPECT_NEAR(tip->Left() + tip->Width() / 2.0, Principale().Left() + Principale().Width() / 2.0, 1);
+    // The first start of the demo folder tells first that its draws are invented; Return is OK.
+    EXPECT_EQ(Esegui("dump frmTip.lblTipText caption"), tips.substr(0, tips.find('\n') + 1));
+    EXPECT_NE(tips.substr(0, tips.find('\n')).find("sono inventate"), std::string::npos);
+    EXPECT_TRUE(tip->FindControl("cmdOk")->Default());
     EXPECT_EQ(Esegui("dump frmMain.lblUltimaEstrazione caption\ndump frmMain.cboGioco"),
               "n. 30 del 11/03/2023\nGioco del lotto\n");
     EXPECT_EQ(Messaggi(), std::vector<std::string>{});

@@ -112,4 +112,35 @@ TEST(Net, TricklingServerIsCutByTheDeadlineOrTheRateFloor) {
     }
 }
 
+TEST(Net, FailuresAreDescribedInItalianWithTheServerNamed) {
+    using ui::net::Esito;
+    struct Caso {
+        Esito esito;
+        int codice;
+        std::string atteso;
+    } casi[] = {
+        {Esito::Errore, 6, "server non trovato (www.esempio.it)"},            // could not resolve host
+        {Esito::Errore, 7, "impossibile collegarsi al server (www.esempio.it)"}, // could not connect
+        {Esito::Errore, 18, "il trasferimento si è interrotto prima della fine del file"},
+        {Esito::Errore, 60, "il certificato del server non è valido (www.esempio.it)"},
+        {Esito::Errore, 47, "troppi reindirizzamenti dal server"},
+        {Esito::Errore, 9999, "trasferimento non riuscito (errore 9999)"},
+        {Esito::Scaduto, 28, "il server non risponde o trasmette troppo lentamente"},
+        {Esito::Annullato, 42, "trasferimento annullato"},
+    };
+    for (const Caso& c : casi) {
+        ui::net::Risposta r;
+        r.esito = c.esito;
+        r.codice = c.codice;
+        r.messaggio = "Could not resolve host: www.esempio.it";
+        r.server = "www.esempio.it";
+        EXPECT_EQ(r.Descrizione(), c.atteso) << c.codice;
+    }
+    // The server of an address, as a failed transfer names it.
+    ui::net::Richiesta richiesta;
+    richiesta.url = "http://utente@quintara-prova.invalid:8080/percorso?x=1";
+    richiesta.connessioneMs = 2000;
+    EXPECT_EQ(ui::net::Scarica(richiesta).server, "quintara-prova.invalid");
+}
+
 } // namespace

@@ -45,3 +45,23 @@ TEST(VbCentrato, Table) {
 }
 
 } // namespace
+
+TEST(VbConArticolo, ElidedBeforeTheNumbersReadWithAVowel) {
+    const struct {
+        const char* articolo;
+        long long numero;
+        const char* atteso;
+    } casi[] = {
+        {"del", 8, "dell'8"}, {"del", 1, "dell'1"},   {"del", 11, "dell'11"}, {"del", 80, "dell'80"},
+        {"del", 89, "dell'89"}, {"del", 90, "del 90"}, {"del", 18, "del 18"},  {"del", 7, "del 7"},
+        {"il", 8, "l'8"},      {"il", 5, "il 5"},     {"al", 83, "all'83"},   {"dal", 11, "dall'11"},
+        {"nel", 81, "nell'81"}, {"il", 0, "il 0"},
+    };
+    for (const auto& c : casi) EXPECT_EQ(vb::ConArticolo(c.articolo, c.numero), c.atteso) << c.articolo << " " << c.numero;
+}
+
+TEST(VbQuanti, TheNounAgreesWithTheCount) {
+    EXPECT_EQ(vb::Quanti(1, "ciclo", "cicli"), "1 ciclo");
+    EXPECT_EQ(vb::Quanti(0, "ciclo", "cicli"), "0 cicli");
+    EXPECT_EQ(vb::Quanti(12, "estrazione", "estrazioni"), "12 estrazioni");
+}

@@ -75,9 +75,10 @@ public:
     ui::Slider Slider1{*this, "Slider1", {4300, 560, 3600, 400}};
     ui::DatePicker DTPicker1{*this, "DTPicker1", {4300, 1040, 1500, 315}};
     ui::CommandButton cmdConferma{*this, "cmdConferma", {5860, 1040, 600, 315}, "Ok"};
-    ui::Label lblSalto{*this, "lblSalto", {6550, 1080, 450, 285}, "Salto"};
-    ui::ComboBox cboSalto{*this, "cboSalto", {7000, 1040, 650, 315}};
-    ui::Label lblEstraz{*this, "lblEstraz", {7680, 1080, 600, 285}, "estraz."};
+    // "Salto [n] estraz." ends before the frame at its right.
+    ui::Label lblSalto{*this, "lblSalto", {6490, 1080, 420, 285}, "Salto"};
+    ui::ComboBox cboSalto{*this, "cboSalto", {6930, 1040, 580, 315}};
+    ui::Label lblEstraz{*this, "lblEstraz", {7530, 1080, 560, 285}, "estraz."};
     ui::Label lblDescEstrazione{*this, "lblDescEstrazione", {4300, 1440, 1200, 285}, "Estrazione n."};
     ui::Label lblNumeroAnnoEstraz{*this, "lblNumeroAnnoEstraz", {5500, 1440, 500, 285}};
     ui::Label Label2{*this, "Label2", {6950, 1440, 300, 285}, "n."};

@@ -60,6 +60,8 @@ frmRicercaNumeriLaterali* FinestraLaterali() {
 frmRicercaNumeriLaterali::frmRicercaNumeriLaterali() : ui::Form(FormName) {
     SetCaption("Metodo Laterale");
     SetClientSize(11460, 8580);
+    // The middle row of offsets is the draw's own: its date shows there instead.
+    lblOffset[5].SetVisible(false);
     chkAggiungiLaterali.SetValue(ui::vbChecked);
     for (int k = 1; k <= 5; ++k) Posizioni(k)[k].SetValue(ui::vbChecked);
     for (int i = 0; i <= 1; ++i) txtMinimo[i].MaxLength = 1;

@@ -134,7 +134,8 @@ public:
                                                    ui::Rect{9300 + 400 * (d % 5), 2760 + 330 * (d / 5), 375, 315},
                                                    "&" + std::to_string(d), d);
     }};
-    ui::Label lblDecinaEvidenziata{*this, "lblDecinaEvidenziata", {10500, 3090, 375, 315}, "--"};
+    // Beside "Evidenzia decina", above the buttons (the second row of buttons ends with the 8).
+    ui::Label lblDecinaEvidenziata{*this, "lblDecinaEvidenziata", {10700, 2430, 375, 315}, "--"};
     ui::CommandButton cmdEliminaDistanze{*this, "cmdEliminaDistanze", {10900, 3090, 375, 315}, "X"};
     ui::CheckBox chkCollegamento{*this, "chkCollegamento", {9300, 3480, 2000, 255}, "collega a consultazione estrazioni"};
     ui::CheckBox chkEvidenziaAmbi{*this, "chkEvidenziaAmbi", {9300, 3780, 2000, 255}, "evidenzia ambi uguali"};

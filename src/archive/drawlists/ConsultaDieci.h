@@ -36,7 +36,7 @@ public:
     ui::Label lblAnnoEstrazione{*this, "lblAnnoEstrazione", {3555 + dx_, 195, 850, 330}};
     ui::Label lblGiornoEstraz{*this, "lblGiornoEstraz", {4440 + dx_, 195, 1150, 330}};
     ui::Label Label2{*this, "Label2", {5610 + dx_, 195, 300, 330}, "n."};
-    ui::Label lblTotaleEstrazioni{*this, "lblTotaleEstrazioni", {5775 + dx_, 195, 900, 330}};
+    ui::Label lblTotaleEstrazioni{*this, "lblTotaleEstrazioni", {5910 + dx_, 195, 850, 330}};
     ui::CommandButton cmdSuccessiva{*this, "cmdSuccessiva", {6795 + dx_, 120, 280, 450}, ">"};
     ui::CommandButton cmdFastSucc{*this, "cmdFastSucc", {7155 + dx_, 120, 400, 450}, ">>"};
     ui::ControlArray<ui::Label> Label4{ui::Range(0, 1), [this](int i) {
@@ -63,10 +63,10 @@ public:
         return std::make_unique<ui::CommandButton>(*this, "cmdAnalisi", PostoAnalisi(i), TestoAnalisi(i), i);
     }};
     ui::Label lblDescrFamiglia{*this, "lblDescrFamiglia",
-                               forma_.DieciELotto ? ui::Rect{3840, 6915, 1300, 330} : ui::Rect{2280, 6795, 3000, 330},
+                               forma_.DieciELotto ? ui::Rect{3840, 6915, 1900, 330} : ui::Rect{2280, 6795, 3000, 330},
                                "Nessuna selezione"};
     ui::Label lblNFamiglia{*this, "lblNFamiglia",
-                           forma_.DieciELotto ? ui::Rect{5160, 6915, 400, 330} : ui::Rect{5400, 6795, 400, 330}};
+                           forma_.DieciELotto ? ui::Rect{5760, 6915, 400, 330} : ui::Rect{5400, 6795, 400, 330}};
     ui::ControlArray<ui::CommandButton> cmdNumero{ui::Range(0, 9), [this](int i) {
         const ui::Rect r = forma_.DieciELotto ? ui::Rect{3840 + 555 * i, 7320, 500, 350}
                                               : ui::Rect{2280 + 554 * i, 7200, 500, 350};

@@ -38,14 +38,14 @@ public:
     ui::Frame Frame1{*this, "Frame1", {120, 0, 6255, 3855}};
     ui::ControlArray<ui::Label> Label1{ui::Range(1, 2), [this](int i) {
         return std::make_unique<ui::Label>(&Frame1, "Label1",
-                                           i == 1 ? ui::Rect{600, 765, 1755, 375} : ui::Rect{3780, 765, 300, 375},
+                                           i == 1 ? ui::Rect{600, 765, 1755, 375} : ui::Rect{3870, 765, 300, 375},
                                            i == 1 ? "Estrazioni dal" : "al", i);
     }};
     ui::DatePicker DTPickerDa{&Frame1, "DTPickerDa", {2490, 720, 1335, 375}};
     ui::DatePicker DTPickerA{&Frame1, "DTPickerA", {4215, 720, 1335, 375}};
     ui::CheckBox chkMeseDi{&Frame1, "chkMeseDi", {500, 1320, 255, 255}};
     ui::ControlArray<ui::Label> Label5{ui::Range(0, 1), [this](int i) {
-        return std::make_unique<ui::Label>(&Frame1, "Label5", ui::Rect{705, 1335 + 600 * i, 1695, 300},
+        return std::make_unique<ui::Label>(&Frame1, "Label5", ui::Rect{795, 1335 + 600 * i, 1605, 300},
                                            i == 0 ? "Solo mese di :" : "Data estrazione :", i);
     }};
     ui::ComboBox cboMesi{&Frame1, "cboMesi", {2480, 1290, 1560, 360}};

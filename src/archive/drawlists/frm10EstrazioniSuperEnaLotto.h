@@ -12,7 +12,7 @@ public:
     ui::ControlArray<ui::Label> Label1{ui::Range(0, 4), [this](int i) {
         static const int x[] = {2040, 3600, 6840, 7560, 915};
         static const char* testi[] = {"Data", "Sestina vincente", "Jolly", "SuperStar", "N. Estraz."};
-        return std::make_unique<ui::Label>(*this, "Label1", ui::Rect{x[i], 1320, i == 1 ? 2000 : 900, 300}, testi[i], i);
+        return std::make_unique<ui::Label>(*this, "Label1", ui::Rect{x[i], 1320, i == 1 ? 2000 : i == 2 ? 700 : 900, 300}, testi[i], i);
     }};
 
 protected:

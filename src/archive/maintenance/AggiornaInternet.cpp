@@ -38,7 +38,7 @@ long PrimoNumero(std::string_view testo) {
 } // namespace
 
 AggiornaInternet::AggiornaInternet(const char* nome, bool super) : ui::Form(nome), file_(super) {
-    SetCaption(super ? "Aggiormanemto Superenalotto da Internet" : "Aggiormanemto estrazioni lotto da Internet");
+    SetCaption(super ? "Aggiornamento Superenalotto da Internet" : "Aggiornamento estrazioni lotto da Internet");
     SetClientSize(5100, 2400);
     cmdApri.SetVisible(false);
     cmdAggiorna.SetVisible(false);

@@ -13,7 +13,7 @@
 namespace archive {
 
 AggiornamentiDaFile::AggiornamentiDaFile(const char* nome, bool super) : ui::Form(nome), file_(super) {
-    SetCaption(super ? "Agg. estrazioni Superenalotto da file" : "Aggiormanemto estrazioni da file");
+    SetCaption(super ? "Agg. estrazioni Superenalotto da file" : "Aggiornamento estrazioni da file");
     SetClientSize(3600, 2300);
     cmdAggiorna.SetEnabled(false);
     FormLoad = [this] { Form_Load(); };

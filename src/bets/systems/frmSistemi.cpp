@@ -3,9 +3,9 @@
 #include "bets/systems/TabulatoSistema.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
-#include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace bets {
 
@@ -172,19 +173,24 @@ void frmSistemi::cmdCalcola_Click() {
 
     AzzeraSviluppo();
     // The stop window comes up only once a development lasts long enough to report progress.
-    std::optional<common::ElaborazioneConAnnulla> stop;
+    common::OpzioniEsecuzione o;
+    o.Stop = common::FinestraStop::Annulla;
+    o.Descrizione = DescrizioneSviluppo;
+    o.FinestraAlPrimoControllo = true;
+    o.Barra = &ProgressBar1;
     ProgressBar1.SetValue(0);
-    RisultatoSistema r = SviluppaSistema(numeri, k, g, [&](std::uint64_t esaminate, std::uint64_t totale) {
-        if (esaminate >= totale) return true; // the closing report: the development is complete
-        if (!stop) {
-            stop.emplace(*this, DescrizioneSviluppo);
-            ProgressBar1.SetMax(static_cast<double>(totale));
-        }
-        ProgressBar1.SetValue(static_cast<double>(esaminate));
-        return !stop->Annullata();
+    auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        bool primo = true;
+        return SviluppaSistema(numeri, k, g, [&](std::uint64_t esaminate, std::uint64_t totale) {
+            if (esaminate >= totale) return true; // the closing report: the development is complete
+            if (std::exchange(primo, false)) ProgressBar1.SetMax(static_cast<double>(totale));
+            e.Progresso(static_cast<double>(esaminate));
+            return !e.Stop();
+        });
     });
-    stop.reset();
     ProgressBar1.SetValue(0);
+    if (!esito.Avviata) return;
+    RisultatoSistema& r = esito.Righe;
     if (r.Interrotto) return; // a stopped development lists nothing: its guarantee would not hold
 
     sviluppo_ = std::move(r);

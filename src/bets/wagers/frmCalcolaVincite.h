@@ -20,7 +20,7 @@ public:
     }};
     ui::ComboBox cboNumeroNumeri{*this, "cboNumeroNumeri", {1980, 120, 735, 315}};
     ui::ControlArray<ui::Label> Label3{ui::Range(0, 1), [this](int i) {
-        return std::make_unique<ui::Label>(*this, "Label3", ui::Rect{2820 + 1500 * i, 180, 700, 255},
+        return std::make_unique<ui::Label>(*this, "Label3", ui::Rect{2820 + 1500 * i, 180, i == 0 ? 500 : 1000, 255},
                                            i == 0 ? "su" : "ruota/e", i);
     }};
     ui::ComboBox cboRuote{*this, "cboRuote", {3420, 120, 735, 315}};
@@ -30,7 +30,8 @@ public:
         static const char* testi[] = {"Puntata", "Vincita lorda", "Sorte", "Giocata totale", "Vincita netta", "Q.tà"};
         static const int x[] = {2280, 3360, 120, 5520, 5520, 4560};
         static const int y[] = {1020, 1020, 1020, 1020, 1980, 1020};
-        return std::make_unique<ui::Label>(*this, "Label1", ui::Rect{x[i], y[i], 1200, 255}, testi[i], i);
+        static const int w[] = {1060, 1200, 1200, 1200, 1200, 900}; // each ends before the next heading
+        return std::make_unique<ui::Label>(*this, "Label1", ui::Rect{x[i], y[i], w[i], 255}, testi[i], i);
     }};
     ui::ControlArray<ui::Label> lblDescrizPuntata{ui::Range(0, 6), [this](int i) {
         static const char* testi[] = {"Estratto...........................", "Ambo.................................",

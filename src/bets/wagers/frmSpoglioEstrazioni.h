@@ -66,9 +66,10 @@ public:
     ui::Label lblNumeroAnnoEstraz{&fraNavigazione, "lblNumeroAnnoEstraz", {1220, 1100, 500, 300}};
     ui::Label lblAnnoEstrazione{&fraNavigazione, "lblAnnoEstrazione", {1720, 1100, 800, 300}};
     ui::Label lblGiornoEstraz{&fraNavigazione, "lblGiornoEstraz", {2520, 1100, 1200, 300}};
-    ui::TextBox txtGiorno{*this, "txtGiorno", {9400, 2480, 400, 300}};
-    ui::TextBox txtMese{*this, "txtMese", {9820, 2480, 400, 300}};
-    ui::TextBox txtAnno{*this, "txtAnno", {10240, 2480, 700, 300}};
+    // The date beside the draw's number, clear of the A T Q C headings of the outcome columns.
+    ui::TextBox txtGiorno{*this, "txtGiorno", {7100, 2480, 400, 300}};
+    ui::TextBox txtMese{*this, "txtMese", {7520, 2480, 400, 300}};
+    ui::TextBox txtAnno{*this, "txtAnno", {7940, 2480, 700, 300}};
     ui::Label Label2{*this, "Label2", {5760, 2480, 300, 300}, "n."};
     ui::Label lblTotaleEstrazioni{*this, "lblTotaleEstrazioni", {6060, 2480, 900, 300}};
 

@@ -85,7 +85,7 @@ frmVincite::frmVincite() : ui::Form(FormName) {
     txtFranchigia.Alignment = ui::vbRightJustify;
     txtTasse.SetEnabled(false);
     txtFranchigia.SetEnabled(false);
-    txtTasse.SetToolTipText("Percentuale di tassaziona applicata alla vincita");
+    txtTasse.SetToolTipText("Percentuale di tassazione applicata alla vincita");
     txtTasse.KeyPress = [this](int& KeyAscii) { FiltraImporto(txtTasse, KeyAscii); };
     txtFranchigia.KeyPress = [](int& KeyAscii) {
         KeyAscii = common::FiltraTastoNumerico(static_cast<std::int16_t>(KeyAscii), false, false);

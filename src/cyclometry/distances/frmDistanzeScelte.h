@@ -15,7 +15,7 @@ public:
     // True for the free section, false for the companions counted over the draws before.
     const bool Libera;
 
-    ui::Label Label1{*this, "Label1", {120, 4500, 2400, 255}, "Formula da ricercare"};
+    ui::Label Label1{*this, "Label1", {120, 4500, 1660, 255}, "Formula da ricercare"};
     ui::ControlArray<ui::TextBox> txtDistanza{ui::Range(1, 3), [this](int i) {
                                                   return std::make_unique<ui::TextBox>(
                                                       *this, "txtDistanza",

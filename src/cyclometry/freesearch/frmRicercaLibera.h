@@ -31,7 +31,10 @@ public:
         }};
     ui::ControlArray<ui::Image> imgRuota{
         ui::Range(0, 9), [this](int i) {
-            return std::make_unique<ui::Image>(*this, "imgRuota", ui::Rect{120, 600 + 345 * i, 420, 315}, i);
+            // The wheel's name badge: Bari on row 0 to Venezia on row 9.
+            auto img = std::make_unique<ui::Image>(*this, "imgRuota", ui::Rect{120, 600 + 345 * i, 420, 315}, i);
+            img->Picture = "ruota-" + std::to_string(i + 1);
+            return img;
         }};
     ui::Label lblNazionale{*this, "lblNazionale", {120, 4080, 900, 255}, "Nazionale"};
     ui::Label lblDataEstrazione{*this, "lblDataEstrazione", {120, 180, 1300, 255}, "28/12/2008"};

@@ -9,11 +9,6 @@
 
 namespace cyclometry {
 
-int ValoreCasella(const std::string& testo) {
-    // The runtime's value, held within reach of an int whatever was typed.
-    return static_cast<int>(std::clamp(vb::Val(testo), -1.0e6, 1.0e6));
-}
-
 void CasellaNumero(ui::TextBox& casella) {
     casella.GotFocus = [&casella] {
         casella.SelStart = 0;
@@ -36,14 +31,7 @@ std::span<const common::RecordEstrazione> ArchivioLotto() {
     return tutti.first(std::min(tutti.size(), static_cast<std::size_t>(std::max(c.NumeroEstrazioni, 0))));
 }
 
-std::vector<std::string> RigheReport(const ui::ListView& lista) {
-    std::vector<std::string> righe;
-    for (int i = 1; i <= lista.Count(); ++i) righe.push_back(lista.Item(i).Text());
-    return righe;
-}
-
-void StampaListaReport(const ui::ListView& lista) {
-    const auto righe = RigheReport(lista);
+void StampaListaReport(const std::vector<std::string>& righe) {
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
         p.Font.Name = "Courier New";
         p.Font.Size = 10;
@@ -51,10 +39,10 @@ void StampaListaReport(const ui::ListView& lista) {
     });
 }
 
-void SalvaListaReport(const ui::ListView& lista) {
+void SalvaListaReport(const std::vector<std::string>& righe) {
     const std::string file = common::ChiediFileRapporto("Report");
     if (file.empty()) return;
-    common::ScriviRapporto(file, RigheReport(lista));
+    common::ScriviRapporto(file, righe);
 }
 
 void StampaRighe(ui::Printer& p, const std::vector<RigaStampaReport>& righe) {

@@ -14,19 +14,17 @@
 
 namespace cyclometry {
 
-// The whole number a box's text begins with (a sign, digits); 0 for an empty box.
-int ValoreCasella(const std::string& testo);
 // The rules of a number box: its first three characters selected on entering it; Enter
 // moves the focus on as Tab does (and goes no further); control keys, digits, "+" and "-"
 // pass; every other key is dropped.
 void CasellaNumero(ui::TextBox& casella);
 // The Lotto draws the windows work on, draw n at element n - 1.
 std::span<const common::RecordEstrazione> ArchivioLotto();
-// The lines of a report list; printed in Courier New 10 through the printer dialog; written
-// to a text file the user names (proposed "Report").
-std::vector<std::string> RigheReport(const ui::ListView& lista);
-void StampaListaReport(const ui::ListView& lista);
-void SalvaListaReport(const ui::ListView& lista);
+// The lines a report window shows in its list, as the window keeps them; printed in
+// Courier New 10 through the printer dialog; written to a text file the user names
+// (proposed "Report").
+void StampaListaReport(const std::vector<std::string>& righe);
+void SalvaListaReport(const std::vector<std::string>& righe);
 // Prints prepared lines: bold as each line says, a new page where it says.
 void StampaRighe(ui::Printer& p, const std::vector<RigaStampaReport>& righe);
 

@@ -44,14 +44,17 @@ public:
         }};
     ui::ControlArray<ui::Image> imgRuota{
         ui::Range(0, 9), [this](int i) {
-            return std::make_unique<ui::Image>(*this, "imgRuota", ui::Rect{120, 600 + 345 * i, 420, 315}, i);
+            // The wheel's name badge: Bari on row 0 to Venezia on row 9.
+            auto img = std::make_unique<ui::Image>(*this, "imgRuota", ui::Rect{120, 600 + 345 * i, 420, 315}, i);
+            img->Picture = "ruota-" + std::to_string(i + 1);
+            return img;
         }};
     ui::Label lblNazionale{*this, "lblNazionale", {120, 4080, 900, 255}, "Nazionale"};
     ui::Label lblDataEstrazione{*this, "lblDataEstrazione", {120, 180, 1300, 255}};
     ui::CommandButton cmdPrecedente{*this, "cmdPrecedente", {1500, 120, 495, 375}, "<"};
     ui::CommandButton cmdSuccessiva{*this, "cmdSuccessiva", {2050, 120, 495, 375}, ">"};
     ui::TextBox txtDataFine{*this, "txtDataFine", {2600, 120, 1200, 315}};
-    ui::Label lblCombinazioni{*this, "lblCombinazioni", {3500, 120, 2400, 255}, "Combinazioni trovate"};
+    ui::Label lblCombinazioni{*this, "lblCombinazioni", {3860, 120, 2240, 255}, "Combinazioni trovate"};
     ui::ListView ListView1{*this, "ListView1", {3500, 420, 2600, 1800}};
     ui::Label lblNumeri{*this, "lblNumeri", {3500, 2340, 2400, 255}, "Numeri da giocare"};
     ui::ControlArray<ui::TextBox> txtAmbata{

@@ -3,8 +3,8 @@
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/Periodo.h"
-#include "common/VerificaStop.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "cyclometry/shared/ControlliCiclometria.h"
@@ -37,15 +37,15 @@ FinestraRapportoStatistico::FinestraRapportoStatistico(const char* nome, const c
     UpDown2.Change = [this] { lblColpiDa.SetCaption(std::to_string(UpDown2.Value())); };
     UpDown1.Change = [this] { lblColpi.SetCaption(std::to_string(UpDown1.Value())); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
-    cmdStampa.Click = [this] { StampaListaReport(lstReport); };
-    cmdPrintToFile.Click = [this] { SalvaListaReport(lstReport); };
+    cmdStampa.Click = [this] { StampaListaReport(righe_); };
+    cmdPrintToFile.Click = [this] { SalvaListaReport(righe_); };
 }
 
 void FinestraRapportoStatistico::Form_Load() {
     auto& c = common::ctx();
     // A colpo A beyond the report's table is brought within it.
-    const int colpi =
-        std::clamp(ValoreCasella(common::LeggiIni("Quintara11", "Options", "NumeroColpi", "9")), 1, ColpoMassimo);
+    const int colpi = std::clamp(vb::ValTroncato(common::LeggiIni("Quintara11", "Options", "NumeroColpi", "9"), 1e6), 1,
+                                 ColpoMassimo);
     UpDown1.SetValue(colpi);
     lblColpi.SetCaption(std::to_string(colpi));
     c.FormCorrente = this;
@@ -77,7 +77,7 @@ void FinestraRapportoStatistico::Abilita(bool si) {
 }
 
 void FinestraRapportoStatistico::cmdCalcola_Click() {
-    const int da = ValoreCasella(lblColpiDa.Caption()), a = ValoreCasella(lblColpi.Caption());
+    const int da = vb::ValTroncato(lblColpiDa.Caption(), 1e6), a = vb::ValTroncato(lblColpi.Caption(), 1e6);
     if (a < da) {
         ui::MsgBox("Verifcare i colpi successivi <Da - A> minore di zero!", ui::vbExclamation);
         return;
@@ -86,6 +86,7 @@ void FinestraRapportoStatistico::cmdCalcola_Click() {
     common::Periodo periodo;
     if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo)) return;
     lstReport.Clear();
+    righe_.clear();
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
     common::CMouse mouse;
@@ -103,20 +104,26 @@ void FinestraRapportoStatistico::cmdCalcola_Click() {
     r.TestoColpoA = lblColpi.Caption();
     r.DataDa = vb::FormatData(DTPickerDa.Value());
     r.DataA = vb::FormatData(DTPickerA.Value());
-    common::ElaborazioneConStop elaborazione(*this);
-    r.Avanzamento = [this](std::int32_t d) { ProgressBar1.SetValue(d); };
-    r.Stop = [&elaborazione] { return elaborazione.Stop(true); };
-    Abilita(false);
-    const auto righe = Calcola(r);
-    Abilita(true);
+    common::OpzioniEsecuzione o;
+    o.Stop = common::FinestraStop::Stoppa;
+    o.DisabilitaStampaAlloStop = true;
+    o.Abilita = [this](bool si) { Abilita(si); };
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        r.Avanzamento = [&e](std::int32_t d) { e.Progresso(d); };
+        r.Stop = [&e] { return e.Stop(); };
+        return Calcola(r);
+    });
+    const auto& righe = esito.Righe;
     if (!righe) return;
     ProgressBar1.SetValue(ProgressBar1.Max());
-    for (const auto& riga : *righe) lstReport.Add(riga);
+    righe_ = *righe;
+    for (const auto& riga : righe_) lstReport.Add(riga);
     lstDate.Clear();
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
 }
 
-std::vector<std::string> FinestraRapportoStatistico::Righe() const { return RigheReport(lstReport); }
+const std::vector<std::string>& FinestraRapportoStatistico::Righe() const { return righe_; }
 
 } // namespace cyclometry

@@ -47,7 +47,8 @@ public:
     common::BarraAvanzamento ProgressBar1{*this, {120, 6900, 10440, 255}};
 
     void cmdCalcola_Click();
-    std::vector<std::string> Righe() const;
+    // The report's lines as listed, which its printout and file take.
+    const std::vector<std::string>& Righe() const;
 
 protected:
     // The report's lines, or nothing when the stop was asked.
@@ -58,6 +59,7 @@ protected:
     virtual void Carica() {}
 
 private:
+    std::vector<std::string> righe_;
     void Form_Load();
     void Abilita(bool si);
 

@@ -3,8 +3,8 @@
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/Periodo.h"
-#include "common/VerificaStop.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "cyclometry/shared/ControlliCiclometria.h"
@@ -105,7 +105,7 @@ void frmReportMetodoSommativo::Form_Load() {
     // Colpi beyond the report's table are brought within it; a colpo A below 1 stays, so
     // that the calculation refuses it with its message.
     const int colpi =
-        std::min(ValoreCasella(common::LeggiIni("Quintara11", "Options", "NumeroColpi", "9")), ColpoMassimo);
+        std::min(vb::ValTroncato(common::LeggiIni("Quintara11", "Options", "NumeroColpi", "9"), 1e6), ColpoMassimo);
     UpDown1.SetValue(std::clamp(colpi, 1, ColpoMassimo));
     lblColpi.SetCaption(std::to_string(colpi));
     const auto indice = [&c](const char* chiave, std::int32_t predefinito) {
@@ -131,7 +131,7 @@ void frmReportMetodoSommativo::Form_Load() {
         if (auto* ambata = dynamic_cast<FinestraAmbata*>(tavola); ambata && ambata->Offset == Offset)
             for (int i = 1; i <= Offset; ++i) {
                 const std::string v = ambata->lblNumInGioco[i].Caption();
-                UpDown[i].SetValue(std::clamp(ValoreCasella(v), -89, 89));
+                UpDown[i].SetValue(std::clamp(vb::ValTroncato(v, 1e6), -89, 89));
                 lblNumInGioco[i].SetCaption(v);
             }
     }
@@ -164,12 +164,13 @@ void frmReportMetodoSommativo::AbilitaIngressi(bool abilita) {
 }
 
 void frmReportMetodoSommativo::cmdCalcola_Click() {
-    const int da = ValoreCasella(lblColpiDa.Caption()), a = ValoreCasella(lblColpi.Caption());
+    const int da = vb::ValTroncato(lblColpiDa.Caption(), 1e6), a = vb::ValTroncato(lblColpi.Caption(), 1e6);
     if (a < da) {
         ui::MsgBox("Verifcare i colpi successivi <Da - A> minore di zero!", ui::vbExclamation);
         return;
     }
     lstReport.Clear();
+    righe_.clear();
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
     somme::ParametriSommativo p;
@@ -178,7 +179,7 @@ void frmReportMetodoSommativo::cmdCalcola_Click() {
         std::array<std::string, 4> didascalie;
         for (int i = 1; i <= 4; ++i) {
             didascalie[static_cast<std::size_t>(i - 1)] = lblNumInGioco[i].Caption();
-            p.Offset[static_cast<std::size_t>(i - 1)] = ValoreCasella(lblNumInGioco[i].Caption());
+            p.Offset[static_cast<std::size_t>(i - 1)] = vb::ValTroncato(lblNumInGioco[i].Caption(), 1e6);
         }
         if (const std::string m = somme::ControllaOffset(didascalie); !m.empty()) {
             ui::MsgBox(m, ui::vbOKOnly);
@@ -208,7 +209,7 @@ void frmReportMetodoSommativo::cmdCalcola_Click() {
             return;
         }
         for (int i = 1; i <= 8 && Offset == 8; ++i)
-            p.OffsetInterne[static_cast<std::size_t>(i - 1)] = ValoreCasella(lblNumInGioco[i].Caption());
+            p.OffsetInterne[static_cast<std::size_t>(i - 1)] = vb::ValTroncato(lblNumInGioco[i].Caption(), 1e6);
     }
     // The start takes the draw on or after its date, the end the draw on or before it;
     // a date the search refuses has been told and stops the report.
@@ -218,36 +219,37 @@ void frmReportMetodoSommativo::cmdCalcola_Click() {
 
     common::CMouse mouse;
     mouse.SetPointer(11);
-    AbilitaIngressi(false);
     ProgressBar1.SetMax(periodo.Fine);
     ProgressBar1.SetMin(periodo.Inizio);
     ProgressBar1.SetMax(periodo.Fine);
-    bool fermato = false;
-    RisultatoReport r;
-    {
-        common::ElaborazioneConStop stop(*this);
-        r = somme::ReportSommativo(ArchivioLotto(), p, [&](std::int32_t d) {
+    common::OpzioniEsecuzione o;
+    o.Stop = common::FinestraStop::Stoppa;
+    o.DisabilitaStampaAlloStop = true;
+    o.Abilita = [this](bool si) { AbilitaIngressi(si); };
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return somme::ReportSommativo(ArchivioLotto(), p, [&](std::int32_t d) {
             // The wheel methods move the bar every 50 draws only.
-            if (!ConRuote || d % 50 == 0) ProgressBar1.SetValue(d);
-            if (d % 50 == 0 && stop.Stop(true)) fermato = true;
-            return fermato;
+            if (!ConRuote || d % 50 == 0) e.Progresso(d);
+            return e.Fermata() || (d % 50 == 0 && e.Stop());
         });
-    }
-    AbilitaIngressi(true);
-    if (fermato) return;
+    });
+    if (!esito.Avviata || esito.Fermata) return;
+    const RisultatoReport& r = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
     for (const auto& riga :
          somme::IntestazioneSommativo(p, vb::FormatData(DTPickerDa.Value()), vb::FormatData(DTPickerA.Value())))
-        lstReport.Add(riga);
-    for (const auto& riga : r.Righe) lstReport.Add(riga);
+        righe_.push_back(riga);
+    righe_.insert(righe_.end(), r.Righe.begin(), r.Righe.end());
+    for (const auto& riga : righe_) lstReport.Add(riga);
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
 }
 
-std::vector<std::string> frmReportMetodoSommativo::Righe() const { return RigheReport(lstReport); }
+const std::vector<std::string>& frmReportMetodoSommativo::Righe() const { return righe_; }
 
-void frmReportMetodoSommativo::cmdStampa_Click() { StampaListaReport(lstReport); }
+void frmReportMetodoSommativo::cmdStampa_Click() { StampaListaReport(righe_); }
 
-void frmReportMetodoSommativo::cmdPrintToFile_Click() { SalvaListaReport(lstReport); }
+void frmReportMetodoSommativo::cmdPrintToFile_Click() { SalvaListaReport(righe_); }
 
 } // namespace cyclometry

@@ -39,7 +39,10 @@ public:
         }};
     ui::ControlArray<ui::Image> imgRuota{
         ui::Range(0, ConRuote ? -1 : 9), [this](int i) {
-            return std::make_unique<ui::Image>(&Frame1, "imgRuota", ui::Rect{120, 240 + 360 * i, 420, 315}, i);
+            // The wheel's name badge: Bari on row 0 to Venezia on row 9.
+            auto img = std::make_unique<ui::Image>(&Frame1, "imgRuota", ui::Rect{120, 240 + 360 * i, 420, 315}, i);
+            img->Picture = "ruota-" + std::to_string(i + 1);
+            return img;
         }};
     std::unique_ptr<ui::Label> lblNazionale;
     ui::ControlArray<ui::CommandButton> cmdRuota{
@@ -101,9 +104,11 @@ public:
     std::array<bool, 56> Segni{};
 
     void cmdCalcola_Click();
-    std::vector<std::string> Righe() const;
+    // The report's lines as listed, which its printout and file take.
+    const std::vector<std::string>& Righe() const;
 
 private:
+    std::vector<std::string> righe_;
     ui::Rect PostoOffset(int i, int dx) const;
     void Form_Load();
     void MostraSegni();

@@ -53,7 +53,7 @@ public:
         return std::make_unique<ui::CheckBox>(*this, "chkPosizione", ui::Rect{2580 + 420 * (p - 1), 570, 390, 315},
                                               std::to_string(p), p);
     }};
-    ui::ComboBox cboTipoNumeri{*this, "cboTipoNumeri", {4260, 990, 2400, 315}};
+    ui::ComboBox cboTipoNumeri{*this, "cboTipoNumeri", {4260, 990, 2280, 315}};
     // A column at the right of the result list: a group text is up to 29 characters.
     ui::Frame fraGruppi{*this, "fraGruppi", {10500, 4680, 2400, 3000}};
     ui::ControlArray<ui::Label> lblDescrizioneFormazione{ui::Range(0, 10), [this](int g) {

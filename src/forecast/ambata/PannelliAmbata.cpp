@@ -5,9 +5,8 @@
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
+#include "common/TestataRapporto.h"
 #include "common/modSettaggi.h"
-#include "forecast/ambata/ControlliAmbata.h"
-#include "stats/shared/TestataRapporto.h"
 #include "ui/Platform.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
@@ -50,18 +49,21 @@ PannelloPeriodo::PannelloPeriodo(ui::Form& f, ui::Rect p, bool testiCentrati)
       lblAnnoInCorso(&fraPeriodo, "lblAnnoInCorso", {420, 900, 3000, 255}, "Dall'inizio dell'anno in corso"),
       lblDal(&fraPeriodo, "lblDal", {420, 1230, 360, 255}, "Dal"),
       lblAl(&fraPeriodo, "lblAl", {2220, 1230, 240, 255}, "al"),
-      lblRetrocedi4(&fraPeriodo, "lblRetrocedi4", {420, 1560, 5000, 255}, "Dal                      a retrocedere per              estrazioni"),
-      lblRetrocedi5(&fraPeriodo, "lblRetrocedi5", {420, 1890, 5000, 255},
-                    "Dal                      a retrocedere per              cicli di 18 estr."),
+      lblRetrocedi4(&fraPeriodo, "lblRetrocedi4", {420, 1560, 360, 255}, "Dal"),
+      lblRetrocedi5(&fraPeriodo, "lblRetrocedi5", {420, 1890, 360, 255}, "Dal"),
       lblMese(&fraPeriodo, "lblMese", {420, 2220, 1100, 255}, "Nel mese di "),
       lblAnno(&fraPeriodo, "lblAnno", {2940, 2220, 1500, 255}, "a partire dall'anno"),
       DTPickerDa(&fraPeriodo, "DTPickerDa", {780, 1200, 1380, 315}),
       DTPickerA(&fraPeriodo, "DTPickerA", {2520, 1200, 1380, 315}),
       DTPicker4(&fraPeriodo, "DTPicker4", {780, 1530, 1380, 315}),
       DTPicker5(&fraPeriodo, "DTPicker5", {780, 1860, 1380, 315}),
-      txtEstrazioni4(&fraPeriodo, "txtEstrazioni4", {3600, 1530, 700, 285}),
-      txtCicli(&fraPeriodo, "txtCicli", {3600, 1860, 700, 285}),
+      txtEstrazioni4(&fraPeriodo, "txtEstrazioni4", {3780, 1530, 700, 285}),
+      txtCicli(&fraPeriodo, "txtCicli", {3780, 1860, 700, 285}),
       txtanno(&fraPeriodo, "txtanno", {4500, 2190, 700, 285}),
+      lblRetrocedi4Per(&fraPeriodo, "lblRetrocedi4Per", {2220, 1560, 1500, 255}, "a retrocedere per"),
+      lblRetrocedi4Fine(&fraPeriodo, "lblRetrocedi4Fine", {4540, 1560, 1200, 255}, "estrazioni"),
+      lblRetrocedi5Per(&fraPeriodo, "lblRetrocedi5Per", {2220, 1890, 1500, 255}, "a retrocedere per"),
+      lblRetrocedi5Fine(&fraPeriodo, "lblRetrocedi5Fine", {4540, 1890, 1650, 255}, "cicli di 18 estr."),
       cboMesi(&fraPeriodo, "cboMesi", {1560, 2190, 1320, 315}),
       txtDataInizio(&fraPeriodo, "txtDataInizio", {4000, 1200, 1200, 285}),
       txtDataFine(&fraPeriodo, "txtDataFine", {5260, 1200, 1200, 285}) {
@@ -111,7 +113,7 @@ std::optional<PeriodoAmbata> PannelloPeriodo::Calcola(const common::Periodo& pic
         if (optPeriodo[i].Value()) scelta = i;
     switch (scelta) {
     case 0: {
-        const std::int32_t n = ValoreIntero(txtNumeroEstrazioni.Text());
+        const std::int32_t n = vb::ValArrotondato(txtNumeroEstrazioni.Text(), 1e9);
         if (!NumeroValido(txtNumeroEstrazioni, n)) return std::nullopt;
         r.Inizio = indietro(r.Fine, n);
         r.Descrizione = "Ultime " + std::to_string(n) + " estrazioni fino al " + dataA;
@@ -139,7 +141,7 @@ std::optional<PeriodoAmbata> PannelloPeriodo::Calcola(const common::Periodo& pic
     case 5: {
         ui::TextBox& box = scelta == 4 ? txtEstrazioni4 : txtCicli;
         ui::DatePicker& picker = scelta == 4 ? DTPicker4 : DTPicker5;
-        const std::int32_t n = ValoreIntero(box.Text());
+        const std::int32_t n = vb::ValArrotondato(box.Text(), 1e9);
         if (!NumeroValido(box, n)) return std::nullopt;
         const std::string data = vb::FormatData(picker.Value());
         if (!cerca(data, r.Fine)) return std::nullopt;
@@ -224,7 +226,7 @@ std::vector<std::string> ElencoAmbata::Righe() const {
 }
 
 std::vector<std::string> RapportoAmbata(const std::string& titolo, const std::vector<std::string>& righe) {
-    std::vector<std::string> out{stats::Dieci, titolo, stats::Dieci};
+    std::vector<std::string> out{common::Dieci, titolo, common::Dieci};
     out.insert(out.end(), righe.begin(), righe.end());
     return out;
 }

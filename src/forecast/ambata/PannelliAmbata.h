@@ -32,6 +32,9 @@ public:
         lblMese, lblAnno;
     ui::DatePicker DTPickerDa, DTPickerA, DTPicker4, DTPicker5;
     ui::TextBox txtEstrazioni4, txtCicli, txtanno;
+    // The words of the two backward periods after their date and after their count:
+    // "Dal [data] a retrocedere per [n] estrazioni", each box between its words.
+    ui::Label lblRetrocedi4Per, lblRetrocedi4Fine, lblRetrocedi5Per, lblRetrocedi5Fine;
     ui::ComboBox cboMesi;
     ui::TextBox txtDataInizio, txtDataFine;
 

@@ -1,5 +1,7 @@
 #include "forecast/ambata/PrecursoriEstesi.h"
 
+#include "vb/vb.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -268,7 +270,7 @@ RisultatoInsiemi CalcolaInsiemiPrecursori(const TabellaPresenze& t, std::int32_t
                                           const PassoRicerca& passo) {
     RisultatoInsiemi r;
     const std::int32_t sortite = t.NumeroSortite();
-    r.Sortite = "  Sortite del " + std::to_string(numeroCercato) + " nel periodo considerato : " + std::to_string(sortite);
+    r.Sortite = "  Sortite " + vb::ConArticolo("del", numeroCercato) + " nel periodo considerato : " + std::to_string(sortite);
     if (sortite == 0) return r;
 
     if (dimensione == 1) {
@@ -346,7 +348,7 @@ std::vector<std::string> Presenti(std::int32_t conta, const ParametriPresenti& p
         for (std::int32_t x : estratti) {
             if (x == 0) continue;
             if (x == p.NumeroCercato) {
-                righe.insert(righe.end(), {" ", "E' presente il " + std::to_string(p.NumeroCercato), "(numero cercato)",
+                righe.insert(righe.end(), {" ", "E' presente " + vb::ConArticolo("il", p.NumeroCercato), "(numero cercato)",
                                            k == 1 ? "nell'ultima estraz." : std::to_string(k) + " estrazioni fa"});
                 return righe;
             }

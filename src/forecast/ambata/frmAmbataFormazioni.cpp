@@ -2,9 +2,8 @@
 
 #include "common/CMouse.h"
 #include "common/Context.h"
-#include "common/VerificaStop.h"
+#include "common/Esecuzione.h"
 #include "common/modSettaggi.h"
-#include "forecast/ambata/ControlliAmbata.h"
 #include "forecast/ambata/FormazioniSpia.h"
 #include "ui/App.h"
 #include "ui/Platform.h"
@@ -85,7 +84,7 @@ void frmAmbataFormazioni::cmdCalcola_Click() {
     // The minima and the draws to examine.
     for (int i = 0; i <= 1; ++i) {
         std::int32_t& minimo = i == 0 ? p.MinimoSpia : p.MinimoEsito;
-        minimo = ValoreIntero(txtNumeriInFormazione[i].Text());
+        minimo = vb::ValArrotondato(txtNumeriInFormazione[i].Text(), 1e9);
         if (minimo < 1) {
             txtNumeriInFormazione[i].SetText("1");
             minimo = 1;
@@ -115,20 +114,22 @@ void frmAmbataFormazioni::cmdCalcola_Click() {
     p.Filtro = common::FiltroCorrente();
     p.PrimaEstrazioneRuota = c.PrimaEstrazioneRuota;
 
-    RisultatoSpia r;
-    {
-        ricercaInCorso_ = true;
-        common::ElaborazioneConStop stop(*this);
-        BloccaIngressi(true);
-        ProgressBar1.SetMax(std::max(1, p.Fine - p.Inizio));
-        r = CercaFormazioniSpia(c.Estrazioni.Tutti(), p, [&](std::int32_t i) {
-            if ((i - p.Inizio) % 50 == 0) ProgressBar1.SetValue(i - p.Inizio);
-            return stop.Stop();
+    common::OpzioniEsecuzione o;
+    o.Stop = common::FinestraStop::Stoppa;
+    o.Abilita = [this](bool abilita) {
+        ricercaInCorso_ = !abilita;
+        BloccaIngressi(!abilita);
+    };
+    o.Barra = &ProgressBar1;
+    ProgressBar1.SetMax(std::max(1, p.Fine - p.Inizio));
+    auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CercaFormazioniSpia(c.Estrazioni.Tutti(), p, [&](std::int32_t i) {
+            if ((i - p.Inizio) % 50 == 0) e.Progresso(i - p.Inizio);
+            return e.Stop();
         });
-        BloccaIngressi(false);
-        ricercaInCorso_ = false;
-    }
-    if (r.Interrotta) return;
+    });
+    if (!esito.Avviata || esito.Righe.Interrotta) return;
+    RisultatoSpia& r = esito.Righe;
     Elenco.Aggiungi(periodo->Descrizione);
     Elenco.Aggiungi(DescrizioneSpia(p.MinimoSpia, cboTipoNumeri.Text(), p.MinimoEsito,
                                     Spuntata(chkSuccessive) ? std::optional(txtNumeroEstrazioniSuccessive.Text()) : std::nullopt,

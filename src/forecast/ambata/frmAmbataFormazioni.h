@@ -23,8 +23,9 @@ public:
         static const char* const nomi[] = {"Decina naturale", "Decina cabalistica", "Figura", "Controfigura", "Cadenza",
                                            "Cifra pura",      "Cifra impura",       "Radicali", "Gemelli", "",
                                            "Qualsiasi formazione"};
+        // Under "la presenza di almeno [n] numero/i in", clear of the period frame at the right.
         return std::make_unique<ui::CheckBox>(*this, "chkFormazione",
-                                              ui::Rect{4140 + 2000 * (i % 3), 2520 + 300 * (i / 3), 1950, 255}, nomi[i], i);
+                                              ui::Rect{120 + 2000 * (i % 3), 2820 + 270 * (i / 3), 1950, 255}, nomi[i], i);
     }};
     ui::CheckBox chkSuccessive{*this, "chkSuccessive", {120, 3900, 1500, 255}, "verifica nelle"};
     ui::TextBox txtNumeroEstrazioniSuccessive{*this, "txtNumeroEstrazioniSuccessive", {1680, 3870, 480, 285}, "4"};

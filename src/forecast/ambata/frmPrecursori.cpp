@@ -2,7 +2,6 @@
 
 #include "bets/wagers/GiocaNumeri.h"
 #include "common/CMouse.h"
-#include "forecast/ambata/ControlliAmbata.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
@@ -24,6 +23,9 @@ std::string Campo(std::int64_t v, const char* maschera) { return vb::FormatText(
 FinestraPrecursori::FinestraPrecursori(const char* nome, bool dieciELotto) : ui::Form(nome), DieciELotto(dieciELotto) {
     SetCaption(dieciELotto ? "Quintara - Precursori 10eLotto" : "Quintara - Precursori");
     SetClientSize(11640, 8160);
+    // The dates of the period as text, for the shared date routines only: the pickers show them.
+    txtDataInizio.SetVisible(false);
+    txtDataFine.SetVisible(false);
     if (!dieciELotto) {
         chkRuota = std::make_unique<ui::ControlArray<ui::CheckBox>>(ui::Range(0, 11), [this](int i) {
             return std::make_unique<ui::CheckBox>(&Frame1, "chkRuota", ui::Rect{3840 + 405 * (i > 0 ? i - 1 : 0), 240, 390, 390},

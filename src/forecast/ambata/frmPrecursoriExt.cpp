@@ -3,11 +3,10 @@
 #include "bets/wagers/GiocaNumeri.h"
 #include "bets/wagers/frmGiocateSuper.h"
 #include "common/CMouse.h"
-#include "forecast/ambata/ControlliAmbata.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
-#include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -142,9 +141,9 @@ void FinestraPrecursoriExt::cmdCalcola_Click() {
             if (Spuntata((*chkRuota)[w])) ingressi.Ruota = static_cast<std::int16_t>(w);
     ingressi.Inizio = IndiceInizio;
     ingressi.Fine = IndiceFine;
-    ingressi.Estrazioni = ValoreIntero(cboNumeroEstrazioni.Text());
-    ingressi.Numero = ValoreIntero(cboNumero.Text());
-    ingressi.Ultime = Spuntata(Check1) ? ValoreIntero(cboUscite.Text()) : UltimeSortite;
+    ingressi.Estrazioni = vb::ValArrotondato(cboNumeroEstrazioni.Text(), 1e9);
+    ingressi.Numero = vb::ValArrotondato(cboNumero.Text(), 1e9);
+    ingressi.Ultime = Spuntata(Check1) ? vb::ValArrotondato(cboUscite.Text(), 1e9) : UltimeSortite;
 
     auto& c = common::ctx();
     if (!(Insiemi && UltimaPassata == ingressi)) {
@@ -160,28 +159,22 @@ void FinestraPrecursoriExt::cmdCalcola_Click() {
         NumeroCercato = ingressi.Numero;
         UltimeSortite = ingressi.Ultime;
         ProgressBar1.SetMax(90);
-        RicercaInCorso = true;
-        common::ElaborazioneConAnnulla stop(*this, "Analisi estrazioni...");
-        BloccaIngressi(true);
-        ParametriPassata p{IndiceInizio, IndiceFine, EstrazioniDaAnalizzare, NumeroCercato, UltimeSortite, RuotaScelta};
-        auto fermo = [&](std::int32_t) { return stop.Annullata(); };
-        auto t = Super ? PassataSuper(c.SuperEnalotto.Tutti(), p, fermo) : PassataLotto(c.Estrazioni.Tutti(), p, fermo);
-        if (t) {
-            Presenze = std::move(*t);
-            UltimaPassata = ingressi;
-            Cerca(stop);
-        } else {
-            ProgressBar1.SetValue(0);
-        }
-        BloccaIngressi(false);
-        RicercaInCorso = false;
+        common::Esegui(*this, Opzioni(), [&](common::Esecuzione& e) {
+            ParametriPassata p{IndiceInizio,  IndiceFine,    EstrazioniDaAnalizzare,
+                               NumeroCercato, UltimeSortite, RuotaScelta};
+            auto fermo = [&](std::int32_t) { return e.Stop(); };
+            auto t =
+                Super ? PassataSuper(c.SuperEnalotto.Tutti(), p, fermo) : PassataLotto(c.Estrazioni.Tutti(), p, fermo);
+            if (t) {
+                Presenze = std::move(*t);
+                UltimaPassata = ingressi;
+                Cerca(e);
+            } else {
+                ProgressBar1.SetValue(0);
+            }
+        });
     } else {
-        RicercaInCorso = true;
-        common::ElaborazioneConAnnulla stop(*this, "Analisi estrazioni...");
-        BloccaIngressi(true);
-        Cerca(stop);
-        BloccaIngressi(false);
-        RicercaInCorso = false;
+        common::Esegui(*this, Opzioni(), [&](common::Esecuzione& e) { Cerca(e); });
     }
     // A completed search always leaves a row; a stopped one enables the outputs only over rows.
     if (ListView[0].Count() > 0) {
@@ -190,14 +183,25 @@ void FinestraPrecursoriExt::cmdCalcola_Click() {
     }
 }
 
-void FinestraPrecursoriExt::Cerca(common::ElaborazioneConAnnulla& stop) {
+common::OpzioniEsecuzione FinestraPrecursoriExt::Opzioni() {
+    common::OpzioniEsecuzione o;
+    o.Stop = common::FinestraStop::Annulla;
+    o.Descrizione = "Analisi estrazioni...";
+    o.Abilita = [this](bool abilita) {
+        RicercaInCorso = !abilita;
+        BloccaIngressi(!abilita);
+    };
+    return o;
+}
+
+void FinestraPrecursoriExt::Cerca(common::Esecuzione& stop) {
     const int scelta = cboInsieme.ListIndex();
     const std::int32_t dimensione = scelta >= 0 && scelta < 9 ? Dimensioni[static_cast<std::size_t>(scelta)] : 0;
     const RisultatoInsiemi r = CalcolaInsiemiPrecursori(Presenze, NumeroCercato, dimensione, Insiemi,
                                                         [&](std::int32_t massimo, std::int32_t valore) {
                                                             ProgressBar1.SetMax(massimo);
                                                             ProgressBar1.SetValue(valore);
-                                                            return stop.Annullata();
+                                                            return stop.Stop();
                                                         });
     lblSortite.SetCaption(r.Sortite);
     if (r.Interrotta) {

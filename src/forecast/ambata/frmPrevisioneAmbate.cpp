@@ -10,7 +10,6 @@
 #include "common/clsIni.h"
 #include "common/frmDati.h"
 #include "common/modSettaggi.h"
-#include "forecast/ambata/ControlliAmbata.h"
 #include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
 #include "ui/Platform.h"
@@ -37,6 +36,8 @@ frmPrevisioneAmbate::frmPrevisioneAmbate() : ui::Form(FormName) {
     for (const char* r : Regole) cboScelta.AddItem(r);
     cboScelta.SetToolTipText("Scelta tipo previsione");
     txtDataFine.SetToolTipText("Data fine ricerca");
+    // The end date as text, for the shared date routines only: the picker shows it.
+    txtDataFine.SetVisible(false);
     ListView[0].SetToolTipText("Lista previsioni");
     ListView[0].AddColumn("Numero", 900);
     ListView[0].AddColumn("Frequenza", 1500, 2);
@@ -85,7 +86,7 @@ void frmPrevisioneAmbate::ContaRuote() {
 void frmPrevisioneAmbate::AggiornaCicli() {
     if (NumeroRuoteScelte == 0) return;
     EstrazioniAnalisi = EstrazioniDaCicli(vb::Val(cboCicli.Text()), NumeroRuoteScelte);
-    lblEstrazioni.SetCaption("(" + std::to_string(EstrazioniAnalisi) + " estrazioni)");
+    lblEstrazioni.SetCaption("(" + std::to_string(EstrazioniAnalisi) + (EstrazioniAnalisi == 1 ? " estrazione)" : " estrazioni)"));
 }
 
 void frmPrevisioneAmbate::chkRuota_Click(int Index) {

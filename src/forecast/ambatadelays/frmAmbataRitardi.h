@@ -14,6 +14,10 @@
 #include <optional>
 #include <vector>
 
+namespace common {
+class Esecuzione;
+}
+
 namespace forecast {
 
 class frmAmbataRitardi : public ui::Form {
@@ -72,6 +76,7 @@ private:
     // The run of one analysis: its check of the wheels, the stop window, the two sections
     // with their headings and the closing separator.
     void Esegui(const ritardiambata::Analisi& analisi);
+    void Elabora(const ritardiambata::Analisi& analisi, common::Esecuzione& e);
     void Intestazione(const std::string& titolo, bool situazione, const std::string& vuota);
     // The lines greatest first, at most the chosen count; as they come when already chosen.
     void Elenca(std::vector<Candidato> righe, bool elencate);

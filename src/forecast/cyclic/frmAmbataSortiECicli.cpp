@@ -4,12 +4,12 @@
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/GruppiNumeri.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
-#include "forecast/ambata/ControlliAmbata.h"
-#include "forecast/ambata/FormazioniClassiche.h"
 #include "forecast/cyclic/FiltriCicli.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -36,11 +36,11 @@ void Scrivi(std::string_view chiave, const std::string& valore) { common::Scrivi
 
 // A check box or list takes the leading number; a value the control refuses leaves it.
 void ApplicaCheck(ui::CheckBox& c, const std::string& v) {
-    const int x = ValoreIntero(v);
+    const int x = vb::ValArrotondato(v, 1e9);
     if (x >= 0 && x <= 2) c.SetValue(x);
 }
 void ApplicaLista(ui::ComboBox& c, const std::string& v) {
-    const int x = ValoreIntero(v);
+    const int x = vb::ValArrotondato(v, 1e9);
     if (x >= 0 && x < c.ListCount()) c.SetListIndex(x);
 }
 void ApplicaOpzione(ui::OptionButton& o, const std::string& v) {
@@ -66,7 +66,7 @@ frmAmbataSortiECicli::frmAmbataSortiECicli() : ui::Form(FormName) {
         cboSorteRicerca.AddItem(s);
     cboTipoNumeri.Style = 2;
     cboTipoNumeri.AddItem("Tutti i 90 numeri");
-    for (const char* t : TipiFormazione) cboTipoNumeri.AddItem(t);
+    for (const char* t : common::TipiFormazioneClassica) cboTipoNumeri.AddItem(t);
     cboQuantiRisultati.Style = 2;
     for (const char* q : {"10", "20", "50", "100", "200", "300", "500", "1000", "1500", "2000", "2500", "3000", "3500", "4005"})
         cboQuantiRisultati.AddItem(q);
@@ -289,10 +289,11 @@ void frmAmbataSortiECicli::cboTipoNumeri_Click() {
 
 void frmAmbataSortiECicli::CaricaGruppiPredefiniti() {
     const int tipo = cboTipoNumeri.ListIndex();
-    const GruppiFormazione gruppi = tipo >= 1 && tipo <= 9 ? GruppiClassici(tipo - 1) : GruppiFormazione{};
+    const common::GruppiEtichette gruppi =
+        tipo >= 1 && tipo <= 9 ? common::GruppiClassici(tipo - 1) : common::GruppiEtichette{};
     for (int g = 0; g <= 10; ++g) {
         // The twins are one label each here, 11 to 88, not the one group the other windows use.
-        std::string testo = tipo != 9                 ? TestoGruppo(gruppi[static_cast<std::size_t>(g)])
+        std::string testo = tipo != 9            ? common::TestoGruppo(gruppi[static_cast<std::size_t>(g)])
                             : (g >= 1 && g <= 8) ? std::string(2, static_cast<char>('0' + g)) + " "
                                                  : std::string();
         lblDescrizioneFormazione[g].SetCaption(testo);
@@ -387,7 +388,7 @@ std::string frmAmbataSortiECicli::ControllaPeriodoECicli() {
     const std::string fine = DataPicker(DTPickerA);
     auto testoUltime = [&](std::int32_t n) { return "Ultime  " + std::to_string(n) + " estrazioni fino al " + fine; };
     if (optPeriodo[0].Value()) {
-        const std::int32_t n = ValoreIntero(txtNumeroEstrazioni.Text());
+        const std::int32_t n = vb::ValArrotondato(txtNumeroEstrazioni.Text(), 1e9);
         if (n < 1) {
             ui::MsgBox("Inserire un numero valido!", ui::vbOKOnly);
             ui::Fuoco(txtNumeroEstrazioni);
@@ -414,7 +415,7 @@ std::string frmAmbataSortiECicli::ControllaPeriodoECicli() {
         d = EstrazioneFine - EstrazioneInizio + 1;
     }
     if (optSuddivisione[0].Value()) {
-        EstrazioniPerCiclo = ValoreIntero(txtEstrazioniPerCiclo.Text());
+        EstrazioniPerCiclo = vb::ValArrotondato(txtEstrazioniPerCiclo.Text(), 1e9);
         if (EstrazioniPerCiclo <= 1) {
             ui::MsgBox("Inserire un numero valido di estrazioni !", ui::vbOKOnly);
             ui::Fuoco(txtEstrazioniPerCiclo);
@@ -487,7 +488,7 @@ void frmAmbataSortiECicli::ImpostaColonne(Sorte s) {
             continue;
         }
         const std::string& e = Risultato.EtichetteMesi[static_cast<std::size_t>(c - 1)];
-        const int m = ValoreIntero(e.substr(0, 2));
+        const int m = vb::ValArrotondato(e.substr(0, 2), 1e9);
         ListView.AddColumn(NomeMeseBreve(m) + (e.size() > 3 ? " " + e.substr(3) : std::string()), 850, 2);
     }
 }
@@ -522,9 +523,11 @@ void frmAmbataSortiECicli::MostraRisultati(const std::vector<RigaCiclica>& righe
 
 void frmAmbataSortiECicli::Mostra(const std::vector<std::vector<std::string>>& righe) {
     ListView.Clear();
+    righe_.Svuota();
     for (const auto& r : righe) {
-        auto& riga = ListView.Add(r.empty() ? std::string() : r[0],
-                                  r.size() > 1 ? std::vector<std::string>(r.begin() + 1, r.end()) : std::vector<std::string>{});
+        auto& riga = righe_.Aggiungi(ListView, r, r.empty() ? std::string() : r[0],
+                                     r.size() > 1 ? std::vector<std::string>(r.begin() + 1, r.end())
+                                                  : std::vector<std::string>{});
         riga.SetForeColor(Blu);
         riga.SetBold(true);
         if (celleColorate_) {
@@ -535,13 +538,9 @@ void frmAmbataSortiECicli::Mostra(const std::vector<std::vector<std::string>>& r
 }
 
 std::vector<std::vector<std::string>> frmAmbataSortiECicli::RigheMostrate() const {
-    std::vector<std::vector<std::string>> v;
-    const int colonne = static_cast<int>(ListView.ColumnHeaders().size());
-    for (int r = 1; r <= ListView.Count(); ++r) {
-        std::vector<std::string> riga;
-        for (int c = 0; c < colonne; ++c) riga.push_back(ListView.CellText(r, c));
-        v.push_back(std::move(riga));
-    }
+    // The listed rows in the list's order, one text a column.
+    std::vector<std::vector<std::string>> v = righe_.InOrdine(ListView);
+    for (auto& riga : v) riga.resize(ListView.ColumnHeaders().size());
     return v;
 }
 
@@ -566,7 +565,7 @@ std::optional<std::vector<std::vector<std::int32_t>>> frmAmbataSortiECicli::Cicl
     std::vector<std::vector<std::int32_t>> v;
     for (const auto& riga : RigheMostrate()) {
         std::vector<std::int32_t> u;
-        for (std::size_t c = 6; c < riga.size(); ++c) u.push_back(ValoreIntero(riga[c]));
+        for (std::size_t c = 6; c < riga.size(); ++c) u.push_back(vb::ValArrotondato(riga[c], 1e9));
         v.push_back(std::move(u));
     }
     return v;
@@ -575,7 +574,7 @@ std::optional<std::vector<std::vector<std::int32_t>>> frmAmbataSortiECicli::Cicl
 void frmAmbataSortiECicli::cmdCapo_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
-    const std::int32_t a = ValoreIntero(txtCapo.Text());
+    const std::int32_t a = vb::ValArrotondato(txtCapo.Text(), 1e9);
     if (a < 1 || a > 90) {
         ui::MsgBox("Inserire correttamente il numero!", ui::vbExclamation, "Errore");
         ui::Fuoco(txtCapo);
@@ -588,14 +587,16 @@ void frmAmbataSortiECicli::cmdCapo_Click() {
     const auto resta = FiltroCapo(testi, a, optCapo[0].Value());
     Tieni(resta);
     const auto tolte = std::count(resta.begin(), resta.end(), false);
-    ui::MsgBox("Sono state eliminate " + std::to_string(tolte) + " formazioni", ui::vbInformation, "Conferma");
+    ui::MsgBox(tolte == 1 ? std::string("È stata eliminata 1 formazione")
+                          : "Sono state eliminate " + std::to_string(tolte) + " formazioni",
+               ui::vbInformation, "Conferma");
 }
 
 void frmAmbataSortiECicli::cmdDuePresenzeCiclo_Click() {
     if (ListView.Count() == 0) return;
     const auto cicli = CicliMostrati("Possono essere presenti fino a 100 cicli!");
     if (!cicli) return;
-    const std::int32_t k = ValoreIntero(txtFormazioni2.Text());
+    const std::int32_t k = vb::ValArrotondato(txtFormazioni2.Text(), 1e9);
     if (k < 1 || k > ListView.Count()) {
         ui::MsgBox(k < 1 ? "Numero di formazioni non valido!" : "Numero di formazioni insufficiente!", ui::vbExclamation, "Errore");
         ui::Fuoco(txtFormazioni2);
@@ -745,7 +746,7 @@ void frmAmbataSortiECicli::cmdCalcola_Click() {
     PosizioniScelte = common::SelezionaPosizioniDeterminate(*this);
     std::int32_t pilota = 0;
     if (chkPilota.Enabled() && Spuntata(chkPilota)) {
-        pilota = ValoreIntero(txtPilota.Text());
+        pilota = vb::ValArrotondato(txtPilota.Text(), 1e9);
         if (pilota < 1 || pilota > 90) {
             ui::MsgBox("Inserire correttamente la spia pilota!", ui::vbExclamation, "Errore");
             ui::Fuoco(txtPilota);
@@ -781,7 +782,7 @@ void frmAmbataSortiECicli::cmdCalcola_Click() {
     p.Mesi = MesiScelti;
     p.Raggruppa = Spuntata(chkRaggruppa);
     p.OnniPresenti = Spuntata(chkOnniPresenti);
-    QuantiRisultati = ValoreIntero(cboQuantiRisultati.Text());
+    QuantiRisultati = vb::ValArrotondato(cboQuantiRisultati.Text(), 1e9);
     p.QuantiRisultati = QuantiRisultati;
     p.Filtro = common::FiltroCorrente();
     int sortKey = 2, sortOrder = 1;
@@ -790,9 +791,6 @@ void frmAmbataSortiECicli::cmdCalcola_Click() {
     if (optOrdinamento[2].Value()) p.Ordine = Criterio::FrequenzaMese, p.Mese = cboMese.ListIndex() + 1, sortKey = cboMese.ListIndex() + 6;
     if (optOrdinamento[3].Value()) p.Ordine = Criterio::Numerico, sortKey = 0, sortOrder = 0;
     if (optOrdinamento[4].Value()) p.Ordine = Criterio::Presenze, sortKey = 4;
-    auto& piattaforma = ui::app().platform();
-    p.Stop = [&piattaforma] { return piattaforma.EscPressed(); };
-    p.Avanzamento = [this](int valore) { ProgressBar1.SetValue(valore); };
 
     const bool formazioni = sorte == Sorte::Estratti && cboTipoNumeri.ListIndex() >= 1;
     std::vector<FormazioneCiclica> elementi;
@@ -818,21 +816,33 @@ void frmAmbataSortiECicli::cmdCalcola_Click() {
                 const std::string& testo = lblDescrizioneFormazione[g].Caption();
                 FormazioneCiclica f;
                 f.Testo = testo.size() > 12 ? "  " + vb::ADestra(g, 2) : " " + testo;
-                for (const auto n : LeggiGruppo(lblDescrizioneFormazione[g].ToolTipText())) f.Numeri.push_back(n);
+                for (const auto n : common::LeggiGruppo(lblDescrizioneFormazione[g].ToolTipText()))
+                    f.Numeri.push_back(n);
                 elementi.push_back(std::move(f));
             }
         }
     }
 
-    inCorso_ = true;
-    AbilitaInput(false);
-    ProgressBar1.SetCaption("");
+    common::OpzioniEsecuzione o;
+    o.TrattieniInput = true;
+    o.Esc = o.EscTenuto = true;
+    o.Barra = &ProgressBar1;
+    o.Abilita = [this](bool abilita) {
+        inCorso_ = !abilita;
+        AbilitaInput(abilita);
+    };
+    ProgressBar1.SetCaptionEsc();
     ProgressBar1.SetMax(PerAmbo(sorte) ? 100 : 90);
     ProgressBar1.SetValue(0);
-    auto risultato = formazioni ? CalcolaFormazioniCicliche(c.Estrazioni.Tutti(), p, elementi)
-                                : CalcolaFrequenzeCicliche(c.Estrazioni.Tutti(), p);
-    AbilitaInput(true);
-    inCorso_ = false;
+    auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        p.Stop = [&e] { return e.Stop(); };
+        p.Avanzamento = [&e](int valore) { e.Progresso(valore); };
+        return formazioni ? CalcolaFormazioniCicliche(c.Estrazioni.Tutti(), p, elementi)
+                          : CalcolaFrequenzeCicliche(c.Estrazioni.Tutti(), p);
+    });
+    ProgressBar1.SetCaption("");
+    if (!esito.Avviata) return;
+    auto& risultato = esito.Righe;
     if (!risultato.Errore.empty()) {
         ui::MsgBox(risultato.Errore, ui::vbExclamation);
         ProgressBar1.SetValue(0);
@@ -844,16 +854,17 @@ void frmAmbataSortiECicli::cmdCalcola_Click() {
     ImpostaColonne(sorte);
     lstInfo.Clear();
     const bool mesi = optSuddivisione[1].Value();
-    const std::string v = std::to_string(Risultato.EstrazioniValide), cc = std::to_string(NumeroCicli);
+    const std::string v = vb::Quanti(Risultato.EstrazioniValide, "estrazione", "estrazioni"),
+                      cicli = vb::Quanti(NumeroCicli, "ciclo", "cicli"), cc = std::to_string(NumeroCicli);
     if (mesi)
-        lstInfo.AddItem(v + " estrazioni");
+        lstInfo.AddItem(v);
     else if (EstrazioniCicloInCorso > 0)
-        lstInfo.AddItem(v + " estrazioni - " + cc + " cicli  (" + cc + "' in corso da " + std::to_string(EstrazioniCicloInCorso) +
-                        " estrazioni)");
+        lstInfo.AddItem(v + " - " + cicli + "  (" + cc + "' in corso da " +
+                        vb::Quanti(EstrazioniCicloInCorso, "estrazione", "estrazioni") + ")");
     else if (Spuntata(chkPilota))
-        lstInfo.AddItem(v + " estrazioni - " + cc + " cicli dopo la sortita della spia pilota");
+        lstInfo.AddItem(v + " - " + cicli + " dopo la sortita della spia pilota");
     else
-        lstInfo.AddItem(v + " estrazioni - " + cc + " cicli");
+        lstInfo.AddItem(v + " - " + cicli);
 
     DivisoreTeorico = cicliche::DivisoreTeorico(sorte, QuantePosizioni, QuanteRuote);
     auto teoriche = [&](double perCiclo, double totali) {

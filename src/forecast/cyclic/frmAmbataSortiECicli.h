@@ -3,6 +3,7 @@
 // months; numbers, pairs, terzine, quartine, ambi and formations counted per cycle and ranked.
 #include "common/BarraAvanzamento.h"
 #include "common/FormazioniPersonali.h"
+#include "common/RigheMostrate.h"
 #include "forecast/cyclic/FrequenzeCicliche.h"
 #include "forecast/cyclic/StampaFrequenzeCicliche.h"
 #include "ui/ControlArray.h"
@@ -23,7 +24,7 @@ public:
     static constexpr const char* FormName = "frmAmbataSortiECicli";
     frmAmbataSortiECicli();
 
-    ui::ListView ListView{*this, "ListView", {120, 4380, 12060, 4200}};
+    ui::ListView ListView{*this, "ListView", {120, 4640, 12060, 3940}};
     ui::ControlArray<ui::CheckBox> chkRuota{ui::Range(0, 11), [this](int i) {
         return std::make_unique<ui::CheckBox>(*this, "chkRuota", ui::Rect{120 + 420 * i, 120, 390, 390}, "", i);
     }};
@@ -73,7 +74,8 @@ public:
     ui::CheckBox chkPilota{&fraSuddivisione, "chkPilota", {3900, 270, 1500, 255}, "Spia pilota"};
     ui::TextBox txtPilota{&fraSuddivisione, "txtPilota", {5460, 240, 450, 285}};
 
-    ui::Frame fraRisultati{*this, "fraRisultati", {120, 2460, 8220, 1860}, "Ordinamento risultati"};
+    // Below the division frame, whose second row of months it would otherwise cover.
+    ui::Frame fraRisultati{*this, "fraRisultati", {120, 2760, 8220, 1860}, "Ordinamento risultati"};
     ui::CheckBox chkOnniPresenti{&fraRisultati, "chkOnniPresenti", {120, 240, 5400, 255},
                                  "Considera solo formazioni presenti in tutti i cicli"};
     ui::Label lblQuanti{&fraRisultati, "lblQuanti", {120, 525, 3700, 255}, "Quantità di risultati da visualizzare:"};
@@ -88,8 +90,8 @@ public:
     }};
     ui::ComboBox cboMese{&fraRisultati, "cboMese", {2580, 1140, 1250, 315}};
 
-    ui::Frame fraInfo{*this, "fraInfo", {8460, 2760, 3720, 1560}, "Informazioni"};
-    ui::ListBox lstInfo{&fraInfo, "lstInfo", {60, 240, 3600, 1260}};
+    ui::Frame fraInfo{*this, "fraInfo", {8460, 2760, 4920, 1560}, "Informazioni"};
+    ui::ListBox lstInfo{&fraInfo, "lstInfo", {60, 240, 4800, 1260}};
     ui::Label lblDescrizioneJob{*this, "lblDescrizioneJob", {120, 8640, 12060, 255}};
 
     ui::Frame fraFiltri{*this, "fraFiltri", {120, 8940, 13260, 1020}};
@@ -138,7 +140,13 @@ public:
     // The period and cycle description; empty when the run must not start.
     std::string ControllaPeriodoECicli();
 
+    // Lists these rows (each its cells from the first column) and keeps them for the
+    // filters, the printout and the report.
+    void Mostra(const std::vector<std::vector<std::string>>& righe);
+
 private:
+    // The listed rows as Mostra gave them; the filters, the printout and the report take them.
+    common::RigheMostrate<std::vector<std::string>> righe_;
     bool inCorso_ = false;
     bool caricamento_ = false;
 
@@ -162,7 +170,6 @@ private:
     void MostraRisultati(const std::vector<forecast::cicliche::RigaCiclica>& righe, bool formazioni);
     // The rows as the list shows them, text first; and the list filled again from such rows.
     std::vector<std::vector<std::string>> RigheMostrate() const;
-    void Mostra(const std::vector<std::vector<std::string>>& righe);
     // The outings per cycle of each shown row; empty after a message when the list has too
     // few or too many cycle columns.
     std::optional<std::vector<std::vector<std::int32_t>>> CicliMostrati(const char* troppi);

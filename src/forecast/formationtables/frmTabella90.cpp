@@ -16,7 +16,7 @@
 namespace forecast {
 
 frmTabella90::frmTabella90() : ui::Form(FormName) {
-    SetCaption("Tabella presemze");
+    SetCaption("Tabella presenze");
     SetClientSize(9615, 6600);
     ListView.SetFont(ui::Font{"Arial", 12});
     ListView.AddColumn("N.", 650, ui::vbRightJustify);

@@ -1,5 +1,5 @@
 #pragma once
-// "Tabella presemze": for each of the 90 numbers one letter per presence in the formations
+// "Tabella presenze": for each of the 90 numbers one letter per presence in the formations
 // ticked on the Metodo Quarnel window, the initial of the wheel then chosen; the presences
 // add up over the fillings until the table is cleared or closed.
 #include "forecast/formationtables/PresenzeQuarnel.h"

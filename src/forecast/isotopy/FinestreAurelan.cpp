@@ -3,9 +3,10 @@
 #include "common/BarraAvanzamento.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
-#include "common/modSettaggi.h"
+#include "common/Esecuzione.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
+#include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Controls.h"
@@ -126,35 +127,30 @@ void AvvisoFineMinoreInizio() { ui::MsgBox("Data finale minore della data inizia
 
 CalcoloAurelan::CalcoloAurelan(ui::Form& finestra, ui::Form& dialogo) : finestra_(finestra), dialogo_(dialogo) {
     const auto& c = common::ctx();
-    if (c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || calcoliInCorso != 0) return;
-    attiva_ = true;
+    if (c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || calcoliInCorso != 0 || common::Esecuzione::InCorso())
+        return;
     ++calcoliInCorso;
-    guardia_.emplace();
-    finestra_.ClearStopRequest();
-    for (ui::Control* k : finestra_.Controls()) {
-        if (!dynamic_cast<ui::CommandButton*>(k) && !dynamic_cast<ui::CheckBox*>(k) && !dynamic_cast<ui::ComboBox*>(k) &&
-            !dynamic_cast<ui::ListBox*>(k) && !dynamic_cast<ui::Slider*>(k) && !dynamic_cast<ui::TextBox*>(k))
-            continue;
-        bloccati_.emplace_back(k, k->Enabled());
-        k->SetEnabled(false);
-    }
+    common::OpzioniEsecuzione o;
+    o.Stop = common::FinestraStop::Guardia;
+    for (ui::Control* k : finestra_.Controls())
+        if (dynamic_cast<ui::CommandButton*>(k) || dynamic_cast<ui::CheckBox*>(k) || dynamic_cast<ui::ComboBox*>(k) ||
+            dynamic_cast<ui::ListBox*>(k) || dynamic_cast<ui::Slider*>(k) || dynamic_cast<ui::TextBox*>(k))
+            o.Ingressi.push_back(k);
+    esecuzione_.emplace(finestra_, o);
     dialogo_.Show(ui::vbModeless, &finestra_);
 }
 
 CalcoloAurelan::~CalcoloAurelan() {
-    if (!attiva_) return;
+    if (!esecuzione_) return;
     if (dialogo_.Loaded()) dialogo_.Unload(ui::vbFormCode);
-    for (auto& [k, abilitato] : bloccati_) k->SetEnabled(abilitato);
-    guardia_.reset();
+    esecuzione_.reset();
     --calcoliInCorso;
 }
 
 bool CalcoloAurelan::Ferma() {
-    ui::DoEvents();
-    auto& c = common::ctx();
-    if (!c.ElaborazioneAnnullata && !finestra_.StopRequested()) return false;
+    if (!esecuzione_->Stop()) return false;
     common::AzzeraBarra(finestra_);
-    c.ElaborazioneAnnullata = false;
+    common::ctx().ElaborazioneAnnullata = false;
     if (dialogo_.Loaded()) dialogo_.Unload(ui::vbFormCode);
     return true;
 }

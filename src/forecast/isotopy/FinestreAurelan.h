@@ -2,7 +2,7 @@
 // What the windows of the Aurelan pack share: the printing of a report built by
 // StampaAurelan, the "<" and ">" buttons of the following draws, the period read from the
 // Lotto settings, and the run of a calculation that yields to its stop dialog.
-#include "common/VerificaStop.h"
+#include "common/Esecuzione.h"
 #include "forecast/isotopy/StampaAurelan.h"
 
 #include <cstdint>
@@ -61,8 +61,9 @@ bool RuotaValida(const ui::Form& finestra, int ruota);
 // "Data finale minore della data iniziale !"
 void AvvisoFineMinoreInizio();
 
-// A calculation of the pack that yields: nothing starts while another calculation runs
-// (Attiva() false); meanwhile the window's inputs are disabled, the stop dialog of the
+// A calculation of the pack, run through the program's runner with the pack's own stop
+// dialog: nothing starts while another calculation runs (Attiva() false); meanwhile the
+// window's inputs are disabled, the stop dialog of the
 // given name is shown owned by it, and Ferma() yields and answers whether the user asked
 // to stop (the dialog's button or close box, or the window's close box), after which the
 // bar goes back to 0 and the dialog closes. The inputs come back as they were at the end.
@@ -73,15 +74,15 @@ public:
     CalcoloAurelan(const CalcoloAurelan&) = delete;
     CalcoloAurelan& operator=(const CalcoloAurelan&) = delete;
 
-    bool Attiva() const { return attiva_; }
+    bool Attiva() const { return esecuzione_.has_value(); }
     bool Ferma();
+    // Yields so that the number shown on the dialog is seen, without looking for a stop.
+    void Aggiorna() { esecuzione_->Aggiorna(); }
 
 private:
     ui::Form& finestra_;
     ui::Form& dialogo_;
-    bool attiva_ = false;
-    std::optional<common::GuardiaElaborazione> guardia_;
-    std::vector<std::pair<ui::Control*, bool>> bloccati_;
+    std::optional<common::Esecuzione> esecuzione_;
 };
 
 // True while a calculation of the pack runs: the stop dialogs' close box then stops it.

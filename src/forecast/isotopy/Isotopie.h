@@ -59,7 +59,7 @@ std::optional<int> CoppiaDaSigla(const std::string& sigla);
 
 // The kinds' texts as the window lists them and as the detection writes them.
 extern const std::array<const char*, 3> TipiFormazione;       // "cadenza", "decina ", "figura "
-extern const std::array<const char*, 3> NomiTipiFormazione;   // "cadenze", "cecine", "cigure"
+extern const std::array<const char*, 3> NomiTipiFormazione;   // "cadenze", "decine", "figure"
 
 // "Isotopia in cadenza 5 su BA-CA", one line per isotopy of the draw, every kind, both
 // neighbours of each wheel; "Nessuna isotopia rilevata" when there is none.

@@ -1,6 +1,7 @@
 #include "forecast/isotopy/frmMarkers.h"
 
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/modSettaggi.h"
 #include "forecast/isotopy/FinestreAurelan.h"
@@ -54,10 +55,14 @@ void frmMarkers::cmdCalcola_Click() {
     for (int q = 1; q <= 5; ++q) ListView[q].Clear();
     ProgressBar1.SetMax(p.Fine - p.Inizio);
     lblCasi.SetCaption("");
-    inCorso_ = true;
-    ui::DoEvents();
-    const RisultatoMarkers r = CalcolaMarkers(common::ctx().Estrazioni.Tutti(), p);
-    inCorso_ = false;
+    common::OpzioniEsecuzione o;
+    o.Abilita = [this](bool abilita) { inCorso_ = !abilita; };
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        e.Aggiorna();
+        return CalcolaMarkers(common::ctx().Estrazioni.Tutti(), p);
+    });
+    if (!esito.Avviata) return;
+    const RisultatoMarkers& r = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
     lblCasi.SetCaption(TestoCasiMarkers(p.Numero, r));
     cmdStampa.SetEnabled(true);

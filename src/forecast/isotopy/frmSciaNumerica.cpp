@@ -146,7 +146,7 @@ void frmSciaNumerica::cmdCalcola_Click() {
         AvanzamentoScia av;
         av.Numero = [&](int n) {
             if (dialogo.Loaded()) dialogo.lblElaborato.SetCaption(std::to_string(n));
-            ui::DoEvents();
+            calcolo.Aggiorna();
         };
         av.Barra = [this](std::int32_t v) { ProgressBar1.SetValue(v); };
         av.Ferma = [&] { return calcolo.Ferma(); };

@@ -3,9 +3,9 @@
 #include "bets/wagers/GiocaNumeri.h"
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
-#include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
 #include "forecast/methods/NavigazioneEstrazioni.h"
 #include "stats/delays/TabellaAmbi.h"
@@ -47,8 +47,10 @@ FinestraFormazioni::FinestraFormazioni(const char* nome, formazioni::SorteFormaz
                                                               : "Quintara - Previsioni per ambo") {
     SetClientSize(9240, 7000);
     Label2.SetCaption(sorte == formazioni::SorteFormazioni::Terno ? "Previsioni per terno al" : "Previsioni per ambo al");
-    for (const char* c : {"   Tipo", "Numeri", "Ritardo", "Media", "Differenza", "Cicli rit."}) ListView1.AddColumn(c, 1300);
-    ListView1.ColumnHeaders()[1].Width = 2800;
+    // The kind's name whole ("Cinquina pent.16"), the numbers as wide as the rest allows.
+    const std::pair<const char*, int> colonne[] = {{"   Tipo", 1440}, {"Numeri", 2800},     {"Ritardo", 1100},
+                                                   {"Media", 1100},   {"Differenza", 1200}, {"Cicli rit.", 1160}};
+    for (const auto& [c, w] : colonne) ListView1.AddColumn(c, w);
     cmdPrecedente.SetToolTipText("Estrazione precedente");
     cmdSuccessiva.SetToolTipText("Estrazione successiva");
 
@@ -124,17 +126,19 @@ void FinestraFormazioni::cmdCalcola_Click() {
     }
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
-    std::optional<formazioni::RisultatoFormazioni> r;
-    {
-        common::ElaborazioneConStop stop(*this);
+    common::OpzioniEsecuzione o;
+    o.Stop = common::FinestraStop::Stoppa;
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         ProgressBar1.SetMax(std::max(1, p.Fine - p.Inizio));
-        ProgressBar1.SetValue(0);
-        r = formazioni::CalcolaFormazioni(c.Estrazioni.Tutti(), p, famiglie, [&](std::int32_t i) {
-            if (i % 50 == 0) ProgressBar1.SetValue(i);
-            return !stop.Stop();
+        e.Progresso(0);
+        return formazioni::CalcolaFormazioni(c.Estrazioni.Tutti(), p, famiglie, [&](std::int32_t i) {
+            if (i % 50 == 0) e.Progresso(i);
+            return !e.Stop();
         });
-    }
+    });
     // A stop keeps the rows of the previous calculation.
+    const auto& r = esito.Righe;
     if (!r) return;
     ListView1.Clear();
     ProgressBar1.SetValue(ProgressBar1.Max());

@@ -4,6 +4,7 @@
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
@@ -235,6 +236,7 @@ void frmAmmortizzatoriRitardo::cmdCalcola_Click() {
     c.IndiceFineRicerca = EstrazioneRichiesta = trovata.EstrazioneTrovata;
     ImpostaData(DTPickerA, EstrazioneRichiesta);
     ListView1.Clear();
+    tabella_.Svuota();
     const bool nz = Nazionale();
     ParametriAmmortizzatori p = ParametriInsieme(nz, EstrazioneRichiesta);
     if (EstrazioneRichiesta < p.Primo) {
@@ -265,19 +267,19 @@ void frmAmmortizzatoriRitardo::cmdCalcola_Click() {
         ProgressBar1.SetMax(EstrazioneRichiesta);
         ProgressBar1.SetMin(inizio);
         ProgressBar1.SetValue(inizio);
-        ProgressBar1.SetCaption("AGGIORNAMENTO TABELLA IN CORSO...");
-        Abilita(false);
-        ui::DoEvents();
-        auto& piattaforma = ui::app().platform();
-        p.Stop = [&](std::int32_t o) {
-            if (o % 50 == 0) ProgressBar1.SetValue(o);
-            ui::DoEvents();
-            if (!piattaforma.EscPressed() && !StopRequested()) return false;
-            ProgressBar1.SetCaption("AGGIORNAMENTO TABELLA INTERROTTO AL ");
-            return true;
-        };
-        const RisultatoTabella esito = ricostruisci ? RicostruisciTabella(file, archivio, p) : EstendiTabella(file, archivio, p);
-        Abilita(true);
+        ProgressBar1.SetCaptionEsc("AGGIORNAMENTO TABELLA IN CORSO...");
+        const auto corsa = common::Esegui(*this, Opzioni(), [&](common::Esecuzione& e) {
+            e.Aggiorna();
+            p.Stop = [&](std::int32_t o) {
+                if (o % 50 == 0) e.Progresso(o);
+                if (!e.Stop()) return false;
+                ProgressBar1.SetCaption("AGGIORNAMENTO TABELLA INTERROTTO AL ");
+                return true;
+            };
+            return ricostruisci ? RicostruisciTabella(file, archivio, p) : EstendiTabella(file, archivio, p);
+        });
+        if (!corsa.Avviata) return;
+        const RisultatoTabella& esito = corsa.Righe;
         for (const std::string& a : esito.Avvisi) ui::MsgBox(a, ui::vbInformation);
         UltimoRecordTabella = esito.Esito == EsitoTabella::Errore ? 0 : esito.Record;
         if (esito.Esito == EsitoTabella::Errore) {
@@ -294,6 +296,14 @@ void frmAmmortizzatoriRitardo::cmdCalcola_Click() {
     Mostra(tabella);
 }
 
+common::OpzioniEsecuzione frmAmmortizzatoriRitardo::Opzioni() {
+    common::OpzioniEsecuzione o;
+    o.Esc = o.EscTenuto = true;
+    o.Barra = &ProgressBar1;
+    o.Abilita = [this](bool abilita) { Abilita(abilita); };
+    return o;
+}
+
 void frmAmmortizzatoriRitardo::Mostra(const std::vector<RecordAmmortizzatori>& tabella) {
     auto& c = common::ctx();
     ProgressBar1.SetValue(ProgressBar1.Max());
@@ -306,10 +316,22 @@ void frmAmmortizzatoriRitardo::Mostra(const std::vector<RecordAmmortizzatori>& t
     txtQuanteInVetta.SetText(std::to_string(v.InVetta));
     for (const RigaVista& r : v.Righe) {
         const std::string rapporto = r.Ritardo < 1 ? " " : vb::Format(static_cast<double>(r.Rpd) / r.Ritardo, "0.000", true);
-        ui::ListItem& riga = ListView1.Add(
-            r.Testo, {r.Ruota >= 1 && r.Ruota <= 11 ? c.SigleRuote[static_cast<std::size_t>(r.Ruota)] : std::string(),
-                      vb::ADestra(r.Rpd, 3), vb::ADestra(r.Ritardo, 3), rapporto, vb::ADestra(r.ScalaA, 2),
-                      vb::ADestra(r.ScalaB, 2)});
+        const std::string ruota =
+            r.Ruota >= 1 && r.Ruota <= 11 ? c.SigleRuote[static_cast<std::size_t>(r.Ruota)] : std::string();
+        const auto cella = [](const std::string& testo, Segno segno) {
+            return segno == Segno::Nessuno ? CellaStampa{testo, false, ui::vbBlack}
+                                           : CellaStampa{testo, true, Colore(segno)};
+        };
+        const RigaTabellaStampa stampata{cella(r.Testo, r.Riga),
+                                         ruota,
+                                         vb::ADestra(r.Rpd, 3),
+                                         vb::ADestra(r.Ritardo, 3),
+                                         rapporto,
+                                         cella(vb::ADestra(r.ScalaA, 2), r.CellaA),
+                                         cella(vb::ADestra(r.ScalaB, 2), r.CellaB)};
+        ui::ListItem& riga = tabella_.Aggiungi(
+            ListView1, stampata, r.Testo,
+            {ruota, stampata.Rpd, stampata.Ritardo, rapporto, stampata.ScalaA.Testo, stampata.ScalaB.Testo});
         if (r.Riga != Segno::Nessuno) riga.SetCellStyle(0, Colore(r.Riga));
         if (r.CellaA != Segno::Nessuno) riga.SetCellStyle(5, Colore(r.CellaA));
         if (r.CellaB != Segno::Nessuno) riga.SetCellStyle(6, Colore(r.CellaB));
@@ -435,17 +457,23 @@ void frmAmmortizzatoriRitardo::cmdCalcolaStorici_Click() {
     ProgressBar1.SetMax(p.A);
     ProgressBar1.SetMin(p.Da);
     ProgressBar1.SetValue(p.Da);
-    Abilita(false);
-    ui::DoEvents();
-    auto& piattaforma = ui::app().platform();
-    p.Stop = [&](std::int32_t d) {
-        if (d % 50 == 0) ProgressBar1.SetValue(d);
-        ui::DoEvents();
-        return piattaforma.EscPressed() || StopRequested();
-    };
-    const RisultatoStorici r = CercaStorici(tabella, c.Estrazioni.Tutti(), p);
-    Abilita(true);
-    for (const RigaStorico& riga : r.Righe) ListViewStorici.Add(riga.Data, {riga.Misura, riga.ScalaA, riga.ScalaB}).Tag = riga.Tag;
+    ProgressBar1.SetCaptionEsc();
+    const auto esito = common::Esegui(*this, Opzioni(), [&](common::Esecuzione& e) {
+        e.Aggiorna();
+        p.Stop = [&](std::int32_t d) {
+            if (d % 50 == 0) e.Progresso(d);
+            return e.Stop();
+        };
+        return CercaStorici(tabella, c.Estrazioni.Tutti(), p);
+    });
+    ProgressBar1.SetCaption("");
+    const RisultatoStorici& r = esito.Righe;
+    storici_.Svuota();
+    for (const RigaStorico& riga : r.Righe)
+        storici_
+            .Aggiungi(ListViewStorici, {riga.Data, riga.Misura, riga.ScalaA, riga.ScalaB}, riga.Data,
+                      {riga.Misura, riga.ScalaA, riga.ScalaB})
+            .Tag = riga.Tag;
     ProgressBar1.SetValue(ProgressBar1.Max());
 }
 
@@ -477,14 +505,7 @@ TabellaStampa frmAmmortizzatoriRitardo::TabellaMostrata() const {
     t.NumeroEstrazione = txtNumeroEstrazioneCalcolata.Text();
     t.InVetta = txtQuanteInVetta.Text();
     t.Nazionale = Nazionale();
-    for (int i = 1; i <= ListView1.Count(); ++i) {
-        const ui::ListItem& r = ListView1.Item(i);
-        auto cella = [&](int k) {
-            const ui::ListCell* c = static_cast<std::size_t>(k) < r.cells.size() ? &r.cells[static_cast<std::size_t>(k)] : nullptr;
-            return c ? CellaStampa{c->Text, c->Bold, c->hasColor ? c->ForeColor : ui::vbBlack} : CellaStampa{};
-        };
-        t.Righe.push_back({cella(0), r.SubItem(1), r.SubItem(2), r.SubItem(3), r.SubItem(4), cella(5), cella(6)});
-    }
+    t.Righe = tabella_.InOrdine(ListView1);
     return t;
 }
 
@@ -502,10 +523,7 @@ StoriciStampa frmAmmortizzatoriRitardo::StoriciMostrati() const {
         if (cboScala[k].Visible())
             s.AltreCondizioni.push_back(" e " + cboScala[k].Text() + cboIndicatore[k].Text() + " entro la posizione" +
                                         cboPosizione[k].Text());
-    for (int i = 1; i <= ListViewStorici.Count(); ++i) {
-        const ui::ListItem& r = ListViewStorici.Item(i);
-        s.Righe.push_back({r.Text(), r.SubItem(1), r.SubItem(2), r.SubItem(3)});
-    }
+    s.Righe = storici_.InOrdine(ListViewStorici);
     return s;
 }
 

@@ -3,6 +3,7 @@
 // up to it on request, walked draw by draw, rebuilt from the menu, printed and written to a
 // text file; and the historical values searched over the stored tables.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "forecast/methods/StampaAmmortizzatori.h"
 #include "forecast/methods/StoriciAmmortizzatori.h"
 #include "ui/ControlArray.h"
@@ -11,8 +12,13 @@
 #include "ui/ListView.h"
 #include "ui/Menu.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
+
+namespace common {
+struct OpzioniEsecuzione;
+}
 
 namespace forecast {
 
@@ -92,6 +98,9 @@ public:
     ammortizzatori::StoriciStampa StoriciMostrati() const;
 
 private:
+    // The rows of the two lists as their printouts take them, in each list's order.
+    common::RigheMostrate<ammortizzatori::RigaTabellaStampa> tabella_;
+    common::RigheMostrate<std::array<std::string, 4>> storici_;
     bool DataDaCodice = false;
 
     void Form_Load();
@@ -101,6 +110,7 @@ private:
     void Naviga(ammortizzatori::Passo passo);
     void cmdCalcola_Click();
     void Mostra(const std::vector<ammortizzatori::RecordAmmortizzatori>& tabella);
+    common::OpzioniEsecuzione Opzioni();
     void cmdCalcolaStorici_Click();
     void cmdPiu_Click(int i);
     void RiempiPosizioniRpd();

@@ -22,7 +22,7 @@ public:
     ui::Frame frame1{*this, "frame1", {120, 60, 9600, 1560}, "Parametri di ricerca", 1};
     ui::Label Label1_1{&frame1, "Label1", {120, 300, 1500, 255}, "Tipo di previsione", 1};
     ui::ComboBox cboScelta{&frame1, "cboScelta", {1680, 270, 1800, 315}};
-    ui::Label Label1_0{&frame1, "Label1", {120, 720, 1500, 255}, "Finestra estrazonale", 0};
+    ui::Label Label1_0{&frame1, "Label1", {120, 720, 1500, 255}, "Finestra estrazionale", 0};
     ui::ComboBox cboEstrazioni{&frame1, "cboEstrazioni", {1680, 690, 900, 315}};
     ui::Label Label3{&frame1, "Label3", {2640, 720, 600, 255}, "estraz."};
     ui::Label lblEstrazioni{&frame1, "lblEstrazioni", {1680, 1080, 1800, 255}};

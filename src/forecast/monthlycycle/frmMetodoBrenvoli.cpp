@@ -4,6 +4,7 @@
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
@@ -424,7 +425,7 @@ void frmMetodoBrenvoli::AbilitaInput(bool abilita) {
 }
 
 void frmMetodoBrenvoli::cmdCalcola_Click() {
-    if (inCorso_) return;
+    if (inCorso_ || common::Esecuzione::InCorso()) return;
     AggiornaCalendario();
     common::CMouse clessidra;
     clessidra.SetPointer(11);
@@ -439,6 +440,7 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
     p.Tipo = Tipo();
     p.RuoteCalcolo = RuoteCalcolo;
     p.RuotaGioco = RuotaGiocoScelta;
+    p.PrimaNazionale = common::ctx().PrimaEstrazioneRuota[11];
     LeggiSelezione(p);
     p.Variabile = Valore(txtVariabile.Text());
     p.Addendi = Valore(txtAddendi.Text());
@@ -463,19 +465,21 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
     ListView.SetSortOrder(1);
     ProgressBar1.SetMax(std::max(p.Cicli, 1));
     ProgressBar1.SetValue(0);
-    ProgressBar1.SetCaption("");
+    ProgressBar1.SetCaptionEsc();
     txtEstrazioni.SetText("0");
     txtEstrazioneElaborata.SetText("");
     txtCicliCompleti.SetText("1 di " + std::to_string(p.Cicli));
 
-    inCorso_ = true;
-    AbilitaInput(false);
-    ui::app().platform().EscPressed();
-    ClearStopRequest();
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    o.Abilita = [this](bool abilita) {
+        inCorso_ = !abilita;
+        AbilitaInput(abilita);
+    };
     int ultimiCicli = 0;
-    auto avanzamento = [&](std::int32_t n, int cicli) {
-        ui::DoEvents();
-        if (ui::app().platform().EscPressed() || StopRequested()) return false;
+    auto avanzamento = [&](common::Esecuzione& e, std::int32_t n, int cicli) {
+        if (e.Stop()) return false;
         if (n < 1 || n > Calendario.NumeroEstrazioni()) return true;
         // Every candidate draw shows its date and monthly index; the cycle count is the one
         // reached before this draw, and the search's own count completes it at the end.
@@ -485,7 +489,7 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
         }
         if (cicli != ultimiCicli) {
             ultimiCicli = cicli;
-            ProgressBar1.SetValue(std::max(cicli - 1, 0));
+            e.Progresso(std::max(cicli - 1, 0));
             if (cicli <= p.Cicli) txtCicliCompleti.SetText(std::to_string(cicli) + " di " + std::to_string(p.Cicli));
             MostraTempoTrascorso(inizio);
         }
@@ -494,9 +498,12 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
     // The search yields: a copy keeps its draws still if another window stores new ones meanwhile.
     const std::vector<common::RecordEstrazione> copia(Archivio().begin(), Archivio().end());
     const CalendarioMensile calendario = Calendario;
-    Risultato = CercaAlgoritmiMensili(copia, calendario, p, avanzamento);
-    inCorso_ = false;
-    AbilitaInput(true);
+    auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CercaAlgoritmiMensili(copia, calendario, p,
+                                     [&](std::int32_t n, int cicli) { return avanzamento(e, n, cicli); });
+    });
+    if (!esito.Avviata) return;
+    Risultato = std::move(esito.Righe);
     TipoRisultato = p.Tipo;
     if (Risultato.Interrotta) {
         ProgressBar1.SetValue(ProgressBar1.Max());
@@ -632,14 +639,21 @@ void frmMetodoBrenvoli::Verifica(const std::string& chiave, int variabile) {
     p.SorteMinima = std::max(cboSorteMinima.ListIndex(), 0);
     p.RuoteCalcolo = RuoteCalcolo;
     p.RuotaGioco = RuotaGiocoScelta;
+    p.PrimaNazionale = common::ctx().PrimaEstrazioneRuota[11];
     if (p.Tipo == TipoAlgoritmi::Tipo1) {
         ListView1.Clear();
         ListView1.SetSorted(false);
     }
-    ui::app().platform().EscPressed();
-    const auto e = VerificaCicli(Archivio(), Calendario, p, [&](std::int32_t) {
-        return p.Tipo != TipoAlgoritmi::Tipo1 || !ui::app().platform().EscPressed();
+    common::OpzioniEsecuzione o;
+    o.Esc = true;
+    o.TrattieniInput = true;
+    // Only a type-1 verification stops.
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& stop) {
+        return VerificaCicli(Archivio(), Calendario, p,
+                             [&](std::int32_t) { return p.Tipo != TipoAlgoritmi::Tipo1 || !stop.Stop(); });
     });
+    if (!esito.Avviata) return;
+    const auto& e = esito.Righe;
     if (!e.Rifiuto.empty()) {
         ui::MsgBox(e.Rifiuto, ui::vbExclamation, "Errore");
         return;
@@ -782,7 +796,8 @@ std::vector<std::string> frmMetodoBrenvoli::IntestazioneRicerca() const {
     h[5] = "Tipo ricerca     : " + cboTipoAlgoritmi.Text();
     const bool tutte = vb::Val(txtVariabile.Text()) < 1;
     if (cboTipoAlgoritmi.ListIndex() == 0)
-        h[6] = "Sorte da ricercare : " + cboSorte.Text() + " con " + txtAddendi.Text() + " addendi e " +
+        h[6] = "Sorte da ricercare : " + cboSorte.Text() + " con " + txtAddendi.Text() +
+               (vb::Val(txtAddendi.Text()) == 1 ? " addendo e " : " addendi e ") +
                (tutte ? std::string("tutte le 90 variabili") : "variabile " + txtVariabile.Text());
     else
         h[6] = "Variabile da ricercare : " + (tutte ? std::string("tutte le 90 variabili") : txtVariabile.Text());

@@ -3,8 +3,8 @@
 #include "common/ArchivioLotto.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/StampaProtetta.h"
-#include "common/VerificaStop.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "forecast/named/StampaTrisPerTre.h"
@@ -26,9 +26,6 @@ namespace {
 constexpr const char* App = "Quintara11";
 
 bool Spuntato(const ui::CheckBox& c) { return c.Value() == ui::vbChecked; }
-
-// The whole number a digits-only box holds, 0 when it holds none.
-std::int32_t Intero(const ui::TextBox& t) { return static_cast<std::int32_t>(vb::Val(t.Text())); }
 
 // A stored setting: its default when it is not a whole number within limits.
 int Impostazione(const char* chiave, int predefinito, int minimo, int massimo) {
@@ -176,6 +173,7 @@ void frmStatistica3per1::ContaNumeriSelezionati() {
 
 void frmStatistica3per1::PulisciRisultati() {
     ListViewAmbate.Clear();
+    righe_.Svuota();
     lblLimitazioni.SetCaption("");
     lblDescrizione.SetCaption("");
 }
@@ -222,7 +220,7 @@ std::string frmStatistica3per1::ImpostaPeriodo() {
         return std::string();
     };
     if (optPeriodo[0].Value()) {
-        const std::int32_t n = Intero(txtNumeroEstrazioni);
+        const std::int32_t n = vb::ValTroncato(txtNumeroEstrazioni.Text(), 2147483647.0);
         if (n < 1) return rifiuta("Inserire un numero valido!", txtNumeroEstrazioni);
         InizioPeriodo = FinePeriodo - n + 1;
         return "Ultime  " + std::to_string(n) + " estrazioni fino al " + dataA;
@@ -240,7 +238,7 @@ std::string frmStatistica3per1::ImpostaPeriodo() {
     }
     if (optPeriodo[3].Value()) return "Dal " + vb::FormatData(DTPickerDa.Value()) + " al " + dataA;
     if (optPeriodo[4].Value()) {
-        const std::int32_t n = Intero(txtEstrazioni4);
+        const std::int32_t n = vb::ValTroncato(txtEstrazioni4.Text(), 2147483647.0);
         if (n <= 0) return rifiuta("Inserire un numero valido!", txtEstrazioni4);
         const std::string data4 = vb::FormatData(DTPicker4.Value());
         if (!cerca(data4, true, FinePeriodo)) return {};
@@ -248,7 +246,7 @@ std::string frmStatistica3per1::ImpostaPeriodo() {
         return "Dal " + data4 + " a retrocedere per  " + std::to_string(n) + " estrazioni";
     }
     if (optPeriodo[5].Value()) {
-        const std::int32_t anni = Intero(txtAnni);
+        const std::int32_t anni = vb::ValTroncato(txtAnni.Text(), 2147483647.0);
         if (anni < 1) return rifiuta("Inserire quanti anni considerare!", txtAnni);
         if (!cerca(vb::FormatData(AnniIndietroTris(y, m, d, anni)), false, InizioPeriodo)) return {};
         return "Ultimi " + std::to_string(anni) + " anni al " + dataA;
@@ -259,7 +257,7 @@ std::string frmStatistica3per1::ImpostaPeriodo() {
 void frmStatistica3per1::cmdCalcola_Click() {
     auto& c = common::ctx();
     if (c.ElaborazioneAttiva > 0) return;
-    const std::int32_t v = Intero(txtRisultati);
+    const std::int32_t v = vb::ValTroncato(txtRisultati.Text(), 2147483647.0);
     if (v < 1) {
         ui::MsgBox("Inserisci il numeri di risultati da visualizzare!", 0, "Errore");
         ui::Fuoco(txtRisultati);
@@ -267,14 +265,14 @@ void frmStatistica3per1::cmdCalcola_Click() {
     }
     ParametriTris p;
     p.Risultati = v;
-    p.Globale = Intero(txtGlobale);
+    p.Globale = vb::ValTroncato(txtGlobale.Text(), 2147483647.0);
     for (int n = 1; n <= 90; ++n) p.Numeri[static_cast<std::size_t>(n)] = Spuntato(chkNumero[n]);
     if (common::ContaRuoteSelezionate(*this) == 0) return;
     p.Ruote = common::RuoteSelezionate(*this);
     common::Periodo periodo;
-    common::ModoPeriodo modo;
-    modo.Ordine = true;
-    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, modo)) return;
+    // The pickers move to the draws found, so the description quotes the period read.
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SpostaPicker = true, .Fuoco = true, .Ordine = true}))
+        return;
     InizioPeriodo = periodo.Inizio;
     FinePeriodo = periodo.Fine;
     if (common::ContaPosizioniDeterminate(*this) == 0) return;
@@ -282,6 +280,7 @@ void frmStatistica3per1::cmdCalcola_Click() {
     const std::string descrizione = ImpostaPeriodo();
     if (descrizione.empty()) return;
     ListViewAmbate.Clear();
+    righe_.Svuota();
     ListViewAmbate.SetSortKey(TipoOrdinamento + 2);
     ListViewAmbate.SetSortOrder(MaxOrdinamento);
     ProgressBar1.SetMin(InizioPeriodo);
@@ -296,20 +295,19 @@ void frmStatistica3per1::cmdCalcola_Click() {
     p.Mesi = MesiScelti;
     p.PrimaEstrazioneRuota = c.PrimaEstrazioneRuota;
 
-    RisultatoTris ris;
-    {
-        // The inputs stay still while the run yields to the stop window.
-        common::ElaborazioneConStop stop(*this);
-        const bool calcola = cmdCalcola.Enabled();
-        cmdCalcola.SetEnabled(false);
-        ris = CalcolaTris(c.Estrazioni.Tutti(), p, [&] { return stop.Stop(); });
-        cmdCalcola.SetEnabled(calcola);
-    }
+    common::OpzioniEsecuzione o;
+    o.Ingressi = {&cmdCalcola};
+    o.Stop = common::FinestraStop::Stoppa;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CalcolaTris(c.Estrazioni.Tutti(), p, [&] { return e.Stop(); });
+    });
+    if (!esito.Avviata) return;
+    const RisultatoTris& ris = esito.Righe;
     switch (ris.Errore) {
     case ErroreTris::RuotaNonAttiva:
         ui::MsgBox("Statistica impossibile: la ruota " + vb::RTrim(c.NomiRuote[static_cast<std::size_t>(ris.RuotaNonAttiva)]) +
                        " ha iniziato l'attività dopo il " +
-                       (InizioPeriodo >= 1 ? common::DataEstrazione(InizioPeriodo) : std::string("01/01/1871")),
+                       common::DataEstrazione(InizioPeriodo), // a start before draw 1 names draw 1
                    ui::vbExclamation, "Errore");
         return;
     case ErroreTris::AlmenoDueRuote:
@@ -324,8 +322,10 @@ void frmStatistica3per1::cmdCalcola_Click() {
     EstrazioniValide = ris.EstrazioniValide;
     ListViewAmbate.ColumnHeaders()[5].Text = IntestazioneGlobaleTris(p.Globale);
     for (const RigaTris& r : ris.Righe) {
-        auto& riga = ListViewAmbate.Add(CellaNumeriTris(r), {CellaRuoteTris(r), CampoTris(r.Frequenza), CampoTris(r.RitardoAttuale),
-                                                             CampoTris(r.RitardoMassimo), CellaGlobaleTris(r)});
+        const std::array<std::string, 6> celle{CellaNumeriTris(r),          CellaRuoteTris(r),
+                                               CampoTris(r.Frequenza),      CampoTris(r.RitardoAttuale),
+                                               CampoTris(r.RitardoMassimo), CellaGlobaleTris(r)};
+        auto& riga = righe_.Aggiungi(ListViewAmbate, celle, celle[0], {celle.begin() + 1, celle.end()});
         riga.SetCellStyle(0, ui::BluMedio);
         if (r.RitardoMassimo < r.RitardoAttuale) riga.SetCellStyle(3, ui::RGB(255, 0, 0));
     }
@@ -345,11 +345,13 @@ void frmStatistica3per1::cmdGrafico_Click() {
     std::vector<frmGrafico3Per1::Serie> serie;
     for (int i = 1; i <= 4; ++i)
         if (Spuntato(chkGrafico[i])) serie.push_back({ListViewAmbate.ColumnHeaders()[static_cast<std::size_t>(i + 1)].Text, {}});
-    for (int r = 1; r <= righe; ++r) {
-        etichette.push_back(vb::Trim(ListViewAmbate.CellText(r, 0)) + " " + vb::Trim(ListViewAmbate.CellText(r, 1)));
+    // The chart follows the list's current order.
+    for (const auto& celle : righe_.InOrdine(ListViewAmbate)) {
+        etichette.push_back(vb::Trim(celle[0]) + " " + vb::Trim(celle[1]));
         int s = 0;
-        for (int i = 1; i <= 4; ++i)
-            if (Spuntato(chkGrafico[i])) serie[static_cast<std::size_t>(s++)].Valori.push_back(vb::Trim(ListViewAmbate.CellText(r, i + 1)));
+        for (std::size_t i = 1; i <= 4; ++i)
+            if (Spuntato(chkGrafico[static_cast<int>(i)]))
+                serie[static_cast<std::size_t>(s++)].Valori.push_back(vb::Trim(celle[i + 1]));
     }
     g.Riempi(vb::Trim(lblDescrizione.Caption()), etichette, serie);
 }
@@ -363,11 +365,7 @@ void frmStatistica3per1::cmdStampa_Click() {
     s.Limitazioni = lblLimitazioni.Caption();
     s.Descrizione = lblDescrizione.Caption();
     s.IntestazioneGlobale = ListViewAmbate.ColumnHeaders()[5].Text;
-    for (int r = 1; r <= ListViewAmbate.Count(); ++r) {
-        std::array<std::string, 6> celle;
-        for (int k = 0; k < 6; ++k) celle[static_cast<std::size_t>(k)] = ListViewAmbate.CellText(r, k);
-        s.Righe.push_back(celle);
-    }
+    s.Righe = righe_.InOrdine(ListViewAmbate);
     common::StampaConDialogo([&](ui::Printer& pr, int copie) {
         pr.Font.Name = "Courier New";
         pr.Font.Size = 10;

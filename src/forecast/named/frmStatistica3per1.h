@@ -3,15 +3,17 @@
 // Lotto wheels, ranked, with the period options, the weekday and month filters, a chart of
 // the listed values and a paged printout.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "forecast/named/TrisPerTre.h"
-#include "ui/ControlArray.h"
 #include "ui/Constants.h"
+#include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
 #include "vb/vb.h"
 
+#include <array>
 #include <string>
 
 namespace forecast::named {
@@ -125,6 +127,8 @@ public:
     void PulisciRisultati();
 
 private:
+    // The listed rows' six cells, which the printout and the chart take in the list's order.
+    common::RigheMostrate<std::array<std::string, 6>> righe_;
     void Form_Load();
     void Form_Unload();
     void chkNumero_Click(int n);

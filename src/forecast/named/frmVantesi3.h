@@ -71,7 +71,7 @@ public:
     ui::ComboBox cboNumeroEstrazioni{*this, "cboNumeroEstrazioni", {2860, 4380, 700, 315}};
     ui::Label Label9{*this, "Label9", {3600, 4420, 900, 255}, "estrazioni:"};
     ui::ControlArray<ui::Label> lblPrecursori{ui::Range(20, 29), [this](int i) {
-        return std::make_unique<ui::Label>(*this, "lblPrecursori", ui::Rect{660, 4820 + 330 * (i - 20), 4200, 255}, "", i);
+        return std::make_unique<ui::Label>(*this, "lblPrecursori", ui::Rect{660, 4820 + 330 * (i - 20), 4000, 255}, "", i);
     }};
     ui::Label Label12{*this, "Label12", {4700, 4420, 2400, 255}, "Risultato elaborazione"};
     ui::ControlArray<ui::Label> lblPosto{ui::Range(0, 9), [this](int i) {
@@ -80,7 +80,7 @@ public:
     }};
     ui::ControlArray<ui::Label> lblPosizioni{ui::Range(30, 39), [this](int i) {
         return std::make_unique<ui::Label>(*this, "lblPosizioni",
-                                           ui::Rect{5540 + 3000 * ((i - 30) / 5), 4820 + 400 * ((i - 30) % 5), 2400, 255}, "", i);
+                                           ui::Rect{5540 + 3000 * ((i - 30) / 5), 4820 + 400 * ((i - 30) % 5), 2100, 255}, "", i);
     }};
     ui::ListView ListView{*this, "ListView", {6480, 2040, 6480, 2280}};
     common::BarraAvanzamento ProgressBar1{*this, {120, 8200, 12840, 255}};

@@ -109,7 +109,7 @@ RisultatoCapogioco CercaCapogioco(std::span<const common::RecordEstrazione> arch
     std::int32_t totale = 0;
     for (int pos = 1; pos <= 5; ++pos) {
         if (!p.Posizioni[static_cast<std::size_t>(pos)]) continue;
-        r.Statistica.push_back("Sortite del " + std::to_string(p.Numeri[static_cast<std::size_t>(pos)]) + " in " +
+        r.Statistica.push_back("Sortite " + vb::ConArticolo("del", p.Numeri[static_cast<std::size_t>(pos)]) + " in " +
                                std::to_string(pos) + "' posizione : " +
                                std::to_string(r.SortitePerPosizione[static_cast<std::size_t>(pos)]));
         totale += r.SortitePerPosizione[static_cast<std::size_t>(pos)];

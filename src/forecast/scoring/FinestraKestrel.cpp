@@ -298,7 +298,7 @@ void FinestraKestrel::Form_Load() {
     const std::pair<ui::Control*, const char*> suggerimenti[] = {
         {&Check1, "Riutilizza i parametri attribuiti nell'ultima elaborazione"},
         {&cboRuota, "Scelta ruota"},
-        {&DTPPrevisione, "Data alla quale stilare la previzione"},
+        {&DTPPrevisione, "Data alla quale stilare la previsione"},
         {&Image1, "Logo Kestrel 1.0"},
         {&cmdCalcola, "Elabora il metodo con i parametri indicati"},
         {&cmdComandi[0], "Impostazione o lettura dei parametri della giocata"},
@@ -313,11 +313,11 @@ void FinestraKestrel::Form_Load() {
         {&cmdCancellaGiocata, "Cancella la giocata selezionata"},
         {&cmdVediParametri, "Vedi i parametri della giocata selezionata"},
         {&cmdSuccessiva[0], "Aumenta la quantità dei numeri della giocata"},
-        {&cmdPrecedente[0], "Diminusce la quantità di numeri della giocata"},
+        {&cmdPrecedente[0], "Diminuisce la quantità di numeri della giocata"},
     };
     for (const auto& [controllo, testo] : suggerimenti) controllo->SetToolTipText(testo);
     for (int k = 1; k <= 14; ++k) {
-        cmdPrecedente[k].SetToolTipText("Diminiusce il peso attribuito");
+        cmdPrecedente[k].SetToolTipText("Diminuisce il peso attribuito");
         cmdSuccessiva[k].SetToolTipText("Aumenta il peso attribuito");
         txtPeso[k].SetToolTipText("Peso attribuito alla ricerca");
         txtNumeri[k].SetToolTipText("Quantitativo di numeri da prendere in considerazione nella ricerca in oggetto");

@@ -4,14 +4,15 @@
 #include "common/CMouse.h"
 #include "common/Context.h"
 #include "common/ElencoNumeriDat.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
+#include "common/TestataRapporto.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "forecast/spies/ListeSpie.h"
 #include "forecast/spies/NumeriSimpatici.h"
 #include "stats/shared/ControlliComuni.h"
-#include "stats/shared/TestataRapporto.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -29,7 +30,6 @@ constexpr ui::Color Giallo = ui::RGB(255, 255, 0), Rosso = ui::RGB(255, 0, 0);
 constexpr ui::Color Azzurro = ui::RGB(192, 255, 255), Blu = ui::RGB(0, 0, 128);
 
 bool Spuntato(const ui::CheckBox& c) { return c.Value() == ui::vbChecked; }
-std::int32_t Intero(const std::string& testo) { return static_cast<std::int32_t>(vb::Val(testo)); }
 void Avviso(const std::string& testo) { ui::MsgBox(testo, ui::vbExclamation, ui::app().Title); }
 void Avverti(const std::string& testo) { ui::MsgBox(testo, ui::vbOKOnly, ui::app().Title); }
 
@@ -78,8 +78,10 @@ FinestraSimpatici::FinestraSimpatici(const char* nome, GiocoSimpatici gioco) : u
     ListView1.AddColumn("Sortite", lotto ? 1100 : 1200, 2);
     if (lotto)
         for (int p = 1; p <= 5; ++p) ListView1.AddColumn(std::to_string(p) + "' p.", 600, 2);
-    ListView2.AddColumn("Formazione", 1700, 0);
-    ListView2.AddColumn("Sortite", 850, 2);
+    // Both columns inside the list beside its scroll bar: a count at its right edge is never
+    // cut there (1487 read as 148).
+    ListView2.AddColumn("Formazione", 1250, 0);
+    ListView2.AddColumn("Sortite", 700, 2);
     lblEstrazioniConsiderate.SetToolTipText("Estrazioni analizzate");
     for (ui::CommandButton* b : {&cmdCalcola, &cmdStampa, &cmdPrintToFile}) b->SetEnabled(false);
     frameSceltaStampa.SetVisible(false);
@@ -158,7 +160,7 @@ FinestraSimpatici::FinestraSimpatici(const char* nome, GiocoSimpatici gioco) : u
         if (Spuntato(chk2Consecutive)) optEstrazioniSuccessive.SetValue(true);
     };
     txtNumeroEstrazioni.Change = [this] {
-        if (Intero(txtNumeroEstrazioni.Text()) >= 19) {
+        if (vb::ValTroncato(txtNumeroEstrazioni.Text(), 2147483647.0) >= 19) {
             txtNumeroEstrazioni.SetText("18");
             SvuotaListe();
         }
@@ -234,10 +236,7 @@ void FinestraSimpatici::AggiornaNumeriSelezionati() {
     if (cboQuanti.ListCount() > 0) cboQuanti.SetListIndex(0);
 }
 
-void FinestraSimpatici::SvuotaListe() {
-    ListView1.Clear();
-    ListView2.Clear();
-}
+void FinestraSimpatici::SvuotaListe() { elenchi_.Svuota(); }
 
 void FinestraSimpatici::lblTabella_Click(int k) {
     auto& s = scelti_[static_cast<std::size_t>(k + 1)];
@@ -335,7 +334,7 @@ void FinestraSimpatici::Check1_Click() {
 }
 
 void FinestraSimpatici::txtNumeroEstrazione_Change() {
-    const std::int32_t n = Intero(txtNumeroEstrazione.Text());
+    const std::int32_t n = vb::ValTroncato(txtNumeroEstrazione.Text(), 2147483647.0);
     if (n > UltimaEstrazione() || n < PrimaEstrazioneCaricabile()) {
         lblDataEstrazione.SetCaption("");
         return;
@@ -349,7 +348,7 @@ void FinestraSimpatici::txtNumeroEstrazione_Change() {
 
 void FinestraSimpatici::cmdOk_Click() {
     if (!cmdOk.Enabled()) return;
-    const std::int32_t n = Intero(txtNumeroEstrazione.Text());
+    const std::int32_t n = vb::ValTroncato(txtNumeroEstrazione.Text(), 2147483647.0);
     // An index below 1 is refused as one past the last: there is no record to load. The
     // SuperEnalotto records before 1947 load like the others (the date label only shows the
     // draws from 1947 on).
@@ -432,11 +431,18 @@ void FinestraSimpatici::CalcolaLotto() {
     p.SoloUltima = Spuntato(chkSola);
     p.Filtro = common::FiltroCorrente();
     const TabellaSpie t = TabellaLotto(c.Estrazioni.Tutti(), p.Inizio, p.Fine, p.Filtro, Spuntato(chkOrdinate));
-    auto& piattaforma = ui::app().platform();
-    const RisultatoSimpatici r = CercaSimpatici(t, p, [&] { return piattaforma.EscPressed(); });
+    ProgressBar1.SetCaptionEsc();
+    common::OpzioniEsecuzione o;
+    o.TrattieniInput = true;
+    o.Esc = o.EscTenuto = true;
+    const auto esito =
+        common::Esegui(*this, o, [&](common::Esecuzione& e) { return CercaSimpatici(t, p, [&] { return e.Stop(); }); });
+    ProgressBar1.SetCaption("");
+    if (!esito.Avviata) return;
+    const RisultatoSimpatici& r = esito.Righe;
     if (!r.Interrotta) {
-        MostraRisultatoSpie(ListView1, ListView2, r, p.Tipo, p.PostiSpiati, true, " ");
-        if (ListView1.Count() > 0) ScriviSimpatici(static_cast<int>(p.Tipo));
+        elenchi_.Mostra(r, p.Tipo, p.PostiSpiati, true, " ");
+        if (ListView1.Count() > 0) ScriviSimpatici(static_cast<int>(p.Tipo), r.Spiati);
     }
     ProgressBar1.SetValue(ProgressBar1.Max());
     lblEstrazioniConsiderate.SetCaption(std::to_string(r.Considerate));
@@ -444,7 +450,7 @@ void FinestraSimpatici::CalcolaLotto() {
     cmdPrintToFile.SetEnabled(true);
 }
 
-void FinestraSimpatici::ScriviSimpatici(int tipo) {
+void FinestraSimpatici::ScriviSimpatici(int tipo, const std::vector<RigaSpiata>& spiati) {
     common::ElencoNumeriDat elenco;
     if (Spuntato(chkRuota[0])) {
         elenco.Ruote = "Tutte";
@@ -453,15 +459,18 @@ void FinestraSimpatici::ScriviSimpatici(int tipo) {
             if (Spuntato(chkRuota[w])) elenco.Ruote += common::ctx().SigleRuote[static_cast<std::size_t>(w)] + " ";
     }
     elenco.Date = {vb::FormatData(DTPickerDa.Value()), vb::FormatData(DTPickerA.Value())};
-    for (int i = 1; i <= ListView1.Count(); ++i) {
+    // The numbers of the listed rows, as the search ranked them: the first 30 single numbers,
+    // or the numbers of the formations up to 101.
+    for (std::size_t i = 0; i < spiati.size(); ++i) {
+        const RigaSpiata& riga = spiati[i];
         if (tipo == 1) {
-            if (i > 30) break;
-            elenco.Numeri.push_back(static_cast<int>(vb::Val(ListView1.CellText(i, 0))));
+            if (i >= 30) break;
+            elenco.Numeri.push_back(riga.Numeri[0]);
             continue;
         }
-        for (int numero : NumeriDiTesto(ListView1.CellText(i, 0))) {
+        for (int k = 0; k < riga.Quanti; ++k) {
             if (elenco.Numeri.size() >= 101) break;
-            elenco.Numeri.push_back(numero);
+            elenco.Numeri.push_back(riga.Numeri[static_cast<std::size_t>(k)]);
         }
     }
     // The lists are already filled: a file that can't be written is only told, and the old one stays.
@@ -496,7 +505,7 @@ void FinestraSimpatici::CalcolaGemelli() {
     const TabellaSpie t = super ? TabellaSuperEnalotto(c.SuperEnalotto.Tutti(), p.Inizio, p.Fine, p.Filtro)
                                 : Tabella10eLotto(c.Estrazioni.Tutti(), p.Inizio, p.Fine, p.Filtro);
     const RisultatoSimpatici r = CercaSimpatici(t, p);
-    MostraRisultatoSpie(ListView1, ListView2, r, p.Tipo, 0, false, "");
+    elenchi_.Mostra(r, p.Tipo, 0, false, "");
     ProgressBar1.SetValue(ProgressBar1.Max());
     lblEstrazioniConsiderate.SetCaption(std::to_string(r.Considerate));
     cmdStampa.SetEnabled(true);
@@ -516,7 +525,7 @@ std::string FinestraSimpatici::TestoIntervallo(bool maiuscola) const {
     if (maiuscola)
         return optStessaEstrazione.Value() ? "Nella stessa estrazione"
                                            : "Nelle " + txtNumeroEstrazioni.Text() + " estrazioni successive";
-    if (optEstrazioniSuccessive.Value() && Intero(txtNumeroEstrazioni.Text()) != 0)
+    if (optEstrazioniSuccessive.Value() && vb::ValTroncato(txtNumeroEstrazioni.Text(), 2147483647.0) != 0)
         return " nelle " + txtNumeroEstrazioni.Text() + " estrazioni successive";
     return " nella stessa estrazione";
 }
@@ -552,7 +561,7 @@ void FinestraSimpatici::StampaLista(bool spiati) {
         s.Didascalia = "Lista numeri spiati";
         s.ColonnaDidascalia = 29;
         s.TitoloPosizioni = estratti;
-        s.Voci = VociDaLista(lista, estratti);
+        s.Voci = elenchi_.Voci(lista, estratti);
         s.Righe = estratti ? Disposizione::Posizioni : Disposizione::Unita8;
         s.LarghezzaRighe = lotto ? 100 : 80;
     } else {
@@ -561,11 +570,11 @@ void FinestraSimpatici::StampaLista(bool spiati) {
         s.Larghezza = 80;
         s.Didascalia = "Sortite dei numeri cercati";
         s.ColonnaDidascalia = 26;
-        s.Voci = VociDaLista(lista, false);
+        s.Voci = elenchi_.Voci(lista, false);
         s.Righe = lotto ? Disposizione::Divisa15 : Disposizione::Divisa21;
         s.LarghezzaRighe = lotto ? 100 : 80;
     }
-    s.Restrizioni = stats::RigheDiTesto(common::DescrizioneRestrizioni(false));
+    s.Restrizioni = common::RigheDiTesto(common::DescrizioneRestrizioni(false));
     if (!lotto) s.DopoRestrizioni = common::DescrizionePosizioniDeterminate(*this);
     StampaPagineSpie(PagineElencoSpie(s), lotto ? 10 : 12);
     frameSceltaStampa.SetVisible(false);
@@ -588,14 +597,14 @@ void FinestraSimpatici::cmdPrintToFile_Click() {
     } else {
         r.Testata = {"Quintara - Numeri simpatici 10eLotto", " Numeri : " + TestoNumeri(), periodo + TestoIntervallo(false)};
     }
-    r.Restrizioni = stats::RigheDiTesto(common::DescrizioneRestrizioni(false));
+    r.Restrizioni = common::RigheDiTesto(common::DescrizioneRestrizioni(false));
     r.RigaPosizioniVuota = !lotto;
     const bool estratti = lotto && cboSorte.ListIndex() == 0;
-    r.Spiati = VociDaLista(ListView1, estratti);
+    r.Spiati = elenchi_.Voci(ListView1, estratti);
     r.RigheSpiati = estratti ? Disposizione::Posizioni : lotto ? Disposizione::Divisa15 : super ? Disposizione::Unita8 : Disposizione::Unita21;
     r.LarghezzaSpiati = lotto ? 100 : super ? 80 : 85;
     r.TitoloPosizioni = estratti;
-    r.Ricercati = VociDaLista(ListView2, false);
+    r.Ricercati = elenchi_.Voci(ListView2, false);
     common::ScriviRapporto(file, RigheRapportoSpie(r));
 }
 

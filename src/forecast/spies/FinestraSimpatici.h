@@ -5,7 +5,9 @@
 // file "\Datiutente\Simpatici.dat". One implementation for the three games: frmNumeriSimpatici,
 // frmNumeriSimpatici10eLotto and frmNumeriSimpaticiSuperEnalotto are this window with their game.
 #include "common/BarraAvanzamento.h"
+#include "forecast/spies/ListeSpie.h"
 #include "forecast/spies/StampaSpie.h"
+#include "forecast/spies/UsciteSpia.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -61,9 +63,11 @@ public:
     ui::Label lblCerca{&fraIntervallo, "lblCerca", {120, 270, 1500, 255}, "Cerca gli spiati:"};
     ui::OptionButton optStessaEstrazione{&fraIntervallo, "optStessaEstrazione", {1700, 240, 2600, 255},
                                          "nella stessa estrazione"};
-    ui::OptionButton optEstrazioniSuccessive{&fraIntervallo, "optEstrazioniSuccessive", {1700, 560, 4500, 255},
-                                             "nelle           estrazioni successive (max 18)"};
+    // "nelle [n] estrazioni successive": the box between the option and the rest of its words.
+    ui::OptionButton optEstrazioniSuccessive{&fraIntervallo, "optEstrazioniSuccessive", {1700, 560, 840, 255}, "nelle"};
     ui::TextBox txtNumeroEstrazioni{&fraIntervallo, "txtNumeroEstrazioni", {2550, 530, 450, 315}, "5"};
+    ui::Label lblEstrazioniSuccessive{&fraIntervallo, "lblEstrazioniSuccessive", {3060, 590, 3000, 255},
+                                      "estrazioni successive (max 18)"};
     ui::CheckBox chkSola{&fraIntervallo, "chkSola", {120, 900, 4100, 255}, "Cerca la nella SOLA estrazione indicata"};
     ui::Label lblSola{&fraIntervallo, "lblSola", {4300, 900, 2400, 255}, "(attendibilità più elevata)"};
     ui::CheckBox chk2Consecutive{&fraIntervallo, "chk2Consecutive", {120, 1200, 4100, 255},
@@ -84,6 +88,8 @@ public:
     }};
     ui::ListView ListView1{*this, "ListView1", {5160, 4380, 4300, 2800}};
     ui::ListView ListView2{*this, "ListView2", {9540, 4380, 2220, 2800}};
+    // The two lists' rows, which the printouts and reports take.
+    ElenchiSpie elenchi_{ListView1, ListView2};
     ui::Label lblConsiderateTitolo{&fraRisultati, "lblConsiderateTitolo", {120, 3880, 2000, 255}, "Estrazioni considerate :"};
     ui::Label lblEstrazioniConsiderate{&fraRisultati, "lblEstrazioniConsiderate", {2150, 3880, 900, 255}};
 
@@ -126,7 +132,7 @@ private:
     void cmdCalcola_Click();
     void CalcolaLotto();
     void CalcolaGemelli();
-    void ScriviSimpatici(int tipo);
+    void ScriviSimpatici(int tipo, const std::vector<RigaSpiata>& spiati);
     void StampaLista(bool spiati);
     void cmdPrintToFile_Click();
     std::string TestoNumeri() const;

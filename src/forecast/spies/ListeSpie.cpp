@@ -22,41 +22,6 @@ std::string TestoSpiato(const RigaSpiata& r) {
 
 } // namespace
 
-void RiempiSpiati(ui::ListView& lista, const std::vector<RigaSpiata>& righe, Sorte tipo, std::uint32_t posti,
-                  bool colonnePosizioni) {
-    for (const RigaSpiata& r : righe) {
-        std::vector<std::string> celle{vb::ADestra(r.Sortite, 4)};
-        if (colonnePosizioni)
-            for (int p = 1; p <= 5; ++p)
-                celle.push_back(tipo == Sorte::Estratti && (posti & Posto(p))
-                                    ? vb::ADestra(r.PerPosizione[static_cast<std::size_t>(p)], 3)
-                                    : std::string("-"));
-        lista.Add(TestoSpiato(r), celle).SetBold(true);
-    }
-}
-
-std::vector<VoceSpia> VociDaLista(const ui::ListView& lista, bool posizioni) {
-    std::vector<VoceSpia> voci;
-    for (int i = 1; i <= lista.Count(); ++i) {
-        VoceSpia v{lista.CellText(i, 0), lista.CellText(i, 1), {}};
-        if (posizioni)
-            for (int p = 0; p < 5; ++p) v.Posizioni[static_cast<std::size_t>(p)] = lista.CellText(i, p + 2);
-        voci.push_back(std::move(v));
-    }
-    return voci;
-}
-
-std::vector<int> NumeriDiTesto(const std::string& testo) {
-    std::vector<int> n;
-    std::size_t i = 0;
-    while (i <= testo.size()) {
-        const std::size_t fine = std::min(testo.find('-', i), testo.size());
-        n.push_back(static_cast<int>(vb::Val(testo.substr(i, fine - i))));
-        i = fine + 1;
-    }
-    return n;
-}
-
 bool LeggiIntervalloSpie(const ui::OptionButton& successive, const ui::TextBox& quante, ui::DatePicker& da,
                          ui::DatePicker& a, ui::Label& messaggio, ui::Label& considerate, bool superEnalotto,
                          std::int32_t& n, common::Periodo& periodo) {
@@ -111,10 +76,38 @@ bool PosizioniSpie(const ui::CheckBox& determinata, const ui::ControlArray<ui::C
     return false;
 }
 
-void MostraRisultatoSpie(ui::ListView& spiati, ui::ListView& ricercati, const RisultatoSimpatici& r, Sorte tipo,
-                         std::uint32_t posti, bool colonnePosizioni, const std::string& prefisso) {
-    RiempiSpiati(spiati, r.Spiati, tipo, posti, colonnePosizioni);
-    for (const RigaCombinazione& g : r.Ricercati) ricercati.Add(g.Testo, {prefisso + std::to_string(g.Sortite)});
+void ElenchiSpie::Svuota() {
+    spiati_.Clear();
+    ricercati_.Clear();
+    vociSpiati_.Svuota();
+    vociRicercati_.Svuota();
+}
+
+void ElenchiSpie::Mostra(const RisultatoSimpatici& r, Sorte tipo, std::uint32_t posti, bool colonnePosizioni,
+                         const std::string& prefisso) {
+    for (const RigaSpiata& riga : r.Spiati) {
+        VoceSpia v{TestoSpiato(riga), vb::ADestra(riga.Sortite, 4), {}};
+        std::vector<std::string> celle{v.Sortite};
+        if (colonnePosizioni)
+            for (std::size_t p = 1; p <= 5; ++p) {
+                v.Posizioni[p - 1] = tipo == Sorte::Estratti && (posti & Posto(static_cast<int>(p)))
+                                         ? vb::ADestra(riga.PerPosizione[p], 3)
+                                         : std::string("-");
+                celle.push_back(v.Posizioni[p - 1]);
+            }
+        vociSpiati_.Aggiungi(spiati_, v, v.Testo, celle).SetBold(true);
+    }
+    for (const RigaCombinazione& g : r.Ricercati) {
+        const VoceSpia v{g.Testo, prefisso + std::to_string(g.Sortite), {}};
+        vociRicercati_.Aggiungi(ricercati_, v, v.Testo, {v.Sortite});
+    }
+}
+
+std::vector<VoceSpia> ElenchiSpie::Voci(const ui::ListView& lista, bool posizioni) const {
+    std::vector<VoceSpia> voci = (&lista == &spiati_ ? vociSpiati_ : vociRicercati_).InOrdine(lista);
+    if (!posizioni)
+        for (VoceSpia& v : voci) v.Posizioni = {};
+    return voci;
 }
 
 void StampaPagineSpie(const std::vector<PaginaSpie>& pagine, int dimensione) {

@@ -1,11 +1,12 @@
 #pragma once
 // What the spy windows do alike with their result lists: filling the spied list from the ranked
 // rows, reading a list back for the reports, and printing the pages of a list.
-#include "forecast/spies/StampaSpie.h"
-#include "forecast/spies/UsciteSpia.h"
 #include "common/BarraAvanzamento.h"
 #include "common/Periodo.h"
+#include "common/RigheMostrate.h"
 #include "forecast/spies/NumeriSimpatici.h"
+#include "forecast/spies/StampaSpie.h"
+#include "forecast/spies/UsciteSpia.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/ListView.h"
@@ -14,14 +15,6 @@
 
 namespace forecast::spie {
 
-// Rows in bold: the text (a number right-aligned in 10, "    a-b", "  a-b-c"), the count in 4
-// and, with colonnePosizioni, the five position counts in 3 ("-" for a position not spied).
-void RiempiSpiati(ui::ListView& lista, const std::vector<RigaSpiata>& righe, Sorte tipo, std::uint32_t posti,
-                  bool colonnePosizioni);
-// The list's rows as the reports read them; posizioni reads the five position cells too.
-std::vector<VoceSpia> VociDaLista(const ui::ListView& lista, bool posizioni);
-// The numbers of an ambo or terno text (" 5-12").
-std::vector<int> NumeriDiTesto(const std::string& testo);
 // The interval and period a spy search starts from: N from the options (0 for the same draw),
 // the period of the pickers (moved to the dates of its draws), the note on the last N draws.
 // False after the message that says why no search can run; a refused date changes nothing.
@@ -36,9 +29,27 @@ std::array<bool, 12> RuoteSpie(const ui::ControlArray<ui::CheckBox>& chkRuota, s
 // the box is ticked with no position.
 bool PosizioniSpie(const ui::CheckBox& determinata, const ui::ControlArray<ui::CheckBox>& caselle, const std::string& nome,
                    const std::string& avviso, std::uint32_t& posti, std::string& testo);
-// Both lists filled from a search; each count of the searched list after prefisso.
-void MostraRisultatoSpie(ui::ListView& spiati, ui::ListView& ricercati, const RisultatoSimpatici& r, Sorte tipo,
-                         std::uint32_t posti, bool colonnePosizioni, const std::string& prefisso);
+// The spied and the searched lists of a window, with the rows they show: the reports take
+// the rows in each list's current order.
+class ElenchiSpie {
+public:
+    ElenchiSpie(ui::ListView& spiati, ui::ListView& ricercati) : spiati_(spiati), ricercati_(ricercati) {}
+
+    void Svuota();
+    // Both lists filled from a search. Spied rows in bold: the text (a number right-aligned
+    // in 10, "    a-b", "  a-b-c"), the count in 4 and, with colonnePosizioni, the five
+    // position counts in 3 ("-" for a position not spied); each count of the searched list
+    // after prefisso.
+    void Mostra(const RisultatoSimpatici& r, Sorte tipo, std::uint32_t posti, bool colonnePosizioni,
+                const std::string& prefisso);
+    // The rows of one of the two lists in its order; posizioni takes the five position cells too.
+    std::vector<VoceSpia> Voci(const ui::ListView& lista, bool posizioni) const;
+
+private:
+    ui::ListView& spiati_;
+    ui::ListView& ricercati_;
+    common::RigheMostrate<VoceSpia> vociSpiati_, vociRicercati_;
+};
 // Prints the pages copy after copy in Courier New of that size; an empty line closes each copy.
 void StampaPagineSpie(const std::vector<PaginaSpie>& pagine, int dimensione);
 

@@ -3,12 +3,12 @@
 #include "common/CMouse.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
+#include "common/TestataRapporto.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "forecast/spies/ListeSpie.h"
 #include "forecast/spies/SommeSpia.h"
 #include "stats/shared/ControlliComuni.h"
-#include "stats/shared/TestataRapporto.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -64,8 +64,9 @@ frmSommeSpia::frmSommeSpia() : ui::Form(FormName) {
     ListView1.AddColumn("   Numero", 1200, 0);
     ListView1.AddColumn("Sortite", 1100, 2);
     for (int p = 1; p <= 5; ++p) ListView1.AddColumn(std::to_string(p) + "' p.", 600, 2);
-    ListView2.AddColumn("Somma/e", 1700, 0);
-    ListView2.AddColumn("Sortite", 850, 2);
+    // Both columns inside the list beside its scroll bar, as in the spy numbers' window.
+    ListView2.AddColumn("Somma/e", 1250, 0);
+    ListView2.AddColumn("Sortite", 700, 2);
     lblEstrazioniConsiderate.SetToolTipText("Estrazioni analizzate");
     for (ui::CommandButton* b : {&cmdStampa, &cmdPrintToFile}) b->SetEnabled(false);
     frameSceltaStampa.SetVisible(false);
@@ -149,10 +150,7 @@ void frmSommeSpia::AggiornaQuanti() {
     if (cboQuanti.ListCount() > 0) cboQuanti.SetListIndex(0);
 }
 
-void frmSommeSpia::SvuotaListe() {
-    ListView1.Clear();
-    ListView2.Clear();
-}
+void frmSommeSpia::SvuotaListe() { elenchi_.Svuota(); }
 
 void frmSommeSpia::cboSorte_Click() {
     if (cboSorte.ListIndex() > 0) {
@@ -218,7 +216,7 @@ void frmSommeSpia::cmdCalcola_Click() {
     p.Fine = periodo.Fine;
     p.Filtro = common::FiltroCorrente();
     const RisultatoSimpatici r = CercaSommeSpia(c.Estrazioni.Tutti(), p);
-    MostraRisultatoSpie(ListView1, ListView2, r, p.Tipo, p.PostiSpiati, true, " ");
+    elenchi_.Mostra(r, p.Tipo, p.PostiSpiati, true, " ");
     lblEstrazioniConsiderate.SetCaption(std::to_string(r.Considerate));
     ProgressBar1.SetValue(ProgressBar1.Max());
     cmdStampa.SetEnabled(true);
@@ -247,7 +245,7 @@ void frmSommeSpia::StampaLista(bool spiati) {
     const std::string periodo = " Dal " + vb::FormatData(DTPickerDa.Value()) + " al " + vb::FormatData(DTPickerA.Value());
     const bool estratti = cboSorte.ListIndex() == 0;
     StampaElencoSpie s;
-    s.Restrizioni = stats::RigheDiTesto(common::DescrizioneRestrizioni(false));
+    s.Restrizioni = common::RigheDiTesto(common::DescrizioneRestrizioni(false));
     if (spiati) {
         s.Testata = {"Quintara by Verdane - Somme spia ", " Somme : " + TestoSomme() + " -" + periodo,
                      "Sulle ruote : " + TestoRuote + TestoIntervallo()};
@@ -256,14 +254,14 @@ void frmSommeSpia::StampaLista(bool spiati) {
         s.Didascalia = "Lista numeri spiati";
         s.ColonnaDidascalia = 29;
         s.TitoloPosizioni = estratti;
-        s.Voci = VociDaLista(lista, estratti);
+        s.Voci = elenchi_.Voci(lista, estratti);
         s.Righe = estratti ? Disposizione::Posizioni : Disposizione::Unita8;
     } else {
         s.Testata = {"Quintara by Verdane - Somme spia - ", " Somme : " + TestoSomme(), periodo + TestoIntervallo()};
         s.Larghezza = 80;
         s.Didascalia = "Sortite delle somme cercate";
         s.ColonnaDidascalia = 26;
-        s.Voci = VociDaLista(lista, false);
+        s.Voci = elenchi_.Voci(lista, false);
         s.Righe = Disposizione::Divisa18;
         s.Parola = " uscita ";
     }
@@ -279,12 +277,12 @@ void frmSommeSpia::cmdPrintToFile_Click() {
     RapportoElenchiSpie r;
     r.Testata = {"Quintara - Somme spia", " Somme : " + TestoSomme(), periodo + TestoIntervallo()};
     if (!TestoPosDetSpiati.empty()) r.Testata.push_back(" - " + TestoPosDetSpiati);
-    r.Restrizioni = stats::RigheDiTesto(common::DescrizioneRestrizioni(false));
-    r.Spiati = VociDaLista(ListView1, estratti);
+    r.Restrizioni = common::RigheDiTesto(common::DescrizioneRestrizioni(false));
+    r.Spiati = elenchi_.Voci(ListView1, estratti);
     r.RigheSpiati = estratti ? Disposizione::Posizioni : Disposizione::Divisa18;
     r.TitoloPosizioni = estratti;
     r.ParolaSpiati = " uscito ";
-    r.Ricercati = VociDaLista(ListView2, false);
+    r.Ricercati = elenchi_.Voci(ListView2, false);
     common::ScriviRapporto(file, RigheRapportoSpie(r));
 }
 

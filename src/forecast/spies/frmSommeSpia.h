@@ -3,6 +3,7 @@
 // terni drawn on the same wheel with them in the same draw or in the next N draws, and the
 // combinations of sums that came out; the printouts and the text report of both lists.
 #include "common/BarraAvanzamento.h"
+#include "forecast/spies/ListeSpie.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -49,9 +50,11 @@ public:
     ui::DatePicker DTPickerA{&Frame4, "DTPickerA", {2450, 240, 1500, 315}};
     ui::Label lbl3{&Frame4, "lbl3", {120, 660, 1500, 255}, "Cerca gli spiati:"};
     ui::OptionButton optStessaEstrazione{&Frame4, "optStessaEstrazione", {1700, 630, 2600, 255}, "nella stessa estrazione"};
-    ui::OptionButton optEstrazioniSuccessive{&Frame4, "optEstrazioniSuccessive", {1700, 950, 4500, 255},
-                                             "nelle           estrazioni successive (max 18)"};
+    // "nelle [n] estrazioni successive": the box between the option and the rest of its words.
+    ui::OptionButton optEstrazioniSuccessive{&Frame4, "optEstrazioniSuccessive", {1700, 950, 840, 255}, "nelle"};
     ui::TextBox txtNumeroEstrazioni{&Frame4, "txtNumeroEstrazioni", {2550, 920, 450, 315}, "5"};
+    ui::Label lblEstrazioniSuccessive{&Frame4, "lblEstrazioniSuccessive", {3060, 980, 3000, 255},
+                                      "estrazioni successive (max 18)"};
     ui::CheckBox chk2Consecutive{&Frame4, "chk2Consecutive", {120, 1290, 4100, 255}, "Cerca le somme per 2 sortite consecutive"};
     ui::Label lblAttendibilita{&Frame4, "lblAttendibilita", {4300, 1290, 2400, 255}, "(attendibilità più elevata)"};
 
@@ -65,6 +68,8 @@ public:
     }};
     ui::ListView ListView1{*this, "ListView1", {5160, 3720, 4300, 3000}};
     ui::ListView ListView2{*this, "ListView2", {9540, 3720, 2220, 3000}};
+    // The two lists' rows, which the printouts and reports take.
+    ElenchiSpie elenchi_{ListView1, ListView2};
     ui::Label Label12{&Frame5, "Label12", {120, 4080, 2000, 255}, "Estrazioni considerate :"};
     ui::Label lblEstrazioniConsiderate{&Frame5, "lblEstrazioniConsiderate", {2150, 4080, 900, 255}};
 

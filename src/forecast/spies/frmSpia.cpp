@@ -143,7 +143,7 @@ void frmSpia::cmdCalcola_Click() {
         voce.SetCellStyle(0, ui::RGB(0, 0, 255), true);
         voce.SetCellStyle(1, ui::RGB(0, 0x40, 0), true);
     }
-    lblTotUscite.SetCaption("Uscite del " + std::to_string(p.Spiato) + " dopo il " + std::to_string(p.Spia) +
+    lblTotUscite.SetCaption("Uscite " + vb::ConArticolo("del", p.Spiato) + " dopo " + vb::ConArticolo("il", p.Spia) +
                             " nel periodo considerato : " + std::to_string(r.Eventi));
 }
 

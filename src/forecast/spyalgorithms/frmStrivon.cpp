@@ -4,12 +4,12 @@
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
-#include "common/VerificaStop.h"
+#include "common/Esecuzione.h"
 #include "common/modSettaggi.h"
 #include "forecast/spyalgorithms/NumeriAbbinati.h"
+#include "forecast/spyalgorithms/RigheStrivon.h"
 #include "forecast/spyalgorithms/frmCapoAbbinamentiStrivon.h"
 #include "forecast/spyalgorithms/frmReportStrivon.h"
-#include "forecast/spyalgorithms/RigheStrivon.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -325,28 +325,28 @@ void frmStrivon::AggiungiRighe(const EsitoValoreSpia& esito) {
 bool frmStrivon::Elabora(std::int32_t fine, std::int32_t passi, const std::function<bool(const ContinuaRicerca&)>& lavoro) {
     common::CMouse clessidra;
     clessidra.SetPointer(11);
-    RicercaInCorso = true;
-    Blocca(true);
-    common::ctx().ElaborazioneAnnullata = false;
     passi = std::max<std::int32_t>(passi, 1);
+    common::OpzioniEsecuzione o;
+    o.Stop = common::FinestraStop::Annulla;
+    o.Descrizione = "Analisi algoritmi...";
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    o.Abilita = [this](bool abilita) {
+        RicercaInCorso = !abilita;
+        Blocca(!abilita);
+        if (abilita) AbilitaModoData();
+    };
     ProgressBar1.SetMax(passi);
     ProgressBar1.SetMin(0);
     ProgressBar1.SetMax(passi);
     ProgressBar1.SetValue(0);
-    bool finita = false;
-    {
-        common::ElaborazioneConAnnulla stop(*this, "Analisi algoritmi...");
-        // Esc stops too; one pressed before the job began stops nothing.
-        ui::app().platform().EscPressed();
-        finita = lavoro([&](std::int32_t d) {
-            if ((fine - d) % 50 == 0) ProgressBar1.SetValue(fine - d);
-            return !stop.Annullata() && !ui::app().platform().EscPressed();
-        });
-    }
+    const bool finita = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+                            return lavoro([&](std::int32_t d) {
+                                if ((fine - d) % 50 == 0) e.Progresso(fine - d);
+                                return !e.Stop();
+                            });
+                        }).Righe;
     common::ctx().ElaborazioneAnnullata = false;
-    RicercaInCorso = false;
-    Blocca(false);
-    AbilitaModoData();
     ProgressBar1.SetValue(finita ? ProgressBar1.Max() : 0);
     return finita;
 }

@@ -1,17 +1,18 @@
 #include "forecast/spymethod/frmFernoVask.h"
 
-#include "common/CMouse.h"
 #include "common/ArchivioLotto.h"
+#include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/Errore.h"
+#include "common/Esecuzione.h"
 #include "common/GestisciErrore.h"
-#include "common/clsIni.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
+#include "common/clsIni.h"
 #include "common/modSettaggi.h"
-#include "forecast/spymethod/StampaFernoVask.h"
 #include "forecast/spymethod/CompletaRiga.h"
+#include "forecast/spymethod/StampaFernoVask.h"
 #include "forecast/spymethod/frmFernoVaskDettagli.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -274,14 +275,31 @@ std::int32_t frmFernoVask::RilevaIterazioni() {
 void frmFernoVask::AggiungiRiga(const RigaValutazione& r, const Completamento& k) {
     const Configurazione& c = r.Config;
     const std::string spiato = vb::ADestra(r.Spiato, 2);
-    auto& voce = ListView1.Add("  " + vb::ADestra(r.Spia, 2),
-                               {TestoRuote(c.RuoteRicerca), vb::Trim(TestoPosti(c.PostiSpia)), spiato, TestoRuote(c.RuoteGioco),
-                                vb::Trim(TestoPosti(c.PostiSpiati)), vb::ADestra(r.Presenze, 4), vb::ADestra(r.Sortite, 4),
-                                TestoPercento(r.Presenze, r.Sortite), k.Ritardo(0), k.Ritardo(1), k.Ritardo(2), k.Ritardo(3),
-                                k.TestoScompenso(), k.OrdinScompenso(), Classificazione(r),
-                                k.SpiaPresente(Parametri.Fine, Parametri.Colpi,
-                                               k.SpiaUscita ? common::DataEstrazione(k.SpiaUscita, true) : ""),
-                                k.PrecursoriPresenti()});
+    const std::string testoSpia = "  " + vb::ADestra(r.Spia, 2);
+    const std::vector<std::string> celle{
+        TestoRuote(c.RuoteRicerca),
+        vb::Trim(TestoPosti(c.PostiSpia)),
+        spiato,
+        TestoRuote(c.RuoteGioco),
+        vb::Trim(TestoPosti(c.PostiSpiati)),
+        vb::ADestra(r.Presenze, 4),
+        vb::ADestra(r.Sortite, 4),
+        TestoPercento(r.Presenze, r.Sortite),
+        k.Ritardo(0),
+        k.Ritardo(1),
+        k.Ritardo(2),
+        k.Ritardo(3),
+        k.TestoScompenso(),
+        k.OrdinScompenso(),
+        Classificazione(r),
+        k.SpiaPresente(Parametri.Fine, Parametri.Colpi, k.SpiaUscita ? common::DataEstrazione(k.SpiaUscita, true) : ""),
+        k.PrecursoriPresenti()};
+    // The printout and the report take these values, in whatever order the list is sorted.
+    const ValoriRiga valori{
+        testoSpia, celle[0], celle[1], celle[2],  celle[3],  celle[4],  vb::Trim(celle[5]) + "/" + vb::Trim(celle[6]),
+        celle[7],  celle[8], celle[9], celle[10], celle[11], celle[12], celle[15],
+        celle[16]};
+    auto& voce = righe_.Aggiungi(ListView1, valori, testoSpia, celle);
     // Dark red spy, dark blue spied number; green while the spy is in play, black once the
     // spied number is out, green positions when precursors stand in the colpi.
     const ui::Color spia = k.Sfaldato ? 0 : k.SpiaUscita ? 0x8000 : 0xC0;
@@ -296,7 +314,7 @@ void frmFernoVask::AggiungiRiga(const RigaValutazione& r, const Completamento& k
 
 void frmFernoVask::cmdCalcola_Click() {
     // A search never starts inside a running one: the button is disabled, but a queued click may still arrive.
-    if (InElaborazione) return;
+    if (InElaborazione || common::Esecuzione::InCorso()) return;
     if (!VerificaRuote()) return;
     ui::Control* fuoco = nullptr;
     auto rifiuta = [&](const std::string& testo, ui::Control* casella = nullptr, int icona = ui::vbExclamation) {
@@ -370,53 +388,62 @@ void frmFernoVask::cmdCalcola_Click() {
     p.Filtro = common::FiltroCorrente();
     Parametri = p;
 
-    std::vector<ui::Control*> bloccati{&fraRuote, &fraPosizioni, &fraColpi, &fraRicercaAutomatica, &fraIntervalli,
-                                       &fraScompensi, &chkRicercaSingole, &chkSoloInGioco, &chkEsclusioneSfaldati,
-                                       &chkSfaldatiDopoSpia, &chkDoppieSfaldature, &cmdCalcola, &cmdStampa,
-                                       &cmdPrintToFile, &ListView1};
-    std::vector<bool> stati;
-    for (ui::Control* c : bloccati) {
-        stati.push_back(c->Enabled());
-        c->SetEnabled(false);
-    }
+    common::OpzioniEsecuzione o;
+    o.Ingressi = {&fraRuote,
+                  &fraPosizioni,
+                  &fraColpi,
+                  &fraRicercaAutomatica,
+                  &fraIntervalli,
+                  &fraScompensi,
+                  &chkRicercaSingole,
+                  &chkSoloInGioco,
+                  &chkEsclusioneSfaldati,
+                  &chkSfaldatiDopoSpia,
+                  &chkDoppieSfaldature,
+                  &cmdCalcola,
+                  &cmdStampa,
+                  &cmdPrintToFile,
+                  &ListView1};
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
     InElaborazione = true;
     RicercaFermata = false;
-    lblInfo.SetCaption("");
+    lblInfo.SetCaption("Ricerca in corso: Esc per interrompere");
     ProgressBar1.SetMin(0);
     ProgressBar1.SetMax(totale);
     ProgressBar1.SetValue(0);
+    ProgressBar1.SetCaptionEsc();
     ListView1.Clear();
+    righe_.Svuota();
     common::CMouse clessidra;
     clessidra.SetPointer(11);
-    // An Esc pressed before the search stops nothing of it.
-    ui::app().platform().EscPressed();
-    ClearStopRequest();
-    std::int32_t fatte = 0;
     try {
-        const ArchivioSpie archivio(common::ctx().Estrazioni.Tutti(), 1, p.Fine, p.Filtro);
-        std::vector<RigaValutazione> trovate;
-        for (const Configurazione& c : EnumeraConfigurazioni(s)) {
-            ui::DoEvents();
-            if (ui::app().platform().EscPressed() || StopRequested()) {
-                RicercaFermata = true;
-                break;
+        common::Esegui(*this, o, [&](common::Esecuzione& e) {
+            std::int32_t fatte = 0;
+            const ArchivioSpie archivio(common::ctx().Estrazioni.Tutti(), 1, p.Fine, p.Filtro);
+            std::vector<RigaValutazione> trovate;
+            for (const Configurazione& c : EnumeraConfigurazioni(s)) {
+                if (e.Stop()) {
+                    RicercaFermata = true;
+                    break;
+                }
+                for (const RigaValutazione& r : ValutaConfigurazione(archivio, c, p)) trovate.push_back(r);
+                e.Progresso(++fatte);
             }
-            for (const RigaValutazione& r : ValutaConfigurazione(archivio, c, p)) trovate.push_back(r);
-            ProgressBar1.SetValue(++fatte);
-        }
-        // The rows found so far are completed also after a stop.
-        ParametriCompletamento pc;
-        pc.Fine = p.Fine;
-        pc.Colpi = p.Colpi;
-        pc.LimiteScompensi = LimiteScompensi;
-        pc.RuoteInsieme = s.StessaRuota ? 1 : s.InsiemeGioco;
-        pc.SfaldatiDopoSpia = Spuntata(chkSfaldatiDopoSpia);
-        for (const RigaValutazione& r : trovate) AggiungiRiga(r, CompletaRiga(archivio, r, pc));
+            // The rows found so far are completed also after a stop.
+            ParametriCompletamento pc;
+            pc.Fine = p.Fine;
+            pc.Colpi = p.Colpi;
+            pc.LimiteScompensi = LimiteScompensi;
+            pc.RuoteInsieme = s.StessaRuota ? 1 : s.InsiemeGioco;
+            pc.SfaldatiDopoSpia = Spuntata(chkSfaldatiDopoSpia);
+            for (const RigaValutazione& r : trovate) AggiungiRiga(r, CompletaRiga(archivio, r, pc));
+        });
     } catch (...) {
         std::int32_t pulsanti = 48;
         common::GestisciErrore(common::ErroreCorrente(), "Modulo FernoVask ", pulsanti, "Calcolo");
     }
-    for (std::size_t i = 0; i < bloccati.size(); ++i) bloccati[i]->SetEnabled(stati[i]);
+    ProgressBar1.SetCaption("");
     informa();
     InElaborazione = false;
     ClearStopRequest();
@@ -438,11 +465,7 @@ TestataFernoVask frmFernoVask::Testata() const {
     return t;
 }
 
-ValoriRiga frmFernoVask::Valori(int i) const {
-    auto cella = [&](int k) { return ListView1.CellText(i, k); };
-    return {cella(0), cella(1), cella(2), cella(3), cella(4), cella(5), vb::Trim(cella(6)) + "/" + vb::Trim(cella(7)),
-            cella(8), cella(9), cella(10), cella(11), cella(12), cella(13), cella(16), cella(17)};
-}
+const ValoriRiga& frmFernoVask::Valori(int i) const { return righe_.DellaVoce(ListView1, i); }
 
 void frmFernoVask::cmdPrintToFile_Click() {
     if (ListView1.Count() == 0 || InElaborazione) return;

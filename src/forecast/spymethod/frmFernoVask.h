@@ -3,6 +3,7 @@
 // positions, colpi and a period; the search evaluates every combination of them that the
 // automatic-search options ask for and lists the best spy and spied pairs of each.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "forecast/spymethod/CompletaRiga.h"
 #include "forecast/spymethod/StampaFernoVask.h"
 #include "forecast/spymethod/ValutaConfigurazione.h"
@@ -109,7 +110,8 @@ public:
     ui::CommandButton cmdStampa{*this, "cmdStampa", {8880, 4140, 495, 495}};
     ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {9480, 4140, 495, 495}};
     ui::CommandButton cmdLaterali{*this, "cmdLaterali", {10080, 4140, 1000, 375}, "Laterali"};
-    ui::Label lblInfo{*this, "lblInfo", {10200, 4260, 3100, 255}};
+    // The run's count on one line, under the options and clear of the buttons.
+    ui::Label lblInfo{*this, "lblInfo", {3240, 4460, 4980, 255}};
     ui::ListView ListView1{*this, "ListView1", {120, 4740, 13200, 3900}};
     ui::ListView ListViewOrdin{*this, "ListViewOrdin", {120, 4740, 13200, 1000}};
     common::BarraAvanzamento ProgressBar1{*this, {120, 8700, 13200, 255}};
@@ -139,7 +141,9 @@ public:
     void cmdPrintToFile_Click();
     // The reports' header from the controls, and row i of the list in report order.
     TestataFernoVask Testata() const;
-    ValoriRiga Valori(int i) const;
+    // The values of the list's i-th row as printed, from the rows the list holds.
+    const ValoriRiga& Valori(int i) const;
+    common::RigheMostrate<ValoriRiga> righe_;
 
 private:
     void Form_Load();

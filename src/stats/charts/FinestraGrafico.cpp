@@ -144,7 +144,7 @@ void FinestraGrafico::Form_Load() {
     common::CaricaSettaggiRicerca(false);
     common::ImpostaColoriForm(*this);
     FinestraPredefinita();
-    cmdAggiorna.SetToolTipText("Inserisce i nmeri della formazione selezionata");
+    cmdAggiorna.SetToolTipText("Inserisce i numeri della formazione selezionata");
     cmdFinestraEstrazionale.SetToolTipText("Decidi la finestra estrazionale in cui cercare le frequenze");
     cmdCancella.SetToolTipText("Cancella i numeri inseriti");
     cmdTipoGrafico.SetToolTipText("Grafico a barre/grafico a linee");
@@ -181,8 +181,8 @@ void FinestraGrafico::Form_Activate() {
 }
 
 void FinestraGrafico::Form_Resize() {
-    if (Width() - 175 > 0 && Height() - 4350 > 0)
-        MSChart1.Move(MSChart1.Left(), MSChart1.Top(), Width() - 175, Height() - 4350);
+    if (Width() - 175 > 0 && Height() - 4560 > 0)
+        MSChart1.Move(MSChart1.Left(), MSChart1.Top(), Width() - 175, Height() - 4560);
     else if (Width() - 175 > 0)
         MSChart1.Move(MSChart1.Left(), MSChart1.Top(), Width() - 175, MSChart1.Height());
     cmdTipoGrafico.Move((Width() - cmdTipoGrafico.Width()) / 2, cmdTipoGrafico.Top());
@@ -207,6 +207,7 @@ void FinestraGrafico::cboTipoRicerca_Click() {
     cmdFinestraEstrazionale.SetVisible(frequenze);
     lblRitardi.SetVisible(!frequenze);
     txtRitardi.SetVisible(!frequenze);
+    lblRitardiFine.SetVisible(!frequenze);
     Label4.SetVisible(!frequenze && Lotto());
     DTPickerA.SetVisible(!frequenze && Lotto());
     cboDivisione.SetEnabled(frequenze);
@@ -251,7 +252,7 @@ void FinestraGrafico::cmdAggiorna_Click() {
                 break;
             }
     }
-    if (scritti < quanti) ui::MsgBox("Non è stato possibile insrire uno o più numeri!", ui::vbOKOnly, Errore);
+    if (scritti < quanti) ui::MsgBox("Non è stato possibile inserire uno o più numeri!", ui::vbOKOnly, Errore);
     AzzeraGrafico();
 }
 

@@ -19,7 +19,7 @@ public:
     FinestraGrafico(const char* nome, GiocoGrafico gioco);
     GiocoGrafico Gioco() const { return gioco_; }
 
-    ui::PictureBox Picture1{*this, "Picture1", {120, 60, 10875, 3795}};
+    ui::PictureBox Picture1{*this, "Picture1", {120, 60, 10875, 3555}};
     ui::Frame Frame1{&Picture1, "Frame1", {0, 0, 10875, 2955}};
     ui::Label lblTipoNumeri{&Frame1, "Label1", {120, 180, 2175, 240}, "Tipo numeri"};
     ui::ComboBox cboTipoNumeri{&Frame1, "cboTipoNumeri", {120, 420, 2175, 315}};
@@ -54,8 +54,10 @@ public:
     ui::ComboBox cboTipoRicerca{&Frame1, "cboTipoRicerca", {8950, 240, 1800, 315}};
     ui::CommandButton cmdFinestraEstrazionale{&Frame1, "cmdFinestraEstrazionale", {7560, 720, 3100, 390},
                                               "Finestra estrazionale..."};
-    ui::Label lblRitardi{&Frame1, "lblRitardi", {8100, 780, 2600, 255}, "Ultimi                     ritardi"};
+    // "Ultimi [n] ritardi": the box between the label and the rest of its words.
+    ui::Label lblRitardi{&Frame1, "lblRitardi", {8100, 780, 620, 255}, "Ultimi"};
     ui::TextBox txtRitardi{&Frame1, "txtRitardi", {8760, 750, 600, 315}, "30"};
+    ui::Label lblRitardiFine{&Frame1, "lblRitardiFine", {9420, 780, 1200, 255}, "ritardi"};
     ui::Label Label4{&Frame1, "Label4", {8400, 1170, 300, 255}, "al"};
     ui::DatePicker DTPickerA{&Frame1, "DTPickerA", {8760, 1140, 1500, 315}};
     ui::CommandButton cmdCalcola{&Frame1, "cmdCalcola", {8100, 1740, 855, 615}, "Calcola"};
@@ -68,8 +70,9 @@ public:
     ui::Label Label3{&Picture1, "Label3", {120, 3105, 1500, 255}, "Dividi grafico in :"};
     ui::ComboBox cboDivisione{&Picture1, "cboDivisione", {1680, 3060, 1800, 315}};
     ui::Label lblDescrizioneFinestraE{&Picture1, "lblDescrizioneFinestraE", {3720, 3060, 6915, 390}};
-    ui::CommandButton cmdTipoGrafico{*this, "cmdTipoGrafico", {4663, 3720, 1750, 390}, "Grafico a barre"};
-    ui::Chart MSChart1{*this, "MSChart1", {0, 3900, 11025, 4155}};
+    // The chart's kind between the settings and the chart, over neither.
+    ui::CommandButton cmdTipoGrafico{*this, "cmdTipoGrafico", {4663, 3660, 1750, 390}, "Grafico a barre"};
+    ui::Chart MSChart1{*this, "MSChart1", {0, 4110, 11025, 3945}};
     // The window of draws, out of sight behind the chart.
     ui::Label lblInizio{*this, "lblInizio", {120, 4200, 100, 100}};
     ui::Label lblFine{*this, "lblFine", {240, 4200, 100, 100}};

@@ -172,7 +172,7 @@ void frmFinestraEstrazionale::cmdOk_Click() {
     default: errore = true;
     }
     if (errore) {
-        ui::MsgBox("Errore nelle impostazioni - Impossiblile assegnare le date!");
+        ui::MsgBox("Errore nelle impostazioni - Impossibile assegnare le date!");
         return;
     }
     bersaglio_->lblInizio.SetCaption(vb::Format(primo, "0"));

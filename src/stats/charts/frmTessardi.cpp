@@ -71,6 +71,9 @@ void frmTessardi::Form_Load() {
         lblLivelloD[i].SetForeColor(Colore(3));
     }
     PulisciBarre();
+    // The chart is laid out for the window's size from the start, not at the first resize:
+    // until then its level labels would lie on one another.
+    Form_Resize();
     cmdCalcola_Click();
 }
 

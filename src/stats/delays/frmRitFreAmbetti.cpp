@@ -1,14 +1,14 @@
 #include "stats/delays/frmRitFreAmbetti.h"
 
-#include "common/StampaProtetta.h"
 #include "bets/wagers/GiocaNumeri.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/TestataRapporto.h"
 #include "common/modSettaggi.h"
-#include "stats/shared/ControlliComuni.h"
 #include "stats/delays/RitFreAmbetti.h"
-#include "stats/shared/TestataRapporto.h"
+#include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Palette.h"
@@ -26,9 +26,11 @@ using ui::RossoScuro, ui::Verde;
 const char* const TitoloRitardo = "Ambetti individuati (ritardo)";
 const char* const TitoloFrequenza = "Ambetti individuati (frequenza)";
 
-void AggiungiRiga(ui::ListView& lista, const RigaCoppiaAmbetto& r, bool perFrequenza) {
-    ui::ListItem& voce = lista.Add(TestoCoppia(r.Primo, r.Secondo),
-                                   {TestoValore(r.Ritardo), TestoValore(r.Frequenza), TestoAmbetti(r, perFrequenza)});
+void AggiungiRiga(ui::ListView& lista, common::RigheMostrate<RigaCoppiaStampa>& righe, const RigaCoppiaAmbetto& r,
+                  bool perFrequenza) {
+    const RigaCoppiaStampa m{TestoCoppia(r.Primo, r.Secondo), TestoValore(r.Ritardo), TestoValore(r.Frequenza),
+                             TestoAmbetti(r, perFrequenza)};
+    ui::ListItem& voce = righe.Aggiungi(lista, m, m.Coppia, {m.Ritardo, m.Frequenza, m.Ambetti});
     voce.SetCellBold(0, true);
     voce.SetCellBold(1, true);
     voce.SetCellColor(1, RossoScuro);
@@ -152,6 +154,7 @@ void frmRitFreAmbetti::cmdCalcola_Click() {
     const bool perFrequenza = optTipologia[1].Value();
     for (int i = 0; i <= 1; ++i) {
         ListView[i].Clear();
+        mostrate_[static_cast<std::size_t>(i)].Svuota();
         ListView[i].SetSortKey(perFrequenza ? 2 : 1);
         ListView[i].SetSortOrder(1);
         ListView[i].SetSorted(true);
@@ -207,8 +210,8 @@ void frmRitFreAmbetti::cmdCalcola_Click() {
     const int limite = RigheFamiglia(p.Famiglia, static_cast<int>(vb::Val(cboNumeroRisultati.Text().substr(0, 3))));
     const std::size_t mostrate = std::min(static_cast<std::size_t>(std::max(0, limite)), r.Classifica.size());
     for (std::size_t i = 0; i < r.Classifica.size(); ++i) {
-        AggiungiRiga(ListView[1], r.Classifica[i], perFrequenza);
-        if (i < mostrate) AggiungiRiga(ListView[0], r.Classifica[i], perFrequenza);
+        AggiungiRiga(ListView[1], mostrate_[1], r.Classifica[i], perFrequenza);
+        if (i < mostrate) AggiungiRiga(ListView[0], mostrate_[0], r.Classifica[i], perFrequenza);
     }
     lblEstrazioniConsiderate[0].SetCaption(std::to_string(r.Conteggiate) + " Estrazioni analizzate");
     cmdStampa.SetEnabled(true);
@@ -227,10 +230,7 @@ DatiCoppieAmbetto frmRitFreAmbetti::DatiStampa() const {
     d.Al = vb::FormatData(DTPickerA.Value());
     const ui::ListView& lista = ListView[0];
     d.TitoloAmbetti = lista.ColumnHeaders()[3].Text;
-    for (int r = 1; r <= lista.Count(); ++r) {
-        const ui::ListItem& voce = lista.Item(r);
-        d.Righe.push_back({voce.Text(), voce.SubItem(1), voce.SubItem(2), voce.SubItem(3)});
-    }
+    d.Righe = mostrate_[0].InOrdine(lista);
     d.DataOra = common::DataOraTitolo();
     return d;
 }

@@ -3,12 +3,14 @@
 // ranked by ambetto delay or frequency over a period and a set of wheels, each with the
 // detail of its ambetti; printout and text report of the list.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "stats/delays/StampaAmbetti.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
 #include <string>
 
 namespace stats {
@@ -73,6 +75,8 @@ public:
     DatiCoppieAmbetto DatiStampa() const;
 
 private:
+    // The rows of the two lists as listed; the printout and the report take the first's.
+    std::array<common::RigheMostrate<RigaCoppiaStampa>, 2> mostrate_;
     void Form_Load();
     void Form_Unload();
     void chkRuota_Click(int i);

@@ -1,6 +1,6 @@
 #include "stats/figures/FrequenzeCicliche.h"
 
-#include "forecast/ambata/FormazioniClassiche.h"
+#include "common/GruppiNumeri.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -144,7 +144,7 @@ std::vector<GruppoCicli> GruppiPredefinitiCicli(const std::vector<TestoGruppoCic
     std::vector<GruppoCicli> g;
     for (const TestoGruppoCicli& e : etichette) {
         GruppoCicli x;
-        for (std::int32_t n : forecast::LeggiGruppo(e.Testo)) x.Numeri.push_back(n);
+        for (std::int32_t n : common::LeggiGruppo(e.Testo)) x.Numeri.push_back(n);
         x.Testo = e.Testo.size() <= 12 ? " " + e.Testo : "  " + vb::ADestra(e.Indice, 2);
         x.Suggerimento = e.Testo;
         const std::string cifra = std::to_string(e.Indice);
@@ -194,13 +194,13 @@ TabellaCicli TabellaFrequenzeCicliche(const ConteggiCicli& c, const ParametriCic
     for (std::int32_t k = G + 1; k <= c.NumeroCicli; ++k)
         t.Intestazioni.push_back(c.Chiavi[static_cast<std::size_t>(k)]);
 
-    if (p.Mesi) t.Info.push_back(std::to_string(c.EstrazioniValide) + " estrazioni");
+    if (p.Mesi) t.Info.push_back(vb::Quanti(c.EstrazioniValide, "estrazione", "estrazioni"));
     else {
-        std::string prima =
-            std::to_string(c.EstrazioniValide) + " estrazioni - " + std::to_string(c.NumeroCicli) + " cicli";
+        std::string prima = vb::Quanti(c.EstrazioniValide, "estrazione", "estrazioni") + " - " +
+                            vb::Quanti(c.NumeroCicli, "ciclo", "cicli");
         if (c.InCorso > 0)
-            prima +=
-                "  (" + std::to_string(c.NumeroCicli) + "' in corso da " + std::to_string(c.InCorso) + " estrazioni)";
+            prima += "  (" + std::to_string(c.NumeroCicli) + "' in corso da " +
+                     vb::Quanti(c.InCorso, "estrazione", "estrazioni") + ")";
         t.Info.push_back(prima);
     }
     if (per > 0) {

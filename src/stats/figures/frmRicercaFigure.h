@@ -44,7 +44,7 @@ public:
     ui::CheckBox chkPosDet{*this, "chkPosDet", {5300, 700, 255, 255}};
     ui::ControlArray<ui::CheckBox> chkPosizione{
         ui::Range(1, 5), [this](int i) {
-            return std::make_unique<ui::CheckBox>(*this, "chkPosizione", ui::Rect{7800 + 380 * (i - 1), 700, 345, 345},
+            return std::make_unique<ui::CheckBox>(*this, "chkPosizione", ui::Rect{7800 + 360 * (i - 1), 700, 345, 345},
                                                   std::to_string(i), i);
         }};
     ui::ComboBox cboSorte{*this, "cboSorte", {5300, 1150, 1900, 315}};

@@ -2,11 +2,11 @@
 
 #include "bets/wagers/GiocaNumeri.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/Lotto.h"
 #include "common/ModQnt11.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
-#include "common/VerificaStop.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "stats/games/FinestreGioco.h"
@@ -309,14 +309,15 @@ void FinestraFormazioni::ConcludiRicerca(std::int32_t estrazioni, bool interrott
 void FinestraFormazioni::ScriviRiga(const rf::RigaFormazione& r) {
     std::vector<std::string> celle = {Campo6(r.Ritardo), Campo6(r.Frequenza), Campo6(r.RitardoMedio)};
     if (Sorte == 2) celle.push_back(Campo6(r.RitardoMassimo));
-    ui::ListItem& voce = ListView[0].Add(r.Testo, celle);
+    ui::ListItem& voce = righe_.Aggiungi(
+        ListView[0], {r.Testo, celle[0], celle[1], celle[2], Sorte == 2 ? celle[3] : ""}, r.Testo, celle);
     voce.SetCellStyle(0, ui::BluScuro, true);
     voce.SetCellStyle(1, ui::Rosso, false);
     voce.SetCellStyle(2, ui::Verde, false);
 }
 
 void FinestraFormazioni::cmdCalcola_Click(int indice) {
-    if (InCorso()) return;
+    if (InCorso() || common::Esecuzione::InCorso()) return;
     if (Consecutivi()) {
         CercaConsecutive(indice);
         return;
@@ -330,6 +331,7 @@ void FinestraFormazioni::cmdCalcola_Click(int indice) {
     OraInizioRicerca = std::chrono::system_clock::now();
     auto& lista = ListView[0];
     lista.Clear();
+    righe_.Svuota();
     lista.SetSortKey(indice + 1);
     lista.SetSortOrder(1);
     lista.SetSorted(true);
@@ -356,21 +358,20 @@ void FinestraFormazioni::cmdCalcola_Click(int indice) {
     // Busy before the stop window shows: its showing may already let the user act.
     std::int32_t estrazioni = -1;
     bool interrotta = false;
-    {
-        AbilitaInput(false);
-        struct Riabilita {
-            FinestraFormazioni& f;
-            ~Riabilita() { f.AbilitaInput(true); }
-        } riabilita{*this};
-        common::ElaborazioneConAnnulla stop(*this, "Analisi estrazioni...");
+    common::OpzioniEsecuzione o;
+    o.Stop = common::FinestraStop::Annulla;
+    o.Descrizione = "Analisi estrazioni...";
+    o.Abilita = [this](bool abilita) { AbilitaInput(abilita); };
+    o.Barra = &ProgressBar1;
+    common::Esegui(*this, o, [&](common::Esecuzione& stop) {
         ProgressBar1.SetMin(0);
         ProgressBar1.SetMax(std::max(1, p.Fine - p.Inizio));
         ProgressBar1.SetValue(0);
         std::int32_t lette = 0;
         const auto tabelle = rf::LeggiTabelle(archivio, p, [&] {
-            if (lette % 50 == 0) ProgressBar1.SetValue(lette);
+            if (lette % 50 == 0) stop.Progresso(lette);
             ++lette;
-            return stop.Annullata();
+            return stop.Stop();
         });
         if (!tabelle) {
             interrotta = true;
@@ -386,7 +387,7 @@ void FinestraFormazioni::cmdCalcola_Click(int indice) {
             ProgressBar1.SetValue(0);
             int domande = 0;
             const rf::EsitoRicerca esito = rf::CercaFormazioni(*tabelle, p, [&](const rf::PuntoRicerca& pt) {
-                if (pt.Profondita > 1) return ++domande % 1024 == 0 && stop.Annullata();
+                if (pt.Profondita > 1) return ++domande % 1024 == 0 && stop.Stop();
                 const int primo = pt.Posizioni[0];
                 const Percentuale perc = Percentuali[std::clamp(k, 3, 10) - 3];
                 if (tuttiFrequenze) {
@@ -404,10 +405,10 @@ void FinestraFormazioni::cmdCalcola_Click(int indice) {
                 }
                 AggiornaTempo();
                 if (!pt.Fermabile) {
-                    ui::DoEvents();
+                    stop.Aggiorna();
                     return false;
                 }
-                return stop.Annullata();
+                return stop.Stop();
             });
             interrotta = esito.Interrotta;
             ProgressBar1.SetValue(ProgressBar1.Max());
@@ -416,7 +417,7 @@ void FinestraFormazioni::cmdCalcola_Click(int indice) {
             for (const rf::FormazioneTrovata& f : esito.Trovate)
                 ScriviRiga(rf::RigaDiFormazione(archivio, p, *tabelle, f.Numeri, p.Frequenze));
         }
-    }
+    });
     ConcludiRicerca(estrazioni, interrotta);
 }
 
@@ -434,11 +435,7 @@ DatiStampaFormazioni FinestraFormazioni::DatiStampa() const {
     d.Consecutivi = Consecutivi();
     d.Restrizioni = common::DescrizioneRestrizioni(false);
     d.DataOra = common::DataOraTitolo();
-    const auto& lista = ListView[0];
-    for (int r = 1; r <= lista.Count(); ++r) {
-        const ui::ListItem& v = lista.Item(r);
-        d.Righe.push_back({v.Text(), v.SubItem(1), v.SubItem(2), v.SubItem(3), Sorte == 2 ? v.SubItem(4) : ""});
-    }
+    d.Righe = righe_.InOrdine(ListView[0]);
     return d;
 }
 

@@ -4,6 +4,7 @@
 // capogioco, the two sliders, the wheels and the period; the delay and the frequency
 // runs with their stop window; the rows, the printout and the text report.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "stats/formationdelays/RicercaFormazioni.h"
 #include "stats/formationdelays/StampaFormazioniSorte.h"
 #include "ui/ControlArray.h"
@@ -11,6 +12,7 @@
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -86,6 +88,8 @@ public:
     DatiStampaFormazioni DatiStampa() const;
 
 protected:
+    // The listed rows as the printout and the report take them, in the list's order.
+    common::RigheMostrate<std::array<std::string, 5>> righe_;
     // The window's own parts: the size names ("... per ambo"), the group kinds' largest
     // size, the columns, the help topic, consecutive mode.
     virtual bool Consecutivi() const { return false; }

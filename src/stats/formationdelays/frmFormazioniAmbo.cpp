@@ -1,7 +1,7 @@
 #include "stats/formationdelays/frmFormazioniAmbo.h"
 
 #include "common/Context.h"
-#include "common/VerificaStop.h"
+#include "common/Esecuzione.h"
 #include "common/modSettaggi.h"
 #include "stats/formationdelays/FormazioniConsecutive.h"
 #include "ui/Constants.h"
@@ -37,6 +37,7 @@ void frmFormazioniAmbo::CercaConsecutive(int indice) {
     lblPer.SetCaption("");
     auto& lista = ListView[0];
     lista.Clear();
+    righe_.Svuota();
     lblTempo.SetCaption("");
     OraInizioRicerca = std::chrono::system_clock::now();
     rf::ParametriFormazioni p;
@@ -47,28 +48,26 @@ void frmFormazioniAmbo::CercaConsecutive(int indice) {
     lista.SetSortOrder(1);
     lista.SetSorted(true);
 
-    AbilitaInput(false);
-    struct Riabilita {
-        FinestraFormazioni& f;
-        void (FinestraFormazioni::*abilita)(bool);
-        ~Riabilita() { (f.*abilita)(true); }
-    };
-    rf::EsitoConsecutive esito;
-    {
-        Riabilita riabilita{*this, &frmFormazioniAmbo::AbilitaInput};
-        common::ElaborazioneConAnnulla stop(*this, "Analisi estrazioni...");
-        const int massimo = 91 - p.Dimensione;
-        ProgressBar1.SetMin(0);
-        ProgressBar1.SetMax(massimo);
-        esito = rf::CercaFormazioniConsecutive(common::ctx().Estrazioni.Tutti(), p, [&](int inizio) {
-            ProgressBar1.SetValue(inizio);
+    common::OpzioniEsecuzione o;
+    o.Stop = common::FinestraStop::Annulla;
+    o.Descrizione = "Analisi estrazioni...";
+    o.Abilita = [this](bool abilita) { AbilitaInput(abilita); };
+    o.Barra = &ProgressBar1;
+    const int massimo = 91 - p.Dimensione;
+    ProgressBar1.SetMin(0);
+    ProgressBar1.SetMax(massimo);
+    const auto corsa = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        auto esito = rf::CercaFormazioniConsecutive(common::ctx().Estrazioni.Tutti(), p, [&](int inizio) {
+            e.Progresso(inizio);
             lblPer.SetCaption(vb::Format(inizio * 100.0 / massimo, "##0") + " %");
-            if (!stop.Annullata()) return false;
-            ProgressBar1.SetValue(0);
+            if (!e.Stop()) return false;
+            e.Progresso(0);
             return true;
         });
         for (const rf::RigaFormazione& r : esito.Righe) ScriviRiga(r);
-    }
+        return esito;
+    });
+    const rf::EsitoConsecutive& esito = corsa.Righe;
     lblPer.SetCaption("100 %");
     ConcludiRicerca(esito.EstrazioniValide, esito.Interrotta);
 }

@@ -2,9 +2,9 @@
 
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
-#include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
 #include "stats/formations/FormazioniClassiche.h"
 #include "stats/formations/FormazioniScelte.h"
@@ -133,6 +133,7 @@ void FinestraFormazioniClassiche10eLotto::PreparaGruppiFormazione() {
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
     ListView1.Clear();
+    righe_.Svuota();
     const auto gruppi = GruppiFormazione(static_cast<TipoFormazioneClassica>(FormazioneScelta));
     for (int i = 0; i <= 10; ++i) {
         auto& l = lblDescrizioneFormazione[i];
@@ -152,7 +153,7 @@ void FinestraFormazioniClassiche10eLotto::AbilitaComandi(bool abilita) {
 
 void FinestraFormazioniClassiche10eLotto::cmdCalcola_Click() {
     // A click that comes while a search yields would start a second one inside it.
-    if (inCorso_) return;
+    if (inCorso_ || common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     PreparaGruppiFormazione();
@@ -168,12 +169,18 @@ void FinestraFormazioniClassiche10eLotto::cmdCalcola_Click() {
     // A refused search leaves the list empty and the print buttons off.
     if (FormazioneScelta == 0 && !ControllaScelti(sorte, minimo)) return;
     double esaminate = 0;
-    inCorso_ = true;
-    AbilitaComandi(false);
-    // The common end runs however the search ends, so no input stays locked.
+    common::OpzioniEsecuzione o;
+    o.Abilita = [this](bool abilita) {
+        inCorso_ = !abilita;
+        AbilitaComandi(abilita);
+    };
+    o.Barra = &ProgressBar1;
+    if (FormazioneScelta == 0) {
+        o.Stop = common::FinestraStop::Annulla;
+        o.Descrizione = variante_.DescrizioneRicerca;
+    }
+    // The common end runs however the search ends.
     const auto chiudi = [&] {
-        inCorso_ = false;
-        AbilitaComandi(true);
         ProgressBar1.SetValue(ProgressBar1.Max());
         lblElaborate.SetCaption(MigliaiaPunti(esaminate));
         lblClassificate.SetCaption(MigliaiaPunti(ListView1.Count()));
@@ -181,8 +188,10 @@ void FinestraFormazioniClassiche10eLotto::cmdCalcola_Click() {
         cmdPrintToFile.SetEnabled(true);
     };
     try {
-        if (FormazioneScelta == 0) CercaScelti(periodo.Inizio, periodo.Fine, sorte, minimo, esaminate);
-        else CalcolaGruppi(periodo.Inizio, periodo.Fine, sorte);
+        common::Esegui(*this, o, [&](common::Esecuzione& e) {
+            if (FormazioneScelta == 0) CercaScelti(periodo.Inizio, periodo.Fine, sorte, minimo, esaminate, e);
+            else CalcolaGruppi(periodo.Inizio, periodo.Fine, sorte);
+        });
     } catch (...) {
         chiudi();
         throw;
@@ -201,9 +210,9 @@ void FinestraFormazioniClassiche10eLotto::CalcolaGruppi(std::int32_t da, std::in
         if (!l.Enabled()) continue;
         ProgressBar1.SetValue(++fatti);
         const StatisticaGruppo s = StatisticaFormazione(archivio, da, a, NumeriDelGruppo(l.Caption()), sorte);
-        auto& riga =
-            ListView1.Add(l.Caption(), {std::to_string(s.Ritardo), s.Storico < 1 ? "-" : std::to_string(s.Storico),
-                                        std::to_string(s.Frequenza)});
+        auto& riga = Aggiungi({l.Caption(),
+                               {std::to_string(s.Ritardo), s.Storico < 1 ? "-" : std::to_string(s.Storico),
+                                std::to_string(s.Frequenza)}});
         riga.SetCellColor(0, BluGruppo);
         riga.SetCellBold(0, true);
         if (s.Storico < s.Ritardo) riga.SetCellColor(1, ui::Rosso);
@@ -241,7 +250,7 @@ bool FinestraFormazioniClassiche10eLotto::ControllaScelti(int sorte, std::int32_
 }
 
 void FinestraFormazioniClassiche10eLotto::CercaScelti(std::int32_t da, std::int32_t a, int sorte, std::int32_t minimo,
-                                                      double& esaminate) {
+                                                      double& esaminate, common::Esecuzione& stop) {
     const int g = Selezionati();
     const int k = Dimensione();
     ProgressBar1.SetMax(std::max(1.0, FormazioniPossibili(g, k)));
@@ -250,20 +259,19 @@ void FinestraFormazioniClassiche10eLotto::CercaScelti(std::int32_t da, std::int3
     for (int n = 1; n <= 90; ++n)
         if (NumeriScelti[static_cast<std::size_t>(n)]) numeri.push_back(n);
 
-    common::ElaborazioneConAnnulla stop(*this, variante_.DescrizioneRicerca);
     const PresenzeFormazioni presenze(ArchivioCorrente(Gioco::DieciELotto), da, a, LimiteEstrazioniFormazioni(k));
     std::size_t mostrate = 0;
     const auto aggiungi = [&](const std::vector<FormazioneTrovata>& trovate) {
         for (; mostrate < trovate.size(); ++mostrate)
-            ListView1.Add(trovate[mostrate].Testo(), {vb::ADestra(trovate[mostrate].Ritardo, 4), " ", " "});
+            Aggiungi({trovate[mostrate].Testo(), {vb::ADestra(trovate[mostrate].Ritardo, 4), " ", " "}});
     };
     const EsitoFormazioniScelte esito = CercaFormazioniScelte(
         presenze, numeri, k, sorte, minimo, [&](double contatore, const std::vector<FormazioneTrovata>& trovate) {
             aggiungi(trovate);
-            ProgressBar1.SetValue(contatore);
+            stop.Progresso(contatore);
             lblElaborate.SetCaption(MigliaiaPunti(contatore));
             lblClassificate.SetCaption(MigliaiaPunti(ListView1.Count()));
-            return !stop.Annullata();
+            return !stop.Stop();
         });
     aggiungi(esito.Trovate);
     esaminate = esito.Esaminate;
@@ -271,6 +279,10 @@ void FinestraFormazioniClassiche10eLotto::CercaScelti(std::int32_t da, std::int3
         ui::MsgBox("Trovate " + MigliaiaPunti(static_cast<double>(esito.Trovate.size())) +
                        " formazioni: la ricerca si ferma qui. Indicare un ritardo minimo più alto per restringerla.",
                    ui::vbInformation, "Ricerca formazioni");
+}
+
+ui::ListItem& FinestraFormazioniClassiche10eLotto::Aggiungi(const RigaFormazioneMostrata& riga) {
+    return righe_.Aggiungi(ListView1, riga, riga.Testo, {riga.Celle.begin(), riga.Celle.end()});
 }
 
 FormazioniMostrate FinestraFormazioniClassiche10eLotto::Mostrate() {
@@ -281,17 +293,8 @@ FormazioniMostrate FinestraFormazioniClassiche10eLotto::Mostrate() {
     m.DataA = vb::FormatData(DTPickerA.Value());
     for (int i = 0; i < 4; ++i)
         m.Colonne[static_cast<std::size_t>(i)] = ListView1.ColumnHeaders()[static_cast<std::size_t>(i)].Text;
-    for (int r = 1; r <= ListView1.Count(); ++r) {
-        const auto& item = ListView1.Item(r);
-        RigaFormazioneMostrata riga;
-        riga.Testo = item.Text();
-        for (int c = 1; c <= 3; ++c) {
-            riga.Celle[static_cast<std::size_t>(c - 1)] = item.SubItem(c);
-            riga.Grassetto[static_cast<std::size_t>(c - 1)] =
-                static_cast<std::size_t>(c) < item.cells.size() && item.cells[static_cast<std::size_t>(c)].Bold;
-        }
-        m.Righe.push_back(riga);
-    }
+    // The rows in the list's current order.
+    m.Righe = righe_.InOrdine(ListView1);
     return m;
 }
 

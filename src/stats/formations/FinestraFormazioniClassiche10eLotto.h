@@ -5,6 +5,7 @@
 // printout and the text report of the list. Two windows share it: the one of formations
 // of ten, nine or eight numbers and the one the 10eLotto menu opens, down to six.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "stats/formations/StampaFormazioni.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -14,6 +15,10 @@
 #include <array>
 #include <memory>
 #include <string>
+
+namespace common {
+class Esecuzione;
+}
 
 namespace stats {
 
@@ -98,11 +103,14 @@ public:
     int FormazioneScelta = 0;
 
     FormazioniMostrate Mostrate();
+    // Lists a row and keeps it: the printout and the report take the kept rows in the list's order.
+    ui::ListItem& Aggiungi(const RigaFormazioneMostrata& riga);
 
 protected:
     FinestraFormazioniClassiche10eLotto(const char* nome, const VarianteFormazioni10eLotto& variante);
 
 private:
+    common::RigheMostrate<RigaFormazioneMostrata> righe_;
     VarianteFormazioni10eLotto variante_;
     bool inCorso_ = false; // a calculation is running (it yields while it searches)
     int Dimensione() const;
@@ -115,7 +123,8 @@ private:
     void CalcolaGruppi(std::int32_t da, std::int32_t a, int sorte);
     // The checks of a search of chosen numbers; the minimum delay when it may run.
     bool ControllaScelti(int sorte, std::int32_t& minimo);
-    void CercaScelti(std::int32_t da, std::int32_t a, int sorte, std::int32_t minimo, double& esaminate);
+    void CercaScelti(std::int32_t da, std::int32_t a, int sorte, std::int32_t minimo, double& esaminate,
+                     common::Esecuzione& stop);
     void cmdPrintToFile_Click();
 };
 

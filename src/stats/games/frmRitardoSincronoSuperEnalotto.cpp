@@ -32,6 +32,9 @@ frmRitardoSincronoSuperEnalotto::frmRitardoSincronoSuperEnalotto() : ui::Form(Fo
     SetCaption("Ritardi sincroni di livello Superenalotto");
     SetClientSize(10200, 8760);
     FrameSincroni[1].SetVisible(false);
+    // The lists stand on the window over their pages, so they follow them: the second
+    // would otherwise cover the first page's results.
+    ListView[1].SetVisible(false);
     txtDataInizio.SetToolTipText("Data inizio ricerca");
     txtDataFine.SetToolTipText("Data fine ricerca");
     for (const char* o : {"Ordina per ritardo sincrono", "Ordina per ritardo cronologico",
@@ -73,8 +76,10 @@ frmRitardoSincronoSuperEnalotto::frmRitardoSincronoSuperEnalotto() : ui::Form(Fo
     };
     FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
     cmdComandi.On(&ui::Control::Click, [this](int i) {
-        FrameSincroni[0].SetVisible(i == 0);
-        FrameSincroni[1].SetVisible(i == 1);
+        for (int k = 0; k <= 1; ++k) {
+            FrameSincroni[k].SetVisible(i == k);
+            ListView[k].SetVisible(i == k);
+        }
         lblDescrizione.SetCaption(i == 0 ? "Situazione attuale (Rls 1<--->5)" : "Rls1 Globale");
         if (i == 1) ui::Fuoco(txtLivello);
     });

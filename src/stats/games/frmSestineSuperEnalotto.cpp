@@ -15,6 +15,7 @@
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace stats {
 
@@ -47,8 +48,9 @@ frmSestineSuperEnalotto::frmSestineSuperEnalotto() : ui::Form(FormName) {
     cboMesi.Style = 2;
     cboMesi.SetToolTipText("Mese selezionato");
     cboMesi.SetEnabled(false);
+    // The date column is as wide as a whole date.
     for (const char* c : {"Data", "1°", "2°", "3°", "4°", "5°", "6°", "Jolly", "Super", "Somma"})
-        ListView1.AddColumn(c, 780);
+        ListView1.AddColumn(c, std::string_view(c) == "Data" ? 1200 : 780);
     static const char* suggerimenti[] = {"Somma massima rilevata", "Giorno in cui è stata rilevata la somma massima",
                                          "Somma minima rilevata",  "Giorno in cui è stata rilevata la somma minima",
                                          "Numero più frequente",   "Numero meno frequente"};
@@ -73,7 +75,7 @@ frmSestineSuperEnalotto::frmSestineSuperEnalotto() : ui::Form(FormName) {
         DTPickerA.SetValue(a);
         Label3.SetCaption("Con questa procedura è possibile visualizzare le combinazioni vincenti a partire dal 1947"
                           " (anno dal quale tutte le ruote comprese nel gioco hanno effettuato regolarmente tutte le "
-                          "estrazioni), simulando il risultato come se il gioco fosse esistito gia' da allora. "
+                          "estrazioni), simulando il risultato come se il gioco fosse esistito già da allora. "
                           "Le estrazioni sono simulate dal 4/1/1947 al 29/11/1997.");
         c.FormCorrente = this;
         common::ImpostaColoriForm(*this);

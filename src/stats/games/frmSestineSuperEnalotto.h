@@ -29,10 +29,20 @@ public:
     ui::Label Label3{*this, "Label3", {2400, 600, 6600, 900}};
     common::BarraAvanzamento ProgressBar1{*this, {120, 1560, 8880, 240}};
     ui::ListView ListView1{*this, "ListView1", {120, 1860, 8880, 5400}};
+    // The summary under the list: the greatest and least sums with their dates on the left,
+    // the most and least frequent numbers on the right, each after its name.
+    ui::ControlArray<ui::Label> lblDescrizioneInfo{ui::Range(0, 3), [this](int i) {
+        static const char* const testi[] = {"Somma massima:", "Somma minima:", "Più frequente:", "Meno frequente:"};
+        return std::make_unique<ui::Label>(*this, "lblDescrizioneInfo",
+                                           ui::Rect{i < 2 ? 120 : 4440, 7380 + 300 * (i % 2), i < 2 ? 1620 : 1740, 255},
+                                           testi[i], i);
+    }};
     ui::ControlArray<ui::Label> lblInfo{ui::Range(0, 5), [this](int i) {
-        return std::make_unique<ui::Label>(*this, "lblInfo", ui::Rect{1800 + 4440 * (i / 4) + 2000 * (i % 2),
-                                                                      7380 + 300 * ((i % 4) / 2), 1800, 255},
-                                           "", i);
+        const int riga = i < 4 ? i / 2 : i - 4;
+        const ui::Rect posto = i >= 4       ? ui::Rect{6240, 7380 + 300 * riga, 2760, 255}
+                               : i % 2 == 0 ? ui::Rect{1800, 7380 + 300 * riga, 720, 255}
+                                            : ui::Rect{2580, 7380 + 300 * riga, 1740, 255};
+        return std::make_unique<ui::Label>(*this, "lblInfo", posto, "", i);
     }};
 
     SestineMostrate Mostrate();

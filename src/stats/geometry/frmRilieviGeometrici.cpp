@@ -3,6 +3,7 @@
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
@@ -68,6 +69,7 @@ void frmRilieviGeometrici::Form_Load() {
 
 void frmRilieviGeometrici::SvuotaRisultati() {
     ListView1.Clear();
+    righe_.Svuota();
     lblNUmeroEstrazioni.SetCaption("");
     lblestratti[0].SetCaption("");
     lblDescrizioneSorte.SetCaption("");
@@ -158,15 +160,25 @@ void frmRilieviGeometrici::cmdCalcola_Click() {
     p.Ruota = RuotaScelta;
 
     const auto& archivio = c.Estrazioni.Tutti();
-    const auto r = CalcolaRilievi(archivio, p, [this](std::int32_t passo) {
-        if (passo % 50 == 0) ProgressBar1.SetValue(passo);
-        return ui::app().platform().EscPressed();
+    ProgressBar1.SetCaptionEsc();
+    common::OpzioniEsecuzione o;
+    o.TrattieniInput = true;
+    o.Esc = o.EscTenuto = true;
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CalcolaRilievi(archivio, p, [&e](std::int32_t passo) {
+            if (passo % 50 == 0) e.Progresso(passo);
+            return e.Stop();
+        });
     });
+    ProgressBar1.SetCaption("");
+    if (!esito.Avviata) return;
+    const auto& r = esito.Righe;
     if (r.Interrotto) {
         lblDescrizioneSorte.SetCaption("Elaborazione interrotta");
     } else {
         for (const auto& riga : RigheRilievi(archivio, p, r)) {
-            auto& voce = ListView1.Add(riga.Celle[0], {riga.Celle.begin() + 1, riga.Celle.end()});
+            auto& voce = righe_.Aggiungi(ListView1, riga, riga.Celle[0], {riga.Celle.begin() + 1, riga.Celle.end()});
             if (riga.Tipo == TipoRigaRilievo::Figura || riga.Tipo == TipoRigaRilievo::Sfaldamento)
                 voce.SetCellColor(0, VerdeData);
             for (int q = 0; q < 5; ++q)
@@ -202,13 +214,7 @@ RilieviMostrati frmRilieviGeometrici::Mostrati() const {
     m.Descrizione = lblDescrizioneSorte.Caption();
     m.Estratti = lblestratti[0].Caption();
     m.Caselle = CaselleFigura;
-    for (int i = 1; i <= ListView1.Count(); ++i) {
-        RigaRilievo r;
-        for (int k = 0; k <= 7; ++k) r.Celle[static_cast<std::size_t>(k)] = ListView1.CellText(i, k);
-        const auto& celle = ListView1.Item(i).cells;
-        for (std::size_t q = 0; q < 5; ++q) r.Grassetto[q] = q + 1 < celle.size() && celle[q + 1].Bold;
-        m.Righe.push_back(r);
-    }
+    m.Righe = righe_.InOrdine(ListView1);
     return m;
 }
 

@@ -3,6 +3,7 @@
 // positions, followed on one wheel from every start draw of a period until it breaks up;
 // the record wait, the record before a running one and the figure waiting longest now.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "stats/geometry/StampaRilieviGeometrici.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -61,6 +62,8 @@ public:
     RilieviMostrati Mostrati() const;
 
 private:
+    // The listed rows as the printout and the report take them, in the list's order.
+    common::RigheMostrate<RigaRilievo> righe_;
     void Form_Load();
     void lblTabella_Click(int Index);
     void chkRuota_Click(int Index);

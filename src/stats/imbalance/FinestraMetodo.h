@@ -28,9 +28,10 @@ public:
                                                    ui::Rect{120 + 460 * (k % 10), 300 + 370 * (k / 10), 420, 330},
                                                    std::to_string(k + 1), k);
                                            }};
+    // Under the last row of numbers, 81 to 90.
     ui::Label Label1{&Frame1, "Label1", {120, 3650, 1000, 255}, "Selezionati:"};
     ui::Label lblSelezionati{&Frame1, "lblSelezionati", {1150, 3650, 500, 255}, "0"};
-    ui::CommandButton cmdCancella{&Frame1, "cmdCancella", {4200, 3560, 420, 375}};
+    ui::CommandButton cmdCancella{&Frame1, "cmdCancella", {4200, 3600, 420, 345}};
 
     ui::Frame fraInfo{*this, "fraInfo", {9660, 60, 3600, 1860}, "Informazioni"};
     ui::ListBox lstInfo{&fraInfo, "lstInfo", {120, 270, 3360, 1470}};

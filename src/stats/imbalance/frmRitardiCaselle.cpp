@@ -3,6 +3,7 @@
 #include "common/CMouse.h"
 #include "common/Context.h"
 #include "common/ElencoNumeriDat.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
@@ -224,16 +225,23 @@ void frmRitardiCaselle::cmdCalcola_Click() {
     RipristinaColoriNumeri();
 
     // While the scan yields, the choices it reads stay as they are; Esc held stops it.
-    auto& piattaforma = ui::app().platform();
-    InCorso = true;
-    AbilitaInput(false);
-    RisultatoCaselle r = CalcolaRitardiCaselle(c.Estrazioni.Tutti(), p, [&](std::int32_t letti) {
-        ProgressBar1.SetValue(letti);
-        ui::DoEvents();
-        return piattaforma.EscPressed();
+    ProgressBar1.SetCaptionEsc();
+    common::OpzioniEsecuzione o;
+    o.Esc = o.EscTenuto = true;
+    o.Barra = &ProgressBar1;
+    o.Abilita = [this](bool abilita) {
+        InCorso = !abilita;
+        AbilitaInput(abilita);
+    };
+    auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CalcolaRitardiCaselle(c.Estrazioni.Tutti(), p, [&](std::int32_t letti) {
+            e.Progresso(letti);
+            return e.Stop();
+        });
     });
-    AbilitaInput(true);
-    InCorso = false;
+    ProgressBar1.SetCaption("");
+    if (!esito.Avviata) return;
+    RisultatoCaselle& r = esito.Righe;
     if (r.Esito == EsitoCaselle::Impossibile) {
         ui::MsgBox("Ricerca impossibile. Rivedere le date di inizio-fine ricerca.", ui::vbExclamation, "Errore");
         return;
@@ -251,7 +259,9 @@ void frmRitardiCaselle::cmdCalcola_Click() {
     common::ElencoNumeriDat elenco;
     elenco.Ruote = TestoRuote();
     elenco.Date = {vb::FormatData(DTPickerA.Value())};
-    for (int k = 0; k < 30; ++k) elenco.Numeri.push_back(static_cast<int>(vb::Val(lblNumero[k].Caption())));
+    // The first 30 numbers in the order the boxes show them.
+    const auto ordine = OrdinaCaselle(Risultato, cboOrdinamento.ListIndex());
+    for (std::size_t k = 0; k < 30; ++k) elenco.Numeri.push_back(ordine[k]);
     if (!common::ScriviElencoNumeri(common::FileRitardi, elenco))
         ui::MsgBox("Impossibile scrivere il file " + std::string(common::FileRitardi), ui::vbExclamation, "Errore");
     ui::Fuoco(cboOrdinamento);
@@ -291,19 +301,21 @@ IntestazioneCaselle frmRitardiCaselle::Intestazione() {
 }
 
 std::vector<VoceCaselle> frmRitardiCaselle::VociMostrate() const {
-    std::vector<VoceCaselle> voci;
-    for (int k = 0; k <= 89; ++k) {
-        VoceCaselle v{lblPosizione[k].Caption(), lblNumero[k].Caption(), lblFrequenza[k].Caption(), "", "", "", "",
-                      lblRapporto[k].Caption()};
-        const auto n = static_cast<int>(vb::Val(v.Numero));
-        if (n >= 1 && n <= 90) {
-            const NumeroCaselle& r = Risultato.Numeri[static_cast<std::size_t>(n)];
-            v.RitardoCasella = Campo(r.RitardoCasella, 4);
-            v.FrequenzaNumero = Campo(r.Frequenza, 4);
-            v.Ritardo = Campo(r.Ritardo, 4);
-            v.Storico = Campo(r.Storico, 4);
-        }
-        voci.push_back(v);
+    // The 90 boxes as they show the result, in their order; empty boxes before any result.
+    std::vector<VoceCaselle> voci(90);
+    if (!RisultatiPronti) return voci;
+    const auto ordine = OrdinaCaselle(Risultato, cboOrdinamento.ListIndex());
+    for (std::size_t k = 0; k < voci.size(); ++k) {
+        const int n = ordine[k];
+        const NumeroCaselle& r = Risultato.Numeri[static_cast<std::size_t>(n)];
+        voci[k] = {std::to_string(r.Casella),
+                   std::to_string(n),
+                   std::to_string(r.FrequenzaCasella),
+                   Campo(r.RitardoCasella, 4),
+                   Campo(r.Frequenza, 4),
+                   Campo(r.Ritardo, 4),
+                   Campo(r.Storico, 4),
+                   vb::Format(r.Rapporto / 100.0, "0.00", true)};
     }
     return voci;
 }

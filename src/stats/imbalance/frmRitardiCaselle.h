@@ -28,8 +28,9 @@ public:
     }};
     ui::CheckBox chkPosDet{*this, "chkPosDet", {5280, 180, 2160, 255}, "Posizione determinata"};
     ui::ControlArray<ui::CheckBox> chkPosizione{ui::Range(1, 5), [this](int p) {
-        return std::make_unique<ui::CheckBox>(*this, "chkPosizione", ui::Rect{7500 + 420 * (p - 1), 120, 405, 405}, "",
-                                              p);
+        // Each box carries its position, 1 to 5, as a label.
+        return std::make_unique<ui::CheckBox>(*this, "chkPosizione", ui::Rect{7500 + 420 * (p - 1), 120, 405, 405},
+                                              std::to_string(p), p);
     }};
     ui::Frame Frame1{*this, "Frame1", {120, 600, 7800, 780}, "Ordinamento"};
     ui::ComboBox cboOrdinamento{&Frame1, "cboOrdinamento", {120, 300, 3900, 315}};

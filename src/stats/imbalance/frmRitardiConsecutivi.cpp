@@ -103,7 +103,7 @@ void frmRitardiConsecutivi::Cerca(bool storico) {
     lstInfo.AddItem(descrizione);
     if (!c.TestoPosizioniDeterminate.empty()) lstInfo.AddItem(c.TestoPosizioniDeterminate);
     lstInfo.AddItem("Ruote : " + SigleRuoteScelte);
-    lstInfo.AddItem("Riardo minimo di " + txtRitardoMin.Text() +
+    lstInfo.AddItem("Ritardo minimo di " + txtRitardoMin.Text() +
                     (storico ? " estrazioni" : " estrazioni (escl. ritardo attuale)"));
 
     const auto archivio = c.Estrazioni.Tutti();

@@ -32,12 +32,12 @@ public:
     ui::CommandButton cmdHelp{*this, "cmdHelp", {8520, 240, 500, 375}, "?"};
 
     ui::Frame frame1{*this, "frame1", {45, 840, 8985, 855}, "Parametri di ricerca", 1};
-    // Behind the two boxes, so that with them it reads "C cicli di E estrazioni cad.".
-    ui::Label Label1{&frame1, "Label1", {240, 360, 3015, 255},
-                     "                cicli di                  estrazioni cad.", 3};
+    // Between the two boxes and after them, so that with them it reads "C cicli di E estrazioni cad.".
+    ui::Label Label1{&frame1, "Label1", {915, 360, 690, 255}, "cicli di", 3};
     ui::TextBox txtCicli{&frame1, "txtCicli", {240, 320, 615, 360}};
     ui::TextBox txtEstrazioniPerCiclo{&frame1, "txtEstrazioniPerCiclo", {1635, 320, 615, 360}};
-    ui::ComboBox cboFormazione{&frame1, "cboFormazione", {3360, 320, 2625, 315}};
+    ui::Label Label1_4{&frame1, "Label1", {2310, 360, 1590, 255}, "estrazioni cad.", 4};
+    ui::ComboBox cboFormazione{&frame1, "cboFormazione", {3960, 320, 2025, 315}};
     ui::CommandButton cmdCalcola{&frame1, "cmdCalcola", {6240, 240, 820, 415}, "Calcola"};
     ui::CommandButton cmdStampa{&frame1, "cmdStampa", {7130, 240, 820, 415}, "Stampa"};
     ui::CommandButton cmdPrintToFile{&frame1, "cmdPrintToFile", {8020, 240, 820, 415}, "File"};

@@ -1,13 +1,14 @@
 #include "stats/multilevel/frmRitMulti3.h"
 
-#include "common/StampaProtetta.h"
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
-#include "stats/shared/ControlliComuni.h"
 #include "stats/multilevel/frmRitMulti3Top10.h"
+#include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -127,18 +128,11 @@ void frmRitMulti3::CancellaListati() {
     usciteDopo_ = false;
 }
 
-std::vector<std::pair<ui::Control*, bool>> frmRitMulti3::BloccaComandi() {
-    std::vector<std::pair<ui::Control*, bool>> stati;
-    for (ui::Control* c : Controls()) {
-        if (c == &ProgressBar1.Controllo()) continue;
-        stati.emplace_back(c, c->Enabled());
-        c->SetEnabled(false);
-    }
-    return stati;
-}
-
-void frmRitMulti3::SbloccaComandi(const std::vector<std::pair<ui::Control*, bool>>& stati) {
-    for (const auto& [c, abilitato] : stati) c->SetEnabled(abilitato);
+std::vector<ui::Control*> frmRitMulti3::Comandi() {
+    std::vector<ui::Control*> comandi;
+    for (ui::Control* c : Controls())
+        if (c != &ProgressBar1.Controllo()) comandi.push_back(c);
+    return comandi;
 }
 
 void frmRitMulti3::cmdCalcola_Click() {
@@ -152,25 +146,30 @@ void frmRitMulti3::cmdCalcola_Click() {
             cboLivello[l].SetListIndex(l);
             chkListaAttiva[l].SetValue(ui::vbChecked);
         }
-        ProgressBar1.SetCaption("Calcolo liveli da 1 a 10: ");
+        ProgressBar1.SetCaptionEsc("Calcolo livelli da 1 a 10");
     } else {
-        ProgressBar1.SetCaption("");
+        ProgressBar1.SetCaptionEsc();
     }
 
     // No second calculation inside a running one: every input waits for the end, and a
     // stop comes only from Esc or the close box.
     usciteDopo_.reset();
-    // An Esc pressed before this calculation stops nothing of it.
-    ui::app().platform().EscPressed();
-    const auto stati = BloccaComandi();
+    common::OpzioniEsecuzione o;
+    o.Ingressi = Comandi();
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
     std::shared_ptr<const Passo> primo, secondo;
-    FinePasso fine = CalcolaRitardiMultilivello(0, primo);
-    if (top20 && fine == FinePasso::Completo) {
-        ProgressBar1.SetCaption("Calcolo liveli da 11 a 20: ");
-        fine = CalcolaRitardiMultilivello(10, secondo);
-    }
-    ProgressBar1.SetCaption("");
-    SbloccaComandi(stati);
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        FinePasso fine = CalcolaRitardiMultilivello(0, primo, e);
+        if (top20 && fine == FinePasso::Completo) {
+            ProgressBar1.SetCaptionEsc("Calcolo livelli da 11 a 20");
+            fine = CalcolaRitardiMultilivello(10, secondo, e);
+        }
+        ProgressBar1.SetCaption("");
+        return fine;
+    });
+    if (!esito.Avviata) return;
+    const FinePasso fine = esito.Righe;
     if (usciteDopo_) {
         cmdStampa.SetEnabled(*usciteDopo_);
         cmdPrintToFile.SetEnabled(*usciteDopo_);
@@ -185,7 +184,8 @@ void frmRitMulti3::cmdCalcola_Click() {
                                          cboQuanti.ListIndex() + 1, primo->Modo, dataScelta);
 }
 
-frmRitMulti3::FinePasso frmRitMulti3::CalcolaRitardiMultilivello(int primaLista, std::shared_ptr<const Passo>& fatto) {
+frmRitMulti3::FinePasso frmRitMulti3::CalcolaRitardiMultilivello(int primaLista, std::shared_ptr<const Passo>& fatto,
+                                                                 common::Esecuzione& e) {
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();
@@ -207,8 +207,8 @@ frmRitMulti3::FinePasso frmRitMulti3::CalcolaRitardiMultilivello(int primaLista,
     ParametriMultilivello p;
     p.Posizioni = common::SelezionaPosizioniDeterminate(*this);
     if (primaLista == 0) CancellaListati();
-    ProgressBar1.SetValue(0);
-    ui::DoEvents();
+    e.Progresso(0);
+    e.Aggiorna();
 
     p.Fine = c.IndiceFineRicerca;
     p.Filtro = common::FiltroCorrente();
@@ -228,9 +228,8 @@ frmRitMulti3::FinePasso frmRitMulti3::CalcolaRitardiMultilivello(int primaLista,
     passo->Modo = p.Modo;
     passo->Risultato = stats::CalcolaRitardiMultilivello(c.Estrazioni.Tutti(), p, [&](int fatti, int totale) {
         if (totale > 0 && ProgressBar1.Max() != totale) ProgressBar1.SetMax(totale);
-        ProgressBar1.SetValue(fatti);
-        ui::DoEvents();
-        fermato = ui::app().platform().EscPressed() || StopRequested();
+        e.Progresso(fatti);
+        fermato = e.Stop();
         return fermato;
     });
     const RisultatoMultilivello& r = passo->Risultato;
@@ -343,19 +342,19 @@ ListeMultilivelloMostrate frmRitMulti3::ListeMostrate() const {
     for (int l = 0; l <= 9; ++l) {
         auto& lista = liste[static_cast<std::size_t>(l)];
         lista.Livello = cboLivello[l].Text();
-        // The pooled lists run to 117,480 rows: read as written, not copied.
-        const ui::ListView* vista = &ListView[l];
-        lista.Quante = static_cast<std::size_t>(vista->Count());
-        lista.Leggi = [vista](std::size_t i) -> ListaMultilivelloMostrata::Cella3 {
+        // The pooled lists run to 117,480 rows: each is made from the list's rows, in the
+        // list's order, as it is written, not copied.
+        lista.Quante = static_cast<std::size_t>(ListView[l].Count());
+        lista.Leggi = [this, l](std::size_t i) -> ListaMultilivelloMostrata::Cella3 {
             const int r = static_cast<int>(i) + 1;
-            return {vista->CellText(r, 0), vista->CellText(r, 1), vista->CellText(r, 2)};
+            return {Cella(l, r, 0), Cella(l, r, 1), Cella(l, r, 2)};
         };
     }
     return liste;
 }
 
-IntestazioneAnalisi frmRitMulti3::Intestazione() {
-    IntestazioneAnalisi t;
+common::IntestazioneAnalisi frmRitMulti3::Intestazione() {
+    common::IntestazioneAnalisi t;
     t.DataFine = vb::FormatData(DTPickerA.Value());
     t.Tutte = chkRuota[0].Value() == ui::vbChecked;
     t.Sigle = SigleRuoteSpuntate(chkRuota);
@@ -365,14 +364,14 @@ IntestazioneAnalisi frmRitMulti3::Intestazione() {
 }
 
 void frmRitMulti3::cmdStampa_Click() {
-    const IntestazioneAnalisi t = Intestazione();
+    const common::IntestazioneAnalisi t = Intestazione();
     const ListeMultilivelloMostrate liste = ListeMostrate();
     const std::string adesso = common::DataOraTitolo();
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaRitardiMultilivello(p, copie, t, liste, adesso); });
 }
 
 void frmRitMulti3::cmdPrintToFile_Click() {
-    const IntestazioneAnalisi t = Intestazione();
+    const common::IntestazioneAnalisi t = Intestazione();
     const std::string file = common::ChiediFileRapporto(NomeRapportoRitardiMultilivello(t));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoRitardiMultilivello(t, ListeMostrate(), common::DataOraTitolo()));

@@ -20,6 +20,10 @@
 #include <utility>
 #include <vector>
 
+namespace common {
+class Esecuzione;
+}
+
 namespace stats {
 
 class frmRitMulti3 : public ui::Form {
@@ -81,7 +85,7 @@ public:
 
     // The ten visible lists as they show, and the header of the printout and report.
     ListeMultilivelloMostrate ListeMostrate() const;
-    IntestazioneAnalisi Intestazione();
+    common::IntestazioneAnalisi Intestazione();
 
 private:
     static int X(int i) { return 240 + 3480 * (i % 5); }
@@ -105,7 +109,7 @@ private:
 
     void Form_Load();
     void cmdCalcola_Click();
-    FinePasso CalcolaRitardiMultilivello(int primaLista, std::shared_ptr<const Passo>& fatto);
+    FinePasso CalcolaRitardiMultilivello(int primaLista, std::shared_ptr<const Passo>& fatto, common::Esecuzione& e);
     void MostraLista(int l, const std::shared_ptr<const Passo>& passo, std::size_t lista);
     void MostraSegnaposto(int l);
     std::string Cella(int l, int riga, int colonna) const;
@@ -117,8 +121,8 @@ private:
     void cmdStampa_Click();
     void cmdPrintToFile_Click();
     // Inputs off while a pass yields, back as they were afterwards.
-    std::vector<std::pair<ui::Control*, bool>> BloccaComandi();
-    static void SbloccaComandi(const std::vector<std::pair<ui::Control*, bool>>& stati);
+    // Every control but the progress bar: inside a calculation nothing else is pressed.
+    std::vector<ui::Control*> Comandi();
 
     std::array<Contenuto, 20> contenuti_;
     // The state the print buttons take when the calculation ends; none: as they were.

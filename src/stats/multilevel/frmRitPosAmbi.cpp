@@ -3,7 +3,7 @@
 #include "bets/wagers/GiocaNumeri.h"
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
-#include "common/VerificaStop.h"
+#include "common/Esecuzione.h"
 #include "common/modSettaggi.h"
 #include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
@@ -29,26 +29,13 @@ std::string Cinque(std::int32_t v) { return vb::FormatText(std::to_string(v), "@
 // While the pass yields, the window takes no input but the stop window's and Esc: a click
 // that changed the wheels or the formation under a running pass would rank one choice
 // under the caption of another.
-class InputBloccati {
-public:
-    explicit InputBloccati(frmRitPosAmbi& f) : f_(f) {
-        for (int i = 0; i <= 11; ++i) f_.chkRuota[i].SetEnabled(false);
-        f_.Picture3.SetEnabled(false);
-        f_.Picture1.SetEnabled(false);
-        f_.ListView[0].SetEnabled(false);
-    }
-    ~InputBloccati() {
-        for (int i = 0; i <= 11; ++i) f_.chkRuota[i].SetEnabled(true);
-        f_.Picture3.SetEnabled(true);
-        f_.Picture1.SetEnabled(true);
-        f_.ListView[0].SetEnabled(true);
-    }
-    InputBloccati(const InputBloccati&) = delete;
-    InputBloccati& operator=(const InputBloccati&) = delete;
-
-private:
-    frmRitPosAmbi& f_;
-};
+// The inputs a pass locks, all on again after it.
+void BloccaInput(frmRitPosAmbi& f, bool abilita) {
+    for (int i = 0; i <= 11; ++i) f.chkRuota[i].SetEnabled(abilita);
+    f.Picture3.SetEnabled(abilita);
+    f.Picture1.SetEnabled(abilita);
+    f.ListView[0].SetEnabled(abilita);
+}
 
 } // namespace
 
@@ -172,6 +159,8 @@ void frmRitPosAmbi::cmdCalcola_Click() {
     const TabellaAmbi* tabella = nullptr;
     if (FamigliaDaTabella(f) && !(tabella = TabellaAmbiInstallata())) return;
 
+    // While another window calculates, this one leaves its list as it is.
+    if (common::Esecuzione::InCorso()) return;
     auto& lista = ListView[0];
     lista.Clear();
     lista.SetVisible(false);
@@ -184,18 +173,19 @@ void frmRitPosAmbi::cmdCalcola_Click() {
     const std::string pianificate = std::to_string(fine - inizio + 1);
 
     // Esc stops the pass as the stop button does; a press from before the pass is dropped.
-    ui::Platform& piattaforma = ui::app().platform();
-    piattaforma.EscPressed();
-    RisultatoPosizioneAmbi r;
-    {
-        common::ElaborazioneConAnnulla stop(*this, "");
-        InputBloccati bloccati(*this);
+    common::OpzioniEsecuzione o;
+    o.Stop = common::FinestraStop::Annulla;
+    o.Esc = true;
+    o.Barra = &ProgressBar1;
+    o.Abilita = [this](bool abilita) { BloccaInput(*this, abilita); };
+    // A stopped pass lists the rows it reached.
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         ProgressBar1.SetMax(fine - inizio);
-        r = CalcolaRitardiPosizioneAmbi(
+        const RisultatoPosizioneAmbi r = CalcolaRitardiPosizioneAmbi(
             archivio, ambi, p,
-            {[&] { return stop.Annullata() || piattaforma.EscPressed(); },
+            {[&] { return e.Stop(); },
              [&](std::int32_t passo, std::int32_t contate) {
-                 ProgressBar1.SetValue(passo);
+                 e.Progresso(passo);
                  lblEstrazioniConsiderate.SetCaption(std::to_string(contate) + " di " + pianificate +
                                                      " estrazioni analizzate");
              }});
@@ -205,7 +195,8 @@ void frmRitPosAmbi::cmdCalcola_Click() {
         lblEstrazioniConsiderate.SetCaption(std::to_string(r.Contate) + " di " + pianificate +
                                             " estrazioni analizzate (dal " + common::DataEstrazione(inizio) + " al " +
                                             common::DataEstrazione(r.Ultima) + ")");
-    }
+    });
+    if (!esito.Avviata) return;
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
 }
@@ -214,9 +205,11 @@ void frmRitPosAmbi::RiempiLista(const RisultatoPosizioneAmbi& r) {
     auto& lista = ListView[0];
     // The rows come in ranking order, whatever order a header click chose before.
     lista.SetSorted(false);
+    righe_.Svuota();
     for (const auto& riga : r.Righe) {
-        auto& voce = lista.Add(TestoAmboPosizione(riga.Ambo), {Cinque(riga.RP), Cinque(riga.RC),
-                                                                RapportoPosizioneAmbo(riga.RP, riga.RC), Cinque(riga.Posizione)});
+        const RigaRitPosAmbi m{TestoAmboPosizione(riga.Ambo), Cinque(riga.RP), Cinque(riga.RC),
+                               RapportoPosizioneAmbo(riga.RP, riga.RC), Cinque(riga.Posizione)};
+        auto& voce = righe_.Aggiungi(lista, m, m.Ambo, {m.RP, m.RC, m.Rapporto, m.Posizione});
         voce.SetCellBold(0, true);
         voce.SetCellColor(0, BluAmbo);
         voce.SetCellBold(1, true);
@@ -234,11 +227,8 @@ DatiRitPosAmbi frmRitPosAmbi::DatiStampa() const {
     d.Descrizione = lblDescrizione.Caption();
     d.Tutte = chkRuota[0].Value() == ui::vbChecked;
     if (!d.Tutte) d.Sigle = SigleRuoteSpuntate(chkRuota);
-    const auto& lista = ListView[0];
-    for (int i = 1; i <= lista.Count(); ++i) {
-        const auto& v = lista.Item(i);
-        d.Righe.push_back({v.Text(), v.SubItem(1), v.SubItem(2), v.SubItem(3), v.SubItem(4)});
-    }
+    // The rows in the list's current order.
+    d.Righe = righe_.InOrdine(ListView[0]);
     return d;
 }
 

@@ -4,6 +4,7 @@
 // their ratio and its place; the pass can be stopped from the stop window. Printout, text
 // report, the bet window and the help topic.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "stats/delays/Ambi.h"
 #include "stats/multilevel/RitardiPosizioneAmbi.h"
 #include "stats/multilevel/StampaRitardiPosizioneAmbi.h"
@@ -85,6 +86,8 @@ private:
     void ListView_ColumnClick(int colonna);
     void SvuotaLista();
     void RiempiLista(const RisultatoPosizioneAmbi& r);
+    // The listed rows as shown; the list's items point at them.
+    common::RigheMostrate<RigaRitPosAmbi> righe_;
 };
 
 } // namespace stats

@@ -3,6 +3,7 @@
 #include "bets/wagers/GiocaNumeri.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
@@ -26,7 +27,7 @@ frmAbbinamenti::frmAbbinamenti() : ui::Form(FormName) {
     SetCaption("Quintara - Accoppiamenti ambate");
     SetClientSize(7440, 7800);
     cboNumero.Style = 2;
-    txtDataInizio.SetToolTipText("Data inizio riverca");
+    txtDataInizio.SetToolTipText("Data inizio ricerca");
     txtDataFine.SetToolTipText("Data fine ricerca");
     txtDataInizio.SetVisible(false);
     txtDataFine.SetVisible(false);
@@ -117,9 +118,12 @@ void frmAbbinamenti::cmdCalcola_Click() {
     SvuotaListe();
     ProgressBar1.SetMax(p.Fine - p.Inizio);
     lblCasi.SetCaption("");
-    ui::DoEvents();
-
-    const RisultatoAbbinamenti r = CalcolaAbbinamenti(c.Estrazioni.Tutti(), p);
+    const auto esito = common::Esegui(*this, {}, [&](common::Esecuzione& e) {
+        e.Aggiorna();
+        return CalcolaAbbinamenti(c.Estrazioni.Tutti(), p);
+    });
+    if (!esito.Avviata) return;
+    const RisultatoAbbinamenti& r = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
     std::string casi = "Sortite del " + ConSegno(p.Numero);
     if (chkPosDet.Value() == ui::vbChecked) {

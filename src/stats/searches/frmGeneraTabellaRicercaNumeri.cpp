@@ -21,7 +21,7 @@ frmGeneraTabellaRicercaNumeri::frmGeneraTabellaRicercaNumeri() : ui::Form(FormNa
     cboMinimo.Style = 2;
     cboVisualizza.Style = 2;
     cboDecineQuindicine.Style = 2;
-    cboVisualizza.AddItem("Visualizza estrazoni intere");
+    cboVisualizza.AddItem("Visualizza estrazioni intere");
     cboVisualizza.AddItem("Visualizza singole posizioni");
     cboDecineQuindicine.AddItem("Decine");
     cboDecineQuindicine.AddItem("Quindicine");

@@ -26,16 +26,17 @@ public:
     static constexpr const char* FormName = "frmRicercaNumeriPravello";
     frmRicercaNumeriPravello();
 
-    ui::Frame Frame1{*this, "Frame1", {120, 60, 4800, 3780}, "Numeri da ricercare"};
+    ui::Frame Frame1{*this, "Frame1", {120, 60, 4800, 3840}, "Numeri da ricercare"};
     ui::ControlArray<ui::Label> lblTabella{ui::Range(0, 89), [this](int k) {
                                                return std::make_unique<ui::Label>(
                                                    &Frame1, "lblTabella",
-                                                   ui::Rect{120 + 453 * (k % 10), 300 + 360 * (k / 10), 390, 345},
+                                                   ui::Rect{120 + 453 * (k % 10), 300 + 345 * (k / 10), 390, 345},
                                                    std::to_string(k + 1), k);
                                            }};
-    ui::Label Label1{&Frame1, "Label1", {120, 3390, 1000, 255}, "Selezionati:"};
-    ui::Label lblSelezionati{&Frame1, "lblSelezionati", {1140, 3390, 600, 255}, "0"};
-    ui::CommandButton cmdCancella{&Frame1, "cmdCancella", {4200, 3300, 495, 375}};
+    // Under the last row of numbers, 81 to 90.
+    ui::Label Label1{&Frame1, "Label1", {120, 3480, 1000, 255}, "Selezionati:"};
+    ui::Label lblSelezionati{&Frame1, "lblSelezionati", {1140, 3480, 600, 255}, "0"};
+    ui::CommandButton cmdCancella{&Frame1, "cmdCancella", {4200, 3420, 495, 375}};
 
     ui::ControlArray<ui::TextBox> txtEstratto{
         ui::Range(1, 10), [this](int i) {
@@ -78,8 +79,8 @@ public:
     ui::DatePicker DTPickerDa{*this, "DTPickerDa", {5400, 3330, 1300, 315}};
     ui::Label Label7{*this, "Label7", {6780, 3360, 240, 255}, "al"};
     ui::DatePicker DTPickerA{*this, "DTPickerA", {7080, 3330, 1300, 315}};
-    ui::TextBox txtDataInizio{*this, "txtDataInizio", {5400, 3700, 1300, 285}};
-    ui::TextBox txtDataFine{*this, "txtDataFine", {7080, 3700, 1300, 285}};
+    ui::TextBox txtDataInizio{*this, "txtDataInizio", {5400, 3660, 1300, 285}};
+    ui::TextBox txtDataFine{*this, "txtDataFine", {7080, 3660, 1300, 285}};
     ui::CommandButton cmdCalcola{*this, "cmdCalcola", {8520, 3330, 1080, 375}, "Calcola"};
     common::BarraAvanzamento ProgressBar1{*this, {120, 3960, 12960, 255}};
 

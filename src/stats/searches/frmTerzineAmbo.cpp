@@ -2,9 +2,9 @@
 
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
-#include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
 #include "stats/searches/PannelloRicerca.h"
 #include "stats/searches/StampaTerzine.h"
@@ -120,7 +120,8 @@ void frmTerzineAmbo::AbilitaOpzioni(bool abilita) {
 void frmTerzineAmbo::cmdCalcola_Click() {
     auto& c = common::ctx();
     // One calculation at a time in the whole program.
-    if (RicercaInCorso || c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0) return;
+    if (RicercaInCorso || c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || common::Esecuzione::InCorso())
+        return;
     const int analisi = cboAnalisi.ListIndex();
     ParametriTerzineAmbo p;
     p.Analisi = static_cast<AnalisiTerzine>(std::clamp(analisi, 0, 3));
@@ -162,32 +163,35 @@ void frmTerzineAmbo::cmdCalcola_Click() {
     ProgressBar1.SetMax(std::max(p.Fine, p.Inizio + 1));
     ProgressBar1.SetMin(p.Inizio);
     ListView.Clear();
+    righe_.Svuota();
     // Busy before the stop window shows: its showing may already let the user act.
-    AbilitaOpzioni(false);
-    struct Riabilita {
-        frmTerzineAmbo& f;
-        ~Riabilita() { f.AbilitaOpzioni(true); }
-    } riabilita{*this};
-    common::ElaborazioneConAnnulla stop(*this, "Ricerca terzine...");
-    const RisultatoTerzineAmbo r = CercaTerzine(
-        c.Estrazioni.Tutti(), p,
-        [&](std::int32_t n) {
-            // Only the stop button stops a search; the close box pressed meanwhile is refused.
-            if (stop.Annullata()) {
-                if (c.ElaborazioneAnnullata || !StopRequested()) return true;
-                RifiutaChiusura();
-            }
-            if (n >= ProgressBar1.Min() && n <= ProgressBar1.Max()) ProgressBar1.SetValue(n);
-            return false;
-        },
-        [&](const std::vector<int>& ruote) { lblElabRuote.SetCaption(TestoGruppo(ruote)); });
+    common::OpzioniEsecuzione o;
+    o.Stop = common::FinestraStop::Annulla;
+    o.Descrizione = "Ricerca terzine...";
+    // Only the stop button stops a search; the close box pressed meanwhile is refused.
+    o.ChiusuraFerma = false;
+    o.Barra = &ProgressBar1;
+    o.Abilita = [this](bool abilita) { AbilitaOpzioni(abilita); };
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        return CercaTerzine(
+            c.Estrazioni.Tutti(), p,
+            [&](std::int32_t n) {
+                if (e.Stop()) return true;
+                if (n >= ProgressBar1.Min() && n <= ProgressBar1.Max()) e.Progresso(n);
+                return false;
+            },
+            [&](const std::vector<int>& ruote) { lblElabRuote.SetCaption(TestoGruppo(ruote)); });
+    });
+    const RisultatoTerzineAmbo& r = esito.Righe;
     RifiutaChiusura();
     ProgressBar1.SetValue(r.Interrotta ? ProgressBar1.Min() : ProgressBar1.Max());
     bool vuoto = false;
     for (const GruppoTerzine& g : r.Gruppi) {
         if (g.Conteggiate == 0 && p.Analisi != AnalisiTerzine::RitardoTotale) vuoto = true;
         for (const RigaTerzine& riga : g.Righe) {
-            ui::ListItem& voce = ListView.Add(riga.Terzina, {riga.Valore, riga.Ruote, riga.Dal, riga.Al, riga.Attuale});
+            ui::ListItem& voce =
+                righe_.Aggiungi(ListView, {riga.Terzina, riga.Valore, riga.Ruote, riga.Dal, riga.Al, riga.Attuale},
+                                riga.Terzina, {riga.Valore, riga.Ruote, riga.Dal, riga.Al, riga.Attuale});
             if (riga.InCorso) {
                 voce.SetCellColor(4, 0xFF);
                 voce.SetCellBold(4, true);
@@ -213,10 +217,7 @@ void frmTerzineAmbo::cmdStampa_Click() {
     d.TestoAnalisi = cboAnalisi.Text();
     d.Dal = vb::FormatData(DTPickerDa.Value());
     d.Al = vb::FormatData(DTPickerA.Value());
-    for (int r = 1; r <= ListView.Count(); ++r) {
-        const ui::ListItem& v = ListView.Item(r);
-        d.Righe.push_back({v.Text(), v.SubItem(1), v.SubItem(2), v.SubItem(3), v.SubItem(4), v.SubItem(5)});
-    }
+    d.Righe = righe_.InOrdine(ListView);
     // The least frequent triples can fill thousands of pages: a long printout is confirmed first.
     const int pagine = static_cast<int>(d.Righe.size()) / LayoutStampaTerzine(analisi).RighePagina + 1;
     if (pagine > 700 && ui::MsgBox("Sono previste " + std::to_string(pagine) + " pagine. Confermi?",

@@ -3,12 +3,14 @@
 // ambo over one, two or three wheels at a time; the extreme triples of each wheel group
 // listed, sorted and printed.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "stats/searches/TerzineAmbo.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,8 @@ public:
     bool RicercaInCorso = false;
 
 private:
+    // The listed triples as the printout takes them, in the list's order.
+    common::RigheMostrate<std::array<std::string, 6>> righe_;
     void Form_Load();
     void cboAnalisi_Click();
     void cboContemporanee_Click();

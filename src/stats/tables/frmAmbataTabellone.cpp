@@ -140,7 +140,7 @@ void frmAmbataTabellone::cmdCalcola_Click() {
     common::CaricaNomiRuote();
     const std::int32_t fine = static_cast<std::int32_t>(std::clamp(vb::Val(txtNumEstrazioneFine.Text()), -1e9, 1e9));
     if (fine < FineMinimaTabellone) {
-        ui::MsgBox("Funzione attiva solamante con archivi di almeno 500 estrazioni !", ui::vbOKOnly);
+        ui::MsgBox("Funzione attiva solamente con archivi di almeno 500 estrazioni !", ui::vbOKOnly);
         return;
     }
     int ruota = 0;

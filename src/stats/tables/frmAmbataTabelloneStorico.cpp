@@ -2,10 +2,10 @@
 
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/FileAtomico.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
-#include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
 #include "stats/tables/StampaCarta.h"
 #include "stats/tables/StampaTabellone.h"
@@ -17,6 +17,7 @@
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace stats {
 
@@ -76,8 +77,8 @@ void frmAmbataTabelloneStorico::Abilita(bool si) {
 
 void frmAmbataTabelloneStorico::cmdCalcola_Click() {
     auto& c = common::ctx();
+    if (common::Esecuzione::InCorso()) return;
     common::CaricaNomiRuote();
-    Abilita(false);
     for (int i = 0; i <= 2; ++i) lblElaborazioneParziale[i].SetVisible(false);
     lblElaborazioneParziale[3].SetCaption("");
     lblElaborazioneParziale[4].SetCaption("");
@@ -88,50 +89,57 @@ void frmAmbataTabelloneStorico::cmdCalcola_Click() {
     FileTabellone file;
     if (ruota < 1 || ruota > 11 || fine < 1 || !PercorsiTabellone(c.PercorsoApp / "Tabelle", ruota, nome, file)) {
         ui::MsgBox("Archivio " + nome + " non valido!", ui::vbCritical);
-        Abilita(true);
         return;
     }
     ListView.Clear();
     righe_.clear();
     const auto archivio = c.Estrazioni.Tutti();
-    const AvanzamentoStore avanzamento = [this](std::int32_t, std::int32_t) {
-        ui::DoEvents();
-        if (!annulla_) return true;
-        annulla_ = false;
-        return false;
-    };
-    const std::int32_t presenti = DrawsTabellone(file, archivio, ruota);
-    EsitoStore esito = EsitoStore::Aggiornato;
-    lblInfoTabella.SetCaption(file.Tabella.filename().string());
-    fraInfo.SetVisible(true);
-    aggiornamento_ = TabelloneInAggiornamento = true;
-    if (presenti < 0) {
-        const std::string testo = "ATTENZIONE !\nVerranno azzerate e rigenerate le tabelle " + file.Tabella.filename().string() +
-                                  " e " + file.Livelli.filename().string() + "\nper riallineamento delle stesse.\n\nConfermi?";
-        if (ui::MsgBox(testo, ui::vbYesNo | ui::vbExclamation | ui::vbDefaultButton2, "Conferma") != ui::vbYes)
-            esito = EsitoStore::Fermato;
-        else
-            esito = RicostruisciTabellone(file, archivio, ruota, fine, avanzamento);
-    } else if (presenti < fine) {
-        esito = AggiornaTabellone(file, archivio, ruota, fine, avanzamento);
-    }
-    aggiornamento_ = TabelloneInAggiornamento = false;
-    fraInfo.SetVisible(false);
+
+    // The table files first: only this window's own button stops their writing, and
+    // closing the window meanwhile waits for them.
+    common::OpzioniEsecuzione aggiorna;
+    aggiorna.Abilita = [this](bool si) { Abilita(si); };
+    aggiorna.ChiusuraFerma = false;
+    aggiorna.Richiesta = [this] { return std::exchange(annulla_, false); };
+    const EsitoStore esito =
+        common::Esegui(*this, aggiorna, [&](common::Esecuzione& e) {
+            const AvanzamentoStore avanzamento = [&e](std::int32_t, std::int32_t) { return !e.Stop(); };
+            const std::int32_t presenti = DrawsTabellone(file, archivio, ruota);
+            EsitoStore fatto = EsitoStore::Aggiornato;
+            lblInfoTabella.SetCaption(file.Tabella.filename().string());
+            fraInfo.SetVisible(true);
+            aggiornamento_ = TabelloneInAggiornamento = true;
+            if (presenti < 0) {
+                const std::string testo = "ATTENZIONE !\nVerranno azzerate e rigenerate le tabelle " +
+                                          file.Tabella.filename().string() + " e " + file.Livelli.filename().string() +
+                                          "\nper riallineamento delle stesse.\n\nConfermi?";
+                if (ui::MsgBox(testo, ui::vbYesNo | ui::vbExclamation | ui::vbDefaultButton2, "Conferma") != ui::vbYes)
+                    fatto = EsitoStore::Fermato;
+                else fatto = RicostruisciTabellone(file, archivio, ruota, fine, avanzamento);
+            } else if (presenti < fine) {
+                fatto = AggiornaTabellone(file, archivio, ruota, fine, avanzamento);
+            }
+            aggiornamento_ = TabelloneInAggiornamento = false;
+            fraInfo.SetVisible(false);
+            return fatto;
+        }).Righe;
     if (esito == EsitoStore::Errore || esito == EsitoStore::Incongruente)
         ui::MsgBox("Errore nel calcolo del tabellone", ui::vbOKOnly);
-    if (esito != EsitoStore::Aggiornato) {
-        Abilita(true);
-        return;
-    }
+    if (esito != EsitoStore::Aggiornato) return;
     std::string tabella;
     common::LeggiFileIntero(file.Tabella, tabella);
-    RisultatoMassimi r;
-    {
-        common::ElaborazioneConAnnulla stop(*this, "Ricerca massimi storici");
-        r = CercaMassimiStorici(tabella, archivio, inizio, fine, Livello(),
-                                static_cast<OrdineTabellone>(std::clamp(cboOrdinamento.ListIndex(), 0, 2)), 20,
-                                [&stop](std::int32_t) { return !stop.Annullata(); });
-    }
+
+    common::OpzioniEsecuzione cerca;
+    cerca.Abilita = [this](bool si) { Abilita(si); };
+    cerca.Stop = common::FinestraStop::Annulla;
+    cerca.Descrizione = "Ricerca massimi storici";
+    // A stop keeps the maxima found so far, marked as partial.
+    RisultatoMassimi r =
+        common::Esegui(*this, cerca, [&](common::Esecuzione& e) {
+            return CercaMassimiStorici(tabella, archivio, inizio, fine, Livello(),
+                                       static_cast<OrdineTabellone>(std::clamp(cboOrdinamento.ListIndex(), 0, 2)), 20,
+                                       [&e](std::int32_t) { return !e.Stop(); });
+        }).Righe;
     righe_ = std::move(r.Righe);
     for (const auto& m : righe_) {
         auto& voce = ListView.Add(m.RC);
@@ -151,7 +159,6 @@ void frmAmbataTabelloneStorico::cmdCalcola_Click() {
         if (r.Raggiunta > 0) lblElaborazioneParziale[3].SetCaption(common::DataEstrazione(r.Raggiunta));
         lblElaborazioneParziale[4].SetCaption(common::DataEstrazione(fine));
     }
-    Abilita(true);
 }
 
 std::string frmAmbataTabelloneStorico::Titolo() const {

@@ -2,8 +2,8 @@
 
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/FileAtomico.h"
-#include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
 #include "stats/tables/StoreTabellone.h"
 #include "stats/tables/frmTabelloneClassico10eLotto.h"
@@ -102,16 +102,18 @@ void frmMaxStorici10eLotto::optLivello_Click(int k) {
 
 void frmMaxStorici10eLotto::chkRipetizione_Click() { RiempiQta(cboQta.Text()); }
 
-void frmMaxStorici10eLotto::DisabilitaComandi() {
-    for (int k = 1; k <= 20; ++k) optLivello[k].SetEnabled(false);
-    cmdCalcola.SetEnabled(false);
+void frmMaxStorici10eLotto::AzzeraParziali() {
     for (int i : {0, 2, 3, 4}) lblElaborazioneParziale[i].SetVisible(false);
     for (int i : {3, 4}) lblElaborazioneParziale[i].SetCaption("");
 }
 
-void frmMaxStorici10eLotto::AbilitaComandi() {
-    for (int k = 1; k <= 20; ++k) optLivello[k].SetEnabled(true);
-    cmdCalcola.SetEnabled(true);
+common::OpzioniEsecuzione frmMaxStorici10eLotto::Opzioni() {
+    common::OpzioniEsecuzione o;
+    o.Abilita = [this](bool si) {
+        for (int k = 1; k <= 20; ++k) optLivello[k].SetEnabled(si);
+        cmdCalcola.SetEnabled(si);
+    };
+    return o;
 }
 
 void frmMaxStorici10eLotto::PreparaLista(bool svuota) {
@@ -124,16 +126,14 @@ void frmMaxStorici10eLotto::PreparaLista(bool svuota) {
 
 void frmMaxStorici10eLotto::cmdCalcola_Click() {
     auto& c = common::ctx();
+    if (common::Esecuzione::InCorso()) return;
     PreparaLista(true);
-    DisabilitaComandi();
+    AzzeraParziali();
     // The period is the one of the classic table's pickers at this moment; without that
     // window open the whole archive is searched.
     common::Periodo periodo{1, c.NumeroEstrazioni, "", ""};
     if (auto* tabellone = dynamic_cast<frmTabelloneClassico10eLotto*>(ui::app().FindLoaded("frmTabelloneClassico10eLotto"))) {
-        if (!common::LeggiPeriodo(&tabellone->DTPickerDa, tabellone->DTPickerA, periodo)) {
-            AbilitaComandi();
-            return;
-        }
+        if (!common::LeggiPeriodo(&tabellone->DTPickerDa, tabellone->DTPickerA, periodo)) return;
     }
     OpzioniMassimi10eLotto opzioni;
     opzioni.Inizio = periodo.Inizio;
@@ -143,12 +143,8 @@ void frmMaxStorici10eLotto::cmdCalcola_Click() {
     opzioni.Quanti = static_cast<std::size_t>(std::max(0.0, vb::Val(cboQta.Text())));
     opzioni.SenzaRipetizioni = chkRipetizione.Value() == 1;
     ListView[1].SetSortKey(ColonnaOrdine[static_cast<int>(opzioni.Ordine)]);
-    if (!AggiornaStore()) {
-        AbilitaComandi();
-        return;
-    }
+    if (!AggiornaStore()) return;
     Scansione(opzioni);
-    AbilitaComandi();
 }
 
 bool frmMaxStorici10eLotto::AggiornaStore() {
@@ -162,23 +158,31 @@ bool frmMaxStorici10eLotto::AggiornaStore() {
         ui::MsgBox("ATTENZIONE !\nVerrà azzerata e rigenerata la tabella Stor_10eLotto_Tab.ind\nper riallineamento della stessa.\n\nConfermi?",
                    ui::vbYesNo | ui::vbExclamation | ui::vbDefaultButton2, "Conferma") != ui::vbYes)
         return false;
-    TabelloneInAggiornamento = true;
-    fraInfo.SetVisible(true);
-    ProgressBar2.SetVisible(true);
-    ProgressBar2.SetMax(std::max(1, c.NumeroEstrazioni));
-    ProgressBar2.SetMin(std::max(0, presenti));
-    ProgressBar2.SetValue(std::max(0, presenti));
+    // Only the window's own button stops the writing; a close waits for it.
+    common::OpzioniEsecuzione o = Opzioni();
+    o.ChiusuraFerma = false;
+    o.Richiesta = [this] { return std::exchange(annulla_, false); };
     annulla_ = false;
-    const AvanzamentoStore avanzamento = [this](std::int32_t fatto, std::int32_t) {
-        ProgressBar2.SetValue(std::clamp(fatto, ProgressBar2.Min(), ProgressBar2.Max()));
-        ui::DoEvents();
-        return !std::exchange(annulla_, false);
-    };
-    const EsitoStore esito = ricostruisci ? RicostruisciTabellone10eLotto(file, archivio, c.NumeroEstrazioni, avanzamento)
-                                          : AggiornaTabellone10eLotto(file, archivio, c.NumeroEstrazioni, avanzamento);
-    TabelloneInAggiornamento = false;
-    fraInfo.SetVisible(false);
-    ProgressBar2.SetVisible(false);
+    const EsitoStore esito =
+        common::Esegui(*this, o, [&](common::Esecuzione& e) {
+            TabelloneInAggiornamento = true;
+            fraInfo.SetVisible(true);
+            ProgressBar2.SetVisible(true);
+            ProgressBar2.SetMax(std::max(1, c.NumeroEstrazioni));
+            ProgressBar2.SetMin(std::max(0, presenti));
+            ProgressBar2.SetValue(std::max(0, presenti));
+            const AvanzamentoStore avanzamento = [this, &e](std::int32_t fatto, std::int32_t) {
+                ProgressBar2.SetValue(std::clamp(fatto, ProgressBar2.Min(), ProgressBar2.Max()));
+                return !e.Stop();
+            };
+            const EsitoStore fatto =
+                ricostruisci ? RicostruisciTabellone10eLotto(file, archivio, c.NumeroEstrazioni, avanzamento)
+                             : AggiornaTabellone10eLotto(file, archivio, c.NumeroEstrazioni, avanzamento);
+            TabelloneInAggiornamento = false;
+            fraInfo.SetVisible(false);
+            ProgressBar2.SetVisible(false);
+            return fatto;
+        }).Righe;
     if (esito == EsitoStore::Errore || esito == EsitoStore::Incongruente)
         ui::MsgBox("Errore nel calcolo del tabellone", ui::vbOKOnly);
     return esito == EsitoStore::Aggiornato;
@@ -192,15 +196,19 @@ void frmMaxStorici10eLotto::Scansione(const OpzioniMassimi10eLotto& opzioni) {
     ListView[0].SetVisible(true);
     ProgressBar1.SetMin(0);
     ProgressBar1.SetMax(std::max(1, opzioni.Fine - opzioni.Inizio));
-    RisultatoMassimi10eLotto r;
-    {
-        common::ElaborazioneConAnnulla stop(*this, "Ricerca massimi storici 10eLotto");
-        r = CercaMassimiStorici10eLotto(tabella, c.Estrazioni.Tutti(), opzioni, [&](std::int32_t k) {
-            const std::int32_t p = opzioni.Fine - k;
-            if (p % 50 == 0) ProgressBar1.SetValue(p);
-            return !stop.Annullata();
-        });
-    }
+    common::OpzioniEsecuzione o = Opzioni();
+    o.Stop = common::FinestraStop::Annulla;
+    o.Descrizione = "Ricerca massimi storici 10eLotto";
+    o.Barra = &ProgressBar1;
+    // A stop keeps the maxima found so far, marked as partial.
+    const RisultatoMassimi10eLotto r =
+        common::Esegui(*this, o, [&](common::Esecuzione& e) {
+            return CercaMassimiStorici10eLotto(tabella, c.Estrazioni.Tutti(), opzioni, [&](std::int32_t k) {
+                const std::int32_t p = opzioni.Fine - k;
+                if (p % 50 == 0) e.Progresso(p);
+                return !e.Stop();
+            });
+        }).Righe;
     auto& lista = ListView[1];
     for (const auto& m : r.Righe) {
         auto& voce = lista.Add(m.RC);

@@ -12,6 +12,10 @@
 #include <memory>
 #include <string>
 
+namespace common {
+struct OpzioniEsecuzione;
+}
+
 namespace stats {
 
 class frmMaxStorici10eLotto : public ui::Form {
@@ -63,8 +67,9 @@ private:
     bool AggiornaStore();
     void Scansione(const OpzioniMassimi10eLotto& opzioni);
     void RiempiQta(const std::string& scelta);
-    void DisabilitaComandi();
-    void AbilitaComandi();
+    void AzzeraParziali();
+    // The levels and the calculate button stay off while the store is written or scanned.
+    common::OpzioniEsecuzione Opzioni();
     void PreparaLista(bool svuota);
 
     int livello_ = 1;

@@ -2,12 +2,11 @@
 
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
-#include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
 #include "stats/shared/ControlliComuni.h"
-#include "stats/terni/ControlliSospesi.h"
 #include "stats/terni/FormazioniAmbetto.h"
 #include "ui/Constants.h"
 #include "ui/Palette.h"
@@ -167,12 +166,13 @@ void frmFormazioniAmbetto::txtNumeroDefinito_LostFocus() {
 void frmFormazioniAmbetto::cmdCalcola_Click(int index) {
     auto& c = common::ctx();
     // One search at a time in the whole program.
-    if (inCorso_ || c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0) return;
+    if (inCorso_ || c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || common::Esecuzione::InCorso()) return;
     const auto inizio = std::chrono::steady_clock::now();
     auto quanti = static_cast<std::size_t>(vb::Val(cboNumeroRisultati.Text().substr(0, 2)));
     lblTempo.SetCaption("");
     lblEstrazioniConsiderate.SetCaption("");
     ListView.Clear();
+    righe_.Svuota();
     // The report buttons follow the list this search leaves.
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
@@ -222,48 +222,54 @@ void frmFormazioniAmbetto::cmdCalcola_Click(int index) {
     if (tipo == 5 && quanti >= 30) quanti = 28;
     r.Risultati = quanti;
 
-    inCorso_ = true;
-    struct Fine {
-        frmFormazioniAmbetto& f;
-        ~Fine() { f.inCorso_ = false; }
-    } fine{*this};
-    ControlliSospesi sospesi{&cboFormazione, &cboNumeroRisultati, &chkCapo, &txtNumeroDefinito, &chkIntere,
-                             &DTPickerDa, &DTPickerA};
-    for (int i : {0, 1, 2, 3, 5, 6}) sospesi.Aggiungi(cmdFormazione[i]);
-    for (int d = 0; d <= 9; ++d) sospesi.Aggiungi(cmdNumero[d]);
-    for (int i = 0; i <= 11; ++i) sospesi.Aggiungi(chkRuota[i]);
-    for (int i = 0; i <= 1; ++i) sospesi.Aggiungi(cmdCalcola[i]);
-    ProgressBar1.SetValue(0);
-    ProgressBar1.SetMax(std::max(s.Fine - s.Inizio, 1));
-    common::ElaborazioneConAnnulla stop(*this, "Analisi estrazioni...");
-    const ambetto::Scansione scansione = ambetto::ScansionaAmbetti(c.Estrazioni.Tutti(), s, [&](std::int32_t d) {
-        if (stop.Annullata()) return true;
-        if ((d - s.Inizio) % 50 == 0) ProgressBar1.SetValue(d - s.Inizio);
-        return false;
-    });
-    // A stop during the scan leaves the list empty and nothing counted.
-    if (scansione.Interrotta) return;
-
-    ProgressBar1.SetValue(0);
-    ProgressBar1.SetMax(static_cast<double>(ambetto::FormazioniTotali(r.Dimensione, r.Distanza)));
-    ProgressBar1.SetMin(1);
-    stop.Descrizione(std::string("Ricerca ") + Dimensioni[r.Dimensione - 3] +
-                     (r.Frequenze ? " frequenti..." : " in ritardo..."));
-    const ambetto::EsitoRicerca esito = ambetto::CercaFormazioniAmbetto(
-        scansione.Uscite, r, [&] { return stop.Annullata(); },
-        [&](std::int64_t trovate) {
-            if (tipo == 6) ProgressBar1.SetValue(static_cast<double>(trovate));
+    common::OpzioniEsecuzione o;
+    o.Ingressi = {&cboFormazione, &cboNumeroRisultati, &chkCapo,  &txtNumeroDefinito,
+                  &chkIntere,     &DTPickerDa,         &DTPickerA};
+    for (int i : {0, 1, 2, 3, 5, 6}) o.Ingressi.push_back(&cmdFormazione[i]);
+    for (int d = 0; d <= 9; ++d) o.Ingressi.push_back(&cmdNumero[d]);
+    for (int i = 0; i <= 11; ++i) o.Ingressi.push_back(&chkRuota[i]);
+    for (int i = 0; i <= 1; ++i) o.Ingressi.push_back(&cmdCalcola[i]);
+    o.Stop = common::FinestraStop::Annulla;
+    o.Descrizione = "Analisi estrazioni...";
+    o.Barra = &ProgressBar1;
+    o.Abilita = [this](bool abilita) { inCorso_ = !abilita; };
+    common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        ProgressBar1.SetValue(0);
+        ProgressBar1.SetMax(std::max(s.Fine - s.Inizio, 1));
+        const ambetto::Scansione scansione = ambetto::ScansionaAmbetti(c.Estrazioni.Tutti(), s, [&](std::int32_t d) {
+            if (e.Stop()) return true;
+            if ((d - s.Inizio) % 50 == 0) e.Progresso(d - s.Inizio);
+            return false;
         });
-    ProgressBar1.SetValue(ProgressBar1.Max());
-    for (const ambetto::RigaAmbetto& riga : esito.Righe) {
-        ui::ListItem& voce = ListView.Add(riga.Formazione, {vb::ADestra(riga.Ritardo, 5), vb::ADestra(riga.Frequenza, 5)});
-        voce.SetCellStyle(0, ui::BluScuro);
-    }
-    lblEstrazioniConsiderate.SetCaption(std::to_string(scansione.Uscite.EstrazioniAnalizzate) + " Estrazioni analizzate");
-    cmdStampa.SetEnabled(true);
-    cmdPrintToFile.SetEnabled(true);
-    const auto secondi = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - inizio).count();
-    lblTempo.SetCaption(DueCifre(secondi / 3600) + ":" + DueCifre(secondi / 60 % 60) + ":" + DueCifre(secondi % 60));
+        // A stop during the scan leaves the list empty and nothing counted.
+        if (scansione.Interrotta) return;
+
+        ProgressBar1.SetValue(0);
+        ProgressBar1.SetMax(static_cast<double>(ambetto::FormazioniTotali(r.Dimensione, r.Distanza)));
+        ProgressBar1.SetMin(1);
+        e.Descrizione(std::string("Ricerca ") + Dimensioni[r.Dimensione - 3] +
+                      (r.Frequenze ? " frequenti..." : " in ritardo..."));
+        const ambetto::EsitoRicerca esito = ambetto::CercaFormazioniAmbetto(
+            scansione.Uscite, r, [&] { return e.Stop(); },
+            [&](std::int64_t trovate) {
+                if (tipo == 6) ProgressBar1.SetValue(static_cast<double>(trovate));
+            });
+        ProgressBar1.SetValue(ProgressBar1.Max());
+        for (const ambetto::RigaAmbetto& riga : esito.Righe) {
+            ui::ListItem& voce = righe_.Aggiungi(
+                ListView, {riga.Formazione, vb::ADestra(riga.Ritardo, 5), vb::ADestra(riga.Frequenza, 5)},
+                riga.Formazione, {vb::ADestra(riga.Ritardo, 5), vb::ADestra(riga.Frequenza, 5)});
+            voce.SetCellStyle(0, ui::BluScuro);
+        }
+        lblEstrazioniConsiderate.SetCaption(std::to_string(scansione.Uscite.EstrazioniAnalizzate) +
+                                            " Estrazioni analizzate");
+        cmdStampa.SetEnabled(true);
+        cmdPrintToFile.SetEnabled(true);
+        const auto secondi =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - inizio).count();
+        lblTempo.SetCaption(DueCifre(secondi / 3600) + ":" + DueCifre(secondi / 60 % 60) + ":" +
+                            DueCifre(secondi % 60));
+    });
 }
 
 AmbettiMostrati frmFormazioniAmbetto::Mostrati() const {
@@ -277,10 +283,7 @@ AmbettiMostrati frmFormazioniAmbetto::Mostrati() const {
     m.Dal = vb::FormatData(DTPickerDa.Value());
     m.Al = vb::FormatData(DTPickerA.Value());
     m.Restrizioni = common::DescrizioneRestrizioni(false);
-    for (int i = 1; i <= ListView.Count(); ++i) {
-        const ui::ListItem& it = ListView.Item(i);
-        m.Righe.push_back({it.Text(), it.SubItem(1), it.SubItem(2)});
-    }
+    m.Righe = righe_.InOrdine(ListView);
     return m;
 }
 

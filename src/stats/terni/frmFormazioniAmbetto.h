@@ -3,6 +3,7 @@
 // three to six numbers of a group with the greatest ambetto delay or frequency on the
 // chosen wheels over a period, filtered by a capogioco and by distance.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "stats/terni/GruppiNumeri.h"
 #include "stats/terni/StampaFormazioniAmbetto.h"
 #include "ui/ControlArray.h"
@@ -71,6 +72,8 @@ public:
     AmbettiMostrati Mostrati() const;
 
 private:
+    // The listed rows as the printout takes them, in the list's order.
+    common::RigheMostrate<RigaAmbettoMostrata> righe_;
     void Form_Load();
     void cmdFormazione_Click(int i);
     void cmdNumero_Click(int d);

@@ -21,7 +21,7 @@ public:
     ui::ControlArray<ui::OptionButton> optPeriodo{ui::Range(0, 3), [this](int i) {
         static constexpr const char* testi[] = {"Ultime", "Ultimo anno", "Dall'inizio dell'anno in corso", "Dal"};
         return std::make_unique<ui::OptionButton>(&fraTipoRicerca, "optPeriodo",
-                                                  ui::Rect{120, 240 + 300 * i, 2400, 255}, testi[i], i);
+                                                  ui::Rect{120, 240 + 300 * i, i == 0 || i == 3 ? 960 : 2400, 255}, testi[i], i);
     }};
     ui::TextBox txtNumeroEstrazioni{&fraTipoRicerca, "txtNumeroEstrazioni", {1100, 220, 600, 285}, "100"};
     ui::Label Label1{&fraTipoRicerca, "Label1", {1800, 240, 1000, 255}, "estrazioni"};

@@ -133,6 +133,7 @@ void frmTerni::cmdCalcola_Click(int index) {
     if (a.ErroreData) return;
     lblEstrazioniConsiderate[index].SetCaption("");
     ListView[index].Clear();
+    mostrati_[static_cast<std::size_t>(index)].Svuota();
 
     ParametriTerni p;
     if (index == 0) {
@@ -165,15 +166,19 @@ void frmTerni::cmdCalcola_Click(int index) {
     const auto gruppi = GruppiNumeri(TipoScelto(), CifraScelta());
 
     ui::ListView& lista = ListView[index];
+    // The rows are kept as listed: the printout takes them in the list's order.
+    const auto aggiungi = [&](const RigaTernoMostrata& m) {
+        mostrati_[static_cast<std::size_t>(index)].Aggiungi(lista, m, m.Terno, {m.Cella1, m.Cella2});
+    };
     if (index == 1) {
         for (const RigaTerno& r : FrequenzeTerni(s, gruppi, p.Filtro, quanti))
-            lista.Add("   " + TestoTerno(r.Numeri), {Campo6(r.Frequenza), Campo6(r.Ritardo)});
+            aggiungi({"   " + TestoTerno(r.Numeri), Campo6(r.Frequenza), Campo6(r.Ritardo)});
         lblEstrazioniConsiderate[1].SetCaption(std::to_string(s.EstrazioniContate) + " Estrazioni analizzate");
     } else {
         const ListaRitardiTerni l = RitardiTerni(s, gruppi, p.Filtro, quanti, chkInverso.Value() == ui::vbChecked);
         for (const RigaTerno& r : l.Righe) {
-            if (r.MaiUscito) lista.Add("   " + TestoTerno(r.Numeri), {"mai usc.", "    --"});
-            else lista.Add("   " + TestoTerno(r.Numeri), {Campo6(r.Ritardo), Campo6(r.Frequenza)});
+            if (r.MaiUscito) aggiungi({"   " + TestoTerno(r.Numeri), "mai usc.", "    --"});
+            else aggiungi({"   " + TestoTerno(r.Numeri), Campo6(r.Ritardo), Campo6(r.Frequenza)});
         }
         lblEstrazioniConsiderate[0].SetCaption("Mai sortiti: " + std::to_string(l.MaiUsciti) + " di " +
                                                std::to_string(l.Terni) + " in " + std::to_string(s.EstrazioniContate) +
@@ -193,11 +198,8 @@ TerniMostrati frmTerni::Mostrati() {
     m.DataRitardi = vb::FormatData(DTPickerARit.Value());
     m.DataDa = vb::FormatData(DTPickerDa.Value());
     m.DataA = vb::FormatData(DTPickerA.Value());
-    for (int l = 0; l <= 1; ++l)
-        for (int r = 1; r <= ListView[l].Count(); ++r) {
-            const ui::ListItem& it = ListView[l].Item(r);
-            (l == 0 ? m.Ritardi : m.Frequenze).push_back({it.Text(), it.SubItem(1), it.SubItem(2)});
-        }
+    m.Ritardi = mostrati_[0].InOrdine(ListView[0]);
+    m.Frequenze = mostrati_[1].InOrdine(ListView[1]);
     return m;
 }
 

@@ -3,6 +3,7 @@
 // by current delay (the never-drawn first) and by frequency over the chosen wheels; the
 // printout, the text report and the bet window.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "stats/terni/GruppiNumeri.h"
 #include "stats/terni/StampaTerni.h"
 #include "ui/ControlArray.h"
@@ -10,6 +11,7 @@
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
 #include <string>
 
 namespace stats {
@@ -54,7 +56,8 @@ public:
         return std::make_unique<ui::ListView>(*this, "ListView", ui::Rect{120 + 5760 * i, 2760, 5520, 4200}, i);
     }};
     ui::ControlArray<ui::Label> lblEstrazioniConsiderate{ui::Range(0, 1), [this](int i) {
-        return std::make_unique<ui::Label>(*this, "lblEstrazioniConsiderate", ui::Rect{120 + 5760 * i, 7020, 3000, 255},
+        // As wide as the list above it: "Mai sortiti: N di M in E estrazioni" on one line.
+        return std::make_unique<ui::Label>(*this, "lblEstrazioniConsiderate", ui::Rect{120 + 5760 * i, 7020, 5520, 255},
                                            "Estrazioni analizzate", i);
     }};
     ui::CommandButton cmdStampa{*this, "cmdStampa", {120, 7380, 375, 375}};
@@ -70,6 +73,8 @@ public:
     TerniMostrati Mostrati();
 
 private:
+    // The rows of the delay and frequency lists as listed.
+    std::array<common::RigheMostrate<RigaTernoMostrata>, 2> mostrati_;
     void Form_Load();
     void chkRuota_Click(int i);
     void cmdFormazione_Click(int i);

@@ -4,13 +4,12 @@
 #include "common/ArchivioLotto.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
-#include "common/VerificaStop.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "stats/shared/ControlliComuni.h"
-#include "stats/terni/ControlliSospesi.h"
 #include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
@@ -104,8 +103,9 @@ void FinestraMaggiorRitardo::SpostaEstrazione(int passo) {
 void FinestraMaggiorRitardo::cmdElabora_Click() {
     auto& c = common::ctx();
     // One search at a time in the whole program.
-    if (inCorso_ || c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0) return;
+    if (inCorso_ || c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || common::Esecuzione::InCorso()) return;
     ListView1.Clear();
+    righe_.Svuota();
     ListView1.SetSortKey(4);
     const auto fine = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
     if (fine.ErroreData) return;
@@ -126,29 +126,30 @@ void FinestraMaggiorRitardo::cmdElabora_Click() {
     ProgressBar1.SetValue(0);
     ProgressBar1.SetMax(maggiorritardo::NumeroInsiemi(ruote_));
 
-    maggiorritardo::Risultato r;
-    {
-        inCorso_ = true;
-        struct Fine {
-            bool& inCorso;
-            ~Fine() { inCorso = false; }
-        } finito{inCorso_};
-        ControlliSospesi sospesi{&cboFormazione, &cmdElabora, &cmdPrecedente, &cmdSuccessiva, &DTPickerA};
-        for (int i = 1; i <= 5; ++i) sospesi.Aggiungi(lblNruote[i]);
-        common::ElaborazioneConAnnulla stop(*this, "Analisi estrazioni...");
-        ui::DoEvents();
-        r = maggiorritardo::CercaMaggiorRitardo(c.Estrazioni.Tutti(), p, [&](int fatti) {
-            ProgressBar1.SetValue(fatti);
-            if (!stop.Annullata()) return false;
-            ProgressBar1.SetValue(0);
+    common::OpzioniEsecuzione o;
+    o.Ingressi = {&cboFormazione, &cmdElabora, &cmdPrecedente, &cmdSuccessiva, &DTPickerA};
+    for (int i = 1; i <= 5; ++i) o.Ingressi.push_back(&lblNruote[i]);
+    o.Stop = common::FinestraStop::Annulla;
+    o.Descrizione = "Analisi estrazioni...";
+    o.Barra = &ProgressBar1;
+    o.Abilita = [this](bool abilita) { inCorso_ = !abilita; };
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        e.Aggiorna();
+        return maggiorritardo::CercaMaggiorRitardo(c.Estrazioni.Tutti(), p, [&](int fatti) {
+            e.Progresso(fatti);
+            if (!e.Stop()) return false;
+            e.Progresso(0);
             return true;
         });
-    }
+    });
+    const maggiorritardo::Risultato& r = esito.Righe;
     // A stopped terno search shows nothing; the ambo one shows the sets it measured.
     if (r.Interrotta && sorte_ == Sorte::Terno) return;
     for (const std::string& riga : r.Righe) {
         const maggiorritardo::CampiRiga campi = maggiorritardo::Campi(riga);
-        ListView1.Add(campi.Tipo, {campi.Numeri, campi.Ruote, campi.Ritardo, campi.Cicli})
+        righe_
+            .Aggiungi(ListView1, {campi.Tipo, vb::Trim(campi.Numeri), campi.Ruote, campi.Ritardo, campi.Cicli},
+                      campi.Tipo, {campi.Numeri, campi.Ruote, campi.Ritardo, campi.Cicli})
             .SetCellStyle(4, ui::Rosso);
     }
     if (ListView1.Count() > 0) {
@@ -164,10 +165,7 @@ MaggiorRitardoMostrato FinestraMaggiorRitardo::Mostrato() const {
     m.Ruote = ruote_;
     m.Data = vb::FormatData(DTPickerA.Value());
     m.Oggi = common::Adesso("%d/%m/%Y");
-    for (int i = 1; i <= ListView1.Count(); ++i) {
-        const ui::ListItem& it = ListView1.Item(i);
-        m.Righe.push_back({it.Text(), vb::Trim(it.SubItem(1)), it.SubItem(2), it.SubItem(3), it.SubItem(4)});
-    }
+    m.Righe = righe_.InOrdine(ListView1);
     return m;
 }
 

@@ -3,6 +3,7 @@
 // formation and a number of wheels, the 50 (formation, wheel set) pairs with the greatest
 // current delay up to a chosen draw. One window, the sort given by the class.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "stats/terni/MaggiorRitardo.h"
 #include "stats/terni/StampaMaggiorRitardo.h"
 #include "ui/ControlArray.h"
@@ -24,12 +25,13 @@ public:
         return std::make_unique<ui::Label>(*this, "lblNruote", ui::Rect{3180 + 330 * (i - 1), 150, 285, 285},
                                            std::to_string(i), i);
     }};
-    ui::Label Label1_1{*this, "Label1", {4860, 165, 2100, 255}, "ruota/e contemporaneamente", 1};
-    ui::Label Label1_3{*this, "Label1", {7020, 165, 1080, 255}, "alla data del", 3};
-    ui::DatePicker DTPickerA{*this, "DTPickerA", {8100, 120, 1335, 315}};
-    ui::CommandButton cmdPrecedente{*this, "cmdPrecedente", {9480, 120, 375, 315}, "<"};
-    ui::CommandButton cmdSuccessiva{*this, "cmdSuccessiva", {9900, 120, 375, 315}, ">"};
-    ui::CommandButton cmdUltima{*this, "cmdUltima", {10320, 120, 375, 315}, ">|"};
+    ui::Label Label1_1{*this, "Label1", {4860, 165, 2400, 255}, "ruota/e contemporaneamente", 1};
+    // The row is packed so that "ruota/e contemporaneamente" shows whole.
+    ui::Label Label1_3{*this, "Label1", {7280, 165, 1000, 255}, "alla data del", 3};
+    ui::DatePicker DTPickerA{*this, "DTPickerA", {8300, 120, 1335, 315}};
+    ui::CommandButton cmdPrecedente{*this, "cmdPrecedente", {9660, 120, 360, 315}, "<"};
+    ui::CommandButton cmdSuccessiva{*this, "cmdSuccessiva", {10035, 120, 360, 315}, ">"};
+    ui::CommandButton cmdUltima{*this, "cmdUltima", {10410, 120, 360, 315}, ">|"};
 
     ui::ListView ListView1{*this, "ListView1", {120, 600, 10575, 5400}};
     common::BarraAvanzamento ProgressBar1{*this, {120, 6120, 10575, 255}};
@@ -44,6 +46,8 @@ public:
     MaggiorRitardoMostrato Mostrato() const;
 
 private:
+    // The listed rows as the printout takes them, in the list's order.
+    common::RigheMostrate<RigaMaggiorRitardo> righe_;
     void Form_Load();
     void ScegliRuote(int k);
     void AzzeraRisultati();

@@ -106,9 +106,10 @@ TEST_F(AggiornaInternet, FailedDownloadsKeepArchiveAndSavedFile) {
         {"404", {404, "<html>Not found</html>"}, "File non trovato sul server - Verificare l'indirizzo internet"},
         {"407", {407, "<html>Proxy</html>"}, "Il server proxy richiede l'autenticazione - Aggiornamento impossibile"},
         {"truncated", {200, aggiornamento, 100},
-         "Errore di connessione: il trasferimento si è interrotto prima della fine del file ("},
+         "Errore di connessione: il trasferimento si è interrotto prima della fine del file dopo il passaggio"},
+        // In the program's words only, the library's English left out.
         {"stalled", {200, aggiornamento, 70, 3000}, "Errore di connessione: il server non risponde o trasmette troppo "
-                                                    "lentamente ("},
+                                                    "lentamente dopo il passaggio"},
         // A steady trickle far below the floor rate is as good as a stall.
         {"trickle", {200, std::string(5000, 'x'), 10, 0, 100}, "Errore di connessione: il server non risponde"},
         // Named by the address it came from (it is never saved), with the record and why.
@@ -135,11 +136,11 @@ TEST_F(AggiornaInternet, FailedDownloadsKeepArchiveAndSavedFile) {
         EXPECT_EQ(Archivio(), archivio) << c.nome;
         EXPECT_EQ(ReadFile(dir / "Archivi/AggiornamentoQnt.bin"), "precedente") << c.nome;
     }
-    // A host that does not exist: the program's words first, the library's after them.
+    // A host that does not exist: the program's words, with the server's name.
     common::ScriviIni("", "Options", "Url", "http://quintara-aggiornamenti.invalid/");
     std::string fuori = Esegui("click frmAggiornaInternet.cmdScarica\ndump messages\n");
-    EXPECT_NE(fuori.find("MsgBox \"Errore di connessione: server non trovato (Could not resolve host: "
-                         "quintara-aggiornamenti.invalid) dopo il passaggio n. 17"),
+    EXPECT_NE(fuori.find("MsgBox \"Errore di connessione: server non trovato (quintara-aggiornamenti.invalid) "
+                         "dopo il passaggio n. 17"),
               std::string::npos)
         << fuori;
     common::ScriviIni("", "Options", "Url", server.Base());

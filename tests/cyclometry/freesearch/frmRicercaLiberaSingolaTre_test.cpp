@@ -99,7 +99,7 @@ TEST_F(RicercaLiberaUnoTre, SingleWheelStepPickCheckFormulasAndReport) {
     // The formula goes to the single-wheel files only.
     Esegui("set frmRicercaLiberaSingola.txtDistanza(3) \"\"\nset frmRicercaLiberaSingola.txtNomeGruppo uno\n"
            "click frmRicercaLiberaSingola.cmdAggiungi\nclick frmRicercaLiberaSingola.cmdSalva\n");
-    EXPECT_EQ(s().lblTotFormule.Caption(), "1 formule in archivio");
+    EXPECT_EQ(s().lblTotFormule.Caption(), "1 formula in archivio");
     EXPECT_EQ(File("Formule1Singola.ind"), " 45\r\n");
     EXPECT_EQ(File("Formule2Singola.ind"), " 45 46 44 55 35\r\n");
     EXPECT_EQ(File("Formule3Singola.ind"), "uno\r\n");
@@ -152,14 +152,14 @@ TEST_F(RicercaLiberaUnoTre, ThreeWheelStepPickSharedListAndReport) {
 
     // The stored formulas are the list of the two- and four-wheel searches.
     Esegui("set frmRicercaLiberaTre.txtNomeGruppo tre\nclick frmRicercaLiberaTre.cmdAggiungi\n");
-    EXPECT_EQ(t().lblTotFormule.Caption(), "1 formule in archivio");
+    EXPECT_EQ(t().lblTotFormule.Caption(), "1 formula in archivio");
     // Its questions carry the question icon (Yes/No, No the default).
     Esegui("answer msgbox no\nclick frmRicercaLiberaTre.cmdAggiungi\n");
     ASSERT_EQ(Messaggi().back(), "Elemento già presente in archivio. Desideri aggiungerlo ugualmente?");
     EXPECT_EQ(platform.EventsOf("MsgBox").back().args[1], std::to_string(4 + 32 + 256));
-    EXPECT_EQ(t().lblTotFormule.Caption(), "1 formule in archivio");
+    EXPECT_EQ(t().lblTotFormule.Caption(), "1 formula in archivio");
     Esegui("click frmRicercaLiberaDoppia.cmdVerifica\n");
-    EXPECT_EQ(ui::form<cyclometry::frmRicercaLiberaDoppia>().lblTotFormule.Caption(), "1 formule in archivio");
+    EXPECT_EQ(ui::form<cyclometry::frmRicercaLiberaDoppia>().lblTotFormule.Caption(), "1 formula in archivio");
     Esegui("click frmRicercaLiberaTre.cmdVerifica\n");
     EXPECT_EQ(Righe(t().ListView3), (std::vector<std::string>{"  5 17 80"}));
 

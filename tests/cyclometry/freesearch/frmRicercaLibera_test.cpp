@@ -141,7 +141,7 @@ TEST_F(RicercaLiberaFinestra, FormulasVerifyPickReportPrintFileAndClose) {
            "set frmRicercaLiberaDoppia.txtNomeGruppo prova\nclick frmRicercaLiberaDoppia.cmdAggiungi\n"
            "answer msgbox no\nclick frmRicercaLiberaDoppia.cmdAggiungi\n");
     EXPECT_EQ(Messaggi().back(), "Elemento già presente in archivio. Desideri aggiungerlo ugualmente?");
-    EXPECT_EQ(f().lblTotFormule.Caption(), "1 formule in archivio");
+    EXPECT_EQ(f().lblTotFormule.Caption(), "1 formula in archivio");
     EXPECT_TRUE(f().ElencoModificato());
     Esegui("set frmRicercaLiberaDoppia.txtAmbata(2) 43\nclick frmRicercaLiberaDoppia.cmdAggiungi\n");
     EXPECT_EQ(Messaggi().back(), "Non sono permessi numeri da giocare uguali!");

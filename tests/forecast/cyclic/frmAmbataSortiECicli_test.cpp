@@ -207,7 +207,7 @@ TEST_F(CicliFinestra, TheoreticalLinesRoundTheExactQuotient) {
            "click frmAmbataSortiECicli.cmdCalcola\n");
     const auto info = Info();
     ASSERT_GE(info.size(), 3u);
-    EXPECT_EQ(info[0], "12 estrazioni - 1 cicli  (1' in corso da 12 estrazioni)");
+    EXPECT_EQ(info[0], "12 estrazioni - 1 ciclo  (1' in corso da 12 estrazioni)");
     EXPECT_EQ(info[1], "Media teorica per ciclo : 0,4");
     EXPECT_EQ(info[2], "Sortite teoriche totali : 0,0");
 }
@@ -296,8 +296,7 @@ TEST_F(CicliFinestra, PrintoutPagesRunOnAcrossCopiesAndLongTextsPushTheirFields)
 
     // A row text running past the delay's column pushes the delay and what follows onto
     // the next line instead of printing over it.
-    f().ListView.Clear();
-    f().ListView.Add("  01-02-03-04-05", {"  12", "   7", "1,75", "   3", "   2", "   0", "   2", "   2", "   3"});
+    f().Mostra({{"  01-02-03-04-05", "  12", "   7", "1,75", "   3", "   2", "   0", "   2", "   2", "   3"}});
     platform.AnswerPrinter(1);
     Esegui("click frmAmbataSortiECicli.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 2u);
@@ -344,6 +343,13 @@ TEST_F(CicliFinestra, PilotCyclesAndMonths) {
     EXPECT_EQ(f().lstInfo.List(0), "12 estrazioni");
     ASSERT_EQ(f().ListView.ColumnHeaders().size(), 7u);
     EXPECT_EQ(f().ListView.ColumnHeaders()[6].Text, "gen 06");
+
+    // Grouped months: twelve columns named January to December, whatever months hold draws.
+    Esegui("set frmAmbataSortiECicli.chkRaggruppa 1\nclick frmAmbataSortiECicli.cmdCalcola\n");
+    const auto& intestazioni = f().ListView.ColumnHeaders();
+    ASSERT_EQ(intestazioni.size(), 18u);
+    const char* mesi[] = {"gen", "feb", "mar", "apr", "mag", "giu", "lug", "ago", "set", "ott", "nov", "dic"};
+    for (std::size_t m = 0; m < 12; ++m) EXPECT_EQ(intestazioni[6 + m].Text, mesi[m]) << "month " << m + 1;
 }
 
 } // namespace

@@ -196,7 +196,7 @@ TEST_F(QuarnelFinestra, PresenceTablesAddUpAndEveryOutputIsWritten) {
            "click frmQuarnel.ListView 6\nclick frmQuarnel.cmdAggiorna\n");
     auto& tabella = ui::form<forecast::frmTabella90>();
     EXPECT_EQ(tabella.Owner(), &f());
-    EXPECT_EQ(tabella.Caption(), "Tabella presemze");
+    EXPECT_EQ(tabella.Caption(), "Tabella presenze");
     EXPECT_EQ(tabella.Tag(), "11/01/2020");
     ASSERT_EQ(tabella.ListView.Count(), 45);
     EXPECT_EQ(tabella.ListView.Item(1).SubItem(1), " B");

@@ -187,7 +187,7 @@ TEST(CapogiocoStampa, ReportLinesAndBlocks) {
     EXPECT_EQ(fp::LineaTipoCapogioco(t), "Ricerca Capogioco nelle estrazioni dalla - -1 alla + +1");
     const auto r = fp::RapportoCapogioco(t);
     ASSERT_EQ(r.size(), 6u + 1 + 1 + 3 + 1 + 45);
-    EXPECT_EQ(r[1], "         Quintara - Ricerca Capogiuoco/Abbinamento per Ruota");
+    EXPECT_EQ(r[1], "         Quintara - Ricerca Capogioco/Abbinamento per Ruota");
     // The percentage keeps seven characters in the file: no "%".
     EXPECT_EQ(r[12], "             1          3     100.00      46          3     100.00" + std::string(14, ' '));
     EXPECT_EQ(r[13].size(), 80u);

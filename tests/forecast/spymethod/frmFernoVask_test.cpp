@@ -104,8 +104,8 @@ TEST_F(FernoVaskFinestra, SearchListsTheEvaluationAndKeepsTheUsersBoxes) {
     EXPECT_EQ(f().ListView1.CellText(cinque, 3), " 7");
     EXPECT_EQ(f().ListView1.CellText(cinque, 6), "   3");
     EXPECT_EQ(f().ListView1.CellText(cinque, 7), "   3");
-    EXPECT_EQ(f().ListView1.CellText(cinque, 8), "100.0");
-    EXPECT_EQ(f().ListView1.CellText(cinque, 15), "100.0004");
+    EXPECT_EQ(f().ListView1.CellText(cinque, 8), "100,0");
+    EXPECT_EQ(f().ListView1.CellText(cinque, 15), "100,0004");
     // Completed: 7 out in the last draw, three outings in six draws, the spy not out in the last two.
     EXPECT_EQ(f().ListView1.CellText(cinque, 9), "  0");
     EXPECT_EQ(f().ListView1.CellText(cinque, 10), "  1");
@@ -150,9 +150,14 @@ TEST_F(FernoVaskFinestra, EscDuringTheSearchKeepsTheRowsFoundAndAnotherSearchCan
     Esegui("click frmFernoVask.chkRuota(2)\nclick frmFernoVask.chkRuota(3)\n");
     const std::string out = Esegui("during-yield dump frmFernoVask.cmdCalcola enabled\n"
                                    "during-yield dump frmFernoVask.chkSoloInGioco enabled\n"
+                                   "during-yield dump frmFernoVask.ProgressBar1 caption\n"
+                                   "during-yield dump frmFernoVask.lblInfo caption\n"
                                    "during-yield during-yield during-yield esc\n"
                                    "click frmFernoVask.cmdCalcola\n");
     EXPECT_EQ(out.find("True"), std::string::npos) << out;
+    EXPECT_NE(out.find("Esc per interrompere: \n"), std::string::npos) << "the bar says how to stop: " << out;
+    EXPECT_NE(out.find("Ricerca in corso: Esc per interrompere\n"), std::string::npos) << out;
+    EXPECT_EQ(f().ProgressBar1.Controllo().Caption(), "") << "and no longer once stopped";
     EXPECT_EQ(f().lblInfo.Caption(), "2 di 3 confronti effettuati (ricerca interrotta)");
     EXPECT_TRUE(f().cmdCalcola.Enabled());
     EXPECT_TRUE(f().fraRuote.Enabled());

@@ -173,7 +173,7 @@ TEST_F(GraficoFinestra, FormationCatalogue) {
     Esegui("set frmGrafico.cboTipoNumeri \"Decina Naturale\"\nclick frmGrafico.cmdAggiorna\n");
     EXPECT_EQ(f().txtEstratto[16].Text(), " 1");
     EXPECT_EQ(f().txtEstratto[20].Text(), " 5");
-    EXPECT_EQ(Messaggi(), std::vector<std::string>{"Non è stato possibile insrire uno o più numeri!"});
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{"Non è stato possibile inserire uno o più numeri!"});
     // "Numeri a scelta" empties the first row only.
     Esegui("set frmGrafico.cboTipoNumeri \"Numeri a scelta\"\n");
     EXPECT_EQ(f().txtEstratto[1].Text(), "");
@@ -223,7 +223,7 @@ TEST_F(GraficoFinestra, DrawWindowDialogInItsFourWays) {
             "click frmFinestraEstrazionale.cmdOk; set frmFinestraEstrazionale.optTempo(3) 1; "
             "set frmFinestraEstrazionale.txtanno 05; click frmFinestraEstrazionale.cmdOk; "
             "close frmFinestraEstrazionale");
-    const std::string generale = "Errore nelle impostazioni - Impossiblile assegnare le date!";
+    const std::string generale = "Errore nelle impostazioni - Impossibile assegnare le date!";
     const auto m = Messaggi();
     ASSERT_EQ(m.size(), 8u);
     EXPECT_EQ(m[0], "Numero estrazioni troppo elevato!");

@@ -297,7 +297,7 @@ TEST_F(RitardoSincronoFinestra, PagesGiocaHelpAndACancelledPrint) {
     ASSERT_NE(giocate, nullptr);
     EXPECT_TRUE(giocate->Visible());
     ASSERT_EQ(platform.EventsOf("Help").size(), 1u);
-    EXPECT_EQ(platform.EventsOf("Help")[0].args.back(), "6110");
+    EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "6110");
     // The wheel boxes keep one wheel: a click on Roma leaves Roma alone.
     Esegui("click frmRitardoSincrono.chkRuota(8)\n");
     EXPECT_EQ(f().chkRuota[8].Value(), 1);

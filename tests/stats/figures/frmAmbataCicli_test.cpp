@@ -119,7 +119,7 @@ TEST_F(FrequenzeCicliFinestra, CountsTheLastDrawsCycleByCycle) {
            "click frmAmbataCicli.cmdCalcola\n");
     EXPECT_EQ(f().txtNumeroEstrazioni.Text(), "18");
     EXPECT_EQ(f().lblDescrizioneJob.Caption(), "Ultime  18 estrazioni fino al 12/04/2021 in 1 cicli da 18 estrazioni");
-    EXPECT_EQ(f().lstInfo.List(0), "18 estrazioni - 1 cicli");
+    EXPECT_EQ(f().lstInfo.List(0), "18 estrazioni - 1 ciclo");
 
     // From a date to a date: the adjustment moves the start picker to the draw kept first.
     Esegui("set frmAmbataCicli.optPeriodo(2) 1\nset frmAmbataCicli.DTPickerDa 02/03/2021\n"

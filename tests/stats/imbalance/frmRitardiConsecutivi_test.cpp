@@ -72,7 +72,7 @@ TEST_F(frmRitardiConsecutiviFinestra, RanksTheLastDelaysAndTheirHistoricalMaxima
     EXPECT_TRUE(f().ListView.Item(1).cells[3].Bold);
     EXPECT_EQ(f().lblDescrizioneJob.Caption(), "Analisi di 10 ritardi consecutivi");
     EXPECT_EQ(f().lstInfo.List(1), "Ruote : BA ");
-    EXPECT_EQ(f().lstInfo.List(2), "Riardo minimo di 0 estrazioni (escl. ritardo attuale)");
+    EXPECT_EQ(f().lstInfo.List(2), "Ritardo minimo di 0 estrazioni (escl. ritardo attuale)");
 
     // A minimum above 18 hides every past delay; the current ones still count.
     Esegui("set frmRitardiConsecutivi.txtRitardoMin 19\nclick frmRitardiConsecutivi.cmdCalcola\n");
@@ -87,7 +87,7 @@ TEST_F(frmRitardiConsecutiviFinestra, RanksTheLastDelaysAndTheirHistoricalMaxima
     EXPECT_EQ(Riga(1, 7), (std::vector<std::string>{"   1", "  BA", DataCiclico(1999), " 18,00", "  36", " 18", " 18"}));
     EXPECT_EQ(Riga(2, 7), (std::vector<std::string>{"  56", "  BA", DataCiclico(2010), " 18,00", "  36", " 18", " 18"}));
     EXPECT_EQ(f().lblDescrizioneJob.Caption(), "Analisi di 2 ritardi consecutivi (storico)");
-    EXPECT_EQ(f().lstInfo.List(f().lstInfo.ListCount() - 1), "Riardo minimo di 0 estrazioni");
+    EXPECT_EQ(f().lstInfo.List(f().lstInfo.ListCount() - 1), "Ritardo minimo di 0 estrazioni");
 }
 
 TEST_F(frmRitardiConsecutiviFinestra, RefusesBadInputsAndKeepsTheList) {

@@ -1,18 +1,18 @@
 // The five-level delays window driven as the user drives it: wheels, levels and order,
 // the lists and their means, the refusals, the header sort, the printout and the text
 // report; and the table of the outputs with a delay too wide for its field.
-#include "RigheStampate.h"
 #include "ArchiviProva.h"
+#include "RigheStampate.h"
 #include "RitardiLivelliProva.h"
 
 #include "common/ArchivioLotto.h"
 #include "common/RapportoTesto.h"
+#include "common/TestataRapporto.h"
 #include "common/Windows.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
-#include "stats/multilevel/StampaRitardiLivelli.h"
-#include "stats/shared/TestataRapporto.h"
 #include "stats/Windows.h"
+#include "stats/multilevel/StampaRitardiLivelli.h"
 #include "stats/multilevel/frmRitMulti.h"
 #include "ui/Constants.h"
 #include "ui/Printer.h"
@@ -166,7 +166,7 @@ TEST_F(RitMultiFinestra, PrintsAndWritesTheReport) {
     EXPECT_EQ(righe[2], std::string(static_cast<std::size_t>(vb::RientroCentrato(titolo)) - 1, ' ') + titolo);
     const std::string ruote = " Sulla ruota/e di BA CA  al 30/01/2021";
     EXPECT_EQ(righe[4], std::string(static_cast<std::size_t>(vb::RientroCentrato(ruote)) - 1, ' ') + ruote);
-    EXPECT_EQ(righe[6], "     Sono stati esclusi alcuni mumeri dalle ricerche");
+    EXPECT_EQ(righe[6], "     Sono stati esclusi alcuni numeri dalle ricerche");
     const auto bordo = std::find(righe.begin(), righe.end(),
                                  "  *--------------*--------------*--------------*--------------*--------------*");
     ASSERT_NE(bordo, righe.end());
@@ -195,7 +195,7 @@ TEST_F(RitMultiFinestra, PrintsAndWritesTheReport) {
     EXPECT_EQ(linee[1], vb::Centrato("Quintara - Ritardi multilivello - " + common::DataOraTitolo()));
     EXPECT_EQ(linee[2], vb::Centrato("Ruote : BA CA "));
     EXPECT_EQ(linee[3], vb::Centrato("Al 30/01/2021"));
-    EXPECT_EQ(linee[5], "     Sono stati esclusi alcuni mumeri dalle ricerche");
+    EXPECT_EQ(linee[5], "     Sono stati esclusi alcuni numeri dalle ricerche");
     EXPECT_EQ(linee[linee.size() - 45], riga1 + "  ");
     EXPECT_EQ(linee[linee.size() - 46], std::string(10, ' '));
     EXPECT_EQ(linee[linee.size() - 47], *(bordo + 3));
@@ -232,7 +232,7 @@ TEST(frmRitMultiStampa, WideDelaysWidenTheTableWithoutCuttingOrShifting) {
     EXPECT_EQ(testata[1].substr(0, 35), "|   Liv.  26     |   Liv.  27     |");
     EXPECT_EQ(testata[2].substr(0, 18), "|N. Rit.  N. Rit |");
 
-    stats::IntestazioneAnalisi t;
+    common::IntestazioneAnalisi t;
     t.DataFine = "30/01/2021";
     t.Tutte = true;
     const auto righe = stats::RapportoRitardiLivelli(t, liste, "30/01/2021 - 12:00:00");

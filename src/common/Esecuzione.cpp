@@ -1,0 +1,83 @@
+#include "common/Esecuzione.h"
+
+#include "common/BarraAvanzamento.h"
+#include "common/Context.h"
+#include "ui/App.h"
+#include "ui/Control.h"
+#include "ui/Form.h"
+#include "ui/Platform.h"
+
+namespace common {
+
+Esecuzione::Esecuzione(ui::Form& finestra, const OpzioniEsecuzione& opzioni) : finestra_(finestra), opzioni_(opzioni) {
+    ++ctx().CalcoliInCorso;
+    for (ui::Control* c : opzioni_.Ingressi) {
+        stati_.emplace_back(c, c->Enabled());
+        c->SetEnabled(false);
+    }
+    if (opzioni_.Abilita) opzioni_.Abilita(false);
+    if (opzioni_.Esc && !opzioni_.EscTenuto) ui::app().platform().EscPressed();
+    // A close refused during an earlier run stops nothing of this one.
+    finestra_.ClearStopRequest();
+    if (!opzioni_.FinestraAlPrimoControllo) MostraFinestra();
+}
+
+void Esecuzione::MostraFinestra() {
+    mostrata_ = true;
+    switch (opzioni_.Stop) {
+    case FinestraStop::Nessuna: break;
+    case FinestraStop::Guardia: guardia_.emplace(); break;
+    case FinestraStop::Stoppa: stoppa_.emplace(finestra_); break;
+    case FinestraStop::Annulla: annulla_.emplace(finestra_, opzioni_.Descrizione); break;
+    }
+}
+
+Esecuzione::~Esecuzione() {
+    for (auto& [c, abilitato] : stati_) c->SetEnabled(abilitato);
+    if (opzioni_.Abilita) opzioni_.Abilita(true);
+    annulla_.reset();
+    stoppa_.reset();
+    guardia_.reset();
+    if (--ctx().CalcoliInCorso < 0) ctx().CalcoliInCorso = 0;
+}
+
+bool Esecuzione::Stop() {
+    if (fermata_) return true;
+    if (!mostrata_) MostraFinestra();
+    if (opzioni_.TrattieniInput) {
+        fermata_ = (opzioni_.Esc && ui::app().platform().EscPressed()) ||
+                   (opzioni_.ChiusuraFerma && finestra_.StopRequested());
+        return fermata_;
+    }
+    switch (opzioni_.Stop) {
+    case FinestraStop::Stoppa: fermata_ = stoppa_->Stop(opzioni_.DisabilitaStampaAlloStop); break;
+    case FinestraStop::Annulla:
+        if (opzioni_.ChiusuraFerma) {
+            fermata_ = annulla_->Annullata();
+            break;
+        }
+        [[fallthrough]];
+    default:
+        ui::DoEvents();
+        fermata_ = (opzioni_.ChiusuraFerma && finestra_.StopRequested()) ||
+                   (opzioni_.Stop != FinestraStop::Nessuna && ctx().ElaborazioneAnnullata);
+        break;
+    }
+    if (!fermata_ && opzioni_.Richiesta) fermata_ = opzioni_.Richiesta();
+    if (!fermata_ && opzioni_.Esc) fermata_ = ui::app().platform().EscPressed();
+    return fermata_;
+}
+
+void Esecuzione::Aggiorna() { ui::DoEvents(); }
+
+void Esecuzione::Progresso(double valore) {
+    if (opzioni_.Barra) opzioni_.Barra->SetValue(valore);
+}
+
+void Esecuzione::Descrizione(const std::string& testo) {
+    if (annulla_) annulla_->Descrizione(testo);
+}
+
+bool Esecuzione::InCorso() { return ctx().CalcoliInCorso > 0; }
+
+} // namespace common

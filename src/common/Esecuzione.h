@@ -1,0 +1,144 @@
+#pragma once
+// The one way a window runs a long calculation on the window thread.
+//
+//     common::OpzioniEsecuzione o;
+//     o.Ingressi = {&fraRuote, &cmdCalcola, &cmdStampa};   // disabled while it runs
+//     o.Stop = common::FinestraStop::Stoppa;                // which stop window shows
+//     o.Esc = true;                                          // Esc stops too
+//     o.Barra = &ProgressBar1;
+//     auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+//         return Calcola(parametri, [&] { return e.Stop(); });
+//     });
+//     if (!esito.Avviata) return;       // another calculation is running
+//     Mostra(esito.Righe);              // the rows, or those found before a stop
+//
+// The calculation calls Stop() between its steps and returns as soon as it answers true.
+// Stop() yields to the message loop (the platform lets pending input through at most every
+// few tens of milliseconds, so calling it often costs nothing) and answers true once the
+// user pressed the stop window's button, Esc (when the window allows it) or the close box
+// of the calculating window; from then on it keeps answering true without yielding.
+//
+// Only one calculation runs at a time in the whole program: a second one asked for while
+// the first yields does not start (Avviata is false) and its window changes nothing.
+// Whatever way the calculation ends, even by an error, the inputs get back the state they
+// had, the stop window goes and the busy counts fall.
+#include "common/VerificaStop.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace ui {
+class Control;
+class Form;
+} // namespace ui
+
+namespace common {
+
+class BarraAvanzamento;
+
+enum class FinestraStop {
+    Nessuna, // only the close box (and Esc when allowed) stops
+    Guardia, // no stop window, but the program counts a search under way (ElaborazioneInCorso)
+    Stoppa,  // frmStoppaElaborazioni: its button raises StopRichiesto
+    Annulla, // frmElaborazioni, showing Descrizione: its button raises ElaborazioneAnnullata
+};
+
+struct OpzioniEsecuzione {
+    // The window's inputs, disabled for the run and then put back as each was.
+    std::vector<ui::Control*> Ingressi;
+    // A window whose inputs come back by its own rule (some stay off in some modes) names
+    // them by this routine instead: false at the start, true at the end.
+    std::function<void(bool abilita)> Abilita;
+    FinestraStop Stop = FinestraStop::Nessuna;
+    // The job shown on frmElaborazioni.
+    std::string Descrizione;
+    // Esc stops as well; an Esc pressed before the run stops nothing of it...
+    bool Esc = false;
+    // ...unless the window reads Esc as a key held down: then a press just before the run
+    // stops it at its first check.
+    bool EscTenuto = false;
+    // The stop check polls only Esc and the close box: clicks and keys wait for the end of
+    // the run instead of reaching the window (which then needs no input disabled).
+    bool TrattieniInput = false;
+    // The calculating window's close box stops the run (the window goes once it has
+    // ended). A window that refuses its close while it searches says false, and deals
+    // with the request it finds after the run.
+    bool ChiusuraFerma = true;
+    // The stop window comes up at the first stop check rather than at the start, so a
+    // run that ends before reporting any progress never shows it.
+    bool FinestraAlPrimoControllo = false;
+    // The window's own stop button, asked after each yield: true when it was pressed.
+    std::function<bool()> Richiesta;
+    // With frmStoppaElaborazioni: a stop also disables cmdStampa and cmdPrintToFile.
+    bool DisabilitaStampaAlloStop = false;
+    // The window's progress control, driven by Progresso().
+    BarraAvanzamento* Barra = nullptr;
+};
+
+class Esecuzione {
+public:
+    Esecuzione(ui::Form& finestra, const OpzioniEsecuzione& opzioni);
+    ~Esecuzione();
+    Esecuzione(const Esecuzione&) = delete;
+    Esecuzione& operator=(const Esecuzione&) = delete;
+
+    // The stop check the calculation calls between its steps.
+    bool Stop();
+    bool Fermata() const { return fermata_; }
+    // Yields so that captions set before a long step show, without looking for a stop.
+    void Aggiorna();
+    // The value shown on the progress control (none named: nothing happens).
+    void Progresso(double valore);
+    // The job's description on frmElaborazioni, changed between phases.
+    void Descrizione(const std::string& testo);
+
+    // True while a calculation runs through Esegui anywhere in the program.
+    static bool InCorso();
+
+private:
+    void MostraFinestra();
+
+    ui::Form& finestra_;
+    OpzioniEsecuzione opzioni_;
+    std::vector<std::pair<ui::Control*, bool>> stati_;
+    std::optional<GuardiaElaborazione> guardia_;
+    std::optional<ElaborazioneConStop> stoppa_;
+    std::optional<ElaborazioneConAnnulla> annulla_;
+    bool mostrata_ = false;
+    bool fermata_ = false;
+};
+
+// What a run hands back: the calculation's result (its rows, complete or as far as it got
+// before a stop), whether it was stopped, and whether it started at all.
+template <class R>
+struct Esito {
+    bool Avviata = false;
+    bool Fermata = false;
+    R Righe{};
+};
+
+template <>
+struct Esito<void> {
+    bool Avviata = false;
+    bool Fermata = false;
+};
+
+// Runs calcolo(Esecuzione&) as the window's one calculation.
+template <class F>
+auto Esegui(ui::Form& finestra, const OpzioniEsecuzione& opzioni, F&& calcolo) {
+    using R = std::invoke_result_t<F, Esecuzione&>;
+    Esito<R> esito;
+    if (Esecuzione::InCorso()) return esito;
+    Esecuzione e(finestra, opzioni);
+    esito.Avviata = true;
+    if constexpr (std::is_void_v<R>) std::forward<F>(calcolo)(e);
+    else esito.Righe = std::forward<F>(calcolo)(e);
+    esito.Fermata = e.Fermata();
+    return esito;
+}
+
+} // namespace common

@@ -1,0 +1,27 @@
+#pragma once
+// The help window: the program's pages of help shown inside the program, with their links,
+// backwards and forwards through the pages seen, and the contents one click away. A page
+// opens here rather than in a browser so that help works without one and stays in front of
+// the window that asked for it.
+#include <QWidget>
+
+class QTextBrowser;
+class QPushButton;
+
+namespace gui {
+
+class HelpViewer : public QWidget {
+public:
+    HelpViewer();
+    // Shows the page, a local file with an optional "#section", and brings the window up.
+    void ShowPage(const QString& page);
+    QTextBrowser* Browser() const { return browser_; }
+
+private:
+    QTextBrowser* browser_;
+    QPushButton* back_;
+    QPushButton* forward_;
+    QPushButton* contents_;
+};
+
+} // namespace gui

@@ -1,0 +1,183 @@
+#include "ArchiviProva.h"
+
+#include "common/BarraAvanzamento.h"
+#include "common/Esecuzione.h"
+#include "common/Windows.h"
+#include "common/frmElaborazioni.h"
+#include "common/frmStoppaElaborazioni.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/Platform.h"
+
+#include <stdexcept>
+#include <vector>
+
+using namespace common;
+
+namespace {
+
+// A window that counts up to 1000 through the runner, one row per step.
+class frmConta : public ui::Form {
+public:
+    explicit frmConta(const char* nome = "frmConta") : ui::Form(nome) {
+        Move(3000, 3000, 6000, 4000);
+        cmdCalcola.Click = [this] { Calcola(); };
+        chkOpzione.SetEnabled(false); // an input already off stays off after the run
+    }
+    ui::CommandButton cmdCalcola{*this, "cmdCalcola"};
+    ui::CommandButton cmdStampa{*this, "cmdStampa"};
+    ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile"};
+    ui::TextBox txtValore{*this, "txtValore"};
+    ui::CheckBox chkOpzione{*this, "chkOpzione"};
+    BarraAvanzamento ProgressBar1{*this, {}};
+
+    OpzioniEsecuzione opzioni;
+    std::function<void(int passo)> aOgniPasso = [](int) {};
+    Esito<std::vector<int>> esito;
+
+    void Calcola() {
+        opzioni.Ingressi = {&cmdCalcola, &txtValore, &chkOpzione};
+        opzioni.Barra = &ProgressBar1;
+        ProgressBar1.SetMax(1000);
+        esito = Esegui(*this, opzioni, [this](Esecuzione& e) {
+            std::vector<int> righe;
+            for (int passo = 0; passo < 1000; ++passo) {
+                aOgniPasso(passo);
+                if (e.Stop()) break;
+                righe.push_back(passo);
+                e.Progresso(passo);
+            }
+            return righe;
+        });
+    }
+};
+
+class Runner : public prova::Cartella {
+protected:
+    void SetUp() override {
+        prova::Cartella::SetUp();
+        RegisterCommonWindows();
+        f = &ui::form<frmConta>();
+        f->Show();
+    }
+    frmConta* f = nullptr;
+};
+
+TEST_F(Runner, InputsAreOffWhileItRunsAndBackAsTheyWereAfter) {
+    std::vector<bool> durante;
+    f->aOgniPasso = [&](int passo) {
+        if (passo == 1)
+            durante = {f->cmdCalcola.Enabled(), f->txtValore.Enabled(), f->chkOpzione.Enabled(),
+                       f->cmdStampa.Enabled()};
+    };
+    f->cmdCalcola.UserClick();
+    EXPECT_EQ(durante, (std::vector<bool>{false, false, false, true})) << "only the inputs named go off";
+    EXPECT_TRUE(f->esito.Avviata);
+    EXPECT_FALSE(f->esito.Fermata);
+    EXPECT_EQ(f->esito.Righe.size(), 1000u);
+    EXPECT_EQ(f->ProgressBar1.Value(), 999);
+    EXPECT_TRUE(f->cmdCalcola.Enabled());
+    EXPECT_TRUE(f->txtValore.Enabled());
+    EXPECT_FALSE(f->chkOpzione.Enabled());
+    EXPECT_EQ(ctx().CalcoliInCorso, 0);
+
+    // An error out of the calculation puts everything back as well.
+    EXPECT_THROW(common::Esegui(*f, f->opzioni, [](Esecuzione&) -> int { throw std::runtime_error("x"); }),
+                 std::runtime_error);
+    EXPECT_TRUE(f->cmdCalcola.Enabled());
+    EXPECT_FALSE(Esecuzione::InCorso());
+}
+
+// Every way of stopping ends the loop at the next check and keeps the rows found so far.
+TEST_F(Runner, EachStopKeepsTheRowsSoFar) {
+    struct Caso {
+        const char* nome;
+        FinestraStop finestra;
+        bool esc;
+        std::function<void(frmConta&, ui::HeadlessPlatform&)> ferma;
+    } casi[] = {
+        {"stop window button", FinestraStop::Stoppa, false,
+         [](frmConta&, ui::HeadlessPlatform&) {
+             static_cast<frmStoppaElaborazioni*>(ui::app().FindLoaded("frmStoppaElaborazioni"))->cmdStop.UserClick();
+         }},
+        {"search window button", FinestraStop::Annulla, false,
+         [](frmConta&, ui::HeadlessPlatform&) {
+             static_cast<frmElaborazioni*>(ui::app().FindLoaded("frmElaborazioni"))->cmdStop.UserClick();
+         }},
+        {"Esc", FinestraStop::Nessuna, true, [](frmConta&, ui::HeadlessPlatform& p) { p.PressEsc(); }},
+        {"the search flag raised elsewhere", FinestraStop::Guardia, false,
+         [](frmConta&, ui::HeadlessPlatform&) { ctx().ElaborazioneAnnullata = true; }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        f->opzioni.Stop = c.finestra;
+        f->opzioni.Esc = c.esc;
+        f->opzioni.Descrizione = "Analisi estrazioni...";
+        f->aOgniPasso = [&](int passo) {
+            if (passo == 7) c.ferma(*f, platform);
+        };
+        f->cmdCalcola.UserClick();
+        EXPECT_TRUE(f->esito.Fermata);
+        EXPECT_EQ(f->esito.Righe, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+        EXPECT_EQ(ui::app().FindLoaded("frmStoppaElaborazioni"), nullptr);
+        EXPECT_EQ(ui::app().FindLoaded("frmElaborazioni"), nullptr);
+        EXPECT_EQ(ctx().ElaborazioneAttiva + ctx().ElaborazioneInCorso + ctx().CalcoliInCorso, 0);
+    }
+
+    // An Esc pressed before the run, or where Esc is not a stop, stops nothing.
+    f->opzioni.Stop = FinestraStop::Nessuna;
+    f->aOgniPasso = [](int) {};
+    platform.PressEsc();
+    f->cmdCalcola.UserClick();
+    EXPECT_EQ(f->esito.Righe.size(), 1000u);
+    f->opzioni.Esc = false;
+    f->aOgniPasso = [&](int passo) {
+        if (passo == 3) platform.PressEsc();
+    };
+    f->cmdCalcola.UserClick();
+    EXPECT_FALSE(f->esito.Fermata);
+}
+
+TEST_F(Runner, OneCalculationAtATimeProgramWide) {
+    auto& altra = ui::app().Adopt(std::make_unique<frmConta>("frmAltra"));
+    altra.Show();
+    int avviiDurante = 0;
+    f->aOgniPasso = [&](int passo) {
+        if (passo == 2) {
+            static_cast<frmConta&>(altra).cmdCalcola.UserClick();
+            avviiDurante = static_cast<frmConta&>(altra).esito.Avviata ? 1 : 0;
+        }
+    };
+    f->cmdCalcola.UserClick();
+    EXPECT_EQ(avviiDurante, 0) << "the other window's calculation waits for none and does not start";
+    EXPECT_TRUE(static_cast<frmConta&>(altra).esito.Righe.empty());
+    EXPECT_EQ(f->esito.Righe.size(), 1000u);
+    static_cast<frmConta&>(altra).cmdCalcola.UserClick();
+    EXPECT_EQ(static_cast<frmConta&>(altra).esito.Righe.size(), 1000u) << "once the first has ended it runs";
+}
+
+TEST_F(Runner, TheCloseBoxBecomesAStopAndTheWindowGoesAfterwards) {
+    f->opzioni.Stop = FinestraStop::Stoppa;
+    f->opzioni.DisabilitaStampaAlloStop = true;
+    bool caricataDurante = false;
+    f->aOgniPasso = [&](int passo) {
+        if (passo == 4) {
+            f->UserClose();
+            caricataDurante = f->Loaded();
+        }
+    };
+    std::vector<int> righe;
+    f->cmdCalcola.Click = [&] {
+        f->Calcola();
+        righe = f->esito.Righe;
+        EXPECT_FALSE(f->cmdStampa.Enabled());
+        EXPECT_EQ(f->ProgressBar1.Value(), 0);
+    };
+    f->cmdCalcola.UserClick();
+    EXPECT_TRUE(caricataDurante);
+    EXPECT_EQ(righe, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_FALSE(ui::isLoaded<frmConta>());
+    EXPECT_EQ(ui::app().FindLoaded("frmStoppaElaborazioni"), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+// A help topic opens the page its folder's map names, else its own page, else the contents;
+// the pages shipped with the program give every topic of the map a page and a section.
+#include "support/testsupport.h"
+#include "ui/Help.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+TEST(HelpPages, TheMapThenTheTopicsPageThenTheContents) {
+    testsupport::TempDir home;
+    const std::string chm = (home / "Quintara11.chm").string();
+    const auto help = home / "Help";
+    EXPECT_EQ(ui::HelpPage(chm, 8060), "") << "no help folder: nothing";
+    std::filesystem::create_directory(help);
+    EXPECT_EQ(ui::HelpPage(chm, 8060), "") << "an empty help folder: nothing";
+
+    testsupport::WriteFile(help / "index.html", "<html></html>");
+    testsupport::WriteFile(help / "8060.html", "<html></html>");
+    testsupport::WriteFile(help / "strumenti.html", "<html></html>");
+    testsupport::WriteFile(help / "argomenti.txt", "# topics\n18020 strumenti.html#grafici\n4050 manca.html\n\n8070 strumenti.html\n");
+    struct Caso {
+        std::string file;
+        int topic;
+        std::string page;
+    } casi[] = {
+        {chm, 8060, "8060.html"},
+        {chm, 0, "index.html"},
+        {chm, 18020, "strumenti.html#grafici"},
+        {chm, 8070, "strumenti.html"},
+        {chm, 4050, "index.html"}, // the map names a page that is not there
+        {chm, 1, "index.html"},
+        {chm + "::/intro.htm", 8060, "8060.html"},
+        {chm + " >main", 18020, "strumenti.html#grafici"},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(ui::HelpPage(c.file, c.topic), (help / c.page).string()) << c.file << " " << c.topic;
+}
+
+TEST(HelpPages, EveryTopicOfTheShippedMapOpensASectionOfItsPage) {
+    const auto help = std::filesystem::path(QUINTARA_SOURCE_DIR) / "src/app/Help";
+    std::ifstream map(help / "argomenti.txt");
+    ASSERT_TRUE(map) << "the program's help map";
+    std::string line;
+    int topics = 0;
+    while (std::getline(map, line)) {
+        std::istringstream words(line);
+        std::string topic, page;
+        if (!(words >> topic >> page) || topic[0] == '#') continue;
+        ++topics;
+        const std::string file = page.substr(0, page.find('#'));
+        const std::string html = testsupport::ReadFile(help / file);
+        ASSERT_FALSE(html.empty()) << topic << " names " << file;
+        if (file.size() < page.size()) {
+            EXPECT_NE(html.find("id=\"" + page.substr(file.size() + 1) + "\""), std::string::npos) << topic << " " << page;
+        }
+        EXPECT_NE(html.find("href=\"index.html\""), std::string::npos) << file << " leads back to the contents";
+    }
+    EXPECT_GT(topics, 0);
+    // The contents reaches every page of the folder.
+    const std::string index = testsupport::ReadFile(help / "index.html");
+    for (const auto& entry : std::filesystem::directory_iterator(help)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".html" || name == "index.html") continue;
+        EXPECT_NE(index.find("href=\"" + name + "\""), std::string::npos) << name << " is not in the contents";
+    }
+}
+
+} // namespace
