@@ -1,7 +1,7 @@
+#include "common/SoloCalcolo.h"
 // The number classes apart from the rest of the Lotto module, so the calculations can
 // use them without the program-wide state.
 #include "common/Lotto.h"
-#include "common/modRazionale.h"
 
 #include <cstdlib>
 #include <string>
@@ -24,8 +24,6 @@ std::int32_t Decina(std::int32_t n) { return Classe(n, 10); }
 std::int32_t DecinaIndice(std::int32_t n) { return Classe(n, 10) - 1; }
 
 std::int32_t Quindicina(std::int32_t n) { return Classe(n, 15); }
-
-std::int32_t SestinaLumira(std::int32_t n) { return (n >= 1 && n <= 90) ? (n - 1) % 15 + 1 : 0; }
 
 std::int32_t Cadenza(std::int32_t n) { return static_cast<std::int32_t>(std::llabs(static_cast<long long>(n)) % 10); }
 
