@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/ambata/FormazioniClassiche.h"
 
 namespace forecast {

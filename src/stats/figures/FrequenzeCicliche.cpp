@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/figures/FrequenzeCicliche.h"
 
 #include "forecast/ambata/FormazioniClassiche.h"
