@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 // The number classes apart from the rest of the Lotto module, so the calculations can
 // use them without the program-wide state.
 #include "common/Lotto.h"
