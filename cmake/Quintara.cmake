@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/Includes.cmake)
+
 # The platform layer (ui, vb) is made of shared libraries, so the program and the control
 # library libTidebar, which the program loads at run time, share one application object.
 # Everything is compiled position independent alike, so one precompiled header serves
@@ -7,25 +9,54 @@ add_compile_options(-fPIC)
 # libraries beside the platform library.
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
-# One library target per source directory: every .cpp of the directory but main.cpp goes in.
-# SHARED makes it a shared library instead of a static one.
+# The precompiled headers. Calculations see the standard headers only (vb's); every other
+# target, windows and test programs alike, gets what every window includes: the platform
+# layer's forms and controls, the program-wide state and the standard headers they use,
+# parsed once for the whole build. The test programs' header adds GoogleTest to the same list.
+set(QUINTARA_PCH_STD <string> <string_view> <vector> <cstdint>)
+set(QUINTARA_PCH_WINDOWS ${QUINTARA_PCH_STD} <algorithm> <array> <map> <memory> <optional> <set>
+    "${PROJECT_SOURCE_DIR}/src/ui/App.h" "${PROJECT_SOURCE_DIR}/src/ui/Form.h"
+    "${PROJECT_SOURCE_DIR}/src/ui/Controls.h" "${PROJECT_SOURCE_DIR}/src/ui/ListView.h"
+    "${PROJECT_SOURCE_DIR}/src/common/Context.h")
+
+# A library of the program, named after its folder (src/stats/delays is stats_delays): every
+# .cpp of the folder but main.cpp goes in. SHARED makes it a shared library.
 #
-# CALC names the directory's calculations: they build apart, in <name>_calc, which links
-# nothing but the runtime rules and the other calculations it names in CALC_DEPS, and which
-# defines QUINTARA_CALCULATION, so a calculation that reaches for a window, a control or
-# the program-wide state stops the build (see ui/SoloFinestre.h). The window library links
-# its calculations.
+# DEPS names every target whose headers the folder's files include (the include check
+# below holds the build to it); HEADERS a target whose interface headers they include
+# without linking it (the control library, which the program loads at run time).
+#
+# Calculations build apart, in <name>_calc: a .cpp whose first include is
+# "common/SoloCalcolo.h" is one. <name>_calc links nothing but the runtime rules and the
+# calculations of the targets in DEPS, and defines QUINTARA_CALCULATION, so a calculation
+# that reaches for a window, a control or the program-wide state stops the build (see
+# ui/SoloFinestre.h). The window library links its calculations.
+#
+# A Windows.cpp in the folder registers its windows (QUINTARA_FINESTRE, ui/Registro.h); every
+# program that links the library gets them.
 function(quintara_library name)
-  cmake_parse_arguments(ARG "SHARED" "" "DEPS;CALC;CALC_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED" "" "DEPS;HEADERS;CALC;CALC_DEPS" ${ARGN})
+  if(ARG_CALC OR ARG_CALC_DEPS)
+    message(FATAL_ERROR "${name}: CALC lists are gone; a calculation's .cpp includes \"common/SoloCalcolo.h\" first")
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  if(ARG_CALC)
-    list(TRANSFORM ARG_CALC PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
-    list(REMOVE_ITEM sources ${ARG_CALC})
-    add_library(${name}_calc STATIC ${ARG_CALC})
+  set(calc)
+  foreach(source ${sources})
+    file(STRINGS ${source} marker LIMIT_COUNT 1 REGEX "^#include \"common/SoloCalcolo\\.h\"")
+    if(marker)
+      list(APPEND calc ${source})
+    endif()
+  endforeach()
+  if(calc)
+    list(REMOVE_ITEM sources ${calc})
+    add_library(${name}_calc STATIC ${calc})
     target_include_directories(${name}_calc PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_compile_definitions(${name}_calc PRIVATE QUINTARA_CALCULATION)
-    target_link_libraries(${name}_calc PUBLIC vb ${ARG_CALC_DEPS})
+    target_link_libraries(${name}_calc PUBLIC vb)
+    foreach(dep ${ARG_DEPS})
+      target_link_libraries(${name}_calc PUBLIC $<TARGET_NAME_IF_EXISTS:${dep}_calc>)
+    endforeach()
     target_precompile_headers(${name}_calc REUSE_FROM vb)
     list(APPEND ARG_DEPS ${name}_calc)
   endif()
@@ -39,42 +70,214 @@ function(quintara_library name)
     endif()
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-    if(NOT name STREQUAL "vb")
-      target_precompile_headers(${name} REUSE_FROM vb)
+    if(name STREQUAL "vb")
+      target_precompile_headers(vb PRIVATE ${QUINTARA_PCH_STD})
+    else()
+      target_precompile_headers(${name} REUSE_FROM quintara_pch)
+    endif()
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/Windows.cpp)
+      # The registrations are reached by no call: the linker is told to keep them.
+      target_compile_definitions(${name} PRIVATE QUINTARA_TARGET=${name})
+      target_link_options(${name} INTERFACE "LINKER:-u,quintara_finestre_${name}")
     endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
+  # For the include check: the folder the target stands for and what it declares.
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY QUINTARA_FOLDERS "${folder}=${name}")
+  string(REPLACE ";" "," declared "${ARG_DEPS};${ARG_HEADERS}")
+  set_property(GLOBAL APPEND PROPERTY QUINTARA_CHECKS "${name}|${CMAKE_CURRENT_SOURCE_DIR}|${declared}")
 endfunction()
 
-# One test program per area: every .cpp below the test directory, but those of a folder
-# with a CMakeLists.txt of its own. CTest runs it in a few shards rather than one
-# process per case: starting a sanitized process costs more than most cases, and every
-# case must hold up next to the others anyway, as it does when the program is run whole.
-set(QUINTARA_TEST_SHARDS 4 CACHE STRING "CTest entries each test program is split into")
-function(quintara_tests name)
-  cmake_parse_arguments(ARG "" "SHARDS" "DEPS" ${ARGN})
-  if(NOT ARG_SHARDS)
-    set(ARG_SHARDS ${QUINTARA_TEST_SHARDS})
-  endif()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB_RECURSE own LIST_DIRECTORIES false ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
-  foreach(list_file ${own})
+# An area (stats, forecast...): every subfolder with a CMakeLists.txt is one of its
+# subsystems, target <area>_<folder>; the area's target links them all.
+function(quintara_area area)
+  file(GLOB lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  set(subsystems)
+  foreach(list_file ${lists})
     get_filename_component(dir ${list_file} DIRECTORY)
-    list(FILTER sources EXCLUDE REGEX "^${dir}/")
+    get_filename_component(folder ${dir} NAME)
+    add_subdirectory(${folder})
+    if(NOT TARGET ${area}_${folder})
+      message(FATAL_ERROR "${dir} must define the target ${area}_${folder}")
+    endif()
+    list(APPEND subsystems ${area}_${folder})
   endforeach()
-  add_executable(${name} ${sources})
-  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} testsupport GTest::gtest GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE QUINTARA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-                                              QUINTARA_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  target_precompile_headers(${name} REUSE_FROM testsupport)
-  math(EXPR last "${ARG_SHARDS} - 1")
-  foreach(shard RANGE ${last})
-    add_test(NAME ${name}_${shard} COMMAND ${name})
-    set_tests_properties(${name}_${shard} PROPERTIES TIMEOUT 600 ENVIRONMENT
-                         "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  # ARGN: what the area folder's own files include.
+  quintara_library(${area} DEPS ${ARGN})
+  get_target_property(type ${area} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(${area} INTERFACE ${subsystems})
+  else()
+    target_link_libraries(${area} PUBLIC ${subsystems})
+  endif()
+endfunction()
+
+# The build fails when a file of a library includes a header of another library of the
+# program that the library does not name in DEPS, or when DEPS names a library of the
+# program whose headers none of its files include. Run once the whole tree is known.
+function(quintara_include_checks)
+  get_property(folders GLOBAL PROPERTY QUINTARA_FOLDERS)
+  get_property(checks GLOBAL PROPERTY QUINTARA_CHECKS)
+  set(map_file ${PROJECT_BINARY_DIR}/quintara_folders.txt)
+  string(REPLACE ";" "\n" map_text "${folders}")
+  file(CONFIGURE OUTPUT ${map_file} CONTENT "${map_text}\n")
+  set(stamps)
+  foreach(check ${checks})
+    string(REPLACE "|" ";" fields "${check}")
+    list(GET fields 0 name)
+    list(GET fields 1 dir)
+    list(GET fields 2 declared)
+    file(GLOB files CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+    set(stamp ${PROJECT_BINARY_DIR}/include_checks/${name}.ok)
+    add_custom_command(OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} -DNAME=${name} -DDIR=${dir} "-DDECLARED=${declared}" -DMAP=${map_file}
+              -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+      DEPENDS ${files} ${map_file} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+              ${PROJECT_SOURCE_DIR}/cmake/Includes.cmake
+      COMMENT "Checking the includes of ${name}" VERBATIM)
+    list(APPEND stamps ${stamp})
+  endforeach()
+  add_custom_target(include_checks ALL DEPENDS ${stamps})
+  # The libraries wait for the check, so a wrong include stops the build before it compiles.
+  foreach(check ${checks})
+    string(REGEX REPLACE "\\|.*" "" name "${check}")
+    get_target_property(type ${name} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      add_dependencies(${name} include_checks)
+    endif()
+  endforeach()
+endfunction()
+
+# The owner of the windows' precompiled header: a library of one empty file.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/quintara_pch.cpp CONTENT "// The precompiled header's owner.\n")
+add_library(quintara_pch STATIC ${PROJECT_BINARY_DIR}/quintara_pch.cpp)
+target_include_directories(quintara_pch PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_precompile_headers(quintara_pch PRIVATE ${QUINTARA_PCH_WINDOWS})
+
+# The libraries of the program that files include, following the tests' own headers (found
+# in DIRS) to the headers of the program they include. A test header beside a helper source of
+# the same name (tests/common/ArchiviProva.h and .cpp) stands for the helper library of its
+# folder, <folder>_prova. The tools' folders stand for their libraries. AREA: the area the
+# files test.
+function(quintara_included_targets out)
+  cmake_parse_arguments(ARG "" "AREA" "FILES;DIRS" ${ARGN})
+  get_property(folders GLOBAL PROPERTY QUINTARA_FOLDERS)
+  quintara_folder_targets(${folders} quintara-demo=demo quintara-converti=converti)
+  set(todo ${ARG_FILES})
+  set(seen)
+  set(found)
+  while(todo)
+    list(POP_FRONT todo file)
+    if(file IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${file})
+    quintara_quoted_includes(headers ${file})
+    foreach(header ${headers})
+      get_filename_component(folder ${header} DIRECTORY)
+      if(folder STREQUAL ARG_AREA AND header MATCHES "/Windows\\.h$")
+        # The registration of the tests' own area needs none of its libraries: it registers
+        # those linked. Another area's windows are opened by name: the area comes whole.
+        continue()
+      endif()
+      quintara_header_owner(owner ${header})
+      if(owner)
+        list(APPEND found ${owner})
+        continue()
+      endif()
+      foreach(dir ${ARG_DIRS})
+        if(EXISTS ${dir}/${header})
+          get_filename_component(path ${dir}/${header} REALPATH)
+          list(APPEND todo ${path})
+          string(REGEX REPLACE "\\.h$" ".cpp" helper ${path})
+          if(EXISTS ${helper} AND NOT helper MATCHES "_test\\.cpp$" AND NOT helper MATCHES "/tests/support/")
+            get_filename_component(helper_dir ${helper} DIRECTORY)
+            get_filename_component(helper_area ${helper_dir} NAME)
+            list(APPEND found ${helper_area}_prova)
+            list(APPEND todo ${helper})
+          endif()
+          break()
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+  list(REMOVE_DUPLICATES found)
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# The test programs of one area of tests (tests/stats...): one for each folder with tests, the
+# area's own (<area>_tests) and each subfolder's without a CMakeLists.txt of its own
+# (<area>_<folder>_tests), every *_test.cpp of the folder. A program links what its tests
+# include (quintara_included_targets), the library of the folder it tests (tests/stats/delays
+# tests stats_delays) and DEPS, so a change in one subsystem relinks the programs that test it
+# and those of the subsystems built on it. The helper sources of the area's folder (no _test
+# suffix) build once, in <area>_prova. INCLUDES: more folders of test headers.
+#
+# CTest runs each program in SHARDS entries (one by default): starting a sanitized process
+# costs more than most cases, and every case must hold up next to the others anyway, as it
+# does when the program is run whole.
+function(quintara_tests area)
+  cmake_parse_arguments(ARG "" "SHARDS" "DEPS;INCLUDES" ${ARGN})
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  set(area_dir ${CMAKE_CURRENT_SOURCE_DIR})
+  set(dirs ${area_dir} ${ARG_INCLUDES} ${PROJECT_SOURCE_DIR}/tests)
+  file(GLOB helpers CONFIGURE_DEPENDS ${area_dir}/*.cpp)
+  list(FILTER helpers EXCLUDE REGEX "_test\\.cpp$")
+  if(helpers)
+    file(GLOB helper_headers ${area_dir}/*.h)
+    quintara_included_targets(helper_deps FILES ${helpers} ${helper_headers} DIRS ${dirs} AREA ${area})
+    list(REMOVE_ITEM helper_deps ${area}_prova)
+    add_library(${area}_prova STATIC ${helpers})
+    target_include_directories(${area}_prova PUBLIC ${area_dir} ${ARG_INCLUDES})
+    target_link_libraries(${area}_prova PUBLIC ${helper_deps} testsupport)
+    target_compile_definitions(${area}_prova PRIVATE QUINTARA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                                      QUINTARA_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    target_precompile_headers(${area}_prova REUSE_FROM testsupport)
+  endif()
+  set(programs ${area_dir}=${area}_tests=${area})
+  file(GLOB subdirs LIST_DIRECTORIES true ${area_dir}/*)
+  foreach(sub ${subdirs})
+    if(IS_DIRECTORY ${sub} AND NOT EXISTS ${sub}/CMakeLists.txt)
+      get_filename_component(folder ${sub} NAME)
+      list(APPEND programs ${sub}=${area}_${folder}_tests=${area}_${folder})
+    endif()
+  endforeach()
+  foreach(program ${programs})
+    string(REPLACE "=" ";" program "${program}")
+    list(GET program 0 dir)
+    list(GET program 1 name)
+    list(GET program 2 tested)
+    file(GLOB sources CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+    if(NOT sources)
+      continue()
+    endif()
+    file(GLOB headers ${dir}/*.h)
+    quintara_included_targets(deps FILES ${sources} ${headers} DIRS ${dir} ${dirs} AREA ${area})
+    if(TARGET ${tested})
+      list(APPEND deps ${tested})
+    endif()
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE ${dir} ${area_dir} ${ARG_INCLUDES})
+    target_link_libraries(${name} PRIVATE ${deps} ${ARG_DEPS} testsupport GTest::gtest GTest::gtest_main)
+    target_compile_definitions(${name} PRIVATE QUINTARA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                                QUINTARA_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    target_precompile_headers(${name} REUSE_FROM testsupport)
+    if(ARG_SHARDS EQUAL 1)
+      add_test(NAME ${name} COMMAND ${name})
+      set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+    else()
+      math(EXPR last "${ARG_SHARDS} - 1")
+      foreach(shard RANGE ${last})
+        add_test(NAME ${name}_${shard} COMMAND ${name})
+        set_tests_properties(${name}_${shard} PROPERTIES TIMEOUT 600 ENVIRONMENT
+                             "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+      endforeach()
+    endif()
   endforeach()
 endfunction()

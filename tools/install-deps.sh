@@ -7,11 +7,11 @@ set -euo pipefail
 # the windows and printouts map to (the captions fit the boxes they were drawn for);
 # fonts-dejavu-core where they are missing. qt6-translations-l10n: Qt's own dialogs in Italian.
 # adwaita-icon-theme: the pictures of the buttons that name a common action.
-# libcurl4-openssl-dev: the update windows' downloads; pkg-config finds it.
+# libcurl4-openssl-dev: the update windows' downloads; pkg-config finds it. lld: the linker.
 packages=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev ccache
           qt6-base-dev libgl-dev poppler-utils fonts-dejavu-core fonts-liberation2
           qt6-translations-l10n adwaita-icon-theme
-          libcurl4-openssl-dev pkg-config)
+          libcurl4-openssl-dev pkg-config lld)
 # "install-deps.sh fuzz" (make fuzz) adds clang and its runtime libraries (libFuzzer and
 # the sanitizers), which build the fuzz targets;
 # make test and make run never need them.

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 // Reading a record's date needs no archive open: the calculations read it too.
 #include "common/ArchivioLotto.h"
 #include "vb/vb.h"

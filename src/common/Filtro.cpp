@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "common/Filtro.h"
 
 namespace common {

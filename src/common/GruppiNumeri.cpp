@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "common/GruppiNumeri.h"
 
 #include <cstddef>

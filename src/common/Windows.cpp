@@ -1,16 +1,15 @@
-#include "common/Windows.h"
-
+// The windows of this folder, registered with the form factory.
 #include "common/Context.h"
 #include "common/frmDati.h"
 #include "common/frmElaborazioni.h"
 #include "common/frmFormazioniParticolari.h"
 #include "common/frmFormazioniParticolariRitFre.h"
 #include "common/frmStoppaElaborazioni.h"
-#include "ui/App.h"
+#include "ui/Registro.h"
 
 namespace common {
 
-void RegisterCommonWindows() {
+QUINTARA_FINESTRE {
     ui::RegisterForm<frmDati>(ui::Instancing::Single);
     ui::RegisterForm<frmStoppaElaborazioni>(ui::Instancing::Single);
     ui::RegisterForm<frmElaborazioni>(ui::Instancing::Single);

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "common/mAmbetto.h"
 
 #include <algorithm>

@@ -1,5 +1,4 @@
-#include "shell/Windows.h"
-
+// The windows of this folder, registered with the form factory.
 #include "shell/frmAboutMe.h"
 #include "shell/frmAnalisi.h"
 #include "shell/frmAvviso.h"
@@ -14,13 +13,13 @@
 #include "shell/frmTendenza.h"
 #include "shell/frmTip.h"
 #include "shell/frmUrl.h"
-#include "ui/App.h"
+#include "ui/Registro.h"
 
 #include <memory>
 
 namespace shell {
 
-void RegisterShellWindows() {
+QUINTARA_FINESTRE {
     using ui::Instancing;
     ui::RegisterForm<frmMain>(Instancing::Single);
     ui::RegisterForm<frmEsclusioni>(Instancing::Single);

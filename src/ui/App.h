@@ -101,8 +101,10 @@ public:
     void FormLoaded(Form& form);
     void FormUnloaded(Form& form);
 
-    // Drops every form and registration; for tests and the end of the program.
+    // Drops every form; for tests and the end of the program. Registrations stay.
     void Reset();
+    // Forgets every registered window: the factory starts empty (for tests).
+    void ForgetFormClasses() { classes_.clear(); }
 
 private:
     void Collect();

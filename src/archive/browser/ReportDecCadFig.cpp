@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "archive/browser/ReportDecCadFig.h"
 
 #include "archive/browser/RiepilogoDecCadFig.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "archive/browser/RiepilogoDecCadFig.h"
 
 #include "common/Lotto.h"

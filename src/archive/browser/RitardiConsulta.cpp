@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "archive/browser/RitardiConsulta.h"
 
 #include <algorithm>

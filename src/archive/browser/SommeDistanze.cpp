@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "archive/browser/SommeDistanze.h"
 #include "vb/vb.h"
 

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "archive/drawlists/EvidenziaCategoria.h"
 
 namespace archive {

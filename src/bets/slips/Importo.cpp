@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "bets/slips/Importo.h"
 
 #include "vb/vb.h"

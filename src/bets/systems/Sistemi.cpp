@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "bets/systems/Sistemi.h"
 
 #include <array>

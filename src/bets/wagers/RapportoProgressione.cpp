@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "bets/wagers/RapportoProgressione.h"
 
 #include "vb/vb.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "bets/wagers/VerificaVincite10eLotto.h"
 
 #include <algorithm>

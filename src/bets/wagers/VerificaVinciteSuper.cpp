@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "bets/wagers/VerificaVinciteSuper.h"
 
 #include <algorithm>

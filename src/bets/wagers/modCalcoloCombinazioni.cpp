@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "bets/wagers/modCalcoloCombinazioni.h"
 
 #include "vb/vb.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "cyclometry/distances/DistanzeMetriche.h"
 
 

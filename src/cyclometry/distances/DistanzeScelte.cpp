@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "cyclometry/distances/DistanzeScelte.h"
 
 #include "cyclometry/shared/ControlloEsiti.h"

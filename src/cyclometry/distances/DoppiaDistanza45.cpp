@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "cyclometry/distances/DoppiaDistanza45.h"
 
 #include "cyclometry/shared/RapportoStatistico.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "cyclometry/distances/ReportDistanzeScelte.h"
 
 #include "cyclometry/shared/RapportoStatistico.h"

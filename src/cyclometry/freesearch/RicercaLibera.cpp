@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "cyclometry/freesearch/RicercaLibera.h"
 
 #include "cyclometry/freesearch/RuotaSingola.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "cyclometry/freesearch/StampaFormule.h"
 
 #include "vb/vb.h"

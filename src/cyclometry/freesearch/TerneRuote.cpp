@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "cyclometry/freesearch/TerneRuote.h"
 
 namespace cyclometry::freesearch {

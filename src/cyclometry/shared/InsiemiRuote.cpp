@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "cyclometry/shared/InsiemiRuote.h"
 
 namespace cyclometry {

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "cyclometry/shared/RapportoStatistico.h"
 
 #include "cyclometry/shared/ReportPeriodo.h"

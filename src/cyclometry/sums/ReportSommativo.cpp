@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "cyclometry/sums/ReportSommativo.h"
 
 #include "cyclometry/shared/RapportoStatistico.h"

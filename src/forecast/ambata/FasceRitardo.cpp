@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/ambata/FasceRitardo.h"
 
 #include "vb/vb.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/ambata/FormazioniSpia.h"
 
 #include "vb/vb.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/ambata/FrequenzeAmbata.h"
 
 #include "vb/vb.h"

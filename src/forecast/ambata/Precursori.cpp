@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/ambata/Precursori.h"
 
 #include "common/Deriva10eLotto.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/ambata/PrecursoriEstesi.h"
 
 #include "vb/vb.h"

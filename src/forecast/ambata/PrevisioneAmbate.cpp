@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/ambata/PrevisioneAmbate.h"
 
 #include "vb/vb.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/ambatadelays/RitardiAmbata.h"
 
 #include "forecast/ambatadelays/LetturaRitardi.h"

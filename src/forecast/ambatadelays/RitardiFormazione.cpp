@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 // The delay of at least k numbers of a formation coming out together on a wheel: one pass
 // over the period per formation gives the delay in progress and the longest closed one.
 #include "forecast/ambatadelays/LetturaRitardi.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 // A number's delays on the wheels of a pair or triple taken together: their sum (global
 // delay) and their equality (isochronous delay), now and along the period.
 #include "forecast/ambatadelays/LetturaRitardi.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 // How long a number keeps its place in the ranking of its wheel's delays (position delay),
 // and how long a number and wheel keep the greatest delay of all wheels (derived position
 // delay): one forward pass, then the runs still going and those the period closed.

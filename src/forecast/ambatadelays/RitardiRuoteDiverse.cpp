@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 // The most delayed numbers of different wheels taken together: at the end of the period,
 // and at every draw of it, the two (or three) greatest wheel maxima and their total.
 #include "forecast/ambatadelays/LetturaRitardi.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 // Sums of N consecutive delays of a number on a wheel: the delay in progress with the N - 1
 // gaps before it, and the greatest sum of N consecutive closed gaps of the period.
 #include "forecast/ambatadelays/LetturaRitardi.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/cyclic/FiltriCicli.h"
 
 #include "vb/vb.h"

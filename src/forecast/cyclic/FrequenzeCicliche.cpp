@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/cyclic/FrequenzeCicliche.h"
 
 #include "vb/vb.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/formationtables/AmbiQuarnel.h"
 
 #include "common/GruppiNumeri.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/formationtables/FileFormazioni.h"
 
 #include "vb/vb.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/formationtables/PresenzeQuarnel.h"
 
 #include "common/RecordEstrazione.h"

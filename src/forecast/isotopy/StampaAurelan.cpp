@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/isotopy/StampaAurelan.h"
 
 #include "vb/vb.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/isotopy/modAurelan.h"
 
 #include "common/Lotto.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/methods/Ammortizzatori.h"
 
 #include "vb/vb.h"

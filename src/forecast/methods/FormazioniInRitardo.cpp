@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/methods/FormazioniInRitardo.h"
 
 #include "common/GruppiNumeri.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/methods/StoriciAmmortizzatori.h"
 
 #include "vb/vb.h"

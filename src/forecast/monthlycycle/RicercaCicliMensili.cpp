@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/monthlycycle/RicercaCicliMensili.h"
 
 #include "forecast/algorithms/Algoritmo.h"

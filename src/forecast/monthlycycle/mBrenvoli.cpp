@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/monthlycycle/mBrenvoli.h"
 
 namespace forecast::brenvoli {

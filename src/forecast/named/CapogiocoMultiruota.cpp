@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/named/CapogiocoMultiruota.h"
 
 #include "common/TestataRapporto.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/named/Piramide.h"
 
 namespace forecast::named {

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/named/PrevisioneFreqRitPrec.h"
 
 #include "vb/vb.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/named/StampaTrisPerTre.h"
 
 #include "common/RecordEstrazione.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/named/TempiAttesa.h"
 
 #include "common/TestataRapporto.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/named/TrisPerTre.h"
 
 #include "vb/vb.h"

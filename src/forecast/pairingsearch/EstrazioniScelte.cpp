@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/pairingsearch/EstrazioniScelte.h"
 
 #include "vb/vb.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/pairingsearch/RicercaCapogioco.h"
 
 #include "vb/vb.h"

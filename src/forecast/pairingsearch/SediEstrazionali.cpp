@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/pairingsearch/SediEstrazionali.h"
 
 namespace forecast::pairingsearch {

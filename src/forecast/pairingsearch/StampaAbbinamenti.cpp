@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/pairingsearch/StampaAbbinamenti.h"
 
 #include "vb/vb.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/pairingsearch/StampaCapogioco.h"
 
 #include "common/TestataRapporto.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/repetitions/RicercaTrevanza.h"
 
 #include "common/Lotto.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/scoring/FileKestrel.h"
 
 #include "vb/vb.h"

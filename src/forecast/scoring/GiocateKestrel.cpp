@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/scoring/GiocateKestrel.h"
 
 #include "vb/vb.h"

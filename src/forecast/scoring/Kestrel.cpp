@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/scoring/Kestrel.h"
 
 #include "common/Deriva10eLotto.h"

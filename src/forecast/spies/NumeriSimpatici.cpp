@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/spies/NumeriSimpatici.h"
 
 namespace forecast::spie {

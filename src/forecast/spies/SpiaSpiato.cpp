@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/spies/SpiaSpiato.h"
 
 #include <algorithm>

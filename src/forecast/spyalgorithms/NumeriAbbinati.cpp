@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/spyalgorithms/NumeriAbbinati.h"
 
 #include "vb/vb.h"

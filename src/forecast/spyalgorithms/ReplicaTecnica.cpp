@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/spyalgorithms/ReplicaTecnica.h"
 
 #include "vb/vb.h"

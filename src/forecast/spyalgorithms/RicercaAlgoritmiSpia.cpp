@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/spyalgorithms/RicercaAlgoritmiSpia.h"
 
 #include <algorithm>

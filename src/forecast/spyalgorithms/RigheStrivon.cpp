@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/spyalgorithms/RigheStrivon.h"
 
 #include "vb/vb.h"

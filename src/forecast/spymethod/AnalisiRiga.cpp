@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/spymethod/AnalisiRiga.h"
 
 #include "common/RecordEstrazione.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/spymethod/CompletaRiga.h"
 
 #include "vb/vb.h"

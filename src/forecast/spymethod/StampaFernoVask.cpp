@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "forecast/spymethod/StampaFernoVask.h"
 
 #include "forecast/spies/StampaSpie.h"

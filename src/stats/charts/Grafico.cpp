@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/charts/Grafico.h"
 
 #include "vb/vb.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/delays/RitFreAmbetti.h"
 
 #include "common/mAmbetto.h"

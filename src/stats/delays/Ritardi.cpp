@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/delays/Ritardi.h"
 
 #include "vb/vb.h"

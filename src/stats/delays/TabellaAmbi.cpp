@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/delays/TabellaAmbi.h"
 
 #include <iterator>

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/figures/FrequenzeCicliche.h"
 
 #include "common/GruppiNumeri.h"

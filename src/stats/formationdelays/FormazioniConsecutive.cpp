@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/formationdelays/FormazioniConsecutive.h"
 
 #include "vb/vb.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/formationdelays/RicercaFormazioni.h"
 
 #include "common/GruppiNumeri.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/formations/FormazioniClassiche.h"
 
 #include "common/GruppiNumeri.h"

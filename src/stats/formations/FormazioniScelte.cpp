@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/formations/FormazioniScelte.h"
 
 #include "vb/vb.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/games/EstrazioniGioco.h"
 
 #include "common/Deriva10eLotto.h"

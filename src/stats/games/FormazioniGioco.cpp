@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/games/FormazioniGioco.h"
 
 #include "vb/vb.h"

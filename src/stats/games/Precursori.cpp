@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/games/Precursori.h"
 
 #include "stats/games/EstrazioniGioco.h"

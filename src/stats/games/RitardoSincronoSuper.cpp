@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/games/RitardoSincronoSuper.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/games/Sestine.h"
 
 #include <algorithm>

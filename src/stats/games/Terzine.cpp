@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/games/Terzine.h"
 
 #include "stats/games/EstrazioniGioco.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/geometry/RilieviGeometrici.h"
 
 #include "vb/vb.h"

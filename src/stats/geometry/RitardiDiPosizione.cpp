@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/geometry/RitardiDiPosizione.h"
 
 #include "vb/vb.h"

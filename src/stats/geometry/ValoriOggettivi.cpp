@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/geometry/ValoriOggettivi.h"
 
 #include "vb/vb.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/imbalance/Equilibrio.h"
 
 #include <algorithm>

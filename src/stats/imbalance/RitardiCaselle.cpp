@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/imbalance/RitardiCaselle.h"
 
 #include "stats/delays/Ritardi.h"

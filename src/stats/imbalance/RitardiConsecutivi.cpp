@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/imbalance/RitardiConsecutivi.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/imbalance/ScompensatiRaz.h"
 
 #include "common/Lotto.h"

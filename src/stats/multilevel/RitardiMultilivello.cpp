@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/multilevel/RitardiMultilivello.h"
 
 #include "vb/vb.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/multilevel/Top20Livelli.h"
 
 #include "vb/vb.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/pairings/Abbinamenti.h"
 
 #include "common/Lotto.h"

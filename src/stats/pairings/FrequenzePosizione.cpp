@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/pairings/FrequenzePosizione.h"
 
 #include "stats/terni/GruppiNumeri.h"

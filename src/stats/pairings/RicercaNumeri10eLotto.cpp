@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/pairings/RicercaNumeri10eLotto.h"
 
 #include <algorithm>

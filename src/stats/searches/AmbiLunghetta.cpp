@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/searches/AmbiLunghetta.h"
 
 #include "stats/searches/RicercaNumeri.h"

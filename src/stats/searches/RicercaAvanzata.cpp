@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/searches/RicercaAvanzata.h"
 
 #include <algorithm>

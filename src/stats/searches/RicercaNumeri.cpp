@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/searches/RicercaNumeri.h"
 
 #include "common/Lotto.h"

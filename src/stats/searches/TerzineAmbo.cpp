@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/searches/TerzineAmbo.h"
 
 #include "vb/vb.h"

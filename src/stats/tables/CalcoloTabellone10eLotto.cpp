@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/tables/CalcoloTabellone10eLotto.h"
 
 #include "common/Deriva10eLotto.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/tables/MassimiStorici.h"
 
 #include "stats/tables/CalcoloTabellone.h"

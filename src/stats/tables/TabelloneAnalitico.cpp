@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/tables/TabelloneAnalitico.h"
 
 #include "vb/vb.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/tables/TabelloniUndici.h"
 
 #include "vb/vb.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/terni/FormazioniAmbetto.h"
 
 #include "common/GruppiNumeri.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/terni/MaggiorRitardo.h"
 
 #include "common/GruppiNumeri.h"

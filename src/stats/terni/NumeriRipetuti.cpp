@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/terni/NumeriRipetuti.h"
 
 #include "common/mAmbetto.h"

@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "stats/terni/Terni.h"
 
 #include "common/GruppiNumeri.h"

@@ -254,14 +254,14 @@ TEST_F(StampaPeriodo, SuperEnalottoTablePagesAndTextLines) {
 
 namespace {
 
-class StampanteGuasta : public ui::HeadlessPlatform {
+class StampanteGuastaPeriodo : public ui::HeadlessPlatform {
 public:
     void Print(const ui::PrintDocument&) override { throw ui::PrinterError(ui::ErrPrinter, "Errore della stampante"); }
 };
 
 TEST_F(StampaPeriodo, APrinterFailureIsTold) {
     ArchivioSuper(3);
-    StampanteGuasta guasta;
+    StampanteGuastaPeriodo guasta;
     ui::app().SetPlatform(&guasta);
     auto& f = ui::form<archive::frmStampaEstrazioniSuperEnalotto>();
     f.Show();

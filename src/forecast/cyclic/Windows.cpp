@@ -1,0 +1,12 @@
+// The windows of this folder, registered with the form factory.
+#include "ui/Registro.h"
+
+#include "forecast/cyclic/frmAmbataSortiECicli.h"
+
+namespace forecast {
+
+QUINTARA_FINESTRE {
+    ui::RegisterForm<frmAmbataSortiECicli>(ui::Instancing::Single);
+}
+
+} // namespace forecast
