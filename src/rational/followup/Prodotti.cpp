@@ -1,3 +1,4 @@
+#include "common/SoloCalcolo.h"
 #include "rational/followup/Prodotti.h"
 
 #include "common/Lotto.h"

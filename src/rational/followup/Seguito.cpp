@@ -1,11 +1,10 @@
+#include "common/SoloCalcolo.h"
 #include "rational/followup/Seguito.h"
 
-#include "common/Lotto.h"
-#include "common/modRazionale.h"
+#include "common/GruppiNumeri.h"
 
 #include <algorithm>
 #include <stdexcept>
-#include <string>
 
 namespace rational::seguito {
 
@@ -14,18 +13,20 @@ using forecast::spie::TabellaSpie;
 
 namespace {
 
-Gruppi Raggruppa(Famiglia f, std::vector<int> etichette, int (*classe)(int)) {
+// The groups of a kind from the one table of the number groups; the Lotto decine are the
+// natural decine shown as 1 to 9.
+Gruppi Raggruppa(Famiglia f, common::TipoGruppi tipo, int primaEtichetta, int ultimaEtichetta, int spostamento) {
     Gruppi g;
     g.Tipo = f;
-    g.Etichette = std::move(etichette);
-    g.Membri.resize(g.Etichette.size());
     g.Proprio.fill(-1);
-    for (int n = 1; n <= 90; ++n) {
-        const auto it = std::find(g.Etichette.begin(), g.Etichette.end(), classe(n));
-        if (it == g.Etichette.end()) continue;
-        const auto i = static_cast<std::size_t>(it - g.Etichette.begin());
-        g.Membri[i].push_back(n);
-        g.Proprio[static_cast<std::size_t>(n)] = static_cast<std::int8_t>(i);
+    for (int e = primaEtichetta; e <= ultimaEtichetta; ++e) {
+        const auto i = static_cast<std::int8_t>(g.Membri.size());
+        std::vector<int> membri = common::GruppoDi(tipo, e);
+        std::sort(membri.begin(), membri.end());
+        for (int n : membri)
+            if (n >= 1 && n <= 90) g.Proprio[static_cast<std::size_t>(n)] = i;
+        g.Etichette.push_back(e + spostamento);
+        g.Membri.push_back(std::move(membri));
     }
     return g;
 }
@@ -39,12 +40,13 @@ std::vector<int> Da(int primo, int ultimo) {
 } // namespace
 
 Gruppi GruppiDi(Famiglia f) {
+    using common::TipoGruppi;
     switch (f) {
-    case Famiglia::Decine: return Raggruppa(f, Da(1, 9), [](int n) { return common::Decina(n); });
-    case Famiglia::Cadenze: return Raggruppa(f, Da(0, 9), [](int n) { return common::Cadenza(n); });
-    case Famiglia::Figure: return Raggruppa(f, Da(1, 9), [](int n) { return std::stoi(common::Figura(n)); });
-    case Famiglia::SestineLumira: return Raggruppa(f, Da(1, 15), [](int n) { return common::SestinaLumira(n); });
-    case Famiglia::Quindicine: return Raggruppa(f, Da(1, 6), [](int n) { return common::Quindicina(n); });
+    case Famiglia::Decine: return Raggruppa(f, TipoGruppi::DecinaNaturale, 0, 8, 1);
+    case Famiglia::Cadenze: return Raggruppa(f, TipoGruppi::Cadenza, 0, 9, 0);
+    case Famiglia::Figure: return Raggruppa(f, TipoGruppi::Figura, 1, 9, 0);
+    case Famiglia::SestineLumira: return Raggruppa(f, TipoGruppi::SestinaLumira, 1, 15, 0);
+    case Famiglia::Quindicine: return Raggruppa(f, TipoGruppi::Quindicina, 1, 6, 0);
     case Famiglia::Libere: break;
     }
     throw std::invalid_argument("GruppiDi: free groups are made by GruppiLiberi");

@@ -1,7 +1,6 @@
 // The follow-up engine against a literal walk of the tabulato loops over small random archives,
 // and the hand-worked edge cases of those loops.
 #include "common/Lotto.h"
-#include "common/modRazionale.h"
 #include "rational/followup/Seguito.h"
 
 #include <gtest/gtest.h>

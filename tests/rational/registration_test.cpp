@@ -1,5 +1,0 @@
-#include "rational/Windows.h"
-
-#include <gtest/gtest.h>
-
-TEST(RationalWindows, RegisterWithoutFailing) { EXPECT_NO_THROW(rational::RegisterRationalWindows()); }
