@@ -99,12 +99,21 @@ std::string BoldCells(const ui::Control& c) {
 
 } // namespace
 
+Runner* Runner::current_ = nullptr;
+
 Runner::Runner(ui::HeadlessPlatform& platform, std::filesystem::path home)
-    : platform_(platform), home_(std::move(home)) {
+    : platform_(platform), home_(std::move(home)), previous_(current_) {
+    current_ = this;
     ui::app().SetErrorReporter([this](const ui::HandlerError& e) {
         handlerErrors_.push_back("error " + std::to_string(e.number) + " in " + e.form +
                                  (e.control.empty() ? "" : "." + e.control) + ": " + e.description);
     });
+}
+
+Runner::~Runner() { current_ = previous_; }
+
+void Runner::RunKept(const std::string& line) {
+    if (current_ && current_->out_) current_->RunLine(line, *current_->out_);
 }
 
 void Runner::AddCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
@@ -141,6 +150,7 @@ ui::Control& Runner::ResolveControl(const std::string& ref) {
 }
 
 void Runner::RunLine(const std::string& line, std::ostream& out) {
+    out_ = &out;
     Args w = SplitWords(line);
     if (w.empty() || w[0][0] == '#') return;
     const std::string cmd = w[0];
@@ -216,14 +226,14 @@ void Runner::RunLine(const std::string& line, std::ostream& out) {
         auto colon = rest.find(':');
         if (colon == std::string::npos) throw ScriptError("usage: modal WINDOW: LINE; LINE");
         std::string body = rest.substr(colon + 1);
-        platform_.OnModal([this, body, &out](ui::Form&) {
+        platform_.OnModal([body](ui::Form&) {
             std::stringstream lines(body);
             std::string one;
-            while (std::getline(lines, one, ';')) RunLine(one, out);
+            while (std::getline(lines, one, ';')) RunKept(one);
         });
     } else if (cmd == "during-yield") {
         std::string body = RestQuoted(w, 1);
-        platform_.DuringYield([this, body, &out] { RunLine(body, out); });
+        platform_.DuringYield([body] { RunKept(body); });
     } else if (cmd == "esc") {
         platform_.PressEsc();
     } else if (cmd == "advance") {

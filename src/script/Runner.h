@@ -28,6 +28,9 @@ public:
     // The platform must be the one installed in ui::app(); home is the program folder
     // that "dump file" paths are relative to.
     Runner(ui::HeadlessPlatform& platform, std::filesystem::path home);
+    ~Runner();
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
 
     // Later parts of the program add their own commands ("game", ...).
     using Command = std::function<void(const Args& args, std::ostream& out)>;
@@ -44,6 +47,9 @@ public:
 
 private:
     void Dump(const Args& args, std::ostream& out);
+    // A line kept to run later (at a yield, in a modal window) runs on the runner live at
+    // that moment, into what that runner last wrote to: the one that kept it may be gone.
+    static void RunKept(const std::string& line);
 
     ui::HeadlessPlatform& platform_;
     std::filesystem::path home_;
@@ -51,6 +57,9 @@ private:
     size_t messagesShown_ = 0;
     size_t documentsShown_ = 0;
     std::vector<std::string> handlerErrors_;
+    static Runner* current_;
+    Runner* previous_ = nullptr;
+    std::ostream* out_ = nullptr;
 };
 
 struct ScriptError : std::runtime_error {
