@@ -106,8 +106,8 @@ void frmAmbataFormazioni::cmdCalcola_Click() {
         ui::Fuoco(txtNumeroEstrazioniSuccessive);
         return;
     }
-    p.Inizio = periodo->Inizio;
-    p.Fine = periodo->Fine;
+    p.Periodo.Inizio = periodo->Periodo.Inizio;
+    p.Periodo.Fine = periodo->Periodo.Fine;
     p.Mese = periodo->Mese;
     p.TipoSpia = cboTipoNumeri.ListIndex();
     p.NomeSpia = cboTipoNumeri.Text();
@@ -120,16 +120,16 @@ void frmAmbataFormazioni::cmdCalcola_Click() {
         ricercaInCorso_ = true;
         common::ElaborazioneConStop stop(*this);
         BloccaIngressi(true);
-        ProgressBar1.SetMax(std::max(1, p.Fine - p.Inizio));
+        ProgressBar1.SetMax(std::max(1, p.Periodo.Fine - p.Periodo.Inizio));
         r = CercaFormazioniSpia(c.Estrazioni.Tutti(), p, [&](std::int32_t i) {
-            if ((i - p.Inizio) % 50 == 0) ProgressBar1.SetValue(i - p.Inizio);
+            if ((i - p.Periodo.Inizio) % 50 == 0) ProgressBar1.SetValue(i - p.Periodo.Inizio);
             return stop.Stop();
         });
         BloccaIngressi(false);
         ricercaInCorso_ = false;
     }
     if (r.Interrotta) return;
-    Elenco.Aggiungi(periodo->Descrizione);
+    Elenco.Aggiungi(periodo->Periodo.Descrizione());
     Elenco.Aggiungi(DescrizioneSpia(p.MinimoSpia, cboTipoNumeri.Text(), p.MinimoEsito,
                                     Spuntata(chkSuccessive) ? std::optional(txtNumeroEstrazioniSuccessive.Text()) : std::nullopt,
                                     Spuntata(chkPrecedenti) ? std::optional(txtNumeroEstrazioniPrecedenti.Text()) : std::nullopt));

@@ -163,7 +163,11 @@ void FinestraPrecursoriExt::cmdCalcola_Click() {
         RicercaInCorso = true;
         common::ElaborazioneConAnnulla stop(*this, "Analisi estrazioni...");
         BloccaIngressi(true);
-        ParametriPassata p{IndiceInizio, IndiceFine, EstrazioniDaAnalizzare, NumeroCercato, UltimeSortite, RuotaScelta};
+        ParametriPassata p{{.Inizio = IndiceInizio, .Fine = IndiceFine},
+                           EstrazioniDaAnalizzare,
+                           NumeroCercato,
+                           UltimeSortite,
+                           RuotaScelta};
         auto fermo = [&](std::int32_t) { return stop.Annullata(); };
         auto t = Super ? PassataSuper(c.SuperEnalotto.Tutti(), p, fermo) : PassataLotto(c.Estrazioni.Tutti(), p, fermo);
         if (t) {

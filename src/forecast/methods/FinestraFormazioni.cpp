@@ -101,8 +101,7 @@ void FinestraFormazioni::cmdCalcola_Click() {
     }
     formazioni::ParametriFormazioni p;
     p.Sorte = sorte_;
-    p.Inizio = periodo.Inizio;
-    p.Fine = periodo.Fine;
+    p.Periodo = periodo;
     for (int w = 1; w <= 11; ++w) {
         p.Ruote[static_cast<std::size_t>(w)] = Spuntato(chkRuota[w]);
         p.QuanteRuote += Spuntato(chkRuota[w]) ? 1 : 0;
@@ -127,7 +126,7 @@ void FinestraFormazioni::cmdCalcola_Click() {
     std::optional<formazioni::RisultatoFormazioni> r;
     {
         common::ElaborazioneConStop stop(*this);
-        ProgressBar1.SetMax(std::max(1, p.Fine - p.Inizio));
+        ProgressBar1.SetMax(std::max(1, p.Periodo.Fine - p.Periodo.Inizio));
         ProgressBar1.SetValue(0);
         r = formazioni::CalcolaFormazioni(c.Estrazioni.Tutti(), p, famiglie, [&](std::int32_t i) {
             if (i % 50 == 0) ProgressBar1.SetValue(i);

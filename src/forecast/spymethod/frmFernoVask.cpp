@@ -274,14 +274,15 @@ std::int32_t frmFernoVask::RilevaIterazioni() {
 void frmFernoVask::AggiungiRiga(const RigaValutazione& r, const Completamento& k) {
     const Configurazione& c = r.Config;
     const std::string spiato = vb::ADestra(r.Spiato, 2);
-    auto& voce = ListView1.Add("  " + vb::ADestra(r.Spia, 2),
-                               {TestoRuote(c.RuoteRicerca), vb::Trim(TestoPosti(c.PostiSpia)), spiato, TestoRuote(c.RuoteGioco),
-                                vb::Trim(TestoPosti(c.PostiSpiati)), vb::ADestra(r.Presenze, 4), vb::ADestra(r.Sortite, 4),
-                                TestoPercento(r.Presenze, r.Sortite), k.Ritardo(0), k.Ritardo(1), k.Ritardo(2), k.Ritardo(3),
-                                k.TestoScompenso(), k.OrdinScompenso(), Classificazione(r),
-                                k.SpiaPresente(Parametri.Fine, Parametri.Colpi,
-                                               k.SpiaUscita ? common::DataEstrazione(k.SpiaUscita, true) : ""),
-                                k.PrecursoriPresenti()});
+    auto& voce =
+        ListView1.Add("  " + vb::ADestra(r.Spia, 2),
+                      {TestoRuote(c.RuoteRicerca), vb::Trim(TestoPosti(c.PostiSpia)), spiato, TestoRuote(c.RuoteGioco),
+                       vb::Trim(TestoPosti(c.PostiSpiati)), vb::ADestra(r.Presenze, 4), vb::ADestra(r.Sortite, 4),
+                       TestoPercento(r.Presenze, r.Sortite), k.Ritardo(0), k.Ritardo(1), k.Ritardo(2), k.Ritardo(3),
+                       k.TestoScompenso(), k.OrdinScompenso(), Classificazione(r),
+                       k.SpiaPresente(Parametri.Periodo.Fine, Parametri.Colpi,
+                                      k.SpiaUscita ? common::DataEstrazione(k.SpiaUscita, true) : ""),
+                       k.PrecursoriPresenti()});
     // Dark red spy, dark blue spied number; green while the spy is in play, black once the
     // spied number is out, green positions when precursors stand in the colpi.
     const ui::Color spia = k.Sfaldato ? 0 : k.SpiaUscita ? 0x8000 : 0xC0;
@@ -329,22 +330,23 @@ void frmFernoVask::cmdCalcola_Click() {
         p.Risultati = std::clamp(cboQuanti.ListIndex() + 1, 1, 5);
         const auto fine = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
         if (fine.ErroreData) return false;
-        p.Fine = fine.EstrazioneTrovata;
+        p.Periodo.Fine = fine.EstrazioneTrovata;
         DTPickerA.SetValue(fine.DataEstrazioneTrovata);
         if (optDalEstrazioni[0].Value()) {
             const auto inizio = common::CercaEstrazione(vb::FormatData(DTPickerDa.Value()), false);
             if (inizio.ErroreData) return false;
-            p.Inizio = inizio.EstrazioneTrovata;
+            p.Periodo.Inizio = inizio.EstrazioneTrovata;
             DTPickerDa.SetValue(inizio.DataEstrazioneTrovata);
         } else if (optDalEstrazioni[1].Value()) {
             const int n = NumeroDi(txtEstrazioni.Text());
             if (n <= 1) return rifiuta("Inserire il numero di estrazioni richiesto!", &txtEstrazioni);
-            p.Inizio = p.Fine - n;
-            if (p.Inizio < 1) return rifiuta("Numero di estrazioni non permesso!", &txtEstrazioni, ui::vbInformation);
+            p.Periodo.Inizio = p.Periodo.Fine - n;
+            if (p.Periodo.Inizio < 1)
+                return rifiuta("Numero di estrazioni non permesso!", &txtEstrazioni, ui::vbInformation);
         } else {
             p.Sortite = NumeroDi(txtSortite.Text());
             if (p.Sortite < 1) return rifiuta("Inserire il numero di sortite della spia", &txtSortite);
-            p.Inizio = 1;
+            p.Periodo.Inizio = 1;
         }
         TestoPosizioniSpia = Spuntata(chkPosDet) ? PostiConApice(chkPosizione) : "";
         TestoPosizioniSpiati = Spuntata(chkPosDetSpiati) ? PostiConApice(chkPosizioneS) : "";
@@ -393,7 +395,7 @@ void frmFernoVask::cmdCalcola_Click() {
     ClearStopRequest();
     std::int32_t fatte = 0;
     try {
-        const ArchivioSpie archivio(common::ctx().Estrazioni.Tutti(), 1, p.Fine, p.Filtro);
+        const ArchivioSpie archivio(common::ctx().Estrazioni.Tutti(), 1, p.Periodo.Fine, p.Filtro);
         std::vector<RigaValutazione> trovate;
         for (const Configurazione& c : EnumeraConfigurazioni(s)) {
             ui::DoEvents();
@@ -406,7 +408,7 @@ void frmFernoVask::cmdCalcola_Click() {
         }
         // The rows found so far are completed also after a stop.
         ParametriCompletamento pc;
-        pc.Fine = p.Fine;
+        pc.Fine = p.Periodo.Fine;
         pc.Colpi = p.Colpi;
         pc.LimiteScompensi = LimiteScompensi;
         pc.RuoteInsieme = s.StessaRuota ? 1 : s.InsiemeGioco;

@@ -142,8 +142,7 @@ void frmFrequenze::cmdCalcola_Click() {
                               {.SpostaPicker = true, .Fuoco = true, .Ordine = true, .TestoDa = &txtDataInizio,
                                .TestoA = &txtDataFine}))
         return;
-    parametri.Inizio = periodo.Inizio;
-    parametri.Fine = periodo.Fine;
+    parametri.Periodo = periodo;
     const int posizioni = common::ContaPosizioniDeterminate(*this);
     if (posizioni == 0) return;
     parametri.Posizioni = common::SelezionaPosizioniDeterminate(*this);
@@ -156,7 +155,7 @@ void frmFrequenze::cmdCalcola_Click() {
         lblValore[k].SetVisible(false);
         lblColor[k].SetBackColor(ui::vbButtonFace);
     }
-    ProgressBar1.SetMax(parametri.Fine - parametri.Inizio);
+    ProgressBar1.SetMax(parametri.Periodo.Fine - parametri.Periodo.Inizio);
     Label2.SetCaption("");
     if (parametri.Top15) CalcolaTop15(parametri);
     else CalcolaNormale(ruote, posizioni, parametri);

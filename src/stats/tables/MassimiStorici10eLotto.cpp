@@ -38,35 +38,38 @@ RisultatoMassimi10eLotto CercaMassimiStorici10eLotto(std::string_view tabella,
     RisultatoMassimi10eLotto r;
     const bool unoPerNumero = o.SenzaRipetizioni && o.Livello == 1;
     auto& righe = r.Righe;
-    r.Fermato = !ScorriTabelle(tabella, sizeof(RecordTabellone10eLotto), archivio.size(), o.Inizio, o.Fine, continua,
-                               r.Raggiunta, [&](std::int32_t k, std::string_view record) {
-        for (std::size_t e = 0; e < static_cast<std::size_t>(VociTabellone10eLotto); ++e) {
-            const auto voce = record.substr(e * BytesRiga10eLotto, BytesRiga10eLotto);
-            if (static_cast<unsigned char>(voce[2]) != o.Livello) continue;
-            auto m = RigaDaVoce(voce, archivio[static_cast<std::size_t>(k - 1)]);
-            if (std::any_of(righe.begin(), righe.end(), [&](const auto& x) { return x.Chiave == m.Chiave; })) continue;
-            if (unoPerNumero && !m.Residui.empty()) {
-                const auto stesso = std::find_if(righe.begin(), righe.end(), [&](const auto& x) {
-                    return !x.Residui.empty() && x.Residui.front() == m.Residui.front();
-                });
-                if (stesso != righe.end()) {
-                    // The new row's ratio is weighed as a figure even when it has no RLS, so a
-                    // row without a ratio gives way to a later find of the same number.
-                    const std::string nuovo = o.Ordine == OrdineTabellone::Rapporto && m.Rapporto == "---" && m.RC != "  0"
-                                                  ? std::string("0.000")
-                                                  : ChiaveOrdine(m, o.Ordine);
-                    if (ChiaveOrdine(*stesso, o.Ordine) >= nuovo) continue;
-                    righe.erase(stesso);
+    r.Fermato = !ScorriTabelle(
+        tabella, sizeof(RecordTabellone10eLotto), archivio.size(), o.Periodo.Inizio, o.Periodo.Fine, continua,
+        r.Raggiunta, [&](std::int32_t k, std::string_view record) {
+            for (std::size_t e = 0; e < static_cast<std::size_t>(VociTabellone10eLotto); ++e) {
+                const auto voce = record.substr(e * BytesRiga10eLotto, BytesRiga10eLotto);
+                if (static_cast<unsigned char>(voce[2]) != o.Livello) continue;
+                auto m = RigaDaVoce(voce, archivio[static_cast<std::size_t>(k - 1)]);
+                if (std::any_of(righe.begin(), righe.end(), [&](const auto& x) { return x.Chiave == m.Chiave; }))
+                    continue;
+                if (unoPerNumero && !m.Residui.empty()) {
+                    const auto stesso = std::find_if(righe.begin(), righe.end(), [&](const auto& x) {
+                        return !x.Residui.empty() && x.Residui.front() == m.Residui.front();
+                    });
+                    if (stesso != righe.end()) {
+                        // The new row's ratio is weighed as a figure even when it has no RLS, so a
+                        // row without a ratio gives way to a later find of the same number.
+                        const std::string nuovo =
+                            o.Ordine == OrdineTabellone::Rapporto && m.Rapporto == "---" && m.RC != "  0"
+                                ? std::string("0.000")
+                                : ChiaveOrdine(m, o.Ordine);
+                        if (ChiaveOrdine(*stesso, o.Ordine) >= nuovo) continue;
+                        righe.erase(stesso);
+                    }
                 }
+                // After every row already there with the same cell: they stood there later.
+                const auto dove = std::upper_bound(righe.begin(), righe.end(), m, [&](const auto& a, const auto& b) {
+                    return ChiaveOrdine(a, o.Ordine) > ChiaveOrdine(b, o.Ordine);
+                });
+                righe.insert(dove, std::move(m));
             }
-            // After every row already there with the same cell: they stood there later.
-            const auto dove = std::upper_bound(righe.begin(), righe.end(), m, [&](const auto& a, const auto& b) {
-                return ChiaveOrdine(a, o.Ordine) > ChiaveOrdine(b, o.Ordine);
-            });
-            righe.insert(dove, std::move(m));
-        }
-        if (righe.size() > o.Quanti) righe.resize(o.Quanti);
-    });
+            if (righe.size() > o.Quanti) righe.resize(o.Quanti);
+        });
     return r;
 }
 

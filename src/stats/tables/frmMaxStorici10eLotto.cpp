@@ -136,8 +136,7 @@ void frmMaxStorici10eLotto::cmdCalcola_Click() {
         }
     }
     OpzioniMassimi10eLotto opzioni;
-    opzioni.Inizio = periodo.Inizio;
-    opzioni.Fine = periodo.Fine;
+    opzioni.Periodo = periodo;
     opzioni.Livello = livello_;
     opzioni.Ordine = static_cast<OrdineTabellone>(std::clamp(cboOrdinamento.ListIndex(), 0, 2));
     opzioni.Quanti = static_cast<std::size_t>(std::max(0.0, vb::Val(cboQta.Text())));
@@ -191,12 +190,12 @@ void frmMaxStorici10eLotto::Scansione(const OpzioniMassimi10eLotto& opzioni) {
     ListView[1].SetVisible(false);
     ListView[0].SetVisible(true);
     ProgressBar1.SetMin(0);
-    ProgressBar1.SetMax(std::max(1, opzioni.Fine - opzioni.Inizio));
+    ProgressBar1.SetMax(std::max(1, opzioni.Periodo.Fine - opzioni.Periodo.Inizio));
     RisultatoMassimi10eLotto r;
     {
         common::ElaborazioneConAnnulla stop(*this, "Ricerca massimi storici 10eLotto");
         r = CercaMassimiStorici10eLotto(tabella, c.Estrazioni.Tutti(), opzioni, [&](std::int32_t k) {
-            const std::int32_t p = opzioni.Fine - k;
+            const std::int32_t p = opzioni.Periodo.Fine - k;
             if (p % 50 == 0) ProgressBar1.SetValue(p);
             return !stop.Annullata();
         });
@@ -222,8 +221,9 @@ void frmMaxStorici10eLotto::Scansione(const OpzioniMassimi10eLotto& opzioni) {
     if (r.Fermato) {
         for (int i : {0, 2, 3, 4}) lblElaborazioneParziale[i].SetVisible(true);
         // Stopped before any draw was read: the scan reached nothing below the end.
-        lblElaborazioneParziale[3].SetCaption(common::DataEstrazione(r.Raggiunta > 0 ? r.Raggiunta : opzioni.Fine));
-        lblElaborazioneParziale[4].SetCaption(common::DataEstrazione(opzioni.Fine));
+        lblElaborazioneParziale[3].SetCaption(
+            common::DataEstrazione(r.Raggiunta > 0 ? r.Raggiunta : opzioni.Periodo.Fine));
+        lblElaborazioneParziale[4].SetCaption(common::DataEstrazione(opzioni.Periodo.Fine));
     }
 }
 

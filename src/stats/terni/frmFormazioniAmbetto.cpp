@@ -182,8 +182,8 @@ void frmFormazioniAmbetto::cmdCalcola_Click(int index) {
     const auto a = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
     if (a.ErroreData) return;
     ambetto::ParametriScansione s;
-    s.Inizio = da.EstrazioneTrovata;
-    s.Fine = a.EstrazioneTrovata;
+    s.Periodo.Inizio = da.EstrazioneTrovata;
+    s.Periodo.Fine = a.EstrazioneTrovata;
     s.Filtro = common::FiltroCorrente();
     bool qualcuna = false;
     for (std::size_t w = 1; w <= 11; ++w) {
@@ -234,11 +234,11 @@ void frmFormazioniAmbetto::cmdCalcola_Click(int index) {
     for (int i = 0; i <= 11; ++i) sospesi.Aggiungi(chkRuota[i]);
     for (int i = 0; i <= 1; ++i) sospesi.Aggiungi(cmdCalcola[i]);
     ProgressBar1.SetValue(0);
-    ProgressBar1.SetMax(std::max(s.Fine - s.Inizio, 1));
+    ProgressBar1.SetMax(std::max(s.Periodo.Fine - s.Periodo.Inizio, 1));
     common::ElaborazioneConAnnulla stop(*this, "Analisi estrazioni...");
     const ambetto::Scansione scansione = ambetto::ScansionaAmbetti(c.Estrazioni.Tutti(), s, [&](std::int32_t d) {
         if (stop.Annullata()) return true;
-        if ((d - s.Inizio) % 50 == 0) ProgressBar1.SetValue(d - s.Inizio);
+        if ((d - s.Periodo.Inizio) % 50 == 0) ProgressBar1.SetValue(d - s.Periodo.Inizio);
         return false;
     });
     // A stop during the scan leaves the list empty and nothing counted.
