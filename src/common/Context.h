@@ -18,6 +18,7 @@
 #include "common/RecordAnno.h"
 #include "common/RecordEstrazione.h"
 #include "common/RecordSuperEnalotto.h"
+#include "common/Selezione.h"
 #include "common/cHtmlHelp.h"
 #include "common/clsIni.h"
 
@@ -31,11 +32,6 @@ namespace common {
 inline constexpr int VersioneMajor = 11;
 inline constexpr int VersioneMinor = 2;
 inline constexpr int VersioneRevision = 4;
-
-// Games, the values of GiocoCorrente.
-inline constexpr std::int16_t GiocoLotto = 0;
-inline constexpr std::int16_t Gioco10eLotto = 1;
-inline constexpr std::int16_t GiocoSuperEnalotto = 2;
 
 // The search restrictions of the current game: the switches as read from the
 // settings and the look-up tables built from them. A restriction that is off has

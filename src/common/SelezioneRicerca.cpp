@@ -4,6 +4,7 @@
 #include "common/ArchivioLotto.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/ControlliSelezione.h"
 #include "common/Errore.h"
 #include "common/Lotto.h"
 #include "common/clsIni.h"
@@ -20,6 +21,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 namespace common {
 
@@ -33,26 +35,50 @@ ui::CheckBox* Casella(ui::Form& f, const char* nome, int indice = -1) {
     return dynamic_cast<ui::CheckBox*>(f.FindControl(nome, indice));
 }
 
+// The selection controls of a window found by their names.
+ControlliSelezione ControlliPerNome(ui::Form& f) {
+    ControlliSelezione c;
+    for (int i = 0; i <= 11; ++i) c.Ruote[static_cast<std::size_t>(i)] = Casella(f, "chkRuota", i);
+    c.PosDet = Casella(f, "chkPosDet");
+    for (int p = 1; p <= 5; ++p) c.Posizioni[static_cast<std::size_t>(p)] = Casella(f, "chkPosizione", p);
+    c.Da = dynamic_cast<ui::DatePicker*>(f.FindControl("DTPickerDa"));
+    c.A = dynamic_cast<ui::DatePicker*>(f.FindControl("DTPickerA"));
+    c.ARit = dynamic_cast<ui::DatePicker*>(f.FindControl("DTPickerARit"));
+    c.TestoDa = dynamic_cast<ui::TextBox*>(f.FindControl("txtDataInizio"));
+    c.TestoA = dynamic_cast<ui::TextBox*>(f.FindControl("txtDataFine"));
+    return c;
+}
+
+ui::CheckBox* Ruota(const ControlliSelezione& c, int indice) {
+    return indice >= 0 && indice <= 11 ? c.Ruote[static_cast<std::size_t>(indice)] : nullptr;
+}
+ui::CheckBox* Posizione(const ControlliSelezione& c, int p) {
+    return p >= 1 && p <= 5 ? c.Posizioni[static_cast<std::size_t>(p)] : nullptr;
+}
+
 // A box the routine cannot do without: its absence is the runtime's missing array element.
-ui::CheckBox& CasellaNecessaria(ui::Form& f, const char* nome, int indice = -1) {
-    if (ui::CheckBox* c = Casella(f, nome, indice)) return *c;
+ui::CheckBox& CasellaNecessaria(ui::CheckBox* c, const char* nome, int indice = -1) {
+    if (c) return *c;
     throw ErroreRuntime(ErrElementoInesistente,
                         std::string("L'elemento ") + (indice >= 0 ? std::to_string(indice) + " " : "") +
                             "della matrice di controlli " + nome + " non esiste");
 }
+ui::CheckBox& RuotaNecessaria(const ControlliSelezione& c, int indice) {
+    return CasellaNecessaria(Ruota(c, indice), "chkRuota", indice);
+}
 
 bool Spuntata(const ui::CheckBox* c) { return c && c->Value() == ui::vbChecked; }
 
-void Imposta(ui::Form& f, int indice, int valore) {
-    if (ui::CheckBox* c = Casella(f, "chkRuota", indice)) c->SetValue(valore);
+void Imposta(const ControlliSelezione& c, int indice, int valore) {
+    if (ui::CheckBox* x = Ruota(c, indice)) x->SetValue(valore);
 }
 
 // Flags of boxes 1 to 11, "Y" for a box whose value is not 0.
-std::string Bandiere(ui::Form& f) {
+std::string Bandiere(const ControlliSelezione& c) {
     std::string s;
     for (int i = 1; i <= 11; ++i) {
-        ui::CheckBox* c = Casella(f, "chkRuota", i);
-        s += (c && c->Value() != ui::vbUnchecked) ? 'Y' : 'N';
+        ui::CheckBox* x = Ruota(c, i);
+        s += (x && x->Value() != ui::vbUnchecked) ? 'Y' : 'N';
     }
     return s;
 }
@@ -90,21 +116,23 @@ std::int32_t ContaDelGioco() {
     return ctx().GiocoCorrente == GiocoSuperEnalotto ? ctx().NumeroEstrazioniSuper : ctx().NumeroEstrazioni;
 }
 
-void ImpostaData(ui::Form& f, const char* picker, const char* box, std::int32_t indice, std::int32_t minimo) {
+// The date of the draw, as the box and the picker have been given it.
+std::string ImpostaData(ui::DatePicker* d, ui::TextBox* t, std::int32_t indice, std::int32_t minimo) {
     const std::string data = DataEstrazione(indice);
     std::int32_t serial = 0;
     vb::ParseData(data, serial);
-    if (auto* t = dynamic_cast<ui::TextBox*>(f.FindControl(box))) Ignora([&] { t->SetText(data); });
-    if (auto* d = dynamic_cast<ui::DatePicker*>(f.FindControl(picker))) {
+    if (t) Ignora([&] { t->SetText(data); });
+    if (d) {
         Ignora([&] {
             if (minimo) d->MinDate = minimo;
             d->SetValue(serial);
         });
     }
+    return data;
 }
 
 // Ticks "Tutte" alone for its stored text, else the wheels the flags name.
-void SpuntaRuote(ui::Form& f, const std::string& bandiere, const std::string& tutte) {
+void SpuntaRuote(const ControlliSelezione& f, const std::string& bandiere, const std::string& tutte) {
     if (bandiere == tutte) {
         Ignora([&] { Imposta(f, 0, ui::vbChecked); });
         for (int i = 1; i <= 11; ++i) Ignora([&] { Imposta(f, i, ui::vbUnchecked); });
@@ -118,7 +146,7 @@ void SpuntaRuote(ui::Form& f, const std::string& bandiere, const std::string& tu
 }
 
 // "Tutte" with or without Nazionale, else the wheels the flags name.
-void SpuntaRuoteConNazionale(ui::Form& f, const std::string& bandiere) {
+void SpuntaRuoteConNazionale(const ControlliSelezione& f, const std::string& bandiere) {
     if (bandiere.substr(0, 10) == std::string(10, 'Y')) {
         Imposta(f, 0, ui::vbChecked);
         for (int i = 1; i <= 10; ++i) Imposta(f, i, ui::vbUnchecked);
@@ -133,10 +161,9 @@ void SpuntaRuoteConNazionale(ui::Form& f, const std::string& bandiere) {
 }
 
 // "Tutte" ticked is stored as ten "Y" and Nazionale's own flag.
-std::string BandiereConNazionale(ui::Form& f) {
-    if (Spuntata(Casella(f, "chkRuota", 0)))
-        return std::string(10, 'Y') + (Spuntata(Casella(f, "chkRuota", 11)) ? "Y" : "N");
-    return Bandiere(f);
+std::string BandiereConNazionale(const ControlliSelezione& c) {
+    if (Spuntata(Ruota(c, 0))) return std::string(10, 'Y') + (Spuntata(Ruota(c, 11)) ? "Y" : "N");
+    return Bandiere(c);
 }
 
 // The frame every check-box routine shares: the loader's flag, the routine's own guard
@@ -164,10 +191,12 @@ void RegolaRuote(ui::Form& finestra, bool& guardia, const char* routine, const c
 
 } // namespace
 
-void CaricaSettaggiRicerca(bool ruotaSingola) {
+namespace {
+
+// The stored period of the current game, into the window's controls when there is one.
+Periodo CaricaPeriodoRicerca(const ControlliSelezione* f, bool ruotaSingola) {
     Caricamento caricamento;
     Context& c = ctx();
-    ui::Form* f = FinestraCorrente();
     const bool lotto = c.GiocoCorrente == GiocoLotto;
     std::string bandiere;
     if (lotto)
@@ -176,14 +205,34 @@ void CaricaSettaggiRicerca(bool ruotaSingola) {
     const std::string sezione = SezioneSettings();
     const std::int32_t minimo =
         c.GiocoCorrente == GiocoSuperEnalotto ? vb::DateSerial(1947, 1, 4) : vb::DateSerial(1871, 1, 7);
-    c.IndiceInizioRicerca = vb::ValLng(LeggiIni("Quintara11", sezione, "InizioRicerca", "1")).value_or(0);
-    c.IndiceFineRicerca =
-        vb::ValLng(LeggiIni("Quintara11", sezione, "FineRicerca", std::to_string(ContaDelGioco()))).value_or(0);
-    if (!f) return;
-    ImpostaData(*f, "DTPickerDa", "txtDataInizio", c.IndiceInizioRicerca, minimo);
-    ImpostaData(*f, "DTPickerA", "txtDataFine", c.IndiceFineRicerca, minimo);
-    ImpostaData(*f, "DTPickerARit", "", c.IndiceFineRicerca, 0);
+    Periodo periodo;
+    periodo.Inizio = vb::ValLng(LeggiIni("Quintara11", sezione, "InizioRicerca", "1")).value_or(0);
+    periodo.Fine = vb::ValLng(LeggiIni("Quintara11", sezione, "FineRicerca", std::to_string(ContaDelGioco()))).value_or(0);
+    // Left for the windows that take the stored range without reading it again.
+    c.IndiceInizioRicerca = periodo.Inizio;
+    c.IndiceFineRicerca = periodo.Fine;
+    if (!f) return periodo;
+    periodo.DataInizio = ImpostaData(f->Da, f->TestoDa, periodo.Inizio, minimo);
+    periodo.DataFine = ImpostaData(f->A, f->TestoA, periodo.Fine, minimo);
+    ImpostaData(f->ARit, nullptr, periodo.Fine, 0);
     if (lotto) SpuntaRuote(*f, bandiere, Tutte);
+    return periodo;
+}
+
+} // namespace
+
+void CaricaSettaggiRicerca(bool ruotaSingola) {
+    ui::Form* f = FinestraCorrente();
+    if (!f) {
+        CaricaPeriodoRicerca(nullptr, ruotaSingola);
+        return;
+    }
+    const ControlliSelezione controlli = ControlliPerNome(*f);
+    CaricaPeriodoRicerca(&controlli, ruotaSingola);
+}
+
+Periodo CaricaSettaggiRicerca(const ControlliSelezione& finestra, bool ruotaSingola) {
+    return CaricaPeriodoRicerca(&finestra, ruotaSingola);
 }
 
 void CaricaRuoteConNazionale() {
@@ -196,9 +245,10 @@ void CaricaRuoteConNazionale() {
     c.IndiceFineRicerca =
         vb::ValLng(LeggiIni("Quintara11", "Settings", "FineRicerca", std::to_string(c.NumeroEstrazioni))).value_or(0);
     if (!f) SollevaErrore(91);
-    ImpostaData(*f, "DTPickerDa", "txtDataInizio", c.IndiceInizioRicerca, 0);
-    ImpostaData(*f, "DTPickerA", "txtDataFine", c.IndiceFineRicerca, 0);
-    SpuntaRuoteConNazionale(*f, bandiere);
+    const ControlliSelezione controlli = ControlliPerNome(*f);
+    ImpostaData(controlli.Da, controlli.TestoDa, c.IndiceInizioRicerca, 0);
+    ImpostaData(controlli.A, controlli.TestoA, c.IndiceFineRicerca, 0);
+    SpuntaRuoteConNazionale(controlli, bandiere);
 }
 
 void CaricaRuoteGiocate() {
@@ -207,48 +257,50 @@ void CaricaRuoteGiocate() {
     std::string bandiere = LeggiIni("Quintara11", "Settings", "Giocate", Tutte);
     if (!f) return;
     // Stored like the wheels with Nazionale, so "Tutte" and Nazionale come back together.
-    Ignora([&] { SpuntaRuoteConNazionale(*f, bandiere); });
+    Ignora([&] { SpuntaRuoteConNazionale(ControlliPerNome(*f), bandiere); });
 }
 
 void CambiaModificaCancellaRuota(ui::Form& finestra, int indice) {
+    const ControlliSelezione caselle = ControlliPerNome(finestra);
     RegolaRuote(
         finestra, ctx().BloccoClick.Ruote, "CambiaModificaCancellaRuota", "Ruote",
         [&] {
-            const bool spuntata = CasellaNecessaria(finestra, "chkRuota", indice).Value() != ui::vbUnchecked;
+            const bool spuntata = RuotaNecessaria(caselle, indice).Value() != ui::vbUnchecked;
             if (indice == 0) {
                 if (spuntata)
-                    for (int i = 1; i <= 11; ++i) Imposta(finestra, i, ui::vbUnchecked);
-                else Imposta(finestra, 11, ui::vbUnchecked);
+                    for (int i = 1; i <= 11; ++i) Imposta(caselle, i, ui::vbUnchecked);
+                else Imposta(caselle, 11, ui::vbUnchecked);
             } else if (indice <= 10) {
-                Imposta(finestra, 0, ui::vbUnchecked);
-                Imposta(finestra, 11, ui::vbUnchecked);
+                Imposta(caselle, 0, ui::vbUnchecked);
+                Imposta(caselle, 11, ui::vbUnchecked);
             } else if (spuntata) {
-                for (int i = 0; i <= 10; ++i) Imposta(finestra, i, ui::vbUnchecked);
+                for (int i = 0; i <= 10; ++i) Imposta(caselle, i, ui::vbUnchecked);
             } else {
-                Imposta(finestra, 0, ui::vbUnchecked);
+                Imposta(caselle, 0, ui::vbUnchecked);
             }
             return true;
         },
-        [&] { return Bandiere(finestra); }, Tutte);
+        [&] { return Bandiere(caselle); }, Tutte);
 }
 
 void CambiaModificaCancellaRuotaSingola(ui::Form& finestra, int indice) {
+    const ControlliSelezione caselle = ControlliPerNome(finestra);
     RegolaRuote(
         finestra, ctx().BloccoClick.Ruota, "CambiaModificaCancellaRuotaSingola", "Ruota",
         [&] {
             if (indice == 0) return false;
-            ui::CheckBox& cliccata = CasellaNecessaria(finestra, "chkRuota", indice);
+            ui::CheckBox& cliccata = RuotaNecessaria(caselle, indice);
             if (indice <= 10) {
-                for (int i = 1; i <= 11; ++i) Imposta(finestra, i, ui::vbUnchecked);
+                for (int i = 1; i <= 11; ++i) Imposta(caselle, i, ui::vbUnchecked);
                 cliccata.SetValue(ui::vbChecked);
             } else if (cliccata.Value() != ui::vbUnchecked) {
-                for (int i = 1; i <= 10; ++i) Imposta(finestra, i, ui::vbUnchecked);
+                for (int i = 1; i <= 10; ++i) Imposta(caselle, i, ui::vbUnchecked);
             } else {
                 cliccata.SetValue(ui::vbChecked);
             }
             return true;
         },
-        [&] { return Bandiere(finestra); }, "YNNNNNNNNNN",
+        [&] { return Bandiere(caselle); }, "YNNNNNNNNNN",
         [] {
             // A single-wheel window brings the period panel back to the stored range.
             Context& c = ctx();
@@ -264,56 +316,60 @@ void CambiaModificaCancellaRuotaSingola(ui::Form& finestra, int indice) {
 }
 
 // "Tutte" and the ten regional wheels exclude each other; Nazionale goes with either.
-static bool TutteEscludeLeRegionali(ui::Form& finestra, int indice) {
-    const bool spuntata = CasellaNecessaria(finestra, "chkRuota", indice).Value() != ui::vbUnchecked;
+static bool TutteEscludeLeRegionali(const ControlliSelezione& caselle, int indice) {
+    const bool spuntata = RuotaNecessaria(caselle, indice).Value() != ui::vbUnchecked;
     if (indice == 0 && spuntata)
-        for (int i = 1; i <= 10; ++i) Imposta(finestra, i, ui::vbUnchecked);
-    else if (indice >= 1 && indice <= 10) Imposta(finestra, 0, ui::vbUnchecked);
+        for (int i = 1; i <= 10; ++i) Imposta(caselle, i, ui::vbUnchecked);
+    else if (indice >= 1 && indice <= 10) Imposta(caselle, 0, ui::vbUnchecked);
     return true;
 }
 
 void CambiaRuotaConNazionale(ui::Form& finestra, int indice) {
+    const ControlliSelezione caselle = ControlliPerNome(finestra);
     RegolaRuote(
         finestra, ctx().BloccoClick.ConNazionale, "CambiaRuotaConNazionale", "RuoteConNz",
-        [&] { return TutteEscludeLeRegionali(finestra, indice); },
-        [&] { return BandiereConNazionale(finestra); }, Tutte);
+        [&] { return TutteEscludeLeRegionali(caselle, indice); }, [&] { return BandiereConNazionale(caselle); }, Tutte);
 }
 
 void CambiaModificaCancellaRuotaGiocate(ui::Form& finestra, int indice) {
+    const ControlliSelezione caselle = ControlliPerNome(finestra);
     RegolaRuote(
         finestra, ctx().BloccoClick.Giocate, "CambiaModificaCancellaRuotaGiocate", "Giocate",
-        [&] { return TutteEscludeLeRegionali(finestra, indice); },
-        [&] { return BandiereConNazionale(finestra); }, Tutte);
+        [&] { return TutteEscludeLeRegionali(caselle, indice); }, [&] { return BandiereConNazionale(caselle); }, Tutte);
 }
 
-std::int16_t ContaRuoteSelezionate(ui::Form& finestra) {
+std::int16_t ContaRuoteSelezionate(const ControlliSelezione& caselle) {
     int conta = 0;
-    for (int i = 1; i <= 11; ++i) conta += Spuntata(Casella(finestra, "chkRuota", i)) ? 1 : 0;
-    if (!Casella(finestra, "chkRuota", 0)) {
+    for (int i = 1; i <= 11; ++i) conta += Spuntata(Ruota(caselle, i)) ? 1 : 0;
+    if (!Ruota(caselle, 0)) {
         if (conta == 1) return 1;
         ui::MsgBox(conta > 1 ? "E' possibile selezionare solamente una ruota!" : "E' necessario selezionare una ruota!",
                    ui::vbCritical, "Errore");
         return 0;
     }
-    if (Spuntata(Casella(finestra, "chkRuota", 0))) return Spuntata(Casella(finestra, "chkRuota", 11)) ? 11 : 10;
+    if (Spuntata(Ruota(caselle, 0))) return Spuntata(Ruota(caselle, 11)) ? 11 : 10;
     if (conta == 0) ui::MsgBox("E' necessario selezionare almeno una ruota!", ui::vbCritical, "Errore");
     return static_cast<std::int16_t>(conta);
 }
 
-std::array<bool, 12> RuoteSelezionate(ui::Form& finestra) {
+std::int16_t ContaRuoteSelezionate(ui::Form& finestra) { return ContaRuoteSelezionate(ControlliPerNome(finestra)); }
+
+std::array<bool, 12> RuoteSelezionate(const ControlliSelezione& caselle) {
     std::array<bool, 12> ruote{};
-    const bool tutte = Spuntata(Casella(finestra, "chkRuota", 0));
+    const bool tutte = Spuntata(Ruota(caselle, 0));
     for (int i = 1; i <= 11; ++i)
-        ruote[static_cast<std::size_t>(i)] = (tutte && i <= 10) || Spuntata(Casella(finestra, "chkRuota", i));
+        ruote[static_cast<std::size_t>(i)] = (tutte && i <= 10) || Spuntata(Ruota(caselle, i));
     return ruote;
 }
 
-std::int16_t ContaPosizioniDeterminate(ui::Form& finestra) {
+std::array<bool, 12> RuoteSelezionate(ui::Form& finestra) { return RuoteSelezionate(ControlliPerNome(finestra)); }
+
+std::int16_t ContaPosizioniDeterminate(const ControlliSelezione& caselle) {
     try {
-        if (CasellaNecessaria(finestra, "chkPosDet").Value() != ui::vbChecked) return 5;
+        if (CasellaNecessaria(caselle.PosDet, "chkPosDet").Value() != ui::vbChecked) return 5;
         std::int16_t conta = 0;
         for (int p = 1; p <= 5; ++p)
-            if (CasellaNecessaria(finestra, "chkPosizione", p).Value() != ui::vbUnchecked) ++conta;
+            if (CasellaNecessaria(Posizione(caselle, p), "chkPosizione", p).Value() != ui::vbUnchecked) ++conta;
         if (conta == 0) ui::MsgBox("E' necessario selezionare almeno una posizione estrattiva !", ui::vbExclamation);
         return conta;
     } catch (...) {
@@ -322,15 +378,20 @@ std::int16_t ContaPosizioniDeterminate(ui::Form& finestra) {
     }
 }
 
-std::array<bool, 6> SelezionaPosizioniDeterminate(ui::Form& finestra) {
+std::int16_t ContaPosizioniDeterminate(ui::Form& finestra) {
+    return ContaPosizioniDeterminate(ControlliPerNome(finestra));
+}
+
+std::array<bool, 6> SelezionaPosizioniDeterminate(const ControlliSelezione& caselle) {
     Context& c = ctx();
     c.TestoPosizioniDeterminate.clear();
     std::array<bool, 6> posizioni{};
     try {
-        if (CasellaNecessaria(finestra, "chkPosDet").Value() == ui::vbChecked) {
+        if (CasellaNecessaria(caselle.PosDet, "chkPosDet").Value() == ui::vbChecked) {
             std::string testo = "Posizione determinata ";
             for (int p = 1; p <= 5; ++p) {
-                posizioni[static_cast<std::size_t>(p)] = CasellaNecessaria(finestra, "chkPosizione", p).Value() != 0;
+                posizioni[static_cast<std::size_t>(p)] =
+                    CasellaNecessaria(Posizione(caselle, p), "chkPosizione", p).Value() != 0;
                 if (posizioni[static_cast<std::size_t>(p)]) testo += vb::FormatText(std::to_string(p), "@@") + " ";
             }
             c.TestoPosizioniDeterminate = testo;
@@ -345,10 +406,15 @@ std::array<bool, 6> SelezionaPosizioniDeterminate(ui::Form& finestra) {
     return posizioni;
 }
 
+std::array<bool, 6> SelezionaPosizioniDeterminate(ui::Form& finestra) {
+    return SelezionaPosizioniDeterminate(ControlliPerNome(finestra));
+}
+
 void AbilitaPosizioniDeterminate(ui::Form& finestra) {
+    const ControlliSelezione caselle = ControlliPerNome(finestra);
     try {
-        const bool abilita = CasellaNecessaria(finestra, "chkPosDet").Value() == ui::vbChecked;
-        for (int p = 1; p <= 5; ++p) CasellaNecessaria(finestra, "chkPosizione", p).SetEnabled(abilita);
+        const bool abilita = CasellaNecessaria(caselle.PosDet, "chkPosDet").Value() == ui::vbChecked;
+        for (int p = 1; p <= 5; ++p) CasellaNecessaria(Posizione(caselle, p), "chkPosizione", p).SetEnabled(abilita);
     } catch (...) {
         MessaggioErrore("funzione", "AbilitaPosizioniDeterminate");
     }
@@ -405,12 +471,34 @@ bool LeggiPeriodoPannello(ui::DatePicker& a, Periodo& periodo, bool superEnalott
     return true;
 }
 
+std::optional<Selezione> LeggiSelezione(const ControlliSelezione& c, const ModoPeriodo& modo, InizioPeriodo inizio) {
+    Selezione s;
+    if (std::any_of(c.Ruote.begin(), c.Ruote.end(), [](const ui::CheckBox* x) { return x != nullptr; })) {
+        if (ContaRuoteSelezionate(c) == 0) return std::nullopt;
+        s.Ruote = RuoteSelezionate(c);
+    }
+    if (!c.A) return std::nullopt;
+    const bool letto = inizio == InizioPeriodo::Pannello ? LeggiPeriodoPannello(*c.A, s.Periodo, modo.SuperEnalotto)
+                                                         : LeggiPeriodo(c.Da, *c.A, s.Periodo, modo);
+    if (!letto) return std::nullopt;
+    if (c.PosDet) {
+        if (ContaPosizioniDeterminate(c) == 0) return std::nullopt;
+        s.Posizioni = SelezionaPosizioniDeterminate(c);
+    } else {
+        s.Posizioni.fill(true);
+        s.Posizioni[0] = false;
+    }
+    s.Filtro = FiltroCorrente();
+    s.Gioco = ctx().GiocoCorrente;
+    return s;
+}
+
 std::string DescrizionePosizioniDeterminate(ui::Form& finestra) {
-    ui::CheckBox* posDet = Casella(finestra, "chkPosDet");
-    if (!posDet || posDet->Value() == ui::vbUnchecked) return {};
+    const ControlliSelezione caselle = ControlliPerNome(finestra);
+    if (!caselle.PosDet || caselle.PosDet->Value() == ui::vbUnchecked) return {};
     std::string testo = "     Posizioni determinate: ";
     for (int p = 1; p <= 5; ++p)
-        if (Spuntata(Casella(finestra, "chkPosizione", p))) testo += " " + std::to_string(p) + ",";
+        if (Spuntata(Posizione(caselle, p))) testo += " " + std::to_string(p) + ",";
     testo.pop_back();
     return testo;
 }

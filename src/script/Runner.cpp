@@ -121,6 +121,13 @@ Runner::Runner(ui::HeadlessPlatform& platform, std::filesystem::path home)
     });
 }
 
+void Runner::RunKept(const std::string& line) {
+    Runner* r = Attivo();
+    if (!r) return;
+    std::ostringstream altrove;
+    r->RunLine(line, r->out_ ? *r->out_ : altrove);
+}
+
 void Runner::AddCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
 
 ui::Form& Runner::ResolveForm(const std::string& name) {
@@ -236,19 +243,14 @@ void Runner::RunLine(const std::string& line, std::ostream& out) {
         auto colon = rest.find(':');
         if (colon == std::string::npos) throw ScriptError("usage: modal WINDOW: LINE; LINE");
         std::string body = rest.substr(colon + 1);
-        platform_.OnModal([this, body, &out](ui::Form&) {
+        platform_.OnModal([body](ui::Form&) {
             std::stringstream lines(body);
             std::string one;
-            while (std::getline(lines, one, ';')) RunLine(one, out);
+            while (std::getline(lines, one, ';')) RunKept(one);
         });
     } else if (cmd == "during-yield") {
         std::string body = RestQuoted(w, 1);
-        platform_.DuringYield([body] {
-            Runner* r = Attivo();
-            if (!r) return;
-            std::ostringstream altrove;
-            r->RunLine(body, r->out_ ? *r->out_ : altrove);
-        });
+        platform_.DuringYield([body] { RunKept(body); });
     } else if (cmd == "esc") {
         platform_.PressEsc();
     } else if (cmd == "advance") {

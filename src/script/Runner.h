@@ -47,6 +47,9 @@ public:
 
 private:
     void Dump(const Args& args, std::ostream& out);
+    // A line kept to run later (at a yield, in a modal window) runs on the runner live at
+    // that moment, into what that runner last wrote to: the one that kept it may be gone.
+    static void RunKept(const std::string& line);
 
     ui::HeadlessPlatform& platform_;
     std::filesystem::path home_;

@@ -1,5 +1,6 @@
 #include "ArchiviProva.h"
 
+#include "common/ControlliSelezione.h"
 #include "common/clsIni.h"
 #include "common/frmDati.h"
 #include "common/modSettaggi.h"
@@ -283,6 +284,103 @@ TEST_F(Selezione, NumericKeyFilter) {
                 {'-', true, false, 0},    {'a', true, true, 0},    {' ', false, false, 0}};
     for (const auto& c : casi)
         EXPECT_EQ(FiltraTastoNumerico(static_cast<std::int16_t>(c.tasto), c.decimali, c.meno), c.atteso) << c.tasto;
+}
+
+TEST_F(Selezione, WholeSelectionComesFromTheWindowsOwnControls) {
+    Finestra& f = Apri(CambiaModificaCancellaRuota);
+    const ControlliSelezione controlli = ControlliDi(f);
+    EXPECT_EQ(controlli.Ruote[11], &f.chkRuota[11]);
+    EXPECT_EQ(controlli.Posizioni[5], &f.chkPosizione[5]);
+    EXPECT_EQ(controlli.TestoA, &f.txtDataFine);
+    EXPECT_EQ(controlli.ARit, nullptr) << "a control the window lacks";
+
+    const auto& archivio = ctx().Estrazioni;
+    const ModoPeriodo modo{.SpostaPicker = true, .Ordine = true};
+    struct Caso {
+        const char* nome;
+        std::vector<int> ruote, posizioni; // ticked boxes; positions restricted when not empty
+        std::int32_t da, a;
+        std::string messaggio; // empty: the selection is read
+    } casi[] = {
+        {"no wheel, nothing else asked",
+         {},
+         {},
+         prova::Data(archivio[5]) + 1,
+         prova::Data(archivio[40]) + 1,
+         "E' necessario selezionare almeno una ruota!"},
+        {"a refused period",
+         {2},
+         {},
+         prova::Data(archivio[40]) + 1,
+         prova::Data(archivio[5]) + 1,
+         "Data fine minore della data inizio"},
+        {"positions restricted to none",
+         {2},
+         {0},
+         prova::Data(archivio[5]) + 1,
+         prova::Data(archivio[40]) + 1,
+         "E' necessario selezionare almeno una posizione estrattiva !"},
+        {"wheels, period and positions",
+         {2, 5},
+         {1, 4},
+         prova::Data(archivio[5]) + 1,
+         prova::Data(archivio[40]) + 1,
+         ""},
+        {"every position", {3}, {}, prova::Data(archivio[5]), prova::Data(archivio[40]), ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        platform.ClearEvents();
+        for (auto& [i, box] : f.chkRuota) box->SetValue(std::count(c.ruote.begin(), c.ruote.end(), i) ? 1 : 0);
+        f.chkPosDet.SetValue(c.posizioni.empty() ? 0 : 1);
+        for (auto& [p, box] : f.chkPosizione)
+            box->SetValue(std::count(c.posizioni.begin(), c.posizioni.end(), p) ? 1 : 0);
+        f.DTPickerDa.SetValue(c.da);
+        f.DTPickerA.SetValue(c.a);
+        ctx().GiocoCorrente = Gioco10eLotto;
+        const std::optional<common::Selezione> s = LeggiSelezione(controlli, modo);
+        EXPECT_EQ(Messaggi(), c.messaggio.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.messaggio});
+        ASSERT_EQ(s.has_value(), c.messaggio.empty());
+        if (!s) {
+            if (c.ruote.empty()) {
+                EXPECT_EQ(f.DTPickerDa.Value(), c.da) << "the period is not read";
+            }
+            continue;
+        }
+        for (int i = 1; i <= 11; ++i)
+            EXPECT_EQ(s->Ruote[static_cast<std::size_t>(i)], std::count(c.ruote.begin(), c.ruote.end(), i) > 0) << i;
+        for (int p = 1; p <= 5; ++p)
+            EXPECT_EQ(s->Posizioni[static_cast<std::size_t>(p)],
+                      c.posizioni.empty() || std::count(c.posizioni.begin(), c.posizioni.end(), p) > 0)
+                << p;
+        EXPECT_EQ(s->Periodo.Inizio, c.da == prova::Data(archivio[5]) ? 5 : 6);
+        EXPECT_EQ(s->Periodo.Fine, 40);
+        EXPECT_EQ(s->Periodo.Descrizione(),
+                  "Dal " + vb::FormatData(f.DTPickerDa.Value()) + " al " + vb::FormatData(f.DTPickerA.Value()));
+        EXPECT_EQ(s->Gioco, Gioco10eLotto);
+    }
+    EXPECT_EQ(ctx().TestoPosizioniDeterminate, "") << "the last reading had every position";
+
+    // The start typed in the analysis-period panel, the positions of a window without the switch.
+    ui::form<frmDati>().txtNumEstrazioneInizio.SetText("12");
+    ControlliSelezione senzaPosizioni = controlli;
+    senzaPosizioni.PosDet = nullptr;
+    const auto s = LeggiSelezione(senzaPosizioni, {}, InizioPeriodo::Pannello);
+    ASSERT_TRUE(s.has_value());
+    EXPECT_EQ(s->Periodo.Inizio, 12);
+    EXPECT_EQ(std::count(s->Posizioni.begin(), s->Posizioni.end(), true), 5);
+}
+
+TEST_F(Selezione, LoaderGivesBackThePeriodItShows) {
+    ScriviIni("Quintara11", "Settings", "InizioRicerca", "10");
+    ScriviIni("Quintara11", "Settings", "FineRicerca", "20");
+    Finestra& f = Apri(CambiaModificaCancellaRuota);
+    const Periodo p = CaricaSettaggiRicerca(ControlliDi(f), false);
+    EXPECT_EQ(p.Inizio, 10);
+    EXPECT_EQ(p.Fine, 20);
+    EXPECT_EQ(p.Descrizione(), "Dal " + f.txtDataInizio.Text() + " al " + f.txtDataFine.Text());
+    EXPECT_EQ(ctx().IndiceInizioRicerca, 10) << "left for the windows that take the stored range";
+    EXPECT_EQ(f.Spuntate(), "x...........");
 }
 
 } // namespace

@@ -76,8 +76,8 @@ stats::RisultatoMultilivello RitardiMultilivello(std::span<const common::RecordE
                 for (int d = b + 1; d < k; ++d) ris.Combinazioni.push_back({sigla(a), sigla(b), sigla(d)});
         break;
     }
-    const std::int32_t fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
-    const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1);
+    const std::int32_t fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
+    const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1);
     // cella[(m - inizio) * 12 + w][n]; pooled: w = 0.
     const std::size_t span = fine >= inizio ? static_cast<std::size_t>(fine - inizio + 1) : 0;
     std::vector<Riga> cella(span * 12);

@@ -148,11 +148,12 @@ ReportDD45 CalcolaReportDD45(std::span<const common::RecordEstrazione> archivio,
                              const std::function<bool()>& stop) {
     ReportDD45 r;
     r.Righe.push_back(RigaLarga("Report per doppia distanza 45"));
-    for (auto& riga : RigheIntestazioneStatistica(p.TestoColpoDa, p.TestoColpoA, p.DataDa, p.DataA))
+    for (auto& riga :
+         RigheIntestazioneStatistica(p.TestoColpoDa, p.TestoColpoA, p.Periodo.DataInizio, p.Periodo.DataFine))
         r.Righe.push_back(std::move(riga));
     const auto ultima = static_cast<std::int32_t>(archivio.size());
     const int da = std::clamp(p.ColpoDa, 1, ColpoMassimo), a = std::clamp(p.ColpoA, 1, ColpoMassimo);
-    const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1), fine = std::min(p.Fine, ultima);
+    const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1), fine = std::min(p.Periodo.Fine, ultima);
     std::string meseAnno;
     std::int32_t casiMese = 0, ambateMese = 0, ambiMese = 0;
     std::vector<std::string> date;

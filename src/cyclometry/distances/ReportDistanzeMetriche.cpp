@@ -77,13 +77,14 @@ ReportMetriche CalcolaReportMetriche(std::span<const common::RecordEstrazione> a
             r.Righe.push_back(std::move(riga));
     };
     const RisultatoReport corpo =
-        CorpoReport(archivio, {p.Inizio, p.Fine, p.ColpoDa, p.ColpoA}, casi, esiti, avanzamento, stop, forma);
+        CorpoReport(archivio, {p.Periodo, p.ColpoDa, p.ColpoA}, casi, esiti, avanzamento, stop, forma);
 
     ReportMetriche r;
     r.Interrotto = corpo.Interrotto;
     if (r.Interrotto) return r;
     r.Righe.push_back("     Distanze metriche");
-    for (auto& riga : RigheIntestazioneStatistica(p.TestoColpoDa, p.TestoColpoA, p.DataDa, p.DataA))
+    for (auto& riga :
+         RigheIntestazioneStatistica(p.TestoColpoDa, p.TestoColpoA, p.Periodo.DataInizio, p.Periodo.DataFine))
         r.Righe.push_back(std::move(riga));
     r.Righe.insert(r.Righe.end(), corpo.Righe.begin(), corpo.Righe.end());
     r.Casi = corpo.Casi;

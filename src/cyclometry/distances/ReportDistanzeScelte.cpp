@@ -73,12 +73,12 @@ ReportScelte CalcolaReportScelte(std::span<const common::RecordEstrazione> archi
     }
     r.Righe.push_back(RigaLarga("Controllo degli esiti dal " + p.TestoColpoDa + "' al " + p.TestoColpoA +
                                 "' colpo successivo"));
-    r.Righe.push_back(RigaLarga("Periodo considerato: dal " + p.DataDa + " al " + p.DataA));
+    r.Righe.push_back(RigaLarga("Periodo considerato: dal " + p.Periodo.DataInizio + " al " + p.Periodo.DataFine));
     r.Righe.push_back(RigaLarga(""));
 
     const auto ultima = static_cast<std::int32_t>(archivio.size());
     const int da = std::clamp(p.ColpoDa, 1, ColpoMassimo), a = std::clamp(p.ColpoA, 1, ColpoMassimo);
-    const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1), fine = std::min(p.Fine, ultima);
+    const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1), fine = std::min(p.Periodo.Fine, ultima);
     // The companions need only the draws up to the period's end.
     const UsciteRuote uscite(p.Libera ? archivio.first(0) : archivio.first(static_cast<std::size_t>(std::max(fine, 0))));
     std::string meseAnno;

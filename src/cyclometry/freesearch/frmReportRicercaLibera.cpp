@@ -111,8 +111,8 @@ std::optional<std::vector<std::string>> FinestraReportRicercaLibera::Calcola(con
     for (int w = 1; w <= 11; ++w)
         p.Scelte[static_cast<std::size_t>(w)] =
             chkRuota[w].Value() == ui::vbChecked || (w <= 10 && chkRuota[0].Value() == ui::vbChecked);
-    p.Periodo.Inizio = r.Inizio;
-    p.Periodo.Fine = r.Fine;
+    p.Periodo.Periodo.Inizio = r.Periodo.Inizio;
+    p.Periodo.Periodo.Fine = r.Periodo.Fine;
     p.Periodo.ColpoDa = r.ColpoDa;
     p.Periodo.ColpoA = r.ColpoA;
 
@@ -121,8 +121,8 @@ std::optional<std::vector<std::string>> FinestraReportRicercaLibera::Calcola(con
     intestazione.Giocare = p.Giocare;
     intestazione.ColpoDa = r.TestoColpoDa;
     intestazione.ColpoA = r.TestoColpoA;
-    intestazione.DataDa = r.DataDa;
-    intestazione.DataA = r.DataA;
+    intestazione.DataDa = r.Periodo.DataInizio;
+    intestazione.DataA = r.Periodo.DataFine;
     const auto archivio = ArchivioLotto();
     // The stop is asked at every move of the progress bar.
     const RisultatoReport report = freesearch::ReportRicercaLibera(archivio, p, r.Avanzamento, r.Stop);
@@ -132,11 +132,13 @@ std::optional<std::vector<std::string>> FinestraReportRicercaLibera::Calcola(con
 
     // The working list keeps the useful cases of the period's last draw.
     lstCasiValidi.Clear();
-    if (r.Fine >= 1 && r.Fine <= static_cast<std::int32_t>(archivio.size()) && r.Inizio <= r.Fine) {
+    if (r.Periodo.Fine >= 1 && r.Periodo.Fine <= static_cast<std::int32_t>(archivio.size()) &&
+        r.Periodo.Inizio <= r.Periodo.Fine) {
         OpzioniInsiemi o;
         o.Ruote = Ruote;
         o.Scelte = p.Scelte;
-        for (const auto& i : freesearch::CercaCombinazioni(archivio[static_cast<std::size_t>(r.Fine - 1)], p.Numeri, o)) {
+        for (const auto& i :
+             freesearch::CercaCombinazioni(archivio[static_cast<std::size_t>(r.Periodo.Fine - 1)], p.Numeri, o)) {
             std::string chiave;
             for (int k = 0; k < i.Quante; ++k) chiave += vb::Format(i.Ruote[static_cast<std::size_t>(k)], "00");
             lstCasiValidi.Add(chiave);

@@ -96,14 +96,14 @@ void FinestraRapportoStatistico::cmdCalcola_Click() {
     ProgressBar1.SetMax(periodo.Fine);
 
     RichiestaRapporto r;
-    r.Inizio = periodo.Inizio;
-    r.Fine = periodo.Fine;
+    r.Periodo = periodo;
+    // The heading writes the dates as the pickers show them.
+    r.Periodo.DataInizio = vb::FormatData(DTPickerDa.Value());
+    r.Periodo.DataFine = vb::FormatData(DTPickerA.Value());
     r.ColpoDa = da;
     r.ColpoA = a;
     r.TestoColpoDa = lblColpiDa.Caption();
     r.TestoColpoA = lblColpi.Caption();
-    r.DataDa = vb::FormatData(DTPickerDa.Value());
-    r.DataA = vb::FormatData(DTPickerA.Value());
     common::OpzioniEsecuzione o;
     o.Stop = common::FinestraStop::Stoppa;
     o.DisabilitaStampaAlloStop = true;

@@ -98,7 +98,7 @@ RisultatoReport CorpoReport(std::span<const common::RecordEstrazione> archivio, 
     RisultatoReport r;
     const auto ultima = static_cast<std::int32_t>(archivio.size());
     const int da = std::clamp(p.ColpoDa, 1, ColpoMassimo), a = std::clamp(p.ColpoA, 1, ColpoMassimo);
-    const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1), fine = std::min(p.Fine, ultima);
+    const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1), fine = std::min(p.Periodo.Fine, ultima);
     Mese mese;
     if (inizio <= ultima) mese.MeseAnno = std::string(archivio[static_cast<std::size_t>(inizio - 1)].Data + 2, 6);
     const auto rigaEsiti = [&] { return forma.RigaEsiti ? forma.RigaEsiti(mese.Esiti) : RigaEsitiReport(mese.Esiti); };

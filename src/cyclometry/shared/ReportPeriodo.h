@@ -4,6 +4,7 @@
 // Da to colpo A, written month by month with the period's totals and its wins by colpo.
 // The window finds the cases and counts their outcomes; the report keeps the counts and
 // writes the lines in their fixed layout, which the window shows, prints and saves.
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -22,12 +23,12 @@ const std::array<std::string_view, 13>& NomiMesi();
 // The highest colpo a report counts.
 inline constexpr int ColpoMassimo = 36;
 
-// The period and colpi of a report as its window reads them: draw indexes, colpi Da and A
-// with the texts their labels show, and the period's dates as the heading writes them.
+// The period and colpi of a report as its window reads them: the period with the dates
+// its heading writes, colpi Da and A with the texts their labels show.
 struct PeriodoReport {
-    std::int32_t Inizio = 1, Fine = 0;
+    common::Periodo Periodo;
     int ColpoDa = 1, ColpoA = 9;
-    std::string TestoColpoDa = "1", TestoColpoA = "9", DataDa, DataA;
+    std::string TestoColpoDa = "1", TestoColpoA = "9";
 };
 
 // At every draw whose index is a multiple of 50: tells avanzamento, then asks stop. True
@@ -47,7 +48,7 @@ struct CasoReport {
 using EsitiReport = std::array<std::int32_t, 7>;
 
 struct ParametriReport {
-    std::int32_t Inizio = 1, Fine = 0; // draw indexes of the period
+    common::Periodo Periodo;           // draw indexes of the period
     int ColpoDa = 1, ColpoA = 9;       // brought within 1..ColpoMassimo
 };
 

@@ -176,7 +176,8 @@ RisultatoReport ReportSommativo(std::span<const common::RecordEstrazione> archiv
     const auto ultima = static_cast<std::int32_t>(archivio.size());
     const int da = std::clamp(p.Periodo.ColpoDa, 1, ColpoMassimo), a = std::clamp(p.Periodo.ColpoA, 1, ColpoMassimo);
     const bool venticinque = VentiCinque(p.Metodo), coppia = p.Metodo == MetodoReport::RuotaSingola;
-    const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1), fine = std::min(p.Periodo.Fine, ultima);
+    const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Periodo.Inizio, 1),
+                       fine = std::min(p.Periodo.Periodo.Fine, ultima);
     // A pair needs both its draws within the period; its colpi count from the second.
     const std::int32_t ultimoCaso = coppia ? fine - 1 : fine, dopo = coppia ? 1 : 0;
 

@@ -35,7 +35,7 @@ RisultatoFasce CalcolaFasce(std::span<const common::RecordEstrazione> archivio, 
         if (p.Posizioni[q]) posizioni.push_back(q - 1);
     if (ruote.empty() || posizioni.empty()) return r;
     r.Limiti = CalcolaLimitiFasce(static_cast<int>(ruote.size()), static_cast<int>(posizioni.size()));
-    const std::int32_t fine = std::min(p.Fine, static_cast<std::int32_t>(archivio.size()));
+    const std::int32_t fine = std::min(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
     auto estrazione = [&](std::int32_t d) -> const common::RecordEstrazione& {
         return archivio[static_cast<std::size_t>(d - 1)];
     };
@@ -81,7 +81,7 @@ RisultatoFasce CalcolaFasce(std::span<const common::RecordEstrazione> archivio, 
     auto estratta = [&](const common::RecordEstrazione& e) {
         return std::all_of(ruote.begin(), ruote.end(), [&](std::size_t w) { return e.Ruote[w][0] != 0; });
     };
-    for (std::int32_t d = std::max<std::int32_t>(p.Inizio, 1); d <= fine - 1; ++d) {
+    for (std::int32_t d = std::max<std::int32_t>(p.Periodo.Inizio, 1); d <= fine - 1; ++d) {
         const auto& e = estrazione(d);
         if (!valida(e) || !estratta(e)) continue;
         for (auto& v : ritardoPeriodo) ++v;

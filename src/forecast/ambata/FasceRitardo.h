@@ -3,6 +3,7 @@
 // each as long as a cycle of the chosen wheels and positions, with the delays of estratto,
 // ambo and terno per band over the analysis period.
 #include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -13,7 +14,7 @@
 namespace forecast {
 
 struct ParametriFasce {
-    std::int32_t Inizio = 1, Fine = 0;  // the period; the current delays are taken at Fine
+    common::Periodo Periodo;            // the period; the current delays are taken at Fine
     std::array<bool, 12> Ruote{};       // 1 to 11
     std::array<bool, 6> Posizioni{false, true, true, true, true, true};
     common::Filtro Filtro;

@@ -34,8 +34,8 @@ Membri MembriDi(const std::vector<std::int32_t>& gruppo) {
 RisultatoSpia CercaFormazioniSpia(std::span<const common::RecordEstrazione> archivio, const ParametriSpia& p,
                                   const std::function<bool(std::int32_t)>& fermo) {
     RisultatoSpia r;
-    const std::int32_t fine = std::min(p.Fine, static_cast<std::int32_t>(archivio.size()));
-    const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1);
+    const std::int32_t fine = std::min(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
+    const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1);
     const common::GruppiEtichette spia = common::GruppiClassici(p.TipoSpia);
     std::array<std::array<Membri, 11>, 9> esiti{};
     std::array<std::array<bool, 11>, 9> usati{};

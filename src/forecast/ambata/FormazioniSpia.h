@@ -3,6 +3,7 @@
 // and how often each group of the outcome types came out in the draws after and before.
 #include "common/Filtro.h"
 #include "common/GruppiNumeri.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -24,7 +25,7 @@ struct Candidato {
 std::vector<std::string> MiglioriCandidati(std::vector<Candidato> candidati, std::size_t quante);
 
 struct ParametriSpia {
-    std::int32_t Inizio = 1, Fine = 0;
+    common::Periodo Periodo;
     std::string Mese;                   // "01" to "12": only draws of that month are spies
     std::array<bool, 12> Ruote{};       // 1 to 11
     std::array<bool, 6> Posizioni{false, true, true, true, true, true};

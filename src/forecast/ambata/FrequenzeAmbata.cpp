@@ -58,8 +58,8 @@ std::int64_t Combinazioni(int h, int k) {
 TabellaFrequenzeAmbata ContaFrequenzeNumeri(std::span<const common::RecordEstrazione> archivio,
                                             const ParametriFrequenzeAmbata& p) {
     TabellaFrequenzeAmbata t{};
-    const std::int32_t fine = std::min(p.Fine, static_cast<std::int32_t>(archivio.size()));
-    for (std::int32_t i = std::max<std::int32_t>(p.Inizio, 1); i <= fine; ++i) {
+    const std::int32_t fine = std::min(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
+    for (std::int32_t i = std::max<std::int32_t>(p.Periodo.Inizio, 1); i <= fine; ++i) {
         const auto& e = archivio[static_cast<std::size_t>(i - 1)];
         if (!DelPeriodo(e, p)) continue;
         for (std::size_t w = 1; w <= 11; ++w) {
@@ -182,8 +182,8 @@ std::vector<std::array<std::int64_t, 12>> ContaFormazioni(std::span<const common
                                                           const ParametriFrequenzeAmbata& p,
                                                           const std::vector<GruppoFormazione>& gruppi, int k) {
     std::vector<std::array<std::int64_t, 12>> conteggi(gruppi.size());
-    const std::int32_t fine = std::min(p.Fine, static_cast<std::int32_t>(archivio.size()));
-    for (std::int32_t i = std::max<std::int32_t>(p.Inizio, 1); i <= fine; ++i) {
+    const std::int32_t fine = std::min(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
+    for (std::int32_t i = std::max<std::int32_t>(p.Periodo.Inizio, 1); i <= fine; ++i) {
         const auto& e = archivio[static_cast<std::size_t>(i - 1)];
         if (!DelPeriodo(e, p)) continue;
         for (std::size_t w = 1; w <= 11; ++w) {

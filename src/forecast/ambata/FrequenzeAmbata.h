@@ -4,6 +4,7 @@
 // wheel or of different wheels; and the groups of a formation by how often k of their
 // numbers came out together.
 #include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 #include "forecast/ambata/FormazioniSpia.h"
 
@@ -16,7 +17,7 @@
 namespace forecast {
 
 struct ParametriFrequenzeAmbata {
-    std::int32_t Inizio = 1, Fine = 0;
+    common::Periodo Periodo;
     std::string Mese;                   // "01" to "12": only draws of that month count
     std::array<bool, 12> Ruote{};       // 1 to 11
     std::array<bool, 6> Posizioni{false, true, true, true, true, true};

@@ -15,10 +15,11 @@
 
 namespace forecast {
 
+// The period of the chosen way, its description in its Testo; Mese is "01" to "12" for the
+// month option, else "".
 struct PeriodoAmbata {
-    std::int32_t Inizio = 1, Fine = 0;
-    std::string Descrizione;
-    std::string Mese; // "01" to "12" for the month option, else ""
+    common::Periodo Periodo;
+    std::string Mese{};
 };
 
 class PannelloPeriodo {

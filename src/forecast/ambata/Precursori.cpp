@@ -14,8 +14,8 @@ namespace {
 class NumeriPeriodo {
 public:
     NumeriPeriodo(std::span<const common::RecordEstrazione> archivio, const ParametriPrecursori& p)
-        : inizio_(std::max<std::int32_t>(p.Inizio, 1)),
-          fine_(std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()))),
+        : inizio_(std::max<std::int32_t>(p.Periodo.Inizio, 1)),
+          fine_(std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()))),
           dieci_(p.DieciELotto) {
         // The end draw is read even when the period is reversed: the recent presences start there.
         const std::int32_t primo = std::min(inizio_, std::max<std::int32_t>(fine_, 1));

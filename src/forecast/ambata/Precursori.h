@@ -3,6 +3,7 @@
 // number, the five numbers met most often in the N draws before its outings; then the
 // numbers those precursors announce now, because they came out in the N latest draws.
 #include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -14,7 +15,7 @@
 namespace forecast {
 
 struct ParametriPrecursori {
-    std::int32_t Inizio = 1, Fine = 0; // first and last draw of the period
+    common::Periodo Periodo;           // first and last draw of the period
     std::int32_t Estrazioni = 1;       // N, the draws looked back (1 to 15)
     bool DieciELotto = false;          // the twenty derived numbers in place of a wheel
     std::int32_t Ruota = 1;            // 1 (Bari) to 11 (Nazionale); Lotto only

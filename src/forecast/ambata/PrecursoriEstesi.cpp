@@ -37,7 +37,7 @@ std::optional<TabellaPresenze> Passata(std::int32_t conta, const ParametriPassat
                                        Uscita uscita, Precursori precursori) {
     TabellaPresenze t;
     Raccolta raccolta(t);
-    const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1), fine = std::min(p.Fine, conta);
+    const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1), fine = std::min(p.Periodo.Fine, conta);
     for (std::int32_t d = fine; d >= inizio; --d) {
         if (stop && stop(d)) return std::nullopt;
         if (uscita(d)) {

@@ -2,9 +2,10 @@
 // The extended precursors of one number: for every outing of it in the period, which
 // numbers came out in the N draws before; then single numbers, the best pairs and triples,
 // and sets of 4 to 15 numbers gathered from them, ranked by how many outings they preceded.
+#include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 #include "common/RecordSuperEnalotto.h"
-#include "common/Filtro.h"
 
 #include <array>
 #include <bitset>
@@ -26,7 +27,7 @@ struct TabellaPresenze {
 };
 
 struct ParametriPassata {
-    std::int32_t Inizio = 1, Fine = 0;  // draw indexes of the period
+    common::Periodo Periodo;            // draw indexes of the period
     std::int32_t Estrazioni = 9;        // N, the draws looked back before each outing
     std::int32_t NumeroCercato = 1;
     std::int32_t UltimeSortite = 0;     // stop after this many outings from the end; 0 = all

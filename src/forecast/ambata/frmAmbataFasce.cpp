@@ -81,8 +81,7 @@ void frmAmbataFasce::cmdCalcola_Click() {
     c.IndiceFineRicerca = periodo.Fine;
 
     ParametriFasce p;
-    p.Inizio = periodo.Inizio;
-    p.Fine = periodo.Fine;
+    p.Periodo = periodo;
     std::string ruote;
     int numeroRuote = 0;
     for (int i = 0; i <= 11; ++i)

@@ -105,8 +105,8 @@ void frmAmbataFormazioni::cmdCalcola_Click() {
         ui::Fuoco(txtNumeroEstrazioniSuccessive);
         return;
     }
-    p.Inizio = periodo->Inizio;
-    p.Fine = periodo->Fine;
+    p.Periodo.Inizio = periodo->Periodo.Inizio;
+    p.Periodo.Fine = periodo->Periodo.Fine;
     p.Mese = periodo->Mese;
     p.TipoSpia = cboTipoNumeri.ListIndex();
     p.NomeSpia = cboTipoNumeri.Text();
@@ -121,16 +121,16 @@ void frmAmbataFormazioni::cmdCalcola_Click() {
         BloccaIngressi(!abilita);
     };
     o.Barra = &ProgressBar1;
-    ProgressBar1.SetMax(std::max(1, p.Fine - p.Inizio));
+    ProgressBar1.SetMax(std::max(1, p.Periodo.Fine - p.Periodo.Inizio));
     auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         return CercaFormazioniSpia(c.Estrazioni.Tutti(), p, [&](std::int32_t i) {
-            if ((i - p.Inizio) % 50 == 0) e.Progresso(i - p.Inizio);
+            if ((i - p.Periodo.Inizio) % 50 == 0) e.Progresso(i - p.Periodo.Inizio);
             return e.Stop();
         });
     });
     if (!esito.Avviata || esito.Righe.Interrotta) return;
     RisultatoSpia& r = esito.Righe;
-    Elenco.Aggiungi(periodo->Descrizione);
+    Elenco.Aggiungi(periodo->Periodo.Descrizione());
     Elenco.Aggiungi(DescrizioneSpia(p.MinimoSpia, cboTipoNumeri.Text(), p.MinimoEsito,
                                     Spuntata(chkSuccessive) ? std::optional(txtNumeroEstrazioniSuccessive.Text()) : std::nullopt,
                                     Spuntata(chkPrecedenti) ? std::optional(txtNumeroEstrazioniPrecedenti.Text()) : std::nullopt));

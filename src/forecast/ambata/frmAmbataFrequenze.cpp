@@ -77,8 +77,8 @@ void frmAmbataFrequenze::cmdCalcola_Click() {
     ParametriFrequenzeAmbata p;
     p.Ruote = scelta->Ruote;
     p.Posizioni = scelta->Posizioni;
-    p.Inizio = periodo->Inizio;
-    p.Fine = periodo->Fine;
+    p.Periodo.Inizio = periodo->Periodo.Inizio;
+    p.Periodo.Fine = periodo->Periodo.Fine;
     p.Mese = periodo->Mese;
     p.Filtro = common::FiltroCorrente();
     int tipo = 0;
@@ -87,7 +87,7 @@ void frmAmbataFrequenze::cmdCalcola_Click() {
     const auto quante = static_cast<std::size_t>(std::max(0, Elenco.RisultatiPerElaborazione));
     auto intestazione = [&](const std::string& titolo) {
         Elenco.Aggiungi(titolo);
-        Elenco.Aggiungi(periodo->Descrizione);
+        Elenco.Aggiungi(periodo->Periodo.Descrizione());
         if (!c.TestoPosizioniDeterminate.empty()) Elenco.Aggiungi(c.TestoPosizioniDeterminate);
         Elenco.Aggiungi(" ");
     };
@@ -103,7 +103,7 @@ void frmAmbataFrequenze::cmdCalcola_Click() {
         } else {
             intestazione(TitoloRicerca(tipo));
             ProgressBar1.SetValue(0);
-            ProgressBar1.SetMax(std::max(1, p.Fine - p.Inizio));
+            ProgressBar1.SetMax(std::max(1, p.Periodo.Fine - p.Periodo.Inizio));
             const auto tabella = ContaFrequenzeNumeri(c.Estrazioni.Tutti(), p);
             classifica(CandidatiFrequenza(tabella, p.Ruote, tipo), tipo <= 2 ? " Nessun risultato utile" : "  Nessun risultato utile");
             Elenco.AggiungiSeparatore();

@@ -99,8 +99,8 @@ void FinestraPrecursori::cmdCalcola_Click() {
     EstrazioniDaAnalizzare = static_cast<std::int32_t>(vb::Val(cboNumeroEstrazioni.Text()));
 
     ParametriPrecursori p;
-    p.Inizio = IndiceDa;
-    p.Fine = IndiceA;
+    p.Periodo.Inizio = IndiceDa;
+    p.Periodo.Fine = IndiceA;
     p.Estrazioni = EstrazioniDaAnalizzare;
     p.DieciELotto = DieciELotto;
     if (!DieciELotto) {

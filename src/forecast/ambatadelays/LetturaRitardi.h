@@ -88,7 +88,7 @@ private:
 template <class Uscita>
 void UsciteRuota(Archivio a, const Parametri& p, int w, Uscita uscita) {
     std::int32_t valide = 0;
-    for (std::int32_t d = InizioArchivio(p.Inizio); d <= FineArchivio(a, p.Fine); ++d) {
+    for (std::int32_t d = InizioArchivio(p.Periodo.Inizio); d <= FineArchivio(a, p.Periodo.Fine); ++d) {
         const auto& r = Record(a, d);
         if (d < p.PrimaEstrazioneRuota[static_cast<std::size_t>(w)] || !Valida(p, r)) continue;
         ++valide;

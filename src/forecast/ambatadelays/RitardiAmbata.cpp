@@ -126,7 +126,7 @@ Massimi StoricoGruppo(Archivio a, const Parametri& p, std::span<const int> ruote
     Massimi m;
     std::array<std::int32_t, 91> ultima{};
     std::int32_t valide = 0;
-    for (std::int32_t d = InizioArchivio(p.Inizio); d <= FineArchivio(a, p.Fine); ++d) {
+    for (std::int32_t d = InizioArchivio(p.Periodo.Inizio); d <= FineArchivio(a, p.Periodo.Fine); ++d) {
         const auto& r = Record(a, d);
         bool conta = Valida(p, r);
         for (int w : ruote) {
@@ -234,7 +234,7 @@ Analisi RitardoCronologico(Archivio a, const Parametri& p, int ruotePerGruppo) {
             for (int w = 1; w <= 11; ++w) {
                 if (!Scelta(p.Ruote, w)) continue;
                 const int ruota[1] = {w};
-                const auto r = RitardiCorrenti(a, p.Fine, ruota, p.Posizioni);
+                const auto r = RitardiCorrenti(a, p.Periodo.Fine, ruota, p.Posizioni);
                 for (int n = 1; n <= 90; ++n)
                     righe.push_back({r[static_cast<std::size_t>(n)], RigaNumero(n, ruota, r[static_cast<std::size_t>(n)])});
             }
@@ -245,7 +245,7 @@ Analisi RitardoCronologico(Archivio a, const Parametri& p, int ruotePerGruppo) {
             std::vector<Candidato> righe;
             const bool finito = PerRuotaScelta(p, c, [&](int w) {
                 const int g[1] = {w};
-                const Massimi m = StoricoUnaRuota(a, p, w, RitardiCorrenti(a, p.Fine, g, p.Posizioni));
+                const Massimi m = StoricoUnaRuota(a, p, w, RitardiCorrenti(a, p.Periodo.Fine, g, p.Posizioni));
                 for (int n = 1; n <= 90; ++n) {
                     const auto i = static_cast<std::size_t>(n);
                     righe.push_back({m.Valore[i], RigaNumero(n, g, m.Valore[i]) +
@@ -263,7 +263,7 @@ Analisi RitardoCronologico(Archivio a, const Parametri& p, int ruotePerGruppo) {
         an.Correnti = [a, p, ruotePerGruppo](const Controllo& c) -> Sezione {
             std::vector<Candidato> righe;
             const bool finito = PerGruppi(p.Ruote, ruotePerGruppo, c, {}, [&](std::span<const int> g) {
-                const auto r = RitardiCorrenti(a, p.Fine, g, p.Posizioni);
+                const auto r = RitardiCorrenti(a, p.Periodo.Fine, g, p.Posizioni);
                 for (int n = 1; n <= 90; ++n)
                     righe.push_back({r[static_cast<std::size_t>(n)], RigaNumero(n, g, r[static_cast<std::size_t>(n)])});
             });
@@ -302,7 +302,8 @@ Analisi RitardoNumeriStessaRuota(Archivio a, const Parametri& p, int quanti) {
         for (int w = 1; w <= 11; ++w) {
             if (!Scelta(p.Ruote, w)) continue;
             const int ruota[1] = {w};
-            righe.push_back(RigaPiuRitardati(PrimiK(RitardiCorrenti(a, p.Fine, ruota, p.Posizioni), quanti), quanti, w));
+            righe.push_back(
+                RigaPiuRitardati(PrimiK(RitardiCorrenti(a, p.Periodo.Fine, ruota, p.Posizioni), quanti), quanti, w));
         }
         return righe;
     };
@@ -311,7 +312,7 @@ Analisi RitardoNumeriStessaRuota(Archivio a, const Parametri& p, int quanti) {
         const bool finito = PerRuotaScelta(p, c, [&](int w) {
             Progressivi progressivo{};
             std::optional<Candidato> migliore;
-            for (std::int32_t d = InizioArchivio(p.Inizio); d <= FineArchivio(a, p.Fine); ++d) {
+            for (std::int32_t d = InizioArchivio(p.Periodo.Inizio); d <= FineArchivio(a, p.Periodo.Fine); ++d) {
                 const auto& r = Record(a, d);
                 if (d < p.PrimaEstrazioneRuota[static_cast<std::size_t>(w)] || !Valida(p, r) || NumeroIn(r, w, 1) == 0)
                     continue;

@@ -3,6 +3,7 @@
 // wheels, of the two most delayed numbers of a wheel, and their kin. Each analysis gives two
 // ranked sections: the current one, at the end of the period, and the history over it.
 #include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 #include "forecast/ambata/FormazioniSpia.h"
 #include "forecast/ambata/FrequenzeAmbata.h"
@@ -20,7 +21,7 @@ namespace forecast::ritardiambata {
 using Archivio = std::span<const common::RecordEstrazione>; // element 0 is draw 1
 
 struct Parametri {
-    std::int32_t Inizio = 1, Fine = 0;            // draw indexes of the period
+    common::Periodo Periodo;                      // draw indexes of the period
     std::array<bool, 12> Ruote{};                 // 1 to 11
     std::array<bool, 6> Posizioni{false, true, true, true, true, true};
     common::Filtro Filtro;

@@ -19,7 +19,7 @@ struct RitardiGruppo {
 RitardiGruppo MisuraGruppo(Archivio a, const Parametri& p, const GruppoFormazione& g) {
     RitardiGruppo r;
     std::array<std::int32_t, 12> contate{}, ultima{};
-    for (std::int32_t d = InizioArchivio(p.Inizio); d <= FineArchivio(a, p.Fine); ++d) {
+    for (std::int32_t d = InizioArchivio(p.Periodo.Inizio); d <= FineArchivio(a, p.Periodo.Fine); ++d) {
         const auto& rec = Record(a, d);
         if (!Valida(p, rec)) continue;
         for (int w = 1; w <= 11; ++w) {

@@ -18,7 +18,7 @@ TabellaRuote Correnti(Archivio a, const Parametri& p) {
     for (int w = 1; w <= 11; ++w) {
         if (!Scelta(p.Ruote, w)) continue;
         const int ruota[1] = {w};
-        t[static_cast<std::size_t>(w)] = RitardiCorrenti(a, p.Fine, ruota, p.Posizioni);
+        t[static_cast<std::size_t>(w)] = RitardiCorrenti(a, p.Periodo.Fine, ruota, p.Posizioni);
     }
     return t;
 }
@@ -107,14 +107,14 @@ private:
 bool Scorri(Archivio a, const Parametri& p, const Controllo& c, bool barraSuValide, bool consentiti,
             const std::function<void(const TabellaRuote&, std::int32_t)>& registra) {
     TabellaRuote t{};
-    const double massimo = p.Fine - p.Inizio;
+    const double massimo = p.Periodo.Fine - p.Periodo.Inizio;
     c.Barra(0, massimo);
-    for (std::int32_t d = InizioArchivio(p.Inizio); d <= FineArchivio(a, p.Fine); ++d) {
+    for (std::int32_t d = InizioArchivio(p.Periodo.Inizio); d <= FineArchivio(a, p.Periodo.Fine); ++d) {
         if (c.Stop()) return false;
-        if (!barraSuValide && (d - p.Inizio) % 50 == 0) c.Barra(d - p.Inizio, massimo);
+        if (!barraSuValide && (d - p.Periodo.Inizio) % 50 == 0) c.Barra(d - p.Periodo.Inizio, massimo);
         const auto& r = Record(a, d);
         if (!Valida(p, r)) continue;
-        if (barraSuValide && (d - p.Inizio) % 50 == 0) c.Barra(d - p.Inizio, massimo);
+        if (barraSuValide && (d - p.Periodo.Inizio) % 50 == 0) c.Barra(d - p.Periodo.Inizio, massimo);
         for (int w = 1; w <= 11; ++w) {
             if (!Scelta(p.Ruote, w)) continue;
             std::array<int, 6> estratti{};

@@ -62,10 +62,10 @@ struct Posizioni {
 
 bool ScorriPosizioni(Archivio a, const Parametri& p, const Controllo& c, Posizioni& s) {
     std::array<Progressivi, 12> ritardi{};
-    const double massimo = p.Fine - p.Inizio;
+    const double massimo = p.Periodo.Fine - p.Periodo.Inizio;
     c.Barra(0, massimo);
-    for (std::int32_t d = InizioArchivio(p.Inizio); d <= FineArchivio(a, p.Fine); ++d) {
-        if ((d - p.Inizio) % 50 == 0) c.Barra(d - p.Inizio, massimo);
+    for (std::int32_t d = InizioArchivio(p.Periodo.Inizio); d <= FineArchivio(a, p.Periodo.Fine); ++d) {
+        if ((d - p.Periodo.Inizio) % 50 == 0) c.Barra(d - p.Periodo.Inizio, massimo);
         if (c.Stop()) return false;
         const auto& r = Record(a, d);
         if (!Valida(p, r)) continue;
@@ -126,17 +126,17 @@ std::int32_t Giorno(Archivio a, std::int32_t d) {
 
 // The run-in of counted draws before leaders are sought: the fewer positions, the longer.
 std::int32_t Rodaggio(const Parametri& p) { return 1500 - 250 * QuantePosizioni(p); }
-std::int32_t PrimaLetta(const Parametri& p) { return std::max<std::int32_t>(1, p.Inizio - Rodaggio(p)); }
+std::int32_t PrimaLetta(const Parametri& p) { return std::max<std::int32_t>(1, p.Periodo.Inizio - Rodaggio(p)); }
 
 // The leaders' lists: every pair at the greatest delay continues the list whose last line
 // is its own, else takes a list not yet used in this draw. The lists grow as needed.
 bool ScorriCapi(Archivio a, const Parametri& p, const Controllo& c, std::vector<std::vector<Capo>>& liste) {
     const std::int32_t rodaggio = Rodaggio(p), prima = PrimaLetta(p);
-    const double massimo = p.Fine - prima;
+    const double massimo = p.Periodo.Fine - prima;
     std::array<Progressivi, 12> ritardi{};
     std::int32_t valide = 0;
     c.Barra(0, massimo);
-    for (std::int32_t d = prima; d <= FineArchivio(a, p.Fine); ++d) {
+    for (std::int32_t d = prima; d <= FineArchivio(a, p.Periodo.Fine); ++d) {
         if ((d - prima) % 50 == 0) c.Barra(d - prima, massimo);
         if (c.Stop()) return false;
         const auto& r = Record(a, d);
@@ -243,7 +243,7 @@ Analisi RitardoPosizioneDerivata(Archivio a, const Parametri& p) {
     an.TitoloStorico = an.Titolo + " - Storico";
     an.RigaVuota = "     ";
     an.CorrentiElencate = an.StoricoElencato = true;
-    if (p.Fine - PrimaLetta(p) < Rodaggio(p)) {
+    if (p.Periodo.Fine - PrimaLetta(p) < Rodaggio(p)) {
         an.Rifiuto = "Numero di estrazioni troppo basso per eseguire l'elaborazione!";
         an.TitoloRifiuto = "Errore";
     }
@@ -258,7 +258,7 @@ Analisi RitardoPosizioneDerivata(Archivio a, const Parametri& p) {
     // leads with gaps under 20 days.
     auto correnti = [a, p, liste] {
         std::vector<Candidato> righe;
-        const std::string fine = DataDi(a, p.Fine);
+        const std::string fine = DataDi(a, p.Periodo.Fine);
         for (const auto& l : **liste) {
             if (l.empty() || DataDi(a, l.back().Estrazione) != fine) continue;
             if (l.size() == 1) {

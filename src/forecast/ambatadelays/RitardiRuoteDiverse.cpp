@@ -70,7 +70,7 @@ Analisi RitardoNumeriRuoteDiverse(Archivio a, const Parametri& p, int quanti) {
         for (int w = 1; w <= 11; ++w) {
             if (!Scelta(p.Ruote, w)) continue;
             const int ruota[1] = {w};
-            const auto r = RitardiCorrenti(a, p.Fine, ruota, p.Posizioni);
+            const auto r = RitardiCorrenti(a, p.Periodo.Fine, ruota, p.Posizioni);
             VociRuota(voci, w, quanti, [&r](int n) { return r[static_cast<std::size_t>(n)]; });
         }
         const auto migliori = Migliori(voci, quanti);
@@ -84,8 +84,8 @@ Analisi RitardoNumeriRuoteDiverse(Archivio a, const Parametri& p, int quanti) {
         return std::vector<Candidato>{{totale, vb::ADestra(totale, 4) + " :" + testo}};
     };
     an.Storico = [a, p, quanti](const Controllo& c) -> Sezione {
-        const std::int32_t inizio = InizioArchivio(p.Inizio), fine = FineArchivio(a, p.Fine);
-        const double massimo = p.Fine - p.Inizio;
+        const std::int32_t inizio = InizioArchivio(p.Periodo.Inizio), fine = FineArchivio(a, p.Periodo.Fine);
+        const double massimo = p.Periodo.Fine - p.Periodo.Inizio;
         std::array<RitardiInCorso, 12> ritardi{};
         // The draws before the period only bring the delays up to date.
         for (std::int32_t d = 1; d < inizio; ++d)
@@ -97,7 +97,7 @@ Analisi RitardoNumeriRuoteDiverse(Archivio a, const Parametri& p, int quanti) {
         };
         std::vector<Gruppo> gruppi;
         for (std::int32_t d = inizio; d <= fine; ++d) {
-            if ((d - p.Inizio) % 50 == 0) c.Barra(d - p.Inizio, massimo);
+            if ((d - p.Periodo.Inizio) % 50 == 0) c.Barra(d - p.Periodo.Inizio, massimo);
             if (c.Stop()) return std::nullopt;
             std::vector<VoceMassimo> voci;
             for (int w = 1; w <= 11; ++w) {

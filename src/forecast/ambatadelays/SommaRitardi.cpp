@@ -38,7 +38,7 @@ std::array<SommaMassima, 91> SommeCorrenti(Archivio a, const Parametri& p, int w
     std::array<std::vector<std::int32_t>, 91> gap{}; // newest first
     std::array<std::int32_t, 91> ultima{};
     std::int32_t valide = 0;
-    for (std::int32_t d = FineArchivio(a, p.Fine); d >= 1; --d) {
+    for (std::int32_t d = FineArchivio(a, p.Periodo.Fine); d >= 1; --d) {
         const auto& r = Record(a, d);
         if (NumeroIn(r, w, 1) == 0) continue;
         for (int pos = 1; pos <= 5; ++pos) {

@@ -119,8 +119,7 @@ void frmAmbataRitardi::cmdCalcola_Click() {
                               {.SpostaPicker = true, .Fuoco = true, .Ordine = true, .TestoDa = &txtDataInizio,
                                .TestoA = &txtDataFine}))
         return;
-    p.Inizio = periodo.Inizio;
-    p.Fine = periodo.Fine;
+    p.Periodo = periodo;
     p.DataFine = vb::FormatData(DTPickerA.Value());
     if (common::ContaPosizioniDeterminate(*this) == 0) return;
     p.Posizioni = common::SelezionaPosizioniDeterminate(*this);

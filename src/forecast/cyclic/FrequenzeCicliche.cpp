@@ -78,8 +78,8 @@ Divisione Dividi(std::span<const common::RecordEstrazione> a, const ParametriCic
     const bool perAmbo = PerAmbo(p.Tipo);
     if (p.Divisione == Suddivisione::Cicli && p.Pilota == 0) {
         const std::int32_t n = std::max<std::int32_t>(p.EstrazioniPerCiclo, 1);
-        for (std::int32_t i = p.Inizio; i <= p.Fine; ++i) {
-            const std::int32_t c = (i - p.Inizio) / n + 1;
+        for (std::int32_t i = p.Periodo.Inizio; i <= p.Periodo.Fine; ++i) {
+            const std::int32_t c = (i - p.Periodo.Inizio) / n + 1;
             d.Cicli = c;
             if (!Valida(Leggi(a, i), p.Filtro)) continue;
             ++d.Valide;
@@ -87,12 +87,12 @@ Divisione Dividi(std::span<const common::RecordEstrazione> a, const ParametriCic
         }
     } else if (p.Divisione == Suddivisione::Cicli) {
         const std::int32_t n = std::max<std::int32_t>(p.EstrazioniPerCiclo, 1);
-        for (std::int32_t i = p.Inizio; i <= p.Fine; ++i) {
+        for (std::int32_t i = p.Periodo.Inizio; i <= p.Periodo.Fine; ++i) {
             const auto& e = Leggi(a, i);
             if (!Valida(e, p.Filtro)) continue;
             ++d.Valide;
             if (!PilotaUscito(e, p, perAmbo)) continue;
-            if (i + n > p.Fine) break;
+            if (i + n > p.Periodo.Fine) break;
             ++d.Cicli;
             for (std::int32_t k = i + 1; k <= i + n; ++k) d.Conteggi.push_back({k, d.Cicli});
         }
@@ -100,7 +100,7 @@ Divisione Dividi(std::span<const common::RecordEstrazione> a, const ParametriCic
         // Months 1 to 12 as their two digits, with no year: the window names them.
         d.Cicli = 12;
         for (int m = 1; m <= 12; ++m) d.Etichette.push_back(Due(m));
-        for (std::int32_t i = p.Inizio; i <= p.Fine; ++i) {
+        for (std::int32_t i = p.Periodo.Inizio; i <= p.Periodo.Fine; ++i) {
             const auto& e = Leggi(a, i);
             const int m = MeseDi(e);
             if (m < 1 || m > 12 || !p.Mesi[static_cast<std::size_t>(m)] || !Valida(e, p.Filtro)) continue;
@@ -111,7 +111,7 @@ Divisione Dividi(std::span<const common::RecordEstrazione> a, const ParametriCic
         // A new group each time the month-and-year changes among the draws of the chosen
         // months, refused draws included, so every draw lands in its own month's column.
         std::string ultima;
-        for (std::int32_t i = p.Inizio; i <= p.Fine; ++i) {
+        for (std::int32_t i = p.Periodo.Inizio; i <= p.Periodo.Fine; ++i) {
             const auto& e = Leggi(a, i);
             const int m = MeseDi(e);
             if (m < 1 || m > 12 || !p.Mesi[static_cast<std::size_t>(m)]) continue;
@@ -184,9 +184,9 @@ bool Prossimo(Tabelle& t, std::span<const common::RecordEstrazione> a, const Par
     const auto n = static_cast<std::int64_t>(p.EstrazioniPerCiclo);
     t.Prossimo.assign(t.Unita, 0);
     if (p.Divisione != Suddivisione::Cicli || p.Pilota != 0) return false;
-    if (static_cast<std::int64_t>(p.Fine) + n > static_cast<std::int64_t>(a.size())) return false;
+    if (static_cast<std::int64_t>(p.Periodo.Fine) + n > static_cast<std::int64_t>(a.size())) return false;
     const bool perAmbo = PerAmbo(p.Tipo);
-    for (std::int32_t i = p.Fine + 1; i <= p.Fine + p.EstrazioniPerCiclo; ++i) {
+    for (std::int32_t i = p.Periodo.Fine + 1; i <= p.Periodo.Fine + p.EstrazioniPerCiclo; ++i) {
         const auto& e = Leggi(a, i);
         if (!Valida(e, p.Filtro)) continue;
         for (std::size_t w = 1; w <= 11; ++w) {
@@ -214,8 +214,8 @@ std::vector<std::int32_t> RitardiNumeri(std::span<const common::RecordEstrazione
     int mancanti = 90;
     std::int32_t conteggio = 0;
     const int ruote = RuoteScelte(p);
-    for (std::int32_t d = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(a.size())); d >= 1 && mancanti > 0;
-         --d) {
+    for (std::int32_t d = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(a.size()));
+         d >= 1 && mancanti > 0; --d) {
         const auto& e = Leggi(a, d);
         if (!Valida(e, p.Filtro)) continue;
         int assenti = 0;
@@ -247,7 +247,7 @@ std::vector<std::int32_t> RitardiAmbi(std::span<const common::RecordEstrazione> 
     std::vector<bool> visto(kAmbi, false);
     std::int32_t conteggio = 0;
     const int ruote = RuoteScelte(p);
-    for (std::int32_t d = p.Fine; d >= p.Inizio; --d) {
+    for (std::int32_t d = p.Periodo.Fine; d >= p.Periodo.Inizio; --d) {
         const auto& e = Leggi(a, d);
         int assenti = 0;
         for (std::size_t w = 1; w <= 11; ++w) {
@@ -480,8 +480,8 @@ RisultatoCicli Intestazione(const Divisione& d) {
 }
 
 ParametriCicli Entro(std::span<const common::RecordEstrazione> a, ParametriCicli p) {
-    p.Inizio = std::max<std::int32_t>(p.Inizio, 1);
-    p.Fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(a.size()));
+    p.Periodo.Inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1);
+    p.Periodo.Fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(a.size()));
     return p;
 }
 
@@ -505,7 +505,7 @@ bool PerAmbo(Sorte s) { return s == Sorte::Ambi || s == Sorte::TerzinePerAmbo ||
 RisultatoCicli CalcolaFrequenzeCicliche(std::span<const common::RecordEstrazione> archivio, const ParametriCicli& param) {
     const ParametriCicli p = Entro(archivio, param);
     const bool perAmbo = PerAmbo(p.Tipo);
-    if (perAmbo && p.Fine <= p.Inizio) {
+    if (perAmbo && p.Periodo.Fine <= p.Periodo.Inizio) {
         // Ambo delays need at least two draws; a listing with every delay at 0 would mislead.
         RisultatoCicli vuoto;
         vuoto.Errore = "La data fine ricerca non può essere inferiore alla data inizio ";

@@ -5,6 +5,7 @@
 // current delay, its cycles of presence and its outings in the cycle after the period; the
 // rows ranked by the chosen key and cut to the chosen number.
 #include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -30,7 +31,7 @@ enum class Criterio { Numerico, Ritardo, Frequenza, Presenze, FrequenzaMese };
 enum class Suddivisione { Cicli, Mesi };
 
 struct ParametriCicli {
-    std::int32_t Inizio = 1, Fine = 0; // the period as the period check settled it
+    common::Periodo Periodo; // the period as the period check settled it
     Sorte Tipo = Sorte::Estratti;
     std::array<bool, 12> Ruote{};                                      // 1 to 11
     std::array<bool, 6> Posizioni{false, true, true, true, true, true}; // 1 to 5, number kinds only

@@ -771,8 +771,8 @@ void frmAmbataSortiECicli::cmdCalcola_Click() {
 
     const auto sorte = static_cast<Sorte>(std::max(0, cboSorteRicerca.ListIndex()));
     ParametriCicli p;
-    p.Inizio = EstrazioneInizio;
-    p.Fine = EstrazioneFine;
+    p.Periodo.Inizio = EstrazioneInizio;
+    p.Periodo.Fine = EstrazioneFine;
     p.Tipo = sorte;
     p.Ruote = RuoteScelte;
     p.Posizioni = PosizioniScelte;

@@ -74,8 +74,8 @@ RisultatoAmbiQuarnel CalcolaAmbiQuarnel(std::span<const common::RecordEstrazione
         for (int i = 1; i <= QuanteFormazioni(tipo); ++i)
             membri[static_cast<std::size_t>(tipo)].push_back(MembriFormazione(tipo, i));
 
-    const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1);
-    const std::int32_t fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
+    const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1);
+    const std::int32_t fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
     TabelleAmbi t;
     for (int w = 1; w <= 11; ++w) {
         std::fill(t.Ultima.begin(), t.Ultima.end(), 0);

@@ -2,6 +2,7 @@
 // The ambo delays in nine kinds of classic formations: for one draw, on each wheel, the
 // formation of each kind whose ambi have all been absent the longest, and the numbers of
 // the formations shown, wheel by wheel.
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -28,7 +29,7 @@ std::vector<int> MembriFormazione(int tipo, int i);
 std::string TestoFormazione(int tipo, int i);
 
 struct ParametriAmbiQuarnel {
-    std::int32_t Inizio = 1, Fine = 0; // the period, both included
+    common::Periodo Periodo;           // the period, both included
     std::array<bool, 9> Tipi{};        // by check-box index
 };
 

@@ -170,8 +170,8 @@ SortiteIsotopia CalcolaIsotopiaAmbica(Estrazioni a, const ParametriIsotopiaAmbic
     const CoppiaRuote& coppia = CoppieConsecutive[static_cast<std::size_t>(std::clamp(p.Coppia, 0, 9))];
     std::array<bool, 12> ruote{};
     ruote[static_cast<std::size_t>(coppia.Prima)] = ruote[static_cast<std::size_t>(coppia.Seconda)] = true;
-    const std::int32_t fine = std::min(p.Fine, static_cast<std::int32_t>(a.size()));
-    for (std::int32_t e = std::max(p.Inizio, 1); e <= fine; ++e) {
+    const std::int32_t fine = std::min(p.Periodo.Fine, static_cast<std::int32_t>(a.size()));
+    for (std::int32_t e = std::max(p.Periodo.Inizio, 1); e <= fine; ++e) {
         for (int h = 1; h <= 10; ++h) {
             if (!ruote[static_cast<std::size_t>(h)]) continue;
             int n[5];
@@ -248,8 +248,8 @@ ParametriIsotopiaDistanza LeggiVoceIsotopia(const std::string& voce) {
 
 SortiteIsotopia CalcolaIsotopiaDistanza(Estrazioni a, const ParametriIsotopiaDistanza& p) {
     SortiteIsotopia s;
-    const std::int32_t fine = std::min(p.Fine, static_cast<std::int32_t>(a.size()));
-    for (std::int32_t e = std::max(p.Inizio, 1); e <= fine; ++e) {
+    const std::int32_t fine = std::min(p.Periodo.Fine, static_cast<std::int32_t>(a.size()));
+    for (std::int32_t e = std::max(p.Periodo.Inizio, 1); e <= fine; ++e) {
         for (int h = 1; h <= 10; ++h) {
             if (!p.Ruote[static_cast<std::size_t>(h)]) continue;
             int n[5];

@@ -6,6 +6,7 @@
 // positions of another wheel. Each finds its isotopies in one draw, counts the cases of one
 // isotopy over a period and tallies the numbers and ambi of the two wheels in the draws that
 // follow each case.
+#include "common/Periodo.h"
 #include "forecast/isotopy/modAurelan.h"
 
 #include <array>
@@ -66,7 +67,7 @@ extern const std::array<const char*, 3> NomiTipiFormazione;   // "cadenze", "dec
 std::vector<std::string> RilevaIsotopieAmbiche(const common::RecordEstrazione& r);
 
 struct ParametriIsotopiaAmbica {
-    std::int32_t Inizio = 1, Fine = 0;
+    common::Periodo Periodo;
     int Tipo = 0;      // 0 cadenza, 1 decina, 2 figura
     int Classe = -1;   // the class value, -1 for all
     int Colpi = 9;     // 1 to 18
@@ -83,7 +84,7 @@ std::string TestoCasiAmbica(int tipo, int classe, std::int32_t casi);
 std::vector<std::string> RilevaIsotopieDistanza(const common::RecordEstrazione& r);
 
 struct ParametriIsotopiaDistanza {
-    std::int32_t Inizio = 1, Fine = 0;
+    common::Periodo Periodo;
     int Distanza = 0;
     std::array<bool, 12> Ruote{}; // the two wheels, 1 to 10
     int Colpi = 9;

@@ -10,8 +10,8 @@ namespace forecast::isotopy {
 RisultatoMarkers CalcolaMarkers(Estrazioni a, const ParametriMarkers& p) {
     RisultatoMarkers r;
     const auto ultima = static_cast<std::int32_t>(a.size());
-    const std::int32_t fine = std::min(p.Fine, ultima);
-    for (std::int32_t d = std::max(p.Inizio, 1); d <= fine; ++d) {
+    const std::int32_t fine = std::min(p.Periodo.Fine, ultima);
+    for (std::int32_t d = std::max(p.Periodo.Inizio, 1); d <= fine; ++d) {
         int n[5];
         if (!CinqueNumeri(a, d, p.Ruota, n)) continue;
         ++r.Esaminate;

@@ -1,6 +1,7 @@
 #pragma once
 // Markers: the draws of a period in which a number came out on a wheel, and for each of the
 // wheel's five positions the numbers drawn there in the draws that follow.
+#include "common/Periodo.h"
 #include "forecast/isotopy/modAurelan.h"
 
 #include <array>
@@ -11,7 +12,7 @@
 namespace forecast::isotopy {
 
 struct ParametriMarkers {
-    std::int32_t Inizio = 1, Fine = 0;
+    common::Periodo Periodo;
     int Ruota = 1;  // 1 to 11
     int Numero = 1; // 1 to 90
     int Colpi = 9;  // 1 to 18

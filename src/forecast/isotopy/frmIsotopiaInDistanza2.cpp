@@ -102,13 +102,13 @@ void frmIsotopiaInDistanza2::cmdCalcola_Click() {
         return;
     }
     ParametriIsotopiaDistanza p = LeggiVoceIsotopia(voce);
-    p.Inizio = inizio.EstrazioneTrovata;
-    p.Fine = fine.EstrazioneTrovata;
+    p.Periodo.Inizio = inizio.EstrazioneTrovata;
+    p.Periodo.Fine = fine.EstrazioneTrovata;
     p.Colpi = std::clamp(static_cast<int>(vb::Val(txtNumeroEstrazioni.Text())), 1, 18);
     ListView1.Clear();
     ListView2.Clear();
     ListView3.Clear();
-    if (p.Fine - p.Inizio > 0) ProgressBar1.SetMax(p.Fine - p.Inizio);
+    if (p.Periodo.Fine - p.Periodo.Inizio > 0) ProgressBar1.SetMax(p.Periodo.Fine - p.Periodo.Inizio);
     lblCasi.SetCaption("");
     const SortiteIsotopia s = CalcolaIsotopiaDistanza(common::ctx().Estrazioni.Tutti(), p);
     lblCasi.SetCaption(TestoCasiDistanza(voce, s.Casi));

@@ -48,12 +48,12 @@ void frmMarkers::cmdCalcola_Click() {
     if (inCorso_) return;
     if (!RuotaValida(*this, RuotaSelezionata)) return;
     ParametriMarkers p;
-    std::tie(p.Inizio, p.Fine) = PeriodoImpostato();
+    std::tie(p.Periodo.Inizio, p.Periodo.Fine) = PeriodoImpostato();
     p.Ruota = RuotaSelezionata;
     p.Numero = std::clamp(static_cast<int>(vb::Val(cboNumero.Text())), 1, 90);
     p.Colpi = std::clamp(static_cast<int>(vb::Val(txtNumeroEstrazioni.Text())), 1, 18);
     for (int q = 1; q <= 5; ++q) ListView[q].Clear();
-    ProgressBar1.SetMax(p.Fine - p.Inizio);
+    ProgressBar1.SetMax(p.Periodo.Fine - p.Periodo.Inizio);
     lblCasi.SetCaption("");
     common::OpzioniEsecuzione o;
     o.Abilita = [this](bool abilita) { inCorso_ = !abilita; };

@@ -92,12 +92,12 @@ void frmTerminator2::cmdCalcola_Click() {
     p.Capogioco2 = capo2 ? static_cast<int>(vb::Val(cboCapogioco[2].Text())) : 0;
     p.DoppieFigure = chkDoppieFigure.Value() == ui::vbChecked;
     p.Formula = chkFormule.Value() == ui::vbChecked;
-    std::tie(p.Inizio, p.Fine) = PeriodoImpostato();
+    std::tie(p.Periodo.Inizio, p.Periodo.Fine) = PeriodoImpostato();
     if (capo2 && p.Capogioco1 == p.Capogioco2) {
         ui::MsgBox("I capogioco devono essere diversi!", ui::vbOKOnly);
         return;
     }
-    if (p.Fine < p.Inizio) {
+    if (p.Periodo.Fine < p.Periodo.Inizio) {
         AvvisoFineMinoreInizio();
         return;
     }

@@ -103,8 +103,7 @@ void FinestraFormazioni::cmdCalcola_Click() {
     }
     formazioni::ParametriFormazioni p;
     p.Sorte = sorte_;
-    p.Inizio = periodo.Inizio;
-    p.Fine = periodo.Fine;
+    p.Periodo = periodo;
     for (int w = 1; w <= 11; ++w) {
         p.Ruote[static_cast<std::size_t>(w)] = Spuntato(chkRuota[w]);
         p.QuanteRuote += Spuntato(chkRuota[w]) ? 1 : 0;
@@ -130,7 +129,7 @@ void FinestraFormazioni::cmdCalcola_Click() {
     o.Stop = common::FinestraStop::Stoppa;
     o.Barra = &ProgressBar1;
     const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
-        ProgressBar1.SetMax(std::max(1, p.Fine - p.Inizio));
+        ProgressBar1.SetMax(std::max(1, p.Periodo.Fine - p.Periodo.Inizio));
         e.Progresso(0);
         return formazioni::CalcolaFormazioni(c.Estrazioni.Tutti(), p, famiglie, [&](std::int32_t i) {
             if (i % 50 == 0) e.Progresso(i);

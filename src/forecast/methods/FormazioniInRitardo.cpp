@@ -198,11 +198,11 @@ std::optional<RisultatoFormazioni> CalcolaFormazioni(std::span<const common::Rec
     RisultatoFormazioni r;
     if (p.QuanteRuote < 1) return r;
     UsciteFormazioni u(p.Sorte);
-    const std::int32_t fine = std::min(p.Fine, static_cast<std::int32_t>(archivio.size()));
+    const std::int32_t fine = std::min(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
     // Terni are never counted on Nazionale.
     const std::size_t ultimaRuota = p.Sorte == SorteFormazioni::Terno ? 10 : 11;
-    for (std::int32_t d = std::max(1, p.Inizio); d <= fine; ++d) {
-        if (continua && !continua(d - p.Inizio)) return std::nullopt;
+    for (std::int32_t d = std::max(1, p.Periodo.Inizio); d <= fine; ++d) {
+        if (continua && !continua(d - p.Periodo.Inizio)) return std::nullopt;
         const auto& e = archivio[static_cast<std::size_t>(d - 1)];
         bool conta = false;
         for (std::size_t w = 1; w <= ultimaRuota; ++w) {

@@ -2,6 +2,7 @@
 // The formations late for terno or for ambo: for a chosen draw, each classic formation
 // type's group whose latest terno (ambo) on the chosen wheels lies furthest back, listed
 // when its delay reaches 1.05 times the type's mean divided by the number of wheels.
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -24,7 +25,7 @@ struct AmbiFamiglie {
 
 struct ParametriFormazioni {
     SorteFormazioni Sorte = SorteFormazioni::Terno;
-    std::int32_t Inizio = 1, Fine = 0;  // the period, both included
+    common::Periodo Periodo;            // the period, both included
     std::array<bool, 12> Ruote{};       // wheels 1 to 11 scanned; element 0 unused
     int QuanteRuote = 0;                // divides the means; 10 with "Tutte"
 };

@@ -33,14 +33,14 @@ int MeseDi(const common::RecordEstrazione& e) { return (e.Data[2] - '0') * 10 + 
 
 TabellaTris Marca(std::span<const common::RecordEstrazione> archivio, const ParametriTris& p, std::int32_t& valide) {
     TabellaTris t;
-    const auto quante = static_cast<std::size_t>(p.Fine - p.Inizio + 1);
+    const auto quante = static_cast<std::size_t>(p.Periodo.Fine - p.Periodo.Inizio + 1);
     t.Parole = (quante + 63) / 64;
     if (quante % 64 != 0) t.UltimaMaschera = (Parola{1} << (quante % 64)) - 1;
     t.Presenze.assign(12 * 91 * t.Parole, 0);
     t.Neutre.assign(12 * t.Parole, 0);
     valide = 0;
-    for (std::int32_t d = p.Inizio; d <= p.Fine; ++d) {
-        const auto i = static_cast<std::size_t>(d - p.Inizio);
+    for (std::int32_t d = p.Periodo.Inizio; d <= p.Periodo.Fine; ++d) {
+        const auto i = static_cast<std::size_t>(d - p.Periodo.Inizio);
         const Parola bit = Parola{1} << (i % 64);
         const std::size_t w = i / 64;
         const auto& e = archivio[static_cast<std::size_t>(d - 1)];
@@ -295,15 +295,15 @@ RisultatoTris CalcolaTris(std::span<const common::RecordEstrazione> archivio, co
     for (int n = 1; n <= 90; ++n)
         if (p.Numeri[static_cast<std::size_t>(n)]) numeri.push_back(n);
     for (int r : ruote) {
-        if (p.Inizio < std::max<std::int32_t>(1, p.PrimaEstrazioneRuota[static_cast<std::size_t>(r)])) {
+        if (p.Periodo.Inizio < std::max<std::int32_t>(1, p.PrimaEstrazioneRuota[static_cast<std::size_t>(r)])) {
             ris.Errore = ErroreTris::RuotaNonAttiva;
             ris.RuotaNonAttiva = r;
             return ris;
         }
     }
     ParametriTris q = p;
-    q.Fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
-    if (q.Fine < q.Inizio) return ris;
+    q.Periodo.Fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
+    if (q.Periodo.Fine < q.Periodo.Inizio) return ris;
 
     const TabellaTris t = Marca(archivio, q, ris.EstrazioniValide);
     const auto W = ruote.size();

@@ -2,6 +2,7 @@
 // Tris per tre: small formations of chosen numbers on chosen Lotto wheels (one number on one
 // wheel, two or three numbers on one wheel, one number on two or three wheels), each with its
 // outings, current, maximum and global delay over a period, ranked and cut to the best V.
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -22,7 +23,7 @@ enum class TipoTris : int {
 };
 
 struct ParametriTris {
-    std::int32_t Inizio = 1, Fine = 0;                                  // draw indexes, from 1
+    common::Periodo Periodo;                                            // draw indexes, from 1
     std::array<bool, 12> Ruote{};                                       // 1 to 11
     std::array<bool, 6> Posizioni{false, true, true, true, true, true}; // 1 to 5
     std::array<bool, 91> Numeri{};                                      // the ticked numbers, 1 to 90

@@ -42,15 +42,15 @@ RisultatoCapogioco CercaCapogioco(std::span<const common::RecordEstrazione> arch
     RisultatoCapogioco r;
     if (p.Ruota < 1 || p.Ruota > 11) return r;
     const auto ultima = static_cast<std::int32_t>(archivio.size());
-    const std::int32_t fine = std::min(p.Fine, ultima);
+    const std::int32_t fine = std::min(p.Periodo.Fine, ultima);
     const int w = p.Ruota;
     const auto numero = [&](std::int32_t d, int pos) { return static_cast<int>(archivio[static_cast<std::size_t>(d - 1)].Ruote[w - 1][pos - 1]); };
     const auto escluso = [&](std::int32_t f, std::int32_t d, int pos, int n) {
         return f == d && n == p.Numeri[static_cast<std::size_t>(pos)];
     };
     const int soglia = static_cast<int>(p.Tipo) - 1;
-    for (std::int32_t d = std::max<std::int32_t>(p.Inizio, 1); d <= fine; ++d) {
-        if (progresso && (d - p.Inizio) % 50 == 0) progresso(d - p.Inizio);
+    for (std::int32_t d = std::max<std::int32_t>(p.Periodo.Inizio, 1); d <= fine; ++d) {
+        if (progresso && (d - p.Periodo.Inizio) % 50 == 0) progresso(d - p.Periodo.Inizio);
         bool uscita = false, scartata = false;
         for (int pos = 1; pos <= 5; ++pos) {
             if (!p.Posizioni[static_cast<std::size_t>(pos)]) continue;
@@ -102,7 +102,7 @@ RisultatoCapogioco CercaCapogioco(std::span<const common::RecordEstrazione> arch
             r.UltimaA = d + p.Dopo;
         }
     }
-    if (progresso) progresso(std::max<std::int32_t>(fine - p.Inizio, 0));
+    if (progresso) progresso(std::max<std::int32_t>(fine - p.Periodo.Inizio, 0));
     if (r.Casi == 0) {
         r.Statistica = {"Nessun caso presente"};
         return r;

@@ -2,6 +2,7 @@
 // The capogioco and pairing search on one Lotto wheel: the outings of the capogioco at the
 // searched positions over a period, and for each outing what came with it in the same draw
 // or in a window of draws around it, counted by number or by decade.
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -27,7 +28,7 @@ struct ParametriCapogioco {
     std::array<int, 6> Numeri{};            // 1..5, the capogioco expected at each position
     TipoCapogioco Tipo = TipoCapogioco::Capogioco;
     std::int32_t Prima = 1, Dopo = 1;       // X and Z: the window runs from d - X to d + Z
-    std::int32_t Inizio = 1, Fine = 0;      // the period; indexes below 1 are skipped
+    common::Periodo Periodo;                // the period; indexes below 1 are skipped
 };
 
 // What comes out on a wheel in the draws from da to a (both inclusive), within 1..limite:

@@ -334,8 +334,8 @@ void frmCapogiocoAbbinamenti::cmdCalcola_Click() {
     }
     InizioPeriodo = Indice(lblDalla);
     FinePeriodo = Indice(lblAlla);
-    p.Inizio = InizioPeriodo;
-    p.Fine = FinePeriodo;
+    p.Periodo.Inizio = InizioPeriodo;
+    p.Periodo.Fine = FinePeriodo;
     ProgressBar1.SetMax(FinePeriodo - InizioPeriodo);
     Risultato = CercaCapogioco(c.Estrazioni.Tutti(), p, [&](std::int32_t v) { ProgressBar1.SetValue(v); });
     ProgressBar1.SetValue(ProgressBar1.Max());

@@ -96,7 +96,7 @@ RicercaTrevanza::RicercaTrevanza(std::span<const common::RecordEstrazione> archi
         break;
     }
     // The decina search starts at the end draw itself, so the chosen draw can be the first found.
-    prossimo_ = p_.Tipo == TipoTrevanza::Decine ? p_.Fine : p_.Fine - 1;
+    prossimo_ = p_.Tipo == TipoTrevanza::Decine ? p_.Periodo.Fine : p_.Periodo.Fine - 1;
 }
 
 std::array<int, 5> RicercaTrevanza::Numeri(std::int32_t k) const {
@@ -250,7 +250,7 @@ bool RicercaTrevanza::Confronta(const std::array<int, 5>& n) {
 RicercaTrevanza::Passo RicercaTrevanza::Avanza(int massimo) {
     if (errore_ != ErroreTrevanza::Nessuno) return Passo::Fine;
     if (visitato_ && Fermata()) return Passo::Fine;
-    for (int visitati = 0; prossimo_ >= p_.Inizio && prossimo_ >= 1; ++visitati) {
+    for (int visitati = 0; prossimo_ >= p_.Periodo.Inizio && prossimo_ >= 1; ++visitati) {
         if (visitati >= massimo) return Passo::Continua;
         const std::int32_t k = prossimo_--;
         visitato_ = true;
@@ -303,7 +303,7 @@ void RicercaTrevanza::CaricaRighe(std::int32_t k) {
     for (int r = 0; r < RigheGriglia; ++r) {
         auto& riga = griglia_.Righe[static_cast<std::size_t>(r)];
         const std::int32_t j = k + p_.Spostamenti[static_cast<std::size_t>(r)];
-        if (!p_.Vedi[static_cast<std::size_t>(r)] || j < p_.Inizio || j > p_.Fine || j < 1 ||
+        if (!p_.Vedi[static_cast<std::size_t>(r)] || j < p_.Periodo.Inizio || j > p_.Periodo.Fine || j < 1 ||
             static_cast<std::size_t>(j) > archivio_.size()) {
             SvuotaRiga(riga);
             continue;

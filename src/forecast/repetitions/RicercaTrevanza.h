@@ -8,6 +8,7 @@
 // The window drives the walk one found draw at a time (it may wait for the user between two),
 // renders the grid this search builds and asks it to count; the tables grow as rows are
 // counted and a ranking is one sort of them.
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -41,8 +42,7 @@ enum Segno : int {
 struct ParametriTrevanza {
     TipoTrevanza Tipo = TipoTrevanza::Numeri;
     int Ruota = 1;                  // 1 Bari .. 11 Nazionale
-    std::int32_t Inizio = 1;        // the search range, draw indexes
-    std::int32_t Fine = 0;
+    common::Periodo Periodo;        // the search range
     std::array<int, 5> Scelti{};    // the chosen draw's numbers shown at positions 1..5, 0 = none
     std::int32_t Ripetizioni = 0;   // the repetition target as typed; 0 = the kind's default
 

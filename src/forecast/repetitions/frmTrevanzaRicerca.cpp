@@ -146,14 +146,13 @@ void frmTrevanza::cmdCalcola_Click() {
         return;
     }
     // The search range is the window's own: the program-wide range stays as the other windows left it.
-    p.Inizio = periodo.Inizio;
-    p.Fine = periodo.Fine;
+    p.Periodo = periodo;
     const auto scelta = common::CercaEstrazione(txtDataConsiderata.Text(), true);
     if (scelta.ErroreData) {
         rifiuta(nullptr);
         return;
     }
-    if (scelta.EstrazioneTrovata < p.Fine) p.Fine = scelta.EstrazioneTrovata;
+    if (scelta.EstrazioneTrovata < p.Periodo.Fine) p.Periodo.Fine = scelta.EstrazioneTrovata;
 
     AzzeraRisultati();
     if (ClassificaDecine()) {

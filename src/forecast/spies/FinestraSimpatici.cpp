@@ -425,12 +425,11 @@ void FinestraSimpatici::CalcolaLotto() {
 
     p.Spie = spie;
     p.Successive = n;
-    p.Inizio = periodo.Inizio;
-    p.Fine = periodo.Fine;
+    p.Periodo = periodo;
     p.Consecutive = Spuntato(chk2Consecutive);
     p.SoloUltima = Spuntato(chkSola);
     p.Filtro = common::FiltroCorrente();
-    const TabellaSpie t = TabellaLotto(c.Estrazioni.Tutti(), p.Inizio, p.Fine, p.Filtro, Spuntato(chkOrdinate));
+    const TabellaSpie t = TabellaLotto(c.Estrazioni.Tutti(), p.Periodo.Inizio, p.Periodo.Fine, p.Filtro, Spuntato(chkOrdinate));
     ProgressBar1.SetCaptionEsc();
     common::OpzioniEsecuzione o;
     o.TrattieniInput = true;
@@ -499,11 +498,11 @@ void FinestraSimpatici::CalcolaGemelli() {
     p.Minimo = static_cast<int>(vb::Val(cboQuanti.Text()));
     p.Spie = spie;
     p.Successive = n;
-    p.Inizio = periodo.Inizio;
-    p.Fine = periodo.Fine;
+    p.Periodo = periodo;
     p.Filtro = common::FiltroCorrente();
-    const TabellaSpie t = super ? TabellaSuperEnalotto(c.SuperEnalotto.Tutti(), p.Inizio, p.Fine, p.Filtro)
-                                : Tabella10eLotto(c.Estrazioni.Tutti(), p.Inizio, p.Fine, p.Filtro);
+    const TabellaSpie t =
+        super ? TabellaSuperEnalotto(c.SuperEnalotto.Tutti(), p.Periodo.Inizio, p.Periodo.Fine, p.Filtro)
+              : Tabella10eLotto(c.Estrazioni.Tutti(), p.Periodo.Inizio, p.Periodo.Fine, p.Filtro);
     const RisultatoSimpatici r = CercaSimpatici(t, p);
     elenchi_.Mostra(r, p.Tipo, 0, false, "");
     ProgressBar1.SetValue(ProgressBar1.Max());

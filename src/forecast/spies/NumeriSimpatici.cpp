@@ -12,8 +12,8 @@ RisultatoSimpatici CercaSpie(const TabellaSpie& spie, const TabellaSpie& numeri,
     cs.Posti = p.PostiCercati;
     cs.Ruote = p.Ruote;
     cs.Consecutive = p.Consecutive;
-    cs.Inizio = p.Inizio;
-    cs.Fine = p.Fine - std::max(p.Successive, 0);
+    cs.Periodo.Inizio = p.Periodo.Inizio;
+    cs.Periodo.Fine = p.Periodo.Fine - std::max(p.Successive, 0);
     const EsitoUscite esito = TrovaUscite(spie, cs, fermo);
     r.Considerate = esito.Considerate;
     if (esito.Interrotta) {
@@ -24,7 +24,7 @@ RisultatoSimpatici CercaSpie(const TabellaSpie& spie, const TabellaSpie& numeri,
     cn.Tipo = p.Tipo;
     cn.Successive = p.Successive;
     cn.Posti = p.PostiSpiati;
-    cn.Fine = p.Fine;
+    cn.Fine = p.Periodo.Fine;
     cn.DopoConsecutiva = p.Consecutive;
     cn.SoloUltima = p.SoloUltima;
     cn.VuotaNonConta = vuotaNonConta;

@@ -2,6 +2,7 @@
 // The spy-number search of the three games: the draws (on Lotto, the draws and wheels) where at
 // least k of up to ten chosen numbers come out, the numbers, ambi or terni drawn with them in
 // the same draw or in the next N usable draws, and the combinations of spies that came out.
+#include "common/Periodo.h"
 #include "forecast/spies/UsciteSpia.h"
 
 namespace forecast::spie {
@@ -11,7 +12,7 @@ struct ParametriSimpatici {
     int Minimo = 1;                           // k
     Sorte Tipo = Sorte::Estratti;
     std::int32_t Successive = 0;              // N; 0 the same draw
-    std::int32_t Inizio = 1, Fine = 0;        // the period as chosen; its last N draws only follow
+    common::Periodo Periodo;                  // the period as chosen; its last N draws only follow
     std::uint32_t PostiCercati = ~std::uint32_t{0}, PostiSpiati = ~std::uint32_t{0};
     std::array<bool, 12> Ruote{false, true};  // Lotto wheels 1 to 11; the twins' one wheel is 1
     bool Consecutive = false, SoloUltima = false;

@@ -9,7 +9,7 @@ RisultatoSpiaSpiato CercaSpiaSpiato(std::span<const common::RecordEstrazione> ar
     RisultatoSpiaSpiato r;
     if (p.Ruota < 1 || p.Ruota > 11 || p.Spia < 1 || p.Spia > 90 || p.Spiato < 1 || p.Spiato > 90) return r;
     const int colpi = std::clamp(p.Colpi, 1, 9);
-    const TabellaSpie t = TabellaLotto(archivio, p.Inizio, p.Fine, p.Filtro);
+    const TabellaSpie t = TabellaLotto(archivio, p.Periodo.Inizio, p.Periodo.Fine, p.Filtro);
     const std::array<int, 2> valori{p.Spia, p.Spiato};
     const IndicePresenze indice(t, valori);
     CriteriSpie cs;
@@ -17,8 +17,8 @@ RisultatoSpiaSpiato CercaSpiaSpiato(std::span<const common::RecordEstrazione> ar
     cs.Posti = p.Posti;
     cs.Ruote = {};
     cs.Ruote[static_cast<std::size_t>(p.Ruota)] = true;
-    cs.Inizio = t.Inizio;
-    cs.Fine = t.Fine;
+    cs.Periodo.Inizio = t.Inizio;
+    cs.Periodo.Fine = t.Fine;
     // [colpo][numero]: outings of the number in that shot, all positions together.
     std::vector<std::array<std::int32_t, 91>> conteggio(static_cast<std::size_t>(colpi) + 1);
     for (const UscitaSpia& u : TrovaUscite(t, indice, cs).Uscite) {

@@ -2,6 +2,7 @@
 // Spy, spied and the prevalent number of a decade: on one Lotto wheel, after each outing of the
 // spy at chosen positions, the next outing of the spied number is an event; the numbers of one
 // decade drawn on that wheel in the N shots after each event are counted shot by shot.
+#include "common/Periodo.h"
 #include "forecast/spies/UsciteSpia.h"
 
 namespace forecast::spie {
@@ -12,7 +13,7 @@ struct ParametriSpiaSpiato {
     std::uint32_t Posti = ~std::uint32_t{0}; // the spy's positions
     int Colpi = 3;                           // N, 1 to 9
     int Decina = 1;                          // 1 to 9; 0 matches no number
-    std::int32_t Inizio = 1, Fine = 0;
+    common::Periodo Periodo;
     common::Filtro Filtro;
 };
 

@@ -322,7 +322,7 @@ EsitoUscite TrovaUscite(const TabellaSpie& t, const IndicePresenze&, const Crite
 
 EsitoUscite TrovaUscite(const TabellaSpie& t, const CriteriSpie& c, const std::function<bool()>& fermo) {
     EsitoUscite esito;
-    const std::int32_t inizio = std::max(c.Inizio, t.Inizio), fine = std::min(c.Fine, t.Fine);
+    const std::int32_t inizio = std::max(c.Periodo.Inizio, t.Inizio), fine = std::min(c.Periodo.Fine, t.Fine);
     if (fine < inizio) return esito;
     const std::uint32_t posti = c.Posti & TuttiIPosti(t.Posizioni);
     int primo = 0;

@@ -8,6 +8,7 @@
 //   as numbers, ambi or terni at chosen positions;
 // - ElencaSpiati and RaggruppaCombinazioni: the ranked rows of both.
 #include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 #include "common/RecordSuperEnalotto.h"
 
@@ -113,7 +114,7 @@ struct CriteriSpie {
     std::uint32_t Posti = ~std::uint32_t{0}; // the positions the spies are searched at
     std::array<bool, 12> Ruote{false, true}; // wheels 1 to 11
     bool Consecutive = false;                // k of the found spies again in the next draw
-    std::int32_t Inizio = 1, Fine = 0;       // the draws that may be spy draws
+    common::Periodo Periodo;                 // the draws that may be spy draws
 };
 
 struct UscitaSpia {

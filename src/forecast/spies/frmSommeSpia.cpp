@@ -212,8 +212,7 @@ void frmSommeSpia::cmdCalcola_Click() {
     p.Minimo = cboQuanti.Text().empty() ? 0 : cboQuanti.Text()[0] - '0';
     if (p.Minimo <= 0) return;
     p.Successive = n;
-    p.Inizio = periodo.Inizio;
-    p.Fine = periodo.Fine;
+    p.Periodo = periodo;
     p.Filtro = common::FiltroCorrente();
     const RisultatoSimpatici r = CercaSommeSpia(c.Estrazioni.Tutti(), p);
     elenchi_.Mostra(r, p.Tipo, p.PostiSpiati, true, " ");

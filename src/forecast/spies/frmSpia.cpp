@@ -131,8 +131,7 @@ void frmSpia::cmdCalcola_Click() {
     p.Ruota = RuotaScelta;
     p.Decina = cboDecina.ListIndex() + 1;
     p.Colpi = std::max(cboColpi.ListIndex(), 0) + 1;
-    p.Inizio = periodo.Inizio;
-    p.Fine = periodo.Fine;
+    p.Periodo = periodo;
     p.Filtro = common::FiltroCorrente();
     const RisultatoSpiaSpiato r = CercaSpiaSpiato(common::ctx().Estrazioni.Tutti(), p);
     ProgressBar1.SetValue(ProgressBar1.Max());

@@ -55,11 +55,11 @@ EsitoReplica ReplicaTecnica(std::span<const common::RecordEstrazione> archivio, 
         spia[p] = a.Tipo != TipoSpia::Numero || a.MascheraPosizioni[p - 1];
         valide[p] = a.Tipo != TipoSpia::Numero || par.PosizioniValide[p];
     }
-    const std::int32_t fine = std::min<std::int32_t>(par.Fine, static_cast<std::int32_t>(archivio.size()));
+    const std::int32_t fine = std::min<std::int32_t>(par.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
     auto estrazione = [&](std::int32_t n) -> const common::RecordEstrazione& { return archivio[static_cast<std::size_t>(n - 1)]; };
     auto ammessa = [&](const common::RecordEstrazione& e) { return filtro.ValidaEstrazione(std::string_view(e.Data, 8), e.GiornoSettimana); };
     std::string ultimaData;
-    for (std::int32_t u = fine; u >= std::max<std::int32_t>(par.Inizio, 1); --u) {
+    for (std::int32_t u = fine; u >= std::max<std::int32_t>(par.Periodo.Inizio, 1); --u) {
         if (continua && !continua(u)) {
             esito = EsitoReplica{};
             return esito;
@@ -76,7 +76,7 @@ EsitoReplica ReplicaTecnica(std::span<const common::RecordEstrazione> archivio, 
         }
         if (ruoteCaso.empty()) continue;
         ++esito.Casi;
-        if (u + par.Colpi > par.Fine) ++esito.InGioco;
+        if (u + par.Colpi > par.Periodo.Fine) ++esito.InGioco;
         const int cap = algoritmi::ValoreAlgoritmo(a, caso.Ruote);
         std::string numeri = "C:" + vb::Str(cap) + testoPosizioni;
         std::vector<int> valori(coppie.size(), 0);

@@ -3,6 +3,7 @@
 // out as ambata on the game wheels within the colpi and which paired algorithm values came with
 // it; the counts of the summary and the rows of the win detail.
 #include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 #include "forecast/algorithms/Algoritmo.h"
 #include "forecast/spyalgorithms/RicercaAlgoritmiSpia.h"
@@ -16,7 +17,7 @@
 namespace forecast::strivon {
 
 struct ParametriReplica {
-    std::int32_t Inizio = 1, Fine = 0;
+    common::Periodo Periodo;
     int Colpi = 1;
     int Sortite = 0; // by outings: the cases to replay counting back from Fine
     std::array<bool, 12> RuoteRicerca{}, RuoteGioco{};

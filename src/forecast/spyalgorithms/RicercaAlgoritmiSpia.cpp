@@ -166,8 +166,8 @@ bool CercaAlgoritmiSpia(std::span<const common::RecordEstrazione> archivio, cons
                         const ContinuaRicerca& continua) {
     esito = EsitoValoreSpia{};
     esito.Valore = valore;
-    const std::int32_t fine = std::min<std::int32_t>(par.Fine, static_cast<std::int32_t>(archivio.size()));
-    const std::int32_t inizio = std::max<std::int32_t>(par.Inizio, 1);
+    const std::int32_t fine = std::min<std::int32_t>(par.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
+    const std::int32_t inizio = std::max<std::int32_t>(par.Periodo.Inizio, 1);
     Contatori k;
     auto estrazione = [&](std::int32_t d) -> const common::RecordEstrazione& {
         return archivio[static_cast<std::size_t>(d - 1)];
@@ -415,8 +415,8 @@ bool CercaAlgoritmiSpie(std::span<const common::RecordEstrazione> archivio, cons
     }
     esiti.assign(voci.size(), EsitoValoreSpia{});
     for (std::size_t v = 0; v < voci.size(); ++v) esiti[v].Valore = voci[v].Valore;
-    const std::int32_t fine = std::min<std::int32_t>(par.Fine, static_cast<std::int32_t>(archivio.size()));
-    const std::int32_t inizio = std::max<std::int32_t>(par.Inizio, 1);
+    const std::int32_t fine = std::min<std::int32_t>(par.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
+    const std::int32_t inizio = std::max<std::int32_t>(par.Periodo.Inizio, 1);
 
     // First the cases: for each case draw, its window and the spies whose case it is.
     struct Caso {
@@ -534,8 +534,8 @@ bool CercaAlgoritmiAbbinati(std::span<const common::RecordEstrazione> archivio, 
                             EsitoAbbinati& esito, const ContinuaRicerca& continua) {
     esito = EsitoAbbinati{};
     const std::int32_t ultima = static_cast<std::int32_t>(archivio.size());
-    const std::int32_t fine = std::min(par.Fine, ultima);
-    const std::int32_t inizio = std::max<std::int32_t>(par.Inizio, 1);
+    const std::int32_t fine = std::min(par.Periodo.Fine, ultima);
+    const std::int32_t inizio = std::max<std::int32_t>(par.Periodo.Inizio, 1);
     std::array<bool, 6> posizioni{};
     for (std::size_t p = 1; p <= 5; ++p) posizioni[p] = capogioco.Tipo != TipoSpia::Numero || capogioco.MascheraPosizioni[p - 1];
     std::vector<std::uint64_t> punti(NumeroAlgoritmi), colpi(NumeroAlgoritmi);

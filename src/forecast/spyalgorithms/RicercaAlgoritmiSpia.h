@@ -4,6 +4,7 @@
 // judged against the numbers drawn on the game wheels in the following colpi, counting in how
 // many cases its value came out (presences) and how many times (quantities).
 #include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 #include "forecast/algorithms/Algoritmo.h"
 
@@ -18,7 +19,7 @@
 namespace forecast::strivon {
 
 struct ParametriRicercaSpia {
-    std::int32_t Inizio = 1, Fine = 0; // the last draw already lowered by the colpi when asked
+    common::Periodo Periodo; // the last draw already lowered by the colpi when asked
     int Colpi = 1;
     std::array<bool, 12> RuoteRicerca{}, RuoteGioco{};        // 1..11
     std::array<bool, 6> PosizioniSpia{}, PosizioniValide{};   // 1..5

@@ -354,7 +354,7 @@ bool frmStrivon::Elabora(std::int32_t fine, std::int32_t passi, const std::funct
 bool frmStrivon::Esegui(const ParametriRicercaSpia& par, const std::vector<SpiaCercata>& voci, std::size_t quante,
                         bool soloPari) {
     std::vector<EsitoValoreSpia> esiti;
-    if (!Elabora(par.Fine, par.Fine - par.Inizio, [&](const ContinuaRicerca& continua) {
+    if (!Elabora(par.Periodo.Fine, par.Periodo.Fine - par.Periodo.Inizio, [&](const ContinuaRicerca& continua) {
             return CercaAlgoritmiSpie(common::ctx().Estrazioni.Tutti(), common::FiltroCorrente(), par, voci, quante, soloPari,
                                       esiti, continua);
         }))
@@ -383,9 +383,9 @@ int frmStrivon::Colpi() {
 
 bool frmStrivon::Intervallo(std::pair<std::int32_t, std::int32_t> periodo, int colpi, ParametriRicercaSpia& par) {
     // Unless the last draws are wanted too, the cases stop colpi draws before the end.
-    par.Inizio = periodo.first;
-    par.Fine = periodo.second - (Spuntata(chkUltime) ? 0 : colpi);
-    if (par.Fine >= par.Inizio && par.Fine >= 1) return true;
+    par.Periodo.Inizio = periodo.first;
+    par.Periodo.Fine = periodo.second - (Spuntata(chkUltime) ? 0 : colpi);
+    if (par.Periodo.Fine >= par.Periodo.Inizio && par.Periodo.Fine >= 1) return true;
     AvvisoStrivon("Data finale minore della data iniziale oppure n. di estrazioni insufficienti!");
     return false;
 }
@@ -458,8 +458,8 @@ void frmStrivon::cmdCalcola_Click() {
     RuoteRicerca = RuoteScelte(chkRuota);
     RuoteGioco = RuoteScelte(chkRuotaG);
     PosizioniSpia = posizioni;
-    EstrazioneIniziale = par.Inizio;
-    EstrazioneFinale = par.Fine;
+    EstrazioneIniziale = par.Periodo.Inizio;
+    EstrazioneFinale = par.Periodo.Fine;
     SpostaPeriodo(*periodo);
     AzzeraRisultati();
 
@@ -492,8 +492,8 @@ void frmStrivon::RicercaPerData() {
 
     txtCapogioco.SetTag("");
     RuoteGioco = RuoteScelte(chkRuotaG);
-    EstrazioneIniziale = par.Inizio;
-    EstrazioneFinale = par.Fine;
+    EstrazioneIniziale = par.Periodo.Inizio;
+    EstrazioneFinale = par.Periodo.Fine;
     EstrazioneLetta = giorno.EstrazioneTrovata;
     SpostaPeriodo(*periodo);
     DTPRicerca.SetValue(giorno.DataEstrazioneTrovata);
@@ -580,13 +580,13 @@ void frmStrivon::cmdAlgoAbbinati_Click() {
     lstAlgoritmiAbbinati.Clear();
     RuoteRicerca = RuoteScelte(chkRuota);
     RuoteGioco = RuoteScelte(chkRuotaG);
-    EstrazioneIniziale = par.Inizio;
-    EstrazioneFinale = par.Fine;
+    EstrazioneIniziale = par.Periodo.Inizio;
+    EstrazioneFinale = par.Periodo.Fine;
     SpostaPeriodo(*periodo);
     par.RuoteRicerca = RuoteRicerca;
     par.RuoteGioco = RuoteGioco;
     EsitoAbbinati esito;
-    if (!Elabora(par.Fine, par.Fine - par.Inizio, [&](const ContinuaRicerca& continua) {
+    if (!Elabora(par.Periodo.Fine, par.Periodo.Fine - par.Periodo.Inizio, [&](const ContinuaRicerca& continua) {
             return CercaAlgoritmiAbbinati(common::ctx().Estrazioni.Tutti(), common::FiltroCorrente(), par, capo.Valore,
                                           static_cast<std::size_t>(quanti), esito, continua);
         }))
@@ -752,20 +752,20 @@ void frmStrivon::cmdReport_Click(int indice) {
     }
 
     ParametriReplica par;
-    par.Inizio = periodo->first;
-    par.Fine = periodo->second;
+    par.Periodo.Inizio = periodo->first;
+    par.Periodo.Fine = periodo->second;
     par.Colpi = colpi;
     par.Sortite = optPeriodo[1].Value() ? ValoreCombo(cboSortite) : 0;
     par.RuoteRicerca = RuoteRicerca;
     par.RuoteGioco = RuoteGioco;
     par.PosizioniValide = caselle;
-    EstrazioneIniziale = par.Inizio;
-    EstrazioneFinale = par.Fine;
+    EstrazioneIniziale = par.Periodo.Inizio;
+    EstrazioneFinale = par.Periodo.Fine;
     std::vector<std::string> coppie(AlgoritmiAbbinati.begin(),
                                     AlgoritmiAbbinati.begin() + std::min<std::ptrdiff_t>(lstAlgoritmiAbbinati.ListCount(),
                                                                                          static_cast<std::ptrdiff_t>(AlgoritmiAbbinati.size())));
     EsitoReplica esito;
-    if (!Elabora(par.Fine, par.Fine - par.Inizio, [&](const ContinuaRicerca& continua) {
+    if (!Elabora(par.Periodo.Fine, par.Periodo.Fine - par.Periodo.Inizio, [&](const ContinuaRicerca& continua) {
             bool fermata = false;
             esito = ReplicaTecnica(common::ctx().Estrazioni.Tutti(), common::FiltroCorrente(), par, codice, coppie, posizioni,
                                    [&](std::int32_t d) { return (fermata = !continua(d)) == false; });

@@ -79,12 +79,12 @@ AnalisiRiga AnalizzaRiga(const spie::TabellaSpie& t, const RigaDaAnalizzare& r, 
     if (p.Abbinamenti <= 0 || n < 1 || n > 90) return a;
     const int l1 = a.Laterali[0], l2 = a.Laterali[1];
     const int C = std::max(p.Colpi, 0), A = p.Abbinamenti, S = r.Su;
-    const std::int32_t E = std::min(p.Fine, t.Fine);
+    const std::int32_t E = std::min(p.Periodo.Fine, t.Fine);
     const bool laterali1 = p.Vista == LateraliSeAssente, laterali2 = p.Vista == PrimoDeiTre;
     int& O = a.Uscite;
     int Q = 0, G = 100;
 
-    for (std::int32_t D = E; D >= p.Inizio; --D) {
+    for (std::int32_t D = E; D >= p.Periodo.Inizio; --D) {
         ++G;
         if (p.DoppieSfaldature && G <= C) continue;
         if (D > 0 && t.Ammessa(D)) {

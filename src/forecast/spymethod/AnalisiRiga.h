@@ -2,6 +2,7 @@
 // The analysis of one spy-method row: the spy's outings replayed back from the end of the
 // searched period, what the spied number (or its laterali, by the view) did in the colpi after
 // each, and the numbers drawn with the spied number, with their delays, imbalance and precursors.
+#include "common/Periodo.h"
 #include "forecast/spies/UsciteSpia.h"
 #include "forecast/spymethod/CompletaRiga.h"
 
@@ -41,7 +42,7 @@ std::array<int, 2> CalcolaLaterali(int n);
 enum VistaSortite : int { SoloSpiato = 0, LateraliSeAssente = 1, PrimoDeiTre = 2 };
 
 struct ParametriAnalisi {
-    std::int32_t Inizio = 1, Fine = 0; // B and E of the last search
+    common::Periodo Periodo;            // B and E of the last search
     int Colpi = 5;                      // C
     int Abbinamenti = 0;                // A, the pairings wanted
     int RuoteInsieme = 1;               // K, game wheels played together

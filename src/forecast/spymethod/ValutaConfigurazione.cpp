@@ -175,7 +175,7 @@ const Seguiti& SpiatiDi(ArchivioSpie::Condivisi& k, const spie::TabellaSpie& t, 
 std::vector<RigaValutazione> ValutaConfigurazione(const ArchivioSpie& a, const Configurazione& c,
                                                   const ParametriValutazione& p) {
     const spie::TabellaSpie& t = a.Tabella;
-    const std::int32_t inizio = std::max(p.Inizio, t.Inizio), fine = std::min(p.Fine, t.Fine);
+    const std::int32_t inizio = std::max(p.Periodo.Inizio, t.Inizio), fine = std::min(p.Periodo.Fine, t.Fine);
     if (fine < inizio || p.Risultati < 1) return {};
     const int colpi = std::max(p.Colpi, 0);
     ArchivioSpie::Condivisi& k = *a.Cache;

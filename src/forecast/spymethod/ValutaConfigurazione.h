@@ -4,6 +4,7 @@
 // its outings opens a window of the next C draws on the game wheels, and the spied numbers most
 // often present in those windows are ranked. The search enumerates configurations as values.
 #include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 #include "forecast/spies/UsciteSpia.h"
 
@@ -25,7 +26,7 @@ struct Configurazione {
 };
 
 struct ParametriValutazione {
-    std::int32_t Inizio = 1, Fine = 0; // the period's draws
+    common::Periodo Periodo;           // the period's draws
     int Colpi = 5;                     // C
     int Sortite = 0;                   // S, the most outings counted per spy; 0 or less: no limit
     int Risultati = 3;                 // N, rows kept per configuration

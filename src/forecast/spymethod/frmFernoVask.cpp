@@ -292,7 +292,7 @@ void frmFernoVask::AggiungiRiga(const RigaValutazione& r, const Completamento& k
         k.TestoScompenso(),
         k.OrdinScompenso(),
         Classificazione(r),
-        k.SpiaPresente(Parametri.Fine, Parametri.Colpi, k.SpiaUscita ? common::DataEstrazione(k.SpiaUscita, true) : ""),
+        k.SpiaPresente(Parametri.Periodo.Fine, Parametri.Colpi, k.SpiaUscita ? common::DataEstrazione(k.SpiaUscita, true) : ""),
         k.PrecursoriPresenti()};
     // The printout and the report take these values, in whatever order the list is sorted.
     const ValoriRiga valori{
@@ -347,22 +347,23 @@ void frmFernoVask::cmdCalcola_Click() {
         p.Risultati = std::clamp(cboQuanti.ListIndex() + 1, 1, 5);
         const auto fine = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
         if (fine.ErroreData) return false;
-        p.Fine = fine.EstrazioneTrovata;
+        p.Periodo.Fine = fine.EstrazioneTrovata;
         DTPickerA.SetValue(fine.DataEstrazioneTrovata);
         if (optDalEstrazioni[0].Value()) {
             const auto inizio = common::CercaEstrazione(vb::FormatData(DTPickerDa.Value()), false);
             if (inizio.ErroreData) return false;
-            p.Inizio = inizio.EstrazioneTrovata;
+            p.Periodo.Inizio = inizio.EstrazioneTrovata;
             DTPickerDa.SetValue(inizio.DataEstrazioneTrovata);
         } else if (optDalEstrazioni[1].Value()) {
             const int n = NumeroDi(txtEstrazioni.Text());
             if (n <= 1) return rifiuta("Inserire il numero di estrazioni richiesto!", &txtEstrazioni);
-            p.Inizio = p.Fine - n;
-            if (p.Inizio < 1) return rifiuta("Numero di estrazioni non permesso!", &txtEstrazioni, ui::vbInformation);
+            p.Periodo.Inizio = p.Periodo.Fine - n;
+            if (p.Periodo.Inizio < 1)
+                return rifiuta("Numero di estrazioni non permesso!", &txtEstrazioni, ui::vbInformation);
         } else {
             p.Sortite = NumeroDi(txtSortite.Text());
             if (p.Sortite < 1) return rifiuta("Inserire il numero di sortite della spia", &txtSortite);
-            p.Inizio = 1;
+            p.Periodo.Inizio = 1;
         }
         TestoPosizioniSpia = Spuntata(chkPosDet) ? PostiConApice(chkPosizione) : "";
         TestoPosizioniSpiati = Spuntata(chkPosDetSpiati) ? PostiConApice(chkPosizioneS) : "";
@@ -420,7 +421,7 @@ void frmFernoVask::cmdCalcola_Click() {
     try {
         common::Esegui(*this, o, [&](common::Esecuzione& e) {
             std::int32_t fatte = 0;
-            const ArchivioSpie archivio(common::ctx().Estrazioni.Tutti(), 1, p.Fine, p.Filtro);
+            const ArchivioSpie archivio(common::ctx().Estrazioni.Tutti(), 1, p.Periodo.Fine, p.Filtro);
             std::vector<RigaValutazione> trovate;
             for (const Configurazione& c : EnumeraConfigurazioni(s)) {
                 if (e.Stop()) {
@@ -432,7 +433,7 @@ void frmFernoVask::cmdCalcola_Click() {
             }
             // The rows found so far are completed also after a stop.
             ParametriCompletamento pc;
-            pc.Fine = p.Fine;
+            pc.Fine = p.Periodo.Fine;
             pc.Colpi = p.Colpi;
             pc.LimiteScompensi = LimiteScompensi;
             pc.RuoteInsieme = s.StessaRuota ? 1 : s.InsiemeGioco;

@@ -207,8 +207,8 @@ void AnalizzaItem(frmFernoVask& f) {
         for (int p = 1; p <= 5; ++p) d.txtPos[p].SetText(std::to_string(posizioni[static_cast<std::size_t>(p - 1)]));
 
         ParametriAnalisi p;
-        p.Inizio = f.Parametri.Inizio;
-        p.Fine = f.Parametri.Fine;
+        p.Periodo.Inizio = f.Parametri.Periodo.Inizio;
+        p.Periodo.Fine = f.Parametri.Periodo.Fine;
         p.Colpi = f.Parametri.Colpi;
         p.Abbinamenti = std::max(f.cboAbbinamenti.ListIndex(), 0);
         f.AbbinamentiMinimi = p.Abbinamenti;
@@ -218,7 +218,8 @@ void AnalizzaItem(frmFernoVask& f) {
         p.LimiteScompensi = NumeroDi(f.txtScompensi.Text());
         p.Vista = d.Vista();
 
-        const auto tabella = spie::TabellaLotto(common::ctx().Estrazioni.Tutti(), 1, p.Fine, common::FiltroCorrente());
+        const auto tabella =
+            spie::TabellaLotto(common::ctx().Estrazioni.Tutti(), 1, p.Periodo.Fine, common::FiltroCorrente());
         AnalisiRiga a = AnalizzaRiga(tabella, r, p);
         if (p.Abbinamenti > 0) {
             d.listViewSpia.Clear();

@@ -373,10 +373,10 @@ void FinestraGrafico::Frequenze(ParametriGrafico& p) {
         ui::MsgBox("E' necessario impostare la finestra estrazionale!", ui::vbOKOnly, Errore);
         return;
     }
-    p.Inizio = static_cast<std::int32_t>(std::min(s, 2e9));
-    p.Fine = static_cast<std::int32_t>(std::min(e, 2e9));
+    p.Periodo.Inizio = static_cast<std::int32_t>(std::min(s, 2e9));
+    p.Periodo.Fine = static_cast<std::int32_t>(std::min(e, 2e9));
     p.Mese = static_cast<int>(vb::Val(lblMese.Caption()));
-    const auto punti = FrequenzePeriodi(EstrazioniGrafico(gioco_, p.Inizio, p.Fine), p);
+    const auto punti = FrequenzePeriodi(EstrazioniGrafico(gioco_, p.Periodo.Inizio, p.Periodo.Fine), p);
     if (punti.empty()) return;
     Riempi(punti);
     List1.Clear();

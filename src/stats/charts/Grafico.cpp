@@ -120,7 +120,7 @@ std::string EtichettaPeriodo(const std::string& etichettaMese, int mesiPeriodo) 
 
 std::vector<PuntoGrafico> FrequenzePeriodi(std::span<const EstrazioneGrafico> archivio, const ParametriGrafico& p) {
     const auto conta = static_cast<std::int32_t>(archivio.size());
-    const std::int32_t s = std::max<std::int32_t>(p.Inizio, 1), e = std::min(p.Fine, conta);
+    const std::int32_t s = std::max<std::int32_t>(p.Periodo.Inizio, 1), e = std::min(p.Periodo.Fine, conta);
     if (s > conta || s > e) return {};
     const EstrazioneGrafico& prima = archivio[static_cast<std::size_t>(s - 1)];
     if (!prima.Valida) return {};

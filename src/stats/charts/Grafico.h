@@ -2,6 +2,7 @@
 // The chart of a group of numbers: how often the group came out with a sorte in each
 // calendar period of a window of draws, or the delays of its outings up to a draw. The
 // three games read their draws through one shape, so one calculation serves them all.
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 #include "common/RecordSuperEnalotto.h"
 
@@ -47,7 +48,7 @@ struct ParametriGrafico {
 
     // Frequencies: the window of draws, the months of one period (1, 2, 3, 4, 6 or 12)
     // and, when not 0, the one month of each year that counts.
-    std::int32_t Inizio = 0, Fine = 0;
+    common::Periodo Periodo{.Inizio = 0};
     int MesiPeriodo = 1;
     int Mese = 0;
     // Delays: the last draw walked.

@@ -19,8 +19,8 @@ std::uint32_t ColoreClasse(int classe) {
 RisultatoFrequenze CalcolaFrequenze(std::span<const common::RecordEstrazione> archivio, const ParametriFrequenze& p,
                                     const std::function<void(std::int32_t)>& avanzamento) {
     RisultatoFrequenze r;
-    const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1);
-    const std::int32_t fine = std::min(p.Fine, static_cast<std::int32_t>(archivio.size()));
+    const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1);
+    const std::int32_t fine = std::min(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
     const int ultimaRuota = p.Top15 ? 10 : 11;
     int scelte = 0;
     for (int w = 1; w <= 11; ++w) scelte += p.Ruote[static_cast<std::size_t>(w)] ? 1 : 0;

@@ -3,6 +3,7 @@
 // under the search restrictions of the current game; the expected frequency it is
 // graded against, the listings by frequency and the decina and quindicina split.
 #include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -18,7 +19,7 @@ namespace stats {
 using TabellaNumeri = std::array<std::int32_t, 91>;
 
 struct ParametriFrequenze {
-    std::int32_t Inizio = 1, Fine = 0; // first and last draw index, from 1
+    common::Periodo Periodo;           // first and last draw index, from 1
     std::array<bool, 12> Ruote{};      // 1 to 11 (Bari to Nazionale); element 0 unused
     std::array<bool, 6> Posizioni{};   // 1 to 5; element 0 unused
     // Each of the ten wheels Bari to Venezia on its own, whatever wheels are chosen;

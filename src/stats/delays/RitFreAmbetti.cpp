@@ -81,8 +81,8 @@ RisultatoRitFreAmbetti CalcolaRitFreAmbetti(std::span<const common::RecordEstraz
     // Indexed by (smaller, larger) number of an ambo: the counted draw of its latest
     // outing (from 1; 0 never) and its outings.
     std::vector<std::int32_t> ultima(91 * 91, 0), uscite(91 * 91, 0);
-    const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1);
-    const std::int32_t fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
+    const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1);
+    const std::int32_t fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
     std::int32_t d = 0;
     for (std::int32_t n = inizio; n <= fine; ++n) {
         if (avanzamento && (n - inizio) % 50 == 0) avanzamento(n - inizio);

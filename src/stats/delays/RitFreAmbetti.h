@@ -4,6 +4,7 @@
 // and a set of wheels each pair of a family of numbers gets its ambetto delay (counted
 // draws since any of its ambetti last came out) and frequency (outings of its ambetti).
 #include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -32,7 +33,7 @@ int RigheFamiglia(int famiglia, int risultatiTutti);
 
 struct ParametriRitFreAmbetti {
     std::array<bool, 12> Ruote{}; // wheels 1..11; element 0 unused
-    std::int32_t Inizio = 0, Fine = 0; // draw indexes, from 1
+    common::Periodo Periodo{.Inizio = 0}; // draw indexes, from 1
     int Famiglia = TuttiINumeri;
     int Membro = -1; // -1: every member of the family
     bool SoloDistanzaMaggiore = true;

@@ -97,12 +97,12 @@ RisultatoRitardi CalcolaRitardi(std::span<const common::RecordEstrazione> archiv
                                 const std::function<void(std::int32_t)>& avanzamento) {
     const Scelta s(p.Ruote, p.Posizioni, p.Filtro);
     RisultatoRitardi r;
-    r.Attuale = Attuali(archivio, p.Fine, s, 30);
+    r.Attuale = Attuali(archivio, p.Periodo.Fine, s, 30);
 
     CorseStoriche corse;
     std::int32_t c = 0;
-    const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1);
-    const std::int32_t fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
+    const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1);
+    const std::int32_t fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
     for (std::int32_t d = inizio; d <= fine; ++d) {
         if (avanzamento && (d - inizio) % 50 == 0) avanzamento(d - inizio);
         const bool contata = Esamina(archivio[static_cast<std::size_t>(d - 1)], s, [&](int n) {

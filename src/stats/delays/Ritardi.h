@@ -9,6 +9,7 @@
 // (0) means the wheel was not drawn that day: its reading ends there. A draw is counted
 // when at least one chosen wheel was drawn; delays count counted draws only.
 #include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <algorithm>
@@ -25,8 +26,8 @@
 namespace stats {
 
 struct ParametriRitardi {
-    std::int32_t Inizio = 1; // first draw of the period (historical delays)
-    std::int32_t Fine = 0;   // end draw: both delays are taken up to it
+    // The start draw bounds the historical delays; both delays are taken up to the end draw.
+    common::Periodo Periodo;
     std::array<bool, 12> Ruote{};    // 1..11 Bari..Nazionale; element 0 unused
     std::array<bool, 6> Posizioni{}; // 1..5; element 0 unused
     common::Filtro Filtro;           // the search restrictions

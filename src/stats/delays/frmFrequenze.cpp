@@ -1,11 +1,12 @@
 #include "stats/delays/frmFrequenze.h"
 
-#include "common/StampaProtetta.h"
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/ControlliSelezione.h"
 #include "common/ElencoNumeriDat.h"
 #include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "stats/shared/ControlliComuni.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace stats {
 
@@ -133,22 +135,18 @@ void frmFrequenze::Form_Unload() { common::SalvaPosizioneForm(*this); }
 void frmFrequenze::cmdCalcola_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
-    const int ruote = common::ContaRuoteSelezionate(*this);
-    if (ruote == 0) return;
+    const std::optional<common::Selezione> s = common::LeggiSelezione(
+        common::ControlliDi(*this),
+        {.SpostaPicker = true, .Fuoco = true, .Ordine = true, .TestoDa = &txtDataInizio, .TestoA = &txtDataFine});
+    if (!s) return;
     ParametriFrequenze parametri;
-    parametri.Ruote = common::RuoteSelezionate(*this);
-    common::Periodo periodo;
-    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo,
-                              {.SpostaPicker = true, .Fuoco = true, .Ordine = true, .TestoDa = &txtDataInizio,
-                               .TestoA = &txtDataFine}))
-        return;
-    parametri.Inizio = periodo.Inizio;
-    parametri.Fine = periodo.Fine;
-    const int posizioni = common::ContaPosizioniDeterminate(*this);
-    if (posizioni == 0) return;
-    parametri.Posizioni = common::SelezionaPosizioniDeterminate(*this);
+    parametri.Ruote = s->Ruote;
+    parametri.Periodo = s->Periodo;
+    parametri.Posizioni = s->Posizioni;
     parametri.Top15 = Spuntata(chkTop15);
-    parametri.Filtro = common::FiltroCorrente();
+    parametri.Filtro = s->Filtro;
+    const auto ruote = static_cast<int>(std::count(s->Ruote.begin(), s->Ruote.end(), true));
+    const auto posizioni = static_cast<int>(std::count(s->Posizioni.begin(), s->Posizioni.end(), true));
 
     for (int k = 0; k <= 89; ++k) {
         lblNumero[k].SetCaption("");
@@ -156,7 +154,7 @@ void frmFrequenze::cmdCalcola_Click() {
         lblValore[k].SetVisible(false);
         lblColor[k].SetBackColor(ui::vbButtonFace);
     }
-    ProgressBar1.SetMax(parametri.Fine - parametri.Inizio);
+    ProgressBar1.SetMax(parametri.Periodo.Fine - parametri.Periodo.Inizio);
     Label2.SetCaption("");
     if (parametri.Top15) CalcolaTop15(parametri);
     else CalcolaNormale(ruote, posizioni, parametri);

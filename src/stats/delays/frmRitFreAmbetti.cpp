@@ -166,8 +166,7 @@ void frmRitFreAmbetti::cmdCalcola_Click() {
     if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo)) return;
     ParametriRitFreAmbetti p;
     p.Filtro = common::FiltroCorrente();
-    p.Inizio = periodo.Inizio;
-    p.Fine = periodo.Fine;
+    p.Periodo = periodo;
     lblEstrazioniConsiderate[0].SetCaption("");
 
     int k = 0;
@@ -184,7 +183,7 @@ void frmRitFreAmbetti::cmdCalcola_Click() {
         ui::MsgBox("E' necessario selezionare almeno una ruota !", ui::vbExclamation);
         return;
     }
-    if (p.Inizio >= p.Fine) {
+    if (p.Periodo.Inizio >= p.Periodo.Fine) {
         ui::MsgBox("La data fine ricerca non può essere inferiore alla data inizio ", ui::vbExclamation);
         return;
     }
@@ -202,7 +201,7 @@ void frmRitFreAmbetti::cmdCalcola_Click() {
                 break;
             }
 
-    ProgressBar1.SetMax(p.Fine - p.Inizio);
+    ProgressBar1.SetMax(p.Periodo.Fine - p.Periodo.Inizio);
     const RisultatoRitFreAmbetti r = CalcolaRitFreAmbetti(c.Estrazioni.Tutti(), p,
                                                           [this](std::int32_t v) { ProgressBar1.SetValue(v); });
     ProgressBar1.SetValue(ProgressBar1.Max());

@@ -149,19 +149,17 @@ void frmRitardi::cmdCalcola_Click() {
     if (common::ContaPosizioniDeterminate(*this) == 0) return;
     const std::array<bool, 6> posizioni = common::SelezionaPosizioniDeterminate(*this);
 
-    if (chkTop15.Value() == ui::vbChecked)
-        CalcolaTop15(c.IndiceFineRicerca, posizioni);
-    else
-        CalcolaElenco(c.IndiceInizioRicerca, c.IndiceFineRicerca, ruote, posizioni);
+    if (chkTop15.Value() == ui::vbChecked) CalcolaTop15(periodo.Fine, posizioni);
+    else CalcolaElenco(periodo, ruote, posizioni);
 }
 
-void frmRitardi::CalcolaElenco(std::int32_t inizio, std::int32_t fine, const std::array<bool, 12>& ruote,
+void frmRitardi::CalcolaElenco(const common::Periodo& periodo, const std::array<bool, 12>& ruote,
                                const std::array<bool, 6>& posizioni) {
     RipristinaColoriElenco();
     const OrdineRitardi ordine = OrdineDaTesto(cboOrdinamento.Text());
-    ProgressBar1.SetMax(fine - inizio);
+    ProgressBar1.SetMax(periodo.Fine - periodo.Inizio);
     const common::Filtro filtro = common::FiltroCorrente();
-    const RisultatoRitardi r = CalcolaRitardi(common::ctx().Estrazioni.Tutti(), {inizio, fine, ruote, posizioni, filtro},
+    const RisultatoRitardi r = CalcolaRitardi(common::ctx().Estrazioni.Tutti(), {periodo, ruote, posizioni, filtro},
                                               [this](std::int32_t v) { ProgressBar1.SetValue(v); });
     ProgressBar1.SetValue(ProgressBar1.Max());
     FrameSingole.SetVisible(true);

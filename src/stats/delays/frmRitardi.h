@@ -4,6 +4,7 @@
 // highlight of up to five numbers; the hand-over of the most delayed numbers to the
 // system builders, the printout and the text report.
 #include "common/BarraAvanzamento.h"
+#include "common/Periodo.h"
 #include "stats/delays/StampaRitardi.h"
 #include "ui/Color.h"
 #include "ui/ControlArray.h"
@@ -114,7 +115,7 @@ private:
     void Form_Load();
     void Form_Unload();
     void cmdCalcola_Click();
-    void CalcolaElenco(std::int32_t inizio, std::int32_t fine, const std::array<bool, 12>& ruote,
+    void CalcolaElenco(const common::Periodo& periodo, const std::array<bool, 12>& ruote,
                        const std::array<bool, 6>& posizioni);
     void CalcolaTop15(std::int32_t fine, const std::array<bool, 6>& posizioni);
     void ScriviRitardiDat();

@@ -60,7 +60,7 @@ ConteggiCicli ContaSortiteCicli(std::span<const common::RecordEstrazione> archiv
     for (std::size_t w = 1; w <= 11; ++w) c.NumeroRuote += p.Ruote[w] ? 1 : 0;
     for (std::size_t q = 1; q <= 5; ++q) c.NumeroPosizioni += p.Posizioni[q] ? 1 : 0;
     const std::int32_t ultima = static_cast<std::int32_t>(archivio.size());
-    const std::int32_t inizio = std::max(p.Inizio, 1), fine = std::min(p.Fine, ultima);
+    const std::int32_t inizio = std::max(p.Periodo.Inizio, 1), fine = std::min(p.Periodo.Fine, ultima);
     const auto record = [&](std::int32_t d) -> const common::RecordEstrazione& {
         return archivio[static_cast<std::size_t>(d - 1)];
     };

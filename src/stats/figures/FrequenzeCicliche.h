@@ -5,6 +5,7 @@
 // row per number or per group of numbers, with the theoretical means, the longest runs
 // of cycles without an outing and the highest counts of outings in one cycle.
 #include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -26,7 +27,7 @@ struct DivisioneCicli {
 DivisioneCicli DividiInCicli(std::int32_t estrazioni, std::int32_t perCiclo, bool adegua);
 
 struct ParametriCicli {
-    std::int32_t Inizio = 1, Fine = 0; // the period, after any adjustment
+    common::Periodo Periodo;           // the period, after any adjustment
     bool Mesi = false;                 // calendar months instead of cycles
     std::int32_t EstrazioniCiclo = 18; // cycle mode: draws per cycle (2 or more)
     std::array<bool, 13> MesiScelti{}; // month mode: months 1 to 12

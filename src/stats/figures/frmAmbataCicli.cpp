@@ -190,25 +190,25 @@ std::optional<std::string> frmAmbataCicli::PreparaPeriodo(ParametriCicli& p, std
     const auto descrizione = [&] {
         switch (modo) {
         case 0: return "Ultime " + vb::Str(n) + " estrazioni fino al " + al;
-        case 1: return "Ultimo anno (Dal " + common::DataEstrazione(p.Inizio) + " al " + al + ")";
+        case 1: return "Ultimo anno (Dal " + common::DataEstrazione(p.Periodo.Inizio) + " al " + al + ")";
         default: return "Dal " + DataPicker(DTPickerDa) + " al " + al;
         }
     };
     if (modo == 0) {
         n = vb::ValArrotondato(txtNumeroEstrazioni.Text(), 1e9);
-        if (n < 1 || p.Fine - n + 1 < 1) {
+        if (n < 1 || p.Periodo.Fine - n + 1 < 1) {
             ui::MsgBox(n < 1 ? "Inserire un numero valido!" : "Valore non permesso!", ui::vbOKOnly);
             ui::Fuoco(txtNumeroEstrazioni);
             return std::nullopt;
         }
-        p.Inizio = p.Fine - n + 1;
+        p.Periodo.Inizio = p.Periodo.Fine - n + 1;
     } else if (modo == 1) {
         const common::RisultatoCercaEstrazione r =
             common::CercaEstrazione(vb::FormatData(AnniPrima(DTPickerA.Value(), 1)), false);
         if (r.ErroreData) return std::nullopt;
-        p.Inizio = r.EstrazioneTrovata;
+        p.Periodo.Inizio = r.EstrazioneTrovata;
     }
-    if (modo != 0) n = p.Fine - p.Inizio + 1;
+    if (modo != 0) n = p.Periodo.Fine - p.Periodo.Inizio + 1;
     cicloInCorso = 0;
     p.MesiScelti = {};
     if (!optSuddivisione[1].Value()) {
@@ -223,9 +223,9 @@ std::optional<std::string> frmAmbataCicli::PreparaPeriodo(ParametriCicli& p, std
         if (d.Scartate > 0) {
             // Only complete cycles stay: the oldest draws go.
             n = d.Estrazioni;
-            p.Inizio += d.Scartate;
+            p.Periodo.Inizio += d.Scartate;
             if (modo == 0) txtNumeroEstrazioni.SetText(std::to_string(n));
-            if (modo == 2) DTPickerDa.SetValue(common::SerialeEstrazione(p.Inizio));
+            if (modo == 2) DTPickerDa.SetValue(common::SerialeEstrazione(p.Periodo.Inizio));
         }
         cicloInCorso = d.InCorso;
         return descrizione() + " in " + std::to_string(d.NumeroCicli) + " cicli da " +
@@ -278,13 +278,13 @@ void frmAmbataCicli::cmdCalcola_Click() {
     ParametriCicli p;
     const common::RisultatoCercaEstrazione da = common::CercaEstrazione(DataPicker(DTPickerDa), false);
     if (da.ErroreData) return;
-    p.Inizio = da.EstrazioneTrovata;
+    p.Periodo.Inizio = da.EstrazioneTrovata;
     DTPickerDa.SetValue(da.DataEstrazioneTrovata);
     const common::RisultatoCercaEstrazione a = common::CercaEstrazione(DataPicker(DTPickerA), true);
     if (a.ErroreData) return;
-    p.Fine = a.EstrazioneTrovata;
+    p.Periodo.Fine = a.EstrazioneTrovata;
     DTPickerA.SetValue(a.DataEstrazioneTrovata);
-    if (optPeriodo[2].Value() && p.Fine < p.Inizio) {
+    if (optPeriodo[2].Value() && p.Periodo.Fine < p.Periodo.Inizio) {
         ui::MsgBox("Datafine minore della data inizio!", ui::vbExclamation);
         ui::Fuoco(DTPickerA);
         return;
@@ -311,7 +311,7 @@ void frmAmbataCicli::cmdCalcola_Click() {
     for (std::size_t w = 1; w <= 11; ++w)
         if (p.Ruote[w]) {
             TestoRuote += std::string(common::SigleRuoteLotto[w]) + " ";
-            if (p.Inizio < c.PrimaEstrazioneRuota[w]) primaDelleRuote = true;
+            if (p.Periodo.Inizio < c.PrimaEstrazioneRuota[w]) primaDelleRuote = true;
         }
     if (primaDelleRuote)
         ui::MsgBox("Attenzione!\r\n\r\nUna o più delle ruote selezionate non ha effettuato estrazioni nel periodo "

@@ -197,10 +197,10 @@ void frmRicercaFigure::cmdCalcola_Click() {
     c.FormCorrente = this;
     common::CaricaSettaggiRicerca(false);
     auto& dati = ui::form<common::frmDati>();
-    c.IndiceInizioRicerca = static_cast<std::int32_t>(vb::Val(dati.txtNumEstrazioneInizio.Text()));
-    c.IndiceFineRicerca = static_cast<std::int32_t>(vb::Val(dati.txtNumEstrazioneFine.Text()));
-    p.Inizio = c.IndiceInizioRicerca;
-    p.Fine = c.IndiceFineRicerca;
+    p.Periodo.Inizio = static_cast<std::int32_t>(vb::Val(dati.txtNumEstrazioneInizio.Text()));
+    p.Periodo.Fine = static_cast<std::int32_t>(vb::Val(dati.txtNumEstrazioneFine.Text()));
+    c.IndiceInizioRicerca = p.Periodo.Inizio;
+    c.IndiceFineRicerca = p.Periodo.Fine;
     NumeroPosizioni = 0;
     if (!LeggiPosizioni(chkPosDet, chkPosizione, p, NumeroPosizioni)) return;
     const int sorte = cboSorte.ListIndex() + 1;

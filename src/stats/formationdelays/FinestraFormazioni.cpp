@@ -285,8 +285,7 @@ void FinestraFormazioni::AggiornaTempo() { lblTempo.SetCaption(common::TempoTras
 bool FinestraFormazioni::LeggiPeriodoRuote(rf::ParametriFormazioni& p) {
     common::Periodo periodo;
     if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo)) return false;
-    p.Inizio = periodo.Inizio;
-    p.Fine = periodo.Fine;
+    p.Periodo = periodo;
     p.Ruote = {};
     for (int w = 1; w <= 11; ++w) p.Ruote[static_cast<std::size_t>(w)] = chkRuota[w].Value() == ui::vbChecked;
     // "Tutte" is Bari to Venezia.
@@ -365,7 +364,7 @@ void FinestraFormazioni::cmdCalcola_Click(int indice) {
     o.Barra = &ProgressBar1;
     common::Esegui(*this, o, [&](common::Esecuzione& stop) {
         ProgressBar1.SetMin(0);
-        ProgressBar1.SetMax(std::max(1, p.Fine - p.Inizio));
+        ProgressBar1.SetMax(std::max(1, p.Periodo.Fine - p.Periodo.Inizio));
         ProgressBar1.SetValue(0);
         std::int32_t lette = 0;
         const auto tabelle = rf::LeggiTabelle(archivio, p, [&] {

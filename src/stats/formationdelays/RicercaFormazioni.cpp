@@ -65,7 +65,7 @@ void PassataAmbo(const ParametriFormazioni& p, TabelleFormazioni& t, std::int32_
     vuote = PerOgniRuota(p, rec, [&](const std::uint8_t* r) {
         int numeri[5];
         for (int i = 0; i < 5; ++i) numeri[i] = p.Filtro.NumeroConsentito(r[i]) && r[i] <= 90 ? r[i] : 0;
-        if (tutti && (p.Frequenze || d > p.Fine - finestra))
+        if (tutti && (p.Frequenze || d > p.Periodo.Fine - finestra))
             for (int i = 0; i < 5; ++i)
                 if (r[i] >= 1 && r[i] <= 90 && p.Filtro.NumeroConsentito(r[i])) ++t.FrequenzaNumeri[r[i]];
         for (int i = 0; i < 4; ++i)
@@ -98,7 +98,7 @@ void PassataTerno(const ParametriFormazioni& p, TabelleFormazioni& t, std::int32
                     const int terno[3] = {r.n[a], r.n[b], r.n[c]};
                     t.Segna(terno, 3, t.EstrazioniValide);
                 }
-        if (tutti && (p.Frequenze || d > p.Fine - finestra))
+        if (tutti && (p.Frequenze || d > p.Periodo.Fine - finestra))
             for (int a = 0; a < r.quanti; ++a) ++t.FrequenzaNumeri[static_cast<std::size_t>(r.n[a])];
     }
 }
@@ -112,7 +112,7 @@ void BonusRecente(std::span<const common::RecordEstrazione> archivio, const Para
             if (n >= 1 && n <= 90) t.FrequenzaNumeri[static_cast<std::size_t>(n)] += 20;
         }
     };
-    const auto fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
+    const auto fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
     for (int w = 1; w <= 10; ++w) {
         if (!p.Ruote[static_cast<std::size_t>(w)]) continue;
         if (p.Sorte == 2) {
@@ -121,7 +121,7 @@ void BonusRecente(std::span<const common::RecordEstrazione> archivio, const Para
         } else {
             // The last fifteen draws the restrictions accept, wheel by wheel.
             int accettate = 0;
-            for (std::int32_t d = fine; d >= std::max<std::int32_t>(1, p.Inizio) && accettate < 15; --d) {
+            for (std::int32_t d = fine; d >= std::max<std::int32_t>(1, p.Periodo.Inizio) && accettate < 15; --d) {
                 if (!Valida(p.Filtro, Record(archivio, d))) continue;
                 ++accettate;
                 aggiungi(Record(archivio, d), w);
@@ -538,8 +538,8 @@ std::optional<TabelleFormazioni> LeggiTabelle(std::span<const common::RecordEstr
                                               const ParametriFormazioni& p, const std::function<bool()>& controllo) {
     TabelleFormazioni t(p.Sorte);
     const int quanteRuote = p.QuanteRuote();
-    const auto fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
-    for (std::int32_t d = std::max<std::int32_t>(1, p.Inizio); d <= fine; ++d) {
+    const auto fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
+    for (std::int32_t d = std::max<std::int32_t>(1, p.Periodo.Inizio); d <= fine; ++d) {
         if (controllo && controllo()) return std::nullopt;
         const common::RecordEstrazione& rec = Record(archivio, d);
         if (!Valida(p.Filtro, rec)) continue;

@@ -11,6 +11,7 @@
 // frequency searches keep the ranking of a list that is topped up formation by
 // formation, ties included.
 #include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ enum class Gruppo : int { Cadenza = 0, Decina = 1, Figura = 2, Quindicina = 3, G
 
 struct ParametriFormazioni {
     int Sorte = 2;                     // 2 ambo, 3 terno
-    std::int32_t Inizio = 1, Fine = 0; // draw indexes, from 1
+    common::Periodo Periodo;           // draw indexes, from 1
     std::array<bool, 12> Ruote{};      // wheels 1..11; element 0 unused
     Gruppo Tipo = Gruppo::Tutti;
     int Cifra = 0;       // the group digit; -1 every group of the kind in turn
@@ -147,8 +148,8 @@ std::string TestoFormazione(const std::vector<int>& numeri);
 template <class Visita>
 void PerOgniEstrazione(std::span<const common::RecordEstrazione> archivio, const ParametriFormazioni& p,
                        Visita&& visita) {
-    const std::int32_t fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
-    for (std::int32_t d = std::max<std::int32_t>(1, p.Inizio); d <= fine; ++d) {
+    const std::int32_t fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
+    for (std::int32_t d = std::max<std::int32_t>(1, p.Periodo.Inizio); d <= fine; ++d) {
         const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];
         if (p.Filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) visita(d, rec);
     }

@@ -2,6 +2,7 @@
 // The pairs of a SuperEnalotto formation: current delay, longest delay, mean delay and
 // frequency over the analysed draws (six numbers all there, the draw restrictions passed;
 // the numbers the restrictions refuse taken out of every draw and every formation).
+#include "common/Periodo.h"
 #include "common/RecordSuperEnalotto.h"
 #include "stats/delays/TabellaAmbi.h"
 #include "stats/games/FormazioniGioco.h"
@@ -19,7 +20,7 @@ enum class TipoCoppie {
 };
 
 struct ParametriCoppie {
-    std::int32_t Inizio = 1, Fine = 0; // draw indexes; a start below 1 is draw 1
+    common::Periodo Periodo; // draw indexes; a start below 1 is draw 1
     TipoCoppie Tipo = TipoCoppie::Tutti;
     int Classe = -1;          // cadenza, decina, figura, quindicina: the class, every class when < 0
     int RisultatiTutti = 50;  // the rows asked for all 90 numbers

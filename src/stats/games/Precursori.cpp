@@ -17,7 +17,7 @@ RisultatoPrecursori CalcolaPrecursori(std::span<const common::RecordSuperEnalott
     // The usable draws of the period, oldest first.
     std::vector<NumeriEstrazione> usabili;
     NumeriEstrazione numeri;
-    for (std::int32_t d = std::max<std::int32_t>(p.Inizio, 1); d <= std::min(p.Fine, a.Conta()); ++d)
+    for (std::int32_t d = std::max<std::int32_t>(p.Periodo.Inizio, 1); d <= std::min(p.Periodo.Fine, a.Conta()); ++d)
         if (a.Leggi(d, numeri)) usabili.push_back(numeri);
     const auto n = static_cast<std::size_t>(std::max(0, p.Precedenti));
 

@@ -2,8 +2,9 @@
 // The precursors of the SuperEnalotto numbers: for each number, the five numbers most
 // often drawn in the n usable draws before each of its outings in a period; then the
 // numbers their presence in the latest n draws proposes for the next draws.
-#include "common/RecordSuperEnalotto.h"
 #include "common/Filtro.h"
+#include "common/Periodo.h"
+#include "common/RecordSuperEnalotto.h"
 
 #include <array>
 #include <cstdint>
@@ -14,7 +15,7 @@
 namespace stats {
 
 struct ParametriPrecursori {
-    std::int32_t Inizio = 1, Fine = 0; // draw indexes
+    common::Periodo Periodo;           // draw indexes
     int Precedenti = 1;                // n, the draws looked back over
     common::Filtro Filtro;
 };

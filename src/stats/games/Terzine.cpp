@@ -28,7 +28,7 @@ TabellaTerzine Scansione(std::span<const common::RecordSuperEnalotto> archivio, 
     ArchivioGioco a;
     a.Super = archivio;
     a.Filtro = p.Filtro;
-    PerOgniEstrazione(a, p.Inizio, p.Fine, avanzamento, [&t](const std::vector<int>& v) {
+    PerOgniEstrazione(a, p.Periodo.Inizio, p.Periodo.Fine, avanzamento, [&t](const std::vector<int>& v) {
         ++t.Analizzate;
         for (std::size_t i = 0; i < v.size(); ++i)
             for (std::size_t j = i + 1; j < v.size(); ++j)

@@ -3,6 +3,7 @@
 // last one that held all three among its six numbers) and their frequency. A draw is
 // analysed when its six numbers are all there and the draw restrictions accept it; the
 // numbers the restrictions refuse are taken out of every draw and of every formation.
+#include "common/Periodo.h"
 #include "common/RecordSuperEnalotto.h"
 #include "stats/games/FormazioniGioco.h"
 
@@ -15,7 +16,7 @@
 namespace stats {
 
 struct ParametriTerzine {
-    std::int32_t Inizio = 1, Fine = 0; // draw indexes; a start below 1 is draw 1
+    common::Periodo Periodo; // draw indexes; a start below 1 is draw 1
     TipoFormazione Tipo = TipoFormazione::Tutti;
     int Classe = -1;     // the class number, every class when < 0
     int Risultati = 50;  // rows of the ranked part of a list

@@ -81,7 +81,7 @@ void frmAmbiSuperenalotto::cmdCalcola_Click(int k) {
     ParametriCoppie p;
     const bool conMassimo = cboOrdine.Text() != "Ritardo attuale";
     chkMax.SetValue(conMassimo ? ui::vbChecked : ui::vbUnchecked);
-    if (!PeriodoLista(k, "3966", p.Inizio, p.Fine)) return;
+    if (!PeriodoLista(k, "3966", p.Periodo.Inizio, p.Periodo.Fine)) return;
     p.Tipo = static_cast<TipoCoppie>(FormazioneScelta());
     p.Classe = ClasseScelta();
     p.RisultatiTutti = RisultatiChiesti();
@@ -97,7 +97,7 @@ void frmAmbiSuperenalotto::cmdCalcola_Click(int k) {
         p.Sezione = tabella->Sezione(sezione);
     }
 
-    ProgressBar1.SetMax(std::max(1, p.Fine - p.Inizio));
+    ProgressBar1.SetMax(std::max(1, p.Periodo.Fine - p.Periodo.Inizio));
     const auto avanza = [this](std::int32_t v) { ProgressBar1.SetValue(v); };
     const auto archivio = common::ctx().SuperEnalotto.Tutti();
     const RisultatoCoppie r = k == 0 ? RitardiCoppie(archivio, p, avanza) : FrequenzeCoppie(archivio, p, avanza);

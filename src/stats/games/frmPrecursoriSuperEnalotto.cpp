@@ -63,8 +63,7 @@ void frmPrecursoriSuperEnalotto::cmdCalcola_Click() {
     c.IndiceInizioRicerca = periodo.Inizio;
     c.IndiceFineRicerca = periodo.Fine;
     ParametriPrecursori p;
-    p.Inizio = periodo.Inizio;
-    p.Fine = periodo.Fine;
+    p.Periodo = periodo;
     p.Precedenti = static_cast<int>(std::clamp(vb::Val(cboNumeroEstrazioni.Text()), 0.0, 1e6));
     p.Filtro = common::FiltroCorrente();
     ProgressBar1.SetMax(90);

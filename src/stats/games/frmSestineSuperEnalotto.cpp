@@ -59,13 +59,15 @@ frmSestineSuperEnalotto::frmSestineSuperEnalotto() : ui::Form(FormName) {
 
     FormLoad = [this] {
         auto& c = common::ctx();
-        c.IndiceInizioRicerca = static_cast<std::int32_t>(
+        // The panel's start draw bounds the pickers; it is left as the search range's start.
+        const auto inizio = static_cast<std::int32_t>(
             std::clamp(vb::Val(ui::form<common::frmDati>().txtNumEstrazioneInizio.Text()), 1.0, 1e9));
+        c.IndiceInizioRicerca = inizio;
         std::int32_t da = vb::DateSerial(1947, 1, 4), a = da;
         const auto archivio = c.SuperEnalotto.Tutti();
         if (!archivio.empty()) {
-            const std::size_t i = static_cast<std::size_t>(std::min<std::int32_t>(
-                c.IndiceInizioRicerca, static_cast<std::int32_t>(archivio.size())) - 1);
+            const std::size_t i = static_cast<std::size_t>(
+                std::min<std::int32_t>(inizio, static_cast<std::int32_t>(archivio.size())) - 1);
             da = std::max(da, SerialeDi(archivio[i]));
             a = std::max(da, SerialeDi(archivio.back()));
         }

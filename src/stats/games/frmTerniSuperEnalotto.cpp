@@ -49,14 +49,14 @@ void frmTerniSuperEnalotto::cmdCalcola_Click(int k) {
     common::CMouse mouse;
     mouse.SetPointer(11);
     ParametriTerzine p;
-    if (!PeriodoLista(k, "1", p.Inizio, p.Fine)) return;
+    if (!PeriodoLista(k, "1", p.Periodo.Inizio, p.Periodo.Fine)) return;
     p.Tipo = static_cast<TipoFormazione>(FormazioneScelta());
     p.Classe = ClasseScelta();
     p.Risultati = RisultatiChiesti();
     p.Inverso = chkInverso.Value() == ui::vbChecked;
     p.Filtro = common::FiltroCorrente();
 
-    ProgressBar1.SetMax(std::max(1, p.Fine - p.Inizio));
+    ProgressBar1.SetMax(std::max(1, p.Periodo.Fine - p.Periodo.Inizio));
     const auto avanza = [this](std::int32_t v) { ProgressBar1.SetValue(v); };
     const auto archivio = common::ctx().SuperEnalotto.Tutti();
     const RisultatoTerzine r = k == 0 ? RitardiTerzine(archivio, p, avanza) : FrequenzeTerzine(archivio, p, avanza);

@@ -111,10 +111,10 @@ RisultatoRilievi CalcolaRilievi(std::span<const common::RecordEstrazione> archiv
                                 const std::function<bool(std::int32_t)>& fermati) {
     RisultatoRilievi r;
     const Sagoma s = SagomaDi(p.Caselle);
-    const std::int32_t fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
+    const std::int32_t fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
     if (s.Altezza == 0 || p.Ruota < 1 || p.Ruota > 11) return r;
-    for (std::int32_t j = std::max(1, p.Inizio); j <= fine - s.Altezza; ++j) {
-        if (fermati && fermati(j - p.Inizio)) {
+    for (std::int32_t j = std::max(1, p.Periodo.Inizio); j <= fine - s.Altezza; ++j) {
+        if (fermati && fermati(j - p.Periodo.Inizio)) {
             r.Interrotto = true;
             return r;
         }

@@ -3,6 +3,7 @@
 // draw of a period on one wheel and followed until enough of its numbers come out together
 // in one draw: the longest wait on record, the record before it when the longest is still
 // running, and the figure waiting longest now.
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -18,7 +19,7 @@ namespace stats {
 using CaselleGriglia = std::array<std::array<bool, 6>, 11>;
 
 struct ParametriRilievi {
-    std::int32_t Inizio = 1, Fine = 0; // the period's draws
+    common::Periodo Periodo;           // the period's draws
     int Ruota = 1;                     // 1 to 11
     CaselleGriglia Caselle{};
     int SorteMinima = 1; // 1 estratto to 5 cinquina

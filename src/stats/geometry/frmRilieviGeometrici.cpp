@@ -133,8 +133,7 @@ void frmRilieviGeometrici::cmdCalcola_Click() {
     c.IndiceFineRicerca = periodo.Fine;
 
     ParametriRilievi p;
-    p.Inizio = periodo.Inizio;
-    p.Fine = periodo.Fine;
+    p.Periodo = periodo;
     CaselleFigura = {};
     for (int i = 0; i <= 49; ++i)
         if (lblTabella[i].BackColor() == Segnata)

@@ -125,7 +125,7 @@ void frmValoriCredibili::cmdCalcola_Click() {
         return;
     }
     c.IndiceInizioRicerca = 1;
-    p.Fine = c.IndiceFineRicerca;
+    p.Fine = periodo.Fine;
     p.Filtro = common::FiltroCorrente();
 
     const auto r = CalcolaValoriOggettivi(c.Estrazioni.Tutti(), p);

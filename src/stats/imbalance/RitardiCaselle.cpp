@@ -75,7 +75,7 @@ RisultatoCaselle CalcolaRitardiCaselle(std::span<const common::RecordEstrazione>
                 if (visti == 90) break;
                 limite += 10;
             }
-            const std::int32_t i = p.Inizio - 1 - k;
+            const std::int32_t i = p.Periodo.Inizio - 1 - k;
             if (i < 1 || i > n) {
                 r.Esito = EsitoCaselle::Impossibile;
                 return r;
@@ -93,7 +93,7 @@ RisultatoCaselle CalcolaRitardiCaselle(std::span<const common::RecordEstrazione>
     Classifica(ritardo, casella);
 
     std::int32_t letti = 0;
-    for (std::int32_t i = p.Inizio; i <= std::min(p.Fine, n); ++i) {
+    for (std::int32_t i = p.Periodo.Inizio; i <= std::min(p.Periodo.Fine, n); ++i) {
         if (++letti % 100 == 0 && fermare && fermare(letti)) {
             r.Esito = EsitoCaselle::Fermato;
             return r;

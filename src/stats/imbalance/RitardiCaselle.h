@@ -9,6 +9,7 @@
 // positions in order up to its first missing one (0), which makes the wheel missing; the
 // draw counts when fewer wheels than chosen are missing. A refused draw changes nothing.
 #include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -20,7 +21,7 @@
 namespace stats {
 
 struct ParametriCaselle {
-    std::int32_t Inizio = 0, Fine = 0; // the period's draws, 1-based
+    common::Periodo Periodo{.Inizio = 0}; // the period's draws, 1-based
     std::array<bool, 12> Ruote{};      // 1..11, element 0 unused
     std::array<bool, 6> Posizioni{};   // 1..5, element 0 unused
     common::Filtro Filtro;

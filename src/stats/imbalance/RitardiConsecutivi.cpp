@@ -20,10 +20,10 @@ struct UsciteRuotaConsecutivi {
 UsciteRuotaConsecutivi LeggiRuotaConsecutivi(std::span<const common::RecordEstrazione> archivio,
                                              const ParametriRitardiConsecutivi& p, int ruota) {
     UsciteRuotaConsecutivi u;
-    const std::int32_t n = p.Fine - p.Inizio + 1;
+    const std::int32_t n = p.Periodo.Fine - p.Periodo.Inizio + 1;
     u.Contate.assign(static_cast<std::size_t>(n) + 1, 0);
     for (std::int32_t q = 1; q <= n; ++q) {
-        const auto& numeri = archivio[static_cast<std::size_t>(p.Fine - q)].Ruote[ruota - 1];
+        const auto& numeri = archivio[static_cast<std::size_t>(p.Periodo.Fine - q)].Ruote[ruota - 1];
         // A wheel not drawn that day neither counts nor ends a delay.
         const bool estratta = numeri[0] != 0;
         u.Contate[static_cast<std::size_t>(q)] = u.Contate[static_cast<std::size_t>(q - 1)] + (estratta ? 1 : 0);
@@ -43,8 +43,9 @@ void UnisciColpi(const std::vector<std::int32_t>& x, const std::vector<std::int3
 }
 
 bool ParametriValidi(std::span<const common::RecordEstrazione> archivio, const ParametriRitardiConsecutivi& p) {
-    return p.Inizio >= 1 && p.Inizio <= p.Fine && p.Fine <= static_cast<std::int32_t>(archivio.size()) &&
-           p.Consecutivi >= 1 && p.MaxRisultati >= 1 && p.Quanti >= 1 && p.Quanti <= 3;
+    return p.Periodo.Inizio >= 1 && p.Periodo.Inizio <= p.Periodo.Fine &&
+           p.Periodo.Fine <= static_cast<std::int32_t>(archivio.size()) && p.Consecutivi >= 1 && p.MaxRisultati >= 1 &&
+           p.Quanti >= 1 && p.Quanti <= 3;
 }
 
 // Every group of every chosen wheel, wheel by wheel, each group in ascending order.
@@ -159,7 +160,7 @@ std::vector<RigaRitardiConsecutivi> MassimiRitardiConsecutivi(std::span<const co
         r.Globale = static_cast<std::int32_t>(migliore);
         for (std::size_t g = inizio; g < inizio + j; ++g) r.Ritardi.push_back(ritardo(g));
         if (inizio > 0)
-            r.Data = DataRecordConsecutivi(archivio[static_cast<std::size_t>(p.Fine - colpi[inizio - 1])]);
+            r.Data = DataRecordConsecutivi(archivio[static_cast<std::size_t>(p.Periodo.Fine - colpi[inizio - 1])]);
     });
 }
 

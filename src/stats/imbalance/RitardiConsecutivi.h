@@ -3,6 +3,7 @@
 // chosen wheel. A draw counts when the wheel was drawn in it; a group is hit in a counting
 // draw when any of its members came out at a chosen position (two members out are one hit).
 // Draws are read back from the end draw, draw 1 of the window being the end draw.
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -14,8 +15,7 @@
 namespace stats {
 
 struct ParametriRitardiConsecutivi {
-    std::int32_t Inizio = 0;              // the oldest draw read, 1-based
-    std::int32_t Fine = 0;                // the end draw
+    common::Periodo Periodo{.Inizio = 0}; // the oldest draw read (1-based) and the end draw
     std::array<bool, 91> Numeri{};        // the chosen numbers
     std::array<bool, 12> Ruote{};         // 1..11
     std::array<bool, 6> Posizioni{};      // 1..5

@@ -199,11 +199,10 @@ void frmRitardiCaselle::cmdCalcola_Click() {
     c.IndiceInizioRicerca = periodo.Inizio;
     c.IndiceFineRicerca = periodo.Fine;
     ParametriCaselle p;
-    p.Inizio = periodo.Inizio;
-    p.Fine = periodo.Fine;
+    p.Periodo = periodo;
     // The bar's range never empties, whatever the period.
     ProgressBar1.SetMin(0);
-    ProgressBar1.SetMax(std::max(1, p.Fine - p.Inizio + 1));
+    ProgressBar1.SetMax(std::max(1, p.Periodo.Fine - p.Periodo.Inizio + 1));
     if (chkRuota[0].Value() == ui::vbChecked) {
         for (int w = 1; w <= 10; ++w) p.Ruote[static_cast<std::size_t>(w)] = true;
     } else {
@@ -211,7 +210,7 @@ void frmRitardiCaselle::cmdCalcola_Click() {
     }
     for (int w = 1; w <= 11; ++w) {
         if (!p.Ruote[static_cast<std::size_t>(w)]) continue;
-        if (c.PrimaEstrazioneRuota[static_cast<std::size_t>(w)] > p.Inizio - 200) {
+        if (c.PrimaEstrazioneRuota[static_cast<std::size_t>(w)] > p.Periodo.Inizio - 200) {
             ui::MsgBox("La ruota " + c.SigleRuote[static_cast<std::size_t>(w)] +
                            " non dispone di estrazioni sufficienti.\r\nE' necessario rivedere la data di inizio. "
                            "Ricerca impossibile!",

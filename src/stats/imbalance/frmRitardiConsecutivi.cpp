@@ -73,17 +73,17 @@ void frmRitardiConsecutivi::Cerca(bool storico) {
     if (storico) {
         const auto dal = common::CercaEstrazione(vb::FormatData(DTPickerStorico.Value()), true);
         if (dal.ErroreData) return;
-        p.Inizio = dal.EstrazioneTrovata;
-        DTPickerStorico.SetValue(common::SerialeEstrazione(p.Inizio));
+        p.Periodo.Inizio = dal.EstrazioneTrovata;
+        DTPickerStorico.SetValue(common::SerialeEstrazione(p.Periodo.Inizio));
     }
     const auto al = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
     if (al.ErroreData) return;
-    p.Fine = al.EstrazioneTrovata;
-    DTPickerA.SetValue(common::SerialeEstrazione(p.Fine));
+    p.Periodo.Fine = al.EstrazioneTrovata;
+    DTPickerA.SetValue(common::SerialeEstrazione(p.Periodo.Fine));
     // The search at the date reads the 2000 draws that end there, the historical one the
     // period between the two dates, which a start after the end leaves empty.
-    if (!storico) p.Inizio = p.Fine - 1999;
-    if ((!storico && p.Inizio <= 1) || p.Inizio > p.Fine)
+    if (!storico) p.Periodo.Inizio = p.Periodo.Fine - 1999;
+    if ((!storico && p.Periodo.Inizio <= 1) || p.Periodo.Inizio > p.Periodo.Fine)
         return RifiutaMetodo("Non è possibile calcolare la statistica alla data indicata!", nullptr);
 
     const int ruote = LeggiRuotePosizioni(p.Ruote, p.Posizioni);

@@ -197,8 +197,8 @@ RisultatoMultilivello CalcolaRitardiMultilivello(std::span<const common::RecordE
         return ris;
     }
     ris.Combinazioni = Combinazioni(p);
-    const std::int32_t fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
-    const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1);
+    const std::int32_t fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
+    const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1);
     const int quanti = p.Quanti == 1 ? 1 : p.Quanti == 2 ? 2 : 3;
     int livelloMassimo = 0;
     for (int l : p.Livelli) livelloMassimo = std::max(livelloMassimo, l);

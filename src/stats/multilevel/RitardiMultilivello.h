@@ -28,8 +28,8 @@ namespace stats {
 enum class ModoRuoteMultilivello { Tutte = 0, Una = 1, Due = 2, Tre = 3 };
 
 struct ParametriMultilivello {
-    std::int32_t Fine = 0;                                   // end draw
-    std::int32_t Inizio = common::EstrazioneInizio1947;      // oldest draw a walk reaches
+    // The walks run back from the end draw and reach no draw older than the start.
+    common::Periodo Periodo{.Inizio = common::EstrazioneInizio1947};
     std::int32_t InizioNazionale = 7441;                     // first draw of the Nazionale wheel
     std::array<bool, 12> Ruote{};                            // 1..11 Bari..Nazionale; 0 unused
     std::array<bool, 6> Posizioni{};                         // 1..5; 0 unused

@@ -104,19 +104,19 @@ RisultatoPosizioneAmbi CalcolaRitardiPosizioneAmbi(std::span<const common::Recor
     trovate.reserve(110);
 
     RisultatoPosizioneAmbi out;
-    out.Inizio = p.Inizio;
-    out.Fine = out.Ultima = p.Fine;
+    out.Inizio = p.Periodo.Inizio;
+    out.Fine = out.Ultima = p.Periodo.Fine;
     const auto scelte = IndiciRuote(p.Ruote);
     std::int32_t j = 0;
-    const std::int32_t da = std::max<std::int32_t>(p.Inizio, 1);
-    const std::int32_t a = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
+    const std::int32_t da = std::max<std::int32_t>(p.Periodo.Inizio, 1);
+    const std::int32_t a = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
     for (std::int32_t t = da; t <= a; ++t) {
         if (avvisi.Fermata && avvisi.Fermata()) {
             out.Interrotta = true;
             out.Ultima = t;
             break;
         }
-        if (avvisi.Avanzamento && (t - p.Inizio) % 50 == 0) avvisi.Avanzamento(t - p.Inizio, j);
+        if (avvisi.Avanzamento && (t - p.Periodo.Inizio) % 50 == 0) avvisi.Avanzamento(t - p.Periodo.Inizio, j);
 
         const auto& r = archivio[static_cast<std::size_t>(t - 1)];
         trovate.clear();

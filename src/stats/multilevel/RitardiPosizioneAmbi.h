@@ -8,6 +8,7 @@
 // A draw counts when a chosen wheel has all five numbers in it (and, with soloFormazione,
 // when an ambo of the formation came out in it); other draws change nothing. The search
 // restrictions play no part.
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 #include "stats/delays/Ambi.h"
 #include "stats/delays/TabellaAmbi.h"
@@ -48,7 +49,7 @@ struct RisultatoPosizioneAmbi {
 };
 
 struct ParametriPosizioneAmbi {
-    std::int32_t Inizio = 1, Fine = 0;
+    common::Periodo Periodo;
     std::array<bool, 12> Ruote{}; // 1..11
     bool SoloFormazione = false;  // count only draws in which an ambo of the formation came out
 };

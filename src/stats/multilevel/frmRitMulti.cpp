@@ -144,7 +144,7 @@ void frmRitMulti::cmdCalcola_Click() {
     for (int i = 0; i <= 4; ++i) livelli[static_cast<std::size_t>(i)] = static_cast<int>(vb::Val(cboLivello[i].Text()));
     const common::Filtro filtro = common::FiltroCorrente();
     const auto risultati =
-        CalcolaRitardiLivelli(c.Estrazioni.Tutti(), {c.IndiceFineRicerca, RuoteScelte, PosizioniScelte, filtro}, livelli);
+        CalcolaRitardiLivelli(c.Estrazioni.Tutti(), {periodo.Fine, RuoteScelte, PosizioniScelte, filtro}, livelli);
     for (int i = 0; i <= 4; ++i) {
         AggiornaMediaLivello(i);
         auto& lista = ListView[i];

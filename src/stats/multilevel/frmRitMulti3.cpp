@@ -210,7 +210,7 @@ frmRitMulti3::FinePasso frmRitMulti3::CalcolaRitardiMultilivello(int primaLista,
     e.Progresso(0);
     e.Aggiorna();
 
-    p.Fine = c.IndiceFineRicerca;
+    p.Periodo.Fine = periodo.Fine;
     p.Filtro = common::FiltroCorrente();
     p.InizioNazionale = c.PrimaEstrazioneRuota[11];
     p.Ruote = RuoteScelte;

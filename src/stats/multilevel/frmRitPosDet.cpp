@@ -112,7 +112,7 @@ void frmRitPosDet::cmdCalcola_Click() {
     }
 
     const RisultatoRitardiPerPosizione r =
-        CalcolaRitardiPosizione(c.Estrazioni.Tutti(), c.IndiceFineRicerca, RuoteScelte, common::FiltroCorrente());
+        CalcolaRitardiPosizione(c.Estrazioni.Tutti(), periodo.Fine, RuoteScelte, common::FiltroCorrente());
     // Rows go in already ranked (equal values by number), so the lists' own sorting by
     // text keeps that order.
     for (int k = 0; k <= 5; ++k) {

@@ -12,8 +12,8 @@ namespace stats {
 RisultatoAbbinamenti CalcolaAbbinamenti(std::span<const common::RecordEstrazione> archivio,
                                         const ParametriAbbinamenti& p) {
     RisultatoAbbinamenti r;
-    const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1);
-    const std::int32_t fine = std::min(p.Fine, static_cast<std::int32_t>(archivio.size()));
+    const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1);
+    const std::int32_t fine = std::min(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
     for (int w = 1; w <= 11; ++w) {
         if (!p.Ruote[static_cast<std::size_t>(w)]) continue;
         for (std::int32_t d = fine; d >= inizio; --d) {

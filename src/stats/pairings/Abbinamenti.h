@@ -3,6 +3,7 @@
 // each came out with it over the chosen wheels and period, in all and within its decina,
 // cadenza and figura.
 #include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -14,7 +15,7 @@
 namespace stats {
 
 struct ParametriAbbinamenti {
-    std::int32_t Inizio = 1, Fine = 0; // first and last draw index, from 1
+    common::Periodo Periodo;           // first and last draw index, from 1
     std::array<bool, 12> Ruote{};      // 1 to 11; element 0 unused
     std::array<bool, 6> Posizioni{};   // 1 to 5, all set when positions are not restricted
     int Numero = 1;                    // the ambata

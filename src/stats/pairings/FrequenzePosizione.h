@@ -2,6 +2,7 @@
 // How often each Lotto number came out in each of the five draw positions on the chosen
 // wheels over a period, and in the five positions together.
 #include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -11,7 +12,7 @@
 namespace stats {
 
 struct ParametriFrequenzePosizione {
-    std::int32_t Inizio = 1, Fine = 0; // first and last draw index, from 1
+    common::Periodo Periodo;           // first and last draw index, from 1
     std::array<bool, 12> Ruote{};      // 1 to 11 (Bari to Nazionale); element 0 unused
     common::Filtro Filtro;             // the search restrictions
 };

@@ -104,8 +104,7 @@ void frmAbbinamenti::cmdCalcola_Click() {
                               {.SpostaPicker = true, .Fuoco = true, .Ordine = true, .TestoDa = &txtDataInizio,
                                .TestoA = &txtDataFine}))
         return;
-    p.Inizio = periodo.Inizio;
-    p.Fine = periodo.Fine;
+    p.Periodo = periodo;
     if (common::ContaPosizioniDeterminate(*this) == 0) return;
     p.Posizioni = common::SelezionaPosizioniDeterminate(*this);
     p.Numero = static_cast<int>(vb::Val(cboNumero.Text()));
@@ -116,7 +115,7 @@ void frmAbbinamenti::cmdCalcola_Click() {
         return;
     }
     SvuotaListe();
-    ProgressBar1.SetMax(p.Fine - p.Inizio);
+    ProgressBar1.SetMax(p.Periodo.Fine - p.Periodo.Inizio);
     lblCasi.SetCaption("");
     const auto esito = common::Esegui(*this, {}, [&](common::Esecuzione& e) {
         e.Aggiorna();

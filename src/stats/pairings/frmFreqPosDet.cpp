@@ -76,8 +76,7 @@ void frmFreqPosDet::cmdCalcola_Click() {
     auto& c = common::ctx();
 
     ParametriFrequenzePosizione parametri;
-    parametri.Inizio = periodo.Inizio;
-    parametri.Fine = periodo.Fine;
+    parametri.Periodo = periodo;
     // The stored selection, which every multi-wheel window writes, decides the wheels.
     const std::string ruote = common::LeggiIni("Quintara11", "Settings", "Ruote", "YYYYYYYYYYN");
     for (std::size_t w = 1; w <= 11; ++w) parametri.Ruote[w] = ruote.size() >= w && ruote[w - 1] == 'Y';

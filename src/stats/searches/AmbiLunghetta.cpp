@@ -15,8 +15,8 @@ void CalcolaRitardiAmbi(std::span<const common::RecordEstrazione> archivio, cons
     r.Contate = 0;
     int ruoteScelte = 0;
     for (int w = 1; w <= 11; ++w) ruoteScelte += p.Ruote[static_cast<std::size_t>(w)] ? 1 : 0;
-    const std::int32_t fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
-    const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1);
+    const std::int32_t fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
+    const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1);
     std::int32_t contate = 0;
     for (std::int32_t d = fine; d >= inizio; --d) {
         const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];

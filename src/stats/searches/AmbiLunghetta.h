@@ -3,6 +3,7 @@
 // of every ambo of the 90 numbers over a period, counted only in the draws of the chosen
 // months that the restrictions accept and in which at least one chosen wheel was drawn.
 #include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -23,7 +24,7 @@ struct RitardiAmbiLunghetta {
 };
 
 struct ParametriAmbiLunghetta {
-    std::int32_t Inizio = 1, Fine = 0;
+    common::Periodo Periodo;
     std::array<bool, 12> Ruote{}; // wheels 1 to 11; element 0 unused
     std::array<bool, 13> Mesi{};  // months 1 to 12; element 0 unused
     common::Filtro Filtro;

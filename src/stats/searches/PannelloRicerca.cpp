@@ -274,7 +274,7 @@ RisultatoRicercaNumeri CercaInsieme(common::BarraAvanzamento& barra, ParametriRi
     if (p.Ruote[0])
         for (std::size_t w = 1; w <= 10; ++w) p.Ruote[w] = true;
     // The bar never gets an empty range: a one-draw period still has room.
-    barra.SetMax(std::max(1, p.Fine - p.Inizio));
+    barra.SetMax(std::max(1, p.Periodo.Fine - p.Periodo.Inizio));
     RisultatoRicercaNumeri r =
         CercaNumeri(common::ctx().Estrazioni.Tutti(), p, [&barra](std::int32_t v) { barra.SetValue(v); });
     barra.SetValue(barra.Max());
@@ -289,7 +289,7 @@ void CercaRuotePerRuota(ui::Form& chiamante, common::BarraAvanzamento& barra, Pa
         return static_cast<frmRicNumeriRuoteDistinte&>(ui::app().OpenForm(frmRicNumeriRuoteDistinte::FormName));
     };
     report().Show(0, &chiamante);
-    for (int r = 0; r <= 9; ++r) report().AzzeraRiga(r, p.Fine - p.Inizio);
+    for (int r = 0; r <= 9; ++r) report().AzzeraRiga(r, p.Periodo.Fine - p.Periodo.Inizio);
     ui::DoEvents();
     report().Label2.SetCaption(rr.Descrizione);
     barra.SetMax(10);

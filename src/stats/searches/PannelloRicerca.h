@@ -142,8 +142,7 @@ std::optional<ParametriRicercaNumeri> LeggiRicercaNumeri(F& f) {
     common::ctx().IndiceInizioRicerca = periodo.Inizio;
     common::ctx().IndiceFineRicerca = periodo.Fine;
     ParametriRicercaNumeri p;
-    p.Inizio = periodo.Inizio;
-    p.Fine = periodo.Fine;
+    p.Periodo = periodo;
     if (!LeggiPosizioni(f.chkPosDet, f.chkPosizione, p, f.NumeroPosizioni)) return std::nullopt;
     const VoceSorte* voce = CercaVoceSorte(f.cboSorte.Text());
     if (!voce) {

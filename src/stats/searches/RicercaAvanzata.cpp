@@ -34,15 +34,15 @@ RisultatoRicercaAvanzata CercaAvanzata(std::span<const common::RecordEstrazione>
     const std::size_t voci = p.Criteri.size();
     std::string inseriti;
     for (const CriterioNumero& c : p.Criteri) inseriti += DueCifre(c.Numero);
-    const std::int32_t fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
+    const std::int32_t fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
     const auto numero = [&](std::int32_t d, int w, int q) -> int {
         const int n = archivio[static_cast<std::size_t>(d - 1)].Ruote[w - 1][q - 1];
         // A stored number outside 1..90 is no number to find.
         return n >= 1 && n <= 90 ? n : 0;
     };
-    for (std::int32_t s = std::max<std::int32_t>(p.Inizio, 1); s <= fine - h;) {
+    for (std::int32_t s = std::max<std::int32_t>(p.Periodo.Inizio, 1); s <= fine - h;) {
         ++r.Tratti;
-        if (avanzamento) avanzamento(s - p.Inizio);
+        if (avanzamento) avanzamento(s - p.Periodo.Inizio);
         std::vector<std::array<bool, 12>> colpi(static_cast<std::size_t>(h) + 1);
         std::vector<bool> trovato(voci);
         std::string trovati;

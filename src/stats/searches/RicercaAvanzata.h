@@ -5,6 +5,7 @@
 // in the order they were entered, is an occurrence, listed draw by draw and wheel by
 // wheel. The next stretch starts after the occurrence's last hit. Every archive draw of
 // the period is read: the search restrictions do not apply.
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -22,7 +23,7 @@ struct CriterioNumero {
 };
 
 struct ParametriRicercaAvanzata {
-    std::int32_t Inizio = 1, Fine = 0; // first and last draw index, from 1
+    common::Periodo Periodo; // first and last draw index, from 1
     std::vector<CriterioNumero> Criteri;
     int Passi = 0;  // h: a stretch is h + 1 draws
     int Minimo = 1; // q

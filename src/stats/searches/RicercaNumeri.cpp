@@ -71,10 +71,10 @@ RisultatoRicercaNumeri CercaNumeri(std::span<const common::RecordEstrazione> arc
         r.CoppieAmbetti = static_cast<std::int32_t>(coppie.size());
     }
 
-    const std::int32_t fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
-    const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1);
+    const std::int32_t fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
+    const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1);
     for (std::int32_t d = inizio; d <= fine; ++d) {
-        if (avanzamento && (d - p.Inizio) % 50 == 0) avanzamento(d - p.Inizio);
+        if (avanzamento && (d - p.Periodo.Inizio) % 50 == 0) avanzamento(d - p.Periodo.Inizio);
         const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];
         if (!p.Filtro.ValidaEstrazione(std::string_view(rec.Data, 8), rec.GiornoSettimana)) continue;
         if (!MeseScelto(p.Mesi, rec)) continue;

@@ -4,6 +4,7 @@
 // by sorte, set beside the counts chance gives, and measured in delays. Delays count
 // analysed draws: draws the restrictions accept in which at least one searched wheel drew.
 #include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -23,7 +24,7 @@ enum class TipoFigura { Nessuna, Classica, Estesa };
 int ClasseNumero(int n, TipoFigura tipo);
 
 struct ParametriRicercaNumeri {
-    std::int32_t Inizio = 1, Fine = 0; // first and last draw index, from 1
+    common::Periodo Periodo;           // first and last draw index, from 1
     std::vector<int> Numeri;           // the chosen numbers (or figures), ascending
     TipoFigura Figure = TipoFigura::Nessuna;
     std::array<bool, 12> Ruote{};    // wheels 1 to 11; element 0 unused

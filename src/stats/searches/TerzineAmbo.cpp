@@ -113,7 +113,7 @@ std::int32_t Scorri(std::span<const common::RecordEstrazione> archivio, const Pa
     Toccate t;
     std::int32_t k = 0;
     fine = std::min<std::int32_t>(fine, static_cast<std::int32_t>(archivio.size()));
-    for (std::int32_t n = std::max<std::int32_t>(p.Inizio, 1); n <= fine; ++n) {
+    for (std::int32_t n = std::max<std::int32_t>(p.Periodo.Inizio, 1); n <= fine; ++n) {
         if (controllo && n % 50 == 0 && controllo(n)) throw Interruzione{};
         const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(n - 1)];
         if (!Conteggiata(rec, ruote, p.Filtro)) continue;
@@ -177,8 +177,8 @@ struct ArchivioCoppie {
 
 ArchivioCoppie CostruisciCoppie(std::span<const common::RecordEstrazione> archivio, const ParametriTerzineAmbo& p) {
     ArchivioCoppie a;
-    a.primo = std::max<std::int32_t>(p.Inizio, 1);
-    a.ultimo = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
+    a.primo = std::max<std::int32_t>(p.Periodo.Inizio, 1);
+    a.ultimo = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
     for (int w = 1; w <= 11; ++w)
         if (p.Ruote[static_cast<std::size_t>(w)])
             a.ruote[static_cast<std::size_t>(w)] = CoppieRuota(archivio, w, a.primo, a.ultimo);
@@ -577,7 +577,7 @@ void GruppoRelativo(std::span<const common::RecordEstrazione> archivio, const Pa
         r.Valore = vb::ADestra(m, 5);
         r.Ruote = testoGruppo;
         if (record) {
-            r.Dal = fineMassimo[i] <= 0 ? DataIndice(archivio, std::max(p.Inizio, 1))
+            r.Dal = fineMassimo[i] <= 0 ? DataIndice(archivio, std::max(p.Periodo.Inizio, 1))
                                         : DataIndice(archivio, fineMassimo[i] + 1);
             r.Al = "In corso";
             r.InCorso = true;
@@ -596,7 +596,7 @@ void GruppoFrequenza(std::span<const common::RecordEstrazione> archivio, const P
                      GruppoTerzine& g) {
     std::vector<std::int32_t> ambi(CelleTerzine);
     g.Conteggiate = Scorri(
-        archivio, p, ruote, p.Fine, controllo,
+        archivio, p, ruote, p.Periodo.Fine, controllo,
         [&](std::size_t, const Toccate& toccate, std::int32_t, std::int32_t) {
             for (std::size_t j = 0; j < toccate.indici.size(); ++j) ambi[toccate.indici[j]] += toccate.pesi[j];
         },

@@ -6,6 +6,7 @@
 // three ambi when all three do. A triple's delay is the counted draws since its last
 // outing; the delay analyses follow each triple through the outings of its three pairs.
 #include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -20,7 +21,7 @@ namespace stats {
 enum class AnalisiTerzine : int { RitardoRelativo = 0, RitardoTotale = 1, MenoFrequente = 2, PiuFrequente = 3 };
 
 struct ParametriTerzineAmbo {
-    std::int32_t Inizio = 1, Fine = 0; // draw indexes, from 1
+    common::Periodo Periodo;           // draw indexes, from 1
     std::array<bool, 12> Ruote{};      // wheels 1 to 11; element 0 unused
     int Contemporanee = 1;             // wheels searched together, 1 to 3
     AnalisiTerzine Analisi = AnalisiTerzine::RitardoRelativo;

@@ -331,8 +331,7 @@ void frmRicercaNumeriAmpia::RicercaAvanzata() {
     c.IndiceFineRicerca = periodo.Fine;
 
     ParametriRicercaAvanzata p;
-    p.Inizio = periodo.Inizio;
-    p.Fine = periodo.Fine;
+    p.Periodo = periodo;
     std::vector<int> righe; // the panel's row of each entry
     for (int n = 0; n <= 4; ++n) {
         const std::string testo = txtNumero[n].Text();
@@ -389,7 +388,7 @@ void frmRicercaNumeriAmpia::RicercaAvanzata() {
     p.Passi = std::max(cboPassi.ListIndex(), 0);
     p.Sequenza = chkSequenza.Value() == ui::vbChecked;
     // The bar never gets an empty range: a one-draw period still has room.
-    ProgressBar1.SetMax(std::max(1, p.Fine - p.Inizio));
+    ProgressBar1.SetMax(std::max(1, p.Periodo.Fine - p.Periodo.Inizio));
     const RisultatoRicercaAvanzata r = CercaAvanzata(c.Estrazioni.Tutti(), p, [this](std::int32_t v) {
         if (v <= ProgressBar1.Max()) ProgressBar1.SetValue(v);
     });

@@ -347,8 +347,7 @@ void frmRicercaNumeriPravello::Calcola() {
 
     common::Periodo periodo;
     if (!LeggiPeriodoRicerca(DTPickerDa, DTPickerA, txtDataInizio, txtDataFine, periodo)) return;
-    p.Inizio = periodo.Inizio;
-    p.Fine = periodo.Fine;
+    p.Periodo = periodo;
     const VoceSorteLunghetta* voce = nullptr;
     for (const VoceSorteLunghetta& v : VociSorteLunghetta)
         if (cboSorte.Text() == v.testo) voce = &v;
@@ -379,14 +378,14 @@ void frmRicercaNumeriPravello::Calcola() {
     }
     RuotaAnalisi = 0;
     ParametriAmbiLunghetta pa;
-    pa.Inizio = p.Inizio;
-    pa.Fine = p.Fine;
+    pa.Periodo.Inizio = p.Periodo.Inizio;
+    pa.Periodo.Fine = p.Periodo.Fine;
     pa.Ruote = p.Ruote;
     if (pa.Ruote[0])
         for (std::size_t w = 1; w <= 10; ++w) pa.Ruote[w] = true;
     pa.Mesi = p.Mesi;
     pa.Filtro = p.Filtro;
-    if (pa.Fine < pa.Inizio)
+    if (pa.Periodo.Fine < pa.Periodo.Inizio)
         ui::MsgBox("La data fine ricerca non può essere inferiore alla data inizio ", ui::vbExclamation);
     CalcolaRitardiAmbi(c.Estrazioni.Tutti(), pa, *Ambi);
 

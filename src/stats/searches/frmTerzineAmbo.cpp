@@ -138,8 +138,7 @@ void frmTerzineAmbo::cmdCalcola_Click() {
     }
     common::Periodo periodo;
     if (!LeggiPeriodoRicerca(DTPickerDa, DTPickerA, txtDataInizio, txtDataFine, periodo)) return;
-    p.Inizio = periodo.Inizio;
-    p.Fine = periodo.Fine;
+    p.Periodo = periodo;
     if (p.Analisi == AnalisiTerzine::RitardoTotale) {
         if (chkSommaMinima.Value() == ui::vbChecked) {
             const double valore = vb::Val(txtSommaMinima.Text());
@@ -160,8 +159,8 @@ void frmTerzineAmbo::cmdCalcola_Click() {
     }
     p.Filtro = common::FiltroCorrente();
 
-    ProgressBar1.SetMax(std::max(p.Fine, p.Inizio + 1));
-    ProgressBar1.SetMin(p.Inizio);
+    ProgressBar1.SetMax(std::max(p.Periodo.Fine, p.Periodo.Inizio + 1));
+    ProgressBar1.SetMin(p.Periodo.Inizio);
     ListView.Clear();
     righe_.Svuota();
     // Busy before the stop window shows: its showing may already let the user act.

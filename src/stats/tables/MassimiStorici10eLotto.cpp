@@ -39,7 +39,7 @@ RisultatoMassimi10eLotto CercaMassimiStorici10eLotto(std::string_view tabella,
     RisultatoMassimi10eLotto r;
     const bool unoPerNumero = o.SenzaRipetizioni && o.Livello == 1;
     auto& righe = r.Righe;
-    r.Fermato = !ScorriTabelle(tabella, sizeof(RecordTabellone10eLotto), archivio.size(), o.Inizio, o.Fine, continua,
+    r.Fermato = !ScorriTabelle(tabella, sizeof(RecordTabellone10eLotto), archivio.size(), o.Periodo.Inizio, o.Periodo.Fine, continua,
                                r.Raggiunta, [&](std::int32_t k, std::string_view record) {
         for (std::size_t e = 0; e < static_cast<std::size_t>(VociTabellone10eLotto); ++e) {
             const auto voce = record.substr(e * BytesRiga10eLotto, BytesRiga10eLotto);
@@ -59,15 +59,14 @@ RisultatoMassimi10eLotto CercaMassimiStorici10eLotto(std::string_view tabella,
                     if (ChiaveOrdine(*stesso, o.Ordine) >= nuovo) continue;
                     righe.erase(stesso);
                 }
+                // After every row already there with the same cell: they stood there later.
+                const auto dove = std::upper_bound(righe.begin(), righe.end(), m, [&](const auto& a, const auto& b) {
+                    return ChiaveOrdine(a, o.Ordine) > ChiaveOrdine(b, o.Ordine);
+                });
+                righe.insert(dove, std::move(m));
             }
-            // After every row already there with the same cell: they stood there later.
-            const auto dove = std::upper_bound(righe.begin(), righe.end(), m, [&](const auto& a, const auto& b) {
-                return ChiaveOrdine(a, o.Ordine) > ChiaveOrdine(b, o.Ordine);
-            });
-            righe.insert(dove, std::move(m));
-        }
-        if (righe.size() > o.Quanti) righe.resize(o.Quanti);
-    });
+            if (righe.size() > o.Quanti) righe.resize(o.Quanti);
+        });
     return r;
 }
 

@@ -3,6 +3,7 @@
 // period through the stored tables (1000 bytes a draw), the first table in which a row
 // stands at the level shows it at its highest delays there; the best N by the chosen
 // column are kept.
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 #include "stats/tables/TabelloneAnalitico.h"
 
@@ -25,7 +26,7 @@ struct RigaMassimo10eLotto {
 };
 
 struct OpzioniMassimi10eLotto {
-    std::int32_t Inizio = 1, Fine = 0;
+    common::Periodo Periodo;
     int Livello = 1; // 1..20
     OrdineTabellone Ordine = OrdineTabellone::RC;
     std::size_t Quanti = 20;

@@ -136,8 +136,7 @@ void frmMaxStorici10eLotto::cmdCalcola_Click() {
         if (!common::LeggiPeriodo(&tabellone->DTPickerDa, tabellone->DTPickerA, periodo)) return;
     }
     OpzioniMassimi10eLotto opzioni;
-    opzioni.Inizio = periodo.Inizio;
-    opzioni.Fine = periodo.Fine;
+    opzioni.Periodo = periodo;
     opzioni.Livello = livello_;
     opzioni.Ordine = static_cast<OrdineTabellone>(std::clamp(cboOrdinamento.ListIndex(), 0, 2));
     opzioni.Quanti = static_cast<std::size_t>(std::max(0.0, vb::Val(cboQta.Text())));
@@ -195,7 +194,7 @@ void frmMaxStorici10eLotto::Scansione(const OpzioniMassimi10eLotto& opzioni) {
     ListView[1].SetVisible(false);
     ListView[0].SetVisible(true);
     ProgressBar1.SetMin(0);
-    ProgressBar1.SetMax(std::max(1, opzioni.Fine - opzioni.Inizio));
+    ProgressBar1.SetMax(std::max(1, opzioni.Periodo.Fine - opzioni.Periodo.Inizio));
     common::OpzioniEsecuzione o = Opzioni();
     o.Stop = common::FinestraStop::Annulla;
     o.Descrizione = "Ricerca massimi storici 10eLotto";
@@ -204,7 +203,7 @@ void frmMaxStorici10eLotto::Scansione(const OpzioniMassimi10eLotto& opzioni) {
     const RisultatoMassimi10eLotto r =
         common::Esegui(*this, o, [&](common::Esecuzione& e) {
             return CercaMassimiStorici10eLotto(tabella, c.Estrazioni.Tutti(), opzioni, [&](std::int32_t k) {
-                const std::int32_t p = opzioni.Fine - k;
+                const std::int32_t p = opzioni.Periodo.Fine - k;
                 if (p % 50 == 0) e.Progresso(p);
                 return !e.Stop();
             });
@@ -230,8 +229,9 @@ void frmMaxStorici10eLotto::Scansione(const OpzioniMassimi10eLotto& opzioni) {
     if (r.Fermato) {
         for (int i : {0, 2, 3, 4}) lblElaborazioneParziale[i].SetVisible(true);
         // Stopped before any draw was read: the scan reached nothing below the end.
-        lblElaborazioneParziale[3].SetCaption(common::DataEstrazione(r.Raggiunta > 0 ? r.Raggiunta : opzioni.Fine));
-        lblElaborazioneParziale[4].SetCaption(common::DataEstrazione(opzioni.Fine));
+        lblElaborazioneParziale[3].SetCaption(
+            common::DataEstrazione(r.Raggiunta > 0 ? r.Raggiunta : opzioni.Periodo.Fine));
+        lblElaborazioneParziale[4].SetCaption(common::DataEstrazione(opzioni.Periodo.Fine));
     }
 }
 

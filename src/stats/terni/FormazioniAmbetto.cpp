@@ -28,8 +28,8 @@ Scansione ScansionaAmbetti(std::span<const common::RecordEstrazione> archivio, c
                            const std::function<bool(std::int32_t)>& perEstrazione) {
     Scansione s;
     UsciteCoppie& u = s.Uscite;
-    const std::int32_t fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
-    for (std::int32_t d = std::max<std::int32_t>(p.Inizio, 1); d <= fine; ++d) {
+    const std::int32_t fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
+    for (std::int32_t d = std::max<std::int32_t>(p.Periodo.Inizio, 1); d <= fine; ++d) {
         if (perEstrazione && perEstrazione(d)) {
             s.Interrotta = true;
             s.Uscite = {};

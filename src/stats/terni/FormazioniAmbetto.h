@@ -4,6 +4,7 @@
 // y with a neighbour of x. The formations of a group are ranked by the delay since any of
 // their ambetti last came out, or by how often they came out.
 #include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -29,7 +30,7 @@ struct UsciteCoppie {
 };
 
 struct ParametriScansione {
-    std::int32_t Inizio = 1, Fine = 0;
+    common::Periodo Periodo;
     std::array<bool, 12> Ruote{}; // 1 to 11
     common::Filtro Filtro;        // the draws the restrictions accept
 };

@@ -23,8 +23,8 @@ template <class Peso>
 Colpi Percorri(std::span<const common::RecordEstrazione> archivio, const ParametriFormazioniClassiche& p, int w,
                const common::Filtro* filtro, Peso peso) {
     Colpi c;
-    const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1);
-    const std::int32_t fine = std::min(p.Fine, static_cast<std::int32_t>(archivio.size()));
+    const std::int32_t inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1);
+    const std::int32_t fine = std::min(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
     for (std::int32_t d = inizio; d <= fine; ++d) {
         const common::RecordEstrazione& rec = archivio[static_cast<std::size_t>(d - 1)];
         const std::uint8_t* numeri = rec.Ruote[w - 1];

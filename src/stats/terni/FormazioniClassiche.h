@@ -3,6 +3,7 @@
 // controfigure, cadenze, cifre, radicali) scoring at estratto, ambo or terno, and fixed
 // lists of ambi, by current delay, historical delay or frequency.
 #include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -28,7 +29,7 @@ inline int TipoClassico(int formazione) {
 enum class TipoRicercaClassica { RitardoAttuale = 0, RitardoStorico = 1, Frequenza = 2 };
 
 struct ParametriFormazioniClassiche {
-    std::int32_t Inizio = 1, Fine = 0; // first and last draw index, from 1
+    common::Periodo Periodo;           // first and last draw index, from 1
     int Sorte = 2;                     // 1 estratto, 2 ambo, 3 terno
     TipoRicercaClassica Tipo = TipoRicercaClassica::RitardoAttuale;
     common::Filtro Filtro; // only its draw restrictions apply

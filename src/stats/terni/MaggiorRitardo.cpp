@@ -151,8 +151,8 @@ struct Uscite {
 
 Uscite Rileva(std::span<const common::RecordEstrazione> archivio, const Parametri& p) {
     Uscite u;
-    u.Inizio = std::max<std::int32_t>(p.Inizio, 1);
-    const std::int32_t fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
+    u.Inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1);
+    const std::int32_t fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(archivio.size()));
     for (int w = 0; w < Ruote; ++w) {
         u.Ambi[w].assign(91 * 91, Mai);
         if (p.Gioco == Sorte::Terno) u.Terni[w].assign(91 * 91 * 91, Mai);

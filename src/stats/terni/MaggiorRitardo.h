@@ -4,6 +4,7 @@
 // (formation, wheel set) results with the greatest current delay for ambo or terno are
 // kept. Delays count the draws in which at least one wheel of the set was drawn.
 #include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <cstdint>
@@ -49,7 +50,7 @@ struct Parametri {
     Sorte Gioco = Sorte::Ambo;
     Tipo Formazione = Tipo::Cadenze;
     int Ruote = 1;                    // k, 1 to 5
-    std::int32_t Inizio = 1, Fine = 0; // first and last draw index
+    common::Periodo Periodo;          // first and last draw index
     common::Filtro Filtro;            // the draws the restrictions accept
 };
 

@@ -17,14 +17,16 @@ constexpr std::size_t Cella3(int a, int b, int c) { return Cella2(a, b) * 91 + s
 template <class Visita>
 void PerOgniRuota(std::span<const common::RecordEstrazione> archivio, const ParametriRipetuti& p,
                   const std::array<bool, 12>& ruote, Visita&& visita) {
-    PerOgniEstrazioneValida(archivio, p.Inizio, p.Fine, p.Filtro, [&](std::int32_t d, const common::RecordEstrazione& rec) {
-        for (int w = 1; w <= 11; ++w) {
-            if (!ruote[static_cast<std::size_t>(w)] || rec.Ruote[w - 1][0] == 0) continue;
-            std::array<int, 5> n{};
-            for (std::size_t k = 0; k < 5; ++k) n[k] = rec.Ruote[w - 1][k] <= 90 ? rec.Ruote[w - 1][k] : 0;
-            visita(d, w, n);
-        }
-    });
+    PerOgniEstrazioneValida(archivio, p.Periodo.Inizio, p.Periodo.Fine, p.Filtro,
+                            [&](std::int32_t d, const common::RecordEstrazione& rec) {
+                                for (int w = 1; w <= 11; ++w) {
+                                    if (!ruote[static_cast<std::size_t>(w)] || rec.Ruote[w - 1][0] == 0) continue;
+                                    std::array<int, 5> n{};
+                                    for (std::size_t k = 0; k < 5; ++k)
+                                        n[k] = rec.Ruote[w - 1][k] <= 90 ? rec.Ruote[w - 1][k] : 0;
+                                    visita(d, w, n);
+                                }
+                            });
 }
 
 // The neighbours of x on the 90-cycle, 0 where it is the other number of the pair.

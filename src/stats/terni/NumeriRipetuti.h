@@ -2,6 +2,7 @@
 // The numbers, pairs, ambetti of pairs and triples that came out at least twice in a
 // stretch of draws on the chosen wheels, and the draws in which one of them came out.
 #include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -14,7 +15,7 @@ namespace stats {
 enum class SorteRipetuti { Numeri = 0, Coppie = 1, Ambetti = 2, Terzine = 3 };
 
 struct ParametriRipetuti {
-    std::int32_t Inizio = 1, Fine = 0; // first and last draw index, from 1
+    common::Periodo Periodo;           // first and last draw index, from 1
     std::array<bool, 12> Ruote{};      // 1 to 11; element 0 unused
     std::array<bool, 6> Posizioni{};   // 1 to 5: the positions counted for Numeri
     SorteRipetuti Sorte = SorteRipetuti::Numeri;

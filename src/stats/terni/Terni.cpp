@@ -18,27 +18,29 @@ std::size_t StatisticheTerni::Indice(int a, int b, int c) {
 
 StatisticheTerni CalcolaStatisticheTerni(std::span<const common::RecordEstrazione> archivio, const ParametriTerni& p) {
     StatisticheTerni s;
-    PerOgniEstrazioneValida(archivio, p.Inizio, p.Fine, p.Filtro, [&](std::int32_t, const common::RecordEstrazione& rec) {
-        bool presente = false;
-        for (int w = 1; w <= 11; ++w) {
-            if (!p.Ruote[static_cast<std::size_t>(w)]) continue;
-            const std::uint8_t* numeri = rec.Ruote[w - 1];
-            if (numeri[0] == 0) continue;
-            presente = true;
-            std::array<int, 5> n{};
-            std::size_t k = 0;
-            for (int pos = 0; pos < 5; ++pos)
-                if (numeri[pos] >= 1 && numeri[pos] <= 90 && p.Filtro.NumeroConsentito(numeri[pos])) n[k++] = numeri[pos];
-            if (k < 3) continue;
-            std::sort(n.begin(), n.begin() + static_cast<std::ptrdiff_t>(k));
-            for (std::size_t i = 0; i < k; ++i)
-                for (std::size_t j = i + 1; j < k; ++j)
-                    for (std::size_t l = j + 1; l < k; ++l)
-                        // A wheel repeating a number in a damaged record makes no terno of it.
-                        if (n[i] != n[j] && n[j] != n[l]) s.Uscito(n[i], n[j], n[l], s.EstrazioniContate);
-        }
-        if (presente) ++s.EstrazioniContate;
-    });
+    PerOgniEstrazioneValida(
+        archivio, p.Periodo.Inizio, p.Periodo.Fine, p.Filtro, [&](std::int32_t, const common::RecordEstrazione& rec) {
+            bool presente = false;
+            for (int w = 1; w <= 11; ++w) {
+                if (!p.Ruote[static_cast<std::size_t>(w)]) continue;
+                const std::uint8_t* numeri = rec.Ruote[w - 1];
+                if (numeri[0] == 0) continue;
+                presente = true;
+                std::array<int, 5> n{};
+                std::size_t k = 0;
+                for (int pos = 0; pos < 5; ++pos)
+                    if (numeri[pos] >= 1 && numeri[pos] <= 90 && p.Filtro.NumeroConsentito(numeri[pos]))
+                        n[k++] = numeri[pos];
+                if (k < 3) continue;
+                std::sort(n.begin(), n.begin() + static_cast<std::ptrdiff_t>(k));
+                for (std::size_t i = 0; i < k; ++i)
+                    for (std::size_t j = i + 1; j < k; ++j)
+                        for (std::size_t l = j + 1; l < k; ++l)
+                            // A wheel repeating a number in a damaged record makes no terno of it.
+                            if (n[i] != n[j] && n[j] != n[l]) s.Uscito(n[i], n[j], n[l], s.EstrazioniContate);
+            }
+            if (presente) ++s.EstrazioniContate;
+        });
     return s;
 }
 

@@ -4,6 +4,7 @@
 // least one chosen wheel was drawn, all chosen wheels together; frequencies count
 // wheel-draws.
 #include "common/Filtro.h"
+#include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
 #include <array>
@@ -15,7 +16,7 @@
 namespace stats {
 
 struct ParametriTerni {
-    std::int32_t Inizio = 1, Fine = 0; // first and last draw index, from 1
+    common::Periodo Periodo;           // first and last draw index, from 1
     std::array<bool, 12> Ruote{};      // 1 to 11 (Bari to Nazionale); element 0 unused
     common::Filtro Filtro;             // the search restrictions
 };

@@ -182,8 +182,8 @@ void frmFormazioniAmbetto::cmdCalcola_Click(int index) {
     const auto a = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
     if (a.ErroreData) return;
     ambetto::ParametriScansione s;
-    s.Inizio = da.EstrazioneTrovata;
-    s.Fine = a.EstrazioneTrovata;
+    s.Periodo.Inizio = da.EstrazioneTrovata;
+    s.Periodo.Fine = a.EstrazioneTrovata;
     s.Filtro = common::FiltroCorrente();
     bool qualcuna = false;
     for (std::size_t w = 1; w <= 11; ++w) {
@@ -235,10 +235,10 @@ void frmFormazioniAmbetto::cmdCalcola_Click(int index) {
     o.Abilita = [this](bool abilita) { inCorso_ = !abilita; };
     common::Esegui(*this, o, [&](common::Esecuzione& e) {
         ProgressBar1.SetValue(0);
-        ProgressBar1.SetMax(std::max(s.Fine - s.Inizio, 1));
+        ProgressBar1.SetMax(std::max(s.Periodo.Fine - s.Periodo.Inizio, 1));
         const ambetto::Scansione scansione = ambetto::ScansionaAmbetti(c.Estrazioni.Tutti(), s, [&](std::int32_t d) {
             if (e.Stop()) return true;
-            if ((d - s.Inizio) % 50 == 0) e.Progresso(d - s.Inizio);
+            if ((d - s.Periodo.Inizio) % 50 == 0) e.Progresso(d - s.Periodo.Inizio);
             return false;
         });
         // A stop during the scan leaves the list empty and nothing counted.

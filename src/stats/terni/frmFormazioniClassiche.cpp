@@ -100,8 +100,7 @@ void frmFormazioniClassiche::cmdCalcola_Click() {
     }
     common::Periodo periodo;
     if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo)) return;
-    p.Inizio = periodo.Inizio;
-    p.Fine = periodo.Fine;
+    p.Periodo = periodo;
     p.Filtro = common::FiltroCorrente();
     const auto archivio = common::ctx().Estrazioni.Tutti();
 

@@ -138,7 +138,7 @@ bool frmNumeriRipetuti::LeggiParametri(ParametriRipetuti& p) {
         if (optPeriodo[i].Value()) opzione = i;
     if (opzione < 3) {
         auto& dati = ui::form<common::frmDati>();
-        p.Fine = std::min(c.NumeroEstrazioni, vb::ValArrotondato(dati.txtNumEstrazioneFine.Text(), 2147483647.0));
+        p.Periodo.Fine = std::min(c.NumeroEstrazioni, vb::ValArrotondato(dati.txtNumEstrazioneFine.Text(), 2147483647.0));
         if (opzione == 0) {
             const std::int32_t n = vb::ValArrotondato(txtNumeroEstrazioni.Text(), 2147483647.0);
             if (n < 1) {
@@ -147,26 +147,26 @@ bool frmNumeriRipetuti::LeggiParametri(ParametriRipetuti& p) {
                 return false;
             }
             // A stretch longer than the archive starts at its first draw.
-            p.Inizio = std::max(1, p.Fine - n + 1);
+            p.Periodo.Inizio = std::max(1, p.Periodo.Fine - n + 1);
         } else {
             int anno = 0, mese = 0, giorno = 0;
             vb::SplitDate(dati.dtpDataFine.Value(), anno, mese, giorno);
             const std::int32_t da = opzione == 1 ? vb::DateSerial(anno - 1, mese, giorno) : vb::DateSerial(anno, 1, 1);
             const auto r = common::CercaEstrazione(vb::FormatData(da), false);
             if (r.ErroreData) return false;
-            p.Inizio = r.EstrazioneTrovata;
+            p.Periodo.Inizio = r.EstrazioneTrovata;
         }
     } else {
         const auto da = common::CercaEstrazione(vb::FormatData(DTPickerDa.Value()), false);
         if (da.ErroreData) return false;
-        p.Inizio = da.EstrazioneTrovata;
+        p.Periodo.Inizio = da.EstrazioneTrovata;
         DTPickerDa.SetValue(da.DataEstrazioneTrovata);
         const auto a = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
         if (a.ErroreData) return false;
-        p.Fine = a.EstrazioneTrovata;
+        p.Periodo.Fine = a.EstrazioneTrovata;
         DTPickerA.SetValue(a.DataEstrazioneTrovata);
     }
-    if (p.Fine < p.Inizio) {
+    if (p.Periodo.Fine < p.Periodo.Inizio) {
         ui::MsgBox("Data finale minore della data iniziale !", ui::vbExclamation);
         return false;
     }
@@ -193,7 +193,7 @@ void frmNumeriRipetuti::cmdCalcola_Click() {
     AzzeraRisultati();
     ParametriRipetuti p;
     if (!LeggiParametri(p)) return;
-    ProgressBar1.SetMax(p.Fine - p.Inizio);
+    ProgressBar1.SetMax(p.Periodo.Fine - p.Periodo.Inizio);
     const auto elenco = CalcolaRipetuti(c.Estrazioni.Tutti(), p);
     ProgressBar1.SetValue(ProgressBar1.Max());
     Ultimi = p;

@@ -137,11 +137,12 @@ void frmTerni::cmdCalcola_Click(int index) {
 
     ParametriTerni p;
     if (index == 0) {
-        p.Inizio = static_cast<std::int32_t>(vb::Val(common::LeggiIni("Quintara11", "Settings", "InizioRicerca", "1")));
-        p.Fine = ritardi.EstrazioneTrovata;
+        p.Periodo.Inizio =
+            static_cast<std::int32_t>(vb::Val(common::LeggiIni("Quintara11", "Settings", "InizioRicerca", "1")));
+        p.Periodo.Fine = ritardi.EstrazioneTrovata;
     } else {
-        p.Inizio = da.EstrazioneTrovata;
-        p.Fine = a.EstrazioneTrovata;
+        p.Periodo.Inizio = da.EstrazioneTrovata;
+        p.Periodo.Fine = a.EstrazioneTrovata;
     }
     bool qualcuna = false;
     for (std::size_t w = 1; w <= 11; ++w) {
@@ -153,14 +154,14 @@ void frmTerni::cmdCalcola_Click(int index) {
         ui::MsgBox("E' necessario selezionare almeno una ruota !", ui::vbExclamation);
         return;
     }
-    if (p.Inizio >= p.Fine) {
+    if (p.Periodo.Inizio >= p.Periodo.Fine) {
         ui::MsgBox("La data fine ricerca non può essere inferiore alla data inizio ", ui::vbExclamation);
         return;
     }
     const auto quanti = static_cast<std::size_t>(vb::Val(cboNumeroRisultati.Text().substr(0, 3)));
     p.Filtro = common::FiltroCorrente();
     ProgressBar1.SetValue(0);
-    ProgressBar1.SetMax(p.Fine - p.Inizio);
+    ProgressBar1.SetMax(p.Periodo.Fine - p.Periodo.Inizio);
     const StatisticheTerni s = CalcolaStatisticheTerni(common::ctx().Estrazioni.Tutti(), p);
     ProgressBar1.SetValue(ProgressBar1.Max());
     const auto gruppi = GruppiNumeri(TipoScelto(), CifraScelta());

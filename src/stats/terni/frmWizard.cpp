@@ -120,8 +120,8 @@ void FinestraMaggiorRitardo::cmdElabora_Click() {
                        .Formazione;
     p.Ruote = ruote_;
     // The start draw belongs to this search alone: the shared one other windows read stays.
-    p.Inizio = maggiorritardo::InizioRicerca(sorte_, p.Formazione, ruote_);
-    p.Fine = fine.EstrazioneTrovata;
+    p.Periodo.Inizio = maggiorritardo::InizioRicerca(sorte_, p.Formazione, ruote_);
+    p.Periodo.Fine = fine.EstrazioneTrovata;
     p.Filtro = common::FiltroCorrente();
     ProgressBar1.SetValue(0);
     ProgressBar1.SetMax(maggiorritardo::NumeroInsiemi(ruote_));

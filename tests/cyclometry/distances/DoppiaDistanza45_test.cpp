@@ -204,16 +204,16 @@ TEST(ReportDD45, HandWorkedArchive) {
 
 TEST(ReportDD45, EmptyPeriodAndUsefulCasesAgainstTheWindowsFinder) {
     cyclometry::distances::ParametriReportDD45 p;
-    p.Inizio = 3;
-    p.Fine = 2;
+    p.Periodo.Inizio = 3;
+    p.Periodo.Fine = 2;
     const auto vuoto = cyclometry::distances::CalcolaReportDD45(ArchivioDD45(), p);
     EXPECT_EQ(vuoto.Righe[4], std::string(85, '='));
     EXPECT_EQ(vuoto.Righe[5], prova::Larga("Totale periodo :     0 casi utili e     0 casi positivi (0,00 %)"));
     EXPECT_EQ(vuoto.Righe[9], "1' colpo 0 ( 0.00%)");
 
     const auto a = prova::ArchivioCasuale(300, "02/01/2020", 8);
-    p.Inizio = 1;
-    p.Fine = 300;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = 300;
     p.ColpoA = 1;
     std::int32_t casi = 0, positivi = 0;
     for (std::int32_t v = 1; v <= 300; ++v)

@@ -89,16 +89,16 @@ TEST(ReportDistanzeScelte, CompanionsVertibileAndTwiceGivenNumbers) {
 
 TEST(ReportDistanzeScelte, EmptyPeriodAndStop) {
     auto p = ParametriScelte(true);
-    p.Inizio = 4;
-    p.Fine = 3;
+    p.Periodo.Inizio = 4;
+    p.Periodo.Fine = 3;
     const auto r = cyclometry::distances::CalcolaReportScelte(ArchivioScelte(), p);
     ASSERT_EQ(r.Righe.size(), 9u);
     EXPECT_EQ(r.Righe[5], std::string(85, '='));
     EXPECT_EQ(r.Righe[6], prova::Larga("Totale periodo :     0 casi utili e     0 casi positivi (0,00 %)"));
 
     const auto a = prova::ArchivioCasuale(120, "02/01/2020", 3);
-    p.Inizio = 1;
-    p.Fine = 120;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = 120;
     const auto fermato = cyclometry::distances::CalcolaReportScelte(a, p, {}, [] { return true; });
     EXPECT_TRUE(fermato.Interrotto);
 }
@@ -109,8 +109,8 @@ TEST(ReportDistanzeScelte, CasesAndNumbersAreTheWindowsOnEveryDraw) {
     const auto a = prova::ArchivioCasuale(400, "02/01/2020", 17);
     for (const bool libera : {false, true}) {
         auto p = ParametriScelte(libera);
-        p.Inizio = 201;
-        p.Fine = 400;
+        p.Periodo.Inizio = 201;
+        p.Periodo.Fine = 400;
         p.ColpoA = 1;
         p.Precedenti = 200;
         const cyclometry::distances::UsciteRuote uscite(a);

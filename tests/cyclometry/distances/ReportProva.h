@@ -10,14 +10,14 @@ namespace prova {
 inline cyclometry::PeriodoReport PeriodoProva(std::int32_t inizio, std::int32_t fine, int da, int a,
                                               const std::string& dataDa, const std::string& dataA) {
     cyclometry::PeriodoReport p;
-    p.Inizio = inizio;
-    p.Fine = fine;
+    p.Periodo.Inizio = inizio;
+    p.Periodo.Fine = fine;
     p.ColpoDa = da;
     p.ColpoA = a;
     p.TestoColpoDa = std::to_string(da);
     p.TestoColpoA = std::to_string(a);
-    p.DataDa = dataDa;
-    p.DataA = dataA;
+    p.Periodo.DataInizio = dataDa;
+    p.Periodo.DataFine = dataA;
     return p;
 }
 

@@ -31,7 +31,7 @@ ParametriReportLibero Parametri(std::vector<int> numeri, int colpoA) {
     p.Giocare = {42, 43, 44, 0, 0, 50};
     p.Scelte.fill(true);
     p.Scelte[0] = false;
-    p.Periodo = {1, 5, 1, colpoA};
+    p.Periodo = {{.Inizio = 1, .Fine = 5}, 1, colpoA};
     return p;
 }
 
@@ -111,7 +111,7 @@ TEST(CyclometryReportRicercaLibera, SevenCasesInAMonthAndColpiPastTheArchive) {
         a.push_back(prova::Estrazione(data, {{12, 1, 2, 3, 4}, {30, 5, 6, 7, 8}, altriReport}));
     }
     auto p = Parametri({12, 30}, 36);
-    p.Periodo.Fine = 7;
+    p.Periodo.Periodo.Fine = 7;
     const auto r = cyclometry::freesearch::ReportRicercaLibera(a, p);
     ASSERT_GE(r.Righe.size(), 4u);
     EXPECT_EQ(r.Righe[0], Larga("Mese MAR/2021:  7 Casi utili. Date ed esito:"));
@@ -167,7 +167,7 @@ TEST(CyclometryReportRicercaLibera, FourWheelsOneNumberEach) {
     auto p = Parametri({12, 12, 30, 45}, 1);
     p.Ruote = 4;
     p.Giocare = {42, 43, 44, 0, 0, 0};
-    p.Periodo.Fine = 2;
+    p.Periodo.Periodo.Fine = 2;
     const auto r = cyclometry::freesearch::ReportRicercaLibera(a, p);
     EXPECT_EQ(r.Casi, 1);
     EXPECT_EQ(r.Positivi, 1);
@@ -188,7 +188,7 @@ TEST(CyclometryReportRicercaLibera, StopEndsTheWalkWithAnInterruptedReport) {
     // 120 copies of the first draw: a case in every one, the progress told at 50 and 100.
     std::vector<common::RecordEstrazione> a(120, Cinque()[0]);
     auto p = Parametri({12, 30}, 1);
-    p.Periodo.Fine = 120;
+    p.Periodo.Periodo.Fine = 120;
     std::vector<std::int32_t> avanzamenti;
     int domande = 0;
     const auto fermato = cyclometry::freesearch::ReportRicercaLibera(

@@ -18,7 +18,7 @@ ParametriReportLibero ParametriSingola(std::vector<int> numeri, int ruote, std::
     p.Giocare = {42, 43, 44, 0, 0, 50};
     p.Scelte.fill(true);
     p.Scelte[0] = false;
-    p.Periodo = {1, fine, 1, 2};
+    p.Periodo = {{.Inizio = 1, .Fine = fine}, 1, 2};
     return p;
 }
 

@@ -28,7 +28,7 @@ ParametriSommativo Parametri(std::int32_t inizio, std::int32_t fine, int da, int
     ParametriSommativo p;
     p.Estratto1 = 1;
     p.Estratto2 = 6;
-    p.Periodo = {inizio, fine, da, a};
+    p.Periodo = {{.Inizio = inizio, .Fine = fine}, da, a};
     return p;
 }
 

@@ -25,7 +25,7 @@ ParametriSommativo Ruote(MetodoReport m, int w1, int w2, std::int32_t inizio, st
     p.Ruota1 = w1;
     p.Ruota2 = w2;
     p.Op = op;
-    p.Periodo = {inizio, fine, da, a};
+    p.Periodo = {{.Inizio = inizio, .Fine = fine}, da, a};
     return p;
 }
 
@@ -34,7 +34,7 @@ ParametriSommativo Estratti(MetodoReport m, int e1, int e2, std::int32_t inizio,
     p.Metodo = m;
     p.Estratto1 = e1;
     p.Estratto2 = e2;
-    p.Periodo = {inizio, fine, da, a};
+    p.Periodo = {{.Inizio = inizio, .Fine = fine}, da, a};
     return p;
 }
 

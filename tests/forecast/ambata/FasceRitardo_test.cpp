@@ -32,8 +32,8 @@ TEST(FasceRitardo, LimitsScaleTheCycleToWheelsAndPositions) {
 
 TEST(FasceRitardo, TwoWheelsOverElevenDraws) {
     forecast::ParametriFasce p;
-    p.Inizio = 1;
-    p.Fine = 11;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = 11;
     p.Ruote[1] = p.Ruote[2] = true;
     const auto r = forecast::CalcolaFasce(fasceprova::Undici(), p);
     EXPECT_EQ(r.RitardoAttuale[1], 0);
@@ -51,7 +51,7 @@ TEST(FasceRitardo, TwoWheelsOverElevenDraws) {
     EXPECT_EQ(forecast::RitardoSorte(r, 3, 6, 2), "--"); // no terno with two positions
 
     // A period that does not start before its end: no period pass.
-    p.Inizio = 11;
+    p.Periodo.Inizio = 11;
     const auto vuoto = forecast::CalcolaFasce(fasceprova::Undici(), p);
     EXPECT_EQ(forecast::RitardoSorte(vuoto, 1, 1, 5), "--");
     EXPECT_EQ(forecast::RitardoSorte(vuoto, 2, 1, 5), "0 ( - )");

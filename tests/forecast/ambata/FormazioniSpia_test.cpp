@@ -37,8 +37,8 @@ TEST(FormazioniClassiche, GroupsOfTheNineTypesAndTheirLabelTexts) {
 
 forecast::ParametriSpia Parametri() {
     forecast::ParametriSpia p;
-    p.Inizio = 1;
-    p.Fine = 4;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = 4;
     p.Ruote[1] = true;
     p.NomeSpia = "Decina Naturale";
     p.Esiti[0] = true;
@@ -60,7 +60,7 @@ TEST(FormazioniSpia, PrecedingDrawsStopAtTheFirstDrawAndStopsEndTheSearch) {
     auto p = Parametri();
     p.Successive = 0;
     p.Precedenti = 3;
-    p.Inizio = 2;
+    p.Periodo.Inizio = 2;
     const auto r = forecast::CercaFormazioniSpia(spiaprova::Quattro(), p);
     // Spies from draw 2 on; their preceding draws reach draw 1, before the period.
     const auto righe = forecast::MiglioriCandidati(r.Candidati, 1);

@@ -11,7 +11,7 @@ using Attese = std::vector<std::string>;
 
 forecast::ParametriFrequenzeAmbata ParametriFreq(bool cagliari = true) {
     forecast::ParametriFrequenzeAmbata p;
-    p.Fine = 3;
+    p.Periodo.Fine = 3;
     p.Ruote[1] = true;
     p.Ruote[2] = cagliari;
     return p;

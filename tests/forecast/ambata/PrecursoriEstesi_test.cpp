@@ -27,8 +27,8 @@ std::vector<std::string> Righe(const forecast::RisultatoInsiemi& r) {
 
 forecast::ParametriPassata Passata(std::int32_t n) {
     forecast::ParametriPassata p;
-    p.Inizio = 1;
-    p.Fine = 6;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = 6;
     p.Estrazioni = n;
     p.NumeroCercato = 9;
     return p;
@@ -80,7 +80,7 @@ TEST(PrecursoriEstesi, SuperEnalottoLookBackStopsAtTheSearchedNumber) {
                                                      prova::Super("07/01/2021", {6, 7, 8, 10, 11, 12}),
                                                      prova::Super("09/01/2021", {9, 13, 14, 15, 16, 17})};
     auto p = Passata(2);
-    p.Fine = 3;
+    p.Periodo.Fine = 3;
     const auto t = forecast::PassataSuper(a, p);
     ASSERT_EQ(t->NumeroSortite(), 2);
     EXPECT_EQ(t->PresenzeNumero[6], 1);

@@ -21,8 +21,8 @@ using precursoriprova::Cinque;
 
 ParametriPrecursori Parametri(std::int32_t fine, std::int32_t n) {
     ParametriPrecursori p;
-    p.Inizio = 1;
-    p.Fine = fine;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = fine;
     p.Estrazioni = n;
     return p;
 }
@@ -110,7 +110,7 @@ TEST(Precursori, AWheelNotDrawnEndsTheLookBack) {
 
 TEST(Precursori, AReversedPeriodFindsNoOutingButReadsItsEndDraw) {
     auto p = Parametri(2, 1);
-    p.Inizio = 4;
+    p.Periodo.Inizio = 4;
     const auto r = CalcolaPrecursori(Cinque(), p);
     for (int n = 1; n <= 90; ++n) EXPECT_EQ(Ranghi(r, n)[0], "0:0");
     EXPECT_EQ(r.PresenzeRecenti[6], 1);
@@ -181,7 +181,7 @@ bool NumeriLetterali(const std::vector<common::RecordEstrazione>& a, const Param
 
 PrecursoriLetterali CamminoLetterale(const std::vector<common::RecordEstrazione>& a, const ParametriPrecursori& p) {
     PrecursoriLetterali r;
-    const std::int32_t da = p.Inizio, fino = p.Fine, N = p.Estrazioni;
+    const std::int32_t da = p.Periodo.Inizio, fino = p.Periodo.Fine, N = p.Estrazioni;
     std::vector<std::int32_t> numeri, indietro;
     for (std::int32_t n = 1; n <= 90; ++n) {
         if (!p.Filtro.NumeroConsentito(n)) continue;
@@ -273,7 +273,7 @@ TEST(Precursori, AgreeWithTheWalkNumberByNumberOnRandomArchives) {
         SCOPED_TRACE(std::to_string(c.inizio) + "-" + std::to_string(c.fine) + " N " + std::to_string(c.n) + " ruota " +
                      std::to_string(c.ruota) + (c.dieci ? " 10eLotto" : ""));
         ParametriPrecursori p = Parametri(c.fine, c.n);
-        p.Inizio = c.inizio;
+        p.Periodo.Inizio = c.inizio;
         p.Ruota = c.ruota;
         p.DieciELotto = c.dieci;
         if (c.posizioni) p.Posizioni = {false, true, false, true, false, false};

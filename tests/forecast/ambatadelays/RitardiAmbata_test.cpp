@@ -25,7 +25,7 @@ std::vector<common::RecordEstrazione> Cinque(bool buco = false) {
 
 ra::Parametri Parametri(std::initializer_list<int> ruote, std::int32_t fine = 5) {
     ra::Parametri p;
-    p.Fine = fine;
+    p.Periodo.Fine = fine;
     for (int w : ruote) p.Ruote[static_cast<std::size_t>(w)] = true;
     p.PrimaEstrazioneRuota.fill(1);
     return p;
@@ -146,7 +146,7 @@ struct Uscite {
 
 Uscite Conta(const std::vector<common::RecordEstrazione>& a, const ra::Parametri& p, std::span<const int> ruote) {
     Uscite u;
-    for (std::int32_t d = p.Inizio; d <= p.Fine; ++d) {
+    for (std::int32_t d = p.Periodo.Inizio; d <= p.Periodo.Fine; ++d) {
         u.Estrazione.push_back(d);
         const auto j = static_cast<std::int32_t>(u.Estrazione.size());
         for (int n = 1; n <= 90; ++n) {
@@ -178,7 +178,7 @@ TEST(RitardiAmbataStorico, MatchesTheWalkOfTheDefinitions) {
         const auto a = prova::ArchivioCasuale(150, "02/01/2020", seme);
         std::mt19937 rng(seme);
         auto p = Parametri({1, 3, 11}, 150 - static_cast<std::int32_t>(rng() % 20));
-        p.Inizio = 1 + static_cast<std::int32_t>(rng() % 40);
+        p.Periodo.Inizio = 1 + static_cast<std::int32_t>(rng() % 40);
         p.Filtro.Numeri[1 + rng() % 90] = false;
         if (seme % 2 == 0) p.Posizioni = {false, true, false, true, false, true};
         SCOPED_TRACE(seme);
@@ -217,7 +217,7 @@ TEST(RitardiAmbataStorico, MatchesTheWalkOfTheDefinitions) {
                 EXPECT_EQ(trovate, 1);
             }
             for (int n = 1; n <= 90; ++n) {
-                std::int32_t massimo = Corrente(a, p.Fine, g1, p.Posizioni, n);
+                std::int32_t massimo = Corrente(a, p.Periodo.Fine, g1, p.Posizioni, n);
                 std::int32_t fine = 0, prima = 0;
                 for (std::int32_t o : u.Indici[static_cast<std::size_t>(n)]) {
                     if (o - prima - 1 > massimo) {

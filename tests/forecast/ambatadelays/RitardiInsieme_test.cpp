@@ -37,8 +37,8 @@ std::vector<common::RecordEstrazione> Uguali(int count) {
 
 ra::Parametri Scelte(std::initializer_list<int> ruote, std::int32_t fine, std::int32_t inizio = 1) {
     ra::Parametri p;
-    p.Inizio = inizio;
-    p.Fine = fine;
+    p.Periodo.Inizio = inizio;
+    p.Periodo.Fine = fine;
     for (int w : ruote) p.Ruote[static_cast<std::size_t>(w)] = true;
     p.PrimaEstrazioneRuota.fill(1);
     p.QuantiRisultati = 3;
@@ -100,7 +100,7 @@ TEST(RitardiInsiemeRuoteDiverse, HistoryMatchesTheListTexts) {
             p.PrimaEstrazioneRuota[11] = 70;
             p.QuantiRisultati = 12;
             std::vector<std::string> gruppi;
-            for (std::int32_t d = p.Inizio; d <= p.Fine; ++d) {
+            for (std::int32_t d = p.Periodo.Inizio; d <= p.Periodo.Fine; ++d) {
                 std::vector<std::string> voci;
                 for (int w : {1, 3, 4, 11}) {
                     if (p.PrimaEstrazioneRuota[static_cast<std::size_t>(w)] > d) continue;
@@ -191,10 +191,10 @@ TEST(RitardiInsiemeSomma, MatchesTheWalkOfTheDefinitions) {
             };
             // Current: the delay in progress and the gaps before it, back over the archive.
             std::vector<std::int32_t> indietro;
-            std::int32_t dopo = p.Fine + 1;
-            for (std::int32_t d = p.Fine; d >= 1 && indietro.size() < livello; --d)
+            std::int32_t dopo = p.Periodo.Fine + 1;
+            for (std::int32_t d = p.Periodo.Fine; d >= 1 && indietro.size() < livello; --d)
                 if (uscito(d)) {
-                    indietro.push_back(dopo == p.Fine + 1 ? p.Fine - d : dopo - d - 1);
+                    indietro.push_back(dopo == p.Periodo.Fine + 1 ? p.Periodo.Fine - d : dopo - d - 1);
                     dopo = d;
                 }
             std::int64_t corrente = 0;
@@ -205,7 +205,7 @@ TEST(RitardiInsiemeSomma, MatchesTheWalkOfTheDefinitions) {
             std::vector<std::int32_t> gap;
             std::int32_t prima = 0;
             std::int64_t massimo = corrente;
-            for (std::int32_t d = p.Inizio, j = 1; d <= p.Fine; ++d, ++j)
+            for (std::int32_t d = p.Periodo.Inizio, j = 1; d <= p.Periodo.Fine; ++d, ++j)
                 if (p.Filtro.NumeroConsentito(n) && uscito(d)) {
                     gap.push_back(j - prima - 1);
                     prima = j;
@@ -289,7 +289,7 @@ TEST(RitardiInsiemeGlobaleIsocrono, MatchesThePlainWalk) {
                     }
                 std::array<std::array<std::int32_t, 91>, 5> rit{};
                 std::vector<std::pair<forecast::Candidato, std::vector<int>>> registro;
-                for (std::int32_t d = p.Inizio; d <= p.Fine; ++d) {
+                for (std::int32_t d = p.Periodo.Inizio; d <= p.Periodo.Fine; ++d) {
                     const auto& r = a[static_cast<std::size_t>(d - 1)];
                     for (int w = 1; w <= 4; ++w) {
                         bool completa = true;

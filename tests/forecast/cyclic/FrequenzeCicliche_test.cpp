@@ -73,7 +73,7 @@ int UsciteInEstrazione(const RecordEstrazione& e, const ParametriCicli& p, const
 // Delay of one number: accepted draws with a chosen wheel drawn, after its latest outing.
 std::int32_t RitardoNumero(std::span<const RecordEstrazione> a, const ParametriCicli& p, int n) {
     std::int32_t r = 0;
-    for (std::int32_t d = p.Fine; d >= 1; --d) {
+    for (std::int32_t d = p.Periodo.Fine; d >= 1; --d) {
         const auto& e = a[static_cast<std::size_t>(d - 1)];
         if (!Valida(e, p)) continue;
         if (UsciteInEstrazione(e, p, {n}) > 0) return r;
@@ -93,7 +93,7 @@ std::int32_t RitardoNumero(std::span<const RecordEstrazione> a, const ParametriC
 // Delay of one ambo, within the period, every draw with a chosen wheel drawn counting.
 std::int32_t RitardoAmbo(std::span<const RecordEstrazione> a, const ParametriCicli& p, int x, int y) {
     std::int32_t r = 0;
-    for (std::int32_t d = p.Fine; d >= p.Inizio; --d) {
+    for (std::int32_t d = p.Periodo.Fine; d >= p.Periodo.Inizio; --d) {
         const auto& e = a[static_cast<std::size_t>(d - 1)];
         if (UsciteInEstrazione(e, p, {x, y}) > 0) return r;
         bool estratta = false;
@@ -112,7 +112,7 @@ Letterale Misura(std::span<const RecordEstrazione> a, const ParametriCicli& p, c
         // of the chosen months (refused draws included), in date order.
         if (p.Raggruppa) l.Cicli.assign(12, 0);
         std::string ultima;
-        for (std::int32_t d = p.Inizio; d <= p.Fine; ++d) {
+        for (std::int32_t d = p.Periodo.Inizio; d <= p.Periodo.Fine; ++d) {
             const auto& e = a[static_cast<std::size_t>(d - 1)];
             const int m = (e.Data[2] - '0') * 10 + (e.Data[3] - '0');
             if (!p.Mesi[static_cast<std::size_t>(m)]) continue;
@@ -126,7 +126,7 @@ Letterale Misura(std::span<const RecordEstrazione> a, const ParametriCicli& p, c
         // A cycle of the N draws after each accepted draw holding the pilot on a chosen wheel
         // (chosen positions for numbers, any position for ambi), restrictions not applied
         // inside it; an outing whose cycle would pass the end ends the scan.
-        for (std::int32_t d = p.Inizio; d <= p.Fine; ++d) {
+        for (std::int32_t d = p.Periodo.Inizio; d <= p.Periodo.Fine; ++d) {
             const auto& e = a[static_cast<std::size_t>(d - 1)];
             if (!Valida(e, p)) continue;
             bool uscita = false;
@@ -134,26 +134,28 @@ Letterale Misura(std::span<const RecordEstrazione> a, const ParametriCicli& p, c
                 for (std::size_t q = 1; q <= 5; ++q)
                     uscita = uscita || (p.Ruote[w] && (PerAmbo(p.Tipo) || p.Posizioni[q]) && e.Ruote[w - 1][q - 1] == p.Pilota);
             if (!uscita) continue;
-            if (d + n > p.Fine) break;
+            if (d + n > p.Periodo.Fine) break;
             std::int32_t u = 0;
             for (std::int32_t k = d + 1; k <= d + n; ++k) u += UsciteInEstrazione(a[static_cast<std::size_t>(k - 1)], p, f);
             l.Cicli.push_back(u);
         }
     } else {
-        const std::int32_t cicli = (p.Fine - p.Inizio + n) / n;
+        const std::int32_t cicli = (p.Periodo.Fine - p.Periodo.Inizio + n) / n;
         l.Cicli.assign(static_cast<std::size_t>(cicli), 0);
-        for (std::int32_t d = p.Inizio; d <= p.Fine; ++d) {
+        for (std::int32_t d = p.Periodo.Inizio; d <= p.Periodo.Fine; ++d) {
             const auto& e = a[static_cast<std::size_t>(d - 1)];
-            if (Valida(e, p)) l.Cicli[static_cast<std::size_t>((d - p.Inizio) / n)] += UsciteInEstrazione(e, p, f);
+            if (Valida(e, p))
+                l.Cicli[static_cast<std::size_t>((d - p.Periodo.Inizio) / n)] += UsciteInEstrazione(e, p, f);
         }
     }
     for (const auto u : l.Cicli) {
         l.Totale += u;
         l.Presenze += u > 0 ? 1 : 0;
     }
-    if (p.Divisione == Suddivisione::Cicli && p.Pilota == 0 && p.Fine + n <= static_cast<std::int32_t>(a.size())) {
+    if (p.Divisione == Suddivisione::Cicli && p.Pilota == 0 &&
+        p.Periodo.Fine + n <= static_cast<std::int32_t>(a.size())) {
         l.Prossimo = 0;
-        for (std::int32_t d = p.Fine + 1; d <= p.Fine + n; ++d)
+        for (std::int32_t d = p.Periodo.Fine + 1; d <= p.Periodo.Fine + n; ++d)
             if (Valida(a[static_cast<std::size_t>(d - 1)], p)) l.Prossimo += UsciteInEstrazione(a[static_cast<std::size_t>(d - 1)], p, f);
     }
     for (std::size_t i = 0; i < f.size(); ++i) {
@@ -311,8 +313,8 @@ TEST(CicliFrequenzeCalcolo, EveryKindAndOrderingMatchesTheLiteralListing) {
                     p.Tipo = s;
                     p.Ordine = c;
                     p.OnniPresenti = onni;
-                    p.Inizio = 3 + static_cast<int>(rng() % 4);
-                    p.Fine = 30 + static_cast<int>(rng() % 14); // sometimes no whole next cycle
+                    p.Periodo.Inizio = 3 + static_cast<int>(rng() % 4);
+                    p.Periodo.Fine = 30 + static_cast<int>(rng() % 14); // sometimes no whole next cycle
                     p.EstrazioniPerCiclo = 3 + static_cast<int>(rng() % 6);
                     p.Mese = 1 + static_cast<int>(rng() % 12); // beyond the cycles too
                     p.QuantiRisultati = std::array{1, 3, 7, 10, 500}[rng() % 5];
@@ -366,8 +368,8 @@ TEST(CicliFrequenzeCalcolo, EveryKindAndOrderingMatchesTheLiteralListing) {
 TEST(CicliFrequenzeCalcolo, RowTextsFollowTheKind) {
     const auto archivio = ArchivioStretto(20, 12, 3);
     ParametriCicli p;
-    p.Inizio = 1;
-    p.Fine = 20;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = 20;
     p.Ruote[1] = true;
     p.Ordine = Criterio::Numerico;
     p.QuantiRisultati = 1;
@@ -396,8 +398,8 @@ TEST(CicliFrequenzeCalcolo, PilotCyclesOverlapAndStopAtTheEnd) {
         a.push_back(prova::Estrazione(date[i], {r, r2}));
     }
     ParametriCicli p;
-    p.Inizio = 1;
-    p.Fine = 8;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = 8;
     p.Ruote[1] = p.Ruote[2] = true;
     p.Pilota = 7;
     p.EstrazioniPerCiclo = 3;
@@ -412,7 +414,7 @@ TEST(CicliFrequenzeCalcolo, PilotCyclesOverlapAndStopAtTheEnd) {
     ASSERT_EQ(r.Righe.size(), 1U);
     EXPECT_EQ(r.Righe[0].Cicli, (std::vector<std::int32_t>{1, 1}));
 
-    p.Fine = 6; // draw 4's cycle would run past the end: the scan ends there
+    p.Periodo.Fine = 6; // draw 4's cycle would run past the end: the scan ends there
     EXPECT_EQ(CalcolaFrequenzeCicliche(a, p).NumeroCicli, 1);
 
     p.Pilota = 89; // never drawn: a run with no cycles still completes
@@ -428,8 +430,8 @@ TEST(CicliFrequenzeCalcolo, MonthsGroupedAndInDateOrder) {
                                                  {"04/03/2006", 5}, {"07/01/2007", 5}, {"09/02/2007", 9}};
     for (const auto& [data, n] : draws) a.push_back(prova::Estrazione(data, {{n, 70, 71, 72, 73}}));
     ParametriCicli p;
-    p.Inizio = 1;
-    p.Fine = 6;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = 6;
     p.Ruote[1] = true;
     p.Divisione = Suddivisione::Mesi;
     p.Mesi[1] = p.Mesi[2] = true; // March is left out
@@ -465,8 +467,8 @@ TEST(CicliFrequenzeCalcolo, RecordLinesOfNumbers) {
         a.push_back(prova::Estrazione(date[i], {i == 0 || i == 3 ? prova::Ruota{3, 80, 81, 82, 83} : prova::Ruota{80, 81, 82, 83, 84},
                                                 i == 3 ? prova::Ruota{3, 85, 86, 87, 88} : prova::Ruota{85, 86, 87, 88, 89}}));
     ParametriCicli p;
-    p.Inizio = 1;
-    p.Fine = 4;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = 4;
     p.Ruote[1] = p.Ruote[2] = true;
     p.EstrazioniPerCiclo = 1;
     p.Filtro.Numeri.fill(false);
@@ -480,7 +482,7 @@ TEST(CicliFrequenzeCalcolo, RefusalsStopsAndBadNumbers) {
     auto a = ArchivioStretto(30, 12, 9);
     ParametriCicli p;
     p.Ruote[1] = true;
-    p.Inizio = p.Fine = 10;
+    p.Periodo.Inizio = p.Periodo.Fine = 10;
     p.Tipo = Sorte::Ambi;
     const auto rifiuto = CalcolaFrequenzeCicliche(a, p);
     EXPECT_FALSE(rifiuto.Errore.empty());
@@ -489,8 +491,8 @@ TEST(CicliFrequenzeCalcolo, RefusalsStopsAndBadNumbers) {
     EXPECT_TRUE(CalcolaFrequenzeCicliche(a, p).Errore.empty());
 
     // A stored value above 90 is no number: it counts for nothing and breaks nothing.
-    p.Inizio = 1;
-    p.Fine = 30;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = 30;
     a[4].Ruote[0][0] = 200;
     p.Ordine = Criterio::Frequenza;
     p.QuantiRisultati = 90;
@@ -512,8 +514,8 @@ TEST(CicliFrequenzeCalcolo, FormationsSumTheirNumbers) {
     const char* date[] = {"03/01/2006", "05/01/2006", "07/01/2006", "10/01/2006"};
     for (int i = 0; i < 4; ++i) a.push_back(prova::Estrazione(date[i], {{1 + i, 11, 30, 40, 50}}));
     ParametriCicli p;
-    p.Inizio = 1;
-    p.Fine = 4;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = 4;
     p.Ruote[1] = true;
     p.EstrazioniPerCiclo = 2;
     p.Ordine = Criterio::Frequenza;

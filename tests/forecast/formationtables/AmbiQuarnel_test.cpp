@@ -112,7 +112,7 @@ TEST(QuarnelAmbiCalcolo, UndrawnWheelsShowTheFirstFormationAndCountNumbersOnce) 
     // 1-46 and 1-31-61 share the number 1: four numbers, not five.
     EXPECT_EQ(r.Totali[2], 4);
     // A start after the chosen draw reads nothing.
-    const auto vuoto = CalcolaAmbiQuarnel(archivio, {2, 1, p.Tipi});
+    const auto vuoto = CalcolaAmbiQuarnel(archivio, {{.Inizio = 2, .Fine = 1}, p.Tipi});
     EXPECT_EQ(vuoto.Celle[8][1], "1-46");
     // No kind ticked: nothing marked.
     const auto nessuno = CalcolaAmbiQuarnel(archivio, {1, 1, {}});

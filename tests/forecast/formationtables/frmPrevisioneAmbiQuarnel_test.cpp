@@ -41,7 +41,7 @@ TEST_F(AmbiQuarnelFinestra, CalculatesEveryWheelAndChecksTheNumbersLookedFor) {
     Esegui("set frmPrevisioneAmbiQuarnel.DTPickerA " + vb::FormatData(prova::Data(archivio[150]) - 1) +
            "\nclick frmPrevisioneAmbiQuarnel.cmdCalcola\n");
     EXPECT_EQ(vb::FormatData(f().DTPickerA.Value()), DataDi(150));
-    forecast::quarnel::ParametriAmbiQuarnel p{common::ctx().IndiceInizioRicerca, 150, {}};
+    forecast::quarnel::ParametriAmbiQuarnel p{.Periodo = {.Inizio = common::ctx().IndiceInizioRicerca, .Fine = 150}};
     p.Tipi.fill(true);
     const auto atteso = forecast::quarnel::CalcolaAmbiQuarnel(archivio, p);
     ASSERT_EQ(f().ListView1.Count(), 12);

@@ -43,8 +43,8 @@ TEST(IsotopiaAmbicaCalcolo, PercentagesOfOutingsPerCase) {
 TEST(IsotopiaAmbicaCalcolo, CasesAndTheRankedLists) {
     const auto a = isotopieprova::Ambiche();
     ParametriIsotopiaAmbica p;
-    p.Inizio = 1;
-    p.Fine = 3;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = 3;
     p.Colpi = 2;
     const SortiteIsotopia s = CalcolaIsotopiaAmbica(a, p);
     EXPECT_EQ(s.Casi, 1);
@@ -77,7 +77,7 @@ TEST(IsotopiaAmbicaCalcolo, PatternHoldingBothWaysCountsTwiceAndTheLastDrawAddsN
     const std::vector<common::RecordEstrazione> a{
         prova::Estrazione("05/01/2021", {{31, 12, 42, 65, 87}, {70, 52, 22, 24, 86}})};
     ParametriIsotopiaAmbica p;
-    p.Fine = 1;
+    p.Periodo.Fine = 1;
     p.Classe = 2;
     const SortiteIsotopia s = CalcolaIsotopiaAmbica(a, p);
     EXPECT_EQ(s.Casi, 2);
@@ -85,7 +85,7 @@ TEST(IsotopiaAmbicaCalcolo, PatternHoldingBothWaysCountsTwiceAndTheLastDrawAddsN
     EXPECT_TRUE(NumeriFrequenti(s, 1).empty());
     EXPECT_EQ(AccoppiamentiCapogioco(s).front(), (Riga{" 1- 2", "0"})) << "no outing: the partners of 1";
     // An end before the start scans nothing.
-    p.Inizio = 2;
+    p.Periodo.Inizio = 2;
     EXPECT_EQ(CalcolaIsotopiaAmbica(a, p).Casi, 0);
 }
 
@@ -101,8 +101,8 @@ TEST(IsotopiaDistanzaCalcolo, DetectionListsEachIsotopyOnce) {
 
 TEST(IsotopiaDistanzaCalcolo, CasesCountFromEachWheelAndTheSameDistanceListFillsWithZeros) {
     ParametriIsotopiaDistanza p = LeggiVoceIsotopia("Isotopia ambo in distanza 1 su BA-RO");
-    p.Inizio = 1;
-    p.Fine = 2;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = 2;
     p.Colpi = 9;
     const SortiteIsotopia s = CalcolaIsotopiaDistanza(isotopieprova::Distanza(), p);
     EXPECT_EQ(s.Casi, 2);

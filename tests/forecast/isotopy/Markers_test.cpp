@@ -21,7 +21,7 @@ std::vector<common::RecordEstrazione> Archivio() {
 TEST(MarkersCalcolo, PositionsRankedAfterEachOuting) {
     const auto a = Archivio();
     ParametriMarkers p;
-    p.Fine = 6;
+    p.Periodo.Fine = 6;
     p.Numero = 5;
     p.Colpi = 2;
     const RisultatoMarkers r = CalcolaMarkers(a, p);
@@ -45,7 +45,7 @@ TEST(MarkersCalcolo, PositionsRankedAfterEachOuting) {
 TEST(MarkersCalcolo, NumberNeverDrawnAndWheelNotYetDrawn) {
     const auto a = Archivio();
     ParametriMarkers p;
-    p.Fine = 6;
+    p.Periodo.Fine = 6;
     p.Numero = 90;
     const RisultatoMarkers r = CalcolaMarkers(a, p);
     EXPECT_EQ(r.Uscite, 0);
@@ -54,8 +54,8 @@ TEST(MarkersCalcolo, NumberNeverDrawnAndWheelNotYetDrawn) {
     EXPECT_EQ(CalcolaMarkers(a, p).Esaminate, 0) << "Nazionale holds no numbers here";
     // An end before the start examines nothing.
     p.Ruota = 1;
-    p.Inizio = 4;
-    p.Fine = 3;
+    p.Periodo.Inizio = 4;
+    p.Periodo.Fine = 3;
     EXPECT_EQ(CalcolaMarkers(a, p).Esaminate, 0);
 }
 
@@ -63,7 +63,7 @@ TEST(MarkersCalcolo, SixRowsAtMostTiesByAscendingNumber) {
     std::vector<common::RecordEstrazione> a{prova::Estrazione("05/01/2021", {{7, 1, 2, 3, 4}})};
     for (int d = 0; d < 8; ++d) a.push_back(prova::Estrazione("07/01/2021", {{80 - d, 1, 2, 3, 4}}));
     ParametriMarkers p;
-    p.Fine = 1;
+    p.Periodo.Fine = 1;
     p.Numero = 7;
     p.Colpi = 18;
     const auto righe = MarkersPosizione(CalcolaMarkers(a, p), 1);

@@ -33,7 +33,7 @@ TEST(TerminatorCalcolo, WeightTotalsWithoutFilters) {
              {23, 2350}, {24, 1570}, {25, 900}, {29, 45100}, {30, 31150}, {31, 20400}, {32, 12435}}) {
         ParametriTerminator p;
         p.Peso = peso;
-        p.Fine = 1;
+        p.Periodo.Fine = 1;
         const RisultatoTerminator r = CalcolaTerminator(a, p);
         EXPECT_EQ(r.TotalePeso, totale) << peso;
         EXPECT_EQ(r.Candidati, totale) << peso;
@@ -43,20 +43,20 @@ TEST(TerminatorCalcolo, WeightTotalsWithoutFilters) {
     }
     ParametriTerminator p;
     p.Peso = 29;
-    p.Fine = 1;
+    p.Periodo.Fine = 1;
     EXPECT_EQ(CalcolaTerminator(a, p).Isolate, "Isolate : 45100 su 45100  di peso 29   (100,0 %)");
 }
 
 TEST(TerminatorCalcolo, RefusalsAndStop) {
     const std::vector<common::RecordEstrazione> a{prova::Estrazione("05/01/2021", {{1, 2, 3, 4, 5}})};
     ParametriTerminator p;
-    p.Fine = 1;
+    p.Periodo.Fine = 1;
     p.Capogioco1 = p.Capogioco2 = 7;
     EXPECT_EQ(CalcolaTerminator(a, p).Esito, EsitoTerminator::CapogiocoUguali);
     p.Capogioco2 = 0;
-    p.Inizio = 2;
+    p.Periodo.Inizio = 2;
     EXPECT_EQ(CalcolaTerminator(a, p).Esito, EsitoTerminator::FineMinoreInizio);
-    p.Inizio = 1;
+    p.Periodo.Inizio = 1;
     AvanzamentoTerminator av;
     av.Ferma = [] { return true; };
     const RisultatoTerminator r = CalcolaTerminator(a, p, av);
@@ -76,7 +76,8 @@ Attesa ForzaBruta(const std::vector<common::RecordEstrazione>& a, const Parametr
     Attesa att;
     const int m = p.Peso <= 25 ? 3 : 4;
     const auto num = [&](std::size_t d, int q) { return static_cast<int>(a[d].Ruote[p.Ruota - 1][q]); };
-    for (std::size_t i = static_cast<std::size_t>(p.Inizio - 1); i < static_cast<std::size_t>(p.Fine); ++i) {
+    for (std::size_t i = static_cast<std::size_t>(p.Periodo.Inizio - 1); i < static_cast<std::size_t>(p.Periodo.Fine);
+         ++i) {
         bool c = false, vuota = false;
         for (int q = 0; q < 5; ++q) {
             c = c || num(i, q) == p.Peso;
@@ -114,7 +115,7 @@ TEST(TerminatorCalcolo, DrawnFormationsMatchABruteForceWalk) {
             p.Peso = peso;
             p.Colpi = 12;
             p.Ruota = 3;
-            p.Fine = 300;
+            p.Periodo.Fine = 300;
             const Attesa att = ForzaBruta(a, p);
             const RisultatoTerminator r = CalcolaTerminator(a, p);
             ASSERT_EQ(r.Esito, EsitoTerminator::Completo) << seme << " " << peso;
@@ -164,7 +165,7 @@ TEST(TerminatorCalcolo, SameDrawReachedFromTwoCasesCountsOnce) {
     ParametriTerminator p;
     p.Peso = 24;
     p.Colpi = 2;
-    p.Fine = 3;
+    p.Periodo.Fine = 3;
     const RisultatoTerminator r = CalcolaTerminator(a, p);
     ASSERT_FALSE(r.Sortite.empty());
     EXPECT_EQ(r.Sortite.front(), "(1)  06-09-18");

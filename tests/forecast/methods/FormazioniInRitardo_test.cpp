@@ -27,7 +27,7 @@ std::vector<common::RecordEstrazione> SempreUguale(int quante, std::vector<int> 
 ParametriFormazioni Bari(SorteFormazioni s, std::int32_t fine) {
     ParametriFormazioni p;
     p.Sorte = s;
-    p.Fine = fine;
+    p.Periodo.Fine = fine;
     p.Ruote[1] = true;
     p.QuanteRuote = 1;
     return p;
@@ -195,7 +195,7 @@ std::vector<std::string> FormazioniForzaBruta(const std::vector<common::RecordEs
         std::string nome;
         for (const auto& [n, combinazioni] : tipo.Gruppi) {
             int ritardo = 0;
-            for (int d = p.Fine; d >= p.Inizio; --d) {
+            for (int d = p.Periodo.Fine; d >= p.Periodo.Inizio; --d) {
                 bool contata = false, uscita = false;
                 for (int w = 1; w <= 11; ++w) {
                     const auto& r = a[static_cast<std::size_t>(d - 1)].Ruote[w - 1];
@@ -240,8 +240,8 @@ TEST(FormazioniRitardoCalcolo, LatestGroupsMatchABackwardWalk) {
                                                {SorteFormazioni::Ambo, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 300, 700}}) {
             ParametriFormazioni p;
             p.Sorte = c.sorte;
-            p.Inizio = c.inizio;
-            p.Fine = c.fine;
+            p.Periodo.Inizio = c.inizio;
+            p.Periodo.Fine = c.fine;
             for (int w : c.ruote) p.Ruote[static_cast<std::size_t>(w)] = true;
             p.QuanteRuote = static_cast<int>(c.ruote.size());
             SCOPED_TRACE(std::to_string(seme) + " sorte " + std::to_string(static_cast<int>(c.sorte)) + " wheels " +

@@ -20,8 +20,8 @@ using forecast::named::TipoTris;
 
 ParametriTris Base(std::initializer_list<int> ruote, std::initializer_list<int> numeri, TipoTris tipo) {
     ParametriTris p;
-    p.Inizio = 1;
-    p.Fine = 8;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = 8;
     for (int r : ruote) p.Ruote[static_cast<std::size_t>(r)] = true;
     for (int n : numeri) p.Numeri[static_cast<std::size_t>(n)] = true;
     p.Tipo = tipo;
@@ -106,12 +106,12 @@ TEST(TrisPerTreCalcolo, RefusalsAndStop) {
     // A wheel that starts after the period's first draw, and a start before draw 1.
     ParametriTris p = Base({1, 2}, {1}, TipoTris::UnNumeroUnaRuota);
     p.PrimaEstrazioneRuota[2] = 3;
-    p.Inizio = 2;
+    p.Periodo.Inizio = 2;
     auto ris = CalcolaTris(trisprova::Otto(), p);
     EXPECT_EQ(ris.Errore, ErroreTris::RuotaNonAttiva);
     EXPECT_EQ(ris.RuotaNonAttiva, 2);
     p = Base({1}, {1}, TipoTris::UnNumeroUnaRuota);
-    p.Inizio = 0;
+    p.Periodo.Inizio = 0;
     EXPECT_EQ(CalcolaTris(trisprova::Otto(), p).Errore, ErroreTris::RuotaNonAttiva);
 
     EXPECT_EQ(CalcolaTris(trisprova::Otto(), Base({1}, {1}, TipoTris::UnNumeroDueRuote)).Errore, ErroreTris::AlmenoDueRuote);
@@ -151,7 +151,7 @@ struct RiferimentoTris {
     std::int32_t valide = 0;
 
     RiferimentoTris(const std::vector<common::RecordEstrazione>& a, const ParametriTris& par) : p(par) {
-        for (std::int32_t d = p.Inizio; d <= p.Fine; ++d) {
+        for (std::int32_t d = p.Periodo.Inizio; d <= p.Periodo.Fine; ++d) {
             std::array<std::array<int, 91>, 12> c{};
             const auto& e = a[static_cast<std::size_t>(d - 1)];
             const int mese = (e.Data[2] - '0') * 10 + (e.Data[3] - '0');
@@ -279,8 +279,8 @@ TEST(TrisPerTreCalcolo, MatchesTheCellWalkOnRandomArchives) {
                 if (tira(0, 12) == 0) std::fill(std::begin(ruota), std::end(ruota), std::uint8_t{0});
             }
         ParametriTris p;
-        p.Inizio = tira(1, 10);
-        p.Fine = static_cast<std::int32_t>(archivio.size()) - tira(0, 5);
+        p.Periodo.Inizio = tira(1, 10);
+        p.Periodo.Fine = static_cast<std::int32_t>(archivio.size()) - tira(0, 5);
         p.PrimaEstrazioneRuota.fill(1);
         p.Tipo = static_cast<TipoTris>(seme % 5);
         const int quanteRuote = p.Tipo == TipoTris::UnNumeroTreRuote ? tira(3, 6) : tira(2, 5);

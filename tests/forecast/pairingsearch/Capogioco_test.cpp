@@ -35,8 +35,8 @@ fp::ParametriCapogioco Numero(int n, fp::TipoCapogioco tipo, std::int32_t x, std
     p.Tipo = tipo;
     p.Prima = x;
     p.Dopo = z;
-    p.Inizio = inizio;
-    p.Fine = fine;
+    p.Periodo.Inizio = inizio;
+    p.Periodo.Fine = fine;
     return p;
 }
 
@@ -44,7 +44,7 @@ fp::ParametriCapogioco Numero(int n, fp::TipoCapogioco tipo, std::int32_t x, std
 fp::RisultatoCapogioco ForzaBruta(const Archivio& a, const fp::ParametriCapogioco& p) {
     fp::RisultatoCapogioco r;
     const auto num = [&](std::int32_t d, int pos) { return static_cast<int>(a[static_cast<std::size_t>(d - 1)].Ruote[p.Ruota - 1][pos - 1]); };
-    for (std::int32_t d = std::max(p.Inizio, 1); d <= p.Fine; ++d) {
+    for (std::int32_t d = std::max(p.Periodo.Inizio, 1); d <= p.Periodo.Fine; ++d) {
         bool uscita = false, scartata = false;
         for (int pos = 1; pos <= 5 && !scartata; ++pos) {
             if (!p.Posizioni[static_cast<std::size_t>(pos)]) continue;
@@ -59,7 +59,7 @@ fp::RisultatoCapogioco ForzaBruta(const Archivio& a, const fp::ParametriCapogioc
         const int t = static_cast<int>(p.Tipo);
         const std::int32_t da = t == 1 ? d : d - p.Prima, al = t == 1 ? d : d + p.Dopo;
         for (std::int32_t f = da; f <= al; ++f) {
-            if (f < 1 || f > p.Fine) continue;
+            if (f < 1 || f > p.Periodo.Fine) continue;
             std::array<int, 9> dec{};
             for (int pos = 1; pos <= 5; ++pos) {
                 const int n = num(f, pos);
@@ -163,8 +163,8 @@ TEST(CapogiocoRicerca, MatchesABruteForceWalkOnRandomArchives) {
         p.Tipo = static_cast<fp::TipoCapogioco>(g() % 5);
         p.Prima = static_cast<std::int32_t>(g() % 7) - 2;
         p.Dopo = static_cast<std::int32_t>(g() % 7) - 2;
-        p.Inizio = static_cast<std::int32_t>(g() % 30) - 5;
-        p.Fine = static_cast<std::int32_t>(40 + g() % 41);
+        p.Periodo.Inizio = static_cast<std::int32_t>(g() % 30) - 5;
+        p.Periodo.Fine = static_cast<std::int32_t>(40 + g() % 41);
         const auto r = fp::CercaCapogioco(a, p), b = ForzaBruta(a, p);
         EXPECT_EQ(r.Casi, b.Casi) << seme;
         EXPECT_EQ(r.SortitePerPosizione, b.SortitePerPosizione) << seme;

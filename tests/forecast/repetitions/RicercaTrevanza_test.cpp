@@ -54,9 +54,9 @@ tz::ParametriTrevanza ParametriCasuali(const Archivio& a, std::mt19937& rng, tz:
     p.Tipo = tipo;
     p.Ruota = 1 + static_cast<int>(rng() % 11);
     const int n = static_cast<int>(a.size());
-    p.Fine = n / 2 + static_cast<int>(rng() % static_cast<unsigned>(n / 2));
-    p.Inizio = 1 + static_cast<int>(rng() % 20);
-    const auto scelti = Numeri(a, p.Fine + 1 <= n ? p.Fine + 1 : p.Fine, p.Ruota);
+    p.Periodo.Fine = n / 2 + static_cast<int>(rng() % static_cast<unsigned>(n / 2));
+    p.Periodo.Inizio = 1 + static_cast<int>(rng() % 20);
+    const auto scelti = Numeri(a, p.Periodo.Fine + 1 <= n ? p.Periodo.Fine + 1 : p.Periodo.Fine, p.Ruota);
     for (std::size_t i = 0; i < 5; ++i) p.Scelti[i] = rng() % 6 == 0 ? 0 : scelti[i];
     p.Ripetizioni = static_cast<int>(rng() % 7);
     p.Spostamenti = tz::SpostamentiPredefiniti();
@@ -82,7 +82,7 @@ std::pair<std::vector<int>, std::vector<std::array<int, 5>>> Esegui(const Archiv
         for (int r = 0; r < 25; ++r) {
             const int j = k + p.Spostamenti[static_cast<std::size_t>(r)];
             const auto& riga = g.Righe[static_cast<std::size_t>(r)];
-            const bool dentro = j >= p.Inizio && j <= p.Fine;
+            const bool dentro = j >= p.Periodo.Inizio && j <= p.Periodo.Fine;
             EXPECT_EQ(riga.Estrazione, dentro ? j : 0) << "found " << k << " row " << r;
             if (dentro) {
                 for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(riga.Celle[i].Numero, Numeri(a, j, p.Ruota)[i]);
@@ -125,7 +125,7 @@ TEST(TrevanzaRicercaNumeri, FindsWhatAPlainWalkFinds) {
             return p.Modo == 0 ? qualcuno : p.Modo == 1 ? tutti : somma < soglia;
         };
         if (std::any_of(cercati.begin() + 1, cercati.end(), [](int x) { return x > 0; })) {
-            for (int k = p.Fine - 1; k >= p.Inizio; --k) {
+            for (int k = p.Periodo.Fine - 1; k >= p.Periodo.Inizio; --k) {
                 const auto n = Numeri(a, k, p.Ruota);
                 if (Completa(n)) {
                     std::array<int, 5> colpi{};
@@ -176,7 +176,7 @@ TEST(TrevanzaRicercaAmbi, FindsWhatAPlainWalkFinds) {
         const bool qualcheTipo = std::any_of(p.TipiAmbo.begin(), p.TipiAmbo.end(), [](bool b) { return b; });
         const bool qualcheNumero = std::any_of(p.Scelti.begin(), p.Scelti.end(), [](int x) { return x > 0; });
         if (qualcheTipo && qualcheNumero) {
-            for (int k = p.Fine - 1; k >= p.Inizio; --k) {
+            for (int k = p.Periodo.Fine - 1; k >= p.Periodo.Inizio; --k) {
                 const auto n = Numeri(a, k, p.Ruota);
                 if (Completa(n)) {
                     std::array<int, 5> tipo{};
@@ -255,7 +255,7 @@ TEST(TrevanzaRicercaTerni, FindsWhatAPlainWalkFinds) {
             return v;
         };
         Atteso atteso;
-        for (int k = p.Fine - 1; k >= p.Inizio; --k) {
+        for (int k = p.Periodo.Fine - 1; k >= p.Periodo.Inizio; --k) {
             const auto n = Numeri(a, k, p.Ruota);
             if (Completa(n)) {
                 // The most terno numbers the draw can serve, each drawn number at most once,
@@ -300,7 +300,7 @@ TEST(TrevanzaRicercaDecine, FindsWhatAPlainWalkFindsWithItsWeights) {
         std::vector<int> attese;
         int totale = 0;
         // The end draw itself is the first one visited.
-        for (int k = p.Fine; k >= p.Inizio; --k) {
+        for (int k = p.Periodo.Fine; k >= p.Periodo.Inizio; --k) {
             const auto n = Numeri(a, k, p.Ruota);
             if (Completa(n)) {
                 const auto c = std::count_if(n.begin(), n.end(), [&](int x) { return classe(x) == p.DecinaCercata; });
@@ -370,8 +370,8 @@ TEST(TrevanzaRicercaAmbi, EdgeCasesOfTheKinds) {
         for (std::size_t i = 0; i < 5; ++i) a[1].Ruote[0][i] = static_cast<std::uint8_t>(c.estratti[i]);
         tz::ParametriTrevanza p;
         p.Tipo = tz::TipoTrevanza::Ambi;
-        p.Fine = 3;
-        p.Inizio = 2;
+        p.Periodo.Fine = 3;
+        p.Periodo.Inizio = 2;
         p.Scelti = c.scelti;
         p.TipiAmbo = c.tipi;
         p.Spostamenti = tz::SpostamentiPredefiniti();
@@ -391,7 +391,7 @@ TEST(TrevanzaClassifiche, CountsTheTickedRowsIntoTheirColumns) {
     const Archivio a = prova::ArchivioCasuale(40, "03/01/2006", 3);
     tz::ParametriTrevanza p;
     p.Tipo = tz::TipoTrevanza::Numeri;
-    p.Fine = 40;
+    p.Periodo.Fine = 40;
     p.Scelti = {5, 0, 0, 0, 0};
     p.Quale.fill(false);
     p.Quale[0] = p.Quale[12] = p.Quale[13] = p.Quale[14] = true;
@@ -459,7 +459,7 @@ TEST(TrevanzaClassifiche, AmbiAboveTheNumbersMaximumAreNotListedAndDecineAlwaysN
     const Archivio a = prova::ArchivioCasuale(10, "03/01/2006", 4);
     tz::ParametriTrevanza p;
     p.Tipo = tz::TipoTrevanza::Ambi;
-    p.Fine = 10;
+    p.Periodo.Fine = 10;
     p.Scelti = {5, 6, 0, 0, 0};
     p.ClassificaDecine = true;
     p.Quale.fill(false);
@@ -504,7 +504,7 @@ TEST(TrevanzaClassifiche, TheDecinaSearchRanksItsClasses) {
     for (bool quindicine : {false, true}) {
         tz::ParametriTrevanza p;
         p.Tipo = tz::TipoTrevanza::Decine;
-        p.Fine = 10;
+        p.Periodo.Fine = 10;
         p.Quindicine = quindicine;
         p.Quale.fill(false);
         p.Quale[1] = p.Quale[2] = true;

@@ -30,8 +30,8 @@ ParametriSimpatici SuBari(std::vector<int> spie, std::int32_t successive) {
     ParametriSimpatici p;
     p.Spie = std::move(spie);
     p.Successive = successive;
-    p.Inizio = 1;
-    p.Fine = 6;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = 6;
     return p;
 }
 
@@ -115,8 +115,8 @@ Letterale Cammina(const std::vector<common::RecordEstrazione>& a, const Parametr
         return p.Filtro.ValidaEstrazione(std::string_view(e.Data, 8), e.GiornoSettimana);
     };
     const auto spia = [&](int x) { return std::find(p.Spie.begin(), p.Spie.end(), x) != p.Spie.end(); };
-    const std::int32_t E = p.Fine - p.Successive;
-    for (std::int32_t d = p.Inizio; d <= E; ++d) {
+    const std::int32_t E = p.Periodo.Fine - p.Successive;
+    for (std::int32_t d = p.Periodo.Inizio; d <= E; ++d) {
         if (!valida(d)) continue;
         bool contata = false;
         for (int w = 1; w <= 11; ++w) {
@@ -173,7 +173,7 @@ Letterale Cammina(const std::vector<common::RecordEstrazione>& a, const Parametr
                 continue;
             }
             int passate = 0;
-            for (std::int32_t e = d + (p.Consecutive ? 2 : 1); e <= p.Fine && passate < p.Successive; ++e) {
+            for (std::int32_t e = d + (p.Consecutive ? 2 : 1); e <= p.Periodo.Fine && passate < p.Successive; ++e) {
                 if (!valida(e)) continue;
                 ++passate;
                 if (p.SoloUltima && passate != p.Successive) continue;
@@ -197,8 +197,8 @@ TEST(SpieSimpaticiCalcolo, MatchesALiteralWalkOnRandomArchives) {
         p.Minimo = 1 + static_cast<int>(rng() % std::min<std::size_t>(3, p.Spie.size()));
         p.Tipo = static_cast<Sorte>(1 + rng() % 3);
         p.Successive = p.Tipo == Sorte::Estratti && rng() % 3 == 0 ? 0 : 1 + static_cast<std::int32_t>(rng() % 6);
-        p.Inizio = 1 + static_cast<std::int32_t>(rng() % 5);
-        p.Fine = 30 + static_cast<std::int32_t>(rng() % 11);
+        p.Periodo.Inizio = 1 + static_cast<std::int32_t>(rng() % 5);
+        p.Periodo.Fine = 30 + static_cast<std::int32_t>(rng() % 11);
         p.PostiCercati = 1 + rng() % 31;
         p.PostiSpiati = p.Tipo == Sorte::Estratti ? 1 + rng() % 31 : 31 ^ (1u << (rng() % 5)) * (rng() % 2);
         p.Ruote = {};
@@ -209,7 +209,7 @@ TEST(SpieSimpaticiCalcolo, MatchesALiteralWalkOnRandomArchives) {
         p.Filtro = spieprova::FiltroCasuale(rng, massimo);
         const bool ordinate = rng() % 3 == 0;
 
-        const auto r = CercaSimpatici(TabellaLotto(archivio, p.Inizio, p.Fine, p.Filtro, ordinate), p);
+        const auto r = CercaSimpatici(TabellaLotto(archivio, p.Periodo.Inizio, p.Periodo.Fine, p.Filtro, ordinate), p);
         const auto l = Cammina(archivio, p, ordinate);
         SCOPED_TRACE("seed " + std::to_string(seme));
         l.Confronta(r, p.Tipo);
@@ -239,7 +239,7 @@ Letterale CamminaGemello(const std::vector<std::vector<int>>& estrazioni, const 
         else
             l.Formazioni(numeri, p.Tipo);
     };
-    for (std::int32_t d = p.Inizio; d <= p.Fine - p.Successive; ++d) {
+    for (std::int32_t d = p.Periodo.Inizio; d <= p.Periodo.Fine - p.Successive; ++d) {
         if (!usabile(d)) continue;
         ++l.Considerate;
         std::vector<int> presenti;
@@ -253,7 +253,7 @@ Letterale CamminaGemello(const std::vector<std::vector<int>>& estrazioni, const 
             continue;
         }
         int presi = 0;
-        for (std::int32_t e = d + 1; e <= p.Fine && presi < p.Successive; ++e)
+        for (std::int32_t e = d + 1; e <= p.Periodo.Fine && presi < p.Successive; ++e)
             if (usabile(e)) {
                 ++presi;
                 conta(consentiti(e, false));
@@ -271,8 +271,8 @@ ParametriSimpatici GemelloCasuale(std::mt19937& rng, int massimo, std::int32_t q
     p.Minimo = 1 + static_cast<int>(rng() % std::min<std::size_t>(4, p.Spie.size()));
     p.Tipo = static_cast<Sorte>(1 + rng() % 3);
     p.Successive = p.Tipo == Sorte::Estratti && rng() % 3 == 0 ? 0 : 1 + static_cast<std::int32_t>(rng() % 6);
-    p.Inizio = 1 + static_cast<std::int32_t>(rng() % 4);
-    p.Fine = quante - static_cast<std::int32_t>(rng() % 4);
+    p.Periodo.Inizio = 1 + static_cast<std::int32_t>(rng() % 4);
+    p.Periodo.Fine = quante - static_cast<std::int32_t>(rng() % 4);
     p.Filtro = spieprova::FiltroCasuale(rng, massimo);
     return p;
 }
@@ -297,7 +297,7 @@ TEST(SpieSimpaticiCalcolo, TwinsMatchALiteralWalkOnRandomArchives) {
             estrazioni.emplace_back(venti.begin() + 1, venti.end());
             usabili.push_back(letta && p.Filtro.ValidaEstrazione(std::string_view(e.Data, 8), e.GiornoSettimana));
         }
-        auto r = CercaSimpatici(Tabella10eLotto(lotto, p.Inizio, p.Fine, p.Filtro), p);
+        auto r = CercaSimpatici(Tabella10eLotto(lotto, p.Periodo.Inizio, p.Periodo.Fine, p.Filtro), p);
         CamminaGemello(estrazioni, usabili, p).Confronta(r, p.Tipo);
 
         // SuperEnalotto: six of 1..14, one draw in ten missing a number.
@@ -320,7 +320,7 @@ TEST(SpieSimpaticiCalcolo, TwinsMatchALiteralWalkOnRandomArchives) {
                               p.Filtro.ValidaEstrazione(std::string_view(s.Data, 8), s.GiornoSettimana));
             super.push_back(s);
         }
-        r = CercaSimpatici(TabellaSuperEnalotto(super, p.Inizio, p.Fine, p.Filtro), p);
+        r = CercaSimpatici(TabellaSuperEnalotto(super, p.Periodo.Inizio, p.Periodo.Fine, p.Filtro), p);
         CamminaGemello(estrazioni, usabili, p).Confronta(r, p.Tipo);
     }
 }

@@ -26,8 +26,8 @@ TEST(SpieSommeCalcolo, PairSumsAndOutingTexts) {
     ParametriSomme p;
     p.Spie = {78, 45};
     p.Minimo = 2;
-    p.Inizio = 1;
-    p.Fine = 3;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = 3;
     auto r = CercaSommeSpia(archivio, p);
     ASSERT_EQ(r.Ricercati.size(), 1u);
     EXPECT_EQ(r.Ricercati[0].Testo, "78-45") << "box order, not ascending";
@@ -67,8 +67,8 @@ spieprova::Letterale CamminaSomme(const std::vector<common::RecordEstrazione>& a
             for (int j = i + 1; j < 5; ++j) s.push_back(n[i] + n[j] > M ? n[i] + n[j] - M : n[i] + n[j]);
         return s;
     };
-    const std::int32_t E = p.Fine - p.Successive;
-    for (std::int32_t i = p.Inizio; i <= E; ++i) {
+    const std::int32_t E = p.Periodo.Fine - p.Successive;
+    for (std::int32_t i = p.Periodo.Inizio; i <= E; ++i) {
         if (!valida(i)) continue;
         bool contata = false;
         for (int w = 1; w <= 11; ++w) {
@@ -126,7 +126,7 @@ spieprova::Letterale CamminaSomme(const std::vector<common::RecordEstrazione>& a
                 continue;
             }
             int contate = 0;
-            for (std::int32_t e = i + (p.Consecutive ? 2 : 1); e <= p.Fine && contate < p.Successive; ++e) {
+            for (std::int32_t e = i + (p.Consecutive ? 2 : 1); e <= p.Periodo.Fine && contate < p.Successive; ++e) {
                 if (!valida(e)) continue;
                 if (p.Tipo != Sorte::Estratti) {
                     // Ambi and terni gather first: a missing number adds nothing.
@@ -157,8 +157,8 @@ TEST(SpieSommeCalcolo, MatchesALiteralWalkOnRandomArchives) {
         p.Minimo = 1 + static_cast<int>(rng() % std::min<std::size_t>(3, p.Spie.size()));
         p.Tipo = static_cast<Sorte>(1 + rng() % 3);
         p.Successive = p.Tipo == Sorte::Estratti && rng() % 3 == 0 ? 0 : 1 + static_cast<std::int32_t>(rng() % 6);
-        p.Inizio = 1 + static_cast<std::int32_t>(rng() % 5);
-        p.Fine = 30 + static_cast<std::int32_t>(rng() % 11);
+        p.Periodo.Inizio = 1 + static_cast<std::int32_t>(rng() % 5);
+        p.Periodo.Fine = 30 + static_cast<std::int32_t>(rng() % 11);
         p.PostiSpiati = p.Tipo == Sorte::Estratti ? 1 + rng() % 31 : 31 ^ (1u << (rng() % 5)) * (rng() % 2);
         p.Ruote = {};
         for (int w = 1; w <= 11; ++w) p.Ruote[static_cast<std::size_t>(w)] = rng() % 3 == 0;

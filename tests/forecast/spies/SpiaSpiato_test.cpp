@@ -14,8 +14,8 @@ ParametriSpiaSpiato Bari(int spia, int spiato, int colpi, int decina) {
     p.Spiato = spiato;
     p.Colpi = colpi;
     p.Decina = decina;
-    p.Inizio = 1;
-    p.Fine = 6;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = 6;
     return p;
 }
 
@@ -44,8 +44,8 @@ TEST(SpieSpiaSpiatoCalcolo, EventsAndShotsWorkedByHand) {
     EXPECT_EQ(CercaSpiaSpiato(archivio, p).Eventi, 1);
 
     // A start after the end reads nothing.
-    p.Inizio = 5;
-    p.Fine = 2;
+    p.Periodo.Inizio = 5;
+    p.Periodo.Fine = 2;
     EXPECT_EQ(CercaSpiaSpiato(archivio, p).Eventi, 0);
 }
 
@@ -58,7 +58,7 @@ TEST(SpieSpiaSpiatoCalcolo, AMissingNumberEndsTheReadingOfTheWheel) {
         Estrazione("09/01/2021", {{7, 0, 0, 0, 0}}), Estrazione("12/01/2021", {{3, 4, 0, 9, 0}}),
         Estrazione("14/01/2021", {{6, 1, 2, 8, 10}})};
     auto p = Bari(5, 7, 2, 1);
-    p.Fine = 5;
+    p.Periodo.Fine = 5;
     const auto r = CercaSpiaSpiato(a, p);
     EXPECT_EQ(r.Eventi, 1);
     ASSERT_EQ(r.Righe.size(), 2u);
@@ -84,8 +84,8 @@ TEST(SpieSpiaSpiatoCalcolo, MatchesALiteralWalkOnRandomArchives) {
         p.Posti = 1 + rng() % 31;
         p.Colpi = 1 + static_cast<int>(rng() % 9);
         p.Decina = static_cast<int>(rng() % 4);
-        p.Inizio = 1 + static_cast<std::int32_t>(rng() % 8);
-        p.Fine = 35 + static_cast<std::int32_t>(rng() % 16);
+        p.Periodo.Inizio = 1 + static_cast<std::int32_t>(rng() % 8);
+        p.Periodo.Fine = 35 + static_cast<std::int32_t>(rng() % 16);
         p.Filtro = spieprova::FiltroCasuale(rng, massimo);
 
         std::int32_t eventi = 0;
@@ -95,7 +95,7 @@ TEST(SpieSpiaSpiatoCalcolo, MatchesALiteralWalkOnRandomArchives) {
             return p.Filtro.ValidaEstrazione(std::string_view(e.Data, 8), e.GiornoSettimana);
         };
         const auto n = [&](std::int32_t d, int j) { return static_cast<int>(a[static_cast<std::size_t>(d - 1)].Ruote[p.Ruota - 1][j - 1]); };
-        for (std::int32_t d = p.Inizio; d <= p.Fine; ++d) {
+        for (std::int32_t d = p.Periodo.Inizio; d <= p.Periodo.Fine; ++d) {
             if (!valida(d)) continue;
             bool esce = false, vuota = false;
             for (int j = 1; j <= 5; ++j) {
@@ -104,13 +104,13 @@ TEST(SpieSpiaSpiatoCalcolo, MatchesALiteralWalkOnRandomArchives) {
                 if (n(d, j) == p.Spia) esce = true;
             }
             if (vuota || !esce) continue;
-            for (std::int32_t e = d + 1; e <= p.Fine; ++e) {
+            for (std::int32_t e = d + 1; e <= p.Periodo.Fine; ++e) {
                 if (!valida(e)) continue;
                 bool trovato = false;
                 for (int j = 1; j <= 5 && n(e, j) != 0; ++j) trovato = trovato || n(e, j) == p.Spiato;
                 if (!trovato) continue;
                 ++eventi;
-                for (int k = 1; k <= p.Colpi && e + k <= p.Fine; ++k) {
+                for (int k = 1; k <= p.Colpi && e + k <= p.Periodo.Fine; ++k) {
                     bool fine = false;
                     for (int j = 1; j <= 5 && !fine; ++j) {
                         const int x = n(e + k, j);

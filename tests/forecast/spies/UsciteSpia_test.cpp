@@ -82,8 +82,8 @@ TEST(SpieConteggiTutte, PackedListAndGroupsMatchThePublicCounts) {
         cs.Posti = 1 + rng() % (somme ? 1023 : 31);
         for (int w = 1; w <= 11; ++w) cs.Ruote[static_cast<std::size_t>(w)] = rng() % 2 == 0;
         cs.Consecutive = rng() % 4 == 0;
-        cs.Inizio = 1 + static_cast<std::int32_t>(rng() % 4);
-        cs.Fine = 22 + static_cast<std::int32_t>(rng() % 8);
+        cs.Periodo.Inizio = 1 + static_cast<std::int32_t>(rng() % 4);
+        cs.Periodo.Fine = 22 + static_cast<std::int32_t>(rng() % 8);
         const auto uscite = TrovaUscite(spie, cs).Uscite;
 
         std::vector<std::string> testi;

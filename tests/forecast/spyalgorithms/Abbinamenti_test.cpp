@@ -38,8 +38,8 @@ TEST(StrivonAbbinati, PairedAlgorithmsMatchTheLiteralWalk) {
         // Odd seeds refuse Tuesdays: such a draw is no case, yet it still counts inside a window.
         const common::Filtro filtro = strivonprova::FiltroSenzaMartedi(seme % 2 == 1);
         ParametriRicercaSpia par;
-        par.Inizio = 2;
-        par.Fine = 11; // the windows of the last cases reach past the end
+        par.Periodo.Inizio = 2;
+        par.Periodo.Fine = 11; // the windows of the last cases reach past the end
         par.Colpi = 2 + static_cast<int>(seme % 2);
         par.Sortite = seme == 4 ? 3 : 0;
         for (int r = 1; r <= 11; ++r) {
@@ -61,7 +61,7 @@ TEST(StrivonAbbinati, PairedAlgorithmsMatchTheLiteralWalk) {
         // The literal walk.
         std::vector<int> punti(tutti.size());
         int uscite = 0, casi = 0;
-        for (std::int32_t d = par.Fine; d >= par.Inizio; --d) {
+        for (std::int32_t d = par.Periodo.Fine; d >= par.Periodo.Inizio; --d) {
             if (par.Sortite > 0 && casi >= par.Sortite) break;
             const auto& e = archivio[static_cast<std::size_t>(d - 1)];
             if (!filtro.ValidaEstrazione(std::string_view(e.Data, 8), e.GiornoSettimana)) continue;

@@ -19,7 +19,7 @@ std::vector<common::RecordEstrazione> QuattroReplica() {
 
 ParametriReplica BariCagliari() {
     ParametriReplica p;
-    p.Fine = 4;
+    p.Periodo.Fine = 4;
     p.Colpi = 2;
     p.RuoteRicerca[1] = true;
     p.RuoteGioco[1] = p.RuoteGioco[2] = true;

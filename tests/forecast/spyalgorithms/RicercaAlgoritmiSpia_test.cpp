@@ -21,8 +21,8 @@ using forecast::algoritmi::TipoSpia;
 
 ParametriRicercaSpia SoloBari(std::int32_t fine, int colpi) {
     ParametriRicercaSpia p;
-    p.Inizio = 1;
-    p.Fine = fine;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = fine;
     p.Colpi = colpi;
     p.RuoteRicerca[1] = p.RuoteGioco[1] = true;
     for (int i = 1; i <= 5; ++i) p.PosizioniSpia[static_cast<std::size_t>(i)] = p.PosizioniValide[static_cast<std::size_t>(i)] = true;
@@ -129,8 +129,8 @@ TEST(StrivonRicercaSpia, MatchesLiteralWalkOnRandomArchives) {
             return filtro.ValidaEstrazione(std::string_view(e.Data, 8), e.GiornoSettimana);
         };
         ParametriRicercaSpia par;
-        par.Inizio = 2;
-        par.Fine = 13;
+        par.Periodo.Inizio = 2;
+        par.Periodo.Fine = 13;
         par.Colpi = 1 + static_cast<int>(seme % 3);
         par.Tipo = static_cast<TipoSpia>(seme % 3);
         par.Sortite = seme == 5 ? 3 : 0;
@@ -149,7 +149,7 @@ TEST(StrivonRicercaSpia, MatchesLiteralWalkOnRandomArchives) {
         // The literal walk.
         std::vector<std::pair<int, int>> conti(tutti.size());
         int casi = 0;
-        for (std::int32_t d = par.Fine; d >= par.Inizio; --d) {
+        for (std::int32_t d = par.Periodo.Fine; d >= par.Periodo.Inizio; --d) {
             if (par.Sortite > 0 && casi >= par.Sortite) break;
             const auto& e = archivio[static_cast<std::size_t>(d - 1)];
             if (!ammessa(e)) continue;
@@ -160,7 +160,7 @@ TEST(StrivonRicercaSpia, MatchesLiteralWalkOnRandomArchives) {
             for (std::size_t a = 0; a < tutti.size(); ++a) {
                 const int v = forecast::algoritmi::ValoreAlgoritmo(tutti[a], e.Ruote);
                 int volte = 0, colpo = 0;
-                for (std::int32_t s = d + 1; s <= par.Fine && colpo < par.Colpi; ++s) {
+                for (std::int32_t s = d + 1; s <= par.Periodo.Fine && colpo < par.Colpi; ++s) {
                     if (!ammessa(archivio[static_cast<std::size_t>(s - 1)])) continue;
                     ++colpo;
                     for (int r = 1; r <= 11; ++r)

@@ -59,8 +59,8 @@ TEST(StrivonRicercaSpie, AllValuesGiveTheRowsOfTheOneValueSearchLooped) {
         auto archivio = Casuale(rng, 12, 10 + static_cast<int>(seme));
         if (seme % 2 == 0) archivio[5].Ruote[10][0] = 0; // a missing Nazionale number
         ParametriRicercaSpia par;
-        par.Inizio = 2;
-        par.Fine = 11;
+        par.Periodo.Inizio = 2;
+        par.Periodo.Fine = 11;
         par.Colpi = 1 + static_cast<int>(seme % 3);
         par.Tipo = static_cast<TipoSpia>(seme % 3);
         par.Sortite = seme >= 5 ? 3 : 0;
@@ -87,7 +87,7 @@ TEST(StrivonRicercaSpie, DateModeEntriesKeepTheirOwnPositionsAndRepeats) {
     std::mt19937 rng(42);
     const auto archivio = Casuale(rng, 10, 9);
     ParametriRicercaSpia par;
-    par.Fine = 10;
+    par.Periodo.Fine = 10;
     par.Colpi = 2;
     par.RuoteRicerca[3] = true;
     par.RuoteGioco[1] = par.RuoteGioco[3] = par.RuoteGioco[11] = true;
@@ -113,7 +113,7 @@ TEST(StrivonRicercaSpie, AStopReturnsNothing) {
     std::mt19937 rng(3);
     const auto archivio = Casuale(rng, 6, 9);
     ParametriRicercaSpia par;
-    par.Fine = 6;
+    par.Periodo.Fine = 6;
     par.RuoteRicerca[1] = par.RuoteGioco[1] = true;
     par.PosizioniSpia = par.PosizioniValide = {true, true, true, true, true, true};
     std::vector<EsitoValoreSpia> esiti;

@@ -50,7 +50,7 @@ protected:
     }
     ParametriRicercaSpia SoloBari(TipoSpia tipo = TipoSpia::Numero) {
         ParametriRicercaSpia p;
-        p.Fine = 6;
+        p.Periodo.Fine = 6;
         p.Colpi = 2;
         p.Tipo = tipo;
         p.RuoteRicerca[1] = p.RuoteGioco[1] = true;
@@ -212,7 +212,7 @@ TEST_F(StrivonFinestra, SummaryAndDetailOfTheCapogioco) {
     EXPECT_EQ(l.List(8), "Colpi di gioco  2 (con controllo delle ultime  2 estraz.)");
     // The replay agrees with the calculation run on the same settings.
     auto par = ParametriReplica{};
-    par.Fine = 6;
+    par.Periodo.Fine = 6;
     par.Colpi = 2;
     par.RuoteRicerca[1] = par.RuoteGioco[1] = true;
     par.PosizioniValide = {true, true, true, true, true, true};

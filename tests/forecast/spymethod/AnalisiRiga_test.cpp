@@ -28,7 +28,7 @@ protected:
     }
     ParametriAnalisi Parametri(int colpi, int abbinamenti) {
         ParametriAnalisi p;
-        p.Inizio = 1, p.Fine = 6, p.Colpi = colpi, p.Abbinamenti = abbinamenti;
+        p.Periodo.Inizio = 1, p.Periodo.Fine = 6, p.Colpi = colpi, p.Abbinamenti = abbinamenti;
         return p;
     }
 };
@@ -94,7 +94,7 @@ TEST_F(SpyDetailsSei, SpacedOutingsAndTheLastDrawOfThePeriod) {
     EXPECT_EQ(a.Sortite[1].Estrazione, 1);
     // An outing in the period's last draw has no colpo inside it.
     p = Parametri(2, 1);
-    p.Fine = 4;
+    p.Periodo.Fine = 4;
     a = AnalizzaRiga(t, Riga(9, 9), p);
     ASSERT_FALSE(a.Sortite.empty());
     EXPECT_EQ(a.Sortite[0].Estrazione, 4);
@@ -123,7 +123,7 @@ TEST(SpyDetailsViste, EachViewWritesItsOwnOutcomes) {
     RigaDaAnalizzare r;
     r.Spia = 23, r.Spiato = 45, r.RuoteRicerca = {1, 2}, r.RuoteGioco = {1, 0, 0}, r.Presenze = 1, r.Su = 3;
     ParametriAnalisi p;
-    p.Inizio = 1, p.Fine = 7, p.Colpi = 2, p.Abbinamenti = 1;
+    p.Periodo.Inizio = 1, p.Periodo.Fine = 7, p.Colpi = 2, p.Abbinamenti = 1;
     struct Caso {
         int vista;
         int tipo4, tipo1;   // outcome of the d4 and d1 outings: -1 none, else its kind
@@ -222,8 +222,8 @@ TEST(SpyDetailsCasuali, OutcomesStandWhereTheySay) {
         r.Presenze = static_cast<int>(rng() % 8);
         r.Su = 1 + static_cast<int>(rng() % 12);
         ParametriAnalisi p;
-        p.Inizio = 1 + static_cast<std::int32_t>(rng() % 10);
-        p.Fine = 50 + static_cast<std::int32_t>(rng() % 11);
+        p.Periodo.Inizio = 1 + static_cast<std::int32_t>(rng() % 10);
+        p.Periodo.Fine = 50 + static_cast<std::int32_t>(rng() % 11);
         p.Colpi = 1 + static_cast<int>(rng() % 6);
         p.Abbinamenti = 1 + static_cast<int>(rng() % 4);
         p.DoppieSfaldature = rng() % 2;
@@ -233,10 +233,10 @@ TEST(SpyDetailsCasuali, OutcomesStandWhereTheySay) {
         EXPECT_LE(static_cast<int>(a.Sortite.size()), a.Uscite);
         EXPECT_LE(a.Positivi, a.Uscite);
         int scritti[3] = {};
-        std::int32_t prima = p.Fine + 1;
+        std::int32_t prima = p.Periodo.Fine + 1;
         for (const SortitaSpia& s : a.Sortite) {
             EXPECT_LT(s.Estrazione, prima);
-            EXPECT_GE(s.Estrazione, p.Inizio);
+            EXPECT_GE(s.Estrazione, p.Periodo.Inizio);
             prima = s.Estrazione;
             for (const auto& [w, q] : s.Ruote) EXPECT_EQ(t.Ruota(s.Estrazione, w)[q - 1], r.Spia);
             if (!s.Esito) continue;
@@ -244,7 +244,7 @@ TEST(SpyDetailsCasuali, OutcomesStandWhereTheySay) {
             ++scritti[e.Tipo];
             EXPECT_EQ(e.Estrazione, s.Estrazione + e.Colpo);
             EXPECT_LE(e.Colpo, p.Colpi);
-            EXPECT_LE(e.Estrazione, p.Fine);
+            EXPECT_LE(e.Estrazione, p.Periodo.Fine);
             EXPECT_EQ(t.Ruota(e.Estrazione, e.Ruota)[e.Posizione - 1], e.Tipo == 0 ? r.Spiato : a.Laterali[e.Tipo - 1]);
             EXPECT_TRUE(r.PostiSpiati & spie::Posto(e.Posizione));
         }

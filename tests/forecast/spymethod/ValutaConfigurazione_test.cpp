@@ -30,7 +30,7 @@ std::vector<RigaValutazione> ValutazioneLetterale(const std::vector<RecordEstraz
     for (int j = 1; j <= 90; ++j) {
         int k = 0, maxP = 0, spaz = 100;
         int pres[91] = {}, conta[6][91] = {};
-        for (std::int32_t s = p.Fine; s >= p.Inizio; --s) {
+        for (std::int32_t s = p.Periodo.Fine; s >= p.Periodo.Inizio; --s) {
             ++spaz;
             bool salta = p.DoppieSfaldature && spaz <= p.Colpi;
             if (!salta && !p.Filtro.ValidaEstrazione(std::string_view(draw(s).Data, 8), draw(s).GiornoSettimana)) salta = true;
@@ -39,7 +39,7 @@ std::vector<RigaValutazione> ValutazioneLetterale(const std::vector<RecordEstraz
                 ++k;
                 bool visto[91] = {};
                 for (int i = 1; i <= p.Colpi; ++i) {
-                    if (s + i > p.Fine) continue;
+                    if (s + i > p.Periodo.Fine) continue;
                     for (int g : c.RuoteGioco)
                         for (int q = 1; g && q <= 5; ++q) {
                             if (!(c.PostiSpiati >> (q - 1) & 1u)) continue;
@@ -79,7 +79,7 @@ std::vector<RigaValutazione> ValutazioneLetterale(const std::vector<RecordEstraz
         const auto& riga = ordin[static_cast<std::size_t>(r)];
         if (p.SoloInGioco) {
             std::int32_t x = 0, y = 0;
-            for (std::int32_t d = p.Fine - p.Colpi + 1; d <= p.Fine; ++d) {
+            for (std::int32_t d = p.Periodo.Fine - p.Colpi + 1; d <= p.Periodo.Fine; ++d) {
                 if (d < 1) continue;
                 if (SulleRuote(draw(d), c.RuoteRicerca, c.PostiSpia, riga.Spia)) x = d;
                 if (SulleRuote(draw(d), c.RuoteGioco, c.PostiSpiati, riga.Spiato)) y = d;
@@ -121,8 +121,8 @@ TEST(SpyMethodValutazione, MatchesTheLiteralBackwardWalkOnRandomArchives) {
         c.PostiSpia = posti();
         c.PostiSpiati = posti();
         ParametriValutazione p;
-        p.Inizio = 1 + static_cast<std::int32_t>(rng() % 10);
-        p.Fine = n - static_cast<std::int32_t>(rng() % 10);
+        p.Periodo.Inizio = 1 + static_cast<std::int32_t>(rng() % 10);
+        p.Periodo.Fine = n - static_cast<std::int32_t>(rng() % 10);
         p.Colpi = 1 + static_cast<int>(rng() % 9);
         p.Sortite = static_cast<int>(rng() % 4) == 0 ? 0 : static_cast<int>(rng() % 15);
         p.Risultati = 1 + static_cast<int>(rng() % 5);
@@ -156,7 +156,7 @@ TEST(SpyMethodValutazione, SpacingRuleWithColpiAroundAHundred) {
     for (int colpi : {98, 99, 100, 101, 102, 110}) {
         SCOPED_TRACE(colpi);
         ParametriValutazione p;
-        p.Inizio = 1, p.Fine = n, p.Colpi = colpi, p.Risultati = 5, p.DoppieSfaldature = true;
+        p.Periodo.Inizio = 1, p.Periodo.Fine = n, p.Colpi = colpi, p.Risultati = 5, p.DoppieSfaldature = true;
         const auto righe = ValutaConfigurazione(a, c, p);
         EXPECT_FALSE(righe.empty());
         EXPECT_EQ(Descrivi(righe), Descrivi(ValutazioneLetterale(arc, c, p)));
@@ -172,7 +172,7 @@ TEST(SpyMethodValutazione, HandWorkedSpyFiveOnBari) {
     c.RuoteRicerca = {1, 0};
     c.RuoteGioco = {1, 0, 0};
     ParametriValutazione p;
-    p.Inizio = 1, p.Fine = 6, p.Colpi = 2, p.Risultati = 90;
+    p.Periodo.Inizio = 1, p.Periodo.Fine = 6, p.Colpi = 2, p.Risultati = 90;
     std::vector<RigaValutazione> cinque;
     for (const auto& r : ValutaConfigurazione(a, c, p))
         if (r.Spia == 5) cinque.push_back(r);

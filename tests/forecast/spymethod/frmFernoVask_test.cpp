@@ -203,8 +203,8 @@ TEST_F(FernoVaskFinestra, RefusalsLeaveTheListAsItWas) {
     }
     // The last five draws up to the end: from draw 1.
     Esegui("set frmFernoVask.optDalEstrazioni(1) True\nset frmFernoVask.txtEstrazioni 5\nclick frmFernoVask.cmdCalcola\n");
-    EXPECT_EQ(f().Parametri.Inizio, 1);
-    EXPECT_EQ(f().Parametri.Fine, 6);
+    EXPECT_EQ(f().Parametri.Periodo.Inizio, 1);
+    EXPECT_EQ(f().Parametri.Periodo.Fine, 6);
 }
 
 } // namespace

@@ -676,8 +676,13 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
         if (pictures.count(name))
             if (gui::FormWindow* w = platform->Windows().FindWindow(*form)) Screenshot(*w, name);
         // Unloading the others leaves the main window, and what a window opened with it goes too.
-        for (ui::Form* f : ui::app().Forms())
-            if (f != main) f->Unload(ui::vbFormCode);
+        // A window unloaded can take the windows it opened with it: each is looked up again
+        // among the loaded ones before it is touched.
+        const std::vector<ui::Form*> aperte = ui::app().Forms();
+        for (ui::Form* f : aperte) {
+            const std::vector<ui::Form*> ora = ui::app().Forms();
+            if (f != main && std::find(ora.begin(), ora.end(), f) != ora.end()) f->Unload(ui::vbFormCode);
+        }
         Settle();
     }
     EXPECT_GT(opened, 50);

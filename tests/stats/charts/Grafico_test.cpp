@@ -38,8 +38,8 @@ ParametriGrafico LottoTutte(std::vector<int> numeri, int sorte, std::int32_t ini
     for (std::size_t i = 1; i <= 5; ++i) p.Posizioni[i] = true;
     for (std::size_t w = 1; w <= 10; ++w) p.Ruote[w] = true;
     p.ContaRuote = 10;
-    p.Inizio = inizio;
-    p.Fine = fine;
+    p.Periodo.Inizio = inizio;
+    p.Periodo.Fine = fine;
     p.FineRitardi = fine;
     return p;
 }
@@ -82,8 +82,8 @@ TEST(GraficoFrequenze, WhatOneDrawAddsToItsMonthInEachGame) {
     s.Gioco = GiocoGrafico::SuperEnalotto;
     s.Numeri = {1, 2, 3, 4, 5, 6};
     s.Sorte = 2;
-    s.Inizio = 1;
-    s.Fine = 2;
+    s.Periodo.Inizio = 1;
+    s.Periodo.Fine = 2;
     const std::vector<EstrazioneGrafico> super{stats::DaSuperEnalotto(prova::Super("04/01/2005", {1, 2, 3, 4, 5, 6}, 7)),
                                                stats::DaSuperEnalotto(prova::Super("06/01/2005", {1, 9, 10, 11, 12, 13}, 2))};
     EXPECT_EQ(stats::FrequenzePeriodi(super, s)[0].Valore, 15);
@@ -98,8 +98,8 @@ TEST(GraficoFrequenze, WhatOneDrawAddsToItsMonthInEachGame) {
     const std::vector<EstrazioneGrafico> dieci{stats::Da10eLotto(r, venti), stats::Da10eLotto(r, {})};
     EXPECT_EQ(CoppieG(stats::FrequenzePeriodi(dieci, d)), (AttesiG{{"01/05", 1}}));
     // A first draw that holds no draw of its game charts nothing.
-    d.Inizio = 2;
-    d.Fine = 2;
+    d.Periodo.Inizio = 2;
+    d.Periodo.Fine = 2;
     EXPECT_TRUE(stats::FrequenzePeriodi(dieci, d).empty());
 }
 
@@ -132,8 +132,8 @@ TEST(GraficoFrequenze, PeriodsFollowTheCalendarAcrossMonthAndYearEdges) {
     }
     // A window of two draws inside one bimester: one point.
     p.MesiPeriodo = 2;
-    p.Inizio = 1;
-    p.Fine = 2;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = 2;
     EXPECT_EQ(CoppieG(stats::FrequenzePeriodi(a, p)), (AttesiG{{"1B/04", 2}}));
 }
 

@@ -39,8 +39,8 @@ std::vector<common::RecordEstrazione> ArchivioFrequenze() {
 ParametriFrequenze Parametri(std::initializer_list<int> ruote, std::initializer_list<int> posizioni = {1, 2, 3, 4, 5},
                              std::int32_t inizio = 1, std::int32_t fine = 3) {
     ParametriFrequenze p;
-    p.Inizio = inizio;
-    p.Fine = fine;
+    p.Periodo.Inizio = inizio;
+    p.Periodo.Fine = fine;
     for (int w : ruote) p.Ruote[static_cast<std::size_t>(w)] = true;
     for (int q : posizioni) p.Posizioni[static_cast<std::size_t>(q)] = true;
     return p;

@@ -86,8 +86,8 @@ protected:
     ParametriRitFreAmbetti Parametri(std::initializer_list<int> ruote) {
         ParametriRitFreAmbetti p;
         for (int w : ruote) p.Ruote[static_cast<std::size_t>(w)] = true;
-        p.Inizio = 1;
-        p.Fine = static_cast<std::int32_t>(archivio.size());
+        p.Periodo.Inizio = 1;
+        p.Periodo.Fine = static_cast<std::int32_t>(archivio.size());
         p.SoloDistanzaMaggiore = false;
         p.Filtro = common::FiltroCorrente();
         return p;
@@ -186,8 +186,8 @@ TEST_F(AmbettiCalcolo, RankingPutsLargerValuesFirstAndEqualOnesInScanOrder) {
 
 TEST_F(AmbettiCalcolo, PeriodIsClampedToTheArchiveAndReportsProgress) {
     auto p = Parametri({1});
-    p.Inizio = 3;
-    p.Fine = 999;
+    p.Periodo.Inizio = 3;
+    p.Periodo.Fine = 999;
     std::vector<std::int32_t> passi;
     const auto r = CalcolaRitFreAmbetti(archivio, p, [&](std::int32_t v) { passi.push_back(v); });
     EXPECT_EQ(r.Conteggiate, 3); // draws 3, 5 and 6

@@ -55,15 +55,15 @@ TEST_F(RitardiCalcolo, CurrentAndHistoricalDelaysOverThePeriod) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE("from " + std::to_string(c.inizio) + ", number " + std::to_string(c.numero));
-        const auto r = stats::CalcolaRitardi(a, {c.inizio, 13, Ruote({1}), Posizioni(), {}});
+        const auto r = stats::CalcolaRitardi(a, {{.Inizio = c.inizio, .Fine = 13}, Ruote({1}), Posizioni(), {}});
         const auto n = static_cast<std::size_t>(c.numero);
         EXPECT_EQ(r.Attuale[n], c.attuale);
         EXPECT_EQ(r.Storico[n], c.storico);
         EXPECT_EQ(r.Centesimi[n], c.centesimi);
     }
     // An end before the last draw leaves the later draws out; one past the archive stops at it.
-    EXPECT_EQ(stats::CalcolaRitardi(a, {1, 11, Ruote({1}), Posizioni(), {}}).Attuale[7], 0);
-    EXPECT_EQ(stats::CalcolaRitardi(a, {1, 99, Ruote({1}), Posizioni(), {}}).Attuale[7], 2);
+    EXPECT_EQ(stats::CalcolaRitardi(a, {{.Inizio = 1, .Fine = 11}, Ruote({1}), Posizioni(), {}}).Attuale[7], 0);
+    EXPECT_EQ(stats::CalcolaRitardi(a, {{.Inizio = 1, .Fine = 99}, Ruote({1}), Posizioni(), {}}).Attuale[7], 2);
 }
 
 TEST_F(RitardiCalcolo, HundredthsAreCutInWholeNumbers) {
@@ -123,7 +123,9 @@ TEST_F(RitardiCalcolo, WheelsPositionsAndNazionale) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        const auto r = stats::CalcolaRitardi(c.archivio, {1, static_cast<std::int32_t>(c.archivio.size()), c.ruote, c.posizioni, {}});
+        const auto r = stats::CalcolaRitardi(
+            c.archivio,
+            {{.Inizio = 1, .Fine = static_cast<std::int32_t>(c.archivio.size())}, c.ruote, c.posizioni, {}});
         for (auto [n, v] : c.attesi) EXPECT_EQ(r.Attuale[static_cast<std::size_t>(n)], v) << n;
         for (auto [n, v] : c.storici) EXPECT_EQ(r.Storico[static_cast<std::size_t>(n)], v) << n;
     }
@@ -133,7 +135,8 @@ TEST_F(RitardiCalcolo, RefusedDrawsCountNowhereAndExcludedNumbersAreNotListed) {
     // No Saturdays: draws 2 and 9 (2 and 9 January) drop out. Counted: 1 c0 (7), 4, 5, 6,
     // 7 c4 (7), 8, 10, 11 c7 (7), 12 c8 (8), 13 c9.
     Restrizioni({{"Giorno", "Y"}, {"Giorni", "YYYYYYN"}, {"Numero", "Y"}, {"Numeri", "1111110" + std::string(83, '1')}});
-    const auto r = stats::CalcolaRitardi(ArchivioBari(), {1, 13, Ruote({1}), Posizioni(), common::FiltroCorrente()});
+    const auto r = stats::CalcolaRitardi(
+        ArchivioBari(), {{.Inizio = 1, .Fine = 13}, Ruote({1}), Posizioni(), common::FiltroCorrente()});
     EXPECT_EQ(r.Attuale[7], 2);
     EXPECT_EQ(r.Storico[7], 3);
     EXPECT_EQ(r.Attuale[8], 1);
@@ -145,7 +148,7 @@ TEST_F(RitardiCalcolo, RefusedDrawsCountNowhereAndExcludedNumbersAreNotListed) {
 }
 
 TEST_F(RitardiCalcolo, OrdersPutGreaterValuesFirstAndEqualValuesByNumber) {
-    const auto r = stats::CalcolaRitardi(ArchivioBari(), {1, 13, Ruote({1}), Posizioni(), {}});
+    const auto r = stats::CalcolaRitardi(ArchivioBari(), {{.Inizio = 1, .Fine = 13}, Ruote({1}), Posizioni(), {}});
     auto testa = [](const std::vector<int>& v, std::size_t n) { return std::vector<int>(v.begin(), v.begin() + n); };
     auto coda = [](const std::vector<int>& v, std::size_t n) { return std::vector<int>(v.end() - n, v.end()); };
     using stats::OrdineRitardi;

@@ -14,7 +14,7 @@ namespace {
 
 stats::ParametriCicli Cicli(std::int32_t fine, std::int32_t perCiclo, std::initializer_list<int> ruote) {
     stats::ParametriCicli p;
-    p.Fine = fine;
+    p.Periodo.Fine = fine;
     p.EstrazioniCiclo = perCiclo;
     for (int w : ruote) p.Ruote[static_cast<std::size_t>(w)] = true;
     p.Posizioni.fill(true);
@@ -107,7 +107,7 @@ TEST(FrequenzeCicliche, OutingsByCycleAndCurrentDelays) {
 TEST(FrequenzeCicliche, TheDelaysLookBackBeyondThePeriodStart) {
     const auto arch = SeiEstrazioni();
     auto p = Cicli(6, 2, {1});
-    p.Inizio = 6;
+    p.Periodo.Inizio = 6;
     const stats::ConteggiCicli c = stats::ContaSortiteCicli(arch, p);
     EXPECT_EQ(c.NumeroCicli, 1);
     EXPECT_EQ(c.Sortite[1][17], 0);

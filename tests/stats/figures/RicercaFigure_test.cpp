@@ -20,7 +20,7 @@ namespace {
 
 stats::ParametriRicercaNumeri Figure(std::vector<int> figure, TipoFigura tipo, int sorte = 1) {
     stats::ParametriRicercaNumeri p;
-    p.Fine = 1000;
+    p.Periodo.Fine = 1000;
     p.Numeri = std::move(figure);
     p.Figure = tipo;
     p.Ruote[1] = true;

@@ -54,7 +54,7 @@ protected:
     // The same rows from the search itself, for the period of the whole archive on Bari..Venezia.
     static std::vector<std::string> Attese(rf::ParametriFormazioni p) {
         const auto archivio = common::ctx().Estrazioni.Tutti();
-        p.Fine = DrawsFinestra;
+        p.Periodo.Fine = DrawsFinestra;
         for (std::size_t w = 1; w <= 10; ++w) p.Ruote[w] = true;
         p.Filtro = common::FiltroCorrente();
         const auto t = rf::LeggiTabelle(archivio, p);

@@ -16,7 +16,7 @@ using formazioniprova::Riferimento;
 rf::ParametriFormazioni Parametri(int sorte, std::int32_t fine) {
     rf::ParametriFormazioni p;
     p.Sorte = sorte;
-    p.Fine = fine;
+    p.Periodo.Fine = fine;
     for (int w = 1; w <= 10; ++w) p.Ruote[static_cast<std::size_t>(w)] = true;
     return p;
 }
@@ -54,7 +54,7 @@ TEST(FormazioniSorteLettura, AmboTablesCountWheelsAndSkipEmptyDraws) {
     const std::vector<common::RecordEstrazione> b = {
         prova::Estrazione("01/01/2021", {{12, 40, 1, 2, 3}, {}, {}, {}, {}, {}, {}, {12, 41, 42, 43, 44}}),
     };
-    p.Fine = 1;
+    p.Periodo.Fine = 1;
     t = rf::LeggiTabelle(b, p);
     EXPECT_EQ(t->FrequenzaNumeri[12], 2 + 40);
     EXPECT_EQ(t->FrequenzaNumeri[41], 1 + 20);
@@ -141,7 +141,7 @@ TEST_P(FormazioniSorteBruta, SameRowsAsTheRankByRankWalk) {
     for (unsigned seme = 1; seme <= c.semi; ++seme) {
         const auto a = ArchivioAffollato(c.draws, seme * 7919u + static_cast<unsigned>(c.k));
         rf::ParametriFormazioni p = Parametri(c.sorte, c.draws);
-        p.Inizio = 2;
+        p.Periodo.Inizio = 2;
         p.Tipo = c.tipo;
         p.Cifra = c.cifra;
         p.Dimensione = c.k;

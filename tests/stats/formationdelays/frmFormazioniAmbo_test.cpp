@@ -38,7 +38,7 @@ TEST_F(FormazioniAmboFinestra, GroupChooserAndBothRuns) {
     p.Dimensione = 4;
     const auto t = rf::LeggiTabelle(common::ctx().Estrazioni.Tutti(), [&] {
         auto q = p;
-        q.Fine = formazioniprova::DrawsFinestra;
+        q.Periodo.Fine = formazioniprova::DrawsFinestra;
         for (std::size_t w = 1; w <= 10; ++w) q.Ruote[w] = true;
         return q;
     }());
@@ -106,7 +106,7 @@ TEST_F(FormazioniAmboFinestra, ConsecutiveRunsReportPrintAndBet) {
     EXPECT_EQ(f().ListView[0].SortKey(), 2);
     const auto e = rf::CercaFormazioniConsecutive(common::ctx().Estrazioni.Tutti(), [] {
         rf::ParametriFormazioni p;
-        p.Fine = formazioniprova::DrawsFinestra;
+        p.Periodo.Fine = formazioniprova::DrawsFinestra;
         for (std::size_t w = 1; w <= 10; ++w) p.Ruote[w] = true;
         return p;
     }());

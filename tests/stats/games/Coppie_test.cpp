@@ -21,7 +21,7 @@ TEST(Coppie, CurrentLongestAndMeanDelaysWorkedByHand) {
         prova::Super("06/01/2020", {40, 41, 42, 43, 44, 45}), prova::Super("07/01/2020", {2, 50, 51, 52, 53, 1}),
         prova::Super("08/01/2020", {60, 61, 62, 63, 64, 65})};
     ParametriCoppie p;
-    p.Fine = 7;
+    p.Periodo.Fine = 7;
     p.Tipo = TipoCoppie::Decina;
     p.Classe = 0;
     const auto r = stats::RitardiCoppie(d, p);
@@ -62,7 +62,7 @@ Walk Cammina(const std::vector<common::RecordSuperEnalotto>& d, const ParametriC
     w.frequenza.assign(coppie.size(), 0);
     w.massimo.assign(coppie.size(), 0);
     int n = 0;
-    for (int i = p.Inizio; i <= p.Fine; ++i) {
+    for (int i = p.Periodo.Inizio; i <= p.Periodo.Fine; ++i) {
         const auto& e = d[static_cast<std::size_t>(i - 1)];
         ++n;
         for (std::size_t c = 0; c < coppie.size(); ++c) {
@@ -86,8 +86,8 @@ TEST(Coppie, DelayRanksMatchTheRankByRankChoiceForEveryKeyAndOrder) {
             for (bool perMassimo : {false, true})
                 for (bool inverso : {false, true}) {
                     ParametriCoppie p;
-                    p.Inizio = 3;
-                    p.Fine = 80;
+                    p.Periodo.Inizio = 3;
+                    p.Periodo.Fine = 80;
                     p.Tipo = tipo;
                     p.Classe = 1;
                     p.Sezione = sezione;

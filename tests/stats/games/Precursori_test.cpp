@@ -22,14 +22,14 @@ TEST(Precursori, SlotsScoresAndProposalsMatchALiteralWalk) {
         const auto d = giochiprova::SuperCasuale(120, 30, seme, true);
         for (int n : {1, 4}) {
             stats::ParametriPrecursori p;
-            p.Inizio = 3;
-            p.Fine = 118;
+            p.Periodo.Inizio = 3;
+            p.Periodo.Fine = 118;
             p.Precedenti = n;
             p.Filtro.Numeri[7] = false;
             const auto r = stats::CalcolaPrecursori(d, p);
             std::array<std::int64_t, 91> presenze{};
             int lette = 0;
-            for (int i = p.Fine; i >= p.Inizio && lette < n; --i) {
+            for (int i = p.Periodo.Fine; i >= p.Periodo.Inizio && lette < n; --i) {
                 const auto& e = d[static_cast<std::size_t>(i - 1)];
                 if (!Usabile(e)) continue;
                 ++lette;
@@ -40,11 +40,11 @@ TEST(Precursori, SlotsScoresAndProposalsMatchALiteralWalk) {
                 EXPECT_EQ(r.Esaminato[static_cast<std::size_t>(x)], x != 7);
                 if (x == 7) continue;
                 std::array<int, 91> conta{};
-                for (int i = p.Fine; i >= p.Inizio; --i) {
+                for (int i = p.Periodo.Fine; i >= p.Periodo.Inizio; --i) {
                     const auto& e = d[static_cast<std::size_t>(i - 1)];
                     if (!Usabile(e) || std::count(e.Numeri, e.Numeri + 6, x) == 0) continue;
                     int prese = 0;
-                    for (int j = i - 1; j >= p.Inizio && prese < n; --j) {
+                    for (int j = i - 1; j >= p.Periodo.Inizio && prese < n; --j) {
                         const auto& q = d[static_cast<std::size_t>(j - 1)];
                         if (!Usabile(q)) continue;
                         ++prese;

@@ -31,7 +31,7 @@ TEST(Terzine, FormationClassesAndTheirSizes) {
                           Caso{TipoFormazione::Quindicina, 4, 455}, Caso{TipoFormazione::Decina, -1, 9 * 120},
                           Caso{TipoFormazione::Tutti, -1, 117480}}) {
         ParametriTerzine p;
-        p.Fine = 5;
+        p.Periodo.Fine = 5;
         p.Tipo = c.tipo;
         p.Classe = c.classe;
         EXPECT_EQ(stats::RitardiTerzine(d, p).Totale, c.totale) << static_cast<int>(c.tipo) << " " << c.classe;
@@ -43,7 +43,7 @@ TEST(Terzine, ADrawOfOneToSixAndTheRestrictionsOnNumbers) {
                                                prova::Super("04/01/2020", {90, 1, 2, 40, 41, 42}),
                                                prova::Super("07/01/2020", {0, 1, 2, 3, 4, 5})};
     ParametriTerzine p;
-    p.Fine = 3;
+    p.Periodo.Fine = 3;
     p.Tipo = TipoFormazione::Decina;
     p.Classe = 0;
     p.Risultati = 500;
@@ -91,7 +91,7 @@ RiferimentoTerzine Conta(const std::vector<common::RecordSuperEnalotto>& d, cons
                 for (std::size_t k = j + 1; k < m.size(); ++k) r.terzine.push_back({m[i], m[j], m[k]});
     r.ultima.assign(r.terzine.size(), 0);
     r.frequenza.assign(r.terzine.size(), 0);
-    for (int n = p.Inizio; n <= p.Fine; ++n) {
+    for (int n = p.Periodo.Inizio; n <= p.Periodo.Fine; ++n) {
         const auto& e = d[static_cast<std::size_t>(n - 1)];
         ++r.analizzate;
         for (std::size_t t = 0; t < r.terzine.size(); ++t) {
@@ -113,8 +113,8 @@ TEST(Terzine, BothListsMatchTheSlotRankingOnRandomArchives) {
                                     std::pair{TipoFormazione::Figura, 3}}) {
             for (bool inverso : {false, true}) {
                 ParametriTerzine p;
-                p.Inizio = 5;
-                p.Fine = 60;
+                p.Periodo.Inizio = 5;
+                p.Periodo.Fine = 60;
                 p.Tipo = tipo;
                 p.Classe = classe;
                 p.Risultati = 25;
@@ -146,8 +146,8 @@ TEST(Terzine, BothListsMatchTheSlotRankingOnRandomArchives) {
                 }
             }
             ParametriTerzine p;
-            p.Inizio = 5;
-            p.Fine = 60;
+            p.Periodo.Inizio = 5;
+            p.Periodo.Fine = 60;
             p.Tipo = tipo;
             p.Classe = classe;
             p.Risultati = 30;

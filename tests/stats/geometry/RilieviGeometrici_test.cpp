@@ -22,8 +22,8 @@ std::vector<common::RecordEstrazione> SeiEstrazioni() {
 
 stats::ParametriRilievi UnaCasella(std::int32_t fine) {
     stats::ParametriRilievi p;
-    p.Inizio = 1;
-    p.Fine = fine;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = fine;
     p.Caselle[1][1] = true;
     return p;
 }
@@ -77,7 +77,7 @@ TEST(RilieviGeometrici, DroppedStartsAndShortPeriods) {
     // Ambi on 1-2 over 2-1: the figure breaks up inside its own span, every start dropped.
     auto a = ritardiprova::Archivio({{{1, 2, 3, 4, 5}}, {{2, 1, 6, 7, 8}}, {{1, 2, 9, 10, 11}}, {{12, 13, 14, 15, 16}}});
     stats::ParametriRilievi p;
-    p.Fine = 4;
+    p.Periodo.Fine = 4;
     p.Caselle[1][1] = p.Caselle[1][2] = p.Caselle[2][1] = true;
     p.SorteMinima = 2;
     auto r = stats::CalcolaRilievi(a, p);

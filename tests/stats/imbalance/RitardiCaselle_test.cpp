@@ -18,8 +18,8 @@ using scompensatiprova::Ciclico;
 
 stats::ParametriCaselle Bari(std::int32_t inizio, std::int32_t fine) {
     stats::ParametriCaselle p;
-    p.Inizio = inizio;
-    p.Fine = fine;
+    p.Periodo.Inizio = inizio;
+    p.Periodo.Fine = fine;
     p.Ruote[1] = true;
     for (int pos = 1; pos <= 5; ++pos) p.Posizioni[static_cast<std::size_t>(pos)] = true;
     return p;
@@ -114,7 +114,7 @@ stats::RisultatoCaselle ForzaBruta(const std::vector<common::RecordEstrazione>& 
     };
     stats::RisultatoCaselle r;
     std::array<int, 91> freqBox{}, ritBox{}, storico{};
-    for (int t = p.Inizio; t <= p.Fine; ++t) {
+    for (int t = p.Periodo.Inizio; t <= p.Periodo.Fine; ++t) {
         if (!contata[static_cast<std::size_t>(t)]) continue;
         ++r.Analizzate;
         const auto box = caselle(t);
@@ -129,13 +129,13 @@ stats::RisultatoCaselle ForzaBruta(const std::vector<common::RecordEstrazione>& 
             storico[static_cast<std::size_t>(x)] = std::max(storico[static_cast<std::size_t>(x)], ritardo(x, t));
         }
     }
-    const auto box = caselle(p.Fine + 1);
+    const auto box = caselle(p.Periodo.Fine + 1);
     for (int x = 1; x <= 90; ++x) {
         auto& v = r.Numeri[static_cast<std::size_t>(x)];
         v.Casella = box[static_cast<std::size_t>(x)];
         v.FrequenzaCasella = freqBox[static_cast<std::size_t>(v.Casella)];
         v.RitardoCasella = ritBox[static_cast<std::size_t>(v.Casella)];
-        v.Ritardo = ritardo(x, p.Fine + 1);
+        v.Ritardo = ritardo(x, p.Periodo.Fine + 1);
         v.Storico = storico[static_cast<std::size_t>(x)] ? storico[static_cast<std::size_t>(x)] : v.Ritardo;
         v.Rapporto = v.Storico ? v.Ritardo * 100 / v.Storico : 0; // whole hundredths: 23 over 10 is 230
     }

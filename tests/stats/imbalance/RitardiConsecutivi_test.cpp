@@ -25,8 +25,8 @@ std::vector<common::RecordEstrazione> BariConsecutivi(int n, const std::vector<s
 
 stats::ParametriRitardiConsecutivi ParametriConsecutivi(int n, std::vector<int> numeri, int quanti, int j) {
     stats::ParametriRitardiConsecutivi p;
-    p.Inizio = 1;
-    p.Fine = n;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = n;
     for (int x : numeri) p.Numeri[static_cast<std::size_t>(x)] = true;
     p.Ruote[1] = true;
     for (int pos = 1; pos <= 5; ++pos) p.Posizioni[static_cast<std::size_t>(pos)] = true;
@@ -143,12 +143,12 @@ struct MappaLetterale {
     std::array<std::array<std::string, 91>, 12> celle;
     MappaLetterale(const std::vector<common::RecordEstrazione>& a, const stats::ParametriRitardiConsecutivi& p)
         : Archivio(a) {
-        const int n = p.Fine - p.Inizio + 1;
+        const int n = p.Periodo.Fine - p.Periodo.Inizio + 1;
         for (int w = 1; w <= 11; ++w) {
             if (!p.Ruote[static_cast<std::size_t>(w)]) continue;
             for (auto& c : celle[static_cast<std::size_t>(w)]) c.assign(static_cast<std::size_t>(n), '0');
             for (int q = 1; q <= n; ++q) {
-                const auto& r = a[static_cast<std::size_t>(p.Fine - q)].Ruote[w - 1];
+                const auto& r = a[static_cast<std::size_t>(p.Periodo.Fine - q)].Ruote[w - 1];
                 for (int x = 1; x <= 90; ++x) {
                     char& ch = celle[static_cast<std::size_t>(w)][static_cast<std::size_t>(x)][static_cast<std::size_t>(q - 1)];
                     if (r[0] == 0) ch = '9';
@@ -175,7 +175,7 @@ struct MappaLetterale {
 
 RigaRitardiConsecutivi AttualeLetterale(const MappaLetterale& m, RigaRitardiConsecutivi g,
                                         const stats::ParametriRitardiConsecutivi& p) {
-    const std::size_t n = static_cast<std::size_t>(p.Fine - p.Inizio + 1);
+    const std::size_t n = static_cast<std::size_t>(p.Periodo.Fine - p.Periodo.Inizio + 1);
     std::size_t i = 0;
     for (int c = 1; c <= p.Consecutivi; ++c) {
         int gap = 0;
@@ -191,7 +191,7 @@ RigaRitardiConsecutivi AttualeLetterale(const MappaLetterale& m, RigaRitardiCons
 
 RigaRitardiConsecutivi StoricoLetterale(const MappaLetterale& m, RigaRitardiConsecutivi g,
                                         const stats::ParametriRitardiConsecutivi& p) {
-    const std::size_t n = static_cast<std::size_t>(p.Fine - p.Inizio + 1);
+    const std::size_t n = static_cast<std::size_t>(p.Periodo.Fine - p.Periodo.Inizio + 1);
     std::vector<int> ritardi;
     std::vector<std::size_t> chiusura;
     int conta = 0;
@@ -219,7 +219,7 @@ RigaRitardiConsecutivi StoricoLetterale(const MappaLetterale& m, RigaRitardiCons
     g.Globale = migliore;
     g.Ritardi.assign(ritardi.begin() + static_cast<std::ptrdiff_t>(da), ritardi.begin() + static_cast<std::ptrdiff_t>(da + j));
     if (da > 0) {
-        const std::string d(m.Archivio[static_cast<std::size_t>(p.Fine - 1) - chiusura[da - 1]].Data, 8);
+        const std::string d(m.Archivio[static_cast<std::size_t>(p.Periodo.Fine - 1) - chiusura[da - 1]].Data, 8);
         g.Data = d.substr(0, 2) + "/" + d.substr(2, 2) + "/" + d.substr(4);
     }
     return g;
@@ -240,7 +240,7 @@ TEST(RitardiConsecutiviStorici, BothSearchesAgreeWithALiteralWalkOnRandomArchive
             p.Ruote[2] = true;
             p.Posizioni = {false, true, false, true, true, false};
             p.Minimo = static_cast<int>(caso() % 12);
-            p.Inizio = 1 + static_cast<int>(caso() % 40);
+            p.Periodo.Inizio = 1 + static_cast<int>(caso() % 40);
             p.MaxRisultati = 100000;
             const MappaLetterale m(a, p);
             std::size_t k = 0;

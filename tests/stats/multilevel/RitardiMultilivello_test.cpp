@@ -95,9 +95,9 @@ TEST_F(RitardiMultilivelloCalcolo, FastCalculationMatchesThePlainWalk) {
         p.Modo = static_cast<ModoRuoteMultilivello>(seed % 4);
         p.Quanti = 1 + static_cast<int>((seed / 4) % 3);
         p.PerNumero = (seed / 12) % 2 == 1;
-        p.Fine = quante - caso(15) + (caso(10) == 0 ? 5 : 0);
-        p.Inizio = 1 + caso(8);
-        p.InizioNazionale = caso(3) == 0 ? p.Inizio : p.Fine - 20 + caso(25);
+        p.Periodo.Fine = quante - caso(15) + (caso(10) == 0 ? 5 : 0);
+        p.Periodo.Inizio = 1 + caso(8);
+        p.InizioNazionale = caso(3) == 0 ? p.Periodo.Inizio : p.Periodo.Fine - 20 + caso(25);
         const int ruote = p.Modo == ModoRuoteMultilivello::Tutte ? caso(12) : 1 + caso(6);
         for (int i = 0; i < ruote; ++i) p.Ruote[static_cast<std::size_t>(1 + caso(11))] = true;
         if (caso(3) == 0) p.Ruote[11] = true;
@@ -140,8 +140,8 @@ TEST_F(RitardiMultilivelloCalcolo, AllTriplesMatchThePlainWalk) {
         ParametriMultilivello p;
         p.Modo = modo;
         p.Quanti = 3;
-        p.Fine = 90;
-        p.Inizio = 3;
+        p.Periodo.Fine = 90;
+        p.Periodo.Inizio = 3;
         p.Ruote = Ruote({2, 5, 9});
         p.Posizioni = Posizioni();
         p.Livelli = {3, 1};
@@ -174,8 +174,8 @@ std::vector<common::RecordEstrazione> ArchivioMano() {
 
 ParametriMultilivello Mano(int quanti, std::vector<int> livelli, bool perNumero = false) {
     ParametriMultilivello p;
-    p.Fine = 8;
-    p.Inizio = 1;
+    p.Periodo.Fine = 8;
+    p.Periodo.Inizio = 1;
     p.Ruote = Ruote({1});
     p.Posizioni = Posizioni();
     p.Quanti = quanti;
@@ -294,12 +294,12 @@ TEST_F(RitardiMultilivelloCalcolo, WheelSetsRankAndTheNazionaleRefusal) {
 
     // An end before the Nazionale's first draw is refused at level 1.
     p.Livelli = {1};
-    p.Fine = 4;
+    p.Periodo.Fine = 4;
     EXPECT_EQ(stats::CalcolaRitardiMultilivello(a, p).Esito, EsitoMultilivello::RifiutoNazionale);
 
     // Pooled, the walk goes on below the Nazionale's first draw.
     p.Modo = ModoRuoteMultilivello::Tutte;
-    p.Fine = 8;
+    p.Periodo.Fine = 8;
     p.Livelli = {2};
     r = stats::CalcolaRitardiMultilivello(a, p);
     EXPECT_EQ(r.Esito, EsitoMultilivello::Completo);

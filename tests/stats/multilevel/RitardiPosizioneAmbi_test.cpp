@@ -107,7 +107,8 @@ stats::RisultatoPosizioneAmbi Calcola(const std::vector<common::RecordEstrazione
                                          std::int32_t fine, bool soloFormazione,
                                          const stats::AvvisiPosizioneAmbi& avvisi = {}) {
     const std::int32_t inizio = stats::InizioRitardiPosizioneAmbi(archivio, fine, ruote);
-    return stats::CalcolaRitardiPosizioneAmbi(archivio, formazione, {inizio, fine, ruote, soloFormazione}, avvisi);
+    return stats::CalcolaRitardiPosizioneAmbi(archivio, formazione,
+                                              {{.Inizio = inizio, .Fine = fine}, ruote, soloFormazione}, avvisi);
 }
 
 bool operator==(const RigaLista& a, const RigaLista& b) {
@@ -219,7 +220,8 @@ TEST(frmRitPosAmbiCalcolo, PassFromTheComputedStartMatchesTheWholeArchive) {
             for (bool solo : {false, true}) {
                 const auto ambi = stats::AmbiFormazione(f, numero, nullptr);
                 const auto atteso = SimulaDallaPrima(archivio, ambi, ruote, fine, solo);
-                const auto r = stats::CalcolaRitardiPosizioneAmbi(archivio, ambi, {inizio, fine, ruote, solo});
+                const auto r =
+                    stats::CalcolaRitardiPosizioneAmbi(archivio, ambi, {{.Inizio = inizio, .Fine = fine}, ruote, solo});
                 ASSERT_EQ(Mostra(TestiLista(r.Righe)), Mostra(atteso))
                     << "seed " << seed << " formation " << static_cast<int>(f) << " option " << solo << " start "
                     << inizio;
@@ -321,7 +323,7 @@ TEST(frmRitPosAmbiCalcolo, StopsBeforeADrawAndTellsProgressEveryFiftyDraws) {
     const auto ambi = stats::AmbiFormazione(FamigliaAmbi::Quindicina, 1, nullptr);
     std::vector<std::pair<std::int32_t, std::int32_t>> avanzamento;
     int chieste = 0;
-    const stats::ParametriPosizioneAmbi p{1, 130, ruote, false};
+    const stats::ParametriPosizioneAmbi p{{.Inizio = 1, .Fine = 130}, ruote, false};
     const auto intera = stats::CalcolaRitardiPosizioneAmbi(
         archivio, ambi, p, {[&] { return ++chieste > 1000; }, [&](auto passo, auto j) { avanzamento.push_back({passo, j}); }});
     EXPECT_EQ(chieste, 130);
@@ -336,7 +338,7 @@ TEST(frmRitPosAmbiCalcolo, StopsBeforeADrawAndTellsProgressEveryFiftyDraws) {
     const auto fermata = stats::CalcolaRitardiPosizioneAmbi(archivio, ambi, p, {[&] { return ++chieste == 61; }, {}});
     EXPECT_TRUE(fermata.Interrotta);
     EXPECT_EQ(fermata.Ultima, 61);
-    const auto fino60 = stats::CalcolaRitardiPosizioneAmbi(archivio, ambi, {1, 60, ruote, false});
+    const auto fino60 = stats::CalcolaRitardiPosizioneAmbi(archivio, ambi, {{.Inizio = 1, .Fine = 60}, ruote, false});
     EXPECT_EQ(fermata.Contate, fino60.Contate);
     EXPECT_EQ(Mostra(TestiLista(fermata.Righe)), Mostra(TestiLista(fino60.Righe)));
 }

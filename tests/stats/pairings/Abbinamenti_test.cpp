@@ -17,7 +17,7 @@ using ritardiprova::Vuota;
 ParametriAbbinamenti Parametri(int numero, std::initializer_list<int> ruote, std::int32_t fine) {
     ParametriAbbinamenti p;
     p.Numero = numero;
-    p.Fine = fine;
+    p.Periodo.Fine = fine;
     for (int w : ruote) p.Ruote[static_cast<std::size_t>(w)] = true;
     p.Posizioni.fill(true);
     return p;
@@ -72,9 +72,9 @@ TEST(Abbinamenti, LastEighteenOutingsStopOnTheFirstWheel) {
     EXPECT_EQ(r.Frequenza[80], 0) << "Cagliari is not read";
     EXPECT_EQ(r.Frequenza[34], 1) << "the latest outings first";
     EXPECT_EQ(r.Frequenza[16], 0);
-    p.Fine = 10;
+    p.Periodo.Fine = 10;
     EXPECT_EQ(CalcolaAbbinamenti(a, p).Casi, 18) << "10 on Bari, 8 on Cagliari";
-    p.Fine = 5;
+    p.Periodo.Fine = 5;
     EXPECT_EQ(CalcolaAbbinamenti(a, p).Casi, 10);
 }
 
@@ -88,7 +88,7 @@ TEST(Abbinamenti, RandomArchivesMatchADrawByDrawCount) {
                 if (gen() % 3 == 0) ruota[gen() % 5] = static_cast<std::uint8_t>(1 + gen() % 5);
             }
         auto p = Parametri(static_cast<int>(1 + gen() % 5), {}, static_cast<std::int32_t>(40 + gen() % 40));
-        p.Inizio = static_cast<std::int32_t>(1 + gen() % 30);
+        p.Periodo.Inizio = static_cast<std::int32_t>(1 + gen() % 30);
         for (std::size_t w = 1; w <= 11; ++w) p.Ruote[w] = gen() % 2;
         for (std::size_t k = 1; k <= 5; ++k) p.Posizioni[k] = gen() % 3 != 0;
         for (std::size_t n = 1; n <= 90; ++n) p.Filtro.Numeri[n] = gen() % 6 != 0;
@@ -97,7 +97,7 @@ TEST(Abbinamenti, RandomArchivesMatchADrawByDrawCount) {
         std::array<std::int32_t, 91> attese{};
         std::int32_t casi = 0;
         for (int w = 1; w <= 11; ++w)
-            for (std::int32_t d = p.Inizio; d <= p.Fine; ++d) {
+            for (std::int32_t d = p.Periodo.Inizio; d <= p.Periodo.Fine; ++d) {
                 const auto& ruota = a[static_cast<std::size_t>(d - 1)].Ruote[w - 1];
                 if (!p.Ruote[static_cast<std::size_t>(w)] || std::count(ruota, ruota + 5, 0) > 0) continue;
                 bool caso = false;

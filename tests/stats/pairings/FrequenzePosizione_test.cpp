@@ -17,8 +17,8 @@ using stats::ParametriFrequenzePosizione;
 
 ParametriFrequenzePosizione Parametri(std::int32_t inizio, std::int32_t fine, std::initializer_list<int> ruote) {
     ParametriFrequenzePosizione p;
-    p.Inizio = inizio;
-    p.Fine = fine;
+    p.Periodo.Inizio = inizio;
+    p.Periodo.Fine = fine;
     for (int w : ruote) p.Ruote[static_cast<std::size_t>(w)] = true;
     return p;
 }
@@ -67,8 +67,8 @@ TEST(FrequenzePosizione, RandomArchivesMatchACellByCellWalk) {
                 for (auto k = da; k < 5; ++k) r.Ruote[w][k] = 0;
             }
         ParametriFrequenzePosizione p;
-        p.Inizio = static_cast<std::int32_t>(gen() % 20) + 1;
-        p.Fine = static_cast<std::int32_t>(gen() % 60) + 1;
+        p.Periodo.Inizio = static_cast<std::int32_t>(gen() % 20) + 1;
+        p.Periodo.Fine = static_cast<std::int32_t>(gen() % 60) + 1;
         for (std::size_t w = 1; w <= 11; ++w) p.Ruote[w] = gen() % 2 == 0;
         for (std::size_t n = 1; n <= 90; ++n) p.Filtro.Numeri[n] = gen() % 5 != 0;
         const auto f = CalcolaFrequenzePosizione(a, p);
@@ -76,7 +76,7 @@ TEST(FrequenzePosizione, RandomArchivesMatchACellByCellWalk) {
             std::int32_t somma = 0;
             for (int pos = 1; pos <= 5; ++pos) {
                 std::int32_t atteso = 0;
-                for (std::int32_t d = p.Inizio; d <= p.Fine; ++d)
+                for (std::int32_t d = p.Periodo.Inizio; d <= p.Periodo.Fine; ++d)
                     for (int w = 1; w <= 11; ++w) {
                         if (!p.Ruote[static_cast<std::size_t>(w)] || !p.Filtro.NumeroConsentito(n)) continue;
                         const auto& ruota = a[static_cast<std::size_t>(d - 1)].Ruote[w - 1];

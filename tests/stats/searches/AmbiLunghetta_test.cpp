@@ -33,8 +33,8 @@ std::array<bool, 13> SoloGennaio() {
 
 stats::ParametriAmbiLunghetta ParametriAmbi() {
     stats::ParametriAmbiLunghetta p;
-    p.Inizio = 1;
-    p.Fine = 4;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = 4;
     p.Ruote = sceltaprova::Ruote({1, 2});
     p.Mesi = SoloGennaio();
     return p;
@@ -76,8 +76,8 @@ TEST(LunghettaAmbi, ExcludedNumbersBadBytesAndAnInvertedPeriodMakeNoAmbo) {
     EXPECT_EQ(r->Frequenza[1][3], 1);
     EXPECT_EQ(r->Frequenza[60][61], 1) << "the other numbers of the wheel still pair";
 
-    p.Inizio = 4;
-    p.Fine = 1;
+    p.Periodo.Inizio = 4;
+    p.Periodo.Fine = 1;
     stats::CalcolaRitardiAmbi(archivio, p, *r);
     EXPECT_EQ(r->Frequenza[60][61], 0) << "the previous run's table is cleared";
     EXPECT_EQ(r->Ritardo[1][2], 0);
@@ -91,8 +91,8 @@ TEST(LunghettaAmbi, TheGroupsAmbiRunBySmallerThenLargerNumber) {
 TEST(LunghettaRicerca, TheMonthFilterLeavesDrawsOutOfEveryCountAndDelay) {
     const auto archivio = ArchivioMesi();
     stats::ParametriRicercaNumeri p;
-    p.Inizio = 1;
-    p.Fine = 4;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = 4;
     p.Numeri = {1};
     p.Ruote = sceltaprova::Ruote({1, 2});
     p.Posizioni = sceltaprova::Posizioni();

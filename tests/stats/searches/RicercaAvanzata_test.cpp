@@ -18,8 +18,8 @@ stats::CriterioNumero Voce(int numero, std::initializer_list<int> ruote, std::in
 
 stats::ParametriRicercaAvanzata Parametri(std::vector<stats::CriterioNumero> voci, int minimo, int passi) {
     stats::ParametriRicercaAvanzata p;
-    p.Inizio = 1;
-    p.Fine = 6;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = 6;
     p.Criteri = std::move(voci);
     p.Minimo = minimo;
     p.Passi = passi;
@@ -79,13 +79,13 @@ TEST(RicercaAvanzataCalcolo, StretchesOccurrencesAndTheirRows) {
 TEST(RicercaAvanzataCalcolo, PeriodsShorterThanTheSpanAndNumbersBeyondNinety) {
     auto archivio = ricercaprova::ArchivioCinqueDodici();
     auto p = Parametri({Voce(5, {1})}, 1, 2);
-    p.Fine = 2;
+    p.Periodo.Fine = 2;
     EXPECT_EQ(stats::CercaAvanzata(archivio, p).Tratti, 0) << "a stretch of three draws does not fit in two";
     archivio[1].Ruote[0][0] = 95; // a damaged byte on Bari
     const auto r = stats::CercaAvanzata(archivio, Parametri({Voce(95, {1})}, 1, 0));
     EXPECT_EQ(r.Occorrenze, 0);
     p = Parametri({Voce(5, {1})}, 1, 0);
-    p.Fine = 1000;
+    p.Periodo.Fine = 1000;
     EXPECT_EQ(stats::CercaAvanzata(archivio, p).Tratti, 6) << "the period is cut to the archive";
 }
 

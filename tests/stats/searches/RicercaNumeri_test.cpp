@@ -17,8 +17,8 @@ using ricercaprova::ArchivioCinqueDodici;
 
 stats::ParametriRicercaNumeri Parametri(std::vector<int> numeri, int sorte = 1) {
     stats::ParametriRicercaNumeri p;
-    p.Inizio = 1;
-    p.Fine = 1000;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = 1000;
     p.Numeri = std::move(numeri);
     p.Ruote = Ruote({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     p.Posizioni = Posizioni();
@@ -80,14 +80,14 @@ TEST(RicercaNumeriCalcolo, MinimumSortePositionsAndPeriod) {
     // Cagliari alone from draw 2 to 5.
     p = Parametri({5, 12});
     p.Ruote = Ruote({2});
-    p.Inizio = 2;
-    p.Fine = 5;
+    p.Periodo.Inizio = 2;
+    p.Periodo.Fine = 5;
     r = stats::CercaNumeri(archivio, p);
     ControllaRighe(r, {{4, 2, 2, {true, false, false, false, false}}, {5, 2, 0, {false, false, false, false, true}}});
     EXPECT_EQ(r.Analizzate, 4);
     // A start after the end analyses nothing.
-    p.Inizio = 5;
-    p.Fine = 4;
+    p.Periodo.Inizio = 5;
+    p.Periodo.Fine = 4;
     r = stats::CercaNumeri(archivio, p);
     EXPECT_EQ(r.Analizzate, 0);
     EXPECT_TRUE(r.Righe.empty());

@@ -201,7 +201,7 @@ void Confronta(const std::vector<stats::RigaTerzine>& avute, const std::vector<s
 
 stats::ParametriTerzineAmbo Parametri(AnalisiTerzine analisi, int contemporanee, std::array<bool, 12> ruote) {
     stats::ParametriTerzineAmbo p;
-    p.Fine = 100000;
+    p.Periodo.Fine = 100000;
     p.Analisi = analisi;
     p.Contemporanee = contemporanee;
     p.Ruote = ruote;
@@ -258,8 +258,8 @@ TEST(TerzineAmbo, APeriodInsideTheArchiveWithWheelsMissingApartMatchesTheWalkOve
         for (const auto& g : gruppi) attese.push_back(Cammino(periodo, g, 0));
         for (AnalisiTerzine a : {AnalisiTerzine::RitardoTotale, AnalisiTerzine::RitardoRelativo}) {
             auto p = Parametri(a, insieme, ruote);
-            p.Inizio = inizio;
-            p.Fine = fine;
+            p.Periodo.Inizio = inizio;
+            p.Periodo.Fine = fine;
             const auto r = stats::CercaTerzine(arch, p);
             ASSERT_EQ(r.Gruppi.size(), gruppi.size());
             for (std::size_t g = 0; g < gruppi.size(); ++g) {

@@ -56,8 +56,8 @@ TEST(MassimiStorici10eLotto, FirstSightingGoingBackKeepsTheRowsBestCells) {
                                    {5, {{2, 1, {7, 9}, 3}, {0, 0, {1, 2}, 5}}},
                                    {6, {{3, 0, {7}, 3}, {1, 1, {1, 2}, 5}}}});
     stats::OpzioniMassimi10eLotto o;
-    o.Inizio = 1;
-    o.Fine = 6;
+    o.Periodo.Inizio = 1;
+    o.Periodo.Fine = 6;
     o.Livello = 2;
     const auto r = stats::CercaMassimiStorici10eLotto(s, a, o);
     ASSERT_EQ(ColonnaRC10(r), (Testi10{"  2", "  1"}));
@@ -70,15 +70,15 @@ TEST(MassimiStorici10eLotto, FirstSightingGoingBackKeepsTheRowsBestCells) {
     EXPECT_EQ(r.Raggiunta, 1);
 
     // The row of a draw itself: RC 0, no RLS, no ratio.
-    o.Fine = 5;
+    o.Periodo.Fine = 5;
     const auto proprio = stats::CercaMassimiStorici10eLotto(s, a, o);
     ASSERT_EQ(proprio.Righe.size(), 2u);
     EXPECT_EQ(proprio.Righe[1].RLS, "   ");
     EXPECT_EQ(proprio.Righe[1].Rapporto, "---");
 
     // Start after end: nothing scanned.
-    o.Inizio = 6;
-    o.Fine = 5;
+    o.Periodo.Inizio = 6;
+    o.Periodo.Fine = 5;
     EXPECT_TRUE(stats::CercaMassimiStorici10eLotto(s, a, o).Righe.empty());
 }
 
@@ -88,7 +88,7 @@ TEST(MassimiStorici10eLotto, RankingTrimmingDuplicatesStopAndShortStore) {
     const std::string s = Store10(4, {{3, {{30, 2, {7}, 1}}},
                                    {4, {{12, 12, {7}, 2}, {20, 5, {8}, 3}, {5, 5, {11}, 4}}}});
     stats::OpzioniMassimi10eLotto o;
-    o.Fine = 4;
+    o.Periodo.Fine = 4;
     o.Livello = 1;
     EXPECT_EQ(ColonnaRC10(stats::CercaMassimiStorici10eLotto(s, a, o)), (Testi10{" 30", " 20", " 12", "  5"}));
 

@@ -44,7 +44,7 @@ TEST(FormazioniAmbetto, HandWorkedDelayAndFrequency) {
         {{1, 4, 80, 81, 82}},                      // d2
     });
     ParametriScansione s;
-    s.Fine = 3;
+    s.Periodo.Fine = 3;
     s.Ruote[1] = s.Ruote[2] = true;
     const Scansione sc = ScansionaAmbetti(archivio, s);
     EXPECT_EQ(sc.Uscite.EstrazioniAnalizzate, 2);
@@ -143,8 +143,8 @@ TEST(FormazioniAmbetto, BothSearchesAgreeWithTheWalkOnRandomArchives) {
         }
         const auto archivio = ritardiprova::Archivio(ruote);
         ParametriScansione s;
-        s.Inizio = 1 + static_cast<std::int32_t>(seme % 3);
-        s.Fine = static_cast<std::int32_t>(archivio.size());
+        s.Periodo.Inizio = 1 + static_cast<std::int32_t>(seme % 3);
+        s.Periodo.Fine = static_cast<std::int32_t>(archivio.size());
         for (std::size_t w = 1; w <= 11; ++w) s.Ruote[w] = g() % 3 == 0;
         s.Ruote[1 + seme % 11] = true;
         const UsciteCoppie u = ScansionaAmbetti(archivio, s).Uscite;

@@ -37,7 +37,7 @@ ParametriFormazioniClassiche Parametri(int sorte, TipoRicercaClassica tipo, std:
     ParametriFormazioniClassiche p;
     p.Sorte = sorte;
     p.Tipo = tipo;
-    p.Fine = fine;
+    p.Periodo.Fine = fine;
     return p;
 }
 

@@ -57,8 +57,8 @@ private:
         ua_.assign(91 * 91, 0);
         ut_.clear();
         e_ = 0;
-        const auto fine = std::min<std::int32_t>(p_.Fine, static_cast<std::int32_t>(a_.size()));
-        for (std::int32_t d = p_.Inizio; d <= fine; ++d) {
+        const auto fine = std::min<std::int32_t>(p_.Periodo.Fine, static_cast<std::int32_t>(a_.size()));
+        for (std::int32_t d = p_.Periodo.Inizio; d <= fine; ++d) {
             const auto& rec = a_[static_cast<std::size_t>(d - 1)];
             ++e_;
             int mancanti = 0;
@@ -290,8 +290,8 @@ TEST(MaggiorRitardo, EveryTypeAgreesWithTheStepByStepWalkOnRandomArchives) {
                 // Five wheels (252 sets) for a few types; one to three otherwise.
                 const bool cinque = seme == 4 && (t.Formazione == Tipo::DecinePari || t.Formazione == Tipo::Gemelli);
                 p.Ruote = generiche ? 1 + static_cast<int>(seme % 2) : cinque ? 5 : 1 + static_cast<int>(seme % 3);
-                p.Inizio = 1 + static_cast<std::int32_t>(seme % 4);
-                p.Fine = static_cast<std::int32_t>(archivio.size()) - static_cast<std::int32_t>(seme % 3);
+                p.Periodo.Inizio = 1 + static_cast<std::int32_t>(seme % 4);
+                p.Periodo.Fine = static_cast<std::int32_t>(archivio.size()) - static_cast<std::int32_t>(seme % 3);
                 const Risultato r = CercaMaggiorRitardo(archivio, p);
                 EXPECT_EQ(r.Righe, Passeggiata(archivio, p).Esegui()) << t.Testo << " seed " << seme << " k " << p.Ruote;
                 EXPECT_EQ(r.InsiemiMisurati, NumeroInsiemi(p.Ruote));
@@ -304,7 +304,7 @@ TEST(MaggiorRitardo, GenericQuartineAgreeWithTheWalk) {
         const auto archivio = Casuale(seme, 120);
         ParametriMR p;
         p.Formazione = Tipo::QuartineGeneriche;
-        p.Fine = 120;
+        p.Periodo.Fine = 120;
         EXPECT_EQ(CercaMaggiorRitardo(archivio, p).Righe, Passeggiata(archivio, p).Esegui()) << seme;
     }
 }
@@ -318,7 +318,7 @@ TEST(MaggiorRitardo, HandWorkedLinesOnOneWheel) {
     });
     ParametriMR p;
     p.Formazione = Tipo::Cadenze;
-    p.Fine = 3;
+    p.Periodo.Fine = 3;
     const Risultato r = CercaMaggiorRitardo(archivio, p);
     ASSERT_EQ(r.Righe.size(), 50u);
     auto trova = [&r](const std::string& tipo, const std::string& ruote) {
@@ -356,7 +356,7 @@ TEST(MaggiorRitardo, StartDrawsSetCountAndStop) {
     ParametriMR p;
     p.Formazione = Tipo::Gemelli;
     p.Ruote = 2;
-    p.Fine = 30;
+    p.Periodo.Fine = 30;
     const Risultato r = CercaMaggiorRitardo(archivio, p, [](int fatti) { return fatti == 4; });
     EXPECT_TRUE(r.Interrotta);
     EXPECT_EQ(r.InsiemiMisurati, 4);
@@ -364,8 +364,8 @@ TEST(MaggiorRitardo, StartDrawsSetCountAndStop) {
     EXPECT_EQ(Campi(r.Righe.back()).Numeri, "11 22 33 44 55 66 77 88");
 
     // An end before the start reads nothing: every delay 0.
-    p.Inizio = 20;
-    p.Fine = 10;
+    p.Periodo.Inizio = 20;
+    p.Periodo.Fine = 10;
     for (const std::string& l : CercaMaggiorRitardo(archivio, p).Righe) EXPECT_EQ(l.substr(0, 12), "    0  0,000");
 }
 

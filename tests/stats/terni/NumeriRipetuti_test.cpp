@@ -17,7 +17,7 @@ using ritardiprova::Vuota;
 ParametriRipetuti Parametri(SorteRipetuti sorte, std::int32_t fine, std::initializer_list<int> ruote) {
     ParametriRipetuti p;
     p.Sorte = sorte;
-    p.Fine = fine;
+    p.Periodo.Fine = fine;
     p.Posizioni.fill(true);
     for (int w : ruote) p.Ruote[static_cast<std::size_t>(w)] = true;
     return p;
@@ -102,13 +102,13 @@ TEST(NumeriRipetuti, RandomArchivesMatchFormationByFormationCounts) {
                     for (int k = 0; k < 5; ++k) ruota[k] = static_cast<std::uint8_t>(pool[static_cast<std::size_t>(k)]);
             }
         auto p = Parametri(static_cast<SorteRipetuti>(gen() % 4), 30, {});
-        p.Inizio = static_cast<std::int32_t>(1 + gen() % 10);
+        p.Periodo.Inizio = static_cast<std::int32_t>(1 + gen() % 10);
         for (std::size_t w = 1; w <= 11; ++w) p.Ruote[w] = gen() % 3 == 0;
         p.Filtro.Numeri[static_cast<std::size_t>(1 + gen() % 7)] = false;
         // How many wheel-draws hold all the numbers given.
         auto conta = [&](std::vector<int> numeri) {
             std::int32_t n = 0;
-            for (std::int32_t d = p.Inizio; d <= p.Fine; ++d)
+            for (std::int32_t d = p.Periodo.Inizio; d <= p.Periodo.Fine; ++d)
                 for (int w = 1; w <= 11; ++w) {
                     const auto& ruota = a[static_cast<std::size_t>(d - 1)].Ruote[w - 1];
                     if (!p.Ruote[static_cast<std::size_t>(w)] || ruota[0] == 0) continue;

@@ -54,8 +54,8 @@ std::vector<common::RecordEstrazione> ArchivioTerni() {
 
 ParametriTerni Bari_Cagliari(std::int32_t inizio, std::int32_t fine) {
     ParametriTerni p;
-    p.Inizio = inizio;
-    p.Fine = fine;
+    p.Periodo.Inizio = inizio;
+    p.Periodo.Fine = fine;
     p.Ruote[1] = p.Ruote[2] = true;
     return p;
 }
@@ -123,8 +123,8 @@ TEST(Terni, RandomArchivesMatchATernoByTernoWalk) {
                     for (int k = 0; k < 5; ++k) ruota[k] = static_cast<std::uint8_t>(pool[static_cast<std::size_t>(k)]);
             }
         ParametriTerni p;
-        p.Inizio = static_cast<std::int32_t>(gen() % 10) + 1;
-        p.Fine = static_cast<std::int32_t>(gen() % 30) + 11;
+        p.Periodo.Inizio = static_cast<std::int32_t>(gen() % 10) + 1;
+        p.Periodo.Fine = static_cast<std::int32_t>(gen() % 30) + 11;
         for (std::size_t w = 1; w <= 11; ++w) p.Ruote[w] = gen() % 3 == 0;
         p.Ruote[1] = true;
         // The numbers outside the pool are left out, so that the slow walk stays short,
@@ -141,7 +141,7 @@ TEST(Terni, RandomArchivesMatchATernoByTernoWalk) {
         std::int64_t ordine = 0;
         std::int32_t contate = 0;
         PercorriTerni(gruppi, p.Filtro, [&](const std::array<int, 3>& t) { rif.push_back({t, -1, 0, ordine++}); });
-        for (std::int32_t d = p.Inizio; d <= p.Fine; ++d) {
+        for (std::int32_t d = p.Periodo.Inizio; d <= p.Periodo.Fine; ++d) {
             bool presente = false;
             for (int w = 1; w <= 11; ++w) {
                 const auto& ruota = a[static_cast<std::size_t>(d - 1)].Ruote[w - 1];

@@ -33,7 +33,7 @@ protected:
     // The rows the calculation gives for Bari and Napoli over the whole archive.
     std::vector<std::string> Attese(ambetto::ParametriRicerca r) {
         ambetto::ParametriScansione s;
-        s.Fine = static_cast<std::int32_t>(archivio.size());
+        s.Periodo.Fine = static_cast<std::int32_t>(archivio.size());
         s.Ruote[1] = s.Ruote[6] = true;
         std::vector<std::string> v;
         for (const auto& riga : ambetto::CercaFormazioniAmbetto(ambetto::ScansionaAmbetti(archivio, s).Uscite, r).Righe)

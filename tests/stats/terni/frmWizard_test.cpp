@@ -32,7 +32,7 @@ protected:
         maggiorritardo::Parametri p;
         p.Gioco = sorte;
         p.Formazione = tipo;
-        p.Fine = static_cast<std::int32_t>(archivio.size());
+        p.Periodo.Fine = static_cast<std::int32_t>(archivio.size());
         return maggiorritardo::CercaMaggiorRitardo(archivio, p).Righe;
     }
     static std::string Riga(const ui::ListView& l, int r) { return finestreprova::Riga(l, r); }
