@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QFontDialog>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
@@ -270,6 +271,15 @@ bool QtPlatform::ShowColor(ui::Color& color) {
     QColor chosen = QColorDialog::getColor(ToQColor(color), DialogParent());
     if (!chosen.isValid()) return false;
     color = FromQColor(chosen);
+    return true;
+}
+
+bool QtPlatform::ShowFont(ui::Font& font, const std::string& title) {
+    ArrowWhileOpen arrow;
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, ToQFont(font), DialogParent(), Q(title));
+    if (!ok) return false;
+    font = FromQFont(chosen);
     return true;
 }
 

@@ -32,6 +32,9 @@ public:
     // Later parts of the program add their own commands ("game", ...).
     using Command = std::function<void(const Args& args, std::ostream& out)>;
     void AddCommand(const std::string& name, Command command);
+    // Asked before a line touches a window: a non-empty answer fails the line with it (the
+    // program has ended, and no window may come back without it).
+    void SetWindowsGate(std::function<std::string()> gate) { gate_ = std::move(gate); }
 
     // Runs every line; answers the number of failed lines (0 = all went well).
     int Run(std::istream& script, std::ostream& out);
@@ -44,10 +47,12 @@ public:
 
 private:
     void Dump(const Args& args, std::ostream& out);
+    void CheckGate() const;
 
     ui::HeadlessPlatform& platform_;
     std::filesystem::path home_;
     std::map<std::string, Command> commands_;
+    std::function<std::string()> gate_;
     size_t messagesShown_ = 0;
     size_t documentsShown_ = 0;
     std::vector<std::string> handlerErrors_;

@@ -112,8 +112,10 @@ void frmAmbataTabelloneStorico::cmdCalcola_Click() {
             esito = EsitoStore::Fermato;
         else
             esito = RicostruisciTabellone(file, archivio, ruota, fine, avanzamento);
-    } else if (presenti < fine) {
-        esito = AggiornaTabellone(file, archivio, ruota, fine, avanzamento);
+    } else if (presenti < static_cast<std::int32_t>(archivio.size())) {
+        // A store behind the archive always gains at least its next draw, even when it
+        // already reaches past the period's end; the draws after the end wait for a later call.
+        esito = AggiornaTabellone(file, archivio, ruota, std::max(fine, presenti + 1), avanzamento);
     }
     aggiornamento_ = TabelloneInAggiornamento = false;
     fraInfo.SetVisible(false);
