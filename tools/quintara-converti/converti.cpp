@@ -333,25 +333,31 @@ struct Conversione {
     std::string errore;
 };
 
-template <class Record>
-void Riempi(Conversione& c, const std::vector<Record>& estrazioni, const std::vector<Record>& vuote) {
+// The history's draws into c, and in inizio the archive that --inizia starts: the empty
+// draws before the history, then its first draw. False (c.errore set) when the history was
+// refused or holds no draw.
+template <class Record, class Vuote>
+bool Riempi(Conversione& c, const std::string& errore, const std::vector<Record>& estrazioni, Vuote vuote,
+            std::vector<Record>& inizio) {
+    if (!errore.empty() || estrazioni.empty()) {
+        c.errore = errore.empty() ? "nessuna estrazione" : errore;
+        return false;
+    }
+    inizio = vuote(DataDi(estrazioni.front().Data));
     c.quante = estrazioni.size();
     c.prima = TestoLeggibile(estrazioni.front().Data);
     c.ultima = TestoLeggibile(estrazioni.back().Data);
     c.aggiornamento = FileAggiornamento(estrazioni);
-    c.indiciDelProgramma = IndiciDelProgramma(estrazioni, vuote.size());
+    c.indiciDelProgramma = IndiciDelProgramma(estrazioni, inizio.size());
+    inizio.push_back(estrazioni.front());
+    return true;
 }
 
 Conversione ConversioneLotto(std::istream& testo) {
     Conversione c;
     const Storico s = LeggiStorico(testo);
-    if (!s.errore.empty() || s.estrazioni.empty()) {
-        c.errore = s.errore.empty() ? "nessuna estrazione" : s.errore;
-        return c;
-    }
-    auto inizio = EstrazioniVuoteLotto(DataDi(s.estrazioni.front().Data));
-    Riempi(c, s.estrazioni, inizio);
-    inizio.push_back(s.estrazioni.front());
+    std::vector<common::RecordEstrazione> inizio;
+    if (!Riempi(c, s.errore, s.estrazioni, EstrazioniVuoteLotto, inizio)) return c;
     const auto anni = demo::MakeYearIndex(inizio);
     c.archivio = {{"Archivi/Estrazioni.ind", FileAggiornamento(inizio)},
                   {"Archivi/anni.ind", std::string(reinterpret_cast<const char*>(anni.data()),
@@ -362,16 +368,12 @@ Conversione ConversioneLotto(std::istream& testo) {
 Conversione ConversioneSuperEnalotto(std::istream& testo) {
     Conversione c;
     const StoricoSuperEnalotto s = LeggiStoricoSuperEnalotto(testo);
-    if (!s.errore.empty() || s.estrazioni.empty()) {
-        c.errore = s.errore.empty() ? "nessuna estrazione" : s.errore;
-        return c;
-    }
-    auto inizio = EstrazioniVuoteSuperEnalotto(DataDi(s.estrazioni.front().Data));
-    Riempi(c, s.estrazioni, inizio);
-    // Only 04/01/1947 on 3966 matters here: the SuperEnalotto archive pairs no other index.
-    c.indiciDelProgramma = c.indiciDelProgramma || inizio.size() >= kIndice1947;
+    std::vector<common::RecordSuperEnalotto> inizio;
+    if (!Riempi(c, s.errore, s.estrazioni, EstrazioniVuoteSuperEnalotto, inizio)) return c;
+    // Only 04/01/1947 on 3966 matters here: the SuperEnalotto archive pairs no other index,
+    // and an empty draw on it is the draw of that date the program expects.
+    c.indiciDelProgramma = c.indiciDelProgramma || inizio.size() > kIndice1947;
     c.correzioni = s.correzioni;
-    inizio.push_back(s.estrazioni.front());
     c.archivio = {{"Archivi/SuperEnalotto.ind", FileAggiornamento(inizio)}};
     return c;
 }

@@ -145,13 +145,15 @@ TEST_F(TabelloneFinestra, HistoricalMaximaBuildTheStoreAndListTheBestRows) {
 
     // A level file out of step: a confirmation first; No leaves both files as they are.
     const std::string liv = testsupport::ReadFile(dir.path() / "Tabelle" / "BA__Liv.ind");
+    ASSERT_EQ(liv.size(), 521u * 5u) << "a store behind the archive gains a record at each calculation";
     testsupport::WriteFile(dir.path() / "Tabelle" / "BA__Liv.ind", liv.substr(5));
     Esegui("answer msgbox no\nclick frmAmbataTabelloneStorico.cmdCalcola\n");
     ASSERT_FALSE(Messaggi().empty());
     EXPECT_EQ(Messaggi().back().rfind("ATTENZIONE !", 0), 0u);
     EXPECT_EQ(testsupport::ReadFile(dir.path() / "Tabelle" / "BA__Liv.ind").size(), liv.size() - 5);
     Esegui("answer msgbox yes\nclick frmAmbataTabelloneStorico.cmdCalcola\n");
-    EXPECT_TRUE(testsupport::ReadFile(dir.path() / "Tabelle" / "BA__Liv.ind") == liv) << "rebuilt";
+    EXPECT_TRUE(testsupport::ReadFile(dir.path() / "Tabelle" / "BA__Liv.ind") == liv.substr(0, 520 * 5))
+        << "rebuilt up to the period's end";
     EXPECT_EQ(f->ListView.Count(), 1);
 
     const auto file = dir.path() / "Massimi.txt";
