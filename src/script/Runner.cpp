@@ -136,11 +136,14 @@ std::chrono::system_clock::time_point ClockTime(const std::string& date, const s
 
 Runner::Runner(ui::HeadlessPlatform& platform, std::filesystem::path home)
     : platform_(platform), home_(std::move(home)) {
-    ui::app().SetErrorReporter([this](const ui::HandlerError& e) {
+    ui::app().SetErrorReporter([this, alive = alive_](const ui::HandlerError& e) {
+        if (!*alive) return;
         handlerErrors_.push_back("error " + std::to_string(e.number) + " in " + e.form +
                                  (e.control.empty() ? "" : "." + e.control) + ": " + e.description);
     });
 }
+
+Runner::~Runner() { *alive_ = false; }
 
 void Runner::AddCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
 
@@ -263,14 +266,17 @@ void Runner::RunLine(const std::string& line, std::ostream& out) {
         auto colon = rest.find(':');
         if (colon == std::string::npos) throw ScriptError("usage: modal WINDOW: LINE; LINE");
         std::string body = rest.substr(colon + 1);
-        platform_.OnModal([this, body, &out](ui::Form&) {
+        platform_.OnModal([this, body, &out, alive = alive_](ui::Form&) {
+            if (!*alive) return;
             std::stringstream lines(body);
             std::string one;
             while (std::getline(lines, one, ';')) RunLine(one, out);
         });
     } else if (cmd == "during-yield") {
         std::string body = RestQuoted(w, 1);
-        platform_.DuringYield([this, body, &out] { RunLine(body, out); });
+        platform_.DuringYield([this, body, &out, alive = alive_] {
+            if (*alive) RunLine(body, out);
+        });
     } else if (cmd == "esc") {
         platform_.PressEsc();
     } else if (cmd == "advance") {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <istream>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ public:
     // The platform must be the one installed in ui::app(); home is the program folder
     // that "dump file" paths are relative to.
     Runner(ui::HeadlessPlatform& platform, std::filesystem::path home);
+    ~Runner();
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
 
     // Later parts of the program add their own commands ("game", ...).
     using Command = std::function<void(const Args& args, std::ostream& out)>;
@@ -53,6 +57,9 @@ private:
     std::filesystem::path home_;
     std::map<std::string, Command> commands_;
     std::function<std::string()> gate_;
+    // False once the runner is gone: a line it kept for a yield or a modal window, and an
+    // error reported after its end, are then dropped instead of reaching a dead runner.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     size_t messagesShown_ = 0;
     size_t documentsShown_ = 0;
     std::vector<std::string> handlerErrors_;

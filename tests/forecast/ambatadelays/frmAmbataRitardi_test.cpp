@@ -43,8 +43,10 @@ protected:
     }
     forecast::frmAmbataRitardi& f() { return ui::form<forecast::frmAmbataRitardi>(); }
     Righe Lista() { return f().Elenco.Righe(); }
-    void Calcola(int opzione) {
-        Esegui("set frmAmbataRitardi.optElaborazione(" + std::to_string(opzione) + ") 1\nclick frmAmbataRitardi.cmdCalcola\n");
+    // prima: lines run first in the same script (a line kept for a yield belongs to it).
+    void Calcola(int opzione, const std::string& prima = "") {
+        Esegui(prima + "set frmAmbataRitardi.optElaborazione(" + std::to_string(opzione) +
+               ") 1\nclick frmAmbataRitardi.cmdCalcola\n");
     }
 };
 
@@ -151,14 +153,12 @@ TEST_F(AmbataRitardiFinestra, RefusalsLeaveTheListAsItWas) {
 
 TEST_F(AmbataRitardiFinestra, AStopKeepsTheCurrentListAlone) {
     Apri(Cinque());
-    Esegui("during-yield click frmStoppaElaborazioni.cmdStop\n");
-    Calcola(0);
+    Calcola(0, "during-yield click frmStoppaElaborazioni.cmdStop\n");
     EXPECT_EQ(Lista(), (Righe{"Ritardo cronologico assoluto", "Situazione al 14/01/2021", " ", "  90 su BA rit.    5",
                               "  89 su BA rit.    5", " "}));
     EXPECT_EQ(common::ctx().ElaborazioneAttiva, 0);
     // The position delay writes nothing before its scan ends.
-    Esegui("during-yield click frmStoppaElaborazioni.cmdStop\n");
-    Calcola(13);
+    Calcola(13, "during-yield click frmStoppaElaborazioni.cmdStop\n");
     EXPECT_EQ(Lista().size(), 6u);
 }
 
