@@ -14,11 +14,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
-#include <QFontDialog>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QIcon>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -30,8 +30,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProxyStyle>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>

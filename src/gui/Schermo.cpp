@@ -23,15 +23,14 @@ std::string Valore(const std::function<const char*(const char*)>& ambiente, cons
 
 } // namespace
 
-bool SchermoDisponibile(const std::vector<std::string>& args,
-                        const std::function<const char*(const char*)>& ambiente) {
+bool SchermoDisponibile(const std::vector<std::string>& args, const std::function<const char*(const char*)>& ambiente) {
     for (const auto& a : args)
         if (a == "-platform" || a.starts_with("-platform=")) return true;
     if (!Valore(ambiente, "QT_QPA_PLATFORM").empty()) return true;
     if (const std::string wayland = Valore(ambiente, "WAYLAND_DISPLAY"); !wayland.empty()) {
-        const std::filesystem::path presa =
-            wayland.front() == '/' ? std::filesystem::path(wayland)
-                                   : std::filesystem::path(Valore(ambiente, "XDG_RUNTIME_DIR")) / wayland;
+        const std::filesystem::path presa = wayland.front() == '/'
+                                                ? std::filesystem::path(wayland)
+                                                : std::filesystem::path(Valore(ambiente, "XDG_RUNTIME_DIR")) / wayland;
         if (Esiste(presa)) return true;
     }
     const std::string x = Valore(ambiente, "DISPLAY");

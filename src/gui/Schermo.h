@@ -14,7 +14,6 @@ extern const char* const SuggerimentoSenzaSchermo;
 // or a Wayland or X display named by WAYLAND_DISPLAY or DISPLAY is there to be reached (a
 // local X display by its socket, a remote one taken on trust). ambiente reads a variable,
 // nullptr when unset.
-bool SchermoDisponibile(const std::vector<std::string>& args,
-                        const std::function<const char*(const char*)>& ambiente);
+bool SchermoDisponibile(const std::vector<std::string>& args, const std::function<const char*(const char*)>& ambiente);
 
 } // namespace gui

@@ -1,8 +1,8 @@
 // The platform's own dialogs on the offscreen screen, answered by a timer as a user would.
 #include "GuiFixture.h"
 
-#include "ui/Menu.h"
 #include "ui/App.h"
+#include "ui/Menu.h"
 #include "ui/Platform.h"
 
 #include <QAbstractButton>

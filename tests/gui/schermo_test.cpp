@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <sys/wait.h>
 #include <map>
 #include <string>
+#include <sys/wait.h>
 
 namespace {
 

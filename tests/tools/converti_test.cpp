@@ -109,7 +109,8 @@ TEST_F(ConvertiCartella, TheFileLoadsThroughTheUpdateWindowIntoTheFolderItStarte
         << "a history after 1947 is told its indexes are its own";
     common::RicontaArchivi();
     // Empty Saturday draws from 07/01/1871 precede the history's first draw.
-    const auto vuote = static_cast<std::int32_t>(converti::EstrazioniVuoteLotto(std::chrono::year{2005} / 4 / 30).size());
+    const auto vuote =
+        static_cast<std::int32_t>(converti::EstrazioniVuoteLotto(std::chrono::year{2005} / 4 / 30).size());
     ASSERT_EQ(common::ctx().NumeroEstrazioni, vuote + 1);
     const std::string script = "open frmAggiornamenti\nanswer open " + (dir / "agg.bin").string() +
                                "\nclick frmAggiornamenti.cmdApri\nclick frmAggiornamenti.cmdAggiorna\ndump messages\n";
@@ -164,8 +165,9 @@ TEST(Converti, ReadsTheSuperEnalottoLayoutMendingItsDates) {
         date.push_back(std::to_string(r.Concorso) + " " + std::string(r.Data, 8) + " " + r.GiornoData);
     EXPECT_EQ(date, (std::vector<std::string>{"51 28121991 7", "1 04011992 7", "8 29021992 7", "9 07031992 7",
                                               "10 14031992 7", "11 21031992 7"}));
-    EXPECT_EQ(s.correzioni, (std::vector<std::string>{"riga 2: anno 1991 corretto in 1992", "riga 3: anno 1991 corretto in 1992",
-                                                      "riga 5: data 14/08/1992 corretta in 14/03/1992"}));
+    EXPECT_EQ(s.correzioni,
+              (std::vector<std::string>{"riga 2: anno 1991 corretto in 1992", "riga 3: anno 1991 corretto in 1992",
+                                        "riga 5: data 14/08/1992 corretta in 14/03/1992"}));
     EXPECT_EQ(s.estrazioni.back().Jolly, 57);
     EXPECT_EQ(s.estrazioni.back().SuperStar, 12);
 
@@ -176,7 +178,8 @@ TEST(Converti, ReadsTheSuperEnalottoLayoutMendingItsDates) {
         {"1,2,3,4,5,91,7,0,2,20,1,2000", "riga 2: numero \"91\" fuori da 1-90"},
         {"1,2,3,4,5,6,6,0,2,20,1,2000", "riga 2: numero 6 ripetuto"},
         {"1,2,3,4,5,6,7,0,2,32,1,2000", "riga 2: data non valida 32/1/2000"},
-        {"1,2,3,4,5,6,7,0,2,20,1", "riga 2: servono sei numeri, jolly, superstar, numero dell'estrazione, giorno, mese e anno"},
+        {"1,2,3,4,5,6,7,0,2,20,1",
+         "riga 2: servono sei numeri, jolly, superstar, numero dell'estrazione, giorno, mese e anno"},
     };
     for (const Caso& c : casi) {
         const auto e = LeggiSuper("1,2,3,4,5,6,7,0,1,15,1,2000\n" + c.riga + "\n");
@@ -200,14 +203,16 @@ TEST_F(ConvertiCartella, TheSuperEnalottoFileLoadsThroughItsUpdateWindow) {
         << err.str();
     EXPECT_EQ(out.str().find("Nota"), std::string::npos) << out.str();
     common::RicontaArchivi();
-    const auto vuote = static_cast<std::int32_t>(converti::EstrazioniVuoteSuperEnalotto(std::chrono::year{1961} / 1 / 9).size());
+    const auto vuote =
+        static_cast<std::int32_t>(converti::EstrazioniVuoteSuperEnalotto(std::chrono::year{1961} / 1 / 9).size());
     ASSERT_EQ(common::ctx().NumeroEstrazioniSuper, vuote + 1);
     const std::string esito = Esegui("open frmAggiornamentiSuper\nanswer open " + (dir / "super.bin").string() +
                                      "\nclick frmAggiornamentiSuper.cmdApri\nclick frmAggiornamentiSuper.cmdAggiorna\n"
                                      "dump messages\n");
     EXPECT_NE(esito.find("2 estrazioni aggiunte"), std::string::npos) << esito;
     EXPECT_EQ(common::ctx().NumeroEstrazioniSuper, vuote + 3);
-    EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind").substr(static_cast<std::size_t>(vuote) * 20), ReadFile(dir / "super.bin"));
+    EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind").substr(static_cast<std::size_t>(vuote) * 20),
+              ReadFile(dir / "super.bin"));
     EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind").substr(3965 * 20 + 1, 8), "04011947");
 }
 
@@ -238,8 +243,8 @@ TEST_F(ConvertiCartella, RealHistoriesConvertAndLoad) {
     Lotto({prova::Estrazione("02/04/2024", {{1, 2, 3, 4, 5}}, 40)});
     const std::filesystem::path cartella(storici);
     std::ostringstream out, err;
-    ASSERT_EQ(converti::RunConverti({(cartella / "lotto-history.csv").string(), (dir / "lotto.bin").string(), "--inizia",
-                                     dir.path().string()},
+    ASSERT_EQ(converti::RunConverti({(cartella / "lotto-history.csv").string(), (dir / "lotto.bin").string(),
+                                     "--inizia", dir.path().string()},
                                     out, err),
               0)
         << err.str();
@@ -252,7 +257,8 @@ TEST_F(ConvertiCartella, RealHistoriesConvertAndLoad) {
     common::RicontaArchivi();
     Esegui("open frmAggiornamenti\nanswer open " + (dir / "lotto.bin").string() +
            "\nclick frmAggiornamenti.cmdApri\nclick frmAggiornamenti.cmdAggiorna\n"
-           "open frmAggiornamentiSuper\nanswer open " + (dir / "super.bin").string() +
+           "open frmAggiornamentiSuper\nanswer open " +
+           (dir / "super.bin").string() +
            "\nclick frmAggiornamentiSuper.cmdApri\nclick frmAggiornamentiSuper.cmdAggiorna\n");
     const auto& c = common::ctx();
     EXPECT_EQ(c.NumeroEstrazioni, 10210);
@@ -260,8 +266,9 @@ TEST_F(ConvertiCartella, RealHistoriesConvertAndLoad) {
     EXPECT_EQ(common::DataEstrazione(common::EstrazioneInizio1947), "04/01/1947");
     EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind").substr(3965 * 20 + 1, 8), "04011947");
     EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind").size() % 20, 0u);
-    EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind").substr(ReadFile(dir / "Archivi/SuperEnalotto.ind").size() - 19, 8),
-              "21012020");
+    EXPECT_EQ(
+        ReadFile(dir / "Archivi/SuperEnalotto.ind").substr(ReadFile(dir / "Archivi/SuperEnalotto.ind").size() - 19, 8),
+        "21012020");
 }
 
 } // namespace

@@ -360,8 +360,8 @@ Conversione ConversioneLotto(std::istream& testo) {
     if (!Riempi(c, s.errore, s.estrazioni, EstrazioniVuoteLotto, inizio)) return c;
     const auto anni = demo::MakeYearIndex(inizio);
     c.archivio = {{"Archivi/Estrazioni.ind", FileAggiornamento(inizio)},
-                  {"Archivi/anni.ind", std::string(reinterpret_cast<const char*>(anni.data()),
-                                                   anni.size() * sizeof(common::RecordAnno))}};
+                  {"Archivi/anni.ind",
+                   std::string(reinterpret_cast<const char*>(anni.data()), anni.size() * sizeof(common::RecordAnno))}};
     return c;
 }
 

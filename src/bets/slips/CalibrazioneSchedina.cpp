@@ -118,7 +118,8 @@ void CalibrazioneSchedina::SalvaParametri() {
     auto dimensione = [this](Misura misura, const ui::TextBox& box) {
         auto numero = NumeroDaTesto(box.Text());
         Scrivi(misura, schedina_,
-               numero && *numero >= 1 ? box.Text() : std::to_string(PredefinitoSchedina(misura, schedina_, Lettore::Calibrazione)));
+               numero && *numero >= 1 ? box.Text()
+                                      : std::to_string(PredefinitoSchedina(misura, schedina_, Lettore::Calibrazione)));
     };
     dimensione(Misura::Altezza, c_->txtAltezzaScheda);
     dimensione(Misura::Larghezza, c_->txtLarghezzaScheda);
@@ -162,8 +163,9 @@ void CalibrazioneSchedina::DisegnaSchedina() {
     s.FillStyle = ui::vbFSTransparent;
     s.Line(x0, y0, x0 + larghezza * scala, y0 + altezza * scala, ui::RGB(128, 128, 128), ui::LineBox::B);
     // Each box as wide as most of the pitch between two numbers.
-    const double passo = std::max(60, std::min(LeggiMisuraSchedina(Misura::DistanzaOrizz, schedina_, Lettore::Calibrazione),
-                                               LeggiMisuraSchedina(Misura::DistanzaVert, schedina_, Lettore::Calibrazione)));
+    const double passo =
+        std::max(60, std::min(LeggiMisuraSchedina(Misura::DistanzaOrizz, schedina_, Lettore::Calibrazione),
+                              LeggiMisuraSchedina(Misura::DistanzaVert, schedina_, Lettore::Calibrazione)));
     const double lato = std::max(2 * 15.0, passo * 0.6 * scala);
     for (const auto& [x, y] : raccolta.punti) {
         const double px = girata ? y : x, py = girata ? pagina.Larghezza - x : y;
@@ -182,8 +184,10 @@ void CalibrazioneSchedina::cmdReimposta_Click() {
                    ui::vbYesNo + ui::vbDefaultButton2 + ui::vbExclamation, "Conferma") != ui::vbYes)
         return;
     for (const auto& l : legami_) l.spinner->SetValue(PredefinitoSchedina(l.misura, schedina_, Lettore::Calibrazione));
-    c_->txtAltezzaScheda.SetText(std::to_string(PredefinitoSchedina(Misura::Altezza, schedina_, Lettore::Calibrazione)));
-    c_->txtLarghezzaScheda.SetText(std::to_string(PredefinitoSchedina(Misura::Larghezza, schedina_, Lettore::Calibrazione)));
+    c_->txtAltezzaScheda.SetText(
+        std::to_string(PredefinitoSchedina(Misura::Altezza, schedina_, Lettore::Calibrazione)));
+    c_->txtLarghezzaScheda.SetText(
+        std::to_string(PredefinitoSchedina(Misura::Larghezza, schedina_, Lettore::Calibrazione)));
     DisegnaPunto();
     SalvaParametri();
     DisegnaSchedina();

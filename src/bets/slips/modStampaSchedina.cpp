@@ -99,7 +99,9 @@ std::int32_t PredefinitoSchedina(Misura misura, Schedina schedina, Lettore letto
     for (const auto& p : TabellaPredefiniti)
         if (p.schedina == schedina) {
             const auto i = static_cast<std::size_t>(misura);
-            return lettore == Lettore::Routine ? p.routine[i] : lettore == Lettore::Calibrazione ? p.calibrazione[i] : p.stampa[i];
+            return lettore == Lettore::Routine        ? p.routine[i]
+                   : lettore == Lettore::Calibrazione ? p.calibrazione[i]
+                                                      : p.stampa[i];
         }
     return 0;
 }
@@ -164,8 +166,8 @@ PaginaSchedina LeggiPaginaSchedina(Schedina schedina, Lettore lettore, bool gioc
     PaginaSchedina pagina;
     pagina.Raggio = LeggiMisuraSchedina(Misura::Raggio, schedina, lettore);
     const bool inCorso = lettore == Lettore::Stampa && giocataInCorso && schedina == Schedina::F;
-    const std::int32_t altezza =
-        LeggiMisuraSchedina(Misura::Altezza, schedina, inCorso ? 11055 : PredefinitoSchedina(Misura::Altezza, schedina, lettore));
+    const std::int32_t altezza = LeggiMisuraSchedina(
+        Misura::Altezza, schedina, inCorso ? 11055 : PredefinitoSchedina(Misura::Altezza, schedina, lettore));
     const std::int32_t larghezza = LeggiMisuraSchedina(
         Misura::Larghezza, schedina, inCorso ? 5385 : PredefinitoSchedina(Misura::Larghezza, schedina, lettore));
     bool girata = schedina == Schedina::F;

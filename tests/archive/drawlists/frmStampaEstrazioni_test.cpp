@@ -183,8 +183,9 @@ TEST_F(StampaLotto, TheFontButtonChoosesThePrintoutsFont) {
     EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "SizeFontStampa", ""), "10,5");
 
     common::ScriviIni("Quintara11", "Options", "NomeFontStampa", "Tahoma");
-    EXPECT_EQ(Esegui("answer font cancel\nclick frmStampaEstrazioni.cmdFont\ndump frmStampaEstrazioni.lblFont caption\n"),
-              "Courier New\n");
+    EXPECT_EQ(
+        Esegui("answer font cancel\nclick frmStampaEstrazioni.cmdFont\ndump frmStampaEstrazioni.lblFont caption\n"),
+        "Courier New\n");
     EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "NomeFontStampa", ""), "Courier New") << "written back";
 
     auto& f = ui::form<archive::frmStampaEstrazioni>();
@@ -194,7 +195,8 @@ TEST_F(StampaLotto, TheFontButtonChoosesThePrintoutsFont) {
     ASSERT_FALSE(platform.Documents().empty());
     bool inCourier = false;
     for (const ui::DrawOp& op : platform.Documents().back().Pages.at(0).Ops)
-        if (const auto* t = std::get_if<ui::TextOp>(&op); t && t->Text == "Bari      ") inCourier = t->Font.Name == "Courier New";
+        if (const auto* t = std::get_if<ui::TextOp>(&op); t && t->Text == "Bari      ")
+            inCourier = t->Font.Name == "Courier New";
     EXPECT_TRUE(inCourier);
 }
 

@@ -130,11 +130,21 @@ TEST_F(Layout, TenELottoGWithoutStoredKeys) {
 
 // Once a calibration window has saved its defaults, the layouts follow them.
 TEST_F(Layout, SlipsWithTheCalibrationDefaultsStored) {
-    for (const auto& [chiave, valore] : std::vector<std::pair<const char*, const char*>>{
-             {"MargineSupG", "924"}, {"MargineSxG", "930"}, {"DistanzaPannelliG", "1728"}, {"DistanzaVertG", "281"},
-             {"DistanzaOrizzG", "286"}, {"MargineSupE", "1672"}, {"MargineSxE", "508"}, {"DistanzaVertE", "200"},
-             {"DistanzaOrizzE", "284"}, {"DistanzaPannelliE", "1398"}, {"MargineSupF", "512"}, {"MargineSxF", "1201"},
-             {"DistanzaVertF", "280"}, {"DistanzaOrizzF", "249"}, {"DistanzaPannelliF", "2000"}})
+    for (const auto& [chiave, valore] : std::vector<std::pair<const char*, const char*>>{{"MargineSupG", "924"},
+                                                                                         {"MargineSxG", "930"},
+                                                                                         {"DistanzaPannelliG", "1728"},
+                                                                                         {"DistanzaVertG", "281"},
+                                                                                         {"DistanzaOrizzG", "286"},
+                                                                                         {"MargineSupE", "1672"},
+                                                                                         {"MargineSxE", "508"},
+                                                                                         {"DistanzaVertE", "200"},
+                                                                                         {"DistanzaOrizzE", "284"},
+                                                                                         {"DistanzaPannelliE", "1398"},
+                                                                                         {"MargineSupF", "512"},
+                                                                                         {"MargineSxF", "1201"},
+                                                                                         {"DistanzaVertF", "280"},
+                                                                                         {"DistanzaOrizzF", "249"},
+                                                                                         {"DistanzaPannelliF", "2000"}})
         Imposta(chiave, valore);
     ImpostaSchedina10eLotto2();
     Verifica({
