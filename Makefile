@@ -2,6 +2,9 @@
 # make test  installs what is missing, builds with sanitizers and runs every test
 # make fuzz  builds the file readers' libFuzzer targets with clang (build/fuzz) and runs
 #            each for FUZZ_SECONDS over a copy of its seed corpus
+# make eventi-lungo  the random-event run, long (not part of CI): EVENTI events from seed
+#            SEME on an optimised build (build/eventi), under an address-space limit of
+#            MEMORIA_KB and SECONDI_EVENTO for one event, so a runaway fails the run
 JOBS ?= $(shell nproc)
 QUINTARA_HOME ?= $(CURDIR)/demo-home
 RUN_DIR := build/release
@@ -9,7 +12,7 @@ TEST_DIR := build/test
 # CI adds -DQUINTARA_WERROR=ON: a warning fails its build.
 TEST_OPTIONS ?=
 
-.PHONY: run test deps build-run build-test bench clean fuzz
+.PHONY: run test deps build-run build-test bench clean fuzz eventi-lungo
 
 deps:
 	@bash tools/install-deps.sh
@@ -35,6 +38,18 @@ test: build-test
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUINTARA_TESTS=OFF -DQUINTARA_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
+
+EVENTI ?= 50000
+SEME ?= 20261218
+MEMORIA_KB ?= 4194304
+SECONDI_EVENTO ?= 120
+EVENTI_DIR := build/eventi
+eventi-lungo: deps
+	cmake -S . -B $(EVENTI_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(TEST_OPTIONS)
+	cmake --build $(EVENTI_DIR) -j $(JOBS) --target eventi_tests
+	ulimit -v $(MEMORIA_KB) && QUINTARA_EVENTI=$(EVENTI) QUINTARA_SEME=$(SEME) \
+	  QUINTARA_SECONDI_EVENTO=$(SECONDI_EVENTO) $(EVENTI_DIR)/tests/eventi/eventi_tests \
+	  --gtest_filter=EventiCasuali.EveryWindowHoldsUpToRandomEvents
 
 clean:
 	rm -rf build

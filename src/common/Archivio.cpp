@@ -5,9 +5,11 @@
 
 namespace common::detail {
 
-bool LeggiRecord(const std::filesystem::path& file, std::size_t length, std::string& bytes) {
+bool LeggiRecord(const std::filesystem::path& file, std::size_t length, std::string& bytes, std::size_t& avanzo) {
+    avanzo = 0;
     if (!LeggiFileIntero(file, bytes)) return false;
-    bytes.resize(bytes.size() / length * length);
+    avanzo = bytes.size() % length;
+    bytes.resize(bytes.size() - avanzo);
     return true;
 }
 

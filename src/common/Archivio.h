@@ -17,7 +17,8 @@ namespace common {
 
 namespace detail {
 // The file's whole records; a partial trailing record is not a record.
-bool LeggiRecord(const std::filesystem::path& file, std::size_t length, std::string& bytes);
+// Whole records only; avanzo gets the bytes past the last of them.
+bool LeggiRecord(const std::filesystem::path& file, std::size_t length, std::string& bytes, std::size_t& avanzo);
 // Writes the bytes over the file through a journalled write whose journal lies beside
 // it (common/Giornale.h); throws ErroreRuntime on failure.
 void ScriviRecord(const std::filesystem::path& file, std::string_view bytes);
@@ -37,20 +38,24 @@ public:
     }
     bool Riapri() {
         records_.clear();
+        avanzo_ = 0;
         std::string bytes;
-        if (file_.empty() || !detail::LeggiRecord(file_, Lunghezza, bytes)) return false;
+        if (file_.empty() || !detail::LeggiRecord(file_, Lunghezza, bytes, avanzo_)) return false;
         records_.resize(bytes.size() / Lunghezza);
         if (!records_.empty()) std::memcpy(records_.data(), bytes.data(), records_.size() * Lunghezza);
         return true;
     }
     void Chiudi() {
         records_.clear();
+        avanzo_ = 0;
         file_.clear();
     }
 
     const std::filesystem::path& Percorso() const { return file_; }
     // Whole records only: file length / record length, rounded down.
     std::int32_t Conta() const { return static_cast<std::int32_t>(records_.size()); }
+    // The bytes after the last whole record (part of a record a damaged file ends with).
+    std::size_t Avanzo() const { return avanzo_; }
 
     // Record n, 1 to Conta(); any other number is the runtime's "bad record number".
     const Record& Leggi(std::int32_t n) const {
@@ -85,6 +90,7 @@ public:
 private:
     std::filesystem::path file_;
     std::vector<Record> records_;
+    std::size_t avanzo_ = 0;
 };
 
 } // namespace common

@@ -52,6 +52,7 @@ std::string BytesDi(std::span<const RecordAnno> anni) {
 } // namespace
 
 std::filesystem::path GiornaleArchivi() { return PercorsoFile("\\Archivi") / NomeGiornale; }
+std::filesystem::path GiornaleProgramma() { return ctx().PercorsoApp / NomeGiornale; }
 
 std::vector<RecordAnno> IndiceAnni(std::span<const RecordEstrazione> estrazioni) {
     std::vector<RecordAnno> anni;

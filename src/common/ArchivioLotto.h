@@ -30,6 +30,9 @@ void RicontaArchivi();
 void ScriviEstrazioni(std::int32_t n, std::span<const RecordEstrazione> records);
 // The journal of every archive write, "\Archivi\Giornale.dat".
 std::filesystem::path GiornaleArchivi();
+// The journal of a write that changes files of several folders of the program folder
+// (the reset: archives and settings), "\Giornale.dat".
+std::filesystem::path GiornaleProgramma();
 
 // The year index the draws' dates give: each year after the last one seen, with the
 // record of its first draw. A record whose date is no date belongs to no year.

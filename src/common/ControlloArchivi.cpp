@@ -84,9 +84,20 @@ std::string RifiutoPerDanno(bool super) {
     return {};
 }
 
+std::string MessaggioRecordIncompleto(const std::string& gioco, std::int32_t record, std::size_t avanzo) {
+    return "L'archivio delle estrazioni del " + gioco + " è danneggiato: dopo il record " + std::to_string(record) +
+           " restano " + std::to_string(avanzo) +
+           " byte, parte di un record incompleto, che non vengono letti. Ripristinare l'archivio dal Backup o "
+           "aggiornarlo di nuovo.";
+}
+
 std::vector<std::string> ControllaArchivi() {
     const Context& c = ctx();
     std::vector<std::string> messaggi;
+    if (c.Estrazioni.Avanzo())
+        messaggi.push_back(MessaggioRecordIncompleto("Lotto", c.Estrazioni.Conta(), c.Estrazioni.Avanzo()));
+    if (c.SuperEnalotto.Avanzo())
+        messaggi.push_back(MessaggioRecordIncompleto("SuperEnalotto", c.SuperEnalotto.Conta(), c.SuperEnalotto.Avanzo()));
     if (std::int32_t n = PrimoRecordDanneggiato(c.Estrazioni.Tutti()))
         messaggi.push_back(MessaggioArchivioDanneggiato("Lotto", n, c.Estrazioni[n].Data));
     if (std::int32_t n = PrimoRecordDanneggiato(c.SuperEnalotto.Tutti()))

@@ -31,7 +31,12 @@ std::string MessaggioArchivioDanneggiato(const std::string& gioco, std::int32_t 
 // appended after such a record would never be seen, so nothing is appended then.
 std::string RifiutoPerDanno(bool super);
 
-// The messages for the open Lotto and SuperEnalotto archives, one per damaged archive.
+// The message naming the archive whose file ends with part of a record: after which record,
+// and how many bytes.
+std::string MessaggioRecordIncompleto(const std::string& gioco, std::int32_t record, std::size_t avanzo);
+
+// The messages for the open Lotto and SuperEnalotto archives: a file ending with part of
+// a record, and the first damaged record of each.
 std::vector<std::string> ControllaArchivi();
 
 } // namespace common

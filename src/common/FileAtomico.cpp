@@ -44,6 +44,11 @@ bool NomeTemporaneo(std::string_view nome) {
 
 } // namespace
 
+bool NomeTemporaneoDi(std::string_view nome, std::string_view file) {
+    return NomeTemporaneo(nome) && nome.size() == 1 + file.size() + SuffissoTemporaneo.size() + LettereCasuali &&
+           nome.substr(1, file.size()) == file;
+}
+
 std::filesystem::path PercorsoTemporaneo(const std::filesystem::path& target) {
     static constexpr char lettere[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     std::random_device caso;

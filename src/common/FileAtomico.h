@@ -31,6 +31,9 @@ bool ScriviTemporaneo(const std::filesystem::path& temporaneo, const std::filesy
 // Flushes the folder holding the file, so that a rename or removal there outlives a power cut.
 void SincronizzaCartellaDi(const std::filesystem::path& file);
 
+// Whether nome is a name PercorsoTemporaneo gives a temporary of a file named file.
+bool NomeTemporaneoDi(std::string_view nome, std::string_view file);
+
 // Removes from the folder (not its subfolders) the temporaries a write cut short by a
 // crash left behind: only files named exactly as above. Run once at start-up, before
 // anything is written; missing folders and files that can't be removed are let be.

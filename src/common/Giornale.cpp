@@ -22,6 +22,7 @@ void Passo(std::string_view nome) {
 // character of a name can break the reading.
 constexpr std::string_view Intestazione = "Quintara giornale 1\n";
 
+// Paths relative to the journal's folder.
 struct Voce {
     std::filesystem::path file, temporaneo;
 };
@@ -32,7 +33,7 @@ struct Contenuto {
 };
 
 void AggiungiPercorso(std::string& testo, const std::filesystem::path& p) {
-    const std::string s = p.string();
+    const std::string s = p.generic_string();
     testo += std::to_string(s.size()) + ":" + s + "\n";
 }
 
@@ -81,6 +82,44 @@ std::string Testo(char stato, const std::vector<Voce>& voci) {
     return testo;
 }
 
+// A name that stays below the folder whatever the folder: relative, with no "." or ".."
+// step, and not the journal itself.
+bool NomeInterno(const std::filesystem::path& p) {
+    if (p.empty() || p.has_root_name() || p.has_root_directory() || p == NomeGiornale) return false;
+    for (const auto& parte : p)
+        if (parte.empty() || parte == "." || parte == "..") return false;
+    return true;
+}
+
+bool Collegamento(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec));
+}
+
+// What is wrong with the entry, "" when it names a file of the folder: a name that leaves
+// it, a temporary that is not one of its file's, a folder on the way or a temporary that
+// is a link (a rename or removal there would reach where the link points).
+std::string VoceEsterna(const std::filesystem::path& cartella, const Voce& v) {
+    const std::string nome = v.file.generic_string();
+    if (!NomeInterno(v.file)) return nome;
+    if (!v.temporaneo.empty() &&
+        (!NomeInterno(v.temporaneo) || v.temporaneo.parent_path() != v.file.parent_path() ||
+         !NomeTemporaneoDi(v.temporaneo.filename().string(), v.file.filename().string())))
+        return v.temporaneo.generic_string();
+    std::filesystem::path passo = cartella;
+    for (const auto& parte : v.file.parent_path()) {
+        passo /= parte;
+        if (Collegamento(passo)) return nome;
+    }
+    if (!v.temporaneo.empty() && Collegamento(cartella / v.temporaneo)) return v.temporaneo.generic_string();
+    return {};
+}
+
+std::string MessaggioRifiuto(const std::filesystem::path& giornale, const std::string& voce) {
+    return "Il giornale delle scritture " + giornale.string() + " nomina un file fuori dalla sua cartella (" + voce +
+           "): non è stato eseguito e nessun file è stato toccato.\r\nEliminarlo se non è stato lasciato da Quintara.";
+}
+
 bool RimuoviSeEsiste(const std::filesystem::path& p) {
     std::error_code ec;
     std::filesystem::remove(p, ec);
@@ -88,35 +127,39 @@ bool RimuoviSeEsiste(const std::filesystem::path& p) {
 }
 
 // Each folder once, named by a file it holds.
-void SincronizzaCartelle(const std::vector<Voce>& voci, bool temporanei) {
+void SincronizzaCartelle(const std::filesystem::path& cartella, const std::vector<Voce>& voci, bool temporanei) {
     std::set<std::filesystem::path> cartelle;
     for (const Voce& v : voci) {
-        const std::filesystem::path& f = temporanei && !v.temporaneo.empty() ? v.temporaneo : v.file;
+        const std::filesystem::path f = cartella / (temporanei && !v.temporaneo.empty() ? v.temporaneo : v.file);
         if (cartelle.insert(f.parent_path()).second) SincronizzaCartellaDi(f);
     }
 }
 
 // The temporaries that may exist, then the journal: the files stay as they were.
 void Annulla(const std::filesystem::path& giornale, const std::vector<Voce>& voci) {
+    const std::filesystem::path cartella = giornale.parent_path();
     for (const Voce& v : voci)
-        if (!v.temporaneo.empty()) RimuoviSeEsiste(v.temporaneo);
+        if (!v.temporaneo.empty()) RimuoviSeEsiste(cartella / v.temporaneo);
     if (RimuoviSeEsiste(giornale)) SincronizzaCartellaDi(giornale);
 }
 
 // Every temporary still there goes over its file, every file to remove goes. Each step
 // can be run again: a temporary already renamed is simply no longer there.
 bool Completa(const std::filesystem::path& giornale, const std::vector<Voce>& voci) {
+    const std::filesystem::path cartella = giornale.parent_path();
     bool ok = true;
     for (const Voce& v : voci) {
         std::error_code ec;
+        const std::filesystem::path file = cartella / v.file;
         if (v.temporaneo.empty()) {
-            ok = RimuoviSeEsiste(v.file) && ok;
-        } else if (std::filesystem::exists(std::filesystem::symlink_status(v.temporaneo, ec))) {
-            ok = std::rename(v.temporaneo.c_str(), v.file.c_str()) == 0 && ok;
+            ok = RimuoviSeEsiste(file) && ok;
+        } else if (const std::filesystem::path temporaneo = cartella / v.temporaneo;
+                   std::filesystem::exists(std::filesystem::symlink_status(temporaneo, ec))) {
+            ok = std::rename(temporaneo.c_str(), file.c_str()) == 0 && ok;
         }
         Passo("file-sostituito");
     }
-    SincronizzaCartelle(voci, false);
+    SincronizzaCartelle(cartella, voci, false);
     if (!ok) return false;
     if (!RimuoviSeEsiste(giornale)) return false;
     SincronizzaCartellaDi(giornale);
@@ -128,40 +171,60 @@ bool Completa(const std::filesystem::path& giornale, const std::vector<Voce>& vo
 
 void ImpostaPassoScrittura(PassoScrittura passo) { passoScrittura = passo; }
 
+namespace {
+
+// The file's name relative to the journal's folder; empty when it lies outside it.
+std::filesystem::path Relativo(const std::filesystem::path& giornale, const std::filesystem::path& file) {
+    const std::filesystem::path cartella = std::filesystem::absolute(giornale.parent_path()).lexically_normal();
+    const std::filesystem::path rel = std::filesystem::absolute(file).lexically_normal().lexically_relative(cartella);
+    return NomeInterno(rel) ? rel : std::filesystem::path();
+}
+
+} // namespace
+
 void ScritturaGiornale::Sostituisci(const std::filesystem::path& file, std::string bytes) {
-    // Absolute: the journal may be read from another working folder.
-    const std::filesystem::path assoluto = std::filesystem::absolute(file);
-    cambi_.push_back({assoluto, PercorsoTemporaneo(assoluto), std::move(bytes)});
+    const std::filesystem::path rel = Relativo(giornale_, file);
+    if (rel.empty()) {
+        fuori_ = true;
+        return;
+    }
+    const std::filesystem::path cartella = giornale_.parent_path();
+    cambi_.push_back({rel, PercorsoTemporaneo(cartella / rel).lexically_relative(cartella), std::move(bytes)});
 }
 
 void ScritturaGiornale::Rimuovi(const std::filesystem::path& file) {
-    cambi_.push_back({std::filesystem::absolute(file), {}, {}});
+    const std::filesystem::path rel = Relativo(giornale_, file);
+    if (rel.empty()) fuori_ = true;
+    else cambi_.push_back({rel, {}, {}});
 }
 
 bool ScritturaGiornale::Esegui() {
     // A journal left behind is finished first: this write starts from settled files.
-    if (!CompletaGiornale(giornale_)) return false;
+    if (fuori_ || !CompletaGiornale(giornale_)) return false;
     if (cambi_.empty()) return true;
-    // A file that a rename could not replace (a folder of that name) is found now, while
-    // nothing has changed, rather than halfway through.
-    for (const Cambio& c : cambi_) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(std::filesystem::symlink_status(c.file, ec))) return false;
-    }
+    const std::filesystem::path cartella = giornale_.parent_path();
     std::vector<Voce> voci;
     for (const Cambio& c : cambi_) voci.push_back({c.file, c.temporaneo});
+    // A file that a rename could not replace (a folder of that name), or one reached
+    // through a link, is found now, while nothing has changed, rather than halfway through.
+    for (const Voce& v : voci) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(cartella / v.file, ec))) return false;
+        if (!VoceEsterna(cartella, v).empty()) return false;
+    }
     if (!ScriviFileAtomico(giornale_, Testo('P', voci))) return false;
     Passo("giornale-aperto");
     for (const Cambio& c : cambi_) {
         if (c.temporaneo.empty()) continue;
         const std::string& bytes = c.bytes;
-        if (!ScriviTemporaneo(c.temporaneo, c.file, [&bytes](const ScriviPezzo& scrivi) { return scrivi(bytes); })) {
+        if (!ScriviTemporaneo(cartella / c.temporaneo, cartella / c.file,
+                              [&bytes](const ScriviPezzo& scrivi) { return scrivi(bytes); })) {
             Annulla(giornale_, voci);
             return false;
         }
         Passo("temporaneo-scritto");
     }
-    SincronizzaCartelle(voci, true);
+    SincronizzaCartelle(cartella, voci, true);
     // From this rename on the change is made: a crash is completed at the next start.
     if (!ScriviFileAtomico(giornale_, Testo('C', voci))) {
         Annulla(giornale_, voci);
@@ -171,20 +234,48 @@ bool ScritturaGiornale::Esegui() {
     return Completa(giornale_, voci);
 }
 
-bool CompletaGiornale(const std::filesystem::path& giornale) {
+bool CompletaGiornale(const std::filesystem::path& giornale, std::string* rifiuto) {
     std::string testo;
     std::error_code ec;
-    if (!std::filesystem::exists(giornale, ec)) return true;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(giornale, ec))) return true;
+    // A link in the journal's place is no journal of ours, and is not followed.
+    if (Collegamento(giornale)) {
+        if (rifiuto) *rifiuto = MessaggioRifiuto(giornale, giornale.filename().string());
+        return false;
+    }
     if (!LeggiFileIntero(giornale, testo)) return false;
     Contenuto c;
     // Only a whole journal is ever renamed into place: one that does not read is no
     // journal of ours, and names nothing to touch.
     if (!Leggi(testo, c)) return RimuoviSeEsiste(giornale);
+    for (const Voce& v : c.voci) {
+        const std::string esterna = VoceEsterna(giornale.parent_path(), v);
+        if (esterna.empty()) continue;
+        if (rifiuto) *rifiuto = MessaggioRifiuto(giornale, esterna);
+        return false;
+    }
     if (c.stato == 'P') {
         Annulla(giornale, c.voci);
         return true;
     }
     return Completa(giornale, c.voci);
+}
+
+std::vector<std::string> SistemaCartelle(const std::filesystem::path& programma,
+                                         const std::vector<std::filesystem::path>& cartelle) {
+    std::vector<std::string> rifiuti;
+    std::string rifiuto;
+    const bool radice = CompletaGiornale(programma / NomeGiornale, &rifiuto);
+    if (!rifiuto.empty()) rifiuti.push_back(rifiuto);
+    // The program folder's journal is itself written through a temporary beside it.
+    if (radice) RimuoviTemporaneiRimasti(programma);
+    for (const auto& cartella : cartelle) {
+        rifiuto.clear();
+        const bool sistemata = CompletaGiornale(cartella / NomeGiornale, &rifiuto);
+        if (!rifiuto.empty()) rifiuti.push_back(rifiuto);
+        if (radice && sistemata) RimuoviTemporaneiRimasti(cartella);
+    }
+    return rifiuti;
 }
 
 } // namespace common

@@ -13,12 +13,17 @@
 
 namespace common {
 
-// The journal's name in the archive folder, where every archive write keeps it.
+// The journal's name in the folder whose files it changes: the archive folder for the
+// archives, the program folder for the reset (archives and settings together).
 inline constexpr const char* NomeGiornale = "Giornale.dat";
 
+// A journal names only files inside its own folder, by names relative to it: no "..",
+// no absolute path, no link on the way. So a journal found on disk, whoever put it
+// there, can touch nothing outside the folder it lies in.
 class ScritturaGiornale {
 public:
-    // giornale: the journal file; its folder must exist.
+    // giornale: the journal file; its folder must exist, and every file named below must
+    // lie inside it (else Esegui refuses, touching nothing).
     explicit ScritturaGiornale(std::filesystem::path giornale) : giornale_(std::move(giornale)) {}
 
     // The file will hold exactly these bytes.
@@ -39,12 +44,24 @@ private:
     };
     std::filesystem::path giornale_;
     std::vector<Cambio> cambi_;
+    bool fuori_ = false; // a file outside the journal's folder was named
 };
 
 // Completes or undoes what a journal left by a crash names, then removes it. Run at
 // start-up before the leftover temporaries are swept, and before every journalled write.
-// False when a journal was there but some change could not be completed (it stays).
-bool CompletaGiornale(const std::filesystem::path& giornale);
+// False when a journal was there but some change could not be completed (it stays). A
+// journal naming a file outside its folder is refused whole: nothing is touched, it
+// stays, and rifiuto (when given) receives the message that says so.
+bool CompletaGiornale(const std::filesystem::path& giornale, std::string* rifiuto = nullptr);
+
+// At start-up, before anything is written: the program folder's journal (then the
+// temporaries beside it), then in each folder its own journal and only then its leftover
+// temporaries (those of a journal
+// that could not be settled stay, and so does every temporary when the program
+// folder's journal, which reaches into the folders, could not). The messages of the
+// journals refused.
+std::vector<std::string> SistemaCartelle(const std::filesystem::path& programma,
+                                         const std::vector<std::filesystem::path>& cartelle);
 
 // Test hook: called at each step of a journalled write with the step's name
 // ("giornale-aperto", "temporaneo-scritto", "giornale-confermato", "file-sostituito",

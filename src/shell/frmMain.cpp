@@ -228,14 +228,15 @@ void frmMain::Avvio() {
     Passo(5);
     if (c.AvvioEseguito) return;
     c.AvvioEseguito = true;
-    // An archive write cut short by a crash is completed or undone first, from its
-    // journal: the temporaries it names must still be there.
-    common::CompletaGiornale(common::GiornaleArchivi());
-    // A write cut short by a crash leaves its temporary beside the file; nothing has
-    // been written yet in this run, so every one found is a leftover.
+    // A write cut short by a crash is completed or undone from its journal first, while
+    // the temporaries it names are still there; then, nothing having been written yet in
+    // this run, every temporary left beside a file is a leftover.
+    std::vector<std::filesystem::path> cartelle;
     for (const char* cartella : {"\\Archivi", "\\Giocate", "\\Datiutente", "\\Dati", "\\IniFile", "\\Tabelle",
-                                 "\\Formule", "\\Sistemi", "\\Lunghette"})
-        common::RimuoviTemporaneiRimasti(common::PercorsoFile(cartella));
+                                 "\\Formule", "\\Sistemi", "\\Lunghette", "\\Test", "\\Archivi export"})
+        cartelle.push_back(common::PercorsoFile(cartella));
+    for (const std::string& rifiuto : common::SistemaCartelle(c.PercorsoApp, cartelle))
+        ui::MsgBox(rifiuto, ui::vbExclamation, "Errore");
     Passo(6);
     c.Guida.hwnd = this;
     c.Guida.HelpFile = common::PercorsoFile("\\Quintara11.chm").string();

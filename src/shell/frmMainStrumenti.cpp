@@ -115,7 +115,7 @@ void frmMain::RipristinoImpostazioni() {
         // archives offers.
         std::error_code ecArchivi;
         std::filesystem::create_directories(common::PercorsoFile("\\Archivi"), ecArchivi);
-        common::ScritturaGiornale scrittura(common::GiornaleArchivi());
+        common::ScritturaGiornale scrittura(common::GiornaleProgramma());
         for (const char* nome : {"Estrazioni.ind", "anni.ind", "SuperEnalotto.ind"}) {
             std::filesystem::path copia = common::PercorsoFile(std::string("\\Backup\\") + nome);
             std::filesystem::path archivio = common::PercorsoFile(std::string("\\Archivi\\") + nome);

@@ -111,7 +111,22 @@ void Control::SetFocus() {
     if (!enabled_ || !visible_) throw VbError(5, "Invalid procedure call or argument");
     Control* old = form_->ActiveControl();
     if (old == this) return;
-    if (old) old->Raise(old->LostFocus);
+    // A control whose LostFocus is running is losing the focus already: a focus moved
+    // again from inside that handler does not raise it a second time, which would recurse
+    // without end.
+    static Control* lasciando = nullptr;
+    if (old && old != lasciando) {
+        Control* prima = lasciando;
+        lasciando = old;
+        try {
+            old->Raise(old->LostFocus);
+        } catch (...) {
+            lasciando = prima;
+            throw;
+        }
+        lasciando = prima;
+        if (form_->ActiveControl() == this) return; // moved here from inside the handler
+    }
     form_->SetActiveControl(this);
     Raise(GotFocus);
 }

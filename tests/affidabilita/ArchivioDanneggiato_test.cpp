@@ -91,6 +91,20 @@ dump messages
     EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind").size(), 30u * 66);
 }
 
+// A file ending with part of a record (a torn copy, a hand-made file): the start names
+// the archive, the last whole record and the bytes past it, and reads the whole records.
+TEST_F(ArchivioDanneggiato, ATrailingPartOfARecordIsNamed) {
+    auto lotto = prova::ArchivioCasuale(12, "03/01/2023", 7);
+    WriteFile(dir / "Archivi/Estrazioni.ind", prova::Bytes(lotto) + std::string(40, '\x07'));
+    WriteFile(dir / "Archivi/anni.ind", prova::Bytes(prova::IndiceAnni(lotto)));
+    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), runner), 0);
+    const std::string avvio = Esegui("dump messages\n");
+    EXPECT_NE(avvio.find("L'archivio delle estrazioni del Lotto è danneggiato: dopo il record 12 restano 40 byte"),
+              std::string::npos)
+        << avvio;
+    EXPECT_EQ(common::ctx().NumeroEstrazioni, 12);
+}
+
 // The SuperEnalotto twin: its draw list and period work on the five sound draws.
 TEST_F(ArchivioDanneggiato, TheSuperEnalottoWindowsWorkOnTheSoundDrawsToo) {
     ASSERT_EQ(prova::AvviaSu(platform, dir.path(), runner), 0);

@@ -1,6 +1,9 @@
-// Every archive write killed with SIGKILL at each of its steps and at random moments:
-// after a restart the program folder holds the old or the new state, never a mix, with
-// the year index in step with the archive and no temporary or journal left behind.
+// Every write of several files, or of a large one, killed with SIGKILL at each of its
+// steps and at random moments: the archives, the export, the conversion and the reset,
+// the analytic-table store, the formula archive, the shock-absorber table and the
+// weighted method's pair of files. After a restart the program folder holds the old or
+// the new state, never a mix, with the year index in step with the archive and no
+// temporary or journal left behind.
 // The child is a fork of the test running the program without a screen; the restart is
 // the program's own start-up on the folder. AFFIDABILITA_UCCISIONI=N kills each path N
 // times at random instead of the suite's few, AFFIDABILITA_SEME picks the seed.
@@ -13,7 +16,10 @@
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "common/Giornale.h"
+#include "cyclometry/shared/ArchivioFormule.h"
+#include "forecast/methods/TabelleAmmortizzatori.h"
 #include "script/Runner.h"
+#include "stats/tables/StoreTabellone.h"
 #include "support/HttpServer.h"
 #include "ui/App.h"
 
@@ -60,20 +66,29 @@ std::vector<common::RecordSuperEnalotto> SerieSuper(int n) {
     return out;
 }
 
-// What a write may change; a reset also takes the settings file (its marker) away.
+// What a write may change: every file of the folders written; a reset also takes the
+// settings file (its marker) away.
 struct Stato {
-    std::string lotto, super, esportato, convertito;
+    std::map<std::string, std::string> file;
     bool segno = false;
     bool operator==(const Stato&) const = default;
 };
 
 Stato StatoDi(const fs::path& dir) {
-    auto leggi = [](const fs::path& f) { return fs::exists(f) ? ReadFile(f) : std::string("<nessuno>"); };
-    const std::string ini = leggi(dir / "IniFile/Quintara11.ini");
-    return {leggi(dir / "Archivi/Estrazioni.ind"), leggi(dir / "Archivi/SuperEnalotto.ind"),
-            leggi(dir / "Esterna/Estrazioni.bin"),
-            leggi(dir / "Test/RUOTE.IND") + leggi(dir / "Test/COD_LOT.IND") + leggi(dir / "Test/ANNI.IND"),
-            ini.find("Segno=1") != std::string::npos};
+    Stato s;
+    for (const char* cartella : {"Archivi", "Archivi export", "Test", "Tabelle", "Formule", "Datiutente"}) {
+        if (!fs::exists(dir / cartella)) continue;
+        for (const auto& voce : fs::recursive_directory_iterator(dir / cartella)) {
+            const std::string nome = fs::relative(voce.path(), dir).string();
+            // The copy of the last download is kept apart from the archives it updates: it
+            // is saved once checked, before they change, and is no part of their state.
+            if (nome.rfind("Archivi/Aggiornamento", 0) == 0) continue;
+            if (voce.is_regular_file()) s.file[nome] = ReadFile(voce.path());
+        }
+    }
+    const fs::path ini = dir / "IniFile/Quintara11.ini";
+    s.segno = fs::exists(ini) && ReadFile(ini).find("Segno=1") != std::string::npos;
+    return s;
 }
 
 // Inconsistencies of the folder as the restart left it, "" when none.
@@ -145,7 +160,7 @@ const Percorso percorsi[] = {
      }},
     {"esportazione",
      [](script::Runner&, const fs::path& dir) {
-         return archive::EsportaArchivio(false, dir / "Esterna/Estrazioni.bin").scritto;
+         return archive::EsportaArchivio(false, dir / "Archivi export/Estrazioni.bin").scritto;
      }},
     {"conversione",
      [](script::Runner& runner, const fs::path&) {
@@ -154,6 +169,35 @@ const Percorso percorsi[] = {
     {"ripristino",
      [](script::Runner& runner, const fs::path&) {
          return Righe(runner, "answer msgbox yes\nmenu frmMain.mnuStrumentiRipristinoImpostazioni\n");
+     }},
+    // The table file and the level file of a wheel's store change together.
+    {"tabellone",
+     [](script::Runner&, const fs::path& dir) {
+         stats::FileTabellone f;
+         return stats::PercorsiTabellone(dir / "Tabelle", 1, "", f) &&
+                stats::AggiornaTabellone(f, common::ctx().Estrazioni.Tutti(), 1, 600) == stats::EsitoStore::Aggiornato;
+     }},
+    // 20,000 formulas over three files, over a smaller archive of the same formulas.
+    {"formule",
+     [](script::Runner&, const fs::path& dir) {
+         std::vector<cyclometry::FormulaRicerca> formule;
+         for (int i = 0; i < 20000; ++i)
+             formule.push_back({" " + std::to_string(10 + i % 80) + " 30", " 42 " + std::to_string(1 + i % 90),
+                                "gruppo " + std::to_string(i)});
+         return cyclometry::ScriviFormule(dir, cyclometry::FormuleMultiruota, formule);
+     }},
+    // The first build of the ten wheels' shock-absorber table: about a megabyte at once.
+    {"ammortizzatori",
+     [](script::Runner&, const fs::path& dir) {
+         namespace a = forecast::ammortizzatori;
+         return a::EstendiTabella(a::PercorsoTabella(dir, false), common::ctx().Estrazioni.Tutti(),
+                                  a::ParametriInsieme(false, 4100))
+                    .Esito == a::EsitoTabella::Pronta;
+     }},
+    // The weighted method's parameters and ranking, which a stored play reads together.
+    {"metodo_pesato",
+     [](script::Runner& runner, const fs::path&) {
+         return Righe(runner, "open frmKestrel\nclick frmKestrel.cmdCalcola\n");
      }},
 };
 
@@ -177,7 +221,12 @@ protected:
         WriteFile(m / "IniFile/Quintara11.ini", "[Options]\r\nFirstTime=1\r\nShow Tips at Startup=0\r\nVersione=110\r\n"
                                                 "Url=" +
                                                     server.Base() + "\r\n[Prova]\r\nSegno=1\r\n");
-        fs::create_directories(m / "Esterna");
+        fs::create_directories(m / "Archivi export");
+        // The old state of the writes that replace files: a smaller formula archive, a
+        // weighted method's pair of an earlier run.
+        WriteFile(m / "Formule/Formule1.ind", " 12 30\r\n");
+        WriteFile(m / "Formule/Formule2.ind", " 42\r\n");
+        WriteFile(m / "Formule/Formule3.ind", "vecchio\r\n");
         server.Servi("Downloads/Versione.txt", "\r\nVersione 110");
         server.Servi("AggiornamentoQnt.bin", Da(N - 1, N + 8));
     }

@@ -1,4 +1,7 @@
-// Journalled writes of several files: all or nothing, whatever step a crash stops at.
+// Journalled writes of several files: all or nothing, whatever step a crash stops at; a
+// journal touches nothing outside its own folder; the start-up settles every journal
+// before it sweeps the leftover temporaries.
+#include "common/FileAtomico.h"
 #include "common/Giornale.h"
 #include "support/testsupport.h"
 
@@ -50,7 +53,8 @@ protected:
         return s;
     }
     testsupport::TempDir dir;
-    std::filesystem::path giornale = dir / "Archivi/Giornale.dat";
+    // The program folder's journal, which the reset uses: its files lie in subfolders.
+    std::filesystem::path giornale = dir / "Giornale.dat";
 };
 
 TEST_F(Giornale, WritesEveryFileAndLeavesNothingBehind) {
@@ -116,6 +120,96 @@ TEST_F(Giornale, AFailedWriteChangesNothing) {
     if (!radice) {
         EXPECT_EQ(Contenuto(dir.path()), prima);
     }
+}
+
+// A journal found on disk, whoever wrote it, names only files of its folder: an absolute
+// path, a ".." step, a link on the way, a temporary that is not one of its file's or is a
+// link are refused whole with a message, and nothing is touched, the journal included.
+TEST_F(Giornale, AJournalReachingOutsideItsFolderIsRefusedAndTouchesNothing) {
+    testsupport::TempDir fuori;
+    WriteFile(fuori / "passwd", "root:x:0:0");
+    WriteFile(fuori / ".passwd.tmp-AAAAAA", "intruso");
+    std::filesystem::create_symlink(fuori.path(), dir / "Archivi/Collegamento");
+    WriteFile(dir / "Archivi/.Estrazioni.ind.tmp-BBBBBB", "temporaneo");
+    std::filesystem::create_symlink(fuori / "passwd", dir / "Archivi/.anni.ind.tmp-CCCCCC");
+    auto voce = [](const std::string& p) { return std::to_string(p.size()) + ":" + p + "\n"; };
+    const std::string testa = "Quintara giornale 1\nC\n";
+    const std::string assoluto = (fuori / "passwd").string();
+    const std::string casi[] = {
+        testa + "R\n" + voce(assoluto),
+        testa + "S\n" + voce(assoluto) + voce((fuori / ".passwd.tmp-AAAAAA").string()),
+        testa + "R\n" + voce("../passwd"),
+        testa + "R\n" + voce("Archivi/../../passwd"),
+        testa + "R\n" + voce("Archivi/Collegamento/passwd"),
+        testa + "R\n" + voce("Archivi/anni.ind") + "R\n" + voce("./Archivi/Estrazioni.ind"),
+        // The temporary is another file of the folder, or a link out of it.
+        testa + "S\n" + voce("Archivi/anni.ind") + voce("Archivi/Estrazioni.ind"),
+        testa + "S\n" + voce("Archivi/anni.ind") + voce("Archivi/.anni.ind.tmp-CCCCCC"),
+        "Quintara giornale 1\nP\nS\n" + voce("Archivi/Estrazioni.ind") + voce("../.passwd.tmp-AAAAAA"),
+    };
+    const auto prima = Contenuto(dir.path());
+    const auto primaFuori = Contenuto(fuori.path());
+    for (const std::string& testo : casi) {
+        WriteFile(giornale, testo);
+        std::string rifiuto;
+        EXPECT_FALSE(common::CompletaGiornale(giornale, &rifiuto)) << testo;
+        EXPECT_NE(rifiuto.find("nomina un file fuori dalla sua cartella"), std::string::npos) << testo;
+        EXPECT_EQ(ReadFile(giornale), testo) << "the journal stays as it was";
+        std::filesystem::remove(giornale);
+        EXPECT_EQ(Contenuto(dir.path()), prima) << testo;
+        EXPECT_EQ(Contenuto(fuori.path()), primaFuori) << testo;
+    }
+    // A link in the journal's place is not followed either.
+    testsupport::TempDir altrove;
+    WriteFile(altrove / "Giornale.dat", testa + "R\n" + voce("Archivi/anni.ind"));
+    std::filesystem::create_symlink(altrove / "Giornale.dat", giornale);
+    EXPECT_FALSE(common::CompletaGiornale(giornale));
+    EXPECT_TRUE(std::filesystem::is_symlink(giornale));
+    std::filesystem::remove(giornale);
+    EXPECT_EQ(Contenuto(dir.path()), prima);
+
+    // Nor does a write name such a file: refused before anything is written.
+    for (const std::filesystem::path& p : {fuori / "passwd", dir / "Archivi/Collegamento/passwd", dir / "../x"}) {
+        common::ScritturaGiornale s(giornale);
+        s.Sostituisci(dir / "Archivi/anni.ind", "nuovi anni");
+        s.Sostituisci(p, "sovrascritto");
+        EXPECT_FALSE(s.Esegui()) << p;
+        EXPECT_EQ(Contenuto(dir.path()), prima) << p;
+        EXPECT_EQ(Contenuto(fuori.path()), primaFuori) << p;
+    }
+}
+
+// The start-up settles each folder's journal before sweeping its temporaries: a store
+// killed between its two renames ends whole; a refused journal keeps its folder's
+// temporaries, and its message is handed back.
+TEST_F(Giornale, TheStartUpSettlesEveryJournalBeforeTheSweep) {
+    WriteFile(dir / "Tabelle/BA__Tab.ind", "vecchia tabella");
+    WriteFile(dir / "Tabelle/BA__Liv.ind", "vecchi livelli");
+    common::ScritturaGiornale s(dir / "Tabelle/Giornale.dat");
+    s.Sostituisci(dir / "Tabelle/BA__Tab.ind", "nuova tabella");
+    s.Sostituisci(dir / "Tabelle/BA__Liv.ind", "nuovi livelli");
+    passoArresto = "file-sostituito";
+    volteArresto = 1;
+    common::ImpostaPassoScrittura(FermaA);
+    EXPECT_THROW(s.Esegui(), Arresto);
+    common::ImpostaPassoScrittura(nullptr);
+    ASSERT_EQ(ReadFile(dir / "Tabelle/BA__Tab.ind"), "nuova tabella");
+    ASSERT_EQ(ReadFile(dir / "Tabelle/BA__Liv.ind"), "vecchi livelli");
+    // A leftover of another write, and a refused journal beside a temporary in Formule.
+    WriteFile(dir / "Tabelle/.Altro.ind.tmp-ZZZZZZ", "resto");
+    WriteFile(dir / "Formule/Giornale.dat", "Quintara giornale 1\nC\nR\n9:/etc/x.db\n");
+    WriteFile(dir / "Formule/.Formule1.ind.tmp-YYYYYY", "in attesa");
+
+    const auto rifiuti = common::SistemaCartelle(dir.path(), {dir / "Archivi", dir / "Tabelle", dir / "Formule"});
+    ASSERT_EQ(rifiuti.size(), 1u);
+    EXPECT_NE(rifiuti[0].find((dir / "Formule/Giornale.dat").string() + " nomina un file fuori dalla sua cartella (/etc/x.db)"),
+              std::string::npos)
+        << rifiuti[0];
+    EXPECT_EQ(ReadFile(dir / "Tabelle/BA__Liv.ind"), "nuovi livelli");
+    EXPECT_FALSE(std::filesystem::exists(dir / "Tabelle/Giornale.dat"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "Tabelle/.Altro.ind.tmp-ZZZZZZ"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "Formule/.Formule1.ind.tmp-YYYYYY"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "Formule/Giornale.dat"));
 }
 
 TEST_F(Giornale, AJournalThatDoesNotReadNamesNothing) {

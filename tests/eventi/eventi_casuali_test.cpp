@@ -6,9 +6,15 @@
 // that escapes a window's handler, on a busy count left up once no handler runs, and on
 // any change to the archives made from outside the maintenance windows.
 //
+// Before a button is clicked, every date picker and text box of its window often gets an
+// odd value first (dates out of the archive or the calendar, numbers out of range, text
+// where numbers go): the faults that only such inputs reach come up too.
+//
 // QUINTARA_EVENTI sets the number of events (a longer run than the suite's), and
 // QUINTARA_SEME the seed. A failure prints the seed and the last lines run, and writes
 // every line since the program last started to a file that QUINTARA_RIGHE replays.
+// QUINTARA_SECONDI_EVENTO ends the run as failed, naming the line, when one event takes
+// longer; "make eventi-lungo" runs it long, so, under an address-space limit.
 #include "Programma.h"
 
 #include "bets/wagers/Premio.h"
@@ -25,13 +31,16 @@
 #include "ui/Menu.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <map>
 #include <random>
 #include <set>
 #include <sstream>
+#include <unistd.h>
 
 using namespace prova;
 
@@ -47,6 +56,16 @@ const char* const vociManutenzione[] = {"mnuStrumentiRipristinoImpostazioni"};
 // Faults the run finds that are left for their own change: an escaping error whose
 // description holds one of these texts is counted, not failed.
 const std::vector<std::string> guastiNoti = {};
+
+// The line running now, for the time limit's report (a signal handler may only write).
+char lineaInCorso[512];
+void TempoScaduto(int) {
+    const char testo[] = "\n[ eventi   ] one event ran past QUINTARA_SECONDI_EVENTO: ";
+    if (::write(2, testo, sizeof testo - 1) < 0 || ::write(2, lineaInCorso, std::strlen(lineaInCorso)) < 0 ||
+        ::write(2, "\n", 1) < 0)
+        ::_exit(3);
+    ::_exit(2);
+}
 
 long Ambiente(const char* nome, long predefinito) {
     const char* v = std::getenv(nome);
@@ -129,7 +148,30 @@ protected:
         case 0: return "set " + rif + " " + Parola(Uno(testi));
         case 1: return "dblclick " + rif;
         case 2: return "wheel " + rif + " " + (Caso(2) ? "120" : "-120");
-        default: return "click " + rif;
+        default: return (dynamic_cast<ui::CommandButton*>(&c) && Caso(2) == 0 ? Riempi(f) : "") + "click " + rif;
+        }
+    }
+
+    // Odd values in every date picker and text box of the window, one line each.
+    std::string Riempi(ui::Form& f) {
+        std::string righe;
+        for (ui::Control* c : f.Controls()) {
+            if (dynamic_cast<ui::DatePicker*>(c)) righe += "set " + Riferimento(f, *c) + " " + Uno(date) + "\n";
+            else if (dynamic_cast<ui::TextBox*>(c)) righe += "set " + Riferimento(f, *c) + " " + Parola(Uno(testi)) + "\n";
+        }
+        return righe;
+    }
+
+    // Runs the event's lines one by one: a line the window refuses (a control hidden, a
+    // window that would not open) is no fault, and the next ones still run.
+    void EseguiRighe(const std::string& righe, std::ostream& out) {
+        std::istringstream in(righe);
+        for (std::string riga; std::getline(in, riga);) {
+            std::strncpy(lineaInCorso, riga.c_str(), sizeof lineaInCorso - 1);
+            try {
+                runner->RunLine(riga, out);
+            } catch (const std::exception&) {
+            }
         }
     }
 
@@ -199,6 +241,9 @@ protected:
         // update files good and bad, paths that do not exist.
         testi = {"", "0", "1", "7", "45", "90", "91", "95", "-3", "100000", "2,5", "abc", "12/12/2026",
                  "31/02/2024", "01/01/1900", "1 2 3 4 5", "\"", "&$$", std::string(300, '9')};
+        // Before the first draw, past the last, the calendar's ends, no date at all.
+        date = {"01/01/1800", "31/12/1899", "01/01/1900", "07/01/1871", "29/02/2023", "31/12/9999",
+                "12/12/2026", "01/01/2100", "00/00/0000", "abc"};
         std::filesystem::create_directories(dir / "Prove");
         std::filesystem::create_directories(dir / "Uscita");
         std::filesystem::copy_file(dir / "Backup/Estrazioni.ind", dir / "Prove/lotto.bin");
@@ -224,12 +269,14 @@ protected:
     testsupport::HttpServer server;
     std::ostringstream sink;
     std::vector<std::string> errori;
-    std::vector<std::string> testi, daAprire, daSalvare;
+    std::vector<std::string> testi, date, daAprire, daSalvare;
 };
 
 TEST_F(EventiCasuali, EveryWindowHoldsUpToRandomEvents) {
     const long eventi = Ambiente("QUINTARA_EVENTI", 2500);
     const unsigned seme = static_cast<unsigned>(Ambiente("QUINTARA_SEME", 20261217));
+    const long limite = Ambiente("QUINTARA_SECONDI_EVENTO", 0);
+    if (limite > 0) std::signal(SIGALRM, TempoScaduto);
     rng.seed(seme);
     Prepara();
     ASSERT_EQ(Avvia(), 0);
@@ -256,11 +303,9 @@ TEST_F(EventiCasuali, EveryWindowHoldsUpToRandomEvents) {
         std::set<std::string> aperteprima;
         for (ui::Form* f : ui::app().Forms()) aperteprima.insert(f->Name());
         std::ostringstream out;
-        try {
-            runner->RunLine(riga, out);
-        } catch (const std::exception&) {
-            // A line the window refuses (a control hidden, a window that would not open) is no fault.
-        }
+        if (limite > 0) ::alarm(static_cast<unsigned>(limite));
+        EseguiRighe(riga, out);
+        if (limite > 0) ::alarm(0);
         for (ui::Form* f : ui::app().Forms()) aperte.insert(f->Name());
         for (const auto& e : errori) {
             if (Noto(e)) ++noti;

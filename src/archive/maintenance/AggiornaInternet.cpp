@@ -1,5 +1,7 @@
 #include "archive/maintenance/AggiornaInternet.h"
 
+#include <algorithm>
+
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "common/FileAtomico.h"
@@ -15,6 +17,7 @@
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace archive {
@@ -95,6 +98,11 @@ ui::net::Risposta AggiornaInternet::Trasferisci(const std::string& url) {
     r.url = url;
     r.connessioneMs = TempoConnessioneMs;
     r.inattivitaMs = TempoInattivitaMs;
+    // What is left of the update's time: three slow transfers in a row end with it, not
+    // each after a deadline of its own.
+    const auto resto =
+        std::chrono::duration_cast<std::chrono::milliseconds>(scadenza_ - std::chrono::steady_clock::now()).count();
+    r.totaleMs = std::max<long>(1, static_cast<long>(resto));
     r.massimo = MassimoFileAggiornamento;
     auto ultimaPausa = std::chrono::steady_clock::time_point{};
     bool ricezione = false;
@@ -190,6 +198,7 @@ void AggiornaInternet::cmdScarica_Click() {
 }
 
 void AggiornaInternet::Esegui() {
+    scadenza_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(TempoTotaleMs);
     salvato_.clear();
     Passaggio = 1;
     std::string url = common::LeggiIni("", "Options", "Url", shell::IndirizzoPrincipale);
@@ -208,7 +217,8 @@ void AggiornaInternet::Esegui() {
     }
     Passaggio = file_.Super() ? 7 : 16;
     ErroreConnessione = false;
-    ui::net::Risposta r = Trasferisci(url + (file_.Super() ? "AggiornamentoSuperEnalotto.bin" : "AggiornamentoQnt.bin"));
+    indirizzo_ = url + (file_.Super() ? "AggiornamentoSuperEnalotto.bin" : "AggiornamentoQnt.bin");
+    ui::net::Risposta r = Trasferisci(indirizzo_);
     // Annulla ends the run: whatever arrived is dropped and the saved file stays as it was.
     if (AzioneAnnullata || r.esito == ui::net::Esito::Annullato) return;
     Passaggio = file_.Super() ? 8 : 17;
@@ -261,7 +271,10 @@ void AggiornaInternet::cmdApri_Click() {
     lblStatus.SetCaption("Fine connessione");
     EsitoFile esito = file_.Controlla(datiScaricati_);
     if (esito == EsitoFile::Corrotto) {
-        common::MessaggioFileCorrotto(PercorsoSalvato());
+        // Named as it came: a damaged download is never saved.
+        ui::MsgBox(file_.MessaggioCorrotto(indirizzo_.empty() ? PercorsoSalvato() : indirizzo_), ui::vbCritical,
+                   "Errore");
+        file_.Chiudi();
         return;
     }
     if (esito == EsitoFile::NonValido) {

@@ -10,6 +10,7 @@
 #include "ui/Form.h"
 #include "ui/Net.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -41,6 +42,8 @@ public:
     // Time-outs of each transfer: to connect, and with no byte arriving.
     long TempoConnessioneMs = 15000;
     long TempoInattivitaMs = 30000;
+    // The whole update, its transfers together (notices, version, file): one deadline.
+    long TempoTotaleMs = 120000;
 
 protected:
     AggiornaInternet(const char* nome, bool super);
@@ -63,6 +66,8 @@ private:
 
     Aggiornamento file_;
     std::string datiScaricati_; // the download being checked by cmdApri
+    std::string indirizzo_;     // the address it came from
+    std::chrono::steady_clock::time_point scadenza_{}; // the end of the update's time
     std::string salvato_; // "Nome file: " of the failure message, once the file is being saved
     bool chiudiAllaFine_ = false; // a close came during the run
     bool inScrittura_ = false;

@@ -56,7 +56,8 @@ void AggiornamentiDaFile::cmdApri_Click() {
     // Checked as it is read, the whole of it now: the append never reads a file changed under it.
     EsitoFile esito = file_.ControllaFile(nome);
     if (esito == EsitoFile::Corrotto) {
-        common::MessaggioFileCorrotto(nome);
+        ui::MsgBox(file_.MessaggioCorrotto(nome), ui::vbCritical, "Errore");
+        file_.Chiudi();
         return;
     }
     if (esito == EsitoFile::NonValido) {

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <type_traits>
 #include <vector>
 
 namespace archive {
@@ -46,16 +47,21 @@ EsitoFile Aggiornamento::Verifica(Leggi&& leggi) {
     common::RicontaArchivi();
     std::int32_t ultima = UltimaArchivio().data;
     std::int32_t oggi = common::Oggi();
+    auto esito = [this](const auto& f) {
+        if (f.esito == std::remove_cvref_t<decltype(f)>::Esito::Corrotto && !f.motivo.empty())
+            corrotto_ = f.recordErrato ? "record " + std::to_string(f.recordErrato) + ": " + f.motivo : f.motivo;
+        return static_cast<EsitoFile>(f.esito);
+    };
     if (super_) {
         ControlloFile<common::RecordSuperEnalotto> controllo(ultima, oggi);
         if (!leggi(controllo)) return EsitoFile::Corrotto;
         super_file_ = controllo.Fine();
-        return static_cast<EsitoFile>(super_file_.esito);
+        return esito(super_file_);
     }
     ControlloFile<common::RecordEstrazione> controllo(ultima, oggi);
     if (!leggi(controllo)) return EsitoFile::Corrotto;
     lotto_ = controllo.Fine();
-    return static_cast<EsitoFile>(lotto_.esito);
+    return esito(lotto_);
 }
 
 EsitoFile Aggiornamento::Controlla(std::string_view bytes) {
@@ -70,7 +76,11 @@ EsitoFile Aggiornamento::ControllaFile(const std::filesystem::path& file) {
     std::error_code ec;
     auto dimensione = std::filesystem::file_size(file, ec);
     // Refused by its size alone: a huge file is never read.
-    if (ec || dimensione > MassimoFileAggiornamento) return EsitoFile::Corrotto;
+    if (!ec && dimensione > MassimoFileAggiornamento) {
+        corrotto_ = "file più grande di " + std::to_string(MassimoFileAggiornamento >> 20) + " MB";
+        return EsitoFile::Corrotto;
+    }
+    if (ec) return EsitoFile::Corrotto;
     std::ifstream in(file, std::ios::binary);
     if (!in) return EsitoFile::Corrotto;
     return Verifica([&](auto& controllo) {
@@ -84,6 +94,10 @@ EsitoFile Aggiornamento::ControllaFile(const std::filesystem::path& file) {
         }
         return !in.bad();
     });
+}
+
+std::string Aggiornamento::MessaggioCorrotto(const std::string& nome) const {
+    return nome + " corrotto o mancante !" + (corrotto_.empty() ? "" : "\r\n(" + corrotto_ + ")");
 }
 
 std::string Aggiornamento::MessaggioNonValido() const {
@@ -106,6 +120,7 @@ bool Aggiornamento::Accoda() {
 }
 
 void Aggiornamento::Chiudi() {
+    corrotto_.clear();
     lotto_ = {};
     super_file_ = {};
 }

@@ -54,6 +54,9 @@ public:
     EsitoFile ControllaFile(const std::filesystem::path& file);
     // After NonValido: the refusal naming the file's first bad record.
     std::string MessaggioNonValido() const;
+    // After Corrotto: the file named as the user knows it (its path, or the address it
+    // came from), and where and why it is damaged when that is known.
+    std::string MessaggioCorrotto(const std::string& nome) const;
     std::size_t Nuovi() const { return super_ ? super_file_.nuovi.size() : lotto_.nuovi.size(); }
     std::int32_t DataFile() const { return super_ ? super_file_.dataUltima : lotto_.dataUltima; }
     // Appends the new draws kept by Controlla as one change of the archive; false when the
@@ -68,6 +71,7 @@ private:
     EsitoFile Verifica(Leggi&& leggi);
 
     bool super_;
+    std::string corrotto_; // why the file was refused as Corrotto, "" when unknown
     FileAggiornamento lotto_;
     FileAggiornamentoSuper super_file_;
 };

@@ -44,6 +44,7 @@ std::string MotivoRecordNonValido(const RecordEstrazione& r, std::int32_t data) 
 }
 
 std::string MotivoRecordNonValido(const common::RecordSuperEnalotto& r, std::int32_t data) {
+    if (r.Concorso < 1) return "numero dell'estrazione 0";
     auto numero = [](std::uint8_t n) { return n >= 1 && n <= 90; };
     for (int p = 0; p < 6; ++p) {
         if (!numero(r.Numeri[p])) return "numero " + std::to_string(r.Numeri[p]) + " non valido";
@@ -61,8 +62,13 @@ void ControlloFile<Record>::Record1(const Record& r) {
     using Esito = typename FileAggiornamentoDi<Record>::Esito;
     ++records_;
     std::int32_t d;
-    if (!common::DataRecord(r, d) || (precedente_ && d <= precedente_)) {
+    const bool datata = common::DataRecord(r, d);
+    if (!datata || (precedente_ && d <= precedente_)) {
         corrotto_ = true;
+        // What the refusal names: the record and why, whatever was wrong before it.
+        f_.recordErrato = records_;
+        f_.motivo = !datata ? "data non valida"
+                            : "data " + vb::FormatData(d) + " non successiva a quella del record precedente";
         return;
     }
     precedente_ = d;
@@ -106,7 +112,21 @@ void ControlloFile<Record>::Aggiungi(std::string_view pezzo) {
 template <class Record>
 FileAggiornamentoDi<Record> ControlloFile<Record>::Fine() {
     using Esito = typename FileAggiornamentoDi<Record>::Esito;
-    if (corrotto_ || records_ == 0 || !resto_.empty()) return {};
+    if (corrotto_) {
+        FileAggiornamentoDi<Record> f;
+        f.recordErrato = f_.recordErrato;
+        f.motivo = f_.motivo;
+        return f;
+    }
+    if (records_ == 0 || !resto_.empty()) {
+        FileAggiornamentoDi<Record> f;
+        f.recordErrato = records_ + 1;
+        f.motivo = records_ == 0 && resto_.empty() ? "file vuoto"
+                                                   : "record incompleto (" + std::to_string(resto_.size()) + " byte su " +
+                                                         std::to_string(sizeof(Record)) + ")";
+        if (records_ == 0 && resto_.empty()) f.recordErrato = 0;
+        return f;
+    }
     FileAggiornamentoDi<Record> f = f_;
     if (f.esito == Esito::NonValido) return f;
     f.dataUltima = precedente_;

@@ -16,7 +16,8 @@ struct FileAggiornamentoDi {
     enum class Esito { Valido, Corrotto, Discontinuo, NonValido } esito = Esito::Corrotto;
     std::vector<Record> nuovi;   // draws after the archive's last, in file order
     std::int32_t dataUltima = 0; // date of the file's last record
-    // NonValido: the first bad record (1 = the file's first) and what is wrong with it.
+    // NonValido, and Corrotto when a record is to blame: the first bad record (1 = the
+    // file's first; 0 for the file as a whole) and what is wrong with it.
     std::size_t recordErrato = 0;
     std::string motivo;
 };
@@ -63,9 +64,9 @@ inline FileAggiornamentoSuper ControllaFileAggiornamentoSuper(std::string_view b
 
 // What is wrong with one dated record's contents, "" when nothing: Lotto numbers 1..90,
 // each wheel whole with distinct numbers or wholly missing (five 0s), not every wheel
-// missing, a draw number of 1 at least; SuperEnalotto six distinct numbers 1..90, a jolly
-// 1..90 apart from them, a superstar 0 (none) to 90; both weekday digits '1'..'7', the
-// date's own digit the weekday the date falls on.
+// missing; SuperEnalotto six distinct numbers 1..90, a jolly 1..90 apart from them, a
+// superstar 0 (none) to 90; in both a draw number of 1 at least, both weekday digits
+// '1'..'7', the date's own digit the weekday the date falls on.
 std::string MotivoRecordNonValido(const common::RecordEstrazione& r, std::int32_t data);
 std::string MotivoRecordNonValido(const common::RecordSuperEnalotto& r, std::int32_t data);
 

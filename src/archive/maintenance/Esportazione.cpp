@@ -74,7 +74,8 @@ EsitoScrittura EsportaArchivio(bool super, const std::filesystem::path& destinaz
                    std::to_string(super ? PrimaEsportataSuper : PrimaEsportataLotto) + ".";
         return e;
     }
-    common::ScritturaGiornale scrittura(common::GiornaleArchivi());
+    // The journal beside the file: the start-up settles the export folder's.
+    common::ScritturaGiornale scrittura(destinazione.parent_path() / common::NomeGiornale);
     scrittura.Sostituisci(destinazione, std::move(bytes));
     if (!scrittura.Esegui()) {
         e.errore = "Impossibile scrivere il file " + destinazione.string() + ": esportazione non effettuata.";

@@ -24,7 +24,7 @@ std::string frmConversioni::Scrivi(const std::vector<std::pair<const char*, std:
     std::filesystem::create_directories(common::PercorsoFile("\\Test"), ec);
     // Each file is written whole and afresh: a second run gives the same files. The three
     // make one archive, so they change together, whatever stops the program halfway.
-    common::ScritturaGiornale scrittura(common::GiornaleArchivi());
+    common::ScritturaGiornale scrittura(common::PercorsoFile("\\Test") / common::NomeGiornale);
     for (const auto& [nome, bytes] : file) scrittura.Sostituisci(common::PercorsoFile(nome), bytes);
     if (!scrittura.Esegui())
         return "Impossibile scrivere il file " +

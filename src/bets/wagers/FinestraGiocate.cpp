@@ -240,6 +240,10 @@ void FinestraGiocate::CaricaAllAvvio() {
     std::string salvato = common::LeggiIni("Quintara11", "Settings", formato_.ChiaveIni,
                                            common::PercorsoFile(formato_.Predefinito).string());
     PercorsoArchivio = salvato.empty() ? PercorsoSegnaposto() : std::filesystem::path(salvato);
+    if (const std::string rifiuto = RifiutoPercorsoImpostazioni(PercorsoArchivio); !rifiuto.empty()) {
+        ui::MsgBox(rifiuto, ui::vbOKOnly + ui::vbExclamation, "Errore");
+        PercorsoArchivio = PercorsoSegnaposto();
+    }
     ApriArchivioGiocate(PercorsoArchivio);
     ElencoModificato = false;
     AggiornaTotaleElenco();
@@ -285,7 +289,10 @@ void FinestraGiocate::cmdSalva_Click() {
 
 void FinestraGiocate::cmdAzzeraElenco_Click() {
     if (EPercorsoSegnaposto(PercorsoArchivio)) return;
-    if (ui::MsgBox("Confermi l'azzeramento dell'elenco?", Domanda, "Conferma") != ui::vbYes) return;
+    // The question names the file that will be emptied.
+    if (ui::MsgBox("Confermi l'azzeramento dell'elenco del file " + PercorsoArchivio.string() + "?", Domanda,
+                   "Conferma") != ui::vbYes)
+        return;
     // The file is emptied first: only when that worked is the list emptied too.
     if (!ScriviFileVuoto()) return;
     ListView1.Clear();

@@ -172,6 +172,16 @@ bool EPercorsoSegnaposto(const std::filesystem::path& file) {
     return file.lexically_normal() == PercorsoSegnaposto().lexically_normal();
 }
 
+std::string RifiutoPercorsoImpostazioni(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto programma = std::filesystem::weakly_canonical(common::ctx().PercorsoApp, ec);
+    const auto percorso = std::filesystem::weakly_canonical(file, ec);
+    const auto rel = percorso.lexically_relative(programma);
+    if (!ec && !rel.empty() && *rel.begin() != ".." && *rel.begin() != ".") return {};
+    return "Il file delle giocate " + file.string() +
+           " indicato nelle impostazioni è fuori dalle cartelle del programma: non viene aperto.";
+}
+
 bool EstensioneGio(const std::filesystem::path& file) { return FiniscePerSenzaMaiuscole(file, ".gio"); }
 
 bool NomeFileTesto(const std::filesystem::path& file) { return FiniscePerSenzaMaiuscole(file, "txt"); }

@@ -89,6 +89,10 @@ void frmGiocateSuper::Form_Load() {
     AbilitaStampe(false);
     fileGiocate_ = common::LeggiIni("Quintara11", "Settings", "File_BolletteSuper",
                                     common::PercorsoFile("\\Giocate\\Default.gis").string());
+    if (const std::string rifiuto = bets::RifiutoPercorsoImpostazioni(fileGiocate_); !rifiuto.empty()) {
+        ui::MsgBox(rifiuto, ui::vbOKOnly + ui::vbExclamation, "Errore");
+        fileGiocate_ = bets::Segnaposto();
+    }
     // The placeholder means no file is chosen yet: nothing is read and nothing created.
     if (!Segnaposto()) {
         FileGiocateSuper letto;
@@ -323,7 +327,8 @@ void frmGiocateSuper::cmdSalva_Click() {
 
 void frmGiocateSuper::cmdAzzeraElenco_Click() {
     if (Segnaposto()) return;
-    if (!Conferma("Confermi l'azzeramento dell'elenco?")) return;
+    // The question names the file that will be emptied.
+    if (!Conferma("Confermi l'azzeramento dell'elenco del file " + fileGiocate_ + "?")) return;
     ListView1.Clear();
     fraDettaglio.SetVisible(false);
     AbilitaStampe(false);

@@ -28,7 +28,9 @@ LetturaFormule LeggiFormule(const std::filesystem::path& cartella, const FileFor
     LetturaFormule l;
     const auto giornale = GiornaleFormule(cartella, file);
     std::error_code ec;
-    if (std::filesystem::exists(giornale, ec)) common::CompletaGiornale(giornale);
+    std::string rifiuto;
+    // A journal refused (it names a file outside the folder) is said; the files are read as they are.
+    if (!common::CompletaGiornale(giornale, &rifiuto) && !rifiuto.empty()) l.Avviso = rifiuto;
     std::array<std::vector<std::string>, 3> righe;
     int mancanti = 0;
     bool illeggibile = false;
@@ -47,15 +49,26 @@ LetturaFormule LeggiFormule(const std::filesystem::path& cartella, const FileFor
     }
     if (mancanti == 3) return l;
     const std::size_t n = std::min({righe[0].size(), righe[1].size(), righe[2].size()});
+    const auto avvisa = [&l](const std::string& testo) { l.Avviso += (l.Avviso.empty() ? "" : "\r\n") + testo; };
     if (illeggibile || mancanti > 0)
-        l.Avviso = "Impossibile leggere l'archivio delle formule: vengono caricate solo le formule complete.";
+        avvisa("Impossibile leggere l'archivio delle formule: vengono caricate solo le formule complete.");
     else if (righe[0].size() != righe[1].size() || righe[1].size() != righe[2].size())
-        l.Avviso = "I file dell'archivio delle formule hanno un numero di righe diverso: vengono caricate solo le " +
-                   std::to_string(n) + " formule complete.";
+        avvisa("I file dell'archivio delle formule hanno un numero di righe diverso: vengono caricate solo le " +
+               std::to_string(n) + " formule complete.");
+    std::size_t scartate = 0, prima = 0;
     for (std::size_t r = 0; r < n; ++r) {
         FormulaRicerca f{vb::Cp1252ToUtf8(righe[0][r]), vb::Cp1252ToUtf8(righe[1][r]), vb::Cp1252ToUtf8(righe[2][r])};
-        if (FormulaValida(f)) l.Formule.push_back(std::move(f));
+        if (FormulaValida(f)) {
+            l.Formule.push_back(std::move(f));
+        } else if (scartate++ == 0) {
+            prima = r + 1;
+        }
     }
+    if (scartate > 0)
+        avvisa("L'archivio delle formule contiene " + std::to_string(scartate) +
+               (scartate == 1 ? " riga che non è una formula valida" : " righe che non sono formule valide") +
+               " (la prima è la riga " + std::to_string(prima) + " di " + Percorso(cartella, file.Nomi[0]).string() +
+               "): non vengono caricate.");
     return l;
 }
 

@@ -60,7 +60,9 @@ void FinestraRapportoStatistico::Form_Load() {
         DTPickerDa.MinDate = DTPickerA.MinDate = vb::DateSerial(1871, 1, 7);
         const std::int32_t ultima = common::SerialeEstrazione(fine);
         DTPickerDa.MaxDate = DTPickerA.MaxDate = std::max(ultima, DTPickerDa.MinDate);
-        DTPickerDa.SetValue(common::SerialeEstrazione(inizio));
+        // A saved start after the saved end (the settings hold what the search window
+        // last had) starts at the end: the picker takes no date beyond its limits.
+        DTPickerDa.SetValue(std::clamp(common::SerialeEstrazione(inizio), DTPickerDa.MinDate, DTPickerDa.MaxDate));
         DTPickerA.SetValue(ultima);
     }
     lblColpi.SetBackColor(ui::Bianco);

@@ -1,6 +1,7 @@
 #include "forecast/methods/TabelleAmmortizzatori.h"
 
 #include "common/FileAtomico.h"
+#include "common/Giornale.h"
 
 #include <algorithm>
 #include <fstream>
@@ -23,6 +24,16 @@ std::string Contenuto(std::span<const common::RecordEstrazione> archivio, const 
         if (n > dopo) bytes += Bytes(calcolo.Record[i]);
     }
     return bytes;
+}
+
+// The whole file through the folder's journal: a crash leaves the old table or the new
+// one, and the start-up's sweep of \Tabelle settles it before removing any temporary.
+bool ScriviTabella(const std::filesystem::path& file, std::string bytes) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    common::ScritturaGiornale scrittura(file.parent_path() / common::NomeGiornale);
+    scrittura.Sostituisci(file, std::move(bytes));
+    return scrittura.Esegui();
 }
 
 } // namespace
@@ -62,20 +73,15 @@ RisultatoTabella EstendiTabella(const std::filesystem::path& file, std::span<con
     const RisultatoAmmortizzatori calcolo = CalcolaAmmortizzatori(archivio, p);
     r.Avvisi = calcolo.Avvisi;
     const std::string bytes = Contenuto(archivio, p, info.Record, calcolo);
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    const auto prima = static_cast<std::uintmax_t>(info.Record) * LunghezzaRecord;
-    bool scritto = true;
     if (!bytes.empty()) {
-        std::ofstream out(file, std::ios::binary | std::ios::app);
-        scritto = out && out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) && out.flush();
-        out.close();
-        scritto = scritto && !out.fail();
-        if (!scritto) {
-            // Never leave part of a record behind: cut back to what the file held.
-            if (std::filesystem::exists(file, ec)) std::filesystem::resize_file(file, prima, ec);
-            return r;
-        }
+        // The old records and the new ones go whole through a temporary file, never
+        // appended in place: a crash or a full disk leaves the table as it was, never part
+        // of a record.
+        std::string tutto;
+        if (info.Record > 0 && !common::LeggiFileIntero(file, tutto)) return r;
+        tutto.resize(static_cast<std::size_t>(info.Record) * LunghezzaRecord);
+        tutto += bytes;
+        if (!ScriviTabella(file, std::move(tutto))) return r;
     }
     r.Record = info.Record + static_cast<std::int32_t>(bytes.size() / LunghezzaRecord);
     r.Esito = calcolo.Fermato ? EsitoTabella::Fermata : EsitoTabella::Pronta;
@@ -94,11 +100,10 @@ RisultatoTabella RicostruisciTabella(const std::filesystem::path& file,
         r.Esito = EsitoTabella::Fermata;
         return r;
     }
-    const std::string bytes = Contenuto(archivio, p, 0, calcolo);
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    if (!common::ScriviFileAtomico(file, bytes)) return r;
-    r.Record = static_cast<std::int32_t>(bytes.size() / LunghezzaRecord);
+    std::string bytes = Contenuto(archivio, p, 0, calcolo);
+    const auto record = static_cast<std::int32_t>(bytes.size() / LunghezzaRecord);
+    if (!ScriviTabella(file, std::move(bytes))) return r;
+    r.Record = record;
     r.Esito = EsitoTabella::Pronta;
     return r;
 }

@@ -91,6 +91,57 @@ std::vector<RecordParametriMetodo> LeggiParametri(std::string_view bytes) {
     return RecordDi<RecordParametriMetodo>(bytes);
 }
 
+namespace {
+
+// Left-aligned digits (a sign first when segno), then blanks only; all blanks when vuoto.
+bool CampoNumerico(std::string_view campo, bool segno, bool vuoto) {
+    std::size_t i = 0;
+    if (segno && i < campo.size() && campo[i] == '-') ++i;
+    const std::size_t inizio = i;
+    while (i < campo.size() && campo[i] >= '0' && campo[i] <= '9') ++i;
+    if (i == inizio && !(vuoto && inizio == 0)) return false;
+    return campo.find_first_not_of(' ', i) == std::string_view::npos;
+}
+
+bool CampoData(std::string_view campo) {
+    if (campo.find_first_not_of(' ') == std::string_view::npos) return true;
+    std::int32_t data = 0;
+    return vb::ParseData(std::string(campo), data) && vb::FormatData(data) == campo;
+}
+
+template <std::size_t N>
+std::string_view Campo(const char (&campo)[N]) {
+    return {campo, N};
+}
+
+} // namespace
+
+bool ParametriLeggibili(std::string_view bytes) {
+    if (bytes.size() != 15 * sizeof(RecordParametriMetodo)) return false;
+    for (const RecordParametriMetodo& r : LeggiParametri(bytes)) {
+        const std::string_view ruota = Campo(r.Ruota);
+        if (r.Fine != '\r' || !(ruota == "  " || CampoNumerico(ruota, false, false))) return false;
+        // The weight and count go as typed: any text, but no control byte.
+        for (char ch : std::string(Campo(r.Peso)) + std::string(Campo(r.Quanti)))
+            if (static_cast<unsigned char>(ch) < 32 || ch == 127) return false;
+        if (!CampoNumerico(Campo(r.IndiceDal), false, false) || !CampoNumerico(Campo(r.IndiceAl), false, false) ||
+            !CampoData(Campo(r.DataDal)) || !CampoData(Campo(r.DataAl)))
+            return false;
+    }
+    return true;
+}
+
+bool ClassificaLeggibile(std::string_view bytes) {
+    if (bytes.size() != 90 * sizeof(RecordPunteggio)) return false;
+    for (const RecordPunteggio& r : RecordDi<RecordPunteggio>(bytes)) {
+        // The runtime's signed text puts a blank before a positive number.
+        std::string_view campo = Campo(r.Punteggio);
+        if (!campo.empty() && campo.front() == ' ') campo.remove_prefix(1);
+        if (r.Fine != '\r' || !CampoNumerico(campo, true, false)) return false;
+    }
+    return true;
+}
+
 std::string BytesClassifica(const std::array<std::int32_t, 91>& punteggi) {
     std::string out;
     for (std::size_t n = 1; n <= 90; ++n) {

@@ -97,6 +97,10 @@ using ParametriKestrel = std::array<RecordParametriMetodo, 15>;
 std::string BytesParametri(const ParametriKestrel& parametri);
 // Whole records of the file's bytes (a trailing part of a record is dropped).
 std::vector<RecordParametriMetodo> LeggiParametri(std::string_view bytes);
+// Whether the bytes are a parameters file as a run writes it: 15 records, each ending with
+// a carriage return, the wheel two digits or two blanks, the draw indexes numbers, the
+// dates blank or dd/mm/yyyy, the weight and count (kept as typed) free of control bytes.
+bool ParametriLeggibili(std::string_view bytes);
 
 // --- Ranking
 
@@ -105,6 +109,9 @@ std::vector<RecordParametriMetodo> LeggiParametri(std::string_view bytes);
 std::string BytesClassifica(const std::array<std::int32_t, 91>& punteggi);
 // The scores of a ranking file, 0 for records it lacks.
 std::array<std::int32_t, 91> LeggiClassifica(std::string_view bytes);
+// Whether the bytes are a ranking file as a run writes it: 90 records, each a signed
+// whole number left-aligned, blank-padded, ending with a carriage return.
+bool ClassificaLeggibile(std::string_view bytes);
 
 // --- Orders of the ranking
 

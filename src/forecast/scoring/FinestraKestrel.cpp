@@ -8,6 +8,7 @@
 #include "common/Context.h"
 #include "common/FileAtomico.h"
 #include "common/GestisciErrore.h"
+#include "common/Giornale.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
@@ -81,6 +82,20 @@ bool ScriviDato(const std::filesystem::path& file, std::string_view bytes) {
     std::filesystem::create_directories(file.parent_path(), ec);
     if (common::ScriviFileAtomico(file, bytes)) return true;
     ui::MsgBox("Impossibile scrivere il file " + file.string(), ui::vbCritical, "Errore");
+    return false;
+}
+
+// The run's parameters and its ranking belong together (a stored play takes its wheel
+// from one and its numbers from the other): both change in one journalled write, or neither.
+bool ScriviParametriEClassifica(const std::filesystem::path& parametri, std::string bytesParametri,
+                                const std::filesystem::path& classifica, std::string bytesClassifica) {
+    std::error_code ec;
+    std::filesystem::create_directories(parametri.parent_path(), ec);
+    common::ScritturaGiornale scrittura(parametri.parent_path() / common::NomeGiornale);
+    scrittura.Sostituisci(parametri, std::move(bytesParametri));
+    scrittura.Sostituisci(classifica, std::move(bytesClassifica));
+    if (scrittura.Esegui()) return true;
+    ui::MsgBox("Impossibile scrivere il file " + parametri.string(), ui::vbCritical, "Errore");
     return false;
 }
 
@@ -587,12 +602,6 @@ void FinestraKestrel::cmdCalcola_Click() {
     }
     ParametriKestrel parametri{};
     if (!ScriviParametriKestrel(parametri)) return;
-    // Both files are written whole through a temporary file: a failure keeps the old ones.
-    const std::filesystem::path fileParametri = Percorso(FileParametri(gioco_)),
-                                fileClassifica = Percorso(FileClassifica(gioco_));
-    if (!ScriviDato(fileParametri, BytesParametri(parametri))) return;
-    Check1.SetEnabled(true);
-
     EstrazioniKestrel estrazioni;
     switch (gioco_) {
     case GiocoKestrel::Lotto: estrazioni = EstrazioniLotto(c.Estrazioni.Tutti(), cboRuota.ListIndex() + 1); break;
@@ -608,7 +617,11 @@ void FinestraKestrel::cmdCalcola_Click() {
     in.Filtro = common::FiltroCorrente();
     in.Avanzamento = [this](int k) { ProgressBar1.SetValue(k); };
     const RisultatoKestrel r = EseguiKestrel(in);
-    if (!ScriviDato(fileClassifica, BytesClassifica(r.Punteggi))) return;
+    // Written together once the run is done: a failure keeps the old pair.
+    if (!ScriviParametriEClassifica(Percorso(FileParametri(gioco_)), BytesParametri(parametri),
+                                    Percorso(FileClassifica(gioco_)), BytesClassifica(r.Punteggi)))
+        return;
+    Check1.SetEnabled(true);
     std::string note;
     for (const std::string& n : r.Note) note += n + "\r\n";
     lblNote.SetCaption(note);
@@ -725,13 +738,23 @@ void FinestraKestrel::cmdMemoGiocata_Click() {
     if (GiocataMemorizzata && ui::MsgBox("La giocata è già stata memorizzata - Memorizzare ugualmente ?",
                                          ui::vbQuestion + ui::vbYesNo, "Memorizzazione giocate Kestrel") != ui::vbYes)
         return;
-    std::string bytes;
+    std::string bytes, classifica;
     Leggi(Percorso(FileParametri(gioco_)), bytes);
     const auto letti = LeggiParametri(bytes);
     if (ListView1.Count() == 0 || letti.size() < 15) {
         ui::MsgBox("Eseguire prima l'elaborazione!", ui::vbOKOnly, "Errore");
         return;
     }
+    // A play is stored from both files: damaged bytes in either would store a play no run made.
+    Leggi(Percorso(FileClassifica(gioco_)), classifica);
+    for (const auto& [file, leggibile] : {std::pair{FileParametri(gioco_), ParametriLeggibili(bytes)},
+                                          std::pair{FileClassifica(gioco_), ClassificaLeggibile(classifica)}})
+        if (!leggibile) {
+            ui::MsgBox("Il file " + Percorso(file).string() +
+                           " è danneggiato: la giocata non viene memorizzata. Eseguire di nuovo l'elaborazione.",
+                       ui::vbCritical, "Errore");
+            return;
+        }
     ParametriKestrel parametri{};
     std::copy_n(letti.begin(), 15, parametri.begin());
     std::vector<int> numeri;

@@ -229,6 +229,14 @@ bool FinestraFormazioniClassiche10eLotto::ControllaScelti(int sorte, std::int32_
         return false;
     }
     minimo = static_cast<std::int32_t>(std::min(valore, 1e9));
+    const double possibili = FormazioniPossibili(g, Dimensione());
+    if (possibili > MassimoFormazioniEsaminate) {
+        ui::MsgBox("Le formazioni da esaminare sarebbero " + MigliaiaPunti(possibili) + ", troppe per una ricerca (al "
+                   "massimo " + MigliaiaPunti(MassimoFormazioniEsaminate) +
+                   "). Selezionare meno numeri o formazioni più piccole.",
+                   ui::vbOKOnly, "Errore");
+        return false;
+    }
     return true;
 }
 
@@ -259,6 +267,10 @@ void FinestraFormazioniClassiche10eLotto::CercaScelti(std::int32_t da, std::int3
         });
     aggiungi(esito.Trovate);
     esaminate = esito.Esaminate;
+    if (esito.Troppe)
+        ui::MsgBox("Trovate " + MigliaiaPunti(static_cast<double>(esito.Trovate.size())) +
+                       " formazioni: la ricerca si ferma qui. Indicare un ritardo minimo più alto per restringerla.",
+                   ui::vbInformation, "Ricerca formazioni");
 }
 
 FormazioniMostrate FinestraFormazioniClassiche10eLotto::Mostrate() {

@@ -141,7 +141,8 @@ std::string FormazioneTrovata::Testo() const {
 
 EsitoFormazioniScelte CercaFormazioniScelte(
     const PresenzeFormazioni& presenze, const std::vector<int>& numeri, int k, int sorte, std::int32_t ritardoMinimo,
-    const std::function<bool(double esaminate, const std::vector<FormazioneTrovata>& trovate)>& ogni) {
+    const std::function<bool(double esaminate, const std::vector<FormazioneTrovata>& trovate)>& ogni,
+    std::size_t massimoTrovate) {
     EsitoFormazioniScelte esito;
     const int g = static_cast<int>(numeri.size());
     if (k < 1 || k > 10 || g < k) return esito;
@@ -167,6 +168,10 @@ EsitoFormazioniScelte CercaFormazioniScelte(
             for (int i = 0; i < k; ++i)
                 f.Numeri[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(scelta[static_cast<std::size_t>(i)]);
             esito.Trovate.push_back(f);
+            if (esito.Trovate.size() >= massimoTrovate) {
+                esito.Troppe = true;
+                break;
+            }
         }
         if (contatore % 10000 == 0 && ogni && !ogni(static_cast<double>(contatore), esito.Trovate)) {
             esito.Interrotta = true;

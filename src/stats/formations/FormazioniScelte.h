@@ -13,6 +13,14 @@
 
 namespace stats {
 
+// The most formations one search examines: all 90 numbers make 5.7 trillion tens, work
+// of days, so a selection that makes more is refused up front (the sixes of all 90
+// numbers, 622 million, are within it).
+inline constexpr double MassimoFormazioniEsaminate = 1e9;
+// The most formations one search lists: past them the search stops, its rows so far
+// kept (a low minimum delay over many numbers would otherwise fill memory without end).
+inline constexpr std::size_t MassimoFormazioniTrovate = 250000;
+
 // The draws a search of formations of K numbers looks back over: 3000, 4500, 5500, and
 // 10000 for seven or six numbers.
 std::int32_t LimiteEstrazioniFormazioni(int k);
@@ -59,13 +67,16 @@ struct EsitoFormazioniScelte {
     std::vector<FormazioneTrovata> Trovate; // in the order found
     double Esaminate = 0;
     bool Interrotta = false;
+    bool Troppe = false; // stopped at MassimoFormazioniTrovate formations found
 };
 
 // The formations of k of the numbers (ascending, 1..90), in lexicographic order. ogni,
 // when given, is called at every 10,000th formation with the count and the formations
-// found so far; answering false stops the search there.
+// found so far; answering false stops the search there. The search also stops once
+// massimoTrovate formations are found.
 EsitoFormazioniScelte CercaFormazioniScelte(
     const PresenzeFormazioni& presenze, const std::vector<int>& numeri, int k, int sorte, std::int32_t ritardoMinimo,
-    const std::function<bool(double esaminate, const std::vector<FormazioneTrovata>& trovate)>& ogni = {});
+    const std::function<bool(double esaminate, const std::vector<FormazioneTrovata>& trovate)>& ogni = {},
+    std::size_t massimoTrovate = MassimoFormazioniTrovate);
 
 } // namespace stats

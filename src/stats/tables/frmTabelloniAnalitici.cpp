@@ -205,7 +205,7 @@ void frmTabelloniAnalitici::chkFigura_Click(int k) {
 }
 
 void frmTabelloniAnalitici::CambiaData() {
-    if (impostaData_) return;
+    if (impostaData_ || mostrando_) return;
     const auto r = common::CercaEstrazione(DataMostrata(), false);
     if (r.ErroreData) {
         DTPickerA.SetFocus();
@@ -219,7 +219,14 @@ void frmTabelloniAnalitici::Passo(std::int32_t a) {
     impostaData_ = true;
     DTPickerA.SetValue(common::SerialeEstrazione(a));
     impostaData_ = false;
-    CaricaTabelloni(a);
+    mostrando_ = true;
+    try {
+        CaricaTabelloni(a);
+    } catch (...) {
+        mostrando_ = false;
+        throw;
+    }
+    mostrando_ = false;
 }
 
 void frmTabelloniAnalitici::lblRuota_Click(int w) {

@@ -95,6 +95,9 @@ private:
     undici::Schermo schermo_;
     bool rigaAlternata_ = false;
     bool impostaData_ = false; // the picker moved by the window: no search of its own
+    // Set while a draw is being shown: the focus moves then, and the picker's lost focus
+    // must not start showing a draw again from inside it.
+    bool mostrando_ = false;
 };
 
 } // namespace stats

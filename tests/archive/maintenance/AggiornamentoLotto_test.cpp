@@ -29,13 +29,16 @@ TEST(ControllaFileAggiornamento, WholeFileChecks) {
         std::int32_t ultima;
         Esito esito;
         std::size_t nuovi;
+        std::string dove = {}; // a damaged file: the record and why
     } casi[] = {
         {"normal, overlapping", buono, ultima, Esito::Valido, 2},
-        {"empty", "", ultima, Esito::Corrotto, 0},
-        {"partial last record", buono + "abc", ultima, Esito::Corrotto, 0},
-        {"malformed middle record", medioRotto, ultima, Esito::Corrotto, 0},
-        {"duplicate dates", prova::Bytes({e("04/04/2024"), e("14/04/2024"), e("14/04/2024")}), ultima, Esito::Corrotto, 0},
-        {"out of order", prova::Bytes({e("04/04/2024"), e("24/04/2024"), e("14/04/2024")}), ultima, Esito::Corrotto, 0},
+        {"empty", "", ultima, Esito::Corrotto, 0, "0: file vuoto"},
+        {"partial last record", buono + "abc", ultima, Esito::Corrotto, 0, "5: record incompleto (3 byte su 66)"},
+        {"malformed middle record", medioRotto, ultima, Esito::Corrotto, 0, "2: data non valida"},
+        {"duplicate dates", prova::Bytes({e("04/04/2024"), e("14/04/2024"), e("14/04/2024")}), ultima, Esito::Corrotto, 0,
+         "3: data 14/04/2024 non successiva a quella del record precedente"},
+        {"out of order", prova::Bytes({e("04/04/2024"), e("24/04/2024"), e("14/04/2024")}), ultima, Esito::Corrotto, 0,
+         "3: data 14/04/2024 non successiva a quella del record precedente"},
         {"gap after the archive", prova::Bytes({e("14/04/2024"), e("24/04/2024")}), ultima, Esito::Discontinuo, 0},
         {"nothing new", prova::Bytes({e("04/04/2024"), e("10/04/2024")}), ultima, Esito::Valido, 0},
         {"empty archive takes all", prova::Bytes({e("04/04/2024"), e("14/07/2024")}), 0, Esito::Valido, 2},
@@ -44,6 +47,9 @@ TEST(ControllaFileAggiornamento, WholeFileChecks) {
         auto f = ControllaFileAggiornamento(c.bytes, c.ultima, vb::DateSerial(2026, 12, 12));
         EXPECT_EQ(f.esito, c.esito) << c.nome;
         EXPECT_EQ(f.nuovi.size(), c.nuovi) << c.nome;
+        if (!c.dove.empty()) {
+            EXPECT_EQ(std::to_string(f.recordErrato) + ": " + f.motivo, c.dove) << c.nome;
+        }
         // As the file streams in, however it is cut, the verdict is the same.
         for (std::size_t pezzo : {1u, 7u, 65u, 67u, 200u}) {
             ControlloFile<common::RecordEstrazione> controllo(c.ultima, vb::DateSerial(2026, 12, 12));
@@ -187,6 +193,7 @@ TEST_F(RecordNonValidi, EachBadRecordRefusesTheWholeFile) {
         {"04/04/2024", [](S& r) { r.Jolly = 91; }, "jolly 91 non valido"},
         {"04/04/2024", [](S& r) { r.Jolly = 13; }, "jolly 13 non valido"},
         {"04/04/2024", [](S& r) { r.SuperStar = 255; }, "superstar 255 non valido"},
+        {"04/04/2024", [](S& r) { r.Concorso = 0; }, "numero dell'estrazione 0"},
         {"04/04/2024", [](S& r) { r.GiornoSettimana = '8'; }, "giorno della settimana non valido"},
         {"04/04/2024", [](S& r) { r.GiornoData = '6'; }, "giorno della settimana diverso da quello della data"},
         {"31/12/9999", [](S&) {}, "data 31/12/9999 successiva a oggi"},

@@ -111,11 +111,14 @@ TEST_F(AggiornaInternet, FailedDownloadsKeepArchiveAndSavedFile) {
                                                     "lentamente ("},
         // A steady trickle far below the floor rate is as good as a stall.
         {"trickle", {200, std::string(5000, 'x'), 10, 0, 100}, "Errore di connessione: il server non risponde"},
-        {"partial record", {200, aggiornamento.substr(0, 100)}, "AggiornamentoQnt.bin corrotto o mancante !"},
-        {"html page", {200, std::string(200, 'h')}, "corrotto o mancante !"},
+        // Named by the address it came from (it is never saved), with the record and why.
+        {"partial record", {200, aggiornamento.substr(0, 100)},
+         "/AggiornamentoQnt.bin corrotto o mancante !\r\n(record 2: record incompleto (34 byte su 66))"},
+        {"html page", {200, std::string(200, 'h')}, "corrotto o mancante !\r\n(record 1: data non valida)"},
         {"server error", {500, "oops"}, "Errore n. 500 "},
         // Whole records, one of them a bad draw: refused, and the good copy stays.
-        {"bad draw", {200, aggiornamento.substr(0, 66) + std::string(66, '\x01')}, "AggiornamentoQnt.bin corrotto"},
+        {"bad draw", {200, aggiornamento.substr(0, 66) + std::string(66, '\x01')},
+         "AggiornamentoQnt.bin corrotto o mancante !\r\n(record 2: data non valida)"},
         {"invalid draw", {200, [&] {
              std::string b = aggiornamento;
              b[2 * 66 + 2] = 0;
@@ -144,6 +147,25 @@ TEST_F(AggiornaInternet, FailedDownloadsKeepArchiveAndSavedFile) {
     server.Servi("AggiornamentoQnt.bin", aggiornamento);
     std::string out = Esegui("click frmAggiornaInternet.cmdScarica\ndump messages\n");
     EXPECT_NE(out.find("effettuato (2 estrazioni aggiunte)"), std::string::npos) << out;
+}
+
+// The notices, the version and the file share one deadline: three transfers each well
+// within it, slow enough together to pass it, end the update at the third.
+TEST_F(AggiornaInternet, OneDeadlineCoversTheWholeUpdate) {
+    auto lento = [](std::string corpo) { return HttpServer::Risposta{200, corpo, static_cast<long>(corpo.size()) - 2, 0, 300}; };
+    server.Servi("Downloads/Messaggio.txt", lento("&$$ avviso"));
+    server.Servi("Downloads/Versione.txt", lento("\r\nVersione 110"));
+    server.Servi("AggiornamentoQnt.bin", lento(aggiornamento));
+    auto& f = ui::form<archive::frmAggiornaInternet>();
+    f.TempoInattivitaMs = 30000;
+    f.TempoTotaleMs = 1000;
+    std::string archivio = Archivio();
+    std::string out = Esegui("open frmAggiornaInternet\nmodal frmMessaggi: close frmMessaggi\n"
+                             "click frmAggiornaInternet.cmdScarica\ndump messages\n");
+    EXPECT_NE(out.find("MsgBox \"Errore di connessione: il server non risponde o trasmette troppo lentamente"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(Archivio(), archivio);
 }
 
 // A close during a download (the close box, Esci, the program's end) cancels the

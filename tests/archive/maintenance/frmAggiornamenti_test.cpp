@@ -63,8 +63,9 @@ TEST_F(Aggiornamenti, DamagedOrDiscontinuousFilesChangeNothing) {
     std::string out = Esegui(Apri("corto.bin") + "dump messages\n" + Apri("buco.bin") +
                              "dump frmAggiornamenti.cmdAggiorna enabled\ndump messages\n");
     EXPECT_EQ(SenzaDialoghi(out),
-              "MsgBox \"" + (dir / "corto.bin").string() + " corrotto o mancante !\" \"16\" \"Errore\" -> 1\n"
-              "False\n"
+              "MsgBox \"" + (dir / "corto.bin").string() +
+                  " corrotto o mancante !\r\n(record 3: record incompleto (1 byte su 66))\" \"16\" \"Errore\" -> 1\n"
+                  "False\n"
               "MsgBox \"Discontinuità di memorizzazione - Aggiornamento impossibile\" \"16\" "
               "\"Aggiornamento archivi\" -> 1\n");
     EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind"), archivio);
@@ -77,7 +78,7 @@ TEST_F(Aggiornamenti, AFileLargerThanAnyUpdateIsRefusedUnread) {
     std::filesystem::resize_file(dir / "enorme.bin", 3ull << 30);
     std::string out = Esegui(Apri("enorme.bin") + "dump frmAggiornamenti.cmdAggiorna enabled\ndump messages\n");
     EXPECT_EQ(SenzaDialoghi(out), "False\nMsgBox \"" + (dir / "enorme.bin").string() +
-                                      " corrotto o mancante !\" \"16\" \"Errore\" -> 1\n");
+                                      " corrotto o mancante !\r\n(file più grande di 16 MB)\" \"16\" \"Errore\" -> 1\n");
     EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind"), archivio);
 }
 
@@ -109,8 +110,9 @@ TEST_F(Aggiornamenti, SuperEnalottoFileAppendsItsNewDraws) {
                              "\nclick frmAggiornamentiSuper.cmdApri\nclick frmAggiornamentiSuper.cmdAggiorna\n"
                              "dump messages\n");
     EXPECT_EQ(SenzaDialoghi(out),
-              "MsgBox \"" + (dir / "corto.bin").string() + " corrotto o mancante !\" \"16\" \"Errore\" -> 1\n"
-              "MsgBox \"Aggiornamento archivi Superenalotto al 04/04/2024 effettuato (1 estrazione aggiunta)\" "
+              "MsgBox \"" + (dir / "corto.bin").string() +
+                  " corrotto o mancante !\r\n(record 2: record incompleto (1 byte su 20))\" \"16\" \"Errore\" -> 1\n"
+                  "MsgBox \"Aggiornamento archivi Superenalotto al 04/04/2024 effettuato (1 estrazione aggiunta)\" "
               "\"64\" \"Aggiornamento archivi\" -> 1\n");
     EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind"), bytes);
 }

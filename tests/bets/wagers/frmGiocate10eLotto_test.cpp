@@ -90,6 +90,8 @@ TEST_F(Giocate10, FileRoundTripAndDamagedFile) {
     platform.AnswerMsgBox(ui::vbYes);
     F().cmdAzzeraElenco.UserClick();
     EXPECT_EQ(ReadFile(dir / "Giocate/Default.gi1"), "");
+    EXPECT_EQ(Messaggi().back(),
+              "Confermi l'azzeramento dell'elenco del file " + (dir / "Giocate/Default.gi1").string() + "?");
     platform.AnswerMsgBox(ui::vbYes);
     F().cmdCancellaElenco.UserClick();
     EXPECT_FALSE(std::filesystem::exists(dir / "Giocate/Default.gi1"));

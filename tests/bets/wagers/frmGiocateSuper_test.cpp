@@ -205,7 +205,7 @@ dump messages
                    "ShowSave \"Scegli il nome del File\" \"File giocate Superenalotto (*.Gis)|*.Gis\" "
                    "\"Archivio_12122026\" -> " + file + "\n"
                    "ShowOpen \"Apri file\" \"File giocate Superenalotto (*.Gis)|*.Gis\" \"\" -> " + file + "\n"
-                   "MsgBox \"Confermi l'azzeramento dell'elenco?\" \"308\" \"Conferma\" -> 6\n");
+                   "MsgBox \"Confermi l'azzeramento dell'elenco del file " + file + "?\" \"308\" \"Conferma\" -> 6\n");
     EXPECT_EQ(File("Giocate/Default.gis"), "");
 
     Script("answer msgbox yes\nclick frmGiocateSuper.cmdCancellaElenco\n");
@@ -216,6 +216,27 @@ dump messages
     // The placeholder opens as no file: nothing is created.
     Script("open frmGiocateSuper\nclose frmGiocateSuper\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "Giocate/XXX"));
+}
+
+// A bet file the settings name outside the program folder (a path typed into the
+// settings file, or a link out of it) is not opened: no reset or save can empty it.
+TEST_F(GiocateSuper, ASettingsPathOutsideTheProgramFolderIsRefused) {
+    testsupport::TempDir fuori;
+    testsupport::WriteFile(fuori / "estraneo.gis", "");
+    std::filesystem::create_directories(dir / "Giocate");
+    std::filesystem::create_symlink(fuori.path(), dir / "Giocate/collegamento");
+    for (const std::filesystem::path& p : {fuori / "estraneo.gis", dir / "Giocate/collegamento/estraneo.gis"}) {
+        common::ScriviIni("Quintara11", "Settings", "File_BolletteSuper", p.string());
+        const std::string out =
+            Script("open frmGiocateSuper\nanswer msgbox yes\nclick frmGiocateSuper.cmdAzzeraElenco\ndump messages\n"
+                   "close frmGiocateSuper\n");
+        EXPECT_NE(out.find("MsgBox \"Il file delle giocate " + p.string() +
+                           " indicato nelle impostazioni è fuori dalle cartelle del programma: non viene aperto.\" "
+                           "\"48\" \"Errore\""),
+                  std::string::npos)
+            << out;
+        EXPECT_EQ(out.find("azzeramento"), std::string::npos) << "no file to empty: " << out;
+    }
 }
 
 TEST_F(GiocateSuper, SavingOverAnExistingFileAsksFirstAndNoOpensTheDialogAgain) {

@@ -55,11 +55,14 @@ TEST_F(ArchivioFormuleFile, FaultyFilesAreToldAndOnlyWholeRowsLoad) {
          true},
         {"an empty third file", {" 12 30\r\n", " 42\r\n", ""}, 0, true},
         {"a missing file beside two", {" 12 30\r\n", " 42\r\n", nullptr}, 0, true},
+        // Said, with their count and the first of them: a file of nothing else loaded
+        // no formula without a word.
         {"lines the windows never write are passed over",
          {"\r\n 12 30 40 50 60\r\n ab 30\r\n 12 30\r\n 12 30\r\n",
           " 42\r\n 42\r\n 42\r\n  1  2  3  4  5  6  7\r\n 42\r\n", "a\r\nb\r\nc\r\nd\r\ne\r\n"},
          1,
-         false},
+         true},
+        {"nothing but unreadable lines", {"\x01\x02\r\nxx\r\n", "zz\r\n\r\n", "a\r\nb\r\n"}, 0, true},
     };
     for (const Caso& c : casi) {
         for (int i = 1; i <= 3; ++i) {
@@ -69,6 +72,11 @@ TEST_F(ArchivioFormuleFile, FaultyFilesAreToldAndOnlyWholeRowsLoad) {
         const auto l = cyclometry::LeggiFormule(dir.path(), FormuleMultiruota);
         EXPECT_EQ(l.Formule.size(), c.righe) << c.nome;
         EXPECT_EQ(!l.Avviso.empty(), c.avviso) << c.nome << ": " << l.Avviso;
+        if (std::string(c.nome).rfind("lines the windows", 0) == 0) {
+            EXPECT_NE(l.Avviso.find("contiene 4 righe che non sono formule valide (la prima è la riga 1 di "),
+                      std::string::npos)
+                << l.Avviso;
+        }
         if (std::string(c.nome).rfind("a shorter", 0) == 0) {
             EXPECT_EQ(l.Formule[1], (FormulaRicerca{" 10 20", " 43", "b"}));
             EXPECT_EQ(Leggi(1), " 12 30\r\n 10 20\r\n  1  2\r\n") << "nothing written back on reading";

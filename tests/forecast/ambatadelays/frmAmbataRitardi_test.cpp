@@ -43,8 +43,7 @@ protected:
     }
     forecast::frmAmbataRitardi& f() { return ui::form<forecast::frmAmbataRitardi>(); }
     Righe Lista() { return f().Elenco.Righe(); }
-    // prima: lines run first in the same script (a line kept for a yield belongs to it).
-    void Calcola(int opzione, const std::string& prima = "") {
+    void Calcola(int opzione, const std::string& prima = {}) {
         Esegui(prima + "set frmAmbataRitardi.optElaborazione(" + std::to_string(opzione) +
                ") 1\nclick frmAmbataRitardi.cmdCalcola\n");
     }
@@ -153,6 +152,8 @@ TEST_F(AmbataRitardiFinestra, RefusalsLeaveTheListAsItWas) {
 
 TEST_F(AmbataRitardiFinestra, AStopKeepsTheCurrentListAlone) {
     Apri(Cinque());
+    // The stop is set in the same scenario as the run: a line kept for a later yield
+    // belongs to the runner that read it.
     Calcola(0, "during-yield click frmStoppaElaborazioni.cmdStop\n");
     EXPECT_EQ(Lista(), (Righe{"Ritardo cronologico assoluto", "Situazione al 14/01/2021", " ", "  90 su BA rit.    5",
                               "  89 su BA rit.    5", " "}));

@@ -264,6 +264,38 @@ TEST_F(KestrelFinestra, ARunWithoutAWheelOrWithARefusedDateWritesNothing) {
     EXPECT_EQ(File("Rank.ind"), punteggi);
 }
 
+// The run's two files damaged on disk after it (random bytes of the right size, a file
+// cut short): the store names the file and stores nothing; the run's own files store.
+TEST_F(KestrelFinestra, DamagedRunFilesStoreNoPlay) {
+    Esegui("open frmKestrel\nclick frmKestrel.cmdCalcola\n");
+    const std::string parametri = File("Parame.ind"), punteggi = File("Rank.ind");
+    ASSERT_TRUE(forecast::ParametriLeggibili(parametri));
+    ASSERT_TRUE(forecast::ClassificaLeggibile(punteggi));
+    std::mt19937 caso(5);
+    auto rumore = [&](std::size_t n) {
+        std::string b(n, '\0');
+        for (char& ch : b) ch = static_cast<char>(caso() & 0xFF);
+        return b;
+    };
+    struct Caso {
+        const char* file;
+        std::string bytes;
+    } casi[] = {{"Parame.ind", rumore(parametri.size())},
+                {"Rank.ind", rumore(punteggi.size())},
+                {"Rank.ind", punteggi.substr(0, 11 * 40)}};
+    for (const Caso& c : casi) {
+        testsupport::WriteFile(dir / "Datiutente" / c.file, c.bytes);
+        Esegui("answer msgbox yes\nclick frmKestrel.cmdMemoGiocata\n");
+        EXPECT_EQ(Ultimo(), "Il file " + (dir / "Datiutente" / c.file).string() +
+                                " è danneggiato: la giocata non viene memorizzata. Eseguire di nuovo l'elaborazione.");
+        EXPECT_EQ(File("Giocate.ind"), "(none)") << c.file;
+        testsupport::WriteFile(dir / "Datiutente/Parame.ind", parametri);
+        testsupport::WriteFile(dir / "Datiutente/Rank.ind", punteggi);
+    }
+    Esegui("answer msgbox yes\nclick frmKestrel.cmdMemoGiocata\n");
+    EXPECT_EQ(File("Giocate.ind").size(), 231u);
+}
+
 TEST_F(KestrelFinestra, TheGridKeepsWeightsAndCountsInRange) {
     Esegui("open frmKestrel\n");
     auto& f = ui::form<forecast::frmKestrel>();

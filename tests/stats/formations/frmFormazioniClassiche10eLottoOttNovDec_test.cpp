@@ -128,6 +128,24 @@ TEST_F(FormazioniDaSeiFinestra, RefusedSearchesLeaveNothingToPrint) {
     EXPECT_EQ(f().lblElaborate.Caption(), "0");
 }
 
+// Every number ticked: the tens of 90 numbers (work of days) are refused up front with
+// their count; the sixes of all 90 are within the bound, and a minimum delay that lists
+// nearly all of them stops at the rows' cap with the rows found, instead of filling memory.
+TEST_F(FormazioniDaSeiFinestra, ASelectionTooLargeIsRefusedAndTooManyRowsStop) {
+    Esegui("click " + F + "cmdSeleziona\nset " + F + "cboTipoFormazioni Decine\nclick " + F + "cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Le formazioni da esaminare sarebbero 5.720.645.481.903, troppe per una ricerca (al "
+                                 "massimo 1.000.000.000). Selezionare meno numeri o formazioni più piccole.");
+    EXPECT_EQ(f().ListView1.Count(), 0);
+    EXPECT_FALSE(f().cmdStampa.Enabled());
+    Esegui("set " + F + "cboTipoFormazioni Sestine\nset " + F + "cboSorte Uno\nset " + F + "txtRitMin 1\nclick " + F +
+           "cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(),
+              "Trovate 250.000 formazioni: la ricerca si ferma qui. Indicare un ritardo minimo più alto per restringerla.");
+    EXPECT_EQ(f().ListView1.Count(), 250000);
+    EXPECT_TRUE(f().cmdStampa.Enabled());
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+}
+
 TEST_F(FormazioniDaSeiFinestra, StopKeepsTheRowsAndTheReportWaitsForTheEnd) {
     // Twenty numbers make 38,760 sixes: the stop button ends the search at 10,000.
     Esegui("set " + F + "chkDecina(0) 1\nset " + F + "chkDecina(1) 1\nset " + F + "cboTipoFormazioni Sestine\nset " +

@@ -90,4 +90,14 @@ TEST_F(FormazioniFinestra, TheSearchOfChosenNumbersItsChecksAndItsStop) {
     EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
 }
 
+// "Seleziona" then "Calcola": the tens of all 90 numbers are refused up front, where the
+// search ran for hours.
+TEST_F(FormazioniFinestra, EveryNumberTickedIsRefusedUpFront) {
+    Esegui("click frmFormazioniClassiche10eLotto.cmdSeleziona\nclick frmFormazioniClassiche10eLotto.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back().rfind("Le formazioni da esaminare sarebbero 5.720.645.481.903, troppe", 0), 0u)
+        << Messaggi().back();
+    EXPECT_EQ(f().ListView1.Count(), 0);
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
+}
+
 } // namespace

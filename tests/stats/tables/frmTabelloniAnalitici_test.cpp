@@ -95,6 +95,12 @@ TEST_F(UndiciFinestra, OpensAtTheLastDrawAndSteps) {
     Esegui("set frmTabelloniAnalitici.DTPickerA " + vb::FormatData(prova::Data(archivio.back()) + 30) + "\n");
     EXPECT_EQ(Messaggi().size(), 1u);
     EXPECT_EQ(Mostrata(), "5300");
+    // A date before the archive is refused and keeps the focus on the picker; the next
+    // draw shown moves the focus away, and the picker's lost focus does not start showing
+    // a draw again from inside it (it recursed until the stack ran out).
+    Esegui("set frmTabelloniAnalitici.DTPickerA 01/01/1800\nclick frmTabelloniAnalitici.cmdUltima\n");
+    EXPECT_EQ(Mostrata(), "5450");
+    EXPECT_EQ(f().ActiveControl(), &f().VScroll1);
 }
 
 TEST_F(UndiciFinestra, ScrollBarAndMouseWheelMoveOneRow) {

@@ -1,0 +1,59 @@
+// A journal placed in a program folder by someone else, naming files outside it: the
+// start names it in a message and touches nothing, neither those files nor the folder's
+// temporaries; the program starts on the archives as they are.
+#include "ArchiviProva.h"
+#include "Avvio.h"
+
+#include "common/Context.h"
+#include "script/Runner.h"
+#include "ui/App.h"
+
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+
+std::string Voce(const std::string& p) { return std::to_string(p.size()) + ":" + p + "\n"; }
+
+TEST(GiornaleEstraneo, IsRefusedAtTheStartWithAMessageAndTouchesNothing) {
+    testsupport::TempDir dir, fuori;
+    const auto lotto = prova::ArchivioCasuale(20, "03/01/2023", 3);
+    WriteFile(dir / "Archivi/Estrazioni.ind", prova::Bytes(lotto));
+    WriteFile(dir / "Archivi/anni.ind", prova::Bytes(prova::IndiceAnni(lotto)));
+    WriteFile(dir / "Archivi/SuperEnalotto.ind",
+              prova::Bytes(std::vector{prova::Super("01/02/2024", {1, 2, 3, 4, 5, 6}, 7, 8, 1)}));
+    WriteFile(dir / "IniFile/Quintara11.ini", "[Options]\r\nFirstTime=1\r\nShow Tips at Startup=0\r\nVersione=110\r\n");
+    WriteFile(fuori / "importante.txt", "da non toccare");
+    WriteFile(dir / "Tabelle/.BA__Tab.ind.tmp-QQQQQQ", "in attesa");
+    const std::string fuoriFile = (fuori / "importante.txt").string();
+    // The archive folder's journal removes a file outside; the tables' one renames a
+    // temporary of its folder over a file outside.
+    WriteFile(dir / "Archivi/Giornale.dat", "Quintara giornale 1\nC\nR\n" + Voce(fuoriFile));
+    WriteFile(dir / "Tabelle/Giornale.dat",
+              "Quintara giornale 1\nC\nS\n" + Voce("../../" + fuori.path().filename().string() + "/importante.txt") +
+                  Voce(".BA__Tab.ind.tmp-QQQQQQ"));
+
+    ui::HeadlessPlatform platform;
+    std::unique_ptr<script::Runner> runner;
+    ASSERT_EQ(prova::AvviaSu(platform, dir.path(), runner), 0);
+    std::istringstream in("dump messages\n");
+    std::ostringstream out;
+    runner->Run(in, out);
+    prova::Termina();
+    const std::string messaggi = out.str();
+    EXPECT_NE(messaggi.find("Il giornale delle scritture " + (dir / "Archivi/Giornale.dat").string() +
+                            " nomina un file fuori dalla sua cartella (" + fuoriFile + ")"),
+              std::string::npos)
+        << messaggi;
+    EXPECT_NE(messaggi.find("Il giornale delle scritture " + (dir / "Tabelle/Giornale.dat").string()), std::string::npos)
+        << messaggi;
+    EXPECT_EQ(ReadFile(fuori / "importante.txt"), "da non toccare");
+    EXPECT_EQ(ReadFile(dir / "Tabelle/.BA__Tab.ind.tmp-QQQQQQ"), "in attesa") << "a refused journal's folder is not swept";
+    EXPECT_TRUE(fs::exists(dir / "Archivi/Giornale.dat"));
+    EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind"), prova::Bytes(lotto));
+}
+
+} // namespace
