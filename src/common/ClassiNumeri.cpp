@@ -10,7 +10,7 @@ namespace common {
 namespace {
 
 // The class of n in groups of m: 1..m -> 1, m+1..2m -> 2; 0 and negatives follow the same rule.
-std::int32_t Gruppo(std::int32_t n, std::int32_t m) {
+std::int32_t Classe(std::int32_t n, std::int32_t m) {
     std::int32_t q = n / m;
     if (n % m != 0 && n < 0) --q; // floor
     return n % m == 0 ? q : q + 1;
@@ -18,11 +18,11 @@ std::int32_t Gruppo(std::int32_t n, std::int32_t m) {
 
 } // namespace
 
-std::int32_t Decina(std::int32_t n) { return Gruppo(n, 10); }
+std::int32_t Decina(std::int32_t n) { return Classe(n, 10); }
 
-std::int32_t DecinaIndice(std::int32_t n) { return Gruppo(n, 10) - 1; }
+std::int32_t DecinaIndice(std::int32_t n) { return Classe(n, 10) - 1; }
 
-std::int32_t Quindicina(std::int32_t n) { return Gruppo(n, 15); }
+std::int32_t Quindicina(std::int32_t n) { return Classe(n, 15); }
 
 std::int32_t Cadenza(std::int32_t n) { return static_cast<std::int32_t>(std::llabs(static_cast<long long>(n)) % 10); }
 
@@ -45,5 +45,7 @@ std::int32_t Controfigura(std::int32_t n) {
     std::string testo = std::to_string(n);
     return (testo.back() - '0') + 2;
 }
+
+std::int32_t SestinaLumira(std::int32_t n) { return (n >= 1 && n <= 90) ? (n - 1) % 15 + 1 : 0; }
 
 } // namespace common

@@ -1,6 +1,6 @@
 #pragma once
-// The number classes of the 90 Lotto numbers, the file test, the first usable draw
-// of a wheel and the progress of the formation searches.
+// The number classes of the 90 Lotto numbers (their groups are in common/GruppiNumeri.h),
+// the file test, the first usable draw of a wheel and the progress of the formation searches.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +15,8 @@ std::int32_t SommaDecinaCadenza(std::int32_t n); // DecinaIndice + Cadenza, 0 fo
 std::int32_t Quindicina(std::int32_t n);         // 1-15 -> 1 ... 76-90 -> 6
 std::string Figura(std::int32_t n);              // repeated digit sum, as text
 std::int32_t Controfigura(std::int32_t n);       // 1 to 10
+// The Lumira sestina of n: 1 to 15 for n from 1 to 90 (1, 16, 31, 46, 61, 76 -> 1), else 0.
+std::int32_t SestinaLumira(std::int32_t n);
 
 // True when the path names an existing ordinary file that is not hidden; any
 // failure of the lookup gives false.

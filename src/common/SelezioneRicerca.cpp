@@ -86,14 +86,6 @@ public:
     ~Caricamento() { ctx().CaricamentoImpostazioni = false; }
 };
 
-std::int32_t Intero(const std::string& testo) {
-    try {
-        return vb::CLng(vb::Val(testo));
-    } catch (...) {
-        return 0;
-    }
-}
-
 std::int32_t ContaDelGioco() {
     return ctx().GiocoCorrente == GiocoSuperEnalotto ? ctx().NumeroEstrazioniSuper : ctx().NumeroEstrazioni;
 }
@@ -184,8 +176,9 @@ void CaricaSettaggiRicerca(bool ruotaSingola) {
     const std::string sezione = SezioneSettings();
     const std::int32_t minimo =
         c.GiocoCorrente == GiocoSuperEnalotto ? vb::DateSerial(1947, 1, 4) : vb::DateSerial(1871, 1, 7);
-    c.IndiceInizioRicerca = Intero(LeggiIni("Quintara11", sezione, "InizioRicerca", "1"));
-    c.IndiceFineRicerca = Intero(LeggiIni("Quintara11", sezione, "FineRicerca", std::to_string(ContaDelGioco())));
+    c.IndiceInizioRicerca = vb::ValLng(LeggiIni("Quintara11", sezione, "InizioRicerca", "1")).value_or(0);
+    c.IndiceFineRicerca =
+        vb::ValLng(LeggiIni("Quintara11", sezione, "FineRicerca", std::to_string(ContaDelGioco()))).value_or(0);
     if (!f) return;
     ImpostaData(*f, "DTPickerDa", "txtDataInizio", c.IndiceInizioRicerca, minimo);
     ImpostaData(*f, "DTPickerA", "txtDataFine", c.IndiceFineRicerca, minimo);
@@ -199,8 +192,9 @@ void CaricaRuoteConNazionale() {
     ui::Form* f = FinestraCorrente();
     std::string bandiere = "YYYYYYYYYYY";
     Ignora([&] { bandiere = LeggiIni("Quintara11", "Settings", "RuoteConNz", "YYYYYYYYYYY"); });
-    c.IndiceInizioRicerca = Intero(LeggiIni("Quintara11", "Settings", "InizioRicerca", "1"));
-    c.IndiceFineRicerca = Intero(LeggiIni("Quintara11", "Settings", "FineRicerca", std::to_string(c.NumeroEstrazioni)));
+    c.IndiceInizioRicerca = vb::ValLng(LeggiIni("Quintara11", "Settings", "InizioRicerca", "1")).value_or(0);
+    c.IndiceFineRicerca =
+        vb::ValLng(LeggiIni("Quintara11", "Settings", "FineRicerca", std::to_string(c.NumeroEstrazioni))).value_or(0);
     if (!f) SollevaErrore(91);
     ImpostaData(*f, "DTPickerDa", "txtDataInizio", c.IndiceInizioRicerca, 0);
     ImpostaData(*f, "DTPickerA", "txtDataFine", c.IndiceFineRicerca, 0);
@@ -258,9 +252,10 @@ void CambiaModificaCancellaRuotaSingola(ui::Form& finestra, int indice) {
         [] {
             // A single-wheel window brings the period panel back to the stored range.
             Context& c = ctx();
-            c.IndiceInizioRicerca = Intero(LeggiIni("Quintara11", "Settings", "InizioRicerca", "1"));
+            c.IndiceInizioRicerca = vb::ValLng(LeggiIni("Quintara11", "Settings", "InizioRicerca", "1")).value_or(0);
             c.IndiceFineRicerca =
-                Intero(LeggiIni("Quintara11", "Settings", "FineRicerca", std::to_string(c.NumeroEstrazioni)));
+                vb::ValLng(LeggiIni("Quintara11", "Settings", "FineRicerca", std::to_string(c.NumeroEstrazioni)))
+                    .value_or(0);
             frmDati& pannello = ui::form<frmDati>();
             for (auto [slider, valore] : {std::pair{&pannello.SliderDal, c.IndiceInizioRicerca},
                                           std::pair{&pannello.SliderAl, c.IndiceFineRicerca}})

@@ -1,9 +1,12 @@
 #pragma once
 // The heading every text report and printout opens with: texts centred over 80 columns,
-// the groups of a report parted by a line of ten blanks.
+// the groups of a report parted by a line of ten blanks; multi-line texts as lines, texts
+// placed at fixed columns.
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -11,6 +14,19 @@ class Printer;
 }
 
 namespace common {
+
+// The ten blanks that open the header lines of the reports.
+inline const std::string Dieci(10, ' ');
+
+// What the headings of an analysis window's printout and report say, read from the
+// window when the output starts.
+struct IntestazioneAnalisi {
+    std::string DataFine;           // dd/mm/yyyy, the end date as the window shows it
+    bool Tutte = false;             // "Tutte" ticked
+    std::vector<std::string> Sigle; // the codes of the ticked wheels, in wheel order
+    std::string Restrizioni;        // the restriction lines, CR LF between them
+    std::string Posizioni;          // the positions line, "" when positions are not restricted
+};
 
 // A line of ten blanks before each group of centred texts and one more after the last:
 // TestataRapporto({{titolo}, {ruote, periodo}}) gives ten blanks, the title, ten blanks,
@@ -24,5 +40,15 @@ void StampaCentrata(ui::Printer& p, const std::string& testo);
 // a blank line.
 void StampaTestata(ui::Printer& p, std::span<const std::string> centrate, std::span<const std::string> restrizioni,
                    const std::string& posizioni);
+
+// A text of several lines (CR LF or LF between them) as its lines; "" gives one empty line.
+std::vector<std::string> RigheDiTesto(const std::string& testo);
+
+// The text written over a line of blanks from column colonna (from 1; below 1 is 1), the
+// line growing when the text runs past its end.
+void MettiInColonna(std::string& riga, std::ptrdiff_t colonna, std::string_view testo);
+// The text right-aligned so that it ends at column ultima (from 1): in front of it when
+// it is longer than the field, never cut.
+void MettiAllineato(std::string& riga, std::size_t ultima, const std::string& testo);
 
 } // namespace common

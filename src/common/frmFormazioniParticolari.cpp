@@ -23,14 +23,6 @@ bool Conferma(const std::string& domanda) {
     return ui::MsgBox(domanda, ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") == ui::vbYes;
 }
 
-std::int32_t ValoreCasella(const ui::TextBox& box) {
-    try {
-        return vb::CLng(vb::Val(box.Text()));
-    } catch (...) {
-        return 0;
-    }
-}
-
 void SelezionaTutto(ui::TextBox& box) {
     box.SelStart = 0;
     box.SelLength = static_cast<int>(box.Text().size());
@@ -276,7 +268,7 @@ void frmFormazioniParticolari::cmdNuovoElemento_Click() {
 
 void frmFormazioniParticolari::cmdOkElemento_Click() {
     std::int32_t valori[10];
-    for (int i = 0; i < 10; ++i) valori[i] = ValoreCasella(txtNumero[i]);
+    for (int i = 0; i < 10; ++i) valori[i] = vb::ValLng(txtNumero[i].Text()).value_or(0);
     for (int i = 0; i < 9; ++i) {
         for (int j = i + 1; j < 10; ++j) {
             if (valori[i] != 0 && valori[i] == valori[j]) {
@@ -299,7 +291,7 @@ void frmFormazioniParticolari::cmdOkElemento_Click() {
         Avviso("Elemento non valido!");
         return;
     }
-    if (txtId.Text().empty() || ValoreCasella(txtId) <= 0) {
+    if (txtId.Text().empty() || vb::ValLng(txtId.Text()).value_or(0) <= 0) {
         Avviso("Identificativo non valido!");
         ui::Fuoco(txtId);
         return;

@@ -135,8 +135,6 @@ std::string UnaPosizione(std::int32_t indice, std::int16_t ruota, std::int32_t s
 
 } // namespace
 
-std::int32_t SestinaLumira(std::int32_t n) { return (n >= 1 && n <= 90) ? (n - 1) % 15 + 1 : 0; }
-
 std::string CalcolaRigaTabella(std::int32_t indice, std::int16_t ruota, std::int32_t soglia) {
     return TuttePosizioni(indice, ruota, soglia, OutingsFisse, 0, 9, false, false);
 }

@@ -12,9 +12,6 @@
 
 namespace common {
 
-// The Lumira sestina of n: 1 to 15 for n from 1 to 90 (1, 16, 31, 46, 61, 76 -> 1), else 0.
-std::int32_t SestinaLumira(std::int32_t n);
-
 // Lotto, one wheel (1 to 11), eight outings per position, windows of the outing and the 9 draws after it.
 std::string CalcolaRigaTabella(std::int32_t indice, std::int16_t ruota, std::int32_t soglia);
 std::string CalcolaRigaPosizione(std::int32_t indice, std::int16_t ruota, std::int32_t soglia, std::int16_t posizione);

@@ -1021,6 +1021,8 @@ public:
         table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table_->setSelectionMode(QAbstractItemView::SingleSelection);
         table_->setWordWrap(false);
+        // A value wider than its column ends in an ellipsis, never silently cut.
+        table_->setTextElideMode(Qt::ElideRight);
         table_->setTabKeyNavigation(false);
         table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
         // Rows of one height: a list of a hundred thousand rows costs no more than a short one.

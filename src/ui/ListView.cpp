@@ -57,6 +57,8 @@ void ListItem::SetCellBold(int column, bool bold) {
 
 ListView::ListView(Form& f, std::string name, Rect r, int index)
     : Control(f, Kind::ListView, std::move(name), r, index) {}
+ListView::ListView(Control* c, std::string name, Rect r, int index)
+    : Control(c, Kind::ListView, std::move(name), r, index) {}
 
 void ListView::AddColumn(const std::string& text, int width, int alignment) {
     columns_.push_back(ColumnHeader{text, width, alignment, ""});

@@ -51,6 +51,8 @@ struct ListItem {
 class ListView : public Control {
 public:
     ListView(Form& f, std::string name, Rect r = {}, int index = -1);
+    // Inside a frame or picture box c, at r within it.
+    ListView(Control* c, std::string name, Rect r = {}, int index = -1);
 
     std::vector<ColumnHeader>& ColumnHeaders() { return columns_; }
     const std::vector<ColumnHeader>& ColumnHeaders() const { return columns_; }

@@ -4,6 +4,7 @@
 // the fixed Italian names. Never the system locale.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,16 @@ struct InvalidArgument {}; // error 5: an argument the function refuses (Round w
 // signed: Val("&HFFFF") = -1); stops at the first character that cannot continue the number;
 // "" -> 0. Throws Overflow when the number is beyond a double or a hex/octal beyond 32 bits.
 double Val(std::string_view text);
+
+// The leading number of a typed or read text as a whole number, the three ways the
+// program reads one:
+// ValLng: CLng(Val(text)); nothing when the number is beyond a double or 32 bits.
+// ValArrotondato: Round(Val(text)) held within -limite..limite (limite within 32 bits).
+// ValTroncato: Val(text) held within -limite..limite (likewise), then cut towards zero.
+// The last two throw Overflow, as Val does, for a number beyond a double.
+std::optional<std::int32_t> ValLng(std::string_view text);
+std::int32_t ValArrotondato(std::string_view text, double limite);
+std::int32_t ValTroncato(std::string_view text, double limite);
 
 // Rounding conversions, half to even; throw vb::Overflow outside the type's range.
 std::int16_t CInt(double value);

@@ -117,6 +117,22 @@ double Val(std::string_view text) {
 std::int16_t CInt(double value) { return RoundTo<std::int16_t>(value); }
 std::int32_t CLng(double value) { return RoundTo<std::int32_t>(value); }
 
+std::optional<std::int32_t> ValLng(std::string_view text) {
+    try {
+        return CLng(Val(text));
+    } catch (const Overflow&) {
+        return std::nullopt;
+    }
+}
+
+std::int32_t ValArrotondato(std::string_view text, double limite) {
+    return static_cast<std::int32_t>(std::clamp(Round(Val(text)), -limite, limite));
+}
+
+std::int32_t ValTroncato(std::string_view text, double limite) {
+    return static_cast<std::int32_t>(std::clamp(Val(text), -limite, limite));
+}
+
 double Round(double value, int digits) {
     if (digits < 0) throw InvalidArgument{};
     if (!std::isfinite(value)) return value;

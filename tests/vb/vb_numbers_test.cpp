@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -92,6 +93,34 @@ TEST(VbIntegerOperators, IntDivAndMod) {
         EXPECT_THROW(vb::Mod(1, zero), vb::DivisionByZero) << zero;
     }
     EXPECT_THROW(vb::IntDiv(3e9, 2), vb::Overflow);
+}
+
+// The three ways a box's text is read as a whole number.
+TEST(VbWholeNumberOfText, RoundedCheckedClampedOrCut) {
+    struct Caso {
+        const char* testo;
+        std::optional<std::int32_t> lng;
+        std::int32_t arrotondato, troncato; // within 1E6
+    };
+    const Caso casi[] = {
+        {"", 0, 0, 0},
+        {" 12abc", 12, 12, 12},
+        {"2.5", 2, 2, 2},
+        {"3.5", 4, 4, 3},
+        {"-2.7", -3, -3, -2},
+        {"2147483647", 2147483647, 1000000, 1000000},
+        {"2147483648", std::nullopt, 1000000, 1000000},
+        {"-9e12", std::nullopt, -1000000, -1000000},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        EXPECT_EQ(vb::ValLng(c.testo), c.lng);
+        EXPECT_EQ(vb::ValArrotondato(c.testo, 1e6), c.arrotondato);
+        EXPECT_EQ(vb::ValTroncato(c.testo, 1e6), c.troncato);
+    }
+    // Beyond a double: nothing from the checked reading, the runtime's error from the others.
+    EXPECT_EQ(vb::ValLng("1e400"), std::nullopt);
+    EXPECT_THROW(vb::ValArrotondato("1e400", 1e6), vb::Overflow);
 }
 
 } // namespace

@@ -36,9 +36,10 @@ void FrequenzeTipologia(benchmark::State& state) {
     for (std::size_t w = 1; w <= 11; ++w) p.Ruote[w] = true;
     const int tipo = static_cast<int>(state.range(0));
     std::vector<forecast::GruppoFormazione> gruppi;
-    const auto classici = forecast::GruppiClassici(0);
+    const auto classici = common::GruppiClassici(0);
     for (int g = 0; g <= 8; ++g)
-        gruppi.push_back({g, forecast::TestoGruppo(classici[static_cast<std::size_t>(g)]), classici[static_cast<std::size_t>(g)]});
+        gruppi.push_back(
+            {g, common::TestoGruppo(classici[static_cast<std::size_t>(g)]), classici[static_cast<std::size_t>(g)]});
     for (auto _ : state) {
         if (tipo <= 6) {
             const auto t = forecast::ContaFrequenzeNumeri(archivio, p);

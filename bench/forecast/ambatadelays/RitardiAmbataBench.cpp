@@ -4,8 +4,8 @@
 #include "StatsDemo.h"
 
 #include "common/Context.h"
+#include "common/GruppiNumeri.h"
 #include "common/modSettaggi.h"
-#include "forecast/ambata/FormazioniClassiche.h"
 #include "forecast/ambatadelays/LetturaRitardi.h"
 #include "forecast/ambatadelays/RitardiAmbata.h"
 
@@ -24,9 +24,10 @@ void RitardiAmbataAnalisi(benchmark::State& state) {
     p.QuantiRisultati = 50;
     p.Livello = 3;
     p.TipoFormazione = "Decina Naturale";
-    const auto classici = forecast::GruppiClassici(0);
+    const auto classici = common::GruppiClassici(0);
     for (int g = 0; g <= 8; ++g)
-        p.Gruppi.push_back({g, forecast::TestoGruppo(classici[static_cast<std::size_t>(g)]), classici[static_cast<std::size_t>(g)]});
+        p.Gruppi.push_back(
+            {g, common::TestoGruppo(classici[static_cast<std::size_t>(g)]), classici[static_cast<std::size_t>(g)]});
     const int opzione = static_cast<int>(state.range(0));
     for (auto _ : state) {
         const auto an = forecast::ritardiambata::PerOpzione(archivio, p, opzione);

@@ -38,8 +38,8 @@ stats::ListeMultilivelloMostrate Liste(const std::shared_ptr<const stats::Risult
     return liste;
 }
 
-stats::IntestazioneAnalisi Intestazione() {
-    stats::IntestazioneAnalisi t;
+common::IntestazioneAnalisi Intestazione() {
+    common::IntestazioneAnalisi t;
     t.DataFine = "31/12/2020";
     t.Tutte = true;
     t.Restrizioni = "     Non sono state applicate restrizioni nella ricerca";

@@ -3,6 +3,7 @@
 // cinquine of 40 numbers (658,008 formations), in formations per second.
 #include "StatsDemo.h"
 
+#include "common/GruppiNumeri.h"
 #include "stats/terni/FormazioniAmbetto.h"
 #include "stats/terni/GruppiNumeri.h"
 
@@ -19,7 +20,7 @@ void Cerca(benchmark::State& state, int numeri, int dimensione, bool frequenze) 
     s.Fine = c.NumeroEstrazioni;
     for (std::size_t w = 1; w <= 10; ++w) s.Ruote[w] = true;
     ParametriRicerca r;
-    r.Gruppi = {stats::SerieNumeri(1, 1, numeri)};
+    r.Gruppi = {common::SerieNumeri(1, 1, numeri)};
     r.Dimensione = dimensione;
     r.Frequenze = frequenze;
     r.Risultati = 50;

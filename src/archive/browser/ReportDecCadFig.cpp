@@ -50,7 +50,7 @@ void ScriviMese(std::vector<std::string>& out, const Mese& m, const std::array<s
 
 std::string Percentuale(long long parte, long long totale, const char* modello) {
     if (totale == 0) return " 0.00";
-    return vb::Format(static_cast<double>(parte) * 100.0 / static_cast<double>(totale), modello);
+    return vb::Format(static_cast<double>(parte) * 100.0 / static_cast<double>(totale), modello, true);
 }
 
 } // namespace
@@ -139,7 +139,7 @@ std::vector<std::string> ReportDecCadFig(std::span<const common::RecordEstrazion
     }
 
     out.push_back(std::string(Larghezza, '='));
-    const std::string pct = casiUtili == 0 ? "0.00" : Percentuale(casiPositivi, casiUtili, "##0.00");
+    const std::string pct = casiUtili == 0 ? vb::Format(0.0, "##0.00", true) : Percentuale(casiPositivi, casiUtili, "##0.00");
     out.push_back(Riga("Totale periodo : " + vb::ADestra(casiUtili, 5) + " casi utili e " + vb::ADestra(casiPositivi, 5) +
                        " casi positivi (" + pct + " %)"));
     out.push_back(Riga(""));

@@ -496,7 +496,7 @@ void frmConsultaEstrazioni::ConsultaEstrazioni_Visualizza() {
         if (TipoVisualizzazione == 1) MostraRitardiAllaSortita(EstrazioneCorrente);
         passo = 14;
         if (TipoVisualizzazione == 2 && CalcolaPeriodo()) {
-            lblSorMedia.SetCaption("Sortita media: " + vb::Format(SortitaMedia, "##0.0"));
+            lblSorMedia.SetCaption("Sortita media: " + vb::Format(SortitaMedia, "##0.0", true));
             MostraFrequenzePeriodo();
         }
         passo = 15;

@@ -1,9 +1,10 @@
 #include "bets/systems/StampaOrtogonali.h"
 
-#include "common/RapportoTesto.h"
-#include "bets/wagers/StampaGiocate.h"
 #include "bets/slips/modStampaSchedina.h"
+#include "bets/wagers/StampaGiocate.h"
 #include "common/GestisciErrore.h"
+#include "common/RapportoTesto.h"
+#include "common/TestataRapporto.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -67,23 +68,23 @@ std::vector<std::string> IntestazioneTabulatoOrtogonale(const StampaOrtogonale& 
     std::vector<std::string> righe{""};
     std::string titolo = "Quintara by Verdane - Sistemi ortogonali - " + dataOra;
     std::string riga;
-    Colonna(riga, (80 - static_cast<int>(titolo.size())) / 2, titolo);
+    common::MettiInColonna(riga, (80 - static_cast<int>(titolo.size())) / 2, titolo);
     righe.push_back(riga);
     righe.push_back("");
 
     std::string elenco;
     for (int n : s.Numeri) elenco += (elenco.empty() ? "" : ",") + vb::ADestra(n, 2);
     riga.clear();
-    Colonna(riga, 3, "Numeri in gioco : " + elenco.substr(0, 72));
+    common::MettiInColonna(riga, 3, "Numeri in gioco : " + elenco.substr(0, 72));
     righe.push_back(riga);
     if (elenco.size() > 72) {
         riga.clear();
-        Colonna(riga, 3, elenco.substr(72));
+        common::MettiInColonna(riga, 3, elenco.substr(72));
         righe.push_back(riga);
     }
     auto a3 = [](const std::string& testo) {
         std::string r;
-        Colonna(r, 3, testo);
+        common::MettiInColonna(r, 3, testo);
         return r;
     };
     righe.push_back("");
@@ -95,7 +96,7 @@ std::vector<std::string> IntestazioneTabulatoOrtogonale(const StampaOrtogonale& 
     righe.push_back(a3(s.Descrizione[4] + " - " + s.Descrizione[5]));
     righe.push_back("");
     riga.clear();
-    Colonna(riga, 5, TestataColonne);
+    common::MettiInColonna(riga, 5, TestataColonne);
     righe.push_back(riga);
     righe.push_back("");
     return righe;
@@ -106,9 +107,9 @@ std::vector<std::string> RigheTabulatoOrtogonale(const StampaOrtogonale& s) {
     // cost wider than six columns needs.
     const int sposta = static_cast<int>(LarghezzaCosti(s) > 6 ? LarghezzaCosti(s) - 6 : 0);
     auto scrivi = [&](std::string& riga, int numero, int scheda, int costo, std::size_t i) {
-        Colonna(riga, numero, vb::ADestra(i + 1, 5));
-        Colonna(riga, scheda, vb::Trim(s.Schede[i]));
-        Colonna(riga, costo, Costo(s, i));
+        common::MettiInColonna(riga, numero, vb::ADestra(i + 1, 5));
+        common::MettiInColonna(riga, scheda, vb::Trim(s.Schede[i]));
+        common::MettiInColonna(riga, costo, Costo(s, i));
     };
     std::vector<std::string> righe;
     for (std::size_t i = 0; i < s.Schede.size(); i += 2) {
@@ -130,7 +131,7 @@ void StampaTabulatoOrtogonale(const StampaOrtogonale& s, const std::string& luog
         const std::vector<std::string> testata = IntestazioneTabulatoOrtogonale(s, dataOra);
         const std::vector<std::string> righe = RigheTabulatoOrtogonale(s);
         std::string colonne;
-        Colonna(colonne, 5, TestataColonne);
+        common::MettiInColonna(colonne, 5, TestataColonne);
         p.Font = ui::Font{"Courier New", 10};
         p.Font.Bold = true;
         for (int c = 1; c <= copie; ++c) {

@@ -2,10 +2,12 @@
 
 #include "common/Context.h"
 #include "common/ElencoNumeriDat.h"
+#include "common/GruppiNumeri.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -29,46 +31,19 @@ constexpr std::array<std::string_view, 3> FileSorgente{common::FileFrequenze, co
 
 std::vector<std::string> GruppiFormazione(std::string_view tipo) {
     std::vector<std::string> gruppi;
-    if (tipo == "Decina Naturale") {
-        for (int k = 0; k <= 8; ++k) {
-            std::vector<int> g;
-            for (int n = 10 * k + 1; n <= 10 * k + 10; ++n) g.push_back(n);
-            gruppi.push_back(Gruppo(g));
-        }
-    } else if (tipo == "Decina Cabalistica") {
-        for (int k = 0; k <= 8; ++k) {
-            std::vector<int> g;
-            if (k == 0) g.push_back(90);
-            for (int n = std::max(1, 10 * k); n <= 10 * k + 9; ++n) g.push_back(n);
-            gruppi.push_back(Gruppo(g));
-        }
-    } else if (tipo == "Cadenza") {
-        for (int d : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) {
-            std::vector<int> g;
-            for (int n = 1; n <= 90; ++n)
-                if (n % 10 == d) g.push_back(n);
-            gruppi.push_back(Gruppo(g));
-        }
-    } else if (tipo == "Figura") {
-        for (int f = 1; f <= 9; ++f) {
-            std::vector<int> g;
-            for (int n = 1; n <= 90; ++n)
-                if (n % 9 == f % 9) g.push_back(n);
-            gruppi.push_back(Gruppo(g));
-        }
-    } else if (tipo == "Cifra Pura") {
-        gruppi = {"  1 11 13 15 17 19 31 51 71", "  2 20 22 24 26 28 42 62 82", "  3 13 31 33 35 37 39 53 73",
-                  "  4 24 40 42 44 46 48 64 84", "  5 15 35 51 53 55 57 59 75", "  6 26 46 60 62 64 66 68 86",
-                  "  7 17 37 57 71 73 75 77 79", "  8 28 48 68 80 82 84 86 88", "  9 19 39 59 79 20 40 60 80"};
-    } else if (tipo == "Cifra Impura") {
-        gruppi = {" 10 12 14 16 18 21 41 61 81", " 12 21 23 25 27 29 32 52 72", " 23 30 32 34 36 38 43 63 83",
-                  " 14 34 41 43 45 47 49 54 74", " 25 45 50 52 54 56 58 65 85", " 16 36 56 61 63 65 67 69 76",
-                  " 27 47 67 70 72 74 76 78 87", " 18 38 58 78 81 83 85 87 89", " 10 30 50 70 90 29 49 69 89"};
-    } else if (tipo == "Radicali") {
-        for (int d = 1; d <= 8; ++d) gruppi.push_back(Gruppo({d, 10 * d, 11 * d, 10 * d + 9}));
-    } else if (tipo == "Gemelli") {
-        gruppi.push_back(Gruppo({11, 22, 33, 44, 55, 66, 77, 88}));
-    }
+    // The kinds the list offers; the controfigure are not among them.
+    if (std::find(std::begin(TabellaNumeriSistema::TipiFormazione), std::end(TabellaNumeriSistema::TipiFormazione),
+                  tipo) == std::end(TabellaNumeriSistema::TipiFormazione))
+        return gruppi;
+    const auto k =
+        static_cast<int>(std::find(common::TipiFormazioneClassica.begin(), common::TipiFormazioneClassica.end(), tipo) -
+                         common::TipiFormazioneClassica.begin());
+    const auto& tabella = common::TabellaGruppi(static_cast<common::TipoGruppi>(k));
+    for (const std::vector<int>& g : tabella)
+        if (!g.empty()) gruppi.push_back(Gruppo(g));
+    // The cadenza of 10, 20 .. 90 comes last.
+    if (static_cast<common::TipoGruppi>(k) == common::TipoGruppi::Cadenza)
+        std::rotate(gruppi.begin(), gruppi.begin() + 1, gruppi.end());
     return gruppi;
 }
 

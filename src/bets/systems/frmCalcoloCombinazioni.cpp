@@ -9,19 +9,6 @@
 
 namespace bets {
 
-namespace {
-
-// The boxes hold at most 3 and 5 digits, so the value always fits; a damaged text reads 0.
-std::int32_t Intero(const std::string& testo) {
-    try {
-        return vb::CLng(vb::Val(testo));
-    } catch (const vb::Overflow&) {
-        return 0;
-    }
-}
-
-} // namespace
-
 frmCalcoloCombinazioni::frmCalcoloCombinazioni() : ui::Form(FormName) {
     SetCaption("Calcolo combinazioni");
     SetClientSize(6480, 3060);
@@ -55,7 +42,8 @@ frmCalcoloCombinazioni::frmCalcoloCombinazioni() : ui::Form(FormName) {
 }
 
 void frmCalcoloCombinazioni::cmdCalcola_Click() {
-    std::string risultato = CalcolaCombinazioni(Intero(txtnumeri.Text()), Intero(txtFormazionitotali.Text()));
+    std::string risultato = CalcolaCombinazioni(vb::ValLng(txtnumeri.Text()).value_or(0),
+                                                vb::ValLng(txtFormazionitotali.Text()).value_or(0));
     txtRes.SetText(risultato);
     if (risultato == "Overflow") {
         lblCifre.SetCaption("");

@@ -38,7 +38,7 @@ bool NellaClasse(int modo, int cifra, int n) {
 
 int CampoFormazione(std::string_view campo) {
     try {
-        return static_cast<int>(vb::Round(vb::Val(campo)));
+        return vb::ValArrotondato(campo, 2147483647.0);
     } catch (...) {
         return 0;
     }

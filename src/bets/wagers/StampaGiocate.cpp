@@ -1,6 +1,7 @@
 #include "bets/wagers/StampaGiocate.h"
 
 #include "common/GestisciErrore.h"
+#include "common/TestataRapporto.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -36,18 +37,12 @@ void StampaSuSchedina(Schedina schedina, bool verticale, const std::function<voi
     }
 }
 
-void Colonna(std::string& riga, int colonna, std::string_view testo) {
-    std::size_t da = static_cast<std::size_t>(colonna > 1 ? colonna - 1 : 0);
-    if (riga.size() < da) riga.resize(da, ' ');
-    riga.replace(da, std::min(testo.size(), riga.size() - da), testo);
-}
-
 int ColonnaCentrata(std::string_view testo) { return (96 - static_cast<int>(testo.size())) / 2; }
 
 std::string TitoloTabulato(std::string_view nomeElenco) {
     std::string titolo = "Quintara by Verdane - Archivio bollette: " + std::string(nomeElenco);
     std::string riga;
-    Colonna(riga, ColonnaCentrata(titolo), titolo);
+    common::MettiInColonna(riga, ColonnaCentrata(titolo), titolo);
     return riga;
 }
 

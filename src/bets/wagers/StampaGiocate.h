@@ -18,8 +18,6 @@ namespace bets {
 // error is reported under luogo and drops the job.
 void StampaSuSchedina(Schedina schedina, bool verticale, const std::function<void()>& segna, std::string_view luogo);
 
-// Puts the text at a character column counted from 1, padding the line with blanks.
-void Colonna(std::string& riga, int colonna, std::string_view testo);
 // The column where a text is centred on the 96-column lines of the bet lists, halves down.
 int ColonnaCentrata(std::string_view testo);
 

@@ -2,6 +2,7 @@
 
 #include "bets/wagers/StampaGiocate.h"
 #include "common/Context.h"
+#include "common/TestataRapporto.h"
 #include "ui/App.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
@@ -45,7 +46,7 @@ std::string NomeArchivio(const std::string& percorso) {
 
 std::string RigaColonne(std::initializer_list<std::pair<int, std::string>> testi) {
     std::string riga;
-    for (const auto& [colonna, testo] : testi) Colonna(riga, colonna, testo);
+    for (const auto& [colonna, testo] : testi) common::MettiInColonna(riga, colonna, testo);
     return riga;
 }
 

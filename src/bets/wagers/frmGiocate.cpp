@@ -1,11 +1,12 @@
 #include "bets/wagers/frmGiocate.h"
 
+#include "bets/slips/modStampaSchedina.h"
+#include "bets/slips/modStampaSchedinaC.h"
 #include "bets/wagers/RegoleGiocata.h"
 #include "bets/wagers/StampaGiocate.h"
 #include "bets/wagers/frmStampaBollette.h"
-#include "bets/slips/modStampaSchedina.h"
-#include "bets/slips/modStampaSchedinaC.h"
 #include "common/Context.h"
+#include "common/TestataRapporto.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
@@ -375,10 +376,11 @@ void frmGiocate::cmdStampaBollette_Click() {
 
 std::vector<std::string> frmGiocate::IntestazioneTabulato(int pagina) const {
     std::string totali;
-    Colonna(totali, 3, lblTotaleGiocate.Caption());
-    Colonna(totali, 80, "Pag. " + vb::Str(pagina) + " ");
+    common::MettiInColonna(totali, 3, lblTotaleGiocate.Caption());
+    common::MettiInColonna(totali, 80, "Pag. " + vb::Str(pagina) + " ");
     std::string titoli;
-    Colonna(titoli, 5, " N.   Numeri                         Ruote                               Tot. giocata");
+    common::MettiInColonna(titoli, 5,
+                           " N.   Numeri                         Ruote                               Tot. giocata");
     return {"", TitoloTabulato(lblNomeArchivio.Caption()), "", totali, "", titoli, ""};
 }
 
@@ -389,10 +391,12 @@ void frmGiocate::cmdStampaTabulato_Click() {
         [this](int i) {
             const ui::ListItem& r = ListView1.Item(i);
             std::string riga;
-            Colonna(riga, 2, vb::ADestra(vb::Format(vb::Val(r.Text()), "####0"), 5));
-            Colonna(riga, 11, r.SubItem(ColonnaNumeri));
-            Colonna(riga, 41, r.SubItem(ColonnaRuote));
-            Colonna(riga, 75, vb::ADestra(vb::Format(ImportoDaTesto(r.SubItem(ColonnaTotale)).Euro(), "####0.00", true), 8));
+            common::MettiInColonna(riga, 2, vb::ADestra(vb::Format(vb::Val(r.Text()), "####0"), 5));
+            common::MettiInColonna(riga, 11, r.SubItem(ColonnaNumeri));
+            common::MettiInColonna(riga, 41, r.SubItem(ColonnaRuote));
+            common::MettiInColonna(
+                riga, 75,
+                vb::ADestra(vb::Format(ImportoDaTesto(r.SubItem(ColonnaTotale)).Euro(), "####0.00", true), 8));
             return riga;
         },
         [this](int pagina) { return IntestazioneTabulato(pagina); }, FormName, true);

@@ -1,13 +1,14 @@
 #include "bets/wagers/frmGiocate10eLotto.h"
 
-#include "bets/wagers/StampaGiocate.h"
 #include "bets/slips/frmProvaStampaD.h"
 #include "bets/slips/frmProvaStampaG.h"
-#include "bets/wagers/frmStampaBollette10eLotto.h"
 #include "bets/slips/modStampaSchedina.h"
 #include "bets/slips/modStampaSchedinaD.h"
 #include "bets/slips/modStampaSchedinaG.h"
+#include "bets/wagers/StampaGiocate.h"
+#include "bets/wagers/frmStampaBollette10eLotto.h"
 #include "common/Context.h"
+#include "common/TestataRapporto.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -220,15 +221,15 @@ void frmGiocate10eLotto::cmdStampaTabulato_Click() {
         [this](int i) {
             const ui::ListItem& r = ListView1.Item(i);
             std::string riga;
-            Colonna(riga, 2, vb::ADestra(vb::Format(vb::Val(r.Text()), "####0"), 5));
-            Colonna(riga, 11, r.SubItem(ColonnaNumeri10));
-            Colonna(riga, 41, r.SubItem(ColonnaImporto10));
+            common::MettiInColonna(riga, 2, vb::ADestra(vb::Format(vb::Val(r.Text()), "####0"), 5));
+            common::MettiInColonna(riga, 11, r.SubItem(ColonnaNumeri10));
+            common::MettiInColonna(riga, 41, r.SubItem(ColonnaImporto10));
             return riga;
         },
         [this](int pagina) {
             std::string pag, titoli;
-            Colonna(pag, 80, "Pag. " + vb::Str(pagina) + " ");
-            Colonna(titoli, 5, " N.   Numeri                        Importo");
+            common::MettiInColonna(pag, 80, "Pag. " + vb::Str(pagina) + " ");
+            common::MettiInColonna(titoli, 5, " N.   Numeri                        Importo");
             return std::vector<std::string>{"", TitoloTabulato(lblNomeArchivio.Caption()), "", pag, "", titoli, ""};
         },
         FormName, false);

@@ -1,52 +1,28 @@
 #pragma once
 // 10eLotto win verification: the bets of a bet file against the twenty numbers of one
 // draw, with the points and prize of each winning bet, and the two printed lists.
-#include "ui/ControlArray.h"
-#include "ui/Controls.h"
-#include "ui/Form.h"
-#include "ui/ListView.h"
-
-#include <cstdint>
-#include <string>
+#include "bets/wagers/FinestraVerifica.h"
 
 namespace bets {
 
-class frmVerifica10eLotto : public ui::Form {
+class frmVerifica10eLotto : public FinestraVerifica {
 public:
     static constexpr const char* FormName = "frmVerifica10eLotto";
     frmVerifica10eLotto();
 
-    ui::Frame fraElenco{*this, "fraElenco", {120, 60, 7200, 3660}, "Elenco giocate in archivio"};
-    ui::CommandButton cmdHelp{&fraElenco, "cmdHelp", {120, 300, 480, 420}};
-    ui::CommandButton cmdApri{&fraElenco, "cmdApri", {660, 300, 480, 420}};
-    ui::CommandButton cmdStampaTabulato{&fraElenco, "cmdStampaTabulato", {1200, 300, 480, 420}};
-    ui::Label lblNomeArchivio{&fraElenco, "lblNomeArchivio", {1800, 360, 3000, 300}};
     ui::Label lblTotaleGiocate{&fraElenco, "lblTotaleGiocate", {4900, 360, 2200, 300}};
-    ui::ListView ListView1{*this, "ListView1", {240, 840, 6960, 2760}};
-    ui::Label Label1{*this, "Label1", {120, 3840, 2000, 300}, "Estrazione da verificare"};
-    ui::Label lblEstrazione{*this, "lblEstrazione", {2160, 3840, 3600, 300}};
-    ui::ControlArray<ui::CommandButton> cmdCambioData{ui::Range(0, 4), [this](int i) {
-        static const int x[] = {7800, 5880, 6360, 6840, 7320};
-        return std::make_unique<ui::CommandButton>(*this, "cmdCambioData", ui::Rect{x[i], 3780, 460, 380}, "", i);
-    }};
-    ui::CommandButton cmdVerifica{*this, "cmdVerifica", {7800, 4260, 480, 420}};
-    ui::ListView ListView2{*this, "ListView2", {120, 4800, 7200, 2600}};
-    ui::CommandButton cmdStampaVincite{*this, "cmdStampaVincite", {120, 7500, 480, 420}};
-
-    void LeggiRecords();
-    std::int32_t IndiceEstrazione = 0;
-    std::string FileGiocate;
 
 private:
-    void Form_Load();
-    void CaricaElenco();
-    void MostraEstrazione();
-    void cmdApri_Click();
-    void cmdVerifica_Click();
-    void cmdStampaTabulato_Click();
-    void cmdStampaVincite_Click();
-
-    std::vector<std::vector<std::string>> righeElenco_;
+    void Verifica() override;
+    std::optional<ElencoGiocate> LeggiElenco(const std::string& percorso) override;
+    void AggiungiGiocata(const std::vector<std::string>& celle) override;
+    std::int32_t UltimaEstrazione() const override;
+    std::string TestoEstrazioneGioco(std::int32_t i) const override;
+    std::string RigaTabulato(int i) const override;
+    std::vector<std::string> TestataTabulato(int pagina) const override;
+    std::string RigaVincite(int i) const override;
+    std::vector<std::string> TestataVincite(int pagina) const override;
+    void SuggerimentiGioco() override;
 };
 
 } // namespace bets

@@ -1,23 +1,36 @@
 #include "bets/wagers/frmVerificaSuperenalotto.h"
 
-#include "bets/wagers/GiocateLette.h"
 #include "bets/wagers/StampaGiocate.h"
 #include "bets/wagers/VerificaComune.h"
 #include "bets/wagers/VerificaVinciteSuper.h"
 #include "common/Context.h"
 #include "common/SuperEnalotto.h"
-#include "common/clsIni.h"
-#include "common/modSettaggi.h"
-#include "ui/App.h"
-#include "ui/Platform.h"
-#include "ui/Printer.h"
 #include "vb/vb.h"
 
 namespace bets {
 
-frmVerificaSuperenalotto::frmVerificaSuperenalotto() : ui::Form(FormName) {
-    SetCaption("Verifica vincite Superenalotto");
-    SetClientSize(8640, 8040);
+namespace {
+
+const AspettoVerifica AspettoSuper{frmVerificaSuperenalotto::FormName,
+                                   "Verifica vincite Superenalotto",
+                                   8640,
+                                   8040,
+                                   8400,
+                                   4000,
+                                   3600,
+                                   {7800, 5880, 6360, 6840, 7320},
+                                   {7800, 4260, 480, 420},
+                                   {120, 4800, 8400, 2600},
+                                   {120, 7500, 480, 420},
+                                   "File_BolletteSuper",
+                                   "File_VerificaSuper",
+                                   "\\Giocate\\Default.gis",
+                                   "File giocate Superenalotto (*.Gis)|*.Gis",
+                                   27040};
+
+} // namespace
+
+frmVerificaSuperenalotto::frmVerificaSuperenalotto() : FinestraVerifica(AspettoSuper) {
     ListView1.AddColumn("N.", 500);
     ListView1.AddColumn("Pannello A", 3000);
     ListView1.AddColumn("Pannello B", 3000);
@@ -25,81 +38,31 @@ frmVerificaSuperenalotto::frmVerificaSuperenalotto() : ui::Form(FormName) {
     ListView1.AddColumn("Super B", 800);
     ListView2.AddColumn("N.", 650);
     ListView2.AddColumn("Descrizione vincita", 6000);
-    for (int i = 0; i <= 4; ++i) cmdCambioData[i].SetCaption(CaptionCambioData[i]);
-
-    FormLoad = [this] { Form_Load(); };
-    FormUnload = [this](int&) {
-        common::ScriviIni("Quintara11", "Settings", "File_BolletteSuper", PercorsoArchivio);
-        common::SalvaPosizioneForm(*this);
-    };
-    cmdApri.Click = [this] { cmdApri_Click(); };
-    cmdCambioData.On(&ui::CommandButton::Click, [this](int i) {
-        IndiceEstrazione = IndiceCambioData(i, IndiceEstrazione, common::ctx().NumeroEstrazioniSuper);
-        MostraEstrazione();
-        cmdVerifica_Click();
-    });
-    cmdVerifica.Click = [this] { cmdVerifica_Click(); };
-    cmdStampaTabulato.Click = [this] { cmdStampaTabulato_Click(); };
-    cmdStampaVincite.Click = [this] { cmdStampaVincite_Click(); };
-    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(27040); };
 }
 
-void frmVerificaSuperenalotto::Form_Load() {
-    common::Context& c = common::ctx();
-    cmdStampaTabulato.SetEnabled(false);
-    PercorsoArchivio = common::LeggiIni("Quintara11", "Settings", "File_BolletteSuper",
-                                        common::PercorsoFile("\\Giocate\\Default.gis").string());
-    CaricaElenco();
-    c.FormCorrente = this;
-    common::ImpostaColoriForm(*this);
-    common::PosizionaForm(*this, c.PosizioneCentrata);
-    cmdApri.SetToolTipText("Apre un archivio esistente");
-    cmdStampaTabulato.SetToolTipText("Stampa l'elenco delle giocate presenti nell'archivio in uso");
-    cmdVerifica.SetToolTipText("Avvia la verifica delle eventuali vincite");
-    ListView1.SetToolTipText("Lista delle giocate in archivio");
-    ListView2.SetToolTipText("Lista delle vincite conseguite");
-    lblNomeArchivio.SetToolTipText("Nome archivio");
-    lblEstrazione.SetToolTipText("Estrazione da verificare");
-    for (int i = 0; i <= 4; ++i) cmdCambioData[i].SetToolTipText(TooltipCambioData[i]);
-    IndiceEstrazione = c.NumeroEstrazioniSuper;
-    MostraEstrazione();
+void frmVerificaSuperenalotto::SuggerimentiGioco() { lblEstrazione.SetToolTipText("Estrazione da verificare"); }
+
+std::int32_t frmVerificaSuperenalotto::UltimaEstrazione() const { return common::ctx().NumeroEstrazioniSuper; }
+
+std::string frmVerificaSuperenalotto::TestoEstrazioneGioco(std::int32_t i) const {
+    const auto& r = common::ctx().SuperEnalotto.Leggi(i);
+    return TestoEstrazione(r.Concorso, std::string_view(r.Data, 8));
 }
 
-void frmVerificaSuperenalotto::MostraEstrazione() {
-    const common::Context& c = common::ctx();
-    if (IndiceEstrazione < 1 || IndiceEstrazione > c.NumeroEstrazioniSuper) return;
-    const auto& r = c.SuperEnalotto.Leggi(IndiceEstrazione);
-    lblEstrazione.SetCaption(TestoEstrazione(r.Concorso, std::string_view(r.Data, 8)));
-}
-
-void frmVerificaSuperenalotto::CaricaElenco() {
-    if (PercorsoArchivio.size() >= 3) {
-        const std::string coda = PercorsoArchivio.substr(PercorsoArchivio.size() - 3);
-        if (coda == "TXT" || coda == "txt") return;
+std::optional<ElencoGiocate> frmVerificaSuperenalotto::LeggiElenco(const std::string& percorso) {
+    // A text file is not a bet file: the list stays as it is.
+    if (percorso.size() >= 3) {
+        const std::string coda = percorso.substr(percorso.size() - 3);
+        if (coda == "TXT" || coda == "txt") return std::nullopt;
     }
-    ElencoSuper e = ElencoGiocateSuper(PercorsoArchivio);
-    if (e.Risultato != 2) lblNomeArchivio.SetCaption(NomeArchivio(PercorsoArchivio));
-    righeElenco_ = std::move(e.Righe);
-    if (e.Risultato == 1) LeggiRecords();
+    return ElencoGiocateSuper(percorso);
 }
 
-void frmVerificaSuperenalotto::LeggiRecords() {
-    for (const auto& riga : righeElenco_) ListView1.Add(riga[0], {riga[1], riga[2], riga[3], riga[4]});
-    cmdStampaTabulato.SetEnabled(true);
+void frmVerificaSuperenalotto::AggiungiGiocata(const std::vector<std::string>& celle) {
+    ListView1.Add(celle[0], {celle[1], celle[2], celle[3], celle[4]});
 }
 
-void frmVerificaSuperenalotto::cmdApri_Click() {
-    const std::string scelto = ScegliArchivioGiocate("File giocate Superenalotto (*.Gis)|*.Gis");
-    if (scelto.empty()) return;
-    PercorsoArchivio = scelto;
-    ListView1.Clear();
-    righeElenco_.clear();
-    CaricaElenco();
-    ListView2.Clear();
-    common::ScriviIni("Quintara11", "Settings", "File_VerificaSuper", PercorsoArchivio);
-}
-
-void frmVerificaSuperenalotto::cmdVerifica_Click() {
+void frmVerificaSuperenalotto::Verifica() {
     common::Context& c = common::ctx();
     ListView2.Clear();
     cmdStampaVincite.SetEnabled(false);
@@ -115,39 +78,30 @@ void frmVerificaSuperenalotto::cmdVerifica_Click() {
     if (ListView2.Count() > 0) cmdStampaVincite.SetEnabled(true);
 }
 
-void frmVerificaSuperenalotto::cmdStampaTabulato_Click() {
-    if (ListView1.Count() == 0) return;
-    StampaTabulato(
-        ListView1.Count(),
-        [this](int i) {
-            const ui::ListItem& it = ListView1.Item(i);
-            return RigaColonne({{2, vb::ADestra(it.Text(), 5)},
-                                {11, it.SubItem(1)},
-                                {41, it.SubItem(2)},
-                                {75, vb::ADestra(it.SubItem(3), 2) + " "}});
-        },
-        [this](int pagina) {
-            return std::vector<std::string>{
-                "", TitoloTabulato(lblNomeArchivio.Caption()), "", RigaColonne({{80, "Pag. " + vb::Str(pagina)}}), "",
-                RigaColonne({{5, " N.   Pannello 1                     Pannello 2                          Superstar"}}), ""};
-        },
-        Caption(), false);
+std::string frmVerificaSuperenalotto::RigaTabulato(int i) const {
+    const ui::ListItem& it = ListView1.Item(i);
+    return RigaColonne({{2, vb::ADestra(it.Text(), 5)},
+                        {11, it.SubItem(1)},
+                        {41, it.SubItem(2)},
+                        {75, vb::ADestra(it.SubItem(3), 2) + " "}});
 }
 
-void frmVerificaSuperenalotto::cmdStampaVincite_Click() {
-    if (ListView2.Count() == 0) return;
-    StampaTabulato(
-        ListView2.Count(),
-        [this](int i) {
-            const ui::ListItem& it = ListView2.Item(i);
-            return RigaColonne({{2, vb::ADestra(it.Text(), 5)}, {12, it.SubItem(1) + " "}});
-        },
-        [this](int) {
-            return std::vector<std::string>{"", TitoloTabulato(lblNomeArchivio.Caption()), "",
-                                            RigaEstrazioneVerificata(lblEstrazione.Caption()), "",
-                                            RigaColonne({{5, " N.   Vincita"}}), ""};
-        },
-        Caption(), false);
+std::vector<std::string> frmVerificaSuperenalotto::TestataTabulato(int pagina) const {
+    return {
+        "", TitoloTabulato(lblNomeArchivio.Caption()),
+        "", RigaColonne({{80, "Pag. " + vb::Str(pagina)}}),
+        "", RigaColonne({{5, " N.   Pannello 1                     Pannello 2                          Superstar"}}),
+        ""};
+}
+
+std::string frmVerificaSuperenalotto::RigaVincite(int i) const {
+    const ui::ListItem& it = ListView2.Item(i);
+    return RigaColonne({{2, vb::ADestra(it.Text(), 5)}, {12, it.SubItem(1) + " "}});
+}
+
+std::vector<std::string> frmVerificaSuperenalotto::TestataVincite(int) const {
+    return {"", TitoloTabulato(lblNomeArchivio.Caption()), "", RigaEstrazioneVerificata(lblEstrazione.Caption()),
+            "", RigaColonne({{5, " N.   Vincita"}}),       ""};
 }
 
 } // namespace bets

@@ -5,6 +5,7 @@
 #include "cyclometry/shared/ControlliCiclometria.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
+#include "vb/vb.h"
 
 #include <algorithm>
 
@@ -29,7 +30,7 @@ void ImpostaCaselleDistanza(ui::ControlArray<ui::TextBox>& caselle, int& daCorre
         };
         c.Validate = [&caselle, &daCorreggere, i](int&) {
             daCorreggere = 0;
-            if (ValoreCasella(caselle[i].Text()) <= 45) return;
+            if (vb::ValTroncato(caselle[i].Text(), 1e6) <= 45) return;
             ui::MsgBox("Distanza non corretta", ui::vbExclamation);
             daCorreggere = 1 + i;
         };
@@ -37,7 +38,8 @@ void ImpostaCaselleDistanza(ui::ControlArray<ui::TextBox>& caselle, int& daCorre
 }
 
 std::array<int, 3> LeggiDistanze(const ui::ControlArray<ui::TextBox>& caselle) {
-    return {ValoreCasella(caselle[1].Text()), ValoreCasella(caselle[2].Text()), ValoreCasella(caselle[3].Text())};
+    return {vb::ValTroncato(caselle[1].Text(), 1e6), vb::ValTroncato(caselle[2].Text(), 1e6),
+            vb::ValTroncato(caselle[3].Text(), 1e6)};
 }
 
 bool ConfermaDistanze(const std::array<int, 3>& distanze) {
@@ -67,7 +69,7 @@ void ImpostaCasellaPrecedenti(ui::TextBox& casella) {
 }
 
 bool PrecedentiSufficienti(ui::TextBox& casella) {
-    if (ValoreCasella(casella.Text()) >= 200) return true;
+    if (vb::ValTroncato(casella.Text(), 1e6) >= 200) return true;
     ui::MsgBox("Il numero minimo delle estrazioni precedenti è 200!", ui::vbExclamation);
     ui::Fuoco(casella);
     return false;
@@ -89,7 +91,7 @@ void MostraScostamenti(ui::ControlArray<ui::Label>& etichette, ui::ControlArray<
                        const std::array<std::string, 4>& testi) {
     for (int i = 1; i <= 4; ++i) {
         // The arrows start from the offset given; the label keeps the text as given.
-        frecce[i].SetValue(std::clamp(ValoreCasella(testi[static_cast<std::size_t>(i - 1)]), -89, 89));
+        frecce[i].SetValue(std::clamp(vb::ValTroncato(testi[static_cast<std::size_t>(i - 1)], 1e6), -89, 89));
         etichette[i].SetCaption(testi[static_cast<std::size_t>(i - 1)]);
     }
 }
@@ -98,7 +100,7 @@ bool LeggiScostamenti(const ui::ControlArray<ui::Label>& etichette, std::array<i
     std::array<std::string, 4> testi;
     for (int i = 1; i <= 4; ++i) {
         testi[static_cast<std::size_t>(i - 1)] = etichette[i].Caption();
-        scostamenti[static_cast<std::size_t>(i - 1)] = ValoreCasella(etichette[i].Caption());
+        scostamenti[static_cast<std::size_t>(i - 1)] = vb::ValTroncato(etichette[i].Caption(), 1e6);
     }
     const std::string errore = ControllaScostamentiScelti(testi, scostamenti);
     if (errore.empty()) return true;

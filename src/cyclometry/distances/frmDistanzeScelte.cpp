@@ -60,17 +60,17 @@ void FinestraDistanzeScelte::Carica() {
 
 void FinestraDistanzeScelte::Scarica() {
     for (int i = 1; i <= 3; ++i) {
-        const int v = ValoreCasella(txtDistanza[i].Text());
+        const int v = vb::ValTroncato(txtDistanza[i].Text(), 1e6);
         common::ScriviIni(AppScelte, "Options", ChiaviDistanza[i - 1],
                           v > 0 && v < 91 ? vb::FormatText(txtDistanza[i].Text(), "@@") : distances::DistanzePredefinite[i - 1]);
     }
     if (!Libera) {
         common::ScriviIni(AppScelte, "Options", "EstrazioniPrecedenti",
-                          ValoreCasella(txtEstrazioniPrec.Text()) > 0 ? txtEstrazioniPrec.Text() : "300");
+                          vb::ValTroncato(txtEstrazioniPrec.Text(), 1e6) > 0 ? txtEstrazioniPrec.Text() : "300");
         return;
     }
     for (int i = 1; i <= 4; ++i) {
-        const int v = ValoreCasella(lblNumInGioco[i].Caption());
+        const int v = vb::ValTroncato(lblNumInGioco[i].Caption(), 1e6);
         common::ScriviIni(AppScelte, "Options", distances::ChiaviScostamento[i - 1],
                           v > -90 && v < 90 ? lblNumInGioco[i].Caption() : distances::ScostamentiPredefiniti[i - 1]);
     }
@@ -137,7 +137,7 @@ void FinestraDistanzeScelte::Seleziona(int riga) {
 
 void FinestraDistanzeScelte::SelezionaAbbinamenti(const distances::Triangolo& t, int ambata) {
     if (!distances::PrecedentiSufficienti(txtEstrazioniPrec)) return;
-    const int n = ValoreCasella(txtEstrazioniPrec.Text());
+    const int n = vb::ValTroncato(txtEstrazioniPrec.Text(), 1e6);
     const std::int32_t fine = IndiceEstrazione, primo = std::max<std::int32_t>(fine - n + 1, 1);
     if (fine - primo < 199) {
         ui::MsgBox("Impossibile eseguire il calcolo!", ui::vbOKOnly);
@@ -160,7 +160,8 @@ void FinestraDistanzeScelte::SelezionaAbbinamenti(const distances::Triangolo& t,
 
 void FinestraDistanzeScelte::SelezionaLibera(const distances::Triangolo& t) {
     std::array<int, 4> scostamenti{};
-    for (int i = 1; i <= 4; ++i) scostamenti[static_cast<std::size_t>(i - 1)] = ValoreCasella(lblNumInGioco[i].Caption());
+    for (int i = 1; i <= 4; ++i)
+        scostamenti[static_cast<std::size_t>(i - 1)] = vb::ValTroncato(lblNumInGioco[i].Caption(), 1e6);
     const auto giocata = distances::GiocataLibera(t, scostamenti);
     const std::array<int, 2> ruote{t.R1, t.R2};
     lblCheckAmbata.SetCaption(

@@ -7,6 +7,7 @@
 #include "cyclometry/shared/ControlliCiclometria.h"
 #include "ui/App.h"
 #include "ui/Palette.h"
+#include "vb/vb.h"
 
 namespace cyclometry {
 
@@ -72,7 +73,7 @@ std::optional<std::vector<std::string>> FinestraReportDistanzeScelte::Calcola(co
         if (!distances::LeggiScostamenti(lblNumInGioco, p.Scostamenti)) return std::nullopt;
     } else {
         if (!distances::PrecedentiSufficienti(txtEstrazioniPrec)) return std::nullopt;
-        p.Precedenti = ValoreCasella(txtEstrazioniPrec.Text());
+        p.Precedenti = vb::ValTroncato(txtEstrazioniPrec.Text(), 1e6);
         p.TestoPrecedenti = txtEstrazioniPrec.Text();
     }
     for (int i = 1; i <= 3; ++i) p.TestiDistanze[static_cast<std::size_t>(i - 1)] = txtDistanza[i].Text();

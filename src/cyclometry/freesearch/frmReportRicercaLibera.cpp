@@ -93,7 +93,8 @@ void FinestraReportRicercaLibera::NumeroGiocare_LostFocus(int indice) {
 
 std::optional<std::vector<std::string>> FinestraReportRicercaLibera::Calcola(const RichiestaRapporto& r) {
     std::array<int, 4> caselle{};
-    for (int i = 1; i <= 4; ++i) caselle[static_cast<std::size_t>(i - 1)] = ValoreCasella(txtNumeroDaCercare[i].Text());
+    for (int i = 1; i <= 4; ++i)
+        caselle[static_cast<std::size_t>(i - 1)] = vb::ValTroncato(txtNumeroDaCercare[i].Text(), 1e6);
     freesearch::ParametriReportLibero p;
     p.Ruote = Ruote;
     p.Numeri = freesearch::ListaNumeri(caselle);
@@ -104,7 +105,7 @@ std::optional<std::vector<std::string>> FinestraReportRicercaLibera::Calcola(con
         return std::nullopt;
     }
     for (int i = 1; i <= 6; ++i)
-        p.Giocare[static_cast<std::size_t>(i - 1)] = ValoreCasella(txtNumeroDaGiocare[i].Text());
+        p.Giocare[static_cast<std::size_t>(i - 1)] = vb::ValTroncato(txtNumeroDaGiocare[i].Text(), 1e6);
     // The pending messages run once before the scan: a stop asked there ends it at once.
     if (r.Stop()) return std::nullopt;
     for (int w = 1; w <= 11; ++w)

@@ -43,7 +43,7 @@ bool ScostamentoValido(const std::string& testo) {
     std::string_view t = testo;
     if (!t.empty() && (t[0] == '+' || t[0] == '-')) t.remove_prefix(1);
     if (t.empty() || t.size() > 2 || t.find_first_not_of("0123456789") != std::string_view::npos) return false;
-    return std::abs(ValoreCasella(testo)) <= 89;
+    return std::abs(vb::ValTroncato(testo, 1e6)) <= 89;
 }
 
 std::string TestoScostamento(int v) { return (v > 0 ? "+" : "") + std::to_string(v); }
@@ -172,8 +172,8 @@ void FinestraRicercaLibera::Form_Load() {
     elenco_ = ApriElencoFormule(c.PercorsoApp, Ruote == 1 ? freesearch::FormuleSingola : FormuleMultiruota, avviso);
     if (!avviso.empty()) ui::MsgBox(avviso, ui::vbExclamation);
     const auto impostazione = [](const char* chiave, const char* predefinito, int massimo) {
-        const int v = ValoreCasella(common::LeggiIni(App, "Options", chiave, predefinito));
-        return v >= 0 && v <= massimo ? v : ValoreCasella(predefinito);
+        const int v = vb::ValTroncato(common::LeggiIni(App, "Options", chiave, predefinito), 1e6);
+        return v >= 0 && v <= massimo ? v : vb::ValTroncato(predefinito, 1e6);
     };
     ListView2.SetSortKey(impostazione(ChiaveOrdine("ColSortRicercaLibera", Ruote).c_str(), "2", 2));
     ListView2.SetSortOrder(impostazione(ChiaveOrdine("OrdineSortRicercaLibera", Ruote).c_str(), "0", 1));
@@ -181,14 +181,14 @@ void FinestraRicercaLibera::Form_Load() {
 
     const std::string colpi = common::LeggiIni(App, "Options", "NumeroColpi", "9");
     lblColpi.SetCaption(colpi);
-    UpDown1.SetValue(std::clamp(ValoreCasella(colpi), 1, 36));
+    UpDown1.SetValue(std::clamp(vb::ValTroncato(colpi, 1e6), 1, 36));
     lblColpi.SetCaption(colpi);
     for (int i = 1; i <= 4; ++i) {
         const std::string chiave = std::to_string(i) + "NumeroRL";
         std::string v = common::LeggiIni(App, "Options", chiave, ScostamentiPredefiniti[i - 1]);
         if (!ScostamentoValido(v)) v = ScostamentiPredefiniti[i - 1];
         lblNumInGioco[i].SetCaption(v);
-        UpDown[i].SetValue(ValoreCasella(v));
+        UpDown[i].SetValue(vb::ValTroncato(v, 1e6));
         lblNumInGioco[i].SetCaption(v);
     }
     if (common::LeggiIni(App, "Options", "AbilitazioneRL", "1") == "1") chkAbilitazione.SetValue(ui::vbChecked);
@@ -253,7 +253,7 @@ void FinestraRicercaLibera::PulisciEsiti() {
 
 std::vector<int> FinestraRicercaLibera::NumeriDaCercare() const {
     std::array<int, 4> caselle{};
-    for (int i = 1; i <= 4; ++i) caselle[static_cast<std::size_t>(i - 1)] = ValoreCasella(txtDistanza[i].Text());
+    for (int i = 1; i <= 4; ++i) caselle[static_cast<std::size_t>(i - 1)] = vb::ValTroncato(txtDistanza[i].Text(), 1e6);
     return freesearch::ListaNumeri(caselle);
 }
 
@@ -329,7 +329,7 @@ void FinestraRicercaLibera::ListView1_ItemClick(int indice) {
     MostraTavola(*this, txtEstratto, Tavola);
     std::array<int, 4> scostamenti{};
     for (int i = 1; i <= 4; ++i)
-        scostamenti[static_cast<std::size_t>(i - 1)] = ValoreCasella(lblNumInGioco[i].Caption());
+        scostamenti[static_cast<std::size_t>(i - 1)] = vb::ValTroncato(lblNumInGioco[i].Caption(), 1e6);
     if (const auto errore = ControllaScostamenti(scostamenti); errore != ErroreScostamenti::Nessuno) {
         ui::MsgBox(MessaggioScostamenti(errore), ui::vbOKOnly);
         return;
@@ -343,7 +343,7 @@ void FinestraRicercaLibera::ListView1_ItemClick(int indice) {
     MostraSegni(txtEstratto, Tavola);
 
     std::array<int, 4> cercati{};
-    for (int i = 1; i <= 4; ++i) cercati[static_cast<std::size_t>(i - 1)] = ValoreCasella(txtDistanza[i].Text());
+    for (int i = 1; i <= 4; ++i) cercati[static_cast<std::size_t>(i - 1)] = vb::ValTroncato(txtDistanza[i].Text(), 1e6);
     const int ambata = Ambata(cercati);
     const std::span<const int> ruote(insieme.Ruote.data(), static_cast<std::size_t>(insieme.Quante));
     const int distanza = UltimaUscita(ArchivioLotto(), IndiceEstrazione, ruote, ambata);
@@ -357,14 +357,14 @@ void FinestraRicercaLibera::ListView1_ItemClick(int indice) {
 }
 
 void FinestraRicercaLibera::cmdControlla_Click() {
-    const int colpi = ValoreCasella(lblColpi.Caption());
+    const int colpi = vb::ValTroncato(lblColpi.Caption(), 1e6);
     const bool precedenti = cboSuccPrec.Text() == "colpi preced.";
     std::vector<int> ruote;
-    for (auto& l : lblR) ruote.push_back(ValoreCasella(l->Caption()));
+    for (auto& l : lblR) ruote.push_back(vb::ValTroncato(l->Caption(), 1e6));
     common::CaricaNomiRuote();
     PulisciEsiti();
     std::array<int, 6> giocare{};
-    for (int i = 0; i <= 5; ++i) giocare[static_cast<std::size_t>(i)] = ValoreCasella(txtAmbata[i].Text());
+    for (int i = 0; i <= 5; ++i) giocare[static_cast<std::size_t>(i)] = vb::ValTroncato(txtAmbata[i].Text(), 1e6);
     if (colpi <= 0 || std::any_of(ruote.begin(), ruote.end(), [](int w) { return w < 1 || w > 11; })) return;
     const EsitoControllo esito = ControllaEsiti(ArchivioLotto(), IndiceEstrazione, colpi, precedenti, ruote, giocare);
     const auto& nomi = common::ctx().NomiRuote;
@@ -436,8 +436,8 @@ void FinestraRicercaLibera::cmdAggiungi_Click() {
     AggiornaElenco();
     std::array<int, 4> cercare{};
     std::array<int, 6> giocare{};
-    for (int i = 1; i <= 4; ++i) cercare[static_cast<std::size_t>(i - 1)] = ValoreCasella(txtDistanza[i].Text());
-    for (int i = 0; i <= 5; ++i) giocare[static_cast<std::size_t>(i)] = ValoreCasella(txtAmbata[i].Text());
+    for (int i = 1; i <= 4; ++i) cercare[static_cast<std::size_t>(i - 1)] = vb::ValTroncato(txtDistanza[i].Text(), 1e6);
+    for (int i = 0; i <= 5; ++i) giocare[static_cast<std::size_t>(i)] = vb::ValTroncato(txtAmbata[i].Text(), 1e6);
     const auto nuova = freesearch::FormulaDaCaselle(cercare, giocare, txtNomeGruppo.Text(), Ruote);
     if (!nuova.Messaggio.empty()) {
         ui::MsgBox(nuova.Messaggio, nuova.Avvertimento ? ui::vbExclamation : ui::vbOKOnly);

@@ -9,11 +9,6 @@
 
 namespace cyclometry {
 
-int ValoreCasella(const std::string& testo) {
-    // The runtime's value, held within reach of an int whatever was typed.
-    return static_cast<int>(std::clamp(vb::Val(testo), -1.0e6, 1.0e6));
-}
-
 void CasellaNumero(ui::TextBox& casella) {
     casella.GotFocus = [&casella] {
         casella.SelStart = 0;

@@ -14,8 +14,6 @@
 
 namespace cyclometry {
 
-// The whole number a box's text begins with (a sign, digits); 0 for an empty box.
-int ValoreCasella(const std::string& testo);
 // The rules of a number box: its first three characters selected on entering it; Enter
 // moves the focus on as Tab does (and goes no further); control keys, digits, "+" and "-"
 // pass; every other key is dropped.

@@ -76,7 +76,8 @@ const common::RecordEstrazione* FinestraFormule::Estrazione() const {
 void FinestraFormule::Form_Load() {
     auto& c = common::ctx();
     // The up-down reaches 36 colpi: a larger stored count is brought within it.
-    const int colpi = std::clamp(ValoreCasella(common::LeggiIni("Quintara11", "Options", "NumeroColpi", "9")), 1, 36);
+    const int colpi =
+        std::clamp(vb::ValTroncato(common::LeggiIni("Quintara11", "Options", "NumeroColpi", "9"), 1e6), 1, 36);
     UpDown1.SetValue(colpi);
     lblColpi.SetCaption(std::to_string(colpi));
     Carica();
@@ -169,16 +170,16 @@ EsitoControllo FinestraFormule::Controlla(std::span<const common::RecordEstrazio
 }
 
 void FinestraFormule::cmdControlla_Click() {
-    const int colpi = ValoreCasella(lblColpi.Caption());
+    const int colpi = vb::ValTroncato(lblColpi.Caption(), 1e6);
     const bool precedenti = cboSuccPrec.Text() == "colpi preced.";
-    const std::array<int, 2> ruote{ValoreCasella(lblR1.Caption()), ValoreCasella(lblR2.Caption())};
+    const std::array<int, 2> ruote{vb::ValTroncato(lblR1.Caption(), 1e6), vb::ValTroncato(lblR2.Caption(), 1e6)};
     common::CaricaNomiRuote();
     if (parametri_.PulisceTuttoAlControllo)
         PulisciEsiti();
     else
         lstRisultati.Clear();
     std::array<int, 6> giocare{};
-    for (int i = 0; i <= 5; ++i) giocare[static_cast<std::size_t>(i)] = ValoreCasella(txtAmbata[i].Text());
+    for (int i = 0; i <= 5; ++i) giocare[static_cast<std::size_t>(i)] = vb::ValTroncato(txtAmbata[i].Text(), 1e6);
     if (colpi <= 0 || std::any_of(ruote.begin(), ruote.end(), [](int w) { return w < 1 || w > 11; })) return;
     const EsitoControllo esito = Controlla(ArchivioLotto(), colpi, precedenti, ruote, giocare);
     const auto& nomi = common::ctx().NomiRuote;

@@ -44,8 +44,8 @@ FinestraRapportoStatistico::FinestraRapportoStatistico(const char* nome, const c
 void FinestraRapportoStatistico::Form_Load() {
     auto& c = common::ctx();
     // A colpo A beyond the report's table is brought within it.
-    const int colpi =
-        std::clamp(ValoreCasella(common::LeggiIni("Quintara11", "Options", "NumeroColpi", "9")), 1, ColpoMassimo);
+    const int colpi = std::clamp(vb::ValTroncato(common::LeggiIni("Quintara11", "Options", "NumeroColpi", "9"), 1e6), 1,
+                                 ColpoMassimo);
     UpDown1.SetValue(colpi);
     lblColpi.SetCaption(std::to_string(colpi));
     c.FormCorrente = this;
@@ -77,7 +77,7 @@ void FinestraRapportoStatistico::Abilita(bool si) {
 }
 
 void FinestraRapportoStatistico::cmdCalcola_Click() {
-    const int da = ValoreCasella(lblColpiDa.Caption()), a = ValoreCasella(lblColpi.Caption());
+    const int da = vb::ValTroncato(lblColpiDa.Caption(), 1e6), a = vb::ValTroncato(lblColpi.Caption(), 1e6);
     if (a < da) {
         ui::MsgBox("Verifcare i colpi successivi <Da - A> minore di zero!", ui::vbExclamation);
         return;

@@ -75,7 +75,7 @@ void FinestraAmbata::CaricaImpostazioni() {
         std::string v = common::LeggiIni("Quintara11", "Options", ChiaveOffset(i), OffsetPredefinito(i));
         // An offset kept in the settings is used only within the spin buttons' range.
         if (const double n = vb::Val(v); n < -89 || n > 89) v = OffsetPredefinito(i);
-        UpDown[i].SetValue(ValoreCasella(v));
+        UpDown[i].SetValue(vb::ValTroncato(v, 1e6));
         lblNumInGioco[i].SetCaption(v);
     }
 }
@@ -111,7 +111,7 @@ void FinestraAmbata::CalcolaMetodo(bool saltaVerifica) {
     std::array<int, 8> offset{};
     for (int i = 1; i <= Offset; ++i) {
         didascalie[static_cast<std::size_t>(i - 1)] = lblNumInGioco[i].Caption();
-        offset[static_cast<std::size_t>(i - 1)] = ValoreCasella(lblNumInGioco[i].Caption());
+        offset[static_cast<std::size_t>(i - 1)] = vb::ValTroncato(lblNumInGioco[i].Caption(), 1e6);
     }
     std::vector<std::string> caselle;
     if (Interne) {
@@ -130,7 +130,7 @@ void FinestraAmbata::CalcolaMetodo(bool saltaVerifica) {
         const auto c = somme::MetodoSommativo(numero(s[0]), numero(s[1]), {offset[0], offset[1], offset[2], offset[3]});
         caselle.assign(c.begin(), c.end());
     }
-    const int ambata = ValoreCasella(caselle[0]);
+    const int ambata = vb::ValTroncato(caselle[0], 1e6);
     const std::array<int, 2> ruote{(s[0] - 1) / 5 + 1, (s[1] - 1) / 5 + 1};
     // The last outing is always looked for over nine draws, whatever the colpi.
     lblCheckAmbata.SetCaption(TestoUltimaUscita(ambata, UltimaUscita(ArchivioLotto(), IndiceEstrazione, ruote, ambata)));
@@ -161,10 +161,10 @@ void FinestraAmbata::DopoPasso() {
 }
 
 void FinestraAmbata::cmdControlla_Click() {
-    const int colpi = ValoreCasella(lblColpi.Caption());
+    const int colpi = vb::ValTroncato(lblColpi.Caption(), 1e6);
     lstRisultati.Clear();
     std::vector<int> x;
-    for (int i = 0; i <= UltimaCasella; ++i) x.push_back(ValoreCasella(txtAmbata[i].Text()));
+    for (int i = 0; i <= UltimaCasella; ++i) x.push_back(vb::ValTroncato(txtAmbata[i].Text(), 1e6));
     const auto s = Segnati();
     if (colpi <= 0 || s.size() != 2) return;
     const auto esito = somme::ControllaAmbata(ArchivioLotto(), IndiceEstrazione, colpi, Precedenti(),

@@ -52,7 +52,7 @@ std::int32_t FinestraSomme::UltimaMostrabile() const { return common::ctx().Nume
 void FinestraSomme::Form_Load() {
     auto& c = common::ctx();
     const std::string colpi = common::LeggiIni("Quintara11", "Options", "NumeroColpi", "9");
-    UpDown1.SetValue(std::clamp(ValoreCasella(colpi), 1, 36));
+    UpDown1.SetValue(std::clamp(vb::ValTroncato(colpi, 1e6), 1, 36));
     lblColpi.SetCaption(colpi);
     CaricaImpostazioni();
     c.FormCorrente = this;

@@ -6,6 +6,7 @@
 #include "cyclometry/shared/ControlloEsiti.h"
 #include "cyclometry/sums/frmReportMetodoSommativo.h"
 #include "ui/Palette.h"
+#include "vb/vb.h"
 
 namespace cyclometry {
 
@@ -37,7 +38,7 @@ void FinestraVenticinque::SvuotaSomme() {
 
 std::vector<int> FinestraVenticinque::Giocate() const {
     std::vector<int> x;
-    for (int i = 1; i <= 25; ++i) x.push_back(ValoreCasella(txtAmbata[i].Text()));
+    for (int i = 1; i <= 25; ++i) x.push_back(vb::ValTroncato(txtAmbata[i].Text(), 1e6));
     return x;
 }
 
@@ -80,7 +81,7 @@ void frmSommeRuote::CalcolaSomme() {
 }
 
 void frmSommeRuote::cmdControlla_Click() {
-    const int colpi = ValoreCasella(lblColpi.Caption());
+    const int colpi = vb::ValTroncato(lblColpi.Caption(), 1e6);
     lstRisultati.Clear();
     lblVincite.SetCaption("");
     const auto ruote = RuoteSegnate();
@@ -148,7 +149,7 @@ void frmSommeRuotaSingola::CalcolaSomme() {
 }
 
 void frmSommeRuotaSingola::cmdControlla_Click() {
-    const int colpi = ValoreCasella(lblColpi.Caption());
+    const int colpi = vb::ValTroncato(lblColpi.Caption(), 1e6);
     lstRisultati.Clear();
     lblVincite.SetCaption("");
     const auto ruote = RuoteSegnate();

@@ -105,7 +105,7 @@ void frmReportMetodoSommativo::Form_Load() {
     // Colpi beyond the report's table are brought within it; a colpo A below 1 stays, so
     // that the calculation refuses it with its message.
     const int colpi =
-        std::min(ValoreCasella(common::LeggiIni("Quintara11", "Options", "NumeroColpi", "9")), ColpoMassimo);
+        std::min(vb::ValTroncato(common::LeggiIni("Quintara11", "Options", "NumeroColpi", "9"), 1e6), ColpoMassimo);
     UpDown1.SetValue(std::clamp(colpi, 1, ColpoMassimo));
     lblColpi.SetCaption(std::to_string(colpi));
     const auto indice = [&c](const char* chiave, std::int32_t predefinito) {
@@ -131,7 +131,7 @@ void frmReportMetodoSommativo::Form_Load() {
         if (auto* ambata = dynamic_cast<FinestraAmbata*>(tavola); ambata && ambata->Offset == Offset)
             for (int i = 1; i <= Offset; ++i) {
                 const std::string v = ambata->lblNumInGioco[i].Caption();
-                UpDown[i].SetValue(std::clamp(ValoreCasella(v), -89, 89));
+                UpDown[i].SetValue(std::clamp(vb::ValTroncato(v, 1e6), -89, 89));
                 lblNumInGioco[i].SetCaption(v);
             }
     }
@@ -164,7 +164,7 @@ void frmReportMetodoSommativo::AbilitaIngressi(bool abilita) {
 }
 
 void frmReportMetodoSommativo::cmdCalcola_Click() {
-    const int da = ValoreCasella(lblColpiDa.Caption()), a = ValoreCasella(lblColpi.Caption());
+    const int da = vb::ValTroncato(lblColpiDa.Caption(), 1e6), a = vb::ValTroncato(lblColpi.Caption(), 1e6);
     if (a < da) {
         ui::MsgBox("Verifcare i colpi successivi <Da - A> minore di zero!", ui::vbExclamation);
         return;
@@ -178,7 +178,7 @@ void frmReportMetodoSommativo::cmdCalcola_Click() {
         std::array<std::string, 4> didascalie;
         for (int i = 1; i <= 4; ++i) {
             didascalie[static_cast<std::size_t>(i - 1)] = lblNumInGioco[i].Caption();
-            p.Offset[static_cast<std::size_t>(i - 1)] = ValoreCasella(lblNumInGioco[i].Caption());
+            p.Offset[static_cast<std::size_t>(i - 1)] = vb::ValTroncato(lblNumInGioco[i].Caption(), 1e6);
         }
         if (const std::string m = somme::ControllaOffset(didascalie); !m.empty()) {
             ui::MsgBox(m, ui::vbOKOnly);
@@ -208,7 +208,7 @@ void frmReportMetodoSommativo::cmdCalcola_Click() {
             return;
         }
         for (int i = 1; i <= 8 && Offset == 8; ++i)
-            p.OffsetInterne[static_cast<std::size_t>(i - 1)] = ValoreCasella(lblNumInGioco[i].Caption());
+            p.OffsetInterne[static_cast<std::size_t>(i - 1)] = vb::ValTroncato(lblNumInGioco[i].Caption(), 1e6);
     }
     // The start takes the draw on or after its date, the end the draw on or before it;
     // a date the search refuses has been told and stops the report.

@@ -1,8 +1,8 @@
 #include "forecast/ambata/FinestraAmbata.h"
 
 #include "common/Context.h"
+#include "common/GruppiNumeri.h"
 #include "common/modSettaggi.h"
-#include "forecast/ambata/FormazioniClassiche.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
@@ -15,7 +15,7 @@ FinestraAmbata::FinestraAmbata(const char* nome, bool testiCentrati, const char*
       Elenco(*this, {120, 4680, 10300, 3000}, titolo, nomeRapporto) {
     SetClientSize(13020, 8800);
     cboTipoNumeri.Style = 2;
-    for (const char* t : TipiFormazione) cboTipoNumeri.AddItem(t);
+    for (const char* t : common::TipiFormazioneClassica) cboTipoNumeri.AddItem(t);
     for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(false);
     FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
     CollegaRuotePosizioni(*this, chkRuota, chkPosDet);
@@ -48,9 +48,9 @@ void CollegaRuotePosizioni(ui::Form& f, ui::ControlArray<ui::CheckBox>& chkRuota
 }
 
 void MostraGruppiClassici(int tipo, ui::ControlArray<ui::Label>& etichette) {
-    const GruppiFormazione gruppi = GruppiClassici(tipo);
+    const common::GruppiEtichette gruppi = common::GruppiClassici(tipo);
     for (int g = 0; g <= 10; ++g) {
-        const std::string testo = tipo >= 0 ? TestoGruppo(gruppi[static_cast<std::size_t>(g)]) : "";
+        const std::string testo = tipo >= 0 ? common::TestoGruppo(gruppi[static_cast<std::size_t>(g)]) : "";
         etichette[g].SetCaption(testo);
         etichette[g].SetToolTipText(testo);
         etichette[g].SetEnabled(!testo.empty());

@@ -35,11 +35,11 @@ RisultatoSpia CercaFormazioniSpia(std::span<const common::RecordEstrazione> arch
     RisultatoSpia r;
     const std::int32_t fine = std::min(p.Fine, static_cast<std::int32_t>(archivio.size()));
     const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1);
-    const GruppiFormazione spia = GruppiClassici(p.TipoSpia);
+    const common::GruppiEtichette spia = common::GruppiClassici(p.TipoSpia);
     std::array<std::array<Membri, 11>, 9> esiti{};
     std::array<std::array<bool, 11>, 9> usati{};
     for (std::size_t m = 0; m < 9; ++m) {
-        const GruppiFormazione g = GruppiClassici(static_cast<int>(m));
+        const common::GruppiEtichette g = common::GruppiClassici(static_cast<int>(m));
         for (std::size_t h = 0; h < 11; ++h) {
             esiti[m][h] = MembriDi(g[h]);
             usati[m][h] = !g[h].empty();
@@ -109,7 +109,7 @@ RisultatoSpia CercaFormazioniSpia(std::span<const common::RecordEstrazione> arch
                                         "%): " + p.NomeSpia;
                         if (!gemelliSpia) t += " " + std::to_string(g);
                         t += verso == 0 ? " <--- " : " ---> ";
-                        t += NomiFormazioni[m];
+                        t += common::NomiFormazioniClassiche[m];
                         if (m != 8) t += " " + std::to_string(h);
                         t += " su " + std::string(common::SigleRuoteLotto[w]);
                         r.Candidati.push_back({n, std::move(t)});

@@ -2,8 +2,8 @@
 // The classic spy formations search: the groups of one classic type as spies on a wheel,
 // and how often each group of the outcome types came out in the draws after and before.
 #include "common/Filtro.h"
+#include "common/GruppiNumeri.h"
 #include "common/RecordEstrazione.h"
-#include "forecast/ambata/FormazioniClassiche.h"
 
 #include <array>
 #include <cstdint>

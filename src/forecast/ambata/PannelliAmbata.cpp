@@ -5,9 +5,8 @@
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
+#include "common/TestataRapporto.h"
 #include "common/modSettaggi.h"
-#include "forecast/ambata/ControlliAmbata.h"
-#include "stats/shared/TestataRapporto.h"
 #include "ui/Platform.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
@@ -111,7 +110,7 @@ std::optional<PeriodoAmbata> PannelloPeriodo::Calcola(const common::Periodo& pic
         if (optPeriodo[i].Value()) scelta = i;
     switch (scelta) {
     case 0: {
-        const std::int32_t n = ValoreIntero(txtNumeroEstrazioni.Text());
+        const std::int32_t n = vb::ValArrotondato(txtNumeroEstrazioni.Text(), 1e9);
         if (!NumeroValido(txtNumeroEstrazioni, n)) return std::nullopt;
         r.Inizio = indietro(r.Fine, n);
         r.Descrizione = "Ultime " + std::to_string(n) + " estrazioni fino al " + dataA;
@@ -139,7 +138,7 @@ std::optional<PeriodoAmbata> PannelloPeriodo::Calcola(const common::Periodo& pic
     case 5: {
         ui::TextBox& box = scelta == 4 ? txtEstrazioni4 : txtCicli;
         ui::DatePicker& picker = scelta == 4 ? DTPicker4 : DTPicker5;
-        const std::int32_t n = ValoreIntero(box.Text());
+        const std::int32_t n = vb::ValArrotondato(box.Text(), 1e9);
         if (!NumeroValido(box, n)) return std::nullopt;
         const std::string data = vb::FormatData(picker.Value());
         if (!cerca(data, r.Fine)) return std::nullopt;
@@ -224,7 +223,7 @@ std::vector<std::string> ElencoAmbata::Righe() const {
 }
 
 std::vector<std::string> RapportoAmbata(const std::string& titolo, const std::vector<std::string>& righe) {
-    std::vector<std::string> out{stats::Dieci, titolo, stats::Dieci};
+    std::vector<std::string> out{common::Dieci, titolo, common::Dieci};
     out.insert(out.end(), righe.begin(), righe.end());
     return out;
 }

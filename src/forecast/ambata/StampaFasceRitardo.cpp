@@ -1,6 +1,6 @@
 #include "forecast/ambata/StampaFasceRitardo.h"
 
-#include "stats/shared/TestataRapporto.h"
+#include "common/TestataRapporto.h"
 #include "ui/Palette.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
@@ -34,16 +34,16 @@ std::string TitoloFasce(const FasceMostrate& m) {
 
 std::string RigaFasce(const std::array<std::string, 8>& r) {
     std::string riga(110, ' ');
-    stats::MettiInColonna(riga, 4, r[0]);
-    stats::MettiInColonna(riga, 15, vb::FormatText(r[1], "@@@"));
-    for (std::size_t k = 0; k < 6; ++k) stats::MettiInColonna(riga, ColonneBande[k], vb::FormatText(r[k + 2], "@@@@"));
+    common::MettiInColonna(riga, 4, r[0]);
+    common::MettiInColonna(riga, 15, vb::FormatText(r[1], "@@@"));
+    for (std::size_t k = 0; k < 6; ++k) common::MettiInColonna(riga, ColonneBande[k], vb::FormatText(r[k + 2], "@@@@"));
     return riga;
 }
 
 std::string RigaRiepilogo(const FasceMostrate& m, std::size_t r) {
     std::string riga(110, ' ');
-    stats::MettiInColonna(riga, 3, m.Descrizioni[r]);
-    for (std::size_t c = 0; c < 6; ++c) stats::MettiInColonna(riga, ColonneRiepilogo[c], m.Riepilogo[r][c]);
+    common::MettiInColonna(riga, 3, m.Descrizioni[r]);
+    for (std::size_t c = 0; c < 6; ++c) common::MettiInColonna(riga, ColonneRiepilogo[c], m.Riepilogo[r][c]);
     return riga;
 }
 
@@ -55,7 +55,7 @@ void TestataPagina(ui::Printer& p, const FasceMostrate& m) {
     p.Print(titolo);
     p.Print();
     p.Font.Bold = false;
-    for (const auto& r : stats::RigheDiTesto(m.Restrizioni)) p.Print(r);
+    for (const auto& r : common::RigheDiTesto(m.Restrizioni)) p.Print(r);
     p.Tab(128);
     p.Print("Pag. " + std::to_string(p.Page()));
     p.Print(SeparatoreA);
@@ -92,11 +92,13 @@ std::string NomeRapportoFasce(const FasceMostrate& m) {
 
 std::vector<std::string> RapportoFasce(const FasceMostrate& m) {
     if (m.Righe.size() != 90) return {};
-    std::vector<std::string> righe{"    " + TitoloFasce(m), stats::Dieci};
-    for (auto& r : stats::RigheDiTesto(m.Restrizioni)) righe.push_back(r);
-    righe.insert(righe.end(), {stats::Dieci, SeparatoreA, TestataBande(m.Limiti, "   | N.   | Rit.  |"), SeparatoreA, stats::Dieci});
+    std::vector<std::string> righe{"    " + TitoloFasce(m), common::Dieci};
+    for (auto& r : common::RigheDiTesto(m.Restrizioni)) righe.push_back(r);
+    righe.insert(righe.end(), {common::Dieci, SeparatoreA, TestataBande(m.Limiti, "   | N.   | Rit.  |"), SeparatoreA,
+                               common::Dieci});
     for (const auto& r : m.Righe) righe.push_back(RigaFasce(r));
-    righe.insert(righe.end(), {stats::Dieci, SeparatoreB, TestataBande(m.Limiti, "  |                 |"), SeparatoreB});
+    righe.insert(righe.end(),
+                 {common::Dieci, SeparatoreB, TestataBande(m.Limiti, "  |                 |"), SeparatoreB});
     for (std::size_t r = 0; r < 5; ++r) righe.push_back(RigaRiepilogo(m, r));
     righe.push_back(SeparatoreB);
     return righe;

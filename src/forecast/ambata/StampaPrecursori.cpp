@@ -1,7 +1,6 @@
 #include "forecast/ambata/StampaPrecursori.h"
 
 #include "common/TestataRapporto.h"
-#include "stats/shared/TestataRapporto.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
 
@@ -23,13 +22,14 @@ std::string RigaRapporto(const PrecursoriMostrati& m, std::size_t j) {
     std::string riga(70, ' ');
     if (j < m.Precursori.size()) {
         const auto& r = m.Precursori[j];
-        stats::MettiInColonna(riga, 10, Cella(r, 0, "@@"));
-        for (std::size_t k = 1; k <= 5 && k < r.size(); ++k) stats::MettiInColonna(riga, 11 + 5 * k, Cella(r, k, "@@"));
+        common::MettiInColonna(riga, 10, Cella(r, 0, "@@"));
+        for (std::size_t k = 1; k <= 5 && k < r.size(); ++k)
+            common::MettiInColonna(riga, 11 + 5 * k, Cella(r, k, "@@"));
     }
     if (j < m.Previsione.size()) {
         const auto& r = m.Previsione[j];
-        stats::MettiInColonna(riga, 44, Cella(r, 0, "@@"));
-        stats::MettiInColonna(riga, 50, "(Precursori : " + Cella(r, 1, "@@@@") + ")");
+        common::MettiInColonna(riga, 44, Cella(r, 0, "@@"));
+        common::MettiInColonna(riga, 50, "(Precursori : " + Cella(r, 1, "@@@@") + ")");
     } else {
         riga.resize(40);
     }
@@ -45,7 +45,7 @@ void StampaIntestazionePrecursori(ui::Printer& p, const PrecursoriMostrati& m, i
     const std::vector<std::string> centrate{
         "Numero estrazioni precedenti " + m.Estrazioni + (m.DieciELotto ? "" : " sulla ruota di " + m.Ruota),
         "Dal " + m.DataDa + " al " + m.DataA};
-    common::StampaTestata(p, centrate, stats::RigheDiTesto(m.Restrizioni), m.DieciELotto ? "" : m.Posizioni);
+    common::StampaTestata(p, centrate, common::RigheDiTesto(m.Restrizioni), m.DieciELotto ? "" : m.Posizioni);
     p.Tab(69);
     p.Print("Pag. " + std::to_string(pagina));
     p.Font.Bold = false;
@@ -84,7 +84,7 @@ std::string NomeRapportoPrecursori(const PrecursoriMostrati& m) {
 }
 
 std::vector<std::string> RapportoPrecursori(const PrecursoriMostrati& m) {
-    std::vector<std::string> righe{stats::Dieci};
+    std::vector<std::string> righe{common::Dieci};
     if (m.DieciELotto) {
         righe.push_back(vb::Centrato("Quintara - Numeri precursori 10eLotto - " + m.DataOra));
     } else {
@@ -92,12 +92,12 @@ std::vector<std::string> RapportoPrecursori(const PrecursoriMostrati& m) {
     }
     righe.push_back(vb::Centrato(" Nelle " + m.Estrazioni + " estrazioni precedenti - Dal " + m.DataDa + " al " + m.DataA));
     if (!m.DieciELotto) righe.push_back(vb::Centrato("Sulla " + m.Ruota));
-    righe.push_back(stats::Dieci);
-    for (auto& r : stats::RigheDiTesto(m.Restrizioni)) righe.push_back(r);
+    righe.push_back(common::Dieci);
+    for (auto& r : common::RigheDiTesto(m.Restrizioni)) righe.push_back(r);
     if (!m.DieciELotto) righe.push_back(m.Posizioni);
-    righe.push_back(stats::Dieci);
+    righe.push_back(common::Dieci);
     for (const char* r : {BordoPrecursori, TitoliPrecursori, BordoPrecursori}) righe.push_back(Cinque + r);
-    righe.push_back(stats::Dieci);
+    righe.push_back(common::Dieci);
     const std::size_t quante = std::max(m.Precursori.size(), m.Previsione.size());
     for (std::size_t j = 0; j < std::min<std::size_t>(quante, 90); ++j) righe.push_back(RigaRapporto(m, j));
     return righe;

@@ -1,7 +1,6 @@
 #include "forecast/ambata/StampaPrecursoriEstesi.h"
 
 #include "common/TestataRapporto.h"
-#include "stats/shared/TestataRapporto.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
 
@@ -66,15 +65,15 @@ std::string NomeRapportoPrecursoriEstesi(const PrecursoriEstesiMostrati& m) {
 }
 
 std::vector<std::string> RapportoPrecursoriEstesi(const PrecursoriEstesiMostrati& m) {
-    std::vector<std::string> righe{stats::Dieci, Centrato76(TitoloEstesi(m)), Centrato76(ParametriEstesi(m)),
-                                   Centrato76(RicercaEstesi(m)), stats::Dieci};
+    std::vector<std::string> righe{common::Dieci, Centrato76(TitoloEstesi(m)), Centrato76(ParametriEstesi(m)),
+                                   Centrato76(RicercaEstesi(m)), common::Dieci};
     for (const char* r : {RegolaEstesi, TitoliEstesi, RegolaEstesi}) righe.push_back(std::string(5, ' ') + r);
-    righe.push_back(stats::Dieci);
+    righe.push_back(common::Dieci);
     for (const auto& r : m.Righe) {
         std::string riga(70, ' ');
-        stats::MettiInColonna(riga, 7, Sub(r, 0));
-        if (r.size() > 1) stats::MettiAllineato(riga, 60, Sub(r, 1).substr(0, 5));
-        if (r.size() > 2) stats::MettiAllineato(riga, 68, Sub(r, 2).substr(0, 5));
+        common::MettiInColonna(riga, 7, Sub(r, 0));
+        if (r.size() > 1) common::MettiAllineato(riga, 60, Sub(r, 1).substr(0, 5));
+        if (r.size() > 2) common::MettiAllineato(riga, 68, Sub(r, 2).substr(0, 5));
         righe.push_back(riga);
     }
     return righe;

@@ -1,7 +1,6 @@
 #include "forecast/ambata/StampaPrevisioneAmbate.h"
 
 #include "common/TestataRapporto.h"
-#include "stats/shared/TestataRapporto.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
 
@@ -46,17 +45,18 @@ std::string NomeRapportoPrevisioneAmbate(const PrevisioneAmbateMostrata& m) {
 }
 
 std::vector<std::string> RapportoPrevisioneAmbate(const PrevisioneAmbateMostrata& m) {
-    std::vector<std::string> righe{stats::Dieci, vb::Centrato(TitoloAmbate(m)), vb::Centrato(RuoteAmbate(m)), stats::Dieci};
+    std::vector<std::string> righe{common::Dieci, vb::Centrato(TitoloAmbate(m)), vb::Centrato(RuoteAmbate(m)),
+                                   common::Dieci};
     const std::string nove(9, ' ');
     for (const char* r : {SeparatoreAmbate, TestaAmbate(m.Regola), SeparatoreAmbate}) righe.push_back(nove + r);
-    righe.push_back(stats::Dieci);
+    righe.push_back(common::Dieci);
     for (std::size_t i = 0; i < std::min(m.Righe.size(), RigheAmbate); ++i) {
         const auto& r = m.Righe[i];
         std::string riga(66, ' ');
-        stats::MettiAllineato(riga, 14, CellaAmbate(r, 0));
-        stats::MettiAllineato(riga, 27, vb::ADestra(CellaAmbate(r, 1), 4));
-        stats::MettiAllineato(riga, 42, vb::ADestra(CellaAmbate(r, 2), 4));
-        stats::MettiInColonna(riga, 52, (r.size() > 3 ? r[3] : std::string()).substr(0, 14));
+        common::MettiAllineato(riga, 14, CellaAmbate(r, 0));
+        common::MettiAllineato(riga, 27, vb::ADestra(CellaAmbate(r, 1), 4));
+        common::MettiAllineato(riga, 42, vb::ADestra(CellaAmbate(r, 2), 4));
+        common::MettiInColonna(riga, 52, (r.size() > 3 ? r[3] : std::string()).substr(0, 14));
         riga.resize(66, ' ');
         righe.push_back(riga);
     }

@@ -8,7 +8,6 @@
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
-#include "forecast/ambata/ControlliAmbata.h"
 #include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
 #include "ui/Palette.h"

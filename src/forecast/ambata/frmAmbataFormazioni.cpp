@@ -4,7 +4,6 @@
 #include "common/Context.h"
 #include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
-#include "forecast/ambata/ControlliAmbata.h"
 #include "forecast/ambata/FormazioniSpia.h"
 #include "ui/App.h"
 #include "ui/Platform.h"
@@ -85,7 +84,7 @@ void frmAmbataFormazioni::cmdCalcola_Click() {
     // The minima and the draws to examine.
     for (int i = 0; i <= 1; ++i) {
         std::int32_t& minimo = i == 0 ? p.MinimoSpia : p.MinimoEsito;
-        minimo = ValoreIntero(txtNumeriInFormazione[i].Text());
+        minimo = vb::ValArrotondato(txtNumeriInFormazione[i].Text(), 1e9);
         if (minimo < 1) {
             txtNumeriInFormazione[i].SetText("1");
             minimo = 1;

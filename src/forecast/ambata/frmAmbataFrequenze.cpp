@@ -2,10 +2,9 @@
 
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/GruppiNumeri.h"
 #include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
-#include "forecast/ambata/ControlliAmbata.h"
-#include "forecast/ambata/FormazioniClassiche.h"
 #include "forecast/ambata/FrequenzeAmbata.h"
 #include "ui/App.h"
 #include "ui/Platform.h"
@@ -54,7 +53,7 @@ void frmAmbataFrequenze::Form_Load() {
 
 void frmAmbataFrequenze::cboTipoNumeri_Click() {
     const int tipo = cboTipoNumeri.ListIndex();
-    if (tipo >= 0 && tipo < NumeroTipiClassici) {
+    if (tipo >= 0 && tipo < common::NumeroTipiClassici) {
         CaricaGruppiPredefiniti();
         return;
     }
@@ -114,7 +113,7 @@ void frmAmbataFrequenze::cmdCalcola_Click() {
     }
 
     // k numbers of the chosen formation type together.
-    std::int32_t k = ValoreIntero(txtNumeriInFormazione.Text());
+    std::int32_t k = vb::ValArrotondato(txtNumeriInFormazione.Text(), 1e9);
     if (k < 1) {
         txtNumeriInFormazione.SetText("1");
         k = 1;
@@ -129,10 +128,11 @@ void frmAmbataFrequenze::cmdCalcola_Click() {
         return;
     }
     std::vector<GruppoFormazione> gruppi;
-    if (cboTipoNumeri.ListIndex() < NumeroTipiClassici) {
+    if (cboTipoNumeri.ListIndex() < common::NumeroTipiClassici) {
         for (int g = 0; g <= 10; ++g)
             if (lblDescrizioneFormazione[g].Enabled())
-                gruppi.push_back({g, lblDescrizioneFormazione[g].Caption(), LeggiGruppo(lblDescrizioneFormazione[g].ToolTipText())});
+                gruppi.push_back({g, lblDescrizioneFormazione[g].Caption(),
+                                  common::LeggiGruppo(lblDescrizioneFormazione[g].ToolTipText())});
     } else {
         for (int r = 1; r <= ListViewElementi.Count(); ++r) {
             const std::string& testo = ListViewElementi.Item(r).SubItem(1);

@@ -2,7 +2,6 @@
 
 #include "bets/wagers/GiocaNumeri.h"
 #include "common/CMouse.h"
-#include "forecast/ambata/ControlliAmbata.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"

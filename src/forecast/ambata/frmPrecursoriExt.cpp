@@ -3,7 +3,6 @@
 #include "bets/wagers/GiocaNumeri.h"
 #include "bets/wagers/frmGiocateSuper.h"
 #include "common/CMouse.h"
-#include "forecast/ambata/ControlliAmbata.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
@@ -142,9 +141,9 @@ void FinestraPrecursoriExt::cmdCalcola_Click() {
             if (Spuntata((*chkRuota)[w])) ingressi.Ruota = static_cast<std::int16_t>(w);
     ingressi.Inizio = IndiceInizio;
     ingressi.Fine = IndiceFine;
-    ingressi.Estrazioni = ValoreIntero(cboNumeroEstrazioni.Text());
-    ingressi.Numero = ValoreIntero(cboNumero.Text());
-    ingressi.Ultime = Spuntata(Check1) ? ValoreIntero(cboUscite.Text()) : UltimeSortite;
+    ingressi.Estrazioni = vb::ValArrotondato(cboNumeroEstrazioni.Text(), 1e9);
+    ingressi.Numero = vb::ValArrotondato(cboNumero.Text(), 1e9);
+    ingressi.Ultime = Spuntata(Check1) ? vb::ValArrotondato(cboUscite.Text(), 1e9) : UltimeSortite;
 
     auto& c = common::ctx();
     if (!(Insiemi && UltimaPassata == ingressi)) {

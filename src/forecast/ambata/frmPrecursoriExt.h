@@ -34,7 +34,7 @@ public:
     ui::Label Label3{&Frame1, "Label3", {120, 1080, 3600, 255}, "Numero estrazioni precedenti nelle"};
     ui::Label Label6{&Frame1, "Label6", {120, 1320, 3600, 255}, "quali cercare i precursori  ------------>"};
     ui::ComboBox cboNumeroEstrazioni{&Frame1, "cboNumeroEstrazioni", {3780, 1170, 800, 315}};
-    ui::CheckBox Check1{&Frame1, "Check1", {4800, 720, 255, 255}, "Check1"};
+    ui::CheckBox Check1{&Frame1, "Check1", {4800, 720, 255, 255}, ""}; // a bare box: the label beside it says what it does
     ui::Label Label8{&Frame1, "Label8", {5100, 720, 1000, 255}, "Solo ultime"};
     ui::ComboBox cboUscite{&Frame1, "cboUscite", {6150, 690, 700, 315}};
     ui::Label Label9{&Frame1, "Label9", {6900, 720, 700, 255}, "uscite"};

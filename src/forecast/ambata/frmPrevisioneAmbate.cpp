@@ -10,7 +10,6 @@
 #include "common/clsIni.h"
 #include "common/frmDati.h"
 #include "common/modSettaggi.h"
-#include "forecast/ambata/ControlliAmbata.h"
 #include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
 #include "ui/Platform.h"

@@ -2,11 +2,10 @@
 
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/GruppiNumeri.h"
 #include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
-#include "forecast/ambata/ControlliAmbata.h"
 #include "forecast/ambata/FinestraAmbata.h"
-#include "forecast/ambata/FormazioniClassiche.h"
 #include "forecast/ambatadelays/LetturaRitardi.h"
 #include "ui/App.h"
 #include "ui/Platform.h"
@@ -56,7 +55,7 @@ frmAmbataRitardi::frmAmbataRitardi()
     ListViewElementi.AddColumn("Id");
     ListViewElementi.AddColumn("Componenti");
     cboTipoNumeri.Style = 2;
-    for (const char* t : TipiFormazione) cboTipoNumeri.AddItem(t);
+    for (const char* t : common::TipiFormazioneClassica) cboTipoNumeri.AddItem(t);
     for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(false);
     optElaborazione[0].SetValue(true);
 
@@ -99,8 +98,7 @@ void frmAmbataRitardi::optElaborazione_Click(int Index) {
 
 void frmAmbataRitardi::cboTipoNumeri_Click() {
     const int tipo = cboTipoNumeri.ListIndex();
-    if (tipo < NumeroTipiClassici)
-        MostraGruppiClassici(tipo, lblDescrizioneFormazione);
+    if (tipo < common::NumeroTipiClassici) MostraGruppiClassici(tipo, lblDescrizioneFormazione);
     else
         MostraElementi(Formazioni, cboTipoNumeri.Text(), ListViewElementi);
 }
@@ -132,7 +130,7 @@ void frmAmbataRitardi::cmdCalcola_Click() {
     for (int i = 14; i >= 0; --i)
         if (optElaborazione[i].Value()) scelta = i;
     ProgressBar1.SetValue(0);
-    if (scelta == 7) p.Livello = ValoreIntero(txtLivello.Text());
+    if (scelta == 7) p.Livello = vb::ValArrotondato(txtLivello.Text(), 1e9);
     if (scelta == 8 && !LeggiFormazioni(p)) return;
     const auto analisi = ritardiambata::PerOpzione(c.Estrazioni.Tutti(), p, scelta);
     if (!analisi.Rifiuto.empty()) {
@@ -144,7 +142,7 @@ void frmAmbataRitardi::cmdCalcola_Click() {
 }
 
 bool frmAmbataRitardi::LeggiFormazioni(ritardiambata::Parametri& p) {
-    std::int32_t k = ValoreIntero(txtNumeriInFormazione.Text());
+    std::int32_t k = vb::ValArrotondato(txtNumeriInFormazione.Text(), 1e9);
     if (k < 1) {
         txtNumeriInFormazione.SetText("1");
         k = 1;
@@ -154,10 +152,11 @@ bool frmAmbataRitardi::LeggiFormazioni(ritardiambata::Parametri& p) {
     p.TipoFormazione = cboTipoNumeri.Text();
     // Too few positions is told before the formations are looked at.
     if (ritardiambata::lettura::QuantePosizioni(p) < k) return true;
-    if (cboTipoNumeri.ListIndex() < NumeroTipiClassici) {
+    if (cboTipoNumeri.ListIndex() < common::NumeroTipiClassici) {
         for (int g = 0; g <= 10; ++g)
             if (lblDescrizioneFormazione[g].Enabled())
-                p.Gruppi.push_back({g, lblDescrizioneFormazione[g].Caption(), LeggiGruppo(lblDescrizioneFormazione[g].ToolTipText())});
+                p.Gruppi.push_back({g, lblDescrizioneFormazione[g].Caption(),
+                                    common::LeggiGruppo(lblDescrizioneFormazione[g].ToolTipText())});
         return true;
     }
     bool avvisato = false;

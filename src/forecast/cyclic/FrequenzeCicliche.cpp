@@ -96,10 +96,9 @@ Divisione Dividi(std::span<const common::RecordEstrazione> a, const ParametriCic
             for (std::int32_t k = i + 1; k <= i + n; ++k) d.Conteggi.push_back({k, d.Cicli});
         }
     } else if (p.Raggruppa) {
-        static constexpr const char* nomi[] = {"gen", "feb", "mar", "apr", "mag", "giu",
-                                               "lug", "ago", "set", "ott", "nov", "dic"};
+        // Months 1 to 12 as their two digits, with no year: the window names them.
         d.Cicli = 12;
-        for (const char* m : nomi) d.Etichette.emplace_back(m);
+        for (int m = 1; m <= 12; ++m) d.Etichette.push_back(Due(m));
         for (std::int32_t i = p.Inizio; i <= p.Fine; ++i) {
             const auto& e = Leggi(a, i);
             const int m = MeseDi(e);

@@ -4,12 +4,11 @@
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/GruppiNumeri.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
-#include "forecast/ambata/ControlliAmbata.h"
-#include "forecast/ambata/FormazioniClassiche.h"
 #include "forecast/cyclic/FiltriCicli.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -36,11 +35,11 @@ void Scrivi(std::string_view chiave, const std::string& valore) { common::Scrivi
 
 // A check box or list takes the leading number; a value the control refuses leaves it.
 void ApplicaCheck(ui::CheckBox& c, const std::string& v) {
-    const int x = ValoreIntero(v);
+    const int x = vb::ValArrotondato(v, 1e9);
     if (x >= 0 && x <= 2) c.SetValue(x);
 }
 void ApplicaLista(ui::ComboBox& c, const std::string& v) {
-    const int x = ValoreIntero(v);
+    const int x = vb::ValArrotondato(v, 1e9);
     if (x >= 0 && x < c.ListCount()) c.SetListIndex(x);
 }
 void ApplicaOpzione(ui::OptionButton& o, const std::string& v) {
@@ -66,7 +65,7 @@ frmAmbataSortiECicli::frmAmbataSortiECicli() : ui::Form(FormName) {
         cboSorteRicerca.AddItem(s);
     cboTipoNumeri.Style = 2;
     cboTipoNumeri.AddItem("Tutti i 90 numeri");
-    for (const char* t : TipiFormazione) cboTipoNumeri.AddItem(t);
+    for (const char* t : common::TipiFormazioneClassica) cboTipoNumeri.AddItem(t);
     cboQuantiRisultati.Style = 2;
     for (const char* q : {"10", "20", "50", "100", "200", "300", "500", "1000", "1500", "2000", "2500", "3000", "3500", "4005"})
         cboQuantiRisultati.AddItem(q);
@@ -289,10 +288,11 @@ void frmAmbataSortiECicli::cboTipoNumeri_Click() {
 
 void frmAmbataSortiECicli::CaricaGruppiPredefiniti() {
     const int tipo = cboTipoNumeri.ListIndex();
-    const GruppiFormazione gruppi = tipo >= 1 && tipo <= 9 ? GruppiClassici(tipo - 1) : GruppiFormazione{};
+    const common::GruppiEtichette gruppi =
+        tipo >= 1 && tipo <= 9 ? common::GruppiClassici(tipo - 1) : common::GruppiEtichette{};
     for (int g = 0; g <= 10; ++g) {
         // The twins are one label each here, 11 to 88, not the one group the other windows use.
-        std::string testo = tipo != 9                 ? TestoGruppo(gruppi[static_cast<std::size_t>(g)])
+        std::string testo = tipo != 9            ? common::TestoGruppo(gruppi[static_cast<std::size_t>(g)])
                             : (g >= 1 && g <= 8) ? std::string(2, static_cast<char>('0' + g)) + " "
                                                  : std::string();
         lblDescrizioneFormazione[g].SetCaption(testo);
@@ -387,7 +387,7 @@ std::string frmAmbataSortiECicli::ControllaPeriodoECicli() {
     const std::string fine = DataPicker(DTPickerA);
     auto testoUltime = [&](std::int32_t n) { return "Ultime  " + std::to_string(n) + " estrazioni fino al " + fine; };
     if (optPeriodo[0].Value()) {
-        const std::int32_t n = ValoreIntero(txtNumeroEstrazioni.Text());
+        const std::int32_t n = vb::ValArrotondato(txtNumeroEstrazioni.Text(), 1e9);
         if (n < 1) {
             ui::MsgBox("Inserire un numero valido!", ui::vbOKOnly);
             ui::Fuoco(txtNumeroEstrazioni);
@@ -414,7 +414,7 @@ std::string frmAmbataSortiECicli::ControllaPeriodoECicli() {
         d = EstrazioneFine - EstrazioneInizio + 1;
     }
     if (optSuddivisione[0].Value()) {
-        EstrazioniPerCiclo = ValoreIntero(txtEstrazioniPerCiclo.Text());
+        EstrazioniPerCiclo = vb::ValArrotondato(txtEstrazioniPerCiclo.Text(), 1e9);
         if (EstrazioniPerCiclo <= 1) {
             ui::MsgBox("Inserire un numero valido di estrazioni !", ui::vbOKOnly);
             ui::Fuoco(txtEstrazioniPerCiclo);
@@ -487,7 +487,7 @@ void frmAmbataSortiECicli::ImpostaColonne(Sorte s) {
             continue;
         }
         const std::string& e = Risultato.EtichetteMesi[static_cast<std::size_t>(c - 1)];
-        const int m = ValoreIntero(e.substr(0, 2));
+        const int m = vb::ValArrotondato(e.substr(0, 2), 1e9);
         ListView.AddColumn(NomeMeseBreve(m) + (e.size() > 3 ? " " + e.substr(3) : std::string()), 850, 2);
     }
 }
@@ -566,7 +566,7 @@ std::optional<std::vector<std::vector<std::int32_t>>> frmAmbataSortiECicli::Cicl
     std::vector<std::vector<std::int32_t>> v;
     for (const auto& riga : RigheMostrate()) {
         std::vector<std::int32_t> u;
-        for (std::size_t c = 6; c < riga.size(); ++c) u.push_back(ValoreIntero(riga[c]));
+        for (std::size_t c = 6; c < riga.size(); ++c) u.push_back(vb::ValArrotondato(riga[c], 1e9));
         v.push_back(std::move(u));
     }
     return v;
@@ -575,7 +575,7 @@ std::optional<std::vector<std::vector<std::int32_t>>> frmAmbataSortiECicli::Cicl
 void frmAmbataSortiECicli::cmdCapo_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
-    const std::int32_t a = ValoreIntero(txtCapo.Text());
+    const std::int32_t a = vb::ValArrotondato(txtCapo.Text(), 1e9);
     if (a < 1 || a > 90) {
         ui::MsgBox("Inserire correttamente il numero!", ui::vbExclamation, "Errore");
         ui::Fuoco(txtCapo);
@@ -595,7 +595,7 @@ void frmAmbataSortiECicli::cmdDuePresenzeCiclo_Click() {
     if (ListView.Count() == 0) return;
     const auto cicli = CicliMostrati("Possono essere presenti fino a 100 cicli!");
     if (!cicli) return;
-    const std::int32_t k = ValoreIntero(txtFormazioni2.Text());
+    const std::int32_t k = vb::ValArrotondato(txtFormazioni2.Text(), 1e9);
     if (k < 1 || k > ListView.Count()) {
         ui::MsgBox(k < 1 ? "Numero di formazioni non valido!" : "Numero di formazioni insufficiente!", ui::vbExclamation, "Errore");
         ui::Fuoco(txtFormazioni2);
@@ -745,7 +745,7 @@ void frmAmbataSortiECicli::cmdCalcola_Click() {
     PosizioniScelte = common::SelezionaPosizioniDeterminate(*this);
     std::int32_t pilota = 0;
     if (chkPilota.Enabled() && Spuntata(chkPilota)) {
-        pilota = ValoreIntero(txtPilota.Text());
+        pilota = vb::ValArrotondato(txtPilota.Text(), 1e9);
         if (pilota < 1 || pilota > 90) {
             ui::MsgBox("Inserire correttamente la spia pilota!", ui::vbExclamation, "Errore");
             ui::Fuoco(txtPilota);
@@ -781,7 +781,7 @@ void frmAmbataSortiECicli::cmdCalcola_Click() {
     p.Mesi = MesiScelti;
     p.Raggruppa = Spuntata(chkRaggruppa);
     p.OnniPresenti = Spuntata(chkOnniPresenti);
-    QuantiRisultati = ValoreIntero(cboQuantiRisultati.Text());
+    QuantiRisultati = vb::ValArrotondato(cboQuantiRisultati.Text(), 1e9);
     p.QuantiRisultati = QuantiRisultati;
     p.Filtro = common::FiltroCorrente();
     int sortKey = 2, sortOrder = 1;
@@ -818,7 +818,8 @@ void frmAmbataSortiECicli::cmdCalcola_Click() {
                 const std::string& testo = lblDescrizioneFormazione[g].Caption();
                 FormazioneCiclica f;
                 f.Testo = testo.size() > 12 ? "  " + vb::ADestra(g, 2) : " " + testo;
-                for (const auto n : LeggiGruppo(lblDescrizioneFormazione[g].ToolTipText())) f.Numeri.push_back(n);
+                for (const auto n : common::LeggiGruppo(lblDescrizioneFormazione[g].ToolTipText()))
+                    f.Numeri.push_back(n);
                 elementi.push_back(std::move(f));
             }
         }

@@ -88,8 +88,8 @@ public:
     }};
     ui::ComboBox cboMese{&fraRisultati, "cboMese", {2580, 1140, 1250, 315}};
 
-    ui::Frame fraInfo{*this, "fraInfo", {8460, 2760, 3720, 1560}, "Informazioni"};
-    ui::ListBox lstInfo{&fraInfo, "lstInfo", {60, 240, 3600, 1260}};
+    ui::Frame fraInfo{*this, "fraInfo", {8460, 2760, 4920, 1560}, "Informazioni"};
+    ui::ListBox lstInfo{&fraInfo, "lstInfo", {60, 240, 4800, 1260}};
     ui::Label lblDescrizioneJob{*this, "lblDescrizioneJob", {120, 8640, 12060, 255}};
 
     ui::Frame fraFiltri{*this, "fraFiltri", {120, 8940, 13260, 1020}};

@@ -1,7 +1,6 @@
 #include "forecast/formationtables/AmbiQuarnel.h"
 
-#include "forecast/ambata/FormazioniClassiche.h"
-#include "forecast/methods/FormazioniInRitardo.h"
+#include "common/GruppiNumeri.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -16,22 +15,6 @@ const std::array<const char*, 9> EtichetteTipi{"Terzina simm.", "Cinquina pent."
                                                "Quindicina",    "Diciottina",     "Ambo diametr."};
 
 namespace {
-
-std::vector<int> Serie(int da, int passo, int quanti) {
-    std::vector<int> v;
-    for (int k = 0; k < quanti; ++k) v.push_back(da + passo * k);
-    return v;
-}
-
-template <std::size_t N>
-std::vector<int> Vettore(const std::array<int, N>& a) {
-    return {a.begin(), a.end()};
-}
-
-std::vector<int> DaGruppo(int tipoClassico, int gruppo) {
-    const auto g = GruppiClassici(tipoClassico)[static_cast<std::size_t>(gruppo)];
-    return {g.begin(), g.end()};
-}
 
 // The latest outing and the count of every ambo of the wheel in hand, in both orders.
 struct TabelleAmbi {
@@ -58,18 +41,15 @@ int QuanteFormazioni(int tipo) {
 }
 
 std::vector<int> MembriFormazione(int tipo, int i) {
-    switch (tipo) {
-    case 0: return Serie(i, 30, 3);
-    case 1: return Vettore(formazioni::CinquinaPentagonale(i));
-    case 2: return Vettore(formazioni::SestinaEsagonale(i));
-    case 3: return DaGruppo(4, i % 10); // the cadenza of 10, 20 .. 90 is group 0
-    case 4: return DaGruppo(0, i - 1);
-    case 5: return DaGruppo(2, i);
-    case 6: return Serie(i, 6, 15);
-    case 7: return Serie(i, 5, 18);
-    case 8: return {i, i + 45};
-    default: return {};
-    }
+    using common::TipoGruppi;
+    static constexpr std::array<TipoGruppi, 9> tabelle{
+        TipoGruppi::TerzinaSimmetrica, TipoGruppi::CinquinaPentagonale, TipoGruppi::SestinaLumira,
+        TipoGruppi::Cadenza,           TipoGruppi::DecinaNaturale,      TipoGruppi::Figura,
+        TipoGruppi::QuindicinaPiu6,    TipoGruppi::DiciottinaPiu5,      TipoGruppi::AmboDiametrale};
+    if (tipo < 0 || tipo > 8) return {};
+    // The cadenza of 10, 20 .. 90 is formation 10; the decine count from 1.
+    const int etichetta = tipo == 3 ? i % 10 : tipo == 4 ? i - 1 : i;
+    return common::GruppoDi(tabelle[static_cast<std::size_t>(tipo)], etichetta);
 }
 
 std::string TestoFormazione(int tipo, int i) {

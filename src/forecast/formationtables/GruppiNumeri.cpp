@@ -30,18 +30,10 @@ bool InIntervallo(long long n) { return n >= 1 && n <= 90; }
 
 } // namespace
 
-std::optional<long long> LeggiPezzo(std::string_view pezzo) {
-    try {
-        return vb::CLng(vb::Val(pezzo));
-    } catch (...) {
-        return std::nullopt;
-    }
-}
-
 std::optional<std::vector<long long>> LeggiGruppo(std::string_view gruppo) {
     std::vector<long long> numeri;
     for (const std::string& pezzo : Pezzi(gruppo)) {
-        const auto n = LeggiPezzo(pezzo);
+        const auto n = vb::ValLng(pezzo);
         if (!n) return std::nullopt;
         numeri.push_back(*n);
     }
@@ -69,7 +61,7 @@ Convergenze TrovaConvergenze(std::string_view primo, std::string_view secondo) {
         std::array<bool, 91> visto{};
         // Read piece by piece: the first fault met is the one told.
         for (const std::string& pezzo : Pezzi(g == 0 ? primo : secondo)) {
-            const auto letto = LeggiPezzo(pezzo);
+            const auto letto = vb::ValLng(pezzo);
             if (!letto) return {EsitoConvergenze::NonLeggibile, {}, 0, 0, 0};
             const long long n = *letto;
             if (!InIntervallo(n)) return {g == 0 ? EsitoConvergenze::FuoriPrimo : EsitoConvergenze::FuoriSecondo, {}, 0, 0, 0};

@@ -10,9 +10,6 @@
 
 namespace forecast::quarnel {
 
-// A piece read from its start to the nearest whole number (no leading number reads 0);
-// nothing when it does not fit a 32-bit whole number.
-std::optional<long long> LeggiPezzo(std::string_view pezzo);
 // A group's pieces as numbers read from the start of each piece to the nearest whole
 // number (a piece with no leading number reads 0); nothing when a piece does not fit a
 // 32-bit whole number.

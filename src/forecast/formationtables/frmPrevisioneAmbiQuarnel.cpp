@@ -32,7 +32,8 @@ frmPrevisioneAmbiQuarnel::frmPrevisioneAmbiQuarnel() : ui::Form(FormName) {
     SetClientSize(11200, 6840);
     fraFormazioni.SetVisible(false);
     ListView1.AddColumn("Formazione", 1300);
-    for (std::size_t w = 1; w <= 11; ++w) ListView1.AddColumn(std::string(common::SigleRuoteLotto[w]), 600, ui::vbCenter);
+    // Eleven wheel columns beside the formation's name and the list's scroll bar.
+    for (std::size_t w = 1; w <= 11; ++w) ListView1.AddColumn(std::string(common::SigleRuoteLotto[w]), 540, ui::vbCenter);
     ProgressBar1.SetMin(0);
     ProgressBar1.SetMax(11);
 

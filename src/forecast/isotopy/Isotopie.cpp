@@ -9,9 +9,12 @@ namespace forecast::isotopy {
 
 namespace {
 
+// Outings per hundred cases, cut, in whole numbers (29 in 100 cases is 29, never the 28 a
+// floating-point product gives). Outings are counted over both wheels and every following
+// draw, so a case can bring more than one and the share may pass 100 (37 in 12 give 308).
 std::string Percento(std::int32_t g, std::int32_t casi) {
-    const double p = casi > 0 ? std::floor(static_cast<double>(g) / static_cast<double>(casi) * 100.0) : 0.0;
-    return std::to_string(static_cast<long long>(p)) + " %";
+    const std::int64_t p = casi > 0 ? static_cast<std::int64_t>(g) * 100 / casi : 0;
+    return std::to_string(p) + " %";
 }
 
 std::string TestoAmbo(int a, int b) { return vb::ADestra(a, 2) + "-" + vb::ADestra(b, 2); }

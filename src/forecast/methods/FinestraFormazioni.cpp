@@ -47,8 +47,10 @@ FinestraFormazioni::FinestraFormazioni(const char* nome, formazioni::SorteFormaz
                                                               : "Quintara - Previsioni per ambo") {
     SetClientSize(9240, 7000);
     Label2.SetCaption(sorte == formazioni::SorteFormazioni::Terno ? "Previsioni per terno al" : "Previsioni per ambo al");
-    for (const char* c : {"   Tipo", "Numeri", "Ritardo", "Media", "Differenza", "Cicli rit."}) ListView1.AddColumn(c, 1300);
-    ListView1.ColumnHeaders()[1].Width = 2800;
+    // The kind's name whole ("Cinquina pent.16"), the numbers as wide as the rest allows.
+    const std::pair<const char*, int> colonne[] = {{"   Tipo", 1440}, {"Numeri", 2800},     {"Ritardo", 1100},
+                                                   {"Media", 1100},   {"Differenza", 1200}, {"Cicli rit.", 1160}};
+    for (const auto& [c, w] : colonne) ListView1.AddColumn(c, w);
     cmdPrecedente.SetToolTipText("Estrazione precedente");
     cmdSuccessiva.SetToolTipText("Estrazione successiva");
 

@@ -1,14 +1,11 @@
 #include "forecast/methods/FormazioniInRitardo.h"
 
+#include "common/GruppiNumeri.h"
 #include "vb/vb.h"
 
 #include <algorithm>
 
 namespace forecast::formazioni {
-
-std::array<int, 4> QuartinaRadicale(int q) { return {q, 10 * q, 11 * q, 10 * q + 9}; }
-std::array<int, 5> CinquinaPentagonale(int c) { return {c, c + 18, c + 36, c + 54, c + 72}; }
-std::array<int, 6> SestinaEsagonale(int c) { return {c, c + 15, c + 30, c + 45, c + 60, c + 75}; }
 
 namespace {
 
@@ -78,11 +75,9 @@ std::string NumeriATre(const std::vector<int>& m) {
     return t;
 }
 
-std::vector<int> Serie(int da, int passo, int quanti) {
-    std::vector<int> v;
-    for (int i = 0; i < quanti; ++i) v.push_back(da + passo * i);
-    return v;
-}
+using common::TipoGruppi;
+
+const std::vector<int>& Membri(TipoGruppi tipo, int etichetta) { return common::GruppoDi(tipo, etichetta); }
 
 class Tipi {
 public:
@@ -138,38 +133,27 @@ void ValutaTipi(Tipi& t, SorteFormazioni sorte, int ruote, const AmbiFamiglie& f
     const bool ambo = sorte == SorteFormazioni::Ambo;
     // Means of the types, for terno and for ambo.
     auto media = [&](double terno, double amboMedia) { return ambo ? amboMedia : terno; };
-    t.Valuta({t.Gruppo("Gemelli", "11 22 33 44 55 66 77 88", Serie(11, 11, 8))}, media(210, 16.5));
+    t.Valuta({t.Gruppo("Gemelli", "11 22 33 44 55 66 77 88", Membri(TipoGruppi::Gemelli, 1))}, media(210, 16.5));
     std::vector<GruppoCandidato> g;
+    // The cadenze from 1 to 9, then 0.
     for (int n = 1; n <= 10; ++n) {
-        const auto m = Serie(n, 10, 9);
+        const auto& m = Membri(TipoGruppi::Cadenza, n % 10);
         g.push_back(t.Gruppo("Cadenza " + std::to_string(n % 10), NumeriADue(m), m));
     }
     t.Valuta(g, media(140, 13.1));
-    g.clear();
-    for (int d = 0; d <= 8; ++d) {
-        const auto m = Serie(10 * d + 1, 1, 10);
-        g.push_back(t.Gruppo("Decina intera " + std::to_string(d), NumeriADue(m), m));
-    }
-    t.Valuta(g, media(98, 10.7));
-    g.clear();
-    for (int d = 0; d <= 8; ++d) {
-        auto m = Serie(10 * d, 2, 5);
-        if (d == 0) m[0] = 90;
-        g.push_back(t.Gruppo("Decina pari " + std::to_string(d), NumeriADue(m), m));
-    }
-    t.Valuta(g, media(1175, 43.6));
-    g.clear();
-    for (int d = 0; d <= 8; ++d) {
-        const auto m = Serie(10 * d + 1, 2, 5);
-        g.push_back(t.Gruppo("Decina dispari " + std::to_string(d), NumeriADue(m), m));
-    }
-    t.Valuta(g, media(1175, 43.6));
-    g.clear();
-    for (int f = 1; f <= 9; ++f) {
-        const auto m = Serie(f, 9, 10);
-        g.push_back(t.Gruppo("Figura " + std::to_string(f), NumeriADue(m), m));
-    }
-    t.Valuta(g, media(98, 10.7));
+    // The groups of a kind labelled from prima to ultima, in that order.
+    auto tipo = [&](const char* nome, TipoGruppi k, int prima, int ultima, double costante) {
+        g.clear();
+        for (int l = prima; l <= ultima; ++l) {
+            const auto& m = Membri(k, l);
+            g.push_back(t.Gruppo(nome + std::to_string(l), NumeriADue(m), m));
+        }
+        t.Valuta(g, costante);
+    };
+    tipo("Decina intera ", TipoGruppi::DecinaNaturale, 0, 8, media(98, 10.7));
+    tipo("Decina pari ", TipoGruppi::DecinaPari, 0, 8, media(1175, 43.6));
+    tipo("Decina dispari ", TipoGruppi::DecinaDispari, 0, 8, media(1175, 43.6));
+    tipo("Figura ", TipoGruppi::Figura, 1, 9, media(98, 10.7));
     if (ambo) {
         t.Valuta({t.Elenco("Vertibili", "12-21,13-31,14-41,.....,78-87", Coppie(famiglie.Vertibili))}, 16.4);
         t.Valuta({t.Elenco("Complementari", "1-89,2-88,3-87,........,44-46", Coppie(famiglie.Complementari))}, 10.1);
@@ -178,13 +162,13 @@ void ValutaTipi(Tipi& t, SorteFormazioni sorte, int ruote, const AmbiFamiglie& f
     if (ruote == 1) {
         std::vector<std::vector<int>> consecutivi;
         for (int n = 1; n + static_cast<int>(sorte) - 1 <= 90; ++n)
-            consecutivi.push_back(Serie(n, 1, static_cast<int>(sorte)));
+            consecutivi.push_back(common::SerieNumeri(n, 1, static_cast<int>(sorte)));
         t.Valuta({t.Elenco("Consecutivi", "1-2,2-3,3-4,4-5,.......,89-90", consecutivi)}, media(133, 5.2));
     }
     if (ambo) {
         g.clear();
         for (int c = 1; c <= 30; ++c) {
-            const std::vector<int> m{c, c + 30, c + 60};
+            const auto& m = Membri(TipoGruppi::TerzinaSimmetrica, c);
             std::string numeri;
             for (int n : m) numeri += " " + vb::Format(n, "00");
             g.push_back(t.Gruppo("Terzina simm. " + vb::ADestra(c, 2), numeri, m));
@@ -192,18 +176,17 @@ void ValutaTipi(Tipi& t, SorteFormazioni sorte, int ruote, const AmbiFamiglie& f
         t.Valuta(g, 136.6);
     }
     // The fixed groups numbered from 1, their number right-aligned in two after the type word.
-    auto fisse = [&](const char* tipo, int quanti, auto gruppo, double costante) {
+    auto fisse = [&](const char* nome, TipoGruppi k, int quanti, double costante) {
         std::vector<GruppoCandidato> v;
         for (int i = 1; i <= quanti; ++i) {
-            const auto a = gruppo(i);
-            const std::vector<int> m(a.begin(), a.end());
-            v.push_back(t.Gruppo(tipo + vb::ADestra(i, 2), NumeriATre(m), m));
+            const auto& m = Membri(k, i);
+            v.push_back(t.Gruppo(nome + vb::ADestra(i, 2), NumeriATre(m), m));
         }
         t.Valuta(v, costante);
     };
-    fisse("Quartina rad. ", 8, QuartinaRadicale, media(2937, 70.3));
-    fisse("Cinquina pent.", 18, CinquinaPentagonale, media(1175, 43.6));
-    fisse("Sestina esag. ", 15, SestinaEsagonale, media(588, 29.3));
+    fisse("Quartina rad. ", TipoGruppi::Radicali, 8, media(2937, 70.3));
+    fisse("Cinquina pent.", TipoGruppi::CinquinaPentagonale, 18, media(1175, 43.6));
+    fisse("Sestina esag. ", TipoGruppi::SestinaLumira, 15, media(588, 29.3));
 }
 
 } // namespace

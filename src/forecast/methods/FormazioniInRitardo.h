@@ -42,11 +42,6 @@ struct RisultatoFormazioni {
     std::array<int, 91> Ricorrenze{};     // listed groups holding each number
 };
 
-// The fixed groups.
-std::array<int, 4> QuartinaRadicale(int q);   // q = 1..8
-std::array<int, 5> CinquinaPentagonale(int c); // c = 1..18
-std::array<int, 6> SestinaEsagonale(int c);    // c = 1..15
-
 // One pass over the period; continua is asked once per draw with the draw's offset from
 // the start and answers false to stop: nothing then. The ambi families are used only for
 // ambi.

@@ -1,6 +1,6 @@
 #include "forecast/methods/StampaAmmortizzatori.h"
 
-#include "stats/shared/TestataRapporto.h"
+#include "common/TestataRapporto.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
 
@@ -23,7 +23,7 @@ std::string Nazionale(bool si) { return si ? " - Compresa ruota Nazionale" : " -
 // Cells written over a line of blanks from their columns, cut at the line's end.
 std::string Riga(const std::vector<std::pair<std::size_t, std::string>>& celle) {
     std::string riga(LarghezzaRiga, ' ');
-    for (const auto& [colonna, testo] : celle) stats::MettiInColonna(riga, colonna, testo);
+    for (const auto& [colonna, testo] : celle) common::MettiInColonna(riga, colonna, testo);
     riga.resize(LarghezzaRiga);
     return riga;
 }
@@ -78,9 +78,9 @@ std::vector<std::string> TestataTabella(const TabellaStampa& t) {
 
 std::vector<std::string> RapportoTabella(const TabellaStampa& t) {
     std::vector<std::string> righe = TestataTabella(t);
-    righe.push_back(stats::Dieci);
+    righe.push_back(common::Dieci);
     righe.insert(righe.end(), TestaTabella.begin(), TestaTabella.end());
-    righe.push_back(stats::Dieci);
+    righe.push_back(common::Dieci);
     for (const RigaTabellaStampa& r : t.Righe)
         righe.push_back(Riga({{1, Marcata(r.Numeri)},
                               {29, r.Ruota},
@@ -117,9 +117,9 @@ std::vector<std::string> TestataStorici(const StoriciStampa& s, bool stampa) {
 
 std::vector<std::string> RapportoStorici(const StoriciStampa& s) {
     std::vector<std::string> righe = TestataStorici(s, false);
-    righe.push_back(stats::Dieci);
+    righe.push_back(common::Dieci);
     for (const std::string& t : TestaStorici(s)) righe.push_back(t);
-    righe.push_back(stats::Dieci);
+    righe.push_back(common::Dieci);
     for (const auto& r : s.Righe) righe.push_back(Riga({{4, r[0]}, {18, r[1]}, {29, r[2]}, {39, r[3]}}));
     return righe;
 }

@@ -1,7 +1,6 @@
 #include "forecast/methods/StampaFormazioniInRitardo.h"
 
 #include "common/TestataRapporto.h"
-#include "stats/shared/TestataRapporto.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
 
@@ -50,17 +49,17 @@ std::vector<std::string> RapportoFormazioni(const FormazioniMostrate& m) {
         for (const auto& s : m.Sigle) ruote += " " + s;
     }
     const std::string cornice = " *-----------------*----------------------------*--------*-------*------*------*";
-    std::vector<std::string> righe{stats::Dieci,
+    std::vector<std::string> righe{common::Dieci,
                                    vb::Centrato(TitoloFormazioni(m)),
                                    vb::Centrato(ruote),
-                                   stats::Dieci,
+                                   common::Dieci,
                                    cornice,
                                    " |Tipo             |Numeri                      |Ritardo | Media | Diff.| Cicli|",
                                    cornice,
-                                   stats::Dieci};
+                                   common::Dieci};
     for (const auto& r : m.Righe) {
         std::string riga(80, ' ');
-        for (const CellaStampata& c : CelleFormazioni(r)) stats::MettiInColonna(riga, c.Colonna, c.Testo);
+        for (const CellaStampata& c : CelleFormazioni(r)) common::MettiInColonna(riga, c.Colonna, c.Testo);
         riga.resize(80, ' ');
         righe.push_back(std::move(riga));
     }

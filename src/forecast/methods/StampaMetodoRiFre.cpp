@@ -2,7 +2,6 @@
 
 #include "common/RapportoTesto.h"
 #include "common/TestataRapporto.h"
-#include "stats/shared/TestataRapporto.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
 
@@ -58,14 +57,14 @@ std::vector<CellaRiFre> CelleRiFre(const std::string& tipo, const std::vector<st
 std::string TitoloRiFre() { return "Quintara - Metodo Ritardo/frequenza - " + common::DataOraTitolo(); }
 
 std::vector<std::string> RapportoRiFre(const RiFreMostrato& m) {
-    std::vector<std::string> righe{stats::Dieci, vb::Centrato(m.Titolo), vb::Centrato(m.Cicli + " analizzati"),
-                                   stats::Dieci};
+    std::vector<std::string> righe{common::Dieci, vb::Centrato(m.Titolo), vb::Centrato(m.Cicli + " analizzati"),
+                                   common::Dieci};
     for (const char* t : TestaRiFre(m.Tipo)) righe.push_back(std::string(7, ' ') + t);
-    righe.push_back(stats::Dieci);
+    righe.push_back(common::Dieci);
     for (const auto& r : m.Righe) {
         std::string riga(71, ' ');
         // A value longer than its field is written whole from the field's start.
-        for (const CellaRiFre& c : CelleRiFre(m.Tipo, r)) stats::MettiInColonna(riga, c.Colonna, c.Testo);
+        for (const CellaRiFre& c : CelleRiFre(m.Tipo, r)) common::MettiInColonna(riga, c.Colonna, c.Testo);
         righe.push_back(std::move(riga));
     }
     return righe;

@@ -292,7 +292,7 @@ EsitoVerifica VerificaCicli(std::span<const common::RecordEstrazione> archivio, 
             const bool variabile = ambate == 2 ? (c == 9 || c == 15) : c == 11;
             if (!variabile && Campo(p.Chiave, c, 2) > 50) oltre50 = true;
         }
-        if (s < PrimaEstrazioneNazionale && (oltre50 || p.RuotaGioco == 11)) {
+        if (s < p.PrimaNazionale && (oltre50 || p.RuotaGioco == 11)) {
             e.Rifiuto = nz;
             return e;
         }
@@ -309,7 +309,7 @@ EsitoVerifica VerificaCicli(std::span<const common::RecordEstrazione> archivio, 
             return e;
         }
         const int ultimaRuota = p.Tipo == TipoAlgoritmi::Coppie ? j : w;
-        if (s < PrimaEstrazioneNazionale && ultimaRuota == 11) {
+        if (s < p.PrimaNazionale && ultimaRuota == 11) {
             e.Rifiuto = nz;
             return e;
         }

@@ -62,6 +62,7 @@ struct ParametriVerifica {
     int SorteMinima = 0;                // type 2: 0 every hit, 1..5 exactly that many
     std::array<bool, 12> RuoteCalcolo{};
     int RuotaGioco = 1;
+    std::int32_t PrimaNazionale = 1; // the archive's first draw with Nazionale numbers
 };
 struct RigaVerifica {
     std::int32_t Estrazione = 0; // the verification draw

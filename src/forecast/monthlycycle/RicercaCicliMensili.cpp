@@ -364,7 +364,7 @@ RifiutoRicerca RifiutoRuoteCicliMensili(const ParametriCicliMensili& p) {
 
 RifiutoRicerca RifiutoCicliMensili(const ParametriCicliMensili& p) {
     if (auto r = RifiutoRuoteCicliMensili(p); !r.Messaggio.empty()) return r;
-    if (p.Inizio < PrimaEstrazioneNazionale && p.RuotaGioco == 11)
+    if (p.Inizio < p.PrimaNazionale && p.RuotaGioco == 11)
         return {"Non è possibile calcolare algoritmi per la ruota NZ antecedenti il mese di maggio 2005!", false};
     if (p.Variabile < 0 || p.Variabile > 90) return {"Variabile errata!", true};
     if (p.Tipo == TipoAlgoritmi::Tipo1 && p.Sorte == 2 && p.Variabile == 0 && p.Addendi == 2)

@@ -32,6 +32,7 @@ struct ParametriCicliMensili {
     std::array<bool, 12> RuoteCalcolo{}; // 1..11
     int RuotaGioco = 1;
     std::int32_t Inizio = 1; // the draw the walk starts from
+    std::int32_t PrimaNazionale = 1; // the archive's first draw with Nazionale numbers
 };
 
 // Whether draw n belongs to the chosen cycles: its month, its monthly index, or (index 0) the
@@ -42,9 +43,6 @@ bool EstrazioneSelezionata(const CalendarioMensile& cal, bool perMese, int mese,
 // when the archive ends.
 std::vector<std::int32_t> EstrazioniVerifica(const CalendarioMensile& cal, std::int32_t n, bool perMese, int mese,
                                              bool dalMeseSuccessivo, int colpi);
-
-// The first draw of the Nazionale wheel.
-inline constexpr std::int32_t PrimaEstrazioneNazionale = 7441;
 
 Famiglia FamigliaDi(const ParametriCicliMensili& p);
 

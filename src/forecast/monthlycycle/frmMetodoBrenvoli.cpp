@@ -439,6 +439,7 @@ void frmMetodoBrenvoli::cmdCalcola_Click() {
     p.Tipo = Tipo();
     p.RuoteCalcolo = RuoteCalcolo;
     p.RuotaGioco = RuotaGiocoScelta;
+    p.PrimaNazionale = common::ctx().PrimaEstrazioneRuota[11];
     LeggiSelezione(p);
     p.Variabile = Valore(txtVariabile.Text());
     p.Addendi = Valore(txtAddendi.Text());
@@ -632,6 +633,7 @@ void frmMetodoBrenvoli::Verifica(const std::string& chiave, int variabile) {
     p.SorteMinima = std::max(cboSorteMinima.ListIndex(), 0);
     p.RuoteCalcolo = RuoteCalcolo;
     p.RuotaGioco = RuotaGiocoScelta;
+    p.PrimaNazionale = common::ctx().PrimaEstrazioneRuota[11];
     if (p.Tipo == TipoAlgoritmi::Tipo1) {
         ListView1.Clear();
         ListView1.SetSorted(false);

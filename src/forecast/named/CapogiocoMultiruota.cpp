@@ -1,6 +1,6 @@
 #include "forecast/named/CapogiocoMultiruota.h"
 
-#include "stats/shared/TestataRapporto.h"
+#include "common/TestataRapporto.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -79,7 +79,7 @@ std::vector<std::string> RapportoCapogioco(const DatiCapogioco& d) {
     r.push_back(dieci);
     for (int i = 1; i <= 11; ++i) {
         std::string riga(100, ' ');
-        for (const PezzoCapogioco& p : PezziRigaCapogioco(d, i)) stats::MettiInColonna(riga, p.Colonna, p.Testo);
+        for (const PezzoCapogioco& p : PezziRigaCapogioco(d, i)) common::MettiInColonna(riga, p.Colonna, p.Testo);
         riga.resize(100); // the fields stop at the line's end
         r.push_back(std::move(riga));
     }

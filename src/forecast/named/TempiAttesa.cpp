@@ -1,6 +1,6 @@
 #include "forecast/named/TempiAttesa.h"
 
-#include "stats/shared/TestataRapporto.h"
+#include "common/TestataRapporto.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -127,7 +127,7 @@ std::array<std::string, 9> CelleAttesa(const RigaAttesa& r, std::int32_t e, int 
 std::string RigaTestoAttesa(const std::array<std::string, 9>& celle) {
     static constexpr std::array<std::size_t, 9> Colonne{2, 13, 18, 25, 38, 49, 62, 72, 85};
     std::string riga(100, ' ');
-    for (std::size_t i = 0; i < 9; ++i) stats::MettiInColonna(riga, Colonne[i], celle[i]);
+    for (std::size_t i = 0; i < 9; ++i) common::MettiInColonna(riga, Colonne[i], celle[i]);
     riga.resize(100); // the fields stop at the line's end
     return riga;
 }

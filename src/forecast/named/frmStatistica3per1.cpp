@@ -27,9 +27,6 @@ constexpr const char* App = "Quintara11";
 
 bool Spuntato(const ui::CheckBox& c) { return c.Value() == ui::vbChecked; }
 
-// The whole number a digits-only box holds, 0 when it holds none.
-std::int32_t Intero(const ui::TextBox& t) { return static_cast<std::int32_t>(vb::Val(t.Text())); }
-
 // A stored setting: its default when it is not a whole number within limits.
 int Impostazione(const char* chiave, int predefinito, int minimo, int massimo) {
     const std::string v = vb::Trim(common::LeggiIni(App, "Options", chiave, std::to_string(predefinito)));
@@ -222,7 +219,7 @@ std::string frmStatistica3per1::ImpostaPeriodo() {
         return std::string();
     };
     if (optPeriodo[0].Value()) {
-        const std::int32_t n = Intero(txtNumeroEstrazioni);
+        const std::int32_t n = vb::ValTroncato(txtNumeroEstrazioni.Text(), 2147483647.0);
         if (n < 1) return rifiuta("Inserire un numero valido!", txtNumeroEstrazioni);
         InizioPeriodo = FinePeriodo - n + 1;
         return "Ultime  " + std::to_string(n) + " estrazioni fino al " + dataA;
@@ -240,7 +237,7 @@ std::string frmStatistica3per1::ImpostaPeriodo() {
     }
     if (optPeriodo[3].Value()) return "Dal " + vb::FormatData(DTPickerDa.Value()) + " al " + dataA;
     if (optPeriodo[4].Value()) {
-        const std::int32_t n = Intero(txtEstrazioni4);
+        const std::int32_t n = vb::ValTroncato(txtEstrazioni4.Text(), 2147483647.0);
         if (n <= 0) return rifiuta("Inserire un numero valido!", txtEstrazioni4);
         const std::string data4 = vb::FormatData(DTPicker4.Value());
         if (!cerca(data4, true, FinePeriodo)) return {};
@@ -248,7 +245,7 @@ std::string frmStatistica3per1::ImpostaPeriodo() {
         return "Dal " + data4 + " a retrocedere per  " + std::to_string(n) + " estrazioni";
     }
     if (optPeriodo[5].Value()) {
-        const std::int32_t anni = Intero(txtAnni);
+        const std::int32_t anni = vb::ValTroncato(txtAnni.Text(), 2147483647.0);
         if (anni < 1) return rifiuta("Inserire quanti anni considerare!", txtAnni);
         if (!cerca(vb::FormatData(AnniIndietroTris(y, m, d, anni)), false, InizioPeriodo)) return {};
         return "Ultimi " + std::to_string(anni) + " anni al " + dataA;
@@ -259,7 +256,7 @@ std::string frmStatistica3per1::ImpostaPeriodo() {
 void frmStatistica3per1::cmdCalcola_Click() {
     auto& c = common::ctx();
     if (c.ElaborazioneAttiva > 0) return;
-    const std::int32_t v = Intero(txtRisultati);
+    const std::int32_t v = vb::ValTroncato(txtRisultati.Text(), 2147483647.0);
     if (v < 1) {
         ui::MsgBox("Inserisci il numeri di risultati da visualizzare!", 0, "Errore");
         ui::Fuoco(txtRisultati);
@@ -267,14 +264,14 @@ void frmStatistica3per1::cmdCalcola_Click() {
     }
     ParametriTris p;
     p.Risultati = v;
-    p.Globale = Intero(txtGlobale);
+    p.Globale = vb::ValTroncato(txtGlobale.Text(), 2147483647.0);
     for (int n = 1; n <= 90; ++n) p.Numeri[static_cast<std::size_t>(n)] = Spuntato(chkNumero[n]);
     if (common::ContaRuoteSelezionate(*this) == 0) return;
     p.Ruote = common::RuoteSelezionate(*this);
     common::Periodo periodo;
-    common::ModoPeriodo modo;
-    modo.Ordine = true;
-    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, modo)) return;
+    // The pickers move to the draws found, so the description quotes the period read.
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SpostaPicker = true, .Fuoco = true, .Ordine = true}))
+        return;
     InizioPeriodo = periodo.Inizio;
     FinePeriodo = periodo.Fine;
     if (common::ContaPosizioniDeterminate(*this) == 0) return;
@@ -309,7 +306,7 @@ void frmStatistica3per1::cmdCalcola_Click() {
     case ErroreTris::RuotaNonAttiva:
         ui::MsgBox("Statistica impossibile: la ruota " + vb::RTrim(c.NomiRuote[static_cast<std::size_t>(ris.RuotaNonAttiva)]) +
                        " ha iniziato l'attività dopo il " +
-                       (InizioPeriodo >= 1 ? common::DataEstrazione(InizioPeriodo) : std::string("01/01/1871")),
+                       common::DataEstrazione(InizioPeriodo), // a start before draw 1 names draw 1
                    ui::vbExclamation, "Errore");
         return;
     case ErroreTris::AlmenoDueRuote:

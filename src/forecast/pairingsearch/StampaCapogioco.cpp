@@ -1,5 +1,6 @@
 #include "forecast/pairingsearch/StampaCapogioco.h"
 
+#include "common/TestataRapporto.h"
 #include "vb/vb.h"
 
 namespace forecast::pairingsearch {
@@ -12,8 +13,7 @@ const std::string Nove(9, ' ');
 std::string LineaTabella(const IntestazioneCapogioco& t, std::size_t i, std::size_t taglio, bool riempi) {
     std::string riga(riempi ? 80 : 0, ' ');
     const auto metti = [&](std::size_t colonna, const std::string& testo) {
-        if (riga.size() < colonna - 1 + testo.size()) riga.resize(colonna - 1 + testo.size(), ' ');
-        riga.replace(colonna - 1, testo.size(), testo);
+        common::MettiInColonna(riga, static_cast<std::ptrdiff_t>(colonna), testo);
     };
     const std::size_t blocchi = t.Decine ? 1 : 2;
     for (std::size_t b = 0; b < blocchi; ++b) {

@@ -13,11 +13,6 @@ namespace forecast::trevanzaui {
 
 inline void Spunta(ui::CheckBox& c, bool v) { c.SetValue(v ? ui::vbChecked : ui::vbUnchecked); }
 
-// A text as a whole number, rounded as the runtime rounds, kept within a 32-bit range.
-inline int Intero(const std::string& testo) {
-    return static_cast<int>(std::clamp(vb::Round(vb::Val(testo)), -2e9, 2e9));
-}
-
 // The colour of an ambi kind's mark in the found draw, kinds 1..5.
 inline ui::Color ColoreTipoAmbo(int k) {
     switch (k) {

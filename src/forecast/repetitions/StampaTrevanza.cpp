@@ -1,6 +1,6 @@
 #include "forecast/repetitions/StampaTrevanza.h"
 
-#include "stats/shared/TestataRapporto.h"
+#include "common/TestataRapporto.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
 
@@ -133,9 +133,9 @@ std::string IntestazioneTabella(int tipoRicercaEseguita) {
 std::string RigaTabella(const std::vector<std::string>& voce) {
     std::string riga(Colonne, ' ');
     const auto cella = [&](std::size_t i) { return i < voce.size() ? voce[i] : std::string(); };
-    stats::MettiInColonna(riga, 5, vb::ADestra(cella(0), 3));
-    stats::MettiAllineato(riga, 16, vb::ADestra(cella(1), 4));
-    for (std::size_t j = 2; j <= 26; ++j) stats::MettiAllineato(riga, 4 * j + 16, vb::ADestra(cella(j), 4));
+    common::MettiInColonna(riga, 5, vb::ADestra(cella(0), 3));
+    common::MettiAllineato(riga, 16, vb::ADestra(cella(1), 4));
+    for (std::size_t j = 2; j <= 26; ++j) common::MettiAllineato(riga, 4 * j + 16, vb::ADestra(cella(j), 4));
     return riga;
 }
 
@@ -153,12 +153,12 @@ std::vector<std::string> RapportoTrevanza(const TrevanzaMostrata& m) {
             continue;
         }
         std::string linea(80, ' ');
-        for (const auto& [colonna, testo] : r) stats::MettiInColonna(linea, colonna, testo);
+        for (const auto& [colonna, testo] : r) common::MettiInColonna(linea, colonna, testo);
         righe.push_back(std::move(linea));
     }
     righe.push_back(dieci);
     std::string testa(Colonne, ' ');
-    stats::MettiInColonna(testa, 3, IntestazioneTabella(m.TipoRicercaEseguita));
+    common::MettiInColonna(testa, 3, IntestazioneTabella(m.TipoRicercaEseguita));
     righe.push_back(std::move(testa));
     righe.push_back(dieci);
     for (const auto& voce : m.Voci) {

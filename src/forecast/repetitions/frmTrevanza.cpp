@@ -26,7 +26,6 @@ using namespace trevanzalayout;
 namespace tz = trevanza;
 using trevanzaui::ColoreTipoAmbo;
 using trevanzaui::DataDelRecord;
-using trevanzaui::Intero;
 using trevanzaui::Spunta;
 
 namespace {
@@ -208,8 +207,8 @@ void frmTrevanza::Form_Load() {
     common::ImpostaColoriForm(*this);
     txtDataConsiderata.SetText(vb::FormatData(DTPickerA.Value()));
     auto& dati = ui::form<common::frmDati>();
-    IndiceFinePeriodo = Intero(dati.txtNumEstrazioneFine.Text());
-    IndiceInizioPeriodo = Intero(dati.txtNumEstrazioneInizio.Text());
+    IndiceFinePeriodo = vb::ValArrotondato(dati.txtNumEstrazioneFine.Text(), 2e9);
+    IndiceInizioPeriodo = vb::ValArrotondato(dati.txtNumEstrazioneInizio.Text(), 2e9);
     if (IndiceFinePeriodo < 1 || IndiceFinePeriodo > c.NumeroEstrazioni) IndiceFinePeriodo = c.NumeroEstrazioni;
     if (IndiceInizioPeriodo < 1) IndiceInizioPeriodo = 1;
     MostraEstrazioneScelta();
@@ -258,7 +257,7 @@ void frmTrevanza::CaricaColori() {
         lblColore[QuadratiAmbo[k]].SetBackColor(k == 1 ? ui::Verde : ColoreTipoAmbo(static_cast<int>(k) + 1));
 }
 
-int frmTrevanza::Valore(int indice) const { return Intero(Numero(indice).Caption); }
+int frmTrevanza::Valore(int indice) const { return vb::ValArrotondato(Numero(indice).Caption, 2e9); }
 
 std::array<int, 5> frmTrevanza::NumeriScelti() const {
     std::array<int, 5> n{};

@@ -21,7 +21,6 @@ namespace forecast {
 
 namespace tz = trevanza;
 using trevanzaui::DataDelRecord;
-using trevanzaui::Intero;
 
 namespace {
 
@@ -85,7 +84,7 @@ void frmTrevanza::SbloccaControlli() {
 bool frmTrevanza::LeggiSpostamenti(std::array<int, tz::RigheGriglia>& s) {
     s = {};
     for (int r = 1; r < 25; ++r) {
-        const int v = Intero(txtN[r].Text());
+        const int v = vb::ValArrotondato(txtN[r].Text(), 2e9);
         if (v <= 0) {
             Avviso("Valore non valido in una casella selezionata !");
             return false;
@@ -102,7 +101,7 @@ void frmTrevanza::cmdCalcola_Click() {
         if (testo) Avviso(testo);
         SbloccaControlli();
     };
-    if (txtElementiInLista.Text().empty() || Intero(txtElementiInLista.Text()) <= 0) {
+    if (txtElementiInLista.Text().empty() || vb::ValArrotondato(txtElementiInLista.Text(), 2e9) <= 0) {
         rifiuta("E' necessario scegliere il numero minimo di elementi da inserire in elenco!");
         ui::Fuoco(txtElementiInLista);
         return;
@@ -164,12 +163,12 @@ void frmTrevanza::cmdCalcola_Click() {
 
     p.Ruota = RuotaScelta;
     p.Scelti = NumeriScelti();
-    p.Ripetizioni = std::max(0, Intero(txtRipetizioni.Text()));
+    p.Ripetizioni = std::max(0, vb::ValArrotondato(txtRipetizioni.Text(), 2e9));
     for (int i = 0; i <= 3; ++i)
         if (optsingolo[i].Value()) p.Modo = i;
     p.Isotopi = Spuntata(chkIsotopi);
     p.NonIsotopi = Spuntata(chkNonIsotopi);
-    p.NumeroDeterminato = Intero(txtNrDeterminato.Text());
+    p.NumeroDeterminato = vb::ValArrotondato(txtNrDeterminato.Text(), 2e9);
     for (std::size_t i = 0; i < 5; ++i) {
         p.Posizioni[i] = Spuntata(chkNumero[static_cast<int>(i) + 1]);
         p.TipiAmbo[i] = Spuntata(chkVisualizza[static_cast<int>(i) + 1]);
@@ -418,7 +417,7 @@ void frmTrevanza::Chiudi() {
             for (int k = 0; k < 5; ++k) {
                 const auto& cella = Trovato(k);
                 if (!cella.Bold) continue;
-                const int x = Intero(cella.Caption);
+                const int x = vb::ValArrotondato(cella.Caption, 2e9);
                 for (int pos = 1; pos <= 5; ++pos) {
                     const int scelto = Valore(pos);
                     if (scelto <= 0) continue;
@@ -456,13 +455,13 @@ void frmTrevanza::cmdCarica_Click() {
         Conta();
         MostraClassifica();
     }
-    lblCarichi.SetCaption(std::to_string(Intero(lblCarichi.Caption()) + 1));
+    lblCarichi.SetCaption(std::to_string(vb::ValArrotondato(lblCarichi.Caption(), 2e9) + 1));
 }
 
 void frmTrevanza::MostraClassifica() {
     ListView1.Clear();
     if (!ricerca_ || txtElementiInLista.Text().empty()) return;
-    const int n = Intero(txtElementiInLista.Text());
+    const int n = vb::ValArrotondato(txtElementiInLista.Text(), 2e9);
     const auto& t = ricerca_->Tabelle();
     const int tipo = TipoRicercaEseguita;
     const bool decinaRicerca = tipo == static_cast<int>(tz::TipoTrevanza::Decine);
@@ -531,7 +530,7 @@ void frmTrevanza::EvidenziaAmbiUguali() {
                 const auto& cella = Trovato(5 * r + k);
                 auto& c = mostrata.Righe[static_cast<std::size_t>(r)].Celle[static_cast<std::size_t>(k)];
                 c.Vuota = cella.Caption.empty();
-                c.Numero = Intero(cella.Caption);
+                c.Numero = vb::ValArrotondato(cella.Caption, 2e9);
             }
     const auto segni = tz::EvidenziaAmbiUguali(pannello, g, optEvidenzia[2].Value());
     for (int r = 1; r < 25; ++r)

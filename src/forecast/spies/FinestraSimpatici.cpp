@@ -6,12 +6,12 @@
 #include "common/ElencoNumeriDat.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
+#include "common/TestataRapporto.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "forecast/spies/ListeSpie.h"
 #include "forecast/spies/NumeriSimpatici.h"
 #include "stats/shared/ControlliComuni.h"
-#include "stats/shared/TestataRapporto.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -29,7 +29,6 @@ constexpr ui::Color Giallo = ui::RGB(255, 255, 0), Rosso = ui::RGB(255, 0, 0);
 constexpr ui::Color Azzurro = ui::RGB(192, 255, 255), Blu = ui::RGB(0, 0, 128);
 
 bool Spuntato(const ui::CheckBox& c) { return c.Value() == ui::vbChecked; }
-std::int32_t Intero(const std::string& testo) { return static_cast<std::int32_t>(vb::Val(testo)); }
 void Avviso(const std::string& testo) { ui::MsgBox(testo, ui::vbExclamation, ui::app().Title); }
 void Avverti(const std::string& testo) { ui::MsgBox(testo, ui::vbOKOnly, ui::app().Title); }
 
@@ -78,8 +77,10 @@ FinestraSimpatici::FinestraSimpatici(const char* nome, GiocoSimpatici gioco) : u
     ListView1.AddColumn("Sortite", lotto ? 1100 : 1200, 2);
     if (lotto)
         for (int p = 1; p <= 5; ++p) ListView1.AddColumn(std::to_string(p) + "' p.", 600, 2);
-    ListView2.AddColumn("Formazione", 1700, 0);
-    ListView2.AddColumn("Sortite", 850, 2);
+    // Both columns inside the list beside its scroll bar: a count at its right edge is never
+    // cut there (1487 read as 148).
+    ListView2.AddColumn("Formazione", 1250, 0);
+    ListView2.AddColumn("Sortite", 700, 2);
     lblEstrazioniConsiderate.SetToolTipText("Estrazioni analizzate");
     for (ui::CommandButton* b : {&cmdCalcola, &cmdStampa, &cmdPrintToFile}) b->SetEnabled(false);
     frameSceltaStampa.SetVisible(false);
@@ -158,7 +159,7 @@ FinestraSimpatici::FinestraSimpatici(const char* nome, GiocoSimpatici gioco) : u
         if (Spuntato(chk2Consecutive)) optEstrazioniSuccessive.SetValue(true);
     };
     txtNumeroEstrazioni.Change = [this] {
-        if (Intero(txtNumeroEstrazioni.Text()) >= 19) {
+        if (vb::ValTroncato(txtNumeroEstrazioni.Text(), 2147483647.0) >= 19) {
             txtNumeroEstrazioni.SetText("18");
             SvuotaListe();
         }
@@ -335,7 +336,7 @@ void FinestraSimpatici::Check1_Click() {
 }
 
 void FinestraSimpatici::txtNumeroEstrazione_Change() {
-    const std::int32_t n = Intero(txtNumeroEstrazione.Text());
+    const std::int32_t n = vb::ValTroncato(txtNumeroEstrazione.Text(), 2147483647.0);
     if (n > UltimaEstrazione() || n < PrimaEstrazioneCaricabile()) {
         lblDataEstrazione.SetCaption("");
         return;
@@ -349,7 +350,7 @@ void FinestraSimpatici::txtNumeroEstrazione_Change() {
 
 void FinestraSimpatici::cmdOk_Click() {
     if (!cmdOk.Enabled()) return;
-    const std::int32_t n = Intero(txtNumeroEstrazione.Text());
+    const std::int32_t n = vb::ValTroncato(txtNumeroEstrazione.Text(), 2147483647.0);
     // An index below 1 is refused as one past the last: there is no record to load. The
     // SuperEnalotto records before 1947 load like the others (the date label only shows the
     // draws from 1947 on).
@@ -516,7 +517,7 @@ std::string FinestraSimpatici::TestoIntervallo(bool maiuscola) const {
     if (maiuscola)
         return optStessaEstrazione.Value() ? "Nella stessa estrazione"
                                            : "Nelle " + txtNumeroEstrazioni.Text() + " estrazioni successive";
-    if (optEstrazioniSuccessive.Value() && Intero(txtNumeroEstrazioni.Text()) != 0)
+    if (optEstrazioniSuccessive.Value() && vb::ValTroncato(txtNumeroEstrazioni.Text(), 2147483647.0) != 0)
         return " nelle " + txtNumeroEstrazioni.Text() + " estrazioni successive";
     return " nella stessa estrazione";
 }
@@ -565,7 +566,7 @@ void FinestraSimpatici::StampaLista(bool spiati) {
         s.Righe = lotto ? Disposizione::Divisa15 : Disposizione::Divisa21;
         s.LarghezzaRighe = lotto ? 100 : 80;
     }
-    s.Restrizioni = stats::RigheDiTesto(common::DescrizioneRestrizioni(false));
+    s.Restrizioni = common::RigheDiTesto(common::DescrizioneRestrizioni(false));
     if (!lotto) s.DopoRestrizioni = common::DescrizionePosizioniDeterminate(*this);
     StampaPagineSpie(PagineElencoSpie(s), lotto ? 10 : 12);
     frameSceltaStampa.SetVisible(false);
@@ -588,7 +589,7 @@ void FinestraSimpatici::cmdPrintToFile_Click() {
     } else {
         r.Testata = {"Quintara - Numeri simpatici 10eLotto", " Numeri : " + TestoNumeri(), periodo + TestoIntervallo(false)};
     }
-    r.Restrizioni = stats::RigheDiTesto(common::DescrizioneRestrizioni(false));
+    r.Restrizioni = common::RigheDiTesto(common::DescrizioneRestrizioni(false));
     r.RigaPosizioniVuota = !lotto;
     const bool estratti = lotto && cboSorte.ListIndex() == 0;
     r.Spiati = VociDaLista(ListView1, estratti);

@@ -3,12 +3,12 @@
 #include "common/CMouse.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
+#include "common/TestataRapporto.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "forecast/spies/ListeSpie.h"
 #include "forecast/spies/SommeSpia.h"
 #include "stats/shared/ControlliComuni.h"
-#include "stats/shared/TestataRapporto.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -64,8 +64,9 @@ frmSommeSpia::frmSommeSpia() : ui::Form(FormName) {
     ListView1.AddColumn("   Numero", 1200, 0);
     ListView1.AddColumn("Sortite", 1100, 2);
     for (int p = 1; p <= 5; ++p) ListView1.AddColumn(std::to_string(p) + "' p.", 600, 2);
-    ListView2.AddColumn("Somma/e", 1700, 0);
-    ListView2.AddColumn("Sortite", 850, 2);
+    // Both columns inside the list beside its scroll bar, as in the spy numbers' window.
+    ListView2.AddColumn("Somma/e", 1250, 0);
+    ListView2.AddColumn("Sortite", 700, 2);
     lblEstrazioniConsiderate.SetToolTipText("Estrazioni analizzate");
     for (ui::CommandButton* b : {&cmdStampa, &cmdPrintToFile}) b->SetEnabled(false);
     frameSceltaStampa.SetVisible(false);
@@ -247,7 +248,7 @@ void frmSommeSpia::StampaLista(bool spiati) {
     const std::string periodo = " Dal " + vb::FormatData(DTPickerDa.Value()) + " al " + vb::FormatData(DTPickerA.Value());
     const bool estratti = cboSorte.ListIndex() == 0;
     StampaElencoSpie s;
-    s.Restrizioni = stats::RigheDiTesto(common::DescrizioneRestrizioni(false));
+    s.Restrizioni = common::RigheDiTesto(common::DescrizioneRestrizioni(false));
     if (spiati) {
         s.Testata = {"Quintara by Verdane - Somme spia ", " Somme : " + TestoSomme() + " -" + periodo,
                      "Sulle ruote : " + TestoRuote + TestoIntervallo()};
@@ -279,7 +280,7 @@ void frmSommeSpia::cmdPrintToFile_Click() {
     RapportoElenchiSpie r;
     r.Testata = {"Quintara - Somme spia", " Somme : " + TestoSomme(), periodo + TestoIntervallo()};
     if (!TestoPosDetSpiati.empty()) r.Testata.push_back(" - " + TestoPosDetSpiati);
-    r.Restrizioni = stats::RigheDiTesto(common::DescrizioneRestrizioni(false));
+    r.Restrizioni = common::RigheDiTesto(common::DescrizioneRestrizioni(false));
     r.Spiati = VociDaLista(ListView1, estratti);
     r.RigheSpiati = estratti ? Disposizione::Posizioni : Disposizione::Divisa18;
     r.TitoloPosizioni = estratti;

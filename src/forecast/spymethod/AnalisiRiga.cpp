@@ -222,7 +222,7 @@ std::string TagSortita(const std::string& tagRiga, const SortitaSpia& s) {
 std::string PercentualeAbbinato(int conta, int positivi) {
     const int v = positivi > 0 ? static_cast<int>(std::nearbyint(conta * 100.0 / positivi)) : 0;
     char b[24];
-    std::snprintf(b, sizeof b, "%02d.0", v);
+    std::snprintf(b, sizeof b, "%02d,0", v); // the system's decimal comma
     return b;
 }
 

@@ -99,7 +99,7 @@ std::string TestoRuoteSortita(const SortitaSpia& s, int spia);                 /
 std::string TestoEsito(const EsitoSortita& e, const std::string& dataBreve); // "15/03/05 : MI 45  p2   3' C"
 std::string TestoAmbi(int spiato, const std::vector<int>& ambi);             // "45 12 - 45 7", "   ==" when none
 std::string TagSortita(const std::string& tagRiga, const SortitaSpia& s);     // 22 characters
-std::string PercentualeAbbinato(int conta, int positivi);                    // "38.0"
+std::string PercentualeAbbinato(int conta, int positivi);                    // "38,0"
 std::string PrecursoriAbbinato(const Completamento& c);                      // "12 7 " or "No"
 // The lines of lstPresenze for the view.
 std::vector<std::string> RighePresenze(const AnalisiRiga& a, int spiato, int vista);

@@ -433,7 +433,7 @@ std::string TestoPercento(int presenze, int sortite) {
     const int d = r.DecimiPercento();
     if (d < 0) return "-";
     char b[16];
-    std::snprintf(b, sizeof b, "%02d.%d", d / 10, d % 10);
+    std::snprintf(b, sizeof b, "%02d,%d", d / 10, d % 10); // the system's decimal comma
     return b;
 }
 

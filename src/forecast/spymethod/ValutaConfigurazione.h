@@ -91,7 +91,7 @@ std::vector<Configurazione> EnumeraConfigurazioni(const SceltaRicerca& s);
 std::string TestoRuote(std::span<const int> ruote);   // "BA NA"
 std::string ChiaveRuote(std::span<const int> ruote);  // "0106", "030000"
 std::string TestoPosti(std::uint32_t posti);          // "1 3 ", "tutte" for all five
-std::string TestoPercento(int presenze, int sortite); // "05.0", "100.0", "-"
+std::string TestoPercento(int presenze, int sortite); // "05,0", "100,0", "-"
 std::string Classificazione(const RigaValutazione& r); // the "%" text then Quantità as "000"
 std::string TagPosizioni(const RigaValutazione& r);    // the five position counts, "0000" each
 

@@ -87,11 +87,9 @@ std::vector<int> Discendenti(const common::Filtro& filtro, Chiave chiave) {
 
 } // namespace
 
-std::int32_t CentesimiDi(double rapporto) {
-    // The ratio and its product by 100 are both doubles, each rounded as a double is: 3/5
-    // gives 60, while 23/5, whose product rounds to just below 460, gives 459.
-    const double prodotto = rapporto * 100.0;
-    return static_cast<std::int32_t>(std::floor(prodotto));
+std::int32_t CentesimiDi(std::int32_t attuale, std::int32_t storico) {
+    if (storico <= 0 || attuale <= 0) return 0;
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(attuale) * 100 / storico);
 }
 
 RisultatoRitardi CalcolaRitardi(std::span<const common::RecordEstrazione> archivio, const ParametriRitardi& p,
@@ -100,11 +98,7 @@ RisultatoRitardi CalcolaRitardi(std::span<const common::RecordEstrazione> archiv
     RisultatoRitardi r;
     r.Attuale = Attuali(archivio, p.Fine, s, 30);
 
-    // Historical delays: the longest run of counted draws without the number. The run
-    // before its first appearance in the period counts whole, as the runs between two
-    // appearances do; the run after the last one is the current delay, not part of it.
-    std::array<std::int32_t, 91> ultima{};
-    std::array<bool, 91> uscito{};
+    CorseStoriche corse;
     std::int32_t c = 0;
     const std::int32_t inizio = std::max<std::int32_t>(p.Inizio, 1);
     const std::int32_t fine = std::min<std::int32_t>(p.Fine, static_cast<std::int32_t>(archivio.size()));
@@ -112,10 +106,7 @@ RisultatoRitardi CalcolaRitardi(std::span<const common::RecordEstrazione> archiv
         if (avanzamento && (d - inizio) % 50 == 0) avanzamento(d - inizio);
         const bool contata = Esamina(archivio[static_cast<std::size_t>(d - 1)], s, [&](int n) {
             const auto i = static_cast<std::size_t>(n);
-            const std::int32_t corsa = uscito[i] ? c - ultima[i] - 1 : c;
-            uscito[i] = true;
-            ultima[i] = c;
-            r.Storico[i] = std::max(r.Storico[i], corsa);
+            corse.Uscita(i, c, r.Storico[i]);
         });
         if (contata) ++c;
     }
@@ -123,7 +114,7 @@ RisultatoRitardi CalcolaRitardi(std::span<const common::RecordEstrazione> archiv
     for (std::size_t n = 1; n <= 90; ++n) {
         if (r.Storico[n] <= 0) continue;
         r.Rapporto[n] = static_cast<double>(r.Attuale[n]) / static_cast<double>(r.Storico[n]);
-        r.Centesimi[n] = CentesimiDi(r.Rapporto[n]);
+        r.Centesimi[n] = CentesimiDi(r.Attuale[n], r.Storico[n]);
     }
     return r;
 }

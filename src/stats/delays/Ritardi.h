@@ -11,7 +11,9 @@
 #include "common/Filtro.h"
 #include "common/RecordEstrazione.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -44,9 +46,30 @@ struct RisultatoRitardi {
 RisultatoRitardi CalcolaRitardi(std::span<const common::RecordEstrazione> archivio, const ParametriRitardi& p,
                                 const std::function<void(std::int32_t)>& avanzamento = {});
 
-// The hundredths of a quotient, the product by 100 taken exactly and cut: 2/3 gives 66,
-// 23/5 gives 459 (the quotient lies just below 4.6).
-std::int32_t CentesimiDi(double rapporto);
+// The hundredths of current / historical, cut, reckoned in whole numbers so that no
+// floating-point artefact takes one off: 2/3 gives 66, 23/5 gives 460, 6/100 gives 6.
+// 0 when the historical delay is not above 0.
+std::int32_t CentesimiDi(std::int32_t attuale, std::int32_t storico);
+
+// The historical delay of a number as the delay windows of the three games count it: the
+// longest run of counted draws without it inside the period. The run before its first
+// appearance counts whole (first seen at the fourth counted draw: 3), as the runs between
+// two appearances do; the run after the last one is its current delay, not part of it.
+class CorseStoriche {
+public:
+    // The number n comes out in counted draw c (0 for the first of the period): the run
+    // that ends there, after which it is the new historical delay when longer.
+    void Uscita(std::size_t n, std::int32_t c, std::int32_t& storico) {
+        const std::int32_t corsa = uscito_[n] ? c - ultima_[n] - 1 : c;
+        uscito_[n] = true;
+        ultima_[n] = c;
+        storico = std::max(storico, corsa);
+    }
+
+private:
+    std::array<std::int32_t, 91> ultima_{};
+    std::array<bool, 91> uscito_{};
+};
 
 // The four orders of the result list.
 enum class OrdineRitardi { Attuale, Storico, Rapporto, Numero };

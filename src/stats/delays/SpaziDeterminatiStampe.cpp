@@ -1,5 +1,6 @@
 #include "stats/delays/SpaziDeterminatiStampe.h"
 
+#include "common/TestataRapporto.h"
 #include "ui/Constants.h"
 #include "ui/Palette.h"
 #include "vb/vb.h"
@@ -23,12 +24,6 @@ std::string Campo(const std::string& testo, int larghezza) {
 
 // Column (from 1) at which a delay field starts, given the column its last digit takes.
 int InizioCampo(int ultima, const std::string& campo) { return ultima - static_cast<int>(campo.size()) + 1; }
-
-void Metti(std::string& riga, int colonna, const std::string& testo) {
-    const auto da = static_cast<std::size_t>(std::max(1, colonna) - 1);
-    if (riga.size() < da + testo.size()) riga.resize(da + testo.size(), ' ');
-    riga.replace(da, testo.size(), testo);
-}
 
 std::string DataNelNome(const std::string& data) {
     // dd/mm/yyyy -> dd_mm_yyyy
@@ -76,13 +71,13 @@ const std::array<std::string, 4>& IntestazioneSpazi() {
 
 std::string RigaSpazi(const RigaStampaSpazi& r) {
     std::string riga(LunghezzaRiga, ' ');
-    Metti(riga, 2, Campo(r.Numero, 2));
+    common::MettiInColonna(riga, 2, Campo(r.Numero, 2));
     for (int s = 0; s < 10; ++s) {
         const auto i = static_cast<std::size_t>(s);
         const std::string rs = Campo(r.RS[i], LarghezzaRitardo), rc = Campo(r.RC[i], LarghezzaRitardo);
-        Metti(riga, InizioCampo(13 * s + 7, rs), rs);
-        Metti(riga, 13 * s + 10, r.Sigla[i].substr(0, 2));
-        Metti(riga, InizioCampo(13 * s + 15, rc), rc);
+        common::MettiInColonna(riga, InizioCampo(13 * s + 7, rs), rs);
+        common::MettiInColonna(riga, 13 * s + 10, r.Sigla[i].substr(0, 2));
+        common::MettiInColonna(riga, InizioCampo(13 * s + 15, rc), rc);
     }
     return riga;
 }

@@ -2,7 +2,6 @@
 
 #include "common/Context.h"
 #include "common/TestataRapporto.h"
-#include "stats/shared/TestataRapporto.h"
 #include "common/modSettaggi.h"
 #include "vb/vb.h"
 
@@ -21,7 +20,7 @@ void Sovrascrivi(std::string& riga, std::size_t colonna, const std::string& test
     riga.replace(da, quanti, testo, 0, quanti);
 }
 
-std::vector<std::string> RigheRestrizioni() { return RigheDiTesto(common::DescrizioneRestrizioni(false)); }
+std::vector<std::string> RigheRestrizioni() { return common::RigheDiTesto(common::DescrizioneRestrizioni(false)); }
 
 // The wheels field: on paper " Tutte" or " BA NA"; in a report "Tutte" or "BA NA ".
 std::string CampoRuote(const std::array<bool, 12>& ruote, bool suCarta) {

@@ -47,7 +47,7 @@ std::vector<std::string> PezziNumeri(const std::string& numeri) {
 }
 
 // The codes of the ticked wheels in wheel order, each after prima and before dopo.
-std::string SigleSpuntate(const IntestazioneAnalisi& t, const std::string& prima, const std::string& dopo) {
+std::string SigleSpuntate(const common::IntestazioneAnalisi& t, const std::string& prima, const std::string& dopo) {
     std::string s;
     for (const std::string& sigla : t.Sigle) s += prima + sigla + dopo;
     return s;
@@ -75,19 +75,20 @@ std::vector<std::string> RapportoFrequenze(const FrequenzeMostrate& m) {
     if (top15) {
         for (int w = 0; w <= 9; ++w) {
             std::string numeri(76, ' '), frequenze(76, ' ');
-            MettiInColonna(numeri, 1, vb::ADestra(NomeRuota(w + 1), 9));
-            MettiInColonna(numeri, 11, "N.");
-            MettiInColonna(frequenze, 11, "Freq.");
+            common::MettiInColonna(numeri, 1, vb::ADestra(NomeRuota(w + 1), 9));
+            common::MettiInColonna(numeri, 11, "N.");
+            common::MettiInColonna(frequenze, 11, "Freq.");
             for (int j = 0; j <= 14; ++j) {
-                MettiAllineato(numeri, static_cast<std::size_t>(19 + 4 * j), m.NumeriTop[Indice(w)][Indice(j)]);
-                MettiAllineato(frequenze, static_cast<std::size_t>(19 + 4 * j), m.FrequenzeTop[Indice(w)][Indice(j)]);
+                common::MettiAllineato(numeri, static_cast<std::size_t>(19 + 4 * j), m.NumeriTop[Indice(w)][Indice(j)]);
+                common::MettiAllineato(frequenze, static_cast<std::size_t>(19 + 4 * j),
+                                       m.FrequenzeTop[Indice(w)][Indice(j)]);
             }
             righe.insert(righe.end(), {dieci, numeri, frequenze});
         }
         return righe;
     }
 
-    for (std::string& r : RigheDiTesto(m.Testata.Restrizioni)) righe.push_back(std::move(r));
+    for (std::string& r : common::RigheDiTesto(m.Testata.Restrizioni)) righe.push_back(std::move(r));
     righe.push_back(m.Testata.Posizioni);
     righe.push_back(dieci);
     const std::string rientro(17, ' ');
@@ -98,8 +99,8 @@ std::vector<std::string> RapportoFrequenze(const FrequenzeMostrate& m) {
         for (int k : {i, i + RigheTabella}) {
             const std::size_t scarto = k == i ? 0 : 25;
             if (m.Numeri[Indice(k)].empty()) continue;
-            MettiAllineato(riga, 22 + scarto, m.Numeri[Indice(k)]);
-            MettiAllineato(riga, 34 + scarto, m.Valori[Indice(k)]);
+            common::MettiAllineato(riga, 22 + scarto, m.Numeri[Indice(k)]);
+            common::MettiAllineato(riga, 34 + scarto, m.Valori[Indice(k)]);
         }
         righe.push_back(riga);
     }
@@ -111,8 +112,8 @@ std::vector<std::string> RapportoFrequenze(const FrequenzeMostrate& m) {
         righe.insert(righe.end(), {dieci, BordoGruppi, g == 0 ? TestataDecine : TestataQuindicine, BordoGruppi, dieci});
         for (const GruppoFrequenzeMostrato& gruppo : lista) {
             std::string prefisso(PrefissoGruppo, ' ');
-            MettiInColonna(prefisso, 3, gruppo.Nome);
-            MettiInColonna(prefisso, 15, gruppo.Frequenza);
+            common::MettiInColonna(prefisso, 3, gruppo.Nome);
+            common::MettiInColonna(prefisso, 15, gruppo.Frequenza);
             for (const std::string& pezzo : PezziNumeri(gruppo.Numeri)) {
                 righe.push_back(prefisso + pezzo);
                 prefisso = std::string(PrefissoGruppo, ' ');
@@ -127,7 +128,7 @@ void StampaFrequenze(ui::Printer& p, int copie, const FrequenzeMostrate& m) {
     const std::string h1 = "Quintara by Verdane - Frequenze dal " + m.DataInizio + " al " + m.Testata.DataFine;
     const std::string h3 =
         m.Testata.Tutte ? std::string("Su tutte le ruote") : "Sulla/e ruota/e di" + SigleSpuntate(m.Testata, " ", "");
-    const std::vector<std::string> restrizioni = RigheDiTesto(m.Testata.Restrizioni);
+    const std::vector<std::string> restrizioni = common::RigheDiTesto(m.Testata.Restrizioni);
     const std::string& posizioni = m.Testata.Posizioni;
     // Text right-aligned in a field of that width at that column, on the same line.
     auto campo = [&p](int colonna, std::size_t larghezza, const std::string& testo) {

@@ -2,7 +2,7 @@
 // The frequencies window's two outputs, built from what the window shows when they
 // start: the grid of the 90 numbers or the top 15 of each wheel, and the decina and
 // quindicina split.
-#include "stats/shared/TestataRapporto.h"
+#include "common/TestataRapporto.h"
 #include "ui/Printer.h"
 
 #include <array>
@@ -18,7 +18,7 @@ struct GruppoFrequenzeMostrato {
 
 // The window's result as shown, with its headings.
 struct FrequenzeMostrate {
-    IntestazioneAnalisi Testata;
+    common::IntestazioneAnalisi Testata;
     std::string DataInizio; // dd/mm/yyyy, the start date as the window shows it
     bool Top15 = false;
     std::array<std::string, 90> Numeri, Valori; // the grid, cell by cell ("" = empty)

@@ -29,14 +29,6 @@ bool Mostrata(const RigaRitardiMostrata& r) { return vb::Val(r.Numero) > 0; }
 
 std::string Campo(const std::string& testo, const char* maschera) { return vb::FormatText(testo, maschera); }
 
-// The text laid over the line from a 1-based column; the line grows rather than cut it.
-void MettiRitardi(std::string& riga, int colonna, const std::string& testo) {
-    const auto da = static_cast<std::size_t>(colonna - 1);
-    if (riga.size() < da + testo.size()) riga.resize(da + testo.size(), ' ');
-    riga.replace(da, testo.size(), testo);
-}
-
-
 std::vector<std::string> Righe(const std::string& testo) {
     std::vector<std::string> righe;
     std::istringstream in(testo);
@@ -50,10 +42,10 @@ std::vector<std::string> Righe(const std::string& testo) {
 std::string NomeRuotaRitardi(int w) { return vb::Trim(common::ctx().NomiRuote[static_cast<std::size_t>(w + 1)]); }
 
 void MettiRiga(std::string& riga, const Colonne& c, const RigaRitardiMostrata& r) {
-    MettiRitardi(riga, c.numero, Campo(r.Numero, "@@"));
-    MettiRitardi(riga, c.ritardo, Campo(r.Ritardo, "@@@@@"));
-    MettiRitardi(riga, c.storico, Campo(r.Storico, "@@@@@"));
-    MettiRitardi(riga, c.rapporto, Campo(r.Rapporto, "@@@@@") + "%");
+    common::MettiInColonna(riga, c.numero, Campo(r.Numero, "@@"));
+    common::MettiInColonna(riga, c.ritardo, Campo(r.Ritardo, "@@@@@"));
+    common::MettiInColonna(riga, c.storico, Campo(r.Storico, "@@@@@"));
+    common::MettiInColonna(riga, c.rapporto, Campo(r.Rapporto, "@@@@@") + "%");
 }
 
 void StampaRiga(ui::Printer& p, const Colonne& c, const RigaRitardiMostrata& r) {
@@ -70,7 +62,7 @@ void StampaRiga(ui::Printer& p, const Colonne& c, const RigaRitardiMostrata& r) 
 }
 
 // Bold heading: title, the wheel line when given, restrictions and positions.
-void StampaIntestazione(ui::Printer& p, const IntestazioneAnalisi& t, bool conRuote) {
+void StampaIntestazione(ui::Printer& p, const common::IntestazioneAnalisi& t, bool conRuote) {
     std::vector<std::string> centrate{"Quintara by Verdane - Ritardi al " + t.DataFine};
     if (conRuote) {
         std::string ruote = "Su tutte le ruote";
@@ -85,21 +77,21 @@ void StampaIntestazione(ui::Printer& p, const IntestazioneAnalisi& t, bool conRu
     p.Font.Bold = false;
 }
 
-std::string RigaRuoteRapporto(const IntestazioneAnalisi& t) {
+std::string RigaRuoteRapporto(const common::IntestazioneAnalisi& t) {
     std::string ruote = " Sulla ruota/e di ";
     if (t.Tutte) return ruote + "Tutte";
     for (const auto& s : t.Sigle) ruote += s + " ";
     return ruote;
 }
 
-void AggiungiRestrizioni(std::vector<std::string>& righe, const IntestazioneAnalisi& t) {
+void AggiungiRestrizioni(std::vector<std::string>& righe, const common::IntestazioneAnalisi& t) {
     for (auto& r : Righe(t.Restrizioni)) righe.push_back(r);
     righe.push_back(t.Posizioni);
 }
 
 } // namespace
 
-std::string NomeRapportoRitardi(bool top15, const IntestazioneAnalisi& t) {
+std::string NomeRapportoRitardi(bool top15, const common::IntestazioneAnalisi& t) {
     if (top15) return "Ritardi_Top15_Tutte.txt";
     std::string nome = "Ritardi";
     if (t.Tutte) {
@@ -110,12 +102,12 @@ std::string NomeRapportoRitardi(bool top15, const IntestazioneAnalisi& t) {
     return nome + ".txt";
 }
 
-std::vector<std::string> RapportoElencoRitardi(const IntestazioneAnalisi& t, const ElencoRitardiMostrato& elenco,
-                                               const std::string& adesso) {
-    std::vector<std::string> righe{Dieci, vb::Centrato("Quintara - Ritardi - " + adesso), Dieci,
+std::vector<std::string> RapportoElencoRitardi(const common::IntestazioneAnalisi& t,
+                                               const ElencoRitardiMostrato& elenco, const std::string& adesso) {
+    std::vector<std::string> righe{common::Dieci, vb::Centrato("Quintara - Ritardi - " + adesso), common::Dieci,
                                    vb::Centrato(RigaRuoteRapporto(t)), vb::Centrato("Al " + t.DataFine)};
     AggiungiRestrizioni(righe, t);
-    righe.insert(righe.end(), {Dieci, Bordo, Titoli, Bordo, Dieci});
+    righe.insert(righe.end(), {common::Dieci, Bordo, Titoli, Bordo, common::Dieci});
     for (std::size_t i = 0; i < 45; ++i) {
         std::string riga(80, ' ');
         if (Mostrata(elenco[i])) MettiRiga(riga, Sinistra, elenco[i]);
@@ -125,26 +117,27 @@ std::vector<std::string> RapportoElencoRitardi(const IntestazioneAnalisi& t, con
     return righe;
 }
 
-std::vector<std::string> RapportoTop15Ritardi(const IntestazioneAnalisi& t, const Top15Mostrato& top,
+std::vector<std::string> RapportoTop15Ritardi(const common::IntestazioneAnalisi& t, const Top15Mostrato& top,
                                               const std::string& adesso) {
     std::vector<std::string> righe =
         common::TestataRapporto({{"Quintara - Ritardi - " + adesso}, {"Top 15 di tutte le ruote", "Al " + t.DataFine}});
     AggiungiRestrizioni(righe, t);
     for (std::size_t w = 0; w < 10; ++w) {
         std::string numeri(76, ' '), ritardi(76, ' ');
-        MettiRitardi(numeri, 1, Campo(NomeRuotaRitardi(static_cast<int>(w)), "@@@@@@@@@"));
-        MettiRitardi(numeri, 11, "N.");
-        MettiRitardi(ritardi, 11, "Rit.");
+        common::MettiInColonna(numeri, 1, Campo(NomeRuotaRitardi(static_cast<int>(w)), "@@@@@@@@@"));
+        common::MettiInColonna(numeri, 11, "N.");
+        common::MettiInColonna(ritardi, 11, "Rit.");
         for (std::size_t j = 0; j < 15; ++j) {
-            MettiRitardi(numeri, 16 + 4 * static_cast<int>(j), Campo(top.Numeri[w][j], "@@@@"));
-            MettiRitardi(ritardi, 16 + 4 * static_cast<int>(j), Campo(top.Ritardi[w][j], "@@@@"));
+            common::MettiInColonna(numeri, 16 + 4 * static_cast<int>(j), Campo(top.Numeri[w][j], "@@@@"));
+            common::MettiInColonna(ritardi, 16 + 4 * static_cast<int>(j), Campo(top.Ritardi[w][j], "@@@@"));
         }
-        righe.insert(righe.end(), {Dieci, numeri, ritardi});
+        righe.insert(righe.end(), {common::Dieci, numeri, ritardi});
     }
     return righe;
 }
 
-void StampaElencoRitardi(ui::Printer& p, int copie, const IntestazioneAnalisi& t, const ElencoRitardiMostrato& elenco) {
+void StampaElencoRitardi(ui::Printer& p, int copie, const common::IntestazioneAnalisi& t,
+                         const ElencoRitardiMostrato& elenco) {
     p.Font.Name = "Courier New";
     p.Font.Size = 12;
     for (int copia = 0; copia < copie; ++copia) {
@@ -163,7 +156,7 @@ void StampaElencoRitardi(ui::Printer& p, int copie, const IntestazioneAnalisi& t
     }
 }
 
-void StampaTop15Ritardi(ui::Printer& p, int copie, const IntestazioneAnalisi& t, const Top15Mostrato& top) {
+void StampaTop15Ritardi(ui::Printer& p, int copie, const common::IntestazioneAnalisi& t, const Top15Mostrato& top) {
     p.Font.Name = "Courier New";
     p.Font.Size = 12;
     for (int copia = 0; copia < copie; ++copia) {

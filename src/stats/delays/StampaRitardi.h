@@ -2,7 +2,7 @@
 // The printout and the text report of the delays window, from the result as the window
 // shows it (label texts): the list layout puts rows 1-45 and 46-90 side by side, the
 // top-15 layout gives two lines to each of the ten wheels.
-#include "stats/shared/TestataRapporto.h"
+#include "common/TestataRapporto.h"
 #include "ui/Printer.h"
 
 #include <array>
@@ -29,17 +29,18 @@ struct Top15Mostrato {
 };
 
 // The report's proposed name: "Ritardi_Top15_Tutte.txt", "Ritardi_Tutte.txt", "Ritardi_BA_NA.txt".
-std::string NomeRapportoRitardi(bool top15, const IntestazioneAnalisi& t);
+std::string NomeRapportoRitardi(bool top15, const common::IntestazioneAnalisi& t);
 
 // The report's lines; adesso is the current date and time as "dd/mm/yyyy - hh:mm:ss".
-std::vector<std::string> RapportoElencoRitardi(const IntestazioneAnalisi& t, const ElencoRitardiMostrato& elenco,
-                                               const std::string& adesso);
-std::vector<std::string> RapportoTop15Ritardi(const IntestazioneAnalisi& t, const Top15Mostrato& top,
+std::vector<std::string> RapportoElencoRitardi(const common::IntestazioneAnalisi& t,
+                                               const ElencoRitardiMostrato& elenco, const std::string& adesso);
+std::vector<std::string> RapportoTop15Ritardi(const common::IntestazioneAnalisi& t, const Top15Mostrato& top,
                                               const std::string& adesso);
 
 // Every copy of the printout in Courier New 12; each copy of the list starts a new page,
 // the copies of the top 15 run on.
-void StampaElencoRitardi(ui::Printer& p, int copie, const IntestazioneAnalisi& t, const ElencoRitardiMostrato& elenco);
-void StampaTop15Ritardi(ui::Printer& p, int copie, const IntestazioneAnalisi& t, const Top15Mostrato& top);
+void StampaElencoRitardi(ui::Printer& p, int copie, const common::IntestazioneAnalisi& t,
+                         const ElencoRitardiMostrato& elenco);
+void StampaTop15Ritardi(ui::Printer& p, int copie, const common::IntestazioneAnalisi& t, const Top15Mostrato& top);
 
 } // namespace stats

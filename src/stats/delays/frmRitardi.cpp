@@ -1,6 +1,5 @@
 #include "stats/delays/frmRitardi.h"
 
-#include "common/StampaProtetta.h"
 #include "bets/wagers/GiocaNumeri.h"
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
@@ -8,9 +7,10 @@
 #include "common/ElencoNumeriDat.h"
 #include "common/FileAtomico.h"
 #include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
-#include "stats/shared/ControlliComuni.h"
 #include "stats/delays/Ritardi.h"
+#include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Palette.h"
@@ -362,8 +362,8 @@ Top15Mostrato frmRitardi::Top15() const {
     return top;
 }
 
-IntestazioneAnalisi frmRitardi::Intestazione() {
-    IntestazioneAnalisi t;
+common::IntestazioneAnalisi frmRitardi::Intestazione() {
+    common::IntestazioneAnalisi t;
     t.DataFine = vb::FormatData(DTPickerA.Value());
     t.Tutte = chkRuota[0].Value() == ui::vbChecked;
     if (!t.Tutte) t.Sigle = SigleRuoteSpuntate(chkRuota);
@@ -373,7 +373,7 @@ IntestazioneAnalisi frmRitardi::Intestazione() {
 }
 
 void frmRitardi::cmdStampa_Click() {
-    const IntestazioneAnalisi t = Intestazione();
+    const common::IntestazioneAnalisi t = Intestazione();
     const bool top15 = chkTop15.Value() == ui::vbChecked;
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
         if (top15)
@@ -384,7 +384,7 @@ void frmRitardi::cmdStampa_Click() {
 }
 
 void frmRitardi::cmdPrintToFile_Click() {
-    const IntestazioneAnalisi t = Intestazione();
+    const common::IntestazioneAnalisi t = Intestazione();
     const bool top15 = chkTop15.Value() == ui::vbChecked;
     const std::string file = common::ChiediFileRapporto(NomeRapportoRitardi(top15, t));
     if (file.empty()) return;

@@ -97,7 +97,7 @@ public:
     // The result as shown, read back from the labels.
     ElencoRitardiMostrato ElencoMostrato() const;
     Top15Mostrato Top15() const;
-    IntestazioneAnalisi Intestazione();
+    common::IntestazioneAnalisi Intestazione();
 
 private:
     static int RigaGriglia(int banda, int linea) { return 240 + 1050 * banda + 240 * linea; }

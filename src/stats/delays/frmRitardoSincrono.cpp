@@ -1,11 +1,11 @@
 #include "stats/delays/frmRitardoSincrono.h"
 
-#include "common/RapportoTesto.h"
-#include "common/StampaProtetta.h"
 #include "bets/wagers/GiocaNumeri.h"
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/frmDati.h"
 #include "common/modSettaggi.h"
 #include "stats/delays/RitardoSincrono.h"
@@ -33,10 +33,6 @@ const char* const Descrizioni[] = {"Situazione attuale (Rls 1<--->5)", "Rls1 Glo
 std::string Rapporto(double v) { return vb::Format(v, "0.0000000", true); }
 
 // A box's whole number; text beyond the archive's reach stays within a draw index's range.
-std::int32_t InteroDi(const std::string& testo) {
-    return static_cast<std::int32_t>(std::clamp(vb::Val(testo), -1e9, 1e9));
-}
-
 // One cell in its colour and bold; column 0 is the item's own text, which alone takes
 // the item's colour.
 void Colora(ui::ListItem& voce, int colonna, ui::Color colore) {
@@ -193,14 +189,14 @@ void frmRitardoSincrono::cmdRilevaLivelli_Click() {
     mouse.SetPointer(11);
     auto& c = common::ctx();
     auto& dati = ui::form<common::frmDati>();
-    const std::int32_t inizio = std::max<std::int32_t>(1, InteroDi(dati.txtNumEstrazioneInizio.Text()));
-    const std::int32_t fine = std::min(c.NumeroEstrazioni, InteroDi(dati.txtNumEstrazioneFine.Text()));
+    const std::int32_t inizio = std::max<std::int32_t>(1, vb::ValTroncato(dati.txtNumEstrazioneInizio.Text(), 1e9));
+    const std::int32_t fine = std::min(c.NumeroEstrazioni, vb::ValTroncato(dati.txtNumEstrazioneFine.Text(), 1e9));
     auto& lista = ListView[1];
     lista.Clear();
     ProgressBar1.SetMax(90);
     const int ruota = RuotaScelta();
     if (ruota == 0) return;
-    const int livello = InteroDi(txtLivello.Text());
+    const int livello = vb::ValTroncato(txtLivello.Text(), 1e9);
     if (livello < 1) {
         ui::MsgBox("Inserire il livello da ricercare", ui::vbOKOnly);
         ui::Fuoco(txtLivello);
@@ -243,7 +239,7 @@ void frmRitardoSincrono::cmdRilevaMultiruota_Click() {
     mouse.SetPointer(11);
     auto& c = common::ctx();
     const std::int32_t fine =
-        std::min(c.NumeroEstrazioni, InteroDi(ui::form<common::frmDati>().txtNumEstrazioneFine.Text()));
+        std::min(c.NumeroEstrazioni, vb::ValTroncato(ui::form<common::frmDati>().txtNumEstrazioneFine.Text(), 1e9));
     // The table looks 401 draws back from the end draw.
     if (fine < EstrazioniMultiruota) {
         ui::MsgBox(MessaggioPocheEstrazioni, ui::vbExclamation, "Errore");
@@ -286,7 +282,8 @@ std::array<std::string, 3> frmRitardoSincrono::TestataStampa(int indice) const {
 void frmRitardoSincrono::cmdStampa_Click(int Index) {
     if (!cmdStampa[Index].Enabled()) return;
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
-        StampaRitardoSincrono(p, Index, ListView[Index], TestataStampa(Index), InteroDi(txtLivello.Text()), copie);
+        StampaRitardoSincrono(p, Index, ListView[Index], TestataStampa(Index), vb::ValTroncato(txtLivello.Text(), 1e9),
+                              copie);
     });
 }
 

@@ -1,6 +1,6 @@
 #include "stats/figures/FrequenzeCicliche.h"
 
-#include "forecast/ambata/FormazioniClassiche.h"
+#include "common/GruppiNumeri.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -144,7 +144,7 @@ std::vector<GruppoCicli> GruppiPredefinitiCicli(const std::vector<TestoGruppoCic
     std::vector<GruppoCicli> g;
     for (const TestoGruppoCicli& e : etichette) {
         GruppoCicli x;
-        for (std::int32_t n : forecast::LeggiGruppo(e.Testo)) x.Numeri.push_back(n);
+        for (std::int32_t n : common::LeggiGruppo(e.Testo)) x.Numeri.push_back(n);
         x.Testo = e.Testo.size() <= 12 ? " " + e.Testo : "  " + vb::ADestra(e.Indice, 2);
         x.Suggerimento = e.Testo;
         const std::string cifra = std::to_string(e.Indice);

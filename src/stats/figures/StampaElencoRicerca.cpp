@@ -1,6 +1,6 @@
 #include "stats/figures/StampaElencoRicerca.h"
 
-#include "stats/shared/TestataRapporto.h"
+#include "common/TestataRapporto.h"
 
 namespace stats {
 
@@ -10,7 +10,7 @@ void StampaElencoRicerca(ui::Printer& p, const DatiRicercaNumeri& d, int copie) 
     for (int copia = 1; copia <= copie; ++copia) {
         p.Print();
         p.Font.Bold = true;
-        for (const std::string& r : RigheDiTesto(d.Restrizioni)) p.Print(r);
+        for (const std::string& r : common::RigheDiTesto(d.Restrizioni)) p.Print(r);
         if (!d.Posizioni.empty()) p.Print(d.Posizioni);
         p.Print();
         p.Tab(6);

@@ -1,6 +1,6 @@
 #include "stats/figures/StampaFrequenzeCicliche.h"
 
-#include "stats/shared/TestataRapporto.h"
+#include "common/TestataRapporto.h"
 #include "ui/Constants.h"
 #include "vb/vb.h"
 
@@ -68,7 +68,7 @@ void StampaFrequenzeCicliche(ui::Printer& p, const DatiStampaCicli& d, int copie
         if (!d.Posizioni.empty()) centrata(d.Posizioni);
         p.Print();
         p.Font.Bold = false;
-        for (const std::string& r : RigheDiTesto(d.Restrizioni)) p.Print(r);
+        for (const std::string& r : common::RigheDiTesto(d.Restrizioni)) p.Print(r);
         p.Tab(128);
         p.Print("Pag." + vb::Str(p.Page()));
         p.Print();
@@ -116,18 +116,18 @@ std::vector<std::string> RapportoFrequenzeCicliche(const DatiStampaCicli& d) {
     // Each text over a line of 150 blanks from its column, cut at the line's end.
     const auto riga = [&](const std::vector<std::pair<std::size_t, std::string>>& testi) {
         std::string r(150, ' ');
-        for (const auto& [colonna, testo] : testi) MettiInColonna(r, colonna, testo);
+        for (const auto& [colonna, testo] : testi) common::MettiInColonna(r, colonna, testo);
         r.resize(150);
         return r;
     };
-    std::vector<std::string> righe{Dieci, TitoloFrequenzeCicliche(d.TestoRuote), d.Descrizione, d.Posizioni};
-    for (const std::string& r : RigheDiTesto(d.Restrizioni)) righe.push_back(r);
-    righe.push_back(Dieci);
+    std::vector<std::string> righe{common::Dieci, TitoloFrequenzeCicliche(d.TestoRuote), d.Descrizione, d.Posizioni};
+    for (const std::string& r : common::RigheDiTesto(d.Restrizioni)) righe.push_back(r);
+    righe.push_back(common::Dieci);
     std::vector<std::pair<std::size_t, std::string>> testata{
         {3, C > 0 ? d.Intestazioni[0] : ""}, {c.P2, " Rit. "}, {c.P3, " Sort."}};
     for (std::size_t k = F; k <= C; ++k) testata.emplace_back(c.P4 + 8 * (k - F), Intestazione(d.Intestazioni[k - 1]));
     righe.push_back(riga(testata));
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     for (const auto& r : d.Righe) {
         std::vector<std::pair<std::size_t, std::string>> testi{
             {1, Cella(r, 1)}, {c.P2, Cella(r, 2)}, {c.P3, Cella(r, 3)}};

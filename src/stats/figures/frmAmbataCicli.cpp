@@ -5,11 +5,10 @@
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
+#include "common/GruppiNumeri.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
-#include "forecast/ambata/ControlliAmbata.h"
-#include "forecast/ambata/FormazioniClassiche.h"
 #include "stats/figures/UsciteRicerca.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -59,7 +58,7 @@ frmAmbataCicli::frmAmbataCicli() : ui::Form(FormName) {
     cboTipoNumeri.Style = 2;
     cboTipoNumeri.SetToolTipText("Tipo formazione da inserire");
     cboTipoNumeri.AddItem("Tutti i 90 numeri");
-    for (const char* t : forecast::TipiFormazione) cboTipoNumeri.AddItem(t);
+    for (const char* t : common::TipiFormazioneClassica) cboTipoNumeri.AddItem(t);
     for (ui::TextBox* t : {&txtDataInizio, &txtDataFine}) {
         t->SetVisible(false);
         t->MaxLength = 10;
@@ -149,14 +148,14 @@ void frmAmbataCicli::cboTipoNumeri_Click() {
 
 void frmAmbataCicli::CaricaGruppiPredefiniti() {
     const int tipo = cboTipoNumeri.ListIndex();
-    forecast::GruppiFormazione gruppi{};
-    if (tipo >= 1 && tipo <= 8) gruppi = forecast::GruppiClassici(tipo - 1);
+    common::GruppiEtichette gruppi{};
+    if (tipo >= 1 && tipo <= 8) gruppi = common::GruppiClassici(tipo - 1);
     for (int g = 0; g <= 10; ++g) {
         std::string testo;
         if (tipo == 9) {
             // The twins one by one: the digit twice and a blank.
             if (g >= 1 && g <= 8) testo = std::to_string(11 * g) + " ";
-        } else testo = forecast::TestoGruppo(gruppi[static_cast<std::size_t>(g)]);
+        } else testo = common::TestoGruppo(gruppi[static_cast<std::size_t>(g)]);
         lblDescrizioneFormazione[g].SetCaption(testo);
         lblDescrizioneFormazione[g].SetToolTipText(testo);
         lblDescrizioneFormazione[g].SetEnabled(!testo.empty());
@@ -196,7 +195,7 @@ std::optional<std::string> frmAmbataCicli::PreparaPeriodo(ParametriCicli& p, std
         }
     };
     if (modo == 0) {
-        n = forecast::ValoreIntero(txtNumeroEstrazioni.Text());
+        n = vb::ValArrotondato(txtNumeroEstrazioni.Text(), 1e9);
         if (n < 1 || p.Fine - n + 1 < 1) {
             ui::MsgBox(n < 1 ? "Inserire un numero valido!" : "Valore non permesso!", ui::vbOKOnly);
             ui::Fuoco(txtNumeroEstrazioni);
@@ -214,7 +213,7 @@ std::optional<std::string> frmAmbataCicli::PreparaPeriodo(ParametriCicli& p, std
     p.MesiScelti = {};
     if (!optSuddivisione[1].Value()) {
         p.Mesi = false;
-        p.EstrazioniCiclo = forecast::ValoreIntero(txtEstrazioniPerCiclo.Text());
+        p.EstrazioniCiclo = vb::ValArrotondato(txtEstrazioniPerCiclo.Text(), 1e9);
         if (p.EstrazioniCiclo <= 1) {
             ui::MsgBox("Inserire un numero valido di estrazioni !", ui::vbOKOnly);
             ui::Fuoco(txtEstrazioniPerCiclo);

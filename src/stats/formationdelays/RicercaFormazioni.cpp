@@ -1,5 +1,6 @@
 #include "stats/formationdelays/RicercaFormazioni.h"
 
+#include "common/GruppiNumeri.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -128,28 +129,16 @@ void BonusRecente(std::span<const common::RecordEstrazione> archivio, const Para
     }
 }
 
-std::vector<int> Serie(int primo, int passo, int quanti) {
-    std::vector<int> v;
-    for (int i = 0; i < quanti; ++i) v.push_back(primo + passo * i);
-    return v;
-}
-
+// The group of a digit of the kind; none for a digit the kind does not have.
 std::vector<int> MembriGruppo(Gruppo tipo, int cifra) {
+    using common::TipoGruppi;
     switch (tipo) {
-    case Gruppo::Cadenza:
-        if (cifra < 0 || cifra > 9) return {};
-        return cifra == 0 ? Serie(10, 10, 9) : Serie(cifra, 10, 9);
-    case Gruppo::Decina:
-        if (cifra < 0 || cifra > 8) return {};
-        return Serie(10 * cifra + 1, 1, 10);
-    case Gruppo::Figura:
-        if (cifra < 1 || cifra > 9) return {};
-        return Serie(cifra, 9, 10);
-    case Gruppo::Quindicina:
-        if (cifra < 1 || cifra > 6) return {};
-        return Serie(15 * cifra - 14, 1, 15);
-    case Gruppo::Gemelli: return Serie(11, 11, 8);
-    case Gruppo::Tutti: return Serie(1, 1, 90);
+    case Gruppo::Cadenza: return common::GruppoDi(TipoGruppi::Cadenza, cifra);
+    case Gruppo::Decina: return common::GruppoDi(TipoGruppi::DecinaNaturale, cifra);
+    case Gruppo::Figura: return common::GruppoDi(TipoGruppi::Figura, cifra);
+    case Gruppo::Quindicina: return common::GruppoDi(TipoGruppi::Quindicina, cifra);
+    case Gruppo::Gemelli: return common::GruppoDi(TipoGruppi::Gemelli, 1);
+    case Gruppo::Tutti: return common::SerieNumeri(1, 1, 90);
     }
     return {};
 }

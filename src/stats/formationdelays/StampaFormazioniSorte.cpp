@@ -1,6 +1,6 @@
 #include "stats/formationdelays/StampaFormazioniSorte.h"
 
-#include "stats/shared/TestataRapporto.h"
+#include "common/TestataRapporto.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
 
@@ -54,12 +54,7 @@ std::string RigaFormazioni(const DatiStampaFormazioni& d, const std::array<std::
 
 std::vector<std::string> RigheRestrizioni(const DatiStampaFormazioni& d) {
     if (d.Consecutivi) return {"Solo formazioni di numeri consecutivi"};
-    return RigheDiTesto(d.Restrizioni);
-}
-
-void Centrata(ui::Printer& p, const std::string& testo) {
-    p.Tab(std::max(1, vb::RientroCentrato(testo)));
-    p.Print(testo);
+    return common::RigheDiTesto(d.Restrizioni);
 }
 
 } // namespace
@@ -73,16 +68,16 @@ std::string NomeRapportoFormazioni(const DatiStampaFormazioni& d) {
 
 std::vector<std::string> RapportoFormazioniSorte(const DatiStampaFormazioni& d) {
     std::vector<std::string> righe;
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     righe.push_back(vb::Centrato("Elaborazione effettuata su" + d.Descrizione));
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     righe.push_back(vb::Centrato(RigaRuote(d, true)));
     righe.push_back(std::string(40, ' '));
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     for (std::string& r : RigheRestrizioni(d)) righe.push_back(std::move(r));
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     righe.push_back(d.Sorte == 3 ? std::string(16, ' ') + TitoliTerno : TitoliAmbo);
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     for (const auto& r : d.Righe)
         righe.push_back(d.Sorte == 3 ? std::string(12, ' ') + RigaFormazioni(d, r, false) : RigaFormazioni(d, r, false));
     return righe;
@@ -109,11 +104,11 @@ void StampaFormazioniSorte(ui::Printer& p, int copie, const DatiStampaFormazioni
     for (int copia = 1; copia <= copie; ++copia) {
         p.Print();
         p.Font.Bold = true;
-        for (const std::string& t : {titolo, gruppo, ruote, std::string()}) Centrata(p, t);
+        for (const std::string& t : {titolo, gruppo, ruote, std::string()}) common::StampaCentrata(p, t);
         if (!terno) p.Print();
         p.Font.Bold = false;
         if (terno) p.Print();
-        Centrata(p, periodo);
+        common::StampaCentrata(p, periodo);
         p.Print();
         const auto restrizioni = RigheRestrizioni(d);
         for (const std::string& r : restrizioni) {

@@ -1,7 +1,6 @@
 #include "stats/formations/StampaFormazioni.h"
 
 #include "common/TestataRapporto.h"
-#include "stats/shared/TestataRapporto.h"
 #include "vb/vb.h"
 
 namespace stats {
@@ -23,13 +22,14 @@ void Scrivi(std::string& riga, std::size_t da, const std::string& testo) {
 } // namespace
 
 std::vector<std::string> RapportoFormazioni(const FormazioniMostrate& m) {
-    std::vector<std::string> righe{Dieci, vb::Centrato(TitoloFormazioni()),  Dieci, vb::Centrato(RicercaFormazioni(m)),
-                                   Dieci, vb::Centrato(PeriodoFormazioni(m)), Dieci};
+    std::vector<std::string> righe{
+        common::Dieci, vb::Centrato(TitoloFormazioni()),   common::Dieci, vb::Centrato(RicercaFormazioni(m)),
+        common::Dieci, vb::Centrato(PeriodoFormazioni(m)), common::Dieci};
     std::string titoli(80, ' ');
     const std::size_t colonne[4] = {3, 36, 49, 64};
     for (std::size_t i = 0; i < 4; ++i) Scrivi(titoli, colonne[i], m.Colonne[i]);
     righe.push_back(titoli);
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     for (const auto& r : m.Righe) {
         std::string riga(80, ' ');
         Scrivi(riga, 3, r.Testo);
@@ -37,7 +37,7 @@ std::vector<std::string> RapportoFormazioni(const FormazioniMostrate& m) {
         for (std::size_t i = 0; i < 3; ++i) Scrivi(riga, celle[i], vb::ADestra(r.Celle[i], 4));
         righe.push_back(riga);
     }
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     return righe;
 }
 

@@ -29,15 +29,12 @@ RisultatoRitardiGioco CalcolaRitardiGioco(const ArchivioGioco& archivio, std::in
     for (std::size_t x = 1; x <= 90; ++x)
         if (!visto[x]) r.Attuale[x] = c;
 
-    std::array<std::int32_t, 91> ultima{};
+    CorseStoriche corse;
     std::int32_t p = 0;
     for (std::int32_t n = inizio; n <= fine; ++n) {
         if (avanzamento && (n - inizio) % 50 == 0) avanzamento(n - inizio);
         if (!archivio.Leggi(n, numeri)) continue;
-        for (std::uint8_t x : numeri) {
-            r.Storico[x] = std::max(r.Storico[x], p - ultima[x] - 1);
-            ultima[x] = p;
-        }
+        for (std::uint8_t x : numeri) corse.Uscita(x, p, r.Storico[x]);
         ++p;
     }
     esito.EstrazioniValide = p;
@@ -45,7 +42,7 @@ RisultatoRitardiGioco CalcolaRitardiGioco(const ArchivioGioco& archivio, std::in
     for (std::size_t x = 1; x <= 90; ++x) {
         if (r.Storico[x] <= 0) continue;
         r.Rapporto[x] = static_cast<double>(r.Attuale[x]) / static_cast<double>(r.Storico[x]);
-        r.Centesimi[x] = CentesimiDi(r.Rapporto[x]);
+        r.Centesimi[x] = CentesimiDi(r.Attuale[x], r.Storico[x]);
     }
     return esito;
 }

@@ -2,7 +2,6 @@
 
 #include "common/TestataRapporto.h"
 #include "stats/games/StampaListeSuper.h"
-#include "stats/shared/TestataRapporto.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -59,15 +58,16 @@ int PagineCoppie(const CoppieMostrate& m) {
 }
 
 std::vector<std::string> RapportoCoppie(const CoppieMostrate& m) {
-    std::vector<std::string> righe{Dieci, vb::Centrato("Quintara - Analisi delle coppie Superenalotto "),
-                                   vb::Centrato("Elaborazione effettuata su" + m.Descrizione), Dieci};
-    for (auto& r : RigheDiTesto(m.Restrizioni)) righe.push_back(r);
+    std::vector<std::string> righe{common::Dieci, vb::Centrato("Quintara - Analisi delle coppie Superenalotto "),
+                                   vb::Centrato("Elaborazione effettuata su" + m.Descrizione), common::Dieci};
+    for (auto& r : common::RigheDiTesto(m.Restrizioni)) righe.push_back(r);
     righe.insert(righe.end(),
-                 {Dieci,
+                 {common::Dieci,
                   std::string(11, ' ') + "Ritardi al " + m.DataRitardi + std::string(12, ' ') + "Frequenze dal " +
                       m.DataDa + " al " + m.DataA,
-                  Dieci, std::string(6, ' ') + "Copp. Ritardo  R.Max  R.Med   Freq.  -  Copp. Frequen. Ritardo R.Max R.Med ",
-                  Dieci});
+                  common::Dieci,
+                  std::string(6, ' ') + "Copp. Ritardo  R.Max  R.Med   Freq.  -  Copp. Frequen. Ritardo R.Max R.Med ",
+                  common::Dieci});
     const auto blocco = [](const std::array<CellaCoppie, 5>& lato, const std::array<std::string, 5>& celle) {
         std::string b;
         for (std::size_t i = 0; i < 5; ++i) b += lato[i].prima + Testo(lato[i], celle[i], true);
@@ -75,8 +75,8 @@ std::vector<std::string> RapportoCoppie(const CoppieMostrate& m) {
     };
     for (std::size_t r = 0; r < RigheCoppieMostrate(m); ++r) {
         std::string riga(81, ' ');
-        if (r < m.Ritardi.size()) MettiInColonna(riga, 5, blocco(Sinistra, m.Ritardi[r]));
-        if (r < m.Frequenze.size()) MettiInColonna(riga, 45, blocco(Destra, m.Frequenze[r]));
+        if (r < m.Ritardi.size()) common::MettiInColonna(riga, 5, blocco(Sinistra, m.Ritardi[r]));
+        if (r < m.Frequenze.size()) common::MettiInColonna(riga, 45, blocco(Destra, m.Frequenze[r]));
         righe.push_back(vb::RTrim(riga));
     }
     return righe;

@@ -1,7 +1,6 @@
 #include "stats/games/StampaFrequenzeGioco.h"
 
 #include "common/TestataRapporto.h"
-#include "stats/shared/TestataRapporto.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -30,11 +29,12 @@ std::string NomeRapportoFrequenzeGioco(const FrequenzeGiocoMostrate& m) {
 }
 
 std::vector<std::string> RapportoFrequenzeGioco(const FrequenzeGiocoMostrate& m) {
-    std::vector<std::string> righe{Dieci, vb::Centrato(TitoloFrequenze(m)), Dieci};
-    for (auto& r : RigheDiTesto(m.Restrizioni)) righe.push_back(r);
+    std::vector<std::string> righe{common::Dieci, vb::Centrato(TitoloFrequenze(m)), common::Dieci};
+    for (auto& r : common::RigheDiTesto(m.Restrizioni)) righe.push_back(r);
     if (m.Super) righe.push_back("");
     const std::string rientro(17, ' ');
-    righe.insert(righe.end(), {Dieci, rientro + BordoFrequenze, rientro + TitoliFrequenze, rientro + BordoFrequenze, Dieci});
+    righe.insert(righe.end(), {common::Dieci, rientro + BordoFrequenze, rientro + TitoliFrequenze,
+                               rientro + BordoFrequenze, common::Dieci});
     for (std::size_t j = 0; j < 45; ++j) {
         std::string riga(60, ' ');
         MettiCella(riga, 21, 2, m.Numeri[j]);
@@ -58,7 +58,7 @@ void StampaFrequenzeGioco(ui::Printer& p, int copie, const FrequenzeGiocoMostrat
             p.Print();
             p.Print();
         }
-        for (const auto& r : RigheDiTesto(m.Restrizioni)) p.Print(r);
+        for (const auto& r : common::RigheDiTesto(m.Restrizioni)) p.Print(r);
         p.Print();
         p.Font.Bold = false;
         for (const std::string* r : {&BordoFrequenze, &TitoliFrequenze, &BordoFrequenze}) {

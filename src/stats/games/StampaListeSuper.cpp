@@ -1,7 +1,6 @@
 #include "stats/games/StampaListeSuper.h"
 
 #include "common/TestataRapporto.h"
-#include "stats/shared/TestataRapporto.h"
 
 #include <algorithm>
 
@@ -14,7 +13,7 @@ void StampaTestataListeSuper(ui::Printer& p, const TestataListeSuper& t, int pag
     common::StampaCentrata(p, "Elaborazione effettuata su" + t.Descrizione);
     p.Print();
     p.Print();
-    for (const auto& r : RigheDiTesto(t.Restrizioni)) p.Print(r);
+    for (const auto& r : common::RigheDiTesto(t.Restrizioni)) p.Print(r);
     p.Print();
     p.Tab(t.ColonnaPagina);
     p.Print("Pag. " + std::to_string(pagina));

@@ -1,7 +1,6 @@
 #include "stats/games/StampaPrecursori.h"
 
 #include "common/TestataRapporto.h"
-#include "stats/shared/TestataRapporto.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -25,7 +24,7 @@ void TestataPrecursori(ui::Printer& p, const PrecursoriMostrati& m, int pagina) 
     common::StampaCentrata(p, "Numero estrazioni precedenti " + m.Precedenti);
     common::StampaCentrata(p, "Dal " + m.DataDa + " al " + m.DataA);
     p.Print();
-    for (const auto& r : RigheDiTesto(m.Restrizioni)) p.Print(r);
+    for (const auto& r : common::RigheDiTesto(m.Restrizioni)) p.Print(r);
     p.Print();
     p.Tab(69);
     p.Print("Pag. " + std::to_string(pagina));
@@ -41,22 +40,23 @@ void TestataPrecursori(ui::Printer& p, const PrecursoriMostrati& m, int pagina) 
 
 std::vector<std::string> RapportoPrecursori(const PrecursoriMostrati& m) {
     std::vector<std::string> righe{
-        Dieci, vb::Centrato("Quintara - Numeri precursori Superenalotto - " + m.Adesso),
-        vb::Centrato(" Nelle " + m.Precedenti + " estrazioni precedenti - Dal " + m.DataDa + " al " + m.DataA), Dieci};
-    for (auto& r : RigheDiTesto(m.Restrizioni)) righe.push_back(r);
-    righe.insert(righe.end(), {"", Dieci, "     " + BordoPrecursori, "     " + TitoliPrecursori,
-                               "     " + BordoPrecursori, Dieci});
+        common::Dieci, vb::Centrato("Quintara - Numeri precursori Superenalotto - " + m.Adesso),
+        vb::Centrato(" Nelle " + m.Precedenti + " estrazioni precedenti - Dal " + m.DataDa + " al " + m.DataA),
+        common::Dieci};
+    for (auto& r : common::RigheDiTesto(m.Restrizioni)) righe.push_back(r);
+    righe.insert(righe.end(), {"", common::Dieci, "     " + BordoPrecursori, "     " + TitoliPrecursori,
+                               "     " + BordoPrecursori, common::Dieci});
     for (std::size_t j = 0; j < Posti(m) && j < 90; ++j) {
         std::string riga(70, ' ');
         if (j < m.Precursori.size()) {
             const auto& r = m.Precursori[j];
-            MettiInColonna(riga, 10, Due(r[0]));
+            common::MettiInColonna(riga, 10, Due(r[0]));
             for (std::size_t i = 1; i <= 5; ++i)
-                if (!r[i].empty()) MettiInColonna(riga, 5 * i + 11, Due(r[i]));
+                if (!r[i].empty()) common::MettiInColonna(riga, 5 * i + 11, Due(r[i]));
         }
         if (j < m.Proposti.size()) {
-            MettiInColonna(riga, 44, Due(m.Proposti[j][0]));
-            MettiInColonna(riga, 50, "(Precursori : " + vb::ADestra(vb::Trim(m.Proposti[j][1]), 4) + ")");
+            common::MettiInColonna(riga, 44, Due(m.Proposti[j][0]));
+            common::MettiInColonna(riga, 50, "(Precursori : " + vb::ADestra(vb::Trim(m.Proposti[j][1]), 4) + ")");
         } else {
             riga.resize(40);
         }

@@ -1,7 +1,6 @@
 #include "stats/games/StampaRitMultiGioco.h"
 
 #include "common/TestataRapporto.h"
-#include "stats/shared/TestataRapporto.h"
 #include "vb/vb.h"
 
 namespace stats {
@@ -22,10 +21,11 @@ std::string Cifre(const std::string& testo, std::size_t larghezza) { return vb::
 } // namespace
 
 std::vector<std::string> RapportoRitMultiGioco(const RitMultiGiocoMostrati& m) {
-    std::vector<std::string> righe{Dieci, vb::Centrato("Quintara - Ritardi multilivello al " + m.DataFine), Dieci};
-    for (auto& r : RigheDiTesto(m.Restrizioni)) righe.push_back(r);
-    righe.insert(righe.end(), {Dieci, "  " + SeparatoreLivelli, "  " + IntestazioneLivelli(m), "  " + TitoliLivelli,
-                               "  " + SeparatoreLivelli, Dieci});
+    std::vector<std::string> righe{common::Dieci, vb::Centrato("Quintara - Ritardi multilivello al " + m.DataFine),
+                                   common::Dieci};
+    for (auto& r : common::RigheDiTesto(m.Restrizioni)) righe.push_back(r);
+    righe.insert(righe.end(), {common::Dieci, "  " + SeparatoreLivelli, "  " + IntestazioneLivelli(m),
+                               "  " + TitoliLivelli, "  " + SeparatoreLivelli, common::Dieci});
     for (std::size_t r = 0; r < 45; ++r) {
         std::string riga(80, ' ');
         for (std::size_t k = 0; k < 5; ++k) {
@@ -33,14 +33,14 @@ std::vector<std::string> RapportoRitMultiGioco(const RitMultiGiocoMostrati& m) {
             const std::size_t b = 15 * k;
             // A delay of four digits keeps them all: it takes the blank after its field.
             if (l.size() > r) {
-                MettiInColonna(riga, b + 4, Cifre(l[r].first, 2));
-                MettiInColonna(riga, b + 7, Cifre(l[r].second, 3));
+                common::MettiInColonna(riga, b + 4, Cifre(l[r].first, 2));
+                common::MettiInColonna(riga, b + 7, Cifre(l[r].second, 3));
             }
             if (l.size() > r + 45) {
-                MettiInColonna(riga, b + 12, Cifre(l[r + 45].first, 2));
-                MettiInColonna(riga, b + 15, Cifre(l[r + 45].second, 3) + "|");
+                common::MettiInColonna(riga, b + 12, Cifre(l[r + 45].first, 2));
+                common::MettiInColonna(riga, b + 15, Cifre(l[r + 45].second, 3) + "|");
             } else {
-                MettiInColonna(riga, b + 18, "|");
+                common::MettiInColonna(riga, b + 18, "|");
             }
         }
         righe.push_back(riga);
@@ -58,7 +58,7 @@ void StampaRitMultiGioco(ui::Printer& p, int copie, const RitMultiGiocoMostrati&
         p.Print();
         common::StampaCentrata(p, titolo);
         p.Print();
-        for (const auto& r : RigheDiTesto(m.Restrizioni)) p.Print(r);
+        for (const auto& r : common::RigheDiTesto(m.Restrizioni)) p.Print(r);
         p.Print();
         p.Font.Bold = false;
         for (const std::string& r : {SeparatoreLivelli, IntestazioneLivelli(m), TitoliLivelli, SeparatoreLivelli}) {

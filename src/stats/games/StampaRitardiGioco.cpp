@@ -1,7 +1,6 @@
 #include "stats/games/StampaRitardiGioco.h"
 
 #include "common/TestataRapporto.h"
-#include "stats/shared/TestataRapporto.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -51,9 +50,10 @@ void StampaMeta(ui::Printer& p, const CampiRitardi& c, const RigaRitardiMostrata
 std::string NomeRapportoRitardiGioco(const RitardiGiocoMostrati& m) { return "Ritardi_" + m.Gioco; }
 
 std::vector<std::string> RapportoRitardiGioco(const RitardiGiocoMostrati& m) {
-    std::vector<std::string> righe{Dieci, vb::Centrato("Quintara - Ritardi " + m.Gioco + " al " + m.DataFine), Dieci};
-    for (auto& r : RigheDiTesto(m.Restrizioni)) righe.push_back(r);
-    righe.insert(righe.end(), {Dieci, BordoRitardi, TitoliRitardi, BordoRitardi, Dieci});
+    std::vector<std::string> righe{common::Dieci, vb::Centrato("Quintara - Ritardi " + m.Gioco + " al " + m.DataFine),
+                                   common::Dieci};
+    for (auto& r : common::RigheDiTesto(m.Restrizioni)) righe.push_back(r);
+    righe.insert(righe.end(), {common::Dieci, BordoRitardi, TitoliRitardi, BordoRitardi, common::Dieci});
     for (std::size_t i = 0; i < 45; ++i) {
         std::string riga(80, ' ');
         if (RigaPiena(m.Elenco[i])) MettiMeta(riga, SinistraGioco, m.Elenco[i]);
@@ -67,7 +67,7 @@ void StampaRitardiGioco(ui::Printer& p, int copie, const RitardiGiocoMostrati& m
     p.Font.Name = "Courier New";
     p.Font.Size = 12;
     const std::string titolo = "Quintara by Verdane - Ritardi " + m.Gioco + " al " + m.DataFine;
-    const std::vector<std::string> restrizioni = RigheDiTesto(m.Restrizioni);
+    const std::vector<std::string> restrizioni = common::RigheDiTesto(m.Restrizioni);
     for (int copia = 0; copia < copie; ++copia) {
         p.Font.Bold = true;
         common::StampaTestata(p, std::vector<std::string>{titolo}, restrizioni, "");

@@ -1,7 +1,6 @@
 #include "stats/games/StampaSestine.h"
 
 #include "common/TestataRapporto.h"
-#include "stats/shared/TestataRapporto.h"
 #include "vb/vb.h"
 
 namespace stats {
@@ -31,21 +30,16 @@ void TestataSestine(ui::Printer& p, int pagina) {
 } // namespace
 
 std::vector<std::string> RapportoSestine(const SestineMostrate& m) {
-    std::vector<std::string> righe{Dieci,
-                                   vb::Centrato(Titolo1(m)),
-                                   vb::Centrato(Titolo2(m)),
-                                   Dieci,
-                                   "     " + UgualiSestine,
-                                   "     " + TitoliSestine,
-                                   "     " + UgualiSestine,
-                                   Dieci};
+    std::vector<std::string> righe{
+        common::Dieci,           vb::Centrato(Titolo1(m)), vb::Centrato(Titolo2(m)), common::Dieci,
+        "     " + UgualiSestine, "     " + TitoliSestine,  "     " + UgualiSestine,  common::Dieci};
     for (const auto& r : m.Righe) {
         std::string riga(80, ' ');
-        MettiInColonna(riga, 9, r[0]);
-        for (std::size_t i = 1; i <= 6; ++i) MettiInColonna(riga, 3 * i + 19, vb::ADestra(r[i], 2));
-        MettiInColonna(riga, 48, vb::ADestra(r[7], 2));
-        MettiInColonna(riga, 58, vb::ADestra(r[8], 2));
-        MettiInColonna(riga, 67, vb::ADestra(r[9], 3));
+        common::MettiInColonna(riga, 9, r[0]);
+        for (std::size_t i = 1; i <= 6; ++i) common::MettiInColonna(riga, 3 * i + 19, vb::ADestra(r[i], 2));
+        common::MettiInColonna(riga, 48, vb::ADestra(r[7], 2));
+        common::MettiInColonna(riga, 58, vb::ADestra(r[8], 2));
+        common::MettiInColonna(riga, 67, vb::ADestra(r[9], 3));
         righe.push_back(riga);
     }
     return righe;

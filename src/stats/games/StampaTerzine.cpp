@@ -2,7 +2,6 @@
 
 #include "common/TestataRapporto.h"
 #include "stats/games/StampaListeSuper.h"
-#include "stats/shared/TestataRapporto.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -27,27 +26,29 @@ int PagineTerzine(const TerzineMostrate& m) {
 }
 
 std::vector<std::string> RapportoTerzine(const TerzineMostrate& m) {
-    std::vector<std::string> righe{Dieci, vb::Centrato("Quintara - Analisi delle terzine Superenalotto"),
+    std::vector<std::string> righe{common::Dieci, vb::Centrato("Quintara - Analisi delle terzine Superenalotto"),
                                    vb::Centrato("Elaborazione effettuata su" + m.Descrizione), std::string(40, ' '),
-                                   Dieci};
-    for (auto& r : RigheDiTesto(m.Restrizioni)) righe.push_back(r);
+                                   common::Dieci};
+    for (auto& r : common::RigheDiTesto(m.Restrizioni)) righe.push_back(r);
     righe.insert(righe.end(),
-                 {"", Dieci,
+                 {"", common::Dieci,
                   std::string(11, ' ') + "Ritardi al " + m.DataRitardi + std::string(12, ' ') + "Frequenze dal " +
                       m.DataDa + " al " + m.DataA,
-                  Dieci, std::string(5, ' ') + "   Terzina  Ritardo  (Frequenza)    -   Terzina  Frequenza  (Ritardo)",
-                  Dieci});
+                  common::Dieci,
+                  std::string(5, ' ') + "   Terzina  Ritardo  (Frequenza)    -   Terzina  Frequenza  (Ritardo)",
+                  common::Dieci});
     for (std::size_t i = 0; i < RigheTerzine(m); ++i) {
         std::string riga(80, ' ');
         if (i < m.Ritardi.size()) {
             const auto& r = m.Ritardi[i];
-            MettiInColonna(riga, 5, vb::ADestra(r[0], 8) + "  " + vb::ADestra(vb::Trim(r[1]), 7) +
-                                        vb::ADestra(vb::Trim(r[2]), 7));
+            common::MettiInColonna(
+                riga, 5, vb::ADestra(r[0], 8) + "  " + vb::ADestra(vb::Trim(r[1]), 7) + vb::ADestra(vb::Trim(r[2]), 7));
         }
         if (i < m.Frequenze.size()) {
             const auto& r = m.Frequenze[i];
-            MettiInColonna(riga, 42, vb::ADestra(r[0], 8) + vb::ADestra(vb::Trim(r[1]), 7) + std::string(6, ' ') +
-                                         vb::ADestra(vb::Trim(r[2]), 7));
+            common::MettiInColonna(riga, 42,
+                                   vb::ADestra(r[0], 8) + vb::ADestra(vb::Trim(r[1]), 7) + std::string(6, ' ') +
+                                       vb::ADestra(vb::Trim(r[2]), 7));
         }
         righe.push_back(vb::RTrim(riga));
     }

@@ -21,10 +21,6 @@ public:
                                                    i == 0 ? "Rls 1<--->5" : "Rls1 Globale", i);
     }};
     ui::Label lblDescrizione{*this, "lblDescrizione", {3300, 180, 3600, 255}, "Situazione attuale (Rls 1<--->5)"};
-    ui::ControlArray<ui::Label> Label4{ui::Range(0, 1), [this](int i) {
-        return std::make_unique<ui::Label>(*this, "Label4", ui::Rect{120 + 3000 * i, 600, 1400, 255},
-                                           i == 0 ? "RLS1 Globale-->" : "dal", i);
-    }};
     ui::DatePicker DTPickerDa{*this, "DTPickerDa", {3600, 570, 1400, 315}};
     ui::Label Label7{*this, "Label7", {5100, 600, 300, 255}, "al"};
     ui::DatePicker DTPickerA{*this, "DTPickerA", {5460, 570, 1400, 315}};
@@ -35,6 +31,11 @@ public:
 
     ui::ControlArray<ui::Frame> FrameSincroni{ui::Range(0, 1), [this](int i) {
         return std::make_unique<ui::Frame>(*this, "FrameSincroni", ui::Rect{120, 915, 9960, 7400}, "", i);
+    }};
+    // "RLS1 Globale-->" beside the level box of its view; "dal" before the start date.
+    ui::ControlArray<ui::Label> Label4{ui::Range(0, 1), [this](int i) {
+        if (i == 0) return std::make_unique<ui::Label>(&FrameSincroni[1], "Label4", ui::Rect{900, 330, 1440, 255}, "RLS1 Globale-->", 0);
+        return std::make_unique<ui::Label>(*this, "Label4", ui::Rect{3120, 600, 1400, 255}, "dal", 1);
     }};
     ui::CommandButton cmdRileva{&FrameSincroni[0], "cmdRileva", {120, 240, 495, 495}};
     ui::CommandButton cmdRilevaLivelli{&FrameSincroni[1], "cmdRilevaLivelli", {120, 240, 495, 495}};
@@ -49,8 +50,9 @@ public:
     ui::ControlArray<ui::CommandButton> cmdGioca{ui::Range(0, 1), [this](int i) {
         return std::make_unique<ui::CommandButton>(&FrameSincroni[i], "cmdGioca", ui::Rect{7800, 240, 495, 495}, "", i);
     }};
+    // Each view's list inside its own frame, so the view shown is the list seen.
     ui::ControlArray<ui::ListView> ListView{ui::Range(0, 1), [this](int i) {
-        return std::make_unique<ui::ListView>(*this, "ListView", ui::Rect{240, 1800, 9700, 6300}, i);
+        return std::make_unique<ui::ListView>(&FrameSincroni[i], "ListView", ui::Rect{120, 885, 9700, 6300}, i);
     }};
 
     SincroniSuperMostrati Mostrati();

@@ -48,7 +48,7 @@ frmSestineSuperEnalotto::frmSestineSuperEnalotto() : ui::Form(FormName) {
     cboMesi.SetToolTipText("Mese selezionato");
     cboMesi.SetEnabled(false);
     for (const char* c : {"Data", "1°", "2°", "3°", "4°", "5°", "6°", "Jolly", "Super", "Somma"})
-        ListView1.AddColumn(c, 780);
+        ListView1.AddColumn(c, std::string(c) == "Data" ? 1020 : 780); // the date whole
     static const char* suggerimenti[] = {"Somma massima rilevata", "Giorno in cui è stata rilevata la somma massima",
                                          "Somma minima rilevata",  "Giorno in cui è stata rilevata la somma minima",
                                          "Numero più frequente",   "Numero meno frequente"};

@@ -1,6 +1,6 @@
 #include "stats/geometry/StampaRilieviGeometrici.h"
 
-#include "stats/shared/TestataRapporto.h"
+#include "common/TestataRapporto.h"
 #include "ui/Color.h"
 #include "vb/vb.h"
 
@@ -36,16 +36,16 @@ std::string RigaFileRilievi(const RigaRilievo& r) {
 }
 
 std::vector<std::string> RapportoRilievi(const RilieviMostrati& m) {
-    std::vector<std::string> righe{Dieci, vb::Centrato(TitoloRilievi(m)), vb::Centrato(PeriodoRilievi(m)),
-                                   std::string(28, ' ') + "Figura ricercata", Dieci};
+    std::vector<std::string> righe{common::Dieci, vb::Centrato(TitoloRilievi(m)), vb::Centrato(PeriodoRilievi(m)),
+                                   std::string(28, ' ') + "Figura ricercata", common::Dieci};
     for (std::size_t r = 1; r <= 10; ++r) righe.push_back(std::string(29, ' ') + Segni(m.Caselle, r));
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     righe.push_back(vb::Centrato(StatisticheRilievi(m)));
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     righe.push_back(std::string(5, ' ') + IntestazioneRilievi);
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     for (const auto& r : m.Righe) righe.push_back(RigaFileRilievi(r));
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     return righe;
 }
 

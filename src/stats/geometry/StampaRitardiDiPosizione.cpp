@@ -1,5 +1,6 @@
 #include "stats/geometry/StampaRitardiDiPosizione.h"
 
+#include "common/TestataRapporto.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -12,18 +13,11 @@ std::string TitoloRitardiDiPosizione(const std::string& dataOra) {
     return "Quintara - Ritardi di posizione - " + dataOra;
 }
 
-std::string RigheRuote(const IntestazioneAnalisi& t) {
+std::string RigheRuote(const common::IntestazioneAnalisi& t) {
     if (t.Tutte) return "Ritardi di posizione dei capolista al " + t.DataFine;
     std::string s = "Sulla/e ruota/e di";
     for (const auto& sigla : t.Sigle) s += " " + sigla;
     return s;
-}
-
-// On paper a centred title starts at column (80 - length) / 2, one column left of the
-// same title in the text file, which puts that many blanks before it.
-void StampaCentro(ui::Printer& p, const std::string& testo) {
-    p.Tab(std::max(1, vb::RientroCentrato(testo)));
-    p.Print(testo);
 }
 
 } // namespace
@@ -37,7 +31,7 @@ std::string IntestazioneColonneRitardiDiPosizione(bool tutte) {
     return tutte ? " N. Ruota  Ritardo  Rit.pos.  Rapporto" : " N.        Ritardo  Rit.pos.  Rapporto";
 }
 
-std::string NomeRapportoRitardiDiPosizione(const IntestazioneAnalisi& t) {
+std::string NomeRapportoRitardiDiPosizione(const common::IntestazioneAnalisi& t) {
     std::string nome = "Ritardi_posizione";
     if (t.Tutte)
         nome += "_Tutte";
@@ -53,13 +47,17 @@ std::vector<std::string> RapportoRitardiDiPosizione(const RitardiDiPosizioneMost
         ruote += "Tutte";
     else
         for (const auto& sigla : t.Sigle) ruote += sigla + " ";
-    std::vector<std::string> righe{Dieci, vb::Centrato(TitoloRitardiDiPosizione(dataOra)), Dieci, vb::Centrato(ruote),
-                                   vb::Centrato("Al " + t.DataFine), Dieci};
-    for (const auto& r : RigheDiTesto(t.Restrizioni)) righe.push_back(r);
+    std::vector<std::string> righe{common::Dieci,
+                                   vb::Centrato(TitoloRitardiDiPosizione(dataOra)),
+                                   common::Dieci,
+                                   vb::Centrato(ruote),
+                                   vb::Centrato("Al " + t.DataFine),
+                                   common::Dieci};
+    for (const auto& r : common::RigheDiTesto(t.Restrizioni)) righe.push_back(r);
     righe.push_back(t.Posizioni);
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     righe.push_back(std::string(21, ' ') + IntestazioneColonneRitardiDiPosizione(t.Tutte));
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     for (const auto& r : m.Righe) righe.push_back(std::string(18, ' ') + RigaRitardiDiPosizione(t.Tutte, r));
     return righe;
 }
@@ -72,11 +70,11 @@ void StampaRitardiDiPosizione(ui::Printer& p, int copie, const RitardiDiPosizion
     for (int copia = 1; copia <= copie; ++copia) {
         p.Print();
         p.Font.Bold = true;
-        StampaCentro(p, TitoloRitardiDiPosizione(dataOra));
+        common::StampaCentrata(p, TitoloRitardiDiPosizione(dataOra));
         p.Print();
-        StampaCentro(p, RigheRuote(t));
+        common::StampaCentrata(p, RigheRuote(t));
         p.Print();
-        for (const auto& r : RigheDiTesto(t.Restrizioni)) p.Print(r);
+        for (const auto& r : common::RigheDiTesto(t.Restrizioni)) p.Print(r);
         if (!t.Posizioni.empty()) p.Print(t.Posizioni);
         p.Print();
         p.Font.Bold = false;

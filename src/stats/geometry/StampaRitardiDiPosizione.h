@@ -1,7 +1,7 @@
 #pragma once
 // The printout and the text file of the position delays: the title, the wheels or the
 // leaders' date, the restrictions and positions, a column heading and the rows as shown.
-#include "stats/shared/TestataRapporto.h"
+#include "common/TestataRapporto.h"
 #include "ui/Printer.h"
 
 #include <array>
@@ -11,14 +11,14 @@
 namespace stats {
 
 struct RitardiDiPosizioneMostrati {
-    IntestazioneAnalisi Testata;
+    common::IntestazioneAnalisi Testata;
     // Each row: number, wheel, delay, position delay, ratio, as the list shows them.
     std::vector<std::array<std::string, 5>> Righe;
 };
 
 std::string RigaRitardiDiPosizione(bool tutte, const std::array<std::string, 5>& riga);
 std::string IntestazioneColonneRitardiDiPosizione(bool tutte);
-std::string NomeRapportoRitardiDiPosizione(const IntestazioneAnalisi& t);
+std::string NomeRapportoRitardiDiPosizione(const common::IntestazioneAnalisi& t);
 std::vector<std::string> RapportoRitardiDiPosizione(const RitardiDiPosizioneMostrati& m, const std::string& dataOra);
 // The copies one after another in one document.
 void StampaRitardiDiPosizione(ui::Printer& p, int copie, const RitardiDiPosizioneMostrati& m,

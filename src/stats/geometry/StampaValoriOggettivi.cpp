@@ -1,6 +1,6 @@
 #include "stats/geometry/StampaValoriOggettivi.h"
 
-#include "stats/shared/TestataRapporto.h"
+#include "common/TestataRapporto.h"
 #include "vb/vb.h"
 
 namespace stats {
@@ -35,9 +35,9 @@ std::string SottotitoloValoriOggettivi(const TabellaValoriMostrata& t) {
 std::string RigaTabellaValoriOggettivi(const TabellaValoriMostrata& t, const std::array<std::string, 13>& riga) {
     const std::size_t c = t.Tipo == 2 ? 11 : 10;
     std::string s(100, ' ');
-    MettiInColonna(s, 2, vb::FormatText(riga[0], "@@"));
-    for (std::size_t j = 0; j <= 10; ++j) MettiInColonna(s, c + 6 * j, vb::FormatText(riga[j + 1], "@@@@@"));
-    MettiInColonna(s, c + 67, vb::FormatText(riga[12], "@@@@@"));
+    common::MettiInColonna(s, 2, vb::FormatText(riga[0], "@@"));
+    for (std::size_t j = 0; j <= 10; ++j) common::MettiInColonna(s, c + 6 * j, vb::FormatText(riga[j + 1], "@@@@@"));
+    common::MettiInColonna(s, c + 67, vb::FormatText(riga[12], "@@@@@"));
     return s;
 }
 

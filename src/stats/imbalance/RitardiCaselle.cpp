@@ -1,5 +1,7 @@
 #include "stats/imbalance/RitardiCaselle.h"
 
+#include "stats/delays/Ritardi.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -116,10 +118,9 @@ RisultatoCaselle CalcolaRitardiCaselle(std::span<const common::RecordEstrazione>
 
     for (std::size_t x = 1; x <= 90; ++x) {
         if (storico[x] == 0) storico[x] = ritardo[x];
-        const double rapporto = storico[x] > 0 ? static_cast<double>(ritardo[x]) / storico[x] : 0.0;
         const auto b = static_cast<std::size_t>(casella[x]);
         r.Numeri[x] = {casella[x],  freqCasella[b], ritCasella[b], frequenza[x],
-                       ritardo[x], storico[x],     static_cast<std::int32_t>(std::trunc(rapporto * 100))};
+                       ritardo[x], storico[x],     CentesimiDi(ritardo[x], storico[x])};
     }
     return r;
 }

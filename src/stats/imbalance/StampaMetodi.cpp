@@ -1,6 +1,6 @@
 #include "stats/imbalance/StampaMetodi.h"
 
-#include "stats/shared/TestataRapporto.h"
+#include "common/TestataRapporto.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +30,7 @@ std::string RigaMetodo(const ListaMetodo& l, const std::vector<int>& pos, const 
     for (std::size_t k = 0; k < pos.size() && k < testi.size(); ++k) {
         const int col = intestazione ? pos[k] : ColonnaCella(l, pos, k, false);
         if (col > static_cast<int>(LarghezzaRapportoMetodo)) continue;
-        MettiInColonna(riga, static_cast<std::size_t>(std::max(1, col)), testi[k]);
+        common::MettiInColonna(riga, static_cast<std::size_t>(std::max(1, col)), testi[k]);
     }
     riga.resize(LarghezzaRapportoMetodo, ' ');
     return riga;
@@ -66,11 +66,11 @@ std::string NomeRapportoMetodo(const ListaMetodo& l) {
 
 std::vector<std::string> RapportoMetodo(const ListaMetodo& l) {
     const auto pos = PosizioniMetodo(l);
-    std::vector<std::string> out{Dieci, NomeRapportoMetodo(l), l.Descrizione, l.Posizioni};
-    for (std::string& r : RigheDiTesto(l.Restrizioni)) out.push_back(std::move(r));
-    out.push_back(Dieci);
+    std::vector<std::string> out{common::Dieci, NomeRapportoMetodo(l), l.Descrizione, l.Posizioni};
+    for (std::string& r : common::RigheDiTesto(l.Restrizioni)) out.push_back(std::move(r));
+    out.push_back(common::Dieci);
     out.push_back(RigaMetodo(l, pos, TitoliMetodo(l), true));
-    out.push_back(Dieci);
+    out.push_back(common::Dieci);
     for (const auto& r : l.Righe) out.push_back(RigaMetodo(l, pos, r, false));
     return out;
 }
@@ -105,7 +105,7 @@ void StampaMetodo(ui::Printer& p, int copie, const ListaMetodo& l) {
         }
         p.Print();
         p.Font.Bold = false;
-        for (const std::string& r : RigheDiTesto(l.Restrizioni)) p.Print(r);
+        for (const std::string& r : common::RigheDiTesto(l.Restrizioni)) p.Print(r);
         // The page number stays inside the printable width in either orientation.
         p.Tab(larghezza - 12);
         p.Print("Pag. " + std::to_string(p.Page()));

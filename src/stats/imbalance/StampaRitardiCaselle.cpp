@@ -1,6 +1,6 @@
 #include "stats/imbalance/StampaRitardiCaselle.h"
 
-#include "stats/shared/TestataRapporto.h"
+#include "common/TestataRapporto.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -25,7 +25,7 @@ std::string Testata2(const IntestazioneCaselle& t) {
 }
 
 void MettiInRiga(std::string& riga, std::size_t colonna, const std::string& testo) {
-    MettiInColonna(riga, colonna, testo);
+    common::MettiInColonna(riga, colonna, testo);
     riga.resize(Larghezza, ' ');
 }
 
@@ -61,8 +61,9 @@ std::vector<std::string> RapportoCaselle(const IntestazioneCaselle& t, const std
     std::string ordine(Larghezza, ' '), estrazioni(Larghezza, ' ');
     MettiInRiga(ordine, 5, t.Ordinamento);
     MettiInRiga(estrazioni, 5, t.Estrazioni);
-    std::vector<std::string> out{Dieci,      vb::Centrato(t1), Dieci,  vb::Centrato(ruote), t.Posizioni, ordine,
-                                 estrazioni, Dieci,            Regola, Titoli,              Regola,      Dieci};
+    std::vector<std::string> out{common::Dieci, vb::Centrato(t1), common::Dieci, vb::Centrato(ruote),
+                                 t.Posizioni,   ordine,           estrazioni,    common::Dieci,
+                                 Regola,        Titoli,           Regola,        common::Dieci};
     for (std::size_t k = 0; k < 90; ++k) out.push_back(k < voci.size() ? RigaVoceCaselle(voci[k]) : std::string(Larghezza, ' '));
     return out;
 }

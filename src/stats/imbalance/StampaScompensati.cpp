@@ -1,6 +1,6 @@
 #include "stats/imbalance/StampaScompensati.h"
 
-#include "stats/shared/TestataRapporto.h"
+#include "common/TestataRapporto.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +21,7 @@ constexpr int RigheNumeri = 45, RigheGruppi = 10;
 // The cells of a row laid over blanks from the given columns; a cell never lengthens the
 // line, and the next cell overwrites what a long one ran into.
 void Celle(std::string& riga, const RigaScompensoMostrata& r, const std::array<std::size_t, 4>& colonne) {
-    for (std::size_t i = 0; i < 4; ++i) MettiInColonna(riga, colonne[i], r[i]);
+    for (std::size_t i = 0; i < 4; ++i) common::MettiInColonna(riga, colonne[i], r[i]);
     riga.resize(LarghezzaRiga, ' ');
 }
 
@@ -58,17 +58,17 @@ std::string NomeRapportoScompensati(const std::string& sigla) { return "Scompens
 std::vector<std::string> RapportoScompensati(const IntestazioneScompensati& t,
                                              const std::vector<RigaScompensoMostrata>& righe) {
     const auto titoli = TitoliScompensati(t);
-    std::vector<std::string> out{Dieci, titoli[0], titoli[1], Dieci};
+    std::vector<std::string> out{common::Dieci, titoli[0], titoli[1], common::Dieci};
     if (t.Gruppi) {
         std::string intestazione(51, ' ');
-        MettiInColonna(intestazione, 1, "| ");
-        MettiInColonna(intestazione, 3, t.Formazione);
-        MettiInColonna(intestazione, 17, TitoliGruppi);
+        common::MettiInColonna(intestazione, 1, "| ");
+        common::MettiInColonna(intestazione, 3, t.Formazione);
+        common::MettiInColonna(intestazione, 17, TitoliGruppi);
         out.insert(out.end(), {RigaGruppi, intestazione, RigaGruppi});
     } else {
         out.insert(out.end(), {RigaNumeri, TitoliNumeri, RigaNumeri});
     }
-    out.push_back(Dieci);
+    out.push_back(common::Dieci);
     for (std::string& r : RigheTabella(t.Gruppi, righe, t.Gruppi ? std::array<std::size_t, 4>{3, 23, 33, 45}
                                                                    : std::array<std::size_t, 4>{4, 16, 26, 36},
                                        {49, 61, 71, 81}))

@@ -1,6 +1,6 @@
 #include "stats/imbalance/StampaScompensatiRaz.h"
 
-#include "stats/shared/TestataRapporto.h"
+#include "common/TestataRapporto.h"
 #include "ui/Palette.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@ constexpr std::size_t Larga = 90;
 constexpr ui::Color ColoreNegativo = ui::RossoMedio;
 
 void Metti(std::string& riga, std::size_t colonna, const std::string& testo) {
-    MettiInColonna(riga, std::max<std::size_t>(1, colonna), testo);
+    common::MettiInColonna(riga, std::max<std::size_t>(1, colonna), testo);
     riga.resize(Larga, ' ');
 }
 
@@ -56,15 +56,15 @@ std::string IntestazioneScompensatiRaz(const TabellaScompensatiMostrata& t) {
 }
 
 std::vector<std::string> RapportoScompensatiRaz(const TabellaScompensatiMostrata& t) {
-    std::vector<std::string> out{Dieci};
+    std::vector<std::string> out{common::Dieci};
     std::string h(Larga, ' ');
     Metti(h, 3, IntestazioneScompensatiRaz(t));
-    out.insert(out.end(), {h, Dieci, Cornice});
+    out.insert(out.end(), {h, common::Dieci, Cornice});
     std::string testata(Larga, ' ');
     Metti(testata, 1, "|" + t.Formazione);
     Metti(testata, t.Titolo.size() < 50 ? 51 - t.Titolo.size() : 1, t.Titolo);
     Metti(testata, 72, Somma);
-    out.insert(out.end(), {testata, Cornice, Dieci});
+    out.insert(out.end(), {testata, Cornice, common::Dieci});
     for (const RigaTabellaMostrata& r : t.Righe) {
         std::string numeri(Larga, ' '), valori(Larga, ' ');
         Metti(valori, 2, r.Gruppo);
@@ -74,7 +74,7 @@ std::vector<std::string> RapportoScompensatiRaz(const TabellaScompensatiMostrata
             Metti(valori, ColonnaCella(c) - (r.Valori[k].Negativo ? 1 : 0), r.Valori[k].Testo);
         }
         Metti(valori, 76, r.Somma.Testo);
-        out.insert(out.end(), {numeri, valori, Dieci});
+        out.insert(out.end(), {numeri, valori, common::Dieci});
     }
     return out;
 }

@@ -1,7 +1,6 @@
 #include "stats/multilevel/StampaRitardiLivelli.h"
 
 #include "common/TestataRapporto.h"
-#include "stats/shared/TestataRapporto.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -47,7 +46,7 @@ std::string Riempi(std::string testo, std::size_t larghezza) {
     return testo;
 }
 
-std::string RigaRuoteStampa(const IntestazioneAnalisi& t) {
+std::string RigaRuoteStampa(const common::IntestazioneAnalisi& t) {
     std::string riga = " Sulla ruota/e di ";
     if (t.Tutte) riga += "Tutte";
     else
@@ -55,7 +54,7 @@ std::string RigaRuoteStampa(const IntestazioneAnalisi& t) {
     return riga + " al " + t.DataFine;
 }
 
-std::string RigaRuoteRapporto(const IntestazioneAnalisi& t) {
+std::string RigaRuoteRapporto(const common::IntestazioneAnalisi& t) {
     std::string riga = "Ruote : ";
     if (t.Tutte) return riga + "Tutte";
     for (const auto& s : t.Sigle) riga += s + " ";
@@ -68,21 +67,21 @@ std::string RigaTabella(const Colonne& c, const ListeLivelliMostrate& liste, std
     for (std::size_t k = 0; k < liste.size(); ++k) {
         const auto& righe = liste[k].Righe;
         if (righe.size() > r) {
-            MettiInColonna(riga, c.Numero1(k), c.Numero(righe[r].first));
-            MettiInColonna(riga, c.Ritardo1(k), c.Ritardo(righe[r].second));
+            common::MettiInColonna(riga, c.Numero1(k), c.Numero(righe[r].first));
+            common::MettiInColonna(riga, c.Ritardo1(k), c.Ritardo(righe[r].second));
         }
         if (righe.size() > r + RigheColonna) {
-            MettiInColonna(riga, c.Numero2(k), c.Numero(righe[r + RigheColonna].first));
-            MettiInColonna(riga, c.Ritardo2(k), c.Ritardo(righe[r + RigheColonna].second));
+            common::MettiInColonna(riga, c.Numero2(k), c.Numero(righe[r + RigheColonna].first));
+            common::MettiInColonna(riga, c.Ritardo2(k), c.Ritardo(righe[r + RigheColonna].second));
         }
-        MettiInColonna(riga, c.Bordo(k), "|");
+        common::MettiInColonna(riga, c.Bordo(k), "|");
     }
     return riga;
 }
 
 } // namespace
 
-std::string NomeRapportoRitardiLivelli(const IntestazioneAnalisi& t) {
+std::string NomeRapportoRitardiLivelli(const common::IntestazioneAnalisi& t) {
     std::string nome = "Ritardi_multilivello_";
     if (t.Tutte) return nome + "_Tutte";
     for (const auto& s : t.Sigle) nome += "_" + s;
@@ -101,21 +100,21 @@ std::vector<std::string> TestataTabellaLivelli(const ListeLivelliMostrate& liste
     return {bordo, livelli, titoli, bordo};
 }
 
-std::vector<std::string> RapportoRitardiLivelli(const IntestazioneAnalisi& t, const ListeLivelliMostrate& liste,
+std::vector<std::string> RapportoRitardiLivelli(const common::IntestazioneAnalisi& t, const ListeLivelliMostrate& liste,
                                                 const std::string& adesso) {
     std::vector<std::string> righe =
         common::TestataRapporto({{"Quintara - Ritardi multilivello - " + adesso, RigaRuoteRapporto(t), "Al " + t.DataFine}});
-    for (auto& r : RigheDiTesto(t.Restrizioni)) righe.push_back(std::move(r));
+    for (auto& r : common::RigheDiTesto(t.Restrizioni)) righe.push_back(std::move(r));
     righe.push_back(t.Posizioni);
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     for (const auto& r : TestataTabellaLivelli(liste)) righe.push_back("  " + r);
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     const Colonne c(liste);
     for (std::size_t r = 0; r < RigheColonna; ++r) righe.push_back(RigaTabella(c, liste, r));
     return righe;
 }
 
-void StampaRitardiLivelli(ui::Printer& p, int copie, const IntestazioneAnalisi& t,
+void StampaRitardiLivelli(ui::Printer& p, int copie, const common::IntestazioneAnalisi& t,
                           const ListeLivelliMostrate& liste, const std::string& adesso) {
     const Colonne c(liste);
     const auto testata = TestataTabellaLivelli(liste);
@@ -131,7 +130,7 @@ void StampaRitardiLivelli(ui::Printer& p, int copie, const IntestazioneAnalisi& 
         p.Print();
         common::StampaCentrata(p, ruote);
         p.Print();
-        for (const auto& r : RigheDiTesto(t.Restrizioni)) p.Print(r);
+        for (const auto& r : common::RigheDiTesto(t.Restrizioni)) p.Print(r);
         if (!t.Posizioni.empty()) p.Print(t.Posizioni);
         p.Print();
         p.Font.Bold = false;

@@ -7,7 +7,7 @@
 // field of the table widens to the longest and the table with them, so that no value is
 // cut or pushes the next one. "N.D." takes the delay field and the blank after it, under
 // the heading "Rit.".
-#include "stats/shared/TestataRapporto.h"
+#include "common/TestataRapporto.h"
 #include "ui/Printer.h"
 
 #include <array>
@@ -26,17 +26,17 @@ using ListeLivelliMostrate = std::array<ListaLivelloMostrata, 5>;
 
 // The report's proposed name, without extension: "Ritardi_multilivello__Tutte",
 // "Ritardi_multilivello__BA_CA".
-std::string NomeRapportoRitardiLivelli(const IntestazioneAnalisi& t);
+std::string NomeRapportoRitardiLivelli(const common::IntestazioneAnalisi& t);
 
 // The four lines that head the table: border, levels, column titles, border.
 std::vector<std::string> TestataTabellaLivelli(const ListeLivelliMostrate& liste);
 
 // The report's lines; adesso is the title's "dd/mm/yyyy - hh:mm:ss".
-std::vector<std::string> RapportoRitardiLivelli(const IntestazioneAnalisi& t, const ListeLivelliMostrate& liste,
+std::vector<std::string> RapportoRitardiLivelli(const common::IntestazioneAnalisi& t, const ListeLivelliMostrate& liste,
                                                 const std::string& adesso);
 
 // Every copy in Courier New 10, each copy a document of its own.
-void StampaRitardiLivelli(ui::Printer& p, int copie, const IntestazioneAnalisi& t,
+void StampaRitardiLivelli(ui::Printer& p, int copie, const common::IntestazioneAnalisi& t,
                           const ListeLivelliMostrate& liste, const std::string& adesso);
 
 } // namespace stats

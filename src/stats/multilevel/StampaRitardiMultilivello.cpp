@@ -1,7 +1,6 @@
 #include "stats/multilevel/StampaRitardiMultilivello.h"
 
 #include "common/TestataRapporto.h"
-#include "stats/shared/TestataRapporto.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -65,14 +64,14 @@ RigaStampa Riga(int colonna, const std::string& testo, bool grassetto = false) {
 
 RigaStampa Centrata(const std::string& testo) { return Riga(std::max(1, vb::RientroCentrato(testo)), testo, true); }
 
-PaginaStampa Testata(const IntestazioneAnalisi& t, const ListeMultilivelloMostrate& liste,
+PaginaStampa Testata(const common::IntestazioneAnalisi& t, const ListeMultilivelloMostrate& liste,
                      const std::vector<std::size_t>& blocco, const std::string& adesso, int pagina) {
     std::string ruote = " Sulla ruota/e di ";
     if (t.Tutte) ruote += "Tutte";
     for (const auto& s : t.Sigle) ruote += s + " ";
     ruote += " al " + t.DataFine;
     PaginaStampa righe{{}, Centrata("Quintara - Ritardo multilivello - " + adesso), {}, Centrata(ruote), {}};
-    for (const auto& r : RigheDiTesto(t.Restrizioni)) righe.push_back(Riga(1, r, true));
+    for (const auto& r : common::RigheDiTesto(t.Restrizioni)) righe.push_back(Riga(1, r, true));
     if (!t.Posizioni.empty()) righe.push_back(Riga(1, t.Posizioni, true));
     righe.emplace_back();
     const std::string& cornice = blocco.size() == 3 ? Cornice3 : Cornice1;
@@ -85,7 +84,7 @@ PaginaStampa Testata(const IntestazioneAnalisi& t, const ListeMultilivelloMostra
 
 } // namespace
 
-void PerPaginaRitardiMultilivello(const IntestazioneAnalisi& t, const ListeMultilivelloMostrate& liste,
+void PerPaginaRitardiMultilivello(const common::IntestazioneAnalisi& t, const ListeMultilivelloMostrate& liste,
                                   const std::string& adesso, const std::function<void(const PaginaStampa&)>& consegna) {
     int numero = 0;
     for (std::size_t b = 0; b < 4; ++b) {
@@ -119,14 +118,14 @@ void PerPaginaRitardiMultilivello(const IntestazioneAnalisi& t, const ListeMulti
     }
 }
 
-std::vector<PaginaStampa> PagineRitardiMultilivello(const IntestazioneAnalisi& t,
+std::vector<PaginaStampa> PagineRitardiMultilivello(const common::IntestazioneAnalisi& t,
                                                     const ListeMultilivelloMostrate& liste, const std::string& adesso) {
     std::vector<PaginaStampa> pagine;
     PerPaginaRitardiMultilivello(t, liste, adesso, [&](const PaginaStampa& p) { pagine.push_back(p); });
     return pagine;
 }
 
-void StampaRitardiMultilivello(ui::Printer& p, int copie, const IntestazioneAnalisi& t,
+void StampaRitardiMultilivello(ui::Printer& p, int copie, const common::IntestazioneAnalisi& t,
                                const ListeMultilivelloMostrate& liste, const std::string& adesso) {
     for (int copia = 0; copia < copie; ++copia) {
         p.Font.Name = "Courier New";
@@ -149,15 +148,16 @@ void StampaRitardiMultilivello(ui::Printer& p, int copie, const IntestazioneAnal
     }
 }
 
-std::string NomeRapportoRitardiMultilivello(const IntestazioneAnalisi& t) {
+std::string NomeRapportoRitardiMultilivello(const common::IntestazioneAnalisi& t) {
     std::string nome = "Ritardi_multilivello_";
     if (t.Tutte) return nome + "_Tutte";
     for (const auto& s : t.Sigle) nome += "_" + s;
     return nome;
 }
 
-std::vector<std::string> RapportoRitardiMultilivello(const IntestazioneAnalisi& t,
-                                                     const ListeMultilivelloMostrate& liste, const std::string& adesso) {
+std::vector<std::string> RapportoRitardiMultilivello(const common::IntestazioneAnalisi& t,
+                                                     const ListeMultilivelloMostrate& liste,
+                                                     const std::string& adesso) {
     std::string ruote = "Ruote : ";
     if (t.Tutte) {
         ruote += "Tutte";
@@ -170,12 +170,12 @@ std::vector<std::string> RapportoRitardiMultilivello(const IntestazioneAnalisi& 
         const bool tre = blocco.size() == 3;
         for (auto& r : common::TestataRapporto({{"Quintara - Ritardi multilivello - " + adesso, ruote, "Al " + t.DataFine}}))
             righe.push_back(std::move(r));
-        for (auto& r : RigheDiTesto(t.Restrizioni)) righe.push_back(std::move(r));
+        for (auto& r : common::RigheDiTesto(t.Restrizioni)) righe.push_back(std::move(r));
         righe.push_back(t.Posizioni);
-        righe.push_back(Dieci);
+        righe.push_back(common::Dieci);
         const std::string& cornice = tre ? Cornice3 : Cornice1;
-        righe.insert(righe.end(), {"  " + cornice, "  " + RigaLivelli(liste, blocco),
-                                   "  " + RigaTitoli(blocco.size()), "  " + cornice, Dieci});
+        righe.insert(righe.end(), {"  " + cornice, "  " + RigaLivelli(liste, blocco), "  " + RigaTitoli(blocco.size()),
+                                   "  " + cornice, common::Dieci});
         const std::size_t n = Righe(liste, blocco);
         for (std::size_t i = 0; i < n; ++i) {
             std::string riga(tre ? 95 : 30, ' ');
@@ -188,12 +188,13 @@ std::vector<std::string> RapportoRitardiMultilivello(const IntestazioneAnalisi& 
                 const int colonne[3] = {base + 5, base + 14, base + 26};
                 for (std::size_t c = 0; c < 3; ++c) {
                     if (celle[c].empty()) continue;
-                    MettiInColonna(riga, static_cast<std::size_t>(Inizio(colonne[c], fine, celle[c])), celle[c]);
+                    common::MettiInColonna(riga, static_cast<std::size_t>(Inizio(colonne[c], fine, celle[c])),
+                                           celle[c]);
                 }
             }
             righe.push_back(std::move(riga));
         }
-        righe.insert(righe.end(), {Dieci, Dieci});
+        righe.insert(righe.end(), {common::Dieci, common::Dieci});
     }
     return righe;
 }

@@ -4,7 +4,7 @@
 // lists show. Built as lines first, so that the pages and the report can be checked
 // without a printer; a cell too wide for its place pushes only what follows it on its
 // own line, never cut and never onto the next line.
-#include "stats/shared/TestataRapporto.h"
+#include "common/TestataRapporto.h"
 #include "ui/Printer.h"
 
 #include <array>
@@ -44,18 +44,18 @@ constexpr int RigheMultilivelloPerPagina = 59;
 
 // The pages of one copy, handed over one at a time; adesso is "dd/mm/yyyy - hh:mm:ss".
 // Every block starts a new page; page numbers run from 1 through the four blocks.
-void PerPaginaRitardiMultilivello(const IntestazioneAnalisi& t, const ListeMultilivelloMostrate& liste,
+void PerPaginaRitardiMultilivello(const common::IntestazioneAnalisi& t, const ListeMultilivelloMostrate& liste,
                                   const std::string& adesso, const std::function<void(const PaginaStampa&)>& pagina);
-std::vector<PaginaStampa> PagineRitardiMultilivello(const IntestazioneAnalisi& t,
+std::vector<PaginaStampa> PagineRitardiMultilivello(const common::IntestazioneAnalisi& t,
                                                     const ListeMultilivelloMostrate& liste, const std::string& adesso);
 // Each copy as a print job of its own in Courier New 10.
-void StampaRitardiMultilivello(ui::Printer& p, int copie, const IntestazioneAnalisi& t,
+void StampaRitardiMultilivello(ui::Printer& p, int copie, const common::IntestazioneAnalisi& t,
                                const ListeMultilivelloMostrate& liste, const std::string& adesso);
 
 // The report's default name (no extension): "Ritardi_multilivello__Tutte", "Ritardi_multilivello__BA_NA".
-std::string NomeRapportoRitardiMultilivello(const IntestazioneAnalisi& t);
+std::string NomeRapportoRitardiMultilivello(const common::IntestazioneAnalisi& t);
 // The report's lines.
-std::vector<std::string> RapportoRitardiMultilivello(const IntestazioneAnalisi& t,
+std::vector<std::string> RapportoRitardiMultilivello(const common::IntestazioneAnalisi& t,
                                                      const ListeMultilivelloMostrate& liste, const std::string& adesso);
 
 } // namespace stats

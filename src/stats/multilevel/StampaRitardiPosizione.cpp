@@ -1,7 +1,6 @@
 #include "stats/multilevel/StampaRitardiPosizione.h"
 
 #include "common/TestataRapporto.h"
-#include "stats/shared/TestataRapporto.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -46,7 +45,7 @@ void StampaRighe(ui::Printer& p, const ListeRitardiPosizione& liste, int da, int
     }
 }
 
-void StampaCopia(ui::Printer& p, const IntestazioneAnalisi& t, const ListeRitardiPosizione& liste,
+void StampaCopia(ui::Printer& p, const common::IntestazioneAnalisi& t, const ListeRitardiPosizione& liste,
                  const std::string& dataOra) {
     p.Font.Name = "Courier New";
     p.Font.Size = 12;
@@ -63,7 +62,7 @@ void StampaCopia(ui::Printer& p, const IntestazioneAnalisi& t, const ListeRitard
     p.Tab(ColonnaPagina);
     p.Print("Pag. 1");
     p.Print();
-    for (const std::string& r : RigheDiTesto(t.Restrizioni)) p.Print(r);
+    for (const std::string& r : common::RigheDiTesto(t.Restrizioni)) p.Print(r);
     p.Print();
     p.Font.Bold = false;
     StampaTabella(p);
@@ -84,7 +83,7 @@ void StampaCopia(ui::Printer& p, const IntestazioneAnalisi& t, const ListeRitard
 
 } // namespace
 
-std::string NomeRapportoRitardiPosizione(const IntestazioneAnalisi& t) {
+std::string NomeRapportoRitardiPosizione(const common::IntestazioneAnalisi& t) {
     std::string nome = "Ritardi_P_determinata";
     if (t.Tutte) {
         nome += "_Tutte";
@@ -94,7 +93,7 @@ std::string NomeRapportoRitardiPosizione(const IntestazioneAnalisi& t) {
     return nome + ".txt";
 }
 
-std::string RigaRuoteStampaPosizione(const IntestazioneAnalisi& t) {
+std::string RigaRuoteStampaPosizione(const common::IntestazioneAnalisi& t) {
     std::string riga = " Sulla ruota/e di ";
     if (t.Tutte) {
         riga += "Tutte ";
@@ -104,7 +103,7 @@ std::string RigaRuoteStampaPosizione(const IntestazioneAnalisi& t) {
     return riga + "al " + t.DataFine;
 }
 
-std::string RigaRuoteRapportoPosizione(const IntestazioneAnalisi& t) {
+std::string RigaRuoteRapportoPosizione(const common::IntestazioneAnalisi& t) {
     std::string riga = " Sulla ruota/e di ";
     if (t.Tutte) return riga + "Tutte";
     for (const auto& s : t.Sigle) riga += s + " ";
@@ -129,30 +128,30 @@ std::vector<VoceStampata> RigaStampaPosizione(const ListeRitardiPosizione& liste
     return voci;
 }
 
-std::vector<std::string> RapportoRitardiPosizione(const IntestazioneAnalisi& t,
+std::vector<std::string> RapportoRitardiPosizione(const common::IntestazioneAnalisi& t,
                                                   const ListeRitardiPosizione& liste, const std::string& dataOra) {
     std::vector<std::string> righe = common::TestataRapporto(
         {{"Quintara - Ritardi in posizione determinata - " + dataOra}, {RigaRuoteRapportoPosizione(t), "Al " + t.DataFine}});
-    for (auto& r : RigheDiTesto(t.Restrizioni)) righe.push_back(r);
+    for (auto& r : common::RigheDiTesto(t.Restrizioni)) righe.push_back(r);
     for (const char* r : {Bordo, Posizioni, TitoliRapporto, Bordo}) righe.push_back("   " + std::string(r));
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     const std::size_t n = std::min<std::size_t>(RigheMassime(liste), 2 * RighePagina);
     for (std::size_t i = 0; i < n; ++i) {
         std::string riga(74, ' ');
         for (std::size_t k = 0; k < liste.size(); ++k) {
             if (liste[k].size() <= i) continue;
             const auto base = 12 * k;
-            MettiInColonna(riga, base + 6, Campo(liste[k][i].Numero, "@@"));
+            common::MettiInColonna(riga, base + 6, Campo(liste[k][i].Numero, "@@"));
             // A value wider than its five places runs on to the right, into the gap before
             // the next list, never over its own number.
-            MettiInColonna(riga, base + 9, Campo(liste[k][i].Valore, "@@@@@"));
+            common::MettiInColonna(riga, base + 9, Campo(liste[k][i].Valore, "@@@@@"));
         }
         righe.push_back(riga);
     }
     return righe;
 }
 
-void StampaRitardiPosizione(ui::Printer& p, int copie, const IntestazioneAnalisi& t,
+void StampaRitardiPosizione(ui::Printer& p, int copie, const common::IntestazioneAnalisi& t,
                             const ListeRitardiPosizione& liste, const std::string& dataOra) {
     for (int copia = 0; copia < copie; ++copia) {
         StampaCopia(p, t, liste, dataOra);

@@ -2,7 +2,7 @@
 // The printout and the text report of the delays by draw position: the six lists (five
 // positions and the sum) side by side, rows 1-45 on the first page and 46-90 on a second
 // one when the lists hold more than 45 rows. Built from the lists as shown.
-#include "stats/shared/TestataRapporto.h"
+#include "common/TestataRapporto.h"
 #include "ui/Printer.h"
 
 #include <array>
@@ -19,13 +19,13 @@ struct RigaPosizioneMostrata {
 using ListeRitardiPosizione = std::array<std::vector<RigaPosizioneMostrata>, 6>;
 
 // The report's proposed name: "Ritardi_P_determinata_Tutte.txt", "Ritardi_P_determinata_BA_CA.txt".
-std::string NomeRapportoRitardiPosizione(const IntestazioneAnalisi& t);
+std::string NomeRapportoRitardiPosizione(const common::IntestazioneAnalisi& t);
 
 // The wheel line: " Sulla ruota/e di Tutte " or " Sulla ruota/e di BA CA " followed by
 // "al " and the date in the printout; " Sulla ruota/e di Tutte" or " Sulla ruota/e di BA
 // CA " in the report.
-std::string RigaRuoteStampaPosizione(const IntestazioneAnalisi& t);
-std::string RigaRuoteRapportoPosizione(const IntestazioneAnalisi& t);
+std::string RigaRuoteStampaPosizione(const common::IntestazioneAnalisi& t);
+std::string RigaRuoteRapportoPosizione(const common::IntestazioneAnalisi& t);
 
 // Pages of each printed copy: 2 when a list holds more than 45 rows, else 1.
 int PagineRitardiPosizione(const ListeRitardiPosizione& liste);
@@ -41,11 +41,11 @@ struct VoceStampata {
 std::vector<VoceStampata> RigaStampaPosizione(const ListeRitardiPosizione& liste, int i);
 
 // The report's lines; dataOra as common::DataOraTitolo.
-std::vector<std::string> RapportoRitardiPosizione(const IntestazioneAnalisi& t,
+std::vector<std::string> RapportoRitardiPosizione(const common::IntestazioneAnalisi& t,
                                                   const ListeRitardiPosizione& liste, const std::string& dataOra);
 
 // Every copy as a document of its own in Courier New 12, its pages numbered from 1.
-void StampaRitardiPosizione(ui::Printer& p, int copie, const IntestazioneAnalisi& t,
+void StampaRitardiPosizione(ui::Printer& p, int copie, const common::IntestazioneAnalisi& t,
                             const ListeRitardiPosizione& liste, const std::string& dataOra);
 
 } // namespace stats

@@ -1,9 +1,8 @@
 #include "stats/multilevel/StampaRitardiPosizioneAmbi.h"
 
-#include "common/StampaProtetta.h"
 #include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/TestataRapporto.h"
-#include "stats/shared/TestataRapporto.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
@@ -24,9 +23,10 @@ constexpr std::size_t Destra[5] = {50, 56, 66, 76, 84};
 // A row's fields: the ambo trimmed and right-aligned in five characters, the numbers as
 // the list shows them, right-aligned in at least four; a wider text is kept whole.
 void MettiRiga(std::string& linea, const std::size_t (&colonne)[5], const RigaRitPosAmbi& r) {
-    MettiInColonna(linea, colonne[0], vb::FormatText(vb::Trim(r.Ambo), "@@@@@"));
+    common::MettiInColonna(linea, colonne[0], vb::FormatText(vb::Trim(r.Ambo), "@@@@@"));
     const std::string* numeri[4] = {&r.RP, &r.RC, &r.Rapporto, &r.Posizione};
-    for (std::size_t k = 0; k < 4; ++k) MettiInColonna(linea, colonne[k + 1], vb::FormatText(*numeri[k], "@@@@"));
+    for (std::size_t k = 0; k < 4; ++k)
+        common::MettiInColonna(linea, colonne[k + 1], vb::FormatText(*numeri[k], "@@@@"));
 }
 
 } // namespace

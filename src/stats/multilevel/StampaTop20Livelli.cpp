@@ -1,6 +1,6 @@
 #include "stats/multilevel/StampaTop20Livelli.h"
 
-#include "stats/shared/TestataRapporto.h"
+#include "common/TestataRapporto.h"
 #include "ui/Color.h"
 #include "ui/Palette.h"
 #include "vb/vb.h"
@@ -57,13 +57,15 @@ void StampaRiga(ui::Printer& p, const RigaTop20& r) {
 std::string TitoloTop20(const std::string& data) { return "Quintara - Ritardo multilivello Top 10 al " + data; }
 
 std::vector<std::string> RapportoTop20(const std::vector<RigaTop20>& righe, const std::string& data) {
-    std::vector<std::string> out{Dieci, TitoloTop20(data), Dieci, Cornice, TitoliTop20, Cornice, Dieci};
+    std::vector<std::string> out{common::Dieci, TitoloTop20(data), common::Dieci, Cornice,
+                                 TitoliTop20,   Cornice,           common::Dieci};
     for (const RigaTop20& r : righe) {
         std::string riga(40, ' ');
-        MettiInColonna(riga, 4, Livello(r));
-        for (std::size_t k = 0; k < r.Numeri.size() && k < 3; ++k) MettiInColonna(riga, 10 + 3 * k, r.Numeri[k]);
-        MettiInColonna(riga, 21, r.Ruote);
-        MettiInColonna(riga, 32, r.Ritardo);
+        common::MettiInColonna(riga, 4, Livello(r));
+        for (std::size_t k = 0; k < r.Numeri.size() && k < 3; ++k)
+            common::MettiInColonna(riga, 10 + 3 * k, r.Numeri[k]);
+        common::MettiInColonna(riga, 21, r.Ruote);
+        common::MettiInColonna(riga, 32, r.Ritardo);
         out.push_back(riga);
     }
     return out;

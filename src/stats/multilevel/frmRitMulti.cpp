@@ -1,14 +1,14 @@
 #include "stats/multilevel/frmRitMulti.h"
 
-#include "common/StampaProtetta.h"
 #include "bets/wagers/GiocaNumeri.h"
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
-#include "stats/shared/ControlliComuni.h"
 #include "stats/multilevel/RitardiLivelli.h"
+#include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Palette.h"
@@ -176,8 +176,8 @@ ListeLivelliMostrate frmRitMulti::ListeMostrate() const {
     return liste;
 }
 
-IntestazioneAnalisi frmRitMulti::Intestazione() {
-    IntestazioneAnalisi t;
+common::IntestazioneAnalisi frmRitMulti::Intestazione() {
+    common::IntestazioneAnalisi t;
     t.DataFine = vb::FormatData(DTPickerA.Value());
     t.Tutte = chkRuota[0].Value() == ui::vbChecked;
     if (!t.Tutte) t.Sigle = SigleRuoteSpuntate(chkRuota);
@@ -187,14 +187,14 @@ IntestazioneAnalisi frmRitMulti::Intestazione() {
 }
 
 void frmRitMulti::cmdStampa_Click() {
-    const IntestazioneAnalisi t = Intestazione();
+    const common::IntestazioneAnalisi t = Intestazione();
     const ListeLivelliMostrate liste = ListeMostrate();
     const std::string adesso = common::DataOraTitolo();
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaRitardiLivelli(p, copie, t, liste, adesso); });
 }
 
 void frmRitMulti::cmdPrintToFile_Click() {
-    const IntestazioneAnalisi t = Intestazione();
+    const common::IntestazioneAnalisi t = Intestazione();
     const std::string file = common::ChiediFileRapporto(NomeRapportoRitardiLivelli(t));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoRitardiLivelli(t, ListeMostrate(), common::DataOraTitolo()));

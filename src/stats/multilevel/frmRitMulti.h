@@ -72,7 +72,7 @@ public:
 
     // The lists as shown, and the heading of the outputs.
     ListeLivelliMostrate ListeMostrate() const;
-    IntestazioneAnalisi Intestazione();
+    common::IntestazioneAnalisi Intestazione();
 
 private:
     static int Blocco(int i) { return 120 + 1800 * i; }

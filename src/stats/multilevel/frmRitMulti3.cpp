@@ -1,13 +1,13 @@
 #include "stats/multilevel/frmRitMulti3.h"
 
-#include "common/StampaProtetta.h"
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
-#include "stats/shared/ControlliComuni.h"
 #include "stats/multilevel/frmRitMulti3Top10.h"
+#include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -354,8 +354,8 @@ ListeMultilivelloMostrate frmRitMulti3::ListeMostrate() const {
     return liste;
 }
 
-IntestazioneAnalisi frmRitMulti3::Intestazione() {
-    IntestazioneAnalisi t;
+common::IntestazioneAnalisi frmRitMulti3::Intestazione() {
+    common::IntestazioneAnalisi t;
     t.DataFine = vb::FormatData(DTPickerA.Value());
     t.Tutte = chkRuota[0].Value() == ui::vbChecked;
     t.Sigle = SigleRuoteSpuntate(chkRuota);
@@ -365,14 +365,14 @@ IntestazioneAnalisi frmRitMulti3::Intestazione() {
 }
 
 void frmRitMulti3::cmdStampa_Click() {
-    const IntestazioneAnalisi t = Intestazione();
+    const common::IntestazioneAnalisi t = Intestazione();
     const ListeMultilivelloMostrate liste = ListeMostrate();
     const std::string adesso = common::DataOraTitolo();
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaRitardiMultilivello(p, copie, t, liste, adesso); });
 }
 
 void frmRitMulti3::cmdPrintToFile_Click() {
-    const IntestazioneAnalisi t = Intestazione();
+    const common::IntestazioneAnalisi t = Intestazione();
     const std::string file = common::ChiediFileRapporto(NomeRapportoRitardiMultilivello(t));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoRitardiMultilivello(t, ListeMostrate(), common::DataOraTitolo()));

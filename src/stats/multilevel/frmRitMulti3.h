@@ -81,7 +81,7 @@ public:
 
     // The ten visible lists as they show, and the header of the printout and report.
     ListeMultilivelloMostrate ListeMostrate() const;
-    IntestazioneAnalisi Intestazione();
+    common::IntestazioneAnalisi Intestazione();
 
 private:
     static int X(int i) { return 240 + 3480 * (i % 5); }

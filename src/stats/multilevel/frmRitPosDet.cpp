@@ -1,14 +1,14 @@
 #include "stats/multilevel/frmRitPosDet.h"
 
-#include "common/StampaProtetta.h"
 #include "bets/wagers/GiocaNumeri.h"
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
-#include "stats/shared/ControlliComuni.h"
 #include "stats/multilevel/RitardiPosizione.h"
+#include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Palette.h"
@@ -147,8 +147,8 @@ ListeRitardiPosizione frmRitPosDet::ListeMostrate() const {
     return liste;
 }
 
-IntestazioneAnalisi frmRitPosDet::Intestazione() const {
-    IntestazioneAnalisi t;
+common::IntestazioneAnalisi frmRitPosDet::Intestazione() const {
+    common::IntestazioneAnalisi t;
     t.DataFine = vb::FormatData(DTPickerA.Value());
     t.Tutte = chkRuota[0].Value() == ui::vbChecked;
     if (!t.Tutte) t.Sigle = SigleRuoteSpuntate(chkRuota);
@@ -157,7 +157,7 @@ IntestazioneAnalisi frmRitPosDet::Intestazione() const {
 }
 
 void frmRitPosDet::cmdStampa_Click() {
-    const IntestazioneAnalisi t = Intestazione();
+    const common::IntestazioneAnalisi t = Intestazione();
     const ListeRitardiPosizione liste = ListeMostrate();
     const std::string dataOra = common::DataOraTitolo();
     common::StampaConDialogo(
@@ -165,7 +165,7 @@ void frmRitPosDet::cmdStampa_Click() {
 }
 
 void frmRitPosDet::cmdPrintToFile_Click() {
-    const IntestazioneAnalisi t = Intestazione();
+    const common::IntestazioneAnalisi t = Intestazione();
     const std::string file = common::ChiediFileRapporto(NomeRapportoRitardiPosizione(t));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoRitardiPosizione(t, ListeMostrate(), common::DataOraTitolo()));

@@ -52,7 +52,7 @@ public:
 
     // The six lists as shown, and the printout's and report's heading from the window now.
     ListeRitardiPosizione ListeMostrate() const;
-    IntestazioneAnalisi Intestazione() const;
+    common::IntestazioneAnalisi Intestazione() const;
 
 private:
     void Form_Load();

@@ -1,7 +1,6 @@
 #include "stats/pairings/StampaAbbinamenti.h"
 
 #include "common/TestataRapporto.h"
-#include "stats/shared/TestataRapporto.h"
 #include "vb/vb.h"
 
 namespace stats {
@@ -58,13 +57,13 @@ std::string NomeRapportoAbbinamenti(const AbbinamentiMostrati& m) {
 std::vector<std::string> RapportoAbbinamenti(const AbbinamentiMostrati& m) {
     const auto t = Testata(m, false);
     std::vector<std::string> righe = common::TestataRapporto({{t[0]}, {t[1], t[2], t[3]}});
-    for (std::string& r : RigheDiTesto(m.Restrizioni)) righe.push_back(std::move(r));
+    for (std::string& r : common::RigheDiTesto(m.Restrizioni)) righe.push_back(std::move(r));
     righe.push_back(m.Posizioni);
     for (const char* r : TestaTabella) righe.push_back(std::string(9, ' ') + r);
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     for (std::size_t r = 1; r <= 45; ++r) {
         std::string riga(80, ' ');
-        for (const auto& [colonna, testo] : CelleRiga(m, r, false)) MettiInColonna(riga, colonna, testo);
+        for (const auto& [colonna, testo] : CelleRiga(m, r, false)) common::MettiInColonna(riga, colonna, testo);
         righe.push_back(vb::RTrim(riga));
     }
     return righe;
@@ -83,7 +82,7 @@ void StampaAbbinamenti(ui::Printer& p, int copie, const AbbinamentiMostrati& m) 
         for (std::size_t i = 1; i <= 3; ++i) common::StampaCentrata(p, t[i]);
         p.Print();
         p.Font.Bold = false;
-        for (const std::string& r : RigheDiTesto(m.Restrizioni)) p.Print(r);
+        for (const std::string& r : common::RigheDiTesto(m.Restrizioni)) p.Print(r);
         if (!m.Posizioni.empty()) p.Print(m.Posizioni);
         p.Print();
         for (const char* r : TestaTabella) {

@@ -14,7 +14,7 @@ const std::array<const char*, 4> TabellaPosizioni{
     "*-----------*-----------*-----------*-----------*-----------*----------*",
 };
 
-std::string SigleConBlank(const IntestazioneAnalisi& t) {
+std::string SigleConBlank(const common::IntestazioneAnalisi& t) {
     std::string s;
     for (const std::string& sigla : t.Sigle) s += sigla + " ";
     return s;
@@ -59,17 +59,17 @@ std::vector<std::string> RapportoFreqPosDet(const FreqPosDetMostrate& m, const s
     const std::string ruote = " Sulla ruota/e di " + (m.Testata.Tutte ? std::string("Tutte") : SigleConBlank(m.Testata));
     const std::string periodo = "Dal " + m.DataInizio + " al " + m.Testata.DataFine;
     std::vector<std::string> righe = common::TestataRapporto({{titolo}, {ruote, periodo}});
-    for (std::string& r : RigheDiTesto(m.Testata.Restrizioni)) righe.push_back(std::move(r));
-    righe.push_back(Dieci);
+    for (std::string& r : common::RigheDiTesto(m.Testata.Restrizioni)) righe.push_back(std::move(r));
+    righe.push_back(common::Dieci);
     for (const char* r : TabellaPosizioni) righe.push_back(std::string(3, ' ') + r);
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     for (std::size_t i = 1; i <= 90; ++i) {
         std::string riga(74, ' ');
         bool scritta = false;
         for (std::size_t j = 0; j < 6; ++j) {
             if (m.Liste[j].size() < i) continue;
-            MettiAllineato(riga, 7 + 12 * j, vb::Trim(m.Liste[j][i - 1].first));
-            MettiAllineato(riga, 13 + 12 * j, vb::Trim(m.Liste[j][i - 1].second));
+            common::MettiAllineato(riga, 7 + 12 * j, vb::Trim(m.Liste[j][i - 1].first));
+            common::MettiAllineato(riga, 13 + 12 * j, vb::Trim(m.Liste[j][i - 1].second));
             scritta = true;
         }
         if (scritta) righe.push_back(std::move(riga));
@@ -91,7 +91,7 @@ void StampaFreqPosDet(ui::Printer& p, int copie, const FreqPosDetMostrate& m, co
         p.Print();
         common::StampaCentrata(p, ruote);
         p.Print();
-        for (const std::string& r : RigheDiTesto(m.Testata.Restrizioni)) p.Print(r);
+        for (const std::string& r : common::RigheDiTesto(m.Testata.Restrizioni)) p.Print(r);
         p.Print();
         p.Tab(69);
         p.Print("Pag. 1");

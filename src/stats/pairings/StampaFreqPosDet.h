@@ -1,7 +1,7 @@
 #pragma once
 // The position-frequency window's printout and text report, built from its six lists as
 // they show when the output starts.
-#include "stats/shared/TestataRapporto.h"
+#include "common/TestataRapporto.h"
 #include "ui/Printer.h"
 
 #include <array>
@@ -12,7 +12,7 @@
 namespace stats {
 
 struct FreqPosDetMostrate {
-    IntestazioneAnalisi Testata; // Tutte, the ticked wheels, the restrictions, the end date
+    common::IntestazioneAnalisi Testata; // Tutte, the ticked wheels, the restrictions, the end date
     std::string DataInizio;      // dd/mm/yyyy, the start date as the window shows it
     int NumeriConsentiti = 90;   // how many numbers the number restriction leaves
     // Lists 0 to 4 the positions 1 to 5, list 5 the sum: number and count of each row in

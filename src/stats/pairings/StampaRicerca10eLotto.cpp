@@ -1,7 +1,6 @@
 #include "stats/pairings/StampaRicerca10eLotto.h"
 
 #include "common/TestataRapporto.h"
-#include "stats/shared/TestataRapporto.h"
 #include "vb/vb.h"
 
 namespace stats {
@@ -60,28 +59,29 @@ std::vector<std::string> RapportoRicerca10eLotto(const Ricerca10eLottoMostrata& 
         {{"Quintara - Ricerca numeri 10eLotto - ", " Dal " + m.DataDa + " al " + m.DataA, ""}});
     for (const std::string& pezzo : PezziNumeri(m.Numeri)) righe.push_back("  " + pezzo);
     righe.push_back("  " + vb::Trim(m.Conteggio));
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     std::string testa(70, ' ');
-    MettiInColonna(testa, 4, "Sorte");
-    MettiInColonna(testa, 16, "Frequenza");
-    MettiInColonna(testa, 33, "Ritardo");
-    MettiInColonna(testa, 46, "Ritardo storico");
+    common::MettiInColonna(testa, 4, "Sorte");
+    common::MettiInColonna(testa, 16, "Frequenza");
+    common::MettiInColonna(testa, 33, "Ritardo");
+    common::MettiInColonna(testa, 46, "Ritardo storico");
     righe.push_back(testa);
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     for (const auto& s : m.Statistiche) {
         std::string riga(70, ' ');
-        MettiInColonna(riga, 4, s[0]);
-        MettiInColonna(riga, 16, vb::ADestra(s[1], 4));
-        MettiInColonna(riga, 33, vb::ADestra(s[2], 4));
-        MettiInColonna(riga, 46, vb::ADestra(s[3], 4));
+        common::MettiInColonna(riga, 4, s[0]);
+        common::MettiInColonna(riga, 16, vb::ADestra(s[1], 4));
+        common::MettiInColonna(riga, 33, vb::ADestra(s[2], 4));
+        common::MettiInColonna(riga, 46, vb::ADestra(s[3], 4));
         righe.push_back(riga);
     }
-    righe.push_back(Dieci);
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
+    righe.push_back(common::Dieci);
     for (const RigaRicercaMostrata& r : m.Righe) {
         std::string riga(80, ' ');
-        MettiInColonna(riga, 4, r.Data);
-        for (std::size_t j = 1; j <= 20; ++j) MettiInColonna(riga, 3 * j + 14, vb::ADestra(vb::Trim(r.Numeri[j - 1]), 2));
+        common::MettiInColonna(riga, 4, r.Data);
+        for (std::size_t j = 1; j <= 20; ++j)
+            common::MettiInColonna(riga, 3 * j + 14, vb::ADestra(vb::Trim(r.Numeri[j - 1]), 2));
         righe.push_back(riga);
     }
     return righe;

@@ -1,7 +1,7 @@
 #include "stats/searches/StampaLunghette.h"
 
+#include "common/TestataRapporto.h"
 #include "stats/searches/StampaRuoteDistinte.h"
-#include "stats/shared/TestataRapporto.h"
 #include "vb/vb.h"
 
 namespace stats {
@@ -33,24 +33,24 @@ std::vector<std::string> BloccoAmbi(const std::vector<std::array<std::string, 3>
 std::vector<std::string> RapportoLunghetta(const DatiLunghetta& d) {
     std::vector<std::string> righe = TestataRapportoRicerca(d);
     righe.push_back(d.Posizioni);
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     righe.push_back("  Mese/i: " + d.Mesi);
     for (const std::string& pezzo : PezziDiTesto(TestoNumeriRapporto(d.Numeri), {78}, 4)) righe.push_back("  " + pezzo);
     const std::string estrazioni = vb::Trim(d.EtichettaEstrazioni) + "  " + vb::Trim(d.Estrazioni);
     righe.push_back(vb::RTrim("  " + estrazioni.substr(0, 77)));
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     for (const std::string& r : RigheStatisticheRapporto(d)) righe.push_back(r);
-    righe.push_back(Dieci);
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
+    righe.push_back(common::Dieci);
     righe.push_back("  Informazioni sugli ambi della lunghetta");
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     righe.push_back("    Ambo    Ritardo   Frequenza   ----    Ambo    Ritardo   Frequenza");
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     for (const std::string& r : BloccoAmbi(d.Ambi)) righe.push_back(r);
-    righe.push_back(Dieci);
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
+    righe.push_back(common::Dieci);
     righe.push_back("      " + std::string(IntestazioneRighe));
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     for (const auto& r : d.Righe) righe.push_back(RigaRisultatoRapporto(r));
     return righe;
 }
@@ -61,7 +61,7 @@ void StampaAnaliticaLunghetta(ui::Printer& p, const DatiLunghetta& d, int copie)
     for (int copia = 1; copia <= copie; ++copia) {
         p.Print();
         p.Font.Bold = true;
-        for (const std::string& r : RigheDiTesto(d.Restrizioni)) p.Print(r);
+        for (const std::string& r : common::RigheDiTesto(d.Restrizioni)) p.Print(r);
         if (!d.Posizioni.empty()) p.Print(d.Posizioni);
         p.Print();
         p.Tab(6);

@@ -1,7 +1,7 @@
 #include "stats/searches/StampaRicercaNumeri.h"
 
+#include "common/TestataRapporto.h"
 #include "stats/searches/StampaRuoteDistinte.h"
-#include "stats/shared/TestataRapporto.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -26,26 +26,26 @@ std::vector<std::string> TestataRapportoRicerca(const DatiRicercaNumeri& d) {
     if (d.Tutte) ruote += " Tutte";
     else
         for (const std::string& s : d.Ruote) ruote += " " + s;
-    return {Dieci, vb::Centrato(TitoloRicercaNumeri(d.DataOra)), vb::Centrato(" Dal " + d.Dal + " al " + d.Al),
-            vb::Centrato(ruote), Dieci};
+    return {common::Dieci, vb::Centrato(TitoloRicercaNumeri(d.DataOra)), vb::Centrato(" Dal " + d.Dal + " al " + d.Al),
+            vb::Centrato(ruote), common::Dieci};
 }
 
 std::vector<std::string> RapportoRicercaNumeri(const DatiRicercaNumeri& d) {
     std::vector<std::string> righe = TestataRapportoRicerca(d);
-    for (const std::string& r : RigheDiTesto(d.Restrizioni)) righe.push_back(r);
+    for (const std::string& r : common::RigheDiTesto(d.Restrizioni)) righe.push_back(r);
     righe.push_back(d.Posizioni);
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     const std::string numeri = TestoNumeriRapporto(d.Numeri);
     for (const std::string& pezzo : PezziDiTesto(numeri, {78}, 4))
         righe.push_back(d.BianchiDopo ? pezzo + "  " : "  " + pezzo);
     righe.push_back(vb::RTrim("  " + vb::Trim(d.EtichettaEstrazioni) + "  " + vb::Trim(d.Estrazioni)));
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     for (const std::string& r : RigheStatisticheRapporto(d)) righe.push_back(r);
-    righe.push_back(Dieci);
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
+    righe.push_back(common::Dieci);
     const std::string testata = "   Data     Numeri  estratti   Ritardo  Ruota";
     righe.push_back(d.BianchiDopo ? testata + "      " : "      " + testata);
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     for (const auto& r : d.Righe) righe.push_back(RigaRisultatoRapporto(r));
     return righe;
 }
@@ -122,7 +122,7 @@ void StampaAnaliticaRicercaNumeri(ui::Printer& p, const DatiRicercaNumeri& d, in
     const auto intestazione = [&] {
         p.Print();
         p.Font.Bold = true;
-        const std::vector<std::string> restrizioni = RigheDiTesto(d.Restrizioni);
+        const std::vector<std::string> restrizioni = common::RigheDiTesto(d.Restrizioni);
         for (std::size_t i = 0; i < restrizioni.size(); ++i) {
             if (i + 1 < restrizioni.size()) p.Print(restrizioni[i]);
             else p.PrintInline(restrizioni[i]);
@@ -178,7 +178,7 @@ void StampaSinteticaRicercaNumeri(ui::Printer& p, const DatiRicercaNumeri& d, in
     for (int copia = 1; copia <= copie; ++copia) {
         StampaTestaSintetica(p, d);
         p.Print();
-        for (const std::string& r : RigheDiTesto(d.Restrizioni)) p.Print(r);
+        for (const std::string& r : common::RigheDiTesto(d.Restrizioni)) p.Print(r);
         if (!d.Posizioni.empty()) p.Print(d.Posizioni);
         p.Font.Bold = false;
         p.Print();

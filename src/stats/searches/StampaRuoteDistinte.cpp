@@ -1,7 +1,7 @@
 #include "stats/searches/StampaRuoteDistinte.h"
 
 #include "common/Context.h"
-#include "stats/shared/TestataRapporto.h"
+#include "common/TestataRapporto.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -66,7 +66,7 @@ void StampaRuoteDistinte(ui::Printer& p, const DatiRuoteDistinte& d, int copie) 
             p.Print(pezzo);
         }
         p.Print();
-        for (const std::string& riga : RigheDiTesto(d.Restrizioni)) p.Print(riga);
+        for (const std::string& riga : common::RigheDiTesto(d.Restrizioni)) p.Print(riga);
         p.Print();
         for (const char* riga : {BordoRuoteDistinte, TestataRuoteDistinte, BordoRuoteDistinte}) {
             p.Tab(3);
@@ -89,23 +89,23 @@ void StampaRuoteDistinte(ui::Printer& p, const DatiRuoteDistinte& d, int copie) 
 
 std::vector<std::string> RapportoRuoteDistinte(const DatiRuoteDistinte& d) {
     const std::string titolo = TitoloRicercaNumeri(d.DataOra);
-    std::vector<std::string> righe{Dieci, vb::Centrato(titolo), vb::Centrato(d.Descrizione), Dieci};
+    std::vector<std::string> righe{common::Dieci, vb::Centrato(titolo), vb::Centrato(d.Descrizione), common::Dieci};
     for (const std::string& pezzo : PezziDiTesto(d.Numeri, {78}, 4)) righe.push_back("  " + pezzo);
-    righe.push_back(Dieci);
-    for (const std::string& riga : RigheDiTesto(d.Restrizioni)) righe.push_back(riga);
+    righe.push_back(common::Dieci);
+    for (const std::string& riga : common::RigheDiTesto(d.Restrizioni)) righe.push_back(riga);
     righe.emplace_back();
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     for (const char* riga : {BordoRuoteDistinte, TestataRuoteDistinte, BordoRuoteDistinte})
         righe.push_back("  " + std::string(riga));
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     for (std::size_t r = 0; r < 10; ++r) {
         std::string riga(75, ' ');
-        MettiInColonna(riga, 6, SiglaRiga(r));
+        common::MettiInColonna(riga, 6, SiglaRiga(r));
         for (std::size_t c = 0; c < 5; ++c) {
             // A value wider than its field is cut to it, so the columns never shift.
             const std::size_t l = LarghezzeRuoteDistinte[c];
             const std::string campo = vb::ADestra(d.Righe[r][c].substr(0, l), l);
-            MettiInColonna(riga, ColonneRuoteDistinte[c], campo);
+            common::MettiInColonna(riga, ColonneRuoteDistinte[c], campo);
         }
         righe.push_back(riga);
     }

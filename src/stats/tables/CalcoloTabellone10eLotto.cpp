@@ -69,7 +69,7 @@ std::vector<VoceTabelloneClassico> CalcolaTabelloneClassico10eLotto(std::span<co
         for (const auto n : riga.Numeri)
             if (n != 0) v.Residui.push_back(std::to_string(n));
         v.RLS = riga.RLS == 0 ? "   " : vb::ADestra(riga.RLS, 3);
-        v.Rapporto = vb::Format(riga.RC == 0 ? 0.0 : static_cast<double>(riga.RLS) / riga.RC, "0.000");
+        v.Rapporto = vb::Format(riga.RC == 0 ? 0.0 : static_cast<double>(riga.RLS) / riga.RC, "0.000", true);
         v.Data = DataTabellone(archivio[static_cast<std::size_t>(riga.Estrazione - 1)]);
         v.Livello = riga.Livello;
         voci.push_back(std::move(v));

@@ -43,7 +43,7 @@ RisultatoMassimi CercaMassimiStorici(std::string_view tabella, std::span<const c
             for (std::size_t p = 0; p < 5; ++p)
                 if (const int n = static_cast<unsigned char>(voce[5 + p]); n != 0) m.Numeri[p] = std::to_string(n);
             m.RLS = rls == 0 ? "   " : vb::ADestra(rls, 3);
-            m.Rapporto = rc > 0 && rls > 0 ? vb::Format(static_cast<double>(rls) / rc, "0.000") : "---";
+            m.Rapporto = rc > 0 && rls > 0 ? vb::Format(static_cast<double>(rls) / rc, "0.000", true) : "---";
             m.Data = DataTabellone(archivio[static_cast<std::size_t>(k - 1)]);
             // After every row already there with the same cell: they stood there later.
             const auto dove = std::upper_bound(r.Righe.begin(), r.Righe.end(), m,

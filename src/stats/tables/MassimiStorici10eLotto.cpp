@@ -23,7 +23,7 @@ RigaMassimo10eLotto RigaDaVoce(std::string_view voce, const common::RecordEstraz
     for (std::size_t p = 3; p < 23; ++p)
         if (const int n = static_cast<unsigned char>(voce[p]); n != 0) m.Residui.push_back(std::to_string(n));
     m.RLS = rls == 0 ? "   " : vb::ADestra(rls, 3);
-    m.Rapporto = rc > 0 && rls > 0 ? vb::Format(static_cast<double>(rls) / rc, "0.000") : "---";
+    m.Rapporto = rc > 0 && rls > 0 ? vb::Format(static_cast<double>(rls) / rc, "0.000", true) : "---";
     m.Data = DataTabellone(estrazione);
     m.Chiave = std::string(voce.substr(3, 22));
     return m;
@@ -53,7 +53,7 @@ RisultatoMassimi10eLotto CercaMassimiStorici10eLotto(std::string_view tabella,
                     // The new row's ratio is weighed as a figure even when it has no RLS, so a
                     // row without a ratio gives way to a later find of the same number.
                     const std::string nuovo = o.Ordine == OrdineTabellone::Rapporto && m.Rapporto == "---" && m.RC != "  0"
-                                                  ? std::string("0.000")
+                                                  ? std::string("0,000")
                                                   : ChiaveOrdine(m, o.Ordine);
                     if (ChiaveOrdine(*stesso, o.Ordine) >= nuovo) continue;
                     righe.erase(stesso);

@@ -16,7 +16,7 @@ RisultatoTabelloneAnalitico CalcolaTabelloneAnalitico(std::span<const common::Re
         for (std::size_t p = 0; p < 5; ++p)
             if (riga.Numeri[p] != 0) v.Numeri[p] = std::to_string(riga.Numeri[p]);
         v.RLS = riga.RLS == 0 ? "   " : vb::FormatText(std::to_string(riga.RLS), "@@@");
-        v.Rapporto = vb::Format(riga.RC == 0 ? 0.0 : static_cast<double>(riga.RLS) / riga.RC, "0.000");
+        v.Rapporto = vb::Format(riga.RC == 0 ? 0.0 : static_cast<double>(riga.RLS) / riga.RC, "0.000", true);
         v.Data = DataTabellone(archivio[static_cast<std::size_t>(riga.Estrazione - 1)]);
         v.Livello = riga.Livello;
         r.Quantita[static_cast<std::size_t>(riga.Livello)] += riga.Livello;

@@ -1,5 +1,6 @@
 #include "stats/terni/FormazioniAmbetto.h"
 
+#include "common/GruppiNumeri.h"
 #include "stats/terni/GruppiNumeri.h"
 
 #include <algorithm>
@@ -160,7 +161,7 @@ EsitoRicerca CercaFormazioniAmbetto(const UsciteCoppie& u, const ParametriRicerc
     }
     for (const Voce& v : lista) {
         RigaAmbetto r;
-        r.Formazione = TestoNumeri({v.Numeri.begin(), v.Numeri.begin() + k});
+        r.Formazione = common::TestoGruppo({v.Numeri.begin(), v.Numeri.begin() + k});
         r.Ritardo = p.Frequenze ? v.Altro : v.Valore;
         r.Frequenza = p.Frequenze ? v.Valore : v.Altro;
         esito.Righe.push_back(std::move(r));

@@ -1,6 +1,6 @@
 #include "stats/terni/FormazioniClassiche.h"
 
-#include "stats/terni/GruppiNumeri.h"
+#include "common/GruppiNumeri.h"
 
 #include <algorithm>
 #include <string_view>
@@ -8,27 +8,6 @@
 namespace stats {
 
 namespace {
-
-const std::array<std::vector<int>, 9> CifrePure{{{1, 11, 13, 15, 17, 19, 31, 51, 71},
-                                                 {2, 20, 22, 24, 26, 28, 42, 62, 82},
-                                                 {3, 13, 31, 33, 35, 37, 39, 53, 73},
-                                                 {4, 24, 40, 42, 44, 46, 48, 64, 84},
-                                                 {5, 15, 35, 51, 53, 55, 57, 59, 75},
-                                                 {6, 26, 46, 60, 62, 64, 66, 68, 86},
-                                                 {7, 17, 37, 57, 71, 73, 75, 77, 79},
-                                                 {8, 28, 48, 68, 80, 82, 84, 86, 88},
-                                                 {9, 19, 39, 59, 79, 20, 40, 60, 80}}};
-const std::array<std::vector<int>, 9> CifreImpure{{{10, 12, 14, 16, 18, 21, 41, 61, 81},
-                                                   {12, 21, 23, 25, 27, 29, 32, 52, 72},
-                                                   {23, 30, 32, 34, 36, 38, 43, 63, 83},
-                                                   {14, 34, 41, 43, 45, 47, 49, 54, 74},
-                                                   {25, 45, 50, 52, 54, 56, 58, 65, 85},
-                                                   {16, 36, 56, 61, 63, 65, 67, 69, 76},
-                                                   {27, 47, 67, 70, 72, 74, 76, 78, 87},
-                                                   {18, 38, 58, 78, 81, 83, 85, 87, 89},
-                                                   {10, 30, 50, 70, 90, 29, 49, 69, 89}}};
-
-constexpr auto Serie = SerieNumeri;
 
 // What a wheel did over the period for one kind of hit.
 struct Colpi {
@@ -101,48 +80,6 @@ void MarcaMassimo(RisultatoClassiche& r, bool ambi) {
 
 } // namespace
 
-std::vector<std::pair<int, int>> AmbiGemelli() {
-    std::vector<std::pair<int, int>> a;
-    for (int i = 1; i <= 8; ++i)
-        for (int j = i + 1; j <= 8; ++j) a.emplace_back(11 * i, 11 * j);
-    return a;
-}
-
-std::array<std::vector<int>, 11> GruppiFormazione(int formazione) {
-    std::array<std::vector<int>, 11> g;
-    switch (formazione) {
-    case DecinaNaturale:
-        for (int b = 0; b <= 8; ++b) g[static_cast<std::size_t>(b)] = Serie(10 * b + 1, 1, 10);
-        break;
-    case DecinaCabalistica:
-        g[0] = {90, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-        for (int b = 1; b <= 8; ++b) g[static_cast<std::size_t>(b)] = Serie(10 * b, 1, 10);
-        break;
-    case FiguraClassica:
-        for (int f = 1; f <= 9; ++f) g[static_cast<std::size_t>(f)] = Serie(f, 9, 10);
-        break;
-    case Controfigura:
-        for (int c = 1; c <= 10; ++c) {
-            g[static_cast<std::size_t>(c)] = Serie(c, 11, c <= 2 ? 9 : 8);
-            if (c >= 3) g[static_cast<std::size_t>(c)].push_back(11 * (c - 2));
-        }
-        break;
-    case CadenzaClassica:
-        g[0] = Serie(10, 10, 9);
-        for (int c = 1; c <= 9; ++c) g[static_cast<std::size_t>(c)] = Serie(c, 10, 9);
-        break;
-    case CifraPura:
-    case CifraImpura:
-        for (std::size_t c = 1; c <= 9; ++c) g[c] = (formazione == CifraPura ? CifrePure : CifreImpure)[c - 1];
-        break;
-    case Radicali:
-        for (int c = 1; c <= 8; ++c) g[static_cast<std::size_t>(c)] = {c, 10 * c, 11 * c, 10 * c + 9};
-        break;
-    default: break;
-    }
-    return g;
-}
-
 RisultatoClassiche CalcolaGruppiClassici(std::span<const common::RecordEstrazione> archivio,
                                          const std::array<std::vector<int>, 11>& gruppi,
                                          const ParametriFormazioniClassiche& p) {
@@ -161,7 +98,7 @@ RisultatoClassiche CalcolaGruppiClassici(std::span<const common::RecordEstrazion
             return s == 1 ? m : s == 2 ? m * (m - 1) / 2 : m * (m - 1) * (m - 2) / 6;
         };
         RigaClassica riga;
-        riga.Testo = TestoNumeri(gruppo);
+        riga.Testo = common::TestoGruppo(gruppo);
         for (int w = 1; w <= 11; ++w)
             riga.Celle[static_cast<std::size_t>(w)] = Cella(Percorri(archivio, p, w, &p.Filtro, peso), p.Tipo);
         r.Righe.push_back(std::move(riga));
@@ -176,7 +113,7 @@ RisultatoClassiche CalcolaAmbiClassici(std::span<const common::RecordEstrazione>
     RisultatoClassiche r;
     for (const auto& [x, y] : ambi) {
         RigaClassica riga;
-        riga.Testo = TestoNumeri({x, y});
+        riga.Testo = common::TestoGruppo({x, y});
         for (int w = 1; w <= 11; ++w) {
             CellaClassica& cella = riga.Celle[static_cast<std::size_t>(w)];
             if (p.Sorte == 2) {

@@ -4,7 +4,6 @@
 // lists of ambi, by current delay, historical delay or frequency.
 #include "common/Filtro.h"
 #include "common/RecordEstrazione.h"
-#include "stats/terni/GruppiNumeri.h"
 
 #include <array>
 #include <cstdint>
@@ -21,11 +20,10 @@ enum FormazioneClassica {
     Radicali, Complementari, Simmetrici, Vertibili = 12, GemelliClassici = 13
 };
 inline bool FormazioneDiAmbi(int formazione) { return formazione >= Complementari; }
-
-// The groups of a group formation by label index 0 to 10; an empty group is a label not in use.
-std::array<std::vector<int>, 11> GruppiFormazione(int formazione);
-// The 28 pairs of gemelli, 11.22 to 77.88.
-std::vector<std::pair<int, int>> AmbiGemelli();
+// The classic kind of a group formation (0 to 7), -1 for the formations of ambi.
+inline int TipoClassico(int formazione) {
+    return formazione >= DecinaNaturale && formazione <= Radicali ? formazione - 1 : -1;
+}
 
 enum class TipoRicercaClassica { RitardoAttuale = 0, RitardoStorico = 1, Frequenza = 2 };
 

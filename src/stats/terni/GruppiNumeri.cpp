@@ -1,62 +1,31 @@
 #include "stats/terni/GruppiNumeri.h"
 
+#include "common/GruppiNumeri.h"
+
 namespace stats {
-
-std::vector<int> SerieNumeri(int primo, int passo, int quanti) {
-    std::vector<int> g;
-    for (int k = 0; k < quanti; ++k) g.push_back(primo + passo * k);
-    return g;
-}
-
-std::string TestoNumeri(const std::vector<int>& numeri) {
-    std::string t;
-    for (int n : numeri) {
-        if (!t.empty()) t += '.';
-        if (n < 10) t += ' ';
-        t += std::to_string(n);
-    }
-    return t;
-}
 
 namespace {
 
-constexpr auto Passo = SerieNumeri;
-
-std::vector<int> UnGruppo(TipoGruppo tipo, int cifra) {
+common::TipoGruppi Tabella(TipoGruppo tipo) {
     switch (tipo) {
-    case TipoGruppo::Cadenza: return Passo(cifra == 0 ? 10 : cifra, 10, 9);
-    case TipoGruppo::Decina: return Passo(10 * cifra + 1, 1, 10);
-    case TipoGruppo::Figura: return Passo(cifra, 9, 10);
-    case TipoGruppo::Quindicina: return Passo(15 * cifra - 14, 1, 15);
-    case TipoGruppo::Gemelli: return Passo(11, 11, 8);
-    case TipoGruppo::Tutti: return Passo(1, 1, 90);
+    case TipoGruppo::Cadenza: return common::TipoGruppi::Cadenza;
+    case TipoGruppo::Figura: return common::TipoGruppi::Figura;
+    case TipoGruppo::Quindicina: return common::TipoGruppi::Quindicina;
+    default: return common::TipoGruppi::DecinaNaturale;
     }
-    return {};
 }
 
 } // namespace
 
 std::vector<std::vector<int>> GruppiNumeri(TipoGruppo tipo, int cifra) {
-    if (tipo == TipoGruppo::Gemelli || tipo == TipoGruppo::Tutti) return {UnGruppo(tipo, 0)};
-    if (cifra >= 0) return {UnGruppo(tipo, cifra)};
+    if (tipo == TipoGruppo::Gemelli) return {common::GruppoDi(common::TipoGruppi::Gemelli, 1)};
+    if (tipo == TipoGruppo::Tutti) return {common::SerieNumeri(1, 1, 90)};
+    if (cifra >= 0) return {common::GruppoDi(Tabella(tipo), cifra)};
+    const int prima = CifreGruppo[static_cast<int>(tipo)][0], ultima = CifreGruppo[static_cast<int>(tipo)][1];
+    // Every decina at once is the cabalistic one.
+    const common::TipoGruppi t = tipo == TipoGruppo::Decina ? common::TipoGruppi::DecinaCabalistica : Tabella(tipo);
     std::vector<std::vector<int>> gruppi;
-    switch (tipo) {
-    case TipoGruppo::Cadenza:
-        for (int d = 0; d <= 9; ++d) gruppi.push_back(UnGruppo(tipo, d));
-        break;
-    case TipoGruppo::Decina:
-        gruppi.push_back(Passo(90, 0, 1));
-        for (int n = 1; n <= 9; ++n) gruppi[0].push_back(n);
-        for (int d = 1; d <= 8; ++d) gruppi.push_back(Passo(10 * d, 1, 10));
-        break;
-    case TipoGruppo::Figura:
-        for (int d = 1; d <= 9; ++d) gruppi.push_back(UnGruppo(tipo, d));
-        break;
-    case TipoGruppo::Quindicina:
-        for (int d = 1; d <= 6; ++d) gruppi.push_back(UnGruppo(tipo, d));
-        break;
-    default: break;
-    }
+    for (int d = prima; d <= ultima; ++d) gruppi.push_back(common::GruppoDi(t, d));
     return gruppi;
 }
 

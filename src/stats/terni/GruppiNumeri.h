@@ -1,6 +1,7 @@
 #pragma once
 // The groups of numbers the group chooser names: one cadenza, decina, figura or
-// quindicina of a digit, the gemelli, all 90 numbers, or every group of a kind at once.
+// quindicina of a digit, the gemelli, all 90 numbers, or every group of a kind at once,
+// taken from the tables of common/GruppiNumeri.h.
 #include "common/Filtro.h"
 #include "common/RecordEstrazione.h"
 
@@ -24,11 +25,6 @@ inline constexpr int CifreGruppo[4][2] = {{0, 9}, {0, 8}, {1, 9}, {1, 6}};
 // opens with 90 followed by 1 to 9, then 10 to 19, ..., 80 to 89; the decina of one
 // digit d is 10d + 1 to 10d + 10. Gemelli and Tutti ignore the digit.
 std::vector<std::vector<int>> GruppiNumeri(TipoGruppo tipo, int cifra);
-
-// quanti numbers from primo, passo apart.
-std::vector<int> SerieNumeri(int primo, int passo, int quanti);
-// "·1.·2.90": each number right-aligned in two characters, joined by ".".
-std::string TestoNumeri(const std::vector<int>& numeri);
 
 // Calls visita(d, record) for each draw Inizio..Fine the restrictions accept, in index
 // order; a period outside the archive is cut to it.

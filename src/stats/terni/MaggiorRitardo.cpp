@@ -1,5 +1,6 @@
 #include "stats/terni/MaggiorRitardo.h"
 
+#include "common/GruppiNumeri.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -41,11 +42,7 @@ std::string Coda(const std::string& testo, std::size_t larghezza) {
     return testo.size() > larghezza ? testo.substr(testo.size() - larghezza) : vb::ADestra(testo, larghezza);
 }
 
-std::vector<int> Serie(int primo, int passo, int quanti) {
-    std::vector<int> v;
-    for (int i = 0; i < quanti; ++i) v.push_back(primo + passo * i);
-    return v;
-}
+const std::vector<int>& DelTipo(common::TipoGruppi tipo, int etichetta) { return common::GruppoDi(tipo, etichetta); }
 
 // Members written two characters and a space each; 90 of the even decina 0 shows as 0.
 std::string Colonne2(const std::vector<int>& membri, bool novantaZero) {
@@ -72,50 +69,53 @@ std::vector<Formazione> FormazioniClassiche(Tipo tipo) {
     };
     switch (tipo) {
     case Tipo::Cadenze:
-        for (int i = 1; i <= 10; ++i) aritmetica(Serie(i, 10, 9), "Cadenza " + std::to_string(i % 10), i, false);
+        for (int i = 1; i <= 10; ++i)
+            aritmetica(DelTipo(common::TipoGruppi::Cadenza, i % 10), "Cadenza " + std::to_string(i % 10), i, false);
         break;
     case Tipo::DecineIntere:
-        for (int d = 0; d <= 8; ++d) aritmetica(Serie(10 * d + 1, 1, 10), "Decina " + std::to_string(d), 10 * d, false);
+        for (int d = 0; d <= 8; ++d)
+            aritmetica(DelTipo(common::TipoGruppi::DecinaNaturale, d), "Decina " + std::to_string(d), 10 * d, false);
         break;
     case Tipo::DecineDispari:
         for (int d = 0; d <= 8; ++d)
-            aritmetica(Serie(10 * d + 1, 2, 5), "Decina dispari " + std::to_string(d), 10 * d, false);
+            aritmetica(DelTipo(common::TipoGruppi::DecinaDispari, d), "Decina dispari " + std::to_string(d), 10 * d,
+                       false);
         break;
     case Tipo::DecinePari:
-        for (int d = 0; d <= 8; ++d) {
-            std::vector<int> m = Serie(10 * d, 2, 5);
-            if (d == 0) m[0] = 90;
-            aritmetica(m, "Decina pari " + std::to_string(d), 10 * d, true);
-        }
+        for (int d = 0; d <= 8; ++d)
+            aritmetica(DelTipo(common::TipoGruppi::DecinaPari, d), "Decina pari " + std::to_string(d), 10 * d, true);
         break;
     case Tipo::Figure:
-        for (int i = 1; i <= 9; ++i) aritmetica(Serie(i, 9, 10), "Figura " + std::to_string(i), i, false);
+        for (int i = 1; i <= 9; ++i)
+            aritmetica(DelTipo(common::TipoGruppi::Figura, i), "Figura " + std::to_string(i), i, false);
         break;
     case Tipo::TerzineSimmetriche:
         for (int a = 1; a <= 30; ++a) {
-            const auto m = Serie(a, 30, 3);
+            const auto& m = DelTipo(common::TipoGruppi::TerzinaSimmetrica, a);
             numerata(m, "Terzina simm. ", a, ConTrattini(m), 12);
         }
         break;
     case Tipo::QuartineRadicali:
         for (int r = 1; r <= 8; ++r) {
-            const std::vector<int> m{r, 10 * r, 11 * r, 10 * r + 9};
+            const auto& m = DelTipo(common::TipoGruppi::Radicali, r);
             numerata(m, "Quartina rad. ", r, Colonne3(m), 12);
         }
         break;
     case Tipo::CinquinePentagonali:
         for (int n = 1; n <= 18; ++n) {
-            const auto m = Serie(n, 18, 5);
+            const auto& m = DelTipo(common::TipoGruppi::CinquinaPentagonale, n);
             numerata(m, "Cinquina pent. ", n, Colonne3(m), 15);
         }
         break;
     case Tipo::SestineEsagonali:
         for (int n = 1; n <= 15; ++n) {
-            const auto m = Serie(n, 15, 6);
+            const auto& m = DelTipo(common::TipoGruppi::SestinaLumira, n);
             numerata(m, "Sestina esag. ", n, Colonne3(m), 18);
         }
         break;
-    case Tipo::Gemelli: f.push_back({Serie(11, 11, 8), "Gemelli", "11 22 33 44 55 66 77 88", ""}); break;
+    case Tipo::Gemelli:
+        f.push_back({DelTipo(common::TipoGruppi::Gemelli, 1), "Gemelli", "11 22 33 44 55 66 77 88", ""});
+        break;
     case Tipo::AmbiGenerici:
         for (int a = 1; a <= 89; ++a)
             for (int b = a + 1; b <= 90; ++b) {

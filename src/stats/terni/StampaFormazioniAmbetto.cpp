@@ -1,7 +1,6 @@
 #include "stats/terni/StampaFormazioniAmbetto.h"
 
 #include "common/TestataRapporto.h"
-#include "stats/shared/TestataRapporto.h"
 #include "vb/vb.h"
 
 namespace stats {
@@ -21,9 +20,9 @@ std::string RigaRuote(const AmbettiMostrati& m) {
 
 std::string Riga(const RigaAmbettoMostrata& r, std::size_t larghezza) {
     std::string t(larghezza, ' ');
-    MettiInColonna(t, 1, r.Formazione);
-    MettiInColonna(t, 34, vb::ADestra(vb::Trim(r.Ritardo), 5));
-    MettiInColonna(t, 42, vb::ADestra(vb::Trim(r.Frequenza), 5));
+    common::MettiInColonna(t, 1, r.Formazione);
+    common::MettiInColonna(t, 34, vb::ADestra(vb::Trim(r.Ritardo), 5));
+    common::MettiInColonna(t, 42, vb::ADestra(vb::Trim(r.Frequenza), 5));
     return t.substr(0, larghezza);
 }
 
@@ -37,12 +36,13 @@ std::string NomeRapportoAmbetti(const AmbettiMostrati& m) {
 }
 
 std::vector<std::string> RapportoAmbetti(const AmbettiMostrati& m) {
-    std::vector<std::string> righe{Dieci, vb::Centrato("Elaborazione effettuata su" + m.Descrizione), Dieci,
-                                   vb::Centrato(RigaRuote(m)), vb::Centrato(""), Dieci};
-    for (std::string& r : RigheDiTesto(m.Restrizioni)) righe.push_back(std::move(r));
-    righe.push_back(Dieci);
+    std::vector<std::string> righe{common::Dieci,    vb::Centrato("Elaborazione effettuata su" + m.Descrizione),
+                                   common::Dieci,    vb::Centrato(RigaRuote(m)),
+                                   vb::Centrato(""), common::Dieci};
+    for (std::string& r : common::RigheDiTesto(m.Restrizioni)) righe.push_back(std::move(r));
+    righe.push_back(common::Dieci);
     righe.push_back(std::string(8, ' ') + "Numeri                          Rit.   Freq. ");
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     for (const RigaAmbettoMostrata& r : m.Righe) righe.push_back(std::string(4, ' ') + Riga(r, 80));
     return righe;
 }
@@ -60,7 +60,7 @@ void StampaAmbetti(ui::Printer& p, int copie, const AmbettiMostrati& m) {
         p.Font.Bold = false;
         common::StampaCentrata(p, "Elaborazione dal " + m.Dal + " al " + m.Al + " - ");
         p.Print();
-        for (const std::string& r : RigheDiTesto(m.Restrizioni)) p.Print(r);
+        for (const std::string& r : common::RigheDiTesto(m.Restrizioni)) p.Print(r);
         p.Print();
         p.Tab(5);
         p.Print("    Numeri                          Rit.   Freq.");

@@ -2,7 +2,6 @@
 
 #include "common/Context.h"
 #include "common/TestataRapporto.h"
-#include "stats/shared/TestataRapporto.h"
 #include "vb/vb.h"
 
 namespace stats {
@@ -43,17 +42,17 @@ std::string TitoloFormazioni(const std::string& formazione, const std::string& t
 std::vector<std::string> RapportoFormazioni(const FormazioniClassicheMostrate& m) {
     std::vector<std::string> righe =
         common::TestataRapporto({{"Quintara"}, {m.Titolo}, {"", "Dal " + m.DataDa + " al " + m.DataA}});
-    righe.push_back(Dieci + Bordo);
-    righe.push_back(Dieci + TestataRuote());
-    righe.push_back(Dieci + Bordo);
+    righe.push_back(common::Dieci + Bordo);
+    righe.push_back(common::Dieci + TestataRuote());
+    righe.push_back(common::Dieci + Bordo);
     for (const RigaClassicaMostrata& r : m.Righe) {
-        righe.push_back(Dieci);
+        righe.push_back(common::Dieci);
         righe.push_back(std::string(RientroTesto(r.Testo), ' ') + r.Testo);
         std::string valori(11, ' ');
         for (std::size_t w = 1; w <= 11; ++w) valori += vb::ADestra(r.Celle[w], 4) + " ";
         righe.push_back(valori);
     }
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     return righe;
 }
 

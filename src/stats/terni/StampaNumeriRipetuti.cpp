@@ -1,6 +1,6 @@
 #include "stats/terni/StampaNumeriRipetuti.h"
 
-#include "stats/shared/TestataRapporto.h"
+#include "common/TestataRapporto.h"
 #include "vb/vb.h"
 
 namespace stats {
@@ -23,31 +23,32 @@ std::vector<std::string> Blocco(const RipetutiMostrati& m, std::size_t primo) {
             const auto& riga = m.Ripetuti[r];
             if (riga.Testo != " ") corrente = riga.Testo;
             const std::size_t x = colonna == 0 ? 0 : 36;
-            if (corrente != scritto || i == 0) MettiInColonna(righe[i], 2 + x, corrente);
+            if (corrente != scritto || i == 0) common::MettiInColonna(righe[i], 2 + x, corrente);
             scritto = corrente;
-            MettiInColonna(righe[i], 19 + x, riga.Numeri);
-            MettiInColonna(righe[i], 29 + x, riga.Ruote);
+            common::MettiInColonna(righe[i], 19 + x, riga.Numeri);
+            common::MettiInColonna(righe[i], 29 + x, riga.Ruote);
         }
     return righe;
 }
 
 std::string RigaEstrazione(const RipetutiMostrati::Estrazione& e) {
     std::string r(60, ' ');
-    MettiInColonna(r, 6, e.Data);
-    for (std::size_t k = 1; k <= 5; ++k) MettiInColonna(r, 16 + 3 * k, vb::ADestra(vb::Trim(e.Numeri[k - 1]), 2));
-    MettiInColonna(r, 39, vb::Trim(e.Ruota));
-    MettiInColonna(r, 56, vb::Trim(e.Prog));
+    common::MettiInColonna(r, 6, e.Data);
+    for (std::size_t k = 1; k <= 5; ++k)
+        common::MettiInColonna(r, 16 + 3 * k, vb::ADestra(vb::Trim(e.Numeri[k - 1]), 2));
+    common::MettiInColonna(r, 39, vb::Trim(e.Ruota));
+    common::MettiInColonna(r, 56, vb::Trim(e.Prog));
     return r;
 }
 
 void Testata(std::vector<std::string>& righe, const RipetutiMostrati& m) {
     righe.push_back("");
-    for (std::string& r : RigheDiTesto(m.Restrizioni)) righe.push_back(std::move(r));
+    for (std::string& r : common::RigheDiTesto(m.Restrizioni)) righe.push_back(std::move(r));
     righe.push_back(m.Posizioni);
 }
 
 void StampaRighe(ui::Printer& p, const std::string& testo) {
-    for (const std::string& r : RigheDiTesto(testo)) p.Print(r);
+    for (const std::string& r : common::RigheDiTesto(testo)) p.Print(r);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "stats/terni/StampaTerni.h"
 
 #include "common/TestataRapporto.h"
-#include "stats/shared/TestataRapporto.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -30,7 +29,7 @@ void StampaIntestazione(ui::Printer& p, const TerniMostrati& m, int pagina) {
     p.Font.Bold = true;
     for (const std::string& r : Intestazione(m, true)) common::StampaCentrata(p, r);
     p.Print();
-    for (const std::string& r : RigheDiTesto(m.Restrizioni)) p.Print(r);
+    for (const std::string& r : common::RigheDiTesto(m.Restrizioni)) p.Print(r);
     p.Print();
     p.Tab(69);
     p.Print("Pag. " + std::to_string(pagina));
@@ -63,23 +62,23 @@ int PagineTerni(const TerniMostrati& m) {
 std::vector<std::string> RapportoTerni(const TerniMostrati& m) {
     const auto t = Intestazione(m, false);
     std::vector<std::string> righe = common::TestataRapporto({{t[0], t[1], t[2], t[3]}});
-    for (std::string& r : RigheDiTesto(m.Restrizioni)) righe.push_back(std::move(r));
+    for (std::string& r : common::RigheDiTesto(m.Restrizioni)) righe.push_back(std::move(r));
     righe.push_back("");
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     righe.push_back(std::string(11, ' ') + "Ritardi al " + m.DataRitardi + std::string(12, ' ') + "Frequenze dal " +
                     m.DataDa + " al " + m.DataA);
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     righe.push_back(std::string(5, ' ') + "   Terno    Ritardo  (Frequenza)    -   Terno    Frequenza  (Ritardo)");
-    righe.push_back(Dieci);
+    righe.push_back(common::Dieci);
     for (std::size_t i = 0; i < Righe(m); ++i) {
         std::string riga(80, ' ');
         if (i < m.Ritardi.size()) {
             const auto& r = m.Ritardi[i];
-            MettiInColonna(riga, 5, r.Terno + "  " + Cella7(r.Cella1) + Cella7(r.Cella2));
+            common::MettiInColonna(riga, 5, r.Terno + "  " + Cella7(r.Cella1) + Cella7(r.Cella2));
         }
         if (i < m.Frequenze.size()) {
             const auto& r = m.Frequenze[i];
-            MettiInColonna(riga, 42, r.Terno + Cella7(r.Cella1) + std::string(6, ' ') + Cella7(r.Cella2));
+            common::MettiInColonna(riga, 42, r.Terno + Cella7(r.Cella1) + std::string(6, ' ') + Cella7(r.Cella2));
         }
         righe.push_back(vb::RTrim(riga));
     }

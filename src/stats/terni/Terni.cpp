@@ -1,5 +1,6 @@
 #include "stats/terni/Terni.h"
 
+#include "common/GruppiNumeri.h"
 #include "stats/terni/GruppiNumeri.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ StatisticheTerni CalcolaStatisticheTerni(std::span<const common::RecordEstrazion
     return s;
 }
 
-std::string TestoTerno(const std::array<int, 3>& numeri) { return TestoNumeri({numeri.begin(), numeri.end()}); }
+std::string TestoTerno(const std::array<int, 3>& numeri) { return common::TestoGruppo({numeri.begin(), numeri.end()}); }
 
 ListaRitardiTerni RitardiTerni(const StatisticheTerni& s, const std::vector<std::vector<int>>& gruppi,
                                const common::Filtro& filtro, std::size_t quanti, bool inverso) {

@@ -2,6 +2,7 @@
 
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/GruppiNumeri.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
@@ -72,9 +73,9 @@ void frmFormazioniClassiche::CaricaGruppiPredefiniti() {
     colonne[0].Width = stretta ? 1270 : 3150;
     for (std::size_t w = 1; w <= 11; ++w) colonne[w].Width = stretta ? 740 : 600;
     if (ambi) return;
-    const auto gruppi = GruppiFormazione(FormazioneScelta);
+    const auto gruppi = common::GruppiClassici(TipoClassico(FormazioneScelta));
     for (int i = 0; i <= 10; ++i) {
-        const std::string testo = TestoNumeri(gruppi[static_cast<std::size_t>(i)]);
+        const std::string testo = common::TestoGruppo(gruppi[static_cast<std::size_t>(i)]);
         lblDescrizioneFormazione[i].SetCaption(testo);
         lblDescrizioneFormazione[i].SetToolTipText(testo);
         lblDescrizioneFormazione[i].SetEnabled(!testo.empty());
@@ -108,7 +109,7 @@ void frmFormazioniClassiche::cmdCalcola_Click() {
     if (FormazioneDiAmbi(f)) {
         std::vector<std::pair<int, int>> ambi;
         if (f == GemelliClassici) {
-            ambi = AmbiGemelli();
+            ambi = common::AmbiGemelli();
         } else {
             // The one validated reader: a missing or damaged table has told the user.
             const TabellaAmbi* tabella = TabellaAmbiInstallata();
@@ -121,13 +122,8 @@ void frmFormazioniClassiche::cmdCalcola_Click() {
         ProgressBar1.SetMax(static_cast<double>(ambi.size()));
         r = CalcolaAmbiClassici(archivio, ambi, p);
     } else {
-        std::array<std::vector<int>, 11> gruppi;
-        // The groups as the labels in use show them.
-        for (int i = 0; i <= 10; ++i)
-            if (lblDescrizioneFormazione[i].Enabled())
-                for (std::size_t k = 0; k + 1 < lblDescrizioneFormazione[i].ToolTipText().size(); k += 3)
-                    gruppi[static_cast<std::size_t>(i)].push_back(
-                        static_cast<int>(vb::Val(lblDescrizioneFormazione[i].ToolTipText().substr(k, 2))));
+        // The groups the labels in use show.
+        const auto gruppi = common::GruppiClassici(TipoClassico(f));
         ProgressBar1.SetMax(11);
         r = CalcolaGruppiClassici(archivio, gruppi, p);
     }

@@ -28,8 +28,6 @@ std::string TestoFormazione(const FormazioneRipetuta& f) {
     return t;
 }
 
-std::int32_t InteroDi(const std::string& testo) { return static_cast<std::int32_t>(vb::Round(vb::Val(testo))); }
-
 } // namespace
 
 frmNumeriRipetuti::frmNumeriRipetuti() : ui::Form(FormName) {
@@ -140,9 +138,9 @@ bool frmNumeriRipetuti::LeggiParametri(ParametriRipetuti& p) {
         if (optPeriodo[i].Value()) opzione = i;
     if (opzione < 3) {
         auto& dati = ui::form<common::frmDati>();
-        p.Fine = std::min(c.NumeroEstrazioni, InteroDi(dati.txtNumEstrazioneFine.Text()));
+        p.Fine = std::min(c.NumeroEstrazioni, vb::ValArrotondato(dati.txtNumEstrazioneFine.Text(), 2147483647.0));
         if (opzione == 0) {
-            const std::int32_t n = InteroDi(txtNumeroEstrazioni.Text());
+            const std::int32_t n = vb::ValArrotondato(txtNumeroEstrazioni.Text(), 2147483647.0);
             if (n < 1) {
                 ui::MsgBox("Inserire un numero valido!");
                 ui::Fuoco(txtNumeroEstrazioni);
@@ -251,12 +249,13 @@ void frmNumeriRipetuti::ListView2_Click(int riga) {
     FormazioneRipetuta f;
     f.Quanti = static_cast<int>((testo.size() + 1) / 3);
     for (int q = 0; q < f.Quanti && q < 3; ++q)
-        f.Numeri[static_cast<std::size_t>(q)] = InteroDi(testo.substr(static_cast<std::size_t>(3 * q), 2));
+        f.Numeri[static_cast<std::size_t>(q)] =
+            vb::ValArrotondato(testo.substr(static_cast<std::size_t>(3 * q), 2), 2147483647.0);
     std::array<bool, 12> ruote = Ultimi.Ruote;
     if (!it.Tag.empty()) {
         ruote.fill(false);
-        ruote[static_cast<std::size_t>(InteroDi(it.Tag.substr(0, 2)))] = true;
-        ruote[static_cast<std::size_t>(InteroDi(it.Tag.substr(it.Tag.size() - 2)))] = true;
+        ruote[static_cast<std::size_t>(vb::ValArrotondato(it.Tag.substr(0, 2), 2147483647.0))] = true;
+        ruote[static_cast<std::size_t>(vb::ValArrotondato(it.Tag.substr(it.Tag.size() - 2), 2147483647.0))] = true;
     }
     ParametriRipetuti p = Ultimi;
     p.Sorte = static_cast<SorteRipetuti>(std::max(0, cboSorte.ListIndex()));

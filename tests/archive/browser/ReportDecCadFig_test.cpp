@@ -61,34 +61,34 @@ TEST(ReportDecCadFig, UsefulCaseCheckedOverTheFollowingColpi) {
         RigaReport("    4 ambi secchi a tutte"),
         std::string(85, '-'),
         std::string(85, '='),
-        RigaReport("Totale periodo :     1 casi utili e     1 casi positivi (100.00 %)"),
+        RigaReport("Totale periodo :     1 casi utili e     1 casi positivi (100,00 %)"),
         RigaReport(""),
         "4 ambi secchi a tutte ",
         RigaReport(""),
         RigaReport("Previsioni vincenti AL:"),
-        "1' colpo 0 (0.00%)",
-        "2' colpo 1 (50.00%)",
-        "3' colpo 1 (50.00%)",
+        "1' colpo 0 (0,00%)",
+        "2' colpo 1 (50,00%)",
+        "3' colpo 1 (50,00%)",
     };
     ASSERT_GE(r.size(), attese.size());
     for (std::size_t i = 0; i < attese.size(); ++i) EXPECT_EQ(r[i], attese[i]) << i;
-    EXPECT_EQ(r[attese.size() + 5], "9' colpo 0 (0.00%)");
+    EXPECT_EQ(r[attese.size() + 5], "9' colpo 0 (0,00%)");
     EXPECT_EQ(r[attese.size() + 7], RigaReport("Previsioni vincenti ENTRO IL:"));
-    EXPECT_EQ(r[attese.size() + 9], "2' colpo 1 (50.00%)");
-    EXPECT_EQ(r[attese.size() + 10], "3' colpo 2 (100.00%)");
+    EXPECT_EQ(r[attese.size() + 9], "2' colpo 1 (50,00%)");
+    EXPECT_EQ(r[attese.size() + 10], "3' colpo 2 (100,00%)");
     EXPECT_EQ(r.back(), std::string(85, '='));
 
     // Only colpo 3: the case is positive there alone, and ENTRO IL reaches 100%.
     const auto solo = Report(archivio, 1, 3, 3, 3);
-    EXPECT_EQ(solo[solo.size() - 5], "3' colpo 1 (100.00%)");
-    EXPECT_EQ(solo[solo.size() - 2], "3' colpo 1 (100.00%)");
+    EXPECT_EQ(solo[solo.size() - 5], "3' colpo 1 (100,00%)");
+    EXPECT_EQ(solo[solo.size() - 2], "3' colpo 1 (100,00%)");
 }
 
 TEST(ReportDecCadFig, PeriodWithoutUsefulCases) {
     const auto r = Report({Vuota("05/01/2021"), Vuota("07/01/2021")}, 1, 2, 1, 2);
     const std::vector<std::string> coda{
         std::string(85, '='),
-        RigaReport("Totale periodo :     0 casi utili e     0 casi positivi (0.00 %)"),
+        RigaReport("Totale periodo :     0 casi utili e     0 casi positivi (0,00 %)"),
         RigaReport(""),
         RigaReport(""),
         RigaReport("Previsioni vincenti AL:"),

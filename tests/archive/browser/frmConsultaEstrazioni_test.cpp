@@ -233,7 +233,7 @@ TEST_F(Browser, DelayAndFrequencyDisplaysMarkTheExtremes) {
     EXPECT_EQ(Casella(f, 1), "2"); // 2 came out in draws 1 and 5
     EXPECT_EQ(Casella(f, 2), "1");
     EXPECT_EQ(Casella(f, 5), "3"); // 1 in draws 1, 3 and 5
-    EXPECT_EQ(f.lblSorMedia.Caption(), "Sortita media: 0.3");
+    EXPECT_EQ(f.lblSorMedia.Caption(), "Sortita media: 0,3");
     EXPECT_EQ(f.txtEstratto[5].BackColor(), Rosso);
     EXPECT_EQ(f.txtEstratto[2].BackColor(), Blu);
     EXPECT_EQ(f.txtEstratto[1].BackColor(), Azzurro);

@@ -69,7 +69,7 @@ TEST_F(ReportFinestra, CalculatesRefusesBadInputAndSaves) {
     const std::string testo = ReadFile(file);
     EXPECT_EQ(testo.rfind(" Report per somme di decine-cadenze-figure", 0), 0u) << testo;
     EXPECT_NE(testo.find(" Controllo degli esiti dal 1' al 3' colpo successivo"), std::string::npos);
-    EXPECT_NE(testo.find("\r\n3' colpo 2 (100.00%)\r\n"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("\r\n3' colpo 2 (100,00%)\r\n"), std::string::npos) << testo;
 }
 
 TEST_F(ReportFinestra, ProgressRangeIsTakenInAnyOrder) {

@@ -10,8 +10,8 @@
 #include "cyclometry/Windows.h"
 #include "cyclometry/distances/DistanzeScelte.h"
 #include "cyclometry/distances/ReportDistanzeScelte.h"
-#include "cyclometry/distances/frmReportDistanzeScelte.h"
 #include "cyclometry/distances/frmDistanzeScelte.h"
+#include "cyclometry/distances/frmReportDistanzeScelte.h"
 #include "cyclometry/shared/ControlliCiclometria.h"
 #include "ui/App.h"
 #include "ui/Palette.h"
@@ -55,7 +55,7 @@ protected:
     cyclometry::frmReportDistanzeScelte1& rl() { return ui::form<cyclometry::frmReportDistanzeScelte1>(); }
     std::array<int, 6> Caselle(const cyclometry::FinestraDistanzeScelte& w) {
         std::array<int, 6> n{};
-        for (int i = 0; i <= 5; ++i) n[static_cast<std::size_t>(i)] = cyclometry::ValoreCasella(w.txtAmbata[i].Text());
+        for (int i = 0; i <= 5; ++i) n[static_cast<std::size_t>(i)] = vb::ValTroncato(w.txtAmbata[i].Text(), 1e6);
         return n;
     }
 };
@@ -77,7 +77,7 @@ TEST_F(DistanzeScelteFinestra, TrianglePickPairingsAndOutcomes) {
     const auto ordine = cyclometry::distances::OrdineAbbinamenti(conteggi, 3);
     EXPECT_EQ(f().txtAmbata[0].Text(), "3");
     for (int i = 1; i <= 4; ++i)
-        EXPECT_EQ(cyclometry::ValoreCasella(f().txtAmbata[i].Text()), ordine[static_cast<std::size_t>(i - 1)]) << i;
+        EXPECT_EQ(vb::ValTroncato(f().txtAmbata[i].Text(), 1e6), ordine[static_cast<std::size_t>(i - 1)]) << i;
     const bool trenta = std::find(ordine.begin(), ordine.begin() + 4, 30) != ordine.begin() + 4;
     EXPECT_EQ(f().txtAmbata[5].Text(), trenta ? "" : "30");
     EXPECT_EQ(f().ListView[1].Count(), 89);

@@ -18,17 +18,19 @@ TEST(FormazioniClassiche, GroupsOfTheNineTypesAndTheirLabelTexts) {
                           Caso{3, 10, {10, 21, 32, 43, 54, 65, 76, 87, 88}}, Caso{4, 0, {10, 20, 30, 40, 50, 60, 70, 80, 90}},
                           Caso{2, 9, {9, 18, 27, 36, 45, 54, 63, 72, 81, 90}}, Caso{7, 8, {8, 80, 88, 89}},
                           Caso{8, 1, {11, 22, 33, 44, 55, 66, 77, 88}}})
-        EXPECT_EQ(forecast::GruppiClassici(c.tipo)[static_cast<std::size_t>(c.gruppo)], c.membri) << c.tipo << " " << c.gruppo;
-    EXPECT_EQ(forecast::TestoGruppo(forecast::GruppiClassici(5)[1]), " 1.11.13.15.17.19.31.51.71");
-    EXPECT_EQ(forecast::TestoGruppo(forecast::GruppiClassici(6)[9]), "10.30.50.70.90.29.49.69.89");
+        EXPECT_EQ(common::GruppiClassici(c.tipo)[static_cast<std::size_t>(c.gruppo)], c.membri)
+            << c.tipo << " " << c.gruppo;
+    EXPECT_EQ(common::TestoGruppo(common::GruppiClassici(5)[1]), " 1.11.13.15.17.19.31.51.71");
+    EXPECT_EQ(common::TestoGruppo(common::GruppiClassici(6)[9]), "10.30.50.70.90.29.49.69.89");
     // Which labels each type uses, and every text read back gives its members.
     const std::array<std::pair<int, int>, 9> usati{{{0, 8}, {0, 8}, {1, 9}, {1, 10}, {0, 9}, {1, 9}, {1, 9}, {1, 8}, {1, 1}}};
     for (int t = 0; t < 9; ++t) {
-        const auto g = forecast::GruppiClassici(t);
+        const auto g = common::GruppiClassici(t);
         for (int i = 0; i <= 10; ++i) {
             const bool usato = i >= usati[static_cast<std::size_t>(t)].first && i <= usati[static_cast<std::size_t>(t)].second;
             EXPECT_EQ(!g[static_cast<std::size_t>(i)].empty(), usato) << t << " " << i;
-            EXPECT_EQ(forecast::LeggiGruppo(forecast::TestoGruppo(g[static_cast<std::size_t>(i)])), g[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(common::LeggiGruppo(common::TestoGruppo(g[static_cast<std::size_t>(i)])),
+                      g[static_cast<std::size_t>(i)]);
         }
     }
 }

@@ -46,10 +46,10 @@ TEST(FrequenzeAmbata, NumbersPairsAndTriplesRankByTheirTotals) {
 
 TEST(FrequenzeAmbata, FormationGroupsCountTheWaysOfKNumbers) {
     std::vector<forecast::GruppoFormazione> gruppi;
-    const auto classici = forecast::GruppiClassici(0);
+    const auto classici = common::GruppiClassici(0);
     for (int g = 0; g <= 8; ++g) {
         const auto& m = classici[static_cast<std::size_t>(g)];
-        gruppi.push_back({g, forecast::TestoGruppo(m), m});
+        gruppi.push_back({g, common::TestoGruppo(m), m});
     }
     const auto p = ParametriFreq();
     const auto conteggi = forecast::ContaFormazioni(frequenzeprova::Tre(), p, gruppi, 2);

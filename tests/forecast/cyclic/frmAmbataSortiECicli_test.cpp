@@ -344,6 +344,13 @@ TEST_F(CicliFinestra, PilotCyclesAndMonths) {
     EXPECT_EQ(f().lstInfo.List(0), "12 estrazioni");
     ASSERT_EQ(f().ListView.ColumnHeaders().size(), 7u);
     EXPECT_EQ(f().ListView.ColumnHeaders()[6].Text, "gen 06");
+
+    // Grouped months: twelve columns named January to December, whatever months hold draws.
+    Esegui("set frmAmbataSortiECicli.chkRaggruppa 1\nclick frmAmbataSortiECicli.cmdCalcola\n");
+    const auto& intestazioni = f().ListView.ColumnHeaders();
+    ASSERT_EQ(intestazioni.size(), 18u);
+    const char* mesi[] = {"gen", "feb", "mar", "apr", "mag", "giu", "lug", "ago", "set", "ott", "nov", "dic"};
+    for (std::size_t m = 0; m < 12; ++m) EXPECT_EQ(intestazioni[6 + m].Text, mesi[m]) << "month " << m + 1;
 }
 
 } // namespace

@@ -23,6 +23,23 @@ TEST(IsotopiaAmbicaCalcolo, DetectionListsEveryKindFromBothNeighbours) {
     EXPECT_EQ(RilevaIsotopieAmbiche(r), (std::vector<std::string>{"Isotopia in cadenza 1 su VE-BA"}));
 }
 
+// Outings per hundred cases, cut in whole numbers: past 100 when cases bring several
+// outings, and never a hundredth short of an exact quotient.
+TEST(IsotopiaAmbicaCalcolo, PercentagesOfOutingsPerCase) {
+    struct Caso {
+        std::int32_t sortite, casi;
+        const char* testo;
+    } casi[] = {{37, 12, "308 %"}, {29, 100, "29 %"}, {7, 100, "7 %"}, {2, 3, "66 %"}, {1157, 100, "1157 %"}};
+    for (const auto& c : casi) {
+        SortiteIsotopia s;
+        s.Casi = c.casi;
+        s.Numero[9] = s.MaxNumero = c.sortite;
+        const R righe = NumeriFrequenti(s, 1);
+        ASSERT_EQ(righe.size(), 1u);
+        EXPECT_EQ(righe[0][2], c.testo) << c.sortite << " in " << c.casi;
+    }
+}
+
 TEST(IsotopiaAmbicaCalcolo, CasesAndTheRankedLists) {
     const auto a = isotopieprova::Ambiche();
     ParametriIsotopiaAmbica p;

@@ -2,6 +2,7 @@
 // boundary, and every type's latest group against a backward walk on random archives.
 #include "ArchiviProva.h"
 
+#include "common/GruppiNumeri.h"
 #include "forecast/methods/FormazioniInRitardo.h"
 
 #include <gtest/gtest.h>
@@ -164,19 +165,19 @@ std::vector<TipoProva> TipiProva(int k, const AmbiFamiglie& f, int ruote) {
     }
     g.clear();
     for (int q = 1; q <= 8; ++q) {
-        const auto a = QuartinaRadicale(q);
+        const auto& a = common::GruppoDi(common::TipoGruppi::Radicali, q);
         g.emplace_back("Quartina rad. " + std::string(q < 10 ? " " : "") + std::to_string(q), std::vector<int>(a.begin(), a.end()));
     }
     tipo(2937, 70.3, g);
     g.clear();
     for (int c = 1; c <= 18; ++c) {
-        const auto a = CinquinaPentagonale(c);
+        const auto& a = common::GruppoDi(common::TipoGruppi::CinquinaPentagonale, c);
         g.emplace_back("Cinquina pent." + std::string(c < 10 ? " " : "") + std::to_string(c), std::vector<int>(a.begin(), a.end()));
     }
     tipo(1175, 43.6, g);
     g.clear();
     for (int c = 1; c <= 15; ++c) {
-        const auto a = SestinaEsagonale(c);
+        const auto& a = common::GruppoDi(common::TipoGruppi::SestinaLumira, c);
         g.emplace_back("Sestina esag. " + std::string(c < 10 ? " " : "") + std::to_string(c), std::vector<int>(a.begin(), a.end()));
     }
     tipo(588, 29.3, g);

@@ -367,7 +367,8 @@ TEST(CicliMensiliRicerca, OneAddendAmboByMonthMatchesTheLiteralWalk) {
 
 TEST(CicliMensiliRicerca, NazionaleIsPlayedOnlyFromItsFirstDraw) {
     std::mt19937 rng(7);
-    const auto arc = ArchivioPiccolo(rng, PrimaEstrazioneNazionale + 40, 15);
+    const std::int32_t primaNz = 30;
+    const auto arc = ArchivioPiccolo(rng, primaNz + 40, 15);
     ParametriCicliMensili p;
     p.RuoteCalcolo[11] = p.RuoteCalcolo[3] = true;
     p.RuotaGioco = 11;
@@ -375,14 +376,15 @@ TEST(CicliMensiliRicerca, NazionaleIsPlayedOnlyFromItsFirstDraw) {
     p.Indice = 2;
     p.Cicli = 2;
     p.Colpi = 3;
-    p.Inizio = PrimaEstrazioneNazionale - 1;
+    p.PrimaNazionale = primaNz;
+    p.Inizio = primaNz - 1;
     const auto cal = CalendarioDaArchivio(arc, "NNYNYYY");
     EXPECT_EQ(CercaAlgoritmiMensili(arc, cal, p).Rifiuto,
               "Non è possibile calcolare algoritmi per la ruota NZ antecedenti il mese di maggio 2005!");
     p.RuotaGioco = 3;
     EXPECT_TRUE(CercaAlgoritmiMensili(arc, cal, p).Rifiuto.empty());
     p.RuotaGioco = 11;
-    p.Inizio = PrimaEstrazioneNazionale;
+    p.Inizio = primaNz;
     Confronta(arc, p, "NZ ambata: ");
     p.Tipo = TipoAlgoritmi::Coppie;
     Confronta(arc, p, "NZ coppie: ");

@@ -2,6 +2,7 @@
 #include "ArchiviProva.h"
 #include "ambata/FinestreProva.h"
 
+#include "common/ArchivioLotto.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/clsIni.h"
@@ -25,8 +26,10 @@ std::vector<std::string> Righe(const std::string& testo) {
 
 class MetodoBrenvoliFinestra : public prova::Cartella {
 protected:
-    void Apri(const char* ruote = "YYNNNNNNNNN") {
+    // primaNazionale: the first draw with Nazionale numbers; the draws before it have none.
+    void Apri(const char* ruote = "YYNNNNNNNNN", std::int32_t primaNazionale = 1) {
         arc = prova::ArchivioCasuale(300, "03/01/2000", 11);
+        for (std::int32_t n = 1; n < primaNazionale; ++n) std::fill_n(arc[static_cast<std::size_t>(n - 1)].Ruote[10], 5, 0);
         Lotto(arc);
         common::ScriviIni("Quintara11", "Settings", "RuoteConNz", ruote);
         common::ScriviIni("Quintara11", "MetodoBrenvoli", "Colpi", "3");
@@ -209,13 +212,18 @@ TEST_F(MetodoBrenvoliFinestra, RepeatedForecastsCarryHowManyRowsGiveThem) {
 }
 
 TEST_F(MetodoBrenvoliFinestra, NazionaleLimitIsToldBeforeTheVariable) {
-    // Every draw of this archive precedes the first Nazionale draw.
-    Apri();
+    // The Nazionale starts at draw 120 of this archive: a start before it is refused, a
+    // start on it is not, whatever draw number the full history gives its first draw.
+    Apri("YYNNNNNNNNN", 120);
+    const std::string primaNz = common::DataEstrazione(120);
     Esegui("click frmMetodoBrenvoli.chkRuotaG(11)\nset frmMetodoBrenvoli.txtVariabile 91\n"
-           "click frmMetodoBrenvoli.cmdCalcola\n");
+           "set frmMetodoBrenvoli.DTPickerA " + common::DataEstrazione(119) + "\nclick frmMetodoBrenvoli.cmdCalcola\n");
     ASSERT_FALSE(Messaggi().empty());
     EXPECT_EQ(Messaggi().back(), "Non è possibile calcolare algoritmi per la ruota NZ antecedenti il mese di maggio 2005!");
-    Esegui("click frmMetodoBrenvoli.chkRuotaG(1)\nclick frmMetodoBrenvoli.cmdCalcola\n");
+    Esegui("set frmMetodoBrenvoli.DTPickerA " + primaNz + "\nclick frmMetodoBrenvoli.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Variabile errata!") << "the Nazionale's first draw is no longer refused";
+    Esegui("click frmMetodoBrenvoli.chkRuotaG(1)\nset frmMetodoBrenvoli.DTPickerA " + common::DataEstrazione(119) +
+           "\nclick frmMetodoBrenvoli.cmdCalcola\n");
     EXPECT_EQ(Messaggi().back(), "Variabile errata!");
 }
 

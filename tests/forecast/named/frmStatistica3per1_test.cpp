@@ -61,6 +61,17 @@ TEST_F(Statistica3per1Finestra, SettingsCalculationAndList) {
     EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "MaxOrdinamento3per1", ""), "1");
 }
 
+// Dates typed between draws: the pickers move to the draws found and the description
+// quotes them.
+TEST_F(Statistica3per1Finestra, PickersMoveToTheDrawsFound) {
+    Apri();
+    Esegui("set frmStatistica3per1.DTPickerDa 06/01/2021\nset frmStatistica3per1.DTPickerA 20/01/2021\n"
+           "click frmStatistica3per1.cmdCalcola\n");
+    EXPECT_EQ(vb::FormatData(f().DTPickerDa.Value()), "07/01/2021");
+    EXPECT_EQ(vb::FormatData(f().DTPickerA.Value()), "19/01/2021");
+    EXPECT_EQ(f().lblDescrizione.Caption(), "Dal 07/01/2021 al 19/01/2021 - Estr. valide:  5");
+}
+
 // A year back from 29 February is 28 February: a draw held that day opens the period.
 TEST_F(Statistica3per1Finestra, YearsBackFromTheTwentyNinthOfFebruary) {
     using prova::Ruota;
@@ -89,8 +100,8 @@ TEST_F(Statistica3per1Finestra, Refusals) {
     EXPECT_EQ(Messaggi().back(), "Selezionare almeno 2 ruote!");
     Esegui("set frmStatistica3per1.optPeriodo(0) 1\nset frmStatistica3per1.txtNumeroEstrazioni 9\n"
            "click frmStatistica3per1.cmdCalcola\n");
-    EXPECT_EQ(Messaggi().back().rfind("Statistica impossibile: la ruota Bari ha iniziato l'attività dopo il ", 0), 0u)
-        << Messaggi().back();
+    EXPECT_EQ(Messaggi().back(), "Statistica impossibile: la ruota Bari ha iniziato l'attività dopo il 05/01/2021")
+        << "a start before draw 1 names draw 1's date";
     EXPECT_EQ(f().ListViewAmbate.Count(), 0);
 
     // The weekday switch with no day ticked: the notice, then every draw.

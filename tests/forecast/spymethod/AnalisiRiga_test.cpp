@@ -57,7 +57,7 @@ TEST_F(SpyDetailsSei, OutingsHitsPairingsAndTheStopRule) {
         EXPECT_EQ(a.Abbinati[i].Numero, attesi[i]);
         EXPECT_EQ(a.Abbinati[i].Conta, 2);
     }
-    EXPECT_EQ(PercentualeAbbinato(2, a.Positivi), "67.0");
+    EXPECT_EQ(PercentualeAbbinato(2, a.Positivi), "67,0");
     EXPECT_EQ(RighePresenze(a, 7, SoloSpiato), std::vector<std::string>{" 7 :   3   presenze"});
 
     // The ambi of the first two pairings, only where they stand with 7 in the hit draw.

@@ -10,7 +10,7 @@ DettagliSpiato Dettagli() {
     DettagliSpiato d;
     d.Spiato = "  45  su  MI RM pos. tutte";
     d.Valore = "   8/  12";
-    d.Percentuale = "66.7";
+    d.Percentuale = "66,7";
     d.Ratt = "  3", d.R1 = " 12", d.R2 = "  7", d.R3 = " ";
     d.Scompenso = "-4";
     d.Posizioni = {"3", "0", "10", "1", "0"};
@@ -23,7 +23,7 @@ TEST(SpyDetailsReports, HeadersOfThePrintAndTheFile) {
     const auto file = TestataRiepilogo(Dettagli(), true), stampa = TestataRiepilogo(Dettagli(), false);
     EXPECT_EQ(file[0], " - Numero spiato: 45  su  MI RM pos. tutte - Presenze: 8/  12");
     EXPECT_EQ(stampa[0], " Numero spiato: 45  su  MI RM pos. tutte - Presenze: 8/  12");
-    EXPECT_EQ(file[1], " %: 66.7 - Ritardo: 3   R1: 12   R2: 7   R3:  - Scompenso: -4");
+    EXPECT_EQ(file[1], " %: 66,7 - Ritardo: 3   R1: 12   R2: 7   R3:  - Scompenso: -4");
     EXPECT_EQ(file[2], " Posizioni rintracciate   p1: 3 p2: 0 p3: 10 p4: 1 p5: 0 - Precursori presenti:  No");
     EXPECT_EQ(file[3].size(), 87u);
     EXPECT_EQ(file[4].size(), 87u);
@@ -42,7 +42,7 @@ TEST(SpyDetailsReports, RowsKeepTheirLengthAndCutTheLastColumn) {
     // The outcome runs past its slot and is overwritten by the next value from column 52.
     EXPECT_EQ(riga.substr(28, 23), "06/01/22 : BA 45  p4   ");
     EXPECT_EQ(riga.substr(51), lungo.substr(0, 39));
-    const std::string a = RigaFileAbbinato({"   7", "3/8", "38.0", "  1", " 20", "  4", " ", "+48", "5 12 "});
+    const std::string a = RigaFileAbbinato({"   7", "3/8", "38,0", "  1", " 20", "  4", " ", "+48", "5 12 "});
     ASSERT_EQ(a.size(), 100u);
     EXPECT_EQ(a.substr(0, 12), "  7      3/8");
     EXPECT_EQ(a.substr(51, 12), "+48    5 12 ");

@@ -32,7 +32,7 @@ TEST(SpyMethodRapporto, HeaderLinesByPeriodAndPositions) {
 }
 
 TEST(SpyMethodRapporto, RowLineIsFixedWidthAndCutsTheLastValue) {
-    const ValoriRiga v{"   5", "BA", "tutte", " 7", "BA", "tutte", "3/3", "100.0", "  0", "  1", "  0", " ",
+    const ValoriRiga v{"   5", "BA", "tutte", " 7", "BA", "tutte", "3/3", "100,0", "  0", "  1", "  0", " ",
                        "+48", "No", "12 45 67 89 90 11"};
     const std::string r = RigaFileFernoVask(v);
     ASSERT_EQ(r.size(), 130u);

@@ -184,7 +184,7 @@ TEST(SpyMethodValutazione, HandWorkedSpyFiveOnBari) {
     EXPECT_EQ(cinque[0].Sortite, 3);
     EXPECT_EQ(cinque[0].Quantita, 4);
     EXPECT_EQ(TagPosizioni(cinque[0]), "00000004000000000000");
-    EXPECT_EQ(Classificazione(cinque[0]), "100.0004");
+    EXPECT_EQ(Classificazione(cinque[0]), "100,0004");
 
     // Two outings closer than the colpi: only the later one counts with the spacing rule.
     p.DoppieSfaldature = true;
@@ -200,7 +200,7 @@ TEST(SpyMethodValutazione, PercentKeyRanksAHundredAboveTenPointNine) {
     struct Caso {
         int presenze, sortite;
         const char* testo;
-    } casi[] = {{1, 20, "05.0"}, {20, 20, "100.0"}, {1, 3, "33.3"}, {2, 3, "66.7"}, {0, 5, "-"}, {3, 0, "-"}};
+    } casi[] = {{1, 20, "05,0"}, {20, 20, "100,0"}, {1, 3, "33,3"}, {2, 3, "66,7"}, {0, 5, "-"}, {3, 0, "-"}};
     for (const auto& c : casi) EXPECT_EQ(TestoPercento(c.presenze, c.sortite), c.testo) << c.presenze << "/" << c.sortite;
     EXPECT_EQ(TestoRuote(std::array{1, 6}), "BA NA");
     EXPECT_EQ(ChiaveRuote(std::array{3, 0, 0}), "030000");

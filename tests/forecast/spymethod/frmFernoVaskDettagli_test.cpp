@@ -78,7 +78,7 @@ TEST_F(FernoVaskDettagliFinestra, ARowClickShowsItsOutingsPairingsAndViews) {
     EXPECT_EQ(d().listViewSpia.Item(2).Tag, "0100010000" "00002" "00003" "01");
     EXPECT_EQ(Colonna(d().ListViewAbbinamenti, 0), (std::vector<std::string>{"   8", "   9", "  10", "  12"}));
     // 8: out at d3 only, three draws ago; 17 - 5; no precursor.
-    const std::vector<std::string> otto{"   8", "2/3", "67.0", "  3", " ", " ", " ", "+12", "-10012", "No"};
+    const std::vector<std::string> otto{"   8", "2/3", "67,0", "  3", " ", " ", " ", "+12", "-10012", "No"};
     for (int k = 0; k < 10; ++k) EXPECT_EQ(d().ListViewAbbinamenti.CellText(1, k), otto[static_cast<std::size_t>(k)]) << k;
     EXPECT_EQ(d().lstPresenze.List(0), " 7 :   3   presenze");
 
@@ -133,7 +133,7 @@ TEST_F(FernoVaskDettagliFinestra, SortsAndReports) {
     ASSERT_EQ(r.size(), 12u);
     EXPECT_EQ(r[0], " - Numero spiato: 7  su  BA pos. tutte - Presenze: 3/   3");
     // Each value from its column: 12 out at d3 and d1, 17 x 2 - 4.
-    EXPECT_EQ(r[8], Posti(100, {{3, "12"}, {10, "2/3"}, {18, "67.0"}, {27, "  3"}, {34, "  1"}, {52, "+30"}, {59, "No"}}));
+    EXPECT_EQ(r[8], Posti(100, {{3, "12"}, {10, "2/3"}, {18, "67,0"}, {27, "  3"}, {34, "  1"}, {52, "+30"}, {59, "No"}}));
     const auto s = Righe(sortite);
     ASSERT_EQ(s.size(), 9u);
     EXPECT_EQ(s[0], " Numero spia: 5 su BA pos. tutte");

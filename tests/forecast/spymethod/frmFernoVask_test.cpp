@@ -104,8 +104,8 @@ TEST_F(FernoVaskFinestra, SearchListsTheEvaluationAndKeepsTheUsersBoxes) {
     EXPECT_EQ(f().ListView1.CellText(cinque, 3), " 7");
     EXPECT_EQ(f().ListView1.CellText(cinque, 6), "   3");
     EXPECT_EQ(f().ListView1.CellText(cinque, 7), "   3");
-    EXPECT_EQ(f().ListView1.CellText(cinque, 8), "100.0");
-    EXPECT_EQ(f().ListView1.CellText(cinque, 15), "100.0004");
+    EXPECT_EQ(f().ListView1.CellText(cinque, 8), "100,0");
+    EXPECT_EQ(f().ListView1.CellText(cinque, 15), "100,0004");
     // Completed: 7 out in the last draw, three outings in six draws, the spy not out in the last two.
     EXPECT_EQ(f().ListView1.CellText(cinque, 9), "  0");
     EXPECT_EQ(f().ListView1.CellText(cinque, 10), "  1");

@@ -4,6 +4,7 @@
 // the day it is registered. The windows the issue names are also written as pictures
 // (screenshots/ under the build folder) for a person to look at.
 #include "app/Program.h"
+#include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "gui/Convert.h"
 #include "gui/FormWindow.h"
@@ -15,12 +16,14 @@
 #include "ui/Constants.h"
 #include "ui/Form.h"
 #include "ui/LabelGrid.h"
+#include "vb/vb.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,6 +35,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTableView>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +107,10 @@ const std::map<std::string, std::string>& KnownFaults() {
         {"frmRicercaNumeriLaterali.Label10", "layout lower than caption"},
         {"frmStampaEstrazioni10eLotto.Label2", "layout lower than caption"},
         {"frmStampaEstrazioniSuperEnalotto.Label2", "layout lower than caption"},
+        // Lists of many columns that scroll sideways by design: the column under the list's
+        // right edge is cut there until the user scrolls, as on the system they were made for.
+        {"frmAmbataSortiECicli.ListView", "scrolls sideways"},
+        {"frmRitPosAmbi.ListView", "scrolls sideways"},
     };
     return known;
 }
@@ -243,6 +251,20 @@ private:
                     Wider(text, needed, width);
                     break;
                 }
+                // A column that the list's right edge crosses: a value there is cut by the
+                // edge with no sign of it (413 read as 41) unless it ends before the edge.
+                const int left = header->sectionViewportPosition(c), edge = table.viewport()->width();
+                if (left < edge && left + width > edge + Slack) {
+                    const QVariant a = i.data(Qt::TextAlignmentRole);
+                    const bool destra = a.isValid() && (a.toInt() & Qt::AlignRight);
+                    const bool centro = a.isValid() && (a.toInt() & Qt::AlignHCenter);
+                    const int fine = destra ? left + width - margin : centro ? left + (width + needed) / 2 - margin : left + needed - margin;
+                    if (fine > edge + Slack) {
+                        Fault("\"" + S(text) + "\" is cut by the list's edge: its column ends at " +
+                              std::to_string(left + width) + " px, the list shows " + std::to_string(edge));
+                        break;
+                    }
+                }
             }
         }
         // The columns the window sets fit beside the vertical scroll bar: values at the
@@ -322,7 +344,22 @@ private:
 std::vector<std::pair<std::string, int>> BeforePicture(const std::string& window) {
     if (window == "frmRitPosDet") return {{"cmdCalcola", -1}};
     if (window == "frmAmbi") return {{"cmdFormazione", 0}, {"cmdNumero", 3}, {"cmdCalcola", 0}, {"cmdCalcola", 1}};
+    // The spy windows search the numbers picked in their table: 1, 2 and 3.
+    if (window.rfind("frmNumeriSimpatici", 0) == 0)
+        return {{"lblTabella", 0}, {"lblTabella", 1}, {"lblTabella", 2}, {"cmdCalcola", -1}};
     return {};
+}
+
+// The button that runs a window's calculation with the settings it opens with, over the
+// whole demo archive: its lists then hold the widest values they are meant for.
+ui::Control* CalculateButton(ui::Form& form) {
+    for (const char* name : {"cmdCalcola", "cmdRileva", "cmdElabora", "cmdRicerca", "cmdCerca", "cmdAvvia"}) {
+        for (int index : {-1, 0}) {
+            ui::Control* c = form.FindControl(name, index);
+            if (c && c->Enabled() && c->Visible()) return c;
+        }
+    }
+    return nullptr;
 }
 
 class EveryWindow : public ::testing::Test {
@@ -361,7 +398,69 @@ protected:
         }
         for (const auto& k : checker.known) std::cout << "known: " << k << "\n";
         CheckRowsBesideDates(form, window, checker.faults);
+        ScrollDrawGrid(form, checker.faults);
         return checker.faults;
+    }
+    // The draw grids turned by the mouse wheel over their numbers, as a user does: after each
+    // notch every row shows on the screen what the window holds for it, and the Lotto list's
+    // rows hold the archive's draw of their number: date, weekday and the 55 numbers.
+    void ScrollDrawGrid(ui::Form& form, std::vector<std::string>& faults) {
+        auto* grid = dynamic_cast<ui::LabelGrid*>(form.FindControl("lblGrid"));
+        ui::Control* bar = form.FindControl("VScroll1");
+        QWidget* gridWidget = grid ? platform->Windows().WidgetOf(*grid) : nullptr;
+        if (!gridWidget || !bar || !form.FindControl("lblData", 1) || !form.FindControl("lblNEstraz", 1)) return;
+        // Over the numbers, then over a date and over the scroll bar itself.
+        QWidget* barWidget = platform->Windows().WidgetOf(*bar);
+        QWidget* dateWidget = platform->Windows().WidgetOf(*form.FindControl("lblData", 3));
+        const std::pair<QWidget*, int> notches[] = {{gridWidget, 120}, {gridWidget, 120},  {gridWidget, 120},
+                                                    {gridWidget, -120}, {dateWidget, 120}, {dateWidget, 120},
+                                                    {barWidget, 120},   {barWidget, -120}, {gridWidget, -120},
+                                                    {gridWidget, -120}, {barWidget, 120},  {gridWidget, 120}};
+        const std::string ultimaPrima = static_cast<ui::Label*>(form.FindControl("lblNEstraz", grid->Rows()))->Caption();
+        int step = 0;
+        for (auto [target, delta] : notches) {
+            ++step;
+            ui::Fuoco(*bar);
+            Settle();
+            QWheelEvent wheel(QPointF(2, 2), target->mapToGlobal(QPointF(2, 2)), QPoint(), QPoint(0, delta),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(target, &wheel);
+            Settle();
+            for (int r = 1; r <= grid->Rows(); ++r) {
+                const std::string where = form.Name() + " after notch " + std::to_string(step) + ", row " + std::to_string(r);
+                for (const char* name : {"lblData", "lblGiornoSettimana", "lblNEstraz"}) {
+                    auto* label = dynamic_cast<ui::Label*>(form.FindControl(name, r));
+                    auto* shown = label ? qobject_cast<QLabel*>(platform->Windows().WidgetOf(*label)) : nullptr;
+                    if (shown && shown->text().toStdString() != label->Caption()) {
+                        faults.push_back(where + ": " + name + " shows \"" + shown->text().toStdString() + "\", holds \"" +
+                                         label->Caption() + "\"");
+                        return;
+                    }
+                }
+                if (form.Name() != "frmElenco") continue;
+                std::string numero = static_cast<ui::Label*>(form.FindControl("lblNEstraz", r))->Caption();
+                std::erase(numero, '.');
+                const int a = std::atoi(numero.c_str());
+                const common::Context& c = common::ctx();
+                if (a < 1 || a > c.NumeroEstrazioni) continue;
+                const auto& record = c.Estrazioni.Leggi(a);
+                std::int32_t serial = 0;
+                common::DataRecord(record, serial);
+                std::string atteso = vb::FormatData(serial) + " " + vb::NomeGiorno(vb::Weekday(serial)).substr(0, 3);
+                std::string visto = static_cast<ui::Label*>(form.FindControl("lblData", r))->Caption() + " " +
+                                    static_cast<ui::Label*>(form.FindControl("lblGiornoSettimana", r))->Caption();
+                for (int k = 1; k <= 55; ++k) {
+                    atteso += " " + std::to_string(int(record.Ruote[static_cast<std::size_t>((k - 1) / 5)][static_cast<std::size_t>((k - 1) % 5)]));
+                    visto += " " + grid->Cell((r - 1) * 55 + k).Caption;
+                }
+                if (visto != atteso) {
+                    faults.push_back(where + " (draw " + std::to_string(a) + ") shows " + visto + ", the archive holds " + atteso);
+                    return;
+                }
+            }
+        }
+        if (static_cast<ui::Label*>(form.FindControl("lblNEstraz", grid->Rows()))->Caption() == ultimaPrima)
+            faults.push_back(form.Name() + ": the mouse wheel over the numbers does not move the list");
     }
     // The draw grids: the number cells of each row at the height of that row's date.
     void CheckRowsBesideDates(ui::Form& form, gui::FormWindow* window, std::vector<std::string>& faults) {
@@ -407,7 +506,8 @@ protected:
 TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrText) {
     const std::set<std::string> pictures = {"frmElenco", "frmElenco10eLotto", "frmRitPosDet", "frmAmbi",
                                             "frmGiocate", "frmSistemi", "frmProvaStampaC", "frmConsultaEstrazioni",
-                                            "frmInputEstrazioni", "frmDati", "frmAggiornamenti", "frmProvaStampaF"};
+                                            "frmInputEstrazioni", "frmDati", "frmAggiornamenti", "frmProvaStampaF",
+                                            "frmNumeriSimpatici", "frmNumeriSimpatici10eLotto", "frmRitardoSincronoSuperEnalotto"};
     ui::Form* main = ui::app().FindLoaded("frmMain");
     ASSERT_NE(main, nullptr);
     std::vector<std::string> faults = CheckWindow(*main);
@@ -429,13 +529,29 @@ TEST_F(EveryWindow, ShowsEveryCaptionAndCellWholeAndEveryButtonWithAPictureOrTex
         Settle();
         if (!ui::app().FindLoaded(name)) continue; // it refused to open here
         ++opened;
-        // The windows pictured run a calculation first, so their lists hold values.
-        for (const auto& [control, index] : BeforePicture(name)) {
+        // The windows pictured run a calculation first, so their lists hold values; the
+        // others run theirs as they open.
+        const auto before = BeforePicture(name);
+        for (const auto& [control, index] : before) {
             ui::Control* c = form->FindControl(control, index);
             ASSERT_NE(c, nullptr) << name << "." << control;
             c->UserClick();
             Settle();
         }
+        if (before.empty())
+            if (ui::Control* c = CalculateButton(*form)) {
+                QElapsedTimer clock;
+                clock.start();
+                ui::HandlerFrame frame;
+                try {
+                    c->UserClick();
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << name << "." << c->Name() << " fails: " << e.what();
+                }
+                Settle();
+                if (clock.elapsed() > 2000) std::cout << name << " calculates in " << clock.elapsed() << " ms\n";
+            }
+        if (!ui::app().FindLoaded(name)) continue; // its calculation closed it
         auto found = CheckWindow(*form);
         faults.insert(faults.end(), found.begin(), found.end());
         if (pictures.count(name))

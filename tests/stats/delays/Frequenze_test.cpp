@@ -8,7 +8,6 @@
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "stats/delays/Frequenze.h"
-#include "stats/shared/TestataRapporto.h"
 #include "vb/vb.h"
 
 #include <initializer_list>
@@ -234,7 +233,7 @@ TEST(FrequenzeRapporto, TextsCentreOverEightyColumnsHalvesToEven) {
     };
     for (const Caso& c : casi) EXPECT_EQ(vb::RientroCentrato(c.testo), c.rientro) << c.testo.size();
     EXPECT_EQ(common::TestataRapporto({{"T"}, {"", "", ""}})[5], std::string(40, ' '));
-    EXPECT_EQ(stats::RigheDiTesto("a\r\nb\r\n"), (std::vector<std::string>{"a", "b", ""}));
+    EXPECT_EQ(common::RigheDiTesto("a\r\nb\r\n"), (std::vector<std::string>{"a", "b", ""}));
 }
 
 } // namespace

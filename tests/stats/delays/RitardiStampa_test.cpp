@@ -1,8 +1,8 @@
 // The delays printout and report with values wider than usual: 5-digit delays and
 // ratios of 10 or more stay whole in their cells, and rows without a number are blank
 // in the report and left out of the printout.
-#include "RigheStampate.h"
 #include "ArchiviProva.h"
+#include "RigheStampate.h"
 
 #include "stats/delays/StampaRitardi.h"
 #include "ui/Printer.h"
@@ -11,8 +11,8 @@ namespace {
 
 class RitardiStampa : public prova::Cartella {
 protected:
-    stats::IntestazioneAnalisi Intestazione() const {
-        stats::IntestazioneAnalisi t;
+    common::IntestazioneAnalisi Intestazione() const {
+        common::IntestazioneAnalisi t;
         t.DataFine = "13/01/2021";
         t.Sigle = {"BA", "NA"};
         t.Restrizioni = "     Sono stati esclusi alcuni mumeri dalle ricerche\r\n";
@@ -51,7 +51,7 @@ TEST_F(RitardiStampa, WideValuesStayWholeAndEmptyRowsAreBlank) {
 }
 
 TEST_F(RitardiStampa, ProposedReportNames) {
-    stats::IntestazioneAnalisi t;
+    common::IntestazioneAnalisi t;
     t.Sigle = {"BA", "NA"};
     EXPECT_EQ(stats::NomeRapportoRitardi(false, t), "Ritardi_BA_NA.txt");
     EXPECT_EQ(stats::NomeRapportoRitardi(true, t), "Ritardi_Top15_Tutte.txt");

@@ -66,17 +66,16 @@ TEST_F(RitardiCalcolo, CurrentAndHistoricalDelaysOverThePeriod) {
     EXPECT_EQ(stats::CalcolaRitardi(a, {1, 99, Ruote({1}), Posizioni(), {}}).Attuale[7], 2);
 }
 
-TEST_F(RitardiCalcolo, HundredthsAreCutFromTheDoubleProduct) {
-    // The double ratio times 100, rounded to a double, then cut: 3/5, 7/20 and 7/10 land on
-    // their whole numbers, 23/5 and 29/100 just below theirs.
+TEST_F(RitardiCalcolo, HundredthsAreCutInWholeNumbers) {
+    // current x 100 / historical, cut: no case may lose a hundredth to a floating-point
+    // product that lands just below its whole number (23/5, 6/100, 29/100).
     struct Caso {
         int attuale, storico;
         std::int32_t centesimi;
-    } casi[] = {{2, 3, 66},   {12, 8, 150},  {23, 5, 459}, {1, 1, 100},  {0, 4, 0},   {3, 1, 300},
-                {1234, 7, 17628}, {3, 5, 60}, {7, 20, 35},  {7, 10, 70}, {29, 100, 28}, {12, 5, 240}};
+    } casi[] = {{2, 3, 66},  {12, 8, 150}, {23, 5, 460}, {3, 5, 60},  {6, 100, 6},      {9, 15, 60},
+                {7, 20, 35}, {29, 100, 29}, {1, 1, 100}, {0, 4, 0},   {1234, 7, 17628}, {5, 0, 0}};
     for (const auto& c : casi)
-        EXPECT_EQ(stats::CentesimiDi(static_cast<double>(c.attuale) / c.storico), c.centesimi)
-            << c.attuale << "/" << c.storico;
+        EXPECT_EQ(stats::CentesimiDi(c.attuale, c.storico), c.centesimi) << c.attuale << "/" << c.storico;
 }
 
 TEST_F(RitardiCalcolo, WheelsPositionsAndNazionale) {

@@ -30,7 +30,7 @@ ArchivioGioco Super(const std::vector<common::RecordSuperEnalotto>& d, TipoSuper
     return a;
 }
 
-TEST(RitardiGioco, SestinaCountsValidDrawsAndTheFirstRunOneShort) {
+TEST(RitardiGioco, SestinaCountsValidDrawsAndTheOpeningRunWhole) {
     const auto d = CinqueEstrazioni();
     const auto esito = stats::CalcolaRitardiGioco(Super(d, TipoSuper::Sestina), 1, 6);
     const auto& r = esito.Ritardi;
@@ -38,10 +38,12 @@ TEST(RitardiGioco, SestinaCountsValidDrawsAndTheFirstRunOneShort) {
     struct Atteso {
         int n, attuale, storico, centesimi;
     };
-    // 2: out in the 1st and 4th valid draws, 1 draw since; 20: first out at the 3rd valid
-    // draw, so its run before counts 1 (not 2); 45 never counted (its draw is incomplete).
-    for (const Atteso& a : {Atteso{1, 0, 2, 0}, Atteso{2, 1, 2, 50}, Atteso{3, 4, 0, 0}, Atteso{10, 3, 0, 0},
-                            Atteso{20, 2, 1, 200}, Atteso{30, 1, 2, 50}, Atteso{40, 0, 3, 0}, Atteso{45, 5, 0, 0},
+    // 2: out in the 1st and 4th valid draws, 1 draw since; the run before a number's first
+    // appearance counts whole, as in the Lotto delays: 10 first out at the 2nd valid draw
+    // has 1, 20 at the 3rd has 2, 30 at the 4th 3, 40 at the 5th 4; 45 never counted (its
+    // draw is incomplete).
+    for (const Atteso& a : {Atteso{1, 0, 2, 0}, Atteso{2, 1, 2, 50}, Atteso{3, 4, 0, 0}, Atteso{10, 3, 1, 300},
+                            Atteso{20, 2, 2, 100}, Atteso{30, 1, 3, 33}, Atteso{40, 0, 4, 0}, Atteso{45, 5, 0, 0},
                             Atteso{90, 5, 0, 0}}) {
         const auto n = static_cast<std::size_t>(a.n);
         EXPECT_EQ(r.Attuale[n], a.attuale) << a.n;
@@ -49,7 +51,7 @@ TEST(RitardiGioco, SestinaCountsValidDrawsAndTheFirstRunOneShort) {
         EXPECT_EQ(r.Centesimi[n], a.centesimi) << a.n;
     }
     const auto ordinati = stats::OrdinaRitardi(r, stats::OrdineRitardi::Rapporto, common::Filtro{});
-    EXPECT_EQ(std::vector<int>(ordinati.begin(), ordinati.begin() + 4), (std::vector<int>{20, 21, 22, 23}));
+    EXPECT_EQ(std::vector<int>(ordinati.begin(), ordinati.begin() + 6), (std::vector<int>{10, 11, 12, 13, 14, 20}));
 }
 
 TEST(RitardiGioco, JollyAndSuperstarCountOnlyTheDrawsThatHaveThem) {
@@ -60,7 +62,7 @@ TEST(RitardiGioco, JollyAndSuperstarCountOnlyTheDrawsThatHaveThem) {
     EXPECT_EQ(jolly.Ritardi.Attuale[7], 1);
     EXPECT_EQ(jolly.Ritardi.Attuale[1], 3);
     EXPECT_EQ(jolly.Ritardi.Storico[7], 0);
-    EXPECT_EQ(jolly.Ritardi.Storico[9], 1);
+    EXPECT_EQ(jolly.Ritardi.Storico[9], 2) << "first out at the third valid draw: a run of two";
     EXPECT_EQ(jolly.Ritardi.Attuale[50], 3) << "the jolly of an incomplete draw counts for nothing";
     const auto star = stats::CalcolaRitardiGioco(Super(d, TipoSuper::Superstar), 1, 6);
     EXPECT_EQ(star.EstrazioniValide, 2);
@@ -134,7 +136,8 @@ TEST(RitardiGioco, TenELottoDrawsFromTheLottoArchiveSkipThoseThatCannotBeDerived
     EXPECT_EQ(esito.Ritardi.Attuale[41], 0);
     EXPECT_EQ(esito.Ritardi.Attuale[1], 2);
     EXPECT_EQ(esito.Ritardi.Attuale[90], 3);
-    EXPECT_EQ(esito.Ritardi.Storico[41], 0) << "consecutive valid draws, the empty Lotto draw between";
+    EXPECT_EQ(esito.Ritardi.Storico[41], 1)
+        << "the one valid draw before it; none between its two, the empty Lotto draw between is no draw";
     const auto freq = stats::CalcolaFrequenzeGioco(a, 1, 4);
     EXPECT_EQ(freq.Frequenze[41], 2);
     EXPECT_EQ(freq.Frequenze[1], 1);

@@ -70,6 +70,19 @@ protected:
     stats::frmRitardoSincronoSuperEnalotto& f() { return ui::form<stats::frmRitardoSincronoSuperEnalotto>(); }
 };
 
+// The two views share one place: each list and each view's own controls sit in its frame,
+// so the list on the screen is the one the view shown fills (the Globale list, laid over
+// the other, hid every row of the current situation).
+TEST_F(SincronoFinestra, EachViewShowsItsOwnList) {
+    for (int i = 0; i <= 1; ++i) {
+        EXPECT_EQ(f().ListView[i].Container(), &f().FrameSincroni[i]) << "ListView(" << i << ")";
+        EXPECT_EQ(f().cmdStampa[i].Container(), &f().FrameSincroni[i]) << "cmdStampa(" << i << ")";
+    }
+    EXPECT_EQ(f().Label4[0].Container(), &f().FrameSincroni[1]) << "\"RLS1 Globale-->\" belongs to its view";
+    EXPECT_TRUE(f().FrameSincroni[0].Visible());
+    EXPECT_FALSE(f().FrameSincroni[1].Visible());
+}
+
 TEST_F(SincronoFinestra, BothViewsAndTheirPrintouts) {
     Esegui("click frmRitardoSincronoSuperEnalotto.cmdRileva\n");
     const auto& l0 = f().ListView[0];

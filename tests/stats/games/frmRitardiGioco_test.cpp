@@ -57,7 +57,7 @@ TEST_F(RitardiSuper, EachPartAndOrderWithItsCountAndHandOver) {
     EXPECT_EQ(f().lblEstrazioni->Caption(), "Estrazioni valide per la ricerca della Sestina:  5");
     // Never out in a valid draw: the whole count; then by delay; equal delays by number.
     EXPECT_EQ(Riga(0), "7 5 0 0,00");
-    EXPECT_EQ(Riga(89), "44 0 3 0,00");
+    EXPECT_EQ(Riga(89), "44 0 4 0,00") << "first out in the fifth valid draw: a run of four";
     EXPECT_EQ(Riga(84), "1 0 2 0,00");
     std::vector<int> attesi{7, 8, 9, 15, 16, 17, 18, 19, 26, 27, 28, 29, 35, 36, 37, 38, 39};
     for (int n = 45; attesi.size() < 30; ++n) attesi.push_back(n);
@@ -67,16 +67,16 @@ TEST_F(RitardiSuper, EachPartAndOrderWithItsCountAndHandOver) {
     EXPECT_EQ(f().lblNumero[0].Caption(), "");
     EXPECT_FALSE(f().cmdStampa.Enabled());
     Esegui("click frmRitardiSuperEnalotto.cmdCalcola\n");
-    EXPECT_EQ(Riga(0), "20 2 1 2,00");
-    EXPECT_EQ(Riga(6), "2 1 2 0,50");
-    EXPECT_EQ(Consegnati().at(0), 20);
+    EXPECT_EQ(Riga(0), "10 3 1 3,00");
+    EXPECT_EQ(Riga(6), "21 2 2 1,00");
+    EXPECT_EQ(Consegnati().at(0), 10);
 
     Esegui("set frmRitardiSuperEnalotto.cboTipo Jolly\n"
            "set frmRitardiSuperEnalotto.cboOrdinamento \"Ordina per ritardo storico\"\n"
            "click frmRitardiSuperEnalotto.cmdCalcola\n");
     EXPECT_EQ(f().lblEstrazioni->Caption(), "Estrazioni valide per la ricerca del Jolly:  3");
-    EXPECT_EQ(Riga(0), "9 0 1 0,00");
-    EXPECT_EQ(Consegnati().at(0), 20) << "the historical order hands nothing over";
+    EXPECT_EQ(Riga(0), "9 0 2 0,00");
+    EXPECT_EQ(Consegnati().at(0), 10) << "the historical order hands nothing over";
 
     Esegui("set frmRitardiSuperEnalotto.cboTipo Superstar\n"
            "set frmRitardiSuperEnalotto.cboOrdinamento \"Ordina per numero\"\n"
@@ -97,7 +97,7 @@ TEST_F(RitardiSuper, RowsPastTheAllowedNumbersAreEmptiedAndABadStartIsDrawOne) {
     common::ScriviIni("Quintara11", "RestrizioniSuper", "Numeri", numeri);
     common::SettaRestrizioni();
     Esegui("click frmRitardiSuperEnalotto.cmdCalcola\n");
-    EXPECT_EQ(Riga(0), "20 2 1 2,00");
+    EXPECT_EQ(Riga(0), "20 2 2 1,00");
     EXPECT_EQ(Riga(2), "1 0 2 0,00");
     EXPECT_EQ(Riga(3), "   ");
     EXPECT_EQ(f().lblNumero[89].Caption(), "");
@@ -130,7 +130,7 @@ TEST_F(RitardiSuper, FinderPrintoutReportGiocaAndHelp) {
     EXPECT_EQ(righe[0], std::string(11, ' ') + "Quintara by Verdane - Ritardi Superenalotto al 14/01/2020");
     EXPECT_EQ(righe[2], "     Non sono state applicate restrizioni nella ricerca");
     EXPECT_EQ(righe[4], stats::BordoRitardi);
-    EXPECT_EQ(righe[8], "    20        2           1       2,00%   46        5           0       0,00%");
+    EXPECT_EQ(righe[8], "    10        3           1       3,00%   46        5           0       0,00%");
 
     const auto file = dir / "rit.txt";
     Esegui("answer save " + file.string() + "\nclick frmRitardiSuperEnalotto.cmdPrintToFile\n");
@@ -138,7 +138,7 @@ TEST_F(RitardiSuper, FinderPrintoutReportGiocaAndHelp) {
     const auto linee = giochiprova::Linee(file);
     ASSERT_EQ(linee.size(), 54u);
     EXPECT_EQ(linee[1], std::string(17, ' ') + "Quintara - Ritardi Superenalotto al 14/01/2020");
-    EXPECT_EQ(linee[9], "    20        2           1       2,00%   46        5           0       0,00%   ");
+    EXPECT_EQ(linee[9], "    10        3           1       3,00%   46        5           0       0,00%   ");
     Esegui("answer save " + (dir / "manca/rit.txt").string() + "\nclick frmRitardiSuperEnalotto.cmdPrintToFile\n");
     EXPECT_EQ(Messaggi().back(), "Impossibile scrivere il file " + (dir / "manca/rit.txt").string());
 
@@ -177,7 +177,7 @@ TEST_F(Ritardi10, DerivedDrawsTheSavedStartAndItsOwnBetWindow) {
     EXPECT_EQ(f().lblNumero[50].Caption(), "1");
     EXPECT_EQ(f().lblValore[50].Caption(), "2");
     EXPECT_EQ(f().lblNumero[70].Caption(), "21");
-    EXPECT_EQ(f().lblStorico[89].Caption(), "0");
+    EXPECT_EQ(f().lblStorico[89].Caption(), "1") << "the one valid draw before its first appearance";
     // The saved start read anew: from draw 3 the first appearance of 21 is at the first valid draw.
     common::ScriviIni("Quintara11", "Settings10", "InizioRicerca", "3");
     Esegui("set frmRitardi10eLotto.cboOrdinamento \"Ordina per ritardo storico\"\nclick frmRitardi10eLotto.cmdCalcola\n");

@@ -137,7 +137,7 @@ stats::RisultatoCaselle ForzaBruta(const std::vector<common::RecordEstrazione>& 
         v.RitardoCasella = ritBox[static_cast<std::size_t>(v.Casella)];
         v.Ritardo = ritardo(x, p.Fine + 1);
         v.Storico = storico[static_cast<std::size_t>(x)] ? storico[static_cast<std::size_t>(x)] : v.Ritardo;
-        v.Rapporto = v.Storico ? static_cast<int>(std::trunc(static_cast<double>(v.Ritardo) / v.Storico * 100)) : 0;
+        v.Rapporto = v.Storico ? v.Ritardo * 100 / v.Storico : 0; // whole hundredths: 23 over 10 is 230
     }
     return r;
 }

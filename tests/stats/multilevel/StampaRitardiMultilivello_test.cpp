@@ -52,8 +52,8 @@ ListeMultilivelloMostrate Liste() {
     return l;
 }
 
-stats::IntestazioneAnalisi Tutte() {
-    stats::IntestazioneAnalisi t;
+common::IntestazioneAnalisi Tutte() {
+    common::IntestazioneAnalisi t;
     t.DataFine = "31/12/1960";
     t.Tutte = true;
     t.Sigle = {"NZ"};

@@ -1,18 +1,18 @@
 // The five-level delays window driven as the user drives it: wheels, levels and order,
 // the lists and their means, the refusals, the header sort, the printout and the text
 // report; and the table of the outputs with a delay too wide for its field.
-#include "RigheStampate.h"
 #include "ArchiviProva.h"
+#include "RigheStampate.h"
 #include "RitardiLivelliProva.h"
 
 #include "common/ArchivioLotto.h"
 #include "common/RapportoTesto.h"
+#include "common/TestataRapporto.h"
 #include "common/Windows.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
-#include "stats/multilevel/StampaRitardiLivelli.h"
-#include "stats/shared/TestataRapporto.h"
 #include "stats/Windows.h"
+#include "stats/multilevel/StampaRitardiLivelli.h"
 #include "stats/multilevel/frmRitMulti.h"
 #include "ui/Constants.h"
 #include "ui/Printer.h"
@@ -232,7 +232,7 @@ TEST(frmRitMultiStampa, WideDelaysWidenTheTableWithoutCuttingOrShifting) {
     EXPECT_EQ(testata[1].substr(0, 35), "|   Liv.  26     |   Liv.  27     |");
     EXPECT_EQ(testata[2].substr(0, 18), "|N. Rit.  N. Rit |");
 
-    stats::IntestazioneAnalisi t;
+    common::IntestazioneAnalisi t;
     t.DataFine = "30/01/2021";
     t.Tutte = true;
     const auto righe = stats::RapportoRitardiLivelli(t, liste, "30/01/2021 - 12:00:00");

@@ -1,8 +1,8 @@
 // The delays-by-position window driven as the user drives it through the scenario
 // runner: wheels, calculation in both orders, the lists, the printout on one or two
 // pages, the text report, the refusal without wheels, "Gioca" and help.
-#include "RigheStampate.h"
 #include "ArchiviProva.h"
+#include "RigheStampate.h"
 #include "RitardiPosizioneProva.h"
 
 #include "bets/wagers/frmGiocate.h"
@@ -224,8 +224,8 @@ TEST_F(frmRitPosDetFinestra, WideSumsKeepTheListInNumericOrder) {
 // The output builders on their own: names, wheel lines, pages and values too wide for
 // their places, which run on whole rather than being cut or shifted.
 TEST(frmRitPosDetStampa, NamesLinesPagesAndWideValues) {
-    const stats::IntestazioneAnalisi tutte{"05/01/2021", true, {}, "", ""};
-    const stats::IntestazioneAnalisi due{"05/01/2021", false, {"BA", "NZ"}, "", ""};
+    const common::IntestazioneAnalisi tutte{"05/01/2021", true, {}, "", ""};
+    const common::IntestazioneAnalisi due{"05/01/2021", false, {"BA", "NZ"}, "", ""};
     EXPECT_EQ(stats::NomeRapportoRitardiPosizione(tutte), "Ritardi_P_determinata_Tutte.txt");
     EXPECT_EQ(stats::NomeRapportoRitardiPosizione(due), "Ritardi_P_determinata_BA_NZ.txt");
     EXPECT_EQ(stats::RigaRuoteStampaPosizione(tutte), " Sulla ruota/e di Tutte al 05/01/2021");

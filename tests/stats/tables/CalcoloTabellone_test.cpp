@@ -118,8 +118,8 @@ TEST(TabelloneClassico10eLotto, CellsOfAHandWorkedTableAndTheShortArchive) {
     EXPECT_EQ(voci[0].RLS, "   ");
     EXPECT_EQ(voci[0].Data, "07/02/2000");
     EXPECT_EQ(voci[1].RLS, "  1");
-    EXPECT_EQ(voci[1].Rapporto, "1.000");
-    EXPECT_EQ(voci[2].Rapporto, "0.000");
+    EXPECT_EQ(voci[1].Rapporto, "1,000");
+    EXPECT_EQ(voci[2].Rapporto, "0,000");
     EXPECT_EQ(stats::CalcolaTabelloneClassico10eLotto(a, 250, 9).size(), 1u);
     EXPECT_TRUE(stats::CalcolaTabelloneClassico10eLotto(a, 249, 0).empty()) << "no read before draw 1";
 }

@@ -63,9 +63,9 @@ TEST(MassimiStorici10eLotto, FirstSightingGoingBackKeepsTheRowsBestCells) {
     ASSERT_EQ(ColonnaRC10(r), (Testi10{"  2", "  1"}));
     EXPECT_EQ(r.Righe[0].Residui, (Testi10{"7", "9"}));
     EXPECT_EQ(r.Righe[0].RLS, "  1");
-    EXPECT_EQ(r.Righe[0].Rapporto, "0.500");
+    EXPECT_EQ(r.Righe[0].Rapporto, "0,500");
     EXPECT_EQ(r.Righe[0].Data, DataDi10(a, 5)) << "the later sighting, not the one at draw 4";
-    EXPECT_EQ(r.Righe[1].Rapporto, "1.000") << "RLS equal to RC";
+    EXPECT_EQ(r.Righe[1].Rapporto, "1,000") << "RLS equal to RC";
     EXPECT_EQ(r.Righe[0].Chiave.size(), 22u);
     EXPECT_EQ(r.Raggiunta, 1);
 

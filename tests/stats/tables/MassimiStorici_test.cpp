@@ -39,7 +39,7 @@ TEST(MassimiStorici, FirstSightingGoingBackIsTheRowsMaximum) {
     using V = std::vector<std::string>;
     auto l5 = stats::CercaMassimiStorici(p.tabella, p.a, 280, 282, 5, OrdineTabellone::RC);
     EXPECT_EQ(Colonna(l5, &stats::RigaMassimo::RC), (V{"  3", "  2", "  1", "  0"}));
-    EXPECT_EQ(Colonna(l5, &stats::RigaMassimo::Rapporto), (V{"1.000", "1.000", "1.000", "---"}));
+    EXPECT_EQ(Colonna(l5, &stats::RigaMassimo::Rapporto), (V{"1,000", "1,000", "1,000", "---"}));
     EXPECT_EQ(l5.Righe[3].RLS, "   ");
     EXPECT_EQ(l5.Righe[0].Numeri, (std::array<std::string, 5>{"1", "2", "60", "61", "62"}));
     EXPECT_EQ(l5.Raggiunta, 280);
@@ -49,7 +49,7 @@ TEST(MassimiStorici, FirstSightingGoingBackIsTheRowsMaximum) {
     ASSERT_EQ(l2.Righe.size(), 1u);
     EXPECT_EQ(l2.Righe[0].RC, "  3");
     EXPECT_EQ(l2.Righe[0].RLS, "  1");
-    EXPECT_EQ(l2.Righe[0].Rapporto, "0.333");
+    EXPECT_EQ(l2.Righe[0].Rapporto, "0,333");
     EXPECT_EQ(l2.Righe[0].Data, "15/01/2000");
     EXPECT_EQ(l2.Righe[0].Numeri, (std::array<std::string, 5>{"", "", "", "4", "5"}));
 }

@@ -30,14 +30,14 @@ TEST(TabelloneAnalitico, RowsCellsQuantitiesAndOrders) {
     EXPECT_EQ(v[0].RLS, "   ");
     EXPECT_EQ(v[0].Data, "03/05/2008");
     EXPECT_EQ(v[1].RLS, "  1");
-    EXPECT_EQ(v[1].Rapporto, "1.000");
-    EXPECT_EQ(v[2].Rapporto, "0.000") << "RC 0";
+    EXPECT_EQ(v[1].Rapporto, "1,000");
+    EXPECT_EQ(v[2].Rapporto, "0,000") << "RC 0";
     EXPECT_EQ(v[2].Data, "10/05/2008");
     EXPECT_EQ((std::vector<std::string>{v[0].QN, v[1].QN, v[2].QN}), (std::vector<std::string>{" 0", " 2", " 7"}));
     EXPECT_EQ(r.Quantita, (std::array<int, 6>{0, 0, 2, 0, 0, 10}));
 
     stats::OrdinaTabellone(r.Voci, stats::OrdineTabellone::Rapporto);
-    EXPECT_EQ(r.Voci[0].Rapporto, "1.000");
+    EXPECT_EQ(r.Voci[0].Rapporto, "1,000");
     EXPECT_EQ(r.Voci[0].QN, " 0");
     EXPECT_EQ(r.Voci[1].RC, "     2") << "equal ratios keep the row order";
 
@@ -77,17 +77,17 @@ TEST(StampaTabellone, ReportAndPrintLines) {
     v.RC = "    12";
     v.Numeri = {"7", "", "45", "", "88"};
     v.RLS = "  3";
-    v.Rapporto = "0.250";
+    v.Rapporto = "0,250";
     v.QN = "17";
     v.Data = "03/05/2008";
     const auto righe = stats::RigheReportTabellone(stats::TitoloTabellone("Bari      ", "03/05/2008"), {v});
     ASSERT_EQ(righe.size(), 9u);
     EXPECT_EQ(righe[1], std::string(13, ' ') + " Tabellone analitico sulla ruota di Bari al 03/05/2008");
-    EXPECT_EQ(righe[7], std::string(11, ' ') + " 12    7        45        88     3   0.250  17  03/05/2008");
+    EXPECT_EQ(righe[7], std::string(11, ' ') + " 12    7        45        88     3   0,250  17  03/05/2008");
     EXPECT_EQ(righe[8], std::string(10, ' '));
     v.RLS = "   ";
     EXPECT_EQ(stats::RigheReportTabellone("t", {v})[7].substr(39, 6), std::string(6, ' ')) << "RLS 0";
-    EXPECT_EQ(stats::RigaStampaTabellone(v), "     |  12 |  7 |    | 45 |    | 88 |     | 0.250 | 03/05/2008");
+    EXPECT_EQ(stats::RigaStampaTabellone(v), "     |  12 |  7 |    | 45 |    | 88 |     | 0,250 | 03/05/2008");
 }
 
 } // namespace

@@ -55,9 +55,9 @@ TEST_F(TabelloneFinestra, TableOrdersLevelsAndDeviations) {
     EXPECT_EQ(f().txtNumEstrazioneFine.Text(), "520");
     EXPECT_EQ(Esegui("dump frmAmbataTabellone.ListView\n"),
               "RC\t1'\t2'\t3'\t4'\t5'\tRLS\tRLS/RC\tQN\tUlt. sortita\n"
-              "     2\t\t\t\t4\t5\t   \t0.000\t 0\t" + DataDi(517) + "\n"
-              "     1\t1\t2\t60\t61\t62\t  1\t1.000\t 2\t" + DataDi(518) + "\n"
-              "     0\t3\t70\t71\t72\t73\t   \t0.000\t 7\t" + DataDi(520) + "\n");
+              "     2\t\t\t\t4\t5\t   \t0,000\t 0\t" + DataDi(517) + "\n"
+              "     1\t1\t2\t60\t61\t62\t  1\t1,000\t 2\t" + DataDi(518) + "\n"
+              "     0\t3\t70\t71\t72\t73\t   \t0,000\t 7\t" + DataDi(520) + "\n");
     EXPECT_EQ(f().lblQtaNUmeri[2].Caption(), "2");
     EXPECT_EQ(f().lblQtaNUmeri[5].Caption(), "10");
     EXPECT_EQ(f().lblMediaNumeri[2].Caption(), "-") << "no level file yet";
@@ -65,7 +65,7 @@ TEST_F(TabelloneFinestra, TableOrdersLevelsAndDeviations) {
     ASSERT_TRUE(std::filesystem::exists(livelli)) << "a missing level file is created empty";
     EXPECT_EQ(std::filesystem::file_size(livelli), 0u);
     Esegui("set frmAmbataTabellone.cboOrdinamento \"Ordina per rapporto RLS/RC\"\n");
-    EXPECT_EQ(f().ListView.Item(1).SubItem(7), "1.000");
+    EXPECT_EQ(f().ListView.Item(1).SubItem(7), "1,000");
 
     // Level L2 against a level file whose mean quantity at level 2 is 4 (two rows).
     std::filesystem::create_directories(dir.path() / "Tabelle");
@@ -91,7 +91,7 @@ TEST_F(TabelloneFinestra, HighlightsCopyPrintAndReport) {
     Esegui("answer save " + file.string() + "\nclick frmAmbataTabellone.cmdPrintToFile\n");
     const std::string testo = testsupport::ReadFile(file);
     EXPECT_NE(testo.find(" Tabellone analitico sulla ruota di Bari al " + DataDi(520) + "\r\n"), std::string::npos);
-    EXPECT_NE(testo.find(std::string(11, ' ') + "  1    1    2   60   61   62     1   1.000   2  " + DataDi(518) + "\r\n"),
+    EXPECT_NE(testo.find(std::string(11, ' ') + "  1    1    2   60   61   62     1   1,000   2  " + DataDi(518) + "\r\n"),
               std::string::npos)
         << testo;
 
@@ -101,7 +101,7 @@ TEST_F(TabelloneFinestra, HighlightsCopyPrintAndReport) {
     const auto& pagine = platform.Documents().back().Pages;
     ASSERT_EQ(pagine.size(), 2u) << "a page per copy";
     const auto righe = prova::RigheStampate(pagine[1]);
-    EXPECT_NE(std::find(righe.begin(), righe.end(), "     |   1 |  1 |  2 | 60 | 61 | 62 |   1 | 1.000 | " + DataDi(518)),
+    EXPECT_NE(std::find(righe.begin(), righe.end(), "     |   1 |  1 |  2 | 60 | 61 | 62 |   1 | 1,000 | " + DataDi(518)),
               righe.end());
 }
 
@@ -134,7 +134,7 @@ TEST_F(TabelloneFinestra, HistoricalMaximaBuildTheStoreAndListTheBestRows) {
     ASSERT_EQ(f->ListView.Count(), 20);
     EXPECT_EQ(f->ListView.Item(1).Text(), "  1");
     EXPECT_EQ(f->ListView.Item(1).SubItem(3), "60");
-    EXPECT_EQ(f->ListView.Item(1).SubItem(7), "1.000");
+    EXPECT_EQ(f->ListView.Item(1).SubItem(7), "1,000");
     EXPECT_EQ(f->ListView.Item(2).SubItem(1), "3") << "equal delays: the later draw first";
     EXPECT_EQ(f->ListView.Item(3).SubItem(8), DataDi(517));
 

@@ -65,7 +65,7 @@ TEST_F(MaxStorici10Finestra, BuildsTheStoreAndListsTheMaximaByLevelAndOrder) {
     EXPECT_TRUE(Messaggi().empty());
     EXPECT_EQ(Colonna(0), (Celle10{"  2", "  1", "  0"})) << "B, C and D in the table after draw 72";
     EXPECT_EQ(Colonna(21), (Celle10{"  2", "  1", "   "}));
-    EXPECT_EQ(Colonna(22), (Celle10{"1.000", "1.000", "---"}));
+    EXPECT_EQ(Colonna(22), (Celle10{"1,000", "1,000", "---"}));
     EXPECT_EQ(Colonna(23), (Celle10{DataDi(72), DataDi(72), DataDi(72)}));
     EXPECT_EQ(f().ListView[1].Item(1).SubItem(11), "21");
     EXPECT_EQ(f().ListView[1].Item(1).Key.size(), 22u);
@@ -83,7 +83,7 @@ TEST_F(MaxStorici10Finestra, BuildsTheStoreAndListsTheMaximaByLevelAndOrder) {
     EXPECT_EQ(f().ListView[1].Count(), 0) << "a new order empties the list";
     Calcola(1, 72, 9);
     EXPECT_EQ(Colonna(0), (Celle10{"  3"}));
-    EXPECT_EQ(Colonna(22), (Celle10{"0.333"}));
+    EXPECT_EQ(Colonna(22), (Celle10{"0,333"}));
     EXPECT_EQ(Colonna(1), (Celle10{"12"}));
     EXPECT_EQ(Colonna(9), (Celle10{"20"}));
     EXPECT_EQ(Colonna(10), (Celle10{""}));

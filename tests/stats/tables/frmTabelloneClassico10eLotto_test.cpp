@@ -66,10 +66,10 @@ TEST_F(ClassicoFinestra, TableLevelsAndOrders) {
         return v;
     };
     // A keeps 12-20 packed from the left and has waited one row since C struck its 11.
-    const std::string a = RigaClassico("     3", da(12, 20), "  1", "0.333", DataDi(247));
-    const std::string b = RigaClassico("     2", da(21, 30, da(1, 10)), "  2", "1.000", DataDi(249));
-    const std::string c = RigaClassico("     1", da(31, 49, {11}), "  1", "1.000", DataDi(250));
-    const std::string d = RigaClassico("     0", da(50, 69), "   ", "0.000", DataDi(251));
+    const std::string a = RigaClassico("     3", da(12, 20), "  1", "0,333", DataDi(247));
+    const std::string b = RigaClassico("     2", da(21, 30, da(1, 10)), "  2", "1,000", DataDi(249));
+    const std::string c = RigaClassico("     1", da(31, 49, {11}), "  1", "1,000", DataDi(250));
+    const std::string d = RigaClassico("     0", da(50, 69), "   ", "0,000", DataDi(251));
     EXPECT_EQ(Lista(), IntestazioneClassico() + a + b + c + d);
     EXPECT_EQ(Esegui("dump frmTabelloneClassico10eLotto.cmdStampa enabled\n"), "True\n");
 
@@ -115,7 +115,7 @@ TEST_F(ClassicoFinestra, PrintoutAndReport) {
                               "----*----*----*----*-----*------*----------*";
     std::string rigaA = std::string(11, ' ') + "  3";
     for (int k = 0; k < 20; ++k) rigaA += vb::ADestra(k < 9 ? std::to_string(12 + k) : std::string("  "), 5);
-    rigaA += "     1   0.333  " + DataDi(247);
+    rigaA += "     1   0,333  " + DataDi(247);
 
     const auto file = dir.path() / "Classico.txt";
     Esegui("answer save " + file.string() + "\nclick frmTabelloneClassico10eLotto.cmdPrintToFile\n");
@@ -141,7 +141,7 @@ TEST_F(ClassicoFinestra, PrintoutAndReport) {
     std::string stampataA = "     3";
     for (int k = 0; k < 9; ++k) stampataA += "   " + std::to_string(12 + k);
     stampataA.resize(110, ' ');
-    stampataA += "  1 0.333   " + DataDi(247);
+    stampataA += "  1 0,333   " + DataDi(247);
     EXPECT_EQ(righe[7], stampataA);
 }
 

@@ -3,6 +3,7 @@
 // ambetti with GeneraAmbetti and keeps its ranking as sorted text records.
 #include "RitardiProva.h"
 
+#include "common/GruppiNumeri.h"
 #include "common/mAmbetto.h"
 #include "stats/terni/FormazioniAmbetto.h"
 #include "stats/terni/GruppiNumeri.h"
@@ -90,7 +91,8 @@ std::vector<RigaAmbetto> PasseggiataAmbetto(const UsciteCoppie& u, const Paramet
             }
             const std::int32_t rit = u.EstrazioniAnalizzate - ultima;
             const std::int32_t v = p.Frequenze ? freq : rit, altro = p.Frequenze ? rit : freq;
-            const std::string rec = vb::Format(v, "00000") + " " + vb::Format(altro, "00000") + " " + stats::TestoNumeri(f);
+            const std::string rec =
+                vb::Format(v, "00000") + " " + vb::Format(altro, "00000") + " " + common::TestoGruppo(f);
             if (voci.size() < p.Risultati) voci.push_back(rec);
             else {
                 std::sort(voci.begin(), voci.end());
@@ -154,7 +156,7 @@ TEST(FormazioniAmbetto, BothSearchesAgreeWithTheWalkOnRandomArchives) {
         const int tipo = static_cast<int>(seme % 6);
         if (tipo == 5) {
             // A 22-number run stands in for all 90, keeping the walk short.
-            p.Gruppi = {stats::SerieNumeri(60 + static_cast<int>(seme % 9), 1, 22)};
+            p.Gruppi = {common::SerieNumeri(60 + static_cast<int>(seme % 9), 1, 22)};
             p.Distanza = seme % 3 == 0;
         } else {
             const int cifra = seme % 2 ? -1 : 1 + static_cast<int>(seme % 5);

@@ -3,6 +3,7 @@
 #include "ArchiviProva.h"
 #include "RitardiProva.h"
 
+#include "common/GruppiNumeri.h"
 #include "stats/terni/FormazioniClassiche.h"
 
 #include <gtest/gtest.h>
@@ -15,19 +16,21 @@ using namespace stats;
 using ritardiprova::Vuota;
 
 TEST(FormazioniClassiche, GroupsOfEachFormation) {
-    const auto cf = GruppiFormazione(Controfigura);
+    const auto cf = common::GruppiClassici(TipoClassico(Controfigura));
     EXPECT_EQ(cf[3], (std::vector<int>{3, 14, 25, 36, 47, 58, 69, 80, 11}));
     EXPECT_EQ(cf[10], (std::vector<int>{10, 21, 32, 43, 54, 65, 76, 87, 88}));
     EXPECT_EQ(cf[1].size(), 9u);
     EXPECT_TRUE(cf[0].empty());
-    EXPECT_EQ(TestoNumeri(GruppiFormazione(DecinaCabalistica)[0]), "90. 1. 2. 3. 4. 5. 6. 7. 8. 9");
-    EXPECT_EQ(TestoNumeri(GruppiFormazione(DecinaNaturale)[0]).size(), 29u);
-    EXPECT_EQ(TestoNumeri(GruppiFormazione(Radicali)[1]), " 1.10.11.19");
-    EXPECT_EQ(TestoNumeri(GruppiFormazione(Radicali)[8]), " 8.80.88.89");
-    EXPECT_EQ(TestoNumeri(GruppiFormazione(CifraImpura)[9]), "10.30.50.70.90.29.49.69.89");
-    EXPECT_EQ(TestoNumeri(GruppiFormazione(FiguraClassica)[9]), " 9.18.27.36.45.54.63.72.81.90");
-    EXPECT_EQ(AmbiGemelli().size(), 28u);
-    EXPECT_EQ(AmbiGemelli().back(), (std::pair<int, int>{77, 88}));
+    EXPECT_EQ(common::TestoGruppo(common::GruppiClassici(TipoClassico(DecinaCabalistica))[0]),
+              "90. 1. 2. 3. 4. 5. 6. 7. 8. 9");
+    EXPECT_EQ(common::TestoGruppo(common::GruppiClassici(TipoClassico(DecinaNaturale))[0]).size(), 29u);
+    EXPECT_EQ(common::TestoGruppo(common::GruppiClassici(TipoClassico(Radicali))[1]), " 1.10.11.19");
+    EXPECT_EQ(common::TestoGruppo(common::GruppiClassici(TipoClassico(Radicali))[8]), " 8.80.88.89");
+    EXPECT_EQ(common::TestoGruppo(common::GruppiClassici(TipoClassico(CifraImpura))[9]), "10.30.50.70.90.29.49.69.89");
+    EXPECT_EQ(common::TestoGruppo(common::GruppiClassici(TipoClassico(FiguraClassica))[9]),
+              " 9.18.27.36.45.54.63.72.81.90");
+    EXPECT_EQ(common::AmbiGemelli().size(), 28u);
+    EXPECT_EQ(common::AmbiGemelli().back(), (std::pair<int, int>{77, 88}));
 }
 
 ParametriFormazioniClassiche Parametri(int sorte, TipoRicercaClassica tipo, std::int32_t fine) {
@@ -47,7 +50,7 @@ TEST(FormazioniClassiche, HandWorkedGroupAndAmboCells) {
         {{1, 2, 60, 61, 62}, {22, 33, 44, 55, 66}},
     });
     std::array<std::vector<int>, 11> decine{};
-    decine[0] = GruppiFormazione(DecinaNaturale)[0];
+    decine[0] = common::GruppiClassici(TipoClassico(DecinaNaturale))[0];
     auto freq = [&](int sorte) {
         return CalcolaGruppiClassici(a, decine, Parametri(sorte, TipoRicercaClassica::Frequenza, 4)).Righe[0].Celle[1].Valore;
     };
@@ -63,7 +66,7 @@ TEST(FormazioniClassiche, HandWorkedGroupAndAmboCells) {
     EXPECT_EQ(CalcolaGruppiClassici(a, decine, Parametri(2, TipoRicercaClassica::RitardoAttuale, 4)).Righe[0].Celle[3].Valore, 0);
 
     // Gemelli on Cagliari (draw 3 not drawn there): 11.22 at c1, 22.33 at c3.
-    const auto ambi = AmbiGemelli();
+    const auto ambi = common::AmbiGemelli();
     auto riga = [&](int sorte, TipoRicercaClassica tipo, std::size_t k) {
         return CalcolaAmbiClassici(a, ambi, Parametri(sorte, tipo, 4)).Righe[k];
     };
@@ -104,7 +107,7 @@ TEST(FormazioniClassiche, RandomArchivesMatchDelaysFromTheHitLists) {
                     if (n != 0 && gen() % 2) n = static_cast<std::uint8_t>(1 + gen() % 12);
             }
         const int sorte = static_cast<int>(1 + gen() % 3);
-        const auto gruppi = GruppiFormazione(DecinaNaturale);
+        const auto gruppi = common::GruppiClassici(TipoClassico(DecinaNaturale));
         std::array<RisultatoClassiche, 3> r;
         for (int t = 0; t < 3; ++t)
             r[static_cast<std::size_t>(t)] =

@@ -1,0 +1,69 @@
+#pragma once
+// The fixed groups of the 90 Lotto numbers, each kind a table of its groups by label (the
+// digit or ordinal the windows show): decine, cadenze, figure, quindicine, the sestine of
+// Lumira, the nine classic formation kinds and the groups of the formation methods. Every
+// window and calculation takes its groups from here.
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace common {
+
+enum class TipoGruppi {
+    // The nine classic formation kinds, in the order of the type lists.
+    DecinaNaturale,    // label 0-8: 10l+1 to 10l+10
+    DecinaCabalistica, // label 0: 90, 1 to 9; label 1-8: 10l to 10l+9
+    Figura,            // label 1-9: the ten numbers with that repeated digit sum
+    Controfigura,      // label 1-10
+    Cadenza,           // label 0-9: the numbers ending in that digit
+    CifraPura,         // label 1-9
+    CifraImpura,       // label 1-9
+    Radicali,          // label 1-8: l, 10l, 11l, 10l+9
+    Gemelli,           // label 1: 11 to 88
+    // The other kinds.
+    Quindicina,          // label 1-6: 15l-14 to 15l
+    SestinaLumira,       // label 1-15: l, l+15, ..., l+75
+    CinquinaPentagonale, // label 1-18: l, l+18, ..., l+72
+    DecinaPari,          // label 0-8: the even numbers of the natural decina (90 for 0)
+    DecinaDispari,       // label 0-8: the odd numbers of the natural decina
+    TerzinaSimmetrica,   // label 1-30: l, l+30, l+60
+    QuindicinaPiu6,      // label 1-6: l, l+6, ..., l+84
+    DiciottinaPiu5,      // label 1-5: l, l+5, ..., l+85
+    AmboDiametrale,      // label 1-45: l, l+45
+};
+
+inline constexpr int NumeroTipiClassici = 9;
+
+using Gruppo = std::vector<int>;
+// The groups of the eleven group labels of a window, by label 0 to 10.
+using GruppiEtichette = std::array<Gruppo, 11>;
+
+// The groups of a kind, indexed by label; a label the kind leaves out has no members.
+const std::vector<Gruppo>& TabellaGruppi(TipoGruppi tipo);
+// One group; empty for a label out of the kind.
+const Gruppo& GruppoDi(TipoGruppi tipo, int etichetta);
+
+// The groups of classic kind 0 to 8 by label 0 to 10, the way the group labels of the
+// windows hold them; any other kind gives eleven empty groups.
+GruppiEtichette GruppiClassici(int tipo);
+
+// The classic kind names as the type lists show them ("Decina Naturale" ...) and as the
+// outcome boxes show them ("Decina naturale" ...).
+extern const std::array<const char*, 9> TipiFormazioneClassica;
+extern const std::array<const char*, 9> NomiFormazioniClassiche;
+
+// The 28 pairs of gemelli, 11.22 to 77.88.
+std::vector<std::pair<int, int>> AmbiGemelli();
+
+// quanti numbers from primo, passo apart.
+Gruppo SerieNumeri(int primo, int passo, int quanti);
+
+// Members joined by ".", each right-aligned in two characters (" 1.11.13").
+std::string TestoGruppo(const std::vector<int>& membri);
+// The members read back: two characters at every third position from the first, each
+// the digits it holds (a blank reads nothing, so "  " is 0).
+std::vector<int> LeggiGruppo(std::string_view testo);
+
+} // namespace common
