@@ -21,11 +21,8 @@ build-run: deps
 	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUINTARA_TESTS=OFF
 	cmake --build $(RUN_DIR) -j $(JOBS)
 
+# Without a display Quintara11 itself says how to get one, and ends with 1.
 run: build-run
-	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-	  echo "Quintara11 shows its windows on a desktop, and no display is open here."; \
-	  echo "Run it from a desktop session, or on a virtual screen: xvfb-run make run"; \
-	  echo "(apt-get install xvfb brings xvfb-run)."; exit 1; fi
 	@if [ ! -f "$(QUINTARA_HOME)/Archivi/Estrazioni.ind" ]; then \
 	  echo "Writing the demo program folder $(QUINTARA_HOME)"; \
 	  $(RUN_DIR)/tools/quintara-demo/quintara-demo "$(QUINTARA_HOME)"; fi

@@ -78,6 +78,14 @@ int StartHeadless(script::Runner& runner) {
         if (shell::Terminato()) out << "ended " << common::ctx().CodiceUscita << "\n";
         else out << (ui::app().FindLoaded(shell::frmMain::FormName) ? "running" : "closed") << "\n";
     });
+    // Once the main window has closed (or the start ended at once) the program has ended:
+    // a line that touches a window fails instead of loading it again over closed archives.
+    runner.SetWindowsGate([] {
+        if (shell::Terminato()) return std::string("the program has ended (restart starts it again)");
+        if (!ui::app().FindLoaded(shell::frmMain::FormName))
+            return std::string("the main window is closed: the program has ended (restart starts it again)");
+        return std::string();
+    });
     runner.AddCommand("restart", [](const script::Args& args, std::ostream& out) {
         // The program ends as it would (unless it has already ended) and starts again on
         // the same program folder, with a clean state.

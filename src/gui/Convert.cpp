@@ -104,6 +104,18 @@ QFont ToQFont(const ui::Font& font) {
     return f;
 }
 
+ui::Font FromQFont(const QFont& font) {
+    ui::Font f;
+    f.Name = font.family().toStdString();
+    // A font sized in pixels has no point size: 96 pixels to the inch, 72 points.
+    f.Size = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
+    f.Bold = font.bold();
+    f.Italic = font.italic();
+    f.Underline = font.underline();
+    f.Strikethrough = font.strikeOut();
+    return f;
+}
+
 double PixelsPerTwip() {
     static const double ratio = [] {
         const QScreen* screen = QGuiApplication::primaryScreen();

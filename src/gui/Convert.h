@@ -33,6 +33,8 @@ ui::Color FromQColor(const QColor& color);
 // is installed), the font itself when it is installed.
 QString FontFamily(const std::string& name);
 QFont ToQFont(const ui::Font& font);
+// A font chosen on screen in the program's terms: family, points, the four styles.
+ui::Font FromQFont(const QFont& font);
 
 // Screen pixels per twip: 15 twips a pixel at 96 dpi, scaled by the screen's logical dpi.
 double PixelsPerTwip();

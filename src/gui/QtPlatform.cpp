@@ -22,6 +22,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
+#include <QFontDialog>
 #include <QIcon>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -33,8 +34,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProxyStyle>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -311,6 +312,15 @@ bool QtPlatform::ShowColor(ui::Color& color) {
     QColor chosen = QColorDialog::getColor(ToQColor(color), DialogParent());
     if (!chosen.isValid()) return false;
     color = FromQColor(chosen);
+    return true;
+}
+
+bool QtPlatform::ShowFont(ui::Font& font, const std::string& title) {
+    ArrowWhileOpen arrow;
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, ToQFont(font), DialogParent(), Q(title));
+    if (!ok) return false;
+    font = FromQFont(chosen);
     return true;
 }
 

@@ -46,6 +46,7 @@ public:
     std::string ShowOpen(const ui::FileDialogRequest& request) override;
     std::string ShowSave(const ui::FileDialogRequest& request) override;
     bool ShowColor(ui::Color& color) override;
+    bool ShowFont(ui::Font& font, const std::string& title) override;
     bool ShowPrinter(ui::PrinterDialogRequest& request) override;
     void Print(const ui::PrintDocument& document) override;
     ui::Picture FormImage(ui::Form& form) override;

@@ -10,6 +10,8 @@
 #include "ui/Printer.h"
 #include "vb/vb.h"
 
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -97,6 +99,39 @@ std::string BoldCells(const ui::Control& c) {
     return out;
 }
 
+// answer font NAME SIZE [bold] [italic] [underline] [strikethrough]
+ui::Font FontAnswer(const Args& w) {
+    const char* usage = "usage: answer font NAME SIZE [bold] [italic] [underline] [strikethrough]";
+    if (w.size() < 4 || vb::Val(w[3]) <= 0) throw ScriptError(usage);
+    ui::Font f;
+    f.Name = w[2];
+    f.Size = vb::Val(w[3]);
+    for (size_t i = 4; i < w.size(); ++i) {
+        if (w[i] == "bold") f.Bold = true;
+        else if (w[i] == "italic") f.Italic = true;
+        else if (w[i] == "underline") f.Underline = true;
+        else if (w[i] == "strikethrough") f.Strikethrough = true;
+        else throw ScriptError(usage);
+    }
+    return f;
+}
+
+// "dd/mm/yyyy" and "hh:mm[:ss]" as a point on the platform's clock (the time of day read as
+// the program reads every time: a plain wall-clock time, no time zone).
+std::chrono::system_clock::time_point ClockTime(const std::string& date, const std::string& time) {
+    using namespace std::chrono;
+    unsigned d = 0, m = 0, h = 0, mi = 0, s = 0;
+    int y = 0;
+    char tail = 0;
+    if (std::sscanf(date.c_str(), "%2u/%2u/%4d%c", &d, &m, &y, &tail) != 3)
+        throw ScriptError("usage: clock dd/mm/yyyy [hh:mm[:ss]]");
+    const int campi = std::sscanf(time.c_str(), "%2u:%2u:%2u%c", &h, &mi, &s, &tail);
+    const year_month_day giorno{year{y}, month{m}, day{d}};
+    if (!giorno.ok() || y < 1900 || (campi != 2 && campi != 3) || h > 23 || mi > 59 || s > 59)
+        throw ScriptError("not a date and time: " + date + " " + time);
+    return sys_days{giorno} + hours{h} + minutes{mi} + seconds{s};
+}
+
 } // namespace
 
 namespace {
@@ -109,13 +144,15 @@ Runner*& Attivo() {
 } // namespace
 
 Runner::~Runner() {
+    *alive_ = false;
     if (Attivo() == this) Attivo() = nullptr;
 }
 
 Runner::Runner(ui::HeadlessPlatform& platform, std::filesystem::path home)
     : platform_(platform), home_(std::move(home)) {
     Attivo() = this;
-    ui::app().SetErrorReporter([this](const ui::HandlerError& e) {
+    ui::app().SetErrorReporter([this, alive = alive_](const ui::HandlerError& e) {
+        if (!*alive) return;
         handlerErrors_.push_back("error " + std::to_string(e.number) + " in " + e.form +
                                  (e.control.empty() ? "" : "." + e.control) + ": " + e.description);
     });
@@ -130,7 +167,13 @@ void Runner::RunKept(const std::string& line) {
 
 void Runner::AddCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
 
+void Runner::CheckGate() const {
+    if (!gate_) return;
+    if (const std::string why = gate_(); !why.empty()) throw ScriptError(why);
+}
+
 ui::Form& Runner::ResolveForm(const std::string& name) {
+    CheckGate();
     if (ui::Form* f = ui::app().FindLoaded(name)) return *f;
     if (!ui::app().HasForm(name)) throw ScriptError("no window " + name);
     {
@@ -179,6 +222,7 @@ void Runner::RunLine(const std::string& line, std::ostream& out) {
         it->second(Args(w.begin() + 1, w.end()), out);
     } else if (cmd == "open") {
         Need(w, 2, "open WINDOW");
+        CheckGate();
         // As a menu click would: a window that refuses to open and unloads itself while
         // loading stays alive until this line is done with it.
         ui::HandlerFrame frame;
@@ -186,6 +230,7 @@ void Runner::RunLine(const std::string& line, std::ostream& out) {
         f.Show();
     } else if (cmd == "close") {
         Need(w, 2, "close WINDOW");
+        CheckGate();
         ui::Form* f = ui::app().FindLoaded(w[1]);
         if (!f) throw ScriptError("window not open: " + w[1]);
         ui::HandlerFrame frame;
@@ -209,6 +254,9 @@ void Runner::RunLine(const std::string& line, std::ostream& out) {
         } else {
             refused(c.UserClick());
         }
+    } else if (cmd == "leave") {
+        Need(w, 2, "leave WINDOW.CONTROL");
+        refused(ResolveControl(w[1]).UserLeave());
     } else if (cmd == "dblclick") {
         Need(w, 2, "dblclick WINDOW.CONTROL");
         refused(ResolveControl(w[1]).UserDblClick());
@@ -226,7 +274,7 @@ void Runner::RunLine(const std::string& line, std::ostream& out) {
         if (!m) throw ScriptError("not a menu entry: " + w[1]);
         refused(m->UserClick());
     } else if (cmd == "answer") {
-        Need(w, 3, "answer msgbox|input|open|save|color|printer VALUE");
+        Need(w, 3, "answer msgbox|input|open|save|color|font|printer VALUE");
         const std::string& what = w[1];
         std::string value = Rest(w, 2);
         bool cancel = value == "cancel";
@@ -236,6 +284,7 @@ void Runner::RunLine(const std::string& line, std::ostream& out) {
         else if (what == "save") platform_.AnswerSave(cancel ? "" : value);
         else if (what == "color") platform_.AnswerColor(cancel ? -1 : long(vb::Val(value)));
         else if (what == "printer") platform_.AnswerPrinter(cancel ? 0 : int(vb::Val(value)));
+        else if (what == "font") platform_.AnswerFont(cancel ? std::nullopt : std::optional(FontAnswer(w)));
         else throw ScriptError("cannot answer " + what);
     } else if (cmd == "modal") {
         // modal WINDOW: LINE; LINE; ...  runs when the next modal window appears.
@@ -256,6 +305,9 @@ void Runner::RunLine(const std::string& line, std::ostream& out) {
     } else if (cmd == "advance") {
         Need(w, 2, "advance MILLISECONDS");
         platform_.Advance(int(vb::Val(w[1])));
+    } else if (cmd == "clock") {
+        Need(w, 2, "clock dd/mm/yyyy [hh:mm[:ss]]");
+        platform_.SetNow(ClockTime(w[1], w.size() > 2 ? w[2] : "00:00"));
     } else if (cmd == "echo") {
         out << Rest(w, 1) << "\n";
     } else if (cmd == "dump") {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <istream>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ public:
     // Later parts of the program add their own commands ("game", ...).
     using Command = std::function<void(const Args& args, std::ostream& out)>;
     void AddCommand(const std::string& name, Command command);
+    // Asked before a line touches a window: a non-empty answer fails the line with it (the
+    // program has ended, and no window may come back without it).
+    void SetWindowsGate(std::function<std::string()> gate) { gate_ = std::move(gate); }
 
     // Runs every line; answers the number of failed lines (0 = all went well).
     int Run(std::istream& script, std::ostream& out);
@@ -50,10 +54,15 @@ private:
     // A line kept to run later (at a yield, in a modal window) runs on the runner live at
     // that moment, into what that runner last wrote to: the one that kept it may be gone.
     static void RunKept(const std::string& line);
+    void CheckGate() const;
 
     ui::HeadlessPlatform& platform_;
     std::filesystem::path home_;
     std::map<std::string, Command> commands_;
+    std::function<std::string()> gate_;
+    // False once the runner is gone: a line it kept for a yield or a modal window, and an
+    // error reported after its end, are then dropped instead of reaching a dead runner.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     size_t messagesShown_ = 0;
     size_t documentsShown_ = 0;
     std::vector<std::string> handlerErrors_;

@@ -77,9 +77,9 @@ void ppTesto::ScegliColoreTesto() {
 }
 
 void ppTesto::ScegliFont() {
-    if (!fontOwner_ || !ShowFont) return;
+    if (!fontOwner_) return;
     ui::Font font = fontOwner_->Font();
-    if (!ShowFont(font)) return;
+    if (!ui::app().platform().ShowFont(font, "Carattere")) return;
     fontOwner_->SetFont(font);
     DescriviFont(font);
     Changed = true;

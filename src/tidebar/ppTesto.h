@@ -16,10 +16,6 @@ class ppTesto : public ui::Form {
 public:
     ppTesto();
 
-    // The font dialog: starts at the font given, answers false when cancelled. The
-    // platform layer has no font dialog of its own; the backend installs one here.
-    static inline std::function<bool(ui::Font& font)> ShowFont;
-
     // The property sheet's side.
     std::vector<_TidebarCtl*> SelectedControls;
     bool Changed = false;

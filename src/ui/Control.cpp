@@ -1,6 +1,7 @@
 #include "ui/Control.h"
 
 #include "ui/App.h"
+#include "ui/Controls.h"
 #include "ui/Form.h"
 
 namespace ui {
@@ -144,6 +145,19 @@ bool Control::AcceptsInput() const {
     if (!form_->Enabled() || !form_->Loaded()) return false;
     for (const Control* c = container_; c; c = c->Container())
         if (!c->Enabled() || !c->Visible()) return false;
+    return true;
+}
+
+bool Control::UserLeave() {
+    if (!AcceptsInput()) return false;
+    HandlerFrame frame;
+    if (auto* testo = dynamic_cast<TextBox*>(this); testo && testo->Validate) {
+        int cancel = 0;
+        Raise(testo->Validate, cancel);
+        if (cancel) return false;
+    }
+    if (form_->ActiveControl() == this) form_->SetActiveControl(nullptr);
+    Raise(LostFocus);
     return true;
 }
 

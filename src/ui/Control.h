@@ -108,6 +108,9 @@ public:
     bool UserMouseDown(int button, float x, float y);
     // One wheel message over the control: +120 a notch away from the user, -120 towards.
     bool UserMouseWheel(int delta);
+    // The focus moves out of the control, as a click elsewhere would: a text box's Validate
+    // first (a cancel keeps the focus there and answers false), then LostFocus.
+    bool UserLeave();
     // Sets the control from text, as the user would: check boxes take 0/1, lists an item's
     // text or "#n" for an index, text boxes the text.
     virtual bool UserSet(const std::string& value);

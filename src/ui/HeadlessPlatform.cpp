@@ -1,5 +1,7 @@
 #include "ui/HeadlessPlatform.h"
 
+#include <sstream>
+
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Controls.h"
@@ -101,6 +103,29 @@ bool HeadlessPlatform::ShowColor(Color& color) {
     if (chosen) color = Color(std::stol(a));
     Record("ShowColor", {std::to_string(color)}, chosen ? a : "cancel");
     return chosen;
+}
+
+namespace {
+// "Arial Narrow 9 bold italic": the name, the size and the styles that are set.
+std::string DescriviFont(const Font& f) {
+    std::ostringstream size;
+    size << f.Size;
+    return f.Name + " " + size.str() + (f.Bold ? " bold" : "") + (f.Italic ? " italic" : "") +
+           (f.Underline ? " underline" : "") + (f.Strikethrough ? " strikethrough" : "");
+}
+} // namespace
+
+bool HeadlessPlatform::ShowFont(Font& font, const std::string& title) {
+    const std::string attuale = DescriviFont(font);
+    // Unscripted, the dialog is cancelled as every other dialog is.
+    std::optional<Font> scelto;
+    if (!fontAnswers_.empty()) {
+        scelto = fontAnswers_.front();
+        fontAnswers_.pop_front();
+    }
+    if (scelto) font = *scelto;
+    Record("ShowFont", {title, attuale}, scelto ? DescriviFont(font) : "cancel");
+    return scelto.has_value();
 }
 
 bool HeadlessPlatform::ShowPrinter(PrinterDialogRequest& request) {

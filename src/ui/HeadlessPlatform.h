@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@
 namespace ui {
 
 // One thing the program did through the platform: kind ("MsgBox", "InputBox", "ShowOpen",
-// "ShowSave", "ShowColor", "ShowPrinter", "Print", "Help", "OpenUrl", "StartProgram",
+// "ShowSave", "ShowColor", "ShowFont", "ShowPrinter", "Print", "Help", "OpenUrl", "StartProgram",
 // "Clipboard"), its arguments and the answer given.
 struct PlatformEvent {
     std::string kind;
@@ -37,6 +38,8 @@ public:
     void AnswerSave(const std::string& path) { answers_["ShowSave"].push_back(path); }
     // A colour, or -1 to cancel.
     void AnswerColor(long color) { answers_["ShowColor"].push_back(std::to_string(color)); }
+    // The font chosen in the next font dialog, or nothing to cancel it.
+    void AnswerFont(std::optional<Font> font) { fontAnswers_.push_back(std::move(font)); }
     // Copies, or 0 to cancel.
     void AnswerPrinter(int copies) { answers_["ShowPrinter"].push_back(std::to_string(copies)); }
     // Runs at the next yield, as if the user acted while a calculation was running.
@@ -65,6 +68,7 @@ public:
     std::string ShowOpen(const FileDialogRequest& request) override;
     std::string ShowSave(const FileDialogRequest& request) override;
     bool ShowColor(Color& color) override;
+    bool ShowFont(Font& font, const std::string& title) override;
     bool ShowPrinter(PrinterDialogRequest& request) override;
     void Print(const PrintDocument& document) override;
     Picture FormImage(Form& form) override;
@@ -93,6 +97,7 @@ private:
     void Record(std::string kind, std::vector<std::string> args, std::string answer);
 
     std::map<std::string, std::deque<std::string>> answers_;
+    std::deque<std::optional<Font>> fontAnswers_;
     std::deque<std::function<void()>> yieldActions_;
     std::deque<std::function<void(Form&)>> modalActions_;
     std::vector<PlatformEvent> events_;

@@ -6,6 +6,7 @@
 // headless one for tests and the scenario runner, and the Qt backend.
 #include "ui/Canvas.h"
 #include "ui/Color.h"
+#include "ui/Font.h"
 #include "ui/Printer.h"
 
 #include <chrono>
@@ -48,6 +49,9 @@ public:
     virtual std::string ShowSave(const FileDialogRequest& request) = 0;
     // false when cancelled; color starts at the current colour.
     virtual bool ShowColor(Color& color) = 0;
+    // The font dialog with its title; false when cancelled; font starts at the current font
+    // and receives the choice (name, size, bold, italic, underline, strikethrough).
+    virtual bool ShowFont(Font& font, const std::string& title) = 0;
     // false when cancelled.
     virtual bool ShowPrinter(PrinterDialogRequest& request) = 0;
     // A finished printed document (the printer's EndDoc) comes through PrintSink::Print.

@@ -2,6 +2,7 @@
 #include "GuiFixture.h"
 
 #include "support/testsupport.h"
+#include "ui/App.h"
 #include "ui/Menu.h"
 #include "ui/Platform.h"
 
@@ -10,6 +11,7 @@
 #include <QTextBrowser>
 #include <QFileDialog>
 #include <QApplication>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -77,6 +79,28 @@ TEST_F(PlatformDialogs, AnInputBoxAnswersItsTextOrNothingWhenCancelled) {
 
     WhenShown<QInputDialog>([](QInputDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(ui::InputBox("Numero di estrazioni:", "Ricerca", "10"), "");
+}
+
+TEST_F(PlatformDialogs, AFontDialogOpensOnTheFontGivenAndAnswersTheChoice) {
+    WhenShown<QFontDialog>([](QFontDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Scegli il font di stampa");
+        EXPECT_EQ(dialog.currentFont().pointSizeF(), 9);
+        QFont scelto = dialog.currentFont();
+        scelto.setPointSizeF(12);
+        scelto.setBold(true);
+        dialog.setCurrentFont(scelto);
+        dialog.accept();
+    });
+    ui::Font font{"Arial Narrow", 9};
+    ASSERT_TRUE(ui::app().platform().ShowFont(font, "Scegli il font di stampa"));
+    EXPECT_EQ(font.Size, 12);
+    EXPECT_TRUE(font.Bold);
+    EXPECT_FALSE(font.Name.empty());
+
+    WhenShown<QFontDialog>([](QFontDialog& dialog) { dialog.reject(); });
+    const ui::Font prima = font;
+    EXPECT_FALSE(ui::app().platform().ShowFont(font, "Carattere"));
+    EXPECT_EQ(font, prima) << "a cancel keeps the font";
 }
 
 TEST_F(PlatformDialogs, APopupMenuShowsTheVisibleEntriesAndClicksTheChosenOne) {

@@ -11,6 +11,7 @@
 
 #include "vb/vb.h"
 
+#include <chrono>
 #include <sstream>
 
 using namespace ui;
@@ -125,6 +126,37 @@ TEST_F(Runner, BadLinesAreReportedWithTheirNumberAndTheRestRuns) {
     EXPECT_NE(out.find("error: line 2: no control frmSomma.chkRuota(9)"), std::string::npos);
     EXPECT_NE(out.find("error: line 3: unknown command frobnicate"), std::string::npos);
     EXPECT_NE(out.find("still here"), std::string::npos);
+}
+
+// Leaving a box raises its Validate, then its LostFocus; a cancel keeps the focus there.
+TEST_F(Runner, LeavingABoxValidatesIt) {
+    Run("open frmSomma\n");
+    auto& f = dynamic_cast<frmSomma&>(*app().FindLoaded("frmSomma"));
+    std::string eventi;
+    f.txtQuanti.Validate = [&](int& cancel) {
+        eventi += "Validate ";
+        cancel = f.txtQuanti.Text() == "x";
+    };
+    f.txtQuanti.LostFocus = [&] { eventi += "LostFocus "; };
+    EXPECT_EQ(Run("set frmSomma.txtQuanti 5\nleave frmSomma.txtQuanti\n"), "");
+    EXPECT_EQ(eventi, "Validate LostFocus ");
+    eventi.clear();
+    EXPECT_EQ(Run("set frmSomma.txtQuanti x\nleave frmSomma.txtQuanti\n"), "ignored: leave frmSomma.txtQuanti\n");
+    EXPECT_EQ(eventi, "Validate ");
+}
+
+// The clock stands at 12/12/2026 12:00 until a line sets it; advance moves it on.
+TEST_F(Runner, TheClockLine) {
+    using namespace std::chrono;
+    EXPECT_EQ(platform.Now(), sys_days{year{2026} / 12 / 12} + hours{12});
+    EXPECT_EQ(Run("clock 29/02/2024 08:30\nadvance 1500\n"), "");
+    EXPECT_EQ(platform.Now(), sys_days{year{2024} / 2 / 29} + hours{8} + minutes{30} + milliseconds{1500});
+    Run("clock 01/03/2025\n");
+    EXPECT_EQ(platform.Now(), sys_days{year{2025} / 3 / 1});
+    int failed = 0;
+    const std::string out = Run("clock 30/02/2025\nclock 01/03/2025 25:00\nclock domani\n", &failed);
+    EXPECT_EQ(failed, 3) << out;
+    EXPECT_EQ(platform.Now(), sys_days{year{2025} / 3 / 1});
 }
 
 TEST_F(Runner, DumpsFilesOfTheProgramFolder) {

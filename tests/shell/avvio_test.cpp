@@ -218,6 +218,13 @@ TEST_F(Avvio, CommandsThatCloseWindowsWaitForAYieldingCalculation) {
     Esegui("open frmCalcolo\nduring-yield close frmMain\nclick frmCalcolo.cmdCalcola");
     EXPECT_EQ(Esegui("status"), "closed\n");
     EXPECT_EQ(Chiave("Options", "Gioco"), "2");
+    // The program has ended: a line that touches a window fails and brings nothing back.
+    for (const char* riga : {"dump frmMain.lblUltimaEstrazione", "open frmDati", "menu frmMain.mnuStatRitardi"})
+        EXPECT_NE(Esegui(riga).find("error: line 1: the main window is closed"), std::string::npos) << riga;
+    EXPECT_EQ(ui::app().FindLoaded(shell::frmMain::FormName), nullptr);
+    EXPECT_EQ(Esegui("status"), "closed\n");
+    Esegui("restart");
+    EXPECT_EQ(Esegui("status"), "running\n");
 }
 
 TEST_F(Avvio, CloseBoxIsRefusedWhileACalculationRuns) {

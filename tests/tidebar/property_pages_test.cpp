@@ -186,12 +186,13 @@ TEST_F(PropertyPages, ClearingShowCaptionDisablesItsSettingsButAppliesThem) {
 TEST_F(PropertyPages, AConfirmedFontReachesTheControlBeforeTheApply) {
     TidebarCtl& bar = NewBar();
     auto& page = OpenPage<ppTesto>({&bar});
-    ppTesto::ShowFont = [](ui::Font& font) {
-        font = ui::Font{"Arial", 12, false, true};
-        return true;
-    };
+    const ui::Font prima = bar.Font();
+    platform.AnswerFont(ui::Font{"Arial", 12, false, true});
     page.cmdFont.UserClick();
-    ppTesto::ShowFont = nullptr; // cancelled from now on
+    const auto dialoghi = platform.EventsOf("ShowFont");
+    ASSERT_EQ(dialoghi.size(), 1u);
+    EXPECT_EQ(dialoghi[0].args.at(1).rfind(prima.Name + " ", 0), 0u) << "opens on the bar's font";
+    EXPECT_EQ(dialoghi[0].answer, "Arial 12 italic");
     EXPECT_EQ(bar.Font(), (ui::Font{"Arial", 12, false, true}));
     EXPECT_EQ(page.cmdFont.Caption(), "Arial  italic 12");
     EXPECT_TRUE(page.Changed);

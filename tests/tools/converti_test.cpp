@@ -5,9 +5,12 @@
 #include "archive/Windows.h"
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
+#include "common/Periodo.h"
 #include "common/Windows.h"
 #include "quintara-converti/converti.h"
 
+#include <chrono>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -102,17 +105,115 @@ TEST_F(ConvertiCartella, TheFileLoadsThroughTheUpdateWindowIntoTheFolderItStarte
         0)
         << err.str();
     EXPECT_NE(out.str().find("3 estrazioni dal 30/04/2005 al 05/01/2006"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("gli indici delle estrazioni non coincidono"), std::string::npos)
+        << "a history after 1947 is told its indexes are its own";
     common::RicontaArchivi();
-    ASSERT_EQ(common::ctx().NumeroEstrazioni, 1);
+    // Empty Saturday draws from 07/01/1871 precede the history's first draw.
+    const auto vuote =
+        static_cast<std::int32_t>(converti::EstrazioniVuoteLotto(std::chrono::year{2005} / 4 / 30).size());
+    ASSERT_EQ(common::ctx().NumeroEstrazioni, vuote + 1);
     const std::string script = "open frmAggiornamenti\nanswer open " + (dir / "agg.bin").string() +
                                "\nclick frmAggiornamenti.cmdApri\nclick frmAggiornamenti.cmdAggiorna\ndump messages\n";
     const std::string esito = Esegui(script);
     EXPECT_NE(esito.find("Aggiornamento archivi al 05/01/2006 effettuato (2 estrazioni aggiunte)"), std::string::npos)
         << esito;
-    EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind"), ReadFile(dir / "agg.bin"));
-    EXPECT_EQ(ReadFile(dir / "Archivi/anni.ind"), "20051      \r20063      \r");
+    EXPECT_EQ(ReadFile(dir / "Archivi/Estrazioni.ind").substr(static_cast<std::size_t>(vuote) * 66),
+              ReadFile(dir / "agg.bin"));
+    EXPECT_EQ(common::DataEstrazione(common::EstrazioneInizio1947), "04/01/1947");
+    const std::string anni = ReadFile(dir / "Archivi/anni.ind");
+    ASSERT_EQ(anni.size(), (2006u - 1871u + 1u) * 12u) << "a record a year from 1871";
+    std::string ultimo = "2006" + std::to_string(vuote + 3);
+    ultimo.resize(11, ' ');
+    EXPECT_EQ(anni.substr(anni.size() - 12), ultimo + "\r");
     // The Nazionale counts from its first draw in this archive.
-    EXPECT_EQ(common::ctx().PrimaEstrazioneRuota[11], 2);
+    EXPECT_EQ(common::ctx().PrimaEstrazioneRuota[11], vuote + 2);
+}
+
+// The empty draws keep the full archive's indexes: the Lotto drew every Saturday from
+// 07/01/1871, so a history from 27/04/1889 (draw 17 of its year) starts on draw 956 and
+// 04/01/1947 falls on 3966.
+TEST(Converti, EmptyDrawsGiveTheHistoryTheProgramsIndexes) {
+    using namespace std::chrono;
+    const auto vuote = converti::EstrazioniVuoteLotto(year{1889} / 4 / 27);
+    ASSERT_EQ(vuote.size(), 955u);
+    EXPECT_EQ(Riga(vuote.front()), "77 1 07011871 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0");
+    EXPECT_EQ(Riga(vuote.back()), "77 16 20041889 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0");
+    const auto super = converti::EstrazioniVuoteSuperEnalotto(year{1961} / 1 / 9);
+    ASSERT_GT(super.size(), 3966u);
+    EXPECT_EQ(std::string(super[3965].Data, 8), "04011947");
+    EXPECT_EQ(super[3965].Numeri[0], 0);
+    EXPECT_TRUE(converti::EstrazioniVuoteLotto(year{1871} / 1 / 7).empty());
+}
+
+converti::StoricoSuperEnalotto LeggiSuper(const std::string& testo) {
+    std::istringstream in(testo);
+    return converti::LeggiStoricoSuperEnalotto(in);
+}
+
+// Invented draws in the public SuperEnalotto layout, with the slips such files carry: a
+// January filed under the old year, a 29 February of a year without one, a slipped month.
+TEST(Converti, ReadsTheSuperEnalottoLayoutMendingItsDates) {
+    const auto s = LeggiSuper("1,2,3,4,5,6,7,0,51,28,12,1991\n"
+                              "11,12,13,14,15,16,17,0,1,4,1,1991\n"
+                              "21,22,23,24,25,26,27,0,8,29,2,1991\n"
+                              "31,32,33,34,35,36,37,0,9,7,3,1992\n"
+                              "41,42,43,44,45,46,47,0,10,14,8,1992\n"
+                              "51,52,53,54,55,56,57,12,11,21,3,1992\n");
+    ASSERT_EQ(s.errore, "");
+    std::vector<std::string> date;
+    for (const auto& r : s.estrazioni)
+        date.push_back(std::to_string(r.Concorso) + " " + std::string(r.Data, 8) + " " + r.GiornoData);
+    EXPECT_EQ(date, (std::vector<std::string>{"51 28121991 7", "1 04011992 7", "8 29021992 7", "9 07031992 7",
+                                              "10 14031992 7", "11 21031992 7"}));
+    EXPECT_EQ(s.correzioni,
+              (std::vector<std::string>{"riga 2: anno 1991 corretto in 1992", "riga 3: anno 1991 corretto in 1992",
+                                        "riga 5: data 14/08/1992 corretta in 14/03/1992"}));
+    EXPECT_EQ(s.estrazioni.back().Jolly, 57);
+    EXPECT_EQ(s.estrazioni.back().SuperStar, 12);
+
+    struct Caso {
+        std::string riga, errore;
+    } casi[] = {
+        {"1,2,3,4,5,6,7,0,2,10,1,2000", "riga 2: data 10/01/2000 non successiva alla precedente"},
+        {"1,2,3,4,5,91,7,0,2,20,1,2000", "riga 2: numero \"91\" fuori da 1-90"},
+        {"1,2,3,4,5,6,6,0,2,20,1,2000", "riga 2: numero 6 ripetuto"},
+        {"1,2,3,4,5,6,7,0,2,32,1,2000", "riga 2: data non valida 32/1/2000"},
+        {"1,2,3,4,5,6,7,0,2,20,1",
+         "riga 2: servono sei numeri, jolly, superstar, numero dell'estrazione, giorno, mese e anno"},
+    };
+    for (const Caso& c : casi) {
+        const auto e = LeggiSuper("1,2,3,4,5,6,7,0,1,15,1,2000\n" + c.riga + "\n");
+        EXPECT_EQ(e.errore, c.errore) << c.riga;
+        EXPECT_TRUE(e.estrazioni.empty());
+    }
+}
+
+TEST_F(ConvertiCartella, TheSuperEnalottoFileLoadsThroughItsUpdateWindow) {
+    common::RegisterCommonWindows();
+    archive::RegisterArchiveWindows();
+    Lotto({prova::Estrazione("02/04/2024", {{1, 2, 3, 4, 5}}, 40)});
+    WriteFile(dir / "super.csv", "1,2,3,4,5,6,7,0,1,9,1,1961\n"
+                                 "11,12,13,14,15,16,17,0,2,14,1,1961\n"
+                                 "21,22,23,24,25,26,27,9,3,21,1,1961\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(converti::RunConverti({"--superenalotto", (dir / "super.csv").string(), (dir / "super.bin").string(),
+                                     "--inizia", dir.path().string()},
+                                    out, err),
+              0)
+        << err.str();
+    EXPECT_EQ(out.str().find("Nota"), std::string::npos) << out.str();
+    common::RicontaArchivi();
+    const auto vuote =
+        static_cast<std::int32_t>(converti::EstrazioniVuoteSuperEnalotto(std::chrono::year{1961} / 1 / 9).size());
+    ASSERT_EQ(common::ctx().NumeroEstrazioniSuper, vuote + 1);
+    const std::string esito = Esegui("open frmAggiornamentiSuper\nanswer open " + (dir / "super.bin").string() +
+                                     "\nclick frmAggiornamentiSuper.cmdApri\nclick frmAggiornamentiSuper.cmdAggiorna\n"
+                                     "dump messages\n");
+    EXPECT_NE(esito.find("2 estrazioni aggiunte"), std::string::npos) << esito;
+    EXPECT_EQ(common::ctx().NumeroEstrazioniSuper, vuote + 3);
+    EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind").substr(static_cast<std::size_t>(vuote) * 20),
+              ReadFile(dir / "super.bin"));
+    EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind").substr(3965 * 20 + 1, 8), "04011947");
 }
 
 TEST(Converti, CommandLineFaultsWriteNothing) {
@@ -124,6 +225,50 @@ TEST(Converti, CommandLineFaultsWriteNothing) {
     EXPECT_FALSE(std::filesystem::exists(dir / "agg.bin"));
     EXPECT_EQ(converti::RunConverti({(dir / "manca.txt").string(), (dir / "agg.bin").string()}, out, err), 1);
     EXPECT_EQ(converti::RunConverti({(dir / "storico.txt").string()}, out, err), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The real public histories, when QUINTARA_STORICI names the folder that holds them
+// (lotto-history.csv, superenalotto-history.csv): both convert and load whole, on the
+// program's indexes. They are never part of the repository.
+TEST_F(ConvertiCartella, RealHistoriesConvertAndLoad) {
+    const char* storici = std::getenv("QUINTARA_STORICI");
+    if (!storici || !std::filesystem::exists(std::filesystem::path(storici) / "lotto-history.csv"))
+        GTEST_SKIP() << "QUINTARA_STORICI names no folder with the public histories";
+    common::RegisterCommonWindows();
+    archive::RegisterArchiveWindows();
+    Lotto({prova::Estrazione("02/04/2024", {{1, 2, 3, 4, 5}}, 40)});
+    const std::filesystem::path cartella(storici);
+    std::ostringstream out, err;
+    ASSERT_EQ(converti::RunConverti({(cartella / "lotto-history.csv").string(), (dir / "lotto.bin").string(),
+                                     "--inizia", dir.path().string()},
+                                    out, err),
+              0)
+        << err.str();
+    ASSERT_EQ(converti::RunConverti({"--superenalotto", (cartella / "superenalotto-history.csv").string(),
+                                     (dir / "super.bin").string(), "--inizia", dir.path().string()},
+                                    out, err),
+              0)
+        << err.str();
+    EXPECT_EQ(out.str().find("Nota"), std::string::npos) << out.str();
+    common::RicontaArchivi();
+    Esegui("open frmAggiornamenti\nanswer open " + (dir / "lotto.bin").string() +
+           "\nclick frmAggiornamenti.cmdApri\nclick frmAggiornamenti.cmdAggiorna\n"
+           "open frmAggiornamentiSuper\nanswer open " +
+           (dir / "super.bin").string() +
+           "\nclick frmAggiornamentiSuper.cmdApri\nclick frmAggiornamentiSuper.cmdAggiorna\n");
+    const auto& c = common::ctx();
+    EXPECT_EQ(c.NumeroEstrazioni, 10210);
+    EXPECT_EQ(common::DataEstrazione(c.NumeroEstrazioni), "11/03/2023");
+    EXPECT_EQ(common::DataEstrazione(common::EstrazioneInizio1947), "04/01/1947");
+    EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind").substr(3965 * 20 + 1, 8), "04011947");
+    EXPECT_EQ(ReadFile(dir / "Archivi/SuperEnalotto.ind").size() % 20, 0u);
+    EXPECT_EQ(
+        ReadFile(dir / "Archivi/SuperEnalotto.ind").substr(ReadFile(dir / "Archivi/SuperEnalotto.ind").size() - 19, 8),
+        "21012020");
 }
 
 } // namespace

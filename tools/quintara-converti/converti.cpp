@@ -87,6 +87,57 @@ std::string TestoData(const year_month_day& d) {
     return std::string(testo, 8);
 }
 
+constexpr year_month_day kPrimaEstrazione{year{1871}, January, day{7}};
+constexpr year_month_day kEstrazione1947{year{1947}, January, day{4}};
+constexpr std::size_t kIndice1947 = 3966;
+
+char CifraGiorno(sys_days giorno) { return static_cast<char>('1' + weekday{giorno}.c_encoding()); }
+
+// One record a Saturday from 07/01/1871 up to the day before primo; riempi gets the record,
+// its date and its number within the year.
+template <class Record, class Riempi>
+std::vector<Record> Vuote(year_month_day primo, Riempi riempi) {
+    std::vector<Record> vuote;
+    int anno = 0, numero = 0;
+    for (sys_days g{kPrimaEstrazione}; g < sys_days{primo}; g += days{7}) {
+        const year_month_day data{g};
+        numero = static_cast<int>(data.year()) == anno ? numero + 1 : 1;
+        anno = static_cast<int>(data.year());
+        Record r{};
+        riempi(r, data, static_cast<std::uint8_t>(numero));
+        vuote.push_back(r);
+    }
+    return vuote;
+}
+
+year_month_day DataDi(const char (&campo)[8]) {
+    const std::string d(campo, 8);
+    return year{std::stoi(d.substr(4))} / month{static_cast<unsigned>(std::stoi(d.substr(2, 2)))} /
+           day{static_cast<unsigned>(std::stoi(d.substr(0, 2)))};
+}
+
+std::string TestoLeggibile(const char (&campo)[8]) {
+    const std::string d(campo, 8);
+    return d.substr(0, 2) + "/" + d.substr(2, 2) + "/" + d.substr(4);
+}
+
+std::string TestoLeggibile(const year_month_day& data) {
+    char campo[8];
+    std::memcpy(campo, TestoData(data).data(), 8);
+    return TestoLeggibile(campo);
+}
+
+// True when the draws, after the empty ones that precede them, give 04/01/1947 the index
+// the program pairs with it and every later draw the index of the full archive.
+template <class Record>
+bool IndiciDelProgramma(const std::vector<Record>& estrazioni, std::size_t vuote) {
+    const auto d = DataDi(estrazioni.front().Data);
+    if (sys_days{d} > sys_days{kEstrazione1947}) return false;
+    for (std::size_t i = 0; i < estrazioni.size(); ++i)
+        if (DataDi(estrazioni[i].Data) == kEstrazione1947) return vuote + i + 1 == kIndice1947;
+    return false;
+}
+
 struct Concorso {
     int numero = 0; // within the year, 0 when the history does not give it
     std::array<std::array<std::uint8_t, 5>, 11> ruote{};
@@ -163,18 +214,183 @@ Storico LeggiStorico(std::istream& testo) {
     return s;
 }
 
+StoricoSuperEnalotto LeggiStoricoSuperEnalotto(std::istream& testo) {
+    StoricoSuperEnalotto s;
+    struct Riga {
+        std::size_t n;
+        std::array<int, 12> v;
+        int anno; // the year the numbers within the years give
+    };
+    std::vector<Riga> righe;
+    auto errore = [&s](std::size_t n, const std::string& motivo) {
+        s.errore = "riga " + std::to_string(n) + ": " + motivo;
+        s.estrazioni.clear();
+        s.correzioni.clear();
+        return s;
+    };
+    std::string riga;
+    for (std::size_t n = 1; std::getline(testo, riga); ++n) {
+        if (std::none_of(riga.begin(), riga.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+        const auto campi = Campi(riga);
+        if (campi.size() != 12 || !std::all_of(campi.begin(), campi.end(), SoloCifre))
+            return errore(n, "servono sei numeri, jolly, superstar, numero dell'estrazione, giorno, mese e anno");
+        Riga r{n, {}, 0};
+        for (std::size_t i = 0; i < 12; ++i) r.v[i] = std::stoi(campi[i]);
+        for (std::size_t i = 0; i < 7; ++i) {
+            if (r.v[i] < 1 || r.v[i] > 90) return errore(n, "numero \"" + campi[i] + "\" fuori da 1-90");
+            for (std::size_t j = 0; j < i; ++j)
+                if (r.v[j] == r.v[i]) return errore(n, "numero " + campi[i] + " ripetuto");
+        }
+        if (r.v[7] > 90) return errore(n, "superstar \"" + campi[7] + "\" fuori da 0-90");
+        if (r.v[8] < 1 || r.v[8] > 255) return errore(n, "numero dell'estrazione " + campi[8] + " non valido");
+        // A year's draws are numbered from 1: a number that does not grow opens the next year.
+        r.anno = righe.empty() ? r.v[11] : righe.back().anno + (r.v[8] <= righe.back().v[8] ? 1 : 0);
+        righe.push_back(r);
+    }
+    auto data = [](const Riga& r, int mese) {
+        return year{r.anno} / month{static_cast<unsigned>(mese)} / day{static_cast<unsigned>(r.v[9])};
+    };
+    std::vector<year_month_day> date;
+    for (std::size_t k = 0; k < righe.size(); ++k) {
+        const Riga& r = righe[k];
+        year_month_day d = data(r, r.v[10]);
+        if (r.v[10] < 1 || r.v[10] > 12 || !d.ok())
+            return errore(r.n, "data non valida " + std::to_string(r.v[9]) + "/" + std::to_string(r.v[10]) + "/" +
+                                   std::to_string(r.v[11]));
+        if (r.anno != r.v[11])
+            s.correzioni.push_back("riga " + std::to_string(r.n) + ": anno " + std::to_string(r.v[11]) +
+                                   " corretto in " + std::to_string(r.anno));
+        const bool dopo = date.empty() || sys_days{d} > sys_days{date.back()};
+        const bool primaDellaSeguente = k + 1 == righe.size() || !data(righe[k + 1], righe[k + 1].v[10]).ok() ||
+                                        sys_days{d} < sys_days{data(righe[k + 1], righe[k + 1].v[10])};
+        if (!dopo || !primaDellaSeguente) {
+            // A slip of the month: the only month that puts the date between its neighbours.
+            std::vector<year_month_day> mesi;
+            for (int m = 1; m <= 12; ++m) {
+                const auto c = data(r, m);
+                const auto seguente = k + 1 < righe.size() ? data(righe[k + 1], righe[k + 1].v[10]) : c;
+                if (c.ok() && (date.empty() || sys_days{c} > sys_days{date.back()}) &&
+                    (k + 1 == righe.size() || !seguente.ok() || sys_days{c} < sys_days{seguente}))
+                    mesi.push_back(c);
+            }
+            if (mesi.size() == 1) {
+                s.correzioni.push_back("riga " + std::to_string(r.n) + ": data " + TestoLeggibile(d) + " corretta in " +
+                                       TestoLeggibile(mesi.front()));
+                d = mesi.front();
+            } else if (!dopo) {
+                return errore(r.n, "data " + TestoLeggibile(d) + " non successiva alla precedente");
+            }
+        }
+        date.push_back(d);
+        common::RecordSuperEnalotto e{};
+        e.Concorso = static_cast<std::uint8_t>(r.v[8]);
+        std::memcpy(e.Data, TestoData(d).data(), 8);
+        for (std::size_t i = 0; i < 6; ++i) e.Numeri[i] = static_cast<std::uint8_t>(r.v[i]);
+        e.Jolly = static_cast<std::uint8_t>(r.v[6]);
+        e.SuperStar = static_cast<std::uint8_t>(r.v[7]);
+        e.GiornoSettimana = e.GiornoData = CifraGiorno(sys_days{d});
+        s.estrazioni.push_back(e);
+    }
+    return s;
+}
+
+std::vector<common::RecordEstrazione> EstrazioniVuoteLotto(year_month_day primo) {
+    return Vuote<common::RecordEstrazione>(primo, [](common::RecordEstrazione& r, year_month_day d, std::uint8_t n) {
+        r.GiornoSettimana = r.GiornoData = CifraGiorno(sys_days{d});
+        r.NumeroAnno = n;
+        std::memcpy(r.Data, TestoData(d).data(), 8);
+    });
+}
+
+std::vector<common::RecordSuperEnalotto> EstrazioniVuoteSuperEnalotto(year_month_day primo) {
+    return Vuote<common::RecordSuperEnalotto>(primo,
+                                              [](common::RecordSuperEnalotto& r, year_month_day d, std::uint8_t n) {
+                                                  r.GiornoSettimana = r.GiornoData = CifraGiorno(sys_days{d});
+                                                  r.Concorso = n;
+                                                  std::memcpy(r.Data, TestoData(d).data(), 8);
+                                              });
+}
+
+std::string FileAggiornamento(const std::vector<common::RecordSuperEnalotto>& estrazioni) {
+    return std::string(reinterpret_cast<const char*>(estrazioni.data()),
+                       estrazioni.size() * sizeof(common::RecordSuperEnalotto));
+}
+
 std::string FileAggiornamento(const std::vector<common::RecordEstrazione>& estrazioni) {
     return std::string(reinterpret_cast<const char*>(estrazioni.data()),
                        estrazioni.size() * sizeof(common::RecordEstrazione));
 }
 
+namespace {
+
+// The files of a game: what the update file holds, and what --inizia writes into the folder.
+struct Conversione {
+    std::size_t quante = 0;
+    std::string prima, ultima, aggiornamento;
+    std::vector<std::pair<std::filesystem::path, std::string>> archivio;
+    std::vector<std::string> correzioni;
+    bool indiciDelProgramma = false;
+    std::string errore;
+};
+
+// The history's draws into c, and in inizio the archive that --inizia starts: the empty
+// draws before the history, then its first draw. False (c.errore set) when the history was
+// refused or holds no draw.
+template <class Record, class Vuote>
+bool Riempi(Conversione& c, const std::string& errore, const std::vector<Record>& estrazioni, Vuote vuote,
+            std::vector<Record>& inizio) {
+    if (!errore.empty() || estrazioni.empty()) {
+        c.errore = errore.empty() ? "nessuna estrazione" : errore;
+        return false;
+    }
+    inizio = vuote(DataDi(estrazioni.front().Data));
+    c.quante = estrazioni.size();
+    c.prima = TestoLeggibile(estrazioni.front().Data);
+    c.ultima = TestoLeggibile(estrazioni.back().Data);
+    c.aggiornamento = FileAggiornamento(estrazioni);
+    c.indiciDelProgramma = IndiciDelProgramma(estrazioni, inizio.size());
+    inizio.push_back(estrazioni.front());
+    return true;
+}
+
+Conversione ConversioneLotto(std::istream& testo) {
+    Conversione c;
+    const Storico s = LeggiStorico(testo);
+    std::vector<common::RecordEstrazione> inizio;
+    if (!Riempi(c, s.errore, s.estrazioni, EstrazioniVuoteLotto, inizio)) return c;
+    const auto anni = demo::MakeYearIndex(inizio);
+    c.archivio = {{"Archivi/Estrazioni.ind", FileAggiornamento(inizio)},
+                  {"Archivi/anni.ind",
+                   std::string(reinterpret_cast<const char*>(anni.data()), anni.size() * sizeof(common::RecordAnno))}};
+    return c;
+}
+
+Conversione ConversioneSuperEnalotto(std::istream& testo) {
+    Conversione c;
+    const StoricoSuperEnalotto s = LeggiStoricoSuperEnalotto(testo);
+    std::vector<common::RecordSuperEnalotto> inizio;
+    if (!Riempi(c, s.errore, s.estrazioni, EstrazioniVuoteSuperEnalotto, inizio)) return c;
+    // Only 04/01/1947 on 3966 matters here: the SuperEnalotto archive pairs no other index,
+    // and an empty draw on it is the draw of that date the program expects.
+    c.indiciDelProgramma = c.indiciDelProgramma || inizio.size() > kIndice1947;
+    c.correzioni = s.correzioni;
+    c.archivio = {{"Archivi/SuperEnalotto.ind", FileAggiornamento(inizio)}};
+    return c;
+}
+
+} // namespace
+
 int RunConverti(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    static const char* const kUso = "uso: quintara-converti <storico> <file aggiornamento> [--inizia <cartella>]\n";
+    static const char* const kUso =
+        "uso: quintara-converti [--superenalotto] <storico> <file aggiornamento> [--inizia <cartella>]\n";
     std::vector<std::string> file;
     std::filesystem::path cartella;
+    bool super = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--inizia" && i + 1 < args.size()) {
             cartella = args[++i];
+        } else if (args[i] == "--superenalotto") {
+            super = true;
         } else if (args[i].starts_with("-") || file.size() == 2) {
             err << "quintara-converti: argomento inatteso '" << args[i] << "'\n" << kUso;
             return 1;
@@ -191,41 +407,31 @@ int RunConverti(const std::vector<std::string>& args, std::ostream& out, std::os
         err << "quintara-converti: impossibile leggere " << file[0] << '\n';
         return 1;
     }
-    const Storico s = LeggiStorico(testo);
-    if (!s.errore.empty() || s.estrazioni.empty()) {
-        err << "quintara-converti: " << file[0] << ": "
-            << (s.errore.empty() ? std::string("nessuna estrazione") : s.errore) << "; nessun file scritto\n";
+    const Conversione c = super ? ConversioneSuperEnalotto(testo) : ConversioneLotto(testo);
+    if (!c.errore.empty()) {
+        err << "quintara-converti: " << file[0] << ": " << c.errore << "; nessun file scritto\n";
         return 1;
     }
-    const auto& prima = s.estrazioni.front();
-    const auto& ultima = s.estrazioni.back();
-    auto data = [](const common::RecordEstrazione& r) {
-        const std::string d(r.Data, 8);
-        return d.substr(0, 2) + "/" + d.substr(2, 2) + "/" + d.substr(4);
-    };
     try {
-        if (!cartella.empty()) {
-            // The archive must hold a draw for the program to start, and the update file
-            // must reach back to the archive's last draw: the history's first draw does both.
-            const std::vector<common::RecordEstrazione> inizio{prima};
-            demo::WriteFileWhole(cartella / "Archivi/Estrazioni.ind", FileAggiornamento(inizio));
-            const auto anni = demo::MakeYearIndex(inizio);
-            demo::WriteFileWhole(cartella / "Archivi/anni.ind", std::string(reinterpret_cast<const char*>(anni.data()),
-                                                                            anni.size() * sizeof(common::RecordAnno)));
-        }
-        demo::WriteFileWhole(file[1], FileAggiornamento(s.estrazioni));
+        // The archive must hold a draw for the program to start, and the update file must
+        // reach back to the archive's last draw: the history's first draw does both, after
+        // the empty draws that give the history the program's indexes.
+        for (const auto& [nome, byte] : c.archivio)
+            if (!cartella.empty()) demo::WriteFileWhole(cartella / nome, byte);
+        demo::WriteFileWhole(file[1], c.aggiornamento);
     } catch (const std::exception& e) {
         err << "quintara-converti: " << e.what() << '\n';
         return 1;
     }
-    out << s.estrazioni.size() << " estrazioni dal " << data(prima) << " al " << data(ultima) << " scritte in "
-        << file[1] << '\n';
-    if (std::string(prima.Data, 8) != "07011871")
-        out << "Nota: lo storico non inizia con la prima estrazione del 07/01/1871: gli indici delle estrazioni "
-               "non coincidono con quelli dell'archivio completo.\n";
+    for (const auto& correzione : c.correzioni) out << "Corretta " << correzione << '\n';
+    out << c.quante << " estrazioni dal " << c.prima << " al " << c.ultima << " scritte in " << file[1] << '\n';
+    if (!c.indiciDelProgramma)
+        out << "Nota: lo storico non comprende l'estrazione del 04/01/1947 al suo posto (3966): gli indici delle "
+               "estrazioni non coincidono con quelli dell'archivio completo.\n";
     if (!cartella.empty())
-        out << "L'archivio del Lotto di " << cartella.string() << " ora contiene la sola estrazione del " << data(prima)
-            << ": aggiornarlo con \"Aggiorna da file\".\n";
+        out << "L'archivio " << (super ? "del SuperEnalotto" : "del Lotto") << " di " << cartella.string()
+            << " ora termina con la sola estrazione del " << c.prima
+            << ", dopo le estrazioni vuote che la precedono: aggiornarlo con \"Aggiorna da file\".\n";
     return 0;
 }
 

@@ -1,8 +1,17 @@
 #pragma once
-// The converter from the common public text layout of past Lotto draws (a line per draw and
-// wheel: date, wheel, five numbers) to the program's Lotto update file, which "Aggiorna da
-// file" loads. Glue for loading real draws, like the demo generator: no part of the program.
+// The converter from the common public text layouts of past draws (Lotto: a line per draw and
+// wheel, date, wheel, five numbers; SuperEnalotto: a line per draw) to the program's update
+// files, which "Aggiorna da file" loads. Glue for loading real draws, like the demo generator:
+// no part of the program.
+//
+// The program counts its draws from the Lotto's first, 07/01/1871, and takes fixed indexes
+// from that count (04/01/1947 is draw 3966 in both archives). A history that starts later is
+// preceded in the archive that --inizia writes by empty draws, one each Saturday from
+// 07/01/1871 as the Lotto drew until 1947, so its draws keep the indexes of the full archive.
 #include "common/RecordEstrazione.h"
+#include "common/RecordSuperEnalotto.h"
+
+#include <chrono>
 
 #include <cstdint>
 #include <filesystem>
@@ -29,12 +38,35 @@ struct Storico {
 // place among that year's draws.
 Storico LeggiStorico(std::istream& testo);
 
-// The bytes of the update file: the draws' 66-byte records one after another.
-std::string FileAggiornamento(const std::vector<common::RecordEstrazione>& estrazioni);
+// The draws of a SuperEnalotto history and the dates it had to mend ("riga N: ...").
+struct StoricoSuperEnalotto {
+    std::vector<common::RecordSuperEnalotto> estrazioni;
+    std::vector<std::string> correzioni;
+    std::string errore;
+};
 
-// The command line: quintara-converti <storico> <file aggiornamento> [--inizia <cartella>];
-// args without the program name. --inizia replaces the Lotto archive and year index of a
-// program folder with the history's first draw, so the update file loads into it whole.
+// Reads a SuperEnalotto history, oldest first, a line per draw of twelve numbers separated
+// by commas, semicolons, blanks or tabs: the six numbers, the jolly, the superstar (0 when
+// none), the draw's number within its year, day, month and year. Lines without a digit are
+// skipped. The number within the year, which starts again at 1 with each year, gives a date
+// its year when the written one disagrees (a January draw filed under the old year, or a
+// 29 February in a year without one); a date still out of order between its neighbours
+// takes the one month that puts it in order. Any other fault stops it with the line.
+StoricoSuperEnalotto LeggiStoricoSuperEnalotto(std::istream& testo);
+
+// The empty draws that precede a history starting on primo: one each Saturday from
+// 07/01/1871 up to the day before primo, numbered within their years, every number 0.
+std::vector<common::RecordEstrazione> EstrazioniVuoteLotto(std::chrono::year_month_day primo);
+std::vector<common::RecordSuperEnalotto> EstrazioniVuoteSuperEnalotto(std::chrono::year_month_day primo);
+
+// The bytes of the update file: the draws' 66-byte (20-byte) records one after another.
+std::string FileAggiornamento(const std::vector<common::RecordEstrazione>& estrazioni);
+std::string FileAggiornamento(const std::vector<common::RecordSuperEnalotto>& estrazioni);
+
+// The command line: quintara-converti [--superenalotto] <storico> <file aggiornamento>
+// [--inizia <cartella>]; args without the program name. --inizia replaces the game's archive
+// of a program folder (for the Lotto with its year index) with the empty draws before the
+// history and the history's first draw, so the update file loads into it whole.
 // Returns 0 written, 1 refused or failed (with the message on err).
 int RunConverti(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

@@ -117,9 +117,15 @@ void frmStampaEstrazioni::chkDettagliata_Click() {
 }
 
 void frmStampaEstrazioni::cmdFont_Click() {
-    // The platform offers no font dialog: the choice stays the preselected font, which is
-    // written back unchanged, as a dialog closed without a new choice does.
-    if (lblFont.Caption().empty()) return;
+    // The dialog opens on the font shown; a cancel answers that font, written back unchanged.
+    ui::Font font;
+    font.Name = lblFont.Caption();
+    font.Size = vb::Val(lblSizeFont.Caption());
+    const bool scelto = ui::app().platform().ShowFont(font, "Scegli il font di stampa");
+    if (!scelto) font.Name = lblFont.Caption();
+    if (font.Name.empty()) return;
+    lblFont.SetCaption(font.Name);
+    if (scelto) lblSizeFont.SetCaption(vb::Format(font.Size, "General Number", true));
     common::ScriviIni(App, "Options", "NomeFontStampa", lblFont.Caption());
     common::ScriviIni(App, "Options", "SizeFontStampa", lblSizeFont.Caption());
 }

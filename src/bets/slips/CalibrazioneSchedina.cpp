@@ -82,12 +82,12 @@ void CalibrazioneSchedina::Spinner(Misura misura, ui::UpDown& spinner, ui::Label
 
 void CalibrazioneSchedina::Form_Load() {
     common::PosizionaForm(*this, common::ctx().PosizioneCentrata);
-    c_->txtAltezzaScheda.SetText(LeggiTestoSchedina(Misura::Altezza, schedina_));
-    c_->txtLarghezzaScheda.SetText(LeggiTestoSchedina(Misura::Larghezza, schedina_));
+    c_->txtAltezzaScheda.SetText(LeggiTestoSchedina(Misura::Altezza, schedina_, Lettore::Calibrazione));
+    c_->txtLarghezzaScheda.SetText(LeggiTestoSchedina(Misura::Larghezza, schedina_, Lettore::Calibrazione));
     for (const auto& l : legami_) {
         // A stored value the spinner does not take leaves it where it stands.
         try {
-            l.spinner->SetValue(vb::CLng(vb::Val(LeggiTestoSchedina(l.misura, schedina_))));
+            l.spinner->SetValue(vb::CLng(vb::Val(LeggiTestoSchedina(l.misura, schedina_, Lettore::Calibrazione))));
         } catch (const ui::VbError&) {
         } catch (const vb::Overflow&) {
         }
@@ -118,7 +118,8 @@ void CalibrazioneSchedina::SalvaParametri() {
     auto dimensione = [this](Misura misura, const ui::TextBox& box) {
         auto numero = NumeroDaTesto(box.Text());
         Scrivi(misura, schedina_,
-               numero && *numero >= 1 ? box.Text() : std::to_string(PredefinitoSchedina(misura, schedina_)));
+               numero && *numero >= 1 ? box.Text()
+                                      : std::to_string(PredefinitoSchedina(misura, schedina_, Lettore::Calibrazione)));
     };
     dimensione(Misura::Altezza, c_->txtAltezzaScheda);
     dimensione(Misura::Larghezza, c_->txtLarghezzaScheda);
@@ -146,7 +147,7 @@ void CalibrazioneSchedina::DisegnaSchedina() {
     } catch (const std::exception&) {
         return; // measures the layout cannot use: the page stays blank
     }
-    const PaginaSchedina pagina = LeggiPaginaSchedina(schedina_);
+    const PaginaSchedina pagina = LeggiPaginaSchedina(schedina_, Lettore::Calibrazione);
     if (pagina.Larghezza <= 0 || pagina.Altezza <= 0) return;
     // A slip printed turned on its page (layout F) is shown as it lies in the hand, along
     // the picture's long side.
@@ -162,8 +163,9 @@ void CalibrazioneSchedina::DisegnaSchedina() {
     s.FillStyle = ui::vbFSTransparent;
     s.Line(x0, y0, x0 + larghezza * scala, y0 + altezza * scala, ui::RGB(128, 128, 128), ui::LineBox::B);
     // Each box as wide as most of the pitch between two numbers.
-    const double passo = std::max(60, std::min(LeggiMisuraSchedina(Misura::DistanzaOrizz, schedina_),
-                                               LeggiMisuraSchedina(Misura::DistanzaVert, schedina_)));
+    const double passo =
+        std::max(60, std::min(LeggiMisuraSchedina(Misura::DistanzaOrizz, schedina_, Lettore::Calibrazione),
+                              LeggiMisuraSchedina(Misura::DistanzaVert, schedina_, Lettore::Calibrazione)));
     const double lato = std::max(2 * 15.0, passo * 0.6 * scala);
     for (const auto& [x, y] : raccolta.punti) {
         const double px = girata ? y : x, py = girata ? pagina.Larghezza - x : y;
@@ -181,9 +183,11 @@ void CalibrazioneSchedina::cmdReimposta_Click() {
     if (ui::MsgBox("Tutti i parametri saranno reimpostati ai valori di default. Confermi?",
                    ui::vbYesNo + ui::vbDefaultButton2 + ui::vbExclamation, "Conferma") != ui::vbYes)
         return;
-    for (const auto& l : legami_) l.spinner->SetValue(PredefinitoSchedina(l.misura, schedina_));
-    c_->txtAltezzaScheda.SetText(std::to_string(PredefinitoSchedina(Misura::Altezza, schedina_)));
-    c_->txtLarghezzaScheda.SetText(std::to_string(PredefinitoSchedina(Misura::Larghezza, schedina_)));
+    for (const auto& l : legami_) l.spinner->SetValue(PredefinitoSchedina(l.misura, schedina_, Lettore::Calibrazione));
+    c_->txtAltezzaScheda.SetText(
+        std::to_string(PredefinitoSchedina(Misura::Altezza, schedina_, Lettore::Calibrazione)));
+    c_->txtLarghezzaScheda.SetText(
+        std::to_string(PredefinitoSchedina(Misura::Larghezza, schedina_, Lettore::Calibrazione)));
     DisegnaPunto();
     SalvaParametri();
     DisegnaSchedina();

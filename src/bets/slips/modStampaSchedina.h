@@ -37,15 +37,21 @@ enum class Misura {
 
 // "MargineSupC", "DistanzaPannelliG".
 std::string ChiaveSchedina(Misura misura, Schedina schedina);
-// The value a layout takes for a measure with no key stored: one table, the calibration
-// window's values, read alike by the layouts, the windows and the printing paths, so an
-// uncalibrated slip keeps every box on the page. 0 for a measure the layout does not have.
-std::int32_t PredefinitoSchedina(Misura misura, Schedina schedina);
-// The stored text of the measure, or its default as text.
-std::string LeggiTestoSchedina(Misura misura, Schedina schedina);
+// The three kinds of reader of the section, each with its own default for a key not
+// stored: the layouts' set-up and marking routines (the grid, stake and panel measures),
+// the calibration windows (every key of their layout; the only writers) and the printing
+// paths (the dot width and the slip size).
+enum class Lettore { Routine, Calibrazione, Stampa };
+// The value a reader takes for a measure with no key stored; 0 for a measure the layout
+// or the reader does not have. The printing paths' size of layout F is that of stored bets.
+std::int32_t PredefinitoSchedina(Misura misura, Schedina schedina, Lettore lettore);
+// The stored text of the measure, or the reader's default as text.
+std::string LeggiTestoSchedina(Misura misura, Schedina schedina, Lettore lettore);
 // The measure as the layouts read it: the leading number of the stored text (0 when there
-// is none, also for a key present with an empty value), to the nearest whole, halves to even.
-std::int32_t LeggiMisuraSchedina(Misura misura, Schedina schedina);
+// is none, also for a key present with an empty value), to the nearest whole, halves to
+// even; predefinito when no key is stored.
+std::int32_t LeggiMisuraSchedina(Misura misura, Schedina schedina, std::int32_t predefinito);
+std::int32_t LeggiMisuraSchedina(Misura misura, Schedina schedina, Lettore lettore);
 // The number a text holds whole ("1728", " 12000.5 ", "-3,5": blanks around it, a point or
 // a comma before its decimals); nothing for any other text.
 std::optional<double> NumeroDaTesto(std::string_view testo);
@@ -79,9 +85,12 @@ struct PaginaSchedina {
     std::int32_t Larghezza = 0;
     std::int32_t Altezza = 0;
 };
-// The page of a layout as stored: Raggio, Larghezza and Altezza of its letter; layout F,
-// printed turned, takes its Altezza as the page width and its Larghezza as the height.
-PaginaSchedina LeggiPaginaSchedina(Schedina schedina);
+// The page of a layout as a printing path reads it (lettore Stampa) or as the calibration
+// window shows it: Raggio, Larghezza and Altezza of its letter; layout F, printed turned,
+// takes its Altezza as the page width and its Larghezza as the height. With no keys stored
+// the SuperEnalotto bet window prints the bet being edited (giocataInCorso) on layout F on a
+// page 11055 by 5385, stored bets on one 12472 by 5670.
+PaginaSchedina LeggiPaginaSchedina(Schedina schedina, Lettore lettore = Lettore::Stampa, bool giocataInCorso = false);
 // Sets the printer up for a slip: twips, the dot width, solid black fill, portrait when
 // asked, a paper of the user's own of the page's size. A setting the printer refuses is
 // left as the printer has it and the slip prints on the paper it keeps.

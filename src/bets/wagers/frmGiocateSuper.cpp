@@ -383,7 +383,12 @@ void frmGiocateSuper::cmdStampa_Click() {
     for (int i = 11; i <= 20; ++i) r.NumeriB[i - 11] = numero(txtEstratto[i]);
     r.SuperstarA = numero(txtSuper[0]);
     r.SuperstarB = numero(txtSuper[1]);
-    StampaSchedineSuper(SchedinaScelta(cboSchedina.ListIndex()), std::span(&r, 1), [] { return std::pair{1, 1}; });
+    StampaSchedineSuper(
+        SchedinaScelta(cboSchedina.ListIndex()), std::span(&r, 1),
+        [] {
+            return std::pair{1, 1};
+        },
+        true);
 }
 
 void frmGiocateSuper::cmdStampaBollettainArchivio_Click() {

@@ -59,14 +59,15 @@ RisultatoMassimi10eLotto CercaMassimiStorici10eLotto(std::string_view tabella,
                     if (ChiaveOrdine(*stesso, o.Ordine) >= nuovo) continue;
                     righe.erase(stesso);
                 }
-                // After every row already there with the same cell: they stood there later.
-                const auto dove = std::upper_bound(righe.begin(), righe.end(), m, [&](const auto& a, const auto& b) {
-                    return ChiaveOrdine(a, o.Ordine) > ChiaveOrdine(b, o.Ordine);
-                });
-                righe.insert(dove, std::move(m));
             }
-            if (righe.size() > o.Quanti) righe.resize(o.Quanti);
-        });
+            // After every row already there with the same cell: they stood there later.
+            const auto dove = std::upper_bound(righe.begin(), righe.end(), m, [&](const auto& a, const auto& b) {
+                return ChiaveOrdine(a, o.Ordine) > ChiaveOrdine(b, o.Ordine);
+            });
+            righe.insert(dove, std::move(m));
+        }
+        if (righe.size() > o.Quanti) righe.resize(o.Quanti);
+    });
     return r;
 }
 

@@ -156,14 +156,17 @@ void frmAmbataTabellone::cmdCalcola_Click() {
     OrdinaTabellone(voci_, OrdineDa(cboOrdinamento.ListIndex()));
     for (int j = 1; j <= 5; ++j)
         lblQtaNUmeri[j].SetCaption(LivelloScelto == 0 || LivelloScelto == j ? std::to_string(r.Quantita[static_cast<std::size_t>(j)]) : "0");
-    // The level file is read only: the maxima window is the one that writes it.
+    // Only the maxima window fills the level file; a missing one is created empty here, so
+    // the wheel's store exists from its first table on.
     std::string livelli;
     FileTabellone file;
     const auto cartella = c.PercorsoApp / "Tabelle";
     std::error_code ec;
     std::filesystem::create_directories(cartella, ec);
-    if (PercorsiTabellone(cartella, ruota, vb::Trim(cboArchivio.Text()), file) && std::filesystem::exists(file.Livelli, ec))
-        common::LeggiFileIntero(file.Livelli, livelli);
+    if (PercorsiTabellone(cartella, ruota, vb::Trim(cboArchivio.Text()), file)) {
+        if (std::filesystem::exists(file.Livelli, ec)) common::LeggiFileIntero(file.Livelli, livelli);
+        else common::ScriviFileAtomico(file.Livelli, "");
+    }
     const auto scarti = ScostamentiLivelli(livelli, r.Quantita, LivelloScelto);
     for (int j = 1; j <= 5; ++j) lblMediaNumeri[j].SetCaption(scarti[static_cast<std::size_t>(j)]);
     Riempi();

@@ -116,8 +116,10 @@ void frmAmbataTabelloneStorico::cmdCalcola_Click() {
                 if (ui::MsgBox(testo, ui::vbYesNo | ui::vbExclamation | ui::vbDefaultButton2, "Conferma") != ui::vbYes)
                     fatto = EsitoStore::Fermato;
                 else fatto = RicostruisciTabellone(file, archivio, ruota, fine, avanzamento);
-            } else if (presenti < fine) {
-                fatto = AggiornaTabellone(file, archivio, ruota, fine, avanzamento);
+            } else if (presenti < static_cast<std::int32_t>(archivio.size())) {
+                // A store behind the archive always gains at least its next draw, even when it
+                // already reaches past the period's end; the draws after the end wait for a later call.
+                fatto = AggiornaTabellone(file, archivio, ruota, std::max(fine, presenti + 1), avanzamento);
             }
             aggiornamento_ = TabelloneInAggiornamento = false;
             fraInfo.SetVisible(false);

@@ -169,6 +169,37 @@ TEST_F(StampaLotto, DetailedPrintoutPlacesTheWheelOnTheGrid) {
     EXPECT_EQ(archive::SlotDettagliati(false)[11], 11);
 }
 
+// The font button opens the font dialog on the font shown; a choice is shown and saved, a
+// cancel writes the font shown back unchanged, and the detailed printout takes the choice.
+TEST_F(StampaLotto, TheFontButtonChoosesThePrintoutsFont) {
+    Archivio(5);
+    const std::string esito = Esegui("open frmStampaEstrazioni\nset frmStampaEstrazioni.chkDettagliata 1\n"
+                                     "answer font \"Courier New\" 10.5 bold\nclick frmStampaEstrazioni.cmdFont\n"
+                                     "dump messages\ndump frmStampaEstrazioni.lblFont caption\n"
+                                     "dump frmStampaEstrazioni.lblSizeFont caption\n");
+    EXPECT_EQ(esito, "ShowFont \"Scegli il font di stampa\" \"Arial Narrow 9\" -> Courier New 10.5 bold\n"
+                     "Courier New\n10,5\n");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "NomeFontStampa", ""), "Courier New");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "SizeFontStampa", ""), "10,5");
+
+    common::ScriviIni("Quintara11", "Options", "NomeFontStampa", "Tahoma");
+    EXPECT_EQ(
+        Esegui("answer font cancel\nclick frmStampaEstrazioni.cmdFont\ndump frmStampaEstrazioni.lblFont caption\n"),
+        "Courier New\n");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Options", "NomeFontStampa", ""), "Courier New") << "written back";
+
+    auto& f = ui::form<archive::frmStampaEstrazioni>();
+    f.cboRuota.UserSet("Bari      ");
+    platform.AnswerPrinter(1);
+    f.cmdStampa.UserClick();
+    ASSERT_FALSE(platform.Documents().empty());
+    bool inCourier = false;
+    for (const ui::DrawOp& op : platform.Documents().back().Pages.at(0).Ops)
+        if (const auto* t = std::get_if<ui::TextOp>(&op); t && t->Text == "Bari      ")
+            inCourier = t->Font.Name == "Courier New";
+    EXPECT_TRUE(inCourier);
+}
+
 TEST_F(StampaLotto, RowCountsStayWithinBoundsAndAreSavedAtOnce) {
     common::ScriviIni("Quintara11", "Options", "RighePagina", "1");
     common::ScriviIni("Quintara11", "Options", "RighePaginaOrizzontale", "abc");

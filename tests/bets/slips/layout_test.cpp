@@ -115,12 +115,7 @@ TEST_F(Layout, TenELottoD) {
             }
 }
 
-TEST_F(Layout, TenELottoGWithTheFormerRoutineValuesStored) {
-    Imposta("MargineSupG", "1800");
-    Imposta("MargineSxG", "474");
-    Imposta("DistanzaPannelliG", "1500");
-    Imposta("DistanzaVertG", "200");
-    Imposta("DistanzaOrizzG", "250");
+TEST_F(Layout, TenELottoGWithoutStoredKeys) {
     ImpostaSchedina10eLotto2();
     Verifica({
         {"number 1", [] { StampaNumero10eLotto2(1, 0); }, {474, 1800}},
@@ -133,7 +128,24 @@ TEST_F(Layout, TenELottoGWithTheFormerRoutineValuesStored) {
     });
 }
 
-TEST_F(Layout, UncalibratedSlipsTakeTheCalibrationDefaultsAndStayOnThePage) {
+// Once a calibration window has saved its defaults, the layouts follow them.
+TEST_F(Layout, SlipsWithTheCalibrationDefaultsStored) {
+    for (const auto& [chiave, valore] : std::vector<std::pair<const char*, const char*>>{{"MargineSupG", "924"},
+                                                                                         {"MargineSxG", "930"},
+                                                                                         {"DistanzaPannelliG", "1728"},
+                                                                                         {"DistanzaVertG", "281"},
+                                                                                         {"DistanzaOrizzG", "286"},
+                                                                                         {"MargineSupE", "1672"},
+                                                                                         {"MargineSxE", "508"},
+                                                                                         {"DistanzaVertE", "200"},
+                                                                                         {"DistanzaOrizzE", "284"},
+                                                                                         {"DistanzaPannelliE", "1398"},
+                                                                                         {"MargineSupF", "512"},
+                                                                                         {"MargineSxF", "1201"},
+                                                                                         {"DistanzaVertF", "280"},
+                                                                                         {"DistanzaOrizzF", "249"},
+                                                                                         {"DistanzaPannelliF", "2000"}})
+        Imposta(chiave, valore);
     ImpostaSchedina10eLotto2();
     Verifica({
         {"G number 1", [] { StampaNumero10eLotto2(1, 0); }, {930, 924}},
@@ -153,11 +165,33 @@ TEST_F(Layout, UncalibratedSlipsTakeTheCalibrationDefaultsAndStayOnThePage) {
         {"F number 90", [] { StampaNumeroSuperenalotto2(90, 0, false); }, {2538, 4687}},
         {"F SuperStar 90, panel 1", [] { StampaNumeroSuperenalotto2(90, 1, true); }, {538, 8671}},
     });
-    auto pagina = LeggiPaginaSchedina(Schedina::F);
-    EXPECT_EQ(pagina.Larghezza, 5385);
-    EXPECT_EQ(pagina.Altezza, 11055);
-    EXPECT_EQ(pagina.Raggio, 45);
-    EXPECT_EQ(LeggiPaginaSchedina(Schedina::G).Raggio, 40);
+}
+
+// Each reader's own default for a key not stored: the printing paths' dot width and slip
+// size, and the calibration windows' page.
+TEST_F(Layout, PagesWithoutStoredKeys) {
+    struct Caso {
+        const char* cosa;
+        PaginaSchedina pagina;
+        int raggio, larghezza, altezza;
+    } casi[] = {
+        {"C printed", LeggiPaginaSchedina(Schedina::C), 45, 5670, 11622},
+        {"E printed", LeggiPaginaSchedina(Schedina::E), 40, 5670, 12472},
+        {"G printed", LeggiPaginaSchedina(Schedina::G), 45, 5670, 12472},
+        {"G in its calibration window", LeggiPaginaSchedina(Schedina::G, Lettore::Calibrazione), 40, 5670, 12472},
+        {"F, stored bets", LeggiPaginaSchedina(Schedina::F), 45, 12472, 5670},
+        {"F, the bet being edited", LeggiPaginaSchedina(Schedina::F, Lettore::Stampa, true), 45, 11055, 5385},
+        {"F in its calibration window", LeggiPaginaSchedina(Schedina::F, Lettore::Calibrazione), 45, 5385, 11055},
+    };
+    for (const Caso& c : casi) {
+        EXPECT_EQ(c.pagina.Raggio, c.raggio) << c.cosa;
+        EXPECT_EQ(c.pagina.Larghezza, c.larghezza) << c.cosa;
+        EXPECT_EQ(c.pagina.Altezza, c.altezza) << c.cosa;
+    }
+    // A stored size is the same for every reader.
+    Imposta("AltezzaF", "6000");
+    EXPECT_EQ(LeggiPaginaSchedina(Schedina::F, Lettore::Stampa, true).Larghezza, 6000);
+    EXPECT_EQ(LeggiPaginaSchedina(Schedina::F).Larghezza, 6000);
 }
 
 TEST_F(Layout, GRefusesAPanelDistanceThatIsNotANumber) {
@@ -175,14 +209,10 @@ TEST_F(Layout, GRefusesAPanelDistanceThatIsNotANumber) {
     }
     Imposta("DistanzaPannelliG", " 1500,4 ");
     ImpostaSchedina10eLotto2();
-    EXPECT_EQ(common::ctx().CaselleImporti[1][0].Y, 924 + 7 * 281 + 4 * 1500 + 40);
+    EXPECT_EQ(common::ctx().CaselleImporti[1][0].Y, 1800 + 7 * 200 + 4 * 1500 + 40);
 }
 
-TEST_F(Layout, SuperEnalottoEWithTheFormerRoutineValuesStored) {
-    Imposta("MargineSupE", "1800");
-    Imposta("MargineSxE", "474");
-    Imposta("DistanzaVertE", "200");
-    Imposta("DistanzaOrizzE", "250");
+TEST_F(Layout, SuperEnalottoEWithoutStoredKeys) {
     ImpostaSchedinaLotto();
     const auto ruote = common::ctx().CaselleRuote;
     ImpostaSchedinaSuperenalotto();
@@ -197,11 +227,7 @@ TEST_F(Layout, SuperEnalottoEWithTheFormerRoutineValuesStored) {
     EXPECT_EQ(common::ctx().CaselleRuote, ruote) << "E writes the numbers only";
 }
 
-TEST_F(Layout, SuperEnalottoFTurnedOnThePage) {
-    Imposta("MargineSupF", "1800");
-    Imposta("MargineSxF", "474");
-    Imposta("DistanzaVertF", "200");
-    Imposta("DistanzaOrizzF", "250");
+TEST_F(Layout, SuperEnalottoFTurnedOnThePageWithoutStoredKeys) {
     ImpostaSchedinaSuperenalotto2();
     Verifica({
         {"number 1", [] { StampaNumeroSuperenalotto2(1, 0, false); }, {2650, 474}},
@@ -209,9 +235,12 @@ TEST_F(Layout, SuperEnalottoFTurnedOnThePage) {
         {"number 16", [] { StampaNumeroSuperenalotto2(16, 0, false); }, {2450, 474}},
         {"number 90", [] { StampaNumeroSuperenalotto2(90, 0, false); }, {1650, 3974}},
         {"number 1, panel 1", [] { StampaNumeroSuperenalotto2(1, 1, false); }, {650, 474}},
-        {"SuperStar 1, panel 0", [] { StampaNumeroSuperenalotto2(1, 0, true); }, {2650, 4474}},
-        {"SuperStar 90, panel 1", [] { StampaNumeroSuperenalotto2(90, 1, true); }, {-350, 7974}},
+        // The SuperStar grid's own pitch, 257, when none is stored.
+        {"SuperStar 1, panel 0", [] { StampaNumeroSuperenalotto2(1, 0, true); }, {2650, 4586}},
+        {"SuperStar 90, panel 1", [] { StampaNumeroSuperenalotto2(90, 1, true); }, {-350, 8086}},
     });
+    Imposta("DistanzaOrizzF", "250");
+    Verifica({{"SuperStar 1, panel 0, pitch stored", [] { StampaNumeroSuperenalotto2(1, 0, true); }, {2650, 4474}}});
 }
 
 TEST_F(Layout, IndexesOutsideTheTablesMarkNothing) {

@@ -25,10 +25,9 @@ protected:
     }
     // Types a sum and leaves its box.
     int Somma(int i, const std::string& testo) {
-        Esegui("set frmSommeSpia.txtSommaTot(" + std::to_string(i) + ") " + testo + "\n");
-        int annulla = 0;
-        f().txtSommaTot[i].Raise(f().txtSommaTot[i].Validate, annulla);
-        return annulla;
+        const std::string box = "frmSommeSpia.txtSommaTot(" + std::to_string(i) + ")";
+        const std::string esito = Esegui("set " + box + " " + testo + "\nleave " + box + "\n");
+        return esito.find("ignored: leave") != std::string::npos ? 1 : 0;
     }
     frmSommeSpia& f() { return ui::form<frmSommeSpia>(); }
 };

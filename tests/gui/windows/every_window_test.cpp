@@ -67,6 +67,7 @@ public:
     std::string ShowOpen(const ui::FileDialogRequest&) override { return ""; }
     std::string ShowSave(const ui::FileDialogRequest&) override { return ""; }
     bool ShowColor(ui::Color&) override { return false; }
+    bool ShowFont(ui::Font&, const std::string&) override { return false; }
     bool ShowPrinter(ui::PrinterDialogRequest&) override { return false; }
     void Print(const ui::PrintDocument&) override {}
     void ShowHelp(const std::string&, int) override {}

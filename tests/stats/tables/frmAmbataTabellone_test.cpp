@@ -61,6 +61,9 @@ TEST_F(TabelloneFinestra, TableOrdersLevelsAndDeviations) {
     EXPECT_EQ(f().lblQtaNUmeri[2].Caption(), "2");
     EXPECT_EQ(f().lblQtaNUmeri[5].Caption(), "10");
     EXPECT_EQ(f().lblMediaNumeri[2].Caption(), "-") << "no level file yet";
+    const auto livelli = dir.path() / "Tabelle" / "BA__Liv.ind";
+    ASSERT_TRUE(std::filesystem::exists(livelli)) << "a missing level file is created empty";
+    EXPECT_EQ(std::filesystem::file_size(livelli), 0u);
     Esegui("set frmAmbataTabellone.cboOrdinamento \"Ordina per rapporto RLS/RC\"\n");
     EXPECT_EQ(f().ListView.Item(1).SubItem(7), "1,000");
 
@@ -142,13 +145,15 @@ TEST_F(TabelloneFinestra, HistoricalMaximaBuildTheStoreAndListTheBestRows) {
 
     // A level file out of step: a confirmation first; No leaves both files as they are.
     const std::string liv = testsupport::ReadFile(dir.path() / "Tabelle" / "BA__Liv.ind");
+    ASSERT_EQ(liv.size(), 521u * 5u) << "a store behind the archive gains a record at each calculation";
     testsupport::WriteFile(dir.path() / "Tabelle" / "BA__Liv.ind", liv.substr(5));
     Esegui("answer msgbox no\nclick frmAmbataTabelloneStorico.cmdCalcola\n");
     ASSERT_FALSE(Messaggi().empty());
     EXPECT_EQ(Messaggi().back().rfind("ATTENZIONE !", 0), 0u);
     EXPECT_EQ(testsupport::ReadFile(dir.path() / "Tabelle" / "BA__Liv.ind").size(), liv.size() - 5);
     Esegui("answer msgbox yes\nclick frmAmbataTabelloneStorico.cmdCalcola\n");
-    EXPECT_TRUE(testsupport::ReadFile(dir.path() / "Tabelle" / "BA__Liv.ind") == liv) << "rebuilt";
+    EXPECT_TRUE(testsupport::ReadFile(dir.path() / "Tabelle" / "BA__Liv.ind") == liv.substr(0, 520 * 5))
+        << "rebuilt up to the period's end";
     EXPECT_EQ(f->ListView.Count(), 1);
 
     const auto file = dir.path() / "Massimi.txt";
@@ -156,6 +161,15 @@ TEST_F(TabelloneFinestra, HistoricalMaximaBuildTheStoreAndListTheBestRows) {
     const std::string testo = testsupport::ReadFile(file);
     EXPECT_NE(testo.find(std::string(18, ' ') + "Tabellone analitico sulla ruota di Bari      \r\n"), std::string::npos) << testo;
     EXPECT_NE(testo.find(std::string(33, ' ') + "Max storici L2\r\n"), std::string::npos);
+
+    // A store that reaches past the period's end but not the archive's last draw gains
+    // exactly one record, then none while the archive stays as it is.
+    f->txtNumEstrazioneFine.SetText("510"); // as the table window hands over an earlier end
+    Esegui("click frmAmbataTabelloneStorico.cmdCalcola\n");
+    EXPECT_EQ(std::filesystem::file_size(tab), 521u * 720u);
+    EXPECT_EQ(std::filesystem::file_size(dir.path() / "Tabelle" / "BA__Liv.ind"), 521u * 5u);
+    Esegui("click frmAmbataTabelloneStorico.cmdCalcola\n");
+    EXPECT_EQ(std::filesystem::file_size(tab), 521u * 720u);
 }
 
 } // namespace
