@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using rational::seguito::FinestreRisultato;
@@ -42,7 +45,9 @@ TEST(FinestreRisultato, CascadeForgetsClosedWindowsAndStartsAgain) {
     }
     lista.ChiudiTutte();
     EXPECT_TRUE(lista.Aperte().empty());
-    EXPECT_FALSE(seconda.Loaded());
+    // Closed, and gone: the window is no longer among the program's windows.
+    const std::vector<ui::Form*> caricate = ui::app().Forms();
+    EXPECT_EQ(std::find(caricate.begin(), caricate.end(), &seconda), caricate.end());
     ui::Form& nuova = Finestra("frmTendenza");
     lista.Aggiungi(altro, nuova);
     EXPECT_EQ(nuova.Left(), 100 + 500 + 280);
