@@ -357,7 +357,7 @@ void frmFrequenze::ImpostaPeriodoRapido() {
         default: break;
         }
     } else {
-        const auto inizio = static_cast<std::int32_t>(vb::Val(common::LeggiIni("Quintara11", "Settings", "InizioRicerca", "1")));
+        const auto inizio = vb::ValTroncato(common::LeggiIni("Quintara11", "Settings", "InizioRicerca", "1"), 2147483647.0);
         DTPickerDa.SetValue(common::SerialeEstrazione(inizio));
     }
     ui::DoEvents();

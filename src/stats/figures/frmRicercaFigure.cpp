@@ -197,8 +197,8 @@ void frmRicercaFigure::cmdCalcola_Click() {
     c.FormCorrente = this;
     common::CaricaSettaggiRicerca(false);
     auto& dati = ui::form<common::frmDati>();
-    p.Periodo.Inizio = static_cast<std::int32_t>(vb::Val(dati.txtNumEstrazioneInizio.Text()));
-    p.Periodo.Fine = static_cast<std::int32_t>(vb::Val(dati.txtNumEstrazioneFine.Text()));
+    p.Periodo.Inizio = vb::ValTroncato(dati.txtNumEstrazioneInizio.Text(), 2147483647.0);
+    p.Periodo.Fine = vb::ValTroncato(dati.txtNumEstrazioneFine.Text(), 2147483647.0);
     c.IndiceInizioRicerca = p.Periodo.Inizio;
     c.IndiceFineRicerca = p.Periodo.Fine;
     NumeroPosizioni = 0;
