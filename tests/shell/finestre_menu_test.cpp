@@ -20,11 +20,11 @@ const std::set<std::string> kDaCostruire = {
     "frmDecineCompleteTutte", "frmDirettrici", "frmDirettriciSestine", "frmExcelPrevisione",
     "frmFormazioniClassicheSuperEnalotto", "frmGeneraTabella", "frmGeneraTabella15", "frmGeneraTabellaSedi",
     "frmGeneraTabellaSestine", "frmGeneraTabellaSuper", "frmGruppiFormazione", "frmGruppiFormazione2",
-    "frmGruppiFormazione3", "frmGruppiFormazioneNew", "frmLibro", "frmLibroCompleto", "frmLibroCompletoSuper",
+    "frmGruppiFormazione3", "frmGruppiFormazioneNew", "frmLibro", "frmLibroCompleto",
     "frmLunghette", "frmMorvelaSuper", "frmNumeriRipetutiSuperEnalotto", "frmQuindicine",
     "frmQuindicineComplete", "frmQuindicineCompleteGaruzziSedi", "frmRicerca9_18_27",
     "frmRicerca9_18_27Super", "frmRicerca9_18_27_Comparativa", "frmRicercaNumeriSuperEnalotto",
-    "frmRiepilogoPR", "frmRitMultiSuperEnalotto", "frmSestineLumiraCompleteSuper",
+    "frmRiepilogoPR", "frmRitMultiSuperEnalotto",
     "frmSestineLumiraCompleteTutte", "frmStatisticaCinquina", "frmStatisticaCinquinaBis",
     "frmStatisticaCinquinaDecine", "frmVediAbbinamentiPercentuale", "frmVerificaSegnalazioni",
 };
