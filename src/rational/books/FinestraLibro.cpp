@@ -510,8 +510,7 @@ void FinestraLibro::cmdTendenzaBreve_Click() {
     if (ListView1.Count() == 0) cmdCalcola_Click();
     const Libro vuoto{Famiglia};
     const Libro& l = libro_ ? *libro_ : vuoto;
-    if (!sorgente_) Sorgente();
-    const auto righe = seguito::TendenzaBreve(l.Primi, sorgente_->Tabella(), 1, estrazioneFinale_, o,
+    const auto righe = seguito::TendenzaBreve(l.Primi, Sorgente().Tabella(), 1, estrazioneFinale_, o,
                                               [this](std::int32_t d) { return DataEstrazioneSuper(d); });
     const bool q = Quindicine(Famiglia);
     auto& t = shell::frmTendenza::Apri((q ? "Tendenza a breve SuiperEnalotto dopo il " : "Tendenza a breve dopo il ") +
@@ -521,12 +520,24 @@ void FinestraLibro::cmdTendenzaBreve_Click() {
 }
 
 void FinestraLibro::cmdPrintToFile_Click() {
-    // The name takes the end draw's day, month and two-digit year, whatever form the box holds.
-    std::string data = txtDataFine.Text();
-    const auto a = common::ctx().SuperEnalotto.Tutti();
-    const std::int32_t fine = libro_ ? libro_->Fine : estrazioneFinale_;
-    if (fine >= 1 && fine <= static_cast<std::int32_t>(a.size())) data = DataEstrazioneSuper(fine);
-    const std::string cifre = data.size() >= 10 ? data.substr(0, 2) + data.substr(3, 2) + data.substr(8, 2) : "";
+    // The name takes the end date's day, month and two-digit year, whatever form the box holds
+    // them in ("5/1/2026" gives 050126); a text that is no date takes the last end draw's.
+    std::string cifre;
+    const std::string testo = vb::Trim(txtDataFine.Text());
+    const auto barra1 = testo.find('/'), barra2 = testo.rfind('/');
+    if (barra1 != std::string::npos && barra2 != barra1) {
+        const std::string parti[] = {testo.substr(0, barra1), testo.substr(barra1 + 1, barra2 - barra1 - 1), testo.substr(barra2 + 1)};
+        if (std::all_of(std::begin(parti), std::end(parti), [](const std::string& p) {
+                return !p.empty() && p.size() <= 4 && std::all_of(p.begin(), p.end(), [](char c) { return c >= '0' && c <= '9'; });
+            })) {
+            auto due = [](int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
+            cifre = due(std::stoi(parti[0])) + due(std::stoi(parti[1])) + due(std::stoi(parti[2]) % 100);
+        }
+    }
+    if (cifre.empty() && estrazioneFinale_ >= 1 && estrazioneFinale_ <= common::ctx().NumeroEstrazioniSuper) {
+        const std::string d = DataEstrazioneSuper(estrazioneFinale_);
+        cifre = d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2);
+    }
     const std::string file = common::ChiediFileRapporto(
         (Quindicine(Famiglia) ? "LibroSuperEnalotto" : "SestineLumiraSuperEnalotto ") + cifre);
     if (file.empty()) return;

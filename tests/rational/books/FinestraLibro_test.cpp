@@ -192,6 +192,15 @@ TEST_F(LibroFinestra, RefusedInputsAndEmptyResults) {
     EXPECT_EQ(f.txtDataFine.Text(), Data(57));
     Esegui("click frmLibroCompletoSuper.cmdDataSucc\nclick frmLibroCompletoSuper.cmdDataSucc\nclick frmLibroCompletoSuper.cmdDataSucc\n");
     EXPECT_EQ(f.txtDataFine.Text(), Data(59));
+    // The file's default name reads the date's parts, whatever their width; an empty list writes
+    // the line of ten blanks alone.
+    const auto file = dir.path() / "vuoto.txt";
+    Esegui("set frmLibroCompletoSuper.txtDataFine 5/1/2005\nanswer save " + file.string() +
+           "\nclick frmSestineLumiraCompleteSuper.cmdPrintToFile\nanswer save cancel\nclick frmLibroCompletoSuper.cmdPrintToFile\n");
+    EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "LibroSuperEnalotto050105");
+    std::string byte;
+    ASSERT_TRUE(common::LeggiFileIntero(file, byte));
+    EXPECT_EQ(byte, std::string(10, ' ') + "\r\n");
 }
 
 TEST_F(LibroFinestra, SestinaBookSumsAndDetailedForecast) {
