@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace rational::libri {
 
@@ -280,11 +281,16 @@ std::string FinestraLibro::DataEstrazioneSuper(std::int32_t n) const {
 }
 
 const SorgenteLibro& FinestraLibro::Sorgente() {
-    // The draws are read again when the archive grew or shrank; a corrected draw reloads the
-    // archive, which the next calculation then reads afresh too.
+    // The draws are indexed once; any change to the archive (a draw added, corrected or removed)
+    // makes the next run index them afresh.
     const auto a = common::ctx().SuperEnalotto.Tutti();
-    sorgente_ = std::make_unique<SorgenteLibro>(
-        forecast::spie::TabellaSuperEnalotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{}), Famiglia);
+    const bool uguali = sorgente_ && letti_.size() == a.size() &&
+                        (a.empty() || std::memcmp(letti_.data(), a.data(), a.size_bytes()) == 0);
+    if (!uguali) {
+        sorgente_ = std::make_unique<SorgenteLibro>(
+            forecast::spie::TabellaSuperEnalotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{}), Famiglia);
+        letti_.assign(a.begin(), a.end());
+    }
     return *sorgente_;
 }
 

@@ -5,6 +5,7 @@
 // text file and the printouts. The SuperEnalotto books by quindicina and by Lumira sestina are
 // this window with their family; what they show differently is asked of the family.
 #include "common/BarraAvanzamento.h"
+#include "common/RecordSuperEnalotto.h"
 #include "rational/books/Libro.h"
 #include "rational/books/ListeLibro.h"
 #include "ui/ControlArray.h"
@@ -99,7 +100,7 @@ private:
 
     std::optional<Libro> libro_;
     std::unique_ptr<SorgenteLibro> sorgente_;
-    std::int32_t estrazioniSorgente_ = -1;
+    std::vector<common::RecordSuperEnalotto> letti_; // the draws sorgente_ was built from
     // The groups shown, window state (0 before the first drawing).
     int considerata_ = 0, confrontata_ = 0;
     // What the lists and the grid show, as the printouts and hand-overs read them.
