@@ -1,6 +1,7 @@
 // The SuperEnalotto books against a literal walk of their loops on small random archives, and the
 // lists, grid, pairings, sums, tendency and forecast maps on small hand-made books.
 #include "common/Lotto.h"
+#include "LibroProva.h"
 #include "rational/books/ListeLibro.h"
 #include "rational/followup/Prodotti.h"
 
@@ -186,12 +187,7 @@ TEST(LibroCasi, JollyIsNoOutingAndThreeOfTheDecinaEachGain) {
 
 // ---- Lists on hand-made books.
 
-Libro Fatto(FamigliaLibro f, std::vector<std::tuple<int, int, int>> celle) {
-    Libro l;
-    l.Famiglia = f;
-    for (auto [n, x, v] : celle) l.Primi[static_cast<std::size_t>(n * 91 + x)] = v;
-    return l;
-}
+using libroprova::Fatto;
 
 TEST(LibroListe, TabulatoLayoutAndScale) {
     const Libro l = Fatto(FamigliaLibro::Quindicine, {{1, 2, 9}, {1, 3, 10}, {1, 4, 19}, {1, 5, 27}});
