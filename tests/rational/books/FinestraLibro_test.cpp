@@ -230,6 +230,26 @@ TEST_F(LibroFinestra, SestinaBookSumsAndDetailedForecast) {
     EXPECT_EQ(t->lblScarto[0].Caption(), std::to_string(somme.Scarti[0]));
     EXPECT_EQ(t->lblTabella[0].Caption(), g.Celle[0] == "0" ? "S" : g.Celle[0]);
     EXPECT_EQ(t->lblEtic[6].Caption(), "");
+    // The tendency and the pairings under the sestina book's own titles.
+    Esegui("click frmSestineLumiraCompleteSuper.cmdTendenzaBreve\nclick frmSestineLumiraCompleteSuper.cmdProbabiliAbbinamenti\n");
+    shell::frmTendenza* tendenza = nullptr;
+    for (ui::Form* w : ui::app().Forms())
+        if (auto* x = dynamic_cast<shell::frmTendenza*>(w)) tendenza = x;
+    ASSERT_NE(tendenza, nullptr);
+    EXPECT_EQ(tendenza->lblDescrizione.Caption(), "Tendenza a breve dopo il " + Data(59));
+    EXPECT_EQ(tendenza->Tag(), "SuperEnalotto");
+    auto& pa = ui::form<shell::frmProbabiliAbbinamenti>();
+    EXPECT_EQ(pa.Label1.Caption(), "Probabili abbinamenti superenalotto");
+    EXPECT_EQ(pa.Tag(), "Superenalotto");
+    // The plain forecast printout of three draws from draw 50, under the sestina ruler.
+    Esegui("set frmSestineLumiraCompleteSuper.txtDataEstra " + Data(50) +
+           "\nset frmSestineLumiraCompleteSuper.txtNumeroColpi 3\nanswer printer 1\nclick frmSestineLumiraCompleteSuper.cmdStampaEstrazioni\n");
+    EXPECT_EQ(f.txtDataFine.Text(), Data(49));
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto piane = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
+    EXPECT_NE(std::find_if(piane.begin(), piane.end(),
+                           [](const std::string& r) { return r.find("Sest. lumira SuperEnalotto") != std::string::npos; }),
+              piane.end());
     // The richiami change with the threshold only: the other lists stay.
     Esegui("set frmSestineLumiraCompleteSuper.cboPercentuale 91\n");
     EXPECT_GT(f.ListView1.Count(), 0);
@@ -237,16 +257,16 @@ TEST_F(LibroFinestra, SestinaBookSumsAndDetailedForecast) {
     Esegui("set frmSestineLumiraCompleteSuper.chkDettagliata 1\nset frmSestineLumiraCompleteSuper.txtDataEstra " + Data(40) +
            "\nanswer printer 1\nclick frmSestineLumiraCompleteSuper.cmdStampaEstrazioni\n");
     EXPECT_EQ(f.txtDataFine.Text(), Data(40));
-    ASSERT_EQ(platform.Documents().size(), 1u);
-    const auto righe = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
+    ASSERT_EQ(platform.Documents().size(), 2u);
+    const auto righe = prova::RigheStampate(platform.Documents()[1].Pages.at(0));
     EXPECT_NE(std::find_if(righe.begin(), righe.end(), [](const std::string& r) { return r.find("Conf.tot") != std::string::npos; }),
               righe.end());
     EXPECT_NE(std::find_if(righe.begin(), righe.end(), [](const std::string& r) { return r.find("Freq.tot") != std::string::npos; }),
               righe.end());
     // The drawn pages of sestina 4: one number a page.
     Esegui("set frmSestineLumiraCompleteSuper.chkDecina(4) 1\nanswer printer 1\nclick frmSestineLumiraCompleteSuper.cmdStampa\n");
-    ASSERT_EQ(platform.Documents().size(), 2u);
-    EXPECT_EQ(platform.Documents()[1].Pages.size(), 6u);
+    ASSERT_EQ(platform.Documents().size(), 3u);
+    EXPECT_EQ(platform.Documents()[2].Pages.size(), 6u);
 }
 
 } // namespace
