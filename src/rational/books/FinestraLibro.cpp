@@ -60,13 +60,13 @@ bool ENumero(const std::string& testo) {
 FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia)
     : ui::Form(nome), Famiglia(famiglia), Gruppi(QuantiGruppi(famiglia)), Lato(Quindicine(famiglia) ? 15 : 6),
       Frame1(ui::Range(0, 1), [this](int i) {
-          return std::make_unique<ui::Frame>(*this, "Frame1", i == 1 ? ui::Rect{120, 60, 7000, 1500} : ui::Rect{120, 1680, 7000, 7560},
+          return std::make_unique<ui::Frame>(*this, "Frame1", i == 1 ? ui::Rect{120, 60, 7800, 1560} : ui::Rect{120, 1680, 7800, 7560},
                                              i == 1 ? "Parametri di ricerca" : "Tabulato", i);
       }),
       Label1(ui::Range(0, 2), [this](int i) {
           static const char* const testi[] = {"Ricerca del primo sortito in decina per ", "volte fino al",
                                               "Percentuale min. di segnalazione --->"};
-          static const ui::Rect posti[] = {{240, 300, 3000, 255}, {3900, 300, 1000, 255}, {9180, 8580, 2900, 255}};
+          static const ui::Rect posti[] = {{240, 300, 3000, 255}, {3900, 300, 1000, 255}, {9980, 8580, 2900, 255}};
           return std::make_unique<ui::Label>(*this, "Label1", posti[i], testi[i], i);
       }),
       txtNumeroVolte(*this, "txtNumeroVolte", {3300, 270, 500, 285}, "27"),
@@ -74,64 +74,64 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia)
       cmdDataPrec(*this, "cmdDataPrec", {6100, 270, 300, 285}, "<"),
       cmdDataSucc(*this, "cmdDataSucc", {6450, 270, 300, 285}, ">"),
       txtDataInizio(*this, "txtDataInizio", {4950, 600, 1100, 285}),
-      fraColpi(*this, "fraColpi", {240, 660, 4500, 780}, "Limite colpi"),
-      Label3(&fraColpi, "Label3", {120, 300, 600, 255}, "Entro il:"),
+      fraColpi(*this, "fraColpi", {240, 960, 7400, 540}, "Limite colpi"),
+      Label3(&fraColpi, "Label3", {120, 220, 600, 255}, "Entro il:"),
       optColpi(ui::Range(0, 3), [this](int i) {
           static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
-          return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi", ui::Rect{780 + 930 * i, 270, 900, 255}, testi[i], i);
+          return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi", ui::Rect{780 + 1450 * i, 200, 1400, 255}, testi[i], i);
       }),
-      cboPercentuale(*this, "cboPercentuale", {4950, 1000, 800, 315}),
-      cmdCalcola(*this, "cmdCalcola", {7440, 60, 900, 420}, "Calcola"),
-      cmdStampa(*this, "cmdStampa", {8400, 60, 600, 420}),
-      cmdPrintToFile(*this, "cmdPrintToFile", {9060, 60, 600, 420}),
+      cboPercentuale(*this, "cboPercentuale", {6100, 585, 800, 315}),
+      cmdCalcola(*this, "cmdCalcola", {8240, 60, 900, 420}, "Calcola"),
+      cmdStampa(*this, "cmdStampa", {9200, 60, 600, 420}),
+      cmdPrintToFile(*this, "cmdPrintToFile", {9860, 60, 600, 420}),
       chkDecina(ui::Range(1, QuantiGruppi(famiglia)), [this](int i) {
-          return std::make_unique<ui::CheckBox>(*this, "chkDecina", ui::Rect{7440 + 420 * ((i - 1) % 8), 560 + 280 * ((i - 1) / 8), 400, 255},
+          return std::make_unique<ui::CheckBox>(*this, "chkDecina", ui::Rect{8240 + 540 * ((i - 1) % 8), 560 + 280 * ((i - 1) / 8), 520, 255},
                                                 std::to_string(i), i);
       }),
-      ListView1(&Frame1[0], "ListView1", {120, 600, 6760, 6840}),
-      ListView2(&Frame1[0], "ListView2", {120, 600, 6760, 6840}),
-      ListView3(&Frame1[0], "ListView3", {120, 600, 6760, 6840}),
-      ListView4(&Frame1[0], "ListView4", {120, 600, 6760, 6840}),
+      ListView1(&Frame1[0], "ListView1", {120, 600, 7560, 6840}),
+      ListView2(&Frame1[0], "ListView2", {120, 600, 7560, 6840}),
+      ListView3(&Frame1[0], "ListView3", {120, 600, 7560, 6840}),
+      ListView4(&Frame1[0], "ListView4", {120, 600, 7560, 6840}),
       cmdTabulato(&Frame1[0], "cmdTabulato", {120, 240, 1500, 315}, "Tabulato"),
       cmdAbbinamenti(&Frame1[0], "cmdAbbinamenti", {1740, 240, 1500, 315}, "Abbinam. ambate"),
       cmdAbbinamentiAmbo(&Frame1[0], "cmdAbbinamentiAmbo", {3360, 240, 1500, 315}, "Abbinam. ambi"),
       cmdRichiami(&Frame1[0], "cmdRichiami", {4980, 240, 1800, 315},
                   Quindicine(famiglia) ? "Richiami (in quind.)" : "Richiami (in sest.)"),
-      lblTabella(*this, "lblTabella", {7815, 1800, 390 * (Quindicine(famiglia) ? 15 : 6), 345 * (Quindicine(famiglia) ? 15 : 6)},
+      lblTabella(*this, "lblTabella", {8615, 1800, 390 * (Quindicine(famiglia) ? 15 : 6), 345 * (Quindicine(famiglia) ? 15 : 6)},
                  Quindicine(famiglia) ? 15 : 6, Quindicine(famiglia) ? 15 : 6, 0, 390, 345),
       lblEtic(ui::Range(0, 2 * (Quindicine(famiglia) ? 15 : 6) - 1), [this](int i) {
           const int lato = Quindicine(Famiglia) ? 15 : 6;
-          const ui::Rect r = i < lato ? ui::Rect{7815 + 390 * i, 1425, 375, 375} : ui::Rect{7440, 1800 + 345 * (i - lato), 375, 345};
+          const ui::Rect r = i < lato ? ui::Rect{8615 + 390 * i, 1425, 375, 375} : ui::Rect{8240, 1800 + 345 * (i - lato), 375, 345};
           return std::make_unique<ui::Label>(*this, "lblEtic", r, "", i);
       }),
       lblDescrizioneConsiderata(*this, Quindicine(famiglia) ? "lblDescrizioneDecinaConsiderata" : "lblDescrizioneSestinaLumiraConsiderata",
-                                {7440, 7380, 2600, 255}),
+                                {8240, 7380, 2600, 255}),
       lblDescrizioneConfrontata(*this, Quindicine(famiglia) ? "lblDescrizioneDecinaConfrontata" : "lblDescrizioneSestinaLumiraConfrontata",
-                                {7440, 1140, 2600, 255}),
-      cmdPrecConsiderata(*this, "cmdPrecConsiderata", {10100, 7350, 300, 285}, "<"),
-      cmdSuccConsiderata(*this, "cmdSuccConsiderata", {10450, 7350, 300, 285}, ">"),
-      cmdPrecConfrontata(*this, "cmdPrecConfrontata", {10100, 1110, 300, 285}, "<"),
-      cmdSuccConfrontata(*this, "cmdSuccConfrontata", {10450, 1110, 300, 285}, ">"),
+                                {8240, 1140, 2600, 255}),
+      cmdPrecConsiderata(*this, "cmdPrecConsiderata", {10900, 7350, 300, 285}, "<"),
+      cmdSuccConsiderata(*this, "cmdSuccConsiderata", {11250, 7350, 300, 285}, ">"),
+      cmdPrecConfrontata(*this, "cmdPrecConfrontata", {10900, 1110, 300, 285}, "<"),
+      cmdSuccConfrontata(*this, "cmdSuccConfrontata", {11250, 1110, 300, 285}, ">"),
       optEvidenzia(ui::Range(0, 1), [this](int i) {
-          return std::make_unique<ui::OptionButton>(*this, "optEvidenzia", ui::Rect{7440, 7740 + 270 * i, 4200, 255},
+          return std::make_unique<ui::OptionButton>(*this, "optEvidenzia", ui::Rect{8240, 7740 + 270 * i, 4200, 255},
                                                     i == 0 ? "Evidenzia i valori più alti in orizzontale"
                                                            : "Evidenzia i valori più alti in verticale",
                                                     i);
       }),
-      cmdProbabiliAbbinamenti(*this, "cmdProbabiliAbbinamenti", {11800, 7740, 1800, 375}, "Probabili abbinamenti"),
-      Frame2(*this, "Frame2", {7440, 8280, 6600, 960}, "Tendenza a breve"),
+      cmdProbabiliAbbinamenti(*this, "cmdProbabiliAbbinamenti", {12600, 7740, 1800, 375}, "Probabili abbinamenti"),
+      Frame2(*this, "Frame2", {8240, 8280, 6600, 960}, "Tendenza a breve"),
       cmdTendenzaBreve(&Frame2, "cmdTendenzaBreve", {120, 240, 1500, 315}, "Tendenza a breve"),
       cboPercTendenza(&Frame2, "cboPercTendenza", {4700, 240, 800, 315}),
       chkLaterali(&Frame2, "chkLaterali", {120, 620, 5900, 255}, "Cerca anche i laterali dei numeri segnalati nel tabulato"),
-      txtDataEstrazione(*this, Quindicine(famiglia) ? "txtDataEstrazione" : "txtDataEstra", {11800, 60, 1100, 285}),
-      cmdPrecedente(*this, "cmdPrecedente", {12950, 60, 300, 285}, "<"),
-      cmdSuccessiva(*this, "cmdSuccessiva", {13300, 60, 300, 285}, ">"),
-      cmdStampaEstrazioni(*this, "cmdStampaEstrazioni", {10000, 60, 1700, 315}, "Previsioni  --->"),
-      txtNumeroColpi(*this, "txtNumeroColpi", {13650, 60, 400, 285}, "10"),
-      ProgressBar1(*this, {120, 9360, 13920, 255}) {
+      txtDataEstrazione(*this, Quindicine(famiglia) ? "txtDataEstrazione" : "txtDataEstra", {12600, 60, 1100, 285}),
+      cmdPrecedente(*this, "cmdPrecedente", {13750, 60, 300, 285}, "<"),
+      cmdSuccessiva(*this, "cmdSuccessiva", {14100, 60, 300, 285}, ">"),
+      cmdStampaEstrazioni(*this, "cmdStampaEstrazioni", {10800, 60, 1700, 315}, "Previsioni  --->"),
+      txtNumeroColpi(*this, "txtNumeroColpi", {14450, 60, 400, 285}, "10"),
+      ProgressBar1(*this, {120, 9360, 14720, 255}) {
     SetCaption(Quindicine(famiglia) ? "Libro (con i 90 n.) - SuperEnalotto"
                                     : "Quintara - Tabulato sestine lumira (con i 90 n.) Superenalotto");
-    SetClientSize(14280, 9720);
+    SetClientSize(15000, 9720);
     for (const char* s : Soglie) {
         cboPercentuale.AddItem(s);
         cboPercTendenza.AddItem(s);
@@ -139,20 +139,20 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia)
     for (ui::ListView* l : {&ListView1, &ListView2, &ListView3, &ListView4}) {
         l->AddColumn("", 12000);
         l->HideColumnHeaders = true;
-        l->SetFont({"Courier New", 9});
+        l->SetFont({"Courier New", 8});
         l->SetVisible(l == &ListView1);
     }
     optColpi[0].SetValue(true);
     optEvidenzia[0].SetValue(true);
     if (Quindicine(famiglia)) {
-        chkInputNumeri = std::make_unique<ui::CheckBox>(*this, "chkInputNumeri", ui::Rect{11000, 7380, 1700, 255}, "Input n. a scelta");
+        chkInputNumeri = std::make_unique<ui::CheckBox>(*this, "chkInputNumeri", ui::Rect{11800, 7380, 1700, 255}, "Input n. a scelta");
         txtEtic = std::make_unique<ui::ControlArray<ui::TextBox>>(ui::Range(0, 14), [this](int i) {
-            auto t = std::make_unique<ui::TextBox>(*this, "txtEtic", ui::Rect{7440, 1800 + 345 * i, 375, 345}, "", i);
+            auto t = std::make_unique<ui::TextBox>(*this, "txtEtic", ui::Rect{8240, 1800 + 345 * i, 375, 345}, "", i);
             t->SetVisible(false);
             return t;
         });
         lblTotale = std::make_unique<ui::ControlArray<ui::Label>>(ui::Range(1, 15), [this](int i) {
-            auto l = std::make_unique<ui::Label>(*this, "lblTotale", ui::Rect{7815 + 390 * (i - 1), 1800 + 345 * 15, 390, 255}, "", i);
+            auto l = std::make_unique<ui::Label>(*this, "lblTotale", ui::Rect{8615 + 390 * (i - 1), 1800 + 345 * 15, 390, 255}, "", i);
             l->SetVisible(false);
             return l;
         });
@@ -188,8 +188,8 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia)
             box.LostFocus = [this] { VisualizzaNumeriScelti(); };
         }
     } else {
-        chkDettagliata = std::make_unique<ui::CheckBox>(*this, "chkDettagliata", ui::Rect{11200, 560, 2500, 255}, "Con laterali e riepilogo");
-        cmdTabellina = std::make_unique<ui::CommandButton>(*this, "cmdTabellina", ui::Rect{11200, 7740, 400, 375}, "S");
+        chkDettagliata = std::make_unique<ui::CheckBox>(*this, "chkDettagliata", ui::Rect{11800, 1140, 2500, 255}, "Con laterali e riepilogo");
+        cmdTabellina = std::make_unique<ui::CommandButton>(*this, "cmdTabellina", ui::Rect{11800, 7320, 400, 375}, "S");
         cmdTabellina->Click = [this] { cmdTabellina_Click(); };
     }
 
