@@ -33,6 +33,9 @@ const char* const Soglie[] = {"10", "20", "30", "40", "50", "60", "70", "80", "9
 
 bool Quindicine(FamigliaLibro f) { return f == FamigliaLibro::Quindicine; }
 
+// The top of the row under the grid: the considered group and its arrows.
+int Sotto(FamigliaLibro f) { return 1800 + 345 * (Quindicine(f) ? 15 : 6) + (Quindicine(f) ? 405 : 120); }
+
 ui::Color ColoreListe() {
     return static_cast<ui::Color>(vb::Val(common::ctx().Colori.ColoreListe.empty() ? "9033978" : common::ctx().Colori.ColoreListe));
 }
@@ -62,12 +65,6 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia)
       Frame1(ui::Range(0, 1), [this](int i) {
           return std::make_unique<ui::Frame>(*this, "Frame1", i == 1 ? ui::Rect{120, 60, 7800, 1560} : ui::Rect{120, 1680, 7800, 7560},
                                              i == 1 ? "Parametri di ricerca" : "Tabulato", i);
-      }),
-      Label1(ui::Range(0, 2), [this](int i) {
-          static const char* const testi[] = {"Ricerca del primo sortito in decina per ", "volte fino al",
-                                              "Percentuale min. di segnalazione --->"};
-          static const ui::Rect posti[] = {{240, 300, 3000, 255}, {3900, 300, 1000, 255}, {9980, 8580, 2900, 255}};
-          return std::make_unique<ui::Label>(*this, "Label1", posti[i], testi[i], i);
       }),
       txtNumeroVolte(*this, "txtNumeroVolte", {3300, 270, 500, 285}, "27"),
       txtDataFine(*this, "txtDataFine", {4950, 270, 1100, 285}),
@@ -102,27 +99,36 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia)
       lblEtic(ui::Range(0, 2 * (Quindicine(famiglia) ? 15 : 6) - 1), [this](int i) {
           const int lato = Quindicine(Famiglia) ? 15 : 6;
           const ui::Rect r = i < lato ? ui::Rect{8615 + 390 * i, 1425, 375, 375} : ui::Rect{8240, 1800 + 345 * (i - lato), 375, 345};
-          return std::make_unique<ui::Label>(*this, "lblEtic", r, "", i);
+          auto l = std::make_unique<ui::Label>(*this, "lblEtic", r, "", i);
+          l->Alignment = 2;
+          return l;
       }),
       lblDescrizioneConsiderata(*this, Quindicine(famiglia) ? "lblDescrizioneDecinaConsiderata" : "lblDescrizioneSestinaLumiraConsiderata",
-                                {8240, 7380, 2600, 255}),
+                                {8240, Sotto(famiglia), 2600, 255}),
       lblDescrizioneConfrontata(*this, Quindicine(famiglia) ? "lblDescrizioneDecinaConfrontata" : "lblDescrizioneSestinaLumiraConfrontata",
                                 {8240, 1140, 2600, 255}),
-      cmdPrecConsiderata(*this, "cmdPrecConsiderata", {10900, 7350, 300, 285}, "<"),
-      cmdSuccConsiderata(*this, "cmdSuccConsiderata", {11250, 7350, 300, 285}, ">"),
+      cmdPrecConsiderata(*this, "cmdPrecConsiderata", {10900, Sotto(famiglia) - 30, 300, 285}, "<"),
+      cmdSuccConsiderata(*this, "cmdSuccConsiderata", {11250, Sotto(famiglia) - 30, 300, 285}, ">"),
       cmdPrecConfrontata(*this, "cmdPrecConfrontata", {10900, 1110, 300, 285}, "<"),
       cmdSuccConfrontata(*this, "cmdSuccConfrontata", {11250, 1110, 300, 285}, ">"),
       optEvidenzia(ui::Range(0, 1), [this](int i) {
-          return std::make_unique<ui::OptionButton>(*this, "optEvidenzia", ui::Rect{8240, 7740 + 270 * i, 4200, 255},
+          return std::make_unique<ui::OptionButton>(*this, "optEvidenzia", ui::Rect{8240, Sotto(Famiglia) + 360 + 270 * i, 4200, 255},
                                                     i == 0 ? "Evidenzia i valori più alti in orizzontale"
                                                            : "Evidenzia i valori più alti in verticale",
                                                     i);
       }),
-      cmdProbabiliAbbinamenti(*this, "cmdProbabiliAbbinamenti", {12600, 7740, 1800, 375}, "Probabili abbinamenti"),
+      cmdProbabiliAbbinamenti(*this, "cmdProbabiliAbbinamenti", {12600, Sotto(famiglia) + 360, 1800, 375}, "Probabili abbinamenti"),
       Frame2(*this, "Frame2", {8240, 8280, 6600, 960}, "Tendenza a breve"),
       cmdTendenzaBreve(&Frame2, "cmdTendenzaBreve", {120, 240, 1500, 315}, "Tendenza a breve"),
       cboPercTendenza(&Frame2, "cboPercTendenza", {4700, 240, 800, 315}),
       chkLaterali(&Frame2, "chkLaterali", {120, 620, 5900, 255}, "Cerca anche i laterali dei numeri segnalati nel tabulato"),
+      Label1(ui::Range(0, 2), [this](int i) {
+          static const char* const testi[] = {"Ricerca del primo sortito in decina per ", "volte fino al",
+                                              "Percentuale min. di segnalazione --->"};
+          if (i == 2) return std::make_unique<ui::Label>(&Frame2, "Label1", ui::Rect{1740, 300, 2900, 255}, testi[i], i);
+          static const ui::Rect posti[] = {{240, 300, 3000, 255}, {3900, 300, 1000, 255}};
+          return std::make_unique<ui::Label>(*this, "Label1", posti[i], testi[i], i);
+      }),
       txtDataEstrazione(*this, Quindicine(famiglia) ? "txtDataEstrazione" : "txtDataEstra", {12600, 60, 1100, 285}),
       cmdPrecedente(*this, "cmdPrecedente", {13750, 60, 300, 285}, "<"),
       cmdSuccessiva(*this, "cmdSuccessiva", {14100, 60, 300, 285}, ">"),
@@ -145,7 +151,7 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia)
     optColpi[0].SetValue(true);
     optEvidenzia[0].SetValue(true);
     if (Quindicine(famiglia)) {
-        chkInputNumeri = std::make_unique<ui::CheckBox>(*this, "chkInputNumeri", ui::Rect{11800, 7380, 1700, 255}, "Input n. a scelta");
+        chkInputNumeri = std::make_unique<ui::CheckBox>(*this, "chkInputNumeri", ui::Rect{11800, Sotto(famiglia), 1700, 255}, "Input n. a scelta");
         txtEtic = std::make_unique<ui::ControlArray<ui::TextBox>>(ui::Range(0, 14), [this](int i) {
             auto t = std::make_unique<ui::TextBox>(*this, "txtEtic", ui::Rect{8240, 1800 + 345 * i, 375, 345}, "", i);
             t->SetVisible(false);
@@ -189,7 +195,7 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia)
         }
     } else {
         chkDettagliata = std::make_unique<ui::CheckBox>(*this, "chkDettagliata", ui::Rect{11800, 1140, 2500, 255}, "Con laterali e riepilogo");
-        cmdTabellina = std::make_unique<ui::CommandButton>(*this, "cmdTabellina", ui::Rect{11800, 7320, 400, 375}, "S");
+        cmdTabellina = std::make_unique<ui::CommandButton>(*this, "cmdTabellina", ui::Rect{11800, Sotto(famiglia) - 60, 400, 375}, "S");
         cmdTabellina->Click = [this] { cmdTabellina_Click(); };
     }
 

@@ -30,7 +30,6 @@ public:
     const int Lato;    // cells of a grid side: 15 or 6
 
     ui::ControlArray<ui::Frame> Frame1;
-    ui::ControlArray<ui::Label> Label1;
     ui::TextBox txtNumeroVolte;
     ui::TextBox txtDataFine;
     ui::CommandButton cmdDataPrec, cmdDataSucc;
@@ -53,6 +52,7 @@ public:
     ui::CommandButton cmdTendenzaBreve;
     ui::ComboBox cboPercTendenza;
     ui::CheckBox chkLaterali;
+    ui::ControlArray<ui::Label> Label1; // 2 is the tendency's threshold label, in Frame2
     ui::TextBox txtDataEstrazione; // txtDataEstra in the book by sestina
     ui::CommandButton cmdPrecedente, cmdSuccessiva;
     ui::CommandButton cmdStampaEstrazioni;
