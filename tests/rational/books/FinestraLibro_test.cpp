@@ -4,6 +4,7 @@
 #include "RigheStampate.h"
 
 #include "common/FileAtomico.h"
+#include "common/clsIni.h"
 #include "common/Selezione.h"
 #include "common/Periodo.h"
 #include "common/Windows.h"
@@ -185,6 +186,20 @@ TEST_F(LibroFinestra, RefusedInputsAndEmptyResults) {
     Esegui("set frmLibroCompletoSuper.txtNumeroVolte 0\nclick frmLibroCompletoSuper.cmdCalcola\n");
     EXPECT_EQ(f.ListView4.Item(3).Text(), "Nessun risultato da visualizzare");
     EXPECT_EQ(f.ListView1.Item(5).Text(), "      S   S   S   S   S   S   S   S   S   S   S   S   S   S   S   %");
+    // Print settings that are no numbers fall back to 9 points and 70 lines a page: nine draws on two pages.
+    common::ScriviIni("Quintara11", "Options", "SizeFontStampa", "grande");
+    common::ScriviIni("Quintara11", "Options", "RighePagina", "x");
+    Esegui("set frmLibroCompletoSuper.txtNumeroVolte 3\nset frmLibroCompletoSuper.txtDataEstrazione " + Data(50) +
+           "\nset frmLibroCompletoSuper.txtNumeroColpi 9\nanswer printer 1\nclick frmLibroCompletoSuper.cmdStampaEstrazioni\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    EXPECT_EQ(platform.Documents()[0].Pages.size(), 2u);
+    for (const auto& op : platform.Documents()[0].Pages[0].Ops) {
+        const auto* t = std::get_if<ui::TextOp>(&op);
+        if (t && t->Text == "Libro SuperEnalotto") {
+            EXPECT_EQ(t->Font.Size, 12); // 9 + 3 for the title
+        }
+    }
+    Esegui("set frmLibroCompletoSuper.txtDataFine " + Data(58) + "\n");
     // The end date steps back and forth one draw, never past the last (the refused printout above
     // had already pulled it back to the draw before the forecast draw).
     EXPECT_EQ(f.txtDataFine.Text(), Data(58));
