@@ -97,11 +97,11 @@ TEST(GruppoEstrazione, HandWorkedGroupWithARepeatedProposal) {
 }
 
 TEST(ListaGruppi, HighlightLinesByLevelAndAlreadyDrawn) {
-    const Archivio a = metodiprova::Casuale(200, 30, 5);
+    const Archivio a = metodiprova::Casuale(400, 90, 5);
     const ArchivioRuote ar(a);
     const Ruota& ruota = ar.DiRuota(1);
     ParametriGruppi p;
-    p.Periodo = {150, 200};
+    p.Periodo = {150, 400};
     p.Quante = 3;
     p.Evidenzia = Evidenziazione::Ripetuti;
     int linee = 0;
@@ -109,7 +109,7 @@ TEST(ListaGruppi, HighlightLinesByLevelAndAlreadyDrawn) {
     for (std::size_t i = 0; i < righe.size(); ++i) {
         if (!righe[i].Estrazione) continue;
         const std::int32_t d = [&] {
-            for (std::int32_t e = 150; e <= 200; ++e)
+            for (std::int32_t e = 150; e <= 400; ++e)
                 if (ruota.Data(e, true) == righe[i].Data) return e;
             return 0;
         }();
@@ -132,7 +132,7 @@ TEST(ListaGruppi, HighlightLinesByLevelAndAlreadyDrawn) {
     p.Evidenzia = Evidenziazione::Sortiti;
     p.UltimeSortite = 1;
     std::set<int> ultima;
-    for (int q = 0; q < 5; ++q) ultima.insert(Num(a, 200, 1, q));
+    for (int q = 0; q < 5; ++q) ultima.insert(Num(a, 400, 1, q));
     for (const auto& r : ListaGruppi(ruota, p)) {
         if (r.Estrazione) continue;
         for (int n = 1; n <= 90; ++n) {
@@ -142,10 +142,11 @@ TEST(ListaGruppi, HighlightLinesByLevelAndAlreadyDrawn) {
         }
     }
     std::int32_t senza = 0;
-    for (std::int32_t d = 150; d <= 200; ++d)
+    for (std::int32_t d = 150; d <= 400; ++d)
         if (Num(a, d, 1, 0) == 0) ++senza;
+    EXPECT_GT(senza, 0);
     p.Evidenzia = Evidenziazione::Nessuna;
-    EXPECT_EQ(static_cast<std::int32_t>(ListaGruppi(ruota, p).size()), 51 - senza);
+    EXPECT_EQ(static_cast<std::int32_t>(ListaGruppi(ruota, p).size()), 251 - senza);
 }
 
 TEST(RiepilogoGruppi, CountsPresencesOverTwentySevenDraws) {
@@ -346,7 +347,8 @@ TEST(Previsione, HitsAgreeWithTheLiteralWalkAndTheScaleShowsNeighbours) {
     EXPECT_TRUE(e.Mostrato[9]);
     EXPECT_EQ(e.Percentuale[9], 0);
     EXPECT_FALSE(e.Mostrato[11]);
-    EXPECT_TRUE(e.Mostrato[20]) << "21's lower neighbour";
+    EXPECT_TRUE(e.Mostrato[22]) << "21's upper neighbour";
+    EXPECT_FALSE(e.Mostrato[20]) << "20 closes the decina before 21's";
     EXPECT_EQ(e.Massimo, 90);
     p.Minimo = 91;
     EXPECT_EQ(CalcolaPrevisione(ar.DiRuota(1), p).Massimo, 0);

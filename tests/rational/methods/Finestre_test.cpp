@@ -129,7 +129,7 @@ TEST_F(FinestreMetodi, GruppiFormazioneNewRecalculatesOnEveryKeyAndReports) {
     EXPECT_EQ(righe[2], "Ricerca dei gruppi di formazione su BA al " + Data(4300));
     EXPECT_EQ(righe[4], "Segnalazione minima della spia: 30");
     EXPECT_EQ(righe[8].substr(0, 19), "Ultimo estratto  : ");
-    EXPECT_EQ(righe[9].substr(0, 19), "Spie alla -9'   : ");
+    EXPECT_EQ(righe[9].substr(0, 18), "Spie alla -9'   : ");
     EXPECT_EQ(righe.back(), "Gruppo di formazione: " + f.txtGruppo.Text());
     Esegui("answer printer 1\nclick frmGruppiFormazioneNew.cmdStampa\n");
     const auto stampate = Stampate();
@@ -154,17 +154,16 @@ TEST_F(FinestreMetodi, GruppiFormazioneOfAWholeDrawAndOfOneNumber) {
     EXPECT_EQ(f.ListView2.CellText(5, 0), Data(4300)) << "the end draw is every number's first outing";
     EXPECT_EQ(f.ListView2.CellText(f.ListView2.Count(), 1), e.Righe.back().Decine[0]);
     EXPECT_NE(f.lblDescrizione.Caption().find(" Ruota di Bari - Estrazione del " + Data(4300) + " - Numeri sortiti: "), std::string::npos);
+    Esegui("answer printer 1\nclick frmGruppiFormazione2.cmdStampa\n");
+    EXPECT_EQ(Stampate().at(2).find("Ruota di Bari"), 9u) << "the description at column 10";
     Esegui("click frmGruppiFormazione2.cmdPrecedente\n");
     EXPECT_EQ(f.ListView2.Count(), 0);
     EXPECT_EQ(f.txtDataFine.Text(), Data(4299));
     EXPECT_EQ(f.lblEstrazione[1].Caption(), std::to_string(Bari().Numeri(4299)[0]));
-    Esegui("answer printer 1\nclick frmGruppiFormazione2.cmdStampa\n");
-    EXPECT_EQ(Stampate().at(2).find("Ruota di Bari"), 9u) << "the description at column 10";
 
     // One number at positions 1 and 3, far more outings asked than the archive holds: one warning.
     Esegui("open frmGruppiFormazione3\nset frmGruppiFormazione3.cboNumeri #44\nset frmGruppiFormazione3.chkPosDet 1\n"
-           "set frmGruppiFormazione3.chkPosizione(2) 0\nset frmGruppiFormazione3.chkPosizione(4) 0\n"
-           "set frmGruppiFormazione3.chkPosizione(5) 0\nset frmGruppiFormazione3.txtNumeroVolte 900\n"
+           "set frmGruppiFormazione3.chkPosizione(1) 1\nset frmGruppiFormazione3.chkPosizione(3) 1\nset frmGruppiFormazione3.txtNumeroVolte 900\n"
            "answer msgbox ok\nclick frmGruppiFormazione3.cmdCalcola\n");
     auto& g = ui::form<frmGruppiFormazione3>();
     EXPECT_EQ(Messaggi().back(), "Attenzione: il numero non ha raggiunto il limite impostato di 900!");
