@@ -67,7 +67,6 @@ EsitoDirettrici CercaRicorrenze(const Ruota& ruota, const ParametriDirettrici& p
     const std::int32_t fine = std::min(p.Periodo.Fine, ruota.Ultima());
     e.Limite = LimiteRicerca(ruota, p.Tipo, p.Gruppo, fine);
     if (p.Direttrice.empty()) return e;
-    const auto& indice = IndiceGruppo(ruota, p.Tipo, p.Gruppo);
     const std::int32_t inizio = std::max(p.Periodo.Inizio, 1);
     std::string precedente;
     for (std::int32_t i = inizio; i <= e.Limite; ++i) {
@@ -77,7 +76,8 @@ EsitoDirettrici CercaRicorrenze(const Ruota& ruota, const ParametriDirettrici& p
         precedente = std::move(d);
         if (precedente != p.Direttrice) continue;
         Ricorrenza r{i, ruota.Data(i), ruota.DataChiave(i), {}};
-        const std::int32_t k = indice.Prossima(i + 1);
+        std::int32_t k = i + 1;
+        while (k <= fine && !HaGruppo(ruota, p.Tipo, p.Gruppo, k)) ++k;
         if (k <= fine) {
             const std::int32_t colpo = k - i;
             for (int q = 0; q < 5; ++q) {

@@ -67,12 +67,7 @@ frmDirettriciSestine::frmDirettriciSestine() : FinestraDirettrici(FormName, Ragg
 }
 
 void FinestraDirettrici::Form_Load() {
-    auto& c = common::ctx();
-    c.FormCorrente = this;
-    common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::CaricaSettaggiRicerca(true);
-    common::ImpostaColoriForm(*this);
-    RuotaScelta = RuotaSpuntata(chkRuota);
+    RuotaScelta = PreparaFinestra(*this, chkRuota);
     daCodice_ = true;
     dtpData.SetValue(DTPickerA.Value());
     daCodice_ = false;
@@ -106,14 +101,7 @@ void FinestraDirettrici::UDDecine_Change() {
 }
 
 void FinestraDirettrici::chkRuota_Click(int Index) {
-    auto& c = common::ctx();
-    if (c.CaricamentoImpostazioni) {
-        if (Spuntata(chkRuota[Index])) RuotaScelta = Index;
-        return;
-    }
-    c.FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, Index);
-    RuotaScelta = RuotaSpuntata(chkRuota);
+    if (!CambiaRuota(*this, chkRuota, Index, RuotaScelta)) return;
     if (const auto d = CercaData(vb::FormatData(dtpData.Value()), true)) EstrazioneCorrente = *d;
     VisualizzaEstrazioni(EstrazioneCorrente);
     PulisciRicorrenze();

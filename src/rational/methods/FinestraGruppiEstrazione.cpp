@@ -38,12 +38,7 @@ FinestraGruppiEstrazione::FinestraGruppiEstrazione(const char* nome, bool intera
 }
 
 void FinestraGruppiEstrazione::Form_Load() {
-    auto& c = common::ctx();
-    c.FormCorrente = this;
-    common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::CaricaSettaggiRicerca(true);
-    common::ImpostaColoriForm(*this);
-    RuotaScelta = RuotaSpuntata(chkRuota);
+    RuotaScelta = PreparaFinestra(*this, chkRuota);
     if (const auto d = CercaData(txtDataFine.Text(), false)) MostraEstrazione(*d);
 }
 
@@ -54,27 +49,15 @@ void FinestraGruppiEstrazione::AzzeraRisultati() {
 }
 
 void FinestraGruppiEstrazione::chkRuota_Click(int Index) {
-    auto& c = common::ctx();
-    if (c.CaricamentoImpostazioni) {
-        if (Spuntata(chkRuota[Index])) RuotaScelta = Index;
-        return;
-    }
-    c.FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, Index);
-    RuotaScelta = RuotaSpuntata(chkRuota);
+    if (!CambiaRuota(*this, chkRuota, Index, RuotaScelta)) return;
     if (const auto d = CercaData(txtDataFine.Text(), false)) MostraEstrazione(*d);
     AzzeraRisultati();
 }
 
 void FinestraGruppiEstrazione::Sposta(int passo) {
-    const auto d = CercaData(txtDataFine.Text(), false);
-    if (!d) return;
-    if (passo < 0 && *d <= 19) return;
-    if (passo > 0 && *d >= common::ctx().NumeroEstrazioni) return;
-    const std::int32_t nuova = *d + passo;
-    common::ctx().EstrazioneTrovata = nuova;
-    txtDataFine.SetText(common::DataEstrazione(nuova));
-    MostraEstrazione(nuova);
+    const auto nuova = PassoData(txtDataFine, passo);
+    if (!nuova) return;
+    MostraEstrazione(*nuova);
     AzzeraRisultati();
 }
 

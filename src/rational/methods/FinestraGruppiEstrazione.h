@@ -62,7 +62,7 @@ public:
     ui::ControlArray<ui::Label> lblEstrazione{ui::Range(1, 5), [this](int i) {
         return std::make_unique<ui::Label>(*this, "lblEstrazione", ui::Rect{120 + 500 * (i - 1), 650, 450, 315}, "", i);
     }};
-    ui::CheckBox chkStessaPosizione{*this, "chkStessaPosizione", {9400, 220, 2700, 255}, "Stessa posizione estrattiva"};
+    ui::CheckBox chkStessaPosizione{*this, "chkStessaPosizione", {9300, 220, 3000, 255}, "Stessa posizione estrattiva"};
 
 private:
     std::optional<std::vector<Cercato>> Cercati() override;

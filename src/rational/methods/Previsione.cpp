@@ -2,12 +2,11 @@
 #include "rational/methods/Previsione.h"
 
 #include "common/Lotto.h"
+#include "rational/followup/Prodotti.h"
 
 #include <algorithm>
 
 namespace rational::metodi {
-
-int PercentualeColpi(int h) { return h <= 9 ? 10 * h : h + 81; }
 
 std::array<int, 91> ColpiNumero(const Ruota& ruota, int numero, std::int32_t fine, int volte) {
     std::array<int, 91> h{};
@@ -40,7 +39,7 @@ EsitoPrevisione CalcolaPrevisione(const Ruota& ruota, const ParametriPrevisione&
     for (int numero : p.Numeri) {
         const auto h = ColpiNumero(ruota, numero, p.Fine, p.Volte);
         std::array<int, 91> perc{};
-        for (int n = 1; n <= 90; ++n) perc[static_cast<std::size_t>(n)] = PercentualeColpi(h[static_cast<std::size_t>(n)]);
+        for (int n = 1; n <= 90; ++n) perc[static_cast<std::size_t>(n)] = seguito::PercentualeTabulato(h[static_cast<std::size_t>(n)]);
         for (int n = 1; n <= 90; ++n) {
             if (perc[static_cast<std::size_t>(n)] < p.Minimo) continue;
             scrivi(n, perc[static_cast<std::size_t>(n)]);

@@ -11,9 +11,6 @@
 
 namespace rational::metodi {
 
-// The percentage scale of a count of first outings: 10·h up to 9, then h + 81.
-int PercentualeColpi(int h);
-
 struct ParametriPrevisione {
     std::int32_t Fine = 0;          // E: the chosen draw
     std::array<int, 5> Numeri{};    // the five numbers shown (0 for a missing one)

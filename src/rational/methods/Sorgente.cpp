@@ -31,11 +31,9 @@ std::string Ruota::DataChiave(std::int32_t d) const {
 }
 
 struct ArchivioRuote::Indici {
-    seguito::Indici Decine, Sestine;
+    seguito::Indici Decine;
     Ruota Vista;
-    Indici(const forecast::spie::TabellaSpie& t, int ruota)
-        : Decine(t, {ruota}, seguito::GruppiDi(seguito::Famiglia::Decine)),
-          Sestine(t, {ruota}, seguito::GruppiDi(seguito::Famiglia::SestineLumira)) {}
+    Indici(const forecast::spie::TabellaSpie& t, int ruota) : Decine(t, {ruota}, seguito::GruppiDi(seguito::Famiglia::Decine)) {}
 };
 
 ArchivioRuote::ArchivioRuote(std::span<const common::RecordEstrazione> archivio)
@@ -49,7 +47,7 @@ const Ruota& ArchivioRuote::DiRuota(int ruota) const {
     auto& voce = ruote_[static_cast<std::size_t>(ruota)];
     if (!voce) {
         voce = std::make_unique<Indici>(tabella_, ruota);
-        voce->Vista = Ruota{archivio_, &tabella_, &voce->Decine, &voce->Sestine, ruota};
+        voce->Vista = Ruota{archivio_, &tabella_, &voce->Decine, ruota};
     }
     return voce->Vista;
 }
@@ -76,9 +74,5 @@ int GruppoDi(Raggruppamento tipo, int n) {
     return tipo == Raggruppamento::Decine ? common::DecinaIndice(n) : common::SestinaLumira(n);
 }
 
-const forecast::spie::IndiceProssimaPresenza& IndiceGruppo(const Ruota& r, Raggruppamento tipo, int gruppo) {
-    return tipo == Raggruppamento::Decine ? r.Decine->Gruppo(std::clamp(gruppo, 0, 8))
-                                          : r.Sestine->Gruppo(std::clamp(gruppo, 1, 15) - 1);
-}
 
 } // namespace rational::metodi

@@ -1,8 +1,7 @@
 #pragma once
 // The Lotto draws the rational forecasting tools read: one wheel's numbers by draw index (0 for
 // a missing number), the draw dates, and the follow-up engine's indexes of that wheel (each
-// number's outings, the next and previous draw holding a decina or a Lumira sestina), built once
-// per archive and wheel.
+// number's outings, the next and previous draw holding a decina), built once per archive and wheel.
 #include "common/RecordEstrazione.h"
 #include "forecast/spies/UsciteSpia.h"
 #include "rational/followup/Seguito.h"
@@ -20,8 +19,7 @@ namespace rational::metodi {
 struct Ruota {
     std::span<const common::RecordEstrazione> Archivio;
     const forecast::spie::TabellaSpie* Tabella = nullptr;
-    const seguito::Indici* Decine = nullptr;  // groups 0..8: decina 1..9
-    const seguito::Indici* Sestine = nullptr; // groups 0..14: Lumira sestina 1..15
+    const seguito::Indici* Decine = nullptr; // groups 0..8: decina 1..9
     int Numero = 1;                           // 1 Bari .. 11 Nazionale
 
     std::int32_t Ultima() const { return Tabella->Fine; }
@@ -62,7 +60,5 @@ enum class Raggruppamento { Decine, Sestine };
 std::vector<int> MembriGruppo(Raggruppamento tipo, int gruppo);
 // The group of n (the decina 0..8 or the sestina 1..15); -1 for a number out of 1..90.
 int GruppoDi(Raggruppamento tipo, int n);
-// The engine's index of the group: g for the decine, s - 1 for the sestine.
-const forecast::spie::IndiceProssimaPresenza& IndiceGruppo(const Ruota& r, Raggruppamento tipo, int gruppo);
 
 } // namespace rational::metodi

@@ -43,13 +43,8 @@ frmAmbiPosizione::frmAmbiPosizione() : ui::Form(FormName) {
 }
 
 void frmAmbiPosizione::Form_Load() {
-    auto& c = common::ctx();
-    c.FormCorrente = this;
-    common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::ImpostaColoriForm(*this);
     MSChart1.SetSize(0, 1);
-    common::CaricaSettaggiRicerca(true);
-    RuotaScelta = RuotaSpuntata(chkRuota);
+    RuotaScelta = PreparaFinestra(*this, chkRuota);
     if (const auto d = CercaData(txtDataFine.Text(), false)) MostraEstrazione(*d);
     AzzeraRisultati();
 }
@@ -74,28 +69,15 @@ void frmAmbiPosizione::AzzeraRisultati() {
 }
 
 void frmAmbiPosizione::chkRuota_Click(int Index) {
-    auto& c = common::ctx();
-    if (c.CaricamentoImpostazioni) {
-        if (Spuntata(chkRuota[Index])) RuotaScelta = Index;
-        return;
-    }
-    RuotaScelta = Index;
-    c.FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, Index);
-    RuotaScelta = RuotaSpuntata(chkRuota);
+    if (!CambiaRuota(*this, chkRuota, Index, RuotaScelta)) return;
     if (const auto d = CercaData(txtDataFine.Text(), false)) MostraEstrazione(*d);
     AzzeraRisultati();
 }
 
 void frmAmbiPosizione::Sposta(int passo) {
-    const auto d = CercaData(txtDataFine.Text(), false);
-    if (!d) return;
-    if (passo < 0 && *d <= 19) return;
-    if (passo > 0 && *d >= common::ctx().NumeroEstrazioni) return;
-    const std::int32_t nuova = *d + passo;
-    common::ctx().EstrazioneTrovata = nuova;
-    txtDataFine.SetText(common::DataEstrazione(nuova));
-    MostraEstrazione(nuova);
+    const auto nuova = PassoData(txtDataFine, passo);
+    if (!nuova) return;
+    MostraEstrazione(*nuova);
     AzzeraRisultati();
 }
 

@@ -82,13 +82,9 @@ frmExcelPrevisione::frmExcelPrevisione() : ui::Form(FormName) {
 }
 
 void frmExcelPrevisione::Form_Load() {
-    auto& c = common::ctx();
-    c.FormCorrente = this;
-    common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::CaricaSettaggiRicerca(true);
+    RuotaScelta = PreparaFinestra(*this, chkRuota, false);
     // Only the background takes the game's colour: the table keeps its own.
-    SetBackColor(static_cast<ui::Color>(std::max(0.0, vb::Val(c.Colori.ColoreForm))));
-    RuotaScelta = RuotaSpuntata(chkRuota);
+    SetBackColor(static_cast<ui::Color>(std::max(0.0, vb::Val(common::ctx().Colori.ColoreForm))));
     if (const auto d = CercaData(txtDataFine.Text(), false)) VisualizzaEstrazioni(*d);
     UDDecine.SetValue(0);
     UDQuindicine.SetValue(0);
@@ -132,27 +128,16 @@ void frmExcelPrevisione::PulisciPrevisione() {
 }
 
 void frmExcelPrevisione::chkRuota_Click(int Index) {
-    auto& c = common::ctx();
-    if (c.CaricamentoImpostazioni) {
-        if (Spuntata(chkRuota[Index])) RuotaScelta = Index;
-        return;
-    }
-    c.FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, Index);
-    RuotaScelta = RuotaSpuntata(chkRuota);
+    if (!CambiaRuota(*this, chkRuota, Index, RuotaScelta)) return;
     if (const auto d = CercaData(txtDataFine.Text(), false)) VisualizzaEstrazioni(*d);
     PulisciPrevisione();
 }
 
 void frmExcelPrevisione::Sposta(int passo) {
     RipristinaColoriNumeri();
-    const auto d = CercaData(txtDataFine.Text(), false);
-    if (!d) return;
-    if (passo < 0 && *d < 20) return;
-    if (passo > 0 && *d >= common::ctx().NumeroEstrazioni) return;
-    common::ctx().EstrazioneTrovata = *d + passo;
-    txtDataFine.SetText(common::DataEstrazione(*d + passo));
-    VisualizzaEstrazioni(*d + passo);
+    const auto nuova = PassoData(txtDataFine, passo);
+    if (!nuova) return;
+    VisualizzaEstrazioni(*nuova);
     EvidenziaDecine();
     cmdPrevisione_Click();
 }

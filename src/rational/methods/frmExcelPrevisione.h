@@ -61,11 +61,11 @@ public:
     }};
     ui::ControlArray<ui::Label> lblPercDecine{ui::Range(0, 90), [this](int n) {
         const int q = n == 0 ? 0 : (n - 1) / 10, c = n == 0 ? 0 : (n - 1) % 10;
-        return n == 0 ? std::make_unique<ui::Label>(*this, "lblPercDecine", ui::Rect{10300, 220, 500, 255}, "", 0)
+        return n == 0 ? std::make_unique<ui::Label>(*this, "lblPercDecine", ui::Rect{10230, 220, 380, 255}, "", 0)
                       : std::make_unique<ui::Label>(*this, "lblPercDecine", ui::Rect{14700 + 330 * c, 1060 + 560 * q, 310, 255}, "-", n);
     }};
     ui::Label Label5{*this, "Label5", {12000, 6000, 4000, 255}, "Verifica esito nei              colpi successivi"};
-    ui::TextBox txtNumeroColpi{*this, "txtNumeroColpi", {13500, 5970, 400, 315}, "5"};
+    ui::TextBox txtNumeroColpi{*this, "txtNumeroColpi", {13560, 5970, 400, 315}, "5"};
     ui::CommandButton cmdVerifica{*this, "cmdVerifica", {16100, 5920, 820, 415}, "Verifica"};
     ui::ControlArray<ui::CommandButton> cmdStampa{ui::Range(0, 2), [this](int i) {
         return std::make_unique<ui::CommandButton>(*this, "cmdStampa", ui::Rect{12000 + 900 * i, 6500, 820, 415}, "Stampa", i);

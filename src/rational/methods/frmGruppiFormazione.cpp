@@ -65,12 +65,7 @@ frmGruppiFormazione::frmGruppiFormazione() : ui::Form(FormName) {
 }
 
 void frmGruppiFormazione::Form_Load() {
-    auto& c = common::ctx();
-    c.FormCorrente = this;
-    common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::CaricaSettaggiRicerca(true);
-    common::ImpostaColoriForm(*this);
-    RuotaScelta = RuotaSpuntata(chkRuota);
+    RuotaScelta = PreparaFinestra(*this, chkRuota);
     caricata_ = true;
     std::int32_t fine = 0;
     if (vb::ParseData(txtDataFine.Text(), fine)) {
@@ -87,17 +82,9 @@ void frmGruppiFormazione::Form_Load() {
 }
 
 void frmGruppiFormazione::chkRuota_Click(int Index) {
-    auto& c = common::ctx();
-    if (c.CaricamentoImpostazioni) {
-        if (Spuntata(chkRuota[Index])) RuotaScelta = Index;
-        return;
-    }
-    RuotaScelta = Index;
     // The shared wheel routine reloads the period settings; the window keeps its own dates.
     const std::string inizio = txtDataInizio.Text(), fine = txtDataFine.Text();
-    c.FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, Index);
-    RuotaScelta = RuotaSpuntata(chkRuota);
+    if (!CambiaRuota(*this, chkRuota, Index, RuotaScelta)) return;
     if (caricata_) {
         txtDataInizio.SetText(inizio);
         txtDataFine.SetText(fine);

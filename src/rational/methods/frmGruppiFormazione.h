@@ -23,22 +23,22 @@ public:
     ui::ControlArray<ui::CheckBox> chkRuota{ui::Range(1, 11), [this](int i) {
         return std::make_unique<ui::CheckBox>(&fraContenitore, "chkRuota", ui::Rect{120 + 480 * (i - 1), 200, 460, 440}, "", i);
     }};
-    ui::Label Label2{&fraContenitore, "Label2", {5500, 260, 1700, 255}, "Visualizza gruppi dal"};
-    ui::TextBox txtDataInizio{&fraContenitore, "txtDataInizio", {7250, 220, 1100, 315}};
-    ui::Label Label3{&fraContenitore, "Label3", {8400, 260, 300, 255}, "al"};
-    ui::TextBox txtDataFine{&fraContenitore, "txtDataFine", {8720, 220, 1100, 315}};
-    ui::Label Label4{&fraContenitore, "Label4", {9870, 260, 400, 255}, "alla"};
-    ui::ComboBox cboQuante{&fraContenitore, "cboQuante", {10300, 220, 700, 315}};
-    ui::CommandButton cmdCalcola{&fraContenitore, "cmdCalcola", {11200, 160, 820, 415}, "Calcola"};
-    ui::CommandButton cmdStampa{&fraContenitore, "cmdStampa", {12100, 160, 820, 415}, "Stampa"};
+    ui::Label Label2{&fraContenitore, "Label2", {5450, 260, 2000, 255}, "Visualizza gruppi dal"};
+    ui::TextBox txtDataInizio{&fraContenitore, "txtDataInizio", {7500, 220, 1100, 315}};
+    ui::Label Label3{&fraContenitore, "Label3", {8650, 260, 250, 255}, "al"};
+    ui::TextBox txtDataFine{&fraContenitore, "txtDataFine", {8950, 220, 1100, 315}};
+    ui::Label Label4{&fraContenitore, "Label4", {10100, 260, 400, 255}, "alla"};
+    ui::ComboBox cboQuante{&fraContenitore, "cboQuante", {10550, 220, 700, 315}};
+    ui::CommandButton cmdCalcola{&fraContenitore, "cmdCalcola", {11350, 160, 820, 415}, "Calcola"};
+    ui::CommandButton cmdStampa{&fraContenitore, "cmdStampa", {12250, 160, 820, 415}, "Stampa"};
     ui::CheckBox chkEvidenzia{&fraContenitore, "chkEvidenzia", {120, 800, 2600, 255}, "Evidenzia numeri ripetuti"};
-    ui::CheckBox chkEvidenziaSortiti{&fraContenitore, "chkEvidenziaSortiti", {2900, 800, 3300, 255},
+    ui::CheckBox chkEvidenziaSortiti{&fraContenitore, "chkEvidenziaSortiti", {2900, 800, 3700, 255},
                                      "Evidenzia numer già sortiti nelle ultime"};
-    ui::TextBox txtNumeroEstrazioni{&fraContenitore, "txtNumeroEstrazioni", {6250, 770, 400, 315}, "5"};
-    ui::Label Label1{&fraContenitore, "Label1", {6700, 800, 900, 255}, "estrazioni", 2};
-    ui::CommandButton cmdRiepilogo{&fraContenitore, "cmdRiepilogo", {7800, 740, 1100, 375}, "Riepilogo"};
-    ui::Label Label5{&fraContenitore, "Label5", {9000, 800, 3700, 255}, "ultime 27 con evidenziazione minima di --->"};
-    ui::ComboBox cboMinimo{&fraContenitore, "cboMinimo", {12750, 770, 700, 315}};
+    ui::TextBox txtNumeroEstrazioni{&fraContenitore, "txtNumeroEstrazioni", {6650, 770, 400, 315}, "5"};
+    ui::Label Label1{&fraContenitore, "Label1", {7100, 800, 900, 255}, "estrazioni", 2};
+    ui::CommandButton cmdRiepilogo{&fraContenitore, "cmdRiepilogo", {8050, 740, 1100, 375}, "Riepilogo"};
+    ui::Label Label5{&fraContenitore, "Label5", {9250, 800, 3900, 255}, "ultime 27 con evidenziazione minima di --->"};
+    ui::ComboBox cboMinimo{&fraContenitore, "cboMinimo", {13200, 770, 700, 315}};
     ui::ListView ListView2{*this, "ListView2", {60, 1650, 14700, 6600}};
     ui::Frame fraRiepilogo{*this, "fraRiepilogo", {300, 1800, 14200, 6200}, "Riepilogo Gruppi ultime 27 estrazioni"};
     ui::ListView ListView3{&fraRiepilogo, "ListView3", {120, 300, 13950, 4900}};

@@ -25,7 +25,7 @@ constexpr ui::Color BluNotte = 0x800000, Giallo = 0x00FFFF, VerdeScuro = 0x00800
 
 frmGruppiFormazioneNew::frmGruppiFormazioneNew() : ui::Form(FormName) {
     SetCaption("Gruppi di formazione new");
-    SetClientSize(9050, 6200);
+    SetClientSize(9650, 6200);
     txtNumeroVolte.MaxLength = 2;
     txtDataFine.MaxLength = 10;
     txtDataInizio.SetVisible(false);
@@ -73,17 +73,12 @@ frmGruppiFormazioneNew::frmGruppiFormazioneNew() : ui::Form(FormName) {
 }
 
 void frmGruppiFormazioneNew::Form_Load() {
-    auto& c = common::ctx();
     // A stored position out of the list falls back to the default entry "60".
     const int posto = ValoreIntero(common::LeggiIni("Quintara11", "Forms", "MinimoFormazioneNewTop", "3"));
     cboMinimo.SetListIndex(posto >= 0 && posto <= 6 ? posto : 3);
-    c.FormCorrente = this;
-    common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::CaricaSettaggiRicerca(true);
-    common::ImpostaColoriForm(*this);
+    RuotaScelta = PreparaFinestra(*this, chkRuota);
     lblDescrizioneSpia.SetCaption("Spie alla -" + txtNumeroVolte.Text() + "'");
     // The settings tick the wheel while they are being pushed in: the first calculation runs here.
-    RuotaScelta = RuotaSpuntata(chkRuota);
     cmdCalcola_Click();
 }
 
@@ -93,17 +88,11 @@ void frmGruppiFormazioneNew::Form_Unload() {
 }
 
 void frmGruppiFormazioneNew::chkRuota_Click(int Index) {
-    auto& c = common::ctx();
-    if (c.CaricamentoImpostazioni) {
-        if (Spuntata(chkRuota[Index])) RuotaScelta = Index;
-        return;
-    }
     if (inClick_) return;
     inClick_ = true;
-    c.FormCorrente = this;
-    common::CambiaModificaCancellaRuotaSingola(*this, Index);
-    RuotaScelta = RuotaSpuntata(chkRuota);
+    const bool avanti = CambiaRuota(*this, chkRuota, Index, RuotaScelta);
     inClick_ = false;
+    if (!avanti) return;
     CercaData(txtDataFine.Text(), false);
     ui::DoEvents();
     cmdCalcola_Click();
@@ -131,13 +120,7 @@ void frmGruppiFormazioneNew::cmdCalcola_Click() {
 }
 
 void frmGruppiFormazioneNew::Sposta(int passo) {
-    const auto d = CercaData(txtDataFine.Text(), false);
-    if (!d) return;
-    if (passo < 0 && *d < 20) return;
-    if (passo > 0 && *d >= common::ctx().NumeroEstrazioni) return;
-    common::ctx().EstrazioneTrovata = *d + passo;
-    txtDataFine.SetText(common::DataEstrazione(*d + passo));
-    cmdCalcola_Click();
+    if (PassoData(txtDataFine, passo)) cmdCalcola_Click();
 }
 
 void frmGruppiFormazioneNew::cmdUltima_Click() {

@@ -18,20 +18,20 @@ public:
     static constexpr const char* FormName = "frmGruppiFormazioneNew";
     frmGruppiFormazioneNew();
 
-    ui::Frame Frame1{*this, "Frame1", {60, 60, 8900, 1500}, "Parametri di ricerca", 1};
+    ui::Frame Frame1{*this, "Frame1", {60, 60, 9500, 1500}, "Parametri di ricerca", 1};
     ui::ControlArray<ui::CheckBox> chkRuota{ui::Range(1, 11), [this](int i) {
         return std::make_unique<ui::CheckBox>(&Frame1, "chkRuota", ui::Rect{120 + 480 * (i - 1), 260, 460, 440}, "", i);
     }};
     ui::CommandButton cmdCalcola{&Frame1, "cmdCalcola", {5600, 240, 820, 415}, "Calcola"};
     ui::CommandButton cmdStampa{&Frame1, "cmdStampa", {6500, 240, 820, 415}, "Stampa"};
     ui::CommandButton cmdPrintToFile{&Frame1, "cmdPrintToFile", {7400, 240, 820, 415}, "File"};
-    ui::Label Label1_0{&Frame1, "Label1", {120, 960, 2700, 255}, "Ricerca gruppi di formazione alla", 0};
-    ui::TextBox txtNumeroVolte{&Frame1, "txtNumeroVolte", {2850, 920, 400, 315}, "27"};
-    ui::Label Label1_1{&Frame1, "Label1", {3300, 960, 3000, 255}, "estrazione a retrocedere dal  fino al", 1};
-    ui::CommandButton cmdDataPrec{&Frame1, "cmdDataPrec", {6300, 900, 330, 360}, "<"};
-    ui::TextBox txtDataFine{&Frame1, "txtDataFine", {6650, 920, 1100, 315}};
-    ui::CommandButton cmdDataSucc{&Frame1, "cmdDataSucc", {7770, 900, 330, 360}, ">"};
-    ui::CommandButton cmdUltima{&Frame1, "cmdUltima", {8120, 900, 330, 360}, ">|"};
+    ui::Label Label1_0{&Frame1, "Label1", {120, 960, 2900, 255}, "Ricerca gruppi di formazione alla", 0};
+    ui::TextBox txtNumeroVolte{&Frame1, "txtNumeroVolte", {3050, 920, 400, 315}, "27"};
+    ui::Label Label1_1{&Frame1, "Label1", {3500, 960, 3300, 255}, "estrazione a retrocedere dal  fino al", 1};
+    ui::CommandButton cmdDataPrec{&Frame1, "cmdDataPrec", {6850, 900, 330, 360}, "<"};
+    ui::TextBox txtDataFine{&Frame1, "txtDataFine", {7200, 920, 1100, 315}};
+    ui::CommandButton cmdDataSucc{&Frame1, "cmdDataSucc", {8320, 900, 330, 360}, ">"};
+    ui::CommandButton cmdUltima{&Frame1, "cmdUltima", {8670, 900, 330, 360}, ">|"};
     ui::TextBox txtDataInizio{&Frame1, "txtDataInizio", {0, 0, 0, 0}};
     ui::Label Label{*this, "Label", {120, 1700, 1500, 300}, "Decina"};
     ui::ControlArray<ui::Label> lblDescrizione{ui::Range(0, 8), [this](int c) {

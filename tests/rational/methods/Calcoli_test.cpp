@@ -326,11 +326,6 @@ TEST(Previsione, HitsAgreeWithTheLiteralWalkAndTheScaleShowsNeighbours) {
             for (int n = 1; n <= 40; ++n)
                 ASSERT_EQ(ColpiNumero(ar.DiRuota(1), n, E, 27), ColpiLetterali(a, 1, n, E, 27)) << seme << " " << E << " " << n;
     }
-    EXPECT_EQ(PercentualeColpi(0), 0);
-    EXPECT_EQ(PercentualeColpi(9), 90);
-    EXPECT_EQ(PercentualeColpi(10), 91);
-    EXPECT_EQ(PercentualeColpi(18), 99);
-    EXPECT_EQ(PercentualeColpi(27), 108);
     // 10 followed by 10 nine times before draw 20: 10 shows 90 and its neighbour 9 with an
     // empty percentage; 11 lies in the next decina.
     std::vector<std::array<int, 5>> r;

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 using namespace rational::metodi;
@@ -103,6 +105,40 @@ TEST_F(FinestreMetodi, GruppiFormazioneListsHighlightsSummarisesAndPrints) {
     EXPECT_EQ(f.txtDataFine.Text(), Data(4300)) << "the window keeps its dates";
 }
 
+TEST_F(FinestreMetodi, GruppiFormazioneStopsOnTheStopWindowAndPagesItsPrintouts) {
+    common::ScriviIni("Quintara11", "Options", "RighePagina", "5");
+    Esegui("open frmGruppiFormazione\nset frmGruppiFormazione.txtDataInizio " + Data(4123) +
+           "\nset frmGruppiFormazione.txtDataFine " + Data(4300) +
+           "\nduring-yield click frmStoppaElaborazioni.cmdStop\nclick frmGruppiFormazione.cmdCalcola\n");
+    auto& f = ui::form<frmGruppiFormazione>();
+    ParametriGruppi p;
+    p.Periodo = {4123, 4300};
+    const auto tutte = ListaGruppi(Bari(), p);
+    EXPECT_GT(f.ListView2.Count(), 3);
+    EXPECT_LT(f.ListView2.Count(), 3 + static_cast<int>(tutte.size())) << "stopped: the lines so far";
+    EXPECT_TRUE(f.cmdCalcola.Enabled());
+    // Five rows a page, the heading again on each.
+    Esegui("set frmGruppiFormazione.txtDataInizio " + Data(4290) + "\nclick frmGruppiFormazione.cmdCalcola\n"
+           "answer printer 1\nclick frmGruppiFormazione.cmdStampa\n");
+    const int righe = f.ListView2.Count() - 3;
+    const auto& documento = platform.Documents().at(0);
+    ASSERT_EQ(static_cast<int>(documento.Pages.size()), (righe + 4) / 5);
+    const auto seconda = prova::RigheStampate(documento.Pages.at(1));
+    EXPECT_EQ(seconda.at(1).find("Gruppi di formazione alla 27 - Ruota : "), 0u);
+    // The summary printout: the presence marks of the numbers reaching the minimum in red.
+    Esegui("set frmGruppiFormazione.cboMinimo 3\nclick frmGruppiFormazione.cmdRiepilogo\n"
+           "answer printer 1\nclick frmGruppiFormazione.cmdStampaRiepilogo\n");
+    const RiepilogoGruppi r = Riepilogo(Bari(), 4300, 3);
+    std::vector<std::string> rossi;
+    for (int n = 1; n <= 90; ++n)
+        if (r.Presenze[static_cast<std::size_t>(n)] >= 3) rossi.emplace_back(1, CaratterePresenza(r.Presenze[static_cast<std::size_t>(n)]));
+    rossi.push_back(r.Risultato);
+    std::vector<std::string> stampati;
+    for (const auto& pagina : platform.Documents().at(1).Pages)
+        for (const auto& t : prova::TestiColore(pagina, ui::RGB(255, 0, 0))) stampati.push_back(t);
+    EXPECT_EQ(stampati, rossi);
+}
+
 TEST_F(FinestreMetodi, GruppiFormazioneNewRecalculatesOnEveryKeyAndReports) {
     Esegui("open frmGruppiFormazioneNew\n");
     auto& f = ui::form<frmGruppiFormazioneNew>();
@@ -156,6 +192,18 @@ TEST_F(FinestreMetodi, GruppiFormazioneOfAWholeDrawAndOfOneNumber) {
     EXPECT_NE(f.lblDescrizione.Caption().find(" Ruota di Bari - Estrazione del " + Data(4300) + " - Numeri sortiti: "), std::string::npos);
     Esegui("answer printer 1\nclick frmGruppiFormazione2.cmdStampa\n");
     EXPECT_EQ(Stampate().at(2).find("Ruota di Bari"), 9u) << "the description at column 10";
+    // Character j of decade d at 800 + 90 (5 + 11d + j) twips: the tens row of the first heading.
+    std::map<double, std::string> alto;
+    const auto& pagina = platform.Documents().back().Pages.at(0);
+    double primaY = -1;
+    for (const auto& op : pagina.Ops)
+        if (const auto* t = std::get_if<ui::TextOp>(&op); t && t->X >= 1340 && t->Text.find_first_not_of(' ') != std::string::npos) {
+            if (primaY < 0) primaY = t->Y;
+            if (t->Y == primaY) alto[t->X] = t->Text;
+        }
+    EXPECT_EQ(alto[1340], "0");
+    EXPECT_EQ(alto[800 + 90 * (5 + 11 * 0 + 10)], "1");
+    EXPECT_EQ(alto[800 + 90 * (5 + 11 * 8 + 10)], "9");
     Esegui("click frmGruppiFormazione2.cmdPrecedente\n");
     EXPECT_EQ(f.ListView2.Count(), 0);
     EXPECT_EQ(f.txtDataFine.Text(), Data(4299));
@@ -268,6 +316,19 @@ TEST_F(FinestreMetodi, PrevisioneForecastsHighlightsVerifiesAndPrintsTheGrids) {
     EXPECT_EQ(righe.at(5).substr(26, 1), "|");
     EXPECT_EQ(righe.at(5).substr(42, 1), "|");
     Esegui("click frmVerificaColpi.cmdOk\n");
+    // A step back shows the draw before and forecasts again from it.
+    Esegui("click frmExcelPrevisione.cmdPrecedente\n");
+    EXPECT_EQ(f.txtDataFine.Text(), Data(4289));
+    p.Fine = 4289;
+    for (int k = 0; k < 5; ++k) p.Numeri[static_cast<std::size_t>(k)] = Bari().Numeri(4289)[k];
+    const EsitoPrevisione dopo = CalcolaPrevisione(Bari(), p);
+    for (int n = 1; n <= 90; ++n)
+        EXPECT_EQ(f.lblVerificaDecine[n].Caption(), dopo.Mostrato[static_cast<std::size_t>(n)] ? std::to_string(n) : "") << n;
+    Esegui("answer printer 1\nclick frmExcelPrevisione.cmdStampa(2)\n");
+    const auto previsione = Stampate(platform.Documents().size() - 1);
+    EXPECT_EQ(previsione.at(1), "  Previsioni al " + Data(4289) + " su BARI - Perc. min: 30%");
+    EXPECT_EQ(previsione.at(4).substr(3, 6), "Decina");
+    EXPECT_EQ(previsione.at(4).substr(31, 9), "Previsoni");
 }
 
 TEST_F(FinestreMetodi, DirettriciSearchTheRecurrencesAndPrint) {
