@@ -57,7 +57,9 @@ public:
     }};
     ui::ControlArray<ui::Label> lblVerificaDecine{ui::Range(0, 90), [this](int n) {
         const int q = n == 0 ? 0 : (n - 1) / 10, c = n == 0 ? 0 : (n - 1) % 10;
-        return std::make_unique<ui::Label>(*this, "lblVerificaDecine", ui::Rect{14700 + 330 * c, 800 + 560 * q, 310, 255}, n == 0 ? "" : "-", n);
+        // Index 0 is never shown: the numbers are 1 to 90.
+        return std::make_unique<ui::Label>(*this, "lblVerificaDecine",
+                                           n == 0 ? ui::Rect{} : ui::Rect{14700 + 330 * c, 800 + 560 * q, 310, 255}, n == 0 ? "" : "-", n);
     }};
     ui::ControlArray<ui::Label> lblPercDecine{ui::Range(0, 90), [this](int n) {
         const int q = n == 0 ? 0 : (n - 1) / 10, c = n == 0 ? 0 : (n - 1) % 10;
@@ -65,7 +67,7 @@ public:
                       : std::make_unique<ui::Label>(*this, "lblPercDecine", ui::Rect{14700 + 330 * c, 1060 + 560 * q, 310, 255}, "-", n);
     }};
     ui::Label Label5{*this, "Label5", {12000, 6000, 4000, 255}, "Verifica esito nei              colpi successivi"};
-    ui::TextBox txtNumeroColpi{*this, "txtNumeroColpi", {13560, 5970, 400, 315}, "5"};
+    ui::TextBox txtNumeroColpi{*this, "txtNumeroColpi", {13260, 5970, 400, 315}, "5"};
     ui::CommandButton cmdVerifica{*this, "cmdVerifica", {16100, 5920, 820, 415}, "Verifica"};
     ui::ControlArray<ui::CommandButton> cmdStampa{ui::Range(0, 2), [this](int i) {
         return std::make_unique<ui::CommandButton>(*this, "cmdStampa", ui::Rect{12000 + 900 * i, 6500, 820, 415}, "Stampa", i);
