@@ -444,6 +444,39 @@ TEST(SpieFormazione, AgreesWithTheLiteralWalk) {
     EXPECT_EQ(TestoGruppoSpie({13, 17, 52}), "13-17-52");
 }
 
+TEST(AmbiPosizione, HandWorkedAmbiInDecina) {
+    // Position 1 holds 5 in draws 1 and 4; the draws after draw 1: three numbers of 11-20 and
+    // two of 41-50 (one ambo each), then 1 and 2; 33 in position 2 never came before.
+    const Archivio a = DaRighe({{{5, 60, 70, 80, 90}}, {{11, 12, 13, 44, 45}}, {{1, 2, 30, 31, 62}}, {{5, 33, 66, 77, 88}}});
+    const ArchivioRuote ar(a);
+    ParametriAmbiPosizione p;
+    p.Analizzata = 4;
+    p.Numeri = {5, 33, 66, 77, 88};
+    p.Volte = 1;
+    const auto e = CalcolaAmbiPosizione(ar.DiRuota(1), p);
+    EXPECT_EQ(e.AmbiDecina, (std::array<long long, 9>{1, 1, 0, 0, 1, 0, 0, 0, 0}));
+    for (int n : {1, 2, 11, 12, 13, 44, 45}) EXPECT_EQ(e.Conteggio[static_cast<std::size_t>(n)], 1) << n;
+    EXPECT_EQ(e.Conteggio[30], 0);
+    // A missing number has no outings, even where the wheel was not drawn.
+    const Archivio b = DaRighe({{{0, 0, 0, 0, 0}}, {{11, 12, 13, 14, 15}}, {{0, 0, 0, 0, 0}}});
+    const ArchivioRuote br(b);
+    p.Analizzata = 3;
+    p.Numeri = {};
+    EXPECT_EQ(CalcolaAmbiPosizione(br.DiRuota(1), p).AmbiDecina, (std::array<long long, 9>{}));
+}
+
+TEST(SpieFormazione, HandWorkedSpiesOfTwoLastDrawnNumbers) {
+    const Archivio a = DaRighe({{{28, 1, 11, 31, 41}}, {{23, 2, 12, 32, 42}}, {{28, 21, 3, 13, 33}}});
+    const ArchivioRuote ar(a);
+    const EsitoSpie uno = CalcolaSpie(ar.DiRuota(1), {3, 1, 3});
+    EXPECT_EQ(uno.Ultimi[2], (std::vector<int>{21, 28})) << "ascending, 21 above 28";
+    EXPECT_TRUE(uno.Spie[2].empty()) << "N = 1: nothing follows the end draw";
+    const EsitoSpie due = CalcolaSpie(ar.DiRuota(1), {3, 2, 3});
+    EXPECT_EQ(due.Spie[2], std::vector<int>{23}) << "28's second last outing is draw 1, followed by draw 2";
+    EXPECT_TRUE(due.Gruppo.empty()) << "23 was followed once: below the minimum 3";
+    EXPECT_EQ(due.Ultimi[1], std::vector<int>{13});
+}
+
 TEST(AmbiPosizione, AgreesWithTheLiteralWalk) {
     for (unsigned seme = 1; seme <= 6; ++seme) {
         const Archivio a = metodiprova::Casuale(200, 25, seme);
