@@ -127,17 +127,15 @@ void FinestraRicerca9_18_27::cmdCalcola_Click() {
     DopoCalcolo();
 }
 
-void FinestraRicerca9_18_27::PassoData(int verso) {
-    const DateGioco date{Super};
+void DateGioco::Passo(ui::TextBox& data, int verso) const {
     std::int32_t e = 0;
-    if (!date.Cerca(txtDataFine.Text(), e)) return;
-    // Never below draw 19, never past the archive's last draw.
-    if (verso < 0 ? e < 20 : e >= date.Ultima()) return;
-    txtDataFine.SetText(date.Data(e + verso));
+    if (!Cerca(data.Text(), e)) return;
+    if (verso < 0 ? e < 20 : e >= Ultima()) return;
+    data.SetText(Data(e + verso));
 }
 
-void FinestraRicerca9_18_27::cmdDataPrec_Click() { PassoData(-1); }
-void FinestraRicerca9_18_27::cmdDataSucc_Click() { PassoData(1); }
+void FinestraRicerca9_18_27::cmdDataPrec_Click() { DateGioco{Super}.Passo(txtDataFine, -1); }
+void FinestraRicerca9_18_27::cmdDataSucc_Click() { DateGioco{Super}.Passo(txtDataFine, 1); }
 
 std::string FinestraRicerca9_18_27::Intestazione() {
     return IntestazioneRicerca9_18_27(DescrizioneRuote(), txtDataFine.Text());

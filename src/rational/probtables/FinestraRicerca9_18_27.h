@@ -73,7 +73,6 @@ private:
     void cmdDataSucc_Click();
     void cmdStampa_Click();
     void cmdPrintToFile_Click();
-    void PassoData(int verso);
 };
 
 // The date searches and the draw dates of a game.
@@ -83,6 +82,9 @@ struct DateGioco {
     bool Cerca(const std::string& testo, std::int32_t& estrazione) const;
     std::int32_t Ultima() const;
     std::string Data(std::int32_t estrazione) const;
+    // The date steps "<" (verso -1, never below draw 19) and ">" (+1, never past the last draw)
+    // on the box's date; a date the search refuses does nothing more.
+    void Passo(ui::TextBox& data, int verso) const;
 };
 
 } // namespace rational::probtables

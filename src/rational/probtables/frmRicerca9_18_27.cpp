@@ -68,13 +68,17 @@ frmRicerca9_18_27::frmRicerca9_18_27() : FinestraRicerca9_18_27(FormName, false)
     cmdComparativa.Click = [this] { ui::form<frmRicerca9_18_27_Comparativa>().Show(0, this); };
 }
 
-void frmRicerca9_18_27::Form_Load() {
+std::int16_t CaricaRuote9_18_27(ui::Form& f) {
     auto& c = common::ctx();
-    c.FormCorrente = this;
-    common::PosizionaForm(*this, c.PosizioneCentrata);
+    c.FormCorrente = &f;
+    common::PosizionaForm(f, c.PosizioneCentrata);
     common::CaricaRuoteConNazionale();
     // The loader's ticks leave the count to be taken once they are all in.
-    NumeroRuote = static_cast<std::int16_t>(ElencoRuote(common::RuoteSelezionate(*this)).size());
+    return static_cast<std::int16_t>(ElencoRuote(common::RuoteSelezionate(f)).size());
+}
+
+void frmRicerca9_18_27::Form_Load() {
+    NumeroRuote = CaricaRuote9_18_27(*this);
     common::ImpostaColoriForm(*this);
     CaricaComuni();
 }

@@ -71,6 +71,9 @@ private:
 
 // The wheels of the drawing seats the seat buttons tick, the last one ticked by hand.
 const std::vector<int>& RuoteSede9_18_27(int sede);
+// The window placed and its wheel boxes and end date loaded from the settings shared by the
+// windows with Nazionale; the number of wheels chosen.
+std::int16_t CaricaRuote9_18_27(ui::Form& f);
 // Ticks a seat's wheels on the boxes: only the last tick runs the window's wheel click.
 void TicchettaSede(ui::ControlArray<ui::CheckBox>& chkRuota, bool& blocco, int sede);
 

@@ -43,8 +43,9 @@ frmRicerca9_18_27_Comparativa::frmRicerca9_18_27_Comparativa() : ui::Form(FormNa
     };
     chkRuota.On(&ui::Control::Click, [this](int i) { chkRuota_Click(i); });
     cmdSede.On(&ui::Control::Click, [this](int i) { cmdSede_Click(i); });
-    cmdDataPrec.Click = [this] { PassoData(-1); };
-    cmdDataSucc.Click = [this] { PassoData(1); };
+    // The new date recalculates through its change.
+    cmdDataPrec.Click = [this] { DateGioco{false}.Passo(txtDataFine, -1); };
+    cmdDataSucc.Click = [this] { DateGioco{false}.Passo(txtDataFine, 1); };
     txtDataFine.Change = [this] { AzzeraRisultati(); };
     cboNumero.Click = [this] { AzzeraRisultati(); };
     cboDifferenza.Click = [this] { AzzeraRisultati(); };
@@ -54,11 +55,7 @@ frmRicerca9_18_27_Comparativa::frmRicerca9_18_27_Comparativa() : ui::Form(FormNa
 }
 
 void frmRicerca9_18_27_Comparativa::Form_Load() {
-    auto& c = common::ctx();
-    c.FormCorrente = this;
-    common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::CaricaRuoteConNazionale();
-    NumeroRuote = static_cast<std::int16_t>(ElencoRuote(common::RuoteSelezionate(*this)).size());
+    NumeroRuote = CaricaRuote9_18_27(*this);
     common::ImpostaColoriForm(*this);
     cboDecineCadenze.SetListIndex(0);
     for (int n = 1; n <= 90; ++n) cboNumero.AddItem(std::to_string(n));
@@ -108,15 +105,6 @@ void frmRicerca9_18_27_Comparativa::chkRuota_Click(int Index) {
 void frmRicerca9_18_27_Comparativa::cmdSede_Click(int Index) {
     TicchettaSede(chkRuota, BloccoSede, Index);
     AzzeraRisultati();
-}
-
-void frmRicerca9_18_27_Comparativa::PassoData(int verso) {
-    const DateGioco date{false};
-    std::int32_t e = 0;
-    if (!date.Cerca(txtDataFine.Text(), e)) return;
-    if (verso < 0 ? e < 20 : e >= date.Ultima()) return;
-    // The new text recalculates through its change.
-    txtDataFine.SetText(date.Data(e + verso));
 }
 
 void frmRicerca9_18_27_Comparativa::cmdCalcola_Click() {

@@ -78,7 +78,6 @@ private:
     void cboDecineCadenze_Click();
     void chkRuota_Click(int Index);
     void cmdSede_Click(int Index);
-    void PassoData(int verso);
     void cmdCalcola_Click();
 
     FonteRiusata Fonte;
