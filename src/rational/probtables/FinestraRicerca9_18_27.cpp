@@ -108,11 +108,11 @@ void FinestraRicerca9_18_27::cmdCalcola_Click() {
     p.Periodo.Fine = fine;
     p.Periodo.DataFine = txtDataFine.Text();
     p.Classi = d;
+    p.Ruote = ruote;
 
     const auto& c = common::ctx();
-    const Fonte9_18_27& fonte =
-        Super ? Fonte.Per(TabellaSuperEnalotto9_18_27(c.SuperEnalotto.Tutti()), {1})
-              : Fonte.Per(TabellaLotto9_18_27(c.Estrazioni.Tutti()), ruote);
+    const Fonte9_18_27& fonte = Fonte.Per(Super ? TabellaSuperEnalotto9_18_27(c.SuperEnalotto.Tutti())
+                                                : TabellaLotto9_18_27(c.Estrazioni.Tutti()));
     common::OpzioniEsecuzione o;
     o.Ingressi = {&cmdCalcola, &cmdStampa, &cmdPrintToFile, &cboDecineCadenze, &cboMinimo,
                   &cmdDataPrec, &txtDataFine, &cmdDataSucc};

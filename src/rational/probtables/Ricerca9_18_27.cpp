@@ -27,13 +27,24 @@ std::int32_t Blocchi::Totale(int classe) const {
     return Conteggi[0][k] + Conteggi[1][k] + Conteggi[2][k];
 }
 
-Fonte9_18_27::Fonte9_18_27(TabellaSpie tabella, std::vector<int> ruote)
-    : tabella_(std::make_unique<TabellaSpie>(std::move(tabella))) {
-    std::sort(ruote.begin(), ruote.end());
-    ruote.erase(std::unique(ruote.begin(), ruote.end()), ruote.end());
+Fonte9_18_27::Fonte9_18_27(TabellaSpie tabella) : tabella_(std::make_unique<TabellaSpie>(std::move(tabella))) {
+    std::vector<int> ruote;
+    for (int r = 1; r <= tabella_->Ruote; ++r) ruote.push_back(r);
     // Only the outing lists are read: no group index is needed.
     indici_ = std::make_unique<seguito::Indici>(*tabella_, std::move(ruote), seguito::GruppiLiberi({}));
 }
+
+namespace {
+
+// The wheels of the source named, once each, in wheel order; none named: all of them.
+std::vector<int> Ruote(const Fonte9_18_27& fonte, std::span<const int> scelte) {
+    std::vector<int> v;
+    for (int r = 1; r <= fonte.Tabella().Ruote; ++r)
+        if (scelte.empty() || std::find(scelte.begin(), scelte.end(), r) != scelte.end()) v.push_back(r);
+    return v;
+}
+
+} // namespace
 
 TabellaSpie TabellaLotto9_18_27(std::span<const common::RecordEstrazione> archivio) {
     return forecast::spie::TabellaLotto(archivio, 1, static_cast<std::int32_t>(archivio.size()), common::Filtro{});
@@ -51,23 +62,20 @@ TabellaSpie TabellaSuperEnalotto9_18_27(std::span<const common::RecordSuperEnalo
                                                 common::Filtro{});
 }
 
-const Fonte9_18_27& FonteRiusata::Per(TabellaSpie tabella, std::vector<int> ruote) {
-    std::sort(ruote.begin(), ruote.end());
-    ruote.erase(std::unique(ruote.begin(), ruote.end()), ruote.end());
+const Fonte9_18_27& FonteRiusata::Per(TabellaSpie tabella) {
     const bool uguale = fonte_ && fonte_->Tabella().Ruote == tabella.Ruote &&
                         fonte_->Tabella().Posizioni == tabella.Posizioni &&
                         fonte_->Tabella().Inizio == tabella.Inizio && fonte_->Tabella().Fine == tabella.Fine &&
-                        fonte_->Tabella().Valori == tabella.Valori &&
-                        std::equal(ruote.begin(), ruote.end(), fonte_->Indici().Ruote().begin(),
-                                   fonte_->Indici().Ruote().end());
-    if (!uguale) fonte_ = std::make_unique<Fonte9_18_27>(std::move(tabella), std::move(ruote));
+                        fonte_->Tabella().Valori == tabella.Valori;
+    if (!uguale) fonte_ = std::make_unique<Fonte9_18_27>(std::move(tabella));
     return *fonte_;
 }
 
-Blocchi ContaBlocchi(const Fonte9_18_27& fonte, int n, std::int32_t fine, Disposizione d, int salta) {
+Blocchi ContaBlocchi(const Fonte9_18_27& fonte, std::span<const int> scelte, int n, std::int32_t fine, Disposizione d,
+                     int salta) {
     Blocchi b;
     const TabellaSpie& t = fonte.Tabella();
-    const auto ruote = fonte.Indici().Ruote();
+    const std::vector<int> ruote = Ruote(fonte, scelte);
     fine = std::min(fine, t.Fine);
     const auto uscite = fonte.Indici().Uscite(n);
     // The draws holding n up to the end draw, walked from the most recent.
@@ -102,9 +110,10 @@ Blocchi ContaBlocchi(const Fonte9_18_27& fonte, int n, std::int32_t fine, Dispos
 std::array<Blocchi, 91> CercaSeguiti9_18_27(const Fonte9_18_27& fonte, const ParametriRicerca9_18_27& p,
                                              const std::function<bool()>& fermo) {
     std::array<Blocchi, 91> t{};
+    const std::vector<int> ruote = Ruote(fonte, p.Ruote);
     for (int n = 1; n <= 90; ++n) {
         if (fermo && fermo()) break;
-        t[static_cast<std::size_t>(n)] = ContaBlocchi(fonte, n, p.Periodo.Fine, p.Classi);
+        t[static_cast<std::size_t>(n)] = ContaBlocchi(fonte, ruote, n, p.Periodo.Fine, p.Classi);
     }
     return t;
 }
@@ -112,8 +121,9 @@ std::array<Blocchi, 91> CercaSeguiti9_18_27(const Fonte9_18_27& fonte, const Par
 Comparativa ConfrontaSeguiti9_18_27(const Fonte9_18_27& fonte, const ParametriComparativa& p) {
     Comparativa c;
     if (p.Numero < 1 || p.Numero > 90) return c;
-    c.Attuale = ContaBlocchi(fonte, p.Numero, p.Periodo.Fine, p.Classi);
-    c.Precedente = ContaBlocchi(fonte, p.Numero, p.Periodo.Fine, p.Classi, std::max(0, p.Differenza));
+    const std::vector<int> ruote = Ruote(fonte, p.Ruote);
+    c.Attuale = ContaBlocchi(fonte, ruote, p.Numero, p.Periodo.Fine, p.Classi);
+    c.Precedente = ContaBlocchi(fonte, ruote, p.Numero, p.Periodo.Fine, p.Classi, std::max(0, p.Differenza));
     return c;
 }
 

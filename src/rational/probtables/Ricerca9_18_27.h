@@ -43,11 +43,12 @@ struct Blocchi {
     std::int32_t Totale(int classe) const;
 };
 
-// The draws searched: a Lotto table with its chosen wheels in wheel order, or the SuperEnalotto
-// table as one wheel of six, with the engine's outing lists over them.
+// The draws searched: the Lotto table, or the SuperEnalotto table as one wheel of six, with the
+// engine's outing lists over all its wheels; the wheels a search reads are its own parameter,
+// so that choosing others needs no new index.
 class Fonte9_18_27 {
 public:
-    Fonte9_18_27(forecast::spie::TabellaSpie tabella, std::vector<int> ruote);
+    explicit Fonte9_18_27(forecast::spie::TabellaSpie tabella);
     const forecast::spie::TabellaSpie& Tabella() const { return *tabella_; }
     const seguito::Indici& Indici() const { return *indici_; }
 
@@ -63,12 +64,11 @@ std::vector<int> ElencoRuote(const std::array<bool, 12>& ruote);
 // The six main numbers of the SuperEnalotto draws; the jolly and the superstar take no part.
 forecast::spie::TabellaSpie TabellaSuperEnalotto9_18_27(std::span<const common::RecordSuperEnalotto> archivio);
 
-// Keeps the last source built, and builds it again only when the draws or the wheels change,
-// so that a window recalculating on every change of a parameter does not index the archive
-// each time.
+// Keeps the last source built, and builds it again only when the draws change, so that a
+// window recalculating on every change of a parameter does not index the archive each time.
 class FonteRiusata {
 public:
-    const Fonte9_18_27& Per(forecast::spie::TabellaSpie tabella, std::vector<int> ruote);
+    const Fonte9_18_27& Per(forecast::spie::TabellaSpie tabella);
 
 private:
     std::unique_ptr<Fonte9_18_27> fonte_;
@@ -76,13 +76,15 @@ private:
 
 struct ParametriRicerca9_18_27 {
     common::Periodo Periodo; // Fine: the end draw; the search goes back as far as it needs
+    std::vector<int> Ruote;  // the wheels searched; empty: every wheel of the source
     Disposizione Classi = Disposizione::Decine;
 };
 
 // The counts of number n (1..90) back from the end draw, after leaving out its first
 // `salta` outings met. An outing in the end draw itself counts and marks no class; several
 // chosen wheels of one draw give one outing each, in wheel order, each followed on its own wheel.
-Blocchi ContaBlocchi(const Fonte9_18_27& fonte, int n, std::int32_t fine, Disposizione d, int salta = 0);
+Blocchi ContaBlocchi(const Fonte9_18_27& fonte, std::span<const int> ruote, int n, std::int32_t fine, Disposizione d,
+                     int salta = 0);
 
 // The 90 numbers, [n] for n 1..90. fermo is asked between numbers; true ends the search with
 // the numbers done so far.
@@ -91,6 +93,7 @@ std::array<Blocchi, 91> CercaSeguiti9_18_27(const Fonte9_18_27& fonte, const Par
 
 struct ParametriComparativa {
     common::Periodo Periodo;
+    std::vector<int> Ruote; // as in the search
     Disposizione Classi = Disposizione::Decine;
     int Numero = 1;     // N, 1..90
     int Differenza = 1; // D, 1..10: the previous state starts D outings further back

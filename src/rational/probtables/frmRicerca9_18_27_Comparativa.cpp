@@ -128,7 +128,8 @@ void frmRicerca9_18_27_Comparativa::cmdCalcola_Click() {
     p.Differenza = std::max(0, cboDifferenza.ListIndex()) + 1;
     p.Numero = std::max(0, cboNumero.ListIndex()) + 1;
     const auto vista = static_cast<VistaComparativa>(std::clamp(CboQuale.ListIndex(), 0, 2));
-    const Fonte9_18_27& fonte = Fonte.Per(TabellaLotto9_18_27(c.Estrazioni.Tutti()), ElencoRuote(RuoteScelte));
+    p.Ruote = ElencoRuote(RuoteScelte);
+    const Fonte9_18_27& fonte = Fonte.Per(TabellaLotto9_18_27(c.Estrazioni.Tutti()));
 
     common::OpzioniEsecuzione o;
     for (ui::Control* x : std::initializer_list<ui::Control*>{&cboDecineCadenze, &cmdDataPrec, &txtDataFine, &cmdDataSucc,

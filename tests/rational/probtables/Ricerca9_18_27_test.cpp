@@ -14,6 +14,8 @@ namespace {
 using namespace rational::probtables;
 using forecast::spie::TabellaSpie;
 
+const std::vector<int> Bari{1};
+
 // d draws of 11 wheels of five; rows[w] gives wheel w's numbers in draw e, or none.
 TabellaSpie Tabella(std::int32_t d, const std::function<std::vector<int>(std::int32_t e, int w)>& ruota) {
     TabellaSpie t;
@@ -73,27 +75,27 @@ TEST(Ricerca9_18_27, BlocksOf27_20And5OutingsFillFromTheMostRecent) {
         {"5", Da(36, 40), 5, Decine({0, 0, 4}, {0, 0, 4}, {0, 0, 4})},
     };
     for (const Caso& c : casi) {
-        const Fonte9_18_27 fonte(SoloBari(40, c.uscite), {1});
-        const Blocchi b = ContaBlocchi(fonte, 1, 40, Disposizione::Decine);
+        const Fonte9_18_27 fonte(SoloBari(40, c.uscite));
+        const Blocchi b = ContaBlocchi(fonte, Bari, 1, 40, Disposizione::Decine);
         EXPECT_EQ(b.Uscite, c.uscitePrese) << c.nome;
         EXPECT_EQ(b.Conteggi, c.attese) << c.nome;
     }
     // The total holds every outing found: 20 followed by decina 1, 19 by decine 2 and 3.
-    const Fonte9_18_27 venti(SoloBari(40, Da(1, 20)), {1});
-    const Blocchi b = ContaBlocchi(venti, 1, 40, Disposizione::Decine);
+    const Fonte9_18_27 venti(SoloBari(40, Da(1, 20)));
+    const Blocchi b = ContaBlocchi(venti, Bari, 1, 40, Disposizione::Decine);
     EXPECT_EQ(b.Totale(1), 20);
     EXPECT_EQ(b.Totale(2), 19);
     EXPECT_EQ(b.Totale(4), 0);
     // Cadenze: 1, 2, 11, 21, 22 give the cadenze 1 and 2 once each; 3 to 7 their own.
-    const Blocchi cad = ContaBlocchi(venti, 1, 40, Disposizione::Cadenze);
+    const Blocchi cad = ContaBlocchi(venti, Bari, 1, 40, Disposizione::Cadenze);
     EXPECT_EQ(cad.Totale(1), 19);
     EXPECT_EQ(cad.Totale(3), 1);
     EXPECT_EQ(cad.Totale(0), 0);
     // An end draw earlier than the archive's last: the draws after it are never read.
-    EXPECT_EQ(ContaBlocchi(venti, 1, 19, Disposizione::Decine).Conteggi, Decine({1, 9, 8}, {1, 9, 8}, {1, 9, 8}));
+    EXPECT_EQ(ContaBlocchi(venti, Bari, 1, 19, Disposizione::Decine).Conteggi, Decine({1, 9, 8}, {1, 9, 8}, {1, 9, 8}));
     // A number that never came out, and one out of range.
-    EXPECT_EQ(ContaBlocchi(venti, 90, 40, Disposizione::Decine).Uscite, 0);
-    EXPECT_EQ(ContaBlocchi(venti, 0, 40, Disposizione::Decine).Uscite, 0);
+    EXPECT_EQ(ContaBlocchi(venti, Bari, 90, 40, Disposizione::Decine).Uscite, 0);
+    EXPECT_EQ(ContaBlocchi(venti, Bari, 0, 40, Disposizione::Decine).Uscite, 0);
 }
 
 TEST(Ricerca9_18_27, WheelsOfOneDrawAreOutingsInWheelOrderEachFollowedOnItsOwnWheel) {
@@ -104,8 +106,9 @@ TEST(Ricerca9_18_27, WheelsOfOneDrawAreOutingsInWheelOrderEachFollowedOnItsOwnWh
         if (w == 2) return {1, 81, 82, 83, 84};
         return {};
     });
-    const Fonte9_18_27 fonte(t, {2, 1});
-    const Blocchi b = ContaBlocchi(fonte, 1, 10, Disposizione::Decine);
+    const Fonte9_18_27 fonte(t);
+    const std::vector<int> dueRuote{2, 1};
+    const Blocchi b = ContaBlocchi(fonte, dueRuote, 1, 10, Disposizione::Decine);
     EXPECT_EQ(b.Uscite, 10);
     // Outings 10B 10C 9B 9C 8B 8C 7B 7C 6B, then 6C alone in block 1: the block ends inside draw 6.
     EXPECT_EQ(b.Conteggi[2][1], 7);
@@ -113,7 +116,7 @@ TEST(Ricerca9_18_27, WheelsOfOneDrawAreOutingsInWheelOrderEachFollowedOnItsOwnWh
     EXPECT_EQ(b.Conteggi[1][1], 1);
     EXPECT_EQ(b.Conteggi[1][9], 1);
     // Skipping the first three outings met starts at 9C.
-    const Blocchi s = ContaBlocchi(fonte, 1, 10, Disposizione::Decine, 3);
+    const Blocchi s = ContaBlocchi(fonte, dueRuote, 1, 10, Disposizione::Decine, 3);
     EXPECT_EQ(s.Uscite, 7);
     EXPECT_EQ(s.Conteggi[2][1], 7);
     EXPECT_EQ(s.Conteggi[2][9], 4);
@@ -281,12 +284,13 @@ TEST(Ricerca9_18_27, AgreesWithTheLiteralWalkOnRandomArchives) {
         for (int w = 1; w <= 11; ++w)
             if (std::uniform_int_distribution<int>(0, 2)(rng) == 0) ruote.push_back(w);
         if (ruote.empty()) ruote.push_back(11);
-        const Fonte9_18_27 fonte(t, ruote);
+        const Fonte9_18_27 fonte(t);
         const std::int32_t fine = std::uniform_int_distribution<std::int32_t>(1, quante)(rng);
         for (Disposizione d : {Disposizione::Decine, Disposizione::Cadenze}) {
             ParametriRicerca9_18_27 p;
             p.Periodo.Fine = fine;
             p.Classi = d;
+            p.Ruote = ruote;
             const auto tutti = CercaSeguiti9_18_27(fonte, p);
             for (int n = 1; n <= 90; ++n) {
                 const Blocchi atteso = Letterale(t, ruote, n, fine, d, 0);
@@ -296,6 +300,7 @@ TEST(Ricerca9_18_27, AgreesWithTheLiteralWalkOnRandomArchives) {
             ParametriComparativa c;
             c.Periodo.Fine = fine;
             c.Classi = d;
+            c.Ruote = ruote;
             c.Numero = num(rng);
             c.Differenza = std::uniform_int_distribution<int>(1, 10)(rng);
             const Comparativa stati = ConfrontaSeguiti9_18_27(fonte, c);
@@ -305,14 +310,14 @@ TEST(Ricerca9_18_27, AgreesWithTheLiteralWalkOnRandomArchives) {
     }
 }
 
-TEST(Ricerca9_18_27, ReusedSourceFollowsTheDrawsAndTheWheels) {
+TEST(Ricerca9_18_27, ReusedSourceFollowsTheDraws) {
     FonteRiusata riusata;
-    const Fonte9_18_27* prima = &riusata.Per(SoloBari(40, Da(1, 20)), {1});
-    EXPECT_EQ(&riusata.Per(SoloBari(40, Da(1, 20)), {1}), prima);
-    EXPECT_EQ(ContaBlocchi(riusata.Per(SoloBari(40, Da(1, 20)), {1}), 1, 40, Disposizione::Decine).Uscite, 20);
-    // A corrected draw, or other wheels, index the draws again.
-    EXPECT_EQ(ContaBlocchi(riusata.Per(SoloBari(40, Da(1, 21)), {1}), 1, 40, Disposizione::Decine).Uscite, 21);
-    EXPECT_EQ(ContaBlocchi(riusata.Per(SoloBari(40, Da(1, 21)), {2}), 1, 40, Disposizione::Decine).Uscite, 0);
+    const Fonte9_18_27* prima = &riusata.Per(SoloBari(40, Da(1, 20)));
+    EXPECT_EQ(&riusata.Per(SoloBari(40, Da(1, 20))), prima);
+    EXPECT_EQ(ContaBlocchi(riusata.Per(SoloBari(40, Da(1, 20))), Bari, 1, 40, Disposizione::Decine).Uscite, 20);
+    // A corrected draw indexes the draws again; other wheels read the same index.
+    EXPECT_EQ(ContaBlocchi(riusata.Per(SoloBari(40, Da(1, 21))), Bari, 1, 40, Disposizione::Decine).Uscite, 21);
+    EXPECT_EQ(ContaBlocchi(riusata.Per(SoloBari(40, Da(1, 21))), std::vector<int>{2}, 1, 40, Disposizione::Decine).Uscite, 0);
 }
 
 } // namespace
