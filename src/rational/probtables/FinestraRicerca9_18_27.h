@@ -30,13 +30,18 @@ public:
     ui::CommandButton cmdCalcola{&Frame1[1], "cmdCalcola", {Super ? 8580 : 6300, 240, 1250, 450}};
     ui::CommandButton cmdStampa{&Frame1[1], "cmdStampa", {Super ? 9930 : 7650, 240, 1250, 450}};
     ui::CommandButton cmdPrintToFile{&Frame1[1], "cmdPrintToFile", {Super ? 11280 : 9000, 240, 1250, 450}};
-    ui::Label Label1{&Frame1[1], "Label1", {8580, 855, 6375, 255},
-                     "Ricerca delle" + std::string(34, ' ') + "sortite alla +1 per  9 - 18 - 27 volte fino al"};
+    // "Ricerca delle [Decine] sortite alla +1 per  9 - 18 - 27 volte fino al": the sentence
+    // in two labels either side of the list, so that neither runs under it.
+    ui::ControlArray<ui::Label> Label1{ui::Range(0, 1), [this](int i) {
+        return i == 0 ? std::make_unique<ui::Label>(&Frame1[1], "Label1", ui::Rect{8580, 855, 1300, 255}, "Ricerca delle", 0)
+                      : std::make_unique<ui::Label>(&Frame1[1], "Label1", ui::Rect{11315, 855, 3640, 255},
+                                                    "sortite alla +1 per  9 - 18 - 27 volte fino al", 1);
+    }};
     ui::ComboBox cboDecineCadenze{&Frame1[1], "cboDecineCadenze", {9920, 790, 1335, 360}};
     ui::CommandButton cmdDataPrec{&Frame1[1], "cmdDataPrec", {15000, 790, 380, 360}, "<"};
     ui::TextBox txtDataFine{&Frame1[1], "txtDataFine", {15390, 790, 1100, 360}};
     ui::CommandButton cmdDataSucc{&Frame1[1], "cmdDataSucc", {16485, 790, 380, 360}, ">"};
-    ui::Label LabelValore{&Frame1[1], Super ? "Label" : "LabelValore", {13185, 360, 2895, 255},
+    ui::Label LabelValore{&Frame1[1], Super ? "Label" : "LabelValore", {13185, 360, 2820, 255},
                           "Valore minimo da visualizzare sul totale"};
     ui::ComboBox cboMinimo{&Frame1[1], "cboMinimo", {16035, 285, 855, 360}};
     ui::ListView ListView1{&Frame1[0], "ListView1", {120, 240, 16785, 6480}};

@@ -33,8 +33,12 @@ public:
         static const int x[] = {1343, 3353, 5378};
         return std::make_unique<ui::CommandButton>(&Frame1[1], "cmdSede", ui::Rect{x[i], 800, 1950, 375}, testi[i], i);
     }};
-    ui::Label Label1{&Frame1[1], "Label1", {180, 1455, 6375, 255},
-                     "Ricerca delle" + std::string(34, ' ') + "sortite alla +1 per  9 - 18 - 27 volte fino al"};
+    // The sentence in two labels either side of the layout list, as in the search window.
+    ui::ControlArray<ui::Label> Label1{ui::Range(0, 1), [this](int i) {
+        return i == 0 ? std::make_unique<ui::Label>(&Frame1[1], "Label1", ui::Rect{180, 1455, 1300, 255}, "Ricerca delle", 0)
+                      : std::make_unique<ui::Label>(&Frame1[1], "Label1", ui::Rect{2910, 1455, 3510, 255},
+                                                    "sortite alla +1 per  9 - 18 - 27 volte fino al", 1);
+    }};
     ui::ComboBox cboDecineCadenze{&Frame1[1], "cboDecineCadenze", {1515, 1395, 1335, 360}};
     ui::CommandButton cmdDataPrec{&Frame1[1], "cmdDataPrec", {6480, 1395, 380, 360}, "<"};
     ui::TextBox txtDataFine{&Frame1[1], "txtDataFine", {6870, 1395, 1100, 360}};
