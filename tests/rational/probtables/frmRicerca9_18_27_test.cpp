@@ -115,9 +115,15 @@ TEST_F(Finestre9_18_27, SearchesTheSeatFillsTheGridAndAddsUpTheMarkedNumbers) {
     EXPECT_EQ(f().lblSomma[0].Caption(), "45");
     Esegui("click frmRicerca9_18_27.cmdSinistra\n");
     EXPECT_EQ(f().fraSomme.Left(), 120);
-    // Cadenze: the marks stay, the labels follow the layout, the sums the new counts.
-    Esegui("set frmRicerca9_18_27.cboDecineCadenze Cadenze\nset frmRicerca9_18_27.cboMinimo 0\n"
-           "click frmRicerca9_18_27.cmdCalcola\n");
+    // The layout changed without a new search: the panel's labels follow the list, the sums
+    // still come from the counts of the last search (there by decina, none in class 0).
+    Esegui("set frmRicerca9_18_27.cboDecineCadenze Cadenze\nclick frmRicerca9_18_27.lblTabella(89)\n");
+    EXPECT_EQ(f().Label[0].Caption(), "C 1");
+    EXPECT_EQ(f().lblSomma[0].Caption(), "45");
+    EXPECT_EQ(f().lblSomma[9].Caption(), "0");
+    EXPECT_EQ(f().ListView1.Count(), 52);
+    // Cadenze searched: the marks stay, the labels follow the layout, the sums the new counts.
+    Esegui("set frmRicerca9_18_27.cboMinimo 0\nclick frmRicerca9_18_27.cmdCalcola\n");
     ASSERT_EQ(f().ListView1.Count(), 47);
     EXPECT_EQ(f().ListView1.ColumnHeaders().size(), 20u);
     EXPECT_EQ(f().ListView1.ColumnHeaders().at(19).Text, "Cadenza 0");
