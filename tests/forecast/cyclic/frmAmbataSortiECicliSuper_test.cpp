@@ -277,3 +277,78 @@ TEST_F(CicliSuperFinestra, ChoicesAreSharedWithTheLottoWindowAndKeptOverARestart
 }
 
 } // namespace
+
+namespace {
+
+// The period and cycle check on the fifteen draws (the period ending at draw 12, 28/01/2006):
+// the description, the first draw, the cycles and the draws of the running cycle.
+TEST_F(CicliSuperFinestra, PeriodAndCycleCheck) {
+    Apri();
+    struct Caso {
+        std::string righe;
+        std::string descrizione;
+        std::int32_t inizio, cicli, inCorso;
+        std::string ultime; // what the box of the last N draws shows after the check
+    };
+    const std::int32_t primo = common::EstrazioneInizio1947; // 03/01/2006
+    const Caso casi[] = {
+        // Twelve draws in cycles of 5: two whole cycles and two draws of a third.
+        {"set W.optPeriodo(2) 1\nset W.txtEstrazioniPerCiclo 5\n",
+         "Dal 03/01/2006 al 28/01/2006 in 3 cicli da 5 estrazioni", primo, 3, 2, "150"},
+        // Trimmed to whole cycles: the two oldest draws leave and the start moves on.
+        {"set W.optPeriodo(2) 1\nset W.txtEstrazioniPerCiclo 5\nset W.chkAdegua 1\n",
+         "Dal 07/01/2006 al 28/01/2006 in 2 cicli da 5 estrazioni", primo + 2, 2, 0, "150"},
+        {"set W.optPeriodo(0) 1\nset W.txtNumeroEstrazioni 11\nset W.txtEstrazioniPerCiclo 5\nset W.chkAdegua 1\n",
+         "Ultime  10 estrazioni fino al 28/01/2006 in 2 cicli da 5 estrazioni", primo + 2, 2, 0, "10"},
+        // No more draws than a cycle: no trim even when asked.
+        {"set W.optPeriodo(0) 1\nset W.txtNumeroEstrazioni 4\nset W.txtEstrazioniPerCiclo 5\nset W.chkAdegua 1\n",
+         "Ultime  4 estrazioni fino al 28/01/2006 in 1 cicli da 5 estrazioni", primo + 8, 1, 4, "4"},
+        {"set W.optPeriodo(0) 1\nset W.txtNumeroEstrazioni 12\nset W.txtEstrazioniPerCiclo 6\n",
+         "Ultime  12 estrazioni fino al 28/01/2006 in 2 cicli da 6 estrazioni", primo, 2, 0, "12"},
+        // The spy pilot makes its own cycles: the description is the period alone.
+        {"set W.optPeriodo(2) 1\nset W.txtEstrazioniPerCiclo 5\nset W.chkPilota 1\nset W.txtPilota 5\n",
+         "Dal 03/01/2006 al 28/01/2006", primo, 3, 2, "150"},
+        // Months: twelve when grouped; ungrouped the calculation counts them.
+        {"set W.optPeriodo(2) 1\nset W.optSuddivisione(1) 1\nset W.chkMese(1) 1\nset W.chkRaggruppa 1\n",
+         "Dal 03/01/2006 al 28/01/2006 con suddivisione in mesi ", primo, 12, 0, "150"},
+    };
+    for (const auto& c : casi) {
+        S("close W\nopen W\nset W.DTPickerDa 03/01/2006\nset W.DTPickerA 28/01/2006\nset W.txtNumeroEstrazioni 150\n" +
+          c.righe);
+        f().EstrazioneInizio = primo;
+        f().EstrazioneFine = primo + 11;
+        f().NumeroCicli = 0;
+        EXPECT_EQ(f().ControllaPeriodoECicli(), c.descrizione) << c.righe;
+        EXPECT_EQ(f().EstrazioneInizio, c.inizio) << c.righe;
+        EXPECT_EQ(f().NumeroCicli, c.cicli) << c.righe;
+        EXPECT_EQ(f().EstrazioniCicloInCorso, c.inCorso) << c.righe;
+        EXPECT_EQ(f().txtNumeroEstrazioni.Text(), c.ultime) << c.righe;
+        S("set W.chkPilota 0\nset W.chkAdegua 0\nset W.optSuddivisione(0) 1\n");
+    }
+
+    // Refusals: their message, and nothing to compute.
+    const std::pair<std::string, std::string> rifiuti[] = {
+        {"set W.optPeriodo(0) 1\nset W.txtNumeroEstrazioni 0\n", "Inserire un numero valido!"},
+        {"set W.optPeriodo(0) 1\nset W.txtNumeroEstrazioni 3979\n", "Valore non permesso!"},
+        {"set W.txtEstrazioniPerCiclo 1\n", "Inserire un numero valido di estrazioni !"},
+        {"set W.optSuddivisione(1) 1\nset W.chkMese(1) 0\nset W.chkMese(2) 0\n", "Selezionare almeno un mese da considerare !"},
+    };
+    for (const auto& [righe, messaggio] : rifiuti) {
+        S("close W\nopen W\nset W.optPeriodo(2) 1\nset W.txtEstrazioniPerCiclo 5\n" + righe);
+        f().EstrazioneFine = primo + 11;
+        EXPECT_EQ(f().ControllaPeriodoECicli(), "") << messaggio;
+        EXPECT_EQ(Messaggi().back(), messaggio);
+    }
+}
+
+// The cycle after the period: counted when the archive holds it whole, "-" when it does not.
+TEST_F(CicliSuperFinestra, TheNextCycleOnlyWhenTheArchiveHoldsIt) {
+    Apri();
+    Periodo();
+    S("click W.cmdCalcola\n");
+    EXPECT_EQ(Riga("  05").at(4), "   1");
+    S("set W.DTPickerA 31/01/2006\nclick W.cmdCalcola\n"); // draws 14 and 15 are not a cycle of 3
+    EXPECT_EQ(Riga("  05").at(4), "-");
+}
+
+} // namespace
