@@ -44,16 +44,20 @@ BENCHMARK(CicliSorte)
     ->Args({3, 4})
     ->Unit(benchmark::kMillisecond);
 
-void CicliCopertura(benchmark::State& state) {
-    statsbench::CartellaDemo();
-    const auto archivio = common::ctx().Estrazioni.Tutti();
+// The last 100 cycles of 18 draws, as the coverage takes at most 100 cycle columns.
+template <class Archivio>
+void Copertura(benchmark::State& state, const Archivio& archivio) {
     auto p = Tutto(Sorte::Ambi, Criterio::Frequenza, static_cast<std::int32_t>(archivio.size()));
-    // The last 100 cycles of 18 draws, as the coverage takes at most 100 cycle columns.
     p.Periodo.Inizio = p.Periodo.Fine - 1800 + 1;
     const auto r = CalcolaFrequenzeCicliche(archivio, p);
     std::vector<std::vector<std::int32_t>> cicli;
     for (const auto& riga : r.Righe) cicli.push_back(riga.Cicli);
     for (auto _ : state) benchmark::DoNotOptimize(CoperturaTotale(cicli));
+}
+
+void CicliCopertura(benchmark::State& state) {
+    statsbench::CartellaDemo();
+    Copertura(state, common::ctx().Estrazioni.Tutti());
 }
 BENCHMARK(CicliCopertura)->Unit(benchmark::kMillisecond);
 
@@ -90,13 +94,7 @@ BENCHMARK(CicliSuperFormazioni)->Unit(benchmark::kMillisecond);
 
 void CicliSuperCopertura(benchmark::State& state) {
     statsbench::CartellaDemo();
-    const auto archivio = common::ctx().SuperEnalotto.Tutti();
-    auto p = Tutto(Sorte::Ambi, Criterio::Frequenza, static_cast<std::int32_t>(archivio.size()));
-    p.Periodo.Inizio = p.Periodo.Fine - 1800 + 1;
-    const auto r = CalcolaFrequenzeCicliche(archivio, p);
-    std::vector<std::vector<std::int32_t>> cicli;
-    for (const auto& riga : r.Righe) cicli.push_back(riga.Cicli);
-    for (auto _ : state) benchmark::DoNotOptimize(CoperturaTotale(cicli));
+    Copertura(state, common::ctx().SuperEnalotto.Tutti());
 }
 BENCHMARK(CicliSuperCopertura)->Unit(benchmark::kMillisecond);
 
