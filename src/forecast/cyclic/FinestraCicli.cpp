@@ -107,6 +107,11 @@ FinestraCicli::FinestraCicli(const char* nome, std::int16_t gioco) : ui::Form(no
         QuanteRuote = 1;
         txtNumeroEstrazioni.SetText("150");
         txtEstrazioniPerCiclo.SetText("15");
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&cboSorteRicerca, &cboTipoNumeri, &cboMese, &cboQuantiRisultati})
+            c->SetToolTipText("Tipo formazione da inserire");
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&txtPilota, &txtCapo, &txtFormazioni2, &txtEstrazioniPerCiclo})
+            c->SetToolTipText("Numero estrazioni da considerare");
+        txtNumeroEstrazioni.SetToolTipText("Data inizio ricerca");
     }
 
     // The number boxes take digits and control keys only; focus selects the whole text.

@@ -73,32 +73,43 @@ int MeseDi(const Sorgente& s, std::int32_t d) {
 
 // The numbers of a wheel in the chosen positions, in drawing order: a 0 ends the wheel; a
 // stored value above 90 is no number and is passed over. False when a 0 ended it.
-template <class F>
-bool NumeriRuota(const Sorgente& s, std::int32_t d, int w, F&& f) {
-    const std::uint8_t* v = s.Numeri(d, w);
-    for (int q = 1; q <= s.Posti(); ++q) {
-        if (!s.Posizione(static_cast<std::size_t>(q))) continue;
+template <std::size_t K, class F>
+bool NumeriDi(const Sorgente& s, const std::uint8_t* v, F&& f) {
+    for (std::size_t q = 1; q <= K; ++q) {
+        if (!s.Posizione(q)) continue;
         const std::uint8_t n = v[q - 1];
         if (n == 0) return false;
         if (n <= 90) f(n);
     }
     return true;
 }
-
-// The ambi of a wheel: all its positions, the numbers the restriction refuses dropped.
 template <class F>
-void AmbiRuota(const Sorgente& s, std::int32_t d, int w, const common::Filtro& filtro, F&& f) {
-    std::array<int, 6> v{};
-    const std::uint8_t* r = s.Numeri(d, w);
-    const auto k = static_cast<std::size_t>(s.Posti());
-    for (std::size_t q = 0; q < k; ++q) {
+bool NumeriRuota(const Sorgente& s, std::int32_t d, int w, F&& f) {
+    return s.Posti() == 6 ? NumeriDi<6>(s, s.Numeri(d, w), f) : NumeriDi<5>(s, s.Numeri(d, w), f);
+}
+
+// The ambi of a wheel of K numbers: the numbers the restriction refuses dropped. K is fixed
+// at compile time, so the little sort and the pair loops unroll as they did for five.
+template <std::size_t K, class F>
+void AmbiDi(const std::uint8_t* r, const common::Filtro& filtro, F&& f) {
+    std::array<int, K> v{};
+    for (std::size_t q = 0; q < K; ++q) {
         const int n = r[q];
         v[q] = (n >= 1 && n <= 90 && filtro.NumeroConsentito(n)) ? n : 0;
     }
-    std::sort(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k));
-    for (std::size_t i = 0; i < k; ++i)
-        for (std::size_t j = i + 1; j < k; ++j)
+    std::sort(v.begin(), v.end());
+    for (std::size_t i = 0; i < K; ++i)
+        for (std::size_t j = i + 1; j < K; ++j)
             if (v[i] != 0 && v[j] != 0 && v[i] != v[j]) f(v[i], v[j]);
+}
+
+// The ambi of a wheel: all its positions.
+template <class F>
+void AmbiRuota(const Sorgente& s, std::int32_t d, int w, const common::Filtro& filtro, F&& f) {
+    if (s.Posti() == 6)
+        AmbiDi<6>(s.Numeri(d, w), filtro, f);
+    else
+        AmbiDi<5>(s.Numeri(d, w), filtro, f);
 }
 
 bool PilotaUscito(const Sorgente& s, std::int32_t d, const ParametriCicli& p, bool perAmbo) {
@@ -553,13 +564,17 @@ RisultatoCicli FrequenzeDa(const Sorgente& archivio, const ParametriCicli& param
             riga.Ritardo = std::min(riga.Ritardo, t.Ritardo[x]);
             if (r.ProssimoDisponibile) riga.Prossimo += t.Prossimo[x];
         }
-        riga.Cicli.assign(static_cast<std::size_t>(t.Cicli), 0);
-        for (std::int32_t ci = 1; ci <= t.Cicli; ++ci) {
-            std::int32_t f = 0;
-            for (int i = 0; i < nu; ++i) f += t.F(u[static_cast<std::size_t>(i)], ci);
-            riga.Cicli[static_cast<std::size_t>(ci - 1)] = f;
-            riga.Totale += f;
-            riga.Presenze += f > 0 ? 1 : 0;
+        // Unit by unit over its run of cycles, then the row's totals.
+        const auto cicli = static_cast<std::size_t>(t.Cicli);
+        riga.Cicli.assign(cicli, 0);
+        std::int32_t* o = riga.Cicli.data();
+        for (int i = 0; i < nu; ++i) {
+            const std::int32_t* q = t.Frequenze.data() + u[static_cast<std::size_t>(i)] * cicli;
+            for (std::size_t j = 0; j < cicli; ++j) o[j] += q[j];
+        }
+        for (std::size_t j = 0; j < cicli; ++j) {
+            riga.Totale += o[j];
+            riga.Presenze += o[j] > 0 ? 1 : 0;
         }
         r.Righe.push_back(std::move(riga));
     }
