@@ -133,7 +133,7 @@ TEST_F(CicliSuperFinestra, EveryKindAndTheAutomaticCycle) {
     for (const auto& c : casi) {
         S("set W.cboSorteRicerca #" + std::to_string(c.sorte) + "\n");
         EXPECT_EQ(f().txtEstrazioniPerCiclo.Text(), c.perCiclo) << c.sorte;
-        S("set W.txtEstrazioniPerCiclo 3\nclick W.cmdCalcola\n");
+        S("set W.DTPickerA 28/01/2006\nset W.txtEstrazioniPerCiclo 3\nclick W.cmdCalcola\n");
         ASSERT_EQ(f().ListView.Count(), 10) << c.sorte;
         EXPECT_EQ(f().ListView.ColumnHeaders()[0].Text, c.colonna) << c.sorte;
         EXPECT_EQ(f().ListView.CellText(1, 0), c.primo) << c.sorte;
@@ -227,6 +227,14 @@ TEST_F(CicliSuperFinestra, PrintReportPlayAndGroups) {
     S("click W.cmdCalcola\n");
     Esegui("answer printer 1\nclick frmAmbataSortiECicliSuper.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
+    EXPECT_EQ(platform.Documents()[0].Orientation, ui::vbPRORPortrait); // ten columns
+    // Fifteen draws in cycles of two make eight cycles, fourteen columns: the printout lies
+    // across the page.
+    S("set W.DTPickerA 04/02/2006\nset W.txtEstrazioniPerCiclo 2\nclick W.cmdCalcola\n");
+    Esegui("answer printer 1\nclick frmAmbataSortiECicliSuper.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 2u);
+    EXPECT_EQ(platform.Documents()[1].Orientation, ui::vbPRORLandscape);
+    S("set W.DTPickerA 28/01/2006\nset W.txtEstrazioniPerCiclo 3\nclick W.cmdCalcola\n");
     const auto file = dir / "cicli.txt";
     Esegui("answer save " + file.string() + "\nclick frmAmbataSortiECicliSuper.cmdPrintToFile\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").at(0).args.at(2), "Quintara Frequenze cicliche Superenalotto ");
