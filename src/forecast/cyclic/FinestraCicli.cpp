@@ -638,9 +638,7 @@ void FinestraCicli::cmdCapo_Click() {
     const auto resta = FiltroCapo(testi, a, optCapo[0].Value());
     Tieni(resta);
     const auto tolte = std::count(resta.begin(), resta.end(), false);
-    ui::MsgBox(tolte == 1 ? std::string("È stata eliminata 1 formazione")
-                          : "Sono state eliminate " + std::to_string(tolte) + " formazioni",
-               ui::vbInformation, "Conferma");
+    ui::MsgBox("Sono state eliminate " + std::to_string(tolte) + " formazioni", ui::vbInformation, "Conferma");
 }
 
 void FinestraCicli::cmdDuePresenzeCiclo_Click() {
