@@ -16,7 +16,7 @@ namespace {
 
 // The windows that menu entries name and no library brings yet: the entries stay disabled.
 const std::set<std::string> kDaCostruire = {
-    "frmAmbataSortiECicliSuper", "frmAmbataTabelloneSuper", "frmAmbiPosizione", "frmDecCadFigSestineTutte",
+    "frmAmbataSortiECicliSuper", "frmAmbiPosizione", "frmDecCadFigSestineTutte",
     "frmDecineCompleteTutte", "frmDirettrici", "frmDirettriciSestine", "frmExcelPrevisione",
     "frmFormazioniClassicheSuperEnalotto", "frmGeneraTabella", "frmGeneraTabella15", "frmGeneraTabellaSedi",
     "frmGeneraTabellaSestine", "frmGeneraTabellaSuper", "frmGruppiFormazione", "frmGruppiFormazione2",

@@ -27,12 +27,13 @@ RisultatoTabelloneAnalitico CalcolaTabelloneAnalitico(std::span<const common::Re
     return r;
 }
 
-void OrdinaTabellone(std::vector<VoceTabelloneAnalitico>& voci, OrdineTabellone ordine) {
-    auto chiave = [ordine](const VoceTabelloneAnalitico& v) -> const std::string& {
+template <std::size_t N>
+void OrdinaTabellone(std::vector<VoceTabellone<N>>& voci, OrdineTabellone ordine) {
+    auto chiave = [ordine](const VoceTabellone<N>& v) -> const std::string& {
         return ordine == OrdineTabellone::RC ? v.RC : ordine == OrdineTabellone::RLS ? v.RLS : v.Rapporto;
     };
     std::stable_sort(voci.begin(), voci.end(),
-                     [&](const VoceTabelloneAnalitico& a, const VoceTabelloneAnalitico& b) { return chiave(a) > chiave(b); });
+                     [&](const VoceTabellone<N>& a, const VoceTabellone<N>& b) { return chiave(a) > chiave(b); });
     int totale = 0;
     for (auto& v : voci) {
         v.QN = vb::FormatText(std::to_string(totale), "@@");
@@ -40,29 +41,49 @@ void OrdinaTabellone(std::vector<VoceTabelloneAnalitico>& voci, OrdineTabellone 
     }
 }
 
-std::array<std::string, 6> ScostamentiLivelli(std::string_view fileLivelli, const std::array<int, 6>& quantita,
-                                              int livello) {
-    std::array<std::string, 6> etichette;
+template void OrdinaTabellone<5>(std::vector<VoceTabellone<5>>&, OrdineTabellone);
+template void OrdinaTabellone<6>(std::vector<VoceTabellone<6>>&, OrdineTabellone);
+
+namespace {
+
+// A level file holds N bytes a draw, byte j the rows at level j; a draw without a table is
+// N bytes of 255.
+template <std::size_t N>
+std::array<std::string, N + 1> Scostamenti(std::string_view fileLivelli, const std::array<int, N + 1>& quantita,
+                                           int livello) {
+    std::array<std::string, N + 1> etichette;
     etichette.fill("-");
-    if (fileLivelli.empty() || fileLivelli.size() % 5 != 0) return etichette;
-    std::array<long long, 6> somme{};
+    if (fileLivelli.empty() || fileLivelli.size() % N != 0) return etichette;
+    std::array<long long, N + 1> somme{};
     long long draws = 0;
-    for (std::size_t k = 0; k < fileLivelli.size(); k += 5) {
-        const auto record = fileLivelli.substr(k, 5);
+    for (std::size_t k = 0; k < fileLivelli.size(); k += N) {
+        const auto record = fileLivelli.substr(k, N);
         if (std::all_of(record.begin(), record.end(), [](char c) { return static_cast<unsigned char>(c) == 255; }))
             continue;
         ++draws;
-        for (std::size_t j = 1; j <= 5; ++j) somme[j] += static_cast<unsigned char>(record[j - 1]);
+        for (std::size_t j = 1; j <= N; ++j) somme[j] += static_cast<unsigned char>(record[j - 1]);
     }
     // A file of draws without tables only has no mean to compare with.
     if (draws == 0) return etichette;
-    for (int j = 1; j <= 5; ++j) {
+    for (int j = 1; j <= static_cast<int>(N); ++j) {
         if (livello != 0 && livello != j) continue;
         const auto media = vb::CLng(static_cast<double>(somme[static_cast<std::size_t>(j)] * j) / static_cast<double>(draws));
         const long long scarto = quantita[static_cast<std::size_t>(j)] - media;
         etichette[static_cast<std::size_t>(j)] = (scarto > 0 ? "+" : "") + std::to_string(scarto);
     }
     return etichette;
+}
+
+} // namespace
+
+std::array<std::string, 6> ScostamentiLivelli(std::string_view fileLivelli, const std::array<int, 6>& quantita,
+                                              int livello) {
+    return Scostamenti<5>(fileLivelli, quantita, livello);
+}
+
+std::array<std::string, 7> ScostamentiLivelliSuper(std::string_view fileLivelli, const std::array<int, 7>& quantita,
+                                                   int livello) {
+    return Scostamenti<6>(fileLivelli, quantita, livello);
 }
 
 } // namespace stats
