@@ -123,7 +123,7 @@ void frmAmbataTabellone::Form_Load() {
     common::CaricaNomiRuote();
     c.FormCorrente = this;
     common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::CaricaSettaggiRicerca(true);
+    common::CaricaSettaggiRicerca(!super_);
     common::ImpostaColoriForm(*this);
     for (int i = 1; i <= 11; ++i)
         if (!super_ && chkRuota[i].Value() == ui::vbChecked) RuotaScelta = i;
@@ -142,10 +142,32 @@ void frmAmbataTabellone::Form_Unload() {
 }
 
 std::int32_t frmAmbataTabellone::FineScelta() {
+    if (super_) {
+        // The board's own lookup over its whole archive: the last draw dated on or before
+        // the end date, a date outside the archive refused.
+        const auto archivio = common::ctx().SuperEnalotto.Tutti();
+        if (archivio.empty()) return 0;
+        std::int32_t primo = 0, ultimo = 0;
+        common::DataRecord(archivio.front(), primo);
+        common::DataRecord(archivio.back(), ultimo);
+        const std::int32_t data = DTPickerA.Value();
+        if (data < primo || data > ultimo) {
+            ui::MsgBox(data < primo ? "La data non può essere inferiore alla data inizio archivio (" + vb::FormatData(primo) + ")"
+                                    : "La data non può essere superiore alla data ultima estrazione inserita (" +
+                                          vb::FormatData(ultimo) + ")",
+                       ui::vbExclamation);
+            ui::Fuoco(DTPickerA);
+            return 0;
+        }
+        std::int32_t fine = Conta();
+        for (std::int32_t seriale = 0; fine > 1; --fine)
+            if (common::DataRecord(archivio[static_cast<std::size_t>(fine - 1)], seriale) && seriale <= data) break;
+        txtNumEstrazioneFine.SetText(std::to_string(fine));
+        cmdUscitiProx.SetEnabled(fine < Conta());
+        return fine;
+    }
     common::Periodo periodo;
-    common::ModoPeriodo modo;
-    modo.SuperEnalotto = super_;
-    if (Conta() < 1 || !common::LeggiPeriodo(nullptr, DTPickerA, periodo, modo)) return 0;
+    if (Conta() < 1 || !common::LeggiPeriodo(nullptr, DTPickerA, periodo)) return 0;
     txtNumEstrazioneFine.SetText(std::to_string(periodo.Fine));
     cmdUscitiProx.SetEnabled(periodo.Fine < Conta());
     return periodo.Fine;
