@@ -55,13 +55,17 @@ std::string RigaStampaTabellone(const VoceTabelloneAnalitico& v) {
     return riga;
 }
 
-std::vector<std::string> RigheReportMassimi(const std::string& titolo, const std::string& sottotitolo,
-                                            const std::vector<RigaMassimo>& righe) {
+namespace {
+
+// The maxima's text report of either game: its rule and heading, then a line a row.
+template <std::size_t N>
+std::vector<std::string> ReportMassimi(const std::string& titolo, const std::string& sottotitolo,
+                                       const std::vector<RigaMassimoGioco<N>>& righe, const std::string& regola,
+                                       const std::string& intestazione) {
     const std::string vuota(10, ' ');
-    const std::string bordo = std::string(9, ' ') + "*-----*----*----*----*----*----*-----*------*-----------*";
+    const std::string bordo = std::string(9, ' ') + regola;
     std::vector<std::string> out{vuota, vb::Centrato(titolo), vb::Centrato(sottotitolo), vuota, bordo,
-                                 std::string(9, ' ') + "|  RC | 1' | 2' | 3' | 4' | 5' | RLS |RLS/RC|   DATA    |",
-                                 bordo, vuota};
+                                 std::string(9, ' ') + intestazione, bordo, vuota};
     for (const auto& m : righe) {
         std::string riga = std::string(11, ' ') + Campo(m.RC, "@@@", 3);
         for (const auto& n : m.Numeri) riga += Campo(n, "@@", 5);
@@ -70,6 +74,14 @@ std::vector<std::string> RigheReportMassimi(const std::string& titolo, const std
     }
     out.push_back(vuota);
     return out;
+}
+
+} // namespace
+
+std::vector<std::string> RigheReportMassimi(const std::string& titolo, const std::string& sottotitolo,
+                                            const std::vector<RigaMassimo>& righe) {
+    return ReportMassimi<5>(titolo, sottotitolo, righe, "*-----*----*----*----*----*----*-----*------*-----------*",
+                            "|  RC | 1' | 2' | 3' | 4' | 5' | RLS |RLS/RC|   DATA    |");
 }
 
 std::vector<std::string> TestataStampaMassimi() {
@@ -143,19 +155,8 @@ std::string RigaStampaTabelloneSuper(const VoceTabelloneSuper& v) {
 
 std::vector<std::string> RigheReportMassimiSuper(const std::string& titolo, const std::string& sottotitolo,
                                                  const std::vector<RigaMassimoSuper>& righe) {
-    const std::string vuota(10, ' ');
-    const std::string bordo = std::string(9, ' ') + "*-----*----*----*----*----*----*----*-----*------*-----------*";
-    std::vector<std::string> out{vuota, vb::Centrato(titolo), vb::Centrato(sottotitolo), vuota, bordo,
-                                 std::string(9, ' ') + "|  RC | 1' | 2' | 3' | 4' | 5' | 6' | RLS |RLS/RC|   DATA    |",
-                                 bordo, vuota};
-    for (const auto& m : righe) {
-        std::string riga = std::string(11, ' ') + Campo(m.RC, "@@@", 3);
-        for (const auto& n : m.Numeri) riga += Campo(n, "@@", 5);
-        riga += Campo(m.RLS, "@@@", 6) + vb::ADestra(m.Rapporto, 8) + vb::ADestra(m.Data, 12);
-        out.push_back(std::move(riga));
-    }
-    out.push_back(vuota);
-    return out;
+    return ReportMassimi<6>(titolo, sottotitolo, righe, "*-----*----*----*----*----*----*----*-----*------*-----------*",
+                            "|  RC | 1' | 2' | 3' | 4' | 5' | 6' | RLS |RLS/RC|   DATA    |");
 }
 
 std::string RigaStampaMassimoSuper(const RigaMassimoSuper& m) {

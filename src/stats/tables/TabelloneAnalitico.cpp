@@ -12,20 +12,30 @@ RisultatoTabelloneAnalitico CalcolaTabelloneAnalitico(std::span<const common::Re
     RisultatoTabelloneAnalitico r;
     for (const auto& riga : RigheTabellone(archivio, fine - DrawsTabelloneAnalitico + 1, fine, ruota)) {
         if (riga.Livello == 0 || (livello > 0 && riga.Livello != livello)) continue;
-        VoceTabelloneAnalitico v;
-        v.RC = vb::ADestra(riga.RC, 6);
-        for (std::size_t p = 0; p < 5; ++p)
-            if (riga.Numeri[p] != 0) v.Numeri[p] = std::to_string(riga.Numeri[p]);
-        v.RLS = riga.RLS == 0 ? "   " : vb::FormatText(std::to_string(riga.RLS), "@@@");
-        v.Rapporto = vb::Format(riga.RC == 0 ? 0.0 : static_cast<double>(riga.RLS) / riga.RC, "0.000", true);
-        v.Data = DataTabellone(archivio[static_cast<std::size_t>(riga.Estrazione - 1)]);
-        v.Livello = riga.Livello;
         r.Quantita[static_cast<std::size_t>(riga.Livello)] += riga.Livello;
-        r.Voci.push_back(std::move(v));
+        r.Voci.push_back(VoceDaRiga<5>(riga.RC, riga.RLS, riga.Numeri, riga.Livello,
+                                       DataTabellone(archivio[static_cast<std::size_t>(riga.Estrazione - 1)])));
     }
     OrdinaTabellone(r.Voci, OrdineTabellone::RC);
     return r;
 }
+
+template <std::size_t N>
+VoceTabellone<N> VoceDaRiga(std::int32_t rc, std::int32_t rls, const std::array<std::int32_t, N>& numeri, int livello,
+                            std::string data) {
+    VoceTabellone<N> v;
+    v.RC = vb::ADestra(rc, 6);
+    for (std::size_t p = 0; p < N; ++p)
+        if (numeri[p] != 0) v.Numeri[p] = std::to_string(numeri[p]);
+    v.RLS = rls == 0 ? "   " : vb::ADestra(rls, 3);
+    v.Rapporto = vb::Format(rc == 0 ? 0.0 : static_cast<double>(rls) / rc, "0.000", true);
+    v.Data = std::move(data);
+    v.Livello = livello;
+    return v;
+}
+
+template VoceTabellone<5> VoceDaRiga<5>(std::int32_t, std::int32_t, const std::array<std::int32_t, 5>&, int, std::string);
+template VoceTabellone<6> VoceDaRiga<6>(std::int32_t, std::int32_t, const std::array<std::int32_t, 6>&, int, std::string);
 
 template <std::size_t N>
 void OrdinaTabellone(std::vector<VoceTabellone<N>>& voci, OrdineTabellone ordine) {

@@ -42,6 +42,11 @@ struct RisultatoTabellone {
 using RisultatoTabelloneAnalitico = RisultatoTabellone<5>;
 using RisultatoTabelloneSuper = RisultatoTabellone<6>;
 
+// The line of a row: its delays, its numbers (0 where struck out), its level and date.
+template <std::size_t N>
+VoceTabellone<N> VoceDaRiga(std::int32_t rc, std::int32_t rls, const std::array<std::int32_t, N>& numeri, int livello,
+                            std::string data);
+
 // The table of wheel ruota at draw fine; livello 0 lists every level, 1..5 only that one.
 RisultatoTabelloneAnalitico CalcolaTabelloneAnalitico(std::span<const common::RecordEstrazione> archivio,
                                                       std::int32_t fine, int ruota, int livello);

@@ -2,7 +2,6 @@
 #include "stats/tables/TabelloneSuper.h"
 
 #include "stats/games/EstrazioniGioco.h"
-#include "vb/vb.h"
 
 #include <algorithm>
 #include <limits>
@@ -105,16 +104,9 @@ RisultatoTabelloneSuper CalcolaTabelloneSuper(std::span<const common::RecordSupe
     const UsciteSuper uscite(archivio, primo, fine);
     for (const auto& riga : uscite.Righe(primo, fine)) {
         if (riga.Livello == 0 || (livello > 0 && riga.Livello != livello)) continue;
-        VoceTabelloneSuper v;
-        v.RC = vb::ADestra(riga.RC, 6);
-        for (std::size_t p = 0; p < 6; ++p)
-            if (riga.Numeri[p] != 0) v.Numeri[p] = std::to_string(riga.Numeri[p]);
-        v.RLS = riga.RLS == 0 ? "   " : vb::ADestra(riga.RLS, 3);
-        v.Rapporto = vb::Format(riga.RC == 0 ? 0.0 : static_cast<double>(riga.RLS) / riga.RC, "0.000", true);
-        v.Data = DataTabellone(archivio[static_cast<std::size_t>(riga.Estrazione - 1)]);
-        v.Livello = riga.Livello;
         r.Quantita[static_cast<std::size_t>(riga.Livello)] += riga.Livello;
-        r.Voci.push_back(std::move(v));
+        r.Voci.push_back(VoceDaRiga<6>(riga.RC, riga.RLS, riga.Numeri, riga.Livello,
+                                       DataTabellone(archivio[static_cast<std::size_t>(riga.Estrazione - 1)])));
     }
     OrdinaTabellone(r.Voci, OrdineTabellone::RC);
     return r;
