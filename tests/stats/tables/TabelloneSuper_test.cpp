@@ -3,6 +3,7 @@
 // store read back byte by byte after an extension, a rebuild, a stop, a draw of too many rows
 // and a crash at every step of its write; the board's rows and the historical maxima.
 #include "ArchiviProva.h"
+#include "TabelloneSuperProva.h"
 #include "common/Giornale.h"
 #include "stats/tables/MassimiStorici.h"
 #include "stats/tables/StampaTabellone.h"
@@ -22,55 +23,6 @@ using stats::EsitoStore;
 using testsupport::ReadFile;
 
 RecordSuperEnalotto SE(std::array<int, 6> n) { return prova::Super("01/01/2000", n); }
-
-// The record of draw n the long way: the 230 draws read in order, each compared with every
-// earlier row, then the entries of the rows still waiting. False past sixty entries.
-bool RecordSuperLetterale(const std::vector<RecordSuperEnalotto>& a, std::int32_t n, stats::RecordTabelloneSuper& record,
-                     stats::RecordLivelliSuper& livelli) {
-    record.fill(0);
-    livelli.fill(255);
-    if (n < 230) return true;
-    struct Riga {
-        std::array<int, 6> numeri;
-        int ritardo;
-        std::int32_t indice;
-    };
-    std::vector<Riga> righe;
-    for (std::int32_t i = n - 229; i <= n; ++i) {
-        const auto& r = a[static_cast<std::size_t>(i - 1)];
-        bool completa = true;
-        for (auto x : r.Numeri) completa = completa && x != 0;
-        if (!completa) continue;
-        Riga nuova{{}, 0, i};
-        for (std::size_t p = 0; p < 6; ++p) nuova.numeri[p] = r.Numeri[p];
-        for (auto& riga : righe) {
-            bool colpita = false;
-            for (auto& x : riga.numeri)
-                for (auto y : nuova.numeri)
-                    if (x != 0 && x == y) x = 0, colpita = true;
-            riga.ritardo = colpita ? 0 : riga.ritardo + 1;
-        }
-        righe.push_back(nuova);
-    }
-    livelli.fill(0);
-    int voci = 0;
-    const int j = static_cast<int>(righe.size());
-    for (int k = 0; k < j; ++k) {
-        int c = 0;
-        for (auto x : righe[static_cast<std::size_t>(k)].numeri) c += x > 0;
-        if (c == 0) continue;
-        if (voci == 60) return record.fill(0), livelli.fill(255), false;
-        ++livelli[static_cast<std::size_t>(c - 1)];
-        auto* e = record.data() + 11 * voci++;
-        e[0] = static_cast<std::uint8_t>(j - 1 - k);
-        e[1] = static_cast<std::uint8_t>(righe[static_cast<std::size_t>(k)].ritardo);
-        e[2] = static_cast<std::uint8_t>('0' + c);
-        for (std::size_t p = 0; p < 6; ++p) e[3 + p] = static_cast<std::uint8_t>(righe[static_cast<std::size_t>(k)].numeri[p]);
-        e[9] = static_cast<std::uint8_t>(righe[static_cast<std::size_t>(k)].indice / 100);
-        e[10] = static_cast<std::uint8_t>(righe[static_cast<std::size_t>(k)].indice % 100);
-    }
-    return true;
-}
 
 // Draws 1..228 the same six numbers, 229 strikes 1 and 2 of 228, 230 misses a number (and
 // would strike 1 if it counted), 231 strikes 3 of 228.
@@ -143,7 +95,7 @@ TEST(TabelloneSuper, EqualsTheLongWayOnRandomArchives) {
             stats::RecordLivelliSuper l, livelli;
             r.fill(7);
             l.fill(7);
-            const bool ok = RecordSuperLetterale(a, n, atteso, livelli);
+            const bool ok = prova::RecordSuperLetterale(a, n, atteso, livelli);
             ASSERT_EQ(stats::CalcolaRigaTabelloneSuper(u, n, r, l), ok) << quanti << " " << n;
             if (!ok) continue;
             ASSERT_EQ(BytesSuper(r), BytesSuper(atteso)) << quanti << " " << n;
@@ -168,7 +120,7 @@ TEST(TabelloneSuper, MoreRowsThanTheRecordHoldsIsRefused) {
     stats::RecordLivelliSuper l, livelli;
     std::int32_t primo = 0;
     for (std::int32_t n = 230; n <= 300 && primo == 0; ++n)
-        if (!RecordSuperLetterale(a, n, atteso, livelli)) primo = n;
+        if (!prova::RecordSuperLetterale(a, n, atteso, livelli)) primo = n;
     ASSERT_GT(primo, 230);
     EXPECT_FALSE(stats::CalcolaRigaTabelloneSuper(u, primo, r, l));
     EXPECT_TRUE(stats::CalcolaRigaTabelloneSuper(u, primo - 1, r, l));
@@ -185,7 +137,7 @@ protected:
         for (std::int32_t n = 1; n <= fino; ++n) {
             stats::RecordTabelloneSuper r;
             stats::RecordLivelliSuper l;
-            EXPECT_TRUE(RecordSuperLetterale(archivio, n, r, l));
+            EXPECT_TRUE(prova::RecordSuperLetterale(archivio, n, r, l));
             tab += BytesSuper(r);
             liv += BytesSuper(l);
         }
@@ -244,7 +196,7 @@ TEST_F(StoreTabelloneSuper, ADrawOfTooManyRowsStopsWithTheFilesOnTheDrawBefore) 
     stats::RecordTabelloneSuper r;
     stats::RecordLivelliSuper l;
     for (std::int32_t n = 230; n <= 300 && primo == 0; ++n)
-        if (!RecordSuperLetterale(archivio, n, r, l)) primo = n;
+        if (!prova::RecordSuperLetterale(archivio, n, r, l)) primo = n;
     ASSERT_GT(primo, 240);
     ASSERT_EQ(stats::AggiornaTabelloneSuper(file, archivio, 240), EsitoStore::Aggiornato);
     EXPECT_EQ(stats::AggiornaTabelloneSuper(file, archivio, 300), EsitoStore::Incalcolabile);

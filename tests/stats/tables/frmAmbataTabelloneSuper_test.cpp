@@ -4,7 +4,9 @@
 // rebuild after a confirmation, the board closing during the scan, print and report.
 #include "ArchiviProva.h"
 #include "RigheStampate.h"
+#include "TabelloneSuperProva.h"
 
+#include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "common/Windows.h"
 #include "stats/Windows.h"
@@ -12,6 +14,7 @@
 #include "stats/tables/frmAmbataTabellone.h"
 #include "stats/tables/frmTabelloneStoricoSuperenalotto.h"
 #include "support/testsupport.h"
+#include "quintara-demo/demo_folder.h"
 #include "vb/vb.h"
 
 #include <filesystem>
@@ -222,6 +225,57 @@ TEST_F(TabelloneSuperFinestra, CancelStopRebuildAndTheBoardClosing) {
     EXPECT_EQ(ui::app().FindLoaded("frmAmbataTabelloneSuper"), nullptr);
     EXPECT_EQ(ui::app().FindLoaded("frmElaborazioni"), nullptr);
     EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The demo folder, as the program opens it: draws past 9999, the table files built whole.
+class TabelloneSuperDemo : public prova::Cartella {
+protected:
+    void SetUp() override {
+        prova::Cartella::SetUp();
+        demo::WriteDemoFolder(dir.path(), demo::kDefaultSeed);
+        common::ctx().IniApp.FileName((dir / "IniFile/Quintara11.ini").string());
+        common::ApriArchivi();
+        common::RegisterCommonWindows();
+        stats::RegisterStatsWindows();
+    }
+};
+
+TEST_F(TabelloneSuperDemo, BoardMaximaAndTheTableFilesOverTheWholeArchive) {
+    const auto archivio = common::ctx().SuperEnalotto.Tutti();
+    const auto n = static_cast<std::int32_t>(archivio.size());
+    ASSERT_GT(n, 10000) << "the demo reaches indexes of five digits";
+    const std::string out = Esegui("open frmAmbataTabelloneSuper\nclick frmAmbataTabelloneSuper.cmdCalcola\n"
+                                   "click frmAmbataTabelloneSuper.cmdMaxStorici\n"
+                                   "set frmTabelloneStoricoSuperenalotto.optLivello(2) 1\n"
+                                   "set frmTabelloneStoricoSuperenalotto.cboOrdinamento \"Per rapporto RLS/RC\"\n"
+                                   "click frmTabelloneStoricoSuperenalotto.cmdCalcola\n"
+                                   "click frmAmbataTabelloneSuper.cmdCalcola\n"
+                                   "dump frmAmbataTabelloneSuper.lblMediaNumeri(2) caption\n");
+    auto& board = ui::form<stats::frmAmbataTabelloneSuper>();
+    EXPECT_GT(board.ListView.Count(), 0);
+    EXPECT_NE(out, "-\n") << "the level file gives a mean";
+    const std::string tab = testsupport::ReadFile(dir.path() / "Tabelle/Superenalotto_Tab.ind");
+    const std::string liv = testsupport::ReadFile(dir.path() / "Tabelle/Superenalotto_Liv.ind");
+    ASSERT_EQ(tab.size(), static_cast<std::size_t>(n) * 660);
+    ASSERT_EQ(liv.size(), static_cast<std::size_t>(n) * 6);
+    for (std::int32_t k : {229, 230, 9999, 10000, 10229, n}) {
+        stats::RecordTabelloneSuper r;
+        stats::RecordLivelliSuper l;
+        ASSERT_TRUE(prova::RecordSuperLetterale(archivio, k, r, l)) << k;
+        EXPECT_TRUE(tab.compare(static_cast<std::size_t>(k - 1) * 660, 660,
+                                std::string(reinterpret_cast<const char*>(r.data()), r.size())) == 0)
+            << k;
+        EXPECT_EQ(liv.substr(static_cast<std::size_t>(k - 1) * 6, 6), std::string(reinterpret_cast<const char*>(l.data()), 6))
+            << k;
+    }
+    auto* m = dynamic_cast<stats::frmTabelloneStoricoSuperenalotto*>(ui::app().FindLoaded("frmTabelloneStoricoSuperenalotto"));
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->ListView[1].Count(), 20);
+    for (int i = 2; i <= 20; ++i) EXPECT_GE(m->ListView[1].Item(i - 1).SubItem(8), m->ListView[1].Item(i).SubItem(8));
 }
 
 } // namespace
