@@ -6,6 +6,8 @@
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <array>
+#include <unordered_map>
 
 namespace stats {
 
@@ -34,6 +36,25 @@ struct FormatoVoci {
 constexpr FormatoVoci VociLotto{sizeof(RecordTabellone), BytesRigaTabellone, true, 3, 4, 5, 12};
 constexpr FormatoVoci VociSuper{sizeof(RecordTabelloneSuper), BytesRigaTabelloneSuper, false, 1, 2, 3, 11};
 
+// The cells of a delay and of a ratio as the list writes them, each made once per scan.
+class Celle {
+public:
+    const std::string& Ritardo(int v, bool vuotoSeZero) {
+        auto& c = ritardi_[static_cast<std::size_t>(vuotoSeZero)][static_cast<std::size_t>(v)];
+        if (c.empty()) c = v == 0 && vuotoSeZero ? "   " : vb::ADestra(v, 3);
+        return c;
+    }
+    const std::string& Rapporto(int rc, int rls) {
+        auto [c, nuova] = rapporti_.try_emplace(rc * 256 + rls);
+        if (nuova) c->second = rc > 0 && rls > 0 ? vb::Format(static_cast<double>(rls) / rc, "0.000", true) : "---";
+        return c->second;
+    }
+
+private:
+    std::array<std::array<std::string, 1000>, 2> ritardi_;
+    std::unordered_map<int, std::string> rapporti_;
+};
+
 template <std::size_t N>
 RisultatoMassimiGioco<N> Cerca(const FormatoVoci& f, std::string_view tabella, std::size_t draws,
                                const std::function<std::string(std::int32_t)>& data, std::int32_t inizio,
@@ -44,23 +65,34 @@ RisultatoMassimiGioco<N> Cerca(const FormatoVoci& f, std::string_view tabella, s
     auto chiave = [ordine](const Riga& m) -> const std::string& {
         return ordine == OrdineTabellone::RC ? m.RC : ordine == OrdineTabellone::RLS ? m.RLS : m.Rapporto;
     };
+    Celle celle;
     const char livelloCifra = static_cast<char>('0' + livello);
     r.Fermato = !ScorriTabelle(tabella, f.Record, draws, inizio, fine, continua, r.Raggiunta,
                                [&](std::int32_t k, std::string_view record) {
         for (std::size_t e = 0; e + f.Bytes <= f.Record; e += f.Bytes) {
             const auto voce = record.substr(e, f.Bytes);
             if (voce[f.Livello] != livelloCifra) continue;
-            Riga m;
-            m.Chiave = std::string(voce.substr(f.Numeri, f.FineChiave - f.Numeri));
-            if (std::any_of(r.Righe.begin(), r.Righe.end(), [&](const Riga& x) { return x.Chiave == m.Chiave; }))
-                continue;
-            const int rc = f.RCTesto ? static_cast<int>(vb::Val(voce.substr(0, 3))) : static_cast<unsigned char>(voce[0]);
+            const int rc = f.RCTesto ? std::clamp(static_cast<int>(vb::Val(voce.substr(0, 3))), 0, 999)
+                                     : static_cast<unsigned char>(voce[0]);
             const int rls = static_cast<unsigned char>(voce[f.RLS]);
-            m.RC = vb::ADestra(rc, 3);
+            const std::string& cellaRC = celle.Ritardo(rc, false);
+            const std::string& cellaRLS = celle.Ritardo(rls, true);
+            const std::string& cellaRapporto = celle.Rapporto(rc, rls);
+            // A full list keeps a row only above its last: one no higher would be cut at the
+            // end of the draw whatever else the draw adds.
+            const std::string& valore = ordine == OrdineTabellone::RC ? cellaRC
+                                        : ordine == OrdineTabellone::RLS ? cellaRLS
+                                                                         : cellaRapporto;
+            if (r.Righe.size() >= quanti && (quanti == 0 || valore <= chiave(r.Righe[quanti - 1]))) continue;
+            const auto stato = voce.substr(f.Numeri, f.FineChiave - f.Numeri);
+            if (std::any_of(r.Righe.begin(), r.Righe.end(), [&](const Riga& x) { return x.Chiave == stato; })) continue;
+            Riga m;
+            m.Chiave = std::string(stato);
+            m.RC = cellaRC;
             for (std::size_t p = 0; p < N; ++p)
                 if (const int n = static_cast<unsigned char>(voce[f.Numeri + p]); n != 0) m.Numeri[p] = std::to_string(n);
-            m.RLS = rls == 0 ? "   " : vb::ADestra(rls, 3);
-            m.Rapporto = rc > 0 && rls > 0 ? vb::Format(static_cast<double>(rls) / rc, "0.000", true) : "---";
+            m.RLS = cellaRLS;
+            m.Rapporto = cellaRapporto;
             m.Data = data(k);
             // After every row already there with the same cell: they stood there later.
             const auto dove = std::upper_bound(r.Righe.begin(), r.Righe.end(), m,
