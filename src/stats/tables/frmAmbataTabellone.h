@@ -130,11 +130,5 @@ private:
     std::vector<VoceTabelloneSuper> vociSuper_;
 };
 
-// "Tabellone analitico Superenalotto".
-class frmAmbataTabelloneSuper : public frmAmbataTabellone {
-public:
-    static constexpr const char* FormName = "frmAmbataTabelloneSuper";
-    frmAmbataTabelloneSuper() : frmAmbataTabellone(FormName, true) {}
-};
 
 } // namespace stats

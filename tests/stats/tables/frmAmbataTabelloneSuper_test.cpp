@@ -11,7 +11,7 @@
 #include "common/Windows.h"
 #include "stats/Windows.h"
 #include "stats/tables/StoreTabellone.h"
-#include "stats/tables/frmAmbataTabellone.h"
+#include "stats/tables/frmAmbataTabelloneSuper.h"
 #include "stats/tables/frmTabelloneStoricoSuperenalotto.h"
 #include "support/testsupport.h"
 #include "quintara-demo/demo_folder.h"
