@@ -29,7 +29,7 @@ namespace {
 // Where an entry of a table record keeps its fields.
 struct FormatoVoci {
     std::size_t Record, Bytes;
-    bool RCTesto;          // RC as three digit characters (Lotto) or one byte
+    bool RCTesto;                                 // RC as three digit characters (Lotto) or one byte
     std::size_t RLS, Livello, Numeri, FineChiave; // the key runs from the numbers to FineChiave
 };
 
@@ -67,40 +67,42 @@ RisultatoMassimiGioco<N> Cerca(const FormatoVoci& f, std::string_view tabella, s
     };
     Celle celle;
     const char livelloCifra = static_cast<char>('0' + livello);
-    r.Fermato = !ScorriTabelle(tabella, f.Record, draws, inizio, fine, continua, r.Raggiunta,
-                               [&](std::int32_t k, std::string_view record) {
-        for (std::size_t e = 0; e + f.Bytes <= f.Record; e += f.Bytes) {
-            const auto voce = record.substr(e, f.Bytes);
-            if (voce[f.Livello] != livelloCifra) continue;
-            const int rc = f.RCTesto ? std::clamp(static_cast<int>(vb::Val(voce.substr(0, 3))), 0, 999)
-                                     : static_cast<unsigned char>(voce[0]);
-            const int rls = static_cast<unsigned char>(voce[f.RLS]);
-            const std::string& cellaRC = celle.Ritardo(rc, false);
-            const std::string& cellaRLS = celle.Ritardo(rls, true);
-            const std::string& cellaRapporto = celle.Rapporto(rc, rls);
-            // A full list keeps a row only above its last: one no higher would be cut at the
-            // end of the draw whatever else the draw adds.
-            const std::string& valore = ordine == OrdineTabellone::RC ? cellaRC
-                                        : ordine == OrdineTabellone::RLS ? cellaRLS
-                                                                         : cellaRapporto;
-            if (r.Righe.size() >= quanti && (quanti == 0 || valore <= chiave(r.Righe[quanti - 1]))) continue;
-            const auto stato = voce.substr(f.Numeri, f.FineChiave - f.Numeri);
-            if (std::any_of(r.Righe.begin(), r.Righe.end(), [&](const Riga& x) { return x.Chiave == stato; })) continue;
-            Riga m;
-            m.Chiave = std::string(stato);
-            m.RC = cellaRC;
-            for (std::size_t p = 0; p < N; ++p)
-                if (const int n = static_cast<unsigned char>(voce[f.Numeri + p]); n != 0) m.Numeri[p] = std::to_string(n);
-            m.RLS = cellaRLS;
-            m.Rapporto = cellaRapporto;
-            m.Data = data(k);
-            // After every row already there with the same cell: they stood there later.
-            const auto dove = std::upper_bound(r.Righe.begin(), r.Righe.end(), m,
-                                               [&](const Riga& a, const Riga& b) { return chiave(a) > chiave(b); });
-            r.Righe.insert(dove, std::move(m));
-        }
-        if (r.Righe.size() > quanti) r.Righe.resize(quanti);
-    });
+    r.Fermato = !ScorriTabelle(
+        tabella, f.Record, draws, inizio, fine, continua, r.Raggiunta, [&](std::int32_t k, std::string_view record) {
+            for (std::size_t e = 0; e + f.Bytes <= f.Record; e += f.Bytes) {
+                const auto voce = record.substr(e, f.Bytes);
+                if (voce[f.Livello] != livelloCifra) continue;
+                const int rc = f.RCTesto ? std::clamp(static_cast<int>(vb::Val(voce.substr(0, 3))), 0, 999)
+                                         : static_cast<unsigned char>(voce[0]);
+                const int rls = static_cast<unsigned char>(voce[f.RLS]);
+                const std::string& cellaRC = celle.Ritardo(rc, false);
+                const std::string& cellaRLS = celle.Ritardo(rls, true);
+                const std::string& cellaRapporto = celle.Rapporto(rc, rls);
+                // A full list keeps a row only above its last: one no higher would be cut at the
+                // end of the draw whatever else the draw adds.
+                const std::string& valore = ordine == OrdineTabellone::RC    ? cellaRC
+                                            : ordine == OrdineTabellone::RLS ? cellaRLS
+                                                                             : cellaRapporto;
+                if (r.Righe.size() >= quanti && (quanti == 0 || valore <= chiave(r.Righe[quanti - 1]))) continue;
+                const auto stato = voce.substr(f.Numeri, f.FineChiave - f.Numeri);
+                if (std::any_of(r.Righe.begin(), r.Righe.end(), [&](const Riga& x) { return x.Chiave == stato; }))
+                    continue;
+                Riga m;
+                m.Chiave = std::string(stato);
+                m.RC = cellaRC;
+                for (std::size_t p = 0; p < N; ++p)
+                    if (const int n = static_cast<unsigned char>(voce[f.Numeri + p]); n != 0)
+                        m.Numeri[p] = std::to_string(n);
+                m.RLS = cellaRLS;
+                m.Rapporto = cellaRapporto;
+                m.Data = data(k);
+                // After every row already there with the same cell: they stood there later.
+                const auto dove = std::upper_bound(r.Righe.begin(), r.Righe.end(), m,
+                                                   [&](const Riga& a, const Riga& b) { return chiave(a) > chiave(b); });
+                r.Righe.insert(dove, std::move(m));
+            }
+            if (r.Righe.size() > quanti) r.Righe.resize(quanti);
+        });
     return r;
 }
 
@@ -109,9 +111,10 @@ RisultatoMassimiGioco<N> Cerca(const FormatoVoci& f, std::string_view tabella, s
 RisultatoMassimi CercaMassimiStorici(std::string_view tabella, std::span<const common::RecordEstrazione> archivio,
                                      std::int32_t inizio, std::int32_t fine, int livello, OrdineTabellone ordine,
                                      std::size_t quanti, const std::function<bool(std::int32_t)>& continua) {
-    return Cerca<5>(VociLotto, tabella, archivio.size(),
-                    [archivio](std::int32_t k) { return DataTabellone(archivio[static_cast<std::size_t>(k - 1)]); },
-                    inizio, fine, livello, ordine, quanti, continua);
+    return Cerca<5>(
+        VociLotto, tabella, archivio.size(),
+        [archivio](std::int32_t k) { return DataTabellone(archivio[static_cast<std::size_t>(k - 1)]); }, inizio, fine,
+        livello, ordine, quanti, continua);
 }
 
 RisultatoMassimiSuper CercaMassimiStoriciSuper(std::string_view tabella,
@@ -119,9 +122,10 @@ RisultatoMassimiSuper CercaMassimiStoriciSuper(std::string_view tabella,
                                                std::int32_t inizio, std::int32_t fine, int livello,
                                                OrdineTabellone ordine, std::size_t quanti,
                                                const std::function<bool(std::int32_t)>& continua) {
-    return Cerca<6>(VociSuper, tabella, archivio.size(),
-                    [archivio](std::int32_t k) { return DataTabellone(archivio[static_cast<std::size_t>(k - 1)]); },
-                    inizio, fine, livello, ordine, quanti, continua);
+    return Cerca<6>(
+        VociSuper, tabella, archivio.size(),
+        [archivio](std::int32_t k) { return DataTabellone(archivio[static_cast<std::size_t>(k - 1)]); }, inizio, fine,
+        livello, ordine, quanti, continua);
 }
 
 } // namespace stats

@@ -64,8 +64,9 @@ std::vector<std::string> ReportMassimi(const std::string& titolo, const std::str
                                        const std::string& intestazione) {
     const std::string vuota(10, ' ');
     const std::string bordo = std::string(9, ' ') + regola;
-    std::vector<std::string> out{vuota, vb::Centrato(titolo), vb::Centrato(sottotitolo), vuota, bordo,
-                                 std::string(9, ' ') + intestazione, bordo, vuota};
+    std::vector<std::string> out{
+        vuota, vb::Centrato(titolo), vb::Centrato(sottotitolo), vuota, bordo, std::string(9, ' ') + intestazione, bordo,
+        vuota};
     for (const auto& m : righe) {
         std::string riga = std::string(11, ' ') + Campo(m.RC, "@@@", 3);
         for (const auto& n : m.Numeri) riga += Campo(n, "@@", 5);
@@ -128,11 +129,17 @@ std::string RigaStampaSuper(const std::string& rc, const std::array<std::string,
 
 } // namespace
 
-std::vector<std::string> RigheReportTabelloneSuper(const std::string& titolo, const std::vector<VoceTabelloneSuper>& voci) {
+std::vector<std::string> RigheReportTabelloneSuper(const std::string& titolo,
+                                                   const std::vector<VoceTabelloneSuper>& voci) {
     const std::string vuota(10, ' ');
     const std::string margine(5, ' ');
-    std::vector<std::string> righe{vuota, std::string(13, ' ') + " " + titolo, vuota, margine + BordoSuper,
-                                   margine + IntestazioneSuper, margine + BordoSuper, vuota};
+    std::vector<std::string> righe{vuota,
+                                   std::string(13, ' ') + " " + titolo,
+                                   vuota,
+                                   margine + BordoSuper,
+                                   margine + IntestazioneSuper,
+                                   margine + BordoSuper,
+                                   vuota};
     for (const auto& v : voci) {
         std::string riga = std::string(7, ' ') + vb::ADestra(vb::Trim(v.RC), 3);
         for (const auto& n : v.Numeri) riga += vb::ADestra(vb::ADestra(vb::Trim(n), 2), 5);
@@ -155,7 +162,8 @@ std::string RigaStampaTabelloneSuper(const VoceTabelloneSuper& v) {
 
 std::vector<std::string> RigheReportMassimiSuper(const std::string& titolo, const std::string& sottotitolo,
                                                  const std::vector<RigaMassimoSuper>& righe) {
-    return ReportMassimi<6>(titolo, sottotitolo, righe, "*-----*----*----*----*----*----*----*-----*------*-----------*",
+    return ReportMassimi<6>(titolo, sottotitolo, righe,
+                            "*-----*----*----*----*----*----*----*-----*------*-----------*",
                             "|  RC | 1' | 2' | 3' | 4' | 5' | 6' | RLS |RLS/RC|   DATA    |");
 }
 

@@ -25,7 +25,8 @@ std::string RigaStampaMassimo(const RigaMassimo& m);
 // The SuperEnalotto board: title "Tabellone analitico Superenalotto al <date>", the text
 // report's lines, the printout's heading and item line (from column 6).
 std::string TitoloTabelloneSuper(std::string_view data);
-std::vector<std::string> RigheReportTabelloneSuper(const std::string& titolo, const std::vector<VoceTabelloneSuper>& voci);
+std::vector<std::string> RigheReportTabelloneSuper(const std::string& titolo,
+                                                   const std::vector<VoceTabelloneSuper>& voci);
 std::vector<std::string> TestataStampaTabelloneSuper();
 std::string RigaStampaTabelloneSuper(const VoceTabelloneSuper& v);
 // Its historical maxima: the text report and the printout's item line (same heading).

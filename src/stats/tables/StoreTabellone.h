@@ -36,11 +36,11 @@ using AvanzamentoStore = std::function<bool(std::int32_t fatto, std::int32_t ult
 inline bool TabelloneInAggiornamento = false;
 
 enum class EsitoStore {
-    Aggiornato,   // the files hold every draw up to the one asked for
-    Fermato,      // stopped: the files are as they were (SuperEnalotto: they keep the draws done)
+    Aggiornato,    // the files hold every draw up to the one asked for
+    Fermato,       // stopped: the files are as they were (SuperEnalotto: they keep the draws done)
     Incalcolabile, // a draw's record could not be made: the files hold every draw before it
-    Incongruente, // the files disagree with each other or with the archive: nothing written
-    Errore,       // the files could not be written: they are as they were
+    Incongruente,  // the files disagree with each other or with the archive: nothing written
+    Errore,        // the files could not be written: they are as they were
 };
 
 // Draws the store holds, or -1 when its files disagree with each other or with the archive

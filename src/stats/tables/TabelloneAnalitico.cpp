@@ -34,8 +34,10 @@ VoceTabellone<N> VoceDaRiga(std::int32_t rc, std::int32_t rls, const std::array<
     return v;
 }
 
-template VoceTabellone<5> VoceDaRiga<5>(std::int32_t, std::int32_t, const std::array<std::int32_t, 5>&, int, std::string);
-template VoceTabellone<6> VoceDaRiga<6>(std::int32_t, std::int32_t, const std::array<std::int32_t, 6>&, int, std::string);
+template VoceTabellone<5> VoceDaRiga<5>(std::int32_t, std::int32_t, const std::array<std::int32_t, 5>&, int,
+                                        std::string);
+template VoceTabellone<6> VoceDaRiga<6>(std::int32_t, std::int32_t, const std::array<std::int32_t, 6>&, int,
+                                        std::string);
 
 template <std::size_t N>
 void OrdinaTabellone(std::vector<VoceTabellone<N>>& voci, OrdineTabellone ordine) {

@@ -1,5 +1,5 @@
-#include "common/SoloCalcolo.h"
 #include "stats/tables/TabelloneSuper.h"
+#include "common/SoloCalcolo.h"
 
 #include "stats/games/EstrazioniGioco.h"
 
@@ -8,8 +8,7 @@
 
 namespace stats {
 
-UsciteSuper::UsciteSuper(std::span<const common::RecordSuperEnalotto> archivio, std::int32_t primo,
-                         std::int32_t ultimo)
+UsciteSuper::UsciteSuper(std::span<const common::RecordSuperEnalotto> archivio, std::int32_t primo, std::int32_t ultimo)
     : totale_(std::min(ultimo, static_cast<std::int32_t>(archivio.size()))) {
     ArchivioGioco gioco;
     gioco.Super = archivio;
@@ -29,7 +28,8 @@ UsciteSuper::UsciteSuper(std::span<const common::RecordSuperEnalotto> archivio, 
     prossima_.resize(estrazioni_.size());
     for (std::size_t i = estrazioni_.size(); i-- > 0;) {
         for (std::size_t p = 0; p < 6; ++p) prossima_[i][p] = vista[static_cast<std::size_t>(numeri_[i][p])];
-        for (std::size_t p = 0; p < 6; ++p) vista[static_cast<std::size_t>(numeri_[i][p])] = static_cast<std::int32_t>(i);
+        for (std::size_t p = 0; p < 6; ++p)
+            vista[static_cast<std::size_t>(numeri_[i][p])] = static_cast<std::int32_t>(i);
     }
 }
 

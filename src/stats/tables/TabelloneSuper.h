@@ -39,9 +39,9 @@ public:
     std::vector<RigaSuper> Righe(std::int32_t primo, std::int32_t ultimo) const;
 
 private:
-    std::vector<std::int32_t> estrazioni_;                 // the complete draws, ascending
-    std::vector<std::array<std::int32_t, 6>> numeri_;      // their numbers
-    std::vector<std::array<std::int32_t, 6>> prossima_;    // place in estrazioni_ of the next draw holding it
+    std::vector<std::int32_t> estrazioni_;              // the complete draws, ascending
+    std::vector<std::array<std::int32_t, 6>> numeri_;   // their numbers
+    std::vector<std::array<std::int32_t, 6>> prossima_; // place in estrazioni_ of the next draw holding it
     std::int32_t totale_ = 0;
 };
 

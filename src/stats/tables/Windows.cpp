@@ -2,8 +2,8 @@
 #include "ui/Registro.h"
 
 #include "stats/tables/frmAmbataTabellone.h"
-#include "stats/tables/frmAmbataTabelloneSuper.h"
 #include "stats/tables/frmAmbataTabelloneStorico.h"
+#include "stats/tables/frmAmbataTabelloneSuper.h"
 #include "stats/tables/frmMaxStorici10eLotto.h"
 #include "stats/tables/frmTabelloneClassico10eLotto.h"
 #include "stats/tables/frmTabelloneStoricoSuperenalotto.h"

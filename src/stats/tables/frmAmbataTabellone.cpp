@@ -128,9 +128,8 @@ void frmAmbataTabellone::Form_Load() {
     for (int i = 1; i <= 11; ++i)
         if (!super_ && chkRuota[i].Value() == ui::vbChecked) RuotaScelta = i;
     // The SuperEnalotto board starts at draw 3966 when the archive reaches it.
-    txtNumEstrazioneInizio.SetText(super_ && Conta() >= common::EstrazioneInizio1947
-                                       ? std::to_string(common::EstrazioneInizio1947)
-                                       : "1");
+    txtNumEstrazioneInizio.SetText(
+        super_ && Conta() >= common::EstrazioneInizio1947 ? std::to_string(common::EstrazioneInizio1947) : "1");
     cmdStampa.SetEnabled(false);
     SpostaFine(Conta());
     cboOrdinamento.SetListIndex(0);
@@ -152,7 +151,8 @@ std::int32_t frmAmbataTabellone::FineScelta() {
         common::DataRecord(archivio.back(), ultimo);
         const std::int32_t data = DTPickerA.Value();
         if (data < primo || data > ultimo) {
-            ui::MsgBox(data < primo ? "La data non può essere inferiore alla data inizio archivio (" + vb::FormatData(primo) + ")"
+            ui::MsgBox(data < primo ? "La data non può essere inferiore alla data inizio archivio (" +
+                                          vb::FormatData(primo) + ")"
                                     : "La data non può essere superiore alla data ultima estrazione inserita (" +
                                           vb::FormatData(ultimo) + ")",
                        ui::vbExclamation);

@@ -31,7 +31,6 @@ private:
     const int posti_; // numbers a row: 5 on a wheel, 6 for the SuperEnalotto
 
 public:
-
     ui::ControlArray<ui::CheckBox> chkRuota{ui::Range(0, 11), [this](int i) {
         return std::make_unique<ui::CheckBox>(*this, "chkRuota", ui::Rect{120 + 330 * (i > 0 ? i - 1 : 0), 150, 315, 315},
                                               "", i);
@@ -55,26 +54,33 @@ public:
     ui::Label lblLivelli{&fraComandi, "lblLivelli", {120, 1020, 1200, 255}, "Q.tà numeri"};
     ui::Label lblScompensi{&fraComandi, "lblScompensi", {1440, 240, 3200, 255}, "SCOMPENSI RISPETTO ALLA MEDIA"};
     ui::ControlArray<ui::CommandButton> cmdLivello{ui::Range(1, posti_), [this](int i) {
-        return std::make_unique<ui::CommandButton>(&fraComandi, "cmdLivello", ui::Rect{1440 + Passo() * (i - 1), 600, Passo() - 60, 315},
-                                                   "L" + std::to_string(i), i);
-    }};
-    ui::ControlArray<ui::Label> lblQtaNUmeri{ui::Range(1, posti_), [this](int i) {
-        return std::make_unique<ui::Label>(&fraComandi, "lblQtaNUmeri", ui::Rect{1440 + Passo() * (i - 1), 1020, Passo() - 60, 255},
-                                           "0", i);
-    }};
-    ui::ControlArray<ui::Label> lblMediaNumeri{ui::Range(1, posti_), [this](int i) {
-        return std::make_unique<ui::Label>(&fraComandi, "lblMediaNumeri", ui::Rect{1440 + Passo() * (i - 1), 1380, Passo() - 60, 255},
-                                           "-", i);
-    }};
+                                                       return std::make_unique<ui::CommandButton>(
+                                                           &fraComandi, "cmdLivello",
+                                                           ui::Rect{1440 + Passo() * (i - 1), 600, Passo() - 60, 315},
+                                                           "L" + std::to_string(i), i);
+                                                   }};
+    ui::ControlArray<ui::Label> lblQtaNUmeri{
+        ui::Range(1, posti_), [this](int i) {
+            return std::make_unique<ui::Label>(&fraComandi, "lblQtaNUmeri",
+                                               ui::Rect{1440 + Passo() * (i - 1), 1020, Passo() - 60, 255}, "0", i);
+        }};
+    ui::ControlArray<ui::Label> lblMediaNumeri{
+        ui::Range(1, posti_), [this](int i) {
+            return std::make_unique<ui::Label>(&fraComandi, "lblMediaNumeri",
+                                               ui::Rect{1440 + Passo() * (i - 1), 1380, Passo() - 60, 255}, "-", i);
+        }};
     ui::Label lblEvidenzia{&fraComandi, "lblEvidenzia", {4680, 240, 2700, 255}, "EVIDENZIA"};
     // Five levels of highlights ("E" level 1 to "C" level 5), one button a position.
-    ui::ControlArray<ui::CommandButton> cmdEvidenzia{ui::Range(0, 5 * posti_ - 1), [this](int k) {
-        static const char lettere[] = "EATQC";
-        const std::string testo = std::string(1, lettere[k / posti_]) + std::to_string(k % posti_ + 1);
-        return std::make_unique<ui::CommandButton>(
-            &fraComandi, "cmdEvidenzia", ui::Rect{4680 + (Passo() - 60 - (posti_ - 5) * 40) * (k % posti_), 540 + 360 * (k / posti_), Passo() - 105 - (posti_ - 5) * 30, 315},
-            testo, k);
-    }};
+    ui::ControlArray<ui::CommandButton> cmdEvidenzia{
+        ui::Range(0, 5 * posti_ - 1), [this](int k) {
+            static const char lettere[] = "EATQC";
+            const std::string testo = std::string(1, lettere[k / posti_]) + std::to_string(k % posti_ + 1);
+            return std::make_unique<ui::CommandButton>(
+                &fraComandi, "cmdEvidenzia",
+                ui::Rect{4680 + (Passo() - 60 - (posti_ - 5) * 40) * (k % posti_), 540 + 360 * (k / posti_),
+                         Passo() - 105 - (posti_ - 5) * 30, 315},
+                testo, k);
+        }};
     ui::CommandButton cmdUscitiProx{&fraComandi, "cmdUscitiProx", {120, 2460, 4200, 375},
                                     "Evidenzia usciti l'estrazione successiva"};
     ui::CommandButton cmdReset{&fraComandi, "cmdReset", {4680, 2460, 1200, 375}, "RESET"};
@@ -129,6 +135,5 @@ private:
     std::vector<VoceTabelloneAnalitico> voci_; // the lines shown, in the list's order
     std::vector<VoceTabelloneSuper> vociSuper_;
 };
-
 
 } // namespace stats

@@ -116,14 +116,14 @@ void frmTabelloneStoricoSuperenalotto::cmdCalcola_Click() {
     o.Descrizione = "Ricerca massimi storici Superenalotto";
     o.Barra = &ProgressBar1;
     // A stop keeps the maxima found so far, marked as partial.
-    const RisultatoMassimiSuper r =
-        common::Esegui(*this, o, [&](common::Esecuzione& e) {
-            return CercaMassimiStoriciSuper(tabella, c.SuperEnalotto.Tutti(), inizio, fine, livello, ordine, 20,
-                                            [&](std::int32_t k) {
-                                                if ((fine - k) % 50 == 0) e.Progresso(fine - k);
-                                                return !e.Stop();
-                                            });
-        }).Righe;
+    const RisultatoMassimiSuper r = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+                                        return CercaMassimiStoriciSuper(tabella, c.SuperEnalotto.Tutti(), inizio, fine,
+                                                                        livello, ordine, 20, [&](std::int32_t k) {
+                                                                            if ((fine - k) % 50 == 0)
+                                                                                e.Progresso(fine - k);
+                                                                            return !e.Stop();
+                                                                        });
+                                    }).Righe;
     Mostra(r, fine);
 }
 
@@ -135,10 +135,9 @@ bool frmTabelloneStoricoSuperenalotto::AggiornaTabelle(std::int32_t fine) {
     const std::int32_t presenti = DrawsTabelloneSuper(file, archivio);
     const bool ricostruisci = presenti < 0;
     if (!ricostruisci && presenti >= conta) return true;
-    if (ricostruisci &&
-        ui::MsgBox("ATTENZIONE !\nVerranno azzerate e rigenerate le tabelle Superenalotto_Tab.ind e "
-                   "Superenalotto_Liv.ind\nper riallineamento delle stesse.\n\nConfermi?",
-                   ui::vbYesNo | ui::vbExclamation | ui::vbDefaultButton2, "Conferma") != ui::vbYes)
+    if (ricostruisci && ui::MsgBox("ATTENZIONE !\nVerranno azzerate e rigenerate le tabelle Superenalotto_Tab.ind e "
+                                   "Superenalotto_Liv.ind\nper riallineamento delle stesse.\n\nConfermi?",
+                                   ui::vbYesNo | ui::vbExclamation | ui::vbDefaultButton2, "Conferma") != ui::vbYes)
         return false;
     // Only the window's own button (or its board closing) stops the writing; the close box
     // is refused meanwhile.
@@ -216,8 +215,8 @@ void frmTabelloneStoricoSuperenalotto::cmdPrintToFile_Click() {
     const std::string livello = "L" + std::to_string(Livello());
     const std::string file = common::ChiediFileRapporto("TabelloneStoricoSuperenalotto" + livello);
     if (file.empty()) return;
-    common::ScriviRapporto(file, RigheReportMassimiSuper("Tabellone analitico Superenalotto", "Max storici " + livello,
-                                                         righe_));
+    common::ScriviRapporto(
+        file, RigheReportMassimiSuper("Tabellone analitico Superenalotto", "Max storici " + livello, righe_));
 }
 
 } // namespace stats

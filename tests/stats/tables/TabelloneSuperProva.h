@@ -11,8 +11,7 @@ namespace prova {
 // The record of draw n the long way: the 230 draws read in order, each compared with every
 // earlier row, then the entries of the rows still waiting. False past sixty entries.
 inline bool RecordSuperLetterale(std::span<const common::RecordSuperEnalotto> a, std::int32_t n,
-                                 stats::RecordTabelloneSuper& record,
-                     stats::RecordLivelliSuper& livelli) {
+                                 stats::RecordTabelloneSuper& record, stats::RecordLivelliSuper& livelli) {
     record.fill(0);
     livelli.fill(255);
     if (n < 230) return true;
@@ -51,7 +50,8 @@ inline bool RecordSuperLetterale(std::span<const common::RecordSuperEnalotto> a,
         e[0] = static_cast<std::uint8_t>(j - 1 - k);
         e[1] = static_cast<std::uint8_t>(righe[static_cast<std::size_t>(k)].ritardo);
         e[2] = static_cast<std::uint8_t>('0' + c);
-        for (std::size_t p = 0; p < 6; ++p) e[3 + p] = static_cast<std::uint8_t>(righe[static_cast<std::size_t>(k)].numeri[p]);
+        for (std::size_t p = 0; p < 6; ++p)
+            e[3 + p] = static_cast<std::uint8_t>(righe[static_cast<std::size_t>(k)].numeri[p]);
         e[9] = static_cast<std::uint8_t>(righe[static_cast<std::size_t>(k)].indice / 100);
         e[10] = static_cast<std::uint8_t>(righe[static_cast<std::size_t>(k)].indice % 100);
     }

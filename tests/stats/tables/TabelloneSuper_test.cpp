@@ -59,9 +59,10 @@ TEST(TabelloneSuper, RecordWorkedByHand) {
     stats::RecordTabelloneSuper r;
     stats::RecordLivelliSuper l;
     ASSERT_TRUE(stats::CalcolaRigaTabelloneSuper(u, 231, r, l));
-    const std::vector<std::uint8_t> attese{2, 0, '3', 0, 0, 0, 4, 5, 6, 2, 28,        // 228: 1, 2 then 3 struck
-                                           1, 1, '6', 1, 2, 13, 14, 15, 16, 2, 29,    // 229: the missing draw counts for nothing
-                                           0, 0, '6', 3, 20, 21, 22, 23, 24, 2, 31};  // the draw itself
+    const std::vector<std::uint8_t> attese{
+        2, 0, '3', 0, 0,  0,  4,  5,  6,  2, 28,  // 228: 1, 2 then 3 struck
+        1, 1, '6', 1, 2,  13, 14, 15, 16, 2, 29,  // 229: the missing draw counts for nothing
+        0, 0, '6', 3, 20, 21, 22, 23, 24, 2, 31}; // the draw itself
     EXPECT_TRUE(std::equal(attese.begin(), attese.end(), r.begin()));
     EXPECT_TRUE(std::all_of(r.begin() + 33, r.end(), [](std::uint8_t b) { return b == 0; }));
     EXPECT_EQ(l, (stats::RecordLivelliSuper{0, 0, 1, 0, 0, 2}));
@@ -217,10 +218,10 @@ TEST_F(StoreTabelloneSuper, ACrashLeavesOldOrNewPairInLine) {
     const std::string tab = ReadFile(file.Tabella), liv = ReadFile(file.Livelli);
     common::ImpostaPassoScrittura(FermaSuperA);
     for (const auto& [passo, nuovo] : std::vector<std::pair<const char*, bool>>{{"giornale-aperto", false},
-                                                                               {"temporaneo-scritto", false},
-                                                                               {"giornale-confermato", true},
-                                                                               {"file-sostituito", true},
-                                                                               {"giornale-chiuso", true}}) {
+                                                                                {"temporaneo-scritto", false},
+                                                                                {"giornale-confermato", true},
+                                                                                {"file-sostituito", true},
+                                                                                {"giornale-chiuso", true}}) {
         SCOPED_TRACE(passo);
         testsupport::WriteFile(file.Tabella, tab);
         testsupport::WriteFile(file.Livelli, liv);
@@ -233,7 +234,8 @@ TEST_F(StoreTabelloneSuper, ACrashLeavesOldOrNewPairInLine) {
 }
 
 // The board the long way: 250 draws, each compared with every earlier row.
-stats::RisultatoTabelloneSuper BoardSuperLetterale(const std::vector<RecordSuperEnalotto>& a, std::int32_t e, int livello) {
+stats::RisultatoTabelloneSuper BoardSuperLetterale(const std::vector<RecordSuperEnalotto>& a, std::int32_t e,
+                                                   int livello) {
     struct Riga {
         std::array<int, 6> n;
         int rls;
@@ -301,7 +303,8 @@ TEST(TabelloneSuper, LevelDeviationsFromTheLevelFile) {
     }
     EXPECT_EQ(stats::ScostamentiLivelliSuper(file, {}, 3)[2], "-") << "another level chosen";
     EXPECT_EQ(stats::ScostamentiLivelliSuper(file.substr(1), {}, 0)[2], "-") << "not whole records";
-    EXPECT_EQ(stats::ScostamentiLivelliSuper(std::string(12, static_cast<char>(255)), {}, 0)[1], "-") << "no table at all";
+    EXPECT_EQ(stats::ScostamentiLivelliSuper(std::string(12, static_cast<char>(255)), {}, 0)[1], "-")
+        << "no table at all";
 }
 
 TEST(TabelloneSuper, MaximaOverTheStoredTables) {

@@ -9,12 +9,12 @@
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "common/Windows.h"
+#include "quintara-demo/demo_folder.h"
 #include "stats/Windows.h"
 #include "stats/tables/StoreTabellone.h"
 #include "stats/tables/frmAmbataTabelloneSuper.h"
 #include "stats/tables/frmTabelloneStoricoSuperenalotto.h"
 #include "support/testsupport.h"
-#include "quintara-demo/demo_folder.h"
 #include "vb/vb.h"
 
 #include <filesystem>
@@ -53,13 +53,17 @@ protected:
     std::string DataDi(std::int32_t n) const { return stats::DataTabellone(archivio[static_cast<std::size_t>(n - 1)]); }
     std::string Calcola(std::int32_t fine, const std::string& altro = "click frmAmbataTabelloneSuper.cmdCalcola\n") {
         return Esegui("open frmAmbataTabelloneSuper\n"
-                      "set frmAmbataTabelloneSuper.DTPickerA " + DataDi(fine) + "\n"
-                      "click frmAmbataTabelloneSuper.cmdPrecedente\nclick frmAmbataTabelloneSuper.cmdSuccessiva\n" + altro);
+                      "set frmAmbataTabelloneSuper.DTPickerA " +
+                      DataDi(fine) +
+                      "\n"
+                      "click frmAmbataTabelloneSuper.cmdPrecedente\nclick frmAmbataTabelloneSuper.cmdSuccessiva\n" +
+                      altro);
     }
     // The maxima opened from the board at draw 520, at a level, calculated.
     stats::frmTabelloneStoricoSuperenalotto& Massimi(int livello, const std::string& prima = "") {
         Calcola(520, "click frmAmbataTabelloneSuper.cmdMaxStorici\n");
-        auto* m = dynamic_cast<stats::frmTabelloneStoricoSuperenalotto*>(ui::app().FindLoaded("frmTabelloneStoricoSuperenalotto"));
+        auto* m = dynamic_cast<stats::frmTabelloneStoricoSuperenalotto*>(
+            ui::app().FindLoaded("frmTabelloneStoricoSuperenalotto"));
         EXPECT_NE(m, nullptr);
         Esegui("set frmTabelloneStoricoSuperenalotto.optLivello(" + std::to_string(livello) + ") 1\n" + prima +
                "click frmTabelloneStoricoSuperenalotto.cmdCalcola\n");
@@ -76,9 +80,14 @@ TEST_F(TabelloneSuperFinestra, BoardOrdersLevelsAndDeviations) {
     EXPECT_EQ(f().txtNumEstrazioneFine.Text(), "520");
     EXPECT_EQ(Esegui("dump frmAmbataTabelloneSuper.ListView\n"),
               "RC\t1'\t2'\t3'\t4'\t5'\t6'\tRLS\tRLS/RC\tQN\tUlt. sortita\n"
-              "     2\t\t\t\t4\t5\t6\t   \t0,000\t 0\t" + DataDi(517) + "\n"
-              "     1\t1\t2\t60\t61\t62\t63\t  1\t1,000\t 3\t" + DataDi(518) + "\n"
-              "     0\t3\t70\t71\t72\t73\t74\t   \t0,000\t 9\t" + DataDi(520) + "\n");
+              "     2\t\t\t\t4\t5\t6\t   \t0,000\t 0\t" +
+                  DataDi(517) +
+                  "\n"
+                  "     1\t1\t2\t60\t61\t62\t63\t  1\t1,000\t 3\t" +
+                  DataDi(518) +
+                  "\n"
+                  "     0\t3\t70\t71\t72\t73\t74\t   \t0,000\t 9\t" +
+                  DataDi(520) + "\n");
     EXPECT_EQ(f().lblQtaNUmeri[3].Caption(), "3");
     EXPECT_EQ(f().lblQtaNUmeri[6].Caption(), "12");
     EXPECT_EQ(f().lblMediaNumeri[6].Caption(), "-") << "no level file yet";
@@ -112,8 +121,9 @@ TEST_F(TabelloneSuperFinestra, HighlightsCopyStepsPrintAndReport) {
     const std::string testo = testsupport::ReadFile(file);
     EXPECT_NE(testo.find(std::string(13, ' ') + " Tabellone analitico Superenalotto al " + DataDi(520) + "\r\n"),
               std::string::npos);
-    EXPECT_NE(testo.find(std::string(7, ' ') + "  1    1    2   60   61   62   63     1   1,000  " + DataDi(518) + "\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        testo.find(std::string(7, ' ') + "  1    1    2   60   61   62   63     1   1,000  " + DataDi(518) + "\r\n"),
+        std::string::npos)
         << testo;
 
     platform.AnswerPrinter(2);
@@ -269,10 +279,12 @@ TEST_F(TabelloneSuperDemo, BoardMaximaAndTheTableFilesOverTheWholeArchive) {
         EXPECT_TRUE(tab.compare(static_cast<std::size_t>(k - 1) * 660, 660,
                                 std::string(reinterpret_cast<const char*>(r.data()), r.size())) == 0)
             << k;
-        EXPECT_EQ(liv.substr(static_cast<std::size_t>(k - 1) * 6, 6), std::string(reinterpret_cast<const char*>(l.data()), 6))
+        EXPECT_EQ(liv.substr(static_cast<std::size_t>(k - 1) * 6, 6),
+                  std::string(reinterpret_cast<const char*>(l.data()), 6))
             << k;
     }
-    auto* m = dynamic_cast<stats::frmTabelloneStoricoSuperenalotto*>(ui::app().FindLoaded("frmTabelloneStoricoSuperenalotto"));
+    auto* m = dynamic_cast<stats::frmTabelloneStoricoSuperenalotto*>(
+        ui::app().FindLoaded("frmTabelloneStoricoSuperenalotto"));
     ASSERT_NE(m, nullptr);
     ASSERT_EQ(m->ListView[1].Count(), 20);
     for (int i = 2; i <= 20; ++i) EXPECT_GE(m->ListView[1].Item(i - 1).SubItem(8), m->ListView[1].Item(i).SubItem(8));
