@@ -18,8 +18,8 @@ namespace {
 const std::set<std::string> kDaCostruire = {
     "frmAmbataSortiECicliSuper", "frmAmbataTabelloneSuper", "frmAmbiPosizione", "frmDecCadFigSestineTutte",
     "frmDecineCompleteTutte", "frmDirettrici", "frmDirettriciSestine", "frmExcelPrevisione",
-    "frmFormazioniClassicheSuperEnalotto", "frmGeneraTabella", "frmGeneraTabella15", "frmGeneraTabellaSedi",
-    "frmGeneraTabellaSestine", "frmGeneraTabellaSuper", "frmGruppiFormazione", "frmGruppiFormazione2",
+    "frmFormazioniClassicheSuperEnalotto",
+    "frmGruppiFormazione", "frmGruppiFormazione2",
     "frmGruppiFormazione3", "frmGruppiFormazioneNew", "frmLibro", "frmLibroCompleto", "frmLibroCompletoSuper",
     "frmLunghette", "frmMorvelaSuper", "frmNumeriRipetutiSuperEnalotto", "frmQuindicine",
     "frmQuindicineComplete", "frmQuindicineCompleteGaruzziSedi", "frmRicerca9_18_27",
