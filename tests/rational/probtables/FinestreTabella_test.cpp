@@ -26,6 +26,17 @@ namespace {
 
 using namespace rational::probtables;
 
+// The printed texts of the first page as "text@x".
+std::vector<std::string> Testi(const ui::PrintDocument& d) {
+    std::vector<std::string> t;
+    for (const auto& op : d.Pages[0].Ops)
+        if (const auto* testo = std::get_if<ui::TextOp>(&op)) t.push_back(testo->Text + "@" + std::to_string(static_cast<int>(testo->X)));
+    return t;
+}
+bool Stampato(const std::vector<std::string>& t, const std::string& cercato) {
+    return std::find(t.begin(), t.end(), cercato) != t.end();
+}
+
 class FinestreTabella : public prova::Cartella {
 protected:
     void SetUp() override {
@@ -133,6 +144,12 @@ TEST_F(FinestreTabella, DecadeTablePeriodChecksRowsFileAndPrintout) {
         }
     EXPECT_TRUE(ruota);
     EXPECT_EQ(rossi, 21 * 5);
+    // Portrait: slots of 90 twips from 800; number n at slot n + (n - 1) / 10, the first
+    // drawn number at slot 101.
+    const auto t = Testi(platform.Documents()[0]);
+    EXPECT_TRUE(Stampato(t, "0@890")) << "the tens ruler's first digit";
+    EXPECT_TRUE(Stampato(t, "9@" + std::to_string(800 + 90 * 98)));
+    EXPECT_TRUE(Stampato(t, vb::ADestra(f.ListView2.Item(4).SubItem(10), 2) + "@" + std::to_string(800 + 90 * 101)));
     // A cancelled printer dialog prints nothing and says nothing.
     platform.AnswerPrinter(0);
     const auto messaggi = Messaggi().size();
@@ -252,6 +269,19 @@ TEST_F(FinestreTabella, SeatTableButtonsChecksAndRows) {
     EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "Tabella_probabilistica_Sede_NA.csv");
     EXPECT_EQ(Righe(dir.path() / "sede.csv")[0].substr(
                   Righe(dir.path() / "sede.csv")[0].size() - 2), ";R");
+    // Landscape, one row per position: slots of 135 twips from 1100, the position label at
+    // slot 108 and the wheel code at slot 112.
+    Esegui("set frmGeneraTabellaSedi.cboVisualizza \"Visualizza singole posizioni\"\n"
+           "set frmGeneraTabellaSedi.chkStampaOrizzontale 1\nclick frmGeneraTabellaSedi.cmdCalcola\n");
+    platform.AnswerPrinter(1);
+    Esegui("click frmGeneraTabellaSedi.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto t = Testi(platform.Documents()[0]);
+    EXPECT_TRUE(Stampato(t, "Sede estraz. di Napoli@0"));
+    EXPECT_TRUE(Stampato(t, "0@1235"));
+    EXPECT_TRUE(Stampato(t, "1'@" + std::to_string(1100 + 135 * 108)));
+    EXPECT_TRUE(Stampato(t, "NA@" + std::to_string(1100 + 135 * 112)));
+    EXPECT_TRUE(Stampato(t, "PA@" + std::to_string(1100 + 135 * 112)));
     // A seat change empties the table once; the window opens again on the stored seat.
     Esegui("click frmGeneraTabellaSedi.cmdSede(0)\n");
     EXPECT_EQ(f.ListView2.Count(), 0);
@@ -287,6 +317,12 @@ TEST_F(FinestreTabella, SestineParametersExtendedViewAndQuindicineAndSuperEnalot
     EXPECT_EQ(s.ListView3.Count(), s.ListView2.Count() - 3);
     EXPECT_EQ(s.ListView3.Item(1).SubItem(1).size(), 24u);
     EXPECT_EQ(s.ListView3.ColumnHeaders()[1].Text, " 1 16 31 46 61 76 ");
+    // Landscape sestine: slots of 125 twips; the tens ruler reads 013467 then a blank.
+    platform.AnswerPrinter(1);
+    Esegui("set frmGeneraTabellaSestine.chkStampaOrizzontale 1\nclick frmGeneraTabellaSestine.cmdStampa\n");
+    const auto t = Testi(platform.Documents().back());
+    for (auto [cifra, slot] : {std::pair{"0", 1}, {"1", 2}, {"7", 6}, {"0", 8}, {"9", 104}})
+        EXPECT_TRUE(Stampato(t, std::string(cifra) + "@" + std::to_string(1100 + 125 * slot))) << slot;
     // A wheel click empties the compact list and leaves the extended one.
     Esegui("set frmGeneraTabellaSestine.chkRuota(6) 1\n");
     EXPECT_EQ(s.ListView2.Count(), 0);
@@ -313,7 +349,12 @@ TEST_F(FinestreTabella, SestineParametersExtendedViewAndQuindicineAndSuperEnalot
     AttesoComeLista(ui::form<rational::probtables::frmGeneraTabellaSuper>().ListView2, p);
     platform.AnswerPrinter(1);
     Esegui("click frmGeneraTabellaSuper.cmdStampa\n");
-    ASSERT_EQ(platform.Documents().size(), 1u);
+    ASSERT_EQ(platform.Documents().size(), 2u);
+    // Six numbers marked a row; the sixth at slot 116.
+    int rossi = 0;
+    for (const auto& op : platform.Documents().back().Pages[0].Ops)
+        if (const auto* testo = std::get_if<ui::TextOp>(&op); testo && testo->Color == 255) ++rossi;
+    EXPECT_EQ(rossi, 6 * (ui::form<rational::probtables::frmGeneraTabellaSuper>().ListView2.Count() - 3));
 }
 
 } // namespace
