@@ -178,21 +178,19 @@ TEST_F(FinestreTabella, GridWindowsPageAndRegroupTheTableTheyWereOpenedOn) {
     int rossi = 0;
     for (int k = 1; k <= g.lblGrid.CellCount(); ++k) rossi += g.lblGrid.Cell(k).ForeColor == 255;
     EXPECT_EQ(rossi, 27 * 5);
-    // Several grids are open: each is driven through its own controls.
-    g.cmdInizio.UserClick();
+    // The script reaches the first grid opened.
+    Esegui("click frmTabellaPR.cmdInizio\n");
     EXPECT_EQ(g.PrimaRiga, 4);
-    g.cmdPiu.UserClick();
+    Esegui("click frmTabellaPR.cmdPiu\n");
     EXPECT_EQ(g.PrimaRiga, 5);
-    g.FlatScrollBar1.SetValue(20);
+    Esegui("set frmTabellaPR.FlatScrollBar1 20\n");
     EXPECT_EQ(g.PrimaRiga, 20);
     EXPECT_EQ(g.UltimaRiga, 46);
     const std::string primo = g.lblGrid.Cell(1).Caption;
     EXPECT_EQ(primo, common::MidRiga(tabella.ListView2.Item(20).SubItem(1), 1, 1));
     // Every grouping keeps the page; under Cadenze the first column is number 10.
     for (const char* voce : {"Quindicine", "Cadenze", "Figure", "Sest. Lumira", "Decine"}) {
-        g.cboFormazione.SetListIndex(-1);
-        for (int i = 0; i < g.cboFormazione.ListCount(); ++i)
-            if (g.cboFormazione.List(i) == voce) g.cboFormazione.SetListIndex(i);
+        Esegui("set frmTabellaPR.cboFormazione \"" + std::string(voce) + "\"\n");
         EXPECT_EQ(g.Caption(), std::string("Tabella mastro lettere ") + voce);
         EXPECT_EQ(g.PrimaRiga, 20);
         if (std::string(voce) == "Cadenze") {
@@ -208,7 +206,7 @@ TEST_F(FinestreTabella, GridWindowsPageAndRegroupTheTableTheyWereOpenedOn) {
     EXPECT_EQ(g.lblData.Cell(1).Caption, "");
     // The print is the window's image in landscape.
     platform.AnswerPrinter(1);
-    g.cmdStampa.UserClick();
+    Esegui("click frmTabellaPR.cmdStampa\n");
     EXPECT_EQ(platform.Documents().size(), 1u);
     // Closing the table window takes its grids with it.
     Esegui("close frmGeneraTabella\n");
