@@ -116,8 +116,9 @@ std::optional<common::Periodo> FinestraTabella::LeggiPeriodoTabella() {
 namespace {
 
 // The SuperEnalotto draws dated within the period's two Lotto dates, found by the
-// SuperEnalotto date search; a period past its last draw ends there, and one wholly after
-// it, or an archive without draws, gives no draw (an end before the start).
+// SuperEnalotto date search rather than by reading its archive at the Lotto indexes, so an
+// archive not aligned with the Lotto one still gives the period's draws. A period past its
+// last draw ends there; one wholly after it, or an archive without draws, gives no draw.
 common::Periodo PeriodoSuper(const common::Periodo& lotto) {
     common::Periodo p = lotto;
     p.Inizio = 1;
@@ -125,9 +126,11 @@ common::Periodo PeriodoSuper(const common::Periodo& lotto) {
     const auto& archivio = common::ctx().SuperEnalotto;
     std::int32_t ultima = 0, da = 0, a = 0;
     if (archivio.Conta() < common::EstrazioneInizio1947 || !common::DataRecord(archivio[archivio.Conta()], ultima) ||
-        !vb::ParseData(lotto.DataInizio, da) || !vb::ParseData(lotto.DataFine, a) || da > ultima)
+        !vb::ParseData(lotto.DataInizio, da) || !vb::ParseData(lotto.DataFine, a) || da > ultima ||
+        a < vb::DateSerial(1947, 1, 4))
         return p;
-    const auto inizio = common::CercaEstrazioneSuperEnalotto(vb::FormatData(da), false);
+    // The SuperEnalotto date search starts from 04/01/1947.
+    const auto inizio = common::CercaEstrazioneSuperEnalotto(vb::FormatData(std::max(da, vb::DateSerial(1947, 1, 4))), false);
     const auto fine = common::CercaEstrazioneSuperEnalotto(vb::FormatData(std::min(a, ultima)), true);
     if (inizio.ErroreData || fine.ErroreData) return p;
     p.Inizio = inizio.EstrazioneTrovata;

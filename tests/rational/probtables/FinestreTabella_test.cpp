@@ -353,6 +353,13 @@ TEST_F(FinestreTabella, SestineParametersExtendedViewAndQuindicineAndSuperEnalot
     for (const auto& op : platform.Documents().back().Pages[0].Ops)
         if (const auto* testo = std::get_if<ui::TextOp>(&op); testo && testo->Color == 255) ++rossi;
     EXPECT_EQ(rossi, 6 * (ui::form<rational::probtables::frmGeneraTabellaSuper>().ListView2.Count() - 3));
+    // An archive one record out of step with the Lotto one: the dates still find the draws.
+    super_.insert(super_.begin(), prova::Super("01/01/1921", {0, 0, 0, 0, 0, 0}));
+    SuperEnalotto(super_);
+    Esegui("click frmGeneraTabellaSuper.cmdCalcola\n");
+    p.Periodo.Inizio = 4141;
+    p.Periodo.Fine = 4151;
+    AttesoComeLista(ui::form<rational::probtables::frmGeneraTabellaSuper>().ListView2, p);
 }
 
 } // namespace
