@@ -21,17 +21,15 @@ class Uscite {
 public:
     // Lotto: the chosen wheels only.
     Uscite(common::ArchivioEstrazioni a, const std::vector<int>& ruote) : lotto_(a), posizioni_(5) {
-        liste_.resize(12 * 5 * 91);
+        liste_.resize(12 * 5 * 256);
         for (std::size_t n = 0; n < a.size(); ++n)
             for (int w : ruote)
                 for (int p = 0; p < 5; ++p) {
-                    auto& l = liste_[Chiave(w, p, a[n].Ruote[w - 1][p])];
-                    if (l.empty() || l.back() != static_cast<std::int32_t>(n + 1))
-                        l.push_back(static_cast<std::int32_t>(n + 1));
+                    liste_[Chiave(w, p, a[n].Ruote[w - 1][p])].push_back(static_cast<std::int32_t>(n + 1));
                 }
     }
     explicit Uscite(common::ArchivioSuper a) : super_(a), posizioni_(6) {
-        liste_.resize(6 * 91);
+        liste_.resize(6 * 256);
         for (std::size_t n = 0; n < a.size(); ++n)
             for (int p = 0; p < 6; ++p) liste_[Chiave(0, p, a[n].Numeri[p])].push_back(static_cast<std::int32_t>(n + 1));
     }
@@ -53,8 +51,10 @@ public:
 
 private:
     std::size_t Chiave(int w, int p, int x) const {
-        return (static_cast<std::size_t>(w) * static_cast<std::size_t>(posizioni_) + static_cast<std::size_t>(p)) * 91 +
-               static_cast<std::size_t>(std::min(x, 90));
+        // Every byte value has its list: a damaged record's number above 90 is sought as the
+        // generators seek it.
+        return (static_cast<std::size_t>(w) * static_cast<std::size_t>(posizioni_) + static_cast<std::size_t>(p)) * 256 +
+               static_cast<std::size_t>(std::clamp(x, 0, 255));
     }
     common::ArchivioEstrazioni lotto_;
     common::ArchivioSuper super_;
@@ -99,7 +99,7 @@ bool Sestine(const ParametriTabella& p) { return p.Tipo == Variante::Sestine; }
 
 std::vector<int> RuoteRighe(const ParametriTabella& p) {
     if (p.Tipo == Variante::Super) return {0};
-    if (p.Tipo != Variante::Sedi) return {p.Ruota};
+    if (p.Tipo != Variante::Sedi) return p.Ruota >= 1 && p.Ruota <= 11 ? std::vector<int>{p.Ruota} : std::vector<int>{};
     std::vector<int> ruote;
     for (std::int16_t w : p.Sede)
         if (w >= 1 && w <= 11) ruote.push_back(w);
@@ -160,7 +160,7 @@ std::vector<RigaTabella> Tabella(common::ArchivioEstrazioni lotto, common::Archi
 std::vector<RigaTabella> CalcolaTabella(common::ArchivioEstrazioni lotto, common::ArchivioSuper super,
                                         const ParametriTabella& p, const std::function<bool(std::int32_t)>& stop) {
     const bool isSuper = p.Tipo == Variante::Super;
-    const Uscite u = isSuper ? Uscite(super) : Uscite(lotto, p.Tipo == Variante::Sedi ? RuoteRighe(p) : std::vector<int>{p.Ruota});
+    const Uscite u = isSuper ? Uscite(super) : Uscite(lotto, RuoteRighe(p));
     const int posizioni = isSuper ? 6 : 5;
     const bool sedi = p.Tipo == Variante::Sedi;
     const int volte = Sestine(p) ? p.Volte : 8;

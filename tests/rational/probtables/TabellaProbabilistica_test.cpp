@@ -30,6 +30,8 @@ std::vector<RecordEstrazione> LottoFitto(int quante, unsigned seme) {
             std::vector<int> v{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
             std::shuffle(v.begin(), v.end(), g);
             for (int p = 0; p < 5; ++p) r.Ruote[w][p] = static_cast<std::uint8_t>(v[static_cast<std::size_t>(p)]);
+            // Now and then a damaged byte, which the generators seek like any other.
+            if (std::uniform_int_distribution<int>(0, 199)(g) == 0) r.Ruote[w][2] = 200;
         }
         a.push_back(r);
     }
