@@ -10,6 +10,11 @@ namespace rational::probtables {
 
 frmGeneraTabellaSestine::frmGeneraTabellaSestine()
     : FinestraTabellaRuota(FormName, "Tabella probabilistica (sestine Lumira)", Variante::Sestine) {
+    // Fifteen sestina columns and the five numbers need a wider list than the decine.
+    SetClientSize(15900, 9048);
+    ListView2.Move(120, 1800, 15660, 6720);
+    ListView3.Move(120, 1800, 15660, 6720);
+    ProgressBar1.Controllo().Move(120, 8640, 15660, 255);
     ListView3.SetFont(ListView2.Font());
     ListView3.SetVisible(false);
     ListView3.AddColumn("Data", 1000);
