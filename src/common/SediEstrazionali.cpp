@@ -1,5 +1,5 @@
-#include "common/SoloCalcolo.h"
 #include "common/SediEstrazionali.h"
+#include "common/SoloCalcolo.h"
 
 namespace common {
 

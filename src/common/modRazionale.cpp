@@ -1,5 +1,5 @@
-#include "common/SoloCalcolo.h"
 #include "common/modRazionale.h"
+#include "common/SoloCalcolo.h"
 
 #include "vb/vb.h"
 
@@ -42,8 +42,8 @@ void AggiungiFinestra(ArchivioEstrazioni archivio, ConteggiRiga& t, std::int32_t
 }
 
 // Scans back from the draw before indice for draws where wheel w drew x at position p.
-ConteggiRiga ScansionaRuota(ArchivioEstrazioni archivio, std::int32_t indice, int w, int p, std::uint8_t x,
-                            int outings, int da, int a) {
+ConteggiRiga ScansionaRuota(ArchivioEstrazioni archivio, std::int32_t indice, int w, int p, std::uint8_t x, int outings,
+                            int da, int a) {
     ConteggiRiga t{};
     if (outings < 1) return t;
     int trovate = 0;
@@ -80,7 +80,8 @@ ConteggiRiga ScansionaSuper(ArchivioSuper archivio, std::int32_t indice, int p, 
     int trovate = 0;
     for (std::int32_t n = indice - 1; n >= 1 && trovate < OutingsFisse; --n) {
         if (archivio[static_cast<std::size_t>(n - 1)].Numeri[p - 1] == x) {
-            for (std::int32_t k = n; k <= n + 9 && k <= quante; ++k) Conta(t, archivio[static_cast<std::size_t>(k - 1)].Numeri);
+            for (std::int32_t k = n; k <= n + 9 && k <= quante; ++k)
+                Conta(t, archivio[static_cast<std::size_t>(k - 1)].Numeri);
             ++trovate;
         }
     }
@@ -98,8 +99,8 @@ struct Walk {
     const RuoteDellaSede* Sede = nullptr;
 };
 
-ConteggiRiga Scansiona(ArchivioEstrazioni archivio, std::int32_t indice, std::int16_t ruota, int p,
-                       std::uint8_t x, const Walk& w) {
+ConteggiRiga Scansiona(ArchivioEstrazioni archivio, std::int32_t indice, std::int16_t ruota, int p, std::uint8_t x,
+                       const Walk& w) {
     return w.Sede ? ScansionaSede(archivio, *w.Sede, indice, p, x)
                   : ScansionaRuota(archivio, indice, ruota, p, x, w.Outings, w.Da, w.A);
 }
@@ -111,7 +112,8 @@ std::string TuttePosizioni(ArchivioEstrazioni archivio, std::int32_t indice, std
     const std::uint8_t* x = r->Ruote[ruota - 1];
     if (std::find(x, x + 5, 0) != x + 5) return RigaVuota();
     std::array<ConteggiRiga, 5> tabelle;
-    for (int p = 1; p <= 5; ++p) tabelle[static_cast<std::size_t>(p - 1)] = Scansiona(archivio, indice, ruota, p, x[p - 1], w);
+    for (int p = 1; p <= 5; ++p)
+        tabelle[static_cast<std::size_t>(p - 1)] = Scansiona(archivio, indice, ruota, p, x[p - 1], w);
     return RigaDaConteggi(tabelle, soglia, w.Sestine);
 }
 
@@ -153,8 +155,8 @@ std::string CalcolaRigaSestine(ArchivioEstrazioni archivio, std::int32_t indice,
 }
 
 std::string CalcolaRigaSestinePosizione(ArchivioEstrazioni archivio, std::int32_t indice, std::int16_t ruota,
-                                        std::int32_t soglia, std::int16_t posizione, std::int16_t v,
-                                        std::int16_t da, std::int16_t a) {
+                                        std::int32_t soglia, std::int16_t posizione, std::int16_t v, std::int16_t da,
+                                        std::int16_t a) {
     return UnaPosizione(archivio, indice, ruota, soglia, posizione, Walk{v, da, a, true});
 }
 
@@ -163,9 +165,8 @@ std::string CalcolaRigaSedi(ArchivioEstrazioni archivio, const RuoteDellaSede& r
     return TuttePosizioni(archivio, indice, ruota, soglia, Walk{OutingsFisse, 0, 9, false, &ruoteSede});
 }
 
-std::string CalcolaRigaSediPosizione(ArchivioEstrazioni archivio, const RuoteDellaSede& ruoteSede,
-                                     std::int32_t indice, std::int16_t ruota, std::int32_t soglia,
-                                     std::int16_t posizione) {
+std::string CalcolaRigaSediPosizione(ArchivioEstrazioni archivio, const RuoteDellaSede& ruoteSede, std::int32_t indice,
+                                     std::int16_t ruota, std::int32_t soglia, std::int16_t posizione) {
     return UnaPosizione(archivio, indice, ruota, soglia, posizione, Walk{OutingsFisse, 0, 9, false, &ruoteSede});
 }
 

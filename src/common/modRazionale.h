@@ -33,16 +33,15 @@ std::string CalcolaRigaPosizione(ArchivioEstrazioni archivio, std::int32_t indic
 std::string CalcolaRigaSestine(ArchivioEstrazioni archivio, std::int32_t indice, std::int16_t ruota,
                                std::int32_t soglia, std::int16_t v, std::int16_t da, std::int16_t a);
 std::string CalcolaRigaSestinePosizione(ArchivioEstrazioni archivio, std::int32_t indice, std::int16_t ruota,
-                                        std::int32_t soglia, std::int16_t posizione, std::int16_t v,
-                                        std::int16_t da, std::int16_t a);
+                                        std::int32_t soglia, std::int16_t posizione, std::int16_t v, std::int16_t da,
+                                        std::int16_t a);
 // Outings sought on every wheel of the seat (entries 0 to 3, 0 = none), each counting
 // that wheel's numbers.
 using RuoteDellaSede = std::array<std::int16_t, 4>;
 std::string CalcolaRigaSedi(ArchivioEstrazioni archivio, const RuoteDellaSede& ruoteSede, std::int32_t indice,
                             std::int16_t ruota, std::int32_t soglia);
-std::string CalcolaRigaSediPosizione(ArchivioEstrazioni archivio, const RuoteDellaSede& ruoteSede,
-                                     std::int32_t indice, std::int16_t ruota, std::int32_t soglia,
-                                     std::int16_t posizione);
+std::string CalcolaRigaSediPosizione(ArchivioEstrazioni archivio, const RuoteDellaSede& ruoteSede, std::int32_t indice,
+                                     std::int16_t ruota, std::int32_t soglia, std::int16_t posizione);
 // SuperEnalotto, the six main numbers.
 std::string CalcolaRigaSuper(ArchivioSuper archivio, std::int32_t indice, std::int32_t soglia);
 std::string CalcolaRigaSuperPosizione(ArchivioSuper archivio, std::int32_t indice, std::int32_t soglia,

@@ -70,7 +70,8 @@ void DecineLetterali500(benchmark::State& state) {
     ParametriTabella p = TuttoIlPeriodo(Variante::Decine);
     p.Periodo.Inizio = p.Periodo.Fine - 499;
     const auto& c = common::ctx();
-    for (auto _ : state) benchmark::DoNotOptimize(CalcolaTabellaPasso(c.Estrazioni.Tutti(), c.SuperEnalotto.Tutti(), p));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcolaTabellaPasso(c.Estrazioni.Tutti(), c.SuperEnalotto.Tutti(), p));
 }
 BENCHMARK(DecineLetterali500)->Unit(benchmark::kMillisecond);
 

@@ -130,7 +130,8 @@ common::Periodo PeriodoSuper(const common::Periodo& lotto) {
         a < vb::DateSerial(1947, 1, 4))
         return p;
     // The SuperEnalotto date search starts from 04/01/1947.
-    const auto inizio = common::CercaEstrazioneSuperEnalotto(vb::FormatData(std::max(da, vb::DateSerial(1947, 1, 4))), false);
+    const auto inizio =
+        common::CercaEstrazioneSuperEnalotto(vb::FormatData(std::max(da, vb::DateSerial(1947, 1, 4))), false);
     const auto fine = common::CercaEstrazioneSuperEnalotto(vb::FormatData(std::min(a, ultima)), true);
     if (inizio.ErroreData || fine.ErroreData) return p;
     p.Inizio = inizio.EstrazioneTrovata;
@@ -194,7 +195,8 @@ std::vector<RigaLista> FinestraTabella::RigheLista() const {
 
 void FinestraTabella::cmdExcel_Click() {
     if (tabella_->Conta() == 0) return;
-    const std::string file = common::ChiediFileRapporto("Tabella_probabilistica_" + NomeFile() + ".csv", common::FiltroCsv);
+    const std::string file =
+        common::ChiediFileRapporto("Tabella_probabilistica_" + NomeFile() + ".csv", common::FiltroCsv);
     if (file.empty()) return;
     common::ScriviRapporto(file, RigheCsv(variante_, PosizioniScelte(), RigheLista()));
 }
@@ -216,8 +218,8 @@ void FinestraTabella::cmdStampa_Click() {
     const int righe = static_cast<int>(vb::Val(common::LeggiIni(
         "Quintara11", "Options", orizzontale ? "RighePaginaOrizzontale" : "RighePagina", orizzontale ? "48" : "72")));
     // The SuperEnalotto table keeps the stored page length whatever the font.
-    d.RighePagina = std::max(1, variante_ == Variante::Super ? righe
-                                                             : stats::RighePaginaTabella(righe, d.Dimensione, orizzontale));
+    d.RighePagina =
+        std::max(1, variante_ == Variante::Super ? righe : stats::RighePaginaTabella(righe, d.Dimensione, orizzontale));
     if (orizzontale) {
         d.Passo = variante_ == Variante::Sestine ? 125 : 135;
         d.Margine = 1100;

@@ -38,7 +38,8 @@ bool FinestraTabellaRuota::Parametri(ParametriTabella& p) {
 }
 
 std::string FinestraTabellaRuota::NomeFile() const {
-    return (Tipo() == Variante::Quindicine ? "15_" : "") + common::ctx().SigleRuote[static_cast<std::size_t>(RuotaTabella)];
+    return (Tipo() == Variante::Quindicine ? "15_" : "") +
+           common::ctx().SigleRuote[static_cast<std::size_t>(RuotaTabella)];
 }
 
 void FinestraTabellaRuota::TitoloStampa(stats::DatiStampaTabellaRicerca& d) const {

@@ -12,8 +12,8 @@ public:
 
     ui::ControlArray<ui::CheckBox> chkRuota{ui::Range(1, 11), [this](int i) {
                                                 return std::make_unique<ui::CheckBox>(
-                                                    &fraContenitore, "chkRuota", ui::Rect{120 + 480 * (i - 1), 120, 465, 375},
-                                                    "", i);
+                                                    &fraContenitore, "chkRuota",
+                                                    ui::Rect{120 + 480 * (i - 1), 120, 465, 375}, "", i);
                                             }};
     ui::CheckBox chkStampaOrizzontale{&fraContenitore, "chkStampaOrizzontale", {9050, 600, 1500, 315}, "Stampa orizz."};
 

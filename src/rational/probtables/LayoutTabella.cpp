@@ -1,5 +1,5 @@
-#include "common/SoloCalcolo.h"
 #include "rational/probtables/LayoutTabella.h"
+#include "common/SoloCalcolo.h"
 
 #include "common/RecordEstrazione.h"
 
@@ -97,7 +97,8 @@ std::vector<std::string> RigheCsv(Variante v, bool posizioni, const std::vector<
     for (std::size_t r = 0; r < lista.size(); ++r) {
         const RigaLista& riga = lista[r];
         const auto cella = [&](int k) {
-            return static_cast<std::size_t>(k - 1) < riga.Celle.size() ? riga.Celle[static_cast<std::size_t>(k - 1)] : "";
+            return static_cast<std::size_t>(k - 1) < riga.Celle.size() ? riga.Celle[static_cast<std::size_t>(k - 1)]
+                                                                       : "";
         };
         std::string linea = riga.Testo;
         if (r < 2) {

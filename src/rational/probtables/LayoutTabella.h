@@ -10,8 +10,8 @@
 namespace rational::probtables {
 
 struct Layout {
-    int Gruppo = 10;         // characters per column: 10 decine, 15 quindicine, 6 sestine
-    int QuantiNumeri = 5;    // number columns after the code
+    int Gruppo = 10;           // characters per column: 10 decine, 15 quindicine, 6 sestine
+    int QuantiNumeri = 5;      // number columns after the code
     bool ColonnaRuota = false; // the seat table's last column "R", the row's wheel code
     int Gruppi() const { return 90 / Gruppo; }
 };

@@ -1,5 +1,5 @@
-#include "common/SoloCalcolo.h"
 #include "rational/probtables/PaginaGriglia.h"
+#include "common/SoloCalcolo.h"
 
 #include "common/GruppiNumeri.h"
 

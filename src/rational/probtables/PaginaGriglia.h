@@ -17,9 +17,9 @@ Pagina ScegliPagina(int n, int prima, int ultima, int spostamento, bool daBarra)
 
 // The groupings "Decine", "Quindicine", "Cadenze", "Figure", "Sest. Lumira" (0 to 4).
 struct Raggruppamento {
-    std::string Voce;                       // the list item
-    std::vector<std::string> Didascalie;    // the group captions
-    std::vector<std::vector<int>> Gruppi;   // the numbers of each group, left to right
+    std::string Voce;                     // the list item
+    std::vector<std::string> Didascalie;  // the group captions
+    std::vector<std::vector<int>> Gruppi; // the numbers of each group, left to right
 };
 const std::vector<Raggruppamento>& Raggruppamenti();
 

@@ -10,8 +10,8 @@
 namespace rational::probtables {
 
 struct TabellaMostrata {
-    bool Intestata = false;          // the leading rows are there (the list has been prepared)
-    std::vector<RigaTabella> Righe;  // list rows 4 on
+    bool Intestata = false;         // the leading rows are there (the list has been prepared)
+    std::vector<RigaTabella> Righe; // list rows 4 on
 
     int Conta() const { return Intestata ? 3 + static_cast<int>(Righe.size()) : 0; }
     // List row r (from 4); nullptr for the leading rows and past the end.

@@ -1,5 +1,5 @@
-#include "common/SoloCalcolo.h"
 #include "rational/probtables/TabellaProbabilistica.h"
+#include "common/SoloCalcolo.h"
 
 #include <algorithm>
 #include <array>
@@ -31,7 +31,8 @@ public:
     explicit Uscite(common::ArchivioSuper a) : super_(a), posizioni_(6) {
         liste_.resize(6 * 256);
         for (std::size_t n = 0; n < a.size(); ++n)
-            for (int p = 0; p < 6; ++p) liste_[Chiave(0, p, a[n].Numeri[p])].push_back(static_cast<std::int32_t>(n + 1));
+            for (int p = 0; p < 6; ++p)
+                liste_[Chiave(0, p, a[n].Numeri[p])].push_back(static_cast<std::int32_t>(n + 1));
     }
 
     std::span<const std::int32_t> Prima(int w, int p, int x, std::int32_t d) const {
@@ -53,7 +54,8 @@ private:
     std::size_t Chiave(int w, int p, int x) const {
         // Every byte value has its list: a damaged record's number above 90 is sought as the
         // generators seek it.
-        return (static_cast<std::size_t>(w) * static_cast<std::size_t>(posizioni_) + static_cast<std::size_t>(p)) * 256 +
+        return (static_cast<std::size_t>(w) * static_cast<std::size_t>(posizioni_) + static_cast<std::size_t>(p)) *
+                   256 +
                static_cast<std::size_t>(std::clamp(x, 0, 255));
     }
     common::ArchivioEstrazioni lotto_;
@@ -175,8 +177,8 @@ std::vector<RigaTabella> CalcolaTabella(common::ArchivioEstrazioni lotto, common
         for (int q = 1; q <= posizioni; ++q) {
             if (posizione != 0 && q != posizione) continue;
             if (x[q - 1] == 0) return common::RigaVuota();
-            tabelle[usate++] = sedi ? ContaSede(u, p.Sede, q - 1, x[q - 1], d)
-                                    : ContaRuota(u, riga, q - 1, x[q - 1], d, volte, da, a);
+            tabelle[usate++] =
+                sedi ? ContaSede(u, p.Sede, q - 1, x[q - 1], d) : ContaRuota(u, riga, q - 1, x[q - 1], d, volte, da, a);
         }
         return common::RigaDaConteggi(std::span<const ConteggiRiga>(tabelle.data(), usate), p.Soglia, Sestine(p));
     };

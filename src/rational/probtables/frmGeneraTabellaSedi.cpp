@@ -60,7 +60,8 @@ std::string frmGeneraTabellaSedi::VerificaSede() {
 }
 
 void frmGeneraTabellaSedi::AggiornaImmaginiRuote() {
-    for (int i = 0; i <= 11; ++i) picRuota[i].SetBackColor(chkRuota[i].Value() == ui::vbChecked ? Evidenziata : Normale);
+    for (int i = 0; i <= 11; ++i)
+        picRuota[i].SetBackColor(chkRuota[i].Value() == ui::vbChecked ? Evidenziata : Normale);
 }
 
 void frmGeneraTabellaSedi::PulisciRuote() {
@@ -99,6 +100,8 @@ bool frmGeneraTabellaSedi::Parametri(ParametriTabella& p) {
     return true;
 }
 
-void frmGeneraTabellaSedi::TitoloStampa(stats::DatiStampaTabellaRicerca& d) const { d.TitoloGrassetto = lblSede.Caption(); }
+void frmGeneraTabellaSedi::TitoloStampa(stats::DatiStampaTabellaRicerca& d) const {
+    d.TitoloGrassetto = lblSede.Caption();
+}
 
 } // namespace rational::probtables

@@ -21,7 +21,8 @@ frmGeneraTabellaSestine::frmGeneraTabellaSestine()
     // The extended list's sestina columns name their six numbers.
     for (int j = 1; j <= 15; ++j) {
         std::string titolo;
-        for (int n : common::GruppoDi(common::TipoGruppi::SestinaLumira, j)) titolo += vb::ADestra(std::to_string(n), 2) + " ";
+        for (int n : common::GruppoDi(common::TipoGruppi::SestinaLumira, j))
+            titolo += vb::ADestra(std::to_string(n), 2) + " ";
         ListView3.AddColumn(titolo, 2700);
     }
     for (int q = 1; q <= 5; ++q) ListView3.AddColumn(std::to_string(q) + "'", 400);

@@ -59,7 +59,8 @@ frmTabellaPR::frmTabellaPR() : ui::Form(FormName) {
         if (!inPagina_) MostraPagina(FlatScrollBar1.Value(), true);
     };
     FlatScrollBar1.Scroll = FlatScrollBar1.Change;
-    for (ui::LabelGrid* g : {&lblGridDecina, &lblGridUnita, &lblData, &lblGrid, &lblGridNumero, &lblGridDecinaD, &lblGridUnitaD}) {
+    for (ui::LabelGrid* g :
+         {&lblGridDecina, &lblGridUnita, &lblData, &lblGrid, &lblGridNumero, &lblGridDecinaD, &lblGridUnitaD}) {
         ui::Font f = g->Font();
         f.Name = "Courier New";
         f.Size = 8;
@@ -111,8 +112,10 @@ void frmTabellaPR::DisponiColonne() {
             const std::string d = vb::Format(n, "00");
             // Alternate groups in the two label colours, so a group's columns read together.
             const ui::Color sfondo = g % 2 == 0 ? coloreEtichette_ : coloreListe_;
-            for (auto [griglia, cifra] : std::array<std::pair<ui::LabelGrid*, char>, 4>{
-                     {{&lblGridDecina, d[0]}, {&lblGridDecinaD, d[0]}, {&lblGridUnita, d[1]}, {&lblGridUnitaD, d[1]}}}) {
+            for (auto [griglia, cifra] : std::array<std::pair<ui::LabelGrid*, char>, 4>{{{&lblGridDecina, d[0]},
+                                                                                         {&lblGridDecinaD, d[0]},
+                                                                                         {&lblGridUnita, d[1]},
+                                                                                         {&lblGridUnitaD, d[1]}}}) {
                 ui::GridCell& c = griglia->Cell(colonna);
                 c.Caption = std::string(1, cifra);
                 c.BackColor = sfondo;
@@ -168,7 +171,8 @@ void frmTabellaPR::Disegna() {
         const int base = static_cast<int>(j) * 90;
         std::array<bool, 91> segnati{};
         for (int q = 0; q < 5; ++q) {
-            const std::string t = static_cast<std::size_t>(9 + q) < riga.Celle.size() ? riga.Celle[static_cast<std::size_t>(9 + q)] : "";
+            const std::string t =
+                static_cast<std::size_t>(9 + q) < riga.Celle.size() ? riga.Celle[static_cast<std::size_t>(9 + q)] : "";
             lblGridNumero.Cell(static_cast<int>(j) * 5 + q + 1).Caption = t;
             segnati[static_cast<std::size_t>(NumeroSegnato(t))] = true;
         }

@@ -34,7 +34,8 @@ public:
     ui::Label lblDescrizioneData{&Frame, "lblDescrizioneData", {120, 480, 900, 255}, " Data"};
     ui::ControlArray<ui::Label> lblDescrizione{ui::Range(0, 14), [this](int i) {
                                                    return std::make_unique<ui::Label>(
-                                                       &Frame, "lblDescrizione", ui::Rect{1080 + 810 * i, 480, 805, 255}, "", i);
+                                                       &Frame, "lblDescrizione",
+                                                       ui::Rect{1080 + 810 * i, 480, 805, 255}, "", i);
                                                }};
     ui::LabelGrid lblGridDecina{*this, "lblGridDecina", {1080, 720, 12150, 240}, 1, 90, 1};
     ui::LabelGrid lblGridUnita{*this, "lblGridUnita", {1080, 960, 12150, 240}, 1, 90, 1};

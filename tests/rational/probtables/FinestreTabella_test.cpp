@@ -30,7 +30,8 @@ using namespace rational::probtables;
 std::vector<std::string> Testi(const ui::PrintDocument& d) {
     std::vector<std::string> t;
     for (const auto& op : d.Pages[0].Ops)
-        if (const auto* testo = std::get_if<ui::TextOp>(&op)) t.push_back(testo->Text + "@" + std::to_string(static_cast<int>(testo->X)));
+        if (const auto* testo = std::get_if<ui::TextOp>(&op))
+            t.push_back(testo->Text + "@" + std::to_string(static_cast<int>(testo->X)));
     return t;
 }
 bool Stampato(const std::vector<std::string>& t, const std::string& cercato) {
@@ -117,9 +118,9 @@ TEST_F(FinestreTabella, DecadeTablePeriodChecksRowsFileAndPrintout) {
     auto righe = Righe(file);
     ASSERT_EQ(righe.size(), 2u + 3u + 21u);
     EXPECT_EQ(righe[0].substr(0, 14), "Data;Decina 0;");
-    EXPECT_EQ(righe[5], RigheCsv(Variante::Decine, false, {RigaLista{}, RigaLista{},
-                                                           RigaLista{}, RigaDellaLista(Variante::Decine,
-                                                                                        CalcolaTabellaPasso(lotto_, super_, p)[0])})[5]);
+    EXPECT_EQ(righe[5], RigheCsv(Variante::Decine, false,
+                                 {RigaLista{}, RigaLista{}, RigaLista{},
+                                  RigaDellaLista(Variante::Decine, CalcolaTabellaPasso(lotto_, super_, p)[0])})[5]);
     platform.AnswerSave(file.string());
     platform.AnswerMsgBox(ui::vbNo);
     Esegui("set frmGeneraTabella.cboVisualizza \"Visualizza singole posizioni\"\nclick frmGeneraTabella.cmdExcel\n");
@@ -265,8 +266,7 @@ TEST_F(FinestreTabella, SeatTableButtonsChecksAndRows) {
     platform.AnswerSave((dir.path() / "sede.csv").string());
     Esegui("click frmGeneraTabellaSedi.cmdExcel\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "Tabella_probabilistica_Sede_NA.csv");
-    EXPECT_EQ(Righe(dir.path() / "sede.csv")[0].substr(
-                  Righe(dir.path() / "sede.csv")[0].size() - 2), ";R");
+    EXPECT_EQ(Righe(dir.path() / "sede.csv")[0].substr(Righe(dir.path() / "sede.csv")[0].size() - 2), ";R");
     // Landscape, one row per position: slots of 135 twips from 1100, the position label at
     // slot 108 and the wheel code at slot 112.
     Esegui("set frmGeneraTabellaSedi.cboVisualizza \"Visualizza singole posizioni\"\n"
@@ -290,7 +290,8 @@ TEST_F(FinestreTabella, SeatTableButtonsChecksAndRows) {
 
 TEST_F(FinestreTabella, SestineParametersExtendedViewAndQuindicineAndSuperEnalotto) {
     Esegui("open frmGeneraTabellaSestine\nset frmGeneraTabellaSestine.chkRuota(5) 1\n" +
-           Periodo("frmGeneraTabellaSestine", 4140, 4150) + "set frmGeneraTabellaSestine.txtEstrazioniDa 5\n"
+           Periodo("frmGeneraTabellaSestine", 4140, 4150) +
+           "set frmGeneraTabellaSestine.txtEstrazioniDa 5\n"
            "set frmGeneraTabellaSestine.txtEstrazioniA 2\n");
     platform.AnswerMsgBox(1);
     Esegui("click frmGeneraTabellaSestine.cmdCalcola\n");
@@ -326,8 +327,8 @@ TEST_F(FinestreTabella, SestineParametersExtendedViewAndQuindicineAndSuperEnalot
     EXPECT_EQ(s.ListView2.Count(), 0);
     EXPECT_GT(s.ListView3.Count(), 0);
 
-    Esegui("open frmGeneraTabella15\nset frmGeneraTabella15.chkRuota(2) 1\n" + Periodo("frmGeneraTabella15", 4140, 4150) +
-           "click frmGeneraTabella15.cmdCalcola\n");
+    Esegui("open frmGeneraTabella15\nset frmGeneraTabella15.chkRuota(2) 1\n" +
+           Periodo("frmGeneraTabella15", 4140, 4150) + "click frmGeneraTabella15.cmdCalcola\n");
     p = {};
     p.Tipo = Variante::Quindicine;
     p.Periodo.Inizio = 4140;

@@ -69,11 +69,12 @@ TEST(TabellaProbabilistica, EveryVariantGivesTheRowsOfTheGeneratorsDrawByDraw) {
     for (unsigned seme : {1u, 2u, 3u}) {
         const auto lotto = LottoFitto(160, seme);
         const auto super = SuperFitto(160, seme);
-        for (Variante v : {Variante::Decine, Variante::Quindicine, Variante::Super, Variante::Sestine, Variante::Sedi}) {
+        for (Variante v :
+             {Variante::Decine, Variante::Quindicine, Variante::Super, Variante::Sestine, Variante::Sedi}) {
             for (bool posizioni : {false, true}) {
                 for (int soglia = 0; soglia <= 35; soglia += seme == 1 ? 1 : 7) {
-                    SCOPED_TRACE(testing::Message() << "seed " << seme << " variant " << static_cast<int>(v) << " positions "
-                                                    << posizioni << " threshold " << soglia);
+                    SCOPED_TRACE(testing::Message() << "seed " << seme << " variant " << static_cast<int>(v)
+                                                    << " positions " << posizioni << " threshold " << soglia);
                     ParametriTabella p;
                     p.Tipo = v;
                     p.Periodo.Inizio = 100;
@@ -122,7 +123,8 @@ TEST(TabellaProbabilistica, RowsOfADrawAsTheListShowsThem) {
     // Bari: 1 2 3 4 5 / 6 7 8 9 10 / 1 12 13 14 15; Napoli and Palermo only in draw 3.
     std::vector<RecordEstrazione> lotto{
         prova::Estrazione("02/01/2001", {{1, 2, 3, 4, 5}}), prova::Estrazione("04/01/2001", {{6, 7, 8, 9, 10}}),
-        prova::Estrazione("06/01/2001", {{1, 12, 13, 14, 15}, {}, {}, {}, {}, {1, 20, 21, 22, 23}, {30, 31, 32, 33, 34}})};
+        prova::Estrazione("06/01/2001",
+                          {{1, 12, 13, 14, 15}, {}, {}, {}, {}, {1, 20, 21, 22, 23}, {30, 31, 32, 33, 34}})};
     ParametriTabella p;
     p.Periodo.Inizio = 2;
     p.Periodo.Fine = 3;
@@ -186,7 +188,8 @@ TEST(LayoutTabella, RulersAndTheFileOfATable) {
     lista.push_back(RigaDellaLista(Variante::Decine, r));
     const auto csv = RigheCsv(Variante::Decine, false, lista);
     ASSERT_EQ(csv.size(), 6u);
-    EXPECT_EQ(csv[0], "Data;Decina 0;Decina 1;Decina 2;Decina 3;Decina 4;Decina 5;Decina 6;Decina 7;Decina 8;1';2';3';4';5'");
+    EXPECT_EQ(csv[0],
+              "Data;Decina 0;Decina 1;Decina 2;Decina 3;Decina 4;Decina 5;Decina 6;Decina 7;Decina 8;1';2';3';4';5'");
     EXPECT_EQ(csv[1], std::string(14, ';'));
     EXPECT_EQ(csv[2].substr(0, 26), ";|0000000001|;|1111111112|");
     EXPECT_EQ(csv[2].substr(csv[2].size() - 13), ";|8888888889|");
@@ -194,8 +197,9 @@ TEST(LayoutTabella, RulersAndTheFileOfATable) {
     for (int k = 0; k < 9; ++k) vuota += ";   ";
     for (int k = 0; k < 5; ++k) vuota += "; ";
     EXPECT_EQ(csv[4], vuota) << "the blank row: a blank each side of each column's blank";
-    EXPECT_EQ(csv[5], "06/01/01; .......... ; .......... ; .......... ; .......... ; .......... ; .......... ; .......... ; "
-                      ".......... ; .........Z ;1;12;13;14;90");
+    EXPECT_EQ(csv[5],
+              "06/01/01; .......... ; .......... ; .......... ; .......... ; .......... ; .......... ; .......... ; "
+              ".......... ; .........Z ;1;12;13;14;90");
     const auto posizioni = RigheCsv(Variante::Decine, true, lista);
     EXPECT_EQ(posizioni[0].substr(posizioni[0].size() - 8), "8;n.;;;;");
 
@@ -219,19 +223,19 @@ TEST(PaginaGriglia, PagesOfTwentySevenRows) {
         int attesaPrima, attesaUltima;
     } casi[] = {
         {100, 0, 0, -1, false, true, 74, 100},   // the opener's "<" before any page: the last page
-        {100, 74, 100, 1, false, false, 0, 0},    // ">" on the last page does nothing
-        {100, 4, 30, -27, false, false, 0, 0},    // "<<" on the first page does nothing
-        {100, 10, 36, -27, false, true, 4, 30},   // "<<" near the start: the first page
-        {100, 70, 96, 27, false, true, 74, 100},  // ">>" near the end: the last full page
+        {100, 74, 100, 1, false, false, 0, 0},   // ">" on the last page does nothing
+        {100, 4, 30, -27, false, false, 0, 0},   // "<<" on the first page does nothing
+        {100, 10, 36, -27, false, true, 4, 30},  // "<<" near the start: the first page
+        {100, 70, 96, 27, false, true, 74, 100}, // ">>" near the end: the last full page
         {100, 40, 66, 1, false, true, 41, 67},
         {100, 40, 66, -100, false, true, 4, 30},
         {100, 40, 66, 100, false, true, 74, 100},
-        {100, 40, 66, 2, true, true, 4, 30},      // the bar below 4 starts at row 4
-        {100, 40, 66, 90, true, true, 90, 100},   // the bar near the end: a short page
-        {30, 0, 0, -1, false, true, 4, 30},       // exactly one page: every move shows it
+        {100, 40, 66, 2, true, true, 4, 30},    // the bar below 4 starts at row 4
+        {100, 40, 66, 90, true, true, 90, 100}, // the bar near the end: a short page
+        {30, 0, 0, -1, false, true, 4, 30},     // exactly one page: every move shows it
         {30, 4, 30, 27, false, true, 4, 30},
-        {12, 0, 0, 100, false, true, 4, 12},      // a short table
-        {0, 0, 0, -1, false, true, 4, 0},         // an emptied table shows no row
+        {12, 0, 0, 100, false, true, 4, 12}, // a short table
+        {0, 0, 0, -1, false, true, 4, 0},    // an emptied table shows no row
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(testing::Message() << c.n << " " << c.prima << " " << c.spostamento << " " << c.barra);
