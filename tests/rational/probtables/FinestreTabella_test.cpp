@@ -159,6 +159,19 @@ TEST_F(FinestreTabella, DecadeTablePeriodChecksRowsFileAndPrintout) {
     EXPECT_EQ(Messaggi().size(), messaggi);
 }
 
+TEST_F(FinestreTabella, ACalculationHoldsItsInputsAndStopsAtTheCloseBox) {
+    const std::string out = Esegui("open frmGeneraTabella\nset frmGeneraTabella.chkRuota(4) 1\n" +
+                                   Periodo("frmGeneraTabella", 4123, 4200) +
+                                   "during-yield dump frmGeneraTabella.fraContenitore enabled\n"
+                                   "click frmGeneraTabella.cmdCalcola\n"
+                                   "dump frmGeneraTabella.fraContenitore enabled\n");
+    EXPECT_NE(out.find("False"), std::string::npos) << out;
+    EXPECT_NE(out.find("True"), std::string::npos) << out;
+    EXPECT_EQ(ui::form<frmGeneraTabella>().ListView2.Count(), 3 + 78);
+    Esegui("during-yield close frmGeneraTabella\nclick frmGeneraTabella.cmdCalcola\n");
+    EXPECT_EQ(ui::app().FindLoaded("frmGeneraTabella"), nullptr) << "stopped, then closed";
+}
+
 TEST_F(FinestreTabella, GridWindowsPageAndRegroupTheTableTheyWereOpenedOn) {
     Esegui("open frmGeneraTabella\nset frmGeneraTabella.chkRuota(1) 1\n" + Periodo("frmGeneraTabella", 4131, 4190) +
            "click frmGeneraTabella.cmdCalcola\nclick frmGeneraTabella.cmdTabella\nclick frmGeneraTabella.cmdTabella\n");
