@@ -16,14 +16,12 @@ namespace {
 
 // The windows that menu entries name and no library brings yet: the entries stay disabled.
 const std::set<std::string> kDaCostruire = {
-    "frmAmbataSortiECicliSuper", "frmAmbataTabelloneSuper", "frmAmbiPosizione", "frmDecCadFigSestineTutte",
-    "frmDecineCompleteTutte", "frmDirettrici", "frmDirettriciSestine", "frmExcelPrevisione",
+    "frmAmbataSortiECicliSuper", "frmAmbataTabelloneSuper", "frmDecCadFigSestineTutte",
+    "frmDecineCompleteTutte",
     "frmFormazioniClassicheSuperEnalotto",
-    "frmGruppiFormazione", "frmGruppiFormazione2",
-    "frmGruppiFormazione3", "frmGruppiFormazioneNew", "frmLibro", "frmLibroCompleto", "frmLibroCompletoSuper",
+    "frmLibro", "frmLibroCompleto", "frmLibroCompletoSuper",
     "frmLunghette", "frmMorvelaSuper", "frmNumeriRipetutiSuperEnalotto", "frmQuindicine",
-    "frmQuindicineComplete", "frmQuindicineCompleteGaruzziSedi", "frmRicerca9_18_27",
-    "frmRicerca9_18_27Super", "frmRicerca9_18_27_Comparativa", "frmRicercaNumeriSuperEnalotto",
+    "frmQuindicineComplete", "frmQuindicineCompleteGaruzziSedi", "frmRicercaNumeriSuperEnalotto",
     "frmRiepilogoPR", "frmRitMultiSuperEnalotto", "frmSestineLumiraCompleteSuper",
     "frmSestineLumiraCompleteTutte", "frmStatisticaCinquina", "frmStatisticaCinquinaBis",
     "frmStatisticaCinquinaDecine", "frmVediAbbinamentiPercentuale", "frmVerificaSegnalazioni",
