@@ -17,11 +17,11 @@
 
 #include <memory>
 
-namespace {
+namespace benchtabelle {
 
 using namespace rational::probtables;
 
-ParametriTabella TuttoIlPeriodo(Variante v) {
+ParametriTabella PeriodoIntero(Variante v) {
     statsbench::CartellaDemo();
     ParametriTabella p;
     p.Tipo = v;
@@ -33,50 +33,50 @@ ParametriTabella TuttoIlPeriodo(Variante v) {
     return p;
 }
 
-void Tabella(benchmark::State& state, ParametriTabella p) {
+void MisuraTabella(benchmark::State& state, ParametriTabella p) {
     const auto& c = common::ctx();
     for (auto _ : state) benchmark::DoNotOptimize(CalcolaTabella(c.Estrazioni.Tutti(), c.SuperEnalotto.Tutti(), p));
 }
 
-void DecineUnaRuota(benchmark::State& state) { Tabella(state, TuttoIlPeriodo(Variante::Decine)); }
-BENCHMARK(DecineUnaRuota)->Unit(benchmark::kMillisecond);
+void TabellaDecineUnaRuota(benchmark::State& state) { MisuraTabella(state, PeriodoIntero(Variante::Decine)); }
+BENCHMARK(TabellaDecineUnaRuota)->Unit(benchmark::kMillisecond);
 
-void DecineSingolePosizioni(benchmark::State& state) {
-    ParametriTabella p = TuttoIlPeriodo(Variante::Decine);
+void TabellaDecinePosizioni(benchmark::State& state) {
+    ParametriTabella p = PeriodoIntero(Variante::Decine);
     p.Posizioni = true;
-    Tabella(state, p);
+    MisuraTabella(state, p);
 }
-BENCHMARK(DecineSingolePosizioni)->Unit(benchmark::kMillisecond);
+BENCHMARK(TabellaDecinePosizioni)->Unit(benchmark::kMillisecond);
 
-void SedeRoma(benchmark::State& state) { Tabella(state, TuttoIlPeriodo(Variante::Sedi)); }
-BENCHMARK(SedeRoma)->Unit(benchmark::kMillisecond);
+void TabellaSedeRoma(benchmark::State& state) { MisuraTabella(state, PeriodoIntero(Variante::Sedi)); }
+BENCHMARK(TabellaSedeRoma)->Unit(benchmark::kMillisecond);
 
-void SestineVenti(benchmark::State& state) {
-    ParametriTabella p = TuttoIlPeriodo(Variante::Sestine);
+void TabellaSestineVenti(benchmark::State& state) {
+    ParametriTabella p = PeriodoIntero(Variante::Sestine);
     p.Volte = 20;
-    Tabella(state, p);
+    MisuraTabella(state, p);
 }
-BENCHMARK(SestineVenti)->Unit(benchmark::kMillisecond);
+BENCHMARK(TabellaSestineVenti)->Unit(benchmark::kMillisecond);
 
-void SuperEnalotto(benchmark::State& state) {
-    ParametriTabella p = TuttoIlPeriodo(Variante::Super);
+void TabellaSuperEnalotto(benchmark::State& state) {
+    ParametriTabella p = PeriodoIntero(Variante::Super);
     p.Periodo.Inizio = common::EstrazioneInizio1947;
     p.Periodo.Fine = common::ctx().SuperEnalotto.Conta();
-    Tabella(state, p);
+    MisuraTabella(state, p);
 }
-BENCHMARK(SuperEnalotto)->Unit(benchmark::kMillisecond);
+BENCHMARK(TabellaSuperEnalotto)->Unit(benchmark::kMillisecond);
 
-void DecineLetterali500(benchmark::State& state) {
-    ParametriTabella p = TuttoIlPeriodo(Variante::Decine);
+void TabellaDecineLetterali500(benchmark::State& state) {
+    ParametriTabella p = PeriodoIntero(Variante::Decine);
     p.Periodo.Inizio = p.Periodo.Fine - 499;
     const auto& c = common::ctx();
     for (auto _ : state)
         benchmark::DoNotOptimize(CalcolaTabellaPasso(c.Estrazioni.Tutti(), c.SuperEnalotto.Tutti(), p));
 }
-BENCHMARK(DecineLetterali500)->Unit(benchmark::kMillisecond);
+BENCHMARK(TabellaDecineLetterali500)->Unit(benchmark::kMillisecond);
 
-void PaginaGriglia(benchmark::State& state) {
-    ParametriTabella p = TuttoIlPeriodo(Variante::Decine);
+void TabellaPaginaGriglia(benchmark::State& state) {
+    ParametriTabella p = PeriodoIntero(Variante::Decine);
     static ui::HeadlessPlatform platform;
     ui::app().SetPlatform(&platform);
     rational::RegisterRationalWindows();
@@ -96,6 +96,6 @@ void PaginaGriglia(benchmark::State& state) {
     g.Unload();
     ui::app().Reset();
 }
-BENCHMARK(PaginaGriglia)->Unit(benchmark::kMillisecond);
+BENCHMARK(TabellaPaginaGriglia)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace benchtabelle

@@ -18,7 +18,7 @@ namespace rational::probtables {
 namespace {
 
 constexpr int Colonna = 135; // twips between two number columns
-constexpr ui::Color Rosso = 255;
+constexpr ui::Color RossoSegnato = 255;
 
 // A number text marks its number only when it is one of 1 to 90 (not a position "1'").
 int NumeroSegnato(const std::string& t) {
@@ -183,7 +183,7 @@ void frmTabellaPR::Disegna() {
             cella.Caption = common::MidRiga(pagina_[j].Codice, n, 1);
             if (segnati[static_cast<std::size_t>(n)]) {
                 // Red and in bold: the grid's cells take no underline.
-                cella.ForeColor = Rosso;
+                cella.ForeColor = RossoSegnato;
                 cella.Bold = true;
             }
         }
