@@ -75,6 +75,13 @@ void TabellaDecineLetterali500(benchmark::State& state) {
 }
 BENCHMARK(TabellaDecineLetterali500)->Unit(benchmark::kMillisecond);
 
+void TabellaDecineVeloci500(benchmark::State& state) {
+    ParametriTabella p = PeriodoIntero(Variante::Decine);
+    p.Periodo.Inizio = p.Periodo.Fine - 499;
+    MisuraTabella(state, p);
+}
+BENCHMARK(TabellaDecineVeloci500)->Unit(benchmark::kMillisecond);
+
 void TabellaPaginaGriglia(benchmark::State& state) {
     ParametriTabella p = PeriodoIntero(Variante::Decine);
     static ui::HeadlessPlatform platform;
