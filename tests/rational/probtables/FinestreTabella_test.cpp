@@ -239,6 +239,15 @@ TEST_F(FinestreTabella, AGridWhoseTableHasGoneShowsNothing) {
     g.Collega(tabella, "BARI");
     g.MostraPagina(-1, false);
     EXPECT_EQ(g.lblData.Cell(1).Caption, "01/01/48");
+    // A position row marks its own number, never the number its position label reads as.
+    r.Numeri = {"5", "", "3'"};
+    tabella->Righe.assign(40, r);
+    g.MostraPagina(-100, false);
+    int rossi = 0;
+    for (int k = 1; k <= 90; ++k) rossi += g.lblGrid.Cell(k).ForeColor == 255;
+    EXPECT_EQ(rossi, 1);
+    EXPECT_EQ(g.lblGrid.Cell(5).ForeColor, 255u);
+    EXPECT_EQ(g.lblGridNumero.Cell(3).Caption, "3'");
     tabella.reset();
     g.MostraPagina(-100, false);
     EXPECT_EQ(g.lblData.Cell(1).Caption, "");
