@@ -32,6 +32,8 @@ std::vector<RecordEstrazione> LottoFitto(int quante, unsigned seme) {
             for (int p = 0; p < 5; ++p) r.Ruote[w][p] = static_cast<std::uint8_t>(v[static_cast<std::size_t>(p)]);
             // Now and then a damaged byte, which the generators seek like any other.
             if (std::uniform_int_distribution<int>(0, 199)(g) == 0) r.Ruote[w][2] = 200;
+            // And a wheel with a number missing after the first: a row of dots.
+            if (std::uniform_int_distribution<int>(0, 149)(g) == 0) r.Ruote[w][4] = 0;
         }
         a.push_back(r);
     }
