@@ -18,8 +18,7 @@ namespace {
 const std::set<std::string> kDaCostruire = {
     "frmDecCadFigSestineTutte",
     "frmDecineCompleteTutte",
-    "frmFormazioniClassicheSuperEnalotto", "frmGeneraTabella", "frmGeneraTabella15", "frmGeneraTabellaSedi",
-    "frmGeneraTabellaSestine", "frmGeneraTabellaSuper",
+    "frmFormazioniClassicheSuperEnalotto",
     "frmLibro", "frmLibroCompleto",
     "frmLunghette", "frmMorvelaSuper", "frmNumeriRipetutiSuperEnalotto", "frmQuindicine",
     "frmQuindicineComplete", "frmQuindicineCompleteGaruzziSedi", "frmRicercaNumeriSuperEnalotto",
