@@ -18,13 +18,13 @@ namespace {
 const std::set<std::string> kDaCostruire = {
     "frmAmbataSortiECicliSuper", "frmAmbataTabelloneSuper", "frmAmbiPosizione", "frmDecCadFigSestineTutte",
     "frmDecineCompleteTutte", "frmDirettrici", "frmDirettriciSestine", "frmExcelPrevisione",
-    "frmFormazioniClassicheSuperEnalotto", "frmGeneraTabella", "frmGeneraTabella15", "frmGeneraTabellaSedi",
+    "frmGeneraTabella", "frmGeneraTabella15", "frmGeneraTabellaSedi",
     "frmGeneraTabellaSestine", "frmGeneraTabellaSuper", "frmGruppiFormazione", "frmGruppiFormazione2",
     "frmGruppiFormazione3", "frmGruppiFormazioneNew", "frmLibro", "frmLibroCompleto", "frmLibroCompletoSuper",
-    "frmLunghette", "frmMorvelaSuper", "frmNumeriRipetutiSuperEnalotto", "frmQuindicine",
+    "frmLunghette", "frmQuindicine",
     "frmQuindicineComplete", "frmQuindicineCompleteGaruzziSedi", "frmRicerca9_18_27",
     "frmRicerca9_18_27Super", "frmRicerca9_18_27_Comparativa", "frmRicercaNumeriSuperEnalotto",
-    "frmRiepilogoPR", "frmRitMultiSuperEnalotto", "frmSestineLumiraCompleteSuper",
+    "frmRiepilogoPR", "frmSestineLumiraCompleteSuper",
     "frmSestineLumiraCompleteTutte", "frmStatisticaCinquina", "frmStatisticaCinquinaBis",
     "frmStatisticaCinquinaDecine", "frmVediAbbinamentiPercentuale", "frmVerificaSegnalazioni",
 };

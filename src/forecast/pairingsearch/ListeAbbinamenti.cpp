@@ -21,6 +21,27 @@ char LetteraRuota(int ruota, bool seconda) {
     return common::SigleRuoteLotto[static_cast<std::size_t>(ruota)][0];
 }
 
+namespace {
+
+// The rows of numbers 1-45 and 46-90 side by side, a blank row after every group of g
+// numbers but the last of each list (the second list's count starts at 5 with decine).
+template <class Riga>
+void Impagina(ListeAbbinamenti& l, int g, Riga riga) {
+    std::array<int, 2> contatore{0, g == 10 ? 5 : 0};
+    for (int i = 1; i <= 45; ++i) {
+        for (std::size_t lista = 0; lista < 2; ++lista) {
+            const int n = i + 45 * static_cast<int>(lista);
+            l.Liste[lista].push_back(riga(n));
+            if (++contatore[lista] == g) {
+                contatore[lista] = 0;
+                if (i != 45) l.Liste[lista].emplace_back();
+            }
+        }
+    }
+}
+
+} // namespace
+
 ListeAbbinamenti MostraAbbinamenti(std::span<const common::RecordEstrazione> archivio, const AbbinamentiTrovati& a,
                                    const VistaAbbinamenti& v) {
     ListeAbbinamenti l;
@@ -72,17 +93,7 @@ ListeAbbinamenti MostraAbbinamenti(std::span<const common::RecordEstrazione> arc
         }
         return r;
     };
-    std::array<int, 2> contatore{0, g == 10 ? 5 : 0};
-    for (int i = 1; i <= 45; ++i) {
-        for (std::size_t lista = 0; lista < 2; ++lista) {
-            const int n = i + 45 * static_cast<int>(lista);
-            l.Liste[lista].push_back(riga(n));
-            if (++contatore[lista] == g) {
-                contatore[lista] = 0;
-                if (i != 45) l.Liste[lista].emplace_back();
-            }
-        }
-    }
+    Impagina(l, g, riga);
     const char primaLettera = LetteraRuota(e, false), secondaLettera = LetteraRuota(f, true);
     for (auto& lista : l.Liste)
         for (auto& r : lista) {
@@ -95,6 +106,46 @@ ListeAbbinamenti MostraAbbinamenti(std::span<const common::RecordEstrazione> arc
                 r.Segnali += std::string(static_cast<std::size_t>(segnaliSeconda[n]), secondaLettera);
             }
         }
+    return l;
+}
+
+ListeAbbinamenti MostraAbbinamenti(std::span<const common::RecordSuperEnalotto> archivio, const AbbinamentiSuper& a,
+                                   const VistaAbbinamenti& v) {
+    ListeAbbinamenti l;
+    const int g = v.Ampiezza == 10 ? 10 : 15;
+    l.Sestina = a.Riferimenti[0];
+    std::array<bool, 91> riferimento{};
+    for (int i = 1; i <= 6; ++i)
+        if (l.Sestina[static_cast<std::size_t>(i)] >= 1 && l.Sestina[static_cast<std::size_t>(i)] <= 90)
+            riferimento[static_cast<std::size_t>(l.Sestina[static_cast<std::size_t>(i)])] = true;
+    const auto recenti = NumeriRecenti(archivio, a.Riferimento, v.Scelte);
+    std::array<int, 91> legami{};
+    Impagina(l, g, [&](int n) {
+        RigaAbbinamenti r;
+        r.Separatore = false;
+        r.Numero = std::to_string(n);
+        const bool rif = riferimento[static_cast<std::size_t>(n)];
+        if (rif) {
+            r.Colore = ColoreRiferimento;
+            r.Grassetto = true;
+        }
+        const auto compagni = a.Compagni(n);
+        r.Abbinamenti = TestoCompagni(compagni);
+        int t = 0, s = 0;
+        for (int m = 1; m <= 90; ++m) {
+            if (!compagni[static_cast<std::size_t>(m)]) continue;
+            ++t;
+            if (recenti[static_cast<std::size_t>(m)]) ++s;
+            if (rif) ++legami[static_cast<std::size_t>(m)];
+        }
+        if (t > 0) r.Totale = std::to_string(t);
+        r.Segnali = "[" + std::to_string(s) + "] ";
+        l.Totali[static_cast<std::size_t>((n - 1) / g)] += t;
+        return r;
+    });
+    for (auto& lista : l.Liste)
+        for (auto& r : lista)
+            if (!r.Separatore) r.Segnali += std::string(static_cast<std::size_t>(legami[static_cast<std::size_t>(std::stoi(r.Numero))]), 'X');
     return l;
 }
 

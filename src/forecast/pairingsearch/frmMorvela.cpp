@@ -29,21 +29,6 @@ std::span<const common::RecordEstrazione> Archivio() { return common::ctx().Estr
 
 std::string NomeRuota(int w) { return vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(w)]); }
 
-// Prints the lines piece by piece at their columns, in their colours.
-void StampaRighe(ui::Printer& pr, const std::vector<RigaStampaAbbinamenti>& righe) {
-    for (const auto& riga : righe) {
-        for (const auto& pezzo : riga) {
-            pr.Tab(pezzo.Colonna);
-            pr.ForeColor = pezzo.Colore;
-            pr.Font.Bold = pezzo.Grassetto;
-            pr.PrintInline(pezzo.Testo);
-            pr.Font.Bold = false;
-        }
-        pr.ForeColor = 0;
-        pr.Print();
-    }
-}
-
 } // namespace
 
 frmMorvela::frmMorvela() : ui::Form(FormName) {

@@ -11,6 +11,7 @@ QUINTARA_FINESTRE {
     ui::RegisterForm<frmAbbinamenti>(ui::Instancing::Single);
     ui::RegisterForm<frmFreqPosDet>(ui::Instancing::Single);
     ui::RegisterForm<frmRicercaNumeri10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmRicercaNumeriSuperEnalotto>(ui::Instancing::Single);
 }
 
 } // namespace stats
