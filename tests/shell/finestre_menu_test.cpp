@@ -23,7 +23,7 @@ const std::set<std::string> kDaCostruire = {
     "frmGruppiFormazione3", "frmGruppiFormazioneNew", "frmLibro", "frmLibroCompleto", "frmLibroCompletoSuper",
     "frmLunghette", "frmQuindicine",
     "frmQuindicineComplete", "frmQuindicineCompleteGaruzziSedi", "frmRicerca9_18_27",
-    "frmRicerca9_18_27Super", "frmRicerca9_18_27_Comparativa", "frmRicercaNumeriSuperEnalotto",
+    "frmRicerca9_18_27Super", "frmRicerca9_18_27_Comparativa",
     "frmRiepilogoPR", "frmSestineLumiraCompleteSuper",
     "frmSestineLumiraCompleteTutte", "frmStatisticaCinquina", "frmStatisticaCinquinaBis",
     "frmStatisticaCinquinaDecine", "frmVediAbbinamentiPercentuale", "frmVerificaSegnalazioni",
