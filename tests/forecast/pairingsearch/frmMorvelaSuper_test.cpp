@@ -5,6 +5,7 @@
 #include "RigheStampate.h"
 #include "ambata/FinestreProva.h"
 
+#include "common/ArchivioLotto.h"
 #include "common/Periodo.h"
 #include "common/clsIni.h"
 #include "forecast/pairingsearch/ListeAbbinamenti.h"
@@ -12,6 +13,7 @@
 #include "forecast/pairingsearch/StampaAbbinamenti.h"
 #include "forecast/pairingsearch/frmMorvelaSuper.h"
 #include "forecast/pairingsearch/frmVisualizzaEstrazScelteSuper.h"
+#include "quintara-demo/demo_folder.h"
 #include "vb/vb.h"
 
 #include <random>
@@ -184,7 +186,7 @@ TEST_F(MorvelaSuper, TwoInstancesSearchWithTheirOwnFlagsViewPrintAndReport) {
     EXPECT_EQ(a.lblRisultatoDecina[2].Caption(), "1");
     EXPECT_EQ(a.ListView1[0].Count(), 49);
 
-    // A second instance from the menu, with the draw before the reference too.
+    // A second instance, as a second menu click opens one, with the draw before the reference too.
     Esegui("open frmMorvelaSuper\n");
     ASSERT_EQ(Istanze().size(), 2u);
     auto& b = *Istanze()[1];
@@ -256,6 +258,36 @@ TEST_F(MorvelaSuper, TwoInstancesSearchWithTheirOwnFlagsViewPrintAndReport) {
     a.cmdDataSucc.UserClick();
     a.cmdDataSucc.UserClick();
     EXPECT_EQ(a.txtDataFine.Text(), "16/01/2020");
+}
+
+// On the demo folder: the search over the whole archive, a viewer with its
+// CSV file, the printout and the report, without a message.
+TEST(MorvelaSuperDemo, OnTheDemoFolder) {
+    class Demo : public prova::Cartella {
+    public:
+        void TestBody() override {}
+        void Prova() {
+            SetUp();
+            demo::WriteDemoFolder(dir.path(), demo::kDefaultSeed);
+            common::ApriArchivi();
+            common::ctx().GiocoCorrente = common::GiocoSuperEnalotto;
+            finestreprova::RegistraFinestre();
+            const std::string a = common::DataEstrazione(common::ctx().NumeroEstrazioniSuper);
+            const std::string out = Esegui("open frmMorvelaSuper\n"
+                                           "set frmMorvelaSuper.DTPickerDa 04/01/1997\nset frmMorvelaSuper.DTPickerA " + a +
+                                           "\nclick frmMorvelaSuper.cmdCalcola\nclick frmMorvelaSuper.ListView1(0) 1\n"
+                                           "answer save " + (dir / "m.csv").string() +
+                                           "\nclick frmVisualizzaEstrazScelteSuper.cmdExcel\nanswer printer 1\n"
+                                           "click frmMorvelaSuper.cmdStampa\nanswer save " + (dir / "m.txt").string() +
+                                           "\nclick frmMorvelaSuper.cmdPrintToFile\ndump messages\n");
+            EXPECT_EQ(out.find("MsgBox"), std::string::npos) << out;
+            EXPECT_TRUE(std::filesystem::exists(dir / "m.csv"));
+            EXPECT_TRUE(std::filesystem::exists(dir / "m.txt"));
+            EXPECT_EQ(platform.Documents().size(), 1u);
+            TearDown();
+        }
+    } demo;
+    demo.Prova();
 }
 
 } // namespace

@@ -57,8 +57,8 @@ protected:
 TEST_F(RitMultiSuper, LevelsAverageOutputsAndTheSharedIndexesLeftAlone) {
     const auto fine = static_cast<int>(archivio.size());
     const std::string data = vb::FormatData(vb::DateSerial(2020, 1, 2) + 399);
-    common::ctx().IndiceFineRicerca = 4000;
     Esegui("open frmRitMultiSuperEnalotto\nset frmRitMultiSuperEnalotto.DTPickerA " + data + "\n");
+    common::ctx().IndiceFineRicerca = 4000;
     EXPECT_EQ(f().Caption(), "Quintara - Ritardi multilivello SuperEnalotto (consecutivi)");
     EXPECT_EQ(f().lbMedia[0].Caption(), "Media : 15,0");
     Esegui("set frmRitMultiSuperEnalotto.cboLivello(4) \" 7\"\nclick frmRitMultiSuperEnalotto.cmdCalcola\n");

@@ -163,7 +163,7 @@ TEST_F(RicercaSuper, GridSearchStatisticsPrintoutsAndReport) {
     EXPECT_EQ(vb::Trim(righe.at(1)), "Quintara - Ricerca numeri Superenalotto dal 02/01/2021 al 11/01/2021");
     EXPECT_EQ(vb::Trim(righe.at(3)), "Numeri :  1- 2- 3- 4- 5- 6");
     bool jolly = false;
-    for (const auto& r : righe) jolly = jolly || r.find("J:  6") != std::string::npos && r.find("Rit:  1") != std::string::npos;
+    for (const auto& r : righe) jolly = jolly || (r.find("J:  6") != std::string::npos && r.find("Rit:  1") != std::string::npos);
     EXPECT_TRUE(jolly);
     Esegui("click frmRicercaNumeriSuperEnalotto.cmdStampa\nanswer printer 1\nclick frmRicercaNumeriSuperEnalotto.cmdStampaSintetica\n");
     const auto sintesi = prova::RigheStampate(platform.Documents().at(1).Pages.at(0));

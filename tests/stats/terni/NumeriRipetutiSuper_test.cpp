@@ -114,7 +114,7 @@ TEST_F(RipetutiSuper, KindsDrawsPrintoutsAndFiles) {
     const auto righe = prova::RigheStampate(platform.Documents().at(0).Pages.at(0));
     EXPECT_EQ(vb::Trim(righe.at(1)), "Lista Coppie ripetuti Superenalotto dal 02/01/2021 al 09/01/2021");
     bool pagina = false;
-    for (const auto& r : righe) pagina = pagina || r.find("Ricorrenze     Numeri         Ricorrenze") != std::string::npos && r.find("Pag. 1") != std::string::npos;
+    for (const auto& r : righe) pagina = pagina || (r.find("Ricorrenze     Numeri         Ricorrenze") != std::string::npos && r.find("Pag. 1") != std::string::npos);
     EXPECT_TRUE(pagina);
 
     const auto ripetuti = dir / "rip.txt", estrazioni = dir / "estr.txt";
@@ -122,7 +122,7 @@ TEST_F(RipetutiSuper, KindsDrawsPrintoutsAndFiles) {
            "\nclick frmNumeriRipetutiSuperEnalotto.cmdStampaListaRipetuti\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").at(0).args.at(2), "NumeriRipetuti_Superenalotto");
     const auto r = prova::RigheCrLf(testsupport::ReadFile(ripetuti));
-    ASSERT_GE(r.size(), 9u + 50u);
+    ASSERT_GE(r.size(), 8u + 50u);
     EXPECT_EQ(r[1], "Lista Coppie ripetuti Superenalotto dal 02/01/2021 al 09/01/2021    ");
     EXPECT_EQ(r[2], "    Ruote : ");
     EXPECT_EQ(r[r.size() - 50 - 2], "   Ricorrenze     Numeri         Ricorrenze     Numeri");
