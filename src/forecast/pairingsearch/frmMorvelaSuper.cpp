@@ -5,7 +5,6 @@
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
-#include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "forecast/pairingsearch/ControlliAbbinamenti.h"
 #include "forecast/pairingsearch/EstrazioniScelte.h"
@@ -45,13 +44,7 @@ frmMorvelaSuper::frmMorvelaSuper() : ui::Form(FormName) {
     cmdPrintToFile.SetToolTipText("Salva su file");
     fraOpzioni.SetVisible(false);
     for (int k = 0; k <= 3; ++k) chkEstraMeno[k].SetValue(ui::vbChecked);
-    for (int l = 0; l <= 1; ++l) {
-        ListView1[l].AddColumn("N.", 650);
-        ListView1[l].AddColumn("Abbinamenti", 3600);
-        ListView1[l].AddColumn(l == 0 ? "Tot." : "Tot", 650);
-        ListView1[l].AddColumn("Segnal.", 1100);
-        ListView1[l].ItemClick = [this, l](int riga) { ListView1_ItemClick(l, riga); };
-    }
+    PreparaListe(ListView1, [this](int l, int riga) { ListView1_ItemClick(l, riga); });
 
     FormLoad = [this] { Form_Load(); };
     Resize = [this] { Form_Resize(); };
@@ -69,8 +62,7 @@ frmMorvelaSuper::frmMorvelaSuper() : ui::Form(FormName) {
 
 void frmMorvelaSuper::Form_Load() {
     CaricamentoForm = true;
-    const int altezza = static_cast<int>(vb::Val(common::LeggiIni(AppIni, "Settings", "MorvelaHeight", "12000")));
-    if (altezza > 0) Move(Left(), Top(), Width(), altezza);
+    ApplicaAltezzaMorvela(*this);
     auto& c = common::ctx();
     c.FormCorrente = this;
     common::PosizionaForm(*this, c.PosizioneCentrata);
@@ -83,22 +75,10 @@ void frmMorvelaSuper::Form_Load() {
 }
 
 void frmMorvelaSuper::Form_Resize() {
-    if (CaricamentoForm) return;
-    const int w = Width(), h = Height();
-    fraContenitore.Move(std::max((w - 14400) / 2, 0), fraContenitore.Top());
-    for (int l = 0; l <= 1; ++l) {
-        auto& lv = ListView1[l];
-        lv.Move(l == 0 ? lv.Left() : w / 2, lv.Top(), std::max(w / 2 - 350, 0), std::max(h - 2550, 0));
-        lv.ColumnHeaders()[1].Width = std::max(w / 2 - 3150, 0);
-    }
+    if (!CaricamentoForm) DisponiListe(*this, fraContenitore, ListView1, 2550);
 }
 
-void frmMorvelaSuper::Form_Unload() {
-    // A minimised window keeps the position and height saved before.
-    if (WindowState() == 1) return;
-    common::SalvaPosizioneForm(*this, false);
-    common::ScriviIni(AppIni, "Settings", "MorvelaHeight", std::to_string(Height()));
-}
+void frmMorvelaSuper::Form_Unload() { SalvaFinestraMorvela(*this); }
 
 void frmMorvelaSuper::AzzeraRisultati() {
     ListView1[0].Clear();
@@ -141,25 +121,10 @@ void frmMorvelaSuper::RiempiElenchi() {
     AbbinamentiSuper mostrati = Risultato;
     mostrati.Riferimento = EstrazioneAl;
     const auto l = MostraAbbinamenti(ArchivioSuper(), mostrati, v);
-    for (int g = 0; g <= 8; ++g) lblRisultatoDecina[g].SetCaption(std::to_string(l.Totali[static_cast<std::size_t>(g)]));
     // A label keeps what it showed where the search left no reference number.
     for (int i = 1; i <= 6; ++i)
         if (l.Sestina[static_cast<std::size_t>(i)] > 0) lblNumero[i].SetCaption(std::to_string(l.Sestina[static_cast<std::size_t>(i)]));
-    for (int li = 0; li <= 1; ++li) {
-        auto& lv = ListView1[li];
-        lv.Clear();
-        for (const auto& r : l.Liste[static_cast<std::size_t>(li)]) {
-            if (r.Separatore) {
-                lv.Add(" ");
-                continue;
-            }
-            auto& item = lv.Add(r.Numero, {r.Abbinamenti, r.Totale, r.Segnali});
-            item.SetCellStyle(0, r.Colore, r.Grassetto);
-            item.SetCellStyle(1, ColoreCompagni, false);
-            item.SetCellStyle(2, ColoreTotale, false);
-            item.SetCellStyle(3, ColoreSegnali, false);
-        }
-    }
+    RiempiListe(ListView1, lblRisultatoDecina, l);
 }
 
 void frmMorvelaSuper::Naviga(int verso) {
@@ -168,17 +133,8 @@ void frmMorvelaSuper::Naviga(int verso) {
     // A date the search refuses has had its message and leaves the window as it was.
     const auto r = common::CercaEstrazioneSuperEnalotto(txtDataFine.Text(), true);
     if (r.ErroreData) return;
-    const std::int32_t trovata = r.EstrazioneTrovata;
-    std::int32_t nuova = ultima;
-    if (verso < 0) {
-        if (trovata <= 1) return;
-        nuova = trovata - 1;
-    } else if (verso > 0) {
-        if (trovata >= ultima) return;
-        nuova = trovata + 1;
-    } else if (trovata == ultima) {
-        return;
-    }
+    const std::int32_t nuova = PassoEstrazione(verso, r.EstrazioneTrovata, ultima);
+    if (nuova == 0) return;
     const std::string data = DataSuper(nuova);
     txtDataFine.SetText(data);
     std::int32_t seriale = 0;
@@ -187,13 +143,7 @@ void frmMorvelaSuper::Naviga(int verso) {
 }
 
 void frmMorvelaSuper::cboDecQui_Click() {
-    const bool decine = cboDecQui.ListIndex() != 1;
-    const int g = decine ? 10 : 15;
-    for (int i = 0; i <= 8; ++i) {
-        if (i < (decine ? 9 : 6)) lblDecina[i].SetCaption(std::to_string(i * g + 1) + " - " + std::to_string((i + 1) * g));
-        lblDecina[i].SetVisible(decine || i < 6);
-        lblRisultatoDecina[i].SetVisible(decine || i < 6);
-    }
+    MostraGruppi(lblDecina, lblRisultatoDecina, cboDecQui.ListIndex() != 1);
     RiempiElenchi();
 }
 
@@ -229,33 +179,10 @@ void frmMorvelaSuper::cmdStampa_Click() {
     VistaMostrata v;
     v.Titolo = TitoloSestina(t, NumeriMostrati(), true);
     for (int g = 0; g <= 8; ++g) v.Totali[static_cast<std::size_t>(g)] = lblRisultatoDecina[g].Caption();
-    for (int li = 0; li <= 1; ++li)
-        for (int r = 1; r <= ListView1[li].Count(); ++r) {
-            const auto& item = ListView1[li].Item(r);
-            RigaAbbinamenti x;
-            x.Numero = item.Text();
-            x.Separatore = vb::Val(item.Text()) == 0;
-            x.Colore = item.cells[0].ForeColor;
-            x.Grassetto = item.cells[0].Bold;
-            x.Abbinamenti = item.SubItem(1);
-            x.Totale = item.SubItem(2);
-            x.Segnali = item.SubItem(3);
-            v.Liste[static_cast<std::size_t>(li)].push_back(x);
-        }
+    v.Liste = RigheMostrate(ListView1);
     const auto pagina = StampaSintetica(t, v);
-    common::StampaConDialogo([&](ui::Printer& pr, int copie) {
-        for (int copia = 1; copia <= copie; ++copia) {
-            pr.Font.Name = "Courier New";
-            pr.Font.Size = 8;
-            StampaRighe(pr, pagina.Righe);
-            pr.Font.Size = t.Ampiezza == 10 ? 9 : 10;
-            for (const auto& l : pagina.Grafico) {
-                pr.Tab(3);
-                pr.Print(l);
-            }
-            pr.Font.Size = 8;
-        }
-    });
+    // The bar chart a size larger with quindicine, whose rulers are shorter.
+    common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaPaginaSintetica(pr, copie, pagina, t.Ampiezza == 10 ? 9 : 10); });
 }
 
 void frmMorvelaSuper::cmdPrintToFile_Click() {
