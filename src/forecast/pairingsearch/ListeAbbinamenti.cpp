@@ -40,6 +40,32 @@ void Impagina(ListeAbbinamenti& l, int g, Riga riga) {
     }
 }
 
+// The row of number n: its partners, their count, "[s] " with s the partners among the
+// recent numbers; a number of the reference adds one tie to each of its partners. The
+// count goes into its group's total.
+RigaAbbinamenti RigaNumero(ListeAbbinamenti& l, int g, int n, bool riferimento, const std::array<bool, 91>& compagni,
+                           const std::array<bool, 91>& recenti, std::array<int, 91>& legami) {
+    RigaAbbinamenti r;
+    r.Separatore = false;
+    r.Numero = std::to_string(n);
+    if (riferimento) {
+        r.Colore = ColoreRiferimento;
+        r.Grassetto = true;
+    }
+    r.Abbinamenti = TestoCompagni(compagni);
+    int t = 0, s = 0;
+    for (int m = 1; m <= 90; ++m) {
+        if (!compagni[static_cast<std::size_t>(m)]) continue;
+        ++t;
+        if (recenti[static_cast<std::size_t>(m)]) ++s;
+        if (riferimento) ++legami[static_cast<std::size_t>(m)];
+    }
+    if (t > 0) r.Totale = std::to_string(t);
+    r.Segnali = "[" + std::to_string(s) + "] ";
+    l.Totali[static_cast<std::size_t>((n - 1) / g)] += t;
+    return r;
+}
+
 } // namespace
 
 ListeAbbinamenti MostraAbbinamenti(std::span<const common::RecordEstrazione> archivio, const AbbinamentiTrovati& a,
@@ -61,31 +87,13 @@ ListeAbbinamenti MostraAbbinamenti(std::span<const common::RecordEstrazione> arc
     const std::vector<int> soloPrima{e}, soloSeconda{f};
     std::array<int, 91> segnaliPrima{}, segnaliSeconda{};
     const auto riga = [&](int n) {
-        RigaAbbinamenti r;
-        r.Separatore = false;
-        r.Numero = std::to_string(n);
-        const bool rif = inCinquina(cinq, n);
-        if (rif) {
-            r.Colore = ColoreRiferimento;
-            r.Grassetto = true;
-        }
+        const auto compagni = v.Totale ? Compagni(a, a.ElencoRuote, n) : Compagni(a, soloPrima, n);
+        RigaAbbinamenti r = RigaNumero(l, g, n, inCinquina(cinq, n), compagni, recenti, segnaliPrima);
         const bool rif2 = seconda && inCinquina(cinqF, n);
         if (rif2) {
             r.Colore = r.Colore == ColoreRiferimento ? ColoreEntrambe : ColoreSecondaRuota;
             r.Grassetto = true;
         }
-        const auto compagni = v.Totale ? Compagni(a, a.ElencoRuote, n) : Compagni(a, soloPrima, n);
-        r.Abbinamenti = TestoCompagni(compagni);
-        int t = 0, s = 0;
-        for (int m = 1; m <= 90; ++m) {
-            if (!compagni[static_cast<std::size_t>(m)]) continue;
-            ++t;
-            if (recenti[static_cast<std::size_t>(m)]) ++s;
-            if (rif) ++segnaliPrima[static_cast<std::size_t>(m)];
-        }
-        if (t > 0) r.Totale = std::to_string(t);
-        r.Segnali = "[" + std::to_string(s) + "] ";
-        l.Totali[static_cast<std::size_t>((n - 1) / g)] += t;
         if (rif2) {
             const auto compagni2 = Compagni(a, soloSeconda, n);
             for (int m = 1; m <= 90; ++m)
@@ -121,27 +129,7 @@ ListeAbbinamenti MostraAbbinamenti(std::span<const common::RecordSuperEnalotto> 
     const auto recenti = NumeriRecenti(archivio, a.Riferimento, v.Scelte);
     std::array<int, 91> legami{};
     Impagina(l, g, [&](int n) {
-        RigaAbbinamenti r;
-        r.Separatore = false;
-        r.Numero = std::to_string(n);
-        const bool rif = riferimento[static_cast<std::size_t>(n)];
-        if (rif) {
-            r.Colore = ColoreRiferimento;
-            r.Grassetto = true;
-        }
-        const auto compagni = a.Compagni(n);
-        r.Abbinamenti = TestoCompagni(compagni);
-        int t = 0, s = 0;
-        for (int m = 1; m <= 90; ++m) {
-            if (!compagni[static_cast<std::size_t>(m)]) continue;
-            ++t;
-            if (recenti[static_cast<std::size_t>(m)]) ++s;
-            if (rif) ++legami[static_cast<std::size_t>(m)];
-        }
-        if (t > 0) r.Totale = std::to_string(t);
-        r.Segnali = "[" + std::to_string(s) + "] ";
-        l.Totali[static_cast<std::size_t>((n - 1) / g)] += t;
-        return r;
+        return RigaNumero(l, g, n, riferimento[static_cast<std::size_t>(n)], a.Compagni(n), recenti, legami);
     });
     for (auto& lista : l.Liste)
         for (auto& r : lista)

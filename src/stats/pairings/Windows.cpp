@@ -4,6 +4,7 @@
 #include "stats/pairings/frmAbbinamenti.h"
 #include "stats/pairings/frmFreqPosDet.h"
 #include "stats/pairings/frmRicercaNumeri10eLotto.h"
+#include "stats/pairings/frmRicercaNumeriSuperEnalotto.h"
 
 namespace stats {
 

@@ -7,7 +7,7 @@
 #include "quintara-demo/demo_folder.h"
 #include "stats/formations/frmFormazioniClassicheSuperEnalotto.h"
 #include "stats/games/frmRitMultiSuperEnalotto.h"
-#include "stats/pairings/frmRicercaNumeri10eLotto.h"
+#include "stats/pairings/frmRicercaNumeriSuperEnalotto.h"
 #include "stats/terni/frmNumeriRipetutiSuperEnalotto.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "common/Periodo.h"
 #include "stats/pairings/RicercaNumeri10eLotto.h"
-#include "stats/pairings/frmRicercaNumeri10eLotto.h"
+#include "stats/pairings/frmRicercaNumeriSuperEnalotto.h"
 #include "vb/vb.h"
 
 #include <random>
