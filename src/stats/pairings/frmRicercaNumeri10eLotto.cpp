@@ -140,7 +140,10 @@ void FinestraRicercaNumeri::lblTabella_Click(int i) {
 
 void FinestraRicercaNumeri::ContaNumeriScelti() {
     const std::string prima = lblSelezionati.Caption();
-    lblSelezionati.SetCaption(" " + std::to_string(NumeriScelti().size()));
+    const std::size_t scelti = NumeriScelti().size();
+    lblSelezionati.SetCaption(" " + std::to_string(scelti));
+    // The SuperEnalotto search can start only with a number to look for.
+    if (Super()) cmdCalcola.SetEnabled(scelti > 0);
     if (lblSelezionati.Caption() != prima) RicostruisciSorte();
 }
 
@@ -183,6 +186,7 @@ void FinestraRicercaNumeri::cmdCancella_Click() {
     PulisciRisultati();
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
+    if (Super()) cmdCalcola.SetEnabled(false);
 }
 
 void FinestraRicercaNumeri::PulisciRisultati() {

@@ -191,6 +191,12 @@ TEST_F(RicercaSuper, GridSearchStatisticsPrintoutsAndReport) {
     Esegui("click frmRicercaNumeriSuperEnalotto.cmdHelp\n");
     EXPECT_EQ(platform.EventsOf("Help").at(0).args.at(1), "22070");
     EXPECT_NE(Esegui("click frmRicercaNumeriSuperEnalotto.cmdGioca\ndump forms\n").find("frmGiocateSuper"), std::string::npos);
+    Esegui("click frmRicercaNumeriSuperEnalotto.cmdCancella\n");
+    EXPECT_FALSE(f().cmdCalcola.Enabled());
+    EXPECT_EQ(f().ListView1.Count(), 0);
+    EXPECT_EQ(f().lblTre[0].Caption(), "");
+    Esegui("click frmRicercaNumeriSuperEnalotto.lblTabella(89)\n");
+    EXPECT_TRUE(f().cmdCalcola.Enabled());
 }
 
 } // namespace
