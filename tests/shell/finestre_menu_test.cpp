@@ -22,7 +22,7 @@ const std::set<std::string> kDaCostruire = {
     "frmGeneraTabellaSestine", "frmGeneraTabellaSuper",
     "frmLibro", "frmLibroCompleto", "frmLibroCompletoSuper",
     "frmLunghette", "frmQuindicine",
-    "frmQuindicineComplete", "frmQuindicineCompleteGaruzziSedi", "frmRicercaNumeriSuperEnalotto",
+    "frmQuindicineComplete", "frmQuindicineCompleteGaruzziSedi",
     "frmRiepilogoPR", "frmSestineLumiraCompleteSuper",
     "frmSestineLumiraCompleteTutte", "frmStatisticaCinquina", "frmStatisticaCinquinaBis",
     "frmStatisticaCinquinaDecine", "frmVediAbbinamentiPercentuale", "frmVerificaSegnalazioni",
