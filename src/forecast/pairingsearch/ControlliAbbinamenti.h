@@ -51,6 +51,26 @@ inline void PreparaListe(ui::ControlArray<ui::ListView>& liste, const std::funct
     }
 }
 
+// What the Morvela windows set up alike: the grouping list, the hidden date texts, the
+// button tips, the hidden options with the reference draw and the three before it ticked,
+// and the two lists.
+template <class F>
+void PreparaMorvela(F& f, const std::function<void(int, int)>& clic) {
+    f.cboDecQui.Style = 2;
+    f.cboDecQui.AddItem("Decine");
+    f.cboDecQui.AddItem("Quindicine");
+    f.txtDataInizio.Locked = true;
+    f.txtDataFine.Locked = true;
+    f.txtDataInizio.SetVisible(false);
+    f.txtDataFine.SetVisible(false);
+    f.cmdCalcola.SetToolTipText("Calcola");
+    f.cmdStampa.SetToolTipText("Stampa");
+    f.cmdPrintToFile.SetToolTipText("Salva su file");
+    f.fraOpzioni.SetVisible(false);
+    for (int k = 0; k <= 3; ++k) f.chkEstraMeno[k].SetValue(ui::vbChecked);
+    PreparaListe(f.ListView1, clic);
+}
+
 // The command bar centred (never past the left edge), the two lists side by side filling
 // the window but for sotto twips, the partners' column as wide as the list allows.
 inline void DisponiListe(ui::Form& f, ui::Frame& contenitore, ui::ControlArray<ui::ListView>& liste, int sotto) {

@@ -33,9 +33,6 @@ std::string NomeRuota(int w) { return vb::RTrim(common::ctx().NomiRuote[static_c
 frmMorvela::frmMorvela() : ui::Form(FormName) {
     SetCaption("Morvela");
     SetClientSize(14136, 10752);
-    cboDecQui.Style = 2;
-    cboDecQui.AddItem("Decine");
-    cboDecQui.AddItem("Quindicine");
     CboSceltaVisualizzazione.Style = 2;
     CboSceltaVisualizzazione.AddItem("Totale");
     CboSceltaVisualizzazione.AddItem("Singola ruota");
@@ -43,17 +40,8 @@ frmMorvela::frmMorvela() : ui::Form(FormName) {
     cboRuota2.Style = 2;
     cmdOpzioni.SetEnabled(false);
     cmdOpzioni.SetBackColor(Grigio);
-    txtDataInizio.Locked = true;
-    txtDataFine.Locked = true;
-    txtDataInizio.SetVisible(false);
-    txtDataFine.SetVisible(false);
-    cmdCalcola.SetToolTipText("Calcola");
-    cmdStampa.SetToolTipText("Stampa");
-    cmdPrintToFile.SetToolTipText("Salva su file");
-    fraOpzioni.SetVisible(false);
     frameSceltaStampa.SetVisible(false);
-    for (int k = 0; k <= 3; ++k) chkEstraMeno[k].SetValue(ui::vbChecked);
-    PreparaListe(ListView1, [this](int l, int riga) { ListView1_ItemClick(l, riga); });
+    PreparaMorvela(*this, [this](int l, int riga) { ListView1_ItemClick(l, riga); });
 
     FormLoad = [this] { Form_Load(); };
     Resize = [this] { Form_Resize(); };

@@ -32,19 +32,7 @@ std::string DataSuper(std::int32_t n) { return RigaEstrazione(ArchivioSuper(), n
 frmMorvelaSuper::frmMorvelaSuper() : ui::Form(FormName) {
     SetCaption("Morvela Superenalotto");
     SetClientSize(14136, 10752);
-    cboDecQui.Style = 2;
-    cboDecQui.AddItem("Decine");
-    cboDecQui.AddItem("Quindicine");
-    txtDataInizio.Locked = true;
-    txtDataFine.Locked = true;
-    txtDataInizio.SetVisible(false);
-    txtDataFine.SetVisible(false);
-    cmdCalcola.SetToolTipText("Calcola");
-    cmdStampa.SetToolTipText("Stampa");
-    cmdPrintToFile.SetToolTipText("Salva su file");
-    fraOpzioni.SetVisible(false);
-    for (int k = 0; k <= 3; ++k) chkEstraMeno[k].SetValue(ui::vbChecked);
-    PreparaListe(ListView1, [this](int l, int riga) { ListView1_ItemClick(l, riga); });
+    PreparaMorvela(*this, [this](int l, int riga) { ListView1_ItemClick(l, riga); });
 
     FormLoad = [this] { Form_Load(); };
     Resize = [this] { Form_Resize(); };
