@@ -84,7 +84,6 @@ private:
     void cmdSede_Click(int Index);
     void cmdCalcola_Click();
 
-    FonteRiusata Fonte;
 };
 
 } // namespace rational::probtables
