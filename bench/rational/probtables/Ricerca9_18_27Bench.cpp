@@ -7,9 +7,12 @@
 
 #include "common/Context.h"
 #include "rational/followup/ArchiviAperti.h"
+#include "rational/followup/StatoArchivio.h"
 #include "rational/probtables/Ricerca9_18_27.h"
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -19,7 +22,7 @@ using namespace rational::probtables;
 void IndiceArchivio(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto a = common::ctx().Estrazioni.Tutti();
-    for (auto _ : state) benchmark::DoNotOptimize(Fonte9_18_27(TabellaLotto9_18_27(a)));
+    for (auto _ : state) benchmark::DoNotOptimize(Fonte9_18_27(std::make_shared<const rational::seguito::StatoArchivio>(a)));
 }
 BENCHMARK(IndiceArchivio)->Unit(benchmark::kMillisecond);
 
@@ -40,7 +43,7 @@ BENCHMARK(RicercaUndiciRuote)->Unit(benchmark::kMillisecond);
 void RicercaUnaRuota(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto a = common::ctx().Estrazioni.Tutti();
-    const Fonte9_18_27 fonte(TabellaLotto9_18_27(a));
+    const Fonte9_18_27 fonte(std::make_shared<const rational::seguito::StatoArchivio>(a));
     ParametriRicerca9_18_27 p;
     p.Ruote = {1};
     p.Periodo.Fine = static_cast<std::int32_t>(a.size());

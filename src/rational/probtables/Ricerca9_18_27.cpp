@@ -1,7 +1,6 @@
 #include "common/SoloCalcolo.h"
 #include "rational/probtables/Ricerca9_18_27.h"
 
-#include "common/Filtro.h"
 #include "common/Lotto.h"
 
 #include <algorithm>
@@ -46,20 +45,11 @@ std::vector<int> Ruote(const Fonte9_18_27& fonte, std::span<const int> scelte) {
 
 } // namespace
 
-TabellaSpie TabellaLotto9_18_27(std::span<const common::RecordEstrazione> archivio) {
-    return forecast::spie::TabellaLotto(archivio, 1, static_cast<std::int32_t>(archivio.size()), common::Filtro{});
-}
-
 std::vector<int> ElencoRuote(const std::array<bool, 12>& ruote) {
     std::vector<int> v;
     for (int r = 1; r <= 11; ++r)
         if (ruote[static_cast<std::size_t>(r)]) v.push_back(r);
     return v;
-}
-
-TabellaSpie TabellaSuperEnalotto9_18_27(std::span<const common::RecordSuperEnalotto> archivio) {
-    return forecast::spie::TabellaSuperEnalotto(archivio, 1, static_cast<std::int32_t>(archivio.size()),
-                                                common::Filtro{});
 }
 
 Blocchi ContaBlocchi(const Fonte9_18_27& fonte, std::span<const int> scelte, int n, std::int32_t fine, Disposizione d,

@@ -7,8 +7,6 @@
 // The outings are read from the follow-up engine's per-number lists, so a number costs its 27
 // outings whatever the archive's length.
 #include "common/Periodo.h"
-#include "common/RecordEstrazione.h"
-#include "common/RecordSuperEnalotto.h"
 #include "forecast/spies/UsciteSpia.h"
 #include "rational/followup/Seguito.h"
 #include "rational/followup/StatoArchivio.h"
@@ -61,12 +59,8 @@ private:
     const seguito::Indici* indici_;
 };
 
-// Every Lotto draw of the archive, read as it stands (no restriction applies).
-forecast::spie::TabellaSpie TabellaLotto9_18_27(std::span<const common::RecordEstrazione> archivio);
 // The wheels flagged 1 to 11 (element 0 unused), in wheel order.
 std::vector<int> ElencoRuote(const std::array<bool, 12>& ruote);
-// The six main numbers of the SuperEnalotto draws; the jolly and the superstar take no part.
-forecast::spie::TabellaSpie TabellaSuperEnalotto9_18_27(std::span<const common::RecordSuperEnalotto> archivio);
 
 struct ParametriRicerca9_18_27 {
     common::Periodo Periodo; // Fine: the end draw; the search goes back as far as it needs
