@@ -22,7 +22,8 @@ using namespace rational::probtables;
 void IndiceArchivio(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto a = common::ctx().Estrazioni.Tutti();
-    for (auto _ : state) benchmark::DoNotOptimize(Fonte9_18_27(std::make_shared<const rational::seguito::StatoArchivio>(a)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Fonte9_18_27(std::make_shared<const rational::seguito::StatoArchivio>(a)));
 }
 BENCHMARK(IndiceArchivio)->Unit(benchmark::kMillisecond);
 

@@ -291,7 +291,8 @@ std::vector<PresenzaPesata> PresenzeInRuote(const IndicePresenze& indice, std::s
 
 namespace {
 
-std::vector<std::uint8_t> DrawsHolding(const IndicePresenze& indice, std::span<const int> ruote, std::span<const int> valori) {
+std::vector<std::uint8_t> DrawsHolding(const IndicePresenze& indice, std::span<const int> ruote,
+                                       std::span<const int> valori) {
     const TabellaSpie& t = indice.Tabella();
     std::vector<std::uint8_t> presente(static_cast<std::size_t>(std::max(t.Fine - t.Inizio + 1, 0)), 0);
     for (int r : ruote)

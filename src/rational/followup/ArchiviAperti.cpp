@@ -7,7 +7,8 @@ namespace rational::seguito {
 namespace {
 
 template <typename Record>
-std::shared_ptr<const StatoArchivio> Aggiornato(std::shared_ptr<const StatoArchivio>& stato, std::span<const Record> estrazioni) {
+std::shared_ptr<const StatoArchivio> Aggiornato(std::shared_ptr<const StatoArchivio>& stato,
+                                                std::span<const Record> estrazioni) {
     if (!stato || !stato->Uguale(estrazioni)) stato = std::make_shared<const StatoArchivio>(estrazioni);
     return stato;
 }

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 namespace rational::seguito {
 
@@ -140,10 +140,8 @@ Indici::Indici(const TabellaSpie& tabella, std::vector<int> ruote, Gruppi famigl
                 const std::uint8_t x = v[p];
                 if (x < 1 || x > 90) continue;
                 std::uint32_t& fine = scritte[x];
-                if (fine > inizioUscite_[x] && uscite_[fine - 1].Estrazione == e)
-                    ++uscite_[fine - 1].Volte;
-                else
-                    uscite_[fine++] = {e, 1};
+                if (fine > inizioUscite_[x] && uscite_[fine - 1].Estrazione == e) ++uscite_[fine - 1].Volte;
+                else uscite_[fine++] = {e, 1};
                 qui.insert(qui.end(), sedi.begin() + dove[x], sedi.begin() + dove[x + 1]);
             }
         }
@@ -201,7 +199,8 @@ void Membri(const Indici& ix, int g, std::int32_t d, int salta, Credito&& credit
 
 // The ambi of draw d on the source, wheel by wheel, into a 91 x 91 table of the subject (a < b);
 // the cells touched are marked in a bitmap, so they are read back in order without sorting.
-void ContaAmbi(const Indici& ix, std::int32_t d, std::vector<std::int32_t>& tabella, std::vector<std::uint64_t>& toccate) {
+void ContaAmbi(const Indici& ix, std::int32_t d, std::vector<std::int32_t>& tabella,
+               std::vector<std::uint64_t>& toccate) {
     const TabellaSpie& t = ix.Tabella();
     if (!t.Contiene(d)) return;
     for (int r : ix.Ruote()) {

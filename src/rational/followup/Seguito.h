@@ -56,8 +56,9 @@ public:
     // The places of the members of group g standing on the source in draw d (a table draw), one
     // per wheel position holding one.
     std::span<const std::uint8_t> MembriIn(int g, std::int32_t d) const {
-        const std::size_t i = static_cast<std::size_t>(d - tabella_->Inizio) * static_cast<std::size_t>(famiglia_.Quanti()) +
-                              static_cast<std::size_t>(g);
+        const std::size_t i =
+            static_cast<std::size_t>(d - tabella_->Inizio) * static_cast<std::size_t>(famiglia_.Quanti()) +
+            static_cast<std::size_t>(g);
         return {membri_.data() + inizioMembri_[i], inizioMembri_[i + 1] - inizioMembri_[i]};
     }
 

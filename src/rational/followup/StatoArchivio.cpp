@@ -1,5 +1,5 @@
-#include "common/SoloCalcolo.h"
 #include "rational/followup/StatoArchivio.h"
+#include "common/SoloCalcolo.h"
 
 #include "common/Filtro.h"
 
@@ -22,7 +22,8 @@ StatoArchivio::StatoArchivio(std::span<const common::RecordEstrazione> lotto)
       lotto_(lotto.begin(), lotto.end()) {}
 
 StatoArchivio::StatoArchivio(std::span<const common::RecordSuperEnalotto> super)
-    : tabella_(forecast::spie::TabellaSuperEnalotto(super, 1, static_cast<std::int32_t>(super.size()), common::Filtro{})),
+    : tabella_(
+          forecast::spie::TabellaSuperEnalotto(super, 1, static_cast<std::int32_t>(super.size()), common::Filtro{})),
       super_(super.begin(), super.end()) {}
 
 StatoArchivio::StatoArchivio(forecast::spie::TabellaSpie tabella) : tabella_(std::move(tabella)) {}
@@ -35,8 +36,7 @@ const Indici& StatoArchivio::IndiciDi(const std::vector<int>& scelte, const Grup
     std::erase_if(ruote, [&](int r) { return r < 1 || r > tabella_.Ruote; });
     for (const auto& ix : indici_) {
         const Gruppi& f = ix->Famiglia();
-        if (f.Tipo == famiglia.Tipo && f.Membri == famiglia.Membri &&
-            std::ranges::equal(ix->Ruote(), ruote))
+        if (f.Tipo == famiglia.Tipo && f.Membri == famiglia.Membri && std::ranges::equal(ix->Ruote(), ruote))
             return *ix;
     }
     return *indici_.emplace_back(std::make_unique<Indici>(tabella_, std::move(ruote), famiglia));

@@ -74,7 +74,8 @@ TEST_F(ScenarioRisultati, PairingsAndTendencyOfTheCountsFillPrintAndFile) {
         g.Colonne.push_back(n);
     }
     for (int n : g.Righe)
-        for (int x : g.Colonne) g.Percentuali.push_back(PercentualeTabulato(tabella[static_cast<std::size_t>(n * 91 + x)]));
+        for (int x : g.Colonne)
+            g.Percentuali.push_back(PercentualeTabulato(tabella[static_cast<std::size_t>(n * 91 + x)]));
     std::vector<std::string> abbinamenti;
     for (const auto& a : AbbinamentiProbabili(g))
         if (const std::string riga = RigaProbabile(a); !riga.empty()) abbinamenti.push_back(riga);
