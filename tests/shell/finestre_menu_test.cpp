@@ -21,12 +21,12 @@ const std::set<std::string> kDaCostruire = {
     "frmFormazioniClassicheSuperEnalotto", "frmGeneraTabella", "frmGeneraTabella15", "frmGeneraTabellaSedi",
     "frmGeneraTabellaSestine", "frmGeneraTabellaSuper", "frmGruppiFormazione", "frmGruppiFormazione2",
     "frmGruppiFormazione3", "frmGruppiFormazioneNew", "frmLibro", "frmLibroCompleto", "frmLibroCompletoSuper",
-    "frmLunghette", "frmMorvelaSuper", "frmNumeriRipetutiSuperEnalotto", "frmQuindicine",
-    "frmQuindicineComplete", "frmQuindicineCompleteGaruzziSedi", "frmRicerca9_18_27",
+    "frmMorvelaSuper", "frmNumeriRipetutiSuperEnalotto", "frmQuindicine",
+    "frmQuindicineComplete", "frmRicerca9_18_27",
     "frmRicerca9_18_27Super", "frmRicerca9_18_27_Comparativa", "frmRicercaNumeriSuperEnalotto",
     "frmRiepilogoPR", "frmRitMultiSuperEnalotto", "frmSestineLumiraCompleteSuper",
     "frmSestineLumiraCompleteTutte", "frmStatisticaCinquina", "frmStatisticaCinquinaBis",
-    "frmStatisticaCinquinaDecine", "frmVediAbbinamentiPercentuale", "frmVerificaSegnalazioni",
+    "frmStatisticaCinquinaDecine", "frmVerificaSegnalazioni",
 };
 
 } // namespace

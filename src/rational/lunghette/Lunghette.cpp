@@ -142,7 +142,7 @@ std::vector<std::int32_t> PassiLunghetta(std::int32_t da, int n, std::int32_t ul
 
 Lunghetta GeneraLunghetta(std::span<const common::RecordEstrazione> archivio, const forecast::spie::TabellaSpie& tabella,
                           const ParametriLunghetta& p, const std::function<void(double)>& progresso,
-                          const std::function<bool()>& stop) {
+                          const std::function<bool()>& stop, const std::function<void(const PassoLunghetta&)>& passo) {
     Lunghetta l;
     const auto ultima = static_cast<std::int32_t>(archivio.size());
     const int n = std::max(p.NumeroTabulati, 0);
@@ -176,6 +176,7 @@ Lunghetta GeneraLunghetta(std::span<const common::RecordEstrazione> archivio, co
             if (progresso) progresso(++valore);
         });
         const auto numeri = ElaboraEstrattiOmnia(abbinamenti, p.Opzioni.Ruota, p.Totale, t, l.Testi);
+        if (passo) passo({t, ricerca, tabulati[static_cast<std::size_t>(t - 1)], numeri});
         if (!p.Unica || t == 1) {
             if (!contatore) contatore = std::make_unique<ContatoreTabulati>(tabella, p.Opzioni);
             conteggi = contatore->Conta(tabulati[static_cast<std::size_t>(t - 1)]);

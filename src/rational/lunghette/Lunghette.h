@@ -107,10 +107,20 @@ struct Lunghetta {
 // beyond the last draw, as the date buttons do.
 std::vector<std::int32_t> PassiLunghetta(std::int32_t da, int n, std::int32_t ultima);
 
-// The run. progresso gets the progress value (the maximum is N x NumeroRuote x 2); stop is
-// asked between tabulati and ends the run with the tabulati done so far.
+// Where a run stands: the tabulato under way, its search and tabulato draws, the five numbers
+// of the search draw.
+struct PassoLunghetta {
+    int Contatore = 0;
+    std::int32_t Ricerca = 0, Tabulato = 0;
+    std::array<int, 5> Numeri{};
+};
+
+// The run. progresso gets the progress value (the maximum is N x NumeroRuote x 2); passo is told
+// of each tabulato once its Omnia step is done; stop is asked between tabulati and ends the run
+// with the tabulati done so far.
 Lunghetta GeneraLunghetta(std::span<const common::RecordEstrazione> archivio, const forecast::spie::TabellaSpie& tabella,
                           const ParametriLunghetta& p, const std::function<void(double)>& progresso = {},
-                          const std::function<bool()>& stop = {});
+                          const std::function<bool()>& stop = {},
+                          const std::function<void(const PassoLunghetta&)>& passo = {});
 
 } // namespace rational::lunghette

@@ -2,6 +2,8 @@
 #include "rational/lunghette/TabulatoLibero.h"
 
 #include "common/GruppiNumeri.h"
+#include "common/RecordEstrazione.h"
+#include "forecast/pairingsearch/SediEstrazionali.h"
 #include "rational/followup/Prodotti.h"
 #include "rational/followup/Seguito.h"
 #include "vb/vb.h"
@@ -34,6 +36,40 @@ std::vector<int> Presenti(const std::array<int, 16>& posti) {
 }
 
 } // namespace
+
+namespace {
+
+// The boxes 1..11 ticked, and how many.
+int Spuntate(const std::array<bool, 12>& caselle) {
+    return static_cast<int>(std::count(caselle.begin() + 1, caselle.end(), true));
+}
+
+int SedeDi(const std::array<bool, 12>& caselle) {
+    std::array<bool, 12> ruote = caselle;
+    ruote[0] = false;
+    return forecast::pairingsearch::SedeDelleRuote(ruote);
+}
+
+} // namespace
+
+std::string DescrizioneRuoteScelte(const std::array<bool, 12>& caselle, const std::array<std::string, 12>& nomi) {
+    if (!caselle[0] && Spuntate(caselle) == 1)
+        for (int w = 1; w <= 11; ++w)
+            if (caselle[static_cast<std::size_t>(w)]) return nomi[static_cast<std::size_t>(w)];
+    if (!caselle[0]) {
+        const int sede = SedeDi(caselle);
+        if (sede >= 0) return "Sede di " + std::string(forecast::pairingsearch::InizializzaSedi()[static_cast<std::size_t>(sede)].Nome);
+    }
+    if (caselle[0]) return caselle[11] ? "Tutte + NZ" : "Tutte";
+    std::string d;
+    for (int w = 1; w <= 11; ++w)
+        if (caselle[static_cast<std::size_t>(w)]) d += std::string(common::SigleRuoteLotto[static_cast<std::size_t>(w)]) + " ";
+    return d;
+}
+
+bool RuoteSingolaOSede(const std::array<bool, 12>& caselle) {
+    return !caselle[0] && (Spuntate(caselle) == 1 || SedeDi(caselle) >= 0);
+}
 
 std::vector<std::string> VociGruppi() {
     std::vector<std::string> v{"Scelta libera"};

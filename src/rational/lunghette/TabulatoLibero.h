@@ -12,6 +12,13 @@
 
 namespace rational::lunghette {
 
+// The text of the chosen wheels: the one wheel's name (nomi 1..11, trimmed), a drawing seat
+// ("Sede di Roma" ...), "Tutte" or "Tutte + NZ" with the all-wheels box, else the codes each
+// followed by a blank.
+std::string DescrizioneRuoteScelte(const std::array<bool, 12>& caselle, const std::array<std::string, 12>& nomi);
+// Whether the description is one the choice keeps the results on screen with (one wheel or a seat).
+bool RuoteSingolaOSede(const std::array<bool, 12>& caselle);
+
 // The 31 entries of the group lists and the numbers each puts in the fifteen boxes.
 std::vector<std::string> VociGruppi();
 std::array<int, 16> NumeriDellaVoce(int voce); // places 1..15, 0 for empty; entry 0 all empty
