@@ -1,5 +1,7 @@
 #include "rational/lunghette/frmLunghette.h"
 
+#include "rational/lunghette/ControlliTabulati.h"
+
 #include "common/ArchivioLotto.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
@@ -9,8 +11,6 @@
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
-#include "forecast/pairingsearch/SediEstrazionali.h"
-#include "forecast/spies/UsciteSpia.h"
 #include "rational/lunghette/TabulatoLibero.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -282,26 +282,12 @@ void frmLunghette::chkRuota_Click(int i) {
     cmdOpzioni.SetBackColor(NumeroRuote == 1 ? Bianco : Grigio);
     std::array<bool, 12> caselle{};
     for (int w = 0; w <= 11; ++w) caselle[static_cast<std::size_t>(w)] = Spuntata(chkRuota[w]);
-    std::array<std::string, 12> nomi;
-    for (int w = 1; w <= 11; ++w) nomi[static_cast<std::size_t>(w)] = vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(w)]);
-    DescrizioneRuote = DescrizioneRuoteScelte(caselle, nomi);
-    RuotaSingola = 0;
-    if (!caselle[0] && NumeroRuote == 1)
-        for (int w = 1; w <= 11; ++w)
-            if (caselle[static_cast<std::size_t>(w)]) RuotaSingola = w;
+    DescrizioneRuote = DescriviRuote(chkRuota, RuotaSingola);
     if (!RuoteSingolaOSede(caselle)) PulisciRisultati();
 }
 
 void frmLunghette::cmdSede_Click(int i) {
-    BloccoSede = true;
-    for (int w = 0; w <= 11; ++w) chkRuota[w].SetValue(ui::vbUnchecked);
-    const auto& ruote = forecast::pairingsearch::InizializzaSedi()[static_cast<std::size_t>(i)].Ruote;
-    for (std::size_t k = 0; k < ruote.size(); ++k) {
-        if (k + 1 == ruote.size()) BloccoSede = false;
-        chkRuota[ruote[k]].SetValue(ui::vbChecked);
-    }
-    BloccoSede = false;
-    DescrizioneRuote = "Sede di " + std::string(forecast::pairingsearch::InizializzaSedi()[static_cast<std::size_t>(i)].Nome);
+    DescrizioneRuote = SpuntaSede(chkRuota, i, BloccoSede);
     PulisciRisultati();
 }
 
@@ -436,7 +422,7 @@ void frmLunghette::cmdGeneraLunghetta_Click() {
     FilePrecedente.clear();
     ProgressBar1.SetMax(static_cast<double>(numero) * NumeroRuote * 2);
     ProgressBar1.SetValue(0);
-    const auto tabella = forecast::spie::TabellaLotto(Archivio(), 1, static_cast<std::int32_t>(Archivio().size()), common::Filtro{});
+    const auto tabella = TabellaArchivio();
 
     common::OpzioniEsecuzione o;
     o.Ingressi = {&cmdGeneraLunghetta, &cboRuota,      &DTPickerDa,     &DTPickerA,    &cmdDataPrec,    &cmdDataSucc,

@@ -1,15 +1,13 @@
 #include "rational/lunghette/frmQuindicineCompleteGaruzziSedi.h"
 
-#include "common/ArchivioLotto.h"
+#include "rational/lunghette/ControlliTabulati.h"
+
 #include "common/CMouse.h"
-#include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
-#include "forecast/pairingsearch/SediEstrazionali.h"
-#include "forecast/spies/UsciteSpia.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -129,18 +127,10 @@ void frmQuindicineCompleteGaruzziSedi::chkRuota_Click(int i) {
     if (BloccoSede) return;
     common::ctx().FormCorrente = this;
     if (i >= 0) common::CambiaRuotaConNazionale(*this, i);
-    std::array<bool, 12> caselle{};
-    for (int w = 0; w <= 11; ++w) caselle[static_cast<std::size_t>(w)] = Spuntata(chkRuota[w]);
     const auto ruote = common::RuoteSelezionate(*this);
     NumeroRuote = InCaricamento ? static_cast<int>(std::count(ruote.begin() + 1, ruote.end(), true))
                                 : common::ContaRuoteSelezionate(*this);
-    std::array<std::string, 12> nomi;
-    for (int w = 1; w <= 11; ++w) nomi[static_cast<std::size_t>(w)] = vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(w)]);
-    DescrizioneRuote = DescrizioneRuoteScelte(caselle, nomi);
-    RuotaSingola = 0;
-    if (!caselle[0] && NumeroRuote == 1)
-        for (int w = 1; w <= 11; ++w)
-            if (caselle[static_cast<std::size_t>(w)]) RuotaSingola = w;
+    DescrizioneRuote = DescriviRuote(chkRuota, RuotaSingola);
     lblDescrizioneRuote.SetCaption(DescrizioneRuote);
     if (InCaricamento) return;
     AzzeraRisultati();
@@ -148,15 +138,7 @@ void frmQuindicineCompleteGaruzziSedi::chkRuota_Click(int i) {
 }
 
 void frmQuindicineCompleteGaruzziSedi::cmdSede_Click(int i) {
-    BloccoSede = true;
-    for (int w = 0; w <= 11; ++w) chkRuota[w].SetValue(ui::vbUnchecked);
-    const auto& sede = forecast::pairingsearch::InizializzaSedi()[static_cast<std::size_t>(i)];
-    DescrizioneRuote = "Sede di " + std::string(sede.Nome);
-    for (std::size_t k = 0; k < sede.Ruote.size(); ++k) {
-        if (k + 1 == sede.Ruote.size()) BloccoSede = false;
-        chkRuota[sede.Ruote[k]].SetValue(ui::vbChecked);
-    }
-    BloccoSede = false;
+    DescrizioneRuote = SpuntaSede(chkRuota, i, BloccoSede);
     AzzeraRisultati();
     PremiVista();
 }
@@ -197,18 +179,7 @@ void frmQuindicineCompleteGaruzziSedi::AzzeraRisultati() {
 }
 
 void frmQuindicineCompleteGaruzziSedi::Naviga(int verso) {
-    const auto r = common::CercaEstrazione(txtDataFine.Text(), false);
-    if (r.ErroreData) return;
-    std::int32_t d = r.EstrazioneTrovata;
-    if (verso < 0) {
-        if (d <= 19) return;
-        --d;
-    } else {
-        if (d >= common::ctx().NumeroEstrazioni) return;
-        ++d;
-    }
-    txtDataFine.SetText(common::DataEstrazione(d));
-    PremiVista();
+    if (PassoDataFine(txtDataFine, verso)) PremiVista();
 }
 
 void frmQuindicineCompleteGaruzziSedi::cmdCalcola_Click() {
@@ -216,15 +187,10 @@ void frmQuindicineCompleteGaruzziSedi::cmdCalcola_Click() {
     common::CMouse clessidra;
     clessidra.SetPointer(ui::vbHourglass);
     AzzeraRisultati();
-    const auto r = common::CercaEstrazione(txtDataFine.Text(), false);
-    if (r.ErroreData) return;
-    EstrazioneFine = r.EstrazioneTrovata;
-    txtDataFine.SetText(vb::FormatData(r.DataEstrazioneTrovata));
-    try {
-        NumeroUscite = vb::ValArrotondato(txtNumeroVolte.Text(), 32767);
-    } catch (...) {
-        NumeroUscite = 0;
-    }
+    const auto fine = LeggiFineEVolte(txtDataFine, txtNumeroVolte);
+    if (!fine) return;
+    EstrazioneFine = fine->Fine;
+    NumeroUscite = fine->Volte;
     if (NumeroRuote == 0) return;
     common::ctx().FormCorrente = this;
     const auto ruote = common::RuoteSelezionate(*this);
@@ -256,8 +222,7 @@ void frmQuindicineCompleteGaruzziSedi::cmdCalcola_Click() {
     o.Ingressi = {&cmdCalcola, &cmdTabella, &cmdTabulato, &cmdStampa, &cmdPrintToFile};
     o.Barra = &ProgressBar1;
     const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
-        const auto a = common::ctx().Estrazioni.Tutti();
-        const auto t = forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
+        const auto t = TabellaArchivio();
         auto c = CalcolaTabulatoLibero(t, p);
         e.Progresso(15);
         return c;

@@ -1,16 +1,13 @@
 #include "rational/lunghette/frmVediAbbinamentiPercentuale.h"
 
-#include "common/ArchivioLotto.h"
+#include "rational/lunghette/ControlliTabulati.h"
+
 #include "common/CMouse.h"
-#include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/Esecuzione.h"
 #include "common/modSettaggi.h"
-#include "forecast/pairingsearch/SediEstrazionali.h"
-#include "forecast/spies/UsciteSpia.h"
 #include "rational/lunghette/Lunghette.h"
 #include "ui/Constants.h"
-#include "vb/vb.h"
 
 #include <algorithm>
 
@@ -79,44 +76,20 @@ void frmVediAbbinamentiPercentuale::chkRuota_Click(int i) {
 }
 
 void frmVediAbbinamentiPercentuale::cmdSede_Click(int i) {
-    BloccoSede = true;
-    for (int w = 0; w <= 11; ++w) chkRuota[w].SetValue(ui::vbUnchecked);
-    const auto& sede = forecast::pairingsearch::InizializzaSedi()[static_cast<std::size_t>(i)];
-    for (std::size_t k = 0; k < sede.Ruote.size(); ++k) {
-        if (k + 1 == sede.Ruote.size()) BloccoSede = false;
-        chkRuota[sede.Ruote[k]].SetValue(ui::vbChecked);
-    }
-    BloccoSede = false;
+    SpuntaSede(chkRuota, i, BloccoSede);
     AzzeraAbbinamenti();
 }
 
-void frmVediAbbinamentiPercentuale::Naviga(int verso) {
-    const auto r = common::CercaEstrazione(txtDataFine.Text(), false);
-    if (r.ErroreData) return;
-    std::int32_t d = r.EstrazioneTrovata;
-    if (verso < 0) {
-        if (d <= 19) return;
-        --d;
-    } else {
-        if (d >= common::ctx().NumeroEstrazioni) return;
-        ++d;
-    }
-    txtDataFine.SetText(common::DataEstrazione(d));
-}
+void frmVediAbbinamentiPercentuale::Naviga(int verso) { PassoDataFine(txtDataFine, verso); }
 
 void frmVediAbbinamentiPercentuale::cmdCalcola_Click() {
     common::CMouse clessidra;
     clessidra.SetPointer(ui::vbHourglass);
     AzzeraAbbinamenti();
-    const auto r = common::CercaEstrazione(txtDataFine.Text(), false);
-    if (r.ErroreData) return;
-    EstrazioneFine = r.EstrazioneTrovata;
-    txtDataFine.SetText(vb::FormatData(r.DataEstrazioneTrovata));
-    try {
-        NumeroUscite = vb::ValArrotondato(txtNumeroVolte.Text(), 32767);
-    } catch (...) {
-        NumeroUscite = 0;
-    }
+    const auto fine = LeggiFineEVolte(txtDataFine, txtNumeroVolte);
+    if (!fine) return;
+    EstrazioneFine = fine->Fine;
+    NumeroUscite = fine->Volte;
     if (NumeroRuote == 0) return;
     common::ctx().FormCorrente = this;
     const auto ruote = common::RuoteSelezionate(*this);
@@ -129,8 +102,7 @@ void frmVediAbbinamentiPercentuale::cmdCalcola_Click() {
     o.Ingressi = {&cmdCalcola};
     o.Barra = &ProgressBar1;
     const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
-        const auto a = common::ctx().Estrazioni.Tutti();
-        const auto t = forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
+        const auto t = TabellaArchivio();
         auto c = lunghette::ConteggiAbbinamenti(t, ruote, EstrazioneFine, NumeroUscite, limite);
         e.Progresso(9);
         return c;

@@ -262,6 +262,23 @@ TEST(Lunghetta, RunAgreesWithTheLiteralLoopsOnRandomArchives) {
         if (caso == 7) p.Ricerca = 4; // the run walks before the period's start
         SCOPED_TRACE("caso " + std::to_string(caso));
 
+        // The Omnia counts of the search draw, through the pairing search.
+        {
+            forecast::pairingsearch::ParametriAbbinamenti pa;
+            pa.Ruote = p.Ruote;
+            pa.Analizzate = p.Scostamenti;
+            pa.Inizio = p.Inizio;
+            pa.Riferimento = p.Ricerca;
+            const auto trovati = forecast::pairingsearch::CercaAbbinamenti(a, pa);
+            std::array<std::array<int, 6>, 12> cinquine{};
+            const auto omnia = OmniaLetterale(a, p, p.Ricerca, cinquine);
+            for (int w = 1; w <= 11; ++w)
+                for (int x = 1; x <= 90; ++x)
+                    for (int y = 1; y <= 90; ++y)
+                        ASSERT_EQ(trovati.Conteggio(w, x, y), omnia[static_cast<std::size_t>((w * 91 + x) * 91 + y)])
+                            << w << " " << x << " " << y;
+        }
+
         const Lunghetta atteso = RunLetterale(a, p);
         const Lunghetta l = GeneraLunghetta(a, tabella, p);
         EXPECT_EQ(l.Fatti, atteso.Fatti);

@@ -1,0 +1,36 @@
+#pragma once
+// What the three windows of this folder share of their controls: the wheel boxes with their
+// drawing seats and description, and the end date with N of the free tabulato windows.
+#include "forecast/spies/UsciteSpia.h"
+#include "ui/ControlArray.h"
+#include "ui/Controls.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace rational::lunghette {
+
+// Ticks the wheels of seat 0..2 (Roma, Milano, Napoli) alone, with blocco set so that only the
+// last tick runs the boxes' click. Answers "Sede di ..." .
+std::string SpuntaSede(ui::ControlArray<ui::CheckBox>& chkRuota, int sede, bool& blocco);
+// The description of the ticked boxes (DescrizioneRuoteScelte) and the one wheel, 0 for none.
+std::string DescriviRuote(const ui::ControlArray<ui::CheckBox>& chkRuota, int& ruotaSingola);
+
+// "<" and ">" of the end-date box: one draw back (never to draw 19 or below) or forward (never
+// past the last); false when the date was refused or the step changes nothing.
+bool PassoDataFine(ui::TextBox& txtDataFine, int verso);
+
+struct FineEVolte {
+    std::int32_t Fine = 0;
+    int Volte = 0;
+};
+// The end draw of the box (which then shows that draw's date) and N to the nearest whole
+// number; nothing after a date the search refused (its message shown).
+std::optional<FineEVolte> LeggiFineEVolte(ui::TextBox& txtDataFine, const ui::TextBox& txtNumeroVolte);
+
+// The whole Lotto archive as the follow-up engine reads it (no restriction applies here).
+forecast::spie::TabellaSpie TabellaArchivio();
+
+} // namespace rational::lunghette
