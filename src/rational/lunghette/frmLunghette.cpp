@@ -180,9 +180,11 @@ void frmLunghette::Form_Load() {
 void frmLunghette::Form_Resize() {
     if (InCaricamento) return;
     const int h = Height();
-    for (int l = 0; l <= 1; ++l) ListView1[l].Move(ListView1[l].Left(), ListView1[l].Top(), ListView1[l].Width(), std::max(h - 6350, 0));
     auto& barra = ProgressBar1.Controllo();
     barra.Move(barra.Left(), std::max(h - 4080, 0));
+    // The lists end just above the progress bar, below the window's taller parameter rows.
+    for (int l = 0; l <= 1; ++l)
+        ListView1[l].Move(ListView1[l].Left(), ListView1[l].Top(), ListView1[l].Width(), std::max(barra.Top() - 40 - ListView1[l].Top(), 0));
     ListViewRiepiloghi.Move(ListViewRiepiloghi.Left(), barra.Top() + 380);
     fraPulsantiFile.Move(fraPulsantiFile.Left(), ListViewRiepiloghi.Top() + 2300);
     cmdConfrontaEstrazionePrecedente.Move(cmdConfrontaEstrazionePrecedente.Left(), ListViewRiepiloghi.Top() + 2450);

@@ -61,15 +61,15 @@ public:
     ui::Label lblRicerca{*this, "lblRicerca", {2160, 1140, 2400, 255}, "Ricerca del primo sortito per"};
     ui::TextBox txtNumeroVolte{*this, "txtNumeroVolte", {4580, 1100, 600, 315}, "27"};
     ui::Label lblVolte{*this, "lblVolte", {5240, 1140, 600, 255}, "volte"};
-    ui::Frame fraColpi{*this, "fraColpi", {5960, 1000, 4600, 560}, "Limite colpi"};
+    ui::Frame fraColpi{*this, "fraColpi", {5960, 1000, 5000, 560}, "Limite colpi"};
     ui::Label lblEntro{&fraColpi, "lblEntro", {120, 240, 700, 255}, "Entro il:"};
     ui::ControlArray<ui::OptionButton> optColpi{ui::Range(0, 3), [this](int i) {
         static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
-        const int x = i == 0 ? 3200 : 800 + 800 * (i - 1);
-        return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi", ui::Rect{x, 220, i == 0 ? 1300 : 780, 255}, testi[i], i);
+        const int x = i == 0 ? 3600 : 900 + 900 * (i - 1);
+        return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi", ui::Rect{x, 220, i == 0 ? 1300 : 850, 255}, testi[i], i);
     }};
-    ui::Label lblSuddivisione{*this, "lblSuddivisione", {10700, 1140, 1000, 255}, "Suddivisione"};
-    ui::ComboBox cboDecQui{*this, "cboDecQui", {11760, 1100, 1400, 315}};
+    ui::Label lblSuddivisione{*this, "lblSuddivisione", {11100, 1140, 1000, 255}, "Suddivisione"};
+    ui::ComboBox cboDecQui{*this, "cboDecQui", {12150, 1100, 1300, 315}};
     ui::Label lblTutti90{*this, "lblTutti90", {120, 1640, 2400, 255}, "Tabulati con tutti i 90 n."};
     ui::ComboBox cboTutti90{*this, "cboTutti90", {2560, 1600, 800, 315}};
     ui::Label lblPercMinima{*this, "lblPercMinima", {3500, 1640, 3000, 255}, "Percentuale min. di segnalazione --->"};
@@ -80,8 +80,8 @@ public:
                               "Visualizza \"0\" lato Omnia in caso di 0 numeri correlati"};
     ui::CheckBox chkScompensati{*this, "chkScompensati", {8100, 2040, 4600, 255},
                                 "Visualizza \"S\" lato tabulati se scompensato"};
-    ui::CommandButton cmdGeneraLunghetta{*this, "cmdGeneraLunghetta", {13300, 1000, 1200, 500}, "Genera"};
-    ui::CommandButton cmdCalcolaOmnia{*this, "cmdCalcolaOmnia", {13300, 1560, 1200, 400}, "Omnia"};
+    ui::CommandButton cmdGeneraLunghetta{*this, "cmdGeneraLunghetta", {13600, 1000, 1200, 500}, "Genera"};
+    ui::CommandButton cmdCalcolaOmnia{*this, "cmdCalcolaOmnia", {13600, 1560, 1200, 400}, "Omnia"};
     ui::Label lblVisualizza{*this, "lblVisualizza", {120, 2440, 900, 255}, "Visualizza"};
     ui::ComboBox CboSceltaVisualizzazione{*this, "CboSceltaVisualizzazione", {1050, 2400, 1500, 315}};
     ui::CommandButton cmdOpzioni{*this, "cmdOpzioni", {2640, 2380, 1100, 375}, "Opzioni..."};

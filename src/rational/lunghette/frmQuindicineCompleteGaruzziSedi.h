@@ -36,7 +36,7 @@ public:
     ui::Label lblEntro{&fraColpi, "lblEntro", {120, 240, 700, 255}, "Entro il:"};
     ui::ControlArray<ui::OptionButton> optColpi{ui::Range(0, 3), [this](int i) {
         static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
-        const int x = i == 0 ? 800 : 2200 + 1000 * (i - 1);
+        const int x = i == 0 ? 900 : 2300 + 1000 * (i - 1);
         return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi", ui::Rect{x, 220, i == 0 ? 1300 : 950, 255}, testi[i], i);
     }};
     ui::ControlArray<ui::Label> Label1{ui::Range(0, 1), [this](int i) {
