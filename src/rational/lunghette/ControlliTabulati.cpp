@@ -69,4 +69,21 @@ forecast::spie::TabellaSpie TabellaArchivio() {
     return forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
 }
 
+const rational::seguito::Indici& IndiciInMemoria::Di(
+    const std::string& chiave, const std::function<rational::seguito::Indici(const forecast::spie::TabellaSpie&)>& costruisci) {
+    const auto a = common::ctx().Estrazioni.Tutti();
+    const std::string_view draws(reinterpret_cast<const char*>(a.data()), a.size_bytes());
+    if (!tabella_ || draws != archivio_) {
+        indici_.reset();
+        archivio_.assign(draws);
+        tabella_ = std::make_unique<forecast::spie::TabellaSpie>(TabellaArchivio());
+    }
+    if (!indici_ || chiave != chiave_) {
+        indici_.reset();
+        indici_ = std::make_unique<rational::seguito::Indici>(costruisci(*tabella_));
+        chiave_ = chiave;
+    }
+    return *indici_;
+}
+
 } // namespace rational::lunghette

@@ -2,11 +2,14 @@
 // What the three windows of this folder share of their controls: the wheel boxes with their
 // drawing seats and description, and the end date with N of the free tabulato windows.
 #include "forecast/spies/UsciteSpia.h"
+#include "rational/followup/Seguito.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -32,5 +35,19 @@ std::optional<FineEVolte> LeggiFineEVolte(ui::TextBox& txtDataFine, const ui::Te
 
 // The whole Lotto archive as the follow-up engine reads it (no restriction applies here).
 forecast::spie::TabellaSpie TabellaArchivio();
+
+// The engine's indexes of a window's last choice, kept while the archive holds the same draws
+// and the choice (its key) is the same: a recalculation then costs only the count.
+class IndiciInMemoria {
+public:
+    const rational::seguito::Indici& Di(const std::string& chiave,
+                                        const std::function<rational::seguito::Indici(const forecast::spie::TabellaSpie&)>& costruisci);
+
+private:
+    std::string archivio_; // the draws the table was made of
+    std::unique_ptr<forecast::spie::TabellaSpie> tabella_;
+    std::string chiave_;
+    std::unique_ptr<rational::seguito::Indici> indici_;
+};
 
 } // namespace rational::lunghette

@@ -119,12 +119,23 @@ LetturaGruppo LeggiGruppo(const std::array<std::string, 16>& testi) {
     return l;
 }
 
+seg::Indici IndiciTabulatoLibero(const forecast::spie::TabellaSpie& t, const std::array<bool, 12>& ruote,
+                                 const std::array<int, 16>& orizzontali) {
+    const auto colonne = Presenti(orizzontali);
+    // An empty horizontal group stands as a group of no number the draws can hold.
+    return seg::Indici(t, RuoteScelte(ruote),
+                       seg::GruppiLiberi(colonne.empty() ? std::vector<std::vector<int>>{} : std::vector<std::vector<int>>{colonne}));
+}
+
 TabulatoLiberoCalcolato CalcolaTabulatoLibero(const forecast::spie::TabellaSpie& t, const ParametriTabulatoLibero& p) {
+    return CalcolaTabulatoLibero(IndiciTabulatoLibero(t, p.Ruote, p.Orizzontali), p);
+}
+
+TabulatoLiberoCalcolato CalcolaTabulatoLibero(const seg::Indici& ix, const ParametriTabulatoLibero& p) {
     TabulatoLiberoCalcolato c;
     const auto colonne = Presenti(p.Orizzontali);
     const auto righe = Presenti(p.Verticali);
-    if (colonne.empty() || righe.empty()) return c;
-    const seg::Indici ix(t, RuoteScelte(p.Ruote), seg::GruppiLiberi({colonne}));
+    if (colonne.empty() || righe.empty() || ix.Famiglia().Quanti() != 1) return c;
     seg::Parametri sp;
     sp.Fine = p.Fine;
     sp.Soggetti = righe;
@@ -216,15 +227,22 @@ std::string NomeRapportoTabulatoLibero(const std::string& descrizione, const std
     return descrizione + pezzo(0, 2) + pezzo(3, 2) + (data.size() >= 2 ? data.substr(data.size() - 2) : data);
 }
 
-std::vector<std::int32_t> ConteggiAbbinamenti(const forecast::spie::TabellaSpie& t, const std::array<bool, 12>& ruote,
-                                              std::int32_t fine, int volte, int limiteColpi) {
-    const seg::Indici ix(t, RuoteScelte(ruote), seg::GruppiDi(seg::Famiglia::Decine));
+seg::Indici IndiciAbbinamenti(const forecast::spie::TabellaSpie& t, const std::array<bool, 12>& ruote) {
+    return seg::Indici(t, RuoteScelte(ruote), seg::GruppiDi(seg::Famiglia::Decine));
+}
+
+std::vector<std::int32_t> ConteggiAbbinamenti(const seg::Indici& ix, std::int32_t fine, int volte, int limiteColpi) {
     seg::Parametri p;
     p.Fine = fine;
     p.OgniGruppo = true;
     p.Volte = volte;
     p.LimiteColpi = limiteColpi;
     return seg::Tabella91(ix, seg::ContaSeguiti(ix, p));
+}
+
+std::vector<std::int32_t> ConteggiAbbinamenti(const forecast::spie::TabellaSpie& t, const std::array<bool, 12>& ruote,
+                                              std::int32_t fine, int volte, int limiteColpi) {
+    return ConteggiAbbinamenti(IndiciAbbinamenti(t, ruote), fine, volte, limiteColpi);
 }
 
 std::string ElencoAbbinamenti(const std::vector<std::int32_t>& conteggi, int n, int classe) {

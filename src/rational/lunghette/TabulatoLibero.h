@@ -4,6 +4,7 @@
 // the horizontal group (the columns); every column number found there adds to its cell. And the
 // pairings by percentage: the same count of the 90 numbers against each of the nine decine.
 #include "forecast/spies/UsciteSpia.h"
+#include "rational/followup/Seguito.h"
 
 #include <array>
 #include <cstdint>
@@ -44,6 +45,12 @@ struct TabulatoLiberoCalcolato {
     std::array<std::int32_t, 16> Contate{};                 // outings counted per row place
 };
 
+// The engine's indexes the free tabulato reads: the chosen wheels, the horizontal group. They
+// hold the table by reference and serve every end draw, N and colpi limit.
+rational::seguito::Indici IndiciTabulatoLibero(const forecast::spie::TabellaSpie& t, const std::array<bool, 12>& ruote,
+                                               const std::array<int, 16>& orizzontali);
+// The counts; ix must be the indexes of p's wheels and horizontal group.
+TabulatoLiberoCalcolato CalcolaTabulatoLibero(const rational::seguito::Indici& ix, const ParametriTabulatoLibero& p);
 TabulatoLiberoCalcolato CalcolaTabulatoLibero(const forecast::spie::TabellaSpie& t, const ParametriTabulatoLibero& p);
 
 // The grid's captions: "S" or the percentage for numbered rows and columns, else empty.
@@ -61,7 +68,11 @@ std::string IntestazioneTabulatoLibero(const std::string& nomeRuota, const std::
 // The report's default name: the description, then ddmmyy of the end date.
 std::string NomeRapportoTabulatoLibero(const std::string& descrizione, const std::string& data);
 
-// The pairings by percentage: [n * 91 + m], how often m came first in its decina after n.
+// The pairings by percentage: [n * 91 + m], how often m came first in its decina after n; ix
+// holds the chosen wheels and the decine.
+rational::seguito::Indici IndiciAbbinamenti(const forecast::spie::TabellaSpie& t, const std::array<bool, 12>& ruote);
+std::vector<std::int32_t> ConteggiAbbinamenti(const rational::seguito::Indici& ix, std::int32_t fine, int volte,
+                                              int limiteColpi);
 std::vector<std::int32_t> ConteggiAbbinamenti(const forecast::spie::TabellaSpie& t, const std::array<bool, 12>& ruote,
                                               std::int32_t fine, int volte, int limiteColpi);
 // The numbers m with a count after n of at least the threshold's class (1..18), each followed by a blank.

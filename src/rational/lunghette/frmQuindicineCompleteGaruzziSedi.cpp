@@ -222,8 +222,13 @@ void frmQuindicineCompleteGaruzziSedi::cmdCalcola_Click() {
     o.Ingressi = {&cmdCalcola, &cmdTabella, &cmdTabulato, &cmdStampa, &cmdPrintToFile};
     o.Barra = &ProgressBar1;
     const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
-        const auto t = TabellaArchivio();
-        auto c = CalcolaTabulatoLibero(t, p);
+        std::string chiave;
+        for (int w = 1; w <= 11; ++w) chiave += p.Ruote[static_cast<std::size_t>(w)] ? '1' : '0';
+        for (int k = 1; k <= 15; ++k) chiave += "," + std::to_string(p.Orizzontali[static_cast<std::size_t>(k)]);
+        const auto& ix = Indici.Di(chiave, [&](const forecast::spie::TabellaSpie& t) {
+            return IndiciTabulatoLibero(t, p.Ruote, p.Orizzontali);
+        });
+        auto c = CalcolaTabulatoLibero(ix, p);
         e.Progresso(15);
         return c;
     });

@@ -3,6 +3,7 @@
 // numbers on chosen wheels or a drawing seat, as a grid with the highest values highlighted or
 // as a text list, printed or written to a text file.
 #include "common/BarraAvanzamento.h"
+#include "rational/lunghette/ControlliTabulati.h"
 #include "rational/lunghette/TabulatoLibero.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -77,6 +78,7 @@ public:
     common::BarraAvanzamento ProgressBar1{*this, {120, 9000, 11800, 255}};
 
     // The window's state.
+    IndiciInMemoria Indici;
     std::array<int, 16> NumeriVerticali{}, NumeriOrizzontali{};
     TabulatoLiberoCalcolato ConteggiTabella;
     std::string DescrizioneRuote;

@@ -102,8 +102,10 @@ void frmVediAbbinamentiPercentuale::cmdCalcola_Click() {
     o.Ingressi = {&cmdCalcola};
     o.Barra = &ProgressBar1;
     const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
-        const auto t = TabellaArchivio();
-        auto c = lunghette::ConteggiAbbinamenti(t, ruote, EstrazioneFine, NumeroUscite, limite);
+        std::string chiave;
+        for (int w = 1; w <= 11; ++w) chiave += ruote[static_cast<std::size_t>(w)] ? '1' : '0';
+        const auto& ix = Indici.Di(chiave, [&](const forecast::spie::TabellaSpie& t) { return IndiciAbbinamenti(t, ruote); });
+        auto c = lunghette::ConteggiAbbinamenti(ix, EstrazioneFine, NumeroUscite, limite);
         e.Progresso(9);
         return c;
     });

@@ -3,6 +3,7 @@
 // nine decine on chosen wheels, and the numbers that came first after a chosen number at least
 // as often as a chosen percentage asks.
 #include "common/BarraAvanzamento.h"
+#include "rational/lunghette/ControlliTabulati.h"
 #include "rational/lunghette/TabulatoLibero.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -54,6 +55,7 @@ public:
     common::BarraAvanzamento ProgressBar1{*this, {120, 4300, 7900, 255}};
 
     // The window's state.
+    IndiciInMemoria Indici;
     std::vector<std::int32_t> ConteggiAbbinamenti = std::vector<std::int32_t>(91 * 91, 0);
     int NumeroRuote = 0;
     bool BloccoSede = false;

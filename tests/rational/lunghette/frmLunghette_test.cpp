@@ -265,6 +265,14 @@ TEST_F(FinestreLunghette, PairingsByPercentage) {
     const auto c = ConteggiAbbinamenti(t, ruote, 115, 27, 0);
     EXPECT_EQ(f.txtVediAbbinamenti.Text(), ElencoAbbinamenti(c, 12, 1));
     EXPECT_FALSE(f.txtVediAbbinamenti.Text().empty());
+    // New draws in the archive: the window's kept indexes are made again.
+    auto altro = archivio;
+    for (auto& r : altro) std::swap(r.Ruote[0], r.Ruote[1]);
+    Lotto(altro);
+    Esegui("click frmVediAbbinamentiPercentuale.cmdCalcola\n");
+    const auto t2 = forecast::spie::TabellaLotto(altro, 1, 120, common::Filtro{});
+    EXPECT_EQ(f.txtVediAbbinamenti.Text(), ElencoAbbinamenti(ConteggiAbbinamenti(t2, ruote, 115, 27, 0), 12, 1));
+    EXPECT_NE(ElencoAbbinamenti(ConteggiAbbinamenti(t2, ruote, 115, 27, 0), 12, 1), ElencoAbbinamenti(c, 12, 1));
     // Another colpi option empties the result.
     Esegui("set frmVediAbbinamentiPercentuale.optColpi(1) 1\nset frmVediAbbinamentiPercentuale.cboNumero 13\n");
     EXPECT_EQ(f.txtVediAbbinamenti.Text(), "");
