@@ -26,7 +26,8 @@ std::string DescriviRuote(const ui::ControlArray<ui::CheckBox>& chkRuota, int& r
     std::array<bool, 12> caselle{};
     for (int w = 0; w <= 11; ++w) caselle[static_cast<std::size_t>(w)] = Spuntata(chkRuota[w]);
     std::array<std::string, 12> nomi;
-    for (int w = 1; w <= 11; ++w) nomi[static_cast<std::size_t>(w)] = vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(w)]);
+    for (int w = 1; w <= 11; ++w)
+        nomi[static_cast<std::size_t>(w)] = vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(w)]);
     ruotaSingola = 0;
     if (!caselle[0] && std::count(caselle.begin() + 1, caselle.end(), true) == 1)
         for (int w = 1; w <= 11; ++w)
@@ -69,8 +70,9 @@ forecast::spie::TabellaSpie TabellaArchivio() {
     return forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
 }
 
-const rational::seguito::Indici& IndiciInMemoria::Di(
-    const std::string& chiave, const std::function<rational::seguito::Indici(const forecast::spie::TabellaSpie&)>& costruisci) {
+const rational::seguito::Indici&
+IndiciInMemoria::Di(const std::string& chiave,
+                    const std::function<rational::seguito::Indici(const forecast::spie::TabellaSpie&)>& costruisci) {
     const auto a = common::ctx().Estrazioni.Tutti();
     const std::string_view draws(reinterpret_cast<const char*>(a.data()), a.size_bytes());
     if (!tabella_ || draws != archivio_) {

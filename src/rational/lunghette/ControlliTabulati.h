@@ -40,8 +40,9 @@ forecast::spie::TabellaSpie TabellaArchivio();
 // and the choice (its key) is the same: a recalculation then costs only the count.
 class IndiciInMemoria {
 public:
-    const rational::seguito::Indici& Di(const std::string& chiave,
-                                        const std::function<rational::seguito::Indici(const forecast::spie::TabellaSpie&)>& costruisci);
+    const rational::seguito::Indici&
+    Di(const std::string& chiave,
+       const std::function<rational::seguito::Indici(const forecast::spie::TabellaSpie&)>& costruisci);
 
 private:
     std::string archivio_; // the draws the table was made of

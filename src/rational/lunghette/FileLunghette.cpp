@@ -1,5 +1,5 @@
-#include "common/SoloCalcolo.h"
 #include "rational/lunghette/FileLunghette.h"
+#include "common/SoloCalcolo.h"
 
 #include "common/RecordEstrazione.h"
 #include "vb/vb.h"
@@ -57,10 +57,13 @@ std::int32_t Intero(std::string_view t) {
     return v ? static_cast<std::int32_t>(*v) : 0;
 }
 
-std::string Errore(const char* quale) { return std::string("File incongruente! Caricamento impossibile (") + quale + ")"; }
+std::string Errore(const char* quale) {
+    return std::string("File incongruente! Caricamento impossibile (") + quale + ")";
+}
 
 bool TestiBrevi(const std::vector<std::string_view>& campi) {
-    return std::all_of(campi.begin(), campi.end(), [](std::string_view c) { return c.size() <= LunghezzaMassimaTesto; });
+    return std::all_of(campi.begin(), campi.end(),
+                       [](std::string_view c) { return c.size() <= LunghezzaMassimaTesto; });
 }
 
 } // namespace
@@ -81,7 +84,9 @@ std::string TestoFileLunghetta(const FileLunghetta& f) {
     std::string s = f.Sigla;
     for (int n = 1; n <= 90; ++n) s += ";" + std::to_string(f.Segnalazioni[static_cast<std::size_t>(n)]);
     const std::string d = f.DataRicerca;
-    const auto pezzo = [&](std::size_t da, std::size_t quanti) { return da < d.size() ? d.substr(da, quanti) : std::string(); };
+    const auto pezzo = [&](std::size_t da, std::size_t quanti) {
+        return da < d.size() ? d.substr(da, quanti) : std::string();
+    };
     s += ";" + pezzo(0, 2) + ";" + pezzo(3, 2) + ";" + pezzo(6, 4);
     s += ";" + (f.Tabulati.empty() ? std::string("0") : f.Tabulati);
     s += ";" + (f.Volte.empty() ? std::string("0") : f.Volte);
@@ -150,13 +155,15 @@ LetturaLunghetta LeggiFileLunghetta(std::string_view testo, ModoLettura modo, st
     if (righe.size() < 2) return fallisce("N. records", true);
     const auto r2 = Dividi(righe[1], ';');
     if (r2.size() < 91 || !TestiBrevi(r2)) return fallisce("Omnia", true);
-    for (int n = 1; n <= 90; ++n) f.Testi.Omnia[static_cast<std::size_t>(n)] = std::string(r2[static_cast<std::size_t>(n)]);
+    for (int n = 1; n <= 90; ++n)
+        f.Testi.Omnia[static_cast<std::size_t>(n)] = std::string(r2[static_cast<std::size_t>(n)]);
     f.DataRiga2 = r2.size() > 91 ? std::string(r2[91]) : std::string();
 
     if (righe.size() < 3) return fallisce("N. records", true);
     const auto r3 = Dividi(righe[2], ';');
     if (r3.size() < 91 || !TestiBrevi(r3)) return fallisce(apri ? "Tabulati" : "Tabulato", true);
-    for (int n = 1; n <= 90; ++n) f.Testi.Tabulati[static_cast<std::size_t>(n)] = std::string(r3[static_cast<std::size_t>(n)]);
+    for (int n = 1; n <= 90; ++n)
+        f.Testi.Tabulati[static_cast<std::size_t>(n)] = std::string(r3[static_cast<std::size_t>(n)]);
     f.CampiRiga3 = static_cast<int>(r3.size());
     f.DataTabulato = r3.size() > 91 ? std::string(r3[91]) : std::string();
     if (r3.size() == 93) {

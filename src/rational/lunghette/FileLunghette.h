@@ -23,19 +23,19 @@ inline constexpr const char* EstensioneLunghette = "LZQ";
 inline constexpr std::size_t LunghezzaMassimaTesto = 400000;
 
 struct FileLunghetta {
-    std::string Sigla;                        // "BA" .. "NZ"
+    std::string Sigla; // "BA" .. "NZ"
     std::array<std::int32_t, 91> Segnalazioni{};
-    std::string DataRicerca;                  // dd/mm/yyyy
+    std::string DataRicerca; // dd/mm/yyyy
     std::string Tabulati, Volte, PercMinima, NumeroRuote;
     int Tutti90 = 0;
-    std::string Maschera;                     // 12 characters "0"/"1": all wheels, Bari .. Nazionale
+    std::string Maschera; // 12 characters "0"/"1": all wheels, Bari .. Nazionale
     std::string IndiceEstrazione;
-    TestiLunghetta Testi;                     // Segnalazioni there is left as read above
-    std::string DataRiga2;                    // the search date on line 2 ("" on older files)
-    std::string DataTabulato;                 // line 3's date ("" when absent)
-    int Libro = -1;                           // line 3's book flag, -1 when absent
+    TestiLunghetta Testi;     // Segnalazioni there is left as read above
+    std::string DataRiga2;    // the search date on line 2 ("" on older files)
+    std::string DataTabulato; // line 3's date ("" when absent)
+    int Libro = -1;           // line 3's book flag, -1 when absent
     int CampiRiga3 = 93;
-    bool ConEstratti = true;                  // line 4 present
+    bool ConEstratti = true; // line 4 present
 };
 
 // The four lines of the file, each ended by CR LF.
@@ -45,7 +45,7 @@ enum class ModoLettura { Apri, Confronta };
 
 struct LetturaLunghetta {
     FileLunghetta File;
-    std::string Errore;          // the message of the first failed check; empty when the file is sound
+    std::string Errore;           // the message of the first failed check; empty when the file is sound
     bool ErroreDopoRuota = false; // the failed check comes after the wheel code's (the comparison asks first)
 };
 
@@ -62,7 +62,8 @@ bool FilePrecedenteDi(std::string_view primaRiga, std::string_view sigla, std::i
 
 // "BA_2007_05_12_5", "_90_" before the tabulati with all 90 numbers: the default name of the
 // saved file and, with ".txt", of the report.
-std::string NomeLunghetta(std::string_view sigla, std::string_view dataRicerca, bool tutti90, std::string_view tabulati);
+std::string NomeLunghetta(std::string_view sigla, std::string_view dataRicerca, bool tutti90,
+                          std::string_view tabulati);
 
 // Whether dd/mm/yyyy is a calendar date.
 bool DataValida(std::string_view data);

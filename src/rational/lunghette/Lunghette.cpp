@@ -1,5 +1,5 @@
-#include "common/SoloCalcolo.h"
 #include "rational/lunghette/Lunghette.h"
+#include "common/SoloCalcolo.h"
 
 #include "common/Lotto.h"
 #include "rational/followup/Prodotti.h"
@@ -44,7 +44,8 @@ ConteggiTabulato ContatoreTabulati::Conta(std::int32_t tabulato) const {
             const int q = common::Quindicina(m);
             for (int n = 1; n <= 90; ++n) {
                 const int d = common::Decina(n);
-                const bool tenuta = opzioni_.Tutti90 || d == seg::DecinaDelPasso(q, 1) || d == seg::DecinaDelPasso(q, 2);
+                const bool tenuta =
+                    opzioni_.Tutti90 || d == seg::DecinaDelPasso(q, 1) || d == seg::DecinaDelPasso(q, 2);
                 if (!tenuta) c[static_cast<std::size_t>(m * 91 + n)] = 0;
             }
         }
@@ -140,9 +141,10 @@ std::vector<std::int32_t> PassiLunghetta(std::int32_t da, int n, std::int32_t ul
     return passi;
 }
 
-Lunghetta GeneraLunghetta(std::span<const common::RecordEstrazione> archivio, const forecast::spie::TabellaSpie& tabella,
-                          const ParametriLunghetta& p, const std::function<void(double)>& progresso,
-                          const std::function<bool()>& stop, const std::function<void(const PassoLunghetta&)>& passo) {
+Lunghetta GeneraLunghetta(std::span<const common::RecordEstrazione> archivio,
+                          const forecast::spie::TabellaSpie& tabella, const ParametriLunghetta& p,
+                          const std::function<void(double)>& progresso, const std::function<bool()>& stop,
+                          const std::function<void(const PassoLunghetta&)>& passo) {
     Lunghetta l;
     const auto ultima = static_cast<std::int32_t>(archivio.size());
     const int n = std::max(p.NumeroTabulati, 0);

@@ -82,25 +82,25 @@ std::array<int, 5> ElaboraEstrattiOmnia(const forecast::pairingsearch::Abbinamen
 
 struct ParametriLunghetta {
     OpzioniTabulato Opzioni;
-    std::array<bool, 12> Ruote{};                      // calculation wheels 1..11
-    int NumeroRuote = 0;                               // as counted for the progress (10 for all wheels)
+    std::array<bool, 12> Ruote{};                       // calculation wheels 1..11
+    int NumeroRuote = 0;                                // as counted for the progress (10 for all wheels)
     forecast::pairingsearch::Scostamenti Scostamenti{}; // the offsets the Omnia step analyses
-    std::int32_t Inizio = 1;                           // first draw of the period
-    std::int32_t Ricerca = 0;                          // the search draw before the run
-    std::int32_t Tabulato = 0;                         // the tabulato draw before the run
+    std::int32_t Inizio = 1;                            // first draw of the period
+    std::int32_t Ricerca = 0;                           // the search draw before the run
+    std::int32_t Tabulato = 0;                          // the tabulato draw before the run
     int NumeroTabulati = 5;
-    bool Unica = false;    // one tabulato at the tabulato draw serves every search draw
-    bool Totale = false;   // the Omnia correlations over every calculation wheel
+    bool Unica = false;  // one tabulato at the tabulato draw serves every search draw
+    bool Totale = false; // the Omnia correlations over every calculation wheel
     int IndicePercMinima = 6;
 };
 
 struct Lunghetta {
     TestiLunghetta Testi;
-    int Fatti = 0;               // tabulati completed
-    bool ErroreData = false;     // a search draw fell before the period's start
+    int Fatti = 0;           // tabulati completed
+    bool ErroreData = false; // a search draw fell before the period's start
     bool Fermata = false;
-    std::int32_t Ricerca = 0;    // where the search draw ended
-    std::int32_t Tabulato = 0;   // where the tabulato draw ended
+    std::int32_t Ricerca = 0;  // where the search draw ended
+    std::int32_t Tabulato = 0; // where the tabulato draw ended
 };
 
 // The search draws of the run: each step back refuses to go below draw 1, each step forward
@@ -118,9 +118,9 @@ struct PassoLunghetta {
 // The run. progresso gets the progress value (the maximum is N x NumeroRuote x 2); passo is told
 // of each tabulato once its Omnia step is done; stop is asked between tabulati and ends the run
 // with the tabulati done so far.
-Lunghetta GeneraLunghetta(std::span<const common::RecordEstrazione> archivio, const forecast::spie::TabellaSpie& tabella,
-                          const ParametriLunghetta& p, const std::function<void(double)>& progresso = {},
-                          const std::function<bool()>& stop = {},
+Lunghetta GeneraLunghetta(std::span<const common::RecordEstrazione> archivio,
+                          const forecast::spie::TabellaSpie& tabella, const ParametriLunghetta& p,
+                          const std::function<void(double)>& progresso = {}, const std::function<bool()>& stop = {},
                           const std::function<void(const PassoLunghetta&)>& passo = {});
 
 } // namespace rational::lunghette

@@ -1,5 +1,5 @@
-#include "common/SoloCalcolo.h"
 #include "rational/lunghette/Riepiloghi.h"
+#include "common/SoloCalcolo.h"
 
 #include <algorithm>
 
@@ -97,8 +97,12 @@ VistaLunghetta VisualizzaRisultati(const DatiLunghetta& c, const DatiLunghetta* 
     VistaLunghetta v;
     const int w = o.Ampiezza == 10 ? 10 : 15;
     v.Ampiezza = w;
-    v.Intestazioni = {"N.", "Omnia", confronto ? confronto->DataRicerca : "", "Tabulati",
-                      confronto ? confronto->DataTabulato : "", "Tab.Sort."};
+    v.Intestazioni = {"N.",
+                      "Omnia",
+                      confronto ? confronto->DataRicerca : "",
+                      "Tabulati",
+                      confronto ? confronto->DataTabulato : "",
+                      "Tab.Sort."};
     for (int n = 1; n <= 90; ++n) {
         const auto i = static_cast<std::size_t>(n);
         auto& lista = v.Liste[n <= 45 ? 0 : 1];
@@ -107,7 +111,8 @@ VistaLunghetta VisualizzaRisultati(const DatiLunghetta& c, const DatiLunghetta* 
         r.Celle[0] = Cella(Senza(c.Testi.Omnia[i], '0', o.Correlati), VerdeScuro);
         r.Celle[1] = confronto ? Cella(Senza(confronto->Testi.Omnia[i], '0', o.Correlati), VerdeScuro) : Semplice(" ");
         r.Celle[2] = Cella(Senza(c.Testi.Tabulati[i], 'S', o.Scompensati), VerdeScuro);
-        r.Celle[3] = confronto ? Cella(Senza(confronto->Testi.Tabulati[i], 'S', o.Scompensati), VerdeScuro) : Semplice(" ");
+        r.Celle[3] =
+            confronto ? Cella(Senza(confronto->Testi.Tabulati[i], 'S', o.Scompensati), VerdeScuro) : Semplice(" ");
         r.Celle[4] = Semplice(c.Testi.EstrattiOmnia[i]);
         if (confronto) {
             if (r.Celle[0].Testo.size() != r.Celle[1].Testo.size()) r.Celle[0].Colore = r.Celle[1].Colore = Rosso;
@@ -140,14 +145,16 @@ VistaLunghetta VisualizzaRisultati(const DatiLunghetta& c, const DatiLunghetta* 
 
     RigaRiepilogo corrente;
     corrente.Testo = Cella(c.DataRicerca, Blu, true);
-    corrente.Celle = PerGruppo(w, Nero, false, false, [&](int n) { return CarattereConteggio(s[static_cast<std::size_t>(n)]); });
+    corrente.Celle =
+        PerGruppo(w, Nero, false, false, [&](int n) { return CarattereConteggio(s[static_cast<std::size_t>(n)]); });
     corrente.Celle.push_back(Cella(c.NumeroVolte + "(" + c.NumeroRuoteTesto + ")", Blu));
     corrente.Celle.push_back(Cella(c.NumeroTabulati + "/" + c.PercMinima + "%", Blu));
     v.Riepilogo.push_back(std::move(corrente));
 
     RigaRiepilogo complementi;
     complementi.Testo = Cella("(+ compl.)", Blu, true);
-    complementi.Celle = PerGruppo(w, Nero, false, false, [&](int n) { return CarattereConteggio(k[static_cast<std::size_t>(n)]); });
+    complementi.Celle =
+        PerGruppo(w, Nero, false, false, [&](int n) { return CarattereConteggio(k[static_cast<std::size_t>(n)]); });
     complementi.Celle.push_back(Cella("T " + c.DataTabulato, Blu));
     complementi.Celle.push_back(c.UsaLibro ? Cella("(libro)", Blu) : Semplice(""));
     v.Riepilogo.push_back(std::move(complementi));
@@ -157,11 +164,13 @@ VistaLunghetta VisualizzaRisultati(const DatiLunghetta& c, const DatiLunghetta* 
         const auto k2 = Complementi(s2);
         const auto somme2 = Somme(s2, k2, w);
         std::array<std::int64_t, 91> d{};
-        for (int n = 1; n <= 90; ++n) d[static_cast<std::size_t>(n)] = k[static_cast<std::size_t>(n)] - k2[static_cast<std::size_t>(n)];
+        for (int n = 1; n <= 90; ++n)
+            d[static_cast<std::size_t>(n)] = k[static_cast<std::size_t>(n)] - k2[static_cast<std::size_t>(n)];
 
         RigaRiepilogo segni;
         segni.Testo = Semplice(" ");
-        segni.Celle = PerGruppo(w, Nero, false, false, [&](int n) { return d[static_cast<std::size_t>(n)] >= 1 ? "^" : " "; });
+        segni.Celle =
+            PerGruppo(w, Nero, false, false, [&](int n) { return d[static_cast<std::size_t>(n)] >= 1 ? "^" : " "; });
         v.Riepilogo.push_back(std::move(segni));
 
         RigaRiepilogo confrontata;
@@ -178,9 +187,9 @@ VistaLunghetta VisualizzaRisultati(const DatiLunghetta& c, const DatiLunghetta* 
         differenze.Testo = Semplice(" ");
         for (int g = 1; g <= gruppi; ++g) {
             const auto i = static_cast<std::size_t>(g);
-            differenze.Celle.push_back(
-                Cella(CentraSomme(ConSegno(somme2.C[i] - somme.C[i]) + " (" + ConSegno(somme2.S[i] - somme.S[i]) + ")", w),
-                      Rosso, true));
+            differenze.Celle.push_back(Cella(
+                CentraSomme(ConSegno(somme2.C[i] - somme.C[i]) + " (" + ConSegno(somme2.S[i] - somme.S[i]) + ")", w),
+                Rosso, true));
         }
         differenze.Celle.push_back(Cella("T " + confronto->DataTabulato, Rosso, true));
         differenze.Celle.push_back(confronto->UsaLibro ? Cella("(libro)", Rosso) : Semplice(""));

@@ -62,6 +62,7 @@ std::string CentraSomme(const std::string& testo, int w);
 std::vector<std::string> ColonneRiepilogo(int ampiezza);
 std::vector<RigaRiepilogo> IntestaRiepiloghi(int ampiezza);
 
-VistaLunghetta VisualizzaRisultati(const DatiLunghetta& corrente, const DatiLunghetta* confronto, const OpzioniVista& o);
+VistaLunghetta VisualizzaRisultati(const DatiLunghetta& corrente, const DatiLunghetta* confronto,
+                                   const OpzioniVista& o);
 
 } // namespace rational::lunghette

@@ -1,5 +1,5 @@
-#include "common/SoloCalcolo.h"
 #include "rational/lunghette/StampaLunghette.h"
+#include "common/SoloCalcolo.h"
 
 #include "common/RecordEstrazione.h"
 
@@ -74,7 +74,8 @@ std::string IntestazioneRuote(const IntestazioneLunghetta& t, const std::string&
         return s;
     }
     for (int w = 1; w <= 11; ++w)
-        if (t.Ruote[static_cast<std::size_t>(w)]) s += std::string(common::SigleRuoteLotto[static_cast<std::size_t>(w)]) + " ";
+        if (t.Ruote[static_cast<std::size_t>(w)])
+            s += std::string(common::SigleRuoteLotto[static_cast<std::size_t>(w)]) + " ";
     return s;
 }
 

@@ -16,7 +16,7 @@ struct IntestazioneLunghetta {
     std::string DataRicerca, DataTabulato, Ruota; // H1: the dates and the wheel's text
     bool Tutte = false, ConNazionale = false;     // H2: the calculation wheels
     std::array<bool, 12> Ruote{};
-    std::string Tabulati;                         // H3
+    std::string Tabulati; // H3
     int LimiteColpi = 0;
     bool Tutti90 = false;
     std::string PercMinima;
@@ -36,10 +36,10 @@ struct PezzoStampa {
 };
 
 struct StampaLunghetta {
-    std::vector<std::string> Intestazione;          // H1, H2, H3 from column 3
-    std::string IntestazioneListe;                  // 120 characters
-    std::vector<std::vector<PezzoStampa>> Liste;    // a row of both lists a line
-    std::string IntestazioneRiepilogo;              // 125 characters
+    std::vector<std::string> Intestazione;               // H1, H2, H3 from column 3
+    std::string IntestazioneListe;                       // 120 characters
+    std::vector<std::vector<PezzoStampa>> Liste;         // a row of both lists a line
+    std::string IntestazioneRiepilogo;                   // 125 characters
     std::vector<std::pair<std::string, bool>> Riepilogo; // 125 characters, red
 };
 

@@ -1,5 +1,5 @@
-#include "common/SoloCalcolo.h"
 #include "rational/lunghette/TabulatoLibero.h"
+#include "common/SoloCalcolo.h"
 
 #include "common/GruppiNumeri.h"
 #include "common/RecordEstrazione.h"
@@ -58,12 +58,15 @@ std::string DescrizioneRuoteScelte(const std::array<bool, 12>& caselle, const st
             if (caselle[static_cast<std::size_t>(w)]) return nomi[static_cast<std::size_t>(w)];
     if (!caselle[0]) {
         const int sede = SedeDi(caselle);
-        if (sede >= 0) return "Sede di " + std::string(forecast::pairingsearch::InizializzaSedi()[static_cast<std::size_t>(sede)].Nome);
+        if (sede >= 0)
+            return "Sede di " +
+                   std::string(forecast::pairingsearch::InizializzaSedi()[static_cast<std::size_t>(sede)].Nome);
     }
     if (caselle[0]) return caselle[11] ? "Tutte + NZ" : "Tutte";
     std::string d;
     for (int w = 1; w <= 11; ++w)
-        if (caselle[static_cast<std::size_t>(w)]) d += std::string(common::SigleRuoteLotto[static_cast<std::size_t>(w)]) + " ";
+        if (caselle[static_cast<std::size_t>(w)])
+            d += std::string(common::SigleRuoteLotto[static_cast<std::size_t>(w)]) + " ";
     return d;
 }
 
@@ -123,8 +126,9 @@ seg::Indici IndiciTabulatoLibero(const forecast::spie::TabellaSpie& t, const std
                                  const std::array<int, 16>& orizzontali) {
     const auto colonne = Presenti(orizzontali);
     // An empty horizontal group stands as a group of no number the draws can hold.
-    return seg::Indici(t, RuoteScelte(ruote),
-                       seg::GruppiLiberi(colonne.empty() ? std::vector<std::vector<int>>{} : std::vector<std::vector<int>>{colonne}));
+    return seg::Indici(
+        t, RuoteScelte(ruote),
+        seg::GruppiLiberi(colonne.empty() ? std::vector<std::vector<int>>{} : std::vector<std::vector<int>>{colonne}));
 }
 
 TabulatoLiberoCalcolato CalcolaTabulatoLibero(const forecast::spie::TabellaSpie& t, const ParametriTabulatoLibero& p) {
@@ -151,7 +155,8 @@ TabulatoLiberoCalcolato CalcolaTabulatoLibero(const seg::Indici& ix, const Param
         c.Contate[static_cast<std::size_t>(rp)] = r.Contate[static_cast<std::size_t>(s)];
         for (int cp = 1; cp <= 15; ++cp) {
             const int x = p.Orizzontali[static_cast<std::size_t>(cp)];
-            if (x > 0) c.Conteggi[static_cast<std::size_t>(rp)][static_cast<std::size_t>(cp)] = r.Conteggio(ix, s, 0, x);
+            if (x > 0)
+                c.Conteggi[static_cast<std::size_t>(rp)][static_cast<std::size_t>(cp)] = r.Conteggio(ix, s, 0, x);
         }
     }
     return c;
@@ -162,7 +167,8 @@ std::array<std::array<std::string, 16>, 16> CaptionTabulato(const ParametriTabul
     std::array<std::array<std::string, 16>, 16> t{};
     for (int r = 1; r <= 15; ++r)
         for (int k = 1; k <= 15; ++k) {
-            if (p.Verticali[static_cast<std::size_t>(r)] < 1 || p.Orizzontali[static_cast<std::size_t>(k)] < 1) continue;
+            if (p.Verticali[static_cast<std::size_t>(r)] < 1 || p.Orizzontali[static_cast<std::size_t>(k)] < 1)
+                continue;
             const std::int32_t v = c.Conteggi[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)];
             t[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] =
                 v < 1 ? std::string("S") : std::to_string(seg::PercentualeTabulato(v));
@@ -223,7 +229,9 @@ std::string IntestazioneTabulatoLibero(const std::string& nomeRuota, const std::
 }
 
 std::string NomeRapportoTabulatoLibero(const std::string& descrizione, const std::string& data) {
-    const auto pezzo = [&](std::size_t da, std::size_t n) { return da < data.size() ? data.substr(da, n) : std::string(); };
+    const auto pezzo = [&](std::size_t da, std::size_t n) {
+        return da < data.size() ? data.substr(da, n) : std::string();
+    };
     return descrizione + pezzo(0, 2) + pezzo(3, 2) + (data.size() >= 2 ? data.substr(data.size() - 2) : data);
 }
 

@@ -42,7 +42,7 @@ struct ParametriTabulatoLibero {
 
 struct TabulatoLiberoCalcolato {
     std::array<std::array<std::int32_t, 16>, 16> Conteggi{}; // [row place][column place]
-    std::array<std::int32_t, 16> Contate{};                 // outings counted per row place
+    std::array<std::int32_t, 16> Contate{};                  // outings counted per row place
 };
 
 // The engine's indexes the free tabulato reads: the chosen wheels, the horizontal group. They

@@ -184,7 +184,8 @@ void frmLunghette::Form_Resize() {
     barra.Move(barra.Left(), std::max(h - 4080, 0));
     // The lists end just above the progress bar, below the window's taller parameter rows.
     for (int l = 0; l <= 1; ++l)
-        ListView1[l].Move(ListView1[l].Left(), ListView1[l].Top(), ListView1[l].Width(), std::max(barra.Top() - 40 - ListView1[l].Top(), 0));
+        ListView1[l].Move(ListView1[l].Left(), ListView1[l].Top(), ListView1[l].Width(),
+                          std::max(barra.Top() - 40 - ListView1[l].Top(), 0));
     ListViewRiepiloghi.Move(ListViewRiepiloghi.Left(), barra.Top() + 380);
     fraPulsantiFile.Move(fraPulsantiFile.Left(), ListViewRiepiloghi.Top() + 2300);
     cmdConfrontaEstrazionePrecedente.Move(cmdConfrontaEstrazionePrecedente.Left(), ListViewRiepiloghi.Top() + 2450);
@@ -300,7 +301,9 @@ void frmLunghette::IntestaRiepiloghi() {
     const auto colonne = ColonneRiepilogo(AmpiezzaGruppo);
     for (std::size_t k = 0; k < colonne.size(); ++k) {
         const bool ultime = k + 2 >= colonne.size();
-        const int larga = k == 0 ? 1150 : ultime ? (k + 1 == colonne.size() ? 1100 : 1600) : (AmpiezzaGruppo == 10 ? 1260 : 1830);
+        const int larga = k == 0   ? 1150
+                          : ultime ? (k + 1 == colonne.size() ? 1100 : 1600)
+                                   : (AmpiezzaGruppo == 10 ? 1260 : 1830);
         ListViewRiepiloghi.AddColumn(colonne[k], larga, ultime ? 2 : 0);
     }
     for (const auto& r : lunghette::IntestaRiepiloghi(AmpiezzaGruppo)) {
@@ -352,7 +355,8 @@ void frmLunghette::VisualizzaRisultati(bool confronto, const DatiLunghetta* conf
         auto& item = ListViewRiepiloghi.Add(r.Testo.Testo, celle);
         if (r.Testo.Colorata) item.SetCellStyle(0, r.Testo.Colore, r.Testo.Grassetto);
         for (std::size_t c = 0; c < r.Celle.size(); ++c)
-            if (r.Celle[c].Colorata) item.SetCellStyle(static_cast<int>(c + 1), r.Celle[c].Colore, r.Celle[c].Grassetto);
+            if (r.Celle[c].Colorata)
+                item.SetCellStyle(static_cast<int>(c + 1), r.Celle[c].Colore, r.Celle[c].Grassetto);
     }
     cmdConfronta.SetEnabled(true);
 }
@@ -385,7 +389,8 @@ void frmLunghette::cmdGeneraLunghetta_Click() {
     if (NumeroRuote == 0) return;
     const auto ruote = common::RuoteSelezionate(*this);
     if (RuotaTabulato < 1 || !ruote[static_cast<std::size_t>(RuotaTabulato)]) {
-        ui::MsgBox("La ruota scelta " + cboRuota.Text() + " deve fare parte delle ruote di calcolo!", ui::vbInformation, "Errore");
+        ui::MsgBox("La ruota scelta " + cboRuota.Text() + " deve fare parte delle ruote di calcolo!", ui::vbInformation,
+                   "Errore");
         return;
     }
     const int numero = Intero(txtTabulati.Text());
@@ -427,11 +432,34 @@ void frmLunghette::cmdGeneraLunghetta_Click() {
     const auto tabella = TabellaArchivio();
 
     common::OpzioniEsecuzione o;
-    o.Ingressi = {&cmdGeneraLunghetta, &cboRuota,      &DTPickerDa,     &DTPickerA,    &cmdDataPrec,    &cmdDataSucc,
-                  &cmdUltima,          &DTPickerTab,   &cmdDataPrecTab, &cmdDataSuccTab, &cmdUltimaTab, &chkSincronizza,
-                  &txtTabulati,        &txtNumeroVolte, &fraColpi,      &cboDecQui,    &cboTutti90,     &cboPercMinima,
-                  &chkUnica,           &chkLibro,      &chkCorrelati,   &chkScompensati, &CboSceltaVisualizzazione,
-                  &fraPulsantiFile,    &cmdConfrontaEstrazionePrecedente, &cmdReset, &cmdStampa, &cmdPrintToFile};
+    o.Ingressi = {&cmdGeneraLunghetta,
+                  &cboRuota,
+                  &DTPickerDa,
+                  &DTPickerA,
+                  &cmdDataPrec,
+                  &cmdDataSucc,
+                  &cmdUltima,
+                  &DTPickerTab,
+                  &cmdDataPrecTab,
+                  &cmdDataSuccTab,
+                  &cmdUltimaTab,
+                  &chkSincronizza,
+                  &txtTabulati,
+                  &txtNumeroVolte,
+                  &fraColpi,
+                  &cboDecQui,
+                  &cboTutti90,
+                  &cboPercMinima,
+                  &chkUnica,
+                  &chkLibro,
+                  &chkCorrelati,
+                  &chkScompensati,
+                  &CboSceltaVisualizzazione,
+                  &fraPulsantiFile,
+                  &cmdConfrontaEstrazionePrecedente,
+                  &cmdReset,
+                  &cmdStampa,
+                  &cmdPrintToFile};
     for (int i = 0; i <= 11; ++i) o.Ingressi.push_back(&chkRuota[i]);
     for (int i = 0; i <= 2; ++i) o.Ingressi.push_back(&cmdSede[i]);
     o.Stop = common::FinestraStop::Stoppa;
@@ -444,7 +472,8 @@ void frmLunghette::cmdGeneraLunghetta_Click() {
                 txtDataFine.SetText(common::DataEstrazione(s.Ricerca));
                 DTPickerA.SetValue(common::SerialeEstrazione(s.Ricerca));
                 DTPickerTab.SetValue(common::SerialeEstrazione(s.Tabulato));
-                for (int k = 1; k <= 5; ++k) lblNumero[k].SetCaption(std::to_string(s.Numeri[static_cast<std::size_t>(k - 1)]));
+                for (int k = 1; k <= 5; ++k)
+                    lblNumero[k].SetCaption(std::to_string(s.Numeri[static_cast<std::size_t>(k - 1)]));
                 e.Aggiorna();
             });
     });
@@ -592,8 +621,8 @@ void frmLunghette::cmdApri_Click() {
         return;
     }
     if (ListViewRiepiloghi.Count() > 3 &&
-        ui::MsgBox("Sostituire il risultato presente con quello caricato?", ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2,
-                   "Conferma") != ui::vbYes)
+        ui::MsgBox("Sostituire il risultato presente con quello caricato?",
+                   ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
         return;
     const FileLunghetta& f = lettura.File;
     PercorsoFile = file;
@@ -605,7 +634,8 @@ void frmLunghette::cmdApri_Click() {
         if (cboPercMinima.List(i) == f.PercMinima) cboPercMinima.SetListIndex(i);
     ApplicaMaschera(f.Maschera);
     Corrente = DatiDelFile(f, ModoLettura::Apri);
-    DTPickerTab.SetValue(vb::DateSerial(std::stoi(Corrente.DataTabulato.substr(6, 4)), std::stoi(Corrente.DataTabulato.substr(3, 2)),
+    DTPickerTab.SetValue(vb::DateSerial(std::stoi(Corrente.DataTabulato.substr(6, 4)),
+                                        std::stoi(Corrente.DataTabulato.substr(3, 2)),
                                         std::stoi(Corrente.DataTabulato.substr(0, 2))));
     MostraNumeriEstrazione(true);
     if (f.Libro >= 0 && f.CampiRiga3 == 93) {
@@ -637,7 +667,8 @@ void frmLunghette::cmdConfronta_Click() {
         return;
     }
     const std::string sigla = lettura.File.Sigla;
-    if (RuotaTabulato >= 1 && RuotaTabulato <= 11 && sigla != common::SigleRuoteLotto[static_cast<std::size_t>(RuotaTabulato)] &&
+    if (RuotaTabulato >= 1 && RuotaTabulato <= 11 &&
+        sigla != common::SigleRuoteLotto[static_cast<std::size_t>(RuotaTabulato)] &&
         ui::MsgBox("Attenzione! il file confrontato \xC3\xA8 stato generato sulla ruota di " + sigla + ". Confermi?",
                    ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
         return;

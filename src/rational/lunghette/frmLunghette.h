@@ -23,20 +23,27 @@ public:
     static constexpr const char* FormName = "frmLunghette";
     frmLunghette();
 
-    ui::ControlArray<ui::CheckBox> chkRuota{ui::Range(0, 11), [this](int i) {
-        const int x = i >= 1 && i <= 10 ? 120 + 470 * (i - 1) : (i == 0 ? 4840 : 5560);
-        return std::make_unique<ui::CheckBox>(*this, "chkRuota", ui::Rect{x, 120, i == 0 ? 705 : 460, 440},
-                                              i == 0 ? "Tutte" : std::string(common::SigleRuoteLotto[static_cast<std::size_t>(i)]), i);
-    }};
-    ui::ControlArray<ui::CommandButton> cmdSede{ui::Range(0, 2), [this](int i) {
-        static const char* const testi[] = {"Sede estraz. di Roma", "Sede estraz. di Milano", "Sede estraz. di Napoli"};
-        return std::make_unique<ui::CommandButton>(*this, "cmdSede", ui::Rect{120 + 2040 * i, 640, 1980, 375}, testi[i], i);
-    }};
+    ui::ControlArray<ui::CheckBox> chkRuota{
+        ui::Range(0, 11), [this](int i) {
+            const int x = i >= 1 && i <= 10 ? 120 + 470 * (i - 1) : (i == 0 ? 4840 : 5560);
+            return std::make_unique<ui::CheckBox>(
+                *this, "chkRuota", ui::Rect{x, 120, i == 0 ? 705 : 460, 440},
+                i == 0 ? "Tutte" : std::string(common::SigleRuoteLotto[static_cast<std::size_t>(i)]), i);
+        }};
+    ui::ControlArray<ui::CommandButton> cmdSede{
+        ui::Range(0, 2), [this](int i) {
+            static const char* const testi[] = {"Sede estraz. di Roma", "Sede estraz. di Milano",
+                                                "Sede estraz. di Napoli"};
+            return std::make_unique<ui::CommandButton>(*this, "cmdSede", ui::Rect{120 + 2040 * i, 640, 1980, 375},
+                                                       testi[i], i);
+        }};
     ui::Label lblRuota{*this, "lblRuota", {6300, 180, 700, 255}, "Ruota"};
     ui::ComboBox cboRuota{*this, "cboRuota", {7000, 140, 1700, 315}};
     ui::ControlArray<ui::Label> lblNumero{ui::Range(1, 5), [this](int i) {
-        return std::make_unique<ui::Label>(*this, "lblNumero", ui::Rect{8800 + 420 * (i - 1), 160, 380, 285}, "", i);
-    }};
+                                              return std::make_unique<ui::Label>(
+                                                  *this, "lblNumero", ui::Rect{8800 + 420 * (i - 1), 160, 380, 285}, "",
+                                                  i);
+                                          }};
     ui::Label lblDataDa{*this, "lblDataDa", {6300, 700, 400, 255}, "Dal"};
     ui::DatePicker DTPickerDa{*this, "DTPickerDa", {6750, 660, 1380, 315}};
     ui::TextBox txtDataInizio{*this, "txtDataInizio", {6300, 660, 1150, 315}};
@@ -53,8 +60,10 @@ public:
     ui::CommandButton cmdUltimaTab{*this, "cmdUltimaTab", {14120, 520, 380, 315}, ">|"};
     ui::CheckBox chkSincronizza{*this, "chkSincronizza", {14560, 340, 780, 255}, "sync"};
     ui::ControlArray<ui::Label> lblNumeroTabulati{ui::Range(1, 5), [this](int i) {
-        return std::make_unique<ui::Label>(*this, "lblNumeroTabulati", ui::Rect{8800 + 420 * (i - 1), 560, 380, 285}, "", i);
-    }};
+                                                      return std::make_unique<ui::Label>(
+                                                          *this, "lblNumeroTabulati",
+                                                          ui::Rect{8800 + 420 * (i - 1), 560, 380, 285}, "", i);
+                                                  }};
 
     ui::Label lblTabulati{*this, "lblTabulati", {120, 1140, 1300, 255}, "N. tabulati"};
     ui::TextBox txtTabulati{*this, "txtTabulati", {1440, 1100, 600, 315}, "5"};
@@ -63,11 +72,13 @@ public:
     ui::Label lblVolte{*this, "lblVolte", {5240, 1140, 600, 255}, "volte"};
     ui::Frame fraColpi{*this, "fraColpi", {5960, 1000, 5000, 560}, "Limite colpi"};
     ui::Label lblEntro{&fraColpi, "lblEntro", {120, 240, 700, 255}, "Entro il:"};
-    ui::ControlArray<ui::OptionButton> optColpi{ui::Range(0, 3), [this](int i) {
-        static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
-        const int x = i == 0 ? 3600 : 900 + 900 * (i - 1);
-        return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi", ui::Rect{x, 220, i == 0 ? 1300 : 850, 255}, testi[i], i);
-    }};
+    ui::ControlArray<ui::OptionButton> optColpi{
+        ui::Range(0, 3), [this](int i) {
+            static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
+            const int x = i == 0 ? 3600 : 900 + 900 * (i - 1);
+            return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi", ui::Rect{x, 220, i == 0 ? 1300 : 850, 255},
+                                                      testi[i], i);
+        }};
     ui::Label lblSuddivisione{*this, "lblSuddivisione", {11100, 1140, 1000, 255}, "Suddivisione"};
     ui::ComboBox cboDecQui{*this, "cboDecQui", {12150, 1100, 1300, 315}};
     ui::Label lblTutti90{*this, "lblTutti90", {120, 1640, 2400, 255}, "Tabulati con tutti i 90 n."};
@@ -76,10 +87,10 @@ public:
     ui::ComboBox cboPercMinima{*this, "cboPercMinima", {6560, 1600, 800, 315}};
     ui::CheckBox chkUnica{*this, "chkUnica", {7500, 1640, 4200, 255}, "Calcola un tabulato unico alla data scelta"};
     ui::CheckBox chkLibro{*this, "chkLibro", {120, 2040, 2600, 255}, "Utilizza calcoli \"Libro\""};
-    ui::CheckBox chkCorrelati{*this, "chkCorrelati", {2800, 2040, 5200, 255},
-                              "Visualizza \"0\" lato Omnia in caso di 0 numeri correlati"};
-    ui::CheckBox chkScompensati{*this, "chkScompensati", {8100, 2040, 4600, 255},
-                                "Visualizza \"S\" lato tabulati se scompensato"};
+    ui::CheckBox chkCorrelati{
+        *this, "chkCorrelati", {2800, 2040, 5200, 255}, "Visualizza \"0\" lato Omnia in caso di 0 numeri correlati"};
+    ui::CheckBox chkScompensati{
+        *this, "chkScompensati", {8100, 2040, 4600, 255}, "Visualizza \"S\" lato tabulati se scompensato"};
     ui::CommandButton cmdGeneraLunghetta{*this, "cmdGeneraLunghetta", {13600, 1000, 1200, 500}, "Genera"};
     ui::CommandButton cmdCalcolaOmnia{*this, "cmdCalcolaOmnia", {13600, 1560, 1200, 400}, "Omnia"};
     ui::Label lblVisualizza{*this, "lblVisualizza", {120, 2440, 900, 255}, "Visualizza"};
@@ -89,16 +100,18 @@ public:
     ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {13340, 2380, 495, 440}};
 
     ui::ControlArray<ui::ListView> ListView1{ui::Range(0, 1), [this](int i) {
-        return std::make_unique<ui::ListView>(*this, "ListView1", ui::Rect{i == 0 ? 120 : 7560, 2900, 7380, 6650}, i);
-    }};
+                                                 return std::make_unique<ui::ListView>(
+                                                     *this, "ListView1",
+                                                     ui::Rect{i == 0 ? 120 : 7560, 2900, 7380, 6650}, i);
+                                             }};
     common::BarraAvanzamento ProgressBar1{*this, {120, 8920, 14800, 255}};
     ui::ListView ListViewRiepiloghi{*this, "ListViewRiepiloghi", {120, 9300, 14800, 2200}};
     ui::Frame fraPulsantiFile{*this, "fraPulsantiFile", {120, 11600, 4000, 800}, "File"};
     ui::CommandButton cmdSalva{&fraPulsantiFile, "cmdSalva", {120, 260, 1180, 440}, "Salva..."};
     ui::CommandButton cmdApri{&fraPulsantiFile, "cmdApri", {1400, 260, 1180, 440}, "Apri..."};
     ui::CommandButton cmdConfronta{&fraPulsantiFile, "cmdConfronta", {2680, 260, 1180, 440}, "Confronta..."};
-    ui::CommandButton cmdConfrontaEstrazionePrecedente{*this, "cmdConfrontaEstrazionePrecedente", {4300, 11750, 3000, 440},
-                                                       "Confronta con l'estraz. precedente"};
+    ui::CommandButton cmdConfrontaEstrazionePrecedente{
+        *this, "cmdConfrontaEstrazionePrecedente", {4300, 11750, 3000, 440}, "Confronta con l'estraz. precedente"};
     ui::FileList File1{*this, "File1", {13000, 11600, 1900, 800}};
     ui::CommandButton cmdReset{*this, "cmdReset", {8000, 11800, 495, 440}};
     ui::Label lblReset{*this, "lblReset", {8600, 11910, 4200, 255}, "Cancella tutto e resetta i valori di default"};
@@ -106,10 +119,11 @@ public:
     ui::Frame fraOpzioni{*this, "fraOpzioni", {120, 2900, 2920, 2655}, "Opzioni di ricerca ruota singola "};
     ui::Label lblAnalizza{&fraOpzioni, "lblAnalizza", {120, 260, 2600, 255}, "Analizza solo le estrazioni:"};
     ui::ControlArray<ui::CheckBox> chkEstraMeno{ui::Range(0, 9), [this](int k) {
-        return std::make_unique<ui::CheckBox>(&fraOpzioni, "chkEstraMeno",
-                                              ui::Rect{120 + 1300 * (k / 5), 600 + 300 * (k % 5), 1200, 255},
-                                              k == 0 ? std::string("  0") : "- " + std::to_string(k), k);
-    }};
+                                                    return std::make_unique<ui::CheckBox>(
+                                                        &fraOpzioni, "chkEstraMeno",
+                                                        ui::Rect{120 + 1300 * (k / 5), 600 + 300 * (k % 5), 1200, 255},
+                                                        k == 0 ? std::string("  0") : "- " + std::to_string(k), k);
+                                                }};
     ui::CommandButton cmdOk{&fraOpzioni, "cmdOk", {1800, 2160, 900, 375}, "Ok"};
 
     // The window's state.

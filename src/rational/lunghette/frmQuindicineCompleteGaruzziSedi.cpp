@@ -202,7 +202,8 @@ void frmQuindicineCompleteGaruzziSedi::cmdCalcola_Click() {
         for (int i = 1; i <= 15; ++i) testi[static_cast<std::size_t>(i)] = caselle[i].Text();
         const auto l = LeggiGruppo(testi);
         if (l.Errore == 1 || l.Errore == 2) {
-            ui::MsgBox(l.Errore == 1 ? "Numero non valido !" : "Non \xC3\xA8 possibile inserire numeri doppi !", ui::vbOKOnly, "Errore");
+            ui::MsgBox(l.Errore == 1 ? "Numero non valido !" : "Non \xC3\xA8 possibile inserire numeri doppi !",
+                       ui::vbOKOnly, "Errore");
             ui::Fuoco(caselle[l.Posto]);
             return;
         }
@@ -236,7 +237,8 @@ void frmQuindicineCompleteGaruzziSedi::cmdCalcola_Click() {
     ConteggiTabella = esito.Righe;
     const auto cap = CaptionTabulato(p, ConteggiTabella);
     for (int rr = 1; rr <= 15; ++rr)
-        for (int cc = 1; cc <= 15; ++cc) lblTabella.SetCaption(Cella(rr, cc), cap[static_cast<std::size_t>(rr)][static_cast<std::size_t>(cc)]);
+        for (int cc = 1; cc <= 15; ++cc)
+            lblTabella.SetCaption(Cella(rr, cc), cap[static_cast<std::size_t>(rr)][static_cast<std::size_t>(cc)]);
     EvidenziaMassimi();
     Righe = RigheTabulatoLibero(p, ConteggiTabella, DescrizioneRuote);
     ListView1.Clear();
@@ -246,7 +248,8 @@ void frmQuindicineCompleteGaruzziSedi::cmdCalcola_Click() {
 void frmQuindicineCompleteGaruzziSedi::EvidenziaMassimi() {
     std::array<std::array<std::string, 16>, 16> cap{};
     for (int r = 1; r <= 15; ++r)
-        for (int c = 1; c <= 15; ++c) cap[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = lblTabella.Cell(Cella(r, c)).Caption;
+        for (int c = 1; c <= 15; ++c)
+            cap[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = lblTabella.Cell(Cella(r, c)).Caption;
     const auto m = MassimiTabulato(cap, optEvidenzia[0].Value());
     for (int r = 1; r <= 15; ++r)
         for (int c = 1; c <= 15; ++c) {
@@ -262,8 +265,10 @@ void frmQuindicineCompleteGaruzziSedi::cmdStampa_Click() {
         common::StampaConDialogo([this](ui::Printer&, int) { ui::PrintForm(*this); }, common::AvvisoStampa::Testo);
         return;
     }
-    const std::string nome = RuotaSingola >= 1 ? vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(RuotaSingola)]) : "Tutte";
-    const std::string testata = IntestazioneTabulatoLibero(nome, txtNumeroVolte.Text(), txtDataFine.Text(), LimiteColpi());
+    const std::string nome =
+        RuotaSingola >= 1 ? vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(RuotaSingola)]) : "Tutte";
+    const std::string testata =
+        IntestazioneTabulatoLibero(nome, txtNumeroVolte.Text(), txtDataFine.Text(), LimiteColpi());
     const auto intesta = [&](ui::Printer& pr, int corpo) {
         pr.Font.Size = corpo;
         pr.Print();
@@ -291,7 +296,8 @@ void frmQuindicineCompleteGaruzziSedi::cmdStampa_Click() {
 }
 
 void frmQuindicineCompleteGaruzziSedi::cmdPrintToFile_Click() {
-    const std::string file = common::ChiediFileRapporto(NomeRapportoTabulatoLibero(DescrizioneRuote, txtDataFine.Text()));
+    const std::string file =
+        common::ChiediFileRapporto(NomeRapportoTabulatoLibero(DescrizioneRuote, txtDataFine.Text()));
     if (file.empty()) return;
     std::vector<std::string> righe{std::string(10, ' ')};
     righe.insert(righe.end(), Righe.begin(), Righe.end());

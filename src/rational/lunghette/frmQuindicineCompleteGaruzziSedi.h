@@ -23,27 +23,36 @@ public:
     frmQuindicineCompleteGaruzziSedi();
 
     ui::Frame fraParametri{*this, "fraParametri", {120, 60, 11800, 2000}, "Parametri di ricerca"};
-    ui::ControlArray<ui::CheckBox> chkRuota{ui::Range(0, 11), [this](int i) {
-        const int x = i >= 1 && i <= 10 ? 120 + 470 * (i - 1) : (i == 0 ? 4840 : 5560);
-        return std::make_unique<ui::CheckBox>(&fraParametri, "chkRuota", ui::Rect{x, 260, i == 0 ? 705 : 460, 440},
-                                              i == 0 ? "Tutte" : std::string(common::SigleRuoteLotto[static_cast<std::size_t>(i)]), i);
-    }};
-    ui::ControlArray<ui::CommandButton> cmdSede{ui::Range(0, 2), [this](int i) {
-        static const char* const testi[] = {"Sede estraz. di Roma", "Sede estraz. di Milano", "Sede estraz. di Napoli"};
-        return std::make_unique<ui::CommandButton>(&fraParametri, "cmdSede", ui::Rect{120 + 2040 * i, 780, 1980, 375}, testi[i], i);
-    }};
+    ui::ControlArray<ui::CheckBox> chkRuota{
+        ui::Range(0, 11), [this](int i) {
+            const int x = i >= 1 && i <= 10 ? 120 + 470 * (i - 1) : (i == 0 ? 4840 : 5560);
+            return std::make_unique<ui::CheckBox>(
+                &fraParametri, "chkRuota", ui::Rect{x, 260, i == 0 ? 705 : 460, 440},
+                i == 0 ? "Tutte" : std::string(common::SigleRuoteLotto[static_cast<std::size_t>(i)]), i);
+        }};
+    ui::ControlArray<ui::CommandButton> cmdSede{
+        ui::Range(0, 2), [this](int i) {
+            static const char* const testi[] = {"Sede estraz. di Roma", "Sede estraz. di Milano",
+                                                "Sede estraz. di Napoli"};
+            return std::make_unique<ui::CommandButton>(&fraParametri, "cmdSede",
+                                                       ui::Rect{120 + 2040 * i, 780, 1980, 375}, testi[i], i);
+        }};
     ui::Label lblDescrizioneRuote{&fraParametri, "lblDescrizioneRuote", {6300, 340, 2400, 255}};
     ui::Frame fraColpi{&fraParametri, "fraColpi", {6300, 700, 5400, 560}, "Limite colpi"};
     ui::Label lblEntro{&fraColpi, "lblEntro", {120, 240, 700, 255}, "Entro il:"};
-    ui::ControlArray<ui::OptionButton> optColpi{ui::Range(0, 3), [this](int i) {
-        static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
-        const int x = i == 0 ? 900 : 2300 + 1000 * (i - 1);
-        return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi", ui::Rect{x, 220, i == 0 ? 1300 : 950, 255}, testi[i], i);
-    }};
-    ui::ControlArray<ui::Label> Label1{ui::Range(0, 1), [this](int i) {
-        return std::make_unique<ui::Label>(&fraParametri, "Label1", ui::Rect{i == 0 ? 120 : 4300, 1440, i == 0 ? 3500 : 1200, 255},
-                                           i == 0 ? "Ricerca del primo sortito nel gruppo per " : "volte fino al", i);
-    }};
+    ui::ControlArray<ui::OptionButton> optColpi{
+        ui::Range(0, 3), [this](int i) {
+            static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
+            const int x = i == 0 ? 900 : 2300 + 1000 * (i - 1);
+            return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi", ui::Rect{x, 220, i == 0 ? 1300 : 950, 255},
+                                                      testi[i], i);
+        }};
+    ui::ControlArray<ui::Label> Label1{
+        ui::Range(0, 1), [this](int i) {
+            return std::make_unique<ui::Label>(
+                &fraParametri, "Label1", ui::Rect{i == 0 ? 120 : 4300, 1440, i == 0 ? 3500 : 1200, 255},
+                i == 0 ? "Ricerca del primo sortito nel gruppo per " : "volte fino al", i);
+        }};
     ui::TextBox txtNumeroVolte{&fraParametri, "txtNumeroVolte", {3640, 1400, 600, 315}, "27"};
     ui::TextBox txtDataFine{&fraParametri, "txtDataFine", {5520, 1400, 1150, 315}};
     ui::CommandButton cmdDataPrec{&fraParametri, "cmdDataPrec", {6720, 1400, 380, 315}, "<"};
@@ -58,20 +67,25 @@ public:
     ui::ComboBox cboVert{*this, "cboVert", {6540, 2120, 2400, 315}};
     ui::CommandButton cmdTabella{*this, "cmdTabella", {9100, 2100, 1300, 375}, "Tabella"};
     ui::CommandButton cmdTabulato{*this, "cmdTabulato", {10500, 2100, 1300, 375}, "Tabulato"};
-    ui::ControlArray<ui::OptionButton> optEvidenzia{ui::Range(0, 1), [this](int i) {
-        return std::make_unique<ui::OptionButton>(*this, "optEvidenzia", ui::Rect{120 + 5000 * i, 2560, 4800, 255},
-                                                  i == 0 ? "Evidenzia i valori pi\xC3\xB9 alti in orizzontale"
-                                                         : "Evidenzia i valori pi\xC3\xB9 alti in verticale",
-                                                  i);
-    }};
+    ui::ControlArray<ui::OptionButton> optEvidenzia{
+        ui::Range(0, 1), [this](int i) {
+            return std::make_unique<ui::OptionButton>(*this, "optEvidenzia", ui::Rect{120 + 5000 * i, 2560, 4800, 255},
+                                                      i == 0 ? "Evidenzia i valori pi\xC3\xB9 alti in orizzontale"
+                                                             : "Evidenzia i valori pi\xC3\xB9 alti in verticale",
+                                                      i);
+        }};
 
     ui::Frame fraTabella{*this, "fraTabella", {120, 2900, 11800, 6000}};
     ui::ControlArray<ui::TextBox> txtOrizz{ui::Range(1, 15), [this](int i) {
-        return std::make_unique<ui::TextBox>(&fraTabella, "txtOrizz", ui::Rect{700 + 700 * (i - 1), 120, 600, 315}, "", i);
-    }};
+                                               return std::make_unique<ui::TextBox>(
+                                                   &fraTabella, "txtOrizz",
+                                                   ui::Rect{700 + 700 * (i - 1), 120, 600, 315}, "", i);
+                                           }};
     ui::ControlArray<ui::TextBox> txtVert{ui::Range(1, 15), [this](int i) {
-        return std::make_unique<ui::TextBox>(&fraTabella, "txtVert", ui::Rect{60, 480 + 360 * (i - 1), 600, 315}, "", i);
-    }};
+                                              return std::make_unique<ui::TextBox>(
+                                                  &fraTabella, "txtVert", ui::Rect{60, 480 + 360 * (i - 1), 600, 315},
+                                                  "", i);
+                                          }};
     ui::LabelGrid lblTabella{*this, "lblTabella", {820, 3380, 10500, 5400}, 15, 15, 0, 700, 360};
     ui::Frame fraTabulato{*this, "fraTabulato", {120, 2900, 11800, 6000}};
     ui::ListView ListView1{&fraTabulato, "ListView1", {60, 120, 11600, 5800}};

@@ -35,7 +35,9 @@ frmVediAbbinamentiPercentuale::frmVediAbbinamentiPercentuale() : ui::Form(FormNa
     txtDataFine.Change = [this] { AzzeraAbbinamenti(); };
     cmdDataPrec.Click = [this] { Naviga(-1); };
     cmdDataSucc.Click = [this] { Naviga(1); };
-    txtNumeroVolte.KeyPress = [](int& k) { k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k), false, false); };
+    txtNumeroVolte.KeyPress = [](int& k) {
+        k = common::FiltraTastoNumerico(static_cast<std::int16_t>(k), false, false);
+    };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cboNumero.Click = [this] { MostraElenco(); };
     cboPercentuale.Click = [this] { MostraElenco(); };
@@ -62,7 +64,8 @@ void frmVediAbbinamentiPercentuale::AzzeraAbbinamenti() {
 }
 
 void frmVediAbbinamentiPercentuale::MostraElenco() {
-    txtVediAbbinamenti.SetText(ElencoAbbinamenti(ConteggiAbbinamenti, cboNumero.ListIndex() + 1, cboPercentuale.ListIndex() + 1));
+    txtVediAbbinamenti.SetText(
+        ElencoAbbinamenti(ConteggiAbbinamenti, cboNumero.ListIndex() + 1, cboPercentuale.ListIndex() + 1));
 }
 
 void frmVediAbbinamentiPercentuale::chkRuota_Click(int i) {
@@ -104,7 +107,8 @@ void frmVediAbbinamentiPercentuale::cmdCalcola_Click() {
     const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         std::string chiave;
         for (int w = 1; w <= 11; ++w) chiave += ruote[static_cast<std::size_t>(w)] ? '1' : '0';
-        const auto& ix = Indici.Di(chiave, [&](const forecast::spie::TabellaSpie& t) { return IndiciAbbinamenti(t, ruote); });
+        const auto& ix =
+            Indici.Di(chiave, [&](const forecast::spie::TabellaSpie& t) { return IndiciAbbinamenti(t, ruote); });
         auto c = lunghette::ConteggiAbbinamenti(ix, EstrazioneFine, NumeroUscite, limite);
         e.Progresso(9);
         return c;

@@ -124,7 +124,8 @@ TEST(FileLunghette, DamagedFilesGiveTheFirstFailedCheck) {
     const std::string lungo(LunghezzaMassimaTesto + 1, '1');
     const Caso casi[] = {
         {"empty file", [](auto& r) { r.clear(); }, "Dati non conformi", "Dati non conformi"},
-        {"100 fields", [](auto& r) { r[0] = r[0].substr(0, r[0].rfind(';')); }, "Dati non conformi", "Dati non conformi"},
+        {"100 fields", [](auto& r) { r[0] = r[0].substr(0, r[0].rfind(';')); }, "Dati non conformi",
+         "Dati non conformi"},
         {"102 fields", [](auto& r) { r[0] += ";1"; }, "Dati non conformi", "Dati non conformi"},
         {"day 32", [](auto& r) { r[0] = Campo(r[0], 91, "32"); }, "Dati non conformi", "Dati non conformi"},
         {"month 0", [](auto& r) { r[0] = Campo(r[0], 92, "0"); }, "Dati non conformi", "Dati non conformi"},
@@ -143,8 +144,12 @@ TEST(FileLunghette, DamagedFilesGiveTheFirstFailedCheck) {
          "N. estrazione eòaborata"},
         {"all-90 flag 2", [](auto& r) { r[0] = Campo(r[0], 98, "2"); }, "N. records", "N. records"},
         {"count beyond 16 bits", [](auto& r) { r[0] = Campo(r[0], 5, "70000"); }, "N. records", "N. records"},
-        {"impossible date", [](auto& r) { r[0] = Campo(r[0], 91, "31"); r[0] = Campo(r[0], 92, "02"); }, "N. records",
-         nullptr},
+        {"impossible date",
+         [](auto& r) {
+             r[0] = Campo(r[0], 91, "31");
+             r[0] = Campo(r[0], 92, "02");
+         },
+         "N. records", nullptr},
         {"missing line 2", [](auto& r) { r.resize(1); }, "N. records", "N. records"},
         {"short line 2", [](auto& r) { r[1] = "T1;1;2"; }, "Omnia", "Omnia"},
         {"over-long Omnia text", [&](auto& r) { r[1] = Campo(r[1], 3, lungo); }, "Omnia", "Omnia"},
@@ -163,9 +168,9 @@ TEST(FileLunghette, DamagedFilesGiveTheFirstFailedCheck) {
             << c.Nome;
         const auto conf = LeggiFileLunghetta(testo, ModoLettura::Confronta, 100);
         if (c.Confronta)
-            EXPECT_EQ(conf.Errore, std::string("File incongruente! Caricamento impossibile (") + c.Confronta + ")") << c.Nome;
-        else
-            EXPECT_EQ(conf.Errore, "") << c.Nome;
+            EXPECT_EQ(conf.Errore, std::string("File incongruente! Caricamento impossibile (") + c.Confronta + ")")
+                << c.Nome;
+        else EXPECT_EQ(conf.Errore, "") << c.Nome;
     }
 }
 
@@ -249,8 +254,8 @@ TEST(Riepiloghi, ComparisonColoursAndDifferences) {
 }
 
 TEST(Riepiloghi, SumsAreCentredWithHalvesToEven) {
-    EXPECT_EQ(CentraSomme("12345678", 10), "  12345678"); // W - 2
-    EXPECT_EQ(CentraSomme("12345", 10), "  12345");       // W - 5: half of 5 is 2
+    EXPECT_EQ(CentraSomme("12345678", 10), "  12345678");   // W - 2
+    EXPECT_EQ(CentraSomme("12345", 10), "  12345");         // W - 5: half of 5 is 2
     EXPECT_EQ(CentraSomme("12345678", 15), "    12345678"); // 7 gives 4
     EXPECT_EQ(CentraSomme("123456", 15), "    123456");     // 9 gives 4
     EXPECT_EQ(CentraSomme("123456789", 10), " 123456789");
@@ -289,7 +294,8 @@ TEST(StampaLunghette, ReportPlacesTheColumns) {
     t.LimiteColpi = 2;
     t.Tutti90 = true;
     EXPECT_EQ(IntestazioneRuote(t, "Calcolo effettuato su "), "Calcolo effettuato su BA FI ");
-    EXPECT_EQ(IntestazioneParametri(t), "5 tabulati  - Con limitaz. colpi 2 - Con i 90 n.  - Perc. minima segnalata: 50%");
+    EXPECT_EQ(IntestazioneParametri(t),
+              "5 tabulati  - Con limitaz. colpi 2 - Con i 90 n.  - Perc. minima segnalata: 50%");
     const auto pagina = PaginaLunghetta(t, v);
     ASSERT_GE(pagina.Riepilogo.size(), 3u);
     EXPECT_TRUE(pagina.Riepilogo[2].second);

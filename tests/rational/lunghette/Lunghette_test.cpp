@@ -34,7 +34,9 @@ Archivio Casuale(std::mt19937& rng, int n, int massimo) {
     return a;
 }
 
-const std::uint8_t* Cinquina(const Archivio& a, std::int32_t d, int w) { return a[static_cast<std::size_t>(d - 1)].Ruote[w - 1]; }
+const std::uint8_t* Cinquina(const Archivio& a, std::int32_t d, int w) {
+    return a[static_cast<std::size_t>(d - 1)].Ruote[w - 1];
+}
 
 bool In(const Archivio& a, std::int32_t d, int w, int n) {
     const auto* c = Cinquina(a, d, w);
@@ -53,7 +55,8 @@ std::vector<int> OmniaLetterale(const Archivio& a, const ParametriLunghetta& p, 
             if (!p.Scostamenti[static_cast<std::size_t>(k)] || indiceA - k < 1) continue;
             const auto* cinque = Cinquina(a, indiceA - k, w);
             if (k == 0)
-                for (int q = 0; q < 5; ++q) cinquine[static_cast<std::size_t>(w)][static_cast<std::size_t>(q + 1)] = cinque[q];
+                for (int q = 0; q < 5; ++q)
+                    cinquine[static_cast<std::size_t>(w)][static_cast<std::size_t>(q + 1)] = cinque[q];
             for (std::int32_t j = indiceA - k - 1; j >= p.Inizio; --j)
                 for (int v = 1; v <= 11; ++v) {
                     if (!p.Ruote[static_cast<std::size_t>(v)]) continue;
@@ -74,9 +77,9 @@ std::vector<int> OmniaLetterale(const Archivio& a, const ParametriLunghetta& p, 
 }
 
 struct Contatore {
-    int Bersaglio;       // 1..9 decina or 1..6 quindicina of the target group
-    bool Decina;         // the target is a decina
-    int Slot = 0;        // the book slot (every group with the book), else 0
+    int Bersaglio; // 1..9 decina or 1..6 quindicina of the target group
+    bool Decina;   // the target is a decina
+    int Slot = 0;  // the book slot (every group with the book), else 0
 };
 
 int Gruppo(int n, int ampiezza) { return (n - 1) / ampiezza + 1; }
@@ -329,8 +332,8 @@ TEST(Lunghetta, MarksAndCountCodes) {
         char Marca;
         const char* Codice;
     };
-    const Caso casi[] = {{0, '0', "."},   {5, '0', "5"},   {6, '1', "6"},   {9, '4', "9"},   {10, '5', "A"},
-                         {35, '5', "Z"},  {36, '5', "["}, {42, '5', "a"},  {67, '5', "z"},  {68, '5', "*"},
+    const Caso casi[] = {{0, '0', "."},   {5, '0', "5"},   {6, '1', "6"},    {9, '4', "9"},  {10, '5', "A"},
+                         {35, '5', "Z"},  {36, '5', "["},  {42, '5', "a"},   {67, '5', "z"}, {68, '5', "*"},
                          {100, '5', "*"}, {101, '5', "*"}, {40000, '5', "*"}};
     for (const auto& c : casi) {
         EXPECT_EQ(MarcaConteggio(c.Conta), c.Marca) << c.Conta;
@@ -349,9 +352,9 @@ TEST(Lunghetta, MarkingFollowsGroupsThresholdAndLargeCounts) {
     TestiLunghetta l;
     SegnaTabulato(c, {5, 0, 0, 0, 0}, o, 2, l);
     EXPECT_EQ(l.Tabulati[7], "5");
-    EXPECT_EQ(l.Tabulati[8], "");   // below the threshold
-    EXPECT_EQ(l.Tabulati[9], "S");  // never followed 5
-    EXPECT_EQ(l.Tabulati[60], "");  // another decina: not marked against 5
+    EXPECT_EQ(l.Tabulati[8], "");  // below the threshold
+    EXPECT_EQ(l.Tabulati[9], "S"); // never followed 5
+    EXPECT_EQ(l.Tabulati[60], ""); // another decina: not marked against 5
     EXPECT_EQ(l.Segnalazioni[7], 1);
 
     // With every group, a search number 0 (no number on the wheel) leaves "S" five times.

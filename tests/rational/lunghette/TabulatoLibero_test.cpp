@@ -23,7 +23,9 @@ TabellaSpie Tabella(const std::vector<common::RecordEstrazione>& a) {
 // later draw holding a column number credits every such position.
 TabulatoLiberoCalcolato Letterale(const std::vector<common::RecordEstrazione>& a, const ParametriTabulatoLibero& p) {
     TabulatoLiberoCalcolato c;
-    const auto num = [&](std::int32_t d, int w, int q) { return int{a[static_cast<std::size_t>(d - 1)].Ruote[w - 1][q]}; };
+    const auto num = [&](std::int32_t d, int w, int q) {
+        return int{a[static_cast<std::size_t>(d - 1)].Ruote[w - 1][q]};
+    };
     for (int r = 1; r <= 15; ++r) {
         const int v = p.Verticali[static_cast<std::size_t>(r)];
         if (v == 0) continue;
@@ -65,7 +67,8 @@ TabulatoLiberoCalcolato Letterale(const std::vector<common::RecordEstrazione>& a
 TEST(TabulatoLibero, AgreesWithTheLiteralRowScans) {
     std::mt19937 rng(99);
     for (int caso = 0; caso < 40; ++caso) {
-        const auto a = prova::ArchivioCasuale(60 + static_cast<int>(rng() % 40), "02/01/2020", static_cast<unsigned>(rng()));
+        const auto a =
+            prova::ArchivioCasuale(60 + static_cast<int>(rng() % 40), "02/01/2020", static_cast<unsigned>(rng()));
         const auto t = Tabella(a);
         ParametriTabulatoLibero p;
         std::vector<int> tutti(90);
@@ -94,7 +97,8 @@ TEST(TabulatoLibero, AgreesWithTheLiteralRowScans) {
         for (int i = 1; i <= 10; ++i) q.Orizzontali[static_cast<std::size_t>(i)] = (decina - 1) * 10 + i;
         const auto riga = Letterale(a, q);
         for (int i = 1; i <= 10; ++i)
-            EXPECT_EQ(abb[static_cast<std::size_t>(n * 91 + (decina - 1) * 10 + i)], riga.Conteggi[1][static_cast<std::size_t>(i)]);
+            EXPECT_EQ(abb[static_cast<std::size_t>(n * 91 + (decina - 1) * 10 + i)],
+                      riga.Conteggi[1][static_cast<std::size_t>(i)]);
     }
 }
 
@@ -159,8 +163,8 @@ TEST(TabulatoLibero, GroupsTypedAndListed) {
         std::vector<std::string> Testi;
         int Errore, Posto;
     };
-    const Caso casi[] = {{{"5", "", "12"}, 0, 0}, {{"91"}, 1, 1}, {{"3", "-1"}, 1, 2},
-                         {{"7", "", "7"}, 2, 3}, {{"", ""}, 3, 0},  {{"2.5"}, 0, 0}};
+    const Caso casi[] = {{{"5", "", "12"}, 0, 0}, {{"91"}, 1, 1},   {{"3", "-1"}, 1, 2},
+                         {{"7", "", "7"}, 2, 3},  {{"", ""}, 3, 0}, {{"2.5"}, 0, 0}};
     for (const auto& c : casi) {
         std::array<std::string, 16> t{};
         for (std::size_t i = 0; i < c.Testi.size(); ++i) t[i + 1] = c.Testi[i];
@@ -174,7 +178,8 @@ TEST(TabulatoLibero, GroupsTypedAndListed) {
     EXPECT_EQ(NumeriDellaVoce(1)[10], 10);
     EXPECT_EQ(NumeriDellaVoce(15)[1], 76);
     EXPECT_EQ(NumeriDellaVoce(15)[15], 90);
-    EXPECT_EQ(IntestazioneTabulatoLibero("Bari", "27", "12/03/2005", 2), "Bari: Ricerca alla -27 al 12/03/2005 (entro il 2' colpo) ");
+    EXPECT_EQ(IntestazioneTabulatoLibero("Bari", "27", "12/03/2005", 2),
+              "Bari: Ricerca alla -27 al 12/03/2005 (entro il 2' colpo) ");
     EXPECT_EQ(NomeRapportoTabulatoLibero("Sede di Roma", "12/03/2005"), "Sede di Roma120305");
     EXPECT_EQ(NomeRapportoTabulatoLibero("Tutte + NZ", "05/01/2008"), "Tutte + NZ050108");
     std::vector<std::int32_t> conteggi(91 * 91, 0);

@@ -92,14 +92,16 @@ TEST_F(FinestreLunghette, RunShowsTheCalculatedLunghetta) {
     EXPECT_EQ(f.ListViewRiepiloghi.Item(4).SubItem(8), "3/50%");
 
     // The wheel of the lunghetta must be a calculation wheel.
-    Esegui("set frmLunghette.cboRuota FIRENZE\nclick frmLunghette.cmdGeneraLunghetta\nset frmLunghette.txtNumeroVolte 0\n"
-           "set frmLunghette.cboRuota BARI\nclick frmLunghette.cmdGeneraLunghetta\n");
+    Esegui(
+        "set frmLunghette.cboRuota FIRENZE\nclick frmLunghette.cmdGeneraLunghetta\nset frmLunghette.txtNumeroVolte 0\n"
+        "set frmLunghette.cboRuota BARI\nclick frmLunghette.cmdGeneraLunghetta\n");
     EXPECT_EQ(Messaggi(), (std::vector<std::string>{"La ruota scelta FIRENZE deve fare parte delle ruote di calcolo!",
                                                     "Inserire il n. di ripetizioni da valutare!"}));
 }
 
 TEST_F(FinestreLunghette, AStopKeepsTheTabulatiDoneAndShowsNothing) {
-    Esegui("open frmLunghette\nset frmLunghette.DTPickerA " + Data(100) + "\nset frmLunghette.txtTabulati 4\n"
+    Esegui("open frmLunghette\nset frmLunghette.DTPickerA " + Data(100) +
+           "\nset frmLunghette.txtTabulati 4\n"
            "during-yield click frmStoppaElaborazioni.cmdStop\nclick frmLunghette.cmdGeneraLunghetta\n");
     auto& f = Finestra<frmLunghette>();
     EXPECT_EQ(f.ListView1[0].Count(), 0);
@@ -171,7 +173,8 @@ TEST_F(FinestreLunghette, DamagedFilesChangeNothingAndOlderFilesLoad) {
     EXPECT_EQ(Messaggi(), std::vector<std::string>{"File incongruente! Caricamento impossibile (Ruota)"});
     EXPECT_EQ(f.ListViewRiepiloghi.Count(), 5);
     platform.ClearEvents();
-    Esegui("answer open " + (Lunghette() / "vecchio.LZQ").string() + "\nanswer msgbox yes\nclick frmLunghette.cmdApri\n");
+    Esegui("answer open " + (Lunghette() / "vecchio.LZQ").string() +
+           "\nanswer msgbox yes\nclick frmLunghette.cmdApri\n");
     EXPECT_TRUE(Messaggi().size() == 1); // only the question
     EXPECT_EQ(Riga(f, 7).substr(0, Riga(f, 7).rfind('|')), prima.substr(0, prima.rfind('|')));
     EXPECT_EQ(f.ListViewRiepiloghi.Item(5).SubItem(7), "T " + Data(100));
@@ -229,7 +232,8 @@ TEST_F(FinestreLunghette, FreeTabulatoInBothViewsAndOnASeat) {
     const auto cap = CaptionTabulato(p, CalcolaTabulatoLibero(t, p));
     for (int r = 1; r <= 15; ++r)
         for (int c = 1; c <= 10; ++c)
-            EXPECT_EQ(f.lblTabella.Cell((r - 1) * 15 + c - 1).Caption, cap[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+            EXPECT_EQ(f.lblTabella.Cell((r - 1) * 15 + c - 1).Caption,
+                      cap[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
     Esegui("click frmQuindicineCompleteGaruzziSedi.cmdTabulato\n");
     EXPECT_FALSE(f.fraTabella.Visible());
     ASSERT_EQ(f.ListView1.Count(), 2 + 15 * 4);
@@ -245,7 +249,8 @@ TEST_F(FinestreLunghette, FreeTabulatoInBothViewsAndOnASeat) {
     Esegui("click frmQuindicineCompleteGaruzziSedi.cmdSede(1)\n");
     EXPECT_EQ(f.DescrizioneRuote, "Sede di Milano");
     EXPECT_EQ(f.ListView1.Item(1).Text(), "Sede di Milano - probabilit\xC3\xA0 d'uscita dei numeri:");
-    Esegui("click frmQuindicineCompleteGaruzziSedi.cmdTabella\nanswer printer 1\nclick frmQuindicineCompleteGaruzziSedi.cmdStampa\n");
+    Esegui("click frmQuindicineCompleteGaruzziSedi.cmdTabella\nanswer printer 1\nclick "
+           "frmQuindicineCompleteGaruzziSedi.cmdStampa\n");
     EXPECT_EQ(platform.Documents().size(), 2u);
 
     // Typed groups are checked.
