@@ -110,6 +110,25 @@ TEST_F(FinestreLunghette, AStopKeepsTheTabulatiDoneAndShowsNothing) {
     EXPECT_TRUE(f.cmdGeneraLunghetta.Enabled());
 }
 
+TEST_F(FinestreLunghette, CloseBoxStopsTheRunAndResetGivesTheDefaults) {
+    Esegui("open frmLunghette\nset frmLunghette.DTPickerA " + Data(100) + "\nset frmLunghette.txtTabulati 4\n"
+           "during-yield close frmLunghette\nclick frmLunghette.cmdGeneraLunghetta\n");
+    EXPECT_EQ(Esegui("dump forms\n").find("frmLunghette"), std::string::npos);
+
+    Genera(100);
+    auto& f = Finestra<frmLunghette>();
+    Esegui("set frmLunghette.cboPercMinima 91\nset frmLunghette.optColpi(2) 1\nclick frmLunghette.cmdReset\n");
+    EXPECT_EQ(f.ListView1[0].Count(), 0);
+    EXPECT_EQ(f.ListViewRiepiloghi.Count(), 2);
+    EXPECT_EQ(f.cboPercMinima.Text(), "50");
+    EXPECT_EQ(f.cboDecQui.Text(), "Quindicine");
+    EXPECT_EQ(f.cboRuota.Text(), "BARI");
+    EXPECT_TRUE(f.optColpi[0].Value());
+    EXPECT_EQ(f.chkRuota[0].Value(), 1);
+    EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), Data(120));
+    EXPECT_EQ(f.txtTabulati.Text(), "5");
+}
+
 TEST_F(FinestreLunghette, SaveOpenCompareAndThePreviousDrawsFile) {
     Genera(99);
     const auto primo = (Lunghette() / "primo.LZQ").string();
@@ -215,6 +234,11 @@ TEST_F(FinestreLunghette, DateStepsAndSynchronisation) {
     EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), Data(50));
     Esegui("click frmLunghette.cmdSede(2)\n");
     EXPECT_EQ(f.DescrizioneRuote, "Sede di Napoli");
+    // A date the search refuses: its message, and the step does nothing.
+    platform.ClearEvents();
+    Esegui("set frmLunghette.DTPickerA 01/01/2030\nclick frmLunghette.cmdDataPrec\n");
+    ASSERT_EQ(Messaggi().size(), 1u);
+    EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), "01/01/2030");
 }
 
 TEST_F(FinestreLunghette, FreeTabulatoInBothViewsAndOnASeat) {
