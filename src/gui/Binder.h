@@ -18,6 +18,10 @@ namespace gui {
 
 class FormWindow;
 
+// How long a handler may keep the event loop waiting before the controls it changes are
+// drawn at once, in milliseconds: a quicker one leaves the drawing to the loop.
+inline constexpr int AttesaDisegnoMs = 100;
+
 class Binder : public QObject, public ui::ControlObserver {
 public:
     Binder(FormWindow& window, ui::Control& control);

@@ -15,6 +15,7 @@
 #include "ui/PictureBox.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -38,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace gui {
 
@@ -156,6 +158,50 @@ void ShowCaption(QAbstractButton& w, const ui::Control& c, QStyle::SubElement co
 
 // --- The common part ----------------------------------------------------------------------
 
+namespace {
+
+// The binders whose control changed while the loop was about to come back: each draws once
+// when it does. Emptied whenever the loop has nothing left to do.
+std::vector<QPointer<Binder>>& InAttesa() {
+    static std::vector<QPointer<Binder>> attesa;
+    return attesa;
+}
+
+// Notes when the program last began to answer the user or a timer.
+class Orologio : public QObject {
+public:
+    QElapsedTimer inizio;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto t = event->type();
+        if (event->spontaneous() || t == QEvent::Timer || t == QEvent::MetaCall) inizio.restart();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Milliseconds since the program began to answer the event it is handling. A handler that
+// returns at once (a click, a turn of the wheel) leaves the drawing to the loop, which draws
+// each widget once in its final state, never a half-changed window; one that keeps the loop
+// waiting (a calculation between two yields) draws at once, so its progress still shows.
+qint64 SenzaCiclo() {
+    static QPointer<QCoreApplication> seguita;
+    static QPointer<Orologio> orologio;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && app != seguita) {
+        seguita = app;
+        orologio = new Orologio;
+        orologio->setParent(app);
+        app->installEventFilter(orologio);
+        if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance())
+            QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, orologio, [] { InAttesa().clear(); });
+    }
+    // Nothing answered yet (the start-up, before the loop runs): drawn at once.
+    return orologio && orologio->inizio.isValid() ? orologio->inizio.elapsed() : std::numeric_limits<qint64>::max();
+}
+
+} // namespace
+
 Binder::Binder(FormWindow& window, ui::Control& control) : window_(window), control_(&control) {
     control.SetObserver(this);
 }
@@ -184,15 +230,26 @@ bool Binder::Graphical() const {
 
 void Binder::ControlChanged(ui::Control&) {
     if (!control_ || !widget_) return;
-    if (Deferred()) {
+    const bool presto = SenzaCiclo() < AttesaDisegnoMs;
+    if (Deferred() || presto) {
         if (pending_) return;
         pending_ = true;
+        if (!Deferred()) InAttesa().emplace_back(this);
         QMetaObject::invokeMethod(this, [this] {
+            if (!pending_) return;
             pending_ = false;
             SyncNow();
         }, Qt::QueuedConnection);
         return;
     }
+    // The handler has kept the loop waiting: what it changed early is drawn now with this.
+    auto attesa = std::move(InAttesa());
+    InAttesa().clear();
+    for (auto& b : attesa)
+        if (b && b->pending_) {
+            b->pending_ = false;
+            b->SyncNow();
+        }
     SyncNow();
 }
 

@@ -4,6 +4,7 @@
 #include "GuiFixture.h"
 #include "TestWindow.h"
 
+#include "gui/Binder.h"
 #include "gui/Convert.h"
 
 #include <QAction>
@@ -162,10 +163,39 @@ TEST_F(Renderer, ChangesMadeByTheProgramShowInTheWidgets) {
 }
 
 TEST_F(Renderer, SelfPaintedControlsRepaintAtOnceWithoutAYield) {
+    // A calculation that has kept the loop waiting past the drawing delay.
+    QElapsedTimer busy;
+    busy.start();
+    while (busy.elapsed() <= gui::AttesaDisegnoMs) {
+    }
     int before = f->ctlBarra.paints;
     f->ctlBarra.SetPercent(80); // no event loop runs between the change and the check
     EXPECT_GT(f->ctlBarra.paints, before);
     EXPECT_EQ(ColorAt(Snapshot(), Px(9450 + 1050, 3750 + 150, 0, 0).topLeft()), vbRed);
+}
+
+TEST_F(Renderer, AQuickHandlerShowsOnlyWhatItLeaves) {
+    // A turn of the wheel over a draw grid rewrites hundreds of cells: a screen drawn halfway
+    // through showed dates beside the numbers of another draw.
+    auto* label = Widget<QLabel>(f->lblRosso);
+    const QString first = label->text();
+    int paintsInside = -1;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        const int before = f->ctlBarra.paints;
+        f->lblRosso.SetCaption("metà");
+        f->ctlBarra.SetPercent(30);
+        f->lblRosso.SetCaption("fine");
+        f->ctlBarra.SetPercent(60);
+        paintsInside = f->ctlBarra.paints - before;
+        EXPECT_EQ(label->text(), first) << "nothing drawn before the handler returns";
+        ran = true;
+    });
+    ASSERT_TRUE(WaitFor([&] { return ran; }));
+    EXPECT_EQ(paintsInside, 0);
+    ASSERT_TRUE(WaitFor([&] { return label->text() == "fine"; }));
+    Settle();
+    EXPECT_EQ(ColorAt(Snapshot(), Px(9450 + 600, 3750 + 150, 0, 0).topLeft()), vbRed);
 }
 
 TEST_F(Renderer, TheControlLibrarysProgressBarShowsItsOwnFace) {

@@ -16,14 +16,13 @@ namespace {
 
 // The windows that menu entries name and no library brings yet: the entries stay disabled.
 const std::set<std::string> kDaCostruire = {
-    "frmAmbataSortiECicliSuper", "frmAmbataTabelloneSuper", "frmAmbiPosizione", "frmDecCadFigSestineTutte",
-    "frmDecineCompleteTutte", "frmDirettrici", "frmDirettriciSestine", "frmExcelPrevisione",
+    "frmAmbataTabelloneSuper", "frmDecCadFigSestineTutte",
+    "frmDecineCompleteTutte",
     "frmFormazioniClassicheSuperEnalotto", "frmGeneraTabella", "frmGeneraTabella15", "frmGeneraTabellaSedi",
-    "frmGeneraTabellaSestine", "frmGeneraTabellaSuper", "frmGruppiFormazione", "frmGruppiFormazione2",
-    "frmGruppiFormazione3", "frmGruppiFormazioneNew", "frmLibro", "frmLibroCompleto", "frmLibroCompletoSuper",
+    "frmGeneraTabellaSestine", "frmGeneraTabellaSuper",
+    "frmLibro", "frmLibroCompleto", "frmLibroCompletoSuper",
     "frmMorvelaSuper", "frmNumeriRipetutiSuperEnalotto", "frmQuindicine",
-    "frmQuindicineComplete", "frmRicerca9_18_27",
-    "frmRicerca9_18_27Super", "frmRicerca9_18_27_Comparativa", "frmRicercaNumeriSuperEnalotto",
+    "frmQuindicineComplete", "frmRicercaNumeriSuperEnalotto",
     "frmRiepilogoPR", "frmRitMultiSuperEnalotto", "frmSestineLumiraCompleteSuper",
     "frmSestineLumiraCompleteTutte", "frmStatisticaCinquina", "frmStatisticaCinquinaBis",
     "frmStatisticaCinquinaDecine", "frmVerificaSegnalazioni",

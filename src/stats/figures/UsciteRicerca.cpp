@@ -19,7 +19,6 @@ void AzzeraPannelloRicerca(ui::Frame& sceltaStampa, ui::Label& estrazioni, ui::L
     lista.Clear();
     for (std::size_t j = 1; j <= 5; ++j)
         for (int i = 0; i <= 3; ++i) (*righe[j])[i].SetCaption("");
-    ui::DoEvents();
 }
 
 DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> scelti, std::string dal,

@@ -16,8 +16,8 @@
 
 namespace stats {
 
-// Empties the list and the statistics panel and closes the print choice panel; the
-// message loop then paints them empty before a search starts.
+// Empties the list and the statistics panel and closes the print choice panel (a search's
+// run yields before it searches, so they show empty meanwhile).
 void AzzeraPannelloRicerca(ui::Frame& sceltaStampa, ui::Label& estrazioni, ui::ListView& lista,
                            const RigheStatistiche& righe);
 

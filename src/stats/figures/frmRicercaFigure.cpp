@@ -160,39 +160,38 @@ void frmRicercaFigure::chkPosDet_Click() {
 }
 
 void frmRicercaFigure::cmdCalcola_Click() {
-    auto& c = common::ctx();
-    // One calculation at a time in the whole program; a click reaching a yield of this
-    // run is no new run either.
-    if (c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || inCorso_) return;
-    common::GuardiaElaborazione guardia;
-    struct Sblocca {
-        frmRicercaFigure& f;
-        bool stampa = false;
-        ~Sblocca() {
-            f.inCorso_ = false;
-            f.cboSorte.SetEnabled(true);
-            f.cmdCancella.SetEnabled(true);
-            f.ContaSelezionati();
-            if (stampa) {
-                f.cmdStampa.SetEnabled(true);
-                f.cmdPrintToFile.SetEnabled(true);
+    // The print buttons wait for the run's end: they come back as they were, or on once a
+    // search has shown something to print.
+    bool stampa = cmdStampa.Enabled();
+    EseguiRicercaBloccata(
+        *this, inCorso_,
+        [this, &stampa](bool bloccato) {
+            inCorso_ = bloccato;
+            if (bloccato) {
+                for (ui::Control* x : std::initializer_list<ui::Control*>{&cmdCalcola, &cboSorte, &cmdCancella,
+                                                                         &cmdStampa, &cmdPrintToFile})
+                    x->SetEnabled(false);
+                return;
             }
-        }
-    } sblocca{*this};
-    // The inputs and print buttons wait for the run's end; their state comes back then.
-    sblocca.stampa = cmdStampa.Enabled();
-    inCorso_ = true;
-    for (ui::Control* x :
-         std::initializer_list<ui::Control*>{&cmdCalcola, &cboSorte, &cmdCancella, &cmdStampa, &cmdPrintToFile})
-        x->SetEnabled(false);
-    common::CMouse mouse;
-    mouse.SetPointer(11);
+            cboSorte.SetEnabled(true);
+            cmdCancella.SetEnabled(true);
+            ContaSelezionati();
+            if (stampa) {
+                cmdStampa.SetEnabled(true);
+                cmdPrintToFile.SetEnabled(true);
+            }
+        },
+        [this, &stampa](common::Esecuzione& e) { stampa = Calcola(e) || stampa; });
+}
+
+bool frmRicercaFigure::Calcola(common::Esecuzione& e) {
+    auto& c = common::ctx();
     AzzeraRisultati();
     ParametriRicercaNumeri p;
     p.Numeri = FigureScelte();
     if (p.Numeri.empty()) {
         ui::MsgBox("E' necessario selezionare almeno una figura !", ui::vbExclamation);
-        return;
+        return false;
     }
     c.FormCorrente = this;
     common::CaricaSettaggiRicerca(false);
@@ -202,17 +201,18 @@ void frmRicercaFigure::cmdCalcola_Click() {
     c.IndiceInizioRicerca = p.Periodo.Inizio;
     c.IndiceFineRicerca = p.Periodo.Fine;
     NumeroPosizioni = 0;
-    if (!LeggiPosizioni(chkPosDet, chkPosizione, p, NumeroPosizioni)) return;
+    if (!LeggiPosizioni(chkPosDet, chkPosizione, p, NumeroPosizioni)) return false;
     const int sorte = cboSorte.ListIndex() + 1;
     if (sorte < 1 || sorte > 5) {
         ui::MsgBox("E' necessario selezionare la sorte minima da rilevare !", ui::vbExclamation);
-        return;
+        return false;
     }
     p.Sorte = sorte;
     AzzeraRisultati();
     p.Figure = optTipoFigura[0].Value() ? TipoFigura::Classica : TipoFigura::Estesa;
     p.Filtro = common::FiltroCorrente();
-    if (!LeggiRuote(chkRuota, p.Ruote)) return;
+    if (!LeggiRuote(chkRuota, p.Ruote)) return false;
+    e.Aggiorna(); // the cleared results show before the search
     const bool distinte = cboSceltaElaboraz.Text() == "Ruote distinte" && chkRuota[0].Value() == ui::vbChecked;
     if (distinte) {
         RuotaAnalisi = 1;
@@ -220,9 +220,8 @@ void frmRicercaFigure::cmdCalcola_Click() {
         rr.Descrizione = vb::Trim(cboSorte.Text()) + " dal " + txtDataInizio.Text() + " al " + txtDataFine.Text();
         rr.NumeriCercati = TestoNumeriCercati(p.Numeri, "Figure : ");
         rr.Titolo = "Quintara - Ricerca figure ruota per ruota";
-        CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr);
-        sblocca.stampa = true;
-        return;
+        CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr, e);
+        return true;
     }
     RuotaAnalisi = 0;
     const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
@@ -230,7 +229,7 @@ void frmRicercaFigure::cmdCalcola_Click() {
     ElencaRighe(ListView1, r, [tipo](int n) { return n >= 1 && n <= 90 ? ClasseNumero(n, tipo) : 0; });
     lblNUmeroEstrazioni.SetCaption(std::to_string(r.Analizzate));
     MostraStatistiche(RighePannello(*this), r, p, NumeroPosizioni, 0);
-    if (ListView1.Count() > 1) sblocca.stampa = true;
+    return ListView1.Count() > 1;
 }
 
 } // namespace stats

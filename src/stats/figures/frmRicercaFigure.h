@@ -100,6 +100,8 @@ private:
     void chkRuota_Click(int i);
     void chkPosDet_Click();
     void cmdCalcola_Click();
+    // The search itself; true when it showed something to print.
+    bool Calcola(common::Esecuzione& e);
     void AbilitaSceltaElaborazione(const char* colore);
     void Libera(int k);
 

@@ -196,10 +196,11 @@ void frmRicercaNumeri::BloccaInput(bool bloccato) {
 
 void frmRicercaNumeri::cmdCalcola_Click() {
     EseguiRicercaBloccata(
-        inCorso_, [this](bool bloccato) { BloccaInput(bloccato); }, [this] { Calcola(); });
+        *this, inCorso_, [this](bool bloccato) { BloccaInput(bloccato); },
+        [this](common::Esecuzione& e) { Calcola(e); });
 }
 
-void frmRicercaNumeri::Calcola() {
+void frmRicercaNumeri::Calcola(common::Esecuzione& e) {
     AzzeraRisultati();
     NumeroPosizioni = 0;
     const int n = static_cast<int>(vb::Round(vb::Val(lblSelezionati.Caption())));
@@ -216,11 +217,12 @@ void frmRicercaNumeri::Calcola() {
         RuotaAnalisi = 1;
         // Each pass reads its own wheel alone, Nazionale ticked or not.
         const RuotePerRuota rr = RuotePerRuotaNumeri(cboSorte, DTPickerDa, DTPickerA, p.Numeri);
-        CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr);
+        CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr, e);
         stampabile_ = true;
         return;
     }
     RuotaAnalisi = 0;
+    e.Aggiorna(); // the cleared results show before the search
     const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
     ElencaRighe(ListView1, r, [](int x) { return x; });
     lblNUmeroEstrazioni.SetCaption(std::to_string(r.Analizzate));

@@ -122,7 +122,7 @@ private:
     void chkPosDet_Click();
     void chkPosizione_Click();
     void cmdCalcola_Click();
-    void Calcola();
+    void Calcola(common::Esecuzione& e);
     void AbilitaSceltaElaborazione(ui::Color fondo);
     // The inputs and outputs while a wheel-by-wheel search yields.
     void BloccaInput(bool bloccato);

@@ -282,7 +282,7 @@ RisultatoRicercaNumeri CercaInsieme(common::BarraAvanzamento& barra, ParametriRi
 }
 
 void CercaRuotePerRuota(ui::Form& chiamante, common::BarraAvanzamento& barra, ParametriRicercaNumeri p,
-                        const RuotePerRuota& rr) {
+                        const RuotePerRuota& rr, common::Esecuzione& e) {
     // The user may close the report between passes: each write finds it again (loaded
     // hidden when it was closed), never through a reference kept across a yield.
     const auto report = []() -> frmRicNumeriRuoteDistinte& {
@@ -290,7 +290,7 @@ void CercaRuotePerRuota(ui::Form& chiamante, common::BarraAvanzamento& barra, Pa
     };
     report().Show(0, &chiamante);
     for (int r = 0; r <= 9; ++r) report().AzzeraRiga(r, p.Periodo.Fine - p.Periodo.Inizio);
-    ui::DoEvents();
+    e.Aggiorna();
     report().Label2.SetCaption(rr.Descrizione);
     barra.SetMax(10);
     report().lblNumeriCercati.SetCaption(rr.NumeriCercati);
@@ -311,7 +311,7 @@ void CercaRuotePerRuota(ui::Form& chiamante, common::BarraAvanzamento& barra, Pa
              rr.Numeri == 0 ? "" : TestoUsciteTeoriche(UsciteTeoriche(r, rr.Numeri, sorte, p.Ambetti), sorte),
              std::to_string(r.Uscite[static_cast<std::size_t>(sorte)]),
              std::to_string(r.Massimo[static_cast<std::size_t>(sorte)]), std::to_string(r.RitardoAttuale(sorte))});
-        ui::DoEvents();
+        e.Aggiorna();
     }
 }
 

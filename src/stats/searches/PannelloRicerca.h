@@ -5,7 +5,7 @@
 #include "common/Context.h"
 #include "common/Periodo.h"
 #include "stats/searches/RicercaAvanzata.h"
-#include "common/VerificaStop.h"
+#include "common/Esecuzione.h"
 #include "common/modSettaggi.h"
 #include "stats/searches/RicercaNumeri.h"
 #include "ui/Constants.h"
@@ -159,22 +159,22 @@ std::optional<ParametriRicercaNumeri> LeggiRicercaNumeri(F& f) {
     return p;
 }
 
-// A search window's run: nothing while a calculation runs anywhere in the program or the
-// window's own run (inCorso) yields between wheels; else corpo runs with the window locked
-// (blocca(true)) and the busy pointer, the lock and the busy flag lifted however it ends.
+// A search window's run, as the program's one calculation: nothing while a calculation runs
+// anywhere in the program or the window's own run (inCorso) yields between wheels; else
+// corpo(Esecuzione&) runs with the window locked (blocca(true)) and the busy pointer, the lock
+// and the busy flag lifted however it ends.
 template <typename Blocca, typename Corpo>
-void EseguiRicercaBloccata(bool inCorso, Blocca blocca, Corpo corpo) {
+void EseguiRicercaBloccata(ui::Form& finestra, bool inCorso, Blocca blocca, Corpo corpo) {
     auto& c = common::ctx();
     if (c.ElaborazioneInCorso != 0 || c.ElaborazioneAttiva != 0 || inCorso) return;
-    common::GuardiaElaborazione guardia;
-    struct Sblocca {
-        Blocca& b;
-        ~Sblocca() { b(false); }
-    } sblocca{blocca};
-    blocca(true);
-    common::CMouse mouse;
-    mouse.SetPointer(11);
-    corpo();
+    common::OpzioniEsecuzione o;
+    o.Stop = common::FinestraStop::Guardia;
+    o.Abilita = [&blocca](bool abilita) { blocca(!abilita); };
+    common::Esegui(finestra, o, [&corpo](common::Esecuzione& e) {
+        common::CMouse mouse;
+        mouse.SetPointer(11);
+        corpo(e);
+    });
 }
 
 // A search of the chosen wheels together ("Tutte" standing for Bari to Venezia), the bar
@@ -194,6 +194,6 @@ struct RuotePerRuota {
 RuotePerRuota RuotePerRuotaNumeri(const ui::ComboBox& sorte, const ui::DatePicker& da, const ui::DatePicker& a,
                                   const std::vector<int>& numeri);
 void CercaRuotePerRuota(ui::Form& chiamante, common::BarraAvanzamento& barra, ParametriRicercaNumeri p,
-                        const RuotePerRuota& r);
+                        const RuotePerRuota& r, common::Esecuzione& e);
 
 } // namespace stats

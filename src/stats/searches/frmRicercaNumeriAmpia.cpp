@@ -157,7 +157,6 @@ void frmRicercaNumeriAmpia::AzzeraRisultati() {
     ListView1.Clear();
     for (auto* riga : {&lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine})
         for (int i = 0; i <= 3; ++i) (*riga)[i].SetCaption("");
-    ui::DoEvents();
 }
 
 void frmRicercaNumeriAmpia::CaricaSorti() {
@@ -261,12 +260,13 @@ void frmRicercaNumeriAmpia::BloccaInput(bool bloccato) {
 
 void frmRicercaNumeriAmpia::cmdCalcola_Click() {
     EseguiRicercaBloccata(
-        inCorso_, [this](bool bloccato) { BloccaInput(bloccato); }, [this] { Calcola(); });
+        *this, inCorso_, [this](bool bloccato) { BloccaInput(bloccato); },
+        [this](common::Esecuzione& e) { Calcola(e); });
 }
 
-void frmRicercaNumeriAmpia::Calcola() {
+void frmRicercaNumeriAmpia::Calcola(common::Esecuzione& e) {
     if (fraOpzioni.Visible()) {
-        RicercaAvanzata();
+        RicercaAvanzata(e);
         return;
     }
     const int n = ContaNumeriSelezionati();
@@ -283,12 +283,13 @@ void frmRicercaNumeriAmpia::Calcola() {
     ParametriRicercaNumeri& p = *letti;
     if (distinte) {
         RuotaAnalisi = 1;
-        RicercaRuoteDistinte(std::move(p));
+        RicercaRuoteDistinte(std::move(p), e);
         return;
     }
     RuotaAnalisi = 0;
     // These rows carry no tags for the probabilistic table.
     cmdTabellaProbabilistica.SetVisible(false);
+    e.Aggiorna(); // the cleared results show before the search
     const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
     MostraRisultati(r, p);
 }
@@ -302,9 +303,9 @@ void frmRicercaNumeriAmpia::MostraRisultati(const RisultatoRicercaNumeri& r, con
     ui::Fuoco(cmdHelp);
 }
 
-void frmRicercaNumeriAmpia::RicercaRuoteDistinte(ParametriRicercaNumeri p) {
+void frmRicercaNumeriAmpia::RicercaRuoteDistinte(ParametriRicercaNumeri p, common::Esecuzione& e) {
     const RuotePerRuota rr = RuotePerRuotaNumeri(cboSorte, DTPickerDa, DTPickerA, p.Numeri);
-    CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr);
+    CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr, e);
     stampabile_ = true;
 }
 
@@ -322,7 +323,7 @@ void frmRicercaNumeriAmpia::cmdCancellaTutto_Click() {
     cmdTabellaProbabilistica.SetEnabled(false);
 }
 
-void frmRicercaNumeriAmpia::RicercaAvanzata() {
+void frmRicercaNumeriAmpia::RicercaAvanzata(common::Esecuzione& e) {
     auto& c = common::ctx();
     AzzeraRisultati();
     common::Periodo periodo;
@@ -389,6 +390,7 @@ void frmRicercaNumeriAmpia::RicercaAvanzata() {
     p.Sequenza = chkSequenza.Value() == ui::vbChecked;
     // The bar never gets an empty range: a one-draw period still has room.
     ProgressBar1.SetMax(std::max(1, p.Periodo.Fine - p.Periodo.Inizio));
+    e.Aggiorna(); // the cleared results show before the search
     const RisultatoRicercaAvanzata r = CercaAvanzata(c.Estrazioni.Tutti(), p, [this](std::int32_t v) {
         if (v <= ProgressBar1.Max()) ProgressBar1.SetValue(v);
     });

@@ -182,7 +182,7 @@ private:
     void chkPosDet_Click();
     void chkPosizione_Click();
     void cmdCalcola_Click();
-    void Calcola();
+    void Calcola(common::Esecuzione& e);
     void cmdPrintToFile_Click();
     void cmdStampa_Click();
     void AbilitaSceltaElaborazione();
@@ -190,11 +190,11 @@ private:
     // The inputs and outputs of this window while a wheel-by-wheel run yields.
     void BloccaInput(bool bloccato);
     void MostraRisultati(const RisultatoRicercaNumeri& r, const ParametriRicercaNumeri& p);
-    void RicercaRuoteDistinte(ParametriRicercaNumeri p);
+    void RicercaRuoteDistinte(ParametriRicercaNumeri p, common::Esecuzione& e);
     void MostraOpzioni(bool mostra);
     void cmdCancellaTutto_Click();
     // The search of the advanced panel, run by either calculate button while it shows.
-    void RicercaAvanzata();
+    void RicercaAvanzata(common::Esecuzione& e);
 
     bool inCorso_ = false;
     // The print buttons' state to come back once the run ends.

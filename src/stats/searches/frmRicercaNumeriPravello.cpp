@@ -233,7 +233,6 @@ void frmRicercaNumeriPravello::AzzeraRisultati() {
     for (auto* riga : {&lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine})
         for (int i = 0; i <= 3; ++i) (*riga)[i].SetCaption("");
     ListViewAmbi.Clear();
-    ui::DoEvents();
 }
 
 void frmRicercaNumeriPravello::lblTabella_Click(int k) {
@@ -295,10 +294,11 @@ void frmRicercaNumeriPravello::BloccaInput(bool bloccato) {
 
 void frmRicercaNumeriPravello::cmdCalcola_Click() {
     EseguiRicercaBloccata(
-        inCorso_, [this](bool bloccato) { BloccaInput(bloccato); }, [this] { Calcola(); });
+        *this, inCorso_, [this](bool bloccato) { BloccaInput(bloccato); },
+        [this](common::Esecuzione& e) { Calcola(e); });
 }
 
-void frmRicercaNumeriPravello::Calcola() {
+void frmRicercaNumeriPravello::Calcola(common::Esecuzione& e) {
     auto& c = common::ctx();
     AzzeraRisultati();
     NumeroPosizioni = 0;
@@ -372,11 +372,12 @@ void frmRicercaNumeriPravello::Calcola() {
                          vb::FormatData(DTPickerA.Value());
         rr.NumeriCercati = TestoNumeriCercati(p.Numeri);
         rr.Numeri = p.Numeri.size();
-        CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr);
+        CercaRuotePerRuota(*this, ProgressBar1, std::move(p), rr, e);
         stampabile_ = true;
         return;
     }
     RuotaAnalisi = 0;
+    e.Aggiorna(); // the cleared results show before the search
     ParametriAmbiLunghetta pa;
     pa.Periodo.Inizio = p.Periodo.Inizio;
     pa.Periodo.Fine = p.Periodo.Fine;

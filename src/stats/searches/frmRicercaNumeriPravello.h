@@ -145,7 +145,7 @@ private:
     void chkPosDet_Click();
     void chkPosizione_Click();
     void cmdCalcola_Click();
-    void Calcola();
+    void Calcola(common::Esecuzione& e);
     void cmdStampa_Click();
     void cmdPrintToFile_Click();
     void AbilitaSceltaElaborazione(ui::Color fondo);

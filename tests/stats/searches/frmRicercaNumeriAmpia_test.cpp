@@ -96,7 +96,7 @@ TEST_F(RicercaNumeriFinestra, InputsAndPrintButtonsAreLockedWhileTheWheelsRun) {
            "set frmRicercaNumeriAmpia.cboSceltaElaboraz \"Ruote distinte\"\n");
     auto finestre = Finestre();
     ASSERT_EQ(finestre.size(), 2u);
-    bool bloccata = false, altraRifiuta = false;
+    bool bloccata = false, altraRifiuta = false, unaSola = false;
     std::int32_t inizio = -1;
     // Checked at the first yield that finds the run under way.
     std::function<void()> controlla = [&] {
@@ -106,6 +106,8 @@ TEST_F(RicercaNumeriFinestra, InputsAndPrintButtonsAreLockedWhileTheWheelsRun) {
         }
         bloccata = !finestre[0]->cmdCancella.Enabled() && !finestre[0]->cmdStampa.Enabled() &&
                    !finestre[0]->cmdCalcola[0].Enabled();
+        // It is the program's one calculation: no window's run starts beside it.
+        unaSola = common::Esecuzione::InCorso();
         // The other window cannot start a run of its own meanwhile.
         finestre[1]->lblTabella[4].SetBackColor(0xFFFF);
         finestre[1]->ContaNumeriSelezionati();
@@ -117,8 +119,10 @@ TEST_F(RicercaNumeriFinestra, InputsAndPrintButtonsAreLockedWhileTheWheelsRun) {
     Esegui("click frmRicercaNumeriAmpia.cmdCalcola(0)\n");
     EXPECT_TRUE(bloccata);
     EXPECT_TRUE(altraRifiuta);
+    EXPECT_TRUE(unaSola);
     EXPECT_EQ(inizio, 1);
     EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);
+    EXPECT_FALSE(common::Esecuzione::InCorso());
 }
 
 TEST_F(RicercaNumeriFinestra, SortiFollowTheCountAndQuickFormationsChoose) {
