@@ -16,7 +16,7 @@ namespace {
 
 // The windows that menu entries name and no library brings yet: the entries stay disabled.
 const std::set<std::string> kDaCostruire = {
-    "frmAmbataTabelloneSuper", "frmDecCadFigSestineTutte",
+    "frmDecCadFigSestineTutte",
     "frmDecineCompleteTutte",
     "frmFormazioniClassicheSuperEnalotto", "frmGeneraTabella", "frmGeneraTabella15", "frmGeneraTabellaSedi",
     "frmGeneraTabellaSestine", "frmGeneraTabellaSuper",
