@@ -167,6 +167,16 @@ TEST_F(FinestreLunghette, SaveOpenCompareAndThePreviousDrawsFile) {
     EXPECT_EQ(f.ListViewRiepiloghi.Item(7).Text(), Data(99));
 }
 
+TEST_F(FinestreLunghette, AFailedSaveIsToldAndWritesNothing) {
+    Genera(100);
+    const auto altrove = dir.path() / "manca" / "file.LZQ";
+    platform.ClearEvents();
+    Esegui("answer save " + altrove.string() + "\nclick frmLunghette.cmdSalva\n");
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{"Errore 75 Errore di accesso al percorso/file nella procedura di salvataggio"});
+    EXPECT_FALSE(std::filesystem::exists(altrove));
+    EXPECT_TRUE(Finestra<frmLunghette>().cmdSalva.Enabled());
+}
+
 TEST_F(FinestreLunghette, DamagedFilesChangeNothingAndOlderFilesLoad) {
     Genera(100);
     const auto buono = (Lunghette() / "buono.LZQ").string();
@@ -242,6 +252,18 @@ TEST_F(FinestreLunghette, DateStepsAndSynchronisation) {
 }
 
 TEST_F(FinestreLunghette, FreeTabulatoInBothViewsAndOnASeat) {
+    Esegui("open frmQuindicineCompleteGaruzziSedi\n");
+    {
+        auto& f = Finestra<frmQuindicineCompleteGaruzziSedi>();
+        EXPECT_EQ(f.cboOrizz.Text(), "Scelta libera");
+        EXPECT_EQ(f.cboVert.Text(), "Scelta libera");
+        EXPECT_FALSE(f.txtOrizz[1].Locked);
+        EXPECT_TRUE(f.fraTabella.Visible());
+        EXPECT_TRUE(f.optColpi[0].Value());
+        EXPECT_TRUE(f.optEvidenzia[0].Value());
+        EXPECT_EQ(f.ListView1.Count(), 0);
+        EXPECT_TRUE(Messaggi().empty());
+    }
     Esegui("open frmQuindicineCompleteGaruzziSedi\nset frmQuindicineCompleteGaruzziSedi.cboOrizz #1\n"
            "set frmQuindicineCompleteGaruzziSedi.cboVert #10\nset frmQuindicineCompleteGaruzziSedi.txtDataFine " +
            Data(110) + "\nclick frmQuindicineCompleteGaruzziSedi.cmdTabella\n");
@@ -273,9 +295,12 @@ TEST_F(FinestreLunghette, FreeTabulatoInBothViewsAndOnASeat) {
     Esegui("click frmQuindicineCompleteGaruzziSedi.cmdSede(1)\n");
     EXPECT_EQ(f.DescrizioneRuote, "Sede di Milano");
     EXPECT_EQ(f.ListView1.Item(1).Text(), "Sede di Milano - probabilit\xC3\xA0 d'uscita dei numeri:");
+    // The text view's heading names "Tutte" for a seat.
+    const std::string stampa = Esegui("answer printer 1\nclick frmQuindicineCompleteGaruzziSedi.cmdStampa\ndump printed\n");
+    EXPECT_NE(stampa.find("Tutte: Ricerca alla -27 al " + Data(110)), std::string::npos);
     Esegui("click frmQuindicineCompleteGaruzziSedi.cmdTabella\nanswer printer 1\nclick "
            "frmQuindicineCompleteGaruzziSedi.cmdStampa\n");
-    EXPECT_EQ(platform.Documents().size(), 2u);
+    EXPECT_EQ(platform.Documents().size(), 3u);
 
     // Typed groups are checked.
     Esegui("set frmQuindicineCompleteGaruzziSedi.cboOrizz #0\nset frmQuindicineCompleteGaruzziSedi.txtOrizz(1) 7\n"
@@ -284,6 +309,10 @@ TEST_F(FinestreLunghette, FreeTabulatoInBothViewsAndOnASeat) {
 }
 
 TEST_F(FinestreLunghette, PairingsByPercentage) {
+    Esegui("open frmVediAbbinamentiPercentuale\n");
+    EXPECT_EQ(Finestra<frmVediAbbinamentiPercentuale>().cboNumero.Text(), "1");
+    EXPECT_EQ(Finestra<frmVediAbbinamentiPercentuale>().cboPercentuale.Text(), "60");
+    EXPECT_EQ(Finestra<frmVediAbbinamentiPercentuale>().txtVediAbbinamenti.Text(), "");
     Esegui("open frmVediAbbinamentiPercentuale\nset frmVediAbbinamentiPercentuale.txtDataFine " + Data(115) +
            "\nclick frmVediAbbinamentiPercentuale.cmdCalcola\nset frmVediAbbinamentiPercentuale.cboNumero 12\n"
            "set frmVediAbbinamentiPercentuale.cboPercentuale 10\n");
