@@ -111,7 +111,8 @@ TEST_F(FinestreLunghette, AStopKeepsTheTabulatiDoneAndShowsNothing) {
 }
 
 TEST_F(FinestreLunghette, CloseBoxStopsTheRunAndResetGivesTheDefaults) {
-    Esegui("open frmLunghette\nset frmLunghette.DTPickerA " + Data(100) + "\nset frmLunghette.txtTabulati 4\n"
+    Esegui("open frmLunghette\nset frmLunghette.DTPickerA " + Data(100) +
+           "\nset frmLunghette.txtTabulati 4\n"
            "during-yield close frmLunghette\nclick frmLunghette.cmdGeneraLunghetta\n");
     EXPECT_EQ(Esegui("dump forms\n").find("frmLunghette"), std::string::npos);
 
@@ -172,7 +173,8 @@ TEST_F(FinestreLunghette, AFailedSaveIsToldAndWritesNothing) {
     const auto altrove = dir.path() / "manca" / "file.LZQ";
     platform.ClearEvents();
     Esegui("answer save " + altrove.string() + "\nclick frmLunghette.cmdSalva\n");
-    EXPECT_EQ(Messaggi(), std::vector<std::string>{"Errore 75 Errore di accesso al percorso/file nella procedura di salvataggio"});
+    EXPECT_EQ(Messaggi(),
+              std::vector<std::string>{"Errore 75 Errore di accesso al percorso/file nella procedura di salvataggio"});
     EXPECT_FALSE(std::filesystem::exists(altrove));
     EXPECT_TRUE(Finestra<frmLunghette>().cmdSalva.Enabled());
 }
@@ -296,7 +298,8 @@ TEST_F(FinestreLunghette, FreeTabulatoInBothViewsAndOnASeat) {
     EXPECT_EQ(f.DescrizioneRuote, "Sede di Milano");
     EXPECT_EQ(f.ListView1.Item(1).Text(), "Sede di Milano - probabilit\xC3\xA0 d'uscita dei numeri:");
     // The text view's heading names "Tutte" for a seat.
-    const std::string stampa = Esegui("answer printer 1\nclick frmQuindicineCompleteGaruzziSedi.cmdStampa\ndump printed\n");
+    const std::string stampa =
+        Esegui("answer printer 1\nclick frmQuindicineCompleteGaruzziSedi.cmdStampa\ndump printed\n");
     EXPECT_NE(stampa.find("Tutte: Ricerca alla -27 al " + Data(110)), std::string::npos);
     Esegui("click frmQuindicineCompleteGaruzziSedi.cmdTabella\nanswer printer 1\nclick "
            "frmQuindicineCompleteGaruzziSedi.cmdStampa\n");
