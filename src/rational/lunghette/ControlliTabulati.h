@@ -1,10 +1,12 @@
 #pragma once
 // What the three windows of this folder share of their controls: the wheel boxes with their
 // drawing seats and description, and the end date with N of the free tabulato windows.
+#include "common/RecordEstrazione.h"
 #include "forecast/spies/UsciteSpia.h"
 #include "rational/followup/Seguito.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
+#include "ui/Form.h"
 
 #include <array>
 #include <cstdint>
@@ -12,8 +14,43 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 namespace rational::lunghette {
+
+namespace dettaglio {
+// Where a control goes: a window takes it as the window, a frame as its container.
+inline ui::Form& Dove(ui::Form& f) { return f; }
+inline ui::Control* Dove(ui::Control& c) { return &c; }
+} // namespace dettaglio
+
+// The makers of the rows these windows share: the wheel boxes ("Tutte", BA .. NZ) at y, the
+// three seat buttons at y, the four colpi options ("nessun limite" at xNessuno, the limits from
+// xPrimo every passo).
+template <class Contenitore>
+auto CaselleRuote(Contenitore& c, int y) {
+    return [&c, y](int i) {
+        const int x = i >= 1 && i <= 10 ? 120 + 470 * (i - 1) : (i == 0 ? 4840 : 5560);
+        return std::make_unique<ui::CheckBox>(dettaglio::Dove(c), "chkRuota", ui::Rect{x, y, i == 0 ? 705 : 460, 440},
+                                              i == 0 ? "Tutte" : std::string(common::SigleRuoteLotto[static_cast<std::size_t>(i)]), i);
+    };
+}
+template <class Contenitore>
+auto PulsantiSede(Contenitore& c, int y) {
+    return [&c, y](int i) {
+        static const char* const testi[] = {"Sede estraz. di Roma", "Sede estraz. di Milano", "Sede estraz. di Napoli"};
+        return std::make_unique<ui::CommandButton>(dettaglio::Dove(c), "cmdSede", ui::Rect{120 + 2040 * i, y, 1980, 375},
+                                                   testi[i], i);
+    };
+}
+inline auto OpzioniColpi(ui::Frame& fraColpi, int xNessuno, int xPrimo, int passo) {
+    return [&fraColpi, xNessuno, xPrimo, passo](int i) {
+        static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
+        const int x = i == 0 ? xNessuno : xPrimo + passo * (i - 1);
+        return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi", ui::Rect{x, 220, i == 0 ? 1300 : passo - 50, 255},
+                                                  testi[i], i);
+    };
+}
 
 // Ticks the wheels of seat 0..2 (Roma, Milano, Napoli) alone, with blocco set so that only the
 // last tick runs the boxes' click. Answers "Sede di ..." .

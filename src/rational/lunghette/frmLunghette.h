@@ -3,6 +3,7 @@
 // summary by group, the saved lunghette under \Lunghette and their comparison, the printout and
 // the report.
 #include "common/BarraAvanzamento.h"
+#include "rational/lunghette/ControlliTabulati.h"
 #include "rational/lunghette/FileLunghette.h"
 #include "rational/lunghette/Lunghette.h"
 #include "rational/lunghette/Riepiloghi.h"
@@ -23,20 +24,8 @@ public:
     static constexpr const char* FormName = "frmLunghette";
     frmLunghette();
 
-    ui::ControlArray<ui::CheckBox> chkRuota{
-        ui::Range(0, 11), [this](int i) {
-            const int x = i >= 1 && i <= 10 ? 120 + 470 * (i - 1) : (i == 0 ? 4840 : 5560);
-            return std::make_unique<ui::CheckBox>(
-                *this, "chkRuota", ui::Rect{x, 120, i == 0 ? 705 : 460, 440},
-                i == 0 ? "Tutte" : std::string(common::SigleRuoteLotto[static_cast<std::size_t>(i)]), i);
-        }};
-    ui::ControlArray<ui::CommandButton> cmdSede{
-        ui::Range(0, 2), [this](int i) {
-            static const char* const testi[] = {"Sede estraz. di Roma", "Sede estraz. di Milano",
-                                                "Sede estraz. di Napoli"};
-            return std::make_unique<ui::CommandButton>(*this, "cmdSede", ui::Rect{120 + 2040 * i, 640, 1980, 375},
-                                                       testi[i], i);
-        }};
+    ui::ControlArray<ui::CheckBox> chkRuota{ui::Range(0, 11), CaselleRuote(*this, 120)};
+    ui::ControlArray<ui::CommandButton> cmdSede{ui::Range(0, 2), PulsantiSede(*this, 640)};
     ui::Label lblRuota{*this, "lblRuota", {6300, 180, 700, 255}, "Ruota"};
     ui::ComboBox cboRuota{*this, "cboRuota", {7000, 140, 1700, 315}};
     ui::ControlArray<ui::Label> lblNumero{ui::Range(1, 5), [this](int i) {
@@ -72,13 +61,7 @@ public:
     ui::Label lblVolte{*this, "lblVolte", {5240, 1140, 600, 255}, "volte"};
     ui::Frame fraColpi{*this, "fraColpi", {5960, 1000, 5000, 560}, "Limite colpi"};
     ui::Label lblEntro{&fraColpi, "lblEntro", {120, 240, 700, 255}, "Entro il:"};
-    ui::ControlArray<ui::OptionButton> optColpi{
-        ui::Range(0, 3), [this](int i) {
-            static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
-            const int x = i == 0 ? 3600 : 900 + 900 * (i - 1);
-            return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi", ui::Rect{x, 220, i == 0 ? 1300 : 850, 255},
-                                                      testi[i], i);
-        }};
+    ui::ControlArray<ui::OptionButton> optColpi{ui::Range(0, 3), OpzioniColpi(fraColpi, 3600, 900, 900)};
     ui::Label lblSuddivisione{*this, "lblSuddivisione", {11100, 1140, 1000, 255}, "Suddivisione"};
     ui::ComboBox cboDecQui{*this, "cboDecQui", {12150, 1100, 1300, 315}};
     ui::Label lblTutti90{*this, "lblTutti90", {120, 1640, 2400, 255}, "Tabulati con tutti i 90 n."};

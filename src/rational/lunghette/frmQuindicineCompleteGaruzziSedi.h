@@ -23,30 +23,12 @@ public:
     frmQuindicineCompleteGaruzziSedi();
 
     ui::Frame fraParametri{*this, "fraParametri", {120, 60, 11800, 2000}, "Parametri di ricerca"};
-    ui::ControlArray<ui::CheckBox> chkRuota{
-        ui::Range(0, 11), [this](int i) {
-            const int x = i >= 1 && i <= 10 ? 120 + 470 * (i - 1) : (i == 0 ? 4840 : 5560);
-            return std::make_unique<ui::CheckBox>(
-                &fraParametri, "chkRuota", ui::Rect{x, 260, i == 0 ? 705 : 460, 440},
-                i == 0 ? "Tutte" : std::string(common::SigleRuoteLotto[static_cast<std::size_t>(i)]), i);
-        }};
-    ui::ControlArray<ui::CommandButton> cmdSede{
-        ui::Range(0, 2), [this](int i) {
-            static const char* const testi[] = {"Sede estraz. di Roma", "Sede estraz. di Milano",
-                                                "Sede estraz. di Napoli"};
-            return std::make_unique<ui::CommandButton>(&fraParametri, "cmdSede",
-                                                       ui::Rect{120 + 2040 * i, 780, 1980, 375}, testi[i], i);
-        }};
+    ui::ControlArray<ui::CheckBox> chkRuota{ui::Range(0, 11), CaselleRuote(fraParametri, 260)};
+    ui::ControlArray<ui::CommandButton> cmdSede{ui::Range(0, 2), PulsantiSede(fraParametri, 780)};
     ui::Label lblDescrizioneRuote{&fraParametri, "lblDescrizioneRuote", {6300, 340, 2400, 255}};
     ui::Frame fraColpi{&fraParametri, "fraColpi", {6300, 700, 5400, 560}, "Limite colpi"};
     ui::Label lblEntro{&fraColpi, "lblEntro", {120, 240, 700, 255}, "Entro il:"};
-    ui::ControlArray<ui::OptionButton> optColpi{
-        ui::Range(0, 3), [this](int i) {
-            static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
-            const int x = i == 0 ? 900 : 2300 + 1000 * (i - 1);
-            return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi", ui::Rect{x, 220, i == 0 ? 1300 : 950, 255},
-                                                      testi[i], i);
-        }};
+    ui::ControlArray<ui::OptionButton> optColpi{ui::Range(0, 3), OpzioniColpi(fraColpi, 900, 2300, 1000)};
     ui::ControlArray<ui::Label> Label1{
         ui::Range(0, 1), [this](int i) {
             return std::make_unique<ui::Label>(
