@@ -31,24 +31,25 @@ template <class Contenitore>
 auto CaselleRuote(Contenitore& c, int y) {
     return [&c, y](int i) {
         const int x = i >= 1 && i <= 10 ? 120 + 470 * (i - 1) : (i == 0 ? 4840 : 5560);
-        return std::make_unique<ui::CheckBox>(dettaglio::Dove(c), "chkRuota", ui::Rect{x, y, i == 0 ? 705 : 460, 440},
-                                              i == 0 ? "Tutte" : std::string(common::SigleRuoteLotto[static_cast<std::size_t>(i)]), i);
+        return std::make_unique<ui::CheckBox>(
+            dettaglio::Dove(c), "chkRuota", ui::Rect{x, y, i == 0 ? 705 : 460, 440},
+            i == 0 ? "Tutte" : std::string(common::SigleRuoteLotto[static_cast<std::size_t>(i)]), i);
     };
 }
 template <class Contenitore>
 auto PulsantiSede(Contenitore& c, int y) {
     return [&c, y](int i) {
         static const char* const testi[] = {"Sede estraz. di Roma", "Sede estraz. di Milano", "Sede estraz. di Napoli"};
-        return std::make_unique<ui::CommandButton>(dettaglio::Dove(c), "cmdSede", ui::Rect{120 + 2040 * i, y, 1980, 375},
-                                                   testi[i], i);
+        return std::make_unique<ui::CommandButton>(dettaglio::Dove(c), "cmdSede",
+                                                   ui::Rect{120 + 2040 * i, y, 1980, 375}, testi[i], i);
     };
 }
 inline auto OpzioniColpi(ui::Frame& fraColpi, int xNessuno, int xPrimo, int passo) {
     return [&fraColpi, xNessuno, xPrimo, passo](int i) {
         static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
         const int x = i == 0 ? xNessuno : xPrimo + passo * (i - 1);
-        return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi", ui::Rect{x, 220, i == 0 ? 1300 : passo - 50, 255},
-                                                  testi[i], i);
+        return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi",
+                                                  ui::Rect{x, 220, i == 0 ? 1300 : passo - 50, 255}, testi[i], i);
     };
 }
 
