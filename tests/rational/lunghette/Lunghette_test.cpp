@@ -357,6 +357,14 @@ TEST(Lunghetta, MarkingFollowsGroupsThresholdAndLargeCounts) {
     EXPECT_EQ(l.Tabulati[60], ""); // another decina: not marked against 5
     EXPECT_EQ(l.Segnalazioni[7], 1);
 
+    // "99" asks for 18 follow-ups: 17 gives nothing, 18 its mark.
+    c[5 * 91 + 3] = 17;
+    c[5 * 91 + 4] = 18;
+    TestiLunghetta alta;
+    SegnaTabulato(c, {5, 0, 0, 0, 0}, o, 18, alta);
+    EXPECT_EQ(alta.Tabulati[3], "");
+    EXPECT_EQ(alta.Tabulati[4], "5");
+
     // With every group, a search number 0 (no number on the wheel) leaves "S" five times.
     o.Tutti90 = true;
     TestiLunghetta vuoto;
