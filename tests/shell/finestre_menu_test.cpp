@@ -18,12 +18,11 @@ namespace {
 const std::set<std::string> kDaCostruire = {
     "frmDecCadFigSestineTutte",
     "frmDecineCompleteTutte",
-    "frmFormazioniClassicheSuperEnalotto", "frmGeneraTabella", "frmGeneraTabella15", "frmGeneraTabellaSedi",
-    "frmGeneraTabellaSestine", "frmGeneraTabellaSuper",
-    "frmLibro", "frmLibroCompleto", "frmLibroCompletoSuper",
+    "frmFormazioniClassicheSuperEnalotto",
+    "frmLibro", "frmLibroCompleto",
     "frmMorvelaSuper", "frmNumeriRipetutiSuperEnalotto", "frmQuindicine",
     "frmQuindicineComplete", "frmRicercaNumeriSuperEnalotto",
-    "frmRiepilogoPR", "frmRitMultiSuperEnalotto", "frmSestineLumiraCompleteSuper",
+    "frmRiepilogoPR", "frmRitMultiSuperEnalotto",
     "frmSestineLumiraCompleteTutte", "frmStatisticaCinquina", "frmStatisticaCinquinaBis",
     "frmStatisticaCinquinaDecine", "frmVerificaSegnalazioni",
 };

@@ -9,7 +9,7 @@
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "forecast/pairingsearch/ControlliAbbinamenti.h"
-#include "forecast/pairingsearch/SediEstrazionali.h"
+#include "common/SediEstrazionali.h"
 #include "forecast/pairingsearch/frmVisualizzaEstrazScelte.h"
 #include "ui/App.h"
 #include "ui/Platform.h"
@@ -155,9 +155,9 @@ void frmMorvela::chkRuota_Click(int i) {
     }
     if (!Spuntata(chkRuota[0]) || NumeroRuote == 0) {
         // "Tutte" is never a seat; a seat keeps the lists on screen.
-        const int sede = NumeroRuote == 0 ? -1 : SedeDelleRuote(ruote);
+        const int sede = NumeroRuote == 0 ? -1 : common::SedeDelleRuote(ruote);
         if (sede >= 0) {
-            DescrizioneRuote = "Sede di " + std::string(InizializzaSedi()[static_cast<std::size_t>(sede)].Nome);
+            DescrizioneRuote = "Sede di " + std::string(common::InizializzaSedi()[static_cast<std::size_t>(sede)].Nome);
             return;
         }
     }
@@ -176,13 +176,13 @@ void frmMorvela::chkRuota_Click(int i) {
 void frmMorvela::cmdSede_Click(int i) {
     BloccoEventi = true;
     for (int w = 0; w <= 11; ++w) chkRuota[w].SetValue(ui::vbUnchecked);
-    const auto& ruote = InizializzaSedi()[static_cast<std::size_t>(i)].Ruote;
+    const auto& ruote = common::InizializzaSedi()[static_cast<std::size_t>(i)].Ruote;
     for (std::size_t k = 0; k < ruote.size(); ++k) {
         if (k + 1 == ruote.size()) BloccoEventi = false;
         chkRuota[ruote[k]].SetValue(ui::vbChecked);
     }
     BloccoEventi = false;
-    DescrizioneRuote = "Sede di " + std::string(InizializzaSedi()[static_cast<std::size_t>(i)].Nome);
+    DescrizioneRuote = "Sede di " + std::string(common::InizializzaSedi()[static_cast<std::size_t>(i)].Nome);
     PulisciRisultati();
 }
 

@@ -3,7 +3,7 @@
 #include "common/ArchivioLotto.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
-#include "forecast/pairingsearch/SediEstrazionali.h"
+#include "common/SediEstrazionali.h"
 #include "rational/lunghette/TabulatoLibero.h"
 #include "ui/Constants.h"
 #include "vb/vb.h"
@@ -11,7 +11,7 @@
 namespace rational::lunghette {
 
 std::string SpuntaSede(ui::ControlArray<ui::CheckBox>& chkRuota, int sede, bool& blocco) {
-    const auto& s = forecast::pairingsearch::InizializzaSedi()[static_cast<std::size_t>(sede)];
+    const auto& s = common::InizializzaSedi()[static_cast<std::size_t>(sede)];
     blocco = true;
     for (int w = 0; w <= 11; ++w) chkRuota[w].SetValue(ui::vbUnchecked);
     for (std::size_t k = 0; k < s.Ruote.size(); ++k) {

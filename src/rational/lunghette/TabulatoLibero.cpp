@@ -3,7 +3,7 @@
 
 #include "common/GruppiNumeri.h"
 #include "common/RecordEstrazione.h"
-#include "forecast/pairingsearch/SediEstrazionali.h"
+#include "common/SediEstrazionali.h"
 #include "rational/followup/Prodotti.h"
 #include "rational/followup/Seguito.h"
 #include "vb/vb.h"
@@ -47,7 +47,7 @@ int Spuntate(const std::array<bool, 12>& caselle) {
 int SedeDi(const std::array<bool, 12>& caselle) {
     std::array<bool, 12> ruote = caselle;
     ruote[0] = false;
-    return forecast::pairingsearch::SedeDelleRuote(ruote);
+    return common::SedeDelleRuote(ruote);
 }
 
 } // namespace
@@ -60,7 +60,7 @@ std::string DescrizioneRuoteScelte(const std::array<bool, 12>& caselle, const st
         const int sede = SedeDi(caselle);
         if (sede >= 0)
             return "Sede di " +
-                   std::string(forecast::pairingsearch::InizializzaSedi()[static_cast<std::size_t>(sede)].Nome);
+                   std::string(common::InizializzaSedi()[static_cast<std::size_t>(sede)].Nome);
     }
     if (caselle[0]) return caselle[11] ? "Tutte + NZ" : "Tutte";
     std::string d;
