@@ -19,11 +19,11 @@ const std::set<std::string> kDaCostruire = {
     "frmDecCadFigSestineTutte",
     "frmDecineCompleteTutte",
     "frmLibro", "frmLibroCompleto",
-    "frmLunghette", "frmQuindicine",
-    "frmQuindicineComplete", "frmQuindicineCompleteGaruzziSedi",
+    "frmQuindicine",
+    "frmQuindicineComplete",
     "frmRiepilogoPR",
     "frmSestineLumiraCompleteTutte", "frmStatisticaCinquina", "frmStatisticaCinquinaBis",
-    "frmStatisticaCinquinaDecine", "frmVediAbbinamentiPercentuale", "frmVerificaSegnalazioni",
+    "frmStatisticaCinquinaDecine", "frmVerificaSegnalazioni",
 };
 
 } // namespace
