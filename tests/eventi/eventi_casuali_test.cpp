@@ -385,12 +385,10 @@ TEST_F(EventiCasuali, ALineLeftForAYieldKeepsItsWindowAcrossARestart) {
     // A backup one draw shorter than the archive, so the reset's restore changes the bytes.
     const std::string lotto = testsupport::ReadFile(dir / "Backup/Estrazioni.ind");
     ASSERT_GT(lotto.size(), 2 * sizeof(common::RecordEstrazione));
-    testsupport::WriteFile(dir / "Backup/Estrazioni.ind", lotto.substr(0, lotto.size() - sizeof(common::RecordEstrazione)));
-    copione = {"during-yield quieto menu frmMain.mnuStrumentiRipristinoImpostazioni",
-               "close frmMain",
-               "answer msgbox yes",
-               "open frmWizardTerni",
-               "click frmWizardTerni.cmdElabora"};
+    testsupport::WriteFile(dir / "Backup/Estrazioni.ind",
+                           lotto.substr(0, lotto.size() - sizeof(common::RecordEstrazione)));
+    copione = {"during-yield quieto menu frmMain.mnuStrumentiRipristinoImpostazioni", "close frmMain",
+               "answer msgbox yes", "open frmWizardTerni", "click frmWizardTerni.cmdElabora"};
     int scritture = 0;
     Corri(0, 0, scritture);
     EXPECT_EQ(scritture, 1) << "the reset did not run in the calculation after the restart";

@@ -25,7 +25,8 @@ stats::ParametriGrafico GruppoVenti(stats::GiocoGrafico gioco) {
     // once every wheel draws).
     const auto tutte = stats::EstrazioniGrafico(gioco, 1, p.Periodo.Fine);
     p.Periodo.Inizio = 1;
-    while (p.Periodo.Inizio < p.Periodo.Fine && !tutte[static_cast<std::size_t>(p.Periodo.Inizio - 1)].Valida) ++p.Periodo.Inizio;
+    while (p.Periodo.Inizio < p.Periodo.Fine && !tutte[static_cast<std::size_t>(p.Periodo.Inizio - 1)].Valida)
+        ++p.Periodo.Inizio;
     p.FineRitardi = p.Periodo.Fine;
     return p;
 }

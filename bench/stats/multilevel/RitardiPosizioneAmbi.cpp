@@ -34,8 +34,8 @@ void Calcola(benchmark::State& state, bool tutte, bool conPassata) {
             p.Periodo.Fine = c.NumeroEstrazioni;
             p.Ruote = ruote;
             p.SoloFormazione = false;
-            const auto r = stats::CalcolaRitardiPosizioneAmbi(archivio, ambi, p,
-                                                              {[] { return false; }, [](std::int32_t, std::int32_t) {}});
+            const auto r = stats::CalcolaRitardiPosizioneAmbi(
+                archivio, ambi, p, {[] { return false; }, [](std::int32_t, std::int32_t) {}});
             benchmark::DoNotOptimize(r);
         }
         benchmark::DoNotOptimize(inizio);
