@@ -14,6 +14,9 @@
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
+#include <algorithm>
+#include <array>
+
 namespace forecast {
 
 frmAmbataFasce::frmAmbataFasce() : ui::Form(FormName) {
@@ -129,6 +132,7 @@ void frmAmbataFasce::cmdCalcola_Click() {
             "Fascia  " + std::to_string(Limiti.Inferiore[k]) + " - " + std::to_string(Limiti.Superiore[k]);
     intestazioni[7].Text = "Fascia  " + std::to_string(Limiti.Superiore[5]) + " +";
     lista.Clear();
+    righe_.Svuota();
     lista.SetSorted(false);
     ProgressBar1.SetMax(std::max(1, periodo.Fine - periodo.Inizio));
     ProgressBar1.SetValue(ProgressBar1.Max());
@@ -139,7 +143,9 @@ void frmAmbataFasce::cmdCalcola_Click() {
         std::vector<std::string> celle(7);
         celle[0] = vb::FormatText(std::to_string(x), "@@@");
         celle[static_cast<std::size_t>(FasciaDi(Limiti, x))] = CellaFascia(Limiti, x);
-        auto& voce = lista.Add("   " + vb::FormatText(std::to_string(n), "@@@"), celle);
+        std::array<std::string, 8> riga{"   " + vb::FormatText(std::to_string(n), "@@@")};
+        std::copy(celle.begin(), celle.end(), riga.begin() + 1);
+        auto& voce = righe_.Aggiungi(lista, riga, riga[0], celle);
         voce.cells[0].Bold = true;
         voce.SetCellColor(0, ui::Blu);
         voce.cells[1].Bold = true;
@@ -174,13 +180,7 @@ FasceMostrate frmAmbataFasce::Mostrate() const {
     m.DataFine = vb::FormatData(DTPickerA.Value());
     m.Limiti = Limiti;
     m.Restrizioni = common::DescrizioneRestrizioni(false);
-    for (int i = 1; i <= ListView[0].Count(); ++i) {
-        const auto& voce = ListView[0].Item(i);
-        std::array<std::string, 8> riga;
-        riga[0] = voce.Text();
-        for (int k = 1; k <= 7; ++k) riga[static_cast<std::size_t>(k)] = voce.SubItem(k);
-        m.Righe.push_back(riga);
-    }
+    m.Righe = righe_.InOrdine(ListView[0]);
     for (int r = 0; r < 5; ++r) m.Descrizioni[static_cast<std::size_t>(r)] = lblDesc[r].Caption();
     for (int c = 0; c < 6; ++c) {
         m.Riepilogo[0][static_cast<std::size_t>(c)] = lblFascia[c].Caption();

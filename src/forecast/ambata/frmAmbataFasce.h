@@ -3,12 +3,14 @@
 // the third, the actual against the theoretical counts, the delays of estratto, ambo and
 // terno per band; printout, text report and the bet window.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "forecast/ambata/StampaFasceRitardo.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
 #include <string>
 
 namespace forecast {
@@ -62,6 +64,8 @@ public:
     FasceMostrate Mostrate() const;
 
 private:
+    // The list's rows as shown, beside the list the user sorts.
+    common::RigheMostrate<std::array<std::string, 8>> righe_;
     std::unique_ptr<ui::Label> Cella(const char* nome, int c, int riga) {
         return std::make_unique<ui::Label>(*this, nome, ui::Rect{2040 + 1380 * c, 5460 + 270 * riga, 1300, 255}, "", c);
     }

@@ -112,6 +112,7 @@ void frmVantesi3::PulisciRisultati() {
     for (int i = 20; i <= 29; ++i) lblPrecursori[i].SetCaption("");
     for (int i = 30; i <= 39; ++i) lblPosizioni[i].SetCaption("");
     ListView.Clear();
+    ambi_.clear();
 }
 
 void frmVantesi3::AggiornaMedia() {
@@ -206,8 +207,10 @@ void frmVantesi3::cmdCalcola_Click() {
         lblPosizioni[30 + i].SetCaption(v.TestoPosizioni);
     }
     for (const AmboVantesi& a : ris.Ambi) {
-        ui::ListItem& riga = ListView.Add(CellaAmboVantesi(a), {vb::ADestra(a.Ritardo, 4), vb::ADestra(a.Presenti, 15),
-                                                               vb::ADestra(a.Punteggio, 4)});
+        ambi_.push_back({CellaAmboVantesi(a), vb::ADestra(a.Ritardo, 4), vb::ADestra(a.Presenti, 15),
+                         vb::ADestra(a.Punteggio, 4)});
+        const auto& mostrata = ambi_.back();
+        ui::ListItem& riga = ListView.Add(mostrata[0], {mostrata[1], mostrata[2], mostrata[3]});
         riga.SetCellStyle(1, ui::Blu, false);
         riga.SetCellStyle(3, ui::Rosso, true);
     }
@@ -237,10 +240,7 @@ DatiStampaVantesi frmVantesi3::Mostrati() const {
         const ui::Label& l = i < 10 ? lblFreq[i] : i < 20 ? lblRit[i] : i < 30 ? lblPrecursori[i] : lblPosizioni[i];
         d.Risultati[static_cast<std::size_t>(i)] = {txtNumeroTrovato[i].Text(), l.Caption()};
     }
-    for (int i = 1; i <= ListView.Count(); ++i) {
-        const ui::ListItem& r = ListView.Item(i);
-        d.Ambi.push_back({r.Text(), r.SubItem(1), r.SubItem(2), r.SubItem(3)});
-    }
+    d.Ambi = ambi_;
     return d;
 }
 

@@ -8,6 +8,10 @@
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
+#include <string>
+#include <vector>
+
 namespace forecast::named {
 
 class frmVantesi3 : public ui::Form {
@@ -90,6 +94,8 @@ public:
     int Ruota() const { return RuotaScelta; }
 
 private:
+    // The ambo list's rows as shown, in its order.
+    std::vector<std::array<std::string, 4>> ambi_;
     int RuotaScelta = 1;
 
     void Form_Load();

@@ -184,9 +184,8 @@ void frmAmbi::ElencoRitardi(const UsciteAmbi& uscite, FamigliaAmbi f, const std:
     const auto ordine = chkMax.Value() == ui::vbChecked ? OrdineAmbi::MaxStorico : OrdineAmbi::Attuale;
     const auto elenco = ClassificaRitardiAmbi(uscite, ambi, daTabella, r, ordine,
                                               chkInverso[0].Value() == ui::vbChecked);
-    auto& lista = ListView[0];
     for (const auto& riga : elenco.Vergini) {
-        auto& voce = lista.Add(" " + ChiaveAmbo(riga.Ambo), {"vergine", "       -", "       -", "       -"});
+        auto& voce = Elenca(0, " " + ChiaveAmbo(riga.Ambo), {"vergine", "       -", "       -", "       -"});
         // The table families show their never-drawn ambi like the ranked ones.
         if (daTabella) {
             voce.SetCellBold(0, true);
@@ -194,7 +193,7 @@ void frmAmbi::ElencoRitardi(const UsciteAmbi& uscite, FamigliaAmbi f, const std:
         }
     }
     for (const auto& riga : elenco.Classifica) {
-        auto& voce = lista.Add(" " + ChiaveAmbo(riga.Ambo), {vb::ADestra(riga.Ritardo, 6), vb::ADestra(riga.RitardoMassimo, 7),
+        auto& voce = Elenca(0, " " + ChiaveAmbo(riga.Ambo), {vb::ADestra(riga.Ritardo, 6), vb::ADestra(riga.RitardoMassimo, 7),
                                                              vb::ADestra(riga.RitardoMedio, 7), vb::ADestra(riga.Frequenza, 6)});
         voce.SetCellBold(0, true);
         voce.SetCellColor(0, BluScuro);
@@ -211,7 +210,7 @@ void frmAmbi::ElencoFrequenze(const UsciteAmbi& uscite, FamigliaAmbi f, const st
     for (const auto& riga : ClassificaFrequenzeAmbi(uscite, ambi, r, chkInverso[1].Value() == ui::vbChecked)) {
         // A never-drawn ambo has no mean delay: the table families leave the cell empty.
         const std::string medio = riga.Frequenza == 0 && daTabella ? "" : vb::ADestra(riga.RitardoMedio, 6);
-        auto& voce = ListView[1].Add(" " + ChiaveAmbo(riga.Ambo), {vb::ADestra(riga.Frequenza, 6), vb::ADestra(riga.Ritardo, 6),
+        auto& voce = Elenca(1, " " + ChiaveAmbo(riga.Ambo), {vb::ADestra(riga.Frequenza, 6), vb::ADestra(riga.Ritardo, 6),
                                                                    vb::ADestra(riga.RitardoMassimo, 6), medio});
         voce.SetCellBold(0, true);
         voce.SetCellColor(0, BluScuro);
@@ -220,6 +219,19 @@ void frmAmbi::ElencoFrequenze(const UsciteAmbi& uscite, FamigliaAmbi f, const st
             voce.SetCellColor(2, Rosso);
         }
     }
+}
+
+ui::ListItem& frmAmbi::Elenca(int lista, const std::string& ambo, const std::vector<std::string>& celle) {
+    auto& l = ListView[lista];
+    auto& righe = mostrate_[static_cast<std::size_t>(lista)];
+    if (l.Count() == 0) righe.Svuota();
+    RigaAmbo riga{ambo};
+    for (std::size_t k = 0; k < celle.size() && k + 1 < riga.size(); ++k) riga[k + 1] = celle[k];
+    return righe.Aggiungi(l, riga, ambo, celle);
+}
+
+std::vector<frmAmbi::RigaAmbo> frmAmbi::RigheMostrate(int lista) const {
+    return mostrate_[static_cast<std::size_t>(lista)].InOrdine(ListView[lista]);
 }
 
 void frmAmbi::ListView_ColumnClick(int index, int colonna) {

@@ -4,12 +4,14 @@
 // frequency between two dates (right); printout and text report of both lists side by
 // side, the bet window and the help topic.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "stats/delays/Ambi.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
 #include <string>
 
 namespace stats {
@@ -80,7 +82,14 @@ public:
     std::string RuoteStampa(bool rapporto) const;
     std::string NomeRapporto() const;
 
+    // A list's rows as shown (the ambo and its four cells), in the list's current order:
+    // 0 the delays, 1 the frequencies.
+    using RigaAmbo = std::array<std::string, 5>;
+    std::vector<RigaAmbo> RigheMostrate(int lista) const;
+
 private:
+    std::array<common::RigheMostrate<RigaAmbo>, 2> mostrate_;
+    ui::ListItem& Elenca(int lista, const std::string& ambo, const std::vector<std::string>& celle);
     void Form_Load();
     void chkRuota_Click(int i);
     void cmdFormazione_Click(int i);

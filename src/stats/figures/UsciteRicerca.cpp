@@ -39,15 +39,7 @@ DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> 
         d.Statistiche[k][0] = s.Titoli[static_cast<int>(k) + 1].Caption();
         for (int i = 0; i <= 3; ++i) d.Statistiche[k][static_cast<std::size_t>(i) + 1] = (*s.Righe[k + 1])[i].Caption();
     }
-    for (int r = 1; r <= s.Lista.Count(); ++r) {
-        const ui::ListItem& v = s.Lista.Item(r);
-        d.Righe.push_back({v.Text(), v.SubItem(1), v.SubItem(2), v.SubItem(3), v.SubItem(4), v.SubItem(5), v.SubItem(6),
-                           v.SubItem(7)});
-        std::array<bool, 5> colpiti{};
-        for (std::size_t i = 1; i <= 5; ++i) colpiti[i - 1] = i < v.cells.size() && v.cells[i].Bold;
-        d.Colpiti.push_back(colpiti);
-        d.Progressivi.push_back(v.SubItem(8));
-    }
+    MettiRigheElenco(s.Lista, s.Elenco, d);
     return d;
 }
 

@@ -25,6 +25,7 @@ void AzzeraPannelloRicerca(ui::Frame& sceltaStampa, ui::Label& estrazioni, ui::L
 struct SchermoRicerca {
     ui::Form& Finestra;
     const ui::ListView& Lista;
+    const RigheRicerca& Elenco; // the list's rows
     const ui::ControlArray<ui::Label>& Titoli; // Label8: "Estrazioni analizzate : " and the five row titles
     const ui::Label& Estrazioni;
     RigheStatistiche Righe;
@@ -37,7 +38,7 @@ RigheStatistiche RighePannello(F& f) {
 }
 template <typename F>
 SchermoRicerca SchermoDi(F& f) {
-    return {f, f.ListView1, f.Label8, f.lblNUmeroEstrazioni, RighePannello(f), f.chkRuota};
+    return {f, f.ListView1, f.RigheElenco, f.Label8, f.lblNUmeroEstrazioni, RighePannello(f), f.chkRuota};
 }
 // scelti: the selected table entries; dal, al: the period as the window shows it.
 DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> scelti, std::string dal,

@@ -226,7 +226,7 @@ bool frmRicercaFigure::Calcola(common::Esecuzione& e) {
     RuotaAnalisi = 0;
     const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
     const TipoFigura tipo = p.Figure;
-    ElencaRighe(ListView1, r, [tipo](int n) { return n >= 1 && n <= 90 ? ClasseNumero(n, tipo) : 0; });
+    ElencaRighe(ListView1, RigheElenco, r, [tipo](int n) { return n >= 1 && n <= 90 ? ClasseNumero(n, tipo) : 0; });
     lblNUmeroEstrazioni.SetCaption(std::to_string(r.Analizzate));
     MostraStatistiche(RighePannello(*this), r, p, NumeroPosizioni, 0);
     return ListView1.Count() > 1;

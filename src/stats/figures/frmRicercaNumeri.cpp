@@ -224,7 +224,7 @@ void frmRicercaNumeri::Calcola(common::Esecuzione& e) {
     RuotaAnalisi = 0;
     e.Aggiorna(); // the cleared results show before the search
     const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
-    ElencaRighe(ListView1, r, [](int x) { return x; });
+    ElencaRighe(ListView1, RigheElenco, r, [](int x) { return x; });
     lblNUmeroEstrazioni.SetCaption(std::to_string(r.Analizzate));
     MostraStatistiche(RighePannello(*this), r, p, NumeroPosizioni, p.Numeri.size());
     if (ListView1.Count() > 1) stampabile_ = true;

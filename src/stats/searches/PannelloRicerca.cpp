@@ -200,7 +200,32 @@ void MessaggioSorteMancante() {
     ui::MsgBox("E' necessario selezionare la sorte minima da rilevare !", ui::vbExclamation);
 }
 
-void ElencaRighe(ui::ListView& lista, const RisultatoRicercaNumeri& r, const std::function<int(int)>& cella) {
+namespace {
+
+// Lists a row and keeps it: the cells after the item's text, the last of them "Prog.".
+ui::ListItem& Elenca(ui::ListView& lista, RigheRicerca& righe, const std::string& testo,
+                     const std::vector<std::string>& celle, const std::array<bool, 5>& colpiti) {
+    RigaRicercaMostrata m;
+    m.Celle[0] = testo;
+    for (std::size_t k = 1; k < m.Celle.size(); ++k) m.Celle[k] = k <= celle.size() ? celle[k - 1] : std::string();
+    m.Colpiti = colpiti;
+    m.Progressivo = celle.size() >= 8 ? celle[7] : std::string();
+    return righe.Aggiungi(lista, std::move(m), testo, celle);
+}
+
+} // namespace
+
+void MettiRigheElenco(const ui::ListView& lista, const RigheRicerca& righe, DatiRicercaNumeri& d) {
+    for (const RigaRicercaMostrata& m : righe.InOrdine(lista)) {
+        d.Righe.push_back(m.Celle);
+        d.Colpiti.push_back(m.Colpiti);
+        d.Progressivi.push_back(m.Progressivo);
+    }
+}
+
+void ElencaRighe(ui::ListView& lista, RigheRicerca& righe, const RisultatoRicercaNumeri& r,
+                 const std::function<int(int)>& cella) {
+    if (lista.Count() == 0) righe.Svuota();
     const auto& nomi = common::ctx().NomiRuote;
     std::int32_t progressivo = 0;
     for (const RigaRicercaNumeri& riga : r.Righe) {
@@ -209,7 +234,8 @@ void ElencaRighe(ui::ListView& lista, const RisultatoRicercaNumeri& r, const std
         celle.push_back(riga.Ritardo < 0 ? "    -" : vb::ADestra(riga.Ritardo, 5));
         celle.push_back(nomi[static_cast<std::size_t>(riga.Ruota)]);
         celle.push_back(vb::ADestra(++progressivo, 6));
-        ui::ListItem& voce = lista.Add(vb::FormatData(common::SerialeEstrazione(riga.Estrazione)) + "  ", celle);
+        ui::ListItem& voce = Elenca(lista, righe, vb::FormatData(common::SerialeEstrazione(riga.Estrazione)) + "  ",
+                                    celle, riga.Colpiti);
         voce.SetCellColor(0, VerdeRiga);
         for (int q = 0; q < 5; ++q)
             if (riga.Colpiti[static_cast<std::size_t>(q)]) {
@@ -222,11 +248,12 @@ void ElencaRighe(ui::ListView& lista, const RisultatoRicercaNumeri& r, const std
     }
 }
 
-void ElencaRigheAvanzate(ui::ListView& lista, const RisultatoRicercaAvanzata& r) {
+void ElencaRigheAvanzate(ui::ListView& lista, RigheRicerca& righe, const RisultatoRicercaAvanzata& r) {
+    if (lista.Count() == 0) righe.Svuota();
     const auto& sigle = common::ctx().SigleRuote;
     for (const RigaRicercaAvanzata& riga : r.Righe) {
         if (riga.Separatore) {
-            lista.Add(" ", std::vector<std::string>(8, " ")).Tag = "salto";
+            Elenca(lista, righe, " ", std::vector<std::string>(8, " "), {}).Tag = "salto";
             continue;
         }
         std::vector<std::string> celle;
@@ -234,7 +261,8 @@ void ElencaRigheAvanzate(ui::ListView& lista, const RisultatoRicercaAvanzata& r)
         celle.push_back("-");
         celle.push_back(sigle[static_cast<std::size_t>(riga.Ruota)] + "  " + std::to_string(riga.Passo) + "'");
         celle.push_back(riga.Occorrenza > 0 ? std::to_string(riga.Occorrenza) : " ");
-        ui::ListItem& voce = lista.Add(vb::FormatData(common::SerialeEstrazione(riga.Estrazione)), celle);
+        ui::ListItem& voce =
+            Elenca(lista, righe, vb::FormatData(common::SerialeEstrazione(riga.Estrazione)), celle, riga.Colpiti);
         voce.Tag = vb::Format(riga.Ruota, "00") + vb::Format(riga.Estrazione, "00000");
         for (std::size_t q = 0; q < 5; ++q)
             if (riga.Colpiti[q]) voce.SetCellStyle(static_cast<int>(q) + 1, RossoColpito);

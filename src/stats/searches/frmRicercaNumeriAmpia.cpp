@@ -295,7 +295,7 @@ void frmRicercaNumeriAmpia::Calcola(common::Esecuzione& e) {
 }
 
 void frmRicercaNumeriAmpia::MostraRisultati(const RisultatoRicercaNumeri& r, const ParametriRicercaNumeri& p) {
-    ElencaRighe(ListView1, r, [](int n) { return n; });
+    ElencaRighe(ListView1, RigheElenco, r, [](int n) { return n; });
     lblNUmeroEstrazioni.SetCaption(std::to_string(r.Analizzate));
     MostraStatistiche({nullptr, &lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine}, r, p, NumeroPosizioni,
                       p.Numeri.size());
@@ -394,7 +394,7 @@ void frmRicercaNumeriAmpia::RicercaAvanzata(common::Esecuzione& e) {
     const RisultatoRicercaAvanzata r = CercaAvanzata(c.Estrazioni.Tutti(), p, [this](std::int32_t v) {
         if (v <= ProgressBar1.Max()) ProgressBar1.SetValue(v);
     });
-    ElencaRigheAvanzate(ListView1, r);
+    ElencaRigheAvanzate(ListView1, RigheElenco, r);
     lblNUmeroEstrazioni.SetCaption(std::to_string(r.Tratti));
     lblOccorrenze.SetCaption("(" + std::to_string(r.Occorrenze) + " occorrenze)");
     ui::ControlArray<ui::Label>* totali[] = {&lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine};
