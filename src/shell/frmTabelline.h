@@ -5,14 +5,36 @@
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace shell {
+
+// What a tabulato window hands to a new table of sums: the upper left block of lato x lato cells
+// with their captions and colours, the headings, the sums, the deviations and the description.
+struct CellaTabellina {
+    std::string Testo;
+    ui::Color Fore = 0, Back = 0xFFFFFF;
+};
+struct DatiTabellina {
+    int Lato = 0;                          // rows and columns filled, up to 10
+    std::vector<std::string> Colonne, Righe; // the headings of the filled columns and rows
+    std::vector<CellaTabellina> Celle;       // [r * Lato + c]
+    std::vector<std::int32_t> SommeColonne, SommeRighe, Scarti;
+    std::int32_t Media = 0;                // the mean of the column sums
+    std::vector<bool> ColonneMinime;       // the columns whose sum is the smallest
+    std::string Descrizione;
+};
 
 class frmTabelline : public ui::Form {
 public:
     static constexpr const char* FormName = "frmTabelline";
     frmTabelline();
+    // A new table of sums, shown owned by the caller and filled: the cells outside the block and
+    // the headings beyond it are empty; the smallest column sums are marked in light orange.
+    static frmTabelline& Apri(ui::Form& chiamante, const DatiTabellina& dati);
 
     // The 10 by 10 table, cell = row * 10 + column, captions "1" to "99" and "00".
     ui::ControlArray<ui::Label> lblTabella{ui::Range(0, 99), [this](int i) {

@@ -16,14 +16,14 @@ namespace {
 
 // The windows that menu entries name and no library brings yet: the entries stay disabled.
 const std::set<std::string> kDaCostruire = {
-    "frmAmbataSortiECicliSuper", "frmAmbataTabelloneSuper", "frmAmbiPosizione", "frmDecCadFigSestineTutte",
-    "frmDecineCompleteTutte", "frmDirettrici", "frmDirettriciSestine", "frmExcelPrevisione",
+    "frmDecCadFigSestineTutte",
+    "frmDecineCompleteTutte",
     "frmFormazioniClassicheSuperEnalotto", "frmGeneraTabella", "frmGeneraTabella15", "frmGeneraTabellaSedi",
-    "frmGeneraTabellaSestine", "frmGeneraTabellaSuper", "frmGruppiFormazione", "frmGruppiFormazione2",
-    "frmGruppiFormazione3", "frmGruppiFormazioneNew", "frmLibro", "frmLibroCompleto", "frmLibroCompletoSuper",
+    "frmGeneraTabellaSestine", "frmGeneraTabellaSuper",
+    "frmLibro", "frmLibroCompleto",
     "frmLunghette", "frmMorvelaSuper", "frmNumeriRipetutiSuperEnalotto", "frmQuindicine",
     "frmQuindicineComplete", "frmQuindicineCompleteGaruzziSedi", "frmRicercaNumeriSuperEnalotto",
-    "frmRiepilogoPR", "frmRitMultiSuperEnalotto", "frmSestineLumiraCompleteSuper",
+    "frmRiepilogoPR", "frmRitMultiSuperEnalotto",
     "frmSestineLumiraCompleteTutte", "frmStatisticaCinquina", "frmStatisticaCinquinaBis",
     "frmStatisticaCinquinaDecine", "frmVediAbbinamentiPercentuale", "frmVerificaSegnalazioni",
 };

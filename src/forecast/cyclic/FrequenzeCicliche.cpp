@@ -26,54 +26,110 @@ struct Divisione {
     std::vector<std::string> Etichette;
 };
 
-const common::RecordEstrazione& Leggi(std::span<const common::RecordEstrazione> a, std::int32_t d) {
-    return a[static_cast<std::size_t>(d - 1)];
-}
+// The draws a run reads, of either game: the chosen Lotto wheels with their five numbers, or
+// the six SuperEnalotto numbers as one wheel of six (never the jolly or the superstar).
+class Sorgente {
+public:
+    Sorgente(std::span<const common::RecordEstrazione> a, const ParametriCicli& p) : lotto_(a.data()), quante_(a.size()) {
+        for (std::size_t w = 1; w <= 11; ++w)
+            if (p.Ruote[w]) ruote_.push_back(static_cast<int>(w - 1));
+        for (std::size_t q = 1; q <= 5; ++q) posizioni_[q] = p.Posizioni[q];
+    }
+    Sorgente(std::span<const common::RecordSuperEnalotto> a, const ParametriCicli&)
+        : super_(a.data()), quante_(a.size()), posti_(6), ruote_{0} {
+        posizioni_.fill(true);
+    }
 
-bool Valida(const common::RecordEstrazione& e, const common::Filtro& f) {
-    return f.ValidaEstrazione(std::string_view(e.Data, 8), e.GiornoSettimana);
-}
+    std::int32_t Quante() const { return static_cast<std::int32_t>(quante_); }
+    int Posti() const { return posti_; }
+    const std::vector<int>& Ruote() const { return ruote_; }
+    bool Posizione(std::size_t q) const { return posizioni_[q]; }
+    // A SuperEnalotto pilot cycle of the number kinds ends at a draw missing a number.
+    bool Super() const { return super_ != nullptr; }
+    std::string_view Data(std::int32_t d) const {
+        return super_ ? std::string_view(super_[d - 1].Data, 8) : std::string_view(lotto_[d - 1].Data, 8);
+    }
+    char Giorno(std::int32_t d) const { return super_ ? super_[d - 1].GiornoSettimana : lotto_[d - 1].GiornoSettimana; }
+    // The numbers of wheel w (0-based) in draw d, Posti() of them.
+    const std::uint8_t* Numeri(std::int32_t d, int w) const {
+        return super_ ? super_[d - 1].Numeri : lotto_[d - 1].Ruote[static_cast<std::size_t>(w)];
+    }
 
-int MeseDi(const common::RecordEstrazione& e) { return (e.Data[2] - '0') * 10 + (e.Data[3] - '0'); }
+private:
+    const common::RecordEstrazione* lotto_ = nullptr;
+    const common::RecordSuperEnalotto* super_ = nullptr;
+    std::size_t quante_ = 0;
+    int posti_ = 5;
+    std::vector<int> ruote_;
+    std::array<bool, 7> posizioni_{};
+};
+
+bool Valida(const Sorgente& s, std::int32_t d, const common::Filtro& f) { return f.ValidaEstrazione(s.Data(d), s.Giorno(d)); }
+
+int MeseDi(const Sorgente& s, std::int32_t d) {
+    const auto t = s.Data(d);
+    return (t[2] - '0') * 10 + (t[3] - '0');
+}
 
 // The numbers of a wheel in the chosen positions, in drawing order: a 0 ends the wheel; a
-// stored value above 90 is no number and is passed over.
-template <class F>
-void NumeriRuota(const common::RecordEstrazione& e, std::size_t w, const std::array<bool, 6>& pos, F&& f) {
-    for (std::size_t q = 1; q <= 5; ++q) {
-        if (!pos[q]) continue;
-        const std::uint8_t n = e.Ruote[w - 1][q - 1];
-        if (n == 0) break;
+// stored value above 90 is no number and is passed over. False when a 0 ended it.
+template <std::size_t K, class F>
+bool NumeriDi(const Sorgente& s, const std::uint8_t* v, F&& f) {
+    for (std::size_t q = 1; q <= K; ++q) {
+        if (!s.Posizione(q)) continue;
+        const std::uint8_t n = v[q - 1];
+        if (n == 0) return false;
         if (n <= 90) f(n);
     }
+    return true;
+}
+template <class F>
+bool NumeriRuota(const Sorgente& s, std::int32_t d, int w, F&& f) {
+    return s.Posti() == 6 ? NumeriDi<6>(s, s.Numeri(d, w), f) : NumeriDi<5>(s, s.Numeri(d, w), f);
 }
 
-// The ambi of a wheel: all five positions, the numbers the restriction refuses dropped.
-template <class F>
-void AmbiRuota(const common::RecordEstrazione& e, std::size_t w, const common::Filtro& filtro, F&& f) {
-    std::array<int, 5> v{};
-    for (std::size_t q = 0; q < 5; ++q) {
-        const int n = e.Ruote[w - 1][q];
+// The ambi of a wheel of K numbers: the numbers the restriction refuses dropped. K is fixed
+// at compile time, so the little sort and the pair loops unroll as they did for five.
+template <std::size_t K, class F>
+void AmbiDi(const std::uint8_t* r, const common::Filtro& filtro, F&& f) {
+    std::array<int, K> v{};
+    for (std::size_t q = 0; q < K; ++q) {
+        const int n = r[q];
         v[q] = (n >= 1 && n <= 90 && filtro.NumeroConsentito(n)) ? n : 0;
     }
     std::sort(v.begin(), v.end());
-    for (std::size_t i = 0; i < 5; ++i)
-        for (std::size_t j = i + 1; j < 5; ++j)
+    for (std::size_t i = 0; i < K; ++i)
+        for (std::size_t j = i + 1; j < K; ++j)
             if (v[i] != 0 && v[j] != 0 && v[i] != v[j]) f(v[i], v[j]);
 }
 
-bool PilotaUscito(const common::RecordEstrazione& e, const ParametriCicli& p, bool perAmbo) {
-    for (std::size_t w = 1; w <= 11; ++w) {
-        if (!p.Ruote[w]) continue;
-        for (std::size_t q = 1; q <= 5; ++q)
-            if ((perAmbo || p.Posizioni[q]) && e.Ruote[w - 1][q - 1] == p.Pilota) return true;
+// The ambi of a wheel: all its positions.
+template <class F>
+void AmbiRuota(const Sorgente& s, std::int32_t d, int w, const common::Filtro& filtro, F&& f) {
+    if (s.Posti() == 6)
+        AmbiDi<6>(s.Numeri(d, w), filtro, f);
+    else
+        AmbiDi<5>(s.Numeri(d, w), filtro, f);
+}
+
+bool PilotaUscito(const Sorgente& s, std::int32_t d, const ParametriCicli& p, bool perAmbo) {
+    for (const int w : s.Ruote()) {
+        const std::uint8_t* v = s.Numeri(d, w);
+        for (int q = 1; q <= s.Posti(); ++q)
+            if ((perAmbo || s.Posizione(static_cast<std::size_t>(q))) && v[q - 1] == p.Pilota) return true;
     }
     return false;
 }
 
+// Whether every number of the draw is there (SuperEnalotto).
+bool Completa(const Sorgente& s, std::int32_t d) {
+    const std::uint8_t* v = s.Numeri(d, 0);
+    return std::find(v, v + s.Posti(), std::uint8_t{0}) == v + s.Posti();
+}
+
 std::string Due(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-Divisione Dividi(std::span<const common::RecordEstrazione> a, const ParametriCicli& p) {
+Divisione Dividi(const Sorgente& a, const ParametriCicli& p) {
     Divisione d;
     const bool perAmbo = PerAmbo(p.Tipo);
     if (p.Divisione == Suddivisione::Cicli && p.Pilota == 0) {
@@ -81,29 +137,32 @@ Divisione Dividi(std::span<const common::RecordEstrazione> a, const ParametriCic
         for (std::int32_t i = p.Periodo.Inizio; i <= p.Periodo.Fine; ++i) {
             const std::int32_t c = (i - p.Periodo.Inizio) / n + 1;
             d.Cicli = c;
-            if (!Valida(Leggi(a, i), p.Filtro)) continue;
+            if (!Valida(a, i, p.Filtro)) continue;
             ++d.Valide;
             d.Conteggi.push_back({i, c});
         }
     } else if (p.Divisione == Suddivisione::Cicli) {
         const std::int32_t n = std::max<std::int32_t>(p.EstrazioniPerCiclo, 1);
+        // SuperEnalotto numbers: a draw of the cycle missing a number is its last counted one.
+        const bool chiude = a.Super() && !perAmbo;
         for (std::int32_t i = p.Periodo.Inizio; i <= p.Periodo.Fine; ++i) {
-            const auto& e = Leggi(a, i);
-            if (!Valida(e, p.Filtro)) continue;
+            if (!Valida(a, i, p.Filtro)) continue;
             ++d.Valide;
-            if (!PilotaUscito(e, p, perAmbo)) continue;
+            if (!PilotaUscito(a, i, p, perAmbo)) continue;
             if (i + n > p.Periodo.Fine) break;
             ++d.Cicli;
-            for (std::int32_t k = i + 1; k <= i + n; ++k) d.Conteggi.push_back({k, d.Cicli});
+            for (std::int32_t k = i + 1; k <= i + n; ++k) {
+                d.Conteggi.push_back({k, d.Cicli});
+                if (chiude && !Completa(a, k)) break;
+            }
         }
     } else if (p.Raggruppa) {
         // Months 1 to 12 as their two digits, with no year: the window names them.
         d.Cicli = 12;
         for (int m = 1; m <= 12; ++m) d.Etichette.push_back(Due(m));
         for (std::int32_t i = p.Periodo.Inizio; i <= p.Periodo.Fine; ++i) {
-            const auto& e = Leggi(a, i);
-            const int m = MeseDi(e);
-            if (m < 1 || m > 12 || !p.Mesi[static_cast<std::size_t>(m)] || !Valida(e, p.Filtro)) continue;
+            const int m = MeseDi(a, i);
+            if (m < 1 || m > 12 || !p.Mesi[static_cast<std::size_t>(m)] || !Valida(a, i, p.Filtro)) continue;
             ++d.Valide;
             d.Conteggi.push_back({i, m});
         }
@@ -112,16 +171,15 @@ Divisione Dividi(std::span<const common::RecordEstrazione> a, const ParametriCic
         // months, refused draws included, so every draw lands in its own month's column.
         std::string ultima;
         for (std::int32_t i = p.Periodo.Inizio; i <= p.Periodo.Fine; ++i) {
-            const auto& e = Leggi(a, i);
-            const int m = MeseDi(e);
+            const int m = MeseDi(a, i);
             if (m < 1 || m > 12 || !p.Mesi[static_cast<std::size_t>(m)]) continue;
-            const std::string etichetta = Due(m) + "/" + std::string(e.Data + 6, 2);
+            const std::string etichetta = Due(m) + "/" + std::string(a.Data(i).substr(6, 2));
             if (etichetta != ultima) {
                 ++d.Cicli;
                 d.Etichette.push_back(etichetta);
                 ultima = etichetta;
             }
-            if (!Valida(e, p.Filtro)) continue;
+            if (!Valida(a, i, p.Filtro)) continue;
             ++d.Valide;
             d.Conteggi.push_back({i, d.Cicli});
         }
@@ -141,98 +199,81 @@ struct Tabelle {
     std::size_t Unita = 0;     // 91 numbers or 4005 ambi
     std::size_t Parole = 0;    // words of a cycle bitset
     std::int32_t Cicli = 0;
-    std::vector<std::int32_t> Frequenze; // [cycle-1][unit]
+    // [unit][cycle-1]: a row reads its units' cycles in a run, not 4005 cells apart.
+    std::vector<std::int32_t> Frequenze;
     std::vector<std::uint64_t> Bit;      // [unit][word]
     std::vector<std::int64_t> Totale, Prossimo;
     std::vector<std::int32_t> Ritardo;
 
     std::int32_t F(std::size_t u, std::int32_t c) const {
-        return Frequenze[static_cast<std::size_t>(c - 1) * Unita + u];
+        return Frequenze[u * static_cast<std::size_t>(Cicli) + static_cast<std::size_t>(c - 1)];
     }
 };
 
-void Conta(Tabelle& t, std::span<const common::RecordEstrazione> a, const ParametriCicli& p, const Divisione& d) {
+void Conta(Tabelle& t, const Sorgente& a, const ParametriCicli& p, const Divisione& d) {
     const bool perAmbo = PerAmbo(p.Tipo);
     t.Unita = perAmbo ? kAmbi : 91;
     t.Cicli = d.Cicli;
     t.Parole = (static_cast<std::size_t>(d.Cicli) + 63) / 64;
     t.Frequenze.assign(static_cast<std::size_t>(d.Cicli) * t.Unita, 0);
+    const auto cicli = static_cast<std::size_t>(d.Cicli);
     for (const auto& c : d.Conteggi) {
-        const auto& e = Leggi(a, c.Estrazione);
-        std::int32_t* riga = t.Frequenze.data() + static_cast<std::size_t>(c.Ciclo - 1) * t.Unita;
-        for (std::size_t w = 1; w <= 11; ++w) {
-            if (!p.Ruote[w]) continue;
+        std::int32_t* colonna = t.Frequenze.data() + static_cast<std::size_t>(c.Ciclo - 1);
+        for (const int w : a.Ruote()) {
             if (perAmbo)
-                AmbiRuota(e, w, p.Filtro, [&](int x, int y) { ++riga[IndiceAmbo(x, y)]; });
+                AmbiRuota(a, c.Estrazione, w, p.Filtro, [&](int x, int y) { ++colonna[IndiceAmbo(x, y) * cicli]; });
             else
-                NumeriRuota(e, w, p.Posizioni, [&](int n) { ++riga[n]; });
+                NumeriRuota(a, c.Estrazione, w, [&](int n) { ++colonna[static_cast<std::size_t>(n) * cicli]; });
         }
     }
     t.Bit.assign(t.Unita * t.Parole, 0);
     t.Totale.assign(t.Unita, 0);
-    for (std::int32_t c = 1; c <= d.Cicli; ++c)
-        for (std::size_t u = 0; u < t.Unita; ++u) {
-            const std::int32_t f = t.F(u, c);
+    for (std::size_t u = 0; u < t.Unita; ++u)
+        for (std::size_t k = 0; k < cicli; ++k) {
+            const std::int32_t f = t.Frequenze[u * cicli + k];
             if (f == 0) continue;
             t.Totale[u] += f;
-            const auto k = static_cast<std::size_t>(c - 1);
             t.Bit[u * t.Parole + k / 64] |= std::uint64_t{1} << (k % 64);
         }
 }
 
-bool Prossimo(Tabelle& t, std::span<const common::RecordEstrazione> a, const ParametriCicli& p) {
+bool Prossimo(Tabelle& t, const Sorgente& a, const ParametriCicli& p) {
     const auto n = static_cast<std::int64_t>(p.EstrazioniPerCiclo);
     t.Prossimo.assign(t.Unita, 0);
     if (p.Divisione != Suddivisione::Cicli || p.Pilota != 0) return false;
-    if (static_cast<std::int64_t>(p.Periodo.Fine) + n > static_cast<std::int64_t>(a.size())) return false;
+    if (static_cast<std::int64_t>(p.Periodo.Fine) + n > static_cast<std::int64_t>(a.Quante())) return false;
     const bool perAmbo = PerAmbo(p.Tipo);
     for (std::int32_t i = p.Periodo.Fine + 1; i <= p.Periodo.Fine + p.EstrazioniPerCiclo; ++i) {
-        const auto& e = Leggi(a, i);
-        if (!Valida(e, p.Filtro)) continue;
-        for (std::size_t w = 1; w <= 11; ++w) {
-            if (!p.Ruote[w]) continue;
+        if (!Valida(a, i, p.Filtro)) continue;
+        for (const int w : a.Ruote()) {
             if (perAmbo)
-                AmbiRuota(e, w, p.Filtro, [&](int x, int y) { ++t.Prossimo[IndiceAmbo(x, y)]; });
+                AmbiRuota(a, i, w, p.Filtro, [&](int x, int y) { ++t.Prossimo[IndiceAmbo(x, y)]; });
             else
-                NumeriRuota(e, w, p.Posizioni, [&](int x) { ++t.Prossimo[static_cast<std::size_t>(x)]; });
+                NumeriRuota(a, i, w, [&](int x) { ++t.Prossimo[static_cast<std::size_t>(x)]; });
         }
     }
     return true;
 }
 
-int RuoteScelte(const ParametriCicli& p) {
-    int r = 0;
-    for (std::size_t w = 1; w <= 11; ++w) r += p.Ruote[w] ? 1 : 0;
-    return r;
-}
-
 // Draws after a number's latest outing that the restrictions accept and in which a chosen
 // wheel was drawn, looking back from the end of the period as far as the archive goes.
-std::vector<std::int32_t> RitardiNumeri(std::span<const common::RecordEstrazione> a, const ParametriCicli& p) {
+std::vector<std::int32_t> RitardiNumeri(const Sorgente& a, const ParametriCicli& p) {
     std::vector<std::int32_t> r(91, 0);
     std::array<bool, 91> visto{};
     int mancanti = 90;
     std::int32_t conteggio = 0;
-    const int ruote = RuoteScelte(p);
-    for (std::int32_t d = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(a.size()));
-         d >= 1 && mancanti > 0; --d) {
-        const auto& e = Leggi(a, d);
-        if (!Valida(e, p.Filtro)) continue;
+    const auto ruote = static_cast<int>(a.Ruote().size());
+    for (std::int32_t d = std::min<std::int32_t>(p.Periodo.Fine, a.Quante()); d >= 1 && mancanti > 0; --d) {
+        if (!Valida(a, d, p.Filtro)) continue;
         int assenti = 0;
-        for (std::size_t w = 1; w <= 11; ++w) {
-            if (!p.Ruote[w]) continue;
-            for (std::size_t q = 1; q <= 5; ++q) {
-                if (!p.Posizioni[q]) continue;
-                const std::uint8_t n = e.Ruote[w - 1][q - 1];
-                if (n == 0) {
-                    ++assenti;
-                    break;
-                }
-                if (n > 90 || visto[n]) continue;
+        for (const int w : a.Ruote()) {
+            const bool intera = NumeriRuota(a, d, w, [&](std::uint8_t n) {
+                if (visto[n]) return;
                 visto[n] = true;
                 r[n] = conteggio;
                 --mancanti;
-            }
+            });
+            assenti += intera ? 0 : 1;
         }
         if (assenti < ruote) ++conteggio;
     }
@@ -242,21 +283,19 @@ std::vector<std::int32_t> RitardiNumeri(std::span<const common::RecordEstrazione
 }
 
 // The same for the ambi, within the period only and with no restriction on the draws.
-std::vector<std::int32_t> RitardiAmbi(std::span<const common::RecordEstrazione> a, const ParametriCicli& p) {
+std::vector<std::int32_t> RitardiAmbi(const Sorgente& a, const ParametriCicli& p) {
     std::vector<std::int32_t> r(kAmbi, 0);
     std::vector<bool> visto(kAmbi, false);
     std::int32_t conteggio = 0;
-    const int ruote = RuoteScelte(p);
+    const auto ruote = static_cast<int>(a.Ruote().size());
     for (std::int32_t d = p.Periodo.Fine; d >= p.Periodo.Inizio; --d) {
-        const auto& e = Leggi(a, d);
         int assenti = 0;
-        for (std::size_t w = 1; w <= 11; ++w) {
-            if (!p.Ruote[w]) continue;
-            if (e.Ruote[w - 1][0] == 0) {
+        for (const int w : a.Ruote()) {
+            if (a.Numeri(d, w)[0] == 0) {
                 ++assenti;
                 continue;
             }
-            AmbiRuota(e, w, p.Filtro, [&](int x, int y) {
+            AmbiRuota(a, d, w, p.Filtro, [&](int x, int y) {
                 const auto i = IndiceAmbo(x, y);
                 if (!visto[i]) r[i] = conteggio;
                 visto[i] = true;
@@ -417,20 +456,16 @@ std::string TestoElemento(const std::array<std::uint8_t, 4>& n, int k, Sorte s) 
     return t;
 }
 
-// The record lines of the information box: every (element, cycle) with the most outings in
-// one cycle, and every absence run that reached the longest run, each in the list's
-// descending text order.
-void RigheRecord(RisultatoCicli& r, const Tabelle& t, const ParametriCicli& p, const std::vector<std::uint8_t>& ammessi,
-                 bool perAmbo) {
+// The record lines of the information box of the numbers: every (number, cycle) with the
+// most outings in one cycle, and every absence run that reached the longest run, each in the
+// list's descending text order.
+void RigheRecord(RisultatoCicli& r, const Tabelle& t, const ParametriCicli& p, const std::vector<std::uint8_t>& ammessi) {
     const bool mesi = p.Divisione == Suddivisione::Mesi;
     const std::string singolare = mesi ? " mese" : " ciclo", plurale = mesi ? " mesi" : " cicli";
-    const std::string intestazione = perAmbo ? "Ambo" : "n.";
     const bool assenze = !mesi || !p.Raggruppa;
     std::int32_t massimo = 0, massimaAssenza = 0;
-    auto elemento = [&](int a, int b) {
-        return intestazione + " " + vb::ADestra(a, 2) + (b > 0 ? "-" + vb::ADestra(b, 2) : std::string());
-    };
-    auto esamina = [&](std::size_t u, int a, int b) {
+    auto elemento = [&](int a) { return "n. " + vb::ADestra(a, 2); };
+    auto esamina = [&](std::size_t u, int a) {
         std::int32_t assenza = 0;
         for (std::int32_t c = 1; c <= t.Cicli; ++c) {
             const std::int32_t f = t.F(u, c);
@@ -439,14 +474,14 @@ void RigheRecord(RisultatoCicli& r, const Tabelle& t, const ParametriCicli& p, c
                 if (f < massimo) continue;
                 if (f > massimo) r.RigheMassimo.clear();
                 massimo = f;
-                r.RigheMassimo.push_back(vb::ADestra(f, 4) + " presenze: " + elemento(a, b) + " nel " + vb::ADestra(c, 5) +
+                r.RigheMassimo.push_back(vb::ADestra(f, 4) + " presenze: " + elemento(a) + " nel " + vb::ADestra(c, 5) +
                                          "'" + singolare);
             } else if (assenze) {
                 ++assenza;
                 if (assenza <= 1 || assenza < massimaAssenza) continue;
                 if (assenza > massimaAssenza) r.RigheAssenza.clear();
                 massimaAssenza = assenza;
-                r.RigheAssenza.push_back("Assente per " + vb::ADestra(assenza, 4) + plurale + " consecutivi: " + elemento(a, b));
+                r.RigheAssenza.push_back("Assente per " + vb::ADestra(assenza, 4) + plurale + " consecutivi: " + elemento(a));
             }
         }
     };
@@ -456,16 +491,8 @@ void RigheRecord(RisultatoCicli& r, const Tabelle& t, const ParametriCicli& p, c
         for (std::size_t w = 0; w < t.Parole; ++w) c += std::popcount(t.Bit[u * t.Parole + w]);
         return c >= t.Cicli;
     };
-    for (std::size_t i = 0; i < ammessi.size(); ++i) {
-        if (!perAmbo) {
-            if (presente(ammessi[i])) esamina(ammessi[i], ammessi[i], 0);
-            continue;
-        }
-        for (std::size_t j = i + 1; j < ammessi.size(); ++j) {
-            const auto u = IndiceAmbo(ammessi[i], ammessi[j]);
-            if (presente(u)) esamina(u, ammessi[i], ammessi[j]);
-        }
-    }
+    for (const std::uint8_t n : ammessi)
+        if (presente(n)) esamina(n, n);
     std::sort(r.RigheMassimo.begin(), r.RigheMassimo.end(), std::greater<>());
     std::sort(r.RigheAssenza.begin(), r.RigheAssenza.end(), std::greater<>());
 }
@@ -479,9 +506,9 @@ RisultatoCicli Intestazione(const Divisione& d) {
     return r;
 }
 
-ParametriCicli Entro(std::span<const common::RecordEstrazione> a, ParametriCicli p) {
+ParametriCicli Entro(const Sorgente& a, ParametriCicli p) {
     p.Periodo.Inizio = std::max<std::int32_t>(p.Periodo.Inizio, 1);
-    p.Periodo.Fine = std::min<std::int32_t>(p.Periodo.Fine, static_cast<std::int32_t>(a.size()));
+    p.Periodo.Fine = std::min<std::int32_t>(p.Periodo.Fine, a.Quante());
     return p;
 }
 
@@ -502,7 +529,9 @@ int NumeriPerSorte(Sorte s) {
 
 bool PerAmbo(Sorte s) { return s == Sorte::Ambi || s == Sorte::TerzinePerAmbo || s == Sorte::QuartinePerAmbo; }
 
-RisultatoCicli CalcolaFrequenzeCicliche(std::span<const common::RecordEstrazione> archivio, const ParametriCicli& param) {
+namespace {
+
+RisultatoCicli FrequenzeDa(const Sorgente& archivio, const ParametriCicli& param) {
     const ParametriCicli p = Entro(archivio, param);
     const bool perAmbo = PerAmbo(p.Tipo);
     if (perAmbo && p.Periodo.Fine <= p.Periodo.Inizio) {
@@ -535,24 +564,30 @@ RisultatoCicli CalcolaFrequenzeCicliche(std::span<const common::RecordEstrazione
             riga.Ritardo = std::min(riga.Ritardo, t.Ritardo[x]);
             if (r.ProssimoDisponibile) riga.Prossimo += t.Prossimo[x];
         }
-        riga.Cicli.assign(static_cast<std::size_t>(t.Cicli), 0);
-        for (std::int32_t ci = 1; ci <= t.Cicli; ++ci) {
-            std::int32_t f = 0;
-            for (int i = 0; i < nu; ++i) f += t.F(u[static_cast<std::size_t>(i)], ci);
-            riga.Cicli[static_cast<std::size_t>(ci - 1)] = f;
-            riga.Totale += f;
-            riga.Presenze += f > 0 ? 1 : 0;
+        // Unit by unit over its run of cycles, then the row's totals.
+        const auto cicli = static_cast<std::size_t>(t.Cicli);
+        riga.Cicli.assign(cicli, 0);
+        std::int32_t* o = riga.Cicli.data();
+        for (int i = 0; i < nu; ++i) {
+            const std::int32_t* q = t.Frequenze.data() + u[static_cast<std::size_t>(i)] * cicli;
+            for (std::size_t j = 0; j < cicli; ++j) o[j] += q[j];
+        }
+        for (std::size_t j = 0; j < cicli; ++j) {
+            riga.Totale += o[j];
+            riga.Presenze += o[j] > 0 ? 1 : 0;
         }
         r.Righe.push_back(std::move(riga));
     }
-    if (p.Tipo == Sorte::Estratti || p.Tipo == Sorte::Ambi) {
+    if (p.Tipo == Sorte::Estratti) {
         std::vector<std::uint8_t> ammessi;
         for (int n = 1; n <= 90; ++n)
             if (p.Filtro.NumeroConsentito(n)) ammessi.push_back(static_cast<std::uint8_t>(n));
-        RigheRecord(r, t, p, ammessi, perAmbo);
+        RigheRecord(r, t, p, ammessi);
     }
     return r;
 }
+
+} // namespace
 
 int ValoreAvanzamento(Sorte s, int a) {
     static constexpr std::array<int, 9> terzine{4, 7, 10, 14, 19, 24, 30, 37, 48};
@@ -574,8 +609,10 @@ int ValoreAvanzamento(Sorte s, int a) {
     return valore;
 }
 
-RisultatoCicli CalcolaFormazioniCicliche(std::span<const common::RecordEstrazione> archivio, const ParametriCicli& param,
-                                         const std::vector<FormazioneCiclica>& formazioni) {
+namespace {
+
+RisultatoCicli FormazioniDa(const Sorgente& archivio, const ParametriCicli& param,
+                            const std::vector<FormazioneCiclica>& formazioni) {
     ParametriCicli p = Entro(archivio, param);
     p.Tipo = Sorte::Estratti;
     const Divisione d = Dividi(archivio, p);
@@ -623,6 +660,23 @@ RisultatoCicli CalcolaFormazioniCicliche(std::span<const common::RecordEstrazion
     return r;
 }
 
+} // namespace
+
+RisultatoCicli CalcolaFrequenzeCicliche(std::span<const common::RecordEstrazione> archivio, const ParametriCicli& p) {
+    return FrequenzeDa(Sorgente(archivio, p), p);
+}
+RisultatoCicli CalcolaFrequenzeCicliche(std::span<const common::RecordSuperEnalotto> archivio, const ParametriCicli& p) {
+    return FrequenzeDa(Sorgente(archivio, p), p);
+}
+RisultatoCicli CalcolaFormazioniCicliche(std::span<const common::RecordEstrazione> archivio, const ParametriCicli& p,
+                                         const std::vector<FormazioneCiclica>& formazioni) {
+    return FormazioniDa(Sorgente(archivio, p), p, formazioni);
+}
+RisultatoCicli CalcolaFormazioniCicliche(std::span<const common::RecordSuperEnalotto> archivio, const ParametriCicli& p,
+                                         const std::vector<FormazioneCiclica>& formazioni) {
+    return FormazioniDa(Sorgente(archivio, p), p, formazioni);
+}
+
 DivisioneCicli DividiInCicli(std::int32_t estrazioni, std::int32_t perCiclo, bool adegua) {
     DivisioneCicli d;
     if (perCiclo <= 1 || estrazioni <= 0) return d;
@@ -650,6 +704,19 @@ float DivisoreTeorico(Sorte s, int posizioni, int ruote) {
     case Sorte::Ambi: return static_cast<float>(400.0 / w);
     case Sorte::TerzinePerAmbo: return static_cast<float>(133.0 / w);
     case Sorte::QuartinePerAmbo: return static_cast<float>(67.0 / w);
+    }
+    return 0.0F;
+}
+
+float DivisoreTeoricoSuperEnalotto(Sorte s) {
+    switch (s) {
+    case Sorte::Estratti: return 15.0F;
+    case Sorte::Coppie: return 7.5F;
+    case Sorte::TerzinePerEstratto: return 5.0F;
+    case Sorte::QuartinePerEstratto: return 3.75F;
+    case Sorte::Ambi: return 267.0F;
+    case Sorte::TerzinePerAmbo: return 89.0F;
+    case Sorte::QuartinePerAmbo: return 44.0F;
     }
     return 0.0F;
 }

@@ -3,10 +3,12 @@
 // outing of a pilot number, or calendar months, grouped or not), and for every number, pair,
 // terzina, quartina, ambo or terzina/quartina counted by ambo its outings in each cycle, its
 // current delay, its cycles of presence and its outings in the cycle after the period; the
-// rows ranked by the chosen key and cut to the chosen number.
+// rows ranked by the chosen key and cut to the chosen number. Lotto and SuperEnalotto draws
+// go through the one calculation: the six SuperEnalotto numbers are read as one wheel of six.
 #include "common/Filtro.h"
 #include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
+#include "common/RecordSuperEnalotto.h"
 
 #include <array>
 #include <cstdint>
@@ -33,6 +35,7 @@ enum class Suddivisione { Cicli, Mesi };
 struct ParametriCicli {
     common::Periodo Periodo; // the period as the period check settled it
     Sorte Tipo = Sorte::Estratti;
+    // Lotto only: the SuperEnalotto draws are read whole.
     std::array<bool, 12> Ruote{};                                      // 1 to 11
     std::array<bool, 6> Posizioni{false, true, true, true, true, true}; // 1 to 5, number kinds only
     Suddivisione Divisione = Suddivisione::Cicli;
@@ -73,7 +76,8 @@ struct RisultatoCicli {
     std::string Errore; // a refused run: the message, and nothing computed
     // Month division: the label of each cycle ("mm/yy" not grouped, "mm" grouped).
     std::vector<std::string> EtichetteMesi;
-    // "Estratti" and "Ambi": the record lines, most outings in one cycle and longest absence.
+    // "Estratti": the record lines, most outings in one cycle and longest absence (the only
+    // kind whose window shows them).
     std::vector<std::string> RigheMassimo, RigheAssenza;
 };
 
@@ -83,11 +87,16 @@ struct FormazioneCiclica {
     std::vector<std::int32_t> Numeri;
 };
 
-// The draws of every cycle, the per-number and per-ambo outings follow from it.
+// The draws of every cycle, the per-number and per-ambo outings follow from it. The game is
+// the archive's: the Lotto wheels and positions of the record, or the six SuperEnalotto
+// numbers (a SuperEnalotto pilot cycle of the number kinds ends at a draw missing a number).
 RisultatoCicli CalcolaFrequenzeCicliche(std::span<const common::RecordEstrazione> archivio, const ParametriCicli& p);
+RisultatoCicli CalcolaFrequenzeCicliche(std::span<const common::RecordSuperEnalotto> archivio, const ParametriCicli& p);
 // Formations counted per estratto: every formation listed, ranked, with delay starting from
 // 50000 and no next cycle.
 RisultatoCicli CalcolaFormazioniCicliche(std::span<const common::RecordEstrazione> archivio, const ParametriCicli& p,
+                                         const std::vector<FormazioneCiclica>& formazioni);
+RisultatoCicli CalcolaFormazioniCicliche(std::span<const common::RecordSuperEnalotto> archivio, const ParametriCicli& p,
                                          const std::vector<FormazioneCiclica>& formazioni);
 
 // The cycles of N draws over a period of D draws: how many, the draws of the running cycle
@@ -104,5 +113,8 @@ int ValoreAvanzamento(Sorte s, int a);
 
 // Draws in which one element of the kind is expected once on W wheels and p positions.
 float DivisoreTeorico(Sorte s, int posizioni, int ruote);
+// The same for the SuperEnalotto: 15 draws for a number (six of 90 drawn), 267 for an ambo
+// (15 of 4005), a third of that for the three ambi of a terzina, 44 for the six of a quartina.
+float DivisoreTeoricoSuperEnalotto(Sorte s);
 
 } // namespace forecast::cicliche

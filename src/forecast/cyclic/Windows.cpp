@@ -2,11 +2,13 @@
 #include "ui/Registro.h"
 
 #include "forecast/cyclic/frmAmbataSortiECicli.h"
+#include "forecast/cyclic/frmAmbataSortiECicliSuper.h"
 
 namespace forecast {
 
 QUINTARA_FINESTRE {
     ui::RegisterForm<frmAmbataSortiECicli>(ui::Instancing::Single);
+    ui::RegisterForm<frmAmbataSortiECicliSuper>(ui::Instancing::Single);
 }
 
 } // namespace forecast

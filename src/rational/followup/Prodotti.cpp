@@ -92,18 +92,21 @@ std::vector<AbbinamentoProbabile> AbbinamentiProbabili(const Griglia& g, const O
         if (!o.SecondoFisso)
             for (std::size_t c = 0; c < colonne; ++c)
                 if (cella(r, c) != massimo && cella(r, c) > secondo) secondo = cella(r, c);
-        auto presente = [&](int k) { return k == a.Numero || std::find(a.Con.begin(), a.Con.end(), k) != a.Con.end(); };
+        auto presente = [&](int k) {
+            return (!o.ProprioNumero && k == a.Numero) || std::find(a.Con.begin(), a.Con.end(), k) != a.Con.end();
+        };
         for (std::size_t c = 0; c < colonne; ++c) {
             const int k = g.Colonne[c];
             const std::int32_t d = cella(r, c);
-            // An empty row pairs nothing: its highest value 0 is no pairing.
-            if (k <= 0 || presente(k) || d <= 0 || (d != massimo && d != secondo)) continue;
-            a.Con.push_back(k);
-            if (o.SenzaColonne) continue;
+            // An empty row pairs nothing (the books excepted): its highest value 0 is no pairing.
+            const bool abbinata = k > 0 && !presente(k) && (o.ZeriContano || d > 0) && (d == massimo || d == secondo);
+            if (abbinata) a.Con.push_back(k);
+            if (o.SenzaColonne || (!abbinata && !o.ColonneSempre)) continue;
             std::int32_t alto = 0;
             for (std::size_t r2 = 0; r2 < g.Righe.size(); ++r2) alto = std::max(alto, cella(r2, c));
             for (std::size_t r2 = 0; r2 < g.Righe.size(); ++r2)
-                if (r2 != r && g.Righe[r2] > 0 && alto > 0 && cella(r2, c) == alto && !presente(g.Righe[r2]))
+                if (r2 != r && g.Righe[r2] > 0 && (o.ZeriContano || alto > 0) && cella(r2, c) == alto &&
+                    !presente(g.Righe[r2]))
                     a.Con.push_back(g.Righe[r2]);
         }
         if (!a.Con.empty()) righe.push_back(std::move(a));
@@ -118,7 +121,55 @@ std::string RigaProbabile(const AbbinamentoProbabile& a) {
     return riga;
 }
 
+SommeGriglia SommeDellaGriglia(const Griglia& g, std::int32_t riferimento) {
+    SommeGriglia s;
+    const std::size_t colonne = g.Colonne.size(), righe = g.Righe.size();
+    auto cella = [&](std::size_t r, std::size_t c) {
+        const std::size_t i = r * colonne + c;
+        return i < g.Percentuali.size() ? std::int64_t{g.Percentuali[i]} : 0;
+    };
+    auto entro = [](std::int64_t v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); };
+    std::int64_t totale = 0;
+    for (std::size_t c = 0; c < colonne; ++c) {
+        std::int64_t somma = 0;
+        for (std::size_t r = 0; r < righe; ++r) somma += cella(r, c);
+        s.Colonne.push_back(entro(somma));
+        totale += somma;
+    }
+    if (colonne > 0) {
+        // Half to the even neighbour, as the runtime rounds.
+        const auto n = static_cast<std::int64_t>(colonne);
+        std::int64_t q = totale / n, resto = totale % n;
+        if (resto < 0) {
+            --q;
+            resto += n;
+        }
+        if (2 * resto > n || (2 * resto == n && q % 2 != 0)) ++q;
+        s.Media = entro(q);
+    }
+    for (std::size_t r = 0; r < righe; ++r) {
+        std::int64_t somma = 0;
+        for (std::size_t c = 0; c < colonne; ++c) somma += cella(r, c);
+        s.Righe.push_back(entro(somma));
+        s.Scarti.push_back(entro(somma - riferimento));
+    }
+    const std::int32_t minimo = s.Colonne.empty() ? 0 : *std::min_element(s.Colonne.begin(), s.Colonne.end());
+    for (std::int32_t v : s.Colonne) s.ColonneMinime.push_back(v == minimo);
+    return s;
+}
+
 namespace {
+
+// Each number's group of a kind as an index in the kind's order (-1 for none).
+std::array<int, 91> GruppoDiOgni(common::TipoGruppi tipo) {
+    std::array<int, 91> g;
+    g.fill(-1);
+    const auto& tabella = common::TabellaGruppi(tipo);
+    for (std::size_t i = 0; i < tabella.size(); ++i)
+        for (int n : tabella[i])
+            if (n >= 1 && n <= 90 && g[static_cast<std::size_t>(n)] < 0) g[static_cast<std::size_t>(n)] = static_cast<int>(i);
+    return g;
+}
 
 std::string Destra(int v, std::size_t w) {
     std::string s = std::to_string(v);
@@ -134,7 +185,12 @@ std::vector<std::string> TendenzaBreve(std::span<const std::int32_t> tabella, co
     std::vector<std::string> righe;
     if (ruota < 1 || ruota > t.Ruote || !t.Contiene(fine)) return righe;
     const std::uint8_t* estratti = t.Ruota(fine, ruota);
-    const int posti = std::min(t.Posizioni, 5);
+    const int posti = std::clamp(o.Estratti, 0, t.Posizioni);
+    const auto laterali = GruppoDiOgni(o.GruppoLaterali), sommari = GruppoDiOgni(o.Sommario);
+    auto stesso = [](const std::array<int, 91>& g, int a, int b) {
+        return a >= 1 && a <= 90 && b >= 1 && b <= 90 && g[static_cast<std::size_t>(a)] >= 0 &&
+               g[static_cast<std::size_t>(a)] == g[static_cast<std::size_t>(b)];
+    };
     std::set<int> segnati;
     std::string ultima;
     int prodotte = 0;
@@ -181,8 +237,7 @@ std::vector<std::string> TendenzaBreve(std::span<const std::int32_t> tabella, co
                         const int s = slot[sl];
                         if (s == 0) continue;
                         const bool esatto = x == s;
-                        const bool laterale =
-                            o.Laterali && (x == s - 1 || x == s + 1) && common::Decina(x) == common::Decina(s);
+                        const bool laterale = o.Laterali && (x == s - 1 || x == s + 1) && stesso(laterali, x, s);
                         if (!esatto && !laterale) continue;
                         if (!o.SoloDecina) ultimo = true;
                         if (!testataScritta) {
@@ -211,13 +266,14 @@ std::vector<std::string> TendenzaBreve(std::span<const std::int32_t> tabella, co
     std::set<int> sommario;
     for (int x : segnati) {
         sommario.insert(x);
-        if (x > 1 && common::Decina(x - 1) == common::Decina(x)) sommario.insert(x - 1);
-        if (x < 90 && common::Decina(x + 1) == common::Decina(x)) sommario.insert(x + 1);
+        if (stesso(sommari, x - 1, x)) sommario.insert(x - 1);
+        if (stesso(sommari, x + 1, x)) sommario.insert(x + 1);
     }
-    for (int d = 1; d <= 9; ++d) {
+    const std::size_t gruppi = common::TabellaGruppi(o.Sommario).size();
+    for (std::size_t g = 0; g < gruppi; ++g) {
         std::string riga;
         for (int x : sommario)
-            if (common::Decina(x) == d) riga += Destra(x, 3) + " ";
+            if (sommari[static_cast<std::size_t>(x)] == static_cast<int>(g)) riga += Destra(x, 3) + " ";
         if (!riga.empty()) righe.push_back(riga);
     }
     return righe;

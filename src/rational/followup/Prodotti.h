@@ -2,6 +2,7 @@
 // What the tabulati make of the follow-up counts: the percentage scale, the pairing lists, the
 // richiami and the probable pairings of a shown grid. Plain functions over a 91 x 91 table of
 // counts (row n, column x), which Tabella91 makes from a result.
+#include "common/GruppiNumeri.h"
 #include "rational/followup/Seguito.h"
 
 #include <cstdint>
@@ -42,6 +43,12 @@ struct Griglia {
 struct OpzioniProbabili {
     bool SecondoFisso = false;   // the second value stays at its floor (sestine)
     bool SenzaColonne = false;   // no column maxima (sestine)
+    // The SuperEnalotto books read 0 as a value like any other (an empty row pairs every column
+    // at its highest value 0, an empty column's highest value is 0), scan the highest value of
+    // every column whether or not the row paired it, and may list the row's own number as a column.
+    bool ZeriContano = false;
+    bool ColonneSempre = false;
+    bool ProprioNumero = false;
 };
 struct AbbinamentoProbabile {
     int Numero = 0;
@@ -51,6 +58,16 @@ std::vector<AbbinamentoProbabile> AbbinamentiProbabili(const Griglia& g, const O
 // The line of one pairing as the result window lists it, "12: 15,11,18"; empty when it pairs nothing.
 std::string RigaProbabile(const AbbinamentoProbabile& a);
 
+// The table of sums of a grid of percentages: each column's and row's sum, the mean of the column
+// sums (total over the columns, half to even), each row's deviation from a reference sum, and the
+// columns whose sum is the smallest (every tie marked).
+struct SommeGriglia {
+    std::vector<std::int32_t> Colonne, Righe, Scarti;
+    std::int32_t Media = 0;
+    std::vector<bool> ColonneMinime;
+};
+SommeGriglia SommeDellaGriglia(const Griglia& g, std::int32_t riferimento);
+
 // The short-term tendency of the end draw's numbers on one wheel: each drawn number signals the
 // one or two numbers of its best percentage at or above the threshold; its two earlier outings are
 // followed over three colpi for a signalled number (or, with laterali, a neighbour in its decina).
@@ -59,6 +76,11 @@ struct OpzioniTendenza {
     int Soglia = 80;
     bool Laterali = false;
     bool SoloDecina = false;
+    int Estratti = 5; // numbers of a draw read (6 for the SuperEnalotto)
+    // A lateral counts only within the signalled number's group of this kind; the summary marks
+    // the neighbours within a hit number's group of its kind and lists the marks group by group.
+    common::TipoGruppi GruppoLaterali = common::TipoGruppi::DecinaNaturale;
+    common::TipoGruppi Sommario = common::TipoGruppi::DecinaNaturale;
 };
 // The lines of the tendency list; data gives a draw's date as dd/mm/yyyy.
 std::vector<std::string> TendenzaBreve(std::span<const std::int32_t> tabella, const forecast::spie::TabellaSpie& t,

@@ -4,8 +4,10 @@
 #include "common/Giornale.h"
 #include "stats/tables/CalcoloTabellone.h"
 #include "stats/tables/CalcoloTabellone10eLotto.h"
+#include "stats/tables/TabelloneSuper.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -14,11 +16,14 @@ namespace stats {
 
 namespace {
 
-// One store: its files, each with its record length, and how the records of a draw are made.
+// One store: its files, each with its record length, and how the records of a draw are made
+// (false: they could not be, and nothing was appended).
 struct Store {
     std::vector<std::filesystem::path> file;
     std::vector<std::size_t> lunghezza;
-    std::function<void(std::int32_t n, std::vector<std::string>& contenuti)> aggiungi;
+    std::function<bool(std::int32_t n, std::vector<std::string>& contenuti)> aggiungi;
+    // A stop or a draw that can't be made still writes the draws done before it.
+    bool ConservaParziale = false;
 };
 
 Store StoreRuota(const FileTabellone& f, std::span<const common::RecordEstrazione> archivio, int ruota) {
@@ -30,6 +35,7 @@ Store StoreRuota(const FileTabellone& f, std::span<const common::RecordEstrazion
                 CalcolaRecordTabellone(archivio, n, ruota, record, livelli);
                 c[0].append(reinterpret_cast<const char*>(record.data()), record.size());
                 c[1].append(reinterpret_cast<const char*>(livelli.data()), livelli.size());
+                return true;
             }};
 }
 
@@ -38,7 +44,25 @@ Store Store10eLotto(const std::filesystem::path& f, std::span<const common::Reco
                 RecordTabellone10eLotto record;
                 CalcolaRecordTabellone10eLotto(archivio, n, record);
                 c[0].append(reinterpret_cast<const char*>(record.data()), record.size());
+                return true;
             }};
+}
+
+Store StoreSuper(const FileTabellone& f, std::span<const common::RecordSuperEnalotto> archivio) {
+    // Where every number comes out next, once for the whole archive.
+    auto uscite = std::make_shared<const UsciteSuper>(archivio);
+    Store s{{f.Tabella, f.Livelli},
+            {sizeof(RecordTabelloneSuper), sizeof(RecordLivelliSuper)},
+            [uscite](std::int32_t n, std::vector<std::string>& c) {
+                RecordTabelloneSuper record;
+                RecordLivelliSuper livelli;
+                if (!CalcolaRigaTabelloneSuper(*uscite, n, record, livelli)) return false;
+                c[0].append(reinterpret_cast<const char*>(record.data()), record.size());
+                c[1].append(reinterpret_cast<const char*>(livelli.data()), livelli.size());
+                return true;
+            }};
+    s.ConservaParziale = true;
+    return s;
 }
 
 std::filesystem::path GiornaleDi(const Store& s) { return s.file.front().parent_path() / common::NomeGiornale; }
@@ -64,7 +88,7 @@ std::int32_t Draws(const Store& s, const std::vector<std::string>& contenuti, st
     if (draws == 0) return 0;
     // A store made over an archive since corrected no longer matches its last draw.
     std::vector<std::string> ultimo(s.file.size());
-    s.aggiungi(static_cast<std::int32_t>(draws), ultimo);
+    if (!s.aggiungi(static_cast<std::int32_t>(draws), ultimo)) return -1;
     for (std::size_t i = 0; i < s.file.size(); ++i)
         if (contenuti[i].compare(contenuti[i].size() - s.lunghezza[i], s.lunghezza[i], ultimo[i]) != 0) return -1;
     return static_cast<std::int32_t>(draws);
@@ -72,16 +96,26 @@ std::int32_t Draws(const Store& s, const std::vector<std::string>& contenuti, st
 
 EsitoStore Estendi(const Store& s, std::vector<std::string> contenuti, std::int32_t presenti, std::int32_t fino,
                    const AvanzamentoStore& avanzamento) {
+    EsitoStore esito = EsitoStore::Aggiornato;
+    std::int32_t fatti = presenti;
     for (std::int32_t n = presenti + 1; n <= fino; ++n) {
-        s.aggiungi(n, contenuti);
-        if (avanzamento && !avanzamento(n, fino)) return EsitoStore::Fermato;
+        if (!s.aggiungi(n, contenuti)) {
+            esito = EsitoStore::Incalcolabile;
+            break;
+        }
+        fatti = n;
+        if (avanzamento && !avanzamento(n, fino)) {
+            esito = EsitoStore::Fermato;
+            break;
+        }
     }
-    if (fino <= presenti && presenti > 0) return EsitoStore::Aggiornato;
+    if (esito != EsitoStore::Aggiornato && !s.ConservaParziale) return esito;
+    if (fatti == presenti && presenti > 0) return esito;
     std::error_code ec;
     std::filesystem::create_directories(s.file.front().parent_path(), ec);
     common::ScritturaGiornale scrittura(GiornaleDi(s));
     for (std::size_t i = 0; i < s.file.size(); ++i) scrittura.Sostituisci(s.file[i], std::move(contenuti[i]));
-    return scrittura.Esegui() ? EsitoStore::Aggiornato : EsitoStore::Errore;
+    return scrittura.Esegui() ? esito : EsitoStore::Errore;
 }
 
 EsitoStore Aggiorna(const Store& s, std::size_t totale, std::int32_t fino, const AvanzamentoStore& avanzamento) {
@@ -118,6 +152,10 @@ std::filesystem::path PercorsoTabellone10eLotto(const std::filesystem::path& car
     return cartella / "Stor_10eLotto_Tab.ind";
 }
 
+FileTabellone PercorsiTabelloneSuper(const std::filesystem::path& cartella) {
+    return {cartella / "Superenalotto_Tab.ind", cartella / "Superenalotto_Liv.ind"};
+}
+
 std::int32_t DrawsTabellone(const FileTabellone& file, std::span<const common::RecordEstrazione> archivio, int ruota) {
     const Store s = StoreRuota(file, archivio, ruota);
     return Draws(s, Leggi(s), archivio.size());
@@ -149,6 +187,21 @@ EsitoStore RicostruisciTabellone10eLotto(const std::filesystem::path& file,
                                          std::span<const common::RecordEstrazione> archivio, std::int32_t fino,
                                          const AvanzamentoStore& avanzamento) {
     return Ricostruisci(Store10eLotto(file, archivio), archivio.size(), fino, avanzamento);
+}
+
+std::int32_t DrawsTabelloneSuper(const FileTabellone& file, std::span<const common::RecordSuperEnalotto> archivio) {
+    const Store s = StoreSuper(file, archivio);
+    return Draws(s, Leggi(s), archivio.size());
+}
+
+EsitoStore AggiornaTabelloneSuper(const FileTabellone& file, std::span<const common::RecordSuperEnalotto> archivio,
+                                  std::int32_t fino, const AvanzamentoStore& avanzamento) {
+    return Aggiorna(StoreSuper(file, archivio), archivio.size(), fino, avanzamento);
+}
+
+EsitoStore RicostruisciTabelloneSuper(const FileTabellone& file, std::span<const common::RecordSuperEnalotto> archivio,
+                                      std::int32_t fino, const AvanzamentoStore& avanzamento) {
+    return Ricostruisci(StoreSuper(file, archivio), archivio.size(), fino, avanzamento);
 }
 
 } // namespace stats

@@ -1,10 +1,13 @@
 #pragma once
 // The stored tables under \Tabelle: per wheel and archive a table file ("_Tab.ind", one
-// 720-byte record per draw) and a level file ("_Liv.ind", 5 bytes per draw), and the one
-// 10eLotto table file (1000 bytes per draw). They grow draw by draw, oldest first; every
-// change goes through the folder's journal, so a stop or a crash leaves the old files whole
-// and the two files of a wheel always change together.
+// 720-byte record per draw) and a level file ("_Liv.ind", 5 bytes per draw), the one
+// 10eLotto table file (1000 bytes per draw), and the SuperEnalotto pair
+// "Superenalotto_Tab.ind" (660 bytes per draw) and "Superenalotto_Liv.ind" (6 bytes per
+// draw). They grow draw by draw, oldest first; every change goes through the folder's
+// journal, so a stop or a crash leaves whole files and the two files of a pair always
+// change together.
 #include "common/RecordEstrazione.h"
+#include "common/RecordSuperEnalotto.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -24,6 +27,7 @@ struct FileTabellone {
 bool PercorsiTabellone(const std::filesystem::path& cartella, int ruota, std::string_view nomeArchivio,
                        FileTabellone& file);
 std::filesystem::path PercorsoTabellone10eLotto(const std::filesystem::path& cartella);
+FileTabellone PercorsiTabelloneSuper(const std::filesystem::path& cartella);
 
 // Told the draw just computed and the last one to compute; answering false stops the work.
 using AvanzamentoStore = std::function<bool(std::int32_t fatto, std::int32_t ultimo)>;
@@ -32,10 +36,11 @@ using AvanzamentoStore = std::function<bool(std::int32_t fatto, std::int32_t ult
 inline bool TabelloneInAggiornamento = false;
 
 enum class EsitoStore {
-    Aggiornato,   // the files hold every draw up to the one asked for
-    Fermato,      // stopped: the files are as they were
-    Incongruente, // the files disagree with each other or with the archive: nothing written
-    Errore,       // the files could not be written: they are as they were
+    Aggiornato,    // the files hold every draw up to the one asked for
+    Fermato,       // stopped: the files are as they were (SuperEnalotto: they keep the draws done)
+    Incalcolabile, // a draw's record could not be made: the files hold every draw before it
+    Incongruente,  // the files disagree with each other or with the archive: nothing written
+    Errore,        // the files could not be written: they are as they were
 };
 
 // Draws the store holds, or -1 when its files disagree with each other or with the archive
@@ -58,5 +63,13 @@ EsitoStore AggiornaTabellone10eLotto(const std::filesystem::path& file,
 EsitoStore RicostruisciTabellone10eLotto(const std::filesystem::path& file,
                                          std::span<const common::RecordEstrazione> archivio, std::int32_t fino,
                                          const AvanzamentoStore& avanzamento = {});
+
+// The SuperEnalotto pair. A stop keeps the draws computed so far, and a draw with more rows
+// than its record holds ends the work with the files holding every draw before it.
+std::int32_t DrawsTabelloneSuper(const FileTabellone& file, std::span<const common::RecordSuperEnalotto> archivio);
+EsitoStore AggiornaTabelloneSuper(const FileTabellone& file, std::span<const common::RecordSuperEnalotto> archivio,
+                                  std::int32_t fino, const AvanzamentoStore& avanzamento = {});
+EsitoStore RicostruisciTabelloneSuper(const FileTabellone& file, std::span<const common::RecordSuperEnalotto> archivio,
+                                      std::int32_t fino, const AvanzamentoStore& avanzamento = {});
 
 } // namespace stats

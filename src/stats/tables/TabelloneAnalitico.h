@@ -18,22 +18,34 @@ inline constexpr std::int32_t DrawsTabelloneAnalitico = 300;
 // Below this end draw the window refuses to compute (the look-back must lie in the archive).
 inline constexpr std::int32_t FineMinimaTabellone = 500;
 
-// One line of the list as its cells read.
-struct VoceTabelloneAnalitico {
+// One line of the list as its cells read; N numbers a draw (5 on a Lotto wheel, 6 for the
+// SuperEnalotto).
+template <std::size_t N>
+struct VoceTabellone {
     std::string RC;                    // right-aligned in 6
-    std::array<std::string, 5> Numeri; // "" where the number came out again
+    std::array<std::string, N> Numeri; // "" where the number came out again
     std::string RLS;                   // "@@@", three blanks for 0
     std::string Rapporto;              // RLS / RC as "0.000", "0.000" when RC is 0
     std::string QN;                    // residual numbers of the lines above, "@@"
     std::string Data;                  // dd/mm/yyyy
     int Livello = 0;
-    std::array<bool, 5> Evidenziato{}; // the window's highlights, kept through a new order
+    std::array<bool, N> Evidenziato{}; // the window's highlights, kept through a new order
 };
+using VoceTabelloneAnalitico = VoceTabellone<5>;
+using VoceTabelloneSuper = VoceTabellone<6>;
 
-struct RisultatoTabelloneAnalitico {
-    std::vector<VoceTabelloneAnalitico> Voci; // in row order, oldest first
-    std::array<int, 6> Quantita{};            // 1..5: numbers waiting at each level (0 when filtered out)
+template <std::size_t N>
+struct RisultatoTabellone {
+    std::vector<VoceTabellone<N>> Voci; // in row order, oldest first
+    std::array<int, N + 1> Quantita{};  // 1..N: numbers waiting at each level (0 when filtered out)
 };
+using RisultatoTabelloneAnalitico = RisultatoTabellone<5>;
+using RisultatoTabelloneSuper = RisultatoTabellone<6>;
+
+// The line of a row: its delays, its numbers (0 where struck out), its level and date.
+template <std::size_t N>
+VoceTabellone<N> VoceDaRiga(std::int32_t rc, std::int32_t rls, const std::array<std::int32_t, N>& numeri, int livello,
+                            std::string data);
 
 // The table of wheel ruota at draw fine; livello 0 lists every level, 1..5 only that one.
 RisultatoTabelloneAnalitico CalcolaTabelloneAnalitico(std::span<const common::RecordEstrazione> archivio,
@@ -42,12 +54,16 @@ RisultatoTabelloneAnalitico CalcolaTabelloneAnalitico(std::span<const common::Re
 // The three orders of the list: on RC, on RLS, on the ratio; descending on the cell's text,
 // then the QN column counted again from the top.
 enum class OrdineTabellone { RC, RLS, Rapporto };
-void OrdinaTabellone(std::vector<VoceTabelloneAnalitico>& voci, OrdineTabellone ordine);
+template <std::size_t N>
+void OrdinaTabellone(std::vector<VoceTabellone<N>>& voci, OrdineTabellone ordine);
 
 // Labels 1..5 of the deviations from the mean quantity of each level, from the bytes of the
 // level file: "+7", "0", "-4"; "-" for a level filtered out or when the file gives no mean
 // (empty, not whole records, or only draws without a table).
 std::array<std::string, 6> ScostamentiLivelli(std::string_view fileLivelli, const std::array<int, 6>& quantita,
                                               int livello);
+// The same over the SuperEnalotto level file, six bytes a draw, labels 1..6.
+std::array<std::string, 7> ScostamentiLivelliSuper(std::string_view fileLivelli, const std::array<int, 7>& quantita,
+                                                   int livello);
 
 } // namespace stats

@@ -10,7 +10,9 @@
 #include "stats/tables/StampaCarta.h"
 #include "stats/tables/StampaTabellone.h"
 #include "stats/tables/StoreTabellone.h"
+#include "stats/tables/TabelloneSuper.h"
 #include "stats/tables/frmAmbataTabelloneStorico.h"
+#include "stats/tables/frmTabelloneStoricoSuperenalotto.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Palette.h"
@@ -29,10 +31,14 @@ OrdineTabellone OrdineDa(int indice) {
 
 } // namespace
 
-frmAmbataTabellone::frmAmbataTabellone(const char* nome) : ui::Form(nome) {
-    SetCaption("Tabellone analitico");
+frmAmbataTabellone::frmAmbataTabellone(const char* nome, bool superEnalotto)
+    : ui::Form(nome), super_(superEnalotto), posti_(superEnalotto ? 6 : 5) {
+    SetCaption(super_ ? "Tabellone analitico Superenalotto" : "Tabellone analitico");
     SetClientSize(10680, 8820);
     chkRuota[0].SetVisible(false);
+    // The SuperEnalotto has no wheels.
+    if (super_)
+        for (int i = 1; i <= 11; ++i) chkRuota[i].SetVisible(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&txtNumEstrazioneInizio, &txtNumEstrazioneFine, &cboArchivio})
         c->SetVisible(false);
     cmdPrecedente.SetToolTipText("-1 Estrazione");
@@ -43,7 +49,7 @@ frmAmbataTabellone::frmAmbataTabellone(const char* nome) : ui::Form(nome) {
         cboOrdinamento.AddItem(v);
     ListView.SetFont(ui::Font{"Arial", 8});
     ListView.AddColumn("RC", 950);
-    for (const char* t : {"1'", "2'", "3'", "4'", "5'"}) ListView.AddColumn(t, 550, ui::vbCenter);
+    for (int p = 1; p <= posti_; ++p) ListView.AddColumn(std::to_string(p) + "'", 550, ui::vbCenter);
     ListView.AddColumn("RLS", 800, ui::vbCenter);
     ListView.AddColumn("RLS/RC", 1100, ui::vbCenter);
     ListView.AddColumn("QN", 1, ui::vbCenter);
@@ -53,29 +59,63 @@ frmAmbataTabellone::frmAmbataTabellone(const char* nome) : ui::Form(nome) {
     FormUnload = [this](int&) { Form_Unload(); };
     for (int i = 1; i <= 11; ++i) chkRuota[i].Click = [this, i] { chkRuota_Click(i); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
-    for (int k = 1; k <= 5; ++k)
+    for (int k = 1; k <= posti_; ++k)
         cmdLivello[k].Click = [this, k] {
             LivelloScelto = k;
             cmdCalcola_Click();
             LivelloScelto = 0;
         };
-    for (int k = 0; k <= 24; ++k) cmdEvidenzia[k].Click = [this, k] { cmdEvidenzia_Click(k); };
+    for (int k = 0; k < 5 * posti_; ++k) cmdEvidenzia[k].Click = [this, k] { cmdEvidenzia_Click(k); };
     cboOrdinamento.Click = [this] { cboOrdinamento_Click(); };
     cmdUscitiProx.Click = [this] { cmdUscitiProx_Click(); };
     cmdReset.Click = [this] { cmdReset_Click(); };
     cmdCopia.Click = [this] { cmdCopia_Click(); };
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
-    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(1040); };
+    cmdHelp.Click = [this] { common::ctx().Guida.HelpContext(super_ ? 21040 : 1040); };
     cmdMaxStorici.Click = [this] { cmdMaxStorici_Click(); };
     cmdPrecedente.Click = [this] {
         if (const std::int32_t fine = FineScelta(); fine > 1) SpostaFine(fine - 1);
     };
     cmdSuccessiva.Click = [this] {
-        if (const std::int32_t fine = FineScelta(); fine > 0 && fine < common::ctx().NumeroEstrazioni) SpostaFine(fine + 1);
+        if (const std::int32_t fine = FineScelta(); fine > 0 && fine < Conta()) SpostaFine(fine + 1);
     };
-    cmdUltima.Click = [this] { SpostaFine(common::ctx().NumeroEstrazioni); };
+    cmdUltima.Click = [this] { SpostaFine(Conta()); };
     DTPickerA.LostFocus = [this] { FineScelta(); };
+    if (super_) {
+        // A click switches the list between leaving room for the commands and covering
+        // them; a double click the window between the screen's height and its own.
+        ListView.Click = [this] { CambiaAltezza(false); };
+        ListView.DblClick = [this] { CambiaAltezza(true); };
+        QueryUnload = [this](int&, int) {
+            // The maxima windows it opened stop their scans before the board goes.
+            const auto aperte = ui::app().Forms();
+            for (ui::Form* f : FinestreMassimi)
+                if (std::find(aperte.begin(), aperte.end(), f) != aperte.end())
+                    if (auto* m = dynamic_cast<frmTabelloneStoricoSuperenalotto*>(f)) m->Ferma();
+        };
+    }
+}
+
+std::int32_t frmAmbataTabellone::Conta() const {
+    return super_ ? common::ctx().NumeroEstrazioniSuper : common::ctx().NumeroEstrazioni;
+}
+
+void frmAmbataTabellone::CambiaAltezza(bool schermo) {
+    auto lista = [this](int altezza) { ListView.Move(ListView.Left(), ListView.Top(), -1, std::max(0, altezza)); };
+    auto comandi = [this, lista] {
+        lista(Height() - 5100);
+        fraComandi.Move(fraComandi.Left(), Height() - 3925);
+    };
+    if (!schermo) {
+        if (ListView.Height() != Height() - 5100) comandi();
+        else lista(Height() - 1400);
+        return;
+    }
+    const int alto = ui::app().platform().ScreenHeight();
+    if (Height() != alto) Move(Left(), 0, -1, alto);
+    else Move(Left(), Top(), -1, 10275);
+    comandi();
 }
 
 void frmAmbataTabellone::Form_Load() {
@@ -83,13 +123,15 @@ void frmAmbataTabellone::Form_Load() {
     common::CaricaNomiRuote();
     c.FormCorrente = this;
     common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::CaricaSettaggiRicerca(true);
+    common::CaricaSettaggiRicerca(!super_);
     common::ImpostaColoriForm(*this);
     for (int i = 1; i <= 11; ++i)
-        if (chkRuota[i].Value() == ui::vbChecked) RuotaScelta = i;
-    txtNumEstrazioneInizio.SetText("1");
+        if (!super_ && chkRuota[i].Value() == ui::vbChecked) RuotaScelta = i;
+    // The SuperEnalotto board starts at draw 3966 when the archive reaches it.
+    txtNumEstrazioneInizio.SetText(
+        super_ && Conta() >= common::EstrazioneInizio1947 ? std::to_string(common::EstrazioneInizio1947) : "1");
     cmdStampa.SetEnabled(false);
-    SpostaFine(c.NumeroEstrazioni);
+    SpostaFine(Conta());
     cboOrdinamento.SetListIndex(0);
 }
 
@@ -99,28 +141,57 @@ void frmAmbataTabellone::Form_Unload() {
 }
 
 std::int32_t frmAmbataTabellone::FineScelta() {
+    if (super_) {
+        // The board's own lookup over its whole archive: the last draw dated on or before
+        // the end date, a date outside the archive refused.
+        const auto archivio = common::ctx().SuperEnalotto.Tutti();
+        if (archivio.empty()) return 0;
+        std::int32_t primo = 0, ultimo = 0;
+        common::DataRecord(archivio.front(), primo);
+        common::DataRecord(archivio.back(), ultimo);
+        const std::int32_t data = DTPickerA.Value();
+        if (data < primo || data > ultimo) {
+            ui::MsgBox(data < primo ? "La data non può essere inferiore alla data inizio archivio (" +
+                                          vb::FormatData(primo) + ")"
+                                    : "La data non può essere superiore alla data ultima estrazione inserita (" +
+                                          vb::FormatData(ultimo) + ")",
+                       ui::vbExclamation);
+            ui::Fuoco(DTPickerA);
+            return 0;
+        }
+        std::int32_t fine = Conta();
+        for (std::int32_t seriale = 0; fine > 1; --fine)
+            if (common::DataRecord(archivio[static_cast<std::size_t>(fine - 1)], seriale) && seriale <= data) break;
+        txtNumEstrazioneFine.SetText(std::to_string(fine));
+        cmdUscitiProx.SetEnabled(fine < Conta());
+        return fine;
+    }
     common::Periodo periodo;
-    if (common::ctx().NumeroEstrazioni < 1 || !common::LeggiPeriodo(nullptr, DTPickerA, periodo)) return 0;
+    if (Conta() < 1 || !common::LeggiPeriodo(nullptr, DTPickerA, periodo)) return 0;
     txtNumEstrazioneFine.SetText(std::to_string(periodo.Fine));
-    cmdUscitiProx.SetEnabled(periodo.Fine < common::ctx().NumeroEstrazioni);
+    cmdUscitiProx.SetEnabled(periodo.Fine < Conta());
     return periodo.Fine;
 }
 
 void frmAmbataTabellone::SpostaFine(std::int32_t n) {
-    if (n < 1) return;
-    DTPickerA.SetValue(common::SerialeEstrazione(n));
+    if (n < 1 || n > Conta()) return;
+    std::int32_t seriale = 0;
+    if (super_) common::DataRecord(common::ctx().SuperEnalotto.Tutti()[static_cast<std::size_t>(n - 1)], seriale);
+    else seriale = common::SerialeEstrazione(n);
+    DTPickerA.SetValue(seriale);
     txtNumEstrazioneFine.SetText(std::to_string(n));
-    cmdUscitiProx.SetEnabled(n < common::ctx().NumeroEstrazioni);
+    cmdUscitiProx.SetEnabled(n < Conta());
     ImpostaColonneTabellone(true);
 }
 
 void frmAmbataTabellone::ImpostaColonneTabellone(bool pulisci) {
     if (!pulisci) return;
-    for (int j = 1; j <= 5; ++j) {
+    for (int j = 1; j <= posti_; ++j) {
         lblQtaNUmeri[j].SetCaption("0");
         lblMediaNumeri[j].SetCaption("-");
     }
     voci_.clear();
+    vociSuper_.clear();
     ListView.Clear();
     lblSelezionati.SetCaption("0");
 }
@@ -140,108 +211,151 @@ void frmAmbataTabellone::cmdCalcola_Click() {
     common::CaricaNomiRuote();
     const std::int32_t fine = static_cast<std::int32_t>(std::clamp(vb::Val(txtNumEstrazioneFine.Text()), -1e9, 1e9));
     if (fine < FineMinimaTabellone) {
-        ui::MsgBox("Funzione attiva solamente con archivi di almeno 500 estrazioni !", ui::vbOKOnly);
+        ui::MsgBox(super_ ? "Funzione attiva solamante con archivi di almeno 500 estrazioni !"
+                          : "Funzione attiva solamente con archivi di almeno 500 estrazioni !",
+                   ui::vbOKOnly);
         return;
     }
     int ruota = 0;
     for (int i = 1; i <= 11; ++i)
-        if (chkRuota[i].Value() == ui::vbChecked) ruota = i;
-    if (ruota == 0) {
+        if (!super_ && chkRuota[i].Value() == ui::vbChecked) ruota = i;
+    if (!super_ && ruota == 0) {
         ui::MsgBox("Selezionare almeno una ruota!", ui::vbOKOnly);
         return;
     }
     RuotaScelta = ruota;
-    auto r = CalcolaTabelloneAnalitico(c.Estrazioni.Tutti(), std::min(fine, c.NumeroEstrazioni), ruota, LivelloScelto);
-    voci_ = std::move(r.Voci);
-    OrdinaTabellone(voci_, OrdineDa(cboOrdinamento.ListIndex()));
-    for (int j = 1; j <= 5; ++j)
-        lblQtaNUmeri[j].SetCaption(LivelloScelto == 0 || LivelloScelto == j ? std::to_string(r.Quantita[static_cast<std::size_t>(j)]) : "0");
-    // Only the maxima window fills the level file; a missing one is created empty here, so
-    // the wheel's store exists from its first table on.
-    std::string livelli;
-    FileTabellone file;
-    const auto cartella = c.PercorsoApp / "Tabelle";
-    std::error_code ec;
-    std::filesystem::create_directories(cartella, ec);
-    if (PercorsiTabellone(cartella, ruota, vb::Trim(cboArchivio.Text()), file)) {
-        if (std::filesystem::exists(file.Livelli, ec)) common::LeggiFileIntero(file.Livelli, livelli);
-        else common::ScriviFileAtomico(file.Livelli, "");
+    const std::string livelli = FileLivelli(ruota);
+    const OrdineTabellone ordine = OrdineDa(cboOrdinamento.ListIndex());
+    // Each game's rows, quantities and deviations, shown alike.
+    auto mostra = [&](auto r, auto& voci, const auto& scarti) {
+        voci = std::move(r.Voci);
+        OrdinaTabellone(voci, ordine);
+        for (int j = 1; j <= posti_; ++j) {
+            const auto k = static_cast<std::size_t>(j);
+            lblQtaNUmeri[j].SetCaption(LivelloScelto == 0 || LivelloScelto == j ? std::to_string(r.Quantita[k]) : "0");
+            lblMediaNumeri[j].SetCaption(scarti[k]);
+        }
+    };
+    if (super_) {
+        auto r = CalcolaTabelloneSuper(c.SuperEnalotto.Tutti(), std::min(fine, Conta()), LivelloScelto);
+        const auto scarti = ScostamentiLivelliSuper(livelli, r.Quantita, LivelloScelto);
+        mostra(std::move(r), vociSuper_, scarti);
+    } else {
+        auto r = CalcolaTabelloneAnalitico(c.Estrazioni.Tutti(), std::min(fine, Conta()), ruota, LivelloScelto);
+        const auto scarti = ScostamentiLivelli(livelli, r.Quantita, LivelloScelto);
+        mostra(std::move(r), voci_, scarti);
     }
-    const auto scarti = ScostamentiLivelli(livelli, r.Quantita, LivelloScelto);
-    for (int j = 1; j <= 5; ++j) lblMediaNumeri[j].SetCaption(scarti[static_cast<std::size_t>(j)]);
     Riempi();
     cmdStampa.SetEnabled(true);
 }
 
+std::string frmAmbataTabellone::FileLivelli(int ruota) {
+    // Only the maxima window fills the level file; a missing one is created empty here, so
+    // the store exists from its first table on.
+    std::string livelli;
+    const auto cartella = common::ctx().PercorsoApp / "Tabelle";
+    std::error_code ec;
+    std::filesystem::create_directories(cartella, ec);
+    FileTabellone file;
+    if (super_) file = PercorsiTabelloneSuper(cartella);
+    else if (!PercorsiTabellone(cartella, ruota, vb::Trim(cboArchivio.Text()), file)) return livelli;
+    if (std::filesystem::exists(file.Livelli, ec)) common::LeggiFileIntero(file.Livelli, livelli);
+    else common::ScriviFileAtomico(file.Livelli, "");
+    return livelli;
+}
+
 void frmAmbataTabellone::Riempi() {
     ListView.Clear();
-    for (const auto& v : voci_) {
-        auto& voce = ListView.Add(v.RC);
-        voce.SetCellStyle(0, ui::RossoScuro, true);
-        for (int p = 0; p < 5; ++p) {
-            voce.SetSubItem(p + 1, v.Numeri[static_cast<std::size_t>(p)]);
-            if (v.Evidenziato[static_cast<std::size_t>(p)]) voce.SetCellStyle(p + 1, ui::Rosso, true);
-            else voce.SetCellStyle(p + 1, ui::BluScuro, false);
+    const int posti = posti_;
+    PerVoci([&](const auto& voci) {
+        for (const auto& v : voci) {
+            auto& voce = ListView.Add(v.RC);
+            voce.SetCellStyle(0, ui::RossoScuro, true);
+            for (int p = 0; p < posti; ++p) {
+                voce.SetSubItem(p + 1, v.Numeri[static_cast<std::size_t>(p)]);
+                if (v.Evidenziato[static_cast<std::size_t>(p)]) voce.SetCellStyle(p + 1, ui::Rosso, true);
+                else voce.SetCellStyle(p + 1, ui::BluScuro, false);
+            }
+            voce.SetSubItem(posti + 1, v.RLS);
+            voce.SetCellStyle(posti + 1, ui::RossoScuro, true);
+            voce.SetSubItem(posti + 2, v.Rapporto);
+            voce.SetCellStyle(posti + 2, ui::VerdeScuro, true);
+            voce.SetSubItem(posti + 3, v.QN);
+            voce.SetCellStyle(posti + 3, ui::Rosso, true);
+            voce.SetSubItem(posti + 4, v.Data);
         }
-        voce.SetSubItem(6, v.RLS);
-        voce.SetCellStyle(6, ui::RossoScuro, true);
-        voce.SetSubItem(7, v.Rapporto);
-        voce.SetCellStyle(7, ui::VerdeScuro, true);
-        voce.SetSubItem(8, v.QN);
-        voce.SetCellStyle(8, ui::Rosso, true);
-        voce.SetSubItem(9, v.Data);
-    }
+    });
     ContaEvidenziati();
 }
 
 void frmAmbataTabellone::ContaEvidenziati() {
     int n = 0;
-    for (const auto& v : voci_)
-        for (std::size_t p = 0; p < 5; ++p) n += v.Evidenziato[p] && !v.Numeri[p].empty();
+    PerVoci([&](const auto& voci) {
+        for (const auto& v : voci)
+            for (std::size_t p = 0; p < v.Numeri.size(); ++p) n += v.Evidenziato[p] && !v.Numeri[p].empty();
+    });
     lblSelezionati.SetCaption(std::to_string(n));
 }
 
 void frmAmbataTabellone::cboOrdinamento_Click() {
-    OrdinaTabellone(voci_, OrdineDa(cboOrdinamento.ListIndex()));
+    PerVoci([&](auto& voci) { OrdinaTabellone(voci, OrdineDa(cboOrdinamento.ListIndex())); });
     Riempi();
 }
 
 void frmAmbataTabellone::cmdEvidenzia_Click(int Index) {
-    const int livello = Index / 5 + 1;
-    const auto colonna = static_cast<std::size_t>(Index % 5);
-    for (auto& v : voci_)
-        if (v.Livello == livello) v.Evidenziato[colonna] = true;
+    const int livello = Index / posti_ + 1;
+    const auto colonna = static_cast<std::size_t>(Index % posti_);
+    PerVoci([&](auto& voci) {
+        for (auto& v : voci)
+            if (v.Livello == livello) v.Evidenziato[colonna] = true;
+    });
     Riempi();
 }
 
 void frmAmbataTabellone::cmdUscitiProx_Click() {
     const auto& c = common::ctx();
     const std::int32_t prossima = static_cast<std::int32_t>(std::clamp(vb::Val(txtNumEstrazioneFine.Text()), -1e9, 1e9)) + 1;
-    if (voci_.empty() || RuotaScelta < 1 || prossima < 1 || prossima > c.NumeroEstrazioni) return;
-    const auto& estratti = c.Estrazioni.Tutti()[static_cast<std::size_t>(prossima - 1)].Ruote[RuotaScelta - 1];
-    for (auto& v : voci_)
-        for (std::size_t p = 0; p < 5; ++p) {
-            if (v.Numeri[p].empty()) continue;
-            const int numero = std::stoi(v.Numeri[p]);
-            if (std::find(std::begin(estratti), std::end(estratti), numero) != std::end(estratti)) v.Evidenziato[p] = true;
-        }
-    Riempi();
+    if (prossima < 1 || prossima > Conta() || (!super_ && RuotaScelta < 1)) return;
+    std::vector<int> estratti;
+    if (super_) {
+        const auto& r = c.SuperEnalotto.Tutti()[static_cast<std::size_t>(prossima - 1)];
+        estratti.assign(std::begin(r.Numeri), std::end(r.Numeri));
+    } else {
+        const auto& r = c.Estrazioni.Tutti()[static_cast<std::size_t>(prossima - 1)].Ruote[RuotaScelta - 1];
+        estratti.assign(std::begin(r), std::end(r));
+    }
+    bool vuota = true;
+    PerVoci([&](auto& voci) {
+        vuota = voci.empty();
+        for (auto& v : voci)
+            for (std::size_t p = 0; p < v.Numeri.size(); ++p) {
+                if (v.Numeri[p].empty()) continue;
+                const int numero = std::stoi(v.Numeri[p]);
+                if (std::find(estratti.begin(), estratti.end(), numero) != estratti.end()) v.Evidenziato[p] = true;
+            }
+    });
+    if (!vuota) Riempi();
 }
 
 void frmAmbataTabellone::cmdReset_Click() {
-    for (auto& v : voci_) v.Evidenziato.fill(false);
+    PerVoci([](auto& voci) {
+        for (auto& v : voci) v.Evidenziato.fill(false);
+    });
     Riempi();
 }
 
 void frmAmbataTabellone::cmdCopia_Click() {
     std::string testo;
-    for (const auto& v : voci_)
-        for (std::size_t p = 0; p < 5; ++p)
-            if (v.Evidenziato[p] && !v.Numeri[p].empty()) testo += v.Numeri[p] + " ";
+    PerVoci([&](const auto& voci) {
+        for (const auto& v : voci)
+            for (std::size_t p = 0; p < v.Numeri.size(); ++p)
+                if (v.Evidenziato[p] && !v.Numeri[p].empty()) testo += v.Numeri[p] + " ";
+    });
     ui::app().platform().SetClipboardText(testo);
 }
 
 std::string frmAmbataTabellone::TitoloStampa() const {
+    if (super_) return TitoloTabelloneSuper(vb::FormatData(DTPickerA.Value()));
     int w = 0;
     for (int i = 11; i >= 1; --i)
         if (chkRuota[i].Value() == ui::vbChecked) w = i;
@@ -254,12 +368,19 @@ void frmAmbataTabellone::cmdStampa_Click() {
     const std::string titolo = TitoloStampa();
     std::vector<std::string> righe;
     for (const auto& v : voci_) righe.push_back(RigaStampaTabellone(v));
+    for (const auto& v : vociSuper_) righe.push_back(RigaStampaTabelloneSuper(v));
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
-        StampaDocumentoTabellone(p, copie, {titolo}, TestataStampaTabellone(), righe);
+        StampaDocumentoTabellone(p, copie, {titolo}, super_ ? TestataStampaTabelloneSuper() : TestataStampaTabellone(),
+                                 righe);
     });
 }
 
 void frmAmbataTabellone::cmdPrintToFile_Click() {
+    if (super_) {
+        const std::string file = common::ChiediFileRapporto("TabelloneAnaliticoSuperenalotto");
+        if (!file.empty()) common::ScriviRapporto(file, RigheReportTabelloneSuper(TitoloStampa(), vociSuper_));
+        return;
+    }
     int w = 0;
     for (int i = 11; i >= 1; --i)
         if (chkRuota[i].Value() == ui::vbChecked) w = i;
@@ -270,6 +391,20 @@ void frmAmbataTabellone::cmdPrintToFile_Click() {
 }
 
 void frmAmbataTabellone::cmdMaxStorici_Click() {
+    if (super_) {
+        auto& f = static_cast<frmTabelloneStoricoSuperenalotto&>(
+            ui::app().OpenForm(frmTabelloneStoricoSuperenalotto::FormName));
+        f.Imposta(static_cast<std::int32_t>(std::clamp(vb::Val(txtNumEstrazioneInizio.Text()), -1e9, 1e9)),
+                  static_cast<std::int32_t>(std::clamp(vb::Val(txtNumEstrazioneFine.Text()), -1e9, 1e9)));
+        f.SetCaption(" Tabellone analitico - Max storici  ");
+        // Forget the windows closed since, keep this one.
+        const auto aperte = ui::app().Forms();
+        std::erase_if(FinestreMassimi,
+                      [&](ui::Form* x) { return std::find(aperte.begin(), aperte.end(), x) == aperte.end(); });
+        FinestreMassimi.push_back(&f);
+        f.Show(0, this);
+        return;
+    }
     if (RuotaScelta < 1) return;
     const std::string nome = vb::Trim(cboArchivio.Text());
     auto& f = static_cast<frmAmbataTabelloneStorico&>(ui::app().OpenForm(frmAmbataTabelloneStorico::FormName));

@@ -1,7 +1,9 @@
 #pragma once
 // "Tabellone analitico": the analytic table of one Lotto wheel at an end draw, filtered by
 // level, sorted, highlighted, copied, printed and written to a text report, with the
-// deviation of each level's quantity from the mean of the wheel's level file.
+// deviation of each level's quantity from the mean of the wheel's level file. The same
+// window with the SuperEnalotto as its game is frmAmbataTabelloneSuper: six numbers a row,
+// no wheel, its own table store and maxima window.
 #include "stats/tables/TabelloneAnalitico.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -11,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace stats {
 
@@ -20,8 +23,14 @@ public:
     // The tables the eleven-wheel window opens go by another name, so the menu's shared
     // window is never one of them.
     static constexpr const char* NomeAltraRuota = "frmAmbataTabelloneRuota";
-    explicit frmAmbataTabellone(const char* nome = FormName);
+    explicit frmAmbataTabellone(const char* nome = FormName, bool superEnalotto = false);
 
+private:
+    // Declared before the controls, whose counts follow the game.
+    const bool super_;
+    const int posti_; // numbers a row: 5 on a wheel, 6 for the SuperEnalotto
+
+public:
     ui::ControlArray<ui::CheckBox> chkRuota{ui::Range(0, 11), [this](int i) {
         return std::make_unique<ui::CheckBox>(*this, "chkRuota", ui::Rect{120 + 330 * (i > 0 ? i - 1 : 0), 150, 315, 315},
                                               "", i);
@@ -44,25 +53,34 @@ public:
     ui::CommandButton cmdCalcola{&fraComandi, "cmdCalcola", {120, 240, 1200, 375}, "Calcola"};
     ui::Label lblLivelli{&fraComandi, "lblLivelli", {120, 1020, 1200, 255}, "Q.tà numeri"};
     ui::Label lblScompensi{&fraComandi, "lblScompensi", {1440, 240, 3200, 255}, "SCOMPENSI RISPETTO ALLA MEDIA"};
-    ui::ControlArray<ui::CommandButton> cmdLivello{ui::Range(1, 5), [this](int i) {
-        return std::make_unique<ui::CommandButton>(&fraComandi, "cmdLivello", ui::Rect{1440 + 600 * (i - 1), 600, 540, 315},
-                                                   "L" + std::to_string(i), i);
-    }};
-    ui::ControlArray<ui::Label> lblQtaNUmeri{ui::Range(1, 5), [this](int i) {
-        return std::make_unique<ui::Label>(&fraComandi, "lblQtaNUmeri", ui::Rect{1440 + 600 * (i - 1), 1020, 540, 255},
-                                           "0", i);
-    }};
-    ui::ControlArray<ui::Label> lblMediaNumeri{ui::Range(1, 5), [this](int i) {
-        return std::make_unique<ui::Label>(&fraComandi, "lblMediaNumeri", ui::Rect{1440 + 600 * (i - 1), 1380, 540, 255},
-                                           "-", i);
-    }};
+    ui::ControlArray<ui::CommandButton> cmdLivello{ui::Range(1, posti_), [this](int i) {
+                                                       return std::make_unique<ui::CommandButton>(
+                                                           &fraComandi, "cmdLivello",
+                                                           ui::Rect{1440 + Passo() * (i - 1), 600, Passo() - 60, 315},
+                                                           "L" + std::to_string(i), i);
+                                                   }};
+    ui::ControlArray<ui::Label> lblQtaNUmeri{
+        ui::Range(1, posti_), [this](int i) {
+            return std::make_unique<ui::Label>(&fraComandi, "lblQtaNUmeri",
+                                               ui::Rect{1440 + Passo() * (i - 1), 1020, Passo() - 60, 255}, "0", i);
+        }};
+    ui::ControlArray<ui::Label> lblMediaNumeri{
+        ui::Range(1, posti_), [this](int i) {
+            return std::make_unique<ui::Label>(&fraComandi, "lblMediaNumeri",
+                                               ui::Rect{1440 + Passo() * (i - 1), 1380, Passo() - 60, 255}, "-", i);
+        }};
     ui::Label lblEvidenzia{&fraComandi, "lblEvidenzia", {4680, 240, 2700, 255}, "EVIDENZIA"};
-    ui::ControlArray<ui::CommandButton> cmdEvidenzia{ui::Range(0, 24), [this](int k) {
-        static const char lettere[] = "EATQC";
-        const std::string testo = std::string(1, lettere[k / 5]) + std::to_string(k % 5 + 1);
-        return std::make_unique<ui::CommandButton>(&fraComandi, "cmdEvidenzia",
-                                                   ui::Rect{4680 + 540 * (k % 5), 540 + 360 * (k / 5), 495, 315}, testo, k);
-    }};
+    // Five levels of highlights ("E" level 1 to "C" level 5), one button a position.
+    ui::ControlArray<ui::CommandButton> cmdEvidenzia{
+        ui::Range(0, 5 * posti_ - 1), [this](int k) {
+            static const char lettere[] = "EATQC";
+            const std::string testo = std::string(1, lettere[k / posti_]) + std::to_string(k % posti_ + 1);
+            return std::make_unique<ui::CommandButton>(
+                &fraComandi, "cmdEvidenzia",
+                ui::Rect{4680 + (Passo() - 60 - (posti_ - 5) * 40) * (k % posti_), 540 + 360 * (k / posti_),
+                         Passo() - 105 - (posti_ - 5) * 30, 315},
+                testo, k);
+        }};
     ui::CommandButton cmdUscitiProx{&fraComandi, "cmdUscitiProx", {120, 2460, 4200, 375},
                                     "Evidenzia usciti l'estrazione successiva"};
     ui::CommandButton cmdReset{&fraComandi, "cmdReset", {4680, 2460, 1200, 375}, "RESET"};
@@ -76,6 +94,9 @@ public:
 
     int RuotaScelta = 0;
     int LivelloScelto = 0;
+
+    // The maxima windows this board opened, asked to stop their scans when it closes.
+    std::vector<ui::Form*> FinestreMassimi;
 
     // Empties the table and resets the level labels when pulisci is set.
     void ImpostaColonneTabellone(bool pulisci);
@@ -99,8 +120,20 @@ private:
     void Riempi();
     void ContaEvidenziati();
     std::string TitoloStampa() const;
+    int Passo() const { return posti_ == 6 ? 540 : 600; }
+    std::int32_t Conta() const;
+    // The level file's bytes, the file created empty when missing; "" for no file.
+    std::string FileLivelli(int ruota);
+    void CambiaAltezza(bool schermo);
+    // Runs f on the lines of this game's board.
+    template <class F>
+    void PerVoci(F&& f) {
+        if (super_) f(vociSuper_);
+        else f(voci_);
+    }
 
     std::vector<VoceTabelloneAnalitico> voci_; // the lines shown, in the list's order
+    std::vector<VoceTabelloneSuper> vociSuper_;
 };
 
 } // namespace stats

@@ -111,6 +111,7 @@ const std::map<std::string, std::string>& KnownFaults() {
         // Lists of many columns that scroll sideways by design: the column under the list's
         // right edge is cut there until the user scrolls, as on the system they were made for.
         {"frmAmbataSortiECicli.ListView", "scrolls sideways"},
+        {"frmAmbataSortiECicliSuper.ListView", "scrolls sideways"},
         {"frmRitPosAmbi.ListView", "scrolls sideways"},
     };
     return known;

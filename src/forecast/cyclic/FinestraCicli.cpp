@@ -1,4 +1,4 @@
-#include "forecast/cyclic/frmAmbataSortiECicli.h"
+#include "forecast/cyclic/FinestraCicli.h"
 
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
@@ -57,8 +57,8 @@ std::string DataPicker(const ui::DatePicker& p) { return vb::FormatData(p.Value(
 
 } // namespace
 
-frmAmbataSortiECicli::frmAmbataSortiECicli() : ui::Form(FormName) {
-    SetCaption("Quintara - Frequenze cicliche");
+FinestraCicli::FinestraCicli(const char* nome, std::int16_t gioco) : ui::Form(nome), gioco_(gioco) {
+    SetCaption(Super() ? "Quintara - Frequenze cicliche Superenalotto" : "Quintara - Frequenze cicliche");
     SetClientSize(13500, 10440);
     cboSorteRicerca.Style = 2;
     for (const char* s : {"Estratti", "Coppie per estratto", "Terzine per estratto", "Quartine per estratto", "Ambi",
@@ -99,6 +99,20 @@ frmAmbataSortiECicli::frmAmbataSortiECicli() : ui::Form(FormName) {
     ListViewElementi.AddColumn("Componenti");
     txtDataInizio.SetVisible(false);
     txtDataFine.SetVisible(false);
+    if (Super()) {
+        // Six numbers, no wheels or positions: the draws are read whole.
+        for (int i = 0; i <= 11; ++i) chkRuota[i].SetVisible(false);
+        chkPosDet.SetVisible(false);
+        for (int p = 1; p <= 5; ++p) chkPosizione[p].SetVisible(false);
+        QuanteRuote = 1;
+        txtNumeroEstrazioni.SetText("150");
+        txtEstrazioniPerCiclo.SetText("15");
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&cboSorteRicerca, &cboTipoNumeri, &cboMese, &cboQuantiRisultati})
+            c->SetToolTipText("Tipo formazione da inserire");
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&txtPilota, &txtCapo, &txtFormazioni2, &txtEstrazioniPerCiclo})
+            c->SetToolTipText("Numero estrazioni da considerare");
+        txtNumeroEstrazioni.SetToolTipText("Data inizio ricerca");
+    }
 
     // The number boxes take digits and control keys only; focus selects the whole text.
     const std::pair<ui::TextBox*, int> caselle[] = {
@@ -133,10 +147,10 @@ frmAmbataSortiECicli::frmAmbataSortiECicli() : ui::Form(FormName) {
     cmdSelezionaTutti.Click = [this] { cmdSelezionaTutti_Click(); };
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
-    cmdGioca.Click = [] { ui::app().OpenForm("frmGiocate").Show(ui::vbModeless, nullptr); };
+    cmdGioca.Click = [this] { ui::app().OpenForm(Super() ? "frmGiocateSuper" : "frmGiocate").Show(ui::vbModeless, nullptr); };
 }
 
-void frmAmbataSortiECicli::Form_Load() {
+void FinestraCicli::Form_Load() {
     // A missing folder would leave the file unopenable: make it, as opening the file would.
     std::error_code ec;
     std::filesystem::create_directories(common::FileFormazioniPersonali().parent_path(), ec);
@@ -157,34 +171,45 @@ void frmAmbataSortiECicli::Form_Load() {
     c.FormCorrente = this;
     common::PosizionaForm(*this, c.PosizioneCentrata);
     common::ImpostaColoriForm(*this);
-    common::CaricaRuoteConNazionale();
-    // The start five years before the end, never before the first draw.
+    if (Super())
+        common::CaricaSettaggiRicerca(false);
+    else
+        common::CaricaRuoteConNazionale();
+    // The start five years before the end, never before the first draw nor, for the
+    // SuperEnalotto, before the first date its search takes.
     int y = 0, m = 0, d = 0;
     vb::SplitDate(DTPickerA.Value(), y, m, d);
     const std::int32_t inizio = vb::DateSerial(y - 5, m, d);
-    const auto archivio = c.Estrazioni.Tutti();
-    if (!archivio.empty()) {
+    const bool vuoto = Super() ? c.SuperEnalotto.Tutti().empty() : c.Estrazioni.Tutti().empty();
+    if (!vuoto) {
         std::int32_t primo = 0;
-        vb::ParseData(common::DataEstrazione(1), primo);
+        vb::ParseData(DataDi(1), primo);
+        if (Super()) primo = std::max(primo, vb::DateSerial(1947, 1, 4));
         if (inizio <= primo) {
             DTPickerDa.SetValue(primo);
         } else {
-            const auto r = common::CercaEstrazione(vb::FormatData(inizio), false);
+            const auto r = Cerca(vb::FormatData(inizio), false);
             if (!r.ErroreData) DTPickerDa.SetValue(r.DataEstrazioneTrovata);
         }
     }
     CaricaImpostazioni();
-    chkRuota_Click(-1);
+    if (!Super()) chkRuota_Click(-1);
 }
 
-void frmAmbataSortiECicli::CaricaImpostazioni() {
+void FinestraCicli::CaricaImpostazioni() {
     caricamento_ = true;
-    ApplicaCheck(chkPosDet, Leggi("CicliPosDet", "0"));
-    for (int p = 1; p <= 5; ++p) ApplicaCheck(chkPosizione[p], Leggi("CicliPosDet" + std::to_string(p), "0"));
+    if (!Super()) {
+        ApplicaCheck(chkPosDet, Leggi("CicliPosDet", "0"));
+        for (int p = 1; p <= 5; ++p) ApplicaCheck(chkPosizione[p], Leggi("CicliPosDet" + std::to_string(p), "0"));
+    }
     ApplicaLista(cboSorteRicerca, Leggi("CicliSorteRicerca", "0"));
+    if (Super()) {
+        ApplicaCheck(chkPilota, Leggi("CicliChkPilota", "0"));
+        if (Spuntata(chkPilota)) txtPilota.SetText(Leggi("CicliNPilota", "1"));
+    }
     const std::string p0 = Leggi("CicliOptPeriodo0", "1");
     ApplicaOpzione(optPeriodo[0], p0);
-    if (p0 == "1") txtNumeroEstrazioni.SetText(Leggi("CicliNEstrazioni", "180"));
+    if (p0 == "1") txtNumeroEstrazioni.SetText(Leggi("CicliNEstrazioni", NumeroEstrazioniPredefinito()));
     ApplicaOpzione(optPeriodo[1], Leggi("CicliOptPeriodo1", "0"));
     ApplicaOpzione(optPeriodo[2], Leggi("CicliOptPeriodo2", "1"));
     const std::string s0 = Leggi("CicliOptSuddivisione0", "1");
@@ -215,14 +240,21 @@ void frmAmbataSortiECicli::CaricaImpostazioni() {
     caricamento_ = false;
 }
 
-void frmAmbataSortiECicli::Form_Unload() {
+void FinestraCicli::Form_Unload() {
     common::SalvaPosizioneForm(*this);
-    Scrivi("CicliPosDet", std::to_string(chkPosDet.Value()));
-    for (int p = 1; p <= 5; ++p) Scrivi("CicliPosDet" + std::to_string(p), std::to_string(chkPosizione[p].Value()));
+    if (!Super()) {
+        Scrivi("CicliPosDet", std::to_string(chkPosDet.Value()));
+        for (int p = 1; p <= 5; ++p) Scrivi("CicliPosDet" + std::to_string(p), std::to_string(chkPosizione[p].Value()));
+    }
     Scrivi("CicliSorteRicerca", std::to_string(cboSorteRicerca.ListIndex()));
+    if (Super()) {
+        Scrivi("CicliChkPilota", std::to_string(chkPilota.Value()));
+        if (Spuntata(chkPilota))
+            Scrivi("CicliNPilota", vb::Val(txtPilota.Text()) > 0 ? txtPilota.Text() : std::string("1"));
+    }
     Scrivi("CicliOptPeriodo0", Uno(optPeriodo[0].Value()));
-    Scrivi("CicliNEstrazioni",
-           optPeriodo[0].Value() && vb::Val(txtNumeroEstrazioni.Text()) > 0 ? txtNumeroEstrazioni.Text() : std::string("180"));
+    Scrivi("CicliNEstrazioni", optPeriodo[0].Value() && vb::Val(txtNumeroEstrazioni.Text()) > 0 ? txtNumeroEstrazioni.Text()
+                                                                                                 : NumeroEstrazioniPredefinito());
     Scrivi("CicliOptPeriodo1", Uno(optPeriodo[1].Value()));
     Scrivi("CicliOptPeriodo2", Uno(optPeriodo[2].Value()));
     Scrivi("CicliOptSuddivisione0", Uno(optSuddivisione[0].Value()));
@@ -245,7 +277,7 @@ void frmAmbataSortiECicli::Form_Unload() {
     for (int i = 0; i <= 4; ++i) Scrivi("CiclioptOrdinamento" + std::to_string(i), Uno(optOrdinamento[i].Value()));
 }
 
-void frmAmbataSortiECicli::cboSorteRicerca_Click() {
+void FinestraCicli::cboSorteRicerca_Click() {
     const int sorte = cboSorteRicerca.ListIndex();
     if (sorte < 0) return;
     int p = 0;
@@ -266,11 +298,12 @@ void frmAmbataSortiECicli::cboSorteRicerca_Click() {
         chkPosDet.SetEnabled(true);
     }
     if (QuanteRuote == 0) return;
-    DivisoreTeorico = cicliche::DivisoreTeorico(static_cast<Sorte>(sorte), p, QuanteRuote);
+    DivisoreTeorico = Super() ? cicliche::DivisoreTeoricoSuperEnalotto(static_cast<Sorte>(sorte))
+                              : cicliche::DivisoreTeorico(static_cast<Sorte>(sorte), p, QuanteRuote);
     if (Spuntata(ChkCalcoloAutomatico)) txtEstrazioniPerCiclo.SetText(vb::Format(DivisoreTeorico, "#0"));
 }
 
-void frmAmbataSortiECicli::cboTipoNumeri_Click() {
+void FinestraCicli::cboTipoNumeri_Click() {
     const int tipo = cboTipoNumeri.ListIndex();
     if (tipo == 0) {
         chkOnniPresenti.SetEnabled(true);
@@ -287,7 +320,7 @@ void frmAmbataSortiECicli::cboTipoNumeri_Click() {
         ListViewElementi.Add(r.Elemento, {r.Numeri});
 }
 
-void frmAmbataSortiECicli::CaricaGruppiPredefiniti() {
+void FinestraCicli::CaricaGruppiPredefiniti() {
     const int tipo = cboTipoNumeri.ListIndex();
     const common::GruppiEtichette gruppi =
         tipo >= 1 && tipo <= 9 ? common::GruppiClassici(tipo - 1) : common::GruppiEtichette{};
@@ -302,7 +335,7 @@ void frmAmbataSortiECicli::CaricaGruppiPredefiniti() {
     }
 }
 
-void frmAmbataSortiECicli::chkPilota_Click() {
+void FinestraCicli::chkPilota_Click() {
     const bool pilota = Spuntata(chkPilota);
     txtPilota.SetEnabled(pilota);
     if (pilota) {
@@ -317,12 +350,12 @@ void frmAmbataSortiECicli::chkPilota_Click() {
     }
 }
 
-void frmAmbataSortiECicli::chkPosDet_Click() {
+void FinestraCicli::chkPosDet_Click() {
     for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(Spuntata(chkPosDet));
     cboSorteRicerca_Click();
 }
 
-void frmAmbataSortiECicli::chkRaggruppa_Click() {
+void FinestraCicli::chkRaggruppa_Click() {
     if (Spuntata(chkRaggruppa)) {
         optOrdinamento[2].SetEnabled(true);
         return;
@@ -331,7 +364,7 @@ void frmAmbataSortiECicli::chkRaggruppa_Click() {
     optOrdinamento[2].SetEnabled(false);
 }
 
-void frmAmbataSortiECicli::chkRuota_Click(int Index) {
+void FinestraCicli::chkRuota_Click(int Index) {
     auto& c = common::ctx();
     c.FormCorrente = this;
     if (Index >= 0) common::CambiaRuotaConNazionale(*this, Index);
@@ -348,18 +381,18 @@ void frmAmbataSortiECicli::chkRuota_Click(int Index) {
     cboSorteRicerca_Click();
 }
 
-void frmAmbataSortiECicli::optOrdinamento_Click(int Index) {
+void FinestraCicli::optOrdinamento_Click(int Index) {
     cboMese.SetEnabled(optOrdinamento[2].Value());
     if (Index == 2 && optOrdinamento[2].Value()) chkRaggruppa.SetValue(1);
 }
 
-void frmAmbataSortiECicli::optPeriodo_Click(int Index) {
+void FinestraCicli::optPeriodo_Click(int Index) {
     txtNumeroEstrazioni.SetEnabled(Index == 0);
     DTPickerDa.SetEnabled(Index == 2);
     DTPickerA.SetEnabled(Index != 1);
 }
 
-void frmAmbataSortiECicli::optSuddivisione_Click(int Index) {
+void FinestraCicli::optSuddivisione_Click(int Index) {
     const bool mesi = Index == 1;
     for (int m = 1; m <= 12; ++m) chkMese[m].SetEnabled(mesi);
     chkRaggruppa.SetEnabled(mesi);
@@ -374,13 +407,31 @@ void frmAmbataSortiECicli::optSuddivisione_Click(int Index) {
     optOrdinamento[2].SetEnabled(false);
 }
 
-void frmAmbataSortiECicli::ListView_ColumnClick(int Column) {
-    ListView.SetSortKey(Column);
+void FinestraCicli::ListView_ColumnClick(int Column) {
+    // The event names the header from 1; the sort key counts the columns from 0.
+    ListView.SetSortKey(Column - 1);
     ListView.SetSortOrder(ListView.SortOrder() == 0 ? 1 : 0);
     ListView.SetSorted(true);
 }
 
-std::string frmAmbataSortiECicli::ControllaPeriodoECicli() {
+common::RisultatoCercaEstrazione FinestraCicli::Cerca(const std::string& data, bool precedente) const {
+    return Super() ? common::CercaEstrazioneSuperEnalotto(data, precedente) : common::CercaEstrazione(data, precedente);
+}
+
+std::string FinestraCicli::DataDi(std::int32_t n) const {
+    if (!Super()) return common::DataEstrazione(n);
+    // The SuperEnalotto draw's own date, whatever game the main window has chosen.
+    const auto archivio = common::ctx().SuperEnalotto.Tutti();
+    if (archivio.empty()) return common::DataEstrazione(n);
+    n = std::clamp<std::int32_t>(n, 1, static_cast<std::int32_t>(archivio.size()));
+    std::int32_t seriale = 0;
+    if (!common::DataRecord(archivio[static_cast<std::size_t>(n - 1)], seriale)) return common::DataEstrazione(n);
+    return vb::FormatData(seriale);
+}
+
+std::string FinestraCicli::NumeroEstrazioniPredefinito() const { return Super() ? "150" : "180"; }
+
+std::string FinestraCicli::ControllaPeriodoECicli() {
     MesiScelti.fill(false);
     EstrazioniCicloInCorso = 0;
     std::string t;
@@ -405,10 +456,10 @@ std::string frmAmbataSortiECicli::ControllaPeriodoECicli() {
     } else if (optPeriodo[1].Value()) {
         int y = 0, m = 0, g = 0;
         vb::SplitDate(DTPickerA.Value(), y, m, g);
-        const auto r = common::CercaEstrazione(vb::FormatData(vb::DateSerial(y - 1, m, g)), false);
+        const auto r = Cerca(vb::FormatData(vb::DateSerial(y - 1, m, g)), false);
         if (r.ErroreData) return "";
         EstrazioneInizio = r.EstrazioneTrovata;
-        t = "Ultimo anno (Dal " + common::DataEstrazione(EstrazioneInizio) + " al " + fine + ")";
+        t = "Ultimo anno (Dal " + DataDi(EstrazioneInizio) + " al " + fine + ")";
         d = EstrazioneFine - EstrazioneInizio + 1;
     } else {
         t = "Dal " + DataPicker(DTPickerDa) + " al " + fine;
@@ -429,10 +480,10 @@ std::string frmAmbataSortiECicli::ControllaPeriodoECicli() {
                 txtNumeroEstrazioni.SetText(std::to_string(d));
                 t = testoUltime(d);
             } else if (optPeriodo[1].Value()) {
-                t = "Ultimo anno (Dal " + common::DataEstrazione(EstrazioneInizio) + " al " + fine + ")";
+                t = "Ultimo anno (Dal " + DataDi(EstrazioneInizio) + " al " + fine + ")";
             } else {
                 std::int32_t s = 0;
-                vb::ParseData(common::DataEstrazione(EstrazioneInizio), s);
+                vb::ParseData(DataDi(EstrazioneInizio), s);
                 DTPickerDa.SetValue(s);
                 t = "Dal " + DataPicker(DTPickerDa) + " al " + fine;
             }
@@ -456,14 +507,14 @@ std::string frmAmbataSortiECicli::ControllaPeriodoECicli() {
     return t + " con suddivisione in mesi ";
 }
 
-void frmAmbataSortiECicli::AbilitaInput(bool abilita) {
+void FinestraCicli::AbilitaInput(bool abilita) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdCalcola, &cmdStampa, &cmdPrintToFile, &cmdGioca, &cmdCapo,
                                                                &cmdDuePresenzeCiclo, &cmdCoperturaTotale, &cboSorteRicerca,
                                                                &fraSuddivisione, &fraRisultati, &fraPeriodoRicerca})
         c->SetEnabled(abilita);
 }
 
-void frmAmbataSortiECicli::ImpostaColonne(Sorte s) {
+void FinestraCicli::ImpostaColonne(Sorte s) {
     ListView.SetSorted(false);
     ListView.Clear();
     ListView.ClearColumns();
@@ -493,7 +544,7 @@ void frmAmbataSortiECicli::ImpostaColonne(Sorte s) {
     }
 }
 
-void frmAmbataSortiECicli::MostraRisultati(const std::vector<RigaCiclica>& righe, bool formazioni) {
+void FinestraCicli::MostraRisultati(const std::vector<RigaCiclica>& righe, bool formazioni) {
     const std::int32_t raggr = Risultato.CicliRaggruppati;
     std::vector<std::vector<std::string>> testi;
     for (const RigaCiclica& r : righe) {
@@ -521,7 +572,7 @@ void frmAmbataSortiECicli::MostraRisultati(const std::vector<RigaCiclica>& righe
     Mostra(testi);
 }
 
-void frmAmbataSortiECicli::Mostra(const std::vector<std::vector<std::string>>& righe) {
+void FinestraCicli::Mostra(const std::vector<std::vector<std::string>>& righe) {
     ListView.Clear();
     righe_.Svuota();
     for (const auto& r : righe) {
@@ -537,14 +588,14 @@ void frmAmbataSortiECicli::Mostra(const std::vector<std::vector<std::string>>& r
     }
 }
 
-std::vector<std::vector<std::string>> frmAmbataSortiECicli::RigheMostrate() const {
+std::vector<std::vector<std::string>> FinestraCicli::RigheMostrate() const {
     // The listed rows in the list's order, one text a column.
     std::vector<std::vector<std::string>> v = righe_.InOrdine(ListView);
     for (auto& riga : v) riga.resize(ListView.ColumnHeaders().size());
     return v;
 }
 
-void frmAmbataSortiECicli::Tieni(const std::vector<bool>& resta) {
+void FinestraCicli::Tieni(const std::vector<bool>& resta) {
     const auto righe = RigheMostrate();
     std::vector<std::vector<std::string>> tenute;
     for (std::size_t i = 0; i < righe.size() && i < resta.size(); ++i)
@@ -552,7 +603,7 @@ void frmAmbataSortiECicli::Tieni(const std::vector<bool>& resta) {
     Mostra(tenute);
 }
 
-std::optional<std::vector<std::vector<std::int32_t>>> frmAmbataSortiECicli::CicliMostrati(const char* troppi) {
+std::optional<std::vector<std::vector<std::int32_t>>> FinestraCicli::CicliMostrati(const char* troppi) {
     const int cicli = static_cast<int>(ListView.ColumnHeaders().size()) - 6;
     if (cicli < 2) {
         ui::MsgBox("Numero di cicli insufficiente!", ui::vbExclamation, "Errore");
@@ -571,7 +622,7 @@ std::optional<std::vector<std::vector<std::int32_t>>> frmAmbataSortiECicli::Cicl
     return v;
 }
 
-void frmAmbataSortiECicli::cmdCapo_Click() {
+void FinestraCicli::cmdCapo_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
     const std::int32_t a = vb::ValArrotondato(txtCapo.Text(), 1e9);
@@ -587,12 +638,10 @@ void frmAmbataSortiECicli::cmdCapo_Click() {
     const auto resta = FiltroCapo(testi, a, optCapo[0].Value());
     Tieni(resta);
     const auto tolte = std::count(resta.begin(), resta.end(), false);
-    ui::MsgBox(tolte == 1 ? std::string("È stata eliminata 1 formazione")
-                          : "Sono state eliminate " + std::to_string(tolte) + " formazioni",
-               ui::vbInformation, "Conferma");
+    ui::MsgBox("Sono state eliminate " + std::to_string(tolte) + " formazioni", ui::vbInformation, "Conferma");
 }
 
-void frmAmbataSortiECicli::cmdDuePresenzeCiclo_Click() {
+void FinestraCicli::cmdDuePresenzeCiclo_Click() {
     if (ListView.Count() == 0) return;
     const auto cicli = CicliMostrati("Possono essere presenti fino a 100 cicli!");
     if (!cicli) return;
@@ -605,7 +654,7 @@ void frmAmbataSortiECicli::cmdDuePresenzeCiclo_Click() {
     Tieni(DuePresenzeCiclo(*cicli, k));
 }
 
-void frmAmbataSortiECicli::cmdCoperturaTotale_Click() {
+void FinestraCicli::cmdCoperturaTotale_Click() {
     if (lblCopertura.Caption() != "Mostra solo copertura totale dei cicli") {
         if (cboSorteRicerca.ListIndex() == 0 && cboTipoNumeri.ListIndex() >= 1) {
             cmdCalcola_Click();
@@ -628,17 +677,17 @@ void frmAmbataSortiECicli::cmdCoperturaTotale_Click() {
     lblCopertura.SetCaption("Mostra tutti gli elementi");
 }
 
-void frmAmbataSortiECicli::cmdSelezionaTutti_Click() {
+void FinestraCicli::cmdSelezionaTutti_Click() {
     for (int m = 1; m <= 12; ++m) chkMese[m].SetValue(selezionaMesi_ ? 1 : 0);
     cmdSelezionaTutti.SetCaption(selezionaMesi_ ? "cancella tutti" : "seleziona tutti");
     selezionaMesi_ = !selezionaMesi_;
 }
 
-ElencoStampaCicli frmAmbataSortiECicli::ElencoStampa() const {
+ElencoStampaCicli FinestraCicli::ElencoStampa() const {
     ElencoStampaCicli e;
-    e.Titolo = "Quintara - Frequenze cicliche su " + ElencoRuote;
+    e.Titolo = Super() ? "Quintara - Frequenze cicliche Superenalotto " : "Quintara - Frequenze cicliche su " + ElencoRuote;
     e.Descrizione = lblDescrizioneJob.Caption();
-    e.Posizioni = common::ctx().TestoPosizioniDeterminate;
+    if (!Super()) e.Posizioni = common::ctx().TestoPosizioniDeterminate;
     const std::string restrizioni = common::DescrizioneRestrizioni(true);
     for (std::size_t da = 0; da <= restrizioni.size();) {
         const auto a = restrizioni.find("\r\n", da);
@@ -653,14 +702,15 @@ ElencoStampaCicli frmAmbataSortiECicli::ElencoStampa() const {
     return e;
 }
 
-void frmAmbataSortiECicli::cmdPrintToFile_Click() {
+void FinestraCicli::cmdPrintToFile_Click() {
     if (ListView.Count() == 0) return;
-    const std::string file = common::ChiediFileRapporto("Quintara Frequenze cicliche su " + ElencoRuote);
+    const std::string file = common::ChiediFileRapporto(Super() ? std::string("Quintara Frequenze cicliche Superenalotto ")
+                                                                : "Quintara Frequenze cicliche su " + ElencoRuote);
     if (file.empty()) return;
     common::ScriviRapporto(file, RigheRapportoCicli(ElencoStampa()));
 }
 
-void frmAmbataSortiECicli::cmdStampa_Click() {
+void FinestraCicli::cmdStampa_Click() {
     if (ListView.Count() == 0) return;
     const auto e = ElencoStampa();
     const bool orizzontale = StampaOrizzontale(e);
@@ -718,18 +768,18 @@ void frmAmbataSortiECicli::cmdStampa_Click() {
     });
 }
 
-void frmAmbataSortiECicli::cmdCalcola_Click() {
+void FinestraCicli::cmdCalcola_Click() {
     if (inCorso_) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();
     c.FormCorrente = this;
 
-    const auto inizio = common::CercaEstrazione(DataPicker(DTPickerDa), false);
+    const auto inizio = Cerca(DataPicker(DTPickerDa), false);
     if (inizio.ErroreData) return;
     EstrazioneInizio = inizio.EstrazioneTrovata;
     DTPickerDa.SetValue(inizio.DataEstrazioneTrovata);
-    const auto fine = common::CercaEstrazione(DataPicker(DTPickerA), true);
+    const auto fine = Cerca(DataPicker(DTPickerA), true);
     if (fine.ErroreData) return;
     EstrazioneFine = fine.EstrazioneTrovata;
     DTPickerA.SetValue(fine.DataEstrazioneTrovata);
@@ -738,12 +788,14 @@ void frmAmbataSortiECicli::cmdCalcola_Click() {
         ui::Fuoco(DTPickerA);
         return;
     }
-    QuanteRuote = common::ContaRuoteSelezionate(*this);
-    if (QuanteRuote == 0) return;
-    RuoteScelte = common::RuoteSelezionate(*this);
-    QuantePosizioni = common::ContaPosizioniDeterminate(*this);
-    if (QuantePosizioni == 0) return;
-    PosizioniScelte = common::SelezionaPosizioniDeterminate(*this);
+    if (!Super()) {
+        QuanteRuote = common::ContaRuoteSelezionate(*this);
+        if (QuanteRuote == 0) return;
+        RuoteScelte = common::RuoteSelezionate(*this);
+        QuantePosizioni = common::ContaPosizioniDeterminate(*this);
+        if (QuantePosizioni == 0) return;
+        PosizioniScelte = common::SelezionaPosizioniDeterminate(*this);
+    }
     std::int32_t pilota = 0;
     if (chkPilota.Enabled() && Spuntata(chkPilota)) {
         pilota = vb::ValArrotondato(txtPilota.Text(), 1e9);
@@ -757,7 +809,7 @@ void frmAmbataSortiECicli::cmdCalcola_Click() {
     if (DescrizionePeriodo.empty()) return;
     lblDescrizioneJob.SetCaption(DescrizionePeriodo);
     ElencoRuote.clear();
-    for (std::size_t w = 1; w <= 11; ++w) {
+    for (std::size_t w = 1; w <= 11 && !Super(); ++w) {
         if (!RuoteScelte[w]) continue;
         ElencoRuote += c.NomiRuote[w] + " ";
         if (c.PrimaEstrazioneRuota[w] > EstrazioneInizio) {
@@ -782,7 +834,8 @@ void frmAmbataSortiECicli::cmdCalcola_Click() {
     p.Mesi = MesiScelti;
     p.Raggruppa = Spuntata(chkRaggruppa);
     p.OnniPresenti = Spuntata(chkOnniPresenti);
-    QuantiRisultati = vb::ValArrotondato(cboQuantiRisultati.Text(), 1e9);
+    // No item chosen reads as the list's default, "100": an empty choice would list nothing.
+    QuantiRisultati = cboQuantiRisultati.ListIndex() < 0 ? 100 : vb::ValArrotondato(cboQuantiRisultati.Text(), 1e9);
     p.QuantiRisultati = QuantiRisultati;
     p.Filtro = common::FiltroCorrente();
     int sortKey = 2, sortOrder = 1;
@@ -837,6 +890,9 @@ void frmAmbataSortiECicli::cmdCalcola_Click() {
     auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         p.Stop = [&e] { return e.Stop(); };
         p.Avanzamento = [&e](int valore) { e.Progresso(valore); };
+        if (Super())
+            return formazioni ? CalcolaFormazioniCicliche(c.SuperEnalotto.Tutti(), p, elementi)
+                              : CalcolaFrequenzeCicliche(c.SuperEnalotto.Tutti(), p);
         return formazioni ? CalcolaFormazioniCicliche(c.Estrazioni.Tutti(), p, elementi)
                           : CalcolaFrequenzeCicliche(c.Estrazioni.Tutti(), p);
     });
@@ -866,7 +922,8 @@ void frmAmbataSortiECicli::cmdCalcola_Click() {
     else
         lstInfo.AddItem(v + " - " + cicli);
 
-    DivisoreTeorico = cicliche::DivisoreTeorico(sorte, QuantePosizioni, QuanteRuote);
+    DivisoreTeorico = Super() ? cicliche::DivisoreTeoricoSuperEnalotto(sorte)
+                              : cicliche::DivisoreTeorico(sorte, QuantePosizioni, QuanteRuote);
     auto teoriche = [&](double perCiclo, double totali) {
         if (!mesi) lstInfo.AddItem("Media teorica per ciclo : " + vb::Format(perCiclo, "#0.0", true));
         lstInfo.AddItem("Sortite teoriche totali : " + vb::Format(totali, "#0.0", true));
@@ -878,7 +935,8 @@ void frmAmbataSortiECicli::cmdCalcola_Click() {
                  static_cast<double>(Risultato.EstrazioniValide) / static_cast<double>(DivisoreTeorico));
     if (formazioni && omogenee && !Risultato.Interrotto && !elementi.empty()) {
         const double s = static_cast<double>(elementi.back().Numeri.size());
-        const double fattore = 18.0;
+        // Draws in which one number is expected once: 18 on a Lotto wheel, 15 of the six of 90.
+        const double fattore = Super() ? 15.0 : 18.0;
         teoriche(EstrazioniPerCiclo / fattore * QuanteRuote * (QuantePosizioni / 5.0) * s,
                  Risultato.EstrazioniValide / fattore * QuanteRuote * (QuantePosizioni / 5.0) * s);
     }

@@ -1,0 +1,647 @@
+#include "rational/books/FinestraLibro.h"
+
+#include "common/CMouse.h"
+#include "common/CercaEstrazione.h"
+#include "common/Context.h"
+#include "common/ControlliSelezione.h"
+#include "common/Esecuzione.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
+#include "common/modSettaggi.h"
+#include "rational/books/StampaLibro.h"
+#include "rational/followup/Prodotti.h"
+#include "shell/frmProbabiliAbbinamenti.h"
+#include "shell/frmTabelline.h"
+#include "shell/frmTendenza.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace rational::libri {
+
+namespace {
+
+constexpr ui::Color CellaTesto = 0x800000, EvidenziataFondo = 0xC0, EvidenziataTesto = 0xFFFF;
+
+const char* const Soglie[] = {"10", "20", "30", "40", "50", "60", "70", "80", "90",
+                              "91", "92", "93", "94", "95", "96", "97", "98", "99"};
+
+bool Quindicine(FamigliaLibro f) { return f == FamigliaLibro::Quindicine; }
+
+// The top of the row under the grid: the considered group and its arrows.
+int Sotto(FamigliaLibro f) { return 1800 + 345 * (Quindicine(f) ? 15 : 6) + (Quindicine(f) ? 405 : 120); }
+
+ui::Color ColoreListe() {
+    return static_cast<ui::Color>(vb::Val(common::ctx().Colori.ColoreListe.empty() ? "9033978" : common::ctx().Colori.ColoreListe));
+}
+
+// The leading number of a text as a whole number, 0 for a text beyond any number.
+int Intero(const std::string& testo, double limite = 1e9) {
+    try {
+        return vb::ValArrotondato(testo, limite);
+    } catch (...) {
+        return 0;
+    }
+}
+
+// Whether the text is a number as a whole (blanks around it allowed).
+bool ENumero(const std::string& testo) {
+    const std::string t = vb::Trim(testo);
+    if (t.empty()) return false;
+    char* fine = nullptr;
+    std::strtod(t.c_str(), &fine);
+    return fine && *fine == '\0';
+}
+
+} // namespace
+
+FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia)
+    : ui::Form(nome), Famiglia(famiglia), Gruppi(QuantiGruppi(famiglia)), Lato(Quindicine(famiglia) ? 15 : 6),
+      Frame1(ui::Range(0, 1), [this](int i) {
+          return std::make_unique<ui::Frame>(*this, "Frame1", i == 1 ? ui::Rect{120, 60, 7800, 1560} : ui::Rect{120, 1680, 7800, 7560},
+                                             i == 1 ? "Parametri di ricerca" : "Tabulato", i);
+      }),
+      txtNumeroVolte(*this, "txtNumeroVolte", {3300, 270, 500, 285}, "27"),
+      txtDataFine(*this, "txtDataFine", {4950, 270, 1100, 285}),
+      cmdDataPrec(*this, "cmdDataPrec", {6100, 270, 300, 285}, "<"),
+      cmdDataSucc(*this, "cmdDataSucc", {6450, 270, 300, 285}, ">"),
+      txtDataInizio(*this, "txtDataInizio", {4950, 600, 1100, 285}),
+      fraColpi(*this, "fraColpi", {240, 960, 7400, 540}, "Limite colpi"),
+      Label3(&fraColpi, "Label3", {120, 220, 600, 255}, "Entro il:"),
+      optColpi(ui::Range(0, 3), [this](int i) {
+          static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
+          return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi", ui::Rect{780 + 1450 * i, 200, 1400, 255}, testi[i], i);
+      }),
+      cboPercentuale(*this, "cboPercentuale", {6100, 585, 800, 315}),
+      cmdCalcola(*this, "cmdCalcola", {8240, 60, 900, 420}, "Calcola"),
+      cmdStampa(*this, "cmdStampa", {9200, 60, 600, 420}),
+      cmdPrintToFile(*this, "cmdPrintToFile", {9860, 60, 600, 420}),
+      chkDecina(ui::Range(1, QuantiGruppi(famiglia)), [this](int i) {
+          return std::make_unique<ui::CheckBox>(*this, "chkDecina", ui::Rect{8240 + 540 * ((i - 1) % 8), 560 + 280 * ((i - 1) / 8), 520, 255},
+                                                std::to_string(i), i);
+      }),
+      ListView1(&Frame1[0], "ListView1", {120, 600, 7560, 6840}),
+      ListView2(&Frame1[0], "ListView2", {120, 600, 7560, 6840}),
+      ListView3(&Frame1[0], "ListView3", {120, 600, 7560, 6840}),
+      ListView4(&Frame1[0], "ListView4", {120, 600, 7560, 6840}),
+      cmdTabulato(&Frame1[0], "cmdTabulato", {120, 240, 1500, 315}, "Tabulato"),
+      cmdAbbinamenti(&Frame1[0], "cmdAbbinamenti", {1740, 240, 1500, 315}, "Abbinam. ambate"),
+      cmdAbbinamentiAmbo(&Frame1[0], "cmdAbbinamentiAmbo", {3360, 240, 1500, 315}, "Abbinam. ambi"),
+      cmdRichiami(&Frame1[0], "cmdRichiami", {4980, 240, 1800, 315},
+                  Quindicine(famiglia) ? "Richiami (in quind.)" : "Richiami (in sest.)"),
+      lblTabella(*this, "lblTabella", {8615, 1800, 390 * (Quindicine(famiglia) ? 15 : 6), 345 * (Quindicine(famiglia) ? 15 : 6)},
+                 Quindicine(famiglia) ? 15 : 6, Quindicine(famiglia) ? 15 : 6, 0, 390, 345),
+      lblEtic(ui::Range(0, 2 * (Quindicine(famiglia) ? 15 : 6) - 1), [this](int i) {
+          const int lato = Quindicine(Famiglia) ? 15 : 6;
+          const ui::Rect r = i < lato ? ui::Rect{8615 + 390 * i, 1425, 375, 375} : ui::Rect{8240, 1800 + 345 * (i - lato), 375, 345};
+          auto l = std::make_unique<ui::Label>(*this, "lblEtic", r, "", i);
+          l->Alignment = 2;
+          return l;
+      }),
+      lblDescrizioneConsiderata(*this, Quindicine(famiglia) ? "lblDescrizioneDecinaConsiderata" : "lblDescrizioneSestinaLumiraConsiderata",
+                                {8240, Sotto(famiglia), 2600, 255}),
+      lblDescrizioneConfrontata(*this, Quindicine(famiglia) ? "lblDescrizioneDecinaConfrontata" : "lblDescrizioneSestinaLumiraConfrontata",
+                                {8240, 1140, 2600, 255}),
+      cmdPrecConsiderata(*this, "cmdPrecConsiderata", {10900, Sotto(famiglia) - 30, 300, 285}, "<"),
+      cmdSuccConsiderata(*this, "cmdSuccConsiderata", {11250, Sotto(famiglia) - 30, 300, 285}, ">"),
+      cmdPrecConfrontata(*this, "cmdPrecConfrontata", {10900, 1110, 300, 285}, "<"),
+      cmdSuccConfrontata(*this, "cmdSuccConfrontata", {11250, 1110, 300, 285}, ">"),
+      optEvidenzia(ui::Range(0, 1), [this](int i) {
+          return std::make_unique<ui::OptionButton>(*this, "optEvidenzia", ui::Rect{8240, Sotto(Famiglia) + 360 + 270 * i, 4200, 255},
+                                                    i == 0 ? "Evidenzia i valori più alti in orizzontale"
+                                                           : "Evidenzia i valori più alti in verticale",
+                                                    i);
+      }),
+      cmdProbabiliAbbinamenti(*this, "cmdProbabiliAbbinamenti", {12600, Sotto(famiglia) + 360, 1800, 375}, "Probabili abbinamenti"),
+      Frame2(*this, "Frame2", {8240, 8280, 6600, 960}, "Tendenza a breve"),
+      cmdTendenzaBreve(&Frame2, "cmdTendenzaBreve", {120, 240, 1500, 315}, "Tendenza a breve"),
+      cboPercTendenza(&Frame2, "cboPercTendenza", {4700, 240, 800, 315}),
+      chkLaterali(&Frame2, "chkLaterali", {120, 620, 5900, 255}, "Cerca anche i laterali dei numeri segnalati nel tabulato"),
+      Label1(ui::Range(0, 2), [this](int i) {
+          static const char* const testi[] = {"Ricerca del primo sortito in decina per ", "volte fino al",
+                                              "Percentuale min. di segnalazione --->"};
+          if (i == 2) return std::make_unique<ui::Label>(&Frame2, "Label1", ui::Rect{1740, 300, 2900, 255}, testi[i], i);
+          static const ui::Rect posti[] = {{240, 300, 3000, 255}, {3900, 300, 1000, 255}};
+          return std::make_unique<ui::Label>(*this, "Label1", posti[i], testi[i], i);
+      }),
+      txtDataEstrazione(*this, Quindicine(famiglia) ? "txtDataEstrazione" : "txtDataEstra", {12600, 60, 1100, 285}),
+      cmdPrecedente(*this, "cmdPrecedente", {13750, 60, 300, 285}, "<"),
+      cmdSuccessiva(*this, "cmdSuccessiva", {14100, 60, 300, 285}, ">"),
+      cmdStampaEstrazioni(*this, "cmdStampaEstrazioni", {10800, 60, 1700, 315}, "Previsioni  --->"),
+      txtNumeroColpi(*this, "txtNumeroColpi", {14450, 60, 400, 285}, "10"),
+      ProgressBar1(*this, {120, 9360, 14720, 255}) {
+    SetCaption(Quindicine(famiglia) ? "Libro (con i 90 n.) - SuperEnalotto"
+                                    : "Quintara - Tabulato sestine lumira (con i 90 n.) Superenalotto");
+    SetClientSize(15000, 9720);
+    for (const char* s : Soglie) {
+        cboPercentuale.AddItem(s);
+        cboPercTendenza.AddItem(s);
+    }
+    for (ui::ListView* l : {&ListView1, &ListView2, &ListView3, &ListView4}) {
+        l->AddColumn("", 12000);
+        l->HideColumnHeaders = true;
+        l->SetFont({"Courier New", 8});
+        l->SetVisible(l == &ListView1);
+    }
+    optColpi[0].SetValue(true);
+    optEvidenzia[0].SetValue(true);
+    if (Quindicine(famiglia)) {
+        chkInputNumeri = std::make_unique<ui::CheckBox>(*this, "chkInputNumeri", ui::Rect{11800, Sotto(famiglia), 1700, 255}, "Input n. a scelta");
+        txtEtic = std::make_unique<ui::ControlArray<ui::TextBox>>(ui::Range(0, 14), [this](int i) {
+            auto t = std::make_unique<ui::TextBox>(*this, "txtEtic", ui::Rect{8240, 1800 + 345 * i, 375, 345}, "", i);
+            t->SetVisible(false);
+            return t;
+        });
+        lblTotale = std::make_unique<ui::ControlArray<ui::Label>>(ui::Range(1, 15), [this](int i) {
+            auto l = std::make_unique<ui::Label>(*this, "lblTotale", ui::Rect{8615 + 390 * (i - 1), 1800 + 345 * 15, 390, 255}, "", i);
+            l->SetVisible(false);
+            return l;
+        });
+        chkInputNumeri->Click = [this] {
+            const bool scelti = NumeriScelti();
+            for (auto& [i, t] : *txtEtic) t->SetVisible(scelti);
+            for (auto& [i, l] : *lblTotale) l->SetVisible(scelti);
+            lblDescrizioneConsiderata.SetVisible(!scelti);
+            if (scelti) {
+                ui::Fuoco((*txtEtic)[0]);
+                VisualizzaNumeriScelti();
+            } else {
+                VisualizzaTabella(std::max(considerata_, 1), std::max(confrontata_, 1));
+            }
+        };
+        for (auto& [i, t] : *txtEtic) {
+            ui::TextBox& box = *t;
+            box.GotFocus = [&box] {
+                box.SelStart = 0;
+                box.SelLength = 3;
+            };
+            box.KeyPress = [&box](int& tasto) {
+                tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
+                // After a 9 only a 0 can follow: no number above 90.
+                if (tasto >= '1' && tasto <= '9' && Intero(box.Text()) == 9) tasto = 0;
+            };
+            box.Validate = [&box](int& annulla) {
+                if (Intero(box.Text()) > 90) {
+                    ui::MsgBox("numero errato!", ui::vbOKOnly);
+                    annulla = 1;
+                }
+            };
+            box.LostFocus = [this] { VisualizzaNumeriScelti(); };
+        }
+    } else {
+        chkDettagliata = std::make_unique<ui::CheckBox>(*this, "chkDettagliata", ui::Rect{11800, 1140, 2500, 255}, "Con laterali e riepilogo");
+        cmdTabellina = std::make_unique<ui::CommandButton>(*this, "cmdTabellina", ui::Rect{11800, Sotto(famiglia) - 60, 400, 375}, "S");
+        cmdTabellina->Click = [this] { cmdTabellina_Click(); };
+    }
+
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cmdStampaEstrazioni.Click = [this] { cmdStampaEstrazioni_Click(); };
+    cmdDataPrec.Click = [this] { SpostaFine(-1); };
+    cmdDataSucc.Click = [this] { SpostaFine(1); };
+    cmdPrecedente.Click = [this] { SpostaPrevisione(-1); };
+    cmdSuccessiva.Click = [this] { SpostaPrevisione(1); };
+    txtDataFine.Change = [this] { AzzeraRisultati(); };
+    cboPercentuale.Click = [this] {
+        ListView3.Clear();
+        richiami_.clear();
+        if (Quindicine(Famiglia)) AzzeraRisultati();
+    };
+    txtNumeroVolte.KeyPress = [this](int& tasto) {
+        if (!(tasto < 32 || tasto == '+' || tasto == '-' || (tasto >= '0' && tasto <= '9'))) tasto = 0;
+        if (Quindicine(Famiglia)) AzzeraRisultati();
+    };
+    // The book by sestina keeps its results when its options change: only a new end date clears them.
+    if (Quindicine(Famiglia)) {
+        cboPercTendenza.Click = [this] { AzzeraRisultati(); };
+        chkLaterali.Click = [this] { AzzeraRisultati(); };
+        for (auto& [i, o] : optColpi) o->Click = [this] { AzzeraRisultati(); };
+    }
+    cmdTabulato.Click = [this] { MostraLista(1); };
+    cmdAbbinamenti.Click = [this] { MostraLista(2); };
+    cmdAbbinamentiAmbo.Click = [this] { MostraLista(4); };
+    cmdRichiami.Click = [this] { cmdRichiami_Click(); };
+    cmdPrecConsiderata.Click = [this] { SpostaGruppo(true, -1); };
+    cmdSuccConsiderata.Click = [this] { SpostaGruppo(true, 1); };
+    cmdPrecConfrontata.Click = [this] { SpostaGruppo(false, -1); };
+    cmdSuccConfrontata.Click = [this] { SpostaGruppo(false, 1); };
+    for (auto& [i, o] : optEvidenzia) o->Click = [this] { Ridisegna(); };
+    cmdProbabiliAbbinamenti.Click = [this] { cmdProbabiliAbbinamenti_Click(); };
+    cmdTendenzaBreve.Click = [this] { cmdTendenzaBreve_Click(); };
+}
+
+void FinestraLibro::Form_Load() {
+    auto& c = common::ctx();
+    c.FormCorrente = this;
+    common::PosizionaForm(*this, c.PosizioneCentrata);
+    common::CaricaSettaggiRicerca(common::ControlliDi(*this), true);
+    cboPercentuale.SetListIndex(6);
+    common::ImpostaColoriForm(*this);
+    txtDataEstrazione.SetText(txtDataFine.Text());
+    const ui::Color liste = ColoreListe();
+    for (int i = 0; i < lblTabella.CellCount(); ++i) {
+        lblTabella.SetCaption(i, "");
+        lblTabella.SetColors(i, CellaTesto, liste);
+    }
+    for (auto& [i, l] : lblEtic) l->SetCaption("");
+    lblTabella.Refresh();
+    cboPercTendenza.SetListIndex(7);
+}
+
+void FinestraLibro::AzzeraRisultati() {
+    const ui::Color liste = ColoreListe();
+    for (int i = 0; i < lblTabella.CellCount(); ++i) {
+        lblTabella.SetBold(i, false);
+        lblTabella.SetColors(i, CellaTesto, liste);
+        lblTabella.SetCaption(i, "");
+    }
+    lblTabella.Refresh();
+    for (ui::ListView* l : {&ListView1, &ListView2, &ListView3, &ListView4}) l->Clear();
+    tabulato_.clear();
+    ambata_.clear();
+    richiami_.clear();
+    ambo_.clear();
+    libro_.reset();
+}
+
+int FinestraLibro::LimiteColpi() const {
+    for (int i = 1; i <= 3; ++i)
+        if (optColpi[i].Value()) return i;
+    return 0;
+}
+
+std::string FinestraLibro::DataEstrazioneSuper(std::int32_t n) const {
+    const auto a = common::ctx().SuperEnalotto.Tutti();
+    if (a.empty()) return "";
+    n = std::clamp<std::int32_t>(n, 1, static_cast<std::int32_t>(a.size()));
+    const char* d = a[static_cast<std::size_t>(n - 1)].Data;
+    return std::string(d, 2) + "/" + std::string(d + 2, 2) + "/" + std::string(d + 4, 4);
+}
+
+const SorgenteLibro& FinestraLibro::Sorgente() {
+    // The draws are indexed once; any change to the archive (a draw added, corrected or removed)
+    // makes the next run index them afresh.
+    const auto a = common::ctx().SuperEnalotto.Tutti();
+    const bool uguali = sorgente_ && letti_.size() == a.size() &&
+                        (a.empty() || std::memcmp(letti_.data(), a.data(), a.size_bytes()) == 0);
+    if (!uguali) {
+        sorgente_ = std::make_unique<SorgenteLibro>(
+            forecast::spie::TabellaSuperEnalotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{}), Famiglia);
+        letti_.assign(a.begin(), a.end());
+    }
+    return *sorgente_;
+}
+
+void FinestraLibro::Mostra(ui::ListView& lista, const std::vector<std::string>& righe) {
+    lista.Clear();
+    for (const auto& r : righe) lista.Add(r);
+}
+
+void FinestraLibro::cmdCalcola_Click() {
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    libro_.reset();
+    const auto trovata = common::CercaEstrazioneSuperEnalotto(txtDataFine.Text(), false);
+    if (trovata.ErroreData) return;
+    estrazioneFinale_ = trovata.EstrazioneTrovata;
+    txtDataFine.SetText(DataEstrazioneSuper(estrazioneFinale_));
+    ParametriLibro p;
+    p.Fine = estrazioneFinale_;
+    p.LimiteColpi = LimiteColpi();
+    double volte = 0;
+    try {
+        volte = vb::Round(vb::Val(txtNumeroVolte.Text()));
+    } catch (...) {
+        volte = -1;
+    }
+    // N is counted in 16 bits: anything outside 0..32767 is refused before counting.
+    if (volte < 0 || volte > 32767) {
+        ui::MsgBox("Inserire un numero valido!", ui::vbExclamation);
+        ui::Fuoco(txtNumeroVolte);
+        return;
+    }
+    p.Volte = static_cast<int>(volte);
+    common::OpzioniEsecuzione o;
+    o.Ingressi = {&cmdCalcola, &cmdStampa, &cmdPrintToFile, &cmdStampaEstrazioni, &cmdTendenzaBreve,
+                  &cmdProbabiliAbbinamenti, &txtNumeroVolte, &txtDataFine, &fraColpi};
+    o.Barra = &ProgressBar1;
+    ProgressBar1.SetMax(Gruppi);
+    auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        e.Aggiorna();
+        Libro l = CalcolaLibro(Sorgente(), p);
+        e.Progresso(Gruppi);
+        return l;
+    });
+    if (!esito.Avviata) return;
+    libro_ = std::move(esito.Righe);
+    const std::string data = txtDataFine.Text();
+    tabulato_ = RigheTabulato(*libro_);
+    ambata_ = RigheAmbata(*libro_, ClasseNonOltre(Intero(cboPercentuale.Text())), data);
+    ambo_ = RigheAmbo(*libro_, data);
+    richiami_.clear();
+    ListView3.Clear();
+    Mostra(ListView1, tabulato_);
+    Mostra(ListView2, ambata_);
+    Mostra(ListView4, ambo_);
+    if (ListView3.Visible()) cmdRichiami_Click();
+    const int considerata = std::max(considerata_, 1), confrontata = std::max(confrontata_, 1);
+    if (NumeriScelti()) {
+        confrontata_ = confrontata;
+        VisualizzaNumeriScelti();
+    } else {
+        VisualizzaTabella(considerata, confrontata);
+    }
+}
+
+void FinestraLibro::MostraLista(int quale) {
+    static const char* const titoli[] = {"", "Tabulato", "Abbinamenti ambate", "Richiami", "Abbinamenti ambi"};
+    Frame1[0].SetCaption(titoli[quale]);
+    ui::ListView* liste[] = {nullptr, &ListView1, &ListView2, &ListView3, &ListView4};
+    for (int i = 1; i <= 4; ++i) liste[i]->SetVisible(i == quale);
+}
+
+void FinestraLibro::cmdRichiami_Click() {
+    MostraLista(3);
+    const Libro vuoto{Famiglia};
+    richiami_ = RigheRichiami(libro_ ? *libro_ : vuoto, Intero(cboPercentuale.Text()), txtDataFine.Text());
+    Mostra(ListView3, richiami_);
+}
+
+void FinestraLibro::MostraGriglia(const GrigliaLibro& g, bool scelti) {
+    griglia_ = g;
+    const ui::Color liste = ColoreListe();
+    for (std::size_t c = 0; c < g.Colonne.size(); ++c) lblEtic[static_cast<int>(c)].SetCaption(std::to_string(g.Colonne[c]));
+    if (!scelti)
+        for (std::size_t r = 0; r < g.Righe.size(); ++r)
+            lblEtic[Lato + static_cast<int>(r)].SetCaption(std::to_string(g.Righe[r]));
+    for (std::size_t i = 0; i < g.Celle.size() && static_cast<int>(i) < lblTabella.CellCount(); ++i) {
+        const int cella = static_cast<int>(i);
+        lblTabella.SetCaption(cella, g.Celle[i]);
+        lblTabella.SetBold(cella, g.Evidenziate[i]);
+        if (g.Evidenziate[i]) lblTabella.SetColors(cella, EvidenziataTesto, EvidenziataFondo);
+        else lblTabella.SetColors(cella, CellaTesto, liste);
+    }
+    lblTabella.Refresh();
+    if (lblTotale)
+        for (std::size_t c = 0; c < g.Totali.size(); ++c) {
+            ui::Label& t = (*lblTotale)[static_cast<int>(c) + 1];
+            t.SetCaption(std::to_string(g.Totali[c]));
+            t.SetFontBold(g.TotaliEvidenziati[c]);
+            t.SetForeColor(g.TotaliEvidenziati[c] ? EvidenziataTesto : CellaTesto);
+            t.SetBackColor(g.TotaliEvidenziati[c] ? EvidenziataFondo : liste);
+        }
+}
+
+void FinestraLibro::VisualizzaTabella(int considerata, int confrontata) {
+    const std::string gruppo = Quindicine(Famiglia) ? "Quindicina" : "Sestina";
+    if (considerata >= 1) {
+        considerata_ = considerata;
+        lblDescrizioneConsiderata.SetCaption(gruppo + " considerata  " + std::to_string(considerata));
+    }
+    confrontata_ = confrontata;
+    lblDescrizioneConfrontata.SetCaption(gruppo + " confrontata  " + std::to_string(confrontata));
+    const bool verticale = optEvidenzia[1].Value();
+    if (considerata >= 1) {
+        MostraGriglia(Griglia(LibroCorrente(), Famiglia, considerata, confrontata, verticale), false);
+    } else {
+        std::vector<int> scelti;
+        if (txtEtic)
+            for (auto& [i, t] : *txtEtic) scelti.push_back(Intero(t->Text()));
+        MostraGriglia(GrigliaNumeriScelti(LibroCorrente(), Famiglia, scelti, confrontata, verticale), true);
+    }
+}
+
+void FinestraLibro::VisualizzaNumeriScelti() { VisualizzaTabella(0, std::max(confrontata_, 1)); }
+
+void FinestraLibro::Ridisegna() {
+    if (NumeriScelti()) VisualizzaNumeriScelti();
+    else if (considerata_ >= 1) VisualizzaTabella(considerata_, confrontata_);
+}
+
+void FinestraLibro::SpostaGruppo(bool considerato, int passo) {
+    int considerata = considerata_, confrontata = confrontata_;
+    if (considerato) {
+        considerata = std::clamp(considerata + passo, 1, Gruppi);
+        VisualizzaTabella(considerata, std::max(confrontata, 1));
+        // Moving the considered group ends the typed numbers.
+        if (chkInputNumeri) chkInputNumeri->SetValue(ui::vbUnchecked);
+    } else {
+        confrontata = std::clamp(confrontata + passo, 1, Gruppi);
+        if (NumeriScelti()) {
+            confrontata_ = confrontata;
+            VisualizzaNumeriScelti();
+        } else {
+            VisualizzaTabella(std::max(considerata, 1), confrontata);
+        }
+    }
+}
+
+void FinestraLibro::SpostaFine(int passo) {
+    const auto trovata = common::CercaEstrazioneSuperEnalotto(txtDataFine.Text(), false);
+    if (trovata.ErroreData) return;
+    const std::int32_t k = trovata.EstrazioneTrovata;
+    if (passo < 0 && k - 1 > 18) txtDataFine.SetText(DataEstrazioneSuper(k - 1));
+    if (passo > 0 && k < common::ctx().NumeroEstrazioniSuper) txtDataFine.SetText(DataEstrazioneSuper(k + 1));
+}
+
+void FinestraLibro::SpostaPrevisione(int passo) {
+    const auto trovata = common::CercaEstrazioneSuperEnalotto(txtDataEstrazione.Text(), false);
+    if (trovata.ErroreData) return;
+    const std::int32_t k = trovata.EstrazioneTrovata;
+    if (passo < 0 && k < 19) return;
+    if (passo > 0 && k >= common::ctx().NumeroEstrazioniSuper) return;
+    const std::int32_t f = k + passo;
+    txtDataEstrazione.SetText(DataEstrazioneSuper(f));
+    // The analysis ends at the draw before the forecast draw.
+    if (f >= 19) txtDataFine.SetText(DataEstrazioneSuper(f - 1));
+}
+
+void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
+    if (ListView1.Count() == 0) cmdCalcola_Click();
+    GrigliaLibro g = griglia_;
+    if (NumeriScelti()) {
+        // The rows are the numbers typed now, over the cells last drawn.
+        g.Righe.clear();
+        for (auto& [i, t] : *txtEtic) g.Righe.push_back(Intero(t->Text()));
+        g.Righe.resize(static_cast<std::size_t>(Lato), 0);
+    }
+    const bool q = Quindicine(Famiglia);
+    shell::frmProbabiliAbbinamenti::Aggiungi(*this, q ? "Probabili abbinamenti SuperEnalotto" : "Probabili abbinamenti superenalotto",
+                                             q ? "Probabili abbinamenti SuperEnalotto" : "Superenalotto",
+                                             RigheProbabiliAbbinamenti(g));
+}
+
+void FinestraLibro::cmdTabellina_Click() {
+    if (ListView1.Count() == 0) return;
+    shell::DatiTabellina d;
+    for (int c = 0; c < Lato; ++c) d.Colonne.push_back(lblEtic[c].Caption());
+    for (int r = 0; r < Lato; ++r) d.Righe.push_back(lblEtic[Lato + r].Caption());
+    const seguito::Griglia valori = griglia_.Valori();
+    const int n10 = vb::CLng(vb::Val(txtNumeroVolte.Text()) * 10);
+    const seguito::SommeGriglia s = seguito::SommeDellaGriglia(valori, n10);
+    d.Lato = Lato;
+    for (int r = 0; r < Lato; ++r)
+        for (int c = 0; c < Lato; ++c) {
+            const ui::GridCell& sorgente = lblTabella.Cell(r * Lato + c);
+            const std::size_t i = static_cast<std::size_t>(r * Lato + c);
+            const bool zero = i >= valori.Percentuali.size() || valori.Percentuali[i] == 0;
+            d.Celle.push_back({zero ? "S" : sorgente.Caption, zero ? ui::Color{192} : sorgente.ForeColor,
+                               zero ? ui::Color{65535} : sorgente.BackColor});
+        }
+    d.SommeColonne = s.Colonne;
+    d.Media = s.Media;
+    d.SommeRighe = s.Righe;
+    d.Scarti = s.Scarti;
+    d.ColonneMinime = s.ColonneMinime;
+    d.Descrizione = "Sest. lumira al " + txtDataFine.Text();
+    shell::frmTabelline::Apri(*this, d);
+}
+
+void FinestraLibro::cmdTendenzaBreve_Click() {
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    const auto trovata = common::CercaEstrazioneSuperEnalotto(txtDataFine.Text(), false);
+    if (trovata.ErroreData) return;
+    estrazioneFinale_ = trovata.EstrazioneTrovata;
+    seguito::OpzioniTendenza o;
+    o.Soglia = Intero(cboPercTendenza.Text());
+    o.Laterali = chkLaterali.Value() != ui::vbUnchecked;
+    o.Estratti = 6;
+    // By quindicina a lateral shares the signalled number's decina and the summary goes by
+    // quindicina; by sestina both go by Lumira sestina, where no two neighbours meet.
+    o.GruppoLaterali = Quindicine(Famiglia) ? common::TipoGruppi::DecinaNaturale : common::TipoGruppi::SestinaLumira;
+    o.Sommario = Quindicine(Famiglia) ? common::TipoGruppi::Quindicina : common::TipoGruppi::SestinaLumira;
+    if (ListView1.Count() == 0) cmdCalcola_Click();
+    const Libro vuoto{Famiglia};
+    const Libro& l = libro_ ? *libro_ : vuoto;
+    const auto righe = seguito::TendenzaBreve(l.Primi, Sorgente().Tabella(), 1, estrazioneFinale_, o,
+                                              [this](std::int32_t d) { return DataEstrazioneSuper(d); });
+    const bool q = Quindicine(Famiglia);
+    auto& t = shell::frmTendenza::Apri((q ? "Tendenza a breve SuiperEnalotto dopo il " : "Tendenza a breve dopo il ") +
+                                           txtDataFine.Text(),
+                                       q ? "Tendenza a breve SuiperEnalotto" : "SuperEnalotto", righe);
+    t.Show(ui::vbModeless, this);
+}
+
+void FinestraLibro::cmdPrintToFile_Click() {
+    // The name takes the end date's day, month and two-digit year, whatever form the box holds
+    // them in ("5/1/2026" gives 050126); a text that is no date takes the last end draw's.
+    std::string cifre;
+    const std::string testo = vb::Trim(txtDataFine.Text());
+    const auto barra1 = testo.find('/'), barra2 = testo.rfind('/');
+    if (barra1 != std::string::npos && barra2 != barra1) {
+        const std::string parti[] = {testo.substr(0, barra1), testo.substr(barra1 + 1, barra2 - barra1 - 1), testo.substr(barra2 + 1)};
+        if (std::all_of(std::begin(parti), std::end(parti), [](const std::string& p) {
+                return !p.empty() && p.size() <= 4 && std::all_of(p.begin(), p.end(), [](char c) { return c >= '0' && c <= '9'; });
+            })) {
+            auto due = [](int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
+            cifre = due(std::stoi(parti[0])) + due(std::stoi(parti[1])) + due(std::stoi(parti[2]) % 100);
+        }
+    }
+    if (cifre.empty() && estrazioneFinale_ >= 1 && estrazioneFinale_ <= common::ctx().NumeroEstrazioniSuper) {
+        const std::string d = DataEstrazioneSuper(estrazioneFinale_);
+        cifre = d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2);
+    }
+    const std::string file = common::ChiediFileRapporto(
+        (Quindicine(Famiglia) ? "LibroSuperEnalotto" : "SestineLumiraSuperEnalotto ") + cifre);
+    if (file.empty()) return;
+    std::vector<std::string> righe{std::string(10, ' ')};
+    righe.insert(righe.end(), tabulato_.begin(), tabulato_.end());
+    common::ScriviRapporto(file, righe);
+}
+
+void FinestraLibro::cmdStampa_Click() {
+    if (ListView1.Count() == 0 || !libro_) return;
+    const std::string suffisso = SuffissoColpi(LimiteColpi());
+    const std::string titolo = (Quindicine(Famiglia) ? "Libro Superenalotto " : "Sest. lumira SuperEnalotto ") + suffisso;
+    const std::vector<std::string>* lista = ListView2.Visible()   ? &ambata_
+                                            : ListView3.Visible() ? &richiami_
+                                            : ListView4.Visible() ? &ambo_
+                                                                  : nullptr;
+    std::vector<int> gruppi;
+    for (auto& [i, c] : chkDecina)
+        if (c->Value() == ui::vbChecked) gruppi.push_back(i);
+    const bool stampato = common::StampaConDialogo([&](ui::Printer& p, int) {
+        p.Font.Name = "Arial";
+        p.Font.Size = 11;
+        if (lista) StampaLista(p, titolo, *lista);
+        else StampaPagine(p, *libro_, gruppi, suffisso);
+    });
+    if (stampato && !lista && ambata_.size() < 3) {
+        ambata_.emplace_back(NessunRisultato);
+        ListView2.Add(NessunRisultato);
+    }
+}
+
+namespace {
+
+FontStampa LeggiFontStampa() {
+    FontStampa f;
+    f.Nome = common::LeggiIni("Quintara11", "Options", "NomeFontStampa", "Arial Narrow");
+    // A setting that is not a number falls back to the default.
+    const std::string dimensione = common::LeggiIni("Quintara11", "Options", "SizeFontStampa", "9");
+    if (ENumero(dimensione) && Intero(dimensione, 400) > 0) f.Dimensione = Intero(dimensione, 400);
+    const std::string righe = common::LeggiIni("Quintara11", "Options", "RighePagina", "70");
+    if (ENumero(righe)) f.RighePagina = Intero(righe, 32767);
+    return f;
+}
+
+EstrazioneStampata Stampata(std::int32_t n) {
+    const auto& r = common::ctx().SuperEnalotto.Tutti()[static_cast<std::size_t>(n - 1)];
+    EstrazioneStampata e;
+    e.Data = std::string(r.Data, 2) + "/" + std::string(r.Data + 2, 2) + "/" + std::string(r.Data + 6, 2);
+    for (std::size_t i = 0; i < 6; ++i) e.Numeri[i] = r.Numeri[i];
+    return e;
+}
+
+} // namespace
+
+void FinestraLibro::cmdStampaEstrazioni_Click() {
+    if (chkDettagliata && chkDettagliata->Value() == ui::vbChecked) return StampaDettagliata();
+    const auto prima = common::CercaEstrazioneSuperEnalotto(txtDataEstrazione.Text(), false);
+    if (prima.ErroreData) return;
+    const std::int32_t a = prima.EstrazioneTrovata;
+    txtDataEstrazione.SetText(DataEstrazioneSuper(a));
+    const auto fine = common::CercaEstrazioneSuperEnalotto(txtDataFine.Text(), false);
+    if (fine.ErroreData) return;
+    // The book ends before the first printed draw, never before draw 1.
+    const std::int32_t e = std::max<std::int32_t>(fine.EstrazioneTrovata < a ? fine.EstrazioneTrovata : a - 1, 1);
+    txtDataFine.SetText(DataEstrazioneSuper(e));
+    if (!ENumero(txtNumeroColpi.Text()) || Intero(txtNumeroColpi.Text()) < 1) {
+        ui::MsgBox("Inserire il numero di estrazioni da stampare !", ui::vbCritical, "Errore");
+        return;
+    }
+    const int n = Intero(txtNumeroColpi.Text());
+    const int minimo = Intero(cboPercentuale.Text());
+    cmdCalcola_Click();
+    if (!libro_) return;
+    const std::int32_t ultima = std::min<std::int64_t>(std::int64_t{a} + n - 1, common::ctx().NumeroEstrazioniSuper);
+    std::vector<EstrazioneStampata> estrazioni;
+    for (std::int32_t o = a; o <= ultima; ++o) estrazioni.push_back(Stampata(o));
+    const FontStampa font = LeggiFontStampa();
+    common::StampaConDialogo([&](ui::Printer& p, int) { StampaPrevisioni(p, *libro_, estrazioni, minimo, font); });
+}
+
+void FinestraLibro::StampaDettagliata() {
+    const auto trovata = common::CercaEstrazioneSuperEnalotto(txtDataEstrazione.Text(), false);
+    if (trovata.ErroreData) return;
+    const std::int32_t f = trovata.EstrazioneTrovata;
+    txtDataEstrazione.SetText(DataEstrazioneSuper(f));
+    txtDataFine.SetText(DataEstrazioneSuper(f));
+    const int minimo = Intero(cboPercentuale.Text());
+    cmdCalcola_Click();
+    if (!libro_) return;
+    const EstrazioneStampata e = Stampata(f);
+    const FontStampa font = LeggiFontStampa();
+    common::StampaConDialogo([&](ui::Printer& p, int) { StampaPrevisioniDettagliate(p, *libro_, e, minimo, font); });
+}
+
+} // namespace rational::libri

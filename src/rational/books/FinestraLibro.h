@@ -1,0 +1,112 @@
+#pragma once
+// The window of a book of the 90 numbers against every group of a family: the parameters, the
+// calculation, the four text lists, the grid of a considered group against a compared one with
+// its stepping and highlight, the richiami, the hand-overs to the shared result windows, the
+// text file and the printouts. The SuperEnalotto books by quindicina and by Lumira sestina are
+// this window with their family; what they show differently is asked of the family.
+#include "common/BarraAvanzamento.h"
+#include "common/RecordSuperEnalotto.h"
+#include "rational/books/Libro.h"
+#include "rational/books/ListeLibro.h"
+#include "ui/ControlArray.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/LabelGrid.h"
+#include "ui/ListView.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rational::libri {
+
+class FinestraLibro : public ui::Form {
+public:
+    FinestraLibro(const char* nome, FamigliaLibro famiglia);
+
+    const FamigliaLibro Famiglia;
+    const int Gruppi;  // 6 or 15
+    const int Lato;    // cells of a grid side: 15 or 6
+
+    ui::ControlArray<ui::Frame> Frame1;
+    ui::TextBox txtNumeroVolte;
+    ui::TextBox txtDataFine;
+    ui::CommandButton cmdDataPrec, cmdDataSucc;
+    ui::TextBox txtDataInizio;
+    ui::Frame fraColpi;
+    ui::Label Label3;
+    ui::ControlArray<ui::OptionButton> optColpi;
+    ui::ComboBox cboPercentuale;
+    ui::CommandButton cmdCalcola, cmdStampa, cmdPrintToFile;
+    ui::ControlArray<ui::CheckBox> chkDecina;
+    ui::ListView ListView1, ListView2, ListView3, ListView4;
+    ui::CommandButton cmdTabulato, cmdAbbinamenti, cmdAbbinamentiAmbo, cmdRichiami;
+    ui::LabelGrid lblTabella;
+    ui::ControlArray<ui::Label> lblEtic;
+    ui::Label lblDescrizioneConsiderata, lblDescrizioneConfrontata;
+    ui::CommandButton cmdPrecConsiderata, cmdSuccConsiderata, cmdPrecConfrontata, cmdSuccConfrontata;
+    ui::ControlArray<ui::OptionButton> optEvidenzia;
+    ui::CommandButton cmdProbabiliAbbinamenti;
+    ui::Frame Frame2;
+    ui::CommandButton cmdTendenzaBreve;
+    ui::ComboBox cboPercTendenza;
+    ui::CheckBox chkLaterali;
+    ui::ControlArray<ui::Label> Label1; // 2 is the tendency's threshold label, in Frame2
+    ui::TextBox txtDataEstrazione; // txtDataEstra in the book by sestina
+    ui::CommandButton cmdPrecedente, cmdSuccessiva;
+    ui::CommandButton cmdStampaEstrazioni;
+    ui::TextBox txtNumeroColpi;
+    common::BarraAvanzamento ProgressBar1;
+    // The book by quindicina's typed numbers and their totals.
+    std::unique_ptr<ui::CheckBox> chkInputNumeri;
+    std::unique_ptr<ui::ControlArray<ui::TextBox>> txtEtic;
+    std::unique_ptr<ui::ControlArray<ui::Label>> lblTotale;
+    // The book by sestina's detailed forecast form and table of sums.
+    std::unique_ptr<ui::CheckBox> chkDettagliata;
+    std::unique_ptr<ui::CommandButton> cmdTabellina;
+
+    // The book of the last calculation (none before one, or after the results were cleared).
+    const Libro* LibroCorrente() const { return libro_ ? &*libro_ : nullptr; }
+    int Considerata() const { return considerata_; }
+    int Confrontata() const { return confrontata_; }
+
+    void cmdCalcola_Click();
+    void AzzeraRisultati();
+
+private:
+    void Form_Load();
+    bool NumeriScelti() const { return chkInputNumeri && chkInputNumeri->Value() == ui::vbChecked; }
+    void Mostra(ui::ListView& lista, const std::vector<std::string>& righe);
+    void MostraLista(int quale);
+    void VisualizzaTabella(int considerata, int confrontata);
+    void VisualizzaNumeriScelti();
+    void Ridisegna();
+    void MostraGriglia(const GrigliaLibro& g, bool scelti);
+    void SpostaGruppo(bool considerato, int passo);
+    void cmdRichiami_Click();
+    void SpostaFine(int passo);
+    void SpostaPrevisione(int passo);
+    void cmdProbabiliAbbinamenti_Click();
+    void cmdTabellina_Click();
+    void cmdTendenzaBreve_Click();
+    void cmdPrintToFile_Click();
+    void cmdStampa_Click();
+    void cmdStampaEstrazioni_Click();
+    void StampaDettagliata();
+    int LimiteColpi() const;
+    const SorgenteLibro& Sorgente();
+    std::string DataEstrazioneSuper(std::int32_t n) const;
+
+    std::optional<Libro> libro_;
+    std::unique_ptr<SorgenteLibro> sorgente_;
+    std::vector<common::RecordSuperEnalotto> letti_; // the draws sorgente_ was built from
+    // The groups shown, window state (0 before the first drawing).
+    int considerata_ = 0, confrontata_ = 0;
+    // What the lists and the grid show, as the printouts and hand-overs read them.
+    std::vector<std::string> tabulato_, ambata_, richiami_, ambo_;
+    GrigliaLibro griglia_;
+    std::int32_t estrazioneFinale_ = 0;
+};
+
+} // namespace rational::libri

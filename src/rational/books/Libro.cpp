@@ -1,0 +1,90 @@
+#include "common/SoloCalcolo.h"
+#include "rational/books/Libro.h"
+
+#include "common/Lotto.h"
+#include "rational/followup/Prodotti.h"
+
+#include <algorithm>
+
+namespace rational::libri {
+
+namespace {
+
+struct TabellaGruppiLibro {
+    std::vector<std::vector<int>> Membri; // [g], from 1
+    std::array<int, 91> Gruppo{};
+    std::array<int, 91> Ordine{};
+};
+
+TabellaGruppiLibro Costruisci(FamigliaLibro f) {
+    TabellaGruppiLibro t;
+    const int quanti = f == FamigliaLibro::Quindicine ? 6 : 15;
+    t.Membri.resize(static_cast<std::size_t>(quanti) + 1);
+    for (int n = 1; n <= 90; ++n) {
+        const int g = f == FamigliaLibro::Quindicine ? common::Quindicina(n) : common::SestinaLumira(n);
+        t.Gruppo[static_cast<std::size_t>(n)] = g;
+        t.Membri[static_cast<std::size_t>(g)].push_back(n);
+    }
+    int i = 1;
+    for (int g = 1; g <= quanti; ++g)
+        for (int n : t.Membri[static_cast<std::size_t>(g)]) t.Ordine[static_cast<std::size_t>(i++)] = n;
+    return t;
+}
+
+const TabellaGruppiLibro& Tabella(FamigliaLibro f) {
+    static const TabellaGruppiLibro quindicine = Costruisci(FamigliaLibro::Quindicine);
+    static const TabellaGruppiLibro sestine = Costruisci(FamigliaLibro::SestineLumira);
+    return f == FamigliaLibro::Quindicine ? quindicine : sestine;
+}
+
+} // namespace
+
+int QuantiGruppi(FamigliaLibro f) { return f == FamigliaLibro::Quindicine ? 6 : 15; }
+
+int GruppoDi(FamigliaLibro f, int n) { return n >= 1 && n <= 90 ? Tabella(f).Gruppo[static_cast<std::size_t>(n)] : 0; }
+
+const std::vector<int>& MembriDi(FamigliaLibro f, int gruppo) {
+    const auto& m = Tabella(f).Membri;
+    return gruppo >= 1 && gruppo < static_cast<int>(m.size()) ? m[static_cast<std::size_t>(gruppo)] : m[0];
+}
+
+const std::array<int, 91>& NumeriInOrdine(FamigliaLibro f) { return Tabella(f).Ordine; }
+
+// The book by quindicina looks in each quindicina for the first draw bringing a number of each
+// of its two decine, each with its own N cases: for every shown cell that is the count of the
+// decine tabulato, every decina its own target. The book by sestina is the sestine tabulato.
+SorgenteLibro::SorgenteLibro(forecast::spie::TabellaSpie tabella, FamigliaLibro f)
+    : tabella_(std::make_unique<forecast::spie::TabellaSpie>(std::move(tabella))), famiglia_(f) {
+    indici_ = std::make_unique<seguito::Indici>(
+        *tabella_, std::vector<int>{1},
+        seguito::GruppiDi(f == FamigliaLibro::Quindicine ? seguito::Famiglia::Decine : seguito::Famiglia::SestineLumira));
+}
+
+Libro CalcolaLibro(const SorgenteLibro& s, const ParametriLibro& p) {
+    Libro l;
+    l.Famiglia = s.Famiglia();
+    l.Fine = p.Fine;
+    seguito::Parametri sp;
+    sp.Fine = p.Fine;
+    sp.OgniGruppo = true;
+    sp.Volte = p.Volte;
+    sp.LimiteColpi = p.LimiteColpi;
+    sp.Ambi = true;
+    sp.ContaAmbi = seguito::QuotaAmbi::UsciteIncontrate;
+    const seguito::Risultato r = seguito::ContaSeguiti(s.Indici(), sp);
+    l.Primi = seguito::Tabella91(s.Indici(), r);
+    for (std::size_t i = 0; i < r.Soggetti.size(); ++i) {
+        const int n = r.Soggetti[i];
+        l.Ambi[static_cast<std::size_t>(n)] = r.Ambi[i];
+        l.MassimoAmbo[static_cast<std::size_t>(n)] = r.MassimoAmbo[i];
+    }
+    return l;
+}
+
+int ClasseNonOltre(int percentuale) {
+    if (percentuale >= 91) return std::min(percentuale, 99) - 81;
+    if (percentuale >= 10) return std::min(percentuale / 10, 9);
+    return 0;
+}
+
+} // namespace rational::libri

@@ -1,0 +1,70 @@
+#pragma once
+// The SuperEnalotto book of the 90 numbers: for each number, over its last N outings in the six
+// numbers of the draws (never jolly or superstar), which numbers of each group came out first
+// after it. The book by quindicina looks, for each quindicina, for the first draw bringing a number
+// of each of its two decine; the book by Lumira sestina for the first bringing one of the sestina.
+// A count is shown on the tabulato scale; the grid, lists, tendency and printouts read the book.
+#include "forecast/spies/UsciteSpia.h"
+#include "rational/followup/Seguito.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace rational::libri {
+
+// The family of groups a book shows its numbers by.
+enum class FamigliaLibro { Quindicine, SestineLumira };
+
+// How many groups the family has (6 or 15), the group of n (0 for none) and a group's members,
+// ascending.
+int QuantiGruppi(FamigliaLibro f);
+int GruppoDi(FamigliaLibro f, int n);
+const std::vector<int>& MembriDi(FamigliaLibro f, int gruppo);
+// The 90 numbers group after group (1, 16, 31, ... for the sestine), from index 1.
+const std::array<int, 91>& NumeriInOrdine(FamigliaLibro f);
+
+// The SuperEnalotto draws with the indexes the book counts with: built once per archive.
+class SorgenteLibro {
+public:
+    SorgenteLibro(forecast::spie::TabellaSpie tabella, FamigliaLibro f);
+    SorgenteLibro(const SorgenteLibro&) = delete;
+    SorgenteLibro& operator=(const SorgenteLibro&) = delete;
+    const forecast::spie::TabellaSpie& Tabella() const { return *tabella_; }
+    const seguito::Indici& Indici() const { return *indici_; }
+    FamigliaLibro Famiglia() const { return famiglia_; }
+
+private:
+    std::unique_ptr<forecast::spie::TabellaSpie> tabella_;
+    std::unique_ptr<seguito::Indici> indici_;
+    FamigliaLibro famiglia_;
+};
+
+struct ParametriLibro {
+    std::int32_t Fine = 0; // end draw: an outing there is never examined
+    int Volte = 27;        // N
+    int LimiteColpi = 0;   // 0 no limit, 1..3
+};
+
+struct Libro {
+    FamigliaLibro Famiglia = FamigliaLibro::Quindicine;
+    std::int32_t Fine = 0;
+    // [n * 91 + x]: the shown count of x after n (under x's group).
+    std::vector<std::int32_t> Primi = std::vector<std::int32_t>(91 * 91, 0);
+    // [n]: the ambi of the draws after n's last N outings, and the most any of them came.
+    std::vector<std::vector<seguito::Ambo>> Ambi = std::vector<std::vector<seguito::Ambo>>(91);
+    std::array<std::int32_t, 91> MassimoAmbo{};
+
+    std::int32_t Conteggio(int n, int x) const {
+        return n >= 1 && n <= 90 && x >= 1 && x <= 90 ? Primi[static_cast<std::size_t>(n * 91 + x)] : 0;
+    }
+};
+
+Libro CalcolaLibro(const SorgenteLibro& s, const ParametriLibro& p);
+
+// The value a typed threshold stands for when it is none of the 18 texts: its leading number, and
+// the class the lists use is the highest whose percentage is not above it (0 below "10").
+int ClasseNonOltre(int percentuale);
+
+} // namespace rational::libri

@@ -1,0 +1,203 @@
+#include "common/SoloCalcolo.h"
+#include "rational/books/ListeLibro.h"
+
+#include "vb/vb.h"
+
+#include <algorithm>
+
+namespace rational::libri {
+
+namespace {
+
+std::string D2(int v) { return vb::ADestra(v, 2); }
+std::string D3(int v) { return vb::ADestra(v, 3); }
+
+const char* Intervallo(int q) {
+    static const char* const testi[] = {"", " 1 a 15 ", "16 a 30 ", "31 a 45", "46 a 60 ", "61 a 75 ", "76 a 90 "};
+    return q >= 1 && q <= 6 ? testi[q] : "";
+}
+
+// The ambata line of n, or nothing when the class is 0 (or, by quindicina, no number reaches it).
+void AggiungiAmbata(const Libro& l, int n, int classe, std::vector<std::string>& righe) {
+    if (classe < 1) return;
+    std::string riga = " n." + D2(n) + " =>" + D3(seguito::PercentualeTabulato(classe)) + " " + "% con: ";
+    bool uno = false;
+    for (int k = 1; k <= QuantiGruppi(l.Famiglia); ++k)
+        for (int x : MembriDi(l.Famiglia, k))
+            if (l.Conteggio(n, x) >= classe) {
+                riga += D3(x) + " ";
+                uno = true;
+            }
+    if (!uno && l.Famiglia == FamigliaLibro::Quindicine) return;
+    righe.push_back(riga.substr(0, 66));
+    for (std::size_t inizio = 67; inizio <= 355; inizio += 48)
+        if (riga.size() > inizio) righe.push_back(std::string(18, ' ') + riga.substr(inizio - 1, 48));
+}
+
+void AggiungiAmbo(const Libro& l, int n, std::vector<std::string>& righe) {
+    const std::int32_t massimo = l.MassimoAmbo[static_cast<std::size_t>(n)];
+    if (massimo < 3) return;
+    std::string riga = " n." + D2(n) + ": " + std::to_string(massimo) + " volte con ";
+    for (const auto& a : seguito::AbbinamentiAmbo(l.Ambi[static_cast<std::size_t>(n)], massimo))
+        riga += D2(a.A) + "-" + D2(a.B) + " ";
+    righe.push_back(riga);
+}
+
+} // namespace
+
+std::vector<std::string> RigheTabulato(const Libro& l) {
+    std::vector<std::string> righe;
+    const bool quindicine = l.Famiglia == FamigliaLibro::Quindicine;
+    const int gruppi = QuantiGruppi(l.Famiglia);
+    for (int q = 1; q <= gruppi; ++q) {
+        righe.push_back(quindicine ? std::string("Probabilità d'uscita dei numeri da ") + Intervallo(q)
+                                   : "Superenalotto probabilità d'uscita dei numeri in sestina lumira  " + std::to_string(q));
+        righe.push_back(" ");
+        for (int n : MembriDi(l.Famiglia, q)) {
+            for (int k = 1; k <= gruppi; ++k) {
+                std::string numeri = D2(n) + ")  ", valori = "    ", trattini = "     --";
+                bool primo = true;
+                for (int x : MembriDi(l.Famiglia, k)) {
+                    numeri += D2(x) + "  ";
+                    valori += seguito::CellaTabulato(l.Conteggio(n, x));
+                    if (!primo) trattini += "  --";
+                    primo = false;
+                }
+                righe.push_back(numeri);
+                righe.push_back(trattini);
+                righe.push_back(valori + "  %");
+                righe.push_back(" ");
+            }
+            righe.push_back(quindicine ? "     ==========================================================" : "     ======================================");
+            righe.push_back("     ");
+        }
+        righe.push_back(" ");
+        righe.push_back(" ");
+    }
+    return righe;
+}
+
+std::vector<std::string> RigheAmbata(const Libro& l, int classe, const std::string& data) {
+    std::vector<std::string> righe{"Abbinamenti per ambata al " + data, "  "};
+    for (int i = 1; i <= 90; ++i) AggiungiAmbata(l, NumeriInOrdine(l.Famiglia)[static_cast<std::size_t>(i)], classe, righe);
+    return righe;
+}
+
+std::vector<std::string> RigheAmbo(const Libro& l, const std::string& data) {
+    std::vector<std::string> righe{"Abbinamenti per ambo al " + data, "  "};
+    // Group after group, as the tabulato lists the numbers.
+    for (int i = 1; i <= 90; ++i) AggiungiAmbo(l, NumeriInOrdine(l.Famiglia)[static_cast<std::size_t>(i)], righe);
+    if (righe.size() < 3) righe.emplace_back(NessunRisultato);
+    return righe;
+}
+
+std::vector<std::string> RigheRichiami(const Libro& l, int minimo, const std::string& data) {
+    std::vector<std::string> righe{"Richiami al " + data, "  "};
+    for (int n = 1; n <= 90; ++n) {
+        const auto& gruppo = MembriDi(l.Famiglia, GruppoDi(l.Famiglia, n));
+        std::string testo;
+        for (int m : seguito::Richiami(l.Primi, n, gruppo, minimo)) testo += D3(m) + " ";
+        if (!testo.empty()) righe.push_back(" n. " + D2(n) + " -  con : " + testo);
+    }
+    if (righe.size() < 3) righe.emplace_back(NessunRisultato);
+    return righe;
+}
+
+namespace {
+
+std::int32_t Valore(const std::string& cella) { return cella.empty() ? 0 : static_cast<std::int32_t>(vb::Val(cella)); }
+
+// Marks the highest value of each row or column when it is at least 1, every tie with it.
+void Evidenzia(GrigliaLibro& g, bool verticale) {
+    const std::size_t righe = g.Righe.size(), colonne = g.Colonne.size();
+    g.Evidenziate.assign(righe * colonne, false);
+    const std::size_t linee = verticale ? colonne : righe, lunghezza = verticale ? righe : colonne;
+    for (std::size_t a = 0; a < linee; ++a) {
+        auto indice = [&](std::size_t b) { return verticale ? b * colonne + a : a * colonne + b; };
+        std::int32_t alto = 0;
+        for (std::size_t b = 0; b < lunghezza; ++b) alto = std::max(alto, Valore(g.Celle[indice(b)]));
+        if (alto < 1) continue;
+        for (std::size_t b = 0; b < lunghezza; ++b)
+            if (Valore(g.Celle[indice(b)]) == alto) g.Evidenziate[indice(b)] = true;
+    }
+}
+
+std::string Mostrata(const Libro* l, int n, int x) {
+    return std::to_string(seguito::PercentualeTabulato(l ? l->Conteggio(n, x) : 0));
+}
+
+} // namespace
+
+seguito::Griglia GrigliaLibro::Valori() const {
+    seguito::Griglia g{Righe, Colonne, {}};
+    for (const auto& c : Celle) g.Percentuali.push_back(Valore(c));
+    for (int& r : g.Righe)
+        if (r < 1 || r > 90) r = 0;
+    return g;
+}
+
+GrigliaLibro Griglia(const Libro* l, FamigliaLibro f, int considerata, int confrontata, bool verticale) {
+    GrigliaLibro g;
+    g.Righe = MembriDi(f, considerata);
+    g.Colonne = MembriDi(f, confrontata);
+    for (int n : g.Righe)
+        for (int x : g.Colonne) g.Celle.push_back(Mostrata(l, n, x));
+    Evidenzia(g, verticale);
+    return g;
+}
+
+GrigliaLibro GrigliaNumeriScelti(const Libro* l, FamigliaLibro f, const std::vector<int>& scelti, int confrontata,
+                                 bool verticale) {
+    GrigliaLibro g;
+    g.Righe = scelti;
+    g.Colonne = MembriDi(f, confrontata);
+    for (int n : g.Righe)
+        for (int x : g.Colonne) g.Celle.push_back(n >= 1 && n <= 90 ? Mostrata(l, n, x) : std::string());
+    Evidenzia(g, verticale);
+    g.Totali.assign(g.Colonne.size(), 0);
+    for (std::size_t c = 0; c < g.Colonne.size(); ++c)
+        for (std::size_t r = 0; r < g.Righe.size(); ++r) g.Totali[c] += Valore(g.Celle[r * g.Colonne.size() + c]);
+    const std::int32_t alto = g.Totali.empty() ? 0 : *std::max_element(g.Totali.begin(), g.Totali.end());
+    for (std::int32_t t : g.Totali) g.TotaliEvidenziati.push_back(alto >= 1 && t == alto);
+    return g;
+}
+
+std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g) {
+    seguito::OpzioniProbabili o;
+    o.ZeriContano = o.ColonneSempre = o.ProprioNumero = true;
+    std::vector<std::string> righe;
+    for (const auto& a : seguito::AbbinamentiProbabili(g.Valori(), o)) righe.push_back(seguito::RigaProbabile(a));
+    return righe;
+}
+
+char CarattereMappa(std::int32_t conteggio, int minimo) {
+    const std::int32_t p = seguito::PercentualeTabulato(conteggio);
+    if (conteggio < 1 || conteggio > 18 || p < minimo) return '.';
+    return conteggio <= 9 ? static_cast<char>('0' + conteggio) : static_cast<char>(p - 26);
+}
+
+std::string MappaPrevisione(const Libro& l, int n, int minimo) {
+    std::string mappa(90, '.');
+    const auto& ordine = NumeriInOrdine(l.Famiglia);
+    for (int v = 1; v <= 90; ++v) {
+        const int x = l.Famiglia == FamigliaLibro::Quindicine ? v : ordine[static_cast<std::size_t>(v)];
+        mappa[static_cast<std::size_t>(v - 1)] = CarattereMappa(l.Conteggio(n, x), minimo);
+    }
+    return mappa;
+}
+
+int ColonnaMappa(FamigliaLibro f, int v) {
+    const int gruppo = f == FamigliaLibro::Quindicine ? 15 : 6;
+    return v + (v - 1) / gruppo;
+}
+
+const std::string& Righello(FamigliaLibro f, int riga) {
+    static const std::string righelli[2][2] = {
+        {"000000000111111 111122222222223 333333333444444 444455555555556 666666666777777 777788888888889    Estrazione ",
+         "123456789012345 678901234567890 123456789012345 678901234567890 123456789012345 678901234567890"},
+        {"013467 013467 013467 013467 023568 023568 023568 023568 023568 124578 124578 124578 124578 124578 134679  Estraz.",
+         "161616 272727 383838 494949 505050 616161 727272 838383 949494 050505 161616 272727 383838 494949 505050"}};
+    return righelli[f == FamigliaLibro::Quindicine ? 0 : 1][riga == 2 ? 1 : 0];
+}
+
+} // namespace rational::libri

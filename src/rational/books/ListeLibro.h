@@ -1,0 +1,58 @@
+#pragma once
+// What a book shows of its counts: the text tabulato, the pairing lists for the ambata and the
+// ambo, the richiami, the grid of a considered group against a compared one (or of typed numbers),
+// and the forecast map of a number. Plain builders over the book; the windows and the printouts of
+// every book of the 90 numbers show these.
+#include "rational/books/Libro.h"
+#include "rational/followup/Prodotti.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace rational::libri {
+
+// The tabulato: for each group, every number's block of value lines against every group.
+std::vector<std::string> RigheTabulato(const Libro& l);
+// The list of the pairings for the ambata at the class (1..18): its two heading lines and one line
+// per number (split in pieces of 48 characters after the first 66).
+std::vector<std::string> RigheAmbata(const Libro& l, int classe, const std::string& data);
+// The list of the pairings for the ambo: the ambi that came most often, at least 3 times, after
+// each number; "Nessun risultato da visualizzare" when no number has one.
+std::vector<std::string> RigheAmbo(const Libro& l, const std::string& data);
+// The richiami within each group at the minimum percentage.
+std::vector<std::string> RigheRichiami(const Libro& l, int minimo, const std::string& data);
+// What a list shows when nothing was written under its two heading lines.
+inline constexpr const char* NessunRisultato = "Nessun risultato da visualizzare";
+
+// The grid of a book: rows are the numbers of the considered group (or typed numbers, 0 for an
+// empty box), columns those of the compared group; each cell the shown percentage of its count.
+struct GrigliaLibro {
+    std::vector<int> Righe, Colonne;
+    std::vector<std::string> Celle;  // [r * columns + c]; empty for a row without a number
+    std::vector<bool> Evidenziate;   // the highest of each row (or column) when at least 1
+    std::vector<std::int32_t> Totali; // typed numbers only: the sum of each column's shown values
+    std::vector<bool> TotaliEvidenziati;
+    // The cells as the probable pairings read them.
+    seguito::Griglia Valori() const;
+};
+// The book may be empty (no calculation): every count then reads 0.
+GrigliaLibro Griglia(const Libro* l, FamigliaLibro f, int considerata, int confrontata, bool verticale);
+// Typed numbers against a compared group, with the column totals; a number outside 1..90 has an
+// empty row (the counts exist only for the numbers 1 to 90).
+GrigliaLibro GrigliaNumeriScelti(const Libro* l, FamigliaLibro f, const std::vector<int>& scelti, int confrontata,
+                                 bool verticale);
+
+// The probable pairings of a grid, one line per row as the shared window lists them.
+std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g);
+
+// The forecast map of number n: for each map position (the numbers in the family's order) the
+// digit of its count or the letter of its percentage when that reaches the minimum, else ".".
+char CarattereMappa(std::int32_t conteggio, int minimo);
+std::string MappaPrevisione(const Libro& l, int n, int minimo);
+// The ruler column of map position v (1..90): groups of 15 (or 6) with a blank column between them.
+int ColonnaMappa(FamigliaLibro f, int v);
+// The two ruler lines above each draw of the forecast printout.
+const std::string& Righello(FamigliaLibro f, int riga);
+
+} // namespace rational::libri

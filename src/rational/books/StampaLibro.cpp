@@ -1,0 +1,273 @@
+#include "rational/books/StampaLibro.h"
+
+#include "common/Lotto.h"
+#include "rational/books/ListeLibro.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+
+namespace rational::libri {
+
+namespace {
+
+constexpr ui::Color Bianco = 0xFFFFFF, Rosso = 255, Nero = 0;
+
+// A number printed as a number: a blank in the sign's place and one after the digits.
+std::string ComeNumero(long long v) { return vb::Str(static_cast<double>(v)) + " "; }
+
+void Sposta(ui::Printer& p, double x, double y) { p.PSet(x, y, Bianco); }
+
+void A(ui::Printer& p, double x, const std::string& testo) {
+    p.CurrentX = x;
+    p.PrintInline(testo);
+}
+
+void Titolo(ui::Printer& p, const std::string& titolo) {
+    p.Font.Size += 3;
+    p.Print();
+    p.Font.Bold = true;
+    p.Print(titolo);
+    p.Font.Bold = false;
+    p.Font.Size -= 3;
+    p.Print();
+}
+
+void Data(ui::Printer& p, const std::string& data) {
+    for (std::size_t k = 0; k < 8; ++k) A(p, 90.0 * static_cast<double>(k), k < data.size() ? data.substr(k, 1) : " ");
+}
+
+void Intestazione(ui::Printer& p, FamigliaLibro f, int ordinale) {
+    const std::string& uno = Righello(f, 1);
+    for (std::size_t i = 1; i <= uno.size(); ++i) A(p, 800 + 90.0 * static_cast<double>(i), uno.substr(i - 1, 1));
+    if (f == FamigliaLibro::Quindicine || ordinale > 0) p.Print(ComeNumero(ordinale));
+    else p.Print();
+    const std::string& due = Righello(f, 2);
+    for (std::size_t i = 1; i <= due.size(); ++i) A(p, 800 + 90.0 * static_cast<double>(i), due.substr(i - 1, 1));
+    p.Print();
+}
+
+// Prints the map at its ruler columns, without ending the line.
+void Mappa(ui::Printer& p, FamigliaLibro f, const std::string& mappa) {
+    for (int v = 1; v <= 90; ++v)
+        A(p, 800 + 90.0 * ColonnaMappa(f, v), mappa.substr(static_cast<std::size_t>(v - 1), 1));
+}
+
+// A group of six characters and the blank after it at the next columns of the line.
+void Gruppo(ui::Printer& p, const std::string& gruppo, int& z, bool colore) {
+    for (char c : gruppo) {
+        ++z;
+        if (colore && c != '.') p.ForeColor = Rosso;
+        A(p, 800 + 90.0 * z, std::string(1, c));
+        p.ForeColor = Nero;
+    }
+    ++z;
+    A(p, 800 + 90.0 * z, " ");
+}
+
+} // namespace
+
+std::string SuffissoColpi(int limiteColpi) {
+    return limiteColpi >= 1 && limiteColpi <= 3 ? " (entro il " + std::to_string(limiteColpi) + "' colpo)" : "";
+}
+
+void StampaLista(ui::Printer& p, const std::string& titolo, const std::vector<std::string>& righe) {
+    auto testata = [&] {
+        p.Font.Size = 14;
+        p.Print();
+        p.Font.Bold = true;
+        p.Tab(3);
+        p.Print(titolo);
+        p.Font.Bold = false;
+        p.Font.Size = 11;
+        p.Print();
+    };
+    p.Font.Name = "Courier New";
+    testata();
+    for (std::size_t i = 1; i <= righe.size(); ++i) {
+        if (i == 63) {
+            p.NewPage();
+            testata();
+        }
+        p.Tab(3);
+        p.Print(righe[i - 1]);
+    }
+}
+
+void StampaPagine(ui::Printer& p, const Libro& l, const std::vector<int>& gruppi, const std::string& suffisso) {
+    const bool quindicine = l.Famiglia == FamigliaLibro::Quindicine;
+    const double fineRiga = quindicine ? 11000 : 8000;
+    int riga = 0, sullaPagina = 0;
+    bool primo = true;
+    for (int q : gruppi)
+        for (int n : MembriDi(l.Famiglia, q)) {
+            if (quindicine) {
+                if (sullaPagina == 1)
+                    for (int i = 0; i < 4; ++i) p.Print();
+            } else {
+                // One number a page.
+                if (!primo) p.NewPage();
+                riga = 0;
+            }
+            primo = false;
+            p.Print();
+            p.Tab(4);
+            p.Print((quindicine ? " Probabilità d'uscita del numero: " : "SuperEnalotto -  Probabilità d'uscita del numero: ") +
+                    std::to_string(n) + suffisso);
+            p.Print();
+            for (int j = 1; j <= QuantiGruppi(l.Famiglia); ++j) {
+                const double y = 900.0 * riga;
+                if (j == 1 || !quindicine) {
+                    p.Line(350, y + 1000, 350, y + 1500);
+                    p.Line(350, y + 1500, 850, y + 1500);
+                    p.Line(850, y + 1500, 850, y + 1000);
+                    p.Line(850, y + 1000, 350, y + 1000);
+                    p.Line(850, y + 1500, 1200, y + 1220);
+                    p.Line(1200, y + 1250, 850, y + 1000);
+                    Sposta(p, n < 10 ? 535 : 435, y + 1080);
+                    p.Font.Size = 16;
+                    p.Print(std::to_string(n));
+                    p.Font.Size = 11;
+                }
+                p.Line(1200, y + 1250, fineRiga, y + 1250);
+                int k = 0;
+                for (int m : MembriDi(l.Famiglia, j)) {
+                    Sposta(p, 1500 + 600.0 * k, y + 920);
+                    p.Print(m < 10 ? "  " + std::to_string(m) : ComeNumero(m));
+                    Sposta(p, 1500 + 600.0 * k, y + 1300);
+                    const std::int32_t v = l.Conteggio(n, m);
+                    p.Print(v < 1 ? "  S" : ComeNumero(seguito::PercentualeTabulato(v)));
+                    ++k;
+                }
+                Sposta(p, fineRiga - 300, y + 1300);
+                ++riga;
+                p.Print("%");
+            }
+            if (quindicine && ++sullaPagina == 2) {
+                p.NewPage();
+                riga = sullaPagina = 0;
+            } else if (quindicine) {
+                riga += 2;
+            }
+        }
+}
+
+void StampaPrevisioni(ui::Printer& p, const Libro& l, const std::vector<EstrazioneStampata>& estrazioni, int minimo,
+                      const FontStampa& font) {
+    const ui::Font prima = p.Font;
+    p.Font.Name = font.Nome;
+    p.Font.Size = font.Dimensione;
+    const bool quindicine = l.Famiglia == FamigliaLibro::Quindicine;
+    int righe = 0, ordinale = 0;
+    bool iniziata = false;
+    for (const EstrazioneStampata& e : estrazioni) {
+        righe += 8;
+        if (righe > font.RighePagina) righe = 8;
+        if (righe == 8) {
+            if (iniziata) p.NewPage();
+            Titolo(p, quindicine ? "Libro SuperEnalotto" : "Sest. lumira SuperEnalotto");
+            righe = 10;
+            iniziata = true;
+        }
+        Intestazione(p, l.Famiglia, ++ordinale);
+        std::array<int, 6> numeri = e.Numeri;
+        std::sort(numeri.begin(), numeri.end());
+        for (int n : numeri) {
+            p.CurrentX = 0;
+            Data(p, e.Data);
+            Mappa(p, l.Famiglia, MappaPrevisione(l, n, minimo));
+            p.CurrentX = quindicine ? 9800 : 10610;
+            p.Print(vb::ADestra(n, 2));
+        }
+        p.Print();
+    }
+    p.Font.Name = prima.Name;
+    p.Font.Size = prima.Size;
+}
+
+void StampaPrevisioniDettagliate(ui::Printer& p, const Libro& l, const EstrazioneStampata& e, int minimo,
+                                 const FontStampa& font) {
+    const ui::Font prima = p.Font;
+    p.Font.Name = font.Nome;
+    p.Font.Size = font.Dimensione;
+    std::array<bool, 91> segnati{};
+    for (int n : e.Numeri) {
+        if (n < 1 || n > 90) continue;
+        segnati[static_cast<std::size_t>(n)] = true;
+        segnati[static_cast<std::size_t>(n == 90 ? 1 : n + 1)] = true;
+        segnati[static_cast<std::size_t>(n == 1 ? 90 : n - 1)] = true;
+    }
+    std::array<int, 6> estratti = e.Numeri;
+    std::sort(estratti.begin(), estratti.end());
+    Titolo(p, "Sest. lumira SuperEnalotto");
+    Intestazione(p, l.Famiglia, 0);
+
+    Data(p, e.Data);
+    int z = 0;
+    for (int s = 1; s <= 15; ++s) {
+        std::string gruppo = "......";
+        for (int n : estratti)
+            if (n >= 1 && n <= 90 && common::SestinaLumira(n) == s)
+                gruppo[static_cast<std::size_t>(common::Quindicina(n) - 1)] = static_cast<char>('0' + n % 10);
+        Gruppo(p, gruppo, z, true);
+    }
+    p.PrintInline("  ");
+    for (int n : estratti) {
+        z += 2;
+        A(p, 800 + 90.0 * z, vb::ADestra(n, 2));
+        ++z;
+        A(p, 800 + 90.0 * z, " ");
+    }
+    p.Print();
+
+    std::array<int, 91> conferme{};
+    const auto& ordine = NumeriInOrdine(FamigliaLibro::SestineLumira);
+    for (int i = 1; i <= 90; ++i) {
+        if (!segnati[static_cast<std::size_t>(i)]) continue;
+        std::string mappa(90, '.');
+        Data(p, e.Data);
+        for (int v = 1; v <= 90; ++v) {
+            const std::int32_t c = l.Conteggio(i, ordine[static_cast<std::size_t>(v)]);
+            if (seguito::PercentualeTabulato(c) >= minimo) {
+                mappa[static_cast<std::size_t>(v - 1)] = CarattereMappa(c, minimo);
+                ++conferme[static_cast<std::size_t>(v)];
+            }
+        }
+        Mappa(p, FamigliaLibro::SestineLumira, mappa);
+        p.PrintInline("%");
+        if (std::find(estratti.begin(), estratti.end(), i) != estratti.end()) p.ForeColor = Rosso;
+        for (int g = 0; g < 6; ++g) {
+            A(p, 10430 + 270.0 * g, vb::ADestra(i, 2));
+            A(p, 10430 + 270.0 * g + 90, " ");
+        }
+        p.Print();
+        p.ForeColor = Nero;
+    }
+    p.Print();
+
+    std::array<int, 16> totali{};
+    Data(p, "Conf.tot");
+    z = 0;
+    for (int s = 1; s <= 15; ++s) {
+        std::string gruppo = "......";
+        for (int j = 1; j <= 6; ++j) {
+            const int t = conferme[static_cast<std::size_t>(6 * (s - 1) + j)];
+            if (t <= 0) continue;
+            gruppo[static_cast<std::size_t>(j - 1)] = std::to_string(t)[0];
+            totali[static_cast<std::size_t>(s)] += t;
+        }
+        Gruppo(p, gruppo, z, false);
+    }
+    p.Print();
+    Data(p, "Freq.tot");
+    z = 0;
+    for (int s = 1; s <= 15; ++s) {
+        std::string gruppo = ("   " + vb::ADestra(totali[static_cast<std::size_t>(s)], 2)).substr(0, 6);
+        gruppo.resize(6, ' ');
+        Gruppo(p, gruppo, z, false);
+    }
+    p.Print();
+    p.Font.Name = prima.Name;
+    p.Font.Size = prima.Size;
+}
+
+} // namespace rational::libri

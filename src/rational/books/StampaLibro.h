@@ -1,0 +1,40 @@
+#pragma once
+// The printouts of the books of the 90 numbers, drawn from the book's counts and lists: a list
+// under its title, the drawn pages of the book (one block of rows per number), the draws with the
+// forecast maps of their numbers, and the detailed form of one draw with its laterals and totals.
+#include "rational/books/Libro.h"
+#include "ui/Printer.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace rational::libri {
+
+// " (entro il 2' colpo)" for a limit of 2; empty without a limit.
+std::string SuffissoColpi(int limiteColpi);
+
+// A list of the lower frame: the title block, then the lines, the title again on line 63.
+void StampaLista(ui::Printer& p, const std::string& titolo, const std::vector<std::string>& righe);
+// The drawn pages of the numbers of the chosen groups (1..6 or 1..15, ascending).
+void StampaPagine(ui::Printer& p, const Libro& l, const std::vector<int>& gruppi, const std::string& suffisso);
+
+// One printed draw: its date (dd/mm/yy) and its six numbers.
+struct EstrazioneStampata {
+    std::string Data;
+    std::array<int, 6> Numeri{};
+};
+struct FontStampa {
+    std::string Nome = "Arial Narrow";
+    double Dimensione = 9;
+    int RighePagina = 70;
+};
+// The draws, each under its ruler lines with a map line for each of its numbers in ascending order.
+void StampaPrevisioni(ui::Printer& p, const Libro& l, const std::vector<EstrazioneStampata>& estrazioni, int minimo,
+                      const FontStampa& font);
+// The book by sestina's detailed form of one draw: its numbers, a map line for each drawn number
+// and its two laterals, then the confirmations and frequencies per sestina.
+void StampaPrevisioniDettagliate(ui::Printer& p, const Libro& l, const EstrazioneStampata& e, int minimo,
+                                 const FontStampa& font);
+
+} // namespace rational::libri

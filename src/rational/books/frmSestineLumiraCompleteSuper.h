@@ -1,0 +1,14 @@
+#pragma once
+// "Quintara - Tabulato sestine lumira (con i 90 n.) Superenalotto": the SuperEnalotto book of the
+// 90 numbers by Lumira sestina.
+#include "rational/books/FinestraLibro.h"
+
+namespace rational::libri {
+
+class frmSestineLumiraCompleteSuper : public FinestraLibro {
+public:
+    static constexpr const char* FormName = "frmSestineLumiraCompleteSuper";
+    frmSestineLumiraCompleteSuper() : FinestraLibro(FormName, FamigliaLibro::SestineLumira) {}
+};
+
+} // namespace rational::libri

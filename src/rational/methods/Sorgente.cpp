@@ -1,0 +1,78 @@
+#include "common/SoloCalcolo.h"
+#include "rational/methods/Sorgente.h"
+
+#include "common/Lotto.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace rational::metodi {
+
+bool Ruota::Esce(std::int32_t d, int n) const {
+    if (!Contiene(d) || n < 1) return false;
+    const std::uint8_t* v = Numeri(d);
+    return std::find(v, v + 5, n) != v + 5;
+}
+
+std::string Ruota::Data(std::int32_t d, bool annoBreve) const {
+    if (Archivio.empty()) return {};
+    const auto& r = Archivio[static_cast<std::size_t>(std::clamp<std::int32_t>(d, 1, static_cast<std::int32_t>(Archivio.size())) - 1)];
+    std::string s(r.Data, 2);
+    s += '/';
+    s.append(r.Data + 2, 2);
+    s += '/';
+    s.append(r.Data + (annoBreve ? 6 : 4), annoBreve ? 2 : 4);
+    return s;
+}
+
+std::string Ruota::DataChiave(std::int32_t d) const {
+    const std::string s = Data(d);
+    return s.size() == 10 ? s.substr(6, 4) + s.substr(3, 2) + s.substr(0, 2) : s;
+}
+
+struct ArchivioRuote::Indici {
+    seguito::Indici Decine;
+    Ruota Vista;
+    Indici(const forecast::spie::TabellaSpie& t, int ruota) : Decine(t, {ruota}, seguito::GruppiDi(seguito::Famiglia::Decine)) {}
+};
+
+ArchivioRuote::ArchivioRuote(std::span<const common::RecordEstrazione> archivio)
+    : archivio_(archivio.begin(), archivio.end()),
+      tabella_(forecast::spie::TabellaLotto(archivio_, 1, static_cast<std::int32_t>(archivio_.size()), common::Filtro{})) {}
+
+ArchivioRuote::~ArchivioRuote() = default;
+
+const Ruota& ArchivioRuote::DiRuota(int ruota) const {
+    if (ruota < 1 || ruota > 11) ruota = 1;
+    auto& voce = ruote_[static_cast<std::size_t>(ruota)];
+    if (!voce) {
+        voce = std::make_unique<Indici>(tabella_, ruota);
+        voce->Vista = Ruota{archivio_, &tabella_, &voce->Decine, ruota};
+    }
+    return voce->Vista;
+}
+
+bool ArchivioRuote::Uguale(std::span<const common::RecordEstrazione> archivio) const {
+    return archivio.size() == archivio_.size() &&
+           (archivio.empty() ||
+            std::memcmp(archivio.data(), archivio_.data(), archivio.size() * sizeof(common::RecordEstrazione)) == 0);
+}
+
+std::vector<int> MembriGruppo(Raggruppamento tipo, int gruppo) {
+    std::vector<int> m;
+    if (tipo == Raggruppamento::Decine) {
+        if (gruppo >= 0 && gruppo <= 8)
+            for (int i = 1; i <= 10; ++i) m.push_back(10 * gruppo + i);
+    } else if (gruppo >= 1 && gruppo <= 15) {
+        for (int i = 0; i < 6; ++i) m.push_back(gruppo + 15 * i);
+    }
+    return m;
+}
+
+int GruppoDi(Raggruppamento tipo, int n) {
+    if (n < 1 || n > 90) return -1;
+    return tipo == Raggruppamento::Decine ? common::DecinaIndice(n) : common::SestinaLumira(n);
+}
+
+
+} // namespace rational::metodi

@@ -1,0 +1,378 @@
+// The rational forecasting windows driven through the scenario runner as a user would: each
+// calculates, steps, prints and reports, and shows what its calculation gives on the same archive.
+#include "MetodiProva.h"
+#include "RigheStampate.h"
+
+#include "common/clsIni.h"
+#include "rational/methods/AmbiPosizione.h"
+#include "rational/methods/Direttrici.h"
+#include "rational/methods/FinestraDirettrici.h"
+#include "rational/methods/FinestraGruppiEstrazione.h"
+#include "rational/methods/GruppiFormazione.h"
+#include "rational/methods/Previsione.h"
+#include "rational/methods/SpieFormazione.h"
+#include "rational/methods/StampaGruppiFormazione.h"
+#include "rational/methods/frmAmbiPosizione.h"
+#include "rational/methods/frmExcelPrevisione.h"
+#include "rational/methods/frmGruppiFormazione.h"
+#include "rational/methods/frmGruppiFormazioneNew.h"
+#include "support/testsupport.h"
+#include "ui/App.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using namespace rational::metodi;
+
+class FinestreMetodi : public metodiprova::Finestre {
+protected:
+    void SetUp() override {
+        archivio = metodiprova::Casuale(4300, 90, 3, "01/01/1990");
+        Apri(archivio);
+        indici = std::make_unique<ArchivioRuote>(archivio);
+    }
+    const Ruota& Bari() const { return indici->DiRuota(1); }
+    std::string Data(std::int32_t d) const { return Bari().Data(d); }
+    std::vector<std::string> Stampate(std::size_t documento = 0, std::size_t pagina = 0) {
+        return prova::RigheStampate(platform.Documents().at(documento).Pages.at(pagina));
+    }
+
+    metodiprova::Archivio archivio;
+    std::unique_ptr<ArchivioRuote> indici;
+};
+
+TEST_F(FinestreMetodi, GruppiFormazioneListsHighlightsSummarisesAndPrints) {
+    Esegui("open frmGruppiFormazione\nset frmGruppiFormazione.txtDataInizio " + Data(4100) +
+           "\nclick frmGruppiFormazione.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Data non supportata!");
+    Esegui("set frmGruppiFormazione.txtDataInizio " + Data(4280) + "\nset frmGruppiFormazione.txtDataFine " + Data(4300) +
+           "\nset frmGruppiFormazione.chkEvidenzia 1\nclick frmGruppiFormazione.cmdCalcola\n");
+    auto& f = ui::form<frmGruppiFormazione>();
+    ParametriGruppi p;
+    p.Periodo = {4280, 4300};
+    p.Evidenzia = Evidenziazione::Ripetuti;
+    const auto righe = ListaGruppi(Bari(), p);
+    ASSERT_EQ(f.ListView2.Count(), 3 + static_cast<int>(righe.size()));
+    EXPECT_EQ(f.ListView2.CellText(1, 9), "8888888889");
+    EXPECT_EQ(f.ListView2.CellText(2, 1), "1234567890");
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const int riga = 4 + static_cast<int>(i);
+        EXPECT_EQ(f.ListView2.CellText(riga, 0), righe[i].Data);
+        for (int d = 0; d < 9; ++d) EXPECT_EQ(f.ListView2.CellText(riga, d + 1), righe[i].Griglia.substr(static_cast<std::size_t>(10 * d), 10));
+    }
+    // Ticking the other highlight unticks this one.
+    Esegui("set frmGruppiFormazione.chkEvidenziaSortiti 1\n");
+    EXPECT_EQ(f.chkEvidenzia.Value(), 0);
+    Esegui("set frmGruppiFormazione.txtNumeroEstrazioni 0\nclick frmGruppiFormazione.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Selezionare il numero di estrazioni per le quali evidenziare i sortiti");
+    EXPECT_EQ(f.ListView2.Count(), 3) << "the heading rows were written";
+
+    // The summary over the last 27 draws, at the occurrence count 27.
+    Esegui("set frmGruppiFormazione.cboMinimo 0\nclick frmGruppiFormazione.cmdRiepilogo\n");
+    const RiepilogoGruppi r = Riepilogo(Bari(), 4300, 0);
+    EXPECT_TRUE(f.fraRiepilogo.Visible());
+    ASSERT_EQ(f.ListView3.Count(), 3 + static_cast<int>(r.Righe.size()));
+    EXPECT_EQ(f.txtRisultato.Text(), r.Risultato);
+    Esegui("answer printer 1\nclick frmGruppiFormazione.cmdStampaRiepilogo\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto sommario = Stampate();
+    EXPECT_NE(sommario.at(1).find(" Riepilogo Gruppi di formazione alla 27 - Ruota : Bari al " + Data(4300)), std::string::npos);
+    Esegui("click frmGruppiFormazione.cmdOk\n");
+    EXPECT_FALSE(f.fraRiepilogo.Visible());
+
+    // The list printout: each grid character in its slot under the two rulers.
+    Esegui("set frmGruppiFormazione.txtNumeroEstrazioni 5\nclick frmGruppiFormazione.cmdCalcola\n"
+           "answer printer 1\nclick frmGruppiFormazione.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 2u);
+    const auto& pagina = platform.Documents()[1].Pages.at(0);
+    std::vector<const ui::TextOp*> testi;
+    for (const auto& op : pagina.Ops)
+        if (const auto* t = std::get_if<ui::TextOp>(&op)) testi.push_back(t);
+    auto trova = [&](double x, const std::string& testo) {
+        return std::any_of(testi.begin(), testi.end(), [&](const ui::TextOp* t) { return std::abs(t->X - x) < 1 && t->Text == testo; });
+    };
+    EXPECT_TRUE(trova(800 + 90 * SlotNumero(90), "9")) << "the ruler's tens digit of 90";
+    EXPECT_TRUE(trova(800 + 90 * SlotNumero(11), "1"));
+    EXPECT_EQ(SlotNumero(11), 12);
+    EXPECT_EQ(RigaRighello(false).substr(0, 21), "0000000001 1111111112");
+    EXPECT_TRUE(trova(0, righe.front().Data.substr(0, 1)));
+    // A wheel click empties the list, headings included.
+    Esegui("set frmGruppiFormazione.chkRuota(2) 1\n");
+    EXPECT_EQ(f.ListView2.Count(), 0);
+    EXPECT_EQ(f.txtDataFine.Text(), Data(4300)) << "the window keeps its dates";
+}
+
+TEST_F(FinestreMetodi, GruppiFormazioneStopsOnTheStopWindowAndPagesItsPrintouts) {
+    common::ScriviIni("Quintara11", "Options", "RighePagina", "5");
+    Esegui("open frmGruppiFormazione\nset frmGruppiFormazione.txtDataInizio " + Data(4123) +
+           "\nset frmGruppiFormazione.txtDataFine " + Data(4300) +
+           "\nduring-yield click frmStoppaElaborazioni.cmdStop\nclick frmGruppiFormazione.cmdCalcola\n");
+    auto& f = ui::form<frmGruppiFormazione>();
+    ParametriGruppi p;
+    p.Periodo = {4123, 4300};
+    const auto tutte = ListaGruppi(Bari(), p);
+    EXPECT_GT(f.ListView2.Count(), 3);
+    EXPECT_LT(f.ListView2.Count(), 3 + static_cast<int>(tutte.size())) << "stopped: the lines so far";
+    EXPECT_TRUE(f.cmdCalcola.Enabled());
+    // Five rows a page, the heading again on each.
+    Esegui("set frmGruppiFormazione.txtDataInizio " + Data(4290) + "\nclick frmGruppiFormazione.cmdCalcola\n"
+           "answer printer 1\nclick frmGruppiFormazione.cmdStampa\n");
+    const int righe = f.ListView2.Count() - 3;
+    const auto& documento = platform.Documents().at(0);
+    ASSERT_EQ(static_cast<int>(documento.Pages.size()), (righe + 4) / 5);
+    const auto seconda = prova::RigheStampate(documento.Pages.at(1));
+    EXPECT_EQ(seconda.at(1).find("Gruppi di formazione alla 27 - Ruota : "), 0u);
+    // The summary printout: the presence marks of the numbers reaching the minimum in red.
+    Esegui("set frmGruppiFormazione.cboMinimo 3\nclick frmGruppiFormazione.cmdRiepilogo\n"
+           "answer printer 1\nclick frmGruppiFormazione.cmdStampaRiepilogo\n");
+    const RiepilogoGruppi r = Riepilogo(Bari(), 4300, 3);
+    std::vector<std::string> rossi;
+    for (int n = 1; n <= 90; ++n)
+        if (r.Presenze[static_cast<std::size_t>(n)] >= 3) rossi.emplace_back(1, CaratterePresenza(r.Presenze[static_cast<std::size_t>(n)]));
+    rossi.push_back(r.Risultato);
+    std::vector<std::string> stampati;
+    for (const auto& pagina : platform.Documents().at(1).Pages)
+        for (const auto& t : prova::TestiColore(pagina, ui::RGB(255, 0, 0))) stampati.push_back(t);
+    EXPECT_EQ(stampati, rossi);
+}
+
+TEST_F(FinestreMetodi, GruppiFormazioneNewRecalculatesOnEveryKeyAndReports) {
+    Esegui("open frmGruppiFormazioneNew\n");
+    auto& f = ui::form<frmGruppiFormazioneNew>();
+    const EsitoSpie e = CalcolaSpie(Bari(), {4300, 27, 6});
+    EXPECT_EQ(f.txtGruppo.Text(), TestoGruppoSpie(e.Gruppo));
+    EXPECT_EQ(f.lblDescrizioneSpia.Caption(), "Spie alla -27'");
+    for (int c = 0; c < 9; ++c)
+        for (std::size_t r = 0; r < e.Spie[static_cast<std::size_t>(c)].size(); ++r)
+            EXPECT_EQ(f.lblSpia1[c + 9 * static_cast<int>(r)].Caption(), std::to_string(e.Spie[static_cast<std::size_t>(c)][r]));
+    Esegui("set frmGruppiFormazioneNew.txtNumeroVolte \"\"\ntype frmGruppiFormazioneNew.txtNumeroVolte 9x\n");
+    EXPECT_EQ(f.txtNumeroVolte.Text(), "9") << "letters are dropped";
+    EXPECT_EQ(f.lblDescrizioneSpia.Caption(), "Spie alla -9'");
+    EXPECT_EQ(f.txtGruppo.Text(), TestoGruppoSpie(CalcolaSpie(Bari(), {4300, 9, 6}).Gruppo));
+    Esegui("set frmGruppiFormazioneNew.cboMinimo 30\nclick frmGruppiFormazioneNew.cmdDataPrec\n");
+    EXPECT_EQ(f.txtDataFine.Text(), Data(4299));
+    EXPECT_EQ(f.txtGruppo.Text(), TestoGruppoSpie(CalcolaSpie(Bari(), {4299, 9, 3}).Gruppo));
+    Esegui("click frmGruppiFormazioneNew.cmdUltima\n");
+    EXPECT_EQ(f.txtDataFine.Text(), Data(4300));
+    // The report, and the printout at the same columns.
+    const auto file = (dir.path() / "gruppi.txt").string();
+    Esegui("answer save " + file + "\nclick frmGruppiFormazioneNew.cmdPrintToFile\n");
+    const auto righe = prova::RigheCrLf(testsupport::ReadFile(file));
+    ASSERT_GE(righe.size(), 10u);
+    EXPECT_EQ(righe[2], "Ricerca dei gruppi di formazione su BA al " + Data(4300));
+    EXPECT_EQ(righe[4], "Segnalazione minima della spia: 30");
+    EXPECT_EQ(righe[8].substr(0, 19), "Ultimo estratto  : ");
+    EXPECT_EQ(righe[9].substr(0, 18), "Spie alla -9'   : ");
+    EXPECT_EQ(righe.back(), "Gruppo di formazione: " + f.txtGruppo.Text());
+    Esegui("answer printer 1\nclick frmGruppiFormazioneNew.cmdStampa\n");
+    const auto stampate = Stampate();
+    EXPECT_EQ(stampate.at(2), "  Ricerca dei gruppi di formazione su BA al " + Data(4300));
+    EXPECT_EQ(stampate.at(8).substr(0, 21), "  Ultimo estratto  : ");
+    Esegui("close frmGruppiFormazioneNew\n");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Forms", "MinimoFormazioneNewTop", ""), "0");
+}
+
+TEST_F(FinestreMetodi, GruppiFormazioneOfAWholeDrawAndOfOneNumber) {
+    Esegui("open frmGruppiFormazione2\nset frmGruppiFormazione2.txtNumeroVolte 0\nclick frmGruppiFormazione2.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Inserisci il n. di volte di cui cercare il numero!");
+    auto& f = ui::form<frmGruppiFormazione2>();
+    Esegui("set frmGruppiFormazione2.txtNumeroVolte 3\nset frmGruppiFormazione2.chkStessaPosizione 1\n"
+           "click frmGruppiFormazione2.cmdCalcola\n");
+    ParametriGruppiEstrazione p;
+    p.Fine = 4300;
+    p.Volte = 3;
+    for (int q = 0; q < 5; ++q) p.Cercati.push_back({Bari().Numeri(4300)[q], static_cast<std::uint8_t>(1u << q)});
+    const auto e = CalcolaGruppiEstrazione(Bari(), p);
+    ASSERT_EQ(f.ListView2.Count(), static_cast<int>(e.Righe.size()));
+    EXPECT_EQ(f.ListView2.CellText(5, 0), Data(4300)) << "the end draw is every number's first outing";
+    EXPECT_EQ(f.ListView2.CellText(f.ListView2.Count(), 1), e.Righe.back().Decine[0]);
+    EXPECT_NE(f.lblDescrizione.Caption().find(" Ruota di Bari - Estrazione del " + Data(4300) + " - Numeri sortiti: "), std::string::npos);
+    Esegui("answer printer 1\nclick frmGruppiFormazione2.cmdStampa\n");
+    EXPECT_EQ(Stampate().at(2).find("Ruota di Bari"), 9u) << "the description at column 10";
+    // Character j of decade d at 800 + 90 (5 + 11d + j) twips: the tens row of the first heading.
+    std::map<double, std::string> alto;
+    const auto& pagina = platform.Documents().back().Pages.at(0);
+    double primaY = -1;
+    for (const auto& op : pagina.Ops)
+        if (const auto* t = std::get_if<ui::TextOp>(&op); t && t->X >= 1340 && t->Text.find_first_not_of(' ') != std::string::npos) {
+            if (primaY < 0) primaY = t->Y;
+            if (t->Y == primaY) alto[t->X] = t->Text;
+        }
+    EXPECT_EQ(alto[1340], "0");
+    EXPECT_EQ(alto[800 + 90 * (5 + 11 * 0 + 10)], "1");
+    EXPECT_EQ(alto[800 + 90 * (5 + 11 * 8 + 10)], "9");
+    Esegui("click frmGruppiFormazione2.cmdPrecedente\n");
+    EXPECT_EQ(f.ListView2.Count(), 0);
+    EXPECT_EQ(f.txtDataFine.Text(), Data(4299));
+    EXPECT_EQ(f.lblEstrazione[1].Caption(), std::to_string(Bari().Numeri(4299)[0]));
+
+    // One number at positions 1 and 3, far more outings asked than the archive holds: one warning.
+    Esegui("open frmGruppiFormazione3\nset frmGruppiFormazione3.cboNumeri #44\nset frmGruppiFormazione3.chkPosDet 1\n"
+           "set frmGruppiFormazione3.chkPosizione(1) 1\nset frmGruppiFormazione3.chkPosizione(3) 1\nset frmGruppiFormazione3.txtNumeroVolte 900\n"
+           "answer msgbox ok\nclick frmGruppiFormazione3.cmdCalcola\n");
+    auto& g = ui::form<frmGruppiFormazione3>();
+    EXPECT_EQ(Messaggi().back(), "Attenzione: il numero non ha raggiunto il limite impostato di 900!");
+    ParametriGruppiEstrazione q;
+    q.Fine = 4300;
+    q.Volte = 900;
+    q.Intera = false;
+    q.Cercati = {{45, 0x05}};
+    const auto h = CalcolaGruppiEstrazione(Bari(), q);
+    ASSERT_EQ(g.ListView2.Count(), static_cast<int>(h.Righe.size()));
+    EXPECT_EQ(g.ListView2.CellText(1, 0), "Numero  45");
+    EXPECT_NE(g.lblDescrizione.Caption().find(" - Numero  45 - Posizione determinata "), std::string::npos);
+    // No position ticked: the shared message and the list as it was.
+    Esegui("set frmGruppiFormazione3.chkPosizione(1) 0\nset frmGruppiFormazione3.chkPosizione(3) 0\nclick frmGruppiFormazione3.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "E' necessario selezionare almeno una posizione estrattiva !");
+}
+
+TEST_F(FinestreMetodi, AmbiPosizioneCountsChartsAndPrints) {
+    Esegui("open frmAmbiPosizione\nset frmAmbiPosizione.txtNumeroVolte 5\nclick frmAmbiPosizione.cmdCalcola\n");
+    auto& f = ui::form<frmAmbiPosizione>();
+    ParametriAmbiPosizione p;
+    p.Analizzata = 4300;
+    p.Volte = 5;
+    for (int q = 0; q < 5; ++q) p.Numeri[static_cast<std::size_t>(q)] = Bari().Numeri(4300)[q];
+    const auto e = CalcolaAmbiPosizione(Bari(), p);
+    for (int k = 0; k <= 8; ++k) EXPECT_EQ(f.lblQuantiAmbi[k].Caption(), std::to_string(e.AmbiDecina[static_cast<std::size_t>(k)]));
+    const auto massimo = std::max_element(e.AmbiDecina.rbegin(), e.AmbiDecina.rend());
+    const int ultimaMassima = 8 - static_cast<int>(massimo - e.AmbiDecina.rbegin());
+    EXPECT_EQ(f.MSChart1.RowCount(), 10);
+    EXPECT_EQ(f.MSChart1.RowLabels.front(), std::to_string(10 * ultimaMassima + 1)) << "the last of the tied decine";
+    Esegui("click frmAmbiPosizione.cmdDecina(0)\n");
+    long long somma = 0;
+    for (int n = 1; n <= 10; ++n) {
+        EXPECT_EQ(f.MSChart1.Value(n, 1), static_cast<double>(e.Conteggio[static_cast<std::size_t>(n)]));
+        somma += e.Conteggio[static_cast<std::size_t>(n)];
+    }
+    EXPECT_EQ(f.lblAmbate.Caption(), " " + std::to_string(somma) + " ambate");
+    Esegui("answer printer 1\nclick frmAmbiPosizione.cmdStampa\n");
+    const auto righe = Stampate();
+    EXPECT_EQ(righe.at(1), "  Ambi di posizione - Ricerca di ogni numero in posizione per 5 volte");
+    EXPECT_EQ(righe.at(4), "  Ambi in decina 0 : " + std::to_string(e.AmbiDecina[0]));
+    // A key in the box clears the results; a bad count is refused.
+    Esegui("set frmAmbiPosizione.txtNumeroVolte \"\"\ntype frmAmbiPosizione.txtNumeroVolte -3\nclick frmAmbiPosizione.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Inserisci il n. di volte di cui cercare il numero!");
+    EXPECT_EQ(f.ListView1.Count(), 0);
+    EXPECT_EQ(f.MSChart1.RowCount(), 0);
+}
+
+TEST_F(FinestreMetodi, PrevisioneForecastsHighlightsVerifiesAndPrintsTheGrids) {
+    Esegui("open frmExcelPrevisione\nset frmExcelPrevisione.txtDataFine " + Data(4290) +
+           "\nset frmExcelPrevisione.chkRuota(2) 1\nset frmExcelPrevisione.chkRuota(1) 1\n"
+           "set frmExcelPrevisione.cboPercentuale 30\nclick frmExcelPrevisione.cmdPrevisione\n");
+    auto& f = ui::form<frmExcelPrevisione>();
+    ParametriPrevisione p;
+    p.Fine = 4290;
+    p.Minimo = 30;
+    for (int q = 0; q < 5; ++q) p.Numeri[static_cast<std::size_t>(q)] = Bari().Numeri(4290)[q];
+    const EsitoPrevisione e = CalcolaPrevisione(Bari(), p);
+    std::vector<int> previsti;
+    for (int n = 1; n <= 90; ++n) {
+        EXPECT_EQ(f.lblVerificaDecine[n].Caption(), e.Mostrato[static_cast<std::size_t>(n)] ? std::to_string(n) : "") << n;
+        if (e.Mostrato[static_cast<std::size_t>(n)]) previsti.push_back(n);
+    }
+    EXPECT_EQ(f.lblPercDecine[0].Caption(), std::to_string(e.Massimo));
+    EXPECT_EQ(f.Blocco.lblDataEst[18].Caption(), Data(4290));
+    EXPECT_EQ(f.Blocco.lblDataEst[1].Caption(), Data(4273));
+    // The verification needs a ticked decina holding forecast numbers.
+    Esegui("click frmExcelPrevisione.cmdVerifica\n");
+    EXPECT_EQ(Messaggi().back(), "Nessuna decina selezionata !");
+    ASSERT_FALSE(previsti.empty());
+    const int q = (previsti.front() - 1) / 10 + 1;
+    Esegui("set frmExcelPrevisione.chkDecina(" + std::to_string(q) + ") 1\nclick frmExcelPrevisione.cmdVerifica\n");
+    auto& popup = ui::form<frmVerificaColpi>();
+    ParametriVerifica v;
+    v.Fine = 4290;
+    for (int n : previsti)
+        if ((n - 1) / 10 + 1 == q) v.Numeri.push_back(n);
+    const EsitoVerifica atteso = VerificaColpi(Bari(), v);
+    ASSERT_EQ(popup.lstRisultati.ListCount(), static_cast<int>(atteso.Righe.size()) + 2);
+    EXPECT_EQ(popup.lstRisultati.List(0), atteso.Righe.front());
+    EXPECT_EQ(popup.lstRisultati.List(popup.lstRisultati.ListCount() - 1), "Verifica effettuata su BA nei  5 colpi successivi");
+    // A highlighted decina colours the block's cells of its forecast numbers.
+    bool colorata = false;
+    for (int i = 1; i <= 90; ++i)
+        if (std::find(v.Numeri.begin(), v.Numeri.end(), std::stoi(f.Blocco.lblNumero[i].Caption())) != v.Numeri.end())
+            colorata = colorata || f.Blocco.lblNumero[i].BackColor() != ui::vbWhite;
+    const bool inBlocco = std::any_of(v.Numeri.begin(), v.Numeri.end(), [&](int n) {
+        for (int i = 1; i <= 90; ++i)
+            if (std::stoi(f.Blocco.lblNumero[i].Caption()) == n) return true;
+        return false;
+    });
+    EXPECT_EQ(colorata, inBlocco);
+    // Up-down choices rebuild both grids; the decine grid prints at its columns.
+    Esegui("set frmExcelPrevisione.UDDecine 0\nset frmExcelPrevisione.UDQuindicine 5\n");
+    EXPECT_EQ(f.Quindicine.lblDescrizione[0].Caption(), "Quindicina 76 - 90");
+    Esegui("answer printer 1\nclick frmExcelPrevisione.cmdStampa(0)\n");
+    const auto righe = Stampate();
+    EXPECT_EQ(righe.at(1), "  Direttrici BARI : Decina 1 - 10");
+    EXPECT_EQ(righe.at(3).substr(15, 2), " 1");
+    EXPECT_EQ(righe.at(3).substr(51, 2), "10");
+    EXPECT_EQ(righe.at(5).substr(3, 10), Data(4273));
+    EXPECT_EQ(righe.at(5).substr(26, 1), "|");
+    EXPECT_EQ(righe.at(5).substr(42, 1), "|");
+    Esegui("click frmVerificaColpi.cmdOk\n");
+    // A step back shows the draw before and forecasts again from it.
+    Esegui("click frmExcelPrevisione.cmdPrecedente\n");
+    EXPECT_EQ(f.txtDataFine.Text(), Data(4289));
+    p.Fine = 4289;
+    for (int k = 0; k < 5; ++k) p.Numeri[static_cast<std::size_t>(k)] = Bari().Numeri(4289)[k];
+    const EsitoPrevisione dopo = CalcolaPrevisione(Bari(), p);
+    for (int n = 1; n <= 90; ++n)
+        EXPECT_EQ(f.lblVerificaDecine[n].Caption(), dopo.Mostrato[static_cast<std::size_t>(n)] ? std::to_string(n) : "") << n;
+    Esegui("answer printer 1\nclick frmExcelPrevisione.cmdStampa(2)\n");
+    const auto previsione = Stampate(platform.Documents().size() - 1);
+    EXPECT_EQ(previsione.at(1), "  Previsioni al " + Data(4289) + " su BARI - Perc. min: 30%");
+    EXPECT_EQ(previsione.at(4).substr(3, 6), "Decina");
+    EXPECT_EQ(previsione.at(4).substr(31, 9), "Previsoni");
+}
+
+TEST_F(FinestreMetodi, DirettriciSearchTheRecurrencesAndPrint) {
+    for (const char* nome : {"frmDirettrici", "frmDirettriciSestine"}) {
+        const std::string w = nome;
+        const bool decine = w == "frmDirettrici";
+        Esegui("open " + w + "\nset " + w + ".DTPickerDa " + Data(30) + "\nset " + w + ".DTPickerA " + Data(4300) + "\n");
+        auto& f = dynamic_cast<FinestraDirettrici&>(*ui::app().FindLoaded(w));
+        // A group that came out in the 18 draws shown, so the direttrice is open.
+        int gruppo = -1;
+        for (int g = decine ? 0 : 1; g <= (decine ? 8 : 15) && gruppo < 0; ++g) {
+            Esegui("set " + w + ".UDDecine " + std::to_string(g) + "\n");
+            if (!f.lblDirAperte.Caption().empty()) gruppo = g;
+        }
+        ASSERT_GE(gruppo, 0);
+        const Raggruppamento tipo = decine ? Raggruppamento::Decine : Raggruppamento::Sestine;
+        EXPECT_EQ(f.lblDirAperte.Caption(), CalcolaDirettrice(Bari(), tipo, gruppo, f.EstrazioneCorrente));
+        Esegui("click " + w + ".cmdCalcola\n");
+        ParametriDirettrici p;
+        p.Tipo = tipo;
+        p.Gruppo = gruppo;
+        p.Direttrice = f.lblDirAperte.Caption();
+        p.Periodo = {30, 4300};
+        const auto e = CercaRicorrenze(Bari(), p);
+        ASSERT_EQ(f.ListViewRicorrenze.Count(), static_cast<int>(e.Ricorrenze.size())) << w;
+        EXPECT_EQ(f.lblRicorrenze.Caption(), "Rilevate " + std::to_string(e.Ricorrenze.size()) + " ricorrenze precedenti");
+        if (e.Ricorrenze.empty()) continue;
+        if (decine) {
+            Esegui("click " + w + ".ListView 1\n");
+            EXPECT_EQ(Messaggi().back().substr(0, 10), "Report N. ");
+        }
+        // A recurrence moves the grid to its draw; the lists stay.
+        Esegui("click " + w + ".ListViewRicorrenze 1\n");
+        EXPECT_EQ(f.EstrazioneCorrente, e.Ricorrenze.front().Estrazione);
+        EXPECT_EQ(f.ListViewRicorrenze.Count(), static_cast<int>(e.Ricorrenze.size()));
+        Esegui("answer printer 1\nclick " + w + ".cmdStampa(0)\n");
+        const auto righe = Stampate(platform.Documents().size() - 1);
+        EXPECT_NE(righe.at(1).find("Quintara - Verifica direttrici su Bari"), std::string::npos);
+        EXPECT_EQ(righe.at(6).substr(9), "N.   Sortite     -   Data eventi   Sortiti");
+        EXPECT_EQ(righe.at(8).substr(30, 10), e.Ricorrenze.front().Data);
+        // Stepping clears the results.
+        Esegui("click " + w + ".cmdPrecedente\n");
+        EXPECT_EQ(f.ListViewRicorrenze.Count(), 0);
+    }
+}
+
+} // namespace
