@@ -64,6 +64,7 @@ void frmAmbataFasce::Form_Load() {
 
 void frmAmbataFasce::CancellaRisultati() {
     ListView[0].Clear();
+    RiepilogoMostrato = {};
     for (int c = 0; c <= 5; ++c) {
         lblFascia[c].SetCaption("");
         lblRit1[c].SetCaption("");
@@ -151,10 +152,14 @@ void frmAmbataFasce::cmdCalcola_Click() {
         voce.cells[1].Bold = true;
     }
     for (int f = 1; f <= 6; ++f) {
-        lblFascia[f - 1].SetCaption(std::to_string(r.QuantitaEffettiva[static_cast<std::size_t>(f)]));
-        lblRit1[f - 1].SetCaption(RitardoSorte(r, 1, f, numeroPosizioni));
-        lblRit2[f - 1].SetCaption(RitardoSorte(r, 2, f, numeroPosizioni));
-        lblRit3[f - 1].SetCaption(RitardoSorte(r, 3, f, numeroPosizioni));
+        const auto k = static_cast<std::size_t>(f - 1);
+        RiepilogoMostrato[0][k] = std::to_string(r.QuantitaEffettiva[static_cast<std::size_t>(f)]);
+        for (int sorte = 1; sorte <= 3; ++sorte)
+            RiepilogoMostrato[static_cast<std::size_t>(sorte)][k] = RitardoSorte(r, sorte, f, numeroPosizioni);
+        lblFascia[f - 1].SetCaption(RiepilogoMostrato[0][k]);
+        lblRit1[f - 1].SetCaption(RiepilogoMostrato[1][k]);
+        lblRit2[f - 1].SetCaption(RiepilogoMostrato[2][k]);
+        lblRit3[f - 1].SetCaption(RiepilogoMostrato[3][k]);
     }
 }
 
@@ -181,13 +186,11 @@ FasceMostrate frmAmbataFasce::Mostrate() const {
     m.Limiti = Limiti;
     m.Restrizioni = common::DescrizioneRestrizioni(false);
     m.Righe = righe_.InOrdine(ListView[0]);
-    for (int r = 0; r < 5; ++r) m.Descrizioni[static_cast<std::size_t>(r)] = lblDesc[r].Caption();
-    for (int c = 0; c < 6; ++c) {
-        m.Riepilogo[0][static_cast<std::size_t>(c)] = lblFascia[c].Caption();
-        m.Riepilogo[1][static_cast<std::size_t>(c)] = lblFascia[c + 6].Caption();
-        m.Riepilogo[2][static_cast<std::size_t>(c)] = lblRit1[c].Caption();
-        m.Riepilogo[3][static_cast<std::size_t>(c)] = lblRit2[c].Caption();
-        m.Riepilogo[4][static_cast<std::size_t>(c)] = lblRit3[c].Caption();
+    for (std::size_t r = 0; r < TitoliRiepilogo.size(); ++r) m.Descrizioni[r] = TitoliRiepilogo[r];
+    for (std::size_t c = 0; c < 6; ++c) {
+        m.Riepilogo[0][c] = RiepilogoMostrato[0][c];
+        m.Riepilogo[1][c] = QuantitaTeoriche[c];
+        for (std::size_t k = 1; k <= 3; ++k) m.Riepilogo[k + 1][c] = RiepilogoMostrato[k][c];
     }
     m.Tutte = Spuntata(chkRuota[0]);
     m.Sigle = stats::SigleRuoteSpuntate(chkRuota);
