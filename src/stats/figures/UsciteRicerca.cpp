@@ -12,13 +12,11 @@
 
 namespace stats {
 
-void AzzeraPannelloRicerca(ui::Frame& sceltaStampa, ui::Label& estrazioni, ui::ListView& lista,
-                           const RigheStatistiche& righe) {
+void AzzeraPannelloRicerca(ui::Frame& sceltaStampa, ui::ListView& lista, const PannelloStatistiche& pannello) {
     sceltaStampa.SetVisible(false);
-    estrazioni.SetCaption("");
+    pannello.Analizzate("");
     lista.Clear();
-    for (std::size_t j = 1; j <= 5; ++j)
-        for (int i = 0; i <= 3; ++i) (*righe[j])[i].SetCaption("");
+    pannello.Azzera();
 }
 
 DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> scelti, std::string dal,
@@ -34,10 +32,10 @@ DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> 
     d.Posizioni = common::DescrizionePosizioniDeterminate(s.Finestra);
     d.Numeri = std::move(scelti);
     d.EtichettaEstrazioni = s.Titoli[0].Caption();
-    d.Estrazioni = s.Estrazioni.Caption();
+    d.Estrazioni = s.Statistiche.Estrazioni;
     for (std::size_t k = 0; k < 5; ++k) {
         d.Statistiche[k][0] = s.Titoli[static_cast<int>(k) + 1].Caption();
-        for (int i = 0; i <= 3; ++i) d.Statistiche[k][static_cast<std::size_t>(i) + 1] = (*s.Righe[k + 1])[i].Caption();
+        for (std::size_t i = 0; i <= 3; ++i) d.Statistiche[k][i + 1] = s.Statistiche.Valori[k + 1][i];
     }
     MettiRigheElenco(s.Lista, s.Elenco, d);
     return d;

@@ -99,7 +99,7 @@ int frmRicercaNumeri::ContaSelezionati() {
 }
 
 void frmRicercaNumeri::AzzeraRisultati() {
-    AzzeraPannelloRicerca(frameSceltaStampa, lblNUmeroEstrazioni, ListView1, RighePannello(*this));
+    AzzeraPannelloRicerca(frameSceltaStampa, ListView1, PannelloDi(*this));
 }
 
 void frmRicercaNumeri::CaricaSorteMinima() {
@@ -225,8 +225,8 @@ void frmRicercaNumeri::Calcola(common::Esecuzione& e) {
     e.Aggiorna(); // the cleared results show before the search
     const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
     ElencaRighe(ListView1, RigheElenco, r, [](int x) { return x; });
-    lblNUmeroEstrazioni.SetCaption(std::to_string(r.Analizzate));
-    MostraStatistiche(RighePannello(*this), r, p, NumeroPosizioni, p.Numeri.size());
+    PannelloDi(*this).Analizzate(std::to_string(r.Analizzate));
+    MostraStatistiche(PannelloDi(*this), r, p, NumeroPosizioni, p.Numeri.size());
     if (ListView1.Count() > 1) stampabile_ = true;
     ui::Fuoco(cmdHelp);
 }

@@ -95,6 +95,8 @@ public:
     // The rows the list shows, which the printouts and the report take.
 
     RigheRicerca RigheElenco;
+    // What the statistics panel shows, which the printouts and the report take.
+    StatisticheMostrate Statistiche;
     ui::Frame frameSceltaStampa{*this, "frameSceltaStampa", {5200, 7700, 4300, 1440}};
     ui::CommandButton cmdStampaAnalitica{&frameSceltaStampa, "cmdStampaAnalitica", {120, 200, 4000, 375}};
     ui::CommandButton cmdStampaSintetica{&frameSceltaStampa, "cmdStampaSintetica", {120, 600, 4000, 375}};

@@ -23,12 +23,10 @@ template <class F> void LeggiDatiStampa(F& f, DatiRicercaNumeri& d) {
     d.Posizioni = common::DescrizionePosizioniDeterminate(f);
     d.Numeri = CelleScelte(f.lblTabella, 90);
     d.EtichettaEstrazioni = f.Label8[0].Caption();
-    d.Estrazioni = f.lblNUmeroEstrazioni.Caption();
-    const ui::ControlArray<ui::Label>* righe[] = {&f.lblestratti, &f.lblAmbi, &f.lblTerni, &f.lblQuaterne,
-                                                  &f.lblCinquine};
+    d.Estrazioni = f.Statistiche.Estrazioni;
     for (std::size_t k = 0; k < 5; ++k) {
         d.Statistiche[k][0] = f.Label8[static_cast<int>(k) + 1].Caption();
-        for (int i = 0; i <= 3; ++i) d.Statistiche[k][static_cast<std::size_t>(i) + 1] = (*righe[k])[i].Caption();
+        for (std::size_t i = 0; i <= 3; ++i) d.Statistiche[k][i + 1] = f.Statistiche.Valori[k + 1][i];
     }
     MettiRigheElenco(f.ListView1, f.RigheElenco, d);
 }

@@ -269,18 +269,34 @@ void ElencaRigheAvanzate(ui::ListView& lista, RigheRicerca& righe, const Risulta
     }
 }
 
-void MostraStatistiche(const RigheStatistiche& righe, const RisultatoRicercaNumeri& r, const ParametriRicercaNumeri& p,
-                       int posizioni, std::size_t numeri) {
+void PannelloStatistiche::Valore(int sorte, int i, const std::string& testo) const {
+    Mostrate.Valori[static_cast<std::size_t>(sorte)][static_cast<std::size_t>(i)] = testo;
+    (*Righe[static_cast<std::size_t>(sorte)])[i].SetCaption(testo);
+}
+
+void PannelloStatistiche::Analizzate(const std::string& testo) const {
+    Mostrate.Estrazioni = testo;
+    Estrazioni.SetCaption(testo);
+}
+
+void PannelloStatistiche::Azzera() const {
+    Analizzate("");
+    for (int j = 1; j <= 5; ++j)
+        for (int i = 0; i <= 3; ++i) Valore(j, i, "");
+}
+
+void MostraStatistiche(const PannelloStatistiche& pannello, const RisultatoRicercaNumeri& r,
+                       const ParametriRicercaNumeri& p, int posizioni, std::size_t numeri) {
     const bool figure = numeri == 0;
     const auto riempi = [&](int j) {
-        auto& l = *righe[static_cast<std::size_t>(j)];
         const bool nd = !figure && static_cast<int>(numeri) < j;
-        l[0].SetCaption(nd ? "N.d." : std::to_string(r.Uscite[static_cast<std::size_t>(j)]) + " ");
+        pannello.Valore(j, 0, nd ? "N.d." : std::to_string(r.Uscite[static_cast<std::size_t>(j)]) + " ");
         if (!figure && !nd)
-            l[1].SetCaption(std::string(j >= 4 ? "(Previste : " : "(Previsti : ") +
-                            TestoUsciteTeoriche(UsciteTeoriche(r, numeri, j, p.Ambetti), j) + ")");
-        l[2].SetCaption(Massimo(r.Massimo[static_cast<std::size_t>(j)]));
-        l[3].SetCaption(nd ? "attuale  N.d." : "attuale " + std::to_string(r.RitardoAttuale(j)));
+            pannello.Valore(j, 1,
+                            std::string(j >= 4 ? "(Previste : " : "(Previsti : ") +
+                                TestoUsciteTeoriche(UsciteTeoriche(r, numeri, j, p.Ambetti), j) + ")");
+        pannello.Valore(j, 2, Massimo(r.Massimo[static_cast<std::size_t>(j)]));
+        pannello.Valore(j, 3, nd ? "attuale  N.d." : "attuale " + std::to_string(r.RitardoAttuale(j)));
     };
     if (p.Ambetti) {
         riempi(2);
@@ -291,10 +307,9 @@ void MostraStatistiche(const RigheStatistiche& righe, const RisultatoRicercaNume
     for (int j = 2; j <= 5; ++j) riempi(j);
     // The sorti below the minimum were not all counted.
     for (int j = 1; j < p.Sorte; ++j) {
-        auto& l = *righe[static_cast<std::size_t>(j)];
-        l[0].SetCaption(p.Sorte == 2 ? " N.d." : "N.d.");
-        l[2].SetCaption("Ritardo max  -");
-        l[3].SetCaption("attuale  -");
+        pannello.Valore(j, 0, p.Sorte == 2 ? " N.d." : "N.d.");
+        pannello.Valore(j, 2, "Ritardo max  -");
+        pannello.Valore(j, 3, "attuale  -");
     }
 }
 

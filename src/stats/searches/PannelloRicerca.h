@@ -142,10 +142,35 @@ void MettiRigheElenco(const ui::ListView& lista, const RigheRicerca& righe, Dati
 
 // The five rows of the panel, estratti to cinquine (element 0 unused).
 using RigheStatistiche = std::array<ui::ControlArray<ui::Label>*, 6>;
+
+// What the statistics panel shows of the last search: the draws analysed and, by sorte
+// 1..5, its four values (hits, expected hits, greatest delay, current delay).
+struct StatisticheMostrate {
+    std::string Estrazioni;
+    std::array<std::array<std::string, 4>, 6> Valori{};
+};
+// The panel of a search window: each value written to its label and kept beside it, so
+// the outputs take the figures themselves.
+struct PannelloStatistiche {
+    RigheStatistiche Righe;
+    ui::Label& Estrazioni;
+    StatisticheMostrate& Mostrate;
+    void Valore(int sorte, int i, const std::string& testo) const;
+    void Analizzate(const std::string& testo) const;
+    // The draws analysed and every value empty.
+    void Azzera() const;
+};
+template <typename F>
+PannelloStatistiche PannelloDi(F& f) {
+    return {{nullptr, &f.lblestratti, &f.lblAmbi, &f.lblTerni, &f.lblQuaterne, &f.lblCinquine},
+            f.lblNUmeroEstrazioni,
+            f.Statistiche};
+}
+
 // numeri: how many numbers were chosen, for the expected hits and the sorti they cannot
 // make; 0 for figures, which show neither.
-void MostraStatistiche(const RigheStatistiche& righe, const RisultatoRicercaNumeri& r, const ParametriRicercaNumeri& p,
-                       int posizioni, std::size_t numeri);
+void MostraStatistiche(const PannelloStatistiche& pannello, const RisultatoRicercaNumeri& r,
+                       const ParametriRicercaNumeri& p, int posizioni, std::size_t numeri);
 
 // The search a number window asks for, read from its controls once it has counted its
 // numbers: the period of its pickers (moved to their draws and shown, and left for the

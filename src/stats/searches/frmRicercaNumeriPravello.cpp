@@ -228,10 +228,9 @@ void frmRicercaNumeriPravello::CaricaSorti() {
 
 void frmRicercaNumeriPravello::AzzeraRisultati() {
     frameSceltaStampa.SetVisible(false);
-    lblNUmeroEstrazioni.SetCaption("");
+    PannelloDi(*this).Analizzate("");
     ListView1.Clear();
-    for (auto* riga : {&lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine})
-        for (int i = 0; i <= 3; ++i) (*riga)[i].SetCaption("");
+    PannelloDi(*this).Azzera();
     ListViewAmbi.Clear();
 }
 
@@ -392,8 +391,8 @@ void frmRicercaNumeriPravello::Calcola(common::Esecuzione& e) {
 
     const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
     ElencaRighe(ListView1, RigheElenco, r, [](int n) { return n; });
-    lblNUmeroEstrazioni.SetCaption(std::to_string(r.Analizzate));
-    MostraStatistiche({nullptr, &lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine}, r, p, NumeroPosizioni,
+    PannelloDi(*this).Analizzate(std::to_string(r.Analizzate));
+    MostraStatistiche(PannelloDi(*this), r, p, NumeroPosizioni,
                       p.Numeri.size());
     if (ListView1.Count() > 1) stampabile_ = true;
     ElencaAmbi();

@@ -109,6 +109,8 @@ public:
     ui::ListView ListView1{*this, "ListView1", {240, 6510, 12720, 2600}};
     // The rows the list shows, which the printouts and the report take.
     RigheRicerca RigheElenco;
+    // What the statistics panel shows, which the printouts and the report take.
+    StatisticheMostrate Statistiche;
     ui::Frame frameSceltaStampa{&Frame5, "frameSceltaStampa", {8280, 1200, 4300, 1400}};
     ui::CommandButton cmdStampaAnalitica{&frameSceltaStampa, "cmdStampaAnalitica", {120, 200, 4000, 375}};
     ui::CommandButton cmdStampaSintetica{
