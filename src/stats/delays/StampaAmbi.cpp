@@ -51,7 +51,7 @@ struct Intestazione {
 
 Intestazione LeggiIntestazione(frmAmbi& f, bool rapporto) {
     Intestazione i;
-    i.Campi = {"Quintara - Analisi degli ambi - " + common::DataOraTitolo(), "Elaborazione effettuata su" + f.lblDescrizione.Caption(),
+    i.Campi = {"Quintara - Analisi degli ambi - " + common::DataOraTitolo(), "Elaborazione effettuata su" + f.Descrizione,
                f.RuoteStampa(rapporto), ""};
     std::istringstream righe(common::DescrizioneRestrizioni(false));
     for (std::string r; std::getline(righe, r);) {

@@ -115,9 +115,9 @@ void frmAmbi::cmdFormazione_Click(int i) {
     if (i <= 3)
         for (int d = cifre[i][0]; d <= cifre[i][1]; ++d) cmdNumero[d].SetEnabled(true);
     const std::string nome = NomeFamiglia(static_cast<FamigliaAmbi>(i));
-    if (i <= 3) lblDescrizione.SetCaption(" Ambi in " + nome + " (tutte)");
-    else if (i <= 7) lblDescrizione.SetCaption(" Ambi di " + nome + " ");
-    else lblDescrizione.SetCaption(" Tutti i 4005 ambi ");
+    if (i <= 3) Descrivi(" Ambi in " + nome + " (tutte)");
+    else if (i <= 7) Descrivi(" Ambi di " + nome + " ");
+    else Descrivi(" Tutti i 4005 ambi ");
     cboNumeroRisultati.SetVisible(i == 8);
     AzzeraRisultati();
 }
@@ -126,8 +126,7 @@ void frmAmbi::cmdNumero_Click(int d) {
     for (int k = 0; k <= 9; ++k) cmdNumero[k].SetTag("0");
     cmdNumero[d].SetTag("1");
     const int f = static_cast<int>(FamigliaScelta());
-    lblDescrizione.SetCaption(std::string(" Ambi in ") + (f <= 3 ? NomeFamiglia(FamigliaScelta()) : "") + " " +
-                              std::to_string(d));
+    Descrivi(std::string(" Ambi in ") + (f <= 3 ? NomeFamiglia(FamigliaScelta()) : "") + " " + std::to_string(d));
     AzzeraRisultati();
 }
 
@@ -219,6 +218,11 @@ void frmAmbi::ElencoFrequenze(const UsciteAmbi& uscite, FamigliaAmbi f, const st
             voce.SetCellColor(2, Rosso);
         }
     }
+}
+
+void frmAmbi::Descrivi(const std::string& testo) {
+    Descrizione = testo;
+    lblDescrizione.SetCaption(Descrizione);
 }
 
 ui::ListItem& frmAmbi::Elenca(int lista, const std::string& ambo, const std::vector<std::string>& celle) {

@@ -34,7 +34,9 @@ public:
                                                    std::to_string(d), d);
     }};
     ui::Label Label1{*this, "Label1", {4800, 1200, 2100, 255}, "La ricerca verrà estesa a :"};
-    ui::Label lblDescrizione{*this, "lblDescrizione", {6900, 1200, 3000, 255}, " Tutti i 4005 ambi"};
+    // The family described, as the label shows it and the printout and report name it.
+    std::string Descrizione = " Tutti i 4005 ambi";
+    ui::Label lblDescrizione{*this, "lblDescrizione", {6900, 1200, 3000, 255}, Descrizione};
     ui::ComboBox cboNumeroRisultati{*this, "cboNumeroRisultati", {9960, 1140, 1440, 315}};
 
     // --- "Ritardi"
@@ -90,6 +92,7 @@ public:
 private:
     std::array<common::RigheMostrate<RigaAmbo>, 2> mostrate_;
     ui::ListItem& Elenca(int lista, const std::string& ambo, const std::vector<std::string>& celle);
+    void Descrivi(const std::string& testo);
     void Form_Load();
     void chkRuota_Click(int i);
     void cmdFormazione_Click(int i);
