@@ -146,7 +146,7 @@ void BM_CalcolaRigaTabella(benchmark::State& state) {
     Archivio().Apri();
     const std::int32_t ultimo = common::ctx().NumeroEstrazioni;
     for (auto _ : state)
-        for (std::int32_t n = ultimo - 499; n <= ultimo; ++n) benchmark::DoNotOptimize(common::CalcolaRigaTabella(n, 1, 1));
+        for (std::int32_t n = ultimo - 499; n <= ultimo; ++n) benchmark::DoNotOptimize(common::CalcolaRigaTabella(common::ctx().Estrazioni.Tutti(), n, 1, 1));
 }
 BENCHMARK(BM_CalcolaRigaTabella)->Unit(benchmark::kMillisecond);
 

@@ -144,8 +144,6 @@ struct Context {
 
     // Combination counts of the progress percentages, entries 0..90.
     std::array<double, 91> TabellaCombinazioni{};
-    // Wheels of a drawing seat for the seat row generators; 0 = no wheel.
-    std::array<std::int16_t, 4> RuoteSede{};
 
     // Installed by the analysis-period panel: given the game's last draw (date as
     // dd/mm/yyyy and index) when the period is to follow it, or nothing; the panel
@@ -162,8 +160,6 @@ struct Context {
     bool ModalitaCompatibile = false;
     // The start-up sequence of the main window has run.
     bool AvvioEseguito = false;
-    // The probabilistic-table windows append themselves from index 1; slot 0 stays empty.
-    std::vector<ui::Form*> FinestreTabella{nullptr};
     // The tabulato window that last asked for a shared result window, or nothing.
     ui::Form* FormChiamante = nullptr;
     // The program has ended at once (after the reset, or a start-up that could not open

@@ -1,17 +1,14 @@
 #include "common/modRazionale.h"
+#include "common/SoloCalcolo.h"
 
-#include "common/Context.h"
 #include "vb/vb.h"
 
 #include <algorithm>
-#include <array>
-#include <span>
+#include <vector>
 
 namespace common {
 
 namespace {
-
-using Conteggi = std::array<std::int32_t, 91>;
 
 constexpr int OutingsFisse = 8;
 
@@ -28,159 +25,169 @@ int Cella(int y, bool sestine) {
     return ((y - 1) % 15) * 6 + (y - 1) / 15;
 }
 
-std::string Riga(const std::vector<const Conteggi*>& tabelle, std::int32_t soglia, bool sestine) {
-    std::string codici(90, '.');
-    for (int y = 1; y <= 90; ++y) {
-        std::int32_t v = 0;
-        for (const Conteggi* t : tabelle) v = std::max(v, (*t)[static_cast<std::size_t>(y)]);
-        if (v >= soglia) codici[static_cast<std::size_t>(Cella(y, sestine))] = static_cast<char>(Segno(v));
-    }
-    return vb::Cp1252ToUtf8(codici);
-}
-
-std::string Puntini() { return std::string(90, '.'); }
-
-void Conta(Conteggi& t, std::span<const std::uint8_t> numeri) {
+void Conta(ConteggiRiga& t, std::span<const std::uint8_t> numeri) {
     for (std::uint8_t x : numeri)
         if (x <= 90) ++t[x];
 }
 
+std::int32_t Quante(ArchivioEstrazioni a) { return static_cast<std::int32_t>(a.size()); }
+const RecordEstrazione& Record(ArchivioEstrazioni a, std::int32_t n) { return a[static_cast<std::size_t>(n - 1)]; }
+
 // Adds the numbers of wheel w in draws n + da .. n + a that exist in the archive.
-void AggiungiFinestra(Conteggi& t, std::int32_t n, int da, int a, int w) {
-    const auto& archivio = ctx().Estrazioni;
+void AggiungiFinestra(ArchivioEstrazioni archivio, ConteggiRiga& t, std::int32_t n, int da, int a, int w) {
     for (std::int32_t k = n + da; k <= n + a; ++k) {
-        if (k < 1 || k > archivio.Conta()) continue;
-        Conta(t, archivio[k].Ruote[w - 1]);
+        if (k < 1 || k > Quante(archivio)) continue;
+        Conta(t, Record(archivio, k).Ruote[w - 1]);
     }
 }
 
 // Scans back from the draw before indice for draws where wheel w drew x at position p.
-Conteggi ScansionaRuota(std::int32_t indice, int w, int p, std::uint8_t x, int outings, int da, int a) {
-    Conteggi t{};
-    const auto& archivio = ctx().Estrazioni;
+ConteggiRiga ScansionaRuota(ArchivioEstrazioni archivio, std::int32_t indice, int w, int p, std::uint8_t x, int outings,
+                            int da, int a) {
+    ConteggiRiga t{};
+    if (outings < 1) return t;
     int trovate = 0;
-    for (std::int32_t n = indice - 1; n >= 1; --n) {
-        if (archivio.Leggi(n).Ruote[w - 1][p - 1] == x) {
-            AggiungiFinestra(t, n, da, a, w);
+    for (std::int32_t n = indice - 1; n >= 1 && trovate < outings; --n) {
+        if (Record(archivio, n).Ruote[w - 1][p - 1] == x) {
+            AggiungiFinestra(archivio, t, n, da, a, w);
             ++trovate;
         }
-        if (trovate == outings) break;
     }
     return t;
 }
 
 // The same with the outings sought on every wheel of the seat.
-Conteggi ScansionaSede(std::int32_t indice, int p, std::uint8_t x) {
-    Conteggi t{};
-    const Context& c = ctx();
+ConteggiRiga ScansionaSede(ArchivioEstrazioni archivio, const RuoteDellaSede& sede, std::int32_t indice, int p,
+                           std::uint8_t x) {
+    ConteggiRiga t{};
     int trovate = 0;
     for (std::int32_t n = indice - 1; n >= 1; --n) {
-        const RecordEstrazione& r = c.Estrazioni.Leggi(n);
-        for (std::int16_t w : c.RuoteSede) {
+        const RecordEstrazione& r = Record(archivio, n);
+        for (std::int16_t w : sede) {
             if (w < 1 || w > 11) continue;
             if (r.Ruote[w - 1][p - 1] == x) {
-                AggiungiFinestra(t, n, 0, 9, w);
-                ++trovate;
+                AggiungiFinestra(archivio, t, n, 0, 9, w);
+                if (++trovate == OutingsFisse) return t;
             }
-            if (trovate == OutingsFisse) return t;
         }
     }
     return t;
 }
 
-Conteggi ScansionaSuper(std::int32_t indice, int p, std::uint8_t x) {
-    Conteggi t{};
-    const auto& archivio = ctx().SuperEnalotto;
+ConteggiRiga ScansionaSuper(ArchivioSuper archivio, std::int32_t indice, int p, std::uint8_t x) {
+    ConteggiRiga t{};
+    const auto quante = static_cast<std::int32_t>(archivio.size());
     int trovate = 0;
-    for (std::int32_t n = indice - 1; n >= 1; --n) {
-        if (archivio.Leggi(n).Numeri[p - 1] == x) {
-            for (std::int32_t k = n; k <= n + 9 && k <= archivio.Conta(); ++k) Conta(t, archivio[k].Numeri);
+    for (std::int32_t n = indice - 1; n >= 1 && trovate < OutingsFisse; --n) {
+        if (archivio[static_cast<std::size_t>(n - 1)].Numeri[p - 1] == x) {
+            for (std::int32_t k = n; k <= n + 9 && k <= quante; ++k)
+                Conta(t, archivio[static_cast<std::size_t>(k - 1)].Numeri);
             ++trovate;
         }
-        if (trovate == OutingsFisse) break;
     }
     return t;
 }
 
-const RecordEstrazione* DrawLotto(std::int32_t indice, std::int16_t ruota) {
-    if (ruota < 1 || ruota > 11 || indice < 1) return nullptr;
-    return &ctx().Estrazioni.Leggi(indice);
+const RecordEstrazione* DrawLotto(ArchivioEstrazioni archivio, std::int32_t indice, std::int16_t ruota) {
+    if (ruota < 1 || ruota > 11 || indice < 1 || indice > Quante(archivio)) return nullptr;
+    return &Record(archivio, indice);
 }
 
-std::string TuttePosizioni(std::int32_t indice, std::int16_t ruota, std::int32_t soglia, int outings, int da, int a,
-                           bool sestine, bool sede) {
-    const RecordEstrazione* r = DrawLotto(indice, ruota);
-    if (!r) return Puntini();
+struct Walk {
+    int Outings = OutingsFisse, Da = 0, A = 9;
+    bool Sestine = false;
+    const RuoteDellaSede* Sede = nullptr;
+};
+
+ConteggiRiga Scansiona(ArchivioEstrazioni archivio, std::int32_t indice, std::int16_t ruota, int p, std::uint8_t x,
+                       const Walk& w) {
+    return w.Sede ? ScansionaSede(archivio, *w.Sede, indice, p, x)
+                  : ScansionaRuota(archivio, indice, ruota, p, x, w.Outings, w.Da, w.A);
+}
+
+std::string TuttePosizioni(ArchivioEstrazioni archivio, std::int32_t indice, std::int16_t ruota, std::int32_t soglia,
+                           const Walk& w) {
+    const RecordEstrazione* r = DrawLotto(archivio, indice, ruota);
+    if (!r) return RigaVuota();
     const std::uint8_t* x = r->Ruote[ruota - 1];
-    if (std::find(x, x + 5, 0) != x + 5) return Puntini();
-    std::array<Conteggi, 5> tabelle;
-    std::vector<const Conteggi*> usate;
-    for (int p = 1; p <= 5; ++p) {
-        tabelle[static_cast<std::size_t>(p - 1)] =
-            sede ? ScansionaSede(indice, p, x[p - 1]) : ScansionaRuota(indice, ruota, p, x[p - 1], outings, da, a);
-        usate.push_back(&tabelle[static_cast<std::size_t>(p - 1)]);
-    }
-    return Riga(usate, soglia, sestine);
+    if (std::find(x, x + 5, 0) != x + 5) return RigaVuota();
+    std::array<ConteggiRiga, 5> tabelle;
+    for (int p = 1; p <= 5; ++p)
+        tabelle[static_cast<std::size_t>(p - 1)] = Scansiona(archivio, indice, ruota, p, x[p - 1], w);
+    return RigaDaConteggi(tabelle, soglia, w.Sestine);
 }
 
-std::string UnaPosizione(std::int32_t indice, std::int16_t ruota, std::int32_t soglia, std::int16_t posizione,
-                         int outings, int da, int a, bool sestine, bool sede) {
-    const RecordEstrazione* r = DrawLotto(indice, ruota);
-    if (!r || posizione < 1 || posizione > 5) return Puntini();
+std::string UnaPosizione(ArchivioEstrazioni archivio, std::int32_t indice, std::int16_t ruota, std::int32_t soglia,
+                         std::int16_t posizione, const Walk& w) {
+    const RecordEstrazione* r = DrawLotto(archivio, indice, ruota);
+    if (!r || posizione < 1 || posizione > 5) return RigaVuota();
     std::uint8_t x = r->Ruote[ruota - 1][posizione - 1];
-    if (x == 0) return Puntini();
-    Conteggi t = sede ? ScansionaSede(indice, posizione, x) : ScansionaRuota(indice, ruota, posizione, x, outings, da, a);
-    return Riga({&t}, soglia, sestine);
+    if (x == 0) return RigaVuota();
+    const ConteggiRiga t = Scansiona(archivio, indice, ruota, posizione, x, w);
+    return RigaDaConteggi({&t, 1}, soglia, w.Sestine);
 }
 
 } // namespace
 
-std::string CalcolaRigaTabella(std::int32_t indice, std::int16_t ruota, std::int32_t soglia) {
-    return TuttePosizioni(indice, ruota, soglia, OutingsFisse, 0, 9, false, false);
-}
-
-std::string CalcolaRigaPosizione(std::int32_t indice, std::int16_t ruota, std::int32_t soglia, std::int16_t posizione) {
-    return UnaPosizione(indice, ruota, soglia, posizione, OutingsFisse, 0, 9, false, false);
-}
-
-std::string CalcolaRigaSestine(std::int32_t indice, std::int16_t ruota, std::int32_t soglia, std::int16_t v,
-                               std::int16_t da, std::int16_t a) {
-    return TuttePosizioni(indice, ruota, soglia, v, da, a, true, false);
-}
-
-std::string CalcolaRigaSestinePosizione(std::int32_t indice, std::int16_t ruota, std::int32_t soglia,
-                                        std::int16_t posizione, std::int16_t v, std::int16_t da, std::int16_t a) {
-    return UnaPosizione(indice, ruota, soglia, posizione, v, da, a, true, false);
-}
-
-std::string CalcolaRigaSedi(std::int32_t indice, std::int16_t ruota, std::int32_t soglia) {
-    return TuttePosizioni(indice, ruota, soglia, OutingsFisse, 0, 9, false, true);
-}
-
-std::string CalcolaRigaSediPosizione(std::int32_t indice, std::int16_t ruota, std::int32_t soglia,
-                                     std::int16_t posizione) {
-    return UnaPosizione(indice, ruota, soglia, posizione, OutingsFisse, 0, 9, false, true);
-}
-
-std::string CalcolaRigaSuper(std::int32_t indice, std::int32_t soglia) {
-    if (indice < 1) return Puntini();
-    const RecordSuperEnalotto& r = ctx().SuperEnalotto.Leggi(indice);
-    if (std::find(r.Numeri, r.Numeri + 6, 0) != r.Numeri + 6) return Puntini();
-    std::array<Conteggi, 6> tabelle;
-    std::vector<const Conteggi*> usate;
-    for (int p = 1; p <= 6; ++p) {
-        tabelle[static_cast<std::size_t>(p - 1)] = ScansionaSuper(indice, p, r.Numeri[p - 1]);
-        usate.push_back(&tabelle[static_cast<std::size_t>(p - 1)]);
+std::string RigaDaConteggi(std::span<const ConteggiRiga> tabelle, std::int32_t soglia, bool sestine) {
+    std::string codici(90, '.');
+    for (int y = 1; y <= 90; ++y) {
+        std::int32_t v = 0;
+        for (const ConteggiRiga& t : tabelle) v = std::max(v, t[static_cast<std::size_t>(y)]);
+        if (v >= soglia) codici[static_cast<std::size_t>(Cella(y, sestine))] = static_cast<char>(Segno(v));
     }
-    return Riga(usate, soglia, false);
+    return vb::Cp1252ToUtf8(codici);
 }
 
-std::string CalcolaRigaSuperPosizione(std::int32_t indice, std::int32_t soglia, std::int16_t posizione) {
-    if (indice < 1 || posizione < 1 || posizione > 6) return Puntini();
-    std::uint8_t x = ctx().SuperEnalotto.Leggi(indice).Numeri[posizione - 1];
-    if (x == 0) return Puntini();
-    Conteggi t = ScansionaSuper(indice, posizione, x);
-    return Riga({&t}, soglia, false);
+std::string CalcolaRigaTabella(ArchivioEstrazioni archivio, std::int32_t indice, std::int16_t ruota,
+                               std::int32_t soglia) {
+    return TuttePosizioni(archivio, indice, ruota, soglia, Walk{});
+}
+
+std::string CalcolaRigaPosizione(ArchivioEstrazioni archivio, std::int32_t indice, std::int16_t ruota,
+                                 std::int32_t soglia, std::int16_t posizione) {
+    return UnaPosizione(archivio, indice, ruota, soglia, posizione, Walk{});
+}
+
+std::string CalcolaRigaSestine(ArchivioEstrazioni archivio, std::int32_t indice, std::int16_t ruota,
+                               std::int32_t soglia, std::int16_t v, std::int16_t da, std::int16_t a) {
+    return TuttePosizioni(archivio, indice, ruota, soglia, Walk{v, da, a, true});
+}
+
+std::string CalcolaRigaSestinePosizione(ArchivioEstrazioni archivio, std::int32_t indice, std::int16_t ruota,
+                                        std::int32_t soglia, std::int16_t posizione, std::int16_t v, std::int16_t da,
+                                        std::int16_t a) {
+    return UnaPosizione(archivio, indice, ruota, soglia, posizione, Walk{v, da, a, true});
+}
+
+std::string CalcolaRigaSedi(ArchivioEstrazioni archivio, const RuoteDellaSede& ruoteSede, std::int32_t indice,
+                            std::int16_t ruota, std::int32_t soglia) {
+    return TuttePosizioni(archivio, indice, ruota, soglia, Walk{OutingsFisse, 0, 9, false, &ruoteSede});
+}
+
+std::string CalcolaRigaSediPosizione(ArchivioEstrazioni archivio, const RuoteDellaSede& ruoteSede, std::int32_t indice,
+                                     std::int16_t ruota, std::int32_t soglia, std::int16_t posizione) {
+    return UnaPosizione(archivio, indice, ruota, soglia, posizione, Walk{OutingsFisse, 0, 9, false, &ruoteSede});
+}
+
+std::string CalcolaRigaSuper(ArchivioSuper archivio, std::int32_t indice, std::int32_t soglia) {
+    if (indice < 1 || indice > static_cast<std::int32_t>(archivio.size())) return RigaVuota();
+    const RecordSuperEnalotto& r = archivio[static_cast<std::size_t>(indice - 1)];
+    if (std::find(r.Numeri, r.Numeri + 6, 0) != r.Numeri + 6) return RigaVuota();
+    std::array<ConteggiRiga, 6> tabelle;
+    for (int p = 1; p <= 6; ++p)
+        tabelle[static_cast<std::size_t>(p - 1)] = ScansionaSuper(archivio, indice, p, r.Numeri[p - 1]);
+    return RigaDaConteggi(tabelle, soglia, false);
+}
+
+std::string CalcolaRigaSuperPosizione(ArchivioSuper archivio, std::int32_t indice, std::int32_t soglia,
+                                      std::int16_t posizione) {
+    if (indice < 1 || indice > static_cast<std::int32_t>(archivio.size()) || posizione < 1 || posizione > 6)
+        return RigaVuota();
+    std::uint8_t x = archivio[static_cast<std::size_t>(indice - 1)].Numeri[posizione - 1];
+    if (x == 0) return RigaVuota();
+    const ConteggiRiga t = ScansionaSuper(archivio, indice, posizione, x);
+    return RigaDaConteggi({&t, 1}, soglia, false);
 }
 
 std::string MidRiga(std::string_view riga, int inizio, int lunghezza) {

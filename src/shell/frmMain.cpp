@@ -221,7 +221,6 @@ void frmMain::Avvio() {
     std::error_code ec;
     std::filesystem::create_directories(common::PercorsoFile("\\IniFile"), ec);
     c.IniApp.FileName(common::PercorsoFile("\\IniFile\\Quintara11.ini").string());
-    c.FinestreTabella.assign(1, nullptr);
     Passo(3);
     Passo(4);
     common::InizializzaPrimaEstrazioneRuote();

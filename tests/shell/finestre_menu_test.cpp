@@ -18,12 +18,10 @@ namespace {
 const std::set<std::string> kDaCostruire = {
     "frmDecCadFigSestineTutte",
     "frmDecineCompleteTutte",
-    "frmFormazioniClassicheSuperEnalotto", "frmGeneraTabella", "frmGeneraTabella15", "frmGeneraTabellaSedi",
-    "frmGeneraTabellaSestine", "frmGeneraTabellaSuper",
     "frmLibro", "frmLibroCompleto",
-    "frmLunghette", "frmMorvelaSuper", "frmNumeriRipetutiSuperEnalotto", "frmQuindicine",
-    "frmQuindicineComplete", "frmQuindicineCompleteGaruzziSedi", "frmRicercaNumeriSuperEnalotto",
-    "frmRiepilogoPR", "frmRitMultiSuperEnalotto",
+    "frmLunghette", "frmQuindicine",
+    "frmQuindicineComplete", "frmQuindicineCompleteGaruzziSedi",
+    "frmRiepilogoPR",
     "frmSestineLumiraCompleteTutte", "frmStatisticaCinquina", "frmStatisticaCinquinaBis",
     "frmStatisticaCinquinaDecine", "frmVediAbbinamentiPercentuale", "frmVerificaSegnalazioni",
 };

@@ -1,6 +1,7 @@
 #include "rational/probtables/frmRicerca9_18_27.h"
 
 #include "common/Context.h"
+#include "common/SediEstrazionali.h"
 #include "common/modSettaggi.h"
 #include "rational/probtables/StampaRicerca9_18_27.h"
 #include "rational/probtables/frmRicerca9_18_27_Comparativa.h"
@@ -17,8 +18,7 @@ constexpr ui::Color Giallo = ui::RGB(255, 255, 0), Rosso = ui::RGB(255, 0, 0);
 } // namespace
 
 const std::vector<int>& RuoteSede9_18_27(int sede) {
-    static const std::vector<std::vector<int>> sedi{{2, 3, 8, 11}, {4, 5, 9, 10}, {1, 6, 7}};
-    return sedi.at(static_cast<std::size_t>(sede));
+    return common::InizializzaSedi().at(static_cast<std::size_t>(sede)).Ruote;
 }
 
 void TicchettaSede(ui::ControlArray<ui::CheckBox>& chkRuota, bool& blocco, int sede) {

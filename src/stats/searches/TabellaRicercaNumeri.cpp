@@ -5,26 +5,43 @@
 #include "common/modRazionale.h"
 #include "vb/vb.h"
 
+#include <algorithm>
+
 namespace stats {
 
 namespace {
 
-// The tens or units digit of every number 1..90, the number written in two digits.
-std::string Cifre(bool decine) {
+// The number character i (from 1) of a code stands for; groups of 6 are the Lumira sestine.
+int NumeroDelCarattere(int i, int g) { return common::NumeroDelCarattere(i, g == 6); }
+
+// The tens or units digit of the number of every character, written in two digits.
+std::string Cifre(bool decine, int g) {
     std::string s;
-    for (int n = 1; n <= 90; ++n) s += decine ? static_cast<char>('0' + n / 10) : static_cast<char>('0' + n % 10);
+    for (int i = 1; i <= 90; ++i) {
+        const int n = NumeroDelCarattere(i, g);
+        s += decine ? static_cast<char>('0' + n / 10) : static_cast<char>('0' + n % 10);
+    }
     return s;
 }
 
 // Slot of character n (from 1) of a code in groups of g: a blank slot after each group.
 int Slot(int n, int g) { return n + (n - 1) / g; }
 
-void StampaIntestazione(ui::Printer& p, int g) {
+void StampaIntestazione(ui::Printer& p, const DatiStampaTabellaRicerca& d, int g) {
     p.Print();
+    if (!d.Titolo.empty() || !d.TitoloGrassetto.empty()) {
+        p.Font.Bold = false;
+        p.PrintInline(d.Titolo);
+        p.Font.Bold = true;
+        p.PrintInline(d.TitoloGrassetto);
+        p.Font.Bold = false;
+        p.Print();
+        p.Print();
+    }
     for (bool decine : {true, false}) {
-        const std::string cifre = Cifre(decine);
+        const std::string cifre = Cifre(decine, g);
         for (int n = 1; n <= 90; ++n) {
-            p.CurrentX = 800 + 90 * Slot(n, g);
+            p.CurrentX = d.Margine + d.Passo * Slot(n, g);
             p.PrintInline(std::string(1, cifre[static_cast<std::size_t>(n - 1)]));
         }
         p.Print();
@@ -32,6 +49,17 @@ void StampaIntestazione(ui::Printer& p, int g) {
 }
 
 } // namespace
+
+int RighePaginaTabella(int righe, int dimensione, bool orizzontale) {
+    const int su = orizzontale ? 3 : 6, giu = orizzontale ? 4 : 8;
+    switch (dimensione) {
+    case 8: return righe + su;
+    case 10: return righe - giu;
+    case 11: return righe - 2 * giu;
+    case 12: return righe - 3 * giu;
+    default: return righe;
+    }
+}
 
 int SogliaDaCarattere(char c) {
     if (c >= '0' && c <= '9') return c - 48;
@@ -41,8 +69,8 @@ int SogliaDaCarattere(char c) {
 
 std::vector<RigaTabellaRicerca> RigheIntestazioneTabella() {
     RigaTabellaRicerca decine, unita;
-    decine.Codice = Cifre(true);
-    unita.Codice = Cifre(false);
+    decine.Codice = Cifre(true, 10);
+    unita.Codice = Cifre(false, 10);
     return {decine, unita, RigaTabellaRicerca{}};
 }
 
@@ -71,7 +99,7 @@ std::vector<RigaTabellaRicerca> RigheTabellaRicerca(const std::vector<std::strin
         if (!posizioni) {
             RigaTabellaRicerca riga;
             riga.Testo = data;
-            riga.Codice = common::CalcolaRigaTabella(estrazione, static_cast<std::int16_t>(ruota), soglia);
+            riga.Codice = common::CalcolaRigaTabella(archivio, estrazione, static_cast<std::int16_t>(ruota), soglia);
             for (std::size_t q = 0; q < 5; ++q) riga.Numeri[q] = std::to_string(numeri[q]);
             riga.Ruota = sigla;
             righe.push_back(riga);
@@ -80,7 +108,7 @@ std::vector<RigaTabellaRicerca> RigheTabellaRicerca(const std::vector<std::strin
         for (int q = 1; q <= 5; ++q) {
             RigaTabellaRicerca riga;
             riga.Testo = q == 1 ? data : " ";
-            riga.Codice = common::CalcolaRigaPosizione(estrazione, static_cast<std::int16_t>(ruota), soglia,
+            riga.Codice = common::CalcolaRigaPosizione(archivio, estrazione, static_cast<std::int16_t>(ruota), soglia,
                                                        static_cast<std::int16_t>(q));
             riga.Numeri[0] = std::to_string(numeri[q - 1]);
             riga.Numeri[2] = std::to_string(q) + "'";
@@ -97,18 +125,18 @@ std::vector<RigaTabellaRicerca> RigheTabellaRicerca(const std::vector<std::strin
 void StampaTabellaRicerca(ui::Printer& p, const DatiStampaTabellaRicerca& d) {
     p.Font.Name = d.Font;
     p.Font.Size = d.Dimensione;
-    const int g = d.Gruppo == 15 ? 15 : 10;
-    const int f = g == 15 ? 98 : 101;
-    StampaIntestazione(p, g);
+    const int g = d.Gruppo == 15 || d.Gruppo == 6 ? d.Gruppo : 10;
+    const int f = Slot(90, g) + 3;
+    StampaIntestazione(p, d, g);
     int contatore = 0;
     const auto aSlot = [&](int slot, const std::string& testo) {
-        p.CurrentX = 800 + 90 * slot;
+        p.CurrentX = d.Margine + d.Passo * slot;
         p.PrintInline(testo);
     };
     for (const RigaTabellaRicerca& riga : d.Righe) {
         if (++contatore > d.RighePagina) {
             p.NewPage();
-            StampaIntestazione(p, g);
+            StampaIntestazione(p, d, g);
             contatore = 1;
         }
         p.CurrentX = 0;
@@ -118,11 +146,12 @@ void StampaTabellaRicerca(ui::Printer& p, const DatiStampaTabellaRicerca& d) {
         }
         const std::string testo = riga.Testo.substr(0, 8);
         for (std::size_t k = 0; k < testo.size(); ++k) {
-            p.CurrentX = 90 * static_cast<double>(k);
+            p.CurrentX = d.Passo * static_cast<double>(k);
             p.PrintInline(std::string(1, testo[k]));
         }
         std::array<bool, 91> estratto{};
-        for (std::size_t q = 0; q < (d.Posizioni ? 1u : 5u); ++q) {
+        const int quanti = std::clamp(d.QuantiNumeri, 1, 6);
+        for (std::size_t q = 0; q < (d.Posizioni ? 1u : static_cast<std::size_t>(quanti)); ++q) {
             const int n = static_cast<int>(vb::Val(riga.Numeri[q]));
             if (n >= 1 && n <= 90) estratto[static_cast<std::size_t>(n)] = true;
         }
@@ -130,7 +159,7 @@ void StampaTabellaRicerca(ui::Printer& p, const DatiStampaTabellaRicerca& d) {
             // A count past "Z" may take more than one byte: the code is cut by characters.
             const std::string carattere = common::MidRiga(riga.Codice, n, 1);
             if (carattere.empty()) break;
-            const bool segna = estratto[static_cast<std::size_t>(n)];
+            const bool segna = estratto[static_cast<std::size_t>(NumeroDelCarattere(n, g))];
             p.ForeColor = segna ? 255 : 0;
             p.Font.Underline = segna;
             aSlot(Slot(n, g), carattere);
@@ -143,12 +172,12 @@ void StampaTabellaRicerca(ui::Printer& p, const DatiStampaTabellaRicerca& d) {
             return vb::ADestra(vb::Format(v, "#0"), 2);
         };
         if (!d.Posizioni) {
-            for (int q = 0; q < 5; ++q) aSlot(f + 3 * q, numero(riga.Numeri[static_cast<std::size_t>(q)]));
-            aSlot(f + 15, riga.Ruota);
+            for (int q = 0; q < quanti; ++q) aSlot(f + 3 * q, numero(riga.Numeri[static_cast<std::size_t>(q)]));
+            if (!riga.Ruota.empty()) aSlot(f + d.ScartoRuota, riga.Ruota);
         } else {
             if (vb::Val(riga.Numeri[0]) > 0) aSlot(f, numero(riga.Numeri[0]));
             aSlot(f + 7, vb::ADestra(riga.Numeri[2], 2));
-            aSlot(f + 10, riga.Ruota);
+            if (!riga.Ruota.empty()) aSlot(f + d.ScartoRuotaPosizioni, riga.Ruota);
         }
         p.Print();
     }

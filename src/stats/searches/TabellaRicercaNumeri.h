@@ -14,7 +14,7 @@ struct RigaTabellaRicerca {
     bool Salto = false;                 // a separator between occurrences
     std::string Testo;                  // the date (dd/mm/yy), " " or ""
     std::string Codice;                 // 90 characters, one per number; "" on empty rows
-    std::array<std::string, 5> Numeri{}; // the number columns
+    std::array<std::string, 6> Numeri{}; // the number columns (the sixth for SuperEnalotto)
     std::string Ruota;                  // the wheel's code
 };
 
@@ -30,11 +30,21 @@ std::vector<RigaTabellaRicerca> RigheTabellaRicerca(const std::vector<std::strin
 struct DatiStampaTabellaRicerca {
     std::vector<RigaTabellaRicerca> Righe; // the table's rows after the leading three
     bool Posizioni = false;                // one row per position
-    int Gruppo = 10;                       // 10 decine, 15 quindicine
+    int Gruppo = 10;                       // 10 decine, 15 quindicine, 6 Lumira sestine
     std::string Font = "Arial Narrow";
     int Dimensione = 9;
     int RighePagina = 72;
+    // The probabilistic tables' page header has a title line between two empty lines: the
+    // normal text, then the bold one ("Ruota di " and the wheel). None when both are empty.
+    std::string Titolo, TitoloGrassetto;
+    int Passo = 90, Margine = 800; // the width of a character slot and the left edge of slot 0, twips
+    int QuantiNumeri = 5;          // drawn numbers after the code (6 for SuperEnalotto)
+    // The wheel code's slot after the first number's slot, whole draws and positions.
+    int ScartoRuota = 15, ScartoRuotaPosizioni = 10;
 };
+// The rows per page of a table printout: the stored count corrected by the font size
+// (portrait +6 at 8 points, -8, -16, -24 at 10, 11, 12; landscape +3, -4, -8, -12).
+int RighePaginaTabella(int righe, int dimensione, bool orizzontale);
 // The digit headings and every row, the drawn numbers red and underlined in the code.
 void StampaTabellaRicerca(ui::Printer& p, const DatiStampaTabellaRicerca& d);
 

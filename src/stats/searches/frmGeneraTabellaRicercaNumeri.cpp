@@ -78,7 +78,7 @@ void frmGeneraTabellaRicercaNumeri::Aggiungi(const RigaTabellaRicerca& riga) {
     }
     std::vector<std::string> celle;
     for (int k = 0; k < 90 / g; ++k) celle.push_back(riga.Codice.empty() ? "" : common::MidRiga(riga.Codice, g * k + 1, g));
-    for (const std::string& n : riga.Numeri) celle.push_back(n);
+    for (std::size_t q = 0; q < 5; ++q) celle.push_back(riga.Numeri[q]);
     celle.push_back(riga.Ruota);
     t.Add(riga.Testo, celle);
 }

@@ -4,7 +4,7 @@
 
 #include "forecast/pairingsearch/ListeAbbinamenti.h"
 #include "forecast/pairingsearch/RicercaAbbinamenti.h"
-#include "forecast/pairingsearch/SediEstrazionali.h"
+#include "common/SediEstrazionali.h"
 
 #include <gtest/gtest.h>
 
@@ -154,12 +154,12 @@ TEST(MorvelaSedi, SeatsAreRecognisedOnlyByTheirExactWheels) {
         for (int x : w) r[static_cast<std::size_t>(x)] = true;
         return r;
     };
-    EXPECT_EQ(fp::SedeDelleRuote(ruote({2, 3, 8, 11})), 0);
-    EXPECT_EQ(fp::SedeDelleRuote(ruote({4, 5, 9, 10})), 1);
-    EXPECT_EQ(fp::SedeDelleRuote(ruote({1, 6, 7})), 2);
-    EXPECT_EQ(fp::SedeDelleRuote(ruote({2, 3, 8})), -1);
-    EXPECT_EQ(fp::SedeDelleRuote(ruote({1, 6, 7, 8})), -1);
-    EXPECT_EQ(fp::InizializzaSedi()[0].Nome, "Roma");
+    EXPECT_EQ(common::SedeDelleRuote(ruote({2, 3, 8, 11})), 0);
+    EXPECT_EQ(common::SedeDelleRuote(ruote({4, 5, 9, 10})), 1);
+    EXPECT_EQ(common::SedeDelleRuote(ruote({1, 6, 7})), 2);
+    EXPECT_EQ(common::SedeDelleRuote(ruote({2, 3, 8})), -1);
+    EXPECT_EQ(common::SedeDelleRuote(ruote({1, 6, 7, 8})), -1);
+    EXPECT_EQ(common::InizializzaSedi()[0].Nome, "Roma");
 }
 
 namespace {

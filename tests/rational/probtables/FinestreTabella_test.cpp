@@ -1,0 +1,388 @@
+// The probabilistic table windows driven as the user drives them: the period checks, the
+// rows against the generators called draw by draw, the file, the printout, the seat buttons,
+// the sestine's parameters and the grid windows with their pages and groupings.
+#include "ArchiviProva.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/clsIni.h"
+#include "rational/Windows.h"
+#include "rational/probtables/LayoutTabella.h"
+#include "rational/probtables/frmGeneraTabella.h"
+#include "rational/probtables/frmGeneraTabella15.h"
+#include "rational/probtables/frmGeneraTabellaSedi.h"
+#include "rational/probtables/frmGeneraTabellaSestine.h"
+#include "rational/probtables/frmGeneraTabellaSuper.h"
+#include "rational/probtables/frmTabellaPR.h"
+#include "support/testsupport.h"
+#include "ui/Printer.h"
+#include "vb/vb.h"
+
+#include <fstream>
+#include <numeric>
+#include <random>
+#include <variant>
+
+namespace {
+
+using namespace rational::probtables;
+
+// The printed texts of the first page as "text@x".
+std::vector<std::string> Testi(const ui::PrintDocument& d) {
+    std::vector<std::string> t;
+    for (const auto& op : d.Pages[0].Ops)
+        if (const auto* testo = std::get_if<ui::TextOp>(&op))
+            t.push_back(testo->Text + "@" + std::to_string(static_cast<int>(testo->X)));
+    return t;
+}
+bool Stampato(const std::vector<std::string>& t, const std::string& cercato) {
+    return std::find(t.begin(), t.end(), cercato) != t.end();
+}
+
+class FinestreTabella : public prova::Cartella {
+protected:
+    void SetUp() override {
+        prova::Cartella::SetUp();
+        // Draw 4123, the first a table may start on, falls in 1947; SuperEnalotto's records
+        // follow the Lotto draws from draw 3966 on, fillers before.
+        lotto_ = prova::ArchivioCasuale(4200, "05/01/1921", 11);
+        std::mt19937 g(5);
+        for (std::size_t n = 0; n < lotto_.size(); ++n) {
+            const std::string data = vb::FormatData(prova::Data(lotto_[n]));
+            if (n + 1 < 3966) {
+                super_.push_back(prova::Super(data, {0, 0, 0, 0, 0, 0}));
+                continue;
+            }
+            std::vector<int> v(90);
+            std::iota(v.begin(), v.end(), 1);
+            std::shuffle(v.begin(), v.begin() + 30, g);
+            super_.push_back(prova::Super(data, {v[0], v[1], v[2], v[3], v[4], v[5]}));
+        }
+        Lotto(lotto_);
+        SuperEnalotto(super_);
+        common::CaricaNomiRuote();
+        rational::RegisterRationalWindows();
+    }
+    std::string DataDi(int n) const { return vb::FormatData(prova::Data(lotto_[static_cast<std::size_t>(n - 1)])); }
+    std::string Periodo(const std::string& f, int da, int a) {
+        return "set " + f + ".txtDataInizio " + DataDi(da) + "\nset " + f + ".txtDataFine " + DataDi(a) + "\n";
+    }
+    // The list's rows after the leading three, as the generators give them draw by draw.
+    void AttesoComeLista(const ui::ListView& lista, const ParametriTabella& p) {
+        const auto righe = CalcolaTabellaPasso(lotto_, super_, p);
+        ASSERT_EQ(lista.Count(), 3 + static_cast<int>(righe.size()));
+        for (std::size_t i = 0; i < righe.size(); ++i) {
+            const RigaLista attesa = RigaDellaLista(p.Tipo, righe[i]);
+            const ui::ListItem& voce = lista.Item(4 + static_cast<int>(i));
+            ASSERT_EQ(voce.Text(), attesa.Testo) << i;
+            for (std::size_t k = 0; k < attesa.Celle.size(); ++k)
+                ASSERT_EQ(voce.SubItem(static_cast<int>(k) + 1), attesa.Celle[k]) << "row " << i << " cell " << k;
+        }
+    }
+    std::vector<std::string> Righe(const std::filesystem::path& f) {
+        std::ifstream in(f);
+        std::vector<std::string> r;
+        for (std::string s; std::getline(in, s);) r.push_back(s.substr(0, s.size() - (!s.empty() && s.back() == '\r')));
+        return r;
+    }
+    std::vector<common::RecordEstrazione> lotto_;
+    std::vector<common::RecordSuperEnalotto> super_;
+};
+
+TEST_F(FinestreTabella, DecadeTablePeriodChecksRowsFileAndPrintout) {
+    Esegui("open frmGeneraTabella\nset frmGeneraTabella.chkRuota(3) 1\n");
+    auto& f = ui::form<frmGeneraTabella>();
+    EXPECT_EQ(f.cboMinimo.Text(), "9");
+    EXPECT_EQ(f.RuotaTabella, 3);
+    // A start at draw 4122 or before, then an end before the start: refused, list unchanged.
+    platform.AnswerMsgBox(1);
+    platform.AnswerMsgBox(1);
+    Esegui(Periodo("frmGeneraTabella", 4100, 4150) + "click frmGeneraTabella.cmdCalcola\n" +
+           Periodo("frmGeneraTabella", 4160, 4150) + "click frmGeneraTabella.cmdCalcola\n");
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"Data non supportata!", "Data fine minore della data inizio!"}));
+    EXPECT_EQ(f.ListView2.Count(), 0);
+
+    Esegui(Periodo("frmGeneraTabella", 4150, 4170) + "click frmGeneraTabella.cmdCalcola\n");
+    ParametriTabella p;
+    p.Periodo.Inizio = 4150;
+    p.Periodo.Fine = 4170;
+    p.Ruota = 3;
+    AttesoComeLista(f.ListView2, p);
+    EXPECT_EQ(f.ListView2.Item(1).SubItem(1), "0000000001");
+    EXPECT_EQ(f.ListView2.ColumnHeaders()[10].Text, "1'");
+
+    // The file under its proposed name; an existing one kept when the user says no.
+    const auto file = dir.path() / "tabella.csv";
+    platform.AnswerSave(file.string());
+    Esegui("click frmGeneraTabella.cmdExcel\n");
+    EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "Tabella_probabilistica_FI.csv");
+    auto righe = Righe(file);
+    ASSERT_EQ(righe.size(), 2u + 3u + 21u);
+    EXPECT_EQ(righe[0].substr(0, 14), "Data;Decina 0;");
+    EXPECT_EQ(righe[5], RigheCsv(Variante::Decine, false,
+                                 {RigaLista{}, RigaLista{}, RigaLista{},
+                                  RigaDellaLista(Variante::Decine, CalcolaTabellaPasso(lotto_, super_, p)[0])})[5]);
+    platform.AnswerSave(file.string());
+    platform.AnswerMsgBox(ui::vbNo);
+    Esegui("set frmGeneraTabella.cboVisualizza \"Visualizza singole posizioni\"\nclick frmGeneraTabella.cmdExcel\n");
+    EXPECT_EQ(Righe(file)[0], righe[0]) << "not overwritten";
+    // An unwritable file is told and nothing is left half written.
+    platform.AnswerSave((dir.path() / "manca" / "t.csv").string());
+    platform.AnswerMsgBox(1);
+    Esegui("click frmGeneraTabella.cmdExcel\n");
+    EXPECT_EQ(Messaggi().back().substr(0, 28), "Impossibile scrivere il file");
+
+    // The printout: the wheel in bold in the header, the drawn numbers red and underlined.
+    Esegui("set frmGeneraTabella.cboVisualizza #0\n");
+    platform.AnswerPrinter(1);
+    Esegui("click frmGeneraTabella.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    int rossi = 0;
+    bool ruota = false;
+    for (const auto& op : platform.Documents()[0].Pages[0].Ops)
+        if (const auto* t = std::get_if<ui::TextOp>(&op)) {
+            if (t->Color == 255 && t->Font.Underline) ++rossi;
+            if (t->Font.Bold && t->Text == "Firenze   ") ruota = true;
+        }
+    EXPECT_TRUE(ruota);
+    EXPECT_EQ(rossi, 21 * 5);
+    // Portrait: slots of 90 twips from 800; number n at slot n + (n - 1) / 10, the first
+    // drawn number at slot 101.
+    const auto t = Testi(platform.Documents()[0]);
+    EXPECT_TRUE(Stampato(t, "0@890")) << "the tens ruler's first digit";
+    EXPECT_TRUE(Stampato(t, "9@" + std::to_string(800 + 90 * 98)));
+    EXPECT_TRUE(Stampato(t, vb::ADestra(f.ListView2.Item(4).SubItem(10), 2) + "@" + std::to_string(800 + 90 * 101)));
+    // A cancelled printer dialog prints nothing and says nothing.
+    platform.AnswerPrinter(0);
+    const auto messaggi = Messaggi().size();
+    Esegui("click frmGeneraTabella.cmdStampa\n");
+    EXPECT_EQ(platform.Documents().size(), 1u);
+    EXPECT_EQ(Messaggi().size(), messaggi);
+}
+
+TEST_F(FinestreTabella, ACalculationHoldsItsInputsAndStopsAtTheCloseBox) {
+    const std::string out = Esegui("open frmGeneraTabella\nset frmGeneraTabella.chkRuota(4) 1\n" +
+                                   Periodo("frmGeneraTabella", 4123, 4200) +
+                                   "during-yield dump frmGeneraTabella.fraContenitore enabled\n"
+                                   "click frmGeneraTabella.cmdCalcola\n"
+                                   "dump frmGeneraTabella.fraContenitore enabled\n");
+    EXPECT_NE(out.find("False"), std::string::npos) << out;
+    EXPECT_NE(out.find("True"), std::string::npos) << out;
+    EXPECT_EQ(ui::form<frmGeneraTabella>().ListView2.Count(), 3 + 78);
+    Esegui("during-yield close frmGeneraTabella\nclick frmGeneraTabella.cmdCalcola\n");
+    EXPECT_EQ(ui::app().FindLoaded("frmGeneraTabella"), nullptr) << "stopped, then closed";
+}
+
+TEST_F(FinestreTabella, GridWindowsPageAndRegroupTheTableTheyWereOpenedOn) {
+    Esegui("open frmGeneraTabella\nset frmGeneraTabella.chkRuota(1) 1\n" + Periodo("frmGeneraTabella", 4131, 4190) +
+           "click frmGeneraTabella.cmdCalcola\nclick frmGeneraTabella.cmdTabella\nclick frmGeneraTabella.cmdTabella\n");
+    auto& tabella = ui::form<frmGeneraTabella>();
+    std::vector<frmTabellaPR*> griglie;
+    for (ui::Form* f : ui::app().Forms())
+        if (auto* g = dynamic_cast<frmTabellaPR*>(f)) griglie.push_back(g);
+    ASSERT_EQ(griglie.size(), 2u) << "a new grid at each T";
+    frmTabellaPR& g = *griglie[0];
+    EXPECT_EQ(g.lblRuota.Caption(), "BARI");
+    EXPECT_EQ(g.Caption(), "Tabella mastro lettere Decine");
+    // 60 rows: the first page shown is the last one, rows 37 to 63.
+    EXPECT_EQ(g.PrimaRiga, 37);
+    EXPECT_EQ(g.UltimaRiga, 63);
+    EXPECT_EQ(griglie[1]->Left() - g.Left(), 400);
+    EXPECT_EQ(g.lblData.Cell(1).Caption, tabella.ListView2.Item(37).Text());
+    // Each row marks its five drawn numbers.
+    int rossi = 0;
+    for (int k = 1; k <= g.lblGrid.CellCount(); ++k) rossi += g.lblGrid.Cell(k).ForeColor == 255;
+    EXPECT_EQ(rossi, 27 * 5);
+    // The script reaches the first grid opened.
+    Esegui("click frmTabellaPR.cmdInizio\n");
+    EXPECT_EQ(g.PrimaRiga, 4);
+    Esegui("click frmTabellaPR.cmdPiu\n");
+    EXPECT_EQ(g.PrimaRiga, 5);
+    Esegui("set frmTabellaPR.FlatScrollBar1 20\n");
+    EXPECT_EQ(g.PrimaRiga, 20);
+    EXPECT_EQ(g.UltimaRiga, 46);
+    const std::string primo = g.lblGrid.Cell(1).Caption;
+    EXPECT_EQ(primo, common::MidRiga(tabella.ListView2.Item(20).SubItem(1), 1, 1));
+    // Every grouping keeps the page; under Cadenze the first column is number 10.
+    for (const char* voce : {"Quindicine", "Cadenze", "Figure", "Sest. Lumira", "Decine"}) {
+        Esegui("set frmTabellaPR.cboFormazione \"" + std::string(voce) + "\"\n");
+        EXPECT_EQ(g.Caption(), std::string("Tabella mastro lettere ") + voce);
+        EXPECT_EQ(g.PrimaRiga, 20);
+        if (std::string(voce) == "Cadenze") {
+            EXPECT_EQ(g.lblGridDecina.Cell(1).Caption + g.lblGridUnita.Cell(1).Caption, "10");
+            EXPECT_EQ(g.lblGrid.Cell(1).Caption, common::MidRiga(tabella.ListView2.Item(20).SubItem(1), 10, 1));
+            EXPECT_TRUE(g.lblDescrizione[9].Visible());
+            EXPECT_FALSE(g.lblDescrizione[10].Visible());
+        }
+    }
+    // A wheel click empties the table: the next page move finds no rows.
+    Esegui("set frmGeneraTabella.chkRuota(2) 1\n");
+    g.MostraPagina(1, false);
+    EXPECT_EQ(g.lblData.Cell(1).Caption, "");
+    // The print is the window's image in landscape.
+    platform.AnswerPrinter(1);
+    Esegui("click frmTabellaPR.cmdStampa\n");
+    EXPECT_EQ(platform.Documents().size(), 1u);
+    // Closing the table window takes its grids with it.
+    Esegui("close frmGeneraTabella\n");
+    for (ui::Form* f : ui::app().Forms()) EXPECT_EQ(dynamic_cast<frmTabellaPR*>(f), nullptr);
+}
+
+TEST_F(FinestreTabella, AGridWhoseTableHasGoneShowsNothing) {
+    auto tabella = std::make_shared<TabellaMostrata>();
+    tabella->Intestata = true;
+    RigaTabella r;
+    r.Data = "01/01/48";
+    r.Codice = std::string(90, '5');
+    r.Numeri = {"1", "2", "3", "4", "5"};
+    tabella->Righe.assign(40, r);
+    auto& g = dynamic_cast<frmTabellaPR&>(ui::app().OpenForm(frmTabellaPR::FormName));
+    g.Collega(tabella, "BARI");
+    g.MostraPagina(-1, false);
+    EXPECT_EQ(g.lblData.Cell(1).Caption, "01/01/48");
+    // A position row marks its own number, never the number its position label reads as.
+    r.Numeri = {"5", "", "3'"};
+    tabella->Righe.assign(40, r);
+    g.MostraPagina(-100, false);
+    int rossi = 0;
+    for (int k = 1; k <= 90; ++k) rossi += g.lblGrid.Cell(k).ForeColor == 255;
+    EXPECT_EQ(rossi, 1);
+    EXPECT_EQ(g.lblGrid.Cell(5).ForeColor, 255u);
+    EXPECT_EQ(g.lblGridNumero.Cell(3).Caption, "3'");
+    tabella.reset();
+    g.MostraPagina(-100, false);
+    EXPECT_EQ(g.lblData.Cell(1).Caption, "");
+    EXPECT_EQ(g.lblGrid.Cell(1).Caption, "");
+}
+
+TEST_F(FinestreTabella, SeatTableButtonsChecksAndRows) {
+    platform.AnswerMsgBox(1);
+    Esegui("open frmGeneraTabellaSedi\n");
+    auto& f = ui::form<frmGeneraTabellaSedi>();
+    EXPECT_EQ(f.lblSede.Caption(), "Nessuna sede selezionata");
+    platform.AnswerMsgBox(1);
+    Esegui("click frmGeneraTabellaSedi.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Le ruote selezionate non corrispondono ad una sede estrazionale!");
+    for (int i = 0; i <= 11; ++i) EXPECT_EQ(f.chkRuota[i].Value(), 0);
+    // With no wheel ticked the count's warning comes first.
+    platform.AnswerMsgBox(1);
+    platform.AnswerMsgBox(1);
+    Esegui("click frmGeneraTabellaSedi.cmdCalcola\n");
+    const auto m = Messaggi();
+    EXPECT_EQ(m[m.size() - 2], "E' necessario selezionare almeno una ruota!");
+
+    Esegui("click frmGeneraTabellaSedi.cmdSede(2)\n" + Periodo("frmGeneraTabellaSedi", 4140, 4150) +
+           "click frmGeneraTabellaSedi.cmdCalcola\n");
+    EXPECT_EQ(f.lblSede.Caption(), "Sede estraz. di Napoli");
+    EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "RuoteConNz", ""), "YNNNNYYNNNN");
+    EXPECT_EQ(f.picRuota[6].BackColor(), f.picRuota[1].BackColor());
+    EXPECT_NE(f.picRuota[6].BackColor(), f.picRuota[2].BackColor());
+    ParametriTabella p;
+    p.Tipo = Variante::Sedi;
+    p.Periodo.Inizio = 4140;
+    p.Periodo.Fine = 4150;
+    p.Sede = {6, 1, 7, 0};
+    AttesoComeLista(f.ListView2, p);
+    EXPECT_EQ(f.ListView2.Item(4).SubItem(15), "NA");
+    EXPECT_EQ(f.ListView2.Item(5).SubItem(15), "BA");
+    EXPECT_EQ(f.ListView2.Item(6).SubItem(15), "PA");
+    platform.AnswerSave((dir.path() / "sede.csv").string());
+    Esegui("click frmGeneraTabellaSedi.cmdExcel\n");
+    EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "Tabella_probabilistica_Sede_NA.csv");
+    EXPECT_EQ(Righe(dir.path() / "sede.csv")[0].substr(Righe(dir.path() / "sede.csv")[0].size() - 2), ";R");
+    // Landscape, one row per position: slots of 135 twips from 1100, the position label at
+    // slot 108 and the wheel code at slot 112.
+    Esegui("set frmGeneraTabellaSedi.cboVisualizza \"Visualizza singole posizioni\"\n"
+           "set frmGeneraTabellaSedi.chkStampaOrizzontale 1\nclick frmGeneraTabellaSedi.cmdCalcola\n");
+    platform.AnswerPrinter(1);
+    Esegui("click frmGeneraTabellaSedi.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto t = Testi(platform.Documents()[0]);
+    EXPECT_TRUE(Stampato(t, "Sede estraz. di Napoli@0"));
+    EXPECT_TRUE(Stampato(t, "0@1235"));
+    EXPECT_TRUE(Stampato(t, "1'@" + std::to_string(1100 + 135 * 108)));
+    EXPECT_TRUE(Stampato(t, "NA@" + std::to_string(1100 + 135 * 112)));
+    EXPECT_TRUE(Stampato(t, "PA@" + std::to_string(1100 + 135 * 112)));
+    // A seat change empties the table once; the window opens again on the stored seat.
+    Esegui("click frmGeneraTabellaSedi.cmdSede(0)\n");
+    EXPECT_EQ(f.ListView2.Count(), 0);
+    EXPECT_EQ(f.RuoteSede, (std::array<std::int16_t, 4>{8, 2, 3, 11}));
+    Esegui("close frmGeneraTabellaSedi\nopen frmGeneraTabellaSedi\n");
+    EXPECT_EQ(ui::form<frmGeneraTabellaSedi>().lblSede.Caption(), "Sede estraz. di Roma");
+}
+
+TEST_F(FinestreTabella, SestineParametersExtendedViewAndQuindicineAndSuperEnalotto) {
+    Esegui("open frmGeneraTabellaSestine\nset frmGeneraTabellaSestine.chkRuota(5) 1\n" +
+           Periodo("frmGeneraTabellaSestine", 4140, 4150) +
+           "set frmGeneraTabellaSestine.txtEstrazioniDa 5\n"
+           "set frmGeneraTabellaSestine.txtEstrazioniA 2\n");
+    platform.AnswerMsgBox(1);
+    Esegui("click frmGeneraTabellaSestine.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Numero estrazioni non valido!");
+    Esegui("set frmGeneraTabellaSestine.txtEstrazioniDa 1\nset frmGeneraTabellaSestine.txtEstrazioniA 12\n"
+           "set frmGeneraTabellaSestine.txtVolte 20\nset frmGeneraTabellaSestine.cboMinimo 3\n"
+           "set frmGeneraTabellaSestine.cboVisualizza \"Visualizza singole posizioni\"\n"
+           "click frmGeneraTabellaSestine.cmdCalcola\nset frmGeneraTabellaSestine.chkEstesa 1\n");
+    auto& s = ui::form<frmGeneraTabellaSestine>();
+    ParametriTabella p;
+    p.Tipo = Variante::Sestine;
+    p.Periodo.Inizio = 4140;
+    p.Periodo.Fine = 4150;
+    p.Ruota = 5;
+    p.Soglia = 3;
+    p.Posizioni = true;
+    p.Volte = 20;
+    p.Da = 1;
+    p.A = 12;
+    AttesoComeLista(s.ListView2, p);
+    EXPECT_TRUE(s.ListView3.Visible());
+    EXPECT_EQ(s.ListView3.Count(), s.ListView2.Count() - 3);
+    EXPECT_EQ(s.ListView3.Item(1).SubItem(1).size(), 24u);
+    EXPECT_EQ(s.ListView3.ColumnHeaders()[1].Text, " 1 16 31 46 61 76 ");
+    // Landscape sestine: slots of 125 twips; the tens ruler reads 013467 then a blank.
+    platform.AnswerPrinter(1);
+    Esegui("set frmGeneraTabellaSestine.chkStampaOrizzontale 1\nclick frmGeneraTabellaSestine.cmdStampa\n");
+    const auto t = Testi(platform.Documents().back());
+    for (auto [cifra, slot] : {std::pair{"0", 1}, {"1", 2}, {"7", 6}, {"0", 8}, {"9", 104}})
+        EXPECT_TRUE(Stampato(t, std::string(cifra) + "@" + std::to_string(1100 + 125 * slot))) << slot;
+    // A wheel click empties the compact list and leaves the extended one.
+    Esegui("set frmGeneraTabellaSestine.chkRuota(6) 1\n");
+    EXPECT_EQ(s.ListView2.Count(), 0);
+    EXPECT_GT(s.ListView3.Count(), 0);
+
+    Esegui("open frmGeneraTabella15\nset frmGeneraTabella15.chkRuota(2) 1\n" +
+           Periodo("frmGeneraTabella15", 4140, 4150) + "click frmGeneraTabella15.cmdCalcola\n");
+    p = {};
+    p.Tipo = Variante::Quindicine;
+    p.Periodo.Inizio = 4140;
+    p.Periodo.Fine = 4150;
+    p.Ruota = 2;
+    AttesoComeLista(ui::form<rational::probtables::frmGeneraTabella15>().ListView2, p);
+    platform.AnswerSave((dir.path() / "q.csv").string());
+    Esegui("click frmGeneraTabella15.cmdExcel\n");
+    EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "Tabella_probabilistica_15_CA.csv");
+
+    Esegui("open frmGeneraTabellaSuper\n" + Periodo("frmGeneraTabellaSuper", 4140, 4150) +
+           "click frmGeneraTabellaSuper.cmdCalcola\n");
+    p = {};
+    p.Tipo = Variante::Super;
+    p.Periodo.Inizio = 4140;
+    p.Periodo.Fine = 4150;
+    AttesoComeLista(ui::form<rational::probtables::frmGeneraTabellaSuper>().ListView2, p);
+    platform.AnswerPrinter(1);
+    Esegui("click frmGeneraTabellaSuper.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 2u);
+    // Six numbers marked a row; the sixth at slot 116.
+    int rossi = 0;
+    for (const auto& op : platform.Documents().back().Pages[0].Ops)
+        if (const auto* testo = std::get_if<ui::TextOp>(&op); testo && testo->Color == 255) ++rossi;
+    EXPECT_EQ(rossi, 6 * (ui::form<rational::probtables::frmGeneraTabellaSuper>().ListView2.Count() - 3));
+    // An archive one record out of step with the Lotto one: the dates still find the draws.
+    super_.insert(super_.begin(), prova::Super("01/01/1921", {0, 0, 0, 0, 0, 0}));
+    SuperEnalotto(super_);
+    Esegui("click frmGeneraTabellaSuper.cmdCalcola\n");
+    p.Periodo.Inizio = 4141;
+    p.Periodo.Fine = 4151;
+    AttesoComeLista(ui::form<rational::probtables::frmGeneraTabellaSuper>().ListView2, p);
+}
+
+} // namespace
