@@ -1,0 +1,10 @@
+// The windows of this folder, registered with the form factory.
+#include "ui/Registro.h"
+
+#include "rational/grouptabulato/frmDecCadFigSestineTutte.h"
+
+namespace rational {
+
+QUINTARA_FINESTRE { ui::RegisterForm<tabulatogruppi::frmDecCadFigSestineTutte>(ui::Instancing::Single); }
+
+} // namespace rational
