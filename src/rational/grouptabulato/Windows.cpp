@@ -2,9 +2,13 @@
 #include "ui/Registro.h"
 
 #include "rational/grouptabulato/frmDecCadFigSestineTutte.h"
+#include "rational/grouptabulato/frmEvoluzione.h"
 
 namespace rational {
 
-QUINTARA_FINESTRE { ui::RegisterForm<tabulatogruppi::frmDecCadFigSestineTutte>(ui::Instancing::Single); }
+QUINTARA_FINESTRE {
+    ui::RegisterForm<tabulatogruppi::frmDecCadFigSestineTutte>(ui::Instancing::Single);
+    ui::RegisterForm<tabulatogruppi::frmEvoluzione>(ui::Instancing::NewPerOpen);
+}
 
 } // namespace rational
