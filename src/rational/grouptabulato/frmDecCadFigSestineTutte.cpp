@@ -432,12 +432,16 @@ void frmDecCadFigSestineTutte::MostraGruppo(int g, Famiglia f) {
         lblEtic[static_cast<int>(k)].SetCaption(std::to_string(griglia_.Membri[k]));
         lblEtic[static_cast<int>(k) + 10].SetCaption(std::to_string(griglia_.Membri[k]));
     }
+    DipingiGriglia(griglia_.Celle, griglia_.Evidenziate);
+}
+
+void frmDecCadFigSestineTutte::DipingiGriglia(const std::array<std::string, 100>& celle, const std::array<bool, 100>& evidenziate) {
     const ui::Color liste = ColoreListe();
     for (int i = 0; i < 100; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        lblTabella.SetCaption(i, griglia_.Celle[k]);
-        lblTabella.SetBold(i, griglia_.Evidenziate[k]);
-        if (griglia_.Evidenziate[k]) lblTabella.SetColors(i, EvidenziataTesto, EvidenziataFondo);
+        lblTabella.SetCaption(i, celle[k]);
+        lblTabella.SetBold(i, evidenziate[k]);
+        if (evidenziate[k]) lblTabella.SetColors(i, EvidenziataTesto, EvidenziataFondo);
         else lblTabella.SetColors(i, CellaTesto, liste);
     }
     lblTabella.Refresh();
@@ -518,15 +522,7 @@ void frmDecCadFigSestineTutte::CalcolaNumeriInput() {
 
 void frmDecCadFigSestineTutte::MostraNumeriInput(bool verticale) {
     const GrigliaScelti g = GrigliaDeiScelti(*scelti_, verticale);
-    const ui::Color liste = ColoreListe();
-    for (int i = 0; i < 100; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        lblTabella.SetCaption(i, g.Celle[k]);
-        lblTabella.SetBold(i, g.Evidenziate[k]);
-        if (g.Evidenziate[k]) lblTabella.SetColors(i, EvidenziataTesto, EvidenziataFondo);
-        else lblTabella.SetColors(i, CellaTesto, liste);
-    }
-    lblTabella.Refresh();
+    DipingiGriglia(g.Celle, g.Evidenziate);
     for (int c = 0; c < 10; ++c) {
         lblTotaleTabella[c + 1].SetCaption(std::to_string(g.TotaliColonne[static_cast<std::size_t>(c)]));
         lblTotaleTabella[c + 11].SetCaption(std::to_string(g.TotaliRighe[static_cast<std::size_t>(c)]));

@@ -14,6 +14,7 @@
 #include "ui/LabelGrid.h"
 #include "ui/ListView.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -114,6 +115,8 @@ private:
     void CaricaGruppoInput();
     void CalcolaNumeriInput();
     void MostraNumeriInput(bool verticale);
+    // The grid's captions and highlight, as a display of a group or of the typed numbers gives them.
+    void DipingiGriglia(const std::array<std::string, 100>& celle, const std::array<bool, 100>& evidenziate);
     void cmdPrintToFile_Click();
     void cmdStampa_Click();
     Famiglia FamigliaScelta() const;
