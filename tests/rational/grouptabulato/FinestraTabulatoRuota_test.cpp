@@ -1,0 +1,190 @@
+// The two single-wheel tabulato windows driven through the scenario runner as a user drives
+// them: open, wheel, kind, calculate, step, highlight, tendency, sums, pairings, close-all,
+// report and the same-seat panel, each checked against the calculation on the same archive.
+#include "ArchiviProva.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/Windows.h"
+#include "rational/Windows.h"
+#include "rational/grouptabulato/RapportoTabulatoRuota.h"
+#include "rational/grouptabulato/frmDecCadFigRazionale.h"
+#include "rational/grouptabulato/frmDecCadFigSestine.h"
+#include "shell/Windows.h"
+#include "shell/frmProbabiliAbbinamenti.h"
+#include "shell/frmTabelline.h"
+#include "shell/frmTendenza.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace rational::grouptabulato;
+using rational::seguito::Famiglia;
+using rational::seguito::GruppiDi;
+
+class TabulatoRuotaFinestra : public prova::Cartella {
+protected:
+    void SetUp() override {
+        prova::Cartella::SetUp();
+        Lotto(prova::ArchivioCasuale(120, "02/01/2024", 6305));
+        common::RegisterCommonWindows();
+        shell::RegisterShellWindows();
+        rational::RegisterRationalWindows();
+    }
+    forecast::spie::TabellaSpie Tabella() {
+        const auto a = common::ctx().Estrazioni.Tutti();
+        return forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), {});
+    }
+    std::vector<std::string> Righe(const std::string& controllo) {
+        std::vector<std::string> out;
+        std::istringstream in(Esegui("dump " + controllo + "\n"));
+        for (std::string r; std::getline(in, r);) out.push_back(r);
+        return out;
+    }
+    template <class F>
+    static int Quante() {
+        int n = 0;
+        for (ui::Form* w : ui::app().Forms()) n += dynamic_cast<F*>(w) != nullptr;
+        return n;
+    }
+};
+
+TEST_F(TabulatoRuotaFinestra, CalculatesStepsAndHandsOver) {
+    const std::int32_t fine = 110;
+    const std::string data = common::DataEstrazione(fine);
+    Esegui("open frmDecCadFigRazionale\n"
+           "click frmDecCadFigRazionale.chkRuota(4)\n"
+           "set frmDecCadFigRazionale.optTipo(1) 1\n"
+           "set frmDecCadFigRazionale.txtDataFine " + data + "\n"
+           "set frmDecCadFigRazionale.optColpi(2) 1\n"
+           "click frmDecCadFigRazionale.cmdCalcola\n");
+    auto& f = ui::form<frmDecCadFigRazionale>();
+    EXPECT_EQ(f.Caption(), "Quintara - Tabulato decine/cadenze/figure");
+    ASSERT_EQ(f.RuotaScelta, 4);
+    const auto attesi = ContaTabulatoRuota(Tabella(), {4, fine, 27, 2, Famiglia::Cadenze});
+    EXPECT_EQ(f.Conteggi(), attesi);
+    ASSERT_EQ(f.ListView1.Count(), 400);
+    EXPECT_EQ(f.ListView1.Item(1).Text(), "GENOVA Probabilità d'uscita dei numeri in cadenza 0");
+    // The first cadenza is shown: nine members, row and column 9 empty.
+    EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Cadenza  0");
+    EXPECT_EQ(f.lblEtic[0].Caption(), "10");
+    EXPECT_EQ(f.lblEtic[9].Caption(), "");
+    EXPECT_EQ(f.lblTabella.Cell(9).Caption, "");
+    Esegui("click frmDecCadFigRazionale.cmdPrecedente\n");
+    EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Cadenza  0");
+    for (int i = 0; i < 12; ++i) Esegui("click frmDecCadFigRazionale.cmdSuccessiva\n");
+    EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Cadenza  9");
+    const auto g = GrigliaDelGruppo(attesi, GruppiDi(Famiglia::Cadenze), 9, true);
+    Esegui("set frmDecCadFigRazionale.optEvidenzia(1) 1\n");
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(f.lblTabella.Cell(i).Caption, g.Celle[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(f.lblTabella.Cell(i).Bold, g.Evidenziate[static_cast<std::size_t>(i)]) << i;
+    }
+
+    // Sums and pairings read the grid shown; neither joins the close-all list.
+    Esegui("click frmDecCadFigRazionale.cmdTabellina\n"
+           "click frmDecCadFigRazionale.cmdProbabiliAbbinamenti\n");
+    EXPECT_EQ(Quante<shell::frmTabelline>(), 1);
+    EXPECT_EQ(ui::form<shell::frmProbabiliAbbinamenti>().Label1.Caption(), "Probabili abbinamenti in cadenza su Genova");
+    Esegui("click frmDecCadFigRazionale.cmdCancellaAbbinamenti\n");
+    EXPECT_EQ(Quante<shell::frmProbabiliAbbinamenti>(), 0);
+
+    // A parameter change clears everything.
+    Esegui("type frmDecCadFigRazionale.txtNumeroVolte 5\n");
+    EXPECT_EQ(f.ListView1.Count(), 0);
+    EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "");
+
+    // The tendency runs the calculation first, on decine; each window cascades, close-all ends them.
+    Esegui("set frmDecCadFigRazionale.optTipo(0) 1\n"
+           "set frmDecCadFigRazionale.txtNumeroVolte 27\n"
+           "click frmDecCadFigRazionale.cmdTendenzaBreve\n"
+           "click frmDecCadFigRazionale.cmdTendenzaBreve\n");
+    EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Decina  1");
+    ASSERT_EQ(f.Risultati().Aperte().size(), 2u);
+    const auto aperte = f.Risultati().Aperte();
+    EXPECT_EQ(aperte[1]->Left() - aperte[0]->Left(), 280);
+    EXPECT_EQ(dynamic_cast<shell::frmTendenza*>(aperte[0])->lblDescrizione.Caption(),
+              "Tendenza a breve su Genova dopo il " + data);
+    Esegui("close frmTendenza\n"); // one closed by the user is passed over
+    Esegui("click frmDecCadFigRazionale.Command1\n");
+    EXPECT_EQ(Quante<shell::frmTendenza>(), 0);
+    EXPECT_TRUE(f.Risultati().Aperte().empty());
+
+    // The report: the default name from the wheel and the date, one line per number.
+    const auto file = (dir.path() / "rapporto.txt").string();
+    Esegui("answer save " + file + "\nclick frmDecCadFigRazionale.cmdPrintToFile\n");
+    std::ifstream in(file);
+    std::string prima;
+    std::getline(in, prima);
+    EXPECT_EQ(prima, "GENOVA probabilità di uscita dei numeri in decina al " + data + "\r");
+    EXPECT_EQ(FileTabulatoRuota("GE", data), "GE" + data.substr(0, 2) + data.substr(3, 2) + data.substr(8, 2));
+}
+
+TEST_F(TabulatoRuotaFinestra, DateStepsAndRefusedDates) {
+    Esegui("open frmDecCadFigRazionale\n"
+           "set frmDecCadFigRazionale.txtDataFine " + common::DataEstrazione(19) + "\n"
+           "click frmDecCadFigRazionale.cmdDataPrec\n");
+    auto& f = ui::form<frmDecCadFigRazionale>();
+    EXPECT_EQ(f.txtDataFine.Text(), common::DataEstrazione(19));
+    Esegui("set frmDecCadFigRazionale.txtDataFine " + common::DataEstrazione(120) + "\n"
+           "click frmDecCadFigRazionale.cmdDataSucc\n"
+           "click frmDecCadFigRazionale.cmdDataPrec\n");
+    EXPECT_EQ(f.txtDataFine.Text(), common::DataEstrazione(119));
+    // A refused date: its message, nothing stepped, nothing calculated.
+    Esegui("set frmDecCadFigRazionale.txtDataFine 99/99/2024\n"
+           "answer msgbox ok\nclick frmDecCadFigRazionale.cmdDataPrec\n"
+           "answer msgbox ok\nclick frmDecCadFigRazionale.cmdCalcola\n");
+    EXPECT_EQ(f.txtDataFine.Text(), "99/99/2024");
+    EXPECT_EQ(f.ListView1.Count(), 0);
+}
+
+TEST_F(TabulatoRuotaFinestra, SestineAndTheSameSeatPanel) {
+    const std::int32_t fine = 115;
+    Esegui("open frmDecCadFigSestine\n"
+           "click frmDecCadFigSestine.chkRuota(1)\n"
+           "set frmDecCadFigSestine.optTipo(3) 1\n"
+           "set frmDecCadFigSestine.txtDataFine " + common::DataEstrazione(fine) + "\n"
+           "click frmDecCadFigSestine.cmdSfaldamentiInSede\n"); // before a calculation: nothing
+    auto& f = ui::form<frmDecCadFigSestine>();
+    EXPECT_FALSE(f.fraSfaldamenti->Visible());
+    Esegui("click frmDecCadFigSestine.cmdCalcola\n");
+    EXPECT_EQ(f.ListView1.Count(), 15 * 28);
+    EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Sestina Lumira  1");
+    EXPECT_EQ(f.lblTabella.Cell(6).Caption, "");
+    for (int i = 0; i < 11; ++i) Esegui("click frmDecCadFigSestine.cmdSuccessiva\n");
+    EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Sestina Lumira  12");
+    Esegui("click frmDecCadFigSestine.cmdPrecedente\n");
+    EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Sestina Lumira  11");
+
+    const auto conteggi = ContaTabulatoRuota(Tabella(), {1, fine, 27, 0, Famiglia::SestineLumira});
+    const auto griglia = GrigliaDelGruppo(conteggi, GruppiDi(Famiglia::SestineLumira), 11, false);
+    Esegui("click frmDecCadFigSestine.cmdSfaldamentiInSede\n");
+    EXPECT_TRUE(f.fraSfaldamenti->Visible());
+    EXPECT_EQ(f.lblDescrizioneRuote->Caption(), "Verifica segnalazioni sulle ruote di BA NA PA");
+    EXPECT_EQ(f.cboNumero->Text(), "11");
+    const auto segnalati = NumeriSegnalati(griglia, 0);
+    ASSERT_FALSE(segnalati.empty());
+    EXPECT_EQ((*f.lblNumeroSegnalato)[0].Caption(), std::to_string(segnalati[0]));
+
+    // Elabora without a ticked number: the message, nothing listed.
+    Esegui("answer msgbox ok\nclick frmDecCadFigSestine.cmdTrovaSfaldamenti\n");
+    EXPECT_EQ(Messaggi().back(), "Selezionare almeno un numero da controllare!");
+    Esegui("set frmDecCadFigSestine.chkSegnalato(0) 1\nclick frmDecCadFigSestine.cmdTrovaSfaldamenti\n");
+    ParametriSede p;
+    p.Ruota = 1;
+    p.Fine = fine;
+    p.Spia = 11;
+    p.Segnalati[0] = segnalati[0];
+    const auto r = SfaldamentiInSede(Tabella(), GruppiDi(Famiglia::SestineLumira), p);
+    EXPECT_EQ(f.lvSfaldamenti->Count(), static_cast<int>(r.Righe.size()));
+    for (int k = 0; k < 3; ++k) EXPECT_EQ((*f.lblTotale)[6 * k].Caption(), std::to_string(r.Totali[static_cast<std::size_t>(k)][0]));
+    EXPECT_EQ((*f.lblTotale)[1].Caption(), "");
+    EXPECT_EQ((*f.lblSiglaRuota)[3].Caption(), "");
+    // Any parameter change hides the panel with the results.
+    Esegui("set frmDecCadFigSestine.optColpi(1) 1\n");
+    EXPECT_FALSE(f.fraSfaldamenti->Visible());
+    EXPECT_EQ(f.ListView1.Count(), 0);
+}
+
+} // namespace
