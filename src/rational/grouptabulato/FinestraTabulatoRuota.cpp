@@ -20,6 +20,7 @@
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace rational::grouptabulato {
 
@@ -231,11 +232,17 @@ std::string FinestraTabulatoRuota::NomeRuota() const {
     return RuotaScelta >= 1 && RuotaScelta <= 11 ? vb::Trim(common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]) : "";
 }
 
-const forecast::spie::TabellaSpie& FinestraTabulatoRuota::Tabella() {
+const tabulatogruppi::SorgenteTabulato& FinestraTabulatoRuota::Sorgente() {
     // Indexed once per archive: a draw added, corrected or removed makes the next run index afresh.
     const auto a = common::ctx().Estrazioni.Tutti();
-    if (!archivio_ || !archivio_->Uguale(a)) archivio_ = std::make_unique<rational::metodi::ArchivioRuote>(a);
-    return *archivio_->DiRuota(1).Tabella;
+    const bool uguali = sorgente_ && letti_.size() == a.size() &&
+                        (a.empty() || std::memcmp(letti_.data(), a.data(), a.size_bytes()) == 0);
+    if (!uguali) {
+        sorgente_ = std::make_unique<tabulatogruppi::SorgenteTabulato>(
+            forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{}));
+        letti_.assign(a.begin(), a.end());
+    }
+    return *sorgente_;
 }
 
 void FinestraTabulatoRuota::chkRuota_Click(int indice) {
@@ -280,13 +287,13 @@ void FinestraTabulatoRuota::cmdCalcola_Click() {
     const std::int32_t fine = CercaFine();
     if (fine == 0) return;
     fine_ = fine;
-    ParametriTabulatoRuota p;
-    p.Ruota = RuotaScelta;
+    tabulatogruppi::ParametriTabulato p;
+    p.Ruote = {RuotaScelta};
     p.Fine = fine;
     p.Volte = Intero(txtNumeroVolte.Text());
     p.LimiteColpi = LimiteColpi();
     p.Tipo = Tipo();
-    const auto& tabella = Tabella();
+    const auto& sorgente = Sorgente();
     common::OpzioniEsecuzione o;
     o.Ingressi = {&cmdCalcola, &cmdStampa, &cmdPrintToFile, &cmdTendenzaBreve, &cmdProbabiliAbbinamenti, &txtNumeroVolte,
                   &txtDataFine, &fraColpi};
@@ -294,15 +301,15 @@ void FinestraTabulatoRuota::cmdCalcola_Click() {
     ProgressBar1.SetMax(90);
     auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         e.Aggiorna();
-        auto t = ContaTabulatoRuota(tabella, p);
+        auto t = tabulatogruppi::CalcolaTabulato(sorgente, p);
         e.Progresso(90);
         return t;
     });
     if (!esito.Avviata) return;
-    conteggi_ = std::move(esito.Righe);
+    conteggi_ = esito.Righe.Conteggi;
     std::string w = NomeRuota();
     std::transform(w.begin(), w.end(), w.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    for (const auto& r : RigheTabulatoRuota(conteggi_, seguito::GruppiDi(p.Tipo), w)) ListView1.Add(r);
+    for (const auto& r : tabulatogruppi::RigheTabulato(esito.Righe, w)) ListView1.Add(r);
     cmdStampa.SetEnabled(true);
     MostraTabellaGruppo(seguito::GruppiDi(p.Tipo).Etichette.front());
 }
@@ -310,7 +317,7 @@ void FinestraTabulatoRuota::cmdCalcola_Click() {
 void FinestraTabulatoRuota::MostraTabellaGruppo(int gruppo) {
     const Famiglia f = Tipo();
     gruppo_ = gruppo;
-    lblDescrizioneDecina.SetCaption(DescrizioneGruppo(f, gruppo));
+    lblDescrizioneDecina.SetCaption(tabulatogruppi::DescrizioneGruppo(f, gruppo));
     griglia_ = GrigliaDelGruppo(conteggi_, seguito::GruppiDi(f), gruppo, optEvidenzia[1].Value());
     for (int k = 0; k < 10; ++k) {
         const std::string n = static_cast<std::size_t>(k) < griglia_.Membri.size() ? std::to_string(griglia_.Membri[static_cast<std::size_t>(k)]) : "";

@@ -7,8 +7,9 @@
 #include "common/BarraAvanzamento.h"
 #include "rational/followup/FinestreRisultato.h"
 #include "rational/grouptabulato/Sfaldamenti.h"
-#include "rational/grouptabulato/TabulatoRuota.h"
-#include "rational/methods/Sorgente.h"
+#include "rational/grouptabulato/GrigliaTabulato.h"
+#include "common/RecordEstrazione.h"
+#include "rational/grouptabulato/TabulatoGruppi.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -90,10 +91,12 @@ private:
     int LimiteColpi() const;
     // The end draw of txtDataFine, rewriting the box with the found draw's date; 0 on a refused date.
     std::int32_t CercaFine();
-    const forecast::spie::TabellaSpie& Tabella();
+    const tabulatogruppi::SorgenteTabulato& Sorgente();
+    const forecast::spie::TabellaSpie& Tabella() { return Sorgente().Tabella(); }
     std::string NomeRuota() const;
 
-    std::unique_ptr<rational::metodi::ArchivioRuote> archivio_;
+    std::unique_ptr<tabulatogruppi::SorgenteTabulato> sorgente_;
+    std::vector<common::RecordEstrazione> letti_; // the draws sorgente_ was built from
     std::vector<std::int32_t> conteggi_ = std::vector<std::int32_t>(91 * 91, 0);
     GrigliaGruppo griglia_;
     int gruppo_ = -1;

@@ -7,6 +7,7 @@
 #include "common/Windows.h"
 #include "rational/Windows.h"
 #include "rational/grouptabulato/RapportoTabulatoRuota.h"
+#include "rational/grouptabulato/TabulatoGruppi.h"
 #include "rational/grouptabulato/frmDecCadFigRazionale.h"
 #include "rational/grouptabulato/frmDecCadFigSestine.h"
 #include "shell/Windows.h"
@@ -36,11 +37,9 @@ protected:
         const auto a = common::ctx().Estrazioni.Tutti();
         return forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), {});
     }
-    std::vector<std::string> Righe(const std::string& controllo) {
-        std::vector<std::string> out;
-        std::istringstream in(Esegui("dump " + controllo + "\n"));
-        for (std::string r; std::getline(in, r);) out.push_back(r);
-        return out;
+    std::vector<std::int32_t> Conta(int ruota, std::int32_t fine, int limite, Famiglia f) {
+        const rational::tabulatogruppi::SorgenteTabulato s(Tabella());
+        return rational::tabulatogruppi::CalcolaTabulato(s, {{ruota}, f, fine, 27, limite, false}).Conteggi;
     }
     template <class F>
     static int Quante() {
@@ -62,7 +61,7 @@ TEST_F(TabulatoRuotaFinestra, CalculatesStepsAndHandsOver) {
     auto& f = ui::form<frmDecCadFigRazionale>();
     EXPECT_EQ(f.Caption(), "Quintara - Tabulato decine/cadenze/figure");
     ASSERT_EQ(f.RuotaScelta, 4);
-    const auto attesi = ContaTabulatoRuota(Tabella(), {4, fine, 27, 2, Famiglia::Cadenze});
+    const auto attesi = Conta(4, fine, 2, Famiglia::Cadenze);
     EXPECT_EQ(f.Conteggi(), attesi);
     ASSERT_EQ(f.ListView1.Count(), 400);
     EXPECT_EQ(f.ListView1.Item(1).Text(), "GENOVA Probabilità d'uscita dei numeri in cadenza 0");
@@ -157,7 +156,7 @@ TEST_F(TabulatoRuotaFinestra, SestineAndTheSameSeatPanel) {
     Esegui("click frmDecCadFigSestine.cmdPrecedente\n");
     EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Sestina Lumira  11");
 
-    const auto conteggi = ContaTabulatoRuota(Tabella(), {1, fine, 27, 0, Famiglia::SestineLumira});
+    const auto conteggi = Conta(1, fine, 0, Famiglia::SestineLumira);
     const auto griglia = GrigliaDelGruppo(conteggi, GruppiDi(Famiglia::SestineLumira), 11, false);
     Esegui("click frmDecCadFigSestine.cmdSfaldamentiInSede\n");
     EXPECT_TRUE(f.fraSfaldamenti->Visible());

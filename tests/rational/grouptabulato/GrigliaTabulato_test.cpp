@@ -1,7 +1,8 @@
 // The single-wheel tabulato: its counts against the calculation's loops walked draw by draw on
 // small random archives, its list lines and its grid with the highlight.
 #include "ArchivioRuotaProva.h"
-#include "rational/grouptabulato/TabulatoRuota.h"
+#include "rational/grouptabulato/GrigliaTabulato.h"
+#include "rational/grouptabulato/TabulatoGruppi.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,13 @@ using namespace prova_ruota;
 
 // The counting as the calculate button walks it: per number back from the end, per outing forward
 // with the colpo counter and the admitted colpi.
-std::vector<std::int32_t> Letterale(const TabellaSpie& t, const ParametriTabulatoRuota& p) {
+struct Parametri {
+    int Ruota = 1;
+    std::int32_t Fine = 0;
+    int Volte = 27, LimiteColpi = 0;
+    Famiglia Tipo = Famiglia::Decine;
+};
+std::vector<std::int32_t> Letterale(const TabellaSpie& t, const Parametri& p) {
     std::vector<std::int32_t> tab(91 * 91, 0);
     const std::int32_t e = p.Fine;
     for (int r = 1; r <= 90; ++r) {
@@ -57,45 +64,27 @@ std::vector<std::int32_t> Letterale(const TabellaSpie& t, const ParametriTabulat
     return tab;
 }
 
+// The group tabulato on one wheel, as the single-wheel windows ask it.
+std::vector<std::int32_t> Conta(const TabellaSpie& t, int ruota, std::int32_t fine, int volte, int limite, Famiglia f) {
+    const rational::tabulatogruppi::SorgenteTabulato s(t);
+    return rational::tabulatogruppi::CalcolaTabulato(s, {{ruota}, f, fine, volte, limite, false}).Conteggi;
+}
+
 TEST(TabulatoRuota, CountsMatchTheLiteralWalk) {
     std::mt19937 rng(6304);
     for (int prova = 0; prova < 24; ++prova) {
         const TabellaSpie t = Casuale(rng, 40 + 4 * prova, prova % 2 ? 90 : 35);
         for (Famiglia f : {Famiglia::Decine, Famiglia::Cadenze, Famiglia::Figure, Famiglia::SestineLumira}) {
-            ParametriTabulatoRuota p;
+            Parametri p;
             p.Ruota = 1 + prova % 11;
             p.Fine = t.Fine - prova % 4;
             p.Volte = prova % 3 == 0 ? 2 : 27;
             p.LimiteColpi = prova % 4;
             p.Tipo = f;
             SCOPED_TRACE(testing::Message() << "prova " << prova);
-            EXPECT_EQ(ContaTabulatoRuota(t, p), Letterale(t, p));
+            EXPECT_EQ(Conta(t, p.Ruota, p.Fine, p.Volte, p.LimiteColpi, f), Letterale(t, p));
         }
     }
-}
-
-TEST(TabulatoRuota, ListLines) {
-    std::vector<std::int32_t> tab(91 * 91, 0);
-    tab[1 * 91 + 1] = 2;
-    tab[1 * 91 + 21] = 11;
-    const auto cadenze = RigheTabulatoRuota(tab, GruppiDi(Famiglia::Cadenze), "BARI");
-    EXPECT_EQ(cadenze[0], "BARI Probabilità d'uscita dei numeri in cadenza 0");
-    const auto inizio = std::find(cadenze.begin(), cadenze.end(), "BARI Probabilità d'uscita dei numeri in cadenza 1");
-    ASSERT_NE(inizio, cadenze.end());
-    EXPECT_EQ(inizio[2], " 1)   1  11  21  31  41  51  61  71  81  ");
-    EXPECT_EQ(inizio[3], "     --  --  --  --  --  --  --  --  --");
-    EXPECT_EQ(inizio[4].substr(0, 16), "     20   S  92 ");
-    EXPECT_EQ(inizio[4].substr(inizio[4].size() - 3), "  %");
-    // Ten blocks of 2 + 9 x 4 + 2 lines.
-    EXPECT_EQ(cadenze.size(), 10u * 40u);
-    const auto decine = RigheTabulatoRuota(tab, GruppiDi(Famiglia::Decine), "ROMA");
-    EXPECT_EQ(decine[0], "ROMA Probabilità d'uscita dei numeri da  1 a 10 ");
-    EXPECT_EQ(decine[3], "     --  --  --  --  --  --  --  --  --  --");
-    EXPECT_EQ(decine[2 * 44], "ROMA Probabilità d'uscita dei numeri da 21 a 30");
-    const auto sestine = RigheTabulatoRuota(tab, GruppiDi(Famiglia::SestineLumira), "ROMA");
-    EXPECT_EQ(sestine.size(), 15u * 28u);
-    EXPECT_EQ(sestine[3], "     --  --  --  --  --  --");
-    EXPECT_EQ(sestine[11 * 28], "ROMA Probabilità d'uscita dei numeri in sestina Lumira 12");
 }
 
 TEST(TabulatoRuota, GridAndHighlight) {
@@ -131,9 +120,6 @@ TEST(TabulatoRuota, GridAndHighlight) {
     // A group the family lacks (decina 0) draws nothing.
     EXPECT_TRUE(GrigliaDelGruppo(tab, g, 0, false).Membri.empty());
 
-    EXPECT_EQ(DescrizioneGruppo(Famiglia::Decine, 3), "Decina  3");
-    EXPECT_EQ(DescrizioneGruppo(Famiglia::Cadenze, 0), "Cadenza  0");
-    EXPECT_EQ(DescrizioneGruppo(Famiglia::SestineLumira, 12), "Sestina Lumira  12");
 }
 
 } // namespace
