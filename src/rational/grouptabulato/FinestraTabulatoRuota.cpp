@@ -10,7 +10,9 @@
 #include "common/SediEstrazionali.h"
 #include "common/modSettaggi.h"
 #include "rational/followup/Prodotti.h"
+#include "common/StampaProtetta.h"
 #include "rational/grouptabulato/RapportoTabulatoRuota.h"
+#include "rational/grouptabulato/StampaTabulatoRuota.h"
 #include "shell/frmProbabiliAbbinamenti.h"
 #include "shell/frmTabelline.h"
 #include "shell/frmTendenza.h"
@@ -187,6 +189,7 @@ FinestraTabulatoRuota::FinestraTabulatoRuota(const char* nome, bool sestine)
     for (auto& [i, o] : optEvidenzia) o->Click = [this] { MostraTabellaGruppo(std::max(gruppo_, 0)); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdTendenzaBreve.Click = [this] { cmdTendenzaBreve_Click(); };
     Command1.Click = [this] { risultati_.ChiudiTutte(); };
     cmdProbabiliAbbinamenti.Click = [this] { cmdProbabiliAbbinamenti_Click(); };
@@ -230,6 +233,12 @@ int FinestraTabulatoRuota::LimiteColpi() const {
 
 std::string FinestraTabulatoRuota::NomeRuota() const {
     return RuotaScelta >= 1 && RuotaScelta <= 11 ? vb::Trim(common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]) : "";
+}
+
+std::string FinestraTabulatoRuota::NomeRuotaMaiuscola() const {
+    std::string w = NomeRuota();
+    std::transform(w.begin(), w.end(), w.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return w;
 }
 
 const tabulatogruppi::SorgenteTabulato& FinestraTabulatoRuota::Sorgente() {
@@ -307,8 +316,7 @@ void FinestraTabulatoRuota::cmdCalcola_Click() {
     });
     if (!esito.Avviata) return;
     conteggi_ = esito.Righe.Conteggi;
-    std::string w = NomeRuota();
-    std::transform(w.begin(), w.end(), w.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::string w = NomeRuotaMaiuscola();
     for (const auto& r : tabulatogruppi::RigheTabulato(esito.Righe, w)) ListView1.Add(r);
     cmdStampa.SetEnabled(true);
     MostraTabellaGruppo(seguito::GruppiDi(p.Tipo).Etichette.front());
@@ -416,9 +424,22 @@ void FinestraTabulatoRuota::cmdPrintToFile_Click() {
     const std::string file =
         common::ChiediFileRapporto(FileTabulatoRuota(common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)], data));
     if (file.empty()) return;
-    std::string w = NomeRuota();
-    std::transform(w.begin(), w.end(), w.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::string w = NomeRuotaMaiuscola();
     common::ScriviRapporto(file, RapportoTabulatoRuota(conteggi_, seguito::GruppiDi(Tipo()), w, data));
+}
+
+void FinestraTabulatoRuota::cmdStampa_Click() {
+    if (ListView1.Count() == 0) return;
+    const Famiglia f = Tipo();
+    std::vector<int> gruppi;
+    for (auto& [i, c] : chkDecina)
+        if (c->Value() == ui::vbChecked) gruppi.push_back(i);
+    const std::string w = NomeRuotaMaiuscola();
+    common::StampaConDialogo([&](ui::Printer& p, int) {
+        p.Font.Name = "Arial";
+        p.Font.Size = 11;
+        StampaPagineTabulato(p, conteggi_, seguito::GruppiDi(f), gruppi, w, LimiteColpi());
+    });
 }
 
 void FinestraTabulatoRuota::PreparaSfaldamentiInSede() {

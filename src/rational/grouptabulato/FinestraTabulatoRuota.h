@@ -85,6 +85,7 @@ private:
     void cmdTabellina_Click();
     void cmdProbabiliAbbinamenti_Click();
     void cmdPrintToFile_Click();
+    void cmdStampa_Click();
     void PreparaSfaldamentiInSede();
     void MostraNumeriSegnalati();
     void cmdTrovaSfaldamenti_Click();
@@ -94,6 +95,7 @@ private:
     const tabulatogruppi::SorgenteTabulato& Sorgente();
     const forecast::spie::TabellaSpie& Tabella() { return Sorgente().Tabella(); }
     std::string NomeRuota() const;
+    std::string NomeRuotaMaiuscola() const; // the titles' W
 
     std::unique_ptr<tabulatogruppi::SorgenteTabulato> sorgente_;
     std::vector<common::RecordEstrazione> letti_; // the draws sorgente_ was built from

@@ -186,4 +186,24 @@ TEST_F(TabulatoRuotaFinestra, SestineAndTheSameSeatPanel) {
     EXPECT_EQ(f.ListView1.Count(), 0);
 }
 
+TEST_F(TabulatoRuotaFinestra, PrintsTheTickedGroups) {
+    Esegui("open frmDecCadFigRazionale\n"
+           "click frmDecCadFigRazionale.chkRuota(1)\n"
+           "set frmDecCadFigRazionale.optTipo(1) 1\n"
+           "set frmDecCadFigRazionale.txtDataFine " + common::DataEstrazione(100) + "\n"
+           "answer printer 1\nclick frmDecCadFigRazionale.cmdStampa\n"); // no results: nothing
+    EXPECT_EQ(Esegui("dump printed\n"), "");
+    for (int g = 0; g <= 9; ++g)
+        if (g != 0 && g != 7) Esegui("set frmDecCadFigRazionale.chkDecina(" + std::to_string(g) + ") 0\n");
+    Esegui("set frmDecCadFigRazionale.optColpi(3) 1\n"
+           "click frmDecCadFigRazionale.cmdCalcola\n"
+           "answer printer 1\nclick frmDecCadFigRazionale.cmdStampa\n");
+    const std::string stampa = Esegui("dump printed\n");
+    // Two pages, cadenza 0 then cadenza 7, with the colpi limit in their titles.
+    EXPECT_NE(stampa.find("BARI   Probabilità d'uscita dei numeri in cadenza  0 (entro il 3' colpo)"), std::string::npos);
+    EXPECT_NE(stampa.find("BARI   Probabilità d'uscita dei numeri in cadenza  7 (entro il 3' colpo)"), std::string::npos);
+    EXPECT_NE(stampa.find("page 2"), std::string::npos);
+    EXPECT_EQ(stampa.find("page 3"), std::string::npos);
+}
+
 } // namespace
