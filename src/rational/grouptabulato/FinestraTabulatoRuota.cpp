@@ -12,7 +12,7 @@
 #include "rational/followup/Prodotti.h"
 #include "common/StampaProtetta.h"
 #include "rational/grouptabulato/RapportoTabulatoRuota.h"
-#include "rational/grouptabulato/StampaTabulatoRuota.h"
+#include "rational/grouptabulato/StampaTabulatoGruppi.h"
 #include "shell/frmProbabiliAbbinamenti.h"
 #include "shell/frmTabelline.h"
 #include "shell/frmTendenza.h"
@@ -186,7 +186,11 @@ FinestraTabulatoRuota::FinestraTabulatoRuota(const char* nome, bool sestine)
     cmdDataSucc.Click = [this] { SpostaData(1); };
     cmdPrecedente.Click = [this] { SpostaGruppo(-1); };
     cmdSuccessiva.Click = [this] { SpostaGruppo(1); };
-    for (auto& [i, o] : optEvidenzia) o->Click = [this] { MostraTabellaGruppo(std::max(gruppo_, 0)); };
+    // The highlight redraws the group on display; with none shown there is nothing to redraw.
+    for (auto& [i, o] : optEvidenzia)
+        o->Click = [this] {
+            if (gruppo_ >= 0) MostraTabellaGruppo(gruppo_);
+        };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
     cmdStampa.Click = [this] { cmdStampa_Click(); };
@@ -270,7 +274,7 @@ void FinestraTabulatoRuota::PulisciTabulato() {
     }
     lblTabella.Refresh();
     ListView1.Clear();
-    std::fill(conteggi_.begin(), conteggi_.end(), 0);
+    tabulato_ = {};
     griglia_ = {};
     gruppo_ = -1;
     lblDescrizioneDecina.SetCaption("");
@@ -315,18 +319,18 @@ void FinestraTabulatoRuota::cmdCalcola_Click() {
         return t;
     });
     if (!esito.Avviata) return;
-    conteggi_ = esito.Righe.Conteggi;
+    tabulato_ = std::move(esito.Righe);
     const std::string w = NomeRuotaMaiuscola();
-    for (const auto& r : tabulatogruppi::RigheTabulato(esito.Righe, w)) ListView1.Add(r);
+    for (const auto& r : tabulatogruppi::RigheTabulato(tabulato_, w)) ListView1.Add(r);
     cmdStampa.SetEnabled(true);
-    MostraTabellaGruppo(seguito::GruppiDi(p.Tipo).Etichette.front());
+    MostraTabellaGruppo(tabulatogruppi::PrimoGruppo(p.Tipo));
 }
 
 void FinestraTabulatoRuota::MostraTabellaGruppo(int gruppo) {
     const Famiglia f = Tipo();
-    gruppo_ = gruppo;
-    lblDescrizioneDecina.SetCaption(tabulatogruppi::DescrizioneGruppo(f, gruppo));
-    griglia_ = GrigliaDelGruppo(conteggi_, seguito::GruppiDi(f), gruppo, optEvidenzia[1].Value());
+    griglia_ = tabulatogruppi::Griglia(tabulato_.Vuoto() ? nullptr : &tabulato_, f, gruppo, optEvidenzia[1].Value());
+    gruppo_ = griglia_.Gruppo;
+    lblDescrizioneDecina.SetCaption(tabulatogruppi::DescrizioneGruppo(f, gruppo_));
     for (int k = 0; k < 10; ++k) {
         const std::string n = static_cast<std::size_t>(k) < griglia_.Membri.size() ? std::to_string(griglia_.Membri[static_cast<std::size_t>(k)]) : "";
         lblEtic[k].SetCaption(n);
@@ -344,9 +348,8 @@ void FinestraTabulatoRuota::MostraTabellaGruppo(int gruppo) {
 }
 
 void FinestraTabulatoRuota::SpostaGruppo(int passo) {
-    const auto etichette = seguito::GruppiDi(Tipo()).Etichette;
-    const int g = std::clamp(std::max(gruppo_, 0) + passo, etichette.front(), etichette.back());
-    MostraTabellaGruppo(g);
+    const Famiglia f = Tipo();
+    MostraTabellaGruppo(std::clamp(std::max(gruppo_, 0) + passo, tabulatogruppi::PrimoGruppo(f), tabulatogruppi::UltimoGruppo(f)));
     if (fraSfaldamenti) PreparaSfaldamentiInSede();
 }
 
@@ -370,7 +373,7 @@ void FinestraTabulatoRuota::cmdTendenzaBreve_Click() {
     o.Soglia = Intero(cboPercentuale.Text());
     o.Laterali = chkLaterali.Value() != ui::vbUnchecked;
     o.SoloDecina = true;
-    const auto righe = seguito::TendenzaBreve(conteggi_, Tabella(), RuotaScelta, fine_, o,
+    const auto righe = seguito::TendenzaBreve(tabulato_.Conteggi, Tabella(), RuotaScelta, fine_, o,
                                               [](std::int32_t d) { return common::DataEstrazione(d); });
     auto& t = shell::frmTendenza::Apri("Tendenza a breve su " + NomeRuota() + " dopo il " + txtDataFine.Text(),
                                        std::to_string(RuotaScelta), righe);
@@ -389,7 +392,7 @@ void FinestraTabulatoRuota::cmdTabellina_Click() {
     const seguito::SommeGriglia s = seguito::SommeDellaGriglia(valori, base);
     for (int i = 0; i < 100; ++i) {
         const ui::GridCell& sorgente = lblTabella.Cell(i);
-        const bool zero = griglia_.Percentuali[static_cast<std::size_t>(i)] == 0;
+        const bool zero = valori.Percentuali[static_cast<std::size_t>(i)] == 0;
         d.Celle.push_back({zero ? "S" : sorgente.Caption, zero ? ui::Color{192} : sorgente.ForeColor,
                            zero ? ui::Color{65535} : sorgente.BackColor});
     }
@@ -404,14 +407,7 @@ void FinestraTabulatoRuota::cmdTabellina_Click() {
 
 void FinestraTabulatoRuota::cmdProbabiliAbbinamenti_Click() {
     if (ListView1.Count() == 0) cmdCalcola_Click();
-    seguito::OpzioniProbabili o;
-    // The sestine keep the second value at its floor and read no column maxima.
-    o.SecondoFisso = o.SenzaColonne = Tipo() == Famiglia::SestineLumira;
-    std::vector<std::string> righe;
-    for (const auto& a : seguito::AbbinamentiProbabili(griglia_.Valori(), o)) {
-        const std::string r = seguito::RigaProbabile(a);
-        if (!r.empty()) righe.push_back(r);
-    }
+    const auto righe = tabulatogruppi::RigheProbabili(griglia_);
     static const char* const nomi[] = {"decina", "cadenza", "figura", "sestina Lumira"};
     const std::string titolo =
         std::string("Probabili abbinamenti in ") + nomi[static_cast<int>(Tipo())] + " su " + NomeRuota();
@@ -425,21 +421,18 @@ void FinestraTabulatoRuota::cmdPrintToFile_Click() {
         common::ChiediFileRapporto(FileTabulatoRuota(common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)], data));
     if (file.empty()) return;
     const std::string w = NomeRuotaMaiuscola();
-    common::ScriviRapporto(file, RapportoTabulatoRuota(conteggi_, seguito::GruppiDi(Tipo()), w, data));
+    tabulatogruppi::TabulatoGruppi t = tabulato_;
+    t.Tipo = Tipo(); // before a calculation every cell reads "  S   "
+    common::ScriviRapporto(file, tabulatogruppi::RigheRapporto(t, w, data));
 }
 
 void FinestraTabulatoRuota::cmdStampa_Click() {
     if (ListView1.Count() == 0) return;
-    const Famiglia f = Tipo();
     std::vector<int> gruppi;
     for (auto& [i, c] : chkDecina)
         if (c->Value() == ui::vbChecked) gruppi.push_back(i);
     const std::string w = NomeRuotaMaiuscola();
-    common::StampaConDialogo([&](ui::Printer& p, int) {
-        p.Font.Name = "Arial";
-        p.Font.Size = 11;
-        StampaPagineTabulato(p, conteggi_, seguito::GruppiDi(f), gruppi, w, LimiteColpi());
-    });
+    common::StampaConDialogo([&](ui::Printer& p, int) { tabulatogruppi::StampaTabulato(p, tabulato_, gruppi, w, LimiteColpi()); });
 }
 
 void FinestraTabulatoRuota::PreparaSfaldamentiInSede() {

@@ -7,7 +7,6 @@
 #include "common/BarraAvanzamento.h"
 #include "rational/followup/FinestreRisultato.h"
 #include "rational/grouptabulato/Sfaldamenti.h"
-#include "rational/grouptabulato/GrigliaTabulato.h"
 #include "common/RecordEstrazione.h"
 #include "rational/grouptabulato/TabulatoGruppi.h"
 #include "ui/ControlArray.h"
@@ -69,7 +68,7 @@ public:
     // The group on display (window state; -1 before any grid is drawn) and the kind chosen.
     int GruppoMostrato() const { return gruppo_; }
     seguito::Famiglia Tipo() const;
-    const std::vector<std::int32_t>& Conteggi() const { return conteggi_; }
+    const tabulatogruppi::TabulatoGruppi& Tabulato() const { return tabulato_; }
     rational::seguito::FinestreRisultato& Risultati() { return risultati_; }
 
     void cmdCalcola_Click();
@@ -99,8 +98,8 @@ private:
 
     std::unique_ptr<tabulatogruppi::SorgenteTabulato> sorgente_;
     std::vector<common::RecordEstrazione> letti_; // the draws sorgente_ was built from
-    std::vector<std::int32_t> conteggi_ = std::vector<std::int32_t>(91 * 91, 0);
-    GrigliaGruppo griglia_;
+    tabulatogruppi::TabulatoGruppi tabulato_;
+    tabulatogruppi::GrigliaGruppo griglia_;
     int gruppo_ = -1;
     std::int32_t fine_ = 0;
     rational::seguito::FinestreRisultato risultati_;

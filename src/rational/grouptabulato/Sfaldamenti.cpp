@@ -95,6 +95,14 @@ std::vector<std::array<std::string, 8>> RigheSfaldamento(const std::vector<Uscit
     return righe;
 }
 
+std::vector<int> NumeriSegnalati(const tabulatogruppi::GrigliaGruppo& g, int riga) {
+    std::vector<int> out;
+    if (riga < 0 || riga >= 10) return out;
+    for (std::size_t c = 0; c < 10 && out.size() < 6; ++c)
+        if (g.Evidenziate[static_cast<std::size_t>(riga) * 10 + c] && c < g.Membri.size()) out.push_back(g.Membri[c]);
+    return out;
+}
+
 RisultatoSede SfaldamentiInSede(const TabellaSpie& t, const seguito::Gruppi& famiglia, const ParametriSede& p) {
     RisultatoSede out;
     out.Ruote = common::RuoteDellaSedeDi(p.Ruota);

@@ -5,6 +5,7 @@
 // in the analysed wheel's seat for the numbers the grid signals.
 #include "forecast/spies/UsciteSpia.h"
 #include "rational/followup/Seguito.h"
+#include "rational/grouptabulato/TabulatoGruppi.h"
 
 #include <array>
 #include <cstdint>
@@ -70,6 +71,10 @@ struct RisultatoSede {
     std::vector<SegnalazioneSede> Righe;              // by wheel, then newest outing first
     std::vector<std::array<std::int32_t, 6>> Totali;  // [seat wheel][slot]
 };
+// The numbers heading the highlighted cells of a grid row, left to right, at most six: the
+// signalled numbers the same-seat check offers for the spia of that row.
+std::vector<int> NumeriSegnalati(const tabulatogruppi::GrigliaGruppo& g, int riga);
+
 RisultatoSede SfaldamentiInSede(const forecast::spie::TabellaSpie& t, const seguito::Gruppi& famiglia,
                                 const ParametriSede& p);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 
 namespace rational::tabulatogruppi {
 
@@ -145,6 +146,81 @@ std::vector<std::string> RigheTabulato(const TabulatoGruppi& t, const std::strin
         righe.emplace_back(" ");
     }
     return righe;
+}
+
+std::vector<std::string> RigheRapporto(const TabulatoGruppi& t, const std::string& descrizioneRuote,
+                                       const std::string& dataFine) {
+    static const char* const titoli[] = {" probabilità di uscita dei numeri in decina al ",
+                                         " probabilità di uscita dei numeri in cadenza al ",
+                                         " probabilità di uscita dei numeri in figura al ",
+                                         " probabilità di uscita dei numeri in sestina Lumira al "};
+    std::vector<std::string> righe{descrizioneRuote + titoli[IndiceDiFamiglia(t.Tipo)] + dataFine, std::string(10, ' ')};
+    for (int n = 1; n <= 90; ++n) {
+        std::string r = "Num." + Destra(n, 3) + " : ";
+        for (int x : MembriDi(t.Tipo, GruppoDi(t.Tipo, n))) {
+            const std::int32_t c = t.Conteggio(n, x);
+            r += c < 1 ? "  S   " : Destra(seguito::PercentualeTabulato(c), 3) + "   ";
+        }
+        righe.push_back(std::move(r));
+    }
+    return righe;
+}
+
+int ValoreCella(const std::string& caption) {
+    const char* c = caption.c_str();
+    while (*c == ' ') ++c;
+    if (*c != '-' && *c != '+' && (*c < '0' || *c > '9')) return 0;
+    return std::atoi(c);
+}
+
+std::array<bool, 100> Evidenzia(const std::array<std::string, 100>& celle, bool verticale) {
+    std::array<bool, 100> e{};
+    for (int a = 0; a < 10; ++a) {
+        auto indice = [&](int b) { return static_cast<std::size_t>(verticale ? b * 10 + a : a * 10 + b); };
+        int massimo = 0;
+        for (int b = 0; b < 10; ++b) massimo = std::max(massimo, ValoreCella(celle[indice(b)]));
+        if (massimo <= 0) continue;
+        for (int b = 0; b < 10; ++b)
+            if (ValoreCella(celle[indice(b)]) == massimo) e[indice(b)] = true;
+    }
+    return e;
+}
+
+GrigliaGruppo Griglia(const TabulatoGruppi* t, Famiglia f, int g, bool verticale) {
+    GrigliaGruppo r;
+    r.Tipo = f;
+    r.Gruppo = std::clamp(g, PrimoGruppo(f), UltimoGruppo(f));
+    r.Membri = MembriDi(f, r.Gruppo);
+    for (std::size_t i = 0; i < r.Membri.size(); ++i)
+        for (std::size_t j = 0; j < r.Membri.size(); ++j)
+            r.Celle[i * 10 + j] =
+                std::to_string(seguito::PercentualeTabulato(t ? t->Conteggio(r.Membri[i], r.Membri[j]) : 0));
+    r.Evidenziate = Evidenzia(r.Celle, verticale);
+    return r;
+}
+
+seguito::Griglia GrigliaGruppo::Valori() const {
+    seguito::Griglia g;
+    g.Righe.assign(10, 0);
+    g.Colonne.assign(10, 0);
+    for (std::size_t i = 0; i < Membri.size(); ++i) g.Righe[i] = g.Colonne[i] = Membri[i];
+    for (const auto& c : Celle) g.Percentuali.push_back(ValoreCella(c));
+    return g;
+}
+
+std::vector<std::string> RigheProbabili(const GrigliaGruppo& g) {
+    seguito::OpzioniProbabili o;
+    o.SecondoFisso = o.SenzaColonne = g.Tipo == Famiglia::SestineLumira;
+    std::vector<std::string> righe;
+    for (const auto& a : seguito::AbbinamentiProbabili(g.Valori(), o)) {
+        std::string r = seguito::RigaProbabile(a);
+        if (r.size() > 3) righe.push_back(std::move(r));
+    }
+    return righe;
+}
+
+int GruppoDellaDescrizione(const std::string& descrizione) {
+    return ValoreCella(descrizione.size() > 2 ? descrizione.substr(descrizione.size() - 2) : descrizione);
 }
 
 } // namespace rational::tabulatogruppi

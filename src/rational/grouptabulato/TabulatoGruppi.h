@@ -4,8 +4,10 @@
 // after each outing. The multi-wheel window passes its chosen wheels or seat, the single-wheel
 // forms one wheel; the family is a parameter of both. The counts come from the follow-up engine.
 #include "forecast/spies/UsciteSpia.h"
+#include "rational/followup/Prodotti.h"
 #include "rational/followup/Seguito.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -81,5 +83,34 @@ TabulatoGruppi CalcolaTabulato(const SorgenteTabulato& s, const ParametriTabulat
 std::vector<std::string> RigheTabulato(const TabulatoGruppi& t, const std::string& descrizioneRuote);
 // The heading of group g: the wheel description followed by the family's title.
 std::string IntestazioneGruppo(Famiglia f, int g, const std::string& descrizioneRuote);
+
+// The text report: the title with the end date, a line of ten blanks, then one line per number
+// with its cells against every member of its group.
+std::vector<std::string> RigheRapporto(const TabulatoGruppi& t, const std::string& descrizioneRuote,
+                                       const std::string& dataFine);
+
+// The group grid: rows and columns are the members of the group shown (at most ten); cell
+// 10 r + c holds the percentage of (row member, column member), "" outside the family's block.
+struct GrigliaGruppo {
+    Famiglia Tipo = Famiglia::Decine;
+    int Gruppo = 1;
+    std::vector<int> Membri;
+    std::array<std::string, 100> Celle{};
+    std::array<bool, 100> Evidenziate{};
+    // The cells as the probable pairings and the table of sums read them.
+    seguito::Griglia Valori() const;
+};
+// A group outside the family's range is brought into it (a sestina 0 becomes 1). Without a
+// tabulato every cell of the block reads "0".
+GrigliaGruppo Griglia(const TabulatoGruppi* t, Famiglia f, int g, bool verticale);
+// The value a grid caption reads as: its leading number, 0 for an empty caption or "S".
+int ValoreCella(const std::string& caption);
+// The highest value of each row (or column) when above 0, every tie marked.
+std::array<bool, 100> Evidenzia(const std::array<std::string, 100>& celle, bool verticale);
+// The probable pairings of the grid, one line per member with a pairing ("12: 15,11,18");
+// the Lumira sestine keep the second value at its floor and pair no column maxima.
+std::vector<std::string> RigheProbabili(const GrigliaGruppo& g);
+// The group the caption of the grid label names: its last two characters' number.
+int GruppoDellaDescrizione(const std::string& descrizione);
 
 } // namespace rational::tabulatogruppi

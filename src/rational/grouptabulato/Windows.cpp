@@ -3,10 +3,12 @@
 
 #include "rational/grouptabulato/frmDecCadFigRazionale.h"
 #include "rational/grouptabulato/frmDecCadFigSestine.h"
+#include "rational/grouptabulato/frmDecCadFigSestineTutte.h"
 
 namespace rational {
 
 QUINTARA_FINESTRE {
+    ui::RegisterForm<tabulatogruppi::frmDecCadFigSestineTutte>(ui::Instancing::Single);
     ui::RegisterForm<grouptabulato::frmDecCadFigRazionale>(ui::Instancing::Single);
     ui::RegisterForm<grouptabulato::frmDecCadFigSestine>(ui::Instancing::Single);
 }

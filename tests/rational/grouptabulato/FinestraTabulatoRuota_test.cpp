@@ -7,6 +7,7 @@
 #include "common/Windows.h"
 #include "rational/Windows.h"
 #include "rational/grouptabulato/RapportoTabulatoRuota.h"
+#include "rational/grouptabulato/Sfaldamenti.h"
 #include "rational/grouptabulato/TabulatoGruppi.h"
 #include "rational/grouptabulato/frmDecCadFigRazionale.h"
 #include "rational/grouptabulato/frmDecCadFigSestine.h"
@@ -62,7 +63,7 @@ TEST_F(TabulatoRuotaFinestra, CalculatesStepsAndHandsOver) {
     EXPECT_EQ(f.Caption(), "Quintara - Tabulato decine/cadenze/figure");
     ASSERT_EQ(f.RuotaScelta, 4);
     const auto attesi = Conta(4, fine, 2, Famiglia::Cadenze);
-    EXPECT_EQ(f.Conteggi(), attesi);
+    EXPECT_EQ(f.Tabulato().Conteggi, attesi);
     ASSERT_EQ(f.ListView1.Count(), 400);
     EXPECT_EQ(f.ListView1.Item(1).Text(), "GENOVA Probabilità d'uscita dei numeri in cadenza 0");
     // The first cadenza is shown: nine members, row and column 9 empty.
@@ -74,7 +75,10 @@ TEST_F(TabulatoRuotaFinestra, CalculatesStepsAndHandsOver) {
     EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Cadenza  0");
     for (int i = 0; i < 12; ++i) Esegui("click frmDecCadFigRazionale.cmdSuccessiva\n");
     EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Cadenza  9");
-    const auto g = GrigliaDelGruppo(attesi, GruppiDi(Famiglia::Cadenze), 9, true);
+    rational::tabulatogruppi::TabulatoGruppi t;
+    t.Fine = fine;
+    t.Conteggi = attesi;
+    const auto g = rational::tabulatogruppi::Griglia(&t, Famiglia::Cadenze, 9, true);
     Esegui("set frmDecCadFigRazionale.optEvidenzia(1) 1\n");
     for (int i = 0; i < 100; ++i) {
         EXPECT_EQ(f.lblTabella.Cell(i).Caption, g.Celle[static_cast<std::size_t>(i)]);
@@ -157,7 +161,10 @@ TEST_F(TabulatoRuotaFinestra, SestineAndTheSameSeatPanel) {
     EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Sestina Lumira  11");
 
     const auto conteggi = Conta(1, fine, 0, Famiglia::SestineLumira);
-    const auto griglia = GrigliaDelGruppo(conteggi, GruppiDi(Famiglia::SestineLumira), 11, false);
+    rational::tabulatogruppi::TabulatoGruppi t;
+    t.Fine = fine;
+    t.Conteggi = conteggi;
+    const auto griglia = rational::tabulatogruppi::Griglia(&t, Famiglia::SestineLumira, 11, false);
     Esegui("click frmDecCadFigSestine.cmdSfaldamentiInSede\n");
     EXPECT_TRUE(f.fraSfaldamenti->Visible());
     EXPECT_EQ(f.lblDescrizioneRuote->Caption(), "Verifica segnalazioni sulle ruote di BA NA PA");

@@ -302,4 +302,20 @@ TEST(SfaldamentiInSede, AWheelNotDrawnIsNoSfaldamento) {
     EXPECT_EQ(r.Totali[3][0], 1);
 }
 
+TEST(NumeriSegnalati, TheHighlightedCellsOfTheSpiaRow) {
+    rational::tabulatogruppi::TabulatoGruppi t;
+    t.Fine = 10;
+    t.Conteggi[11 * 91 + 12] = 3; // row 0: 30 at columns 1 and 3, a tie
+    t.Conteggi[11 * 91 + 14] = 3;
+    t.Conteggi[11 * 91 + 15] = 1;
+    t.Conteggi[13 * 91 + 12] = 10; // column 1: 91 at row 2
+    const auto oriz = rational::tabulatogruppi::Griglia(&t, Famiglia::Decine, 2, false);
+    EXPECT_EQ(NumeriSegnalati(oriz, 0), (std::vector<int>{12, 14}));
+    EXPECT_TRUE(NumeriSegnalati(oriz, 1).empty()); // a row of zeros signals nothing
+    // By column the same row signals only where it holds its column's highest value.
+    const auto vert = rational::tabulatogruppi::Griglia(&t, Famiglia::Decine, 2, true);
+    EXPECT_EQ(NumeriSegnalati(vert, 0), (std::vector<int>{14, 15}));
+    EXPECT_EQ(NumeriSegnalati(vert, 2), (std::vector<int>{12}));
+}
+
 } // namespace

@@ -1,7 +1,6 @@
-// The single-wheel tabulato: its counts against the calculation's loops walked draw by draw on
-// small random archives, its list lines and its grid with the highlight.
+// The group tabulato on one wheel, as the single-wheel windows count it, against the calculation's
+// loops walked draw by draw on small random archives.
 #include "ArchivioRuotaProva.h"
-#include "rational/grouptabulato/GrigliaTabulato.h"
 #include "rational/grouptabulato/TabulatoGruppi.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +10,7 @@
 
 namespace {
 
-using namespace rational::grouptabulato;
 using rational::seguito::Famiglia;
-using rational::seguito::GruppiDi;
 using forecast::spie::TabellaSpie;
 using namespace prova_ruota;
 
@@ -85,41 +82,6 @@ TEST(TabulatoRuota, CountsMatchTheLiteralWalk) {
             EXPECT_EQ(Conta(t, p.Ruota, p.Fine, p.Volte, p.LimiteColpi, f), Letterale(t, p));
         }
     }
-}
-
-TEST(TabulatoRuota, GridAndHighlight) {
-    std::vector<std::int32_t> tab(91 * 91, 0);
-    tab[11 * 91 + 12] = 3; // row 0: 30 at columns 1 and 3 (a tie)
-    tab[11 * 91 + 14] = 3;
-    tab[11 * 91 + 15] = 1;
-    tab[13 * 91 + 12] = 10; // column 1: 91 at row 2
-    const auto g = GruppiDi(Famiglia::Decine);
-    const auto oriz = GrigliaDelGruppo(tab, g, 2, false);
-    EXPECT_EQ(oriz.Membri.front(), 11);
-    EXPECT_EQ(oriz.Celle[1], "30");
-    EXPECT_EQ(oriz.Celle[5], "0");
-    EXPECT_TRUE(oriz.Evidenziate[1] && oriz.Evidenziate[3]);
-    EXPECT_FALSE(oriz.Evidenziate[4]);
-    EXPECT_EQ(std::count(oriz.Evidenziate.begin() + 10, oriz.Evidenziate.begin() + 20, true), 0); // a row of zeros
-    EXPECT_EQ(NumeriSegnalati(oriz, 0), (std::vector<int>{12, 14}));
-    const auto vert = GrigliaDelGruppo(tab, g, 2, true);
-    EXPECT_TRUE(vert.Evidenziate[21]);
-    EXPECT_FALSE(vert.Evidenziate[1]);
-    EXPECT_TRUE(vert.Evidenziate[3]);
-
-    // A cadenza leaves row and column 9 empty; a sestina fills rows and columns 0..5.
-    const auto cad = GrigliaDelGruppo(tab, GruppiDi(Famiglia::Cadenze), 0, false);
-    EXPECT_EQ(cad.Membri.size(), 9u);
-    EXPECT_EQ(cad.Celle[8], "0");
-    EXPECT_EQ(cad.Celle[9], "");
-    EXPECT_EQ(cad.Celle[90], "");
-    const auto ses = GrigliaDelGruppo(tab, GruppiDi(Famiglia::SestineLumira), 12, false);
-    EXPECT_EQ(ses.Membri, (std::vector<int>{12, 27, 42, 57, 72, 87}));
-    EXPECT_EQ(ses.Celle[55], "0");
-    EXPECT_EQ(ses.Celle[56], "");
-    // A group the family lacks (decina 0) draws nothing.
-    EXPECT_TRUE(GrigliaDelGruppo(tab, g, 0, false).Membri.empty());
-
 }
 
 } // namespace

@@ -1,0 +1,214 @@
+// The multi-wheel group tabulato driven as the user drives it: wheels and seats, date steps,
+// families, grid stepping and highlight, tendency, pairings, sums, close-all, report and printout.
+#include "ArchiviProva.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/Context.h"
+#include "common/FileAtomico.h"
+#include "common/Windows.h"
+#include "rational/Windows.h"
+#include "rational/grouptabulato/frmDecCadFigSestineTutte.h"
+#include "shell/Windows.h"
+#include "shell/frmProbabiliAbbinamenti.h"
+#include "shell/frmTabelline.h"
+#include "shell/frmTendenza.h"
+
+namespace {
+
+using namespace rational::tabulatogruppi;
+
+class TabulatoFinestra : public prova::Cartella {
+protected:
+    frmDecCadFigSestineTutte& Apri(int quante = 120) {
+        Lotto(prova::ArchivioCasuale(quante, "04/01/2005", 63));
+        common::RegisterCommonWindows();
+        shell::RegisterShellWindows();
+        rational::RegisterRationalWindows();
+        Esegui("open frmDecCadFigSestineTutte\n");
+        return ui::form<frmDecCadFigSestineTutte>();
+    }
+    // The tabulato of the archive as the calculation makes it.
+    TabulatoGruppi Atteso(std::vector<int> ruote, Famiglia f, std::int32_t fine, int volte, int limite = 0,
+                          bool zero = false) {
+        const auto a = common::ctx().Estrazioni.Tutti();
+        const SorgenteTabulato s(forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), {}));
+        return CalcolaTabulato(s, {std::move(ruote), f, fine, volte, limite, zero});
+    }
+    template <class F>
+    static std::vector<F*> Tutte() {
+        std::vector<F*> v;
+        for (ui::Form* w : ui::app().Forms())
+            if (auto* x = dynamic_cast<F*>(w)) v.push_back(x);
+        return v;
+    }
+};
+
+TEST_F(TabulatoFinestra, WheelsSeatsAndDescriptions) {
+    auto& f = Apri();
+    EXPECT_EQ(f.Caption(), "Quintara - Tabulato decine/cadenze/figure/sestine Lumira");
+    EXPECT_EQ(f.cboPercentuale.Text(), "50");
+    EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Decina  1");
+    Esegui("click frmDecCadFigSestineTutte.cmdSede(0)\n");
+    EXPECT_EQ(f.DescrizioneRuote, "Sede di Roma");
+    EXPECT_EQ(f.NumeroRuote, 4);
+    EXPECT_FALSE(f.cmdTendenzaBreve.Enabled());
+    // Ticking the wheels of Napoli one by one: the seat only with the last of them.
+    Esegui("set frmDecCadFigSestineTutte.chkRuota(0) 0\n");
+    for (int r : {2, 3, 8, 11}) Esegui("set frmDecCadFigSestineTutte.chkRuota(" + std::to_string(r) + ") 0\n");
+    Esegui("set frmDecCadFigSestineTutte.chkRuota(1) 1\n");
+    EXPECT_EQ(f.DescrizioneRuote, "Bari");
+    EXPECT_EQ(f.RuotaSingola, 1);
+    EXPECT_TRUE(f.cmdTendenzaBreve.Enabled());
+    Esegui("set frmDecCadFigSestineTutte.chkRuota(6) 1\n");
+    EXPECT_EQ(f.DescrizioneRuote, "BA NA ");
+    Esegui("set frmDecCadFigSestineTutte.chkRuota(7) 1\n");
+    EXPECT_EQ(f.DescrizioneRuote, "Sede di Napoli");
+    Esegui("set frmDecCadFigSestineTutte.chkRuota(10) 1\n");
+    EXPECT_EQ(f.DescrizioneRuote, "BA NA PA VE ");
+    Esegui("set frmDecCadFigSestineTutte.chkRuota(0) 1\nset frmDecCadFigSestineTutte.chkRuota(11) 1\n");
+    EXPECT_EQ(f.DescrizioneRuote, "Tutte + NZ");
+    EXPECT_EQ(f.NumeroRuote, 11);
+}
+
+TEST_F(TabulatoFinestra, CalculatesEachFamilyOnWheelsAndSeat) {
+    auto& f = Apri();
+    const std::int32_t ultima = common::ctx().NumeroEstrazioni;
+    Esegui("click frmDecCadFigSestineTutte.cmdSede(2)\nset frmDecCadFigSestineTutte.txtNumeroVolte 5\n"
+           "click frmDecCadFigSestineTutte.cmdCalcola\n");
+    ASSERT_NE(f.Tabulato(), nullptr);
+    auto atteso = Atteso({1, 6, 7}, Famiglia::Decine, ultima, 5);
+    EXPECT_EQ(f.Tabulato()->Conteggi, atteso.Conteggi);
+    const auto righe = RigheTabulato(atteso, "Sede di Napoli");
+    ASSERT_EQ(f.ListView1.Count(), static_cast<int>(righe.size()));
+    EXPECT_EQ(f.ListView1.Item(1).Text(), righe[0]);
+    EXPECT_EQ(f.ListView1.Item(5).Text(), righe[4]);
+    const auto g = Griglia(&atteso, Famiglia::Decine, 1, false);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(f.lblTabella.Cell(i).Caption, g.Celle[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(f.lblTabella.Cell(i).Bold, g.Evidenziate[static_cast<std::size_t>(i)]);
+    }
+
+    // Each family with its options, on the wheels Bari and Cagliari; draw zero and a colpi limit.
+    Esegui("set frmDecCadFigSestineTutte.chkRuota(0) 0\nset frmDecCadFigSestineTutte.chkRuota(11) 0\n");
+    for (int r = 3; r <= 10; ++r) Esegui("set frmDecCadFigSestineTutte.chkRuota(" + std::to_string(r) + ") 0\n");
+    Esegui("set frmDecCadFigSestineTutte.chkRuota(1) 1\nset frmDecCadFigSestineTutte.chkRuota(2) 1\n"
+           "set frmDecCadFigSestineTutte.chkTipoAnalisi 1\nset frmDecCadFigSestineTutte.optColpi(2) 1\n");
+    for (int t = 0; t < 4; ++t) {
+        Esegui("set frmDecCadFigSestineTutte.optTipo(" + std::to_string(t) + ") 1\nclick frmDecCadFigSestineTutte.cmdCalcola\n");
+        atteso = Atteso({1, 2}, FamigliaDiIndice(t), ultima, 5, 2, true);
+        ASSERT_NE(f.Tabulato(), nullptr);
+        EXPECT_EQ(f.Tabulato()->Conteggi, atteso.Conteggi) << t;
+        EXPECT_EQ(f.ListView1.Item(1).Text(), IntestazioneGruppo(FamigliaDiIndice(t), t == 1 ? 0 : 1, "BA CA ")) << t;
+    }
+    // Lumira sestine: the 6 x 6 block only; sestina 12 stays shown after a new calculation.
+    EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Sestina Lumira  1");
+    EXPECT_EQ(f.lblTabella.Cell(6).Caption, "");
+    EXPECT_NE(f.lblTabella.Cell(55).Caption, "");
+    EXPECT_EQ(f.lblTabella.Cell(66).Caption, "");
+    for (int i = 0; i < 20; ++i) Esegui("click frmDecCadFigSestineTutte.cmdSuccessiva\n");
+    EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Sestina Lumira  15");
+    for (int i = 0; i < 3; ++i) Esegui("click frmDecCadFigSestineTutte.cmdPrecedente\n");
+    Esegui("set frmDecCadFigSestineTutte.optEvidenzia(1) 1\n");
+    EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Sestina Lumira  12");
+    EXPECT_EQ(f.lblEtic[0].Caption(), "12");
+    EXPECT_EQ(f.lblEtic[15].Caption(), "87");
+    const auto verticale = Griglia(&atteso, Famiglia::SestineLumira, 12, true);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(f.lblTabella.Cell(i).Bold, verticale.Evidenziate[static_cast<std::size_t>(i)]);
+    Esegui("click frmDecCadFigSestineTutte.cmdCalcola\n");
+    EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Sestina Lumira  12");
+    // Cadenze reach 0 and stop there; the family switch clears the results.
+    Esegui("set frmDecCadFigSestineTutte.optTipo(1) 1\n");
+    EXPECT_EQ(f.ListView1.Count(), 0);
+    EXPECT_FALSE(f.chkDecina[12].Enabled());
+    EXPECT_TRUE(f.chkDecina[0].Enabled());
+    Esegui("click frmDecCadFigSestineTutte.cmdCalcola\nclick frmDecCadFigSestineTutte.cmdPrecedente\n"
+           "click frmDecCadFigSestineTutte.cmdPrecedente\n");
+    EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Cadenza  0");
+    EXPECT_EQ(f.lblEtic[8].Caption(), "90");
+    EXPECT_EQ(f.lblTabella.Cell(9).Caption, "");
+    EXPECT_EQ(f.lblTabella.Cell(90).Caption, "");
+}
+
+TEST_F(TabulatoFinestra, DateStepsAndRefusedInputs) {
+    auto& f = Apri(40);
+    Esegui("set frmDecCadFigSestineTutte.txtDataFine " + common::DataEstrazione(21) + "\n");
+    for (int i = 0; i < 5; ++i) Esegui("click frmDecCadFigSestineTutte.cmdDataPrec\n");
+    EXPECT_EQ(f.txtDataFine.Text(), common::DataEstrazione(19));
+    Esegui("set frmDecCadFigSestineTutte.txtDataFine " + common::DataEstrazione(39) + "\n");
+    for (int i = 0; i < 3; ++i) Esegui("click frmDecCadFigSestineTutte.cmdDataSucc\n");
+    EXPECT_EQ(f.txtDataFine.Text(), common::DataEstrazione(40));
+    // A refused date: its message, no step, nothing calculated.
+    Esegui("set frmDecCadFigSestineTutte.txtDataFine 31/02/2005\nanswer msgbox ok\nclick frmDecCadFigSestineTutte.cmdDataPrec\n");
+    EXPECT_EQ(f.txtDataFine.Text(), "31/02/2005");
+    Esegui("answer msgbox ok\nclick frmDecCadFigSestineTutte.cmdCalcola\n");
+    EXPECT_EQ(f.ListView1.Count(), 0);
+    EXPECT_EQ(f.Tabulato(), nullptr);
+    // A dropped key still clears the results; N of 0 lists "S" everywhere.
+    Esegui("set frmDecCadFigSestineTutte.txtDataFine " + common::DataEstrazione(40) + "\nclick frmDecCadFigSestineTutte.cmdCalcola\n");
+    EXPECT_GT(f.ListView1.Count(), 0);
+    Esegui("type frmDecCadFigSestineTutte.txtNumeroVolte x\n");
+    EXPECT_EQ(f.ListView1.Count(), 0);
+    EXPECT_EQ(f.txtNumeroVolte.Text(), "27");
+    Esegui("set frmDecCadFigSestineTutte.txtNumeroVolte 0\nclick frmDecCadFigSestineTutte.cmdCalcola\n");
+    EXPECT_EQ(f.ListView1.Item(5).Text(), "      S   S   S   S   S   S   S   S   S   S   %");
+}
+
+TEST_F(TabulatoFinestra, TendencyPairsSumsCloseAllReportAndPrint) {
+    auto& f = Apri();
+    // Report and printout before a calculation: nothing asked, nothing written.
+    Esegui("click frmDecCadFigSestineTutte.cmdPrintToFile\nclick frmDecCadFigSestineTutte.cmdStampa\n");
+    EXPECT_TRUE(platform.EventsOf("ShowSave").empty());
+    EXPECT_TRUE(platform.EventsOf("ShowPrinter").empty());
+
+    Esegui("set frmDecCadFigSestineTutte.chkRuota(0) 0\nset frmDecCadFigSestineTutte.chkRuota(11) 0\n");
+    for (int r = 2; r <= 10; ++r) Esegui("set frmDecCadFigSestineTutte.chkRuota(" + std::to_string(r) + ") 0\n");
+    Esegui("set frmDecCadFigSestineTutte.chkRuota(1) 1\nset frmDecCadFigSestineTutte.cboPercentuale 10\n");
+    ASSERT_EQ(f.RuotaSingola, 1);
+    // The tendency calculates first when the list is empty; each click opens one more window.
+    Esegui("click frmDecCadFigSestineTutte.cmdTendenzaBreve\nclick frmDecCadFigSestineTutte.cmdTendenzaBreve\n");
+    EXPECT_GT(f.ListView1.Count(), 0);
+    auto tendenze = Tutte<shell::frmTendenza>();
+    ASSERT_EQ(tendenze.size(), 2u);
+    EXPECT_EQ(tendenze[0]->lblDescrizione.Caption(), "Tendenza a breve su Bari dopo il " + f.txtDataFine.Text());
+    EXPECT_EQ(tendenze[1]->Top() - tendenze[0]->Top(), 280);
+    Esegui("click frmDecCadFigSestineTutte.Command1\n");
+    EXPECT_TRUE(Tutte<shell::frmTendenza>().empty());
+    EXPECT_TRUE(f.FinestreAperte().empty());
+
+    // Pairings of the grid shown, twice appended; closing the shared window.
+    Esegui("click frmDecCadFigSestineTutte.cmdProbabiliAbbinamenti\nclick frmDecCadFigSestineTutte.cmdProbabiliAbbinamenti\n");
+    auto& pa = ui::form<shell::frmProbabiliAbbinamenti>();
+    EXPECT_EQ(pa.Label1.Caption(), "Probabili abbinamenti in decina su Bari");
+    const auto attese = RigheProbabili(Griglia(f.Tabulato(), Famiglia::Decine, 1, false));
+    ASSERT_FALSE(attese.empty());
+    ASSERT_EQ(pa.lstPronostico.ListCount(), static_cast<int>(2 * attese.size()));
+    EXPECT_EQ(pa.lstPronostico.List(0), attese[0]);
+    Esegui("click frmDecCadFigSestineTutte.cmdCancellaAbbinamenti\n");
+    EXPECT_TRUE(Tutte<shell::frmProbabiliAbbinamenti>().empty());
+
+    // The table of sums opens a new window per click.
+    Esegui("click frmDecCadFigSestineTutte.cmdTabellina\nclick frmDecCadFigSestineTutte.cmdTabellina\n");
+    EXPECT_EQ(Tutte<shell::frmTabelline>().size(), 2u);
+
+    // Report: the default name from the wheels and the end date, one line per number.
+    const auto file = dir.path() / "tab.txt";
+    Esegui("answer save " + file.string() + "\nclick frmDecCadFigSestineTutte.cmdPrintToFile\n");
+    const std::string d = f.txtDataFine.Text();
+    EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "Bari" + d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2));
+    std::string testo;
+    ASSERT_TRUE(common::LeggiFileIntero(file, testo));
+    const auto righe = RigheRapporto(*f.Tabulato(), "Bari", d);
+    EXPECT_EQ(testo.substr(0, righe[0].size()), righe[0]);
+    ASSERT_EQ(righe.size(), 92u);
+    EXPECT_NE(testo.find(righe[91]), std::string::npos);
+
+    // Printout: one page per ticked group, none when no group is ticked.
+    Esegui("answer printer 1\nclick frmDecCadFigSestineTutte.cmdStampa\n");
+    EXPECT_TRUE(platform.Documents().empty());
+    Esegui("set frmDecCadFigSestineTutte.chkDecina(1) 1\nset frmDecCadFigSestineTutte.chkDecina(9) 1\nanswer printer 1\n"
+           "click frmDecCadFigSestineTutte.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    EXPECT_EQ(platform.Documents()[0].Pages.size(), 2u);
+}
+
+} // namespace
