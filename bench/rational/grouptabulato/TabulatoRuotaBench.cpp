@@ -1,0 +1,60 @@
+// The single-wheel group tabulato over the whole demo archive. Targets: the tabulato of one wheel
+// (N = 27) and each sfaldamenti search and the same-seat check under 5 ms.
+#include "StatsDemo.h"
+
+#include "common/Context.h"
+#include "rational/grouptabulato/Sfaldamenti.h"
+#include "rational/grouptabulato/TabulatoGruppi.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace rational::grouptabulato;
+using rational::seguito::Famiglia;
+
+const rational::tabulatogruppi::SorgenteTabulato& Demo() {
+    statsbench::CartellaDemo();
+    static const rational::tabulatogruppi::SorgenteTabulato s([] {
+        const auto a = common::ctx().Estrazioni.Tutti();
+        return forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
+    }());
+    return s;
+}
+
+void TabulatoUnaRuota(benchmark::State& state) {
+    const auto& s = Demo();
+    const rational::tabulatogruppi::ParametriTabulato p{{1}, Famiglia::Decine, s.Ultima(), 27, 0, false};
+    for (auto _ : state) benchmark::DoNotOptimize(rational::tabulatogruppi::CalcolaTabulato(s, p));
+}
+BENCHMARK(TabulatoUnaRuota)->Unit(benchmark::kMillisecond);
+
+// "Sfaldamento di ogni n.": the ten histories of decina 1 on Bari.
+void SfaldamentoDiOgniNumero(benchmark::State& state) {
+    const auto& s = Demo();
+    const auto g = rational::seguito::GruppiDi(Famiglia::Decine);
+    for (auto _ : state)
+        for (int n = 1; n <= 10; ++n) benchmark::DoNotOptimize(SfaldamentiDelNumero(s.Tabella(), 1, g, n, s.Ultima(), 27));
+}
+BENCHMARK(SfaldamentoDiOgniNumero)->Unit(benchmark::kMillisecond);
+
+void RicercaSfaldati(benchmark::State& state) {
+    const auto& s = Demo();
+    const auto g = rational::seguito::GruppiDi(Famiglia::Cadenze);
+    for (auto _ : state) benchmark::DoNotOptimize(NumeriSfaldati(s.Tabella(), 1, g, 0, s.Ultima(), 3, 27));
+}
+BENCHMARK(RicercaSfaldati)->Unit(benchmark::kMillisecond);
+
+void StessaSede(benchmark::State& state) {
+    const auto& s = Demo();
+    const auto g = rational::seguito::GruppiDi(Famiglia::Decine);
+    ParametriSede p;
+    p.Ruota = 8; // Roma: four wheels
+    p.Fine = s.Ultima();
+    p.Spia = 21;
+    p.Segnalati = {22, 23, 25, 27, 29, 30};
+    for (auto _ : state) benchmark::DoNotOptimize(SfaldamentiInSede(s.Tabella(), g, p));
+}
+BENCHMARK(StessaSede)->Unit(benchmark::kMillisecond);
+
+} // namespace
