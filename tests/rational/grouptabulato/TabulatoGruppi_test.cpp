@@ -2,6 +2,8 @@
 // families and its text lines.
 #include "rational/grouptabulato/TabulatoGruppi.h"
 
+#include "TabellaCasuale.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -10,28 +12,8 @@ namespace {
 
 using namespace rational::tabulatogruppi;
 using forecast::spie::TabellaSpie;
+using provagruppi::Casuale;
 
-TabellaSpie Casuale(std::mt19937& rng, std::int32_t d, int massimo) {
-    TabellaSpie t;
-    t.Ruote = 11;
-    t.Posizioni = 5;
-    t.Fine = d;
-    t.Valori.assign(static_cast<std::size_t>(d) * 55, 0);
-    t.Valida.assign(static_cast<std::size_t>(d), 1);
-    std::uniform_int_distribution<int> num(1, massimo), vuota(0, 25);
-    for (std::int32_t e = 1; e <= d; ++e)
-        for (int r = 1; r <= 11; ++r) {
-            auto* v = const_cast<std::uint8_t*>(t.Ruota(e, r));
-            if (vuota(rng) == 0) continue;
-            for (int p = 0; p < 5; ++p) {
-                int x;
-                do x = num(rng);
-                while (std::find(v, v + p, x) != v + p);
-                v[p] = static_cast<std::uint8_t>(x);
-            }
-        }
-    return t;
-}
 
 // The calculation as the window's loops walk it, draw by draw.
 std::vector<std::int32_t> Letterale(const TabellaSpie& t, const ParametriTabulato& p) {
@@ -87,7 +69,7 @@ TEST(TabulatoGruppiCasuale, AgreesWithTheDrawByDrawWalk) {
     std::mt19937 rng(63);
     for (int prova = 0; prova < 6; ++prova) {
         const int massimo = prova % 2 ? 30 : 90; // small ranges put a number on two wheels often
-        SorgenteTabulato s(Casuale(rng, 140, massimo));
+        SorgenteTabulato s(Casuale(rng, 140, massimo, 25));
         const std::vector<std::vector<int>> pool = {{1}, {2, 3, 8, 11}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
         for (int f = 0; f < 4; ++f)
             for (const auto& ruote : pool)
@@ -113,7 +95,7 @@ TEST(TabulatoGruppiCasuale, AgreesWithTheDrawByDrawWalk) {
 
 TEST(TabulatoGruppiCasi, NothingCountedWithoutOutingsWheelsOrRoomBeforeTheEnd) {
     std::mt19937 rng(5);
-    SorgenteTabulato s(Casuale(rng, 60, 90));
+    SorgenteTabulato s(Casuale(rng, 60, 90, 25));
     auto somma = [](const TabulatoGruppi& t) {
         std::int64_t c = 0;
         for (auto v : t.Conteggi) c += v;
