@@ -1,6 +1,7 @@
 #pragma once
-// Small random Lotto tables and the families' group arithmetic, for the literal walks of the
+// Hand-made Lotto tables, the folder's random ones and the families' group arithmetic, for the literal walks of the
 // single-wheel tabulato tests.
+#include "TabellaCasuale.h"
 #include "forecast/spies/UsciteSpia.h"
 #include "rational/followup/Seguito.h"
 
@@ -26,21 +27,7 @@ inline void Metti(forecast::spie::TabellaSpie& t, std::int32_t d, int r, std::ar
 
 // d draws of five distinct numbers 1..massimo on every wheel, now and then a wheel not drawn.
 inline forecast::spie::TabellaSpie Casuale(std::mt19937& rng, std::int32_t d, int massimo) {
-    auto t = Vuota(d);
-    std::uniform_int_distribution<int> num(1, massimo), vuota(0, 25);
-    for (std::int32_t e = 1; e <= d; ++e)
-        for (int r = 1; r <= 11; ++r) {
-            if (vuota(rng) == 0) continue;
-            std::array<int, 5> v{};
-            for (std::size_t p = 0; p < 5; ++p) {
-                int x;
-                do x = num(rng);
-                while (std::find(v.begin(), v.begin() + static_cast<long>(p), x) != v.begin() + static_cast<long>(p));
-                v[p] = x;
-            }
-            Metti(t, e, r, v);
-        }
-    return t;
+    return provagruppi::Casuale(rng, d, massimo, 25);
 }
 
 // The group of a number by each family's arithmetic; a missing number belongs to none.
