@@ -161,6 +161,12 @@ FinestraTabulatoRuota::FinestraTabulatoRuota(const char* nome, bool sestine)
         cmdOkSfaldamenti->Click = [this] { fraSfaldamenti->SetVisible(false); };
         cboNumero->Click = [this] { MostraNumeriSegnalati(); };
         cmdTrovaSfaldamenti->Click = [this] { cmdTrovaSfaldamenti_Click(); };
+        // The spia's date sorts by its draw, kept right-aligned in the fifth column.
+        lvSfaldamenti->ColumnClick = [this](int colonna) {
+            lvSfaldamenti->SetSortKey(colonna - 1 == 0 ? 4 : colonna - 1);
+            lvSfaldamenti->SetSorted(true);
+            lvSfaldamenti->SetSortOrder(1 - lvSfaldamenti->SortOrder());
+        };
     }
 
     FormLoad = [this] { Form_Load(); };

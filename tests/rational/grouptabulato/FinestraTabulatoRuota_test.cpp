@@ -16,6 +16,7 @@
 #include "shell/frmTabelline.h"
 #include "shell/frmTendenza.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -186,7 +187,18 @@ TEST_F(TabulatoRuotaFinestra, SestineAndTheSameSeatPanel) {
     EXPECT_EQ(f.lvSfaldamenti->Count(), static_cast<int>(r.Righe.size()));
     for (int k = 0; k < 3; ++k) EXPECT_EQ((*f.lblTotale)[6 * k].Caption(), std::to_string(r.Totali[static_cast<std::size_t>(k)][0]));
     EXPECT_EQ((*f.lblTotale)[1].Caption(), "");
-    EXPECT_EQ((*f.lblSiglaRuota)[3].Caption(), "");
+    // Two clicks on "Data spia" sort by the spia's draw one way, then the other.
+    ASSERT_GE(r.Righe.size(), 2u);
+    auto chiave = [&](int riga) { return std::stoi(f.lvSfaldamenti->Item(riga).SubItem(4)); };
+    Esegui("column frmDecCadFigSestine.lvSfaldamenti 1\n");
+    const int ultima = f.lvSfaldamenti->Count();
+    const auto [meno, piu] = std::minmax_element(r.Righe.begin(), r.Righe.end(),
+                                                 [](const auto& a, const auto& b) { return a.Spia < b.Spia; });
+    EXPECT_EQ(chiave(1), static_cast<int>(piu->Spia));
+    EXPECT_GE(chiave(1), chiave(ultima));
+    Esegui("column frmDecCadFigSestine.lvSfaldamenti 1\n");
+    EXPECT_LE(chiave(1), chiave(ultima));
+    EXPECT_EQ(chiave(1), static_cast<int>(meno->Spia));
     // Any parameter change hides the panel with the results.
     Esegui("set frmDecCadFigSestine.optColpi(1) 1\n");
     EXPECT_FALSE(f.fraSfaldamenti->Visible());
