@@ -19,13 +19,13 @@ void Metti(std::string& riga, std::size_t colonna, const std::string& s) {
     riga.replace(colonna - 1, s.size(), s);
 }
 
+} // namespace
+
 std::string Maiuscolo(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return s;
 }
-
-} // namespace
 
 Evoluzione CalcolaEvoluzione(const SorgenteTabulato& s, const ParametriEvoluzione& p) {
     Evoluzione e;

@@ -44,6 +44,8 @@ struct Evoluzione {
 
 Evoluzione CalcolaEvoluzione(const SorgenteTabulato& s, const ParametriEvoluzione& p);
 
+// The wheel name as the evolution's title and file name write it: ASCII letters in capitals.
+std::string Maiuscolo(std::string s);
 // The outcome entry of one foreseen member: "Ic " when not out, "9' ", "10'".
 std::string EsitoColpo(std::int32_t colpo);
 // The text file's lines (the printout prints the same layout); date gives a draw's dd/mm/yyyy.

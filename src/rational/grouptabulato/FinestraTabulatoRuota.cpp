@@ -13,6 +13,7 @@
 #include "common/StampaProtetta.h"
 #include "rational/grouptabulato/RapportoTabulatoRuota.h"
 #include "rational/grouptabulato/StampaTabulatoGruppi.h"
+#include "rational/grouptabulato/frmEvoluzione.h"
 #include "shell/frmProbabiliAbbinamenti.h"
 #include "shell/frmTabelline.h"
 #include "shell/frmTendenza.h"
@@ -111,6 +112,8 @@ FinestraTabulatoRuota::FinestraTabulatoRuota(const char* nome, bool sestine)
       cmdProbabiliAbbinamenti(*this, "cmdProbabiliAbbinamenti", {7250, 7500, 1900, 375}, "Abbinamenti probabili"),
       cmdCancellaAbbinamenti(*this, "cmdCancellaAbbinamenti", {9200, 7500, 300, 375}),
       cmdTabellina(*this, "cmdTabellina", {11200, 5430, 400, 315}, "S"),
+      cmdEvoluzione(*this, "cmdEvoluzione", {7250, 7950, 1200, 375}, "Evoluzione"),
+      cmdCancellaEvoluzioni(*this, "cmdCancellaEvoluzioni", {8500, 7950, 300, 375}),
       ProgressBar1(*this, {120, 8880, 12500, 255}) {
     SetCaption(sestine ? "Quintara - Tabulato decine/cadenze/figure/sestine Lumira" : "Quintara - Tabulato decine/cadenze/figure");
     SetClientSize(12800, 9240);
@@ -125,7 +128,7 @@ FinestraTabulatoRuota::FinestraTabulatoRuota(const char* nome, bool sestine)
         c->SetValue(ui::vbChecked);
         c->SetEnabled(i >= 1 && i <= 9);
     }
-    for (ui::CommandButton* b : {&Command1, &cmdCancellaAbbinamenti}) b->SetToolTipText("Chiude tutte le finestre");
+    for (ui::CommandButton* b : {&Command1, &cmdCancellaAbbinamenti, &cmdCancellaEvoluzioni}) b->SetToolTipText("Chiude tutte le finestre");
 
     if (sestine) {
         cmdSfaldamentiInSede = std::make_unique<ui::CommandButton>(*this, "cmdSfaldamentiInSede", ui::Rect{9600, 7500, 2600, 375},
@@ -208,6 +211,8 @@ FinestraTabulatoRuota::FinestraTabulatoRuota(const char* nome, bool sestine)
             if (f->Name() == shell::frmProbabiliAbbinamenti::FormName) f->Unload();
     };
     cmdTabellina.Click = [this] { cmdTabellina_Click(); };
+    cmdEvoluzione.Click = [this] { cmdEvoluzione_Click(); };
+    cmdCancellaEvoluzioni.Click = [this] { evoluzioni_.ChiudiTutte(); };
 }
 
 void FinestraTabulatoRuota::Form_Load() {
@@ -418,6 +423,20 @@ void FinestraTabulatoRuota::cmdProbabiliAbbinamenti_Click() {
     const std::string titolo =
         std::string("Probabili abbinamenti in ") + nomi[static_cast<int>(Tipo())] + " su " + NomeRuota();
     shell::frmProbabiliAbbinamenti::Aggiungi(*this, titolo, " " + std::to_string(RuotaScelta), righe);
+}
+
+void FinestraTabulatoRuota::cmdEvoluzione_Click() {
+    if (ListView1.Count() == 0 || gruppo_ < 0) return;
+    const auto trovata = common::CercaEstrazione(txtDataFine.Text(), false);
+    if (trovata.ErroreData) return;
+    tabulatogruppi::ParametriEvoluzione p;
+    p.Tipo = Tipo();
+    p.Gruppo = gruppo_;
+    p.Fine = trovata.EstrazioneTrovata;
+    p.Ruota = RuotaScelta;
+    p.Volte = Intero(txtNumeroVolte.Text());
+    // Ownerless, each cascades from this window and stays on the screen.
+    evoluzioni_.Aggiungi(*this, tabulatogruppi::frmEvoluzione::Apri(p));
 }
 
 void FinestraTabulatoRuota::cmdPrintToFile_Click() {

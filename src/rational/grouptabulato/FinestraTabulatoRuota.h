@@ -54,6 +54,7 @@ public:
     ui::CommandButton Command1;
     ui::CommandButton cmdProbabiliAbbinamenti, cmdCancellaAbbinamenti;
     ui::CommandButton cmdTabellina;
+    ui::CommandButton cmdEvoluzione, cmdCancellaEvoluzioni;
     common::BarraAvanzamento ProgressBar1;
     // The same-seat panel (sestine window only).
     std::unique_ptr<ui::CommandButton> cmdSfaldamentiInSede;
@@ -70,6 +71,7 @@ public:
     seguito::Famiglia Tipo() const;
     const tabulatogruppi::TabulatoGruppi& Tabulato() const { return tabulato_; }
     rational::seguito::FinestreRisultato& Risultati() { return risultati_; }
+    rational::seguito::FinestreRisultato& Evoluzioni() { return evoluzioni_; }
 
     void cmdCalcola_Click();
     void PulisciTabulato();
@@ -82,6 +84,7 @@ private:
     void SpostaGruppo(int passo);
     void cmdTendenzaBreve_Click();
     void cmdTabellina_Click();
+    void cmdEvoluzione_Click();
     void cmdProbabiliAbbinamenti_Click();
     void cmdPrintToFile_Click();
     void cmdStampa_Click();
@@ -102,7 +105,7 @@ private:
     tabulatogruppi::GrigliaGruppo griglia_;
     int gruppo_ = -1;
     std::int32_t fine_ = 0;
-    rational::seguito::FinestreRisultato risultati_;
+    rational::seguito::FinestreRisultato risultati_, evoluzioni_;
 };
 
 } // namespace rational::grouptabulato

@@ -4,11 +4,13 @@
 #include "rational/grouptabulato/frmDecCadFigRazionale.h"
 #include "rational/grouptabulato/frmDecCadFigSestine.h"
 #include "rational/grouptabulato/frmDecCadFigSestineTutte.h"
+#include "rational/grouptabulato/frmEvoluzione.h"
 
 namespace rational {
 
 QUINTARA_FINESTRE {
     ui::RegisterForm<tabulatogruppi::frmDecCadFigSestineTutte>(ui::Instancing::Single);
+    ui::RegisterForm<tabulatogruppi::frmEvoluzione>(ui::Instancing::NewPerOpen);
     ui::RegisterForm<grouptabulato::frmDecCadFigRazionale>(ui::Instancing::Single);
     ui::RegisterForm<grouptabulato::frmDecCadFigSestine>(ui::Instancing::Single);
 }

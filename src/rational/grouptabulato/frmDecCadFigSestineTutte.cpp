@@ -10,6 +10,7 @@
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "rational/grouptabulato/StampaTabulatoGruppi.h"
+#include "rational/grouptabulato/frmEvoluzione.h"
 #include "shell/frmProbabiliAbbinamenti.h"
 #include "shell/frmTabelline.h"
 #include "shell/frmTendenza.h"
@@ -114,6 +115,8 @@ frmDecCadFigSestineTutte::frmDecCadFigSestineTutte()
       cmdProbabiliAbbinamenti(*this, "cmdProbabiliAbbinamenti", {9240, 8700, 1800, 375}, "Abbinamenti probabili"),
       cmdCancellaAbbinamenti(*this, "cmdCancellaAbbinamenti", {11100, 8700, 400, 375}),
       cmdTabellina(*this, "cmdTabellina", {11600, 8700, 400, 375}, "S"),
+      cmdEvoluzione(*this, "cmdEvoluzione", {12100, 8700, 1200, 375}, "Evoluzione"),
+      cmdCancellaEvoluzioni(*this, "cmdCancellaEvoluzioni", {13400, 8700, 400, 375}),
       ListView1(&Frame1[0], "ListView1", {120, 240, 8640, 6240}),
       ProgressBar1(*this, {120, 9480, 14900, 255}) {
     SetCaption("Quintara - Tabulato decine/cadenze/figure/sestine Lumira");
@@ -127,6 +130,7 @@ frmDecCadFigSestineTutte::frmDecCadFigSestineTutte()
     optEvidenzia[0].SetValue(true);
     Command1.SetToolTipText("Chiude tutte le finestre");
     cmdCancellaAbbinamenti.SetToolTipText("Chiude tutte le finestre");
+    cmdCancellaEvoluzioni.SetToolTipText("Chiude tutte le finestre");
     for (int i = 0; i <= 15; ++i) chkDecina[i].SetEnabled(i >= 1 && i <= 9);
 
     FormLoad = [this] { Form_Load(); };
@@ -158,6 +162,8 @@ frmDecCadFigSestineTutte::frmDecCadFigSestineTutte()
             if (dynamic_cast<shell::frmProbabiliAbbinamenti*>(f)) f->Unload();
     };
     cmdTabellina.Click = [this] { cmdTabellina_Click(); };
+    cmdEvoluzione.Click = [this] { cmdEvoluzione_Click(); };
+    cmdCancellaEvoluzioni.Click = [this] { evoluzioni_.ChiudiTutte(); };
 }
 
 void frmDecCadFigSestineTutte::Form_Load() {
@@ -214,10 +220,12 @@ void frmDecCadFigSestineTutte::LeggiRuote() {
         RuotaSingola = ultima;
         DescrizioneRuote = Trim(c.NomiRuote[static_cast<std::size_t>(ultima)]);
         cmdTendenzaBreve.SetEnabled(FamigliaScelta() == Famiglia::Decine);
+        cmdEvoluzione.SetEnabled(true);
         return;
     }
     RuotaSingola = 0;
     cmdTendenzaBreve.SetEnabled(false);
+    cmdEvoluzione.SetEnabled(false);
     const int sede = chkRuota[0].Value() == ui::vbChecked ? -1 : common::SedeDelleRuote(ruote);
     if (sede >= 0) {
         DescrizioneRuote = NomiSedi[sede];
@@ -406,6 +414,21 @@ void frmDecCadFigSestineTutte::cmdTabellina_Click() {
     d.ColonneMinime = s.ColonneMinime;
     d.Descrizione = lblDescrizioneDecina.Caption() + " su " + DescrizioneRuote + " al " + txtDataFine.Text();
     shell::frmTabelline::Apri(*this, d);
+}
+
+void frmDecCadFigSestineTutte::cmdEvoluzione_Click() {
+    if (ListView1.Count() == 0 || RuotaSingola < 1) return;
+    const auto trovata = common::CercaEstrazione(txtDataFine.Text(), false);
+    if (trovata.ErroreData) return;
+    ParametriEvoluzione p;
+    p.Tipo = FamigliaScelta();
+    p.Gruppo = GruppoCorrente;
+    p.Fine = trovata.EstrazioneTrovata;
+    p.Ruota = RuotaSingola;
+    p.Volte = Intero(txtNumeroVolte.Text(), 32767);
+    auto& e = frmEvoluzione::Apri(p);
+    // Ownerless, they cascade from the tabulato window and stay on the screen.
+    evoluzioni_.Aggiungi(*this, e);
 }
 
 void frmDecCadFigSestineTutte::cmdPrintToFile_Click() {

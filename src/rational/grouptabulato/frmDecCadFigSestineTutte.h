@@ -51,6 +51,7 @@ public:
     ui::CheckBox chkLaterali;
     ui::CommandButton Command1;
     ui::CommandButton cmdProbabiliAbbinamenti, cmdCancellaAbbinamenti, cmdTabellina;
+    ui::CommandButton cmdEvoluzione, cmdCancellaEvoluzioni;
     ui::ListView ListView1;
     common::BarraAvanzamento ProgressBar1;
 
@@ -66,6 +67,8 @@ public:
     const TabulatoGruppi* Tabulato() const { return tabulato_ ? &*tabulato_ : nullptr; }
     // The tendency windows still open.
     std::vector<ui::Form*> FinestreAperte() { return finestre_.Aperte(); }
+    // The evolution windows still open.
+    std::vector<ui::Form*> FinestreEvoluzione() { return evoluzioni_.Aperte(); }
 
     void cmdCalcola_Click();
     void AzzeraTabulato();
@@ -82,6 +85,7 @@ private:
     void cmdTendenzaBreve_Click();
     void cmdProbabiliAbbinamenti_Click();
     void cmdTabellina_Click();
+    void cmdEvoluzione_Click();
     void cmdPrintToFile_Click();
     void cmdStampa_Click();
     Famiglia FamigliaScelta() const;
@@ -94,7 +98,7 @@ private:
     GrigliaGruppo griglia_;
     std::unique_ptr<SorgenteTabulato> sorgente_;
     std::vector<common::RecordEstrazione> letti_;
-    seguito::FinestreRisultato finestre_;
+    seguito::FinestreRisultato finestre_, evoluzioni_;
 };
 
 } // namespace rational::tabulatogruppi

@@ -11,6 +11,7 @@
 #include "rational/grouptabulato/TabulatoGruppi.h"
 #include "rational/grouptabulato/frmDecCadFigRazionale.h"
 #include "rational/grouptabulato/frmDecCadFigSestine.h"
+#include "rational/grouptabulato/frmEvoluzione.h"
 #include "shell/Windows.h"
 #include "shell/frmProbabiliAbbinamenti.h"
 #include "shell/frmTabelline.h"
@@ -199,6 +200,17 @@ TEST_F(TabulatoRuotaFinestra, SestineAndTheSameSeatPanel) {
     Esegui("column frmDecCadFigSestine.lvSfaldamenti 1\n");
     EXPECT_LE(chiave(1), chiave(ultima));
     EXPECT_EQ(chiave(1), static_cast<int>(meno->Spia));
+    // Each evolution opens one more ownerless window for the sestina shown; close-all ends them.
+    Esegui("click frmDecCadFigSestine.cmdSuccessiva\n"
+           "click frmDecCadFigSestine.cmdEvoluzione\nclick frmDecCadFigSestine.cmdEvoluzione\n");
+    ASSERT_EQ(f.Evoluzioni().Aperte().size(), 2u);
+    const auto& e = dynamic_cast<rational::tabulatogruppi::frmEvoluzione&>(*f.Evoluzioni().Aperte()[1]);
+    EXPECT_EQ(e.Dati().Gruppo, 12);
+    EXPECT_EQ(e.Dati().Ruota, 1);
+    EXPECT_EQ(e.Dati().Fine, fine);
+    EXPECT_EQ(e.Dati().Tipo, Famiglia::SestineLumira);
+    Esegui("click frmDecCadFigSestine.cmdCancellaEvoluzioni\n");
+    EXPECT_TRUE(f.Evoluzioni().Aperte().empty());
     // Any parameter change hides the panel with the results.
     Esegui("set frmDecCadFigSestine.optColpi(1) 1\n");
     EXPECT_FALSE(f.fraSfaldamenti->Visible());

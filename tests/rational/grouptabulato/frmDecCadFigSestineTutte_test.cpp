@@ -8,6 +8,7 @@
 #include "common/Windows.h"
 #include "rational/Windows.h"
 #include "rational/grouptabulato/frmDecCadFigSestineTutte.h"
+#include "rational/grouptabulato/frmEvoluzione.h"
 #include "shell/Windows.h"
 #include "shell/frmProbabiliAbbinamenti.h"
 #include "shell/frmTabelline.h"
@@ -209,6 +210,67 @@ TEST_F(TabulatoFinestra, TendencyPairsSumsCloseAllReportAndPrint) {
            "click frmDecCadFigSestineTutte.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
     EXPECT_EQ(platform.Documents()[0].Pages.size(), 2u);
+}
+
+TEST_F(TabulatoFinestra, EvolutionWindowsRecountFollowAndCloseAll) {
+    auto& f = Apri();
+    Esegui("set frmDecCadFigSestineTutte.chkRuota(0) 0\nset frmDecCadFigSestineTutte.chkRuota(11) 0\n");
+    for (int r = 1; r <= 10; ++r)
+        if (r != 4) Esegui("set frmDecCadFigSestineTutte.chkRuota(" + std::to_string(r) + ") 0\n");
+    Esegui("set frmDecCadFigSestineTutte.chkRuota(4) 1\n");
+    ASSERT_EQ(f.RuotaSingola, 4);
+    // Before a calculation the button does nothing.
+    Esegui("click frmDecCadFigSestineTutte.cmdEvoluzione\n");
+    EXPECT_TRUE(Tutte<frmEvoluzione>().empty());
+    const std::int32_t fine = common::ctx().NumeroEstrazioni - 5;
+    Esegui("set frmDecCadFigSestineTutte.txtDataFine " + common::DataEstrazione(fine) + "\nset frmDecCadFigSestineTutte.optTipo(2) 1\n"
+           "set frmDecCadFigSestineTutte.txtNumeroVolte 9\nclick frmDecCadFigSestineTutte.cmdCalcola\n"
+           "click frmDecCadFigSestineTutte.cmdSuccessiva\nclick frmDecCadFigSestineTutte.cmdEvoluzione\n"
+           "click frmDecCadFigSestineTutte.cmdSuccessiva\nclick frmDecCadFigSestineTutte.cmdEvoluzione\n");
+    auto finestre = Tutte<frmEvoluzione>();
+    ASSERT_EQ(finestre.size(), 2u);
+    frmEvoluzione& e = *finestre[0];
+    EXPECT_EQ(e.Caption(), " Evoluzione");
+    EXPECT_EQ(e.lblRuotaConsiderata.Caption(), "Genova");
+    EXPECT_EQ(e.lblDescrizioneElemento.Caption(), "Figura 2");
+    EXPECT_EQ(finestre[1]->lblDescrizioneElemento.Caption(), "Figura 3");
+    EXPECT_EQ(e.lblDataEst[18].Caption(), common::DataEstrazione(fine));
+    const auto a = common::ctx().Estrazioni.Tutti();
+    const SorgenteTabulato s(forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), {}));
+    const Evoluzione atteso = CalcolaEvoluzione(s, {Famiglia::Figure, 2, fine, 4, 9, false});
+    for (int r = 1; r <= 18; ++r) {
+        const auto& b = atteso.Righe[static_cast<std::size_t>(r - 1)].Blocchi[0];
+        EXPECT_EQ(e.lblNumeroUscito[r].Caption(), b.Uscito ? std::to_string(b.Uscito) : "-");
+        EXPECT_EQ(e.lblPercentuale[r].Caption(), b.Uscito ? std::to_string(b.Percentuale) : "-");
+    }
+    // Reading by column, recalculated on the window's own group and end draw.
+    Esegui("set frmEvoluzione.cboLettura #1\n");
+    e.cmdAggiorna.Click();
+    const Evoluzione verticale = CalcolaEvoluzione(s, {Famiglia::Figure, 2, fine, 4, 9, true});
+    EXPECT_EQ(e.Risultato().Descrizione, "Figura 2");
+    for (int r = 1; r <= 18; ++r) {
+        const auto& b = verticale.Righe[static_cast<std::size_t>(r - 1)].Blocchi[0];
+        std::string previsti;
+        for (int x : b.Previsti) previsti += std::to_string(x) + " ";
+        EXPECT_EQ(e.lblNumeriPrevisti[r].Caption(), b.Uscito ? previsti : "-");
+    }
+    // The text file, appended on Yes.
+    const auto file = dir.path() / "evo.txt";
+    Esegui("answer save " + file.string() + "\n");
+    e.cmdPrintToFile.Click();
+    EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "Evoluzione_Figura 2_GENOVA");
+    Esegui("answer save " + file.string() + "\nanswer msgbox yes\n");
+    e.cmdPrintToFile.Click();
+    std::string testo;
+    ASSERT_TRUE(common::LeggiFileIntero(file, testo));
+    const std::string titolo = "   Evoluzione Figura 2 su GENOVA\r\n";
+    ASSERT_EQ(testo.find(titolo), 0u);
+    EXPECT_NE(testo.find(titolo, 1), std::string::npos);
+    // Close-all closes them, also after the user closed one by hand.
+    finestre[1]->Unload();
+    Esegui("click frmDecCadFigSestineTutte.cmdCancellaEvoluzioni\n");
+    EXPECT_TRUE(Tutte<frmEvoluzione>().empty());
+    EXPECT_TRUE(f.FinestreEvoluzione().empty());
 }
 
 } // namespace
