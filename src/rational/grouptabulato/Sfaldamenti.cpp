@@ -73,6 +73,33 @@ std::vector<int> NumeriSfaldati(const TabellaSpie& t, int ruota, const seguito::
     return out;
 }
 
+namespace {
+
+std::string ConSegno(int n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+
+} // namespace
+
+TitoliSfaldamento TitoliDelNumero(seguito::Famiglia f, int gruppo, int n, std::string_view ruota, bool lumiraMinuscolo) {
+    using seguito::Famiglia;
+    const std::string parola = f == Famiglia::Cadenze  ? "cadenza"
+                               : f == Famiglia::Figure ? "figura"
+                               : f == Famiglia::Decine ? "decina"
+                               : lumiraMinuscolo       ? "sestina lumira"
+                                                       : "sestina Lumira";
+    return {"Sfaldamento " + parola + " " + ConSegno(gruppo) + " - n. " + ConSegno(n),
+            "Analisi n." + std::to_string(n) + " in " + parola + " su " + std::string(ruota)};
+}
+
+ElencoSfaldati ElencoNumeriSfaldati(const std::vector<int>& numeri, seguito::Famiglia f, std::string_view gruppo,
+                                    std::string_view ruota, int colpi, int sortite) {
+    ElencoSfaldati e;
+    for (int n : numeri) e.Righe.push_back(std::to_string(n));
+    if (e.Righe.empty() && f != seguito::Famiglia::Figure) e.Righe.emplace_back("Nessun numero presente");
+    e.Titolo = "Numeri sfaldati in " + std::string(gruppo) + " su " + std::string(ruota);
+    e.Parametri = "nelle ultime " + ConSegno(sortite) + " sortite entro " + ConSegno(colpi) + " colpi";
+    return e;
+}
+
 std::vector<std::array<std::string, 8>> RigheSfaldamento(const std::vector<UscitaSfaldata>& uscite,
                                                          const DataDi& data) {
     std::vector<std::array<std::string, 8>> righe;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rational::grouptabulato {
@@ -39,6 +40,24 @@ std::vector<UscitaSfaldata> SfaldamentiDelNumero(const forecast::spie::TabellaSp
 // ascending. An outing with no sfaldamento up to fine is passed over.
 std::vector<int> NumeriSfaldati(const forecast::spie::TabellaSpie& t, int ruota, const seguito::Gruppi& famiglia,
                                 int etichetta, std::int32_t fine, int colpi, int sortite);
+
+// The caption and title of a number's sfaldamenti window: "Sfaldamento cadenza  3 - n.  13" and
+// "Analisi n.13 in cadenza su Bari". The drill-down of the sestine window writes "lumira" in
+// lower case, as that window always has.
+struct TitoliSfaldamento {
+    std::string Caption, Titolo;
+};
+TitoliSfaldamento TitoliDelNumero(seguito::Famiglia f, int gruppo, int n, std::string_view ruota,
+                                  bool lumiraMinuscolo = false);
+
+// The lines of the sfaldati numbers' window: the numbers, or the notice when none qualifies
+// (the figure leave the list empty), the title and the parameter line.
+struct ElencoSfaldati {
+    std::vector<std::string> Righe;
+    std::string Titolo, Parametri;
+};
+ElencoSfaldati ElencoNumeriSfaldati(const std::vector<int>& numeri, seguito::Famiglia f, std::string_view gruppo,
+                                    std::string_view ruota, int colpi, int sortite);
 
 // The eight cells of the result window's rows, oldest outing first: outing date, colpo ("3' colpo"),
 // positions 1 to 5 (the member right-aligned in 2, else one blank) and the sfaldamento date; an

@@ -318,4 +318,20 @@ TEST(NumeriSegnalati, TheHighlightedCellsOfTheSpiaRow) {
     EXPECT_EQ(NumeriSegnalati(vert, 2), (std::vector<int>{12}));
 }
 
+TEST(SfaldamentiTesti, CaptionsTitlesAndSearchLines) {
+    const auto c = TitoliDelNumero(Famiglia::Cadenze, 3, 13, "Bari");
+    EXPECT_EQ(c.Caption, "Sfaldamento cadenza  3 - n.  13");
+    EXPECT_EQ(c.Titolo, "Analisi n.13 in cadenza su Bari");
+    EXPECT_EQ(TitoliDelNumero(Famiglia::SestineLumira, 12, 27, "Roma").Caption, "Sfaldamento sestina Lumira  12 - n.  27");
+    EXPECT_EQ(TitoliDelNumero(Famiglia::SestineLumira, 12, 27, "Roma", true).Titolo, "Analisi n.27 in sestina lumira su Roma");
+
+    const auto e = ElencoNumeriSfaldati({7, 25}, Famiglia::Decine, "Decina  3", "Bari", 3, 2);
+    EXPECT_EQ(e.Righe, (std::vector<std::string>{"7", "25"}));
+    EXPECT_EQ(e.Titolo, "Numeri sfaldati in Decina  3 su Bari");
+    EXPECT_EQ(e.Parametri, "nelle ultime  2 sortite entro  3 colpi");
+    EXPECT_EQ(ElencoNumeriSfaldati({}, Famiglia::SestineLumira, "", "", 3, 2).Righe,
+              std::vector<std::string>{"Nessun numero presente"});
+    EXPECT_TRUE(ElencoNumeriSfaldati({}, Famiglia::Figure, "", "", 3, 2).Righe.empty());
+}
+
 } // namespace
