@@ -8,13 +8,14 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+// Named apart: the benchmarks build as one unit.
+namespace banco_tabulato_ruota {
 
-using namespace rational::grouptabulato;
 using rational::seguito::Famiglia;
+using rational::grouptabulato::ParametriSede;
 
-const rational::tabulatogruppi::SorgenteTabulato& Demo() {
-    statsbench::CartellaDemo();
+const rational::tabulatogruppi::SorgenteTabulato& SorgenteDemo() {
+    statsbench::CartellaSorgenteDemo();
     static const rational::tabulatogruppi::SorgenteTabulato s([] {
         const auto a = common::ctx().Estrazioni.Tutti();
         return forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
@@ -23,7 +24,7 @@ const rational::tabulatogruppi::SorgenteTabulato& Demo() {
 }
 
 void TabulatoUnaRuota(benchmark::State& state) {
-    const auto& s = Demo();
+    const auto& s = SorgenteDemo();
     const rational::tabulatogruppi::ParametriTabulato p{{1}, Famiglia::Decine, s.Ultima(), 27, 0, false};
     for (auto _ : state) benchmark::DoNotOptimize(rational::tabulatogruppi::CalcolaTabulato(s, p));
 }
@@ -31,30 +32,30 @@ BENCHMARK(TabulatoUnaRuota)->Unit(benchmark::kMillisecond);
 
 // "Sfaldamento di ogni n.": the ten histories of decina 1 on Bari.
 void SfaldamentoDiOgniNumero(benchmark::State& state) {
-    const auto& s = Demo();
+    const auto& s = SorgenteDemo();
     const auto g = rational::seguito::GruppiDi(Famiglia::Decine);
     for (auto _ : state)
-        for (int n = 1; n <= 10; ++n) benchmark::DoNotOptimize(SfaldamentiDelNumero(s.Tabella(), 1, g, n, s.Ultima(), 27));
+        for (int n = 1; n <= 10; ++n) benchmark::DoNotOptimize(rational::grouptabulato::SfaldamentiDelNumero(s.Tabella(), 1, g, n, s.Ultima(), 27));
 }
 BENCHMARK(SfaldamentoDiOgniNumero)->Unit(benchmark::kMillisecond);
 
 void RicercaSfaldati(benchmark::State& state) {
-    const auto& s = Demo();
+    const auto& s = SorgenteDemo();
     const auto g = rational::seguito::GruppiDi(Famiglia::Cadenze);
-    for (auto _ : state) benchmark::DoNotOptimize(NumeriSfaldati(s.Tabella(), 1, g, 0, s.Ultima(), 3, 27));
+    for (auto _ : state) benchmark::DoNotOptimize(rational::grouptabulato::NumeriSfaldati(s.Tabella(), 1, g, 0, s.Ultima(), 3, 27));
 }
 BENCHMARK(RicercaSfaldati)->Unit(benchmark::kMillisecond);
 
 void StessaSede(benchmark::State& state) {
-    const auto& s = Demo();
+    const auto& s = SorgenteDemo();
     const auto g = rational::seguito::GruppiDi(Famiglia::Decine);
     ParametriSede p;
     p.Ruota = 8; // Roma: four wheels
     p.Fine = s.Ultima();
     p.Spia = 21;
     p.Segnalati = {22, 23, 25, 27, 29, 30};
-    for (auto _ : state) benchmark::DoNotOptimize(SfaldamentiInSede(s.Tabella(), g, p));
+    for (auto _ : state) benchmark::DoNotOptimize(rational::grouptabulato::SfaldamentiInSede(s.Tabella(), g, p));
 }
 BENCHMARK(StessaSede)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace banco_tabulato_ruota
