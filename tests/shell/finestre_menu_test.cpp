@@ -17,11 +17,10 @@ namespace {
 // The windows that menu entries name and no library brings yet: the entries stay disabled.
 const std::set<std::string> kDaCostruire = {
     "frmDecineCompleteTutte",
-    "frmFormazioniClassicheSuperEnalotto",
     "frmLibro", "frmLibroCompleto",
-    "frmLunghette", "frmMorvelaSuper", "frmNumeriRipetutiSuperEnalotto", "frmQuindicine",
-    "frmQuindicineComplete", "frmQuindicineCompleteGaruzziSedi", "frmRicercaNumeriSuperEnalotto",
-    "frmRiepilogoPR", "frmRitMultiSuperEnalotto",
+    "frmLunghette", "frmQuindicine",
+    "frmQuindicineComplete", "frmQuindicineCompleteGaruzziSedi",
+    "frmRiepilogoPR",
     "frmSestineLumiraCompleteTutte", "frmStatisticaCinquina", "frmStatisticaCinquinaBis",
     "frmStatisticaCinquinaDecine", "frmVediAbbinamentiPercentuale", "frmVerificaSegnalazioni",
 };

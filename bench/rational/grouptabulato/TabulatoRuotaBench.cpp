@@ -4,6 +4,7 @@
 
 #include "common/Context.h"
 #include "rational/grouptabulato/Sfaldamenti.h"
+#include "rational/grouptabulato/SfaldamentiRuota.h"
 #include "rational/grouptabulato/TabulatoGruppi.h"
 
 #include <benchmark/benchmark.h>
@@ -12,7 +13,7 @@
 namespace banco_tabulato_ruota {
 
 using rational::seguito::Famiglia;
-using rational::grouptabulato::ParametriSede;
+namespace tg = rational::tabulatogruppi;
 
 const rational::tabulatogruppi::SorgenteTabulato& SorgenteDemo() {
     statsbench::CartellaSorgenteDemo();
@@ -33,28 +34,28 @@ BENCHMARK(TabulatoUnaRuota)->Unit(benchmark::kMillisecond);
 // "Sfaldamento di ogni n.": the ten histories of decina 1 on Bari.
 void SfaldamentoDiOgniNumero(benchmark::State& state) {
     const auto& s = SorgenteDemo();
-    const auto g = rational::seguito::GruppiDi(Famiglia::Decine);
     for (auto _ : state)
-        for (int n = 1; n <= 10; ++n) benchmark::DoNotOptimize(rational::grouptabulato::SfaldamentiDelNumero(s.Tabella(), 1, g, n, s.Ultima(), 27));
+        for (int n = 1; n <= 10; ++n)
+            benchmark::DoNotOptimize(tg::SfaldamentoDelNumero(s.Tabella(), {1}, Famiglia::Decine, n, s.Ultima(), 27));
 }
 BENCHMARK(SfaldamentoDiOgniNumero)->Unit(benchmark::kMillisecond);
 
 void RicercaSfaldati(benchmark::State& state) {
     const auto& s = SorgenteDemo();
-    const auto g = rational::seguito::GruppiDi(Famiglia::Cadenze);
-    for (auto _ : state) benchmark::DoNotOptimize(rational::grouptabulato::NumeriSfaldati(s.Tabella(), 1, g, 0, s.Ultima(), 3, 27));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rational::grouptabulato::SfaldatiDellaRuota(s.Tabella(), 1, Famiglia::Cadenze, 0, s.Ultima(), 3, 27));
 }
 BENCHMARK(RicercaSfaldati)->Unit(benchmark::kMillisecond);
 
 void StessaSede(benchmark::State& state) {
     const auto& s = SorgenteDemo();
-    const auto g = rational::seguito::GruppiDi(Famiglia::Decine);
-    ParametriSede p;
-    p.Ruota = 8; // Roma: four wheels
+    tg::ParametriSede p;
+    p.RuotaSpia = 8; // Roma: four wheels
+    p.Ruote = {2, 3, 8, 11};
     p.Fine = s.Ultima();
     p.Spia = 21;
-    p.Segnalati = {22, 23, 25, 27, 29, 30};
-    for (auto _ : state) benchmark::DoNotOptimize(rational::grouptabulato::SfaldamentiInSede(s.Tabella(), g, p));
+    p.Controllati = {22, 23, 25, 27, 29, 30};
+    for (auto _ : state) benchmark::DoNotOptimize(tg::SfaldamentiInSede(s.Tabella(), p));
 }
 BENCHMARK(StessaSede)->Unit(benchmark::kMillisecond);
 

@@ -13,7 +13,9 @@
 #include "common/StampaProtetta.h"
 #include "rational/grouptabulato/RapportoTabulatoRuota.h"
 #include "rational/grouptabulato/StampaTabulatoGruppi.h"
+#include "rational/grouptabulato/Sfaldamenti.h"
 #include "rational/grouptabulato/frmEvoluzione.h"
+#include "rational/grouptabulato/frmSfaldamenti.h"
 #include "shell/frmProbabiliAbbinamenti.h"
 #include "shell/frmTabelline.h"
 #include "shell/frmTendenza.h"
@@ -114,6 +116,14 @@ FinestraTabulatoRuota::FinestraTabulatoRuota(const char* nome, bool sestine)
       cmdTabellina(*this, "cmdTabellina", {11200, 5430, 400, 315}, "S"),
       cmdEvoluzione(*this, "cmdEvoluzione", {7250, 7950, 1200, 375}, "Evoluzione"),
       cmdCancellaEvoluzioni(*this, "cmdCancellaEvoluzioni", {8500, 7950, 300, 375}),
+      cmdProbabilitaGenerali(*this, "cmdProbabilitaGenerali", {9000, 7950, 1900, 375}, "Sfaldamento di ogni n."),
+      cmdCancellaElenco(*this, "cmdCancellaElenco", {10950, 7950, 300, 375}),
+      cmdRicercaSfaldamenti(*this, "cmdRicercaSfaldamenti", {7250, 8400, 1700, 375}, "Ricerca sfaldamenti"),
+      lblEntro(*this, "lblEntro", {9000, 8460, 500, 255}, "entro"),
+      lblColpiDopo(*this, "lblColpiDopo", {9950, 8460, 1500, 255}, "colpi dopo le ultime"),
+      lblSortite(*this, "lblSortite", {11900, 8460, 600, 255}, "sortite"),
+      txtColpi(*this, "txtColpi", {9500, 8430, 400, 285}, "3"),
+      txtSortite(*this, "txtSortite", {11450, 8430, 400, 285}, "2"),
       ProgressBar1(*this, {120, 8880, 12500, 255}) {
     SetCaption(sestine ? "Quintara - Tabulato decine/cadenze/figure/sestine Lumira" : "Quintara - Tabulato decine/cadenze/figure");
     SetClientSize(12800, 9240);
@@ -128,7 +138,7 @@ FinestraTabulatoRuota::FinestraTabulatoRuota(const char* nome, bool sestine)
         c->SetValue(ui::vbChecked);
         c->SetEnabled(i >= 1 && i <= 9);
     }
-    for (ui::CommandButton* b : {&Command1, &cmdCancellaAbbinamenti, &cmdCancellaEvoluzioni}) b->SetToolTipText("Chiude tutte le finestre");
+    for (ui::CommandButton* b : {&Command1, &cmdCancellaAbbinamenti, &cmdCancellaEvoluzioni, &cmdCancellaElenco}) b->SetToolTipText("Chiude tutte le finestre");
 
     if (sestine) {
         cmdSfaldamentiInSede = std::make_unique<ui::CommandButton>(*this, "cmdSfaldamentiInSede", ui::Rect{9600, 7500, 2600, 375},
@@ -187,10 +197,11 @@ FinestraTabulatoRuota::FinestraTabulatoRuota(const char* nome, bool sestine)
     chkLaterali.Click = [this] { PulisciTabulato(); };
     cboPercentuale.Click = [this] { PulisciTabulato(); };
     txtDataFine.Change = [this] { PulisciTabulato(); };
-    txtNumeroVolte.KeyPress = [this](int& tasto) {
-        if (!TastoNumerico(tasto)) tasto = 0;
-        PulisciTabulato();
-    };
+    for (ui::TextBox* t : {&txtNumeroVolte, &txtColpi, &txtSortite})
+        t->KeyPress = [this](int& tasto) {
+            if (!TastoNumerico(tasto)) tasto = 0;
+            PulisciTabulato();
+        };
     cmdDataPrec.Click = [this] { SpostaData(-1); };
     cmdDataSucc.Click = [this] { SpostaData(1); };
     cmdPrecedente.Click = [this] { SpostaGruppo(-1); };
@@ -212,6 +223,14 @@ FinestraTabulatoRuota::FinestraTabulatoRuota(const char* nome, bool sestine)
     };
     cmdTabellina.Click = [this] { cmdTabellina_Click(); };
     cmdEvoluzione.Click = [this] { cmdEvoluzione_Click(); };
+    cmdProbabilitaGenerali.Click = [this] { Sfaldamenti(0); };
+    // The tendency and sfaldamenti windows are one list, closed by either button.
+    cmdCancellaElenco.Click = [this] { risultati_.ChiudiTutte(); };
+    lblEtic.On(&ui::Control::Click, [this](int i) {
+        const int n = Intero(lblEtic[i].Caption());
+        if (n >= 1 && n <= 90) Sfaldamenti(n);
+    });
+    cmdRicercaSfaldamenti.Click = [this] { cmdRicercaSfaldamenti_Click(); };
     cmdCancellaEvoluzioni.Click = [this] { evoluzioni_.ChiudiTutte(); };
 }
 
@@ -493,8 +512,10 @@ void FinestraTabulatoRuota::cmdTrovaSfaldamenti_Click() {
     mouse.SetPointer(11);
     const std::int32_t fine = CercaFine();
     if (fine == 0) return;
-    ParametriSede p;
-    p.Ruota = RuotaScelta;
+    tabulatogruppi::ParametriSede p;
+    p.RuotaSpia = RuotaScelta;
+    p.Ruote = common::RuoteDellaSedeDi(RuotaScelta);
+    p.Tipo = Tipo();
     p.Fine = fine;
     p.Volte = Intero(txtNumeroVolte.Text());
     p.LimiteColpi = LimiteColpi();
@@ -502,26 +523,68 @@ void FinestraTabulatoRuota::cmdTrovaSfaldamenti_Click() {
     bool qualcuno = false;
     for (int i = 0; i < 6; ++i)
         if ((*chkSegnalato)[i].Value() == ui::vbChecked) {
-            p.Segnalati[static_cast<std::size_t>(i)] = Intero((*lblNumeroSegnalato)[i].Caption());
+            p.Controllati[static_cast<std::size_t>(i)] = Intero((*lblNumeroSegnalato)[i].Caption());
             qualcuno = true;
         }
     if (!qualcuno) {
         ui::MsgBox("Selezionare almeno un numero da controllare!", ui::vbExclamation, "Errore");
         return;
     }
-    const auto r = SfaldamentiInSede(Tabella(), seguito::GruppiDi(Tipo()), p);
+    const auto r = tabulatogruppi::SfaldamentiInSede(Tabella(), p);
     lvSfaldamenti->Clear();
     const auto& sigle = common::ctx().SigleRuote;
-    for (const auto& s : r.Righe) {
+    for (const auto& l : r.Righe) {
         char indice[8];
-        std::snprintf(indice, sizeof indice, "%5d", static_cast<int>(s.Spia));
-        lvSfaldamenti->Add(common::DataEstrazione(s.Spia), {common::DataEstrazione(s.Previsto),
-                                                            sigle[static_cast<std::size_t>(s.Ruota)],
-                                                            (s.Numero < 10 ? " " : "") + std::to_string(s.Numero), indice});
+        std::snprintf(indice, sizeof indice, "%5d", static_cast<int>(l.Uscita));
+        lvSfaldamenti->Add(common::DataEstrazione(l.Uscita), {common::DataEstrazione(l.Sfaldamento),
+                                                             sigle[static_cast<std::size_t>(l.Ruota)],
+                                                             (l.Numero < 10 ? " " : "") + std::to_string(l.Numero), indice});
     }
-    for (std::size_t k = 0; k < r.Ruote.size() && k < 4; ++k)
+    for (std::size_t k = 0; k < p.Ruote.size() && k < 4; ++k)
         for (std::size_t d = 0; d < 6; ++d)
-            (*lblTotale)[static_cast<int>(6 * k + d)].SetCaption(p.Segnalati[d] >= 1 ? std::to_string(r.Totali[k][d]) : "");
+            (*lblTotale)[static_cast<int>(6 * k + d)].SetCaption(
+                p.Controllati[d] >= 1 ? std::to_string(r.Totali[static_cast<std::size_t>(p.Ruote[k])][d]) : "");
+}
+
+void FinestraTabulatoRuota::Sfaldamenti(int soloNumero) {
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    const std::int32_t fine = CercaFine();
+    if (fine == 0 || RuotaScelta < 1 || RuotaScelta > 11) return;
+    const int volte = Intero(txtNumeroVolte.Text());
+    // The button needs a group on display and calculates first; a heading reads the group shown.
+    if (soloNumero == 0 && ListView1.Count() == 0) cmdCalcola_Click();
+    const Famiglia f = Tipo();
+    if (gruppo_ < 0 || (f == Famiglia::SestineLumira && gruppo_ < 1)) return;
+    const bool minuscolo = soloNumero != 0 && Sestine;
+    for (int n : tabulatogruppi::MembriDi(f, gruppo_)) {
+        if (soloNumero != 0 && n != soloNumero) continue;
+        const auto t = TitoliDelNumero(f, gruppo_, n, NomeRuota(), minuscolo);
+        const auto campi = tabulatogruppi::CampiSfaldamento(
+            tabulatogruppi::SfaldamentoDelNumero(Tabella(), {RuotaScelta}, f, n, fine, volte),
+            [](std::int32_t d) { return common::DataEstrazione(d); });
+        risultati_.Aggiungi(*this, tabulatogruppi::frmProbabiliDecCadFigure::Apri(*this, t.Caption, t.Titolo, campi));
+    }
+}
+
+void FinestraTabulatoRuota::cmdRicercaSfaldamenti_Click() {
+    const int colpi = Intero(txtColpi.Text()), sortite = Intero(txtSortite.Text());
+    if (colpi < 1 || sortite < 1) {
+        ui::MsgBox("Devi inserire il n. di colpi ed il numero delle sortite!", ui::vbCritical);
+        return;
+    }
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    common::ctx().FormCorrente = this;
+    const std::int32_t fine = CercaFine();
+    if (fine == 0 || RuotaScelta < 1 || RuotaScelta > 11) return;
+    if (ListView1.Count() == 0) cmdCalcola_Click();
+    if (gruppo_ < 0) return;
+    const Famiglia f = Tipo();
+    const auto e = ElencoNumeriSfaldati(f, lblDescrizioneDecina.Caption(), NomeRuota(), colpi, sortite);
+    const auto numeri = SfaldatiDellaRuota(Tabella(), RuotaScelta, f, gruppo_, fine, colpi, sortite);
+    auto& w = tabulatogruppi::frmNumeriSfaldati::Mostra(*this, e.Titolo, e.Parametri, numeri);
+    if (numeri.empty() && e.AvvisoSeVuoto) w.lstPronostico.AddItem("Nessun numero presente");
 }
 
 } // namespace rational::grouptabulato

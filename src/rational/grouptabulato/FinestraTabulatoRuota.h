@@ -6,7 +6,7 @@
 // through one list that a close button empties.
 #include "common/BarraAvanzamento.h"
 #include "rational/followup/FinestreRisultato.h"
-#include "rational/grouptabulato/Sfaldamenti.h"
+#include "rational/grouptabulato/SfaldamentiRuota.h"
 #include "common/RecordEstrazione.h"
 #include "rational/grouptabulato/TabulatoGruppi.h"
 #include "ui/ControlArray.h"
@@ -55,6 +55,9 @@ public:
     ui::CommandButton cmdProbabiliAbbinamenti, cmdCancellaAbbinamenti;
     ui::CommandButton cmdTabellina;
     ui::CommandButton cmdEvoluzione, cmdCancellaEvoluzioni;
+    ui::CommandButton cmdProbabilitaGenerali, cmdCancellaElenco, cmdRicercaSfaldamenti;
+    ui::Label lblEntro, lblColpiDopo, lblSortite;
+    ui::TextBox txtColpi, txtSortite;
     common::BarraAvanzamento ProgressBar1;
     // The same-seat panel (sestine window only).
     std::unique_ptr<ui::CommandButton> cmdSfaldamentiInSede;
@@ -85,6 +88,9 @@ private:
     void cmdTendenzaBreve_Click();
     void cmdTabellina_Click();
     void cmdEvoluzione_Click();
+    // The sfaldamenti history of each number of the group shown, or of the number of one heading.
+    void Sfaldamenti(int soloNumero);
+    void cmdRicercaSfaldamenti_Click();
     void cmdProbabiliAbbinamenti_Click();
     void cmdPrintToFile_Click();
     void cmdStampa_Click();

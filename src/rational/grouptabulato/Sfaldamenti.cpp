@@ -1,177 +1,180 @@
 #include "common/SoloCalcolo.h"
-
 #include "rational/grouptabulato/Sfaldamenti.h"
 
-#include "common/SediEstrazionali.h"
+#include "common/RecordEstrazione.h"
 
 #include <algorithm>
 
-namespace rational::grouptabulato {
-
-using forecast::spie::TabellaSpie;
+namespace rational::tabulatogruppi {
 
 namespace {
 
-int GruppoDi(const seguito::Gruppi& f, int x) {
-    return x >= 1 && x <= 90 ? f.Proprio[static_cast<std::size_t>(x)] : -1;
+int Volte(const forecast::spie::TabellaSpie& t, const std::vector<int>& ruote, std::int32_t d, int n) {
+    int c = 0;
+    for (int r : ruote)
+        for (int p = 0; p < t.Posizioni; ++p) c += t.Ruota(d, r)[p] == n;
+    return c;
 }
 
-bool Uscito(const TabellaSpie& t, std::int32_t d, int ruota, int n) {
-    if (!t.Contiene(d)) return false;
-    const std::uint8_t* v = t.Ruota(d, ruota);
-    return std::find(v, v + std::min(t.Posizioni, 5), n) != v + std::min(t.Posizioni, 5);
+// The first draw after i, up to fine, bringing a member of group g on the wheels; 0 for none.
+std::int32_t Sfalda(const forecast::spie::TabellaSpie& t, const std::vector<int>& ruote, Famiglia f, int g,
+                    std::int32_t i, std::int32_t fine) {
+    for (std::int32_t j = i + 1; j <= fine; ++j)
+        for (int r : ruote)
+            for (int p = 0; p < t.Posizioni; ++p)
+                if (const int x = t.Ruota(j, r)[p]; x != 0 && GruppoDi(f, x) == g) return j;
+    return 0;
+}
+
+std::vector<int> Valide(const forecast::spie::TabellaSpie& t, std::vector<int> ruote) {
+    std::erase_if(ruote, [&](int r) { return r < 1 || r > t.Ruote; });
+    return ruote;
 }
 
 } // namespace
 
-std::vector<UscitaSfaldata> SfaldamentiDelNumero(const TabellaSpie& t, int ruota, const seguito::Gruppi& famiglia,
-                                                 int n, std::int32_t fine, int volte) {
-    std::vector<UscitaSfaldata> out;
-    const int g = GruppoDi(famiglia, n);
-    if (g < 0 || ruota < 1 || ruota > t.Ruote) return out;
+std::vector<RigaSfaldamento> SfaldamentoDelNumero(const forecast::spie::TabellaSpie& t, const std::vector<int>& scelte,
+                                                  Famiglia f, int n, std::int32_t fine, int volte) {
+    std::vector<RigaSfaldamento> righe;
+    const std::vector<int> ruote = Valide(t, scelte);
+    const int g = GruppoDi(f, n);
+    if (g < 0) return righe;
     fine = std::min(fine, t.Fine);
-    const int posti = std::min(t.Posizioni, 5);
-    int completate = 0;
-    for (std::int32_t d = fine; d >= std::max<std::int32_t>(t.Inizio, 1) && completate < volte; --d) {
-        if (!Uscito(t, d, ruota, n)) continue;
-        UscitaSfaldata u;
-        u.Uscita = d;
-        for (std::int32_t k = d + 1; k <= fine; ++k) {
-            const std::uint8_t* v = t.Ruota(k, ruota);
-            bool colpito = false;
-            for (int p = 0; p < posti; ++p)
-                if (GruppoDi(famiglia, v[p]) == g) {
-                    u.Membri[static_cast<std::size_t>(p)] = v[p];
-                    colpito = true;
+    int uscite = 0;
+    for (std::int32_t i = fine; i >= 1 && uscite < volte; --i) {
+        RigaSfaldamento base;
+        base.Uscita = i;
+        int m = 0;
+        for (int r : ruote)
+            for (int p = 0; p < t.Posizioni; ++p)
+                if (t.Ruota(i, r)[p] == n) {
+                    ++m;
+                    base.RuoteUscita += std::string(common::SigleRuoteLotto[static_cast<std::size_t>(r)]) + " ";
                 }
-            if (colpito) {
-                u.Sfaldamento = k;
-                ++completate;
-                break;
+        if (m == 0) continue;
+        const std::int32_t j = Sfalda(t, ruote, f, g, i, fine);
+        std::vector<RigaSfaldamento> uscita;
+        if (j == 0) {
+            uscita.push_back(base); // still open: listed, not counted
+        } else {
+            uscite += m;
+            for (int r : ruote) {
+                RigaSfaldamento riga = base;
+                riga.Sfaldamento = j;
+                riga.Ruota = r;
+                bool trovata = false;
+                for (int p = 0; p < t.Posizioni && p < 5; ++p)
+                    if (const int x = t.Ruota(j, r)[p]; x != 0 && GruppoDi(f, x) == g) {
+                        riga.Posti[static_cast<std::size_t>(p)] = x;
+                        trovata = true;
+                    }
+                if (trovata) uscita.push_back(riga);
             }
         }
-        out.push_back(u);
-    }
-    return out;
-}
-
-std::vector<int> NumeriSfaldati(const TabellaSpie& t, int ruota, const seguito::Gruppi& famiglia, int etichetta,
-                                std::int32_t fine, int colpi, int sortite) {
-    std::vector<int> out;
-    const auto it = std::find(famiglia.Etichette.begin(), famiglia.Etichette.end(), etichetta);
-    if (it == famiglia.Etichette.end() || colpi < 1 || sortite < 1) return out;
-    for (int n : famiglia.Membri[static_cast<std::size_t>(it - famiglia.Etichette.begin())]) {
-        const auto storia = SfaldamentiDelNumero(t, ruota, famiglia, n, fine, sortite);
-        bool esaminata = false, entro = true;
-        for (const auto& u : storia)
-            if (!u.InCorso()) {
-                esaminata = true;
-                entro = entro && u.Colpo() <= colpi;
-            }
-        if (esaminata && entro) out.push_back(n);
-    }
-    return out;
-}
-
-namespace {
-
-std::string ConSegno(int n) { return (n >= 0 ? " " : "") + std::to_string(n); }
-
-} // namespace
-
-TitoliSfaldamento TitoliDelNumero(seguito::Famiglia f, int gruppo, int n, std::string_view ruota, bool lumiraMinuscolo) {
-    using seguito::Famiglia;
-    const std::string parola = f == Famiglia::Cadenze  ? "cadenza"
-                               : f == Famiglia::Figure ? "figura"
-                               : f == Famiglia::Decine ? "decina"
-                               : lumiraMinuscolo       ? "sestina lumira"
-                                                       : "sestina Lumira";
-    return {"Sfaldamento " + parola + " " + ConSegno(gruppo) + " - n. " + ConSegno(n),
-            "Analisi n." + std::to_string(n) + " in " + parola + " su " + std::string(ruota)};
-}
-
-ElencoSfaldati ElencoNumeriSfaldati(const std::vector<int>& numeri, seguito::Famiglia f, std::string_view gruppo,
-                                    std::string_view ruota, int colpi, int sortite) {
-    ElencoSfaldati e;
-    for (int n : numeri) e.Righe.push_back(std::to_string(n));
-    if (e.Righe.empty() && f != seguito::Famiglia::Figure) e.Righe.emplace_back("Nessun numero presente");
-    e.Titolo = "Numeri sfaldati in " + std::string(gruppo) + " su " + std::string(ruota);
-    e.Parametri = "nelle ultime " + ConSegno(sortite) + " sortite entro " + ConSegno(colpi) + " colpi";
-    return e;
-}
-
-std::vector<std::array<std::string, 8>> RigheSfaldamento(const std::vector<UscitaSfaldata>& uscite,
-                                                         const DataDi& data) {
-    std::vector<std::array<std::string, 8>> righe;
-    for (auto it = uscite.rbegin(); it != uscite.rend(); ++it) {
-        std::array<std::string, 8> r;
-        r[0] = data(it->Uscita);
-        if (it->InCorso()) {
-            r[1] = "In corso";
-            righe.push_back(std::move(r));
-            break; // only the newest outing can be open
-        }
-        r[1] = std::to_string(it->Colpo()) + "' colpo";
-        for (std::size_t p = 0; p < 5; ++p) {
-            const int x = it->Membri[p];
-            r[p + 2] = x == 0 ? std::string(" ") : (x < 10 ? " " : "") + std::to_string(x);
-        }
-        r[7] = data(it->Sfaldamento);
-        righe.push_back(std::move(r));
+        righe.insert(righe.begin(), uscita.rbegin(), uscita.rend());
     }
     return righe;
 }
 
-std::vector<int> NumeriSegnalati(const tabulatogruppi::GrigliaGruppo& g, int riga) {
-    std::vector<int> out;
-    if (riga < 0 || riga >= 10) return out;
-    for (std::size_t c = 0; c < 10 && out.size() < 6; ++c)
-        if (g.Evidenziate[static_cast<std::size_t>(riga) * 10 + c] && c < g.Membri.size()) out.push_back(g.Membri[c]);
-    return out;
+std::vector<std::array<std::string, 10>> CampiSfaldamento(const std::vector<RigaSfaldamento>& righe,
+                                                          const std::function<std::string(std::int32_t)>& data) {
+    std::vector<std::array<std::string, 10>> campi;
+    std::string ultima;
+    for (const auto& r : righe) {
+        std::array<std::string, 10> c;
+        c.fill(" ");
+        const std::string d = data(r.Uscita);
+        if (d != ultima) {
+            c[0] = d;
+            c[1] = r.RuoteUscita;
+            ultima = d;
+        }
+        if (r.Sfaldamento == 0) {
+            c[2] = "In corso";
+        } else {
+            c[2] = data(r.Sfaldamento);
+            c[3] = std::string(common::SigleRuoteLotto[static_cast<std::size_t>(r.Ruota)]);
+            c[4] = std::to_string(r.Sfaldamento - r.Uscita) + "' colpo";
+            for (std::size_t p = 0; p < 5; ++p)
+                if (const int x = r.Posti[p]; x != 0) c[5 + p] = (x < 10 ? " " : "") + std::to_string(x);
+        }
+        campi.push_back(std::move(c));
+    }
+    return campi;
 }
 
-RisultatoSede SfaldamentiInSede(const TabellaSpie& t, const seguito::Gruppi& famiglia, const ParametriSede& p) {
-    RisultatoSede out;
-    out.Ruote = common::RuoteDellaSedeDi(p.Ruota);
-    out.Totali.assign(out.Ruote.size(), {});
-    const int g = GruppoDi(famiglia, p.Spia);
-    if (g < 0) return out;
+std::string RigaStampaSfaldamento(const std::array<std::string, 10>& campi) {
+    static constexpr std::size_t colonne[] = {3, 17, 27, 42, 47, 58, 62, 66, 70, 74};
+    std::string riga(78, ' ');
+    for (std::size_t i = 0; i < 10; ++i) {
+        std::string c = campi[i];
+        if (i >= 5 && c.size() < 2) c.insert(0, 2 - c.size(), ' ');
+        const std::size_t da = colonne[i] - 1;
+        riga.replace(da, std::min(c.size(), riga.size() - da), c.substr(0, riga.size() - da));
+    }
+    return riga;
+}
+
+std::vector<int> NumeriSfaldati(const forecast::spie::TabellaSpie& t, const std::vector<int>& scelte, Famiglia f, int g,
+                                std::int32_t fine, int colpi, int sortite) {
+    std::vector<int> trovati;
+    const std::vector<int> ruote = Valide(t, scelte);
+    fine = std::min(fine, t.Fine);
+    for (int n : MembriDi(f, g)) {
+        bool sfaldato = false;
+        int uscite = 0;
+        for (std::int32_t i = fine; i >= 1 && uscite < sortite; --i) {
+            const int m = Volte(t, ruote, i, n);
+            if (m == 0) continue;
+            uscite += m;
+            const std::int32_t j = Sfalda(t, ruote, f, g, i, fine);
+            if (j == 0) continue;
+            sfaldato = j - i <= colpi;
+            if (!sfaldato) break;
+        }
+        if (sfaldato) trovati.push_back(n);
+    }
+    return trovati;
+}
+
+EsitoSede SfaldamentiInSede(const forecast::spie::TabellaSpie& t, const ParametriSede& p) {
+    EsitoSede e;
+    const int g = GruppoDi(p.Tipo, p.Spia);
+    if (g < 0 || p.RuotaSpia < 1 || p.RuotaSpia > t.Ruote) return e;
     const std::int32_t fine = std::min(p.Fine, t.Fine);
-    const int posti = std::min(t.Posizioni, 5);
-    for (std::size_t iw = 0; iw < out.Ruote.size(); ++iw) {
-        const int w = out.Ruote[iw];
-        int contate = 0;
-        for (std::int32_t c = fine; c >= std::max<std::int32_t>(t.Inizio, 1) && contate < p.Volte; --c) {
-            if (c == fine || !Uscito(t, c, p.Ruota, p.Spia)) continue;
+    const std::vector<int> spia{p.RuotaSpia};
+    for (int w : Valide(t, p.Ruote)) {
+        int decise = 0;
+        for (std::int32_t c = fine; c >= 1 && decise < p.Volte; --c) {
+            if (c == fine || Volte(t, spia, c, p.Spia) == 0) continue;
+            int colpo = 0;
             for (std::int32_t k = c + 1; k <= fine; ++k) {
                 if (p.LimiteColpi > 0) {
-                    const std::int32_t colpo = k - c;
-                    if (colpo > 3) {
-                        ++contate;
+                    if (++colpo == 4) {
+                        ++decise; // decided without a hit
                         break;
                     }
                     if (colpo > p.LimiteColpi) continue;
                 }
-                const std::uint8_t* v = t.Ruota(k, w);
-                bool colpito = false;
-                for (int q = 0; q < posti; ++q) {
-                    const int x = v[q];
-                    if (GruppoDi(famiglia, x) != g) continue;
-                    colpito = true;
+                bool gruppo = false;
+                for (int q = 0; q < t.Posizioni; ++q) {
+                    const int x = t.Ruota(k, w)[q];
+                    if (x == 0 || GruppoDi(p.Tipo, x) != g) continue;
+                    gruppo = true;
                     for (std::size_t d = 0; d < 6; ++d)
-                        if (p.Segnalati[d] == x) {
-                            out.Righe.push_back({c, k, w, x, static_cast<int>(d)});
-                            ++out.Totali[iw][d];
+                        if (p.Controllati[d] == x) {
+                            e.Righe.push_back({c, k, w, x});
+                            ++e.Totali[static_cast<std::size_t>(w)][d];
                         }
                 }
-                if (colpito) {
-                    ++contate;
+                if (gruppo) {
+                    ++decise;
                     break;
                 }
             }
         }
     }
-    return out;
+    return e;
 }
 
-} // namespace rational::grouptabulato
+} // namespace rational::tabulatogruppi

@@ -11,11 +11,13 @@
 #include "common/modSettaggi.h"
 #include "rational/grouptabulato/StampaTabulatoGruppi.h"
 #include "rational/grouptabulato/frmEvoluzione.h"
+#include "rational/grouptabulato/frmSfaldamenti.h"
 #include "shell/frmProbabiliAbbinamenti.h"
 #include "shell/frmTabelline.h"
 #include "shell/frmTendenza.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
+#include "ui/Platform.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -117,10 +119,40 @@ frmDecCadFigSestineTutte::frmDecCadFigSestineTutte()
       cmdTabellina(*this, "cmdTabellina", {11600, 8700, 400, 375}, "S"),
       cmdEvoluzione(*this, "cmdEvoluzione", {12100, 8700, 1200, 375}, "Evoluzione"),
       cmdCancellaEvoluzioni(*this, "cmdCancellaEvoluzioni", {13400, 8700, 400, 375}),
+      cmdProbabilitaGenerali(*this, "cmdProbabilitaGenerali", {9240, 9120, 1900, 315}, "Sfaldamento di ogni n."),
+      cmdRicercaSfaldamenti(*this, "cmdRicercaSfaldamenti", {11200, 9120, 1600, 315}, "Ricerca sfaldamenti"),
+      Label3(*this, "Label3", {12860, 9150, 450, 255}, "entro"),
+      Label4(*this, "Label4", {13700, 9150, 1500, 255}, "colpi dopo le ultime"),
+      Label5(*this, "Label5", {15600, 9150, 600, 255}, "sortite"),
+      txtColpi(*this, "txtColpi", {13320, 9120, 360, 285}, "3"),
+      txtSortite(*this, "txtSortite", {15220, 9120, 360, 285}, "2"),
+      cmdCancellaElenco(*this, "cmdCancellaElenco", {16260, 9120, 400, 315}),
+      cmdSfaldamentiInSede(*this, "cmdSfaldamentiInSede", {12900, 8280, 2600, 375}, "Sfaldamenti stessa sede estraz."),
+      fraSfaldamenti(*this, "fraSfaldamenti", {240, 3060, 8640, 6240}, "Sfaldamenti nella stessa sede estrazionale"),
+      lblSpia(&fraSfaldamenti, "lblSpia", {120, 300, 500, 255}, "Spia"),
+      lblSegnalati(&fraSfaldamenti, "lblSegnalati", {1700, 300, 1600, 255}, "Numeri segnalati"),
+      cboNumero(&fraSfaldamenti, "cboNumero", {660, 270, 800, 315}),
+      lblNumeroSegnalato(ui::Range(0, 5), [this](int i) {
+          return std::make_unique<ui::Label>(&fraSfaldamenti, "lblNumeroSegnalato", ui::Rect{3300 + 700 * i, 300, 360, 255}, "", i);
+      }),
+      chkSegnalato(ui::Range(0, 5), [this](int i) {
+          return std::make_unique<ui::CheckBox>(&fraSfaldamenti, "chkSegnalato", ui::Rect{3660 + 700 * i, 300, 255, 255}, "", i);
+      }),
+      lblDescrizioneRuote(&fraSfaldamenti, "lblDescrizioneRuote", {120, 720, 5000, 255}),
+      lblSiglaRuota(ui::Range(0, 3), [this](int i) {
+          return std::make_unique<ui::Label>(&fraSfaldamenti, "lblSiglaRuota", ui::Rect{120, 1080 + 280 * i, 500, 255}, "", i);
+      }),
+      lblTotale(ui::Range(0, 23), [this](int i) {
+          return std::make_unique<ui::Label>(&fraSfaldamenti, "lblTotale",
+                                             ui::Rect{3300 + 700 * (i % 6), 1080 + 280 * (i / 6), 360, 255}, "", i);
+      }),
+      lvSfaldamenti(&fraSfaldamenti, "lvSfaldamenti", {120, 2280, 8400, 3360}),
+      cmdTrovaSfaldamenti(&fraSfaldamenti, "cmdTrovaSfaldamenti", {6000, 5760, 1200, 375}, "Elabora"),
+      cmdOkSfaldamenti(&fraSfaldamenti, "cmdOkSfaldamenti", {7300, 5760, 1200, 375}, "Esci"),
       ListView1(&Frame1[0], "ListView1", {120, 240, 8640, 6240}),
       ProgressBar1(*this, {120, 9480, 14900, 255}) {
     SetCaption("Quintara - Tabulato decine/cadenze/figure/sestine Lumira");
-    SetClientSize(15150, 9840);
+    SetClientSize(16800, 9840);
     for (const char* s : Soglie) cboPercentuale.AddItem(s);
     ListView1.AddColumn("", 12000);
     ListView1.HideColumnHeaders = true;
@@ -131,7 +163,17 @@ frmDecCadFigSestineTutte::frmDecCadFigSestineTutte()
     Command1.SetToolTipText("Chiude tutte le finestre");
     cmdCancellaAbbinamenti.SetToolTipText("Chiude tutte le finestre");
     cmdCancellaEvoluzioni.SetToolTipText("Chiude tutte le finestre");
+    cmdCancellaElenco.SetToolTipText("Chiude tutte le finestre");
     for (int i = 0; i <= 15; ++i) chkDecina[i].SetEnabled(i >= 1 && i <= 9);
+    fraSfaldamenti.SetVisible(false);
+    static const char* const colonne[] = {"Data spia", "Data n. previsto", "Ruota", "Numero", ""};
+    for (const char* c : colonne) lvSfaldamenti.AddColumn(c, c[0] ? 1500 : 0);
+    lvSfaldamenti.ColumnClick = [this](int colonna) {
+        // The dates sort by the draw's record number.
+        lvSfaldamenti.SetSortKey(colonna - 1 == 0 ? 4 : colonna - 1);
+        lvSfaldamenti.SetSorted(true);
+        lvSfaldamenti.SetSortOrder(lvSfaldamenti.SortOrder() == 0 ? 1 : 0);
+    };
 
     FormLoad = [this] { Form_Load(); };
     FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
@@ -143,10 +185,11 @@ frmDecCadFigSestineTutte::frmDecCadFigSestineTutte()
     for (auto& [i, o] : optColpi) o->Click = [this] { AzzeraTabulato(); };
     cboPercentuale.Click = [this] { AzzeraTabulato(); };
     chkLaterali.Click = [this] { AzzeraTabulato(); };
-    txtNumeroVolte.KeyPress = [this](int& tasto) {
-        if (!(tasto < 32 || tasto == '+' || tasto == '-' || (tasto >= '0' && tasto <= '9'))) tasto = 0;
-        AzzeraTabulato();
-    };
+    for (ui::TextBox* t : {&txtNumeroVolte, &txtColpi, &txtSortite})
+        t->KeyPress = [this](int& tasto) {
+            if (!(tasto < 32 || tasto == '+' || tasto == '-' || (tasto >= '0' && tasto <= '9'))) tasto = 0;
+            AzzeraTabulato();
+        };
     for (int i = 0; i <= 3; ++i) optTipo[i].Click = [this, i] { optTipo_Click(i); };
     for (auto& [i, o] : optEvidenzia) o->Click = [this] { MostraGruppo(GruppoCorrente, TipoGruppo); };
     cmdPrecedente.Click = [this] { SpostaGruppo(-1); };
@@ -164,6 +207,17 @@ frmDecCadFigSestineTutte::frmDecCadFigSestineTutte()
     cmdTabellina.Click = [this] { cmdTabellina_Click(); };
     cmdEvoluzione.Click = [this] { cmdEvoluzione_Click(); };
     cmdCancellaEvoluzioni.Click = [this] { evoluzioni_.ChiudiTutte(); };
+    cmdProbabilitaGenerali.Click = [this] { cmdProbabilitaGenerali_Click(); };
+    cmdRicercaSfaldamenti.Click = [this] { cmdRicercaSfaldamenti_Click(); };
+    cmdCancellaElenco.Click = [this] { finestre_.ChiudiTutte(); };
+    cmdSfaldamentiInSede.Click = [this] {
+        if (ListView1.Count() == 0 || RuotaSingola == 0) return;
+        ApriSfaldamentiInSede();
+        fraSfaldamenti.SetVisible(true);
+    };
+    cboNumero.Click = [this] { CaricaNumeriSegnalati(); };
+    cmdTrovaSfaldamenti.Click = [this] { cmdTrovaSfaldamenti_Click(); };
+    cmdOkSfaldamenti.Click = [this] { fraSfaldamenti.SetVisible(false); };
 }
 
 void frmDecCadFigSestineTutte::Form_Load() {
@@ -198,6 +252,7 @@ void frmDecCadFigSestineTutte::AzzeraTabulato() {
     ListView1.Clear();
     righe_.clear();
     tabulato_.reset();
+    fraSfaldamenti.SetVisible(false);
 }
 
 void frmDecCadFigSestineTutte::chkRuota_Click(int indice) {
@@ -221,11 +276,13 @@ void frmDecCadFigSestineTutte::LeggiRuote() {
         DescrizioneRuote = Trim(c.NomiRuote[static_cast<std::size_t>(ultima)]);
         cmdTendenzaBreve.SetEnabled(FamigliaScelta() == Famiglia::Decine);
         cmdEvoluzione.SetEnabled(true);
+        cmdSfaldamentiInSede.SetEnabled(true);
         return;
     }
     RuotaSingola = 0;
     cmdTendenzaBreve.SetEnabled(false);
     cmdEvoluzione.SetEnabled(false);
+    cmdSfaldamentiInSede.SetEnabled(false);
     const int sede = chkRuota[0].Value() == ui::vbChecked ? -1 : common::SedeDelleRuote(ruote);
     if (sede >= 0) {
         DescrizioneRuote = NomiSedi[sede];
@@ -353,6 +410,7 @@ void frmDecCadFigSestineTutte::SpostaGruppo(int passo) {
     const Famiglia f = FamigliaScelta();
     const int g = std::clamp(GruppoCorrente + passo, PrimoGruppo(f), UltimoGruppo(f));
     MostraGruppo(g, f);
+    ApriSfaldamentiInSede();
 }
 
 void frmDecCadFigSestineTutte::optTipo_Click(int indice) {
@@ -429,6 +487,129 @@ void frmDecCadFigSestineTutte::cmdEvoluzione_Click() {
     auto& e = frmEvoluzione::Apri(p);
     // Ownerless, they cascade from the tabulato window and stay on the screen.
     evoluzioni_.Aggiungi(*this, e);
+}
+
+bool frmDecCadFigSestineTutte::InizioSfaldamenti() {
+    const auto trovata = common::CercaEstrazione(txtDataFine.Text(), false);
+    if (trovata.ErroreData) return false;
+    if (txtDataFine.Text() != common::DataEstrazione(trovata.EstrazioneTrovata))
+        txtDataFine.SetText(common::DataEstrazione(trovata.EstrazioneTrovata));
+    if (ListView1.Count() == 0) cmdCalcola_Click();
+    return tabulato_.has_value();
+}
+
+void frmDecCadFigSestineTutte::cmdProbabilitaGenerali_Click() {
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    if (!InizioSfaldamenti()) return;
+    const Famiglia f = FamigliaScelta();
+    static const char* const parole[] = {"decina", "cadenza", "figura", "sestina Lumira"};
+    const std::string parola = parole[IndiceDiFamiglia(f)];
+    const auto data = [](std::int32_t d) { return common::DataEstrazione(d); };
+    for (int n : MembriDi(f, GruppoCorrente)) {
+        const auto righe = SfaldamentoDelNumero(Sorgente().Tabella(), tabulato_->Ruote, f, n, tabulato_->Fine,
+                                                Intero(txtNumeroVolte.Text(), 32767));
+        std::string caption = "Sfaldamento " + parola + "  " + std::to_string(GruppoCorrente) + " - n.  " + std::to_string(n);
+        if (f == Famiglia::Decine) caption += " su " + DescrizioneRuote;
+        auto& w = frmProbabiliDecCadFigure::Apri(*this, caption, "Analisi n." + std::to_string(n) + " in " + parola,
+                                                 CampiSfaldamento(righe, data));
+        finestre_.Aggiungi(*this, w);
+    }
+}
+
+void frmDecCadFigSestineTutte::cmdRicercaSfaldamenti_Click() {
+    const int colpi = Intero(txtColpi.Text(), 32767), sortite = Intero(txtSortite.Text(), 32767);
+    if (colpi < 1 || sortite < 1) {
+        ui::MsgBox("Devi inserire il n. di colpi ed il numero delle sortite!", ui::vbCritical);
+        return;
+    }
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    if (!InizioSfaldamenti()) return;
+    const Famiglia f = FamigliaScelta();
+    frmNumeriSfaldati::Mostra(*this, "Numeri sfaldati in " + lblDescrizioneDecina.Caption() + " su " + DescrizioneRuote,
+                              "nelle ultime  " + std::to_string(sortite) + " sortite entro  " + std::to_string(colpi) + " colpi",
+                              NumeriSfaldati(Sorgente().Tabella(), tabulato_->Ruote, f, GruppoCorrente, tabulato_->Fine,
+                                             colpi, sortite));
+}
+
+void frmDecCadFigSestineTutte::ApriSfaldamentiInSede() {
+    if (NumeroRuote > 1 || RuotaSingola < 1) return;
+    ruoteSede_ = common::RuoteDellaSedeDi(RuotaSingola);
+    std::string testo = "Verifica segnalazioni sulle ruote di";
+    for (int c = 0; c < 4; ++c) {
+        const std::string sigla =
+            c < static_cast<int>(ruoteSede_.size()) ? common::ctx().SigleRuote[static_cast<std::size_t>(ruoteSede_[static_cast<std::size_t>(c)])] : "";
+        lblSiglaRuota[c].SetCaption(sigla);
+        if (!sigla.empty()) testo += " " + sigla;
+    }
+    lblDescrizioneRuote.SetCaption(testo);
+    lvSfaldamenti.Clear();
+    cboNumero.Clear();
+    for (int k = 0; k < 10; ++k) cboNumero.AddItem(lblEtic[k].Caption());
+    cboNumero.SetListIndex(0);
+    CaricaNumeriSegnalati();
+}
+
+void frmDecCadFigSestineTutte::CaricaNumeriSegnalati() {
+    for (int d = 0; d < 6; ++d) {
+        lblNumeroSegnalato[d].SetCaption("");
+        chkSegnalato[d].SetEnabled(false);
+    }
+    const int a = std::max(cboNumero.ListIndex(), 0);
+    int slot = 0;
+    // The slots take the spy row's highlighted cells, in column order, up to six.
+    for (int k = 0; k < 10 && slot < 6; ++k)
+        if (griglia_.Evidenziate[static_cast<std::size_t>(10 * a + k)]) {
+            lblNumeroSegnalato[slot].SetCaption(lblEtic[k].Caption());
+            chkSegnalato[slot++].SetEnabled(true);
+        }
+    for (auto& [i, l] : lblTotale) l->SetCaption("");
+}
+
+void frmDecCadFigSestineTutte::cmdTrovaSfaldamenti_Click() {
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    if (RuotaSingola == 0) return;
+    const auto trovata = common::CercaEstrazione(txtDataFine.Text(), false);
+    if (trovata.ErroreData) return;
+    // A date that names another draw than the one shown clears the results, and the frame with them.
+    if (txtDataFine.Text() != common::DataEstrazione(trovata.EstrazioneTrovata)) {
+        txtDataFine.SetText(common::DataEstrazione(trovata.EstrazioneTrovata));
+        return;
+    }
+    ParametriSede p;
+    p.RuotaSpia = RuotaSingola;
+    p.Ruote = ruoteSede_;
+    p.Tipo = FamigliaScelta();
+    p.Spia = Intero(cboNumero.Text(), 90);
+    p.Fine = trovata.EstrazioneTrovata;
+    p.Volte = Intero(txtNumeroVolte.Text(), 32767);
+    p.LimiteColpi = LimiteColpi();
+    bool qualcuno = false;
+    for (int d = 0; d < 6; ++d) {
+        const int x = chkSegnalato[d].Value() == ui::vbChecked ? Intero(lblNumeroSegnalato[d].Caption(), 90) : 0;
+        p.Controllati[static_cast<std::size_t>(d)] = x;
+        qualcuno = qualcuno || x >= 1;
+    }
+    if (!qualcuno) {
+        ui::MsgBox("Selezionare almeno un numero da controllare!", ui::vbExclamation, "Errore");
+        return;
+    }
+    lvSfaldamenti.Clear();
+    const EsitoSede e = SfaldamentiInSede(Sorgente().Tabella(), p);
+    auto destra = [](std::int32_t v, std::size_t l) {
+        std::string s = std::to_string(v);
+        return s.size() >= l ? s : std::string(l - s.size(), ' ') + s;
+    };
+    for (const auto& r : e.Righe)
+        lvSfaldamenti.Add(common::DataEstrazione(r.Uscita),
+                          {common::DataEstrazione(r.Sfaldamento), common::ctx().SigleRuote[static_cast<std::size_t>(r.Ruota)],
+                           destra(r.Numero, 2), destra(r.Uscita, 5)});
+    for (std::size_t r = 0; r < ruoteSede_.size() && r < 4; ++r)
+        for (std::size_t d = 0; d < 6; ++d)
+            lblTotale[static_cast<int>(6 * r + d)].SetCaption(
+                p.Controllati[d] >= 1 ? std::to_string(e.Totali[static_cast<std::size_t>(ruoteSede_[r])][d]) : "");
 }
 
 void frmDecCadFigSestineTutte::cmdPrintToFile_Click() {

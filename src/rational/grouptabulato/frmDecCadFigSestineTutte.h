@@ -52,6 +52,20 @@ public:
     ui::CommandButton Command1;
     ui::CommandButton cmdProbabiliAbbinamenti, cmdCancellaAbbinamenti, cmdTabellina;
     ui::CommandButton cmdEvoluzione, cmdCancellaEvoluzioni;
+    ui::CommandButton cmdProbabilitaGenerali, cmdRicercaSfaldamenti;
+    ui::Label Label3, Label4, Label5;
+    ui::TextBox txtColpi, txtSortite;
+    ui::CommandButton cmdCancellaElenco;
+    ui::CommandButton cmdSfaldamentiInSede;
+    ui::Frame fraSfaldamenti;
+    ui::Label lblSpia, lblSegnalati;
+    ui::ComboBox cboNumero;
+    ui::ControlArray<ui::Label> lblNumeroSegnalato;
+    ui::ControlArray<ui::CheckBox> chkSegnalato;
+    ui::Label lblDescrizioneRuote;
+    ui::ControlArray<ui::Label> lblSiglaRuota, lblTotale;
+    ui::ListView lvSfaldamenti;
+    ui::CommandButton cmdTrovaSfaldamenti, cmdOkSfaldamenti;
     ui::ListView ListView1;
     common::BarraAvanzamento ProgressBar1;
 
@@ -86,6 +100,12 @@ private:
     void cmdProbabiliAbbinamenti_Click();
     void cmdTabellina_Click();
     void cmdEvoluzione_Click();
+    bool InizioSfaldamenti();
+    void cmdProbabilitaGenerali_Click();
+    void cmdRicercaSfaldamenti_Click();
+    void ApriSfaldamentiInSede();
+    void CaricaNumeriSegnalati();
+    void cmdTrovaSfaldamenti_Click();
     void cmdPrintToFile_Click();
     void cmdStampa_Click();
     Famiglia FamigliaScelta() const;
@@ -93,6 +113,7 @@ private:
     const SorgenteTabulato& Sorgente();
 
     bool bloccoRuote_ = false;
+    std::vector<int> ruoteSede_; // the seat of the spy wheel, as the frame was last opened
     std::optional<TabulatoGruppi> tabulato_;
     std::vector<std::string> righe_; // the text tabulato, as the list and the report show it
     GrigliaGruppo griglia_;

@@ -8,6 +8,7 @@
 #include "rational/Windows.h"
 #include "rational/grouptabulato/RapportoTabulatoRuota.h"
 #include "rational/grouptabulato/Sfaldamenti.h"
+#include "rational/grouptabulato/SfaldamentiRuota.h"
 #include "rational/grouptabulato/TabulatoGruppi.h"
 #include "rational/grouptabulato/frmDecCadFigRazionale.h"
 #include "rational/grouptabulato/frmDecCadFigSestine.h"
@@ -179,14 +180,17 @@ TEST_F(TabulatoRuotaFinestra, SestineAndTheSameSeatPanel) {
     Esegui("answer msgbox ok\nclick frmDecCadFigSestine.cmdTrovaSfaldamenti\n");
     EXPECT_EQ(Messaggi().back(), "Selezionare almeno un numero da controllare!");
     Esegui("set frmDecCadFigSestine.chkSegnalato(0) 1\nclick frmDecCadFigSestine.cmdTrovaSfaldamenti\n");
-    ParametriSede p;
-    p.Ruota = 1;
+    rational::tabulatogruppi::ParametriSede p;
+    p.RuotaSpia = 1;
+    p.Ruote = {1, 6, 7};
+    p.Tipo = Famiglia::SestineLumira;
     p.Fine = fine;
     p.Spia = 11;
-    p.Segnalati[0] = segnalati[0];
-    const auto r = SfaldamentiInSede(Tabella(), GruppiDi(Famiglia::SestineLumira), p);
+    p.Controllati[0] = segnalati[0];
+    const auto r = rational::tabulatogruppi::SfaldamentiInSede(Tabella(), p);
     EXPECT_EQ(f.lvSfaldamenti->Count(), static_cast<int>(r.Righe.size()));
-    for (int k = 0; k < 3; ++k) EXPECT_EQ((*f.lblTotale)[6 * k].Caption(), std::to_string(r.Totali[static_cast<std::size_t>(k)][0]));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ((*f.lblTotale)[6 * k].Caption(), std::to_string(r.Totali[static_cast<std::size_t>(p.Ruote[static_cast<std::size_t>(k)])][0]));
     EXPECT_EQ((*f.lblTotale)[1].Caption(), "");
     // Two clicks on "Data spia" sort by the spia's draw one way, then the other.
     ASSERT_GE(r.Righe.size(), 2u);
@@ -194,12 +198,12 @@ TEST_F(TabulatoRuotaFinestra, SestineAndTheSameSeatPanel) {
     Esegui("column frmDecCadFigSestine.lvSfaldamenti 1\n");
     const int ultima = f.lvSfaldamenti->Count();
     const auto [meno, piu] = std::minmax_element(r.Righe.begin(), r.Righe.end(),
-                                                 [](const auto& a, const auto& b) { return a.Spia < b.Spia; });
-    EXPECT_EQ(chiave(1), static_cast<int>(piu->Spia));
+                                                 [](const auto& a, const auto& b) { return a.Uscita < b.Uscita; });
+    EXPECT_EQ(chiave(1), static_cast<int>(piu->Uscita));
     EXPECT_GE(chiave(1), chiave(ultima));
     Esegui("column frmDecCadFigSestine.lvSfaldamenti 1\n");
     EXPECT_LE(chiave(1), chiave(ultima));
-    EXPECT_EQ(chiave(1), static_cast<int>(meno->Spia));
+    EXPECT_EQ(chiave(1), static_cast<int>(meno->Uscita));
     // Each evolution opens one more ownerless window for the sestina shown; close-all ends them.
     Esegui("click frmDecCadFigSestine.cmdSuccessiva\n"
            "click frmDecCadFigSestine.cmdEvoluzione\nclick frmDecCadFigSestine.cmdEvoluzione\n");

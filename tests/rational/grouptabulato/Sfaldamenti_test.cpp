@@ -1,337 +1,103 @@
-// The sfaldamenti of one number and the same-seat check, against hand-worked draws and a literal
-// walk of the windows' loops over small random archives.
-#include "ArchivioRuotaProva.h"
-#include "common/SediEstrazionali.h"
+// The sfaldamenti searches on a hand-worked archive of two wheels.
 #include "rational/grouptabulato/Sfaldamenti.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <random>
-
 namespace {
 
-using namespace rational::grouptabulato;
-using rational::seguito::Famiglia;
-using rational::seguito::GruppiDi;
-using forecast::spie::TabellaSpie;
-using namespace prova_ruota;
+using namespace rational::tabulatogruppi;
 
-// The drill-down as the window walks it: every outing up to the end, newest first, the first
-// later draw with a group member, stopping after volte completed outings.
-std::vector<UscitaSfaldata> StoriaLetterale(const TabellaSpie& t, int r, Famiglia f, int n, std::int32_t fine,
-                                            int volte) {
-    std::vector<UscitaSfaldata> out;
-    int completate = 0;
-    for (std::int32_t d = fine; d >= 1; --d) {
-        if (completate >= volte) break;
-        if (!Tiene(t, d, r, n)) continue;
-        UscitaSfaldata u;
-        u.Uscita = d;
-        if (d != fine)
-            for (std::int32_t k = d + 1; k <= fine; ++k) {
-                for (std::size_t p = 0; p < 5; ++p) {
-                    const int x = t.Ruota(k, r)[p];
-                    if (Gruppo(f, x) == Gruppo(f, n)) u.Membri[p] = x;
-                }
-                if (u.Membri != std::array<int, 5>{}) {
-                    u.Sfaldamento = k;
-                    ++completate;
-                    break;
-                }
-            }
-        out.push_back(u);
-    }
-    return out;
+// Six draws on Bari and Cagliari.
+forecast::spie::TabellaSpie Piccola() {
+    const std::vector<std::array<std::array<int, 5>, 2>> estrazioni = {
+        {{{1, 20, 30, 40, 50}, {11, 21, 31, 41, 51}}}, {{{60, 61, 62, 63, 64}, {71, 72, 73, 74, 75}}},
+        {{{3, 22, 32, 42, 52}, {1, 5, 33, 43, 53}}},   {{{81, 82, 83, 84, 85}, {86, 87, 88, 89, 90}}},
+        {{{12, 23, 34, 45, 56}, {7, 13, 24, 35, 46}}}, {{{1, 2, 14, 25, 36}, {15, 16, 17, 18, 19}}}};
+    forecast::spie::TabellaSpie t;
+    t.Ruote = 11;
+    t.Posizioni = 5;
+    t.Fine = static_cast<std::int32_t>(estrazioni.size());
+    t.Valori.assign(estrazioni.size() * 55, 0);
+    t.Valida.assign(estrazioni.size(), 1);
+    for (std::size_t d = 0; d < estrazioni.size(); ++d)
+        for (std::size_t r = 0; r < 2; ++r)
+            for (std::size_t p = 0; p < 5; ++p) t.Valori[(d * 11 + r) * 5 + p] = static_cast<std::uint8_t>(estrazioni[d][r][p]);
+    return t;
 }
 
-// The same-seat check as the window walks it, colpo marks and all.
-RisultatoSede SedeLetterale(const TabellaSpie& t, Famiglia f, const ParametriSede& p, const std::vector<int>& ruote) {
-    RisultatoSede out;
-    out.Ruote = ruote;
-    out.Totali.assign(ruote.size(), {});
-    bool segni[4] = {false, p.LimiteColpi >= 1, p.LimiteColpi >= 2, p.LimiteColpi >= 3};
-    for (std::size_t iw = 0; iw < ruote.size(); ++iw) {
-        std::int32_t c = p.Fine;
-        int contate = 0;
-        while (c >= 1 && contate < p.Volte) {
-            if (Tiene(t, c, p.Ruota, p.Spia) && c != p.Fine) {
-                int l = 0;
-                for (std::int32_t k = c + 1; k <= p.Fine; ++k) {
-                    if (p.LimiteColpi > 0) {
-                        ++l;
-                        if (l > 3) {
-                            ++contate;
-                            break;
-                        }
-                        if (!segni[l]) continue;
-                    }
-                    bool colpo = false;
-                    for (int q = 0; q < 5; ++q) {
-                        const int x = t.Ruota(k, ruote[iw])[q];
-                        if (Gruppo(f, x) != Gruppo(f, p.Spia)) continue;
-                        colpo = true;
-                        for (int d = 0; d < 6; ++d)
-                            if (p.Segnalati[static_cast<std::size_t>(d)] == x) {
-                                out.Righe.push_back({c, k, ruote[iw], x, d});
-                                ++out.Totali[iw][static_cast<std::size_t>(d)];
-                            }
-                    }
-                    if (colpo) {
-                        ++contate;
-                        break;
-                    }
-                }
-            }
-            --c;
-        }
-    }
-    return out;
+std::string Data(std::int32_t d) { return "0" + std::to_string(d) + "/01/2026"; }
+
+TEST(Sfaldamenti, EachOutingOfANumberWithItsWheelsOldestFirst) {
+    const auto t = Piccola();
+    const auto campi = CampiSfaldamento(SfaldamentoDelNumero(t, {1, 2}, Famiglia::Decine, 1, 6, 27), Data);
+    using C = std::array<std::string, 10>;
+    ASSERT_EQ(campi.size(), 4u);
+    EXPECT_EQ(campi[0], (C{Data(1), "BA ", Data(3), "CA", "2' colpo", " 1", " 5", " ", " ", " "}));
+    EXPECT_EQ(campi[1], (C{" ", " ", Data(3), "BA", "2' colpo", " 3", " ", " ", " ", " "}));
+    EXPECT_EQ(campi[2], (C{Data(3), "CA ", Data(5), "CA", "2' colpo", " 7", " ", " ", " ", " "}));
+    EXPECT_EQ(campi[3], (C{Data(6), "BA ", "In corso", " ", " ", " ", " ", " ", " ", " "}));
+    // The open outing does not use up the quota: one outing sought lists it and the next one.
+    EXPECT_EQ(SfaldamentoDelNumero(t, {1, 2}, Famiglia::Decine, 1, 6, 1).size(), 2u);
+    // On Bari alone the outing of draw 3 is Cagliari's: not an outing there.
+    const auto bari = SfaldamentoDelNumero(t, {1}, Famiglia::Decine, 1, 6, 27);
+    ASSERT_EQ(bari.size(), 2u);
+    EXPECT_EQ(bari[0].Uscita, 1);
+    EXPECT_EQ(bari[0].Sfaldamento, 3);
 }
 
-const Famiglia kFamiglie[] = {Famiglia::Decine, Famiglia::Cadenze, Famiglia::Figure, Famiglia::SestineLumira};
-
-TEST(SfaldamentiDelNumero, MatchesTheLiteralWalkOnRandomArchives) {
-    std::mt19937 rng(6301);
-    for (int prova = 0; prova < 30; ++prova) {
-        const int massimo = prova % 2 ? 90 : 30; // small pools bring many outings and long colpi
-        const TabellaSpie t = Casuale(rng, 60 + prova * 3, massimo);
-        for (Famiglia f : kFamiglie) {
-            const auto gruppi = GruppiDi(f);
-            for (int n : {1, 7, 10, 13, 22, 30, 45, 90}) {
-                const int ruota = 1 + (n + prova) % 11;
-                const std::int32_t fine = t.Fine - prova % 5;
-                for (int volte : {0, 1, 3, 27}) {
-                    SCOPED_TRACE(testing::Message() << "prova " << prova << " n " << n << " volte " << volte);
-                    EXPECT_EQ(SfaldamentiDelNumero(t, ruota, gruppi, n, fine, volte),
-                              StoriaLetterale(t, ruota, f, n, fine, volte));
-                }
-            }
-        }
-    }
+TEST(Sfaldamenti, SearchByColpiAndOutings) {
+    const auto t = Piccola();
+    struct Caso {
+        int colpi, sortite;
+        std::vector<int> attesi;
+    };
+    for (const Caso& c : std::vector<Caso>{{2, 2, {1, 3, 5, 7}}, {1, 2, {7}}, {2, 1, {3, 5, 7}}, {5, 0, {}}})
+        EXPECT_EQ(NumeriSfaldati(t, {1, 2}, Famiglia::Decine, 1, 6, c.colpi, c.sortite), c.attesi)
+            << c.colpi << " " << c.sortite;
+    // An end draw before the sfaldamento leaves the outing open.
+    EXPECT_EQ(NumeriSfaldati(t, {1, 2}, Famiglia::Decine, 1, 4, 5, 2), (std::vector<int>{1}));
 }
 
-TEST(SfaldamentiDelNumero, HandWorkedHistory) {
-    // Decina 2 of number 13 on Bari.
-    TabellaSpie t = Vuota(40);
-    Metti(t, 2, 1, {13, 14, 1, 2, 3});   // outing; 14 in the outing draw itself is not its sfaldamento
-    Metti(t, 27, 1, {11, 40, 19, 5, 20}); // 25 draws later: 11 and 19 at positions 1 and 3
-    Metti(t, 30, 1, {13, 1, 2, 3, 4});
-    Metti(t, 31, 1, {50, 13, 60, 70, 80}); // the number itself again is the sfaldamento
-    Metti(t, 40, 1, {13, 1, 2, 3, 4});     // drawn in the end draw: in corso
-    const auto g = GruppiDi(Famiglia::Decine);
-    const auto storia = SfaldamentiDelNumero(t, 1, g, 13, 40, 27);
-    ASSERT_EQ(storia.size(), 4u);
-    EXPECT_TRUE(storia[0].InCorso());
-    EXPECT_EQ(storia[1].Uscita, 31); // 31 itself is an outing of 13; no member after it up to 40 but 40
-    EXPECT_EQ(storia[1].Colpo(), 9);
-    EXPECT_EQ(storia[2].Uscita, 30);
-    EXPECT_EQ(storia[2].Colpo(), 1);
-    EXPECT_EQ(storia[3].Uscita, 2);
-    EXPECT_EQ(storia[3].Colpo(), 25);
-    EXPECT_EQ(storia[3].Membri, (std::array<int, 5>{11, 0, 19, 0, 20}));
-
-    const auto righe = RigheSfaldamento(storia, [](std::int32_t d) { return "d" + std::to_string(d); });
-    ASSERT_EQ(righe.size(), 4u);
-    EXPECT_EQ(righe[0], (std::array<std::string, 8>{"d2", "25' colpo", "11", " ", "19", " ", "20", "d27"}));
-    EXPECT_EQ(righe[1][1], "1' colpo");
-    EXPECT_EQ(righe[1][3], "13");
-    EXPECT_EQ(righe[3], (std::array<std::string, 8>{"d40", "In corso", "", "", "", "", "", ""}));
-
-    // Only the last completed outings count; a number outside 1..90 has no history.
-    EXPECT_EQ(SfaldamentiDelNumero(t, 1, g, 13, 40, 1).size(), 2u);
-    EXPECT_TRUE(SfaldamentiDelNumero(t, 1, g, 0, 40, 27).empty());
-    // A one-digit member is right-aligned in two characters.
-    const auto cadenza = SfaldamentiDelNumero(t, 1, GruppiDi(Famiglia::Cadenze), 13, 2, 27);
-    ASSERT_EQ(cadenza.size(), 1u);
-    EXPECT_TRUE(cadenza[0].InCorso());
-    const auto figura = RigheSfaldamento(SfaldamentiDelNumero(t, 1, GruppiDi(Famiglia::Figure), 14, 30, 27),
-                                         [](std::int32_t d) { return std::to_string(d); });
-    ASSERT_EQ(figura.size(), 1u); // 5 of figura 5, 25 draws on
-    EXPECT_EQ(figura[0][5], " 5");
-    EXPECT_EQ(figura[0][2], " ");
+TEST(Sfaldamenti, PrintedLineColumns) {
+    const std::string r = RigaStampaSfaldamento(
+        {"01/01/2026", "BA CA FI GE MI NA ", "03/01/2026", "CA", "12' colpo", " 1", "5", " ", " ", "90"});
+    ASSERT_EQ(r.size(), 78u);
+    EXPECT_EQ(r.substr(2, 10), "01/01/2026");
+    // Many wheel codes are cut by the sfaldamento's date at column 27.
+    EXPECT_EQ(r.substr(16, 10), "BA CA FI G");
+    EXPECT_EQ(r.substr(26, 10), "03/01/2026");
+    EXPECT_EQ(r.substr(41, 2), "CA");
+    EXPECT_EQ(r.substr(46, 9), "12' colpo");
+    EXPECT_EQ(r.substr(57, 2), " 1");
+    EXPECT_EQ(r.substr(61, 2), " 5");
+    EXPECT_EQ(r.substr(73, 2), "90");
 }
 
-// The sfaldamenti search as the window walks it: the verdict of each examined outing, the scan of
-// a number ending at its first outing followed too late.
-std::vector<int> SfaldatiLetterali(const TabellaSpie& t, int r, Famiglia f, int g, std::int32_t fine, int colpi,
-                                   int sortite) {
-    std::vector<int> out;
-    for (int n = 1; n <= 90; ++n) {
-        if (Gruppo(f, n) != g) continue;
-        int completate = 0;
-        bool verdetto = false;
-        for (std::int32_t k = fine; k >= 1; --k) {
-            if (completate >= sortite) break;
-            if (!Tiene(t, k, r, n) || k == fine) continue;
-            std::int32_t j = k + 1;
-            while (j <= fine && [&] {
-                for (int q = 0; q < 5; ++q)
-                    if (Gruppo(f, t.Ruota(j, r)[q]) == g) return false;
-                return true;
-            }())
-                ++j;
-            if (j > fine) continue;
-            ++completate;
-            if (j - k > colpi) {
-                verdetto = false;
-                break;
-            }
-            verdetto = true;
-        }
-        if (verdetto) out.push_back(n);
-    }
-    return out;
-}
-
-TEST(NumeriSfaldati, MatchesTheLiteralWalkOnRandomArchives) {
-    std::mt19937 rng(6303);
-    int elencati = 0;
-    for (int prova = 0; prova < 40; ++prova) {
-        const TabellaSpie t = Casuale(rng, 40 + prova * 2, prova % 2 ? 90 : 30);
-        for (Famiglia f : kFamiglie) {
-            const auto gruppi = GruppiDi(f);
-            for (int g : gruppi.Etichette)
-                for (auto [colpi, sortite] : {std::pair{3, 2}, {1, 1}, {5, 4}}) {
-                    const int ruota = 1 + (prova + g) % 11;
-                    const auto visti = NumeriSfaldati(t, ruota, gruppi, g, t.Fine - prova % 3, colpi, sortite);
-                    EXPECT_EQ(visti, SfaldatiLetterali(t, ruota, f, g, t.Fine - prova % 3, colpi, sortite));
-                    elencati += static_cast<int>(visti.size());
-                }
-        }
-    }
-    EXPECT_GT(elencati, 100); // the archives list numbers often enough to mean something
-    // No colpi or sortite: nothing.
-    std::mt19937 rng2(1);
-    const TabellaSpie t = Casuale(rng2, 30, 20);
-    EXPECT_TRUE(NumeriSfaldati(t, 1, GruppiDi(Famiglia::Decine), 1, 30, 0, 2).empty());
-    EXPECT_TRUE(NumeriSfaldati(t, 1, GruppiDi(Famiglia::Decine), 0, 30, 3, 2).empty());
-}
-
-TEST(SfaldamentiInSede, MatchesTheLiteralWalkOnRandomArchives) {
-    std::mt19937 rng(6302);
-    for (int prova = 0; prova < 30; ++prova) {
-        const TabellaSpie t = Casuale(rng, 50 + prova * 2, prova % 2 ? 90 : 25);
-        for (Famiglia f : kFamiglie) {
-            const auto gruppi = GruppiDi(f);
-            for (int ruota : {1, 4, 8, 11}) {
-                ParametriSede p;
-                p.Ruota = ruota;
-                p.Fine = t.Fine - prova % 4;
-                p.Volte = prova % 3 == 0 ? 2 : 27;
-                p.LimiteColpi = prova % 4;
-                p.Spia = 1 + (prova * 7 + ruota) % 25;
-                int i = 0;
-                for (int x = 1; x <= 90 && i < 6; ++x)
-                    if (x != p.Spia && Gruppo(f, x) == Gruppo(f, p.Spia) && (x + prova) % 3 != 0)
-                        p.Segnalati[static_cast<std::size_t>(i++)] = x;
-                p.Segnalati[5] = p.Spia;
-                SCOPED_TRACE(testing::Message() << "prova " << prova << " ruota " << ruota);
-                const auto atteso = SedeLetterale(t, f, p, common::RuoteDellaSedeDi(ruota));
-                const auto visto = SfaldamentiInSede(t, gruppi, p);
-                EXPECT_EQ(visto.Ruote, atteso.Ruote);
-                EXPECT_EQ(visto.Totali, atteso.Totali);
-                ASSERT_EQ(visto.Righe.size(), atteso.Righe.size());
-                for (std::size_t k = 0; k < visto.Righe.size(); ++k) {
-                    EXPECT_EQ(visto.Righe[k].Spia, atteso.Righe[k].Spia);
-                    EXPECT_EQ(visto.Righe[k].Previsto, atteso.Righe[k].Previsto);
-                    EXPECT_EQ(visto.Righe[k].Ruota, atteso.Righe[k].Ruota);
-                    EXPECT_EQ(visto.Righe[k].Indice, atteso.Righe[k].Indice);
-                }
-            }
-        }
-    }
-}
-
-TEST(SfaldamentiInSede, HandWorkedSeat) {
-    // Spia 21 on Bari (seat of Bari, Napoli, Palermo), decina 3.
-    TabellaSpie t = Vuota(20);
-    Metti(t, 5, 1, {21, 1, 2, 3, 4});
-    Metti(t, 6, 6, {22, 25, 40, 41, 42}); // two ticked numbers in one draw on Napoli
-    Metti(t, 7, 7, {23, 1, 2, 3, 4});     // Palermo: second colpo
-    Metti(t, 20, 1, {21, 1, 2, 3, 4});    // the end draw: never examined
+TEST(Sfaldamenti, SameSeatCheckOnEachWheel) {
+    const auto t = Piccola();
     ParametriSede p;
-    p.Ruota = 1;
-    p.Fine = 20;
-    p.Spia = 21;
-    p.Segnalati = {22, 0, 25, 23, 0, 0};
-    const auto g = GruppiDi(Famiglia::Decine);
-    auto r = SfaldamentiInSede(t, g, p);
-    EXPECT_EQ(r.Ruote, (std::vector<int>{1, 6, 7}));
-    ASSERT_EQ(r.Righe.size(), 3u);
-    EXPECT_EQ(r.Totali[1], (std::array<std::int32_t, 6>{1, 0, 1, 0, 0, 0}));
-    EXPECT_EQ(r.Totali[2], (std::array<std::int32_t, 6>{0, 0, 0, 1, 0, 0}));
-    EXPECT_EQ(r.Righe[2].Previsto, 7);
-
-    // "1' colpo": Palermo's second-colpo member is not read, but the outing still counts there,
-    // draw 9 existing; with volte 1 the walk then stops before an older outing.
-    Metti(t, 1, 1, {21, 1, 2, 3, 4});
-    Metti(t, 2, 7, {23, 1, 2, 3, 4});
-    p.LimiteColpi = 1;
-    p.Volte = 1;
-    r = SfaldamentiInSede(t, g, p);
-    EXPECT_EQ(r.Totali[2], (std::array<std::int32_t, 6>{}));
-    p.LimiteColpi = 2;
-    r = SfaldamentiInSede(t, g, p);
-    EXPECT_EQ(r.Totali[2], (std::array<std::int32_t, 6>{0, 0, 0, 1, 0, 0}));
-    EXPECT_EQ(r.Righe.back().Spia, 5);
-    // Without a limit and volte 2 the older outing is reached on Palermo.
-    p.LimiteColpi = 0;
-    p.Volte = 2;
-    r = SfaldamentiInSede(t, g, p);
-    EXPECT_EQ(r.Totali[2], (std::array<std::int32_t, 6>{0, 0, 0, 2, 0, 0}));
-
-    // Volte 0 lists nothing.
-    p.Volte = 0;
-    EXPECT_TRUE(SfaldamentiInSede(t, g, p).Righe.empty());
-}
-
-TEST(SfaldamentiInSede, AWheelNotDrawnIsNoSfaldamento) {
-    // Cadenza 0 spia 10 on Roma: Nazionale has no numbers in draw 2, which must not end its scan.
-    TabellaSpie t = Vuota(6);
-    Metti(t, 1, 8, {10, 1, 2, 3, 4});
-    for (int r : {2, 3, 8}) Metti(t, 2, r, {1, 2, 3, 4, 5});
-    Metti(t, 3, 11, {30, 1, 2, 3, 4});
-    ParametriSede p;
-    p.Ruota = 8;
+    p.RuotaSpia = 1;
+    p.Ruote = {1, 2};
+    p.Spia = 1;
+    p.Controllati = {3, 5, 1, 0, 0, 0};
     p.Fine = 6;
-    p.Spia = 10;
-    p.Segnalati = {30, 0, 0, 0, 0, 0};
-    const auto r = SfaldamentiInSede(t, GruppiDi(Famiglia::Cadenze), p);
-    ASSERT_EQ(r.Ruote, (std::vector<int>{2, 3, 8, 11}));
-    EXPECT_EQ(r.Totali[3][0], 1);
-}
-
-TEST(NumeriSegnalati, TheHighlightedCellsOfTheSpiaRow) {
-    rational::tabulatogruppi::TabulatoGruppi t;
-    t.Fine = 10;
-    t.Conteggi[11 * 91 + 12] = 3; // row 0: 30 at columns 1 and 3, a tie
-    t.Conteggi[11 * 91 + 14] = 3;
-    t.Conteggi[11 * 91 + 15] = 1;
-    t.Conteggi[13 * 91 + 12] = 10; // column 1: 91 at row 2
-    const auto oriz = rational::tabulatogruppi::Griglia(&t, Famiglia::Decine, 2, false);
-    EXPECT_EQ(NumeriSegnalati(oriz, 0), (std::vector<int>{12, 14}));
-    EXPECT_TRUE(NumeriSegnalati(oriz, 1).empty()); // a row of zeros signals nothing
-    // By column the same row signals only where it holds its column's highest value.
-    const auto vert = rational::tabulatogruppi::Griglia(&t, Famiglia::Decine, 2, true);
-    EXPECT_EQ(NumeriSegnalati(vert, 0), (std::vector<int>{14, 15}));
-    EXPECT_EQ(NumeriSegnalati(vert, 2), (std::vector<int>{12}));
-}
-
-TEST(SfaldamentiTesti, CaptionsTitlesAndSearchLines) {
-    const auto c = TitoliDelNumero(Famiglia::Cadenze, 3, 13, "Bari");
-    EXPECT_EQ(c.Caption, "Sfaldamento cadenza  3 - n.  13");
-    EXPECT_EQ(c.Titolo, "Analisi n.13 in cadenza su Bari");
-    EXPECT_EQ(TitoliDelNumero(Famiglia::SestineLumira, 12, 27, "Roma").Caption, "Sfaldamento sestina Lumira  12 - n.  27");
-    EXPECT_EQ(TitoliDelNumero(Famiglia::SestineLumira, 12, 27, "Roma", true).Titolo, "Analisi n.27 in sestina lumira su Roma");
-
-    const auto e = ElencoNumeriSfaldati({7, 25}, Famiglia::Decine, "Decina  3", "Bari", 3, 2);
-    EXPECT_EQ(e.Righe, (std::vector<std::string>{"7", "25"}));
-    EXPECT_EQ(e.Titolo, "Numeri sfaldati in Decina  3 su Bari");
-    EXPECT_EQ(e.Parametri, "nelle ultime  2 sortite entro  3 colpi");
-    EXPECT_EQ(ElencoNumeriSfaldati({}, Famiglia::SestineLumira, "", "", 3, 2).Righe,
-              std::vector<std::string>{"Nessun numero presente"});
-    EXPECT_TRUE(ElencoNumeriSfaldati({}, Famiglia::Figure, "", "", 3, 2).Righe.empty());
+    // The outing in the end draw is never judged; the one of draw 1 opens at draw 3 on both wheels.
+    EsitoSede e = SfaldamentiInSede(t, p);
+    ASSERT_EQ(e.Righe.size(), 3u);
+    EXPECT_EQ(e.Righe[0].Ruota, 1);
+    EXPECT_EQ(e.Righe[0].Numero, 3);
+    EXPECT_EQ(e.Righe[1].Numero, 1);
+    EXPECT_EQ(e.Righe[2].Numero, 5);
+    EXPECT_EQ(e.Righe[2].Sfaldamento, 3);
+    EXPECT_EQ(e.Totali[1], (std::array<std::int32_t, 6>{1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(e.Totali[2], (std::array<std::int32_t, 6>{0, 1, 1, 0, 0, 0}));
+    // Within the first colpo only: draw 3 is colpo 2, passed over.
+    p.LimiteColpi = 1;
+    e = SfaldamentiInSede(t, p);
+    EXPECT_TRUE(e.Righe.empty());
+    // A spy number of no group checks nothing.
+    p.Spia = 0;
+    EXPECT_TRUE(SfaldamentiInSede(t, p).Righe.empty());
 }
 
 } // namespace

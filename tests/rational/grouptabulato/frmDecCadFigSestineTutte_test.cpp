@@ -9,6 +9,7 @@
 #include "rational/Windows.h"
 #include "rational/grouptabulato/frmDecCadFigSestineTutte.h"
 #include "rational/grouptabulato/frmEvoluzione.h"
+#include "rational/grouptabulato/frmSfaldamenti.h"
 #include "shell/Windows.h"
 #include "shell/frmProbabiliAbbinamenti.h"
 #include "shell/frmTabelline.h"
@@ -271,6 +272,95 @@ TEST_F(TabulatoFinestra, EvolutionWindowsRecountFollowAndCloseAll) {
     Esegui("click frmDecCadFigSestineTutte.cmdCancellaEvoluzioni\n");
     EXPECT_TRUE(Tutte<frmEvoluzione>().empty());
     EXPECT_TRUE(f.FinestreEvoluzione().empty());
+}
+
+TEST_F(TabulatoFinestra, SfaldamentiOfEachMemberAndSearch) {
+    auto& f = Apri();
+    Esegui("click frmDecCadFigSestineTutte.cmdSede(1)\nset frmDecCadFigSestineTutte.txtNumeroVolte 4\n"
+           "set frmDecCadFigSestineTutte.optTipo(3) 1\n");
+    // Zero colpi or outings are refused before anything runs.
+    Esegui("set frmDecCadFigSestineTutte.txtColpi 0\nclick frmDecCadFigSestineTutte.cmdRicercaSfaldamenti\n");
+    EXPECT_EQ(Messaggi().back(), "Devi inserire il n. di colpi ed il numero delle sortite!");
+    EXPECT_EQ(f.ListView1.Count(), 0);
+    // The search calculates first, then lists the members found.
+    Esegui("set frmDecCadFigSestineTutte.txtColpi 6\nset frmDecCadFigSestineTutte.txtSortite 3\n"
+           "click frmDecCadFigSestineTutte.cmdRicercaSfaldamenti\n");
+    ASSERT_NE(f.Tabulato(), nullptr);
+    const auto a = common::ctx().Estrazioni.Tutti();
+    const auto t = forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), {});
+    const std::int32_t fine = common::ctx().NumeroEstrazioni;
+    const auto attesi = NumeriSfaldati(t, {4, 5, 9, 10}, Famiglia::SestineLumira, 1, fine, 6, 3);
+    auto& ns = ui::form<frmNumeriSfaldati>();
+    EXPECT_EQ(ns.Label1.Caption(), "Numeri sfaldati in Sestina Lumira  1 su Sede di Milano");
+    EXPECT_EQ(ns.Label2.Caption(), "nelle ultime  3 sortite entro  6 colpi");
+    ASSERT_EQ(ns.lstPronostico.ListCount(), static_cast<int>(attesi.size()));
+    for (std::size_t i = 0; i < attesi.size(); ++i) EXPECT_EQ(ns.lstPronostico.List(static_cast<int>(i)), std::to_string(attesi[i]));
+
+    // One window per member, cascading; close-all closes them.
+    Esegui("click frmDecCadFigSestineTutte.cmdProbabilitaGenerali\n");
+    auto finestre = Tutte<frmProbabiliDecCadFigure>();
+    ASSERT_EQ(finestre.size(), 6u);
+    EXPECT_EQ(finestre[1]->Caption(), "Sfaldamento sestina Lumira  1 - n.  16");
+    EXPECT_EQ(finestre[1]->lblTitolo.Caption(), "Analisi n.16 in sestina Lumira");
+    EXPECT_EQ(finestre[2]->Top() - finestre[1]->Top(), 280);
+    const auto campi = CampiSfaldamento(SfaldamentoDelNumero(t, {4, 5, 9, 10}, Famiglia::SestineLumira, 16, fine, 4),
+                                        [](std::int32_t d) { return common::DataEstrazione(d); });
+    ASSERT_EQ(finestre[1]->ListView2.Count(), static_cast<int>(campi.size()));
+    EXPECT_EQ(finestre[1]->ListView2.Item(1).Text(), campi[0][0]);
+    const auto file = dir.path() / "sfald.txt";
+    Esegui("answer save " + file.string() + "\n");
+    finestre[1]->cmdPrintToFile.Click();
+    std::string testo;
+    ASSERT_TRUE(common::LeggiFileIntero(file, testo));
+    EXPECT_NE(testo.find(RigaStampaSfaldamento(campi[0])), std::string::npos);
+    Esegui("click frmDecCadFigSestineTutte.cmdCancellaElenco\n");
+    EXPECT_TRUE(Tutte<frmProbabiliDecCadFigure>().empty());
+}
+
+TEST_F(TabulatoFinestra, SameSeatFrameSignalsAndTotals) {
+    auto& f = Apri();
+    Esegui("set frmDecCadFigSestineTutte.chkRuota(0) 0\nset frmDecCadFigSestineTutte.chkRuota(11) 0\n");
+    for (int r = 1; r <= 10; ++r)
+        if (r != 7) Esegui("set frmDecCadFigSestineTutte.chkRuota(" + std::to_string(r) + ") 0\n");
+    Esegui("set frmDecCadFigSestineTutte.chkRuota(7) 1\nset frmDecCadFigSestineTutte.txtNumeroVolte 6\n");
+    // Before a calculation the frame stays hidden.
+    Esegui("click frmDecCadFigSestineTutte.cmdSfaldamentiInSede\n");
+    EXPECT_FALSE(f.fraSfaldamenti.Visible());
+    Esegui("click frmDecCadFigSestineTutte.cmdCalcola\nclick frmDecCadFigSestineTutte.cmdSfaldamentiInSede\n");
+    ASSERT_TRUE(f.fraSfaldamenti.Visible());
+    EXPECT_EQ(f.lblDescrizioneRuote.Caption(), "Verifica segnalazioni sulle ruote di BA NA PA");
+    EXPECT_EQ(f.lblSiglaRuota[3].Caption(), "");
+    EXPECT_EQ(f.cboNumero.Text(), "1");
+    // Nothing ticked: the message.
+    Esegui("click frmDecCadFigSestineTutte.cmdTrovaSfaldamenti\n");
+    EXPECT_EQ(Messaggi().back(), "Selezionare almeno un numero da controllare!");
+    // The slots are the spy row's highlighted cells.
+    const auto g = Griglia(f.Tabulato(), Famiglia::Decine, 1, false);
+    std::vector<int> segnalati;
+    for (int k = 0; k < 10; ++k)
+        if (g.Evidenziate[static_cast<std::size_t>(k)] && segnalati.size() < 6) segnalati.push_back(k + 1);
+    ASSERT_FALSE(segnalati.empty());
+    EXPECT_EQ(f.lblNumeroSegnalato[0].Caption(), std::to_string(segnalati[0]));
+    Esegui("set frmDecCadFigSestineTutte.chkSegnalato(0) 1\nclick frmDecCadFigSestineTutte.cmdTrovaSfaldamenti\n");
+    const auto a = common::ctx().Estrazioni.Tutti();
+    const auto t = forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), {});
+    ParametriSede p;
+    p.RuotaSpia = 7;
+    p.Ruote = {1, 6, 7};
+    p.Spia = 1;
+    p.Controllati = {segnalati[0], 0, 0, 0, 0, 0};
+    p.Fine = common::ctx().NumeroEstrazioni;
+    p.Volte = 6;
+    const EsitoSede e = SfaldamentiInSede(t, p);
+    EXPECT_EQ(f.lvSfaldamenti.Count(), static_cast<int>(e.Righe.size()));
+    EXPECT_EQ(f.lblTotale[0].Caption(), std::to_string(e.Totali[1][0]));
+    EXPECT_EQ(f.lblTotale[12].Caption(), std::to_string(e.Totali[7][0]));
+    EXPECT_EQ(f.lblTotale[1].Caption(), "");
+    // A group step refreshes the frame; "Esci" hides it.
+    Esegui("click frmDecCadFigSestineTutte.cmdSuccessiva\n");
+    EXPECT_EQ(f.cboNumero.Text(), "11");
+    Esegui("click frmDecCadFigSestineTutte.cmdOkSfaldamenti\n");
+    EXPECT_FALSE(f.fraSfaldamenti.Visible());
 }
 
 } // namespace
