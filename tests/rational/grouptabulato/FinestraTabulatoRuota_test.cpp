@@ -13,6 +13,7 @@
 #include "rational/grouptabulato/frmDecCadFigRazionale.h"
 #include "rational/grouptabulato/frmDecCadFigSestine.h"
 #include "rational/grouptabulato/frmEvoluzione.h"
+#include "rational/grouptabulato/frmSfaldamenti.h"
 #include "shell/Windows.h"
 #include "shell/frmProbabiliAbbinamenti.h"
 #include "shell/frmTabelline.h"
@@ -239,6 +240,51 @@ TEST_F(TabulatoRuotaFinestra, PrintsTheTickedGroups) {
     EXPECT_NE(stampa.find("BARI   Probabilità d'uscita dei numeri in cadenza  7 (entro il 3' colpo)"), std::string::npos);
     EXPECT_NE(stampa.find("page 2"), std::string::npos);
     EXPECT_EQ(stampa.find("page 3"), std::string::npos);
+}
+
+TEST_F(TabulatoRuotaFinestra, SfaldamentiOfEachNumberTheHeadingsAndTheSearch) {
+    const std::int32_t fine = 112;
+    Esegui("open frmDecCadFigRazionale\n"
+           "click frmDecCadFigRazionale.chkRuota(2)\n"
+           "set frmDecCadFigRazionale.optTipo(1) 1\n"
+           "set frmDecCadFigRazionale.txtDataFine " + common::DataEstrazione(fine) + "\n"
+           "click frmDecCadFigRazionale.lblEtic(3)\n"); // no group on display yet: nothing
+    auto& f = ui::form<frmDecCadFigRazionale>();
+    EXPECT_TRUE(f.Risultati().Aperte().empty());
+    // The button calculates first, then opens one window per member of cadenza 0, in cascade.
+    Esegui("click frmDecCadFigRazionale.cmdProbabilitaGenerali\n");
+    ASSERT_EQ(f.Risultati().Aperte().size(), 9u);
+    const auto aperte = f.Risultati().Aperte();
+    EXPECT_EQ(aperte[0]->Caption(), "Sfaldamento cadenza  0 - n.  10");
+    EXPECT_EQ(aperte[8]->Caption(), "Sfaldamento cadenza  0 - n.  90");
+    EXPECT_EQ(aperte[1]->Top() - aperte[0]->Top(), 280);
+    auto& primo = dynamic_cast<rational::tabulatogruppi::frmProbabiliDecCadFigure&>(*aperte[0]);
+    EXPECT_EQ(primo.lblTitolo.Caption(), "Analisi n.10 in cadenza su Cagliari");
+    const auto righe = rational::tabulatogruppi::SfaldamentoDelNumero(Tabella(), {2}, Famiglia::Cadenze, 10, fine, 27);
+    EXPECT_EQ(primo.ListView2.Count(), static_cast<int>(righe.size()));
+    Esegui("click frmDecCadFigRazionale.cmdCancellaElenco\n");
+    EXPECT_EQ(Quante<rational::tabulatogruppi::frmProbabiliDecCadFigure>(), 0);
+
+    // Either heading of a number opens its history alone; the empty tenth heading of a cadenza nothing.
+    Esegui("click frmDecCadFigRazionale.lblEtic(3)\nclick frmDecCadFigRazionale.lblEtic(13)\n"
+           "click frmDecCadFigRazionale.lblEtic(9)\n");
+    ASSERT_EQ(f.Risultati().Aperte().size(), 2u);
+    EXPECT_EQ(f.Risultati().Aperte()[1]->Caption(), "Sfaldamento cadenza  0 - n.  40");
+
+    // The search: its parameters checked, then the shared list of the group shown.
+    Esegui("set frmDecCadFigRazionale.txtColpi 0\nanswer msgbox ok\nclick frmDecCadFigRazionale.cmdRicercaSfaldamenti\n");
+    EXPECT_EQ(Messaggi().back(), "Devi inserire il n. di colpi ed il numero delle sortite!");
+    Esegui("set frmDecCadFigRazionale.txtColpi 3\nclick frmDecCadFigRazionale.cmdCalcola\n"
+           "click frmDecCadFigRazionale.cmdSuccessiva\nclick frmDecCadFigRazionale.cmdRicercaSfaldamenti\n");
+    auto& s = ui::form<rational::tabulatogruppi::frmNumeriSfaldati>();
+    EXPECT_EQ(s.Label1.Caption(), "Numeri sfaldati in Cadenza  1 su Cagliari");
+    EXPECT_EQ(s.Label2.Caption(), "nelle ultime  2 sortite entro  3 colpi");
+    const auto attesi = SfaldatiDellaRuota(Tabella(), 2, Famiglia::Cadenze, 1, fine, 3, 2);
+    std::vector<std::string> elenco;
+    for (const int n : attesi) elenco.push_back(std::to_string(n));
+    if (elenco.empty()) elenco.emplace_back("Nessun numero presente");
+    ASSERT_EQ(s.lstPronostico.ListCount(), static_cast<int>(elenco.size()));
+    for (int i = 0; i < s.lstPronostico.ListCount(); ++i) EXPECT_EQ(s.lstPronostico.List(i), elenco[static_cast<std::size_t>(i)]);
 }
 
 } // namespace
