@@ -16,7 +16,7 @@ using rational::seguito::Famiglia;
 namespace tg = rational::tabulatogruppi;
 
 const rational::tabulatogruppi::SorgenteTabulato& SorgenteDemo() {
-    statsbench::CartellaSorgenteDemo();
+    statsbench::CartellaDemo();
     static const rational::tabulatogruppi::SorgenteTabulato s([] {
         const auto a = common::ctx().Estrazioni.Tutti();
         return forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
