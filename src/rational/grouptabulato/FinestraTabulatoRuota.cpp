@@ -206,11 +206,8 @@ FinestraTabulatoRuota::FinestraTabulatoRuota(const char* nome, bool sestine)
     cmdDataSucc.Click = [this] { SpostaData(1); };
     cmdPrecedente.Click = [this] { SpostaGruppo(-1); };
     cmdSuccessiva.Click = [this] { SpostaGruppo(1); };
-    // The highlight redraws the group on display; with none shown there is nothing to redraw.
-    for (auto& [i, o] : optEvidenzia)
-        o->Click = [this] {
-            if (gruppo_ >= 0) MostraTabellaGruppo(gruppo_);
-        };
+    // The highlight redraws the group on display (group 0 of the kind when none is shown).
+    for (auto& [i, o] : optEvidenzia) o->Click = [this] { MostraTabellaGruppo(std::max(gruppo_, 0)); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
     cmdStampa.Click = [this] { cmdStampa_Click(); };
@@ -360,6 +357,12 @@ void FinestraTabulatoRuota::MostraTabellaGruppo(int gruppo) {
     const Famiglia f = Tipo();
     griglia_ = tabulatogruppi::Griglia(tabulato_.Vuoto() ? nullptr : &tabulato_, f, gruppo, optEvidenzia[1].Value());
     gruppo_ = griglia_.Gruppo;
+    // Decina and figura 0, reached before any group was shown, have no members: a blank grid.
+    if (gruppo < tabulatogruppi::PrimoGruppo(f) && f != Famiglia::SestineLumira) {
+        griglia_ = {};
+        griglia_.Tipo = f;
+        gruppo_ = gruppo;
+    }
     lblDescrizioneDecina.SetCaption(tabulatogruppi::DescrizioneGruppo(f, gruppo_));
     for (int k = 0; k < 10; ++k) {
         const std::string n = static_cast<std::size_t>(k) < griglia_.Membri.size() ? std::to_string(griglia_.Membri[static_cast<std::size_t>(k)]) : "";

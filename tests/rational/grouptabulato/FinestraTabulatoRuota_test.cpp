@@ -134,6 +134,17 @@ TEST_F(TabulatoRuotaFinestra, DateStepsAndRefusedDates) {
            "click frmDecCadFigRazionale.cmdDataPrec\n");
     auto& f = ui::form<frmDecCadFigRazionale>();
     EXPECT_EQ(f.txtDataFine.Text(), common::DataEstrazione(19));
+    // The highlight before any calculation: decina 0 has no members, cadenza 0 shows its zeros.
+    Esegui("set frmDecCadFigRazionale.optEvidenzia(1) 1\n");
+    EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Decina  0");
+    EXPECT_EQ(f.lblTabella.Cell(0).Caption, "");
+    Esegui("click frmDecCadFigRazionale.cmdSuccessiva\n");
+    EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Decina  1");
+    Esegui("set frmDecCadFigRazionale.optTipo(1) 1\nset frmDecCadFigRazionale.optEvidenzia(0) 1\n");
+    EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Cadenza  0");
+    EXPECT_EQ(f.lblEtic[0].Caption(), "10");
+    EXPECT_EQ(f.lblTabella.Cell(0).Caption, "0");
+    EXPECT_EQ(f.lblTabella.Cell(9).Caption, "");
     Esegui("set frmDecCadFigRazionale.txtDataFine " + common::DataEstrazione(120) + "\n"
            "click frmDecCadFigRazionale.cmdDataSucc\n"
            "click frmDecCadFigRazionale.cmdDataPrec\n");
