@@ -18,11 +18,11 @@ namespace {
 const std::set<std::string> kDaCostruire = {
     "frmDecineCompleteTutte",
     "frmLibro", "frmLibroCompleto",
-    "frmLunghette", "frmQuindicine",
-    "frmQuindicineComplete", "frmQuindicineCompleteGaruzziSedi",
+    "frmQuindicine",
+    "frmQuindicineComplete",
     "frmRiepilogoPR",
     "frmSestineLumiraCompleteTutte", "frmStatisticaCinquina", "frmStatisticaCinquinaBis",
-    "frmStatisticaCinquinaDecine", "frmVediAbbinamentiPercentuale", "frmVerificaSegnalazioni",
+    "frmStatisticaCinquinaDecine", "frmVerificaSegnalazioni",
 };
 
 } // namespace
