@@ -6,6 +6,7 @@
 #include "common/ArchivioLotto.h"
 #include "common/Windows.h"
 #include "rational/Windows.h"
+#include "rational/followup/Prodotti.h"
 #include "rational/grouptabulato/RapportoTabulatoRuota.h"
 #include "rational/grouptabulato/Sfaldamenti.h"
 #include "rational/grouptabulato/SfaldamentiRuota.h"
@@ -93,7 +94,21 @@ TEST_F(TabulatoRuotaFinestra, CalculatesStepsAndHandsOver) {
     Esegui("click frmDecCadFigRazionale.cmdTabellina\n"
            "click frmDecCadFigRazionale.cmdProbabiliAbbinamenti\n");
     EXPECT_EQ(Quante<shell::frmTabelline>(), 1);
-    EXPECT_EQ(ui::form<shell::frmProbabiliAbbinamenti>().Label1.Caption(), "Probabili abbinamenti in cadenza su Genova");
+    const auto somme = rational::seguito::SommeDellaGriglia(g.Valori(), 270);
+    for (ui::Form* w : ui::app().Forms())
+        if (auto* tab = dynamic_cast<shell::frmTabelline*>(w)) {
+            EXPECT_EQ(tab->lblSommaVert[10].Caption(), std::to_string(somme.Media));
+            EXPECT_EQ(tab->lblScarto[0].Caption(), std::to_string(somme.Scarti[0]));
+            EXPECT_EQ(tab->lblTabella[9].Caption(), "S"); // the empty tenth column of a cadenza
+            EXPECT_EQ(tab->lblDescrizione.Caption(), "Ruota : Genova al " + data);
+        }
+    auto& abbinamenti = ui::form<shell::frmProbabiliAbbinamenti>();
+    EXPECT_EQ(abbinamenti.Label1.Caption(), "Probabili abbinamenti in cadenza su Genova");
+    const auto probabili = rational::tabulatogruppi::RigheProbabili(g);
+    if (!probabili.empty()) {
+        ASSERT_EQ(abbinamenti.lstPronostico.ListCount(), static_cast<int>(probabili.size()));
+        EXPECT_EQ(abbinamenti.lstPronostico.List(0), probabili[0]);
+    }
     Esegui("click frmDecCadFigRazionale.cmdCancellaAbbinamenti\n");
     EXPECT_EQ(Quante<shell::frmProbabiliAbbinamenti>(), 0);
 
@@ -111,8 +126,16 @@ TEST_F(TabulatoRuotaFinestra, CalculatesStepsAndHandsOver) {
     ASSERT_EQ(f.Risultati().Aperte().size(), 2u);
     const auto aperte = f.Risultati().Aperte();
     EXPECT_EQ(aperte[1]->Left() - aperte[0]->Left(), 280);
-    EXPECT_EQ(dynamic_cast<shell::frmTendenza*>(aperte[0])->lblDescrizione.Caption(),
-              "Tendenza a breve su Genova dopo il " + data);
+    auto* tendenza = dynamic_cast<shell::frmTendenza*>(aperte[0]);
+    EXPECT_EQ(tendenza->lblDescrizione.Caption(), "Tendenza a breve su Genova dopo il " + data);
+    rational::seguito::OpzioniTendenza o;
+    o.Soglia = 50;
+    o.SoloDecina = true;
+    const auto righe = rational::seguito::TendenzaBreve(Conta(4, fine, 0, Famiglia::Decine), Tabella(), 4, fine, o,
+                                                         [](std::int32_t d) { return common::DataEstrazione(d); });
+    ASSERT_EQ(tendenza->lstPronostico.ListCount(), static_cast<int>(righe.size()));
+    for (int i = 0; i < tendenza->lstPronostico.ListCount(); ++i)
+        EXPECT_EQ(tendenza->lstPronostico.List(i), righe[static_cast<std::size_t>(i)]);
     Esegui("close frmTendenza\n"); // one closed by the user is passed over
     Esegui("click frmDecCadFigRazionale.Command1\n");
     EXPECT_EQ(Quante<shell::frmTendenza>(), 0);
