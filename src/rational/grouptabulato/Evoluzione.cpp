@@ -8,11 +8,6 @@ namespace rational::tabulatogruppi {
 
 namespace {
 
-// The text in a field of `larghezza` columns, right-aligned.
-std::string Destra(const std::string& s, std::size_t larghezza) {
-    return s.size() >= larghezza ? s : std::string(larghezza - s.size(), ' ') + s;
-}
-
 // Writes s into the line from column (from 1), growing the line as needed.
 void Metti(std::string& riga, std::size_t colonna, const std::string& s) {
     if (riga.size() < colonna - 1 + s.size()) riga.resize(colonna - 1 + s.size(), ' ');
@@ -96,7 +91,7 @@ std::vector<std::string> RigheEvoluzione(const Evoluzione& e, const std::string&
     std::vector<std::string> righe{"   Evoluzione " + e.Descrizione + " su " + Maiuscolo(ruota), dieci};
     std::string testa(80, ' ');
     for (std::size_t i = 1; i <= 10; ++i)
-        Metti(testa, 4 * i + 12, Destra(i <= e.Membri.size() ? std::to_string(e.Membri[i - 1]) : "-", 2));
+        Metti(testa, 4 * i + 12, ADestra(i <= e.Membri.size() ? std::to_string(e.Membri[i - 1]) : "-", 2));
     righe.push_back(testa);
     righe.push_back(dieci);
     for (const auto& r : e.Righe) {
@@ -104,7 +99,7 @@ std::vector<std::string> RigheEvoluzione(const Evoluzione& e, const std::string&
         if (r.Estrazione >= 1) Metti(l, 4, data(r.Estrazione));
         for (std::size_t j = 1; j <= 10; ++j) {
             const int x = r.Presenze[j - 1];
-            Metti(l, 4 * j + 12, Destra(x ? std::to_string(x) : "", 2));
+            Metti(l, 4 * j + 12, ADestra(x ? std::to_string(x) : "", 2));
         }
         Metti(l, 27, "|");
         Metti(l, 43, "|");
@@ -131,7 +126,7 @@ std::vector<std::string> RigheEvoluzione(const Evoluzione& e, const std::string&
                 previsti += std::to_string(p.Previsti[i]) + " ";
                 esiti += EsitoColpo(p.Colpi[i]);
             }
-            Metti(l, 17 + o, Destra(p.Uscito ? std::to_string(p.Uscito) : "-", 2));
+            Metti(l, 17 + o, ADestra(p.Uscito ? std::to_string(p.Uscito) : "-", 2));
             Metti(l, 19 + o, (p.Uscito ? previsti : "-").substr(0, 15) + "|");
             Metti(l, 36 + o, p.Uscito ? std::to_string(p.Percentuale) : "-");
             Metti(l, 40 + o, (p.Uscito ? esiti : "-").substr(0, 15));

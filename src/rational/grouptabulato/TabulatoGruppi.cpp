@@ -166,6 +166,10 @@ std::vector<std::string> RigheRapporto(const TabulatoGruppi& t, const std::strin
     return righe;
 }
 
+std::string ADestra(const std::string& s, std::size_t larghezza) {
+    return s.size() >= larghezza ? s : std::string(larghezza - s.size(), ' ') + s;
+}
+
 int ValoreCella(const std::string& caption) {
     const char* c = caption.c_str();
     while (*c == ' ') ++c;

@@ -89,6 +89,9 @@ std::string IntestazioneGruppo(Famiglia f, int g, const std::string& descrizione
 std::vector<std::string> RigheRapporto(const TabulatoGruppi& t, const std::string& descrizioneRuote,
                                        const std::string& dataFine);
 
+// The text right-aligned in a field of that many columns (never cut).
+std::string ADestra(const std::string& s, std::size_t larghezza);
+
 // The group grid: rows and columns are the members of the group shown (at most ten); cell
 // 10 r + c holds the percentage of (row member, column member), "" outside the family's block.
 struct GrigliaGruppo {

@@ -149,6 +149,22 @@ frmDecCadFigSestineTutte::frmDecCadFigSestineTutte()
       lvSfaldamenti(&fraSfaldamenti, "lvSfaldamenti", {120, 2280, 8400, 3360}),
       cmdTrovaSfaldamenti(&fraSfaldamenti, "cmdTrovaSfaldamenti", {6000, 5760, 1200, 375}, "Elabora"),
       cmdOkSfaldamenti(&fraSfaldamenti, "cmdOkSfaldamenti", {7300, 5760, 1200, 375}, "Esci"),
+      chkInputNumeri(*this, "chkInputNumeri", {13400, 3060, 1700, 255}, "Input n. a scelta"),
+      txtEtic(ui::Range(0, 9), [this](int i) {
+          auto t = std::make_unique<ui::TextBox>(*this, "txtEtic", ui::Rect{9240, 4320 + 360 * i, 375, 375}, "", i);
+          t->MaxLength = 2;
+          t->Alignment = ui::vbCenter;
+          t->SetVisible(false);
+          return t;
+      }),
+      lblTotaleTabella(ui::Range(1, 20), [this](int i) {
+          static const int x[] = {9675, 10080, 10470, 10875, 11280, 11670, 12075, 12480, 12870, 13275};
+          const ui::Rect r = i <= 10 ? ui::Rect{x[i - 1], 7920, 390, 300} : ui::Rect{13680, 4320 + 360 * (i - 11), 390, 300};
+          auto l = std::make_unique<ui::Label>(*this, "lblTotaleTabella", r, "0", i);
+          l->Alignment = 2;
+          l->SetVisible(false);
+          return l;
+      }),
       ListView1(&Frame1[0], "ListView1", {120, 240, 8640, 6240}),
       ProgressBar1(*this, {120, 9480, 14900, 255}) {
     SetCaption("Quintara - Tabulato decine/cadenze/figure/sestine Lumira");
@@ -191,7 +207,11 @@ frmDecCadFigSestineTutte::frmDecCadFigSestineTutte()
             AzzeraTabulato();
         };
     for (int i = 0; i <= 3; ++i) optTipo[i].Click = [this, i] { optTipo_Click(i); };
-    for (auto& [i, o] : optEvidenzia) o->Click = [this] { MostraGruppo(GruppoCorrente, TipoGruppo); };
+    for (auto& [i, o] : optEvidenzia)
+        o->Click = [this] {
+            if (!NumeriSceltiAttivi()) MostraGruppo(GruppoCorrente, TipoGruppo);
+            else if (scelti_) MostraNumeriInput(optEvidenzia[1].Value());
+        };
     cmdPrecedente.Click = [this] { SpostaGruppo(-1); };
     cmdSuccessiva.Click = [this] { SpostaGruppo(1); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
@@ -216,6 +236,21 @@ frmDecCadFigSestineTutte::frmDecCadFigSestineTutte()
         fraSfaldamenti.SetVisible(true);
     };
     cboNumero.Click = [this] { CaricaNumeriSegnalati(); };
+    chkInputNumeri.Click = [this] {
+        const bool attivi = chkInputNumeri.Value() == ui::vbChecked;
+        for (auto& [i, t] : txtEtic) t->SetVisible(attivi);
+        for (auto& [i, l] : lblTotaleTabella) l->SetVisible(attivi);
+        if (attivi) ui::Fuoco(txtEtic[0]);
+        AzzeraTabulato();
+    };
+    for (auto& [i, t] : txtEtic) {
+        ui::TextBox& box = *t;
+        box.GotFocus = [&box] {
+            box.SelStart = 0;
+            box.SelLength = 3;
+        };
+        box.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false); };
+    }
     cmdTrovaSfaldamenti.Click = [this] { cmdTrovaSfaldamenti_Click(); };
     cmdOkSfaldamenti.Click = [this] { fraSfaldamenti.SetVisible(false); };
 }
@@ -252,6 +287,7 @@ void frmDecCadFigSestineTutte::AzzeraTabulato() {
     ListView1.Clear();
     righe_.clear();
     tabulato_.reset();
+    scelti_.reset();
     fraSfaldamenti.SetVisible(false);
 }
 
@@ -350,6 +386,7 @@ const SorgenteTabulato& frmDecCadFigSestineTutte::Sorgente() {
 void frmDecCadFigSestineTutte::cmdCalcola_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
+    if (NumeriSceltiAttivi()) return CalcolaNumeriInput();
     AzzeraTabulato();
     const auto trovata = common::CercaEstrazione(txtDataFine.Text(), false);
     if (trovata.ErroreData) return;
@@ -407,6 +444,10 @@ void frmDecCadFigSestineTutte::MostraGruppo(int g, Famiglia f) {
 }
 
 void frmDecCadFigSestineTutte::SpostaGruppo(int passo) {
+    if (NumeriSceltiAttivi()) {
+        GruppoCorrente += passo;
+        return CaricaGruppoInput();
+    }
     const Famiglia f = FamigliaScelta();
     const int g = std::clamp(GruppoCorrente + passo, PrimoGruppo(f), UltimoGruppo(f));
     MostraGruppo(g, f);
@@ -420,6 +461,78 @@ void frmDecCadFigSestineTutte::optTipo_Click(int indice) {
     TipoGruppo = FamigliaDiIndice(indice);
     GruppoCorrente = 1;
     AzzeraTabulato();
+    CaricaGruppoInput();
+}
+
+void frmDecCadFigSestineTutte::CaricaGruppoInput() {
+    if (!NumeriSceltiAttivi()) return;
+    AzzeraTabulato();
+    GruppoCorrente = std::clamp(GruppoCorrente, PrimoGruppo(TipoGruppo), UltimoGruppo(TipoGruppo));
+    const auto& membri = MembriDi(TipoGruppo, GruppoCorrente);
+    for (int c = 0; c < 10; ++c)
+        lblEtic[c].SetCaption(c < static_cast<int>(membri.size()) ? std::to_string(membri[static_cast<std::size_t>(c)]) : "");
+    lblDescrizioneDecina.SetCaption(DescrizioneGruppo(TipoGruppo, GruppoCorrente));
+}
+
+void frmDecCadFigSestineTutte::CalcolaNumeriInput() {
+    AzzeraTabulato();
+    const auto trovata = common::CercaEstrazione(txtDataFine.Text(), false);
+    if (trovata.ErroreData) return;
+    txtDataFine.SetText(common::DataEstrazione(trovata.EstrazioneTrovata));
+    if (NumeroRuote == 0) return;
+    ParametriScelti p;
+    p.Fine = trovata.EstrazioneTrovata;
+    p.Volte = Intero(txtNumeroVolte.Text(), 32767);
+    const auto scelte = common::RuoteSelezionate(*this);
+    for (int r = 1; r <= 11; ++r)
+        if (scelte[static_cast<std::size_t>(r)]) p.Ruote.push_back(r);
+    p.LimiteColpi = LimiteColpi();
+    bool membri = false;
+    for (int c = 0; c < 10; ++c) {
+        p.Membri.push_back(Intero(lblEtic[c].Caption(), 90));
+        membri = membri || p.Membri.back() > 0;
+    }
+    if (!membri) return;
+    for (int c = 0; c < 10; ++c) p.Numeri[static_cast<std::size_t>(c)] = Intero(txtEtic[c].Text(), 999);
+    const VerificaScelti v = Verifica(p.Numeri);
+    if (v.NonValido >= 0 || v.Doppio >= 0) {
+        ui::MsgBox(v.NonValido >= 0 ? "Numero non valido !" : "Non è possibile inserire numeri doppi !", ui::vbOKOnly, "Errore");
+        ui::Fuoco(txtEtic[v.NonValido >= 0 ? v.NonValido : v.Doppio]);
+        return;
+    }
+    if (std::all_of(p.Numeri.begin(), p.Numeri.end(), [](int n) { return n == 0; })) return;
+    common::OpzioniEsecuzione o;
+    o.Ingressi = {&cmdCalcola, &cmdStampa, &cmdPrintToFile, &txtNumeroVolte, &txtDataFine, &fraColpi, &chkInputNumeri};
+    o.Barra = &ProgressBar1;
+    ProgressBar1.SetMax(10);
+    auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        e.Aggiorna();
+        RisultatoScelti r = ContaNumeriScelti(Sorgente(), p);
+        e.Progresso(10);
+        return r;
+    });
+    if (!esito.Avviata) return;
+    scelti_ = std::move(esito.Righe);
+    MostraNumeriInput(optEvidenzia[1].Value());
+}
+
+void frmDecCadFigSestineTutte::MostraNumeriInput(bool verticale) {
+    const GrigliaScelti g = GrigliaDeiScelti(*scelti_, verticale);
+    const ui::Color liste = ColoreListe();
+    for (int i = 0; i < 100; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        lblTabella.SetCaption(i, g.Celle[k]);
+        lblTabella.SetBold(i, g.Evidenziate[k]);
+        if (g.Evidenziate[k]) lblTabella.SetColors(i, EvidenziataTesto, EvidenziataFondo);
+        else lblTabella.SetColors(i, CellaTesto, liste);
+    }
+    lblTabella.Refresh();
+    for (int c = 0; c < 10; ++c) {
+        lblTotaleTabella[c + 1].SetCaption(std::to_string(g.TotaliColonne[static_cast<std::size_t>(c)]));
+        lblTotaleTabella[c + 11].SetCaption(std::to_string(g.TotaliRighe[static_cast<std::size_t>(c)]));
+    }
+    ListView1.Clear();
+    for (const auto& r : RigheScelti(*scelti_, g, DescrizioneRuote)) ListView1.Add(r);
 }
 
 void frmDecCadFigSestineTutte::cmdTendenzaBreve_Click() {

@@ -6,6 +6,7 @@
 #include "common/BarraAvanzamento.h"
 #include "common/RecordEstrazione.h"
 #include "rational/followup/FinestreRisultato.h"
+#include "rational/grouptabulato/NumeriScelti.h"
 #include "rational/grouptabulato/TabulatoGruppi.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -66,6 +67,9 @@ public:
     ui::ControlArray<ui::Label> lblSiglaRuota, lblTotale;
     ui::ListView lvSfaldamenti;
     ui::CommandButton cmdTrovaSfaldamenti, cmdOkSfaldamenti;
+    ui::CheckBox chkInputNumeri;
+    ui::ControlArray<ui::TextBox> txtEtic;
+    ui::ControlArray<ui::Label> lblTotaleTabella;
     ui::ListView ListView1;
     common::BarraAvanzamento ProgressBar1;
 
@@ -106,6 +110,10 @@ private:
     void ApriSfaldamentiInSede();
     void CaricaNumeriSegnalati();
     void cmdTrovaSfaldamenti_Click();
+    bool NumeriSceltiAttivi() const { return txtEtic[0].Visible(); }
+    void CaricaGruppoInput();
+    void CalcolaNumeriInput();
+    void MostraNumeriInput(bool verticale);
     void cmdPrintToFile_Click();
     void cmdStampa_Click();
     Famiglia FamigliaScelta() const;
@@ -113,6 +121,7 @@ private:
     const SorgenteTabulato& Sorgente();
 
     bool bloccoRuote_ = false;
+    std::optional<RisultatoScelti> scelti_;
     std::vector<int> ruoteSede_; // the seat of the spy wheel, as the frame was last opened
     std::optional<TabulatoGruppi> tabulato_;
     std::vector<std::string> righe_; // the text tabulato, as the list and the report show it

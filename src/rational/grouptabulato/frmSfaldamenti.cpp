@@ -40,7 +40,7 @@ frmProbabiliDecCadFigure::frmProbabiliDecCadFigure()
             p.Print(IntestazioneSfaldamento);
             p.Print();
             for (const auto& c : campi_) p.Print(RigaStampaSfaldamento(c));
-        }, common::AvvisoStampa::Nessuno);
+        });
     };
 }
 
@@ -84,7 +84,7 @@ frmNumeriSfaldati::frmNumeriSfaldati()
             p.Print(Label2.Caption());
             p.Print();
             for (int i = 0; i < lstPronostico.ListCount(); ++i) p.Print(lstPronostico.List(i));
-        }, common::AvvisoStampa::Nessuno);
+        });
     };
 }
 

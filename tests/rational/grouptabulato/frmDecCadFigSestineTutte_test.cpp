@@ -363,4 +363,42 @@ TEST_F(TabulatoFinestra, SameSeatFrameSignalsAndTotals) {
     EXPECT_FALSE(f.fraSfaldamenti.Visible());
 }
 
+TEST_F(TabulatoFinestra, NumbersOfOnesChoice) {
+    auto& f = Apri();
+    Esegui("click frmDecCadFigSestineTutte.cmdSede(0)\nset frmDecCadFigSestineTutte.txtNumeroVolte 5\n"
+           "set frmDecCadFigSestineTutte.chkInputNumeri 1\nset frmDecCadFigSestineTutte.optTipo(1) 1\n");
+    EXPECT_TRUE(f.txtEtic[0].Visible());
+    EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Cadenza  1");
+    EXPECT_EQ(f.lblEtic[8].Caption(), "81");
+    EXPECT_EQ(f.lblEtic[9].Caption(), "");
+    Esegui("click frmDecCadFigSestineTutte.cmdPrecedente\nclick frmDecCadFigSestineTutte.cmdPrecedente\n");
+    EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Cadenza  0");
+    // Letters never reach the boxes; a duplicate is told on the later box.
+    Esegui("type frmDecCadFigSestineTutte.txtEtic(0) 1x2\nset frmDecCadFigSestineTutte.txtEtic(3) 12\n"
+           "click frmDecCadFigSestineTutte.cmdCalcola\n");
+    EXPECT_EQ(f.txtEtic[0].Text(), "12");
+    EXPECT_EQ(Messaggi().back(), "Non è possibile inserire numeri doppi !");
+    EXPECT_EQ(f.ListView1.Count(), 0);
+    Esegui("set frmDecCadFigSestineTutte.txtEtic(3) 40\nclick frmDecCadFigSestineTutte.cmdCalcola\n");
+    const auto a = common::ctx().Estrazioni.Tutti();
+    const SorgenteTabulato s(forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), {}));
+    ParametriScelti p;
+    p.Ruote = {2, 3, 8, 11};
+    p.Membri = {10, 20, 30, 40, 50, 60, 70, 80, 90, 0};
+    p.Numeri = {12, 0, 0, 40};
+    p.Fine = common::ctx().NumeroEstrazioni;
+    p.Volte = 5;
+    const auto r = ContaNumeriScelti(s, p);
+    const auto g = GrigliaDeiScelti(r, false);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(f.lblTabella.Cell(i).Caption, g.Celle[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(f.lblTotaleTabella[11].Caption(), std::to_string(g.TotaliRighe[0]));
+    const auto righe = RigheScelti(r, g, "Sede di Roma");
+    ASSERT_EQ(f.ListView1.Count(), static_cast<int>(righe.size()));
+    EXPECT_EQ(f.ListView1.Item(3).Text(), righe[2]);
+    // Turning the mode off clears the grid; the group grid comes back with the next calculation.
+    Esegui("set frmDecCadFigSestineTutte.chkInputNumeri 0\n");
+    EXPECT_FALSE(f.txtEtic[0].Visible());
+    EXPECT_EQ(f.ListView1.Count(), 0);
+}
+
 } // namespace
