@@ -250,6 +250,13 @@ TEST_F(TabulatoRuotaFinestra, SestineAndTheSameSeatPanel) {
     EXPECT_EQ(e.Dati().Tipo, Famiglia::SestineLumira);
     Esegui("click frmDecCadFigSestine.cmdCancellaEvoluzioni\n");
     EXPECT_TRUE(f.Evoluzioni().Aperte().empty());
+    // A Lumira sestina opens six histories; a heading's drill-down writes "lumira" as this window does.
+    Esegui("click frmDecCadFigSestine.cmdProbabilitaGenerali\nclick frmDecCadFigSestine.lblEtic(11)\n");
+    ASSERT_EQ(f.Risultati().Aperte().size(), 7u);
+    EXPECT_EQ(f.Risultati().Aperte()[0]->Caption(), "Sfaldamento sestina Lumira  12 - n.  12");
+    EXPECT_EQ(f.Risultati().Aperte()[6]->Caption(), "Sfaldamento sestina lumira  12 - n.  27");
+    Esegui("click frmDecCadFigSestine.Command1\n");
+    EXPECT_TRUE(f.Risultati().Aperte().empty());
     // Any parameter change hides the panel with the results.
     Esegui("set frmDecCadFigSestine.optColpi(1) 1\n");
     EXPECT_FALSE(f.fraSfaldamenti->Visible());
