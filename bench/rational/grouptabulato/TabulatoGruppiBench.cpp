@@ -1,9 +1,14 @@
-// The group tabulato over the whole demo archive. Target: the tabulato on the 11 wheels with
+// The group tabulato over the whole demo archive. Targets: the tabulato on the 11 wheels with
 // N = 27, draw zero and the backward search on, under 5 ms (over the draws indexed once per
-// archive and wheel set, as the window keeps them); its text lines and grid alongside.
+// archive and wheel set, as the window keeps them); an evolution window (18 draws recounted and
+// followed to the archive's end, the draws indexed afresh as the window does) under 20 ms; each
+// sfaldamenti search and the same-seat check under 5 ms.
 #include "StatsDemo.h"
 
 #include "common/Context.h"
+#include "rational/grouptabulato/Evoluzione.h"
+#include "rational/grouptabulato/NumeriScelti.h"
+#include "rational/grouptabulato/Sfaldamenti.h"
 #include "rational/grouptabulato/TabulatoGruppi.h"
 
 #include <benchmark/benchmark.h>
@@ -52,5 +57,51 @@ void RigheEGriglia(benchmark::State& state) {
     }
 }
 BENCHMARK(RigheEGriglia)->Unit(benchmark::kMillisecond);
+
+void EvoluzioneFinestra(benchmark::State& state) {
+    const auto t = TabellaDemo();
+    for (auto _ : state) {
+        const SorgenteTabulato s(t);
+        benchmark::DoNotOptimize(CalcolaEvoluzione(s, {Famiglia::Decine, 3, s.Ultima() - 10, 1, 27, false}));
+    }
+}
+BENCHMARK(EvoluzioneFinestra)->Unit(benchmark::kMillisecond);
+
+void SfaldamentoDiOgniNumero(benchmark::State& state) {
+    const auto t = TabellaDemo();
+    for (auto _ : state)
+        for (int n : MembriDi(Famiglia::Decine, 3))
+            benchmark::DoNotOptimize(SfaldamentoDelNumero(t, Undici, Famiglia::Decine, n, t.Fine, 27));
+}
+BENCHMARK(SfaldamentoDiOgniNumero)->Unit(benchmark::kMillisecond);
+
+void RicercaSfaldamenti(benchmark::State& state) {
+    const auto t = TabellaDemo();
+    for (auto _ : state) benchmark::DoNotOptimize(NumeriSfaldati(t, Undici, Famiglia::Decine, 3, t.Fine, 3, 27));
+}
+BENCHMARK(RicercaSfaldamenti)->Unit(benchmark::kMillisecond);
+
+void StessaSede(benchmark::State& state) {
+    const auto t = TabellaDemo();
+    ParametriSede p;
+    p.RuotaSpia = 8;
+    p.Ruote = {2, 3, 8, 11};
+    p.Spia = 25;
+    p.Controllati = {21, 22, 23, 24, 26, 27};
+    p.Fine = t.Fine;
+    for (auto _ : state) benchmark::DoNotOptimize(SfaldamentiInSede(t, p));
+}
+BENCHMARK(StessaSede)->Unit(benchmark::kMillisecond);
+
+void NumeriDiScelta(benchmark::State& state) {
+    const SorgenteTabulato s(TabellaDemo());
+    ParametriScelti p;
+    p.Ruote = Undici;
+    p.Membri = MembriDi(Famiglia::Figure, 4);
+    p.Numeri = {5, 17, 29, 33, 41, 58, 62, 76, 84, 90};
+    p.Fine = s.Ultima();
+    for (auto _ : state) benchmark::DoNotOptimize(ContaNumeriScelti(s, p));
+}
+BENCHMARK(NumeriDiScelta)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -155,4 +155,35 @@ TEST(TabulatoGruppiRighe, HeadingsNumberRuleAndValueLines) {
               "Sede di Roma Probabilità d'uscita dei numeri in cadenza 0");
 }
 
+TEST(TabulatoGruppiGriglia, CellsHighlightAndPairings) {
+    TabulatoGruppi t;
+    t.Fine = 10;
+    t.Conteggi[1 * 91 + 1] = 5;
+    t.Conteggi[1 * 91 + 2] = 3;
+    t.Conteggi[3 * 91 + 2] = 3;
+    t.Conteggi[3 * 91 + 4] = 3;
+    const GrigliaGruppo g = Griglia(&t, Famiglia::Decine, 0, false);
+    EXPECT_EQ(g.Gruppo, 1);
+    EXPECT_EQ(g.Celle[0], "50");
+    EXPECT_EQ(g.Celle[5], "0");
+    EXPECT_TRUE(g.Evidenziate[0]);
+    EXPECT_FALSE(g.Evidenziate[1]);
+    // Ties are all marked; a row of zeros is not.
+    EXPECT_TRUE(g.Evidenziate[21] && g.Evidenziate[23]);
+    EXPECT_FALSE(g.Evidenziate[10]);
+    // By column: 30 is the highest of column 2 in rows 1 and 3.
+    const GrigliaGruppo v = Griglia(&t, Famiglia::Decine, 1, true);
+    EXPECT_TRUE(v.Evidenziate[1] && v.Evidenziate[21]);
+    // The row's own number pairs too; number 3 pairs 2 and 4 at its highest, and 2 brings row 1.
+    EXPECT_EQ(RigheProbabili(g), (std::vector<std::string>{"1: 1", "3: 2,1,4"}));
+    // Cadenze leave row and column 9 empty; the group is brought into the family's range.
+    const GrigliaGruppo c = Griglia(&t, Famiglia::Cadenze, 12, false);
+    EXPECT_EQ(c.Gruppo, 9);
+    EXPECT_EQ(c.Celle[8], "0");
+    EXPECT_EQ(c.Celle[9], "");
+    EXPECT_EQ(c.Celle[90], "");
+    EXPECT_EQ(GruppoDellaDescrizione("Sestina Lumira  12"), 12);
+    EXPECT_EQ(GruppoDellaDescrizione("Cadenza  0"), 0);
+}
+
 } // namespace
