@@ -54,10 +54,16 @@ const std::array<int, 91>& NumeriInOrdine(FamigliaLibro f) { return Tabella(f).O
 // of its two decine, each with its own N cases: for every shown cell that is the count of the
 // decine tabulato, every decina its own target. The book by sestina is the sestine tabulato.
 SorgenteLibro::SorgenteLibro(forecast::spie::TabellaSpie tabella, FamigliaLibro f)
-    : tabella_(std::make_unique<forecast::spie::TabellaSpie>(std::move(tabella))), famiglia_(f) {
-    indici_ = std::make_unique<seguito::Indici>(
-        *tabella_, std::vector<int>{1},
-        seguito::GruppiDi(f == FamigliaLibro::Quindicine ? seguito::Famiglia::Decine : seguito::Famiglia::SestineLumira));
+    : SorgenteLibro(std::move(tabella), 1, f,
+                    f == FamigliaLibro::Quindicine ? RegolaLibro::DecineDellaQuindicina : RegolaLibro::Gruppo) {}
+
+SorgenteLibro::SorgenteLibro(forecast::spie::TabellaSpie tabella, int ruota, FamigliaLibro f, RegolaLibro regola)
+    : tabella_(std::make_unique<forecast::spie::TabellaSpie>(std::move(tabella))), famiglia_(f), regola_(regola),
+      ruota_(ruota) {
+    const seguito::Famiglia cercata = regola == RegolaLibro::DecineDellaQuindicina ? seguito::Famiglia::Decine
+                                      : f == FamigliaLibro::Quindicine            ? seguito::Famiglia::Quindicine
+                                                                                  : seguito::Famiglia::SestineLumira;
+    indici_ = std::make_unique<seguito::Indici>(*tabella_, std::vector<int>{ruota}, seguito::GruppiDi(cercata));
 }
 
 Libro CalcolaLibro(const SorgenteLibro& s, const ParametriLibro& p) {
@@ -78,6 +84,33 @@ Libro CalcolaLibro(const SorgenteLibro& s, const ParametriLibro& p) {
         l.Ambi[static_cast<std::size_t>(n)] = r.Ambi[i];
         l.MassimoAmbo[static_cast<std::size_t>(n)] = r.MassimoAmbo[i];
     }
+    return l;
+}
+
+bool CreditatoNelTabulato(RegolaLibro r, int n, int x) {
+    if (n < 1 || n > 90 || x < 1 || x > 90) return false;
+    const int q = common::Quindicina(n);
+    if (r == RegolaLibro::Gruppo) return common::Quindicina(x) == q;
+    const int d = common::Decina(x);
+    return d == seguito::DecinaDelPasso(q, 1) || d == seguito::DecinaDelPasso(q, 2);
+}
+
+Libro CalcolaTabulatoQuindicine(const SorgenteLibro& s, const ParametriLibro& p) {
+    // Each decina (or quindicina) is its own search with its own N outings, so the book's counts
+    // of the groups n's quindicina is followed to are the tabulato's.
+    Libro l;
+    l.Famiglia = FamigliaLibro::Quindicine;
+    l.Fine = p.Fine;
+    seguito::Parametri sp;
+    sp.Fine = p.Fine;
+    sp.OgniGruppo = true;
+    sp.Volte = p.Volte;
+    sp.LimiteColpi = p.LimiteColpi;
+    const seguito::Risultato r = seguito::ContaSeguiti(s.Indici(), sp);
+    l.Primi = seguito::Tabella91(s.Indici(), r);
+    for (int n = 0; n <= 90; ++n)
+        for (int x = 0; x <= 90; ++x)
+            if (!CreditatoNelTabulato(s.Regola(), n, x)) l.Primi[static_cast<std::size_t>(n * 91 + x)] = 0;
     return l;
 }
 
