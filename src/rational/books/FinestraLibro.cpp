@@ -1,5 +1,6 @@
 #include "rational/books/FinestraLibro.h"
 
+#include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
@@ -60,11 +61,21 @@ bool ENumero(const std::string& testo) {
 
 } // namespace
 
+FinestraLibro::FinestraLibro(const char* nome, RegolaLibro regola) : FinestraLibro(nome, FamigliaLibro::Quindicine, regola, true) {}
+
 FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia)
-    : ui::Form(nome), Famiglia(famiglia), Gruppi(QuantiGruppi(famiglia)), Lato(Quindicine(famiglia) ? 15 : 6),
+    : FinestraLibro(nome, famiglia,
+                    famiglia == FamigliaLibro::Quindicine ? RegolaLibro::DecineDellaQuindicina : RegolaLibro::Gruppo, false) {}
+
+FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLibro regola, bool lotto)
+    : ui::Form(nome), Famiglia(famiglia), Lotto(lotto), Regola(regola), Gruppi(QuantiGruppi(famiglia)),
+      Lato(Quindicine(famiglia) ? 15 : 6),
       Frame1(ui::Range(0, 1), [this](int i) {
           return std::make_unique<ui::Frame>(*this, "Frame1", i == 1 ? ui::Rect{120, 60, 7800, 1560} : ui::Rect{120, 1680, 7800, 7560},
                                              i == 1 ? "Parametri di ricerca" : "Tabulato", i);
+      }),
+      chkRuota(lotto ? ui::Range(1, 11) : std::vector<int>{}, [this](int i) {
+          return std::make_unique<ui::CheckBox>(&Frame1[1], "chkRuota", ui::Rect{120 + 480 * (i - 1), 560, 465, 330}, "", i);
       }),
       txtNumeroVolte(*this, "txtNumeroVolte", {3300, 270, 500, 285}, "27"),
       txtDataFine(*this, "txtDataFine", {4950, 270, 1100, 285}),
@@ -135,8 +146,18 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia)
       cmdStampaEstrazioni(*this, "cmdStampaEstrazioni", {10800, 60, 1700, 315}, "Previsioni  --->"),
       txtNumeroColpi(*this, "txtNumeroColpi", {14450, 60, 400, 285}, "10"),
       ProgressBar1(*this, {120, 9360, 14720, 255}) {
-    SetCaption(Quindicine(famiglia) ? "Libro (con i 90 n.) - SuperEnalotto"
-                                    : "Quintara - Tabulato sestine lumira (con i 90 n.) Superenalotto");
+    SetCaption(lotto ? (regola == RegolaLibro::DecineDellaQuindicina ? "Libro (con i 90 n.)"
+                                                                     : "Quintara - Tabulato quindicine (con i 90 n.)")
+           : Quindicine(famiglia) ? "Libro (con i 90 n.) - SuperEnalotto"
+                                  : "Quintara - Tabulato sestine lumira (con i 90 n.) Superenalotto");
+    if (lotto && regola == RegolaLibro::Gruppo) Label1[0].SetCaption("Ricerca del primo sortito in quindicina per ");
+    // The Lotto books print every quindicina until the user unticks some.
+    if (lotto)
+        for (auto& [i, c] : chkDecina) c->SetValue(ui::vbChecked);
+    for (auto& [i, c] : chkRuota) {
+        c->SetCaption(std::string(common::SigleRuoteLotto[static_cast<std::size_t>(i)]));
+        c->Click = [this, i = i] { chkRuota_Click(i); };
+    }
     SetClientSize(15000, 9720);
     for (const char* s : Soglie) {
         cboPercentuale.AddItem(s);
@@ -150,7 +171,8 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia)
     }
     optColpi[0].SetValue(true);
     optEvidenzia[0].SetValue(true);
-    if (Quindicine(famiglia)) {
+    // The Quindicine tabulato of the 90 numbers has no typed numbers.
+    if (Quindicine(famiglia) && !(lotto && regola == RegolaLibro::Gruppo)) {
         chkInputNumeri = std::make_unique<ui::CheckBox>(*this, "chkInputNumeri", ui::Rect{11800, Sotto(famiglia), 1700, 255}, "Input n. a scelta");
         txtEtic = std::make_unique<ui::ControlArray<ui::TextBox>>(ui::Range(0, 14), [this](int i) {
             auto t = std::make_unique<ui::TextBox>(*this, "txtEtic", ui::Rect{8240, 1800 + 345 * i, 375, 345}, "", i);
@@ -193,7 +215,7 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia)
             };
             box.LostFocus = [this] { VisualizzaNumeriScelti(); };
         }
-    } else {
+    } else if (!Quindicine(famiglia)) {
         chkDettagliata = std::make_unique<ui::CheckBox>(*this, "chkDettagliata", ui::Rect{11800, 1140, 2500, 255}, "Con laterali e riepilogo");
         cmdTabellina = std::make_unique<ui::CommandButton>(*this, "cmdTabellina", ui::Rect{11800, Sotto(famiglia) - 60, 400, 375}, "S");
         cmdTabellina->Click = [this] { cmdTabellina_Click(); };
@@ -286,7 +308,37 @@ std::string FinestraLibro::DataEstrazioneSuper(std::int32_t n) const {
     return std::string(d, 2) + "/" + std::string(d + 2, 2) + "/" + std::string(d + 4, 4);
 }
 
+common::RisultatoCercaEstrazione FinestraLibro::Cerca(const std::string& data) const {
+    return Lotto ? common::CercaEstrazione(data, false) : common::CercaEstrazioneSuperEnalotto(data, false);
+}
+
+std::string FinestraLibro::DataDi(std::int32_t n) const { return Lotto ? common::DataEstrazione(n) : DataEstrazioneSuper(n); }
+
+std::int32_t FinestraLibro::Ultima() const { return Lotto ? common::ctx().NumeroEstrazioni : common::ctx().NumeroEstrazioniSuper; }
+
+std::string FinestraLibro::NomeRuota() const { return vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]); }
+
+void FinestraLibro::chkRuota_Click(int indice) {
+    common::ctx().FormCorrente = this;
+    common::CambiaModificaCancellaRuotaSingola(*this, indice);
+    // The ticks the wheel logic changes click too: the clicked wheel is stored last.
+    RuotaScelta = indice;
+    AzzeraRisultati();
+}
+
 const SorgenteLibro& FinestraLibro::Sorgente() {
+    if (Lotto) {
+        const auto a = common::ctx().Estrazioni.Tutti();
+        const bool uguali = sorgente_ && sorgente_->Ruota() == RuotaScelta && lettiLotto_.size() == a.size() &&
+                            (a.empty() || std::memcmp(lettiLotto_.data(), a.data(), a.size_bytes()) == 0);
+        if (!uguali) {
+            sorgente_ = std::make_unique<SorgenteLibro>(
+                forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{}), RuotaScelta, Famiglia,
+                Regola);
+            lettiLotto_.assign(a.begin(), a.end());
+        }
+        return *sorgente_;
+    }
     // The draws are indexed once; any change to the archive (a draw added, corrected or removed)
     // makes the next run index them afresh.
     const auto a = common::ctx().SuperEnalotto.Tutti();
@@ -308,11 +360,12 @@ void FinestraLibro::Mostra(ui::ListView& lista, const std::vector<std::string>& 
 void FinestraLibro::cmdCalcola_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
-    libro_.reset();
-    const auto trovata = common::CercaEstrazioneSuperEnalotto(txtDataFine.Text(), false);
+    // A refused end date leaves the counts, the lists and the grid together as they were.
+    const auto trovata = Cerca(txtDataFine.Text());
     if (trovata.ErroreData) return;
+    libro_.reset();
     estrazioneFinale_ = trovata.EstrazioneTrovata;
-    txtDataFine.SetText(DataEstrazioneSuper(estrazioneFinale_));
+    txtDataFine.SetText(DataDi(estrazioneFinale_));
     ParametriLibro p;
     p.Fine = estrazioneFinale_;
     p.LimiteColpi = LimiteColpi();
@@ -343,7 +396,7 @@ void FinestraLibro::cmdCalcola_Click() {
     if (!esito.Avviata) return;
     libro_ = std::move(esito.Righe);
     const std::string data = txtDataFine.Text();
-    tabulato_ = RigheTabulato(*libro_);
+    tabulato_ = RigheTabulato(*libro_, Lotto ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)] : std::string());
     ambata_ = RigheAmbata(*libro_, ClasseNonOltre(Intero(cboPercentuale.Text())), data);
     ambo_ = RigheAmbo(*libro_, data);
     richiami_.clear();
@@ -445,23 +498,23 @@ void FinestraLibro::SpostaGruppo(bool considerato, int passo) {
 }
 
 void FinestraLibro::SpostaFine(int passo) {
-    const auto trovata = common::CercaEstrazioneSuperEnalotto(txtDataFine.Text(), false);
+    const auto trovata = Cerca(txtDataFine.Text());
     if (trovata.ErroreData) return;
     const std::int32_t k = trovata.EstrazioneTrovata;
-    if (passo < 0 && k - 1 > 18) txtDataFine.SetText(DataEstrazioneSuper(k - 1));
-    if (passo > 0 && k < common::ctx().NumeroEstrazioniSuper) txtDataFine.SetText(DataEstrazioneSuper(k + 1));
+    if (passo < 0 && k - 1 > 18) txtDataFine.SetText(DataDi(k - 1));
+    if (passo > 0 && k < Ultima()) txtDataFine.SetText(DataDi(k + 1));
 }
 
 void FinestraLibro::SpostaPrevisione(int passo) {
-    const auto trovata = common::CercaEstrazioneSuperEnalotto(txtDataEstrazione.Text(), false);
+    const auto trovata = Cerca(txtDataEstrazione.Text());
     if (trovata.ErroreData) return;
     const std::int32_t k = trovata.EstrazioneTrovata;
     if (passo < 0 && k < 19) return;
-    if (passo > 0 && k >= common::ctx().NumeroEstrazioniSuper) return;
+    if (passo > 0 && k >= Ultima()) return;
     const std::int32_t f = k + passo;
-    txtDataEstrazione.SetText(DataEstrazioneSuper(f));
+    txtDataEstrazione.SetText(DataDi(f));
     // The analysis ends at the draw before the forecast draw.
-    if (f >= 19) txtDataFine.SetText(DataEstrazioneSuper(f - 1));
+    if (f >= 19) txtDataFine.SetText(DataDi(f - 1));
 }
 
 void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
@@ -473,6 +526,9 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
         for (auto& [i, t] : *txtEtic) g.Righe.push_back(Intero(t->Text()));
         g.Righe.resize(static_cast<std::size_t>(Lato), 0);
     }
+    if (Lotto)
+        return void(shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + NomeRuota(),
+                                                             " " + std::to_string(RuotaScelta), RigheProbabiliAbbinamenti(g)));
     const bool q = Quindicine(Famiglia);
     shell::frmProbabiliAbbinamenti::Aggiungi(*this, q ? "Probabili abbinamenti SuperEnalotto" : "Probabili abbinamenti superenalotto",
                                              q ? "Probabili abbinamenti SuperEnalotto" : "Superenalotto",
@@ -508,13 +564,14 @@ void FinestraLibro::cmdTabellina_Click() {
 void FinestraLibro::cmdTendenzaBreve_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
-    const auto trovata = common::CercaEstrazioneSuperEnalotto(txtDataFine.Text(), false);
+    const auto trovata = Cerca(txtDataFine.Text());
     if (trovata.ErroreData) return;
     estrazioneFinale_ = trovata.EstrazioneTrovata;
     seguito::OpzioniTendenza o;
     o.Soglia = Intero(cboPercTendenza.Text());
     o.Laterali = chkLaterali.Value() != ui::vbUnchecked;
-    o.Estratti = 6;
+    o.Estratti = Lotto ? 5 : 6;
+    o.PrimaDelSecondo = Lotto;
     // By quindicina a lateral shares the signalled number's decina and the summary goes by
     // quindicina; by sestina both go by Lumira sestina, where no two neighbours meet.
     o.GruppoLaterali = Quindicine(Famiglia) ? common::TipoGruppi::DecinaNaturale : common::TipoGruppi::SestinaLumira;
@@ -522,8 +579,14 @@ void FinestraLibro::cmdTendenzaBreve_Click() {
     if (ListView1.Count() == 0) cmdCalcola_Click();
     const Libro vuoto{Famiglia};
     const Libro& l = libro_ ? *libro_ : vuoto;
-    const auto righe = seguito::TendenzaBreve(l.Primi, Sorgente().Tabella(), 1, estrazioneFinale_, o,
-                                              [this](std::int32_t d) { return DataEstrazioneSuper(d); });
+    const auto righe = seguito::TendenzaBreve(l.Primi, Sorgente().Tabella(), Lotto ? RuotaScelta : 1, estrazioneFinale_, o,
+                                              [this](std::int32_t d) { return DataDi(d); });
+    if (Lotto) {
+        auto& t = shell::frmTendenza::Apri("Tendenza a breve su " + NomeRuota() + " dopo il " + txtDataFine.Text(),
+                                           std::to_string(RuotaScelta), righe);
+        t.Show(ui::vbModeless, this);
+        return;
+    }
     const bool q = Quindicine(Famiglia);
     auto& t = shell::frmTendenza::Apri((q ? "Tendenza a breve SuiperEnalotto dopo il " : "Tendenza a breve dopo il ") +
                                            txtDataFine.Text(),
@@ -546,12 +609,15 @@ void FinestraLibro::cmdPrintToFile_Click() {
             cifre = due(std::stoi(parti[0])) + due(std::stoi(parti[1])) + due(std::stoi(parti[2]) % 100);
         }
     }
-    if (cifre.empty() && estrazioneFinale_ >= 1 && estrazioneFinale_ <= common::ctx().NumeroEstrazioniSuper) {
-        const std::string d = DataEstrazioneSuper(estrazioneFinale_);
+    if (cifre.empty() && estrazioneFinale_ >= 1 && estrazioneFinale_ <= Ultima()) {
+        const std::string d = DataDi(estrazioneFinale_);
         cifre = d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2);
     }
     const std::string file = common::ChiediFileRapporto(
-        (Quindicine(Famiglia) ? "LibroSuperEnalotto" : "SestineLumiraSuperEnalotto ") + cifre);
+        (Lotto                 ? common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)]
+         : Quindicine(Famiglia) ? "LibroSuperEnalotto"
+                                : "SestineLumiraSuperEnalotto ") +
+        cifre);
     if (file.empty()) return;
     std::vector<std::string> righe{std::string(10, ' ')};
     righe.insert(righe.end(), tabulato_.begin(), tabulato_.end());
@@ -561,7 +627,10 @@ void FinestraLibro::cmdPrintToFile_Click() {
 void FinestraLibro::cmdStampa_Click() {
     if (ListView1.Count() == 0 || !libro_) return;
     const std::string suffisso = SuffissoColpi(LimiteColpi());
-    const std::string titolo = (Quindicine(Famiglia) ? "Libro Superenalotto " : "Sest. lumira SuperEnalotto ") + suffisso;
+    const std::string titolo = (Lotto                 ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]
+                                : Quindicine(Famiglia) ? "Libro Superenalotto "
+                                                       : "Sest. lumira SuperEnalotto ") +
+                               suffisso;
     const std::vector<std::string>* lista = ListView2.Visible()   ? &ambata_
                                             : ListView3.Visible() ? &richiami_
                                             : ListView4.Visible() ? &ambo_
@@ -573,7 +642,7 @@ void FinestraLibro::cmdStampa_Click() {
         p.Font.Name = "Arial";
         p.Font.Size = 11;
         if (lista) StampaLista(p, titolo, *lista);
-        else StampaPagine(p, *libro_, gruppi, suffisso);
+        else StampaPagine(p, *libro_, gruppi, suffisso, Lotto ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)] : "");
     });
     if (stampato && !lista && ambata_.size() < 3) {
         ambata_.emplace_back(NessunRisultato);
@@ -594,6 +663,20 @@ FontStampa LeggiFontStampa() {
     return f;
 }
 
+// A draw of a Lotto wheel: its five numbers as the archive holds them (0 for a missing one).
+EstrazioneStampata StampataLotto(std::int32_t n, int ruota) {
+    const std::string d = common::DataEstrazione(n);
+    EstrazioneStampata e;
+    e.Data = d.substr(0, 6) + d.substr(8, 2);
+    e.Quanti = 5;
+    const auto& r = common::ctx().Estrazioni.Tutti()[static_cast<std::size_t>(n - 1)];
+    for (std::size_t i = 0; i < 5; ++i) {
+        const int x = static_cast<unsigned char>(r.Ruote[static_cast<std::size_t>(ruota - 1)][i]);
+        e.Numeri[i] = x <= 90 ? x : 0;
+    }
+    return e;
+}
+
 EstrazioneStampata Stampata(std::int32_t n) {
     const auto& r = common::ctx().SuperEnalotto.Tutti()[static_cast<std::size_t>(n - 1)];
     EstrazioneStampata e;
@@ -606,15 +689,15 @@ EstrazioneStampata Stampata(std::int32_t n) {
 
 void FinestraLibro::cmdStampaEstrazioni_Click() {
     if (chkDettagliata && chkDettagliata->Value() == ui::vbChecked) return StampaDettagliata();
-    const auto prima = common::CercaEstrazioneSuperEnalotto(txtDataEstrazione.Text(), false);
+    const auto prima = Cerca(txtDataEstrazione.Text());
     if (prima.ErroreData) return;
     const std::int32_t a = prima.EstrazioneTrovata;
-    txtDataEstrazione.SetText(DataEstrazioneSuper(a));
-    const auto fine = common::CercaEstrazioneSuperEnalotto(txtDataFine.Text(), false);
+    txtDataEstrazione.SetText(DataDi(a));
+    const auto fine = Cerca(txtDataFine.Text());
     if (fine.ErroreData) return;
     // The book ends before the first printed draw, never before draw 1.
     const std::int32_t e = std::max<std::int32_t>(fine.EstrazioneTrovata < a ? fine.EstrazioneTrovata : a - 1, 1);
-    txtDataFine.SetText(DataEstrazioneSuper(e));
+    txtDataFine.SetText(DataDi(e));
     if (!ENumero(txtNumeroColpi.Text()) || Intero(txtNumeroColpi.Text()) < 1) {
         ui::MsgBox("Inserire il numero di estrazioni da stampare !", ui::vbCritical, "Errore");
         return;
@@ -623,19 +706,24 @@ void FinestraLibro::cmdStampaEstrazioni_Click() {
     const int minimo = Intero(cboPercentuale.Text());
     cmdCalcola_Click();
     if (!libro_) return;
-    const std::int32_t ultima = std::min<std::int64_t>(std::int64_t{a} + n - 1, common::ctx().NumeroEstrazioniSuper);
+    const std::int32_t ultima = std::min<std::int64_t>(std::int64_t{a} + n - 1, Ultima());
     std::vector<EstrazioneStampata> estrazioni;
-    for (std::int32_t o = a; o <= ultima; ++o) estrazioni.push_back(Stampata(o));
+    for (std::int32_t o = a; o <= ultima; ++o) estrazioni.push_back(Lotto ? StampataLotto(o, RuotaScelta) : Stampata(o));
     const FontStampa font = LeggiFontStampa();
-    common::StampaConDialogo([&](ui::Printer& p, int) { StampaPrevisioni(p, *libro_, estrazioni, minimo, font); });
+    PaginaPrevisioni pagina;
+    if (Lotto) {
+        pagina.Titolo = common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)];
+        pagina.RighelloCorto = Regola == RegolaLibro::Gruppo;
+    }
+    common::StampaConDialogo([&](ui::Printer& p, int) { StampaPrevisioni(p, *libro_, estrazioni, minimo, font, pagina); });
 }
 
 void FinestraLibro::StampaDettagliata() {
-    const auto trovata = common::CercaEstrazioneSuperEnalotto(txtDataEstrazione.Text(), false);
+    const auto trovata = Cerca(txtDataEstrazione.Text());
     if (trovata.ErroreData) return;
     const std::int32_t f = trovata.EstrazioneTrovata;
-    txtDataEstrazione.SetText(DataEstrazioneSuper(f));
-    txtDataFine.SetText(DataEstrazioneSuper(f));
+    txtDataEstrazione.SetText(DataDi(f));
+    txtDataFine.SetText(DataDi(f));
     const int minimo = Intero(cboPercentuale.Text());
     cmdCalcola_Click();
     if (!libro_) return;

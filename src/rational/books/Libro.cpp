@@ -18,10 +18,12 @@ struct TabellaGruppiLibro {
 
 TabellaGruppiLibro Costruisci(FamigliaLibro f) {
     TabellaGruppiLibro t;
-    const int quanti = f == FamigliaLibro::Quindicine ? 6 : 15;
+    const int quanti = QuantiGruppi(f);
     t.Membri.resize(static_cast<std::size_t>(quanti) + 1);
     for (int n = 1; n <= 90; ++n) {
-        const int g = f == FamigliaLibro::Quindicine ? common::Quindicina(n) : common::SestinaLumira(n);
+        const int g = f == FamigliaLibro::Quindicine ? common::Quindicina(n)
+                      : f == FamigliaLibro::Decine   ? common::Decina(n)
+                                                     : common::SestinaLumira(n);
         t.Gruppo[static_cast<std::size_t>(n)] = g;
         t.Membri[static_cast<std::size_t>(g)].push_back(n);
     }
@@ -34,12 +36,13 @@ TabellaGruppiLibro Costruisci(FamigliaLibro f) {
 const TabellaGruppiLibro& Tabella(FamigliaLibro f) {
     static const TabellaGruppiLibro quindicine = Costruisci(FamigliaLibro::Quindicine);
     static const TabellaGruppiLibro sestine = Costruisci(FamigliaLibro::SestineLumira);
-    return f == FamigliaLibro::Quindicine ? quindicine : sestine;
+    static const TabellaGruppiLibro decine = Costruisci(FamigliaLibro::Decine);
+    return f == FamigliaLibro::Quindicine ? quindicine : f == FamigliaLibro::Decine ? decine : sestine;
 }
 
 } // namespace
 
-int QuantiGruppi(FamigliaLibro f) { return f == FamigliaLibro::Quindicine ? 6 : 15; }
+int QuantiGruppi(FamigliaLibro f) { return f == FamigliaLibro::Quindicine ? 6 : f == FamigliaLibro::Decine ? 9 : 15; }
 
 int GruppoDi(FamigliaLibro f, int n) { return n >= 1 && n <= 90 ? Tabella(f).Gruppo[static_cast<std::size_t>(n)] : 0; }
 
@@ -62,6 +65,7 @@ SorgenteLibro::SorgenteLibro(forecast::spie::TabellaSpie tabella, int ruota, Fam
       ruota_(ruota) {
     const seguito::Famiglia cercata = regola == RegolaLibro::DecineDellaQuindicina ? seguito::Famiglia::Decine
                                       : f == FamigliaLibro::Quindicine            ? seguito::Famiglia::Quindicine
+                                      : f == FamigliaLibro::Decine                ? seguito::Famiglia::Decine
                                                                                   : seguito::Famiglia::SestineLumira;
     indici_ = std::make_unique<seguito::Indici>(*tabella_, std::vector<int>{ruota}, seguito::GruppiDi(cercata));
 }

@@ -14,10 +14,11 @@
 
 namespace rational::libri {
 
-// The family of groups a book shows its numbers by.
-enum class FamigliaLibro { Quindicine, SestineLumira };
+// The family of groups a book shows its numbers by. The decine serve the Lotto tabulato of the
+// 90 numbers by decina, whose counts and grid only are built so far.
+enum class FamigliaLibro { Quindicine, SestineLumira, Decine };
 
-// How many groups the family has (6 or 15), the group of n (0 for none) and a group's members,
+// How many groups the family has (6, 15 or 9), the group of n (0 for none) and a group's members,
 // ascending.
 int QuantiGruppi(FamigliaLibro f);
 int GruppoDi(FamigliaLibro f, int n);

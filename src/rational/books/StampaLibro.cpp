@@ -5,6 +5,7 @@
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <span>
 
 namespace rational::libri {
 
@@ -36,8 +37,9 @@ void Data(ui::Printer& p, const std::string& data) {
     for (std::size_t k = 0; k < 8; ++k) A(p, 90.0 * static_cast<double>(k), k < data.size() ? data.substr(k, 1) : " ");
 }
 
-void Intestazione(ui::Printer& p, FamigliaLibro f, int ordinale) {
-    const std::string& uno = Righello(f, 1);
+void Intestazione(ui::Printer& p, FamigliaLibro f, int ordinale, bool corto) {
+    std::string uno = Righello(f, 1);
+    if (corto && uno.ends_with(' ')) uno.pop_back();
     for (std::size_t i = 1; i <= uno.size(); ++i) A(p, 800 + 90.0 * static_cast<double>(i), uno.substr(i - 1, 1));
     if (f == FamigliaLibro::Quindicine || ordinale > 0) p.Print(ComeNumero(ordinale));
     else p.Print();
@@ -93,7 +95,11 @@ void StampaLista(ui::Printer& p, const std::string& titolo, const std::vector<st
     }
 }
 
-void StampaPagine(ui::Printer& p, const Libro& l, const std::vector<int>& gruppi, const std::string& suffisso) {
+void StampaPagine(ui::Printer& p, const Libro& l, const std::vector<int>& gruppi, const std::string& suffisso,
+                  const std::string& ruota) {
+    std::string nome;
+    for (char c : ruota)
+        if (c != ' ') nome += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
     const bool quindicine = l.Famiglia == FamigliaLibro::Quindicine;
     const double fineRiga = quindicine ? 11000 : 8000;
     int riga = 0, sullaPagina = 0;
@@ -111,7 +117,9 @@ void StampaPagine(ui::Printer& p, const Libro& l, const std::vector<int>& gruppi
             primo = false;
             p.Print();
             p.Tab(4);
-            p.Print((quindicine ? " Probabilità d'uscita del numero: " : "SuperEnalotto -  Probabilità d'uscita del numero: ") +
+            p.Print((!nome.empty() ? nome + "   Probabilità d'uscita del numero: "
+                     : quindicine  ? " Probabilità d'uscita del numero: "
+                                   : "SuperEnalotto -  Probabilità d'uscita del numero: ") +
                     std::to_string(n) + suffisso);
             p.Print();
             for (int j = 1; j <= QuantiGruppi(l.Famiglia); ++j) {
@@ -152,7 +160,7 @@ void StampaPagine(ui::Printer& p, const Libro& l, const std::vector<int>& gruppi
 }
 
 void StampaPrevisioni(ui::Printer& p, const Libro& l, const std::vector<EstrazioneStampata>& estrazioni, int minimo,
-                      const FontStampa& font) {
+                      const FontStampa& font, const PaginaPrevisioni& pagina) {
     const ui::Font prima = p.Font;
     p.Font.Name = font.Nome;
     p.Font.Size = font.Dimensione;
@@ -164,14 +172,15 @@ void StampaPrevisioni(ui::Printer& p, const Libro& l, const std::vector<Estrazio
         if (righe > font.RighePagina) righe = 8;
         if (righe == 8) {
             if (iniziata) p.NewPage();
-            Titolo(p, quindicine ? "Libro SuperEnalotto" : "Sest. lumira SuperEnalotto");
+            Titolo(p, !pagina.Titolo.empty() ? pagina.Titolo : quindicine ? "Libro SuperEnalotto" : "Sest. lumira SuperEnalotto");
             righe = 10;
             iniziata = true;
         }
-        Intestazione(p, l.Famiglia, ++ordinale);
+        Intestazione(p, l.Famiglia, ++ordinale, pagina.RighelloCorto);
         std::array<int, 6> numeri = e.Numeri;
-        std::sort(numeri.begin(), numeri.end());
-        for (int n : numeri) {
+        const auto quanti = static_cast<std::ptrdiff_t>(std::clamp(e.Quanti, 0, 6));
+        std::sort(numeri.begin(), numeri.begin() + quanti);
+        for (int n : std::span(numeri.begin(), numeri.begin() + quanti)) {
             p.CurrentX = 0;
             Data(p, e.Data);
             Mappa(p, l.Famiglia, MappaPrevisione(l, n, minimo));
@@ -199,7 +208,7 @@ void StampaPrevisioniDettagliate(ui::Printer& p, const Libro& l, const Estrazion
     std::array<int, 6> estratti = e.Numeri;
     std::sort(estratti.begin(), estratti.end());
     Titolo(p, "Sest. lumira SuperEnalotto");
-    Intestazione(p, l.Famiglia, 0);
+    Intestazione(p, l.Famiglia, 0, false);
 
     Data(p, e.Data);
     int z = 0;

@@ -17,7 +17,7 @@ using forecast::spie::TabellaSpie;
 
 using Archivio = std::vector<std::array<std::array<int, 5>, 2>>; // [draw - 1][wheel - 1]
 
-TabellaSpie Tabella(const Archivio& a) {
+TabellaSpie TabellaDueRuote(const Archivio& a) {
     TabellaSpie t;
     t.Ruote = 2;
     t.Posizioni = 5;
@@ -31,7 +31,7 @@ TabellaSpie Tabella(const Archivio& a) {
 
 // Numbers from a small pool, so that outings and hits are frequent; wheel 2 is empty (zeros)
 // in the first vuote draws.
-Archivio Casuale(std::mt19937& rng, int quante, int vuote, int massimo) {
+Archivio CasualeDueRuote(std::mt19937& rng, int quante, int vuote, int massimo) {
     Archivio a;
     std::uniform_int_distribution<int> num(1, massimo);
     for (int d = 0; d < quante; ++d) {
@@ -119,15 +119,22 @@ struct Libro90 {
     std::array<std::int32_t, 91> Massimo{};
 };
 
-Libro90 Completo(const Walk& w, bool libro) {
+// famiglia: 0 the Libro (two decine per quindicina), else the groups searched themselves, read
+// under x's own group: 6 quindicine, 9 decine or 15 Lumira sestine.
+Libro90 Completo(const Walk& w, int famiglia) {
+    const bool libro = famiglia == 0;
+    const int G = libro ? 6 : famiglia;
+    auto gruppo = [&](int x) {
+        return G == 6 ? common::Quindicina(x) : G == 9 ? common::Decina(x) : common::SestinaLumira(x);
+    };
     std::map<std::tuple<int, int, int>, std::int32_t> primi;
     std::vector<std::int32_t> ambi(91 * 91 * 91, 0);
     Libro90 l;
     std::array<int, 91> usciteAmbo{};
-    auto passo = [&](int n, int p, std::vector<std::array<int, 7>>& casi) {
+    auto passo = [&](int n, int p, std::vector<std::array<int, 16>>& casi) {
         for (std::int32_t i = w.fine; i >= 1; --i) {
             bool tutti = true;
-            for (int q = 1; q <= 6; ++q) tutti = tutti && casi[n][q] >= w.volte;
+            for (int q = 1; q <= G; ++q) tutti = tutti && casi[n][q] >= w.volte;
             if (tutti) break;
             if (!w.Esce(i, n)) continue;
             if (p == 1 && usciteAmbo[n] < w.volte) {
@@ -147,16 +154,16 @@ Libro90 Completo(const Walk& w, bool libro) {
                 }
             }
             if (i == w.fine) continue;
-            for (int q = 1; q <= 6; ++q) {
+            for (int q = 1; q <= G; ++q) {
                 if (casi[n][q] >= w.volte) continue;
                 auto membro = [&](int x) {
-                    return x > 0 && (libro ? common::Decina(x) == kDecine[q][p - 1] : common::Quindicina(x) == q);
+                    return x > 0 && (libro ? common::Decina(x) == kDecine[q][p - 1] : gruppo(x) == q);
                 };
                 if (w.Avanti(i, membro, [&](int x) { ++primi[{n, x, q}]; })) ++casi[n][q];
             }
         }
     };
-    std::vector<std::array<int, 7>> casi(91);
+    std::vector<std::array<int, 16>> casi(91);
     if (libro) {
         for (int g = 1; g <= 6; ++g)
             for (int p = 1; p <= 2; ++p) {
@@ -169,7 +176,7 @@ Libro90 Completo(const Walk& w, bool libro) {
     }
     for (const auto& [k, v] : primi) {
         const auto [n, x, q] = k;
-        if (common::Quindicina(x) == q) l.Primi[static_cast<std::size_t>(n * 91 + x)] = v;
+        if (gruppo(x) == q) l.Primi[static_cast<std::size_t>(n * 91 + x)] = v;
     }
     for (int n = 1; n <= 90; ++n)
         for (int x = 1; x <= 90; ++x)
@@ -182,10 +189,10 @@ TEST(TabulatoQuindicineCasuale, EveryRuleAgreesWithTheLiteralWalk) {
     std::mt19937 rng(46101);
     for (int prova = 0; prova < 12; ++prova) {
         // A pool of 30 numbers covers quindicine 1 and 2 often; the full 90 the far groups.
-        const auto a = Casuale(rng, 40, 6, prova % 2 ? 90 : 30);
+        const auto a = CasualeDueRuote(rng, 40, 6, prova % 2 ? 90 : 30);
         for (RegolaLibro r : {RegolaLibro::DecineDellaQuindicina, RegolaLibro::Gruppo}) {
             const bool libro = r == RegolaLibro::DecineDellaQuindicina;
-            const SorgenteLibro s(Tabella(a), 2, FamigliaLibro::Quindicine, r);
+            const SorgenteLibro s(TabellaDueRuote(a), 2, FamigliaLibro::Quindicine, r);
             for (std::int32_t fine : {1, 3, 7, 25, 40}) {
                 ParametriLibro p;
                 p.Fine = fine;
@@ -195,7 +202,7 @@ TEST(TabulatoQuindicineCasuale, EveryRuleAgreesWithTheLiteralWalk) {
                 ASSERT_EQ(CalcolaTabulatoQuindicine(s, p).Primi, UnaRuota(w, libro)) << prova << " end " << fine;
 
                 const Libro l = CalcolaLibro(s, p);
-                const Libro90 atteso = Completo(w, libro);
+                const Libro90 atteso = Completo(w, libro ? 0 : 6);
                 ASSERT_EQ(l.Primi, atteso.Primi) << prova << " end " << fine;
                 std::map<std::tuple<int, int, int>, std::int32_t> ambi;
                 for (int n = 1; n <= 90; ++n)
@@ -205,6 +212,36 @@ TEST(TabulatoQuindicineCasuale, EveryRuleAgreesWithTheLiteralWalk) {
             }
         }
     }
+}
+
+// The tabulati of the 90 numbers by decina and by Lumira sestina on one wheel.
+TEST(TabulatoQuindicineCasuale, DecineAndSestineOfOneWheelAgreeWithTheLiteralWalk) {
+    std::mt19937 rng(52101);
+    for (int prova = 0; prova < 10; ++prova) {
+        const auto a = CasualeDueRuote(rng, 40, 6, prova % 2 ? 90 : 30);
+        for (FamigliaLibro f : {FamigliaLibro::Decine, FamigliaLibro::SestineLumira}) {
+            const SorgenteLibro s(TabellaDueRuote(a), 2, f, RegolaLibro::Gruppo);
+            for (std::int32_t fine : {1, 7, 40}) {
+                ParametriLibro p;
+                p.Fine = fine;
+                p.Volte = prova % 5 == 0 ? 0 : 1 + prova % 4;
+                p.LimiteColpi = prova % 4;
+                const Libro l = CalcolaLibro(s, p);
+                const Libro90 atteso = Completo(Walk{a, 2, fine, p.Volte, p.LimiteColpi}, QuantiGruppi(f));
+                ASSERT_EQ(l.Primi, atteso.Primi) << prova << " end " << fine;
+                std::map<std::tuple<int, int, int>, std::int32_t> ambi;
+                for (int n = 1; n <= 90; ++n)
+                    for (const auto& am : l.Ambi[static_cast<std::size_t>(n)]) ambi[{n, am.A, am.B}] = am.Volte;
+                ASSERT_EQ(ambi, atteso.Ambi) << prova << " end " << fine;
+                ASSERT_EQ(l.MassimoAmbo, atteso.Massimo) << prova << " end " << fine;
+            }
+        }
+    }
+    EXPECT_EQ(MembriDi(FamigliaLibro::Decine, 9), (std::vector<int>{81, 82, 83, 84, 85, 86, 87, 88, 89, 90}));
+    const auto g = Griglia(nullptr, FamigliaLibro::Decine, 2, 3, false);
+    EXPECT_EQ(g.Celle.size(), 100u);
+    EXPECT_EQ(g.Righe.front(), 11);
+    EXPECT_EQ(g.Colonne.back(), 30);
 }
 
 // The cases the windows' rules turn on, on hand-made draws of wheel 1.
@@ -221,7 +258,7 @@ TEST(TabulatoQuindicineCasi, PassesQuindicinaAndHiddenColumns) {
         const auto a = archivio({{15, 40, 50, 60, 70}, {11, 14, 33, 44, 55}, {80, 81, 82, 83, 84}});
         p.Fine = 3;
         for (RegolaLibro r : {RegolaLibro::DecineDellaQuindicina, RegolaLibro::Gruppo}) {
-            const Libro l = CalcolaTabulatoQuindicine(SorgenteLibro(Tabella(a), 1, FamigliaLibro::Quindicine, r), p);
+            const Libro l = CalcolaTabulatoQuindicine(SorgenteLibro(TabellaDueRuote(a), 1, FamigliaLibro::Quindicine, r), p);
             EXPECT_EQ(l.Conteggio(15, 11), 1);
             EXPECT_EQ(l.Conteggio(15, 14), 1);
         }
@@ -232,12 +269,12 @@ TEST(TabulatoQuindicineCasi, PassesQuindicinaAndHiddenColumns) {
         const auto a = archivio({{3, 40, 50, 60, 70}, {17, 33, 44, 55, 66}, {80, 81, 82, 83, 84}});
         p.Fine = 3;
         const Libro libro =
-            CalcolaTabulatoQuindicine(SorgenteLibro(Tabella(a), 1, FamigliaLibro::Quindicine, RegolaLibro::DecineDellaQuindicina), p);
+            CalcolaTabulatoQuindicine(SorgenteLibro(TabellaDueRuote(a), 1, FamigliaLibro::Quindicine, RegolaLibro::DecineDellaQuindicina), p);
         EXPECT_EQ(libro.Conteggio(3, 17), 1);
         const auto g = Griglia(&libro, FamigliaLibro::Quindicine, 1, 1, false);
         for (const auto& c : g.Celle) EXPECT_EQ(c, "0");
         const Libro quind =
-            CalcolaTabulatoQuindicine(SorgenteLibro(Tabella(a), 1, FamigliaLibro::Quindicine, RegolaLibro::Gruppo), p);
+            CalcolaTabulatoQuindicine(SorgenteLibro(TabellaDueRuote(a), 1, FamigliaLibro::Quindicine, RegolaLibro::Gruppo), p);
         EXPECT_EQ(quind.Conteggio(3, 17), 0);
     }
     // Limit "1' colpo": an outing two draws before the end with no hit next is passed over
@@ -249,7 +286,7 @@ TEST(TabulatoQuindicineCasi, PassesQuindicinaAndHiddenColumns) {
         p.Volte = 1;
         p.LimiteColpi = 1;
         const Libro l =
-            CalcolaTabulatoQuindicine(SorgenteLibro(Tabella(a), 1, FamigliaLibro::Quindicine, RegolaLibro::Gruppo), p);
+            CalcolaTabulatoQuindicine(SorgenteLibro(TabellaDueRuote(a), 1, FamigliaLibro::Quindicine, RegolaLibro::Gruppo), p);
         EXPECT_EQ(l.Conteggio(1, 2), 1);
     }
 }
