@@ -6,7 +6,10 @@
 #include "common/Context.h"
 #include "common/ControlliSelezione.h"
 #include "common/Esecuzione.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
+#include "rational/books/StampaLibro.h"
 #include "rational/followup/Prodotti.h"
 #include "shell/frmProbabiliAbbinamenti.h"
 #include "shell/frmTendenza.h"
@@ -120,6 +123,8 @@ FinestraTabulatoQuindicine::FinestraTabulatoQuindicine(const char* nome, RegolaL
     cmdSuccessiva.Click = [this] { VisualizzaQuindicina(std::min(quindicina_ + 1, 6)); };
     for (auto& [i, o] : optEvidenzia) o->Click = [this] { VisualizzaQuindicina(quindicina_); };
     cmdTendenzaBreve.Click = [this] { cmdTendenzaBreve_Click(); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
     cmdProbabiliAbbinamenti.Click = [this] { cmdProbabiliAbbinamenti_Click(); };
 }
 
@@ -277,6 +282,39 @@ void FinestraTabulatoQuindicine::cmdProbabiliAbbinamenti_Click() {
     if (g.Righe.empty()) g = Griglia(nullptr, FamigliaLibro::Quindicine, 1, 1, false);
     shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + NomeRuota(), " " + std::to_string(RuotaScelta),
                                              RigheProbabiliAbbinamenti(g));
+}
+
+void FinestraTabulatoQuindicine::cmdStampa_Click() {
+    if (ListView1.Count() == 0 || !primi_) return;
+    int limite = 0;
+    for (int i = 1; i <= 3; ++i)
+        if (optColpi[i].Value()) limite = i;
+    std::vector<int> quindicine;
+    for (auto& [i, c] : chkDecina)
+        if (c->Value() == ui::vbChecked) quindicine.push_back(i);
+    common::StampaConDialogo([&](ui::Printer& p, int) {
+        p.Font.Name = "Arial";
+        p.Font.Size = 11;
+        StampaPagineQuindicine(p, *primi_, quindicine, common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)],
+                               SuffissoColpi(limite));
+    });
+}
+
+void FinestraTabulatoQuindicine::cmdPrintToFile_Click() {
+    const std::string data = txtDataFine.Text();
+    auto parte = [&](std::size_t da) { return data.size() >= da + 2 ? data.substr(da, 2) : std::string(); };
+    const std::string file = common::ChiediFileRapporto(common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)] + parte(0) +
+                                                        parte(3) + parte(8));
+    if (file.empty()) return;
+    // The Libro copies its listing; the Quindicine tabulato writes its table of the 90 numbers.
+    std::vector<std::string> righe;
+    if (Regola == RegolaLibro::DecineDellaQuindicina) {
+        righe.assign(1, std::string(10, ' '));
+        righe.insert(righe.end(), tabulato_.begin(), tabulato_.end());
+    } else {
+        righe = RigheRapportoQuindicine(PrimiSortiti(), common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)], data);
+    }
+    common::ScriviRapporto(file, righe);
 }
 
 void FinestraTabulatoQuindicine::SpostaFine(int passo) {

@@ -69,6 +69,8 @@ private:
     void chkRuota_Click(int indice);
     void SpostaFine(int passo);
     void cmdTendenzaBreve_Click();
+    void cmdStampa_Click();
+    void cmdPrintToFile_Click();
     void cmdProbabiliAbbinamenti_Click();
     std::string NomeRuota() const;
     const SorgenteLibro& Sorgente();

@@ -1,6 +1,7 @@
 #include "common/SoloCalcolo.h"
 #include "rational/books/ListeLibro.h"
 
+#include "common/Lotto.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -97,6 +98,19 @@ std::vector<std::string> RigheTabulatoRuota(const Libro& l, const std::string& r
         for (int n : MembriDi(FamigliaLibro::Quindicine, q)) BloccoNumero(l, n, q, righe);
         righe.push_back(" ");
         righe.push_back(" ");
+    }
+    return righe;
+}
+
+std::vector<std::string> RigheRapportoQuindicine(const Libro* l, const std::string& ruota, const std::string& data) {
+    std::vector<std::string> righe{NomeRuota(ruota) + "probabilità di uscita dei numeri al " + data, std::string(10, ' ')};
+    for (int n = 1; n <= 90; ++n) {
+        std::string riga = "Num." + D3(n) + " : ";
+        for (int x : MembriDi(FamigliaLibro::Quindicine, common::Quindicina(n))) {
+            const std::int32_t c = l ? l->Conteggio(n, x) : 0;
+            riga += c == 0 ? "  S   " : D3(seguito::PercentualeTabulato(c)) + "   ";
+        }
+        righe.push_back(riga);
     }
     return righe;
 }

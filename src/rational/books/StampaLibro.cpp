@@ -66,6 +66,41 @@ void Gruppo(ui::Printer& p, const std::string& gruppo, int& z, bool colore) {
     A(p, 800 + 90.0 * z, " ");
 }
 
+// One row of the drawn pages at y: the numbers of a group and under each its value after n, with
+// n in its box when the row starts a block.
+void RigaPagina(ui::Printer& p, const Libro& l, int n, double y, const std::vector<int>& numeri, double fineRiga,
+                bool scatola) {
+    if (scatola) {
+        p.Line(350, y + 1000, 350, y + 1500);
+        p.Line(350, y + 1500, 850, y + 1500);
+        p.Line(850, y + 1500, 850, y + 1000);
+        p.Line(850, y + 1000, 350, y + 1000);
+        p.Line(850, y + 1500, 1200, y + 1220);
+        p.Line(1200, y + 1250, 850, y + 1000);
+        Sposta(p, n < 10 ? 535 : 435, y + 1080);
+        p.Font.Size = 16;
+        p.Print(std::to_string(n));
+        p.Font.Size = 11;
+    }
+    p.Line(1200, y + 1250, fineRiga, y + 1250);
+    int k = 0;
+    for (int m : numeri) {
+        Sposta(p, 1500 + 600.0 * k, y + 920);
+        p.Print(m < 10 ? "  " + std::to_string(m) : ComeNumero(m));
+        Sposta(p, 1500 + 600.0 * k, y + 1300);
+        const std::int32_t v = l.Conteggio(n, m);
+        p.Print(v < 1 ? "  S" : ComeNumero(seguito::PercentualeTabulato(v)));
+        ++k;
+    }
+    Sposta(p, fineRiga - 300, y + 1300);
+    p.Print("%");
+}
+
+std::string Maiuscolo(const std::string& ruota) {
+    const std::string nome = Maiuscolo(ruota);
+    return nome;
+}
+
 } // namespace
 
 std::string SuffissoColpi(int limiteColpi) {
@@ -123,32 +158,8 @@ void StampaPagine(ui::Printer& p, const Libro& l, const std::vector<int>& gruppi
                     std::to_string(n) + suffisso);
             p.Print();
             for (int j = 1; j <= QuantiGruppi(l.Famiglia); ++j) {
-                const double y = 900.0 * riga;
-                if (j == 1 || !quindicine) {
-                    p.Line(350, y + 1000, 350, y + 1500);
-                    p.Line(350, y + 1500, 850, y + 1500);
-                    p.Line(850, y + 1500, 850, y + 1000);
-                    p.Line(850, y + 1000, 350, y + 1000);
-                    p.Line(850, y + 1500, 1200, y + 1220);
-                    p.Line(1200, y + 1250, 850, y + 1000);
-                    Sposta(p, n < 10 ? 535 : 435, y + 1080);
-                    p.Font.Size = 16;
-                    p.Print(std::to_string(n));
-                    p.Font.Size = 11;
-                }
-                p.Line(1200, y + 1250, fineRiga, y + 1250);
-                int k = 0;
-                for (int m : MembriDi(l.Famiglia, j)) {
-                    Sposta(p, 1500 + 600.0 * k, y + 920);
-                    p.Print(m < 10 ? "  " + std::to_string(m) : ComeNumero(m));
-                    Sposta(p, 1500 + 600.0 * k, y + 1300);
-                    const std::int32_t v = l.Conteggio(n, m);
-                    p.Print(v < 1 ? "  S" : ComeNumero(seguito::PercentualeTabulato(v)));
-                    ++k;
-                }
-                Sposta(p, fineRiga - 300, y + 1300);
+                RigaPagina(p, l, n, 900.0 * riga, MembriDi(l.Famiglia, j), fineRiga, j == 1 || !quindicine);
                 ++riga;
-                p.Print("%");
             }
             if (quindicine && ++sullaPagina == 2) {
                 p.NewPage();
@@ -157,6 +168,23 @@ void StampaPagine(ui::Printer& p, const Libro& l, const std::vector<int>& gruppi
                 riga += 2;
             }
         }
+}
+
+void StampaPagineQuindicine(ui::Printer& p, const Libro& l, const std::vector<int>& quindicine, const std::string& ruota,
+                            const std::string& suffisso) {
+    static const char* const intervalli[] = {"", " 1 a 15 ", "16 a 30 ", "31 a 45 ", "46 a 60 ", "61 a 75 ", "76 a 90 "};
+    bool prima = true;
+    for (int q : quindicine) {
+        if (q < 1 || q > 6) continue;
+        if (!prima) p.NewPage();
+        prima = false;
+        p.Print();
+        p.Tab(4);
+        p.Print(Maiuscolo(ruota) + "   Probabilità d'uscita dei numeri da " + intervalli[q] + suffisso);
+        p.Print();
+        int k = 0;
+        for (int n : MembriDi(FamigliaLibro::Quindicine, q)) RigaPagina(p, l, n, 900.0 * k++, MembriDi(FamigliaLibro::Quindicine, q), 11000, true);
+    }
 }
 
 void StampaPrevisioni(ui::Printer& p, const Libro& l, const std::vector<EstrazioneStampata>& estrazioni, int minimo,

@@ -163,6 +163,50 @@ TEST_F(TabulatoFinestra, PairingsAndTendencyOfTheOneWheelWindows) {
     for (int i = 0; i < t->lstPronostico.ListCount(); ++i) EXPECT_EQ(t->lstPronostico.List(i), attese[static_cast<std::size_t>(i)]);
 }
 
+TEST_F(TabulatoFinestra, OneWheelPrintoutAndReports) {
+    Apri();
+    for (const char* nome : {"frmLibro", "frmQuindicine"}) {
+        const std::string w = nome;
+        const bool libro = w == "frmLibro";
+        Esegui("open " + w + "\nclick " + w + ".chkRuota(2)\nset " + w + ".txtNumeroVolte 4\nset " + w + ".optColpi(2) 1\n");
+        // Nothing listed: the print does nothing.
+        const std::size_t documenti = platform.Documents().size();
+        Esegui("click " + w + ".cmdStampa\n");
+        EXPECT_EQ(platform.Documents().size(), documenti);
+        Esegui("click " + w + ".cmdCalcola\n");
+        for (int i : {1, 2, 4, 5, 6}) Esegui("set " + w + ".chkDecina(" + std::to_string(i) + ") 0\n");
+        Esegui("answer printer 1\nclick " + w + ".cmdStampa\n");
+        ASSERT_EQ(platform.Documents().size(), documenti + 1);
+        ASSERT_EQ(platform.Documents().back().Pages.size(), 1u);
+        const auto righe = prova::RigheStampate(platform.Documents().back().Pages.at(0));
+        EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
+            return r.find("CAGLIARI   Probabilità d'uscita dei numeri da 31 a 45  (entro il 2' colpo)") != std::string::npos;
+        })) << righe.size();
+
+        const auto file = dir.path() / (w + ".txt");
+        Esegui("answer save " + file.string() + "\nclick " + w + ".cmdPrintToFile\n");
+        const std::string d = GiornoLotto(79);
+        EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "CA" + d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2));
+        std::string byte;
+        ASSERT_TRUE(common::LeggiFileIntero(file, byte));
+        const Libro atteso = Atteso(libro ? RegolaLibro::DecineDellaQuindicina : RegolaLibro::Gruppo, 2, 80, 4, 2);
+        if (libro) {
+            EXPECT_EQ(byte.substr(0, 12 + 9), std::string(10, ' ') + "\r\nCAGLIARI ");
+        } else {
+            const auto attese = RigheRapportoQuindicine(&atteso, "Cagliari  ", d);
+            EXPECT_EQ(attese[0], "CAGLIARI probabilità di uscita dei numeri al " + d);
+            std::string tutto;
+            for (const auto& r : attese) tutto += r + "\r\n";
+            EXPECT_EQ(byte, tutto);
+        }
+        Esegui("close " + w + "\n");
+    }
+    Libro l;
+    l.Primi[1 * 91 + 2] = 1;
+    l.Primi[1 * 91 + 3] = 12;
+    EXPECT_EQ(RigheRapportoQuindicine(&l, "Bari      ", "x")[2].substr(0, 28), "Num.  1 :   S    10    93   ");
+}
+
 TEST_F(TabulatoFinestra, NinetyNumberBooksOnALottoWheel) {
     Apri();
     struct Caso {
