@@ -18,10 +18,9 @@ namespace {
 const std::set<std::string> kDaCostruire = {
     "frmDecCadFigSestineTutte",
     "frmDecineCompleteTutte",
-    "frmFormazioniClassicheSuperEnalotto",
-    "frmLunghette", "frmMorvelaSuper", "frmNumeriRipetutiSuperEnalotto",
-    "frmQuindicineCompleteGaruzziSedi", "frmRicercaNumeriSuperEnalotto",
-    "frmRiepilogoPR", "frmRitMultiSuperEnalotto",
+    "frmLunghette",
+    "frmQuindicineCompleteGaruzziSedi",
+    "frmRiepilogoPR",
     "frmSestineLumiraCompleteTutte", "frmStatisticaCinquina", "frmStatisticaCinquinaBis",
     "frmStatisticaCinquinaDecine", "frmVediAbbinamentiPercentuale", "frmVerificaSegnalazioni",
 };

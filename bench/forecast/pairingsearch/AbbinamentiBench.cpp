@@ -49,8 +49,7 @@ void CapogiocoAbbinamentiArchivio(benchmark::State& state) {
     p.Tipo = static_cast<fp::TipoCapogioco>(state.range(0));
     p.Prima = 9;
     p.Dopo = 9;
-    p.Inizio = 1;
-    p.Fine = static_cast<std::int32_t>(archivio.size());
+    p.Periodo = {1, static_cast<std::int32_t>(archivio.size())};
     for (auto _ : state) benchmark::DoNotOptimize(fp::CercaCapogioco(archivio, p));
     state.counters["draws"] = static_cast<double>(archivio.size());
 }

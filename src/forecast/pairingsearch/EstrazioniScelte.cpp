@@ -18,6 +18,19 @@ RigaEstrazioneScelta RigaEstrazione(std::span<const common::RecordEstrazione> ar
     return r;
 }
 
+RigaEstrazioneSceltaSuper RigaEstrazione(std::span<const common::RecordSuperEnalotto> archivio,
+                                         std::int32_t riferimento, int k) {
+    RigaEstrazioneSceltaSuper r;
+    const std::int32_t d = riferimento - k;
+    if (d < 1 || d > static_cast<std::int32_t>(archivio.size())) return r;
+    const auto& e = archivio[static_cast<std::size_t>(d - 1)];
+    r.NumeroAnno = std::to_string(e.Concorso);
+    const std::string_view data(e.Data, 8);
+    r.Data = std::string(data.substr(0, 2)) + "/" + std::string(data.substr(2, 2)) + "/" + std::string(data.substr(4, 4));
+    for (std::size_t p = 0; p < 6; ++p) r.Numeri[p] = std::to_string(e.Numeri[p]);
+    return r;
+}
+
 std::vector<int> PezziAbbinamenti(const std::string& testo) {
     if (testo.empty()) return {0};
     std::vector<int> pezzi;
@@ -31,8 +44,9 @@ std::vector<int> PezziAbbinamenti(const std::string& testo) {
     return pezzi;
 }
 
+template <std::size_t N>
 std::vector<std::string> RigheEsportazione(const std::string& numero, const std::string& ruota,
-                                           const std::array<RigaEstrazioneScelta, 10>& righe,
+                                           const std::array<RigaEstrazioneSceltaN<N>, 10>& righe,
                                            const std::array<bool, 10>& spuntate) {
     std::vector<std::string> r{";" + numero + ";    " + vb::Trim(ruota) + ";;;;;;;", std::string(10, ';')};
     for (int k = 9; k >= 0; --k) {
@@ -45,6 +59,13 @@ std::vector<std::string> RigheEsportazione(const std::string& numero, const std:
     }
     return r;
 }
+
+template std::vector<std::string> RigheEsportazione<5>(const std::string&, const std::string&,
+                                                      const std::array<RigaEstrazioneScelta, 10>&,
+                                                      const std::array<bool, 10>&);
+template std::vector<std::string> RigheEsportazione<6>(const std::string&, const std::string&,
+                                                      const std::array<RigaEstrazioneSceltaSuper, 10>&,
+                                                      const std::array<bool, 10>&);
 
 std::string NomeEsportazione(const std::string& ruota) { return "Morvela_" + vb::Trim(ruota) + ".csv"; }
 

@@ -40,6 +40,7 @@ struct ListeAbbinamenti {
     std::array<std::vector<RigaAbbinamenti>, 2> Liste;
     std::array<int, 6> Cinquina{};      // 1..5, the first wheel's reference cinquina
     std::array<std::int32_t, 9> Totali{}; // by group; only 0..5 with groups of fifteen
+    std::array<int, 7> Sestina{};       // 1..6, the SuperEnalotto reference sestina
 };
 
 // The partners as the lists write them: increasing, joined by "-".
@@ -48,6 +49,11 @@ std::string TestoCompagni(const std::array<bool, 91>& compagni);
 char LetteraRuota(int ruota, bool seconda);
 
 ListeAbbinamenti MostraAbbinamenti(std::span<const common::RecordEstrazione> archivio, const AbbinamentiTrovati& a,
+                                   const VistaAbbinamenti& v);
+// The SuperEnalotto lists: the partners of each number, their count, "[m] " with m the
+// partners among the numbers of the chosen recent draws, and an "X" for each number of the
+// reference sestina that has it as a partner. Only Ampiezza and Scelte of the view count.
+ListeAbbinamenti MostraAbbinamenti(std::span<const common::RecordSuperEnalotto> archivio, const AbbinamentiSuper& a,
                                    const VistaAbbinamenti& v);
 
 } // namespace forecast::pairingsearch

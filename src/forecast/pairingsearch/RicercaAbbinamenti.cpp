@@ -134,4 +134,79 @@ std::array<bool, 91> NumeriRecenti(std::span<const common::RecordEstrazione> arc
     return r;
 }
 
+namespace {
+
+int NumeroSuper(const common::RecordSuperEnalotto& r, int i) { return static_cast<std::uint8_t>(r.Numeri[i]); }
+
+} // namespace
+
+std::array<bool, 91> AbbinamentiSuper::Compagni(int n) const {
+    std::array<bool, 91> c{};
+    if (n < 1 || n > 90) return c;
+    for (int m = 1; m <= 90; ++m) c[static_cast<std::size_t>(m)] = Conteggio(n, m) > 0;
+    return c;
+}
+
+AbbinamentiSuper CercaAbbinamenti(std::span<const common::RecordSuperEnalotto> archivio,
+                                  const ParametriAbbinamentiSuper& p) {
+    AbbinamentiSuper a;
+    a.Analizzate = p.Analizzate;
+    const auto ultima = static_cast<std::int32_t>(archivio.size());
+    a.Riferimento = std::min(p.Riferimento, ultima);
+    a.Inizio = p.Inizio;
+    const std::int32_t primo = std::max<std::int32_t>(p.Inizio, 1);
+    const auto coppia = [&a](int x, int y) {
+        // A missing number or a damaged byte never reaches a shown cell.
+        if (x > 90) x = 0;
+        if (y > 90) y = 0;
+        ++a.Coppie[static_cast<std::size_t>(x * 91 + y)];
+        ++a.Coppie[static_cast<std::size_t>(y * 91 + x)];
+    };
+    for (int e = 0; e <= 9; ++e) {
+        const std::int32_t r = a.Riferimento - e;
+        if (!p.Analizzate[static_cast<std::size_t>(e)] || r < 1) continue;
+        auto& rif = a.Riferimenti[static_cast<std::size_t>(e)];
+        // How many positions of the reference hold each byte value: the shared count of a
+        // draw is the sum over its six numbers.
+        std::array<std::uint8_t, 256> quante{};
+        for (int i = 0; i < 6; ++i) {
+            rif[static_cast<std::size_t>(i + 1)] = NumeroSuper(archivio[static_cast<std::size_t>(r - 1)], i);
+            ++quante[static_cast<std::size_t>(rif[static_cast<std::size_t>(i + 1)])];
+        }
+        for (std::int32_t h = r - 1; h >= primo; --h) {
+            const auto& rec = archivio[static_cast<std::size_t>(h - 1)];
+            int condivisi = 0, liberi[6], nLiberi = 0;
+            for (int j = 0; j < 6; ++j) {
+                const int n = NumeroSuper(rec, j);
+                condivisi += quante[static_cast<std::size_t>(n)];
+                if (quante[static_cast<std::size_t>(n)] == 0) liberi[nLiberi++] = n;
+            }
+            // Repeated values could make the count and the numbers left disagree: such a
+            // draw pairs nothing.
+            if (condivisi == 3 && nLiberi == 3) {
+                coppia(liberi[0], liberi[1]);
+                coppia(liberi[0], liberi[2]);
+                coppia(liberi[1], liberi[2]);
+            } else if (condivisi == 4 && nLiberi == 2) {
+                coppia(liberi[0], liberi[1]);
+            }
+        }
+    }
+    return a;
+}
+
+std::array<bool, 91> NumeriRecenti(std::span<const common::RecordSuperEnalotto> archivio, std::int32_t riferimento,
+                                   const Scostamenti& scelte) {
+    std::array<bool, 91> r{};
+    for (int k = 0; k <= 9; ++k) {
+        const std::int32_t d = riferimento - k;
+        if (!scelte[static_cast<std::size_t>(k)] || d < 1 || d > static_cast<std::int32_t>(archivio.size())) continue;
+        for (int i = 0; i < 6; ++i) {
+            const int n = NumeroSuper(archivio[static_cast<std::size_t>(d - 1)], i);
+            if (n >= 1 && n <= 90) r[static_cast<std::size_t>(n)] = true;
+        }
+    }
+    return r;
+}
+
 } // namespace forecast::pairingsearch

@@ -2,8 +2,11 @@
 // The three-shared-numbers pairing search: on chosen Lotto wheels, the cinquine of a
 // reference draw (and of some of the nine draws before it) are compared with every earlier
 // cinquina of the analysis period on every chosen wheel; an earlier cinquina sharing exactly
-// three numbers leaves a pair of numbers, counted under the reference wheel.
+// three numbers leaves a pair of numbers, counted under the reference wheel. The
+// SuperEnalotto form compares sestine: an earlier sestina sharing exactly three numbers
+// pairs up its other three, one sharing exactly four its other two.
 #include "common/RecordEstrazione.h"
+#include "common/RecordSuperEnalotto.h"
 
 #include <array>
 #include <cstdint>
@@ -58,5 +61,37 @@ std::array<bool, 91> Compagni(const AbbinamentiTrovati& a, std::span<const int> 
 // set; draws before draw 1 (or beyond the archive) add nothing.
 std::array<bool, 91> NumeriRecenti(std::span<const common::RecordEstrazione> archivio, std::int32_t riferimento,
                                    int ruota, const Scostamenti& scelte);
+
+// The SuperEnalotto search.
+struct ParametriAbbinamentiSuper {
+    Scostamenti Analizzate{};     // the offsets whose sestine are references
+    std::int32_t Inizio = 1;      // first draw of the period
+    std::int32_t Riferimento = 0; // the end draw
+};
+
+struct AbbinamentiSuper {
+    // TabellaCoppie (a 0..90, b 0..90), always symmetric; a pair holding a missing
+    // number (0) or a byte beyond 90 is counted under 0 and never shown.
+    std::vector<std::int32_t> Coppie = std::vector<std::int32_t>(91 * 91, 0);
+    // NumeriRiferimento: the sestina (1..6, record order) of each analysed offset; zeros
+    // for an offset not analysed.
+    std::array<std::array<int, 7>, 10> Riferimenti{};
+    Scostamenti Analizzate{};
+    std::int32_t Riferimento = 0, Inizio = 1;
+
+    std::int32_t Conteggio(int a, int b) const { return Coppie[static_cast<std::size_t>(a * 91 + b)]; }
+    // The partners of n: the numbers m (1..90) paired with it at least once.
+    std::array<bool, 91> Compagni(int n) const;
+};
+
+// The shared count of two sestine is the number of position pairs holding the same value,
+// as the draws are read (the reader's result is not tested). The reference draws and the
+// draws compared with them are clamped to the archive; a reference beyond it is its last draw.
+AbbinamentiSuper CercaAbbinamenti(std::span<const common::RecordSuperEnalotto> archivio,
+                                  const ParametriAbbinamentiSuper& p);
+
+// The six numbers of the draws R, R - 1, ..., R - 9 whose flag is set (the signals).
+std::array<bool, 91> NumeriRecenti(std::span<const common::RecordSuperEnalotto> archivio, std::int32_t riferimento,
+                                   const Scostamenti& scelte);
 
 } // namespace forecast::pairingsearch

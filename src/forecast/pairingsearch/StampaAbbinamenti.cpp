@@ -40,21 +40,19 @@ int Colonna(int ampiezza, int g, bool stampa) {
 
 bool InCinquina(const std::array<int, 6>& c, int n) { return std::find(c.begin() + 1, c.end(), n) != c.end(); }
 
-} // namespace
-
-ValoriTabella ValoriTabellaAbbinamenti(std::span<const common::RecordEstrazione> archivio, const AbbinamentiTrovati& a,
-                                       int ruota, const IntestazioneAbbinamenti& t) {
+// The table's derived columns from the partners of each number; segnale(n, m) is what the
+// partner m adds to the S column of n.
+template <class Compagni, class Segnale>
+ValoriTabella Valori(int ampiezza, Compagni compagniDi, Segnale segnale) {
     ValoriTabella v;
-    const std::vector<int> una{ruota};
-    const auto recenti = NumeriRecenti(archivio, a.Riferimento, ruota, t.Scelte);
-    const int g = t.Ampiezza == 10 ? 10 : 15;
+    const int g = ampiezza == 10 ? 10 : 15;
     for (int n = 1; n <= 90; ++n) {
-        const auto compagni = t.Totale ? Compagni(a, a.ElencoRuote, n) : Compagni(a, una, n);
+        const auto compagni = compagniDi(n);
         auto& testo = v.Testo[static_cast<std::size_t>(n)];
         for (int m = 1; m <= 90; ++m) {
             if (!compagni[static_cast<std::size_t>(m)]) continue;
             ++v.T[static_cast<std::size_t>(n)];
-            if (recenti[static_cast<std::size_t>(m)]) ++v.S[static_cast<std::size_t>(n)];
+            v.S[static_cast<std::size_t>(n)] += segnale(n, m);
             if (testo.size() >= 35) {
                 if (testo.back() != '+') testo += '+';
                 continue;
@@ -65,6 +63,49 @@ ValoriTabella ValoriTabellaAbbinamenti(std::span<const common::RecordEstrazione>
         v.Totali[static_cast<std::size_t>((n - 1) / g)] += v.T[static_cast<std::size_t>(n)];
     }
     return v;
+}
+
+// The text lines of a table: the group ruler and totals, the header, then the rows.
+std::vector<std::string> TabellaTesto(const ValoriTabella& v, int ampiezza, const std::string& etichetta) {
+    const int gruppi = ampiezza == 10 ? 9 : 6;
+    std::vector<std::string> r{RighelloGruppi(ampiezza), std::string(90, ' ')};
+    std::string totali(100, ' ');
+    for (int g = 0; g < gruppi; ++g)
+        Sovrascrivi(totali, static_cast<std::size_t>(Colonna(ampiezza, g, false)),
+                    vb::Format(v.Totali[static_cast<std::size_t>(g)], "##0"));
+    r.push_back(totali);
+    r.push_back(std::string(90, ' '));
+    r.push_back(IntestazioneAnalitica(etichetta));
+    r.push_back(std::string(90, ' '));
+    for (const auto& linea : LineeCorpo(ampiezza == 10 ? 10 : 15)) {
+        std::string riga(100, ' ');
+        for (std::size_t h = 0; h < 2; ++h) {
+            const int n = linea[h];
+            if (n == 0) continue;
+            const std::size_t o = 48 * h;
+            Sovrascrivi(riga, 2 + o, vb::ADestra(n, 2) + ")");
+            Sovrascrivi(riga, 6 + o, v.Testo[static_cast<std::size_t>(n)]);
+            Sovrascrivi(riga, 44 + o, vb::ADestra(v.T[static_cast<std::size_t>(n)], 2));
+            Sovrascrivi(riga, 47 + o, std::to_string(v.S[static_cast<std::size_t>(n)]));
+        }
+        r.push_back(riga);
+    }
+    return r;
+}
+
+std::string Etichetta(const IntestazioneAbbinamenti& t) {
+    return t.Gioco.empty() ? EtichettaVista(t.Totale, t.DescrizioneRuote) : "(" + t.Gioco + ")";
+}
+
+} // namespace
+
+ValoriTabella ValoriTabellaAbbinamenti(std::span<const common::RecordEstrazione> archivio, const AbbinamentiTrovati& a,
+                                       int ruota, const IntestazioneAbbinamenti& t) {
+    const std::vector<int> una{ruota};
+    const auto recenti = NumeriRecenti(archivio, a.Riferimento, ruota, t.Scelte);
+    return Valori(
+        t.Ampiezza, [&](int n) { return t.Totale ? Compagni(a, a.ElencoRuote, n) : Compagni(a, una, n); },
+        [&](int, int m) { return recenti[static_cast<std::size_t>(m)] ? 1 : 0; });
 }
 
 std::string EtichettaVista(bool totale, const std::string& descrizione) {
@@ -93,6 +134,31 @@ std::string RighelloGruppi(int ampiezza) {
     return "                   |  1-15 | 16-30 | 31-45 | 46-60 | 61-75 | 76-90 |";
 }
 
+std::string TitoloSestina(const IntestazioneAbbinamenti& t, const std::array<std::string, 6>& numeri, bool carta) {
+    std::string r = std::string(carta ? "Morvela Superenalotto - " : "") + "Ricerca dal " + t.DataDa + " - Sestina del " +
+                    t.DataA + ": ";
+    for (std::size_t i = 0; i < 6; ++i) r += (i > 0 ? "-" : "") + numeri[i];
+    return r;
+}
+
+std::vector<std::string> RapportoAbbinamenti(const AbbinamentiSuper& a, const IntestazioneAbbinamenti& t,
+                                             const std::array<std::string, 6>& numeri) {
+    const auto& sestina = a.Riferimenti[0];
+    const auto v = Valori(
+        t.Ampiezza, [&](int n) { return a.Compagni(n); },
+        [&](int, int m) {
+            // A partner that is a number of the reference sestina ties this number to it.
+            return std::find(sestina.begin() + 1, sestina.end(), m) != sestina.end() ? 1 : 0;
+        });
+    const std::string dieci(10, ' ');
+    std::vector<std::string> r{dieci, TitoloSestina(t, numeri, false), dieci};
+    const auto tabella = TabellaTesto(v, t.Ampiezza, Etichetta(t));
+    r.insert(r.end(), tabella.begin(), tabella.end());
+    r.push_back(dieci);
+    r.push_back(std::string(95, '-'));
+    return r;
+}
+
 std::string TitoloRuota(const IntestazioneAbbinamenti& t, const std::string& ruota, const std::array<std::string, 5>& numeri) {
     std::string r = "Ricerca dal " + t.DataDa + " - Ruota: " + ruota + " - Cinquina del " + t.DataA + ": ";
     for (std::size_t i = 0; i < 5; ++i) r += (i > 0 ? "-" : "") + numeri[i];
@@ -111,31 +177,7 @@ std::array<std::string, 5> NumeriEstrazione(std::span<const common::RecordEstraz
 std::vector<std::string> ScriviTabellaAbbinamenti(std::span<const common::RecordEstrazione> archivio,
                                                   const AbbinamentiTrovati& a, int ruota,
                                                   const IntestazioneAbbinamenti& t) {
-    const auto v = ValoriTabellaAbbinamenti(archivio, a, ruota, t);
-    const int gruppi = t.Ampiezza == 10 ? 9 : 6;
-    std::vector<std::string> r{RighelloGruppi(t.Ampiezza), std::string(90, ' ')};
-    std::string totali(100, ' ');
-    for (int g = 0; g < gruppi; ++g)
-        Sovrascrivi(totali, static_cast<std::size_t>(Colonna(t.Ampiezza, g, false)),
-                    vb::Format(v.Totali[static_cast<std::size_t>(g)], "##0"));
-    r.push_back(totali);
-    r.push_back(std::string(90, ' '));
-    r.push_back(IntestazioneAnalitica(EtichettaVista(t.Totale, t.DescrizioneRuote)));
-    r.push_back(std::string(90, ' '));
-    for (const auto& linea : LineeCorpo(t.Ampiezza == 10 ? 10 : 15)) {
-        std::string riga(100, ' ');
-        for (std::size_t h = 0; h < 2; ++h) {
-            const int n = linea[h];
-            if (n == 0) continue;
-            const std::size_t o = 48 * h;
-            Sovrascrivi(riga, 2 + o, vb::ADestra(n, 2) + ")");
-            Sovrascrivi(riga, 6 + o, v.Testo[static_cast<std::size_t>(n)]);
-            Sovrascrivi(riga, 44 + o, vb::ADestra(v.T[static_cast<std::size_t>(n)], 2));
-            Sovrascrivi(riga, 47 + o, std::to_string(v.S[static_cast<std::size_t>(n)]));
-        }
-        r.push_back(riga);
-    }
-    return r;
+    return TabellaTesto(ValoriTabellaAbbinamenti(archivio, a, ruota, t), t.Ampiezza, Etichetta(t));
 }
 
 std::vector<RigaStampaAbbinamenti> StampaTabellaAbbinamenti(std::span<const common::RecordEstrazione> archivio,
@@ -148,7 +190,7 @@ std::vector<RigaStampaAbbinamenti> StampaTabellaAbbinamenti(std::span<const comm
     for (int g = 0; g < gruppi; ++g)
         totali.push_back({Colonna(t.Ampiezza, g, true), vb::Format(v.Totali[static_cast<std::size_t>(g)], "##0"), Blu});
     r.push_back(totali);
-    r.insert(r.end(), {{}, {}, {{1, IntestazioneAnalitica(EtichettaVista(t.Totale, t.DescrizioneRuote))}}, {}});
+    r.insert(r.end(), {{}, {}, {{1, IntestazioneAnalitica(Etichetta(t))}}, {}});
     const auto& cinquina = a.CinquinaRiferimento(ruota);
     for (const auto& linea : LineeCorpo(t.Ampiezza == 10 ? 10 : 15)) {
         RigaStampaAbbinamenti riga;
@@ -224,14 +266,14 @@ std::vector<std::string> GraficoAbbinamenti(const std::array<int, 91>& conteggi,
 PaginaSintetica StampaSintetica(const IntestazioneAbbinamenti& t, const VistaMostrata& v) {
     PaginaSintetica p;
     auto& r = p.Righe;
-    r = {{}, {}, {{3, TitoloRuota(t, vb::Trim(v.Ruota), v.Numeri)}}, {}};
+    r = {{}, {}, {{3, v.Titolo.empty() ? TitoloRuota(t, vb::Trim(v.Ruota), v.Numeri) : v.Titolo}}, {}};
     RigaStampaAbbinamenti righello{{3, RighelloGruppi(t.Ampiezza)}};
     const int gruppi = t.Ampiezza == 10 ? 9 : 6;
     for (int g = 0; g < gruppi; ++g)
         righello.push_back({Colonna(t.Ampiezza, g, true), vb::ADestra(v.Totali[static_cast<std::size_t>(g)], 3)});
     r.push_back(righello);
     r.emplace_back();
-    r.push_back({{1, IntestazioneSintetica(EtichettaVista(t.Totale, t.DescrizioneRuote))}});
+    r.push_back({{1, IntestazioneSintetica(Etichetta(t))}});
     r.emplace_back();
     std::array<int, 91> conteggi{};
     const std::size_t righe = std::max(v.Liste[0].size(), v.Liste[1].size());

@@ -29,6 +29,8 @@ struct IntestazioneAbbinamenti {
     int Ampiezza = 15;               // 10 or 15
     Scostamenti Scelte{};            // the recent draws' flags
     std::array<std::string, 12> NomiRuote; // wheel names, trimmed
+    std::string Gioco;               // "Superenalotto" for the SuperEnalotto search, which
+                                     // labels its columns "(Superenalotto)"
 };
 
 // The derived columns of one wheel's table: partners' text (cut with "+" past 35
@@ -47,6 +49,13 @@ std::string EtichettaVista(bool totale, const std::string& descrizione);
 std::string IntestazioneAnalitica(const std::string& etichetta);  // 95 characters
 std::string IntestazioneSintetica(const std::string& etichetta);  // 118 characters
 std::string RighelloGruppi(int ampiezza);
+// "Ricerca dal ... - Sestina del ...: n-n-n-n-n-n", the SuperEnalotto report's title (on
+// paper it starts "Morvela Superenalotto - ").
+std::string TitoloSestina(const IntestazioneAbbinamenti& t, const std::array<std::string, 6>& numeri, bool carta);
+// The SuperEnalotto text report: the title, then the group totals, the header and the
+// rows of the pair table, whose S column holds the reference ties of each number.
+std::vector<std::string> RapportoAbbinamenti(const AbbinamentiSuper& a, const IntestazioneAbbinamenti& t,
+                                             const std::array<std::string, 6>& numeri);
 // "Ricerca dal ... - Ruota: ... - Cinquina del ...: n-n-n-n-n".
 std::string TitoloRuota(const IntestazioneAbbinamenti& t, const std::string& ruota, const std::array<std::string, 5>& numeri);
 // The five numbers of wheel w in draw d, read from the archive ("0" for a missing one).
@@ -72,6 +81,7 @@ std::string NomeRapportoAbbinamenti(const std::string& descrizione);
 
 // The synthetic print of what the window shows.
 struct VistaMostrata {
+    std::string Titolo;                    // when set, the title in place of the wheel's
     std::string Ruota;                     // the text of the wheel box on view
     std::array<std::string, 5> Numeri;     // the reference cinquina's captions
     std::array<std::string, 9> Totali;     // the group totals' captions

@@ -6,7 +6,6 @@
 #include "common/Context.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
-#include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "forecast/pairingsearch/ControlliAbbinamenti.h"
 #include "common/SediEstrazionali.h"
@@ -29,29 +28,11 @@ std::span<const common::RecordEstrazione> Archivio() { return common::ctx().Estr
 
 std::string NomeRuota(int w) { return vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(w)]); }
 
-// Prints the lines piece by piece at their columns, in their colours.
-void StampaRighe(ui::Printer& pr, const std::vector<RigaStampaAbbinamenti>& righe) {
-    for (const auto& riga : righe) {
-        for (const auto& pezzo : riga) {
-            pr.Tab(pezzo.Colonna);
-            pr.ForeColor = pezzo.Colore;
-            pr.Font.Bold = pezzo.Grassetto;
-            pr.PrintInline(pezzo.Testo);
-            pr.Font.Bold = false;
-        }
-        pr.ForeColor = 0;
-        pr.Print();
-    }
-}
-
 } // namespace
 
 frmMorvela::frmMorvela() : ui::Form(FormName) {
     SetCaption("Morvela");
     SetClientSize(14136, 10752);
-    cboDecQui.Style = 2;
-    cboDecQui.AddItem("Decine");
-    cboDecQui.AddItem("Quindicine");
     CboSceltaVisualizzazione.Style = 2;
     CboSceltaVisualizzazione.AddItem("Totale");
     CboSceltaVisualizzazione.AddItem("Singola ruota");
@@ -59,23 +40,8 @@ frmMorvela::frmMorvela() : ui::Form(FormName) {
     cboRuota2.Style = 2;
     cmdOpzioni.SetEnabled(false);
     cmdOpzioni.SetBackColor(Grigio);
-    txtDataInizio.Locked = true;
-    txtDataFine.Locked = true;
-    txtDataInizio.SetVisible(false);
-    txtDataFine.SetVisible(false);
-    cmdCalcola.SetToolTipText("Calcola");
-    cmdStampa.SetToolTipText("Stampa");
-    cmdPrintToFile.SetToolTipText("Salva su file");
-    fraOpzioni.SetVisible(false);
     frameSceltaStampa.SetVisible(false);
-    for (int k = 0; k <= 3; ++k) chkEstraMeno[k].SetValue(ui::vbChecked);
-    for (int l = 0; l <= 1; ++l) {
-        ListView1[l].AddColumn("N.", 650);
-        ListView1[l].AddColumn("Abbinamenti", 3600);
-        ListView1[l].AddColumn(l == 0 ? "Tot." : "Tot", 650);
-        ListView1[l].AddColumn("Segnal.", 1100);
-        ListView1[l].ItemClick = [this, l](int riga) { ListView1_ItemClick(l, riga); };
-    }
+    PreparaMorvela(*this, [this](int l, int riga) { ListView1_ItemClick(l, riga); });
 
     FormLoad = [this] { Form_Load(); };
     Resize = [this] { Form_Resize(); };
@@ -108,8 +74,7 @@ void frmMorvela::Form_Load() {
     common::CaricaRuoteConNazionale();
     // Once more on the whole saved choice, which the loader ticked box by box.
     chkRuota_Click(-1);
-    const int altezza = static_cast<int>(vb::Val(common::LeggiIni(AppIni, "Settings", "MorvelaHeight", "12000")));
-    if (altezza > 0) Move(Left(), Top(), Width(), altezza);
+    ApplicaAltezzaMorvela(*this);
     for (int k = 0; k <= 5; ++k) (*EstrazioniScelte)[static_cast<std::size_t>(k)] = true;
     common::ImpostaColoriForm(*this);
     cboDecQui.SetListIndex(1);
@@ -120,24 +85,12 @@ void frmMorvela::Form_Load() {
 
 void frmMorvela::Form_Resize() {
     if (CaricamentoForm) return;
-    const int w = Width(), h = Height();
-    // Centred, but never pushed past the left edge where the frame would lose its first wheel.
-    fraContenitore.Move(std::max((w - 14400) / 2, 0), fraContenitore.Top());
-    for (int l = 0; l <= 1; ++l) {
-        auto& lv = ListView1[l];
-        lv.Move(l == 0 ? lv.Left() : w / 2, lv.Top(), std::max(w / 2 - 350, 0), std::max(h - 2950, 0));
-        lv.ColumnHeaders()[1].Width = std::max(w / 2 - 3150, 0);
-    }
-    ProgressBar1.Controllo().Move(ProgressBar1.Controllo().Left(), std::max(h - 1000, 0), std::max(w - 500, 0),
+    DisponiListe(*this, fraContenitore, ListView1, 2950);
+    ProgressBar1.Controllo().Move(ProgressBar1.Controllo().Left(), std::max(Height() - 1000, 0), std::max(Width() - 500, 0),
                                   ProgressBar1.Controllo().Height());
 }
 
-void frmMorvela::Form_Unload() {
-    // A minimised window keeps the position and height saved before.
-    if (WindowState() == 1) return;
-    common::SalvaPosizioneForm(*this, false);
-    common::ScriviIni(AppIni, "Settings", "MorvelaHeight", std::to_string(Height()));
-}
+void frmMorvela::Form_Unload() { SalvaFinestraMorvela(*this); }
 
 void frmMorvela::chkRuota_Click(int i) {
     if (BloccoEventi) return;
@@ -197,20 +150,11 @@ void frmMorvela::PulisciRisultati() {
 void frmMorvela::Naviga(int verso) {
     const auto& c = common::ctx();
     if (c.NumeroEstrazioni < 1) return;
-    std::int32_t nuova = c.NumeroEstrazioni;
     // A date the search refuses has had its message and leaves the window as it was.
     const auto r = common::CercaEstrazione(txtDataFine.Text(), true);
     if (r.ErroreData) return;
-    const std::int32_t trovata = r.EstrazioneTrovata;
-    if (verso < 0) {
-        if (trovata <= 1) return;
-        nuova = trovata - 1;
-    } else if (verso > 0) {
-        if (trovata >= c.NumeroEstrazioni) return;
-        nuova = trovata + 1;
-    } else if (trovata == c.NumeroEstrazioni) {
-        return;
-    }
+    const std::int32_t nuova = PassoEstrazione(verso, r.EstrazioneTrovata, c.NumeroEstrazioni);
+    if (nuova == 0) return;
     txtDataFine.SetText(common::DataEstrazione(nuova));
     DTPickerA.SetValue(common::SerialeEstrazione(nuova));
     PulisciRisultati();
@@ -267,33 +211,12 @@ void frmMorvela::MostraAbbinamenti() {
     v.Ampiezza = cboDecQui.ListIndex() == 0 ? 10 : 15;
     v.Scelte = *EstrazioniScelte;
     const auto l = pairingsearch::MostraAbbinamenti(Archivio(), Risultato, v);
-    for (int g = 0; g <= 8; ++g) lblRisultatoDecina[g].SetCaption(std::to_string(l.Totali[static_cast<std::size_t>(g)]));
     for (int i = 1; i <= 5; ++i) lblNumero[i].SetCaption(std::to_string(l.Cinquina[static_cast<std::size_t>(i)]));
-    for (int li = 0; li <= 1; ++li) {
-        auto& lv = ListView1[li];
-        lv.Clear();
-        for (const auto& r : l.Liste[static_cast<std::size_t>(li)]) {
-            if (r.Separatore) {
-                lv.Add(" ");
-                continue;
-            }
-            auto& item = lv.Add(r.Numero, {r.Abbinamenti, r.Totale, r.Segnali});
-            item.SetCellStyle(0, r.Colore, r.Grassetto);
-            item.SetCellStyle(1, ColoreCompagni, false);
-            item.SetCellStyle(2, ColoreTotale, false);
-            item.SetCellStyle(3, ColoreSegnali, false);
-        }
-    }
+    RiempiListe(ListView1, lblRisultatoDecina, l);
 }
 
 void frmMorvela::cboDecQui_Click() {
-    const bool decine = cboDecQui.ListIndex() == 0;
-    const int g = decine ? 10 : 15;
-    for (int i = 0; i <= 8; ++i) {
-        if (i < (decine ? 9 : 6)) lblDecina[i].SetCaption(std::to_string(i * g + 1) + " - " + std::to_string((i + 1) * g));
-        lblDecina[i].SetVisible(decine || i < 6);
-        lblRisultatoDecina[i].SetVisible(decine || i < 6);
-    }
+    MostraGruppi(lblDecina, lblRisultatoDecina, cboDecQui.ListIndex() == 0);
     MostraAbbinamenti();
 }
 
@@ -357,34 +280,9 @@ void frmMorvela::cmdStampaSintetica_Click() {
     v.Ruota = cboRuota.Text();
     for (int i = 1; i <= 5; ++i) v.Numeri[static_cast<std::size_t>(i - 1)] = lblNumero[i].Caption();
     for (int g = 0; g <= 8; ++g) v.Totali[static_cast<std::size_t>(g)] = lblRisultatoDecina[g].Caption();
-    for (int li = 0; li <= 1; ++li)
-        for (int r = 1; r <= ListView1[li].Count(); ++r) {
-            const auto& item = ListView1[li].Item(r);
-            RigaAbbinamenti x;
-            x.Numero = item.Text();
-            x.Separatore = vb::Val(item.Text()) == 0;
-            x.Colore = item.cells[0].ForeColor;
-            x.Grassetto = item.cells[0].Bold;
-            x.Abbinamenti = item.SubItem(1);
-            x.Totale = item.SubItem(2);
-            x.Segnali = item.SubItem(3);
-            v.Liste[static_cast<std::size_t>(li)].push_back(x);
-        }
+    v.Liste = RigheMostrate(ListView1);
     const auto pagina = StampaSintetica(Intestazione(), v);
-    common::StampaConDialogo(
-        [&](ui::Printer& pr, int copie) {
-            for (int copia = 1; copia <= copie; ++copia) {
-                pr.Font.Name = "Courier New";
-                pr.Font.Size = 8;
-                StampaRighe(pr, pagina.Righe);
-                pr.Font.Size = 9;
-                for (const auto& l : pagina.Grafico) {
-                    pr.Tab(3);
-                    pr.Print(l);
-                }
-                pr.Font.Size = 8;
-            }
-        });
+    common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaPaginaSintetica(pr, copie, pagina, 9); });
     frameSceltaStampa.SetVisible(false);
 }
 

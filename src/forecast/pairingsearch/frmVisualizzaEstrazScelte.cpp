@@ -14,9 +14,9 @@ constexpr ui::Color BluEstratti = 0x800000, RossoCompagni = 0xC0;
 
 } // namespace
 
-frmVisualizzaEstrazScelte::frmVisualizzaEstrazScelte() : ui::Form(FormName) {
+FinestraEstrazScelte::FinestraEstrazScelte(const char* nome, int quanti) : ui::Form(nome), Quanti(quanti) {
     SetCaption(" Visualizzazione estrazioni");
-    SetClientSize(5772, 4116);
+    SetClientSize(3000 + 540 * Quanti + 72, 4116);
     Label.SetFontBold(true);
     lblNumero.SetFontBold(true);
     lblNumeroEstrazione.SetVisible(false);
@@ -29,7 +29,7 @@ frmVisualizzaEstrazScelte::frmVisualizzaEstrazScelte() : ui::Form(FormName) {
     }
     FormLoad = [this] {
         common::ImpostaColoriForm(*this);
-        for (int i = 1; i <= 50; ++i) lblEstratto[i].SetForeColor(BluEstratti);
+        for (int i = 1; i <= 10 * Quanti; ++i) lblEstratto[i].SetForeColor(BluEstratti);
         for (int k = 0; k <= 9; ++k) {
             lblNumeroEst[k].SetForeColor(BluEstratti);
             lblDataEst[k].SetForeColor(BluEstratti);
@@ -40,7 +40,7 @@ frmVisualizzaEstrazScelte::frmVisualizzaEstrazScelte() : ui::Form(FormName) {
     cmdExcel.Click = [this] { cmdExcel_Click(); };
 }
 
-void frmVisualizzaEstrazScelte::Apri(const std::string& numero, const std::string& abbinamenti, int ruota,
+void FinestraEstrazScelte::Apri(const std::string& numero, const std::string& abbinamenti, int ruota,
                                      std::int32_t riferimento, std::shared_ptr<Scostamenti> scelte,
                                      ui::Form& proprietario) {
     scelte_ = std::move(scelte);
@@ -56,19 +56,27 @@ void frmVisualizzaEstrazScelte::Apri(const std::string& numero, const std::strin
     Riempi(false);
 }
 
-void frmVisualizzaEstrazScelte::Riempi(bool ricarica) {
+void FinestraEstrazScelte::Riempi(bool ricarica) {
     const int ruota = static_cast<int>(vb::Val(lblNumeroRuota.Caption()));
     const auto riferimento = static_cast<std::int32_t>(vb::Val(lblNumeroEstrazione.Caption()));
-    const auto archivio = common::ctx().Estrazioni.Tutti();
+    const auto& c = common::ctx();
     for (int k = 0; k <= 9; ++k) {
         // On opening the ticked boxes choose the rows, on a reload the shared flags.
         const bool mostra = ricarica ? (*scelte_)[static_cast<std::size_t>(k)] : chkQuale[k].Value() == ui::vbChecked;
         // A draw before the first of the archive leaves its row empty.
-        const auto r = mostra ? RigaEstrazione(archivio, riferimento, ruota, k) : RigaEstrazioneScelta{};
+        RigaEstrazioneSceltaN<6> r;
+        if (mostra && Super()) {
+            r = RigaEstrazione(c.SuperEnalotto.Tutti(), riferimento, k);
+        } else if (mostra) {
+            const auto cinque = RigaEstrazione(c.Estrazioni.Tutti(), riferimento, ruota, k);
+            r.NumeroAnno = cinque.NumeroAnno;
+            r.Data = cinque.Data;
+            std::copy(cinque.Numeri.begin(), cinque.Numeri.end(), r.Numeri.begin());
+        }
         lblNumeroEst[k].SetCaption(r.NumeroAnno);
         lblDataEst[k].SetCaption(r.Data);
-        for (int j = 1; j <= 5; ++j) {
-            auto& l = lblEstratto[5 * k + j];
+        for (int j = 1; j <= Quanti; ++j) {
+            auto& l = lblEstratto[Quanti * k + j];
             l.SetCaption(r.Numeri[static_cast<std::size_t>(j - 1)]);
             if (ricarica) {
                 l.SetForeColor(0);
@@ -77,7 +85,7 @@ void frmVisualizzaEstrazScelte::Riempi(bool ricarica) {
         }
     }
     for (int pezzo : PezziAbbinamenti(Tag()))
-        for (int i = 1; i <= 50; ++i) {
+        for (int i = 1; i <= 10 * Quanti; ++i) {
             auto& l = lblEstratto[i];
             if (static_cast<int>(vb::Val(l.Caption())) != pezzo) continue;
             l.SetForeColor(RossoCompagni);
@@ -85,21 +93,28 @@ void frmVisualizzaEstrazScelte::Riempi(bool ricarica) {
         }
 }
 
-void frmVisualizzaEstrazScelte::cmdExcel_Click() {
+void FinestraEstrazScelte::cmdExcel_Click() {
     const int ruota = static_cast<int>(vb::Val(lblNumeroRuota.Caption()));
-    const std::string nome = ruota >= 1 && ruota <= 11 ? common::ctx().NomiRuote[static_cast<std::size_t>(ruota)] : "";
+    const std::string nome = Super()                         ? "Superenalotto"
+                             : ruota >= 1 && ruota <= 11 ? common::ctx().NomiRuote[static_cast<std::size_t>(ruota)]
+                                                         : "";
     const std::string file = common::ChiediFileRapporto(NomeEsportazione(nome), common::FiltroCsv);
     if (file.empty()) return;
-    std::array<RigaEstrazioneScelta, 10> righe;
     std::array<bool, 10> spuntate{};
-    for (int k = 0; k <= 9; ++k) {
-        auto& r = righe[static_cast<std::size_t>(k)];
-        r.NumeroAnno = lblNumeroEst[k].Caption();
-        r.Data = lblDataEst[k].Caption();
-        for (int j = 1; j <= 5; ++j) r.Numeri[static_cast<std::size_t>(j - 1)] = lblEstratto[5 * k + j].Caption();
-        spuntate[static_cast<std::size_t>(k)] = chkQuale[k].Value() == ui::vbChecked;
-    }
-    common::ScriviRapporto(file, RigheEsportazione(lblNumero.Caption(), nome, righe, spuntate));
+    for (int k = 0; k <= 9; ++k) spuntate[static_cast<std::size_t>(k)] = chkQuale[k].Value() == ui::vbChecked;
+    // The rows as the labels show them.
+    const auto righe = [&]<std::size_t N>(std::array<RigaEstrazioneSceltaN<N>, 10> r) {
+        for (int k = 0; k <= 9; ++k) {
+            auto& x = r[static_cast<std::size_t>(k)];
+            x.NumeroAnno = lblNumeroEst[k].Caption();
+            x.Data = lblDataEst[k].Caption();
+            for (int j = 1; j <= static_cast<int>(N); ++j)
+                x.Numeri[static_cast<std::size_t>(j - 1)] = lblEstratto[static_cast<int>(N) * k + j].Caption();
+        }
+        return RigheEsportazione(lblNumero.Caption(), nome, r, spuntate);
+    };
+    common::ScriviRapporto(file, Super() ? righe(std::array<RigaEstrazioneSceltaSuper, 10>{})
+                                         : righe(std::array<RigaEstrazioneScelta, 10>{}));
 }
 
 } // namespace forecast::pairingsearch

@@ -1,7 +1,8 @@
 #pragma once
-// " Visualizzazione estrazioni": the reference draw and the nine before it on one wheel,
-// with the numbers paired with the clicked one marked. A new viewer opens for every click
-// on a pairing list; it shares the recent-draw flags of the window that opened it.
+// " Visualizzazione estrazioni": the reference draw and the nine before it on one wheel (or
+// the SuperEnalotto sestine), with the numbers paired with the clicked one marked. A new
+// viewer opens for every click on a pairing list; it shares the recent-draw flags of the
+// window that opened it. One window for both games: the numbers of a row are five or six.
 #include "forecast/pairingsearch/EstrazioniScelte.h"
 #include "forecast/pairingsearch/RicercaAbbinamenti.h"
 #include "ui/ControlArray.h"
@@ -13,10 +14,10 @@
 
 namespace forecast::pairingsearch {
 
-class frmVisualizzaEstrazScelte : public ui::Form {
+class FinestraEstrazScelte : public ui::Form {
 public:
-    static constexpr const char* FormName = "frmVisualizzaEstrazScelte";
-    frmVisualizzaEstrazScelte();
+    FinestraEstrazScelte(const char* nome, int quanti);
+    const int Quanti; // numbers in a row: 5 on a Lotto wheel, 6 in the SuperEnalotto
 
     static int Alto(int k) { return 3180 - 286 * k; }
 
@@ -38,8 +39,8 @@ public:
     ui::ControlArray<ui::Label> lblDataEst{ui::Range(0, 9), [this](int k) {
         return std::make_unique<ui::Label>(*this, "lblDataEst", ui::Rect{1800, Alto(k), 1150, 255}, "", k);
     }};
-    ui::ControlArray<ui::Label> lblEstratto{ui::Range(1, 50), [this](int i) {
-        const int k = (i - 1) / 5, j = (i - 1) % 5;
+    ui::ControlArray<ui::Label> lblEstratto{ui::Range(1, 10 * Quanti), [this](int i) {
+        const int k = (i - 1) / Quanti, j = (i - 1) % Quanti;
         return std::make_unique<ui::Label>(*this, "lblEstratto", ui::Rect{3000 + 540 * j, Alto(k), 500, 255}, "", i);
     }};
     ui::Label lblNumeroEstrazione{*this, "lblNumeroEstrazione", {3000, 120, 800, 255}};
@@ -48,8 +49,9 @@ public:
     ui::CommandButton cmdChudi{*this, "cmdChudi", {1740, 3600, 1500, 375}, "Chiudi"};
     ui::CommandButton cmdExcel{*this, "cmdExcel", {3360, 3600, 1500, 375}, ".CSV"};
 
-    // Fills the viewer for the clicked row: its number and pair text, the wheel shown and the
-    // reference draw, and the flags it shares with the window that opened it.
+    // Fills the viewer for the clicked row: its number and pair text, the wheel shown (none
+    // in the SuperEnalotto) and the reference draw, and the flags it shares with the window
+    // that opened it.
     void Apri(const std::string& numero, const std::string& abbinamenti, int ruota, std::int32_t riferimento,
               std::shared_ptr<Scostamenti> scelte, ui::Form& proprietario);
 
@@ -58,6 +60,13 @@ private:
     void cmdExcel_Click();
     bool InCaricamento = false;
     std::shared_ptr<Scostamenti> scelte_ = std::make_shared<Scostamenti>();
+    bool Super() const { return Quanti == 6; }
+};
+
+class frmVisualizzaEstrazScelte : public FinestraEstrazScelte {
+public:
+    static constexpr const char* FormName = "frmVisualizzaEstrazScelte";
+    frmVisualizzaEstrazScelte() : FinestraEstrazScelte(FormName, 5) {}
 };
 
 } // namespace forecast::pairingsearch

@@ -26,9 +26,18 @@ constexpr ui::Color BluGruppo = ui::RGB(0, 0, 255);
 FinestraFormazioniClassiche10eLotto::FinestraFormazioniClassiche10eLotto(const char* nome,
                                                                          const VarianteFormazioni10eLotto& variante)
     : ui::Form(nome), variante_(variante) {
-    SetCaption("Quintara - Ricerca Formazioni classiche 10eLotto");
-    SetClientSize(variante_.GruppiVisibili ? 16500 : 13500, 7164);
+    const bool super = Super();
+    SetCaption(super ? "Quintara - Ricerca Formazioni classiche superenalotto"
+                     : "Quintara - Ricerca Formazioni classiche 10eLotto");
+    SetClientSize(super ? 12000 : variante_.GruppiVisibili ? 16500 : 13500, 7164);
     fraGruppi.SetVisible(variante_.GruppiVisibili);
+    if (super) {
+        // The fixed groups alone: no numbers to tick, no size of formation.
+        fraNumeriScelti.SetVisible(false);
+        optOrdine[0].SetVisible(false);
+        cboTipoFormazioni.SetVisible(false);
+        fraGruppi.Move(9000, 120);
+    }
     ListView1.SetFont(ui::Font{"Courier New", 9});
     txtRitMin.SetText(variante_.RitardoIniziale);
     lblElaborate.SetCaption("0");
@@ -38,8 +47,8 @@ FinestraFormazioniClassiche10eLotto::FinestraFormazioniClassiche10eLotto(const c
     for (int i = 0; i < std::clamp(variante_.Misure, 1, 5); ++i) cboTipoFormazioni.AddItem(misure[i]);
     cboSorte.Style = 2;
     cboSorte.SetToolTipText("Sorte da ricercare");
-    for (const char* s : {"Uno", "Due", "Tre", "Quattro", "Cinque", "Sei", "Sette", "Otto", "Nove", "Dieci"})
-        cboSorte.AddItem(s);
+    static const char* const sorti[] = {"Uno", "Due", "Tre", "Quattro", "Cinque", "Sei", "Sette", "Otto", "Nove", "Dieci"};
+    for (int s = 0; s < (super ? 6 : 10); ++s) cboSorte.AddItem(sorti[s]);
     ListView1.AddColumn(" Formazione ", 3800);
     ListView1.AddColumn("Ritardo", 1440, 2);
     ListView1.AddColumn("Rit. storico", 1700, 2);
@@ -47,11 +56,13 @@ FinestraFormazioniClassiche10eLotto::FinestraFormazioniClassiche10eLotto(const c
     ListView1.ColumnClick = [this](int colonna) { OrdinaAlClic(ListView1, colonna); };
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
-    optOrdine[0].SetValue(true);
+    if (!super) optOrdine[0].SetValue(true);
 
     FormLoad = [this] {
         if (variante_.GruppiVisibili)
             for (int i = 0; i <= 10; ++i) lblDescrizioneFormazione[i].SetCaption(std::to_string(i));
+        // The natural decades are the first kind shown.
+        if (Super()) optOrdine[1].SetValue(true);
         auto& c = common::ctx();
         c.FormCorrente = this;
         common::PosizionaForm(*this, c.PosizioneCentrata);
@@ -86,7 +97,7 @@ FinestraFormazioniClassiche10eLotto::FinestraFormazioniClassiche10eLotto(const c
     cboSorte.Click = [this] { ImpostaRitardoMinimo(); };
     optOrdine.On(&ui::Control::Click, [this](int i) {
         FormazioneScelta = i;
-        fraNumeriScelti.SetEnabled(i == 0);
+        fraNumeriScelti.SetEnabled(i == 0 && !Super());
         if (i == 0) ImpostaRitardoMinimo();
         PreparaGruppiFormazione();
     });
@@ -145,7 +156,7 @@ void FinestraFormazioniClassiche10eLotto::PreparaGruppiFormazione() {
 }
 
 void FinestraFormazioniClassiche10eLotto::AbilitaComandi(bool abilita) {
-    fraNumeriScelti.SetEnabled(abilita && FormazioneScelta == 0);
+    fraNumeriScelti.SetEnabled(abilita && FormazioneScelta == 0 && !Super());
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&fraOrdina, &cboSorte, &DTPickerDa, &DTPickerA, &cmdCalcola, &txtRitMin})
         c->SetEnabled(abilita);
@@ -164,7 +175,7 @@ void FinestraFormazioniClassiche10eLotto::cmdCalcola_Click() {
         return;
     }
     common::Periodo periodo;
-    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo)) return;
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SuperEnalotto = Super()})) return;
     std::int32_t minimo = 0;
     // A refused search leaves the list empty and the print buttons off.
     if (FormazioneScelta == 0 && !ControllaScelti(sorte, minimo)) return;
@@ -200,7 +211,7 @@ void FinestraFormazioniClassiche10eLotto::cmdCalcola_Click() {
 }
 
 void FinestraFormazioniClassiche10eLotto::CalcolaGruppi(std::int32_t da, std::int32_t a, int sorte) {
-    const ArchivioGioco archivio = ArchivioCorrente(Gioco::DieciELotto);
+    const ArchivioGioco archivio = ArchivioCorrente(variante_.GiocoFinestra);
     int abilitate = 0;
     for (int i = 0; i <= 10; ++i) abilitate += lblDescrizioneFormazione[i].Enabled() ? 1 : 0;
     ProgressBar1.SetMax(std::max(1, abilitate));
@@ -287,6 +298,7 @@ ui::ListItem& FinestraFormazioniClassiche10eLotto::Aggiungi(const RigaFormazione
 
 FormazioniMostrate FinestraFormazioniClassiche10eLotto::Mostrate() {
     FormazioniMostrate m;
+    m.Gioco = Super() ? "Superenalotto" : "10eLotto";
     m.Ricerca = FormazioneScelta == 0 ? cboTipoFormazioni.Text() : optOrdine[FormazioneScelta].Caption();
     m.Sorte = cboSorte.Text();
     m.DataDa = vb::FormatData(DTPickerDa.Value());
@@ -302,7 +314,8 @@ void FinestraFormazioniClassiche10eLotto::cmdPrintToFile_Click() {
     // The list is still being filled: a report now would hold half of it.
     if (inCorso_) return;
     const FormazioniMostrate m = Mostrate();
-    const std::string nome = FormazioneScelta == 0 ? "10eLotto_" + cboTipoFormazioni.Text() + "_per_" + cboSorte.Text()
+    const std::string nome = Super()                ? "Superenalotto_" + optOrdine[FormazioneScelta].Caption()
+                             : FormazioneScelta == 0 ? "10eLotto_" + cboTipoFormazioni.Text() + "_per_" + cboSorte.Text()
                                                    : "10eLotto_" + optOrdine[FormazioneScelta].Caption();
     SalvaRapporto(nome, [&] { return RapportoFormazioni(m); });
 }

@@ -2,10 +2,12 @@
 // "Ricerca Formazioni classiche 10eLotto": for a sorte, the delays and frequencies of the
 // groups of a classic formation kind, or the formations of some of the ticked numbers
 // whose delay reaches a minimum (a long search, with progress and a stop window); the
-// printout and the text report of the list. Two windows share it: the one of formations
-// of ten, nine or eight numbers and the one the 10eLotto menu opens, down to six.
+// printout and the text report of the list. Three windows share it: the one of formations
+// of ten, nine or eight numbers and the one the 10eLotto menu opens, down to six, and the
+// SuperEnalotto one, of the fixed groups alone over the sestina (a sorte up to six).
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "stats/games/EstrazioniGioco.h"
 #include "stats/formations/StampaFormazioni.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -30,6 +32,7 @@ struct VarianteFormazioni10eLotto {
     const char* RitardoIniziale = "100";
     const char* DescrizioneRicerca = "Ricerca formazioni in corso...";
     bool GruppiVisibili = true; // the frame of the group labels is shown, numbered at load
+    Gioco GiocoFinestra = Gioco::DieciELotto; // the SuperEnalotto has no search of chosen numbers
 };
 
 class FinestraFormazioniClassiche10eLotto : public ui::Form {
@@ -113,6 +116,7 @@ private:
     common::RigheMostrate<RigaFormazioneMostrata> righe_;
     VarianteFormazioni10eLotto variante_;
     bool inCorso_ = false; // a calculation is running (it yields while it searches)
+    bool Super() const { return variante_.GiocoFinestra == Gioco::SuperEnalotto; }
     int Dimensione() const;
     void ContaNumeriScelti();
     int Selezionati() const;

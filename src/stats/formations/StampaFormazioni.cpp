@@ -7,7 +7,7 @@ namespace stats {
 
 namespace {
 
-std::string TitoloFormazioni() { return "Quintara - Formazioni classiche 10eLotto"; }
+std::string TitoloFormazioni(const FormazioniMostrate& m) { return "Quintara - Formazioni classiche " + m.Gioco; }
 std::string RicercaFormazioni(const FormazioniMostrate& m) {
     return "Ricerca di " + m.Ricerca + " - Sorte ricercata : " + m.Sorte;
 }
@@ -23,7 +23,7 @@ void Scrivi(std::string& riga, std::size_t da, const std::string& testo) {
 
 std::vector<std::string> RapportoFormazioni(const FormazioniMostrate& m) {
     std::vector<std::string> righe{
-        common::Dieci, vb::Centrato(TitoloFormazioni()),   common::Dieci, vb::Centrato(RicercaFormazioni(m)),
+        common::Dieci, vb::Centrato(TitoloFormazioni(m)),   common::Dieci, vb::Centrato(RicercaFormazioni(m)),
         common::Dieci, vb::Centrato(PeriodoFormazioni(m)), common::Dieci};
     std::string titoli(80, ' ');
     const std::size_t colonne[4] = {3, 36, 49, 64};
@@ -45,7 +45,7 @@ void StampaFormazioni(ui::Printer& p, int copie, const FormazioniMostrate& m) {
     p.Font.Name = "Courier New";
     p.Font.Size = 12;
     for (int copia = 0; copia < copie; ++copia) {
-        common::StampaCentrata(p, TitoloFormazioni());
+        common::StampaCentrata(p, TitoloFormazioni(m));
         common::StampaCentrata(p, RicercaFormazioni(m));
         p.Font.Bold = true;
         common::StampaCentrata(p, PeriodoFormazioni(m));

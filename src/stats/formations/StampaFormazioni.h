@@ -1,5 +1,5 @@
 #pragma once
-// The printout and the text report of the 10eLotto classic formations window: a heading
+// The printout and the text report of the classic formations window of the two games: a heading
 // of three centred lines, then the list's rows in its current order.
 #include "ui/Printer.h"
 
@@ -16,6 +16,7 @@ struct RigaFormazioneMostrata {
 };
 
 struct FormazioniMostrate {
+    std::string Gioco = "10eLotto";    // as the title names it: "10eLotto" or "Superenalotto"
     std::string Ricerca;               // "Decine", "Novine", "Ottine" or the kind's caption
     std::string Sorte;                 // the sorte's text
     std::string DataDa, DataA;

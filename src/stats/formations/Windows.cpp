@@ -3,6 +3,7 @@
 
 #include "stats/formations/frmFormazioniClassiche10eLotto.h"
 #include "stats/formations/frmFormazioniClassiche10eLottoOttNovDec.h"
+#include "stats/formations/frmFormazioniClassicheSuperEnalotto.h"
 
 namespace stats {
 
@@ -10,6 +11,7 @@ QUINTARA_FINESTRE {
     // No menu opens it: the script's "open" does.
     ui::RegisterForm<frmFormazioniClassiche10eLotto>(ui::Instancing::Single);
     ui::RegisterForm<frmFormazioniClassiche10eLottoOttNovDec>(ui::Instancing::Single);
+    ui::RegisterForm<frmFormazioniClassicheSuperEnalotto>(ui::Instancing::Single);
 }
 
 } // namespace stats

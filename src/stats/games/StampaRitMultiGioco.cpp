@@ -21,7 +21,7 @@ std::string Cifre(const std::string& testo, std::size_t larghezza) { return vb::
 } // namespace
 
 std::vector<std::string> RapportoRitMultiGioco(const RitMultiGiocoMostrati& m) {
-    std::vector<std::string> righe{common::Dieci, vb::Centrato("Quintara - Ritardi multilivello al " + m.DataFine),
+    std::vector<std::string> righe{common::Dieci, vb::Centrato("Quintara - Ritardi multilivello " + (m.Gioco.empty() ? "" : m.Gioco + " ") + "al " + m.DataFine),
                                    common::Dieci};
     for (auto& r : common::RigheDiTesto(m.Restrizioni)) righe.push_back(r);
     righe.insert(righe.end(), {common::Dieci, "  " + SeparatoreLivelli, "  " + IntestazioneLivelli(m),
@@ -49,7 +49,7 @@ std::vector<std::string> RapportoRitMultiGioco(const RitMultiGiocoMostrati& m) {
 }
 
 void StampaRitMultiGioco(ui::Printer& p, int copie, const RitMultiGiocoMostrati& m) {
-    const std::string titolo = "Quintara - Ritardo multilivello 10eLotto al " + m.DataFine;
+    const std::string titolo = "Quintara - Ritardo multilivello " + (m.Gioco.empty() ? std::string("10eLotto") : m.Gioco) + " al " + m.DataFine;
     for (int copia = 0; copia < copie; ++copia) {
         p.Font.Name = "Courier New";
         p.Font.Size = 10;

@@ -1,5 +1,5 @@
 #pragma once
-// The printout and the text report of the 10eLotto multilevel delays window: the five
+// The printout and the text report of the multilevel delays window of the two games: the five
 // level lists side by side, each list's rows r and r + 45 on one line.
 #include "ui/Printer.h"
 
@@ -16,6 +16,7 @@ struct ListaLivelloGiocoMostrata {
 };
 
 struct RitMultiGiocoMostrati {
+    std::string Gioco; // "" for the 10eLotto, "Superenalotto": the titles name it
     std::string DataFine;
     std::string Restrizioni; // CR LF between lines
     std::array<ListaLivelloGiocoMostrata, 5> Liste;

@@ -5,6 +5,7 @@
 #include "stats/games/frmFrequenzeGioco.h"
 #include "stats/games/frmPrecursoriSuperEnalotto.h"
 #include "stats/games/frmRitMulti10eLotto.h"
+#include "stats/games/frmRitMultiSuperEnalotto.h"
 #include "stats/games/frmRitardiGioco.h"
 #include "stats/games/frmRitardoSincronoSuperEnalotto.h"
 #include "stats/games/frmSestineSuperEnalotto.h"
@@ -18,6 +19,7 @@ QUINTARA_FINESTRE {
     ui::RegisterForm<frmFrequenzeSuperEnalotto>(ui::Instancing::Single);
     ui::RegisterForm<frmFrequenze10eLotto>(ui::Instancing::Single);
     ui::RegisterForm<frmRitMulti10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmRitMultiSuperEnalotto>(ui::Instancing::Single);
     ui::RegisterForm<frmTerniSuperEnalotto>(ui::Instancing::Single);
     ui::RegisterForm<frmAmbiSuperenalotto>(ui::Instancing::Single);
     ui::RegisterForm<frmPrecursoriSuperEnalotto>(ui::Instancing::Single);

@@ -1,55 +1,13 @@
 #pragma once
-// "Ritardi multilivello" of the 10eLotto: for five chosen levels side by side, the level
-// delay of each number at the end date with the level's average; the printout and the
-// text report.
-#include "ui/ControlArray.h"
-#include "ui/Controls.h"
-#include "ui/Form.h"
-#include "ui/ListView.h"
-#include "stats/games/StampaRitMultiGioco.h"
-
-#include <memory>
-#include <string>
+// The multilevel delays window of the 10eLotto.
+#include "stats/games/frmRitMultiGioco.h"
 
 namespace stats {
 
-class frmRitMulti10eLotto : public ui::Form {
+class frmRitMulti10eLotto : public frmRitMultiGioco {
 public:
     static constexpr const char* FormName = "frmRitMulti10eLotto";
-    frmRitMulti10eLotto();
-
-    ui::Label Label1{*this, "Label2", {120, 180, 1000, 255}, "Ritardi al", 5};
-    ui::DatePicker DTPickerA{*this, "DTPickerA", {1140, 150, 1400, 315}};
-    ui::TextBox txtDataFine{*this, "txtDataFine", {2640, 150, 1200, 315}};
-    ui::CommandButton cmdCalcola{*this, "cmdCalcola", {4020, 60, 495, 495}};
-    ui::CommandButton cmdStampa{*this, "cmdStampa", {4560, 60, 495, 495}};
-    ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {5100, 60, 495, 495}};
-    ui::CommandButton cmdHelp{*this, "cmdHelp", {5640, 60, 495, 495}};
-
-    ui::Frame Frame2{*this, "Frame2", {120, 660, 9000, 6000}, "Ritardo calcolato"};
-    ui::ControlArray<ui::Label> lblDescLivello{ui::Range(0, 4), [this](int k) {
-        return std::make_unique<ui::Label>(&Frame2, "lblDescLivello", ui::Rect{120 + 1780 * k, 300, 700, 255}, "Livello", k);
-    }};
-    ui::ControlArray<ui::ComboBox> cboLivello{ui::Range(0, 4), [this](int k) {
-        return std::make_unique<ui::ComboBox>(&Frame2, "cboLivello", ui::Rect{840 + 1780 * k, 270, 700, 315}, k);
-    }};
-    ui::ControlArray<ui::ListView> ListView{ui::Range(0, 4), [this](int k) {
-        return std::make_unique<ui::ListView>(*this, "ListView", ui::Rect{240 + 1780 * k, 1380, 1680, 4560}, k);
-    }};
-    ui::ControlArray<ui::Label> lbMedia{ui::Range(0, 4), [this](int k) {
-        return std::make_unique<ui::Label>(&Frame2, "lbMedia", ui::Rect{120 + 1780 * k, 5340, 1680, 255}, "", k);
-    }};
-    ui::ComboBox cboOrdinamento{&Frame2, "cboOrdinamento", {120, 5640, 2760, 315}};
-    ui::CommandButton cmdGioca{&Frame2, "cmdGioca", {3000, 5580, 495, 375}};
-
-    // Empties the five lists and disables the outputs.
-    void CancellaListati();
-    RitMultiGiocoMostrati Mostrati();
-
-private:
-    void AggiornaMediaLivello(int k);
-    void cmdCalcola_Click();
-    void cmdPrintToFile_Click();
+    frmRitMulti10eLotto() : frmRitMultiGioco(FormName, Gioco::DieciELotto) {}
 };
 
 } // namespace stats

@@ -1,10 +1,15 @@
 #pragma once
 // The scores of a set of chosen numbers in the 10eLotto draws of a period: how many of
 // them each draw's twenty numbers hold, the draws that reach a minimum score, and the
-// frequency, delay and historical delay of every score 0 to 10.
+// frequency, delay and historical delay of every score 0 to 10. The SuperEnalotto form
+// scores the six numbers of a draw, with the jolly for "Cinque + 1", and counts the
+// categories Uno to Sei over the listed draws.
+#include "stats/games/EstrazioniGioco.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace stats {
@@ -34,5 +39,35 @@ struct RisultatoRicerca10eLotto {
 
 RisultatoRicerca10eLotto CercaNumeri10eLotto(std::span<const Estrazione10eLotto> estrazioni,
                                              const std::vector<int>& scelti, int minimo);
+
+// The SuperEnalotto categories, by index: 1 Uno .. 6 Sei, 7 Cinque + 1.
+constexpr int CategorieSuper = 7;
+
+struct RigaRicercaSuper {
+    std::int32_t Indice = 0;
+    std::array<int, 6> Numeri{};     // in the record's order
+    std::array<bool, 6> Colpito{};   // the chosen numbers among them
+    int Jolly = 0;
+    bool CinquePiuUno = false;       // five chosen and the jolly chosen
+    std::int32_t Progressivo = 0;
+    std::int32_t Ritardo = 0;        // analysed draws since the row before
+};
+
+struct RisultatoRicercaSuper {
+    std::int32_t Analizzate = 0;
+    // By category 1..7; element 0 unused. Only listed draws update them.
+    std::array<std::int32_t, 8> Uscite{}, UltimaUscita{}, RitardoMassimo{};
+    std::vector<RigaRicercaSuper> Righe;
+};
+
+// Over the valid draws inizio..fine (restrictions on dates; draws missing a number are
+// passed over and count nowhere): the draws with at least minimo (1..6) of the chosen
+// numbers among their six.
+RisultatoRicercaSuper CercaNumeriSuper(const ArchivioGioco& archivio, std::int32_t inizio, std::int32_t fine,
+                                       const std::vector<int>& scelti, int minimo);
+
+// The statistics panel of one category (count, maximum delay, current delay) as the
+// window writes it, for k chosen numbers and the minimum category.
+std::array<std::string, 3> StatisticaCategoriaSuper(const RisultatoRicercaSuper& r, int categoria, int k, int minimo);
 
 } // namespace stats

@@ -147,4 +147,119 @@ void StampaSintetica10eLotto(ui::Printer& p, int copie, const Ricerca10eLottoMos
     }
 }
 
+namespace {
+
+std::string TitoloSuper(const RicercaSuperMostrata& m) {
+    return "Quintara - Ricerca numeri Superenalotto dal " + m.DataDa + " al " + m.DataA;
+}
+
+// The heading every SuperEnalotto printout opens with; the lines it takes.
+int TestataSuper(ui::Printer& p, const RicercaSuperMostrata& m) {
+    p.Print();
+    p.Font.Bold = true;
+    p.Tab(3);
+    p.Print(TitoloSuper(m));
+    p.Print();
+    const auto pezzi = PezziNumeri(m.Numeri);
+    for (const std::string& pezzo : pezzi) {
+        p.Tab(3);
+        p.Print(pezzo);
+    }
+    p.Print();
+    p.Tab(3);
+    p.Print(m.Conteggio);
+    return 5 + static_cast<int>(pezzi.size());
+}
+
+} // namespace
+
+int PagineStimateSuper(std::size_t righe) { return static_cast<int>(righe / 67) + 1; }
+
+void StampaAnaliticaSuper(ui::Printer& p, int copie, const RicercaSuperMostrata& m) {
+    p.Font.Name = "Courier New";
+    p.Font.Size = 10;
+    for (int copia = 1; copia <= copie; ++copia) {
+        if (copia > 1) p.NewPage();
+        int contatore = TestataSuper(p, m);
+        p.Print();
+        p.Font.Bold = false;
+        for (std::size_t i = 0; i < m.Righe.size(); ++i) {
+            const RigaRicercaSuperMostrata& r = m.Righe[i];
+            p.Font.Bold = true;
+            p.Tab(3);
+            p.PrintInline(vb::RTrim(r.Data));
+            for (std::size_t j = 1; j <= 6; ++j) {
+                p.Font.Bold = r.Scelto[j - 1];
+                p.Tab(static_cast<int>(3 * j + 14));
+                p.PrintInline(vb::ADestra(vb::Trim(r.Numeri[j - 1]), 2));
+            }
+            p.Font.Bold = r.JollyScelto;
+            p.Tab(35);
+            p.PrintInline("  J: " + vb::ADestra(vb::Trim(r.Jolly), 2));
+            p.Tab(44);
+            p.PrintInline(" Rit: " + vb::ADestra(vb::Trim(r.Ritardo), 2));
+            p.Font.Bold = false;
+            p.Print();
+            // A page is started only for rows still to come: no page of one empty line.
+            if (++contatore > 67 && i + 1 < m.Righe.size()) {
+                p.NewPage();
+                p.Print();
+                contatore = 0;
+            }
+        }
+    }
+}
+
+void StampaSinteticaSuper(ui::Printer& p, int copie, const RicercaSuperMostrata& m) {
+    p.Font.Name = "Courier New";
+    p.Font.Size = 12;
+    for (int copia = 1; copia <= copie; ++copia) {
+        if (copia > 1) p.NewPage();
+        TestataSuper(p, m);
+        p.Font.Bold = false;
+        p.Print();
+        for (const auto& s : m.Statistiche) {
+            p.Tab(3);
+            p.PrintInline(s[0].substr(0, s[0].empty() ? 0 : s[0].size() - 1));
+            p.Tab(18);
+            p.PrintInline(vb::ADestra(s[1], 4));
+            p.Tab(28);
+            p.PrintInline(vb::ADestra(s[2], 4));
+            p.Tab(50);
+            p.Print(vb::ADestra(s[3], 4));
+        }
+    }
+}
+
+std::vector<std::string> RapportoRicercaSuper(const RicercaSuperMostrata& m) {
+    std::vector<std::string> righe{
+        common::Dieci, vb::Centrato("Quintara - Ricerca numeri superenalotto Dal " + m.DataDa + " al " + m.DataA),
+        std::string(40, ' '), common::Dieci};
+    for (const std::string& pezzo : PezziNumeri(m.Numeri)) righe.push_back("  " + pezzo);
+    righe.push_back(vb::RTrim("  " + vb::Trim(m.Conteggio)));
+    righe.push_back(common::Dieci);
+    for (const auto& s : m.Statistiche) {
+        std::string riga(55, ' ');
+        common::MettiInColonna(riga, 3, s[0]);
+        common::MettiInColonna(riga, 15, s[1]);
+        common::MettiInColonna(riga, 22, s[2]);
+        common::MettiInColonna(riga, 42, s[3]);
+        righe.push_back(riga.substr(0, 55));
+    }
+    righe.push_back(common::Dieci);
+    righe.push_back(common::Dieci);
+    righe.push_back("      " + std::string("   Data     Numeri   Estratti     Jolly       Rit."));
+    righe.push_back(common::Dieci);
+    for (const RigaRicercaSuperMostrata& r : m.Righe) {
+        std::string riga(60, ' ');
+        common::MettiInColonna(riga, 7, r.Data.substr(0, 10));
+        for (std::size_t j = 1; j <= 6; ++j)
+            common::MettiInColonna(riga, static_cast<std::ptrdiff_t>(3 * j + 16), vb::ADestra(vb::Trim(r.Numeri[j - 1]), 2));
+        common::MettiInColonna(riga, 42, vb::ADestra(vb::Trim(r.Jolly), 2));
+        common::MettiInColonna(riga, 50, r.Ritardo.substr(0, 6));
+        righe.push_back(riga);
+    }
+    return righe;
+}
+
 } // namespace stats

@@ -4,6 +4,7 @@
 #include "stats/pairings/frmAbbinamenti.h"
 #include "stats/pairings/frmFreqPosDet.h"
 #include "stats/pairings/frmRicercaNumeri10eLotto.h"
+#include "stats/pairings/frmRicercaNumeriSuperEnalotto.h"
 
 namespace stats {
 
@@ -11,6 +12,7 @@ QUINTARA_FINESTRE {
     ui::RegisterForm<frmAbbinamenti>(ui::Instancing::Single);
     ui::RegisterForm<frmFreqPosDet>(ui::Instancing::Single);
     ui::RegisterForm<frmRicercaNumeri10eLotto>(ui::Instancing::Single);
+    ui::RegisterForm<frmRicercaNumeriSuperEnalotto>(ui::Instancing::Single);
 }
 
 } // namespace stats

@@ -8,7 +8,9 @@
 #include "common/Lotto.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
+#include "common/frmDati.h"
 #include "common/modSettaggi.h"
+#include "stats/games/FinestreGioco.h"
 #include "stats/pairings/RicercaNumeri10eLotto.h"
 #include "ui/Color.h"
 #include "ui/Constants.h"
@@ -24,11 +26,12 @@ namespace {
 constexpr ui::Color CianoChiaro = ui::RGB(192, 255, 255), Blu = ui::RGB(0, 0, 128), Giallo = ui::RGB(255, 255, 0),
                     RossoPieno = ui::RGB(255, 0, 0), VerdeScuro = ui::RGB(0, 64, 0);
 constexpr const char* NomiSorte[] = {"Uno", "Due", "Tre", "Quattro", "Cinque", "Sei", "Sette", "Otto", "Nove", "Dieci"};
+// The SuperEnalotto's minimum categories: its fifth takes Cinque + 1 too.
+constexpr const char* NomiSorteSuper[] = {"Uno", "Due", "Tre", "Quattro", "Cinque o cinque + 1", "Sei"};
 
 } // namespace
 
-frmRicercaNumeri10eLotto::frmRicercaNumeri10eLotto() : ui::Form(FormName) {
-    SetCaption("Quintara - Ricerca numeri 10eLotto");
+FinestraRicercaNumeri::FinestraRicercaNumeri(const char* nome, Gioco gioco) : ui::Form(nome), GiocoFinestra(gioco) {
     SetClientSize(12360, 8460);
     for (int i = 0; i <= 89; ++i) {
         ui::Font f = lblTabella[i].Font();
@@ -46,20 +49,12 @@ frmRicercaNumeri10eLotto::frmRicercaNumeri10eLotto() : ui::Form(FormName) {
     }
     for (int i = 0; i <= 2; ++i) cmdFormazione[i].Click = [this, i] { cmdFormazione_Click(i); };
     cboSorte.SetToolTipText("Sorte minima da rilevare");
-    cboSorte.AddItem("Due");
-    cboSorte.AddItem("Tre");
     cboSorte.Style = 2;
     txtDataInizio.SetToolTipText("Data inizio ricerca");
     txtDataFine.SetToolTipText("Data fine ricerca");
     txtDataInizio.SetVisible(false);
     txtDataFine.SetVisible(false);
-    lblNumeroEstrazioni.SetToolTipText(
-        "Estrazioni effettivamente avvenute tra le 2 date di ricerca (Se sono state selezionate 2 o più ruote - sono "
-        "valide le estrazioni in cui è presente almeno una ruota)");
     ListView1.SetToolTipText("Elenco risultati");
-    ListView1.AddColumn("Data", 1100);
-    for (int p = 1; p <= 20; ++p) ListView1.AddColumn(std::to_string(p) + (p <= 6 ? "°" : "'"), 420, 1);
-    ListView1.AddColumn("Prog.", 600, 1);
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
 
@@ -69,22 +64,37 @@ frmRicercaNumeri10eLotto::frmRicercaNumeri10eLotto() : ui::Form(FormName) {
     frameSceltaStampa.SetVisible(false);
     cmdStampa.Click = [this] { cmdStampa_Click(); };
     cmdAnnulla.Click = [this] { frameSceltaStampa.SetVisible(false); };
-    cmdStampaAnalitica.Click = [this] { Stampa(true); };
-    cmdStampaSintetica.Click = [this] { Stampa(false); };
+    cmdStampaAnalitica.Click = [this] { StampaScelta(true); };
+    cmdStampaSintetica.Click = [this] { StampaScelta(false); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
     cboSorte.Click = cboSorte.Change = [this] { frameSceltaStampa.SetVisible(false); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
-    cmdGioca.Click = [] { bets::MostraGiocate10eLotto(); };
-    cmdHelp.Click = [] { common::ctx().Guida.HelpContext(14040); };
+    cmdGioca.Click = [this] {
+        if (Super()) MostraGiocateGioco(Gioco::SuperEnalotto);
+        else bets::MostraGiocate10eLotto();
+    };
+    cmdHelp.Click = [this] { common::ctx().Guida.HelpContext(Super() ? 22070 : 14040); };
     ListView1.ColumnClick = [this](int colonna) {
         // "Data" orders the rows by their ordinal, that is by date.
-        ListView1.SetSortKey(colonna == 1 ? 21 : colonna - 1);
+        ListView1.SetSortKey(colonna == 1 ? (Super() ? 8 : 21) : colonna - 1);
         ListView1.SetSorted(true);
         ListView1.SetSortOrder(ListView1.SortOrder() == 1 ? 0 : 1);
     };
 }
 
-void frmRicercaNumeri10eLotto::Form_Load() {
+frmRicercaNumeri10eLotto::frmRicercaNumeri10eLotto() : FinestraRicercaNumeri(FormName, Gioco::DieciELotto) {
+    SetCaption("Quintara - Ricerca numeri 10eLotto");
+    cboSorte.AddItem("Due");
+    cboSorte.AddItem("Tre");
+    lblNumeroEstrazioni.SetToolTipText(
+        "Estrazioni effettivamente avvenute tra le 2 date di ricerca (Se sono state selezionate 2 o più ruote - sono "
+        "valide le estrazioni in cui è presente almeno una ruota)");
+    ListView1.AddColumn("Data", 1100);
+    for (int p = 1; p <= 20; ++p) ListView1.AddColumn(std::to_string(p) + (p <= 6 ? "°" : "'"), 420, 1);
+    ListView1.AddColumn("Prog.", 600, 1);
+}
+
+void FinestraRicercaNumeri::Form_Load() {
     const common::Filtro filtro = common::FiltroCorrente();
     for (int n = 1; n <= 90; ++n) {
         Seleziona(n - 1, false);
@@ -95,7 +105,14 @@ void frmRicercaNumeri10eLotto::Form_Load() {
     c.FormCorrente = this;
     common::PosizionaForm(*this, c.PosizioneCentrata);
     common::ImpostaColoriForm(*this);
-    common::CaricaSettaggiRicerca(false);
+    if (Super()) {
+        // The dates of the analysis-period panel.
+        auto& dati = ui::form<common::frmDati>();
+        DTPickerDa.SetValue(dati.dtpDataInizio.Value());
+        DTPickerA.SetValue(dati.dtpDataFine.Value());
+    } else {
+        common::CaricaSettaggiRicerca(false);
+    }
     cmdCancella.SetToolTipText("Azzera il contenuto della tabella");
     for (int i = 0; i <= 2; ++i) cmdFormazione[i].SetToolTipText("Inserisce la formazione indicata");
     for (int d = 0; d <= 9; ++d) cmdNumero[d].SetToolTipText("Seleziona la formazione numero...");
@@ -103,39 +120,43 @@ void frmRicercaNumeri10eLotto::Form_Load() {
     cmdStampaSintetica.SetToolTipText("Stampa solo statistiche finali");
 }
 
-void frmRicercaNumeri10eLotto::Seleziona(int i, bool scelto) {
+void FinestraRicercaNumeri::Seleziona(int i, bool scelto) {
     lblTabella[i].SetBackColor(scelto ? Giallo : CianoChiaro);
     lblTabella[i].SetForeColor(scelto ? RossoPieno : Blu);
 }
 
-std::vector<int> frmRicercaNumeri10eLotto::NumeriScelti() const {
+std::vector<int> FinestraRicercaNumeri::NumeriScelti() const {
     std::vector<int> n;
     for (int i = 0; i <= 89; ++i)
         if (lblTabella[i].BackColor() == Giallo) n.push_back(i + 1);
     return n;
 }
 
-void frmRicercaNumeri10eLotto::lblTabella_Click(int i) {
+void FinestraRicercaNumeri::lblTabella_Click(int i) {
     frameSceltaStampa.SetVisible(false);
     Seleziona(i, lblTabella[i].BackColor() == CianoChiaro);
     ContaNumeriScelti();
 }
 
-void frmRicercaNumeri10eLotto::ContaNumeriScelti() {
+void FinestraRicercaNumeri::ContaNumeriScelti() {
     const std::string prima = lblSelezionati.Caption();
-    lblSelezionati.SetCaption(" " + std::to_string(NumeriScelti().size()));
+    const std::size_t scelti = NumeriScelti().size();
+    lblSelezionati.SetCaption(" " + std::to_string(scelti));
+    // The SuperEnalotto search can start only with a number to look for.
+    if (Super()) cmdCalcola.SetEnabled(scelti > 0);
     if (lblSelezionati.Caption() != prima) RicostruisciSorte();
 }
 
-void frmRicercaNumeri10eLotto::RicostruisciSorte() {
+void FinestraRicercaNumeri::RicostruisciSorte() {
     const auto n = static_cast<int>(vb::Val(lblSelezionati.Caption()));
-    const int voci = n >= 1 && n <= 10 ? n : 10;
+    const int massimo = Super() ? 6 : 10;
+    const int voci = n >= 1 && n <= massimo ? n : massimo;
     cboSorte.Clear();
-    for (int k = 0; k < voci; ++k) cboSorte.AddItem(NomiSorte[k]);
+    for (int k = 0; k < voci; ++k) cboSorte.AddItem(Super() ? NomiSorteSuper[k] : NomiSorte[k]);
     cboSorte.SetListIndex(n == 1 ? 0 : n == 2 ? 1 : 2);
 }
 
-void frmRicercaNumeri10eLotto::cmdFormazione_Click(int i) {
+void FinestraRicercaNumeri::cmdFormazione_Click(int i) {
     frameSceltaStampa.SetVisible(false);
     TipoGruppo = static_cast<std::int16_t>(i);
     cmdNumero[0].SetEnabled(i == 0);
@@ -143,7 +164,7 @@ void frmRicercaNumeri10eLotto::cmdFormazione_Click(int i) {
     ContaNumeriScelti();
 }
 
-void frmRicercaNumeri10eLotto::cmdNumero_Click(int d) {
+void FinestraRicercaNumeri::cmdNumero_Click(int d) {
     if (common::ctx().ElaborazioneInCorso) return;
     frameSceltaStampa.SetVisible(false);
     const common::Filtro filtro = common::FiltroCorrente();
@@ -157,7 +178,7 @@ void frmRicercaNumeri10eLotto::cmdNumero_Click(int d) {
     ContaNumeriScelti();
 }
 
-void frmRicercaNumeri10eLotto::cmdCancella_Click() {
+void FinestraRicercaNumeri::cmdCancella_Click() {
     for (int i = 0; i <= 89; ++i) Seleziona(i, false);
     for (int d = 0; d <= 9; ++d) cmdNumero[d].SetEnabled(false);
     lblSelezionati.SetCaption("0");
@@ -165,21 +186,18 @@ void frmRicercaNumeri10eLotto::cmdCancella_Click() {
     PulisciRisultati();
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
+    if (Super()) cmdCalcola.SetEnabled(false);
 }
 
-void frmRicercaNumeri10eLotto::PulisciRisultati() {
+void FinestraRicercaNumeri::PulisciRisultati() {
     frameSceltaStampa.SetVisible(false);
     lblNumeroEstrazioni.SetCaption("");
     ListView1.Clear();
-    for (int k = 0; k <= 10; ++k) {
-        lblFreq[k].SetCaption("0");
-        lblRitardo[k].SetCaption("0");
-        lblRitardoMax[k].SetCaption("0");
-    }
+    PulisciStatistiche();
     ui::DoEvents();
 }
 
-void frmRicercaNumeri10eLotto::cmdCalcola_Click() {
+void FinestraRicercaNumeri::cmdCalcola_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
     PulisciRisultati();
@@ -190,19 +208,36 @@ void frmRicercaNumeri10eLotto::cmdCalcola_Click() {
     }
     // The shared search indexes stay as they are: other windows start from them.
     common::Periodo periodo;
-    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo)) return;
+    if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SuperEnalotto = Super()})) return;
     int minimo = 0;
-    for (int k = 0; k < 10; ++k)
-        if (cboSorte.Text() == NomiSorte[k]) minimo = k + 1;
+    for (int k = 0; k < (Super() ? 6 : 10); ++k)
+        if (cboSorte.Text() == (Super() ? NomiSorteSuper[k] : NomiSorte[k])) minimo = k + 1;
     if (minimo == 0) {
         ui::MsgBox("E' necessario selezionare la sorte minima da rilevare !", ui::vbExclamation);
         return;
     }
     PulisciRisultati();
-    const std::vector<int> scelti = NumeriScelti();
+    ProgressBar1.SetMax(periodo.Fine - periodo.Inizio);
+    Cerca(periodo, NumeriScelti(), minimo, n);
+    if (ListView1.Count() > 1) {
+        cmdStampa.SetEnabled(true);
+        cmdPrintToFile.SetEnabled(true);
+    }
+    ui::Fuoco(cmdHelp);
+}
+
+void frmRicercaNumeri10eLotto::PulisciStatistiche() {
+    for (int k = 0; k <= 10; ++k) {
+        lblFreq[k].SetCaption("0");
+        lblRitardo[k].SetCaption("0");
+        lblRitardoMax[k].SetCaption("0");
+    }
+}
+
+void frmRicercaNumeri10eLotto::Cerca(const common::Periodo& periodo, const std::vector<int>& scelti, int minimo,
+                                     int n) {
     auto& c = common::ctx();
     const common::Filtro filtro = common::FiltroCorrente();
-    ProgressBar1.SetMax(periodo.Fine - periodo.Inizio);
     std::vector<Estrazione10eLotto> estrazioni;
     for (std::int32_t i = periodo.Inizio; i <= periodo.Fine; ++i) {
         if ((i - periodo.Inizio) % 50 == 0) ProgressBar1.SetValue(i - periodo.Inizio);
@@ -236,11 +271,6 @@ void frmRicercaNumeri10eLotto::cmdCalcola_Click() {
                 item.SetCellBold(static_cast<int>(p + 1), true);
             }
     }
-    if (ListView1.Count() > 1) {
-        cmdStampa.SetEnabled(true);
-        cmdPrintToFile.SetEnabled(true);
-    }
-    ui::Fuoco(cmdHelp);
 }
 
 Ricerca10eLottoMostrata frmRicercaNumeri10eLotto::Mostrata() {
@@ -267,32 +297,38 @@ Ricerca10eLottoMostrata frmRicercaNumeri10eLotto::Mostrata() {
     return m;
 }
 
-void frmRicercaNumeri10eLotto::cmdStampa_Click() {
+void FinestraRicercaNumeri::cmdStampa_Click() {
     if (!cmdStampa.Enabled()) return;
-    const int pagine = PagineAnalitica(Mostrata());
+    const int pagine = Pagine();
     cmdStampaAnalitica.SetCaption(pagine > 700 ? "Stampa tutto (oltre 700 pagine!)"
                                                : "Stampa la lista (circa  " + std::to_string(pagine) + " pagine)");
     frameSceltaStampa.SetVisible(true);
 }
 
-void frmRicercaNumeri10eLotto::Stampa(bool analitica) {
+void FinestraRicercaNumeri::StampaScelta(bool analitica) {
     frameSceltaStampa.SetVisible(false);
-    const Ricerca10eLottoMostrata m = Mostrata();
     ProgressBar1.Controllo().SetVisible(false);
-    common::StampaConDialogo([&](ui::Printer& p, int copie) {
-        if (analitica) StampaAnalitica10eLotto(p, copie, m);
-        else StampaSintetica10eLotto(p, copie, m);
-    });
+    common::StampaConDialogo([&](ui::Printer& p, int copie) { Stampa(p, copie, analitica); });
     // Back whether the printout went out, was cancelled or failed.
     ProgressBar1.Controllo().SetVisible(true);
 }
 
-void frmRicercaNumeri10eLotto::cmdPrintToFile_Click() {
+void FinestraRicercaNumeri::cmdPrintToFile_Click() {
     if (!cmdPrintToFile.Enabled()) return;
-    const Ricerca10eLottoMostrata m = Mostrata();
-    const std::string file = common::ChiediFileRapporto("Ricerca_numeri_10eLotto");
+    const std::string file =
+        common::ChiediFileRapporto(Super() ? "Ricerca_numeri_superenalotto" : "Ricerca_numeri_10eLotto");
     if (file.empty()) return;
-    common::ScriviRapporto(file, RapportoRicerca10eLotto(m));
+    common::ScriviRapporto(file, Rapporto());
 }
+
+int frmRicercaNumeri10eLotto::Pagine() { return PagineAnalitica(Mostrata()); }
+
+void frmRicercaNumeri10eLotto::Stampa(ui::Printer& p, int copie, bool analitica) {
+    const Ricerca10eLottoMostrata m = Mostrata();
+    if (analitica) StampaAnalitica10eLotto(p, copie, m);
+    else StampaSintetica10eLotto(p, copie, m);
+}
+
+std::vector<std::string> frmRicercaNumeri10eLotto::Rapporto() { return RapportoRicerca10eLotto(Mostrata()); }
 
 } // namespace stats

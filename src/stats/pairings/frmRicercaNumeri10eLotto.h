@@ -1,23 +1,28 @@
 #pragma once
-// "Quintara - Ricerca numeri 10eLotto": a set of numbers chosen on a grid or by group,
-// scored against the 10eLotto draws of a period; the draws reaching a minimum score,
-// the frequency and delays of every score, and the 10eLotto bet window.
+// "Quintara - Ricerca numeri 10eLotto" and its SuperEnalotto twin: a set of numbers chosen
+// on a grid or by group, scored against the draws of a period; the draws reaching a
+// minimum score, the statistics of every score, and the game's bet window.
 #include "common/BarraAvanzamento.h"
+#include "common/Periodo.h"
+#include "stats/games/EstrazioniGioco.h"
 #include "stats/pairings/StampaRicerca10eLotto.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
+#include "ui/Printer.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace stats {
 
-class frmRicercaNumeri10eLotto : public ui::Form {
+// What the two games' windows share: the grid of the 90 numbers, the groups, the minimum
+// category, the period, the result list, the progress, the buttons and the print choice.
+class FinestraRicercaNumeri : public ui::Form {
 public:
-    static constexpr const char* FormName = "frmRicercaNumeri10eLotto";
-    frmRicercaNumeri10eLotto();
+    FinestraRicercaNumeri(const char* nome, Gioco gioco);
+    const Gioco GiocoFinestra;
 
     ui::Frame Frame1{*this, "Frame1", {120, 60, 5400, 3300}, "Numeri da ricercare"};
     ui::ControlArray<ui::Label> lblTabella{ui::Range(0, 89), [this](int i) {
@@ -37,7 +42,8 @@ public:
         return std::make_unique<ui::CommandButton>(&Frame2, "cmdNumero", ui::Rect{120 + 285 * d, 720, 270, 375},
                                                    "&" + std::to_string(d), d);
     }};
-    ui::Frame Frame3{*this, "Frame3", {5640, 1620, 3000, 700}, "Sorte minima da visualizzare"};
+    ui::Frame Frame3{*this, "Frame3", {5640, 1620, 3000, 700},
+                     GiocoFinestra == Gioco::SuperEnalotto ? "Sorte minima da rilevare" : "Sorte minima da visualizzare"};
     ui::ComboBox cboSorte{&Frame3, "cboSorte", {120, 270, 2700, 315}};
     ui::Frame Frame4{*this, "Frame4", {8760, 60, 3500, 1100}, "Intervallo di ricerca"};
     ui::Label Label2{&Frame4, "Label2", {120, 300, 360, 255}, "dal"};
@@ -47,16 +53,6 @@ public:
     ui::TextBox txtDataInizio{&Frame4, "txtDataInizio", {480, 660, 1300, 315}};
     ui::TextBox txtDataFine{&Frame4, "txtDataFine", {2100, 660, 1300, 315}};
     ui::Frame Frame5{*this, "Frame5", {5640, 2400, 6600, 2100}, "Statistiche"};
-    ui::ControlArray<ui::Label> Label8{ui::Range(0, 10), [this](int k) {
-        static constexpr const char* nomi[] = {"Zero :", "Uno :",  "Due :",  "Tre :",  "Quattro :", "Cinque :",
-                                               "Sei :",  "Sette :", "Otto :", "Nove :", "Dieci :"};
-        return std::make_unique<ui::Label>(&Frame5, "Label8", ui::Rect{120 + 3300 * (k / 6), 300 + 280 * (k % 6), 900, 255},
-                                           nomi[k], k);
-    }};
-    ui::ControlArray<ui::Label> lblFreq{ui::Range(0, 10), [this](int k) { return Statistica("lblFreq", k, 1020); }};
-    ui::ControlArray<ui::Label> lblRitardo{ui::Range(0, 10), [this](int k) { return Statistica("lblRitardo", k, 1740); }};
-    ui::ControlArray<ui::Label> lblRitardoMax{ui::Range(0, 10),
-                                              [this](int k) { return Statistica("lblRitardoMax", k, 2460); }};
     ui::Label lblNumeroEstrazioni{*this, "lblNumeroEstrazioni", {5640, 4560, 6600, 255}};
     ui::ListView ListView1{*this, "ListView1", {120, 4920, 12120, 3000}};
     common::BarraAvanzamento ProgressBar1{*this, {120, 8040, 12120, 255}};
@@ -75,6 +71,49 @@ public:
     std::int16_t TipoGruppo = 0;
     // The selected numbers, ascending.
     std::vector<int> NumeriScelti() const;
+
+protected:
+    bool Super() const { return GiocoFinestra == Gioco::SuperEnalotto; }
+    // The game's part: its statistics emptied, its search run and shown, its outputs.
+    virtual void PulisciStatistiche() = 0;
+    virtual void Cerca(const common::Periodo& periodo, const std::vector<int>& scelti, int minimo, int k) = 0;
+    virtual int Pagine() = 0;
+    virtual void Stampa(ui::Printer& p, int copie, bool analitica) = 0;
+    virtual std::vector<std::string> Rapporto() = 0;
+    // The minimum categories the count of selected numbers allows.
+    void RicostruisciSorte();
+
+private:
+    void Form_Load();
+    void lblTabella_Click(int i);
+    void Seleziona(int i, bool scelto);
+    void ContaNumeriScelti();
+    void cmdFormazione_Click(int i);
+    void cmdNumero_Click(int d);
+    void cmdCancella_Click();
+    void PulisciRisultati();
+    void cmdCalcola_Click();
+    void cmdStampa_Click();
+    void StampaScelta(bool analitica);
+    void cmdPrintToFile_Click();
+};
+
+class frmRicercaNumeri10eLotto : public FinestraRicercaNumeri {
+public:
+    static constexpr const char* FormName = "frmRicercaNumeri10eLotto";
+    frmRicercaNumeri10eLotto();
+
+    ui::ControlArray<ui::Label> Label8{ui::Range(0, 10), [this](int k) {
+        static constexpr const char* nomi[] = {"Zero :", "Uno :",  "Due :",  "Tre :",  "Quattro :", "Cinque :",
+                                               "Sei :",  "Sette :", "Otto :", "Nove :", "Dieci :"};
+        return std::make_unique<ui::Label>(&Frame5, "Label8", ui::Rect{120 + 3300 * (k / 6), 300 + 280 * (k % 6), 900, 255},
+                                           nomi[k], k);
+    }};
+    ui::ControlArray<ui::Label> lblFreq{ui::Range(0, 10), [this](int k) { return Statistica("lblFreq", k, 1020); }};
+    ui::ControlArray<ui::Label> lblRitardo{ui::Range(0, 10), [this](int k) { return Statistica("lblRitardo", k, 1740); }};
+    ui::ControlArray<ui::Label> lblRitardoMax{ui::Range(0, 10),
+                                              [this](int k) { return Statistica("lblRitardoMax", k, 2460); }};
+
     // The window's result as shown, for the printouts and the report.
     Ricerca10eLottoMostrata Mostrata();
 
@@ -83,19 +122,11 @@ private:
         return std::make_unique<ui::Label>(&Frame5, nome, ui::Rect{x + 3300 * (k / 6), 300 + 280 * (k % 6), 660, 255},
                                            "0", k);
     }
-    void Form_Load();
-    void lblTabella_Click(int i);
-    void Seleziona(int i, bool scelto);
-    void ContaNumeriScelti();
-    void RicostruisciSorte();
-    void cmdFormazione_Click(int i);
-    void cmdNumero_Click(int d);
-    void cmdCancella_Click();
-    void PulisciRisultati();
-    void cmdCalcola_Click();
-    void cmdStampa_Click();
-    void Stampa(bool analitica);
-    void cmdPrintToFile_Click();
+    void PulisciStatistiche() override;
+    void Cerca(const common::Periodo& periodo, const std::vector<int>& scelti, int minimo, int k) override;
+    int Pagine() override;
+    void Stampa(ui::Printer& p, int copie, bool analitica) override;
+    std::vector<std::string> Rapporto() override;
 };
 
 } // namespace stats

@@ -35,26 +35,29 @@ std::array<int, 2> Vicini(int x, int altro) {
     return {su == altro ? 0 : su, giu == altro ? 0 : giu};
 }
 
-} // namespace
-
-std::vector<FormazioneRipetuta> CalcolaRipetuti(std::span<const common::RecordEstrazione> archivio,
-                                                const ParametriRipetuti& p) {
-    std::vector<std::int32_t> conta(p.Sorte == SorteRipetuti::Terzine ? 91 * 91 * 91
-                                    : p.Sorte == SorteRipetuti::Numeri ? 91
-                                                                       : 91 * 91,
+// The counts of the sorte over the rows righe hands its visitor (each row's numbers, 0 for
+// none), then the formations counted at least twice, highest count first, each count's
+// formations ascending. posizioni (1..5) limits the numbers counted for Numeri.
+template <class Righe>
+std::vector<FormazioneRipetuta> ContaRipetuti(SorteRipetuti sorte, const common::Filtro& filtro,
+                                              const std::array<bool, 6>* posizioni, Righe&& righe) {
+    std::vector<std::int32_t> conta(sorte == SorteRipetuti::Terzine ? 91 * 91 * 91
+                                    : sorte == SorteRipetuti::Numeri ? 91
+                                                                     : 91 * 91,
                                     0);
-    PerOgniRuota(archivio, p, p.Ruote, [&](std::int32_t, int, std::array<int, 5> n) {
+    righe([&](std::span<int> n) {
         for (int& x : n)
-            if (!p.Filtro.NumeroConsentito(x)) x = 0;
-        switch (p.Sorte) {
+            if (!filtro.NumeroConsentito(x)) x = 0;
+        const std::size_t q = n.size();
+        switch (sorte) {
         case SorteRipetuti::Numeri:
-            for (std::size_t k = 0; k < 5; ++k)
-                if (n[k] > 0 && p.Posizioni[k + 1]) ++conta[static_cast<std::size_t>(n[k])];
+            for (std::size_t k = 0; k < q; ++k)
+                if (n[k] > 0 && (posizioni == nullptr || (*posizioni)[k + 1])) ++conta[static_cast<std::size_t>(n[k])];
             break;
         case SorteRipetuti::Coppie:
         case SorteRipetuti::Ambetti:
-            for (std::size_t i = 0; i < 5; ++i)
-                for (std::size_t j = i + 1; j < 5; ++j)
+            for (std::size_t i = 0; i < q; ++i)
+                for (std::size_t j = i + 1; j < q; ++j)
                     if (n[i] > 0 && n[j] > 0) {
                         ++conta[Cella2(n[i], n[j])];
                         if (n[i] != n[j]) ++conta[Cella2(n[j], n[i])];
@@ -62,16 +65,16 @@ std::vector<FormazioneRipetuta> CalcolaRipetuti(std::span<const common::RecordEs
             break;
         case SorteRipetuti::Terzine:
             std::sort(n.begin(), n.end());
-            for (std::size_t i = 0; i < 5; ++i)
-                for (std::size_t j = i + 1; j < 5; ++j)
-                    for (std::size_t k = j + 1; k < 5; ++k)
+            for (std::size_t i = 0; i < q; ++i)
+                for (std::size_t j = i + 1; j < q; ++j)
+                    for (std::size_t k = j + 1; k < q; ++k)
                         if (n[i] > 0 && n[i] < n[j] && n[j] < n[k]) ++conta[Cella3(n[i], n[j], n[k])];
             break;
         }
     });
 
     std::vector<FormazioneRipetuta> elenco;
-    switch (p.Sorte) {
+    switch (sorte) {
     case SorteRipetuti::Numeri:
         for (int a = 1; a <= 90; ++a) elenco.push_back({conta[static_cast<std::size_t>(a)], {a, 0, 0}, 1});
         break;
@@ -102,6 +105,57 @@ std::vector<FormazioneRipetuta> CalcolaRipetuti(std::span<const common::RecordEs
     return elenco;
 }
 
+// Marks the numbers of a row that belong to the formation; true when it holds them all.
+bool SegnaFormazione(UscitaRipetuta& u, const FormazioneRipetuta& f) {
+    int colpi = 0;
+    for (int k = 0; k < u.Quanti; ++k)
+        for (int q = 0; q < f.Quanti; ++q)
+            if (u.Numeri[static_cast<std::size_t>(k)] == f.Numeri[static_cast<std::size_t>(q)]) {
+                u.Colpito[static_cast<std::size_t>(k)] = true;
+                ++colpi;
+            }
+    return colpi >= f.Quanti;
+}
+
+} // namespace
+
+std::vector<FormazioneRipetuta> CalcolaRipetuti(std::span<const common::RecordEstrazione> archivio,
+                                                const ParametriRipetuti& p) {
+    return ContaRipetuti(p.Sorte, p.Filtro, &p.Posizioni, [&](const auto& visita) {
+        PerOgniRuota(archivio, p, p.Ruote, [&](std::int32_t, int, std::array<int, 5> n) { visita(n); });
+    });
+}
+
+std::vector<FormazioneRipetuta> CalcolaRipetuti(const ArchivioGioco& archivio, const common::Periodo& periodo,
+                                                SorteRipetuti sorte) {
+    return ContaRipetuti(sorte, archivio.Filtro, nullptr, [&](const auto& visita) {
+        NumeriEstrazione letti;
+        const std::int32_t fine = std::min(periodo.Fine, archivio.Conta());
+        for (std::int32_t d = std::max<std::int32_t>(periodo.Inizio, 1); d <= fine; ++d) {
+            if (!archivio.Leggi(d, letti)) continue;
+            std::array<int, 6> n{};
+            for (int k = 0; k < letti.Quanti && k < 6; ++k) n[static_cast<std::size_t>(k)] = letti.Numeri[static_cast<std::size_t>(k)];
+            visita(std::span<int>(n.data(), static_cast<std::size_t>(std::min(letti.Quanti, 6))));
+        }
+    });
+}
+
+std::vector<UscitaRipetuta> UsciteFormazione(const ArchivioGioco& archivio, const common::Periodo& periodo,
+                                             const FormazioneRipetuta& f) {
+    std::vector<UscitaRipetuta> uscite;
+    NumeriEstrazione letti;
+    const std::int32_t fine = std::min(periodo.Fine, archivio.Conta());
+    for (std::int32_t d = std::max<std::int32_t>(periodo.Inizio, 1); d <= fine; ++d) {
+        if (!archivio.Leggi(d, letti)) continue;
+        UscitaRipetuta u;
+        u.Indice = d;
+        u.Quanti = std::min(letti.Quanti, 6);
+        for (int k = 0; k < u.Quanti; ++k) u.Numeri[static_cast<std::size_t>(k)] = letti.Numeri[static_cast<std::size_t>(k)];
+        if (SegnaFormazione(u, f)) uscite.push_back(u);
+    }
+    return uscite;
+}
+
 std::vector<RipetutaSuCoppia> MiglioreCoppiaRuote(std::span<const common::RecordEstrazione> archivio,
                                                   const ParametriRipetuti& p) {
     std::vector<RipetutaSuCoppia> righe;
@@ -130,7 +184,7 @@ std::vector<UscitaRipetuta> UsciteFormazione(std::span<const common::RecordEstra
     std::vector<UscitaRipetuta> uscite;
     const int x = f.Numeri[0], y = f.Numeri[1];
     PerOgniRuota(archivio, p, ruote, [&](std::int32_t d, int w, const std::array<int, 5>& n) {
-        UscitaRipetuta u{d, w, n, {}};
+        UscitaRipetuta u{d, w, {n[0], n[1], n[2], n[3], n[4], 0}, {}, 5};
         if (p.Sorte != SorteRipetuti::Ambetti) {
             int colpi = 0;
             for (std::size_t k = 0; k < 5; ++k) {
@@ -149,7 +203,7 @@ std::vector<UscitaRipetuta> UsciteFormazione(std::span<const common::RecordEstra
         for (const auto& [numero, altro] : {std::pair{x, y}, std::pair{y, x}}) {
             if (std::find(n.begin(), n.end(), x) == n.end() && std::find(n.begin(), n.end(), y) == n.end()) return;
             const auto vicini = Vicini(altro, numero);
-            UscitaRipetuta v{d, w, n, {}};
+            UscitaRipetuta v{d, w, {n[0], n[1], n[2], n[3], n[4], 0}, {}, 5};
             int colpi = 0;
             for (std::size_t k = 0; k < 5; ++k)
                 if (n[k] == numero) {

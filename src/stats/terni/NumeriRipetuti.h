@@ -1,7 +1,9 @@
 #pragma once
 // The numbers, pairs, ambetti of pairs and triples that came out at least twice in a
-// stretch of draws on the chosen wheels, and the draws in which one of them came out.
+// stretch of draws on the chosen wheels, and the draws in which one of them came out. The
+// SuperEnalotto form counts the six numbers of each valid draw (numbers, pairs, triples).
 #include "common/Filtro.h"
+#include "stats/games/EstrazioniGioco.h"
 #include "common/Periodo.h"
 #include "common/RecordEstrazione.h"
 
@@ -45,18 +47,28 @@ struct RipetutaSuCoppia {
 std::vector<RipetutaSuCoppia> MiglioreCoppiaRuote(std::span<const common::RecordEstrazione> archivio,
                                                   const ParametriRipetuti& p);
 
-// A wheel-draw in which the formation came out, with its hit positions.
+// A wheel-draw (or a SuperEnalotto draw) in which the formation came out, with its hit
+// positions: the first Quanti numbers, in the record's order.
 struct UscitaRipetuta {
     std::int32_t Indice = 0;
-    int Ruota = 0;
-    std::array<int, 5> Numeri{};
-    std::array<bool, 5> Colpito{};
+    int Ruota = 0; // 0 in the SuperEnalotto
+    std::array<int, 6> Numeri{};
+    std::array<bool, 6> Colpito{};
+    int Quanti = 5;
 };
 // The wheel-draws of the stretch, in draw and wheel order, where the formation came out
 // on the given wheels; an ambetto pair's draw is listed once for each sort of ambetto
 // it holds.
 std::vector<UscitaRipetuta> UsciteFormazione(std::span<const common::RecordEstrazione> archivio,
                                              const ParametriRipetuti& p, const std::array<bool, 12>& ruote,
+                                             const FormazioneRipetuta& f);
+
+// The SuperEnalotto: the formations of the sorte (Numeri, Coppie or Terzine) among the six
+// numbers of the valid draws of the period that the number restriction allows, counted at
+// least twice; and the valid draws holding all the numbers of one of them.
+std::vector<FormazioneRipetuta> CalcolaRipetuti(const ArchivioGioco& archivio, const common::Periodo& periodo,
+                                                SorteRipetuti sorte);
+std::vector<UscitaRipetuta> UsciteFormazione(const ArchivioGioco& archivio, const common::Periodo& periodo,
                                              const FormazioneRipetuta& f);
 
 } // namespace stats

@@ -9,6 +9,7 @@
 #include "common/StampaProtetta.h"
 #include "common/frmDati.h"
 #include "common/modSettaggi.h"
+#include "stats/games/FinestreGioco.h"
 #include "ui/App.h"
 #include "ui/Color.h"
 #include "ui/Constants.h"
@@ -30,8 +31,9 @@ std::string TestoFormazione(const FormazioneRipetuta& f) {
 
 } // namespace
 
-frmNumeriRipetuti::frmNumeriRipetuti() : ui::Form(FormName) {
-    SetCaption("Quintara - Ricerca Numeri/Coppie/Terzine ripetute");
+FinestraNumeriRipetuti::FinestraNumeriRipetuti(const char* nome, bool super) : ui::Form(nome), Super(super) {
+    SetCaption(Super ? "Quintara - Numeri/Coppie/Terzine ripetute Superenalotto"
+                     : "Quintara - Ricerca Numeri/Coppie/Terzine ripetute");
     SetClientSize(11640, 7680);
     txtNumeroEstrazioni.MaxLength = 4;
     txtNumeroEstrazioni.Alignment = 2;
@@ -40,14 +42,24 @@ frmNumeriRipetuti::frmNumeriRipetuti() : ui::Form(FormName) {
     txtDataInizio.SetVisible(false);
     txtDataFine.SetVisible(false);
     cboSorte.Style = 2;
-    for (const char* s : {"Numeri", "Coppie", "Ambetti", "Terzine"}) cboSorte.AddItem(s);
+    for (const char* s : {"Numeri", "Coppie", "Ambetti", "Terzine"})
+        if (!Super || std::string_view(s) != "Ambetti") cboSorte.AddItem(s);
     ListView2.AddColumn("Ricorrenze", 1300);
     ListView2.AddColumn("Numeri", 1200);
-    ListView2.AddColumn("Ruote", 900, 2);
+    if (!Super) ListView2.AddColumn("Ruote", 900, 2);
     ListView1.AddColumn("Data", 1200);
-    for (const char* s : {"1°", "2°", "3°", "4°", "5°"}) ListView1.AddColumn(s, 500, 2);
-    ListView1.AddColumn("Ruota", 1200);
+    for (const char* s : {"1°", "2°", "3°", "4°", "5°", "6°"})
+        if (Super || std::string_view(s) != "6°") ListView1.AddColumn(s, 500, 2);
+    if (!Super) ListView1.AddColumn("Ruota", 1200);
     ListView1.AddColumn("Prog.", 700, 1);
+    if (Super) {
+        // The sestina of a draw: no wheels, no positions, no best pair of wheels.
+        for (int i = 0; i <= 11; ++i) chkRuota[i].SetVisible(false);
+        chkPosDet.SetVisible(false);
+        for (int p = 1; p <= 5; ++p) chkPosizione[p].SetVisible(false);
+        cmdBest.SetVisible(false);
+        Frame7.Move(Frame7.Left(), Frame7.Top(), Frame7.Width(), 700);
+    }
     for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(false);
     frameSceltaStampa.SetVisible(false);
     cmdStampa.SetEnabled(false);
@@ -89,24 +101,28 @@ frmNumeriRipetuti::frmNumeriRipetuti() : ui::Form(FormName) {
             l->SetSorted(true);
             l->SetSortOrder(l->SortOrder() == 1 ? 0 : 1);
         };
-    cmdGioca.Click = [] { bets::MostraGiocate(); };
+    cmdGioca.Click = [this] {
+        if (Super) MostraGiocateGioco(Gioco::SuperEnalotto);
+        else bets::MostraGiocate();
+    };
     cmdHelp.Click = [] {
         if (!common::ctx().ElaborazioneInCorso) common::ctx().Guida.HelpContext(4040);
     };
 }
 
-void frmNumeriRipetuti::Form_Load() {
+void FinestraNumeriRipetuti::Form_Load() {
     cboSorte.SetListIndex(0);
     optPeriodo[0].SetValue(true);
     auto& c = common::ctx();
     c.FormCorrente = this;
     common::PosizionaForm(*this, c.PosizioneCentrata);
     common::ImpostaColoriForm(*this);
-    common::CaricaRuoteConNazionale();
+    if (Super) common::CaricaSettaggiRicerca(false);
+    else common::CaricaRuoteConNazionale();
     AzzeraRisultati();
 }
 
-void frmNumeriRipetuti::AzzeraRisultati() {
+void FinestraNumeriRipetuti::AzzeraRisultati() {
     ListView1.Clear();
     ListView2.Clear();
     RigaCliccata = 0;
@@ -117,28 +133,36 @@ void frmNumeriRipetuti::AzzeraRisultati() {
     Ultimi.Posizioni.fill(false);
 }
 
-void frmNumeriRipetuti::optPeriodo_Click(int i) {
+void FinestraNumeriRipetuti::optPeriodo_Click(int i) {
     txtNumeroEstrazioni.SetEnabled(i == 0);
     DTPickerDa.SetEnabled(i == 3);
     DTPickerA.SetEnabled(i == 3);
     AzzeraRisultati();
 }
 
-void frmNumeriRipetuti::cboSorte_Click() {
+SorteRipetuti FinestraNumeriRipetuti::SorteScelta() const {
+    const int i = std::max(0, cboSorte.ListIndex());
+    // The SuperEnalotto list has no "Ambetti": its third entry is "Terzine".
+    return Super && i == 2 ? SorteRipetuti::Terzine : static_cast<SorteRipetuti>(i);
+}
+
+void FinestraNumeriRipetuti::cboSorte_Click() {
     const bool numeri = cboSorte.ListIndex() == 0;
     chkPosDet.SetEnabled(numeri);
     for (int p = 1; p <= 5; ++p) chkPosizione[p].SetEnabled(numeri && chkPosDet.Value() == ui::vbChecked);
     AzzeraRisultati();
 }
 
-bool frmNumeriRipetuti::LeggiParametri(ParametriRipetuti& p) {
+bool FinestraNumeriRipetuti::LeggiParametri(ParametriRipetuti& p) {
     auto& c = common::ctx();
+    const auto Cerca = Super ? common::CercaEstrazioneSuperEnalotto : common::CercaEstrazione;
     int opzione = 0;
     for (int i = 0; i <= 3; ++i)
         if (optPeriodo[i].Value()) opzione = i;
     if (opzione < 3) {
         auto& dati = ui::form<common::frmDati>();
-        p.Periodo.Fine = std::min(c.NumeroEstrazioni, vb::ValArrotondato(dati.txtNumEstrazioneFine.Text(), 2147483647.0));
+        p.Periodo.Fine = std::min(Super ? c.NumeroEstrazioniSuper : c.NumeroEstrazioni,
+                                  vb::ValArrotondato(dati.txtNumEstrazioneFine.Text(), 2147483647.0));
         if (opzione == 0) {
             const std::int32_t n = vb::ValArrotondato(txtNumeroEstrazioni.Text(), 2147483647.0);
             if (n < 1) {
@@ -152,16 +176,16 @@ bool frmNumeriRipetuti::LeggiParametri(ParametriRipetuti& p) {
             int anno = 0, mese = 0, giorno = 0;
             vb::SplitDate(dati.dtpDataFine.Value(), anno, mese, giorno);
             const std::int32_t da = opzione == 1 ? vb::DateSerial(anno - 1, mese, giorno) : vb::DateSerial(anno, 1, 1);
-            const auto r = common::CercaEstrazione(vb::FormatData(da), false);
+            const auto r = Cerca(vb::FormatData(da), false);
             if (r.ErroreData) return false;
             p.Periodo.Inizio = r.EstrazioneTrovata;
         }
     } else {
-        const auto da = common::CercaEstrazione(vb::FormatData(DTPickerDa.Value()), false);
+        const auto da = Cerca(vb::FormatData(DTPickerDa.Value()), false);
         if (da.ErroreData) return false;
         p.Periodo.Inizio = da.EstrazioneTrovata;
         DTPickerDa.SetValue(da.DataEstrazioneTrovata);
-        const auto a = common::CercaEstrazione(vb::FormatData(DTPickerA.Value()), true);
+        const auto a = Cerca(vb::FormatData(DTPickerA.Value()), true);
         if (a.ErroreData) return false;
         p.Periodo.Fine = a.EstrazioneTrovata;
         DTPickerA.SetValue(a.DataEstrazioneTrovata);
@@ -170,7 +194,7 @@ bool frmNumeriRipetuti::LeggiParametri(ParametriRipetuti& p) {
         ui::MsgBox("Data finale minore della data iniziale !", ui::vbExclamation);
         return false;
     }
-    p.Sorte = static_cast<SorteRipetuti>(std::max(0, cboSorte.ListIndex()));
+    p.Sorte = SorteScelta();
     const bool posDet = chkPosDet.Value() == ui::vbChecked && p.Sorte == SorteRipetuti::Numeri;
     for (std::size_t k = 1; k <= 5; ++k) p.Posizioni[k] = !posDet || chkPosizione[static_cast<int>(k)].Value() == ui::vbChecked;
     if (posDet && std::find(p.Posizioni.begin() + 1, p.Posizioni.end(), true) == p.Posizioni.end()) {
@@ -184,7 +208,7 @@ bool frmNumeriRipetuti::LeggiParametri(ParametriRipetuti& p) {
     return true;
 }
 
-void frmNumeriRipetuti::cmdCalcola_Click() {
+void FinestraNumeriRipetuti::cmdCalcola_Click() {
     auto& c = common::ctx();
     if (c.ElaborazioneInCorso) return;
     common::CMouse mouse;
@@ -194,20 +218,23 @@ void frmNumeriRipetuti::cmdCalcola_Click() {
     ParametriRipetuti p;
     if (!LeggiParametri(p)) return;
     ProgressBar1.SetMax(p.Periodo.Fine - p.Periodo.Inizio);
-    const auto elenco = CalcolaRipetuti(c.Estrazioni.Tutti(), p);
+    const auto elenco = Super ? CalcolaRipetuti(ArchivioCorrente(Gioco::SuperEnalotto), p.Periodo, p.Sorte)
+                              : CalcolaRipetuti(c.Estrazioni.Tutti(), p);
     ProgressBar1.SetValue(ProgressBar1.Max());
     Ultimi = p;
     std::int32_t gruppo = -1;
     for (const FormazioneRipetuta& f : elenco) {
-        const std::string testa = f.Conteggio != gruppo ? vb::ADestra(std::to_string(f.Conteggio), 4) + " volte : " : " ";
+        const std::string testa =
+            f.Conteggio != gruppo ? vb::ADestra(std::to_string(f.Conteggio), Super ? 3 : 4) + " volte : " : " ";
         gruppo = f.Conteggio;
-        ListView2.Add(testa, {TestoFormazione(f), " "});
+        if (Super) ListView2.Add(testa, {TestoFormazione(f)});
+        else ListView2.Add(testa, {TestoFormazione(f), " "});
     }
     cmdStampa.SetEnabled(ListView2.Count() > 0);
     cmdPrintToFile.SetEnabled(ListView2.Count() > 0);
 }
 
-void frmNumeriRipetuti::cmdBest_Click() {
+void FinestraNumeriRipetuti::cmdBest_Click() {
     auto& c = common::ctx();
     if (c.ElaborazioneInCorso) return;
     common::CMouse mouse;
@@ -240,7 +267,7 @@ void frmNumeriRipetuti::cmdBest_Click() {
     cmdPrintToFile.SetEnabled(ListView2.Count() > 0);
 }
 
-void frmNumeriRipetuti::ListView2_Click(int riga) {
+void FinestraNumeriRipetuti::ListView2_Click(int riga) {
     if (ListView2.Count() == 0 || riga < 1 || riga > ListView2.Count()) return;
     ListView1.Clear();
     RigaCliccata = riga;
@@ -258,19 +285,22 @@ void frmNumeriRipetuti::ListView2_Click(int riga) {
         ruote[static_cast<std::size_t>(vb::ValArrotondato(it.Tag.substr(it.Tag.size() - 2), 2147483647.0))] = true;
     }
     ParametriRipetuti p = Ultimi;
-    p.Sorte = static_cast<SorteRipetuti>(std::max(0, cboSorte.ListIndex()));
+    p.Sorte = SorteScelta();
     int prog = 0;
     const auto& c = common::ctx();
-    for (const UscitaRipetuta& u : UsciteFormazione(c.Estrazioni.Tutti(), p, ruote, f)) {
+    const ArchivioGioco super = ArchivioCorrente(Gioco::SuperEnalotto);
+    for (const UscitaRipetuta& u : Super ? UsciteFormazione(super, p.Periodo, f)
+                                         : UsciteFormazione(c.Estrazioni.Tutti(), p, ruote, f)) {
         std::vector<std::string> celle;
-        for (int n : u.Numeri) celle.push_back(vb::ADestra(std::to_string(n), 2));
-        celle.push_back(c.NomiRuote[static_cast<std::size_t>(u.Ruota)]);
+        for (int k = 0; k < u.Quanti; ++k) celle.push_back(vb::ADestra(std::to_string(u.Numeri[static_cast<std::size_t>(k)]), 2));
+        if (!Super) celle.push_back(c.NomiRuote[static_cast<std::size_t>(u.Ruota)]);
         // Right-aligned, so that its text order is its numeric order.
         celle.push_back(vb::ADestra(std::to_string(++prog), 5));
-        ui::ListItem& riga1 = ListView1.Add(vb::FormatData(common::SerialeEstrazione(u.Indice)), celle);
+        ui::ListItem& riga1 =
+            ListView1.Add(Super ? super.Data(u.Indice) : vb::FormatData(common::SerialeEstrazione(u.Indice)), celle);
         riga1.SetCellColor(0, VerdeScuro);
-        riga1.SetCellColor(6, Blu);
-        for (std::size_t k = 0; k < 5; ++k)
+        riga1.SetCellColor(Super ? 7 : 6, Blu);
+        for (std::size_t k = 0; k < static_cast<std::size_t>(u.Quanti); ++k)
             if (u.Colpito[k]) {
                 riga1.SetCellColor(static_cast<int>(k + 1), RossoPieno);
                 riga1.SetCellBold(static_cast<int>(k + 1), true);
@@ -278,14 +308,17 @@ void frmNumeriRipetuti::ListView2_Click(int riga) {
     }
 }
 
-RipetutiMostrati frmNumeriRipetuti::Mostrati() {
+RipetutiMostrati FinestraNumeriRipetuti::Mostrati() {
     RipetutiMostrati m;
     int opzione = 0;
     for (int i = 0; i <= 3; ++i)
         if (optPeriodo[i].Value()) opzione = i;
+    m.Super = Super;
     m.Titolo = TitoloRipetuti(cboSorte.Text(), opzione, txtNumeroEstrazioni.Text(), vb::FormatData(DTPickerDa.Value()),
-                              vb::FormatData(DTPickerA.Value()));
-    if (chkRuota[0].Value() == ui::vbChecked) {
+                              vb::FormatData(DTPickerA.Value()), Super);
+    if (Super) {
+        // Neither wheels nor positions.
+    } else if (chkRuota[0].Value() == ui::vbChecked) {
         m.Ruote = "Tutte";
     } else {
         for (std::size_t w = 1; w <= 11; ++w)
@@ -293,9 +326,10 @@ RipetutiMostrati frmNumeriRipetuti::Mostrati() {
                 m.Ruote += (m.Ruote.empty() ? "" : ", ") + std::string(common::ctx().SigleRuote[w]);
     }
     m.Restrizioni = common::DescrizioneRestrizioni(false);
-    m.Posizioni = common::DescrizionePosizioniDeterminate(*this);
+    if (!Super) m.Posizioni = common::DescrizionePosizioniDeterminate(*this);
     if (RigaCliccata >= 1 && RigaCliccata <= ListView2.Count())
-        m.RigaScelta = ListView2.Item(RigaCliccata).Text() + " " + ListView2.Item(RigaCliccata).SubItem(1);
+        m.RigaScelta = Super ? std::to_string(ListView1.Count()) + " volte :  " + ListView2.Item(RigaCliccata).SubItem(1)
+                             : ListView2.Item(RigaCliccata).Text() + " " + ListView2.Item(RigaCliccata).SubItem(1);
     for (int r = 1; r <= ListView2.Count(); ++r) {
         const ui::ListItem& it = ListView2.Item(r);
         m.Ripetuti.push_back({it.Text(), it.SubItem(1), it.SubItem(2)});
@@ -304,24 +338,25 @@ RipetutiMostrati frmNumeriRipetuti::Mostrati() {
         const ui::ListItem& it = ListView1.Item(r);
         RipetutiMostrati::Estrazione e;
         e.Data = it.Text();
-        for (std::size_t k = 1; k <= 5; ++k) {
+        const std::size_t quanti = Super ? 6 : 5;
+        for (std::size_t k = 1; k <= quanti; ++k) {
             e.Numeri[k - 1] = it.SubItem(static_cast<int>(k));
             e.Colpito[k - 1] = k < it.cells.size() && it.cells[k].hasColor && it.cells[k].ForeColor == RossoPieno;
         }
-        e.Ruota = it.SubItem(6);
+        if (!Super) e.Ruota = it.SubItem(6);
         e.Prog = it.SubItem(7);
         m.Estrazioni.push_back(std::move(e));
     }
     return m;
 }
 
-void frmNumeriRipetuti::MostraScelta(bool stampa) {
+void FinestraNumeriRipetuti::MostraScelta(bool stampa) {
     cmdStampaListaRipetuti.SetCaption(stampa ? "Stampa lista ripetuti" : "Salva lista ripetuti");
     cmdStampaListaEstrazioni.SetCaption(stampa ? "Stampa lista estrazioni" : "Salva lista estrazioni");
     frameSceltaStampa.SetVisible(true);
 }
 
-void frmNumeriRipetuti::StampaOSalva(bool ripetuti, bool stampa) {
+void FinestraNumeriRipetuti::StampaOSalva(bool ripetuti, bool stampa) {
     frameSceltaStampa.SetVisible(false);
     const RipetutiMostrati m = Mostrati();
     const bool vuota = ripetuti ? m.Ripetuti.empty() : m.Estrazioni.empty();
@@ -342,7 +377,8 @@ void frmNumeriRipetuti::StampaOSalva(bool ripetuti, bool stampa) {
         ui::MsgBox(nessuna);
         return;
     }
-    const std::string file = common::ChiediFileRapporto(ripetuti ? "NumeriRipetuti" : "Estrazioni_NumeriRipetuti");
+    const std::string base = ripetuti ? "NumeriRipetuti" : "Estrazioni_NumeriRipetuti";
+    const std::string file = common::ChiediFileRapporto(Super ? base + "_Superenalotto" : base);
     if (file.empty()) return;
     common::ScriviRapporto(file, ripetuti ? RapportoRipetuti(m) : RapportoEstrazioniRipetute(m));
 }

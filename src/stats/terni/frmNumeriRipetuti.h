@@ -1,7 +1,8 @@
 #pragma once
 // "Quintara - Ricerca Numeri/Coppie/Terzine ripetute": the numbers, pairs, ambetti or
 // triples that came out at least twice in a stretch of draws on the chosen wheels, and
-// the draws of the one clicked, hits in red.
+// the draws of the one clicked, hits in red. One window for the Lotto and the
+// SuperEnalotto, whose draws give six numbers and no wheels, positions or ambetti.
 #include "common/BarraAvanzamento.h"
 #include "stats/terni/NumeriRipetuti.h"
 #include "stats/terni/StampaNumeriRipetuti.h"
@@ -12,10 +13,10 @@
 
 namespace stats {
 
-class frmNumeriRipetuti : public ui::Form {
+class FinestraNumeriRipetuti : public ui::Form {
 public:
-    static constexpr const char* FormName = "frmNumeriRipetuti";
-    frmNumeriRipetuti();
+    FinestraNumeriRipetuti(const char* nome, bool super);
+    const bool Super; // the SuperEnalotto window
 
     ui::Frame fraTipoRicerca{*this, "fraTipoRicerca", {120, 660, 5400, 1500}, "Periodo di ricerca"};
     ui::ControlArray<ui::OptionButton> optPeriodo{ui::Range(0, 3), [this](int i) {
@@ -76,6 +77,13 @@ private:
     void ListView2_Click(int riga);
     void MostraScelta(bool stampa);
     void StampaOSalva(bool ripetuti, bool stampa);
+    SorteRipetuti SorteScelta() const;
+};
+
+class frmNumeriRipetuti : public FinestraNumeriRipetuti {
+public:
+    static constexpr const char* FormName = "frmNumeriRipetuti";
+    frmNumeriRipetuti() : FinestraNumeriRipetuti(FormName, false) {}
 };
 
 } // namespace stats

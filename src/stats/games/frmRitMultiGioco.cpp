@@ -1,4 +1,4 @@
-#include "stats/games/frmRitMulti10eLotto.h"
+#include "stats/games/frmRitMultiGioco.h"
 
 #include "common/CMouse.h"
 #include "common/Context.h"
@@ -13,8 +13,9 @@
 
 namespace stats {
 
-frmRitMulti10eLotto::frmRitMulti10eLotto() : ui::Form(FormName) {
-    SetCaption("Quintara - Ritardi multilivello 10eLotto (consecutivi)");
+frmRitMultiGioco::frmRitMultiGioco(const char* nome, Gioco gioco) : ui::Form(nome), GiocoFinestra(gioco) {
+    SetCaption(Super() ? "Quintara - Ritardi multilivello SuperEnalotto (consecutivi)"
+                       : "Quintara - Ritardi multilivello 10eLotto (consecutivi)");
     SetClientSize(9240, 6780);
     txtDataFine.SetToolTipText("Data fine ricerca");
     for (int k = 0; k <= 4; ++k) {
@@ -51,7 +52,7 @@ frmRitMulti10eLotto::frmRitMulti10eLotto() : ui::Form(FormName) {
     };
     FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
-    cmdGioca.Click = [] { MostraGiocateGioco(Gioco::DieciELotto); };
+    cmdGioca.Click = [this] { MostraGiocateGioco(GiocoFinestra); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(4070); };
     cmdStampa.Click = [this] {
         const RitMultiGiocoMostrati m = Mostrati();
@@ -60,25 +61,26 @@ frmRitMulti10eLotto::frmRitMulti10eLotto() : ui::Form(FormName) {
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
 }
 
-void frmRitMulti10eLotto::AggiornaMediaLivello(int k) {
-    lbMedia[k].SetCaption("Media : " + vb::Format(vb::Val(cboLivello[k].Text()) * 4.5, "#0.0", true));
+void frmRitMultiGioco::AggiornaMediaLivello(int k) {
+    lbMedia[k].SetCaption("Media : " + vb::Format(vb::Val(cboLivello[k].Text()) * (Super() ? 15.0 : 4.5), "#0.0", true));
 }
 
-void frmRitMulti10eLotto::CancellaListati() {
+void frmRitMultiGioco::CancellaListati() {
     for (int k = 0; k <= 4; ++k) ListView[k].Clear();
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
 }
 
-void frmRitMulti10eLotto::cmdCalcola_Click() {
+void frmRitMultiGioco::cmdCalcola_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
     common::Periodo periodo;
-    if (!common::LeggiPeriodo(nullptr, DTPickerA, periodo, {.SpostaPicker = true})) return;
-    common::ctx().IndiceFineRicerca = periodo.Fine;
+    if (!common::LeggiPeriodo(nullptr, DTPickerA, periodo, {.SpostaPicker = true, .SuperEnalotto = Super()})) return;
+    // The SuperEnalotto window leaves the shared search indexes to the windows that set them.
+    if (!Super()) common::ctx().IndiceFineRicerca = periodo.Fine;
     const bool perNumero = cboOrdinamento.Text() == "Ordina per numero";
     CancellaListati();
-    const ArchivioGioco archivio = ArchivioCorrente(Gioco::DieciELotto);
+    const ArchivioGioco archivio = ArchivioCorrente(GiocoFinestra);
     std::array<int, LivelliMostrati> livelli{};
     for (int k = 0; k <= 4; ++k) livelli[static_cast<std::size_t>(k)] = static_cast<int>(vb::Val(cboLivello[k].Text()));
     const auto risultati = CalcolaRitardiLivelliGioco(archivio, periodo.Fine, livelli);
@@ -97,8 +99,9 @@ void frmRitMulti10eLotto::cmdCalcola_Click() {
     cmdPrintToFile.SetEnabled(true);
 }
 
-RitMultiGiocoMostrati frmRitMulti10eLotto::Mostrati() {
+RitMultiGiocoMostrati frmRitMultiGioco::Mostrati() {
     RitMultiGiocoMostrati m;
+    m.Gioco = Super() ? "Superenalotto" : "";
     m.DataFine = vb::FormatData(DTPickerA.Value());
     m.Restrizioni = common::DescrizioneRestrizioni(false);
     for (int k = 0; k <= 4; ++k) {
@@ -110,9 +113,9 @@ RitMultiGiocoMostrati frmRitMulti10eLotto::Mostrati() {
     return m;
 }
 
-void frmRitMulti10eLotto::cmdPrintToFile_Click() {
+void frmRitMultiGioco::cmdPrintToFile_Click() {
     const RitMultiGiocoMostrati m = Mostrati();
-    SalvaRapporto("Ritardi_multilivello_10eLotto", [&] { return RapportoRitMultiGioco(m); });
+    SalvaRapporto(Super() ? "Ritardi_multilivello_Superenalotto" : "Ritardi_multilivello_10eLotto", [&] { return RapportoRitMultiGioco(m); });
 }
 
 } // namespace stats

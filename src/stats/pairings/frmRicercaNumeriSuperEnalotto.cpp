@@ -1,0 +1,104 @@
+#include "stats/pairings/frmRicercaNumeriSuperEnalotto.h"
+
+#include "stats/games/FinestreGioco.h"
+#include "stats/pairings/RicercaNumeri10eLotto.h"
+#include "ui/Palette.h"
+#include "vb/vb.h"
+
+namespace stats {
+
+frmRicercaNumeriSuperEnalotto::frmRicercaNumeriSuperEnalotto()
+    : FinestraRicercaNumeri(FormName, Gioco::SuperEnalotto) {
+    SetCaption("Quintara - Ricerca numeri Superenalotto");
+    // No number selected yet: all six categories, "Tre" chosen.
+    RicostruisciSorte();
+    ListView1.AddColumn("Data", 2028);
+    for (const char* s : {"1°", "2°", "3°", "4°", "5°", "6°"}) ListView1.AddColumn(s, 794, 2);
+    ListView1.AddColumn("Jolly", 1147, 2);
+    ListView1.AddColumn("Prog.", 1235);
+    ListView1.AddColumn("Ritar.", 1411);
+}
+
+ui::ControlArray<ui::Label>& frmRicercaNumeriSuperEnalotto::ValoriCategoria(int categoria) {
+    switch (categoria) {
+    case 1: return lblUno;
+    case 2: return lblDue;
+    case 3: return lblTre;
+    case 4: return lblQuattro;
+    case 5: return lblCinque;
+    case 6: return lblSei;
+    default: return lblCinque1;
+    }
+}
+
+void frmRicercaNumeriSuperEnalotto::PulisciStatistiche() {
+    for (int c = 1; c <= CategorieSuper; ++c)
+        for (int i = 0; i <= 2; ++i) ValoriCategoria(c)[i].SetCaption("");
+}
+
+void frmRicercaNumeriSuperEnalotto::Cerca(const common::Periodo& periodo, const std::vector<int>& scelti, int minimo,
+                                          int k) {
+    const ArchivioGioco archivio = ArchivioCorrente(Gioco::SuperEnalotto);
+    const RisultatoRicercaSuper r = CercaNumeriSuper(archivio, periodo.Inizio, periodo.Fine, scelti, minimo);
+    ProgressBar1.SetValue(ProgressBar1.Max());
+    lblNumeroEstrazioni.SetCaption("Estrazioni analizzate : " + std::to_string(r.Analizzate));
+    for (int c = 1; c <= CategorieSuper; ++c) {
+        const auto testi = StatisticaCategoriaSuper(r, c, k, minimo);
+        for (int i = 0; i <= 2; ++i) ValoriCategoria(c)[i].SetCaption(testi[static_cast<std::size_t>(i)]);
+    }
+    for (const RigaRicercaSuper& riga : r.Righe) {
+        std::vector<std::string> celle;
+        for (int x : riga.Numeri) celle.push_back(vb::ADestra(std::to_string(x), 2));
+        celle.push_back(vb::ADestra(std::to_string(riga.Jolly), 2));
+        celle.push_back(vb::ADestra(std::to_string(riga.Progressivo), 6));
+        celle.push_back(vb::ADestra(std::to_string(riga.Ritardo), 6));
+        ui::ListItem& item = ListView1.Add(archivio.Data(riga.Indice) + "  ", celle);
+        item.SetCellColor(0, ui::VerdeScuro);
+        for (std::size_t p = 0; p < 6; ++p)
+            if (riga.Colpito[p]) item.SetCellStyle(static_cast<int>(p + 1), ui::Rosso, true);
+        if (riga.CinquePiuUno) item.SetCellStyle(7, ui::Rosso, true);
+        item.SetCellBold(9, true);
+    }
+}
+
+RicercaSuperMostrata frmRicercaNumeriSuperEnalotto::Mostrata() {
+    RicercaSuperMostrata m;
+    m.DataDa = vb::FormatData(DTPickerDa.Value());
+    m.DataA = vb::FormatData(DTPickerA.Value());
+    m.Numeri = LineaNumeri(NumeriScelti());
+    m.Conteggio = lblNumeroEstrazioni.Caption();
+    // Uno, Due, Tre, Quattro, Cinque, Cinque + 1, Sei.
+    static constexpr int categorie[] = {1, 2, 3, 4, 5, 7, 6};
+    static constexpr int righe[] = {6, 0, 1, 2, 3, 4, 5};
+    for (std::size_t i = 0; i < 7; ++i) {
+        auto& v = ValoriCategoria(categorie[i]);
+        m.Statistiche[i] = {Label8[righe[i]].Caption(), v[0].Caption(), v[1].Caption(), v[2].Caption()};
+    }
+    for (int r = 1; r <= ListView1.Count(); ++r) {
+        const ui::ListItem& it = ListView1.Item(r);
+        RigaRicercaSuperMostrata riga;
+        riga.Data = it.Text();
+        const auto rosso = [&it](std::size_t j) { return j < it.cells.size() && it.cells[j].hasColor && it.cells[j].ForeColor == ui::Rosso; };
+        for (std::size_t j = 1; j <= 6; ++j) {
+            riga.Numeri[j - 1] = it.SubItem(static_cast<int>(j));
+            riga.Scelto[j - 1] = rosso(j);
+        }
+        riga.Jolly = it.SubItem(7);
+        riga.JollyScelto = rosso(7);
+        riga.Ritardo = it.SubItem(9);
+        m.Righe.push_back(std::move(riga));
+    }
+    return m;
+}
+
+int frmRicercaNumeriSuperEnalotto::Pagine() { return PagineStimateSuper(static_cast<std::size_t>(ListView1.Count())); }
+
+void frmRicercaNumeriSuperEnalotto::Stampa(ui::Printer& p, int copie, bool analitica) {
+    const RicercaSuperMostrata m = Mostrata();
+    if (analitica) StampaAnaliticaSuper(p, copie, m);
+    else StampaSinteticaSuper(p, copie, m);
+}
+
+std::vector<std::string> frmRicercaNumeriSuperEnalotto::Rapporto() { return RapportoRicercaSuper(Mostrata()); }
+
+} // namespace stats
