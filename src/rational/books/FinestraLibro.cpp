@@ -243,7 +243,8 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
     };
     // The book by sestina keeps its results when its options change: only a new end date clears them.
     if (Quindicine(Famiglia)) {
-        cboPercTendenza.Click = [this] { AzzeraRisultati(); };
+        // The Quindicine tabulato of the 90 numbers keeps its results when the tendency's threshold is chosen.
+        if (!(Lotto && Regola == RegolaLibro::Gruppo)) cboPercTendenza.Click = [this] { AzzeraRisultati(); };
         chkLaterali.Click = [this] { AzzeraRisultati(); };
         for (auto& [i, o] : optColpi) o->Click = [this] { AzzeraRisultati(); };
     }

@@ -70,7 +70,10 @@ SorgenteLibro::SorgenteLibro(forecast::spie::TabellaSpie tabella, int ruota, Fam
     indici_ = std::make_unique<seguito::Indici>(*tabella_, std::vector<int>{ruota}, seguito::GruppiDi(cercata));
 }
 
-Libro CalcolaLibro(const SorgenteLibro& s, const ParametriLibro& p) {
+namespace {
+
+// Every group of the source is followed by every number, each with its own N outings.
+Libro Conta(const SorgenteLibro& s, const ParametriLibro& p, bool ambi, seguito::Risultato& r) {
     Libro l;
     l.Famiglia = s.Famiglia();
     l.Fine = p.Fine;
@@ -79,10 +82,18 @@ Libro CalcolaLibro(const SorgenteLibro& s, const ParametriLibro& p) {
     sp.OgniGruppo = true;
     sp.Volte = p.Volte;
     sp.LimiteColpi = p.LimiteColpi;
-    sp.Ambi = true;
+    sp.Ambi = ambi;
     sp.ContaAmbi = seguito::QuotaAmbi::UsciteIncontrate;
-    const seguito::Risultato r = seguito::ContaSeguiti(s.Indici(), sp);
+    r = seguito::ContaSeguiti(s.Indici(), sp);
     l.Primi = seguito::Tabella91(s.Indici(), r);
+    return l;
+}
+
+} // namespace
+
+Libro CalcolaLibro(const SorgenteLibro& s, const ParametriLibro& p) {
+    seguito::Risultato r;
+    Libro l = Conta(s, p, true, r);
     for (std::size_t i = 0; i < r.Soggetti.size(); ++i) {
         const int n = r.Soggetti[i];
         l.Ambi[static_cast<std::size_t>(n)] = r.Ambi[i];
@@ -102,16 +113,9 @@ bool CreditatoNelTabulato(RegolaLibro r, int n, int x) {
 Libro CalcolaTabulatoQuindicine(const SorgenteLibro& s, const ParametriLibro& p) {
     // Each decina (or quindicina) is its own search with its own N outings, so the book's counts
     // of the groups n's quindicina is followed to are the tabulato's.
-    Libro l;
+    seguito::Risultato r;
+    Libro l = Conta(s, p, false, r);
     l.Famiglia = FamigliaLibro::Quindicine;
-    l.Fine = p.Fine;
-    seguito::Parametri sp;
-    sp.Fine = p.Fine;
-    sp.OgniGruppo = true;
-    sp.Volte = p.Volte;
-    sp.LimiteColpi = p.LimiteColpi;
-    const seguito::Risultato r = seguito::ContaSeguiti(s.Indici(), sp);
-    l.Primi = seguito::Tabella91(s.Indici(), r);
     for (int n = 0; n <= 90; ++n)
         for (int x = 0; x <= 90; ++x)
             if (!CreditatoNelTabulato(s.Regola(), n, x)) l.Primi[static_cast<std::size_t>(n * 91 + x)] = 0;

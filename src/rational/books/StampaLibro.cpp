@@ -96,8 +96,11 @@ void RigaPagina(ui::Printer& p, const Libro& l, int n, double y, const std::vect
     p.Print("%");
 }
 
+// The wheel's name without blanks, in capitals.
 std::string Maiuscolo(const std::string& ruota) {
-    const std::string nome = Maiuscolo(ruota);
+    std::string nome;
+    for (char c : ruota)
+        if (c != ' ') nome += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
     return nome;
 }
 
@@ -132,9 +135,7 @@ void StampaLista(ui::Printer& p, const std::string& titolo, const std::vector<st
 
 void StampaPagine(ui::Printer& p, const Libro& l, const std::vector<int>& gruppi, const std::string& suffisso,
                   const std::string& ruota) {
-    std::string nome;
-    for (char c : ruota)
-        if (c != ' ') nome += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    const std::string nome = Maiuscolo(ruota);
     const bool quindicine = l.Famiglia == FamigliaLibro::Quindicine;
     const double fineRiga = quindicine ? 11000 : 8000;
     int riga = 0, sullaPagina = 0;

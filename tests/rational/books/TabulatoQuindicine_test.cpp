@@ -185,6 +185,16 @@ Libro90 Completo(const Walk& w, int famiglia) {
     return l;
 }
 
+::testing::AssertionResult Uguali(const Libro& l, const Libro90& atteso) {
+    std::map<std::tuple<int, int, int>, std::int32_t> ambi;
+    for (int n = 1; n <= 90; ++n)
+        for (const auto& am : l.Ambi[static_cast<std::size_t>(n)]) ambi[{n, am.A, am.B}] = am.Volte;
+    if (l.Primi != atteso.Primi) return ::testing::AssertionFailure() << "counts differ";
+    if (ambi != atteso.Ambi) return ::testing::AssertionFailure() << "ambi differ";
+    if (l.MassimoAmbo != atteso.Massimo) return ::testing::AssertionFailure() << "most ambo differs";
+    return ::testing::AssertionSuccess();
+}
+
 TEST(TabulatoQuindicineCasuale, EveryRuleAgreesWithTheLiteralWalk) {
     std::mt19937 rng(46101);
     for (int prova = 0; prova < 12; ++prova) {
@@ -203,12 +213,7 @@ TEST(TabulatoQuindicineCasuale, EveryRuleAgreesWithTheLiteralWalk) {
 
                 const Libro l = CalcolaLibro(s, p);
                 const Libro90 atteso = Completo(w, libro ? 0 : 6);
-                ASSERT_EQ(l.Primi, atteso.Primi) << prova << " end " << fine;
-                std::map<std::tuple<int, int, int>, std::int32_t> ambi;
-                for (int n = 1; n <= 90; ++n)
-                    for (const auto& am : l.Ambi[static_cast<std::size_t>(n)]) ambi[{n, am.A, am.B}] = am.Volte;
-                ASSERT_EQ(ambi, atteso.Ambi) << prova << " end " << fine;
-                ASSERT_EQ(l.MassimoAmbo, atteso.Massimo) << prova << " end " << fine;
+                ASSERT_TRUE(Uguali(l, atteso)) << prova << " end " << fine;
             }
         }
     }
@@ -228,12 +233,7 @@ TEST(TabulatoQuindicineCasuale, DecineAndSestineOfOneWheelAgreeWithTheLiteralWal
                 p.LimiteColpi = prova % 4;
                 const Libro l = CalcolaLibro(s, p);
                 const Libro90 atteso = Completo(Walk{a, 2, fine, p.Volte, p.LimiteColpi}, QuantiGruppi(f));
-                ASSERT_EQ(l.Primi, atteso.Primi) << prova << " end " << fine;
-                std::map<std::tuple<int, int, int>, std::int32_t> ambi;
-                for (int n = 1; n <= 90; ++n)
-                    for (const auto& am : l.Ambi[static_cast<std::size_t>(n)]) ambi[{n, am.A, am.B}] = am.Volte;
-                ASSERT_EQ(ambi, atteso.Ambi) << prova << " end " << fine;
-                ASSERT_EQ(l.MassimoAmbo, atteso.Massimo) << prova << " end " << fine;
+                ASSERT_TRUE(Uguali(l, atteso)) << prova << " end " << fine;
             }
         }
     }
