@@ -1,6 +1,6 @@
-// The Lotto quindicine tabulati and books of one wheel over the whole demo archive (Bari, N = 27).
-// Targets: each calculation (over the draws indexed once per archive and wheel, as the windows
-// keep them) under 5 ms; each tendency under 5 ms; the forecast printout of 99 draws (the book
+// The Lotto quindicine tabulati and books of one wheel over the whole demo archive (Bari, N = 27),
+// and the tabulati by decina and by Lumira sestina of one wheel. Targets: each calculation (over
+// the draws indexed once per archive and wheel, as the windows keep them) under 5 ms; each tendency under 5 ms; the forecast printout of 99 draws (the book
 // once, then a map of 90 numbers per drawn number on the printer's record) under 200 ms.
 #include "StatsDemo.h"
 
@@ -42,6 +42,16 @@ BENCHMARK(LottoLibro)->Unit(benchmark::kMillisecond);
 BENCHMARK(LottoQuindicine)->Unit(benchmark::kMillisecond);
 BENCHMARK(LottoLibroCompleto)->Unit(benchmark::kMillisecond);
 BENCHMARK(LottoQuindicineComplete)->Unit(benchmark::kMillisecond);
+
+// The tabulati of the 90 numbers against the nine decine and the fifteen Lumira sestine of one wheel.
+void LottoGruppi(benchmark::State& state, FamigliaLibro f) {
+    const SorgenteLibro s(TabellaLottoDemo(), 1, f, RegolaLibro::Gruppo);
+    for (auto _ : state) benchmark::DoNotOptimize(CalcolaLibro(s, {s.Tabella().Fine, 27, 0}));
+}
+void LottoDecineComplete(benchmark::State& state) { LottoGruppi(state, FamigliaLibro::Decine); }
+void LottoSestineComplete(benchmark::State& state) { LottoGruppi(state, FamigliaLibro::SestineLumira); }
+BENCHMARK(LottoDecineComplete)->Unit(benchmark::kMillisecond);
+BENCHMARK(LottoSestineComplete)->Unit(benchmark::kMillisecond);
 
 void TendenzaRuota(benchmark::State& state, bool unaRuota) {
     const SorgenteLibro s(TabellaLottoDemo(), 1, FamigliaLibro::Quindicine, RegolaLibro::DecineDellaQuindicina);
