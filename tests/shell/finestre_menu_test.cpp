@@ -18,11 +18,9 @@ namespace {
 const std::set<std::string> kDaCostruire = {
     "frmDecCadFigSestineTutte",
     "frmDecineCompleteTutte",
-    "frmLunghette",
-    "frmQuindicineCompleteGaruzziSedi",
     "frmRiepilogoPR",
     "frmSestineLumiraCompleteTutte", "frmStatisticaCinquina", "frmStatisticaCinquinaBis",
-    "frmStatisticaCinquinaDecine", "frmVediAbbinamentiPercentuale", "frmVerificaSegnalazioni",
+    "frmStatisticaCinquinaDecine", "frmVerificaSegnalazioni",
 };
 
 } // namespace

@@ -6,9 +6,13 @@
 #include "StatsDemo.h"
 
 #include "common/Context.h"
+#include "rational/followup/ArchiviAperti.h"
+#include "rational/followup/StatoArchivio.h"
 #include "rational/probtables/Ricerca9_18_27.h"
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -18,20 +22,20 @@ using namespace rational::probtables;
 void IndiceArchivio(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto a = common::ctx().Estrazioni.Tutti();
-    for (auto _ : state) benchmark::DoNotOptimize(Fonte9_18_27(TabellaLotto9_18_27(a)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Fonte9_18_27(std::make_shared<const rational::seguito::StatoArchivio>(a)));
 }
 BENCHMARK(IndiceArchivio)->Unit(benchmark::kMillisecond);
 
 void RicercaUndiciRuote(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto a = common::ctx().Estrazioni.Tutti();
-    FonteRiusata riusata;
-    riusata.Per(TabellaLotto9_18_27(a));
+    rational::seguito::ArchivioLotto();
     ParametriRicerca9_18_27 p;
     p.Periodo.Fine = static_cast<std::int32_t>(a.size());
     for (auto _ : state) {
-        // As the window runs it: the draws' table built anew, the index kept while they are unchanged.
-        const Fonte9_18_27& fonte = riusata.Per(TabellaLotto9_18_27(a));
+        // As the window runs it: the draws checked against the shared state, its index kept while they are unchanged.
+        const Fonte9_18_27 fonte(rational::seguito::ArchivioLotto());
         benchmark::DoNotOptimize(CercaSeguiti9_18_27(fonte, p));
     }
 }
@@ -40,7 +44,7 @@ BENCHMARK(RicercaUndiciRuote)->Unit(benchmark::kMillisecond);
 void RicercaUnaRuota(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto a = common::ctx().Estrazioni.Tutti();
-    const Fonte9_18_27 fonte(TabellaLotto9_18_27(a));
+    const Fonte9_18_27 fonte(std::make_shared<const rational::seguito::StatoArchivio>(a));
     ParametriRicerca9_18_27 p;
     p.Ruote = {1};
     p.Periodo.Fine = static_cast<std::int32_t>(a.size());
@@ -52,8 +56,7 @@ BENCHMARK(RicercaUnaRuota)->Unit(benchmark::kMillisecond);
 void RicalcoloComparativa(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto a = common::ctx().Estrazioni.Tutti();
-    FonteRiusata riusata;
-    riusata.Per(TabellaLotto9_18_27(a));
+    rational::seguito::ArchivioLotto();
     ParametriComparativa p;
     int ruote = 0;
     p.Periodo.Fine = static_cast<std::int32_t>(a.size());
@@ -66,7 +69,7 @@ void RicalcoloComparativa(benchmark::State& state) {
         ruote = ruote % 2047 + 1;
         for (int r = 1; r <= 11; ++r)
             if (ruote & (1 << (r - 1))) p.Ruote.push_back(r);
-        const Fonte9_18_27& fonte = riusata.Per(TabellaLotto9_18_27(a));
+        const Fonte9_18_27 fonte(rational::seguito::ArchivioLotto());
         benchmark::DoNotOptimize(ConfrontaSeguiti9_18_27(fonte, p));
     }
 }

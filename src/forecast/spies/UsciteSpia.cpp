@@ -289,20 +289,36 @@ std::vector<PresenzaPesata> PresenzeInRuote(const IndicePresenze& indice, std::s
     return unite;
 }
 
-IndiceProssimaPresenza::IndiceProssimaPresenza(const IndicePresenze& indice, std::span<const int> ruote,
-                                               std::span<const int> valori)
-    : inizio_(indice.Tabella().Inizio), fine_(indice.Tabella().Fine) {
-    const std::size_t celle = static_cast<std::size_t>(std::max(fine_ - inizio_ + 3, 2));
-    std::vector<std::uint8_t> presente(celle, 0);
+namespace {
+
+std::vector<std::uint8_t> DrawsHolding(const IndicePresenze& indice, std::span<const int> ruote,
+                                       std::span<const int> valori) {
+    const TabellaSpie& t = indice.Tabella();
+    std::vector<std::uint8_t> presente(static_cast<std::size_t>(std::max(t.Fine - t.Inizio + 1, 0)), 0);
     for (int r : ruote)
         for (int v : valori)
-            for (const Presenza& p : indice.Di(r, v)) presente[static_cast<std::size_t>(p.Estrazione - inizio_ + 1)] = 1;
+            for (const Presenza& p : indice.Di(r, v)) presente[static_cast<std::size_t>(p.Estrazione - t.Inizio)] = 1;
+    return presente;
+}
+
+} // namespace
+
+IndiceProssimaPresenza::IndiceProssimaPresenza(const IndicePresenze& indice, std::span<const int> ruote,
+                                               std::span<const int> valori)
+    : IndiceProssimaPresenza(indice.Tabella().Inizio, indice.Tabella().Fine, DrawsHolding(indice, ruote, valori)) {}
+
+IndiceProssimaPresenza::IndiceProssimaPresenza(std::int32_t inizio, std::int32_t fine,
+                                               std::span<const std::uint8_t> presente)
+    : inizio_(inizio), fine_(fine) {
+    const std::size_t celle = static_cast<std::size_t>(std::max(fine_ - inizio_ + 3, 2));
     prossima_.assign(celle, fine_ + 1);
     precedente_.assign(celle, 0);
+    // Cell i stands for draw inizio_ - 1 + i; the first and the last hold no draw.
+    auto qui = [&](std::size_t i) { return i >= 1 && i <= presente.size() && presente[i - 1] != 0; };
     for (std::size_t i = celle - 1; i-- > 0;)
-        prossima_[i] = presente[i] ? inizio_ - 1 + static_cast<std::int32_t>(i) : prossima_[i + 1];
+        prossima_[i] = qui(i) ? inizio_ - 1 + static_cast<std::int32_t>(i) : prossima_[i + 1];
     for (std::size_t i = 1; i < celle; ++i)
-        precedente_[i] = presente[i] ? inizio_ - 1 + static_cast<std::int32_t>(i) : precedente_[i - 1];
+        precedente_[i] = qui(i) ? inizio_ - 1 + static_cast<std::int32_t>(i) : precedente_[i - 1];
 }
 
 std::int32_t IndiceProssimaPresenza::Prossima(std::int32_t d) const {

@@ -100,6 +100,8 @@ std::vector<PresenzaPesata> PresenzeInRuote(const IndicePresenze& indice, std::s
 class IndiceProssimaPresenza {
 public:
     IndiceProssimaPresenza(const IndicePresenze& indice, std::span<const int> ruote, std::span<const int> valori);
+    // The same from the draws holding one, as flags [d - inizio] for the draws inizio..fine.
+    IndiceProssimaPresenza(std::int32_t inizio, std::int32_t fine, std::span<const std::uint8_t> presente);
     std::int32_t Prossima(std::int32_t d) const;
     std::int32_t Precedente(std::int32_t d) const;
 

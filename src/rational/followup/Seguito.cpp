@@ -4,7 +4,9 @@
 #include "common/GruppiNumeri.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
+#include <utility>
 
 namespace rational::seguito {
 
@@ -77,22 +79,97 @@ int DecinaDelPasso(int quindicina, int passo) {
 }
 
 Indici::Indici(const TabellaSpie& tabella, std::vector<int> ruote, Gruppi famiglia)
-    : tabella_(&tabella), ruote_(std::move(ruote)), famiglia_(std::move(famiglia)), presenze_(tabella, Da(1, 90)) {
+    : tabella_(&tabella), ruote_(std::move(ruote)), famiglia_(std::move(famiglia)) {
     std::erase_if(ruote_, [&](int r) { return r < 1 || r > tabella.Ruote; });
-    uscite_.resize(91);
-    for (int n = 1; n <= 90; ++n) uscite_[static_cast<std::size_t>(n)] = forecast::spie::PresenzeInRuote(presenze_, ruote_, n);
-    posto_.assign(static_cast<std::size_t>(famiglia_.Quanti()) * 91, -1);
-    gruppi_.reserve(famiglia_.Membri.size());
-    for (std::size_t g = 0; g < famiglia_.Membri.size(); ++g) {
-        const auto& m = famiglia_.Membri[g];
-        for (std::size_t i = 0; i < m.size(); ++i) posto_[g * 91 + static_cast<std::size_t>(m[i])] = static_cast<std::int8_t>(i);
-        gruppi_.emplace_back(presenze_, ruote_, m);
+    const TabellaSpie& t = tabella;
+    const auto quanti = static_cast<std::size_t>(famiglia_.Quanti());
+    posto_.assign(quanti * 91, -1);
+    // Where each number sits: (group, place) for every group holding it, x's at [dove[x], dove[x + 1]).
+    std::array<std::uint32_t, 92> dove{};
+    for (const auto& m : famiglia_.Membri)
+        for (int x : m) ++dove[static_cast<std::size_t>(x) + 1];
+    for (std::size_t x = 1; x <= 91; ++x) dove[x] += dove[x - 1];
+    std::vector<std::pair<std::uint32_t, std::uint8_t>> sedi(dove[91]);
+    {
+        std::array<std::uint32_t, 92> libero = dove;
+        for (std::size_t g = 0; g < quanti; ++g) {
+            const auto& m = famiglia_.Membri[g];
+            for (std::size_t i = 0; i < m.size(); ++i) {
+                const auto x = static_cast<std::size_t>(m[i]);
+                posto_[g * 91 + x] = static_cast<std::int8_t>(i);
+                sedi[libero[x]++] = {static_cast<std::uint32_t>(g), static_cast<std::uint8_t>(i)};
+            }
+        }
+    }
+
+    // Two walks over the draws in order: the first sizes every number's outings, the second
+    // writes them (already sorted) and every draw's members group by group.
+    const std::size_t estrazioni = t.Fine >= t.Inizio ? static_cast<std::size_t>(t.Fine - t.Inizio + 1) : 0;
+    std::array<std::int32_t, 91> ultima;
+    ultima.fill(INT32_MIN);
+    std::array<std::uint32_t, 92> quante{};
+    std::size_t celle = 0;
+    for (std::size_t d = 0; d < estrazioni; ++d) {
+        const std::int32_t e = t.Inizio + static_cast<std::int32_t>(d);
+        for (int r : ruote_) {
+            const std::uint8_t* v = t.Ruota(e, r);
+            for (int p = 0; p < t.Posizioni; ++p) {
+                const std::uint8_t x = v[p];
+                if (x < 1 || x > 90) continue;
+                celle += dove[x + 1] - dove[x];
+                if (std::exchange(ultima[x], e) != e) ++quante[x + 1];
+            }
+        }
+    }
+    for (std::size_t n = 1; n <= 91; ++n) quante[n] += quante[n - 1];
+    inizioUscite_ = quante;
+    uscite_.resize(quante[91]);
+    membri_.resize(celle);
+    inizioMembri_.assign(estrazioni * quanti + 1, 0);
+    std::array<std::uint32_t, 91> scritte{};
+    std::copy(quante.begin(), quante.begin() + 91, scritte.begin());
+    std::vector<std::pair<std::uint32_t, std::uint8_t>> qui;
+    std::vector<std::uint32_t> perGruppo(quanti);
+    std::uint32_t posto = 0;
+    for (std::size_t d = 0; d < estrazioni; ++d) {
+        const std::int32_t e = t.Inizio + static_cast<std::int32_t>(d);
+        qui.clear();
+        for (int r : ruote_) {
+            const std::uint8_t* v = t.Ruota(e, r);
+            for (int p = 0; p < t.Posizioni; ++p) {
+                const std::uint8_t x = v[p];
+                if (x < 1 || x > 90) continue;
+                std::uint32_t& fine = scritte[x];
+                if (fine > inizioUscite_[x] && uscite_[fine - 1].Estrazione == e) ++uscite_[fine - 1].Volte;
+                else uscite_[fine++] = {e, 1};
+                qui.insert(qui.end(), sedi.begin() + dove[x], sedi.begin() + dove[x + 1]);
+            }
+        }
+        if (quanti == 0) continue;
+        std::fill(perGruppo.begin(), perGruppo.end(), 0);
+        for (const auto& q : qui) ++perGruppo[q.first];
+        for (std::size_t g = 0; g < quanti; ++g) {
+            inizioMembri_[d * quanti + g] = posto;
+            posto += std::exchange(perGruppo[g], posto);
+        }
+        for (const auto& q : qui) membri_[perGruppo[q.first]++] = q.second;
+    }
+    inizioMembri_.back() = posto;
+
+    // The next and previous draw holding a member of each group, from the draws' members.
+    std::vector<std::uint8_t> presente(estrazioni);
+    gruppi_.reserve(quanti);
+    for (std::size_t g = 0; g < quanti; ++g) {
+        for (std::size_t d = 0; d < estrazioni; ++d)
+            presente[d] = inizioMembri_[d * quanti + g + 1] > inizioMembri_[d * quanti + g];
+        gruppi_.emplace_back(t.Inizio, t.Fine, presente);
     }
 }
 
 std::span<const PresenzaPesata> Indici::Uscite(int n) const {
     if (n < 1 || n > 90) return {};
-    return uscite_[static_cast<std::size_t>(n)];
+    const auto i = static_cast<std::size_t>(n);
+    return {uscite_.data() + inizioUscite_[i], inizioUscite_[i + 1] - inizioUscite_[i]};
 }
 
 std::int32_t Risultato::Cella(const std::vector<std::int32_t>& v, const Indici& ix, int s, int g, int x) const {
@@ -111,26 +188,19 @@ std::int32_t Risultato::Conteggio(const Indici& ix, int n, int x) const {
 
 namespace {
 
-// Adds every member of group g standing on the source in draw d to the row, once per position.
-// Returns whether one stood there; salta leaves out that number (the outing's own draw).
+// Adds every member of group g standing on the source in draw d to the row, once per position;
+// salta leaves out that number (the outing's own draw).
 template <typename Credito>
-bool Membri(const Indici& ix, int g, std::int32_t d, int salta, Credito&& credita) {
-    const TabellaSpie& t = ix.Tabella();
-    bool trovato = false;
-    for (int r : ix.Ruote()) {
-        const std::uint8_t* v = t.Ruota(d, r);
-        for (int p = 0; p < t.Posizioni; ++p) {
-            const int posto = ix.Posto(g, v[p]);
-            if (posto < 0 || v[p] == salta) continue;
-            credita(posto);
-            trovato = true;
-        }
-    }
-    return trovato;
+void Membri(const Indici& ix, int g, std::int32_t d, int salta, Credito&& credita) {
+    const int saltato = salta > 0 ? ix.Posto(g, salta) : -1;
+    for (const std::uint8_t posto : ix.MembriIn(g, d))
+        if (posto != saltato) credita(posto);
 }
 
-// The ambi of draw d on the source, wheel by wheel, into a 91 x 91 table of the subject (a < b).
-void ContaAmbi(const Indici& ix, std::int32_t d, std::vector<std::int32_t>& tabella, std::vector<int>& toccate) {
+// The ambi of draw d on the source, wheel by wheel, into a 91 x 91 table of the subject (a < b);
+// the cells touched are marked in a bitmap, so they are read back in order without sorting.
+void ContaAmbi(const Indici& ix, std::int32_t d, std::vector<std::int32_t>& tabella,
+               std::vector<std::uint64_t>& toccate) {
     const TabellaSpie& t = ix.Tabella();
     if (!t.Contiene(d)) return;
     for (int r : ix.Ruote()) {
@@ -139,8 +209,9 @@ void ContaAmbi(const Indici& ix, std::int32_t d, std::vector<std::int32_t>& tabe
             for (int q = p + 1; q < t.Posizioni; ++q) {
                 if (v[p] == 0 || v[q] == 0) continue;
                 const int a = std::min(v[p], v[q]), b = std::max(v[p], v[q]);
-                const int cella = a * 91 + b;
-                if (tabella[static_cast<std::size_t>(cella)]++ == 0) toccate.push_back(cella);
+                const auto cella = static_cast<std::size_t>(a * 91 + b);
+                ++tabella[cella];
+                toccate[cella / 64] |= std::uint64_t{1} << (cella % 64);
             }
     }
 }
@@ -171,7 +242,8 @@ Risultato ContaSeguiti(const Indici& ix, const Parametri& p) {
     const int limite = std::clamp(p.LimiteColpi, 0, 3);
     const bool confronto = p.Differenza >= 0;
     std::vector<std::int32_t> ambi(p.Ambi ? 91 * 91 : 0, 0);
-    std::vector<int> toccate;
+    std::vector<std::uint64_t> toccate(p.Ambi ? (91 * 91 + 63) / 64 : 0, 0);
+    std::vector<int> bersagli;
 
     for (std::size_t s = 0; s < soggetti; ++s) {
         const int n = ris.Soggetti[s];
@@ -181,9 +253,7 @@ Risultato ContaSeguiti(const Indici& ix, const Parametri& p) {
             std::lower_bound(uscite.begin(), uscite.end(), fine,
                              [](const PresenzaPesata& u, std::int32_t d) { return u.Estrazione < d; });
         const auto recenti = std::span(uscite.begin(), primaDellaFine);
-        toccate.clear();
-
-        std::vector<int> bersagli;
+        bersagli.clear();
         if (p.OgniGruppo)
             for (int g = 0; g < quanti; ++g) bersagli.push_back(g);
         else if (fam.Proprio[static_cast<std::size_t>(n)] >= 0)
@@ -238,15 +308,15 @@ Risultato ContaSeguiti(const Indici& ix, const Parametri& p) {
                 static_cast<std::int32_t>(std::min<std::int64_t>(contate, INT32_MAX));
         }
 
-        if (p.Ambi) {
-            std::sort(toccate.begin(), toccate.end());
-            for (int cella : toccate) {
-                std::int32_t& v = ambi[static_cast<std::size_t>(cella)];
-                ris.Ambi[s].push_back({cella / 91, cella % 91, v});
-                ris.MassimoAmbo[s] = std::max(ris.MassimoAmbo[s], v);
-                v = 0;
-            }
-        }
+        if (p.Ambi)
+            for (std::size_t w = 0; w < toccate.size(); ++w)
+                for (std::uint64_t bit = std::exchange(toccate[w], 0); bit != 0; bit &= bit - 1) {
+                    const std::size_t cella = w * 64 + static_cast<std::size_t>(std::countr_zero(bit));
+                    std::int32_t& v = ambi[cella];
+                    ris.Ambi[s].push_back({static_cast<int>(cella / 91), static_cast<int>(cella % 91), v});
+                    ris.MassimoAmbo[s] = std::max(ris.MassimoAmbo[s], v);
+                    v = 0;
+                }
     }
     return ris;
 }

@@ -53,15 +53,25 @@ public:
     int Posto(int g, int x) const {
         return x >= 1 && x <= 90 ? posto_[static_cast<std::size_t>(g) * 91 + static_cast<std::size_t>(x)] : -1;
     }
+    // The places of the members of group g standing on the source in draw d (a table draw), one
+    // per wheel position holding one.
+    std::span<const std::uint8_t> MembriIn(int g, std::int32_t d) const {
+        const std::size_t i =
+            static_cast<std::size_t>(d - tabella_->Inizio) * static_cast<std::size_t>(famiglia_.Quanti()) +
+            static_cast<std::size_t>(g);
+        return {membri_.data() + inizioMembri_[i], inizioMembri_[i + 1] - inizioMembri_[i]};
+    }
 
 private:
     const forecast::spie::TabellaSpie* tabella_;
     std::vector<int> ruote_;
     Gruppi famiglia_;
-    forecast::spie::IndicePresenze presenze_;
-    std::vector<std::vector<forecast::spie::PresenzaPesata>> uscite_; // [n]
+    std::vector<forecast::spie::PresenzaPesata> uscite_; // n's outings at [inizioUscite_[n], inizioUscite_[n + 1])
+    std::array<std::uint32_t, 92> inizioUscite_{};
     std::vector<forecast::spie::IndiceProssimaPresenza> gruppi_;
-    std::vector<std::int8_t> posto_; // [g * 91 + x]
+    std::vector<std::int8_t> posto_;          // [g * 91 + x]
+    std::vector<std::uint8_t> membri_;        // places, draw by draw, group by group
+    std::vector<std::uint32_t> inizioMembri_; // [(d - Inizio) * groups + g], one more at the end
 };
 
 // Whose outings count toward the ambi of the next draw.

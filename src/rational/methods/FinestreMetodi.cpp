@@ -4,20 +4,15 @@
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
 #include "common/modSettaggi.h"
+#include "rational/followup/ArchiviAperti.h"
 #include "vb/vb.h"
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace rational::metodi {
 
-const Ruota& RuotaLotto(int ruota) {
-    static std::unique_ptr<ArchivioRuote> archivio;
-    const auto tutti = common::ctx().Estrazioni.Tutti();
-    if (!archivio || !archivio->Uguale(tutti)) archivio = std::make_unique<ArchivioRuote>(tutti);
-    return archivio->DiRuota(ruota);
-}
+Ruota RuotaLotto(int ruota) { return RuotaDi(seguito::ArchivioLotto(), ruota); }
 
 int RuotaSpuntata(const ui::ControlArray<ui::CheckBox>& chkRuota) {
     for (int i = 1; i <= 11; ++i)

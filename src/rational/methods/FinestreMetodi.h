@@ -1,6 +1,6 @@
 #pragma once
 // What the windows of the rational forecasting tools share: the wheel of the Lotto archive
-// with its indexes, kept while the archive stays the same; the ticked wheel; the date search.
+// with its indexes, from the follow-up engine's one cache; the ticked wheel; the date search.
 #include "rational/methods/Sorgente.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -11,8 +11,9 @@
 
 namespace rational::metodi {
 
-// The wheel of the archive open now (its indexes built at the first use after a change).
-const Ruota& RuotaLotto(int ruota);
+// The wheel of the archive open now (its indexes built at the first use after a change). Ask
+// again for each calculation: what it returns keeps the draws as they were when asked.
+Ruota RuotaLotto(int ruota);
 // The ticked wheel box (1..11); Bari when none is ticked.
 int RuotaSpuntata(const ui::ControlArray<ui::CheckBox>& chkRuota);
 // The draw of a date text (a date between two draws gives the earlier draw when precedente),

@@ -4,7 +4,6 @@
 #include "common/Lotto.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace rational::metodi {
 
@@ -30,32 +29,22 @@ std::string Ruota::DataChiave(std::int32_t d) const {
     return s.size() == 10 ? s.substr(6, 4) + s.substr(3, 2) + s.substr(0, 2) : s;
 }
 
-struct ArchivioRuote::Indici {
-    seguito::Indici Decine;
-    Ruota Vista;
-    Indici(const forecast::spie::TabellaSpie& t, int ruota) : Decine(t, {ruota}, seguito::GruppiDi(seguito::Famiglia::Decine)) {}
-};
+Ruota RuotaDi(std::shared_ptr<const seguito::StatoArchivio> stato, int ruota) {
+    if (ruota < 1 || ruota > 11) ruota = 1;
+    const seguito::Indici& decine = stato->IndiciDi({ruota}, seguito::GruppiDi(seguito::Famiglia::Decine));
+    return Ruota{stato->Lotto(), &stato->Tabella(), &decine, ruota, std::move(stato)};
+}
 
 ArchivioRuote::ArchivioRuote(std::span<const common::RecordEstrazione> archivio)
-    : archivio_(archivio.begin(), archivio.end()),
-      tabella_(forecast::spie::TabellaLotto(archivio_, 1, static_cast<std::int32_t>(archivio_.size()), common::Filtro{})) {}
+    : stato_(std::make_shared<const seguito::StatoArchivio>(archivio)) {}
 
-ArchivioRuote::~ArchivioRuote() = default;
+ArchivioRuote::ArchivioRuote(std::shared_ptr<const seguito::StatoArchivio> stato) : stato_(std::move(stato)) {}
 
 const Ruota& ArchivioRuote::DiRuota(int ruota) const {
     if (ruota < 1 || ruota > 11) ruota = 1;
     auto& voce = ruote_[static_cast<std::size_t>(ruota)];
-    if (!voce) {
-        voce = std::make_unique<Indici>(tabella_, ruota);
-        voce->Vista = Ruota{archivio_, &tabella_, &voce->Decine, ruota};
-    }
-    return voce->Vista;
-}
-
-bool ArchivioRuote::Uguale(std::span<const common::RecordEstrazione> archivio) const {
-    return archivio.size() == archivio_.size() &&
-           (archivio.empty() ||
-            std::memcmp(archivio.data(), archivio_.data(), archivio.size() * sizeof(common::RecordEstrazione)) == 0);
+    if (!voce) voce = RuotaDi(stato_, ruota);
+    return *voce;
 }
 
 std::vector<int> MembriGruppo(Raggruppamento tipo, int gruppo) {

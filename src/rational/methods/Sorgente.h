@@ -1,14 +1,17 @@
 #pragma once
 // The Lotto draws the rational forecasting tools read: one wheel's numbers by draw index (0 for
 // a missing number), the draw dates, and the follow-up engine's indexes of that wheel (each
-// number's outings, the next and previous draw holding a decina), built once per archive and wheel.
+// number's outings, the next and previous draw holding a decina), built once per archive state and
+// wheel and kept with the state (rational/followup/StatoArchivio.h).
 #include "common/RecordEstrazione.h"
 #include "forecast/spies/UsciteSpia.h"
 #include "rational/followup/Seguito.h"
+#include "rational/followup/StatoArchivio.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,6 +24,7 @@ struct Ruota {
     const forecast::spie::TabellaSpie* Tabella = nullptr;
     const seguito::Indici* Decine = nullptr; // groups 0..8: decina 1..9
     int Numero = 1;                           // 1 Bari .. 11 Nazionale
+    std::shared_ptr<const seguito::StatoArchivio> Stato; // keeps the draws and indexes above
 
     std::int32_t Ultima() const { return Tabella->Fine; }
     bool Contiene(std::int32_t d) const { return d >= 1 && d <= Tabella->Fine; }
@@ -34,24 +38,22 @@ struct Ruota {
     std::string DataChiave(std::int32_t d) const;
 };
 
-// The archive's wheels, each built when first asked for. It keeps its own copy of the draws, so
-// it outlives a reload of the archive it was made from.
+// Wheel ruota (1..11; anything else is Bari) of a state of the Lotto archive.
+Ruota RuotaDi(std::shared_ptr<const seguito::StatoArchivio> stato, int ruota);
+
+// The wheels of one state of the Lotto archive, each view made when first asked for.
 class ArchivioRuote {
 public:
+    // A state of its own, made of a copy of the draws.
     explicit ArchivioRuote(std::span<const common::RecordEstrazione> archivio);
-    ArchivioRuote(const ArchivioRuote&) = delete;
-    ArchivioRuote& operator=(const ArchivioRuote&) = delete;
-    ~ArchivioRuote();
+    explicit ArchivioRuote(std::shared_ptr<const seguito::StatoArchivio> stato);
 
     const Ruota& DiRuota(int ruota) const; // 1..11 (anything else is Bari)
-    bool Uguale(std::span<const common::RecordEstrazione> archivio) const;
-    std::int32_t Ultima() const { return tabella_.Fine; }
+    std::int32_t Ultima() const { return stato_->Tabella().Fine; }
 
 private:
-    struct Indici;
-    std::vector<common::RecordEstrazione> archivio_;
-    forecast::spie::TabellaSpie tabella_;
-    mutable std::array<std::unique_ptr<Indici>, 12> ruote_;
+    std::shared_ptr<const seguito::StatoArchivio> stato_;
+    mutable std::array<std::optional<Ruota>, 12> ruote_;
 };
 
 // The members of a group in ascending order: decina g (0..8) holds 10g+1..10g+10, Lumira

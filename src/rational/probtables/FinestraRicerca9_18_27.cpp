@@ -8,6 +8,7 @@
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
+#include "rational/followup/ArchiviAperti.h"
 #include "rational/probtables/StampaRicerca9_18_27.h"
 #include "ui/Constants.h"
 #include "vb/vb.h"
@@ -110,9 +111,7 @@ void FinestraRicerca9_18_27::cmdCalcola_Click() {
     p.Classi = d;
     p.Ruote = ruote;
 
-    const auto& c = common::ctx();
-    const Fonte9_18_27& fonte = Fonte.Per(Super ? TabellaSuperEnalotto9_18_27(c.SuperEnalotto.Tutti())
-                                                : TabellaLotto9_18_27(c.Estrazioni.Tutti()));
+    const Fonte9_18_27 fonte(Super ? seguito::ArchivioSuperEnalotto() : seguito::ArchivioLotto());
     common::OpzioniEsecuzione o;
     o.Ingressi = {&cmdCalcola, &cmdStampa, &cmdPrintToFile, &cboDecineCadenze, &cboMinimo,
                   &cmdDataPrec, &txtDataFine, &cmdDataSucc};

@@ -70,7 +70,6 @@ protected:
     void ImpostaColonne(Disposizione d);
 
     // The draws of the game, indexed once and kept while they do not change.
-    FonteRiusata Fonte;
 
 private:
     void cmdCalcola_Click();

@@ -1,7 +1,6 @@
 #include "common/SoloCalcolo.h"
 #include "rational/probtables/Ricerca9_18_27.h"
 
-#include "common/Filtro.h"
 #include "common/Lotto.h"
 
 #include <algorithm>
@@ -27,12 +26,12 @@ std::int32_t Blocchi::Totale(int classe) const {
     return Conteggi[0][k] + Conteggi[1][k] + Conteggi[2][k];
 }
 
-Fonte9_18_27::Fonte9_18_27(TabellaSpie tabella) : tabella_(std::make_unique<TabellaSpie>(std::move(tabella))) {
-    std::vector<int> ruote;
-    for (int r = 1; r <= tabella_->Ruote; ++r) ruote.push_back(r);
+Fonte9_18_27::Fonte9_18_27(std::shared_ptr<const seguito::StatoArchivio> stato)
     // Only the outing lists are read: no group index is needed.
-    indici_ = std::make_unique<seguito::Indici>(*tabella_, std::move(ruote), seguito::GruppiLiberi({}));
-}
+    : stato_(std::move(stato)), indici_(&stato_->UsciteTutteLeRuote()) {}
+
+Fonte9_18_27::Fonte9_18_27(TabellaSpie tabella)
+    : Fonte9_18_27(std::make_shared<const seguito::StatoArchivio>(std::move(tabella))) {}
 
 namespace {
 
@@ -46,29 +45,11 @@ std::vector<int> Ruote(const Fonte9_18_27& fonte, std::span<const int> scelte) {
 
 } // namespace
 
-TabellaSpie TabellaLotto9_18_27(std::span<const common::RecordEstrazione> archivio) {
-    return forecast::spie::TabellaLotto(archivio, 1, static_cast<std::int32_t>(archivio.size()), common::Filtro{});
-}
-
 std::vector<int> ElencoRuote(const std::array<bool, 12>& ruote) {
     std::vector<int> v;
     for (int r = 1; r <= 11; ++r)
         if (ruote[static_cast<std::size_t>(r)]) v.push_back(r);
     return v;
-}
-
-TabellaSpie TabellaSuperEnalotto9_18_27(std::span<const common::RecordSuperEnalotto> archivio) {
-    return forecast::spie::TabellaSuperEnalotto(archivio, 1, static_cast<std::int32_t>(archivio.size()),
-                                                common::Filtro{});
-}
-
-const Fonte9_18_27& FonteRiusata::Per(TabellaSpie tabella) {
-    const bool uguale = fonte_ && fonte_->Tabella().Ruote == tabella.Ruote &&
-                        fonte_->Tabella().Posizioni == tabella.Posizioni &&
-                        fonte_->Tabella().Inizio == tabella.Inizio && fonte_->Tabella().Fine == tabella.Fine &&
-                        fonte_->Tabella().Valori == tabella.Valori;
-    if (!uguale) fonte_ = std::make_unique<Fonte9_18_27>(std::move(tabella));
-    return *fonte_;
 }
 
 Blocchi ContaBlocchi(const Fonte9_18_27& fonte, std::span<const int> scelte, int n, std::int32_t fine, Disposizione d,

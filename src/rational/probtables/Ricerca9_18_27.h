@@ -7,10 +7,9 @@
 // The outings are read from the follow-up engine's per-number lists, so a number costs its 27
 // outings whatever the archive's length.
 #include "common/Periodo.h"
-#include "common/RecordEstrazione.h"
-#include "common/RecordSuperEnalotto.h"
 #include "forecast/spies/UsciteSpia.h"
 #include "rational/followup/Seguito.h"
+#include "rational/followup/StatoArchivio.h"
 
 #include <array>
 #include <cstdint>
@@ -45,34 +44,23 @@ struct Blocchi {
 
 // The draws searched: the Lotto table, or the SuperEnalotto table as one wheel of six, with the
 // engine's outing lists over all its wheels; the wheels a search reads are its own parameter,
-// so that choosing others needs no new index.
+// so that choosing others needs no new index. The table and lists are those of a state of the
+// archive, shared with every window built on the engine (rational/followup/ArchiviAperti.h).
 class Fonte9_18_27 {
 public:
+    explicit Fonte9_18_27(std::shared_ptr<const seguito::StatoArchivio> stato);
+    // A state of its own, made of the table.
     explicit Fonte9_18_27(forecast::spie::TabellaSpie tabella);
-    const forecast::spie::TabellaSpie& Tabella() const { return *tabella_; }
+    const forecast::spie::TabellaSpie& Tabella() const { return stato_->Tabella(); }
     const seguito::Indici& Indici() const { return *indici_; }
 
 private:
-    std::unique_ptr<forecast::spie::TabellaSpie> tabella_;
-    std::unique_ptr<seguito::Indici> indici_;
+    std::shared_ptr<const seguito::StatoArchivio> stato_;
+    const seguito::Indici* indici_;
 };
 
-// Every Lotto draw of the archive, read as it stands (no restriction applies).
-forecast::spie::TabellaSpie TabellaLotto9_18_27(std::span<const common::RecordEstrazione> archivio);
 // The wheels flagged 1 to 11 (element 0 unused), in wheel order.
 std::vector<int> ElencoRuote(const std::array<bool, 12>& ruote);
-// The six main numbers of the SuperEnalotto draws; the jolly and the superstar take no part.
-forecast::spie::TabellaSpie TabellaSuperEnalotto9_18_27(std::span<const common::RecordSuperEnalotto> archivio);
-
-// Keeps the last source built, and builds it again only when the draws change, so that a
-// window recalculating on every change of a parameter does not index the archive each time.
-class FonteRiusata {
-public:
-    const Fonte9_18_27& Per(forecast::spie::TabellaSpie tabella);
-
-private:
-    std::unique_ptr<Fonte9_18_27> fonte_;
-};
 
 struct ParametriRicerca9_18_27 {
     common::Periodo Periodo; // Fine: the end draw; the search goes back as far as it needs

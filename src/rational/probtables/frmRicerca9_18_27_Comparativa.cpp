@@ -4,6 +4,7 @@
 #include "common/Context.h"
 #include "common/Esecuzione.h"
 #include "common/modSettaggi.h"
+#include "rational/followup/ArchiviAperti.h"
 #include "rational/probtables/FinestraRicerca9_18_27.h"
 #include "rational/probtables/frmRicerca9_18_27.h"
 #include "ui/Constants.h"
@@ -129,7 +130,7 @@ void frmRicerca9_18_27_Comparativa::cmdCalcola_Click() {
     p.Numero = std::max(0, cboNumero.ListIndex()) + 1;
     const auto vista = static_cast<VistaComparativa>(std::clamp(CboQuale.ListIndex(), 0, 2));
     p.Ruote = ElencoRuote(RuoteScelte);
-    const Fonte9_18_27& fonte = Fonte.Per(TabellaLotto9_18_27(c.Estrazioni.Tutti()));
+    const Fonte9_18_27 fonte(seguito::ArchivioLotto());
 
     common::OpzioniEsecuzione o;
     for (ui::Control* x : std::initializer_list<ui::Control*>{&cboDecineCadenze, &cmdDataPrec, &txtDataFine, &cmdDataSucc,

@@ -83,8 +83,6 @@ private:
     void chkRuota_Click(int Index);
     void cmdSede_Click(int Index);
     void cmdCalcola_Click();
-
-    FonteRiusata Fonte;
 };
 
 } // namespace rational::probtables

@@ -310,14 +310,4 @@ TEST(Ricerca9_18_27, AgreesWithTheLiteralWalkOnRandomArchives) {
     }
 }
 
-TEST(Ricerca9_18_27, ReusedSourceFollowsTheDraws) {
-    FonteRiusata riusata;
-    const Fonte9_18_27* prima = &riusata.Per(SoloBari(40, Da(1, 20)));
-    EXPECT_EQ(&riusata.Per(SoloBari(40, Da(1, 20))), prima);
-    EXPECT_EQ(ContaBlocchi(riusata.Per(SoloBari(40, Da(1, 20))), Bari, 1, 40, Disposizione::Decine).Uscite, 20);
-    // A corrected draw indexes the draws again; other wheels read the same index.
-    EXPECT_EQ(ContaBlocchi(riusata.Per(SoloBari(40, Da(1, 21))), Bari, 1, 40, Disposizione::Decine).Uscite, 21);
-    EXPECT_EQ(ContaBlocchi(riusata.Per(SoloBari(40, Da(1, 21))), std::vector<int>{2}, 1, 40, Disposizione::Decine).Uscite, 0);
-}
-
 } // namespace

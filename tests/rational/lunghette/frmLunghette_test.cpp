@@ -1,0 +1,342 @@
+// The lunghette window, the free tabulato and the pairings by percentage driven as the user
+// drives them through the scenario runner: a run, save, open, compare, the previous draw's file,
+// damaged files, print and report; the free tabulato's two views and a seat; the pairings.
+#include "ArchiviProva.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/Windows.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "rational/Windows.h"
+#include "rational/lunghette/frmLunghette.h"
+#include "rational/lunghette/frmQuindicineCompleteGaruzziSedi.h"
+#include "rational/lunghette/frmVediAbbinamentiPercentuale.h"
+#include "support/testsupport.h"
+#include "vb/vb.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using namespace rational::lunghette;
+
+class FinestreLunghette : public prova::Cartella {
+protected:
+    void SetUp() override {
+        prova::Cartella::SetUp();
+        archivio = prova::ArchivioCasuale(120, "02/01/2020", 11);
+        Lotto(archivio);
+        common::CaricaNomiRuote();
+        common::InizializzaPrimaEstrazioneRuote();
+        common::SettaRestrizioni();
+        common::RegisterCommonWindows();
+        rational::RegisterRationalWindows();
+        common::ScriviIni("Quintara11", "Settings", "RuoteConNz", "YNNNNNNNNNN");
+    }
+    template <class F>
+    F& Finestra() {
+        for (ui::Form* f : ui::app().Forms())
+            if (auto* m = dynamic_cast<F*>(f)) return *m;
+        throw std::runtime_error("window not loaded");
+    }
+    std::string Data(int d) { return common::DataEstrazione(d); }
+    std::filesystem::path Lunghette() { return dir.path() / "Lunghette"; }
+    std::string Riga(frmLunghette& f, int n) {
+        auto& lv = f.ListView1[n <= 45 ? 0 : 1];
+        for (int r = 1; r <= lv.Count(); ++r)
+            if (lv.Item(r).Text() == std::to_string(n))
+                return lv.Item(r).SubItem(1) + "|" + lv.Item(r).SubItem(3) + "|" + lv.Item(r).SubItem(5);
+        return "missing";
+    }
+    // A run of three tabulati on Bari and Cagliari ending at draw d.
+    void Genera(int d) {
+        Esegui("open frmLunghette\nset frmLunghette.chkRuota(2) 1\nset frmLunghette.DTPickerDa " + Data(1) +
+               "\nset frmLunghette.DTPickerA " + Data(d) + "\nset frmLunghette.DTPickerTab " + Data(d) +
+               "\nset frmLunghette.txtTabulati 3\nclick frmLunghette.cmdGeneraLunghetta\n");
+    }
+    std::vector<common::RecordEstrazione> archivio;
+};
+
+TEST_F(FinestreLunghette, RunShowsTheCalculatedLunghetta) {
+    Genera(100);
+    auto& f = Finestra<frmLunghette>();
+    EXPECT_EQ(f.txtTabulati.Text(), "3");
+    EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), Data(100)); // back where it started
+    EXPECT_TRUE(f.cmdSalva.Enabled());
+    EXPECT_TRUE(f.cmdConfronta.Enabled());
+    EXPECT_EQ(f.ListView1[0].Count(), 47);
+
+    // The same run straight from the calculation.
+    const auto t = forecast::spie::TabellaLotto(archivio, 1, 120, common::Filtro{});
+    ParametriLunghetta p;
+    p.Opzioni.Ruota = 1;
+    p.Opzioni.Volte = 27;
+    p.Opzioni.Ampiezza = 15;
+    p.Opzioni.Libro = true;
+    p.Ruote[1] = p.Ruote[2] = true;
+    p.NumeroRuote = 2;
+    p.Scostamenti = {true, true, true, true};
+    p.Ricerca = p.Tabulato = 100;
+    p.NumeroTabulati = 3;
+    p.Unica = true;
+    p.IndicePercMinima = 5;
+    const auto l = GeneraLunghetta(archivio, t, p);
+    for (int n : {1, 17, 45, 46, 90}) {
+        const auto i = static_cast<std::size_t>(n);
+        EXPECT_EQ(Riga(f, n), l.Testi.Omnia[i] + "|" + l.Testi.Tabulati[i] + "|" + l.Testi.EstrattiOmnia[i]) << n;
+    }
+    EXPECT_EQ(f.ListViewRiepiloghi.Count(), 5);
+    EXPECT_EQ(f.ListViewRiepiloghi.Item(4).Text(), Data(100));
+    EXPECT_EQ(f.ListViewRiepiloghi.Item(4).SubItem(7), "27(2)");
+    EXPECT_EQ(f.ListViewRiepiloghi.Item(4).SubItem(8), "3/50%");
+
+    // The wheel of the lunghetta must be a calculation wheel.
+    Esegui(
+        "set frmLunghette.cboRuota FIRENZE\nclick frmLunghette.cmdGeneraLunghetta\nset frmLunghette.txtNumeroVolte 0\n"
+        "set frmLunghette.cboRuota BARI\nclick frmLunghette.cmdGeneraLunghetta\n");
+    EXPECT_EQ(Messaggi(), (std::vector<std::string>{"La ruota scelta FIRENZE deve fare parte delle ruote di calcolo!",
+                                                    "Inserire il n. di ripetizioni da valutare!"}));
+}
+
+TEST_F(FinestreLunghette, AStopKeepsTheTabulatiDoneAndShowsNothing) {
+    Esegui("open frmLunghette\nset frmLunghette.DTPickerA " + Data(100) +
+           "\nset frmLunghette.txtTabulati 4\n"
+           "during-yield click frmStoppaElaborazioni.cmdStop\nclick frmLunghette.cmdGeneraLunghetta\n");
+    auto& f = Finestra<frmLunghette>();
+    EXPECT_EQ(f.ListView1[0].Count(), 0);
+    EXPECT_FALSE(f.cmdSalva.Enabled());
+    EXPECT_EQ(f.txtTabulati.Text(), "4");
+    EXPECT_TRUE(f.cmdGeneraLunghetta.Enabled());
+}
+
+TEST_F(FinestreLunghette, CloseBoxStopsTheRunAndResetGivesTheDefaults) {
+    Esegui("open frmLunghette\nset frmLunghette.DTPickerA " + Data(100) +
+           "\nset frmLunghette.txtTabulati 4\n"
+           "during-yield close frmLunghette\nclick frmLunghette.cmdGeneraLunghetta\n");
+    EXPECT_EQ(Esegui("dump forms\n").find("frmLunghette"), std::string::npos);
+
+    Genera(100);
+    auto& f = Finestra<frmLunghette>();
+    Esegui("set frmLunghette.cboPercMinima 91\nset frmLunghette.optColpi(2) 1\nclick frmLunghette.cmdReset\n");
+    EXPECT_EQ(f.ListView1[0].Count(), 0);
+    EXPECT_EQ(f.ListViewRiepiloghi.Count(), 2);
+    EXPECT_EQ(f.cboPercMinima.Text(), "50");
+    EXPECT_EQ(f.cboDecQui.Text(), "Quindicine");
+    EXPECT_EQ(f.cboRuota.Text(), "BARI");
+    EXPECT_TRUE(f.optColpi[0].Value());
+    EXPECT_EQ(f.chkRuota[0].Value(), 1);
+    EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), Data(120));
+    EXPECT_EQ(f.txtTabulati.Text(), "5");
+}
+
+TEST_F(FinestreLunghette, SaveOpenCompareAndThePreviousDrawsFile) {
+    Genera(99);
+    const auto primo = (Lunghette() / "primo.LZQ").string();
+    Esegui("answer save " + primo + "\nanswer msgbox ok\nclick frmLunghette.cmdSalva\n");
+    ASSERT_TRUE(std::filesystem::exists(primo));
+    auto& f = Finestra<frmLunghette>();
+    EXPECT_FALSE(f.cmdSalva.Enabled());
+    EXPECT_FALSE(f.cmdConfrontaEstrazionePrecedente.Visible());
+    const std::string testo = testsupport::ReadFile(primo);
+    EXPECT_EQ(testo.substr(0, 3), "BA;");
+    EXPECT_NE(testo.find(";011000000000;99\r\nT1;"), std::string::npos); // Bari and Cagliari ticked
+    EXPECT_EQ(Messaggi().back(), "Memorizzazione del file " + primo + " effettuata!");
+
+    // The lunghetta of the next draw finds the file saved for the draw before it.
+    Genera(100);
+    const std::string omnia = Riga(f, 1);
+    Esegui("answer save " + (Lunghette() / "secondo").string() + "\nanswer msgbox ok\nclick frmLunghette.cmdSalva\n");
+    EXPECT_TRUE(std::filesystem::exists(Lunghette() / "secondo.LZQ"));
+    EXPECT_TRUE(f.cmdConfrontaEstrazionePrecedente.Visible());
+    Esegui("click frmLunghette.cmdConfrontaEstrazionePrecedente\n");
+    EXPECT_FALSE(f.cmdConfrontaEstrazionePrecedente.Visible());
+    EXPECT_EQ(f.ListView1[0].ColumnHeaders()[2].Text, Data(99));
+    EXPECT_EQ(f.ListViewRiepiloghi.Count(), 8);
+
+    // Open the first file in place of the result: the window shows its lunghetta.
+    Esegui("answer open " + primo + "\nanswer msgbox yes\nclick frmLunghette.cmdApri\n");
+    EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), Data(99));
+    EXPECT_EQ(f.ListViewRiepiloghi.Count(), 5);
+    EXPECT_EQ(f.ListView1[0].ColumnHeaders()[2].Text, "");
+    Genera(100);
+    EXPECT_EQ(Riga(f, 1), omnia);
+
+    // Compare with the first file by the dialog.
+    Esegui("answer open " + primo + "\nclick frmLunghette.cmdConfronta\n");
+    EXPECT_EQ(f.ListViewRiepiloghi.Count(), 8);
+    EXPECT_EQ(f.ListViewRiepiloghi.Item(7).Text(), Data(99));
+}
+
+TEST_F(FinestreLunghette, AFailedSaveIsToldAndWritesNothing) {
+    Genera(100);
+    const auto altrove = dir.path() / "manca" / "file.LZQ";
+    platform.ClearEvents();
+    Esegui("answer save " + altrove.string() + "\nclick frmLunghette.cmdSalva\n");
+    EXPECT_EQ(Messaggi(),
+              std::vector<std::string>{"Errore 75 Errore di accesso al percorso/file nella procedura di salvataggio"});
+    EXPECT_FALSE(std::filesystem::exists(altrove));
+    EXPECT_TRUE(Finestra<frmLunghette>().cmdSalva.Enabled());
+}
+
+TEST_F(FinestreLunghette, DamagedFilesChangeNothingAndOlderFilesLoad) {
+    Genera(100);
+    const auto buono = (Lunghette() / "buono.LZQ").string();
+    Esegui("answer save " + buono + "\nanswer msgbox ok\nclick frmLunghette.cmdSalva\n");
+    auto& f = Finestra<frmLunghette>();
+    const std::string prima = Riga(f, 7);
+    std::string testo = testsupport::ReadFile(buono);
+    // A header of the wrong wheel code.
+    testsupport::WriteFile(Lunghette() / "ruota.LZQ", "XX" + testo.substr(2));
+    // An older file: three lines, line 3 without the tabulato date and the book flag.
+    const std::size_t fine3 = testo.find("\r\nT3;");
+    std::string vecchio = testo.substr(0, fine3);
+    vecchio = vecchio.substr(0, vecchio.rfind(';'));
+    vecchio = vecchio.substr(0, vecchio.rfind(';')) + "\r\n";
+    testsupport::WriteFile(Lunghette() / "vecchio.LZQ", vecchio);
+    platform.ClearEvents();
+    Esegui("answer open " + (Lunghette() / "ruota.LZQ").string() + "\nclick frmLunghette.cmdApri\n");
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{"File incongruente! Caricamento impossibile (Ruota selezionata)"});
+    EXPECT_EQ(Riga(f, 7), prima);
+    EXPECT_EQ(f.ListViewRiepiloghi.Count(), 5);
+    platform.ClearEvents();
+    Esegui("answer open " + (Lunghette() / "ruota.LZQ").string() + "\nclick frmLunghette.cmdConfronta\n");
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{"File incongruente! Caricamento impossibile (Ruota)"});
+    EXPECT_EQ(f.ListViewRiepiloghi.Count(), 5);
+    platform.ClearEvents();
+    Esegui("answer open " + (Lunghette() / "vecchio.LZQ").string() +
+           "\nanswer msgbox yes\nclick frmLunghette.cmdApri\n");
+    EXPECT_TRUE(Messaggi().size() == 1); // only the question
+    EXPECT_EQ(Riga(f, 7).substr(0, Riga(f, 7).rfind('|')), prima.substr(0, prima.rfind('|')));
+    EXPECT_EQ(f.ListViewRiepiloghi.Item(5).SubItem(7), "T " + Data(100));
+}
+
+TEST_F(FinestreLunghette, PrintAndReport) {
+    Genera(100);
+    const auto rapporto = dir.path() / "lunghetta.txt";
+    const std::string out = Esegui("answer printer 1\nclick frmLunghette.cmdStampa\ndump printed\nanswer save " +
+                                   rapporto.string() + "\nclick frmLunghette.cmdPrintToFile\n");
+    EXPECT_NE(out.find("Tabulati Omnia al " + Data(100)), std::string::npos);
+    EXPECT_NE(out.find("Calcolo effettuato su BA CA"), std::string::npos);
+    const std::string testo = testsupport::ReadFile(rapporto);
+    EXPECT_NE(testo.find("  Tabulati Omnia al " + Data(100) + " - Tabulati PR al " + Data(100) +
+                         " - Ruota: BARI - Calcolo effettuato su BA CA 3 tabulati  - Perc. minima segnalata: 50%\r\n"),
+              std::string::npos);
+    EXPECT_NE(testo.find("Quindicina 1"), std::string::npos);
+}
+
+TEST_F(FinestreLunghette, UnreadableFolderIsToldOnceAndTheWindowLoads) {
+    testsupport::WriteFile(Lunghette(), "not a folder");
+    Esegui("open frmLunghette\n");
+    EXPECT_EQ(Messaggi(), std::vector<std::string>{"Impossibile leggere la cartella Lunghette"});
+    Genera(100);
+    auto& f = Finestra<frmLunghette>();
+    EXPECT_EQ(f.ListView1[0].Count(), 47);
+    EXPECT_FALSE(f.cmdConfrontaEstrazionePrecedente.Visible());
+}
+
+TEST_F(FinestreLunghette, DateStepsAndSynchronisation) {
+    Esegui("open frmLunghette\nset frmLunghette.DTPickerA " + Data(50) + "\nset frmLunghette.DTPickerTab " + Data(40) +
+           "\nclick frmLunghette.cmdDataPrec\n");
+    auto& f = Finestra<frmLunghette>();
+    EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), Data(49));
+    EXPECT_EQ(vb::FormatData(f.DTPickerTab.Value()), Data(39));
+    Esegui("set frmLunghette.chkSincronizza 0\nclick frmLunghette.cmdUltimaTab\nclick frmLunghette.cmdDataSucc\n");
+    EXPECT_EQ(vb::FormatData(f.DTPickerTab.Value()), Data(120));
+    EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), Data(50));
+    Esegui("click frmLunghette.cmdSede(2)\n");
+    EXPECT_EQ(f.DescrizioneRuote, "Sede di Napoli");
+    // A date the search refuses: its message, and the step does nothing.
+    platform.ClearEvents();
+    Esegui("set frmLunghette.DTPickerA 01/01/2030\nclick frmLunghette.cmdDataPrec\n");
+    ASSERT_EQ(Messaggi().size(), 1u);
+    EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), "01/01/2030");
+}
+
+TEST_F(FinestreLunghette, FreeTabulatoInBothViewsAndOnASeat) {
+    Esegui("open frmQuindicineCompleteGaruzziSedi\n");
+    {
+        auto& f = Finestra<frmQuindicineCompleteGaruzziSedi>();
+        EXPECT_EQ(f.cboOrizz.Text(), "Scelta libera");
+        EXPECT_EQ(f.cboVert.Text(), "Scelta libera");
+        EXPECT_FALSE(f.txtOrizz[1].Locked);
+        EXPECT_TRUE(f.fraTabella.Visible());
+        EXPECT_TRUE(f.optColpi[0].Value());
+        EXPECT_TRUE(f.optEvidenzia[0].Value());
+        EXPECT_EQ(f.ListView1.Count(), 0);
+        EXPECT_TRUE(Messaggi().empty());
+    }
+    Esegui("open frmQuindicineCompleteGaruzziSedi\nset frmQuindicineCompleteGaruzziSedi.cboOrizz #1\n"
+           "set frmQuindicineCompleteGaruzziSedi.cboVert #10\nset frmQuindicineCompleteGaruzziSedi.txtDataFine " +
+           Data(110) + "\nclick frmQuindicineCompleteGaruzziSedi.cmdTabella\n");
+    auto& f = Finestra<frmQuindicineCompleteGaruzziSedi>();
+    EXPECT_EQ(f.DescrizioneRuote, "Bari");
+    ParametriTabulatoLibero p;
+    p.Orizzontali = NumeriDellaVoce(1);
+    p.Verticali = NumeriDellaVoce(10);
+    p.Ruote[1] = true;
+    p.Fine = 110;
+    const auto t = forecast::spie::TabellaLotto(archivio, 1, 120, common::Filtro{});
+    const auto cap = CaptionTabulato(p, CalcolaTabulatoLibero(t, p));
+    for (int r = 1; r <= 15; ++r)
+        for (int c = 1; c <= 10; ++c)
+            EXPECT_EQ(f.lblTabella.Cell((r - 1) * 15 + c - 1).Caption,
+                      cap[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    Esegui("click frmQuindicineCompleteGaruzziSedi.cmdTabulato\n");
+    EXPECT_FALSE(f.fraTabella.Visible());
+    ASSERT_EQ(f.ListView1.Count(), 2 + 15 * 4);
+    EXPECT_EQ(f.ListView1.Item(1).Text(), "Bari - probabilit\xC3\xA0 d'uscita dei numeri:");
+    EXPECT_EQ(f.ListView1.Item(3).Text(), " 1)   1   2   3   4   5   6   7   8   9  10  ");
+    const auto file = dir.path() / "libero.txt";
+    Esegui("answer printer 1\nclick frmQuindicineCompleteGaruzziSedi.cmdStampa\nanswer save " + file.string() +
+           "\nclick frmQuindicineCompleteGaruzziSedi.cmdPrintToFile\n");
+    EXPECT_EQ(testsupport::ReadFile(file).substr(0, 12), std::string(10, ' ') + "\r\n");
+    EXPECT_EQ(platform.Documents().size(), 1u);
+
+    // A seat recalculates in the current view; the grid view prints the window's image.
+    Esegui("click frmQuindicineCompleteGaruzziSedi.cmdSede(1)\n");
+    EXPECT_EQ(f.DescrizioneRuote, "Sede di Milano");
+    EXPECT_EQ(f.ListView1.Item(1).Text(), "Sede di Milano - probabilit\xC3\xA0 d'uscita dei numeri:");
+    // The text view's heading names "Tutte" for a seat.
+    const std::string stampa =
+        Esegui("answer printer 1\nclick frmQuindicineCompleteGaruzziSedi.cmdStampa\ndump printed\n");
+    EXPECT_NE(stampa.find("Tutte: Ricerca alla -27 al " + Data(110)), std::string::npos);
+    Esegui("click frmQuindicineCompleteGaruzziSedi.cmdTabella\nanswer printer 1\nclick "
+           "frmQuindicineCompleteGaruzziSedi.cmdStampa\n");
+    EXPECT_EQ(platform.Documents().size(), 3u);
+
+    // Typed groups are checked.
+    Esegui("set frmQuindicineCompleteGaruzziSedi.cboOrizz #0\nset frmQuindicineCompleteGaruzziSedi.txtOrizz(1) 7\n"
+           "set frmQuindicineCompleteGaruzziSedi.txtOrizz(4) 7\nclick frmQuindicineCompleteGaruzziSedi.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Non \xC3\xA8 possibile inserire numeri doppi !");
+}
+
+TEST_F(FinestreLunghette, PairingsByPercentage) {
+    Esegui("open frmVediAbbinamentiPercentuale\n");
+    EXPECT_EQ(Finestra<frmVediAbbinamentiPercentuale>().cboNumero.Text(), "1");
+    EXPECT_EQ(Finestra<frmVediAbbinamentiPercentuale>().cboPercentuale.Text(), "60");
+    EXPECT_EQ(Finestra<frmVediAbbinamentiPercentuale>().txtVediAbbinamenti.Text(), "");
+    Esegui("open frmVediAbbinamentiPercentuale\nset frmVediAbbinamentiPercentuale.txtDataFine " + Data(115) +
+           "\nclick frmVediAbbinamentiPercentuale.cmdCalcola\nset frmVediAbbinamentiPercentuale.cboNumero 12\n"
+           "set frmVediAbbinamentiPercentuale.cboPercentuale 10\n");
+    auto& f = Finestra<frmVediAbbinamentiPercentuale>();
+    std::array<bool, 12> ruote{};
+    ruote[1] = true;
+    const auto t = forecast::spie::TabellaLotto(archivio, 1, 120, common::Filtro{});
+    const auto c = ConteggiAbbinamenti(t, ruote, 115, 27, 0);
+    EXPECT_EQ(f.txtVediAbbinamenti.Text(), ElencoAbbinamenti(c, 12, 1));
+    EXPECT_FALSE(f.txtVediAbbinamenti.Text().empty());
+    // New draws in the archive: the window's kept indexes are made again.
+    auto altro = archivio;
+    for (auto& r : altro) std::swap(r.Ruote[0], r.Ruote[1]);
+    Lotto(altro);
+    Esegui("click frmVediAbbinamentiPercentuale.cmdCalcola\n");
+    const auto t2 = forecast::spie::TabellaLotto(altro, 1, 120, common::Filtro{});
+    EXPECT_EQ(f.txtVediAbbinamenti.Text(), ElencoAbbinamenti(ConteggiAbbinamenti(t2, ruote, 115, 27, 0), 12, 1));
+    EXPECT_NE(ElencoAbbinamenti(ConteggiAbbinamenti(t2, ruote, 115, 27, 0), 12, 1), ElencoAbbinamenti(c, 12, 1));
+    // Another colpi option empties the result.
+    Esegui("set frmVediAbbinamentiPercentuale.optColpi(1) 1\nset frmVediAbbinamentiPercentuale.cboNumero 13\n");
+    EXPECT_EQ(f.txtVediAbbinamenti.Text(), "");
+}
+
+} // namespace
