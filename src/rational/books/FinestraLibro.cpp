@@ -37,9 +37,35 @@ bool Quindicine(FamigliaLibro f) { return f == FamigliaLibro::Quindicine; }
 // The top of the row under the grid: the considered group and its arrows.
 int Sotto(FamigliaLibro f) { return 1800 + 345 * (Quindicine(f) ? 15 : 6) + (Quindicine(f) ? 405 : 120); }
 
+} // namespace
+
 ui::Color ColoreListe() {
     return static_cast<ui::Color>(vb::Val(common::ctx().Colori.ColoreListe.empty() ? "9033978" : common::ctx().Colori.ColoreListe));
 }
+
+void SvuotaGriglia(ui::LabelGrid& griglia) {
+    const ui::Color liste = ColoreListe();
+    for (int i = 0; i < griglia.CellCount(); ++i) {
+        griglia.SetBold(i, false);
+        griglia.SetColors(i, CellaTesto, liste);
+        griglia.SetCaption(i, "");
+    }
+    griglia.Refresh();
+}
+
+void DipingiGriglia(ui::LabelGrid& griglia, const GrigliaLibro& g) {
+    const ui::Color liste = ColoreListe();
+    for (std::size_t i = 0; i < g.Celle.size() && static_cast<int>(i) < griglia.CellCount(); ++i) {
+        const int cella = static_cast<int>(i);
+        griglia.SetCaption(cella, g.Celle[i]);
+        griglia.SetBold(cella, g.Evidenziate[i]);
+        if (g.Evidenziate[i]) griglia.SetColors(cella, EvidenziataTesto, EvidenziataFondo);
+        else griglia.SetColors(cella, CellaTesto, liste);
+    }
+    griglia.Refresh();
+}
+
+namespace {
 
 // The leading number of a text as a whole number, 0 for a text beyond any number.
 int Intero(const std::string& testo, double limite = 1e9) {
@@ -280,13 +306,7 @@ void FinestraLibro::Form_Load() {
 }
 
 void FinestraLibro::AzzeraRisultati() {
-    const ui::Color liste = ColoreListe();
-    for (int i = 0; i < lblTabella.CellCount(); ++i) {
-        lblTabella.SetBold(i, false);
-        lblTabella.SetColors(i, CellaTesto, liste);
-        lblTabella.SetCaption(i, "");
-    }
-    lblTabella.Refresh();
+    SvuotaGriglia(lblTabella);
     for (ui::ListView* l : {&ListView1, &ListView2, &ListView3, &ListView4}) l->Clear();
     tabulato_.clear();
     ambata_.clear();
@@ -436,14 +456,7 @@ void FinestraLibro::MostraGriglia(const GrigliaLibro& g, bool scelti) {
     if (!scelti)
         for (std::size_t r = 0; r < g.Righe.size(); ++r)
             lblEtic[Lato + static_cast<int>(r)].SetCaption(std::to_string(g.Righe[r]));
-    for (std::size_t i = 0; i < g.Celle.size() && static_cast<int>(i) < lblTabella.CellCount(); ++i) {
-        const int cella = static_cast<int>(i);
-        lblTabella.SetCaption(cella, g.Celle[i]);
-        lblTabella.SetBold(cella, g.Evidenziate[i]);
-        if (g.Evidenziate[i]) lblTabella.SetColors(cella, EvidenziataTesto, EvidenziataFondo);
-        else lblTabella.SetColors(cella, CellaTesto, liste);
-    }
-    lblTabella.Refresh();
+    DipingiGriglia(lblTabella, g);
     if (lblTotale)
         for (std::size_t c = 0; c < g.Totali.size(); ++c) {
             ui::Label& t = (*lblTotale)[static_cast<int>(c) + 1];

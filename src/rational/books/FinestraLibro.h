@@ -25,6 +25,12 @@
 
 namespace rational::libri {
 
+// The list colour of the settings, the grid of a book emptied (plain navy cells on it) and drawn
+// with its highest values highlighted: every book window paints its grid so.
+ui::Color ColoreListe();
+void SvuotaGriglia(ui::LabelGrid& griglia);
+void DipingiGriglia(ui::LabelGrid& griglia, const GrigliaLibro& g);
+
 class FinestraLibro : public ui::Form {
 public:
     // A SuperEnalotto book.

@@ -1,4 +1,5 @@
 #include "rational/books/FinestraTabulatoQuindicine.h"
+#include "rational/books/FinestraLibro.h"
 
 #include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
@@ -23,14 +24,8 @@ namespace rational::libri {
 
 namespace {
 
-constexpr ui::Color TestoCella = 0x800000, FondoEvidenziato = 0xC0, TestoEvidenziato = 0xFFFF;
-
 const char* const SogliePercentuale[] = {"10", "20", "30", "40", "50", "60", "70", "80", "90",
                                          "91", "92", "93", "94", "95", "96", "97", "98", "99"};
-
-ui::Color ListeColore() {
-    return static_cast<ui::Color>(vb::Val(common::ctx().Colori.ColoreListe.empty() ? "9033978" : common::ctx().Colori.ColoreListe));
-}
 
 bool Libro1(RegolaLibro r) { return r == RegolaLibro::DecineDellaQuindicina; }
 
@@ -134,12 +129,7 @@ void FinestraTabulatoQuindicine::Form_Load() {
     common::PosizionaForm(*this, c.PosizioneCentrata);
     common::CaricaSettaggiRicerca(common::ControlliDi(*this), true);
     common::ImpostaColoriForm(*this);
-    const ui::Color liste = ListeColore();
-    for (int i = 0; i < lblTabella.CellCount(); ++i) {
-        lblTabella.SetCaption(i, "");
-        lblTabella.SetColors(i, TestoCella, liste);
-    }
-    lblTabella.Refresh();
+    SvuotaGriglia(lblTabella);
     for (auto& [i, l] : lblEtic) l->SetCaption("");
     cboPercentuale.SetListIndex(4);
 }
@@ -152,13 +142,7 @@ void FinestraTabulatoQuindicine::chkRuota_Click(int indice) {
 }
 
 void FinestraTabulatoQuindicine::AzzeraRisultati() {
-    const ui::Color liste = ListeColore();
-    for (int i = 0; i < lblTabella.CellCount(); ++i) {
-        lblTabella.SetBold(i, false);
-        lblTabella.SetColors(i, TestoCella, liste);
-        lblTabella.SetCaption(i, "");
-    }
-    lblTabella.Refresh();
+    SvuotaGriglia(lblTabella);
     ListView1.Clear();
     tabulato_.clear();
     primi_.reset();
@@ -234,15 +218,7 @@ void FinestraTabulatoQuindicine::VisualizzaQuindicina(int q) {
         lblEtic[static_cast<int>(i)].SetCaption(std::to_string(griglia_.Colonne[i]));
         lblEtic[static_cast<int>(i) + 15].SetCaption(std::to_string(griglia_.Righe[i]));
     }
-    const ui::Color liste = ListeColore();
-    for (std::size_t i = 0; i < griglia_.Celle.size(); ++i) {
-        const int cella = static_cast<int>(i);
-        lblTabella.SetCaption(cella, griglia_.Celle[i]);
-        lblTabella.SetBold(cella, griglia_.Evidenziate[i]);
-        if (griglia_.Evidenziate[i]) lblTabella.SetColors(cella, TestoEvidenziato, FondoEvidenziato);
-        else lblTabella.SetColors(cella, TestoCella, liste);
-    }
-    lblTabella.Refresh();
+    DipingiGriglia(lblTabella, griglia_);
 }
 
 std::string FinestraTabulatoQuindicine::NomeRuota() const {
