@@ -1,7 +1,8 @@
 // The Lotto quindicine tabulati and books of one wheel over the whole demo archive (Bari, N = 27),
 // and the tabulati by decina and by Lumira sestina of one wheel. Targets: each calculation (over
-// the draws indexed once per archive and wheel, as the windows keep them) under 5 ms; each tendency under 5 ms; the forecast printout of 99 draws (the book
-// once, then a map of 90 numbers per drawn number on the printer's record) under 200 ms.
+// the draws indexed once per archive and wheel, as the windows keep them) under 5 ms; each tendency under 5 ms; the
+// forecast printout of 99 draws (the book once, then a map of 90 numbers per drawn number on the printer's record)
+// under 200 ms.
 #include "StatsDemo.h"
 
 #include "common/Context.h"
@@ -66,8 +67,8 @@ void TendenzaRuota(benchmark::State& state, bool unaRuota) {
     o.Sommario = common::TipoGruppi::Quindicina;
     o.PrimaDelSecondo = true;
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            rational::seguito::TendenzaBreve(l.Primi, t, 1, t.Fine, o, [](std::int32_t) { return std::string("01/01/2020"); }));
+        benchmark::DoNotOptimize(rational::seguito::TendenzaBreve(
+            l.Primi, t, 1, t.Fine, o, [](std::int32_t) { return std::string("01/01/2020"); }));
 }
 void TendenzaUnaRuota(benchmark::State& state) { TendenzaRuota(state, true); }
 void TendenzaNovanta(benchmark::State& state) { TendenzaRuota(state, false); }

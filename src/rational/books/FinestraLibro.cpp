@@ -87,22 +87,28 @@ bool ENumero(const std::string& testo) {
 
 } // namespace
 
-FinestraLibro::FinestraLibro(const char* nome, RegolaLibro regola) : FinestraLibro(nome, FamigliaLibro::Quindicine, regola, true) {}
+FinestraLibro::FinestraLibro(const char* nome, RegolaLibro regola)
+    : FinestraLibro(nome, FamigliaLibro::Quindicine, regola, true) {}
 
 FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia)
     : FinestraLibro(nome, famiglia,
-                    famiglia == FamigliaLibro::Quindicine ? RegolaLibro::DecineDellaQuindicina : RegolaLibro::Gruppo, false) {}
+                    famiglia == FamigliaLibro::Quindicine ? RegolaLibro::DecineDellaQuindicina : RegolaLibro::Gruppo,
+                    false) {}
 
 FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLibro regola, bool lotto)
     : ui::Form(nome), Famiglia(famiglia), Lotto(lotto), Regola(regola), Gruppi(QuantiGruppi(famiglia)),
       Lato(Quindicine(famiglia) ? 15 : 6),
-      Frame1(ui::Range(0, 1), [this](int i) {
-          return std::make_unique<ui::Frame>(*this, "Frame1", i == 1 ? ui::Rect{120, 60, 7800, 1560} : ui::Rect{120, 1680, 7800, 7560},
-                                             i == 1 ? "Parametri di ricerca" : "Tabulato", i);
-      }),
-      chkRuota(lotto ? ui::Range(1, 11) : std::vector<int>{}, [this](int i) {
-          return std::make_unique<ui::CheckBox>(&Frame1[1], "chkRuota", ui::Rect{120 + 480 * (i - 1), 560, 465, 330}, "", i);
-      }),
+      Frame1(ui::Range(0, 1),
+             [this](int i) {
+                 return std::make_unique<ui::Frame>(
+                     *this, "Frame1", i == 1 ? ui::Rect{120, 60, 7800, 1560} : ui::Rect{120, 1680, 7800, 7560},
+                     i == 1 ? "Parametri di ricerca" : "Tabulato", i);
+             }),
+      chkRuota(lotto ? ui::Range(1, 11) : std::vector<int>{},
+               [this](int i) {
+                   return std::make_unique<ui::CheckBox>(&Frame1[1], "chkRuota",
+                                                         ui::Rect{120 + 480 * (i - 1), 560, 465, 330}, "", i);
+               }),
       txtNumeroVolte(*this, "txtNumeroVolte", {3300, 270, 500, 285}, "27"),
       txtDataFine(*this, "txtDataFine", {4950, 270, 1100, 285}),
       cmdDataPrec(*this, "cmdDataPrec", {6100, 270, 300, 285}, "<"),
@@ -110,18 +116,22 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
       txtDataInizio(*this, "txtDataInizio", {4950, 600, 1100, 285}),
       fraColpi(*this, "fraColpi", {240, 960, 7400, 540}, "Limite colpi"),
       Label3(&fraColpi, "Label3", {120, 220, 600, 255}, "Entro il:"),
-      optColpi(ui::Range(0, 3), [this](int i) {
-          static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
-          return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi", ui::Rect{780 + 1450 * i, 200, 1400, 255}, testi[i], i);
-      }),
+      optColpi(ui::Range(0, 3),
+               [this](int i) {
+                   static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
+                   return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi",
+                                                             ui::Rect{780 + 1450 * i, 200, 1400, 255}, testi[i], i);
+               }),
       cboPercentuale(*this, "cboPercentuale", {6100, 585, 800, 315}),
       cmdCalcola(*this, "cmdCalcola", {8240, 60, 900, 420}, "Calcola"),
       cmdStampa(*this, "cmdStampa", {9200, 60, 600, 420}),
       cmdPrintToFile(*this, "cmdPrintToFile", {9860, 60, 600, 420}),
-      chkDecina(ui::Range(1, QuantiGruppi(famiglia)), [this](int i) {
-          return std::make_unique<ui::CheckBox>(*this, "chkDecina", ui::Rect{8240 + 540 * ((i - 1) % 8), 560 + 280 * ((i - 1) / 8), 520, 255},
-                                                std::to_string(i), i);
-      }),
+      chkDecina(ui::Range(1, QuantiGruppi(famiglia)),
+                [this](int i) {
+                    return std::make_unique<ui::CheckBox>(
+                        *this, "chkDecina", ui::Rect{8240 + 540 * ((i - 1) % 8), 560 + 280 * ((i - 1) / 8), 520, 255},
+                        std::to_string(i), i);
+                }),
       ListView1(&Frame1[0], "ListView1", {120, 600, 7560, 6840}),
       ListView2(&Frame1[0], "ListView2", {120, 600, 7560, 6840}),
       ListView3(&Frame1[0], "ListView3", {120, 600, 7560, 6840}),
@@ -131,51 +141,62 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
       cmdAbbinamentiAmbo(&Frame1[0], "cmdAbbinamentiAmbo", {3360, 240, 1500, 315}, "Abbinam. ambi"),
       cmdRichiami(&Frame1[0], "cmdRichiami", {4980, 240, 1800, 315},
                   Quindicine(famiglia) ? "Richiami (in quind.)" : "Richiami (in sest.)"),
-      lblTabella(*this, "lblTabella", {8615, 1800, 390 * (Quindicine(famiglia) ? 15 : 6), 345 * (Quindicine(famiglia) ? 15 : 6)},
+      lblTabella(*this, "lblTabella",
+                 {8615, 1800, 390 * (Quindicine(famiglia) ? 15 : 6), 345 * (Quindicine(famiglia) ? 15 : 6)},
                  Quindicine(famiglia) ? 15 : 6, Quindicine(famiglia) ? 15 : 6, 0, 390, 345),
-      lblEtic(ui::Range(0, 2 * (Quindicine(famiglia) ? 15 : 6) - 1), [this](int i) {
-          const int lato = Quindicine(Famiglia) ? 15 : 6;
-          const ui::Rect r = i < lato ? ui::Rect{8615 + 390 * i, 1425, 375, 375} : ui::Rect{8240, 1800 + 345 * (i - lato), 375, 345};
-          auto l = std::make_unique<ui::Label>(*this, "lblEtic", r, "", i);
-          l->Alignment = 2;
-          return l;
-      }),
-      lblDescrizioneConsiderata(*this, Quindicine(famiglia) ? "lblDescrizioneDecinaConsiderata" : "lblDescrizioneSestinaLumiraConsiderata",
-                                {8240, Sotto(famiglia), 2600, 255}),
-      lblDescrizioneConfrontata(*this, Quindicine(famiglia) ? "lblDescrizioneDecinaConfrontata" : "lblDescrizioneSestinaLumiraConfrontata",
-                                {8240, 1140, 2600, 255}),
+      lblEtic(ui::Range(0, 2 * (Quindicine(famiglia) ? 15 : 6) - 1),
+              [this](int i) {
+                  const int lato = Quindicine(Famiglia) ? 15 : 6;
+                  const ui::Rect r = i < lato ? ui::Rect{8615 + 390 * i, 1425, 375, 375}
+                                              : ui::Rect{8240, 1800 + 345 * (i - lato), 375, 345};
+                  auto l = std::make_unique<ui::Label>(*this, "lblEtic", r, "", i);
+                  l->Alignment = 2;
+                  return l;
+              }),
+      lblDescrizioneConsiderata(
+          *this, Quindicine(famiglia) ? "lblDescrizioneDecinaConsiderata" : "lblDescrizioneSestinaLumiraConsiderata",
+          {8240, Sotto(famiglia), 2600, 255}),
+      lblDescrizioneConfrontata(
+          *this, Quindicine(famiglia) ? "lblDescrizioneDecinaConfrontata" : "lblDescrizioneSestinaLumiraConfrontata",
+          {8240, 1140, 2600, 255}),
       cmdPrecConsiderata(*this, "cmdPrecConsiderata", {10900, Sotto(famiglia) - 30, 300, 285}, "<"),
       cmdSuccConsiderata(*this, "cmdSuccConsiderata", {11250, Sotto(famiglia) - 30, 300, 285}, ">"),
       cmdPrecConfrontata(*this, "cmdPrecConfrontata", {10900, 1110, 300, 285}, "<"),
       cmdSuccConfrontata(*this, "cmdSuccConfrontata", {11250, 1110, 300, 285}, ">"),
-      optEvidenzia(ui::Range(0, 1), [this](int i) {
-          return std::make_unique<ui::OptionButton>(*this, "optEvidenzia", ui::Rect{8240, Sotto(Famiglia) + 360 + 270 * i, 4200, 255},
-                                                    i == 0 ? "Evidenzia i valori più alti in orizzontale"
-                                                           : "Evidenzia i valori più alti in verticale",
-                                                    i);
-      }),
-      cmdProbabiliAbbinamenti(*this, "cmdProbabiliAbbinamenti", {12600, Sotto(famiglia) + 360, 1800, 375}, "Probabili abbinamenti"),
+      optEvidenzia(ui::Range(0, 1),
+                   [this](int i) {
+                       return std::make_unique<ui::OptionButton>(
+                           *this, "optEvidenzia", ui::Rect{8240, Sotto(Famiglia) + 360 + 270 * i, 4200, 255},
+                           i == 0 ? "Evidenzia i valori più alti in orizzontale"
+                                  : "Evidenzia i valori più alti in verticale",
+                           i);
+                   }),
+      cmdProbabiliAbbinamenti(*this, "cmdProbabiliAbbinamenti", {12600, Sotto(famiglia) + 360, 1800, 375},
+                              "Probabili abbinamenti"),
       Frame2(*this, "Frame2", {8240, 8280, 6600, 960}, "Tendenza a breve"),
       cmdTendenzaBreve(&Frame2, "cmdTendenzaBreve", {120, 240, 1500, 315}, "Tendenza a breve"),
       cboPercTendenza(&Frame2, "cboPercTendenza", {4700, 240, 800, 315}),
-      chkLaterali(&Frame2, "chkLaterali", {120, 620, 5900, 255}, "Cerca anche i laterali dei numeri segnalati nel tabulato"),
-      Label1(ui::Range(0, 2), [this](int i) {
-          static const char* const testi[] = {"Ricerca del primo sortito in decina per ", "volte fino al",
-                                              "Percentuale min. di segnalazione --->"};
-          if (i == 2) return std::make_unique<ui::Label>(&Frame2, "Label1", ui::Rect{1740, 300, 2900, 255}, testi[i], i);
-          static const ui::Rect posti[] = {{240, 300, 3000, 255}, {3900, 300, 1000, 255}};
-          return std::make_unique<ui::Label>(*this, "Label1", posti[i], testi[i], i);
-      }),
+      chkLaterali(&Frame2, "chkLaterali", {120, 620, 5900, 255},
+                  "Cerca anche i laterali dei numeri segnalati nel tabulato"),
+      Label1(ui::Range(0, 2),
+             [this](int i) {
+                 static const char* const testi[] = {"Ricerca del primo sortito in decina per ", "volte fino al",
+                                                     "Percentuale min. di segnalazione --->"};
+                 if (i == 2)
+                     return std::make_unique<ui::Label>(&Frame2, "Label1", ui::Rect{1740, 300, 2900, 255}, testi[i], i);
+                 static const ui::Rect posti[] = {{240, 300, 3000, 255}, {3900, 300, 1000, 255}};
+                 return std::make_unique<ui::Label>(*this, "Label1", posti[i], testi[i], i);
+             }),
       txtDataEstrazione(*this, Quindicine(famiglia) ? "txtDataEstrazione" : "txtDataEstra", {12600, 60, 1100, 285}),
       cmdPrecedente(*this, "cmdPrecedente", {13750, 60, 300, 285}, "<"),
       cmdSuccessiva(*this, "cmdSuccessiva", {14100, 60, 300, 285}, ">"),
       cmdStampaEstrazioni(*this, "cmdStampaEstrazioni", {10800, 60, 1700, 315}, "Previsioni  --->"),
       txtNumeroColpi(*this, "txtNumeroColpi", {14450, 60, 400, 285}, "10"),
       ProgressBar1(*this, {120, 9360, 14720, 255}) {
-    SetCaption(lotto ? (regola == RegolaLibro::DecineDellaQuindicina ? "Libro (con i 90 n.)"
-                                                                     : "Quintara - Tabulato quindicine (con i 90 n.)")
-           : Quindicine(famiglia) ? "Libro (con i 90 n.) - SuperEnalotto"
-                                  : "Quintara - Tabulato sestine lumira (con i 90 n.) Superenalotto");
+    SetCaption(lotto                  ? (regola == RegolaLibro::DecineDellaQuindicina ? "Libro (con i 90 n.)"
+                                                                                      : "Quintara - Tabulato quindicine (con i 90 n.)")
+               : Quindicine(famiglia) ? "Libro (con i 90 n.) - SuperEnalotto"
+                                      : "Quintara - Tabulato sestine lumira (con i 90 n.) Superenalotto");
     if (lotto && regola == RegolaLibro::Gruppo) Label1[0].SetCaption("Ricerca del primo sortito in quindicina per ");
     // The Lotto books print every quindicina until the user unticks some.
     if (lotto)
@@ -333,11 +354,17 @@ common::RisultatoCercaEstrazione FinestraLibro::Cerca(const std::string& data) c
     return Lotto ? common::CercaEstrazione(data, false) : common::CercaEstrazioneSuperEnalotto(data, false);
 }
 
-std::string FinestraLibro::DataDi(std::int32_t n) const { return Lotto ? common::DataEstrazione(n) : DataEstrazioneSuper(n); }
+std::string FinestraLibro::DataDi(std::int32_t n) const {
+    return Lotto ? common::DataEstrazione(n) : DataEstrazioneSuper(n);
+}
 
-std::int32_t FinestraLibro::Ultima() const { return Lotto ? common::ctx().NumeroEstrazioni : common::ctx().NumeroEstrazioniSuper; }
+std::int32_t FinestraLibro::Ultima() const {
+    return Lotto ? common::ctx().NumeroEstrazioni : common::ctx().NumeroEstrazioniSuper;
+}
 
-std::string FinestraLibro::NomeRuota() const { return vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]); }
+std::string FinestraLibro::NomeRuota() const {
+    return vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]);
+}
 
 void FinestraLibro::chkRuota_Click(int indice) {
     common::ctx().FormCorrente = this;
@@ -354,8 +381,8 @@ const SorgenteLibro& FinestraLibro::Sorgente() {
                             (a.empty() || std::memcmp(lettiLotto_.data(), a.data(), a.size_bytes()) == 0);
         if (!uguali) {
             sorgente_ = std::make_unique<SorgenteLibro>(
-                forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{}), RuotaScelta, Famiglia,
-                Regola);
+                forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{}), RuotaScelta,
+                Famiglia, Regola);
             lettiLotto_.assign(a.begin(), a.end());
         }
         return *sorgente_;
@@ -417,7 +444,8 @@ void FinestraLibro::cmdCalcola_Click() {
     if (!esito.Avviata) return;
     libro_ = std::move(esito.Righe);
     const std::string data = txtDataFine.Text();
-    tabulato_ = RigheTabulato(*libro_, Lotto ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)] : std::string());
+    tabulato_ =
+        RigheTabulato(*libro_, Lotto ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)] : std::string());
     ambata_ = RigheAmbata(*libro_, ClasseNonOltre(Intero(cboPercentuale.Text())), data);
     ambo_ = RigheAmbo(*libro_, data);
     richiami_.clear();
@@ -542,7 +570,8 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
     }
     if (Lotto)
         return void(shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + NomeRuota(),
-                                                             " " + std::to_string(RuotaScelta), RigheProbabiliAbbinamenti(g)));
+                                                             " " + std::to_string(RuotaScelta),
+                                                             RigheProbabiliAbbinamenti(g)));
     const bool q = Quindicine(Famiglia);
     shell::frmProbabiliAbbinamenti::Aggiungi(*this, q ? "Probabili abbinamenti SuperEnalotto" : "Probabili abbinamenti superenalotto",
                                              q ? "Probabili abbinamenti SuperEnalotto" : "Superenalotto",
@@ -593,8 +622,8 @@ void FinestraLibro::cmdTendenzaBreve_Click() {
     if (ListView1.Count() == 0) cmdCalcola_Click();
     const Libro vuoto{Famiglia};
     const Libro& l = libro_ ? *libro_ : vuoto;
-    const auto righe = seguito::TendenzaBreve(l.Primi, Sorgente().Tabella(), Lotto ? RuotaScelta : 1, estrazioneFinale_, o,
-                                              [this](std::int32_t d) { return DataDi(d); });
+    const auto righe = seguito::TendenzaBreve(l.Primi, Sorgente().Tabella(), Lotto ? RuotaScelta : 1, estrazioneFinale_,
+                                              o, [this](std::int32_t d) { return DataDi(d); });
     if (Lotto) {
         auto& t = shell::frmTendenza::Apri("Tendenza a breve su " + NomeRuota() + " dopo il " + txtDataFine.Text(),
                                            std::to_string(RuotaScelta), righe);
@@ -627,11 +656,11 @@ void FinestraLibro::cmdPrintToFile_Click() {
         const std::string d = DataDi(estrazioneFinale_);
         cifre = d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2);
     }
-    const std::string file = common::ChiediFileRapporto(
-        (Lotto                 ? common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)]
-         : Quindicine(Famiglia) ? "LibroSuperEnalotto"
-                                : "SestineLumiraSuperEnalotto ") +
-        cifre);
+    const std::string file =
+        common::ChiediFileRapporto((Lotto ? common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)]
+                                    : Quindicine(Famiglia) ? "LibroSuperEnalotto"
+                                                           : "SestineLumiraSuperEnalotto ") +
+                                   cifre);
     if (file.empty()) return;
     std::vector<std::string> righe{std::string(10, ' ')};
     righe.insert(righe.end(), tabulato_.begin(), tabulato_.end());
@@ -641,7 +670,7 @@ void FinestraLibro::cmdPrintToFile_Click() {
 void FinestraLibro::cmdStampa_Click() {
     if (ListView1.Count() == 0 || !libro_) return;
     const std::string suffisso = SuffissoColpi(LimiteColpi());
-    const std::string titolo = (Lotto                 ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]
+    const std::string titolo = (Lotto                  ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]
                                 : Quindicine(Famiglia) ? "Libro Superenalotto "
                                                        : "Sest. lumira SuperEnalotto ") +
                                suffisso;
@@ -656,7 +685,9 @@ void FinestraLibro::cmdStampa_Click() {
         p.Font.Name = "Arial";
         p.Font.Size = 11;
         if (lista) StampaLista(p, titolo, *lista);
-        else StampaPagine(p, *libro_, gruppi, suffisso, Lotto ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)] : "");
+        else
+            StampaPagine(p, *libro_, gruppi, suffisso,
+                         Lotto ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)] : "");
     });
     if (stampato && !lista && ambata_.size() < 3) {
         ambata_.emplace_back(NessunRisultato);
@@ -722,14 +753,16 @@ void FinestraLibro::cmdStampaEstrazioni_Click() {
     if (!libro_) return;
     const std::int32_t ultima = std::min<std::int64_t>(std::int64_t{a} + n - 1, Ultima());
     std::vector<EstrazioneStampata> estrazioni;
-    for (std::int32_t o = a; o <= ultima; ++o) estrazioni.push_back(Lotto ? StampataLotto(o, RuotaScelta) : Stampata(o));
+    for (std::int32_t o = a; o <= ultima; ++o)
+        estrazioni.push_back(Lotto ? StampataLotto(o, RuotaScelta) : Stampata(o));
     const FontStampa font = LeggiFontStampa();
     PaginaPrevisioni pagina;
     if (Lotto) {
         pagina.Titolo = common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)];
         pagina.RighelloCorto = Regola == RegolaLibro::Gruppo;
     }
-    common::StampaConDialogo([&](ui::Printer& p, int) { StampaPrevisioni(p, *libro_, estrazioni, minimo, font, pagina); });
+    common::StampaConDialogo(
+        [&](ui::Printer& p, int) { StampaPrevisioni(p, *libro_, estrazioni, minimo, font, pagina); });
 }
 
 void FinestraLibro::StampaDettagliata() {

@@ -39,7 +39,7 @@ public:
     FinestraLibro(const char* nome, RegolaLibro regola);
 
     const FamigliaLibro Famiglia;
-    const bool Lotto;          // a Lotto wheel, else the SuperEnalotto
+    const bool Lotto; // a Lotto wheel, else the SuperEnalotto
     const RegolaLibro Regola;
     const int Gruppi;  // 6 or 15
     const int Lato;    // cells of a grid side: 15 or 6

@@ -35,17 +35,20 @@ FinestraTabulatoQuindicine::FinestraTabulatoQuindicine(const char* nome, RegolaL
     : ui::Form(nome), Regola(regola),
       fraParametri(*this, "fraParametri", {120, 60, 7800, 2040}, "Parametri di ricerca"),
       fraTendenza(*this, "fraTendenza", {8100, 7400, 6200, 960}, "Tendenza a breve"),
-      chkRuota(ui::Range(1, 11), [this](int i) {
-          return std::make_unique<ui::CheckBox>(&fraParametri, "chkRuota", ui::Rect{120 + 480 * (i - 1), 240, 465, 375}, "", i);
-      }),
-      Label1(std::vector<int>{0, 1, 8}, [this](int i) {
-          if (i == 8)
-              return std::make_unique<ui::Label>(&fraTendenza, "Label1", ui::Rect{1740, 300, 2900, 255},
-                                                 "Percentuale min. di segnalazione --->", i);
-          static const ui::Rect posti[] = {{120, 720, 2500, 255}, {3300, 720, 1000, 255}};
-          return std::make_unique<ui::Label>(&fraParametri, "Label1", posti[i],
-                                             i == 0 ? "Ricerca del primo sortito per " : "volte fino al", i);
-      }),
+      chkRuota(ui::Range(1, 11),
+               [this](int i) {
+                   return std::make_unique<ui::CheckBox>(&fraParametri, "chkRuota",
+                                                         ui::Rect{120 + 480 * (i - 1), 240, 465, 375}, "", i);
+               }),
+      Label1(std::vector<int>{0, 1, 8},
+             [this](int i) {
+                 if (i == 8)
+                     return std::make_unique<ui::Label>(&fraTendenza, "Label1", ui::Rect{1740, 300, 2900, 255},
+                                                        "Percentuale min. di segnalazione --->", i);
+                 static const ui::Rect posti[] = {{120, 720, 2500, 255}, {3300, 720, 1000, 255}};
+                 return std::make_unique<ui::Label>(&fraParametri, "Label1", posti[i],
+                                                    i == 0 ? "Ricerca del primo sortito per " : "volte fino al", i);
+             }),
       txtNumeroVolte(&fraParametri, "txtNumeroVolte", {2700, 690, 500, 285}, "27"),
       cmdDataPrec(&fraParametri, "cmdDataPrec", {4350, 690, 300, 285}, "<"),
       txtDataFine(&fraParametri, "txtDataFine", {4700, 690, 1100, 285}),
@@ -53,38 +56,47 @@ FinestraTabulatoQuindicine::FinestraTabulatoQuindicine(const char* nome, RegolaL
       txtDataInizio(&fraParametri, "txtDataInizio", {6300, 690, 1100, 285}),
       fraColpi(&fraParametri, "fraColpi", {120, 1080, 7500, 540}, "Limite colpi"),
       Label3(&fraColpi, "Label3", {120, 220, 600, 255}, "Entro il:"),
-      optColpi(ui::Range(0, 3), [this](int i) {
-          static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
-          return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi", ui::Rect{780 + 1450 * i, 200, 1400, 255}, testi[i], i);
-      }),
-      chkDecina(ui::Range(1, 6), [this](int i) {
-          return std::make_unique<ui::CheckBox>(&fraParametri, "chkDecina", ui::Rect{120 + 540 * (i - 1), 1700, 520, 255},
-                                                std::to_string(i), i);
-      }),
+      optColpi(ui::Range(0, 3),
+               [this](int i) {
+                   static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
+                   return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi",
+                                                             ui::Rect{780 + 1450 * i, 200, 1400, 255}, testi[i], i);
+               }),
+      chkDecina(ui::Range(1, 6),
+                [this](int i) {
+                    return std::make_unique<ui::CheckBox>(&fraParametri, "chkDecina",
+                                                          ui::Rect{120 + 540 * (i - 1), 1700, 520, 255},
+                                                          std::to_string(i), i);
+                }),
       cmdCalcola(*this, "cmdCalcola", {8100, 120, 900, 420}, "Calcola"),
       cmdStampa(*this, "cmdStampa", {9060, 120, 600, 420}),
       cmdPrintToFile(*this, "cmdPrintToFile", {9720, 120, 600, 420}),
       fraRisultato(*this, "fraRisultato", {120, 2220, 7800, 6900}, "Risultato elaborazione"),
       ListView1(&fraRisultato, "ListView1", {120, 300, 7560, 6480}),
       lblDescrizioneQuindicina(*this, "lblDescrizioneQuindicina", {8100, 720, 2600, 255}),
-      lblEtic(ui::Range(0, 29), [this](int i) {
-          const ui::Rect r = i < 15 ? ui::Rect{8475 + 390 * i, 1080, 375, 375} : ui::Rect{8100, 1455 + 345 * (i - 15), 375, 345};
-          auto l = std::make_unique<ui::Label>(*this, "lblEtic", r, "", i);
-          l->Alignment = 2;
-          return l;
-      }),
+      lblEtic(ui::Range(0, 29),
+              [this](int i) {
+                  const ui::Rect r = i < 15 ? ui::Rect{8475 + 390 * i, 1080, 375, 375}
+                                            : ui::Rect{8100, 1455 + 345 * (i - 15), 375, 345};
+                  auto l = std::make_unique<ui::Label>(*this, "lblEtic", r, "", i);
+                  l->Alignment = 2;
+                  return l;
+              }),
       lblTabella(*this, "lblTabella", {8475, 1455, 390 * 15, 345 * 15}, 15, 15, 0, 390, 345),
       cmdPrecedente(*this, "cmdPrecedente", {10800, 690, 300, 285}, "<"),
       cmdSuccessiva(*this, "cmdSuccessiva", {11150, 690, 300, 285}, ">"),
-      optEvidenzia(ui::Range(0, 1), [this](int i) {
-          return std::make_unique<ui::OptionButton>(*this, "optEvidenzia", ui::Rect{8100, 6760 + 270 * i, 4200, 255},
-                                                    i == 0 ? "Evidenzia i valori più alti in orizzontale"
-                                                           : "Evidenzia i valori più alti in verticale",
-                                                    i);
-      }),
+      optEvidenzia(ui::Range(0, 1),
+                   [this](int i) {
+                       return std::make_unique<ui::OptionButton>(*this, "optEvidenzia",
+                                                                 ui::Rect{8100, 6760 + 270 * i, 4200, 255},
+                                                                 i == 0 ? "Evidenzia i valori più alti in orizzontale"
+                                                                        : "Evidenzia i valori più alti in verticale",
+                                                                 i);
+                   }),
       cmdTendenzaBreve(&fraTendenza, "cmdTendenzaBreve", {120, 240, 1500, 315}, "Tendenza a breve"),
       cboPercentuale(&fraTendenza, Libro1(regola) ? "cboPercentuale" : "cboPercTendenza", {4700, 240, 800, 315}),
-      chkLaterali(&fraTendenza, "chkLaterali", {120, 620, 5900, 255}, "Cerca anche i laterali dei numeri segnalati nel tabulato"),
+      chkLaterali(&fraTendenza, "chkLaterali", {120, 620, 5900, 255},
+                  "Cerca anche i laterali dei numeri segnalati nel tabulato"),
       cmdProbabiliAbbinamenti(*this, "cmdProbabiliAbbinamenti", {12400, 6760, 1800, 375}, "Probabili abbinamenti"),
       ProgressBar1(*this, {120, 9240, 14200, 255}) {
     SetCaption(Libro1(regola) ? "Libro" : "Quintara - Tabulato quindicine");
@@ -192,8 +204,8 @@ void FinestraTabulatoQuindicine::cmdCalcola_Click() {
     p.Volte = static_cast<int>(volte);
     ListView1.Clear();
     common::OpzioniEsecuzione o;
-    o.Ingressi = {&cmdCalcola, &cmdStampa, &cmdPrintToFile, &cmdTendenzaBreve, &cmdProbabiliAbbinamenti,
-                  &txtNumeroVolte, &txtDataFine, &fraColpi, &fraParametri};
+    o.Ingressi = {&cmdCalcola,     &cmdStampa,   &cmdPrintToFile, &cmdTendenzaBreve, &cmdProbabiliAbbinamenti,
+                  &txtNumeroVolte, &txtDataFine, &fraColpi,       &fraParametri};
     o.Barra = &ProgressBar1;
     ProgressBar1.SetMax(6);
     auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
@@ -256,8 +268,8 @@ void FinestraTabulatoQuindicine::cmdProbabiliAbbinamenti_Click() {
     // The grid as shown: before any drawing it reads as zeros under empty labels.
     GrigliaLibro g = griglia_;
     if (g.Righe.empty()) g = Griglia(nullptr, FamigliaLibro::Quindicine, 1, 1, false);
-    shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + NomeRuota(), " " + std::to_string(RuotaScelta),
-                                             RigheProbabiliAbbinamenti(g));
+    shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + NomeRuota(),
+                                             " " + std::to_string(RuotaScelta), RigheProbabiliAbbinamenti(g));
 }
 
 void FinestraTabulatoQuindicine::cmdStampa_Click() {
@@ -279,8 +291,8 @@ void FinestraTabulatoQuindicine::cmdStampa_Click() {
 void FinestraTabulatoQuindicine::cmdPrintToFile_Click() {
     const std::string data = txtDataFine.Text();
     auto parte = [&](std::size_t da) { return data.size() >= da + 2 ? data.substr(da, 2) : std::string(); };
-    const std::string file = common::ChiediFileRapporto(common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)] + parte(0) +
-                                                        parte(3) + parte(8));
+    const std::string file = common::ChiediFileRapporto(
+        common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)] + parte(0) + parte(3) + parte(8));
     if (file.empty()) return;
     // The Libro copies its listing; the Quindicine tabulato writes its table of the 90 numbers.
     std::vector<std::string> righe;
@@ -288,7 +300,8 @@ void FinestraTabulatoQuindicine::cmdPrintToFile_Click() {
         righe.assign(1, std::string(10, ' '));
         righe.insert(righe.end(), tabulato_.begin(), tabulato_.end());
     } else {
-        righe = RigheRapportoQuindicine(PrimiSortiti(), common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)], data);
+        righe = RigheRapportoQuindicine(PrimiSortiti(), common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)],
+                                        data);
     }
     common::ScriviRapporto(file, righe);
 }

@@ -64,9 +64,9 @@ SorgenteLibro::SorgenteLibro(forecast::spie::TabellaSpie tabella, int ruota, Fam
     : tabella_(std::make_unique<forecast::spie::TabellaSpie>(std::move(tabella))), famiglia_(f), regola_(regola),
       ruota_(ruota) {
     const seguito::Famiglia cercata = regola == RegolaLibro::DecineDellaQuindicina ? seguito::Famiglia::Decine
-                                      : f == FamigliaLibro::Quindicine            ? seguito::Famiglia::Quindicine
-                                      : f == FamigliaLibro::Decine                ? seguito::Famiglia::Decine
-                                                                                  : seguito::Famiglia::SestineLumira;
+                                      : f == FamigliaLibro::Quindicine             ? seguito::Famiglia::Quindicine
+                                      : f == FamigliaLibro::Decine                 ? seguito::Famiglia::Decine
+                                                                                   : seguito::Famiglia::SestineLumira;
     indici_ = std::make_unique<seguito::Indici>(*tabella_, std::vector<int>{ruota}, seguito::GruppiDi(cercata));
 }
 

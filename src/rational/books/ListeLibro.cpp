@@ -75,8 +75,9 @@ std::vector<std::string> RigheTabulato(const Libro& l, const std::string& ruota)
     const bool quindicine = l.Famiglia == FamigliaLibro::Quindicine;
     const int gruppi = QuantiGruppi(l.Famiglia);
     for (int q = 1; q <= gruppi; ++q) {
-        righe.push_back(quindicine ? NomeRuota(ruota) + "Probabilità d'uscita dei numeri da " + Intervallo(q)
-                                   : "Superenalotto probabilità d'uscita dei numeri in sestina lumira  " + std::to_string(q));
+        righe.push_back(quindicine
+                            ? NomeRuota(ruota) + "Probabilità d'uscita dei numeri da " + Intervallo(q)
+                            : "Superenalotto probabilità d'uscita dei numeri in sestina lumira  " + std::to_string(q));
         righe.push_back(" ");
         for (int n : MembriDi(l.Famiglia, q)) {
             for (int k = 1; k <= gruppi; ++k) BloccoNumero(l, n, k, righe);
@@ -93,7 +94,8 @@ std::vector<std::string> RigheTabulatoRuota(const Libro& l, const std::string& r
     std::vector<std::string> righe;
     for (int q = 1; q <= 6; ++q) {
         // The one-wheel listing pads the third range like the others.
-        righe.push_back(NomeRuota(ruota) + "Probabilità d'uscita dei numeri da " + (q == 3 ? "31 a 45 " : Intervallo(q)));
+        righe.push_back(NomeRuota(ruota) + "Probabilità d'uscita dei numeri da " +
+                        (q == 3 ? "31 a 45 " : Intervallo(q)));
         righe.push_back(" ");
         for (int n : MembriDi(FamigliaLibro::Quindicine, q)) BloccoNumero(l, n, q, righe);
         righe.push_back(" ");
@@ -103,7 +105,8 @@ std::vector<std::string> RigheTabulatoRuota(const Libro& l, const std::string& r
 }
 
 std::vector<std::string> RigheRapportoQuindicine(const Libro* l, const std::string& ruota, const std::string& data) {
-    std::vector<std::string> righe{NomeRuota(ruota) + "probabilità di uscita dei numeri al " + data, std::string(10, ' ')};
+    std::vector<std::string> righe{NomeRuota(ruota) + "probabilità di uscita dei numeri al " + data,
+                                   std::string(10, ' ')};
     for (int n = 1; n <= 90; ++n) {
         std::string riga = "Num." + D3(n) + " : ";
         for (int x : MembriDi(FamigliaLibro::Quindicine, common::Quindicina(n))) {

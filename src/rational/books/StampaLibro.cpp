@@ -171,9 +171,10 @@ void StampaPagine(ui::Printer& p, const Libro& l, const std::vector<int>& gruppi
         }
 }
 
-void StampaPagineQuindicine(ui::Printer& p, const Libro& l, const std::vector<int>& quindicine, const std::string& ruota,
-                            const std::string& suffisso) {
-    static const char* const intervalli[] = {"", " 1 a 15 ", "16 a 30 ", "31 a 45 ", "46 a 60 ", "61 a 75 ", "76 a 90 "};
+void StampaPagineQuindicine(ui::Printer& p, const Libro& l, const std::vector<int>& quindicine,
+                            const std::string& ruota, const std::string& suffisso) {
+    static const char* const intervalli[] = {"",         " 1 a 15 ", "16 a 30 ", "31 a 45 ",
+                                             "46 a 60 ", "61 a 75 ", "76 a 90 "};
     bool prima = true;
     for (int q : quindicine) {
         if (q < 1 || q > 6) continue;
@@ -184,7 +185,8 @@ void StampaPagineQuindicine(ui::Printer& p, const Libro& l, const std::vector<in
         p.Print(Maiuscolo(ruota) + "   Probabilità d'uscita dei numeri da " + intervalli[q] + suffisso);
         p.Print();
         int k = 0;
-        for (int n : MembriDi(FamigliaLibro::Quindicine, q)) RigaPagina(p, l, n, 900.0 * k++, MembriDi(FamigliaLibro::Quindicine, q), 11000, true);
+        for (int n : MembriDi(FamigliaLibro::Quindicine, q))
+            RigaPagina(p, l, n, 900.0 * k++, MembriDi(FamigliaLibro::Quindicine, q), 11000, true);
     }
 }
 
@@ -201,7 +203,9 @@ void StampaPrevisioni(ui::Printer& p, const Libro& l, const std::vector<Estrazio
         if (righe > font.RighePagina) righe = 8;
         if (righe == 8) {
             if (iniziata) p.NewPage();
-            Titolo(p, !pagina.Titolo.empty() ? pagina.Titolo : quindicine ? "Libro SuperEnalotto" : "Sest. lumira SuperEnalotto");
+            Titolo(p, !pagina.Titolo.empty() ? pagina.Titolo
+                      : quindicine           ? "Libro SuperEnalotto"
+                                             : "Sest. lumira SuperEnalotto");
             righe = 10;
             iniziata = true;
         }

@@ -23,8 +23,8 @@ void StampaPagine(ui::Printer& p, const Libro& l, const std::vector<int>& gruppi
 
 // The drawn pages of the one-wheel tabulato: a page for each chosen quindicina (1..6, ascending),
 // a row for each of its numbers against the quindicina.
-void StampaPagineQuindicine(ui::Printer& p, const Libro& l, const std::vector<int>& quindicine, const std::string& ruota,
-                            const std::string& suffisso);
+void StampaPagineQuindicine(ui::Printer& p, const Libro& l, const std::vector<int>& quindicine,
+                            const std::string& ruota, const std::string& suffisso);
 
 // One printed draw: its date (dd/mm/yy) and its six numbers (the five of a Lotto wheel, 0 for a
 // missing one).

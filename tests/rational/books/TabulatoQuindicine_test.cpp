@@ -59,7 +59,9 @@ struct Walk {
     int ruota;
     std::int32_t fine;
     int volte, limite;
-    const std::array<int, 5>& Leggi(std::int32_t d) const { return a[static_cast<std::size_t>(d - 1)][static_cast<std::size_t>(ruota - 1)]; }
+    const std::array<int, 5>& Leggi(std::int32_t d) const {
+        return a[static_cast<std::size_t>(d - 1)][static_cast<std::size_t>(ruota - 1)];
+    }
     bool Esce(std::int32_t d, int n) const {
         const auto& v = Leggi(d);
         return std::find(v.begin(), v.end(), n) != v.end();
@@ -103,11 +105,13 @@ std::vector<std::int32_t> UnaRuota(const Walk& w, bool libro) {
                 casi.fill(0);
                 for (int n = 1; n <= 90; ++n)
                     if (common::Quindicina(n) == q)
-                        cerca(n, [&](int x) { return x > 0 && common::Decina(x) == kDecine[q][p]; }, casi);
+                        cerca(
+                            n, [&](int x) { return x > 0 && common::Decina(x) == kDecine[q][p]; }, casi);
             }
     } else {
         for (int n = 1; n <= 90; ++n)
-            cerca(n, [&](int x) { return x > 0 && common::Quindicina(x) == common::Quindicina(n); }, casi);
+            cerca(
+                n, [&](int x) { return x > 0 && common::Quindicina(x) == common::Quindicina(n); }, casi);
     }
     return primi;
 }
@@ -258,7 +262,8 @@ TEST(TabulatoQuindicineCasi, PassesQuindicinaAndHiddenColumns) {
         const auto a = archivio({{15, 40, 50, 60, 70}, {11, 14, 33, 44, 55}, {80, 81, 82, 83, 84}});
         p.Fine = 3;
         for (RegolaLibro r : {RegolaLibro::DecineDellaQuindicina, RegolaLibro::Gruppo}) {
-            const Libro l = CalcolaTabulatoQuindicine(SorgenteLibro(TabellaDueRuote(a), 1, FamigliaLibro::Quindicine, r), p);
+            const Libro l =
+                CalcolaTabulatoQuindicine(SorgenteLibro(TabellaDueRuote(a), 1, FamigliaLibro::Quindicine, r), p);
             EXPECT_EQ(l.Conteggio(15, 11), 1);
             EXPECT_EQ(l.Conteggio(15, 14), 1);
         }
@@ -268,25 +273,29 @@ TEST(TabulatoQuindicineCasi, PassesQuindicinaAndHiddenColumns) {
     {
         const auto a = archivio({{3, 40, 50, 60, 70}, {17, 33, 44, 55, 66}, {80, 81, 82, 83, 84}});
         p.Fine = 3;
-        const Libro libro =
-            CalcolaTabulatoQuindicine(SorgenteLibro(TabellaDueRuote(a), 1, FamigliaLibro::Quindicine, RegolaLibro::DecineDellaQuindicina), p);
+        const Libro libro = CalcolaTabulatoQuindicine(
+            SorgenteLibro(TabellaDueRuote(a), 1, FamigliaLibro::Quindicine, RegolaLibro::DecineDellaQuindicina), p);
         EXPECT_EQ(libro.Conteggio(3, 17), 1);
         const auto g = Griglia(&libro, FamigliaLibro::Quindicine, 1, 1, false);
         for (const auto& c : g.Celle) EXPECT_EQ(c, "0");
-        const Libro quind =
-            CalcolaTabulatoQuindicine(SorgenteLibro(TabellaDueRuote(a), 1, FamigliaLibro::Quindicine, RegolaLibro::Gruppo), p);
+        const Libro quind = CalcolaTabulatoQuindicine(
+            SorgenteLibro(TabellaDueRuote(a), 1, FamigliaLibro::Quindicine, RegolaLibro::Gruppo), p);
         EXPECT_EQ(quind.Conteggio(3, 17), 0);
     }
     // Limit "1' colpo": an outing two draws before the end with no hit next is passed over
     // (colpo 4 does not exist); the older outing counts.
     {
-        const auto a = archivio({{1, 40, 50, 60, 70}, {2, 33, 44, 55, 66}, {80, 81, 82, 83, 84},
-                                 {1, 40, 50, 60, 70}, {33, 44, 55, 66, 77}, {80, 81, 82, 83, 84}});
+        const auto a = archivio({{1, 40, 50, 60, 70},
+                                 {2, 33, 44, 55, 66},
+                                 {80, 81, 82, 83, 84},
+                                 {1, 40, 50, 60, 70},
+                                 {33, 44, 55, 66, 77},
+                                 {80, 81, 82, 83, 84}});
         p.Fine = 6;
         p.Volte = 1;
         p.LimiteColpi = 1;
-        const Libro l =
-            CalcolaTabulatoQuindicine(SorgenteLibro(TabellaDueRuote(a), 1, FamigliaLibro::Quindicine, RegolaLibro::Gruppo), p);
+        const Libro l = CalcolaTabulatoQuindicine(
+            SorgenteLibro(TabellaDueRuote(a), 1, FamigliaLibro::Quindicine, RegolaLibro::Gruppo), p);
         EXPECT_EQ(l.Conteggio(1, 2), 1);
     }
 }

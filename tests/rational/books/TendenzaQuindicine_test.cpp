@@ -19,8 +19,9 @@ std::string Destra3(int v) {
 }
 
 // unaRuota: the Libro and Quindicine tabulato; otherwise the books of the 90 numbers.
-std::vector<std::string> TendenzaLetteraleQuindicine(const std::vector<std::int32_t>& tab, const std::vector<std::array<int, 5>>& a,
-                                   std::int32_t fine, int T, bool laterali, bool unaRuota) {
+std::vector<std::string> TendenzaLetteraleQuindicine(const std::vector<std::int32_t>& tab,
+                                                     const std::vector<std::array<int, 5>>& a, std::int32_t fine, int T,
+                                                     bool laterali, bool unaRuota) {
     auto v = [&](int n, int x) { return seguito::PercentualeTabulato(tab[static_cast<std::size_t>(n * 91 + x)]); };
     auto Q = [](int x) { return common::Quindicina(x); };
     std::vector<std::string> L;
@@ -70,7 +71,8 @@ std::vector<std::string> TendenzaLetteraleQuindicine(const std::vector<std::int3
                             L.push_back(testata);
                             scritta = true;
                         }
-                        const std::string riga = "d" + std::to_string(e) + ":" + Destra3(x) + " al " + std::to_string(c) + "' colpo ";
+                        const std::string riga =
+                            "d" + std::to_string(e) + ":" + Destra3(x) + " al " + std::to_string(c) + "' colpo ";
                         if (sl == 0 || riga != ultima) L.push_back(riga);
                         ultima = riga;
                         ++prodotte;
@@ -141,7 +143,8 @@ TEST(TendenzaQuindicineCasuale, AgreesWithTheLiteralSteps) {
         o.Sommario = common::TipoGruppi::Quindicina;
         o.PrimaDelSecondo = true;
         for (std::int32_t D : {25, 12, 1}) {
-            const auto r = seguito::TendenzaBreve(tab, t, 1, D, o, [](std::int32_t d) { return "d" + std::to_string(d); });
+            const auto r =
+                seguito::TendenzaBreve(tab, t, 1, D, o, [](std::int32_t d) { return "d" + std::to_string(d); });
             ASSERT_EQ(r, TendenzaLetteraleQuindicine(tab, a, D, o.Soglia, o.Laterali, unaRuota)) << prova << " D " << D;
             conEvoluzioni += std::find(r.begin(), r.end(), "Evoluzioni:") != r.end();
         }
