@@ -1,5 +1,6 @@
 #include "rational/books/FinestraLibro.h"
 
+#include "common/ArchivioLotto.h"
 #include "common/CMouse.h"
 #include "common/CercaEstrazione.h"
 #include "common/Context.h"
@@ -36,9 +37,35 @@ bool Quindicine(FamigliaLibro f) { return f == FamigliaLibro::Quindicine; }
 // The top of the row under the grid: the considered group and its arrows.
 int Sotto(FamigliaLibro f) { return 1800 + 345 * (Quindicine(f) ? 15 : 6) + (Quindicine(f) ? 405 : 120); }
 
+} // namespace
+
 ui::Color ColoreListe() {
     return static_cast<ui::Color>(vb::Val(common::ctx().Colori.ColoreListe.empty() ? "9033978" : common::ctx().Colori.ColoreListe));
 }
+
+void SvuotaGriglia(ui::LabelGrid& griglia) {
+    const ui::Color liste = ColoreListe();
+    for (int i = 0; i < griglia.CellCount(); ++i) {
+        griglia.SetBold(i, false);
+        griglia.SetColors(i, CellaTesto, liste);
+        griglia.SetCaption(i, "");
+    }
+    griglia.Refresh();
+}
+
+void DipingiGriglia(ui::LabelGrid& griglia, const GrigliaLibro& g) {
+    const ui::Color liste = ColoreListe();
+    for (std::size_t i = 0; i < g.Celle.size() && static_cast<int>(i) < griglia.CellCount(); ++i) {
+        const int cella = static_cast<int>(i);
+        griglia.SetCaption(cella, g.Celle[i]);
+        griglia.SetBold(cella, g.Evidenziate[i]);
+        if (g.Evidenziate[i]) griglia.SetColors(cella, EvidenziataTesto, EvidenziataFondo);
+        else griglia.SetColors(cella, CellaTesto, liste);
+    }
+    griglia.Refresh();
+}
+
+namespace {
 
 // The leading number of a text as a whole number, 0 for a text beyond any number.
 int Intero(const std::string& testo, double limite = 1e9) {
@@ -60,12 +87,28 @@ bool ENumero(const std::string& testo) {
 
 } // namespace
 
+FinestraLibro::FinestraLibro(const char* nome, RegolaLibro regola)
+    : FinestraLibro(nome, FamigliaLibro::Quindicine, regola, true) {}
+
 FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia)
-    : ui::Form(nome), Famiglia(famiglia), Gruppi(QuantiGruppi(famiglia)), Lato(Quindicine(famiglia) ? 15 : 6),
-      Frame1(ui::Range(0, 1), [this](int i) {
-          return std::make_unique<ui::Frame>(*this, "Frame1", i == 1 ? ui::Rect{120, 60, 7800, 1560} : ui::Rect{120, 1680, 7800, 7560},
-                                             i == 1 ? "Parametri di ricerca" : "Tabulato", i);
-      }),
+    : FinestraLibro(nome, famiglia,
+                    famiglia == FamigliaLibro::Quindicine ? RegolaLibro::DecineDellaQuindicina : RegolaLibro::Gruppo,
+                    false) {}
+
+FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLibro regola, bool lotto)
+    : ui::Form(nome), Famiglia(famiglia), Lotto(lotto), Regola(regola), Gruppi(QuantiGruppi(famiglia)),
+      Lato(Quindicine(famiglia) ? 15 : 6),
+      Frame1(ui::Range(0, 1),
+             [this](int i) {
+                 return std::make_unique<ui::Frame>(
+                     *this, "Frame1", i == 1 ? ui::Rect{120, 60, 7800, 1560} : ui::Rect{120, 1680, 7800, 7560},
+                     i == 1 ? "Parametri di ricerca" : "Tabulato", i);
+             }),
+      chkRuota(lotto ? ui::Range(1, 11) : std::vector<int>{},
+               [this](int i) {
+                   return std::make_unique<ui::CheckBox>(&Frame1[1], "chkRuota",
+                                                         ui::Rect{120 + 480 * (i - 1), 560, 465, 330}, "", i);
+               }),
       txtNumeroVolte(*this, "txtNumeroVolte", {3300, 270, 500, 285}, "27"),
       txtDataFine(*this, "txtDataFine", {4950, 270, 1100, 285}),
       cmdDataPrec(*this, "cmdDataPrec", {6100, 270, 300, 285}, "<"),
@@ -73,18 +116,22 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia)
       txtDataInizio(*this, "txtDataInizio", {4950, 600, 1100, 285}),
       fraColpi(*this, "fraColpi", {240, 960, 7400, 540}, "Limite colpi"),
       Label3(&fraColpi, "Label3", {120, 220, 600, 255}, "Entro il:"),
-      optColpi(ui::Range(0, 3), [this](int i) {
-          static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
-          return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi", ui::Rect{780 + 1450 * i, 200, 1400, 255}, testi[i], i);
-      }),
+      optColpi(ui::Range(0, 3),
+               [this](int i) {
+                   static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
+                   return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi",
+                                                             ui::Rect{780 + 1450 * i, 200, 1400, 255}, testi[i], i);
+               }),
       cboPercentuale(*this, "cboPercentuale", {6100, 585, 800, 315}),
       cmdCalcola(*this, "cmdCalcola", {8240, 60, 900, 420}, "Calcola"),
       cmdStampa(*this, "cmdStampa", {9200, 60, 600, 420}),
       cmdPrintToFile(*this, "cmdPrintToFile", {9860, 60, 600, 420}),
-      chkDecina(ui::Range(1, QuantiGruppi(famiglia)), [this](int i) {
-          return std::make_unique<ui::CheckBox>(*this, "chkDecina", ui::Rect{8240 + 540 * ((i - 1) % 8), 560 + 280 * ((i - 1) / 8), 520, 255},
-                                                std::to_string(i), i);
-      }),
+      chkDecina(ui::Range(1, QuantiGruppi(famiglia)),
+                [this](int i) {
+                    return std::make_unique<ui::CheckBox>(
+                        *this, "chkDecina", ui::Rect{8240 + 540 * ((i - 1) % 8), 560 + 280 * ((i - 1) / 8), 520, 255},
+                        std::to_string(i), i);
+                }),
       ListView1(&Frame1[0], "ListView1", {120, 600, 7560, 6840}),
       ListView2(&Frame1[0], "ListView2", {120, 600, 7560, 6840}),
       ListView3(&Frame1[0], "ListView3", {120, 600, 7560, 6840}),
@@ -94,49 +141,70 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia)
       cmdAbbinamentiAmbo(&Frame1[0], "cmdAbbinamentiAmbo", {3360, 240, 1500, 315}, "Abbinam. ambi"),
       cmdRichiami(&Frame1[0], "cmdRichiami", {4980, 240, 1800, 315},
                   Quindicine(famiglia) ? "Richiami (in quind.)" : "Richiami (in sest.)"),
-      lblTabella(*this, "lblTabella", {8615, 1800, 390 * (Quindicine(famiglia) ? 15 : 6), 345 * (Quindicine(famiglia) ? 15 : 6)},
+      lblTabella(*this, "lblTabella",
+                 {8615, 1800, 390 * (Quindicine(famiglia) ? 15 : 6), 345 * (Quindicine(famiglia) ? 15 : 6)},
                  Quindicine(famiglia) ? 15 : 6, Quindicine(famiglia) ? 15 : 6, 0, 390, 345),
-      lblEtic(ui::Range(0, 2 * (Quindicine(famiglia) ? 15 : 6) - 1), [this](int i) {
-          const int lato = Quindicine(Famiglia) ? 15 : 6;
-          const ui::Rect r = i < lato ? ui::Rect{8615 + 390 * i, 1425, 375, 375} : ui::Rect{8240, 1800 + 345 * (i - lato), 375, 345};
-          auto l = std::make_unique<ui::Label>(*this, "lblEtic", r, "", i);
-          l->Alignment = 2;
-          return l;
-      }),
-      lblDescrizioneConsiderata(*this, Quindicine(famiglia) ? "lblDescrizioneDecinaConsiderata" : "lblDescrizioneSestinaLumiraConsiderata",
-                                {8240, Sotto(famiglia), 2600, 255}),
-      lblDescrizioneConfrontata(*this, Quindicine(famiglia) ? "lblDescrizioneDecinaConfrontata" : "lblDescrizioneSestinaLumiraConfrontata",
-                                {8240, 1140, 2600, 255}),
+      lblEtic(ui::Range(0, 2 * (Quindicine(famiglia) ? 15 : 6) - 1),
+              [this](int i) {
+                  const int lato = Quindicine(Famiglia) ? 15 : 6;
+                  const ui::Rect r = i < lato ? ui::Rect{8615 + 390 * i, 1425, 375, 375}
+                                              : ui::Rect{8240, 1800 + 345 * (i - lato), 375, 345};
+                  auto l = std::make_unique<ui::Label>(*this, "lblEtic", r, "", i);
+                  l->Alignment = 2;
+                  return l;
+              }),
+      lblDescrizioneConsiderata(
+          *this, Quindicine(famiglia) ? "lblDescrizioneDecinaConsiderata" : "lblDescrizioneSestinaLumiraConsiderata",
+          {8240, Sotto(famiglia), 2600, 255}),
+      lblDescrizioneConfrontata(
+          *this, Quindicine(famiglia) ? "lblDescrizioneDecinaConfrontata" : "lblDescrizioneSestinaLumiraConfrontata",
+          {8240, 1140, 2600, 255}),
       cmdPrecConsiderata(*this, "cmdPrecConsiderata", {10900, Sotto(famiglia) - 30, 300, 285}, "<"),
       cmdSuccConsiderata(*this, "cmdSuccConsiderata", {11250, Sotto(famiglia) - 30, 300, 285}, ">"),
       cmdPrecConfrontata(*this, "cmdPrecConfrontata", {10900, 1110, 300, 285}, "<"),
       cmdSuccConfrontata(*this, "cmdSuccConfrontata", {11250, 1110, 300, 285}, ">"),
-      optEvidenzia(ui::Range(0, 1), [this](int i) {
-          return std::make_unique<ui::OptionButton>(*this, "optEvidenzia", ui::Rect{8240, Sotto(Famiglia) + 360 + 270 * i, 4200, 255},
-                                                    i == 0 ? "Evidenzia i valori più alti in orizzontale"
-                                                           : "Evidenzia i valori più alti in verticale",
-                                                    i);
-      }),
-      cmdProbabiliAbbinamenti(*this, "cmdProbabiliAbbinamenti", {12600, Sotto(famiglia) + 360, 1800, 375}, "Probabili abbinamenti"),
+      optEvidenzia(ui::Range(0, 1),
+                   [this](int i) {
+                       return std::make_unique<ui::OptionButton>(
+                           *this, "optEvidenzia", ui::Rect{8240, Sotto(Famiglia) + 360 + 270 * i, 4200, 255},
+                           i == 0 ? "Evidenzia i valori più alti in orizzontale"
+                                  : "Evidenzia i valori più alti in verticale",
+                           i);
+                   }),
+      cmdProbabiliAbbinamenti(*this, "cmdProbabiliAbbinamenti", {12600, Sotto(famiglia) + 360, 1800, 375},
+                              "Probabili abbinamenti"),
       Frame2(*this, "Frame2", {8240, 8280, 6600, 960}, "Tendenza a breve"),
       cmdTendenzaBreve(&Frame2, "cmdTendenzaBreve", {120, 240, 1500, 315}, "Tendenza a breve"),
       cboPercTendenza(&Frame2, "cboPercTendenza", {4700, 240, 800, 315}),
-      chkLaterali(&Frame2, "chkLaterali", {120, 620, 5900, 255}, "Cerca anche i laterali dei numeri segnalati nel tabulato"),
-      Label1(ui::Range(0, 2), [this](int i) {
-          static const char* const testi[] = {"Ricerca del primo sortito in decina per ", "volte fino al",
-                                              "Percentuale min. di segnalazione --->"};
-          if (i == 2) return std::make_unique<ui::Label>(&Frame2, "Label1", ui::Rect{1740, 300, 2900, 255}, testi[i], i);
-          static const ui::Rect posti[] = {{240, 300, 3000, 255}, {3900, 300, 1000, 255}};
-          return std::make_unique<ui::Label>(*this, "Label1", posti[i], testi[i], i);
-      }),
+      chkLaterali(&Frame2, "chkLaterali", {120, 620, 5900, 255},
+                  "Cerca anche i laterali dei numeri segnalati nel tabulato"),
+      Label1(ui::Range(0, 2),
+             [this](int i) {
+                 static const char* const testi[] = {"Ricerca del primo sortito in decina per ", "volte fino al",
+                                                     "Percentuale min. di segnalazione --->"};
+                 if (i == 2)
+                     return std::make_unique<ui::Label>(&Frame2, "Label1", ui::Rect{1740, 300, 2900, 255}, testi[i], i);
+                 static const ui::Rect posti[] = {{240, 300, 3000, 255}, {3900, 300, 1000, 255}};
+                 return std::make_unique<ui::Label>(*this, "Label1", posti[i], testi[i], i);
+             }),
       txtDataEstrazione(*this, Quindicine(famiglia) ? "txtDataEstrazione" : "txtDataEstra", {12600, 60, 1100, 285}),
       cmdPrecedente(*this, "cmdPrecedente", {13750, 60, 300, 285}, "<"),
       cmdSuccessiva(*this, "cmdSuccessiva", {14100, 60, 300, 285}, ">"),
       cmdStampaEstrazioni(*this, "cmdStampaEstrazioni", {10800, 60, 1700, 315}, "Previsioni  --->"),
       txtNumeroColpi(*this, "txtNumeroColpi", {14450, 60, 400, 285}, "10"),
       ProgressBar1(*this, {120, 9360, 14720, 255}) {
-    SetCaption(Quindicine(famiglia) ? "Libro (con i 90 n.) - SuperEnalotto"
-                                    : "Quintara - Tabulato sestine lumira (con i 90 n.) Superenalotto");
+    SetCaption(lotto                  ? (regola == RegolaLibro::DecineDellaQuindicina ? "Libro (con i 90 n.)"
+                                                                                      : "Quintara - Tabulato quindicine (con i 90 n.)")
+               : Quindicine(famiglia) ? "Libro (con i 90 n.) - SuperEnalotto"
+                                      : "Quintara - Tabulato sestine lumira (con i 90 n.) Superenalotto");
+    if (lotto && regola == RegolaLibro::Gruppo) Label1[0].SetCaption("Ricerca del primo sortito in quindicina per ");
+    // The Lotto books print every quindicina until the user unticks some.
+    if (lotto)
+        for (auto& [i, c] : chkDecina) c->SetValue(ui::vbChecked);
+    for (auto& [i, c] : chkRuota) {
+        c->SetCaption(std::string(common::SigleRuoteLotto[static_cast<std::size_t>(i)]));
+        c->Click = [this, i = i] { chkRuota_Click(i); };
+    }
     SetClientSize(15000, 9720);
     for (const char* s : Soglie) {
         cboPercentuale.AddItem(s);
@@ -150,7 +218,8 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia)
     }
     optColpi[0].SetValue(true);
     optEvidenzia[0].SetValue(true);
-    if (Quindicine(famiglia)) {
+    // The Quindicine tabulato of the 90 numbers has no typed numbers.
+    if (Quindicine(famiglia) && !(lotto && regola == RegolaLibro::Gruppo)) {
         chkInputNumeri = std::make_unique<ui::CheckBox>(*this, "chkInputNumeri", ui::Rect{11800, Sotto(famiglia), 1700, 255}, "Input n. a scelta");
         txtEtic = std::make_unique<ui::ControlArray<ui::TextBox>>(ui::Range(0, 14), [this](int i) {
             auto t = std::make_unique<ui::TextBox>(*this, "txtEtic", ui::Rect{8240, 1800 + 345 * i, 375, 345}, "", i);
@@ -193,7 +262,7 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia)
             };
             box.LostFocus = [this] { VisualizzaNumeriScelti(); };
         }
-    } else {
+    } else if (!Quindicine(famiglia)) {
         chkDettagliata = std::make_unique<ui::CheckBox>(*this, "chkDettagliata", ui::Rect{11800, 1140, 2500, 255}, "Con laterali e riepilogo");
         cmdTabellina = std::make_unique<ui::CommandButton>(*this, "cmdTabellina", ui::Rect{11800, Sotto(famiglia) - 60, 400, 375}, "S");
         cmdTabellina->Click = [this] { cmdTabellina_Click(); };
@@ -221,7 +290,8 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia)
     };
     // The book by sestina keeps its results when its options change: only a new end date clears them.
     if (Quindicine(Famiglia)) {
-        cboPercTendenza.Click = [this] { AzzeraRisultati(); };
+        // The Quindicine tabulato of the 90 numbers keeps its results when the tendency's threshold is chosen.
+        if (!(Lotto && Regola == RegolaLibro::Gruppo)) cboPercTendenza.Click = [this] { AzzeraRisultati(); };
         chkLaterali.Click = [this] { AzzeraRisultati(); };
         for (auto& [i, o] : optColpi) o->Click = [this] { AzzeraRisultati(); };
     }
@@ -257,13 +327,7 @@ void FinestraLibro::Form_Load() {
 }
 
 void FinestraLibro::AzzeraRisultati() {
-    const ui::Color liste = ColoreListe();
-    for (int i = 0; i < lblTabella.CellCount(); ++i) {
-        lblTabella.SetBold(i, false);
-        lblTabella.SetColors(i, CellaTesto, liste);
-        lblTabella.SetCaption(i, "");
-    }
-    lblTabella.Refresh();
+    SvuotaGriglia(lblTabella);
     for (ui::ListView* l : {&ListView1, &ListView2, &ListView3, &ListView4}) l->Clear();
     tabulato_.clear();
     ambata_.clear();
@@ -286,7 +350,43 @@ std::string FinestraLibro::DataEstrazioneSuper(std::int32_t n) const {
     return std::string(d, 2) + "/" + std::string(d + 2, 2) + "/" + std::string(d + 4, 4);
 }
 
+common::RisultatoCercaEstrazione FinestraLibro::Cerca(const std::string& data) const {
+    return Lotto ? common::CercaEstrazione(data, false) : common::CercaEstrazioneSuperEnalotto(data, false);
+}
+
+std::string FinestraLibro::DataDi(std::int32_t n) const {
+    return Lotto ? common::DataEstrazione(n) : DataEstrazioneSuper(n);
+}
+
+std::int32_t FinestraLibro::Ultima() const {
+    return Lotto ? common::ctx().NumeroEstrazioni : common::ctx().NumeroEstrazioniSuper;
+}
+
+std::string FinestraLibro::NomeRuota() const {
+    return vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]);
+}
+
+void FinestraLibro::chkRuota_Click(int indice) {
+    common::ctx().FormCorrente = this;
+    common::CambiaModificaCancellaRuotaSingola(*this, indice);
+    // The ticks the wheel logic changes click too: the clicked wheel is stored last.
+    RuotaScelta = indice;
+    AzzeraRisultati();
+}
+
 const SorgenteLibro& FinestraLibro::Sorgente() {
+    if (Lotto) {
+        const auto a = common::ctx().Estrazioni.Tutti();
+        const bool uguali = sorgente_ && sorgente_->Ruota() == RuotaScelta && lettiLotto_.size() == a.size() &&
+                            (a.empty() || std::memcmp(lettiLotto_.data(), a.data(), a.size_bytes()) == 0);
+        if (!uguali) {
+            sorgente_ = std::make_unique<SorgenteLibro>(
+                forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{}), RuotaScelta,
+                Famiglia, Regola);
+            lettiLotto_.assign(a.begin(), a.end());
+        }
+        return *sorgente_;
+    }
     // The draws are indexed once; any change to the archive (a draw added, corrected or removed)
     // makes the next run index them afresh.
     const auto a = common::ctx().SuperEnalotto.Tutti();
@@ -308,11 +408,12 @@ void FinestraLibro::Mostra(ui::ListView& lista, const std::vector<std::string>& 
 void FinestraLibro::cmdCalcola_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
-    libro_.reset();
-    const auto trovata = common::CercaEstrazioneSuperEnalotto(txtDataFine.Text(), false);
+    // A refused end date leaves the counts, the lists and the grid together as they were.
+    const auto trovata = Cerca(txtDataFine.Text());
     if (trovata.ErroreData) return;
+    libro_.reset();
     estrazioneFinale_ = trovata.EstrazioneTrovata;
-    txtDataFine.SetText(DataEstrazioneSuper(estrazioneFinale_));
+    txtDataFine.SetText(DataDi(estrazioneFinale_));
     ParametriLibro p;
     p.Fine = estrazioneFinale_;
     p.LimiteColpi = LimiteColpi();
@@ -343,7 +444,8 @@ void FinestraLibro::cmdCalcola_Click() {
     if (!esito.Avviata) return;
     libro_ = std::move(esito.Righe);
     const std::string data = txtDataFine.Text();
-    tabulato_ = RigheTabulato(*libro_);
+    tabulato_ =
+        RigheTabulato(*libro_, Lotto ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)] : std::string());
     ambata_ = RigheAmbata(*libro_, ClasseNonOltre(Intero(cboPercentuale.Text())), data);
     ambo_ = RigheAmbo(*libro_, data);
     richiami_.clear();
@@ -382,14 +484,7 @@ void FinestraLibro::MostraGriglia(const GrigliaLibro& g, bool scelti) {
     if (!scelti)
         for (std::size_t r = 0; r < g.Righe.size(); ++r)
             lblEtic[Lato + static_cast<int>(r)].SetCaption(std::to_string(g.Righe[r]));
-    for (std::size_t i = 0; i < g.Celle.size() && static_cast<int>(i) < lblTabella.CellCount(); ++i) {
-        const int cella = static_cast<int>(i);
-        lblTabella.SetCaption(cella, g.Celle[i]);
-        lblTabella.SetBold(cella, g.Evidenziate[i]);
-        if (g.Evidenziate[i]) lblTabella.SetColors(cella, EvidenziataTesto, EvidenziataFondo);
-        else lblTabella.SetColors(cella, CellaTesto, liste);
-    }
-    lblTabella.Refresh();
+    DipingiGriglia(lblTabella, g);
     if (lblTotale)
         for (std::size_t c = 0; c < g.Totali.size(); ++c) {
             ui::Label& t = (*lblTotale)[static_cast<int>(c) + 1];
@@ -445,23 +540,23 @@ void FinestraLibro::SpostaGruppo(bool considerato, int passo) {
 }
 
 void FinestraLibro::SpostaFine(int passo) {
-    const auto trovata = common::CercaEstrazioneSuperEnalotto(txtDataFine.Text(), false);
+    const auto trovata = Cerca(txtDataFine.Text());
     if (trovata.ErroreData) return;
     const std::int32_t k = trovata.EstrazioneTrovata;
-    if (passo < 0 && k - 1 > 18) txtDataFine.SetText(DataEstrazioneSuper(k - 1));
-    if (passo > 0 && k < common::ctx().NumeroEstrazioniSuper) txtDataFine.SetText(DataEstrazioneSuper(k + 1));
+    if (passo < 0 && k - 1 > 18) txtDataFine.SetText(DataDi(k - 1));
+    if (passo > 0 && k < Ultima()) txtDataFine.SetText(DataDi(k + 1));
 }
 
 void FinestraLibro::SpostaPrevisione(int passo) {
-    const auto trovata = common::CercaEstrazioneSuperEnalotto(txtDataEstrazione.Text(), false);
+    const auto trovata = Cerca(txtDataEstrazione.Text());
     if (trovata.ErroreData) return;
     const std::int32_t k = trovata.EstrazioneTrovata;
     if (passo < 0 && k < 19) return;
-    if (passo > 0 && k >= common::ctx().NumeroEstrazioniSuper) return;
+    if (passo > 0 && k >= Ultima()) return;
     const std::int32_t f = k + passo;
-    txtDataEstrazione.SetText(DataEstrazioneSuper(f));
+    txtDataEstrazione.SetText(DataDi(f));
     // The analysis ends at the draw before the forecast draw.
-    if (f >= 19) txtDataFine.SetText(DataEstrazioneSuper(f - 1));
+    if (f >= 19) txtDataFine.SetText(DataDi(f - 1));
 }
 
 void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
@@ -473,6 +568,10 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
         for (auto& [i, t] : *txtEtic) g.Righe.push_back(Intero(t->Text()));
         g.Righe.resize(static_cast<std::size_t>(Lato), 0);
     }
+    if (Lotto)
+        return void(shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + NomeRuota(),
+                                                             " " + std::to_string(RuotaScelta),
+                                                             RigheProbabiliAbbinamenti(g)));
     const bool q = Quindicine(Famiglia);
     shell::frmProbabiliAbbinamenti::Aggiungi(*this, q ? "Probabili abbinamenti SuperEnalotto" : "Probabili abbinamenti superenalotto",
                                              q ? "Probabili abbinamenti SuperEnalotto" : "Superenalotto",
@@ -508,13 +607,14 @@ void FinestraLibro::cmdTabellina_Click() {
 void FinestraLibro::cmdTendenzaBreve_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
-    const auto trovata = common::CercaEstrazioneSuperEnalotto(txtDataFine.Text(), false);
+    const auto trovata = Cerca(txtDataFine.Text());
     if (trovata.ErroreData) return;
     estrazioneFinale_ = trovata.EstrazioneTrovata;
     seguito::OpzioniTendenza o;
     o.Soglia = Intero(cboPercTendenza.Text());
     o.Laterali = chkLaterali.Value() != ui::vbUnchecked;
-    o.Estratti = 6;
+    o.Estratti = Lotto ? 5 : 6;
+    o.PrimaDelSecondo = Lotto;
     // By quindicina a lateral shares the signalled number's decina and the summary goes by
     // quindicina; by sestina both go by Lumira sestina, where no two neighbours meet.
     o.GruppoLaterali = Quindicine(Famiglia) ? common::TipoGruppi::DecinaNaturale : common::TipoGruppi::SestinaLumira;
@@ -522,8 +622,14 @@ void FinestraLibro::cmdTendenzaBreve_Click() {
     if (ListView1.Count() == 0) cmdCalcola_Click();
     const Libro vuoto{Famiglia};
     const Libro& l = libro_ ? *libro_ : vuoto;
-    const auto righe = seguito::TendenzaBreve(l.Primi, Sorgente().Tabella(), 1, estrazioneFinale_, o,
-                                              [this](std::int32_t d) { return DataEstrazioneSuper(d); });
+    const auto righe = seguito::TendenzaBreve(l.Primi, Sorgente().Tabella(), Lotto ? RuotaScelta : 1, estrazioneFinale_,
+                                              o, [this](std::int32_t d) { return DataDi(d); });
+    if (Lotto) {
+        auto& t = shell::frmTendenza::Apri("Tendenza a breve su " + NomeRuota() + " dopo il " + txtDataFine.Text(),
+                                           std::to_string(RuotaScelta), righe);
+        t.Show(ui::vbModeless, this);
+        return;
+    }
     const bool q = Quindicine(Famiglia);
     auto& t = shell::frmTendenza::Apri((q ? "Tendenza a breve SuiperEnalotto dopo il " : "Tendenza a breve dopo il ") +
                                            txtDataFine.Text(),
@@ -546,12 +652,15 @@ void FinestraLibro::cmdPrintToFile_Click() {
             cifre = due(std::stoi(parti[0])) + due(std::stoi(parti[1])) + due(std::stoi(parti[2]) % 100);
         }
     }
-    if (cifre.empty() && estrazioneFinale_ >= 1 && estrazioneFinale_ <= common::ctx().NumeroEstrazioniSuper) {
-        const std::string d = DataEstrazioneSuper(estrazioneFinale_);
+    if (cifre.empty() && estrazioneFinale_ >= 1 && estrazioneFinale_ <= Ultima()) {
+        const std::string d = DataDi(estrazioneFinale_);
         cifre = d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2);
     }
-    const std::string file = common::ChiediFileRapporto(
-        (Quindicine(Famiglia) ? "LibroSuperEnalotto" : "SestineLumiraSuperEnalotto ") + cifre);
+    const std::string file =
+        common::ChiediFileRapporto((Lotto ? common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)]
+                                    : Quindicine(Famiglia) ? "LibroSuperEnalotto"
+                                                           : "SestineLumiraSuperEnalotto ") +
+                                   cifre);
     if (file.empty()) return;
     std::vector<std::string> righe{std::string(10, ' ')};
     righe.insert(righe.end(), tabulato_.begin(), tabulato_.end());
@@ -561,7 +670,10 @@ void FinestraLibro::cmdPrintToFile_Click() {
 void FinestraLibro::cmdStampa_Click() {
     if (ListView1.Count() == 0 || !libro_) return;
     const std::string suffisso = SuffissoColpi(LimiteColpi());
-    const std::string titolo = (Quindicine(Famiglia) ? "Libro Superenalotto " : "Sest. lumira SuperEnalotto ") + suffisso;
+    const std::string titolo = (Lotto                  ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]
+                                : Quindicine(Famiglia) ? "Libro Superenalotto "
+                                                       : "Sest. lumira SuperEnalotto ") +
+                               suffisso;
     const std::vector<std::string>* lista = ListView2.Visible()   ? &ambata_
                                             : ListView3.Visible() ? &richiami_
                                             : ListView4.Visible() ? &ambo_
@@ -573,7 +685,9 @@ void FinestraLibro::cmdStampa_Click() {
         p.Font.Name = "Arial";
         p.Font.Size = 11;
         if (lista) StampaLista(p, titolo, *lista);
-        else StampaPagine(p, *libro_, gruppi, suffisso);
+        else
+            StampaPagine(p, *libro_, gruppi, suffisso,
+                         Lotto ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)] : "");
     });
     if (stampato && !lista && ambata_.size() < 3) {
         ambata_.emplace_back(NessunRisultato);
@@ -594,6 +708,20 @@ FontStampa LeggiFontStampa() {
     return f;
 }
 
+// A draw of a Lotto wheel: its five numbers as the archive holds them (0 for a missing one).
+EstrazioneStampata StampataLotto(std::int32_t n, int ruota) {
+    const std::string d = common::DataEstrazione(n);
+    EstrazioneStampata e;
+    e.Data = d.substr(0, 6) + d.substr(8, 2);
+    e.Quanti = 5;
+    const auto& r = common::ctx().Estrazioni.Tutti()[static_cast<std::size_t>(n - 1)];
+    for (std::size_t i = 0; i < 5; ++i) {
+        const int x = static_cast<unsigned char>(r.Ruote[static_cast<std::size_t>(ruota - 1)][i]);
+        e.Numeri[i] = x <= 90 ? x : 0;
+    }
+    return e;
+}
+
 EstrazioneStampata Stampata(std::int32_t n) {
     const auto& r = common::ctx().SuperEnalotto.Tutti()[static_cast<std::size_t>(n - 1)];
     EstrazioneStampata e;
@@ -606,15 +734,15 @@ EstrazioneStampata Stampata(std::int32_t n) {
 
 void FinestraLibro::cmdStampaEstrazioni_Click() {
     if (chkDettagliata && chkDettagliata->Value() == ui::vbChecked) return StampaDettagliata();
-    const auto prima = common::CercaEstrazioneSuperEnalotto(txtDataEstrazione.Text(), false);
+    const auto prima = Cerca(txtDataEstrazione.Text());
     if (prima.ErroreData) return;
     const std::int32_t a = prima.EstrazioneTrovata;
-    txtDataEstrazione.SetText(DataEstrazioneSuper(a));
-    const auto fine = common::CercaEstrazioneSuperEnalotto(txtDataFine.Text(), false);
+    txtDataEstrazione.SetText(DataDi(a));
+    const auto fine = Cerca(txtDataFine.Text());
     if (fine.ErroreData) return;
     // The book ends before the first printed draw, never before draw 1.
     const std::int32_t e = std::max<std::int32_t>(fine.EstrazioneTrovata < a ? fine.EstrazioneTrovata : a - 1, 1);
-    txtDataFine.SetText(DataEstrazioneSuper(e));
+    txtDataFine.SetText(DataDi(e));
     if (!ENumero(txtNumeroColpi.Text()) || Intero(txtNumeroColpi.Text()) < 1) {
         ui::MsgBox("Inserire il numero di estrazioni da stampare !", ui::vbCritical, "Errore");
         return;
@@ -623,19 +751,26 @@ void FinestraLibro::cmdStampaEstrazioni_Click() {
     const int minimo = Intero(cboPercentuale.Text());
     cmdCalcola_Click();
     if (!libro_) return;
-    const std::int32_t ultima = std::min<std::int64_t>(std::int64_t{a} + n - 1, common::ctx().NumeroEstrazioniSuper);
+    const std::int32_t ultima = std::min<std::int64_t>(std::int64_t{a} + n - 1, Ultima());
     std::vector<EstrazioneStampata> estrazioni;
-    for (std::int32_t o = a; o <= ultima; ++o) estrazioni.push_back(Stampata(o));
+    for (std::int32_t o = a; o <= ultima; ++o)
+        estrazioni.push_back(Lotto ? StampataLotto(o, RuotaScelta) : Stampata(o));
     const FontStampa font = LeggiFontStampa();
-    common::StampaConDialogo([&](ui::Printer& p, int) { StampaPrevisioni(p, *libro_, estrazioni, minimo, font); });
+    PaginaPrevisioni pagina;
+    if (Lotto) {
+        pagina.Titolo = common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)];
+        pagina.RighelloCorto = Regola == RegolaLibro::Gruppo;
+    }
+    common::StampaConDialogo(
+        [&](ui::Printer& p, int) { StampaPrevisioni(p, *libro_, estrazioni, minimo, font, pagina); });
 }
 
 void FinestraLibro::StampaDettagliata() {
-    const auto trovata = common::CercaEstrazioneSuperEnalotto(txtDataEstrazione.Text(), false);
+    const auto trovata = Cerca(txtDataEstrazione.Text());
     if (trovata.ErroreData) return;
     const std::int32_t f = trovata.EstrazioneTrovata;
-    txtDataEstrazione.SetText(DataEstrazioneSuper(f));
-    txtDataFine.SetText(DataEstrazioneSuper(f));
+    txtDataEstrazione.SetText(DataDi(f));
+    txtDataFine.SetText(DataDi(f));
     const int minimo = Intero(cboPercentuale.Text());
     cmdCalcola_Click();
     if (!libro_) return;

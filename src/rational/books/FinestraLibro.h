@@ -3,8 +3,12 @@
 // calculation, the four text lists, the grid of a considered group against a compared one with
 // its stepping and highlight, the richiami, the hand-overs to the shared result windows, the
 // text file and the printouts. The SuperEnalotto books by quindicina and by Lumira sestina are
-// this window with their family; what they show differently is asked of the family.
+// this window with their family; what they show differently is asked of the family. The Lotto
+// books of one wheel (the Libro and the Quindicine tabulato of the 90 numbers) are this window
+// on a Lotto wheel, with the rule that follows an outing.
 #include "common/BarraAvanzamento.h"
+#include "common/CercaEstrazione.h"
+#include "common/RecordEstrazione.h"
 #include "common/RecordSuperEnalotto.h"
 #include "rational/books/Libro.h"
 #include "rational/books/ListeLibro.h"
@@ -21,15 +25,27 @@
 
 namespace rational::libri {
 
+// The list colour of the settings, the grid of a book emptied (plain navy cells on it) and drawn
+// with its highest values highlighted: every book window paints its grid so.
+ui::Color ColoreListe();
+void SvuotaGriglia(ui::LabelGrid& griglia);
+void DipingiGriglia(ui::LabelGrid& griglia, const GrigliaLibro& g);
+
 class FinestraLibro : public ui::Form {
 public:
+    // A SuperEnalotto book.
     FinestraLibro(const char* nome, FamigliaLibro famiglia);
+    // A Lotto book of one wheel by quindicina, with its rule.
+    FinestraLibro(const char* nome, RegolaLibro regola);
 
     const FamigliaLibro Famiglia;
+    const bool Lotto; // a Lotto wheel, else the SuperEnalotto
+    const RegolaLibro Regola;
     const int Gruppi;  // 6 or 15
     const int Lato;    // cells of a grid side: 15 or 6
 
     ui::ControlArray<ui::Frame> Frame1;
+    ui::ControlArray<ui::CheckBox> chkRuota; // 1..11 on a Lotto book, none on the SuperEnalotto
     ui::TextBox txtNumeroVolte;
     ui::TextBox txtDataFine;
     ui::CommandButton cmdDataPrec, cmdDataSucc;
@@ -69,12 +85,14 @@ public:
     // The book of the last calculation (none before one, or after the results were cleared).
     const Libro* LibroCorrente() const { return libro_ ? &*libro_ : nullptr; }
     int Considerata() const { return considerata_; }
+    int RuotaScelta = 1;
     int Confrontata() const { return confrontata_; }
 
     void cmdCalcola_Click();
     void AzzeraRisultati();
 
 private:
+    FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLibro regola, bool lotto);
     void Form_Load();
     bool NumeriScelti() const { return chkInputNumeri && chkInputNumeri->Value() == ui::vbChecked; }
     void Mostra(ui::ListView& lista, const std::vector<std::string>& righe);
@@ -97,10 +115,17 @@ private:
     int LimiteColpi() const;
     const SorgenteLibro& Sorgente();
     std::string DataEstrazioneSuper(std::int32_t n) const;
+    // The game's date search, draw dates and last draw.
+    common::RisultatoCercaEstrazione Cerca(const std::string& data) const;
+    std::string DataDi(std::int32_t n) const;
+    std::int32_t Ultima() const;
+    std::string NomeRuota() const;
+    void chkRuota_Click(int indice);
 
     std::optional<Libro> libro_;
     std::unique_ptr<SorgenteLibro> sorgente_;
     std::vector<common::RecordSuperEnalotto> letti_; // the draws sorgente_ was built from
+    std::vector<common::RecordEstrazione> lettiLotto_;
     // The groups shown, window state (0 before the first drawing).
     int considerata_ = 0, confrontata_ = 0;
     // What the lists and the grid show, as the printouts and hand-overs read them.

@@ -18,10 +18,12 @@ struct TabellaGruppiLibro {
 
 TabellaGruppiLibro Costruisci(FamigliaLibro f) {
     TabellaGruppiLibro t;
-    const int quanti = f == FamigliaLibro::Quindicine ? 6 : 15;
+    const int quanti = QuantiGruppi(f);
     t.Membri.resize(static_cast<std::size_t>(quanti) + 1);
     for (int n = 1; n <= 90; ++n) {
-        const int g = f == FamigliaLibro::Quindicine ? common::Quindicina(n) : common::SestinaLumira(n);
+        const int g = f == FamigliaLibro::Quindicine ? common::Quindicina(n)
+                      : f == FamigliaLibro::Decine   ? common::Decina(n)
+                                                     : common::SestinaLumira(n);
         t.Gruppo[static_cast<std::size_t>(n)] = g;
         t.Membri[static_cast<std::size_t>(g)].push_back(n);
     }
@@ -34,12 +36,13 @@ TabellaGruppiLibro Costruisci(FamigliaLibro f) {
 const TabellaGruppiLibro& Tabella(FamigliaLibro f) {
     static const TabellaGruppiLibro quindicine = Costruisci(FamigliaLibro::Quindicine);
     static const TabellaGruppiLibro sestine = Costruisci(FamigliaLibro::SestineLumira);
-    return f == FamigliaLibro::Quindicine ? quindicine : sestine;
+    static const TabellaGruppiLibro decine = Costruisci(FamigliaLibro::Decine);
+    return f == FamigliaLibro::Quindicine ? quindicine : f == FamigliaLibro::Decine ? decine : sestine;
 }
 
 } // namespace
 
-int QuantiGruppi(FamigliaLibro f) { return f == FamigliaLibro::Quindicine ? 6 : 15; }
+int QuantiGruppi(FamigliaLibro f) { return f == FamigliaLibro::Quindicine ? 6 : f == FamigliaLibro::Decine ? 9 : 15; }
 
 int GruppoDi(FamigliaLibro f, int n) { return n >= 1 && n <= 90 ? Tabella(f).Gruppo[static_cast<std::size_t>(n)] : 0; }
 
@@ -54,13 +57,23 @@ const std::array<int, 91>& NumeriInOrdine(FamigliaLibro f) { return Tabella(f).O
 // of its two decine, each with its own N cases: for every shown cell that is the count of the
 // decine tabulato, every decina its own target. The book by sestina is the sestine tabulato.
 SorgenteLibro::SorgenteLibro(forecast::spie::TabellaSpie tabella, FamigliaLibro f)
-    : tabella_(std::make_unique<forecast::spie::TabellaSpie>(std::move(tabella))), famiglia_(f) {
-    indici_ = std::make_unique<seguito::Indici>(
-        *tabella_, std::vector<int>{1},
-        seguito::GruppiDi(f == FamigliaLibro::Quindicine ? seguito::Famiglia::Decine : seguito::Famiglia::SestineLumira));
+    : SorgenteLibro(std::move(tabella), 1, f,
+                    f == FamigliaLibro::Quindicine ? RegolaLibro::DecineDellaQuindicina : RegolaLibro::Gruppo) {}
+
+SorgenteLibro::SorgenteLibro(forecast::spie::TabellaSpie tabella, int ruota, FamigliaLibro f, RegolaLibro regola)
+    : tabella_(std::make_unique<forecast::spie::TabellaSpie>(std::move(tabella))), famiglia_(f), regola_(regola),
+      ruota_(ruota) {
+    const seguito::Famiglia cercata = regola == RegolaLibro::DecineDellaQuindicina ? seguito::Famiglia::Decine
+                                      : f == FamigliaLibro::Quindicine             ? seguito::Famiglia::Quindicine
+                                      : f == FamigliaLibro::Decine                 ? seguito::Famiglia::Decine
+                                                                                   : seguito::Famiglia::SestineLumira;
+    indici_ = std::make_unique<seguito::Indici>(*tabella_, std::vector<int>{ruota}, seguito::GruppiDi(cercata));
 }
 
-Libro CalcolaLibro(const SorgenteLibro& s, const ParametriLibro& p) {
+namespace {
+
+// Every group of the source is followed by every number, each with its own N outings.
+Libro Conta(const SorgenteLibro& s, const ParametriLibro& p, bool ambi, seguito::Risultato& r) {
     Libro l;
     l.Famiglia = s.Famiglia();
     l.Fine = p.Fine;
@@ -69,15 +82,43 @@ Libro CalcolaLibro(const SorgenteLibro& s, const ParametriLibro& p) {
     sp.OgniGruppo = true;
     sp.Volte = p.Volte;
     sp.LimiteColpi = p.LimiteColpi;
-    sp.Ambi = true;
+    sp.Ambi = ambi;
     sp.ContaAmbi = seguito::QuotaAmbi::UsciteIncontrate;
-    const seguito::Risultato r = seguito::ContaSeguiti(s.Indici(), sp);
+    r = seguito::ContaSeguiti(s.Indici(), sp);
     l.Primi = seguito::Tabella91(s.Indici(), r);
+    return l;
+}
+
+} // namespace
+
+Libro CalcolaLibro(const SorgenteLibro& s, const ParametriLibro& p) {
+    seguito::Risultato r;
+    Libro l = Conta(s, p, true, r);
     for (std::size_t i = 0; i < r.Soggetti.size(); ++i) {
         const int n = r.Soggetti[i];
         l.Ambi[static_cast<std::size_t>(n)] = r.Ambi[i];
         l.MassimoAmbo[static_cast<std::size_t>(n)] = r.MassimoAmbo[i];
     }
+    return l;
+}
+
+bool CreditatoNelTabulato(RegolaLibro r, int n, int x) {
+    if (n < 1 || n > 90 || x < 1 || x > 90) return false;
+    const int q = common::Quindicina(n);
+    if (r == RegolaLibro::Gruppo) return common::Quindicina(x) == q;
+    const int d = common::Decina(x);
+    return d == seguito::DecinaDelPasso(q, 1) || d == seguito::DecinaDelPasso(q, 2);
+}
+
+Libro CalcolaTabulatoQuindicine(const SorgenteLibro& s, const ParametriLibro& p) {
+    // Each decina (or quindicina) is its own search with its own N outings, so the book's counts
+    // of the groups n's quindicina is followed to are the tabulato's.
+    seguito::Risultato r;
+    Libro l = Conta(s, p, false, r);
+    l.Famiglia = FamigliaLibro::Quindicine;
+    for (int n = 0; n <= 90; ++n)
+        for (int x = 0; x <= 90; ++x)
+            if (!CreditatoNelTabulato(s.Regola(), n, x)) l.Primi[static_cast<std::size_t>(n * 91 + x)] = 0;
     return l;
 }
 

@@ -14,10 +14,11 @@
 
 namespace rational::libri {
 
-// The family of groups a book shows its numbers by.
-enum class FamigliaLibro { Quindicine, SestineLumira };
+// The family of groups a book shows its numbers by. The decine serve the Lotto tabulato of the
+// 90 numbers by decina, whose counts and grid only are built so far.
+enum class FamigliaLibro { Quindicine, SestineLumira, Decine };
 
-// How many groups the family has (6 or 15), the group of n (0 for none) and a group's members,
+// How many groups the family has (6, 15 or 9), the group of n (0 for none) and a group's members,
 // ascending.
 int QuantiGruppi(FamigliaLibro f);
 int GruppoDi(FamigliaLibro f, int n);
@@ -25,20 +26,32 @@ const std::vector<int>& MembriDi(FamigliaLibro f, int gruppo);
 // The 90 numbers group after group (1, 16, 31, ... for the sestine), from index 1.
 const std::array<int, 91>& NumeriInOrdine(FamigliaLibro f);
 
-// The SuperEnalotto draws with the indexes the book counts with: built once per archive.
+// What an outing is followed to: the first draw bringing a number of each of the two decine that
+// overlap every quindicina (the book by quindicina and the Libro), or of each group itself (the
+// quindicine tabulati and the books by sestina).
+enum class RegolaLibro { DecineDellaQuindicina, Gruppo };
+
+// The draws of one wheel with the indexes the book counts with: built once per archive and wheel.
 class SorgenteLibro {
 public:
+    // The SuperEnalotto table (its one wheel), with the rule of the family's book.
     SorgenteLibro(forecast::spie::TabellaSpie tabella, FamigliaLibro f);
+    // One wheel (1..Ruote) of a Lotto table, with the rule given.
+    SorgenteLibro(forecast::spie::TabellaSpie tabella, int ruota, FamigliaLibro f, RegolaLibro regola);
     SorgenteLibro(const SorgenteLibro&) = delete;
     SorgenteLibro& operator=(const SorgenteLibro&) = delete;
     const forecast::spie::TabellaSpie& Tabella() const { return *tabella_; }
     const seguito::Indici& Indici() const { return *indici_; }
     FamigliaLibro Famiglia() const { return famiglia_; }
+    RegolaLibro Regola() const { return regola_; }
+    int Ruota() const { return ruota_; }
 
 private:
     std::unique_ptr<forecast::spie::TabellaSpie> tabella_;
     std::unique_ptr<seguito::Indici> indici_;
     FamigliaLibro famiglia_;
+    RegolaLibro regola_;
+    int ruota_;
 };
 
 struct ParametriLibro {
@@ -62,6 +75,12 @@ struct Libro {
 };
 
 Libro CalcolaLibro(const SorgenteLibro& s, const ParametriLibro& p);
+// The one-wheel tabulato of the quindicine (the Libro and the Quindicine tabulato): each number is
+// followed only to the groups its own quindicina is searched in, so a count is kept only where
+// that search credits it (the two decine of the quindicina reach five numbers beyond it); no ambi.
+Libro CalcolaTabulatoQuindicine(const SorgenteLibro& s, const ParametriLibro& p);
+// Whether the one-wheel tabulato's search of n credits x.
+bool CreditatoNelTabulato(RegolaLibro r, int n, int x);
 
 // The value a typed threshold stands for when it is none of the 18 texts: its leading number, and
 // the class the lists use is the highest whose percentage is not above it (0 below "10").

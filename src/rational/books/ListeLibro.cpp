@@ -1,9 +1,11 @@
 #include "common/SoloCalcolo.h"
 #include "rational/books/ListeLibro.h"
 
+#include "common/Lotto.h"
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace rational::libri {
 
@@ -15,6 +17,29 @@ std::string D3(int v) { return vb::ADestra(v, 3); }
 const char* Intervallo(int q) {
     static const char* const testi[] = {"", " 1 a 15 ", "16 a 30 ", "31 a 45", "46 a 60 ", "61 a 75 ", "76 a 90 "};
     return q >= 1 && q <= 6 ? testi[q] : "";
+}
+
+// "BARI " for the padded wheel name "Bari      "; empty for none.
+std::string NomeRuota(const std::string& ruota) {
+    std::string nome = vb::RTrim(ruota);
+    for (char& c : nome) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return nome.empty() ? nome : nome + " ";
+}
+
+// The number line, the dashes and the value line of n against the numbers of group k.
+void BloccoNumero(const Libro& l, int n, int k, std::vector<std::string>& righe) {
+    std::string numeri = D2(n) + ")  ", valori = "    ", trattini = "     --";
+    bool primo = true;
+    for (int x : MembriDi(l.Famiglia, k)) {
+        numeri += D2(x) + "  ";
+        valori += seguito::CellaTabulato(l.Conteggio(n, x));
+        if (!primo) trattini += "  --";
+        primo = false;
+    }
+    righe.push_back(numeri);
+    righe.push_back(trattini);
+    righe.push_back(valori + "  %");
+    righe.push_back(" ");
 }
 
 // The ambata line of n, or nothing when the class is 0 (or, by quindicina, no number reaches it).
@@ -45,34 +70,50 @@ void AggiungiAmbo(const Libro& l, int n, std::vector<std::string>& righe) {
 
 } // namespace
 
-std::vector<std::string> RigheTabulato(const Libro& l) {
+std::vector<std::string> RigheTabulato(const Libro& l, const std::string& ruota) {
     std::vector<std::string> righe;
     const bool quindicine = l.Famiglia == FamigliaLibro::Quindicine;
     const int gruppi = QuantiGruppi(l.Famiglia);
     for (int q = 1; q <= gruppi; ++q) {
-        righe.push_back(quindicine ? std::string("Probabilità d'uscita dei numeri da ") + Intervallo(q)
-                                   : "Superenalotto probabilità d'uscita dei numeri in sestina lumira  " + std::to_string(q));
+        righe.push_back(quindicine
+                            ? NomeRuota(ruota) + "Probabilità d'uscita dei numeri da " + Intervallo(q)
+                            : "Superenalotto probabilità d'uscita dei numeri in sestina lumira  " + std::to_string(q));
         righe.push_back(" ");
         for (int n : MembriDi(l.Famiglia, q)) {
-            for (int k = 1; k <= gruppi; ++k) {
-                std::string numeri = D2(n) + ")  ", valori = "    ", trattini = "     --";
-                bool primo = true;
-                for (int x : MembriDi(l.Famiglia, k)) {
-                    numeri += D2(x) + "  ";
-                    valori += seguito::CellaTabulato(l.Conteggio(n, x));
-                    if (!primo) trattini += "  --";
-                    primo = false;
-                }
-                righe.push_back(numeri);
-                righe.push_back(trattini);
-                righe.push_back(valori + "  %");
-                righe.push_back(" ");
-            }
+            for (int k = 1; k <= gruppi; ++k) BloccoNumero(l, n, k, righe);
             righe.push_back(quindicine ? "     ==========================================================" : "     ======================================");
             righe.push_back("     ");
         }
         righe.push_back(" ");
         righe.push_back(" ");
+    }
+    return righe;
+}
+
+std::vector<std::string> RigheTabulatoRuota(const Libro& l, const std::string& ruota) {
+    std::vector<std::string> righe;
+    for (int q = 1; q <= 6; ++q) {
+        // The one-wheel listing pads the third range like the others.
+        righe.push_back(NomeRuota(ruota) + "Probabilità d'uscita dei numeri da " +
+                        (q == 3 ? "31 a 45 " : Intervallo(q)));
+        righe.push_back(" ");
+        for (int n : MembriDi(FamigliaLibro::Quindicine, q)) BloccoNumero(l, n, q, righe);
+        righe.push_back(" ");
+        righe.push_back(" ");
+    }
+    return righe;
+}
+
+std::vector<std::string> RigheRapportoQuindicine(const Libro* l, const std::string& ruota, const std::string& data) {
+    std::vector<std::string> righe{NomeRuota(ruota) + "probabilità di uscita dei numeri al " + data,
+                                   std::string(10, ' ')};
+    for (int n = 1; n <= 90; ++n) {
+        std::string riga = "Num." + D3(n) + " : ";
+        for (int x : MembriDi(FamigliaLibro::Quindicine, common::Quindicina(n))) {
+            const std::int32_t c = l ? l->Conteggio(n, x) : 0;
+            riga += c == 0 ? "  S   " : D3(seguito::PercentualeTabulato(c)) + "   ";
+        }
+        righe.push_back(riga);
     }
     return righe;
 }

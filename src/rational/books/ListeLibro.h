@@ -12,8 +12,15 @@
 
 namespace rational::libri {
 
-// The tabulato: for each group, every number's block of value lines against every group.
-std::vector<std::string> RigheTabulato(const Libro& l);
+// The tabulato: for each group, every number's block of value lines against every group. A Lotto
+// book heads each group with its wheel's name (as the wheel table pads it).
+std::vector<std::string> RigheTabulato(const Libro& l, const std::string& ruota = {});
+// The one-wheel tabulato of the quindicine: for each quindicina, every number's value line against
+// its own quindicina, under the wheel's name.
+std::vector<std::string> RigheTabulatoRuota(const Libro& l, const std::string& ruota);
+// The Quindicine tabulato's text report: a title, a line of blanks, then each number's values
+// against its own quindicina.
+std::vector<std::string> RigheRapportoQuindicine(const Libro* l, const std::string& ruota, const std::string& data);
 // The list of the pairings for the ambata at the class (1..18): its two heading lines and one line
 // per number (split in pieces of 48 characters after the first 66).
 std::vector<std::string> RigheAmbata(const Libro& l, int classe, const std::string& data);

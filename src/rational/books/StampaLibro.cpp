@@ -5,6 +5,7 @@
 #include "vb/vb.h"
 
 #include <algorithm>
+#include <span>
 
 namespace rational::libri {
 
@@ -36,8 +37,9 @@ void Data(ui::Printer& p, const std::string& data) {
     for (std::size_t k = 0; k < 8; ++k) A(p, 90.0 * static_cast<double>(k), k < data.size() ? data.substr(k, 1) : " ");
 }
 
-void Intestazione(ui::Printer& p, FamigliaLibro f, int ordinale) {
-    const std::string& uno = Righello(f, 1);
+void Intestazione(ui::Printer& p, FamigliaLibro f, int ordinale, bool corto) {
+    std::string uno = Righello(f, 1);
+    if (corto && uno.ends_with(' ')) uno.pop_back();
     for (std::size_t i = 1; i <= uno.size(); ++i) A(p, 800 + 90.0 * static_cast<double>(i), uno.substr(i - 1, 1));
     if (f == FamigliaLibro::Quindicine || ordinale > 0) p.Print(ComeNumero(ordinale));
     else p.Print();
@@ -62,6 +64,44 @@ void Gruppo(ui::Printer& p, const std::string& gruppo, int& z, bool colore) {
     }
     ++z;
     A(p, 800 + 90.0 * z, " ");
+}
+
+// One row of the drawn pages at y: the numbers of a group and under each its value after n, with
+// n in its box when the row starts a block.
+void RigaPagina(ui::Printer& p, const Libro& l, int n, double y, const std::vector<int>& numeri, double fineRiga,
+                bool scatola) {
+    if (scatola) {
+        p.Line(350, y + 1000, 350, y + 1500);
+        p.Line(350, y + 1500, 850, y + 1500);
+        p.Line(850, y + 1500, 850, y + 1000);
+        p.Line(850, y + 1000, 350, y + 1000);
+        p.Line(850, y + 1500, 1200, y + 1220);
+        p.Line(1200, y + 1250, 850, y + 1000);
+        Sposta(p, n < 10 ? 535 : 435, y + 1080);
+        p.Font.Size = 16;
+        p.Print(std::to_string(n));
+        p.Font.Size = 11;
+    }
+    p.Line(1200, y + 1250, fineRiga, y + 1250);
+    int k = 0;
+    for (int m : numeri) {
+        Sposta(p, 1500 + 600.0 * k, y + 920);
+        p.Print(m < 10 ? "  " + std::to_string(m) : ComeNumero(m));
+        Sposta(p, 1500 + 600.0 * k, y + 1300);
+        const std::int32_t v = l.Conteggio(n, m);
+        p.Print(v < 1 ? "  S" : ComeNumero(seguito::PercentualeTabulato(v)));
+        ++k;
+    }
+    Sposta(p, fineRiga - 300, y + 1300);
+    p.Print("%");
+}
+
+// The wheel's name without blanks, in capitals.
+std::string Maiuscolo(const std::string& ruota) {
+    std::string nome;
+    for (char c : ruota)
+        if (c != ' ') nome += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return nome;
 }
 
 } // namespace
@@ -93,7 +133,9 @@ void StampaLista(ui::Printer& p, const std::string& titolo, const std::vector<st
     }
 }
 
-void StampaPagine(ui::Printer& p, const Libro& l, const std::vector<int>& gruppi, const std::string& suffisso) {
+void StampaPagine(ui::Printer& p, const Libro& l, const std::vector<int>& gruppi, const std::string& suffisso,
+                  const std::string& ruota) {
+    const std::string nome = Maiuscolo(ruota);
     const bool quindicine = l.Famiglia == FamigliaLibro::Quindicine;
     const double fineRiga = quindicine ? 11000 : 8000;
     int riga = 0, sullaPagina = 0;
@@ -111,36 +153,14 @@ void StampaPagine(ui::Printer& p, const Libro& l, const std::vector<int>& gruppi
             primo = false;
             p.Print();
             p.Tab(4);
-            p.Print((quindicine ? " Probabilità d'uscita del numero: " : "SuperEnalotto -  Probabilità d'uscita del numero: ") +
+            p.Print((!nome.empty() ? nome + "   Probabilità d'uscita del numero: "
+                     : quindicine  ? " Probabilità d'uscita del numero: "
+                                   : "SuperEnalotto -  Probabilità d'uscita del numero: ") +
                     std::to_string(n) + suffisso);
             p.Print();
             for (int j = 1; j <= QuantiGruppi(l.Famiglia); ++j) {
-                const double y = 900.0 * riga;
-                if (j == 1 || !quindicine) {
-                    p.Line(350, y + 1000, 350, y + 1500);
-                    p.Line(350, y + 1500, 850, y + 1500);
-                    p.Line(850, y + 1500, 850, y + 1000);
-                    p.Line(850, y + 1000, 350, y + 1000);
-                    p.Line(850, y + 1500, 1200, y + 1220);
-                    p.Line(1200, y + 1250, 850, y + 1000);
-                    Sposta(p, n < 10 ? 535 : 435, y + 1080);
-                    p.Font.Size = 16;
-                    p.Print(std::to_string(n));
-                    p.Font.Size = 11;
-                }
-                p.Line(1200, y + 1250, fineRiga, y + 1250);
-                int k = 0;
-                for (int m : MembriDi(l.Famiglia, j)) {
-                    Sposta(p, 1500 + 600.0 * k, y + 920);
-                    p.Print(m < 10 ? "  " + std::to_string(m) : ComeNumero(m));
-                    Sposta(p, 1500 + 600.0 * k, y + 1300);
-                    const std::int32_t v = l.Conteggio(n, m);
-                    p.Print(v < 1 ? "  S" : ComeNumero(seguito::PercentualeTabulato(v)));
-                    ++k;
-                }
-                Sposta(p, fineRiga - 300, y + 1300);
+                RigaPagina(p, l, n, 900.0 * riga, MembriDi(l.Famiglia, j), fineRiga, j == 1 || !quindicine);
                 ++riga;
-                p.Print("%");
             }
             if (quindicine && ++sullaPagina == 2) {
                 p.NewPage();
@@ -151,8 +171,27 @@ void StampaPagine(ui::Printer& p, const Libro& l, const std::vector<int>& gruppi
         }
 }
 
+void StampaPagineQuindicine(ui::Printer& p, const Libro& l, const std::vector<int>& quindicine,
+                            const std::string& ruota, const std::string& suffisso) {
+    static const char* const intervalli[] = {"",         " 1 a 15 ", "16 a 30 ", "31 a 45 ",
+                                             "46 a 60 ", "61 a 75 ", "76 a 90 "};
+    bool prima = true;
+    for (int q : quindicine) {
+        if (q < 1 || q > 6) continue;
+        if (!prima) p.NewPage();
+        prima = false;
+        p.Print();
+        p.Tab(4);
+        p.Print(Maiuscolo(ruota) + "   Probabilità d'uscita dei numeri da " + intervalli[q] + suffisso);
+        p.Print();
+        int k = 0;
+        for (int n : MembriDi(FamigliaLibro::Quindicine, q))
+            RigaPagina(p, l, n, 900.0 * k++, MembriDi(FamigliaLibro::Quindicine, q), 11000, true);
+    }
+}
+
 void StampaPrevisioni(ui::Printer& p, const Libro& l, const std::vector<EstrazioneStampata>& estrazioni, int minimo,
-                      const FontStampa& font) {
+                      const FontStampa& font, const PaginaPrevisioni& pagina) {
     const ui::Font prima = p.Font;
     p.Font.Name = font.Nome;
     p.Font.Size = font.Dimensione;
@@ -164,14 +203,17 @@ void StampaPrevisioni(ui::Printer& p, const Libro& l, const std::vector<Estrazio
         if (righe > font.RighePagina) righe = 8;
         if (righe == 8) {
             if (iniziata) p.NewPage();
-            Titolo(p, quindicine ? "Libro SuperEnalotto" : "Sest. lumira SuperEnalotto");
+            Titolo(p, !pagina.Titolo.empty() ? pagina.Titolo
+                      : quindicine           ? "Libro SuperEnalotto"
+                                             : "Sest. lumira SuperEnalotto");
             righe = 10;
             iniziata = true;
         }
-        Intestazione(p, l.Famiglia, ++ordinale);
+        Intestazione(p, l.Famiglia, ++ordinale, pagina.RighelloCorto);
         std::array<int, 6> numeri = e.Numeri;
-        std::sort(numeri.begin(), numeri.end());
-        for (int n : numeri) {
+        const auto quanti = static_cast<std::ptrdiff_t>(std::clamp(e.Quanti, 0, 6));
+        std::sort(numeri.begin(), numeri.begin() + quanti);
+        for (int n : std::span(numeri.begin(), numeri.begin() + quanti)) {
             p.CurrentX = 0;
             Data(p, e.Data);
             Mappa(p, l.Famiglia, MappaPrevisione(l, n, minimo));
@@ -199,7 +241,7 @@ void StampaPrevisioniDettagliate(ui::Printer& p, const Libro& l, const Estrazion
     std::array<int, 6> estratti = e.Numeri;
     std::sort(estratti.begin(), estratti.end());
     Titolo(p, "Sest. lumira SuperEnalotto");
-    Intestazione(p, l.Famiglia, 0);
+    Intestazione(p, l.Famiglia, 0, false);
 
     Data(p, e.Data);
     int z = 0;

@@ -16,13 +16,28 @@ std::string SuffissoColpi(int limiteColpi);
 
 // A list of the lower frame: the title block, then the lines, the title again on line 63.
 void StampaLista(ui::Printer& p, const std::string& titolo, const std::vector<std::string>& righe);
-// The drawn pages of the numbers of the chosen groups (1..6 or 1..15, ascending).
-void StampaPagine(ui::Printer& p, const Libro& l, const std::vector<int>& gruppi, const std::string& suffisso);
+// The drawn pages of the numbers of the chosen groups (1..6 or 1..15, ascending). A Lotto book
+// names its wheel (as the wheel table pads it) before each number's title.
+void StampaPagine(ui::Printer& p, const Libro& l, const std::vector<int>& gruppi, const std::string& suffisso,
+                  const std::string& ruota = {});
 
-// One printed draw: its date (dd/mm/yy) and its six numbers.
+// The drawn pages of the one-wheel tabulato: a page for each chosen quindicina (1..6, ascending),
+// a row for each of its numbers against the quindicina.
+void StampaPagineQuindicine(ui::Printer& p, const Libro& l, const std::vector<int>& quindicine,
+                            const std::string& ruota, const std::string& suffisso);
+
+// One printed draw: its date (dd/mm/yy) and its six numbers (the five of a Lotto wheel, 0 for a
+// missing one).
 struct EstrazioneStampata {
     std::string Data;
     std::array<int, 6> Numeri{};
+    int Quanti = 6;
+};
+// The page heading of the forecast printout, and whether the ruler's count follows "Estrazione"
+// after a single blank (the Quindicine tabulato of the 90 numbers).
+struct PaginaPrevisioni {
+    std::string Titolo;
+    bool RighelloCorto = false;
 };
 struct FontStampa {
     std::string Nome = "Arial Narrow";
@@ -31,7 +46,7 @@ struct FontStampa {
 };
 // The draws, each under its ruler lines with a map line for each of its numbers in ascending order.
 void StampaPrevisioni(ui::Printer& p, const Libro& l, const std::vector<EstrazioneStampata>& estrazioni, int minimo,
-                      const FontStampa& font);
+                      const FontStampa& font, const PaginaPrevisioni& pagina = {});
 // The book by sestina's detailed form of one draw: its numbers, a map line for each drawn number
 // and its two laterals, then the confirmations and frequencies per sestina.
 void StampaPrevisioniDettagliate(ui::Printer& p, const Libro& l, const EstrazioneStampata& e, int minimo,

@@ -186,7 +186,8 @@ std::vector<std::string> TendenzaBreve(std::span<const std::int32_t> tabella, co
     if (ruota < 1 || ruota > t.Ruote || !t.Contiene(fine)) return righe;
     const std::uint8_t* estratti = t.Ruota(fine, ruota);
     const int posti = std::clamp(o.Estratti, 0, t.Posizioni);
-    const auto laterali = GruppoDiOgni(o.GruppoLaterali), sommari = GruppoDiOgni(o.Sommario);
+    const auto laterali = GruppoDiOgni(o.GruppoLaterali), sommari = GruppoDiOgni(o.Sommario),
+               propri = GruppoDiOgni(o.GruppoProprio);
     auto stesso = [](const std::array<int, 91>& g, int a, int b) {
         return a >= 1 && a <= 90 && b >= 1 && b <= 90 && g[static_cast<std::size_t>(a)] >= 0 &&
                g[static_cast<std::size_t>(a)] == g[static_cast<std::size_t>(b)];
@@ -200,13 +201,13 @@ std::vector<std::string> TendenzaBreve(std::span<const std::int32_t> tabella, co
         int migliore = 0;
         std::vector<int> elencati;
         for (int x = 1; x <= 90; ++x) {
-            if (o.SoloDecina && common::Decina(x) != common::Decina(n)) continue;
+            if (o.SoloDecina && !stesso(propri, x, n)) continue;
             const int p = PercentualeTabulato(Di(tabella, n, x));
             if (p >= o.Soglia && p > migliore) migliore = p;
         }
         if (migliore == 0) continue;
         for (int x = 1; x <= 90; ++x)
-            if ((!o.SoloDecina || common::Decina(x) == common::Decina(n)) && PercentualeTabulato(Di(tabella, n, x)) == migliore)
+            if ((!o.SoloDecina || stesso(propri, x, n)) && PercentualeTabulato(Di(tabella, n, x)) == migliore)
                 elencati.push_back(x);
         std::string testata = " " + std::to_string(n) + " -->";
         for (std::size_t k = 0; k < elencati.size(); ++k) testata += (k ? " e " : " ") + std::to_string(elencati[k]);
@@ -230,7 +231,7 @@ std::vector<std::string> TendenzaBreve(std::span<const std::int32_t> tabella, co
                     const int x = w[k];
                     if (x == 0) continue;
                     if (o.SoloDecina) {
-                        if (common::Decina(x) != common::Decina(n)) continue;
+                        if (!stesso(propri, x, n)) continue;
                         ultimo = true;
                     }
                     for (std::size_t sl = 0; sl < 2; ++sl) {
@@ -246,7 +247,8 @@ std::vector<std::string> TendenzaBreve(std::span<const std::int32_t> tabella, co
                             testataScritta = true;
                         }
                         const std::string riga = data(e) + ":" + Destra(x, 3) + " al " + std::to_string(colpo) + "' colpo ";
-                        if (sl == 0 || (prodotte > 0 && riga != ultima)) righe.push_back(riga);
+                        // The SuperEnalotto books leave out a first line of the second slot.
+                        if (sl == 0 || ((prodotte > 0 || o.PrimaDelSecondo) && riga != ultima)) righe.push_back(riga);
                         ultima = riga;
                         ++prodotte;
                         segnati.insert(x);

@@ -81,6 +81,11 @@ struct OpzioniTendenza {
     // the neighbours within a hit number's group of its kind and lists the marks group by group.
     common::TipoGruppi GruppoLaterali = common::TipoGruppi::DecinaNaturale;
     common::TipoGruppi Sommario = common::TipoGruppi::DecinaNaturale;
+    // With SoloDecina, the drawn number's own group of this kind (the quindicine tabulati read
+    // the quindicina).
+    common::TipoGruppi GruppoProprio = common::TipoGruppi::DecinaNaturale;
+    // A first line of the press made by the second signalled number is listed too.
+    bool PrimaDelSecondo = false;
 };
 // The lines of the tendency list; data gives a draw's date as dd/mm/yyyy.
 std::vector<std::string> TendenzaBreve(std::span<const std::int32_t> tabella, const forecast::spie::TabellaSpie& t,
