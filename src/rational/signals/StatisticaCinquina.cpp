@@ -3,6 +3,7 @@
 #include "rational/signals/StatisticaCinquina.h"
 
 #include "common/Lotto.h"
+#include "vb/vb.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -11,13 +12,8 @@ namespace rational::segnali {
 
 namespace {
 
-// Right-aligned in `larghezza` characters; a longer text stands whole.
-std::string Destra(const std::string& s, std::size_t larghezza) {
-    return s.size() >= larghezza ? s : std::string(larghezza - s.size(), ' ') + s;
-}
-
 std::string EtichettaNumero(int numero, int posizione) {
-    return Destra(std::to_string(numero), 2) + "   " + std::to_string(posizione);
+    return vb::FormatText(std::to_string(numero), "@@") + "   " + std::to_string(posizione);
 }
 
 // The counts at offset s for number p, summed over the offsets listed.
@@ -126,7 +122,7 @@ RigaCinquina RigaTotali(const std::string& testo, const std::array<std::int32_t,
     std::int64_t massimo = 0;
     for (auto v : tot) massimo = std::max(massimo, v);
     for (std::size_t d = 0; d < 9; ++d) {
-        r.Celle[d] = "  " + Destra(std::to_string(tot[d]), 4) + "    ";
+        r.Celle[d] = "  " + vb::FormatText(std::to_string(tot[d]), "@@@@") + "    ";
         r.Evidenziata[d] = tot[d] == massimo;
     }
     r.Celle[9] = strato;
@@ -227,7 +223,7 @@ std::vector<RigaRiepilogo> RiepilogoPiuTre(const ConteggiCinquina& c) {
 
 std::string DescrizioneCinquina(const std::string& ruota, const std::string& data, const std::array<int, 5>& numeri) {
     std::string s = " Ruota di " + ruota + " - Estrazione del " + data + " - Numeri sortiti: ";
-    for (int n : numeri) s += Destra(std::to_string(n), 2) + " ";
+    for (int n : numeri) s += vb::FormatText(std::to_string(n), "@@") + " ";
     return s;
 }
 

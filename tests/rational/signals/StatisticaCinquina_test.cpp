@@ -2,36 +2,20 @@
 // archives with the chosen draw near the first one too, and their grids against hand-worked rows.
 #include "rational/signals/StatisticaCinquina.h"
 
+#include "SegnaliProva.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 
-namespace {
+namespace cinquina {
+
+using namespace segnali_prova;
 
 using namespace rational::segnali;
 using forecast::spie::TabellaSpie;
 
-TabellaSpie Casuale(std::mt19937& rng, std::int32_t d, int massimo) {
-    TabellaSpie t;
-    t.Inizio = 1;
-    t.Fine = d;
-    t.Valori.assign(static_cast<std::size_t>(d) * 55, 0);
-    t.Valida.assign(static_cast<std::size_t>(d), 1);
-    std::uniform_int_distribution<int> num(1, massimo), vuota(0, 15);
-    for (std::int32_t e = 1; e <= d; ++e)
-        for (int r = 1; r <= 11; ++r) {
-            auto* v = const_cast<std::uint8_t*>(t.Ruota(e, r));
-            if (vuota(rng) == 0) continue; // a wheel not drawn that day
-            for (int p = 0; p < 5; ++p) {
-                int x;
-                do x = num(rng);
-                while (std::find(v, v + p, x) != v + p);
-                v[p] = static_cast<std::uint8_t>(x);
-            }
-        }
-    return t;
-}
 
 bool Uscito(const TabellaSpie& t, std::int32_t d, int r, int n) {
     for (int k = 0; k < 5; ++k)
@@ -84,7 +68,6 @@ Letterale PiuTre(const TabellaSpie& t, int r, std::int32_t limite, std::array<in
     return l;
 }
 
-int Dec(int x) { return (x + 9) / 10; } // 0 for a missing number: its row is all "-"
 
 // The decina: from the outing's draw to the K-th after it, the same decina only, the number
 // itself skipped in its own draw.
@@ -171,18 +154,6 @@ TEST(StatisticaCinquina, AgreesWithTheLiteralWalksOnRandomArchives) {
     }
 }
 
-// A wheel of five numbers in draw d of a one-wheel-used table.
-TabellaSpie Manuale(const std::vector<std::array<int, 5>>& righe) {
-    TabellaSpie t;
-    t.Fine = static_cast<std::int32_t>(righe.size());
-    t.Valori.assign(righe.size() * 55, 0);
-    t.Valida.assign(righe.size(), 1);
-    for (std::size_t d = 0; d < righe.size(); ++d)
-        for (int k = 0; k < 5; ++k)
-            const_cast<std::uint8_t*>(t.Ruota(static_cast<std::int32_t>(d + 1), 1))[k] =
-                static_cast<std::uint8_t>(righe[d][static_cast<std::size_t>(k)]);
-    return t;
-}
 
 TEST(StatisticaCinquina, HandWorkedEdgesOfTheWalk) {
     const TabellaSpie t = Manuale({
@@ -288,4 +259,4 @@ TEST(StatisticaCinquina, GridShapes) {
     EXPECT_EQ(g[15].Celle[9], "Tot");
 }
 
-} // namespace
+} // namespace cinquina
