@@ -22,8 +22,7 @@ const std::set<std::string> kDaCostruire = {
     "frmQuindicine",
     "frmQuindicineComplete",
     "frmRiepilogoPR",
-    "frmSestineLumiraCompleteTutte", "frmStatisticaCinquina", "frmStatisticaCinquinaBis",
-    "frmStatisticaCinquinaDecine", "frmVerificaSegnalazioni",
+    "frmSestineLumiraCompleteTutte", "frmVerificaSegnalazioni",
 };
 
 } // namespace

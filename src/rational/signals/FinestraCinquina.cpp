@@ -1,0 +1,183 @@
+#include "rational/signals/FinestraCinquina.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/Context.h"
+#include "common/Esecuzione.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "rational/followup/ArchiviAperti.h"
+#include "rational/methods/FinestreMetodi.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+namespace rational::segnali {
+
+namespace {
+
+constexpr ui::Color RossoScuro = ui::RGB(192, 0, 0);
+
+const char* Titolo(TipoCinquina t) {
+    switch (t) {
+    case TipoCinquina::MenoUnoPiuUno: return "Statistica cinquina dell'estrazione (tutti i numeri alla -1/0/+1)";
+    case TipoCinquina::PiuTre: return "Statistica cinquina dell'estrazione (tutti i numeri alla +1 +2 +3)";
+    case TipoCinquina::Decina: break;
+    }
+    return "Statistica cinquina dell'estrazione (numeri in decina fino alla +36)";
+}
+
+void SoloCifre(ui::TextBox& t, int lunghezza) {
+    t.MaxLength = lunghezza;
+    t.Alignment = ui::vbCenter;
+    t.KeyPress = [](int& tasto) {
+        if (tasto > 31 && (tasto < '0' || tasto > '9')) tasto = 0;
+    };
+}
+
+} // namespace
+
+FinestraCinquina::FinestraCinquina(const char* nome, TipoCinquina tipo) : ui::Form(nome), Tipo(tipo) {
+    SetCaption(Titolo(tipo));
+    SetClientSize(13550, 8600);
+    txtDataFine.MaxLength = 10;
+    txtDataFine.Alignment = ui::vbCenter;
+    txtDataFine.Locked = true;
+    txtNumeroVolte.SetText(tipo == TipoCinquina::MenoUnoPiuUno ? "18" : "27");
+    SoloCifre(txtNumeroVolte, 3);
+    SoloCifre(txtPresenze, 3);
+    SoloCifre(txtAvanzamento, 2);
+    const bool decina = tipo == TipoCinquina::Decina;
+    Label5.SetVisible(decina);
+    txtAvanzamento.SetVisible(decina);
+    ListView2.SetFont(ui::Font{"Courier New", 9});
+    ListView2.AddColumn("N.", 700);
+    for (int d = 0; d < 9; ++d) ListView2.AddColumn("Decina " + std::to_string(d), 1250);
+    ListView2.AddColumn("", 500);
+    ListViewRiepilogo.SetFont(ui::Font{"Courier New", 9});
+    for (const char* c : {"N.", "  Totale", "     +1", "     +2", "     +3"}) ListViewRiepilogo.AddColumn(c, 950);
+    ListViewRiepilogo.SetSorted(true);
+    ListViewRiepilogo.SetSortKey(1);
+    fraRiepilogo.SetVisible(false);
+
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) {
+        if (!txtPresenze.Text().empty()) common::ScriviIni("Quintara11", "Settings", "MinVisto", txtPresenze.Text());
+        if (Tipo == TipoCinquina::Decina && !txtAvanzamento.Text().empty())
+            common::ScriviIni("Quintara11", "Settings", "Verificate", txtAvanzamento.Text());
+        common::SalvaPosizioneForm(*this);
+    };
+    for (int i = 1; i <= 11; ++i) chkRuota[i].Click = [this, i] { chkRuota_Click(i); };
+    cmdPrecedente.Click = [this] { Passo(-1); };
+    cmdSuccessiva.Click = [this] { Passo(1); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdOk.Click = [this] { fraRiepilogo.SetVisible(false); };
+    // The clicked column sorts, flipping the order each time.
+    ListViewRiepilogo.ColumnClick = [this](int colonna) {
+        ListViewRiepilogo.SetSortKey(colonna);
+        ListViewRiepilogo.SetSortOrder(ListViewRiepilogo.SortOrder() == 0 ? 1 : 0);
+    };
+}
+
+void FinestraCinquina::Form_Load() {
+    txtPresenze.SetText(common::LeggiIni("Quintara11", "Settings", "MinVisto", "0"));
+    if (Tipo == TipoCinquina::Decina) txtAvanzamento.SetText(common::LeggiIni("Quintara11", "Settings", "Verificate", "0"));
+    RuotaScelta = metodi::PreparaFinestra(*this, chkRuota);
+    caricata_ = true;
+    if (const auto d = metodi::CercaData(txtDataFine.Text(), false)) MostraNumeriEstrazione(*d);
+}
+
+void FinestraCinquina::chkRuota_Click(int Index) {
+    if (!metodi::CambiaRuota(*this, chkRuota, Index, RuotaScelta) || !caricata_) return;
+    if (const auto d = metodi::CercaData(txtDataFine.Text(), false)) MostraNumeriEstrazione(*d);
+    PulisciRisultati();
+}
+
+void FinestraCinquina::Passo(int verso) {
+    // A date the search refuses, or a step past either end, leaves everything as it was.
+    const auto d = metodi::PassoData(txtDataFine, verso);
+    if (!d) return;
+    MostraNumeriEstrazione(*d);
+    PulisciRisultati();
+}
+
+void FinestraCinquina::MostraNumeriEstrazione(std::int32_t d) {
+    const auto archivio = seguito::ArchivioLotto();
+    const auto lotto = archivio->Lotto();
+    for (int k = 1; k <= 5; ++k) {
+        int n = 0;
+        if (d >= 1 && d <= static_cast<std::int32_t>(lotto.size()))
+            n = lotto[static_cast<std::size_t>(d - 1)].Ruote[static_cast<std::size_t>(RuotaScelta - 1)][static_cast<std::size_t>(k - 1)];
+        lblEstrazione[k].SetCaption(std::to_string(n));
+    }
+}
+
+void FinestraCinquina::PulisciRisultati() {
+    ListView2.Clear();
+    lblDescrizione.SetCaption("");
+    righe_.clear();
+    if (Tipo == TipoCinquina::PiuTre) {
+        ListViewRiepilogo.Clear();
+        fraRiepilogo.SetVisible(false);
+    }
+}
+
+void FinestraCinquina::MostraRiga(const RigaCinquina& r) {
+    std::vector<std::string> celle(r.Celle.begin(), r.Celle.end());
+    ui::ListItem& voce = ListView2.Add(r.Testo, celle);
+    for (int d = 0; d < 9; ++d)
+        if (r.Evidenziata[static_cast<std::size_t>(d)]) voce.SetCellStyle(d + 1, RossoScuro);
+}
+
+void FinestraCinquina::cmdCalcola_Click() {
+    ParametriCinquina p;
+    for (int k = 1; k <= 5; ++k) p.Numeri[static_cast<std::size_t>(k - 1)] = metodi::ValoreIntero(lblEstrazione[k].Caption());
+    const auto limite = metodi::CercaData(txtDataFine.Text(), false);
+    if (!limite) return;
+    p.Limite = *limite;
+    p.Ruota = RuotaScelta;
+    p.Volte = metodi::ValoreIntero(txtNumeroVolte.Text());
+    if (const std::string errore = ControllaVolte(p.Volte); !errore.empty()) {
+        ui::MsgBox(errore, ui::vbInformation);
+        txtNumeroVolte.SetFocus();
+        return;
+    }
+    if (Tipo == TipoCinquina::PiuTre) p.Scarti = {1, 2, 3};
+    if (Tipo == TipoCinquina::Decina) {
+        p.Scarti.clear();
+        const int k = std::clamp(metodi::ValoreIntero(txtAvanzamento.Text()), 0, 99);
+        for (int e = 0; e <= k; ++e) p.Scarti.push_back(e);
+    }
+    const std::int64_t soglia = metodi::ValoreIntero(txtPresenze.Text());
+
+    PulisciRisultati();
+    for (const auto& r : Intestazione()) MostraRiga(r);
+    lblDescrizione.SetCaption(DescrizioneCinquina(metodi::NomeRuota(RuotaScelta), txtDataFine.Text(), p.Numeri));
+
+    common::OpzioniEsecuzione o;
+    o.Ingressi = {&cmdCalcola, &cmdStampa, &cmdPrecedente, &cmdSuccessiva, &fraRiepilogo};
+    for (int i = 1; i <= 11; ++i) o.Ingressi.push_back(&chkRuota[i]);
+    const auto archivio = seguito::ArchivioLotto();
+    auto esito = common::Esegui(*this, o, [&](common::Esecuzione&) { return ContaCinquina(archivio->Tabella(), p); });
+    if (!esito.Avviata) return;
+    const ConteggiCinquina& c = esito.Righe;
+    for (int q = 0; q < 5; ++q)
+        if (c.Trovate[static_cast<std::size_t>(q)] < p.Volte)
+            ui::MsgBox(AvvisoLimite(p.Numeri[static_cast<std::size_t>(q)], p.Volte));
+
+    ListView2.Clear();
+    righe_ = Tipo == TipoCinquina::MenoUnoPiuUno ? GrigliaMenoUnoPiuUno(p, c, soglia)
+             : Tipo == TipoCinquina::PiuTre      ? GrigliaPiuTre(p, c, soglia)
+                                                 : GrigliaDecina(p, c, soglia);
+    for (const auto& r : righe_) MostraRiga(r);
+    if (Tipo == TipoCinquina::PiuTre) {
+        ListViewRiepilogo.Clear();
+        for (const auto& r : RiepilogoPiuTre(c)) {
+            std::vector<std::string> celle;
+            for (auto v : r.Valori) celle.push_back("  " + vb::FormatText(std::to_string(v), "@@@@@"));
+            ListViewRiepilogo.Add(vb::FormatText(std::to_string(r.Numero), "@@"), celle);
+        }
+        fraRiepilogo.SetVisible(true);
+    }
+}
+
+} // namespace rational::segnali
