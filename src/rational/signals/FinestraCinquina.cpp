@@ -122,7 +122,8 @@ void FinestraCinquina::PulisciRisultati() {
 }
 
 void FinestraCinquina::MostraRiga(const RigaCinquina& r) {
-    std::vector<std::string> celle(r.Celle.begin(), r.Celle.end());
+    std::vector<std::string> celle(r.Decine.begin(), r.Decine.end());
+    celle.push_back(r.Ultima);
     ui::ListItem& voce = ListView2.Add(r.Testo, celle);
     for (int d = 0; d < 9; ++d)
         if (r.Evidenziata[static_cast<std::size_t>(d)]) voce.SetCellStyle(d + 1, RossoScuro);
@@ -150,7 +151,7 @@ void FinestraCinquina::cmdCalcola_Click() {
     const std::int64_t soglia = metodi::ValoreIntero(txtPresenze.Text());
 
     PulisciRisultati();
-    for (const auto& r : Intestazione()) MostraRiga(r);
+    for (const auto& r : metodi::IntestazioneGriglia()) MostraRiga(r);
     lblDescrizione.SetCaption(DescrizioneCinquina(metodi::NomeRuota(RuotaScelta), txtDataFine.Text(), p.Numeri));
 
     common::OpzioniEsecuzione o;

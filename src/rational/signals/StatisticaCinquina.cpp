@@ -83,21 +83,11 @@ std::string CarattereConteggio(std::int64_t v) {
     return "*";
 }
 
-std::vector<RigaCinquina> Intestazione() {
-    RigaCinquina decine, unita, spazio;
-    for (int d = 0; d < 9; ++d)
-        for (int n = 10 * d + 1; n <= 10 * d + 10; ++n) {
-            decine.Celle[static_cast<std::size_t>(d)] += static_cast<char>('0' + n / 10);
-            unita.Celle[static_cast<std::size_t>(d)] += static_cast<char>('0' + n % 10);
-        }
-    spazio.Celle.fill(" ");
-    return {decine, unita, spazio};
-}
-
 RigaCinquina RigaVuota() {
     RigaCinquina r;
     r.Testo = " ";
-    r.Celle.fill(" ");
+    r.Decine.fill(" ");
+    r.Ultima = " ";
     return r;
 }
 
@@ -107,9 +97,9 @@ RigaCinquina RigaNumero(int numero, int posizione, const std::array<std::int32_t
     r.Testo = EtichettaNumero(numero, posizione);
     for (int n = 1; n <= 90; ++n) {
         const std::int32_t v = conteggi[static_cast<std::size_t>(n)];
-        r.Celle[static_cast<std::size_t>((n - 1) / 10)] += v < soglia ? std::string(".") : CarattereConteggio(v);
+        r.Decine[static_cast<std::size_t>((n - 1) / 10)] += v < soglia ? std::string(".") : CarattereConteggio(v);
     }
-    r.Celle[9] = strato;
+    r.Ultima = strato;
     return r;
 }
 
@@ -122,16 +112,16 @@ RigaCinquina RigaTotali(const std::string& testo, const std::array<std::int32_t,
     std::int64_t massimo = 0;
     for (auto v : tot) massimo = std::max(massimo, v);
     for (std::size_t d = 0; d < 9; ++d) {
-        r.Celle[d] = "  " + vb::FormatText(std::to_string(tot[d]), "@@@@") + "    ";
+        r.Decine[d] = "  " + vb::FormatText(std::to_string(tot[d]), "@@@@") + "    ";
         r.Evidenziata[d] = tot[d] == massimo;
     }
-    r.Celle[9] = strato;
+    r.Ultima = strato;
     return r;
 }
 
 std::vector<RigaCinquina> GrigliaMenoUnoPiuUno(const ParametriCinquina& p, const ConteggiCinquina& c,
                                                std::int64_t soglia) {
-    std::vector<RigaCinquina> g = Intestazione();
+    std::vector<RigaCinquina> g = metodi::IntestazioneGriglia();
     std::array<std::int32_t, 91> totaleNumero{};
     auto blocco = [&](int s, const std::string& strato, bool totali, const std::string& riepilogo) {
         std::array<std::int32_t, 91> somma{};
@@ -154,12 +144,12 @@ std::vector<RigaCinquina> GrigliaMenoUnoPiuUno(const ParametriCinquina& p, const
     tot.Testo = "Tot n.";
     g.push_back(tot);
     g.push_back(RigaVuota());
-    for (auto& r : Intestazione()) g.push_back(r);
+    for (auto& r : metodi::IntestazioneGriglia()) g.push_back(r);
     return g;
 }
 
 std::vector<RigaCinquina> GrigliaPiuTre(const ParametriCinquina& p, const ConteggiCinquina& c, std::int64_t soglia) {
-    std::vector<RigaCinquina> g = Intestazione();
+    std::vector<RigaCinquina> g = metodi::IntestazioneGriglia();
     auto blocco = [&](const std::vector<int>& scarti, const std::string& strato, const std::string& totale,
                       bool totaleNumero) {
         std::array<std::int32_t, 91> somma{};
@@ -179,12 +169,12 @@ std::vector<RigaCinquina> GrigliaPiuTre(const ParametriCinquina& p, const Conteg
     blocco(Tutti(c), "Tot", "Totale", false);
     for (int k = 0; k < 3; ++k)
         blocco({k}, " +" + std::to_string(k + 1), "Tot +" + std::to_string(k + 1), true);
-    for (auto& r : Intestazione()) g.push_back(r);
+    for (auto& r : metodi::IntestazioneGriglia()) g.push_back(r);
     return g;
 }
 
 std::vector<RigaCinquina> GrigliaDecina(const ParametriCinquina& p, const ConteggiCinquina& c, std::int64_t soglia) {
-    std::vector<RigaCinquina> g = Intestazione();
+    std::vector<RigaCinquina> g = metodi::IntestazioneGriglia();
     const std::vector<int> scarti = Tutti(c);
     for (int q = 0; q < 5; ++q) {
         const int numero = p.Numeri[static_cast<std::size_t>(q)];
@@ -193,16 +183,16 @@ std::vector<RigaCinquina> GrigliaDecina(const ParametriCinquina& p, const Conteg
         r.Testo = EtichettaNumero(numero, q + 1);
         for (int n = 1; n <= 90; ++n) {
             const std::int32_t x = v[static_cast<std::size_t>(n)];
-            r.Celle[static_cast<std::size_t>((n - 1) / 10)] +=
+            r.Decine[static_cast<std::size_t>((n - 1) / 10)] +=
                 common::Decina(n) != common::Decina(numero) ? std::string("-")
                 : x < soglia                                 ? std::string(".")
                                                              : CarattereConteggio(x);
         }
-        r.Celle[9] = " ";
+        r.Ultima = " ";
         g.push_back(r);
     }
     g.push_back(RigaVuota());
-    for (auto& r : Intestazione()) g.push_back(r);
+    for (auto& r : metodi::IntestazioneGriglia()) g.push_back(r);
     return g;
 }
 

@@ -5,6 +5,7 @@
 // cinquina statistics are this one count with their own offsets (-1/0/+1, +1/+2/+3, 0..K) and
 // their own grid.
 #include "forecast/spies/UsciteSpia.h"
+#include "rational/methods/GruppiEstrazione.h"
 
 #include <array>
 #include <cstdint>
@@ -46,14 +47,9 @@ std::string AvvisoLimite(int numero, int volte);
 // nothing outside 0..100000.
 std::string CarattereConteggio(std::int64_t v);
 
-struct RigaCinquina {
-    std::string Testo;              // the item text ("N." column)
-    std::array<std::string, 10> Celle; // nine decina cells and the layer column
-    std::array<bool, 9> Evidenziata{};  // a decina total equal to the row's largest
-};
+// The grids are the rational family's rows of nine ten-character decina cells.
+using RigaCinquina = metodi::RigaGriglia;
 
-// The three header rows: tens digits, units digits, a spacer.
-std::vector<RigaCinquina> Intestazione();
 // A row of one number of the cinquina: "@@   p" and one character per number of 1..90
 // ("." below soglia).
 RigaCinquina RigaNumero(int numero, int posizione, const std::array<std::int32_t, 91>& conteggi,

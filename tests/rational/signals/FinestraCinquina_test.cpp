@@ -34,7 +34,8 @@ protected:
         std::vector<std::vector<std::string>> g;
         for (const auto& r : righe) {
             std::vector<std::string> riga{r.Testo};
-            riga.insert(riga.end(), r.Celle.begin(), r.Celle.end());
+            riga.insert(riga.end(), r.Decine.begin(), r.Decine.end());
+            riga.push_back(r.Ultima);
             g.push_back(riga);
         }
         return g;

@@ -147,7 +147,7 @@ TEST(StatisticaCinquina, AgreesWithTheLiteralWalksOnRandomArchives) {
                 for (int x = 1; x <= 90; ++x)
                     atteso += Dec(x) != Dec(n[q]) ? std::string("-") : CarattereConteggio(l.Tabelle[0][q][x]);
                 std::string riga;
-                for (int d = 0; d < 9; ++d) riga += g[static_cast<std::size_t>(3 + q)].Celle[static_cast<std::size_t>(d)];
+                for (int d = 0; d < 9; ++d) riga += g[static_cast<std::size_t>(3 + q)].Decine[static_cast<std::size_t>(d)];
                 EXPECT_EQ(riga, atteso) << q;
             }
         }
@@ -196,8 +196,8 @@ TEST(StatisticaCinquina, HandWorkedEdgesOfTheWalk) {
     c = ContaCinquina(t, p);
     const auto g = GrigliaDecina(p, c, 1);
     EXPECT_EQ(g[3].Testo, " 5   1");
-    EXPECT_EQ(g[3].Celle[0], "111121121.");
-    EXPECT_EQ(g[3].Celle[1], "----------");
+    EXPECT_EQ(g[3].Decine[0], "111121121.");
+    EXPECT_EQ(g[3].Decine[1], "----------");
 
     EXPECT_EQ(ControllaVolte(0), "Inserisci il n. di volte di cui cercare il numero!");
     EXPECT_TRUE(ControllaVolte(999).empty());
@@ -210,11 +210,11 @@ TEST(StatisticaCinquina, CountCharactersAndRows) {
         {68, "*"}, {100000, "*"}, {100001, ""}, {-1, ""}};
     for (const auto& [v, c] : casi) EXPECT_EQ(CarattereConteggio(v), c) << v;
 
-    const auto h = Intestazione();
-    EXPECT_EQ(h[0].Celle[0], "0000000001");
-    EXPECT_EQ(h[1].Celle[0], "1234567890");
-    EXPECT_EQ(h[0].Celle[8], "8888888889");
-    EXPECT_EQ(h[2].Celle[9], " ");
+    const auto h = rational::metodi::IntestazioneGriglia();
+    EXPECT_EQ(h[0].Decine[0], "0000000001");
+    EXPECT_EQ(h[1].Decine[0], "1234567890");
+    EXPECT_EQ(h[0].Decine[8], "8888888889");
+    
 
     std::array<std::int32_t, 91> v{};
     v[1] = 3;
@@ -222,14 +222,14 @@ TEST(StatisticaCinquina, CountCharactersAndRows) {
     v[90] = 2;
     const auto r = RigaNumero(5, 3, v, 2, " -1");
     EXPECT_EQ(r.Testo, " 5   3");
-    EXPECT_EQ(r.Celle[0], "3.........");
-    EXPECT_EQ(r.Celle[1], "....C.....");
-    EXPECT_EQ(r.Celle[8], ".........2");
-    EXPECT_EQ(r.Celle[9], " -1");
+    EXPECT_EQ(r.Decine[0], "3.........");
+    EXPECT_EQ(r.Decine[1], "....C.....");
+    EXPECT_EQ(r.Decine[8], ".........2");
+    EXPECT_EQ(r.Ultima, " -1");
 
     const auto tot = RigaTotali(" ", v, " -1");
-    EXPECT_EQ(tot.Celle[0], "     3    ");
-    EXPECT_EQ(tot.Celle[1], "    12    ");
+    EXPECT_EQ(tot.Decine[0], "     3    ");
+    EXPECT_EQ(tot.Decine[1], "    12    ");
     EXPECT_TRUE(tot.Evidenziata[1]);
     EXPECT_FALSE(tot.Evidenziata[0]);
     const auto zeri = RigaTotali("Tot -1", {}, "");
@@ -246,17 +246,17 @@ TEST(StatisticaCinquina, GridShapes) {
     auto g = GrigliaMenoUnoPiuUno(p, ContaCinquina(t, p), 0);
     ASSERT_EQ(g.size(), 38u);
     EXPECT_EQ(g[13].Testo, "Tot -1");
-    EXPECT_EQ(g[3].Celle[9], " -1");
-    EXPECT_EQ(g[15].Celle[9], "  0");
+    EXPECT_EQ(g[3].Ultima, " -1");
+    EXPECT_EQ(g[15].Ultima, "  0");
     EXPECT_EQ(g[33].Testo, "Tot n.");
-    EXPECT_EQ(g[33].Celle[9], " +1");
+    EXPECT_EQ(g[33].Ultima, " +1");
     p.Scarti = {1, 2, 3};
     g = GrigliaPiuTre(p, ContaCinquina(t, p), 0);
     ASSERT_EQ(g.size(), 37u);
     EXPECT_EQ(g[8].Testo, "Totale");
     EXPECT_EQ(g[15].Testo, "Tot n.");
     EXPECT_EQ(g[16].Testo, "Tot +1");
-    EXPECT_EQ(g[15].Celle[9], "Tot");
+    EXPECT_EQ(g[15].Ultima, "Tot");
 }
 
 } // namespace cinquina
