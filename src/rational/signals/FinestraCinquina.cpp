@@ -4,9 +4,11 @@
 #include "common/Context.h"
 #include "common/Esecuzione.h"
 #include "common/clsIni.h"
+#include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "rational/followup/ArchiviAperti.h"
 #include "rational/methods/FinestreMetodi.h"
+#include "rational/methods/StampaGruppiFormazione.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
@@ -71,6 +73,7 @@ FinestraCinquina::FinestraCinquina(const char* nome, TipoCinquina tipo) : ui::Fo
     cmdSuccessiva.Click = [this] { Passo(1); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdOk.Click = [this] { fraRiepilogo.SetVisible(false); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
     // The clicked column sorts, flipping the order each time.
     ListViewRiepilogo.ColumnClick = [this](int colonna) {
         ListViewRiepilogo.SetSortKey(colonna);
@@ -179,6 +182,18 @@ void FinestraCinquina::cmdCalcola_Click() {
         }
         fraRiepilogo.SetVisible(true);
     }
+}
+
+void FinestraCinquina::cmdStampa_Click() {
+    std::string seconda = "Range " + txtNumeroVolte.Text() + " sortite";
+    if (Tipo == TipoCinquina::Decina) seconda += " con verifica stessa decina fino alla + " + txtAvanzamento.Text();
+    seconda += " - Visualizzazione a partire dal valore " + txtPresenze.Text();
+    const std::string font = common::LeggiIni("Quintara11", "Options", "NomeFontStampa", "Arial Narrow");
+    const int size = std::max(1, metodi::ValoreIntero(common::LeggiIni("Quintara11", "Options", "SizeFontStampa", "9")));
+    // The grid once, whatever the copies asked.
+    common::StampaConDialogo([&](ui::Printer& p, int) {
+        metodi::StampaGrigliaDecine(p, lblDescrizione.Caption(), seconda, font, size, righe_);
+    });
 }
 
 } // namespace rational::segnali

@@ -58,6 +58,7 @@ private:
     void chkRuota_Click(int Index);
     void Passo(int verso);
     void cmdCalcola_Click();
+    void cmdStampa_Click();
     void MostraNumeriEstrazione(std::int32_t d);
     void PulisciRisultati();
     void MostraRiga(const RigaCinquina& r);

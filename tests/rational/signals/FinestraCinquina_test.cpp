@@ -1,6 +1,7 @@
 // The three cinquina windows driven through the scenario runner: each shows, for the draw and
 // wheel chosen, the grid its calculation gives on the same archive, with the refusals and warnings.
 #include "methods/MetodiProva.h"
+#include "RigheStampate.h"
 
 #include "common/CercaEstrazione.h"
 #include "rational/followup/ArchiviAperti.h"
@@ -69,6 +70,15 @@ TEST_F(FinestreCinquina, MinusOneToPlusOneShowsTheCountsWarnsAndRefuses) {
     const auto tabella = rational::seguito::ArchivioLotto()->Tabella();
     EXPECT_EQ(Griglia(f.ListView2), Attese(GrigliaMenoUnoPiuUno(p, ContaCinquina(tabella, p), 1)));
     EXPECT_EQ(f.lblDescrizione.Caption().substr(0, 10), " Ruota di ");
+    Esegui("answer printer 1\nclick frmStatisticaCinquina.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto stampate = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
+    EXPECT_TRUE(std::any_of(stampate.begin(), stampate.end(), [](const std::string& r) {
+        return r.find("Range 18 sortite - Visualizzazione a partire dal valore 1") != std::string::npos;
+    }));
+    EXPECT_TRUE(std::any_of(stampate.begin(), stampate.end(), [](const std::string& r) {
+        return r.find("Tot -1") != std::string::npos;
+    }));
 
     // One step back: the draw before, with its results cleared; then volte too many for any number.
     const auto prima = Messaggi().size();
