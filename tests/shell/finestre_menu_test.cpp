@@ -22,7 +22,7 @@ const std::set<std::string> kDaCostruire = {
     "frmQuindicine",
     "frmQuindicineComplete",
     "frmRiepilogoPR",
-    "frmSestineLumiraCompleteTutte", "frmVerificaSegnalazioni",
+    "frmSestineLumiraCompleteTutte",
 };
 
 } // namespace

@@ -107,13 +107,13 @@ std::string TitoloVerifica(const std::string& segnali, const std::string& decina
     return "Quintara - Verifica degli ultimi " + segnali + " numeri sortiti in decina " + decina + " al " + data;
 }
 
-std::string TestoRapportoVerifica(const std::string& titolo, const Verifica& v) {
+std::vector<std::string> RigheRapportoVerifica(const std::string& titolo, const Verifica& v) {
     const std::string vuota(10, ' ');
-    std::string s = vuota + "\n" + titolo + "\n" + vuota + "\n";
-    for (const auto& g : v.Segnali) s += g.Riga + "\n";
-    s += vuota + "\n";
-    for (const auto& r : RigheClassifica(v)) s += r + "\n";
-    return s;
+    std::vector<std::string> r{vuota, titolo, vuota};
+    for (const auto& g : v.Segnali) r.push_back(g.Riga);
+    r.push_back(vuota);
+    for (auto& x : RigheClassifica(v)) r.push_back(std::move(x));
+    return r;
 }
 
 } // namespace rational::segnali

@@ -50,7 +50,7 @@ Verifica VerificaSegnali(const seguito::Indici& ix, const ParametriVerifica& p);
 std::vector<std::string> RigheClassifica(const Verifica& v);
 // "Quintara - Verifica degli ultimi K numeri sortiti in decina d al date", from the boxes' texts.
 std::string TitoloVerifica(const std::string& segnali, const std::string& decina, const std::string& data);
-// The report text: the title, the results and the ranking, each after ten blanks.
-std::string TestoRapportoVerifica(const std::string& titolo, const Verifica& v);
+// The report's lines: the title, the results and the ranking, each after ten blanks.
+std::vector<std::string> RigheRapportoVerifica(const std::string& titolo, const Verifica& v);
 
 } // namespace rational::segnali

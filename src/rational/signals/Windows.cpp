@@ -1,4 +1,5 @@
 #include "rational/signals/FinestraCinquina.h"
+#include "rational/signals/frmVerificaSegnalazioni.h"
 #include "ui/Registro.h"
 
 QUINTARA_FINESTRE {
@@ -6,4 +7,5 @@ QUINTARA_FINESTRE {
     ui::RegisterForm<frmStatisticaCinquina>(ui::Instancing::Single);
     ui::RegisterForm<frmStatisticaCinquinaBis>(ui::Instancing::Single);
     ui::RegisterForm<frmStatisticaCinquinaDecine>(ui::Instancing::Single);
+    ui::RegisterForm<frmVerificaSegnalazioni>(ui::Instancing::Single);
 }
