@@ -31,9 +31,7 @@ const char* Titolo(TipoCinquina t) {
 void SoloCifre(ui::TextBox& t, int lunghezza) {
     t.MaxLength = lunghezza;
     t.Alignment = ui::vbCenter;
-    t.KeyPress = [](int& tasto) {
-        if (tasto > 31 && (tasto < '0' || tasto > '9')) tasto = 0;
-    };
+    t.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto)); };
 }
 
 } // namespace
