@@ -19,6 +19,7 @@
 
 #include "bets/wagers/Premio.h"
 #include "common/Context.h"
+#include "common/RecordEstrazione.h"
 #include "common/clsIni.h"
 #include "shell/Fine.h"
 #include "support/HttpServer.h"
@@ -265,6 +266,9 @@ protected:
         if (!bets::ScriviPremio(dir / "Dati/Premio.ind", premi)) throw std::runtime_error("no prize table");
     }
 
+    void Corri(long eventi, unsigned seme, int& scritture);
+
+    std::deque<std::string> copione; // lines run in place of random events
     std::mt19937 rng;
     testsupport::HttpServer server;
     std::ostringstream sink;
@@ -272,10 +276,12 @@ protected:
     std::vector<std::string> testi, date, daAprire, daSalvare;
 };
 
-TEST_F(EventiCasuali, EveryWindowHoldsUpToRandomEvents) {
-    const long eventi = Ambiente("QUINTARA_EVENTI", 2500);
-    const unsigned seme = static_cast<unsigned>(Ambiente("QUINTARA_SEME", 20261217));
+// The run: random events from the seed, or the lines of `copione` in their order when it
+// holds any (then the answers are among its lines). Ends with a failure naming the first
+// fault; `scritture` counts the events that changed the archives.
+void EventiCasuali::Corri(long eventi, unsigned seme, int& scritture) {
     const long limite = Ambiente("QUINTARA_SECONDI_EVENTO", 0);
+    if (!copione.empty()) eventi = static_cast<long>(copione.size());
     if (limite > 0) std::signal(SIGALRM, TempoScaduto);
     rng.seed(seme);
     Prepara();
@@ -288,14 +294,18 @@ TEST_F(EventiCasuali, EveryWindowHoldsUpToRandomEvents) {
     std::vector<std::string> daAvvio; // every line since the program last started
     std::set<std::string> aperte;
     std::vector<std::string> guasti;
-    int noti = 0, riavvii = 0, scritture = 0;
+    int noti = 0, riavvii = 0;
+    scritture = 0;
     Archivi archivi = Fotografia();
-    std::string differiti; // lines set to run at a later yield, which may write in their turn
+    // Lines set to run at the next yield, which may write in their turn. They wait for a
+    // yield even across a restart, so they are forgotten only once a yield has run them.
+    std::string differiti;
     auto inizio = std::chrono::steady_clock::now();
     for (long i = 0; i < eventi && guasti.empty(); ++i) {
         ASSERT_FALSE(shell::Terminato());
-        for (const auto& r : Risposte()) daAvvio.push_back(r);
-        std::string riga = Evento(nomi);
+        if (copione.empty())
+            for (const auto& r : Risposte()) daAvvio.push_back(r);
+        std::string riga = copione.empty() ? Evento(nomi) : copione[static_cast<std::size_t>(i)];
         if (riga.rfind("during-yield", 0) == 0) differiti += riga + "\n";
         ultime.push_back(riga);
         daAvvio.push_back(riga);
@@ -303,6 +313,7 @@ TEST_F(EventiCasuali, EveryWindowHoldsUpToRandomEvents) {
         std::set<std::string> aperteprima;
         for (ui::Form* f : ui::app().Forms()) aperteprima.insert(f->Name());
         std::ostringstream out;
+        const int resiprima = platform.YieldCount();
         if (limite > 0) ::alarm(static_cast<unsigned>(limite));
         EseguiRighe(riga, out);
         if (limite > 0) ::alarm(0);
@@ -324,12 +335,16 @@ TEST_F(EventiCasuali, EveryWindowHoldsUpToRandomEvents) {
             guasti.push_back("the archives changed outside the maintenance windows");
         if (dopo != archivi) ++scritture;
         archivi = std::move(dopo);
-        if (!ui::app().FindLoaded("frmMain") || shell::Terminato()) {
+        if (platform.YieldCount() != resiprima) differiti.clear();
+        // After a fault the lines since the start stay as they were, for the replay.
+        if (guasti.empty() && (!ui::app().FindLoaded("frmMain") || shell::Terminato())) {
             // The program ended (closed, or ended at once as the reset does, which leaves its
             // windows as they were): it starts again, as the user would start it.
             ++riavvii;
-            differiti.clear();
+            // The lines still waiting for a yield run in the new start: a replay needs them.
             daAvvio.clear();
+            std::istringstream attesa(differiti);
+            for (std::string r; std::getline(attesa, r);) daAvvio.push_back(r);
             ultime.push_back("restart");
             try {
                 runner->RunLine("restart", out);
@@ -353,10 +368,30 @@ TEST_F(EventiCasuali, EveryWindowHoldsUpToRandomEvents) {
     }
     std::string mai;
     for (const auto& n : nomi)
-        if (!aperte.count(n)) mai += " " + n;
+        if (copione.empty() && !aperte.count(n)) mai += " " + n;
     std::cout << "[ eventi   ] " << eventi << " events, seed " << seme << ", " << aperte.size() << " of "
               << nomi.size() << " windows opened (never:" << mai << "), " << riavvii << " restarts, " << scritture
               << " archive writes by the maintenance windows, " << noti << " known faults met, " << durata << " s\n";
+}
+
+TEST_F(EventiCasuali, EveryWindowHoldsUpToRandomEvents) {
+    int scritture = 0;
+    Corri(Ambiente("QUINTARA_EVENTI", 2500), static_cast<unsigned>(Ambiente("QUINTARA_SEME", 20261217)), scritture);
+}
+
+// A line left for the next yield waits across a restart: the reset it asks for runs in the
+// first calculation of the new start, from another window, and is still the reset's write.
+TEST_F(EventiCasuali, ALineLeftForAYieldKeepsItsWindowAcrossARestart) {
+    // A backup one draw shorter than the archive, so the reset's restore changes the bytes.
+    const std::string lotto = testsupport::ReadFile(dir / "Backup/Estrazioni.ind");
+    ASSERT_GT(lotto.size(), 2 * sizeof(common::RecordEstrazione));
+    testsupport::WriteFile(dir / "Backup/Estrazioni.ind",
+                           lotto.substr(0, lotto.size() - sizeof(common::RecordEstrazione)));
+    copione = {"during-yield quieto menu frmMain.mnuStrumentiRipristinoImpostazioni", "close frmMain",
+               "answer msgbox yes", "open frmWizardTerni", "click frmWizardTerni.cmdElabora"};
+    int scritture = 0;
+    Corri(0, 0, scritture);
+    EXPECT_EQ(scritture, 1) << "the reset did not run in the calculation after the restart";
 }
 
 // Replays the lines of the file named by QUINTARA_RIGHE (a failure's last lines) on the

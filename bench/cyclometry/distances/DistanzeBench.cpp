@@ -41,8 +41,8 @@ BENCHMARK(PassoMetricoSuTuttoLArchivio)->Arg(0)->Arg(1)->Unit(benchmark::kMillis
 void ReportMetricoSuTuttoLArchivio(benchmark::State& state) {
     const auto archivio = ArchivioDistanze();
     cyclometry::distances::ParametriReportMetriche p;
-    p.Inizio = 1;
-    p.Fine = static_cast<std::int32_t>(archivio.size());
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = static_cast<std::int32_t>(archivio.size());
     for (auto _ : state) benchmark::DoNotOptimize(cyclometry::distances::CalcolaReportMetriche(archivio, p));
 }
 BENCHMARK(ReportMetricoSuTuttoLArchivio)->Unit(benchmark::kMillisecond);
@@ -75,8 +75,8 @@ namespace {
 void ReportScelteSuTuttoLArchivio(benchmark::State& state) {
     const auto archivio = ArchivioDistanze();
     cyclometry::distances::ParametriReportScelte p;
-    p.Inizio = 1;
-    p.Fine = static_cast<std::int32_t>(archivio.size());
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = static_cast<std::int32_t>(archivio.size());
     p.Libera = state.range(0) == 1;
     p.Precedenti = 9999;
     for (auto _ : state) benchmark::DoNotOptimize(cyclometry::distances::CalcolaReportScelte(archivio, p));
@@ -87,8 +87,8 @@ BENCHMARK(ReportScelteSuTuttoLArchivio)->Arg(0)->Arg(1)->Unit(benchmark::kMillis
 void ReportDD45SuTuttoLArchivio(benchmark::State& state) {
     const auto archivio = ArchivioDistanze();
     cyclometry::distances::ParametriReportDD45 p;
-    p.Inizio = 1;
-    p.Fine = static_cast<std::int32_t>(archivio.size());
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = static_cast<std::int32_t>(archivio.size());
     for (auto _ : state) benchmark::DoNotOptimize(cyclometry::distances::CalcolaReportDD45(archivio, p));
 }
 BENCHMARK(ReportDD45SuTuttoLArchivio)->Unit(benchmark::kMillisecond);

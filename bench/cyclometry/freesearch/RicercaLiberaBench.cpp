@@ -71,7 +71,10 @@ void ReportPeriodoRuote(benchmark::State& state) {
                               : std::vector<int>{10, 20, 30, 40};
     p.Giocare = {10, 11, 9, 20, 90, 45};
     p.Scelte.fill(true);
-    p.Periodo = {1, static_cast<std::int32_t>(archivio.size()), 1, 36};
+    p.Periodo.Periodo.Inizio = 1;
+    p.Periodo.Periodo.Fine = static_cast<std::int32_t>(archivio.size());
+    p.Periodo.ColpoDa = 1;
+    p.Periodo.ColpoA = 36;
     std::int32_t casi = 0;
     for (auto _ : state) {
         const auto r = cyclometry::freesearch::ReportRicercaLibera(archivio, p);

@@ -29,7 +29,10 @@ void ReportSomme(benchmark::State& state) {
     p.OffsetInterne = {1, 2, 3, 4, -1, -2, -3, -4};
     p.Ruota1 = 1;
     p.Ruota2 = 6;
-    p.Periodo = {1, static_cast<std::int32_t>(archivio.size()), 1, 36};
+    p.Periodo.Periodo.Inizio = 1;
+    p.Periodo.Periodo.Fine = static_cast<std::int32_t>(archivio.size());
+    p.Periodo.ColpoDa = 1;
+    p.Periodo.ColpoA = 36;
     std::int32_t casi = 0;
     for (auto _ : state) {
         const auto r = cyclometry::somme::ReportSommativo(archivio, p);

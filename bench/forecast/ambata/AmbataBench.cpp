@@ -17,7 +17,7 @@ void FormazioniSpiaArchivio(benchmark::State& state) {
     common::InizializzaPrimaEstrazioneRuote();
     const auto archivio = common::ctx().Estrazioni.Tutti();
     forecast::ParametriSpia p;
-    p.Fine = static_cast<std::int32_t>(archivio.size());
+    p.Periodo.Fine = static_cast<std::int32_t>(archivio.size());
     for (std::size_t w = 1; w <= 11; ++w) p.Ruote[w] = true;
     p.Esiti.fill(true);
     p.NomeSpia = "Decina Naturale";
@@ -32,7 +32,7 @@ void FrequenzeTipologia(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto archivio = common::ctx().Estrazioni.Tutti();
     forecast::ParametriFrequenzeAmbata p;
-    p.Fine = static_cast<std::int32_t>(archivio.size());
+    p.Periodo.Fine = static_cast<std::int32_t>(archivio.size());
     for (std::size_t w = 1; w <= 11; ++w) p.Ruote[w] = true;
     const int tipo = static_cast<int>(state.range(0));
     std::vector<forecast::GruppoFormazione> gruppi;

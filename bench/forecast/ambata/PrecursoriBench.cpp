@@ -15,7 +15,7 @@ void PrecursoriRuota(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto archivio = common::ctx().Estrazioni.Tutti();
     forecast::ParametriPrecursori p;
-    p.Fine = static_cast<std::int32_t>(archivio.size());
+    p.Periodo.Fine = static_cast<std::int32_t>(archivio.size());
     p.Estrazioni = 15;
     p.DieciELotto = state.range(0) != 0;
     for (auto _ : state) benchmark::DoNotOptimize(forecast::CalcolaPrecursori(archivio, p));
@@ -28,7 +28,13 @@ void TerzineEstese(benchmark::State& state) {
     // Every wheel's outings of 1 in one table: as many outings as the archive can give.
     forecast::TabellaPresenze t;
     for (std::int32_t ruota = 1; ruota <= 11; ++ruota) {
-        forecast::ParametriPassata p{1, static_cast<std::int32_t>(archivio.size()), 18, 1, 0, ruota};
+        forecast::ParametriPassata p;
+        p.Periodo.Inizio = 1;
+        p.Periodo.Fine = static_cast<std::int32_t>(archivio.size());
+        p.Estrazioni = 18;
+        p.NumeroCercato = 1;
+        p.UltimeSortite = 0;
+        p.Ruota = ruota;
         const auto parte = forecast::PassataLotto(archivio, p);
         for (const auto& riga : parte->Uscite) {
             t.Uscite.push_back(riga);

@@ -18,7 +18,7 @@ void RitardiAmbataAnalisi(benchmark::State& state) {
     common::InizializzaPrimaEstrazioneRuote();
     const auto archivio = common::ctx().Estrazioni.Tutti();
     forecast::ritardiambata::Parametri p;
-    p.Fine = static_cast<std::int32_t>(archivio.size());
+    p.Periodo.Fine = static_cast<std::int32_t>(archivio.size());
     for (std::size_t w = 1; w <= 11; ++w) p.Ruote[w] = true;
     p.PrimaEstrazioneRuota = common::ctx().PrimaEstrazioneRuota;
     p.QuantiRisultati = 50;

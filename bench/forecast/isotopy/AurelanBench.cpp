@@ -27,7 +27,7 @@ void TerminatorArchivio(benchmark::State& state) {
     p.Peso = static_cast<int>(state.range(0));
     p.Colpi = 18;
     p.Ruota = 1;
-    p.Fine = static_cast<std::int32_t>(a.size());
+    p.Periodo.Fine = static_cast<std::int32_t>(a.size());
     for (auto _ : state) benchmark::DoNotOptimize(CalcolaTerminator(a, p));
 }
 BENCHMARK(TerminatorArchivio)->Arg(23)->Arg(30)->Arg(29)->Unit(benchmark::kMillisecond);
@@ -44,7 +44,7 @@ BENCHMARK(SciaInversaArchivio)->Unit(benchmark::kMillisecond);
 void IsotopiaAmbicaArchivio(benchmark::State& state) {
     const Estrazioni a = Archivio();
     ParametriIsotopiaAmbica p;
-    p.Fine = static_cast<std::int32_t>(a.size());
+    p.Periodo.Fine = static_cast<std::int32_t>(a.size());
     p.Tipo = static_cast<int>(state.range(0));
     p.Colpi = 18;
     for (auto _ : state) benchmark::DoNotOptimize(CalcolaIsotopiaAmbica(a, p));
@@ -54,7 +54,7 @@ BENCHMARK(IsotopiaAmbicaArchivio)->DenseRange(0, 2)->Unit(benchmark::kMillisecon
 void IsotopiaDistanzaArchivio(benchmark::State& state) {
     const Estrazioni a = Archivio();
     ParametriIsotopiaDistanza p = LeggiVoceIsotopia("Isotopia ambo in distanza 1 su BA-CA");
-    p.Fine = static_cast<std::int32_t>(a.size());
+    p.Periodo.Fine = static_cast<std::int32_t>(a.size());
     p.Colpi = 18;
     for (auto _ : state) benchmark::DoNotOptimize(CalcolaIsotopiaDistanza(a, p));
 }
@@ -63,7 +63,7 @@ BENCHMARK(IsotopiaDistanzaArchivio)->Unit(benchmark::kMillisecond);
 void MarkersArchivio(benchmark::State& state) {
     const Estrazioni a = Archivio();
     ParametriMarkers p;
-    p.Fine = static_cast<std::int32_t>(a.size());
+    p.Periodo.Fine = static_cast<std::int32_t>(a.size());
     p.Numero = 45;
     p.Colpi = 18;
     for (auto _ : state) benchmark::DoNotOptimize(CalcolaMarkers(a, p));

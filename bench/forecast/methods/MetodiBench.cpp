@@ -28,7 +28,7 @@ void FormazioniInRitardo(benchmark::State& state) {
     const auto archivio = common::ctx().Estrazioni.Tutti();
     forecast::formazioni::ParametriFormazioni p;
     p.Sorte = static_cast<forecast::formazioni::SorteFormazioni>(state.range(0));
-    p.Fine = static_cast<std::int32_t>(archivio.size());
+    p.Periodo.Fine = static_cast<std::int32_t>(archivio.size());
     for (std::size_t w = 1; w <= 10; ++w) p.Ruote[w] = true;
     p.QuanteRuote = 10;
     const forecast::formazioni::AmbiFamiglie f{{{12, 21}}, {{1, 89}}, {{1, 46}}};

@@ -21,8 +21,8 @@ void TrisPerTreArchivio(benchmark::State& state) {
     forecast::named::ParametriTris p;
     p.PrimaEstrazioneRuota = common::ctx().PrimaEstrazioneRuota;
     // From the draw where every wheel, Nazionale included, has started.
-    p.Inizio = *std::max_element(p.PrimaEstrazioneRuota.begin() + 1, p.PrimaEstrazioneRuota.end());
-    p.Fine = static_cast<std::int32_t>(archivio.size());
+    p.Periodo.Inizio = *std::max_element(p.PrimaEstrazioneRuota.begin() + 1, p.PrimaEstrazioneRuota.end());
+    p.Periodo.Fine = static_cast<std::int32_t>(archivio.size());
     for (std::size_t w = 1; w <= 11; ++w) p.Ruote[w] = true;
     for (std::size_t n = 1; n <= 90; ++n) p.Numeri[n] = true;
     p.Tipo = static_cast<forecast::named::TipoTris>(state.range(0));
@@ -30,7 +30,7 @@ void TrisPerTreArchivio(benchmark::State& state) {
     p.DalPiuAlto = state.range(2) == 1;
     p.Risultati = 999;
     for (auto _ : state) benchmark::DoNotOptimize(forecast::named::CalcolaTris(archivio, p));
-    state.counters["draws"] = static_cast<double>(p.Fine - p.Inizio + 1);
+    state.counters["draws"] = static_cast<double>(p.Periodo.Fine - p.Periodo.Inizio + 1);
 }
 BENCHMARK(TrisPerTreArchivio)
     ->ArgsProduct({{0, 1, 3, 4}, {2}, {0}})

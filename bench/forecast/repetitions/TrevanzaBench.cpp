@@ -19,8 +19,8 @@ void RicercaTrevanzaCompleta(benchmark::State& state) {
     tz::ParametriTrevanza p;
     p.Tipo = static_cast<tz::TipoTrevanza>(state.range(0));
     p.Ruota = 1;
-    p.Inizio = 1;
-    p.Fine = static_cast<std::int32_t>(archivio.size());
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = static_cast<std::int32_t>(archivio.size());
     for (std::size_t i = 0; i < 5; ++i) p.Scelti[i] = archivio.back().Ruote[0][i];
     p.NonIsotopi = true;
     p.TipiAmbo = {true, true, true, true, false};

@@ -20,8 +20,8 @@ ParametriSimpatici DieciSpie(std::int32_t fine, std::int32_t successive, forecas
     p.Spie = {3, 11, 17, 25, 38, 44, 52, 67, 73, 88};
     p.Tipo = tipo;
     p.Successive = successive;
-    p.Inizio = 1;
-    p.Fine = fine;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = fine;
     for (std::size_t w = 1; w <= 11; ++w) p.Ruote[w] = true;
     return p;
 }
@@ -31,7 +31,7 @@ void SpieLotto(benchmark::State& state) {
     const auto archivio = common::ctx().Estrazioni.Tutti();
     const auto p = DieciSpie(static_cast<std::int32_t>(archivio.size()), 18, forecast::spie::Sorte::Terni);
     for (auto _ : state)
-        benchmark::DoNotOptimize(CercaSimpatici(TabellaLotto(archivio, p.Inizio, p.Fine, p.Filtro), p));
+        benchmark::DoNotOptimize(CercaSimpatici(TabellaLotto(archivio, p.Periodo.Inizio, p.Periodo.Fine, p.Filtro), p));
 }
 BENCHMARK(SpieLotto)->Unit(benchmark::kMillisecond);
 
@@ -42,11 +42,12 @@ void SpieGemelli(benchmark::State& state) {
     const std::int32_t fine =
         static_cast<std::int32_t>(super ? c.SuperEnalotto.Tutti().size() : c.Estrazioni.Tutti().size());
     auto p = DieciSpie(fine, 18, static_cast<forecast::spie::Sorte>(state.range(1)));
-    p.Inizio = common::EstrazioneInizio1947;
+    p.Periodo.Inizio = common::EstrazioneInizio1947;
     p.Ruote = {false, true};
     for (auto _ : state) {
-        const TabellaSpie t = super ? TabellaSuperEnalotto(c.SuperEnalotto.Tutti(), p.Inizio, p.Fine, p.Filtro)
-                                    : Tabella10eLotto(c.Estrazioni.Tutti(), p.Inizio, p.Fine, p.Filtro);
+        const TabellaSpie t =
+            super ? TabellaSuperEnalotto(c.SuperEnalotto.Tutti(), p.Periodo.Inizio, p.Periodo.Fine, p.Filtro)
+                  : Tabella10eLotto(c.Estrazioni.Tutti(), p.Periodo.Inizio, p.Periodo.Fine, p.Filtro);
         benchmark::DoNotOptimize(CercaSimpatici(t, p));
     }
 }
@@ -59,8 +60,8 @@ void SommeSpiaLotto(benchmark::State& state) {
     p.Spie = {15, 33, 47, 58, 61, 79, 90, 102, 117, 125, 140, 163};
     p.Tipo = forecast::spie::Sorte::Terni;
     p.Successive = 18;
-    p.Inizio = 1;
-    p.Fine = static_cast<std::int32_t>(archivio.size());
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = static_cast<std::int32_t>(archivio.size());
     for (std::size_t w = 1; w <= 11; ++w) p.Ruote[w] = true;
     for (auto _ : state) benchmark::DoNotOptimize(CercaSommeSpia(archivio, p));
 }
@@ -74,8 +75,8 @@ void SpiaSpiatoDecina(benchmark::State& state) {
     p.Spiato = 41;
     p.Colpi = 9;
     p.Decina = 5;
-    p.Inizio = 1;
-    p.Fine = static_cast<std::int32_t>(archivio.size());
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = static_cast<std::int32_t>(archivio.size());
     for (auto _ : state) benchmark::DoNotOptimize(CercaSpiaSpiato(archivio, p));
 }
 BENCHMARK(SpiaSpiatoDecina)->Unit(benchmark::kMillisecond);

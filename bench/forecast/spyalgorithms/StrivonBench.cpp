@@ -17,8 +17,8 @@ using namespace forecast::strivon;
 
 ParametriRicercaSpia TutteLeRuote(std::int32_t fine) {
     ParametriRicercaSpia p;
-    p.Inizio = 1;
-    p.Fine = fine - 9;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = fine - 9;
     p.Colpi = 9;
     for (std::size_t r = 1; r <= 11; ++r) p.RuoteRicerca[r] = p.RuoteGioco[r] = true;
     for (std::size_t i = 1; i <= 5; ++i) p.PosizioniSpia[i] = p.PosizioniValide[i] = true;
@@ -113,7 +113,7 @@ void StrivonReplica(benchmark::State& state) {
     const auto archivio = common::ctx().Estrazioni.Tutti();
     const auto p = TutteLeRuote(static_cast<std::int32_t>(archivio.size()));
     ParametriReplica r;
-    r.Fine = p.Fine;
+    r.Periodo.Fine = p.Periodo.Fine;
     r.Colpi = 9;
     r.RuoteRicerca = p.RuoteRicerca;
     r.RuoteGioco = p.RuoteGioco;

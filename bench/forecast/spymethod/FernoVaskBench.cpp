@@ -17,8 +17,8 @@ namespace fm = forecast::metodospia;
 
 fm::ParametriValutazione Parametri(std::int32_t fine) {
     fm::ParametriValutazione p;
-    p.Inizio = 1;
-    p.Fine = fine;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = fine;
     p.Colpi = 9;
     p.Risultati = 5;
     return p;

@@ -20,13 +20,14 @@ stats::ParametriGrafico GruppoVenti(stats::GiocoGrafico gioco) {
     p.Posizioni.fill(true);
     for (std::size_t w = 1; w <= 10; ++w) p.Ruote[w] = true;
     p.ContaRuote = 10;
-    p.Fine = stats::UltimaEstrazione(gioco);
+    p.Periodo.Fine = stats::UltimaEstrazione(gioco);
     // The window starts on the first draw of its game (the 10eLotto ones are derived only
     // once every wheel draws).
-    const auto tutte = stats::EstrazioniGrafico(gioco, 1, p.Fine);
-    p.Inizio = 1;
-    while (p.Inizio < p.Fine && !tutte[static_cast<std::size_t>(p.Inizio - 1)].Valida) ++p.Inizio;
-    p.FineRitardi = p.Fine;
+    const auto tutte = stats::EstrazioniGrafico(gioco, 1, p.Periodo.Fine);
+    p.Periodo.Inizio = 1;
+    while (p.Periodo.Inizio < p.Periodo.Fine && !tutte[static_cast<std::size_t>(p.Periodo.Inizio - 1)].Valida)
+        ++p.Periodo.Inizio;
+    p.FineRitardi = p.Periodo.Fine;
     return p;
 }
 
@@ -36,7 +37,7 @@ void GraficoFrequenzeMesi(benchmark::State& state) {
     const auto p = GruppoVenti(gioco);
     std::size_t punti = 0;
     for (auto _ : state) {
-        const auto r = stats::FrequenzePeriodi(stats::EstrazioniGrafico(gioco, p.Inizio, p.Fine), p);
+        const auto r = stats::FrequenzePeriodi(stats::EstrazioniGrafico(gioco, p.Periodo.Inizio, p.Periodo.Fine), p);
         punti = r.size();
         benchmark::DoNotOptimize(r.data());
     }

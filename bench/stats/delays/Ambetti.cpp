@@ -13,8 +13,8 @@ void RitFreAmbettiTutti(benchmark::State& state) {
     const auto& c = common::ctx();
     stats::ParametriRitFreAmbetti p;
     p.Ruote.fill(true);
-    p.Inizio = 1;
-    p.Fine = c.NumeroEstrazioni;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = c.NumeroEstrazioni;
     p.Famiglia = stats::TuttiINumeri;
     p.SoloDistanzaMaggiore = false;
     p.PrioritaFrequenza = state.range(0) != 0;

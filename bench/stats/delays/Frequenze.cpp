@@ -13,8 +13,8 @@ stats::ParametriFrequenze TuttoLArchivio(bool top15) {
     statsbench::CartellaDemo();
     common::SettaRestrizioni();
     stats::ParametriFrequenze p;
-    p.Inizio = 1;
-    p.Fine = common::ctx().NumeroEstrazioni;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = common::ctx().NumeroEstrazioni;
     p.Ruote.fill(true);
     p.Posizioni.fill(true);
     p.Top15 = top15;

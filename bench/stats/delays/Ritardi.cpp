@@ -16,8 +16,8 @@ void RitardiTutteLeRuote(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto& c = common::ctx();
     stats::ParametriRitardi p;
-    p.Inizio = 1;
-    p.Fine = c.NumeroEstrazioni;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = c.NumeroEstrazioni;
     p.Ruote.fill(true);
     p.Ruote[0] = false;
     p.Posizioni = TuttePosizioni();

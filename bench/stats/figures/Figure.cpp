@@ -16,7 +16,7 @@ void RicercaFigureTutte(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto& c = common::ctx();
     stats::ParametriRicercaNumeri p;
-    p.Fine = c.NumeroEstrazioni;
+    p.Periodo.Fine = c.NumeroEstrazioni;
     p.Numeri = {1, 5, 9};
     p.Figure = stats::TipoFigura::Classica;
     p.Ruote.fill(true);
@@ -31,7 +31,7 @@ void FrequenzeCicliche(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto& c = common::ctx();
     stats::ParametriCicli p;
-    p.Fine = c.NumeroEstrazioni;
+    p.Periodo.Fine = c.NumeroEstrazioni;
     p.Ruote.fill(true);
     p.Posizioni.fill(true);
     p.Mesi = state.range(0) != 0;

@@ -20,7 +20,7 @@ rf::ParametriFormazioni Parametri(int sorte, int k, bool frequenze) {
     p.Sorte = sorte;
     p.Dimensione = k;
     p.Frequenze = frequenze;
-    p.Fine = common::ctx().NumeroEstrazioni;
+    p.Periodo.Fine = common::ctx().NumeroEstrazioni;
     for (std::size_t w = 1; w <= 10; ++w) p.Ruote[w] = true;
     return p;
 }

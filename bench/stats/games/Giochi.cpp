@@ -47,7 +47,7 @@ BENCHMARK(MultilivelloGiochi)->Args({1, 1})->Args({1, 26})->Args({0, 26})->Unit(
 void TerzineTutti500(benchmark::State& state) {
     const auto a = Archivio(stats::Gioco::SuperEnalotto);
     stats::ParametriTerzine p;
-    p.Fine = a.Conta();
+    p.Periodo.Fine = a.Conta();
     p.Risultati = 500;
     p.Filtro = a.Filtro;
     for (auto _ : state) {
@@ -61,7 +61,7 @@ BENCHMARK(TerzineTutti500)->Unit(benchmark::kMillisecond);
 void CoppieTutti500(benchmark::State& state) {
     const auto a = Archivio(stats::Gioco::SuperEnalotto);
     stats::ParametriCoppie p;
-    p.Fine = a.Conta();
+    p.Periodo.Fine = a.Conta();
     p.RisultatiTutti = 500;
     p.Filtro = a.Filtro;
     for (auto _ : state) {
@@ -75,7 +75,7 @@ BENCHMARK(CoppieTutti500)->Unit(benchmark::kMillisecond);
 void PrecursoriSuper(benchmark::State& state) {
     const auto a = Archivio(stats::Gioco::SuperEnalotto);
     stats::ParametriPrecursori p;
-    p.Fine = a.Conta();
+    p.Periodo.Fine = a.Conta();
     p.Precedenti = static_cast<int>(state.range(0));
     p.Filtro = a.Filtro;
     for (auto _ : state) benchmark::DoNotOptimize(stats::CalcolaPrecursori(a.Super, p));

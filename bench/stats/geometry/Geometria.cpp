@@ -52,8 +52,8 @@ void RilieviQuaternaDaOgniInizio(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto& c = common::ctx();
     stats::ParametriRilievi p;
-    p.Inizio = 1;
-    p.Fine = c.NumeroEstrazioni;
+    p.Periodo.Inizio = 1;
+    p.Periodo.Fine = c.NumeroEstrazioni;
     for (std::size_t q = 1; q <= 4; ++q) p.Caselle[1][q] = true;
     p.SorteMinima = 4;
     for (auto _ : state) benchmark::DoNotOptimize(stats::CalcolaRilievi(c.Estrazioni.Tutti(), p));

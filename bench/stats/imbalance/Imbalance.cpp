@@ -21,10 +21,10 @@ void RitardiCaselleArchivioIntero(benchmark::State& state) {
     stats::ParametriCaselle p;
     for (int w = 1; w <= 10; ++w) {
         p.Ruote[static_cast<std::size_t>(w)] = true;
-        p.Inizio = std::max(p.Inizio, c.PrimaEstrazioneRuota[static_cast<std::size_t>(w)] + 200);
+        p.Periodo.Inizio = std::max(p.Periodo.Inizio, c.PrimaEstrazioneRuota[static_cast<std::size_t>(w)] + 200);
     }
     for (int pos = 1; pos <= 5; ++pos) p.Posizioni[static_cast<std::size_t>(pos)] = true;
-    p.Fine = c.NumeroEstrazioni;
+    p.Periodo.Fine = c.NumeroEstrazioni;
     for (auto _ : state) benchmark::DoNotOptimize(stats::CalcolaRitardiCaselle(c.Estrazioni.Tutti(), p));
 }
 BENCHMARK(RitardiCaselleArchivioIntero)->Unit(benchmark::kMillisecond);
@@ -128,9 +128,9 @@ void RitardiConsecutiviRicerche(benchmark::State& state) {
     for (int n = 1; n <= numeri; ++n) p.Numeri[static_cast<std::size_t>(n)] = true;
     for (int w = 1; w <= 11; ++w) p.Ruote[static_cast<std::size_t>(w)] = true;
     for (int pos = 1; pos <= 5; ++pos) p.Posizioni[static_cast<std::size_t>(pos)] = true;
-    p.Fine = c.NumeroEstrazioni;
+    p.Periodo.Fine = c.NumeroEstrazioni;
     const bool storico = state.range(1) == 1;
-    p.Inizio = storico ? 1 : p.Fine - 1999;
+    p.Periodo.Inizio = storico ? 1 : p.Periodo.Fine - 1999;
     p.Consecutivi = 10;
     p.MaxRisultati = 30;
     for (auto _ : state)

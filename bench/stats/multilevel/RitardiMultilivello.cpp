@@ -12,7 +12,7 @@ namespace {
 stats::ParametriMultilivello ParametriBench(stats::ModoRuoteMultilivello modo, int quanti, int ultimaRuota) {
     statsbench::CartellaDemo();
     stats::ParametriMultilivello p;
-    p.Fine = common::ctx().NumeroEstrazioni;
+    p.Periodo.Fine = common::ctx().NumeroEstrazioni;
     p.Modo = modo;
     p.Quanti = quanti;
     for (int w = 1; w <= ultimaRuota; ++w) p.Ruote[static_cast<std::size_t>(w)] = true;

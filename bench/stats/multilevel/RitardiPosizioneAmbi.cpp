@@ -29,8 +29,13 @@ void Calcola(benchmark::State& state, bool tutte, bool conPassata) {
     for (auto _ : state) {
         inizio = stats::InizioRitardiPosizioneAmbi(archivio, c.NumeroEstrazioni, ruote);
         if (conPassata) {
-            const auto r = stats::CalcolaRitardiPosizioneAmbi(archivio, ambi, {inizio, c.NumeroEstrazioni, ruote, false},
-                                                              {[] { return false; }, [](std::int32_t, std::int32_t) {}});
+            stats::ParametriPosizioneAmbi p;
+            p.Periodo.Inizio = inizio;
+            p.Periodo.Fine = c.NumeroEstrazioni;
+            p.Ruote = ruote;
+            p.SoloFormazione = false;
+            const auto r = stats::CalcolaRitardiPosizioneAmbi(
+                archivio, ambi, p, {[] { return false; }, [](std::int32_t, std::int32_t) {}});
             benchmark::DoNotOptimize(r);
         }
         benchmark::DoNotOptimize(inizio);

@@ -15,7 +15,7 @@ void AbbinamentiTutteLeRuote(benchmark::State& state) {
     stats::ParametriAbbinamenti p;
     p.Ruote.fill(true);
     p.Posizioni.fill(true);
-    p.Fine = c.NumeroEstrazioni;
+    p.Periodo.Fine = c.NumeroEstrazioni;
     p.Numero = 7;
     for (auto _ : state) {
         const auto r = stats::CalcolaAbbinamenti(c.Estrazioni.Tutti(), p);
@@ -31,7 +31,7 @@ void FrequenzePosizioneTutteLeRuote(benchmark::State& state) {
     const auto& c = common::ctx();
     stats::ParametriFrequenzePosizione p;
     p.Ruote.fill(true);
-    p.Fine = c.NumeroEstrazioni;
+    p.Periodo.Fine = c.NumeroEstrazioni;
     for (auto _ : state) benchmark::DoNotOptimize(stats::CalcolaFrequenzePosizione(c.Estrazioni.Tutti(), p));
 }
 BENCHMARK(FrequenzePosizioneTutteLeRuote)->Unit(benchmark::kMillisecond);

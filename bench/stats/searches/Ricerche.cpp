@@ -19,7 +19,7 @@ void RicercaNumeriTutte(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto& c = common::ctx();
     stats::ParametriRicercaNumeri p;
-    p.Fine = c.NumeroEstrazioni;
+    p.Periodo.Fine = c.NumeroEstrazioni;
     p.Numeri = {5, 12, 33, 47, 90};
     p.Ruote.fill(true);
     p.Posizioni.fill(true);
@@ -33,7 +33,7 @@ void TerzineTutte(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto& c = common::ctx();
     stats::ParametriTerzineAmbo p;
-    p.Fine = c.NumeroEstrazioni;
+    p.Periodo.Fine = c.NumeroEstrazioni;
     p.Ruote.fill(true);
     p.Analisi = static_cast<stats::AnalisiTerzine>(state.range(0));
     p.Contemporanee = static_cast<int>(state.range(1));
@@ -58,7 +58,7 @@ void AmbiLunghettaTutte(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto& c = common::ctx();
     stats::ParametriAmbiLunghetta p;
-    p.Fine = c.NumeroEstrazioni;
+    p.Periodo.Fine = c.NumeroEstrazioni;
     for (std::size_t w = 1; w <= 10; ++w) p.Ruote[w] = true;
     p.Mesi.fill(true);
     auto r = std::make_unique<stats::RitardiAmbiLunghetta>();
@@ -74,7 +74,7 @@ void RicercaAvanzataTutte(benchmark::State& state) {
     statsbench::CartellaDemo();
     const auto& c = common::ctx();
     stats::ParametriRicercaAvanzata p;
-    p.Fine = c.NumeroEstrazioni;
+    p.Periodo.Fine = c.NumeroEstrazioni;
     p.Passi = 4;
     p.Minimo = 3;
     for (int n : {5, 12, 33, 47, 90}) {

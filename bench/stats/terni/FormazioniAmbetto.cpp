@@ -17,7 +17,7 @@ void Cerca(benchmark::State& state, int numeri, int dimensione, bool frequenze) 
     statsbench::CartellaDemo();
     const auto& c = common::ctx();
     ParametriScansione s;
-    s.Fine = c.NumeroEstrazioni;
+    s.Periodo.Fine = c.NumeroEstrazioni;
     for (std::size_t w = 1; w <= 10; ++w) s.Ruote[w] = true;
     ParametriRicerca r;
     r.Gruppi = {common::SerieNumeri(1, 1, numeri)};

@@ -18,8 +18,8 @@ void Cerca(benchmark::State& state, Sorte sorte, Tipo tipo) {
     p.Gioco = sorte;
     p.Formazione = tipo;
     p.Ruote = 5;
-    p.Inizio = InizioRicerca(sorte, tipo, 5);
-    p.Fine = c.NumeroEstrazioni;
+    p.Periodo.Inizio = InizioRicerca(sorte, tipo, 5);
+    p.Periodo.Fine = c.NumeroEstrazioni;
     for (auto _ : state) benchmark::DoNotOptimize(CercaMaggiorRitardo(c.Estrazioni.Tutti(), p));
     state.counters["sets"] = NumeroInsiemi(5);
     state.counters["literal_table_reads"] = tipo == Tipo::QuartineGeneriche ? 252.0 * 2555190 * 6 : 0;

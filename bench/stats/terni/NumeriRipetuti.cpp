@@ -14,8 +14,8 @@ void MiglioreCoppiaTutteLeRuote(benchmark::State& state) {
     stats::ParametriRipetuti p;
     p.Ruote.fill(true);
     p.Posizioni.fill(true);
-    p.Fine = c.NumeroEstrazioni;
-    p.Inizio = p.Fine - 999;
+    p.Periodo.Fine = c.NumeroEstrazioni;
+    p.Periodo.Inizio = p.Periodo.Fine - 999;
     p.Sorte = static_cast<stats::SorteRipetuti>(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(stats::MiglioreCoppiaRuote(c.Estrazioni.Tutti(), p));
 }

@@ -14,7 +14,7 @@ void TerniTuttiINumeri(benchmark::State& state) {
     const auto& c = common::ctx();
     stats::ParametriTerni p;
     p.Ruote.fill(true);
-    p.Fine = c.NumeroEstrazioni;
+    p.Periodo.Fine = c.NumeroEstrazioni;
     const auto gruppi = stats::GruppiNumeri(stats::TipoGruppo::Tutti, -1);
     for (auto _ : state) {
         const auto s = stats::CalcolaStatisticheTerni(c.Estrazioni.Tutti(), p);
