@@ -13,6 +13,8 @@
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
+#include <cmath>
+
 namespace rational::segnali {
 
 namespace {
@@ -26,6 +28,20 @@ const char* Titolo(TipoCinquina t) {
     case TipoCinquina::Decina: break;
     }
     return "Statistica cinquina dell'estrazione (numeri in decina fino alla +36)";
+}
+
+std::string EtichettaRiepilogo(const RigaRiepilogo& r) { return vb::FormatText(std::to_string(r.Numero), "@@"); }
+
+std::vector<std::string> CelleRiepilogo(const RigaRiepilogo& r) {
+    std::vector<std::string> celle;
+    for (auto v : r.Valori) celle.push_back("  " + vb::FormatText(std::to_string(v), "@@@@@"));
+    return celle;
+}
+
+// A line centred on 80 columns: half the spare room, halves to the even column, never below 1.
+int ColonnaCentrata(const std::string& testo) {
+    const double c = std::nearbyint((80.0 - static_cast<double>(testo.size())) / 2.0);
+    return std::max(1, static_cast<int>(c));
 }
 
 void SoloCifre(ui::TextBox& t, int lunghezza) {
@@ -72,9 +88,10 @@ FinestraCinquina::FinestraCinquina(const char* nome, TipoCinquina tipo) : ui::Fo
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdOk.Click = [this] { fraRiepilogo.SetVisible(false); };
     cmdStampa.Click = [this] { cmdStampa_Click(); };
-    // The clicked column sorts, flipping the order each time.
+    cmdStampaElenco.Click = [this] { cmdStampaElenco_Click(); };
+    // The clicked column (from 1) sorts, flipping the order each time.
     ListViewRiepilogo.ColumnClick = [this](int colonna) {
-        ListViewRiepilogo.SetSortKey(colonna);
+        ListViewRiepilogo.SetSortKey(colonna - 1);
         ListViewRiepilogo.SetSortOrder(ListViewRiepilogo.SortOrder() == 0 ? 1 : 0);
     };
 }
@@ -118,6 +135,7 @@ void FinestraCinquina::PulisciRisultati() {
     righe_.clear();
     if (Tipo == TipoCinquina::PiuTre) {
         ListViewRiepilogo.Clear();
+        riepilogo_.Svuota();
         fraRiepilogo.SetVisible(false);
     }
 }
@@ -173,11 +191,8 @@ void FinestraCinquina::cmdCalcola_Click() {
     for (const auto& r : righe_) MostraRiga(r);
     if (Tipo == TipoCinquina::PiuTre) {
         ListViewRiepilogo.Clear();
-        for (const auto& r : RiepilogoPiuTre(c)) {
-            std::vector<std::string> celle;
-            for (auto v : r.Valori) celle.push_back("  " + vb::FormatText(std::to_string(v), "@@@@@"));
-            ListViewRiepilogo.Add(vb::FormatText(std::to_string(r.Numero), "@@"), celle);
-        }
+        riepilogo_.Svuota();
+        for (const auto& r : RiepilogoPiuTre(c)) riepilogo_.Aggiungi(ListViewRiepilogo, r, EtichettaRiepilogo(r), CelleRiepilogo(r));
         fraRiepilogo.SetVisible(true);
     }
 }
@@ -191,6 +206,51 @@ void FinestraCinquina::cmdStampa_Click() {
     // The grid once, whatever the copies asked.
     common::StampaConDialogo([&](ui::Printer& p, int) {
         metodi::StampaGrigliaDecine(p, lblDescrizione.Caption(), seconda, font, size, righe_);
+    });
+}
+
+void FinestraCinquina::cmdStampaElenco_Click() {
+    if (ListViewRiepilogo.Count() != 90) return;
+    // The rows in the list's current order: a sorted summary prints sorted.
+    const std::vector<RigaRiepilogo> righe = riepilogo_.InOrdine(ListViewRiepilogo);
+    const std::string descrizione = lblDescrizione.Caption(), range = "Range " + txtNumeroVolte.Text() + " sortite ";
+    const std::string bordo = "     *----*--------*------*------*------**----*--------*------*------*------*";
+    common::StampaConDialogo([&](ui::Printer& p, int copie) {
+        p.Font.Name = "Courier New";
+        p.Font.Size = 12;
+        for (int copia = 1; copia <= copie; ++copia) {
+            if (copia > 1) p.NewPage();
+            p.Font.Bold = true;
+            p.Print();
+            for (const std::string& t : {descrizione, range}) {
+                p.Tab(ColonnaCentrata(t));
+                p.Print(t);
+            }
+            p.Print();
+            p.Print();
+            p.Font.Bold = false;
+            p.Print(bordo);
+            p.Print("     | N. | Totale |   +1 |   +2 |   +3 || N. | Totale |   +1 |   +2 |   +3 |");
+            p.Print(bordo);
+            p.Print();
+            for (std::size_t r = 0; r < 45; ++r) {
+                for (std::size_t meta = 0; meta < 2; ++meta) {
+                    const RigaRiepilogo& x = righe[r + 45 * meta];
+                    const int base = meta == 0 ? 0 : 36;
+                    p.Font.Bold = true;
+                    p.Tab(8 + base);
+                    p.PrintInline(EtichettaRiepilogo(x));
+                    p.Font.Bold = false;
+                    const auto celle = CelleRiepilogo(x);
+                    const int colonne[] = {11, 19, 26, 33};
+                    for (std::size_t k = 0; k < 4; ++k) {
+                        p.Tab(colonne[k] + base);
+                        p.PrintInline(celle[k]);
+                    }
+                }
+                p.Print();
+            }
+        }
     });
 }
 

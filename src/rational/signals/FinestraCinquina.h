@@ -2,6 +2,7 @@
 // The three cinquina statistics of one draw on one wheel, one window with its kind as a
 // parameter: at -1/0/+1 (frmStatisticaCinquina), at +1/+2/+3 with the summary of the 90 numbers
 // (frmStatisticaCinquinaBis) and by decina up to the K-th draw (frmStatisticaCinquinaDecine).
+#include "common/RigheMostrate.h"
 #include "rational/signals/StatisticaCinquina.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -59,11 +60,13 @@ private:
     void Passo(int verso);
     void cmdCalcola_Click();
     void cmdStampa_Click();
+    void cmdStampaElenco_Click();
     void MostraNumeriEstrazione(std::int32_t d);
     void PulisciRisultati();
     void MostraRiga(const RigaCinquina& r);
 
     std::vector<RigaCinquina> righe_;
+    common::RigheMostrate<RigaRiepilogo> riepilogo_;
     bool caricata_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "rational/followup/ArchiviAperti.h"
 #include "rational/signals/FinestraCinquina.h"
 #include "ui/App.h"
+#include "vb/vb.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,19 @@ TEST_F(FinestreCinquina, PlusThreeFillsTheSummaryAndDecinaItsOwnColumn) {
     EXPECT_EQ(Griglia(b.ListView2), Attese(GrigliaPiuTre(p, c, 0)));
     EXPECT_TRUE(b.fraRiepilogo.Visible());
     ASSERT_EQ(b.ListViewRiepilogo.Count(), 90);
+    // Sorted by the +2 column (the order flips from ascending), the summary prints in that order.
+    Esegui("column frmStatisticaCinquinaBis.ListViewRiepilogo 4\n"
+           "answer printer 2\nclick frmStatisticaCinquinaBis.cmdStampaElenco\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    ASSERT_EQ(platform.Documents()[0].Pages.size(), 2u) << "one page per copy";
+    const auto stampate = prova::RigheStampate(platform.Documents()[0].Pages[0]);
+    const auto r = RiepilogoPiuTre(c);
+    std::int32_t massimo = 0;
+    for (const auto& x : r) massimo = std::max(massimo, x.Valori[2]);
+    EXPECT_TRUE(std::any_of(stampate.begin(), stampate.end(), [](const std::string& s) {
+        return s.find("| N. | Totale |   +1 |   +2 |   +3 ||") != std::string::npos;
+    }));
+    EXPECT_EQ(b.ListViewRiepilogo.CellText(1, 3), "  " + vb::FormatText(std::to_string(massimo), "@@@@@"));
     Esegui("click frmStatisticaCinquinaBis.cmdOk\n");
     EXPECT_FALSE(b.fraRiepilogo.Visible());
 
