@@ -88,6 +88,14 @@ void ElaborazioneConAnnulla::Descrizione(const std::string& testo) {
         stop->lblDescrizioneJob.SetCaption(testo);
 }
 
+namespace {
+int chiusureFerme = 0;
+} // namespace
+
+ChiusuraPrincipaleFerma::ChiusuraPrincipaleFerma() { ++chiusureFerme; }
+ChiusuraPrincipaleFerma::~ChiusuraPrincipaleFerma() { --chiusureFerme; }
+bool ChiusuraPrincipaleFerma::Attiva() { return chiusureFerme > 0; }
+
 bool ElaborazioneConAnnulla::Annullata() {
     ui::DoEvents();
     return ctx().ElaborazioneAnnullata || finestra_.StopRequested();

@@ -47,6 +47,17 @@ public:
     GuardiaElaborazione& operator=(const GuardiaElaborazione&) = delete;
 };
 
+// While one lives, the user's close of the main window during the job asks the job to stop
+// (the program ends once it has returned) instead of being refused.
+class ChiusuraPrincipaleFerma {
+public:
+    ChiusuraPrincipaleFerma();
+    ~ChiusuraPrincipaleFerma();
+    ChiusuraPrincipaleFerma(const ChiusuraPrincipaleFerma&) = delete;
+    ChiusuraPrincipaleFerma& operator=(const ChiusuraPrincipaleFerma&) = delete;
+    static bool Attiva();
+};
+
 class ElaborazioneConAnnulla {
 public:
     ElaborazioneConAnnulla(ui::Form& finestra, const std::string& descrizione);

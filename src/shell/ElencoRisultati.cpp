@@ -32,6 +32,13 @@ void StampaElenco(const std::string& titolo, const ui::ListBox& lista) {
 }
 
 void SalvaElenco(const std::string& nomePredefinito, const std::string& titolo, const ui::ListBox& lista) {
+    std::vector<std::string> righe{std::string(10, ' '), titolo};
+    for (int i = 0; i < lista.ListCount(); ++i) righe.push_back(lista.List(i));
+    righe.push_back(std::string(50, '_'));
+    SalvaRighe(nomePredefinito, righe);
+}
+
+void SalvaRighe(const std::string& nomePredefinito, const std::vector<std::string>& righe) {
     ui::FileDialogRequest richiesta;
     richiesta.DialogTitle = "Salva risultati su file";
     richiesta.Filter = "File di testo (*.Txt)|*.Txt";
@@ -47,9 +54,7 @@ void SalvaElenco(const std::string& nomePredefinito, const std::string& titolo, 
         ui::MsgBox("Impossibile leggere il file " + file + ".", ui::vbCritical, "Errore");
         return;
     }
-    testo += std::string(10, ' ') + "\r\n" + titolo + "\r\n";
-    for (int i = 0; i < lista.ListCount(); ++i) testo += lista.List(i) + "\r\n";
-    testo += std::string(50, '_') + "\r\n";
+    for (const auto& r : righe) testo += r + "\r\n";
     if (!common::ScriviFileAtomico(file, testo))
         ui::MsgBox("Impossibile scrivere il file " + file + ".", ui::vbCritical, "Errore");
 }

@@ -2,6 +2,7 @@
 // The print and the text report of a result list with its title, as the shared result
 // windows of the tabulato windows make them.
 #include <string>
+#include <vector>
 
 namespace ui {
 class ListBox;
@@ -19,6 +20,10 @@ void StampaElenco(const std::string& titolo, const ui::ListBox& lista);
 // name cannot hold turned into "_". An existing file is added to or rewritten, as the
 // user answers. A file that cannot be written gets a message and is left as it was.
 void SalvaElenco(const std::string& nomePredefinito, const std::string& titolo, const ui::ListBox& lista);
+
+// The same for lines of one's own: the save dialog, then the lines added to an existing
+// file or written anew, as the user answers.
+void SalvaRighe(const std::string& nomePredefinito, const std::vector<std::string>& righe);
 
 // The name with every character a file name cannot hold turned into "_".
 std::string NomeFileValido(std::string nome);

@@ -6,6 +6,7 @@
 #include "common/FileAtomico.h"
 #include "common/GestisciErrore.h"
 #include "common/Giornale.h"
+#include "common/VerificaStop.h"
 #include "common/RapportoTesto.h"
 #include "common/cHtmlHelp.h"
 #include "common/clsIni.h"
@@ -466,8 +467,10 @@ void frmMain::ScaricaAltreFinestre() {
 void frmMain::Form_QueryUnload(int& cancel, int unloadMode) {
     if (Terminato()) return;
     const bool dallUtente = unloadMode == ui::vbFormControlMenu || unloadMode == ui::vbAppTaskManager;
-    // A download is the exception: the close cancels it, and the program ends after it.
-    if (ctx().ElaborazioneInCorso && dallUtente && ctx().ArchivioInAggiornamento == 0) {
+    // A download is the exception: the close cancels it, and the program ends after it; so
+    // is a job that takes the close as its stop.
+    if (ctx().ElaborazioneInCorso && dallUtente && ctx().ArchivioInAggiornamento == 0 &&
+        !common::ChiusuraPrincipaleFerma::Attiva()) {
         cancel = 1;
         return;
     }

@@ -6,6 +6,7 @@
 #include "shell/Windows.h"
 
 #include "common/Context.h"
+#include "common/VerificaStop.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "ui/App.h"
@@ -233,6 +234,17 @@ TEST_F(Avvio, CloseBoxIsRefusedWhileACalculationRuns) {
     EXPECT_EQ(Esegui("close frmMain"), "ignored: close frmMain\n");
     EXPECT_TRUE(Principale().Unload(ui::vbFormCode)); // the program's own exit is not refused
     EXPECT_EQ(Esegui("status"), "closed\n");
+}
+
+TEST_F(Avvio, AJobThatTakesTheCloseAsItsStopLetsTheMainWindowGo) {
+    ASSERT_EQ(Avvia(), 0);
+    common::ctx().ElaborazioneInCorso = true;
+    {
+        const common::ChiusuraPrincipaleFerma chiusura;
+        EXPECT_EQ(Esegui("close frmMain").find("ignored"), std::string::npos);
+    }
+    EXPECT_EQ(Esegui("status"), "closed\n");
+    common::ctx().ElaborazioneInCorso = false;
 }
 
 TEST_F(Avvio, ShutdownMinimisedOrReducedKeepsTheSavedPlace) {

@@ -79,7 +79,8 @@ void frmInput::cmdCalcola_Click() {
     const auto [prima, seconda] = IntestazioniVerifica(tipo);
     ListView1.ColumnHeaders()[0].Text = prima;
     ListView1.ColumnHeaders()[1].Text = seconda;
-    for (const auto& r : VerificaCinquine(Cinquine(), tipo)) ListView1.Add(r.Testo, {r.Conteggio});
+    righe_ = VerificaCinquine(Cinquine(), tipo);
+    for (const auto& r : righe_) ListView1.Add(r.Testo, {r.Conteggio});
 }
 
 void frmInput::lstCinquine_DblClick() {
@@ -123,13 +124,13 @@ void frmInput::cmdStampa_Click() {
                 p.Font.Bold = false;
                 for (int g = primo; g < primo + RighePagina; ++g) {
                     for (int blocco = 0; blocco < 3; ++blocco) {
-                        const int voce = g + RighePagina * blocco;
-                        if (voce > ListView1.Count()) continue;
-                        const auto& riga = ListView1.Item(voce);
+                        const auto voce = static_cast<std::size_t>(g + RighePagina * blocco);
+                        if (voce > righe_.size()) continue;
+                        const RigaVerifica& riga = righe_[voce - 1];
                         p.Tab(8 + 20 * blocco);
-                        p.PrintInline(riga.Text());
+                        p.PrintInline(riga.Testo);
                         p.Tab(19 + 20 * blocco);
-                        p.PrintInline(riga.SubItem(1));
+                        p.PrintInline(riga.Conteggio);
                     }
                     p.Print();
                 }
@@ -146,11 +147,10 @@ void frmInput::cmdPrintToFile_Click() {
     const std::string file = common::ChiediFileRapporto(nomi[tipo] + SiglaRuotaLaterale());
     if (file.empty()) return;
     std::vector<std::string> righe{std::string(10, ' '), Bordo, IntestazioneBloccoVerifica(tipo), Bordo};
-    for (int i = 1; i <= ListView1.Count(); ++i) {
+    for (const RigaVerifica& voce : righe_) {
         std::string r(20, ' ');
-        const auto& voce = ListView1.Item(i);
-        r.replace(2, std::min<std::size_t>(voce.Text().size(), 18), voce.Text().substr(0, 18));
-        r.replace(12, std::min<std::size_t>(voce.SubItem(1).size(), 8), voce.SubItem(1).substr(0, 8));
+        r.replace(2, std::min<std::size_t>(voce.Testo.size(), 18), voce.Testo.substr(0, 18));
+        r.replace(12, std::min<std::size_t>(voce.Conteggio.size(), 8), voce.Conteggio.substr(0, 8));
         righe.push_back(r);
     }
     common::ScriviRapporto(file, righe);

@@ -1,6 +1,7 @@
 #pragma once
 // "Verifica cinquine": counts the ambi, the numbers and the decine of the cinquine the
 // lateral-numbers search copied here, then prints or saves the counts.
+#include "archive/browser/VerificaCinquine.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
@@ -32,6 +33,8 @@ public:
     void AggiungiCinquine(const std::vector<std::string>& cinquine, ui::Form* proprietario);
 
 private:
+    // The check's rows the list shows, in its order: what the printout and the report write.
+    std::vector<RigaVerifica> righe_;
     void Form_Load();
     void cmdCalcola_Click();
     void lstCinquine_DblClick();

@@ -67,11 +67,7 @@ void frmReportDecCadFig::Form_Load() {
     lblColpi.SetBackColor(Bianco);
 }
 
-std::vector<std::string> frmReportDecCadFig::Righe() const {
-    std::vector<std::string> righe;
-    for (int i = 1; i <= lstReport.Count(); ++i) righe.push_back(lstReport.Item(i).Text());
-    return righe;
-}
+std::vector<std::string> frmReportDecCadFig::Righe() const { return righe_; }
 
 void frmReportDecCadFig::cmdCalcola_Click() {
     const int da = Colpo(lblColpiDa.Caption()), a = Colpo(lblColpi.Caption());
@@ -92,6 +88,7 @@ void frmReportDecCadFig::cmdCalcola_Click() {
     par.Ultimo = periodo.Fine;
 
     lstReport.Clear();
+    righe_.clear();
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
     // The bar takes a new range only above its minimum: the order of the two settings
@@ -108,7 +105,8 @@ void frmReportDecCadFig::cmdCalcola_Click() {
     const auto righe = ReportDecCadFig(common::ctx().Estrazioni.Tutti(), par,
                                        [this](std::int32_t k) { ProgressBar1.SetValue(k); });
     ProgressBar1.SetValue(ProgressBar1.Max());
-    for (const auto& r : righe) lstReport.Add(r);
+    righe_ = righe;
+    for (const auto& r : righe_) lstReport.Add(r);
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
 }

@@ -38,6 +38,8 @@ public:
     std::vector<std::string> Righe() const;
 
 private:
+    // The report's lines the list shows, in its order.
+    std::vector<std::string> righe_;
     void Form_Load();
     void cmdCalcola_Click();
     void cmdStampa_Click();

@@ -39,6 +39,9 @@ void Premi(ui::Form& f, const char* nome, int indice = -1) {
     if (auto* b = dynamic_cast<ui::CommandButton*>(f.FindControl(nome, indice))) b->Raise(b->Click);
 }
 
+// The colour of a hit number: red a chosen number, blue a laterale.
+ui::Color ColoreColpo(char colpo) { return colpo == 'N' ? Rosso : Blu; }
+
 std::string DataDiRecord(const common::RecordEstrazione& r) {
     return std::string(r.Data, 2) + "/" + std::string(r.Data + 2, 2) + "/" + std::string(r.Data + 4, 4);
 }
@@ -326,44 +329,47 @@ void frmRicercaNumeriLaterali::cmdCalcola_Click() {
         in.IsotopiLaterali = true;
     }
     ListView1.Clear();
+    Righe.Svuota();
     const auto r = RicercaLaterali(c.Estrazioni.Tutti(), RuotaAnalizzata, inizio, fine, in,
                                    [this](std::int32_t v) { ProgressBar1.SetValue(v); });
     const std::string sigla = c.SigleRuote[static_cast<std::size_t>(RuotaAnalizzata)];
     int progressivo = 0;
     for (const auto& riga : r.Righe) {
-        auto& voce = ListView1.Add(DataDiRecord(c.Estrazioni[riga.Estrazione]));
+        const std::string data = DataDiRecord(c.Estrazioni[riga.Estrazione]);
+        std::vector<std::string> celle;
+        for (int p = 1; p <= 5; ++p) celle.push_back(vb::ADestra(riga.Numeri[static_cast<std::size_t>(p)], 2));
+        celle.insert(celle.end(), {vb::ADestra(riga.Ritardo, 5), LetteraSorte(riga.Punti), sigla,
+                                   vb::ADestra(++progressivo, 6)});
+        auto& voce = Righe.Aggiungi(ListView1, {riga, data, sigla}, data, celle);
         voce.Tag = std::to_string(riga.Estrazione);
         voce.SetCellColor(0, VerdeScuro);
         for (int p = 1; p <= 5; ++p) {
-            voce.SetSubItem(p, vb::ADestra(riga.Numeri[static_cast<std::size_t>(p)], 2));
             const char colpo = riga.Colpo[static_cast<std::size_t>(p)];
             if (colpo == 0) continue;
-            voce.SetCellColor(p, colpo == 'N' ? Rosso : Blu);
+            voce.SetCellColor(p, ColoreColpo(colpo));
             voce.SetCellBold(p, true);
         }
-        voce.SetSubItem(6, vb::ADestra(riga.Ritardo, 5));
         voce.SetCellColor(6, VerdeScuro);
         voce.SetCellBold(6, true);
-        voce.SetSubItem(7, LetteraSorte(riga.Punti));
         voce.SetCellColor(7, Viola);
-        voce.SetSubItem(8, sigla);
         voce.SetCellColor(8, Blu);
-        voce.SetSubItem(ColonnaProgressivo, vb::ADestra(++progressivo, 6));
     }
     ProgressBar1.SetValue(ProgressBar1.Max());
 
-    lblNUmeroEstrazioni.SetCaption(std::to_string(r.Analizzate));
+    AnalizzateMostrate = std::to_string(r.Analizzate);
+    lblNUmeroEstrazioni.SetCaption(AnalizzateMostrate);
     const int m = ConteggioNumeri(in) + ConteggioLaterali(in);
-    auto totale = [&](int sorte) -> std::string {
-        if (sorte > 1 && m < sorte) return "N.d.";
+    for (int sorte = 1; sorte <= 5; ++sorte) {
         const long long t = r.Totali[static_cast<std::size_t>(sorte)];
-        return t == 0 ? " " : std::to_string(t) + " ";
-    };
-    lblestratti[0].SetCaption(totale(1));
-    lblAmbi[0].SetCaption(totale(2));
-    lblTerni[0].SetCaption(totale(3));
-    lblQuaterne[0].SetCaption(totale(4));
-    lblCinquine[0].SetCaption(totale(5));
+        TotaliMostrati[static_cast<std::size_t>(sorte)] = sorte > 1 && m < sorte ? "N.d."
+                                                          : t == 0                ? " "
+                                                                                  : std::to_string(t) + " ";
+    }
+    lblestratti[0].SetCaption(TotaliMostrati[1]);
+    lblAmbi[0].SetCaption(TotaliMostrati[2]);
+    lblTerni[0].SetCaption(TotaliMostrati[3]);
+    lblQuaterne[0].SetCaption(TotaliMostrati[4]);
+    lblCinquine[0].SetCaption(TotaliMostrati[5]);
 }
 
 void frmRicercaNumeriLaterali::ListView1_ColumnClick(int colonna) {
@@ -524,29 +530,30 @@ void frmRicercaNumeriLaterali::cmdStampa_Click() {
         for (int copia = 1; copia <= copie; ++copia) {
             if (copia > 1) p.NewPage();
             testata();
-            for (int i = 1; i <= ListView1.Count(); ++i) {
-                if (i > 1 && (i - 1) % RighePaginaLaterali == 0) {
+            const auto righe = Righe.InOrdine(ListView1);
+            for (std::size_t i = 0; i < righe.size(); ++i) {
+                if (i > 0 && i % RighePaginaLaterali == 0) {
                     p.NewPage();
                     testata();
                 }
-                const auto& voce = ListView1.Item(i);
+                const RigaLaterale& r = righe[i].Riga;
                 p.Font.Bold = true;
                 p.Tab(6);
-                p.PrintInline(voce.Text());
+                p.PrintInline(righe[i].Data);
+                // The hit numbers in bold and in their list colour.
                 for (int k = 1; k <= 5; ++k) {
-                    const auto& cella = voce.cells.size() > static_cast<std::size_t>(k) ? voce.cells[static_cast<std::size_t>(k)]
-                                                                                         : ui::ListCell{};
-                    p.Font.Bold = cella.Bold;
-                    p.ForeColor = cella.hasColor ? cella.ForeColor : 0;
+                    const char colpo = r.Colpo[static_cast<std::size_t>(k)];
+                    p.Font.Bold = colpo != 0;
+                    p.ForeColor = colpo != 0 ? ColoreColpo(colpo) : 0;
                     p.Tab(16 + 3 * k);
-                    p.PrintInline(vb::ADestra(voce.SubItem(k), 2));
+                    p.PrintInline(vb::ADestra(r.Numeri[static_cast<std::size_t>(k)], 2));
                 }
                 p.Font.Bold = false;
                 p.ForeColor = 0;
                 p.Tab(39);
-                p.PrintInline(vb::ADestra(vb::Trim(voce.SubItem(6)), 4));
+                p.PrintInline(vb::ADestra(r.Ritardo, 4));
                 p.Tab(46);
-                p.Print(voce.SubItem(8));
+                p.Print(righe[i].Sigla);
             }
         }
     });
@@ -571,27 +578,25 @@ std::vector<std::string> frmRicercaNumeriLaterali::RigheRapporto() const {
     righe.push_back("");
     righe.push_back(dieci);
     for (std::size_t i = 0, n = 0; i < numeri.size() && n < 4; i += 78, ++n) righe.push_back("  " + numeri.substr(i, 78));
-    righe.push_back("  Estrazioni analizzate :  " + vb::RTrim(lblNUmeroEstrazioni.Caption()));
+    righe.push_back("  Estrazioni analizzate :  " + vb::RTrim(AnalizzateMostrate));
     righe.push_back(dieci);
-    const std::array<const ui::Label*, 5> totali{&lblestratti[0], &lblAmbi[0], &lblTerni[0], &lblQuaterne[0],
-                                                 &lblCinquine[0]};
     for (int s = 1; s <= 5; ++s) {
         std::string r(80, ' ');
-        Metti(r, 3, Label8[s].Caption());
-        Metti(r, 15, totali[static_cast<std::size_t>(s - 1)]->Caption());
+        Metti(r, 3, TestiStatisticheLaterali[s]);
+        Metti(r, 15, TotaliMostrati[static_cast<std::size_t>(s)]);
         righe.push_back(r);
     }
     righe.push_back(dieci);
     righe.push_back(dieci);
     righe.push_back(std::string(6, ' ') + TestataStampa);
     righe.push_back(dieci);
-    for (int i = 1; i <= ListView1.Count(); ++i) {
-        const auto& voce = ListView1.Item(i);
+    for (const RigaLateraleMostrata& m : Righe.InOrdine(ListView1)) {
         std::string r(56, ' ');
-        Metti(r, 7, voce.Text());
-        for (int k = 1; k <= 5; ++k) Metti(r, static_cast<std::size_t>(16 + 3 * k), vb::ADestra(voce.SubItem(k), 2));
-        Metti(r, 39, vb::ADestra(vb::Trim(voce.SubItem(6)), 4));
-        Metti(r, 48, voce.SubItem(8));
+        Metti(r, 7, m.Data);
+        for (int k = 1; k <= 5; ++k)
+            Metti(r, static_cast<std::size_t>(16 + 3 * k), vb::ADestra(m.Riga.Numeri[static_cast<std::size_t>(k)], 2));
+        Metti(r, 39, vb::ADestra(m.Riga.Ritardo, 4));
+        Metti(r, 48, m.Sigla);
         righe.push_back(r);
     }
     return righe;

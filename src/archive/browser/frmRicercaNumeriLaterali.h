@@ -5,6 +5,7 @@
 // cinquine", the printout and the text report.
 #include "archive/browser/NumeriLaterali.h"
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "ui/Color.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -24,6 +25,17 @@ inline bool MetodoLateraleAttivo = false;
 inline bool EvidenziaDecinaAttiva = false;
 inline bool EvidenziaNumeriIsotopi = false;
 inline bool EvidenziaAmbiUguali = false;
+
+// A listed row of the search: the row with the date and the wheel code it was listed with.
+struct RigaLateraleMostrata {
+    RigaLaterale Riga;
+    std::string Data;
+    std::string Sigla;
+};
+
+// The captions of the statistics: the draws analysed and the totals of sorte 1..5.
+inline constexpr const char* TestiStatisticheLaterali[] = {"Estrazioni analizzate : ", "Estratti :  ", "Ambi :  ",
+                                                          "Terni :  ", "Quaterne :  ", "Cinquine :  "};
 
 class frmRicercaNumeriLaterali : public ui::Form {
 public:
@@ -97,8 +109,7 @@ public:
     // --- "Statistiche"
     ui::Frame Frame4{*this, "Frame4", {5940, 1200, 5400, 1200}, "Statistiche"};
     ui::ControlArray<ui::Label> Label8{ui::Range(0, 5), [this](int i) {
-        static const char* testi[] = {"Estrazioni analizzate : ", "Estratti :  ", "Ambi :  ",
-                                      "Terni :  ", "Quaterne :  ", "Cinquine :  "};
+        const auto& testi = TestiStatisticheLaterali;
         return std::make_unique<ui::Label>(&Frame4, "Label8",
                                            ui::Rect{i == 0 ? 120 : 120 + 1740 * ((i - 1) % 3), i == 0 ? 270 : 570 + 300 * ((i - 1) / 3), 1000, 255},
                                            testi[i], i);
@@ -158,6 +169,12 @@ public:
     int DecinaScelta() const;
     // The report's lines, as the text report writes them.
     std::vector<std::string> RigheRapporto() const;
+
+    // The last search's rows beside the list, which the user may sort, and its figures as
+    // the statistics show them: the draws analysed and the totals of sorte 1..5.
+    common::RigheMostrate<RigaLateraleMostrata> Righe;
+    std::string AnalizzateMostrate;
+    std::array<std::string, 6> TotaliMostrati{};
 
 private:
     std::unique_ptr<ui::CheckBox> Posizione(const char* nome, int k, int p) {

@@ -94,6 +94,7 @@ std::string frmSistemiOrtogonali::DescrizioneNumeri() const {
 
 void frmSistemiOrtogonali::AzzeraSviluppo() {
     ListView1.Clear();
+    descrizione_ = {};
     for (int i = 0; i <= 5; ++i) lblDescrizione[i].SetCaption("");
     sistema_ = {};
     numeriSistema_.clear();
@@ -159,7 +160,10 @@ void frmSistemiOrtogonali::cmdCalcola_Click() {
         item.SetCellColor(2, Rosso);
     }
     const auto descrizione = DescrizioneOrtogonale(sistema_, puntata);
-    for (int i = 0; i <= 5; ++i) lblDescrizione[i].SetCaption(descrizione[static_cast<std::size_t>(i)]);
+    for (int i = 0; i <= 5; ++i) {
+        descrizione_[static_cast<std::size_t>(i)] = descrizione[static_cast<std::size_t>(i)];
+        lblDescrizione[i].SetCaption(descrizione_[static_cast<std::size_t>(i)]);
+    }
     cmdStampaTabulato.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
     cmdStampaBollette.SetEnabled(true);
@@ -172,10 +176,11 @@ StampaOrtogonale frmSistemiOrtogonali::DatiStampa() const {
     StampaOrtogonale s;
     s.Numeri = numeriSistema_;
     s.DescrizioneNumeri = descrizioneNumeri_;
-    for (int i = 0; i <= 5; ++i) s.Descrizione[static_cast<std::size_t>(i)] = lblDescrizione[i].Caption();
-    for (int r = 1; r <= ListView1.Count(); ++r) {
-        s.Schede.push_back(ListView1.Item(r).SubItem(1));
-        s.Costi.push_back(ListView1.Item(r).SubItem(2));
+    s.Descrizione = descrizione_;
+    // The development's cards as listed, in their order.
+    for (const SchedaOrtogonale& scheda : sistema_.Schede) {
+        s.Schede.push_back(TestoScheda(scheda.numeri()));
+        s.Costi.push_back(TestoImportoSemplice(Importo::Unita(puntata_.Unita() * scheda.Ambi()), ','));
     }
     return s;
 }

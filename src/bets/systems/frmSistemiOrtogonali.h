@@ -14,6 +14,7 @@
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ public:
     std::vector<int> NumeriSelezionati() const;
 
 private:
+    // The development's description as the six labels show it.
+    std::array<std::string, 6> descrizione_{};
     void Form_Load();
     void Form_Unload(int& Cancel);
     void cmdCalcola_Click();

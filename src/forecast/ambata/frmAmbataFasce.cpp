@@ -14,6 +14,9 @@
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
+#include <algorithm>
+#include <array>
+
 namespace forecast {
 
 frmAmbataFasce::frmAmbataFasce() : ui::Form(FormName) {
@@ -61,6 +64,7 @@ void frmAmbataFasce::Form_Load() {
 
 void frmAmbataFasce::CancellaRisultati() {
     ListView[0].Clear();
+    RiepilogoMostrato = {};
     for (int c = 0; c <= 5; ++c) {
         lblFascia[c].SetCaption("");
         lblRit1[c].SetCaption("");
@@ -129,6 +133,7 @@ void frmAmbataFasce::cmdCalcola_Click() {
             "Fascia  " + std::to_string(Limiti.Inferiore[k]) + " - " + std::to_string(Limiti.Superiore[k]);
     intestazioni[7].Text = "Fascia  " + std::to_string(Limiti.Superiore[5]) + " +";
     lista.Clear();
+    righe_.Svuota();
     lista.SetSorted(false);
     ProgressBar1.SetMax(std::max(1, periodo.Fine - periodo.Inizio));
     ProgressBar1.SetValue(ProgressBar1.Max());
@@ -139,16 +144,22 @@ void frmAmbataFasce::cmdCalcola_Click() {
         std::vector<std::string> celle(7);
         celle[0] = vb::FormatText(std::to_string(x), "@@@");
         celle[static_cast<std::size_t>(FasciaDi(Limiti, x))] = CellaFascia(Limiti, x);
-        auto& voce = lista.Add("   " + vb::FormatText(std::to_string(n), "@@@"), celle);
+        std::array<std::string, 8> riga{"   " + vb::FormatText(std::to_string(n), "@@@")};
+        std::copy(celle.begin(), celle.end(), riga.begin() + 1);
+        auto& voce = righe_.Aggiungi(lista, riga, riga[0], celle);
         voce.cells[0].Bold = true;
         voce.SetCellColor(0, ui::Blu);
         voce.cells[1].Bold = true;
     }
     for (int f = 1; f <= 6; ++f) {
-        lblFascia[f - 1].SetCaption(std::to_string(r.QuantitaEffettiva[static_cast<std::size_t>(f)]));
-        lblRit1[f - 1].SetCaption(RitardoSorte(r, 1, f, numeroPosizioni));
-        lblRit2[f - 1].SetCaption(RitardoSorte(r, 2, f, numeroPosizioni));
-        lblRit3[f - 1].SetCaption(RitardoSorte(r, 3, f, numeroPosizioni));
+        const auto k = static_cast<std::size_t>(f - 1);
+        RiepilogoMostrato[0][k] = std::to_string(r.QuantitaEffettiva[static_cast<std::size_t>(f)]);
+        for (int sorte = 1; sorte <= 3; ++sorte)
+            RiepilogoMostrato[static_cast<std::size_t>(sorte)][k] = RitardoSorte(r, sorte, f, numeroPosizioni);
+        lblFascia[f - 1].SetCaption(RiepilogoMostrato[0][k]);
+        lblRit1[f - 1].SetCaption(RiepilogoMostrato[1][k]);
+        lblRit2[f - 1].SetCaption(RiepilogoMostrato[2][k]);
+        lblRit3[f - 1].SetCaption(RiepilogoMostrato[3][k]);
     }
 }
 
@@ -174,20 +185,12 @@ FasceMostrate frmAmbataFasce::Mostrate() const {
     m.DataFine = vb::FormatData(DTPickerA.Value());
     m.Limiti = Limiti;
     m.Restrizioni = common::DescrizioneRestrizioni(false);
-    for (int i = 1; i <= ListView[0].Count(); ++i) {
-        const auto& voce = ListView[0].Item(i);
-        std::array<std::string, 8> riga;
-        riga[0] = voce.Text();
-        for (int k = 1; k <= 7; ++k) riga[static_cast<std::size_t>(k)] = voce.SubItem(k);
-        m.Righe.push_back(riga);
-    }
-    for (int r = 0; r < 5; ++r) m.Descrizioni[static_cast<std::size_t>(r)] = lblDesc[r].Caption();
-    for (int c = 0; c < 6; ++c) {
-        m.Riepilogo[0][static_cast<std::size_t>(c)] = lblFascia[c].Caption();
-        m.Riepilogo[1][static_cast<std::size_t>(c)] = lblFascia[c + 6].Caption();
-        m.Riepilogo[2][static_cast<std::size_t>(c)] = lblRit1[c].Caption();
-        m.Riepilogo[3][static_cast<std::size_t>(c)] = lblRit2[c].Caption();
-        m.Riepilogo[4][static_cast<std::size_t>(c)] = lblRit3[c].Caption();
+    m.Righe = righe_.InOrdine(ListView[0]);
+    for (std::size_t r = 0; r < TitoliRiepilogo.size(); ++r) m.Descrizioni[r] = TitoliRiepilogo[r];
+    for (std::size_t c = 0; c < 6; ++c) {
+        m.Riepilogo[0][c] = RiepilogoMostrato[0][c];
+        m.Riepilogo[1][c] = QuantitaTeoriche[c];
+        for (std::size_t k = 1; k <= 3; ++k) m.Riepilogo[k + 1][c] = RiepilogoMostrato[k][c];
     }
     m.Tutte = Spuntata(chkRuota[0]);
     m.Sigle = stats::SigleRuoteSpuntate(chkRuota);

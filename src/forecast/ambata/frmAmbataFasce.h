@@ -3,12 +3,14 @@
 // the third, the actual against the theoretical counts, the delays of estratto, ambo and
 // terno per band; printout, text report and the bet window.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "forecast/ambata/StampaFasceRitardo.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
 #include <string>
 
 namespace forecast {
@@ -39,16 +41,17 @@ public:
     ui::ControlArray<ui::ListView> ListView{ui::Range(0, 0), [this](int i) {
         return std::make_unique<ui::ListView>(*this, "ListView", ui::Rect{120, 1140, 10200, 4200}, i);
     }};
+    // The summary's row titles and the theoretical quantity of each band.
+    static constexpr std::array<const char*, 5> TitoliRiepilogo{"Q.tà effettiva", "Q.tà teorica", "Rit. dell'estratto",
+                                                               "Rit. dell'ambo", "Rit. del terno"};
+    static constexpr std::array<const char*, 6> QuantitaTeoriche{"60", "20", "6-7", "2-3", "0-1", "0"};
     ui::ControlArray<ui::Label> lblDesc{ui::Range(0, 4), [this](int r) {
-        static const char* const titoli[] = {"Q.tà effettiva", "Q.tà teorica", "Rit. dell'estratto", "Rit. dell'ambo",
-                                             "Rit. del terno"};
         return std::make_unique<ui::Label>(*this, "lblDesc", ui::Rect{120, 5460 + 270 * r, 1800, 255},
-                                           titoli[r], r);
+                                           TitoliRiepilogo[static_cast<std::size_t>(r)], r);
     }};
     ui::ControlArray<ui::Label> lblFascia{ui::Range(0, 11), [this](int i) {
-        static const char* const teoriche[] = {"60", "20", "6-7", "2-3", "0-1", "0"};
         return std::make_unique<ui::Label>(*this, "lblFascia", ui::Rect{2040 + 1380 * (i % 6), 5460 + 270 * (i / 6), 1300, 255},
-                                           i < 6 ? "" : teoriche[i - 6], i);
+                                           i < 6 ? "" : QuantitaTeoriche[static_cast<std::size_t>(i - 6)], i);
     }};
     ui::ControlArray<ui::Label> lblRit1{ui::Range(0, 5), [this](int c) { return Cella("lblRit1", c, 2); }};
     ui::ControlArray<ui::Label> lblRit2{ui::Range(0, 5), [this](int c) { return Cella("lblRit2", c, 3); }};
@@ -58,10 +61,15 @@ public:
     // The last calculation's bands and titles, for the printout and the report.
     LimitiFasce Limiti;
     std::string TestoRuote, TestoPosizioni;
+    // What the summary shows of the last calculation: by band, the effective quantity and
+    // the delays of estratto, ambo and terno (empty before any).
+    std::array<std::array<std::string, 6>, 4> RiepilogoMostrato{};
 
     FasceMostrate Mostrate() const;
 
 private:
+    // The list's rows as shown, beside the list the user sorts.
+    common::RigheMostrate<std::array<std::string, 8>> righe_;
     std::unique_ptr<ui::Label> Cella(const char* nome, int c, int riga) {
         return std::make_unique<ui::Label>(*this, nome, ui::Rect{2040 + 1380 * c, 5460 + 270 * riga, 1300, 255}, "", c);
     }

@@ -131,10 +131,9 @@ void FinestraPrecursori::cmdCalcola_Click() {
         std::vector<std::string> celle;
         for (std::size_t rango = 1; rango <= 5; ++rango)
             celle.push_back(Campo(r.Precursori[static_cast<std::size_t>(n)][rango].Numero, "@@@"));
-        ListView[0].Add(Campo(n, "@@@@@"), celle);
+        Elenca(0, Campo(n, "@@@@@"), celle);
     }
-    for (const NumeroAnnunciato& a : r.Previsione)
-        ListView[1].Add(Campo(a.Numero, "@@@@@@"), {Campo(a.Punteggio, "@@@@@")});
+    for (const NumeroAnnunciato& a : r.Previsione) Elenca(1, Campo(a.Numero, "@@@@@@"), {Campo(a.Punteggio, "@@@@@")});
     if (!r.Numeri.empty()) lblDescrizioneEl.SetCaption(std::to_string(r.Numeri.back()));
     ProgressBar1.SetValue(90);
     Label5.SetCaption(FrasePrevisione(EstrazioniDaAnalizzare, vb::FormatData(DTPickerA.Value())));
@@ -158,15 +157,17 @@ PrecursoriMostrati FinestraPrecursori::Mostrati() const {
     m.DataA = vb::FormatData(DTPickerA.Value());
     m.Restrizioni = common::DescrizioneRestrizioni(false);
     m.DataOra = common::DataOraTitolo();
-    for (int i = 1; i <= ListView[0].Count(); ++i) {
-        const auto& voce = ListView[0].Item(i);
-        std::vector<std::string> riga{voce.Text()};
-        for (int k = 1; k <= 5; ++k) riga.push_back(voce.SubItem(k));
-        m.Precursori.push_back(std::move(riga));
-    }
-    for (int i = 1; i <= ListView[1].Count(); ++i)
-        m.Previsione.push_back({ListView[1].Item(i).Text(), ListView[1].Item(i).SubItem(1)});
+    m.Precursori = mostrate_[0].InOrdine(ListView[0]);
+    m.Previsione = mostrate_[1].InOrdine(ListView[1]);
     return m;
+}
+
+void FinestraPrecursori::Elenca(int lista, const std::string& testo, const std::vector<std::string>& celle) {
+    auto& righe = mostrate_[static_cast<std::size_t>(lista)];
+    if (ListView[lista].Count() == 0) righe.Svuota();
+    std::vector<std::string> riga{testo};
+    riga.insert(riga.end(), celle.begin(), celle.end());
+    righe.Aggiungi(ListView[lista], std::move(riga), testo, celle);
 }
 
 void FinestraPrecursori::cmdStampa_Click() {

@@ -4,6 +4,7 @@
 // numbers announced now with the forecast sentence, the printout, the text report and the
 // bet window of the game. One window, the game given by the class that names it.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "forecast/ambata/StampaPrecursori.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -13,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace forecast {
 
@@ -62,6 +64,9 @@ public:
     PrecursoriMostrati Mostrati() const;
 
 private:
+    // Each list's rows as shown (the item and its cells), beside the list the user sorts.
+    std::array<common::RigheMostrate<std::vector<std::string>>, 2> mostrate_;
+    void Elenca(int lista, const std::string& testo, const std::vector<std::string>& celle);
     void Form_Load();
     void chkRuota_Click(int Index);
     void chkPosDet_Click();

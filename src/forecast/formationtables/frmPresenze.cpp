@@ -66,6 +66,7 @@ void frmPresenze::Form_Unload() {
 
 void frmPresenze::MostraPresenze(const std::vector<quarnel::RigaPresenze>& righe, const std::string& data) {
     ListViewPresenze.Clear();
+    righe_ = righe;
     for (const quarnel::RigaPresenze& r : righe)
         ListViewPresenze.Add(vb::ADestra(r.Presenze, 3), {r.Numeri}).SetCellStyle(0, ui::BluScuro);
     SetTag(data);
@@ -73,10 +74,10 @@ void frmPresenze::MostraPresenze(const std::vector<quarnel::RigaPresenze>& righe
 
 namespace {
 
-quarnel::PresenzeMostrate Mostrate(const ui::ListView& lista, const std::string& data) {
+quarnel::PresenzeMostrate Mostrate(const std::vector<quarnel::RigaPresenze>& righe, const std::string& data) {
     quarnel::PresenzeMostrate m;
     m.Titolo = quarnel::TitoloPresenze(data);
-    for (int i = 1; i <= lista.Count(); ++i) m.Righe.push_back({lista.Item(i).Text(), lista.Item(i).SubItem(1)});
+    for (const quarnel::RigaPresenze& r : righe) m.Righe.push_back({vb::ADestra(r.Presenze, 3), r.Numeri});
     return m;
 }
 
@@ -84,14 +85,14 @@ quarnel::PresenzeMostrate Mostrate(const ui::ListView& lista, const std::string&
 
 void frmPresenze::cmdStampa_Click() {
     if (ListViewPresenze.Count() == 0) return;
-    const quarnel::PresenzeMostrate m = Mostrate(ListViewPresenze, Tag());
+    const quarnel::PresenzeMostrate m = Mostrate(righe_, Tag());
     common::StampaConDialogo([&](ui::Printer& p, int copie) { quarnel::StampaPresenze(p, copie, m); },
                              common::AvvisoStampa::Testo);
 }
 
 void frmPresenze::cmdPrintToFile_Click() {
     if (ListViewPresenze.Count() == 0) return;
-    const quarnel::PresenzeMostrate m = Mostrate(ListViewPresenze, Tag());
+    const quarnel::PresenzeMostrate m = Mostrate(righe_, Tag());
     const std::string file =
         common::ChiediFileRapporto("Quintara_Metodo_Quarnel_Presenze_" + quarnel::DataPerNomeFile(Tag()));
     if (file.empty()) return;

@@ -24,6 +24,8 @@ public:
     void MostraPresenze(const std::vector<quarnel::RigaPresenze>& righe, const std::string& data);
 
 private:
+    // The rows the list shows: the presences and their numbers.
+    std::vector<quarnel::RigaPresenze> righe_;
     bool Caricamento = false;
 
     void Form_Load();

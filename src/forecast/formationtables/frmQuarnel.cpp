@@ -243,6 +243,7 @@ void frmQuarnel::CaricaBloccoFormazioni(const std::string& percorso) {
     std::int32_t contatore = 0;
     Righe = quarnel::LeggiBloccoFormazioni(*righe, Titoli[static_cast<std::size_t>(ElaborazioneScelta)].Etichetta,
                                            &contatore);
+    ritardiMostrati_.assign(Righe.size(), {" ", " "});
     for (const quarnel::RigaQuarnel& r : Righe) {
         const bool formazione = r.Selezionabile();
         ui::ListItem& riga = ListView.Add(
@@ -301,6 +302,7 @@ void frmQuarnel::PulisciRitardi() {
         riga.SetSubItem(3, " ");
         riga.SetSubItem(4, " ");
     }
+    for (auto& r : ritardiMostrati_) r = {" ", " "};
 }
 
 void frmQuarnel::TogliSpunteVietate() {
@@ -331,13 +333,16 @@ void frmQuarnel::CalcolaRitardiFormazioni() {
     for (std::size_t r = 0; r < esiti.size() && static_cast<int>(r) < ListView.Count(); ++r) {
         ui::ListItem& riga = ListView.Item(static_cast<int>(r) + 1);
         const quarnel::EsitoQuarnel& e = esiti[r];
-        if (e.Ritardo) riga.SetSubItem(3, vb::ADestra(*e.Ritardo, 5));
+        auto& mostrati = ritardiMostrati_.at(r);
+        if (e.Ritardo) mostrati[0] = vb::ADestra(*e.Ritardo, 5);
         if (e.Segno == quarnel::SegnoQuarnel::Segnato) {
-            riga.SetSubItem(4, "X");
+            mostrati[1] = "X";
             riga.SetCellStyle(4, ui::RossoMedio);
         } else if (e.Segno == quarnel::SegnoQuarnel::Vuoto) {
-            riga.SetSubItem(4, " ");
+            mostrati[1] = " ";
         }
+        riga.SetSubItem(3, mostrati[0]);
+        riga.SetSubItem(4, mostrati[1]);
         if (e.Spunta) riga.Checked = true;
     }
 }
@@ -404,9 +409,10 @@ quarnel::TabellaQuarnelMostrata frmQuarnel::Mostrata() const {
     m.Titolo =
         quarnel::TitoloQuarnel(cboSceltaelaborazione.Text(), lblNomeRuota.Caption(), vb::FormatData(DTPickerA.Value()));
     for (std::size_t k : {0u, 2u, 3u, 4u}) m.Intestazioni.push_back(ListView.ColumnHeaders()[k].Text);
-    for (int i = 1; i <= ListView.Count(); ++i) {
-        const ui::ListItem& r = ListView.Item(i);
-        m.Righe.push_back({r.Text(), r.SubItem(2), r.SubItem(3), r.SubItem(4)});
+    for (std::size_t i = 0; i < Righe.size() && i < ritardiMostrati_.size(); ++i) {
+        const quarnel::RigaQuarnel& r = Righe[i];
+        m.Righe.push_back({r.Testo, r.Selezionabile() ? vb::ADestra(r.Elementi, 3) : " ", ritardiMostrati_[i][0],
+                           ritardiMostrati_[i][1]});
     }
     return m;
 }

@@ -10,6 +10,7 @@
 #include "ui/ListView.h"
 #include "ui/Menu.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -63,6 +64,8 @@ public:
     std::vector<std::string> FormazioniSpuntate() const;
 
 private:
+    // What the delay and mark columns show on each row of Righe.
+    std::vector<std::array<std::string, 2>> ritardiMostrati_;
     bool CaricamentoFinestra = false;
 
     void Form_Load();

@@ -101,10 +101,10 @@ quarnel::Tabella90Mostrata frmTabella90::Mostrata(const std::string& data) const
     quarnel::Tabella90Mostrata m;
     m.Titolo = quarnel::TitoloPresenze(data);
     for (const auto& c : ListView.ColumnHeaders()) m.Intestazioni.push_back(c.Text);
-    for (int i = 1; i <= ListView.Count(); ++i) {
-        const ui::ListItem& r = ListView.Item(i);
-        m.Righe.push_back({r.Text(), r.SubItem(1), r.SubItem(2), r.SubItem(3)});
-    }
+    // The table's 45 rows, each holding the numbers i and i + 45 with their presences.
+    for (int i = 1; i <= ListView.Count(); ++i)
+        m.Righe.push_back({vb::ADestra(i, 3), Celle[static_cast<std::size_t>(i)], vb::ADestra(i + 45, 3),
+                           Celle[static_cast<std::size_t>(i + 45)]});
     return m;
 }
 

@@ -60,21 +60,19 @@ std::pair<std::int32_t, std::int32_t> PeriodoImpostato() {
             IndiceImpostazione(common::LeggiIni("Quintara11", "Settings", "FineRicerca", std::to_string(c.NumeroEstrazioni)))};
 }
 
-std::vector<Riga> RigheLista(const ui::ListView& lista) {
-    std::vector<Riga> righe;
-    const int colonne = static_cast<int>(lista.ColumnHeaders().size());
-    for (int r = 1; r <= lista.Count(); ++r) {
-        Riga riga;
-        for (int k = 0; k < std::max(colonne, 1); ++k) riga.push_back(lista.CellText(r, k));
-        righe.push_back(std::move(riga));
-    }
+std::vector<Riga> RigheLista(const ui::ListView& lista, const common::RigheMostrate<Riga>& mostrate) {
+    std::vector<Riga> righe = mostrate.InOrdine(lista);
+    // A cell a column: the columns without a cell are empty.
+    const auto colonne = std::max<std::size_t>(lista.ColumnHeaders().size(), 1);
+    for (Riga& riga : righe) riga.resize(colonne);
     return righe;
 }
 
-void RiempiLista(ui::ListView& lista, const std::vector<Riga>& righe) {
+void RiempiLista(ui::ListView& lista, common::RigheMostrate<Riga>& mostrate, const std::vector<Riga>& righe) {
     lista.Clear();
+    mostrate.Svuota();
     for (const Riga& r : righe) {
-        auto& item = lista.Add(r.at(0), std::vector<std::string>(r.begin() + 1, r.end()));
+        auto& item = mostrate.Aggiungi(lista, r, r.at(0), std::vector<std::string>(r.begin() + 1, r.end()));
         if (r.size() > 1) item.SetCellStyle(1, ui::RGB(255, 0, 0), false);
     }
 }

@@ -3,6 +3,7 @@
 // StampaAurelan, the "<" and ">" buttons of the following draws, the period read from the
 // Lotto settings, and the run of a calculation that yields to its stop dialog.
 #include "common/Esecuzione.h"
+#include "common/RigheMostrate.h"
 #include "forecast/isotopy/StampaAurelan.h"
 
 #include <cstdint>
@@ -33,9 +34,10 @@ bool CambiaColpi(ui::TextBox& box, int passo);
 // The Lotto period of the settings (Settings/InizioRicerca and FineRicerca), whatever the game.
 std::pair<std::int32_t, std::int32_t> PeriodoImpostato();
 
-// The rows of a list view as cells, and the rows given filled into it (the count column red).
-std::vector<Riga> RigheLista(const ui::ListView& lista);
-void RiempiLista(ui::ListView& lista, const std::vector<Riga>& righe);
+// The rows given filled into a list (the count column red) and kept beside it; the rows a
+// list shows, in its order, one cell a column.
+void RiempiLista(ui::ListView& lista, common::RigheMostrate<Riga>& mostrate, const std::vector<Riga>& righe);
+std::vector<Riga> RigheLista(const ui::ListView& lista, const common::RigheMostrate<Riga>& mostrate);
 
 // A result list of the pack: Courier, with its columns (caption and width).
 void PreparaListaAurelan(ui::ListView& lista, std::initializer_list<std::pair<const char*, int>> colonne);

@@ -2,10 +2,14 @@
 // "Aurelan Vostrel - Isotopia ambica": the ambo isotopies of one draw, stepped from draw to
 // draw, and the cases of one isotopy over the period with what followed them.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "forecast/isotopy/Isotopie.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
+
+#include <string>
+#include <vector>
 
 namespace forecast::isotopy {
 
@@ -56,6 +60,8 @@ public:
     std::string NomeTipoFormazione = "cadenze";
 
 private:
+    // The rows each result list shows, beside it.
+    common::RigheMostrate<std::vector<std::string>> mostrate1_, mostrate2_, mostrate3_;
     void cboTipoFormazione_Click();
     void cmdRileva_Click();
     void Sposta(int passo);

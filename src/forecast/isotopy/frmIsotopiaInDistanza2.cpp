@@ -114,16 +114,17 @@ void frmIsotopiaInDistanza2::cmdCalcola_Click() {
     lblCasi.SetCaption(TestoCasiDistanza(voce, s.Casi));
     cmdStampa.SetEnabled(true);
     ProgressBar1.SetValue(ProgressBar1.Max());
-    RiempiLista(ListView1, NumeriFrequenti(s, 1));
-    RiempiLista(ListView2, NumeriStessaDistanza(s, p.Distanza));
-    RiempiLista(ListView3, AmbiFrequenti(s, false));
+    RiempiLista(ListView1, mostrate1_, NumeriFrequenti(s, 1));
+    RiempiLista(ListView2, mostrate2_, NumeriStessaDistanza(s, p.Distanza));
+    RiempiLista(ListView3, mostrate3_, AmbiFrequenti(s, false));
 }
 
 void frmIsotopiaInDistanza2::cmdStampa_Click() {
     const std::vector<std::string> centrate{lblCasi.Caption(), "Ricerca n. seguenti dal " + txtDataInizio.Text() + " al " +
                                                                    txtDataFine.Text() + " nei " + txtNumeroEstrazioni.Text() +
                                                                    " colpi successivi"};
-    const std::vector<std::vector<Riga>> liste{RigheLista(ListView1), RigheLista(ListView3), RigheLista(ListView2)};
+    const std::vector<std::vector<Riga>> liste{RigheLista(ListView1, mostrate1_), RigheLista(ListView3, mostrate3_),
+                                               RigheLista(ListView2, mostrate2_)};
     StampaCopie([&] {
         DocumentoStampa d =
             TestataAurelan("Aurelan Vostrel - Isotopie ambi in distanza interna - " + common::DataOraTitolo(), centrate);

@@ -2,10 +2,14 @@
 // "Aurelan Vostrel - Isotopia ambo in distanza interna": the isotopies at internal distance of
 // one draw, and the cases of the chosen one over a period with what followed them.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "forecast/isotopy/Isotopie.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
+
+#include <string>
+#include <vector>
 
 namespace forecast::isotopy {
 
@@ -48,6 +52,8 @@ public:
     common::BarraAvanzamento ProgressBar1{*this, {120, 6300, 12000, 300}};
 
 private:
+    // The rows each result list shows, beside it.
+    common::RigheMostrate<std::vector<std::string>> mostrate1_, mostrate2_, mostrate3_;
     void cmdRileva_Click();
     void Sposta(int passo);
     void cmdCalcola_Click();

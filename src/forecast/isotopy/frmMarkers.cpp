@@ -66,7 +66,7 @@ void frmMarkers::cmdCalcola_Click() {
     ProgressBar1.SetValue(ProgressBar1.Max());
     lblCasi.SetCaption(TestoCasiMarkers(p.Numero, r));
     cmdStampa.SetEnabled(true);
-    for (int q = 1; q <= 5; ++q) RiempiLista(ListView[q], MarkersPosizione(r, q));
+    for (int q = 1; q <= 5; ++q) RiempiLista(ListView[q], mostrate_[static_cast<std::size_t>(q)], MarkersPosizione(r, q));
 }
 
 void frmMarkers::cmdStampa_Click() {
@@ -80,7 +80,7 @@ void frmMarkers::cmdStampa_Click() {
             " colpi successivi",
         lblCasi.Caption()};
     std::array<std::vector<Riga>, 6> posizioni;
-    for (int q = 1; q <= 5; ++q) posizioni[static_cast<std::size_t>(q)] = RigheLista(ListView[q]);
+    for (int q = 1; q <= 5; ++q) posizioni[static_cast<std::size_t>(q)] = RigheLista(ListView[q], mostrate_[static_cast<std::size_t>(q)]);
     StampaCopie([&] {
         DocumentoStampa d = TestataAurelan("Aurelan Vostrel - Markers - " + common::DataOraTitolo(), centrate);
         TabellaMarkers(d, posizioni);

@@ -2,11 +2,16 @@
 // "Aurelan Vostrel - Markers": after each outing of a number on a wheel, the numbers drawn in
 // each of the wheel's five positions in the following draws, ranked position by position.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "forecast/isotopy/Markers.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
+
+#include <array>
+#include <string>
+#include <vector>
 
 namespace forecast::isotopy {
 
@@ -51,6 +56,8 @@ public:
     int RuotaSelezionata = 0;
 
 private:
+    // The rows each position's list shows, beside it.
+    std::array<common::RigheMostrate<std::vector<std::string>>, 6> mostrate_;
     void chkRuota_Click(int Index);
     void cmdCalcola_Click();
     void cmdStampa_Click();

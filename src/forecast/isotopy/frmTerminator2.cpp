@@ -60,6 +60,7 @@ frmTerminator2::frmTerminator2() : ui::Form(FormName) {
 void frmTerminator2::AzzeraRisultati() {
     ListView1.Clear();
     ListView2.Clear();
+    mostrato_ = {};
     for (ui::Label* l : {&lblTotFormazioni[0], &lblTotFormazioni[1], &Label5[2], &lblFormulaFrequente, &lblCasi})
         l->SetCaption("");
 }
@@ -117,6 +118,7 @@ void frmTerminator2::cmdCalcola_Click() {
     if (r.ScansioneFinita) cmdStampa.SetEnabled(true);
     lblCasi.SetCaption(r.Casi);
     lblFormulaFrequente.SetCaption(r.FormulaFrequente);
+    mostrato_ = r;
     for (const std::string& v : r.Sortite) ListView1.Add(v);
     for (const std::string& v : r.Vergini) ListView2.Add(v);
     if (r.Esito == EsitoTerminator::TroppeQuaterne)
@@ -141,14 +143,14 @@ void frmTerminator2::cmdStampa_Click() {
                  "Periodo dal " + txtDataInizio.Text() + " al " + txtDataFine.Text() + " sulla ruota di " + ruota, t3,
                  std::string(chkDoppieFigure.Value() == ui::vbChecked ? "Solo formazioni con doppie figure 6-7-8-9" : "") +
                      " nei " + txtNumeroEstrazioni.Text() + " colpi successivi",
-                 lblCasi.Caption()};
+                 mostrato_.Casi};
     if (chkFormule.Value() == ui::vbChecked)
-        s.Testata.push_back("Solo formazioni in formula più frequente : " + lblFormulaFrequente.Caption());
-    s.Isolate = Label5[2].Caption();
-    s.TotaleSortite = lblTotFormazioni[0].Caption();
-    s.TotaleVergini = lblTotFormazioni[1].Caption();
-    for (int r = 1; r <= ListView1.Count(); ++r) s.Sortite.push_back(ListView1.CellText(r, 0));
-    for (int r = 1; r <= ListView2.Count(); ++r) s.Vergini.push_back(ListView2.CellText(r, 0));
+        s.Testata.push_back("Solo formazioni in formula più frequente : " + mostrato_.FormulaFrequente);
+    s.Isolate = mostrato_.Isolate;
+    s.TotaleSortite = mostrato_.TotaleSortite;
+    s.TotaleVergini = mostrato_.TotaleVergini;
+    s.Sortite = mostrato_.Sortite;
+    s.Vergini = mostrato_.Vergini;
     StampaCopie([&] { return StampaTerminator(s); });
 }
 

@@ -63,6 +63,8 @@ public:
     void AzzeraRisultati();
 
 private:
+    // What the window shows of the last calculation: its lists, counts and formula.
+    RisultatoTerminator mostrato_;
     void chkRuota_Click(int Index);
     void chkCapogioco_Click(int Index);
     void cmdCalcola_Click();

@@ -161,9 +161,11 @@ void frmAmbataTempiAttesa::cmdCalcola_Click() {
     const std::vector<RigaAttesa> righe = CalcolaTempiAttesa(common::ctx().Estrazioni.Tutti(), p);
     ProgressBar1.SetValue(ProgressBar1.Max());
     auto& lista = ListView[0];
+    if (lista.Count() == 0) righe_.Svuota();
     for (const RigaAttesa& r : righe) {
         const auto celle = CelleAttesa(r, p.Estrazione, p.Ruota);
-        ui::ListItem& voce = lista.Add(celle[0], std::vector<std::string>(celle.begin() + 1, celle.end()));
+        ui::ListItem& voce =
+            righe_.Aggiungi(lista, celle, celle[0], std::vector<std::string>(celle.begin() + 1, celle.end()));
         voce.SetCellBold(0, true);
         voce.SetCellBold(5, true);
         const ui::Color colore = r.Prevista > p.Estrazione ? ui::Verde : ui::RossoScuro;
@@ -178,16 +180,7 @@ void frmAmbataTempiAttesa::cmdCalcola_Click() {
 
 std::string frmAmbataTempiAttesa::Titolo() const { return TitoloAttesa(vb::FormatData(DTPickerA.Value())); }
 
-std::vector<std::array<std::string, 9>> frmAmbataTempiAttesa::Righe() const {
-    std::vector<std::array<std::string, 9>> righe;
-    const auto& lista = ListView[0];
-    for (int i = 1; i <= lista.Count(); ++i) {
-        std::array<std::string, 9> c;
-        for (int j = 0; j < 9; ++j) c[static_cast<std::size_t>(j)] = j == 0 ? lista.Item(i).Text() : lista.Item(i).SubItem(j);
-        righe.push_back(std::move(c));
-    }
-    return righe;
-}
+std::vector<std::array<std::string, 9>> frmAmbataTempiAttesa::Righe() const { return righe_.InOrdine(ListView[0]); }
 
 void frmAmbataTempiAttesa::cmdStampa_Click() {
     const std::string titolo = Titolo();

@@ -2,6 +2,7 @@
 // "Metodo Tempi di attesa": the numbers expected on one wheel within a threshold of the chosen
 // draw from their mean waits after the spies' last outings; printout, text report, bet window.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -58,6 +59,8 @@ public:
     std::vector<std::array<std::string, 9>> Righe() const;
 
 private:
+    // The list's rows as shown, beside the list the user sorts.
+    common::RigheMostrate<std::array<std::string, 9>> righe_;
     int RuotaScelta = 1;
 
     void Form_Load();

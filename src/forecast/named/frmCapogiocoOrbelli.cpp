@@ -77,6 +77,8 @@ void frmCapogiocoOrbelli::MostraEstrattiRuota(std::int32_t n) {
 
 void frmCapogiocoOrbelli::PulisciListe() {
     for (int i = 1; i <= 5; ++i) ListView[i].Clear();
+    for (auto& r : righe_) r.clear();
+    conteggi_ = false;
 }
 
 void frmCapogiocoOrbelli::Sposta(int verso) {
@@ -126,7 +128,8 @@ void frmCapogiocoOrbelli::cmdCalcola_Click() {
     }
     for (int i = 1; i <= 5; ++i) {
         if (v[static_cast<std::size_t>(i)] < 1) continue;
-        for (const RigaCapogioco& r : RigheCapogioco(esiti[static_cast<std::size_t>(i)])) {
+        righe_[static_cast<std::size_t>(i)] = RigheCapogioco(esiti[static_cast<std::size_t>(i)]);
+        for (const RigaCapogioco& r : righe_[static_cast<std::size_t>(i)]) {
             ui::ListItem& voce = ListView[i].Add(r.Sigla, {r.Percentuale});
             voce.SetCellBold(0, true);
             voce.Tag = r.Conteggio;
@@ -136,6 +139,7 @@ void frmCapogiocoOrbelli::cmdCalcola_Click() {
 
 // The "Sortite" header switches every list between shares and counts; the order stays.
 void frmCapogiocoOrbelli::ScambiaSortite() {
+    conteggi_ = !conteggi_;
     for (int i = 1; i <= 5; ++i)
         for (int r = 1; r <= ListView[i].Count(); ++r) {
             ui::ListItem& voce = ListView[i].Item(r);
@@ -155,8 +159,8 @@ DatiCapogioco frmCapogiocoOrbelli::Mostrati() const {
     for (int i = 1; i <= 5; ++i) {
         const std::size_t j = static_cast<std::size_t>(i - 1);
         d.Numeri[j] = txtEstrazione[i].Text();
-        for (int r = 1; r <= ListView[i].Count(); ++r)
-            d.Liste[j].emplace_back(ListView[i].Item(r).Text(), ListView[i].Item(r).SubItem(1));
+        for (const RigaCapogioco& r : righe_[static_cast<std::size_t>(i)])
+            d.Liste[j].emplace_back(r.Sigla, conteggi_ ? r.Conteggio : r.Percentuale);
     }
     return d;
 }

@@ -8,6 +8,9 @@
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
+#include <vector>
+
 namespace forecast::named {
 
 class frmCapogiocoOrbelli : public ui::Form {
@@ -48,6 +51,9 @@ public:
     DatiCapogioco Mostrati() const;
 
 private:
+    // The rows each list 1..5 shows, and whether "Sortite" shows the counts instead of the shares.
+    std::array<std::vector<RigaCapogioco>, 6> righe_;
+    bool conteggi_ = false;
     int RuotaScelta = 1;
 
     void Form_Load();

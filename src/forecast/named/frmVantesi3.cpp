@@ -112,6 +112,14 @@ void frmVantesi3::PulisciRisultati() {
     for (int i = 20; i <= 29; ++i) lblPrecursori[i].SetCaption("");
     for (int i = 30; i <= 39; ++i) lblPosizioni[i].SetCaption("");
     ListView.Clear();
+    ambi_.clear();
+    risultati_ = {};
+}
+
+void frmVantesi3::MostraRisultato(int i, const std::string& numero, ui::Label& etichetta, const std::string& testo) {
+    risultati_[static_cast<std::size_t>(i)] = {numero, testo};
+    txtNumeroTrovato[i].SetText(numero);
+    etichetta.SetCaption(testo);
 }
 
 void frmVantesi3::AggiornaMedia() {
@@ -193,21 +201,19 @@ void frmVantesi3::cmdCalcola_Click() {
     for (std::size_t j = 0; j < n; ++j) {
         const int i = static_cast<int>(j);
         const NumeroVantesi& f = ris.Numeri[static_cast<std::size_t>(ris.PerFrequenza[j])];
-        txtNumeroTrovato[i].SetText(std::to_string(f.Numero));
-        lblFreq[i].SetCaption(std::to_string(f.Frequenza));
+        MostraRisultato(i, std::to_string(f.Numero), lblFreq[i], std::to_string(f.Frequenza));
         const NumeroVantesi& rt = ris.Numeri[static_cast<std::size_t>(ris.PerRitardo[j])];
-        txtNumeroTrovato[10 + i].SetText(std::to_string(rt.Numero));
-        lblRit[10 + i].SetCaption(std::to_string(rt.Ritardo));
+        MostraRisultato(10 + i, std::to_string(rt.Numero), lblRit[10 + i], std::to_string(rt.Ritardo));
         const NumeroVantesi& pr = ris.Numeri[j];
-        txtNumeroTrovato[20 + i].SetText(std::to_string(pr.Numero));
-        lblPrecursori[20 + i].SetCaption(pr.TestoPrecursori);
+        MostraRisultato(20 + i, std::to_string(pr.Numero), lblPrecursori[20 + i], pr.TestoPrecursori);
         const NumeroVantesi& v = ris.Numeri[static_cast<std::size_t>(ris.PerValore[j])];
-        txtNumeroTrovato[30 + i].SetText(std::to_string(v.Numero));
-        lblPosizioni[30 + i].SetCaption(v.TestoPosizioni);
+        MostraRisultato(30 + i, std::to_string(v.Numero), lblPosizioni[30 + i], v.TestoPosizioni);
     }
     for (const AmboVantesi& a : ris.Ambi) {
-        ui::ListItem& riga = ListView.Add(CellaAmboVantesi(a), {vb::ADestra(a.Ritardo, 4), vb::ADestra(a.Presenti, 15),
-                                                               vb::ADestra(a.Punteggio, 4)});
+        ambi_.push_back({CellaAmboVantesi(a), vb::ADestra(a.Ritardo, 4), vb::ADestra(a.Presenti, 15),
+                         vb::ADestra(a.Punteggio, 4)});
+        const auto& mostrata = ambi_.back();
+        ui::ListItem& riga = ListView.Add(mostrata[0], {mostrata[1], mostrata[2], mostrata[3]});
         riga.SetCellStyle(1, ui::Blu, false);
         riga.SetCellStyle(3, ui::Rosso, true);
     }
@@ -233,14 +239,10 @@ DatiStampaVantesi frmVantesi3::Mostrati() const {
     d.Estrazioni = txtEstrazioni.Text();
     d.Media = lblMedia.Caption();
     d.Precursori = cboNumeroEstrazioni.Text();
-    for (int i = 0; i <= 39; ++i) {
-        const ui::Label& l = i < 10 ? lblFreq[i] : i < 20 ? lblRit[i] : i < 30 ? lblPrecursori[i] : lblPosizioni[i];
-        d.Risultati[static_cast<std::size_t>(i)] = {txtNumeroTrovato[i].Text(), l.Caption()};
-    }
-    for (int i = 1; i <= ListView.Count(); ++i) {
-        const ui::ListItem& r = ListView.Item(i);
-        d.Ambi.push_back({r.Text(), r.SubItem(1), r.SubItem(2), r.SubItem(3)});
-    }
+    // The boxes take typing, so their numbers are read as they stand; the labels as written.
+    for (std::size_t i = 0; i < risultati_.size(); ++i)
+        d.Risultati[i] = {txtNumeroTrovato[static_cast<int>(i)].Text(), risultati_[i].Etichetta};
+    d.Ambi = ambi_;
     return d;
 }
 

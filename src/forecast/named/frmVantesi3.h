@@ -8,6 +8,10 @@
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
+#include <string>
+#include <vector>
+
 namespace forecast::named {
 
 class frmVantesi3 : public ui::Form {
@@ -90,6 +94,11 @@ public:
     int Ruota() const { return RuotaScelta; }
 
 private:
+    // The ambo list's rows as shown, in its order.
+    std::vector<std::array<std::string, 4>> ambi_;
+    // The four rankings' boxes 0 to 39 as written: the number and its label.
+    std::array<CasellaVantesi, 40> risultati_{};
+    void MostraRisultato(int i, const std::string& numero, ui::Label& etichetta, const std::string& testo);
     int RuotaScelta = 1;
 
     void Form_Load();

@@ -125,8 +125,10 @@ void frmSpia::cmdCalcola_Click() {
         if (p.Posti == 0) return AvvisoSpia("E' necessario selezionare almeno una posizione estrattiva !");
     }
     ListView1.Clear();
+    righe_.Svuota();
     ListView1.SetSorted(false);
-    lblTotUscite.SetCaption("");
+    totUscite_.clear();
+    lblTotUscite.SetCaption(totUscite_);
     ProgressBar1.SetMax(periodo.Fine - periodo.Inizio);
     p.Ruota = RuotaScelta;
     p.Decina = cboDecina.ListIndex() + 1;
@@ -138,12 +140,15 @@ void frmSpia::cmdCalcola_Click() {
     for (const RigaDecina& riga : r.Righe) {
         std::vector<std::string> celle{vb::ADestra(riga.Totale, 4)};
         for (int k = 1; k <= p.Colpi; ++k) celle.push_back(vb::ADestra(riga.Colpi[static_cast<std::size_t>(k)], 3));
-        auto& voce = ListView1.Add("  " + vb::ADestra(riga.Numero, 2), celle);
+        std::vector<std::string> mostrata{"  " + vb::ADestra(riga.Numero, 2)};
+        mostrata.insert(mostrata.end(), celle.begin(), celle.end());
+        auto& voce = righe_.Aggiungi(ListView1, mostrata, mostrata[0], celle);
         voce.SetCellStyle(0, ui::RGB(0, 0, 255), true);
         voce.SetCellStyle(1, ui::RGB(0, 0x40, 0), true);
     }
-    lblTotUscite.SetCaption("Uscite " + vb::ConArticolo("del", p.Spiato) + " dopo " + vb::ConArticolo("il", p.Spia) +
-                            " nel periodo considerato : " + std::to_string(r.Eventi));
+    totUscite_ = "Uscite " + vb::ConArticolo("del", p.Spiato) + " dopo " + vb::ConArticolo("il", p.Spia) +
+                 " nel periodo considerato : " + std::to_string(r.Eventi);
+    lblTotUscite.SetCaption(totUscite_);
 }
 
 std::vector<std::string> frmSpia::Intestazione() const {
@@ -155,7 +160,7 @@ std::vector<std::string> frmSpia::Intestazione() const {
     return {"Quintara by Verdane - Stampa risultati ricerca numero spia/spiato",
             "Ruota : " + vb::RTrim(ruota) + " - Numero spia " + txtSpia.Text() + " - Numero spiato " + txtSpiato.Text(),
             "Dal " + vb::FormatData(DTPickerDa.Value()) + " al " + vb::FormatData(DTPickerA.Value()),
-            lblTotUscite.Caption(),
+            totUscite_,
             "Numeri sortiti nella decina considerata " + cboDecina.Text() + " nei " + std::to_string(colpi) +
                 " colpi successivi all'evento",
             titoli};
@@ -163,13 +168,15 @@ std::vector<std::string> frmSpia::Intestazione() const {
 
 namespace {
 
-// A row of the list as a line of the given width, the number and the shot cells from their columns.
-std::string RigaSpia(const ui::ListView& lista, int i, std::size_t larghezza, std::size_t numero, std::size_t colpo) {
+// A listed row as a line of the given width, the number and the shot cells at their columns.
+std::string RigaSpia(const std::vector<std::string>& mostrata, std::size_t larghezza, std::size_t numero,
+                     std::size_t colpo) {
+    const auto testo = [&](std::size_t k) { return k < mostrata.size() ? mostrata[k] : std::string(); };
     std::string riga(larghezza, ' ');
-    ScriviInColonna(riga, numero, vb::ADestra(lista.CellText(i, 0), 4));
-    ScriviInColonna(riga, 13, vb::ADestra(lista.CellText(i, 1), 4));
+    ScriviInColonna(riga, numero, vb::ADestra(testo(0), 4));
+    ScriviInColonna(riga, 13, vb::ADestra(testo(1), 4));
     for (int k = 1; k <= 9; ++k) {
-        const std::string cella = lista.CellText(i, k + 1);
+        const std::string cella = testo(static_cast<std::size_t>(k) + 1);
         if (!cella.empty()) ScriviInColonna(riga, 8 * static_cast<std::size_t>(k) + colpo, vb::ADestra(cella, 3));
     }
     return riga;
@@ -199,7 +206,7 @@ void frmSpia::cmdStampa_Click() {
             pr.Print("");
             pr.Print(" " + testata[5]);
             pr.Print("");
-            for (int i = 1; i <= ListView1.Count(); ++i) pr.Print(RigaSpia(ListView1, i, 93, 4, 18));
+            for (const auto& mostrata : righe_.InOrdine(ListView1)) pr.Print(RigaSpia(mostrata, 93, 4, 18));
         }
     });
 }
@@ -214,7 +221,7 @@ void frmSpia::cmdPrintToFile_Click() {
     std::vector<std::string> righe(testata.begin(), testata.begin() + 5);
     righe.push_back(RigaVuotaSpie);
     righe.push_back(testata[5]);
-    for (int i = 1; i <= ListView1.Count(); ++i) righe.push_back(RigaSpia(ListView1, i, 100, 3, 17));
+    for (const auto& mostrata : righe_.InOrdine(ListView1)) righe.push_back(RigaSpia(mostrata, 100, 3, 17));
     common::ScriviRapporto(file, righe);
 }
 

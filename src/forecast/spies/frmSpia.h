@@ -3,6 +3,7 @@
 // the spied number after each outing of the spy) and the numbers of a decade drawn in the shots
 // after them, ranked; the printout and the text report of the list.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -57,6 +58,10 @@ public:
     std::vector<std::string> Intestazione() const;
 
 private:
+    // The rows the list shows (the number, its total and its shots), beside the list the
+    // user sorts, and the count of outings as shown.
+    common::RigheMostrate<std::vector<std::string>> righe_;
+    std::string totUscite_;
     void Form_Load();
     void cmdCalcola_Click();
     void cmdStampa_Click();

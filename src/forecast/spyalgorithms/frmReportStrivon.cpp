@@ -66,14 +66,11 @@ frmDettaglioStrivon::frmDettaglioStrivon() : ui::Form(FormName) {
 
 void frmDettaglioStrivon::Riempi(const std::vector<RigaDettaglio>& righe) {
     lvDettaglioVincite.Clear();
+    righe_ = righe;
     for (const RigaDettaglio& r : righe) lvDettaglioVincite.Add(r[0], {r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8]});
 }
 
-RigaDettaglio frmDettaglioStrivon::Riga(int i) const {
-    RigaDettaglio r;
-    for (int k = 0; k < 9; ++k) r[static_cast<std::size_t>(k)] = lvDettaglioVincite.CellText(i, k);
-    return r;
-}
+RigaDettaglio frmDettaglioStrivon::Riga(int i) const { return righe_.at(static_cast<std::size_t>(i - 1)); }
 
 void frmDettaglioStrivon::cmdStampa_Click() {
     if (lvDettaglioVincite.Count() == 0) return;

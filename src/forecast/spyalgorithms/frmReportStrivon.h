@@ -41,9 +41,13 @@ public:
     ui::CommandButton cmdOk{*this, "cmdOk", {10200, 5940, 1320, 375}, "Esci"};
 
     void Riempi(const std::vector<RigaDettaglio>& righe);
+    // The list's i-th row (from 1), as filled.
     RigaDettaglio Riga(int i) const;
     void cmdStampa_Click();
     void cmdPrintToFile_Click();
+
+private:
+    std::vector<RigaDettaglio> righe_; // the rows the list shows, in its order
 };
 
 } // namespace forecast::strivon

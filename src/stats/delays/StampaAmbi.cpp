@@ -34,13 +34,12 @@ std::string CellaNumero(const std::string& testo, std::size_t n) {
 }
 
 // The five cells of a row of each list, in output order.
-std::array<std::string, 5> CelleRitardi(const ui::ListItem& v) {
-    return {Cella(v.Text(), 6), Cella(v.SubItem(1), 6), Cella(v.SubItem(2), 6), CellaNumero(v.SubItem(3), 6),
-            CellaNumero(v.SubItem(4), 6)};
+std::array<std::string, 5> CelleRitardi(const frmAmbi::RigaAmbo& v) {
+    return {Cella(v[0], 6), Cella(v[1], 6), Cella(v[2], 6), CellaNumero(v[3], 6), CellaNumero(v[4], 6)};
 }
-std::array<std::string, 5> CelleFrequenze(const ui::ListItem& v, std::size_t larghezzaRitardi) {
-    return {Cella(v.Text(), 6), Cella(v.SubItem(1), 6), Cella(v.SubItem(2), larghezzaRitardi),
-            CellaNumero(v.SubItem(3), larghezzaRitardi), CellaNumero(v.SubItem(4), larghezzaRitardi)};
+std::array<std::string, 5> CelleFrequenze(const frmAmbi::RigaAmbo& v, std::size_t larghezzaRitardi) {
+    return {Cella(v[0], 6), Cella(v[1], 6), Cella(v[2], larghezzaRitardi), CellaNumero(v[3], larghezzaRitardi),
+            CellaNumero(v[4], larghezzaRitardi)};
 }
 
 struct Intestazione {
@@ -52,7 +51,7 @@ struct Intestazione {
 
 Intestazione LeggiIntestazione(frmAmbi& f, bool rapporto) {
     Intestazione i;
-    i.Campi = {"Quintara - Analisi degli ambi - " + common::DataOraTitolo(), "Elaborazione effettuata su" + f.lblDescrizione.Caption(),
+    i.Campi = {"Quintara - Analisi degli ambi - " + common::DataOraTitolo(), "Elaborazione effettuata su" + f.Descrizione,
                f.RuoteStampa(rapporto), ""};
     std::istringstream righe(common::DescrizioneRestrizioni(false));
     for (std::string r; std::getline(righe, r);) {
@@ -86,11 +85,12 @@ void StampaIntestazioneAmbi(ui::Printer& p, const Intestazione& i, int pagina) {
 } // namespace
 
 void StampaAmbi(frmAmbi& f) {
-    const auto& ritardi = f.ListView[0];
-    const auto& frequenze = f.ListView[1];
-    if (ritardi.Count() > RighePagina) {
+    const auto ritardi = f.RigheMostrate(0);
+    const auto frequenze = f.RigheMostrate(1);
+    const int contaRitardi = static_cast<int>(ritardi.size()), contaFrequenze = static_cast<int>(frequenze.size());
+    if (contaRitardi > RighePagina) {
         // A last page that is not full is a page all the same.
-        const int pagine = (ritardi.Count() + RighePagina - 1) / RighePagina;
+        const int pagine = (contaRitardi + RighePagina - 1) / RighePagina;
         if (ui::MsgBox("Sono previste " + std::to_string(pagine) + " pagine. Stampi ugualmente ?",
                        ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") != ui::vbYes)
             return;
@@ -99,22 +99,22 @@ void StampaAmbi(frmAmbi& f) {
         p.Font.Name = "Courier New";
         p.Font.Size = 10;
         const auto testa = LeggiIntestazione(f, false);
-        const int righe = std::max(ritardi.Count(), frequenze.Count());
+        const int righe = std::max(contaRitardi, contaFrequenze);
         for (int copia = 1; copia <= copie; ++copia) {
             if (copia > 1) p.NewPage();
             int pagina = 1;
             StampaIntestazioneAmbi(p, testa, pagina);
             for (int i = 1; i <= righe; ++i) {
-                if (i <= ritardi.Count()) {
-                    const auto celle = CelleRitardi(ritardi.Item(i));
+                if (i <= contaRitardi) {
+                    const auto celle = CelleRitardi(ritardi[static_cast<std::size_t>(i - 1)]);
                     const int colonne[] = {4, 12, 19, 27, 34};
                     for (std::size_t k = 0; k < 5; ++k) {
                         p.Tab(colonne[k]);
                         p.PrintInline(celle[k]);
                     }
                 }
-                if (i <= frequenze.Count()) {
-                    const auto celle = CelleFrequenze(frequenze.Item(i), 6);
+                if (i <= contaFrequenze) {
+                    const auto celle = CelleFrequenze(frequenze[static_cast<std::size_t>(i - 1)], 6);
                     const int colonne[] = {44, 52, 61, 68, 74};
                     for (std::size_t k = 0; k < 5; ++k) {
                         p.Tab(colonne[k]);
@@ -143,21 +143,21 @@ std::vector<std::string> RigheRapportoAmbi(frmAmbi& f) {
     righe.push_back("      " + std::string(Testata + 2)); // the header without its first two blanks
     righe.push_back(dieci);
 
-    const auto& ritardi = f.ListView[0];
-    const auto& frequenze = f.ListView[1];
+    const auto ritardi = f.RigheMostrate(0);
+    const auto frequenze = f.RigheMostrate(1);
     // Each cell has its own column, so a wider one ("vergine") never moves the next.
     auto metti = [](std::string& riga, std::size_t colonna, const std::string& testo) {
         riga.replace(colonna - 1, std::min(testo.size(), riga.size() - (colonna - 1)), testo);
     };
-    for (int i = 1; i <= std::max(ritardi.Count(), frequenze.Count()); ++i) {
+    for (std::size_t i = 0; i < std::max(ritardi.size(), frequenze.size()); ++i) {
         std::string riga(81 + 10, ' ');
-        if (i <= ritardi.Count()) {
-            const auto celle = CelleRitardi(ritardi.Item(i));
+        if (i < ritardi.size()) {
+            const auto celle = CelleRitardi(ritardi[i]);
             const std::size_t colonne[] = {5, 13, 20, 27, 34};
             for (std::size_t k = 0; k < 5; ++k) metti(riga, colonne[k], celle[k]);
         }
-        if (i <= frequenze.Count()) {
-            const auto celle = CelleFrequenze(frequenze.Item(i), 5);
+        if (i < frequenze.size()) {
+            const auto celle = CelleFrequenze(frequenze[i], 5);
             const std::size_t colonne[] = {45, 53, 62, 68, 74};
             for (std::size_t k = 0; k < 5; ++k) metti(riga, colonne[k], celle[k]);
         }

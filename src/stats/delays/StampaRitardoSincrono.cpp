@@ -28,14 +28,17 @@ const std::string IntestazioneMultiruota =
 constexpr int RigheSituazione = 45;
 constexpr int RigheRls1 = 46;
 
-// The note of a situation row as the table has room for it: its word and column.
-Pezzo NotaBreve(const std::string& nota) {
-    if (nota == "Migliore ambata") return {70, "Ambata"};
-    if (nota == "Migliore coppia") return {70, "Coppia"};
-    if (nota == "Migliore terzina") return {69, "Terzina"};
-    if (nota == "Migliore quartina") return {69, "Quartina"};
-    if (nota == "Migliore cinquina") return {69, "Cinquina"};
-    return {0, ""};
+// The note of a situation row of level livello as the table has room for it: its word
+// and column.
+Pezzo NotaBreve(int livello) {
+    switch (livello) {
+    case 1: return {70, "Ambata"};
+    case 2: return {70, "Coppia"};
+    case 3: return {69, "Terzina"};
+    case 4: return {69, "Quartina"};
+    case 5: return {69, "Cinquina"};
+    default: return {0, ""};
+    }
 }
 
 class Foglio {
@@ -79,9 +82,7 @@ private:
     const std::array<std::string, 3>& testata_;
 };
 
-std::string Intero(const std::string& testo) { return vb::Trim(testo); }
-
-void StampaSituazione(Foglio& f, const ui::ListView& lista) {
+void StampaSituazione(Foglio& f, const PaginaSituazione& mostrata) {
     int pagina = 1;
     auto testaTabella = [&] {
         f.Testata(pagina);
@@ -95,16 +96,21 @@ void StampaSituazione(Foglio& f, const ui::ListView& lista) {
         f.Riga({{3, RegolaSituazione}});
     };
     testaTabella();
-    for (int i = 1, righe = 0; i <= lista.Count(); ++i) {
-        const ui::ListItem& voce = lista.Item(i);
-        std::vector<Pezzo> riga{{3, "|"}, {8, Intero(voce.Text())}, {14, "|"}};
+    int righe = 0;
+    for (const VoceSituazione& v : mostrata.Elenco) {
+        const GruppoSincrono& g = mostrata.Gruppi.at(v.Gruppo);
+        std::vector<Pezzo> riga{{3, "|"}, {8, std::to_string(g.RitardoCronologico)}, {14, "|"}};
         for (int p = 1; p <= 5; ++p) {
-            riga.push_back({5 * p + 11, Intero(voce.SubItem(p))});
+            const int n = g.Numeri[static_cast<std::size_t>(p - 1)];
+            riga.push_back({5 * p + 11, n ? std::to_string(n) : std::string()});
             riga.push_back({5 * p + 14, "|"});
         }
-        riga.insert(riga.end(), {{44, Intero(voce.SubItem(6))}, {50, "|"}, {52, voce.SubItem(7)}, {61, "|"},
-                                 {64, voce.SubItem(8) + "  |"}});
-        if (const Pezzo nota = NotaBreve(voce.SubItem(9)); nota.Colonna) riga.push_back(nota);
+        riga.insert(riga.end(), {{44, std::to_string(g.RitardoSincrono)},
+                                 {50, "|"},
+                                 {52, g.HaRapporto() ? TestoRapportoSincrono(g.Rapporto()) : "---"},
+                                 {61, "|"},
+                                 {64, std::to_string(g.Livello) + "  |"}});
+        if (const Pezzo nota = NotaBreve(v.Migliore ? g.Livello : 0); nota.Colonna) riga.push_back(nota);
         riga.push_back({78, "|"});
         f.Riga(riga);
         // A full page closes its table and opens the next, even when no row is left for it.
@@ -119,14 +125,13 @@ void StampaSituazione(Foglio& f, const ui::ListView& lista) {
     chiusura();
 }
 
-void StampaRls1Globale(Foglio& f, const ui::ListView& lista, int livello) {
+void StampaRls1Globale(Foglio& f, const PaginaRls1Globale& mostrata, int livello) {
     const bool largo = livello >= 10;
     const std::string campo(largo ? 25 : 24, '-');
     const std::string regola = "*--------*" + campo + "*" + campo + "*------------*";
     auto intestazione = [&] {
-        const auto& c = lista.ColumnHeaders();
-        auto testo = [&](std::size_t i) { return i < c.size() ? c[i].Text : std::string(); };
-        return "| Numero | " + testo(1) + " | " + testo(2) + " |    Note    |";
+        return "| Numero | " + IntestazioneRls1Attuale(mostrata.Livello) + " | " +
+               IntestazioneRls1Storico(mostrata.Livello) + " |    Note    |";
     };
     int pagina = 1;
     auto testaTabella = [&] {
@@ -137,12 +142,13 @@ void StampaRls1Globale(Foglio& f, const ui::ListView& lista, int livello) {
         f.Riga({});
     };
     testaTabella();
-    for (int i = 1, righe = 0; i <= lista.Count(); ++i) {
-        const ui::ListItem& voce = lista.Item(i);
-        f.Riga({{8, Intero(voce.Text())},
-                {21, voce.SubItem(1)},
-                {largo ? 46 : 45, voce.SubItem(2)},
-                {largo ? 65 : 63, voce.SubItem(3)}});
+    int righe = 0;
+    for (int x : mostrata.Elenco) {
+        const Rls1Numero& n = mostrata.Risultato.Numeri.at(static_cast<std::size_t>(x));
+        f.Riga({{8, std::to_string(x)},
+                {21, n.Attuale > 0 ? TestoRapportoSincrono(n.Attuale) : "---"},
+                {largo ? 46 : 45, n.Storico > 0 ? TestoRapportoSincrono(n.Storico) : "---"},
+                {largo ? 65 : 63, NotaRls1Globale(mostrata.Risultato, x)}});
         if (++righe == RigheRls1) {
             f.NuovaPagina();
             ++pagina;
@@ -152,7 +158,7 @@ void StampaRls1Globale(Foglio& f, const ui::ListView& lista, int livello) {
     }
 }
 
-void StampaRls1Multiruota(Foglio& f, const ui::ListView& lista) {
+void StampaRls1Multiruota(Foglio& f, const PaginaRls1Multiruota& mostrata) {
     std::vector<Pezzo> barre{{3, "|"}, {12, "|"}};
     for (int w = 1; w <= 10; ++w) barre.push_back({5 * w + 12, "|"});
     barre.push_back({77, "|"});
@@ -169,16 +175,18 @@ void StampaRls1Multiruota(Foglio& f, const ui::ListView& lista) {
         f.Riga({{3, RegolaMultiruota}});
     };
     testaTabella();
-    for (int i = 1, righe = 0; i <= lista.Count(); ++i) {
-        const ui::ListItem& voce = lista.Item(i);
-        std::vector<Pezzo> riga{{3, "|"}, {8, Intero(voce.Text())}, {12, "|"}};
+    const RisultatoRls1Multiruota& r = mostrata.Risultato;
+    int righe = 0;
+    for (int x : mostrata.Elenco) {
+        const auto ux = static_cast<std::size_t>(x);
+        std::vector<Pezzo> riga{{3, "|"}, {8, std::to_string(x)}, {12, "|"}};
         for (int w = 1; w <= 10; ++w) {
-            const auto cella = static_cast<std::size_t>(w);
-            const bool grassetto = cella < voce.cells.size() && voce.cells[cella].Bold;
-            riga.push_back({5 * w + 10, voce.SubItem(w), grassetto});
+            // The wheel of the best ratio stands out, as in the list.
+            const bool presente = r.Voci[static_cast<std::size_t>(w)][ux].Presente();
+            riga.push_back({5 * w + 10, presente ? "X" : "", r.RuotaMigliore[ux] == w});
             riga.push_back({5 * w + 12, "|"});
         }
-        riga.push_back({66, voce.SubItem(11)});
+        riga.push_back({66, TestoRapportoSincrono(r.Totale[ux])});
         riga.push_back({77, "|"});
         f.Riga(riga);
         if (++righe == RigheRls1) {
@@ -194,16 +202,27 @@ void StampaRls1Multiruota(Foglio& f, const ui::ListView& lista) {
 
 } // namespace
 
-void StampaRitardoSincrono(ui::Printer& p, int indice, const ui::ListView& lista,
+std::string TestoRapportoSincrono(double v) { return vb::Format(v, "0.0000000", true); }
+
+std::string IntestazioneRls1Attuale(int livello) { return "RLS1 Globale " + std::to_string(livello) + " attuale"; }
+std::string IntestazioneRls1Storico(int livello) { return "RLS1 Globale " + std::to_string(livello) + " storico"; }
+
+std::string NotaRls1Globale(const RisultatoRls1Globale& r, int x) {
+    if (x == r.MaxStorico) return "Max storico";
+    if (r.Numeri.at(static_cast<std::size_t>(x)).MaxInCorso()) return "Max in corso";
+    return "";
+}
+
+void StampaRitardoSincrono(ui::Printer& p, int indice, const PagineSincrone& pagine,
                            const std::array<std::string, 3>& testata, int livello, int copie) {
     p.Font.Name = "Courier New";
     p.Font.Size = 12;
     p.Font.Bold = false;
     Foglio f(p, indice, testata);
     for (int copia = 1; copia <= std::max(1, copie); ++copia) {
-        if (indice == 0) StampaSituazione(f, lista);
-        else if (indice == 1) StampaRls1Globale(f, lista, livello);
-        else StampaRls1Multiruota(f, lista);
+        if (indice == 0) StampaSituazione(f, pagine.Situazione);
+        else if (indice == 1) StampaRls1Globale(f, pagine.Globale, livello);
+        else StampaRls1Multiruota(f, pagine.Multiruota);
     }
 }
 

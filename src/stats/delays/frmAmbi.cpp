@@ -115,9 +115,9 @@ void frmAmbi::cmdFormazione_Click(int i) {
     if (i <= 3)
         for (int d = cifre[i][0]; d <= cifre[i][1]; ++d) cmdNumero[d].SetEnabled(true);
     const std::string nome = NomeFamiglia(static_cast<FamigliaAmbi>(i));
-    if (i <= 3) lblDescrizione.SetCaption(" Ambi in " + nome + " (tutte)");
-    else if (i <= 7) lblDescrizione.SetCaption(" Ambi di " + nome + " ");
-    else lblDescrizione.SetCaption(" Tutti i 4005 ambi ");
+    if (i <= 3) Descrivi(" Ambi in " + nome + " (tutte)");
+    else if (i <= 7) Descrivi(" Ambi di " + nome + " ");
+    else Descrivi(" Tutti i 4005 ambi ");
     cboNumeroRisultati.SetVisible(i == 8);
     AzzeraRisultati();
 }
@@ -126,8 +126,7 @@ void frmAmbi::cmdNumero_Click(int d) {
     for (int k = 0; k <= 9; ++k) cmdNumero[k].SetTag("0");
     cmdNumero[d].SetTag("1");
     const int f = static_cast<int>(FamigliaScelta());
-    lblDescrizione.SetCaption(std::string(" Ambi in ") + (f <= 3 ? NomeFamiglia(FamigliaScelta()) : "") + " " +
-                              std::to_string(d));
+    Descrivi(std::string(" Ambi in ") + (f <= 3 ? NomeFamiglia(FamigliaScelta()) : "") + " " + std::to_string(d));
     AzzeraRisultati();
 }
 
@@ -184,9 +183,8 @@ void frmAmbi::ElencoRitardi(const UsciteAmbi& uscite, FamigliaAmbi f, const std:
     const auto ordine = chkMax.Value() == ui::vbChecked ? OrdineAmbi::MaxStorico : OrdineAmbi::Attuale;
     const auto elenco = ClassificaRitardiAmbi(uscite, ambi, daTabella, r, ordine,
                                               chkInverso[0].Value() == ui::vbChecked);
-    auto& lista = ListView[0];
     for (const auto& riga : elenco.Vergini) {
-        auto& voce = lista.Add(" " + ChiaveAmbo(riga.Ambo), {"vergine", "       -", "       -", "       -"});
+        auto& voce = Elenca(0, " " + ChiaveAmbo(riga.Ambo), {"vergine", "       -", "       -", "       -"});
         // The table families show their never-drawn ambi like the ranked ones.
         if (daTabella) {
             voce.SetCellBold(0, true);
@@ -194,7 +192,7 @@ void frmAmbi::ElencoRitardi(const UsciteAmbi& uscite, FamigliaAmbi f, const std:
         }
     }
     for (const auto& riga : elenco.Classifica) {
-        auto& voce = lista.Add(" " + ChiaveAmbo(riga.Ambo), {vb::ADestra(riga.Ritardo, 6), vb::ADestra(riga.RitardoMassimo, 7),
+        auto& voce = Elenca(0, " " + ChiaveAmbo(riga.Ambo), {vb::ADestra(riga.Ritardo, 6), vb::ADestra(riga.RitardoMassimo, 7),
                                                              vb::ADestra(riga.RitardoMedio, 7), vb::ADestra(riga.Frequenza, 6)});
         voce.SetCellBold(0, true);
         voce.SetCellColor(0, BluScuro);
@@ -211,7 +209,7 @@ void frmAmbi::ElencoFrequenze(const UsciteAmbi& uscite, FamigliaAmbi f, const st
     for (const auto& riga : ClassificaFrequenzeAmbi(uscite, ambi, r, chkInverso[1].Value() == ui::vbChecked)) {
         // A never-drawn ambo has no mean delay: the table families leave the cell empty.
         const std::string medio = riga.Frequenza == 0 && daTabella ? "" : vb::ADestra(riga.RitardoMedio, 6);
-        auto& voce = ListView[1].Add(" " + ChiaveAmbo(riga.Ambo), {vb::ADestra(riga.Frequenza, 6), vb::ADestra(riga.Ritardo, 6),
+        auto& voce = Elenca(1, " " + ChiaveAmbo(riga.Ambo), {vb::ADestra(riga.Frequenza, 6), vb::ADestra(riga.Ritardo, 6),
                                                                    vb::ADestra(riga.RitardoMassimo, 6), medio});
         voce.SetCellBold(0, true);
         voce.SetCellColor(0, BluScuro);
@@ -220,6 +218,24 @@ void frmAmbi::ElencoFrequenze(const UsciteAmbi& uscite, FamigliaAmbi f, const st
             voce.SetCellColor(2, Rosso);
         }
     }
+}
+
+void frmAmbi::Descrivi(const std::string& testo) {
+    Descrizione = testo;
+    lblDescrizione.SetCaption(Descrizione);
+}
+
+ui::ListItem& frmAmbi::Elenca(int lista, const std::string& ambo, const std::vector<std::string>& celle) {
+    auto& l = ListView[lista];
+    auto& righe = mostrate_[static_cast<std::size_t>(lista)];
+    if (l.Count() == 0) righe.Svuota();
+    RigaAmbo riga{ambo};
+    for (std::size_t k = 0; k < celle.size() && k + 1 < riga.size(); ++k) riga[k + 1] = celle[k];
+    return righe.Aggiungi(l, riga, ambo, celle);
+}
+
+std::vector<frmAmbi::RigaAmbo> frmAmbi::RigheMostrate(int lista) const {
+    return mostrate_[static_cast<std::size_t>(lista)].InOrdine(ListView[lista]);
 }
 
 void frmAmbi::ListView_ColumnClick(int index, int colonna) {

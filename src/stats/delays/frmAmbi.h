@@ -4,12 +4,14 @@
 // frequency between two dates (right); printout and text report of both lists side by
 // side, the bet window and the help topic.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "stats/delays/Ambi.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
 #include <string>
 
 namespace stats {
@@ -32,7 +34,9 @@ public:
                                                    std::to_string(d), d);
     }};
     ui::Label Label1{*this, "Label1", {4800, 1200, 2100, 255}, "La ricerca verrà estesa a :"};
-    ui::Label lblDescrizione{*this, "lblDescrizione", {6900, 1200, 3000, 255}, " Tutti i 4005 ambi"};
+    // The family described, as the label shows it and the printout and report name it.
+    std::string Descrizione = " Tutti i 4005 ambi";
+    ui::Label lblDescrizione{*this, "lblDescrizione", {6900, 1200, 3000, 255}, Descrizione};
     ui::ComboBox cboNumeroRisultati{*this, "cboNumeroRisultati", {9960, 1140, 1440, 315}};
 
     // --- "Ritardi"
@@ -80,7 +84,15 @@ public:
     std::string RuoteStampa(bool rapporto) const;
     std::string NomeRapporto() const;
 
+    // A list's rows as shown (the ambo and its four cells), in the list's current order:
+    // 0 the delays, 1 the frequencies.
+    using RigaAmbo = std::array<std::string, 5>;
+    std::vector<RigaAmbo> RigheMostrate(int lista) const;
+
 private:
+    std::array<common::RigheMostrate<RigaAmbo>, 2> mostrate_;
+    ui::ListItem& Elenca(int lista, const std::string& ambo, const std::vector<std::string>& celle);
+    void Descrivi(const std::string& testo);
     void Form_Load();
     void chkRuota_Click(int i);
     void cmdFormazione_Click(int i);

@@ -148,6 +148,8 @@ void frmFrequenze::cmdCalcola_Click() {
     const auto ruote = static_cast<int>(std::count(s->Ruote.begin(), s->Ruote.end(), true));
     const auto posizioni = static_cast<int>(std::count(s->Posizioni.begin(), s->Posizioni.end(), true));
 
+    numeriMostrati_ = {};
+    valoriMostrati_ = {};
     for (int k = 0; k <= 89; ++k) {
         lblNumero[k].SetCaption("");
         lblValore[k].SetCaption("");
@@ -164,14 +166,15 @@ void frmFrequenze::CalcolaNormale(int ruote, int posizioni, const ParametriFrequ
     const RisultatoFrequenze r = CalcolaFrequenze(common::ctx().Estrazioni.Tutti(), parametri,
                                                   [this](std::int32_t v) { ProgressBar1.SetValue(v); });
     const TabellaNumeri& frequenze = r.Frequenze[0];
-    ListView[0].Clear();
-    ListView[1].Clear();
+    SvuotaGruppi();
     if (Spuntata(chkDecineQuindicine)) {
         const bool quantita = Spuntata(chkQta);
         for (int i = 0; i <= 1; ++i)
             for (const RigaGruppo& g : i == 0 ? SuddivisioneDecine(frequenze, quantita)
-                                              : SuddivisioneQuindicine(frequenze, quantita))
+                                              : SuddivisioneQuindicine(frequenze, quantita)) {
+                gruppi_[static_cast<std::size_t>(i)].push_back({g.Etichetta, g.Totale, g.Numeri});
                 ListView[i].Add(g.Etichetta, {g.Totale, g.Numeri});
+            }
     }
     FrameSingole.SetVisible(true);
     cmdStampa.SetEnabled(true);
@@ -191,9 +194,17 @@ void frmFrequenze::CalcolaNormale(int ruote, int posizioni, const ParametriFrequ
     ProgressBar1.SetValue(ProgressBar1.Max());
 }
 
+void frmFrequenze::SvuotaGruppi() {
+    ListView[0].Clear();
+    ListView[1].Clear();
+    for (auto& g : gruppi_) g.clear();
+}
+
 void frmFrequenze::MostraCella(int k, int numero, std::int32_t frequenza) {
-    lblNumero[k].SetCaption(std::to_string(numero));
-    lblValore[k].SetCaption(std::to_string(frequenza));
+    numeriMostrati_[static_cast<std::size_t>(k)] = std::to_string(numero);
+    valoriMostrati_[static_cast<std::size_t>(k)] = std::to_string(frequenza);
+    lblNumero[k].SetCaption(numeriMostrati_[static_cast<std::size_t>(k)]);
+    lblValore[k].SetCaption(valoriMostrati_[static_cast<std::size_t>(k)]);
     lblValore[k].SetVisible(true);
     lblColor[k].SetBackColor(ColoriClasse[static_cast<std::size_t>(Cercacolore(frequenza))]);
 }
@@ -203,6 +214,8 @@ void frmFrequenze::CalcolaTop15(const ParametriFrequenze& parametri) {
                                                   [this](std::int32_t v) { ProgressBar1.SetValue(v); });
     ProgressBar1.SetMax(10);
     ProgressBar1.SetValue(0);
+    numeriTop_ = {};
+    frequenzeTop_ = {};
     for (int i = 0; i <= 149; ++i) {
         lblTop10[i].SetCaption("");
         lblRitTop10[i].SetCaption("");
@@ -213,8 +226,12 @@ void frmFrequenze::CalcolaTop15(const ParametriFrequenze& parametri) {
         const std::vector<int> numeri = NumeriPerFrequenza(frequenze, parametri.Filtro, piuFrequenti, 15);
         for (std::size_t j = 0; j < numeri.size(); ++j) {
             const int i = 15 * w + static_cast<int>(j);
-            lblTop10[i].SetCaption(std::to_string(numeri[j]));
-            lblRitTop10[i].SetCaption(std::to_string(frequenze[static_cast<std::size_t>(numeri[j])]));
+            auto& numero = numeriTop_[static_cast<std::size_t>(w)][j];
+            auto& frequenza = frequenzeTop_[static_cast<std::size_t>(w)][j];
+            numero = std::to_string(numeri[j]);
+            frequenza = std::to_string(frequenze[static_cast<std::size_t>(numeri[j])]);
+            lblTop10[i].SetCaption(numero);
+            lblRitTop10[i].SetCaption(frequenza);
         }
         ProgressBar1.SetValue(w + 1);
     }
@@ -235,7 +252,7 @@ void frmFrequenze::ScriviFileFrequenze() {
             if (Spuntata(chkRuota[w])) elenco.Ruote += c.SigleRuote[static_cast<std::size_t>(w)];
     }
     elenco.Date = {vb::FormatData(DTPickerDa.Value()), vb::FormatData(DTPickerA.Value())};
-    for (int k = 0; k <= 29; ++k) elenco.Numeri.push_back(static_cast<int>(vb::Val(lblNumero[k].Caption())));
+    for (std::size_t k = 0; k < 30; ++k) elenco.Numeri.push_back(static_cast<int>(vb::Val(numeriMostrati_[k])));
     // The grid is already filled: a file that can't be written is only told.
     if (!common::ScriviElencoNumeri(common::FileFrequenze, elenco))
         ui::MsgBox("Impossibile scrivere il file " + common::PercorsoFile(common::FileFrequenze).string(),
@@ -250,6 +267,8 @@ void frmFrequenze::DisabilitaUscite() {
 }
 
 void frmFrequenze::SvuotaGriglia() {
+    numeriMostrati_ = {};
+    valoriMostrati_ = {};
     for (int k = 0; k <= 89; ++k) {
         lblNumero[k].SetCaption("");
         lblValore[k].SetCaption("");
@@ -271,8 +290,7 @@ void frmFrequenze::chkRuota_Click(int i) {
     SvuotaGriglia();
     FrameSingole.SetVisible(false);
     FrameTop15.SetVisible(false);
-    ListView[0].Clear();
-    ListView[1].Clear();
+    SvuotaGruppi();
     AzzeraEvidenziaElenco();
     AzzeraEvidenziaTop15();
 }
@@ -433,18 +451,11 @@ FrequenzeMostrate frmFrequenze::Mostrate() {
     m.Testata.Posizioni = common::DescrizionePosizioniDeterminate(*this);
     m.DataInizio = vb::FormatData(DTPickerDa.Value());
     m.Top15 = chkTop15.Value() == ui::vbChecked;
-    for (int k = 0; k <= 89; ++k) {
-        m.Numeri[static_cast<std::size_t>(k)] = lblNumero[k].Caption();
-        m.Valori[static_cast<std::size_t>(k)] = lblValore[k].Caption();
-    }
-    for (int e = 0; e <= 149; ++e) {
-        m.NumeriTop[static_cast<std::size_t>(e / 15)][static_cast<std::size_t>(e % 15)] = lblTop10[e].Caption();
-        m.FrequenzeTop[static_cast<std::size_t>(e / 15)][static_cast<std::size_t>(e % 15)] = lblRitTop10[e].Caption();
-    }
-    for (int g = 0; g <= 1; ++g)
-        for (int r = 1; r <= ListView[g].Count(); ++r)
-            m.Gruppi[static_cast<std::size_t>(g)].push_back(
-                {ListView[g].Item(r).Text(), ListView[g].Item(r).SubItem(1), ListView[g].Item(r).SubItem(2)});
+    m.Numeri = numeriMostrati_;
+    m.Valori = valoriMostrati_;
+    m.NumeriTop = numeriTop_;
+    m.FrequenzeTop = frequenzeTop_;
+    m.Gruppi = gruppi_;
     return m;
 }
 

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace stats {
 
@@ -121,6 +122,12 @@ public:
     FrequenzeMostrate Mostrate();
 
 private:
+    // What the grid, the top-15 table and the two group lists show, as the calculation
+    // wrote them: the printout and the report take these.
+    std::array<std::string, 90> numeriMostrati_{}, valoriMostrati_{};
+    std::array<std::array<std::string, 15>, 10> numeriTop_{}, frequenzeTop_{};
+    std::array<std::vector<GruppoFrequenzeMostrato>, 2> gruppi_;
+    void SvuotaGruppi();
     std::unique_ptr<ui::Label> Cella(const char* nome, int k, int scarto, int altezza) {
         return std::make_unique<ui::Label>(&FrameSingole, nome,
                                            ui::Rect{600 + 660 * (k % 18), 300 + 960 * (k / 18) + scarto, 630, altezza},

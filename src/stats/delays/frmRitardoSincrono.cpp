@@ -9,7 +9,6 @@
 #include "common/frmDati.h"
 #include "common/modSettaggi.h"
 #include "stats/delays/RitardoSincrono.h"
-#include "stats/delays/StampaRitardoSincrono.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Palette.h"
@@ -30,7 +29,7 @@ const char* const EtichetteLivello[] = {"", "Migliore ambata", "Migliore coppia"
                                         "Migliore quartina", "Migliore cinquina"};
 const char* const Descrizioni[] = {"Situazione attuale (Rls 1<--->5)", "Rls1 Globale", "Rls1 Multiruota"};
 
-std::string Rapporto(double v) { return vb::Format(v, "0.0000000", true); }
+std::string Rapporto(double v) { return TestoRapportoSincrono(v); }
 
 // A box's whole number; text beyond the archive's reach stays within a draw index's range.
 // One cell in its colour and bold; column 0 is the item's own text, which alone takes
@@ -84,7 +83,10 @@ frmRitardoSincrono::frmRitardoSincrono() : ui::Form(FormName) {
     cmdRilevaLivelli.Click = [this] { cmdRilevaLivelli_Click(); };
     cmdRilevaMultiruota.Click = [this] { cmdRilevaMultiruota_Click(); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(6110); };
-    txtLivello.Change = [this] { ListView[1].Clear(); };
+    txtLivello.Change = [this] {
+        ListView[1].Clear();
+        Pagine.Globale.Elenco.clear();
+    };
     txtLivello.GotFocus = [this] {
         txtLivello.SelStart = 0;
         txtLivello.SelLength = 2;
@@ -152,6 +154,7 @@ void frmRitardoSincrono::cmdRileva_Click() {
     }
     auto& lista = ListView[0];
     lista.Clear();
+    Pagine.Situazione = {};
     ProgressBar1.SetMax(EstrazioniSituazione);
     ProgressBar1.SetValue(0);
 
@@ -159,8 +162,10 @@ void frmRitardoSincrono::cmdRileva_Click() {
     const OrdineSituazione o = ordine == "Ordina per ritardo cronologico" ? OrdineSituazione::Cronologico
                                : ordine == "Ordina per ritardo sincrono"  ? OrdineSituazione::Sincrono
                                                                           : OrdineSituazione::Rapporto;
-    const auto gruppi = SituazioneAttuale(c.Estrazioni.Tutti(), ruota, fine);
-    for (const VoceSituazione& v : ElencoSituazione(gruppi, o)) {
+    Pagine.Situazione.Gruppi = SituazioneAttuale(c.Estrazioni.Tutti(), ruota, fine);
+    Pagine.Situazione.Elenco = ElencoSituazione(Pagine.Situazione.Gruppi, o);
+    const auto& gruppi = Pagine.Situazione.Gruppi;
+    for (const VoceSituazione& v : Pagine.Situazione.Elenco) {
         const GruppoSincrono& g = gruppi[v.Gruppo];
         auto& voce = lista.Add(vb::ADestra(g.RitardoCronologico, 6));
         Colora(voce, 0, RossoScuro);
@@ -193,6 +198,7 @@ void frmRitardoSincrono::cmdRilevaLivelli_Click() {
     const std::int32_t fine = std::min(c.NumeroEstrazioni, vb::ValTroncato(dati.txtNumEstrazioneFine.Text(), 1e9));
     auto& lista = ListView[1];
     lista.Clear();
+    Pagine.Globale.Elenco.clear();
     ProgressBar1.SetMax(90);
     const int ruota = RuotaScelta();
     if (ruota == 0) return;
@@ -202,27 +208,29 @@ void frmRitardoSincrono::cmdRilevaLivelli_Click() {
         ui::Fuoco(txtLivello);
         return;
     }
-    lista.ColumnHeaders()[1].Text = "RLS1 Globale " + std::to_string(livello) + " attuale";
-    lista.ColumnHeaders()[2].Text = "RLS1 Globale " + std::to_string(livello) + " storico";
+    lista.ColumnHeaders()[1].Text = IntestazioneRls1Attuale(livello);
+    lista.ColumnHeaders()[2].Text = IntestazioneRls1Storico(livello);
+    Pagine.Globale.Livello = livello;
 
     const std::string ordine = cboOrdinamento[2].Text();
     const OrdineRls1 o = ordine == "Ordina per RLS1 attuale"   ? OrdineRls1::Attuale
                          : ordine == "Ordina per RLS1 storico" ? OrdineRls1::Storico
                                                                : OrdineRls1::Numero;
-    const auto r = Rls1Globale(c.Estrazioni.Tutti(), ruota, inizio, fine, livello);
-    for (int x : ElencoRls1Globale(r, o)) {
+    Pagine.Globale.Risultato = Rls1Globale(c.Estrazioni.Tutti(), ruota, inizio, fine, livello);
+    Pagine.Globale.Elenco = ElencoRls1Globale(Pagine.Globale.Risultato, o);
+    const auto& r = Pagine.Globale.Risultato;
+    for (int x : Pagine.Globale.Elenco) {
         const Rls1Numero& n = r.Numeri[static_cast<std::size_t>(x)];
         auto& voce = lista.Add("   " + std::to_string(x));
         Colora(voce, 0, BluScuro);
         voce.SetSubItem(1, n.Attuale > 0 ? Rapporto(n.Attuale) : "---");
         voce.SetSubItem(2, n.Storico > 0 ? Rapporto(n.Storico) : "---");
+        if (const std::string nota = NotaRls1Globale(r, x); !nota.empty()) voce.SetSubItem(3, nota);
         if (n.MaxInCorso()) {
-            voce.SetSubItem(3, "Max in corso");
             InRosso(voce, 1);
             InRosso(voce, 3);
         }
         if (x == r.MaxStorico) {
-            voce.SetSubItem(3, "Max storico");
             InRosso(voce, 2);
             InRosso(voce, 3);
         }
@@ -247,11 +255,14 @@ void frmRitardoSincrono::cmdRilevaMultiruota_Click() {
     }
     auto& lista = ListView[2];
     lista.Clear();
+    Pagine.Multiruota.Elenco.clear();
     ProgressBar1.SetMax(10);
     const OrdineMultiruota o = cboOrdinamento[1].Text() == "Ordina per rapporto totale" ? OrdineMultiruota::RapportoTotale
                                                                                          : OrdineMultiruota::Numero;
-    const auto r = Rls1Multiruota(c.Estrazioni.Tutti(), fine);
-    for (int x : ElencoRls1Multiruota(r, o)) {
+    Pagine.Multiruota.Risultato = Rls1Multiruota(c.Estrazioni.Tutti(), fine);
+    Pagine.Multiruota.Elenco = ElencoRls1Multiruota(Pagine.Multiruota.Risultato, o);
+    const auto& r = Pagine.Multiruota.Risultato;
+    for (int x : Pagine.Multiruota.Elenco) {
         const auto ux = static_cast<std::size_t>(x);
         auto& voce = lista.Add("   " + std::to_string(x));
         Colora(voce, 0, BluScuro);
@@ -282,7 +293,7 @@ std::array<std::string, 3> frmRitardoSincrono::TestataStampa(int indice) const {
 void frmRitardoSincrono::cmdStampa_Click(int Index) {
     if (!cmdStampa[Index].Enabled()) return;
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
-        StampaRitardoSincrono(p, Index, ListView[Index], TestataStampa(Index), vb::ValTroncato(txtLivello.Text(), 1e9),
+        StampaRitardoSincrono(p, Index, Pagine, TestataStampa(Index), vb::ValTroncato(txtLivello.Text(), 1e9),
                               copie);
     });
 }

@@ -3,6 +3,7 @@
 // the situation of the last 250 draws, RLS1 Globale and RLS1 Multiruota, each with its
 // sort choice, its list, its printout and the button to the bet window.
 #include "common/BarraAvanzamento.h"
+#include "stats/delays/StampaRitardoSincrono.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -74,6 +75,8 @@ public:
     // 0 and 1 (0 before any), and the draws each page's calculation actually covered.
     std::array<int, 3> RuotaStampa{};
     std::array<std::int32_t, 3> InizioStampa{}, FineStampa{};
+    // The rows each page lists, which its printout prints.
+    PagineSincrone Pagine;
 
     // The three heading lines of page indice's printout.
     std::array<std::string, 3> TestataStampa(int indice) const;

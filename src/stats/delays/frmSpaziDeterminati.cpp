@@ -124,11 +124,13 @@ void frmSpaziDeterminati::cmdCalcola_Click() {
         }
         lstStorici.Clear();
         EstrazioniStorici.clear();
+        TestiStorici.clear();
         fraStorici.SetCaption(TestoPosizioni.empty() ? "Massimi storici" : "Massimi storici in " + TestoPosizioni);
         fraStorici.SetVisible(true);
         for (const VoceStorica& v : ElencoMassimiStorici(c.Estrazioni.Tutti(), r.Candidati)) {
             lstStorici.AddItem(v.Testo);
             EstrazioniStorici.push_back(v.Estrazione);
+            TestiStorici.push_back(v.Testo);
         }
         return;
     }
@@ -136,18 +138,26 @@ void frmSpaziDeterminati::cmdCalcola_Click() {
     const TabellaSpazi& t = r.Tabella;
     const MassimoSpazi massimo = MassimoRitardoSpazio(t);
     ListView1.Clear();
+    righe_.Svuota();
     for (int n = 1; n <= 90; ++n) {
-        auto& voce = ListView1.Add(vb::ADestra(n, 2));
+        RigaStampaSpazi riga;
+        riga.Numero = vb::ADestra(n, 2);
+        std::vector<std::string> celle{"|"};
+        for (int s = 1; s <= RuoteSpazi; ++s) {
+            const SpazioNumero& sp = t.Spazi[static_cast<std::size_t>(n)][static_cast<std::size_t>(s)];
+            const auto k = static_cast<std::size_t>(s - 1);
+            riga.RS[k] = vb::ADestra(sp.RitardoSpazio, LarghezzaCella);
+            riga.Sigla[k] = c.SigleRuote[static_cast<std::size_t>(sp.Ruota)];
+            riga.RC[k] = vb::ADestra(t.RitardoCorrente(n, s), LarghezzaCella);
+            celle.insert(celle.end(), {riga.RS[k], riga.Sigla[k], riga.RC[k], "|"});
+        }
+        const std::string numero = riga.Numero;
+        auto& voce = righe_.Aggiungi(ListView1, std::move(riga), numero, celle);
         voce.SetCellBold(0, true);
         voce.SetCellColor(0, RossoScuro);
-        voce.SetSubItem(1, "|");
         for (int s = 1; s <= RuoteSpazi; ++s) {
             const SpazioNumero& sp = t.Spazi[static_cast<std::size_t>(n)][static_cast<std::size_t>(s)];
             const ui::Color colore = s % 2 ? 0 : Blu;
-            voce.SetSubItem(4 * s - 2, vb::ADestra(sp.RitardoSpazio, LarghezzaCella));
-            voce.SetSubItem(4 * s - 1, c.SigleRuote[static_cast<std::size_t>(sp.Ruota)]);
-            voce.SetSubItem(4 * s, vb::ADestra(t.RitardoCorrente(n, s), LarghezzaCella));
-            voce.SetSubItem(4 * s + 1, "|");
             for (int k = 4 * s - 2; k <= 4 * s; ++k) voce.SetCellColor(k, colore);
             voce.SetCellBold(4 * s - 1, true);
             if (sp.RitardoSpazio == massimo.Valore) {
@@ -214,28 +224,9 @@ void frmSpaziDeterminati::lstStorici_Click() {
     cmdCalcola.Raise(cmdCalcola.Click);
 }
 
-std::vector<RigaStampaSpazi> frmSpaziDeterminati::RigheTabella() const {
-    std::vector<RigaStampaSpazi> righe;
-    for (int i = 1; i <= ListView1.Count(); ++i) {
-        const ui::ListItem& v = ListView1.Item(i);
-        RigaStampaSpazi r;
-        r.Numero = v.Text();
-        for (int s = 1; s <= 10; ++s) {
-            const auto k = static_cast<std::size_t>(s - 1);
-            r.RS[k] = v.SubItem(4 * s - 2);
-            r.Sigla[k] = v.SubItem(4 * s - 1);
-            r.RC[k] = v.SubItem(4 * s);
-        }
-        righe.push_back(std::move(r));
-    }
-    return righe;
-}
+std::vector<RigaStampaSpazi> frmSpaziDeterminati::RigheTabella() const { return righe_.InOrdine(ListView1); }
 
-std::vector<std::string> frmSpaziDeterminati::VociStorici() const {
-    std::vector<std::string> voci;
-    for (int i = 0; i < lstStorici.ListCount(); ++i) voci.push_back(lstStorici.List(i));
-    return voci;
-}
+std::vector<std::string> frmSpaziDeterminati::VociStorici() const { return TestiStorici; }
 
 void frmSpaziDeterminati::cmdStampa_Click() {
     if (ListView1.Count() != 90) return;

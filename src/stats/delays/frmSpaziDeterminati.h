@@ -3,6 +3,7 @@
 // spaces up to a chosen draw, the greatest of them, the historical maxima since draw
 // 4123, stepping draw by draw, the printouts and the text reports.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "stats/delays/SpaziDeterminatiStampe.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -59,12 +60,17 @@ public:
     std::string TestoPosizioni;
     // The draw of each entry of lstStorici, in list order.
     std::vector<std::int32_t> EstrazioniStorici;
+    // The text of each entry of lstStorici, in list order, as its printout and report take it.
+    std::vector<std::string> TestiStorici;
 
     // The table's rows in their current order, as the printout and the report read them.
     std::vector<RigaStampaSpazi> RigheTabella() const;
     std::vector<std::string> VociStorici() const;
 
 private:
+    // The table's rows beside the list, which the user may sort.
+    common::RigheMostrate<RigaStampaSpazi> righe_;
+
     void Form_Load();
     void chkPosDet_Click();
     void cmdCalcola_Click();

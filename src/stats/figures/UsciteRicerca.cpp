@@ -12,13 +12,11 @@
 
 namespace stats {
 
-void AzzeraPannelloRicerca(ui::Frame& sceltaStampa, ui::Label& estrazioni, ui::ListView& lista,
-                           const RigheStatistiche& righe) {
+void AzzeraPannelloRicerca(ui::Frame& sceltaStampa, ui::ListView& lista, const PannelloStatistiche& pannello) {
     sceltaStampa.SetVisible(false);
-    estrazioni.SetCaption("");
+    pannello.Analizzate("");
     lista.Clear();
-    for (std::size_t j = 1; j <= 5; ++j)
-        for (int i = 0; i <= 3; ++i) (*righe[j])[i].SetCaption("");
+    pannello.Azzera();
 }
 
 DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> scelti, std::string dal,
@@ -34,20 +32,12 @@ DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> 
     d.Posizioni = common::DescrizionePosizioniDeterminate(s.Finestra);
     d.Numeri = std::move(scelti);
     d.EtichettaEstrazioni = s.Titoli[0].Caption();
-    d.Estrazioni = s.Estrazioni.Caption();
+    d.Estrazioni = s.Statistiche.Estrazioni;
     for (std::size_t k = 0; k < 5; ++k) {
         d.Statistiche[k][0] = s.Titoli[static_cast<int>(k) + 1].Caption();
-        for (int i = 0; i <= 3; ++i) d.Statistiche[k][static_cast<std::size_t>(i) + 1] = (*s.Righe[k + 1])[i].Caption();
+        for (std::size_t i = 0; i <= 3; ++i) d.Statistiche[k][i + 1] = s.Statistiche.Valori[k + 1][i];
     }
-    for (int r = 1; r <= s.Lista.Count(); ++r) {
-        const ui::ListItem& v = s.Lista.Item(r);
-        d.Righe.push_back({v.Text(), v.SubItem(1), v.SubItem(2), v.SubItem(3), v.SubItem(4), v.SubItem(5), v.SubItem(6),
-                           v.SubItem(7)});
-        std::array<bool, 5> colpiti{};
-        for (std::size_t i = 1; i <= 5; ++i) colpiti[i - 1] = i < v.cells.size() && v.cells[i].Bold;
-        d.Colpiti.push_back(colpiti);
-        d.Progressivi.push_back(v.SubItem(8));
-    }
+    MettiRigheElenco(s.Lista, s.Elenco, d);
     return d;
 }
 

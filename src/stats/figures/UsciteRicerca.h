@@ -18,26 +18,20 @@ namespace stats {
 
 // Empties the list and the statistics panel and closes the print choice panel (a search's
 // run yields before it searches, so they show empty meanwhile).
-void AzzeraPannelloRicerca(ui::Frame& sceltaStampa, ui::Label& estrazioni, ui::ListView& lista,
-                           const RigheStatistiche& righe);
+void AzzeraPannelloRicerca(ui::Frame& sceltaStampa, ui::ListView& lista, const PannelloStatistiche& pannello);
 
 // What a search window shows, as its outputs read it.
 struct SchermoRicerca {
     ui::Form& Finestra;
     const ui::ListView& Lista;
+    const RigheRicerca& Elenco; // the list's rows
     const ui::ControlArray<ui::Label>& Titoli; // Label8: "Estrazioni analizzate : " and the five row titles
-    const ui::Label& Estrazioni;
-    RigheStatistiche Righe;
+    const StatisticheMostrate& Statistiche;
     const ui::ControlArray<ui::CheckBox>& Ruote;
 };
-// The five rows of a search window's statistics panel, and what its outputs read of it.
-template <typename F>
-RigheStatistiche RighePannello(F& f) {
-    return {nullptr, &f.lblestratti, &f.lblAmbi, &f.lblTerni, &f.lblQuaterne, &f.lblCinquine};
-}
 template <typename F>
 SchermoRicerca SchermoDi(F& f) {
-    return {f, f.ListView1, f.Label8, f.lblNUmeroEstrazioni, RighePannello(f), f.chkRuota};
+    return {f, f.ListView1, f.RigheElenco, f.Label8, f.Statistiche, f.chkRuota};
 }
 // scelti: the selected table entries; dal, al: the period as the window shows it.
 DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> scelti, std::string dal,

@@ -110,7 +110,7 @@ int frmRicercaFigure::ContaSelezionati() {
 }
 
 void frmRicercaFigure::AzzeraRisultati() {
-    AzzeraPannelloRicerca(frameSceltaStampa, lblNUmeroEstrazioni, ListView1, RighePannello(*this));
+    AzzeraPannelloRicerca(frameSceltaStampa, ListView1, PannelloDi(*this));
 }
 
 void frmRicercaFigure::Libera(int k) { SegnaCella(lblTabella[k], false); }
@@ -226,9 +226,9 @@ bool frmRicercaFigure::Calcola(common::Esecuzione& e) {
     RuotaAnalisi = 0;
     const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
     const TipoFigura tipo = p.Figure;
-    ElencaRighe(ListView1, r, [tipo](int n) { return n >= 1 && n <= 90 ? ClasseNumero(n, tipo) : 0; });
-    lblNUmeroEstrazioni.SetCaption(std::to_string(r.Analizzate));
-    MostraStatistiche(RighePannello(*this), r, p, NumeroPosizioni, 0);
+    ElencaRighe(ListView1, RigheElenco, r, [tipo](int n) { return n >= 1 && n <= 90 ? ClasseNumero(n, tipo) : 0; });
+    PannelloDi(*this).Analizzate(std::to_string(r.Analizzate));
+    MostraStatistiche(PannelloDi(*this), r, p, NumeroPosizioni, 0);
     return ListView1.Count() > 1;
 }
 

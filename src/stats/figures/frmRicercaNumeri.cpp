@@ -99,7 +99,7 @@ int frmRicercaNumeri::ContaSelezionati() {
 }
 
 void frmRicercaNumeri::AzzeraRisultati() {
-    AzzeraPannelloRicerca(frameSceltaStampa, lblNUmeroEstrazioni, ListView1, RighePannello(*this));
+    AzzeraPannelloRicerca(frameSceltaStampa, ListView1, PannelloDi(*this));
 }
 
 void frmRicercaNumeri::CaricaSorteMinima() {
@@ -224,9 +224,9 @@ void frmRicercaNumeri::Calcola(common::Esecuzione& e) {
     RuotaAnalisi = 0;
     e.Aggiorna(); // the cleared results show before the search
     const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
-    ElencaRighe(ListView1, r, [](int x) { return x; });
-    lblNUmeroEstrazioni.SetCaption(std::to_string(r.Analizzate));
-    MostraStatistiche(RighePannello(*this), r, p, NumeroPosizioni, p.Numeri.size());
+    ElencaRighe(ListView1, RigheElenco, r, [](int x) { return x; });
+    PannelloDi(*this).Analizzate(std::to_string(r.Analizzate));
+    MostraStatistiche(PannelloDi(*this), r, p, NumeroPosizioni, p.Numeri.size());
     if (ListView1.Count() > 1) stampabile_ = true;
     ui::Fuoco(cmdHelp);
 }

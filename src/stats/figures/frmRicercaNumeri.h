@@ -91,6 +91,12 @@ public:
         ui::Range(0, 3), [this](int i) { return EtichettaStatistica(Frame6, "lblCinquine", 5, i, 1800); }};
 
     ui::ListView ListView1{*this, "ListView1", {120, 6300, 9480, 2900}};
+
+    // The rows the list shows, which the printouts and the report take.
+
+    RigheRicerca RigheElenco;
+    // What the statistics panel shows, which the printouts and the report take.
+    StatisticheMostrate Statistiche;
     ui::Frame frameSceltaStampa{*this, "frameSceltaStampa", {5200, 7700, 4300, 1440}};
     ui::CommandButton cmdStampaAnalitica{&frameSceltaStampa, "cmdStampaAnalitica", {120, 200, 4000, 375}};
     ui::CommandButton cmdStampaSintetica{&frameSceltaStampa, "cmdStampaSintetica", {120, 600, 4000, 375}};

@@ -6,7 +6,6 @@
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
-#include "stats/geometry/RigheMostrate.h"
 #include "stats/geometry/RitardiDiPosizione.h"
 #include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
@@ -123,11 +122,15 @@ void frmRitPosizione::cmdCalcola_Click() {
         }
         righe = std::move(r.Righe);
     }
-    for (const auto& r : righe)
-        ListView1.Add(Sei(r.Numero),
-                      {tutte ? vb::FormatText(std::string(common::SigleRuoteLotto[static_cast<std::size_t>(r.Ruota)]), "@@")
-                             : std::string(" "),
-                       Sei(r.Ritardo), Sei(r.RitardoPosizione), RapportoPosizione(r.RitardoPosizione, r.Ritardo)});
+    righe_.Svuota();
+    for (const auto& r : righe) {
+        const std::array<std::string, 5> mostrata{
+            Sei(r.Numero),
+            tutte ? vb::FormatText(std::string(common::SigleRuoteLotto[static_cast<std::size_t>(r.Ruota)]), "@@")
+                  : std::string(" "),
+            Sei(r.Ritardo), Sei(r.RitardoPosizione), RapportoPosizione(r.RitardoPosizione, r.Ritardo)};
+        righe_.Aggiungi(ListView1, mostrata, mostrata[0], {mostrata.begin() + 1, mostrata.end()});
+    }
     if (ListView1.Count() > 0) {
         cmdStampa.SetEnabled(true);
         cmdPrintToFile.SetEnabled(true);
@@ -147,7 +150,7 @@ RitardiDiPosizioneMostrati frmRitPosizione::Mostrati() {
     if (!m.Testata.Tutte) m.Testata.Sigle = SigleRuoteSpuntate(chkRuota);
     m.Testata.Restrizioni = common::DescrizioneRestrizioni(false);
     m.Testata.Posizioni = common::DescrizionePosizioniDeterminate(*this);
-    m.Righe = RigheMostrate<5>(ListView1);
+    m.Righe = righe_.InOrdine(ListView1);
     return m;
 }
 

@@ -3,12 +3,14 @@
 // since it was last overtaken, or the numbers of the chosen wheels with the draws they
 // have kept their place in the ranking of delays; printout, text file, bet window, help.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "stats/geometry/StampaRitardiDiPosizione.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -42,6 +44,8 @@ public:
     RitardiDiPosizioneMostrati Mostrati();
 
 private:
+    // The listed rows as shown, beside the list the user may sort.
+    common::RigheMostrate<std::array<std::string, 5>> righe_;
     void Form_Load();
     void chkRuota_Click(int Index);
     void chkPosDet_Click();

@@ -5,7 +5,6 @@
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
-#include "stats/geometry/RigheMostrate.h"
 #include "stats/geometry/ValoriOggettivi.h"
 #include "ui/App.h"
 #include "ui/Color.h"
@@ -13,6 +12,7 @@
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace stats {
@@ -132,10 +132,13 @@ void frmValoriCredibili::cmdCalcola_Click() {
     const auto righe =
         TabellaValoriOggettivi(r, static_cast<ValoreMostrato>(std::max(0, cboValoriVisualizzati.ListIndex())));
     ListView1.Clear();
+    righe_.Svuota();
     for (const auto& riga : righe) {
         std::vector<std::string> celle(riga.Celle.begin() + 1, riga.Celle.end());
         celle.push_back(riga.Celle[0]);
-        auto& voce = ListView1.Add(riga.Numero, celle);
+        std::array<std::string, 13> mostrata{riga.Numero};
+        std::copy_n(celle.begin(), std::min<std::size_t>(celle.size(), 12), mostrata.begin() + 1);
+        auto& voce = righe_.Aggiungi(ListView1, std::move(mostrata), riga.Numero, celle);
         voce.SetCellColor(0, VerdeScuro);
         voce.SetCellBold(0, true);
         for (int w = 1; w <= 11; ++w) {
@@ -165,7 +168,7 @@ TabellaValoriMostrata frmValoriCredibili::Mostrata() const {
     t.Tipo = std::max(0, cboValoriVisualizzati.ListIndex());
     t.Estrazioni = txtEstrazioni.Text();
     t.DataFine = vb::FormatData(DTPickerA.Value());
-    t.Righe = RigheMostrate<13>(ListView1);
+    t.Righe = righe_.InOrdine(ListView1);
     return t;
 }
 

@@ -2,12 +2,14 @@
 // "Valori oggettivi dei 90 numeri": the delay, the frequency over the last draws or the
 // convenience index of every Lotto number on each wheel and on all wheels at an end date,
 // marked by colour, sortable by column, printed and written to a text file.
+#include "common/RigheMostrate.h"
 #include "stats/geometry/StampaValoriOggettivi.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -44,6 +46,8 @@ public:
     TabellaValoriMostrata Mostrata() const;
 
 private:
+    // The listed rows as shown, beside the list the user may sort.
+    common::RigheMostrate<std::array<std::string, 13>> righe_;
     void Form_Load();
     void cmdCalcola_Click();
     void chkPosDet_Click();

@@ -161,9 +161,11 @@ void frmScompensati::cmdCalcola_Click() {
     ProgressBar1.SetValue(0);
     const auto righe = CalcolaScompensati(c.Estrazioni.Tutti(), p);
     const bool numeri = TipoFormazione == 0;
+    if (ListView.Count() == 0) righe_.Svuota();
     for (const RigaScompenso& r : righe) {
-        auto& voce = ListView.Add(r.Testo, {Cella(r.Frequenza, 4), Cella(r.Ritardo, 4),
-                                            Cella(r.Scompenso, numeri ? 5 : 4)});
+        const RigaScompensoMostrata mostrata{r.Testo, Cella(r.Frequenza, 4), Cella(r.Ritardo, 4),
+                                             Cella(r.Scompenso, numeri ? 5 : 4)};
+        auto& voce = righe_.Aggiungi(ListView, mostrata, mostrata[0], {mostrata[1], mostrata[2], mostrata[3]});
         voce.SetCellStyle(0, ui::Verde);
         voce.SetCellStyle(1, ui::BluScuro);
         voce.SetCellBold(2, true);
@@ -201,13 +203,7 @@ IntestazioneScompensati frmScompensati::Intestazione() const {
     return t;
 }
 
-std::vector<RigaScompensoMostrata> frmScompensati::RigheMostrate() const {
-    std::vector<RigaScompensoMostrata> righe;
-    for (int i = 1; i <= ListView.Count(); ++i)
-        righe.push_back({ListView.CellText(i, 0), ListView.CellText(i, 1), ListView.CellText(i, 2),
-                         ListView.CellText(i, 3)});
-    return righe;
-}
+std::vector<RigaScompensoMostrata> frmScompensati::RigheMostrate() const { return righe_.InOrdine(ListView); }
 
 void frmScompensati::cmdStampa_Click() {
     if (ListView.Count() == 0) return;

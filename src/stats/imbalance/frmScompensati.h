@@ -3,6 +3,7 @@
 // frequency over C cycles of E draws set against one outing per cycle, less its delay;
 // the list sorted by any column, printed and written to a text file.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "stats/imbalance/StampaScompensati.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -54,6 +55,8 @@ public:
     std::vector<RigaScompensoMostrata> RigheMostrate() const;
 
 private:
+    // The listed rows as shown, beside the list the user sorts.
+    common::RigheMostrate<RigaScompensoMostrata> righe_;
     void Form_Load();
     void chkRuota_Click(int Index);
     void cboFormazione_Click();

@@ -148,14 +148,17 @@ void frmRitMulti::cmdCalcola_Click() {
     for (int i = 0; i <= 4; ++i) {
         AggiornaMediaLivello(i);
         auto& lista = ListView[i];
+        auto& mostrate = mostrate_[static_cast<std::size_t>(i)];
         lista.Clear();
+        mostrate.Svuota();
         lista.SetSorted(false);
         for (const auto& [n, ritardo] : OrdinaRitardiLivello(risultati[static_cast<std::size_t>(i)], perNumero, filtro)) {
-            auto& voce = lista.Add(vb::FormatText(std::to_string(n), "@@"),
-                                   {vb::FormatText(std::to_string(ritardo), "@@@@")});
+            const std::pair<std::string, std::string> riga{vb::FormatText(std::to_string(n), "@@"),
+                                                           vb::FormatText(std::to_string(ritardo), "@@@@")};
+            auto& voce = mostrate.Aggiungi(lista, riga, riga.first, {riga.second});
             voce.SetCellColor(1, Rosso);
         }
-        if (lista.Count() == 0) lista.Add("--", {"N.D."});
+        if (lista.Count() == 0) mostrate.Aggiungi(lista, {"--", "N.D."}, "--", {"N.D."});
     }
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
@@ -170,8 +173,7 @@ ListeLivelliMostrate frmRitMulti::ListeMostrate() const {
     for (int i = 0; i <= 4; ++i) {
         auto& l = liste[static_cast<std::size_t>(i)];
         l.Livello = cboLivello[i].Text();
-        const auto& lista = ListView[i];
-        for (int r = 1; r <= lista.Count(); ++r) l.Righe.emplace_back(lista.Item(r).Text(), lista.Item(r).SubItem(1));
+        l.Righe = mostrate_[static_cast<std::size_t>(i)].InOrdine(ListView[i]);
     }
     return liste;
 }

@@ -3,6 +3,7 @@
 // numbers at a level of the user's choice (1 to 30) over the ticked wheels and positions,
 // with the computed mean delay of its level under it; the printout, the text report, the
 // bet window and the help topic.
+#include "common/RigheMostrate.h"
 #include "stats/multilevel/StampaRitardiLivelli.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace stats {
 
@@ -75,6 +77,8 @@ public:
     common::IntestazioneAnalisi Intestazione();
 
 private:
+    // Each level list's rows (the number and its delay) as shown, beside the list the user sorts.
+    std::array<common::RigheMostrate<std::pair<std::string, std::string>>, 5> mostrate_;
     static int Blocco(int i) { return 120 + 1800 * i; }
 
     void Form_Load();

@@ -58,40 +58,28 @@ void frmRitMulti3Top10::Mostra(ui::Form& proprietario, const RisultatoMultilivel
     txtDataElaborazione.SetText(data);
     Show(0, &proprietario);
     ListViewTop.Clear();
+    righe_.Svuota();
     Move(proprietario.Left() + proprietario.Width(), proprietario.Top());
 
-    for (const RigaTop20& r : CalcolaRiepilogoTop20(primoPasso, secondoPasso, livelli, quanti_, modo).Righe) {
+    for (RigaTop20 r : CalcolaRiepilogoTop20(primoPasso, secondoPasso, livelli, quanti_, modo).Righe) {
+        // The row as listed: as many number cells as the list has columns for.
+        r.Numeri.resize(static_cast<std::size_t>(quanti_));
+        r.Evidenziati.resize(static_cast<std::size_t>(quanti_), false);
         std::vector<std::string> celle(r.Numeri);
-        celle.resize(static_cast<std::size_t>(quanti_));
         celle.push_back(r.Ruote);
         celle.push_back(r.Ritardo);
-        ui::ListItem& voce = ListViewTop.Add(r.Livello, celle);
-        for (std::size_t k = 0; k < r.Evidenziati.size() && k < static_cast<std::size_t>(quanti_); ++k) {
-            if (!r.Evidenziati[k]) continue;
+        const std::string livello = r.Livello;
+        const std::vector<bool> evidenziati = r.Evidenziati;
+        ui::ListItem& voce = righe_.Aggiungi(ListViewTop, std::move(r), livello, celle);
+        for (std::size_t k = 0; k < evidenziati.size(); ++k) {
+            if (!evidenziati[k]) continue;
             voce.SetCellColor(static_cast<int>(k) + 1, Rosso);
             voce.SetCellBold(static_cast<int>(k) + 1, true);
         }
     }
 }
 
-std::vector<RigaTop20> frmRitMulti3Top10::RigheMostrate() const {
-    std::vector<RigaTop20> righe;
-    const int numeri = static_cast<int>(ListViewTop.ColumnHeaders().size()) - 3;
-    for (int i = 1; i <= ListViewTop.Count(); ++i) {
-        const ui::ListItem& voce = ListViewTop.Item(i);
-        RigaTop20 r;
-        r.Livello = voce.Text();
-        for (int k = 1; k <= numeri; ++k) {
-            r.Numeri.push_back(voce.SubItem(k));
-            const auto c = static_cast<std::size_t>(k);
-            r.Evidenziati.push_back(c < voce.cells.size() && voce.cells[c].Bold && voce.cells[c].ForeColor == Rosso);
-        }
-        r.Ruote = voce.SubItem(numeri + 1);
-        r.Ritardo = voce.SubItem(numeri + 2);
-        righe.push_back(std::move(r));
-    }
-    return righe;
-}
+std::vector<RigaTop20> frmRitMulti3Top10::RigheMostrate() const { return righe_.InOrdine(ListViewTop); }
 
 void frmRitMulti3Top10::cmdStampa_Click() {
     const std::vector<RigaTop20> righe = RigheMostrate();

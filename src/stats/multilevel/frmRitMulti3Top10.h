@@ -2,6 +2,7 @@
 // "Ritardi multilivello TOP 20": the summary of a Top 20 calculation of the multilevel
 // delays window, with the most frequent numbers in red and bold, its printout and its
 // text report. No menu opens it: the calculation shows and fills it through Mostra.
+#include "common/RigheMostrate.h"
 #include "stats/multilevel/RitardiMultilivello.h"
 #include "stats/multilevel/Top20Livelli.h"
 #include "ui/Controls.h"
@@ -31,10 +32,11 @@ public:
                 const RisultatoMultilivello& secondoPasso, const std::vector<int>& livelli, int quanti,
                 ModoRuoteMultilivello modo, const std::string& data);
 
-    // The summary as the list shows it, colours and weights included.
+    // The summary's rows as the list shows them, in the list's order.
     std::vector<RigaTop20> RigheMostrate() const;
 
 private:
+    common::RigheMostrate<RigaTop20> righe_;
     void Form_Load();
     void PreparaColonne(int quanti);
     void cmdStampa_Click();

@@ -107,6 +107,7 @@ void frmRitPosDet::cmdCalcola_Click() {
     const bool perNumero = cboOrdinamento.Text() == PerNumero;
     for (int k = 0; k <= 5; ++k) {
         ListView[k].Clear();
+        mostrate_[static_cast<std::size_t>(k)].Svuota();
         ListView[k].SetSortOrder(perNumero ? 0 : 1);
         ListView[k].SetSortKey(perNumero ? 0 : 1);
     }
@@ -124,8 +125,9 @@ void frmRitPosDet::cmdCalcola_Click() {
             cifre = std::max(cifre, std::to_string(r.Ritardo[static_cast<std::size_t>(n)][colonna]).size());
         const std::string maschera(cifre, '@');
         for (int n : perNumero ? r.Consentiti : OrdinaPerRitardoPosizione(r, static_cast<int>(colonna))) {
-            auto& voce = ListView[k].Add(Campo(n, "@@"),
-                                         {Campo(r.Ritardo[static_cast<std::size_t>(n)][colonna], maschera.c_str())});
+            const RigaPosizioneMostrata riga{Campo(n, "@@"),
+                                             Campo(r.Ritardo[static_cast<std::size_t>(n)][colonna], maschera.c_str())};
+            auto& voce = mostrate_[static_cast<std::size_t>(k)].Aggiungi(ListView[k], riga, riga.Numero, {riga.Valore});
             voce.SetCellColor(1, Rosso);
         }
     }
@@ -140,9 +142,7 @@ void frmRitPosDet::ListView_ColumnClick(int Index, int colonna) {
 ListeRitardiPosizione frmRitPosDet::ListeMostrate() const {
     ListeRitardiPosizione liste;
     for (int k = 0; k <= 5; ++k) {
-        const auto& lista = ListView[k];
-        for (int i = 1; i <= lista.Count(); ++i)
-            liste[static_cast<std::size_t>(k)].push_back({lista.CellText(i, 0), lista.CellText(i, 1)});
+        liste[static_cast<std::size_t>(k)] = mostrate_[static_cast<std::size_t>(k)].InOrdine(ListView[k]);
     }
     return liste;
 }

@@ -2,6 +2,7 @@
 // "Ritardi in posizione determinata": the current delay of every Lotto number in each of
 // the five draw positions on the ticked wheels, and the sum of the five, in six lists
 // side by side; the printout, the text report, the bet window and the help topic.
+#include "common/RigheMostrate.h"
 #include "stats/multilevel/StampaRitardiPosizione.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -55,6 +56,8 @@ public:
     common::IntestazioneAnalisi Intestazione() const;
 
 private:
+    // Each list's rows as shown, beside the list the user sorts.
+    std::array<common::RigheMostrate<RigaPosizioneMostrata>, 6> mostrate_;
     void Form_Load();
     void chkRuota_Click(int Index);
     void cboOrdinamento_Click();

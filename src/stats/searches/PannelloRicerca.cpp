@@ -200,7 +200,32 @@ void MessaggioSorteMancante() {
     ui::MsgBox("E' necessario selezionare la sorte minima da rilevare !", ui::vbExclamation);
 }
 
-void ElencaRighe(ui::ListView& lista, const RisultatoRicercaNumeri& r, const std::function<int(int)>& cella) {
+namespace {
+
+// Lists a row and keeps it: the cells after the item's text, the last of them "Prog.".
+ui::ListItem& Elenca(ui::ListView& lista, RigheRicerca& righe, const std::string& testo,
+                     const std::vector<std::string>& celle, const std::array<bool, 5>& colpiti) {
+    RigaRicercaMostrata m;
+    m.Celle[0] = testo;
+    for (std::size_t k = 1; k < m.Celle.size(); ++k) m.Celle[k] = k <= celle.size() ? celle[k - 1] : std::string();
+    m.Colpiti = colpiti;
+    m.Progressivo = celle.size() >= 8 ? celle[7] : std::string();
+    return righe.Aggiungi(lista, std::move(m), testo, celle);
+}
+
+} // namespace
+
+void MettiRigheElenco(const ui::ListView& lista, const RigheRicerca& righe, DatiRicercaNumeri& d) {
+    for (const RigaRicercaMostrata& m : righe.InOrdine(lista)) {
+        d.Righe.push_back(m.Celle);
+        d.Colpiti.push_back(m.Colpiti);
+        d.Progressivi.push_back(m.Progressivo);
+    }
+}
+
+void ElencaRighe(ui::ListView& lista, RigheRicerca& righe, const RisultatoRicercaNumeri& r,
+                 const std::function<int(int)>& cella) {
+    if (lista.Count() == 0) righe.Svuota();
     const auto& nomi = common::ctx().NomiRuote;
     std::int32_t progressivo = 0;
     for (const RigaRicercaNumeri& riga : r.Righe) {
@@ -209,7 +234,8 @@ void ElencaRighe(ui::ListView& lista, const RisultatoRicercaNumeri& r, const std
         celle.push_back(riga.Ritardo < 0 ? "    -" : vb::ADestra(riga.Ritardo, 5));
         celle.push_back(nomi[static_cast<std::size_t>(riga.Ruota)]);
         celle.push_back(vb::ADestra(++progressivo, 6));
-        ui::ListItem& voce = lista.Add(vb::FormatData(common::SerialeEstrazione(riga.Estrazione)) + "  ", celle);
+        ui::ListItem& voce = Elenca(lista, righe, vb::FormatData(common::SerialeEstrazione(riga.Estrazione)) + "  ",
+                                    celle, riga.Colpiti);
         voce.SetCellColor(0, VerdeRiga);
         for (int q = 0; q < 5; ++q)
             if (riga.Colpiti[static_cast<std::size_t>(q)]) {
@@ -222,11 +248,12 @@ void ElencaRighe(ui::ListView& lista, const RisultatoRicercaNumeri& r, const std
     }
 }
 
-void ElencaRigheAvanzate(ui::ListView& lista, const RisultatoRicercaAvanzata& r) {
+void ElencaRigheAvanzate(ui::ListView& lista, RigheRicerca& righe, const RisultatoRicercaAvanzata& r) {
+    if (lista.Count() == 0) righe.Svuota();
     const auto& sigle = common::ctx().SigleRuote;
     for (const RigaRicercaAvanzata& riga : r.Righe) {
         if (riga.Separatore) {
-            lista.Add(" ", std::vector<std::string>(8, " ")).Tag = "salto";
+            Elenca(lista, righe, " ", std::vector<std::string>(8, " "), {}).Tag = "salto";
             continue;
         }
         std::vector<std::string> celle;
@@ -234,25 +261,42 @@ void ElencaRigheAvanzate(ui::ListView& lista, const RisultatoRicercaAvanzata& r)
         celle.push_back("-");
         celle.push_back(sigle[static_cast<std::size_t>(riga.Ruota)] + "  " + std::to_string(riga.Passo) + "'");
         celle.push_back(riga.Occorrenza > 0 ? std::to_string(riga.Occorrenza) : " ");
-        ui::ListItem& voce = lista.Add(vb::FormatData(common::SerialeEstrazione(riga.Estrazione)), celle);
+        ui::ListItem& voce =
+            Elenca(lista, righe, vb::FormatData(common::SerialeEstrazione(riga.Estrazione)), celle, riga.Colpiti);
         voce.Tag = vb::Format(riga.Ruota, "00") + vb::Format(riga.Estrazione, "00000");
         for (std::size_t q = 0; q < 5; ++q)
             if (riga.Colpiti[q]) voce.SetCellStyle(static_cast<int>(q) + 1, RossoColpito);
     }
 }
 
-void MostraStatistiche(const RigheStatistiche& righe, const RisultatoRicercaNumeri& r, const ParametriRicercaNumeri& p,
-                       int posizioni, std::size_t numeri) {
+void PannelloStatistiche::Valore(int sorte, int i, const std::string& testo) const {
+    Mostrate.Valori[static_cast<std::size_t>(sorte)][static_cast<std::size_t>(i)] = testo;
+    (*Righe[static_cast<std::size_t>(sorte)])[i].SetCaption(testo);
+}
+
+void PannelloStatistiche::Analizzate(const std::string& testo) const {
+    Mostrate.Estrazioni = testo;
+    Estrazioni.SetCaption(testo);
+}
+
+void PannelloStatistiche::Azzera() const {
+    Analizzate("");
+    for (int j = 1; j <= 5; ++j)
+        for (int i = 0; i <= 3; ++i) Valore(j, i, "");
+}
+
+void MostraStatistiche(const PannelloStatistiche& pannello, const RisultatoRicercaNumeri& r,
+                       const ParametriRicercaNumeri& p, int posizioni, std::size_t numeri) {
     const bool figure = numeri == 0;
     const auto riempi = [&](int j) {
-        auto& l = *righe[static_cast<std::size_t>(j)];
         const bool nd = !figure && static_cast<int>(numeri) < j;
-        l[0].SetCaption(nd ? "N.d." : std::to_string(r.Uscite[static_cast<std::size_t>(j)]) + " ");
+        pannello.Valore(j, 0, nd ? "N.d." : std::to_string(r.Uscite[static_cast<std::size_t>(j)]) + " ");
         if (!figure && !nd)
-            l[1].SetCaption(std::string(j >= 4 ? "(Previste : " : "(Previsti : ") +
-                            TestoUsciteTeoriche(UsciteTeoriche(r, numeri, j, p.Ambetti), j) + ")");
-        l[2].SetCaption(Massimo(r.Massimo[static_cast<std::size_t>(j)]));
-        l[3].SetCaption(nd ? "attuale  N.d." : "attuale " + std::to_string(r.RitardoAttuale(j)));
+            pannello.Valore(j, 1,
+                            std::string(j >= 4 ? "(Previste : " : "(Previsti : ") +
+                                TestoUsciteTeoriche(UsciteTeoriche(r, numeri, j, p.Ambetti), j) + ")");
+        pannello.Valore(j, 2, Massimo(r.Massimo[static_cast<std::size_t>(j)]));
+        pannello.Valore(j, 3, nd ? "attuale  N.d." : "attuale " + std::to_string(r.RitardoAttuale(j)));
     };
     if (p.Ambetti) {
         riempi(2);
@@ -263,10 +307,9 @@ void MostraStatistiche(const RigheStatistiche& righe, const RisultatoRicercaNume
     for (int j = 2; j <= 5; ++j) riempi(j);
     // The sorti below the minimum were not all counted.
     for (int j = 1; j < p.Sorte; ++j) {
-        auto& l = *righe[static_cast<std::size_t>(j)];
-        l[0].SetCaption(p.Sorte == 2 ? " N.d." : "N.d.");
-        l[2].SetCaption("Ritardo max  -");
-        l[3].SetCaption("attuale  -");
+        pannello.Valore(j, 0, p.Sorte == 2 ? " N.d." : "N.d.");
+        pannello.Valore(j, 2, "Ritardo max  -");
+        pannello.Valore(j, 3, "attuale  -");
     }
 }
 

@@ -4,6 +4,7 @@
 #include "common/CMouse.h"
 #include "common/Context.h"
 #include "common/Periodo.h"
+#include "common/RigheMostrate.h"
 #include "stats/searches/RicercaAvanzata.h"
 #include "common/Esecuzione.h"
 #include "common/modSettaggi.h"
@@ -29,6 +30,18 @@ class Form;
 }
 
 namespace stats {
+
+struct DatiRicercaNumeri;
+
+// A listed row of a search as its printouts and reports take it: the date, the five
+// numbers, the delay and the wheel; the numbers shown in red; "Prog.".
+struct RigaRicercaMostrata {
+    std::array<std::string, 8> Celle;
+    std::array<bool, 5> Colpiti{};
+    std::string Progressivo;
+};
+// A search window's rows beside its result list, which the user may sort.
+using RigheRicerca = common::RigheMostrate<RigaRicercaMostrata>;
 
 // The grid of a search window: a chosen cell is yellow with red text, a free one light
 // cyan with navy text; the chosen cells are found by their colour.
@@ -116,18 +129,48 @@ bool LeggiRuote(const ui::ControlArray<ui::CheckBox>& chkRuota, std::array<bool,
 void MessaggioSorteMancante();
 
 // One row per listed wheel; cella writes what a drawn number shows (the number or its figure).
-void ElencaRighe(ui::ListView& lista, const RisultatoRicercaNumeri& r, const std::function<int(int)>& cella);
+// The rows are kept in righe too, which an empty list starts afresh.
+void ElencaRighe(ui::ListView& lista, RigheRicerca& righe, const RisultatoRicercaNumeri& r,
+                 const std::function<int(int)>& cella);
 
 // The rows of an advanced search: each hit row tagged with its wheel ("00") and draw
-// ("00000"), a blank row tagged "salto" after each occurrence.
-void ElencaRigheAvanzate(ui::ListView& lista, const RisultatoRicercaAvanzata& r);
+// ("00000"), a blank row tagged "salto" after each occurrence. Kept in righe as above.
+void ElencaRigheAvanzate(ui::ListView& lista, RigheRicerca& righe, const RisultatoRicercaAvanzata& r);
+
+// The listed rows into what the outputs print, in the list's current order.
+void MettiRigheElenco(const ui::ListView& lista, const RigheRicerca& righe, DatiRicercaNumeri& d);
 
 // The five rows of the panel, estratti to cinquine (element 0 unused).
 using RigheStatistiche = std::array<ui::ControlArray<ui::Label>*, 6>;
+
+// What the statistics panel shows of the last search: the draws analysed and, by sorte
+// 1..5, its four values (hits, expected hits, greatest delay, current delay).
+struct StatisticheMostrate {
+    std::string Estrazioni;
+    std::array<std::array<std::string, 4>, 6> Valori{};
+};
+// The panel of a search window: each value written to its label and kept beside it, so
+// the outputs take the figures themselves.
+struct PannelloStatistiche {
+    RigheStatistiche Righe;
+    ui::Label& Estrazioni;
+    StatisticheMostrate& Mostrate;
+    void Valore(int sorte, int i, const std::string& testo) const;
+    void Analizzate(const std::string& testo) const;
+    // The draws analysed and every value empty.
+    void Azzera() const;
+};
+template <typename F>
+PannelloStatistiche PannelloDi(F& f) {
+    return {{nullptr, &f.lblestratti, &f.lblAmbi, &f.lblTerni, &f.lblQuaterne, &f.lblCinquine},
+            f.lblNUmeroEstrazioni,
+            f.Statistiche};
+}
+
 // numeri: how many numbers were chosen, for the expected hits and the sorti they cannot
 // make; 0 for figures, which show neither.
-void MostraStatistiche(const RigheStatistiche& righe, const RisultatoRicercaNumeri& r, const ParametriRicercaNumeri& p,
-                       int posizioni, std::size_t numeri);
+void MostraStatistiche(const PannelloStatistiche& pannello, const RisultatoRicercaNumeri& r,
+                       const ParametriRicercaNumeri& p, int posizioni, std::size_t numeri);
 
 // The search a number window asks for, read from its controls once it has counted its
 // numbers: the period of its pickers (moved to their draws and shown, and left for the

@@ -152,11 +152,10 @@ int frmRicercaNumeriAmpia::ContaNumeriSelezionati() {
 }
 
 void frmRicercaNumeriAmpia::AzzeraRisultati() {
-    lblNUmeroEstrazioni.SetCaption("");
+    PannelloDi(*this).Analizzate("");
     lblOccorrenze.SetCaption("");
     ListView1.Clear();
-    for (auto* riga : {&lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine})
-        for (int i = 0; i <= 3; ++i) (*riga)[i].SetCaption("");
+    PannelloDi(*this).Azzera();
 }
 
 void frmRicercaNumeriAmpia::CaricaSorti() {
@@ -295,9 +294,9 @@ void frmRicercaNumeriAmpia::Calcola(common::Esecuzione& e) {
 }
 
 void frmRicercaNumeriAmpia::MostraRisultati(const RisultatoRicercaNumeri& r, const ParametriRicercaNumeri& p) {
-    ElencaRighe(ListView1, r, [](int n) { return n; });
-    lblNUmeroEstrazioni.SetCaption(std::to_string(r.Analizzate));
-    MostraStatistiche({nullptr, &lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine}, r, p, NumeroPosizioni,
+    ElencaRighe(ListView1, RigheElenco, r, [](int n) { return n; });
+    PannelloDi(*this).Analizzate(std::to_string(r.Analizzate));
+    MostraStatistiche(PannelloDi(*this), r, p, NumeroPosizioni,
                       p.Numeri.size());
     if (ListView1.Count() > 1) stampabile_ = true;
     ui::Fuoco(cmdHelp);
@@ -394,11 +393,10 @@ void frmRicercaNumeriAmpia::RicercaAvanzata(common::Esecuzione& e) {
     const RisultatoRicercaAvanzata r = CercaAvanzata(c.Estrazioni.Tutti(), p, [this](std::int32_t v) {
         if (v <= ProgressBar1.Max()) ProgressBar1.SetValue(v);
     });
-    ElencaRigheAvanzate(ListView1, r);
-    lblNUmeroEstrazioni.SetCaption(std::to_string(r.Tratti));
+    ElencaRigheAvanzate(ListView1, RigheElenco, r);
+    PannelloDi(*this).Analizzate(std::to_string(r.Tratti));
     lblOccorrenze.SetCaption("(" + std::to_string(r.Occorrenze) + " occorrenze)");
-    ui::ControlArray<ui::Label>* totali[] = {&lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine};
-    for (std::size_t j = 0; j < 5; ++j) (*totali[j])[0].SetCaption(std::to_string(r.Uscite[j + 1]));
+    for (int j = 1; j <= 5; ++j) PannelloDi(*this).Valore(j, 0, std::to_string(r.Uscite[static_cast<std::size_t>(j)]));
     const bool elencato = ListView1.Count() >= 2;
     if (elencato) stampabile_ = true;
     // Its rows carry the wheel and draw tags the probabilistic table reads.

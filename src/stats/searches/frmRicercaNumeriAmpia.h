@@ -148,6 +148,10 @@ public:
 
     ui::Frame Frame5{*this, "Frame5", {120, 6240, 9480, 3000}, "Risultati"};
     ui::ListView ListView1{*this, "ListView1", {240, 6510, 9240, 2600}};
+    // The rows the list shows, which the printouts and the report take.
+    RigheRicerca RigheElenco;
+    // What the statistics panel shows, which the printouts and the report take.
+    StatisticheMostrate Statistiche;
     ui::Frame frameSceltaStampa{&Frame5, "frameSceltaStampa", {4800, 1200, 4300, 1400}};
     ui::CommandButton cmdStampaAnalitica{&frameSceltaStampa, "cmdStampaAnalitica", {120, 200, 4000, 375}};
     ui::CommandButton cmdStampaSintetica{

@@ -228,10 +228,9 @@ void frmRicercaNumeriPravello::CaricaSorti() {
 
 void frmRicercaNumeriPravello::AzzeraRisultati() {
     frameSceltaStampa.SetVisible(false);
-    lblNUmeroEstrazioni.SetCaption("");
+    PannelloDi(*this).Analizzate("");
     ListView1.Clear();
-    for (auto* riga : {&lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine})
-        for (int i = 0; i <= 3; ++i) (*riga)[i].SetCaption("");
+    PannelloDi(*this).Azzera();
     ListViewAmbi.Clear();
 }
 
@@ -391,19 +390,22 @@ void frmRicercaNumeriPravello::Calcola(common::Esecuzione& e) {
     CalcolaRitardiAmbi(c.Estrazioni.Tutti(), pa, *Ambi);
 
     const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
-    ElencaRighe(ListView1, r, [](int n) { return n; });
-    lblNUmeroEstrazioni.SetCaption(std::to_string(r.Analizzate));
-    MostraStatistiche({nullptr, &lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine}, r, p, NumeroPosizioni,
+    ElencaRighe(ListView1, RigheElenco, r, [](int n) { return n; });
+    PannelloDi(*this).Analizzate(std::to_string(r.Analizzate));
+    MostraStatistiche(PannelloDi(*this), r, p, NumeroPosizioni,
                       p.Numeri.size());
     if (ListView1.Count() > 1) stampabile_ = true;
     ElencaAmbi();
 }
 
 void frmRicercaNumeriPravello::ElencaAmbi() {
+    if (ListViewAmbi.Count() == 0) ambi_.Svuota();
     for (const auto& [a, b] : AmbiLunghetta) {
         const auto ia = static_cast<std::size_t>(a), ib = static_cast<std::size_t>(b);
-        ui::ListItem& v = ListViewAmbi.Add(vb::Format(a, "00") + " - " + vb::Format(b, "00"),
-                                           {vb::ADestra(Ambi->Ritardo[ia][ib], 5), vb::ADestra(Ambi->Frequenza[ia][ib], 5)});
+        const std::array<std::string, 3> riga{vb::Format(a, "00") + " - " + vb::Format(b, "00"),
+                                              vb::ADestra(Ambi->Ritardo[ia][ib], 5),
+                                              vb::ADestra(Ambi->Frequenza[ia][ib], 5)};
+        ui::ListItem& v = ambi_.Aggiungi(ListViewAmbi, riga, riga[0], {riga[1], riga[2]});
         v.SetCellStyle(0, BluAmbo);
         v.SetCellStyle(1, RossoScuroAmbo);
         v.SetCellStyle(2, VerdeAmbo);
@@ -415,10 +417,7 @@ DatiLunghetta frmRicercaNumeriPravello::DatiStampa() {
     LeggiDatiStampa(*this, d);
     for (int m = 1; m <= 12; ++m)
         if (chkMese[m].Value() == ui::vbChecked) d.Mesi += chkMese[m].Caption() + " ";
-    for (int r = 1; r <= ListViewAmbi.Count(); ++r) {
-        const ui::ListItem& v = ListViewAmbi.Item(r);
-        d.Ambi.push_back({v.Text(), v.SubItem(1), v.SubItem(2)});
-    }
+    d.Ambi = ambi_.InOrdine(ListViewAmbi);
     return d;
 }
 

@@ -14,6 +14,7 @@
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -106,6 +107,10 @@ public:
 
     ui::Frame Frame5{*this, "Frame5", {120, 6240, 12960, 3000}, "Risultati"};
     ui::ListView ListView1{*this, "ListView1", {240, 6510, 12720, 2600}};
+    // The rows the list shows, which the printouts and the report take.
+    RigheRicerca RigheElenco;
+    // What the statistics panel shows, which the printouts and the report take.
+    StatisticheMostrate Statistiche;
     ui::Frame frameSceltaStampa{&Frame5, "frameSceltaStampa", {8280, 1200, 4300, 1400}};
     ui::CommandButton cmdStampaAnalitica{&frameSceltaStampa, "cmdStampaAnalitica", {120, 200, 4000, 375}};
     ui::CommandButton cmdStampaSintetica{
@@ -133,6 +138,8 @@ public:
     std::unique_ptr<RitardiAmbiLunghetta> Ambi = std::make_unique<RitardiAmbiLunghetta>();
 
 private:
+    // The ambi the list shows, beside it as the user sorts it.
+    common::RigheMostrate<std::array<std::string, 3>> ambi_;
     void Form_Load();
     void Form_Activate();
     void txtEstratto_Validate(int i, int& cancel);

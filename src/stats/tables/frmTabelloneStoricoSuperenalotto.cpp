@@ -5,6 +5,7 @@
 #include "common/FileAtomico.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
+#include "common/VerificaStop.h"
 #include "common/modSettaggi.h"
 #include "stats/tables/StampaCarta.h"
 #include "stats/tables/StampaTabellone.h"
@@ -117,6 +118,8 @@ void frmTabelloneStoricoSuperenalotto::cmdCalcola_Click() {
     o.Barra = &ProgressBar1;
     // A stop keeps the maxima found so far, marked as partial.
     const RisultatoMassimiSuper r = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+                                        // Closing the main window meanwhile stops the scan.
+                                        const common::ChiusuraPrincipaleFerma chiusura;
                                         return CercaMassimiStoriciSuper(tabella, c.SuperEnalotto.Tutti(), inizio, fine,
                                                                         livello, ordine, 20, [&](std::int32_t k) {
                                                                             if ((fine - k) % 50 == 0)

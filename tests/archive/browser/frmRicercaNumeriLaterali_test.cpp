@@ -282,6 +282,29 @@ TEST_F(Laterali, PrintoutPagesEveryCopyAndTheReport) {
     EXPECT_NE(testo.find("\r\n      " + f().ListView1.Item(1).Text() + "  10"), std::string::npos) << testo;
 }
 
+TEST_F(Laterali, ReportTakesTheRowsInTheSortedOrder) {
+    Cerca();
+    // "Data" sorts by "Prog.", the last row first.
+    Esegui("column frmRicercaNumeriLaterali.ListView1 1\n");
+    const auto file = dir / "laterali.txt";
+    platform.AnswerSave(file.string());
+    f().cmdPrintToFile.Click();
+    const std::string testo = ReadFile(file);
+    const auto riga = [](const std::string& data, const std::string& numeri, const std::string& ritardo) {
+        return "\r\n      " + data + "  " + numeri + "      " + ritardo + "     BA";
+    };
+    const auto ultima = testo.find(riga("19/01/2021", "10 19  1  2  3", "   2"));
+    const auto seconda = testo.find(riga("09/01/2021", "11 21 33 44 55", "   0"));
+    const auto prima = testo.find(riga("07/01/2021", "10 20 30 40 50", "   1"));
+    ASSERT_NE(prima, std::string::npos) << testo;
+    EXPECT_LT(ultima, seconda) << testo;
+    EXPECT_LT(seconda, prima) << testo;
+    // The statistics as the panel shows them.
+    EXPECT_NE(testo.find("\r\n  Estrazioni analizzate :  6\r\n"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("\r\n  Ambi :      3 "), std::string::npos) << testo;
+    EXPECT_NE(testo.find("\r\n  Estratti :  6 "), std::string::npos) << testo;
+}
+
 TEST_F(Laterali, CinquinePrintoutHolds165EntriesAPage) {
     // Seventeen cinquine without a shared number: 170 ambi.
     std::vector<std::string> cinquine;

@@ -10,6 +10,8 @@
 #include "ui/Palette.h"
 #include "vb/vb.h"
 
+#include <algorithm>
+
 using testsupport::ReadFile;
 
 namespace {
@@ -83,6 +85,25 @@ TEST_F(AmbataFasceFinestra, CalculatesClearsAndNavigates) {
     Esegui("click frmAmbataFasce.cmdPrintToFile\n");
     Esegui("click frmAmbataFasce.cmdUltima\n");
     EXPECT_EQ(vb::FormatData(f().DTPickerA.Value()), "28/01/2021");
+}
+
+TEST_F(AmbataFasceFinestra, ReportRowsFollowTheSortedList) {
+    Apri();
+    // "Rit." sorted: the report lists the rows as the list now shows them.
+    Esegui("click frmAmbataFasce.cmdCalcola\ncolumn frmAmbataFasce.ListView(0) 2\n");
+    const auto& lista = f().ListView[0];
+    ASSERT_EQ(lista.Count(), 90);
+    const auto file = dir / "fasce.txt";
+    Esegui("answer save " + file.string() + "\nclick frmAmbataFasce.cmdPrintToFile\n");
+    const auto testo = prova::RigheCrLf(ReadFile(file));
+    ASSERT_GE(testo.size(), 98u);
+    for (int i = 1; i <= 90; ++i)
+        EXPECT_EQ(vb::Trim(testo[static_cast<std::size_t>(7 + i)].substr(0, 9)), vb::Trim(lista.Item(i).Text())) << i;
+    // The summary carries the panel's figures: the effective quantity of the first band.
+    const auto effettiva = std::find_if(testo.begin(), testo.end(),
+                                        [](const std::string& r) { return r.find("Q.tà effettiva") != std::string::npos; });
+    ASSERT_NE(effettiva, testo.end());
+    EXPECT_NE(effettiva->find(" " + f().lblFascia[0].Caption() + " "), std::string::npos) << *effettiva;
 }
 
 TEST_F(AmbataFasceFinestra, RefusesNoWheelAndNoPosition) {

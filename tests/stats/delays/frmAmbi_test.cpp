@@ -226,6 +226,27 @@ TEST_F(AmbiFinestra, TextReportPutsTheTwoListsSideBySide) {
     EXPECT_EQ(f().NomeRapporto(), "Ambi_BA_CA");
 }
 
+TEST_F(AmbiFinestra, TextReportFollowsEachListsSortedOrder) {
+    Apri(Cadenza3());
+    Esegui(Cadenza3Bari + "click frmAmbi.cmdCalcola(0)\nset frmAmbi.chkInverso(1) 1\nclick frmAmbi.cmdCalcola(1)\n"
+                          "column frmAmbi.ListView(0) 3\ncolumn frmAmbi.ListView(0) 3\ncolumn frmAmbi.ListView(1) 1\n");
+    const auto file = dir / "ambi.txt";
+    Esegui("answer save " + file.string() + "\nclick frmAmbi.cmdPrintToFile\n");
+    const std::string testo = ReadFile(file);
+    std::vector<std::string> righe;
+    for (std::size_t a = 0, b; (b = testo.find("\r\n", a)) != std::string::npos; a = b + 2) righe.push_back(testo.substr(a, b - a));
+    const auto& ritardi = f().ListView[0];
+    const auto& frequenze = f().ListView[1];
+    ASSERT_EQ(righe.size(), 13u + static_cast<std::size_t>(std::max(ritardi.Count(), frequenze.Count())));
+    // Each report row names the ambo each list shows on that row after the sorts.
+    EXPECT_EQ(ritardi.Item(1).Text(), " 63.73");
+    for (int i = 1; i <= ritardi.Count(); ++i) {
+        const std::string& riga = righe[static_cast<std::size_t>(12 + i)];
+        EXPECT_EQ(riga.substr(4, 6), ritardi.Item(i).Text()) << i;
+        EXPECT_EQ(riga.substr(44, 6), frequenze.Item(i).Text()) << i;
+    }
+}
+
 TEST_F(AmbiFinestra, GiocaOpensTheBetWindowAndHelpItsTopic) {
     Apri(Cadenza3());
     Esegui("open frmAmbi\nclick frmAmbi.cmdGioca\nclick frmAmbi.cmdHelp\n");

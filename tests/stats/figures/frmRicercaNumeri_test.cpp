@@ -158,6 +158,32 @@ TEST_F(RicercaNumeriSola, TheSearchTogetherListsTheHitsAndPrintsThem) {
     EXPECT_NE(testo.find("\r\n      14/01/2021   7  8  9 10 12         -   Cagliari   \r\n"), std::string::npos);
 }
 
+TEST_F(RicercaNumeriSola, TheReportFollowsTheSortedListAndThePanel) {
+    Esegui("open frmRicercaNumeri\n");
+    Scegli({5, 12});
+    // "Data" sorts by "Prog.", the last row first after two clicks.
+    Esegui("set frmRicercaNumeri.cboSorte Estratti\nclick frmRicercaNumeri.cmdCalcola\n"
+           "column frmRicercaNumeri.ListView1 1\ncolumn frmRicercaNumeri.ListView1 1\n");
+    const auto& lista = f().ListView1;
+    ASSERT_EQ(lista.Count(), 4);
+    const std::string file = (dir / "numeri.txt").string();
+    platform.AnswerSave(file);
+    Esegui("click frmRicercaNumeri.cmdPrintToFile\n");
+    const std::string testo = testsupport::ReadFile(file);
+    // Each listed row once, in the list's order: its date and its "Prog." name it.
+    std::size_t da = 0;
+    for (int i = 1; i <= lista.Count(); ++i) {
+        const std::string data = lista.Item(i).Text().substr(0, 10);
+        const auto dove = testo.find("\r\n      " + data, da);
+        ASSERT_NE(dove, std::string::npos) << i << "\n" << testo;
+        da = dove + 1;
+    }
+    EXPECT_LT(testo.find("7  8  9 10 12"), testo.find(" 5 12 30 40 50")) << testo;
+    // The panel's figures as it shows them.
+    EXPECT_NE(testo.find(f().lblAmbi[0].Caption()), std::string::npos);
+    EXPECT_NE(testo.find("N.d."), std::string::npos) << testo;
+}
+
 TEST_F(RicercaNumeriSola, RefusalsSayWhatIsMissingAndLeaveNothingBusy) {
     const std::pair<const char*, const char*> casi[] = {
         {"set frmRicercaNumeri.chkPosDet 1\n", "E' necessario selezionare almeno una posizione estrattiva !"},

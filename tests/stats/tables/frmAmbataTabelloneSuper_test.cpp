@@ -8,6 +8,7 @@
 
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
+#include "common/VerificaStop.h"
 #include "common/Windows.h"
 #include "quintara-demo/demo_folder.h"
 #include "stats/Windows.h"
@@ -18,6 +19,7 @@
 #include "vb/vb.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -229,6 +231,20 @@ TEST_F(TabelloneSuperFinestra, CancelStopRebuildAndTheBoardClosing) {
     EXPECT_EQ(Dimensione("Superenalotto_Liv.ind"), 520u * 6u);
     EXPECT_EQ(Dimensione("Superenalotto_Tab.ind"), 520u * 660u);
     EXPECT_EQ(m.ListView[1].Count(), 20);
+
+    // While the scan runs, the main window's close is its stop rather than refused.
+    bool chiusuraFerma = false;
+    std::function<void()> guarda = [&] {
+        if (common::ctx().ElaborazioneInCorso == 0) {
+            platform.DuringYield(guarda);
+            return;
+        }
+        chiusuraFerma = common::ChiusuraPrincipaleFerma::Attiva();
+    };
+    platform.DuringYield(guarda);
+    Esegui("click frmTabelloneStoricoSuperenalotto.cmdCalcola\n");
+    EXPECT_TRUE(chiusuraFerma);
+    EXPECT_FALSE(common::ChiusuraPrincipaleFerma::Attiva());
 
     // Closing the board during the scan stops it first.
     Esegui("during-yield close frmAmbataTabelloneSuper\nclick frmTabelloneStoricoSuperenalotto.cmdCalcola\n");

@@ -1,0 +1,743 @@
+#include "rational/grouptabulato/frmDecCadFigSestineTutte.h"
+
+#include "common/ArchivioLotto.h"
+#include "common/CMouse.h"
+#include "common/CercaEstrazione.h"
+#include "common/Context.h"
+#include "common/Esecuzione.h"
+#include "common/RapportoTesto.h"
+#include "common/SediEstrazionali.h"
+#include "common/StampaProtetta.h"
+#include "common/modSettaggi.h"
+#include "rational/grouptabulato/StampaTabulatoGruppi.h"
+#include "rational/grouptabulato/frmEvoluzione.h"
+#include "rational/grouptabulato/frmSfaldamenti.h"
+#include "shell/frmProbabiliAbbinamenti.h"
+#include "shell/frmTabelline.h"
+#include "shell/frmTendenza.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+#include "vb/vb.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace rational::tabulatogruppi {
+
+namespace {
+
+constexpr ui::Color CellaTesto = 0x800000, EvidenziataFondo = 0xC0, EvidenziataTesto = 0xFFFF;
+
+const char* const Soglie[] = {"10", "20", "30", "40", "50", "60", "70", "80", "90",
+                              "91", "92", "93", "94", "95", "96", "97", "98", "99"};
+const char* const NomiSedi[] = {"Sede di Roma", "Sede di Milano", "Sede di Napoli"};
+
+ui::Color ColoreListe() {
+    return static_cast<ui::Color>(vb::Val(common::ctx().Colori.ColoreListe.empty() ? "9033978" : common::ctx().Colori.ColoreListe));
+}
+
+// The leading number of a text as a whole number (half to even), 0 for a text beyond any number.
+int Intero(const std::string& testo, double limite = 1e9) {
+    try {
+        return vb::ValArrotondato(testo, limite);
+    } catch (...) {
+        return 0;
+    }
+}
+
+std::string Trim(const std::string& s) { return vb::Trim(s); }
+
+} // namespace
+
+frmDecCadFigSestineTutte::frmDecCadFigSestineTutte()
+    : ui::Form(FormName),
+      Frame1(ui::Range(0, 1), [this](int i) {
+          return std::make_unique<ui::Frame>(*this, "Frame1", i == 1 ? ui::Rect{120, 60, 8900, 2700} : ui::Rect{120, 2820, 8900, 6600},
+                                             i == 1 ? "Parametri di ricerca" : "Risultato elaborazione", i);
+      }),
+      chkRuota(ui::Range(0, 11), [this](int i) {
+          return std::make_unique<ui::CheckBox>(&Frame1[1], "chkRuota", ui::Rect{120 + 450 * i, 240, 435, 435}, "", i);
+      }),
+      cmdSede(ui::Range(0, 2), [this](int i) {
+          static const char* const testi[] = {"Sede estraz. di Roma", "Sede estraz. di Milano", "Sede estraz. di Napoli"};
+          return std::make_unique<ui::CommandButton>(&Frame1[1], "cmdSede", ui::Rect{5640 + 1080 * i, 240, 1050, 435}, testi[i], i);
+      }),
+      txtNumeroVolte(&Frame1[1], "txtNumeroVolte", {2700, 780, 500, 285}, "27"),
+      txtDataFine(&Frame1[1], "txtDataFine", {4500, 780, 1100, 285}),
+      cmdDataPrec(&Frame1[1], "cmdDataPrec", {5650, 780, 300, 285}, "<"),
+      cmdDataSucc(&Frame1[1], "cmdDataSucc", {6000, 780, 300, 285}, ">"),
+      txtDataInizio(&Frame1[1], "txtDataInizio", {6900, 780, 1100, 285}),
+      Label1(ui::Range(0, 1), [this](int i) {
+          static const char* const testi[] = {"Ricerca del primo sortito  per ", "volte fino al"};
+          static const ui::Rect posti[] = {{120, 810, 2500, 255}, {3300, 810, 1150, 255}};
+          return std::make_unique<ui::Label>(&Frame1[1], "Label1", posti[i], testi[i], i);
+      }),
+      chkTipoAnalisi(&Frame1[1], "chkTipoAnalisi", {120, 1170, 5000, 255}, "Analisi anche della estrazione zero e delle precedenti"),
+      fraColpi(&Frame1[1], "fraColpi", {120, 1500, 6300, 540}, "Limite colpi"),
+      Label6(&fraColpi, "Label6", {120, 220, 600, 255}, "Entro il:"),
+      optColpi(ui::Range(0, 3), [this](int i) {
+          static const char* const testi[] = {"nessun limite", "1' colpo", "2' colpo", "3' colpo"};
+          return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi", ui::Rect{780 + 1350 * i, 200, 1300, 255}, testi[i], i);
+      }),
+      chkDecina(ui::Range(0, 15), [this](int i) {
+          return std::make_unique<ui::CheckBox>(&Frame1[1], "chkDecina", ui::Rect{120 + 540 * (i % 16), 2160, 520, 255},
+                                                std::to_string(i), i);
+      }),
+      cmdCalcola(*this, "cmdCalcola", {9240, 60, 900, 420}, "Calcola"),
+      cmdStampa(*this, "cmdStampa", {10200, 60, 600, 420}),
+      cmdPrintToFile(*this, "cmdPrintToFile", {10860, 60, 600, 420}),
+      optTipo(ui::Range(0, 3), [this](int i) {
+          static const char* const testi[] = {"Decine", "Cadenze", "Figure", "Sestine Lumira"};
+          return std::make_unique<ui::OptionButton>(*this, "optTipo", ui::Rect{9240 + 1100 * i, 600, 1080, 255}, testi[i], i);
+      }),
+      lblTabella(*this, "lblTabella", {9675, 4320, 3990, 3600}, 10, 10, 0, 400, 360),
+      lblEtic(ui::Range(0, 19), [this](int i) {
+          static const int x[] = {9675, 10080, 10470, 10875, 11280, 11670, 12075, 12480, 12870, 13275};
+          const ui::Rect r = i < 10 ? ui::Rect{x[i], 3960, 375, 375} : ui::Rect{9240, 4320 + 360 * (i - 10), 375, 375};
+          auto l = std::make_unique<ui::Label>(*this, "lblEtic", r, "", i);
+          l->Alignment = 2;
+          return l;
+      }),
+      lblDescrizioneDecina(*this, "lblDescrizioneDecina", {10065, 3435, 3105, 375}, "Decina  1"),
+      cmdPrecedente(*this, "cmdPrecedente", {13300, 3450, 300, 345}, "<"),
+      cmdSuccessiva(*this, "cmdSuccessiva", {13650, 3450, 300, 345}, ">"),
+      Frame3(*this, "Frame3", {9240, 7980, 4800, 660}, ""),
+      optEvidenzia(ui::Range(0, 1), [this](int i) {
+          return std::make_unique<ui::OptionButton>(&Frame3, "optEvidenzia", ui::Rect{120, 100 + 270 * i, 4500, 255},
+                                                    i == 0 ? "Evidenzia i valori più alti in orizzontale"
+                                                           : "Evidenzia i valori più alti in verticale",
+                                                    i);
+      }),
+      Frame2(*this, "Frame2", {9240, 960, 5800, 1400}, "Tendenza a breve delle decine"),
+      cmdTendenzaBreve(&Frame2, "cmdTendenzaBreve", {120, 240, 1500, 315}, "Tendenza a breve"),
+      cboPercentuale(&Frame2, "cboPercentuale", {4700, 240, 800, 315}),
+      chkLaterali(&Frame2, "chkLaterali", {120, 640, 5500, 255}, "Cerca anche i laterali dei numeri segnalati nel tabulato"),
+      Command1(&Frame2, "Command1", {120, 960, 400, 315}),
+      cmdProbabiliAbbinamenti(*this, "cmdProbabiliAbbinamenti", {9240, 8700, 1800, 375}, "Abbinamenti probabili"),
+      cmdCancellaAbbinamenti(*this, "cmdCancellaAbbinamenti", {11100, 8700, 400, 375}),
+      cmdTabellina(*this, "cmdTabellina", {11600, 8700, 400, 375}, "S"),
+      cmdEvoluzione(*this, "cmdEvoluzione", {12100, 8700, 1200, 375}, "Evoluzione"),
+      cmdCancellaEvoluzioni(*this, "cmdCancellaEvoluzioni", {13400, 8700, 400, 375}),
+      cmdProbabilitaGenerali(*this, "cmdProbabilitaGenerali", {9240, 9120, 1900, 315}, "Sfaldamento di ogni n."),
+      cmdRicercaSfaldamenti(*this, "cmdRicercaSfaldamenti", {11200, 9120, 1600, 315}, "Ricerca sfaldamenti"),
+      Label3(*this, "Label3", {12860, 9150, 450, 255}, "entro"),
+      Label4(*this, "Label4", {13700, 9150, 1500, 255}, "colpi dopo le ultime"),
+      Label5(*this, "Label5", {15600, 9150, 600, 255}, "sortite"),
+      txtColpi(*this, "txtColpi", {13320, 9120, 360, 285}, "3"),
+      txtSortite(*this, "txtSortite", {15220, 9120, 360, 285}, "2"),
+      cmdCancellaElenco(*this, "cmdCancellaElenco", {16260, 9120, 400, 315}),
+      cmdSfaldamentiInSede(*this, "cmdSfaldamentiInSede", {12900, 8280, 2600, 375}, "Sfaldamenti stessa sede estraz."),
+      fraSfaldamenti(*this, "fraSfaldamenti", {240, 3060, 8640, 6240}, "Sfaldamenti nella stessa sede estrazionale"),
+      lblSpia(&fraSfaldamenti, "lblSpia", {120, 300, 500, 255}, "Spia"),
+      lblSegnalati(&fraSfaldamenti, "lblSegnalati", {1700, 300, 1600, 255}, "Numeri segnalati"),
+      cboNumero(&fraSfaldamenti, "cboNumero", {660, 270, 800, 315}),
+      lblNumeroSegnalato(ui::Range(0, 5), [this](int i) {
+          return std::make_unique<ui::Label>(&fraSfaldamenti, "lblNumeroSegnalato", ui::Rect{3300 + 700 * i, 300, 360, 255}, "", i);
+      }),
+      chkSegnalato(ui::Range(0, 5), [this](int i) {
+          return std::make_unique<ui::CheckBox>(&fraSfaldamenti, "chkSegnalato", ui::Rect{3660 + 700 * i, 300, 255, 255}, "", i);
+      }),
+      lblDescrizioneRuote(&fraSfaldamenti, "lblDescrizioneRuote", {120, 720, 5000, 255}),
+      lblSiglaRuota(ui::Range(0, 3), [this](int i) {
+          return std::make_unique<ui::Label>(&fraSfaldamenti, "lblSiglaRuota", ui::Rect{120, 1080 + 280 * i, 500, 255}, "", i);
+      }),
+      lblTotale(ui::Range(0, 23), [this](int i) {
+          return std::make_unique<ui::Label>(&fraSfaldamenti, "lblTotale",
+                                             ui::Rect{3300 + 700 * (i % 6), 1080 + 280 * (i / 6), 360, 255}, "", i);
+      }),
+      lvSfaldamenti(&fraSfaldamenti, "lvSfaldamenti", {120, 2280, 8400, 3360}),
+      cmdTrovaSfaldamenti(&fraSfaldamenti, "cmdTrovaSfaldamenti", {6000, 5760, 1200, 375}, "Elabora"),
+      cmdOkSfaldamenti(&fraSfaldamenti, "cmdOkSfaldamenti", {7300, 5760, 1200, 375}, "Esci"),
+      chkInputNumeri(*this, "chkInputNumeri", {13400, 3060, 1700, 255}, "Input n. a scelta"),
+      txtEtic(ui::Range(0, 9), [this](int i) {
+          auto t = std::make_unique<ui::TextBox>(*this, "txtEtic", ui::Rect{9240, 4320 + 360 * i, 375, 375}, "", i);
+          t->MaxLength = 2;
+          t->Alignment = ui::vbCenter;
+          t->SetVisible(false);
+          return t;
+      }),
+      lblTotaleTabella(ui::Range(1, 20), [this](int i) {
+          static const int x[] = {9675, 10080, 10470, 10875, 11280, 11670, 12075, 12480, 12870, 13275};
+          const ui::Rect r = i <= 10 ? ui::Rect{x[i - 1], 7920, 390, 300} : ui::Rect{13680, 4320 + 360 * (i - 11), 390, 300};
+          auto l = std::make_unique<ui::Label>(*this, "lblTotaleTabella", r, "0", i);
+          l->Alignment = 2;
+          l->SetVisible(false);
+          return l;
+      }),
+      ListView1(&Frame1[0], "ListView1", {120, 240, 8640, 6240}),
+      ProgressBar1(*this, {120, 9480, 14900, 255}) {
+    SetCaption("Quintara - Tabulato decine/cadenze/figure/sestine Lumira");
+    SetClientSize(16800, 9840);
+    for (const char* s : Soglie) cboPercentuale.AddItem(s);
+    ListView1.AddColumn("", 12000);
+    ListView1.HideColumnHeaders = true;
+    ListView1.SetFont({"Courier", 8});
+    optColpi[0].SetValue(true);
+    optTipo[0].SetValue(true);
+    optEvidenzia[0].SetValue(true);
+    Command1.SetToolTipText("Chiude tutte le finestre");
+    cmdCancellaAbbinamenti.SetToolTipText("Chiude tutte le finestre");
+    cmdCancellaEvoluzioni.SetToolTipText("Chiude tutte le finestre");
+    cmdCancellaElenco.SetToolTipText("Chiude tutte le finestre");
+    for (int i = 0; i <= 15; ++i) chkDecina[i].SetEnabled(i >= 1 && i <= 9);
+    fraSfaldamenti.SetVisible(false);
+    static const char* const colonne[] = {"Data spia", "Data n. previsto", "Ruota", "Numero", ""};
+    for (const char* c : colonne) lvSfaldamenti.AddColumn(c, c[0] ? 1500 : 0);
+    lvSfaldamenti.ColumnClick = [this](int colonna) {
+        // The dates sort by the draw's record number.
+        lvSfaldamenti.SetSortKey(colonna - 1 == 0 ? 4 : colonna - 1);
+        lvSfaldamenti.SetSorted(true);
+        lvSfaldamenti.SetSortOrder(lvSfaldamenti.SortOrder() == 0 ? 1 : 0);
+    };
+
+    FormLoad = [this] { Form_Load(); };
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
+    for (int i = 0; i <= 11; ++i) chkRuota[i].Click = [this, i] { chkRuota_Click(i); };
+    for (int i = 0; i <= 2; ++i) cmdSede[i].Click = [this, i] { cmdSede_Click(i); };
+    cmdDataPrec.Click = [this] { SpostaFine(-1); };
+    cmdDataSucc.Click = [this] { SpostaFine(1); };
+    txtDataFine.Change = [this] { AzzeraTabulato(); };
+    for (auto& [i, o] : optColpi) o->Click = [this] { AzzeraTabulato(); };
+    cboPercentuale.Click = [this] { AzzeraTabulato(); };
+    chkLaterali.Click = [this] { AzzeraTabulato(); };
+    for (ui::TextBox* t : {&txtNumeroVolte, &txtColpi, &txtSortite})
+        t->KeyPress = [this](int& tasto) {
+            if (!(tasto < 32 || tasto == '+' || tasto == '-' || (tasto >= '0' && tasto <= '9'))) tasto = 0;
+            AzzeraTabulato();
+        };
+    for (int i = 0; i <= 3; ++i) optTipo[i].Click = [this, i] { optTipo_Click(i); };
+    for (auto& [i, o] : optEvidenzia)
+        o->Click = [this] {
+            if (!NumeriSceltiAttivi()) MostraGruppo(GruppoCorrente, TipoGruppo);
+            else if (scelti_) MostraNumeriInput(optEvidenzia[1].Value());
+        };
+    cmdPrecedente.Click = [this] { SpostaGruppo(-1); };
+    cmdSuccessiva.Click = [this] { SpostaGruppo(1); };
+    cmdCalcola.Click = [this] { cmdCalcola_Click(); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
+    cmdTendenzaBreve.Click = [this] { cmdTendenzaBreve_Click(); };
+    Command1.Click = [this] { finestre_.ChiudiTutte(); };
+    cmdProbabiliAbbinamenti.Click = [this] { cmdProbabiliAbbinamenti_Click(); };
+    cmdCancellaAbbinamenti.Click = [] {
+        for (ui::Form* f : ui::app().Forms())
+            if (dynamic_cast<shell::frmProbabiliAbbinamenti*>(f)) f->Unload();
+    };
+    cmdTabellina.Click = [this] { cmdTabellina_Click(); };
+    cmdEvoluzione.Click = [this] { cmdEvoluzione_Click(); };
+    cmdCancellaEvoluzioni.Click = [this] { evoluzioni_.ChiudiTutte(); };
+    cmdProbabilitaGenerali.Click = [this] { cmdProbabilitaGenerali_Click(); };
+    cmdRicercaSfaldamenti.Click = [this] { cmdRicercaSfaldamenti_Click(); };
+    cmdCancellaElenco.Click = [this] { finestre_.ChiudiTutte(); };
+    cmdSfaldamentiInSede.Click = [this] {
+        if (ListView1.Count() == 0 || RuotaSingola == 0) return;
+        ApriSfaldamentiInSede();
+        fraSfaldamenti.SetVisible(true);
+    };
+    cboNumero.Click = [this] { CaricaNumeriSegnalati(); };
+    chkInputNumeri.Click = [this] {
+        const bool attivi = chkInputNumeri.Value() == ui::vbChecked;
+        for (auto& [i, t] : txtEtic) t->SetVisible(attivi);
+        for (auto& [i, l] : lblTotaleTabella) l->SetVisible(attivi);
+        if (attivi) ui::Fuoco(txtEtic[0]);
+        AzzeraTabulato();
+    };
+    for (auto& [i, t] : txtEtic) {
+        ui::TextBox& box = *t;
+        box.GotFocus = [&box] {
+            box.SelStart = 0;
+            box.SelLength = 3;
+        };
+        box.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false); };
+    }
+    cmdTrovaSfaldamenti.Click = [this] { cmdTrovaSfaldamenti_Click(); };
+    cmdOkSfaldamenti.Click = [this] { fraSfaldamenti.SetVisible(false); };
+}
+
+void frmDecCadFigSestineTutte::Form_Load() {
+    auto& c = common::ctx();
+    c.FormCorrente = this;
+    common::PosizionaForm(*this, c.PosizioneCentrata);
+    common::CaricaRuoteConNazionale();
+    common::ImpostaColoriForm(*this);
+    const ui::Color liste = ColoreListe();
+    for (int i = 0; i < lblTabella.CellCount(); ++i) {
+        lblTabella.SetCaption(i, "");
+        lblTabella.SetColors(i, CellaTesto, liste);
+    }
+    lblTabella.Refresh();
+    for (auto& [i, l] : lblEtic) l->SetCaption("");
+    GruppoCorrente = 1;
+    for (int i = 0; i < 10; ++i) lblEtic[i].SetCaption(std::to_string(i + 1));
+    // The loaders tick the saved wheels with the wheel logic held off: the count and the
+    // description follow them now.
+    LeggiRuote();
+    cboPercentuale.SetListIndex(4);
+}
+
+void frmDecCadFigSestineTutte::AzzeraTabulato() {
+    const ui::Color liste = ColoreListe();
+    for (int i = 0; i < lblTabella.CellCount(); ++i) {
+        lblTabella.SetBold(i, false);
+        lblTabella.SetColors(i, CellaTesto, liste);
+        lblTabella.SetCaption(i, "");
+    }
+    lblTabella.Refresh();
+    ListView1.Clear();
+    righe_.clear();
+    tabulato_.reset();
+    scelti_.reset();
+    fraSfaldamenti.SetVisible(false);
+}
+
+void frmDecCadFigSestineTutte::chkRuota_Click(int indice) {
+    if (bloccoRuote_) return;
+    auto& c = common::ctx();
+    if (c.CaricamentoImpostazioni) return;
+    c.FormCorrente = this;
+    common::CambiaRuotaConNazionale(*this, indice);
+    LeggiRuote();
+}
+
+void frmDecCadFigSestineTutte::LeggiRuote() {
+    auto& c = common::ctx();
+    NumeroRuote = common::ContaRuoteSelezionate(*this);
+    const auto ruote = common::RuoteSelezionate(*this);
+    int spuntate = 0, ultima = 0;
+    for (int r = 1; r <= 11; ++r)
+        if (ruote[static_cast<std::size_t>(r)]) ++spuntate, ultima = r;
+    if (NumeroRuote == 1 && spuntate == 1) {
+        RuotaSingola = ultima;
+        DescrizioneRuote = Trim(c.NomiRuote[static_cast<std::size_t>(ultima)]);
+        cmdTendenzaBreve.SetEnabled(FamigliaScelta() == Famiglia::Decine);
+        cmdEvoluzione.SetEnabled(true);
+        cmdSfaldamentiInSede.SetEnabled(true);
+        return;
+    }
+    RuotaSingola = 0;
+    cmdTendenzaBreve.SetEnabled(false);
+    cmdEvoluzione.SetEnabled(false);
+    cmdSfaldamentiInSede.SetEnabled(false);
+    const int sede = chkRuota[0].Value() == ui::vbChecked ? -1 : common::SedeDelleRuote(ruote);
+    if (sede >= 0) {
+        DescrizioneRuote = NomiSedi[sede];
+        return;
+    }
+    if (chkRuota[0].Value() == ui::vbChecked) {
+        DescrizioneRuote = chkRuota[11].Value() == ui::vbChecked ? "Tutte + NZ" : "Tutte";
+    } else {
+        DescrizioneRuote.clear();
+        for (int r = 1; r <= 11; ++r)
+            if (chkRuota[r].Value() == ui::vbChecked) DescrizioneRuote += c.SigleRuote[static_cast<std::size_t>(r)] + " ";
+    }
+    AzzeraTabulato();
+}
+
+void frmDecCadFigSestineTutte::cmdSede_Click(int indice) {
+    bloccoRuote_ = true;
+    for (auto& [i, c] : chkRuota) c->SetValue(ui::vbUnchecked);
+    const auto ruote = common::InizializzaSedi()[static_cast<std::size_t>(indice)].Ruote;
+    for (std::size_t k = 0; k < ruote.size(); ++k) {
+        // The wheel logic runs once, on the last tick: it saves the choice and recognises the seat.
+        if (k + 1 == ruote.size()) bloccoRuote_ = false;
+        chkRuota[ruote[k]].SetValue(ui::vbChecked);
+    }
+    bloccoRuote_ = false;
+    DescrizioneRuote = NomiSedi[indice];
+    AzzeraTabulato();
+}
+
+void frmDecCadFigSestineTutte::SpostaFine(int passo) {
+    const auto trovata = common::CercaEstrazione(txtDataFine.Text(), false);
+    // A refused date stops the step: there is no draw to step from.
+    if (trovata.ErroreData) return;
+    const std::int32_t k = trovata.EstrazioneTrovata;
+    if (passo < 0 && k <= 19) return;
+    if (passo > 0 && k >= common::ctx().NumeroEstrazioni) return;
+    txtDataFine.SetText(common::DataEstrazione(k + passo));
+}
+
+Famiglia frmDecCadFigSestineTutte::FamigliaScelta() const {
+    for (int i = 0; i <= 3; ++i)
+        if (optTipo[i].Value()) return FamigliaDiIndice(i);
+    return Famiglia::Decine;
+}
+
+int frmDecCadFigSestineTutte::LimiteColpi() const {
+    for (int i = 1; i <= 3; ++i)
+        if (optColpi[i].Value()) return i;
+    return 0;
+}
+
+const SorgenteTabulato& frmDecCadFigSestineTutte::Sorgente() {
+    // The draws are indexed once; any change to the archive makes the next run index them afresh.
+    const auto a = common::ctx().Estrazioni.Tutti();
+    const bool uguali = sorgente_ && letti_.size() == a.size() &&
+                        (a.empty() || std::memcmp(letti_.data(), a.data(), a.size_bytes()) == 0);
+    if (!uguali) {
+        sorgente_ = std::make_unique<SorgenteTabulato>(
+            forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{}));
+        letti_.assign(a.begin(), a.end());
+    }
+    return *sorgente_;
+}
+
+void frmDecCadFigSestineTutte::cmdCalcola_Click() {
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    if (NumeriSceltiAttivi()) return CalcolaNumeriInput();
+    AzzeraTabulato();
+    const auto trovata = common::CercaEstrazione(txtDataFine.Text(), false);
+    if (trovata.ErroreData) return;
+    txtDataFine.SetText(common::DataEstrazione(trovata.EstrazioneTrovata));
+    ParametriTabulato p;
+    p.Fine = trovata.EstrazioneTrovata;
+    p.Volte = Intero(txtNumeroVolte.Text(), 32767);
+    if (NumeroRuote == 0) return;
+    const auto scelte = common::RuoteSelezionate(*this);
+    for (int r = 1; r <= 11; ++r)
+        if (scelte[static_cast<std::size_t>(r)]) p.Ruote.push_back(r);
+    p.Tipo = FamigliaScelta();
+    p.LimiteColpi = LimiteColpi();
+    p.EstrazioneZero = chkTipoAnalisi.Value() == ui::vbChecked;
+    common::OpzioniEsecuzione o;
+    o.Ingressi = {&cmdCalcola, &cmdStampa, &cmdPrintToFile, &cmdTendenzaBreve, &cmdProbabiliAbbinamenti, &cmdTabellina,
+                  &txtNumeroVolte, &txtDataFine, &fraColpi, &cmdDataPrec, &cmdDataSucc};
+    o.Barra = &ProgressBar1;
+    ProgressBar1.SetMax(90);
+    auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        e.Aggiorna();
+        TabulatoGruppi t = CalcolaTabulato(Sorgente(), p);
+        e.Progresso(90);
+        return t;
+    });
+    if (!esito.Avviata) return;
+    tabulato_ = std::move(esito.Righe);
+    righe_ = RigheTabulato(*tabulato_, DescrizioneRuote);
+    for (const auto& r : righe_) ListView1.Add(r);
+    // A new calculation shows the group the grid showed, in the family calculated.
+    int g = GruppoCorrente;
+    if (g < PrimoGruppo(p.Tipo) || g > UltimoGruppo(p.Tipo)) g = PrimoGruppo(p.Tipo);
+    MostraGruppo(g, p.Tipo);
+}
+
+void frmDecCadFigSestineTutte::MostraGruppo(int g, Famiglia f) {
+    griglia_ = Griglia(Tabulato(), f, g, optEvidenzia[1].Value());
+    GruppoCorrente = griglia_.Gruppo;
+    TipoGruppo = f;
+    lblDescrizioneDecina.SetCaption(DescrizioneGruppo(f, GruppoCorrente));
+    for (auto& [i, l] : lblEtic) l->SetCaption("");
+    for (std::size_t k = 0; k < griglia_.Membri.size(); ++k) {
+        lblEtic[static_cast<int>(k)].SetCaption(std::to_string(griglia_.Membri[k]));
+        lblEtic[static_cast<int>(k) + 10].SetCaption(std::to_string(griglia_.Membri[k]));
+    }
+    DipingiGriglia(griglia_.Celle, griglia_.Evidenziate);
+}
+
+void frmDecCadFigSestineTutte::DipingiGriglia(const std::array<std::string, 100>& celle, const std::array<bool, 100>& evidenziate) {
+    const ui::Color liste = ColoreListe();
+    for (int i = 0; i < 100; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        lblTabella.SetCaption(i, celle[k]);
+        lblTabella.SetBold(i, evidenziate[k]);
+        if (evidenziate[k]) lblTabella.SetColors(i, EvidenziataTesto, EvidenziataFondo);
+        else lblTabella.SetColors(i, CellaTesto, liste);
+    }
+    lblTabella.Refresh();
+}
+
+void frmDecCadFigSestineTutte::SpostaGruppo(int passo) {
+    if (NumeriSceltiAttivi()) {
+        GruppoCorrente += passo;
+        return CaricaGruppoInput();
+    }
+    const Famiglia f = FamigliaScelta();
+    const int g = std::clamp(GruppoCorrente + passo, PrimoGruppo(f), UltimoGruppo(f));
+    MostraGruppo(g, f);
+    ApriSfaldamentiInSede();
+}
+
+void frmDecCadFigSestineTutte::optTipo_Click(int indice) {
+    cmdTendenzaBreve.SetEnabled(indice == 0 && NumeroRuote == 1);
+    chkDecina[0].SetEnabled(indice == 1);
+    for (int i = 10; i <= 15; ++i) chkDecina[i].SetEnabled(indice == 3);
+    TipoGruppo = FamigliaDiIndice(indice);
+    GruppoCorrente = 1;
+    AzzeraTabulato();
+    CaricaGruppoInput();
+}
+
+void frmDecCadFigSestineTutte::CaricaGruppoInput() {
+    if (!NumeriSceltiAttivi()) return;
+    AzzeraTabulato();
+    GruppoCorrente = std::clamp(GruppoCorrente, PrimoGruppo(TipoGruppo), UltimoGruppo(TipoGruppo));
+    const auto& membri = MembriDi(TipoGruppo, GruppoCorrente);
+    for (int c = 0; c < 10; ++c)
+        lblEtic[c].SetCaption(c < static_cast<int>(membri.size()) ? std::to_string(membri[static_cast<std::size_t>(c)]) : "");
+    lblDescrizioneDecina.SetCaption(DescrizioneGruppo(TipoGruppo, GruppoCorrente));
+}
+
+void frmDecCadFigSestineTutte::CalcolaNumeriInput() {
+    AzzeraTabulato();
+    const auto trovata = common::CercaEstrazione(txtDataFine.Text(), false);
+    if (trovata.ErroreData) return;
+    txtDataFine.SetText(common::DataEstrazione(trovata.EstrazioneTrovata));
+    if (NumeroRuote == 0) return;
+    ParametriScelti p;
+    p.Fine = trovata.EstrazioneTrovata;
+    p.Volte = Intero(txtNumeroVolte.Text(), 32767);
+    const auto scelte = common::RuoteSelezionate(*this);
+    for (int r = 1; r <= 11; ++r)
+        if (scelte[static_cast<std::size_t>(r)]) p.Ruote.push_back(r);
+    p.LimiteColpi = LimiteColpi();
+    bool membri = false;
+    for (int c = 0; c < 10; ++c) {
+        p.Membri.push_back(Intero(lblEtic[c].Caption(), 90));
+        membri = membri || p.Membri.back() > 0;
+    }
+    if (!membri) return;
+    for (int c = 0; c < 10; ++c) p.Numeri[static_cast<std::size_t>(c)] = Intero(txtEtic[c].Text(), 999);
+    const VerificaScelti v = Verifica(p.Numeri);
+    if (v.NonValido >= 0 || v.Doppio >= 0) {
+        ui::MsgBox(v.NonValido >= 0 ? "Numero non valido !" : "Non è possibile inserire numeri doppi !", ui::vbOKOnly, "Errore");
+        ui::Fuoco(txtEtic[v.NonValido >= 0 ? v.NonValido : v.Doppio]);
+        return;
+    }
+    if (std::all_of(p.Numeri.begin(), p.Numeri.end(), [](int n) { return n == 0; })) return;
+    common::OpzioniEsecuzione o;
+    o.Ingressi = {&cmdCalcola, &cmdStampa, &cmdPrintToFile, &txtNumeroVolte, &txtDataFine, &fraColpi, &chkInputNumeri};
+    o.Barra = &ProgressBar1;
+    ProgressBar1.SetMax(10);
+    auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        e.Aggiorna();
+        RisultatoScelti r = ContaNumeriScelti(Sorgente(), p);
+        e.Progresso(10);
+        return r;
+    });
+    if (!esito.Avviata) return;
+    scelti_ = std::move(esito.Righe);
+    MostraNumeriInput(optEvidenzia[1].Value());
+}
+
+void frmDecCadFigSestineTutte::MostraNumeriInput(bool verticale) {
+    const GrigliaScelti g = GrigliaDeiScelti(*scelti_, verticale);
+    DipingiGriglia(g.Celle, g.Evidenziate);
+    for (int c = 0; c < 10; ++c) {
+        lblTotaleTabella[c + 1].SetCaption(std::to_string(g.TotaliColonne[static_cast<std::size_t>(c)]));
+        lblTotaleTabella[c + 11].SetCaption(std::to_string(g.TotaliRighe[static_cast<std::size_t>(c)]));
+    }
+    ListView1.Clear();
+    for (const auto& r : RigheScelti(*scelti_, g, DescrizioneRuote)) ListView1.Add(r);
+}
+
+void frmDecCadFigSestineTutte::cmdTendenzaBreve_Click() {
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    const auto trovata = common::CercaEstrazione(txtDataFine.Text(), false);
+    if (trovata.ErroreData) return;
+    if (RuotaSingola < 1) return;
+    seguito::OpzioniTendenza o;
+    o.Soglia = Intero(cboPercentuale.Text());
+    o.Laterali = chkLaterali.Value() != ui::vbUnchecked;
+    o.SoloDecina = true;
+    if (ListView1.Count() == 0) cmdCalcola_Click();
+    if (!tabulato_) return;
+    const auto righe = seguito::TendenzaBreve(tabulato_->Conteggi, Sorgente().Tabella(), RuotaSingola, tabulato_->Fine, o,
+                                              [](std::int32_t d) { return common::DataEstrazione(d); });
+    const std::string ruota = Trim(common::ctx().NomiRuote[static_cast<std::size_t>(RuotaSingola)]);
+    auto& t = shell::frmTendenza::Apri("Tendenza a breve su " + ruota + " dopo il " + txtDataFine.Text(),
+                                       std::to_string(RuotaSingola), righe);
+    t.Show(ui::vbModeless, this);
+    finestre_.Aggiungi(*this, t);
+}
+
+void frmDecCadFigSestineTutte::cmdProbabiliAbbinamenti_Click() {
+    if (ListView1.Count() == 0) cmdCalcola_Click();
+    static const char* const parole[] = {"decina", "cadenza", "figura", "sestina Lumira"};
+    shell::frmProbabiliAbbinamenti::Aggiungi(
+        *this, std::string("Probabili abbinamenti in ") + parole[IndiceDiFamiglia(FamigliaScelta())] + " su " + DescrizioneRuote,
+        DescrizioneRuote, tabulato_ ? RigheProbabili(griglia_) : std::vector<std::string>{});
+}
+
+void frmDecCadFigSestineTutte::cmdTabellina_Click() {
+    if (ListView1.Count() == 0 || !tabulato_) return;
+    shell::DatiTabellina d;
+    d.Lato = 10;
+    for (int c = 0; c < 10; ++c) d.Colonne.push_back(lblEtic[c].Caption());
+    for (int r = 0; r < 10; ++r) d.Righe.push_back(lblEtic[10 + r].Caption());
+    const seguito::Griglia valori = griglia_.Valori();
+    const seguito::SommeGriglia s = seguito::SommeDellaGriglia(valori, 10 * tabulato_->Volte);
+    for (int i = 0; i < 100; ++i) {
+        const ui::GridCell& sorgente = lblTabella.Cell(i);
+        const bool zero = valori.Percentuali[static_cast<std::size_t>(i)] == 0;
+        d.Celle.push_back({zero ? "S" : sorgente.Caption, zero ? ui::Color{192} : sorgente.ForeColor,
+                           zero ? ui::Color{65535} : sorgente.BackColor});
+    }
+    d.SommeColonne = s.Colonne;
+    d.Media = s.Media;
+    d.SommeRighe = s.Righe;
+    d.Scarti = s.Scarti;
+    d.ColonneMinime = s.ColonneMinime;
+    d.Descrizione = lblDescrizioneDecina.Caption() + " su " + DescrizioneRuote + " al " + txtDataFine.Text();
+    shell::frmTabelline::Apri(*this, d);
+}
+
+void frmDecCadFigSestineTutte::cmdEvoluzione_Click() {
+    if (ListView1.Count() == 0 || RuotaSingola < 1) return;
+    const auto trovata = common::CercaEstrazione(txtDataFine.Text(), false);
+    if (trovata.ErroreData) return;
+    ParametriEvoluzione p;
+    p.Tipo = FamigliaScelta();
+    p.Gruppo = GruppoCorrente;
+    p.Fine = trovata.EstrazioneTrovata;
+    p.Ruota = RuotaSingola;
+    p.Volte = Intero(txtNumeroVolte.Text(), 32767);
+    auto& e = frmEvoluzione::Apri(p);
+    // Ownerless, they cascade from the tabulato window and stay on the screen.
+    evoluzioni_.Aggiungi(*this, e);
+}
+
+bool frmDecCadFigSestineTutte::InizioSfaldamenti() {
+    const auto trovata = common::CercaEstrazione(txtDataFine.Text(), false);
+    if (trovata.ErroreData) return false;
+    if (txtDataFine.Text() != common::DataEstrazione(trovata.EstrazioneTrovata))
+        txtDataFine.SetText(common::DataEstrazione(trovata.EstrazioneTrovata));
+    if (ListView1.Count() == 0) cmdCalcola_Click();
+    return tabulato_.has_value();
+}
+
+void frmDecCadFigSestineTutte::cmdProbabilitaGenerali_Click() {
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    if (!InizioSfaldamenti()) return;
+    const Famiglia f = FamigliaScelta();
+    static const char* const parole[] = {"decina", "cadenza", "figura", "sestina Lumira"};
+    const std::string parola = parole[IndiceDiFamiglia(f)];
+    const auto data = [](std::int32_t d) { return common::DataEstrazione(d); };
+    for (int n : MembriDi(f, GruppoCorrente)) {
+        const auto righe = SfaldamentoDelNumero(Sorgente().Tabella(), tabulato_->Ruote, f, n, tabulato_->Fine,
+                                                Intero(txtNumeroVolte.Text(), 32767));
+        std::string caption = "Sfaldamento " + parola + "  " + std::to_string(GruppoCorrente) + " - n.  " + std::to_string(n);
+        if (f == Famiglia::Decine) caption += " su " + DescrizioneRuote;
+        auto& w = frmProbabiliDecCadFigure::Apri(*this, caption, "Analisi n." + std::to_string(n) + " in " + parola,
+                                                 CampiSfaldamento(righe, data));
+        finestre_.Aggiungi(*this, w);
+    }
+}
+
+void frmDecCadFigSestineTutte::cmdRicercaSfaldamenti_Click() {
+    const int colpi = Intero(txtColpi.Text(), 32767), sortite = Intero(txtSortite.Text(), 32767);
+    if (colpi < 1 || sortite < 1) {
+        ui::MsgBox("Devi inserire il n. di colpi ed il numero delle sortite!", ui::vbCritical);
+        return;
+    }
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    if (!InizioSfaldamenti()) return;
+    const Famiglia f = FamigliaScelta();
+    frmNumeriSfaldati::Mostra(*this, "Numeri sfaldati in " + lblDescrizioneDecina.Caption() + " su " + DescrizioneRuote,
+                              "nelle ultime  " + std::to_string(sortite) + " sortite entro  " + std::to_string(colpi) + " colpi",
+                              NumeriSfaldati(Sorgente().Tabella(), tabulato_->Ruote, f, GruppoCorrente, tabulato_->Fine,
+                                             colpi, sortite));
+}
+
+void frmDecCadFigSestineTutte::ApriSfaldamentiInSede() {
+    if (NumeroRuote > 1 || RuotaSingola < 1) return;
+    ruoteSede_ = common::RuoteDellaSedeDi(RuotaSingola);
+    std::string testo = "Verifica segnalazioni sulle ruote di";
+    for (int c = 0; c < 4; ++c) {
+        const std::string sigla =
+            c < static_cast<int>(ruoteSede_.size()) ? common::ctx().SigleRuote[static_cast<std::size_t>(ruoteSede_[static_cast<std::size_t>(c)])] : "";
+        lblSiglaRuota[c].SetCaption(sigla);
+        if (!sigla.empty()) testo += " " + sigla;
+    }
+    lblDescrizioneRuote.SetCaption(testo);
+    lvSfaldamenti.Clear();
+    cboNumero.Clear();
+    for (int k = 0; k < 10; ++k) cboNumero.AddItem(lblEtic[k].Caption());
+    cboNumero.SetListIndex(0);
+    CaricaNumeriSegnalati();
+}
+
+void frmDecCadFigSestineTutte::CaricaNumeriSegnalati() {
+    for (int d = 0; d < 6; ++d) {
+        lblNumeroSegnalato[d].SetCaption("");
+        chkSegnalato[d].SetEnabled(false);
+    }
+    const int a = std::max(cboNumero.ListIndex(), 0);
+    int slot = 0;
+    // The slots take the spy row's highlighted cells, in column order, up to six.
+    for (int k = 0; k < 10 && slot < 6; ++k)
+        if (griglia_.Evidenziate[static_cast<std::size_t>(10 * a + k)]) {
+            lblNumeroSegnalato[slot].SetCaption(lblEtic[k].Caption());
+            chkSegnalato[slot++].SetEnabled(true);
+        }
+    for (auto& [i, l] : lblTotale) l->SetCaption("");
+}
+
+void frmDecCadFigSestineTutte::cmdTrovaSfaldamenti_Click() {
+    common::CMouse mouse;
+    mouse.SetPointer(11);
+    if (RuotaSingola == 0) return;
+    const auto trovata = common::CercaEstrazione(txtDataFine.Text(), false);
+    if (trovata.ErroreData) return;
+    // A date that names another draw than the one shown clears the results, and the frame with them.
+    if (txtDataFine.Text() != common::DataEstrazione(trovata.EstrazioneTrovata)) {
+        txtDataFine.SetText(common::DataEstrazione(trovata.EstrazioneTrovata));
+        return;
+    }
+    ParametriSede p;
+    p.RuotaSpia = RuotaSingola;
+    p.Ruote = ruoteSede_;
+    p.Tipo = FamigliaScelta();
+    p.Spia = Intero(cboNumero.Text(), 90);
+    p.Fine = trovata.EstrazioneTrovata;
+    p.Volte = Intero(txtNumeroVolte.Text(), 32767);
+    p.LimiteColpi = LimiteColpi();
+    bool qualcuno = false;
+    for (int d = 0; d < 6; ++d) {
+        const int x = chkSegnalato[d].Value() == ui::vbChecked ? Intero(lblNumeroSegnalato[d].Caption(), 90) : 0;
+        p.Controllati[static_cast<std::size_t>(d)] = x;
+        qualcuno = qualcuno || x >= 1;
+    }
+    if (!qualcuno) {
+        ui::MsgBox("Selezionare almeno un numero da controllare!", ui::vbExclamation, "Errore");
+        return;
+    }
+    lvSfaldamenti.Clear();
+    const EsitoSede e = SfaldamentiInSede(Sorgente().Tabella(), p);
+    auto destra = [](std::int32_t v, std::size_t l) {
+        std::string s = std::to_string(v);
+        return s.size() >= l ? s : std::string(l - s.size(), ' ') + s;
+    };
+    for (const auto& r : e.Righe)
+        lvSfaldamenti.Add(common::DataEstrazione(r.Uscita),
+                          {common::DataEstrazione(r.Sfaldamento), common::ctx().SigleRuote[static_cast<std::size_t>(r.Ruota)],
+                           destra(r.Numero, 2), destra(r.Uscita, 5)});
+    for (std::size_t r = 0; r < ruoteSede_.size() && r < 4; ++r)
+        for (std::size_t d = 0; d < 6; ++d)
+            lblTotale[static_cast<int>(6 * r + d)].SetCaption(
+                p.Controllati[d] >= 1 ? std::to_string(e.Totali[static_cast<std::size_t>(ruoteSede_[r])][d]) : "");
+}
+
+void frmDecCadFigSestineTutte::cmdPrintToFile_Click() {
+    // Without a calculation there is nothing to report: a table of zeros is no result.
+    if (!tabulato_) return;
+    const std::string data = txtDataFine.Text();
+    std::string nome = DescrizioneRuote;
+    if (data.size() >= 5) nome += data.substr(0, 2) + data.substr(3, 2) + data.substr(data.size() - 2);
+    const std::string file = common::ChiediFileRapporto(nome);
+    if (file.empty()) return;
+    common::ScriviRapporto(file, RigheRapporto(*tabulato_, DescrizioneRuote, data));
+}
+
+void frmDecCadFigSestineTutte::cmdStampa_Click() {
+    if (ListView1.Count() == 0 || !tabulato_) return;
+    std::vector<int> gruppi;
+    for (auto& [i, c] : chkDecina)
+        if (c->Enabled() && c->Value() == ui::vbChecked) gruppi.push_back(i);
+    common::StampaConDialogo([&](ui::Printer& p, int) { StampaTabulato(p, *tabulato_, gruppi, DescrizioneRuote, LimiteColpi()); });
+}
+
+} // namespace rational::tabulatogruppi

@@ -1,0 +1,104 @@
+#include "rational/grouptabulato/frmSfaldamenti.h"
+
+#include "common/Context.h"
+#include "common/StampaProtetta.h"
+#include "common/modSettaggi.h"
+#include "shell/ElencoRisultati.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+
+namespace rational::tabulatogruppi {
+
+frmProbabiliDecCadFigure::frmProbabiliDecCadFigure()
+    : ui::Form(FormName), lblTitolo(*this, "lblTitolo", {120, 120, 6000, 255}, "Probabili abbinamenti"),
+      ListView2(*this, "ListView2", {120, 480, 9600, 3600}), cmdPrintToFile(*this, "cmdPrintToFile", {120, 4200, 600, 400}),
+      cmdStampa(*this, "cmdStampa", {780, 4200, 600, 400}), cmdOk(*this, "cmdOk", {8520, 4200, 1200, 400}, "Ok") {
+    SetCaption("  Probabità");
+    SetClientSize(9840, 4720);
+    static const char* const colonne[] = {"Data spia", "Ruota/e", "Data sfaldam.", "Ruota", "Colpo", "1°", "2°", "3°", "4°", "5°"};
+    for (const char* c : colonne) ListView2.AddColumn(c, 900);
+    ListView2.SetToolTipText("Lista risultati");
+    FormLoad = [this] { common::ImpostaColoriForm(*this); };
+    cmdOk.Click = [this] { Unload(); };
+    cmdPrintToFile.Click = [this] {
+        if (campi_.empty()) return;
+        std::vector<std::string> righe{std::string(10, ' '), lblTitolo.Caption(), std::string(10, ' '),
+                                       std::string("  ") + IntestazioneSfaldamento, std::string(10, ' ')};
+        for (const auto& c : campi_) righe.push_back(RigaStampaSfaldamento(c));
+        righe.push_back(std::string(78, '_'));
+        shell::SalvaRighe(lblTitolo.Caption(), righe);
+    };
+    cmdStampa.Click = [this] {
+        if (campi_.empty()) return;
+        common::StampaConDialogo([&](ui::Printer& p, int) {
+            p.Font = ui::Font{"Courier New", 12};
+            p.Print();
+            p.Tab(3);
+            p.Print(lblTitolo.Caption());
+            p.Print();
+            p.Tab(3);
+            p.Print(IntestazioneSfaldamento);
+            p.Print();
+            for (const auto& c : campi_) p.Print(RigaStampaSfaldamento(c));
+        });
+    };
+}
+
+frmProbabiliDecCadFigure& frmProbabiliDecCadFigure::Apri(ui::Form& chiamante, const std::string& caption,
+                                                         const std::string& titolo,
+                                                         const std::vector<std::array<std::string, 10>>& campi) {
+    auto& f = dynamic_cast<frmProbabiliDecCadFigure&>(ui::app().OpenForm(FormName));
+    f.Move(chiamante.Left() + 500, chiamante.Top() + 1250);
+    f.SetCaption(caption);
+    f.lblTitolo.SetCaption(titolo);
+    f.campi_ = campi;
+    for (const auto& c : campi) {
+        auto& riga = f.ListView2.Add(c[0]);
+        for (std::size_t i = 1; i < c.size(); ++i) riga.SetSubItem(static_cast<int>(i), c[i]);
+    }
+    f.Show(ui::vbModeless, &chiamante);
+    return f;
+}
+
+frmNumeriSfaldati::frmNumeriSfaldati()
+    : ui::Form(FormName), Label1(*this, "Label1", {120, 120, 5400, 255}, "Numeri sfaldati"),
+      Label2(*this, "Label2", {120, 420, 5400, 255}), lstPronostico(*this, "lstPronostico", {120, 780, 5400, 3000}),
+      cmdCancellaElenco(*this, "cmdCancellaElenco", {120, 3900, 600, 400}),
+      cmdPrintToFile(*this, "cmdPrintToFile", {780, 3900, 600, 400}), cmdStampa(*this, "cmdStampa", {1440, 3900, 600, 400}),
+      cmdOk(*this, "cmdOk", {4320, 3900, 1200, 400}, "Ok") {
+    SetCaption(" Numeri sfaldati");
+    SetClientSize(5640, 4420);
+    lstPronostico.SetFont({"Courier New", 9});
+    FormLoad = [this] { common::ImpostaColoriForm(*this); };
+    cmdOk.Click = [this] { Unload(); };
+    cmdCancellaElenco.Click = [this] { lstPronostico.Clear(); };
+    cmdPrintToFile.Click = [this] {
+        if (lstPronostico.ListCount() > 0) shell::SalvaElenco("NumeriSfaldati_Tu", Label1.Caption(), lstPronostico);
+    };
+    cmdStampa.Click = [this] {
+        if (lstPronostico.ListCount() == 0) return;
+        common::StampaConDialogo([&](ui::Printer& p, int) {
+            p.Font = ui::Font{"Courier New", 12};
+            p.Print();
+            p.Print(Label1.Caption());
+            p.Print(Label2.Caption());
+            p.Print();
+            for (int i = 0; i < lstPronostico.ListCount(); ++i) p.Print(lstPronostico.List(i));
+        });
+    };
+}
+
+frmNumeriSfaldati& frmNumeriSfaldati::Mostra(ui::Form& chiamante, const std::string& titolo, const std::string& parametri,
+                                             const std::vector<int>& numeri) {
+    const bool aperta = ui::isLoaded<frmNumeriSfaldati>();
+    auto& f = ui::form<frmNumeriSfaldati>();
+    if (!aperta) f.Move(chiamante.Left() + 850, chiamante.Top() + 1250);
+    f.Show(ui::vbModeless, &chiamante);
+    f.lstPronostico.Clear();
+    f.Label1.SetCaption(titolo);
+    f.Label2.SetCaption(parametri);
+    for (int n : numeri) f.lstPronostico.AddItem(std::to_string(n));
+    return f;
+}
+
+} // namespace rational::tabulatogruppi
