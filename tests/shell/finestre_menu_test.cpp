@@ -18,8 +18,7 @@ namespace {
 const std::set<std::string> kDaCostruire = {
     "frmDecineCompleteTutte",
     "frmRiepilogoPR",
-    "frmSestineLumiraCompleteTutte", "frmStatisticaCinquina", "frmStatisticaCinquinaBis",
-    "frmStatisticaCinquinaDecine", "frmVerificaSegnalazioni",
+    "frmSestineLumiraCompleteTutte",
 };
 
 } // namespace

@@ -127,6 +127,11 @@ void StampaRiepilogoGruppi(ui::Printer& p, const TestataGruppi& t, const Riepilo
 
 void StampaGruppiEstrazione(ui::Printer& p, const std::string& descrizione, const std::string& volte,
                             const std::string& font, int size, const std::vector<RigaGriglia>& righe) {
+    StampaGrigliaDecine(p, descrizione, "Gruppi di formazione - Range " + volte + " sortite ", font, size, righe);
+}
+
+void StampaGrigliaDecine(ui::Printer& p, const std::string& descrizione, const std::string& seconda,
+                         const std::string& font, int size, const std::vector<RigaGriglia>& righe) {
     Font(p, font, size);
     p.Print();
     p.Print();
@@ -134,7 +139,7 @@ void StampaGruppiEstrazione(ui::Printer& p, const std::string& descrizione, cons
     p.Print(vb::Trim(descrizione));
     p.Print();
     p.Tab(10);
-    p.Print("Gruppi di formazione - Range " + volte + " sortite ");
+    p.Print(seconda);
     p.Print();
     p.Print();
     for (const RigaGriglia& r : righe) {

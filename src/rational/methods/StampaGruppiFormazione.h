@@ -33,5 +33,9 @@ void StampaRiepilogoGruppi(ui::Printer& p, const TestataGruppi& t, const Riepilo
 // The grid of a whole draw or of one number.
 void StampaGruppiEstrazione(ui::Printer& p, const std::string& descrizione, const std::string& volte,
                             const std::string& font, int size, const std::vector<RigaGriglia>& righe);
+// A grid of decina cells under the description and a second heading line (the cinquina
+// statistics print theirs this way too).
+void StampaGrigliaDecine(ui::Printer& p, const std::string& descrizione, const std::string& seconda,
+                         const std::string& font, int size, const std::vector<RigaGriglia>& righe);
 
 } // namespace rational::metodi

@@ -1,0 +1,11 @@
+#include "rational/signals/FinestraCinquina.h"
+#include "rational/signals/frmVerificaSegnalazioni.h"
+#include "ui/Registro.h"
+
+QUINTARA_FINESTRE {
+    using namespace rational::segnali;
+    ui::RegisterForm<frmStatisticaCinquina>(ui::Instancing::Single);
+    ui::RegisterForm<frmStatisticaCinquinaBis>(ui::Instancing::Single);
+    ui::RegisterForm<frmStatisticaCinquinaDecine>(ui::Instancing::Single);
+    ui::RegisterForm<frmVerificaSegnalazioni>(ui::Instancing::Single);
+}
