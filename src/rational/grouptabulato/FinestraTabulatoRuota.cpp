@@ -82,7 +82,7 @@ FinestraTabulatoRuota::FinestraTabulatoRuota(const char* nome, bool sestine)
           return std::make_unique<ui::OptionButton>(&fraColpi, "optColpi", ui::Rect{900 + 1500 * i, 200, 1400, 255}, testi[i], i);
       }),
       chkDecina(ui::Range(0, sestine ? 15 : 9), [this](int i) {
-          return std::make_unique<ui::CheckBox>(*this, "chkDecina", ui::Rect{7300 + 420 * (i % 8), 980 + 280 * (i / 8), 410, 255},
+          return std::make_unique<ui::CheckBox>(*this, "chkDecina", ui::Rect{7300 + 480 * (i % 8), 980 + 280 * (i / 8), 470, 255},
                                                 std::to_string(i), i);
       }),
       cmdCalcola(*this, "cmdCalcola", {7300, 1600, 900, 420}, "Calcola"),

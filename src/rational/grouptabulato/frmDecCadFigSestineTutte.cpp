@@ -89,7 +89,7 @@ frmDecCadFigSestineTutte::frmDecCadFigSestineTutte()
       cmdPrintToFile(*this, "cmdPrintToFile", {10860, 60, 600, 420}),
       optTipo(ui::Range(0, 3), [this](int i) {
           static const char* const testi[] = {"Decine", "Cadenze", "Figure", "Sestine Lumira"};
-          return std::make_unique<ui::OptionButton>(*this, "optTipo", ui::Rect{9240 + 1100 * i, 600, 1080, 255}, testi[i], i);
+          return std::make_unique<ui::OptionButton>(*this, "optTipo", ui::Rect{9240 + 1100 * i, 600, i == 3 ? 1500 : 1080, 255}, testi[i], i);
       }),
       lblTabella(*this, "lblTabella", {9675, 4320, 3990, 3600}, 10, 10, 0, 400, 360),
       lblEtic(ui::Range(0, 19), [this](int i) {
@@ -127,7 +127,7 @@ frmDecCadFigSestineTutte::frmDecCadFigSestineTutte()
       txtColpi(*this, "txtColpi", {13320, 9120, 360, 285}, "3"),
       txtSortite(*this, "txtSortite", {15220, 9120, 360, 285}, "2"),
       cmdCancellaElenco(*this, "cmdCancellaElenco", {16260, 9120, 400, 315}),
-      cmdSfaldamentiInSede(*this, "cmdSfaldamentiInSede", {12900, 8280, 2600, 375}, "Sfaldamenti stessa sede estraz."),
+      cmdSfaldamentiInSede(*this, "cmdSfaldamentiInSede", {14100, 8280, 2600, 375}, "Sfaldamenti stessa sede estraz."),
       fraSfaldamenti(*this, "fraSfaldamenti", {240, 3060, 8640, 6240}, "Sfaldamenti nella stessa sede estrazionale"),
       lblSpia(&fraSfaldamenti, "lblSpia", {120, 300, 500, 255}, "Spia"),
       lblSegnalati(&fraSfaldamenti, "lblSegnalati", {1700, 300, 1600, 255}, "Numeri segnalati"),

@@ -41,7 +41,9 @@ frmEvoluzione::frmEvoluzione()
           return l;
       }),
       lblNumero(ui::Range(1, 90), [this](int i) {
-          return Etichetta(*this, "lblNumero", Cella(1200 + 340 * ((i - 1) % 5), (i - 1) / 5 + 1), i);
+          ui::Rect r = Cella(1200 + 340 * ((i - 1) % 5), (i - 1) / 5 + 1);
+          r.Width = 330; // five to a row side by side
+          return Etichetta(*this, "lblNumero", r, i);
       }),
       lblControlloDecine(ui::Range(1, 180), [this](int i) {
           return Etichetta(*this, "lblControlloDecine", Cella(3000 + 380 * ((i - 1) % 10), (i - 1) / 10 + 1), i);
