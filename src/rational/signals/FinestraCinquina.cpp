@@ -66,7 +66,7 @@ FinestraCinquina::FinestraCinquina(const char* nome, TipoCinquina tipo) : ui::Fo
     Label5.SetVisible(decina);
     txtAvanzamento.SetVisible(decina);
     ListView2.SetFont(ui::Font{"Courier New", 9});
-    ListView2.AddColumn("N.", 700);
+    ListView2.AddColumn("N.", 760);
     for (int d = 0; d < 9; ++d) ListView2.AddColumn("Decina " + std::to_string(d), 1250);
     ListView2.AddColumn("", 500);
     ListViewRiepilogo.SetFont(ui::Font{"Courier New", 9});

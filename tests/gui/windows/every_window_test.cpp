@@ -127,6 +127,8 @@ const std::map<std::string, std::string>& Overlays() {
         // of the first bar and of the first number below it, as the chart is drawn.
         {"frmTessardi.lblPixel frmTessardi.lblLivello", "level marks at the chart's edge"},
         {"frmTessardi.lblEtichetta frmTessardi.lblLivello", "level marks at the chart's edge"},
+        // The +1/+2/+3 summary comes up over the grid after a calculation and goes with "Ok".
+        {"frmStatisticaCinquinaBis.ListView2 frmStatisticaCinquinaBis.fraRiepilogo", "summary over the grid"},
     };
     return overlays;
 }
