@@ -10,6 +10,7 @@
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "rational/books/StampaLibro.h"
+#include "rational/books/Tabellina.h"
 #include "rational/followup/Prodotti.h"
 #include "shell/frmProbabiliAbbinamenti.h"
 #include "shell/frmTabelline.h"
@@ -580,28 +581,8 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
 
 void FinestraLibro::cmdTabellina_Click() {
     if (ListView1.Count() == 0) return;
-    shell::DatiTabellina d;
-    for (int c = 0; c < Lato; ++c) d.Colonne.push_back(lblEtic[c].Caption());
-    for (int r = 0; r < Lato; ++r) d.Righe.push_back(lblEtic[Lato + r].Caption());
-    const seguito::Griglia valori = griglia_.Valori();
-    const int n10 = vb::CLng(vb::Val(txtNumeroVolte.Text()) * 10);
-    const seguito::SommeGriglia s = seguito::SommeDellaGriglia(valori, n10);
-    d.Lato = Lato;
-    for (int r = 0; r < Lato; ++r)
-        for (int c = 0; c < Lato; ++c) {
-            const ui::GridCell& sorgente = lblTabella.Cell(r * Lato + c);
-            const std::size_t i = static_cast<std::size_t>(r * Lato + c);
-            const bool zero = i >= valori.Percentuali.size() || valori.Percentuali[i] == 0;
-            d.Celle.push_back({zero ? "S" : sorgente.Caption, zero ? ui::Color{192} : sorgente.ForeColor,
-                               zero ? ui::Color{65535} : sorgente.BackColor});
-        }
-    d.SommeColonne = s.Colonne;
-    d.Media = s.Media;
-    d.SommeRighe = s.Righe;
-    d.Scarti = s.Scarti;
-    d.ColonneMinime = s.ColonneMinime;
-    d.Descrizione = "Sest. lumira al " + txtDataFine.Text();
-    shell::frmTabelline::Apri(*this, d);
+    ApriTabellina(*this, lblEtic, lblTabella, Lato, griglia_.Valori(), vb::CLng(vb::Val(txtNumeroVolte.Text()) * 10),
+                  "Sest. lumira al " + txtDataFine.Text());
 }
 
 void FinestraLibro::cmdTendenzaBreve_Click() {

@@ -9,6 +9,7 @@
 #include "common/SediEstrazionali.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
+#include "rational/books/Tabellina.h"
 #include "rational/grouptabulato/StampaTabulatoGruppi.h"
 #include "rational/grouptabulato/frmEvoluzione.h"
 #include "rational/grouptabulato/frmSfaldamenti.h"
@@ -562,25 +563,8 @@ void frmDecCadFigSestineTutte::cmdProbabiliAbbinamenti_Click() {
 
 void frmDecCadFigSestineTutte::cmdTabellina_Click() {
     if (ListView1.Count() == 0 || !tabulato_) return;
-    shell::DatiTabellina d;
-    d.Lato = 10;
-    for (int c = 0; c < 10; ++c) d.Colonne.push_back(lblEtic[c].Caption());
-    for (int r = 0; r < 10; ++r) d.Righe.push_back(lblEtic[10 + r].Caption());
-    const seguito::Griglia valori = griglia_.Valori();
-    const seguito::SommeGriglia s = seguito::SommeDellaGriglia(valori, 10 * tabulato_->Volte);
-    for (int i = 0; i < 100; ++i) {
-        const ui::GridCell& sorgente = lblTabella.Cell(i);
-        const bool zero = valori.Percentuali[static_cast<std::size_t>(i)] == 0;
-        d.Celle.push_back({zero ? "S" : sorgente.Caption, zero ? ui::Color{192} : sorgente.ForeColor,
-                           zero ? ui::Color{65535} : sorgente.BackColor});
-    }
-    d.SommeColonne = s.Colonne;
-    d.Media = s.Media;
-    d.SommeRighe = s.Righe;
-    d.Scarti = s.Scarti;
-    d.ColonneMinime = s.ColonneMinime;
-    d.Descrizione = lblDescrizioneDecina.Caption() + " su " + DescrizioneRuote + " al " + txtDataFine.Text();
-    shell::frmTabelline::Apri(*this, d);
+    libri::ApriTabellina(*this, lblEtic, lblTabella, 10, griglia_.Valori(), 10 * tabulato_->Volte,
+                         lblDescrizioneDecina.Caption() + " su " + DescrizioneRuote + " al " + txtDataFine.Text());
 }
 
 void frmDecCadFigSestineTutte::cmdEvoluzione_Click() {
