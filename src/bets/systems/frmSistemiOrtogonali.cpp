@@ -138,7 +138,6 @@ void frmSistemiOrtogonali::cmdCalcola_Click() {
         txtEur.SetFocus();
         return;
     }
-    ui::DoEvents();
 
     std::string errore;
     auto gruppi = LeggiTabellaOrtogonali(common::PercorsoFile(FileTabellaOrtogonali), n, errore);

@@ -483,7 +483,6 @@ void frmAmmortizzatoriRitardo::ListViewStorici_ItemClick(int riga) {
     if (n < 1 || n > common::ctx().NumeroEstrazioni) return;
     EstrazioneRichiesta = n;
     ImpostaData(DTPickerA, n);
-    ui::DoEvents();
     cmdCalcola_Click();
 }
 

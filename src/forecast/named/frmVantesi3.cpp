@@ -171,7 +171,6 @@ void frmVantesi3::cmdCalcola_Click() {
         txtNumero[k].SetText(i < n ? std::to_string(in.Numeri[i]) : "");
         if (i < n && in.Capogioco[i]) chkCapo[k].SetValue(ui::vbChecked);
     }
-    ui::DoEvents();
 
     ParametriVantesi p;
     p.Numeri = in.Numeri;
