@@ -1,7 +1,5 @@
 #include "archive/maintenance/AggiornaInternet.h"
 
-#include <algorithm>
-
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "common/FileAtomico.h"
