@@ -218,7 +218,7 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
                  static const ui::Rect posti[] = {{240, 300, 3000, 255}, {3900, 300, 1000, 255}};
                  return std::make_unique<ui::Label>(*this, "Label1", posti[i], testi[i], i);
              }),
-      txtDataEstrazione(*this, Quindicine(famiglia) ? "txtDataEstrazione" : "txtDataEstra", {12600, 60, 1100, 285}),
+      txtDataEstrazione(*this, lotto || Quindicine(famiglia) ? "txtDataEstrazione" : "txtDataEstra", {12600, 60, 1100, 285}),
       cmdPrecedente(*this, "cmdPrecedente", {13750, 60, 300, 285}, "<"),
       cmdSuccessiva(*this, "cmdSuccessiva", {14100, 60, 300, 285}, ">"),
       cmdStampaEstrazioni(*this, "cmdStampaEstrazioni", {10800, 60, 1700, 315}, "Previsioni  --->"),
@@ -250,6 +250,19 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
             box.SelLength = 2;
         };
         box.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false); };
+        ListView5 = std::make_unique<ui::ListView>(&Frame1[0], "ListView5", ui::Rect{120, 600, 7560, 6840 - Giu(piuRuote)});
+        ListView5->AddColumn("", 12000);
+        ListView5->HideColumnHeaders = true;
+        ListView5->SetFont({"Courier New", 8});
+        ListView5->SetVisible(false);
+        // Five list buttons share the frame's top row.
+        Command1 = std::make_unique<ui::CommandButton>(&Frame1[0], "Command1", ui::Rect{5710, 240, 1900, 315},
+                                                       "Tabulato comparativo");
+        Command1->Click = [this] { MostraLista(5); };
+        cmdTabulato.Move(120, 240, 1000, 315);
+        cmdAbbinamenti.Move(1180, 240, 1450, 315);
+        cmdAbbinamentiAmbo.Move(2690, 240, 1300, 315);
+        cmdRichiami.Move(4050, 240, 1600, 315);
     }
     SetClientSize(15000, 9720);
     for (const char* s : Soglie) {
@@ -331,9 +344,14 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
         if (Quindicine(Famiglia)) AzzeraRisultati();
     };
     txtNumeroVolte.KeyPress = [this](int& tasto) {
-        if (!(tasto < 32 || tasto == '+' || tasto == '-' || (tasto >= '0' && tasto <= '9'))) tasto = 0;
+        // On a set of wheels the count takes digits only.
+        if (PiuRuote) tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
+        else if (!(tasto < 32 || tasto == '+' || tasto == '-' || (tasto >= '0' && tasto <= '9'))) tasto = 0;
         if (Quindicine(Famiglia)) AzzeraRisultati();
     };
+    // The Lotto books by decina clear their results on a new colpi limit.
+    if (Lotto && !Quindicine(Famiglia))
+        for (auto& [i, o] : optColpi) o->Click = [this] { AzzeraRisultati(); };
     // The book by sestina keeps its results when its options change: only a new end date clears them.
     if (Quindicine(Famiglia)) {
         // The Quindicine tabulato of the 90 numbers keeps its results when the tendency's threshold is chosen.
@@ -382,6 +400,8 @@ void FinestraLibro::Form_Load() {
 void FinestraLibro::AzzeraRisultati() {
     SvuotaGriglia(lblTabella);
     for (ui::ListView* l : {&ListView1, &ListView2, &ListView3, &ListView4}) l->Clear();
+    if (ListView5) ListView5->Clear();
+    confronto_.clear();
     tabulato_.clear();
     ambata_.clear();
     richiami_.clear();
@@ -418,6 +438,15 @@ std::int32_t FinestraLibro::Ultima() const {
 std::string FinestraLibro::NomeRuota() const {
     return vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]);
 }
+
+std::string FinestraLibro::IntestazioneRuote() const {
+    if (!Lotto) return {};
+    const std::string& nome = common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)];
+    if (Quindicine(Famiglia)) return nome;
+    return PiuRuote ? DescrizioneRuote : RuotaMaiuscola(nome);
+}
+
+std::string FinestraLibro::TestoRuote() const { return PiuRuote && RuotaSingola == 0 ? DescrizioneRuote : NomeRuota(); }
 
 void FinestraLibro::chkRuota_Click(int indice) {
     if (PiuRuote) {
@@ -558,8 +587,11 @@ void FinestraLibro::cmdCalcola_Click() {
     if (!esito.Avviata) return;
     libro_ = std::move(esito.Righe);
     const std::string data = txtDataFine.Text();
-    tabulato_ =
-        RigheTabulato(*libro_, Lotto ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)] : std::string());
+    tabulato_ = RigheTabulato(*libro_, IntestazioneRuote());
+    if (ListView5) {
+        confronto_ = RigheConfronto(*libro_, DescrizioneRuote);
+        Mostra(*ListView5, confronto_);
+    }
     ambata_ = RigheAmbata(*libro_, ClasseNonOltre(Intero(cboPercentuale.Text())), data);
     ambo_ = RigheAmbo(*libro_, data);
     richiami_.clear();
@@ -578,10 +610,11 @@ void FinestraLibro::cmdCalcola_Click() {
 }
 
 void FinestraLibro::MostraLista(int quale) {
-    static const char* const titoli[] = {"", "Tabulato", "Abbinamenti ambate", "Richiami", "Abbinamenti ambi"};
+    static const char* const titoli[] = {"", "Tabulato", "Abbinamenti ambate", "Richiami", "Abbinamenti ambi", "Comparativa"};
     Frame1[0].SetCaption(titoli[quale]);
-    ui::ListView* liste[] = {nullptr, &ListView1, &ListView2, &ListView3, &ListView4};
-    for (int i = 1; i <= 4; ++i) liste[i]->SetVisible(i == quale);
+    ui::ListView* liste[] = {nullptr, &ListView1, &ListView2, &ListView3, &ListView4, ListView5.get()};
+    for (int i = 1; i <= 5; ++i)
+        if (liste[i]) liste[i]->SetVisible(i == quale);
 }
 
 void FinestraLibro::cmdRichiami_Click() {
@@ -682,10 +715,13 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
         for (auto& [i, t] : *txtEtic) g.Righe.push_back(Intero(t->Text()));
         g.Righe.resize(static_cast<std::size_t>(Lato), 0);
     }
+    if (Lotto && PiuRuote)
+        return void(shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + DescrizioneRuote,
+                                                             DescrizioneRuote, RigheProbabiliAbbinamenti(g, false)));
     if (Lotto)
         return void(shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + NomeRuota(),
                                                              " " + std::to_string(RuotaScelta),
-                                                             RigheProbabiliAbbinamenti(g)));
+                                                             RigheProbabiliAbbinamenti(g, Quindicine(Famiglia))));
     const bool q = Quindicine(Famiglia);
     shell::frmProbabiliAbbinamenti::Aggiungi(*this, q ? "Probabili abbinamenti SuperEnalotto" : "Probabili abbinamenti superenalotto",
                                              q ? "Probabili abbinamenti SuperEnalotto" : "Superenalotto",
@@ -694,8 +730,9 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
 
 void FinestraLibro::cmdTabellina_Click() {
     if (ListView1.Count() == 0) return;
+    // A set of several wheels is named by its description, not as all the wheels.
     ApriTabellina(*this, lblEtic, lblTabella, Lato, griglia_.Valori(), vb::CLng(vb::Val(txtNumeroVolte.Text()) * 10),
-                  "Sest. lumira al " + txtDataFine.Text());
+                  (Lotto ? "Ruota : " + TestoRuote() : std::string("Sest. lumira")) + " al " + txtDataFine.Text());
 }
 
 void FinestraLibro::cmdTendenzaBreve_Click() {
@@ -711,8 +748,12 @@ void FinestraLibro::cmdTendenzaBreve_Click() {
     o.PrimaDelSecondo = Lotto;
     // By quindicina a lateral shares the signalled number's decina and the summary goes by
     // quindicina; by sestina both go by Lumira sestina, where no two neighbours meet.
-    o.GruppoLaterali = Quindicine(Famiglia) ? common::TipoGruppi::DecinaNaturale : common::TipoGruppi::SestinaLumira;
-    o.Sommario = Quindicine(Famiglia) ? common::TipoGruppi::Quindicina : common::TipoGruppi::SestinaLumira;
+    // By decina both go by decina.
+    o.GruppoLaterali = Famiglia == FamigliaLibro::SestineLumira ? common::TipoGruppi::SestinaLumira
+                                                                 : common::TipoGruppi::DecinaNaturale;
+    o.Sommario = Quindicine(Famiglia)                   ? common::TipoGruppi::Quindicina
+                 : Famiglia == FamigliaLibro::Decine ? common::TipoGruppi::DecinaNaturale
+                                                     : common::TipoGruppi::SestinaLumira;
     if (ListView1.Count() == 0) cmdCalcola_Click();
     const Libro vuoto{Famiglia};
     const Libro& l = libro_ ? *libro_ : vuoto;
@@ -732,6 +773,8 @@ void FinestraLibro::cmdTendenzaBreve_Click() {
 }
 
 void FinestraLibro::cmdPrintToFile_Click() {
+    // Before a calculation there is nothing to report: no empty file is written as a result.
+    if (Lotto && !Quindicine(Famiglia) && ListView1.Count() == 0) return;
     // The name takes the end date's day, month and two-digit year, whatever form the box holds
     // them in ("5/1/2026" gives 050126); a text that is no date takes the last end draw's.
     std::string cifre;
@@ -751,27 +794,37 @@ void FinestraLibro::cmdPrintToFile_Click() {
         cifre = d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2);
     }
     const std::string file =
-        common::ChiediFileRapporto((Lotto ? common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)]
+        common::ChiediFileRapporto((PiuRuote ? DescrizioneRuote
+                                    : Lotto  ? common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)]
                                     : Quindicine(Famiglia) ? "LibroSuperEnalotto"
                                                            : "SestineLumiraSuperEnalotto ") +
                                    cifre);
     if (file.empty()) return;
+    // A set of wheels writes the list on view, the others the tabulato.
+    const std::vector<std::string>& lista = !PiuRuote              ? tabulato_
+                                            : ListView2.Visible()  ? ambata_
+                                            : ListView3.Visible()  ? richiami_
+                                            : ListView4.Visible()  ? ambo_
+                                            : ListView5->Visible() ? confronto_
+                                                                   : tabulato_;
     std::vector<std::string> righe{std::string(10, ' ')};
-    righe.insert(righe.end(), tabulato_.begin(), tabulato_.end());
+    righe.insert(righe.end(), lista.begin(), lista.end());
     common::ScriviRapporto(file, righe);
 }
 
 void FinestraLibro::cmdStampa_Click() {
     if (ListView1.Count() == 0 || !libro_) return;
     const std::string suffisso = SuffissoColpi(LimiteColpi());
-    const std::string titolo = (Lotto                  ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]
+    const std::string titolo = (PiuRuote               ? DescrizioneRuote
+                                : Lotto                ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]
                                 : Quindicine(Famiglia) ? "Libro Superenalotto "
                                                        : "Sest. lumira SuperEnalotto ") +
                                suffisso;
-    const std::vector<std::string>* lista = ListView2.Visible()   ? &ambata_
-                                            : ListView3.Visible() ? &richiami_
-                                            : ListView4.Visible() ? &ambo_
-                                                                  : nullptr;
+    const std::vector<std::string>* lista = ListView2.Visible()                 ? &ambata_
+                                            : ListView3.Visible()               ? &richiami_
+                                            : ListView4.Visible()               ? &ambo_
+                                            : ListView5 && ListView5->Visible() ? &confronto_
+                                                                                : nullptr;
     std::vector<int> gruppi;
     for (auto& [i, c] : chkDecina)
         if (c->Value() == ui::vbChecked) gruppi.push_back(i);
@@ -780,8 +833,7 @@ void FinestraLibro::cmdStampa_Click() {
         p.Font.Size = 11;
         if (lista) StampaLista(p, titolo, *lista);
         else
-            StampaPagine(p, *libro_, gruppi, suffisso,
-                         Lotto ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)] : "");
+            StampaPagine(p, *libro_, gruppi, suffisso, IntestazioneRuote());
     });
     if (stampato && !lista && ambata_.size() < 3) {
         ambata_.emplace_back(NessunRisultato);
@@ -853,7 +905,7 @@ void FinestraLibro::cmdStampaEstrazioni_Click() {
     PaginaPrevisioni pagina;
     if (Lotto) {
         pagina.Titolo = common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)];
-        pagina.RighelloCorto = Regola == RegolaLibro::Gruppo;
+        pagina.RighelloCorto = Quindicine(Famiglia) && Regola == RegolaLibro::Gruppo;
     }
     common::StampaConDialogo(
         [&](ui::Printer& p, int) { StampaPrevisioni(p, *libro_, estrazioni, minimo, font, pagina); });
@@ -868,9 +920,15 @@ void FinestraLibro::StampaDettagliata() {
     const int minimo = Intero(cboPercentuale.Text());
     cmdCalcola_Click();
     if (!libro_) return;
-    const EstrazioneStampata e = Stampata(f);
+    const EstrazioneStampata e = Lotto ? StampataLotto(f, RuotaScelta) : Stampata(f);
     const FontStampa font = LeggiFontStampa();
-    common::StampaConDialogo([&](ui::Printer& p, int) { StampaPrevisioniDettagliate(p, *libro_, e, minimo, font); });
+    PaginaPrevisioni pagina;
+    if (Lotto) {
+        pagina.Titolo = common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)];
+        pagina.OrdineEstrazione = true;
+    }
+    common::StampaConDialogo(
+        [&](ui::Printer& p, int) { StampaPrevisioniDettagliate(p, *libro_, e, minimo, font, pagina); });
 }
 
 } // namespace rational::libri

@@ -59,6 +59,9 @@ public:
     // A set of wheels: how many outings the comparison's window lies back.
     std::unique_ptr<ui::Label> lblDifferenza;
     std::unique_ptr<ui::TextBox> txtNumeroDifferenza;
+    // A set of wheels: the comparison list and its button.
+    std::unique_ptr<ui::ListView> ListView5;
+    std::unique_ptr<ui::CommandButton> Command1;
     ui::TextBox txtNumeroVolte;
     ui::TextBox txtDataFine;
     ui::CommandButton cmdDataPrec, cmdDataSucc;
@@ -82,7 +85,7 @@ public:
     ui::ComboBox cboPercTendenza;
     ui::CheckBox chkLaterali;
     ui::ControlArray<ui::Label> Label1; // 2 is the tendency's threshold label, in Frame2
-    ui::TextBox txtDataEstrazione; // txtDataEstra in the book by sestina
+    ui::TextBox txtDataEstrazione; // txtDataEstra in the SuperEnalotto book by sestina
     ui::CommandButton cmdPrecedente, cmdSuccessiva;
     ui::CommandButton cmdStampaEstrazioni;
     ui::TextBox txtNumeroColpi;
@@ -143,6 +146,10 @@ private:
     std::string DataDi(std::int32_t n) const;
     std::int32_t Ultima() const;
     std::string NomeRuota() const;
+    // What heads the tabulato's groups and the drawn pages of a Lotto book.
+    std::string IntestazioneRuote() const;
+    // The wheel text of the result windows: the wheel's name, or the set's description.
+    std::string TestoRuote() const;
     void chkRuota_Click(int indice);
 
     std::optional<Libro> libro_;
@@ -153,7 +160,7 @@ private:
     // The groups shown, window state (0 before the first drawing).
     int considerata_ = 0, confrontata_ = 0;
     // What the lists and the grid show, as the printouts and hand-overs read them.
-    std::vector<std::string> tabulato_, ambata_, richiami_, ambo_;
+    std::vector<std::string> tabulato_, ambata_, richiami_, ambo_, confronto_;
     GrigliaLibro griglia_;
     std::int32_t estrazioneFinale_ = 0;
 };

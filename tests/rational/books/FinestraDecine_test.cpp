@@ -1,0 +1,243 @@
+// The Lotto books of the 90 numbers by decina driven as the user drives them: the one-wheel window
+// (opened by name) and the window of the wheels ticked or a drawing seat, with their lists, grid,
+// steps, hand-overs, text report and printouts.
+#include "ArchiviProva.h"
+
+#include "RigheStampate.h"
+#include "common/FileAtomico.h"
+#include "common/Windows.h"
+#include "rational/Windows.h"
+#include "rational/books/ListeLibro.h"
+#include "rational/books/frmDecineComplete.h"
+#include "rational/books/frmDecineCompleteTutte.h"
+#include "shell/Windows.h"
+#include "shell/frmProbabiliAbbinamenti.h"
+#include "shell/frmTabelline.h"
+#include "shell/frmTendenza.h"
+#include "vb/vb.h"
+
+#include <random>
+
+namespace finestradecine {
+
+using namespace rational::libri;
+
+std::string Giorno(int i) { return vb::FormatData(vb::DateSerial(2005, 1, 4) + 3 * i); }
+// The date's day, month and two-digit year, as the report's default name ends.
+std::string Cifre(const std::string& d) { return d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2); }
+
+bool Contiene(const std::vector<std::string>& righe, const std::string& testo) {
+    return std::any_of(righe.begin(), righe.end(), [&](const std::string& r) { return r.find(testo) != std::string::npos; });
+}
+
+std::vector<std::string> Voci(const ui::ListView& l) {
+    std::vector<std::string> v;
+    for (int i = 1; i <= l.Count(); ++i) v.push_back(l.Item(i).Text());
+    return v;
+}
+
+class DecineFinestra : public prova::Cartella {
+protected:
+    // Numbers from 1 to 30 on the first three wheels, so outings and hits are frequent.
+    void Apri(int quante = 80) {
+        std::mt19937 rng(52102);
+        std::uniform_int_distribution<int> num(1, 30);
+        for (int i = 0; i < quante; ++i) {
+            std::vector<prova::Ruota> ruote;
+            for (int r = 0; r < 3; ++r) {
+                prova::Ruota e{};
+                for (std::size_t p = 0; p < 5; ++p) {
+                    int x;
+                    do x = num(rng);
+                    while (std::find(e.begin(), e.begin() + static_cast<long>(p), x) != e.begin() + static_cast<long>(p));
+                    e[p] = x;
+                }
+                ruote.push_back(e);
+            }
+            archivio.push_back(prova::Estrazione(Giorno(i), ruote, i + 1));
+        }
+        Lotto(archivio);
+        common::RegisterCommonWindows();
+        shell::RegisterShellWindows();
+        rational::RegisterRationalWindows();
+    }
+    Libro Atteso(const std::vector<int>& ruote, std::int32_t fine, int volte, int limite = 0, int differenza = -1) {
+        const SorgenteLibro s(forecast::spie::TabellaLotto(archivio, 1, static_cast<std::int32_t>(archivio.size()), {}),
+                              ruote, FamigliaLibro::Decine);
+        ParametriLibro p;
+        p.Fine = fine;
+        p.Volte = volte;
+        p.LimiteColpi = limite;
+        p.Differenza = differenza;
+        return CalcolaLibro(s, p);
+    }
+    template <class F>
+    static F* Ultima() {
+        F* trovata = nullptr;
+        for (ui::Form* w : ui::app().Forms())
+            if (auto* x = dynamic_cast<F*>(w)) trovata = x;
+        return trovata;
+    }
+    std::vector<common::RecordEstrazione> archivio;
+};
+
+TEST_F(DecineFinestra, OneWheelCalculatesListsAndHandsOver) {
+    Apri();
+    // Before a calculation the report writes nothing and asks for no file.
+    Esegui("open frmDecineComplete\nclick frmDecineComplete.cmdPrintToFile\n");
+    EXPECT_TRUE(platform.EventsOf("ShowSave").empty());
+    auto& f = ui::form<frmDecineComplete>();
+    EXPECT_EQ(f.Caption(), "Quintara - Tabulato decine (con i 90 n.)");
+    EXPECT_EQ(f.cboPercentuale.Text(), "70");
+    EXPECT_EQ(f.cboPercTendenza.Text(), "80");
+    EXPECT_EQ(f.Label1[0].Caption(), "Ricerca del primo sortito in decina per ");
+    Esegui("click frmDecineComplete.chkRuota(2)\nset frmDecineComplete.txtNumeroVolte 4\nclick frmDecineComplete.cmdCalcola\n");
+    const std::string d = Giorno(79);
+    const Libro atteso = Atteso({2}, 80, 4);
+    ASSERT_NE(f.LibroCorrente(), nullptr);
+    EXPECT_EQ(f.LibroCorrente()->Primi, atteso.Primi);
+    EXPECT_EQ(Voci(f.ListView1), RigheTabulato(atteso, "CAGLIARI"));
+    EXPECT_EQ(f.ListView1.Item(1).Text(), "CAGLIARI Probabilità d'uscita dei numeri da  1 a 10 ");
+    EXPECT_EQ(f.ListView1.Item(4).Text(), "     --  --  --  --  --  --  --  --  --  --");
+    EXPECT_EQ(Voci(f.ListView2), RigheAmbata(atteso, 7, d));
+    EXPECT_EQ(Voci(f.ListView4), RigheAmbo(atteso, d));
+
+    // The richiami, the probable pairings of the grid on view and the table of sums.
+    Esegui("click frmDecineComplete.cmdSuccConfrontata\nclick frmDecineComplete.cmdRichiami\n");
+    EXPECT_EQ(f.Frame1[0].Caption(), "Richiami");
+    EXPECT_EQ(Voci(f.ListView3), RigheRichiami(atteso, 70, d));
+    Esegui("click frmDecineComplete.cmdProbabiliAbbinamenti\n");
+    auto& pa = ui::form<shell::frmProbabiliAbbinamenti>();
+    EXPECT_EQ(pa.Label1.Caption(), "Probabili abbinamenti su Cagliari");
+    const auto righe = RigheProbabiliAbbinamenti(Griglia(&atteso, FamigliaLibro::Decine, 1, 2, false), false);
+    ASSERT_EQ(pa.lstPronostico.ListCount(), static_cast<int>(righe.empty() ? 2 : righe.size()));
+    if (!righe.empty()) {
+        EXPECT_EQ(pa.lstPronostico.List(0), righe[0]);
+    }
+    Esegui("click frmDecineComplete.cmdTabellina\n");
+    shell::frmTabelline* s = Ultima<shell::frmTabelline>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->lblDescrizione.Caption(), "Ruota : Cagliari al " + d);
+    Esegui("click frmDecineComplete.cmdTendenzaBreve\n");
+    shell::frmTendenza* t = Ultima<shell::frmTendenza>();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->lblDescrizione.Caption(), "Tendenza a breve su Cagliari dopo il " + d);
+
+    // The report holds the tabulato whatever list is on view, under the wheel's code and the date.
+    const auto file = dir.path() / "decine.txt";
+    Esegui("answer save " + file.string() + "\nclick frmDecineComplete.cmdPrintToFile\n");
+    EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "CA" + Cifre(d));
+    std::string byte;
+    ASSERT_TRUE(common::LeggiFileIntero(file, byte));
+    EXPECT_EQ(byte.substr(0, 12 + 9), std::string(10, ' ') + "\r\nCAGLIARI ");
+
+    // The list on view prints under the padded wheel name; the tabulato prints a page a number.
+    Esegui("answer printer 1\nclick frmDecineComplete.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    EXPECT_TRUE(Contiene(prova::RigheStampate(platform.Documents()[0].Pages.at(0)), "Cagliari"));
+    Esegui("click frmDecineComplete.cmdTabulato\n");
+    for (int i = 2; i <= 9; ++i) Esegui("set frmDecineComplete.chkDecina(" + std::to_string(i) + ") 0\n");
+    Esegui("answer printer 1\nclick frmDecineComplete.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 2u);
+    EXPECT_EQ(platform.Documents()[1].Pages.size(), 10u);
+    EXPECT_TRUE(Contiene(prova::RigheStampate(platform.Documents()[1].Pages.at(6)), "CAGLIARI   Probabilità d'uscita del numero: 7"));
+
+    // A new colpi limit clears the results; a refused end date then steps nowhere.
+    Esegui("click frmDecineComplete.optColpi(2)\n");
+    EXPECT_EQ(f.LibroCorrente(), nullptr);
+    EXPECT_EQ(f.ListView1.Count(), 0);
+    Esegui("set frmDecineComplete.txtDataFine 31/02/2005\nanswer msgbox ok\nclick frmDecineComplete.cmdDataPrec\n");
+    EXPECT_EQ(f.txtDataFine.Text(), "31/02/2005");
+}
+
+TEST_F(DecineFinestra, OneWheelForecastPrintouts) {
+    Apri();
+    Esegui("open frmDecineComplete\nclick frmDecineComplete.chkRuota(1)\nset frmDecineComplete.txtNumeroVolte 3\n"
+           "set frmDecineComplete.txtDataEstrazione " +
+           Giorno(70) + "\nset frmDecineComplete.txtNumeroColpi 9\nanswer printer 1\nclick frmDecineComplete.cmdStampaEstrazioni\n");
+    auto& f = ui::form<frmDecineComplete>();
+    // The series: the book ends at the draw before the first printed one; eight draws a page.
+    EXPECT_EQ(f.txtDataFine.Text(), Giorno(69));
+    ASSERT_NE(f.LibroCorrente(), nullptr);
+    EXPECT_EQ(f.LibroCorrente()->Primi, Atteso({1}, 70, 3).Primi);
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    ASSERT_EQ(platform.Documents()[0].Pages.size(), 2u);
+    const auto serie = prova::RigheStampate(platform.Documents()[0].Pages[0]);
+    EXPECT_TRUE(Contiene(serie, "Bari"));
+    EXPECT_TRUE(Contiene(serie, "Estrazione  1"));
+    EXPECT_TRUE(Contiene(serie, "Estrazione  8"));
+    // The detailed form: the book ends on the draw itself.
+    Esegui("set frmDecineComplete.chkDettagliata 1\nanswer printer 1\nclick frmDecineComplete.cmdStampaEstrazioni\n");
+    EXPECT_EQ(f.txtDataFine.Text(), Giorno(70));
+    ASSERT_EQ(platform.Documents().size(), 2u);
+    const auto dettaglio = prova::RigheStampate(platform.Documents()[1].Pages.at(0));
+    EXPECT_TRUE(Contiene(dettaglio, "Conf.tot"));
+    EXPECT_TRUE(Contiene(dettaglio, "Freq.tot"));
+}
+
+TEST_F(DecineFinestra, SeatComparisonAndTheListOnView) {
+    Apri();
+    Esegui("open frmDecineCompleteTutte\nclick frmDecineCompleteTutte.cmdSede(0)\n"
+           "set frmDecineCompleteTutte.txtNumeroVolte 3\nclick frmDecineCompleteTutte.cmdCalcola\n");
+    auto& f = ui::form<frmDecineCompleteTutte>();
+    // The seat of Roma holds Cagliari of the three wheels drawn here.
+    const Libro atteso = Atteso({2, 3, 8, 11}, 80, 3, 0, 1);
+    ASSERT_NE(f.LibroCorrente(), nullptr);
+    EXPECT_EQ(f.LibroCorrente()->Confronto, atteso.Confronto);
+    EXPECT_EQ(f.ListView1.Item(1).Text(), "Sede di Roma Probabilità d'uscita dei numeri da  1 a 10 ");
+    Esegui("click frmDecineCompleteTutte.Command1\n");
+    EXPECT_EQ(f.Frame1[0].Caption(), "Comparativa");
+    ASSERT_TRUE(f.ListView5->Visible());
+    EXPECT_FALSE(f.ListView1.Visible());
+    EXPECT_EQ(Voci(*f.ListView5), RigheConfronto(atteso, "Sede di Roma"));
+    EXPECT_EQ(f.ListView5->Item(1).Text(), "Sede di Roma Comparativa dei numeri da  1 a 10  (Diff. 1)");
+
+    // The report writes the list on view, under the seat's name; the print heads it with the seat.
+    const auto file = dir.path() / "comparativa.txt";
+    Esegui("answer save " + file.string() + "\nclick frmDecineCompleteTutte.cmdPrintToFile\n");
+    EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "Sede di Roma" + Cifre(Giorno(79)));
+    std::string byte;
+    ASSERT_TRUE(common::LeggiFileIntero(file, byte));
+    EXPECT_EQ(byte.substr(0, 12 + 24), std::string(10, ' ') + "\r\nSede di Roma Comparativa");
+    Esegui("answer printer 1\nclick frmDecineCompleteTutte.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    EXPECT_TRUE(Contiene(prova::RigheStampate(platform.Documents()[0].Pages.at(0)), "Sede di Roma"));
+
+    // Hand-overs name the seat; the forecasts and the tendency wait for one wheel.
+    Esegui("click frmDecineCompleteTutte.cmdProbabiliAbbinamenti\nclick frmDecineCompleteTutte.cmdTabellina\n");
+    EXPECT_EQ(ui::form<shell::frmProbabiliAbbinamenti>().Label1.Caption(), "Probabili abbinamenti su Sede di Roma");
+    EXPECT_EQ(ui::form<shell::frmProbabiliAbbinamenti>().Tag(), "Sede di Roma");
+    shell::frmTabelline* s = Ultima<shell::frmTabelline>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->lblDescrizione.Caption(), "Ruota : Sede di Roma al " + Giorno(79));
+    EXPECT_FALSE(f.cmdStampaEstrazioni.Enabled());
+
+    // A wider comparison window: Differenza 2.
+    Esegui("set frmDecineCompleteTutte.txtNumeroDifferenza 2\nclick frmDecineCompleteTutte.cmdCalcola\n");
+    EXPECT_EQ(f.LibroCorrente()->Confronto, Atteso({2, 3, 8, 11}, 80, 3, 0, 2).Confronto);
+    EXPECT_EQ(f.ListView5->Item(1).Text(), "Sede di Roma Comparativa dei numeri da  1 a 10  (Diff. 2)");
+}
+
+// The comparison shows each change on the tabulato scale with its sign; no change is blank.
+TEST(DecineConfronto, ChangesOnTheScale) {
+    Libro l;
+    l.Famiglia = FamigliaLibro::Decine;
+    l.Differenza = 1;
+    l.Confronto.assign(91 * 91, 0);
+    auto cella = [](int n, int x) { return static_cast<std::size_t>(n * 91 + x); };
+    l.Primi[cella(1, 1)] = 12;   // +12 shows +93
+    l.Confronto[cella(1, 2)] = 12; // -12 shows -93
+    l.Primi[cella(1, 3)] = 2;
+    l.Confronto[cella(1, 3)] = 5; // -3 shows -30
+    l.Primi[cella(1, 4)] = 4;
+    l.Confronto[cella(1, 4)] = 4; // no change
+    l.Primi[cella(1, 5)] = 1;    // +1 shows +10
+    const auto r = RigheConfronto(l, "Tutte");
+    EXPECT_EQ(r[0], "Tutte Comparativa dei numeri da  1 a 10  (Diff. 1)");
+    EXPECT_EQ(r[2], " 1)   1   2   3   4   5   6   7   8   9  10  ");
+    EXPECT_EQ(r[4], "    +93 -93 -30     +10 " + std::string(5 * 4, ' ') + "  %");
+    // Nine blocks of a heading, a blank line and ten numbers of nine decine in four lines.
+    EXPECT_EQ(r.size(), 9u * (2 + 10 * 9 * 4));
+}
+
+} // namespace finestradecine
