@@ -134,9 +134,9 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
              }),
       chkRuota(piuRuote ? ui::Range(0, 11) : lotto ? ui::Range(1, 11) : std::vector<int>{},
                [this](int i) {
-                   // On a set the box of all wheels comes first and the boxes close up.
+                   // On a set the box of all wheels comes first; the boxes end before the start date.
                    const ui::Rect r = PiuRuote ? ui::Rect{120 + 390 * i, 560, 375, 330}
-                                               : ui::Rect{120 + 480 * (i - 1), 560, 465, 330};
+                                               : ui::Rect{120 + 390 * (i - 1), 560, 375, 330};
                    return std::make_unique<ui::CheckBox>(&Frame1[1], "chkRuota", r, "", i);
                }),
       txtNumeroVolte(*this, "txtNumeroVolte", {3300, 270, 500, 285}, "27"),
@@ -215,8 +215,9 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
                                                      "Percentuale min. di segnalazione --->"};
                  if (i == 2)
                      return std::make_unique<ui::Label>(&Frame2, "Label1", ui::Rect{1740, 300, 2900, 255}, testi[i], i);
-                 static const ui::Rect posti[] = {{240, 300, 3000, 255}, {3900, 300, 1000, 255}};
-                 return std::make_unique<ui::Label>(*this, "Label1", posti[i], testi[i], i);
+                 // In the parameters' frame, beside the boxes on the window that they describe.
+                 static const ui::Rect posti[] = {{120, 240, 3060, 255}, {3780, 240, 1050, 255}};
+                 return std::make_unique<ui::Label>(&Frame1[1], "Label1", posti[i], testi[i], i);
              }),
       txtDataEstrazione(*this, lotto || Quindicine(famiglia) ? "txtDataEstrazione" : "txtDataEstra", {12600, 60, 1100, 285}),
       cmdPrecedente(*this, "cmdPrecedente", {13750, 60, 300, 285}, "<"),
