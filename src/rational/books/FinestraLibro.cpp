@@ -77,15 +77,16 @@ void SvuotaGriglia(ui::LabelGrid& griglia) {
     griglia.Refresh();
 }
 
+void DipingiCella(ui::LabelGrid& griglia, int i, const std::string& caption, bool evidenziata) {
+    griglia.SetCaption(i, caption);
+    griglia.SetBold(i, evidenziata);
+    if (evidenziata) griglia.SetColors(i, EvidenziataTesto, EvidenziataFondo);
+    else griglia.SetColors(i, CellaTesto, ColoreListe());
+}
+
 void DipingiGriglia(ui::LabelGrid& griglia, const GrigliaLibro& g) {
-    const ui::Color liste = ColoreListe();
-    for (std::size_t i = 0; i < g.Celle.size() && static_cast<int>(i) < griglia.CellCount(); ++i) {
-        const int cella = static_cast<int>(i);
-        griglia.SetCaption(cella, g.Celle[i]);
-        griglia.SetBold(cella, g.Evidenziate[i]);
-        if (g.Evidenziate[i]) griglia.SetColors(cella, EvidenziataTesto, EvidenziataFondo);
-        else griglia.SetColors(cella, CellaTesto, liste);
-    }
+    for (std::size_t i = 0; i < g.Celle.size() && static_cast<int>(i) < griglia.CellCount(); ++i)
+        DipingiCella(griglia, static_cast<int>(i), g.Celle[i], g.Evidenziate[i]);
     griglia.Refresh();
 }
 
@@ -388,13 +389,8 @@ void FinestraLibro::Form_Load() {
     cboPercentuale.SetListIndex(6);
     common::ImpostaColoriForm(*this);
     txtDataEstrazione.SetText(txtDataFine.Text());
-    const ui::Color liste = ColoreListe();
-    for (int i = 0; i < lblTabella.CellCount(); ++i) {
-        lblTabella.SetCaption(i, "");
-        lblTabella.SetColors(i, CellaTesto, liste);
-    }
+    SvuotaGriglia(lblTabella);
     for (auto& [i, l] : lblEtic) l->SetCaption("");
-    lblTabella.Refresh();
     cboPercTendenza.SetListIndex(7);
 }
 
@@ -491,16 +487,19 @@ void FinestraLibro::LeggiRuote() {
     }
 }
 
-void FinestraLibro::cmdSede_Click(int indice) {
-    bloccoRuote_ = true;
+void SpuntaSede(ui::ControlArray<ui::CheckBox>& chkRuota, int sede, bool& blocco) {
+    blocco = true;
     for (auto& [i, c] : chkRuota) c->SetValue(ui::vbUnchecked);
-    const auto ruote = common::InizializzaSedi()[static_cast<std::size_t>(indice)].Ruote;
+    const auto ruote = common::InizializzaSedi()[static_cast<std::size_t>(sede)].Ruote;
     for (std::size_t k = 0; k < ruote.size(); ++k) {
-        // The wheel logic runs once, on the last tick: it saves the choice and recognises the seat.
-        if (k + 1 == ruote.size()) bloccoRuote_ = false;
+        if (k + 1 == ruote.size()) blocco = false;
         chkRuota[ruote[k]].SetValue(ui::vbChecked);
     }
-    bloccoRuote_ = false;
+    blocco = false;
+}
+
+void FinestraLibro::cmdSede_Click(int indice) {
+    SpuntaSede(chkRuota, indice, bloccoRuote_);
     AzzeraRisultati();
 }
 

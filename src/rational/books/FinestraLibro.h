@@ -27,15 +27,24 @@ namespace rational::libri {
 
 // The list colour of the settings, the grid of a book emptied (plain navy cells on it) and drawn
 // with its highest values highlighted: every book window paints its grid so.
+// The tabulato windows of the group family paint their grids through these too.
 ui::Color ColoreListe();
 void SvuotaGriglia(ui::LabelGrid& griglia);
 void DipingiGriglia(ui::LabelGrid& griglia, const GrigliaLibro& g);
+// Cell i with its caption, plain (navy on the list colour) or highlighted (bold, yellow on dark
+// red); the caller refreshes the grid once it is painted.
+void DipingiCella(ui::LabelGrid& griglia, int i, const std::string& caption, bool evidenziata);
 
 // The cells of a grid side of a family: a group's size (15, 10 or 6).
 int LatoDi(FamigliaLibro f);
 
 // Whether a Lotto book reads one wheel or a set of wheels (the wheels ticked or a drawing seat).
 enum class SceltaRuote { Una, Insieme };
+
+// Ticks the wheels of a drawing seat (0 Roma, 1 Milano, 2 Napoli) in the wheel boxes 0..11 with
+// every other box unticked; the window's wheel logic, held off through blocco, runs once, on the
+// last tick, which saves the choice and recognises the seat.
+void SpuntaSede(ui::ControlArray<ui::CheckBox>& chkRuota, int sede, bool& blocco);
 
 class FinestraLibro : public ui::Form {
 public:

@@ -2,6 +2,7 @@
 // (opened by name) and the window of the wheels ticked or a drawing seat, with their lists, grid,
 // steps, hand-overs, text report and printouts.
 #include "ArchiviProva.h"
+#include "LibroProva.h"
 
 #include "RigheStampate.h"
 #include "common/FileAtomico.h"
@@ -38,13 +39,13 @@ std::vector<std::string> Voci(const ui::ListView& l) {
 
 class DecineFinestra : public prova::Cartella {
 protected:
-    // Numbers from 1 to 30 on the first three wheels, so outings and hits are frequent.
-    void Apri(int quante = 80) {
+    // Numbers from 1 to 30 on the first wheels, so outings and hits are frequent.
+    void Apri(int ruote = 3, int quante = 80) {
         std::mt19937 rng(52102);
         std::uniform_int_distribution<int> num(1, 30);
         for (int i = 0; i < quante; ++i) {
-            std::vector<prova::Ruota> ruote;
-            for (int r = 0; r < 3; ++r) {
+            std::vector<prova::Ruota> estratte;
+            for (int r = 0; r < ruote; ++r) {
                 prova::Ruota e{};
                 for (std::size_t p = 0; p < 5; ++p) {
                     int x;
@@ -52,9 +53,9 @@ protected:
                     while (std::find(e.begin(), e.begin() + static_cast<long>(p), x) != e.begin() + static_cast<long>(p));
                     e[p] = x;
                 }
-                ruote.push_back(e);
+                estratte.push_back(e);
             }
-            archivio.push_back(prova::Estrazione(Giorno(i), ruote, i + 1));
+            archivio.push_back(prova::Estrazione(Giorno(i), estratte, i + 1));
         }
         Lotto(archivio);
         common::RegisterCommonWindows();
@@ -70,13 +71,6 @@ protected:
         p.LimiteColpi = limite;
         p.Differenza = differenza;
         return CalcolaLibro(s, p);
-    }
-    template <class F>
-    static F* Ultima() {
-        F* trovata = nullptr;
-        for (ui::Form* w : ui::app().Forms())
-            if (auto* x = dynamic_cast<F*>(w)) trovata = x;
-        return trovata;
     }
     std::vector<common::RecordEstrazione> archivio;
 };
@@ -115,11 +109,11 @@ TEST_F(DecineFinestra, OneWheelCalculatesListsAndHandsOver) {
         EXPECT_EQ(pa.lstPronostico.List(0), righe[0]);
     }
     Esegui("click frmDecineComplete.cmdTabellina\n");
-    shell::frmTabelline* s = Ultima<shell::frmTabelline>();
+    shell::frmTabelline* s = libroprova::Ultima<shell::frmTabelline>();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->lblDescrizione.Caption(), "Ruota : Cagliari al " + d);
     Esegui("click frmDecineComplete.cmdTendenzaBreve\n");
-    shell::frmTendenza* t = Ultima<shell::frmTendenza>();
+    shell::frmTendenza* t = libroprova::Ultima<shell::frmTendenza>();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->lblDescrizione.Caption(), "Tendenza a breve su Cagliari dopo il " + d);
 
@@ -207,7 +201,7 @@ TEST_F(DecineFinestra, SeatComparisonAndTheListOnView) {
     Esegui("click frmDecineCompleteTutte.cmdProbabiliAbbinamenti\nclick frmDecineCompleteTutte.cmdTabellina\n");
     EXPECT_EQ(ui::form<shell::frmProbabiliAbbinamenti>().Label1.Caption(), "Probabili abbinamenti su Sede di Roma");
     EXPECT_EQ(ui::form<shell::frmProbabiliAbbinamenti>().Tag(), "Sede di Roma");
-    shell::frmTabelline* s = Ultima<shell::frmTabelline>();
+    shell::frmTabelline* s = libroprova::Ultima<shell::frmTabelline>();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->lblDescrizione.Caption(), "Ruota : Sede di Roma al " + Giorno(79));
     EXPECT_FALSE(f.cmdStampaEstrazioni.Enabled());
@@ -216,6 +210,78 @@ TEST_F(DecineFinestra, SeatComparisonAndTheListOnView) {
     Esegui("set frmDecineCompleteTutte.txtNumeroDifferenza 2\nclick frmDecineCompleteTutte.cmdCalcola\n");
     EXPECT_EQ(f.LibroCorrente()->Confronto, Atteso({2, 3, 8, 11}, 80, 3, 0, 2).Confronto);
     EXPECT_EQ(f.ListView5->Item(1).Text(), "Sede di Roma Comparativa dei numeri da  1 a 10  (Diff. 2)");
+}
+
+TEST_F(DecineFinestra, SeatsAndWheelsCalculateAndShowTheGridOfTwoDecine) {
+    Apri(11, 60);
+    Esegui("open frmDecineCompleteTutte\n");
+    auto& f = ui::form<frmDecineCompleteTutte>();
+    EXPECT_EQ(f.Caption(), "Quintara - Tabulato decine (con i 90 n.) ");
+    EXPECT_EQ(f.Lato, 10);
+    EXPECT_EQ(f.cmdRichiami.Caption(), "Richiami (in dec.)");
+
+    // The seat of Napoli: Bari, Napoli and Palermo, one description, the one-wheel buttons off.
+    Esegui("click frmDecineCompleteTutte.cmdSede(2)\n");
+    EXPECT_EQ(f.DescrizioneRuote, "Sede di Napoli");
+    EXPECT_EQ(f.NumeroRuote, 3);
+    EXPECT_EQ(f.RuotaSingola, 0);
+    EXPECT_FALSE(f.cmdTendenzaBreve.Enabled());
+    Esegui("set frmDecineCompleteTutte.txtNumeroVolte 4\nclick frmDecineCompleteTutte.cmdCalcola\n");
+    ASSERT_NE(f.LibroCorrente(), nullptr);
+    const Libro atteso = Atteso({1, 6, 7}, 60, 4, 0, 1);
+    EXPECT_EQ(f.LibroCorrente()->Primi, atteso.Primi);
+    EXPECT_EQ(f.lblDescrizioneConsiderata.Caption(), "Decina considerata  1");
+    EXPECT_EQ(f.lblDescrizioneConfrontata.Caption(), "Decina confrontata  1");
+
+    // Considered decina 3 against compared decina 5: heads 41..50 above, 21..30 at the left, and
+    // cell 12 the count of (22, 43).
+    Esegui("click frmDecineCompleteTutte.cmdSuccConsiderata\nclick frmDecineCompleteTutte.cmdSuccConsiderata\n");
+    for (int i = 0; i < 4; ++i) Esegui("click frmDecineCompleteTutte.cmdSuccConfrontata\n");
+    EXPECT_EQ(f.lblDescrizioneConsiderata.Caption(), "Decina considerata  3");
+    EXPECT_EQ(f.lblDescrizioneConfrontata.Caption(), "Decina confrontata  5");
+    EXPECT_EQ(f.lblEtic[0].Caption(), "41");
+    EXPECT_EQ(f.lblEtic[9].Caption(), "50");
+    EXPECT_EQ(f.lblEtic[10].Caption(), "21");
+    EXPECT_EQ(f.lblEtic[19].Caption(), "30");
+    const auto g = Griglia(&atteso, FamigliaLibro::Decine, 3, 5, false);
+    EXPECT_EQ(f.lblTabella.Cell(12).Caption, std::to_string(rational::seguito::PercentualeTabulato(atteso.Conteggio(22, 43))));
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(f.lblTabella.Cell(i).Caption, g.Celle[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(f.lblTabella.Cell(i).Bold, g.Evidenziate[static_cast<std::size_t>(i)]) << i;
+    }
+    // ">" at decina 9 redraws decina 9.
+    for (int i = 0; i < 6; ++i) Esegui("click frmDecineCompleteTutte.cmdSuccConsiderata\n");
+    EXPECT_EQ(f.lblDescrizioneConsiderata.Caption(), "Decina considerata  9");
+
+    // Completing a seat by hand still clears what was counted on other wheels.
+    Esegui("click frmDecineCompleteTutte.chkRuota(1)\n");
+    EXPECT_EQ(f.LibroCorrente(), nullptr);
+    EXPECT_EQ(f.ListView1.Count(), 0);
+    EXPECT_EQ(f.DescrizioneRuote, "NA PA ");
+    EXPECT_EQ(f.lblTabella.Cell(0).Caption, "");
+    Esegui("click frmDecineCompleteTutte.chkRuota(1)\n");
+    EXPECT_EQ(f.DescrizioneRuote, "Sede di Napoli");
+    EXPECT_EQ(f.LibroCorrente(), nullptr);
+
+    // One wheel: its codes, and the tendency and forecasts read it.
+    Esegui("click frmDecineCompleteTutte.chkRuota(6)\nclick frmDecineCompleteTutte.chkRuota(7)\n");
+    EXPECT_EQ(f.DescrizioneRuote, "BA ");
+    EXPECT_EQ(f.RuotaSingola, 1);
+    EXPECT_TRUE(f.cmdTendenzaBreve.Enabled());
+    EXPECT_TRUE(f.cmdStampaEstrazioni.Enabled());
+    Esegui("click frmDecineCompleteTutte.cmdCalcola\n");
+    ASSERT_NE(f.LibroCorrente(), nullptr);
+    EXPECT_EQ(f.LibroCorrente()->Primi, Atteso({1}, 60, 4, 0, 1).Primi);
+
+    // All wheels, and with Nazionale.
+    Esegui("click frmDecineCompleteTutte.chkRuota(0)\n");
+    EXPECT_EQ(f.DescrizioneRuote, "Tutte");
+    EXPECT_EQ(f.NumeroRuote, 10);
+    Esegui("click frmDecineCompleteTutte.chkRuota(11)\n");
+    EXPECT_EQ(f.DescrizioneRuote, "Tutte + NZ");
+    Esegui("click frmDecineCompleteTutte.cmdCalcola\n");
+    ASSERT_NE(f.LibroCorrente(), nullptr);
+    EXPECT_EQ(f.LibroCorrente()->Primi, Atteso({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 60, 4, 0, 1).Primi);
 }
 
 // The comparison shows each change on the tabulato scale with its sign; no change is blank.
