@@ -12,6 +12,7 @@
 #include "common/modSettaggi.h"
 #include "rational/books/StampaLibro.h"
 #include "rational/books/Tabellina.h"
+#include "rational/followup/ArchiviAperti.h"
 #include "rational/followup/Prodotti.h"
 #include "shell/frmProbabiliAbbinamenti.h"
 #include "shell/frmTabelline.h"
@@ -23,7 +24,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 namespace rational::libri {
 
@@ -513,30 +513,12 @@ std::vector<int> FinestraLibro::RuoteLette() {
 }
 
 const SorgenteLibro& FinestraLibro::Sorgente() {
-    if (Lotto) {
-        const auto a = common::ctx().Estrazioni.Tutti();
-        const std::vector<int> ruote = RuoteLette();
-        const bool uguali = sorgente_ && sorgente_->Ruote() == ruote && lettiLotto_.size() == a.size() &&
-                            (a.empty() || std::memcmp(lettiLotto_.data(), a.data(), a.size_bytes()) == 0);
-        if (!uguali) {
-            auto tabella = forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
-            sorgente_ = Famiglia == FamigliaLibro::Quindicine
-                            ? std::make_unique<SorgenteLibro>(std::move(tabella), RuotaScelta, Famiglia, Regola)
-                            : std::make_unique<SorgenteLibro>(std::move(tabella), ruote, Famiglia);
-            lettiLotto_.assign(a.begin(), a.end());
-        }
-        return *sorgente_;
-    }
-    // The draws are indexed once; any change to the archive (a draw added, corrected or removed)
-    // makes the next run index them afresh.
-    const auto a = common::ctx().SuperEnalotto.Tutti();
-    const bool uguali = sorgente_ && letti_.size() == a.size() &&
-                        (a.empty() || std::memcmp(letti_.data(), a.data(), a.size_bytes()) == 0);
-    if (!uguali) {
-        sorgente_ = std::make_unique<SorgenteLibro>(
-            forecast::spie::TabellaSuperEnalotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{}), Famiglia);
-        letti_.assign(a.begin(), a.end());
-    }
+    // The open archive's shared state: a change to its draws (one added, corrected or removed)
+    // gives a new state, indexed afresh at its first request.
+    auto stato = Lotto ? seguito::ArchivioLotto() : seguito::ArchivioSuperEnalotto();
+    const std::vector<int> ruote = Lotto ? RuoteLette() : std::vector<int>{1};
+    if (!sorgente_ || &sorgente_->Stato() != stato.get() || sorgente_->Ruote() != ruote)
+        sorgente_ = std::make_unique<SorgenteLibro>(std::move(stato), ruote, Famiglia, Regola);
     return *sorgente_;
 }
 

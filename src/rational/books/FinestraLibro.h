@@ -8,8 +8,6 @@
 // on a Lotto wheel, with the rule that follows an outing.
 #include "common/BarraAvanzamento.h"
 #include "common/CercaEstrazione.h"
-#include "common/RecordEstrazione.h"
-#include "common/RecordSuperEnalotto.h"
 #include "rational/books/Libro.h"
 #include "rational/books/ListeLibro.h"
 #include "ui/ControlArray.h"
@@ -163,8 +161,6 @@ private:
 
     std::optional<Libro> libro_;
     std::unique_ptr<SorgenteLibro> sorgente_;
-    std::vector<common::RecordSuperEnalotto> letti_; // the draws sorgente_ was built from
-    std::vector<common::RecordEstrazione> lettiLotto_;
     bool bloccoRuote_ = false; // the seat buttons tick their wheels with the wheel logic held off
     // The groups shown, window state (0 before the first drawing).
     int considerata_ = 0, confrontata_ = 0;
