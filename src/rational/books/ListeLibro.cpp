@@ -250,10 +250,10 @@ GrigliaLibro GrigliaNumeriScelti(const Libro* l, FamigliaLibro f, const std::vec
     return g;
 }
 
-std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, bool zeriContano) {
+std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, bool ogniColonna) {
     seguito::OpzioniProbabili o;
-    o.ColonneSempre = o.ProprioNumero = true;
-    o.ZeriContano = zeriContano;
+    o.ProprioNumero = true;
+    o.ZeriContano = o.ColonneSempre = ogniColonna;
     std::vector<std::string> righe;
     for (const auto& a : seguito::AbbinamentiProbabili(g.Valori(), o)) righe.push_back(seguito::RigaProbabile(a));
     return righe;

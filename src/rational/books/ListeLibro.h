@@ -57,8 +57,10 @@ GrigliaLibro GrigliaNumeriScelti(const Libro* l, FamigliaLibro f, const std::vec
                                  bool verticale);
 
 // The probable pairings of a grid, one line per row as the shared window lists them. The Lotto
-// books by decina pair no cell of value 0 (a row of zeros yields no line).
-std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, bool zeriContano = true);
+// books by decina pair no cell of value 0 (a row of zeros yields no line) and look for a column's
+// highest value only in the columns the row paired; the other books read 0 as any value and scan
+// every column.
+std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, bool ogniColonna = true);
 
 // The forecast map of number n: for each map position (the numbers in the family's order) the
 // digit of its count or the letter of its percentage when that reaches the minimum, else ".".

@@ -272,6 +272,14 @@ TEST_F(DecineFinestra, SeatsAndWheelsCalculateAndShowTheGridOfTwoDecine) {
     Esegui("click frmDecineCompleteTutte.cmdCalcola\n");
     ASSERT_NE(f.LibroCorrente(), nullptr);
     EXPECT_EQ(f.LibroCorrente()->Primi, Atteso({1}, 60, 4, 0, 1).Primi);
+    // The forecast printout of that wheel recalculates up to the draw before the first printed.
+    Esegui("set frmDecineCompleteTutte.txtDataEstrazione " + Giorno(50) +
+           "\nset frmDecineCompleteTutte.txtNumeroColpi 2\nanswer printer 1\nclick frmDecineCompleteTutte.cmdStampaEstrazioni\n");
+    EXPECT_EQ(f.txtDataFine.Text(), Giorno(49));
+    ASSERT_NE(f.LibroCorrente(), nullptr);
+    EXPECT_EQ(f.LibroCorrente()->Primi, Atteso({1}, 50, 4, 0, 1).Primi);
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    EXPECT_TRUE(Contiene(prova::RigheStampate(platform.Documents()[0].Pages.at(0)), "Estrazione  2"));
 
     // All wheels, and with Nazionale.
     Esegui("click frmDecineCompleteTutte.chkRuota(0)\n");
@@ -281,7 +289,7 @@ TEST_F(DecineFinestra, SeatsAndWheelsCalculateAndShowTheGridOfTwoDecine) {
     EXPECT_EQ(f.DescrizioneRuote, "Tutte + NZ");
     Esegui("click frmDecineCompleteTutte.cmdCalcola\n");
     ASSERT_NE(f.LibroCorrente(), nullptr);
-    EXPECT_EQ(f.LibroCorrente()->Primi, Atteso({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 60, 4, 0, 1).Primi);
+    EXPECT_EQ(f.LibroCorrente()->Primi, Atteso({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 50, 4, 0, 1).Primi);
 }
 
 // The comparison shows each change on the tabulato scale with its sign; no change is blank.
@@ -304,6 +312,14 @@ TEST(DecineConfronto, ChangesOnTheScale) {
     EXPECT_EQ(r[4], "    +93 -93 -30     +10 " + std::string(5 * 4, ' ') + "  %");
     // Nine blocks of a heading, a blank line and ten numbers of nine decine in four lines.
     EXPECT_EQ(r.size(), 9u * (2 + 10 * 9 * 4));
+}
+
+// The probable pairings of the decine grid: a row pairs its highest and second values, then the
+// other rows holding the highest value of a column it paired; a row of zeros yields no line.
+TEST(DecineAbbinamenti, PairedColumnsOnlyAndNoLineForZeros) {
+    const Libro l = libroprova::Fatto(FamigliaLibro::Decine, {{1, 12, 7}, {1, 15, 7}, {3, 12, 9}});
+    const auto g = Griglia(&l, FamigliaLibro::Decine, 1, 2, false);
+    EXPECT_EQ(RigheProbabiliAbbinamenti(g, false), (std::vector<std::string>{"1: 12,3,15", "3: 12"}));
 }
 
 } // namespace finestradecine
