@@ -727,7 +727,9 @@ void FinestraLibro::cmdTendenzaBreve_Click() {
     o.Soglia = Intero(cboPercTendenza.Text());
     o.Laterali = chkLaterali.Value() != ui::vbUnchecked;
     o.Estratti = Lotto ? 5 : 6;
-    o.PrimaDelSecondo = Lotto;
+    // The multi-wheel tabulato never lists the run's first hit line when the second signalled
+    // number made it.
+    o.PrimaDelSecondo = Lotto && !PiuRuote;
     // By quindicina a lateral shares the signalled number's decina and the summary goes by
     // quindicina; by sestina both go by Lumira sestina, where no two neighbours meet.
     // By decina both go by decina.
