@@ -533,28 +533,30 @@ void FinestraLibro::cmdCalcola_Click() {
     // A refused end date leaves the counts, the lists and the grid together as they were.
     const auto trovata = Cerca(txtDataFine.Text());
     if (trovata.ErroreData) return;
-    libro_.reset();
     estrazioneFinale_ = trovata.EstrazioneTrovata;
     txtDataFine.SetText(DataDi(estrazioneFinale_));
     ParametriLibro p;
     p.Fine = estrazioneFinale_;
     p.LimiteColpi = LimiteColpi();
-    double volte = 0;
-    try {
-        volte = vb::Round(vb::Val(txtNumeroVolte.Text()));
-    } catch (...) {
-        volte = -1;
-    }
-    // N is counted in 16 bits: anything outside 0..32767 is refused before counting.
-    if (volte < 0 || volte > 32767) {
+    // N and the comparison's distance are counted in 16 bits: anything outside 0..32767 is
+    // refused before counting.
+    auto conteggio = [](ui::TextBox& casella, int& valore) {
+        double v = 0;
+        try {
+            v = vb::Round(vb::Val(casella.Text()));
+        } catch (...) {
+            v = -1;
+        }
+        if (v >= 0 && v <= 32767) return valore = static_cast<int>(v), true;
         ui::MsgBox("Inserire un numero valido!", ui::vbExclamation);
-        ui::Fuoco(txtNumeroVolte);
-        return;
-    }
-    p.Volte = static_cast<int>(volte);
-    // With no wheel ticked there is nothing to count.
+        ui::Fuoco(casella);
+        return false;
+    };
+    if (!conteggio(txtNumeroVolte, p.Volte)) return;
+    if (txtNumeroDifferenza && !conteggio(*txtNumeroDifferenza, p.Differenza)) return;
+    // With no wheel ticked there is nothing to count. A refused count above, or a run that does
+    // not start, leaves the book with the lists it made.
     if (PiuRuote && NumeroRuote == 0) return AzzeraRisultati();
-    if (txtNumeroDifferenza) p.Differenza = Intero(txtNumeroDifferenza->Text(), 32767);
     common::OpzioniEsecuzione o;
     o.Ingressi = {&cmdCalcola, &cmdStampa, &cmdPrintToFile, &cmdStampaEstrazioni, &cmdTendenzaBreve,
                   &cmdProbabiliAbbinamenti, &txtNumeroVolte, &txtDataFine, &fraColpi};

@@ -210,6 +210,12 @@ TEST_F(DecineFinestra, SeatComparisonAndTheListOnView) {
     Esegui("set frmDecineCompleteTutte.txtNumeroDifferenza 2\nclick frmDecineCompleteTutte.cmdCalcola\n");
     EXPECT_EQ(f.LibroCorrente()->Confronto, Atteso({2, 3, 8, 11}, 80, 3, 0, 2).Confronto);
     EXPECT_EQ(f.ListView5->Item(1).Text(), "Sede di Roma Comparativa dei numeri da  1 a 10  (Diff. 2)");
+    // A distance beyond 16 bits is refused and leaves the results as they were.
+    Esegui("set frmDecineCompleteTutte.txtNumeroDifferenza 40000\nclick frmDecineCompleteTutte.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Inserire un numero valido!");
+    ASSERT_NE(f.LibroCorrente(), nullptr);
+    EXPECT_EQ(f.LibroCorrente()->Differenza, 2);
+    EXPECT_EQ(f.ListView5->Item(1).Text(), "Sede di Roma Comparativa dei numeri da  1 a 10  (Diff. 2)");
 }
 
 TEST_F(DecineFinestra, SeatsAndWheelsCalculateAndShowTheGridOfTwoDecine) {
