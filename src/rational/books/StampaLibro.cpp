@@ -303,7 +303,8 @@ void StampaPrevisioniDettagliate(ui::Printer& p, const Libro& l, const Estrazion
     Data(p, "Freq.tot");
     z = 0;
     for (int g = 1; g <= gruppi; ++g) {
-        std::string gruppo = ("   " + vb::ADestra(totali[static_cast<std::size_t>(g)], 2)).substr(0, static_cast<std::size_t>(lato));
+        std::string gruppo =
+            ("   " + vb::ADestra(totali[static_cast<std::size_t>(g)], 2)).substr(0, static_cast<std::size_t>(lato));
         gruppo.resize(static_cast<std::size_t>(lato), ' ');
         Gruppo(p, gruppo, z, false);
     }
