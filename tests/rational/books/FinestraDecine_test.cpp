@@ -140,6 +140,18 @@ TEST_F(DecineFinestra, OneWheelCalculatesListsAndHandsOver) {
     EXPECT_TRUE(Contiene(prova::RigheStampate(platform.Documents()[1].Pages.at(6)),
                          "CAGLIARI   Probabilità d'uscita del numero: 7"));
 
+    // The date steps: the end date never passes the last draw; a step back clears the results;
+    // a forecast-date step puts the end date on the draw before it.
+    Esegui("click frmDecineComplete.cmdDataSucc\n");
+    EXPECT_EQ(f.txtDataFine.Text(), d);
+    EXPECT_NE(f.LibroCorrente(), nullptr);
+    Esegui("click frmDecineComplete.cmdDataPrec\n");
+    EXPECT_EQ(f.txtDataFine.Text(), Giorno(78));
+    EXPECT_EQ(f.ListView1.Count(), 0);
+    Esegui("set frmDecineComplete.txtDataEstrazione " + Giorno(40) + "\nclick frmDecineComplete.cmdPrecedente\n");
+    EXPECT_EQ(f.txtDataEstrazione.Text(), Giorno(39));
+    EXPECT_EQ(f.txtDataFine.Text(), Giorno(38));
+    Esegui("click frmDecineComplete.cmdCalcola\n");
     // A new colpi limit clears the results; a refused end date then steps nowhere.
     Esegui("click frmDecineComplete.optColpi(2)\n");
     EXPECT_EQ(f.LibroCorrente(), nullptr);
