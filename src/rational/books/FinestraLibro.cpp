@@ -183,7 +183,8 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
               [this](int i) {
                   const int lato = Lato;
                   const ui::Rect r = i < lato ? ui::Rect{8615 + 390 * i, 1425, 375, 375}
-                                              : ui::Rect{8240, 1800 + 345 * (i - lato), 375, 345};
+                                              : ui::Rect{8240, 1800 + 345 * (i - lato) + DiscesaIntestazioneRiga, 375,
+                                                         345 - DiscesaIntestazioneRiga};
                   auto l = std::make_unique<ui::Label>(*this, "lblEtic", r, "", i);
                   l->Alignment = 2;
                   return l;
@@ -275,6 +276,49 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
         cmdAbbinamenti.Move(1180, 240, 1450, 315);
         cmdAbbinamentiAmbo.Move(2690, 240, 1300, 315);
         cmdRichiami.Move(4050, 240, 1600, 315);
+    }
+    if (lotto && !Quindicine(famiglia)) {
+        // The colpi options close up to leave the threshold and its words room at the frame's end;
+        // the forecast's boxes make room for their words.
+        fraColpi.Move(240, fraColpi.Top(), 5480, 540);
+        static const int colpi[][2] = {{780, 1400}, {2240, 1000}, {3300, 1000}, {4360, 1000}};
+        for (int i = 0; i <= 3; ++i) optColpi[i].Move(colpi[i][0], 200, colpi[i][1], 255);
+        const int soglia = fraColpi.Top() + 180;
+        txtDataInizio.Move(5250, 600, 950, 285);
+        cboPercentuale.Move(6160, soglia - 30, 600, 315);
+        cmdStampaEstrazioni.Move(10600, 60, 1500, 315);
+        txtDataEstrazione.Move(13080, 60, 1100, 285);
+        cmdPrecedente.Move(14220, 60, 300, 285);
+        cmdSuccessiva.Move(14560, 60, 300, 285);
+        txtNumeroColpi.Move(13000, 420, 400, 285);
+        struct Parola {
+            const char* testo;
+            ui::Rect posto;
+            int allineamento;
+        };
+        static const Parola parole[] = {{"dal", {4920, 630, 300, 255}, 1},
+                                        {"Min.", {5760, 0, 380, 255}, 1},
+                                        {"%", {6780, 0, 150, 255}, 0},
+                                        {"evidenziato", {6950, 0, 930, 255}, 0},
+                                        {"a partire dal", {12150, 90, 900, 255}, 1},
+                                        {"per", {12600, 450, 370, 255}, 1},
+                                        {"estrazioni", {13450, 450, 900, 255}, 0}};
+        Label2 = std::make_unique<ui::ControlArray<ui::Label>>(ui::Range(0, 6), [this, soglia](int i) {
+            ui::Rect r = parole[i].posto;
+            if (i >= 1 && i <= 3) r.Top = soglia;
+            // The words of the search parameters lie on their frame, which would cover them on
+            // the window.
+            if (i <= 3) {
+                r.Left -= Frame1[1].Left();
+                r.Top -= Frame1[1].Top();
+                auto l = std::make_unique<ui::Label>(&Frame1[1], "Label2", r, parole[i].testo, i);
+                l->Alignment = parole[i].allineamento;
+                return l;
+            }
+            auto l = std::make_unique<ui::Label>(*this, "Label2", r, parole[i].testo, i);
+            l->Alignment = parole[i].allineamento;
+            return l;
+        });
     }
     SetClientSize(15000, 9720);
     for (const char* s : Soglie) {
@@ -414,6 +458,21 @@ void FinestraLibro::AzzeraRisultati() {
     richiami_.clear();
     ambo_.clear();
     libro_.reset();
+    // The cells are emptied with the counts: what the pairings read off the grid is what it shows.
+    for (auto& c : griglia_.Celle) c.clear();
+    griglia_.Evidenziate.assign(griglia_.Evidenziate.size(), false);
+}
+
+int FinestraLibro::ClasseAmbata() const {
+    const std::string testo = cboPercentuale.Text();
+    // The one-wheel books by decina or Lumira sestina take a text of the list as its class and
+    // any other as each number's own highest count.
+    if (Lotto && !Quindicine(Famiglia) && !PiuRuote) {
+        for (int i = 0; i < 18; ++i)
+            if (testo == Soglie[i]) return i + 1;
+        return ClasseDellaRiga;
+    }
+    return ClasseNonOltre(Intero(testo));
 }
 
 int FinestraLibro::LimiteColpi() const {
@@ -549,22 +608,24 @@ void FinestraLibro::cmdCalcola_Click() {
     ParametriLibro p;
     p.Fine = estrazioneFinale_;
     p.LimiteColpi = LimiteColpi();
-    // N and the comparison's distance are counted in 16 bits: anything outside 0..32767 is
-    // refused before counting.
-    auto conteggio = [](ui::TextBox& casella, int& valore) {
+    // N and the comparison's distance are counted in 16 bits: anything outside them is refused
+    // before counting. A negative N (the one-wheel count takes a minus sign) examines nothing,
+    // as 0 does; the distance takes digits only.
+    auto conteggio = [](ui::TextBox& casella, int& valore, bool negativo) {
         double v = 0;
         try {
             v = vb::Round(vb::Val(casella.Text()));
         } catch (...) {
-            v = -1;
+            v = -1e9;
         }
+        if (negativo && v >= -32768 && v < 0) v = 0;
         if (v >= 0 && v <= 32767) return valore = static_cast<int>(v), true;
         ui::MsgBox("Inserire un numero valido!", ui::vbExclamation);
         ui::Fuoco(casella);
         return false;
     };
-    if (!conteggio(txtNumeroVolte, p.Volte)) return;
-    if (txtNumeroDifferenza && !conteggio(*txtNumeroDifferenza, p.Differenza)) return;
+    if (!conteggio(txtNumeroVolte, p.Volte, true)) return;
+    if (txtNumeroDifferenza && !conteggio(*txtNumeroDifferenza, p.Differenza, false)) return;
     // With no wheel ticked there is nothing to count. A refused count above, or a run that does
     // not start, leaves the book with the lists it made.
     if (PiuRuote && NumeroRuote == 0) return AzzeraRisultati();
@@ -587,7 +648,7 @@ void FinestraLibro::cmdCalcola_Click() {
         confronto_ = RigheConfronto(*libro_, DescrizioneRuote);
         Mostra(*ListView5, confronto_);
     }
-    ambata_ = RigheAmbata(*libro_, ClasseNonOltre(Intero(cboPercentuale.Text())), data);
+    ambata_ = RigheAmbata(*libro_, ClasseAmbata(), data);
     ambo_ = RigheAmbo(*libro_, data);
     richiami_.clear();
     ListView3.Clear();

@@ -56,6 +56,10 @@ void BloccoNumero(const Libro& l, int n, int k, std::vector<std::string>& righe)
 
 // The ambata line of n, or nothing when the class is 0 (or, by quindicina, no number reaches it).
 void AggiungiAmbata(const Libro& l, int n, int classe, std::vector<std::string>& righe) {
+    if (classe == ClasseDellaRiga) {
+        classe = 0;
+        for (int x = 1; x <= 90; ++x) classe = std::max(classe, l.Conteggio(n, x));
+    }
     if (classe < 1) return;
     std::string riga = " n." + D2(n) + " =>" + D3(seguito::PercentualeTabulato(classe)) + " " + "% con: ";
     bool uno = false;
@@ -253,7 +257,8 @@ GrigliaLibro GrigliaNumeriScelti(const Libro* l, FamigliaLibro f, const std::vec
 std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, bool ogniColonna) {
     seguito::OpzioniProbabili o;
     o.ProprioNumero = true;
-    o.ZeriContano = o.ColonneSempre = ogniColonna;
+    o.ZeriContano = true;
+    o.ColonneSempre = ogniColonna;
     std::vector<std::string> righe;
     for (const auto& a : seguito::AbbinamentiProbabili(g.Valori(), o)) righe.push_back(seguito::RigaProbabile(a));
     return righe;

@@ -30,6 +30,9 @@ std::vector<std::string> RigheRapportoQuindicine(const Libro* l, const std::stri
 // The list of the pairings for the ambata at the class (1..18): its two heading lines and one line
 // per number (split in pieces of 48 characters after the first 66).
 std::vector<std::string> RigheAmbata(const Libro& l, int classe, const std::string& data);
+// The class of a threshold the one-wheel books by decina or Lumira sestina read when the text is
+// none of the 18 of the list: each number's highest count, and no line for a number without one.
+inline constexpr int ClasseDellaRiga = -1;
 // The list of the pairings for the ambo: the ambi that came most often, at least 3 times, after
 // each number; "Nessun risultato da visualizzare" when no number has one.
 std::vector<std::string> RigheAmbo(const Libro& l, const std::string& data);
@@ -56,10 +59,10 @@ GrigliaLibro Griglia(const Libro* l, FamigliaLibro f, int considerata, int confr
 GrigliaLibro GrigliaNumeriScelti(const Libro* l, FamigliaLibro f, const std::vector<int>& scelti, int confrontata,
                                  bool verticale);
 
-// The probable pairings of a grid, one line per row as the shared window lists them. The Lotto
-// books by decina pair no cell of value 0 (a row of zeros yields no line) and look for a column's
-// highest value only in the columns the row paired; the other books read 0 as any value and scan
-// every column.
+// The probable pairings of a grid, one line per row as the shared window lists them. Every book
+// reads 0 as any value (a row of zeros pairs every column at its highest value 0). The Lotto books
+// by decina or Lumira sestina look for a column's highest value only in the columns the row
+// paired; the other books scan every column.
 std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, bool ogniColonna = true);
 
 // The forecast map of number n: for each map position (the numbers in the family's order) the
