@@ -6,6 +6,7 @@
 #include "ArchiviProva.h"
 #include "LibroProva.h"
 
+#include "common/FileAtomico.h"
 #include "common/Windows.h"
 #include "rational/Windows.h"
 #include "rational/books/frmDecineComplete.h"
@@ -372,7 +373,29 @@ protected:
             for (int i = 0; i < t->lstPronostico.ListCount(); ++i) v.push_back(t->lstPronostico.List(i));
         return v;
     }
+    // The text report as written: a line of ten blanks, then the lines given, each ended by CR LF.
+    std::string Rapporto(const std::string& finestra, const std::string& nome) {
+        // A new file each time: an existing one would bring the overwrite question.
+        const auto file = dir.path() / (std::to_string(++rapporti) + nome);
+        Esegui("answer save " + file.string() + "\nclick " + finestra + ".cmdPrintToFile\n");
+        std::string testo;
+        EXPECT_TRUE(common::LeggiFileIntero(file, testo));
+        return testo;
+    }
+    // Where two texts part, for a short message.
+    static std::string Dove(const std::string& a, const std::string& b) {
+        std::size_t i = 0;
+        while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+        if (i == a.size() && i == b.size()) return "same";
+        return "differ at " + std::to_string(i) + ": [" + a.substr(i, 40) + "] against [" + b.substr(i, 40) + "]";
+    }
+    static std::string Righe10(const std::vector<std::string>& righe) {
+        std::string t = std::string(10, ' ') + "\r\n";
+        for (const auto& r : righe) t += r + "\r\n";
+        return t;
+    }
     Archivio estratte;
+    int rapporti = 0;
 };
 
 TEST_F(DecineLetterale, OneWheelListsGridAndTendencyFollowTheWalk) {
@@ -407,6 +430,8 @@ TEST_F(DecineLetterale, OneWheelListsGridAndTendencyFollowTheWalk) {
             EXPECT_EQ(Righe(f.ListView4), Ambo(c, data));
             Esegui("click frmDecineComplete.cmdRichiami\n");
             EXPECT_EQ(Righe(f.ListView3), Richiami(c, std::atoi(k.soglia), data));
+            // The report holds the tabulato whatever list is on view.
+            EXPECT_EQ(Dove(Rapporto("frmDecineComplete", "una.txt"), Righe10(Tabulato(c, nome))), "same");
 
             // The grid of decina 1 against 1, then 3 against 2 by row and by column.
             ConfrontaGriglia(f, c, 1, 1, false);
@@ -457,6 +482,12 @@ TEST_F(DecineLetterale, WheelsTickedListsComparisonAndTendencyFollowTheWalk) {
         EXPECT_EQ(Righe(*f.ListView5), Confronto(c, "BA FI ", k.differenza));
         Esegui("click frmDecineCompleteTutte.cmdRichiami\n");
         EXPECT_EQ(Righe(f.ListView3), Richiami(c, std::atoi(k.soglia), data));
+        // The report holds the list on view.
+        EXPECT_EQ(Dove(Rapporto("frmDecineCompleteTutte", "richiami.txt"), Righe10(Richiami(c, std::atoi(k.soglia), data))),
+                  "same");
+        Esegui("click frmDecineCompleteTutte.Command1\n");
+        EXPECT_EQ(Dove(Rapporto("frmDecineCompleteTutte", "confronto.txt"), Righe10(Confronto(c, "BA FI ", k.differenza))),
+                  "same");
         ConfrontaGriglia(f, c, 1, 1, false);
         Esegui("click frmDecineCompleteTutte.cmdTabulato\n");
     }
