@@ -467,7 +467,7 @@ int FinestraLibro::ClasseAmbata() const {
     const std::string testo = cboPercentuale.Text();
     // The one-wheel books by decina or Lumira sestina take a text of the list as its class and
     // any other as each number's own highest count.
-    if (Lotto && !Quindicine(Famiglia) && !PiuRuote) {
+    if (UnaRuotaPerGruppo()) {
         for (int i = 0; i < 18; ++i)
             if (testo == Soglie[i]) return i + 1;
         return ClasseDellaRiga;
@@ -677,7 +677,8 @@ void FinestraLibro::MostraLista(int quale) {
 void FinestraLibro::cmdRichiami_Click() {
     MostraLista(3);
     const Libro vuoto{Famiglia};
-    richiami_ = RigheRichiami(libro_ ? *libro_ : vuoto, Intero(cboPercentuale.Text()), txtDataFine.Text());
+    richiami_ = RigheRichiami(libro_ ? *libro_ : vuoto, Intero(cboPercentuale.Text()), txtDataFine.Text(),
+                              UnaRuotaPerGruppo());
     Mostra(ListView3, richiami_);
 }
 

@@ -154,6 +154,8 @@ private:
     void cmdStampaEstrazioni_Click();
     void StampaDettagliata();
     int LimiteColpi() const;
+    // A Lotto book of one wheel by decina or Lumira sestina.
+    bool UnaRuotaPerGruppo() const { return Lotto && Famiglia != FamigliaLibro::Quindicine && !PiuRuote; }
     // The class of the ambata list the threshold's text stands for.
     int ClasseAmbata() const;
     const SorgenteLibro& Sorgente();

@@ -36,8 +36,10 @@ inline constexpr int ClasseDellaRiga = -1;
 // The list of the pairings for the ambo: the ambi that came most often, at least 3 times, after
 // each number; "Nessun risultato da visualizzare" when no number has one.
 std::vector<std::string> RigheAmbo(const Libro& l, const std::string& data);
-// The richiami within each group at the minimum percentage.
-std::vector<std::string> RigheRichiami(const Libro& l, int minimo, const std::string& data);
+// The richiami within each group at the minimum percentage. A count of 0 reads as 0: with
+// ogniMinimo, a minimum of 0 or less (a typed text) makes every pair of a group a richiamo, as the
+// one-wheel books by decina and Lumira sestina read it; otherwise a count of 0 never is one.
+std::vector<std::string> RigheRichiami(const Libro& l, int minimo, const std::string& data, bool ogniMinimo = false);
 // What a list shows when nothing was written under its two heading lines.
 inline constexpr const char* NessunRisultato = "Nessun risultato da visualizzare";
 

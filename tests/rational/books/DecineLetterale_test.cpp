@@ -402,13 +402,14 @@ TEST_F(DecineLetterale, OneWheelListsGridAndTendencyFollowTheWalk) {
     struct Caso {
         int ruota, volte, limite;
         std::int32_t fine;
-        const char* soglia;   // the ambata's threshold, typed or chosen
+        const char* soglia;   // the ambata's threshold, typed or chosen (a negative count examines nothing)
         const char* tendenza; // the tendency's threshold
         bool laterali;
     };
     const Caso casi[] = {{1, 3, 0, 60, "70", "30", false}, {3, 4, 2, 41, "30", "20", true},
                          {2, 2, 1, 55, "75", "10", true},  {3, 0, 0, 30, "91", "10", false},
-                         {1, 5, 3, 60, "40", "40", true}};
+                         {1, 5, 3, 60, "40", "40", true},  {2, -2, 0, 50, "0", "10", false},
+                         {1, 3, 0, 45, "0", "0", true}};
     for (std::uint32_t seme : {52101u, 52106u}) {
         Apri(seme, seme == 52101u ? 30 : 90);
         Esegui("open frmDecineComplete\n");
