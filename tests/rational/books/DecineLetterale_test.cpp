@@ -12,10 +12,12 @@
 #include "rational/books/frmDecineComplete.h"
 #include "rational/books/frmDecineCompleteTutte.h"
 #include "shell/Windows.h"
+#include "shell/frmTabelline.h"
 #include "shell/frmTendenza.h"
 #include "vb/vb.h"
 
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <random>
 
@@ -441,6 +443,36 @@ TEST_F(DecineLetterale, OneWheelListsGridAndTendencyFollowTheWalk) {
             ConfrontaGriglia(f, c, 3, 2, false);
             Esegui("click frmDecineComplete.optEvidenzia(1)\n");
             ConfrontaGriglia(f, c, 3, 2, true);
+            // Its table of sums: each column's and row's sum, the row's deviation from ten times
+            // the count typed, the mean of the column sums (half to even), "S" for a cell of 0 and
+            // the smallest columns marked.
+            Esegui("click frmDecineComplete.cmdTabellina\n");
+            shell::frmTabelline* t = libroprova::Ultima<shell::frmTabelline>();
+            ASSERT_NE(t, nullptr);
+            const auto g = Griglia(c, 3, 2, true);
+            auto v = [&](int r, int col) { return std::stoi(g[static_cast<std::size_t>(r * 10 + col)].testo); };
+            int totale = 0, minimo = 10000;
+            std::array<int, 10> colonne{};
+            for (int q = 0; q < 10; ++q) {
+                for (int r = 0; r < 10; ++r) colonne[static_cast<std::size_t>(q)] += v(r, q);
+                totale += colonne[static_cast<std::size_t>(q)];
+                minimo = std::min(minimo, colonne[static_cast<std::size_t>(q)]);
+                EXPECT_EQ(t->lblSommaVert[q].Caption(), std::to_string(colonne[static_cast<std::size_t>(q)]));
+            }
+            for (int q = 0; q < 10; ++q)
+                EXPECT_EQ(t->lblSommaVert[q].BackColor() == 8438015, colonne[static_cast<std::size_t>(q)] == minimo) << q;
+            EXPECT_EQ(t->lblSommaVert[10].Caption(), std::to_string(static_cast<int>(std::nearbyint(totale / 10.0))));
+            for (int r = 0; r < 10; ++r) {
+                int riga = 0;
+                for (int q = 0; q < 10; ++q) riga += v(r, q);
+                EXPECT_EQ(t->lblSommaOrizz[r].Caption(), std::to_string(riga));
+                EXPECT_EQ(t->lblScarto[r].Caption(), std::to_string(riga - 10 * k.volte));
+                for (int q = 0; q < 10; ++q)
+                    if (v(r, q) == 0) {
+                        EXPECT_EQ(t->lblTabella[r * 10 + q].Caption(), "S");
+                    }
+            }
+            EXPECT_EQ(t->lblDescrizione.Caption(), "Ruota : " + vb::Trim(common::ctx().NomiRuote[static_cast<std::size_t>(k.ruota)]) + " al " + data);
             Esegui("click frmDecineComplete.optEvidenzia(0)\nclick frmDecineComplete.cmdPrecConsiderata\n"
                    "click frmDecineComplete.cmdPrecConsiderata\nclick frmDecineComplete.cmdPrecConfrontata\n");
 
