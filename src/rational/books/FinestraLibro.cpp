@@ -677,8 +677,8 @@ void FinestraLibro::MostraLista(int quale) {
 void FinestraLibro::cmdRichiami_Click() {
     MostraLista(3);
     const Libro vuoto{Famiglia};
-    richiami_ = RigheRichiami(libro_ ? *libro_ : vuoto, Intero(cboPercentuale.Text()), txtDataFine.Text(),
-                              UnaRuotaPerGruppo());
+    richiami_ =
+        RigheRichiami(libro_ ? *libro_ : vuoto, Intero(cboPercentuale.Text()), txtDataFine.Text(), UnaRuotaPerGruppo());
     Mostra(ListView3, richiami_);
 }
 

@@ -42,7 +42,7 @@ const char* const Voci[] = {"10", "20", "30", "40", "50", "60", "70", "80", "90"
 struct Conti {
     std::vector<std::int32_t> T = std::vector<std::int32_t>(91 * 91, 0); // counts of x after n
     std::vector<std::int32_t> C = std::vector<std::int32_t>(91 * 91, 0); // comparison (wheels ticked)
-    std::function<std::int32_t(int, int, int)> Ambo;                      // the pair a < b after n
+    std::function<std::int32_t(int, int, int)> Ambo;                     // the pair a < b after n
     std::array<std::int32_t, 91> Massimo{};
     std::int32_t operator()(int n, int x) const { return T[static_cast<std::size_t>(n * 91 + x)]; }
 };
@@ -53,7 +53,9 @@ struct Conti {
 Conti ScansioneUnaRuota(const Archivio& a, int ruota, std::int32_t fine, int volte, int limite) {
     Conti c;
     auto ambi = std::make_shared<std::vector<std::int32_t>>(91 * 91 * 91, 0);
-    auto leggi = [&](std::int32_t i) { return a[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(ruota - 1)]; };
+    auto leggi = [&](std::int32_t i) {
+        return a[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(ruota - 1)];
+    };
     for (int n = 1; n <= 90; ++n) {
         std::array<int, 10> gruppo{};
         int contate = 0;
@@ -72,7 +74,8 @@ Conti ScansioneUnaRuota(const Archivio& a, int ruota, std::int32_t fine, int vol
                             if (s[p] == 0 || s[q] == 0) continue;
                             auto& v = (*ambi)[static_cast<std::size_t>((n * 91 + s[p]) * 91 + s[q])];
                             ++v;
-                            c.Massimo[static_cast<std::size_t>(n)] = std::max(c.Massimo[static_cast<std::size_t>(n)], v);
+                            c.Massimo[static_cast<std::size_t>(n)] =
+                                std::max(c.Massimo[static_cast<std::size_t>(n)], v);
                             ++(*ambi)[static_cast<std::size_t>((n * 91 + s[q]) * 91 + s[p])];
                         }
                 } else {
@@ -200,7 +203,8 @@ std::vector<std::string> Richiami(const Conti& c, int minimo, const std::string&
 std::vector<std::string> Confronto(const Conti& c, const std::string& testa, int differenza) {
     std::vector<std::string> r;
     for (int k = 1; k <= 9; ++k) {
-        r.push_back(testa + " Comparativa dei numeri da " + Intervalli[k] + " (Diff. " + std::to_string(differenza) + ")");
+        r.push_back(testa + " Comparativa dei numeri da " + Intervalli[k] + " (Diff. " + std::to_string(differenza) +
+                    ")");
         r.push_back(" ");
         for (int n = 10 * k - 9; n <= 10 * k; ++n)
             for (int o = 1; o <= 9; ++o) {
@@ -251,8 +255,11 @@ std::vector<Cella> Griglia(const Conti& c, int p, int q, bool verticale) {
 // run included; the window of the wheels ticked never lists the run's first line when the second
 // number made it.
 std::vector<std::string> Tendenza(const Conti& c, const Archivio& a, int ruota, std::int32_t fine, int soglia,
-                                  bool laterali, bool primaDelSecondo, const std::function<std::string(std::int32_t)>& data) {
-    auto leggi = [&](std::int32_t i) { return a[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(ruota - 1)]; };
+                                  bool laterali, bool primaDelSecondo,
+                                  const std::function<std::string(std::int32_t)>& data) {
+    auto leggi = [&](std::int32_t i) {
+        return a[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(ruota - 1)];
+    };
     std::vector<std::string> lista, evoluzioni;
     std::array<bool, 91> usciti{};
     const auto spie = leggi(fine);
@@ -287,8 +294,9 @@ std::vector<std::string> Tendenza(const Conti& c, const Archivio& a, int ruota, 
                     for (std::size_t k = 0; k < 2; ++k) {
                         const int g = f[k];
                         const bool esatto = g != 0 && x == g;
-                        const bool laterale = g != 0 && laterali &&
-                                              ((x == g - 1 && Dec(g - 1) == Dec(g)) || (x == g + 1 && Dec(g + 1) == Dec(g)));
+                        const bool laterale =
+                            g != 0 && laterali &&
+                            ((x == g - 1 && Dec(g - 1) == Dec(g)) || (x == g + 1 && Dec(g + 1) == Dec(g)));
                         if (!esatto && !laterale) continue;
                         colpito = true;
                         if (!intestata) {
@@ -297,7 +305,8 @@ std::vector<std::string> Tendenza(const Conti& c, const Archivio& a, int ruota, 
                             intestata = true;
                         }
                         const std::string riga = data(e) + ":" + A(x, 3) + " al " + std::to_string(colpo) + "' colpo ";
-                        const bool elencata = k == 0 || (evoluzioni.empty() ? !primaDelSecondo : riga != evoluzioni.back());
+                        const bool elencata =
+                            k == 0 || (evoluzioni.empty() ? !primaDelSecondo : riga != evoluzioni.back());
                         evoluzioni.push_back(riga);
                         usciti[static_cast<std::size_t>(x)] = true;
                         if (elencata) lista.push_back(riga);
@@ -419,10 +428,11 @@ TEST_F(DecineLetterale, OneWheelListsGridAndTendencyFollowTheWalk) {
         for (const Caso& k : casi) {
             SCOPED_TRACE(std::to_string(seme) + " wheel " + std::to_string(k.ruota) + " end " + std::to_string(k.fine));
             const std::string data = Giorno(k.fine - 1);
-            Esegui("click frmDecineComplete.chkRuota(" + std::to_string(k.ruota) + ")\nclick frmDecineComplete.optColpi(" +
-                   std::to_string(k.limite) + ")\nset frmDecineComplete.txtNumeroVolte " + std::to_string(k.volte) +
-                   "\nset frmDecineComplete.txtDataFine " + data + "\nset frmDecineComplete.cboPercentuale " + k.soglia +
-                   "\nclick frmDecineComplete.cmdTabulato\nclick frmDecineComplete.cmdCalcola\n");
+            Esegui("click frmDecineComplete.chkRuota(" + std::to_string(k.ruota) +
+                   ")\nclick frmDecineComplete.optColpi(" + std::to_string(k.limite) +
+                   ")\nset frmDecineComplete.txtNumeroVolte " + std::to_string(k.volte) +
+                   "\nset frmDecineComplete.txtDataFine " + data + "\nset frmDecineComplete.cboPercentuale " +
+                   k.soglia + "\nclick frmDecineComplete.cmdTabulato\nclick frmDecineComplete.cmdCalcola\n");
             const Conti c = ScansioneUnaRuota(estratte, k.ruota, k.fine, k.volte, k.limite);
             ASSERT_EQ(f.txtDataFine.Text(), data);
             std::string nome;
@@ -460,7 +470,8 @@ TEST_F(DecineLetterale, OneWheelListsGridAndTendencyFollowTheWalk) {
                 EXPECT_EQ(t->lblSommaVert[q].Caption(), std::to_string(colonne[static_cast<std::size_t>(q)]));
             }
             for (int q = 0; q < 10; ++q)
-                EXPECT_EQ(t->lblSommaVert[q].BackColor() == 8438015, colonne[static_cast<std::size_t>(q)] == minimo) << q;
+                EXPECT_EQ(t->lblSommaVert[q].BackColor() == 8438015, colonne[static_cast<std::size_t>(q)] == minimo)
+                    << q;
             EXPECT_EQ(t->lblSommaVert[10].Caption(), std::to_string(static_cast<int>(std::nearbyint(totale / 10.0))));
             for (int r = 0; r < 10; ++r) {
                 int riga = 0;
@@ -472,16 +483,18 @@ TEST_F(DecineLetterale, OneWheelListsGridAndTendencyFollowTheWalk) {
                         EXPECT_EQ(t->lblTabella[r * 10 + q].Caption(), "S");
                     }
             }
-            EXPECT_EQ(t->lblDescrizione.Caption(), "Ruota : " + vb::Trim(common::ctx().NomiRuote[static_cast<std::size_t>(k.ruota)]) + " al " + data);
+            EXPECT_EQ(t->lblDescrizione.Caption(),
+                      "Ruota : " + vb::Trim(common::ctx().NomiRuote[static_cast<std::size_t>(k.ruota)]) + " al " +
+                          data);
             Esegui("click frmDecineComplete.optEvidenzia(0)\nclick frmDecineComplete.cmdPrecConsiderata\n"
                    "click frmDecineComplete.cmdPrecConsiderata\nclick frmDecineComplete.cmdPrecConfrontata\n");
 
             // The tendency of the end draw's numbers.
-            Esegui("set frmDecineComplete.cboPercTendenza " + std::string(k.tendenza) + "\nset frmDecineComplete.chkLaterali " +
-                   (k.laterali ? "1" : "0") + "\nclick frmDecineComplete.cmdTendenzaBreve\n");
-            EXPECT_EQ(UltimaTendenza(),
-                      Tendenza(c, estratte, k.ruota, k.fine, std::atoi(k.tendenza), k.laterali, false,
-                               [](std::int32_t d) { return Giorno(d - 1); }));
+            Esegui("set frmDecineComplete.cboPercTendenza " + std::string(k.tendenza) +
+                   "\nset frmDecineComplete.chkLaterali " + (k.laterali ? "1" : "0") +
+                   "\nclick frmDecineComplete.cmdTendenzaBreve\n");
+            EXPECT_EQ(UltimaTendenza(), Tendenza(c, estratte, k.ruota, k.fine, std::atoi(k.tendenza), k.laterali, false,
+                                                 [](std::int32_t d) { return Giorno(d - 1); }));
         }
         Esegui("close frmDecineComplete\n");
     }
@@ -516,11 +529,13 @@ TEST_F(DecineLetterale, WheelsTickedListsComparisonAndTendencyFollowTheWalk) {
         Esegui("click frmDecineCompleteTutte.cmdRichiami\n");
         EXPECT_EQ(Righe(f.ListView3), Richiami(c, std::atoi(k.soglia), data));
         // The report holds the list on view.
-        EXPECT_EQ(Dove(Rapporto("frmDecineCompleteTutte", "richiami.txt"), Righe10(Richiami(c, std::atoi(k.soglia), data))),
-                  "same");
+        EXPECT_EQ(
+            Dove(Rapporto("frmDecineCompleteTutte", "richiami.txt"), Righe10(Richiami(c, std::atoi(k.soglia), data))),
+            "same");
         Esegui("click frmDecineCompleteTutte.Command1\n");
-        EXPECT_EQ(Dove(Rapporto("frmDecineCompleteTutte", "confronto.txt"), Righe10(Confronto(c, "BA FI ", k.differenza))),
-                  "same");
+        EXPECT_EQ(
+            Dove(Rapporto("frmDecineCompleteTutte", "confronto.txt"), Righe10(Confronto(c, "BA FI ", k.differenza))),
+            "same");
         ConfrontaGriglia(f, c, 1, 1, false);
         Esegui("click frmDecineCompleteTutte.cmdTabulato\n");
     }

@@ -73,8 +73,8 @@ struct PassiAttesi {
 };
 
 template <std::size_t R>
-PassiAttesi PassiDecine(const ArchivioRuote<R>& a, const std::vector<int>& ruote, std::int32_t fine, int volte, int limite,
-             int differenza) {
+PassiAttesi PassiDecine(const ArchivioRuote<R>& a, const std::vector<int>& ruote, std::int32_t fine, int volte,
+                        int limite, int differenza) {
     PassiAttesi l;
     std::map<std::tuple<int, int, int>, std::int32_t> ambi;
     auto numeri = [&](std::int32_t j, int r) {
@@ -103,7 +103,8 @@ PassiAttesi PassiDecine(const ArchivioRuote<R>& a, const std::vector<int>& ruote
                             for (int q = p + 1; q < 5; ++q) {
                                 if (s[p] == 0 || s[q] == 0) continue;
                                 const int x = std::min(s[p], s[q]), y = std::max(s[p], s[q]);
-                                l.Massimo[static_cast<std::size_t>(n)] = std::max(l.Massimo[static_cast<std::size_t>(n)], ++ambi[{n, x, y}]);
+                                l.Massimo[static_cast<std::size_t>(n)] =
+                                    std::max(l.Massimo[static_cast<std::size_t>(n)], ++ambi[{n, x, y}]);
                             }
                     }
                 int colpo = 0;
