@@ -188,17 +188,19 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
                  static const ui::Rect posti[] = {{240, 300, 3000, 255}, {3900, 300, 1000, 255}};
                  return std::make_unique<ui::Label>(*this, "Label1", posti[i], testi[i], i);
              }),
-      txtDataEstrazione(*this, Quindicine(famiglia) ? "txtDataEstrazione" : "txtDataEstra", {12600, 60, 1100, 285}),
+      txtDataEstrazione(*this, Quindicine(famiglia) || lotto ? "txtDataEstrazione" : "txtDataEstra",
+                        {12600, 60, 1100, 285}),
       cmdPrecedente(*this, "cmdPrecedente", {13750, 60, 300, 285}, "<"),
       cmdSuccessiva(*this, "cmdSuccessiva", {14100, 60, 300, 285}, ">"),
       cmdStampaEstrazioni(*this, "cmdStampaEstrazioni", {10800, 60, 1700, 315}, "Previsioni  --->"),
       txtNumeroColpi(*this, "txtNumeroColpi", {14450, 60, 400, 285}, "10"),
       ProgressBar1(*this, {120, 9360, 14720, 255}) {
-    SetCaption(lotto                  ? (regola == RegolaLibro::DecineDellaQuindicina ? "Libro (con i 90 n.)"
-                                                                                      : "Quintara - Tabulato quindicine (con i 90 n.)")
+    SetCaption(lotto && famiglia == FamigliaLibro::SestineLumira ? "Quintara - Tabulato sestine lumira (con i 90 n.)"
+               : lotto ? (regola == RegolaLibro::DecineDellaQuindicina ? "Libro (con i 90 n.)"
+                                                                       : "Quintara - Tabulato quindicine (con i 90 n.)")
                : Quindicine(famiglia) ? "Libro (con i 90 n.) - SuperEnalotto"
                                       : "Quintara - Tabulato sestine lumira (con i 90 n.) Superenalotto");
-    if (lotto && regola == RegolaLibro::Gruppo) Label1[0].SetCaption("Ricerca del primo sortito in quindicina per ");
+    if (lotto && regola == RegolaLibro::Gruppo && Quindicine(famiglia)) Label1[0].SetCaption("Ricerca del primo sortito in quindicina per ");
     // The Lotto books print every quindicina until the user unticks some.
     if (lotto)
         for (auto& [i, c] : chkDecina) c->SetValue(ui::vbChecked);
@@ -294,6 +296,9 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
         // The Quindicine tabulato of the 90 numbers keeps its results when the tendency's threshold is chosen.
         if (!(Lotto && Regola == RegolaLibro::Gruppo)) cboPercTendenza.Click = [this] { AzzeraRisultati(); };
         chkLaterali.Click = [this] { AzzeraRisultati(); };
+        for (auto& [i, o] : optColpi) o->Click = [this] { AzzeraRisultati(); };
+    } else if (Lotto) {
+        // The Lotto tabulati of the 90 numbers clear their results with a new colpi limit too.
         for (auto& [i, o] : optColpi) o->Click = [this] { AzzeraRisultati(); };
     }
     cmdTabulato.Click = [this] { MostraLista(1); };
@@ -422,15 +427,16 @@ void FinestraLibro::cmdCalcola_Click() {
     try {
         volte = vb::Round(vb::Val(txtNumeroVolte.Text()));
     } catch (...) {
-        volte = -1;
+        volte = -1e9; // beyond any number: refused
     }
-    // N is counted in 16 bits: anything outside 0..32767 is refused before counting.
-    if (volte < 0 || volte > 32767) {
+    // N is counted in 16 bits: anything outside them is refused before counting; a negative N
+    // counts no outing, as 0 does.
+    if (volte < -32768 || volte > 32767) {
         ui::MsgBox("Inserire un numero valido!", ui::vbExclamation);
         ui::Fuoco(txtNumeroVolte);
         return;
     }
-    p.Volte = static_cast<int>(volte);
+    p.Volte = std::max(static_cast<int>(volte), 0);
     common::OpzioniEsecuzione o;
     o.Ingressi = {&cmdCalcola, &cmdStampa, &cmdPrintToFile, &cmdStampaEstrazioni, &cmdTendenzaBreve,
                   &cmdProbabiliAbbinamenti, &txtNumeroVolte, &txtDataFine, &fraColpi};
@@ -447,7 +453,12 @@ void FinestraLibro::cmdCalcola_Click() {
     const std::string data = txtDataFine.Text();
     tabulato_ =
         RigheTabulato(*libro_, Lotto ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)] : std::string());
-    ambata_ = RigheAmbata(*libro_, ClasseNonOltre(Intero(cboPercentuale.Text())), data);
+    // The Lotto tabulati by decina and by sestina take a text outside their list as each row's own
+    // highest count.
+    ambata_ = RigheAmbata(*libro_,
+                          Lotto && !Quindicine(Famiglia) ? ClasseDelTesto(cboPercentuale.Text())
+                                                         : ClasseNonOltre(Intero(cboPercentuale.Text())),
+                          data);
     ambo_ = RigheAmbo(*libro_, data);
     richiami_.clear();
     ListView3.Clear();
@@ -569,10 +580,14 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
         for (auto& [i, t] : *txtEtic) g.Righe.push_back(Intero(t->Text()));
         g.Righe.resize(static_cast<std::size_t>(Lato), 0);
     }
-    if (Lotto)
+    if (Lotto) {
+        // The Lotto tabulati by decina and by sestina read a row of zeros as no pairing.
+        seguito::OpzioniProbabili o = OpzioniProbabiliLibro();
+        if (!Quindicine(Famiglia)) o.ZeriContano = o.ColonneSempre = false;
         return void(shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + NomeRuota(),
                                                              " " + std::to_string(RuotaScelta),
-                                                             RigheProbabiliAbbinamenti(g)));
+                                                             RigheProbabiliAbbinamenti(g, o)));
+    }
     const bool q = Quindicine(Famiglia);
     shell::frmProbabiliAbbinamenti::Aggiungi(*this, q ? "Probabili abbinamenti SuperEnalotto" : "Probabili abbinamenti superenalotto",
                                              q ? "Probabili abbinamenti SuperEnalotto" : "Superenalotto",
@@ -582,7 +597,7 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
 void FinestraLibro::cmdTabellina_Click() {
     if (ListView1.Count() == 0) return;
     ApriTabellina(*this, lblEtic, lblTabella, Lato, griglia_.Valori(), vb::CLng(vb::Val(txtNumeroVolte.Text()) * 10),
-                  "Sest. lumira al " + txtDataFine.Text());
+                  (Lotto ? "Ruota : " + NomeRuota() : std::string("Sest. lumira")) + " al " + txtDataFine.Text());
 }
 
 void FinestraLibro::cmdTendenzaBreve_Click() {
@@ -619,6 +634,9 @@ void FinestraLibro::cmdTendenzaBreve_Click() {
 }
 
 void FinestraLibro::cmdPrintToFile_Click() {
+    // The Lotto tabulati by decina and by sestina write no report of an empty listing, as they
+    // print none.
+    if (Lotto && !Quindicine(Famiglia) && ListView1.Count() == 0) return;
     // The name takes the end date's day, month and two-digit year, whatever form the box holds
     // them in ("5/1/2026" gives 050126); a text that is no date takes the last end draw's.
     std::string cifre;
@@ -755,9 +773,11 @@ void FinestraLibro::StampaDettagliata() {
     const int minimo = Intero(cboPercentuale.Text());
     cmdCalcola_Click();
     if (!libro_) return;
-    const EstrazioneStampata e = Stampata(f);
+    const EstrazioneStampata e = Lotto ? StampataLotto(f, RuotaScelta) : Stampata(f);
     const FontStampa font = LeggiFontStampa();
-    common::StampaConDialogo([&](ui::Printer& p, int) { StampaPrevisioniDettagliate(p, *libro_, e, minimo, font); });
+    const std::string titolo = Lotto ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)] : std::string();
+    common::StampaConDialogo(
+        [&](ui::Printer& p, int) { StampaPrevisioniDettagliate(p, *libro_, e, minimo, font, titolo); });
 }
 
 } // namespace rational::libri

@@ -37,6 +37,8 @@ public:
     FinestraLibro(const char* nome, FamigliaLibro famiglia);
     // A Lotto book of one wheel by quindicina, with its rule.
     FinestraLibro(const char* nome, RegolaLibro regola);
+    // Any book: its family, its rule and its game (a Lotto wheel, else the SuperEnalotto).
+    FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLibro regola, bool lotto);
 
     const FamigliaLibro Famiglia;
     const bool Lotto; // a Lotto wheel, else the SuperEnalotto
@@ -92,7 +94,6 @@ public:
     void AzzeraRisultati();
 
 private:
-    FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLibro regola, bool lotto);
     void Form_Load();
     bool NumeriScelti() const { return chkInputNumeri && chkInputNumeri->Value() == ui::vbChecked; }
     void Mostra(ui::ListView& lista, const std::vector<std::string>& righe);

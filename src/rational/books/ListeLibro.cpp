@@ -44,6 +44,10 @@ void BloccoNumero(const Libro& l, int n, int k, std::vector<std::string>& righe)
 
 // The ambata line of n, or nothing when the class is 0 (or, by quindicina, no number reaches it).
 void AggiungiAmbata(const Libro& l, int n, int classe, std::vector<std::string>& righe) {
+    if (classe == ClasseMassimoRiga) {
+        classe = 0;
+        for (int x = 1; x <= 90; ++x) classe = std::max(classe, l.Conteggio(n, x));
+    }
     if (classe < 1) return;
     std::string riga = " n." + D2(n) + " =>" + D3(seguito::PercentualeTabulato(classe)) + " " + "% con: ";
     bool uno = false;
@@ -70,14 +74,15 @@ void AggiungiAmbo(const Libro& l, int n, std::vector<std::string>& righe) {
 
 } // namespace
 
-std::vector<std::string> RigheTabulato(const Libro& l, const std::string& ruota) {
+namespace {
+
+template <typename Testata>
+std::vector<std::string> Tabulato(const Libro& l, Testata&& testata) {
     std::vector<std::string> righe;
     const bool quindicine = l.Famiglia == FamigliaLibro::Quindicine;
     const int gruppi = QuantiGruppi(l.Famiglia);
     for (int q = 1; q <= gruppi; ++q) {
-        righe.push_back(quindicine
-                            ? NomeRuota(ruota) + "Probabilità d'uscita dei numeri da " + Intervallo(q)
-                            : "Superenalotto probabilità d'uscita dei numeri in sestina lumira  " + std::to_string(q));
+        righe.push_back(testata(q));
         righe.push_back(" ");
         for (int n : MembriDi(l.Famiglia, q)) {
             for (int k = 1; k <= gruppi; ++k) BloccoNumero(l, n, k, righe);
@@ -88,6 +93,32 @@ std::vector<std::string> RigheTabulato(const Libro& l, const std::string& ruota)
         righe.push_back(" ");
     }
     return righe;
+}
+
+} // namespace
+
+std::vector<std::string> RigheTabulato(const Libro& l, const std::string& ruota) {
+    if (l.Famiglia == FamigliaLibro::SestineLumira && !ruota.empty())
+        return RigheTabulatoSestine(l, vb::RTrim(NomeRuota(ruota)));
+    return Tabulato(l, [&](int q) {
+        return l.Famiglia == FamigliaLibro::Quindicine
+                   ? NomeRuota(ruota) + "Probabilità d'uscita dei numeri da " + Intervallo(q)
+                   : "Superenalotto probabilità d'uscita dei numeri in sestina lumira  " + std::to_string(q);
+    });
+}
+
+std::vector<std::string> RigheTabulatoSestine(const Libro& l, const std::string& descrizione) {
+    return Tabulato(l, [&](int s) {
+        return descrizione + " Probabilità d'uscita dei numeri in sestina lumira  " + std::to_string(s);
+    });
+}
+
+int ClasseDelTesto(const std::string& testo) {
+    static const char* const testi[] = {"10", "20", "30", "40", "50", "60", "70", "80", "90",
+                                        "91", "92", "93", "94", "95", "96", "97", "98", "99"};
+    for (int i = 0; i < 18; ++i)
+        if (testo == testi[i]) return i + 1;
+    return ClasseMassimoRiga;
 }
 
 std::vector<std::string> RigheTabulatoRuota(const Libro& l, const std::string& ruota) {
@@ -203,9 +234,13 @@ GrigliaLibro GrigliaNumeriScelti(const Libro* l, FamigliaLibro f, const std::vec
     return g;
 }
 
-std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g) {
+seguito::OpzioniProbabili OpzioniProbabiliLibro() {
     seguito::OpzioniProbabili o;
     o.ZeriContano = o.ColonneSempre = o.ProprioNumero = true;
+    return o;
+}
+
+std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, const seguito::OpzioniProbabili& o) {
     std::vector<std::string> righe;
     for (const auto& a : seguito::AbbinamentiProbabili(g.Valori(), o)) righe.push_back(seguito::RigaProbabile(a));
     return righe;

@@ -15,6 +15,9 @@ namespace rational::libri {
 // The tabulato: for each group, every number's block of value lines against every group. A Lotto
 // book heads each group with its wheel's name (as the wheel table pads it).
 std::vector<std::string> RigheTabulato(const Libro& l, const std::string& ruota = {});
+// The Lumira sestine tabulato of Lotto wheels, each sestina headed by the description given
+// ("BARI", "Tutte", "BA CA ").
+std::vector<std::string> RigheTabulatoSestine(const Libro& l, const std::string& descrizione);
 // The one-wheel tabulato of the quindicine: for each quindicina, every number's value line against
 // its own quindicina, under the wheel's name.
 std::vector<std::string> RigheTabulatoRuota(const Libro& l, const std::string& ruota);
@@ -22,8 +25,13 @@ std::vector<std::string> RigheTabulatoRuota(const Libro& l, const std::string& r
 // against its own quindicina.
 std::vector<std::string> RigheRapportoQuindicine(const Libro* l, const std::string& ruota, const std::string& data);
 // The list of the pairings for the ambata at the class (1..18): its two heading lines and one line
-// per number (split in pieces of 48 characters after the first 66).
+// per number (split in pieces of 48 characters after the first 66). ClasseMassimoRiga takes each
+// number's own highest count as its class.
 std::vector<std::string> RigheAmbata(const Libro& l, int classe, const std::string& data);
+inline constexpr int ClasseMassimoRiga = -1;
+// The class of a threshold text of the Lotto tabulati: 1..18 for the 18 texts of the list, as they
+// stand; any other text ClasseMassimoRiga.
+int ClasseDelTesto(const std::string& testo);
 // The list of the pairings for the ambo: the ambi that came most often, at least 3 times, after
 // each number; "Nessun risultato da visualizzare" when no number has one.
 std::vector<std::string> RigheAmbo(const Libro& l, const std::string& data);
@@ -50,8 +58,11 @@ GrigliaLibro Griglia(const Libro* l, FamigliaLibro f, int considerata, int confr
 GrigliaLibro GrigliaNumeriScelti(const Libro* l, FamigliaLibro f, const std::vector<int>& scelti, int confrontata,
                                  bool verticale);
 
-// The probable pairings of a grid, one line per row as the shared window lists them.
-std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g);
+// The probable pairings of a grid, one line per row as the shared window lists them. The default
+// options are the SuperEnalotto books'.
+seguito::OpzioniProbabili OpzioniProbabiliLibro();
+std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g,
+                                                   const seguito::OpzioniProbabili& o = OpzioniProbabiliLibro());
 
 // The forecast map of number n: for each map position (the numbers in the family's order) the
 // digit of its count or the letter of its percentage when that reaches the minimum, else ".".

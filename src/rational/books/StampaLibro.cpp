@@ -227,20 +227,24 @@ void StampaPrevisioni(ui::Printer& p, const Libro& l, const std::vector<Estrazio
 }
 
 void StampaPrevisioniDettagliate(ui::Printer& p, const Libro& l, const EstrazioneStampata& e, int minimo,
-                                 const FontStampa& font) {
+                                 const FontStampa& font, const std::string& ruota) {
     const ui::Font prima = p.Font;
     p.Font.Name = font.Nome;
     p.Font.Size = font.Dimensione;
+    const bool lotto = e.Quanti == 5;
+    const auto quanti = static_cast<std::size_t>(lotto ? 5 : 6);
     std::array<bool, 91> segnati{};
-    for (int n : e.Numeri) {
-        if (n < 1 || n > 90) continue;
-        segnati[static_cast<std::size_t>(n)] = true;
+    for (std::size_t i = 0; i < quanti; ++i) {
+        const int n = e.Numeri[i];
+        // A missing number of a Lotto wheel (0) still marks its neighbours 1 and 90.
+        if (n < (lotto ? 0 : 1) || n > 90) continue;
+        if (n >= 1) segnati[static_cast<std::size_t>(n)] = true;
         segnati[static_cast<std::size_t>(n == 90 ? 1 : n + 1)] = true;
-        segnati[static_cast<std::size_t>(n == 1 ? 90 : n - 1)] = true;
+        segnati[static_cast<std::size_t>(n <= 1 ? 90 : n - 1)] = true;
     }
     std::array<int, 6> estratti = e.Numeri;
-    std::sort(estratti.begin(), estratti.end());
-    Titolo(p, "Sest. lumira SuperEnalotto");
+    if (!lotto) std::sort(estratti.begin(), estratti.end());
+    Titolo(p, lotto ? ruota : "Sest. lumira SuperEnalotto");
     Intestazione(p, l.Famiglia, 0, false);
 
     Data(p, e.Data);
@@ -253,9 +257,9 @@ void StampaPrevisioniDettagliate(ui::Printer& p, const Libro& l, const Estrazion
         Gruppo(p, gruppo, z, true);
     }
     p.PrintInline("  ");
-    for (int n : estratti) {
+    for (std::size_t i = 0; i < quanti; ++i) {
         z += 2;
-        A(p, 800 + 90.0 * z, vb::ADestra(n, 2));
+        A(p, 800 + 90.0 * z, vb::ADestra(estratti[i], 2));
         ++z;
         A(p, 800 + 90.0 * z, " ");
     }
@@ -276,8 +280,10 @@ void StampaPrevisioniDettagliate(ui::Printer& p, const Libro& l, const Estrazion
         }
         Mappa(p, FamigliaLibro::SestineLumira, mappa);
         p.PrintInline("%");
-        if (std::find(estratti.begin(), estratti.end(), i) != estratti.end()) p.ForeColor = Rosso;
-        for (int g = 0; g < 6; ++g) {
+        if (std::find(estratti.begin(), estratti.begin() + static_cast<std::ptrdiff_t>(quanti), i) !=
+            estratti.begin() + static_cast<std::ptrdiff_t>(quanti))
+            p.ForeColor = Rosso;
+        for (int g = 0; g < static_cast<int>(quanti); ++g) {
             A(p, 10430 + 270.0 * g, vb::ADestra(i, 2));
             A(p, 10430 + 270.0 * g + 90, " ");
         }

@@ -48,8 +48,9 @@ struct FontStampa {
 void StampaPrevisioni(ui::Printer& p, const Libro& l, const std::vector<EstrazioneStampata>& estrazioni, int minimo,
                       const FontStampa& font, const PaginaPrevisioni& pagina = {});
 // The book by sestina's detailed form of one draw: its numbers, a map line for each drawn number
-// and its two laterals, then the confirmations and frequencies per sestina.
+// and its two laterals, then the confirmations and frequencies per sestina. A Lotto wheel's draw
+// (five numbers) is headed by the wheel's name and shows its numbers in the order drawn.
 void StampaPrevisioniDettagliate(ui::Printer& p, const Libro& l, const EstrazioneStampata& e, int minimo,
-                                 const FontStampa& font);
+                                 const FontStampa& font, const std::string& ruota = {});
 
 } // namespace rational::libri
