@@ -7,6 +7,7 @@
 #include "common/ControlliSelezione.h"
 #include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
+#include "common/SediEstrazionali.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "rational/books/StampaLibro.h"
@@ -36,9 +37,31 @@ const char* const Soglie[] = {"10", "20", "30", "40", "50", "60", "70", "80", "9
 bool Quindicine(FamigliaLibro f) { return f == FamigliaLibro::Quindicine; }
 
 // The top of the row under the grid: the considered group and its arrows.
-int Sotto(FamigliaLibro f) { return 1800 + 345 * (Quindicine(f) ? 15 : 6) + (Quindicine(f) ? 405 : 120); }
+int Sotto(FamigliaLibro f) { return 1800 + 345 * LatoDi(f) + (Quindicine(f) ? 405 : 120); }
+
+// How far a set of wheels pushes the frames down: its row of seat buttons.
+int Giu(bool piuRuote) { return piuRuote ? 360 : 0; }
+
+const char* const NomiSedi[] = {"Sede di Roma", "Sede di Milano", "Sede di Napoli"};
+
+const char* ParolaGruppo(FamigliaLibro f) {
+    return f == FamigliaLibro::Quindicine ? "Quindicina" : f == FamigliaLibro::Decine ? "Decina" : "Sestina";
+}
+
+std::string Titolo(FamigliaLibro f, RegolaLibro regola, bool lotto, bool piuRuote) {
+    if (!lotto)
+        return Quindicine(f) ? "Libro (con i 90 n.) - SuperEnalotto"
+                             : "Quintara - Tabulato sestine lumira (con i 90 n.) Superenalotto";
+    if (f == FamigliaLibro::Decine)
+        return piuRuote ? "Quintara - Tabulato decine (con i 90 n.) " : "Quintara - Tabulato decine (con i 90 n.)";
+    if (f == FamigliaLibro::SestineLumira) return "Quintara - Tabulato sestine lumira (con i 90 n.)";
+    return regola == RegolaLibro::DecineDellaQuindicina ? "Libro (con i 90 n.)"
+                                                        : "Quintara - Tabulato quindicine (con i 90 n.)";
+}
 
 } // namespace
+
+int LatoDi(FamigliaLibro f) { return f == FamigliaLibro::Quindicine ? 15 : f == FamigliaLibro::Decine ? 10 : 6; }
 
 ui::Color ColoreListe() {
     return static_cast<ui::Color>(vb::Val(common::ctx().Colori.ColoreListe.empty() ? "9033978" : common::ctx().Colori.ColoreListe));
@@ -89,33 +112,39 @@ bool ENumero(const std::string& testo) {
 } // namespace
 
 FinestraLibro::FinestraLibro(const char* nome, RegolaLibro regola)
-    : FinestraLibro(nome, FamigliaLibro::Quindicine, regola, true) {}
+    : FinestraLibro(nome, FamigliaLibro::Quindicine, regola, true, false) {}
 
 FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia)
     : FinestraLibro(nome, famiglia,
                     famiglia == FamigliaLibro::Quindicine ? RegolaLibro::DecineDellaQuindicina : RegolaLibro::Gruppo,
-                    false) {}
+                    false, false) {}
 
-FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLibro regola, bool lotto)
+FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, SceltaRuote ruote)
+    : FinestraLibro(nome, famiglia, RegolaLibro::Gruppo, true, ruote == SceltaRuote::Insieme) {}
+
+FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLibro regola, bool lotto, bool piuRuote)
     : ui::Form(nome), Famiglia(famiglia), Lotto(lotto), Regola(regola), Gruppi(QuantiGruppi(famiglia)),
-      Lato(Quindicine(famiglia) ? 15 : 6),
+      Lato(LatoDi(famiglia)), PiuRuote(piuRuote),
       Frame1(ui::Range(0, 1),
              [this](int i) {
+                 const int giu = Giu(PiuRuote);
                  return std::make_unique<ui::Frame>(
-                     *this, "Frame1", i == 1 ? ui::Rect{120, 60, 7800, 1560} : ui::Rect{120, 1680, 7800, 7560},
+                     *this, "Frame1", i == 1 ? ui::Rect{120, 60, 7800, 1560 + giu} : ui::Rect{120, 1680 + giu, 7800, 7560 - giu},
                      i == 1 ? "Parametri di ricerca" : "Tabulato", i);
              }),
-      chkRuota(lotto ? ui::Range(1, 11) : std::vector<int>{},
+      chkRuota(piuRuote ? ui::Range(0, 11) : lotto ? ui::Range(1, 11) : std::vector<int>{},
                [this](int i) {
-                   return std::make_unique<ui::CheckBox>(&Frame1[1], "chkRuota",
-                                                         ui::Rect{120 + 480 * (i - 1), 560, 465, 330}, "", i);
+                   // On a set the box of all wheels comes first and the boxes close up.
+                   const ui::Rect r = PiuRuote ? ui::Rect{120 + 390 * i, 560, 375, 330}
+                                               : ui::Rect{120 + 480 * (i - 1), 560, 465, 330};
+                   return std::make_unique<ui::CheckBox>(&Frame1[1], "chkRuota", r, "", i);
                }),
       txtNumeroVolte(*this, "txtNumeroVolte", {3300, 270, 500, 285}, "27"),
       txtDataFine(*this, "txtDataFine", {4950, 270, 1100, 285}),
       cmdDataPrec(*this, "cmdDataPrec", {6100, 270, 300, 285}, "<"),
       cmdDataSucc(*this, "cmdDataSucc", {6450, 270, 300, 285}, ">"),
       txtDataInizio(*this, "txtDataInizio", {4950, 600, 1100, 285}),
-      fraColpi(*this, "fraColpi", {240, 960, 7400, 540}, "Limite colpi"),
+      fraColpi(*this, "fraColpi", {240, 960 + Giu(piuRuote), 7400, 540}, "Limite colpi"),
       Label3(&fraColpi, "Label3", {120, 220, 600, 255}, "Entro il:"),
       optColpi(ui::Range(0, 3),
                [this](int i) {
@@ -133,21 +162,22 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
                         *this, "chkDecina", ui::Rect{8240 + 540 * ((i - 1) % 8), 560 + 280 * ((i - 1) / 8), 520, 255},
                         std::to_string(i), i);
                 }),
-      ListView1(&Frame1[0], "ListView1", {120, 600, 7560, 6840}),
-      ListView2(&Frame1[0], "ListView2", {120, 600, 7560, 6840}),
-      ListView3(&Frame1[0], "ListView3", {120, 600, 7560, 6840}),
-      ListView4(&Frame1[0], "ListView4", {120, 600, 7560, 6840}),
+      ListView1(&Frame1[0], "ListView1", {120, 600, 7560, 6840 - Giu(piuRuote)}),
+      ListView2(&Frame1[0], "ListView2", {120, 600, 7560, 6840 - Giu(piuRuote)}),
+      ListView3(&Frame1[0], "ListView3", {120, 600, 7560, 6840 - Giu(piuRuote)}),
+      ListView4(&Frame1[0], "ListView4", {120, 600, 7560, 6840 - Giu(piuRuote)}),
       cmdTabulato(&Frame1[0], "cmdTabulato", {120, 240, 1500, 315}, "Tabulato"),
       cmdAbbinamenti(&Frame1[0], "cmdAbbinamenti", {1740, 240, 1500, 315}, "Abbinam. ambate"),
       cmdAbbinamentiAmbo(&Frame1[0], "cmdAbbinamentiAmbo", {3360, 240, 1500, 315}, "Abbinam. ambi"),
       cmdRichiami(&Frame1[0], "cmdRichiami", {4980, 240, 1800, 315},
-                  Quindicine(famiglia) ? "Richiami (in quind.)" : "Richiami (in sest.)"),
-      lblTabella(*this, "lblTabella",
-                 {8615, 1800, 390 * (Quindicine(famiglia) ? 15 : 6), 345 * (Quindicine(famiglia) ? 15 : 6)},
-                 Quindicine(famiglia) ? 15 : 6, Quindicine(famiglia) ? 15 : 6, 0, 390, 345),
-      lblEtic(ui::Range(0, 2 * (Quindicine(famiglia) ? 15 : 6) - 1),
+                  Quindicine(famiglia)                 ? "Richiami (in quind.)"
+                  : famiglia == FamigliaLibro::Decine ? "Richiami (in dec.)"
+                                                      : "Richiami (in sest.)"),
+      lblTabella(*this, "lblTabella", {8615, 1800, 390 * LatoDi(famiglia), 345 * LatoDi(famiglia)}, LatoDi(famiglia),
+                 LatoDi(famiglia), 0, 390, 345),
+      lblEtic(ui::Range(0, 2 * LatoDi(famiglia) - 1),
               [this](int i) {
-                  const int lato = Quindicine(Famiglia) ? 15 : 6;
+                  const int lato = Lato;
                   const ui::Rect r = i < lato ? ui::Rect{8615 + 390 * i, 1425, 375, 375}
                                               : ui::Rect{8240, 1800 + 345 * (i - lato), 375, 345};
                   auto l = std::make_unique<ui::Label>(*this, "lblEtic", r, "", i);
@@ -155,10 +185,10 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
                   return l;
               }),
       lblDescrizioneConsiderata(
-          *this, Quindicine(famiglia) ? "lblDescrizioneDecinaConsiderata" : "lblDescrizioneSestinaLumiraConsiderata",
+          *this, famiglia != FamigliaLibro::SestineLumira ? "lblDescrizioneDecinaConsiderata" : "lblDescrizioneSestinaLumiraConsiderata",
           {8240, Sotto(famiglia), 2600, 255}),
       lblDescrizioneConfrontata(
-          *this, Quindicine(famiglia) ? "lblDescrizioneDecinaConfrontata" : "lblDescrizioneSestinaLumiraConfrontata",
+          *this, famiglia != FamigliaLibro::SestineLumira ? "lblDescrizioneDecinaConfrontata" : "lblDescrizioneSestinaLumiraConfrontata",
           {8240, 1140, 2600, 255}),
       cmdPrecConsiderata(*this, "cmdPrecConsiderata", {10900, Sotto(famiglia) - 30, 300, 285}, "<"),
       cmdSuccConsiderata(*this, "cmdSuccConsiderata", {11250, Sotto(famiglia) - 30, 300, 285}, ">"),
@@ -195,18 +225,32 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
       cmdStampaEstrazioni(*this, "cmdStampaEstrazioni", {10800, 60, 1700, 315}, "Previsioni  --->"),
       txtNumeroColpi(*this, "txtNumeroColpi", {14450, 60, 400, 285}, "10"),
       ProgressBar1(*this, {120, 9360, 14720, 255}) {
-    SetCaption(lotto && famiglia == FamigliaLibro::SestineLumira ? "Quintara - Tabulato sestine lumira (con i 90 n.)"
-               : lotto ? (regola == RegolaLibro::DecineDellaQuindicina ? "Libro (con i 90 n.)"
-                                                                       : "Quintara - Tabulato quindicine (con i 90 n.)")
-               : Quindicine(famiglia) ? "Libro (con i 90 n.) - SuperEnalotto"
-                                      : "Quintara - Tabulato sestine lumira (con i 90 n.) Superenalotto");
-    if (lotto && regola == RegolaLibro::Gruppo && Quindicine(famiglia)) Label1[0].SetCaption("Ricerca del primo sortito in quindicina per ");
+    SetCaption(Titolo(famiglia, regola, lotto, piuRuote));
+    if (lotto && regola == RegolaLibro::Gruppo && Quindicine(famiglia))
+        Label1[0].SetCaption("Ricerca del primo sortito in quindicina per ");
     // The Lotto books print every quindicina until the user unticks some.
     if (lotto)
         for (auto& [i, c] : chkDecina) c->SetValue(ui::vbChecked);
     for (auto& [i, c] : chkRuota) {
         c->SetCaption(std::string(common::SigleRuoteLotto[static_cast<std::size_t>(i)]));
         c->Click = [this, i = i] { chkRuota_Click(i); };
+    }
+    if (piuRuote) {
+        cmdSede = std::make_unique<ui::ControlArray<ui::CommandButton>>(ui::Range(0, 2), [this](int i) {
+            static const char* const testi[] = {"Sede estraz. di Roma", "Sede estraz. di Milano", "Sede estraz. di Napoli"};
+            return std::make_unique<ui::CommandButton>(&Frame1[1], "cmdSede", ui::Rect{120 + 1950 * i, 960, 1900, 315},
+                                                       testi[i], i);
+        });
+        for (auto& [i, b] : *cmdSede) b->Click = [this, i = i] { cmdSede_Click(i); };
+        lblDifferenza = std::make_unique<ui::Label>(&Frame1[1], "Label5", ui::Rect{6000, 990, 800, 255}, "Diff --->");
+        txtNumeroDifferenza =
+            std::make_unique<ui::TextBox>(&Frame1[1], "txtNumeroDifferenza", ui::Rect{6850, 960, 500, 285}, "1");
+        ui::TextBox& box = *txtNumeroDifferenza;
+        box.GotFocus = [&box] {
+            box.SelStart = 0;
+            box.SelLength = 2;
+        };
+        box.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false); };
     }
     SetClientSize(15000, 9720);
     for (const char* s : Soglie) {
@@ -318,7 +362,14 @@ void FinestraLibro::Form_Load() {
     auto& c = common::ctx();
     c.FormCorrente = this;
     common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::CaricaSettaggiRicerca(common::ControlliDi(*this), true);
+    if (PiuRuote) {
+        // The loader ticks the saved wheels with the wheel logic held off: the count and the
+        // description follow them now.
+        common::CaricaRuoteConNazionale();
+        LeggiRuote();
+    } else {
+        common::CaricaSettaggiRicerca(common::ControlliDi(*this), true);
+    }
     cboPercentuale.SetListIndex(6);
     common::ImpostaColoriForm(*this);
     txtDataEstrazione.SetText(txtDataFine.Text());
@@ -373,6 +424,16 @@ std::string FinestraLibro::NomeRuota() const {
 }
 
 void FinestraLibro::chkRuota_Click(int indice) {
+    if (PiuRuote) {
+        if (bloccoRuote_ || common::ctx().CaricamentoImpostazioni) return;
+        common::ctx().FormCorrente = this;
+        common::CambiaRuotaConNazionale(*this, indice);
+        LeggiRuote();
+        // Every change of the wheels clears the results, a completed seat too: what stays on
+        // screen was always counted on the wheels shown.
+        AzzeraRisultati();
+        return;
+    }
     common::ctx().FormCorrente = this;
     common::CambiaModificaCancellaRuotaSingola(*this, indice);
     // The ticks the wheel logic changes click too: the clicked wheel is stored last.
@@ -380,15 +441,63 @@ void FinestraLibro::chkRuota_Click(int indice) {
     AzzeraRisultati();
 }
 
+void FinestraLibro::LeggiRuote() {
+    auto& c = common::ctx();
+    NumeroRuote = common::ContaRuoteSelezionate(*this);
+    const auto ruote = common::RuoteSelezionate(*this);
+    RuotaSingola = 0;
+    if (NumeroRuote == 1)
+        for (int r = 1; r <= 11; ++r)
+            if (ruote[static_cast<std::size_t>(r)]) RuotaSingola = r;
+    // The tendency and the forecast printouts read one wheel.
+    cmdTendenzaBreve.SetEnabled(RuotaSingola > 0);
+    cmdStampaEstrazioni.SetEnabled(RuotaSingola > 0);
+    if (RuotaSingola > 0) RuotaScelta = RuotaSingola;
+    const int sede = chkRuota[0].Value() == ui::vbChecked ? -1 : common::SedeDelleRuote(ruote);
+    if (sede >= 0) {
+        DescrizioneRuote = NomiSedi[sede];
+    } else if (chkRuota[0].Value() == ui::vbChecked) {
+        DescrizioneRuote = chkRuota[11].Value() == ui::vbChecked ? "Tutte + NZ" : "Tutte";
+    } else {
+        DescrizioneRuote.clear();
+        for (int r = 1; r <= 11; ++r)
+            if (chkRuota[r].Value() == ui::vbChecked) DescrizioneRuote += c.SigleRuote[static_cast<std::size_t>(r)] + " ";
+    }
+}
+
+void FinestraLibro::cmdSede_Click(int indice) {
+    bloccoRuote_ = true;
+    for (auto& [i, c] : chkRuota) c->SetValue(ui::vbUnchecked);
+    const auto ruote = common::InizializzaSedi()[static_cast<std::size_t>(indice)].Ruote;
+    for (std::size_t k = 0; k < ruote.size(); ++k) {
+        // The wheel logic runs once, on the last tick: it saves the choice and recognises the seat.
+        if (k + 1 == ruote.size()) bloccoRuote_ = false;
+        chkRuota[ruote[k]].SetValue(ui::vbChecked);
+    }
+    bloccoRuote_ = false;
+    AzzeraRisultati();
+}
+
+std::vector<int> FinestraLibro::RuoteLette() {
+    if (!PiuRuote) return {RuotaScelta};
+    std::vector<int> ruote;
+    const auto scelte = common::RuoteSelezionate(*this);
+    for (int r = 1; r <= 11; ++r)
+        if (scelte[static_cast<std::size_t>(r)]) ruote.push_back(r);
+    return ruote;
+}
+
 const SorgenteLibro& FinestraLibro::Sorgente() {
     if (Lotto) {
         const auto a = common::ctx().Estrazioni.Tutti();
-        const bool uguali = sorgente_ && sorgente_->Ruota() == RuotaScelta && lettiLotto_.size() == a.size() &&
+        const std::vector<int> ruote = RuoteLette();
+        const bool uguali = sorgente_ && sorgente_->Ruote() == ruote && lettiLotto_.size() == a.size() &&
                             (a.empty() || std::memcmp(lettiLotto_.data(), a.data(), a.size_bytes()) == 0);
         if (!uguali) {
-            sorgente_ = std::make_unique<SorgenteLibro>(
-                forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{}), RuotaScelta,
-                Famiglia, Regola);
+            auto tabella = forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
+            sorgente_ = Famiglia == FamigliaLibro::Quindicine
+                            ? std::make_unique<SorgenteLibro>(std::move(tabella), RuotaScelta, Famiglia, Regola)
+                            : std::make_unique<SorgenteLibro>(std::move(tabella), ruote, Famiglia);
             lettiLotto_.assign(a.begin(), a.end());
         }
         return *sorgente_;
@@ -437,6 +546,9 @@ void FinestraLibro::cmdCalcola_Click() {
         return;
     }
     p.Volte = std::max(static_cast<int>(volte), 0);
+    // With no wheel ticked there is nothing to count.
+    if (PiuRuote && NumeroRuote == 0) return AzzeraRisultati();
+    if (txtNumeroDifferenza) p.Differenza = Intero(txtNumeroDifferenza->Text(), 32767);
     common::OpzioniEsecuzione o;
     o.Ingressi = {&cmdCalcola, &cmdStampa, &cmdPrintToFile, &cmdStampaEstrazioni, &cmdTendenzaBreve,
                   &cmdProbabiliAbbinamenti, &txtNumeroVolte, &txtDataFine, &fraColpi};
@@ -508,7 +620,7 @@ void FinestraLibro::MostraGriglia(const GrigliaLibro& g, bool scelti) {
 }
 
 void FinestraLibro::VisualizzaTabella(int considerata, int confrontata) {
-    const std::string gruppo = Quindicine(Famiglia) ? "Quindicina" : "Sestina";
+    const std::string gruppo = ParolaGruppo(Famiglia);
     if (considerata >= 1) {
         considerata_ = considerata;
         lblDescrizioneConsiderata.SetCaption(gruppo + " considerata  " + std::to_string(considerata));

@@ -31,23 +31,34 @@ ui::Color ColoreListe();
 void SvuotaGriglia(ui::LabelGrid& griglia);
 void DipingiGriglia(ui::LabelGrid& griglia, const GrigliaLibro& g);
 
+// The cells of a grid side of a family: a group's size (15, 10 or 6).
+int LatoDi(FamigliaLibro f);
+
+// Whether a Lotto book reads one wheel or a set of wheels (the wheels ticked or a drawing seat).
+enum class SceltaRuote { Una, Insieme };
+
 class FinestraLibro : public ui::Form {
 public:
     // A SuperEnalotto book.
     FinestraLibro(const char* nome, FamigliaLibro famiglia);
     // A Lotto book of one wheel by quindicina, with its rule.
     FinestraLibro(const char* nome, RegolaLibro regola);
-    // Any book: its family, its rule and its game (a Lotto wheel, else the SuperEnalotto).
-    FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLibro regola, bool lotto);
+    // A Lotto book by decina or Lumira sestina, each group its own target.
+    FinestraLibro(const char* nome, FamigliaLibro famiglia, SceltaRuote ruote);
 
     const FamigliaLibro Famiglia;
     const bool Lotto; // a Lotto wheel, else the SuperEnalotto
     const RegolaLibro Regola;
-    const int Gruppi;  // 6 or 15
-    const int Lato;    // cells of a grid side: 15 or 6
+    const int Gruppi;  // 6, 9 or 15
+    const int Lato;    // cells of a grid side: 15, 10 or 6
+    const bool PiuRuote; // a set of Lotto wheels: the box of all wheels and the seat buttons
 
     ui::ControlArray<ui::Frame> Frame1;
-    ui::ControlArray<ui::CheckBox> chkRuota; // 1..11 on a Lotto book, none on the SuperEnalotto
+    ui::ControlArray<ui::CheckBox> chkRuota; // 1..11 on a Lotto book (0 all wheels on a set), none on the SuperEnalotto
+    std::unique_ptr<ui::ControlArray<ui::CommandButton>> cmdSede; // a set of wheels: the three drawing seats
+    // A set of wheels: how many outings the comparison's window lies back.
+    std::unique_ptr<ui::Label> lblDifferenza;
+    std::unique_ptr<ui::TextBox> txtNumeroDifferenza;
     ui::TextBox txtNumeroVolte;
     ui::TextBox txtDataFine;
     ui::CommandButton cmdDataPrec, cmdDataSucc;
@@ -89,12 +100,23 @@ public:
     int Considerata() const { return considerata_; }
     int RuotaScelta = 1;
     int Confrontata() const { return confrontata_; }
+    // A set of wheels, as the last wheel click left it: the wheels' text of the headings (a seat,
+    // "Tutte", "Tutte + NZ" or the codes each followed by a blank), the only wheel ticked (0 for
+    // several) and how many wheels are ticked (0 stops a calculation).
+    std::string DescrizioneRuote;
+    int RuotaSingola = 0;
+    int NumeroRuote = 0;
 
     void cmdCalcola_Click();
     void AzzeraRisultati();
 
 private:
+    FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLibro regola, bool lotto, bool piuRuote);
     void Form_Load();
+    void LeggiRuote();
+    void cmdSede_Click(int indice);
+    // The wheels the book reads: the ticked ones on a set, else the chosen wheel.
+    std::vector<int> RuoteLette();
     bool NumeriScelti() const { return chkInputNumeri && chkInputNumeri->Value() == ui::vbChecked; }
     void Mostra(ui::ListView& lista, const std::vector<std::string>& righe);
     void MostraLista(int quale);
@@ -127,6 +149,7 @@ private:
     std::unique_ptr<SorgenteLibro> sorgente_;
     std::vector<common::RecordSuperEnalotto> letti_; // the draws sorgente_ was built from
     std::vector<common::RecordEstrazione> lettiLotto_;
+    bool bloccoRuote_ = false; // the seat buttons tick their wheels with the wheel logic held off
     // The groups shown, window state (0 before the first drawing).
     int considerata_ = 0, confrontata_ = 0;
     // What the lists and the grid show, as the printouts and hand-overs read them.

@@ -60,9 +60,18 @@ SorgenteLibro::SorgenteLibro(forecast::spie::TabellaSpie tabella, FamigliaLibro 
     : SorgenteLibro(std::move(tabella), 1, f,
                     f == FamigliaLibro::Quindicine ? RegolaLibro::DecineDellaQuindicina : RegolaLibro::Gruppo) {}
 
+SorgenteLibro::SorgenteLibro(forecast::spie::TabellaSpie tabella, std::vector<int> ruote, FamigliaLibro f)
+    : tabella_(std::make_unique<forecast::spie::TabellaSpie>(std::move(tabella))), famiglia_(f),
+      regola_(RegolaLibro::Gruppo), ruote_(std::move(ruote)) {
+    const seguito::Famiglia cercata = f == FamigliaLibro::Quindicine ? seguito::Famiglia::Quindicine
+                                      : f == FamigliaLibro::Decine   ? seguito::Famiglia::Decine
+                                                                     : seguito::Famiglia::SestineLumira;
+    indici_ = std::make_unique<seguito::Indici>(*tabella_, ruote_, seguito::GruppiDi(cercata));
+}
+
 SorgenteLibro::SorgenteLibro(forecast::spie::TabellaSpie tabella, int ruota, FamigliaLibro f, RegolaLibro regola)
     : tabella_(std::make_unique<forecast::spie::TabellaSpie>(std::move(tabella))), famiglia_(f), regola_(regola),
-      ruota_(ruota) {
+      ruote_{ruota} {
     const seguito::Famiglia cercata = regola == RegolaLibro::DecineDellaQuindicina ? seguito::Famiglia::Decine
                                       : f == FamigliaLibro::Quindicine             ? seguito::Famiglia::Quindicine
                                       : f == FamigliaLibro::Decine                 ? seguito::Famiglia::Decine
@@ -83,9 +92,17 @@ Libro Conta(const SorgenteLibro& s, const ParametriLibro& p, bool ambi, seguito:
     sp.Volte = p.Volte;
     sp.LimiteColpi = p.LimiteColpi;
     sp.Ambi = ambi;
-    sp.ContaAmbi = seguito::QuotaAmbi::UsciteIncontrate;
+    sp.Differenza = p.Differenza;
+    sp.ContaAmbi = p.Differenza >= 0 ? seguito::QuotaAmbi::PrimoGruppo : seguito::QuotaAmbi::UsciteIncontrate;
     r = seguito::ContaSeguiti(s.Indici(), sp);
     l.Primi = seguito::Tabella91(s.Indici(), r);
+    l.Differenza = p.Differenza;
+    if (p.Differenza >= 0) {
+        // The comparison has the counts' layout: swap it in to read it through the same table.
+        std::swap(r.Conteggi, r.Confronto);
+        l.Confronto = seguito::Tabella91(s.Indici(), r);
+        std::swap(r.Conteggi, r.Confronto);
+    }
     return l;
 }
 

@@ -8,7 +8,7 @@ namespace rational::libri {
 class frmSestineLumiraComplete : public FinestraLibro {
 public:
     static constexpr const char* FormName = "frmSestineLumiraComplete";
-    frmSestineLumiraComplete() : FinestraLibro(FormName, FamigliaLibro::SestineLumira, RegolaLibro::Gruppo, true) {}
+    frmSestineLumiraComplete() : FinestraLibro(FormName, FamigliaLibro::SestineLumira, SceltaRuote::Una) {}
 };
 
 } // namespace rational::libri
