@@ -242,6 +242,8 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
                                                        testi[i], i);
         });
         for (auto& [i, b] : *cmdSede) b->Click = [this, i = i] { cmdSede_Click(i); };
+    }
+    if (piuRuote && famiglia == FamigliaLibro::Decine) {
         lblDifferenza = std::make_unique<ui::Label>(&Frame1[1], "Label5", ui::Rect{6000, 990, 800, 255}, "Diff --->");
         txtNumeroDifferenza =
             std::make_unique<ui::TextBox>(&Frame1[1], "txtNumeroDifferenza", ui::Rect{6850, 960, 500, 285}, "1");
@@ -423,6 +425,10 @@ std::string FinestraLibro::NomeRuota() const {
     return vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]);
 }
 
+std::string FinestraLibro::NomeRuotaSingola() const {
+    return vb::Trim(common::ctx().NomiRuote[static_cast<std::size_t>(std::clamp(RuotaSingola, 0, 11))]);
+}
+
 void FinestraLibro::chkRuota_Click(int indice) {
     if (PiuRuote) {
         if (bloccoRuote_ || common::ctx().CaricamentoImpostazioni) return;
@@ -546,6 +552,7 @@ void FinestraLibro::cmdCalcola_Click() {
         return;
     }
     p.Volte = std::max(static_cast<int>(volte), 0);
+    p.AmbiDelPrimoGruppo = SestineSuRuote();
     // With no wheel ticked there is nothing to count.
     if (PiuRuote && NumeroRuote == 0) return AzzeraRisultati();
     if (txtNumeroDifferenza) p.Differenza = Intero(txtNumeroDifferenza->Text(), 32767);
@@ -563,8 +570,9 @@ void FinestraLibro::cmdCalcola_Click() {
     if (!esito.Avviata) return;
     libro_ = std::move(esito.Righe);
     const std::string data = txtDataFine.Text();
-    tabulato_ =
-        RigheTabulato(*libro_, Lotto ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)] : std::string());
+    tabulato_ = SestineSuRuote() ? RigheTabulatoSestine(*libro_, DescrizioneRuote)
+                                 : RigheTabulato(*libro_, Lotto ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]
+                                                                : std::string());
     // The Lotto tabulati by decina and by sestina take a text outside their list as each row's own
     // highest count.
     ambata_ = RigheAmbata(*libro_,
@@ -696,6 +704,14 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
         // The Lotto tabulati by decina and by sestina read a row of zeros as no pairing.
         seguito::OpzioniProbabili o = OpzioniProbabiliLibro();
         if (!Quindicine(Famiglia)) o.ZeriContano = o.ColonneSempre = false;
+        // On a set of wheels a grid of zeros pairs every number, and the pairings name the one
+        // wheel ticked ("Tutte" for several).
+        if (SestineSuRuote()) {
+            o.ZeriContano = true;
+            return void(shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + NomeRuotaSingola(),
+                                                                 " " + std::to_string(RuotaSingola),
+                                                                 RigheProbabiliAbbinamenti(g, o)));
+        }
         return void(shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + NomeRuota(),
                                                              " " + std::to_string(RuotaScelta),
                                                              RigheProbabiliAbbinamenti(g, o)));
@@ -709,7 +725,9 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
 void FinestraLibro::cmdTabellina_Click() {
     if (ListView1.Count() == 0) return;
     ApriTabellina(*this, lblEtic, lblTabella, Lato, griglia_.Valori(), vb::CLng(vb::Val(txtNumeroVolte.Text()) * 10),
-                  (Lotto ? "Ruota : " + NomeRuota() : std::string("Sest. lumira")) + " al " + txtDataFine.Text());
+                  (!Lotto ? std::string("Sest. lumira")
+                   : "Ruota : " + (SestineSuRuote() ? NomeRuotaSingola() : NomeRuota())) +
+                      " al " + txtDataFine.Text());
 }
 
 void FinestraLibro::cmdTendenzaBreve_Click() {
@@ -722,7 +740,9 @@ void FinestraLibro::cmdTendenzaBreve_Click() {
     o.Soglia = Intero(cboPercTendenza.Text());
     o.Laterali = chkLaterali.Value() != ui::vbUnchecked;
     o.Estratti = Lotto ? 5 : 6;
-    o.PrimaDelSecondo = Lotto;
+    // The Lumira tabulato of a set of wheels lists a second signalled number's line only after
+    // a line of the press.
+    o.PrimaDelSecondo = Lotto && !SestineSuRuote();
     // By quindicina a lateral shares the signalled number's decina and the summary goes by
     // quindicina; by sestina both go by Lumira sestina, where no two neighbours meet.
     o.GruppoLaterali = Quindicine(Famiglia) ? common::TipoGruppi::DecinaNaturale : common::TipoGruppi::SestinaLumira;
@@ -768,7 +788,8 @@ void FinestraLibro::cmdPrintToFile_Click() {
         cifre = d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2);
     }
     const std::string file =
-        common::ChiediFileRapporto((Lotto ? common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)]
+        common::ChiediFileRapporto((SestineSuRuote() ? DescrizioneRuote + "_"
+                                    : Lotto          ? common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)]
                                     : Quindicine(Famiglia) ? "LibroSuperEnalotto"
                                                            : "SestineLumiraSuperEnalotto ") +
                                    cifre);
@@ -781,7 +802,8 @@ void FinestraLibro::cmdPrintToFile_Click() {
 void FinestraLibro::cmdStampa_Click() {
     if (ListView1.Count() == 0 || !libro_) return;
     const std::string suffisso = SuffissoColpi(LimiteColpi());
-    const std::string titolo = (Lotto                  ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]
+    const std::string titolo = (SestineSuRuote()       ? DescrizioneRuote
+                                : Lotto                ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]
                                 : Quindicine(Famiglia) ? "Libro Superenalotto "
                                                        : "Sest. lumira SuperEnalotto ") +
                                suffisso;
@@ -798,7 +820,10 @@ void FinestraLibro::cmdStampa_Click() {
         if (lista) StampaLista(p, titolo, *lista);
         else
             StampaPagine(p, *libro_, gruppi, suffisso,
-                         Lotto ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)] : "");
+                         SestineSuRuote() ? DescrizioneRuote
+                         : Lotto          ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]
+                                          : "",
+                         !SestineSuRuote());
     });
     if (stampato && !lista && ambata_.size() < 3) {
         ambata_.emplace_back(NessunRisultato);

@@ -134,8 +134,8 @@ void StampaLista(ui::Printer& p, const std::string& titolo, const std::vector<st
 }
 
 void StampaPagine(ui::Printer& p, const Libro& l, const std::vector<int>& gruppi, const std::string& suffisso,
-                  const std::string& ruota) {
-    const std::string nome = Maiuscolo(ruota);
+                  const std::string& ruota, bool maiuscolo) {
+    const std::string nome = maiuscolo ? Maiuscolo(ruota) : ruota;
     const bool quindicine = l.Famiglia == FamigliaLibro::Quindicine;
     const double fineRiga = quindicine ? 11000 : 8000;
     int riga = 0, sullaPagina = 0;

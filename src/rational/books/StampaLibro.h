@@ -17,9 +17,10 @@ std::string SuffissoColpi(int limiteColpi);
 // A list of the lower frame: the title block, then the lines, the title again on line 63.
 void StampaLista(ui::Printer& p, const std::string& titolo, const std::vector<std::string>& righe);
 // The drawn pages of the numbers of the chosen groups (1..6 or 1..15, ascending). A Lotto book
-// names its wheel (as the wheel table pads it) before each number's title.
+// names its wheel (as the wheel table pads it, printed in capitals without blanks, or as it
+// stands) before each number's title.
 void StampaPagine(ui::Printer& p, const Libro& l, const std::vector<int>& gruppi, const std::string& suffisso,
-                  const std::string& ruota = {});
+                  const std::string& ruota = {}, bool maiuscolo = true);
 
 // The drawn pages of the one-wheel tabulato: a page for each chosen quindicina (1..6, ascending),
 // a row for each of its numbers against the quindicina.

@@ -1,4 +1,5 @@
 #include "rational/signals/FinestraCinquina.h"
+#include "rational/signals/frmSestineLumiraCompleteTutte.h"
 #include "rational/signals/frmVerificaSegnalazioni.h"
 #include "ui/Registro.h"
 
@@ -8,4 +9,5 @@ QUINTARA_FINESTRE {
     ui::RegisterForm<frmStatisticaCinquinaBis>(ui::Instancing::Single);
     ui::RegisterForm<frmStatisticaCinquinaDecine>(ui::Instancing::Single);
     ui::RegisterForm<frmVerificaSegnalazioni>(ui::Instancing::Single);
+    ui::RegisterForm<frmSestineLumiraCompleteTutte>(ui::Instancing::Single);
 }
