@@ -1,8 +1,8 @@
 // The Lotto tabulato of the 90 numbers by Lumira sestina on one wheel, driven as the user drives
 // it: wheel, calculate, listing, ambata threshold, grid, pairings, sums, tendency, printouts and
 // report, and the options that clear the results.
-#include "ArchiviProva.h"
 #include "RigheStampate.h"
+#include "RuoteProva.h"
 
 #include "common/FileAtomico.h"
 #include "common/Windows.h"
@@ -14,34 +14,18 @@
 #include "shell/frmTendenza.h"
 #include "vb/vb.h"
 
-#include <random>
-
 namespace {
 
 using namespace rational::libri;
 
-std::string Giorno(int i) { return vb::FormatData(vb::DateSerial(2005, 1, 4) + 3 * i); }
+using ruoteprova::Giorno;
+using ruoteprova::Testi;
+using ruoteprova::Ultima;
 
 class SestineLumiraFinestra : public prova::Cartella {
 protected:
-    void Apri(int quante = 80) {
-        std::mt19937 rng(52101);
-        std::uniform_int_distribution<int> num(1, 30);
-        for (int i = 0; i < quante; ++i) {
-            std::vector<prova::Ruota> ruote;
-            for (int r = 0; r < 2; ++r) {
-                prova::Ruota e{};
-                for (std::size_t p = 0; p < 5; ++p) {
-                    int x;
-                    do x = num(rng);
-                    while (std::find(e.begin(), e.begin() + static_cast<long>(p), x) !=
-                           e.begin() + static_cast<long>(p));
-                    e[p] = x;
-                }
-                ruote.push_back(e);
-            }
-            archivio.push_back(prova::Estrazione(Giorno(i), ruote, i + 1));
-        }
+    void Apri() {
+        archivio = ruoteprova::ArchivioLotto(52101, 80, 2, 30);
         Lotto(archivio);
         common::RegisterCommonWindows();
         shell::RegisterShellWindows();
@@ -51,18 +35,6 @@ protected:
         const SorgenteLibro s(forecast::spie::TabellaLotto(archivio, 1, static_cast<std::int32_t>(archivio.size()), {}),
                               2, FamigliaLibro::SestineLumira, RegolaLibro::Gruppo);
         return CalcolaLibro(s, {fine, volte, limite});
-    }
-    template <class F>
-    static F* Ultima() {
-        F* trovata = nullptr;
-        for (ui::Form* w : ui::app().Forms())
-            if (auto* x = dynamic_cast<F*>(w)) trovata = x;
-        return trovata;
-    }
-    static std::vector<std::string> Testi(const ui::ListView& l) {
-        std::vector<std::string> v;
-        for (int i = 1; i <= l.Count(); ++i) v.push_back(l.Item(i).Text());
-        return v;
     }
     std::vector<common::RecordEstrazione> archivio;
 };

@@ -2,8 +2,8 @@
 // sestina passes, draw by draw, on small random archives of three wheels; and the window driven as
 // the user drives it: wheels and seats, calculate, lists, hand-overs, summary of signals with its
 // print and text file, printouts and report.
-#include "ArchiviProva.h"
 #include "RigheStampate.h"
+#include "RuoteProva.h"
 
 #include "common/FileAtomico.h"
 #include "common/Lotto.h"
@@ -26,41 +26,7 @@ namespace sestineruote {
 using namespace rational::libri;
 using forecast::spie::TabellaSpie;
 
-using Estratta = std::array<std::array<int, 5>, 3>; // [wheel - 1]
-using Archivio = std::vector<Estratta>;
-
-TabellaSpie TabellaTreRuote(const Archivio& a) {
-    TabellaSpie t;
-    t.Ruote = 3;
-    t.Posizioni = 5;
-    t.Fine = static_cast<std::int32_t>(a.size());
-    t.Valida.assign(a.size(), 1);
-    for (const auto& e : a)
-        for (const auto& r : e)
-            for (int x : r) t.Valori.push_back(static_cast<std::uint8_t>(x));
-    return t;
-}
-
-// A small pool makes outings, hits and numbers drawn on two wheels frequent; wheel 3 is empty
-// (zeros) in the first draws.
-Archivio Casuale(std::mt19937& rng, int quante, int vuote, int massimo) {
-    Archivio a;
-    std::uniform_int_distribution<int> num(1, massimo);
-    for (int d = 0; d < quante; ++d) {
-        Estratta e{};
-        for (std::size_t r = 0; r < 3; ++r) {
-            if (r == 2 && d < vuote) continue;
-            for (std::size_t p = 0; p < 5; ++p) {
-                int x;
-                do x = num(rng);
-                while (std::find(e[r].begin(), e[r].begin() + static_cast<long>(p), x) != e[r].begin() + static_cast<long>(p));
-                e[r][p] = x;
-            }
-        }
-        a.push_back(e);
-    }
-    return a;
-}
+using Archivio = ruoteprova::Archivio<3>;
 
 // ---- The sestina passes as the window runs them (kept here only, as the reference).
 
@@ -127,9 +93,9 @@ Atteso Passi(const Archivio& a, const std::vector<int>& ruote, std::int32_t fine
 TEST(SestineRuoteCasuale, CountsAndAmbiAgreeWithTheLiteralPasses) {
     std::mt19937 rng(48101);
     for (int prova = 0; prova < 10; ++prova) {
-        const auto a = Casuale(rng, 40, 6, prova % 2 ? 90 : 30);
+        const auto a = ruoteprova::Casuale<3>(rng, 40, 6, prova % 2 ? 90 : 30);
         for (const std::vector<int>& ruote : {std::vector<int>{1, 3}, std::vector<int>{1, 2, 3}, std::vector<int>{2}}) {
-            const SorgenteLibro s(TabellaTreRuote(a), ruote, FamigliaLibro::SestineLumira);
+            const SorgenteLibro s(ruoteprova::Tabella(a), ruote, FamigliaLibro::SestineLumira);
             for (std::int32_t fine : {1, 5, 40}) {
                 ParametriLibro p;
                 p.Fine = fine;
@@ -155,27 +121,14 @@ namespace sestineruote {
 
 using rational::segnali::frmSestineLumiraCompleteTutte;
 
-std::string Giorno(int i) { return vb::FormatData(vb::DateSerial(2005, 1, 4) + 3 * i); }
+using ruoteprova::Giorno;
+using ruoteprova::Testi;
+using ruoteprova::Ultima;
 
 class SestineTutteFinestra : public prova::Cartella {
 protected:
-    void Apri(int quante = 60) {
-        std::mt19937 rng(48102);
-        std::uniform_int_distribution<int> num(1, 30);
-        for (int i = 0; i < quante; ++i) {
-            std::vector<prova::Ruota> ruote;
-            for (int r = 0; r < 11; ++r) {
-                prova::Ruota e{};
-                for (std::size_t p = 0; p < 5; ++p) {
-                    int x;
-                    do x = num(rng);
-                    while (std::find(e.begin(), e.begin() + static_cast<long>(p), x) != e.begin() + static_cast<long>(p));
-                    e[p] = x;
-                }
-                ruote.push_back(e);
-            }
-            archivio.push_back(prova::Estrazione(Giorno(i), ruote, i + 1));
-        }
+    void Apri() {
+        archivio = ruoteprova::ArchivioLotto(48102, 60, 11, 30);
         Lotto(archivio);
         common::RegisterCommonWindows();
         shell::RegisterShellWindows();
@@ -194,18 +147,6 @@ protected:
         std::array<int, 5> e{};
         for (std::size_t p = 0; p < 5; ++p) e[p] = archivio[static_cast<std::size_t>(draw - 1)].Ruote[ruota - 1][p];
         return e;
-    }
-    template <class F>
-    static F* Ultima() {
-        F* trovata = nullptr;
-        for (ui::Form* w : ui::app().Forms())
-            if (auto* x = dynamic_cast<F*>(w)) trovata = x;
-        return trovata;
-    }
-    static std::vector<std::string> Testi(const ui::ListView& l) {
-        std::vector<std::string> v;
-        for (int i = 1; i <= l.Count(); ++i) v.push_back(l.Item(i).Text());
-        return v;
     }
     std::vector<common::RecordEstrazione> archivio;
 };
