@@ -134,9 +134,10 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
              }),
       chkRuota(piuRuote ? ui::Range(0, 11) : lotto ? ui::Range(1, 11) : std::vector<int>{},
                [this](int i) {
-                   // On a set the box of all wheels comes first and the boxes close up.
+                   // On a set the box of all wheels comes first; the boxes close up so that
+                   // Nazionale stays clear of the start date.
                    const ui::Rect r = PiuRuote ? ui::Rect{120 + 390 * i, 560, 375, 330}
-                                               : ui::Rect{120 + 480 * (i - 1), 560, 465, 330};
+                                               : ui::Rect{120 + 390 * (i - 1), 560, 375, 330};
                    return std::make_unique<ui::CheckBox>(&Frame1[1], "chkRuota", r, "", i);
                }),
       txtNumeroVolte(*this, "txtNumeroVolte", {3300, 270, 500, 285}, "27"),
