@@ -12,6 +12,7 @@
 #include "common/modSettaggi.h"
 #include "rational/books/StampaLibro.h"
 #include "rational/books/Tabellina.h"
+#include "rational/followup/ArchiviAperti.h"
 #include "rational/followup/Prodotti.h"
 #include "shell/frmProbabiliAbbinamenti.h"
 #include "shell/frmTabelline.h"
@@ -23,7 +24,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 namespace rational::libri {
 
@@ -77,15 +77,16 @@ void SvuotaGriglia(ui::LabelGrid& griglia) {
     griglia.Refresh();
 }
 
+void DipingiCella(ui::LabelGrid& griglia, int i, const std::string& caption, bool evidenziata) {
+    griglia.SetCaption(i, caption);
+    griglia.SetBold(i, evidenziata);
+    if (evidenziata) griglia.SetColors(i, EvidenziataTesto, EvidenziataFondo);
+    else griglia.SetColors(i, CellaTesto, ColoreListe());
+}
+
 void DipingiGriglia(ui::LabelGrid& griglia, const GrigliaLibro& g) {
-    const ui::Color liste = ColoreListe();
-    for (std::size_t i = 0; i < g.Celle.size() && static_cast<int>(i) < griglia.CellCount(); ++i) {
-        const int cella = static_cast<int>(i);
-        griglia.SetCaption(cella, g.Celle[i]);
-        griglia.SetBold(cella, g.Evidenziate[i]);
-        if (g.Evidenziate[i]) griglia.SetColors(cella, EvidenziataTesto, EvidenziataFondo);
-        else griglia.SetColors(cella, CellaTesto, liste);
-    }
+    for (std::size_t i = 0; i < g.Celle.size() && static_cast<int>(i) < griglia.CellCount(); ++i)
+        DipingiCella(griglia, static_cast<int>(i), g.Celle[i], g.Evidenziate[i]);
     griglia.Refresh();
 }
 
@@ -134,8 +135,7 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
              }),
       chkRuota(piuRuote ? ui::Range(0, 11) : lotto ? ui::Range(1, 11) : std::vector<int>{},
                [this](int i) {
-                   // On a set the box of all wheels comes first; the boxes close up so that
-                   // Nazionale stays clear of the start date.
+                   // On a set the box of all wheels comes first; the boxes end before the start date.
                    const ui::Rect r = PiuRuote ? ui::Rect{120 + 390 * i, 560, 375, 330}
                                                : ui::Rect{120 + 390 * (i - 1), 560, 375, 330};
                    return std::make_unique<ui::CheckBox>(&Frame1[1], "chkRuota", r, "", i);
@@ -216,11 +216,11 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
                                                      "Percentuale min. di segnalazione --->"};
                  if (i == 2)
                      return std::make_unique<ui::Label>(&Frame2, "Label1", ui::Rect{1740, 300, 2900, 255}, testi[i], i);
-                 static const ui::Rect posti[] = {{240, 300, 3000, 255}, {3900, 300, 1000, 255}};
-                 return std::make_unique<ui::Label>(*this, "Label1", posti[i], testi[i], i);
+                 // In the parameters' frame, beside the boxes on the window that they describe.
+                 static const ui::Rect posti[] = {{120, 240, 3060, 255}, {3780, 240, 1050, 255}};
+                 return std::make_unique<ui::Label>(&Frame1[1], "Label1", posti[i], testi[i], i);
              }),
-      txtDataEstrazione(*this, Quindicine(famiglia) || lotto ? "txtDataEstrazione" : "txtDataEstra",
-                        {12600, 60, 1100, 285}),
+      txtDataEstrazione(*this, lotto || Quindicine(famiglia) ? "txtDataEstrazione" : "txtDataEstra", {12600, 60, 1100, 285}),
       cmdPrecedente(*this, "cmdPrecedente", {13750, 60, 300, 285}, "<"),
       cmdSuccessiva(*this, "cmdSuccessiva", {14100, 60, 300, 285}, ">"),
       cmdStampaEstrazioni(*this, "cmdStampaEstrazioni", {10800, 60, 1700, 315}, "Previsioni  --->"),
@@ -254,6 +254,19 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
             box.SelLength = 2;
         };
         box.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false); };
+        ListView5 = std::make_unique<ui::ListView>(&Frame1[0], "ListView5", ui::Rect{120, 600, 7560, 6840 - Giu(piuRuote)});
+        ListView5->AddColumn("", 12000);
+        ListView5->HideColumnHeaders = true;
+        ListView5->SetFont({"Courier New", 8});
+        ListView5->SetVisible(false);
+        // Five list buttons share the frame's top row.
+        Command1 = std::make_unique<ui::CommandButton>(&Frame1[0], "Command1", ui::Rect{5710, 240, 1900, 315},
+                                                       "Tabulato comparativo");
+        Command1->Click = [this] { MostraLista(5); };
+        cmdTabulato.Move(120, 240, 1000, 315);
+        cmdAbbinamenti.Move(1180, 240, 1450, 315);
+        cmdAbbinamentiAmbo.Move(2690, 240, 1300, 315);
+        cmdRichiami.Move(4050, 240, 1600, 315);
     }
     SetClientSize(15000, 9720);
     for (const char* s : Soglie) {
@@ -335,9 +348,14 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
         if (Quindicine(Famiglia)) AzzeraRisultati();
     };
     txtNumeroVolte.KeyPress = [this](int& tasto) {
-        if (!(tasto < 32 || tasto == '+' || tasto == '-' || (tasto >= '0' && tasto <= '9'))) tasto = 0;
+        // On a set of wheels the count takes digits only.
+        if (PiuRuote) tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
+        else if (!(tasto < 32 || tasto == '+' || tasto == '-' || (tasto >= '0' && tasto <= '9'))) tasto = 0;
         if (Quindicine(Famiglia)) AzzeraRisultati();
     };
+    // The Lotto books by decina clear their results on a new colpi limit.
+    if (Lotto && !Quindicine(Famiglia))
+        for (auto& [i, o] : optColpi) o->Click = [this] { AzzeraRisultati(); };
     // The book by sestina keeps its results when its options change: only a new end date clears them.
     if (Quindicine(Famiglia)) {
         // The Quindicine tabulato of the 90 numbers keeps its results when the tendency's threshold is chosen.
@@ -376,19 +394,16 @@ void FinestraLibro::Form_Load() {
     cboPercentuale.SetListIndex(6);
     common::ImpostaColoriForm(*this);
     txtDataEstrazione.SetText(txtDataFine.Text());
-    const ui::Color liste = ColoreListe();
-    for (int i = 0; i < lblTabella.CellCount(); ++i) {
-        lblTabella.SetCaption(i, "");
-        lblTabella.SetColors(i, CellaTesto, liste);
-    }
+    SvuotaGriglia(lblTabella);
     for (auto& [i, l] : lblEtic) l->SetCaption("");
-    lblTabella.Refresh();
     cboPercTendenza.SetListIndex(7);
 }
 
 void FinestraLibro::AzzeraRisultati() {
     SvuotaGriglia(lblTabella);
     for (ui::ListView* l : {&ListView1, &ListView2, &ListView3, &ListView4}) l->Clear();
+    if (ListView5) ListView5->Clear();
+    confronto_.clear();
     tabulato_.clear();
     ambata_.clear();
     richiami_.clear();
@@ -429,6 +444,15 @@ std::string FinestraLibro::NomeRuota() const {
 std::string FinestraLibro::NomeRuotaSingola() const {
     return vb::Trim(common::ctx().NomiRuote[static_cast<std::size_t>(std::clamp(RuotaSingola, 0, 11))]);
 }
+
+std::string FinestraLibro::IntestazioneRuote() const {
+    if (!Lotto) return {};
+    const std::string& nome = common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)];
+    if (Quindicine(Famiglia)) return nome;
+    return PiuRuote ? DescrizioneRuote : RuotaMaiuscola(nome);
+}
+
+std::string FinestraLibro::TestoRuote() const { return PiuRuote && RuotaSingola == 0 ? DescrizioneRuote : NomeRuota(); }
 
 void FinestraLibro::chkRuota_Click(int indice) {
     if (PiuRuote) {
@@ -472,16 +496,19 @@ void FinestraLibro::LeggiRuote() {
     }
 }
 
-void FinestraLibro::cmdSede_Click(int indice) {
-    bloccoRuote_ = true;
+void SpuntaSede(ui::ControlArray<ui::CheckBox>& chkRuota, int sede, bool& blocco) {
+    blocco = true;
     for (auto& [i, c] : chkRuota) c->SetValue(ui::vbUnchecked);
-    const auto ruote = common::InizializzaSedi()[static_cast<std::size_t>(indice)].Ruote;
+    const auto ruote = common::InizializzaSedi()[static_cast<std::size_t>(sede)].Ruote;
     for (std::size_t k = 0; k < ruote.size(); ++k) {
-        // The wheel logic runs once, on the last tick: it saves the choice and recognises the seat.
-        if (k + 1 == ruote.size()) bloccoRuote_ = false;
+        if (k + 1 == ruote.size()) blocco = false;
         chkRuota[ruote[k]].SetValue(ui::vbChecked);
     }
-    bloccoRuote_ = false;
+    blocco = false;
+}
+
+void FinestraLibro::cmdSede_Click(int indice) {
+    SpuntaSede(chkRuota, indice, bloccoRuote_);
     AzzeraRisultati();
 }
 
@@ -495,30 +522,12 @@ std::vector<int> FinestraLibro::RuoteLette() {
 }
 
 const SorgenteLibro& FinestraLibro::Sorgente() {
-    if (Lotto) {
-        const auto a = common::ctx().Estrazioni.Tutti();
-        const std::vector<int> ruote = RuoteLette();
-        const bool uguali = sorgente_ && sorgente_->Ruote() == ruote && lettiLotto_.size() == a.size() &&
-                            (a.empty() || std::memcmp(lettiLotto_.data(), a.data(), a.size_bytes()) == 0);
-        if (!uguali) {
-            auto tabella = forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
-            sorgente_ = Famiglia == FamigliaLibro::Quindicine
-                            ? std::make_unique<SorgenteLibro>(std::move(tabella), RuotaScelta, Famiglia, Regola)
-                            : std::make_unique<SorgenteLibro>(std::move(tabella), ruote, Famiglia);
-            lettiLotto_.assign(a.begin(), a.end());
-        }
-        return *sorgente_;
-    }
-    // The draws are indexed once; any change to the archive (a draw added, corrected or removed)
-    // makes the next run index them afresh.
-    const auto a = common::ctx().SuperEnalotto.Tutti();
-    const bool uguali = sorgente_ && letti_.size() == a.size() &&
-                        (a.empty() || std::memcmp(letti_.data(), a.data(), a.size_bytes()) == 0);
-    if (!uguali) {
-        sorgente_ = std::make_unique<SorgenteLibro>(
-            forecast::spie::TabellaSuperEnalotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{}), Famiglia);
-        letti_.assign(a.begin(), a.end());
-    }
+    // The open archive's shared state: a change to its draws (one added, corrected or removed)
+    // gives a new state, indexed afresh at its first request.
+    auto stato = Lotto ? seguito::ArchivioLotto() : seguito::ArchivioSuperEnalotto();
+    const std::vector<int> ruote = Lotto ? RuoteLette() : std::vector<int>{1};
+    if (!sorgente_ || &sorgente_->Stato() != stato.get() || sorgente_->Ruote() != ruote)
+        sorgente_ = std::make_unique<SorgenteLibro>(std::move(stato), ruote, Famiglia, Regola);
     return *sorgente_;
 }
 
@@ -571,9 +580,11 @@ void FinestraLibro::cmdCalcola_Click() {
     if (!esito.Avviata) return;
     libro_ = std::move(esito.Righe);
     const std::string data = txtDataFine.Text();
-    tabulato_ = SestineSuRuote() ? RigheTabulatoSestine(*libro_, DescrizioneRuote)
-                                 : RigheTabulato(*libro_, Lotto ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]
-                                                                : std::string());
+    tabulato_ = RigheTabulato(*libro_, IntestazioneRuote());
+    if (ListView5) {
+        confronto_ = RigheConfronto(*libro_, DescrizioneRuote);
+        Mostra(*ListView5, confronto_);
+    }
     // The Lotto tabulati by decina and by sestina take a text outside their list as each row's own
     // highest count.
     ambata_ = RigheAmbata(*libro_,
@@ -597,10 +608,11 @@ void FinestraLibro::cmdCalcola_Click() {
 }
 
 void FinestraLibro::MostraLista(int quale) {
-    static const char* const titoli[] = {"", "Tabulato", "Abbinamenti ambate", "Richiami", "Abbinamenti ambi"};
+    static const char* const titoli[] = {"", "Tabulato", "Abbinamenti ambate", "Richiami", "Abbinamenti ambi", "Comparativa"};
     Frame1[0].SetCaption(titoli[quale]);
-    ui::ListView* liste[] = {nullptr, &ListView1, &ListView2, &ListView3, &ListView4};
-    for (int i = 1; i <= 4; ++i) liste[i]->SetVisible(i == quale);
+    ui::ListView* liste[] = {nullptr, &ListView1, &ListView2, &ListView3, &ListView4, ListView5.get()};
+    for (int i = 1; i <= 5; ++i)
+        if (liste[i]) liste[i]->SetVisible(i == quale);
 }
 
 void FinestraLibro::cmdRichiami_Click() {
@@ -701,22 +713,22 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
         for (auto& [i, t] : *txtEtic) g.Righe.push_back(Intero(t->Text()));
         g.Righe.resize(static_cast<std::size_t>(Lato), 0);
     }
-    if (Lotto) {
-        // The Lotto tabulati by decina and by sestina read a row of zeros as no pairing.
-        seguito::OpzioniProbabili o = OpzioniProbabiliLibro();
-        if (!Quindicine(Famiglia)) o.ZeriContano = o.ColonneSempre = false;
-        // On a set of wheels a grid of zeros pairs every number, and the pairings name the one
-        // wheel ticked ("Tutte" for several).
-        if (SestineSuRuote()) {
-            o.ZeriContano = true;
-            return void(shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + NomeRuotaSingola(),
-                                                                 " " + std::to_string(RuotaSingola),
-                                                                 RigheProbabiliAbbinamenti(g, o)));
-        }
-        return void(shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + NomeRuota(),
-                                                             " " + std::to_string(RuotaScelta),
+    if (SestineSuRuote()) {
+        // The Lumira tabulato of a set of wheels names the one wheel ticked ("Tutte" for several)
+        // and reads a row of zeros as any row: it pairs every number.
+        seguito::OpzioniProbabili o;
+        o.ProprioNumero = o.ZeriContano = true;
+        return void(shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + NomeRuotaSingola(),
+                                                             " " + std::to_string(RuotaSingola),
                                                              RigheProbabiliAbbinamenti(g, o)));
     }
+    if (Lotto && PiuRuote)
+        return void(shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + DescrizioneRuote,
+                                                             DescrizioneRuote, RigheProbabiliAbbinamenti(g, false)));
+    if (Lotto)
+        return void(shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + NomeRuota(),
+                                                             " " + std::to_string(RuotaScelta),
+                                                             RigheProbabiliAbbinamenti(g, Quindicine(Famiglia))));
     const bool q = Quindicine(Famiglia);
     shell::frmProbabiliAbbinamenti::Aggiungi(*this, q ? "Probabili abbinamenti SuperEnalotto" : "Probabili abbinamenti superenalotto",
                                              q ? "Probabili abbinamenti SuperEnalotto" : "Superenalotto",
@@ -725,9 +737,10 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
 
 void FinestraLibro::cmdTabellina_Click() {
     if (ListView1.Count() == 0) return;
+    // A set of several wheels is named by its description, not as all the wheels.
     ApriTabellina(*this, lblEtic, lblTabella, Lato, griglia_.Valori(), vb::CLng(vb::Val(txtNumeroVolte.Text()) * 10),
                   (!Lotto ? std::string("Sest. lumira")
-                   : "Ruota : " + (SestineSuRuote() ? NomeRuotaSingola() : NomeRuota())) +
+                   : "Ruota : " + (SestineSuRuote() ? NomeRuotaSingola() : TestoRuote())) +
                       " al " + txtDataFine.Text());
 }
 
@@ -741,13 +754,17 @@ void FinestraLibro::cmdTendenzaBreve_Click() {
     o.Soglia = Intero(cboPercTendenza.Text());
     o.Laterali = chkLaterali.Value() != ui::vbUnchecked;
     o.Estratti = Lotto ? 5 : 6;
-    // The Lumira tabulato of a set of wheels lists a second signalled number's line only after
-    // a line of the press.
-    o.PrimaDelSecondo = Lotto && !SestineSuRuote();
+    // The multi-wheel tabulato never lists the run's first hit line when the second signalled
+    // number made it.
+    o.PrimaDelSecondo = Lotto && !PiuRuote;
     // By quindicina a lateral shares the signalled number's decina and the summary goes by
     // quindicina; by sestina both go by Lumira sestina, where no two neighbours meet.
-    o.GruppoLaterali = Quindicine(Famiglia) ? common::TipoGruppi::DecinaNaturale : common::TipoGruppi::SestinaLumira;
-    o.Sommario = Quindicine(Famiglia) ? common::TipoGruppi::Quindicina : common::TipoGruppi::SestinaLumira;
+    // By decina both go by decina.
+    o.GruppoLaterali = Famiglia == FamigliaLibro::SestineLumira ? common::TipoGruppi::SestinaLumira
+                                                                 : common::TipoGruppi::DecinaNaturale;
+    o.Sommario = Quindicine(Famiglia)                   ? common::TipoGruppi::Quindicina
+                 : Famiglia == FamigliaLibro::Decine ? common::TipoGruppi::DecinaNaturale
+                                                     : common::TipoGruppi::SestinaLumira;
     if (ListView1.Count() == 0) cmdCalcola_Click();
     const Libro vuoto{Famiglia};
     const Libro& l = libro_ ? *libro_ : vuoto;
@@ -767,8 +784,7 @@ void FinestraLibro::cmdTendenzaBreve_Click() {
 }
 
 void FinestraLibro::cmdPrintToFile_Click() {
-    // The Lotto tabulati by decina and by sestina write no report of an empty listing, as they
-    // print none.
+    // Before a calculation there is nothing to report: no empty file is written as a result.
     if (Lotto && !Quindicine(Famiglia) && ListView1.Count() == 0) return;
     // The name takes the end date's day, month and two-digit year, whatever form the box holds
     // them in ("5/1/2026" gives 050126); a text that is no date takes the last end draw's.
@@ -790,28 +806,37 @@ void FinestraLibro::cmdPrintToFile_Click() {
     }
     const std::string file =
         common::ChiediFileRapporto((SestineSuRuote() ? DescrizioneRuote + "_"
+                                    : PiuRuote       ? DescrizioneRuote
                                     : Lotto          ? common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)]
                                     : Quindicine(Famiglia) ? "LibroSuperEnalotto"
                                                            : "SestineLumiraSuperEnalotto ") +
                                    cifre);
     if (file.empty()) return;
+    // A set of wheels writes the list on view, the others the tabulato.
+    const std::vector<std::string>& lista = !PiuRuote              ? tabulato_
+                                            : ListView2.Visible()  ? ambata_
+                                            : ListView3.Visible()  ? richiami_
+                                            : ListView4.Visible()  ? ambo_
+                                            : ListView5->Visible() ? confronto_
+                                                                   : tabulato_;
     std::vector<std::string> righe{std::string(10, ' ')};
-    righe.insert(righe.end(), tabulato_.begin(), tabulato_.end());
+    righe.insert(righe.end(), lista.begin(), lista.end());
     common::ScriviRapporto(file, righe);
 }
 
 void FinestraLibro::cmdStampa_Click() {
     if (ListView1.Count() == 0 || !libro_) return;
     const std::string suffisso = SuffissoColpi(LimiteColpi());
-    const std::string titolo = (SestineSuRuote()       ? DescrizioneRuote
+    const std::string titolo = (PiuRuote               ? DescrizioneRuote
                                 : Lotto                ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]
                                 : Quindicine(Famiglia) ? "Libro Superenalotto "
                                                        : "Sest. lumira SuperEnalotto ") +
                                suffisso;
-    const std::vector<std::string>* lista = ListView2.Visible()   ? &ambata_
-                                            : ListView3.Visible() ? &richiami_
-                                            : ListView4.Visible() ? &ambo_
-                                                                  : nullptr;
+    const std::vector<std::string>* lista = ListView2.Visible()                 ? &ambata_
+                                            : ListView3.Visible()               ? &richiami_
+                                            : ListView4.Visible()               ? &ambo_
+                                            : ListView5 && ListView5->Visible() ? &confronto_
+                                                                                : nullptr;
     std::vector<int> gruppi;
     for (auto& [i, c] : chkDecina)
         if (c->Value() == ui::vbChecked) gruppi.push_back(i);
@@ -820,11 +845,7 @@ void FinestraLibro::cmdStampa_Click() {
         p.Font.Size = 11;
         if (lista) StampaLista(p, titolo, *lista);
         else
-            StampaPagine(p, *libro_, gruppi, suffisso,
-                         SestineSuRuote() ? DescrizioneRuote
-                         : Lotto          ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]
-                                          : "",
-                         !SestineSuRuote());
+            StampaPagine(p, *libro_, gruppi, suffisso, IntestazioneRuote());
     });
     if (stampato && !lista && ambata_.size() < 3) {
         ambata_.emplace_back(NessunRisultato);
@@ -896,7 +917,7 @@ void FinestraLibro::cmdStampaEstrazioni_Click() {
     PaginaPrevisioni pagina;
     if (Lotto) {
         pagina.Titolo = common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)];
-        pagina.RighelloCorto = Regola == RegolaLibro::Gruppo;
+        pagina.RighelloCorto = Quindicine(Famiglia) && Regola == RegolaLibro::Gruppo;
     }
     common::StampaConDialogo(
         [&](ui::Printer& p, int) { StampaPrevisioni(p, *libro_, estrazioni, minimo, font, pagina); });
@@ -913,9 +934,13 @@ void FinestraLibro::StampaDettagliata() {
     if (!libro_) return;
     const EstrazioneStampata e = Lotto ? StampataLotto(f, RuotaScelta) : Stampata(f);
     const FontStampa font = LeggiFontStampa();
-    const std::string titolo = Lotto ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)] : std::string();
+    PaginaPrevisioni pagina;
+    if (Lotto) {
+        pagina.Titolo = common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)];
+        pagina.OrdineEstrazione = true;
+    }
     common::StampaConDialogo(
-        [&](ui::Printer& p, int) { StampaPrevisioniDettagliate(p, *libro_, e, minimo, font, titolo); });
+        [&](ui::Printer& p, int) { StampaPrevisioniDettagliate(p, *libro_, e, minimo, font, pagina); });
 }
 
 } // namespace rational::libri

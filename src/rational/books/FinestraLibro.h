@@ -8,8 +8,6 @@
 // on a Lotto wheel, with the rule that follows an outing.
 #include "common/BarraAvanzamento.h"
 #include "common/CercaEstrazione.h"
-#include "common/RecordEstrazione.h"
-#include "common/RecordSuperEnalotto.h"
 #include "rational/books/Libro.h"
 #include "rational/books/ListeLibro.h"
 #include "ui/ControlArray.h"
@@ -27,15 +25,24 @@ namespace rational::libri {
 
 // The list colour of the settings, the grid of a book emptied (plain navy cells on it) and drawn
 // with its highest values highlighted: every book window paints its grid so.
+// The tabulato windows of the group family paint their grids through these too.
 ui::Color ColoreListe();
 void SvuotaGriglia(ui::LabelGrid& griglia);
 void DipingiGriglia(ui::LabelGrid& griglia, const GrigliaLibro& g);
+// Cell i with its caption, plain (navy on the list colour) or highlighted (bold, yellow on dark
+// red); the caller refreshes the grid once it is painted.
+void DipingiCella(ui::LabelGrid& griglia, int i, const std::string& caption, bool evidenziata);
 
 // The cells of a grid side of a family: a group's size (15, 10 or 6).
 int LatoDi(FamigliaLibro f);
 
 // Whether a Lotto book reads one wheel or a set of wheels (the wheels ticked or a drawing seat).
 enum class SceltaRuote { Una, Insieme };
+
+// Ticks the wheels of a drawing seat (0 Roma, 1 Milano, 2 Napoli) in the wheel boxes 0..11 with
+// every other box unticked; the window's wheel logic, held off through blocco, runs once, on the
+// last tick, which saves the choice and recognises the seat.
+void SpuntaSede(ui::ControlArray<ui::CheckBox>& chkRuota, int sede, bool& blocco);
 
 class FinestraLibro : public ui::Form {
 public:
@@ -59,6 +66,9 @@ public:
     // A set of wheels: how many outings the comparison's window lies back.
     std::unique_ptr<ui::Label> lblDifferenza;
     std::unique_ptr<ui::TextBox> txtNumeroDifferenza;
+    // A set of wheels: the comparison list and its button.
+    std::unique_ptr<ui::ListView> ListView5;
+    std::unique_ptr<ui::CommandButton> Command1;
     ui::TextBox txtNumeroVolte;
     ui::TextBox txtDataFine;
     ui::CommandButton cmdDataPrec, cmdDataSucc;
@@ -82,7 +92,7 @@ public:
     ui::ComboBox cboPercTendenza;
     ui::CheckBox chkLaterali;
     ui::ControlArray<ui::Label> Label1; // 2 is the tendency's threshold label, in Frame2
-    ui::TextBox txtDataEstrazione; // txtDataEstra in the book by sestina
+    ui::TextBox txtDataEstrazione; // txtDataEstra in the SuperEnalotto book by sestina
     ui::CommandButton cmdPrecedente, cmdSuccessiva;
     ui::CommandButton cmdStampaEstrazioni;
     ui::TextBox txtNumeroColpi;
@@ -147,17 +157,19 @@ private:
     std::string DataDi(std::int32_t n) const;
     std::int32_t Ultima() const;
     std::string NomeRuota() const;
+    // What heads the tabulato's groups and the drawn pages of a Lotto book.
+    std::string IntestazioneRuote() const;
+    // The wheel text of the result windows: the wheel's name, or the set's description.
+    std::string TestoRuote() const;
     void chkRuota_Click(int indice);
 
     std::optional<Libro> libro_;
     std::unique_ptr<SorgenteLibro> sorgente_;
-    std::vector<common::RecordSuperEnalotto> letti_; // the draws sorgente_ was built from
-    std::vector<common::RecordEstrazione> lettiLotto_;
     bool bloccoRuote_ = false; // the seat buttons tick their wheels with the wheel logic held off
     // The groups shown, window state (0 before the first drawing).
     int considerata_ = 0, confrontata_ = 0;
     // What the lists and the grid show, as the printouts and hand-overs read them.
-    std::vector<std::string> tabulato_, ambata_, richiami_, ambo_;
+    std::vector<std::string> tabulato_, ambata_, richiami_, ambo_, confronto_;
     GrigliaLibro griglia_;
     std::int32_t estrazioneFinale_ = 0;
 };

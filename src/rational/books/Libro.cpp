@@ -60,23 +60,22 @@ SorgenteLibro::SorgenteLibro(forecast::spie::TabellaSpie tabella, FamigliaLibro 
     : SorgenteLibro(std::move(tabella), 1, f,
                     f == FamigliaLibro::Quindicine ? RegolaLibro::DecineDellaQuindicina : RegolaLibro::Gruppo) {}
 
-SorgenteLibro::SorgenteLibro(forecast::spie::TabellaSpie tabella, std::vector<int> ruote, FamigliaLibro f)
-    : tabella_(std::make_unique<forecast::spie::TabellaSpie>(std::move(tabella))), famiglia_(f),
-      regola_(RegolaLibro::Gruppo), ruote_(std::move(ruote)) {
-    const seguito::Famiglia cercata = f == FamigliaLibro::Quindicine ? seguito::Famiglia::Quindicine
-                                      : f == FamigliaLibro::Decine   ? seguito::Famiglia::Decine
-                                                                     : seguito::Famiglia::SestineLumira;
-    indici_ = std::make_unique<seguito::Indici>(*tabella_, ruote_, seguito::GruppiDi(cercata));
-}
-
 SorgenteLibro::SorgenteLibro(forecast::spie::TabellaSpie tabella, int ruota, FamigliaLibro f, RegolaLibro regola)
-    : tabella_(std::make_unique<forecast::spie::TabellaSpie>(std::move(tabella))), famiglia_(f), regola_(regola),
-      ruote_{ruota} {
+    : SorgenteLibro(std::make_shared<const seguito::StatoArchivio>(std::move(tabella)), std::vector<int>{ruota}, f,
+                    regola) {}
+
+SorgenteLibro::SorgenteLibro(forecast::spie::TabellaSpie tabella, std::vector<int> ruote, FamigliaLibro f)
+    : SorgenteLibro(std::make_shared<const seguito::StatoArchivio>(std::move(tabella)), std::move(ruote), f,
+                    RegolaLibro::Gruppo) {}
+
+SorgenteLibro::SorgenteLibro(std::shared_ptr<const seguito::StatoArchivio> stato, std::vector<int> ruote,
+                             FamigliaLibro f, RegolaLibro regola)
+    : stato_(std::move(stato)), famiglia_(f), regola_(regola), ruote_(std::move(ruote)) {
     const seguito::Famiglia cercata = regola == RegolaLibro::DecineDellaQuindicina ? seguito::Famiglia::Decine
                                       : f == FamigliaLibro::Quindicine             ? seguito::Famiglia::Quindicine
                                       : f == FamigliaLibro::Decine                 ? seguito::Famiglia::Decine
                                                                                    : seguito::Famiglia::SestineLumira;
-    indici_ = std::make_unique<seguito::Indici>(*tabella_, std::vector<int>{ruota}, seguito::GruppiDi(cercata));
+    indici_ = &stato_->IndiciDi(ruote_, seguito::GruppiDi(cercata));
 }
 
 namespace {

@@ -6,6 +6,7 @@
 // A count is shown on the tabulato scale; the grid, lists, tendency and printouts read the book.
 #include "forecast/spies/UsciteSpia.h"
 #include "rational/followup/Seguito.h"
+#include "rational/followup/StatoArchivio.h"
 
 #include <array>
 #include <cstdint>
@@ -41,9 +42,14 @@ public:
     SorgenteLibro(forecast::spie::TabellaSpie tabella, int ruota, FamigliaLibro f, RegolaLibro regola);
     // A set of wheels (1..Ruote, ascending, each once) of a Lotto table, each group its own target.
     SorgenteLibro(forecast::spie::TabellaSpie tabella, std::vector<int> ruote, FamigliaLibro f);
+    // The state of an open archive the windows share (its indexes are built there, once per
+    // wheel set and family), with the wheels (the SuperEnalotto's one) and the rule given.
+    SorgenteLibro(std::shared_ptr<const seguito::StatoArchivio> stato, std::vector<int> ruote, FamigliaLibro f,
+                  RegolaLibro regola);
     SorgenteLibro(const SorgenteLibro&) = delete;
     SorgenteLibro& operator=(const SorgenteLibro&) = delete;
-    const forecast::spie::TabellaSpie& Tabella() const { return *tabella_; }
+    const seguito::StatoArchivio& Stato() const { return *stato_; }
+    const forecast::spie::TabellaSpie& Tabella() const { return stato_->Tabella(); }
     const seguito::Indici& Indici() const { return *indici_; }
     FamigliaLibro Famiglia() const { return famiglia_; }
     RegolaLibro Regola() const { return regola_; }
@@ -52,8 +58,8 @@ public:
     const std::vector<int>& Ruote() const { return ruote_; }
 
 private:
-    std::unique_ptr<forecast::spie::TabellaSpie> tabella_;
-    std::unique_ptr<seguito::Indici> indici_;
+    std::shared_ptr<const seguito::StatoArchivio> stato_;
+    const seguito::Indici* indici_ = nullptr;
     FamigliaLibro famiglia_;
     RegolaLibro regola_;
     std::vector<int> ruote_;

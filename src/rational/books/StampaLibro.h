@@ -16,11 +16,11 @@ std::string SuffissoColpi(int limiteColpi);
 
 // A list of the lower frame: the title block, then the lines, the title again on line 63.
 void StampaLista(ui::Printer& p, const std::string& titolo, const std::vector<std::string>& righe);
-// The drawn pages of the numbers of the chosen groups (1..6 or 1..15, ascending). A Lotto book
-// names its wheel (as the wheel table pads it, printed in capitals without blanks, or as it
-// stands) before each number's title.
+// The drawn pages of the numbers of the chosen groups (ascending). A Lotto book by quindicina
+// names its wheel (as the wheel table pads it) before each number's title, a book by decina or by
+// Lumira sestina the text given (the wheel's name in capitals, or the wheels' description).
 void StampaPagine(ui::Printer& p, const Libro& l, const std::vector<int>& gruppi, const std::string& suffisso,
-                  const std::string& ruota = {}, bool maiuscolo = true);
+                  const std::string& ruota = {});
 
 // The drawn pages of the one-wheel tabulato: a page for each chosen quindicina (1..6, ascending),
 // a row for each of its numbers against the quindicina.
@@ -39,6 +39,8 @@ struct EstrazioneStampata {
 struct PaginaPrevisioni {
     std::string Titolo;
     bool RighelloCorto = false;
+    // The detailed form keeps the numbers in drawing order (a Lotto wheel), else sorts them.
+    bool OrdineEstrazione = false;
 };
 struct FontStampa {
     std::string Nome = "Arial Narrow";
@@ -48,10 +50,9 @@ struct FontStampa {
 // The draws, each under its ruler lines with a map line for each of its numbers in ascending order.
 void StampaPrevisioni(ui::Printer& p, const Libro& l, const std::vector<EstrazioneStampata>& estrazioni, int minimo,
                       const FontStampa& font, const PaginaPrevisioni& pagina = {});
-// The book by sestina's detailed form of one draw: its numbers, a map line for each drawn number
-// and its two laterals, then the confirmations and frequencies per sestina. A Lotto wheel's draw
-// (five numbers) is headed by the wheel's name and shows its numbers in the order drawn.
+// The detailed form of one draw of a book by Lumira sestina or by decina: its numbers, a map line
+// for each drawn number and its two laterals, then the confirmations and frequencies per group.
 void StampaPrevisioniDettagliate(ui::Printer& p, const Libro& l, const EstrazioneStampata& e, int minimo,
-                                 const FontStampa& font, const std::string& ruota = {});
+                                 const FontStampa& font, const PaginaPrevisioni& pagina = {});
 
 } // namespace rational::libri

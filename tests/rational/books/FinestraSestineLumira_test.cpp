@@ -2,6 +2,7 @@
 // it: wheel, calculate, listing, ambata threshold, grid, pairings, sums, tendency, printouts and
 // report, and the options that clear the results.
 #include "RigheStampate.h"
+#include "LibroProva.h"
 #include "RuoteProva.h"
 
 #include "common/FileAtomico.h"
@@ -20,7 +21,7 @@ using namespace rational::libri;
 
 using ruoteprova::Giorno;
 using ruoteprova::Testi;
-using ruoteprova::Ultima;
+using libroprova::Ultima;
 
 class SestineLumiraFinestra : public prova::Cartella {
 protected:
@@ -55,7 +56,7 @@ TEST_F(SestineLumiraFinestra, CalculatesListsAndClearsOnItsOptions) {
     EXPECT_EQ(tab[0], "CAGLIARI Probabilità d'uscita dei numeri in sestina lumira  1");
     EXPECT_EQ(tab[2], " 1)   1  16  31  46  61  76  ");
     EXPECT_EQ(tab[3], "     --  --  --  --  --  --");
-    EXPECT_EQ(tab, RigheTabulato(atteso, "Cagliari  "));
+    EXPECT_EQ(tab, RigheTabulato(atteso, "CAGLIARI"));
     EXPECT_EQ(Testi(f.ListView2), RigheAmbata(atteso, 7, Giorno(79)));
     EXPECT_EQ(Testi(f.ListView4), RigheAmbo(atteso, Giorno(79)));
     EXPECT_EQ(f.lblDescrizioneConsiderata.Caption(), "Sestina considerata  1");
@@ -106,14 +107,12 @@ TEST_F(SestineLumiraFinestra, HandOversPrintoutsAndReport) {
     auto& pa = ui::form<shell::frmProbabiliAbbinamenti>();
     EXPECT_EQ(pa.Label1.Caption(), "Probabili abbinamenti su Cagliari");
     EXPECT_EQ(pa.Tag(), " 2");
-    rational::seguito::OpzioniProbabili o = OpzioniProbabiliLibro();
-    o.ZeriContano = o.ColonneSempre = false;
-    const auto attese = RigheProbabiliAbbinamenti(g, o);
+    const auto attese = RigheProbabiliAbbinamenti(g, false);
     ASSERT_FALSE(attese.empty());
     ASSERT_EQ(pa.lstPronostico.ListCount(), static_cast<int>(attese.size()));
     for (std::size_t i = 0; i < attese.size(); ++i) EXPECT_EQ(pa.lstPronostico.List(static_cast<int>(i)), attese[i]);
     GrigliaLibro vuota = Griglia(nullptr, FamigliaLibro::SestineLumira, 1, 1, false);
-    EXPECT_TRUE(RigheProbabiliAbbinamenti(vuota, o).empty());
+    EXPECT_TRUE(RigheProbabiliAbbinamenti(vuota, false).empty());
 
     // The table of sums names the wheel; the tendency its wheel and end date.
     Esegui("click frmSestineLumiraComplete.cmdTabellina\nclick frmSestineLumiraComplete.cmdTendenzaBreve\n");

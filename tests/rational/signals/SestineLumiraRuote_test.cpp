@@ -4,6 +4,7 @@
 // print and text file, printouts and report.
 #include "RigheStampate.h"
 #include "RuoteProva.h"
+#include "books/LibroProva.h"
 
 #include "common/FileAtomico.h"
 #include "common/Lotto.h"
@@ -26,7 +27,7 @@ namespace sestineruote {
 using namespace rational::libri;
 using forecast::spie::TabellaSpie;
 
-using Archivio = ruoteprova::Archivio<3>;
+using Archivio = libroprova::ArchivioRuote<3>;
 
 // ---- The sestina passes as the window runs them (kept here only, as the reference).
 
@@ -93,9 +94,9 @@ Atteso Passi(const Archivio& a, const std::vector<int>& ruote, std::int32_t fine
 TEST(SestineRuoteCasuale, CountsAndAmbiAgreeWithTheLiteralPasses) {
     std::mt19937 rng(48101);
     for (int prova = 0; prova < 10; ++prova) {
-        const auto a = ruoteprova::Casuale<3>(rng, 40, 6, prova % 2 ? 90 : 30);
+        const auto a = libroprova::CasualeRuote<3>(rng, 40, 6, prova % 2 ? 90 : 30);
         for (const std::vector<int>& ruote : {std::vector<int>{1, 3}, std::vector<int>{1, 2, 3}, std::vector<int>{2}}) {
-            const SorgenteLibro s(ruoteprova::Tabella(a), ruote, FamigliaLibro::SestineLumira);
+            const SorgenteLibro s(libroprova::TabellaRuote(a), ruote, FamigliaLibro::SestineLumira);
             for (std::int32_t fine : {1, 5, 40}) {
                 ParametriLibro p;
                 p.Fine = fine;
@@ -123,7 +124,7 @@ using rational::segnali::frmSestineLumiraCompleteTutte;
 
 using ruoteprova::Giorno;
 using ruoteprova::Testi;
-using ruoteprova::Ultima;
+using libroprova::Ultima;
 
 class SestineTutteFinestra : public prova::Cartella {
 protected:
@@ -166,7 +167,7 @@ TEST_F(SestineTutteFinestra, SeatCalculatesListsAndSummaryOfSignals) {
     ASSERT_NE(f.LibroCorrente(), nullptr);
     EXPECT_EQ(f.LibroCorrente()->Primi, atteso.Primi);
     EXPECT_EQ(f.LibroCorrente()->MassimoAmbo, atteso.MassimoAmbo);
-    EXPECT_EQ(Testi(f.ListView1), RigheTabulatoSestine(atteso, "Sede di Roma"));
+    EXPECT_EQ(Testi(f.ListView1), RigheTabulato(atteso, "Sede di Roma"));
     EXPECT_EQ(f.ListView1.Item(1).Text(), "Sede di Roma Probabilità d'uscita dei numeri in sestina lumira  1");
     EXPECT_EQ(Testi(f.ListView4), RigheAmbo(atteso, Giorno(59)));
 
@@ -243,8 +244,8 @@ TEST_F(SestineTutteFinestra, HandOversPrintoutsAndReportOnWheelsAndOnOne) {
     auto& pa = ui::form<shell::frmProbabiliAbbinamenti>();
     EXPECT_EQ(pa.Label1.Caption(), "Probabili abbinamenti su Tutte");
     EXPECT_EQ(pa.Tag(), " 0");
-    rational::seguito::OpzioniProbabili o = OpzioniProbabiliLibro();
-    o.ColonneSempre = false;
+    rational::seguito::OpzioniProbabili o;
+    o.ProprioNumero = o.ZeriContano = true;
     const auto attese = RigheProbabiliAbbinamenti(Griglia(&atteso, FamigliaLibro::SestineLumira, 1, 1, false), o);
     ASSERT_EQ(pa.lstPronostico.ListCount(), static_cast<int>(attese.size()));
     for (std::size_t i = 0; i < attese.size(); ++i) EXPECT_EQ(pa.lstPronostico.List(static_cast<int>(i)), attese[i]);
