@@ -348,8 +348,8 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
         if (Quindicine(Famiglia)) AzzeraRisultati();
     };
     txtNumeroVolte.KeyPress = [this](int& tasto) {
-        // On a set of wheels the count takes digits only.
-        if (PiuRuote) tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
+        // The decine on a set of wheels take digits only in the count.
+        if (PiuRuote && !SestineSuRuote()) tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
         else if (!(tasto < 32 || tasto == '+' || tasto == '-' || (tasto >= '0' && tasto <= '9'))) tasto = 0;
         if (Quindicine(Famiglia)) AzzeraRisultati();
     };
@@ -812,13 +812,13 @@ void FinestraLibro::cmdPrintToFile_Click() {
                                                            : "SestineLumiraSuperEnalotto ") +
                                    cifre);
     if (file.empty()) return;
-    // A set of wheels writes the list on view, the others the tabulato.
-    const std::vector<std::string>& lista = !PiuRuote              ? tabulato_
-                                            : ListView2.Visible()  ? ambata_
-                                            : ListView3.Visible()  ? richiami_
-                                            : ListView4.Visible()  ? ambo_
-                                            : ListView5->Visible() ? confronto_
-                                                                   : tabulato_;
+    // The decine of a set of wheels write the list on view, the others the tabulato.
+    const std::vector<std::string>& lista = !PiuRuote || SestineSuRuote()    ? tabulato_
+                                            : ListView2.Visible()            ? ambata_
+                                            : ListView3.Visible()            ? richiami_
+                                            : ListView4.Visible()            ? ambo_
+                                            : ListView5 && ListView5->Visible() ? confronto_
+                                                                             : tabulato_;
     std::vector<std::string> righe{std::string(10, ' ')};
     righe.insert(righe.end(), lista.begin(), lista.end());
     common::ScriviRapporto(file, righe);

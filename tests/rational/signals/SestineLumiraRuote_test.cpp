@@ -223,6 +223,12 @@ TEST_F(SestineTutteFinestra, SeatCalculatesListsAndSummaryOfSignals) {
     EXPECT_EQ(f.LibroCorrente()->Primi, tutto.Primi);
     EXPECT_EQ(f.ListViewRiepilogo.Count(),
               static_cast<int>(rational::segnali::RigheRiepilogo(tutto.Primi, Estratti(51, 11), 91).size()));
+
+    // The count takes digits and the signs; a negative count counts nothing.
+    Esegui("set frmSestineLumiraCompleteTutte.txtNumeroVolte \"\"\ntype frmSestineLumiraCompleteTutte.txtNumeroVolte x-2.\n"
+           "click frmSestineLumiraCompleteTutte.cmdCalcola\n");
+    EXPECT_EQ(f.txtNumeroVolte.Text(), "-2");
+    EXPECT_EQ(f.ListView4.Item(3).Text(), "Nessun risultato da visualizzare");
 }
 
 TEST_F(SestineTutteFinestra, HandOversPrintoutsAndReportOnWheelsAndOnOne) {
@@ -268,10 +274,17 @@ TEST_F(SestineTutteFinestra, HandOversPrintoutsAndReportOnWheelsAndOnOne) {
     EXPECT_TRUE(std::any_of(pagina.begin(), pagina.end(), [](const std::string& r) {
         return r.find("BA MI    Probabilità d'uscita del numero: 1") != std::string::npos;
     }));
+    // The report holds the tabulato whatever list is on view.
     const auto file = dir.path() / "tabulato.txt";
-    Esegui("answer save " + file.string() + "\nclick frmSestineLumiraCompleteTutte.cmdPrintToFile\n");
+    Esegui("click frmSestineLumiraCompleteTutte.cmdAbbinamentiAmbo\nanswer save " + file.string() +
+           "\nclick frmSestineLumiraCompleteTutte.cmdPrintToFile\n");
     const std::string d = Giorno(59);
     EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "BA MI _" + d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2));
+    std::string byte;
+    ASSERT_TRUE(common::LeggiFileIntero(file, byte));
+    const auto linee = prova::RigheCrLf(byte);
+    ASSERT_EQ(linee.size(), static_cast<std::size_t>(f.ListView1.Count()) + 1);
+    EXPECT_EQ(linee[1], "BA MI  Probabilità d'uscita dei numeri in sestina lumira  1");
 
     // One wheel left: the tendency and the forecast printout of that wheel.
     Esegui("click frmSestineLumiraCompleteTutte.chkRuota(1)\n");
