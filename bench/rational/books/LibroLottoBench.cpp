@@ -1,8 +1,8 @@
 // The Lotto quindicine tabulati and books of one wheel over the whole demo archive (Bari, N = 27),
-// and the tabulati by decina and by Lumira sestina of one wheel (with the decine forecast printout). Targets: each calculation (over
-// the draws indexed once per archive and wheel, as the windows keep them) under 5 ms; each tendency under 5 ms; the
-// forecast printout of 99 draws (the book once, then a map of 90 numbers per drawn number on the printer's record)
-// under 200 ms.
+// and the tabulati by decina and by Lumira sestina of one wheel (with the decine forecast printout). Targets: each
+// calculation (over the draws indexed once per archive and wheel, as the windows keep them) under 5 ms; each tendency
+// under 5 ms; the forecast printout of 99 draws (the book once, then a map of 90 numbers per drawn number on the
+// printer's record) under 200 ms.
 #include "StatsDemo.h"
 
 #include "common/Context.h"
@@ -93,7 +93,9 @@ void PrevisioniNovantanove(benchmark::State& state, FamigliaLibro f) {
         p.KillDoc();
     }
 }
-void PrevisioniNovantanoveEstrazioni(benchmark::State& state) { PrevisioniNovantanove(state, FamigliaLibro::Quindicine); }
+void PrevisioniNovantanoveEstrazioni(benchmark::State& state) {
+    PrevisioniNovantanove(state, FamigliaLibro::Quindicine);
+}
 void PrevisioniNovantanoveDecine(benchmark::State& state) { PrevisioniNovantanove(state, FamigliaLibro::Decine); }
 BENCHMARK(PrevisioniNovantanoveEstrazioni)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrevisioniNovantanoveDecine)->Unit(benchmark::kMillisecond);

@@ -129,15 +129,18 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
       Frame1(ui::Range(0, 1),
              [this](int i) {
                  const int giu = Giu(PiuRuote);
-                 return std::make_unique<ui::Frame>(
-                     *this, "Frame1", i == 1 ? ui::Rect{120, 60, 7800, 1560 + giu} : ui::Rect{120, 1680 + giu, 7800, 7560 - giu},
-                     i == 1 ? "Parametri di ricerca" : "Tabulato", i);
+                 return std::make_unique<ui::Frame>(*this, "Frame1",
+                                                    i == 1 ? ui::Rect{120, 60, 7800, 1560 + giu}
+                                                           : ui::Rect{120, 1680 + giu, 7800, 7560 - giu},
+                                                    i == 1 ? "Parametri di ricerca" : "Tabulato", i);
              }),
-      chkRuota(piuRuote ? ui::Range(0, 11) : lotto ? ui::Range(1, 11) : std::vector<int>{},
+      chkRuota(piuRuote ? ui::Range(0, 11)
+               : lotto  ? ui::Range(1, 11)
+                        : std::vector<int>{},
                [this](int i) {
                    // On a set the box of all wheels comes first; the boxes end before the start date.
-                   const ui::Rect r = PiuRuote ? ui::Rect{120 + 390 * i, 560, 375, 330}
-                                               : ui::Rect{120 + 390 * (i - 1), 560, 375, 330};
+                   const ui::Rect r =
+                       PiuRuote ? ui::Rect{120 + 390 * i, 560, 375, 330} : ui::Rect{120 + 390 * (i - 1), 560, 375, 330};
                    return std::make_unique<ui::CheckBox>(&Frame1[1], "chkRuota", r, "", i);
                }),
       txtNumeroVolte(*this, "txtNumeroVolte", {3300, 270, 500, 285}, "27"),
@@ -171,7 +174,7 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
       cmdAbbinamenti(&Frame1[0], "cmdAbbinamenti", {1740, 240, 1500, 315}, "Abbinam. ambate"),
       cmdAbbinamentiAmbo(&Frame1[0], "cmdAbbinamentiAmbo", {3360, 240, 1500, 315}, "Abbinam. ambi"),
       cmdRichiami(&Frame1[0], "cmdRichiami", {4980, 240, 1800, 315},
-                  Quindicine(famiglia)                 ? "Richiami (in quind.)"
+                  Quindicine(famiglia)                ? "Richiami (in quind.)"
                   : famiglia == FamigliaLibro::Decine ? "Richiami (in dec.)"
                                                       : "Richiami (in sest.)"),
       lblTabella(*this, "lblTabella", {8615, 1800, 390 * LatoDi(famiglia), 345 * LatoDi(famiglia)}, LatoDi(famiglia),
@@ -185,12 +188,14 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
                   l->Alignment = 2;
                   return l;
               }),
-      lblDescrizioneConsiderata(
-          *this, famiglia != FamigliaLibro::SestineLumira ? "lblDescrizioneDecinaConsiderata" : "lblDescrizioneSestinaLumiraConsiderata",
-          {8240, Sotto(famiglia), 2600, 255}),
-      lblDescrizioneConfrontata(
-          *this, famiglia != FamigliaLibro::SestineLumira ? "lblDescrizioneDecinaConfrontata" : "lblDescrizioneSestinaLumiraConfrontata",
-          {8240, 1140, 2600, 255}),
+      lblDescrizioneConsiderata(*this,
+                                famiglia != FamigliaLibro::SestineLumira ? "lblDescrizioneDecinaConsiderata"
+                                                                         : "lblDescrizioneSestinaLumiraConsiderata",
+                                {8240, Sotto(famiglia), 2600, 255}),
+      lblDescrizioneConfrontata(*this,
+                                famiglia != FamigliaLibro::SestineLumira ? "lblDescrizioneDecinaConfrontata"
+                                                                         : "lblDescrizioneSestinaLumiraConfrontata",
+                                {8240, 1140, 2600, 255}),
       cmdPrecConsiderata(*this, "cmdPrecConsiderata", {10900, Sotto(famiglia) - 30, 300, 285}, "<"),
       cmdSuccConsiderata(*this, "cmdSuccConsiderata", {11250, Sotto(famiglia) - 30, 300, 285}, ">"),
       cmdPrecConfrontata(*this, "cmdPrecConfrontata", {10900, 1110, 300, 285}, "<"),
@@ -220,7 +225,8 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
                  static const ui::Rect posti[] = {{120, 240, 3060, 255}, {3780, 240, 1050, 255}};
                  return std::make_unique<ui::Label>(&Frame1[1], "Label1", posti[i], testi[i], i);
              }),
-      txtDataEstrazione(*this, lotto || Quindicine(famiglia) ? "txtDataEstrazione" : "txtDataEstra", {12600, 60, 1100, 285}),
+      txtDataEstrazione(*this, lotto || Quindicine(famiglia) ? "txtDataEstrazione" : "txtDataEstra",
+                        {12600, 60, 1100, 285}),
       cmdPrecedente(*this, "cmdPrecedente", {13750, 60, 300, 285}, "<"),
       cmdSuccessiva(*this, "cmdSuccessiva", {14100, 60, 300, 285}, ">"),
       cmdStampaEstrazioni(*this, "cmdStampaEstrazioni", {10800, 60, 1700, 315}, "Previsioni  --->"),
@@ -238,7 +244,8 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
     }
     if (piuRuote) {
         cmdSede = std::make_unique<ui::ControlArray<ui::CommandButton>>(ui::Range(0, 2), [this](int i) {
-            static const char* const testi[] = {"Sede estraz. di Roma", "Sede estraz. di Milano", "Sede estraz. di Napoli"};
+            static const char* const testi[] = {"Sede estraz. di Roma", "Sede estraz. di Milano",
+                                                "Sede estraz. di Napoli"};
             return std::make_unique<ui::CommandButton>(&Frame1[1], "cmdSede", ui::Rect{120 + 1950 * i, 960, 1900, 315},
                                                        testi[i], i);
         });
@@ -253,8 +260,11 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
             box.SelStart = 0;
             box.SelLength = 2;
         };
-        box.KeyPress = [](int& tasto) { tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false); };
-        ListView5 = std::make_unique<ui::ListView>(&Frame1[0], "ListView5", ui::Rect{120, 600, 7560, 6840 - Giu(piuRuote)});
+        box.KeyPress = [](int& tasto) {
+            tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
+        };
+        ListView5 =
+            std::make_unique<ui::ListView>(&Frame1[0], "ListView5", ui::Rect{120, 600, 7560, 6840 - Giu(piuRuote)});
         ListView5->AddColumn("", 12000);
         ListView5->HideColumnHeaders = true;
         ListView5->SetFont({"Courier New", 8});
@@ -492,7 +502,8 @@ void FinestraLibro::LeggiRuote() {
     } else {
         DescrizioneRuote.clear();
         for (int r = 1; r <= 11; ++r)
-            if (chkRuota[r].Value() == ui::vbChecked) DescrizioneRuote += c.SigleRuote[static_cast<std::size_t>(r)] + " ";
+            if (chkRuota[r].Value() == ui::vbChecked)
+                DescrizioneRuote += c.SigleRuote[static_cast<std::size_t>(r)] + " ";
     }
 }
 
@@ -542,30 +553,31 @@ void FinestraLibro::cmdCalcola_Click() {
     // A refused end date leaves the counts, the lists and the grid together as they were.
     const auto trovata = Cerca(txtDataFine.Text());
     if (trovata.ErroreData) return;
-    libro_.reset();
     estrazioneFinale_ = trovata.EstrazioneTrovata;
     txtDataFine.SetText(DataDi(estrazioneFinale_));
     ParametriLibro p;
     p.Fine = estrazioneFinale_;
     p.LimiteColpi = LimiteColpi();
-    double volte = 0;
-    try {
-        volte = vb::Round(vb::Val(txtNumeroVolte.Text()));
-    } catch (...) {
-        volte = -1e9; // beyond any number: refused
-    }
-    // N is counted in 16 bits: anything outside them is refused before counting; a negative N
-    // counts no outing, as 0 does.
-    if (volte < -32768 || volte > 32767) {
+    // N and the comparison's distance are counted in 16 bits: anything outside them is refused
+    // before counting; a negative N counts no outing, as 0 does.
+    auto conteggio = [](ui::TextBox& casella, int& valore, double minimo) {
+        double v = 0;
+        try {
+            v = vb::Round(vb::Val(casella.Text()));
+        } catch (...) {
+            v = -1e9;
+        }
+        if (v >= minimo && v <= 32767) return valore = std::max(static_cast<int>(v), 0), true;
         ui::MsgBox("Inserire un numero valido!", ui::vbExclamation);
-        ui::Fuoco(txtNumeroVolte);
-        return;
-    }
-    p.Volte = std::max(static_cast<int>(volte), 0);
+        ui::Fuoco(casella);
+        return false;
+    };
+    if (!conteggio(txtNumeroVolte, p.Volte, -32768)) return;
+    if (txtNumeroDifferenza && !conteggio(*txtNumeroDifferenza, p.Differenza, 0)) return;
     p.AmbiDelPrimoGruppo = SestineSuRuote();
-    // With no wheel ticked there is nothing to count.
+    // With no wheel ticked there is nothing to count. A refused count above, or a run that does
+    // not start, leaves the book with the lists it made.
     if (PiuRuote && NumeroRuote == 0) return AzzeraRisultati();
-    if (txtNumeroDifferenza) p.Differenza = Intero(txtNumeroDifferenza->Text(), 32767);
     common::OpzioniEsecuzione o;
     o.Ingressi = {&cmdCalcola, &cmdStampa, &cmdPrintToFile, &cmdStampaEstrazioni, &cmdTendenzaBreve,
                   &cmdProbabiliAbbinamenti, &txtNumeroVolte, &txtDataFine, &fraColpi};
@@ -608,7 +620,8 @@ void FinestraLibro::cmdCalcola_Click() {
 }
 
 void FinestraLibro::MostraLista(int quale) {
-    static const char* const titoli[] = {"", "Tabulato", "Abbinamenti ambate", "Richiami", "Abbinamenti ambi", "Comparativa"};
+    static const char* const titoli[] = {"",         "Tabulato",         "Abbinamenti ambate",
+                                         "Richiami", "Abbinamenti ambi", "Comparativa"};
     Frame1[0].SetCaption(titoli[quale]);
     ui::ListView* liste[] = {nullptr, &ListView1, &ListView2, &ListView3, &ListView4, ListView5.get()};
     for (int i = 1; i <= 5; ++i)
@@ -761,8 +774,8 @@ void FinestraLibro::cmdTendenzaBreve_Click() {
     // quindicina; by sestina both go by Lumira sestina, where no two neighbours meet.
     // By decina both go by decina.
     o.GruppoLaterali = Famiglia == FamigliaLibro::SestineLumira ? common::TipoGruppi::SestinaLumira
-                                                                 : common::TipoGruppi::DecinaNaturale;
-    o.Sommario = Quindicine(Famiglia)                   ? common::TipoGruppi::Quindicina
+                                                                : common::TipoGruppi::DecinaNaturale;
+    o.Sommario = Quindicine(Famiglia)                ? common::TipoGruppi::Quindicina
                  : Famiglia == FamigliaLibro::Decine ? common::TipoGruppi::DecinaNaturale
                                                      : common::TipoGruppi::SestinaLumira;
     if (ListView1.Count() == 0) cmdCalcola_Click();
@@ -844,8 +857,7 @@ void FinestraLibro::cmdStampa_Click() {
         p.Font.Name = "Arial";
         p.Font.Size = 11;
         if (lista) StampaLista(p, titolo, *lista);
-        else
-            StampaPagine(p, *libro_, gruppi, suffisso, IntestazioneRuote());
+        else StampaPagine(p, *libro_, gruppi, suffisso, IntestazioneRuote());
     });
     if (stampato && !lista && ambata_.size() < 3) {
         ambata_.emplace_back(NessunRisultato);

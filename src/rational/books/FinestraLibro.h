@@ -56,8 +56,8 @@ public:
     const FamigliaLibro Famiglia;
     const bool Lotto; // a Lotto wheel, else the SuperEnalotto
     const RegolaLibro Regola;
-    const int Gruppi;  // 6, 9 or 15
-    const int Lato;    // cells of a grid side: 15, 10 or 6
+    const int Gruppi;    // 6, 9 or 15
+    const int Lato;      // cells of a grid side: 15, 10 or 6
     const bool PiuRuote; // a set of Lotto wheels: the box of all wheels and the seat buttons
 
     ui::ControlArray<ui::Frame> Frame1;
@@ -92,7 +92,7 @@ public:
     ui::ComboBox cboPercTendenza;
     ui::CheckBox chkLaterali;
     ui::ControlArray<ui::Label> Label1; // 2 is the tendency's threshold label, in Frame2
-    ui::TextBox txtDataEstrazione; // txtDataEstra in the SuperEnalotto book by sestina
+    ui::TextBox txtDataEstrazione;      // txtDataEstra in the SuperEnalotto book by sestina
     ui::CommandButton cmdPrecedente, cmdSuccessiva;
     ui::CommandButton cmdStampaEstrazioni;
     ui::TextBox txtNumeroColpi;

@@ -94,8 +94,9 @@ struct Libro {
         return n >= 1 && n <= 90 && x >= 1 && x <= 90 ? Primi[static_cast<std::size_t>(n * 91 + x)] : 0;
     }
     std::int32_t Confrontato(int n, int x) const {
-        return !Confronto.empty() && n >= 1 && n <= 90 && x >= 1 && x <= 90 ? Confronto[static_cast<std::size_t>(n * 91 + x)]
-                                                                            : 0;
+        return !Confronto.empty() && n >= 1 && n <= 90 && x >= 1 && x <= 90
+                   ? Confronto[static_cast<std::size_t>(n * 91 + x)]
+                   : 0;
     }
 };
 

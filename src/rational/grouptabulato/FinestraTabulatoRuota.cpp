@@ -8,14 +8,14 @@
 #include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/SediEstrazionali.h"
+#include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "rational/books/FinestraLibro.h"
 #include "rational/books/Tabellina.h"
 #include "rational/followup/Prodotti.h"
-#include "common/StampaProtetta.h"
 #include "rational/grouptabulato/RapportoTabulatoRuota.h"
-#include "rational/grouptabulato/StampaTabulatoGruppi.h"
 #include "rational/grouptabulato/Sfaldamenti.h"
+#include "rational/grouptabulato/StampaTabulatoGruppi.h"
 #include "rational/grouptabulato/frmEvoluzione.h"
 #include "rational/grouptabulato/frmSfaldamenti.h"
 #include "shell/frmProbabiliAbbinamenti.h"
@@ -354,7 +354,8 @@ void FinestraTabulatoRuota::MostraTabellaGruppo(int gruppo) {
         lblEtic[k + 10].SetCaption(n);
     }
     for (int i = 0; i < 100; ++i)
-        libri::DipingiCella(lblTabella, i, griglia_.Celle[static_cast<std::size_t>(i)], griglia_.Evidenziate[static_cast<std::size_t>(i)]);
+        libri::DipingiCella(lblTabella, i, griglia_.Celle[static_cast<std::size_t>(i)],
+                            griglia_.Evidenziate[static_cast<std::size_t>(i)]);
     lblTabella.Refresh();
 }
 

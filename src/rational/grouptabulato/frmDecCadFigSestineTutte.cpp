@@ -413,7 +413,9 @@ void frmDecCadFigSestineTutte::MostraGruppo(int g, Famiglia f) {
 }
 
 void frmDecCadFigSestineTutte::DipingiGriglia(const std::array<std::string, 100>& celle, const std::array<bool, 100>& evidenziate) {
-    for (int i = 0; i < 100; ++i) libri::DipingiCella(lblTabella, i, celle[static_cast<std::size_t>(i)], evidenziate[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 100; ++i)
+        libri::DipingiCella(lblTabella, i, celle[static_cast<std::size_t>(i)],
+                            evidenziate[static_cast<std::size_t>(i)]);
     lblTabella.Refresh();
 }
 

@@ -23,10 +23,13 @@ struct Atteso {
     std::array<std::int32_t, 91> Massimo{};
 };
 
-Atteso Passi(const Archivio& a, const std::vector<int>& ruote, std::int32_t fine, int volte, int limite, int differenza) {
+Atteso Passi(const Archivio& a, const std::vector<int>& ruote, std::int32_t fine, int volte, int limite,
+             int differenza) {
     Atteso l;
     std::map<std::tuple<int, int, int>, std::int32_t> ambi;
-    auto numeri = [&](std::int32_t j, int r) { return a[static_cast<std::size_t>(j - 1)][static_cast<std::size_t>(r - 1)]; };
+    auto numeri = [&](std::int32_t j, int r) {
+        return a[static_cast<std::size_t>(j - 1)][static_cast<std::size_t>(r - 1)];
+    };
     for (int o = 1; o <= 9; ++o)
         for (int n = 1; n <= 90; ++n) {
             int uscite = 0, incontrate = 0, e = 0;
@@ -68,7 +71,8 @@ Atteso Passi(const Archivio& a, const std::vector<int>& ruote, std::int32_t fine
                         for (int x : numeri(t, r)) {
                             if (x == 0 || common::Decina(x) != o) continue;
                             if (!completato) ++l.Primi[static_cast<std::size_t>(n * 91 + x)], trovata = true;
-                            if (incontrate > differenza) ++l.Confronto[static_cast<std::size_t>(n * 91 + x)], trovata = true;
+                            if (incontrate > differenza)
+                                ++l.Confronto[static_cast<std::size_t>(n * 91 + x)], trovata = true;
                         }
                     if (trovata) break;
                 }

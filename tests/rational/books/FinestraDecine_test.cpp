@@ -28,7 +28,8 @@ std::string Giorno(int i) { return vb::FormatData(vb::DateSerial(2005, 1, 4) + 3
 std::string Cifre(const std::string& d) { return d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2); }
 
 bool Contiene(const std::vector<std::string>& righe, const std::string& testo) {
-    return std::any_of(righe.begin(), righe.end(), [&](const std::string& r) { return r.find(testo) != std::string::npos; });
+    return std::any_of(righe.begin(), righe.end(),
+                       [&](const std::string& r) { return r.find(testo) != std::string::npos; });
 }
 
 std::vector<std::string> Voci(const ui::ListView& l) {
@@ -50,7 +51,8 @@ protected:
                 for (std::size_t p = 0; p < 5; ++p) {
                     int x;
                     do x = num(rng);
-                    while (std::find(e.begin(), e.begin() + static_cast<long>(p), x) != e.begin() + static_cast<long>(p));
+                    while (std::find(e.begin(), e.begin() + static_cast<long>(p), x) !=
+                           e.begin() + static_cast<long>(p));
                     e[p] = x;
                 }
                 estratte.push_back(e);
@@ -85,7 +87,8 @@ TEST_F(DecineFinestra, OneWheelCalculatesListsAndHandsOver) {
     EXPECT_EQ(f.cboPercentuale.Text(), "70");
     EXPECT_EQ(f.cboPercTendenza.Text(), "80");
     EXPECT_EQ(f.Label1[0].Caption(), "Ricerca del primo sortito in decina per ");
-    Esegui("click frmDecineComplete.chkRuota(2)\nset frmDecineComplete.txtNumeroVolte 4\nclick frmDecineComplete.cmdCalcola\n");
+    Esegui("click frmDecineComplete.chkRuota(2)\nset frmDecineComplete.txtNumeroVolte 4\nclick "
+           "frmDecineComplete.cmdCalcola\n");
     const std::string d = Giorno(79);
     const Libro atteso = Atteso({2}, 80, 4);
     ASSERT_NE(f.LibroCorrente(), nullptr);
@@ -134,8 +137,21 @@ TEST_F(DecineFinestra, OneWheelCalculatesListsAndHandsOver) {
     Esegui("answer printer 1\nclick frmDecineComplete.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 2u);
     EXPECT_EQ(platform.Documents()[1].Pages.size(), 10u);
-    EXPECT_TRUE(Contiene(prova::RigheStampate(platform.Documents()[1].Pages.at(6)), "CAGLIARI   Probabilità d'uscita del numero: 7"));
+    EXPECT_TRUE(Contiene(prova::RigheStampate(platform.Documents()[1].Pages.at(6)),
+                         "CAGLIARI   Probabilità d'uscita del numero: 7"));
 
+    // The date steps: the end date never passes the last draw; a step back clears the results;
+    // a forecast-date step puts the end date on the draw before it.
+    Esegui("click frmDecineComplete.cmdDataSucc\n");
+    EXPECT_EQ(f.txtDataFine.Text(), d);
+    EXPECT_NE(f.LibroCorrente(), nullptr);
+    Esegui("click frmDecineComplete.cmdDataPrec\n");
+    EXPECT_EQ(f.txtDataFine.Text(), Giorno(78));
+    EXPECT_EQ(f.ListView1.Count(), 0);
+    Esegui("set frmDecineComplete.txtDataEstrazione " + Giorno(40) + "\nclick frmDecineComplete.cmdPrecedente\n");
+    EXPECT_EQ(f.txtDataEstrazione.Text(), Giorno(39));
+    EXPECT_EQ(f.txtDataFine.Text(), Giorno(38));
+    Esegui("click frmDecineComplete.cmdCalcola\n");
     // A new colpi limit clears the results; a refused end date then steps nowhere.
     Esegui("click frmDecineComplete.optColpi(2)\n");
     EXPECT_EQ(f.LibroCorrente(), nullptr);
@@ -148,7 +164,8 @@ TEST_F(DecineFinestra, OneWheelForecastPrintouts) {
     Apri();
     Esegui("open frmDecineComplete\nclick frmDecineComplete.chkRuota(1)\nset frmDecineComplete.txtNumeroVolte 3\n"
            "set frmDecineComplete.txtDataEstrazione " +
-           Giorno(70) + "\nset frmDecineComplete.txtNumeroColpi 9\nanswer printer 1\nclick frmDecineComplete.cmdStampaEstrazioni\n");
+           Giorno(70) +
+           "\nset frmDecineComplete.txtNumeroColpi 9\nanswer printer 1\nclick frmDecineComplete.cmdStampaEstrazioni\n");
     auto& f = ui::form<frmDecineComplete>();
     // The series: the book ends at the draw before the first printed one; eight draws a page.
     EXPECT_EQ(f.txtDataFine.Text(), Giorno(69));
@@ -210,6 +227,12 @@ TEST_F(DecineFinestra, SeatComparisonAndTheListOnView) {
     Esegui("set frmDecineCompleteTutte.txtNumeroDifferenza 2\nclick frmDecineCompleteTutte.cmdCalcola\n");
     EXPECT_EQ(f.LibroCorrente()->Confronto, Atteso({2, 3, 8, 11}, 80, 3, 0, 2).Confronto);
     EXPECT_EQ(f.ListView5->Item(1).Text(), "Sede di Roma Comparativa dei numeri da  1 a 10  (Diff. 2)");
+    // A distance beyond 16 bits is refused and leaves the results as they were.
+    Esegui("set frmDecineCompleteTutte.txtNumeroDifferenza 40000\nclick frmDecineCompleteTutte.cmdCalcola\n");
+    EXPECT_EQ(Messaggi().back(), "Inserire un numero valido!");
+    ASSERT_NE(f.LibroCorrente(), nullptr);
+    EXPECT_EQ(f.LibroCorrente()->Differenza, 2);
+    EXPECT_EQ(f.ListView5->Item(1).Text(), "Sede di Roma Comparativa dei numeri da  1 a 10  (Diff. 2)");
 }
 
 TEST_F(DecineFinestra, SeatsAndWheelsCalculateAndShowTheGridOfTwoDecine) {
@@ -244,7 +267,8 @@ TEST_F(DecineFinestra, SeatsAndWheelsCalculateAndShowTheGridOfTwoDecine) {
     EXPECT_EQ(f.lblEtic[10].Caption(), "21");
     EXPECT_EQ(f.lblEtic[19].Caption(), "30");
     const auto g = Griglia(&atteso, FamigliaLibro::Decine, 3, 5, false);
-    EXPECT_EQ(f.lblTabella.Cell(12).Caption, std::to_string(rational::seguito::PercentualeTabulato(atteso.Conteggio(22, 43))));
+    EXPECT_EQ(f.lblTabella.Cell(12).Caption,
+              std::to_string(rational::seguito::PercentualeTabulato(atteso.Conteggio(22, 43))));
     for (int i = 0; i < 100; ++i) {
         EXPECT_EQ(f.lblTabella.Cell(i).Caption, g.Celle[static_cast<std::size_t>(i)]) << i;
         EXPECT_EQ(f.lblTabella.Cell(i).Bold, g.Evidenziate[static_cast<std::size_t>(i)]) << i;
@@ -274,7 +298,8 @@ TEST_F(DecineFinestra, SeatsAndWheelsCalculateAndShowTheGridOfTwoDecine) {
     EXPECT_EQ(f.LibroCorrente()->Primi, Atteso({1}, 60, 4, 0, 1).Primi);
     // The forecast printout of that wheel recalculates up to the draw before the first printed.
     Esegui("set frmDecineCompleteTutte.txtDataEstrazione " + Giorno(50) +
-           "\nset frmDecineCompleteTutte.txtNumeroColpi 2\nanswer printer 1\nclick frmDecineCompleteTutte.cmdStampaEstrazioni\n");
+           "\nset frmDecineCompleteTutte.txtNumeroColpi 2\nanswer printer 1\nclick "
+           "frmDecineCompleteTutte.cmdStampaEstrazioni\n");
     EXPECT_EQ(f.txtDataFine.Text(), Giorno(49));
     ASSERT_NE(f.LibroCorrente(), nullptr);
     EXPECT_EQ(f.LibroCorrente()->Primi, Atteso({1}, 50, 4, 0, 1).Primi);
@@ -299,13 +324,13 @@ TEST(DecineConfronto, ChangesOnTheScale) {
     l.Differenza = 1;
     l.Confronto.assign(91 * 91, 0);
     auto cella = [](int n, int x) { return static_cast<std::size_t>(n * 91 + x); };
-    l.Primi[cella(1, 1)] = 12;   // +12 shows +93
+    l.Primi[cella(1, 1)] = 12;     // +12 shows +93
     l.Confronto[cella(1, 2)] = 12; // -12 shows -93
     l.Primi[cella(1, 3)] = 2;
     l.Confronto[cella(1, 3)] = 5; // -3 shows -30
     l.Primi[cella(1, 4)] = 4;
     l.Confronto[cella(1, 4)] = 4; // no change
-    l.Primi[cella(1, 5)] = 1;    // +1 shows +10
+    l.Primi[cella(1, 5)] = 1;     // +1 shows +10
     const auto r = RigheConfronto(l, "Tutte");
     EXPECT_EQ(r[0], "Tutte Comparativa dei numeri da  1 a 10  (Diff. 1)");
     EXPECT_EQ(r[2], " 1)   1   2   3   4   5   6   7   8   9  10  ");

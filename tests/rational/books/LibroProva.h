@@ -50,7 +50,8 @@ ArchivioRuote<R> CasualeRuote(std::mt19937& rng, int quante, int vuote, int mass
             for (std::size_t p = 0; p < 5; ++p) {
                 int x;
                 do x = num(rng);
-                while (std::find(e[r].begin(), e[r].begin() + static_cast<long>(p), x) != e[r].begin() + static_cast<long>(p));
+                while (std::find(e[r].begin(), e[r].begin() + static_cast<long>(p), x) !=
+                       e[r].begin() + static_cast<long>(p));
                 e[r][p] = x;
             }
         }
