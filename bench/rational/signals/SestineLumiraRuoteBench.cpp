@@ -36,7 +36,8 @@ void SorgenteUndiciRuote(benchmark::State& state) {
     const auto a = common::ctx().Estrazioni.Tutti();
     const auto t = forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{});
     for (auto _ : state)
-        benchmark::DoNotOptimize(SorgenteLibro(t, std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, FamigliaLibro::SestineLumira));
+        benchmark::DoNotOptimize(
+            SorgenteLibro(t, std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, FamigliaLibro::SestineLumira));
 }
 BENCHMARK(SorgenteUndiciRuote)->Unit(benchmark::kMillisecond);
 

@@ -359,7 +359,8 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
     };
     txtNumeroVolte.KeyPress = [this](int& tasto) {
         // The decine on a set of wheels take digits only in the count.
-        if (PiuRuote && !SestineSuRuote()) tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
+        if (PiuRuote && !SestineSuRuote())
+            tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
         else if (!(tasto < 32 || tasto == '+' || tasto == '-' || (tasto >= '0' && tasto <= '9'))) tasto = 0;
         if (Quindicine(Famiglia)) AzzeraRisultati();
     };
@@ -751,10 +752,10 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
 void FinestraLibro::cmdTabellina_Click() {
     if (ListView1.Count() == 0) return;
     // A set of several wheels is named by its description, not as all the wheels.
-    ApriTabellina(*this, lblEtic, lblTabella, Lato, griglia_.Valori(), vb::CLng(vb::Val(txtNumeroVolte.Text()) * 10),
-                  (!Lotto ? std::string("Sest. lumira")
-                   : "Ruota : " + (SestineSuRuote() ? NomeRuotaSingola() : TestoRuote())) +
-                      " al " + txtDataFine.Text());
+    ApriTabellina(
+        *this, lblEtic, lblTabella, Lato, griglia_.Valori(), vb::CLng(vb::Val(txtNumeroVolte.Text()) * 10),
+        (!Lotto ? std::string("Sest. lumira") : "Ruota : " + (SestineSuRuote() ? NomeRuotaSingola() : TestoRuote())) +
+            " al " + txtDataFine.Text());
 }
 
 void FinestraLibro::cmdTendenzaBreve_Click() {
@@ -826,12 +827,12 @@ void FinestraLibro::cmdPrintToFile_Click() {
                                    cifre);
     if (file.empty()) return;
     // The decine of a set of wheels write the list on view, the others the tabulato.
-    const std::vector<std::string>& lista = !PiuRuote || SestineSuRuote()    ? tabulato_
-                                            : ListView2.Visible()            ? ambata_
-                                            : ListView3.Visible()            ? richiami_
-                                            : ListView4.Visible()            ? ambo_
+    const std::vector<std::string>& lista = !PiuRuote || SestineSuRuote()       ? tabulato_
+                                            : ListView2.Visible()               ? ambata_
+                                            : ListView3.Visible()               ? richiami_
+                                            : ListView4.Visible()               ? ambo_
                                             : ListView5 && ListView5->Visible() ? confronto_
-                                                                             : tabulato_;
+                                                                                : tabulato_;
     std::vector<std::string> righe{std::string(10, ' ')};
     righe.insert(righe.end(), lista.begin(), lista.end());
     common::ScriviRapporto(file, righe);

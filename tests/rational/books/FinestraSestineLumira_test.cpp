@@ -1,8 +1,8 @@
 // The Lotto tabulato of the 90 numbers by Lumira sestina on one wheel, driven as the user drives
 // it: wheel, calculate, listing, ambata threshold, grid, pairings, sums, tendency, printouts and
 // report, and the options that clear the results.
-#include "RigheStampate.h"
 #include "LibroProva.h"
+#include "RigheStampate.h"
 #include "RuoteProva.h"
 
 #include "common/FileAtomico.h"
@@ -19,9 +19,9 @@ namespace {
 
 using namespace rational::libri;
 
+using libroprova::Ultima;
 using ruoteprova::Giorno;
 using ruoteprova::Testi;
-using libroprova::Ultima;
 
 class SestineLumiraFinestra : public prova::Cartella {
 protected:
@@ -69,7 +69,8 @@ TEST_F(SestineLumiraFinestra, CalculatesListsAndClearsOnItsOptions) {
         int alto = 0;
         for (int x = 1; x <= 90; ++x) alto = std::max(alto, atteso.Conteggio(n, x));
         const std::string testa = " n." + vb::ADestra(n, 2) + " =>";
-        const bool riga = std::any_of(ambata.begin(), ambata.end(), [&](const std::string& r) { return r.starts_with(testa); });
+        const bool riga =
+            std::any_of(ambata.begin(), ambata.end(), [&](const std::string& r) { return r.starts_with(testa); });
         EXPECT_EQ(riga, alto > 0) << n;
     }
     EXPECT_EQ(ClasseDelTesto("91"), 10);
@@ -146,8 +147,8 @@ TEST_F(SestineLumiraFinestra, HandOversPrintoutsAndReport) {
 
     // The detailed forecast of draw 40: the book ends there, the drawn numbers in the order drawn
     // in the five slots, each in red on its own row.
-    Esegui("set frmSestineLumiraComplete.chkDettagliata 1\nset frmSestineLumiraComplete.txtDataEstrazione " + Giorno(40) +
-           "\nanswer printer 1\nclick frmSestineLumiraComplete.cmdStampaEstrazioni\n");
+    Esegui("set frmSestineLumiraComplete.chkDettagliata 1\nset frmSestineLumiraComplete.txtDataEstrazione " +
+           Giorno(40) + "\nanswer printer 1\nclick frmSestineLumiraComplete.cmdStampaEstrazioni\n");
     EXPECT_EQ(f.txtDataFine.Text(), Giorno(40));
     EXPECT_EQ(f.LibroCorrente()->Primi, Atteso(41, 4).Primi);
     ASSERT_EQ(platform.Documents().size(), 2u);

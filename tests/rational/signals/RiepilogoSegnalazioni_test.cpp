@@ -33,16 +33,31 @@ TEST(RiepilogoSegnalazioni, WorkedExamplesAndEdgeCases) {
     const Caso casi[] = {
         // 5 signals 20 and 65 at 80 and 3 at 91: its rows, then the "Tutti" rows, each followed
         // by a separator.
-        {"example", Fatta({{5, 20, 8}, {5, 65, 8}, {5, 3, 10}, {5, 4, 7}}), {5, 0, 0, 0, 0}, 80,
+        {"example",
+         Fatta({{5, 20, 8}, {5, 65, 8}, {5, 3, 10}, {5, 4, 7}}),
+         {5, 0, 0, 0, 0},
+         80,
          {{"5", "80", "20 65 "}, {"5", "91", " 3 "}, Sep, {"Tutti", "80", "20 65 "}, Sep, {"Tutti", "91", " 3 "}, Sep}},
         // The best at 70 under a threshold of 80: nothing.
         {"below", Fatta({{5, 20, 7}}), {5, 6, 7, 8, 9}, 80, {}},
         // 40 reads 121 and is summarised at 120 with 39 (120 itself).
-        {"ceiling", Fatta({{7, 1, 40}, {7, 2, 39}, {7, 3, 38}}), {7, 0, 0, 0, 0}, 99,
-         {{"7", "119", " 3 "}, {"7", "120", " 1  2 "}, Sep, {"Tutti", "119", " 3 "}, Sep, {"Tutti", "120", " 1  2 "}, Sep}},
+        {"ceiling",
+         Fatta({{7, 1, 40}, {7, 2, 39}, {7, 3, 38}}),
+         {7, 0, 0, 0, 0},
+         99,
+         {{"7", "119", " 3 "},
+          {"7", "120", " 1  2 "},
+          Sep,
+          {"Tutti", "119", " 3 "},
+          Sep,
+          {"Tutti", "120", " 1  2 "},
+          Sep}},
         // Two drawn numbers signalling 45 at 91: "45(2) " in the "Tutti" row; the positions without
         // rows between them add no second separator; a missing number (0) gives nothing.
-        {"shared", Fatta({{11, 45, 10}, {12, 45, 10}, {12, 46, 10}}), {11, 0, 13, 12, 0}, 91,
+        {"shared",
+         Fatta({{11, 45, 10}, {12, 45, 10}, {12, 46, 10}}),
+         {11, 0, 13, 12, 0},
+         91,
          {{"11", "91", "45 "}, Sep, {"12", "91", "45 46 "}, Sep, {"Tutti", "91", "45(2) 46 "}, Sep}},
     };
     for (const Caso& c : casi) EXPECT_EQ(RigheRiepilogo(c.tabella, c.estratti, c.soglia), c.attese) << c.nome;
@@ -57,7 +72,9 @@ TEST(RiepilogoSegnalazioni, ThresholdOfEachListItem) {
 // a separator flag that every added row clears.
 std::vector<RigaSegnalati> Letterale(const Tabella& t, const std::array<int, 5>& n, int soglia) {
     auto perc = [&](int p, int x) {
-        const int c = n[static_cast<std::size_t>(p)] == 0 ? 0 : t[static_cast<std::size_t>(n[static_cast<std::size_t>(p)] * 91 + x)];
+        const int c = n[static_cast<std::size_t>(p)] == 0
+                          ? 0
+                          : t[static_cast<std::size_t>(n[static_cast<std::size_t>(p)] * 91 + x)];
         const int v = c == 0 ? 0 : c <= 9 ? 10 * c : c + 81;
         return v > 120 ? 120 : v;
     };

@@ -55,12 +55,14 @@ Atteso Passi(const Archivio& a, const std::vector<int>& ruote, std::int32_t fine
                         const auto& v = a[static_cast<std::size_t>(j)][static_cast<std::size_t>(w - 1)];
                         for (int p = 0; p < 5; ++p)
                             for (int q = p + 1; q < 5; ++q) {
-                                if (v[static_cast<std::size_t>(p)] == 0 || v[static_cast<std::size_t>(q)] == 0) continue;
+                                if (v[static_cast<std::size_t>(p)] == 0 || v[static_cast<std::size_t>(q)] == 0)
+                                    continue;
                                 const int x = v[static_cast<std::size_t>(p)], y = v[static_cast<std::size_t>(q)];
                                 auto& c = ambi[static_cast<std::size_t>((n * 91 + x) * 91 + y)];
                                 ++c;
                                 ++ambi[static_cast<std::size_t>((n * 91 + y) * 91 + x)];
-                                r.Massimo[static_cast<std::size_t>(n)] = std::max(r.Massimo[static_cast<std::size_t>(n)], c);
+                                r.Massimo[static_cast<std::size_t>(n)] =
+                                    std::max(r.Massimo[static_cast<std::size_t>(n)], c);
                             }
                     }
                 bool trovato = false, finito = false;
@@ -122,9 +124,9 @@ namespace sestineruote {
 
 using rational::segnali::frmSestineLumiraCompleteTutte;
 
+using libroprova::Ultima;
 using ruoteprova::Giorno;
 using ruoteprova::Testi;
-using libroprova::Ultima;
 
 class SestineTutteFinestra : public prova::Cartella {
 protected:
@@ -184,11 +186,13 @@ TEST_F(SestineTutteFinestra, SeatCalculatesListsAndSummaryOfSignals) {
         EXPECT_EQ(f.ListViewRiepilogo.Item(i).SubItem(1), r.Percentuale);
         EXPECT_EQ(f.ListViewRiepilogo.Item(i).SubItem(2), r.Segnalati);
     }
-    const std::string titolo = "Riepilogo segnalazioni dei numeri estratti il " + Giorno(59) + " su FI - Perc. minima: 80%";
+    const std::string titolo =
+        "Riepilogo segnalazioni dei numeri estratti il " + Giorno(59) + " su FI - Perc. minima: 80%";
     Esegui("answer printer 1\nclick frmSestineLumiraCompleteTutte.cmdStampaRiepilogo\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto stampate = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
-    EXPECT_TRUE(std::any_of(stampate.begin(), stampate.end(), [&](const std::string& r) { return r.find(titolo) != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(stampate.begin(), stampate.end(),
+                            [&](const std::string& r) { return r.find(titolo) != std::string::npos; }));
     const auto file = dir.path() / "riepilogo.txt";
     Esegui("answer save " + file.string() + "\nclick frmSestineLumiraCompleteTutte.cmdTxtRiepilogo\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "Riepilogo_segnalati_al_80_su_FI");
@@ -225,7 +229,8 @@ TEST_F(SestineTutteFinestra, SeatCalculatesListsAndSummaryOfSignals) {
               static_cast<int>(rational::segnali::RigheRiepilogo(tutto.Primi, Estratti(51, 11), 91).size()));
 
     // The count takes digits and the signs; a negative count counts nothing.
-    Esegui("set frmSestineLumiraCompleteTutte.txtNumeroVolte \"\"\ntype frmSestineLumiraCompleteTutte.txtNumeroVolte x-2.\n"
+    Esegui("set frmSestineLumiraCompleteTutte.txtNumeroVolte \"\"\ntype frmSestineLumiraCompleteTutte.txtNumeroVolte "
+           "x-2.\n"
            "click frmSestineLumiraCompleteTutte.cmdCalcola\n");
     EXPECT_EQ(f.txtNumeroVolte.Text(), "-2");
     EXPECT_EQ(f.ListView4.Item(3).Text(), "Nessun risultato da visualizzare");
@@ -246,7 +251,8 @@ TEST_F(SestineTutteFinestra, HandOversPrintoutsAndReportOnWheelsAndOnOne) {
     EXPECT_EQ(f.LibroCorrente()->Primi, atteso.Primi);
 
     // Pairings and sums name "Tutte" for several wheels; the pairings count a row of zeros too.
-    Esegui("click frmSestineLumiraCompleteTutte.cmdProbabiliAbbinamenti\nclick frmSestineLumiraCompleteTutte.cmdTabellina\n");
+    Esegui("click frmSestineLumiraCompleteTutte.cmdProbabiliAbbinamenti\nclick "
+           "frmSestineLumiraCompleteTutte.cmdTabellina\n");
     auto& pa = ui::form<shell::frmProbabiliAbbinamenti>();
     EXPECT_EQ(pa.Label1.Caption(), "Probabili abbinamenti su Tutte");
     EXPECT_EQ(pa.Tag(), " 0");
@@ -262,12 +268,15 @@ TEST_F(SestineTutteFinestra, HandOversPrintoutsAndReportOnWheelsAndOnOne) {
     EXPECT_EQ(t->lblDescrizione.Caption(), "Ruota : Tutte al " + Giorno(59));
 
     // The list printout and the pages name the wheels as described; the report too.
-    Esegui("click frmSestineLumiraCompleteTutte.cmdAbbinamenti\nanswer printer 1\nclick frmSestineLumiraCompleteTutte.cmdStampa\n");
+    Esegui("click frmSestineLumiraCompleteTutte.cmdAbbinamenti\nanswer printer 1\nclick "
+           "frmSestineLumiraCompleteTutte.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto lista = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
-    EXPECT_TRUE(std::any_of(lista.begin(), lista.end(), [](const std::string& r) { return r.find("BA MI") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(lista.begin(), lista.end(),
+                            [](const std::string& r) { return r.find("BA MI") != std::string::npos; }));
     for (int i = 2; i <= 15; ++i) Esegui("set frmSestineLumiraCompleteTutte.chkDecina(" + std::to_string(i) + ") 0\n");
-    Esegui("click frmSestineLumiraCompleteTutte.cmdTabulato\nanswer printer 1\nclick frmSestineLumiraCompleteTutte.cmdStampa\n");
+    Esegui("click frmSestineLumiraCompleteTutte.cmdTabulato\nanswer printer 1\nclick "
+           "frmSestineLumiraCompleteTutte.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 2u);
     ASSERT_EQ(platform.Documents()[1].Pages.size(), 6u);
     const auto pagina = prova::RigheStampate(platform.Documents()[1].Pages[0]);
@@ -279,7 +288,8 @@ TEST_F(SestineTutteFinestra, HandOversPrintoutsAndReportOnWheelsAndOnOne) {
     Esegui("click frmSestineLumiraCompleteTutte.cmdAbbinamentiAmbo\nanswer save " + file.string() +
            "\nclick frmSestineLumiraCompleteTutte.cmdPrintToFile\n");
     const std::string d = Giorno(59);
-    EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "BA MI _" + d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2));
+    EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2],
+              "BA MI _" + d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2));
     std::string byte;
     ASSERT_TRUE(common::LeggiFileIntero(file, byte));
     const auto linee = prova::RigheCrLf(byte);
@@ -297,11 +307,13 @@ TEST_F(SestineTutteFinestra, HandOversPrintoutsAndReportOnWheelsAndOnOne) {
     EXPECT_EQ(tendenza->Tag(), "5");
     EXPECT_EQ(f.LibroCorrente()->Primi, Calcolato({5}, 60, 3).Primi);
     Esegui("set frmSestineLumiraCompleteTutte.txtDataEstrazione " + Giorno(50) +
-           "\nset frmSestineLumiraCompleteTutte.txtNumeroColpi 2\nanswer printer 1\nclick frmSestineLumiraCompleteTutte.cmdStampaEstrazioni\n");
+           "\nset frmSestineLumiraCompleteTutte.txtNumeroColpi 2\nanswer printer 1\nclick "
+           "frmSestineLumiraCompleteTutte.cmdStampaEstrazioni\n");
     EXPECT_EQ(f.txtDataFine.Text(), Giorno(49));
     ASSERT_EQ(platform.Documents().size(), 3u);
     const auto previsioni = prova::RigheStampate(platform.Documents()[2].Pages.at(0));
-    EXPECT_TRUE(std::any_of(previsioni.begin(), previsioni.end(), [](const std::string& r) { return r.find("Milano") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(previsioni.begin(), previsioni.end(),
+                            [](const std::string& r) { return r.find("Milano") != std::string::npos; }));
     Esegui("close frmSestineLumiraCompleteTutte\n");
 }
 
