@@ -250,6 +250,12 @@ TEST_F(SestineTutteFinestra, HandOversPrintoutsAndReportOnWheelsAndOnOne) {
     ASSERT_NE(f.LibroCorrente(), nullptr);
     EXPECT_EQ(f.LibroCorrente()->Primi, atteso.Primi);
 
+    // The richiami within each sestina at "70", rebuilt by the next calculation while on view.
+    Esegui("click frmSestineLumiraCompleteTutte.cmdRichiami\nclick frmSestineLumiraCompleteTutte.cmdCalcola\n");
+    EXPECT_EQ(f.Frame1[0].Caption(), "Richiami");
+    EXPECT_EQ(Testi(f.ListView3), RigheRichiami(atteso, 70, Giorno(59)));
+    EXPECT_EQ(f.ListView3.Item(1).Text(), "Richiami al " + Giorno(59));
+
     // Pairings and sums name "Tutte" for several wheels; the pairings count a row of zeros too.
     Esegui("click frmSestineLumiraCompleteTutte.cmdProbabiliAbbinamenti\nclick "
            "frmSestineLumiraCompleteTutte.cmdTabellina\n");
