@@ -1,4 +1,6 @@
 #include "rational/signals/FinestraCinquina.h"
+#include "rational/signals/frmRicapitoloTabulati.h"
+#include "rational/signals/frmRiepilogoPR.h"
 #include "rational/signals/frmVerificaSegnalazioni.h"
 #include "ui/Registro.h"
 
@@ -8,4 +10,6 @@ QUINTARA_FINESTRE {
     ui::RegisterForm<frmStatisticaCinquinaBis>(ui::Instancing::Single);
     ui::RegisterForm<frmStatisticaCinquinaDecine>(ui::Instancing::Single);
     ui::RegisterForm<frmVerificaSegnalazioni>(ui::Instancing::Single);
+    ui::RegisterForm<frmRiepilogoPR>(ui::Instancing::Single);
+    ui::RegisterForm<frmRicapitoloTabulati>(ui::Instancing::Single);
 }
