@@ -75,7 +75,7 @@ void StampaRiga(ui::Printer& p, const RigaSegnali& r) {
 
 frmRiepilogoPR::frmRiepilogoPR() : ui::Form(FormName) {
     SetCaption("Riepilogo tabulati Previsionistica Razionale");
-    SetClientSize(15150, 10300);
+    SetClientSize(16350, 10300);
     for (int i = 0; i < QuanteFormazioni; ++i) cboFormazione.AddItem(DatiDi(static_cast<Formazione>(i)).Voce);
     for (const char* v : kPercentuali) cboPercentualeVisualizzazione.AddItem(v);
     for (int i = 0; i <= 1; ++i) {
@@ -93,8 +93,8 @@ frmRiepilogoPR::frmRiepilogoPR() : ui::Form(FormName) {
         c->SetVisible(false);
     for (ui::ListView* l : {&ListView1, &ListViewRiepiloghi}) {
         l->SetFont(ui::Font{"Courier New", 9});
-        l->AddColumn(" Data", 1200);
-        l->AddColumn(l == &ListView1 ? "Numeri" : "", 800);
+        l->AddColumn(" Data", 1300);
+        l->AddColumn(l == &ListView1 ? "Numeri" : "", 1100);
         for (int i = 0; i < ColonneMembri; ++i) l->AddColumn("", 0);
     }
 

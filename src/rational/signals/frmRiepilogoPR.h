@@ -24,23 +24,23 @@ public:
     ui::ControlArray<ui::CheckBox> chkRuota{ui::Range(1, 11), [this](int i) {
         return std::make_unique<ui::CheckBox>(*this, "chkRuota", ui::Rect{120 + 480 * (i - 1), 120, 460, 440}, "", i);
     }};
-    ui::Frame Frame1{*this, "Frame1", {120, 640, 14900, 2700}, "Parametri di ricerca"};
+    ui::Frame Frame1{*this, "Frame1", {120, 640, 16100, 2700}, "Parametri di ricerca"};
     ui::ComboBox cboFormazione{&Frame1, "cboFormazione", {120, 300, 2000, 315}};
     ui::CommandButton cmdPrecedente{&Frame1, "cmdPrecedente", {2200, 300, 380, 315}, "<"};
     ui::Label lblDescrizioneDecina{&Frame1, "lblDescrizioneDecina", {2620, 340, 1900, 255}};
     ui::CommandButton cmdSuccessiva{&Frame1, "cmdSuccessiva", {4540, 300, 380, 315}, ">"};
     ui::ControlArray<ui::Label> Label1{ui::Range(0, 3), [this](int i) {
         static constexpr const char* testi[] = {"Ricerca del primo sortito per ", "volte", "Ultime", "estrazioni al"};
-        static constexpr int x[] = {120, 3300, 5100, 6400};
-        const int y = i <= 1 ? 760 : 340;
-        return std::make_unique<ui::Label>(&Frame1, "Label1", ui::Rect{x[i], y, i == 0 ? 2500 : 1200, 255}, testi[i], i);
+        static constexpr ui::Rect posti[] = {{120, 760, 2500, 255}, {3200, 760, 600, 255}, {5100, 340, 700, 255},
+                                             {6450, 340, 1200, 255}};
+        return std::make_unique<ui::Label>(&Frame1, "Label1", posti[i], testi[i], i);
     }};
-    ui::TextBox txtNumeroVolte{&Frame1, "txtNumeroVolte", {2700, 720, 500, 315}, "27"};
-    ui::TextBox txtNumeroEstrazioni{&Frame1, "txtNumeroEstrazioni", {5800, 300, 500, 315}, "10"};
-    ui::DatePicker DTPickerA{&Frame1, "DTPickerA", {7500, 300, 1400, 315}};
-    ui::CommandButton cmdDataPrec{&Frame1, "cmdDataPrec", {8950, 300, 380, 315}, "<"};
-    ui::CommandButton cmdDataSucc{&Frame1, "cmdDataSucc", {9350, 300, 380, 315}, ">"};
-    ui::CommandButton cmdUltima{&Frame1, "cmdUltima", {9750, 300, 450, 315}, ">|"};
+    ui::TextBox txtNumeroVolte{&Frame1, "txtNumeroVolte", {2650, 720, 500, 315}, "27"};
+    ui::TextBox txtNumeroEstrazioni{&Frame1, "txtNumeroEstrazioni", {5850, 300, 500, 315}, "10"};
+    ui::DatePicker DTPickerA{&Frame1, "DTPickerA", {7700, 300, 1400, 315}};
+    ui::CommandButton cmdDataPrec{&Frame1, "cmdDataPrec", {9150, 300, 380, 315}, "<"};
+    ui::CommandButton cmdDataSucc{&Frame1, "cmdDataSucc", {9550, 300, 380, 315}, ">"};
+    ui::CommandButton cmdUltima{&Frame1, "cmdUltima", {9950, 300, 450, 315}, ">|"};
     ui::Frame fraColpi{&Frame1, "fraColpi", {3900, 680, 6300, 440}, "Limite colpi"};
     ui::Label Label6{&fraColpi, "Label6", {120, 180, 700, 255}, "Entro il:"};
     ui::ControlArray<ui::OptionButton> optColpi{ui::Range(0, 3), [this](int i) {
@@ -60,7 +60,7 @@ public:
                                      "Inserisci riga vuota tra le estrazioni"};
     ui::ControlArray<ui::Label> Label{ui::Range(0, 2), [this](int i) {
         static constexpr const char* testi[] = {"Percentuale minima da visualizzare", "Ricap.", "% Probabilit\xC3\xA0 considerate:"};
-        static constexpr ui::Rect posti[] = {{120, 1860, 3000, 255}, {12700, 300, 700, 255}, {120, 2240, 2500, 255}};
+        static constexpr ui::Rect posti[] = {{120, 1860, 3000, 255}, {11300, 780, 700, 255}, {120, 2240, 2500, 255}};
         return std::make_unique<ui::Label>(&Frame1, "Label", posti[i], testi[i], i);
     }};
     ui::ComboBox cboPercentualeVisualizzazione{&Frame1, "cboPercentualeVisualizzazione", {3200, 1820, 800, 315}};
@@ -74,11 +74,11 @@ public:
         return std::make_unique<ui::ComboBox>(&Frame1, "cboPercentualeSegnalazione", ui::Rect{7300, 1820 + 380 * i, 800, 315}, i);
     }};
     ui::TextBox txtSommaMinima{&Frame1, "txtSommaMinima", {11500, 1820, 800, 315}, "0"};
-    ui::CommandButton cmdCalcola{&Frame1, "cmdCalcola", {10400, 240, 500, 440}, "Calcola"};
-    ui::CommandButton cmdStampa{&Frame1, "cmdStampa", {10950, 240, 500, 440}, "Stampa"};
-    ui::CommandButton cmdPrintToFile{&Frame1, "cmdPrintToFile", {11500, 240, 500, 440}, "File"};
+    ui::CommandButton cmdCalcola{&Frame1, "cmdCalcola", {10600, 240, 1000, 440}, "Calcola"};
+    ui::CommandButton cmdStampa{&Frame1, "cmdStampa", {11650, 240, 1000, 440}, "Stampa"};
+    ui::CommandButton cmdPrintToFile{&Frame1, "cmdPrintToFile", {12700, 240, 1000, 440}, "File"};
     ui::ControlArray<ui::CommandButton> cmdRicapitolo{ui::Range(0, 1), [this](int i) {
-        return std::make_unique<ui::CommandButton>(&Frame1, "cmdRicapitolo", ui::Rect{13300 + 700 * i, 240, 680, 440},
+        return std::make_unique<ui::CommandButton>(&Frame1, "cmdRicapitolo", ui::Rect{12050 + 1000 * i, 720, 950, 440},
                                                    i == 0 ? "Ruota" : "Tutte", i);
     }};
     // Hidden: no behaviour of their own.
@@ -90,9 +90,9 @@ public:
                                                "Decina considerata"};
     ui::Label lblDescrizioneDecinaConsiderata{&Frame1, "lblDescrizioneDecinaConsiderata", {0, 0, 1800, 255}};
 
-    ui::ListView ListView1{*this, "ListView1", {120, 3420, 14900, 5000}};
-    ui::ListView ListViewRiepiloghi{*this, "ListViewRiepiloghi", {120, 8480, 14900, 1300}};
-    common::BarraAvanzamento ProgressBar1{*this, {120, 9850, 14900, 255}};
+    ui::ListView ListView1{*this, "ListView1", {120, 3420, 16100, 5000}};
+    ui::ListView ListViewRiepiloghi{*this, "ListViewRiepiloghi", {120, 8480, 16100, 1300}};
+    common::BarraAvanzamento ProgressBar1{*this, {120, 9850, 16100, 255}};
 
     // The window's state.
     int RuotaCorrente = 1;

@@ -122,6 +122,32 @@ TEST_F(FinestraRiepilogo, CalculatesStepsStopsOnEscPrintsAndReports) {
     EXPECT_NE(messaggi.back().find("Impossibile scrivere il file"), std::string::npos);
 }
 
+TEST_F(FinestraRiepilogo, ButtonsDuringARunStopItAndTheDateSteps) {
+    const std::string data = common::DataEstrazione(390);
+    Esegui("open frmRiepilogoPR\nset frmRiepilogoPR.DTPickerA " + data + "\n");
+    auto& f = ui::form<frmRiepilogoPR>();
+    // A group step while the calculation yields stops it: no second calculation, the group stays.
+    Esegui("during-yield click frmRiepilogoPR.cmdSuccessiva\nclick frmRiepilogoPR.cmdCalcola\n");
+    EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Decina  1");
+    EXPECT_TRUE(f.Risultato().Fermato);
+    EXPECT_EQ(f.ListView1.Count(), 0);
+    EXPECT_EQ(f.ListViewRiepiloghi.Count(), 4);
+    EXPECT_TRUE(f.cboFormazione.Enabled());
+
+    // The date buttons move the picker a draw at a time and empty the lists.
+    Esegui("click frmRiepilogoPR.cmdCalcola\nclick frmRiepilogoPR.cmdDataPrec\n");
+    EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), common::DataEstrazione(389));
+    EXPECT_EQ(f.ListView1.Count(), 0);
+    Esegui("click frmRiepilogoPR.cmdDataSucc\nclick frmRiepilogoPR.cmdDataSucc\n");
+    EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), common::DataEstrazione(391));
+    Esegui("click frmRiepilogoPR.cmdUltima\nclick frmRiepilogoPR.cmdDataSucc\n");
+    EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), common::DataEstrazione(400));
+
+    // The close box during a run stops it and the window goes.
+    Esegui("during-yield close frmRiepilogoPR\nclick frmRiepilogoPR.cmdCalcola\n");
+    EXPECT_FALSE(ui::isLoaded<frmRiepilogoPR>());
+}
+
 TEST_F(FinestraRiepilogo, SettingsAndNumberOfDraws) {
     Esegui("open frmRiepilogoPR\nset frmRiepilogoPR.txtNumeroEstrazioni 0\nset frmRiepilogoPR.optColpi(2) 1\n"
            "set frmRiepilogoPR.cboFormazione \"Quindicine (libro)\"\nclick frmRiepilogoPR.cmdCalcola\n");
