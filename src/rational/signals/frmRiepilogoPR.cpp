@@ -3,6 +3,7 @@
 #include "common/ArchivioLotto.h"
 #include "common/Context.h"
 #include "common/Esecuzione.h"
+#include "common/GestisciErrore.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
@@ -417,9 +418,17 @@ void frmRiepilogoPR::cmdRicapitolo_Click(int Index) {
     ric.ChiusuraRichiesta = false;
     inCorso_ = true;
     const auto archivio = seguito::ArchivioLotto();
-    auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
-        return CalcolaRicapitolo(*archivio, p, ruote, [&] { return e.Stop(); }, [&](int k) { e.Progresso(k); });
-    });
+    // Whatever happens to the run, the closing steps below give the window back.
+    common::Esito<Ricapitolo> esito;
+    try {
+        esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+            return CalcolaRicapitolo(*archivio, p, ruote, [&] { return e.Stop(); }, [&](int k) { e.Progresso(k); });
+        });
+    } catch (...) {
+        std::int32_t pulsanti = 0;
+        common::GestisciErrore(common::ErroreCorrente(), Caption(), pulsanti,
+                               Index == 1 ? "Ricapitolo tutte le ruote" : "Ricapitolo ruota " + metodi::SiglaRuota(w0));
+    }
     ric.Bloccata = false;
     inCorso_ = false;
     if (esito.Avviata) ric.Mostra(esito.Righe.Righe);
