@@ -148,6 +148,31 @@ TEST_F(FinestraRiepilogo, ButtonsDuringARunStopItAndTheDateSteps) {
     EXPECT_FALSE(ui::isLoaded<frmRiepilogoPR>());
 }
 
+TEST_F(FinestraRiepilogo, PrintBreaksThePageAfter75RowsIn9Points) {
+    // All 90 numbers over 16 draws: 80 rows, calculated as soon as the box is ticked.
+    Esegui("open frmRiepilogoPR\nset frmRiepilogoPR.txtNumeroEstrazioni 16\nset frmRiepilogoPR.chk90 1\n"
+           "answer printer 1\nclick frmRiepilogoPR.cmdStampa\n");
+    auto& f = ui::form<frmRiepilogoPR>();
+    ASSERT_EQ(f.Risultato().Tabulato.size(), 80u);
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto& pagine = platform.Documents()[0].Pages;
+    ASSERT_EQ(pagine.size(), 2u);
+    auto senzaCoda = [](std::string s) { return s.erase(s.find_last_not_of(' ') + 1); };
+    const auto prima = prova::RigheStampate(pagine[0]), seconda = prova::RigheStampate(pagine[1]);
+    const std::string intestazione = senzaCoda(RigaIntestazione(f.Risultato().Membri));
+    ASSERT_EQ(prima.size(), 84u);
+    EXPECT_EQ(senzaCoda(prima[7]), intestazione);
+    EXPECT_EQ(senzaCoda(prima[9]), senzaCoda(RigaRapporto(f.Risultato().Tabulato[0])));
+    EXPECT_EQ(senzaCoda(prima[83]), senzaCoda(RigaRapporto(f.Risultato().Tabulato[74])));
+    // A further page: a blank line, the heading, two blank lines, the last five rows, the rule, the summary.
+    ASSERT_EQ(seconda.size(), 14u);
+    EXPECT_EQ(senzaCoda(seconda[1]), intestazione);
+    EXPECT_EQ(senzaCoda(seconda[2]) + senzaCoda(seconda[3]), "");
+    EXPECT_EQ(senzaCoda(seconda[4]), senzaCoda(RigaRapporto(f.Risultato().Tabulato[75])));
+    EXPECT_EQ(seconda[9], RigaRegola(10));
+    EXPECT_EQ(senzaCoda(seconda[13]).substr(0, 10), " Scompenso");
+}
+
 TEST_F(FinestraRiepilogo, SettingsAndNumberOfDraws) {
     Esegui("open frmRiepilogoPR\nset frmRiepilogoPR.txtNumeroEstrazioni 0\nset frmRiepilogoPR.optColpi(2) 1\n"
            "set frmRiepilogoPR.cboFormazione \"Quindicine (libro)\"\nclick frmRiepilogoPR.cmdCalcola\n");
