@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -321,6 +322,151 @@ TEST(RiepilogoPR, CountsDelaysAndImbalancesMatchALiteralWalk) {
                 EXPECT_EQ(r.Sommario[RigaRitardo].Membri[k].Testo, std::to_string(ritardo));
                 EXPECT_EQ(r.Sommario[RigaScompenso].Membri[k].Valore, 17 * presenze - assenze);
             }
+        }
+    }
+}
+
+// The listing, the marks and the first two summary rows as the steps read, over literal counts.
+struct RigaLetterale {
+    std::string Data, Numero;
+    std::vector<std::string> Testi;
+    std::vector<int> Valori;
+    std::vector<bool> Rosse;
+};
+
+std::vector<RigaLetterale> ListaLetterale(const Archivio& a, const ParametriRiepilogo& p, std::vector<std::string>& segnalati,
+                                          std::vector<std::string>& somme) {
+    const int w = p.Ruota;
+    const std::int32_t T = p.Periodo.Fine;
+    std::vector<int> membri;
+    for (int m = 1; m <= 90; ++m)
+        if (Classe(p.Tipo, m) == p.Gruppo) membri.push_back(m);
+    const std::size_t q = membri.size();
+    auto inG = [&](int x) { return Classe(p.Tipo, x) == p.Gruppo; };
+    std::vector<RigaLetterale> righe;
+    auto vuota = [&](std::string data, std::string numero) {
+        return RigaLetterale{std::move(data), std::move(numero), std::vector<std::string>(q, " "), std::vector<int>(q, 0),
+                             std::vector<bool>(q, false)};
+    };
+    std::string ultima;
+    auto regolaData = [&](const std::string& d) -> std::string {
+        if (d == ultima) return " ";
+        if (p.SeparazioneRighe && !righe.empty()) righe.push_back(vuota(" ", " "));
+        ultima = d;
+        return d;
+    };
+    for (std::int32_t X = std::max(1, p.Periodo.Inizio); X <= T; ++X) {
+        std::vector<int> n;
+        for (int k = 0; k < 5; ++k) n.push_back(metodiprova::Num(a, X, w, k));
+        const char* r = a[static_cast<std::size_t>(X - 1)].Data;
+        const std::string data = std::string(r, 2) + "/" + std::string(r + 2, 2) + "/" + std::string(r + 4, 4);
+        if (!p.Tutti90 && std::none_of(n.begin(), n.end(), inG)) {
+            if (!p.EstrazioniVuote) continue;
+            if (p.SeparazioneRighe && !righe.empty()) righe.push_back(vuota(" ", " "));
+            if (p.VediTuttiNumeri) {
+                if (p.NumeriOrdinati) std::sort(n.begin(), n.end());
+                for (int k = 0; k < 5; ++k) righe.push_back(vuota(k == 0 ? data : " ", std::to_string(n[static_cast<std::size_t>(k)])));
+            } else {
+                righe.push_back(vuota(data, " -"));
+            }
+            continue;
+        }
+        if (p.NumeriOrdinati) std::sort(n.begin(), n.end());
+        for (const int x : n) {
+            if (!p.Tutti90 && !inG(x)) {
+                if (p.VediTuttiNumeri) {
+                    std::string d = regolaData(data);
+                    righe.push_back(vuota(d, std::to_string(x)));
+                }
+                continue;
+            }
+            std::string d = regolaData(data);
+            RigaLetterale riga = vuota(d, (x < 10 ? " " : "") + std::to_string(x));
+            const auto lett = x > 0 && p.Tipo != Formazione::QuindicineLibro
+                                  ? ContaLetterale(a, w, p.Tipo, p.Gruppo, X, T, p.Volte, p.LimiteColpi, p.AnalisiZero, x)
+                                  : std::vector<int>(91, 0);
+            for (std::size_t k = 0; k < q; ++k) {
+                const int m = membri[k];
+                const int Q = x == 0 ? 0
+                              : p.Tipo == Formazione::QuindicineLibro ? ContaLibroLetterale(a, w, X, p.Volte, p.LimiteColpi, x, m)
+                                                                      : lett[static_cast<std::size_t>(m)];
+                const int R = Q <= 9 ? 10 * Q : Q + 81;
+                if (Q <= 0) riga.Testi[k] = "S";
+                else if (R < p.PercentualeVisualizzazione) riga.Testi[k] = "-";
+                else {
+                    riga.Testi[k] = (R < 10 ? " " : "") + std::to_string(R) + " %";
+                    riga.Valori[k] = R;
+                }
+                riga.Rosse[k] = m == x;
+            }
+            righe.push_back(std::move(riga));
+        }
+    }
+    for (auto& r : righe) {
+        const int t = *std::max_element(r.Valori.begin(), r.Valori.end());
+        if (t >= p.SegnalazioneO)
+            for (std::size_t k = 0; k < q; ++k)
+                if (r.Valori[k] >= p.SegnalazioneO) r.Testi[k] = "*" + r.Testi[k];
+    }
+    segnalati.assign(q, "");
+    somme.assign(q, "");
+    for (std::size_t k = 0; k < q; ++k) {
+        long somma = 0;
+        int massimo = 0, conta = 0;
+        for (const auto& r : righe) {
+            somma += r.Valori[k];
+            massimo = std::max(massimo, r.Valori[k]);
+            if (r.Rosse[k] && p.ResetSegnalazioni) somma = 0;
+        }
+        if (massimo >= p.SegnalazioneV)
+            for (auto& r : righe)
+                if (r.Valori[k] == massimo && r.Testi[k][0] != '*') r.Testi[k] = "*" + r.Testi[k];
+        for (const auto& r : righe) {
+            if (r.Testi[k][0] == '*') ++conta;
+            if (r.Rosse[k] && p.ResetSegnalazioni) conta = 0;
+        }
+        const bool mostrata = somma >= p.SommaMinima;
+        segnalati[k] = mostrata ? std::to_string(conta) : " ";
+        somme[k] = mostrata ? std::to_string(somma) : " ";
+    }
+    return righe;
+}
+
+TEST(RiepilogoPR, ListingMarksAndSumsMatchALiteralWalk) {
+    std::mt19937 rng(2026);
+    for (unsigned seme = 1; seme <= 4; ++seme) {
+        const Archivio a = metodiprova::Casuale(80, 30 + 15 * static_cast<int>(seme), seme + 10);
+        const rational::seguito::StatoArchivio s(a);
+        for (int caso = 0; caso < 24; ++caso) {
+            const auto tipo = static_cast<Formazione>(rng() % QuanteFormazioni);
+            const DatiFormazione dati = DatiDi(tipo);
+            auto p = Parametri(tipo, dati.PrimoGruppo + static_cast<int>(rng() % static_cast<unsigned>(dati.UltimoGruppo - dati.PrimoGruppo + 1)),
+                               caso % 4 == 0 ? 8 : 30 + static_cast<std::int32_t>(rng() % 50), 1 + static_cast<int>(rng() % 15));
+            p.Ruota = 1 + static_cast<int>(rng() % 2);
+            p.Volte = 1 + static_cast<int>(rng() % 20);
+            p.LimiteColpi = static_cast<int>(rng() % 4);
+            p.AnalisiZero = tipo != Formazione::QuindicineLibro && rng() % 2;
+            p.Tutti90 = rng() % 5 == 0;
+            p.EstrazioniVuote = rng() % 2;
+            p.VediTuttiNumeri = rng() % 2;
+            p.NumeriOrdinati = rng() % 2;
+            p.SeparazioneRighe = rng() % 2;
+            p.ResetSegnalazioni = rng() % 2;
+            p.PercentualeVisualizzazione = 10 * static_cast<int>(rng() % 5);
+            p.SegnalazioneO = 10 * static_cast<int>(rng() % 8);
+            p.SegnalazioneV = 10 * static_cast<int>(rng() % 8);
+            p.SommaMinima = static_cast<int>(rng() % 3) * 40;
+            std::vector<std::string> segnalati, somme;
+            const auto attese = ListaLetterale(a, p, segnalati, somme);
+            const Riepilogo r = CalcolaRiepilogo(s, p);
+            ASSERT_EQ(r.Tabulato.size(), attese.size()) << "seed " << seme << " case " << caso;
+            for (std::size_t i = 0; i < attese.size(); ++i) {
+                EXPECT_EQ(r.Tabulato[i].Data.Testo, attese[i].Data) << "case " << caso << " row " << i;
+                EXPECT_EQ(r.Tabulato[i].Numero.Testo, attese[i].Numero) << "case " << caso << " row " << i;
+                EXPECT_EQ(Testi(r.Tabulato[i]), attese[i].Testi) << "case " << caso << " row " << i;
+            }
+            EXPECT_EQ(Testi(r.Sommario[RigaSegnalati]), segnalati) << "case " << caso;
+            EXPECT_EQ(Testi(r.Sommario[RigaSomma]), somme) << "case " << caso;
         }
     }
 }
