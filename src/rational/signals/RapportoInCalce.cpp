@@ -18,8 +18,9 @@ bool SalvaRapportoInCalce(const std::string& nomeProposto, const std::vector<std
     if (file.empty()) return false;
     std::string testo;
     if (common::EsisteFile(file)) {
-        const int risposta = ui::MsgBox("Il file " + file + " \xC3\xA8 gi\xC3\xA0 esistente. Le informazioni vanno aggiunte in calce ?",
-                                        ui::vbYesNoCancel + ui::vbExclamation + ui::vbDefaultButton2, "Conferma");
+        const int risposta =
+            ui::MsgBox("Il file " + file + " \xC3\xA8 gi\xC3\xA0 esistente. Le informazioni vanno aggiunte in calce ?",
+                       ui::vbYesNoCancel + ui::vbExclamation + ui::vbDefaultButton2, "Conferma");
         if (risposta == ui::vbCancel) return false;
         if (risposta == ui::vbYes && !common::LeggiFileIntero(file, testo)) {
             ui::MsgBox("Impossibile leggere il file " + file + ".", ui::vbCritical, "Errore");

@@ -16,8 +16,9 @@ std::vector<RigaRicapitolo> RigheRicapitolo(int ruota, const Riepilogo& r) {
     return righe;
 }
 
-Ricapitolo CalcolaRicapitolo(const seguito::StatoArchivio& archivio, ParametriRiepilogo p, const std::vector<int>& ruote,
-                             const std::function<bool()>& stop, const std::function<void(int)>& avanzamento) {
+Ricapitolo CalcolaRicapitolo(const seguito::StatoArchivio& archivio, ParametriRiepilogo p,
+                             const std::vector<int>& ruote, const std::function<bool()>& stop,
+                             const std::function<void(int)>& avanzamento) {
     Ricapitolo ric;
     const DatiFormazione dati = DatiDi(p.Tipo);
     int fatti = 0;

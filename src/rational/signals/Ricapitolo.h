@@ -29,8 +29,9 @@ struct Ricapitolo {
 // Every group of p.Tipo on each wheel of `ruote` in the order given (p.Ruota and p.Gruppo are
 // set per summary). stop is asked after each group; once it answers true the wheel in progress
 // is finished and the run ends. avanzamento gets the count of summaries made.
-Ricapitolo CalcolaRicapitolo(const seguito::StatoArchivio& archivio, ParametriRiepilogo p, const std::vector<int>& ruote,
-                             const std::function<bool()>& stop = {}, const std::function<void(int)>& avanzamento = {});
+Ricapitolo CalcolaRicapitolo(const seguito::StatoArchivio& archivio, ParametriRiepilogo p,
+                             const std::vector<int>& ruote, const std::function<bool()>& stop = {},
+                             const std::function<void(int)>& avanzamento = {});
 
 // The recap list's columns 2 to 7 of a row: the member "@@", the marks "@@@", the sum
 // "@@@@@@@", the delay "@@@", the imbalance as it stands, and the imbalance's sort key (its value

@@ -137,13 +137,14 @@ Riepilogo CalcolaRiepilogo(const seguito::StatoArchivio& archivio, const Paramet
     const std::int32_t inizio = std::max<std::int32_t>(1, p.Periodo.Inizio);
     const int limite = std::clamp(p.LimiteColpi, 0, 3);
     const bool libro = p.Tipo == Formazione::QuindicineLibro;
-    const auto& ix = archivio.IndiciDi({ruota}, seguito::GruppiDi(libro ? seguito::Famiglia::Decine : FamigliaDi(p.Tipo)));
+    const auto& ix =
+        archivio.IndiciDi({ruota}, seguito::GruppiDi(libro ? seguito::Famiglia::Decine : FamigliaDi(p.Tipo)));
     const int bersaglio = IndiceGruppo(p.Tipo, p.Gruppo);
 
     auto nelGruppo = [&](int x) { return GruppoDelNumero(p.Tipo, x) == p.Gruppo; };
     auto nuovaRiga = [&](std::string data, Cella numero) {
-        return RigaSegnali{{std::move(data), 0, ColoreNero, false}, std::move(numero),
-                           std::vector<Cella>(membri, Vuota())};
+        return RigaSegnali{
+            {std::move(data), 0, ColoreNero, false}, std::move(numero), std::vector<Cella>(membri, Vuota())};
     };
     auto separatore = [&] {
         if (p.SeparazioneRighe && !r.Tabulato.empty()) r.Tabulato.push_back(nuovaRiga(" ", {" ", 0, ColoreBlu, true}));
@@ -174,7 +175,8 @@ Riepilogo CalcolaRiepilogo(const seguito::StatoArchivio& archivio, const Paramet
             if (p.VediTuttiNumeri) {
                 if (p.NumeriOrdinati) std::sort(numeri.begin(), numeri.end());
                 for (std::size_t k = 0; k < 5; ++k)
-                    r.Tabulato.push_back(nuovaRiga(k == 0 ? data : " ", {std::to_string(numeri[k]), 0, ColoreBlu, true}));
+                    r.Tabulato.push_back(
+                        nuovaRiga(k == 0 ? data : " ", {std::to_string(numeri[k]), 0, ColoreBlu, true}));
             } else {
                 r.Tabulato.push_back(nuovaRiga(data, {" -", 0, ColoreBlu, true}));
             }
@@ -272,12 +274,14 @@ Riepilogo CalcolaRiepilogo(const seguito::StatoArchivio& archivio, const Paramet
         const auto uscite = ix.Uscite(m);
         const auto dopo = std::upper_bound(uscite.begin(), uscite.end(), fine,
                                            [](std::int32_t d, const PresenzaPesata& u) { return d < u.Estrazione; });
-        if (dopo != uscite.begin() && fine - std::prev(dopo)->Estrazione <= 500) ritardo = fine - std::prev(dopo)->Estrazione;
+        if (dopo != uscite.begin() && fine - std::prev(dopo)->Estrazione <= 500)
+            ritardo = fine - std::prev(dopo)->Estrazione;
         rigaRitardo.Membri[i].Testo = std::to_string(ritardo);
         rigaRitardo.Membri[i].Valore = ritardo;
         ritardoMinimo = std::min(ritardoMinimo, ritardo);
         const std::int32_t scompenso =
-            fine >= 1 ? stats::ValoreScompenso(stats::ContaUscite(archivio.Lotto(), fine, m, 36, ruote, senzaFiltro), 1) : 0;
+            fine >= 1 ? stats::ValoreScompenso(stats::ContaUscite(archivio.Lotto(), fine, m, 36, ruote, senzaFiltro), 1)
+                      : 0;
         totale += scompenso;
         rigaScompenso.Membri[i] = {scompenso > 0 ? "+" + std::to_string(scompenso) : std::to_string(scompenso),
                                    scompenso, scompenso >= 0 ? ColoreVerde : ColoreRosso, true};

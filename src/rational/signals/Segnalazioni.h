@@ -63,8 +63,8 @@ struct ParametriRiepilogo {
     int Ruota = 1; // 1..11
     Formazione Tipo = Formazione::Decine;
     int Gruppo = 1;
-    int Volte = 27;       // K, outings per listed number
-    int LimiteColpi = 0;  // 0 none, 1..3
+    int Volte = 27;      // K, outings per listed number
+    int LimiteColpi = 0; // 0 none, 1..3
     std::int32_t SommaMinima = 0;
     std::int32_t PercentualeVisualizzazione = 10;
     std::int32_t SegnalazioneO = 50, SegnalazioneV = 40;

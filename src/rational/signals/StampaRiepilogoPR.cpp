@@ -26,13 +26,15 @@ std::string RigaPeriodo(const TestataRiepilogo& t) { return " Ultime " + t.Estra
 
 std::string RigaRicerca(const TestataRiepilogo& t) {
     return " Ricerca dell'ultimo sortito per " + t.Volte + " volte " +
-           (t.Colpi == 0 ? std::string("senza nessun limite di colpi") : "entro il " + std::to_string(t.Colpi) + "' colpo");
+           (t.Colpi == 0 ? std::string("senza nessun limite di colpi")
+                         : "entro il " + std::to_string(t.Colpi) + "' colpo");
 }
 
 std::string RigaGruppo(const TestataRiepilogo& t) {
     std::string r = " " + vb::Trim(t.Gruppo);
     if (t.Tutti90)
-        r += " (" + t.Intestazione + " " + (t.Considerata.size() > 2 ? t.Considerata.substr(t.Considerata.size() - 2) : t.Considerata) + ")";
+        r += " (" + t.Intestazione + " " +
+             (t.Considerata.size() > 2 ? t.Considerata.substr(t.Considerata.size() - 2) : t.Considerata) + ")";
     return r;
 }
 
@@ -54,8 +56,9 @@ std::string RigaRapporto(const RigaSegnali& r) {
 
 std::vector<std::string> RigheRapportoRiepilogo(const TestataRiepilogo& t, const Riepilogo& r) {
     const std::string vuota(90, ' ');
-    std::vector<std::string> righe{TitoloRiepilogo(t.Ruota), vuota, RigaPeriodo(t), RigaRicerca(t), RigaGruppo(t),
-                                   vuota, RigaIntestazione(r.Membri), vuota};
+    std::vector<std::string> righe{
+        TitoloRiepilogo(t.Ruota),   vuota, RigaPeriodo(t), RigaRicerca(t), RigaGruppo(t), vuota,
+        RigaIntestazione(r.Membri), vuota};
     for (const auto& x : r.Tabulato) righe.push_back(RigaRapporto(x));
     righe.push_back(RigaRegola(r.Membri.size()));
     for (const auto& x : r.Sommario) righe.push_back(RigaRapporto(x));
@@ -96,8 +99,9 @@ std::string RigaRapportoRicapitolo(const std::vector<std::string>& testi) {
 std::vector<std::string> RigheRapportoRicapitolo(const std::string& titolo, const TestataRiepilogo& t, Formazione tipo,
                                                  const std::vector<std::vector<std::string>>& righe) {
     const std::string vuota(90, ' ');
-    std::vector<std::string> r{titolo, vuota, RigaPeriodo(t), RigaRicerca(t), RigaSommaMinima(t, tipo, true),
-                               vuota, IntestazioneRicapitolo, vuota};
+    std::vector<std::string> r{
+        titolo, vuota, RigaPeriodo(t), RigaRicerca(t), RigaSommaMinima(t, tipo, true), vuota, IntestazioneRicapitolo,
+        vuota};
     for (const auto& x : righe) r.push_back(RigaRapportoRicapitolo(x));
     return r;
 }

@@ -12,15 +12,15 @@ namespace rational::segnali {
 
 // What the title block restates, as the window shows it.
 struct TestataRiepilogo {
-    std::string Ruota;       // the wheel's name
-    std::string Estrazioni;  // N as typed
-    std::string Data;        // the end date
-    std::string Volte;       // K as typed
-    int Colpi = 0;           // 0 none, 1..3
-    std::string Gruppo;      // the group's label
+    std::string Ruota;      // the wheel's name
+    std::string Estrazioni; // N as typed
+    std::string Data;       // the end date
+    std::string Volte;      // K as typed
+    int Colpi = 0;          // 0 none, 1..3
+    std::string Gruppo;     // the group's label
     bool Tutti90 = false;
     std::string Intestazione, Considerata; // the two labels of the group considered
-    std::string SommaMinima; // as typed
+    std::string SommaMinima;               // as typed
 };
 
 std::string TitoloRiepilogo(const std::string& ruota);

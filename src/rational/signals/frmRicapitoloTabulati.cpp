@@ -102,8 +102,8 @@ void frmRicapitoloTabulati::cmdStampa_Click() {
             for (std::size_t i = 0; i < righe.size(); ++i) {
                 const RigaRicapitolo& r = righe[i];
                 const auto testi = TestiRicapitolo(metodi::SiglaRuota(r.Ruota), r);
-                const std::uint32_t colori[] = {ColoreRuota, ui::vbBlack, r.Segnalati.Colore, r.Somma.Colore,
-                                                r.Ritardo.Colore, r.Scompenso.Colore};
+                const std::uint32_t colori[] = {ColoreRuota,    ui::vbBlack,      r.Segnalati.Colore,
+                                                r.Somma.Colore, r.Ritardo.Colore, r.Scompenso.Colore};
                 for (std::size_t c = 0; c < testi.size(); ++c) {
                     p.Font.Bold = c == 1;
                     p.ForeColor = colori[c];

@@ -88,9 +88,9 @@ frmRiepilogoPR::frmRiepilogoPR() : ui::Form(FormName) {
     SoloCifre(txtSommaMinima, 5, 6);
     cmdUltima.SetToolTipText("+1 Estrazione");
     optColpi[0].SetValue(true);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdPrecedenteConsiderata, &cmdSuccessivaConsiderata, &txtDataInizio,
-                                                              &txtDataFine, &lblIntestazioneDecinaConsiderata,
-                                                              &lblDescrizioneDecinaConsiderata})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &cmdPrecedenteConsiderata, &cmdSuccessivaConsiderata, &txtDataInizio, &txtDataFine,
+             &lblIntestazioneDecinaConsiderata, &lblDescrizioneDecinaConsiderata})
         c->SetVisible(false);
     for (ui::ListView* l : {&ListView1, &ListViewRiepiloghi}) {
         l->SetFont(ui::Font{"Courier New", 9});
@@ -156,15 +156,20 @@ void frmRiepilogoPR::Form_Load() {
     casella(chkVediTuttiNumeri, "VediTuttiNumeri", "0");
     casella(chkNumeriOrdinati, "NumeriOrdinati", "1");
     casella(chkResetSegnalazioni, "ResetSegnalazioni", "1");
-    if (const int v = indice(leggi("PercentualeVisualizzata", "0"), 18); v >= 0) cboPercentualeVisualizzazione.SetListIndex(v);
-    if (const int v = indice(leggi("PercentualeSegnalataO", "5"), 19); v >= 0) cboPercentualeSegnalazione[0].SetListIndex(v);
-    if (const int v = indice(leggi("PercentualeSegnalataV", "4"), 19); v >= 0) cboPercentualeSegnalazione[1].SetListIndex(v);
+    if (const int v = indice(leggi("PercentualeVisualizzata", "0"), 18); v >= 0)
+        cboPercentualeVisualizzazione.SetListIndex(v);
+    if (const int v = indice(leggi("PercentualeSegnalataO", "5"), 19); v >= 0)
+        cboPercentualeSegnalazione[0].SetListIndex(v);
+    if (const int v = indice(leggi("PercentualeSegnalataV", "4"), 19); v >= 0)
+        cboPercentualeSegnalazione[1].SetListIndex(v);
     SvuotaListe();
 }
 
 void frmRiepilogoPR::Form_Unload() {
     common::SalvaPosizioneForm(*this);
-    auto scrivi = [](const char* chiave, const std::string& valore) { common::ScriviIni("Quintara11", Sezione, chiave, valore); };
+    auto scrivi = [](const char* chiave, const std::string& valore) {
+        common::ScriviIni("Quintara11", Sezione, chiave, valore);
+    };
     scrivi("NumeroVolte", txtNumeroVolte.Text());
     scrivi("NumeroEstrazioni", txtNumeroEstrazioni.Text());
     scrivi("LimiteColpi", std::to_string(LimiteColpi()));
@@ -205,14 +210,29 @@ common::OpzioniEsecuzione frmRiepilogoPR::Opzioni() {
     common::OpzioniEsecuzione o;
     o.Esc = o.EscTenuto = true;
     // The calculate and group buttons stay live: pressed during the run they stop it.
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&cboFormazione, &txtNumeroEstrazioni, &DTPickerA, &cmdDataPrec,
-                                                              &cmdDataSucc, &cmdUltima, &txtNumeroVolte, &fraColpi,
-                                                              &chkTipoAnalisi, &chk90, &chkResetSegnalazioni,
-                                                              &chkNumeriOrdinati, &chkVediTuttiNumeri, &chkEstrazioniVuote,
-                                                              &chkSeparazioneRighe, &cboPercentualeVisualizzazione,
-                                                              &cboPercentualeSegnalazione[0], &cboPercentualeSegnalazione[1],
-                                                              &txtSommaMinima, &cmdStampa, &cmdPrintToFile,
-                                                              &cmdRicapitolo[0], &cmdRicapitolo[1]})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&cboFormazione,
+                                                              &txtNumeroEstrazioni,
+                                                              &DTPickerA,
+                                                              &cmdDataPrec,
+                                                              &cmdDataSucc,
+                                                              &cmdUltima,
+                                                              &txtNumeroVolte,
+                                                              &fraColpi,
+                                                              &chkTipoAnalisi,
+                                                              &chk90,
+                                                              &chkResetSegnalazioni,
+                                                              &chkNumeriOrdinati,
+                                                              &chkVediTuttiNumeri,
+                                                              &chkEstrazioniVuote,
+                                                              &chkSeparazioneRighe,
+                                                              &cboPercentualeVisualizzazione,
+                                                              &cboPercentualeSegnalazione[0],
+                                                              &cboPercentualeSegnalazione[1],
+                                                              &txtSommaMinima,
+                                                              &cmdStampa,
+                                                              &cmdPrintToFile,
+                                                              &cmdRicapitolo[0],
+                                                              &cmdRicapitolo[1]})
         o.Ingressi.push_back(c);
     for (int i = 1; i <= 11; ++i) o.Ingressi.push_back(&chkRuota[i]);
     for (int i = 0; i <= 3; ++i) o.Ingressi.push_back(&optColpi[i]);
@@ -266,7 +286,8 @@ void frmRiepilogoPR::cboFormazione_Click() {
 void frmRiepilogoPR::PassoGruppo(int verso) {
     if (FermaSeInCorso()) return;
     const std::string& etichetta = lblDescrizioneDecina.Caption();
-    const int attuale = metodi::ValoreIntero(etichetta.size() >= 2 ? etichetta.substr(etichetta.size() - 2) : etichetta);
+    const int attuale =
+        metodi::ValoreIntero(etichetta.size() >= 2 ? etichetta.substr(etichetta.size() - 2) : etichetta);
     const int nuovo = std::clamp(attuale + verso, PrimoGruppo, UltimoGruppo);
     const auto tipo = static_cast<Formazione>(TipoFormazione);
     lblDescrizioneDecina.SetCaption(DescrizioneGruppo(tipo, nuovo));
@@ -356,7 +377,8 @@ void frmRiepilogoPR::cmdCalcola_Click() {
     SetMousePointer(ui::vbHourglass);
     const auto archivio = seguito::ArchivioLotto();
     auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
-        return CalcolaRiepilogo(*archivio, p, [&] { return e.Stop(); }, [&](int k) { e.Progresso(k); });
+        return CalcolaRiepilogo(
+            *archivio, p, [&] { return e.Stop(); }, [&](int k) { e.Progresso(k); });
     });
     inCorso_ = false;
     SetMousePointer(ui::vbDefault);
@@ -404,8 +426,7 @@ void frmRiepilogoPR::cmdRicapitolo_Click(int Index) {
     std::vector<int> ruote;
     if (Index == 1)
         for (int w = 1; w <= 11; ++w) ruote.push_back(w);
-    else
-        ruote.push_back(w0);
+    else ruote.push_back(w0);
     ListView1.SetVisible(false);
     ListViewRiepiloghi.SetVisible(false);
     ProgressBar1.Controllo().SetVisible(false);
@@ -422,7 +443,8 @@ void frmRiepilogoPR::cmdRicapitolo_Click(int Index) {
     common::Esito<Ricapitolo> esito;
     try {
         esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
-            return CalcolaRicapitolo(*archivio, p, ruote, [&] { return e.Stop(); }, [&](int k) { e.Progresso(k); });
+            return CalcolaRicapitolo(
+                *archivio, p, ruote, [&] { return e.Stop(); }, [&](int k) { e.Progresso(k); });
         });
     } catch (...) {
         std::int32_t pulsanti = 0;

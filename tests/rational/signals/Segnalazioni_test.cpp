@@ -59,10 +59,12 @@ TEST(RiepilogoPR, GroupCountsMarksSumsDelaysAndImbalances) {
     ASSERT_EQ(r.Tabulato.size(), 2u);
     // 1 came out in draws 3 and 1, followed by 3 (draw 4) and by 2 (draw 2); 2 in draw 2, followed by 1.
     const char* data = a[4].Data;
-    EXPECT_EQ(r.Tabulato[0].Data.Testo, std::string(data, 2) + "/" + std::string(data + 2, 2) + "/" + std::string(data + 4, 4));
+    EXPECT_EQ(r.Tabulato[0].Data.Testo,
+              std::string(data, 2) + "/" + std::string(data + 2, 2) + "/" + std::string(data + 4, 4));
     EXPECT_EQ(r.Tabulato[0].Numero.Testo, " 1");
     EXPECT_EQ(r.Tabulato[1].Data.Testo, " ");
-    EXPECT_EQ(Testi(r.Tabulato[0]), (std::vector<std::string>{"S", "*10 %", "*10 %", "S", "S", "S", "S", "S", "S", "S"}));
+    EXPECT_EQ(Testi(r.Tabulato[0]),
+              (std::vector<std::string>{"S", "*10 %", "*10 %", "S", "S", "S", "S", "S", "S", "S"}));
     EXPECT_EQ(Testi(r.Tabulato[1]), (std::vector<std::string>{"*10 %", "S", "S", "S", "S", "S", "S", "S", "S", "S"}));
     EXPECT_EQ(r.Tabulato[0].Membri[0].Colore, ColoreRosso);
     EXPECT_EQ(r.Tabulato[1].Membri[1].Colore, ColoreRosso);
@@ -71,12 +73,16 @@ TEST(RiepilogoPR, GroupCountsMarksSumsDelaysAndImbalances) {
 
     // With the reset, member 2's column starts again after its own red row.
     ASSERT_EQ(r.Sommario.size(), 4u);
-    EXPECT_EQ(Testi(r.Sommario[RigaSegnalati]), (std::vector<std::string>{"1", "0", "1", "0", "0", "0", "0", "0", "0", "0"}));
-    EXPECT_EQ(Testi(r.Sommario[RigaSomma]), (std::vector<std::string>{"10", "0", "10", "0", "0", "0", "0", "0", "0", "0"}));
-    EXPECT_EQ(Testi(r.Sommario[RigaRitardo]), (std::vector<std::string>{"0", "0", "1", "-1", "-1", "-1", "-1", "-1", "-1", "-1"}));
+    EXPECT_EQ(Testi(r.Sommario[RigaSegnalati]),
+              (std::vector<std::string>{"1", "0", "1", "0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(Testi(r.Sommario[RigaSomma]),
+              (std::vector<std::string>{"10", "0", "10", "0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(Testi(r.Sommario[RigaRitardo]),
+              (std::vector<std::string>{"0", "0", "1", "-1", "-1", "-1", "-1", "-1", "-1", "-1"}));
     EXPECT_EQ(r.Sommario[RigaRitardo].Numero.Testo, "Tutti  -1");
     // 1: 3 outings and 2 draws without in the 5 draws; 3: 1 and 4; never drawn: -5.
-    EXPECT_EQ(Testi(r.Sommario[RigaScompenso]), (std::vector<std::string>{"+49", "+31", "+13", "-5", "-5", "-5", "-5", "-5", "-5", "-5"}));
+    EXPECT_EQ(Testi(r.Sommario[RigaScompenso]),
+              (std::vector<std::string>{"+49", "+31", "+13", "-5", "-5", "-5", "-5", "-5", "-5", "-5"}));
     EXPECT_EQ(r.Sommario[RigaScompenso].Numero.Testo, "+58");
     EXPECT_EQ(r.Sommario[RigaScompenso].Membri[3].Colore, ColoreRosso);
     EXPECT_EQ(r.Sommario[RigaScompenso].Data.Colore, ColoreVerde);
@@ -85,8 +91,10 @@ TEST(RiepilogoPR, GroupCountsMarksSumsDelaysAndImbalances) {
     p.ResetSegnalazioni = false;
     p.SommaMinima = 10;
     const Riepilogo senza = CalcolaRiepilogo(s, p);
-    EXPECT_EQ(Testi(senza.Sommario[RigaSegnalati]), (std::vector<std::string>{"1", "1", "1", " ", " ", " ", " ", " ", " ", " "}));
-    EXPECT_EQ(Testi(senza.Sommario[RigaSomma]), (std::vector<std::string>{"10", "10", "10", " ", " ", " ", " ", " ", " ", " "}));
+    EXPECT_EQ(Testi(senza.Sommario[RigaSegnalati]),
+              (std::vector<std::string>{"1", "1", "1", " ", " ", " ", " ", " ", " ", " "}));
+    EXPECT_EQ(Testi(senza.Sommario[RigaSomma]),
+              (std::vector<std::string>{"10", "10", "10", " ", " ", " ", " ", " ", " ", " "}));
     EXPECT_EQ(senza.Sommario[RigaRitardo].Numero.Testo, "Tutti  0");
     EXPECT_EQ(senza.Sommario[RigaScompenso].Numero.Testo, "+93");
 
@@ -144,11 +152,12 @@ TEST(RiepilogoPR, ListingOptions) {
     p.SeparazioneRighe = p.VediTuttiNumeri = true;
     auto colonne = [](const Riepilogo& r) {
         std::vector<std::string> v;
-        for (const auto& x : r.Tabulato) v.push_back((x.Data.Testo.size() > 1 ? "D" : x.Data.Testo) + "|" + x.Numero.Testo);
+        for (const auto& x : r.Tabulato)
+            v.push_back((x.Data.Testo.size() > 1 ? "D" : x.Data.Testo) + "|" + x.Numero.Testo);
         return v;
     };
-    EXPECT_EQ(colonne(CalcolaRiepilogo(s, p)),
-              (std::vector<std::string>{"D| 3", " |14", " |24", " |34", " |44", " | ", "D| 1", " | 2", " |25", " |35", " |45"}));
+    EXPECT_EQ(colonne(CalcolaRiepilogo(s, p)), (std::vector<std::string>{"D| 3", " |14", " |24", " |34", " |44", " | ",
+                                                                         "D| 1", " | 2", " |25", " |35", " |45"}));
     // Decina 9 is in none of the draws: a dash row each, or all five numbers.
     p.Gruppo = 9;
     p.VediTuttiNumeri = false;
@@ -162,7 +171,8 @@ TEST(RiepilogoPR, ListingOptions) {
     // Every number with a row of its own; no number outside the group is red.
     p.Tutti90 = true;
     const Riepilogo tutti = CalcolaRiepilogo(s, p);
-    EXPECT_EQ(colonne(tutti), (std::vector<std::string>{"D| 3", " |14", " |24", " |34", " |44", "D| 1", " | 2", " |25", " |35", " |45"}));
+    EXPECT_EQ(colonne(tutti), (std::vector<std::string>{"D| 3", " |14", " |24", " |34", " |44", "D| 1", " | 2", " |25",
+                                                        " |35", " |45"}));
     for (const auto& x : tutti.Tabulato)
         for (const auto& c : x.Membri) EXPECT_NE(c.Colore, ColoreRosso);
     // A stop before the first draw: no rows, the summary all the same.
@@ -176,11 +186,8 @@ TEST(RiepilogoPR, ListingOptions) {
 }
 
 TEST(RiepilogoPR, BookCountsEachMemberOnItsDecina) {
-    const rational::seguito::StatoArchivio s(Ruota1({{1, 30, 40, 50, 60},
-                                                     {5, 11, 70, 80, 90},
-                                                     {1, 12, 31, 71, 81},
-                                                     {2, 3, 72, 82, 83},
-                                                     {1, 14, 73, 84, 85}}));
+    const rational::seguito::StatoArchivio s(Ruota1(
+        {{1, 30, 40, 50, 60}, {5, 11, 70, 80, 90}, {1, 12, 31, 71, 81}, {2, 3, 72, 82, 83}, {1, 14, 73, 84, 85}}));
     auto p = Parametri(Formazione::QuindicineLibro, 1, 5, 1);
     p.SegnalazioneO = p.SegnalazioneV = 200;
     const Riepilogo r = CalcolaRiepilogo(s, p);
@@ -279,7 +286,8 @@ TEST(RiepilogoPR, CountsDelaysAndImbalancesMatchALiteralWalk) {
         for (int caso = 0; caso < 12; ++caso) {
             const auto tipo = static_cast<Formazione>(caso % QuanteFormazioni);
             const DatiFormazione dati = DatiDi(tipo);
-            const int gruppo = dati.PrimoGruppo + (caso * 7 + static_cast<int>(seme)) % (dati.UltimoGruppo - dati.PrimoGruppo + 1);
+            const int gruppo =
+                dati.PrimoGruppo + (caso * 7 + static_cast<int>(seme)) % (dati.UltimoGruppo - dati.PrimoGruppo + 1);
             const std::int32_t T = caso % 3 == 0 ? 6 : 40 + caso * 4;
             const int w = 1 + (caso + static_cast<int>(seme)) % 3;
             auto p = Parametri(tipo, gruppo, T, 10);
@@ -318,7 +326,8 @@ TEST(RiepilogoPR, CountsDelaysAndImbalancesMatchALiteralWalk) {
                         break;
                     }
                 int presenze = 0, assenze = 0;
-                for (std::int32_t E = T; E >= 1 && presenze < 36; --E) (metodiprova::Esce(a, E, w, m) ? presenze : assenze)++;
+                for (std::int32_t E = T; E >= 1 && presenze < 36; --E)
+                    (metodiprova::Esce(a, E, w, m) ? presenze : assenze)++;
                 EXPECT_EQ(r.Sommario[RigaRitardo].Membri[k].Testo, std::to_string(ritardo));
                 EXPECT_EQ(r.Sommario[RigaScompenso].Membri[k].Valore, 17 * presenze - assenze);
             }
@@ -334,8 +343,8 @@ struct RigaLetterale {
     std::vector<bool> Rosse;
 };
 
-std::vector<RigaLetterale> ListaLetterale(const Archivio& a, const ParametriRiepilogo& p, std::vector<std::string>& segnalati,
-                                          std::vector<std::string>& somme) {
+std::vector<RigaLetterale> ListaLetterale(const Archivio& a, const ParametriRiepilogo& p,
+                                          std::vector<std::string>& segnalati, std::vector<std::string>& somme) {
     const int w = p.Ruota;
     const std::int32_t T = p.Periodo.Fine;
     std::vector<int> membri;
@@ -345,8 +354,8 @@ std::vector<RigaLetterale> ListaLetterale(const Archivio& a, const ParametriRiep
     auto inG = [&](int x) { return Classe(p.Tipo, x) == p.Gruppo; };
     std::vector<RigaLetterale> righe;
     auto vuota = [&](std::string data, std::string numero) {
-        return RigaLetterale{std::move(data), std::move(numero), std::vector<std::string>(q, " "), std::vector<int>(q, 0),
-                             std::vector<bool>(q, false)};
+        return RigaLetterale{std::move(data), std::move(numero), std::vector<std::string>(q, " "),
+                             std::vector<int>(q, 0), std::vector<bool>(q, false)};
     };
     std::string ultima;
     auto regolaData = [&](const std::string& d) -> std::string {
@@ -365,7 +374,8 @@ std::vector<RigaLetterale> ListaLetterale(const Archivio& a, const ParametriRiep
             if (p.SeparazioneRighe && !righe.empty()) righe.push_back(vuota(" ", " "));
             if (p.VediTuttiNumeri) {
                 if (p.NumeriOrdinati) std::sort(n.begin(), n.end());
-                for (int k = 0; k < 5; ++k) righe.push_back(vuota(k == 0 ? data : " ", std::to_string(n[static_cast<std::size_t>(k)])));
+                for (int k = 0; k < 5; ++k)
+                    righe.push_back(vuota(k == 0 ? data : " ", std::to_string(n[static_cast<std::size_t>(k)])));
             } else {
                 righe.push_back(vuota(data, " -"));
             }
@@ -382,14 +392,16 @@ std::vector<RigaLetterale> ListaLetterale(const Archivio& a, const ParametriRiep
             }
             std::string d = regolaData(data);
             RigaLetterale riga = vuota(d, (x < 10 ? " " : "") + std::to_string(x));
-            const auto lett = x > 0 && p.Tipo != Formazione::QuindicineLibro
-                                  ? ContaLetterale(a, w, p.Tipo, p.Gruppo, X, T, p.Volte, p.LimiteColpi, p.AnalisiZero, x)
-                                  : std::vector<int>(91, 0);
+            const auto lett =
+                x > 0 && p.Tipo != Formazione::QuindicineLibro
+                    ? ContaLetterale(a, w, p.Tipo, p.Gruppo, X, T, p.Volte, p.LimiteColpi, p.AnalisiZero, x)
+                    : std::vector<int>(91, 0);
             for (std::size_t k = 0; k < q; ++k) {
                 const int m = membri[k];
                 const int Q = x == 0 ? 0
-                              : p.Tipo == Formazione::QuindicineLibro ? ContaLibroLetterale(a, w, X, p.Volte, p.LimiteColpi, x, m)
-                                                                      : lett[static_cast<std::size_t>(m)];
+                              : p.Tipo == Formazione::QuindicineLibro
+                                  ? ContaLibroLetterale(a, w, X, p.Volte, p.LimiteColpi, x, m)
+                                  : lett[static_cast<std::size_t>(m)];
                 const int R = Q <= 9 ? 10 * Q : Q + 81;
                 if (Q <= 0) riga.Testi[k] = "S";
                 else if (R < p.PercentualeVisualizzazione) riga.Testi[k] = "-";
@@ -440,8 +452,11 @@ TEST(RiepilogoPR, ListingMarksAndSumsMatchALiteralWalk) {
         for (int caso = 0; caso < 24; ++caso) {
             const auto tipo = static_cast<Formazione>(rng() % QuanteFormazioni);
             const DatiFormazione dati = DatiDi(tipo);
-            auto p = Parametri(tipo, dati.PrimoGruppo + static_cast<int>(rng() % static_cast<unsigned>(dati.UltimoGruppo - dati.PrimoGruppo + 1)),
-                               caso % 4 == 0 ? 8 : 30 + static_cast<std::int32_t>(rng() % 50), 1 + static_cast<int>(rng() % 15));
+            auto p = Parametri(
+                tipo,
+                dati.PrimoGruppo +
+                    static_cast<int>(rng() % static_cast<unsigned>(dati.UltimoGruppo - dati.PrimoGruppo + 1)),
+                caso % 4 == 0 ? 8 : 30 + static_cast<std::int32_t>(rng() % 50), 1 + static_cast<int>(rng() % 15));
             p.Ruota = 1 + static_cast<int>(rng() % 2);
             p.Volte = 1 + static_cast<int>(rng() % 20);
             p.LimiteColpi = static_cast<int>(rng() % 4);
@@ -489,8 +504,8 @@ TEST(Ricapitolo, SameRowsAsTheSummaryPerWheelAndGroupAndStopsAfterTheWheel) {
             }
             if (w == 1) {
                 int passi = 0;
-                const Ricapitolo fermato =
-                    CalcolaRicapitolo(s, p, {1, 2, 3}, [] { return true; }, [&](int k) { passi = k; });
+                const Ricapitolo fermato = CalcolaRicapitolo(
+                    s, p, {1, 2, 3}, [] { return true; }, [&](int k) { passi = k; });
                 EXPECT_TRUE(fermato.Fermato);
                 EXPECT_EQ(passi, dati.UltimoGruppo - dati.PrimoGruppo + 1);
                 ASSERT_EQ(fermato.Righe.size(), attese.size());

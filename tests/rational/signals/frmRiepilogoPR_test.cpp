@@ -1,7 +1,7 @@
 // The tabulato summary window and its recapitulation driven through the scenario runner: what
 // they list, print and write is what the calculations give on the same archive.
-#include "methods/MetodiProva.h"
 #include "RigheStampate.h"
+#include "methods/MetodiProva.h"
 
 #include "common/ArchivioLotto.h"
 #include "rational/followup/ArchiviAperti.h"
@@ -57,7 +57,9 @@ protected:
 TEST_F(FinestraRiepilogo, CalculatesStepsStopsOnEscPrintsAndReports) {
     const std::string data = common::DataEstrazione(390);
     Esegui("open frmRiepilogoPR\nset frmRiepilogoPR.chkRuota(4) 1\n"
-           "set frmRiepilogoPR.DTPickerA " + data + "\nset frmRiepilogoPR.cboFormazione Cadenze\n"
+           "set frmRiepilogoPR.DTPickerA " +
+           data +
+           "\nset frmRiepilogoPR.cboFormazione Cadenze\n"
            "click frmRiepilogoPR.cmdCalcola\n");
     auto& f = ui::form<frmRiepilogoPR>();
     const auto stato = rational::seguito::ArchivioLotto();
@@ -81,8 +83,10 @@ TEST_F(FinestraRiepilogo, CalculatesStepsStopsOnEscPrintsAndReports) {
     Esegui("click frmRiepilogoPR.cmdSuccessiva\n");
     EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Cadenza  2");
     EXPECT_EQ(f.ListView1.ColumnHeaders()[2].Text, " 2");
-    EXPECT_EQ(f.Risultato().Tabulato.size(), CalcolaRiepilogo(*stato, Predefiniti(4, 390, Formazione::Cadenze, 2)).Tabulato.size());
-    Esegui("click frmRiepilogoPR.cmdPrecedente\nclick frmRiepilogoPR.cmdPrecedente\nclick frmRiepilogoPR.cmdPrecedente\n");
+    EXPECT_EQ(f.Risultato().Tabulato.size(),
+              CalcolaRiepilogo(*stato, Predefiniti(4, 390, Formazione::Cadenze, 2)).Tabulato.size());
+    Esegui(
+        "click frmRiepilogoPR.cmdPrecedente\nclick frmRiepilogoPR.cmdPrecedente\nclick frmRiepilogoPR.cmdPrecedente\n");
     EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Cadenza  0");
     EXPECT_EQ(f.ListView1.ColumnHeaders()[2].Text, "10");
 
@@ -99,9 +103,9 @@ TEST_F(FinestraRiepilogo, CalculatesStepsStopsOnEscPrintsAndReports) {
     const auto stampate = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
     const TestataRiepilogo t = f.Testata();
     for (const std::string& attesa : {RigaPeriodo(t), RigaRicerca(t), std::string(" Cadenza  0"), RigaRegola(9)})
-        EXPECT_TRUE(std::any_of(stampate.begin(), stampate.end(),
-                                [&](const std::string& r) { return r.find(vb::Trim(attesa)) != std::string::npos; }))
-            << attesa;
+        EXPECT_TRUE(std::any_of(stampate.begin(), stampate.end(), [&](const std::string& r) {
+            return r.find(vb::Trim(attesa)) != std::string::npos;
+        })) << attesa;
 
     // Report: written, then at the foot with Yes, over it with No, untouched with Cancel.
     const auto file = dir.path() / "riepilogo.txt";
@@ -232,17 +236,20 @@ TEST_F(FinestraRiepilogo, RecapitulationOverOneWheelAndOverAll) {
     // The imbalance column sorts by value through its key; each click flips the order.
     Esegui("click frmRiepilogoPR.cmdRicapitolo(1)\ncolumn frmRicapitoloTabulati.ListView1 6\n");
     const auto ordinate = r.Righe();
-    for (std::size_t i = 1; i < ordinate.size(); ++i) EXPECT_GE(ordinate[i - 1].Scompenso.Valore, ordinate[i].Scompenso.Valore);
+    for (std::size_t i = 1; i < ordinate.size(); ++i)
+        EXPECT_GE(ordinate[i - 1].Scompenso.Valore, ordinate[i].Scompenso.Valore);
     Esegui("column frmRicapitoloTabulati.ListView1 6\n");
     const auto crescenti = r.Righe();
-    for (std::size_t i = 1; i < crescenti.size(); ++i) EXPECT_LE(crescenti[i - 1].Scompenso.Valore, crescenti[i].Scompenso.Valore);
+    for (std::size_t i = 1; i < crescenti.size(); ++i)
+        EXPECT_LE(crescenti[i - 1].Scompenso.Valore, crescenti[i].Scompenso.Valore);
 
     // Print and report in the list's order, with the summary window's option lines.
     Esegui("answer printer 1\nclick frmRicapitoloTabulati.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto stampate = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
     EXPECT_TRUE(std::any_of(stampate.begin(), stampate.end(), [](const std::string& x) {
-        return x.find("Somma valori minima da visualizzare 30 con n. stessa quindic. di appartenenza") != std::string::npos;
+        return x.find("Somma valori minima da visualizzare 30 con n. stessa quindic. di appartenenza") !=
+               std::string::npos;
     }));
     const auto file = dir.path() / "ricapitolo.txt";
     Esegui("answer save " + file.string() + "\nclick frmRicapitoloTabulati.cmdPrintToFile\n");
