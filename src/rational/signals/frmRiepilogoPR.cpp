@@ -76,7 +76,7 @@ void StampaRiga(ui::Printer& p, const RigaSegnali& r) {
 
 frmRiepilogoPR::frmRiepilogoPR() : ui::Form(FormName) {
     SetCaption("Riepilogo tabulati Previsionistica Razionale");
-    SetClientSize(16350, 10300);
+    SetClientSize(16350, 10500);
     for (int i = 0; i < QuanteFormazioni; ++i) cboFormazione.AddItem(DatiDi(static_cast<Formazione>(i)).Voce);
     for (const char* v : kPercentuali) cboPercentualeVisualizzazione.AddItem(v);
     for (int i = 0; i <= 1; ++i) {

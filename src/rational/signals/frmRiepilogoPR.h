@@ -108,9 +108,9 @@ public:
         &Frame1, "lblIntestazioneDecinaConsiderata", {0, 0, 1800, 255}, "Decina considerata"};
     ui::Label lblDescrizioneDecinaConsiderata{&Frame1, "lblDescrizioneDecinaConsiderata", {0, 0, 1800, 255}};
 
-    ui::ListView ListView1{*this, "ListView1", {120, 3420, 16100, 5000}};
-    ui::ListView ListViewRiepiloghi{*this, "ListViewRiepiloghi", {120, 8480, 16100, 1300}};
-    common::BarraAvanzamento ProgressBar1{*this, {120, 9850, 16100, 255}};
+    ui::ListView ListView1{*this, "ListView1", {120, 3420, 16100, 4800}};
+    ui::ListView ListViewRiepiloghi{*this, "ListViewRiepiloghi", {120, 8280, 16100, 1750}};
+    common::BarraAvanzamento ProgressBar1{*this, {120, 10100, 16100, 255}};
 
     // The window's state.
     int RuotaCorrente = 1;
