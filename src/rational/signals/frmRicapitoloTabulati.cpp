@@ -25,7 +25,7 @@ Formazione TipoDelTag(const std::string& tag) {
 
 frmRicapitoloTabulati::frmRicapitoloTabulati() : ui::Form(FormName) {
     SetCaption("Ricapitolo Tabulati Previsionistica Razionale");
-    SetClientSize(10050, 6300);
+    SetClientSize(15850, 6300);
     ListView1.SetFont(ui::Font{"Arial", 12});
     ListView1.AddColumn(" Ruota", 1764);
     ListView1.AddColumn("Numero", 1940, ui::vbCenter);

@@ -18,10 +18,10 @@ public:
     static constexpr const char* FormName = "frmRicapitoloTabulati";
     frmRicapitoloTabulati();
 
-    ui::ListView ListView1{*this, "ListView1", {120, 120, 9800, 5200}};
-    common::BarraAvanzamento ProgressBar1{*this, {120, 5400, 9800, 255}};
-    ui::CommandButton cmdStampa{*this, "cmdStampa", {7800, 5760, 1000, 440}, "Stampa"};
-    ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {8900, 5760, 1000, 440}, "File"};
+    ui::ListView ListView1{*this, "ListView1", {120, 120, 15600, 5200}};
+    common::BarraAvanzamento ProgressBar1{*this, {120, 5400, 15600, 255}};
+    ui::CommandButton cmdStampa{*this, "cmdStampa", {13600, 5760, 1000, 440}, "Stampa"};
+    ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {14720, 5760, 1000, 440}, "File"};
 
     // While a recapitulation runs the close box asks it to stop instead.
     bool Bloccata = false;

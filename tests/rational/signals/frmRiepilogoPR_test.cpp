@@ -177,6 +177,21 @@ TEST_F(FinestraRiepilogo, PrintBreaksThePageAfter75RowsIn9Points) {
     EXPECT_EQ(senzaCoda(seconda[13]).substr(0, 10), " Scompenso");
 }
 
+TEST_F(FinestraRiepilogo, RecapPrintHolds53RowsOnTheFirstPageAnd59OnTheOthers) {
+    // No minimum sum: every member of the nine decine on one wheel, 90 rows.
+    Esegui("open frmRiepilogoPR\nclick frmRiepilogoPR.cmdRicapitolo(0)\nanswer printer 1\n"
+           "click frmRicapitoloTabulati.cmdStampa\n");
+    ASSERT_EQ(ui::form<frmRicapitoloTabulati>().ListView1.Count(), 90);
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto& pagine = platform.Documents()[0].Pages;
+    ASSERT_EQ(pagine.size(), 2u);
+    const auto prima = prova::RigheStampate(pagine[0]), seconda = prova::RigheStampate(pagine[1]);
+    EXPECT_EQ(prima.size(), 9u + 53u);
+    EXPECT_EQ(prima[7], IntestazioneRicapitolo);
+    EXPECT_EQ(seconda.size(), 3u + 37u);
+    EXPECT_EQ(seconda[1], IntestazioneRicapitolo);
+}
+
 TEST_F(FinestraRiepilogo, SettingsAndNumberOfDraws) {
     Esegui("open frmRiepilogoPR\nset frmRiepilogoPR.txtNumeroEstrazioni 0\nset frmRiepilogoPR.optColpi(2) 1\n"
            "set frmRiepilogoPR.cboFormazione \"Quindicine (libro)\"\nclick frmRiepilogoPR.cmdCalcola\n");
