@@ -10,7 +10,7 @@ std::vector<RigaRicapitolo> RigheRicapitolo(int ruota, const Riepilogo& r) {
     if (r.Sommario.size() <= RigaScompenso) return righe;
     for (std::size_t i = 0; i < r.Membri.size(); ++i) {
         if (r.Sommario[RigaSomma].Membri[i].Testo == " ") continue;
-        righe.push_back({ruota, r.Membri[i], r.Sommario[RigaSegnalati].Membri[i], r.Sommario[RigaSomma].Membri[i],
+        righe.push_back({ruota, r.Membri[i], r.Sommario[RigaDeiSegnalati].Membri[i], r.Sommario[RigaSomma].Membri[i],
                          r.Sommario[RigaRitardo].Membri[i], r.Sommario[RigaScompenso].Membri[i]});
     }
     return righe;

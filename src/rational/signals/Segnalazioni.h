@@ -90,6 +90,6 @@ Riepilogo CalcolaRiepilogo(const seguito::StatoArchivio& archivio, const Paramet
                            const std::function<bool()>& stop = {}, const std::function<void(int)>& avanzamento = {});
 
 // Indexes of the summary rows.
-inline constexpr std::size_t RigaSegnalati = 0, RigaSomma = 1, RigaRitardo = 2, RigaScompenso = 3;
+inline constexpr std::size_t RigaDeiSegnalati = 0, RigaSomma = 1, RigaRitardo = 2, RigaScompenso = 3;
 
 } // namespace rational::segnali

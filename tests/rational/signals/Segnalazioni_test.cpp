@@ -73,7 +73,7 @@ TEST(RiepilogoPR, GroupCountsMarksSumsDelaysAndImbalances) {
 
     // With the reset, member 2's column starts again after its own red row.
     ASSERT_EQ(r.Sommario.size(), 4u);
-    EXPECT_EQ(Testi(r.Sommario[RigaSegnalati]),
+    EXPECT_EQ(Testi(r.Sommario[RigaDeiSegnalati]),
               (std::vector<std::string>{"1", "0", "1", "0", "0", "0", "0", "0", "0", "0"}));
     EXPECT_EQ(Testi(r.Sommario[RigaSomma]),
               (std::vector<std::string>{"10", "0", "10", "0", "0", "0", "0", "0", "0", "0"}));
@@ -91,7 +91,7 @@ TEST(RiepilogoPR, GroupCountsMarksSumsDelaysAndImbalances) {
     p.ResetSegnalazioni = false;
     p.SommaMinima = 10;
     const Riepilogo senza = CalcolaRiepilogo(s, p);
-    EXPECT_EQ(Testi(senza.Sommario[RigaSegnalati]),
+    EXPECT_EQ(Testi(senza.Sommario[RigaDeiSegnalati]),
               (std::vector<std::string>{"1", "1", "1", " ", " ", " ", " ", " ", " ", " "}));
     EXPECT_EQ(Testi(senza.Sommario[RigaSomma]),
               (std::vector<std::string>{"10", "10", "10", " ", " ", " ", " ", " ", " ", " "}));
@@ -480,7 +480,7 @@ TEST(RiepilogoPR, ListingMarksAndSumsMatchALiteralWalk) {
                 EXPECT_EQ(r.Tabulato[i].Numero.Testo, attese[i].Numero) << "case " << caso << " row " << i;
                 EXPECT_EQ(Testi(r.Tabulato[i]), attese[i].Testi) << "case " << caso << " row " << i;
             }
-            EXPECT_EQ(Testi(r.Sommario[RigaSegnalati]), segnalati) << "case " << caso;
+            EXPECT_EQ(Testi(r.Sommario[RigaDeiSegnalati]), segnalati) << "case " << caso;
             EXPECT_EQ(Testi(r.Sommario[RigaSomma]), somme) << "case " << caso;
         }
     }
