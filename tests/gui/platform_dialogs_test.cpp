@@ -146,7 +146,11 @@ TEST_F(PlatformDialogs, TheSaveDialogSpeaksItalianAndGivesANameItsFiltersExtensi
         // Typed into the name box as a user would: selectFile leaves a focused box untouched,
         // and whether the box has the focus yet depends on how busy the machine is.
         auto* nome = dialog.findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(nome, nullptr);
+        if (!nome) {
+            ADD_FAILURE() << "the save dialog has no name box";
+            dialog.reject();
+            return;
+        }
         nome->setText("kerrow");
         QMetaObject::invokeMethod(&dialog, "accept"); // as the Save button does
     });
