@@ -35,13 +35,13 @@ struct DatiRicercaNumeri;
 
 // A listed row of a search as its printouts and reports take it: the date, the five
 // numbers, the delay and the wheel; the numbers shown in red; "Prog.".
-struct RigaRicercaMostrata {
+struct RigaNumeriMostrata {
     std::array<std::string, 8> Celle;
     std::array<bool, 5> Colpiti{};
     std::string Progressivo;
 };
 // A search window's rows beside its result list, which the user may sort.
-using RigheRicerca = common::RigheMostrate<RigaRicercaMostrata>;
+using RigheRicerca = common::RigheMostrate<RigaNumeriMostrata>;
 
 // The grid of a search window: a chosen cell is yellow with red text, a free one light
 // cyan with navy text; the chosen cells are found by their colour.
