@@ -22,9 +22,27 @@
 
 namespace stats {
 
-frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : ui::Form(FormName) {
-    SetCaption("Quintara - Ricerca numeri");
-    SetClientSize(9720, 9750);
+namespace {
+
+const AspettoRicercaLotto AspettoAmpia{"Quintara - Ricerca numeri",
+                                        9720,
+                                        345,
+                                        345,
+                                        3840,
+                                        3480,
+                                        3420,
+                                        2580,
+                                        2850,
+                                        3660,
+                                        9480,
+                                        true,
+                                        {240, 6510, 9240, 2600},
+                                        {4800, 1200, 4300, 1400},
+                                        7920};
+
+} // namespace
+
+frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : FinestraRicercaLotto(FormName, AspettoAmpia) {
     PreparaGriglia(lblTabella, [this](int k) { lblTabella_Click(k); });
     for (int i = 0; i <= 9; ++i) {
         cmdNumero[i].SetBackColor(0xC0FFC0);
@@ -32,29 +50,10 @@ frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : ui::Form(FormName) {
         cmdNumero[i].Click = [this, i] { cmdNumero_Click(i); };
     }
     for (int i = 0; i <= 3; ++i) cmdFormazione[i].Click = [this, i] { cmdFormazione_Click(i); };
-    for (int i = 1; i <= 5; ++i) {
-        chkPosizione[i].SetEnabled(false);
-        chkPosizione[i].Click = [this] { chkPosizione_Click(); };
-    }
-    for (int i = 0; i <= 11; ++i) chkRuota[i].Click = [this, i] { chkRuota_Click(i); };
-    cboSorte.Style = 2;
-    cboSceltaElaboraz.Style = 2;
-    cboSceltaElaboraz.AddItem("Globale");
-    cboSceltaElaboraz.AddItem("Ruote distinte");
-    ColonneRisultati(ListView1);
-    cmdStampa.SetEnabled(false);
-    cmdPrintToFile.SetEnabled(false);
 
     FormLoad = [this] { Form_Load(); };
-    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
-    // The window's own run yields between wheels: closing it then would pull the
-    // controls from under the run.
-    QueryUnload = [this](int& cancel, int) {
-        if (inCorso_) cancel = 1;
-    };
-    Activate = [this] { AbilitaSceltaElaborazione(); };
+    Activate = [this] { AbilitaSceltaElaborazione(ColoreListe()); };
     cmdCancella.Click = [this] { cmdCancella_Click(); };
-    chkPosDet.Click = [this] { chkPosDet_Click(); };
     cboSorte.Click = [this] {
         if (common::ctx().ElaborazioneInCorso == 0) AzzeraRisultati();
     };
@@ -95,11 +94,6 @@ frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : ui::Form(FormName) {
     cmdOk.Click = [this] { MostraOpzioni(false); };
     cmdCancellaTutto.Click = [this] { cmdCancellaTutto_Click(); };
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
-    frameSceltaStampa.SetVisible(false);
-    cmdStampaSintetica.SetToolTipText("Stampa solo statistiche finali");
-    cmdStampaAnalitica.SetToolTipText("Stampa il risultato dell'elaborazione");
-    cmdStampa.Click = [this] { cmdStampa_Click(); };
-    cmdAnnulla.Click = [this] { frameSceltaStampa.SetVisible(false); };
     cmdStampaAnalitica.Click = [this] {
         frameSceltaStampa.SetVisible(false);
         const DatiRicercaNumeri d = DatiStampa();
@@ -111,7 +105,6 @@ frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : ui::Form(FormName) {
         const DatiRicercaNumeri d = DatiStampa();
         common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaSinteticaRicercaNumeri(pr, d, copie); });
     };
-    ListView1.ColumnClick = [this](int c) { OrdinaRisultati(ListView1, c); };
     cmdHelp.Click = [this] {
         if (common::ctx().ElaborazioneInCorso != 0) return;
         common::ctx().Guida.HelpContext(Tag() == "Ambetti" ? 3040 : 4135);
@@ -127,11 +120,9 @@ void frmRicercaNumeriAmpia::Form_Load() {
     for (int i = 0; i <= 3; ++i) cmdFormazione[i].SetToolTipText("Inserisce la formazione indicata");
     for (int i = 0; i <= 9; ++i) cmdNumero[i].SetToolTipText("Seleziona la formazione numero...");
     lblSelezionati.SetToolTipText("Quantità di numeri selezionati");
-    cboSorte.SetToolTipText("Sorte minima da rilevare");
-    cboSceltaElaboraz.SetToolTipText("Elabora ogni singola ruota oppure tutte insieme");
     DTPickerDa.SetToolTipText("Data inizio ricerca");
     DTPickerA.SetToolTipText("Data fine ricerca");
-    AbilitaSceltaElaborazione();
+    AbilitaSceltaElaborazione(ColoreListe());
 }
 
 std::vector<int> frmRicercaNumeriAmpia::NumeriScelti() const { return CelleScelte(lblTabella, 90); }
@@ -152,10 +143,8 @@ int frmRicercaNumeriAmpia::ContaNumeriSelezionati() {
 }
 
 void frmRicercaNumeriAmpia::AzzeraRisultati() {
-    PannelloDi(*this).Analizzate("");
+    AzzeraElenco();
     lblOccorrenze.SetCaption("");
-    ListView1.Clear();
-    PannelloDi(*this).Azzera();
 }
 
 void frmRicercaNumeriAmpia::CaricaSorti() {
@@ -214,33 +203,6 @@ void frmRicercaNumeriAmpia::cmdCancella_Click() {
     stampabile_ = false;
 }
 
-void frmRicercaNumeriAmpia::AbilitaSceltaElaborazione() {
-    const bool tutte = chkRuota[0].Value() == ui::vbChecked;
-    cboSceltaElaboraz.SetEnabled(tutte && !inCorso_);
-    cboSceltaElaboraz.SetBackColor(
-        tutte ? static_cast<ui::Color>(vb::Val(common::LeggiIni("Quintara11", "Settings", "ColoreListe", "9033978")))
-              : 0x8000000F);
-}
-
-void frmRicercaNumeriAmpia::chkRuota_Click(int i) {
-    common::ctx().FormCorrente = this;
-    common::CambiaRuotaConNazionale(*this, i);
-    ListView1.Clear();
-    AbilitaSceltaElaborazione();
-}
-
-void frmRicercaNumeriAmpia::chkPosDet_Click() {
-    SegnaPosizioneDeterminata(*this, false);
-    CaricaSorti();
-    AzzeraRisultati();
-}
-
-void frmRicercaNumeriAmpia::chkPosizione_Click() {
-    NumeroPosizioni = PosizioniSpuntate(chkPosizione);
-    CaricaSorti();
-    AzzeraRisultati();
-}
-
 void frmRicercaNumeriAmpia::BloccaInput(bool bloccato) {
     inCorso_ = bloccato;
     BloccaInputRicerca(*this, bloccato, stampabile_);
@@ -253,14 +215,8 @@ void frmRicercaNumeriAmpia::BloccaInput(bool bloccato) {
     if (bloccato)
         for (int d = 0; d <= 9; ++d) cmdNumero[d].SetEnabled(false);
     else cmdFormazione_Click(TipoFormazione == 3 ? 3 : TipoFormazione);
-    AbilitaSceltaElaborazione();
+    AbilitaSceltaElaborazione(ColoreListe());
     ContaNumeriSelezionati();
-}
-
-void frmRicercaNumeriAmpia::cmdCalcola_Click() {
-    EseguiRicercaBloccata(
-        *this, inCorso_, [this](bool bloccato) { BloccaInput(bloccato); },
-        [this](common::Esecuzione& e) { Calcola(e); });
 }
 
 void frmRicercaNumeriAmpia::Calcola(common::Esecuzione& e) {
@@ -408,11 +364,6 @@ DatiRicercaNumeri frmRicercaNumeriAmpia::DatiStampa() const {
     DatiRicercaNumeri d;
     LeggiDatiStampa(const_cast<frmRicercaNumeriAmpia&>(*this), d);
     return d;
-}
-
-void frmRicercaNumeriAmpia::cmdStampa_Click() {
-    if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
-    ApriSceltaStampa(frameSceltaStampa, cmdStampaAnalitica, cboSceltaElaboraz, ListView1);
 }
 
 void frmRicercaNumeriAmpia::cmdPrintToFile_Click() {

@@ -1,0 +1,89 @@
+#include "stats/searches/FinestraRicercaLotto.h"
+
+#include "common/Context.h"
+#include "common/clsIni.h"
+#include "common/modSettaggi.h"
+#include "ui/Constants.h"
+#include "vb/vb.h"
+
+namespace stats {
+
+FinestraRicercaLotto::FinestraRicercaLotto(const char* nome, const AspettoRicercaLotto& aspetto)
+    : ui::Form(nome), Aspetto(aspetto) {
+    SetCaption(Aspetto.Titolo);
+    SetClientSize(Aspetto.Larghezza, 9750);
+    for (int i = 1; i <= 5; ++i) {
+        chkPosizione[i].SetEnabled(false);
+        chkPosizione[i].Click = [this] {
+            NumeroPosizioni = PosizioniSpuntate(chkPosizione);
+            CaricaSorti();
+            AzzeraRisultati();
+        };
+    }
+    for (int i = 0; i <= 11; ++i)
+        chkRuota[i].Click = [this, i] {
+            common::ctx().FormCorrente = this;
+            CambiaRuota(i);
+            ListView1.Clear();
+            AbilitaSceltaElaborazione(ColoreListe());
+        };
+    chkPosDet.Click = [this] {
+        SegnaPosizioneDeterminata(*this, inCorso_);
+        CaricaSorti();
+        AzzeraRisultati();
+    };
+    cboSorte.Style = 2;
+    cboSorte.SetToolTipText("Sorte minima da rilevare");
+    cboSceltaElaboraz.Style = 2;
+    cboSceltaElaboraz.AddItem("Globale");
+    cboSceltaElaboraz.AddItem("Ruote distinte");
+    cboSceltaElaboraz.SetToolTipText("Elabora ogni singola ruota oppure tutte insieme");
+    ColonneRisultati(ListView1);
+    ListView1.ColumnClick = [this](int c) { OrdinaRisultati(ListView1, c); };
+    frameSceltaStampa.SetVisible(false);
+    cmdStampaSintetica.SetToolTipText("Stampa solo statistiche finali");
+    cmdStampaAnalitica.SetToolTipText("Stampa il risultato dell'elaborazione");
+    cmdAnnulla.Click = [this] { frameSceltaStampa.SetVisible(false); };
+    cmdStampa.Click = [this] { cmdStampa_Click(); };
+    cmdStampa.SetEnabled(false);
+    cmdPrintToFile.SetEnabled(false);
+
+    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
+    // A wheel-by-wheel search yields between wheels: closing the window then would pull
+    // the controls from under it.
+    QueryUnload = [this](int& cancel, int) {
+        if (inCorso_) cancel = 1;
+    };
+}
+
+void FinestraRicercaLotto::CambiaRuota(int i) { common::CambiaRuotaConNazionale(*this, i); }
+
+void FinestraRicercaLotto::cmdCalcola_Click() {
+    EseguiRicercaBloccata(
+        *this, inCorso_, [this](bool bloccato) { BloccaInput(bloccato); },
+        [this](common::Esecuzione& e) { Calcola(e); });
+}
+
+void FinestraRicercaLotto::cmdStampa_Click() {
+    if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
+    ApriSceltaStampa(frameSceltaStampa, cmdStampaAnalitica, cboSceltaElaboraz, ListView1);
+}
+
+void FinestraRicercaLotto::AbilitaSceltaElaborazione(ui::Color fondo) {
+    fondo_ = fondo;
+    const bool tutte = chkRuota[0].Value() == ui::vbChecked;
+    cboSceltaElaboraz.SetEnabled(tutte && !inCorso_);
+    cboSceltaElaboraz.SetBackColor(tutte ? fondo : 0x8000000F);
+}
+
+ui::Color FinestraRicercaLotto::ColoreListe() {
+    return static_cast<ui::Color>(vb::Val(common::LeggiIni("Quintara11", "Settings", "ColoreListe", "9033978")));
+}
+
+void FinestraRicercaLotto::AzzeraElenco() {
+    PannelloDi(*this).Analizzate("");
+    ListView1.Clear();
+    PannelloDi(*this).Azzera();
+}
+
+} // namespace stats

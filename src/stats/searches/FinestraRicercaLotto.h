@@ -1,0 +1,155 @@
+#pragma once
+// What the number search windows have alike: frmRicercaNumeri (figures), frmRicercaNumeriAmpia
+// and frmRicercaNumeriPravello. The 90-number grid, the wheels and positions, the minimum sorte,
+// the mode and the period, the progress bar, the statistics panel, the result list with its
+// rows and the output buttons, and what happens when these are clicked. Each window adds how
+// its numbers are chosen, its own search and its outputs.
+#include "common/BarraAvanzamento.h"
+#include "stats/searches/PannelloRicerca.h"
+#include "stats/searches/RicercaNumeri.h"
+#include "ui/ControlArray.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/ListView.h"
+
+#include <memory>
+#include <string>
+
+namespace stats {
+
+// Where the windows place what they share, as each was laid out.
+struct AspettoRicercaLotto {
+    const char* Titolo;
+    int Larghezza;                      // of the client area
+    int AltezzaGriglia, PassoGriglia;   // a grid cell's height and the step between rows
+    int AltezzaFrame1;                  // "Numeri da ricercare"
+    int YSelezionati, YCancella;        // Label1 and lblSelezionati; cmdCancella
+    int YSorte, YSceltaElaborazione;    // Frame7; cboSceltaElaboraz
+    int YDateTesto;                     // txtDataInizio and txtDataFine
+    int LarghezzaRisultati;             // the progress bar, and the frame of the results
+    bool FrameRisultati;                // the list sits in a frame "Risultati", the print choice in it
+    ui::Rect Elenco, SceltaStampa;      // ListView1, frameSceltaStampa
+    int XUscite;                        // cmdStampa, then cmdPrintToFile and cmdHelp 540 apart
+};
+
+class FinestraRicercaLotto : public ui::Form {
+public:
+    const AspettoRicercaLotto& Aspetto;
+
+    ui::Frame Frame1{*this, "Frame1", {120, 60, 4800, Aspetto.AltezzaFrame1}, "Numeri da ricercare"};
+    ui::ControlArray<ui::Label> lblTabella{ui::Range(0, 89), [this](int k) {
+                                               return std::make_unique<ui::Label>(
+                                                   &Frame1, "lblTabella",
+                                                   ui::Rect{120 + 453 * (k % 10), 300 + Aspetto.PassoGriglia * (k / 10),
+                                                            390, Aspetto.AltezzaGriglia},
+                                                   std::to_string(k + 1), k);
+                                           }};
+    // Under the last row of numbers, 81 to 90.
+    ui::Label Label1{&Frame1, "Label1", {120, Aspetto.YSelezionati, 1000, 255}, "Selezionati:"};
+    ui::Label lblSelezionati{&Frame1, "lblSelezionati", {1140, Aspetto.YSelezionati, 600, 255}, "0"};
+    ui::CommandButton cmdCancella{&Frame1, "cmdCancella", {4200, Aspetto.YCancella, 495, 375}};
+
+    ui::ControlArray<ui::CheckBox> chkRuota{
+        ui::Range(0, 11), [this](int i) {
+            return std::make_unique<ui::CheckBox>(*this, "chkRuota", ui::Rect{5040 + 360 * i, 1440, 345, 435}, "", i);
+        }};
+    ui::CheckBox chkPosDet{*this, "chkPosDet", {5040, 2040, 255, 255}};
+    ui::ControlArray<ui::CheckBox> chkPosizione{
+        ui::Range(1, 5), [this](int i) {
+            return std::make_unique<ui::CheckBox>(*this, "chkPosizione", ui::Rect{7560 + 380 * (i - 1), 2040, 345, 345},
+                                                  std::to_string(i), i);
+        }};
+    ui::Frame Frame7{*this, "Frame7", {5040, Aspetto.YSorte, 2160, 660}, "Sorte minima da rilevare"};
+    ui::ComboBox cboSorte{&Frame7, "cboSorte", {120, 270, 1900, 315}};
+    ui::ComboBox cboSceltaElaboraz{*this, "cboSceltaElaboraz", {7320, Aspetto.YSceltaElaborazione, 2280, 315}};
+    ui::Label Label4{*this, "Label4", {5040, 3360, 300, 255}, "dal"};
+    ui::DatePicker DTPickerDa{*this, "DTPickerDa", {5400, 3330, 1300, 315}};
+    ui::Label Label7{*this, "Label7", {6780, 3360, 240, 255}, "al"};
+    ui::DatePicker DTPickerA{*this, "DTPickerA", {7080, 3330, 1300, 315}};
+    // Loaded with the period and never shown.
+    ui::TextBox txtDataInizio{*this, "txtDataInizio", {5400, Aspetto.YDateTesto, 1300, 285}};
+    ui::TextBox txtDataFine{*this, "txtDataFine", {7080, Aspetto.YDateTesto, 1300, 285}};
+    common::BarraAvanzamento ProgressBar1{*this, {120, 3960, Aspetto.LarghezzaRisultati, 255}};
+
+    ui::Frame Frame6{*this, "Frame6", {120, 4320, 9480, 1860}, "Statistiche"};
+    ui::ControlArray<ui::Label> Label8{
+        ui::Range(0, 5), [this](int i) {
+            static const char* testi[] = {
+                "Estrazioni analizzate : ", "Estratti :  ", "Ambi:", "Terni :  ", "Quaterne :  ", "Cinquine :  "};
+            return std::make_unique<ui::Label>(&Frame6, "Label8", ui::Rect{120, 270 + 255 * i, 2000, 255}, testi[i], i);
+        }};
+    ui::Label lblNUmeroEstrazioni{&Frame6, "lblNUmeroEstrazioni", {2160, 270, 1200, 255}};
+    ui::ControlArray<ui::Label> lblestratti{
+        ui::Range(0, 3), [this](int i) { return EtichettaStatistica(Frame6, "lblestratti", 1, i, 1800); }};
+    ui::ControlArray<ui::Label> lblAmbi{ui::Range(0, 3),
+                                        [this](int i) { return EtichettaStatistica(Frame6, "lblAmbi", 2, i, 1800); }};
+    ui::ControlArray<ui::Label> lblTerni{ui::Range(0, 3),
+                                         [this](int i) { return EtichettaStatistica(Frame6, "lblTerni", 3, i, 1800); }};
+    ui::ControlArray<ui::Label> lblQuaterne{
+        ui::Range(0, 3), [this](int i) { return EtichettaStatistica(Frame6, "lblQuaterne", 4, i, 1800); }};
+    ui::ControlArray<ui::Label> lblCinquine{
+        ui::Range(0, 3), [this](int i) { return EtichettaStatistica(Frame6, "lblCinquine", 5, i, 1800); }};
+
+    // Before the list it holds, so that it lies under it.
+    std::unique_ptr<ui::Frame> Frame5 =
+        Aspetto.FrameRisultati ? std::make_unique<ui::Frame>(*this, "Frame5",
+                                                             ui::Rect{120, 6240, Aspetto.LarghezzaRisultati, 3000},
+                                                             "Risultati")
+                               : nullptr;
+    ui::ListView ListView1{*this, "ListView1", Aspetto.Elenco};
+    // The rows the list shows, which the printouts and the report take.
+    RigheRicerca RigheElenco;
+    // What the statistics panel shows, which the printouts and the report take.
+    StatisticheMostrate Statistiche;
+    ui::Frame frameSceltaStampa = Aspetto.FrameRisultati
+                                      ? ui::Frame(Frame5.get(), "frameSceltaStampa", Aspetto.SceltaStampa)
+                                      : ui::Frame(*this, "frameSceltaStampa", Aspetto.SceltaStampa);
+    ui::CommandButton cmdStampaAnalitica{&frameSceltaStampa, "cmdStampaAnalitica", {120, 200, 4000, 375}};
+    ui::CommandButton cmdStampaSintetica{
+        &frameSceltaStampa, "cmdStampaSintetica", {120, 600, 4000, 375}, "Stampa solo statistiche finali"};
+    ui::CommandButton cmdAnnulla{&frameSceltaStampa, "cmdAnnulla", {120, 1000, 495, 375}};
+    ui::CommandButton cmdStampa{*this, "cmdStampa", {Aspetto.XUscite, 9300, 495, 375}};
+    ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {Aspetto.XUscite + 540, 9300, 495, 375}};
+    ui::CommandButton cmdHelp{*this, "cmdHelp", {Aspetto.XUscite + 1080, 9300, 495, 375}};
+
+    int RuotaAnalisi = 0; // 1 while (and after) the ten wheels are searched one by one
+    int NumeroPosizioni = 5;
+    bool PosizioneDeterminata = false;
+
+    // The results of the last search cleared; the sorti the chosen numbers and the
+    // positions allow, into cboSorte.
+    virtual void AzzeraRisultati() = 0;
+    virtual void CaricaSorti() = 0;
+
+protected:
+    FinestraRicercaLotto(const char* nome, const AspettoRicercaLotto& aspetto);
+
+    // The window's inputs and outputs while its run yields, and given back after.
+    virtual void BloccaInput(bool bloccato) = 0;
+    // The search cmdCalcola asks for, as the program's one calculation.
+    virtual void Calcola(common::Esecuzione& e) = 0;
+    // A wheel box clicked: the wheels' rule of the window (Nazionale with the others by default).
+    virtual void CambiaRuota(int i);
+
+    // Runs Calcola with the window locked; nothing while any search runs.
+    void cmdCalcola_Click();
+    // The print choice opened over the results (not while a search runs).
+    void cmdStampa_Click();
+    // The mode combo enabled with "Tutte" (never while the window's run yields), on this
+    // colour; gray without "Tutte". The colour is kept for the run's lock.
+    void AbilitaSceltaElaborazione(ui::Color fondo);
+    ui::Color FondoScelta() const { return fondo_; }
+    // The colour of the lists from the settings.
+    static ui::Color ColoreListe();
+    // The list and the statistics panel emptied.
+    void AzzeraElenco();
+
+    bool inCorso_ = false;
+    // The print buttons' state to come back once a search ends.
+    bool stampabile_ = false;
+
+private:
+    ui::Color fondo_ = 0xC0FFFF;
+};
+
+} // namespace stats
