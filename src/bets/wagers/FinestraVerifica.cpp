@@ -92,7 +92,8 @@ std::optional<ElencoLetto> LeggiElenco(std::int16_t gioco, const std::string& pe
         }
         ElencoSuper letto = ElencoGiocateSuper(percorso);
         prendi(letto);
-        for (std::size_t i = 0; i < letto.Giocate.size() && i < e.Righe.size(); ++i) e.Righe[i].Super = letto.Giocate[i];
+        for (std::size_t i = 0; i < letto.Giocate.size() && i < e.Righe.size(); ++i)
+            e.Righe[i].Super = letto.Giocate[i];
     } else if (gioco == common::Gioco10eLotto) {
         Elenco10eLotto letto = ElencoGiocate10eLotto(percorso);
         prendi(letto);
@@ -117,16 +118,29 @@ FinestraVerifica::FinestraVerifica(const char* nome, std::int16_t gioco)
     SetClientSize(Aspetto.Larghezza, Aspetto.Altezza);
     for (int i = 0; i <= 4; ++i) cmdCambioData[i].SetCaption(CaptionCambioData[i]);
     if (Gioco == common::GiocoSuperEnalotto) {
-        Colonne(ListView1, {{"N.", 500}, {"Pannello A", 3000}, {"Pannello B", 3000}, {"Super A", 800}, {"Super B", 800}});
+        Colonne(ListView1,
+                {{"N.", 500}, {"Pannello A", 3000}, {"Pannello B", 3000}, {"Super A", 800}, {"Super B", 800}});
         Colonne(ListView2, {{"N.", 650}, {"Descrizione vincita", 6000}});
     } else if (Gioco == common::Gioco10eLotto) {
         Colonne(ListView1, {{"N.", 706}, {"Numeri", 4586}, {"Importo", 1499}});
         Colonne(ListView2, {{"N.", 1147}, {"Punti", 2646}, {"Vincita", 2646}});
     } else {
-        Colonne(ListView1, {{"N.", 500},         {"Numeri", 2450},      {"CodiceRuote", 0},    {"Ruote", 1800},
-                            {"Totale", 800},     {"Estratto", 800},     {"Ambetto", 800},      {"Ambo", 800},
-                            {"Terno", 800},      {"Quaterna", 800},     {"Cinquina", 800},     {"1' Estratto", 900},
-                            {"2' Estratto", 900}, {"3' Estratto", 900}, {"4' Estratto", 900}, {"5' Estratto", 900}});
+        Colonne(ListView1, {{"N.", 500},
+                            {"Numeri", 2450},
+                            {"CodiceRuote", 0},
+                            {"Ruote", 1800},
+                            {"Totale", 800},
+                            {"Estratto", 800},
+                            {"Ambetto", 800},
+                            {"Ambo", 800},
+                            {"Terno", 800},
+                            {"Quaterna", 800},
+                            {"Cinquina", 800},
+                            {"1' Estratto", 900},
+                            {"2' Estratto", 900},
+                            {"3' Estratto", 900},
+                            {"4' Estratto", 900},
+                            {"5' Estratto", 900}});
         Colonne(ListView2, {{"N.", 650}, {"Ruota", 780}, {"Vincita lorda", 1800}, {"Descrizione vincita", 3100}});
         ListView2.SetFont(ui::Font{"Courier", 9});
     }
@@ -224,7 +238,8 @@ void FinestraVerifica::CaricaElenco() {
 
 void FinestraVerifica::LeggiRecords() {
     for (const GiocataElencata& riga : letti_)
-        giocate_.Aggiungi(ListView1, riga, riga.Celle.at(0), std::vector<std::string>(riga.Celle.begin() + 1, riga.Celle.end()));
+        giocate_.Aggiungi(ListView1, riga, riga.Celle.at(0),
+                          std::vector<std::string>(riga.Celle.begin() + 1, riga.Celle.end()));
     if (Lotto()) AggiornaTotaleElenco();
     cmdStampaTabulato.SetEnabled(true);
 }
@@ -362,7 +377,9 @@ void FinestraVerifica::StampaVincite() const {
     const auto& sigle = common::ctx().SigleRuote;
     StampaTabulato(
         static_cast<int>(righe.size()),
-        [&](int i) { return RigaVinciteVerifica(Gioco, CelleVincita(Gioco, righe.at(static_cast<std::size_t>(i - 1)), sigle)); },
+        [&](int i) {
+            return RigaVinciteVerifica(Gioco, CelleVincita(Gioco, righe.at(static_cast<std::size_t>(i - 1)), sigle));
+        },
         [&](int pagina) { return TestataVinciteVerifica(Gioco, testi_, pagina); }, Caption(), false);
 }
 

@@ -19,7 +19,8 @@ const std::string& Cella(const std::vector<std::string>& celle, std::size_t i) {
 
 } // namespace
 
-std::vector<std::string> CelleVincita(std::int16_t gioco, const RigaVerifica& r, const std::array<std::string, 12>& sigle) {
+std::vector<std::string> CelleVincita(std::int16_t gioco, const RigaVerifica& r,
+                                      const std::array<std::string, 12>& sigle) {
     if (gioco == common::GiocoSuperEnalotto) return {std::to_string(r.Giocata), r.Descrizione};
     if (gioco == common::Gioco10eLotto)
         return {std::to_string(r.Giocata), r.Descrizione,
@@ -43,15 +44,19 @@ std::string RigaTabulatoVerifica(std::int16_t gioco, const std::vector<std::stri
 std::vector<std::string> TestataTabulatoVerifica(std::int16_t gioco, const TestiVerifica& t, int pagina) {
     const std::string pag = "Pag. " + vb::Str(pagina);
     if (gioco == common::GiocoSuperEnalotto)
-        return {"", TitoloTabulato(t.NomeArchivio),
-                "", RigaColonne({{80, pag}}),
-                "", RigaColonne({{5, " N.   Pannello 1                     Pannello 2                          Superstar"}}),
-                ""};
+        return {
+            "",
+            TitoloTabulato(t.NomeArchivio),
+            "",
+            RigaColonne({{80, pag}}),
+            "",
+            RigaColonne({{5, " N.   Pannello 1                     Pannello 2                          Superstar"}}),
+            ""};
     const char* colonne = gioco == common::Gioco10eLotto
                               ? " N.   Numeri                         Importo"
                               : " N.   Numeri                         Ruote                               Tot. giocata";
     return {"", TitoloTabulato(t.NomeArchivio), "", RigaColonne({{3, t.TotaleGiocate}, {80, pag}}),
-            "", RigaColonne({{5, colonne}}),     ""};
+            "", RigaColonne({{5, colonne}}),    ""};
 }
 
 std::string RigaVinciteVerifica(std::int16_t gioco, const std::vector<std::string>& c) {
@@ -66,14 +71,10 @@ std::string RigaVinciteVerifica(std::int16_t gioco, const std::vector<std::strin
 
 std::vector<std::string> TestataVinciteVerifica(std::int16_t gioco, const TestiVerifica& t, int pagina) {
     if (gioco == common::GiocoLotto)
-        return {"",
-                TitoloTabulato(t.NomeArchivio),
-                "",
-                RigaEstrazioneVerificata(t.Estrazione),
-                "",
-                RigaColonne({{5, "Vincita totale : " + t.VincitaTotale}, {80, "Pag. " + vb::Str(pagina)}}),
-                "",
-                RigaColonne({{5, " N.   Ruota           Vincita    Descrizione Vincita"}}),
+        return {"", TitoloTabulato(t.NomeArchivio),
+                "", RigaEstrazioneVerificata(t.Estrazione),
+                "", RigaColonne({{5, "Vincita totale : " + t.VincitaTotale}, {80, "Pag. " + vb::Str(pagina)}}),
+                "", RigaColonne({{5, " N.   Ruota           Vincita    Descrizione Vincita"}}),
                 ""};
     // The other games' lists of wins carry no page number.
     const char* colonne = gioco == common::Gioco10eLotto ? " N.   Vincita    Importo Vincita" : " N.   Vincita";

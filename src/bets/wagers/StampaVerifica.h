@@ -17,7 +17,8 @@ struct TestiVerifica {
 };
 
 // The cells of a row of the list of wins, its "N." first; sigle are the wheel codes 0..11.
-std::vector<std::string> CelleVincita(std::int16_t gioco, const RigaVerifica& r, const std::array<std::string, 12>& sigle);
+std::vector<std::string> CelleVincita(std::int16_t gioco, const RigaVerifica& r,
+                                      const std::array<std::string, 12>& sigle);
 
 // The printed bet list: the line of a bet list row (its cells, "N." first) and a page's header.
 std::string RigaTabulatoVerifica(std::int16_t gioco, const std::vector<std::string>& celle);

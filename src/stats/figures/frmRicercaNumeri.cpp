@@ -13,21 +13,9 @@ namespace stats {
 
 namespace {
 
-const AspettoRicercaLotto AspettoNumeri{"Quintara - Ricerca numeri",
-                                         9720,
-                                         300,
-                                         330,
-                                         3780,
-                                         3390,
-                                         3300,
-                                         2520,
-                                         2790,
-                                         3700,
-                                         9480,
-                                         false,
-                                         {120, 6300, 9480, 2900},
-                                         {5200, 7700, 4300, 1440},
-                                         7920};
+const AspettoRicercaLotto AspettoNumeri{
+    "Quintara - Ricerca numeri", 9720, GrigliaBassa, 9480, false, {120, 6300, 9480, 2900},
+    {5200, 7700, 4300, 1440},    7920};
 
 } // namespace
 

@@ -17,37 +17,46 @@
 
 namespace stats {
 
-// Where the windows place what they share, as each was laid out.
+// Where the windows place the grid and the choices beside it: the figure search's twin has
+// rows of cells 330 apart, the others 345.
+struct GrigliaRicercaLotto {
+    int AltezzaCella, PassoRighe;    // a grid cell's height and the step between rows
+    int AltezzaFrame1;               // "Numeri da ricercare"
+    int YSelezionati, YCancella;     // Label1 and lblSelezionati; cmdCancella
+    int YSorte, YSceltaElaborazione; // Frame7; cboSceltaElaboraz
+    int YDateTesto;                  // txtDataInizio and txtDataFine
+};
+inline constexpr GrigliaRicercaLotto GrigliaBassa{300, 330, 3780, 3390, 3300, 2520, 2790, 3700};
+inline constexpr GrigliaRicercaLotto GrigliaAlta{345, 345, 3840, 3480, 3420, 2580, 2850, 3660};
+
+// Where each window places what they share.
 struct AspettoRicercaLotto {
     const char* Titolo;
-    int Larghezza;                      // of the client area
-    int AltezzaGriglia, PassoGriglia;   // a grid cell's height and the step between rows
-    int AltezzaFrame1;                  // "Numeri da ricercare"
-    int YSelezionati, YCancella;        // Label1 and lblSelezionati; cmdCancella
-    int YSorte, YSceltaElaborazione;    // Frame7; cboSceltaElaboraz
-    int YDateTesto;                     // txtDataInizio and txtDataFine
-    int LarghezzaRisultati;             // the progress bar, and the frame of the results
-    bool FrameRisultati;                // the list sits in a frame "Risultati", the print choice in it
-    ui::Rect Elenco, SceltaStampa;      // ListView1, frameSceltaStampa
-    int XUscite;                        // cmdStampa, then cmdPrintToFile and cmdHelp 540 apart
+    int Larghezza; // of the client area
+    GrigliaRicercaLotto Griglia;
+    int LarghezzaRisultati;        // the progress bar, and the frame of the results
+    bool FrameRisultati;           // the list sits in a frame "Risultati", the print choice in it
+    ui::Rect Elenco, SceltaStampa; // ListView1, frameSceltaStampa
+    int XUscite;                   // cmdStampa, then cmdPrintToFile and cmdHelp 540 apart
 };
 
 class FinestraRicercaLotto : public ui::Form {
 public:
     const AspettoRicercaLotto& Aspetto;
 
-    ui::Frame Frame1{*this, "Frame1", {120, 60, 4800, Aspetto.AltezzaFrame1}, "Numeri da ricercare"};
+    ui::Frame Frame1{*this, "Frame1", {120, 60, 4800, Aspetto.Griglia.AltezzaFrame1}, "Numeri da ricercare"};
     ui::ControlArray<ui::Label> lblTabella{ui::Range(0, 89), [this](int k) {
                                                return std::make_unique<ui::Label>(
                                                    &Frame1, "lblTabella",
-                                                   ui::Rect{120 + 453 * (k % 10), 300 + Aspetto.PassoGriglia * (k / 10),
-                                                            390, Aspetto.AltezzaGriglia},
+                                                   ui::Rect{120 + 453 * (k % 10),
+                                                            300 + Aspetto.Griglia.PassoRighe * (k / 10), 390,
+                                                            Aspetto.Griglia.AltezzaCella},
                                                    std::to_string(k + 1), k);
                                            }};
     // Under the last row of numbers, 81 to 90.
-    ui::Label Label1{&Frame1, "Label1", {120, Aspetto.YSelezionati, 1000, 255}, "Selezionati:"};
-    ui::Label lblSelezionati{&Frame1, "lblSelezionati", {1140, Aspetto.YSelezionati, 600, 255}, "0"};
-    ui::CommandButton cmdCancella{&Frame1, "cmdCancella", {4200, Aspetto.YCancella, 495, 375}};
+    ui::Label Label1{&Frame1, "Label1", {120, Aspetto.Griglia.YSelezionati, 1000, 255}, "Selezionati:"};
+    ui::Label lblSelezionati{&Frame1, "lblSelezionati", {1140, Aspetto.Griglia.YSelezionati, 600, 255}, "0"};
+    ui::CommandButton cmdCancella{&Frame1, "cmdCancella", {4200, Aspetto.Griglia.YCancella, 495, 375}};
 
     ui::ControlArray<ui::CheckBox> chkRuota{
         ui::Range(0, 11), [this](int i) {
@@ -59,16 +68,16 @@ public:
             return std::make_unique<ui::CheckBox>(*this, "chkPosizione", ui::Rect{7560 + 380 * (i - 1), 2040, 345, 345},
                                                   std::to_string(i), i);
         }};
-    ui::Frame Frame7{*this, "Frame7", {5040, Aspetto.YSorte, 2160, 660}, "Sorte minima da rilevare"};
+    ui::Frame Frame7{*this, "Frame7", {5040, Aspetto.Griglia.YSorte, 2160, 660}, "Sorte minima da rilevare"};
     ui::ComboBox cboSorte{&Frame7, "cboSorte", {120, 270, 1900, 315}};
-    ui::ComboBox cboSceltaElaboraz{*this, "cboSceltaElaboraz", {7320, Aspetto.YSceltaElaborazione, 2280, 315}};
+    ui::ComboBox cboSceltaElaboraz{*this, "cboSceltaElaboraz", {7320, Aspetto.Griglia.YSceltaElaborazione, 2280, 315}};
     ui::Label Label4{*this, "Label4", {5040, 3360, 300, 255}, "dal"};
     ui::DatePicker DTPickerDa{*this, "DTPickerDa", {5400, 3330, 1300, 315}};
     ui::Label Label7{*this, "Label7", {6780, 3360, 240, 255}, "al"};
     ui::DatePicker DTPickerA{*this, "DTPickerA", {7080, 3330, 1300, 315}};
     // Loaded with the period and never shown.
-    ui::TextBox txtDataInizio{*this, "txtDataInizio", {5400, Aspetto.YDateTesto, 1300, 285}};
-    ui::TextBox txtDataFine{*this, "txtDataFine", {7080, Aspetto.YDateTesto, 1300, 285}};
+    ui::TextBox txtDataInizio{*this, "txtDataInizio", {5400, Aspetto.Griglia.YDateTesto, 1300, 285}};
+    ui::TextBox txtDataFine{*this, "txtDataFine", {7080, Aspetto.Griglia.YDateTesto, 1300, 285}};
     common::BarraAvanzamento ProgressBar1{*this, {120, 3960, Aspetto.LarghezzaRisultati, 255}};
 
     ui::Frame Frame6{*this, "Frame6", {120, 4320, 9480, 1860}, "Statistiche"};
@@ -92,10 +101,10 @@ public:
 
     // Before the list it holds, so that it lies under it.
     std::unique_ptr<ui::Frame> Frame5 =
-        Aspetto.FrameRisultati ? std::make_unique<ui::Frame>(*this, "Frame5",
-                                                             ui::Rect{120, 6240, Aspetto.LarghezzaRisultati, 3000},
-                                                             "Risultati")
-                               : nullptr;
+        Aspetto.FrameRisultati
+            ? std::make_unique<ui::Frame>(*this, "Frame5", ui::Rect{120, 6240, Aspetto.LarghezzaRisultati, 3000},
+                                          "Risultati")
+            : nullptr;
     ui::ListView ListView1{*this, "ListView1", Aspetto.Elenco};
     // The rows the list shows, which the printouts and the report take.
     RigheRicerca RigheElenco;

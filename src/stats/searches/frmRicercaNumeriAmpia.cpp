@@ -24,21 +24,9 @@ namespace stats {
 
 namespace {
 
-const AspettoRicercaLotto AspettoAmpia{"Quintara - Ricerca numeri",
-                                        9720,
-                                        345,
-                                        345,
-                                        3840,
-                                        3480,
-                                        3420,
-                                        2580,
-                                        2850,
-                                        3660,
-                                        9480,
-                                        true,
-                                        {240, 6510, 9240, 2600},
-                                        {4800, 1200, 4300, 1400},
-                                        7920};
+const AspettoRicercaLotto AspettoAmpia{
+    "Quintara - Ricerca numeri", 9720, GrigliaAlta, 9480, true, {240, 6510, 9240, 2600},
+    {4800, 1200, 4300, 1400},    7920};
 
 } // namespace
 

@@ -33,20 +33,13 @@ constexpr VoceSorteLunghetta VociSorteLunghetta[] = {{"Estratti", 1, false}, {"A
 constexpr ui::Color BluAmbo = 0xFF0000, RossoScuroAmbo = 0x000080, VerdeAmbo = 0x008000;
 
 const AspettoRicercaLotto AspettoPravello{"Quintara - Analisi periodica lunghette",
-                                           13320,
-                                           345,
-                                           345,
-                                           3840,
-                                           3480,
-                                           3420,
-                                           2580,
-                                           2850,
-                                           3660,
-                                           12960,
-                                           true,
-                                           {240, 6510, 12720, 2600},
-                                           {8280, 1200, 4300, 1400},
-                                           11400};
+                                          13320,
+                                          GrigliaAlta,
+                                          12960,
+                                          true,
+                                          {240, 6510, 12720, 2600},
+                                          {8280, 1200, 4300, 1400},
+                                          11400};
 
 } // namespace
 

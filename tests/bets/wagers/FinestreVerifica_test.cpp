@@ -220,9 +220,9 @@ TEST_F(Finestre, EachGameChecksAndPrintsItsOwnLists) {
         WriteFile(dir / "Giocate" / caso.file, caso.giocate);
         const std::string w = caso.finestra;
         const std::size_t stampati = platform.Documents().size();
-        const std::string out = Esegui("open " + w + "\nclick " + w + ".cmdVerifica\ndump " + w +
-                                       ".ListView2\nanswer printer 1\nclick " + w +
-                                       ".cmdStampaTabulato\nanswer printer 1\nclick " + w + ".cmdStampaVincite\n");
+        const std::string out =
+            Esegui("open " + w + "\nclick " + w + ".cmdVerifica\ndump " + w + ".ListView2\nanswer printer 1\nclick " +
+                   w + ".cmdStampaTabulato\nanswer printer 1\nclick " + w + ".cmdStampaVincite\n");
         EXPECT_EQ(out, caso.vincite);
         ASSERT_EQ(platform.Documents().size(), stampati + 2);
         const std::string elenco = ui::Dump(platform.Documents()[stampati]);
