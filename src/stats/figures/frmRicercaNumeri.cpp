@@ -19,19 +19,13 @@ const AspettoRicercaLotto AspettoNumeri{
 
 } // namespace
 
-frmRicercaNumeri::frmRicercaNumeri() : FinestraRicercaLotto(FormName, AspettoNumeri) {
+frmRicercaNumeri::frmRicercaNumeri() : FinestraRicercaFormazioni(FormName, AspettoNumeri) {
     for (int k = 0; k <= 89; ++k) {
         lblTabella[k].SetFontBold(true);
         lblTabella[k].SetToolTipText("Fare click per selezionare/deselezionare un numero");
         lblTabella[k].Click = [this, k] { lblTabella_Click(k); };
     }
-    for (int i = 0; i <= 9; ++i) {
-        cmdNumero[i].SetFontBold(true);
-        cmdNumero[i].SetBackColor(0xC0FFC0);
-        cmdNumero[i].SetEnabled(false);
-        cmdNumero[i].Click = [this, i] { cmdNumero_Click(i); };
-    }
-    for (int i = 0; i <= 3; ++i) cmdFormazione[i].Click = [this, i] { cmdFormazione_Click(i); };
+    for (int i = 0; i <= 9; ++i) cmdNumero[i].SetFontBold(true);
     txtDataInizio.SetVisible(false);
     txtDataFine.SetVisible(false);
 
@@ -56,14 +50,12 @@ void frmRicercaNumeri::Form_Load() {
     NumeroPosizioni = 5;
     cmdCancella_Click();
     cmdCancella.SetToolTipText("Azzera il contenuto della tabella");
-    for (int i = 0; i <= 3; ++i) cmdFormazione[i].SetToolTipText("Inserisce la formazione indicata");
-    for (int i = 0; i <= 9; ++i) cmdNumero[i].SetToolTipText("Seleziona la formazione numero...");
     AbilitaSceltaElaborazione(0xC0FFFF);
 }
 
 std::vector<int> frmRicercaNumeri::NumeriScelti() const { return CelleScelte(lblTabella, 90); }
 
-int frmRicercaNumeri::ContaSelezionati() {
+int frmRicercaNumeri::ContaNumeriSelezionati() {
     const int n = static_cast<int>(NumeriScelti().size());
     const std::string testo = vb::Str(n);
     if (lblSelezionati.Caption() != testo) {
@@ -97,39 +89,17 @@ void frmRicercaNumeri::CaricaSorti() {
 void frmRicercaNumeri::lblTabella_Click(int k) {
     if (inCorso_) return;
     SegnaCella(lblTabella[k], CellaLibera(lblTabella[k]));
-    ContaSelezionati();
+    ContaNumeriSelezionati();
 }
 
-void frmRicercaNumeri::cmdFormazione_Click(int i) {
-    if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
-    frameSceltaStampa.SetVisible(false);
-    AbilitaCifreFormazione(cmdNumero, i);
-    if (i == 3) {
-        const common::Filtro filtro = common::FiltroCorrente();
-        for (int n = 11; n <= 88; n += 11)
-            if (filtro.NumeroConsentito(n)) SegnaCella(lblTabella[n - 1], true);
-        ContaSelezionati();
-    }
-    TipoFormazione = i;
-}
-
-void frmRicercaNumeri::cmdNumero_Click(int i) {
-    if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
-    frameSceltaStampa.SetVisible(false);
-    const common::Filtro filtro = common::FiltroCorrente();
-    for (int n = 1; n <= 90; ++n)
-        if (filtro.NumeroConsentito(n) && FormazioneDelNumero(TipoFormazione, n) == i)
-            SegnaCella(lblTabella[n - 1], true);
-    ContaSelezionati();
-    AzzeraRisultati();
-}
+void frmRicercaNumeri::FormazioneScelta() { frameSceltaStampa.SetVisible(false); }
 
 void frmRicercaNumeri::cmdCancella_Click() {
     if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
     for (int k = 0; k <= 89; ++k) SegnaCella(lblTabella[k], false);
     lblSelezionati.SetCaption("0");
     AzzeraRisultati();
-    ContaSelezionati();
+    ContaNumeriSelezionati();
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
     stampabile_ = false;

@@ -12,40 +12,25 @@
 
 namespace stats {
 
-class frmRicercaNumeri : public FinestraRicercaLotto {
+class frmRicercaNumeri : public FinestraRicercaFormazioni {
 public:
     static constexpr const char* FormName = "frmRicercaNumeri";
     frmRicercaNumeri();
 
-    ui::Frame Frame3{*this, "Frame3", {5040, 60, 4560, 1260}, "Formazioni"};
-    ui::ControlArray<ui::CommandButton> cmdFormazione{
-        ui::Range(0, 3), [this](int i) {
-            static const char* testi[] = {"&Cadenza", "&Decina", "&Figura", "&Gemelli"};
-            return std::make_unique<ui::CommandButton>(&Frame3, "cmdFormazione",
-                                                       ui::Rect{120 + 1100 * i, 270, 1050, 375}, testi[i], i);
-        }};
-    ui::ControlArray<ui::CommandButton> cmdNumero{ui::Range(0, 9), [this](int i) {
-                                                      return std::make_unique<ui::CommandButton>(
-                                                          &Frame3, "cmdNumero", ui::Rect{120 + 430 * i, 780, 375, 375},
-                                                          "&" + std::to_string(i), i);
-                                                  }};
     ui::Label Label2{*this, "Label2", {5340, 2040, 2200, 255}, "Posizione determinata --->"};
     ui::CommandButton cmdCalcola{*this, "cmdCalcola", {8520, 3330, 1080, 375}, "Calcola"};
 
     std::vector<int> NumeriScelti() const;
-    int ContaSelezionati();
+    int ContaNumeriSelezionati() override;
     void AzzeraRisultati() override;
     // The sorti the count of chosen numbers and the positions allow, into cboSorte.
     void CaricaSorti() override;
     DatiRicercaNumeri DatiStampa();
 
-    int TipoFormazione = 0; // 0 cadenza, 1 decina, 2 figura, 3 gemelli
-
 private:
     void Form_Load();
     void lblTabella_Click(int k);
-    void cmdFormazione_Click(int i);
-    void cmdNumero_Click(int i);
+    void FormazioneScelta() override;
     void cmdCancella_Click();
     void Calcola(common::Esecuzione& e) override;
     void BloccaInput(bool bloccato) override;

@@ -86,4 +86,41 @@ void FinestraRicercaLotto::AzzeraElenco() {
     PannelloDi(*this).Azzera();
 }
 
+FinestraRicercaFormazioni::FinestraRicercaFormazioni(const char* nome, const AspettoRicercaLotto& aspetto)
+    : FinestraRicercaLotto(nome, aspetto) {
+    for (int i = 0; i <= 9; ++i) {
+        cmdNumero[i].SetBackColor(0xC0FFC0);
+        cmdNumero[i].SetEnabled(false);
+        cmdNumero[i].SetToolTipText("Seleziona la formazione numero...");
+        cmdNumero[i].Click = [this, i] { cmdNumero_Click(i); };
+    }
+    for (int i = 0; i <= 3; ++i) {
+        cmdFormazione[i].SetToolTipText("Inserisce la formazione indicata");
+        cmdFormazione[i].Click = [this, i] { cmdFormazione_Click(i); };
+    }
+}
+
+void FinestraRicercaFormazioni::cmdFormazione_Click(int i) {
+    if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
+    FormazioneScelta();
+    AbilitaCifreFormazione(cmdNumero, i);
+    if (i == 3) {
+        const common::Filtro filtro = common::FiltroCorrente();
+        for (int n = 11; n <= 88; n += 11)
+            if (filtro.NumeroConsentito(n)) SegnaCella(lblTabella[n - 1], true);
+        ContaNumeriSelezionati();
+    }
+    TipoFormazione = i;
+}
+
+void FinestraRicercaFormazioni::cmdNumero_Click(int i) {
+    if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
+    const common::Filtro filtro = common::FiltroCorrente();
+    for (int n = 1; n <= 90; ++n)
+        if (filtro.NumeroConsentito(n) && FormazioneDelNumero(TipoFormazione, n) == i)
+            SegnaCella(lblTabella[n - 1], true);
+    ContaNumeriSelezionati();
+    AzzeraRisultati();
+}
+
 } // namespace stats

@@ -161,4 +161,38 @@ private:
     ui::Color fondo_ = 0xC0FFFF;
 };
 
+// The two windows that also choose their numbers by whole formations: the digits of a
+// cadenza, decina or figura, or the gemelli, at a click.
+class FinestraRicercaFormazioni : public FinestraRicercaLotto {
+public:
+    ui::Frame Frame3{*this, "Frame3", {5040, 60, 4560, 1260}, "Formazioni"};
+    ui::ControlArray<ui::CommandButton> cmdFormazione{
+        ui::Range(0, 3), [this](int i) {
+            static const char* testi[] = {"&Cadenza", "&Decina", "&Figura", "&Gemelli"};
+            return std::make_unique<ui::CommandButton>(&Frame3, "cmdFormazione",
+                                                       ui::Rect{120 + 1100 * i, 270, 1050, 375}, testi[i], i);
+        }};
+    ui::ControlArray<ui::CommandButton> cmdNumero{ui::Range(0, 9), [this](int i) {
+                                                      return std::make_unique<ui::CommandButton>(
+                                                          &Frame3, "cmdNumero", ui::Rect{120 + 430 * i, 780, 375, 375},
+                                                          "&" + std::to_string(i), i);
+                                                  }};
+
+    int TipoFormazione = 0; // 0 cadenza, 1 decina, 2 figura, 3 gemelli
+
+    // Counts the chosen numbers into lblSelezionati, refilling the sorti when the count
+    // changes; the calculate button is enabled with at least one.
+    virtual int ContaNumeriSelezionati() = 0;
+
+protected:
+    FinestraRicercaFormazioni(const char* nome, const AspettoRicercaLotto& aspetto);
+
+    // A kind chosen: its digits enabled (the gemelli chosen at once). Nothing while a search runs.
+    void cmdFormazione_Click(int i);
+    // A digit: the numbers of that formation of the kind chosen, that the restrictions allow.
+    void cmdNumero_Click(int i);
+    // What else the window does when a kind is chosen.
+    virtual void FormazioneScelta() {}
+};
+
 } // namespace stats

@@ -30,14 +30,8 @@ const AspettoRicercaLotto AspettoAmpia{
 
 } // namespace
 
-frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : FinestraRicercaLotto(FormName, AspettoAmpia) {
+frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : FinestraRicercaFormazioni(FormName, AspettoAmpia) {
     PreparaGriglia(lblTabella, [this](int k) { lblTabella_Click(k); });
-    for (int i = 0; i <= 9; ++i) {
-        cmdNumero[i].SetBackColor(0xC0FFC0);
-        cmdNumero[i].SetEnabled(false);
-        cmdNumero[i].Click = [this, i] { cmdNumero_Click(i); };
-    }
-    for (int i = 0; i <= 3; ++i) cmdFormazione[i].Click = [this, i] { cmdFormazione_Click(i); };
 
     FormLoad = [this] { Form_Load(); };
     Activate = [this] { AbilitaSceltaElaborazione(ColoreListe()); };
@@ -105,8 +99,6 @@ void frmRicercaNumeriAmpia::Form_Load() {
     NumeroPosizioni = 5;
     cmdCancella_Click();
     cmdCancella.SetToolTipText("Azzera il contenuto della tabella");
-    for (int i = 0; i <= 3; ++i) cmdFormazione[i].SetToolTipText("Inserisce la formazione indicata");
-    for (int i = 0; i <= 9; ++i) cmdNumero[i].SetToolTipText("Seleziona la formazione numero...");
     lblSelezionati.SetToolTipText("Quantità di numeri selezionati");
     DTPickerDa.SetToolTipText("Data inizio ricerca");
     DTPickerA.SetToolTipText("Data fine ricerca");
@@ -148,33 +140,10 @@ void frmRicercaNumeriAmpia::CaricaSorti() {
     if (cboSorte.ListIndex() < 0 && NumeroPosizioni > 1 && cboSorte.ListCount() > 1) cboSorte.SetListIndex(1);
 }
 
-void frmRicercaNumeriAmpia::Scegli(int n) { SegnaCella(lblTabella[n - 1], true); }
-
 void frmRicercaNumeriAmpia::lblTabella_Click(int k) {
     if (inCorso_) return;
     SegnaCella(lblTabella[k], CellaLibera(lblTabella[k]));
     ContaNumeriSelezionati();
-}
-
-void frmRicercaNumeriAmpia::cmdFormazione_Click(int i) {
-    if (common::ctx().ElaborazioneInCorso != 0) return;
-    AbilitaCifreFormazione(cmdNumero, i);
-    if (i == 3) {
-        const common::Filtro filtro = common::FiltroCorrente();
-        for (int n = 11; n <= 88; n += 11)
-            if (filtro.NumeroConsentito(n)) Scegli(n);
-        ContaNumeriSelezionati();
-    }
-    TipoFormazione = i;
-}
-
-void frmRicercaNumeriAmpia::cmdNumero_Click(int i) {
-    if (common::ctx().ElaborazioneInCorso != 0) return;
-    const common::Filtro filtro = common::FiltroCorrente();
-    for (int n = 1; n <= 90; ++n)
-        if (filtro.NumeroConsentito(n) && FormazioneDelNumero(TipoFormazione, n) == i) Scegli(n);
-    ContaNumeriSelezionati();
-    AzzeraRisultati();
 }
 
 void frmRicercaNumeriAmpia::cmdCancella_Click() {

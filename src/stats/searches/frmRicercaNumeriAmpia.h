@@ -17,23 +17,10 @@
 
 namespace stats {
 
-class frmRicercaNumeriAmpia : public FinestraRicercaLotto {
+class frmRicercaNumeriAmpia : public FinestraRicercaFormazioni {
 public:
     static constexpr const char* FormName = "frmRicercaNumeriAmpia";
     frmRicercaNumeriAmpia();
-
-    ui::Frame Frame3{*this, "Frame3", {5040, 60, 4560, 1260}, "Formazioni"};
-    ui::ControlArray<ui::CommandButton> cmdFormazione{
-        ui::Range(0, 3), [this](int i) {
-            static const char* testi[] = {"&Cadenza", "&Decina", "&Figura", "&Gemelli"};
-            return std::make_unique<ui::CommandButton>(&Frame3, "cmdFormazione",
-                                                       ui::Rect{120 + 1100 * i, 270, 1050, 375}, testi[i], i);
-        }};
-    ui::ControlArray<ui::CommandButton> cmdNumero{ui::Range(0, 9), [this](int i) {
-                                                      return std::make_unique<ui::CommandButton>(
-                                                          &Frame3, "cmdNumero", ui::Rect{120 + 430 * i, 780, 375, 375},
-                                                          "&" + std::to_string(i), i);
-                                                  }};
 
     ui::ControlArray<ui::Label> Label2{ui::Range(0, 1), [this](int i) {
                                            return std::make_unique<ui::Label>(
@@ -98,23 +85,17 @@ public:
     DatiRicercaNumeri DatiStampa() const;
     // The chosen numbers in ascending order, as the grid shows them.
     std::vector<int> NumeriScelti() const;
-    // Counts the chosen numbers into lblSelezionati, refilling the sorti when the count
-    // changes; the calculate button is enabled with at least one.
-    int ContaNumeriSelezionati();
+    // The grid's numbers, or while the advanced panel shows the numbers of its rows.
+    int ContaNumeriSelezionati() override;
     void AzzeraRisultati() override;
     void CaricaSorti() override;
-
-    int TipoFormazione = 0; // 0 cadenza, 1 decina, 2 figura, 3 gemelli
 
 private:
     void Form_Load();
     void lblTabella_Click(int k);
-    void cmdFormazione_Click(int i);
-    void cmdNumero_Click(int i);
     void cmdCancella_Click();
     void Calcola(common::Esecuzione& e) override;
     void cmdPrintToFile_Click();
-    void Scegli(int n);
     // The inputs and outputs of this window while a wheel-by-wheel run yields.
     void BloccaInput(bool bloccato) override;
     void MostraRisultati(const RisultatoRicercaNumeri& r, const ParametriRicercaNumeri& p);
