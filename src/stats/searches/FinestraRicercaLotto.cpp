@@ -1,8 +1,10 @@
 #include "stats/searches/FinestraRicercaLotto.h"
 
 #include "common/Context.h"
+#include "common/RapportoTesto.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
+#include "stats/shared/ControlliComuni.h"
 #include "ui/Constants.h"
 #include "vb/vb.h"
 
@@ -78,6 +80,26 @@ void FinestraRicercaLotto::AbilitaSceltaElaborazione(ui::Color fondo) {
 
 ui::Color FinestraRicercaLotto::ColoreListe() {
     return static_cast<ui::Color>(vb::Val(common::LeggiIni("Quintara11", "Settings", "ColoreListe", "9033978")));
+}
+
+DatiRicercaNumeri FinestraRicercaLotto::DatiSchermo() {
+    DatiRicercaNumeri d;
+    d.DataOra = common::DataOraTitolo();
+    d.Dal = vb::FormatData(DTPickerDa.Value());
+    d.Al = vb::FormatData(DTPickerA.Value());
+    d.Tutte = chkRuota[0].Value() == ui::vbChecked;
+    if (!d.Tutte) d.Ruote = SigleRuoteSpuntate(chkRuota);
+    d.Restrizioni = common::DescrizioneRestrizioni(false);
+    d.Posizioni = common::DescrizionePosizioniDeterminate(*this);
+    d.Numeri = CelleScelte(lblTabella, 90);
+    d.EtichettaEstrazioni = Label8[0].Caption();
+    d.Estrazioni = Statistiche.Estrazioni;
+    for (std::size_t k = 0; k < 5; ++k) {
+        d.Statistiche[k][0] = Label8[static_cast<int>(k) + 1].Caption();
+        for (std::size_t i = 0; i <= 3; ++i) d.Statistiche[k][i + 1] = Statistiche.Valori[k + 1][i];
+    }
+    MettiRigheElenco(ListView1, RigheElenco, d);
+    return d;
 }
 
 void FinestraRicercaLotto::AzzeraElenco() {

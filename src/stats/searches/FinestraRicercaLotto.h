@@ -7,6 +7,7 @@
 #include "common/BarraAvanzamento.h"
 #include "stats/searches/PannelloRicerca.h"
 #include "stats/searches/RicercaNumeri.h"
+#include "stats/searches/StampaRicercaNumeri.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -152,6 +153,10 @@ protected:
     static ui::Color ColoreListe();
     // The list and the statistics panel emptied.
     void AzzeraElenco();
+    // What the outputs print, read from the window when they start: the header (period,
+    // wheels, restrictions, positions, the grid's chosen numbers), the statistics panel and
+    // the list's rows in its current order.
+    DatiRicercaNumeri DatiSchermo();
 
     bool inCorso_ = false;
     // The print buttons' state to come back once a search ends.

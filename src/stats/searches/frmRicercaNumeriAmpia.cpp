@@ -6,12 +6,11 @@
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
-#include "stats/searches/DatiStampaRicerca.h"
 #include "stats/searches/PannelloRicerca.h"
-#include "stats/searches/frmGeneraTabellaRicercaNumeri.h"
 #include "stats/searches/RicercaAvanzata.h"
 #include "stats/searches/StampaRicercaNumeri.h"
 #include "stats/searches/StampaRuoteDistinte.h"
+#include "stats/searches/frmGeneraTabellaRicercaNumeri.h"
 #include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -78,13 +77,13 @@ frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : FinestraRicercaFormazioni(FormN
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
     cmdStampaAnalitica.Click = [this] {
         frameSceltaStampa.SetVisible(false);
-        const DatiRicercaNumeri d = DatiStampa();
+        const DatiRicercaNumeri d = DatiSchermo();
         if (!ConfermaPagine(static_cast<std::size_t>(PagineRicercaNumeri(d.Righe.size())))) return;
         common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaAnaliticaRicercaNumeri(pr, d, copie); });
     };
     cmdStampaSintetica.Click = [this] {
         frameSceltaStampa.SetVisible(false);
-        const DatiRicercaNumeri d = DatiStampa();
+        const DatiRicercaNumeri d = DatiSchermo();
         common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaSinteticaRicercaNumeri(pr, d, copie); });
     };
     cmdHelp.Click = [this] {
@@ -317,15 +316,9 @@ void frmRicercaNumeriAmpia::RicercaAvanzata(common::Esecuzione& e) {
     cmdTabellaProbabilistica.SetEnabled(elencato);
 }
 
-DatiRicercaNumeri frmRicercaNumeriAmpia::DatiStampa() const {
-    DatiRicercaNumeri d;
-    LeggiDatiStampa(const_cast<frmRicercaNumeriAmpia&>(*this), d);
-    return d;
-}
-
 void frmRicercaNumeriAmpia::cmdPrintToFile_Click() {
     if (inCorso_) return;
-    const DatiRicercaNumeri d = DatiStampa();
+    const DatiRicercaNumeri d = DatiSchermo();
     const std::string file = common::ChiediFileRapporto(NomeRapportoRicercaNumeri(d));
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoRicercaNumeri(d));

@@ -5,7 +5,6 @@
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
-#include "stats/searches/DatiStampaRicerca.h"
 #include "stats/searches/FormazioniLunghette.h"
 #include "stats/searches/StampaRuoteDistinte.h"
 #include "stats/shared/ControlliComuni.h"
@@ -361,7 +360,7 @@ void frmRicercaNumeriPravello::ElencaAmbi() {
 
 DatiLunghetta frmRicercaNumeriPravello::DatiStampa() {
     DatiLunghetta d;
-    LeggiDatiStampa(*this, d);
+    static_cast<DatiRicercaNumeri&>(d) = DatiSchermo();
     for (int m = 1; m <= 12; ++m)
         if (chkMese[m].Value() == ui::vbChecked) d.Mesi += chkMese[m].Caption() + " ";
     d.Ambi = ambi_.InOrdine(ListViewAmbi);
