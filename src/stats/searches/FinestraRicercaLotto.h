@@ -5,6 +5,8 @@
 // rows and the output buttons, and what happens when these are clicked. Each window adds how
 // its numbers are chosen, its own search and its outputs.
 #include "common/BarraAvanzamento.h"
+#include "common/RapportoTesto.h"
+#include "common/StampaProtetta.h"
 #include "stats/searches/PannelloRicerca.h"
 #include "stats/searches/RicercaNumeri.h"
 #include "stats/searches/StampaRicercaNumeri.h"
@@ -13,8 +15,10 @@
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace stats {
 
@@ -153,6 +157,31 @@ protected:
     static ui::Color ColoreListe();
     // The list and the statistics panel emptied.
     void AzzeraElenco();
+    // The output buttons of a window whose printouts and report take Dati, which dati()
+    // reads from the window as each output starts: the list of hits (a printout beyond 700
+    // pages only when confirmed), the final statistics, and the text report.
+    template <class Dati>
+    void CollegaStampe(std::function<Dati()> dati, void (*analitica)(ui::Printer&, const Dati&, int),
+                       void (*sintetica)(ui::Printer&, const Dati&, int),
+                       std::vector<std::string> (*rapporto)(const Dati&)) {
+        cmdStampaAnalitica.Click = [this, dati, analitica] {
+            frameSceltaStampa.SetVisible(false);
+            const Dati d = dati();
+            if (!ConfermaPagine(static_cast<std::size_t>(PagineRicercaNumeri(d.Righe.size())))) return;
+            common::StampaConDialogo([&](ui::Printer& p, int copie) { analitica(p, d, copie); });
+        };
+        cmdStampaSintetica.Click = [this, dati, sintetica] {
+            frameSceltaStampa.SetVisible(false);
+            const Dati d = dati();
+            common::StampaConDialogo([&](ui::Printer& p, int copie) { sintetica(p, d, copie); });
+        };
+        cmdPrintToFile.Click = [this, dati, rapporto] {
+            if (inCorso_) return;
+            const Dati d = dati();
+            const std::string file = common::ChiediFileRapporto(NomeRapportoRicercaNumeri(d));
+            if (!file.empty()) common::ScriviRapporto(file, rapporto(d));
+        };
+    }
     // What the outputs print, read from the window when they start: the header (period,
     // wheels, restrictions, positions, the grid's chosen numbers), the statistics panel and
     // the list's rows in its current order.

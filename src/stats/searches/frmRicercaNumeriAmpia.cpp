@@ -74,18 +74,8 @@ frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : FinestraRicercaFormazioni(FormN
     mnuOpzioniAvanzate.Click = [this] { MostraOpzioni(!fraOpzioni.Visible()); };
     cmdOk.Click = [this] { MostraOpzioni(false); };
     cmdCancellaTutto.Click = [this] { cmdCancellaTutto_Click(); };
-    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
-    cmdStampaAnalitica.Click = [this] {
-        frameSceltaStampa.SetVisible(false);
-        const DatiRicercaNumeri d = DatiSchermo();
-        if (!ConfermaPagine(static_cast<std::size_t>(PagineRicercaNumeri(d.Righe.size())))) return;
-        common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaAnaliticaRicercaNumeri(pr, d, copie); });
-    };
-    cmdStampaSintetica.Click = [this] {
-        frameSceltaStampa.SetVisible(false);
-        const DatiRicercaNumeri d = DatiSchermo();
-        common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaSinteticaRicercaNumeri(pr, d, copie); });
-    };
+    CollegaStampe<DatiRicercaNumeri>([this] { return DatiSchermo(); }, StampaAnaliticaRicercaNumeri,
+                                     StampaSinteticaRicercaNumeri, RapportoRicercaNumeri);
     cmdHelp.Click = [this] {
         if (common::ctx().ElaborazioneInCorso != 0) return;
         common::ctx().Guida.HelpContext(Tag() == "Ambetti" ? 3040 : 4135);
@@ -314,14 +304,6 @@ void frmRicercaNumeriAmpia::RicercaAvanzata(common::Esecuzione& e) {
     // Its rows carry the wheel and draw tags the probabilistic table reads.
     cmdTabellaProbabilistica.SetVisible(true);
     cmdTabellaProbabilistica.SetEnabled(elencato);
-}
-
-void frmRicercaNumeriAmpia::cmdPrintToFile_Click() {
-    if (inCorso_) return;
-    const DatiRicercaNumeri d = DatiSchermo();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoRicercaNumeri(d));
-    if (file.empty()) return;
-    common::ScriviRapporto(file, RapportoRicercaNumeri(d));
 }
 
 } // namespace stats

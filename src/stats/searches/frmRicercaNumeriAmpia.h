@@ -93,7 +93,6 @@ private:
     void lblTabella_Click(int k);
     void cmdCancella_Click();
     void Calcola(common::Esecuzione& e) override;
-    void cmdPrintToFile_Click();
     // The inputs and outputs of this window while a wheel-by-wheel run yields.
     void BloccaInput(bool bloccato) override;
     void MostraRisultati(const RisultatoRicercaNumeri& r, const ParametriRicercaNumeri& p);

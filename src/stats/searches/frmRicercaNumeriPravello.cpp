@@ -89,18 +89,8 @@ frmRicercaNumeriPravello::frmRicercaNumeriPravello() : FinestraRicercaLotto(Form
     };
     cboSorte.Change = [this] { frameSceltaStampa.SetVisible(false); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
-    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
-    cmdStampaAnalitica.Click = [this] {
-        frameSceltaStampa.SetVisible(false);
-        const DatiLunghetta d = DatiStampa();
-        if (!ConfermaPagine(static_cast<std::size_t>(PagineRicercaNumeri(d.Righe.size())))) return;
-        common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaAnaliticaLunghetta(pr, d, copie); });
-    };
-    cmdStampaSintetica.Click = [this] {
-        frameSceltaStampa.SetVisible(false);
-        const DatiLunghetta d = DatiStampa();
-        common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaSinteticaLunghetta(pr, d, copie); });
-    };
+    CollegaStampe<DatiLunghetta>([this] { return DatiStampa(); }, StampaAnaliticaLunghetta, StampaSinteticaLunghetta,
+                                 RapportoLunghetta);
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(4010); };
     ListViewAmbi.ColumnClick = [this](int c) {
         ListViewAmbi.SetSortKey(c - 1);
@@ -365,14 +355,6 @@ DatiLunghetta frmRicercaNumeriPravello::DatiStampa() {
         if (chkMese[m].Value() == ui::vbChecked) d.Mesi += chkMese[m].Caption() + " ";
     d.Ambi = ambi_.InOrdine(ListViewAmbi);
     return d;
-}
-
-void frmRicercaNumeriPravello::cmdPrintToFile_Click() {
-    if (inCorso_) return;
-    const DatiLunghetta d = DatiStampa();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoRicercaNumeri(d));
-    if (file.empty()) return;
-    common::ScriviRapporto(file, RapportoLunghetta(d));
 }
 
 } // namespace stats

@@ -79,7 +79,6 @@ private:
     void ListViewElementi_Click();
     void Calcola(common::Esecuzione& e) override;
     void CambiaRuota(int i) override;
-    void cmdPrintToFile_Click();
     // The inputs and print buttons of this window while a wheel-by-wheel run yields.
     void BloccaInput(bool bloccato) override;
     void ElencaAmbi();
