@@ -53,8 +53,6 @@ void frmRicercaNumeri::Form_Load() {
     AbilitaSceltaElaborazione(0xC0FFFF);
 }
 
-std::vector<int> frmRicercaNumeri::NumeriScelti() const { return CelleScelte(lblTabella, 90); }
-
 int frmRicercaNumeri::ContaNumeriSelezionati() {
     const int n = static_cast<int>(NumeriScelti().size());
     const std::string testo = vb::Str(n);
@@ -130,7 +128,7 @@ void frmRicercaNumeri::Calcola(common::Esecuzione& e) {
     }
     // The mode box counts only while "Tutte" enables it (the search's lock disables it too).
     const bool distinte = cboSceltaElaboraz.Text() == "Ruote distinte" && chkRuota[0].Value() == ui::vbChecked;
-    std::optional<ParametriRicercaNumeri> letti = LeggiRicercaNumeri(*this);
+    std::optional<ParametriRicercaNumeri> letti = LeggiRicercaNumeri();
     if (!letti) return;
     ParametriRicercaNumeri& p = *letti;
     if (distinte) {

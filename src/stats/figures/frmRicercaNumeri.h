@@ -20,7 +20,6 @@ public:
     ui::Label Label2{*this, "Label2", {5340, 2040, 2200, 255}, "Posizione determinata --->"};
     ui::CommandButton cmdCalcola{*this, "cmdCalcola", {8520, 3330, 1080, 375}, "Calcola"};
 
-    std::vector<int> NumeriScelti() const;
     int ContaNumeriSelezionati() override;
     void AzzeraRisultati() override;
     // The sorti the count of chosen numbers and the positions allow, into cboSorte.

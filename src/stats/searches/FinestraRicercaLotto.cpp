@@ -92,14 +92,19 @@ DatiRicercaNumeri FinestraRicercaLotto::DatiSchermo() {
     d.Restrizioni = common::DescrizioneRestrizioni(false);
     d.Posizioni = common::DescrizionePosizioniDeterminate(*this);
     d.Numeri = CelleScelte(lblTabella, 90);
-    d.EtichettaEstrazioni = Label8[0].Caption();
+    d.EtichettaEstrazioni = TitoliStatistiche[0];
     d.Estrazioni = Statistiche.Estrazioni;
     for (std::size_t k = 0; k < 5; ++k) {
-        d.Statistiche[k][0] = Label8[static_cast<int>(k) + 1].Caption();
+        d.Statistiche[k][0] = k == 1 ? titoloAmbi_ : TitoliStatistiche[k + 1];
         for (std::size_t i = 0; i <= 3; ++i) d.Statistiche[k][i + 1] = Statistiche.Valori[k + 1][i];
     }
     MettiRigheElenco(ListView1, RigheElenco, d);
     return d;
+}
+
+void FinestraRicercaLotto::TitoloAmbi(bool ambetti) {
+    titoloAmbi_ = ambetti ? "Ambetti:" : "Ambi:";
+    Label8[2].SetCaption(titoloAmbi_);
 }
 
 void FinestraRicercaLotto::AzzeraElenco() {
@@ -120,6 +125,31 @@ FinestraRicercaFormazioni::FinestraRicercaFormazioni(const char* nome, const Asp
         cmdFormazione[i].SetToolTipText("Inserisce la formazione indicata");
         cmdFormazione[i].Click = [this, i] { cmdFormazione_Click(i); };
     }
+}
+
+std::vector<int> FinestraRicercaFormazioni::NumeriScelti() const { return CelleScelte(lblTabella, 90); }
+
+std::optional<ParametriRicercaNumeri> FinestraRicercaFormazioni::LeggiRicercaNumeri() {
+    common::Periodo periodo;
+    if (!LeggiPeriodoRicerca(DTPickerDa, DTPickerA, txtDataInizio, txtDataFine, periodo)) return std::nullopt;
+    common::ctx().IndiceInizioRicerca = periodo.Inizio;
+    common::ctx().IndiceFineRicerca = periodo.Fine;
+    ParametriRicercaNumeri p;
+    p.Periodo = periodo;
+    if (!LeggiPosizioni(chkPosDet, chkPosizione, p, NumeroPosizioni)) return std::nullopt;
+    const VoceSorte* voce = CercaVoceSorte(cboSorte.Text());
+    if (!voce) {
+        MessaggioSorteMancante();
+        return std::nullopt;
+    }
+    p.Sorte = voce->sorte;
+    p.Ambetti = voce->ambetti;
+    AzzeraRisultati();
+    p.Numeri = NumeriScelti();
+    TitoloAmbi(p.Ambetti);
+    if (!LeggiRuote(chkRuota, p.Ruote)) return std::nullopt;
+    p.Filtro = common::FiltroCorrente();
+    return p;
 }
 
 void FinestraRicercaFormazioni::cmdFormazione_Click(int i) {

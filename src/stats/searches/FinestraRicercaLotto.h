@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct GrigliaRicercaLotto {
 };
 inline constexpr GrigliaRicercaLotto GrigliaBassa{300, 330, 3780, 3390, 3300, 2520, 2790, 3700};
 inline constexpr GrigliaRicercaLotto GrigliaAlta{345, 345, 3840, 3480, 3420, 2580, 2850, 3660};
+
+// The titles of the statistics panel: the draws analysed, then estratti to cinquine (the
+// ambi's row reads "Ambetti:" after a search of ambetti).
+inline constexpr const char* TitoliStatistiche[] = {"Estrazioni analizzate : ", "Estratti :  ", "Ambi:",
+                                                    "Terni :  ",                "Quaterne :  ", "Cinquine :  "};
 
 // Where each window places what they share.
 struct AspettoRicercaLotto {
@@ -86,12 +92,11 @@ public:
     common::BarraAvanzamento ProgressBar1{*this, {120, 3960, Aspetto.LarghezzaRisultati, 255}};
 
     ui::Frame Frame6{*this, "Frame6", {120, 4320, 9480, 1860}, "Statistiche"};
-    ui::ControlArray<ui::Label> Label8{
-        ui::Range(0, 5), [this](int i) {
-            static const char* testi[] = {
-                "Estrazioni analizzate : ", "Estratti :  ", "Ambi:", "Terni :  ", "Quaterne :  ", "Cinquine :  "};
-            return std::make_unique<ui::Label>(&Frame6, "Label8", ui::Rect{120, 270 + 255 * i, 2000, 255}, testi[i], i);
-        }};
+    ui::ControlArray<ui::Label> Label8{ui::Range(0, 5), [this](int i) {
+                                           return std::make_unique<ui::Label>(&Frame6, "Label8",
+                                                                              ui::Rect{120, 270 + 255 * i, 2000, 255},
+                                                                              TitoliStatistiche[i], i);
+                                       }};
     ui::Label lblNUmeroEstrazioni{&Frame6, "lblNUmeroEstrazioni", {2160, 270, 1200, 255}};
     ui::ControlArray<ui::Label> lblestratti{
         ui::Range(0, 3), [this](int i) { return EtichettaStatistica(Frame6, "lblestratti", 1, i, 1800); }};
@@ -157,6 +162,8 @@ protected:
     static ui::Color ColoreListe();
     // The list and the statistics panel emptied.
     void AzzeraElenco();
+    // The ambi's row of the panel titled for a search of ambetti or of ambi.
+    void TitoloAmbi(bool ambetti);
     // The output buttons of a window whose printouts and report take Dati, which dati()
     // reads from the window as each output starts: the list of hits (a printout beyond 700
     // pages only when confirmed), the final statistics, and the text report.
@@ -193,6 +200,7 @@ protected:
 
 private:
     ui::Color fondo_ = 0xC0FFFF;
+    std::string titoloAmbi_ = TitoliStatistiche[2];
 };
 
 // The two windows that also choose their numbers by whole formations: the digits of a
@@ -214,6 +222,9 @@ public:
 
     int TipoFormazione = 0; // 0 cadenza, 1 decina, 2 figura, 3 gemelli
 
+    // The chosen numbers in ascending order, as the grid shows them.
+    std::vector<int> NumeriScelti() const;
+
     // Counts the chosen numbers into lblSelezionati, refilling the sorti when the count
     // changes; the calculate button is enabled with at least one.
     virtual int ContaNumeriSelezionati() = 0;
@@ -227,6 +238,12 @@ protected:
     void cmdNumero_Click(int i);
     // What else the window does when a kind is chosen.
     virtual void FormazioneScelta() {}
+    // The search the window asks for, read from its controls once it has counted its
+    // numbers: the period of its pickers (moved to their draws and shown, and left for the
+    // outputs in IndiceInizioRicerca and IndiceFineRicerca), the positions, the sorte, the
+    // chosen numbers and wheels; the results cleared again once the sorte is known. Nothing
+    // after the message that says what is missing.
+    std::optional<ParametriRicercaNumeri> LeggiRicercaNumeri();
 };
 
 } // namespace stats

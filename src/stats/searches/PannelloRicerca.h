@@ -172,36 +172,6 @@ PannelloStatistiche PannelloDi(F& f) {
 void MostraStatistiche(const PannelloStatistiche& pannello, const RisultatoRicercaNumeri& r,
                        const ParametriRicercaNumeri& p, int posizioni, std::size_t numeri);
 
-// The search a number window asks for, read from its controls once it has counted its
-// numbers: the period of its pickers (moved to their draws and shown, and left for the
-// outputs in IndiceInizioRicerca and IndiceFineRicerca), the positions,
-// the sorte, the chosen numbers and wheels; the results cleared again once the sorte is
-// known. Nothing after the message that says what is missing. F is the window: its
-// controls go by the same names in every number search window.
-template <typename F>
-std::optional<ParametriRicercaNumeri> LeggiRicercaNumeri(F& f) {
-    common::Periodo periodo;
-    if (!LeggiPeriodoRicerca(f.DTPickerDa, f.DTPickerA, f.txtDataInizio, f.txtDataFine, periodo)) return std::nullopt;
-    common::ctx().IndiceInizioRicerca = periodo.Inizio;
-    common::ctx().IndiceFineRicerca = periodo.Fine;
-    ParametriRicercaNumeri p;
-    p.Periodo = periodo;
-    if (!LeggiPosizioni(f.chkPosDet, f.chkPosizione, p, f.NumeroPosizioni)) return std::nullopt;
-    const VoceSorte* voce = CercaVoceSorte(f.cboSorte.Text());
-    if (!voce) {
-        MessaggioSorteMancante();
-        return std::nullopt;
-    }
-    p.Sorte = voce->sorte;
-    p.Ambetti = voce->ambetti;
-    f.AzzeraRisultati();
-    p.Numeri = f.NumeriScelti();
-    f.Label8[2].SetCaption(p.Ambetti ? "Ambetti:" : "Ambi:");
-    if (!LeggiRuote(f.chkRuota, p.Ruote)) return std::nullopt;
-    p.Filtro = common::FiltroCorrente();
-    return p;
-}
-
 // A search window's run, as the program's one calculation: nothing while a calculation runs
 // anywhere in the program or the window's own run (inCorso) yields between wheels; else
 // corpo(Esecuzione&) runs with the window locked (blocca(true)) and the busy pointer, the lock

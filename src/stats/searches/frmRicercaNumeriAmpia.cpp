@@ -94,8 +94,6 @@ void frmRicercaNumeriAmpia::Form_Load() {
     AbilitaSceltaElaborazione(ColoreListe());
 }
 
-std::vector<int> frmRicercaNumeriAmpia::NumeriScelti() const { return CelleScelte(lblTabella, 90); }
-
 int frmRicercaNumeriAmpia::ContaNumeriSelezionati() {
     int n = static_cast<int>(NumeriScelti().size());
     if (fraOpzioni.Visible()) {
@@ -179,7 +177,7 @@ void frmRicercaNumeriAmpia::Calcola(common::Esecuzione& e) {
     }
     // The mode combo counts only while "Tutte" enables it (the run's lock disables it too).
     const bool distinte = cboSceltaElaboraz.Text() == "Ruote distinte" && chkRuota[0].Value() == ui::vbChecked;
-    std::optional<ParametriRicercaNumeri> letti = LeggiRicercaNumeri(*this);
+    std::optional<ParametriRicercaNumeri> letti = LeggiRicercaNumeri();
     if (!letti) return;
     ParametriRicercaNumeri& p = *letti;
     if (distinte) {

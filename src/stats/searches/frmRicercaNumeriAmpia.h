@@ -81,8 +81,6 @@ public:
         }};
     ui::Label lblOccorrenze{&Frame6, "lblOccorrenze", {3480, 270, 1200, 255}};
 
-    // The chosen numbers in ascending order, as the grid shows them.
-    std::vector<int> NumeriScelti() const;
     // The grid's numbers, or while the advanced panel shows the numbers of its rows.
     int ContaNumeriSelezionati() override;
     void AzzeraRisultati() override;

@@ -296,7 +296,7 @@ void frmRicercaNumeriPravello::Calcola(common::Esecuzione& e) {
     // The mode counts only while "Tutte" enables its combo; the run's lock disables it.
     const bool distinte = cboSceltaElaboraz.Text() == "Ruote distinte" && chkRuota[0].Value() == ui::vbChecked;
     p.Numeri = CelleScelte(lblTabella, 90);
-    Label8[2].SetCaption(p.Ambetti ? "Ambetti:" : "Ambi:");
+    TitoloAmbi(p.Ambetti);
     if (!LeggiRuote(chkRuota, p.Ruote)) return;
     p.Filtro = common::FiltroCorrente();
 
