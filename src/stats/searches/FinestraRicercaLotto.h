@@ -37,8 +37,8 @@ inline constexpr GrigliaRicercaLotto GrigliaAlta{345, 345, 3840, 3480, 3420, 258
 
 // The titles of the statistics panel: the draws analysed, then estratti to cinquine (the
 // ambi's row reads "Ambetti:" after a search of ambetti).
-inline constexpr const char* TitoliStatistiche[] = {"Estrazioni analizzate : ", "Estratti :  ", "Ambi:",
-                                                    "Terni :  ",                "Quaterne :  ", "Cinquine :  "};
+inline constexpr const char* TitoliStatistiche[] = {
+    "Estrazioni analizzate : ", "Estratti :  ", "Ambi:", "Terni :  ", "Quaterne :  ", "Cinquine :  "};
 
 // Where each window places what they share.
 struct AspettoRicercaLotto {
