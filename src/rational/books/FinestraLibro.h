@@ -119,6 +119,10 @@ public:
 
     void cmdCalcola_Click();
     void AzzeraRisultati();
+    // The Lumira sestine tabulato of a set of wheels: its headings name the wheels as described,
+    // its hand-overs the one wheel ticked (or "Tutte").
+    bool SestineSuRuote() const { return PiuRuote && Famiglia == FamigliaLibro::SestineLumira; }
+    std::string NomeRuotaSingola() const;
 
 private:
     FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLibro regola, bool lotto, bool piuRuote);
