@@ -251,6 +251,8 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
                                                        testi[i], i);
         });
         for (auto& [i, b] : *cmdSede) b->Click = [this, i = i] { cmdSede_Click(i); };
+    }
+    if (piuRuote && famiglia == FamigliaLibro::Decine) {
         lblDifferenza = std::make_unique<ui::Label>(&Frame1[1], "Label5", ui::Rect{6000, 990, 800, 255}, "Diff --->");
         txtNumeroDifferenza =
             std::make_unique<ui::TextBox>(&Frame1[1], "txtNumeroDifferenza", ui::Rect{6850, 960, 500, 285}, "1");
@@ -400,8 +402,9 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
         if (Quindicine(Famiglia)) AzzeraRisultati();
     };
     txtNumeroVolte.KeyPress = [this](int& tasto) {
-        // On a set of wheels the count takes digits only.
-        if (PiuRuote) tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
+        // The decine on a set of wheels take digits only in the count.
+        if (PiuRuote && !SestineSuRuote())
+            tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
         else if (!(tasto < 32 || tasto == '+' || tasto == '-' || (tasto >= '0' && tasto <= '9'))) tasto = 0;
         if (Quindicine(Famiglia)) AzzeraRisultati();
     };
@@ -413,6 +416,9 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
         // The Quindicine tabulato of the 90 numbers keeps its results when the tendency's threshold is chosen.
         if (!(Lotto && Regola == RegolaLibro::Gruppo)) cboPercTendenza.Click = [this] { AzzeraRisultati(); };
         chkLaterali.Click = [this] { AzzeraRisultati(); };
+        for (auto& [i, o] : optColpi) o->Click = [this] { AzzeraRisultati(); };
+    } else if (Lotto) {
+        // The Lotto tabulati of the 90 numbers clear their results with a new colpi limit too.
         for (auto& [i, o] : optColpi) o->Click = [this] { AzzeraRisultati(); };
     }
     cmdTabulato.Click = [this] { MostraLista(1); };
@@ -463,18 +469,6 @@ void FinestraLibro::AzzeraRisultati() {
     griglia_.Evidenziate.assign(griglia_.Evidenziate.size(), false);
 }
 
-int FinestraLibro::ClasseAmbata() const {
-    const std::string testo = cboPercentuale.Text();
-    // The one-wheel books by decina or Lumira sestina take a text of the list as its class and
-    // any other as each number's own highest count.
-    if (UnaRuotaPerGruppo()) {
-        for (int i = 0; i < 18; ++i)
-            if (testo == Soglie[i]) return i + 1;
-        return ClasseDellaRiga;
-    }
-    return ClasseNonOltre(Intero(testo));
-}
-
 int FinestraLibro::LimiteColpi() const {
     for (int i = 1; i <= 3; ++i)
         if (optColpi[i].Value()) return i;
@@ -503,6 +497,10 @@ std::int32_t FinestraLibro::Ultima() const {
 
 std::string FinestraLibro::NomeRuota() const {
     return vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]);
+}
+
+std::string FinestraLibro::NomeRuotaSingola() const {
+    return vb::Trim(common::ctx().NomiRuote[static_cast<std::size_t>(std::clamp(RuotaSingola, 0, 11))]);
 }
 
 std::string FinestraLibro::IntestazioneRuote() const {
@@ -609,23 +607,22 @@ void FinestraLibro::cmdCalcola_Click() {
     p.Fine = estrazioneFinale_;
     p.LimiteColpi = LimiteColpi();
     // N and the comparison's distance are counted in 16 bits: anything outside them is refused
-    // before counting. A negative N (the one-wheel count takes a minus sign) examines nothing,
-    // as 0 does; the distance takes digits only.
-    auto conteggio = [](ui::TextBox& casella, int& valore, bool negativo) {
+    // before counting; a negative N counts no outing, as 0 does.
+    auto conteggio = [](ui::TextBox& casella, int& valore, double minimo) {
         double v = 0;
         try {
             v = vb::Round(vb::Val(casella.Text()));
         } catch (...) {
             v = -1e9;
         }
-        if (negativo && v >= -32768 && v < 0) v = 0;
-        if (v >= 0 && v <= 32767) return valore = static_cast<int>(v), true;
+        if (v >= minimo && v <= 32767) return valore = std::max(static_cast<int>(v), 0), true;
         ui::MsgBox("Inserire un numero valido!", ui::vbExclamation);
         ui::Fuoco(casella);
         return false;
     };
-    if (!conteggio(txtNumeroVolte, p.Volte, true)) return;
-    if (txtNumeroDifferenza && !conteggio(*txtNumeroDifferenza, p.Differenza, false)) return;
+    if (!conteggio(txtNumeroVolte, p.Volte, -32768)) return;
+    if (txtNumeroDifferenza && !conteggio(*txtNumeroDifferenza, p.Differenza, 0)) return;
+    p.AmbiDelPrimoGruppo = SestineSuRuote();
     // With no wheel ticked there is nothing to count. A refused count above, or a run that does
     // not start, leaves the book with the lists it made.
     if (PiuRuote && NumeroRuote == 0) return AzzeraRisultati();
@@ -648,7 +645,12 @@ void FinestraLibro::cmdCalcola_Click() {
         confronto_ = RigheConfronto(*libro_, DescrizioneRuote);
         Mostra(*ListView5, confronto_);
     }
-    ambata_ = RigheAmbata(*libro_, ClasseAmbata(), data);
+    // The Lotto tabulati by decina and by sestina take a text outside their list as each row's own
+    // highest count.
+    ambata_ = RigheAmbata(*libro_,
+                          Lotto && !Quindicine(Famiglia) ? ClasseDelTesto(cboPercentuale.Text())
+                                                         : ClasseNonOltre(Intero(cboPercentuale.Text())),
+                          data);
     ambo_ = RigheAmbo(*libro_, data);
     richiami_.clear();
     ListView3.Clear();
@@ -773,6 +775,15 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
         for (auto& [i, t] : *txtEtic) g.Righe.push_back(Intero(t->Text()));
         g.Righe.resize(static_cast<std::size_t>(Lato), 0);
     }
+    if (SestineSuRuote()) {
+        // The Lumira tabulato of a set of wheels names the one wheel ticked ("Tutte" for several)
+        // and reads a row of zeros as any row: it pairs every number.
+        seguito::OpzioniProbabili o;
+        o.ProprioNumero = o.ZeriContano = true;
+        return void(shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + NomeRuotaSingola(),
+                                                             " " + std::to_string(RuotaSingola),
+                                                             RigheProbabiliAbbinamenti(g, o)));
+    }
     if (Lotto && PiuRuote)
         return void(shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + DescrizioneRuote,
                                                              DescrizioneRuote, RigheProbabiliAbbinamenti(g, false)));
@@ -789,8 +800,10 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
 void FinestraLibro::cmdTabellina_Click() {
     if (ListView1.Count() == 0) return;
     // A set of several wheels is named by its description, not as all the wheels.
-    ApriTabellina(*this, lblEtic, lblTabella, Lato, griglia_.Valori(), vb::CLng(vb::Val(txtNumeroVolte.Text()) * 10),
-                  (Lotto ? "Ruota : " + TestoRuote() : std::string("Sest. lumira")) + " al " + txtDataFine.Text());
+    ApriTabellina(
+        *this, lblEtic, lblTabella, Lato, griglia_.Valori(), vb::CLng(vb::Val(txtNumeroVolte.Text()) * 10),
+        (!Lotto ? std::string("Sest. lumira") : "Ruota : " + (SestineSuRuote() ? NomeRuotaSingola() : TestoRuote())) +
+            " al " + txtDataFine.Text());
 }
 
 void FinestraLibro::cmdTendenzaBreve_Click() {
@@ -854,19 +867,20 @@ void FinestraLibro::cmdPrintToFile_Click() {
         cifre = d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2);
     }
     const std::string file =
-        common::ChiediFileRapporto((PiuRuote ? DescrizioneRuote
-                                    : Lotto  ? common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)]
+        common::ChiediFileRapporto((SestineSuRuote() ? DescrizioneRuote + "_"
+                                    : PiuRuote       ? DescrizioneRuote
+                                    : Lotto          ? common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)]
                                     : Quindicine(Famiglia) ? "LibroSuperEnalotto"
                                                            : "SestineLumiraSuperEnalotto ") +
                                    cifre);
     if (file.empty()) return;
-    // A set of wheels writes the list on view, the others the tabulato.
-    const std::vector<std::string>& lista = !PiuRuote              ? tabulato_
-                                            : ListView2.Visible()  ? ambata_
-                                            : ListView3.Visible()  ? richiami_
-                                            : ListView4.Visible()  ? ambo_
-                                            : ListView5->Visible() ? confronto_
-                                                                   : tabulato_;
+    // The decine of a set of wheels write the list on view, the others the tabulato.
+    const std::vector<std::string>& lista = !PiuRuote || SestineSuRuote()       ? tabulato_
+                                            : ListView2.Visible()               ? ambata_
+                                            : ListView3.Visible()               ? richiami_
+                                            : ListView4.Visible()               ? ambo_
+                                            : ListView5 && ListView5->Visible() ? confronto_
+                                                                                : tabulato_;
     std::vector<std::string> righe{std::string(10, ' ')};
     righe.insert(righe.end(), lista.begin(), lista.end());
     common::ScriviRapporto(file, righe);

@@ -127,6 +127,10 @@ public:
 
     void cmdCalcola_Click();
     void AzzeraRisultati();
+    // The Lumira sestine tabulato of a set of wheels: its headings name the wheels as described,
+    // its hand-overs the one wheel ticked (or "Tutte").
+    bool SestineSuRuote() const { return PiuRuote && Famiglia == FamigliaLibro::SestineLumira; }
+    std::string NomeRuotaSingola() const;
 
 private:
     FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLibro regola, bool lotto, bool piuRuote);
@@ -156,8 +160,6 @@ private:
     int LimiteColpi() const;
     // A Lotto book of one wheel by decina or Lumira sestina.
     bool UnaRuotaPerGruppo() const { return Lotto && Famiglia != FamigliaLibro::Quindicine && !PiuRuote; }
-    // The class of the ambata list the threshold's text stands for.
-    int ClasseAmbata() const;
     const SorgenteLibro& Sorgente();
     std::string DataEstrazioneSuper(std::int32_t n) const;
     // The game's date search, draw dates and last draw.

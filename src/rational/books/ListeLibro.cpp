@@ -35,6 +35,7 @@ std::string NomeRuota(const std::string& ruota) {
 std::string IntestazioneGruppo(FamigliaLibro f, int q, const std::string& ruota) {
     if (f == FamigliaLibro::Quindicine) return NomeRuota(ruota) + "Probabilità d'uscita dei numeri da " + Intervallo(q);
     if (f == FamigliaLibro::Decine) return ruota + " Probabilità d'uscita dei numeri da " + IntervalloDecina(q);
+    if (!ruota.empty()) return ruota + " Probabilità d'uscita dei numeri in sestina lumira  " + std::to_string(q);
     return "Superenalotto probabilità d'uscita dei numeri in sestina lumira  " + std::to_string(q);
 }
 
@@ -56,7 +57,7 @@ void BloccoNumero(const Libro& l, int n, int k, std::vector<std::string>& righe)
 
 // The ambata line of n, or nothing when the class is 0 (or, by quindicina, no number reaches it).
 void AggiungiAmbata(const Libro& l, int n, int classe, std::vector<std::string>& righe) {
-    if (classe == ClasseDellaRiga) {
+    if (classe == ClasseMassimoRiga) {
         classe = 0;
         for (int x = 1; x <= 90; ++x) classe = std::max(classe, l.Conteggio(n, x));
     }
@@ -132,6 +133,14 @@ std::vector<std::string> RigheConfronto(const Libro& l, const std::string& descr
             }
     }
     return righe;
+}
+
+int ClasseDelTesto(const std::string& testo) {
+    static const char* const testi[] = {"10", "20", "30", "40", "50", "60", "70", "80", "90",
+                                        "91", "92", "93", "94", "95", "96", "97", "98", "99"};
+    for (int i = 0; i < 18; ++i)
+        if (testo == testi[i]) return i + 1;
+    return ClasseMassimoRiga;
 }
 
 std::string RuotaMaiuscola(const std::string& ruota) {
@@ -266,6 +275,10 @@ std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, bool o
     o.ProprioNumero = true;
     o.ZeriContano = true;
     o.ColonneSempre = ogniColonna;
+    return RigheProbabiliAbbinamenti(g, o);
+}
+
+std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, const seguito::OpzioniProbabili& o) {
     std::vector<std::string> righe;
     for (const auto& a : seguito::AbbinamentiProbabili(g.Valori(), o)) righe.push_back(seguito::RigaProbabile(a));
     return righe;

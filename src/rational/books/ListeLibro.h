@@ -14,7 +14,8 @@ namespace rational::libri {
 
 // The tabulato: for each group, every number's block of value lines against every group. A Lotto
 // book by quindicina heads each group with its wheel's name (as the wheel table pads it); a Lotto
-// book by decina with the text given (the wheel's name in capitals, or the wheels' description).
+// book by decina or by Lumira sestina with the text given (the wheel's name in capitals, or the
+// wheels' description).
 std::vector<std::string> RigheTabulato(const Libro& l, const std::string& ruota = {});
 // The comparison of a book with its Differenza: for each decina block, every number's lines of the
 // change of each count (blank for none, "+" before a rise), headed by the wheels' description.
@@ -28,11 +29,13 @@ std::vector<std::string> RigheTabulatoRuota(const Libro& l, const std::string& r
 // against its own quindicina.
 std::vector<std::string> RigheRapportoQuindicine(const Libro* l, const std::string& ruota, const std::string& data);
 // The list of the pairings for the ambata at the class (1..18): its two heading lines and one line
-// per number (split in pieces of 48 characters after the first 66).
+// per number (split in pieces of 48 characters after the first 66). ClasseMassimoRiga takes each
+// number's own highest count as its class.
 std::vector<std::string> RigheAmbata(const Libro& l, int classe, const std::string& data);
-// The class of a threshold the one-wheel books by decina or Lumira sestina read when the text is
-// none of the 18 of the list: each number's highest count, and no line for a number without one.
-inline constexpr int ClasseDellaRiga = -1;
+inline constexpr int ClasseMassimoRiga = -1;
+// The class of a threshold text of the Lotto tabulati: 1..18 for the 18 texts of the list, as they
+// stand; any other text ClasseMassimoRiga.
+int ClasseDelTesto(const std::string& testo);
 // The list of the pairings for the ambo: the ambi that came most often, at least 3 times, after
 // each number; "Nessun risultato da visualizzare" when no number has one.
 std::vector<std::string> RigheAmbo(const Libro& l, const std::string& data);
@@ -66,6 +69,7 @@ GrigliaLibro GrigliaNumeriScelti(const Libro* l, FamigliaLibro f, const std::vec
 // by decina or Lumira sestina look for a column's highest value only in the columns the row
 // paired; the other books scan every column.
 std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, bool ogniColonna = true);
+std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, const seguito::OpzioniProbabili& o);
 
 // The forecast map of number n: for each map position (the numbers in the family's order) the
 // digit of its count or the letter of its percentage when that reaches the minimum, else ".".
