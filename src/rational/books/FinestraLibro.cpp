@@ -510,7 +510,6 @@ std::string FinestraLibro::IntestazioneRuote() const {
     return PiuRuote ? DescrizioneRuote : RuotaMaiuscola(nome);
 }
 
-std::string FinestraLibro::TestoRuote() const { return PiuRuote && RuotaSingola == 0 ? DescrizioneRuote : NomeRuota(); }
 
 void FinestraLibro::chkRuota_Click(int indice) {
     if (PiuRuote) {
@@ -799,11 +798,10 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
 
 void FinestraLibro::cmdTabellina_Click() {
     if (ListView1.Count() == 0) return;
-    // A set of several wheels is named by its description, not as all the wheels.
-    ApriTabellina(
-        *this, lblEtic, lblTabella, Lato, griglia_.Valori(), vb::CLng(vb::Val(txtNumeroVolte.Text()) * 10),
-        (!Lotto ? std::string("Sest. lumira") : "Ruota : " + (SestineSuRuote() ? NomeRuotaSingola() : TestoRuote())) +
-            " al " + txtDataFine.Text());
+    // A set of wheels names its one wheel ticked, and several as index 0 of the wheel names ("Tutte").
+    ApriTabellina(*this, lblEtic, lblTabella, Lato, griglia_.Valori(), vb::CLng(vb::Val(txtNumeroVolte.Text()) * 10),
+                  (!Lotto ? std::string("Sest. lumira") : "Ruota : " + (PiuRuote ? NomeRuotaSingola() : NomeRuota())) +
+                      " al " + txtDataFine.Text());
 }
 
 void FinestraLibro::cmdTendenzaBreve_Click() {

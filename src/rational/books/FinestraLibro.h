@@ -169,8 +169,6 @@ private:
     std::string NomeRuota() const;
     // What heads the tabulato's groups and the drawn pages of a Lotto book.
     std::string IntestazioneRuote() const;
-    // The wheel text of the result windows: the wheel's name, or the set's description.
-    std::string TestoRuote() const;
     void chkRuota_Click(int indice);
 
     std::optional<Libro> libro_;

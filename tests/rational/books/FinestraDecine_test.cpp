@@ -220,7 +220,8 @@ TEST_F(DecineFinestra, SeatComparisonAndTheListOnView) {
     EXPECT_EQ(ui::form<shell::frmProbabiliAbbinamenti>().Tag(), "Sede di Roma");
     shell::frmTabelline* s = libroprova::Ultima<shell::frmTabelline>();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->lblDescrizione.Caption(), "Ruota : Sede di Roma al " + Giorno(79));
+    // The table of sums names several wheels as all of them.
+    EXPECT_EQ(s->lblDescrizione.Caption(), "Ruota : Tutte al " + Giorno(79));
     EXPECT_FALSE(f.cmdStampaEstrazioni.Enabled());
 
     // A wider comparison window: Differenza 2.
