@@ -510,7 +510,6 @@ std::string FinestraLibro::IntestazioneRuote() const {
     return PiuRuote ? DescrizioneRuote : RuotaMaiuscola(nome);
 }
 
-
 void FinestraLibro::chkRuota_Click(int indice) {
     if (PiuRuote) {
         if (bloccoRuote_ || common::ctx().CaricamentoImpostazioni) return;
