@@ -13,8 +13,15 @@
 namespace rational::libri {
 
 // The tabulato: for each group, every number's block of value lines against every group. A Lotto
-// book heads each group with its wheel's name (as the wheel table pads it).
+// book by quindicina heads each group with its wheel's name (as the wheel table pads it); a Lotto
+// book by decina or by Lumira sestina with the text given (the wheel's name in capitals, or the
+// wheels' description).
 std::vector<std::string> RigheTabulato(const Libro& l, const std::string& ruota = {});
+// The comparison of a book with its Differenza: for each decina block, every number's lines of the
+// change of each count (blank for none, "+" before a rise), headed by the wheels' description.
+std::vector<std::string> RigheConfronto(const Libro& l, const std::string& descrizione);
+// A wheel's name without its blanks, in capitals ("BARI" for "Bari      ").
+std::string RuotaMaiuscola(const std::string& ruota);
 // The one-wheel tabulato of the quindicine: for each quindicina, every number's value line against
 // its own quindicina, under the wheel's name.
 std::vector<std::string> RigheTabulatoRuota(const Libro& l, const std::string& ruota);
@@ -22,8 +29,13 @@ std::vector<std::string> RigheTabulatoRuota(const Libro& l, const std::string& r
 // against its own quindicina.
 std::vector<std::string> RigheRapportoQuindicine(const Libro* l, const std::string& ruota, const std::string& data);
 // The list of the pairings for the ambata at the class (1..18): its two heading lines and one line
-// per number (split in pieces of 48 characters after the first 66).
+// per number (split in pieces of 48 characters after the first 66). ClasseMassimoRiga takes each
+// number's own highest count as its class.
 std::vector<std::string> RigheAmbata(const Libro& l, int classe, const std::string& data);
+inline constexpr int ClasseMassimoRiga = -1;
+// The class of a threshold text of the Lotto tabulati: 1..18 for the 18 texts of the list, as they
+// stand; any other text ClasseMassimoRiga.
+int ClasseDelTesto(const std::string& testo);
 // The list of the pairings for the ambo: the ambi that came most often, at least 3 times, after
 // each number; "Nessun risultato da visualizzare" when no number has one.
 std::vector<std::string> RigheAmbo(const Libro& l, const std::string& data);
@@ -50,14 +62,18 @@ GrigliaLibro Griglia(const Libro* l, FamigliaLibro f, int considerata, int confr
 GrigliaLibro GrigliaNumeriScelti(const Libro* l, FamigliaLibro f, const std::vector<int>& scelti, int confrontata,
                                  bool verticale);
 
-// The probable pairings of a grid, one line per row as the shared window lists them.
-std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g);
+// The probable pairings of a grid, one line per row as the shared window lists them. The Lotto
+// books by decina pair no cell of value 0 (a row of zeros yields no line) and look for a column's
+// highest value only in the columns the row paired; the other books read 0 as any value and scan
+// every column.
+std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, bool ogniColonna = true);
+std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, const seguito::OpzioniProbabili& o);
 
 // The forecast map of number n: for each map position (the numbers in the family's order) the
 // digit of its count or the letter of its percentage when that reaches the minimum, else ".".
 char CarattereMappa(std::int32_t conteggio, int minimo);
 std::string MappaPrevisione(const Libro& l, int n, int minimo);
-// The ruler column of map position v (1..90): groups of 15 (or 6) with a blank column between them.
+// The ruler column of map position v (1..90): groups of 15, 10 or 6 with a blank column between them.
 int ColonnaMappa(FamigliaLibro f, int v);
 // The two ruler lines above each draw of the forecast printout.
 const std::string& Righello(FamigliaLibro f, int riga);
