@@ -299,7 +299,10 @@ void frmFernoVask::AggiungiRiga(const RigaValutazione& r, const Completamento& k
         testoSpia, celle[0], celle[1], celle[2],  celle[3],  celle[4],  vb::Trim(celle[5]) + "/" + vb::Trim(celle[6]),
         celle[7],  celle[8], celle[9], celle[10], celle[11], celle[12], celle[15],
         celle[16]};
-    auto& voce = righe_.Aggiungi(ListView1, valori, testoSpia, celle);
+    const std::string tag = ChiaveRuote(c.RuoteRicerca) + ChiaveRuote(c.RuoteGioco) + TagPosizioni(r);
+    RigaFernoVask riga{valori, LeggiRigaRisultato(testoSpia, celle[2], celle[1], celle[4], celle[5], celle[6], tag),
+                       celle[5] + "/" + celle[6], tag};
+    auto& voce = righe_.Aggiungi(ListView1, std::move(riga), testoSpia, celle);
     // Dark red spy, dark blue spied number; green while the spy is in play, black once the
     // spied number is out, green positions when precursors stand in the colpi.
     const ui::Color spia = k.Sfaldato ? 0 : k.SpiaUscita ? 0x8000 : 0xC0;
@@ -309,7 +312,7 @@ void frmFernoVask::AggiungiRiga(const RigaValutazione& r, const Completamento& k
     voce.SetCellStyle(4, 0xC00000);
     if (!k.Precursori.empty()) voce.SetCellColor(2, 0x8000);
     if (k.Scompenso <= 0) voce.SetCellColor(13, 0xC0);
-    voce.Tag = ChiaveRuote(c.RuoteRicerca) + ChiaveRuote(c.RuoteGioco) + TagPosizioni(r);
+    voce.Tag = tag;
 }
 
 void frmFernoVask::cmdCalcola_Click() {
@@ -466,7 +469,7 @@ TestataFernoVask frmFernoVask::Testata() const {
     return t;
 }
 
-const ValoriRiga& frmFernoVask::Valori(int i) const { return righe_.DellaVoce(ListView1, i); }
+const ValoriRiga& frmFernoVask::Valori(int i) const { return Riga(i).Valori; }
 
 void frmFernoVask::cmdPrintToFile_Click() {
     if (ListView1.Count() == 0 || InElaborazione) return;
