@@ -21,10 +21,12 @@
 
 namespace forecast::metodospia {
 
-// A listed row: its printed values, what the row analysis takes of it and the pairing count
-// as the list shows it ("Pres." and "Su" each in four characters), for the details window.
+// A listed row: its printed values with the colours the printout gives them, what the row
+// analysis takes of it and the pairing count as the list shows it ("Pres." and "Su" each in
+// four characters), for the details window.
 struct RigaFernoVask {
     ValoriRiga Valori;
+    std::array<ui::Color, 15> Colori{};
     RigaDaAnalizzare Analisi;
     std::string Valore;
     std::string Tag;
@@ -165,7 +167,5 @@ private:
 
 // A box's or a cell's number to the nearest whole number, halves to even; no number is 0.
 int NumeroDi(const std::string& testo);
-// The colour a printout gives cell k of a list row: its own, black when it has none.
-ui::Color ColoreCella(const ui::ListItem& voce, std::size_t k);
 
 } // namespace forecast::metodospia
