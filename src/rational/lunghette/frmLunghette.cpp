@@ -584,7 +584,6 @@ void frmLunghette::cmdSalva_Click() {
         return;
     }
     if (!CartellaIlleggibile) File1.Refresh();
-    ui::DoEvents();
     ui::MsgBox("Memorizzazione del file " + file + " effettuata!", ui::vbOKOnly);
     FilePrecedente = CercaFilePrecedente(Intero(IndiceEstrazioneTesto));
     cmdConfrontaEstrazionePrecedente.SetVisible(!FilePrecedente.empty());

@@ -170,7 +170,6 @@ void frmExcelPrevisione::cmdPrevisione_Click() {
     p.Minimo = ValoreIntero(cboPercentuale.Text());
     for (int i = 1; i <= 5; ++i) p.Numeri[static_cast<std::size_t>(i - 1)] = ValoreIntero(Blocco.lblEstrazione[i].Caption());
     PulisciPrevisione();
-    ui::DoEvents();
     const EsitoPrevisione r = CalcolaPrevisione(RuotaLotto(RuotaScelta), p);
     for (int n = 1; n <= 90; ++n) {
         if (!r.Mostrato[static_cast<std::size_t>(n)]) continue;

@@ -94,7 +94,6 @@ void frmGruppiFormazioneNew::chkRuota_Click(int Index) {
     inClick_ = false;
     if (!avanti) return;
     CercaData(txtDataFine.Text(), false);
-    ui::DoEvents();
     cmdCalcola_Click();
 }
 

@@ -194,7 +194,6 @@ void FinestraRicercaNumeri::PulisciRisultati() {
     lblNumeroEstrazioni.SetCaption("");
     ListView1.Clear();
     PulisciStatistiche();
-    ui::DoEvents();
 }
 
 void FinestraRicercaNumeri::cmdCalcola_Click() {
