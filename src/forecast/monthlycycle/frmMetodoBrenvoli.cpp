@@ -248,8 +248,7 @@ void frmMetodoBrenvoli::AzzeraRisultati() {
     ListView.Clear();
     Righe.Svuota();
     ListView1.Clear();
-    txtAlgoritmoControllato.SetText("");
-    txtAlgoritmoControllato.SetTag("");
+    Controlla("", "", 0);
     for (auto* t : {&txtNumeriAlgo, &txtTempo, &txtCicliCompleti, &txtEstrazioni, &txtEstrazioneElaborata, &txtQuantiRisultatiInLista})
         t->SetText("");
     Risultato.Esiti.clear();
@@ -310,8 +309,7 @@ void frmMetodoBrenvoli::cboSorte_Click() {
 void frmMetodoBrenvoli::cboSorteMinima_Click() {
     txtQuantiRisultatiInLista.SetText("");
     ListView1.Clear();
-    const std::string& t = txtAlgoritmoControllato.Text();
-    const int v = t.size() >= 2 ? Valore(t.substr(t.size() - 2)) : Valore(t);
+    const int v = variabileControllata_;
     const int scelta = ListView.SelectedIndex();
     if (v > 0 && Tipo() != TipoAlgoritmi::Tipo1 && scelta > 0 && scelta <= ListView.Count())
         Verifica(Righe.DellaVoce(ListView, scelta).Chiave, v);
@@ -640,11 +638,10 @@ void frmMetodoBrenvoli::CalcolaNumeriAlgo() {
     const std::int32_t d = r.EstrazioneTrovata;
     DTPickerDataAlgo.SetValue(common::SerialeEstrazione(d));
     txtIndiceDataAlgo.SetText(std::to_string(IndiceMensile(d)));
-    const std::string chiave = txtAlgoritmoControllato.Tag();
+    const std::string chiave = chiaveControllata_;
     if (chiave.empty()) return;
     const auto arc = Archivio();
-    const std::string& t = txtAlgoritmoControllato.Text();
-    const int v = t.size() >= 2 ? Valore(t.substr(t.size() - 2)) : 0;
+    const int v = variabileControllata_;
     // A key that names nothing leaves the box as it was; a group whose wheels hold no number
     // at that draw empties it.
     if (!ChiaveNomina(TipoRisultato, chiave)) return;
@@ -720,16 +717,14 @@ void frmMetodoBrenvoli::ListView_ItemClick(int riga) {
     const std::string chiave = scelta.Chiave;
     if (chiave.empty()) return;
     if (TipoRisultato == TipoAlgoritmi::Tipo1) {
-        txtAlgoritmoControllato.SetText(scelta.Algoritmo);
-        txtAlgoritmoControllato.SetTag(chiave);
+        Controlla(scelta.Algoritmo, chiave, 0);
         CalcolaNumeriAlgo();
         Verifica(chiave, 0);
         return;
     }
     if (TipoRisultato == TipoAlgoritmi::Coppie) {
         const int v = scelta.Variabile;
-        txtAlgoritmoControllato.SetText(scelta.Algoritmo + " + " + std::to_string(v));
-        txtAlgoritmoControllato.SetTag(chiave);
+        Controlla(scelta.Algoritmo + " + " + std::to_string(v), chiave, v);
         CalcolaNumeriAlgo();
         Verifica(chiave, v);
         return;
@@ -781,11 +776,17 @@ void frmMetodoBrenvoli::ListView_ItemClick(int riga) {
     }
     if (v == 0) return;
     const RigaAlgoritmo aperta = Righe.DellaVoce(ListView, riga);
-    txtAlgoritmoControllato.SetText(aperta.Algoritmo + " + " + std::to_string(v));
-    txtAlgoritmoControllato.SetTag(aperta.Chiave);
+    Controlla(aperta.Algoritmo + " + " + std::to_string(v), aperta.Chiave, v);
     Verifica(aperta.Chiave, v);
     CalcolaNumeriAlgo();
     ListaEspansa = true;
+}
+
+void frmMetodoBrenvoli::Controlla(const std::string& testo, const std::string& chiave, int variabile) {
+    chiaveControllata_ = chiave;
+    variabileControllata_ = variabile;
+    txtAlgoritmoControllato.SetText(testo);
+    txtAlgoritmoControllato.SetTag(chiave);
 }
 
 void frmMetodoBrenvoli::ListView_ColumnClick(int colonna) {

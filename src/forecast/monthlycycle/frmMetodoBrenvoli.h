@@ -169,6 +169,10 @@ public:
 
 private:
     bool inCorso_ = false;
+    // The algorithm under check as the box shows it: its key and the variable the box names.
+    std::string chiaveControllata_;
+    int variabileControllata_ = 0;
+    void Controlla(const std::string& testo, const std::string& chiave, int variabile);
     bool salvaRuotaGioco_ = false;
     int colonnaOrdinamento_ = 1;
 

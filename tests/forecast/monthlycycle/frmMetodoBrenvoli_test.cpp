@@ -259,4 +259,23 @@ TEST_F(MetodoBrenvoliFinestra, OutputsTakeTheListedRowsInTheListsOrder) {
     EXPECT_EQ(dopo.second, c);
 }
 
+TEST_F(MetodoBrenvoliFinestra, TheCheckedAlgorithmKeepsItsVariableWhateverItsBoxSays) {
+    // A new minimum sorte checks the selected pair again with the variable it was listed with.
+    Apri("YYYNNNNNNNN");
+    Esegui("set frmMetodoBrenvoli.cboTipoAlgoritmi #2\nclick frmMetodoBrenvoli.cmdCalcola\n"
+           "click frmMetodoBrenvoli.ListView 1\nset frmMetodoBrenvoli.cboSorteMinima #1\n");
+    auto verifica = [&] {
+        std::vector<std::string> righe{f().txtQuantiRisultatiInLista.Text(), f().txtNumeriAlgo.Text()};
+        for (int i = 1; i <= f().ListView1.Count(); ++i)
+            for (int c = 0; c < 8; ++c) righe.push_back(f().ListView1.CellText(i, c));
+        return righe;
+    };
+    const auto prima = verifica();
+    ASSERT_GT(f().ListView1.Count(), 0);
+    f().txtAlgoritmoControllato.SetText(f().txtAlgoritmoControllato.Text().substr(0, 6) + " + 77");
+    Esegui("set frmMetodoBrenvoli.cboSorteMinima #0\nset frmMetodoBrenvoli.cboSorteMinima #1\n"
+           "click frmMetodoBrenvoli.cmdConferma\n");
+    EXPECT_EQ(verifica(), prima);
+}
+
 } // namespace cicli_mensili_finestra
