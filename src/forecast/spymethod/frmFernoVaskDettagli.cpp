@@ -219,21 +219,16 @@ void AnalizzaItem(frmFernoVask& f) {
             d.ListViewAbbinamenti.Clear();
             d.Abbinati.Svuota();
             for (const AbbinatoSpiato& b : a.Abbinati) {
-                RigaAbbinatoMostrata abbinato{b.Numero, {}, {}};
-                abbinato.Valori = {"  " + vb::ADestra(b.Numero, 2),
-                                   std::to_string(b.Conta) + "/" + std::to_string(a.Positivi),
-                                   PercentualeAbbinato(b.Conta, a.Positivi),
-                                   " ",
-                                   " ",
-                                   " ",
-                                   " ",
-                                   " ",
-                                   " "};
+                // The delays, imbalance and precursors come once the ambi are written.
+                const std::string numero = "  " + vb::ADestra(b.Numero, 2);
+                const std::string presenze = std::to_string(b.Conta) + "/" + std::to_string(a.Positivi);
+                const std::string percentuale = PercentualeAbbinato(b.Conta, a.Positivi);
+                RigaAbbinatoMostrata abbinato{
+                    b.Numero, {numero, presenze, percentuale, " ", " ", " ", " ", " ", " "}, {}};
                 abbinato.Colori.fill(ui::vbBlack);
                 abbinato.Colori[0] = RossoScuro;
-                const ValoriAbbinato t = abbinato.Valori;
-                auto& voce = d.Abbinati.Aggiungi(d.ListViewAbbinamenti, std::move(abbinato), t[0],
-                                                 {t[1], t[2], " ", " ", " ", " ", " ", " ", " "});
+                auto& voce = d.Abbinati.Aggiungi(d.ListViewAbbinamenti, std::move(abbinato), numero,
+                                                 {presenze, percentuale, " ", " ", " ", " ", " ", " ", " "});
                 voce.SetCellStyle(0, RossoScuro);
             }
             // The ambi look at the first A pairings in the order the list holds them.
