@@ -69,7 +69,8 @@ int FinestraMetodoNumeri::ContaSelezionati() {
     std::int64_t formazioni = m;
     if (Quanti == 2) formazioni = m * (m - 1) / 2;
     if (Quanti == 3) formazioni = m * (m - 1) * (m - 2) / 6;
-    Formazioni().SetCaption(MigliaiaMetodo(std::max<std::int64_t>(0, formazioni)));
+    FormazioniContate = std::max<std::int64_t>(0, formazioni);
+    Formazioni().SetCaption(MigliaiaMetodo(FormazioniContate));
     return n;
 }
 

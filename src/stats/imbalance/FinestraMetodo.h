@@ -12,6 +12,7 @@
 #include "ui/ListView.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,8 @@ public:
 
     // The chosen numbers and the formations they make, shown in the counters.
     int ContaSelezionati();
+    // The formations the counter shows, as last counted.
+    std::int64_t FormazioniContate = 0;
     // What the printout and the report show: the listed rows in the list's order.
     ListaMetodo Lista() const;
 

@@ -58,7 +58,7 @@ void frmEquilibrioInstabile::chkPosizione_Click() {
 }
 
 bool frmEquilibrioInstabile::LeggiParametri(ParametriEquilibrio& p, bool storico) {
-    if (lblformazioni.Caption() == "0") {
+    if (FormazioniContate == 0) {
         RifiutaMetodo("Quantitativo di numeri selezionati insufficiente", nullptr);
         return false;
     }

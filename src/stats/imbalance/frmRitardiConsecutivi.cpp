@@ -59,7 +59,7 @@ void frmRitardiConsecutivi::Cerca(bool storico) {
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();
-    if (lblformazioni.Caption() == "0") return RifiutaMetodo("Quantitativo di numeri selezionati insufficiente", nullptr);
+    if (FormazioniContate == 0) return RifiutaMetodo("Quantitativo di numeri selezionati insufficiente", nullptr);
     ParametriRitardiConsecutivi p;
     p.Consecutivi = NumeroMetodo(txtRitConsecutivi.Text());
     if (p.Consecutivi < 1)
