@@ -1,8 +1,8 @@
 // The Lotto quindicine tabulati and books of one wheel over the whole demo archive (Bari, N = 27),
-// and the tabulati by decina and by Lumira sestina of one wheel. Targets: each calculation (over
-// the draws indexed once per archive and wheel, as the windows keep them) under 5 ms; each tendency under 5 ms; the
-// forecast printout of 99 draws (the book once, then a map of 90 numbers per drawn number on the printer's record)
-// under 200 ms.
+// and the tabulati by decina and by Lumira sestina of one wheel (with the decine forecast printout). Targets: each
+// calculation (over the draws indexed once per archive and wheel, as the windows keep them) under 5 ms; each tendency
+// under 5 ms; the forecast printout of 99 draws (the book once, then a map of 90 numbers per drawn number on the
+// printer's record) under 200 ms.
 #include "StatsDemo.h"
 
 #include "common/Context.h"
@@ -75,8 +75,9 @@ void TendenzaNovanta(benchmark::State& state) { TendenzaRuota(state, false); }
 BENCHMARK(TendenzaUnaRuota)->Unit(benchmark::kMillisecond);
 BENCHMARK(TendenzaNovanta)->Unit(benchmark::kMillisecond);
 
-void PrevisioniNovantanoveEstrazioni(benchmark::State& state) {
-    const SorgenteLibro s(TabellaLottoDemo(), 1, FamigliaLibro::Quindicine, RegolaLibro::DecineDellaQuindicina);
+void PrevisioniNovantanove(benchmark::State& state, FamigliaLibro f) {
+    const SorgenteLibro s(TabellaLottoDemo(), 1, f,
+                          f == FamigliaLibro::Quindicine ? RegolaLibro::DecineDellaQuindicina : RegolaLibro::Gruppo);
     const auto& t = s.Tabella();
     for (auto _ : state) {
         const auto l = CalcolaLibro(s, {t.Fine - 99, 27, 0});
@@ -92,6 +93,11 @@ void PrevisioniNovantanoveEstrazioni(benchmark::State& state) {
         p.KillDoc();
     }
 }
+void PrevisioniNovantanoveEstrazioni(benchmark::State& state) {
+    PrevisioniNovantanove(state, FamigliaLibro::Quindicine);
+}
+void PrevisioniNovantanoveDecine(benchmark::State& state) { PrevisioniNovantanove(state, FamigliaLibro::Decine); }
 BENCHMARK(PrevisioniNovantanoveEstrazioni)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrevisioniNovantanoveDecine)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -7,10 +7,12 @@
 #include "common/ControlliSelezione.h"
 #include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
+#include "common/SediEstrazionali.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "rational/books/StampaLibro.h"
 #include "rational/books/Tabellina.h"
+#include "rational/followup/ArchiviAperti.h"
 #include "rational/followup/Prodotti.h"
 #include "shell/frmProbabiliAbbinamenti.h"
 #include "shell/frmTabelline.h"
@@ -22,7 +24,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 namespace rational::libri {
 
@@ -36,9 +37,31 @@ const char* const Soglie[] = {"10", "20", "30", "40", "50", "60", "70", "80", "9
 bool Quindicine(FamigliaLibro f) { return f == FamigliaLibro::Quindicine; }
 
 // The top of the row under the grid: the considered group and its arrows.
-int Sotto(FamigliaLibro f) { return 1800 + 345 * (Quindicine(f) ? 15 : 6) + (Quindicine(f) ? 405 : 120); }
+int Sotto(FamigliaLibro f) { return 1800 + 345 * LatoDi(f) + (Quindicine(f) ? 405 : 120); }
+
+// How far a set of wheels pushes the frames down: its row of seat buttons.
+int Giu(bool piuRuote) { return piuRuote ? 360 : 0; }
+
+const char* const NomiSedi[] = {"Sede di Roma", "Sede di Milano", "Sede di Napoli"};
+
+const char* ParolaGruppo(FamigliaLibro f) {
+    return f == FamigliaLibro::Quindicine ? "Quindicina" : f == FamigliaLibro::Decine ? "Decina" : "Sestina";
+}
+
+std::string Titolo(FamigliaLibro f, RegolaLibro regola, bool lotto, bool piuRuote) {
+    if (!lotto)
+        return Quindicine(f) ? "Libro (con i 90 n.) - SuperEnalotto"
+                             : "Quintara - Tabulato sestine lumira (con i 90 n.) Superenalotto";
+    if (f == FamigliaLibro::Decine)
+        return piuRuote ? "Quintara - Tabulato decine (con i 90 n.) " : "Quintara - Tabulato decine (con i 90 n.)";
+    if (f == FamigliaLibro::SestineLumira) return "Quintara - Tabulato sestine lumira (con i 90 n.)";
+    return regola == RegolaLibro::DecineDellaQuindicina ? "Libro (con i 90 n.)"
+                                                        : "Quintara - Tabulato quindicine (con i 90 n.)";
+}
 
 } // namespace
+
+int LatoDi(FamigliaLibro f) { return f == FamigliaLibro::Quindicine ? 15 : f == FamigliaLibro::Decine ? 10 : 6; }
 
 ui::Color ColoreListe() {
     return static_cast<ui::Color>(vb::Val(common::ctx().Colori.ColoreListe.empty() ? "9033978" : common::ctx().Colori.ColoreListe));
@@ -54,15 +77,16 @@ void SvuotaGriglia(ui::LabelGrid& griglia) {
     griglia.Refresh();
 }
 
+void DipingiCella(ui::LabelGrid& griglia, int i, const std::string& caption, bool evidenziata) {
+    griglia.SetCaption(i, caption);
+    griglia.SetBold(i, evidenziata);
+    if (evidenziata) griglia.SetColors(i, EvidenziataTesto, EvidenziataFondo);
+    else griglia.SetColors(i, CellaTesto, ColoreListe());
+}
+
 void DipingiGriglia(ui::LabelGrid& griglia, const GrigliaLibro& g) {
-    const ui::Color liste = ColoreListe();
-    for (std::size_t i = 0; i < g.Celle.size() && static_cast<int>(i) < griglia.CellCount(); ++i) {
-        const int cella = static_cast<int>(i);
-        griglia.SetCaption(cella, g.Celle[i]);
-        griglia.SetBold(cella, g.Evidenziate[i]);
-        if (g.Evidenziate[i]) griglia.SetColors(cella, EvidenziataTesto, EvidenziataFondo);
-        else griglia.SetColors(cella, CellaTesto, liste);
-    }
+    for (std::size_t i = 0; i < g.Celle.size() && static_cast<int>(i) < griglia.CellCount(); ++i)
+        DipingiCella(griglia, static_cast<int>(i), g.Celle[i], g.Evidenziate[i]);
     griglia.Refresh();
 }
 
@@ -89,33 +113,42 @@ bool ENumero(const std::string& testo) {
 } // namespace
 
 FinestraLibro::FinestraLibro(const char* nome, RegolaLibro regola)
-    : FinestraLibro(nome, FamigliaLibro::Quindicine, regola, true) {}
+    : FinestraLibro(nome, FamigliaLibro::Quindicine, regola, true, false) {}
 
 FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia)
     : FinestraLibro(nome, famiglia,
                     famiglia == FamigliaLibro::Quindicine ? RegolaLibro::DecineDellaQuindicina : RegolaLibro::Gruppo,
-                    false) {}
+                    false, false) {}
 
-FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLibro regola, bool lotto)
+FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, SceltaRuote ruote)
+    : FinestraLibro(nome, famiglia, RegolaLibro::Gruppo, true, ruote == SceltaRuote::Insieme) {}
+
+FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLibro regola, bool lotto, bool piuRuote)
     : ui::Form(nome), Famiglia(famiglia), Lotto(lotto), Regola(regola), Gruppi(QuantiGruppi(famiglia)),
-      Lato(Quindicine(famiglia) ? 15 : 6),
+      Lato(LatoDi(famiglia)), PiuRuote(piuRuote),
       Frame1(ui::Range(0, 1),
              [this](int i) {
-                 return std::make_unique<ui::Frame>(
-                     *this, "Frame1", i == 1 ? ui::Rect{120, 60, 7800, 1560} : ui::Rect{120, 1680, 7800, 7560},
-                     i == 1 ? "Parametri di ricerca" : "Tabulato", i);
+                 const int giu = Giu(PiuRuote);
+                 return std::make_unique<ui::Frame>(*this, "Frame1",
+                                                    i == 1 ? ui::Rect{120, 60, 7800, 1560 + giu}
+                                                           : ui::Rect{120, 1680 + giu, 7800, 7560 - giu},
+                                                    i == 1 ? "Parametri di ricerca" : "Tabulato", i);
              }),
-      chkRuota(lotto ? ui::Range(1, 11) : std::vector<int>{},
+      chkRuota(piuRuote ? ui::Range(0, 11)
+               : lotto  ? ui::Range(1, 11)
+                        : std::vector<int>{},
                [this](int i) {
-                   return std::make_unique<ui::CheckBox>(&Frame1[1], "chkRuota",
-                                                         ui::Rect{120 + 480 * (i - 1), 560, 465, 330}, "", i);
+                   // On a set the box of all wheels comes first; the boxes end before the start date.
+                   const ui::Rect r =
+                       PiuRuote ? ui::Rect{120 + 390 * i, 560, 375, 330} : ui::Rect{120 + 390 * (i - 1), 560, 375, 330};
+                   return std::make_unique<ui::CheckBox>(&Frame1[1], "chkRuota", r, "", i);
                }),
       txtNumeroVolte(*this, "txtNumeroVolte", {3300, 270, 500, 285}, "27"),
       txtDataFine(*this, "txtDataFine", {4950, 270, 1100, 285}),
       cmdDataPrec(*this, "cmdDataPrec", {6100, 270, 300, 285}, "<"),
       cmdDataSucc(*this, "cmdDataSucc", {6450, 270, 300, 285}, ">"),
       txtDataInizio(*this, "txtDataInizio", {4950, 600, 1100, 285}),
-      fraColpi(*this, "fraColpi", {240, 960, 7400, 540}, "Limite colpi"),
+      fraColpi(*this, "fraColpi", {240, 960 + Giu(piuRuote), 7400, 540}, "Limite colpi"),
       Label3(&fraColpi, "Label3", {120, 220, 600, 255}, "Entro il:"),
       optColpi(ui::Range(0, 3),
                [this](int i) {
@@ -133,33 +166,36 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
                         *this, "chkDecina", ui::Rect{8240 + 540 * ((i - 1) % 8), 560 + 280 * ((i - 1) / 8), 520, 255},
                         std::to_string(i), i);
                 }),
-      ListView1(&Frame1[0], "ListView1", {120, 600, 7560, 6840}),
-      ListView2(&Frame1[0], "ListView2", {120, 600, 7560, 6840}),
-      ListView3(&Frame1[0], "ListView3", {120, 600, 7560, 6840}),
-      ListView4(&Frame1[0], "ListView4", {120, 600, 7560, 6840}),
+      ListView1(&Frame1[0], "ListView1", {120, 600, 7560, 6840 - Giu(piuRuote)}),
+      ListView2(&Frame1[0], "ListView2", {120, 600, 7560, 6840 - Giu(piuRuote)}),
+      ListView3(&Frame1[0], "ListView3", {120, 600, 7560, 6840 - Giu(piuRuote)}),
+      ListView4(&Frame1[0], "ListView4", {120, 600, 7560, 6840 - Giu(piuRuote)}),
       cmdTabulato(&Frame1[0], "cmdTabulato", {120, 240, 1500, 315}, "Tabulato"),
       cmdAbbinamenti(&Frame1[0], "cmdAbbinamenti", {1740, 240, 1500, 315}, "Abbinam. ambate"),
       cmdAbbinamentiAmbo(&Frame1[0], "cmdAbbinamentiAmbo", {3360, 240, 1500, 315}, "Abbinam. ambi"),
       cmdRichiami(&Frame1[0], "cmdRichiami", {4980, 240, 1800, 315},
-                  Quindicine(famiglia) ? "Richiami (in quind.)" : "Richiami (in sest.)"),
-      lblTabella(*this, "lblTabella",
-                 {8615, 1800, 390 * (Quindicine(famiglia) ? 15 : 6), 345 * (Quindicine(famiglia) ? 15 : 6)},
-                 Quindicine(famiglia) ? 15 : 6, Quindicine(famiglia) ? 15 : 6, 0, 390, 345),
-      lblEtic(ui::Range(0, 2 * (Quindicine(famiglia) ? 15 : 6) - 1),
+                  Quindicine(famiglia)                ? "Richiami (in quind.)"
+                  : famiglia == FamigliaLibro::Decine ? "Richiami (in dec.)"
+                                                      : "Richiami (in sest.)"),
+      lblTabella(*this, "lblTabella", {8615, 1800, 390 * LatoDi(famiglia), 345 * LatoDi(famiglia)}, LatoDi(famiglia),
+                 LatoDi(famiglia), 0, 390, 345),
+      lblEtic(ui::Range(0, 2 * LatoDi(famiglia) - 1),
               [this](int i) {
-                  const int lato = Quindicine(Famiglia) ? 15 : 6;
+                  const int lato = Lato;
                   const ui::Rect r = i < lato ? ui::Rect{8615 + 390 * i, 1425, 375, 375}
                                               : ui::Rect{8240, 1800 + 345 * (i - lato), 375, 345};
                   auto l = std::make_unique<ui::Label>(*this, "lblEtic", r, "", i);
                   l->Alignment = 2;
                   return l;
               }),
-      lblDescrizioneConsiderata(
-          *this, Quindicine(famiglia) ? "lblDescrizioneDecinaConsiderata" : "lblDescrizioneSestinaLumiraConsiderata",
-          {8240, Sotto(famiglia), 2600, 255}),
-      lblDescrizioneConfrontata(
-          *this, Quindicine(famiglia) ? "lblDescrizioneDecinaConfrontata" : "lblDescrizioneSestinaLumiraConfrontata",
-          {8240, 1140, 2600, 255}),
+      lblDescrizioneConsiderata(*this,
+                                famiglia != FamigliaLibro::SestineLumira ? "lblDescrizioneDecinaConsiderata"
+                                                                         : "lblDescrizioneSestinaLumiraConsiderata",
+                                {8240, Sotto(famiglia), 2600, 255}),
+      lblDescrizioneConfrontata(*this,
+                                famiglia != FamigliaLibro::SestineLumira ? "lblDescrizioneDecinaConfrontata"
+                                                                         : "lblDescrizioneSestinaLumiraConfrontata",
+                                {8240, 1140, 2600, 255}),
       cmdPrecConsiderata(*this, "cmdPrecConsiderata", {10900, Sotto(famiglia) - 30, 300, 285}, "<"),
       cmdSuccConsiderata(*this, "cmdSuccConsiderata", {11250, Sotto(famiglia) - 30, 300, 285}, ">"),
       cmdPrecConfrontata(*this, "cmdPrecConfrontata", {10900, 1110, 300, 285}, "<"),
@@ -185,26 +221,60 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
                                                      "Percentuale min. di segnalazione --->"};
                  if (i == 2)
                      return std::make_unique<ui::Label>(&Frame2, "Label1", ui::Rect{1740, 300, 2900, 255}, testi[i], i);
-                 static const ui::Rect posti[] = {{240, 300, 3000, 255}, {3900, 300, 1000, 255}};
-                 return std::make_unique<ui::Label>(*this, "Label1", posti[i], testi[i], i);
+                 // In the parameters' frame, beside the boxes on the window that they describe.
+                 static const ui::Rect posti[] = {{120, 240, 3060, 255}, {3780, 240, 1050, 255}};
+                 return std::make_unique<ui::Label>(&Frame1[1], "Label1", posti[i], testi[i], i);
              }),
-      txtDataEstrazione(*this, Quindicine(famiglia) ? "txtDataEstrazione" : "txtDataEstra", {12600, 60, 1100, 285}),
+      txtDataEstrazione(*this, lotto || Quindicine(famiglia) ? "txtDataEstrazione" : "txtDataEstra",
+                        {12600, 60, 1100, 285}),
       cmdPrecedente(*this, "cmdPrecedente", {13750, 60, 300, 285}, "<"),
       cmdSuccessiva(*this, "cmdSuccessiva", {14100, 60, 300, 285}, ">"),
       cmdStampaEstrazioni(*this, "cmdStampaEstrazioni", {10800, 60, 1700, 315}, "Previsioni  --->"),
       txtNumeroColpi(*this, "txtNumeroColpi", {14450, 60, 400, 285}, "10"),
       ProgressBar1(*this, {120, 9360, 14720, 255}) {
-    SetCaption(lotto                  ? (regola == RegolaLibro::DecineDellaQuindicina ? "Libro (con i 90 n.)"
-                                                                                      : "Quintara - Tabulato quindicine (con i 90 n.)")
-               : Quindicine(famiglia) ? "Libro (con i 90 n.) - SuperEnalotto"
-                                      : "Quintara - Tabulato sestine lumira (con i 90 n.) Superenalotto");
-    if (lotto && regola == RegolaLibro::Gruppo) Label1[0].SetCaption("Ricerca del primo sortito in quindicina per ");
+    SetCaption(Titolo(famiglia, regola, lotto, piuRuote));
+    if (lotto && regola == RegolaLibro::Gruppo && Quindicine(famiglia))
+        Label1[0].SetCaption("Ricerca del primo sortito in quindicina per ");
     // The Lotto books print every quindicina until the user unticks some.
     if (lotto)
         for (auto& [i, c] : chkDecina) c->SetValue(ui::vbChecked);
     for (auto& [i, c] : chkRuota) {
         c->SetCaption(std::string(common::SigleRuoteLotto[static_cast<std::size_t>(i)]));
         c->Click = [this, i = i] { chkRuota_Click(i); };
+    }
+    if (piuRuote) {
+        cmdSede = std::make_unique<ui::ControlArray<ui::CommandButton>>(ui::Range(0, 2), [this](int i) {
+            static const char* const testi[] = {"Sede estraz. di Roma", "Sede estraz. di Milano",
+                                                "Sede estraz. di Napoli"};
+            return std::make_unique<ui::CommandButton>(&Frame1[1], "cmdSede", ui::Rect{120 + 1950 * i, 960, 1900, 315},
+                                                       testi[i], i);
+        });
+        for (auto& [i, b] : *cmdSede) b->Click = [this, i = i] { cmdSede_Click(i); };
+        lblDifferenza = std::make_unique<ui::Label>(&Frame1[1], "Label5", ui::Rect{6000, 990, 800, 255}, "Diff --->");
+        txtNumeroDifferenza =
+            std::make_unique<ui::TextBox>(&Frame1[1], "txtNumeroDifferenza", ui::Rect{6850, 960, 500, 285}, "1");
+        ui::TextBox& box = *txtNumeroDifferenza;
+        box.GotFocus = [&box] {
+            box.SelStart = 0;
+            box.SelLength = 2;
+        };
+        box.KeyPress = [](int& tasto) {
+            tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
+        };
+        ListView5 =
+            std::make_unique<ui::ListView>(&Frame1[0], "ListView5", ui::Rect{120, 600, 7560, 6840 - Giu(piuRuote)});
+        ListView5->AddColumn("", 12000);
+        ListView5->HideColumnHeaders = true;
+        ListView5->SetFont({"Courier New", 8});
+        ListView5->SetVisible(false);
+        // Five list buttons share the frame's top row.
+        Command1 = std::make_unique<ui::CommandButton>(&Frame1[0], "Command1", ui::Rect{5710, 240, 1900, 315},
+                                                       "Tabulato comparativo");
+        Command1->Click = [this] { MostraLista(5); };
+        cmdTabulato.Move(120, 240, 1000, 315);
+        cmdAbbinamenti.Move(1180, 240, 1450, 315);
+        cmdAbbinamentiAmbo.Move(2690, 240, 1300, 315);
+        cmdRichiami.Move(4050, 240, 1600, 315);
     }
     SetClientSize(15000, 9720);
     for (const char* s : Soglie) {
@@ -286,9 +356,14 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
         if (Quindicine(Famiglia)) AzzeraRisultati();
     };
     txtNumeroVolte.KeyPress = [this](int& tasto) {
-        if (!(tasto < 32 || tasto == '+' || tasto == '-' || (tasto >= '0' && tasto <= '9'))) tasto = 0;
+        // On a set of wheels the count takes digits only.
+        if (PiuRuote) tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
+        else if (!(tasto < 32 || tasto == '+' || tasto == '-' || (tasto >= '0' && tasto <= '9'))) tasto = 0;
         if (Quindicine(Famiglia)) AzzeraRisultati();
     };
+    // The Lotto books by decina clear their results on a new colpi limit.
+    if (Lotto && !Quindicine(Famiglia))
+        for (auto& [i, o] : optColpi) o->Click = [this] { AzzeraRisultati(); };
     // The book by sestina keeps its results when its options change: only a new end date clears them.
     if (Quindicine(Famiglia)) {
         // The Quindicine tabulato of the 90 numbers keeps its results when the tendency's threshold is chosen.
@@ -313,23 +388,27 @@ void FinestraLibro::Form_Load() {
     auto& c = common::ctx();
     c.FormCorrente = this;
     common::PosizionaForm(*this, c.PosizioneCentrata);
-    common::CaricaSettaggiRicerca(common::ControlliDi(*this), true);
+    if (PiuRuote) {
+        // The loader ticks the saved wheels with the wheel logic held off: the count and the
+        // description follow them now.
+        common::CaricaRuoteConNazionale();
+        LeggiRuote();
+    } else {
+        common::CaricaSettaggiRicerca(common::ControlliDi(*this), true);
+    }
     cboPercentuale.SetListIndex(6);
     common::ImpostaColoriForm(*this);
     txtDataEstrazione.SetText(txtDataFine.Text());
-    const ui::Color liste = ColoreListe();
-    for (int i = 0; i < lblTabella.CellCount(); ++i) {
-        lblTabella.SetCaption(i, "");
-        lblTabella.SetColors(i, CellaTesto, liste);
-    }
+    SvuotaGriglia(lblTabella);
     for (auto& [i, l] : lblEtic) l->SetCaption("");
-    lblTabella.Refresh();
     cboPercTendenza.SetListIndex(7);
 }
 
 void FinestraLibro::AzzeraRisultati() {
     SvuotaGriglia(lblTabella);
     for (ui::ListView* l : {&ListView1, &ListView2, &ListView3, &ListView4}) l->Clear();
+    if (ListView5) ListView5->Clear();
+    confronto_.clear();
     tabulato_.clear();
     ambata_.clear();
     richiami_.clear();
@@ -367,7 +446,26 @@ std::string FinestraLibro::NomeRuota() const {
     return vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]);
 }
 
+std::string FinestraLibro::IntestazioneRuote() const {
+    if (!Lotto) return {};
+    const std::string& nome = common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)];
+    if (Quindicine(Famiglia)) return nome;
+    return PiuRuote ? DescrizioneRuote : RuotaMaiuscola(nome);
+}
+
+std::string FinestraLibro::TestoRuote() const { return PiuRuote && RuotaSingola == 0 ? DescrizioneRuote : NomeRuota(); }
+
 void FinestraLibro::chkRuota_Click(int indice) {
+    if (PiuRuote) {
+        if (bloccoRuote_ || common::ctx().CaricamentoImpostazioni) return;
+        common::ctx().FormCorrente = this;
+        common::CambiaRuotaConNazionale(*this, indice);
+        LeggiRuote();
+        // Every change of the wheels clears the results, a completed seat too: what stays on
+        // screen was always counted on the wheels shown.
+        AzzeraRisultati();
+        return;
+    }
     common::ctx().FormCorrente = this;
     common::CambiaModificaCancellaRuotaSingola(*this, indice);
     // The ticks the wheel logic changes click too: the clicked wheel is stored last.
@@ -375,29 +473,63 @@ void FinestraLibro::chkRuota_Click(int indice) {
     AzzeraRisultati();
 }
 
+void FinestraLibro::LeggiRuote() {
+    auto& c = common::ctx();
+    NumeroRuote = common::ContaRuoteSelezionate(*this);
+    const auto ruote = common::RuoteSelezionate(*this);
+    RuotaSingola = 0;
+    if (NumeroRuote == 1)
+        for (int r = 1; r <= 11; ++r)
+            if (ruote[static_cast<std::size_t>(r)]) RuotaSingola = r;
+    // The tendency and the forecast printouts read one wheel.
+    cmdTendenzaBreve.SetEnabled(RuotaSingola > 0);
+    cmdStampaEstrazioni.SetEnabled(RuotaSingola > 0);
+    if (RuotaSingola > 0) RuotaScelta = RuotaSingola;
+    const int sede = chkRuota[0].Value() == ui::vbChecked ? -1 : common::SedeDelleRuote(ruote);
+    if (sede >= 0) {
+        DescrizioneRuote = NomiSedi[sede];
+    } else if (chkRuota[0].Value() == ui::vbChecked) {
+        DescrizioneRuote = chkRuota[11].Value() == ui::vbChecked ? "Tutte + NZ" : "Tutte";
+    } else {
+        DescrizioneRuote.clear();
+        for (int r = 1; r <= 11; ++r)
+            if (chkRuota[r].Value() == ui::vbChecked)
+                DescrizioneRuote += c.SigleRuote[static_cast<std::size_t>(r)] + " ";
+    }
+}
+
+void SpuntaSede(ui::ControlArray<ui::CheckBox>& chkRuota, int sede, bool& blocco) {
+    blocco = true;
+    for (auto& [i, c] : chkRuota) c->SetValue(ui::vbUnchecked);
+    const auto ruote = common::InizializzaSedi()[static_cast<std::size_t>(sede)].Ruote;
+    for (std::size_t k = 0; k < ruote.size(); ++k) {
+        if (k + 1 == ruote.size()) blocco = false;
+        chkRuota[ruote[k]].SetValue(ui::vbChecked);
+    }
+    blocco = false;
+}
+
+void FinestraLibro::cmdSede_Click(int indice) {
+    SpuntaSede(chkRuota, indice, bloccoRuote_);
+    AzzeraRisultati();
+}
+
+std::vector<int> FinestraLibro::RuoteLette() {
+    if (!PiuRuote) return {RuotaScelta};
+    std::vector<int> ruote;
+    const auto scelte = common::RuoteSelezionate(*this);
+    for (int r = 1; r <= 11; ++r)
+        if (scelte[static_cast<std::size_t>(r)]) ruote.push_back(r);
+    return ruote;
+}
+
 const SorgenteLibro& FinestraLibro::Sorgente() {
-    if (Lotto) {
-        const auto a = common::ctx().Estrazioni.Tutti();
-        const bool uguali = sorgente_ && sorgente_->Ruota() == RuotaScelta && lettiLotto_.size() == a.size() &&
-                            (a.empty() || std::memcmp(lettiLotto_.data(), a.data(), a.size_bytes()) == 0);
-        if (!uguali) {
-            sorgente_ = std::make_unique<SorgenteLibro>(
-                forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{}), RuotaScelta,
-                Famiglia, Regola);
-            lettiLotto_.assign(a.begin(), a.end());
-        }
-        return *sorgente_;
-    }
-    // The draws are indexed once; any change to the archive (a draw added, corrected or removed)
-    // makes the next run index them afresh.
-    const auto a = common::ctx().SuperEnalotto.Tutti();
-    const bool uguali = sorgente_ && letti_.size() == a.size() &&
-                        (a.empty() || std::memcmp(letti_.data(), a.data(), a.size_bytes()) == 0);
-    if (!uguali) {
-        sorgente_ = std::make_unique<SorgenteLibro>(
-            forecast::spie::TabellaSuperEnalotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{}), Famiglia);
-        letti_.assign(a.begin(), a.end());
-    }
+    // The open archive's shared state: a change to its draws (one added, corrected or removed)
+    // gives a new state, indexed afresh at its first request.
+    auto stato = Lotto ? seguito::ArchivioLotto() : seguito::ArchivioSuperEnalotto();
+    const std::vector<int> ruote = Lotto ? RuoteLette() : std::vector<int>{1};
+    if (!sorgente_ || &sorgente_->Stato() != stato.get() || sorgente_->Ruote() != ruote)
+        sorgente_ = std::make_unique<SorgenteLibro>(std::move(stato), ruote, Famiglia, Regola);
     return *sorgente_;
 }
 
@@ -412,25 +544,30 @@ void FinestraLibro::cmdCalcola_Click() {
     // A refused end date leaves the counts, the lists and the grid together as they were.
     const auto trovata = Cerca(txtDataFine.Text());
     if (trovata.ErroreData) return;
-    libro_.reset();
     estrazioneFinale_ = trovata.EstrazioneTrovata;
     txtDataFine.SetText(DataDi(estrazioneFinale_));
     ParametriLibro p;
     p.Fine = estrazioneFinale_;
     p.LimiteColpi = LimiteColpi();
-    double volte = 0;
-    try {
-        volte = vb::Round(vb::Val(txtNumeroVolte.Text()));
-    } catch (...) {
-        volte = -1;
-    }
-    // N is counted in 16 bits: anything outside 0..32767 is refused before counting.
-    if (volte < 0 || volte > 32767) {
+    // N and the comparison's distance are counted in 16 bits: anything outside 0..32767 is
+    // refused before counting.
+    auto conteggio = [](ui::TextBox& casella, int& valore) {
+        double v = 0;
+        try {
+            v = vb::Round(vb::Val(casella.Text()));
+        } catch (...) {
+            v = -1;
+        }
+        if (v >= 0 && v <= 32767) return valore = static_cast<int>(v), true;
         ui::MsgBox("Inserire un numero valido!", ui::vbExclamation);
-        ui::Fuoco(txtNumeroVolte);
-        return;
-    }
-    p.Volte = static_cast<int>(volte);
+        ui::Fuoco(casella);
+        return false;
+    };
+    if (!conteggio(txtNumeroVolte, p.Volte)) return;
+    if (txtNumeroDifferenza && !conteggio(*txtNumeroDifferenza, p.Differenza)) return;
+    // With no wheel ticked there is nothing to count. A refused count above, or a run that does
+    // not start, leaves the book with the lists it made.
+    if (PiuRuote && NumeroRuote == 0) return AzzeraRisultati();
     common::OpzioniEsecuzione o;
     o.Ingressi = {&cmdCalcola, &cmdStampa, &cmdPrintToFile, &cmdStampaEstrazioni, &cmdTendenzaBreve,
                   &cmdProbabiliAbbinamenti, &txtNumeroVolte, &txtDataFine, &fraColpi};
@@ -445,8 +582,11 @@ void FinestraLibro::cmdCalcola_Click() {
     if (!esito.Avviata) return;
     libro_ = std::move(esito.Righe);
     const std::string data = txtDataFine.Text();
-    tabulato_ =
-        RigheTabulato(*libro_, Lotto ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)] : std::string());
+    tabulato_ = RigheTabulato(*libro_, IntestazioneRuote());
+    if (ListView5) {
+        confronto_ = RigheConfronto(*libro_, DescrizioneRuote);
+        Mostra(*ListView5, confronto_);
+    }
     ambata_ = RigheAmbata(*libro_, ClasseNonOltre(Intero(cboPercentuale.Text())), data);
     ambo_ = RigheAmbo(*libro_, data);
     richiami_.clear();
@@ -465,10 +605,12 @@ void FinestraLibro::cmdCalcola_Click() {
 }
 
 void FinestraLibro::MostraLista(int quale) {
-    static const char* const titoli[] = {"", "Tabulato", "Abbinamenti ambate", "Richiami", "Abbinamenti ambi"};
+    static const char* const titoli[] = {"",         "Tabulato",         "Abbinamenti ambate",
+                                         "Richiami", "Abbinamenti ambi", "Comparativa"};
     Frame1[0].SetCaption(titoli[quale]);
-    ui::ListView* liste[] = {nullptr, &ListView1, &ListView2, &ListView3, &ListView4};
-    for (int i = 1; i <= 4; ++i) liste[i]->SetVisible(i == quale);
+    ui::ListView* liste[] = {nullptr, &ListView1, &ListView2, &ListView3, &ListView4, ListView5.get()};
+    for (int i = 1; i <= 5; ++i)
+        if (liste[i]) liste[i]->SetVisible(i == quale);
 }
 
 void FinestraLibro::cmdRichiami_Click() {
@@ -497,7 +639,7 @@ void FinestraLibro::MostraGriglia(const GrigliaLibro& g, bool scelti) {
 }
 
 void FinestraLibro::VisualizzaTabella(int considerata, int confrontata) {
-    const std::string gruppo = Quindicine(Famiglia) ? "Quindicina" : "Sestina";
+    const std::string gruppo = ParolaGruppo(Famiglia);
     if (considerata >= 1) {
         considerata_ = considerata;
         lblDescrizioneConsiderata.SetCaption(gruppo + " considerata  " + std::to_string(considerata));
@@ -569,10 +711,13 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
         for (auto& [i, t] : *txtEtic) g.Righe.push_back(Intero(t->Text()));
         g.Righe.resize(static_cast<std::size_t>(Lato), 0);
     }
+    if (Lotto && PiuRuote)
+        return void(shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + DescrizioneRuote,
+                                                             DescrizioneRuote, RigheProbabiliAbbinamenti(g, false)));
     if (Lotto)
         return void(shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + NomeRuota(),
                                                              " " + std::to_string(RuotaScelta),
-                                                             RigheProbabiliAbbinamenti(g)));
+                                                             RigheProbabiliAbbinamenti(g, Quindicine(Famiglia))));
     const bool q = Quindicine(Famiglia);
     shell::frmProbabiliAbbinamenti::Aggiungi(*this, q ? "Probabili abbinamenti SuperEnalotto" : "Probabili abbinamenti superenalotto",
                                              q ? "Probabili abbinamenti SuperEnalotto" : "Superenalotto",
@@ -581,8 +726,9 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
 
 void FinestraLibro::cmdTabellina_Click() {
     if (ListView1.Count() == 0) return;
+    // A set of several wheels is named by its description, not as all the wheels.
     ApriTabellina(*this, lblEtic, lblTabella, Lato, griglia_.Valori(), vb::CLng(vb::Val(txtNumeroVolte.Text()) * 10),
-                  "Sest. lumira al " + txtDataFine.Text());
+                  (Lotto ? "Ruota : " + TestoRuote() : std::string("Sest. lumira")) + " al " + txtDataFine.Text());
 }
 
 void FinestraLibro::cmdTendenzaBreve_Click() {
@@ -595,11 +741,17 @@ void FinestraLibro::cmdTendenzaBreve_Click() {
     o.Soglia = Intero(cboPercTendenza.Text());
     o.Laterali = chkLaterali.Value() != ui::vbUnchecked;
     o.Estratti = Lotto ? 5 : 6;
-    o.PrimaDelSecondo = Lotto;
+    // The multi-wheel tabulato never lists the run's first hit line when the second signalled
+    // number made it.
+    o.PrimaDelSecondo = Lotto && !PiuRuote;
     // By quindicina a lateral shares the signalled number's decina and the summary goes by
     // quindicina; by sestina both go by Lumira sestina, where no two neighbours meet.
-    o.GruppoLaterali = Quindicine(Famiglia) ? common::TipoGruppi::DecinaNaturale : common::TipoGruppi::SestinaLumira;
-    o.Sommario = Quindicine(Famiglia) ? common::TipoGruppi::Quindicina : common::TipoGruppi::SestinaLumira;
+    // By decina both go by decina.
+    o.GruppoLaterali = Famiglia == FamigliaLibro::SestineLumira ? common::TipoGruppi::SestinaLumira
+                                                                : common::TipoGruppi::DecinaNaturale;
+    o.Sommario = Quindicine(Famiglia)                ? common::TipoGruppi::Quindicina
+                 : Famiglia == FamigliaLibro::Decine ? common::TipoGruppi::DecinaNaturale
+                                                     : common::TipoGruppi::SestinaLumira;
     if (ListView1.Count() == 0) cmdCalcola_Click();
     const Libro vuoto{Famiglia};
     const Libro& l = libro_ ? *libro_ : vuoto;
@@ -619,6 +771,8 @@ void FinestraLibro::cmdTendenzaBreve_Click() {
 }
 
 void FinestraLibro::cmdPrintToFile_Click() {
+    // Before a calculation there is nothing to report: no empty file is written as a result.
+    if (Lotto && !Quindicine(Famiglia) && ListView1.Count() == 0) return;
     // The name takes the end date's day, month and two-digit year, whatever form the box holds
     // them in ("5/1/2026" gives 050126); a text that is no date takes the last end draw's.
     std::string cifre;
@@ -638,27 +792,37 @@ void FinestraLibro::cmdPrintToFile_Click() {
         cifre = d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2);
     }
     const std::string file =
-        common::ChiediFileRapporto((Lotto ? common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)]
+        common::ChiediFileRapporto((PiuRuote ? DescrizioneRuote
+                                    : Lotto  ? common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)]
                                     : Quindicine(Famiglia) ? "LibroSuperEnalotto"
                                                            : "SestineLumiraSuperEnalotto ") +
                                    cifre);
     if (file.empty()) return;
+    // A set of wheels writes the list on view, the others the tabulato.
+    const std::vector<std::string>& lista = !PiuRuote              ? tabulato_
+                                            : ListView2.Visible()  ? ambata_
+                                            : ListView3.Visible()  ? richiami_
+                                            : ListView4.Visible()  ? ambo_
+                                            : ListView5->Visible() ? confronto_
+                                                                   : tabulato_;
     std::vector<std::string> righe{std::string(10, ' ')};
-    righe.insert(righe.end(), tabulato_.begin(), tabulato_.end());
+    righe.insert(righe.end(), lista.begin(), lista.end());
     common::ScriviRapporto(file, righe);
 }
 
 void FinestraLibro::cmdStampa_Click() {
     if (ListView1.Count() == 0 || !libro_) return;
     const std::string suffisso = SuffissoColpi(LimiteColpi());
-    const std::string titolo = (Lotto                  ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]
+    const std::string titolo = (PiuRuote               ? DescrizioneRuote
+                                : Lotto                ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]
                                 : Quindicine(Famiglia) ? "Libro Superenalotto "
                                                        : "Sest. lumira SuperEnalotto ") +
                                suffisso;
-    const std::vector<std::string>* lista = ListView2.Visible()   ? &ambata_
-                                            : ListView3.Visible() ? &richiami_
-                                            : ListView4.Visible() ? &ambo_
-                                                                  : nullptr;
+    const std::vector<std::string>* lista = ListView2.Visible()                 ? &ambata_
+                                            : ListView3.Visible()               ? &richiami_
+                                            : ListView4.Visible()               ? &ambo_
+                                            : ListView5 && ListView5->Visible() ? &confronto_
+                                                                                : nullptr;
     std::vector<int> gruppi;
     for (auto& [i, c] : chkDecina)
         if (c->Value() == ui::vbChecked) gruppi.push_back(i);
@@ -666,9 +830,7 @@ void FinestraLibro::cmdStampa_Click() {
         p.Font.Name = "Arial";
         p.Font.Size = 11;
         if (lista) StampaLista(p, titolo, *lista);
-        else
-            StampaPagine(p, *libro_, gruppi, suffisso,
-                         Lotto ? common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)] : "");
+        else StampaPagine(p, *libro_, gruppi, suffisso, IntestazioneRuote());
     });
     if (stampato && !lista && ambata_.size() < 3) {
         ambata_.emplace_back(NessunRisultato);
@@ -740,7 +902,7 @@ void FinestraLibro::cmdStampaEstrazioni_Click() {
     PaginaPrevisioni pagina;
     if (Lotto) {
         pagina.Titolo = common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)];
-        pagina.RighelloCorto = Regola == RegolaLibro::Gruppo;
+        pagina.RighelloCorto = Quindicine(Famiglia) && Regola == RegolaLibro::Gruppo;
     }
     common::StampaConDialogo(
         [&](ui::Printer& p, int) { StampaPrevisioni(p, *libro_, estrazioni, minimo, font, pagina); });
@@ -755,9 +917,15 @@ void FinestraLibro::StampaDettagliata() {
     const int minimo = Intero(cboPercentuale.Text());
     cmdCalcola_Click();
     if (!libro_) return;
-    const EstrazioneStampata e = Stampata(f);
+    const EstrazioneStampata e = Lotto ? StampataLotto(f, RuotaScelta) : Stampata(f);
     const FontStampa font = LeggiFontStampa();
-    common::StampaConDialogo([&](ui::Printer& p, int) { StampaPrevisioniDettagliate(p, *libro_, e, minimo, font); });
+    PaginaPrevisioni pagina;
+    if (Lotto) {
+        pagina.Titolo = common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)];
+        pagina.OrdineEstrazione = true;
+    }
+    common::StampaConDialogo(
+        [&](ui::Printer& p, int) { StampaPrevisioniDettagliate(p, *libro_, e, minimo, font, pagina); });
 }
 
 } // namespace rational::libri

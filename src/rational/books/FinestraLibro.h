@@ -8,8 +8,6 @@
 // on a Lotto wheel, with the rule that follows an outing.
 #include "common/BarraAvanzamento.h"
 #include "common/CercaEstrazione.h"
-#include "common/RecordEstrazione.h"
-#include "common/RecordSuperEnalotto.h"
 #include "rational/books/Libro.h"
 #include "rational/books/ListeLibro.h"
 #include "ui/ControlArray.h"
@@ -27,9 +25,24 @@ namespace rational::libri {
 
 // The list colour of the settings, the grid of a book emptied (plain navy cells on it) and drawn
 // with its highest values highlighted: every book window paints its grid so.
+// The tabulato windows of the group family paint their grids through these too.
 ui::Color ColoreListe();
 void SvuotaGriglia(ui::LabelGrid& griglia);
 void DipingiGriglia(ui::LabelGrid& griglia, const GrigliaLibro& g);
+// Cell i with its caption, plain (navy on the list colour) or highlighted (bold, yellow on dark
+// red); the caller refreshes the grid once it is painted.
+void DipingiCella(ui::LabelGrid& griglia, int i, const std::string& caption, bool evidenziata);
+
+// The cells of a grid side of a family: a group's size (15, 10 or 6).
+int LatoDi(FamigliaLibro f);
+
+// Whether a Lotto book reads one wheel or a set of wheels (the wheels ticked or a drawing seat).
+enum class SceltaRuote { Una, Insieme };
+
+// Ticks the wheels of a drawing seat (0 Roma, 1 Milano, 2 Napoli) in the wheel boxes 0..11 with
+// every other box unticked; the window's wheel logic, held off through blocco, runs once, on the
+// last tick, which saves the choice and recognises the seat.
+void SpuntaSede(ui::ControlArray<ui::CheckBox>& chkRuota, int sede, bool& blocco);
 
 class FinestraLibro : public ui::Form {
 public:
@@ -37,15 +50,25 @@ public:
     FinestraLibro(const char* nome, FamigliaLibro famiglia);
     // A Lotto book of one wheel by quindicina, with its rule.
     FinestraLibro(const char* nome, RegolaLibro regola);
+    // A Lotto book by decina or Lumira sestina, each group its own target.
+    FinestraLibro(const char* nome, FamigliaLibro famiglia, SceltaRuote ruote);
 
     const FamigliaLibro Famiglia;
     const bool Lotto; // a Lotto wheel, else the SuperEnalotto
     const RegolaLibro Regola;
-    const int Gruppi;  // 6 or 15
-    const int Lato;    // cells of a grid side: 15 or 6
+    const int Gruppi;    // 6, 9 or 15
+    const int Lato;      // cells of a grid side: 15, 10 or 6
+    const bool PiuRuote; // a set of Lotto wheels: the box of all wheels and the seat buttons
 
     ui::ControlArray<ui::Frame> Frame1;
-    ui::ControlArray<ui::CheckBox> chkRuota; // 1..11 on a Lotto book, none on the SuperEnalotto
+    ui::ControlArray<ui::CheckBox> chkRuota; // 1..11 on a Lotto book (0 all wheels on a set), none on the SuperEnalotto
+    std::unique_ptr<ui::ControlArray<ui::CommandButton>> cmdSede; // a set of wheels: the three drawing seats
+    // A set of wheels: how many outings the comparison's window lies back.
+    std::unique_ptr<ui::Label> lblDifferenza;
+    std::unique_ptr<ui::TextBox> txtNumeroDifferenza;
+    // A set of wheels: the comparison list and its button.
+    std::unique_ptr<ui::ListView> ListView5;
+    std::unique_ptr<ui::CommandButton> Command1;
     ui::TextBox txtNumeroVolte;
     ui::TextBox txtDataFine;
     ui::CommandButton cmdDataPrec, cmdDataSucc;
@@ -69,7 +92,7 @@ public:
     ui::ComboBox cboPercTendenza;
     ui::CheckBox chkLaterali;
     ui::ControlArray<ui::Label> Label1; // 2 is the tendency's threshold label, in Frame2
-    ui::TextBox txtDataEstrazione; // txtDataEstra in the book by sestina
+    ui::TextBox txtDataEstrazione;      // txtDataEstra in the SuperEnalotto book by sestina
     ui::CommandButton cmdPrecedente, cmdSuccessiva;
     ui::CommandButton cmdStampaEstrazioni;
     ui::TextBox txtNumeroColpi;
@@ -87,13 +110,23 @@ public:
     int Considerata() const { return considerata_; }
     int RuotaScelta = 1;
     int Confrontata() const { return confrontata_; }
+    // A set of wheels, as the last wheel click left it: the wheels' text of the headings (a seat,
+    // "Tutte", "Tutte + NZ" or the codes each followed by a blank), the only wheel ticked (0 for
+    // several) and how many wheels are ticked (0 stops a calculation).
+    std::string DescrizioneRuote;
+    int RuotaSingola = 0;
+    int NumeroRuote = 0;
 
     void cmdCalcola_Click();
     void AzzeraRisultati();
 
 private:
-    FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLibro regola, bool lotto);
+    FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLibro regola, bool lotto, bool piuRuote);
     void Form_Load();
+    void LeggiRuote();
+    void cmdSede_Click(int indice);
+    // The wheels the book reads: the ticked ones on a set, else the chosen wheel.
+    std::vector<int> RuoteLette();
     bool NumeriScelti() const { return chkInputNumeri && chkInputNumeri->Value() == ui::vbChecked; }
     void Mostra(ui::ListView& lista, const std::vector<std::string>& righe);
     void MostraLista(int quale);
@@ -120,16 +153,19 @@ private:
     std::string DataDi(std::int32_t n) const;
     std::int32_t Ultima() const;
     std::string NomeRuota() const;
+    // What heads the tabulato's groups and the drawn pages of a Lotto book.
+    std::string IntestazioneRuote() const;
+    // The wheel text of the result windows: the wheel's name, or the set's description.
+    std::string TestoRuote() const;
     void chkRuota_Click(int indice);
 
     std::optional<Libro> libro_;
     std::unique_ptr<SorgenteLibro> sorgente_;
-    std::vector<common::RecordSuperEnalotto> letti_; // the draws sorgente_ was built from
-    std::vector<common::RecordEstrazione> lettiLotto_;
+    bool bloccoRuote_ = false; // the seat buttons tick their wheels with the wheel logic held off
     // The groups shown, window state (0 before the first drawing).
     int considerata_ = 0, confrontata_ = 0;
     // What the lists and the grid show, as the printouts and hand-overs read them.
-    std::vector<std::string> tabulato_, ambata_, richiami_, ambo_;
+    std::vector<std::string> tabulato_, ambata_, richiami_, ambo_, confronto_;
     GrigliaLibro griglia_;
     std::int32_t estrazioneFinale_ = 0;
 };

@@ -1,4 +1,5 @@
 #include "rational/books/FinestraTabulatoQuindicine.h"
+
 #include "rational/books/FinestraLibro.h"
 
 #include "common/ArchivioLotto.h"
@@ -11,6 +12,7 @@
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "rational/books/StampaLibro.h"
+#include "rational/followup/ArchiviAperti.h"
 #include "rational/followup/Prodotti.h"
 #include "shell/frmProbabiliAbbinamenti.h"
 #include "shell/frmTendenza.h"
@@ -18,7 +20,6 @@
 #include "vb/vb.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace rational::libri {
 
@@ -164,17 +165,11 @@ void FinestraTabulatoQuindicine::AzzeraRisultati() {
 }
 
 const SorgenteLibro& FinestraTabulatoQuindicine::Sorgente() {
-    // The draws are indexed once per archive and wheel; any change to the archive makes the next
-    // run index them afresh.
-    const auto a = common::ctx().Estrazioni.Tutti();
-    const bool uguali = sorgente_ && sorgente_->Ruota() == RuotaScelta && letti_.size() == a.size() &&
-                        (a.empty() || std::memcmp(letti_.data(), a.data(), a.size_bytes()) == 0);
-    if (!uguali) {
-        sorgente_ = std::make_unique<SorgenteLibro>(
-            forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), common::Filtro{}), RuotaScelta,
-            FamigliaLibro::Quindicine, Regola);
-        letti_.assign(a.begin(), a.end());
-    }
+    // The open archive's shared state, indexed once per wheel: a change to the draws gives a new one.
+    auto stato = seguito::ArchivioLotto();
+    if (!sorgente_ || &sorgente_->Stato() != stato.get() || sorgente_->Ruota() != RuotaScelta)
+        sorgente_ = std::make_unique<SorgenteLibro>(std::move(stato), std::vector<int>{RuotaScelta},
+                                                    FamigliaLibro::Quindicine, Regola);
     return *sorgente_;
 }
 

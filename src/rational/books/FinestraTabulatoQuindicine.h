@@ -4,7 +4,6 @@
 // highlight and stepping. The Libro follows each outing to the two decine overlapping the
 // quindicina, the Quindicine tabulato to the quindicina itself: one window with the rule.
 #include "common/BarraAvanzamento.h"
-#include "common/RecordEstrazione.h"
 #include "rational/books/Libro.h"
 #include "rational/books/ListeLibro.h"
 #include "ui/ControlArray.h"
@@ -77,7 +76,6 @@ private:
 
     std::optional<Libro> primi_;
     std::unique_ptr<SorgenteLibro> sorgente_;
-    std::vector<common::RecordEstrazione> letti_; // the draws sorgente_ was built from
     int quindicina_ = 0;
     std::int32_t estrazioneFinale_ = 0;
     std::vector<std::string> tabulato_;

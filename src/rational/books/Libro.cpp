@@ -61,13 +61,21 @@ SorgenteLibro::SorgenteLibro(forecast::spie::TabellaSpie tabella, FamigliaLibro 
                     f == FamigliaLibro::Quindicine ? RegolaLibro::DecineDellaQuindicina : RegolaLibro::Gruppo) {}
 
 SorgenteLibro::SorgenteLibro(forecast::spie::TabellaSpie tabella, int ruota, FamigliaLibro f, RegolaLibro regola)
-    : tabella_(std::make_unique<forecast::spie::TabellaSpie>(std::move(tabella))), famiglia_(f), regola_(regola),
-      ruota_(ruota) {
+    : SorgenteLibro(std::make_shared<const seguito::StatoArchivio>(std::move(tabella)), std::vector<int>{ruota}, f,
+                    regola) {}
+
+SorgenteLibro::SorgenteLibro(forecast::spie::TabellaSpie tabella, std::vector<int> ruote, FamigliaLibro f)
+    : SorgenteLibro(std::make_shared<const seguito::StatoArchivio>(std::move(tabella)), std::move(ruote), f,
+                    RegolaLibro::Gruppo) {}
+
+SorgenteLibro::SorgenteLibro(std::shared_ptr<const seguito::StatoArchivio> stato, std::vector<int> ruote,
+                             FamigliaLibro f, RegolaLibro regola)
+    : stato_(std::move(stato)), famiglia_(f), regola_(regola), ruote_(std::move(ruote)) {
     const seguito::Famiglia cercata = regola == RegolaLibro::DecineDellaQuindicina ? seguito::Famiglia::Decine
                                       : f == FamigliaLibro::Quindicine             ? seguito::Famiglia::Quindicine
                                       : f == FamigliaLibro::Decine                 ? seguito::Famiglia::Decine
                                                                                    : seguito::Famiglia::SestineLumira;
-    indici_ = std::make_unique<seguito::Indici>(*tabella_, std::vector<int>{ruota}, seguito::GruppiDi(cercata));
+    indici_ = &stato_->IndiciDi(ruote_, seguito::GruppiDi(cercata));
 }
 
 namespace {
@@ -83,9 +91,17 @@ Libro Conta(const SorgenteLibro& s, const ParametriLibro& p, bool ambi, seguito:
     sp.Volte = p.Volte;
     sp.LimiteColpi = p.LimiteColpi;
     sp.Ambi = ambi;
-    sp.ContaAmbi = seguito::QuotaAmbi::UsciteIncontrate;
+    sp.Differenza = p.Differenza;
+    sp.ContaAmbi = p.Differenza >= 0 ? seguito::QuotaAmbi::PrimoGruppo : seguito::QuotaAmbi::UsciteIncontrate;
     r = seguito::ContaSeguiti(s.Indici(), sp);
     l.Primi = seguito::Tabella91(s.Indici(), r);
+    l.Differenza = p.Differenza;
+    if (p.Differenza >= 0) {
+        // The comparison has the counts' layout: swap it in to read it through the same table.
+        std::swap(r.Conteggi, r.Confronto);
+        l.Confronto = seguito::Tabella91(s.Indici(), r);
+        std::swap(r.Conteggi, r.Confronto);
+    }
     return l;
 }
 

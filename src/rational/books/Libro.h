@@ -6,6 +6,7 @@
 // A count is shown on the tabulato scale; the grid, lists, tendency and printouts read the book.
 #include "forecast/spies/UsciteSpia.h"
 #include "rational/followup/Seguito.h"
+#include "rational/followup/StatoArchivio.h"
 
 #include <array>
 #include <cstdint>
@@ -14,8 +15,7 @@
 
 namespace rational::libri {
 
-// The family of groups a book shows its numbers by. The decine serve the Lotto tabulato of the
-// 90 numbers by decina, whose counts and grid only are built so far.
+// The family of groups a book shows its numbers by.
 enum class FamigliaLibro { Quindicine, SestineLumira, Decine };
 
 // How many groups the family has (6, 15 or 9), the group of n (0 for none) and a group's members,
@@ -31,33 +31,48 @@ const std::array<int, 91>& NumeriInOrdine(FamigliaLibro f);
 // quindicine tabulati and the books by sestina).
 enum class RegolaLibro { DecineDellaQuindicina, Gruppo };
 
-// The draws of one wheel with the indexes the book counts with: built once per archive and wheel.
+// The draws of one wheel, or of a set of wheels, with the indexes the book counts with: built once
+// per archive and wheel set. On a set, a number drawn on two of its wheels is two outings' worth
+// and a member drawn on two of them is credited twice.
 class SorgenteLibro {
 public:
     // The SuperEnalotto table (its one wheel), with the rule of the family's book.
     SorgenteLibro(forecast::spie::TabellaSpie tabella, FamigliaLibro f);
     // One wheel (1..Ruote) of a Lotto table, with the rule given.
     SorgenteLibro(forecast::spie::TabellaSpie tabella, int ruota, FamigliaLibro f, RegolaLibro regola);
+    // A set of wheels (1..Ruote, ascending, each once) of a Lotto table, each group its own target.
+    SorgenteLibro(forecast::spie::TabellaSpie tabella, std::vector<int> ruote, FamigliaLibro f);
+    // The state of an open archive the windows share (its indexes are built there, once per
+    // wheel set and family), with the wheels (the SuperEnalotto's one) and the rule given.
+    SorgenteLibro(std::shared_ptr<const seguito::StatoArchivio> stato, std::vector<int> ruote, FamigliaLibro f,
+                  RegolaLibro regola);
     SorgenteLibro(const SorgenteLibro&) = delete;
     SorgenteLibro& operator=(const SorgenteLibro&) = delete;
-    const forecast::spie::TabellaSpie& Tabella() const { return *tabella_; }
+    const seguito::StatoArchivio& Stato() const { return *stato_; }
+    const forecast::spie::TabellaSpie& Tabella() const { return stato_->Tabella(); }
     const seguito::Indici& Indici() const { return *indici_; }
     FamigliaLibro Famiglia() const { return famiglia_; }
     RegolaLibro Regola() const { return regola_; }
-    int Ruota() const { return ruota_; }
+    // The wheel of a one-wheel source (0 on a set of several).
+    int Ruota() const { return ruote_.size() == 1 ? ruote_.front() : 0; }
+    const std::vector<int>& Ruote() const { return ruote_; }
 
 private:
-    std::unique_ptr<forecast::spie::TabellaSpie> tabella_;
-    std::unique_ptr<seguito::Indici> indici_;
+    std::shared_ptr<const seguito::StatoArchivio> stato_;
+    const seguito::Indici* indici_ = nullptr;
     FamigliaLibro famiglia_;
     RegolaLibro regola_;
-    int ruota_;
+    std::vector<int> ruote_;
 };
 
 struct ParametriLibro {
     std::int32_t Fine = 0; // end draw: an outing there is never examined
     int Volte = 27;        // N
     int LimiteColpi = 0;   // 0 no limit, 1..3
+    // >= 0: the comparison table too, over the outings after the first Differenza met; the ambi
+    // then come from the outings the first group's pass counts (the multi-wheel tabulato), else
+    // from the last N outings before the end draw.
+    int Differenza = -1;
 };
 
 struct Libro {
@@ -68,9 +83,17 @@ struct Libro {
     // [n]: the ambi of the draws after n's last N outings, and the most any of them came.
     std::vector<std::vector<seguito::Ambo>> Ambi = std::vector<std::vector<seguito::Ambo>>(91);
     std::array<std::int32_t, 91> MassimoAmbo{};
+    // [n * 91 + x]: the comparison count, filled when Differenza >= 0.
+    std::vector<std::int32_t> Confronto{};
+    int Differenza = -1;
 
     std::int32_t Conteggio(int n, int x) const {
         return n >= 1 && n <= 90 && x >= 1 && x <= 90 ? Primi[static_cast<std::size_t>(n * 91 + x)] : 0;
+    }
+    std::int32_t Confrontato(int n, int x) const {
+        return !Confronto.empty() && n >= 1 && n <= 90 && x >= 1 && x <= 90
+                   ? Confronto[static_cast<std::size_t>(n * 91 + x)]
+                   : 0;
     }
 };
 

@@ -19,11 +19,23 @@ const char* Intervallo(int q) {
     return q >= 1 && q <= 6 ? testi[q] : "";
 }
 
+const char* IntervalloDecina(int d) {
+    static const char* const testi[] = {"",         " 1 a 10 ", "11 a 20 ", "21 a 30",  "31 a 40 ",
+                                        "41 a 50 ", "51 a 60 ", "61 a 70 ", "71 a 80 ", "81 a 90 "};
+    return d >= 1 && d <= 9 ? testi[d] : "";
+}
+
 // "BARI " for the padded wheel name "Bari      "; empty for none.
 std::string NomeRuota(const std::string& ruota) {
-    std::string nome = vb::RTrim(ruota);
-    for (char& c : nome) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string nome = RuotaMaiuscola(ruota);
     return nome.empty() ? nome : nome + " ";
+}
+
+// The heading of group q of the tabulato.
+std::string IntestazioneGruppo(FamigliaLibro f, int q, const std::string& ruota) {
+    if (f == FamigliaLibro::Quindicine) return NomeRuota(ruota) + "Probabilità d'uscita dei numeri da " + Intervallo(q);
+    if (f == FamigliaLibro::Decine) return ruota + " Probabilità d'uscita dei numeri da " + IntervalloDecina(q);
+    return "Superenalotto probabilità d'uscita dei numeri in sestina lumira  " + std::to_string(q);
 }
 
 // The number line, the dashes and the value line of n against the numbers of group k.
@@ -75,9 +87,7 @@ std::vector<std::string> RigheTabulato(const Libro& l, const std::string& ruota)
     const bool quindicine = l.Famiglia == FamigliaLibro::Quindicine;
     const int gruppi = QuantiGruppi(l.Famiglia);
     for (int q = 1; q <= gruppi; ++q) {
-        righe.push_back(quindicine
-                            ? NomeRuota(ruota) + "Probabilità d'uscita dei numeri da " + Intervallo(q)
-                            : "Superenalotto probabilità d'uscita dei numeri in sestina lumira  " + std::to_string(q));
+        righe.push_back(IntestazioneGruppo(l.Famiglia, q, ruota));
         righe.push_back(" ");
         for (int n : MembriDi(l.Famiglia, q)) {
             for (int k = 1; k <= gruppi; ++k) BloccoNumero(l, n, k, righe);
@@ -88,6 +98,43 @@ std::vector<std::string> RigheTabulato(const Libro& l, const std::string& ruota)
         righe.push_back(" ");
     }
     return righe;
+}
+
+std::vector<std::string> RigheConfronto(const Libro& l, const std::string& descrizione) {
+    std::vector<std::string> righe;
+    for (int q = 1; q <= 9; ++q) {
+        righe.push_back(descrizione + " Comparativa dei numeri da " + IntervalloDecina(q) + " (Diff. " +
+                        std::to_string(l.Differenza) + ")");
+        righe.push_back(" ");
+        for (int n : MembriDi(FamigliaLibro::Decine, q))
+            for (int k = 1; k <= 9; ++k) {
+                std::string numeri = D2(n) + ")  ", valori = "    ";
+                for (int x : MembriDi(FamigliaLibro::Decine, k)) {
+                    numeri += D2(x) + "  ";
+                    const std::int64_t d = std::int64_t{l.Conteggio(n, x)} - l.Confrontato(n, x);
+                    if (d == 0) {
+                        valori += "    ";
+                        continue;
+                    }
+                    // The change on the tabulato scale, its sign always shown.
+                    const std::int64_t v = d >= 10 ? d + 81 : d <= -10 ? d - 81 : 10 * d;
+                    const std::string testo = (v > 0 ? "+" : "-") + std::to_string(v > 0 ? v : -v);
+                    valori += (testo.size() < 3 ? std::string(3 - testo.size(), ' ') : std::string()) + testo + " ";
+                }
+                righe.push_back(numeri);
+                righe.push_back("     --  --  --  --  --  --  --  --  --  --");
+                righe.push_back(valori + "  %");
+                righe.push_back(" ");
+            }
+    }
+    return righe;
+}
+
+std::string RuotaMaiuscola(const std::string& ruota) {
+    std::string nome;
+    for (char c : ruota)
+        if (c != ' ') nome += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return nome;
 }
 
 std::vector<std::string> RigheTabulatoRuota(const Libro& l, const std::string& ruota) {
@@ -203,9 +250,10 @@ GrigliaLibro GrigliaNumeriScelti(const Libro* l, FamigliaLibro f, const std::vec
     return g;
 }
 
-std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g) {
+std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, bool ogniColonna) {
     seguito::OpzioniProbabili o;
-    o.ZeriContano = o.ColonneSempre = o.ProprioNumero = true;
+    o.ProprioNumero = true;
+    o.ZeriContano = o.ColonneSempre = ogniColonna;
     std::vector<std::string> righe;
     for (const auto& a : seguito::AbbinamentiProbabili(g.Valori(), o)) righe.push_back(seguito::RigaProbabile(a));
     return righe;
@@ -228,17 +276,22 @@ std::string MappaPrevisione(const Libro& l, int n, int minimo) {
 }
 
 int ColonnaMappa(FamigliaLibro f, int v) {
-    const int gruppo = f == FamigliaLibro::Quindicine ? 15 : 6;
+    const int gruppo = f == FamigliaLibro::Quindicine ? 15 : f == FamigliaLibro::Decine ? 10 : 6;
     return v + (v - 1) / gruppo;
 }
 
 const std::string& Righello(FamigliaLibro f, int riga) {
-    static const std::string righelli[2][2] = {
-        {"000000000111111 111122222222223 333333333444444 444455555555556 666666666777777 777788888888889    Estrazione ",
+    static const std::string righelli[3][2] = {
+        {"000000000111111 111122222222223 333333333444444 444455555555556 666666666777777 777788888888889    "
+         "Estrazione ",
          "123456789012345 678901234567890 123456789012345 678901234567890 123456789012345 678901234567890"},
-        {"013467 013467 013467 013467 023568 023568 023568 023568 023568 124578 124578 124578 124578 124578 134679  Estraz.",
-         "161616 272727 383838 494949 505050 616161 727272 838383 949494 050505 161616 272727 383838 494949 505050"}};
-    return righelli[f == FamigliaLibro::Quindicine ? 0 : 1][riga == 2 ? 1 : 0];
+        {"013467 013467 013467 013467 023568 023568 023568 023568 023568 124578 124578 124578 124578 124578 134679  "
+         "Estraz.",
+         "161616 272727 383838 494949 505050 616161 727272 838383 949494 050505 161616 272727 383838 494949 505050"},
+        {"0000000001 1111111112 2222222223 3333333334 4444444445 5555555556 6666666667 7777777778 8888888889    "
+         "Estrazione ",
+         "1234567890 1234567890 1234567890 1234567890 1234567890 1234567890 1234567890 1234567890 1234567890"}};
+    return righelli[f == FamigliaLibro::Quindicine ? 0 : f == FamigliaLibro::Decine ? 2 : 1][riga == 2 ? 1 : 0];
 }
 
 } // namespace rational::libri

@@ -13,8 +13,14 @@
 namespace rational::libri {
 
 // The tabulato: for each group, every number's block of value lines against every group. A Lotto
-// book heads each group with its wheel's name (as the wheel table pads it).
+// book by quindicina heads each group with its wheel's name (as the wheel table pads it); a Lotto
+// book by decina with the text given (the wheel's name in capitals, or the wheels' description).
 std::vector<std::string> RigheTabulato(const Libro& l, const std::string& ruota = {});
+// The comparison of a book with its Differenza: for each decina block, every number's lines of the
+// change of each count (blank for none, "+" before a rise), headed by the wheels' description.
+std::vector<std::string> RigheConfronto(const Libro& l, const std::string& descrizione);
+// A wheel's name without its blanks, in capitals ("BARI" for "Bari      ").
+std::string RuotaMaiuscola(const std::string& ruota);
 // The one-wheel tabulato of the quindicine: for each quindicina, every number's value line against
 // its own quindicina, under the wheel's name.
 std::vector<std::string> RigheTabulatoRuota(const Libro& l, const std::string& ruota);
@@ -50,14 +56,17 @@ GrigliaLibro Griglia(const Libro* l, FamigliaLibro f, int considerata, int confr
 GrigliaLibro GrigliaNumeriScelti(const Libro* l, FamigliaLibro f, const std::vector<int>& scelti, int confrontata,
                                  bool verticale);
 
-// The probable pairings of a grid, one line per row as the shared window lists them.
-std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g);
+// The probable pairings of a grid, one line per row as the shared window lists them. The Lotto
+// books by decina pair no cell of value 0 (a row of zeros yields no line) and look for a column's
+// highest value only in the columns the row paired; the other books read 0 as any value and scan
+// every column.
+std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, bool ogniColonna = true);
 
 // The forecast map of number n: for each map position (the numbers in the family's order) the
 // digit of its count or the letter of its percentage when that reaches the minimum, else ".".
 char CarattereMappa(std::int32_t conteggio, int minimo);
 std::string MappaPrevisione(const Libro& l, int n, int minimo);
-// The ruler column of map position v (1..90): groups of 15 (or 6) with a blank column between them.
+// The ruler column of map position v (1..90): groups of 15, 10 or 6 with a blank column between them.
 int ColonnaMappa(FamigliaLibro f, int v);
 // The two ruler lines above each draw of the forecast printout.
 const std::string& Righello(FamigliaLibro f, int riga);

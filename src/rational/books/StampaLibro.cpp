@@ -96,14 +96,6 @@ void RigaPagina(ui::Printer& p, const Libro& l, int n, double y, const std::vect
     p.Print("%");
 }
 
-// The wheel's name without blanks, in capitals.
-std::string Maiuscolo(const std::string& ruota) {
-    std::string nome;
-    for (char c : ruota)
-        if (c != ' ') nome += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    return nome;
-}
-
 } // namespace
 
 std::string SuffissoColpi(int limiteColpi) {
@@ -135,7 +127,7 @@ void StampaLista(ui::Printer& p, const std::string& titolo, const std::vector<st
 
 void StampaPagine(ui::Printer& p, const Libro& l, const std::vector<int>& gruppi, const std::string& suffisso,
                   const std::string& ruota) {
-    const std::string nome = Maiuscolo(ruota);
+    const std::string nome = l.Famiglia == FamigliaLibro::Decine ? ruota : RuotaMaiuscola(ruota);
     const bool quindicine = l.Famiglia == FamigliaLibro::Quindicine;
     const double fineRiga = quindicine ? 11000 : 8000;
     int riga = 0, sullaPagina = 0;
@@ -182,7 +174,7 @@ void StampaPagineQuindicine(ui::Printer& p, const Libro& l, const std::vector<in
         prima = false;
         p.Print();
         p.Tab(4);
-        p.Print(Maiuscolo(ruota) + "   Probabilità d'uscita dei numeri da " + intervalli[q] + suffisso);
+        p.Print(RuotaMaiuscola(ruota) + "   Probabilità d'uscita dei numeri da " + intervalli[q] + suffisso);
         p.Print();
         int k = 0;
         for (int n : MembriDi(FamigliaLibro::Quindicine, q))
@@ -217,7 +209,7 @@ void StampaPrevisioni(ui::Printer& p, const Libro& l, const std::vector<Estrazio
             p.CurrentX = 0;
             Data(p, e.Data);
             Mappa(p, l.Famiglia, MappaPrevisione(l, n, minimo));
-            p.CurrentX = quindicine ? 9800 : 10610;
+            p.CurrentX = quindicine ? 9800 : l.Famiglia == FamigliaLibro::Decine ? 10070 : 10610;
             p.Print(vb::ADestra(n, 2));
         }
         p.Print();
@@ -227,31 +219,38 @@ void StampaPrevisioni(ui::Printer& p, const Libro& l, const std::vector<Estrazio
 }
 
 void StampaPrevisioniDettagliate(ui::Printer& p, const Libro& l, const EstrazioneStampata& e, int minimo,
-                                 const FontStampa& font) {
+                                 const FontStampa& font, const PaginaPrevisioni& pagina) {
     const ui::Font prima = p.Font;
     p.Font.Name = font.Nome;
     p.Font.Size = font.Dimensione;
+    const FamigliaLibro f = l.Famiglia;
+    const bool decine = f == FamigliaLibro::Decine;
+    const int lato = decine ? 10 : 6, gruppi = QuantiGruppi(f);
+    std::vector<int> estratti(e.Numeri.begin(), e.Numeri.begin() + std::clamp(e.Quanti, 0, 6));
+    if (!pagina.OrdineEstrazione) std::sort(estratti.begin(), estratti.end());
+    // A missing number (0) brings no row and no laterals.
     std::array<bool, 91> segnati{};
-    for (int n : e.Numeri) {
+    for (int n : estratti) {
         if (n < 1 || n > 90) continue;
         segnati[static_cast<std::size_t>(n)] = true;
         segnati[static_cast<std::size_t>(n == 90 ? 1 : n + 1)] = true;
         segnati[static_cast<std::size_t>(n == 1 ? 90 : n - 1)] = true;
     }
-    std::array<int, 6> estratti = e.Numeri;
-    std::sort(estratti.begin(), estratti.end());
-    Titolo(p, "Sest. lumira SuperEnalotto");
-    Intestazione(p, l.Famiglia, 0, false);
+    Titolo(p, !pagina.Titolo.empty() ? pagina.Titolo : "Sest. lumira SuperEnalotto");
+    Intestazione(p, f, 0, false);
 
+    // The drawn numbers' units digits at their places in their groups, then the numbers in slots.
     Data(p, e.Data);
     int z = 0;
-    for (int s = 1; s <= 15; ++s) {
-        std::string gruppo = "......";
+    for (int g = 1; g <= gruppi; ++g) {
+        std::string gruppo(static_cast<std::size_t>(lato), '.');
         for (int n : estratti)
-            if (n >= 1 && n <= 90 && common::SestinaLumira(n) == s)
-                gruppo[static_cast<std::size_t>(common::Quindicina(n) - 1)] = static_cast<char>('0' + n % 10);
+            if (n >= 1 && n <= 90 && GruppoDi(f, n) == g)
+                gruppo[static_cast<std::size_t>(decine ? (n - 1) % 10 : common::Quindicina(n) - 1)] =
+                    static_cast<char>('0' + n % 10);
         Gruppo(p, gruppo, z, true);
     }
+    const int primoPosto = z + 2;
     p.PrintInline("  ");
     for (int n : estratti) {
         z += 2;
@@ -262,7 +261,7 @@ void StampaPrevisioniDettagliate(ui::Printer& p, const Libro& l, const Estrazion
     p.Print();
 
     std::array<int, 91> conferme{};
-    const auto& ordine = NumeriInOrdine(FamigliaLibro::SestineLumira);
+    const auto& ordine = NumeriInOrdine(f);
     for (int i = 1; i <= 90; ++i) {
         if (!segnati[static_cast<std::size_t>(i)]) continue;
         std::string mappa(90, '.');
@@ -274,12 +273,13 @@ void StampaPrevisioniDettagliate(ui::Printer& p, const Libro& l, const Estrazion
                 ++conferme[static_cast<std::size_t>(v)];
             }
         }
-        Mappa(p, FamigliaLibro::SestineLumira, mappa);
+        Mappa(p, f, mappa);
         p.PrintInline("%");
         if (std::find(estratti.begin(), estratti.end(), i) != estratti.end()) p.ForeColor = Rosso;
-        for (int g = 0; g < 6; ++g) {
-            A(p, 10430 + 270.0 * g, vb::ADestra(i, 2));
-            A(p, 10430 + 270.0 * g + 90, " ");
+        for (std::size_t g = 0; g < estratti.size(); ++g) {
+            const double x = 800 + 90.0 * (primoPosto + 3 * static_cast<int>(g));
+            A(p, x, vb::ADestra(i, 2));
+            A(p, x + 90, " ");
         }
         p.Print();
         p.ForeColor = Nero;
@@ -289,22 +289,23 @@ void StampaPrevisioniDettagliate(ui::Printer& p, const Libro& l, const Estrazion
     std::array<int, 16> totali{};
     Data(p, "Conf.tot");
     z = 0;
-    for (int s = 1; s <= 15; ++s) {
-        std::string gruppo = "......";
-        for (int j = 1; j <= 6; ++j) {
-            const int t = conferme[static_cast<std::size_t>(6 * (s - 1) + j)];
+    for (int g = 1; g <= gruppi; ++g) {
+        std::string gruppo(static_cast<std::size_t>(lato), '.');
+        for (int j = 1; j <= lato; ++j) {
+            const int t = conferme[static_cast<std::size_t>(lato * (g - 1) + j)];
             if (t <= 0) continue;
             gruppo[static_cast<std::size_t>(j - 1)] = std::to_string(t)[0];
-            totali[static_cast<std::size_t>(s)] += t;
+            totali[static_cast<std::size_t>(g)] += t;
         }
         Gruppo(p, gruppo, z, false);
     }
     p.Print();
     Data(p, "Freq.tot");
     z = 0;
-    for (int s = 1; s <= 15; ++s) {
-        std::string gruppo = ("   " + vb::ADestra(totali[static_cast<std::size_t>(s)], 2)).substr(0, 6);
-        gruppo.resize(6, ' ');
+    for (int g = 1; g <= gruppi; ++g) {
+        std::string gruppo =
+            ("   " + vb::ADestra(totali[static_cast<std::size_t>(g)], 2)).substr(0, static_cast<std::size_t>(lato));
+        gruppo.resize(static_cast<std::size_t>(lato), ' ');
         Gruppo(p, gruppo, z, false);
     }
     p.Print();

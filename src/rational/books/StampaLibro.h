@@ -16,8 +16,9 @@ std::string SuffissoColpi(int limiteColpi);
 
 // A list of the lower frame: the title block, then the lines, the title again on line 63.
 void StampaLista(ui::Printer& p, const std::string& titolo, const std::vector<std::string>& righe);
-// The drawn pages of the numbers of the chosen groups (1..6 or 1..15, ascending). A Lotto book
-// names its wheel (as the wheel table pads it) before each number's title.
+// The drawn pages of the numbers of the chosen groups (ascending). A Lotto book by quindicina
+// names its wheel (as the wheel table pads it) before each number's title, a book by decina the
+// text given (the wheel's name in capitals, or the wheels' description).
 void StampaPagine(ui::Printer& p, const Libro& l, const std::vector<int>& gruppi, const std::string& suffisso,
                   const std::string& ruota = {});
 
@@ -38,6 +39,8 @@ struct EstrazioneStampata {
 struct PaginaPrevisioni {
     std::string Titolo;
     bool RighelloCorto = false;
+    // The detailed form keeps the numbers in drawing order (a Lotto wheel), else sorts them.
+    bool OrdineEstrazione = false;
 };
 struct FontStampa {
     std::string Nome = "Arial Narrow";
@@ -47,9 +50,9 @@ struct FontStampa {
 // The draws, each under its ruler lines with a map line for each of its numbers in ascending order.
 void StampaPrevisioni(ui::Printer& p, const Libro& l, const std::vector<EstrazioneStampata>& estrazioni, int minimo,
                       const FontStampa& font, const PaginaPrevisioni& pagina = {});
-// The book by sestina's detailed form of one draw: its numbers, a map line for each drawn number
-// and its two laterals, then the confirmations and frequencies per sestina.
+// The detailed form of one draw of a book by Lumira sestina or by decina: its numbers, a map line
+// for each drawn number and its two laterals, then the confirmations and frequencies per group.
 void StampaPrevisioniDettagliate(ui::Printer& p, const Libro& l, const EstrazioneStampata& e, int minimo,
-                                 const FontStampa& font);
+                                 const FontStampa& font, const PaginaPrevisioni& pagina = {});
 
 } // namespace rational::libri

@@ -1,6 +1,8 @@
 // The windows of this folder, registered with the form factory.
 #include "ui/Registro.h"
 
+#include "rational/books/frmDecineComplete.h"
+#include "rational/books/frmDecineCompleteTutte.h"
 #include "rational/books/frmLibro.h"
 #include "rational/books/frmLibroCompleto.h"
 #include "rational/books/frmLibroCompletoSuper.h"
@@ -17,6 +19,8 @@ QUINTARA_FINESTRE {
     ui::RegisterForm<libri::frmQuindicineComplete>(ui::Instancing::Single);
     ui::RegisterForm<libri::frmLibroCompletoSuper>(ui::Instancing::Single);
     ui::RegisterForm<libri::frmSestineLumiraCompleteSuper>(ui::Instancing::Single);
+    ui::RegisterForm<libri::frmDecineComplete>(ui::Instancing::Single);
+    ui::RegisterForm<libri::frmDecineCompleteTutte>(ui::Instancing::Single);
 }
 
 } // namespace rational

@@ -8,13 +8,14 @@
 #include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/SediEstrazionali.h"
+#include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
+#include "rational/books/FinestraLibro.h"
 #include "rational/books/Tabellina.h"
 #include "rational/followup/Prodotti.h"
-#include "common/StampaProtetta.h"
 #include "rational/grouptabulato/RapportoTabulatoRuota.h"
-#include "rational/grouptabulato/StampaTabulatoGruppi.h"
 #include "rational/grouptabulato/Sfaldamenti.h"
+#include "rational/grouptabulato/StampaTabulatoGruppi.h"
 #include "rational/grouptabulato/frmEvoluzione.h"
 #include "rational/grouptabulato/frmSfaldamenti.h"
 #include "shell/frmProbabiliAbbinamenti.h"
@@ -34,15 +35,8 @@ using seguito::Famiglia;
 
 namespace {
 
-constexpr ui::Color CellaTesto = 0x800000, EvidenziataFondo = 0xC0, EvidenziataTesto = 0xFFFF;
-
 const char* const Soglie[] = {"10", "20", "30", "40", "50", "60", "70", "80", "90",
                               "91", "92", "93", "94", "95", "96", "97", "98", "99"};
-
-ui::Color ColoreListe() {
-    const auto& c = common::ctx().Colori.ColoreListe;
-    return static_cast<ui::Color>(vb::Val(c.empty() ? "9033978" : c));
-}
 
 // The leading number of a text as a whole number, halves to even; 0 for no number.
 int Intero(const std::string& testo) {
@@ -240,12 +234,7 @@ void FinestraTabulatoRuota::Form_Load() {
     for (int w = 1; w <= 11; ++w)
         if (chkRuota[w].Value() == ui::vbChecked) RuotaScelta = static_cast<std::int16_t>(w);
     common::ImpostaColoriForm(*this);
-    const ui::Color liste = ColoreListe();
-    for (int i = 0; i < lblTabella.CellCount(); ++i) {
-        lblTabella.SetCaption(i, "");
-        lblTabella.SetColors(i, CellaTesto, liste);
-    }
-    lblTabella.Refresh();
+    libri::SvuotaGriglia(lblTabella);
     cboPercentuale.SetListIndex(4);
     PulisciTabulato();
 }
@@ -294,13 +283,7 @@ void FinestraTabulatoRuota::chkRuota_Click(int indice) {
 }
 
 void FinestraTabulatoRuota::PulisciTabulato() {
-    const ui::Color liste = ColoreListe();
-    for (int i = 0; i < lblTabella.CellCount(); ++i) {
-        lblTabella.SetBold(i, false);
-        lblTabella.SetColors(i, CellaTesto, liste);
-        lblTabella.SetCaption(i, "");
-    }
-    lblTabella.Refresh();
+    libri::SvuotaGriglia(lblTabella);
     ListView1.Clear();
     tabulato_ = {};
     griglia_ = {};
@@ -370,14 +353,9 @@ void FinestraTabulatoRuota::MostraTabellaGruppo(int gruppo) {
         lblEtic[k].SetCaption(n);
         lblEtic[k + 10].SetCaption(n);
     }
-    const ui::Color liste = ColoreListe();
-    for (int i = 0; i < 100; ++i) {
-        const bool e = griglia_.Evidenziate[static_cast<std::size_t>(i)];
-        lblTabella.SetCaption(i, griglia_.Celle[static_cast<std::size_t>(i)]);
-        lblTabella.SetBold(i, e);
-        if (e) lblTabella.SetColors(i, EvidenziataTesto, EvidenziataFondo);
-        else lblTabella.SetColors(i, CellaTesto, liste);
-    }
+    for (int i = 0; i < 100; ++i)
+        libri::DipingiCella(lblTabella, i, griglia_.Celle[static_cast<std::size_t>(i)],
+                            griglia_.Evidenziate[static_cast<std::size_t>(i)]);
     lblTabella.Refresh();
 }
 

@@ -9,6 +9,7 @@
 #include "common/SediEstrazionali.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
+#include "rational/books/FinestraLibro.h"
 #include "rational/books/Tabellina.h"
 #include "rational/grouptabulato/StampaTabulatoGruppi.h"
 #include "rational/grouptabulato/frmEvoluzione.h"
@@ -28,15 +29,9 @@ namespace rational::tabulatogruppi {
 
 namespace {
 
-constexpr ui::Color CellaTesto = 0x800000, EvidenziataFondo = 0xC0, EvidenziataTesto = 0xFFFF;
-
 const char* const Soglie[] = {"10", "20", "30", "40", "50", "60", "70", "80", "90",
                               "91", "92", "93", "94", "95", "96", "97", "98", "99"};
 const char* const NomiSedi[] = {"Sede di Roma", "Sede di Milano", "Sede di Napoli"};
-
-ui::Color ColoreListe() {
-    return static_cast<ui::Color>(vb::Val(common::ctx().Colori.ColoreListe.empty() ? "9033978" : common::ctx().Colori.ColoreListe));
-}
 
 // The leading number of a text as a whole number (half to even), 0 for a text beyond any number.
 int Intero(const std::string& testo, double limite = 1e9) {
@@ -262,12 +257,7 @@ void frmDecCadFigSestineTutte::Form_Load() {
     common::PosizionaForm(*this, c.PosizioneCentrata);
     common::CaricaRuoteConNazionale();
     common::ImpostaColoriForm(*this);
-    const ui::Color liste = ColoreListe();
-    for (int i = 0; i < lblTabella.CellCount(); ++i) {
-        lblTabella.SetCaption(i, "");
-        lblTabella.SetColors(i, CellaTesto, liste);
-    }
-    lblTabella.Refresh();
+    libri::SvuotaGriglia(lblTabella);
     for (auto& [i, l] : lblEtic) l->SetCaption("");
     GruppoCorrente = 1;
     for (int i = 0; i < 10; ++i) lblEtic[i].SetCaption(std::to_string(i + 1));
@@ -278,13 +268,7 @@ void frmDecCadFigSestineTutte::Form_Load() {
 }
 
 void frmDecCadFigSestineTutte::AzzeraTabulato() {
-    const ui::Color liste = ColoreListe();
-    for (int i = 0; i < lblTabella.CellCount(); ++i) {
-        lblTabella.SetBold(i, false);
-        lblTabella.SetColors(i, CellaTesto, liste);
-        lblTabella.SetCaption(i, "");
-    }
-    lblTabella.Refresh();
+    libri::SvuotaGriglia(lblTabella);
     ListView1.Clear();
     righe_.clear();
     tabulato_.reset();
@@ -336,15 +320,7 @@ void frmDecCadFigSestineTutte::LeggiRuote() {
 }
 
 void frmDecCadFigSestineTutte::cmdSede_Click(int indice) {
-    bloccoRuote_ = true;
-    for (auto& [i, c] : chkRuota) c->SetValue(ui::vbUnchecked);
-    const auto ruote = common::InizializzaSedi()[static_cast<std::size_t>(indice)].Ruote;
-    for (std::size_t k = 0; k < ruote.size(); ++k) {
-        // The wheel logic runs once, on the last tick: it saves the choice and recognises the seat.
-        if (k + 1 == ruote.size()) bloccoRuote_ = false;
-        chkRuota[ruote[k]].SetValue(ui::vbChecked);
-    }
-    bloccoRuote_ = false;
+    libri::SpuntaSede(chkRuota, indice, bloccoRuote_);
     DescrizioneRuote = NomiSedi[indice];
     AzzeraTabulato();
 }
@@ -437,14 +413,9 @@ void frmDecCadFigSestineTutte::MostraGruppo(int g, Famiglia f) {
 }
 
 void frmDecCadFigSestineTutte::DipingiGriglia(const std::array<std::string, 100>& celle, const std::array<bool, 100>& evidenziate) {
-    const ui::Color liste = ColoreListe();
-    for (int i = 0; i < 100; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        lblTabella.SetCaption(i, celle[k]);
-        lblTabella.SetBold(i, evidenziate[k]);
-        if (evidenziate[k]) lblTabella.SetColors(i, EvidenziataTesto, EvidenziataFondo);
-        else lblTabella.SetColors(i, CellaTesto, liste);
-    }
+    for (int i = 0; i < 100; ++i)
+        libri::DipingiCella(lblTabella, i, celle[static_cast<std::size_t>(i)],
+                            evidenziate[static_cast<std::size_t>(i)]);
     lblTabella.Refresh();
 }
 

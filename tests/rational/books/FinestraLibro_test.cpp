@@ -1,6 +1,7 @@
 // The two SuperEnalotto books driven as the user drives them: calculate, step the groups and the
 // draws, typed numbers, richiami, probable pairings, sums, tendency, text file and printouts.
 #include "ArchiviProva.h"
+#include "LibroProva.h"
 #include "RigheStampate.h"
 
 #include "common/FileAtomico.h"
@@ -61,14 +62,6 @@ protected:
         std::istringstream in(Esegui("dump " + controllo + "\n"));
         for (std::string r; std::getline(in, r);) out.push_back(r);
         return out;
-    }
-    // The last opened window of that kind.
-    template <class F>
-    static F* Ultima() {
-        F* trovata = nullptr;
-        for (ui::Form* w : ui::app().Forms())
-            if (auto* x = dynamic_cast<F*>(w)) trovata = x;
-        return trovata;
     }
     std::vector<common::RecordSuperEnalotto> archivio;
 };
@@ -133,7 +126,7 @@ TEST_F(LibroFinestra, QuindicinaBookCalculatesStepsAndHandsOver) {
     EXPECT_EQ(pa.Label1.Caption(), "Probabili abbinamenti SuperEnalotto");
     EXPECT_EQ(pa.lstPronostico.List(0), RigheProbabiliAbbinamenti(Griglia(&atteso, FamigliaLibro::Quindicine, 2, 2, false))[0]);
     Esegui("click frmLibroCompletoSuper.cmdTendenzaBreve\n");
-    shell::frmTendenza* t = Ultima<shell::frmTendenza>();
+    shell::frmTendenza* t = libroprova::Ultima<shell::frmTendenza>();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->lblDescrizione.Caption(), "Tendenza a breve SuiperEnalotto dopo il " + Data(59));
     EXPECT_EQ(t->lstPronostico.List(0), " ");
@@ -241,7 +234,7 @@ TEST_F(LibroFinestra, SestinaBookSumsAndDetailedForecast) {
     EXPECT_EQ(f.lblEtic[11].Caption(), "90");
     // The table of sums of the grid shown.
     Esegui("click frmSestineLumiraCompleteSuper.cmdTabellina\n");
-    shell::frmTabelline* t = Ultima<shell::frmTabelline>();
+    shell::frmTabelline* t = libroprova::Ultima<shell::frmTabelline>();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->lblDescrizione.Caption(), "Sest. lumira al " + Data(59));
     const auto g = Griglia(&atteso, FamigliaLibro::SestineLumira, 15, 15, true);
@@ -251,7 +244,7 @@ TEST_F(LibroFinestra, SestinaBookSumsAndDetailedForecast) {
     EXPECT_EQ(t->lblEtic[6].Caption(), "");
     // The tendency and the pairings under the sestina book's own titles.
     Esegui("click frmSestineLumiraCompleteSuper.cmdTendenzaBreve\nclick frmSestineLumiraCompleteSuper.cmdProbabiliAbbinamenti\n");
-    shell::frmTendenza* tendenza = Ultima<shell::frmTendenza>();
+    shell::frmTendenza* tendenza = libroprova::Ultima<shell::frmTendenza>();
     ASSERT_NE(tendenza, nullptr);
     EXPECT_EQ(tendenza->lblDescrizione.Caption(), "Tendenza a breve dopo il " + Data(59));
     EXPECT_EQ(tendenza->Tag(), "SuperEnalotto");

@@ -138,4 +138,45 @@ TEST(StampaLibroPrevisioni, DetailedFormLateralsRedAndTotals) {
     EXPECT_NE(Trova(t, "F"), nullptr);
 }
 
+// The decine forms: the drawn number under its ruler column and at x 10070; the detailed form
+// keeps the drawing order in its five slots, units digits at their places in red, and totals per
+// column and per decina.
+TEST(StampaLibroPrevisioni, DecineSeriesAndDetailedForm) {
+    const Libro l = Fatto(FamigliaLibro::Decine, {{5, 11, 10}, {29, 13, 7}, {60, 13, 8}});
+    const auto serie = Stampa([&](ui::Printer& p) {
+        StampaPrevisioni(p, l, {EstrazioneStampata{"04/01/05", {5, 1, 2, 3, 4}, 5}}, 70, {}, {"Bari      "});
+    });
+    const auto s = Testi(serie.Pages.at(0));
+    EXPECT_NE(Trova(s, "A", 800 + 90 * 12), nullptr); // 11 is ruler column 12
+    EXPECT_NE(Trova(s, " 5", 10070), nullptr);
+    EXPECT_NE(Trova(s, "E", 800 + 90 * 103), nullptr); // "Estrazione" over the drawn numbers
+
+    PaginaPrevisioni pagina{"Bari      "};
+    pagina.OrdineEstrazione = true;
+    const EstrazioneStampata e{"04/01/05", {31, 30, 88, 0, 60}, 5};
+    const auto d = Stampa([&](ui::Printer& p) { StampaPrevisioniDettagliate(p, l, e, 70, {}, pagina); });
+    ASSERT_EQ(d.Pages.size(), 1u);
+    const auto t = Testi(d.Pages[0]);
+    // 31 is the first of decina 4: its "1" in red at ruler column 34.
+    EXPECT_EQ(std::count_if(t.begin(), t.end(),
+                            [](const ui::TextOp& op) {
+                                return op.Text == "1" && std::abs(op.X - (800 + 90 * 34)) < 1 && op.Color == 255;
+                            }),
+              1);
+    EXPECT_NE(Trova(t, "31", 9890), nullptr);
+    EXPECT_NE(Trova(t, "30", 10160), nullptr);
+    EXPECT_NE(Trova(t, "88", 10430), nullptr);
+    EXPECT_NE(Trova(t, " 0", 10700), nullptr);
+    // Rows: 29-32, 87-89, 59-61; the missing number brings none.
+    int righe = 0;
+    for (const auto& op : t) righe += op.Text == "%";
+    EXPECT_EQ(righe, 10);
+    const ui::TextOp* ventinove = Trova(t, "29", 9890);
+    ASSERT_NE(ventinove, nullptr);
+    EXPECT_EQ(ventinove->Color, ui::Color{0});
+    // Column 13 is confirmed by rows 29 and 60 (column 14); decina 2 totals 2, its field's fifth place (column 16).
+    EXPECT_NE(Trova(t, "2", 800 + 90 * 14), nullptr);
+    EXPECT_NE(Trova(t, "2", 800 + 90 * 16), nullptr);
+}
+
 } // namespace

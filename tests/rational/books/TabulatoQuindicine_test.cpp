@@ -1,6 +1,7 @@
 // The Lotto quindicine tabulati of one wheel (the Libro and the Quindicine tabulato, and their books
 // of the 90 numbers) against a literal walk of their loops, record by record, on small random
 // archives of two wheels whose chosen wheel is empty in the first draws.
+#include "LibroProva.h"
 #include "common/Lotto.h"
 #include "rational/books/ListeLibro.h"
 
@@ -15,39 +16,13 @@ namespace {
 using namespace rational::libri;
 using forecast::spie::TabellaSpie;
 
-using Archivio = std::vector<std::array<std::array<int, 5>, 2>>; // [draw - 1][wheel - 1]
+using Archivio = libroprova::ArchivioRuote<2>; // [draw - 1][wheel - 1]
 
-TabellaSpie TabellaDueRuote(const Archivio& a) {
-    TabellaSpie t;
-    t.Ruote = 2;
-    t.Posizioni = 5;
-    t.Fine = static_cast<std::int32_t>(a.size());
-    t.Valida.assign(a.size(), 1);
-    for (const auto& e : a)
-        for (const auto& r : e)
-            for (int x : r) t.Valori.push_back(static_cast<std::uint8_t>(x));
-    return t;
-}
+TabellaSpie TabellaDueRuote(const Archivio& a) { return libroprova::TabellaRuote<2>(a); }
 
-// Numbers from a small pool, so that outings and hits are frequent; wheel 2 is empty (zeros)
-// in the first vuote draws.
+// Wheel 2 is empty (zeros) in the first vuote draws.
 Archivio CasualeDueRuote(std::mt19937& rng, int quante, int vuote, int massimo) {
-    Archivio a;
-    std::uniform_int_distribution<int> num(1, massimo);
-    for (int d = 0; d < quante; ++d) {
-        std::array<std::array<int, 5>, 2> e{};
-        for (int r = 0; r < 2; ++r) {
-            if (r == 1 && d < vuote) continue;
-            for (int p = 0; p < 5; ++p) {
-                int x;
-                do x = num(rng);
-                while (std::find(e[r].begin(), e[r].begin() + p, x) != e[r].begin() + p);
-                e[r][p] = x;
-            }
-        }
-        a.push_back(e);
-    }
-    return a;
+    return libroprova::CasualeRuote<2>(rng, quante, vuote, massimo);
 }
 
 // ---- The loops as the windows run them (kept here only, as the reference).

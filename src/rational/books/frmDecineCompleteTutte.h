@@ -1,0 +1,14 @@
+#pragma once
+// "Tabulato decine (Tutti i 90 n.) multi ruota": the Lotto book of the 90 numbers by decina on the
+// wheels ticked or a drawing seat, with the comparison against an earlier window of outings.
+#include "rational/books/FinestraLibro.h"
+
+namespace rational::libri {
+
+class frmDecineCompleteTutte : public FinestraLibro {
+public:
+    static constexpr const char* FormName = "frmDecineCompleteTutte";
+    frmDecineCompleteTutte() : FinestraLibro(FormName, FamigliaLibro::Decine, SceltaRuote::Insieme) {}
+};
+
+} // namespace rational::libri
