@@ -245,11 +245,15 @@ TEST_F(MetodoBrenvoliFinestra, OutputsTakeTheListedRowsInTheListsOrder) {
     const auto [t, c] = esporta("prima");
     ASSERT_EQ(t.size(), 15u + 2u * static_cast<std::size_t>(n));
     ASSERT_EQ(c.size(), 14u + static_cast<std::size_t>(n));
+    const auto& colonne = f().ListView.ColumnHeaders();
+    const auto totale = std::find_if(colonne.begin(), colonne.end(), [](const auto& h) { return h.Text == "Totale"; });
+    ASSERT_NE(totale, colonne.end());
     for (int i = 1; i <= n; ++i) {
         const auto& voce = f().ListView.Item(i);
         const std::string& riga = t[14 + 2 * static_cast<std::size_t>(i - 1)];
         EXPECT_EQ(riga.substr(1, voce.Text().size()), voce.Text()) << i;
-        EXPECT_EQ(riga.substr(19, 4), voce.SubItem(2)) << i;
+        // "Totale" from column 20 of the report.
+        EXPECT_EQ(riga.substr(19, 4), voce.SubItem(static_cast<int>(totale - colonne.begin()))) << i;
         EXPECT_EQ(c[13 + static_cast<std::size_t>(i)].substr(0, voce.Text().size() + 1), voce.Text() + ";") << i;
     }
     f().ListView.Item(1).SetSubItem(2, "9999");
