@@ -143,7 +143,15 @@ TEST_F(PlatformDialogs, TheSaveDialogSpeaksItalianAndGivesANameItsFiltersExtensi
         EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), "Nome");
         EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), "Tipo");
         EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), "Ultima modifica");
-        dialog.selectFile("kerrow");
+        // Typed into the name box as a user would: selectFile leaves a focused box untouched,
+        // and whether the box has the focus yet depends on how busy the machine is.
+        auto* nome = dialog.findChild<QLineEdit*>("fileNameEdit");
+        if (!nome) {
+            ADD_FAILURE() << "the save dialog has no name box";
+            dialog.reject();
+            return;
+        }
+        nome->setText("kerrow");
         QMetaObject::invokeMethod(&dialog, "accept"); // as the Save button does
     });
     ui::FileDialogRequest r;

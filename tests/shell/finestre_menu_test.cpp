@@ -16,8 +16,6 @@ namespace {
 
 // The windows that menu entries name and no library brings yet: the entries stay disabled.
 const std::set<std::string> kDaCostruire = {
-    "frmRiepilogoPR",
-    "frmSestineLumiraCompleteTutte",
 };
 
 } // namespace

@@ -1,8 +1,13 @@
 #pragma once
-// The win-verification window of the three games, one implementation: the bet file and
-// its list, the draw to check with its stepping buttons, the list of wins and the two
-// printed lists. Each game's window names its layout and settings and does its own check.
+// The win-verification window of the three games, one implementation with the game as a
+// parameter: the bet file and its list, the draw to check with its stepping buttons, the
+// check, the list of wins and the two printed lists. frmVerifica (Lotto),
+// frmVerificaSuperenalotto and frmVerifica10eLotto are this window with their game and the
+// labels of totals their game shows.
 #include "bets/wagers/GiocateLette.h"
+#include "bets/wagers/StampaVerifica.h"
+#include "bets/wagers/VerificaBollette.h"
+#include "common/RigheMostrate.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -16,9 +21,8 @@
 
 namespace bets {
 
-// What sets the windows of the three games apart, besides their checks.
+// What sets the windows of the three games apart in their layout and settings.
 struct AspettoVerifica {
-    const char* NomeForm;
     const char* Titolo;
     int Larghezza, Altezza; // the client area
     int LarghezzaElenco;    // the frame of the bet list, the list 240 narrower
@@ -32,12 +36,19 @@ struct AspettoVerifica {
     const char* Filtro;                        // of the open-file dialog
     int Guida;                                 // the help page
 };
+const AspettoVerifica& AspettoDi(std::int16_t gioco);
+
+// A row of the bet list: its cells ("N." first) and, for the SuperEnalotto, the bet the
+// check takes.
+struct GiocataElencata {
+    std::vector<std::string> Celle;
+    GiocataSuper Super;
+};
 
 class FinestraVerifica : public ui::Form {
 public:
-    explicit FinestraVerifica(const AspettoVerifica& aspetto);
-
-    const AspettoVerifica Aspetto;
+    const std::int16_t Gioco;
+    const AspettoVerifica& Aspetto;
     ui::Frame fraElenco{*this, "fraElenco", {120, 60, Aspetto.LarghezzaElenco, 3660}, "Elenco giocate in archivio"};
     ui::CommandButton cmdHelp{&fraElenco, "cmdHelp", {120, 300, 480, 420}};
     ui::CommandButton cmdApri{&fraElenco, "cmdApri", {660, 300, 480, 420}};
@@ -56,43 +67,43 @@ public:
     ui::ListView ListView2{*this, "ListView2", Aspetto.Vincite};
     ui::CommandButton cmdStampaVincite{*this, "cmdStampaVincite", Aspetto.StampaVincite};
 
-    // Fills the bet list from the file in use.
+    // Fills the bet list from the bet file just read.
     void LeggiRecords();
     std::int32_t IndiceEstrazione = 0;
     std::string PercorsoArchivio;
 
 protected:
-    // Checks the bets against the draw in hand and lists the wins.
-    virtual void Verifica() = 0;
-    // The bet file as the list shows it; nothing leaves the list as it is.
-    virtual std::optional<ElencoGiocate> LeggiElenco(const std::string& percorso) = 0;
-    // One bet list row from its cells.
-    virtual void AggiungiGiocata(const std::vector<std::string>& celle) = 0;
-    virtual std::int32_t UltimaEstrazione() const = 0;
-    // "n. 12 di martedì 01/02/2005" for draw i of the game.
-    virtual std::string TestoEstrazioneGioco(std::int32_t i) const = 0;
-    // The printed bet list and list of wins: row i and the header of a page.
-    virtual std::string RigaTabulato(int i) const = 0;
-    virtual std::vector<std::string> TestataTabulato(int pagina) const = 0;
-    virtual std::string RigaVincite(int i) const = 0;
-    virtual std::vector<std::string> TestataVincite(int pagina) const = 0;
-
-    // What a game adds: whether the window can open, the tooltips of its own controls,
-    // and what follows loading the window, reading the bet list and opening a file.
-    virtual bool Disponibile() { return true; }
-    virtual void SuggerimentiGioco() {}
-    virtual void DopoCaricamento() {}
-    virtual void DopoElenco() {}
-    virtual void DopoApertura() {}
+    FinestraVerifica(const char* nome, std::int16_t gioco);
+    // The labels of totals a game's window shows: the total staked (Lotto, 10eLotto; the
+    // 10eLotto never writes it) and the grand total won (Lotto).
+    void Totali(ui::Label* totaleGiocate, ui::Label* vincitaTotale);
 
 private:
+    bool Lotto() const;
     void Form_Load();
     void CaricaElenco();
     void MostraEstrazione();
+    void MostraNomeArchivio(const std::string& nome);
+    void MostraVincitaTotale(const std::string& testo);
+    void AggiornaTotaleElenco();
     void cmdApri_Click();
-    void StampaElenco(const ui::ListView& lista, bool vincite) const;
+    // The check of the bets against the draw in hand, the wins listed.
+    void Verifica();
+    // The bets and the draw of the check, the list of wins emptied; nothing when there is
+    // nothing to check.
+    std::optional<ParametriVerifica> LeggiVerifica();
+    // The rows of a check, once the user has said what to do about the bets that failed.
+    void MostraVincite(EsitoVerificaBollette esito);
+    void StampaGiocate() const;
+    void StampaVincite() const;
 
-    std::vector<std::vector<std::string>> righeElenco_;
+    ui::Label* totaleGiocate_ = nullptr;
+    ui::Label* vincitaTotale_ = nullptr;
+    // The rows the two lists show, which their printouts take; the captions the headers name.
+    common::RigheMostrate<GiocataElencata> giocate_;
+    common::RigheMostrate<RigaVerifica> vincite_;
+    TestiVerifica testi_;
+    std::vector<GiocataElencata> letti_;
 };
 
 } // namespace bets

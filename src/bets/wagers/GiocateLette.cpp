@@ -83,14 +83,6 @@ ElencoSuper ElencoGiocateSuper(const std::string& percorso) {
     return e;
 }
 
-GiocataSuper GiocataSuperDaRiga(const std::string& pannelloA, const std::string& pannelloB, const std::string& superA,
-                                const std::string& superB) {
-    std::uint8_t a[10]{}, b[10]{};
-    PannelloDaTesto(pannelloA, a);
-    PannelloDaTesto(pannelloB, b);
-    return {Pannello(a), Pannello(b), SuperstarDaTesto(superA), SuperstarDaTesto(superB)};
-}
-
 Elenco10eLotto ElencoGiocate10eLotto(const std::string& percorso, bool avvisa) {
     Elenco10eLotto e;
     std::vector<RecordGiocata10eLotto> records;

@@ -33,9 +33,6 @@ struct ElencoSuper : ElencoGiocate {
 };
 // Rows: N., Pannello A, Pannello B, Super A, Super B ("-" for none).
 ElencoSuper ElencoGiocateSuper(const std::string& percorso);
-// A bet back from its list row.
-GiocataSuper GiocataSuperDaRiga(const std::string& pannelloA, const std::string& pannelloB, const std::string& superA,
-                                const std::string& superB);
 
 struct Elenco10eLotto : ElencoGiocate {
     std::vector<Giocata10eLotto> Giocate;

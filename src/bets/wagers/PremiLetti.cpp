@@ -1,8 +1,13 @@
 #include "bets/wagers/PremiLetti.h"
 
 #include "bets/wagers/Premio.h"
+#include "vb/vb.h"
 
 namespace bets {
+
+double PremioVerifica(std::string_view campo) { return vb::Round(NumeroPremio(campo), 2); }
+
+double ValoreTassa(std::string_view campo) { return NumeroConVirgola(vb::Trim(campo)); }
 
 bool PremiDisponibili() { return ApriVincite().has_value(); }
 

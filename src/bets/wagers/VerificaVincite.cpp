@@ -1,6 +1,6 @@
+#include "common/SoloCalcolo.h"
 #include "bets/wagers/VerificaVincite.h"
 
-#include "bets/wagers/Premio.h"
 #include "common/mAmbetto.h"
 #include "vb/vb.h"
 
@@ -28,10 +28,6 @@ int Combinazioni(int h, int k) {
 Importo DueDecimali(Importo x) { return Importo::Da(vb::Val(vb::Format(x.Euro(), "#######0.00"))); }
 
 } // namespace
-
-double PremioVerifica(std::string_view campo) { return vb::Round(NumeroPremio(campo), 2); }
-
-double ValoreTassa(std::string_view campo) { return NumeroConVirgola(vb::Trim(campo)); }
 
 Importo NettoTasse(Importo lordo, double aliquota, double franchigia) {
     const Importo f = Importo::Da(franchigia);

@@ -30,7 +30,8 @@ struct TabellaPremiLotto {
 };
 
 // A prize field as the verification reads it: the number at its start, to two decimals.
-// Prizes below 1 are kept as they are.
+// Prizes below 1 are kept as they are. (These two read the prize file's fields and live
+// with its reader, PremiLetti.cpp.)
 double PremioVerifica(std::string_view campo);
 // A tax or franchise field: trimmed, its first "," read as ".".
 double ValoreTassa(std::string_view campo);

@@ -183,7 +183,8 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
               [this](int i) {
                   const int lato = Lato;
                   const ui::Rect r = i < lato ? ui::Rect{8615 + 390 * i, 1425, 375, 375}
-                                              : ui::Rect{8240, 1800 + 345 * (i - lato), 375, 345};
+                                              : ui::Rect{8240, 1800 + 345 * (i - lato) + DiscesaIntestazioneRiga, 375,
+                                                         345 - DiscesaIntestazioneRiga};
                   auto l = std::make_unique<ui::Label>(*this, "lblEtic", r, "", i);
                   l->Alignment = 2;
                   return l;
@@ -250,6 +251,8 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
                                                        testi[i], i);
         });
         for (auto& [i, b] : *cmdSede) b->Click = [this, i = i] { cmdSede_Click(i); };
+    }
+    if (piuRuote && famiglia == FamigliaLibro::Decine) {
         lblDifferenza = std::make_unique<ui::Label>(&Frame1[1], "Label5", ui::Rect{6000, 990, 800, 255}, "Diff --->");
         txtNumeroDifferenza =
             std::make_unique<ui::TextBox>(&Frame1[1], "txtNumeroDifferenza", ui::Rect{6850, 960, 500, 285}, "1");
@@ -275,6 +278,49 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
         cmdAbbinamenti.Move(1180, 240, 1450, 315);
         cmdAbbinamentiAmbo.Move(2690, 240, 1300, 315);
         cmdRichiami.Move(4050, 240, 1600, 315);
+    }
+    if (lotto && !Quindicine(famiglia)) {
+        // The colpi options close up to leave the threshold and its words room at the frame's end;
+        // the forecast's boxes make room for their words.
+        fraColpi.Move(240, fraColpi.Top(), 5480, 540);
+        static const int colpi[][2] = {{780, 1400}, {2240, 1000}, {3300, 1000}, {4360, 1000}};
+        for (int i = 0; i <= 3; ++i) optColpi[i].Move(colpi[i][0], 200, colpi[i][1], 255);
+        const int soglia = fraColpi.Top() + 180;
+        txtDataInizio.Move(5250, 600, 950, 285);
+        cboPercentuale.Move(6160, soglia - 30, 600, 315);
+        cmdStampaEstrazioni.Move(10600, 60, 1500, 315);
+        txtDataEstrazione.Move(13080, 60, 1100, 285);
+        cmdPrecedente.Move(14220, 60, 300, 285);
+        cmdSuccessiva.Move(14560, 60, 300, 285);
+        txtNumeroColpi.Move(13000, 420, 400, 285);
+        struct Parola {
+            const char* testo;
+            ui::Rect posto;
+            int allineamento;
+        };
+        static const Parola parole[] = {{"dal", {4920, 630, 300, 255}, 1},
+                                        {"Min.", {5760, 0, 380, 255}, 1},
+                                        {"%", {6780, 0, 150, 255}, 0},
+                                        {"evidenziato", {6950, 0, 930, 255}, 0},
+                                        {"a partire dal", {12150, 90, 900, 255}, 1},
+                                        {"per", {12600, 450, 370, 255}, 1},
+                                        {"estrazioni", {13450, 450, 900, 255}, 0}};
+        Label2 = std::make_unique<ui::ControlArray<ui::Label>>(ui::Range(0, 6), [this, soglia](int i) {
+            ui::Rect r = parole[i].posto;
+            if (i >= 1 && i <= 3) r.Top = soglia;
+            // The words of the search parameters lie on their frame, which would cover them on
+            // the window.
+            if (i <= 3) {
+                r.Left -= Frame1[1].Left();
+                r.Top -= Frame1[1].Top();
+                auto l = std::make_unique<ui::Label>(&Frame1[1], "Label2", r, parole[i].testo, i);
+                l->Alignment = parole[i].allineamento;
+                return l;
+            }
+            auto l = std::make_unique<ui::Label>(*this, "Label2", r, parole[i].testo, i);
+            l->Alignment = parole[i].allineamento;
+            return l;
+        });
     }
     SetClientSize(15000, 9720);
     for (const char* s : Soglie) {
@@ -356,8 +402,9 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
         if (Quindicine(Famiglia)) AzzeraRisultati();
     };
     txtNumeroVolte.KeyPress = [this](int& tasto) {
-        // On a set of wheels the count takes digits only.
-        if (PiuRuote) tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
+        // The decine on a set of wheels take digits only in the count.
+        if (PiuRuote && !SestineSuRuote())
+            tasto = common::FiltraTastoNumerico(static_cast<std::int16_t>(tasto), false, false);
         else if (!(tasto < 32 || tasto == '+' || tasto == '-' || (tasto >= '0' && tasto <= '9'))) tasto = 0;
         if (Quindicine(Famiglia)) AzzeraRisultati();
     };
@@ -369,6 +416,9 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
         // The Quindicine tabulato of the 90 numbers keeps its results when the tendency's threshold is chosen.
         if (!(Lotto && Regola == RegolaLibro::Gruppo)) cboPercTendenza.Click = [this] { AzzeraRisultati(); };
         chkLaterali.Click = [this] { AzzeraRisultati(); };
+        for (auto& [i, o] : optColpi) o->Click = [this] { AzzeraRisultati(); };
+    } else if (Lotto) {
+        // The Lotto tabulati of the 90 numbers clear their results with a new colpi limit too.
         for (auto& [i, o] : optColpi) o->Click = [this] { AzzeraRisultati(); };
     }
     cmdTabulato.Click = [this] { MostraLista(1); };
@@ -414,6 +464,9 @@ void FinestraLibro::AzzeraRisultati() {
     richiami_.clear();
     ambo_.clear();
     libro_.reset();
+    // The cells are emptied with the counts: what the pairings read off the grid is what it shows.
+    for (auto& c : griglia_.Celle) c.clear();
+    griglia_.Evidenziate.assign(griglia_.Evidenziate.size(), false);
 }
 
 int FinestraLibro::LimiteColpi() const {
@@ -446,14 +499,16 @@ std::string FinestraLibro::NomeRuota() const {
     return vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]);
 }
 
+std::string FinestraLibro::NomeRuotaSingola() const {
+    return vb::Trim(common::ctx().NomiRuote[static_cast<std::size_t>(std::clamp(RuotaSingola, 0, 11))]);
+}
+
 std::string FinestraLibro::IntestazioneRuote() const {
     if (!Lotto) return {};
     const std::string& nome = common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)];
     if (Quindicine(Famiglia)) return nome;
     return PiuRuote ? DescrizioneRuote : RuotaMaiuscola(nome);
 }
-
-std::string FinestraLibro::TestoRuote() const { return PiuRuote && RuotaSingola == 0 ? DescrizioneRuote : NomeRuota(); }
 
 void FinestraLibro::chkRuota_Click(int indice) {
     if (PiuRuote) {
@@ -549,22 +604,23 @@ void FinestraLibro::cmdCalcola_Click() {
     ParametriLibro p;
     p.Fine = estrazioneFinale_;
     p.LimiteColpi = LimiteColpi();
-    // N and the comparison's distance are counted in 16 bits: anything outside 0..32767 is
-    // refused before counting.
-    auto conteggio = [](ui::TextBox& casella, int& valore) {
+    // N and the comparison's distance are counted in 16 bits: anything outside them is refused
+    // before counting; a negative N counts no outing, as 0 does.
+    auto conteggio = [](ui::TextBox& casella, int& valore, double minimo) {
         double v = 0;
         try {
             v = vb::Round(vb::Val(casella.Text()));
         } catch (...) {
-            v = -1;
+            v = -1e9;
         }
-        if (v >= 0 && v <= 32767) return valore = static_cast<int>(v), true;
+        if (v >= minimo && v <= 32767) return valore = std::max(static_cast<int>(v), 0), true;
         ui::MsgBox("Inserire un numero valido!", ui::vbExclamation);
         ui::Fuoco(casella);
         return false;
     };
-    if (!conteggio(txtNumeroVolte, p.Volte)) return;
-    if (txtNumeroDifferenza && !conteggio(*txtNumeroDifferenza, p.Differenza)) return;
+    if (!conteggio(txtNumeroVolte, p.Volte, -32768)) return;
+    if (txtNumeroDifferenza && !conteggio(*txtNumeroDifferenza, p.Differenza, 0)) return;
+    p.AmbiDelPrimoGruppo = SestineSuRuote();
     // With no wheel ticked there is nothing to count. A refused count above, or a run that does
     // not start, leaves the book with the lists it made.
     if (PiuRuote && NumeroRuote == 0) return AzzeraRisultati();
@@ -587,7 +643,12 @@ void FinestraLibro::cmdCalcola_Click() {
         confronto_ = RigheConfronto(*libro_, DescrizioneRuote);
         Mostra(*ListView5, confronto_);
     }
-    ambata_ = RigheAmbata(*libro_, ClasseNonOltre(Intero(cboPercentuale.Text())), data);
+    // The Lotto tabulati by decina and by sestina take a text outside their list as each row's own
+    // highest count.
+    ambata_ = RigheAmbata(*libro_,
+                          Lotto && !Quindicine(Famiglia) ? ClasseDelTesto(cboPercentuale.Text())
+                                                         : ClasseNonOltre(Intero(cboPercentuale.Text())),
+                          data);
     ambo_ = RigheAmbo(*libro_, data);
     richiami_.clear();
     ListView3.Clear();
@@ -616,7 +677,8 @@ void FinestraLibro::MostraLista(int quale) {
 void FinestraLibro::cmdRichiami_Click() {
     MostraLista(3);
     const Libro vuoto{Famiglia};
-    richiami_ = RigheRichiami(libro_ ? *libro_ : vuoto, Intero(cboPercentuale.Text()), txtDataFine.Text());
+    richiami_ =
+        RigheRichiami(libro_ ? *libro_ : vuoto, Intero(cboPercentuale.Text()), txtDataFine.Text(), UnaRuotaPerGruppo());
     Mostra(ListView3, richiami_);
 }
 
@@ -711,6 +773,15 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
         for (auto& [i, t] : *txtEtic) g.Righe.push_back(Intero(t->Text()));
         g.Righe.resize(static_cast<std::size_t>(Lato), 0);
     }
+    if (SestineSuRuote()) {
+        // The Lumira tabulato of a set of wheels names the one wheel ticked ("Tutte" for several)
+        // and reads a row of zeros as any row: it pairs every number.
+        seguito::OpzioniProbabili o;
+        o.ProprioNumero = o.ZeriContano = true;
+        return void(shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + NomeRuotaSingola(),
+                                                             " " + std::to_string(RuotaSingola),
+                                                             RigheProbabiliAbbinamenti(g, o)));
+    }
     if (Lotto && PiuRuote)
         return void(shell::frmProbabiliAbbinamenti::Aggiungi(*this, "Probabili abbinamenti su " + DescrizioneRuote,
                                                              DescrizioneRuote, RigheProbabiliAbbinamenti(g, false)));
@@ -726,9 +797,10 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
 
 void FinestraLibro::cmdTabellina_Click() {
     if (ListView1.Count() == 0) return;
-    // A set of several wheels is named by its description, not as all the wheels.
+    // A set of wheels names its one wheel ticked, and several as index 0 of the wheel names ("Tutte").
     ApriTabellina(*this, lblEtic, lblTabella, Lato, griglia_.Valori(), vb::CLng(vb::Val(txtNumeroVolte.Text()) * 10),
-                  (Lotto ? "Ruota : " + TestoRuote() : std::string("Sest. lumira")) + " al " + txtDataFine.Text());
+                  (!Lotto ? std::string("Sest. lumira") : "Ruota : " + (PiuRuote ? NomeRuotaSingola() : NomeRuota())) +
+                      " al " + txtDataFine.Text());
 }
 
 void FinestraLibro::cmdTendenzaBreve_Click() {
@@ -792,19 +864,20 @@ void FinestraLibro::cmdPrintToFile_Click() {
         cifre = d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2);
     }
     const std::string file =
-        common::ChiediFileRapporto((PiuRuote ? DescrizioneRuote
-                                    : Lotto  ? common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)]
+        common::ChiediFileRapporto((SestineSuRuote() ? DescrizioneRuote + "_"
+                                    : PiuRuote       ? DescrizioneRuote
+                                    : Lotto          ? common::ctx().SigleRuote[static_cast<std::size_t>(RuotaScelta)]
                                     : Quindicine(Famiglia) ? "LibroSuperEnalotto"
                                                            : "SestineLumiraSuperEnalotto ") +
                                    cifre);
     if (file.empty()) return;
-    // A set of wheels writes the list on view, the others the tabulato.
-    const std::vector<std::string>& lista = !PiuRuote              ? tabulato_
-                                            : ListView2.Visible()  ? ambata_
-                                            : ListView3.Visible()  ? richiami_
-                                            : ListView4.Visible()  ? ambo_
-                                            : ListView5->Visible() ? confronto_
-                                                                   : tabulato_;
+    // The decine of a set of wheels write the list on view, the others the tabulato.
+    const std::vector<std::string>& lista = !PiuRuote || SestineSuRuote()       ? tabulato_
+                                            : ListView2.Visible()               ? ambata_
+                                            : ListView3.Visible()               ? richiami_
+                                            : ListView4.Visible()               ? ambo_
+                                            : ListView5 && ListView5->Visible() ? confronto_
+                                                                                : tabulato_;
     std::vector<std::string> righe{std::string(10, ' ')};
     righe.insert(righe.end(), lista.begin(), lista.end());
     common::ScriviRapporto(file, righe);

@@ -92,7 +92,8 @@ Libro Conta(const SorgenteLibro& s, const ParametriLibro& p, bool ambi, seguito:
     sp.LimiteColpi = p.LimiteColpi;
     sp.Ambi = ambi;
     sp.Differenza = p.Differenza;
-    sp.ContaAmbi = p.Differenza >= 0 ? seguito::QuotaAmbi::PrimoGruppo : seguito::QuotaAmbi::UsciteIncontrate;
+    sp.ContaAmbi = p.Differenza >= 0 || p.AmbiDelPrimoGruppo ? seguito::QuotaAmbi::PrimoGruppo
+                                                             : seguito::QuotaAmbi::UsciteIncontrate;
     r = seguito::ContaSeguiti(s.Indici(), sp);
     l.Primi = seguito::Tabella91(s.Indici(), r);
     l.Differenza = p.Differenza;

@@ -73,6 +73,9 @@ struct ParametriLibro {
     // then come from the outings the first group's pass counts (the multi-wheel tabulato), else
     // from the last N outings before the end draw.
     int Differenza = -1;
+    // The ambi of the outings the first group's pass meets, as the Lumira tabulato of a set of
+    // wheels counts them, whether or not it compares.
+    bool AmbiDelPrimoGruppo = false;
 };
 
 struct Libro {

@@ -35,6 +35,7 @@ std::string NomeRuota(const std::string& ruota) {
 std::string IntestazioneGruppo(FamigliaLibro f, int q, const std::string& ruota) {
     if (f == FamigliaLibro::Quindicine) return NomeRuota(ruota) + "Probabilità d'uscita dei numeri da " + Intervallo(q);
     if (f == FamigliaLibro::Decine) return ruota + " Probabilità d'uscita dei numeri da " + IntervalloDecina(q);
+    if (!ruota.empty()) return ruota + " Probabilità d'uscita dei numeri in sestina lumira  " + std::to_string(q);
     return "Superenalotto probabilità d'uscita dei numeri in sestina lumira  " + std::to_string(q);
 }
 
@@ -56,6 +57,10 @@ void BloccoNumero(const Libro& l, int n, int k, std::vector<std::string>& righe)
 
 // The ambata line of n, or nothing when the class is 0 (or, by quindicina, no number reaches it).
 void AggiungiAmbata(const Libro& l, int n, int classe, std::vector<std::string>& righe) {
+    if (classe == ClasseMassimoRiga) {
+        classe = 0;
+        for (int x = 1; x <= 90; ++x) classe = std::max(classe, l.Conteggio(n, x));
+    }
     if (classe < 1) return;
     std::string riga = " n." + D2(n) + " =>" + D3(seguito::PercentualeTabulato(classe)) + " " + "% con: ";
     bool uno = false;
@@ -130,6 +135,14 @@ std::vector<std::string> RigheConfronto(const Libro& l, const std::string& descr
     return righe;
 }
 
+int ClasseDelTesto(const std::string& testo) {
+    static const char* const testi[] = {"10", "20", "30", "40", "50", "60", "70", "80", "90",
+                                        "91", "92", "93", "94", "95", "96", "97", "98", "99"};
+    for (int i = 0; i < 18; ++i)
+        if (testo == testi[i]) return i + 1;
+    return ClasseMassimoRiga;
+}
+
 std::string RuotaMaiuscola(const std::string& ruota) {
     std::string nome;
     for (char c : ruota)
@@ -179,12 +192,19 @@ std::vector<std::string> RigheAmbo(const Libro& l, const std::string& data) {
     return righe;
 }
 
-std::vector<std::string> RigheRichiami(const Libro& l, int minimo, const std::string& data) {
+std::vector<std::string> RigheRichiami(const Libro& l, int minimo, const std::string& data, bool ogniMinimo) {
     std::vector<std::string> righe{"Richiami al " + data, "  "};
     for (int n = 1; n <= 90; ++n) {
         const auto& gruppo = MembriDi(l.Famiglia, GruppoDi(l.Famiglia, n));
+        std::vector<int> con;
+        if (ogniMinimo && minimo <= 0) {
+            for (int m : gruppo)
+                if (m != n) con.push_back(m);
+        } else {
+            con = seguito::Richiami(l.Primi, n, gruppo, minimo);
+        }
         std::string testo;
-        for (int m : seguito::Richiami(l.Primi, n, gruppo, minimo)) testo += D3(m) + " ";
+        for (int m : con) testo += D3(m) + " ";
         if (!testo.empty()) righe.push_back(" n. " + D2(n) + " -  con : " + testo);
     }
     if (righe.size() < 3) righe.emplace_back(NessunRisultato);
@@ -253,7 +273,12 @@ GrigliaLibro GrigliaNumeriScelti(const Libro* l, FamigliaLibro f, const std::vec
 std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, bool ogniColonna) {
     seguito::OpzioniProbabili o;
     o.ProprioNumero = true;
-    o.ZeriContano = o.ColonneSempre = ogniColonna;
+    o.ZeriContano = true;
+    o.ColonneSempre = ogniColonna;
+    return RigheProbabiliAbbinamenti(g, o);
+}
+
+std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, const seguito::OpzioniProbabili& o) {
     std::vector<std::string> righe;
     for (const auto& a : seguito::AbbinamentiProbabili(g.Valori(), o)) righe.push_back(seguito::RigaProbabile(a));
     return righe;

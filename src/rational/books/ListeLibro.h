@@ -14,7 +14,8 @@ namespace rational::libri {
 
 // The tabulato: for each group, every number's block of value lines against every group. A Lotto
 // book by quindicina heads each group with its wheel's name (as the wheel table pads it); a Lotto
-// book by decina with the text given (the wheel's name in capitals, or the wheels' description).
+// book by decina or by Lumira sestina with the text given (the wheel's name in capitals, or the
+// wheels' description).
 std::vector<std::string> RigheTabulato(const Libro& l, const std::string& ruota = {});
 // The comparison of a book with its Differenza: for each decina block, every number's lines of the
 // change of each count (blank for none, "+" before a rise), headed by the wheels' description.
@@ -28,13 +29,20 @@ std::vector<std::string> RigheTabulatoRuota(const Libro& l, const std::string& r
 // against its own quindicina.
 std::vector<std::string> RigheRapportoQuindicine(const Libro* l, const std::string& ruota, const std::string& data);
 // The list of the pairings for the ambata at the class (1..18): its two heading lines and one line
-// per number (split in pieces of 48 characters after the first 66).
+// per number (split in pieces of 48 characters after the first 66). ClasseMassimoRiga takes each
+// number's own highest count as its class.
 std::vector<std::string> RigheAmbata(const Libro& l, int classe, const std::string& data);
+inline constexpr int ClasseMassimoRiga = -1;
+// The class of a threshold text of the Lotto tabulati: 1..18 for the 18 texts of the list, as they
+// stand; any other text ClasseMassimoRiga.
+int ClasseDelTesto(const std::string& testo);
 // The list of the pairings for the ambo: the ambi that came most often, at least 3 times, after
 // each number; "Nessun risultato da visualizzare" when no number has one.
 std::vector<std::string> RigheAmbo(const Libro& l, const std::string& data);
-// The richiami within each group at the minimum percentage.
-std::vector<std::string> RigheRichiami(const Libro& l, int minimo, const std::string& data);
+// The richiami within each group at the minimum percentage. A count of 0 reads as 0: with
+// ogniMinimo, a minimum of 0 or less (a typed text) makes every pair of a group a richiamo, as the
+// one-wheel books by decina and Lumira sestina read it; otherwise a count of 0 never is one.
+std::vector<std::string> RigheRichiami(const Libro& l, int minimo, const std::string& data, bool ogniMinimo = false);
 // What a list shows when nothing was written under its two heading lines.
 inline constexpr const char* NessunRisultato = "Nessun risultato da visualizzare";
 
@@ -56,11 +64,12 @@ GrigliaLibro Griglia(const Libro* l, FamigliaLibro f, int considerata, int confr
 GrigliaLibro GrigliaNumeriScelti(const Libro* l, FamigliaLibro f, const std::vector<int>& scelti, int confrontata,
                                  bool verticale);
 
-// The probable pairings of a grid, one line per row as the shared window lists them. The Lotto
-// books by decina pair no cell of value 0 (a row of zeros yields no line) and look for a column's
-// highest value only in the columns the row paired; the other books read 0 as any value and scan
-// every column.
+// The probable pairings of a grid, one line per row as the shared window lists them. Every book
+// reads 0 as any value (a row of zeros pairs every column at its highest value 0). The Lotto books
+// by decina or Lumira sestina look for a column's highest value only in the columns the row
+// paired; the other books scan every column.
 std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, bool ogniColonna = true);
+std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, const seguito::OpzioniProbabili& o);
 
 // The forecast map of number n: for each map position (the numbers in the family's order) the
 // digit of its count or the letter of its percentage when that reaches the minimum, else ".".

@@ -127,7 +127,7 @@ void StampaLista(ui::Printer& p, const std::string& titolo, const std::vector<st
 
 void StampaPagine(ui::Printer& p, const Libro& l, const std::vector<int>& gruppi, const std::string& suffisso,
                   const std::string& ruota) {
-    const std::string nome = l.Famiglia == FamigliaLibro::Decine ? ruota : RuotaMaiuscola(ruota);
+    const std::string nome = l.Famiglia == FamigliaLibro::Quindicine ? RuotaMaiuscola(ruota) : ruota;
     const bool quindicine = l.Famiglia == FamigliaLibro::Quindicine;
     const double fineRiga = quindicine ? 11000 : 8000;
     int riga = 0, sullaPagina = 0;
@@ -228,13 +228,13 @@ void StampaPrevisioniDettagliate(ui::Printer& p, const Libro& l, const Estrazion
     const int lato = decine ? 10 : 6, gruppi = QuantiGruppi(f);
     std::vector<int> estratti(e.Numeri.begin(), e.Numeri.begin() + std::clamp(e.Quanti, 0, 6));
     if (!pagina.OrdineEstrazione) std::sort(estratti.begin(), estratti.end());
-    // A missing number (0) brings no row and no laterals.
+    // A missing number (0) brings no row; on a Lotto wheel it still marks its neighbours 1 and 90.
     std::array<bool, 91> segnati{};
     for (int n : estratti) {
-        if (n < 1 || n > 90) continue;
-        segnati[static_cast<std::size_t>(n)] = true;
+        if (n < 0 || n > 90 || (n == 0 && !pagina.OrdineEstrazione)) continue;
+        if (n >= 1) segnati[static_cast<std::size_t>(n)] = true;
         segnati[static_cast<std::size_t>(n == 90 ? 1 : n + 1)] = true;
-        segnati[static_cast<std::size_t>(n == 1 ? 90 : n - 1)] = true;
+        segnati[static_cast<std::size_t>(n <= 1 ? 90 : n - 1)] = true;
     }
     Titolo(p, !pagina.Titolo.empty() ? pagina.Titolo : "Sest. lumira SuperEnalotto");
     Intestazione(p, f, 0, false);

@@ -17,8 +17,8 @@ std::string SuffissoColpi(int limiteColpi);
 // A list of the lower frame: the title block, then the lines, the title again on line 63.
 void StampaLista(ui::Printer& p, const std::string& titolo, const std::vector<std::string>& righe);
 // The drawn pages of the numbers of the chosen groups (ascending). A Lotto book by quindicina
-// names its wheel (as the wheel table pads it) before each number's title, a book by decina the
-// text given (the wheel's name in capitals, or the wheels' description).
+// names its wheel (as the wheel table pads it) before each number's title, a book by decina or by
+// Lumira sestina the text given (the wheel's name in capitals, or the wheels' description).
 void StampaPagine(ui::Printer& p, const Libro& l, const std::vector<int>& gruppi, const std::string& suffisso,
                   const std::string& ruota = {});
 

@@ -8,6 +8,7 @@
 #include "rational/books/frmLibroCompletoSuper.h"
 #include "rational/books/frmQuindicine.h"
 #include "rational/books/frmQuindicineComplete.h"
+#include "rational/books/frmSestineLumiraComplete.h"
 #include "rational/books/frmSestineLumiraCompleteSuper.h"
 
 namespace rational {
@@ -19,6 +20,7 @@ QUINTARA_FINESTRE {
     ui::RegisterForm<libri::frmQuindicineComplete>(ui::Instancing::Single);
     ui::RegisterForm<libri::frmLibroCompletoSuper>(ui::Instancing::Single);
     ui::RegisterForm<libri::frmSestineLumiraCompleteSuper>(ui::Instancing::Single);
+    ui::RegisterForm<libri::frmSestineLumiraComplete>(ui::Instancing::Single);
     ui::RegisterForm<libri::frmDecineComplete>(ui::Instancing::Single);
     ui::RegisterForm<libri::frmDecineCompleteTutte>(ui::Instancing::Single);
 }

@@ -11,53 +11,31 @@
 
 namespace stats {
 
-frmRicercaNumeri::frmRicercaNumeri() : ui::Form(FormName) {
-    SetCaption("Quintara - Ricerca numeri");
-    SetClientSize(9720, 9750);
+namespace {
+
+const AspettoRicercaLotto AspettoNumeri{
+    "Quintara - Ricerca numeri", 9720, GrigliaBassa, 9480, false, {120, 6300, 9480, 2900},
+    {5200, 7700, 4300, 1440},    7920};
+
+} // namespace
+
+frmRicercaNumeri::frmRicercaNumeri() : FinestraRicercaFormazioni(FormName, AspettoNumeri) {
     for (int k = 0; k <= 89; ++k) {
         lblTabella[k].SetFontBold(true);
         lblTabella[k].SetToolTipText("Fare click per selezionare/deselezionare un numero");
         lblTabella[k].Click = [this, k] { lblTabella_Click(k); };
     }
-    for (int i = 0; i <= 9; ++i) {
-        cmdNumero[i].SetFontBold(true);
-        cmdNumero[i].SetBackColor(0xC0FFC0);
-        cmdNumero[i].SetEnabled(false);
-        cmdNumero[i].Click = [this, i] { cmdNumero_Click(i); };
-    }
-    for (int i = 0; i <= 3; ++i) cmdFormazione[i].Click = [this, i] { cmdFormazione_Click(i); };
-    for (int i = 1; i <= 5; ++i) {
-        chkPosizione[i].SetEnabled(false);
-        chkPosizione[i].Click = [this] { chkPosizione_Click(); };
-    }
-    for (int i = 0; i <= 11; ++i) chkRuota[i].Click = [this, i] { chkRuota_Click(i); };
-    cboSorte.Style = 2;
-    cboSorte.SetToolTipText("Sorte minima da rilevare");
-    cboSceltaElaboraz.Style = 2;
-    cboSceltaElaboraz.AddItem("Globale");
-    cboSceltaElaboraz.AddItem("Ruote distinte");
-    cboSceltaElaboraz.SetToolTipText("Elabora ogni singola ruota oppure tutte insieme");
+    for (int i = 0; i <= 9; ++i) cmdNumero[i].SetFontBold(true);
     txtDataInizio.SetVisible(false);
     txtDataFine.SetVisible(false);
-    ColonneRisultati(ListView1);
-    cmdStampa.SetEnabled(false);
-    cmdPrintToFile.SetEnabled(false);
 
     FormLoad = [this] { Form_Load(); };
-    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
-    // A wheel-by-wheel search yields between wheels: closing the window then would pull
-    // the controls from under it.
-    QueryUnload = [this](int& cancel, int) {
-        if (inCorso_) cancel = 1;
-    };
-    Activate = [this] { Form_Activate(); };
+    Activate = [this] { AbilitaSceltaElaborazione(0xC0FFFF); };
     cmdCancella.Click = [this] { cmdCancella_Click(); };
-    chkPosDet.Click = [this] { chkPosDet_Click(); };
     cboSorte.Click = [this] {
         if (common::ctx().ElaborazioneInCorso == 0) frameSceltaStampa.SetVisible(false);
     };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
-    ListView1.ColumnClick = [this](int c) { OrdinaRisultati(ListView1, c); };
     cmdHelp.Click = [this] {
         if (common::ctx().ElaborazioneInCorso != 0) return;
         common::ctx().Guida.HelpContext(Tag() == "Ambetti" ? 3040 : 4130);
@@ -72,27 +50,15 @@ void frmRicercaNumeri::Form_Load() {
     NumeroPosizioni = 5;
     cmdCancella_Click();
     cmdCancella.SetToolTipText("Azzera il contenuto della tabella");
-    for (int i = 0; i <= 3; ++i) cmdFormazione[i].SetToolTipText("Inserisce la formazione indicata");
-    for (int i = 0; i <= 9; ++i) cmdNumero[i].SetToolTipText("Seleziona la formazione numero...");
-    Form_Activate();
+    AbilitaSceltaElaborazione(0xC0FFFF);
 }
 
-void frmRicercaNumeri::Form_Activate() { AbilitaSceltaElaborazione(0xC0FFFF); }
-
-void frmRicercaNumeri::AbilitaSceltaElaborazione(ui::Color fondo) {
-    const bool tutte = chkRuota[0].Value() == ui::vbChecked;
-    cboSceltaElaboraz.SetEnabled(tutte && !inCorso_);
-    cboSceltaElaboraz.SetBackColor(tutte ? fondo : 0x8000000F);
-}
-
-std::vector<int> frmRicercaNumeri::NumeriScelti() const { return CelleScelte(lblTabella, 90); }
-
-int frmRicercaNumeri::ContaSelezionati() {
+int frmRicercaNumeri::ContaNumeriSelezionati() {
     const int n = static_cast<int>(NumeriScelti().size());
     const std::string testo = vb::Str(n);
     if (lblSelezionati.Caption() != testo) {
         lblSelezionati.SetCaption(testo);
-        CaricaSorteMinima();
+        CaricaSorti();
     }
     cmdCalcola.SetEnabled(n > 0 && !inCorso_);
     return n;
@@ -102,7 +68,7 @@ void frmRicercaNumeri::AzzeraRisultati() {
     AzzeraPannelloRicerca(frameSceltaStampa, ListView1, PannelloDi(*this));
 }
 
-void frmRicercaNumeri::CaricaSorteMinima() {
+void frmRicercaNumeri::CaricaSorti() {
     const int prima = cboSorte.ListIndex();
     const int s = static_cast<int>(vb::Round(vb::Val(lblSelezionati.Caption())));
     if (AvviaSorti(cboSorte, s, NumeroPosizioni, PosizioneDeterminata)) return;
@@ -121,62 +87,20 @@ void frmRicercaNumeri::CaricaSorteMinima() {
 void frmRicercaNumeri::lblTabella_Click(int k) {
     if (inCorso_) return;
     SegnaCella(lblTabella[k], CellaLibera(lblTabella[k]));
-    ContaSelezionati();
+    ContaNumeriSelezionati();
 }
 
-void frmRicercaNumeri::cmdFormazione_Click(int i) {
-    if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
-    frameSceltaStampa.SetVisible(false);
-    AbilitaCifreFormazione(cmdNumero, i);
-    if (i == 3) {
-        const common::Filtro filtro = common::FiltroCorrente();
-        for (int n = 11; n <= 88; n += 11)
-            if (filtro.NumeroConsentito(n)) SegnaCella(lblTabella[n - 1], true);
-        ContaSelezionati();
-    }
-    TipoFormazione = i;
-}
-
-void frmRicercaNumeri::cmdNumero_Click(int i) {
-    if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
-    frameSceltaStampa.SetVisible(false);
-    const common::Filtro filtro = common::FiltroCorrente();
-    for (int n = 1; n <= 90; ++n)
-        if (filtro.NumeroConsentito(n) && FormazioneDelNumero(TipoFormazione, n) == i)
-            SegnaCella(lblTabella[n - 1], true);
-    ContaSelezionati();
-    AzzeraRisultati();
-}
+void frmRicercaNumeri::FormazioneScelta() { frameSceltaStampa.SetVisible(false); }
 
 void frmRicercaNumeri::cmdCancella_Click() {
     if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
     for (int k = 0; k <= 89; ++k) SegnaCella(lblTabella[k], false);
     lblSelezionati.SetCaption("0");
     AzzeraRisultati();
-    ContaSelezionati();
+    ContaNumeriSelezionati();
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
     stampabile_ = false;
-}
-
-void frmRicercaNumeri::chkRuota_Click(int i) {
-    common::ctx().FormCorrente = this;
-    common::CambiaRuotaConNazionale(*this, i);
-    ListView1.Clear();
-    AbilitaSceltaElaborazione(
-        static_cast<ui::Color>(vb::Val(common::LeggiIni("Quintara11", "Settings", "ColoreListe", "9033978"))));
-}
-
-void frmRicercaNumeri::chkPosDet_Click() {
-    SegnaPosizioneDeterminata(*this, inCorso_);
-    CaricaSorteMinima();
-    AzzeraRisultati();
-}
-
-void frmRicercaNumeri::chkPosizione_Click() {
-    NumeroPosizioni = PosizioniSpuntate(chkPosizione);
-    CaricaSorteMinima();
-    AzzeraRisultati();
 }
 
 void frmRicercaNumeri::BloccaInput(bool bloccato) {
@@ -194,12 +118,6 @@ void frmRicercaNumeri::BloccaInput(bool bloccato) {
     cmdCalcola.SetEnabled(!bloccato && !NumeriScelti().empty());
 }
 
-void frmRicercaNumeri::cmdCalcola_Click() {
-    EseguiRicercaBloccata(
-        *this, inCorso_, [this](bool bloccato) { BloccaInput(bloccato); },
-        [this](common::Esecuzione& e) { Calcola(e); });
-}
-
 void frmRicercaNumeri::Calcola(common::Esecuzione& e) {
     AzzeraRisultati();
     NumeroPosizioni = 0;
@@ -210,7 +128,7 @@ void frmRicercaNumeri::Calcola(common::Esecuzione& e) {
     }
     // The mode box counts only while "Tutte" enables it (the search's lock disables it too).
     const bool distinte = cboSceltaElaboraz.Text() == "Ruote distinte" && chkRuota[0].Value() == ui::vbChecked;
-    std::optional<ParametriRicercaNumeri> letti = LeggiRicercaNumeri(*this);
+    std::optional<ParametriRicercaNumeri> letti = LeggiRicercaNumeri();
     if (!letti) return;
     ParametriRicercaNumeri& p = *letti;
     if (distinte) {

@@ -205,7 +205,7 @@ namespace {
 // Lists a row and keeps it: the cells after the item's text, the last of them "Prog.".
 ui::ListItem& Elenca(ui::ListView& lista, RigheRicerca& righe, const std::string& testo,
                      const std::vector<std::string>& celle, const std::array<bool, 5>& colpiti) {
-    RigaRicercaMostrata m;
+    RigaNumeriMostrata m;
     m.Celle[0] = testo;
     for (std::size_t k = 1; k < m.Celle.size(); ++k) m.Celle[k] = k <= celle.size() ? celle[k - 1] : std::string();
     m.Colpiti = colpiti;
@@ -216,7 +216,7 @@ ui::ListItem& Elenca(ui::ListView& lista, RigheRicerca& righe, const std::string
 } // namespace
 
 void MettiRigheElenco(const ui::ListView& lista, const RigheRicerca& righe, DatiRicercaNumeri& d) {
-    for (const RigaRicercaMostrata& m : righe.InOrdine(lista)) {
+    for (const RigaNumeriMostrata& m : righe.InOrdine(lista)) {
         d.Righe.push_back(m.Celle);
         d.Colpiti.push_back(m.Colpiti);
         d.Progressivi.push_back(m.Progressivo);

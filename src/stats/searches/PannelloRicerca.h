@@ -35,13 +35,13 @@ struct DatiRicercaNumeri;
 
 // A listed row of a search as its printouts and reports take it: the date, the five
 // numbers, the delay and the wheel; the numbers shown in red; "Prog.".
-struct RigaRicercaMostrata {
+struct RigaNumeriMostrata {
     std::array<std::string, 8> Celle;
     std::array<bool, 5> Colpiti{};
     std::string Progressivo;
 };
 // A search window's rows beside its result list, which the user may sort.
-using RigheRicerca = common::RigheMostrate<RigaRicercaMostrata>;
+using RigheRicerca = common::RigheMostrate<RigaNumeriMostrata>;
 
 // The grid of a search window: a chosen cell is yellow with red text, a free one light
 // cyan with navy text; the chosen cells are found by their colour.
@@ -171,36 +171,6 @@ PannelloStatistiche PannelloDi(F& f) {
 // make; 0 for figures, which show neither.
 void MostraStatistiche(const PannelloStatistiche& pannello, const RisultatoRicercaNumeri& r,
                        const ParametriRicercaNumeri& p, int posizioni, std::size_t numeri);
-
-// The search a number window asks for, read from its controls once it has counted its
-// numbers: the period of its pickers (moved to their draws and shown, and left for the
-// outputs in IndiceInizioRicerca and IndiceFineRicerca), the positions,
-// the sorte, the chosen numbers and wheels; the results cleared again once the sorte is
-// known. Nothing after the message that says what is missing. F is the window: its
-// controls go by the same names in every number search window.
-template <typename F>
-std::optional<ParametriRicercaNumeri> LeggiRicercaNumeri(F& f) {
-    common::Periodo periodo;
-    if (!LeggiPeriodoRicerca(f.DTPickerDa, f.DTPickerA, f.txtDataInizio, f.txtDataFine, periodo)) return std::nullopt;
-    common::ctx().IndiceInizioRicerca = periodo.Inizio;
-    common::ctx().IndiceFineRicerca = periodo.Fine;
-    ParametriRicercaNumeri p;
-    p.Periodo = periodo;
-    if (!LeggiPosizioni(f.chkPosDet, f.chkPosizione, p, f.NumeroPosizioni)) return std::nullopt;
-    const VoceSorte* voce = CercaVoceSorte(f.cboSorte.Text());
-    if (!voce) {
-        MessaggioSorteMancante();
-        return std::nullopt;
-    }
-    p.Sorte = voce->sorte;
-    p.Ambetti = voce->ambetti;
-    f.AzzeraRisultati();
-    p.Numeri = f.NumeriScelti();
-    f.Label8[2].SetCaption(p.Ambetti ? "Ambetti:" : "Ambi:");
-    if (!LeggiRuote(f.chkRuota, p.Ruote)) return std::nullopt;
-    p.Filtro = common::FiltroCorrente();
-    return p;
-}
 
 // A search window's run, as the program's one calculation: nothing while a calculation runs
 // anywhere in the program or the window's own run (inCorso) yields between wheels; else

@@ -6,12 +6,11 @@
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
-#include "stats/searches/DatiStampaRicerca.h"
 #include "stats/searches/PannelloRicerca.h"
-#include "stats/searches/frmGeneraTabellaRicercaNumeri.h"
 #include "stats/searches/RicercaAvanzata.h"
 #include "stats/searches/StampaRicercaNumeri.h"
 #include "stats/searches/StampaRuoteDistinte.h"
+#include "stats/searches/frmGeneraTabellaRicercaNumeri.h"
 #include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
@@ -22,39 +21,20 @@
 
 namespace stats {
 
-frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : ui::Form(FormName) {
-    SetCaption("Quintara - Ricerca numeri");
-    SetClientSize(9720, 9750);
+namespace {
+
+const AspettoRicercaLotto AspettoAmpia{
+    "Quintara - Ricerca numeri", 9720, GrigliaAlta, 9480, true, {240, 6510, 9240, 2600},
+    {4800, 1200, 4300, 1400},    7920};
+
+} // namespace
+
+frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : FinestraRicercaFormazioni(FormName, AspettoAmpia) {
     PreparaGriglia(lblTabella, [this](int k) { lblTabella_Click(k); });
-    for (int i = 0; i <= 9; ++i) {
-        cmdNumero[i].SetBackColor(0xC0FFC0);
-        cmdNumero[i].SetEnabled(false);
-        cmdNumero[i].Click = [this, i] { cmdNumero_Click(i); };
-    }
-    for (int i = 0; i <= 3; ++i) cmdFormazione[i].Click = [this, i] { cmdFormazione_Click(i); };
-    for (int i = 1; i <= 5; ++i) {
-        chkPosizione[i].SetEnabled(false);
-        chkPosizione[i].Click = [this] { chkPosizione_Click(); };
-    }
-    for (int i = 0; i <= 11; ++i) chkRuota[i].Click = [this, i] { chkRuota_Click(i); };
-    cboSorte.Style = 2;
-    cboSceltaElaboraz.Style = 2;
-    cboSceltaElaboraz.AddItem("Globale");
-    cboSceltaElaboraz.AddItem("Ruote distinte");
-    ColonneRisultati(ListView1);
-    cmdStampa.SetEnabled(false);
-    cmdPrintToFile.SetEnabled(false);
 
     FormLoad = [this] { Form_Load(); };
-    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
-    // The window's own run yields between wheels: closing it then would pull the
-    // controls from under the run.
-    QueryUnload = [this](int& cancel, int) {
-        if (inCorso_) cancel = 1;
-    };
-    Activate = [this] { AbilitaSceltaElaborazione(); };
+    Activate = [this] { AbilitaSceltaElaborazione(ColoreListe()); };
     cmdCancella.Click = [this] { cmdCancella_Click(); };
-    chkPosDet.Click = [this] { chkPosDet_Click(); };
     cboSorte.Click = [this] {
         if (common::ctx().ElaborazioneInCorso == 0) AzzeraRisultati();
     };
@@ -94,24 +74,8 @@ frmRicercaNumeriAmpia::frmRicercaNumeriAmpia() : ui::Form(FormName) {
     mnuOpzioniAvanzate.Click = [this] { MostraOpzioni(!fraOpzioni.Visible()); };
     cmdOk.Click = [this] { MostraOpzioni(false); };
     cmdCancellaTutto.Click = [this] { cmdCancellaTutto_Click(); };
-    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
-    frameSceltaStampa.SetVisible(false);
-    cmdStampaSintetica.SetToolTipText("Stampa solo statistiche finali");
-    cmdStampaAnalitica.SetToolTipText("Stampa il risultato dell'elaborazione");
-    cmdStampa.Click = [this] { cmdStampa_Click(); };
-    cmdAnnulla.Click = [this] { frameSceltaStampa.SetVisible(false); };
-    cmdStampaAnalitica.Click = [this] {
-        frameSceltaStampa.SetVisible(false);
-        const DatiRicercaNumeri d = DatiStampa();
-        if (!ConfermaPagine(static_cast<std::size_t>(PagineRicercaNumeri(d.Righe.size())))) return;
-        common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaAnaliticaRicercaNumeri(pr, d, copie); });
-    };
-    cmdStampaSintetica.Click = [this] {
-        frameSceltaStampa.SetVisible(false);
-        const DatiRicercaNumeri d = DatiStampa();
-        common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaSinteticaRicercaNumeri(pr, d, copie); });
-    };
-    ListView1.ColumnClick = [this](int c) { OrdinaRisultati(ListView1, c); };
+    CollegaStampe<DatiRicercaNumeri>([this] { return DatiSchermo(); }, StampaAnaliticaRicercaNumeri,
+                                     StampaSinteticaRicercaNumeri, RapportoRicercaNumeri);
     cmdHelp.Click = [this] {
         if (common::ctx().ElaborazioneInCorso != 0) return;
         common::ctx().Guida.HelpContext(Tag() == "Ambetti" ? 3040 : 4135);
@@ -124,17 +88,11 @@ void frmRicercaNumeriAmpia::Form_Load() {
     NumeroPosizioni = 5;
     cmdCancella_Click();
     cmdCancella.SetToolTipText("Azzera il contenuto della tabella");
-    for (int i = 0; i <= 3; ++i) cmdFormazione[i].SetToolTipText("Inserisce la formazione indicata");
-    for (int i = 0; i <= 9; ++i) cmdNumero[i].SetToolTipText("Seleziona la formazione numero...");
     lblSelezionati.SetToolTipText("Quantità di numeri selezionati");
-    cboSorte.SetToolTipText("Sorte minima da rilevare");
-    cboSceltaElaboraz.SetToolTipText("Elabora ogni singola ruota oppure tutte insieme");
     DTPickerDa.SetToolTipText("Data inizio ricerca");
     DTPickerA.SetToolTipText("Data fine ricerca");
-    AbilitaSceltaElaborazione();
+    AbilitaSceltaElaborazione(ColoreListe());
 }
-
-std::vector<int> frmRicercaNumeriAmpia::NumeriScelti() const { return CelleScelte(lblTabella, 90); }
 
 int frmRicercaNumeriAmpia::ContaNumeriSelezionati() {
     int n = static_cast<int>(NumeriScelti().size());
@@ -152,10 +110,8 @@ int frmRicercaNumeriAmpia::ContaNumeriSelezionati() {
 }
 
 void frmRicercaNumeriAmpia::AzzeraRisultati() {
-    PannelloDi(*this).Analizzate("");
+    AzzeraElenco();
     lblOccorrenze.SetCaption("");
-    ListView1.Clear();
-    PannelloDi(*this).Azzera();
 }
 
 void frmRicercaNumeriAmpia::CaricaSorti() {
@@ -171,33 +127,10 @@ void frmRicercaNumeriAmpia::CaricaSorti() {
     if (cboSorte.ListIndex() < 0 && NumeroPosizioni > 1 && cboSorte.ListCount() > 1) cboSorte.SetListIndex(1);
 }
 
-void frmRicercaNumeriAmpia::Scegli(int n) { SegnaCella(lblTabella[n - 1], true); }
-
 void frmRicercaNumeriAmpia::lblTabella_Click(int k) {
     if (inCorso_) return;
     SegnaCella(lblTabella[k], CellaLibera(lblTabella[k]));
     ContaNumeriSelezionati();
-}
-
-void frmRicercaNumeriAmpia::cmdFormazione_Click(int i) {
-    if (common::ctx().ElaborazioneInCorso != 0) return;
-    AbilitaCifreFormazione(cmdNumero, i);
-    if (i == 3) {
-        const common::Filtro filtro = common::FiltroCorrente();
-        for (int n = 11; n <= 88; n += 11)
-            if (filtro.NumeroConsentito(n)) Scegli(n);
-        ContaNumeriSelezionati();
-    }
-    TipoFormazione = i;
-}
-
-void frmRicercaNumeriAmpia::cmdNumero_Click(int i) {
-    if (common::ctx().ElaborazioneInCorso != 0) return;
-    const common::Filtro filtro = common::FiltroCorrente();
-    for (int n = 1; n <= 90; ++n)
-        if (filtro.NumeroConsentito(n) && FormazioneDelNumero(TipoFormazione, n) == i) Scegli(n);
-    ContaNumeriSelezionati();
-    AzzeraRisultati();
 }
 
 void frmRicercaNumeriAmpia::cmdCancella_Click() {
@@ -214,33 +147,6 @@ void frmRicercaNumeriAmpia::cmdCancella_Click() {
     stampabile_ = false;
 }
 
-void frmRicercaNumeriAmpia::AbilitaSceltaElaborazione() {
-    const bool tutte = chkRuota[0].Value() == ui::vbChecked;
-    cboSceltaElaboraz.SetEnabled(tutte && !inCorso_);
-    cboSceltaElaboraz.SetBackColor(
-        tutte ? static_cast<ui::Color>(vb::Val(common::LeggiIni("Quintara11", "Settings", "ColoreListe", "9033978")))
-              : 0x8000000F);
-}
-
-void frmRicercaNumeriAmpia::chkRuota_Click(int i) {
-    common::ctx().FormCorrente = this;
-    common::CambiaRuotaConNazionale(*this, i);
-    ListView1.Clear();
-    AbilitaSceltaElaborazione();
-}
-
-void frmRicercaNumeriAmpia::chkPosDet_Click() {
-    SegnaPosizioneDeterminata(*this, false);
-    CaricaSorti();
-    AzzeraRisultati();
-}
-
-void frmRicercaNumeriAmpia::chkPosizione_Click() {
-    NumeroPosizioni = PosizioniSpuntate(chkPosizione);
-    CaricaSorti();
-    AzzeraRisultati();
-}
-
 void frmRicercaNumeriAmpia::BloccaInput(bool bloccato) {
     inCorso_ = bloccato;
     BloccaInputRicerca(*this, bloccato, stampabile_);
@@ -253,14 +159,8 @@ void frmRicercaNumeriAmpia::BloccaInput(bool bloccato) {
     if (bloccato)
         for (int d = 0; d <= 9; ++d) cmdNumero[d].SetEnabled(false);
     else cmdFormazione_Click(TipoFormazione == 3 ? 3 : TipoFormazione);
-    AbilitaSceltaElaborazione();
+    AbilitaSceltaElaborazione(ColoreListe());
     ContaNumeriSelezionati();
-}
-
-void frmRicercaNumeriAmpia::cmdCalcola_Click() {
-    EseguiRicercaBloccata(
-        *this, inCorso_, [this](bool bloccato) { BloccaInput(bloccato); },
-        [this](common::Esecuzione& e) { Calcola(e); });
 }
 
 void frmRicercaNumeriAmpia::Calcola(common::Esecuzione& e) {
@@ -277,7 +177,7 @@ void frmRicercaNumeriAmpia::Calcola(common::Esecuzione& e) {
     }
     // The mode combo counts only while "Tutte" enables it (the run's lock disables it too).
     const bool distinte = cboSceltaElaboraz.Text() == "Ruote distinte" && chkRuota[0].Value() == ui::vbChecked;
-    std::optional<ParametriRicercaNumeri> letti = LeggiRicercaNumeri(*this);
+    std::optional<ParametriRicercaNumeri> letti = LeggiRicercaNumeri();
     if (!letti) return;
     ParametriRicercaNumeri& p = *letti;
     if (distinte) {
@@ -402,25 +302,6 @@ void frmRicercaNumeriAmpia::RicercaAvanzata(common::Esecuzione& e) {
     // Its rows carry the wheel and draw tags the probabilistic table reads.
     cmdTabellaProbabilistica.SetVisible(true);
     cmdTabellaProbabilistica.SetEnabled(elencato);
-}
-
-DatiRicercaNumeri frmRicercaNumeriAmpia::DatiStampa() const {
-    DatiRicercaNumeri d;
-    LeggiDatiStampa(const_cast<frmRicercaNumeriAmpia&>(*this), d);
-    return d;
-}
-
-void frmRicercaNumeriAmpia::cmdStampa_Click() {
-    if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
-    ApriSceltaStampa(frameSceltaStampa, cmdStampaAnalitica, cboSceltaElaboraz, ListView1);
-}
-
-void frmRicercaNumeriAmpia::cmdPrintToFile_Click() {
-    if (inCorso_) return;
-    const DatiRicercaNumeri d = DatiStampa();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoRicercaNumeri(d));
-    if (file.empty()) return;
-    common::ScriviRapporto(file, RapportoRicercaNumeri(d));
 }
 
 } // namespace stats

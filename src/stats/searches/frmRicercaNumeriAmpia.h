@@ -3,8 +3,7 @@
 // period on the chosen wheels and positions, every wheel that gave at least the minimum
 // sorte listed, with hits, expected hits and delays by sorte; or the ten wheels one by
 // one into the shared wheel-by-wheel report. Several windows may be open at once.
-#include "common/BarraAvanzamento.h"
-#include "stats/searches/PannelloRicerca.h"
+#include "stats/searches/FinestraRicercaLotto.h"
 #include "stats/searches/RicercaNumeri.h"
 #include "stats/searches/StampaRicercaNumeri.h"
 #include "ui/ControlArray.h"
@@ -18,60 +17,16 @@
 
 namespace stats {
 
-class frmRicercaNumeriAmpia : public ui::Form {
+class frmRicercaNumeriAmpia : public FinestraRicercaFormazioni {
 public:
     static constexpr const char* FormName = "frmRicercaNumeriAmpia";
     frmRicercaNumeriAmpia();
 
-    ui::Frame Frame1{*this, "Frame1", {120, 60, 4800, 3840}, "Numeri da ricercare"};
-    ui::ControlArray<ui::Label> lblTabella{ui::Range(0, 89), [this](int k) {
-                                               return std::make_unique<ui::Label>(
-                                                   &Frame1, "lblTabella",
-                                                   ui::Rect{120 + 453 * (k % 10), 300 + 345 * (k / 10), 390, 345},
-                                                   std::to_string(k + 1), k);
-                                           }};
-    // Under the last row of numbers, 81 to 90.
-    ui::Label Label1{&Frame1, "Label1", {120, 3480, 1000, 255}, "Selezionati:"};
-    ui::Label lblSelezionati{&Frame1, "lblSelezionati", {1140, 3480, 600, 255}, "0"};
-    ui::CommandButton cmdCancella{&Frame1, "cmdCancella", {4200, 3420, 495, 375}};
-
-    ui::Frame Frame3{*this, "Frame3", {5040, 60, 4560, 1260}, "Formazioni"};
-    ui::ControlArray<ui::CommandButton> cmdFormazione{
-        ui::Range(0, 3), [this](int i) {
-            static const char* testi[] = {"&Cadenza", "&Decina", "&Figura", "&Gemelli"};
-            return std::make_unique<ui::CommandButton>(&Frame3, "cmdFormazione",
-                                                       ui::Rect{120 + 1100 * i, 270, 1050, 375}, testi[i], i);
-        }};
-    ui::ControlArray<ui::CommandButton> cmdNumero{ui::Range(0, 9), [this](int i) {
-                                                      return std::make_unique<ui::CommandButton>(
-                                                          &Frame3, "cmdNumero", ui::Rect{120 + 430 * i, 780, 375, 375},
-                                                          "&" + std::to_string(i), i);
-                                                  }};
-
-    ui::ControlArray<ui::CheckBox> chkRuota{
-        ui::Range(0, 11), [this](int i) {
-            return std::make_unique<ui::CheckBox>(*this, "chkRuota", ui::Rect{5040 + 360 * i, 1440, 345, 435}, "", i);
-        }};
-    ui::CheckBox chkPosDet{*this, "chkPosDet", {5040, 2040, 255, 255}};
     ui::ControlArray<ui::Label> Label2{ui::Range(0, 1), [this](int i) {
                                            return std::make_unique<ui::Label>(
                                                *this, "Label2", ui::Rect{5340, 2040 + 240 * i, 2200, 255},
                                                i == 0 ? "Posizione determinata --->" : "  (solo per estratti)", i);
                                        }};
-    ui::ControlArray<ui::CheckBox> chkPosizione{
-        ui::Range(1, 5), [this](int i) {
-            return std::make_unique<ui::CheckBox>(*this, "chkPosizione", ui::Rect{7560 + 380 * (i - 1), 2040, 345, 345},
-                                                  std::to_string(i), i);
-        }};
-    ui::Frame Frame7{*this, "Frame7", {5040, 2580, 2160, 660}, "Sorte minima da rilevare"};
-    ui::ComboBox cboSorte{&Frame7, "cboSorte", {120, 270, 1900, 315}};
-    ui::ComboBox cboSceltaElaboraz{*this, "cboSceltaElaboraz", {7320, 2850, 2280, 315}};
-    ui::Label Label4{*this, "Label4", {5040, 3360, 300, 255}, "dal"};
-    ui::DatePicker DTPickerDa{*this, "DTPickerDa", {5400, 3330, 1300, 315}};
-    ui::Label Label7{*this, "Label7", {6780, 3360, 240, 255}, "al"};
-    ui::DatePicker DTPickerA{*this, "DTPickerA", {7080, 3330, 1300, 315}};
-    ui::TextBox txtDataInizio{*this, "txtDataInizio", {5400, 3660, 1300, 285}};
-    ui::TextBox txtDataFine{*this, "txtDataFine", {7080, 3660, 1300, 285}};
     // The advanced search panel, over the grid and the common choices while it shows.
     ui::Menu mnuOpzioniAvanzate{*this, "mnuOpzioniAvanzate", "Ricerca avanzata..."};
     ui::Frame fraOpzioni{*this, "fraOpzioni", {120, 60, 9480, 3240}, "Ricerca avanzata"};
@@ -124,85 +79,26 @@ public:
             return std::make_unique<ui::CommandButton>(*this, "cmdCalcola", ui::Rect{8520, 3330, 1080, 375}, "Calcola",
                                                        i);
         }};
-    common::BarraAvanzamento ProgressBar1{*this, {120, 3960, 9480, 255}};
-
-    ui::Frame Frame6{*this, "Frame6", {120, 4320, 9480, 1860}, "Statistiche"};
-    ui::ControlArray<ui::Label> Label8{
-        ui::Range(0, 5), [this](int i) {
-            static const char* testi[] = {
-                "Estrazioni analizzate : ", "Estratti :  ", "Ambi:", "Terni :  ", "Quaterne :  ", "Cinquine :  "};
-            return std::make_unique<ui::Label>(&Frame6, "Label8", ui::Rect{120, 270 + 255 * i, 2000, 255}, testi[i], i);
-        }};
-    ui::Label lblNUmeroEstrazioni{&Frame6, "lblNUmeroEstrazioni", {2160, 270, 1200, 255}};
     ui::Label lblOccorrenze{&Frame6, "lblOccorrenze", {3480, 270, 1200, 255}};
-    ui::ControlArray<ui::Label> lblestratti{
-        ui::Range(0, 3), [this](int i) { return EtichettaStatistica(Frame6, "lblestratti", 1, i, 1800); }};
-    ui::ControlArray<ui::Label> lblAmbi{ui::Range(0, 3),
-                                        [this](int i) { return EtichettaStatistica(Frame6, "lblAmbi", 2, i, 1800); }};
-    ui::ControlArray<ui::Label> lblTerni{ui::Range(0, 3),
-                                         [this](int i) { return EtichettaStatistica(Frame6, "lblTerni", 3, i, 1800); }};
-    ui::ControlArray<ui::Label> lblQuaterne{
-        ui::Range(0, 3), [this](int i) { return EtichettaStatistica(Frame6, "lblQuaterne", 4, i, 1800); }};
-    ui::ControlArray<ui::Label> lblCinquine{
-        ui::Range(0, 3), [this](int i) { return EtichettaStatistica(Frame6, "lblCinquine", 5, i, 1800); }};
 
-    ui::Frame Frame5{*this, "Frame5", {120, 6240, 9480, 3000}, "Risultati"};
-    ui::ListView ListView1{*this, "ListView1", {240, 6510, 9240, 2600}};
-    // The rows the list shows, which the printouts and the report take.
-    RigheRicerca RigheElenco;
-    // What the statistics panel shows, which the printouts and the report take.
-    StatisticheMostrate Statistiche;
-    ui::Frame frameSceltaStampa{&Frame5, "frameSceltaStampa", {4800, 1200, 4300, 1400}};
-    ui::CommandButton cmdStampaAnalitica{&frameSceltaStampa, "cmdStampaAnalitica", {120, 200, 4000, 375}};
-    ui::CommandButton cmdStampaSintetica{
-        &frameSceltaStampa, "cmdStampaSintetica", {120, 600, 4000, 375}, "Stampa solo statistiche finali"};
-    ui::CommandButton cmdAnnulla{&frameSceltaStampa, "cmdAnnulla", {120, 1000, 495, 375}};
-    ui::CommandButton cmdStampa{*this, "cmdStampa", {7920, 9300, 495, 375}};
-    ui::CommandButton cmdPrintToFile{*this, "cmdPrintToFile", {8460, 9300, 495, 375}};
-    ui::CommandButton cmdHelp{*this, "cmdHelp", {9000, 9300, 495, 375}};
-
-    // What the text report prints, read from the window now.
-    DatiRicercaNumeri DatiStampa() const;
-    // The chosen numbers in ascending order, as the grid shows them.
-    std::vector<int> NumeriScelti() const;
-    // Counts the chosen numbers into lblSelezionati, refilling the sorti when the count
-    // changes; the calculate button is enabled with at least one.
-    int ContaNumeriSelezionati();
-    void AzzeraRisultati();
-    void CaricaSorti();
-
-    int TipoFormazione = 0; // 0 cadenza, 1 decina, 2 figura, 3 gemelli
-    int RuotaAnalisi = 0;   // 1 while the ten wheels are searched one by one
-    int NumeroPosizioni = 5;
-    bool PosizioneDeterminata = false;
+    // The grid's numbers, or while the advanced panel shows the numbers of its rows.
+    int ContaNumeriSelezionati() override;
+    void AzzeraRisultati() override;
+    void CaricaSorti() override;
 
 private:
     void Form_Load();
     void lblTabella_Click(int k);
-    void cmdFormazione_Click(int i);
-    void cmdNumero_Click(int i);
     void cmdCancella_Click();
-    void chkRuota_Click(int i);
-    void chkPosDet_Click();
-    void chkPosizione_Click();
-    void cmdCalcola_Click();
-    void Calcola(common::Esecuzione& e);
-    void cmdPrintToFile_Click();
-    void cmdStampa_Click();
-    void AbilitaSceltaElaborazione();
-    void Scegli(int n);
+    void Calcola(common::Esecuzione& e) override;
     // The inputs and outputs of this window while a wheel-by-wheel run yields.
-    void BloccaInput(bool bloccato);
+    void BloccaInput(bool bloccato) override;
     void MostraRisultati(const RisultatoRicercaNumeri& r, const ParametriRicercaNumeri& p);
     void RicercaRuoteDistinte(ParametriRicercaNumeri p, common::Esecuzione& e);
     void MostraOpzioni(bool mostra);
     void cmdCancellaTutto_Click();
     // The search of the advanced panel, run by either calculate button while it shows.
     void RicercaAvanzata(common::Esecuzione& e);
-
-    bool inCorso_ = false;
-    // The print buttons' state to come back once the run ends.
-    bool stampabile_ = false;
 };
 
 } // namespace stats

@@ -5,7 +5,6 @@
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
-#include "stats/searches/DatiStampaRicerca.h"
 #include "stats/searches/FormazioniLunghette.h"
 #include "stats/searches/StampaRuoteDistinte.h"
 #include "stats/shared/ControlliComuni.h"
@@ -32,11 +31,18 @@ constexpr VoceSorteLunghetta VociSorteLunghetta[] = {{"Estratti", 1, false}, {"A
 
 constexpr ui::Color BluAmbo = 0xFF0000, RossoScuroAmbo = 0x000080, VerdeAmbo = 0x008000;
 
+const AspettoRicercaLotto AspettoPravello{"Quintara - Analisi periodica lunghette",
+                                          13320,
+                                          GrigliaAlta,
+                                          12960,
+                                          true,
+                                          {240, 6510, 12720, 2600},
+                                          {8280, 1200, 4300, 1400},
+                                          11400};
+
 } // namespace
 
-frmRicercaNumeriPravello::frmRicercaNumeriPravello() : ui::Form(FormName) {
-    SetCaption("Quintara - Analisi periodica lunghette");
-    SetClientSize(13320, 9750);
+frmRicercaNumeriPravello::frmRicercaNumeriPravello() : FinestraRicercaLotto(FormName, AspettoPravello) {
     PreparaGriglia(lblTabella, [this](int k) { lblTabella_Click(k); });
     static const char* ordinali[] = {"1'", "2'", "3'", "4'", "5'", "2'", "3'", "4'", "5'", "1'"};
     for (int i = 1; i <= 10; ++i) {
@@ -52,11 +58,6 @@ frmRicercaNumeriPravello::frmRicercaNumeriPravello() : ui::Form(FormName) {
         t.Validate = [this, i](int& cancel) { txtEstratto_Validate(i, cancel); };
     }
     for (int m = 1; m <= 12; ++m) chkMese[m].SetValue(ui::vbUnchecked);
-    for (int i = 1; i <= 5; ++i) {
-        chkPosizione[i].SetEnabled(false);
-        chkPosizione[i].Click = [this] { chkPosizione_Click(); };
-    }
-    for (int i = 0; i <= 11; ++i) chkRuota[i].Click = [this, i] { chkRuota_Click(i); };
     cboTipoNumeri.Style = 2;
     cboTipoNumeri.SetToolTipText("Tipo formazione da inserire");
     cboTipoNumeri.Click = [this] { cboTipoNumeri_Click(); };
@@ -67,12 +68,6 @@ frmRicercaNumeriPravello::frmRicercaNumeriPravello() : ui::Form(FormName) {
     ListViewOrdin.AddColumn("Elem.");
     ListViewOrdin.AddColumn("Elemento");
     ListViewOrdin.SetVisible(false);
-    cboSorte.Style = 2;
-    cboSorte.SetToolTipText("Sorte minima da rilevare");
-    cboSceltaElaboraz.Style = 2;
-    cboSceltaElaboraz.AddItem("Globale");
-    cboSceltaElaboraz.AddItem("Ruote distinte");
-    cboSceltaElaboraz.SetToolTipText("Elabora ogni singola ruota oppure tutte insieme");
     txtDataInizio.SetToolTipText("Data inizio ricerca");
     txtDataFine.SetToolTipText("Data fine ricerca");
     lblSelezionati.SetToolTipText("Quantità di numeri selezionati");
@@ -81,45 +76,22 @@ frmRicercaNumeriPravello::frmRicercaNumeriPravello() : ui::Form(FormName) {
         "valide le estrazioni in cui è presente almeno una ruota)";
     Label8[0].SetToolTipText(suggerimentoEstrazioni);
     lblNUmeroEstrazioni.SetToolTipText(suggerimentoEstrazioni);
-    ColonneRisultati(ListView1);
     ListViewAmbi.AddColumn("Ambo", 1100);
     ListViewAmbi.AddColumn("Ritardo", 1000, ui::vbCenter);
     ListViewAmbi.AddColumn("Freq.", 900, ui::vbCenter);
-    cmdStampa.SetEnabled(false);
-    cmdPrintToFile.SetEnabled(false);
-    frameSceltaStampa.SetVisible(false);
 
     FormLoad = [this] { Form_Load(); };
-    FormUnload = [this](int&) { common::SalvaPosizioneForm(*this); };
-    // A wheel-by-wheel run yields between wheels: the window stays until it ends.
-    QueryUnload = [this](int& cancel, int) {
-        if (inCorso_) cancel = 1;
-    };
-    Activate = [this] { Form_Activate(); };
+    Activate = [this] { AbilitaSceltaElaborazione(0xC0FFFF); };
     cmdCancella.Click = [this] { cmdCancella_Click(); };
     cmdSelezionaTutti.Click = [this] { cmdSelezionaTutti_Click(); };
-    chkPosDet.Click = [this] { chkPosDet_Click(); };
     cboSorte.Click = [this] {
         if (common::ctx().ElaborazioneInCorso == 0) frameSceltaStampa.SetVisible(false);
     };
     cboSorte.Change = [this] { frameSceltaStampa.SetVisible(false); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
-    cmdAnnulla.Click = [this] { frameSceltaStampa.SetVisible(false); };
-    cmdStampa.Click = [this] { cmdStampa_Click(); };
-    cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
-    cmdStampaAnalitica.Click = [this] {
-        frameSceltaStampa.SetVisible(false);
-        const DatiLunghetta d = DatiStampa();
-        if (!ConfermaPagine(static_cast<std::size_t>(PagineRicercaNumeri(d.Righe.size())))) return;
-        common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaAnaliticaLunghetta(pr, d, copie); });
-    };
-    cmdStampaSintetica.Click = [this] {
-        frameSceltaStampa.SetVisible(false);
-        const DatiLunghetta d = DatiStampa();
-        common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaSinteticaLunghetta(pr, d, copie); });
-    };
+    CollegaStampe<DatiLunghetta>([this] { return DatiStampa(); }, StampaAnaliticaLunghetta, StampaSinteticaLunghetta,
+                                 RapportoLunghetta);
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(4010); };
-    ListView1.ColumnClick = [this](int c) { OrdinaRisultati(ListView1, c); };
     ListViewAmbi.ColumnClick = [this](int c) {
         ListViewAmbi.SetSortKey(c - 1);
         ListViewAmbi.SetSorted(true);
@@ -132,19 +104,8 @@ void frmRicercaNumeriPravello::Form_Load() {
     common::CaricaSettaggiRicerca(false);
     NumeroPosizioni = 5;
     cmdCancella_Click();
-    cmdStampaSintetica.SetToolTipText("Stampa solo statistiche finali");
-    cmdStampaAnalitica.SetToolTipText("Stampa il risultato dell'elaborazione");
     cmdCancella.SetToolTipText("Azzera il contenuto della tabella");
     CaricaFormazioni();
-}
-
-void frmRicercaNumeriPravello::Form_Activate() { AbilitaSceltaElaborazione(0xC0FFFF); }
-
-void frmRicercaNumeriPravello::AbilitaSceltaElaborazione(ui::Color fondo) {
-    fondoScelta_ = fondo;
-    const bool tutte = chkRuota[0].Value() == ui::vbChecked;
-    cboSceltaElaboraz.SetEnabled(tutte && !inCorso_);
-    cboSceltaElaboraz.SetBackColor(tutte ? fondo : 0x8000000F);
 }
 
 void frmRicercaNumeriPravello::CaricaFormazioni() {
@@ -228,9 +189,7 @@ void frmRicercaNumeriPravello::CaricaSorti() {
 
 void frmRicercaNumeriPravello::AzzeraRisultati() {
     frameSceltaStampa.SetVisible(false);
-    PannelloDi(*this).Analizzate("");
-    ListView1.Clear();
-    PannelloDi(*this).Azzera();
+    AzzeraElenco();
     ListViewAmbi.Clear();
 }
 
@@ -259,25 +218,8 @@ void frmRicercaNumeriPravello::cmdSelezionaTutti_Click() {
     cmdSelezionaTutti.SetCaption(MesiTuttiScelti ? "Cancella tutti" : "Seleziona tutti");
 }
 
-void frmRicercaNumeriPravello::chkRuota_Click(int i) {
-    common::ctx().FormCorrente = this;
-    common::CambiaModificaCancellaRuota(*this, i);
-    ListView1.Clear();
-    AbilitaSceltaElaborazione(
-        static_cast<ui::Color>(vb::Val(common::LeggiIni("Quintara11", "Settings", "ColoreListe", "9033978"))));
-}
-
-void frmRicercaNumeriPravello::chkPosDet_Click() {
-    SegnaPosizioneDeterminata(*this, inCorso_);
-    CaricaSorti();
-    AzzeraRisultati();
-}
-
-void frmRicercaNumeriPravello::chkPosizione_Click() {
-    NumeroPosizioni = PosizioniSpuntate(chkPosizione);
-    CaricaSorti();
-    AzzeraRisultati();
-}
+// Its wheels follow the general search settings ("Ruote"), without Nazionale's own rule.
+void frmRicercaNumeriPravello::CambiaRuota(int i) { common::CambiaModificaCancellaRuota(*this, i); }
 
 void frmRicercaNumeriPravello::BloccaInput(bool bloccato) {
     inCorso_ = bloccato;
@@ -288,13 +230,7 @@ void frmRicercaNumeriPravello::BloccaInput(bool bloccato) {
     for (int i = 1; i <= 10; ++i) txtEstratto[i].SetEnabled(!bloccato);
     for (int m = 1; m <= 12; ++m) chkMese[m].SetEnabled(!bloccato);
     for (int i = 0; i <= 11; ++i) chkRuota[i].SetEnabled(!bloccato);
-    AbilitaSceltaElaborazione(fondoScelta_);
-}
-
-void frmRicercaNumeriPravello::cmdCalcola_Click() {
-    EseguiRicercaBloccata(
-        *this, inCorso_, [this](bool bloccato) { BloccaInput(bloccato); },
-        [this](common::Esecuzione& e) { Calcola(e); });
+    AbilitaSceltaElaborazione(FondoScelta());
 }
 
 void frmRicercaNumeriPravello::Calcola(common::Esecuzione& e) {
@@ -360,7 +296,7 @@ void frmRicercaNumeriPravello::Calcola(common::Esecuzione& e) {
     // The mode counts only while "Tutte" enables its combo; the run's lock disables it.
     const bool distinte = cboSceltaElaboraz.Text() == "Ruote distinte" && chkRuota[0].Value() == ui::vbChecked;
     p.Numeri = CelleScelte(lblTabella, 90);
-    Label8[2].SetCaption(p.Ambetti ? "Ambetti:" : "Ambi:");
+    TitoloAmbi(p.Ambetti);
     if (!LeggiRuote(chkRuota, p.Ruote)) return;
     p.Filtro = common::FiltroCorrente();
 
@@ -414,24 +350,11 @@ void frmRicercaNumeriPravello::ElencaAmbi() {
 
 DatiLunghetta frmRicercaNumeriPravello::DatiStampa() {
     DatiLunghetta d;
-    LeggiDatiStampa(*this, d);
+    static_cast<DatiRicercaNumeri&>(d) = DatiSchermo();
     for (int m = 1; m <= 12; ++m)
         if (chkMese[m].Value() == ui::vbChecked) d.Mesi += chkMese[m].Caption() + " ";
     d.Ambi = ambi_.InOrdine(ListViewAmbi);
     return d;
-}
-
-void frmRicercaNumeriPravello::cmdStampa_Click() {
-    if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
-    ApriSceltaStampa(frameSceltaStampa, cmdStampaAnalitica, cboSceltaElaboraz, ListView1);
-}
-
-void frmRicercaNumeriPravello::cmdPrintToFile_Click() {
-    if (inCorso_) return;
-    const DatiLunghetta d = DatiStampa();
-    const std::string file = common::ChiediFileRapporto(NomeRapportoRicercaNumeri(d));
-    if (file.empty()) return;
-    common::ScriviRapporto(file, RapportoLunghetta(d));
 }
 
 } // namespace stats

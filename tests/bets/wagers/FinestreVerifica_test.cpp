@@ -175,6 +175,88 @@ dump messages
     EXPECT_EQ(out.find("MsgBox"), std::string::npos) << out;
 }
 
+// The three games' windows are one: each lists its game's bets, checks them against the
+// draw shown, and prints both lists with its own columns and headers.
+TEST_F(Finestre, EachGameChecksAndPrintsItsOwnLists) {
+    // Wheel w draws 5w+1 .. 5w+5: the 10eLotto numbers are the first two of Bari to Venezia.
+    std::vector<prova::Ruota> ruote;
+    for (int w = 0; w < 11; ++w) ruote.push_back({5 * w + 1, 5 * w + 2, 5 * w + 3, 5 * w + 4, 5 * w + 5});
+    Lotto({prova::Estrazione("09/01/2024", {{1, 2, 3, 4, 5}}, 3), prova::Estrazione("11/01/2024", ruote, 4)});
+    SuperEnalotto({prova::Super("09/01/2024", {1, 2, 3, 4, 5, 6}, 7, 8, 4)});
+    std::string super(22, '\0');
+    for (int i = 0; i < 6; ++i) super[static_cast<std::size_t>(i)] = static_cast<char>(i + 1 + (i >= 3 ? 60 : 0));
+    super[20] = 8;
+    std::string dieci(15, '\0');
+    for (int i = 0; i < 5; ++i) dieci[static_cast<std::size_t>(i)] = "\1\2\6\7\13"[i];
+    dieci.replace(10, 5, "1,50 ");
+    struct Caso {
+        const char* finestra;
+        const char* file;
+        std::string giocate;
+        const char* vincite;     // the list of wins
+        const char* rigaElenco;  // the printed line of the first bet
+        const char* testata;     // a header line of the printed bet list
+        const char* rigaVincita; // the printed line of the last win
+        const char* totali;      // a header line of the printed list of wins
+    };
+    const Caso casi[] = {
+        {"frmVerifica", "Default.gio", Giocata({1, 2, 30}, "10000100000 ", {{2, "2,00"}}),
+         "N.\tRuota\tVincita lorda\tDescrizione vincita\n1\tBA\t        83,33\t1 Ambi\n"
+         "\t\t        83,33\tTotale NETTO bolletta 1\n",
+         "\"     1     1. 2.30                      BA NA                                 2,00\"",
+         "\"  Tot. € 2,00                                                                Pag.  1\"",
+         "\"                            83,33    Totale NETTO bolletta 1\"",
+         "\"    Vincita totale : €         83,33                                         Pag.  1\""},
+        {"frmVerificaSuperenalotto", "Default.gis", super, "N.\tDescrizione vincita\n1\tTre, Superstar A\n",
+         "\"     1     1. 2. 3.64.65.66                                                8 \"",
+         "\"     N.   Pannello 1                     Pannello 2                          Superstar\"",
+         "\"     1     Tre, Superstar A \"", "\"     N.   Vincita\""},
+        {"frmVerifica10eLotto", "Default.gi1", dieci, "N.\tPunti\tVincita\n1\tCinque\t       210,00\n",
+         "\"     1     1. 2. 6. 7.11                1,50 \"", "\"     N.   Numeri                         Importo\"",
+         "\"     1     Cinque          210,00\"", "\"     N.   Vincita    Importo Vincita\""},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.finestra);
+        WriteFile(dir / "Giocate" / caso.file, caso.giocate);
+        const std::string w = caso.finestra;
+        const std::size_t stampati = platform.Documents().size();
+        const std::string out =
+            Esegui("open " + w + "\nclick " + w + ".cmdVerifica\ndump " + w + ".ListView2\nanswer printer 1\nclick " +
+                   w + ".cmdStampaTabulato\nanswer printer 1\nclick " + w + ".cmdStampaVincite\n");
+        EXPECT_EQ(out, caso.vincite);
+        ASSERT_EQ(platform.Documents().size(), stampati + 2);
+        const std::string elenco = ui::Dump(platform.Documents()[stampati]);
+        const std::string vincite = ui::Dump(platform.Documents()[stampati + 1]);
+        EXPECT_NE(elenco.find(caso.rigaElenco), std::string::npos) << elenco;
+        EXPECT_NE(elenco.find(caso.testata), std::string::npos) << elenco;
+        EXPECT_NE(vincite.find(caso.rigaVincita), std::string::npos) << vincite;
+        EXPECT_NE(vincite.find(caso.totali), std::string::npos) << vincite;
+    }
+}
+
+// The SuperEnalotto check takes the bets its list shows; the Lotto and 10eLotto checks read
+// their bet file again, so a file changed since it was listed is checked as it now is.
+TEST_F(Finestre, TheCheckTakesTheBetsWhereItsGameKeepsThem) {
+    SuperEnalotto({prova::Super("09/01/2024", {1, 2, 3, 4, 5, 6}, 7, 8, 4)});
+    std::string tre(22, '\0'), nessuno(22, '\0');
+    for (int i = 0; i < 6; ++i) {
+        tre[static_cast<std::size_t>(i)] = static_cast<char>(i + 1 + (i >= 3 ? 60 : 0));
+        nessuno[static_cast<std::size_t>(i)] = static_cast<char>(i + 70);
+    }
+    WriteFile(dir / "Giocate/Default.gis", tre);
+    std::string out = Esegui("open frmVerificaSuperenalotto\n");
+    WriteFile(dir / "Giocate/Default.gis", nessuno);
+    out = Esegui("click frmVerificaSuperenalotto.cmdVerifica\ndump frmVerificaSuperenalotto.ListView2\n");
+    EXPECT_EQ(out, "N.\tDescrizione vincita\n1\tTre\n");
+
+    WriteFile(dir / "Giocate/Default.gio", Giocata({10, 20, 30}, "10000100000 ", {{2, "2,00"}}));
+    out = Esegui("open frmVerifica\n");
+    WriteFile(dir / "Giocate/Default.gio", Giocata({10}, "10000000000 ", {{1, "1,00"}}));
+    out = Esegui("click frmVerifica.cmdVerifica\ndump frmVerifica.ListView2\n");
+    EXPECT_NE(out.find("1\tBA\t        11,23\t1 Estratti semplici\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Ambi"), std::string::npos) << out;
+}
+
 TEST_F(Finestre, DrawByDrawCheckTalliesTheBoardSelection) {
     std::string out = Esegui(R"(open frmSpoglioEstrazioni
 click frmSpoglioEstrazioni.lblTabella(9)

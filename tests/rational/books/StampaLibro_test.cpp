@@ -167,10 +167,12 @@ TEST(StampaLibroPrevisioni, DecineSeriesAndDetailedForm) {
     EXPECT_NE(Trova(t, "30", 10160), nullptr);
     EXPECT_NE(Trova(t, "88", 10430), nullptr);
     EXPECT_NE(Trova(t, " 0", 10700), nullptr);
-    // Rows: 29-32, 87-89, 59-61; the missing number brings none.
+    // Rows: 1, 29-32, 59-61, 87-90: the missing number brings no row of its own, but its
+    // neighbours 1 and 90 as a drawn 0 has them.
     int righe = 0;
     for (const auto& op : t) righe += op.Text == "%";
-    EXPECT_EQ(righe, 10);
+    EXPECT_EQ(righe, 12);
+    EXPECT_NE(Trova(t, " 1", 9890), nullptr);
     const ui::TextOp* ventinove = Trova(t, "29", 9890);
     ASSERT_NE(ventinove, nullptr);
     EXPECT_EQ(ventinove->Color, ui::Color{0});

@@ -1,0 +1,34 @@
+#include "rational/signals/RapportoInCalce.h"
+
+#include "common/FileAtomico.h"
+#include "common/Lotto.h"
+#include "common/RapportoTesto.h"
+#include "ui/App.h"
+#include "ui/Constants.h"
+#include "ui/Platform.h"
+
+namespace rational::segnali {
+
+bool SalvaRapportoInCalce(const std::string& nomeProposto, const std::vector<std::string>& righe) {
+    ui::FileDialogRequest richiesta;
+    richiesta.DialogTitle = "Salva risultati su file";
+    richiesta.Filter = "File di testo (*.Txt)|*.Txt";
+    richiesta.FileName = nomeProposto;
+    const std::string file = ui::app().platform().ShowSave(richiesta);
+    if (file.empty()) return false;
+    std::string testo;
+    if (common::EsisteFile(file)) {
+        const int risposta =
+            ui::MsgBox("Il file " + file + " \xC3\xA8 gi\xC3\xA0 esistente. Le informazioni vanno aggiunte in calce ?",
+                       ui::vbYesNoCancel + ui::vbExclamation + ui::vbDefaultButton2, "Conferma");
+        if (risposta == ui::vbCancel) return false;
+        if (risposta == ui::vbYes && !common::LeggiFileIntero(file, testo)) {
+            ui::MsgBox("Impossibile leggere il file " + file + ".", ui::vbCritical, "Errore");
+            return false;
+        }
+    }
+    for (const auto& r : righe) testo += r + "\r\n";
+    return common::ScriviTestoRapporto(file, testo);
+}
+
+} // namespace rational::segnali

@@ -1,0 +1,38 @@
+#pragma once
+// "Quintara - Tabulato sestine lumira (con i 90 n.)" on several wheels or a drawing seat: the Lotto
+// book of the 90 numbers by Lumira sestina on a set of wheels, with its summary of signals for the
+// numbers one wheel drew at the end date (shown over the lists, printed, written to a text file).
+#include "common/RigheMostrate.h"
+#include "rational/books/FinestraLibro.h"
+#include "rational/signals/RiepilogoSegnalazioni.h"
+#include "ui/Controls.h"
+#include "ui/ListView.h"
+
+namespace rational::segnali {
+
+class frmSestineLumiraCompleteTutte : public libri::FinestraLibro {
+public:
+    static constexpr const char* FormName = "frmSestineLumiraCompleteTutte";
+    frmSestineLumiraCompleteTutte();
+
+    ui::CommandButton cmdRiepilogo;
+    ui::Label lblPercentualeRiepilogo;
+    ui::ComboBox cboPercentualeRiepilogo;
+    ui::Label lblEstrazioneRiepilogo;
+    ui::ComboBox cboRuota;
+    ui::Frame fraRiepilogo;
+    ui::ListView ListViewRiepilogo;
+    ui::CommandButton cmdStampaRiepilogo, cmdTxtRiepilogo, cmdChiudi;
+
+private:
+    void CaricaComboRuote();
+    void AggiornaEtichetta();
+    void cmdRiepilogo_Click();
+    void cmdStampaRiepilogo_Click();
+    void cmdTxtRiepilogo_Click();
+    std::string Titolo() const;
+
+    common::RigheMostrate<RigaSegnalati> riepilogo_;
+};
+
+} // namespace rational::segnali

@@ -1,0 +1,276 @@
+// The tabulato summary window and its recapitulation driven through the scenario runner: what
+// they list, print and write is what the calculations give on the same archive.
+#include "RigheStampate.h"
+#include "methods/MetodiProva.h"
+
+#include "common/ArchivioLotto.h"
+#include "rational/followup/ArchiviAperti.h"
+#include "rational/methods/FinestreMetodi.h"
+#include "rational/signals/frmRicapitoloTabulati.h"
+#include "rational/signals/frmRiepilogoPR.h"
+#include "ui/App.h"
+#include "vb/vb.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace finestra_riepilogo {
+
+using namespace rational::segnali;
+
+class FinestraRiepilogo : public metodiprova::Finestre {
+protected:
+    void SetUp() override {
+        archivio = metodiprova::Casuale(400, 90, 11, "01/01/1990");
+        Apri(archivio);
+    }
+    // The defaults of a fresh settings file on wheel w, the 10 draws up to draw fine.
+    ParametriRiepilogo Predefiniti(int w, std::int32_t fine, Formazione tipo, int gruppo) const {
+        ParametriRiepilogo p;
+        p.Periodo.Fine = fine;
+        p.Periodo.Inizio = fine - 9;
+        p.Ruota = w;
+        p.Tipo = tipo;
+        p.Gruppo = gruppo;
+        p.PercentualeVisualizzazione = 10;
+        p.SegnalazioneO = 50;
+        p.SegnalazioneV = 40;
+        return p;
+    }
+    static std::string Leggi(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static std::string Unite(const std::vector<std::string>& righe) {
+        std::string t;
+        for (const auto& r : righe) t += r + "\r\n";
+        return t;
+    }
+    metodiprova::Archivio archivio;
+};
+
+TEST_F(FinestraRiepilogo, CalculatesStepsStopsOnEscPrintsAndReports) {
+    const std::string data = common::DataEstrazione(390);
+    Esegui("open frmRiepilogoPR\nset frmRiepilogoPR.chkRuota(4) 1\n"
+           "set frmRiepilogoPR.DTPickerA " +
+           data +
+           "\nset frmRiepilogoPR.cboFormazione Cadenze\n"
+           "click frmRiepilogoPR.cmdCalcola\n");
+    auto& f = ui::form<frmRiepilogoPR>();
+    const auto stato = rational::seguito::ArchivioLotto();
+    const Riepilogo atteso = CalcolaRiepilogo(*stato, Predefiniti(4, 390, Formazione::Cadenze, 1));
+    ASSERT_FALSE(atteso.Tabulato.empty());
+    ASSERT_EQ(f.ListView1.Count(), static_cast<int>(atteso.Tabulato.size()));
+    for (std::size_t i = 0; i < atteso.Tabulato.size(); ++i) {
+        const auto& voce = f.ListView1.Item(static_cast<int>(i) + 1);
+        EXPECT_EQ(voce.Text(), atteso.Tabulato[i].Data.Testo);
+        EXPECT_EQ(voce.SubItem(1), atteso.Tabulato[i].Numero.Testo);
+        for (std::size_t m = 0; m < atteso.Membri.size(); ++m)
+            EXPECT_EQ(voce.SubItem(static_cast<int>(m) + 2), atteso.Tabulato[i].Membri[m].Testo);
+    }
+    ASSERT_EQ(f.ListViewRiepiloghi.Count(), 4);
+    EXPECT_EQ(f.ListViewRiepiloghi.Item(4).SubItem(1), atteso.Sommario[RigaScompenso].Numero.Testo);
+    // The group of the decine stays for the cadenze: cadenza 1 is 1, 11, ..., 81.
+    EXPECT_EQ(f.ListView1.ColumnHeaders()[2].Text, " 1");
+    EXPECT_EQ(f.ListView1.ColumnHeaders()[11].Width, 0);
+
+    // ">" steps to cadenza 2 and calculates at once; "<" twice stops at cadenza 0.
+    Esegui("click frmRiepilogoPR.cmdSuccessiva\n");
+    EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Cadenza  2");
+    EXPECT_EQ(f.ListView1.ColumnHeaders()[2].Text, " 2");
+    EXPECT_EQ(f.Risultato().Tabulato.size(),
+              CalcolaRiepilogo(*stato, Predefiniti(4, 390, Formazione::Cadenze, 2)).Tabulato.size());
+    Esegui(
+        "click frmRiepilogoPR.cmdPrecedente\nclick frmRiepilogoPR.cmdPrecedente\nclick frmRiepilogoPR.cmdPrecedente\n");
+    EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Cadenza  0");
+    EXPECT_EQ(f.ListView1.ColumnHeaders()[2].Text, "10");
+
+    // Esc held: no draw listed, the four summary rows all the same.
+    Esegui("esc\nclick frmRiepilogoPR.cmdCalcola\n");
+    EXPECT_EQ(f.ListView1.Count(), 0);
+    EXPECT_EQ(f.ListViewRiepiloghi.Count(), 4);
+    EXPECT_TRUE(f.cmdCalcola.Enabled());
+    EXPECT_TRUE(f.chkRuota[4].Enabled());
+
+    // Print: title block, heading, rows, rule and summary.
+    Esegui("click frmRiepilogoPR.cmdCalcola\nanswer printer 1\nclick frmRiepilogoPR.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto stampate = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
+    const TestataRiepilogo t = f.Testata();
+    for (const std::string& attesa : {RigaPeriodo(t), RigaRicerca(t), std::string(" Cadenza  0"), RigaRegola(9)})
+        EXPECT_TRUE(std::any_of(stampate.begin(), stampate.end(), [&](const std::string& r) {
+            return r.find(vb::Trim(attesa)) != std::string::npos;
+        })) << attesa;
+
+    // Report: written, then at the foot with Yes, over it with No, untouched with Cancel.
+    const auto file = dir.path() / "riepilogo.txt";
+    const std::string uno = Unite(RigheRapportoRiepilogo(t, f.Risultato()));
+    Esegui("answer save " + file.string() + "\nclick frmRiepilogoPR.cmdPrintToFile\n");
+    EXPECT_EQ(Leggi(file), uno);
+    Esegui("answer save " + file.string() + "\nanswer msgbox yes\nclick frmRiepilogoPR.cmdPrintToFile\n");
+    EXPECT_EQ(Leggi(file), uno + uno);
+    Esegui("answer save " + file.string() + "\nanswer msgbox cancel\nclick frmRiepilogoPR.cmdPrintToFile\n");
+    EXPECT_EQ(Leggi(file), uno + uno);
+    Esegui("answer save " + file.string() + "\nanswer msgbox no\nclick frmRiepilogoPR.cmdPrintToFile\n");
+    EXPECT_EQ(Leggi(file), uno);
+    // A file that cannot be written is told.
+    const auto cartella = dir.path() / "manca" / "r.txt";
+    Esegui("answer save " + cartella.string() + "\nclick frmRiepilogoPR.cmdPrintToFile\n");
+    EXPECT_FALSE(std::filesystem::exists(cartella));
+    const auto messaggi = Messaggi();
+    EXPECT_NE(messaggi.back().find("Impossibile scrivere il file"), std::string::npos);
+}
+
+TEST_F(FinestraRiepilogo, ButtonsDuringARunStopItAndTheDateSteps) {
+    const std::string data = common::DataEstrazione(390);
+    Esegui("open frmRiepilogoPR\nset frmRiepilogoPR.DTPickerA " + data + "\n");
+    auto& f = ui::form<frmRiepilogoPR>();
+    // A group step while the calculation yields stops it: no second calculation, the group stays.
+    Esegui("during-yield click frmRiepilogoPR.cmdSuccessiva\nclick frmRiepilogoPR.cmdCalcola\n");
+    EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Decina  1");
+    EXPECT_TRUE(f.Risultato().Fermato);
+    EXPECT_EQ(f.ListView1.Count(), 0);
+    EXPECT_EQ(f.ListViewRiepiloghi.Count(), 4);
+    EXPECT_TRUE(f.cboFormazione.Enabled());
+
+    // The date buttons move the picker a draw at a time and empty the lists.
+    Esegui("click frmRiepilogoPR.cmdCalcola\nclick frmRiepilogoPR.cmdDataPrec\n");
+    EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), common::DataEstrazione(389));
+    EXPECT_EQ(f.ListView1.Count(), 0);
+    Esegui("click frmRiepilogoPR.cmdDataSucc\nclick frmRiepilogoPR.cmdDataSucc\n");
+    EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), common::DataEstrazione(391));
+    Esegui("click frmRiepilogoPR.cmdUltima\nclick frmRiepilogoPR.cmdDataSucc\n");
+    EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), common::DataEstrazione(400));
+
+    // The close box during a run stops it and the window goes.
+    Esegui("during-yield close frmRiepilogoPR\nclick frmRiepilogoPR.cmdCalcola\n");
+    EXPECT_FALSE(ui::isLoaded<frmRiepilogoPR>());
+}
+
+TEST_F(FinestraRiepilogo, PrintBreaksThePageAfter75RowsIn9Points) {
+    // All 90 numbers over 16 draws: 80 rows, calculated as soon as the box is ticked.
+    Esegui("open frmRiepilogoPR\nset frmRiepilogoPR.txtNumeroEstrazioni 16\nset frmRiepilogoPR.chk90 1\n"
+           "answer printer 1\nclick frmRiepilogoPR.cmdStampa\n");
+    auto& f = ui::form<frmRiepilogoPR>();
+    ASSERT_EQ(f.Risultato().Tabulato.size(), 80u);
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto& pagine = platform.Documents()[0].Pages;
+    ASSERT_EQ(pagine.size(), 2u);
+    auto senzaCoda = [](std::string s) { return s.erase(s.find_last_not_of(' ') + 1); };
+    const auto prima = prova::RigheStampate(pagine[0]), seconda = prova::RigheStampate(pagine[1]);
+    const std::string intestazione = senzaCoda(RigaIntestazione(f.Risultato().Membri));
+    ASSERT_EQ(prima.size(), 84u);
+    EXPECT_EQ(senzaCoda(prima[7]), intestazione);
+    EXPECT_EQ(senzaCoda(prima[9]), senzaCoda(RigaRapporto(f.Risultato().Tabulato[0])));
+    EXPECT_EQ(senzaCoda(prima[83]), senzaCoda(RigaRapporto(f.Risultato().Tabulato[74])));
+    // A further page: a blank line, the heading, two blank lines, the last five rows, the rule, the summary.
+    ASSERT_EQ(seconda.size(), 14u);
+    EXPECT_EQ(senzaCoda(seconda[1]), intestazione);
+    EXPECT_EQ(senzaCoda(seconda[2]) + senzaCoda(seconda[3]), "");
+    EXPECT_EQ(senzaCoda(seconda[4]), senzaCoda(RigaRapporto(f.Risultato().Tabulato[75])));
+    EXPECT_EQ(seconda[9], RigaRegola(10));
+    EXPECT_EQ(senzaCoda(seconda[13]).substr(0, 10), " Scompenso");
+}
+
+TEST_F(FinestraRiepilogo, RecapPrintHolds53RowsOnTheFirstPageAnd59OnTheOthers) {
+    // No minimum sum: every member of the nine decine on one wheel, 90 rows.
+    Esegui("open frmRiepilogoPR\nclick frmRiepilogoPR.cmdRicapitolo(0)\nanswer printer 1\n"
+           "click frmRicapitoloTabulati.cmdStampa\n");
+    ASSERT_EQ(ui::form<frmRicapitoloTabulati>().ListView1.Count(), 90);
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto& pagine = platform.Documents()[0].Pages;
+    ASSERT_EQ(pagine.size(), 2u);
+    const auto prima = prova::RigheStampate(pagine[0]), seconda = prova::RigheStampate(pagine[1]);
+    EXPECT_EQ(prima.size(), 9u + 53u);
+    EXPECT_EQ(prima[7], IntestazioneRicapitolo);
+    EXPECT_EQ(seconda.size(), 3u + 37u);
+    EXPECT_EQ(seconda[1], IntestazioneRicapitolo);
+}
+
+TEST_F(FinestraRiepilogo, SettingsAndNumberOfDraws) {
+    Esegui("open frmRiepilogoPR\nset frmRiepilogoPR.txtNumeroEstrazioni 0\nset frmRiepilogoPR.optColpi(2) 1\n"
+           "set frmRiepilogoPR.cboFormazione \"Quindicine (libro)\"\nclick frmRiepilogoPR.cmdCalcola\n");
+    auto& f = ui::form<frmRiepilogoPR>();
+    EXPECT_EQ(Messaggi().back(), "Inserire la quantit\xC3\xA0 di estrazioni!");
+    EXPECT_EQ(f.ListView1.Count(), 0);
+    EXPECT_EQ(f.ListViewRiepiloghi.Count(), 4);
+    EXPECT_FALSE(f.chkTipoAnalisi.Enabled());
+    // Stored at unload, loaded again.
+    Esegui("set frmRiepilogoPR.txtNumeroEstrazioni 12\nclose frmRiepilogoPR\nopen frmRiepilogoPR\n");
+    auto& g = ui::form<frmRiepilogoPR>();
+    EXPECT_EQ(g.txtNumeroEstrazioni.Text(), "12");
+    EXPECT_TRUE(g.optColpi[2].Value());
+    EXPECT_EQ(g.PercentualeSegnalazioneO, 50);
+    EXPECT_EQ(g.PercentualeSegnalazioneV, 40);
+}
+
+TEST_F(FinestraRiepilogo, RecapitulationOverOneWheelAndOverAll) {
+    const std::string data = common::DataEstrazione(395);
+    Esegui("open frmRiepilogoPR\nset frmRiepilogoPR.chkRuota(3) 1\nset frmRiepilogoPR.DTPickerA " + data +
+           "\nset frmRiepilogoPR.cboFormazione Quindicine\nset frmRiepilogoPR.txtSommaMinima 30\n"
+           "click frmRiepilogoPR.cmdRicapitolo(0)\n");
+    const auto stato = rational::seguito::ArchivioLotto();
+    auto p = Predefiniti(3, 395, Formazione::Quindicine, 1);
+    p.SommaMinima = 30;
+    auto confronta = [&](const std::vector<int>& ruote) {
+        const auto attese = CalcolaRicapitolo(*stato, p, ruote).Righe;
+        auto& r = ui::form<frmRicapitoloTabulati>();
+        ASSERT_FALSE(attese.empty());
+        ASSERT_EQ(r.ListView1.Count(), static_cast<int>(attese.size()));
+        for (std::size_t i = 0; i < attese.size(); ++i) {
+            const auto& voce = r.ListView1.Item(static_cast<int>(i) + 1);
+            const auto celle = CelleRicapitolo(attese[i]);
+            EXPECT_EQ(voce.Text(), " " + rational::metodi::SiglaRuota(attese[i].Ruota));
+            for (std::size_t c = 0; c < celle.size(); ++c) EXPECT_EQ(voce.SubItem(static_cast<int>(c) + 1), celle[c]);
+        }
+    };
+    confronta({3});
+    auto& f = ui::form<frmRiepilogoPR>();
+    auto& r = ui::form<frmRicapitoloTabulati>();
+    EXPECT_EQ(r.Caption(), " Ricapitolo Tabulati Previsionistica Razionale Quindicine");
+    EXPECT_EQ(r.ProgressBar1.Max(), 6);
+    EXPECT_FALSE(f.RicapitoloInCorso);
+    EXPECT_EQ(f.RuotaCorrente, 3);
+    EXPECT_EQ(f.GruppoConsiderato, 1);
+    EXPECT_EQ(f.ListView1.Count(), 0);
+    EXPECT_TRUE(f.ListView1.Visible());
+
+    Esegui("click frmRiepilogoPR.cmdRicapitolo(1)\n");
+    confronta({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    EXPECT_EQ(r.ProgressBar1.Max(), 66);
+
+    // Esc stops after the wheel in progress: Bari's rows alone.
+    Esegui("esc\nclick frmRiepilogoPR.cmdRicapitolo(1)\n");
+    confronta({1});
+
+    // The imbalance column sorts by value through its key; each click flips the order.
+    Esegui("click frmRiepilogoPR.cmdRicapitolo(1)\ncolumn frmRicapitoloTabulati.ListView1 6\n");
+    const auto ordinate = r.Righe();
+    for (std::size_t i = 1; i < ordinate.size(); ++i)
+        EXPECT_GE(ordinate[i - 1].Scompenso.Valore, ordinate[i].Scompenso.Valore);
+    Esegui("column frmRicapitoloTabulati.ListView1 6\n");
+    const auto crescenti = r.Righe();
+    for (std::size_t i = 1; i < crescenti.size(); ++i)
+        EXPECT_LE(crescenti[i - 1].Scompenso.Valore, crescenti[i].Scompenso.Valore);
+
+    // Print and report in the list's order, with the summary window's option lines.
+    Esegui("answer printer 1\nclick frmRicapitoloTabulati.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto stampate = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
+    EXPECT_TRUE(std::any_of(stampate.begin(), stampate.end(), [](const std::string& x) {
+        return x.find("Somma valori minima da visualizzare 30 con n. stessa quindic. di appartenenza") !=
+               std::string::npos;
+    }));
+    const auto file = dir.path() / "ricapitolo.txt";
+    Esegui("answer save " + file.string() + "\nclick frmRicapitoloTabulati.cmdPrintToFile\n");
+    std::vector<std::vector<std::string>> testi;
+    for (const auto& x : crescenti) testi.push_back(TestiRicapitolo(rational::metodi::SiglaRuota(x.Ruota), x));
+    EXPECT_EQ(Leggi(file), Unite(RigheRapportoRicapitolo(r.Caption(), f.Testata(), Formazione::Quindicine, testi)));
+}
+
+} // namespace finestra_riepilogo

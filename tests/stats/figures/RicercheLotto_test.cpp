@@ -1,0 +1,60 @@
+// The three Lotto number search windows share their grid, choices, list, statistics panel
+// and output buttons: each answers the shared controls alike.
+#include "ScenarioAmbetti.h"
+#include "searches/RicercaNumeriProva.h"
+
+#include <string>
+
+namespace {
+
+class RicercheLotto : public prova::ScenarioAmbetti {
+protected:
+    void SetUp() override {
+        ScenarioAmbetti::SetUp();
+        Apri(ricercaprova::ArchivioCinqueDodici());
+    }
+};
+
+TEST_F(RicercheLotto, TheSharedControlsAnswerAlikeInEachWindow) {
+    struct Caso {
+        const char* finestra;
+        const char* scelta; // W is the window
+        const char* calcola;
+        const char* righe; // the rows of the search of the chosen numbers as estratti
+    };
+    const char* cinqueDodici = "05/01/2021  \t 5\t12\t30\t40\t50\t    0\tBari      \t     1\n"
+                               "12/01/2021  \t12\t 8\t 9\t10\t11\t    2\tCagliari  \t     2\n"
+                               "14/01/2021  \t 1\t 2\t 5\t 4\t 6\t    0\tBari      \t     3\n"
+                               "14/01/2021  \t 7\t 8\t 9\t10\t12\t    -\tCagliari  \t     4\n";
+    const Caso casi[] = {
+        {"frmRicercaNumeri", "click W.lblTabella(4)\nclick W.lblTabella(11)\n", "W.cmdCalcola", cinqueDodici},
+        {"frmRicercaNumeriAmpia", "click W.lblTabella(4)\nclick W.lblTabella(11)\n", "W.cmdCalcola(0)", cinqueDodici},
+        // The lunghetta window offers ambi again once it has sorted two numbers: one, as estratti.
+        {"frmRicercaNumeriPravello", "set W.txtEstratto(1) 5\nleave W.txtEstratto(1)\nset W.chkMese(1) 1\n",
+         "W.cmdCalcola",
+         "05/01/2021  \t 5\t12\t30\t40\t50\t    0\tBari      \t     1\n"
+         "14/01/2021  \t 1\t 2\t 5\t 4\t 6\t    3\tBari      \t     2\n"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.finestra);
+        std::string righe = std::string("open W\n") + caso.scelta +
+                            "set W.chkRuota(0) 1\n"
+                            // Determined positions: the positions open and only estratti are offered.
+                            "set W.chkPosDet 1\ndump W.chkPosizione(3) enabled\ndump W.cboSorte\n"
+                            "set W.chkPosDet 0\ndump W.chkPosizione(3) enabled\n"
+                            "set W.cboSorte #0\nclick " +
+                            caso.calcola +
+                            "\ndump W.ListView1\ndump W.lblNUmeroEstrazioni caption\ndump W.cmdStampa enabled\n"
+                            // The print choice opens and closes.
+                            "click W.cmdStampa\ndump W.frameSceltaStampa visible\nclick W.cmdAnnulla\n"
+                            "dump W.frameSceltaStampa visible\n"
+                            // Another wheel clicked: the list of the last search goes.
+                            "click W.chkRuota(1)\ndump W.ListView1\n";
+        for (std::size_t p; (p = righe.find('W')) != std::string::npos;) righe.replace(p, 1, caso.finestra);
+        const std::string intestazione = "Data\t1°\t2°\t3°\t4°\t5°\tRit.\tRuota\tProg.\n";
+        EXPECT_EQ(Esegui(righe),
+                  "True\nEstratti\nFalse\n" + intestazione + caso.righe + "6\nTrue\nTrue\nFalse\n" + intestazione);
+    }
+}
+
+} // namespace
