@@ -183,7 +183,8 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
               [this](int i) {
                   const int lato = Lato;
                   const ui::Rect r = i < lato ? ui::Rect{8615 + 390 * i, 1425, 375, 375}
-                                              : ui::Rect{8240, 1800 + 345 * (i - lato), 375, 345};
+                                              : ui::Rect{8240, 1800 + 345 * (i - lato) + DiscesaIntestazioneRiga, 375,
+                                                         345 - DiscesaIntestazioneRiga};
                   auto l = std::make_unique<ui::Label>(*this, "lblEtic", r, "", i);
                   l->Alignment = 2;
                   return l;
@@ -277,6 +278,49 @@ FinestraLibro::FinestraLibro(const char* nome, FamigliaLibro famiglia, RegolaLib
         cmdAbbinamenti.Move(1180, 240, 1450, 315);
         cmdAbbinamentiAmbo.Move(2690, 240, 1300, 315);
         cmdRichiami.Move(4050, 240, 1600, 315);
+    }
+    if (lotto && !Quindicine(famiglia)) {
+        // The colpi options close up to leave the threshold and its words room at the frame's end;
+        // the forecast's boxes make room for their words.
+        fraColpi.Move(240, fraColpi.Top(), 5480, 540);
+        static const int colpi[][2] = {{780, 1400}, {2240, 1000}, {3300, 1000}, {4360, 1000}};
+        for (int i = 0; i <= 3; ++i) optColpi[i].Move(colpi[i][0], 200, colpi[i][1], 255);
+        const int soglia = fraColpi.Top() + 180;
+        txtDataInizio.Move(5250, 600, 950, 285);
+        cboPercentuale.Move(6160, soglia - 30, 600, 315);
+        cmdStampaEstrazioni.Move(10600, 60, 1500, 315);
+        txtDataEstrazione.Move(13080, 60, 1100, 285);
+        cmdPrecedente.Move(14220, 60, 300, 285);
+        cmdSuccessiva.Move(14560, 60, 300, 285);
+        txtNumeroColpi.Move(13000, 420, 400, 285);
+        struct Parola {
+            const char* testo;
+            ui::Rect posto;
+            int allineamento;
+        };
+        static const Parola parole[] = {{"dal", {4920, 630, 300, 255}, 1},
+                                        {"Min.", {5760, 0, 380, 255}, 1},
+                                        {"%", {6780, 0, 150, 255}, 0},
+                                        {"evidenziato", {6950, 0, 930, 255}, 0},
+                                        {"a partire dal", {12150, 90, 900, 255}, 1},
+                                        {"per", {12600, 450, 370, 255}, 1},
+                                        {"estrazioni", {13450, 450, 900, 255}, 0}};
+        Label2 = std::make_unique<ui::ControlArray<ui::Label>>(ui::Range(0, 6), [this, soglia](int i) {
+            ui::Rect r = parole[i].posto;
+            if (i >= 1 && i <= 3) r.Top = soglia;
+            // The words of the search parameters lie on their frame, which would cover them on
+            // the window.
+            if (i <= 3) {
+                r.Left -= Frame1[1].Left();
+                r.Top -= Frame1[1].Top();
+                auto l = std::make_unique<ui::Label>(&Frame1[1], "Label2", r, parole[i].testo, i);
+                l->Alignment = parole[i].allineamento;
+                return l;
+            }
+            auto l = std::make_unique<ui::Label>(*this, "Label2", r, parole[i].testo, i);
+            l->Alignment = parole[i].allineamento;
+            return l;
+        });
     }
     SetClientSize(15000, 9720);
     for (const char* s : Soglie) {
@@ -420,6 +464,9 @@ void FinestraLibro::AzzeraRisultati() {
     richiami_.clear();
     ambo_.clear();
     libro_.reset();
+    // The cells are emptied with the counts: what the pairings read off the grid is what it shows.
+    for (auto& c : griglia_.Celle) c.clear();
+    griglia_.Evidenziate.assign(griglia_.Evidenziate.size(), false);
 }
 
 int FinestraLibro::LimiteColpi() const {
@@ -462,8 +509,6 @@ std::string FinestraLibro::IntestazioneRuote() const {
     if (Quindicine(Famiglia)) return nome;
     return PiuRuote ? DescrizioneRuote : RuotaMaiuscola(nome);
 }
-
-std::string FinestraLibro::TestoRuote() const { return PiuRuote && RuotaSingola == 0 ? DescrizioneRuote : NomeRuota(); }
 
 void FinestraLibro::chkRuota_Click(int indice) {
     if (PiuRuote) {
@@ -632,7 +677,8 @@ void FinestraLibro::MostraLista(int quale) {
 void FinestraLibro::cmdRichiami_Click() {
     MostraLista(3);
     const Libro vuoto{Famiglia};
-    richiami_ = RigheRichiami(libro_ ? *libro_ : vuoto, Intero(cboPercentuale.Text()), txtDataFine.Text());
+    richiami_ =
+        RigheRichiami(libro_ ? *libro_ : vuoto, Intero(cboPercentuale.Text()), txtDataFine.Text(), UnaRuotaPerGruppo());
     Mostra(ListView3, richiami_);
 }
 
@@ -751,11 +797,10 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
 
 void FinestraLibro::cmdTabellina_Click() {
     if (ListView1.Count() == 0) return;
-    // A set of several wheels is named by its description, not as all the wheels.
-    ApriTabellina(
-        *this, lblEtic, lblTabella, Lato, griglia_.Valori(), vb::CLng(vb::Val(txtNumeroVolte.Text()) * 10),
-        (!Lotto ? std::string("Sest. lumira") : "Ruota : " + (SestineSuRuote() ? NomeRuotaSingola() : TestoRuote())) +
-            " al " + txtDataFine.Text());
+    // A set of wheels names its one wheel ticked, and several as index 0 of the wheel names ("Tutte").
+    ApriTabellina(*this, lblEtic, lblTabella, Lato, griglia_.Valori(), vb::CLng(vb::Val(txtNumeroVolte.Text()) * 10),
+                  (!Lotto ? std::string("Sest. lumira") : "Ruota : " + (PiuRuote ? NomeRuotaSingola() : NomeRuota())) +
+                      " al " + txtDataFine.Text());
 }
 
 void FinestraLibro::cmdTendenzaBreve_Click() {

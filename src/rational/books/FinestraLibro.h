@@ -33,6 +33,10 @@ void DipingiGriglia(ui::LabelGrid& griglia, const GrigliaLibro& g);
 // red); the caller refreshes the grid once it is painted.
 void DipingiCella(ui::LabelGrid& griglia, int i, const std::string& caption, bool evidenziata);
 
+// A row heading of a book's grid is a label, which sets its text at its top, beside cells that
+// centre theirs: it starts this far (twips) down its row so that the two texts stand level.
+inline constexpr int DiscesaIntestazioneRiga = 60;
+
 // The cells of a grid side of a family: a group's size (15, 10 or 6).
 int LatoDi(FamigliaLibro f);
 
@@ -101,6 +105,10 @@ public:
     std::unique_ptr<ui::CheckBox> chkInputNumeri;
     std::unique_ptr<ui::ControlArray<ui::TextBox>> txtEtic;
     std::unique_ptr<ui::ControlArray<ui::Label>> lblTotale;
+    // The Lotto books by decina or Lumira sestina: the words around the start date ("dal"), the
+    // threshold ("Min.", "%", "evidenziato") and the forecast printout ("a partire dal", "per",
+    // "estrazioni").
+    std::unique_ptr<ui::ControlArray<ui::Label>> Label2;
     // The book by sestina's detailed forecast form and table of sums.
     std::unique_ptr<ui::CheckBox> chkDettagliata;
     std::unique_ptr<ui::CommandButton> cmdTabellina;
@@ -150,6 +158,8 @@ private:
     void cmdStampaEstrazioni_Click();
     void StampaDettagliata();
     int LimiteColpi() const;
+    // A Lotto book of one wheel by decina or Lumira sestina.
+    bool UnaRuotaPerGruppo() const { return Lotto && Famiglia != FamigliaLibro::Quindicine && !PiuRuote; }
     const SorgenteLibro& Sorgente();
     std::string DataEstrazioneSuper(std::int32_t n) const;
     // The game's date search, draw dates and last draw.
@@ -159,8 +169,6 @@ private:
     std::string NomeRuota() const;
     // What heads the tabulato's groups and the drawn pages of a Lotto book.
     std::string IntestazioneRuote() const;
-    // The wheel text of the result windows: the wheel's name, or the set's description.
-    std::string TestoRuote() const;
     void chkRuota_Click(int indice);
 
     std::optional<Libro> libro_;

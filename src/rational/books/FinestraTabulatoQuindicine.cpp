@@ -78,7 +78,8 @@ FinestraTabulatoQuindicine::FinestraTabulatoQuindicine(const char* nome, RegolaL
       lblEtic(ui::Range(0, 29),
               [this](int i) {
                   const ui::Rect r = i < 15 ? ui::Rect{8475 + 390 * i, 1080, 375, 375}
-                                            : ui::Rect{8100, 1455 + 345 * (i - 15), 375, 345};
+                                            : ui::Rect{8100, 1455 + 345 * (i - 15) + DiscesaIntestazioneRiga, 375,
+                                                       345 - DiscesaIntestazioneRiga};
                   auto l = std::make_unique<ui::Label>(*this, "lblEtic", r, "", i);
                   l->Alignment = 2;
                   return l;

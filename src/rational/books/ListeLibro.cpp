@@ -192,12 +192,19 @@ std::vector<std::string> RigheAmbo(const Libro& l, const std::string& data) {
     return righe;
 }
 
-std::vector<std::string> RigheRichiami(const Libro& l, int minimo, const std::string& data) {
+std::vector<std::string> RigheRichiami(const Libro& l, int minimo, const std::string& data, bool ogniMinimo) {
     std::vector<std::string> righe{"Richiami al " + data, "  "};
     for (int n = 1; n <= 90; ++n) {
         const auto& gruppo = MembriDi(l.Famiglia, GruppoDi(l.Famiglia, n));
+        std::vector<int> con;
+        if (ogniMinimo && minimo <= 0) {
+            for (int m : gruppo)
+                if (m != n) con.push_back(m);
+        } else {
+            con = seguito::Richiami(l.Primi, n, gruppo, minimo);
+        }
         std::string testo;
-        for (int m : seguito::Richiami(l.Primi, n, gruppo, minimo)) testo += D3(m) + " ";
+        for (int m : con) testo += D3(m) + " ";
         if (!testo.empty()) righe.push_back(" n. " + D2(n) + " -  con : " + testo);
     }
     if (righe.size() < 3) righe.emplace_back(NessunRisultato);
@@ -266,7 +273,8 @@ GrigliaLibro GrigliaNumeriScelti(const Libro* l, FamigliaLibro f, const std::vec
 std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, bool ogniColonna) {
     seguito::OpzioniProbabili o;
     o.ProprioNumero = true;
-    o.ZeriContano = o.ColonneSempre = ogniColonna;
+    o.ZeriContano = true;
+    o.ColonneSempre = ogniColonna;
     return RigheProbabiliAbbinamenti(g, o);
 }
 

@@ -39,8 +39,10 @@ int ClasseDelTesto(const std::string& testo);
 // The list of the pairings for the ambo: the ambi that came most often, at least 3 times, after
 // each number; "Nessun risultato da visualizzare" when no number has one.
 std::vector<std::string> RigheAmbo(const Libro& l, const std::string& data);
-// The richiami within each group at the minimum percentage.
-std::vector<std::string> RigheRichiami(const Libro& l, int minimo, const std::string& data);
+// The richiami within each group at the minimum percentage. A count of 0 reads as 0: with
+// ogniMinimo, a minimum of 0 or less (a typed text) makes every pair of a group a richiamo, as the
+// one-wheel books by decina and Lumira sestina read it; otherwise a count of 0 never is one.
+std::vector<std::string> RigheRichiami(const Libro& l, int minimo, const std::string& data, bool ogniMinimo = false);
 // What a list shows when nothing was written under its two heading lines.
 inline constexpr const char* NessunRisultato = "Nessun risultato da visualizzare";
 
@@ -62,10 +64,10 @@ GrigliaLibro Griglia(const Libro* l, FamigliaLibro f, int considerata, int confr
 GrigliaLibro GrigliaNumeriScelti(const Libro* l, FamigliaLibro f, const std::vector<int>& scelti, int confrontata,
                                  bool verticale);
 
-// The probable pairings of a grid, one line per row as the shared window lists them. The Lotto
-// books by decina pair no cell of value 0 (a row of zeros yields no line) and look for a column's
-// highest value only in the columns the row paired; the other books read 0 as any value and scan
-// every column.
+// The probable pairings of a grid, one line per row as the shared window lists them. Every book
+// reads 0 as any value (a row of zeros pairs every column at its highest value 0). The Lotto books
+// by decina or Lumira sestina look for a column's highest value only in the columns the row
+// paired; the other books scan every column.
 std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, bool ogniColonna = true);
 std::vector<std::string> RigheProbabiliAbbinamenti(const GrigliaLibro& g, const seguito::OpzioniProbabili& o);
 

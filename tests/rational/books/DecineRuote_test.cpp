@@ -14,74 +14,6 @@ using namespace rational::libri;
 
 using Archivio = libroprova::ArchivioRuote<3>;
 
-// ---- The decina passes as the multi-wheel window runs them (kept here only, as the reference).
-
-struct Atteso {
-    std::vector<std::int32_t> Primi = std::vector<std::int32_t>(91 * 91, 0);
-    std::vector<std::int32_t> Confronto = std::vector<std::int32_t>(91 * 91, 0);
-    std::map<std::tuple<int, int, int>, std::int32_t> Ambi;
-    std::array<std::int32_t, 91> Massimo{};
-};
-
-Atteso Passi(const Archivio& a, const std::vector<int>& ruote, std::int32_t fine, int volte, int limite,
-             int differenza) {
-    Atteso l;
-    std::map<std::tuple<int, int, int>, std::int32_t> ambi;
-    auto numeri = [&](std::int32_t j, int r) {
-        return a[static_cast<std::size_t>(j - 1)][static_cast<std::size_t>(r - 1)];
-    };
-    for (int o = 1; o <= 9; ++o)
-        for (int n = 1; n <= 90; ++n) {
-            int uscite = 0, incontrate = 0, e = 0;
-            bool completato = false;
-            for (std::int32_t j = fine; j >= 1; --j) {
-                if (uscite >= volte && completato && e == differenza) break;
-                int cnt = 0;
-                for (int r : ruote)
-                    for (int x : numeri(j, r)) cnt += x == n;
-                if (cnt == 0 || j == fine) continue;
-                if (uscite >= volte) {
-                    completato = true;
-                    ++e;
-                }
-                uscite += cnt;
-                ++incontrate;
-                if (o == 1 && !completato)
-                    for (int r : ruote) {
-                        const auto s = numeri(j + 1, r);
-                        for (int p = 0; p < 5; ++p)
-                            for (int q = p + 1; q < 5; ++q) {
-                                if (s[p] == 0 || s[q] == 0) continue;
-                                const int x = std::min(s[p], s[q]), y = std::max(s[p], s[q]);
-                                l.Massimo[n] = std::max(l.Massimo[n], ++ambi[{n, x, y}]);
-                            }
-                    }
-                int colpo = 0;
-                for (std::int32_t t = j + 1;; ++t) {
-                    if (t > fine) {
-                        uscite -= cnt;
-                        break;
-                    }
-                    if (limite > 0) {
-                        if (++colpo > 3) break;
-                        if (colpo > limite) continue;
-                    }
-                    bool trovata = false;
-                    for (int r : ruote)
-                        for (int x : numeri(t, r)) {
-                            if (x == 0 || common::Decina(x) != o) continue;
-                            if (!completato) ++l.Primi[static_cast<std::size_t>(n * 91 + x)], trovata = true;
-                            if (incontrate > differenza)
-                                ++l.Confronto[static_cast<std::size_t>(n * 91 + x)], trovata = true;
-                        }
-                    if (trovata) break;
-                }
-            }
-        }
-    l.Ambi = ambi;
-    return l;
-}
-
 TEST(DecineRuoteCasuale, CountsComparisonAndAmbiAgreeWithTheLiteralPasses) {
     std::mt19937 rng(45110);
     for (int prova = 0; prova < 8; ++prova) {
@@ -95,7 +27,7 @@ TEST(DecineRuoteCasuale, CountsComparisonAndAmbiAgreeWithTheLiteralPasses) {
                 p.LimiteColpi = prova % 4;
                 p.Differenza = prova % 3;
                 const Libro l = CalcolaLibro(s, p);
-                const Atteso atteso = Passi(a, ruote, fine, p.Volte, p.LimiteColpi, p.Differenza);
+                const auto atteso = libroprova::PassiDecine(a, ruote, fine, p.Volte, p.LimiteColpi, p.Differenza);
                 ASSERT_EQ(l.Primi, atteso.Primi) << prova << " end " << fine;
                 ASSERT_EQ(l.Confronto, atteso.Confronto) << prova << " end " << fine;
                 std::map<std::tuple<int, int, int>, std::int32_t> ambi;

@@ -220,7 +220,8 @@ TEST_F(DecineFinestra, SeatComparisonAndTheListOnView) {
     EXPECT_EQ(ui::form<shell::frmProbabiliAbbinamenti>().Tag(), "Sede di Roma");
     shell::frmTabelline* s = libroprova::Ultima<shell::frmTabelline>();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->lblDescrizione.Caption(), "Ruota : Sede di Roma al " + Giorno(79));
+    // The table of sums names several wheels as all of them.
+    EXPECT_EQ(s->lblDescrizione.Caption(), "Ruota : Tutte al " + Giorno(79));
     EXPECT_FALSE(f.cmdStampaEstrazioni.Enabled());
 
     // A wider comparison window: Differenza 2.
@@ -340,11 +341,17 @@ TEST(DecineConfronto, ChangesOnTheScale) {
 }
 
 // The probable pairings of the decine grid: a row pairs its highest and second values, then the
-// other rows holding the highest value of a column it paired; a row of zeros yields no line.
-TEST(DecineAbbinamenti, PairedColumnsOnlyAndNoLineForZeros) {
+// other rows holding the highest value of a column it paired; a row of zeros has 0 as its highest
+// value, so it pairs every column and, column by column, the rows still free whose cell is that
+// column's highest.
+TEST(DecineAbbinamenti, PairedColumnsOnlyAndRowsOfZeros) {
     const Libro l = libroprova::Fatto(FamigliaLibro::Decine, {{1, 12, 7}, {1, 15, 7}, {3, 12, 9}});
-    const auto g = Griglia(&l, FamigliaLibro::Decine, 1, 2, false);
-    EXPECT_EQ(RigheProbabiliAbbinamenti(g, false), (std::vector<std::string>{"1: 12,3,15", "3: 12"}));
+    const auto righe = RigheProbabiliAbbinamenti(Griglia(&l, FamigliaLibro::Decine, 1, 2, false), false);
+    ASSERT_EQ(righe.size(), 10u);
+    EXPECT_EQ(righe[0], "1: 12,3,15");
+    EXPECT_EQ(righe[1], "2: 11,1,3,4,5,6,7,8,9,10,12,13,14,15,16,17,18,19,20");
+    EXPECT_EQ(righe[2], "3: 12");
+    EXPECT_EQ(righe[9], "10: 11,1,2,3,4,5,6,7,8,9,12,13,14,15,16,17,18,19,20");
 }
 
 } // namespace finestradecine

@@ -103,7 +103,7 @@ TEST_F(SestineLumiraFinestra, HandOversPrintoutsAndReport) {
     const auto g = Griglia(&atteso, FamigliaLibro::SestineLumira, 1, 2, false);
     for (int i = 0; i < 36; ++i) EXPECT_EQ(f.lblTabella.Cell(i).Caption, g.Celle[static_cast<std::size_t>(i)]) << i;
 
-    // Probable pairings: a row of zeros pairs nothing on a Lotto wheel.
+    // Probable pairings: a row of zeros reads 0 as its highest value and pairs every column.
     Esegui("click frmSestineLumiraComplete.cmdProbabiliAbbinamenti\n");
     auto& pa = ui::form<shell::frmProbabiliAbbinamenti>();
     EXPECT_EQ(pa.Label1.Caption(), "Probabili abbinamenti su Cagliari");
@@ -113,7 +113,9 @@ TEST_F(SestineLumiraFinestra, HandOversPrintoutsAndReport) {
     ASSERT_EQ(pa.lstPronostico.ListCount(), static_cast<int>(attese.size()));
     for (std::size_t i = 0; i < attese.size(); ++i) EXPECT_EQ(pa.lstPronostico.List(static_cast<int>(i)), attese[i]);
     GrigliaLibro vuota = Griglia(nullptr, FamigliaLibro::SestineLumira, 1, 1, false);
-    EXPECT_TRUE(RigheProbabiliAbbinamenti(vuota, false).empty());
+    const auto zeri = RigheProbabiliAbbinamenti(vuota, false);
+    ASSERT_EQ(zeri.size(), 6u);
+    EXPECT_EQ(zeri[0], "1: 1,16,31,46,61,76");
 
     // The table of sums names the wheel; the tendency its wheel and end date.
     Esegui("click frmSestineLumiraComplete.cmdTabellina\nclick frmSestineLumiraComplete.cmdTendenzaBreve\n");

@@ -1,11 +1,13 @@
 #pragma once
 // Books made by hand, small Lotto archives of a few wheels as the books' tables, and the last
 // opened window of a kind.
+#include "common/Lotto.h"
 #include "rational/books/Libro.h"
 #include "ui/App.h"
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -58,6 +60,77 @@ ArchivioRuote<R> CasualeRuote(std::mt19937& rng, int quante, int vuote, int mass
         a.push_back(e);
     }
     return a;
+}
+
+// The decina passes of the tabulato of the wheels ticked, written out draw by draw as the window
+// runs them: the reference its counts, comparison and ambi are tested against.
+
+struct PassiAttesi {
+    std::vector<std::int32_t> Primi = std::vector<std::int32_t>(91 * 91, 0);
+    std::vector<std::int32_t> Confronto = std::vector<std::int32_t>(91 * 91, 0);
+    std::map<std::tuple<int, int, int>, std::int32_t> Ambi;
+    std::array<std::int32_t, 91> Massimo{};
+};
+
+template <std::size_t R>
+PassiAttesi PassiDecine(const ArchivioRuote<R>& a, const std::vector<int>& ruote, std::int32_t fine, int volte,
+                        int limite, int differenza) {
+    PassiAttesi l;
+    std::map<std::tuple<int, int, int>, std::int32_t> ambi;
+    auto numeri = [&](std::int32_t j, int r) {
+        return a[static_cast<std::size_t>(j - 1)][static_cast<std::size_t>(r - 1)];
+    };
+    for (int o = 1; o <= 9; ++o)
+        for (int n = 1; n <= 90; ++n) {
+            int uscite = 0, incontrate = 0, e = 0;
+            bool completato = false;
+            for (std::int32_t j = fine; j >= 1; --j) {
+                if (uscite >= volte && completato && e == differenza) break;
+                int cnt = 0;
+                for (int r : ruote)
+                    for (int x : numeri(j, r)) cnt += x == n;
+                if (cnt == 0 || j == fine) continue;
+                if (uscite >= volte) {
+                    completato = true;
+                    ++e;
+                }
+                uscite += cnt;
+                ++incontrate;
+                if (o == 1 && !completato)
+                    for (int r : ruote) {
+                        const auto s = numeri(j + 1, r);
+                        for (int p = 0; p < 5; ++p)
+                            for (int q = p + 1; q < 5; ++q) {
+                                if (s[p] == 0 || s[q] == 0) continue;
+                                const int x = std::min(s[p], s[q]), y = std::max(s[p], s[q]);
+                                l.Massimo[static_cast<std::size_t>(n)] =
+                                    std::max(l.Massimo[static_cast<std::size_t>(n)], ++ambi[{n, x, y}]);
+                            }
+                    }
+                int colpo = 0;
+                for (std::int32_t t = j + 1;; ++t) {
+                    if (t > fine) {
+                        uscite -= cnt;
+                        break;
+                    }
+                    if (limite > 0) {
+                        if (++colpo > 3) break;
+                        if (colpo > limite) continue;
+                    }
+                    bool trovata = false;
+                    for (int r : ruote)
+                        for (int x : numeri(t, r)) {
+                            if (x == 0 || common::Decina(x) != o) continue;
+                            if (!completato) ++l.Primi[static_cast<std::size_t>(n * 91 + x)], trovata = true;
+                            if (incontrate > differenza)
+                                ++l.Confronto[static_cast<std::size_t>(n * 91 + x)], trovata = true;
+                        }
+                    if (trovata) break;
+                }
+            }
+        }
+    l.Ambi = ambi;
+    return l;
 }
 
 // The last opened window of that kind.
