@@ -259,6 +259,23 @@ TEST_F(FinestraRiepilogo, KindChangesKeepAValidGroupAndSettingsThatCannotApplyAr
     EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), common::DataEstrazione(1));
 }
 
+TEST_F(FinestraRiepilogo, ARecapitulationWithAnInputRefusedDoesNotStart) {
+    // No draws to list, or an end date past the archive: the message, and no recap window.
+    struct Caso {
+        std::string riga, messaggio;
+    } casi[] = {
+        {"set frmRiepilogoPR.DTPickerA 01/01/2099", "La data non pu\xC3\xB2 essere superiore"},
+        {"set frmRiepilogoPR.txtNumeroEstrazioni 0", "Inserire la quantit\xC3\xA0 di estrazioni!"},
+    };
+    for (const auto& c : casi) {
+        Esegui("open frmRiepilogoPR\n" + c.riga + "\nclick frmRiepilogoPR.cmdRicapitolo(1)\n");
+        EXPECT_NE(Messaggi().back().find(c.messaggio), std::string::npos) << c.riga;
+        EXPECT_FALSE(ui::isLoaded<frmRicapitoloTabulati>()) << c.riga;
+        EXPECT_FALSE(ui::form<frmRiepilogoPR>().RicapitoloInCorso);
+        Esegui("close frmRiepilogoPR\n");
+    }
+}
+
 TEST_F(FinestraRiepilogo, RecapitulationOverOneWheelAndOverAll) {
     const std::string data = common::DataEstrazione(395);
     Esegui("open frmRiepilogoPR\nset frmRiepilogoPR.chkRuota(3) 1\nset frmRiepilogoPR.DTPickerA " + data +
