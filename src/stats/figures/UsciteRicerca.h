@@ -1,7 +1,7 @@
 #pragma once
 // What the number and figure search windows share beyond the search itself: clearing
 // their results, and the output buttons: the print choice panel (the list of hits or the
-// final statistics) and the text report, all read from what the window shows.
+// final statistics) and the text report, all taken from what the window keeps of what it shows.
 #include "common/BarraAvanzamento.h"
 #include "stats/searches/PannelloRicerca.h"
 #include "stats/searches/StampaRicercaNumeri.h"
@@ -10,6 +10,7 @@
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,13 +26,14 @@ struct SchermoRicerca {
     ui::Form& Finestra;
     const ui::ListView& Lista;
     const RigheRicerca& Elenco; // the list's rows
-    const ui::ControlArray<ui::Label>& Titoli; // Label8: "Estrazioni analizzate : " and the five row titles
+    // The panel's titles as the window wrote them: "Estrazioni analizzate : " and the five rows.
+    std::array<std::string, 6> Titoli;
     const StatisticheMostrate& Statistiche;
     const ui::ControlArray<ui::CheckBox>& Ruote;
 };
 template <typename F>
 SchermoRicerca SchermoDi(F& f) {
-    return {f, f.ListView1, f.RigheElenco, f.Label8, f.Statistiche, f.chkRuota};
+    return {f, f.ListView1, f.RigheElenco, f.TitoliMostrati(), f.Statistiche, f.chkRuota};
 }
 // scelti: the selected table entries; dal, al: the period as the window shows it.
 DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> scelti, std::string dal,

@@ -76,6 +76,12 @@ DatiRicercaNumeri frmRicercaFigure::DatiStampa() {
     return LeggiSchermoRicerca(SchermoDi(*this), FigureScelte(), txtDataInizio.Text(), txtDataFine.Text());
 }
 
+std::array<std::string, 6> frmRicercaFigure::TitoliMostrati() const {
+    std::array<std::string, 6> t;
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = Titoli[i];
+    return t;
+}
+
 void frmRicercaFigure::Form_Load() {
     // Figures 10 to 17 stay hidden until the extended kind shows them.
     PreparaFinestraRicerca(*this, lblTabella, 9, cboSceltaElaboraz, ListView1);

@@ -12,6 +12,8 @@
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
+#include <string>
 #include <vector>
 
 namespace stats {
@@ -55,12 +57,14 @@ public:
     common::BarraAvanzamento ProgressBar1{*this, {120, 1680, 11400, 255}};
 
     ui::Frame Frame6{*this, "Frame6", {120, 2040, 11400, 1860}, "Statistiche"};
-    ui::ControlArray<ui::Label> Label8{
-        ui::Range(0, 5), [this](int i) {
-            static const char* testi[] = {
-                "Estrazioni analizzate : ", "Estratti :  ", "Ambi :  ", "Terni :  ", "Quaterne :  ", "Cinquine :  "};
-            return std::make_unique<ui::Label>(&Frame6, "Label8", ui::Rect{120, 270 + 255 * i, 2000, 255}, testi[i], i);
-        }};
+    // The panel's titles, which the outputs print whatever the labels show.
+    static constexpr std::array<const char*, 6> Titoli = {
+        "Estrazioni analizzate : ", "Estratti :  ", "Ambi :  ", "Terni :  ", "Quaterne :  ", "Cinquine :  "};
+    ui::ControlArray<ui::Label> Label8{ui::Range(0, 5), [this](int i) {
+                                           return std::make_unique<ui::Label>(&Frame6, "Label8",
+                                                                              ui::Rect{120, 270 + 255 * i, 2000, 255},
+                                                                              Titoli[static_cast<std::size_t>(i)], i);
+                                       }};
     ui::Label lblNUmeroEstrazioni{&Frame6, "lblNUmeroEstrazioni", {2160, 270, 1200, 255}};
     ui::ControlArray<ui::Label> lblestratti{
         ui::Range(0, 3), [this](int i) { return EtichettaStatistica(Frame6, "lblestratti", 1, i, 2200); }};
@@ -93,6 +97,7 @@ public:
     DatiRicercaNumeri DatiStampa();
     int ContaSelezionati();
     void AzzeraRisultati();
+    std::array<std::string, 6> TitoliMostrati() const;
 
     int NumeroPosizioni = 5;
     int RuotaAnalisi = 0;

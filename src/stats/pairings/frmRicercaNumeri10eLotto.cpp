@@ -191,7 +191,7 @@ void FinestraRicercaNumeri::cmdCancella_Click() {
 
 void FinestraRicercaNumeri::PulisciRisultati() {
     frameSceltaStampa.SetVisible(false);
-    lblNumeroEstrazioni.SetCaption("");
+    MostraConteggio("");
     ListView1.Clear();
     PulisciStatistiche();
 }
@@ -225,12 +225,20 @@ void FinestraRicercaNumeri::cmdCalcola_Click() {
     ui::Fuoco(cmdHelp);
 }
 
+void FinestraRicercaNumeri::MostraConteggio(const std::string& testo) {
+    conteggio_ = testo;
+    lblNumeroEstrazioni.SetCaption(testo);
+}
+
+void frmRicercaNumeri10eLotto::MostraStatistica(int k, const std::array<std::string, 3>& valori) {
+    statistiche_.at(static_cast<std::size_t>(k)) = valori;
+    lblFreq[k].SetCaption(valori[0]);
+    lblRitardo[k].SetCaption(valori[1]);
+    lblRitardoMax[k].SetCaption(valori[2]);
+}
+
 void frmRicercaNumeri10eLotto::PulisciStatistiche() {
-    for (int k = 0; k <= 10; ++k) {
-        lblFreq[k].SetCaption("0");
-        lblRitardo[k].SetCaption("0");
-        lblRitardoMax[k].SetCaption("0");
-    }
+    for (int k = 0; k <= 10; ++k) MostraStatistica(k, {"0", "0", "0"});
 }
 
 void frmRicercaNumeri10eLotto::Cerca(const common::Periodo& periodo, const std::vector<int>& scelti, int minimo,
@@ -249,13 +257,11 @@ void frmRicercaNumeri10eLotto::Cerca(const common::Periodo& periodo, const std::
     }
     const RisultatoRicerca10eLotto r = CercaNumeri10eLotto(estrazioni, scelti, minimo);
     ProgressBar1.SetValue(ProgressBar1.Max());
-    lblNumeroEstrazioni.SetCaption("Estrazioni analizzate : " + std::to_string(r.Analizzate));
+    MostraConteggio("Estrazioni analizzate : " + std::to_string(r.Analizzate));
     for (int k = 0; k <= 10; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        const bool nd = k > n;
-        lblFreq[k].SetCaption(nd ? "N.d." : std::to_string(r.Frequenza[i]));
-        lblRitardo[k].SetCaption(nd ? "N.d." : std::to_string(r.Ritardo[i]));
-        lblRitardoMax[k].SetCaption(nd ? "N.d." : std::to_string(r.RitardoStorico[i]));
+        const auto testo = [k, n](auto v) { return k > n ? std::string("N.d.") : std::to_string(v); };
+        MostraStatistica(k, {testo(r.Frequenza[i]), testo(r.Ritardo[i]), testo(r.RitardoStorico[i])});
     }
     int prog = 0;
     for (const RigaRicerca10eLotto& riga : r.Righe) {
@@ -277,11 +283,11 @@ Ricerca10eLottoMostrata frmRicercaNumeri10eLotto::Mostrata() {
     m.DataDa = vb::FormatData(DTPickerDa.Value());
     m.DataA = vb::FormatData(DTPickerA.Value());
     m.Numeri = LineaNumeri(NumeriScelti());
-    m.Conteggio = lblNumeroEstrazioni.Caption();
-    for (int k = 0; k <= 10; ++k) {
-        const std::string& nome = Label8[k].Caption();
-        m.Statistiche[static_cast<std::size_t>(k)] = {nome.substr(0, nome.size() - 2), lblFreq[k].Caption(),
-                                                      lblRitardo[k].Caption(), lblRitardoMax[k].Caption()};
+    m.Conteggio = conteggio_;
+    for (std::size_t k = 0; k <= 10; ++k) {
+        const std::string nome = Categorie[k];
+        m.Statistiche[k] = {nome.substr(0, nome.size() - 2), statistiche_[k][0], statistiche_[k][1],
+                            statistiche_[k][2]};
     }
     for (int r = 1; r <= ListView1.Count(); ++r) {
         const ui::ListItem& it = ListView1.Item(r);

@@ -12,6 +12,7 @@
 #include "ui/ListView.h"
 #include "ui/Printer.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -82,6 +83,9 @@ protected:
     virtual std::vector<std::string> Rapporto() = 0;
     // The minimum categories the count of selected numbers allows.
     void RicostruisciSorte();
+    // "Estrazioni analizzate : n" (or nothing) shown, and kept for the outputs.
+    void MostraConteggio(const std::string& testo);
+    std::string conteggio_;
 
 private:
     void Form_Load();
@@ -103,11 +107,13 @@ public:
     static constexpr const char* FormName = "frmRicercaNumeri10eLotto";
     frmRicercaNumeri10eLotto();
 
+    // The categories' row titles, which the outputs print whatever the labels show.
+    static constexpr std::array<const char*, 11> Categorie = {"Zero :", "Uno :",  "Due :",  "Tre :",
+                                                              "Quattro :", "Cinque :", "Sei :", "Sette :",
+                                                              "Otto :", "Nove :", "Dieci :"};
     ui::ControlArray<ui::Label> Label8{ui::Range(0, 10), [this](int k) {
-        static constexpr const char* nomi[] = {"Zero :", "Uno :",  "Due :",  "Tre :",  "Quattro :", "Cinque :",
-                                               "Sei :",  "Sette :", "Otto :", "Nove :", "Dieci :"};
         return std::make_unique<ui::Label>(&Frame5, "Label8", ui::Rect{120 + 3300 * (k / 6), 300 + 280 * (k % 6), 900, 255},
-                                           nomi[k], k);
+                                           Categorie[static_cast<std::size_t>(k)], k);
     }};
     ui::ControlArray<ui::Label> lblFreq{ui::Range(0, 10), [this](int k) { return Statistica("lblFreq", k, 1020); }};
     ui::ControlArray<ui::Label> lblRitardo{ui::Range(0, 10), [this](int k) { return Statistica("lblRitardo", k, 1740); }};
@@ -118,6 +124,9 @@ public:
     Ricerca10eLottoMostrata Mostrata();
 
 private:
+    // Score k's frequency, delay and historical delay shown, and kept for the outputs.
+    void MostraStatistica(int k, const std::array<std::string, 3>& valori);
+    std::array<std::array<std::string, 3>, 11> statistiche_{};
     std::unique_ptr<ui::Label> Statistica(const char* nome, int k, int x) {
         return std::make_unique<ui::Label>(&Frame5, nome, ui::Rect{x + 3300 * (k / 6), 300 + 280 * (k % 6), 660, 255},
                                            "0", k);

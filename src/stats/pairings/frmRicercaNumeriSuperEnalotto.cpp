@@ -31,9 +31,13 @@ ui::ControlArray<ui::Label>& frmRicercaNumeriSuperEnalotto::ValoriCategoria(int 
     }
 }
 
+void frmRicercaNumeriSuperEnalotto::MostraCategoria(int c, const std::array<std::string, 3>& valori) {
+    categorie_.at(static_cast<std::size_t>(c)) = valori;
+    for (int i = 0; i <= 2; ++i) ValoriCategoria(c)[i].SetCaption(valori[static_cast<std::size_t>(i)]);
+}
+
 void frmRicercaNumeriSuperEnalotto::PulisciStatistiche() {
-    for (int c = 1; c <= CategorieSuper; ++c)
-        for (int i = 0; i <= 2; ++i) ValoriCategoria(c)[i].SetCaption("");
+    for (int c = 1; c <= CategorieSuper; ++c) MostraCategoria(c, {});
 }
 
 void frmRicercaNumeriSuperEnalotto::Cerca(const common::Periodo& periodo, const std::vector<int>& scelti, int minimo,
@@ -41,11 +45,8 @@ void frmRicercaNumeriSuperEnalotto::Cerca(const common::Periodo& periodo, const 
     const ArchivioGioco archivio = ArchivioCorrente(Gioco::SuperEnalotto);
     const RisultatoRicercaSuper r = CercaNumeriSuper(archivio, periodo.Inizio, periodo.Fine, scelti, minimo);
     ProgressBar1.SetValue(ProgressBar1.Max());
-    lblNumeroEstrazioni.SetCaption("Estrazioni analizzate : " + std::to_string(r.Analizzate));
-    for (int c = 1; c <= CategorieSuper; ++c) {
-        const auto testi = StatisticaCategoriaSuper(r, c, k, minimo);
-        for (int i = 0; i <= 2; ++i) ValoriCategoria(c)[i].SetCaption(testi[static_cast<std::size_t>(i)]);
-    }
+    MostraConteggio("Estrazioni analizzate : " + std::to_string(r.Analizzate));
+    for (int c = 1; c <= CategorieSuper; ++c) MostraCategoria(c, StatisticaCategoriaSuper(r, c, k, minimo));
     for (const RigaRicercaSuper& riga : r.Righe) {
         std::vector<std::string> celle;
         for (int x : riga.Numeri) celle.push_back(vb::ADestra(std::to_string(x), 2));
@@ -66,13 +67,13 @@ RicercaSuperMostrata frmRicercaNumeriSuperEnalotto::Mostrata() {
     m.DataDa = vb::FormatData(DTPickerDa.Value());
     m.DataA = vb::FormatData(DTPickerA.Value());
     m.Numeri = LineaNumeri(NumeriScelti());
-    m.Conteggio = lblNumeroEstrazioni.Caption();
+    m.Conteggio = conteggio_;
     // Uno, Due, Tre, Quattro, Cinque, Cinque + 1, Sei.
     static constexpr int categorie[] = {1, 2, 3, 4, 5, 7, 6};
     static constexpr int righe[] = {6, 0, 1, 2, 3, 4, 5};
     for (std::size_t i = 0; i < 7; ++i) {
-        auto& v = ValoriCategoria(categorie[i]);
-        m.Statistiche[i] = {Label8[righe[i]].Caption(), v[0].Caption(), v[1].Caption(), v[2].Caption()};
+        const auto& v = categorie_[static_cast<std::size_t>(categorie[i])];
+        m.Statistiche[i] = {Categorie[static_cast<std::size_t>(righe[i])], v[0], v[1], v[2]};
     }
     for (int r = 1; r <= ListView1.Count(); ++r) {
         const ui::ListItem& it = ListView1.Item(r);

@@ -16,10 +16,13 @@ public:
 
     // Row captions: element 6 "Uno :", 0 "Due :", 1 "Tre :", 2 "Quattro :", 3 "Cinque :",
     // 4 "Cinque + 1:", 5 "Sei :"; the value labels of each category: 0 count, 1 maximum
-    // delay, 2 current delay.
+    // delay, 2 current delay. The outputs print the row captions from Categorie, whatever
+    // the labels show.
+    static constexpr std::array<const char*, 7> Categorie = {"Due :",       "Tre :", "Quattro :", "Cinque :",
+                                                             "Cinque + 1:", "Sei :", "Uno :"};
     ui::ControlArray<ui::Label> Label8{ui::Range(0, 6), [this](int k) {
-        static constexpr const char* nomi[] = {"Due :", "Tre :", "Quattro :", "Cinque :", "Cinque + 1:", "Sei :", "Uno :"};
-        return std::make_unique<ui::Label>(&Frame5, "Label8", ui::Rect{120, RigaCategoria(k), 1100, 255}, nomi[k], k);
+        return std::make_unique<ui::Label>(&Frame5, "Label8", ui::Rect{120, RigaCategoria(k), 1100, 255},
+                                           Categorie[static_cast<std::size_t>(k)], k);
     }};
     ui::ControlArray<ui::Label> lblUno{ui::Range(0, 2), [this](int i) { return Valore("lblUno", 6, i); }};
     ui::ControlArray<ui::Label> lblDue{ui::Range(0, 2), [this](int i) { return Valore("lblDue", 0, i); }};
@@ -43,6 +46,9 @@ private:
         static constexpr int x[] = {1300, 2300, 4200};
         return std::make_unique<ui::Label>(&Frame5, nome, ui::Rect{x[i], RigaCategoria(k), i == 0 ? 900 : 1800, 255}, "", i);
     }
+    // Category c's count, maximum and current delay shown, and kept for the outputs.
+    void MostraCategoria(int c, const std::array<std::string, 3>& valori);
+    std::array<std::array<std::string, 3>, 8> categorie_{}; // by category 1..7
     void PulisciStatistiche() override;
     void Cerca(const common::Periodo& periodo, const std::vector<int>& scelti, int minimo, int k) override;
     int Pagine() override;

@@ -92,14 +92,21 @@ DatiRicercaNumeri FinestraRicercaLotto::DatiSchermo() {
     d.Restrizioni = common::DescrizioneRestrizioni(false);
     d.Posizioni = common::DescrizionePosizioniDeterminate(*this);
     d.Numeri = CelleScelte(lblTabella, 90);
-    d.EtichettaEstrazioni = TitoliStatistiche[0];
+    const std::array<std::string, 6> titoli = TitoliMostrati();
+    d.EtichettaEstrazioni = titoli[0];
     d.Estrazioni = Statistiche.Estrazioni;
     for (std::size_t k = 0; k < 5; ++k) {
-        d.Statistiche[k][0] = k == 1 ? titoloAmbi_ : TitoliStatistiche[k + 1];
+        d.Statistiche[k][0] = titoli[k + 1];
         for (std::size_t i = 0; i <= 3; ++i) d.Statistiche[k][i + 1] = Statistiche.Valori[k + 1][i];
     }
     MettiRigheElenco(ListView1, RigheElenco, d);
     return d;
+}
+
+std::array<std::string, 6> FinestraRicercaLotto::TitoliMostrati() const {
+    std::array<std::string, 6> t;
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = i == 2 ? titoloAmbi_ : TitoliStatistiche[i];
+    return t;
 }
 
 void FinestraRicercaLotto::TitoloAmbi(bool ambetti) {

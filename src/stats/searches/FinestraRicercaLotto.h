@@ -15,6 +15,7 @@
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -139,6 +140,8 @@ public:
     // positions allow, into cboSorte.
     virtual void AzzeraRisultati() = 0;
     virtual void CaricaSorti() = 0;
+    // The statistics panel's titles as the window last wrote them, for the outputs.
+    std::array<std::string, 6> TitoliMostrati() const;
 
 protected:
     FinestraRicercaLotto(const char* nome, const AspettoRicercaLotto& aspetto);

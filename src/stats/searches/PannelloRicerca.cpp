@@ -334,9 +334,9 @@ void CercaRuotePerRuota(ui::Form& chiamante, common::BarraAvanzamento& barra, Pa
     report().Show(0, &chiamante);
     for (int r = 0; r <= 9; ++r) report().AzzeraRiga(r, p.Periodo.Fine - p.Periodo.Inizio);
     e.Aggiorna();
-    report().Label2.SetCaption(rr.Descrizione);
+    report().ScriviDescrizione(rr.Descrizione);
     barra.SetMax(10);
-    report().lblNumeriCercati.SetCaption(rr.NumeriCercati);
+    report().ScriviNumeriCercati(rr.NumeriCercati);
     const int sorte = p.Sorte;
     for (int i = 1; i <= 10; ++i) {
         if (!rr.Titolo.empty()) report().SetCaption(rr.Titolo);

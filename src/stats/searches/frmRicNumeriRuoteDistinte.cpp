@@ -39,7 +39,18 @@ void frmRicNumeriRuoteDistinte::AzzeraRiga(int r, int massimo) {
     ScriviRiga(r, {});
 }
 
+void frmRicNumeriRuoteDistinte::ScriviDescrizione(const std::string& descrizione) {
+    scritti_.Descrizione = descrizione;
+    Label2.SetCaption(descrizione);
+}
+
+void frmRicNumeriRuoteDistinte::ScriviNumeriCercati(const std::string& numeri) {
+    scritti_.Numeri = numeri;
+    lblNumeriCercati.SetCaption(numeri);
+}
+
 void frmRicNumeriRuoteDistinte::ScriviRiga(int r, const std::array<std::string, 5>& v) {
+    scritti_.Righe.at(static_cast<std::size_t>(r)) = v;
     lblNEstrazioni[r].SetCaption(v[0]);
     lblUsciteTeoriche[r].SetCaption(v[1]);
     lblUsciteEffettive[r].SetCaption(v[2]);
@@ -48,13 +59,7 @@ void frmRicNumeriRuoteDistinte::ScriviRiga(int r, const std::array<std::string, 
 }
 
 DatiRuoteDistinte frmRicNumeriRuoteDistinte::DatiStampa() const {
-    DatiRuoteDistinte d;
-    d.Descrizione = Label2.Caption();
-    d.Numeri = lblNumeriCercati.Caption();
-    for (int r = 0; r <= 9; ++r)
-        d.Righe[static_cast<std::size_t>(r)] = {lblNEstrazioni[r].Caption(), lblUsciteTeoriche[r].Caption(),
-                                                lblUsciteEffettive[r].Caption(), lblRiterdoMax[r].Caption(),
-                                                lblRiterdoAttuale[r].Caption()};
+    DatiRuoteDistinte d = scritti_;
     d.Restrizioni = common::DescrizioneRestrizioni(false);
     d.DataOra = common::DataOraTitolo();
     return d;

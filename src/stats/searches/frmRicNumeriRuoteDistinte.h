@@ -49,9 +49,15 @@ public:
     void AzzeraRiga(int r, int massimo);
     // Row r's values: draws, expected hits, actual hits, maximum and current delay.
     void ScriviRiga(int r, const std::array<std::string, 5>& valori);
+    // The search's sorte and period line, and "Numeri : ..." or "Figure : ...".
+    void ScriviDescrizione(const std::string& descrizione);
+    void ScriviNumeriCercati(const std::string& numeri);
+    // What the window shows, as the search wrote it, with the restrictions and the time now.
     DatiRuoteDistinte DatiStampa() const;
 
 private:
+    // What the searches wrote, kept beside the labels for the printout and the report.
+    DatiRuoteDistinte scritti_;
     std::unique_ptr<ui::Label> Valore(const char* nome, int colonna, int riga);
     void cmdStampa_Click();
     void cmdPrintToFile_Click();

@@ -3,6 +3,13 @@
 #include "ScenarioAmbetti.h"
 #include "searches/RicercaNumeriProva.h"
 
+#include "archive/RigheStampate.h"
+#include "common/Windows.h"
+#include "stats/figures/frmRicercaFigure.h"
+#include "stats/figures/frmRicercaNumeri.h"
+#include "stats/searches/frmRicercaNumeriAmpia.h"
+
+#include <functional>
 #include <string>
 
 namespace {
@@ -12,6 +19,7 @@ protected:
     void SetUp() override {
         ScenarioAmbetti::SetUp();
         Apri(ricercaprova::ArchivioCinqueDodici());
+        common::RegisterCommonWindows();
     }
 };
 
@@ -54,6 +62,57 @@ TEST_F(RicercheLotto, TheSharedControlsAnswerAlikeInEachWindow) {
         const std::string intestazione = "Data\t1°\t2°\t3°\t4°\t5°\tRit.\tRuota\tProg.\n";
         EXPECT_EQ(Esegui(righe),
                   "True\nEstratti\nFalse\n" + intestazione + caso.righe + "6\nTrue\nTrue\nFalse\n" + intestazione);
+    }
+}
+
+// The statistics panel's titles are printed as the search wrote them: a label written over
+// afterwards changes neither the report nor the statistics printout.
+TEST_F(RicercheLotto, TheOutputsKeepThePanelTitlesTheSearchWrote) {
+    struct Caso {
+        const char* finestra;
+        const char* righe; // W is the window
+        const char* titoloAmbi;
+        std::function<ui::ControlArray<ui::Label>&()> titoli;
+    };
+    const Caso casi[] = {
+        {"frmRicercaNumeri",
+         "open W\nclick W.lblTabella(4)\nclick W.lblTabella(11)\nclick W.lblTabella(3)\nclick W.lblTabella(10)\n"
+         "set W.cboSorte \"Ambetti \"\nclick W.cmdCalcola\n",
+         "Ambetti:", []() -> ui::ControlArray<ui::Label>& { return ui::form<stats::frmRicercaNumeri>().Label8; }},
+        {"frmRicercaNumeriAmpia",
+         "open W\nclick W.lblTabella(4)\nclick W.lblTabella(11)\nset W.cboSorte #0\nclick W.cmdCalcola(0)\n", "Ambi:",
+         []() -> ui::ControlArray<ui::Label>& { return ui::form<stats::frmRicercaNumeriAmpia>().Label8; }},
+        {"frmRicercaFigure",
+         "open frmDati\nset frmDati.txtNumEstrazioneInizio 1\nset frmDati.txtNumEstrazioneFine 6\n"
+         "open W\nclick W.lblTabella(2)\nclick W.lblTabella(4)\nclick W.cmdCalcola\n",
+         "Ambi :  ", []() -> ui::ControlArray<ui::Label>& { return ui::form<stats::frmRicercaFigure>().Label8; }},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.finestra);
+        const auto conFinestra = [&caso](std::string righe) {
+            for (std::size_t p; (p = righe.find('W')) != std::string::npos;) righe.replace(p, 1, caso.finestra);
+            return righe;
+        };
+        Esegui(conFinestra(caso.righe));
+        ASSERT_EQ(Esegui(conFinestra("dump W.cmdStampa enabled\n")), "True\n") << "the search listed its hits";
+        const auto uscite = [&](const std::string& nome) {
+            const std::size_t stampati = platform.Documents().size();
+            const std::string file = (dir / (std::string(caso.finestra) + nome)).string();
+            platform.AnswerSave(file);
+            platform.AnswerPrinter(1);
+            Esegui(conFinestra("click W.cmdPrintToFile\nclick W.cmdStampa\nclick W.cmdStampaSintetica\n"));
+            return std::make_pair(testsupport::ReadFile(file),
+                                  prova::RigheStampate(platform.Documents().at(stampati).Pages.at(0)));
+        };
+        const auto prima = uscite("prima.txt");
+        EXPECT_NE(prima.first.find("Estrazioni analizzate : "), std::string::npos) << prima.first;
+        EXPECT_NE(prima.first.find(caso.titoloAmbi), std::string::npos) << prima.first;
+        ui::ControlArray<ui::Label>& titoli = caso.titoli();
+        for (int i = 0; i <= 5; ++i) titoli[i].SetCaption("scritta sopra");
+        const auto dopo = uscite("dopo.txt");
+        EXPECT_EQ(dopo.first, prima.first);
+        EXPECT_EQ(dopo.second, prima.second);
+        Esegui(conFinestra("close W\n"));
     }
 }
 

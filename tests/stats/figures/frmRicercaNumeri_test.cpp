@@ -238,6 +238,32 @@ TEST_F(RicercaNumeriRuoteDistinte, EachWheelCountedOnceWithItsOwnCounts) {
     EXPECT_EQ(f.cmdStampaAnalitica.Caption(), "");
 }
 
+// The report window prints what the search wrote to it, whatever its labels show later.
+TEST_F(RicercaNumeriRuoteDistinte, TheReportWindowPrintsWhatTheSearchWrote) {
+    Esegui("open frmRicercaNumeri\nclick frmRicercaNumeri.lblTabella(4)\n"
+           "set frmRicercaNumeri.cboSceltaElaboraz \"Ruote distinte\"\nclick frmRicercaNumeri.cmdCalcola\n");
+    const auto uscite = [&](const std::string& nome) {
+        const std::size_t stampati = platform.Documents().size();
+        const std::string file = (dir / nome).string();
+        platform.AnswerSave(file);
+        platform.AnswerPrinter(1);
+        Esegui("click frmRicNumeriRuoteDistinte.cmdPrintToFile\nclick frmRicNumeriRuoteDistinte.cmdStampa\n");
+        return std::make_pair(testsupport::ReadFile(file), prova::RigheStampate(platform.Documents().at(stampati).Pages.at(0)));
+    };
+    const auto prima = uscite("prima.txt");
+    for (const char* atteso : {"Estratti dal 05/01/2021 al 16/01/2021", "Numeri :  5"})
+        EXPECT_NE(prima.first.find(atteso), std::string::npos) << atteso << "\n" << prima.first;
+    auto& rd = ui::form<stats::frmRicNumeriRuoteDistinte>();
+    rd.Label2.SetCaption("scritta sopra");
+    rd.lblNumeriCercati.SetCaption("scritta sopra");
+    for (auto* valori : {&rd.lblNEstrazioni, &rd.lblUsciteTeoriche, &rd.lblUsciteEffettive, &rd.lblRiterdoMax,
+                         &rd.lblRiterdoAttuale})
+        for (int r = 0; r <= 9; ++r) (*valori)[r].SetCaption("99");
+    const auto dopo = uscite("dopo.txt");
+    EXPECT_EQ(dopo.first, prima.first);
+    EXPECT_EQ(dopo.second, prima.second);
+}
+
 TEST_F(RicercaNumeriRuoteDistinte, WhileTheWheelsAreSearchedTheInputsWaitAndASecondClickIsIgnored) {
     Esegui("open frmRicercaNumeri\nclick frmRicercaNumeri.lblTabella(4)\n"
            "set frmRicercaNumeri.cboSceltaElaboraz \"Ruote distinte\"\n");

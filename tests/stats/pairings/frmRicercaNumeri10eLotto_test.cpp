@@ -120,4 +120,32 @@ TEST_F(Ricerca10eLotto, PrintChoiceReportAndPrintouts) {
     EXPECT_EQ(sintetica.at(11), "  Due               2              0                1");
 }
 
+// The outputs print the panel as the search wrote it, whatever its labels show later.
+TEST_F(Ricerca10eLotto, TheOutputsKeepThePanelTheSearchWrote) {
+    Esegui("open frmRicercaNumeri10eLotto\nclick frmRicercaNumeri10eLotto.lblTabella(0)\n"
+           "click frmRicercaNumeri10eLotto.lblTabella(1)\nset frmRicercaNumeri10eLotto.DTPickerDa 05/01/2021\n"
+           "set frmRicercaNumeri10eLotto.DTPickerA 08/01/2021\nset frmRicercaNumeri10eLotto.cboSorte Uno\n"
+           "click frmRicercaNumeri10eLotto.cmdCalcola\n");
+    const auto uscite = [&](const std::string& nome) {
+        const std::size_t stampati = platform.Documents().size();
+        const auto file = dir / nome;
+        Esegui("answer save " + file.string() + "\nclick frmRicercaNumeri10eLotto.cmdPrintToFile\n"
+               "answer printer 1\nclick frmRicercaNumeri10eLotto.cmdStampa\n"
+               "click frmRicercaNumeri10eLotto.cmdStampaSintetica\n");
+        return std::make_pair(ReadFile(file), prova::RigheStampate(platform.Documents().at(stampati).Pages.at(0)));
+    };
+    const auto prima = uscite("prima.txt");
+    const auto righe = prova::RigheCrLf(prima.first);
+    ASSERT_GT(righe.size(), 12u);
+    EXPECT_EQ(righe[6], "  Estrazioni analizzate : 3");
+    EXPECT_EQ(righe[12], "   Due            2                0            1                     ");
+    f().lblNumeroEstrazioni.SetCaption("scritta sopra");
+    for (int k = 0; k <= 10; ++k)
+        for (auto* l : {&f().Label8[k], &f().lblFreq[k], &f().lblRitardo[k], &f().lblRitardoMax[k]})
+            l->SetCaption("scritta sopra");
+    const auto dopo = uscite("dopo.txt");
+    EXPECT_EQ(dopo.first, prima.first);
+    EXPECT_EQ(dopo.second, prima.second);
+}
+
 } // namespace

@@ -199,4 +199,32 @@ TEST_F(RicercaSuper, GridSearchStatisticsPrintoutsAndReport) {
     EXPECT_TRUE(f().cmdCalcola.Enabled());
 }
 
+// The outputs print the panel as the search wrote it, whatever its labels show later.
+TEST_F(RicercaSuper, TheOutputsKeepThePanelTheSearchWrote) {
+    Esegui("open frmRicercaNumeriSuperEnalotto\n");
+    for (int i = 0; i <= 5; ++i) Esegui("click frmRicercaNumeriSuperEnalotto.lblTabella(" + std::to_string(i) + ")\n");
+    Esegui("set frmRicercaNumeriSuperEnalotto.DTPickerDa 02/01/2021\nset frmRicercaNumeriSuperEnalotto.DTPickerA 11/01/2021\n"
+           "click frmRicercaNumeriSuperEnalotto.cmdCalcola\n");
+    const auto uscite = [&](const std::string& nome) {
+        const std::size_t stampati = platform.Documents().size();
+        const auto file = dir / nome;
+        Esegui("answer save " + file.string() + "\nclick frmRicercaNumeriSuperEnalotto.cmdPrintToFile\n"
+               "answer printer 1\nclick frmRicercaNumeriSuperEnalotto.cmdStampa\n"
+               "click frmRicercaNumeriSuperEnalotto.cmdStampaSintetica\n");
+        return std::make_pair(testsupport::ReadFile(file), prova::RigheStampate(platform.Documents().at(stampati).Pages.at(0)));
+    };
+    const auto prima = uscite("prima.txt");
+    const auto t = prova::RigheCrLf(prima.first);
+    ASSERT_GT(t.size(), 9u);
+    EXPECT_EQ(t[5], "  Estrazioni analizzate : 4");
+    EXPECT_EQ(t[9].substr(0, 50), "  Tre :       11     Ritardo max 1       attuale 1");
+    f().lblNumeroEstrazioni.SetCaption("scritta sopra");
+    for (int k = 0; k <= 6; ++k) f().Label8[k].SetCaption("scritta sopra");
+    for (int c = 1; c <= 7; ++c)
+        for (int i = 0; i <= 2; ++i) f().ValoriCategoria(c)[i].SetCaption("scritta sopra");
+    const auto dopo = uscite("dopo.txt");
+    EXPECT_EQ(dopo.first, prima.first);
+    EXPECT_EQ(dopo.second, prima.second);
+}
+
 } // namespace
