@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,36 @@ inline std::vector<Cella> Griglia(const Famiglia& f, const Conti& c, int p, int 
             for (int b = 0; b < w; ++b) g[i(b)].evidenziata = std::stoi(g[i(b)].testo) == alto;
     }
     return g;
+}
+
+// The series forecast printout: from draw a, n draws (up to the last), each drawn number of the
+// wheel in ascending order with its line of marks, the columns holding the numbers group after
+// group. A mark is the count's digit (10 to 90) or letter (91 to 99) when its percentage reaches
+// the minimum.
+struct RigaPrevisione {
+    std::string numero, segni;
+    bool operator==(const RigaPrevisione&) const = default;
+    friend std::ostream& operator<<(std::ostream& o, const RigaPrevisione& r) { return o << r.numero << ":" << r.segni; }
+};
+inline std::vector<RigaPrevisione> Previsioni(const Famiglia& f, const Conti& c, const Archivio& a, int ruota,
+                                              std::int32_t da, int quante, int minimo) {
+    std::vector<RigaPrevisione> r;
+    const auto colonne = f.PerGruppo();
+    for (std::int32_t i = da; i < da + quante && i <= static_cast<std::int32_t>(a.size()); ++i) {
+        auto e = a[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(ruota - 1)];
+        std::sort(e.begin(), e.end());
+        for (int n : e) {
+            std::string segni(90, '.');
+            for (std::size_t k = 0; k < 90; ++k) {
+                const std::int32_t conto = n >= 1 ? c(n, colonne[k]) : 0;
+                const int p = P(conto);
+                if (p >= 10 && p <= 99 && p >= minimo)
+                    segni[k] = p <= 90 ? static_cast<char>('0' + conto) : static_cast<char>(p - 26);
+            }
+            r.push_back({A(n, 2), segni});
+        }
+    }
+    return r;
 }
 
 // The window's grid of p against q, headings, captions and highlights, against the walk's.

@@ -20,6 +20,7 @@
 #include "vb/vb.h"
 
 #include <cctype>
+#include <map>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -107,6 +108,31 @@ protected:
         rational::RegisterRationalWindows();
     }
     void UnaRuota(const std::string& w, const Famiglia& fam);
+    // The number lines of the last forecast printout: each line's drawn number and the marks of
+    // its 90 columns, read at the places the columns print.
+    std::vector<RigaPrevisione> StampaPrevisioni(const Famiglia& fam) {
+        std::vector<RigaPrevisione> righe;
+        if (platform.Documents().empty()) return righe;
+        const double xNumero = fam.sestine ? 10610 : 10070;
+        for (const auto& pagina : platform.Documents().back().Pages) {
+            std::map<double, std::vector<const ui::TextOp*>> linee;
+            for (const auto& op : pagina.Ops)
+                if (const auto* tx = std::get_if<ui::TextOp>(&op)) linee[tx->Y].push_back(tx);
+            for (const auto& [y, testi] : linee) {
+                RigaPrevisione r{"", std::string(90, '?')};
+                bool data = false;
+                for (const ui::TextOp* tx : testi) {
+                    data = data || std::abs(tx->X) < 1;
+                    if (std::abs(tx->X - xNumero) < 1) r.numero = tx->Text;
+                    for (int c = 1; c <= 90; ++c)
+                        if (std::abs(tx->X - (800 + 90.0 * (c + (c - 1) / fam.W))) < 1 && tx->Text.size() == 1)
+                            r.segni[static_cast<std::size_t>(c - 1)] = tx->Text[0];
+                }
+                if (data && !r.numero.empty()) righe.push_back(r);
+            }
+        }
+        return righe;
+    }
     std::vector<std::string> UltimaTendenza() {
         shell::frmTendenza* t = libroprova::Ultima<shell::frmTendenza>();
         std::vector<std::string> v;
@@ -237,6 +263,17 @@ void TabulatiLetterale::UnaRuota(const std::string& w, const Famiglia& fam) {
             for (int i = 0; i < fam.G; ++i) passi += "click " + w + ".cmdPrecConsiderata\n";
             Esegui(passi);
             ConfrontaGriglia(fam, f, c, 1, 1, false);
+
+            // The series forecast printout from five draws before the end date: the tabulato
+            // recounted up to the draw before it, then each drawn number's marks at the minimum.
+            const std::int32_t da = k.fine - 5;
+            Esegui("set " + w + ".txtDataEstrazione " + Giorno(da - 1) + "\nset " + w +
+                   ".txtNumeroColpi 8\nanswer printer 1\nclick " + w + ".cmdStampaEstrazioni\n");
+            EXPECT_EQ(f.txtDataFine.Text(), Giorno(da - 2));
+            const Conti prima = ScansioneUnaRuota(fam, estratte, k.ruota, da - 1, k.volte, k.limite);
+            EXPECT_EQ(StampaPrevisioni(fam), Previsioni(fam, prima, estratte, k.ruota, da, 8,
+                                                        static_cast<int>(vb::Val(k.soglia))));
+            Esegui("set " + w + ".txtDataFine " + data + "\nclick " + w + ".cmdCalcola\n");
 
             // The tendency of the end draw's numbers.
             Esegui("set " + w + ".cboPercTendenza " + std::string(k.tendenza) +
