@@ -11,6 +11,10 @@ RUN_DIR := build/release
 TEST_DIR := build/test
 # CI adds -DQUINTARA_WERROR=ON: a warning fails its build.
 TEST_OPTIONS ?=
+# The sanitizer build compiles with clang: its sanitized unoptimised code costs about a third
+# of g++'s compile time, for the same AddressSanitizer and UndefinedBehaviorSanitizer checks.
+# TEST_CXX=g++ builds it with g++ instead.
+TEST_CXX ?= clang++-16
 
 .PHONY: run test deps build-run build-test bench clean fuzz eventi-lungo
 
@@ -29,7 +33,8 @@ run: build-run
 	QUINTARA_HOME="$(QUINTARA_HOME)" $(RUN_DIR)/src/app/Quintara11
 
 build-test: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUINTARA_SANITIZE=ON $(TEST_OPTIONS)
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUINTARA_SANITIZE=ON \
+	  -DCMAKE_CXX_COMPILER=$(TEST_CXX) $(TEST_OPTIONS)
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 test: build-test
@@ -71,15 +76,16 @@ fuzz: deps
 # make tidy  runs clang-tidy (checks in .clang-tidy) over src/ with the test build's compile
 #            commands. Not part of CI: a full run takes far longer than the build. Narrow it
 #            with a path pattern: make tidy TIDY_FILES=src/gui/
-# The test build precompiles its shared headers with g++, and clang cannot read g++'s
-# precompiled files; clang-tidy finds them next to the headers, so it reads copies of the
-# headers kept where no precompiled file sits.
+# The test build's precompiled headers come from its own compiler, which clang-tidy cannot
+# read: it is given copies of the headers kept where no precompiled file sits, and none of
+# the precompiled files the commands name.
 TIDY_DIR := build/tidy
 TIDY_FILES ?= src/
 .PHONY: tidy
 tidy: build-test
 	@mkdir -p $(TIDY_DIR)
 	cd $(TEST_DIR) && find . -name cmake_pch.hxx -exec cp --parents {} $(CURDIR)/$(TIDY_DIR)/ \;
-	sed -E 's#$(CURDIR)/$(TEST_DIR)/([^ ]*/cmake_pch\.hxx) #$(CURDIR)/$(TIDY_DIR)/\1 #g' \
+	sed -E -e 's#-Xclang -include-pch -Xclang [^ ]*\.pch ##g' \
+	  -e 's#$(CURDIR)/$(TEST_DIR)/([^ ]*/cmake_pch\.hxx) #$(CURDIR)/$(TIDY_DIR)/\1 #g' \
 	  $(TEST_DIR)/compile_commands.json > $(TIDY_DIR)/compile_commands.json
 	run-clang-tidy -quiet -j $(JOBS) -p $(TIDY_DIR) -extra-arg=-Wno-unknown-warning-option '$(CURDIR)/$(TIDY_FILES).*\.cpp$$'

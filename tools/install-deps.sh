@@ -8,13 +8,14 @@ set -euo pipefail
 # fonts-dejavu-core where they are missing. qt6-translations-l10n: Qt's own dialogs in Italian.
 # adwaita-icon-theme: the pictures of the buttons that name a common action.
 # libcurl4-openssl-dev: the update windows' downloads; pkg-config finds it. lld: the linker.
+# clang-16 with its sanitizer runtimes (libclang-rt-16-dev) and llvm-16, whose symbolizer
+# names the file and line in their reports: the compiler of make test.
 packages=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev ccache
           qt6-base-dev libgl-dev poppler-utils fonts-dejavu-core fonts-liberation2
           qt6-translations-l10n adwaita-icon-theme
-          libcurl4-openssl-dev pkg-config lld)
+          libcurl4-openssl-dev pkg-config lld clang-16 libclang-rt-16-dev llvm-16)
 # "install-deps.sh fuzz" (make fuzz) adds clang and its runtime libraries (libFuzzer and
-# the sanitizers), which build the fuzz targets;
-# make test and make run never need them.
+# the sanitizers), which build the fuzz targets.
 if [ "${1:-}" = "fuzz" ]; then
   packages=(clang libclang-rt-dev)
 fi

@@ -16,6 +16,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,5 +1,6 @@
 #include "gui/HelpViewer.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -30,7 +30,7 @@ bool LessNoCase(const std::string& a, const std::string& b) {
 
 bool ParseIndex(const std::string& value, int& index) {
     if (value.size() < 2 || value[0] != '#') return false;
-    index = int(vb::Val(value.substr(1)));
+    index = vb::ValTroncato(value.substr(1), vb::LimiteLng);
     return true;
 }
 } // namespace
@@ -87,7 +87,7 @@ bool CheckBox::UserClick() {
 
 bool CheckBox::UserSet(const std::string& value) {
     if (!AcceptsInput()) return false;
-    int v = int(vb::Val(value));
+    int v = vb::ValTroncato(value, vb::LimiteLng);
     if (v == value_) return true;
     return UserClick();
 }
@@ -448,7 +448,7 @@ void RangeControl::SetValue(int value) {
 
 bool RangeControl::UserSet(const std::string& value) {
     if (!AcceptsInput()) return false;
-    int v = std::clamp(int(vb::Val(value)), Lowest(), Highest());
+    int v = std::clamp(vb::ValTroncato(value, vb::LimiteLng), Lowest(), Highest());
     HandlerFrame frame;
     SetValue(v);
     Raise(Scroll);

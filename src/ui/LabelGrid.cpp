@@ -52,7 +52,7 @@ bool LabelGrid::UserClickCell(int index) {
     return true;
 }
 
-bool LabelGrid::UserSet(const std::string& value) { return UserClickCell(int(vb::Val(value))); }
+bool LabelGrid::UserSet(const std::string& value) { return UserClickCell(vb::ValTroncato(value, vb::LimiteLng)); }
 
 std::vector<std::string> LabelGrid::Dump() const {
     std::vector<std::string> out;

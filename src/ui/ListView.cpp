@@ -188,7 +188,7 @@ bool ListView::UserClickColumn(int column) {
 
 bool ListView::UserSet(const std::string& value) {
     if (value.size() < 2 || value[0] != '#') return false;
-    return UserClickItem(int(vb::Val(value.substr(1))));
+    return UserClickItem(vb::ValTroncato(value.substr(1), vb::LimiteLng));
 }
 
 std::vector<std::string> ListView::Dump() const {

@@ -31,6 +31,8 @@ double Val(std::string_view text);
 std::optional<std::int32_t> ValLng(std::string_view text);
 std::int32_t ValArrotondato(std::string_view text, double limite);
 std::int32_t ValTroncato(std::string_view text, double limite);
+// The widest limite of the two: a Long's range.
+inline constexpr double LimiteLng = 2147483647.0;
 
 // Rounding conversions, half to even; throw vb::Overflow outside the type's range.
 std::int16_t CInt(double value);

@@ -295,6 +295,26 @@ TEST_F(FormModel, ControlsAreWalkedInDeclarationOrderAndFoundByNameAndIndex) {
     EXPECT_EQ(f.FindControl("chkRuota", 9), nullptr);
 }
 
+// A number beyond an int, from a script or a random event, is held to the control's
+// range instead of being converted out of range (which the sanitizers stop at).
+TEST_F(FormModel, NumbersBeyondAnIntAreHeldToTheControlsRange) {
+    auto& f = form<frmProva>();
+    f.sldAnni.SetMin(1);
+    f.sldAnni.SetMax(10);
+    struct Caso {
+        const char* testo;
+        int slider;
+    };
+    for (const Caso& c : {Caso{"1e300", 10}, Caso{"-1e300", 1}, Caso{"4294967301", 10}, Caso{"7", 7}}) {
+        SCOPED_TRACE(c.testo);
+        EXPECT_TRUE(f.sldAnni.UserSet(c.testo));
+        EXPECT_EQ(f.sldAnni.Value(), c.slider);
+    }
+    // A check box told any number but its own value changes.
+    EXPECT_TRUE(f.chkRuota[1].UserSet("1e300"));
+    EXPECT_EQ(f.chkRuota[1].Value(), 1);
+}
+
 TEST_F(FormModel, TypedTextGoesThroughKeyPress) {
     auto& f = form<frmProva>();
     // Digits only, as the number boxes filter them.

@@ -229,7 +229,7 @@ frmConsultaEstrazioni::frmConsultaEstrazioni() : ui::Form(FormName) {
         else if (TipoAnalisi == AnalisiAmbiRipetuti) Analisi_Click(AnalisiAmbiRipetuti, "Ambi ripetuti");
     };
     txtRitardo.LostFocus = [this] { lblDescrFamiglia.SetCaption("Ultimo ritardo => a " + txtRitardo.Text()); };
-    auto convalida = [this](ui::TextBox& t, double minimo, double massimo, const char* messaggio) {
+    auto convalida = [](ui::TextBox& t, double minimo, double massimo, const char* messaggio) {
         return [&t, minimo, massimo, messaggio](int& annulla) {
             const double v = vb::Val(t.Text());
             if (v >= minimo && v <= massimo) return;

@@ -187,6 +187,7 @@ void frmRicercaNumeriLaterali::chkRuota_Click(int i) {
 
 void frmRicercaNumeriLaterali::AzzeraRisultati() {
     for (int i = 1; i <= 45; ++i) lblNumero[i].SetCaption("--");
+    Griglia = {};
     RipristinaColoriGriglia();
     ListView1.Clear();
     cmdCopia.SetEnabled(false);
@@ -201,7 +202,7 @@ void frmRicercaNumeriLaterali::RipristinaColoriGriglia() {
 
 void frmRicercaNumeriLaterali::EvidenziaDecinaGriglia() {
     for (int i = 1; i <= 45; ++i) {
-        const int n = static_cast<int>(vb::Val(lblNumero[i].Caption()));
+        const int n = Griglia[static_cast<std::size_t>(i)];
         if (n > 0 && common::Decina(n) == DecinaSelezionata) {
             lblNumero[i].SetBackColor(Rosso);
             lblNumero[i].SetForeColor(Giallo);
@@ -209,16 +210,9 @@ void frmRicercaNumeriLaterali::EvidenziaDecinaGriglia() {
     }
 }
 
-std::array<int, 46> frmRicercaNumeriLaterali::NumeriGriglia() const {
-    std::array<int, 46> n{};
-    for (int i = 1; i <= 45; ++i) n[static_cast<std::size_t>(i)] = static_cast<int>(vb::Val(lblNumero[i].Caption()));
-    return n;
-}
-
 int frmRicercaNumeriLaterali::DecinaScelta() const {
-    const std::string d = vb::Trim(lblDecinaEvidenziata.Caption());
-    if (d.empty() || d == "--") return 0;
-    return static_cast<int>(vb::Val(d)) + 1;
+    // DecinaSelezionata is 10 while no decade is chosen.
+    return DecinaSelezionata >= 1 && DecinaSelezionata <= 9 ? DecinaSelezionata : 0;
 }
 
 void frmRicercaNumeriLaterali::txtNumero_LostFocus(int k) {
@@ -392,8 +386,9 @@ void frmRicercaNumeriLaterali::ListView1_ItemClick(int indice) {
         for (int p = 0; p < 5; ++p) {
             // Draws before the first or after the last show "--".
             const bool fuori = n < 1 || n > c.NumeroEstrazioni;
-            lblNumero[prima + p].SetCaption(
-                fuori ? "--" : vb::ADestra(c.Estrazioni[n].Ruote[RuotaAnalizzata - 1][p], 2));
+            const int numero = fuori ? 0 : c.Estrazioni[n].Ruote[RuotaAnalizzata - 1][p];
+            Griglia[static_cast<std::size_t>(prima + p)] = numero;
+            lblNumero[prima + p].SetCaption(fuori ? "--" : vb::ADestra(numero, 2));
         }
     }
     RipristinaColoriGriglia();
@@ -498,7 +493,7 @@ void frmRicercaNumeriLaterali::cmdCopia_Click() {
         std::string riga;
         bool completa = true;
         for (int p = 0; p < 5; ++p) {
-            const int n = static_cast<int>(vb::Val(lblNumero[f + p].Caption()));
+            const int n = Griglia[static_cast<std::size_t>(f + p)];
             if (n <= 0) completa = false;
             riga += (p ? " " : "") + std::to_string(n);
         }

@@ -163,9 +163,12 @@ public:
     void AzzeraRisultati();
     void RipristinaColoriGriglia();
     void EvidenziaDecinaGriglia();
-    // The 45 grid numbers as read from the captions ("--" reads 0); index 0 unused.
-    std::array<int, 46> NumeriGriglia() const;
-    // The decade chosen, 1..9, or 0 for none, as lblDecinaEvidenziata shows it.
+    // The 45 numbers of the grid as the clicked draw and its neighbours put them there (0
+    // where it shows "--" or a draw misses the number); index 0 unused. The highlights, the
+    // link to the browser and the copy to the cinquine read them.
+    std::array<int, 46> Griglia{};
+    const std::array<int, 46>& NumeriGriglia() const { return Griglia; }
+    // The decade chosen, 1..9, or 0 for none.
     int DecinaScelta() const;
     // The report's lines, as the text report writes them.
     std::vector<std::string> RigheRapporto() const;

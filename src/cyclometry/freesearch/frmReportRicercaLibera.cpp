@@ -39,7 +39,7 @@ FinestraReportRicercaLibera::FinestraReportRicercaLibera(const char* nome, int r
     // of the two rows is entered.
     const auto caselle = [this](ui::TextBox& t, bool giocare, int i) {
         CasellaNumero(t);
-        t.GotFocus = [this, &t, giocare] {
+        t.GotFocus = [this, &t] {
             t.SelStart = 0;
             t.SelLength = 3;
             if (errato_ == 0) return;

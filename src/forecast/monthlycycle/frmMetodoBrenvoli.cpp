@@ -57,6 +57,20 @@ std::string Colonne(const std::vector<std::pair<int, std::string>>& valori) {
 
 } // namespace
 
+std::vector<std::string> CelleAlgoritmo(TipoAlgoritmi tipo, const RigaAlgoritmo& r) {
+    if (r.Vuota) return {" ", " "};
+    auto q2 = [](int n) { return vb::FormatText(std::to_string(n), "@@"); };
+    auto q4 = [](int n) { return vb::FormatText(std::to_string(n), "@@@@"); };
+    std::vector<std::string> c;
+    if (tipo == TipoAlgoritmi::Tipo1) return {q4(r.Frequenza), q4(r.Quantita), r.Previsione};
+    if (tipo == TipoAlgoritmi::Coppie) c = {q2(r.QuantiAlgoritmo), q2(r.Variabile), q2(r.QuantiVariabile)};
+    else c = {r.Coppia ? std::string(" -") : q2(r.Variabile)};
+    c.push_back(q4(r.Totale));
+    for (int h : r.Esiti) c.push_back(q4(h));
+    c.push_back(r.Previsione);
+    return c;
+}
+
 frmMetodoBrenvoli::frmMetodoBrenvoli() : ui::Form(FormName) {
     SetCaption("Metodo Kerrow");
     SetClientSize(13200, 8900);
@@ -232,9 +246,9 @@ void frmMetodoBrenvoli::Form_Unload() {
 
 void frmMetodoBrenvoli::AzzeraRisultati() {
     ListView.Clear();
+    Righe.Svuota();
     ListView1.Clear();
-    txtAlgoritmoControllato.SetText("");
-    txtAlgoritmoControllato.SetTag("");
+    Controlla("", "", 0);
     for (auto* t : {&txtNumeriAlgo, &txtTempo, &txtCicliCompleti, &txtEstrazioni, &txtEstrazioneElaborata, &txtQuantiRisultatiInLista})
         t->SetText("");
     Risultato.Esiti.clear();
@@ -246,6 +260,7 @@ void frmMetodoBrenvoli::AzzeraRisultati() {
 void frmMetodoBrenvoli::ImpostaColonne() {
     ListView.ClearColumns();
     ListView.Clear();
+    Righe.Svuota();
     using C = std::tuple<const char*, int, int>;
     std::vector<C> colonne;
     int chiave = 1;
@@ -294,10 +309,10 @@ void frmMetodoBrenvoli::cboSorte_Click() {
 void frmMetodoBrenvoli::cboSorteMinima_Click() {
     txtQuantiRisultatiInLista.SetText("");
     ListView1.Clear();
-    const std::string& t = txtAlgoritmoControllato.Text();
-    const int v = t.size() >= 2 ? Valore(t.substr(t.size() - 2)) : Valore(t);
-    if (v > 0 && Tipo() != TipoAlgoritmi::Tipo1 && ListView.SelectedIndex() > 0)
-        Verifica(ListView.Item(ListView.SelectedIndex()).Tag, v);
+    const int v = variabileControllata_;
+    const int scelta = ListView.SelectedIndex();
+    if (v > 0 && Tipo() != TipoAlgoritmi::Tipo1 && scelta > 0 && scelta <= ListView.Count())
+        Verifica(Righe.DellaVoce(ListView, scelta).Chiave, v);
 }
 
 void frmMetodoBrenvoli::chkRuota_Click(int i) {
@@ -527,7 +542,10 @@ void frmMetodoBrenvoli::MostraRisultati() {
     ProgressBar1.SetMax(std::max(Valore(txtCicli.Text()), 1));
     ProgressBar1.SetCaption("Verifica di ogni ciclo...");
     if (Risultato.Massimo == 0) {
-        ListView.Add("Nessun risultato da visualizzare.", {" ", " "});
+        RigaAlgoritmo vuota;
+        vuota.Algoritmo = "Nessun risultato da visualizzare.";
+        vuota.Vuota = true;
+        AggiungiRiga(std::move(vuota));
         return;
     }
     if (TipoRisultato != TipoAlgoritmi::Tipo1) {
@@ -535,68 +553,82 @@ void frmMetodoBrenvoli::MostraRisultati() {
         return;
     }
     const Famiglia f = Risultato.Tipologia;
+    std::vector<RigaAlgoritmo> righe;
     for (const RigaTipo1& r : Risultato.Righe1) {
-        auto& item = ListView.Add(TestoAlgoritmo(f, r), {vb::FormatText(std::to_string(r.Frequenza), "@@@@"),
-                                                         vb::FormatText(std::to_string(r.Quantita), "@@@@"), " "});
-        item.Tag = ChiaveAlgoritmo(f, r);
+        RigaAlgoritmo riga;
+        riga.Algoritmo = TestoAlgoritmo(f, r);
+        riga.Chiave = ChiaveAlgoritmo(f, r);
+        riga.Frequenza = r.Frequenza;
+        riga.Quantita = r.Quantita;
+        righe.push_back(std::move(riga));
     }
+    // A terno's forecast is not written; the others carry how many rows give the same one.
     const int sorte = cboSorte.ListIndex();
-    if (sorte == 2) return;
-    std::vector<std::string> previsioni;
-    for (int i = 1; i <= ListView.Count(); ++i) previsioni.push_back(CalcolaPrevisione(i));
-    std::map<std::pair<int, int>, int> volte;
-    auto coppia = [&](const std::string& t) {
-        if (sorte == 0) return std::pair<int, int>{Valore(t), 0};
-        const int a = t.size() >= 2 ? Valore(t.substr(0, 2)) : 0, b = t.size() >= 2 ? Valore(t.substr(t.size() - 2)) : 0;
-        return std::pair<int, int>{std::min(a, b), std::max(a, b)};
-    };
-    for (const auto& t : previsioni) {
-        const auto k = coppia(t);
-        if (sorte == 0 || k.first != k.second) ++volte[k];
+    if (sorte != 2) {
+        std::vector<std::string> previsioni;
+        for (const auto& r : righe) previsioni.push_back(CalcolaPrevisione(r));
+        std::map<std::pair<int, int>, int> volte;
+        auto coppia = [&](const std::string& t) {
+            if (sorte == 0) return std::pair<int, int>{Valore(t), 0};
+            const int a = t.size() >= 2 ? Valore(t.substr(0, 2)) : 0,
+                      b = t.size() >= 2 ? Valore(t.substr(t.size() - 2)) : 0;
+            return std::pair<int, int>{std::min(a, b), std::max(a, b)};
+        };
+        for (const auto& t : previsioni) {
+            const auto k = coppia(t);
+            if (sorte == 0 || k.first != k.second) ++volte[k];
+        }
+        for (std::size_t i = 0; i < righe.size(); ++i) {
+            std::string t = previsioni[i];
+            const int v = volte[coppia(t)];
+            if (v > 1) t += " (" + std::to_string(v) + ")";
+            righe[i].Previsione = t;
+        }
     }
-    for (int i = 1; i <= ListView.Count(); ++i) {
-        std::string t = previsioni[static_cast<std::size_t>(i - 1)];
-        const int v = volte[coppia(t)];
-        if (v > 1) t += " (" + std::to_string(v) + ")";
-        ListView.Item(i).SetSubItem(3, t);
-    }
+    for (auto& r : righe) AggiungiRiga(std::move(r));
+}
+
+void frmMetodoBrenvoli::AggiungiRiga(RigaAlgoritmo r) {
+    const std::string testo = r.Algoritmo, chiave = r.Chiave;
+    const auto celle = CelleAlgoritmo(TipoRisultato, r);
+    Righe.Aggiungi(ListView, std::move(r), testo, celle).Tag = chiave;
 }
 
 void frmMetodoBrenvoli::CaricaListaTipo2() {
     if (Risultato.Soglia == 0) return;
     ListView.Clear();
+    Righe.Svuota();
     const bool terzine = TipoRisultato == TipoAlgoritmi::Terzine;
     // The bar follows the algorithm number, as the rows come in algorithm order.
     const int gruppi = terzine ? 165 : 55;
     ProgressBar1.SetMax(gruppi);
     for (const RigaTipo2& r : Risultato.Righe2) {
         ProgressBar1.SetValue(std::min(r.Algoritmo, gruppi));
-        std::vector<std::string> sub;
-        auto q = [](int n) { return vb::FormatText(std::to_string(n), "@@@@"); };
-        if (!terzine) sub.push_back(vb::FormatText(std::to_string(Risultato.QuantiPerAlgoritmo[static_cast<std::size_t>(r.Algoritmo)]), "@@"));
-        sub.push_back(vb::FormatText(std::to_string(r.V), "@@"));
-        if (!terzine) sub.push_back(vb::FormatText(std::to_string(Risultato.QuantiPerVariabile[static_cast<std::size_t>(r.V)]), "@@"));
-        sub.push_back(q(r.Totale));
-        for (int h : r.Esiti) sub.push_back(q(h));
-        sub.push_back(" ");
-        auto& item = ListView.Add(terzine ? NomeTerzina(r.Algoritmo) : NomeCoppia(r.Algoritmo), sub);
-        item.Tag = vb::Format(r.Algoritmo, "000");
+        RigaAlgoritmo riga;
+        riga.Algoritmo = terzine ? NomeTerzina(r.Algoritmo) : NomeCoppia(r.Algoritmo);
+        riga.Chiave = vb::Format(r.Algoritmo, "000");
+        if (!terzine) {
+            riga.QuantiAlgoritmo = Risultato.QuantiPerAlgoritmo[static_cast<std::size_t>(r.Algoritmo)];
+            riga.QuantiVariabile = Risultato.QuantiPerVariabile[static_cast<std::size_t>(r.V)];
+        }
+        riga.Variabile = r.V;
+        riga.Totale = r.Totale;
+        riga.Esiti = r.Esiti;
+        riga.Previsione = CalcolaPrevisione(riga);
+        AggiungiRiga(std::move(riga));
     }
-    const int ultima = terzine ? 8 : 10;
-    for (int i = 1; i <= ListView.Count(); ++i) ListView.Item(i).SetSubItem(ultima, CalcolaPrevisione(i));
     ListaEspansa = false;
 }
 
-std::string frmMetodoBrenvoli::CalcolaPrevisione(int riga) const {
+std::string frmMetodoBrenvoli::CalcolaPrevisione(const RigaAlgoritmo& riga) const {
     const auto r = common::CercaEstrazione(Data(DTPickerDataAlgo), false);
     if (r.ErroreData) return {};
     const auto arc = Archivio();
     if (r.EstrazioneTrovata < 1 || static_cast<std::size_t>(r.EstrazioneTrovata) > arc.size()) return {};
-    const auto& item = ListView.Item(riga);
-    const int v = TipoRisultato == TipoAlgoritmi::Terzine ? Valore(item.SubItem(1))
-                  : TipoRisultato == TipoAlgoritmi::Coppie ? Valore(item.SubItem(2))
-                                                            : 0;
-    return TestoPrevisione(NumeriChiave(TipoRisultato, item.Tag, v, arc[static_cast<std::size_t>(r.EstrazioneTrovata - 1)], RuoteCalcolo));
+    // A pair row's variable is in its key.
+    const int v = TipoRisultato == TipoAlgoritmi::Tipo1 || riga.Coppia ? 0 : riga.Variabile;
+    return TestoPrevisione(NumeriChiave(TipoRisultato, riga.Chiave, v,
+                                        arc[static_cast<std::size_t>(r.EstrazioneTrovata - 1)], RuoteCalcolo));
 }
 
 void frmMetodoBrenvoli::CalcolaNumeriAlgo() {
@@ -606,11 +638,10 @@ void frmMetodoBrenvoli::CalcolaNumeriAlgo() {
     const std::int32_t d = r.EstrazioneTrovata;
     DTPickerDataAlgo.SetValue(common::SerialeEstrazione(d));
     txtIndiceDataAlgo.SetText(std::to_string(IndiceMensile(d)));
-    const std::string chiave = txtAlgoritmoControllato.Tag();
+    const std::string chiave = chiaveControllata_;
     if (chiave.empty()) return;
     const auto arc = Archivio();
-    const std::string& t = txtAlgoritmoControllato.Text();
-    const int v = t.size() >= 2 ? Valore(t.substr(t.size() - 2)) : 0;
+    const int v = variabileControllata_;
     // A key that names nothing leaves the box as it was; a group whose wheels hold no number
     // at that draw empties it.
     if (!ChiaveNomina(TipoRisultato, chiave)) return;
@@ -682,83 +713,80 @@ void frmMetodoBrenvoli::Verifica(const std::string& chiave, int variabile) {
 
 void frmMetodoBrenvoli::ListView_ItemClick(int riga) {
     if (riga < 1 || riga > ListView.Count() || inCorso_) return;
-    const std::string chiave = ListView.Item(riga).Tag;
+    const RigaAlgoritmo scelta = Righe.DellaVoce(ListView, riga);
+    const std::string chiave = scelta.Chiave;
     if (chiave.empty()) return;
     if (TipoRisultato == TipoAlgoritmi::Tipo1) {
-        txtAlgoritmoControllato.SetText(ListView.Item(riga).Text());
-        txtAlgoritmoControllato.SetTag(chiave);
+        Controlla(scelta.Algoritmo, chiave, 0);
         CalcolaNumeriAlgo();
         Verifica(chiave, 0);
         return;
     }
     if (TipoRisultato == TipoAlgoritmi::Coppie) {
-        const int v = Valore(ListView.Item(riga).SubItem(2));
-        txtAlgoritmoControllato.SetText(ListView.Item(riga).Text() + " + " + std::to_string(v));
-        txtAlgoritmoControllato.SetTag(chiave);
+        const int v = scelta.Variabile;
+        Controlla(scelta.Algoritmo + " + " + std::to_string(v), chiave, v);
         CalcolaNumeriAlgo();
         Verifica(chiave, v);
         return;
     }
     // Terzine: the list is rebuilt around the clicked row, which opens into its pairs or closes.
-    struct RigaLista {
-        std::string Testo;
-        std::vector<std::string> Sub;
-        std::string Tag;
-    };
-    std::vector<RigaLista> righe;
-    for (int i = 1; i <= ListView.Count(); ++i) {
-        RigaLista r{ListView.Item(i).Text(), {}, ListView.Item(i).Tag};
-        for (int c = 1; c <= 8; ++c) r.Sub.push_back(ListView.Item(i).SubItem(c));
-        righe.push_back(std::move(r));
-    }
+    std::vector<RigaAlgoritmo> righe = Righe.InOrdine(ListView);
     auto riscrivi = [&] {
         ListView.SetSorted(false);
         ListView.Clear();
-        for (const auto& r : righe) ListView.Add(r.Testo, r.Sub).Tag = r.Tag;
+        Righe.Svuota();
+        for (auto& r : righe) AggiungiRiga(std::move(r));
         ListView.SetSelectedIndex(riga);
     };
     auto& cliccata = righe[static_cast<std::size_t>(riga - 1)];
     int v = 0;
     if (chiave.back() == '.') {
-        v = Valore(cliccata.Sub[0]);
-        cliccata.Tag = chiave.substr(0, 3);
+        v = cliccata.Variabile;
+        cliccata.Chiave = chiave.substr(0, 3);
         const auto da = righe.begin() + riga;
         righe.erase(da, da + std::min<std::ptrdiff_t>(3, righe.end() - da));
         riscrivi();
     } else if (chiave[0] != 'D') {
-        v = Valore(cliccata.Sub[0]);
+        v = cliccata.Variabile;
         const int a = Valore(chiave);
-        const std::string nome = cliccata.Testo + std::string(9, ' ');
-        cliccata.Tag = chiave + ".";
-        std::vector<RigaLista> coppie;
+        const std::string nome = cliccata.Algoritmo + std::string(9, ' ');
+        cliccata.Chiave = chiave + ".";
+        std::vector<RigaAlgoritmo> coppie;
         for (int l = 1; l <= 3; ++l) {
-            const std::string testo = l == 1 ? nome.substr(0, 5) : l == 2 ? nome.substr(0, 2) + " " + nome.substr(6, 2) : nome.substr(3, 5);
-            RigaLista r{"   " + testo, {" -", ""}, "D" + std::to_string(l) + vb::Format(v, "00") + chiave};
-            int somma = 0;
+            RigaAlgoritmo r;
+            r.Algoritmo = "   " + (l == 1   ? nome.substr(0, 5)
+                                   : l == 2 ? nome.substr(0, 2) + " " + nome.substr(6, 2)
+                                            : nome.substr(3, 5));
+            r.Chiave = "D" + std::to_string(l) + vb::Format(v, "00") + chiave;
+            r.Coppia = true;
             for (int h = 1; h <= 5; ++h) {
                 const std::size_t idx = ((static_cast<std::size_t>((a - 1) * 90 + v - 1) * 4 + static_cast<std::size_t>(l)) * 5) +
                                         static_cast<std::size_t>(h - 1);
                 const int n = v >= 1 && a >= 1 && idx < Risultato.Esiti.size() ? Risultato.Esiti[idx] : 0;
-                somma += n;
-                r.Sub.push_back(vb::FormatText(std::to_string(n), "@@@@"));
+                r.Esiti[static_cast<std::size_t>(h - 1)] = n;
+                r.Totale += n;
             }
-            r.Sub[1] = vb::FormatText(std::to_string(somma), "@@@@");
-            r.Sub.push_back(" ");
+            r.Previsione = CalcolaPrevisione(r);
             coppie.push_back(std::move(r));
         }
         righe.insert(righe.begin() + riga, coppie.begin(), coppie.end());
         riscrivi();
-        for (int l = 1; l <= 3; ++l) ListView.Item(riga + l).SetSubItem(8, CalcolaPrevisione(riga + l));
     } else {
         v = Valore(chiave.substr(2, 2));
     }
     if (v == 0) return;
-    const auto& item = ListView.Item(riga);
-    txtAlgoritmoControllato.SetText(item.Text() + " + " + std::to_string(v));
-    txtAlgoritmoControllato.SetTag(item.Tag);
-    Verifica(item.Tag, v);
+    const RigaAlgoritmo aperta = Righe.DellaVoce(ListView, riga);
+    Controlla(aperta.Algoritmo + " + " + std::to_string(v), aperta.Chiave, v);
+    Verifica(aperta.Chiave, v);
     CalcolaNumeriAlgo();
     ListaEspansa = true;
+}
+
+void frmMetodoBrenvoli::Controlla(const std::string& testo, const std::string& chiave, int variabile) {
+    chiaveControllata_ = chiave;
+    variabileControllata_ = variabile;
+    txtAlgoritmoControllato.SetText(testo);
+    txtAlgoritmoControllato.SetTag(chiave);
 }
 
 void frmMetodoBrenvoli::ListView_ColumnClick(int colonna) {
@@ -832,14 +860,19 @@ std::string frmMetodoBrenvoli::LineaColonne() const {
                     {60, "Quaterne"}, {70, "Cinquine"}});
 }
 
-std::vector<std::string> frmMetodoBrenvoli::RigheFisse(int riga) const {
-    const auto& it = ListView.Item(riga);
+std::vector<std::string> frmMetodoBrenvoli::RigheFisse(const RigaAlgoritmo& r) const {
+    const auto celle = CelleAlgoritmo(TipoRisultato, r);
+    auto cella = [&](int c) {
+        return c >= 1 && static_cast<std::size_t>(c) <= celle.size() ? celle[static_cast<std::size_t>(c - 1)]
+                                                                     : std::string();
+    };
     if (cboTipoAlgoritmi.ListIndex() <= 0)
-        return {Colonne({{2, it.Text()}, {44, it.SubItem(1)}, {51, it.SubItem(2)}, {60, it.SubItem(3)}})};
+        return {Colonne({{2, r.Algoritmo}, {44, cella(1)}, {51, cella(2)}, {60, cella(3)}})};
     const int o = cboTipoAlgoritmi.ListIndex() == 2 ? 1 : 0; // the pairs' two extra columns
-    auto s = [&](int c) { return it.SubItem(c + (c >= 2 ? 2 * o : o)); };
-    return {Colonne({{2, it.Text()}, {14, s(1)}, {20, s(2)}, {30, s(3)}, {40, s(4)}, {50, s(5)}, {60, s(6)}, {70, s(7)}}),
-            Colonne({{2, Data(DTPickerDataAlgo)}, {14, s(8)}})};
+    auto s = [&](int c) { return cella(c + (c >= 2 ? 2 * o : o)); };
+    return {
+        Colonne({{2, r.Algoritmo}, {14, s(1)}, {20, s(2)}, {30, s(3)}, {40, s(4)}, {50, s(5)}, {60, s(6)}, {70, s(7)}}),
+        Colonne({{2, Data(DTPickerDataAlgo)}, {14, s(8)}})};
 }
 
 std::vector<std::string> frmMetodoBrenvoli::RigheCsv() const {
@@ -852,10 +885,11 @@ std::vector<std::string> frmMetodoBrenvoli::RigheCsv() const {
                                           "Algoritmo;Qtà A;Var +;Qtà V+;Totale;Ambate;Ambi;Terni;Quaterne;Cinquine;N.ri al "};
     r.push_back(testate[tipo] + Data(DTPickerDataAlgo));
     r.push_back("");
-    const int colonne = static_cast<int>(ListView.ColumnHeaders().size());
-    for (int i = 1; i <= ListView.Count(); ++i) {
-        std::string l = ListView.Item(i).Text();
-        for (int c = 1; c < colonne; ++c) l += ";" + ListView.Item(i).SubItem(c);
+    const std::size_t colonne = ListView.ColumnHeaders().size();
+    for (const RigaAlgoritmo& riga : Righe.InOrdine(ListView)) {
+        const auto celle = CelleAlgoritmo(TipoRisultato, riga);
+        std::string l = riga.Algoritmo;
+        for (std::size_t c = 1; c < colonne; ++c) l += ";" + (c <= celle.size() ? celle[c - 1] : std::string());
         r.push_back(l);
     }
     return r;
@@ -868,8 +902,8 @@ std::vector<std::string> frmMetodoBrenvoli::RigheRapporto() const {
     r.push_back("");
     r.push_back(LineaColonne());
     r.push_back("");
-    for (int i = 1; i <= ListView.Count(); ++i)
-        for (auto& l : RigheFisse(i)) r.push_back(l);
+    for (const RigaAlgoritmo& riga : Righe.InOrdine(ListView))
+        for (auto& l : RigheFisse(riga)) r.push_back(l);
     r.push_back("");
     return r;
 }
@@ -897,6 +931,7 @@ void frmMetodoBrenvoli::cmdStampa_Click() {
     const auto h = IntestazioneRicerca();
     const std::string colonne = LineaColonne();
     const bool tipo1 = cboTipoAlgoritmi.ListIndex() <= 0;
+    const auto righe = Righe.InOrdine(ListView);
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
         p.Font.Name = "Courier New";
         p.Font.Size = 12;
@@ -912,17 +947,17 @@ void frmMetodoBrenvoli::cmdStampa_Click() {
             p.Print();
             p.Print(colonne);
             p.Print();
-            int righe = 15;
-            for (int i = 1; i <= ListView.Count(); ++i) {
-                for (const auto& l : RigheFisse(i)) p.Print(l);
+            int stampate = 15;
+            for (std::size_t i = 0; i < righe.size(); ++i) {
+                for (const auto& l : RigheFisse(righe[i])) p.Print(l);
                 if (!tipo1) p.Print();
-                righe += tipo1 ? 1 : 3;
-                if (i < ListView.Count() && righe > 58) {
+                stampate += tipo1 ? 1 : 3;
+                if (i + 1 < righe.size() && stampate > 58) {
                     p.NewPage();
                     p.Print();
                     p.Print(colonne);
                     p.Print();
-                    righe = 3;
+                    stampate = 3;
                 }
             }
         }

@@ -3,6 +3,7 @@
 // kind over the wheels of calculation is judged over monthly cycles on one game wheel; the best
 // are listed with their numbers at a chosen draw, checked cycle by cycle, exported and printed.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "forecast/monthlycycle/AlgoritmiMensili.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -15,6 +16,25 @@
 #include <vector>
 
 namespace forecast::brenvoli {
+
+// A row of the result list as the window built it. The list shows its cells and the outputs
+// copy them from here, in the list's order, so neither reads the list's text back.
+struct RigaAlgoritmo {
+    std::string Chiave;    // the row's key, also the item's tag
+    std::string Algoritmo; // the row's own text
+    // "Nessun risultato da visualizzare.": no key, blank counts.
+    bool Vuota = false;
+    // A pair row under an expanded triple: its variable travels in the key ("-" in the list).
+    bool Coppia = false;
+    int Frequenza = 0, Quantita = 0;                             // type 1
+    int QuantiAlgoritmo = 0, Variabile = 0, QuantiVariabile = 0; // type 2; the pairs' counts
+    int Totale = 0;
+    std::array<int, 5> Esiti{};   // ambate .. cinquine
+    std::string Previsione = " "; // the numbers at the forecast origin
+};
+
+// The cells of a row after its own text, as the list of that algorithm type shows them.
+std::vector<std::string> CelleAlgoritmo(TipoAlgoritmi tipo, const RigaAlgoritmo& r);
 
 class frmMetodoBrenvoli : public ui::Form {
 public:
@@ -137,6 +157,8 @@ public:
     TipoAlgoritmi TipoRisultato = TipoAlgoritmi::Tipo1;
     bool ListaEspansa = false;
     CalendarioMensile Calendario;
+    // The rows the result list shows.
+    common::RigheMostrate<RigaAlgoritmo> Righe;
 
     // Text helpers the outputs share, public for the tests of the printout.
     std::vector<std::string> IntestazioneRicerca() const;
@@ -147,6 +169,10 @@ public:
 
 private:
     bool inCorso_ = false;
+    // The algorithm under check as the box shows it: its key and the variable the box names.
+    std::string chiaveControllata_;
+    int variabileControllata_ = 0;
+    void Controlla(const std::string& testo, const std::string& chiave, int variabile);
     bool salvaRuotaGioco_ = false;
     int colonnaOrdinamento_ = 1;
 
@@ -175,14 +201,16 @@ private:
     void cmdCalcola_Click();
     void MostraRisultati();
     void CaricaListaTipo2();
-    std::string CalcolaPrevisione(int riga) const;
+    std::string CalcolaPrevisione(const RigaAlgoritmo& r) const;
+    // Lists the row and keeps it.
+    void AggiungiRiga(RigaAlgoritmo r);
     void ListView_ItemClick(int riga);
     void ListView_ColumnClick(int colonna);
     void CalcolaNumeriAlgo();
     void Verifica(const std::string& chiave, int variabile);
     std::string RigaFissa(const std::vector<std::pair<int, std::string>>& valori) const;
     std::string LineaColonne() const;
-    std::vector<std::string> RigheFisse(int riga) const;
+    std::vector<std::string> RigheFisse(const RigaAlgoritmo& r) const;
     void cmdExcel_Click();
     void cmdPrintToFile_Click();
     void cmdStampa_Click();

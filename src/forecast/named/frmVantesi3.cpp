@@ -123,7 +123,8 @@ void frmVantesi3::MostraRisultato(int i, const std::string& numero, ui::Label& e
 }
 
 void frmVantesi3::AggiornaMedia() {
-    lblMedia.SetCaption("(media: " + vb::Format(vb::Val(txtEstrazioni.Text()) / 18.0, "###0.0", true) + ")");
+    media_ = "(media: " + vb::Format(vb::Val(txtEstrazioni.Text()) / 18.0, "###0.0", true) + ")";
+    lblMedia.SetCaption(media_);
 }
 
 void frmVantesi3::Sposta(int verso) {
@@ -236,7 +237,7 @@ DatiStampaVantesi frmVantesi3::Mostrati() const {
     for (int w = 1; w <= 11; ++w)
         if (chkRuota[w].Value() == ui::vbChecked) d.Ruote += vb::RTrim(nomi[static_cast<std::size_t>(w)]);
     d.Estrazioni = txtEstrazioni.Text();
-    d.Media = lblMedia.Caption();
+    d.Media = media_;
     d.Precursori = cboNumeroEstrazioni.Text();
     // The boxes take typing, so their numbers are read as they stand; the labels as written.
     for (std::size_t i = 0; i < risultati_.size(); ++i)

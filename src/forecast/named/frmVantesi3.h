@@ -98,6 +98,8 @@ private:
     std::vector<std::array<std::string, 4>> ambi_;
     // The four rankings' boxes 0 to 39 as written: the number and its label.
     std::array<CasellaVantesi, 40> risultati_{};
+    // The average shown beside the draws box, as written.
+    std::string media_;
     void MostraRisultato(int i, const std::string& numero, ui::Label& etichetta, const std::string& testo);
     int RuotaScelta = 1;
 

@@ -79,10 +79,6 @@ int NumeroDi(const std::string& testo) {
     return static_cast<int>(std::nearbyint(v));
 }
 
-ui::Color ColoreCella(const ui::ListItem& voce, std::size_t k) {
-    return k < voce.cells.size() && voce.cells[k].hasColor ? voce.cells[k].ForeColor : ui::vbBlack;
-}
-
 frmFernoVask::frmFernoVask() : ui::Form(FormName) {
     SetCaption("FernoVask");
     SetClientSize(13440, 9060);
@@ -299,17 +295,31 @@ void frmFernoVask::AggiungiRiga(const RigaValutazione& r, const Completamento& k
         testoSpia, celle[0], celle[1], celle[2],  celle[3],  celle[4],  vb::Trim(celle[5]) + "/" + vb::Trim(celle[6]),
         celle[7],  celle[8], celle[9], celle[10], celle[11], celle[12], celle[15],
         celle[16]};
-    auto& voce = righe_.Aggiungi(ListView1, valori, testoSpia, celle);
+    const std::string tag = ChiaveRuote(c.RuoteRicerca) + ChiaveRuote(c.RuoteGioco) + TagPosizioni(r);
     // Dark red spy, dark blue spied number; green while the spy is in play, black once the
     // spied number is out, green positions when precursors stand in the colpi.
     const ui::Color spia = k.Sfaldato ? 0 : k.SpiaUscita ? 0x8000 : 0xC0;
+    const ui::Color coloreSpiato = k.Precursori.empty() ? 0xC00000 : 0x8000;
+    const ui::Color scompenso = k.Scompenso <= 0 ? 0xC0 : ui::vbBlack;
+    // The printout colours the spy, the search wheels and positions, the spied number, the game
+    // wheels and positions and the imbalance; the other values print in black.
+    std::array<ui::Color, 15> colori{};
+    colori.fill(ui::vbBlack);
+    colori[0] = colori[1] = colori[2] = spia;
+    colori[3] = coloreSpiato;
+    colori[4] = colori[5] = 0xC00000;
+    colori[12] = scompenso;
+    RigaFernoVask riga{valori, colori,
+                       LeggiRigaRisultato(testoSpia, celle[2], celle[1], celle[4], celle[5], celle[6], tag),
+                       celle[5] + "/" + celle[6], tag};
+    auto& voce = righe_.Aggiungi(ListView1, std::move(riga), testoSpia, celle);
     voce.SetCellStyle(0, spia);
     voce.SetCellStyle(1, spia);
-    voce.SetCellStyle(3, k.Precursori.empty() ? 0xC00000 : 0x8000);
+    voce.SetCellStyle(3, coloreSpiato);
     voce.SetCellStyle(4, 0xC00000);
     if (!k.Precursori.empty()) voce.SetCellColor(2, 0x8000);
-    if (k.Scompenso <= 0) voce.SetCellColor(13, 0xC0);
-    voce.Tag = ChiaveRuote(c.RuoteRicerca) + ChiaveRuote(c.RuoteGioco) + TagPosizioni(r);
+    if (k.Scompenso <= 0) voce.SetCellColor(13, scompenso);
+    voce.Tag = tag;
 }
 
 void frmFernoVask::cmdCalcola_Click() {
@@ -466,7 +476,7 @@ TestataFernoVask frmFernoVask::Testata() const {
     return t;
 }
 
-const ValoriRiga& frmFernoVask::Valori(int i) const { return righe_.DellaVoce(ListView1, i); }
+const ValoriRiga& frmFernoVask::Valori(int i) const { return Riga(i).Valori; }
 
 void frmFernoVask::cmdPrintToFile_Click() {
     if (ListView1.Count() == 0 || InElaborazione) return;
@@ -494,12 +504,9 @@ void frmFernoVask::cmdStampa_Click() {
             IntestazioneColonne(pr, h[3], h[4]);
             int conta = h[2].empty() ? 8 : 9;
             for (int i = 1; i <= ListView1.Count(); ++i) {
-                const ValoriRiga v = Valori(i);
-                const ui::ListItem& voce = ListView1.Item(i);
-                auto colore = [&](std::size_t k) { return ColoreCella(voce, k); };
-                const std::array<ui::Color, 15> colori{colore(0), colore(1), colore(1), colore(3), colore(4), colore(4),
-                                                        ui::vbBlack, ui::vbBlack, ui::vbBlack, ui::vbBlack, ui::vbBlack,
-                                                        ui::vbBlack, colore(13), ui::vbBlack, ui::vbBlack};
+                const RigaFernoVask& riga = Riga(i);
+                const ValoriRiga& v = riga.Valori;
+                const auto& colori = riga.Colori;
                 for (std::size_t k = 0; k < v.size(); ++k) {
                     const bool pulire = k == 0 || k == 3 || k == 13;
                     const double x = static_cast<double>(PosizioniFernoVask[k] - 1) * carattere;

@@ -4,6 +4,7 @@
 // automatic-search options ask for and lists the best spy and spied pairs of each.
 #include "common/BarraAvanzamento.h"
 #include "common/RigheMostrate.h"
+#include "forecast/spymethod/AnalisiRiga.h"
 #include "forecast/spymethod/CompletaRiga.h"
 #include "forecast/spymethod/StampaFernoVask.h"
 #include "forecast/spymethod/ValutaConfigurazione.h"
@@ -19,6 +20,17 @@
 #include <vector>
 
 namespace forecast::metodospia {
+
+// A listed row: its printed values with the colours the printout gives them, what the row
+// analysis takes of it and the pairing count as the list shows it ("Pres." and "Su" each in
+// four characters), for the details window.
+struct RigaFernoVask {
+    ValoriRiga Valori;
+    std::array<ui::Color, 15> Colori{};
+    RigaDaAnalizzare Analisi;
+    std::string Valore;
+    std::string Tag;
+};
 
 class frmFernoVask : public ui::Form, public FinestraRuoteSpia {
 public:
@@ -143,7 +155,9 @@ public:
     TestataFernoVask Testata() const;
     // The values of the list's i-th row as printed, from the rows the list holds.
     const ValoriRiga& Valori(int i) const;
-    common::RigheMostrate<ValoriRiga> righe_;
+    // The list's i-th row (from 1) as it was listed.
+    const RigaFernoVask& Riga(int i) const { return righe_.DellaVoce(ListView1, i); }
+    common::RigheMostrate<RigaFernoVask> righe_;
 
 private:
     void Form_Load();
@@ -153,7 +167,5 @@ private:
 
 // A box's or a cell's number to the nearest whole number, halves to even; no number is 0.
 int NumeroDi(const std::string& testo);
-// The colour a printout gives cell k of a list row: its own, black when it has none.
-ui::Color ColoreCella(const ui::ListItem& voce, std::size_t k);
 
 } // namespace forecast::metodospia

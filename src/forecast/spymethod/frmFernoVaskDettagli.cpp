@@ -113,54 +113,43 @@ int frmFernoVaskDettagli::Vista() const {
     return SoloSpiato;
 }
 
-DettagliSpiato frmFernoVaskDettagli::Dettagli() const {
-    DettagliSpiato d{txtDettaglioSpiato.Text(), txtValore.Text(), txtPercentuale.Text(), txtRatt.Text(), TxtR1.Text(),
-                     TxtR2.Text(),          txtR3.Text(),     txtScompenso.Text(),   {},            txtPrecursori.Text(),
-                     txtDettaglioSpia.Text()};
-    for (int p = 1; p <= 5; ++p) d.Posizioni[static_cast<std::size_t>(p - 1)] = txtPos[p].Text();
-    return d;
-}
-
-std::vector<ValoriAbbinato> frmFernoVaskDettagli::RigheAbbinati() const {
-    std::vector<ValoriAbbinato> righe;
-    for (int i = 1; i <= ListViewAbbinamenti.Count(); ++i) {
-        auto c = [&](int k) { return ListViewAbbinamenti.CellText(i, k); };
-        righe.push_back({c(0), c(1), c(2), c(3), c(4), c(5), c(6), c(7), c(9)});
-    }
-    return righe;
-}
-
-std::vector<ValoriSortita> frmFernoVaskDettagli::RigheSortite() const {
-    std::vector<ValoriSortita> righe;
-    for (int i = 1; i <= listViewSpia.Count(); ++i)
-        righe.push_back({listViewSpia.CellText(i, 0), listViewSpia.CellText(i, 1), listViewSpia.CellText(i, 2),
-                         listViewSpia.CellText(i, 3)});
-    return righe;
+void frmFernoVaskDettagli::MostraDettagli(const DettagliSpiato& d) {
+    dettagli_ = d;
+    txtDettaglioSpia.SetText(d.Spia);
+    txtDettaglioSpiato.SetText(d.Spiato);
+    txtValore.SetText(d.Valore);
+    txtPercentuale.SetText(d.Percentuale);
+    txtRatt.SetText(d.Ratt);
+    TxtR1.SetText(d.R1);
+    TxtR2.SetText(d.R2);
+    txtR3.SetText(d.R3);
+    txtScompenso.SetText(d.Scompenso);
+    txtPrecursori.SetText(d.Precursori);
+    for (int p = 1; p <= 5; ++p) txtPos[p].SetText(d.Posizioni[static_cast<std::size_t>(p - 1)]);
 }
 
 void frmFernoVaskDettagli::cmdTxtRiepilogo_Click() {
     if (ListViewAbbinamenti.Count() == 0) return;
     const std::string file = common::ChiediFileRapporto("Modulo_FernoVask_dettaglio");
-    if (!file.empty()) common::ScriviRapporto(file, RapportoRiepilogo(Dettagli(), RigheAbbinati()));
+    if (file.empty()) return;
+    std::vector<ValoriAbbinato> righe;
+    for (const auto& r : Abbinati.InOrdine(ListViewAbbinamenti)) righe.push_back(r.Valori);
+    common::ScriviRapporto(file, RapportoRiepilogo(Dettagli(), righe));
 }
 
 void frmFernoVaskDettagli::cmdTxaRiepilogoSpia_Click() {
     if (listViewSpia.Count() == 0) return;
     const std::string file = common::ChiediFileRapporto("Modulo_FernoVask_dettaglio_spia");
-    if (!file.empty()) common::ScriviRapporto(file, RapportoSortite(Dettagli(), RigheSortite()));
+    if (!file.empty()) common::ScriviRapporto(file, RapportoSortite(Dettagli(), Sortite.InOrdine(listViewSpia)));
 }
 
 void frmFernoVaskDettagli::cmdStampaRiepilogo_Click() {
     if (ListViewAbbinamenti.Count() == 0) return;
-    const auto righe = RigheAbbinati();
+    std::vector<ValoriAbbinato> righe;
     std::vector<std::array<ui::Color, 9>> colori;
-    for (int i = 1; i <= ListViewAbbinamenti.Count(); ++i) {
-        const ui::ListItem& voce = ListViewAbbinamenti.Item(i);
-        std::array<ui::Color, 9> c{};
-        c.fill(ui::vbBlack);
-        c[0] = ColoreCella(voce, 0);
-        c[7] = ColoreCella(voce, 7);
-        colori.push_back(c);
+    for (const auto& r : Abbinati.InOrdine(ListViewAbbinamenti)) {
+        righe.push_back(r.Valori);
+        colori.push_back(r.Colori);
     }
     common::StampaConDialogo([&](ui::Printer& pr, int copie) {
         const auto h = TestataRiepilogo(Dettagli(), false);
@@ -170,10 +159,10 @@ void frmFernoVaskDettagli::cmdStampaRiepilogo_Click() {
 
 void frmFernoVaskDettagli::cmdStampaRiepilogoSpia_Click() {
     if (listViewSpia.Count() == 0) return;
-    const auto righe = RigheSortite();
-    std::vector<std::array<ui::Color, 4>> colori;
-    for (int i = 1; i <= listViewSpia.Count(); ++i)
-        colori.push_back({ColoreCella(listViewSpia.Item(i), 0), ui::vbBlack, ui::vbBlack, ui::vbBlack});
+    const auto righe = Sortite.InOrdine(listViewSpia);
+    // The outings print in black: their list colours only the outcome cell.
+    const std::vector<std::array<ui::Color, 4>> colori(righe.size(),
+                                                       {ui::vbBlack, ui::vbBlack, ui::vbBlack, ui::vbBlack});
     common::StampaConDialogo([&](ui::Printer& pr, int copie) {
         const auto h = TestataSortite(Dettagli(), false);
         StampaElenco(pr, copie, {"", h[0]}, h[1], h[2], righe, colori, PosizioniSortite);
@@ -188,23 +177,26 @@ void AnalizzaItem(frmFernoVask& f) {
     try {
         auto& d = ui::form<frmFernoVaskDettagli>();
         d.Show(0, &f);
-        auto cella = [&](int k) { return f.ListView1.CellText(riga, k); };
-        const std::string tag = f.ListView1.Item(riga).Tag;
-        RigaDaAnalizzare r = LeggiRigaRisultato(cella(0), cella(3), cella(2), cella(5), cella(6), cella(7), tag);
+        const RigaFernoVask& mostrata = f.Riga(riga);
+        const std::string tag = mostrata.Tag;
+        const RigaDaAnalizzare r = mostrata.Analisi;
         if (r.Spiato < 1) return;
 
-        d.txtDettaglioSpia.SetText(cella(0) + " su " + cella(1) + " pos. " + cella(2));
-        d.txtDettaglioSpiato.SetText("  " + cella(3) + "  su  " + cella(4) + " pos. " + cella(5));
-        d.txtValore.SetText(cella(6) + "/" + cella(7));
-        d.txtPercentuale.SetText(cella(8));
-        d.txtRatt.SetText(cella(9));
-        d.TxtR1.SetText(cella(10));
-        d.TxtR2.SetText(cella(11));
-        d.txtR3.SetText(cella(12));
-        d.txtScompenso.SetText(cella(13));
-        d.txtPrecursori.SetText(" " + cella(17));
+        const ValoriRiga& v = mostrata.Valori;
+        DettagliSpiato dettagli;
+        dettagli.Spia = v[0] + " su " + v[1] + " pos. " + v[2];
+        dettagli.Spiato = "  " + v[3] + "  su  " + v[4] + " pos. " + v[5];
+        dettagli.Valore = mostrata.Valore;
+        dettagli.Percentuale = v[7];
+        dettagli.Ratt = v[8];
+        dettagli.R1 = v[9];
+        dettagli.R2 = v[10];
+        dettagli.R3 = v[11];
+        dettagli.Scompenso = v[12];
+        dettagli.Precursori = " " + v[14];
         const auto posizioni = PosizioniDalTag(tag);
-        for (int p = 1; p <= 5; ++p) d.txtPos[p].SetText(std::to_string(posizioni[static_cast<std::size_t>(p - 1)]));
+        for (std::size_t q = 0; q < 5; ++q) dettagli.Posizioni[q] = std::to_string(posizioni[q]);
+        d.MostraDettagli(dettagli);
 
         ParametriAnalisi p;
         p.Periodo.Inizio = f.Parametri.Periodo.Inizio;
@@ -223,42 +215,65 @@ void AnalizzaItem(frmFernoVask& f) {
         AnalisiRiga a = AnalizzaRiga(tabella, r, p);
         if (p.Abbinamenti > 0) {
             d.listViewSpia.Clear();
+            d.Sortite.Svuota();
             d.ListViewAbbinamenti.Clear();
+            d.Abbinati.Svuota();
             for (const AbbinatoSpiato& b : a.Abbinati) {
-                auto& voce = d.ListViewAbbinamenti.Add(
-                    "  " + vb::ADestra(b.Numero, 2),
-                    {std::to_string(b.Conta) + "/" + std::to_string(a.Positivi), PercentualeAbbinato(b.Conta, a.Positivi),
-                     " ", " ", " ", " ", " ", " ", " "});
+                // The delays, imbalance and precursors come once the ambi are written.
+                const std::string numero = "  " + vb::ADestra(b.Numero, 2);
+                const std::string presenze = std::to_string(b.Conta) + "/" + std::to_string(a.Positivi);
+                const std::string percentuale = PercentualeAbbinato(b.Conta, a.Positivi);
+                RigaAbbinatoMostrata abbinato{
+                    b.Numero, {numero, presenze, percentuale, " ", " ", " ", " ", " ", " "}, {}};
+                abbinato.Colori.fill(ui::vbBlack);
+                abbinato.Colori[0] = RossoScuro;
+                auto& voce = d.Abbinati.Aggiungi(d.ListViewAbbinamenti, std::move(abbinato), numero,
+                                                 {presenze, percentuale, " ", " ", " ", " ", " ", " ", " "});
                 voce.SetCellStyle(0, RossoScuro);
             }
             // The ambi look at the first A pairings in the order the list holds them.
             std::vector<int> primi;
-            for (int i = 1; i <= d.ListViewAbbinamenti.Count() && static_cast<int>(primi.size()) < p.Abbinamenti; ++i)
-                primi.push_back(NumeroDi(d.ListViewAbbinamenti.CellText(i, 0)));
+            for (const auto& b : d.Abbinati.InOrdine(d.ListViewAbbinamenti))
+                if (static_cast<int>(primi.size()) < p.Abbinamenti) primi.push_back(b.Numero);
             ScriviAmbi(tabella, r.Spiato, primi, a.Sortite);
             for (const SortitaSpia& s : a.Sortite) {
-                auto& voce = d.listViewSpia.Add(common::DataEstrazione(s.Estrazione),
-                                                {TestoRuoteSortita(s, r.Spia), "   ==", TestoAmbi(r.Spiato, s.Ambi)});
+                ValoriSortita valori{common::DataEstrazione(s.Estrazione), TestoRuoteSortita(s, r.Spia),
+                                     "   ==", TestoAmbi(r.Spiato, s.Ambi)};
+                if (s.Esito && s.EsitoVisibile)
+                    valori[2] = TestoEsito(*s.Esito, common::DataEstrazione(s.Esito->Estrazione, true));
+                const ValoriSortita celle = valori;
+                auto& voce =
+                    d.Sortite.Aggiungi(d.listViewSpia, std::move(valori), celle[0], {celle[1], celle[2], celle[3]});
                 voce.Tag = TagSortita(tag, s);
-                if (s.Esito && s.EsitoVisibile) {
-                    voce.SetSubItem(2, TestoEsito(*s.Esito, common::DataEstrazione(s.Esito->Estrazione, true)));
-                    if (s.Esito->Tipo != 0) voce.SetCellColor(2, s.Esito->Tipo == 1 ? Porpora : Verde);
-                }
+                if (s.Esito && s.EsitoVisibile && s.Esito->Tipo != 0)
+                    voce.SetCellColor(2, s.Esito->Tipo == 1 ? Porpora : Verde);
             }
             d.lblContoItems.SetCaption("Sortite della spia: " + std::to_string(d.listViewSpia.Count()));
             std::map<int, const AbbinatoSpiato*> perNumero;
             for (const AbbinatoSpiato& b : a.Abbinati) perNumero[b.Numero] = &b;
             for (int i = 1; i <= d.ListViewAbbinamenti.Count(); ++i) {
                 ui::ListItem& voce = d.ListViewAbbinamenti.Item(i);
-                const auto it = perNumero.find(NumeroDi(voce.Text()));
+                RigaAbbinatoMostrata& completa = d.Abbinati.DellaVoce(d.ListViewAbbinamenti, i);
+                const auto it = perNumero.find(completa.Numero);
                 if (it == perNumero.end()) continue;
                 const Completamento& k = it->second->Statistiche;
-                for (int j = 0; j < 4; ++j) voce.SetSubItem(3 + j, k.Ritardo(j));
-                voce.SetSubItem(7, k.TestoScompenso());
-                if (k.Scompenso <= 0) voce.SetCellColor(7, RossoScuro);
+                for (int j = 0; j < 4; ++j) {
+                    completa.Valori[static_cast<std::size_t>(3 + j)] = k.Ritardo(j);
+                    voce.SetSubItem(3 + j, k.Ritardo(j));
+                }
+                completa.Valori[7] = k.TestoScompenso();
+                voce.SetSubItem(7, completa.Valori[7]);
+                if (k.Scompenso <= 0) {
+                    completa.Colori[7] = RossoScuro;
+                    voce.SetCellColor(7, RossoScuro);
+                }
                 voce.SetSubItem(8, k.OrdinScompenso());
-                voce.SetSubItem(9, PrecursoriAbbinato(k));
-                if (!k.Precursori.empty()) voce.SetCellStyle(0, VerdeScuro);
+                completa.Valori[8] = PrecursoriAbbinato(k);
+                voce.SetSubItem(9, completa.Valori[8]);
+                if (!k.Precursori.empty()) {
+                    completa.Colori[0] = VerdeScuro;
+                    voce.SetCellStyle(0, VerdeScuro);
+                }
             }
         }
         d.lstPresenze.Clear();

@@ -2,7 +2,9 @@
 // "FernoVask - Dettaglio spia, spiati e risultati ottenuti": the analysis of one row of the
 // spy-method list, its spy's outings with what followed each, the numbers out with the spied
 // number and the presences of the spied number and its laterali.
+#include "common/RigheMostrate.h"
 #include "forecast/spymethod/StampaDettagli.h"
+#include "ui/Color.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -14,6 +16,13 @@
 namespace forecast::metodospia {
 
 class frmFernoVask;
+
+// A listed pairing: its number, its values in report order and the colours its printout gives them.
+struct RigaAbbinatoMostrata {
+    int Numero = 0;
+    ValoriAbbinato Valori;
+    std::array<ui::Color, 9> Colori{};
+};
 
 class frmFernoVaskDettagli : public ui::Form {
 public:
@@ -67,8 +76,12 @@ public:
 
     // The view option selected, 0 to 2.
     int Vista() const;
-    // The detail boxes as the reports read them.
-    DettagliSpiato Dettagli() const;
+    // The detail boxes as they were last filled, which the reports repeat.
+    const DettagliSpiato& Dettagli() const { return dettagli_; }
+    void MostraDettagli(const DettagliSpiato& d);
+    // The rows the two lists show.
+    common::RigheMostrate<RigaAbbinatoMostrata> Abbinati;
+    common::RigheMostrate<ValoriSortita> Sortite;
     void cmdStampaRiepilogo_Click();
     void cmdTxtRiepilogo_Click();
     void cmdStampaRiepilogoSpia_Click();
@@ -76,8 +89,7 @@ public:
 
 private:
     void Form_Load();
-    std::vector<ValoriAbbinato> RigheAbbinati() const;
-    std::vector<ValoriSortita> RigheSortite() const;
+    DettagliSpiato dettagli_;
 };
 
 // Analyses the row selected in the method window's list and shows it in the details window;

@@ -5,6 +5,7 @@
 #include "common/Context.h"
 #include "common/ControlliSelezione.h"
 #include "common/ElencoNumeriDat.h"
+#include "common/Esecuzione.h"
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
@@ -378,7 +379,8 @@ void frmFrequenze::ImpostaPeriodoRapido() {
         const auto inizio = vb::ValTroncato(common::LeggiIni("Quintara11", "Settings", "InizioRicerca", "1"), 2147483647.0);
         DTPickerDa.SetValue(common::SerialeEstrazione(inizio));
     }
-    ui::DoEvents();
+    // One turn of the message loop once the dates are set, as the program's one run.
+    common::Esegui(*this, {}, [](common::Esecuzione& e) { e.Aggiorna(); });
 }
 
 // --- Highlight ---------------------------------------------------------------------
@@ -413,12 +415,14 @@ void frmFrequenze::cmdAnnulla_Click() {
 
 namespace {
 
-void Evidenzia(ui::ControlArray<ui::Label>& celle, const std::array<std::int16_t, 6>& numeri) {
+// Marks the cells whose shown number (mostrato(k), as the window wrote it) is one of the numbers.
+template <class Mostrato>
+void Evidenzia(ui::ControlArray<ui::Label>& celle, const std::array<std::int16_t, 6>& numeri, Mostrato mostrato) {
     for (int i = 1; i <= 5; ++i) {
         const int n = numeri[static_cast<std::size_t>(i)];
         if (n <= 0) continue;
         for (int k = celle.LBound(); k <= celle.UBound(); ++k) {
-            const std::string& testo = celle[k].Caption();
+            const std::string& testo = mostrato(static_cast<std::size_t>(k));
             if (testo.empty() || static_cast<int>(vb::Val(testo)) != n) continue;
             celle[k].SetBackColor(SfondoEvidenziato);
             celle[k].SetForeColor(TestoEvidenziato);
@@ -435,8 +439,14 @@ void Azzera(ui::ControlArray<ui::Label>& celle, ui::Color sfondo) {
 
 } // namespace
 
-void frmFrequenze::EvidenziaNumeriElenco() { Evidenzia(lblNumero, NumeriEvidenziati); }
-void frmFrequenze::EvidenziaNumeriTop15() { Evidenzia(lblTop10, NumeriEvidenziati); }
+void frmFrequenze::EvidenziaNumeriElenco() {
+    Evidenzia(lblNumero, NumeriEvidenziati,
+              [this](std::size_t k) -> const std::string& { return numeriMostrati_.at(k); });
+}
+void frmFrequenze::EvidenziaNumeriTop15() {
+    Evidenzia(lblTop10, NumeriEvidenziati,
+              [this](std::size_t k) -> const std::string& { return numeriTop_.at(k / 15).at(k % 15); });
+}
 void frmFrequenze::AzzeraEvidenziaElenco() { Azzera(lblNumero, BackColor()); }
 void frmFrequenze::AzzeraEvidenziaTop15() { Azzera(lblTop10, BackColor()); }
 

@@ -7,7 +7,6 @@
 #include "common/RapportoTesto.h"
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
-#include "ui/App.h"
 #include "ui/Color.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -70,9 +69,19 @@ void frmRilieviGeometrici::Form_Load() {
 void frmRilieviGeometrici::SvuotaRisultati() {
     ListView1.Clear();
     righe_.Svuota();
-    lblNUmeroEstrazioni.SetCaption("");
+    MostraEstrazioni("");
     lblestratti[0].SetCaption("");
-    lblDescrizioneSorte.SetCaption("");
+    MostraDescrizione("");
+}
+
+void frmRilieviGeometrici::MostraEstrazioni(const std::string& testo) {
+    estrazioni_ = testo;
+    lblNUmeroEstrazioni.SetCaption(testo);
+}
+
+void frmRilieviGeometrici::MostraDescrizione(const std::string& testo) {
+    descrizione_ = testo;
+    lblDescrizioneSorte.SetCaption(testo);
 }
 
 void frmRilieviGeometrici::lblTabella_Click(int Index) {
@@ -121,7 +130,6 @@ void frmRilieviGeometrici::cmdCalcola_Click() {
         return;
     }
     SvuotaRisultati();
-    ui::app().platform().DoEvents();
     auto& c = common::ctx();
     c.FormCorrente = this;
     common::Periodo periodo;
@@ -165,6 +173,8 @@ void frmRilieviGeometrici::cmdCalcola_Click() {
     o.Esc = o.EscTenuto = true;
     o.Barra = &ProgressBar1;
     const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        // The emptied list and the sorte's spacer show before the search.
+        e.Aggiorna();
         return CalcolaRilievi(archivio, p, [&e](std::int32_t passo) {
             if (passo % 50 == 0) e.Progresso(passo);
             return e.Stop();
@@ -174,7 +184,7 @@ void frmRilieviGeometrici::cmdCalcola_Click() {
     if (!esito.Avviata) return;
     const auto& r = esito.Righe;
     if (r.Interrotto) {
-        lblDescrizioneSorte.SetCaption("Elaborazione interrotta");
+        MostraDescrizione("Elaborazione interrotta");
     } else {
         for (const auto& riga : RigheRilievi(archivio, p, r)) {
             auto& voce = righe_.Aggiungi(ListView1, riga, riga.Celle[0], {riga.Celle.begin() + 1, riga.Celle.end()});
@@ -191,7 +201,7 @@ void frmRilieviGeometrici::cmdCalcola_Click() {
             }
         }
     }
-    lblNUmeroEstrazioni.SetCaption(std::to_string(periodo.Fine - periodo.Inizio + 1));
+    MostraEstrazioni(std::to_string(periodo.Fine - periodo.Inizio + 1));
     ProgressBar1.SetValue(periodo.Fine - periodo.Inizio);
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
@@ -209,9 +219,10 @@ RilieviMostrati frmRilieviGeometrici::Mostrati() const {
         }
     m.DataDa = vb::FormatData(DTPickerDa.Value());
     m.DataA = vb::FormatData(DTPickerA.Value());
-    m.Estrazioni = lblNUmeroEstrazioni.Caption();
-    m.Descrizione = lblDescrizioneSorte.Caption();
-    m.Estratti = lblestratti[0].Caption();
+    m.Estrazioni = estrazioni_;
+    m.Descrizione = descrizione_;
+    // The window never writes a count of outings under the list: the line stays empty.
+    m.Estratti.clear();
     m.Caselle = CaselleFigura;
     m.Righe = righe_.InOrdine(ListView1);
     return m;

@@ -58,12 +58,16 @@ public:
     std::int16_t QuanteCaselle = 0;
     std::int16_t RuotaScelta = 0;
 
-    // What the report prints, read from the window now.
+    // What the report prints: the rows and figures the window shows, the wheel and dates read now.
     RilieviMostrati Mostrati() const;
 
 private:
     // The listed rows as the printout and the report take them, in the list's order.
     common::RigheMostrate<RigaRilievo> righe_;
+    // The figures under the list as written: the draws analysed and the run's description.
+    std::string estrazioni_, descrizione_;
+    void MostraEstrazioni(const std::string& testo);
+    void MostraDescrizione(const std::string& testo);
     void Form_Load();
     void lblTabella_Click(int Index);
     void chkRuota_Click(int Index);

@@ -43,7 +43,7 @@ FinestraMetodoNumeri::FinestraMetodoNumeri(const char* nome, MetodoLista metodo,
     cmdCancella.Click = [this] {
         for (int k = 0; k <= 89; ++k) SegnaCella(lblTabella[k], false);
         ContaSelezionati();
-        ListView.Clear();
+        SvuotaLista();
     };
     Command3.Click = [this] { PassoEstrazione(DTPickerStorico, -1, ListView); };
     Command2.Click = [this] { PassoEstrazione(DTPickerStorico, +1, ListView); };
@@ -69,7 +69,8 @@ int FinestraMetodoNumeri::ContaSelezionati() {
     std::int64_t formazioni = m;
     if (Quanti == 2) formazioni = m * (m - 1) / 2;
     if (Quanti == 3) formazioni = m * (m - 1) * (m - 2) / 6;
-    Formazioni().SetCaption(MigliaiaMetodo(std::max<std::int64_t>(0, formazioni)));
+    FormazioniContate = std::max<std::int64_t>(0, formazioni);
+    Formazioni().SetCaption(MigliaiaMetodo(FormazioniContate));
     return n;
 }
 
@@ -94,8 +95,24 @@ int FinestraMetodoNumeri::LeggiRuotePosizioni(std::array<bool, 12>& ruote, std::
     return quante;
 }
 
+ui::ListItem& FinestraMetodoNumeri::AggiungiRiga(const std::string& testo, const std::vector<std::string>& celle) {
+    std::vector<std::string> riga{testo};
+    riga.insert(riga.end(), celle.begin(), celle.end());
+    return righe_.Aggiungi(ListView, std::move(riga), testo, celle);
+}
+
+void FinestraMetodoNumeri::SvuotaLista() {
+    ListView.Clear();
+    righe_.Svuota();
+}
+
+void FinestraMetodoNumeri::MostraDescrizione(const std::string& testo) {
+    descrizione_ = testo;
+    lblDescrizioneJob.SetCaption(testo);
+}
+
 ListaMetodo FinestraMetodoNumeri::Lista() const {
-    return ListaDaVista(metodo_, ListView, SigleRuoteScelte, lblDescrizioneJob.Caption());
+    return ListaDaRighe(metodo_, ListView.ColumnHeaders(), righe_.InOrdine(ListView), SigleRuoteScelte, descrizione_);
 }
 
 } // namespace stats

@@ -4,6 +4,7 @@
 // information lines, the wheel and position boxes, the buttons, the result list with its
 // printout and report. Each window adds its own parameters and searches.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "stats/imbalance/StampaMetodi.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -11,8 +12,10 @@
 #include "ui/ListView.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace stats {
 
@@ -67,7 +70,9 @@ public:
 
     // The chosen numbers and the formations they make, shown in the counters.
     int ContaSelezionati();
-    // What the printout and the report show, from the list as it stands.
+    // The formations the counter shows, as last counted.
+    std::int64_t FormazioniContate = 0;
+    // What the printout and the report show: the listed rows in the list's order.
     ListaMetodo Lista() const;
 
 protected:
@@ -80,9 +85,17 @@ protected:
     int LeggiRuotePosizioni(std::array<bool, 12>& ruote, std::array<bool, 6>& posizioni);
     // Places the window, loads the wheels, the end date and the saved numbers.
     void CaricaFinestra();
+    // Lists a row (its first cell, then the others) and keeps it for the outputs.
+    ui::ListItem& AggiungiRiga(const std::string& testo, const std::vector<std::string>& celle);
+    // Empties the list and the rows kept.
+    void SvuotaLista();
+    // The description of the search under way, shown and kept for the outputs.
+    void MostraDescrizione(const std::string& testo);
 
 private:
     MetodoLista metodo_;
+    common::RigheMostrate<std::vector<std::string>> righe_;
+    std::string descrizione_;
 };
 
 } // namespace stats

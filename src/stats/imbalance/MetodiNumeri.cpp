@@ -74,7 +74,8 @@ std::string SigleMetodo(const std::array<bool, 12>& ruote) {
     return s;
 }
 
-ListaMetodo ListaDaVista(MetodoLista metodo, const ui::ListView& vista, const std::string& sigle,
+ListaMetodo ListaDaRighe(MetodoLista metodo, const std::vector<ui::ColumnHeader>& colonne,
+                         std::vector<std::vector<std::string>> righe, const std::string& sigle,
                          const std::string& descrizione) {
     ListaMetodo l;
     l.Metodo = metodo;
@@ -82,12 +83,9 @@ ListaMetodo ListaDaVista(MetodoLista metodo, const ui::ListView& vista, const st
     l.Descrizione = descrizione;
     l.Posizioni = common::ctx().TestoPosizioniDeterminate;
     l.Restrizioni = common::DescrizioneRestrizioni(true);
-    for (const auto& h : vista.ColumnHeaders()) l.Colonne.push_back({h.Text, h.Width});
-    for (int i = 1; i <= vista.Count(); ++i) {
-        std::vector<std::string> riga;
-        for (int k = 0; k < static_cast<int>(l.Colonne.size()); ++k) riga.push_back(vista.CellText(i, k));
-        l.Righe.push_back(std::move(riga));
-    }
+    for (const auto& h : colonne) l.Colonne.push_back({h.Text, h.Width});
+    for (auto& riga : righe) riga.resize(l.Colonne.size());
+    l.Righe = std::move(righe);
     return l;
 }
 

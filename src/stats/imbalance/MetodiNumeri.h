@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace stats {
 
@@ -35,8 +36,10 @@ void RifiutaMetodo(const char* testo, ui::TextBox* fuoco);
 // The codes of the chosen wheels, each followed by a blank.
 std::string SigleMetodo(const std::array<bool, 12>& ruote);
 
-// The list as it stands, for the printout and the report.
-ListaMetodo ListaDaVista(MetodoLista metodo, const ui::ListView& vista, const std::string& sigle,
+// The listed rows (first cell, then the others) under the list's columns, for the printout
+// and the report: each row has a cell for every column, empty where it shows none.
+ListaMetodo ListaDaRighe(MetodoLista metodo, const std::vector<ui::ColumnHeader>& colonne,
+                         std::vector<std::vector<std::string>> righe, const std::string& sigle,
                          const std::string& descrizione);
 // The print and print-to-file buttons of both windows: an empty list does nothing.
 void StampaVista(const ListaMetodo& l);

@@ -58,7 +58,7 @@ void frmEquilibrioInstabile::chkPosizione_Click() {
 }
 
 bool frmEquilibrioInstabile::LeggiParametri(ParametriEquilibrio& p, bool storico) {
-    if (lblformazioni.Caption() == "0") {
+    if (FormazioniContate == 0) {
         RifiutaMetodo("Quantitativo di numeri selezionati insufficiente", nullptr);
         return false;
     }
@@ -113,7 +113,7 @@ bool frmEquilibrioInstabile::RuoteDalPeriodo(const ParametriEquilibrio& p, std::
 void frmEquilibrioInstabile::RigaMembro(const MembroEquilibrio& m, std::vector<std::string> celle, int grassettoDa,
                                         int grassettoA) {
     celle.insert(celle.begin(), common::ctx().SigleRuote[static_cast<std::size_t>(m.Ruota)]);
-    auto& voce = ListView.Add(std::to_string(m.Numero), celle);
+    auto& voce = AggiungiRiga(std::to_string(m.Numero), celle);
     voce.SetCellStyle(0, 0xFF0000);
     for (int k = grassettoDa; k <= grassettoA; ++k) voce.SetCellStyle(k, 0x000080);
 }
@@ -136,7 +136,7 @@ void frmEquilibrioInstabile::cmdCalcola_Click() {
     const std::string descrizione = "Analisi di " + std::to_string(p.Cicli) + " cicli  di " +
                                     std::to_string(p.EstrazioniPerCiclo) + " estrazioni al " +
                                     vb::FormatData(DTPickerA.Value());
-    lblDescrizioneJob.SetCaption(descrizione);
+    MostraDescrizione(descrizione);
     if (!RuoteDalPeriodo(p, inizio)) return;
 
     progressBar1.SetMax(90);
@@ -145,7 +145,7 @@ void frmEquilibrioInstabile::cmdCalcola_Click() {
     const RitardiEquilibrio ritardi =
         RitardiCronologiciEquilibrio(archivio, p.Fine, p.Ruote, p.Posizioni, common::FiltroCorrente());
 
-    ListView.Clear();
+    SvuotaLista();
     lstInfo.Clear();
     lstInfo.AddItem(descrizione);
     if (!c.TestoPosizioniDeterminate.empty()) lstInfo.AddItem(c.TestoPosizioniDeterminate);
@@ -181,7 +181,7 @@ void frmEquilibrioInstabile::cmdCalcola_Click() {
             for (std::int32_t v : conte) celle.push_back(std::to_string(v));
             RigaMembro(m, std::move(celle), 6, 5 + g.Lunghezza);
         }
-        ListView.Add(" ", std::vector<std::string>(static_cast<std::size_t>(5 + p.Cicli), " "));
+        AggiungiRiga(" ", std::vector<std::string>(static_cast<std::size_t>(5 + p.Cicli), " "));
     }
     if (r.Massimo > 0) lstInfo.AddItem("Max " + std::to_string(r.Massimo) + " cicli consecutivi rilevati");
     progressBar1.SetValue(90);
@@ -225,8 +225,8 @@ void frmEquilibrioInstabile::cmdStorici_Click() {
     if (!c.TestoPosizioniDeterminate.empty()) lstInfo.AddItem(c.TestoPosizioniDeterminate);
     lstInfo.AddItem("Ruote " + SigleRuoteScelte);
     lstInfo.AddItem("Non viene considerato il rit. cron. minimo");
-    lblDescrizioneJob.SetCaption(analisi + periodo);
-    ListView.Clear();
+    MostraDescrizione(analisi + periodo);
+    SvuotaLista();
 
     const auto archivio = c.Estrazioni.Tutti();
     const SortiteCicli sortite = ContaSortiteCicli(archivio, p);
@@ -253,7 +253,7 @@ void frmEquilibrioInstabile::cmdStorici_Click() {
             }
             RigaMembro(m, std::move(celle), 2, 2);
         }
-        ListView.Add(" ", std::vector<std::string>(static_cast<std::size_t>(3 + r.Massimo), " "));
+        AggiungiRiga(" ", std::vector<std::string>(static_cast<std::size_t>(3 + r.Massimo), " "));
     }
     if (r.Massimo > 0) lstInfo.AddItem("Max " + std::to_string(r.Massimo) + " cicli consecutivi rilevati");
     progressBar1.SetValue(90);

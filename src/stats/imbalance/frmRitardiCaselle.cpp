@@ -117,12 +117,14 @@ void frmRitardiCaselle::PulisciCaselle() {
             (*a)[k].SetCaption("");
             (*a)[k].SetToolTipText("");
         }
+    NumeriMostrati = {};
     RipristinaColoriNumeri();
 }
 
 void frmRitardiCaselle::AzzeraCaselle() {
     PulisciCaselle();
     ProgressBar1.SetValue(0);
+    EstrazioniMostrate.clear();
     lblEstrazioni.SetCaption("");
     Risultato = {};
     RisultatiPronti = false;
@@ -140,7 +142,7 @@ void frmRitardiCaselle::EvidenziaNumeri() {
         const int n = NumeriEvidenziati[static_cast<std::size_t>(s)];
         if (n <= 0) continue;
         for (int k = 0; k <= 89; ++k)
-            if (!lblNumero[k].Caption().empty() && vb::Val(lblNumero[k].Caption()) == n) {
+            if (NumeriMostrati[static_cast<std::size_t>(k)] == n) {
                 lblNumero[k].SetBackColor(SfondoEvidenza);
                 lblNumero[k].SetForeColor(TestoEvidenza);
             }
@@ -248,7 +250,8 @@ void frmRitardiCaselle::cmdCalcola_Click() {
     ProgressBar1.SetValue(ProgressBar1.Max());
     if (r.Esito == EsitoCaselle::Fermato) return;
 
-    lblEstrazioni.SetCaption("Totale estrazioni analizzate: " + std::to_string(r.Analizzate));
+    EstrazioniMostrate = "Totale estrazioni analizzate: " + std::to_string(r.Analizzate);
+    lblEstrazioni.SetCaption(EstrazioniMostrate);
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
     Risultato = r;
@@ -276,6 +279,7 @@ void frmRitardiCaselle::MostraCaselle() {
         lblPosizione[k].SetCaption(std::to_string(v.Casella));
         lblPosizione[k].SetToolTipText("Ritardo della posiz. " + std::to_string(v.Casella) + ": " +
                                        std::to_string(v.RitardoCasella));
+        NumeriMostrati[static_cast<std::size_t>(k)] = n;
         lblNumero[k].SetCaption(std::to_string(n));
         lblNumero[k].SetToolTipText("Frequenza del n. " + std::to_string(n) + ": " + std::to_string(v.Frequenza));
         lblFrequenza[k].SetCaption(std::to_string(v.FrequenzaCasella));
@@ -294,7 +298,7 @@ IntestazioneCaselle frmRitardiCaselle::Intestazione() {
     t.Tutte = chkRuota[0].Value() == ui::vbChecked;
     if (!t.Tutte) t.Sigle = SigleRuoteSpuntate(chkRuota);
     t.Ordinamento = cboOrdinamento.Text();
-    t.Estrazioni = lblEstrazioni.Caption();
+    t.Estrazioni = EstrazioniMostrate;
     t.Posizioni = common::DescrizionePosizioniDeterminate(*this);
     return t;
 }

@@ -72,6 +72,10 @@ public:
 
     bool RisultatiPronti = false;
     std::array<int, 6> NumeriEvidenziati{}; // slots 1..5
+    // What the boxes and the line under them show, as written: the number of each box (0 while
+    // empty) and the draws analysed.
+    std::array<int, 90> NumeriMostrati{};
+    std::string EstrazioniMostrate;
     RisultatoCaselle Risultato;
     // True while a calculation runs: a second press of calculate or a report does nothing.
     bool InCorso = false;

@@ -59,7 +59,7 @@ void frmRitardiConsecutivi::Cerca(bool storico) {
     common::CMouse mouse;
     mouse.SetPointer(11);
     auto& c = common::ctx();
-    if (lblformazioni.Caption() == "0") return RifiutaMetodo("Quantitativo di numeri selezionati insufficiente", nullptr);
+    if (FormazioniContate == 0) return RifiutaMetodo("Quantitativo di numeri selezionati insufficiente", nullptr);
     ParametriRitardiConsecutivi p;
     p.Consecutivi = NumeroMetodo(txtRitConsecutivi.Text());
     if (p.Consecutivi < 1)
@@ -94,11 +94,11 @@ void frmRitardiConsecutivi::Cerca(bool storico) {
 
     const std::string descrizione =
         "Analisi di " + std::to_string(p.Consecutivi) + " ritardi consecutivi" + (storico ? " (storico)" : "");
-    lblDescrizioneJob.SetCaption(descrizione);
+    MostraDescrizione(descrizione);
     SigleRuoteScelte = SigleMetodo(p.Ruote);
     progressBar1.SetMax(std::max(1, ruote));
     progressBar1.SetValue(0);
-    ListView.Clear();
+    SvuotaLista();
     lstInfo.Clear();
     lstInfo.AddItem(descrizione);
     if (!c.TestoPosizioniDeterminate.empty()) lstInfo.AddItem(c.TestoPosizioniDeterminate);
@@ -136,7 +136,7 @@ void frmRitardiConsecutivi::Cerca(bool storico) {
             celle.push_back(!attuale && r.Ritardi[j] < p.Minimo ? "---"
                                                                   : ADestraConsecutivi(std::to_string(r.Ritardi[j]), 3));
         }
-        auto& voce = ListView.Add("  " + TestoGruppoConsecutivi(r), celle);
+        auto& voce = AggiungiRiga("  " + TestoGruppoConsecutivi(r), celle);
         voce.SetBold(true);
         voce.SetForeColor(0xFF0000);
         voce.SetCellStyle(globale, 0x000080);

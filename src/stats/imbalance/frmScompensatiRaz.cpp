@@ -32,8 +32,9 @@ void Stile(ui::Label& l, ui::Color sfondo, ui::Color testo) {
     l.SetForeColor(testo);
 }
 
-void MostraValore(ui::Label& l, std::int64_t v) {
-    l.SetCaption(TestoScompenso(v));
+void MostraValore(ui::Label& l, CellaMostrata& mostrata, std::int64_t v) {
+    mostrata = {TestoScompenso(v), v < 0};
+    l.SetCaption(mostrata.Testo);
     l.SetForeColor(v < 0 ? Negativo : ui::Nero);
 }
 
@@ -117,6 +118,7 @@ void frmScompensatiRaz::PulisciTabella() {
         lblSomma[r].SetCaption("");
         lblSomma[r].SetForeColor(ui::Nero);
     }
+    for (auto& riga : mostrata_.Righe) riga = {};
 }
 
 void frmScompensatiRaz::chkRuota_Click(int Index) {
@@ -153,7 +155,8 @@ std::string frmScompensatiRaz::DescrizioneRuote() {
 void frmScompensatiRaz::cmdCalcola_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
-    lblTitolo.SetCaption("Scompensati " + DescrizioneRuote());
+    mostrata_.Titolo = "Scompensati " + DescrizioneRuote();
+    lblTitolo.SetCaption(mostrata_.Titolo);
     auto& c = common::ctx();
     const auto trovata = common::CercaEstrazione(txtDataFine.Text(), false);
     if (trovata.ErroreData) return;
@@ -166,20 +169,25 @@ void frmScompensatiRaz::cmdCalcola_Click() {
     // it reads while it runs.
     const auto valori = CalcolaScompensatiRaz(c.Estrazioni.Tutti(), trovata.EstrazioneTrovata, volte,
                                               common::RuoteSelezionate(*this), common::FiltroCorrente());
-    Label[0].SetCaption(IntestazioneGruppiScompensati(FormazioneScelta));
+    mostrata_.Formazione = IntestazioneGruppiScompensati(FormazioneScelta);
+    Label[0].SetCaption(mostrata_.Formazione);
     int r = 1;
     for (const GruppoTabella& g : GruppiTabellaScompensati(FormazioneScelta)) {
+        auto& riga = mostrata_.Righe.at(static_cast<std::size_t>(r - 1));
         std::int64_t somma = 0;
         int k = 10 * (r - 1) + 1;
         for (int n : g.Numeri) {
             const std::int16_t v = valori[static_cast<std::size_t>(n)];
-            lblDescrizione[k].SetCaption(std::to_string(n));
-            MostraValore(lblScompenso[k], v);
+            const auto colonna = static_cast<std::size_t>(k - 10 * (r - 1) - 1);
+            riga.Numeri.at(colonna) = std::to_string(n);
+            lblDescrizione[k].SetCaption(riga.Numeri[colonna]);
+            MostraValore(lblScompenso[k], riga.Valori[colonna], v);
             somma += v;
             ++k;
         }
+        riga.Gruppo = g.Etichetta;
         lblDescrizioneDecina[r].SetCaption(g.Etichetta);
-        MostraValore(lblSomma[r], somma);
+        MostraValore(lblSomma[r], riga.Somma, somma);
         ++r;
     }
 }
@@ -213,22 +221,9 @@ void frmScompensatiRaz::cmdUltima_Click() {
 }
 
 TabellaScompensatiMostrata frmScompensatiRaz::TabellaMostrata() const {
-    TabellaScompensatiMostrata t;
-    t.Formazione = Label[0].Caption();
-    t.Titolo = lblTitolo.Caption();
+    TabellaScompensatiMostrata t = mostrata_;
     t.Volte = txtNumeroVolte.Text();
     t.DataFine = txtDataFine.Text();
-    for (int r = 1; r <= 10; ++r) {
-        auto& riga = t.Righe[static_cast<std::size_t>(r - 1)];
-        for (int c = 1; c <= 10; ++c) {
-            const int k = 10 * (r - 1) + c;
-            riga.Numeri[static_cast<std::size_t>(c - 1)] = lblDescrizione[k].Caption();
-            riga.Valori[static_cast<std::size_t>(c - 1)] = {lblScompenso[k].Caption(),
-                                                           lblScompenso[k].ForeColor() != ui::Nero};
-        }
-        riga.Gruppo = lblDescrizioneDecina[r].Caption();
-        riga.Somma = {lblSomma[r].Caption(), lblSomma[r].ForeColor() != ui::Nero};
-    }
     return t;
 }
 
@@ -238,7 +233,7 @@ void frmScompensatiRaz::cmdStampa_Click() {
 }
 
 void frmScompensatiRaz::cmdPrintToFile_Click() {
-    const std::string file = common::ChiediFileRapporto(lblTitolo.Caption());
+    const std::string file = common::ChiediFileRapporto(mostrata_.Titolo);
     if (file.empty()) return;
     common::ScriviRapporto(file, RapportoScompensatiRaz(TabellaMostrata()));
 }

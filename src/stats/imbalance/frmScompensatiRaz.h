@@ -80,6 +80,8 @@ public:
     TabellaScompensatiMostrata TabellaMostrata() const;
 
 private:
+    // The table as the window last wrote it (the two boxes are read when printing).
+    TabellaScompensatiMostrata mostrata_{"Decina", "Scompensati", {}, {}, {}};
     void Form_Load();
     void chkRuota_Click(int Index);
     void cmdSede_Click(int Index);

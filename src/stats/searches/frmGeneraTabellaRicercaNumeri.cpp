@@ -2,13 +2,13 @@
 
 #include "common/CMouse.h"
 #include "common/Context.h"
+#include "common/Esecuzione.h"
 #include "common/StampaProtetta.h"
 #include "common/clsIni.h"
 #include "common/modRazionale.h"
 #include "common/modSettaggi.h"
 #include "stats/searches/frmRicercaNumeriAmpia.h"
 #include "ui/App.h"
-#include "ui/Platform.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -69,26 +69,32 @@ void frmGeneraTabellaRicercaNumeri::cboDecineQuindicine_Click() {
 
 ui::ListView& frmGeneraTabellaRicercaNumeri::TabellaVisibile() { return Gruppo() == 15 ? ListView1 : ListView2; }
 
+common::RigheMostrate<RigaTabellaRicerca>& frmGeneraTabellaRicercaNumeri::RigheVisibili() {
+    return Gruppo() == 15 ? righeQuindicine_ : righeDecine_;
+}
+
 void frmGeneraTabellaRicercaNumeri::Aggiungi(const RigaTabellaRicerca& riga) {
     ui::ListView& t = TabellaVisibile();
     const int g = Gruppo();
     if (riga.Salto) {
-        t.Add(" ").Tag = "salto";
+        RigheVisibili().Aggiungi(t, riga, " ", {}).Tag = "salto";
         return;
     }
     std::vector<std::string> celle;
     for (int k = 0; k < 90 / g; ++k) celle.push_back(riga.Codice.empty() ? "" : common::MidRiga(riga.Codice, g * k + 1, g));
     for (std::size_t q = 0; q < 5; ++q) celle.push_back(riga.Numeri[q]);
     celle.push_back(riga.Ruota);
-    t.Add(riga.Testo, celle);
+    RigheVisibili().Aggiungi(t, riga, riga.Testo, celle);
 }
 
 void frmGeneraTabellaRicercaNumeri::PreparaTabella() {
     TabellaVisibile().Clear();
+    RigheVisibili().Svuota();
     for (const RigaTabellaRicerca& r : RigheIntestazioneTabella()) Aggiungi(r);
 }
 
 void frmGeneraTabellaRicercaNumeri::cmdCalcola_Click() {
+    if (common::Esecuzione::InCorso()) return;
     common::CMouse mouse;
     mouse.SetPointer(11);
     // The rows of the window that showed the table, read again while it is open; once
@@ -104,12 +110,22 @@ void frmGeneraTabellaRicercaNumeri::cmdCalcola_Click() {
     auto& colonne = TabellaVisibile().ColumnHeaders();
     const std::size_t primo = colonne.size() - 6;
     for (std::size_t q = 0; q < 5; ++q) colonne[primo + q].Text = posizioni ? (q == 0 ? "n." : "") : std::to_string(q + 1) + "'";
-    ui::DoEvents();
-    const std::vector<std::string> tag = tag_;
-    for (std::size_t i = 0; i < tag.size(); ++i) {
-        ProgressBar1.SetValue(static_cast<double>(i + 1));
-        for (const RigaTabellaRicerca& r : RigheTabellaRicerca({tag[i]}, soglia, cboVisualizza.ListIndex() == 1)) Aggiungi(r);
-    }
+    common::OpzioniEsecuzione o;
+    o.Ingressi = {&cboMinimo, &cboVisualizza, &cboDecineQuindicine, &cmdCalcola, &cmdStampa};
+    o.Barra = &ProgressBar1;
+    const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
+        // One yield, so that the headers and the cleared table show before the rows come.
+        e.Aggiorna();
+        const std::vector<std::string> tag = tag_;
+        const bool singole = cboVisualizza.ListIndex() == 1;
+        std::vector<RigaTabellaRicerca> righe;
+        for (std::size_t i = 0; i < tag.size(); ++i) {
+            e.Progresso(static_cast<double>(i + 1));
+            for (RigaTabellaRicerca& r : RigheTabellaRicerca({tag[i]}, soglia, singole)) righe.push_back(std::move(r));
+        }
+        return righe;
+    });
+    for (const RigaTabellaRicerca& r : esito.Righe) Aggiungi(r);
 }
 
 void frmGeneraTabellaRicercaNumeri::cmdStampa_Click() {
@@ -119,17 +135,14 @@ void frmGeneraTabellaRicercaNumeri::cmdStampa_Click() {
     d.Font = common::LeggiIni("Quintara11", "Options", "NomeFontStampa", "Arial Narrow");
     d.Dimensione = static_cast<int>(vb::Val(common::LeggiIni("Quintara11", "Options", "SizeFontStampa", "9")));
     d.RighePagina = std::max(1, static_cast<int>(vb::Val(common::LeggiIni("Quintara11", "Options", "RighePagina", "72"))));
-    const ui::ListView& t = TabellaVisibile();
-    const int g = d.Gruppo;
-    for (int r = 4; r <= t.Count(); ++r) {
-        const ui::ListItem& v = t.Item(r);
-        RigaTabellaRicerca riga;
-        riga.Salto = v.Tag == "salto";
-        riga.Testo = v.Text();
-        for (int k = 1; k <= 90 / g; ++k) riga.Codice += v.SubItem(k);
-        for (int q = 0; q < 5; ++q) riga.Numeri[static_cast<std::size_t>(q)] = v.SubItem(90 / g + 1 + q);
-        riga.Ruota = v.SubItem(90 / g + 6);
-        d.Righe.push_back(riga);
+    // The rows after the three leading ones, as the table lists them.
+    auto righe = RigheVisibili().InOrdine(TabellaVisibile());
+    for (std::size_t r = 3; r < righe.size(); ++r) {
+        RigaTabellaRicerca& riga = righe[r];
+        // The table shows the code's first 90 characters and no sixth number.
+        if (riga.Codice.size() > 90) riga.Codice.resize(90);
+        riga.Numeri[5].clear();
+        d.Righe.push_back(std::move(riga));
     }
     common::StampaConDialogo([&](ui::Printer& p, int) { StampaTabellaRicerca(p, d); });
 }

@@ -4,6 +4,7 @@
 // row per position. It keeps its own copy of the listed rows, taken again from the
 // number search window that showed it while that window is still open.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "stats/searches/TabellaRicercaNumeri.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -39,10 +40,14 @@ private:
     void cmdCalcola_Click();
     void cmdStampa_Click();
     ui::ListView& TabellaVisibile();
+    // The rows the visible table keeps beside it.
+    common::RigheMostrate<RigaTabellaRicerca>& RigheVisibili();
     int Gruppo() const { return cboDecineQuindicine.ListIndex() == 1 ? 15 : 10; }
     void Aggiungi(const RigaTabellaRicerca& riga);
 
     std::vector<std::string> tag_;
+    // The rows each table shows, which the printout takes: decine, quindicine.
+    common::RigheMostrate<RigaTabellaRicerca> righeDecine_, righeQuindicine_;
 };
 
 } // namespace stats

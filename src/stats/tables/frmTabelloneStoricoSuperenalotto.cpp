@@ -52,7 +52,7 @@ frmTabelloneStoricoSuperenalotto::frmTabelloneStoricoSuperenalotto() : ui::Form(
         cboOrdinamento.SetListIndex(0);
         optLivello[1].SetValue(true);
     };
-    QueryUnload = [this](int& Cancel, int UnloadMode) {
+    QueryUnload = [](int& Cancel, int UnloadMode) {
         // Closing while the table files are written would lose the work: refused. A close
         // during the scan stops it, then the window goes.
         if (TabelloneInAggiornamento && UnloadMode == ui::vbFormControlMenu) Cancel = 1;

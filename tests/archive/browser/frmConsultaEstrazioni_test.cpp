@@ -388,14 +388,14 @@ TEST_F(Browser, EachBrowserHasItsOwnStateAndRemembersTheSummaryOption) {
 TEST_F(Browser, LinkedLateralWindowMarksTheGridAtEveryRedraw) {
     auto& f = Apri(Cinque());
     auto& l = ui::form<archive::frmRicercaNumeriLaterali>();
-    l.lblNumero[1].SetCaption(" 2");
-    l.lblNumero[2].SetCaption("15");
+    // The lateral window's grid holds 2 and 15 in its first row; no decina is chosen.
+    l.Griglia[1] = 2;
+    l.Griglia[2] = 15;
     f.cmdVisualizza.Click(); // not linked: nothing
     EXPECT_FALSE(Marcata(f, 1));
     l.chkCollegamento.SetValue(ui::vbChecked);
-    l.lblNumero[1].SetCaption(" 2");
-    l.lblNumero[2].SetCaption("15");
-    l.lblDecinaEvidenziata.SetCaption("--"); // no decina chosen
+    l.Griglia[1] = 2;
+    l.Griglia[2] = 15;
     f.cmdVisualizza.Click();
     EXPECT_EQ(f.txtEstratto[1].BackColor(), archive::ColoriAnalisi[2].Sfondo);
     EXPECT_EQ(f.txtEstratto[52].BackColor(), archive::ColoriAnalisi[2].Sfondo);

@@ -161,7 +161,9 @@ TEST_F(Laterali, GridOfTheClickedDrawDecadeAndCopyToTheCinquine) {
     EXPECT_EQ(f().lblNumero[1].BackColor(), 12648447u);
 
     // Rows with "--" or a missing number are skipped; the order is the clicked draw,
-    // then the draws before, then the draws after.
+    // then the draws before, then the draws after: the numbers the window put in the grid,
+    // whatever its labels show.
+    f().lblNumero[1].SetCaption("77");
     Esegui("set frmRicercaNumeriLaterali.chkRiga(41) 0\nclick frmRicercaNumeriLaterali.cmdCopia\n");
     auto& c = ui::form<archive::frmInput>();
     EXPECT_EQ(c.Cinquine(), (std::vector<std::string>{"10 20 30 40 50", "1 2 3 4 5", "11 21 33 44 55"}));

@@ -80,7 +80,7 @@ TEST(QuarnelAmbiCalcolo, MostDelayedFormationsMatchABruteForceWalk) {
         for (std::size_t e = 0; e < archivio.size(); e += 7) std::fill_n(archivio[e].Ruote[10], 5, 0);
         const int fine = std::uniform_int_distribution<int>(1, static_cast<int>(archivio.size()))(caso);
         const int inizio = std::uniform_int_distribution<int>(1, fine)(caso);
-        ParametriAmbiQuarnel p{inizio, fine, {}};
+        ParametriAmbiQuarnel p{{inizio, fine}, {}};
         p.Tipi.fill(true);
         const auto r = CalcolaAmbiQuarnel(archivio, p);
         ASSERT_EQ(r.Tipi, (std::vector<int>{8, 0, 1, 2, 3, 4, 5, 6, 7}));
@@ -102,7 +102,7 @@ TEST(QuarnelAmbiCalcolo, MostDelayedFormationsMatchABruteForceWalk) {
 TEST(QuarnelAmbiCalcolo, UndrawnWheelsShowTheFirstFormationAndCountNumbersOnce) {
     // Only Bari is drawn; its ambo 1-46 came out, so the diametral of 2 is the oldest.
     const std::vector<common::RecordEstrazione> archivio{prova::Estrazione("02/01/2020", {{1, 46, 31, 61, 7}})};
-    ParametriAmbiQuarnel p{1, 1, {}};
+    ParametriAmbiQuarnel p{{1, 1}, {}};
     p.Tipi[8] = p.Tipi[0] = true;
     const auto r = CalcolaAmbiQuarnel(archivio, p);
     EXPECT_EQ(r.Celle[8][1], "2-47");
@@ -115,7 +115,7 @@ TEST(QuarnelAmbiCalcolo, UndrawnWheelsShowTheFirstFormationAndCountNumbersOnce) 
     const auto vuoto = CalcolaAmbiQuarnel(archivio, {{.Inizio = 2, .Fine = 1}, p.Tipi});
     EXPECT_EQ(vuoto.Celle[8][1], "1-46");
     // No kind ticked: nothing marked.
-    const auto nessuno = CalcolaAmbiQuarnel(archivio, {1, 1, {}});
+    const auto nessuno = CalcolaAmbiQuarnel(archivio, {{1, 1}, {}});
     EXPECT_TRUE(nessuno.Tipi.empty());
     EXPECT_EQ(nessuno.Totali[1], 0);
 }

@@ -227,4 +227,59 @@ TEST_F(MetodoBrenvoliFinestra, NazionaleLimitIsToldBeforeTheVariable) {
     EXPECT_EQ(Messaggi().back(), "Variabile errata!");
 }
 
+TEST_F(MetodoBrenvoliFinestra, OutputsTakeTheListedRowsInTheListsOrder) {
+    // The list sorted by variable, then a triple opened into its pairs: the report and the CSV
+    // follow the rows in that order, and a cell changed on screen changes neither.
+    Apri("YYYNNNNNNNN");
+    Esegui("set frmMetodoBrenvoli.cboTipoAlgoritmi #1\nclick frmMetodoBrenvoli.cmdCalcola\n"
+           "column frmMetodoBrenvoli.ListView 2\nclick frmMetodoBrenvoli.ListView 2\n");
+    const int n = f().ListView.Count();
+    ASSERT_GT(n, 4);
+    ASSERT_EQ(f().ListView.Item(3).Text().substr(0, 3), "   ") << "the second row opened into its pairs";
+    auto esporta = [&](const std::string& nome) {
+        const auto txt = dir.path() / (nome + ".txt"), csv = dir.path() / (nome + ".csv");
+        Esegui("answer save " + txt.string() + "\nclick frmMetodoBrenvoli.cmdPrintToFile\nanswer save " + csv.string() +
+               "\nclick frmMetodoBrenvoli.cmdExcel\n");
+        return std::pair{Righe(testsupport::ReadFile(txt)), Righe(testsupport::ReadFile(csv))};
+    };
+    const auto [t, c] = esporta("prima");
+    ASSERT_EQ(t.size(), 15u + 2u * static_cast<std::size_t>(n));
+    ASSERT_EQ(c.size(), 14u + static_cast<std::size_t>(n));
+    const auto& colonne = f().ListView.ColumnHeaders();
+    const auto totale = std::find_if(colonne.begin(), colonne.end(), [](const auto& h) { return h.Text == "Totale"; });
+    ASSERT_NE(totale, colonne.end());
+    for (int i = 1; i <= n; ++i) {
+        const auto& voce = f().ListView.Item(i);
+        const std::string& riga = t[14 + 2 * static_cast<std::size_t>(i - 1)];
+        EXPECT_EQ(riga.substr(1, voce.Text().size()), voce.Text()) << i;
+        // "Totale" from column 20 of the report.
+        EXPECT_EQ(riga.substr(19, 4), voce.SubItem(static_cast<int>(totale - colonne.begin()))) << i;
+        EXPECT_EQ(c[13 + static_cast<std::size_t>(i)].substr(0, voce.Text().size() + 1), voce.Text() + ";") << i;
+    }
+    f().ListView.Item(1).SetSubItem(2, "9999");
+    f().ListView.Item(3).SetSubItem(0, "cambiata");
+    const auto dopo = esporta("dopo");
+    EXPECT_EQ(dopo.first, t);
+    EXPECT_EQ(dopo.second, c);
+}
+
+TEST_F(MetodoBrenvoliFinestra, TheCheckedAlgorithmKeepsItsVariableWhateverItsBoxSays) {
+    // A new minimum sorte checks the selected pair again with the variable it was listed with.
+    Apri("YYYNNNNNNNN");
+    Esegui("set frmMetodoBrenvoli.cboTipoAlgoritmi #2\nclick frmMetodoBrenvoli.cmdCalcola\n"
+           "click frmMetodoBrenvoli.ListView 1\nset frmMetodoBrenvoli.cboSorteMinima #1\n");
+    auto verifica = [&] {
+        std::vector<std::string> righe{f().txtQuantiRisultatiInLista.Text(), f().txtNumeriAlgo.Text()};
+        for (int i = 1; i <= f().ListView1.Count(); ++i)
+            for (int c = 0; c < 8; ++c) righe.push_back(f().ListView1.CellText(i, c));
+        return righe;
+    };
+    const auto prima = verifica();
+    ASSERT_GT(f().ListView1.Count(), 0);
+    f().txtAlgoritmoControllato.SetText(f().txtAlgoritmoControllato.Text().substr(0, 6) + " + 77");
+    Esegui("set frmMetodoBrenvoli.cboSorteMinima #0\nset frmMetodoBrenvoli.cboSorteMinima #1\n"
+           "click frmMetodoBrenvoli.cmdConferma\n");
+    EXPECT_EQ(verifica(), prima);
+}
+
 } // namespace cicli_mensili_finestra

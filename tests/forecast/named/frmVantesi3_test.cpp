@@ -111,6 +111,13 @@ TEST_F(Vantesi3Finestra, Printout) {
     EXPECT_EQ(righe.at(28), "   1' :  2. Posizioni probabili: 3' e 2'");
     EXPECT_EQ(righe.at(34), "   Ambo  Ritardo   Precursori presenti                            Punti");
     EXPECT_EQ(righe.at(36), "   1- 2      0     1  2  3  10  11                                  12");
+
+    // The average comes from the draws box as the window wrote it, not from its label.
+    f().lblMedia.SetCaption("(media: 99,9)");
+    Esegui("answer printer 1\nclick frmVantesi3.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 2u);
+    EXPECT_EQ(prova::RigheStampate(platform.Documents()[1].Pages.at(0)).at(9),
+              "  Più frequente nelle ultime 8 estrazioni (media: 0,4)");
 }
 
 } // namespace

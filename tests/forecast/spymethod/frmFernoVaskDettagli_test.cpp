@@ -7,6 +7,7 @@
 #include "forecast/spymethod/frmFernoVask.h"
 #include "forecast/spymethod/frmFernoVaskDettagli.h"
 #include "ui/App.h"
+#include "vb/vb.h"
 
 #include "RigheStampate.h"
 
@@ -171,6 +172,44 @@ TEST_F(FernoVaskDettagliFinestra, ALongOutingsListPrintsOnPagesOf66And70Rows) {
             << k;
     }
     EXPECT_NE(prova::RigheStampate(pagine[1])[2].find("Ruota/e"), std::string::npos);
+}
+
+TEST_F(FernoVaskDettagliFinestra, DetailsAndReportsComeFromTheListedRows) {
+    // Cells changed on screen, in the method's list and in both detail lists, and a detail box
+    // changed after it was filled: the analysis and the reports keep the rows as listed.
+    Apri(spieprova::Sei());
+    const std::string riga = RigaSpia5();
+    f().ListView1.Item(std::stoi(riga)).SetSubItem(3, "99");
+    f().ListView1.Item(std::stoi(riga)).SetSubItem(6, "   0");
+    Esegui("click frmFernoVask.ListView1 " + riga + "\ncolumn frmFernoVaskDettagli.ListViewAbbinamenti 1\n");
+    EXPECT_EQ(d().txtDettaglioSpiato.Text(), "   7  su  BA pos. tutte");
+    EXPECT_EQ(d().txtValore.Text(), "   3/   3");
+    ASSERT_EQ(d().listViewSpia.Count(), 3);
+    ASSERT_EQ(d().ListViewAbbinamenti.Count(), 4);
+    auto esporta = [&](const std::string& nome) {
+        const auto riepilogo = dir.path() / (nome + "_riepilogo"), sortite = dir.path() / (nome + "_sortite");
+        Esegui("answer save " + riepilogo.string() + "\nclick frmFernoVaskDettagli.cmdTxtRiepilogo\nanswer save " +
+               sortite.string() + "\nclick frmFernoVaskDettagli.cmdTxaRiepilogoSpia\n");
+        return std::pair{Righe(riepilogo), Righe(sortite)};
+    };
+    const auto [r, s] = esporta("prima");
+    ASSERT_EQ(r.size(), 12u);
+    ASSERT_EQ(s.size(), 9u);
+    // The pairings in the list's sorted order, the outings in theirs.
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(vb::Trim(r[7 + static_cast<std::size_t>(i)].substr(2, 3)),
+                  vb::Trim(d().ListViewAbbinamenti.CellText(i, 0)))
+            << i;
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(s[5 + static_cast<std::size_t>(i)].substr(1, 10), d().listViewSpia.CellText(i, 0)) << i;
+
+    d().ListViewAbbinamenti.Item(1).SetSubItem(1, "0/0");
+    d().ListViewAbbinamenti.Item(2).SetSubItem(0, "  77");
+    d().listViewSpia.Item(1).SetSubItem(1, "XX 1 p1");
+    d().txtValore.SetText("   9/   9");
+    const auto dopo = esporta("dopo");
+    EXPECT_EQ(dopo.first, r);
+    EXPECT_EQ(dopo.second, s);
 }
 
 TEST(FernoVaskDettagliRegistrazione, TheDetailsWindowIsRegistered) {

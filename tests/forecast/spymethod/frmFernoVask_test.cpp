@@ -9,7 +9,9 @@
 #include "ui/App.h"
 #include "vb/vb.h"
 
+#include <algorithm>
 #include <cmath>
+#include <variant>
 
 namespace {
 
@@ -142,6 +144,27 @@ TEST_F(FernoVaskFinestra, ReportsFollowTheListAsShown) {
     // Two copies in one document.
     Esegui("answer printer 2\nclick frmFernoVask.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
+
+    // The printout's texts and colours are the listed rows', whatever the cells show now.
+    auto stampati = [&](std::size_t d) {
+        std::vector<std::string> v;
+        for (const auto& op : platform.Documents().at(d).Pages.at(0).Ops)
+            if (const auto* t = std::get_if<ui::TextOp>(&op)) v.push_back(t->Text + "#" + std::to_string(t->Color));
+        return v;
+    };
+    const auto prima = stampati(0);
+    EXPECT_NE(std::find_if(prima.begin(), prima.end(), [](const std::string& t) { return t.ends_with("#192"); }),
+              prima.end())
+        << "the spy prints in dark red";
+    f().ListView1.Item(1).SetCellColor(0, 0x123456);
+    f().ListView1.Item(1).SetCellColor(13, 0x654321);
+    f().ListView1.Item(1).SetSubItem(3, "99");
+    Esegui("answer printer 1\nclick frmFernoVask.cmdStampa\n");
+    ASSERT_EQ(platform.Documents().size(), 2u);
+    // One copy now, two on the page before.
+    const auto dopo = stampati(1);
+    ASSERT_EQ(2 * dopo.size(), prima.size());
+    EXPECT_EQ(dopo, std::vector<std::string>(prima.begin(), prima.begin() + static_cast<std::ptrdiff_t>(dopo.size())));
 }
 
 TEST_F(FernoVaskFinestra, EscDuringTheSearchKeepsTheRowsFoundAndAnotherSearchCannotStartInside) {

@@ -231,6 +231,10 @@ TEST_F(Frequenze, HighlightUpToFiveNumbersInTheGridAndTheTopFifteen) {
     EXPECT_EQ(evidenziate(), (std::vector<std::string>{"2", "52"}));
     EXPECT_EQ(f().lblNumero[0].ForeColor(), 12582912u);
     EXPECT_EQ(f().lblNumero[0].BackColor(), f().BackColor());
+    // The highlight finds the numbers the grid was given, whatever a label's text says.
+    f().lblNumero[0].SetCaption("52");
+    Esegui("click frmFrequenze.cmdTrova\nclick frmFrequenze.cmdOk\n");
+    EXPECT_EQ(f().lblNumero[0].BackColor(), f().BackColor());
 
     // An empty box or 0 keeps the slot's earlier number; a new calculation keeps the highlight.
     Esegui("click frmFrequenze.cmdTrova\n"

@@ -103,6 +103,14 @@ TEST_F(frmRilieviGeometriciFinestra, PrintsAndWritesTheReport) {
     ASSERT_EQ(platform.Documents()[0].Pages.size(), 2u) << "each copy on its own page";
     const auto pagina = prova::RigheStampate(platform.Documents()[0].Pages[0]);
     EXPECT_NE(std::find(pagina.begin(), pagina.end(), std::string(37, ' ') + "Figura  ricercata"), pagina.end());
+
+    // The figures under the list changed on screen: the report keeps those the search wrote.
+    f().lblNUmeroEstrazioni.SetCaption("99");
+    f().lblDescrizioneSorte.SetCaption("cambiata");
+    f().lblestratti[0].SetCaption("7 ");
+    const auto ancora = dir / "ancora.txt";
+    Esegui("answer save " + ancora.string() + "\nclick frmRilieviGeometrici.cmdPrintToFile\n");
+    EXPECT_EQ(LineeFile(ReadFile(ancora)), righe);
 }
 
 } // namespace

@@ -114,6 +114,12 @@ TEST_F(frmEquilibrioFinestra, RefusesBadInputsInOrder) {
     }
     Esegui("click frmEquilibrioInstabile.cmdCancella\nclick frmEquilibrioInstabile.cmdCalcola\n");
     EXPECT_EQ(Messaggi().back(), "Quantitativo di numeri selezionati insufficiente");
+    // The count decides, whatever its label shows.
+    f().lblformazioni.SetCaption("12");
+    const auto messaggi = Messaggi().size();
+    Esegui("click frmEquilibrioInstabile.cmdCalcola\n");
+    ASSERT_EQ(Messaggi().size(), messaggi + 1);
+    EXPECT_EQ(Messaggi().back(), "Quantitativo di numeri selezionati insufficiente");
 }
 
 TEST_F(frmEquilibrioFinestra, StepsTheDateAndKeepsTheSelection) {

@@ -123,6 +123,17 @@ TEST_F(frmRitardiCaselleFinestra, PrintsAndWritesTheGridAsShown) {
     ASSERT_EQ(righe.size(), 12u + 90u);
     EXPECT_EQ(righe[1], vb::Centrato(t1));
     EXPECT_EQ(righe[12], prima + std::string(80 - prima.size(), ' '));
+
+    // Labels changed on screen: the report keeps what the search wrote, and the highlight
+    // finds the numbers the boxes were given.
+    f().lblEstrazioni.SetCaption("Totale estrazioni analizzate: 99");
+    f().lblNumero[1].SetCaption("86");
+    const auto ancora = dir / "ancora.txt";
+    Esegui("answer save " + ancora.string() + "\nclick frmRitardiCaselle.cmdPrintToFile\n");
+    EXPECT_EQ(prova::RigheCrLf(ReadFile(ancora)), righe);
+    Esegui(
+        "click frmRitardiCaselle.cmdTrova\nset frmRitardiCaselle.txtEstratto(1) 86\nclick frmRitardiCaselle.cmdOk\n");
+    EXPECT_EQ(f().lblNumero[1].BackColor(), f().lblNumero[2].BackColor()) << "box 1 holds another number";
 }
 
 } // namespace

@@ -164,4 +164,28 @@ TEST_F(frmRitardiConsecutiviFinestra, PrintsAndWritesTheListFromItsColumns) {
     EXPECT_EQ(prima.substr(0, 27), "     1        BA      17,30");
 }
 
+TEST_F(frmRitardiConsecutiviFinestra, OutputsTakeTheListedRowsInTheListsOrder) {
+    // The list sorted by its first column, then a cell and the description changed on screen:
+    // the report keeps the rows as listed, in the list's order, and the search's description.
+    Prepara();
+    Esegui("click frmRitardiConsecutivi.cmdCalcola\ncolumn frmRitardiConsecutivi.ListView(0) 1\n");
+    ASSERT_EQ(f().ListView.Count(), 2);
+    auto rapporto = [&](const std::string& nome) {
+        const auto file = dir / nome;
+        Esegui("answer save " + file.string() + "\nclick frmRitardiConsecutivi.cmdPrintToFile\n");
+        return prova::RigheCrLf(ReadFile(file));
+    };
+    const auto prima = rapporto("prima.txt");
+    const auto intestazione =
+        std::find_if(prima.begin(), prima.end(), [](const std::string& r) { return r.rfind("   Combinaz.", 0) == 0; });
+    ASSERT_NE(intestazione, prima.end());
+    for (int i = 1; i <= 2; ++i)
+        EXPECT_EQ(vb::Trim((intestazione + 1 + i)->substr(0, 12)), vb::Trim(f().ListView.CellText(i, 0))) << i;
+    EXPECT_EQ(vb::Trim(f().ListView.CellText(1, 0)), "56") << "the sort put the second row first";
+
+    f().ListView.Item(1).SetSubItem(2, "99,99");
+    f().lblDescrizioneJob.SetCaption("cambiata");
+    EXPECT_EQ(rapporto("dopo.txt"), prima);
+}
+
 } // namespace

@@ -129,6 +129,16 @@ TEST_F(frmScompensatiRazFinestra, PrintsAndWritesTheTable) {
     EXPECT_EQ(testo[1], "  " + h + std::string(90 - 2 - h.size(), ' '));
     EXPECT_EQ(testo[4].substr(0, 50), "|Decina" + std::string(27, ' ') + "Scompensati Bari");
     EXPECT_EQ(testo[8].substr(0, 62), " 0         +16   +16   +17   +12   +12  -6    -6    -6    -6  ");
+
+    // Labels changed on screen, their colours too: the report keeps the table as the search wrote it.
+    f().lblTitolo.SetCaption("Scompensati Roma");
+    f().lblScompenso[1].SetCaption("+99");
+    f().lblScompenso[6].SetForeColor(0);
+    f().lblDescrizioneDecina[1].SetCaption("X");
+    const auto ancora = dir / "ancora.txt";
+    Esegui("answer save " + ancora.string() + "\nclick frmScompensatiRaz.cmdPrintToFile\n");
+    EXPECT_EQ(platform.EventsOf("ShowSave").at(1).args.at(2), "Scompensati Bari");
+    EXPECT_EQ(prova::RigheCrLf(ReadFile(ancora)), testo);
 }
 
 } // namespace

@@ -85,4 +85,29 @@ TEST_F(TabellaRicercaFinestra, PositionsInQuindicineAndThePrintoutMarksTheDrawnN
                                                  ".@1250", "C@1160", "C@1340"}));
 }
 
+TEST_F(TabellaRicercaFinestra, BuildsThroughTheRunnerAndPrintsTheRowsItListed) {
+    // The table is built as the program's one calculation, its inputs off while it yields.
+    const std::string durante = Esegui("during-yield dump frmGeneraTabellaRicercaNumeri.cmdCalcola enabled\n"
+                                       "click frmGeneraTabellaRicercaNumeri.cmdCalcola\n");
+    EXPECT_NE(durante.find("alse"), std::string::npos) << durante;
+    auto& t = Tabella();
+    EXPECT_TRUE(t.cmdCalcola.Enabled());
+    ASSERT_EQ(t.ListView2.Count(), 7);
+    auto stampa = [&] {
+        platform.AnswerPrinter(1);
+        Esegui("click frmGeneraTabellaRicercaNumeri.cmdStampa\n");
+        std::vector<std::string> testi;
+        for (const auto& op : platform.Documents().back().Pages.at(0).Ops)
+            if (const auto* testo = std::get_if<ui::TextOp>(&op))
+                testi.push_back(testo->Text + "@" + std::to_string(static_cast<int>(testo->X)));
+        return testi;
+    };
+    const auto prima = stampa();
+    // Cells changed on screen change nothing printed: the printout takes the listed rows.
+    t.ListView2.Item(6).SetSubItem(1, "XXXXXXXXXX");
+    t.ListView2.Item(6).SetSubItem(0, "01/01/99");
+    t.ListView2.Item(6).SetSubItem(15, "ZZ");
+    EXPECT_EQ(stampa(), prima);
+}
+
 } // namespace
