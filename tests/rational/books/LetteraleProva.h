@@ -3,13 +3,17 @@
 // the counting scan, the tabulato listing, the ambata, ambo and richiami lists, the grid with its
 // highlights and the short-term tendency, written from the rules alone for a family given by its
 // groups. It shares nothing with the windows' code; the windows are compared with it.
+#include "ArchiviProva.h"
 #include "LibroProva.h"
 
 #include "rational/books/FinestraLibro.h"
+#include "ui/HeadlessPlatform.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -56,6 +60,16 @@ struct Famiglia {
 };
 inline const Famiglia Decine{9, 10, false};
 inline const Famiglia Sestine{15, 6, true};
+
+// The archive's draws as the program keeps them, the draw of index i (from 0) dated giorno(i).
+inline std::vector<common::RecordEstrazione> Registrate(const Archivio& a, const std::function<std::string(int)>& giorno) {
+    std::vector<common::RecordEstrazione> r;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        std::vector<prova::Ruota> ruote(a[i].begin(), a[i].end());
+        r.push_back(prova::Estrazione(giorno(static_cast<int>(i)), ruote, static_cast<int>(i) + 1));
+    }
+    return r;
+}
 
 inline std::string A(int v, int w) {
     const std::string s = std::to_string(v);
@@ -265,6 +279,32 @@ inline std::vector<RigaPrevisione> Previsioni(const Famiglia& f, const Conti& c,
         }
     }
     return r;
+}
+
+// The number lines of the last forecast printout: each line's drawn number and the marks of its
+// 90 columns, read at the places the columns print.
+inline std::vector<RigaPrevisione> RigheStampaPrevisioni(const ui::HeadlessPlatform& platform, const Famiglia& fam) {
+    std::vector<RigaPrevisione> righe;
+    if (platform.Documents().empty()) return righe;
+    const double xNumero = fam.sestine ? 10610 : 10070;
+    for (const auto& pagina : platform.Documents().back().Pages) {
+        std::map<double, std::vector<const ui::TextOp*>> linee;
+        for (const auto& op : pagina.Ops)
+            if (const auto* tx = std::get_if<ui::TextOp>(&op)) linee[tx->Y].push_back(tx);
+        for (const auto& [y, testi] : linee) {
+            RigaPrevisione r{"", std::string(90, '?')};
+            bool data = false;
+            for (const ui::TextOp* tx : testi) {
+                data = data || std::abs(tx->X) < 1;
+                if (std::abs(tx->X - xNumero) < 1) r.numero = tx->Text;
+                for (int c = 1; c <= 90; ++c)
+                    if (std::abs(tx->X - (800 + 90.0 * (c + (c - 1) / fam.W))) < 1 && tx->Text.size() == 1)
+                        r.segni[static_cast<std::size_t>(c - 1)] = tx->Text[0];
+            }
+            if (data && !r.numero.empty()) righe.push_back(r);
+        }
+    }
+    return righe;
 }
 
 // The window's grid of p against q, headings, captions and highlights, against the walk's.

@@ -97,42 +97,12 @@ protected:
     void Apri(std::uint32_t seme, int massimo) {
         std::mt19937 rng(seme);
         estratte = libroprova::CasualeRuote<3>(rng, 60, 5, massimo);
-        std::vector<common::RecordEstrazione> archivio;
-        for (std::size_t i = 0; i < estratte.size(); ++i) {
-            std::vector<prova::Ruota> ruote(estratte[i].begin(), estratte[i].end());
-            archivio.push_back(prova::Estrazione(Giorno(static_cast<int>(i)), ruote, static_cast<int>(i) + 1));
-        }
-        Lotto(archivio);
+        Lotto(Registrate(estratte, Giorno));
         common::RegisterCommonWindows();
         shell::RegisterShellWindows();
         rational::RegisterRationalWindows();
     }
     void UnaRuota(const std::string& w, const Famiglia& fam);
-    // The number lines of the last forecast printout: each line's drawn number and the marks of
-    // its 90 columns, read at the places the columns print.
-    std::vector<RigaPrevisione> StampaPrevisioni(const Famiglia& fam) {
-        std::vector<RigaPrevisione> righe;
-        if (platform.Documents().empty()) return righe;
-        const double xNumero = fam.sestine ? 10610 : 10070;
-        for (const auto& pagina : platform.Documents().back().Pages) {
-            std::map<double, std::vector<const ui::TextOp*>> linee;
-            for (const auto& op : pagina.Ops)
-                if (const auto* tx = std::get_if<ui::TextOp>(&op)) linee[tx->Y].push_back(tx);
-            for (const auto& [y, testi] : linee) {
-                RigaPrevisione r{"", std::string(90, '?')};
-                bool data = false;
-                for (const ui::TextOp* tx : testi) {
-                    data = data || std::abs(tx->X) < 1;
-                    if (std::abs(tx->X - xNumero) < 1) r.numero = tx->Text;
-                    for (int c = 1; c <= 90; ++c)
-                        if (std::abs(tx->X - (800 + 90.0 * (c + (c - 1) / fam.W))) < 1 && tx->Text.size() == 1)
-                            r.segni[static_cast<std::size_t>(c - 1)] = tx->Text[0];
-                }
-                if (data && !r.numero.empty()) righe.push_back(r);
-            }
-        }
-        return righe;
-    }
     std::vector<std::string> UltimaTendenza() {
         shell::frmTendenza* t = libroprova::Ultima<shell::frmTendenza>();
         std::vector<std::string> v;
@@ -271,7 +241,7 @@ void TabulatiLetterale::UnaRuota(const std::string& w, const Famiglia& fam) {
                    ".txtNumeroColpi 8\nanswer printer 1\nclick " + w + ".cmdStampaEstrazioni\n");
             EXPECT_EQ(f.txtDataFine.Text(), Giorno(da - 2));
             const Conti prima = ScansioneUnaRuota(fam, estratte, k.ruota, da - 1, k.volte, k.limite);
-            EXPECT_EQ(StampaPrevisioni(fam), Previsioni(fam, prima, estratte, k.ruota, da, 8,
+            EXPECT_EQ(RigheStampaPrevisioni(platform, fam), Previsioni(fam, prima, estratte, k.ruota, da, 8,
                                                         static_cast<int>(vb::Val(k.soglia))));
             Esegui("set " + w + ".txtDataFine " + data + "\nclick " + w + ".cmdCalcola\n");
 

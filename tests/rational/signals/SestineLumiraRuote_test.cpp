@@ -335,12 +335,7 @@ TEST_F(SestineTutteLetterale, ListsGridAndTendencyFollowTheWalk) {
     namespace L = letterale;
     std::mt19937 rng(48104);
     const Archivio estratte = libroprova::CasualeRuote<3>(rng, 60, 5, 30);
-    std::vector<common::RecordEstrazione> archivio;
-    for (std::size_t i = 0; i < estratte.size(); ++i) {
-        std::vector<prova::Ruota> ruote(estratte[i].begin(), estratte[i].end());
-        archivio.push_back(prova::Estrazione(Giorno(static_cast<int>(i)), ruote, static_cast<int>(i) + 1));
-    }
-    Lotto(archivio);
+    Lotto(L::Registrate(estratte, Giorno));
     common::RegisterCommonWindows();
     shell::RegisterShellWindows();
     rational::RegisterRationalWindows();
@@ -430,6 +425,13 @@ TEST_F(SestineTutteLetterale, ListsGridAndTendencyFollowTheWalk) {
             EXPECT_EQ(v, L::Tendenza(L::Sestine, c, estratte, 3, fine, std::atoi(soglia), true, true,
                                   [](std::int32_t d) { return Giorno(d - 1); }));
         }
+    // The series forecast printout of that wheel from draw 50, over the tabulato up to draw 49.
+    Esegui("set " + w + ".txtNumeroVolte 4\nset " + w + ".txtDataFine " + Giorno(59) + "\nset " + w +
+           ".cboPercentuale 40\nset " + w + ".txtDataEstrazione " + Giorno(49) + "\nset " + w +
+           ".txtNumeroColpi 20\nanswer printer 1\nclick " + w + ".cmdStampaEstrazioni\n");
+    EXPECT_EQ(f.txtDataFine.Text(), Giorno(48));
+    EXPECT_EQ(L::RigheStampaPrevisioni(platform, L::Sestine),
+              L::Previsioni(L::Sestine, conti({3}, 49, 4, 0), estratte, 3, 50, 20, 40));
     Esegui("close " + w + "\n");
 }
 
