@@ -88,6 +88,21 @@ struct Conti {
     std::int32_t operator()(int n, int x) const { return T[static_cast<std::size_t>(n * 91 + x)]; }
 };
 
+// Counts written out by passes elsewhere: the counts of x after n, each number's highest pair
+// count and its pairs (n, a, b), a < b.
+inline Conti DaiPassi(const std::vector<std::int32_t>& primi, const std::array<std::int32_t, 91>& massimo,
+                      const std::map<std::tuple<int, int, int>, std::int32_t>& coppie) {
+    Conti c;
+    c.T = primi;
+    c.Massimo = massimo;
+    auto ambi = std::make_shared<std::map<std::tuple<int, int, int>, std::int32_t>>(coppie);
+    c.Ambo = [ambi](int n, int x, int y) {
+        const auto i = ambi->find({n, x, y});
+        return i == ambi->end() ? 0 : i->second;
+    };
+    return c;
+}
+
 // The scan of the one-wheel window: per number, back from the end draw until every group has N
 // examined outings; the pairs of the draw after each of the last N outings before the end draw (a
 // missing number pairs with nothing).

@@ -40,15 +40,8 @@ const char* const Intervalli[] = {"",         " 1 a 10 ", "11 a 20 ", "21 a 30",
 Conti PassiRuote(const Archivio& a, const std::vector<int>& ruote, std::int32_t fine, int volte, int limite,
                  int differenza) {
     const auto p = libroprova::PassiDecine(a, ruote, fine, volte, limite, differenza);
-    Conti c;
-    c.T = p.Primi;
+    Conti c = DaiPassi(p.Primi, p.Massimo, p.Ambi);
     c.C = p.Confronto;
-    c.Massimo = p.Massimo;
-    auto ambi = std::make_shared<std::map<std::tuple<int, int, int>, std::int32_t>>(p.Ambi);
-    c.Ambo = [ambi](int n, int x, int y) {
-        const auto i = ambi->find({n, x, y});
-        return i == ambi->end() ? 0 : i->second;
-    };
     return c;
 }
 

@@ -359,15 +359,7 @@ TEST_F(SestineTutteLetterale, ListsGridAndTendencyFollowTheWalk) {
     EXPECT_EQ(bianchi, std::string(10, ' ') + "\r\n");
     auto conti = [&](const std::vector<int>& ruote, std::int32_t fine, int volte, int limite) {
         const Atteso p = Passi(estratte, ruote, fine, volte, limite);
-        L::Conti c;
-        c.T = p.Primi;
-        c.Massimo = p.Massimo;
-        auto ambi = std::make_shared<std::map<std::tuple<int, int, int>, std::int32_t>>(p.Ambi);
-        c.Ambo = [ambi](int n, int x, int y) {
-            const auto i = ambi->find({n, x, y});
-            return i == ambi->end() ? 0 : i->second;
-        };
-        return c;
+        return L::DaiPassi(p.Primi, p.Massimo, p.Ambi);
     };
     struct Caso {
         int volte, limite;
