@@ -3,6 +3,7 @@
 // steps, hand-overs, text report and printouts.
 #include "ArchiviProva.h"
 #include "LibroProva.h"
+#include "RuoteProva.h"
 
 #include "RigheStampate.h"
 #include "common/FileAtomico.h"
@@ -17,13 +18,12 @@
 #include "shell/frmTendenza.h"
 #include "vb/vb.h"
 
-#include <random>
 
 namespace finestradecine {
 
 using namespace rational::libri;
 
-std::string Giorno(int i) { return vb::FormatData(vb::DateSerial(2005, 1, 4) + 3 * i); }
+using ruoteprova::Giorno;
 // The date's day, month and two-digit year, as the report's default name ends.
 std::string Cifre(const std::string& d) { return d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2); }
 
@@ -32,33 +32,13 @@ bool Contiene(const std::vector<std::string>& righe, const std::string& testo) {
                        [&](const std::string& r) { return r.find(testo) != std::string::npos; });
 }
 
-std::vector<std::string> Voci(const ui::ListView& l) {
-    std::vector<std::string> v;
-    for (int i = 1; i <= l.Count(); ++i) v.push_back(l.Item(i).Text());
-    return v;
-}
+const auto Voci = ruoteprova::Testi;
 
 class DecineFinestra : public prova::Cartella {
 protected:
     // Numbers from 1 to 30 on the first wheels, so outings and hits are frequent.
     void Apri(int ruote = 3, int quante = 80) {
-        std::mt19937 rng(52102);
-        std::uniform_int_distribution<int> num(1, 30);
-        for (int i = 0; i < quante; ++i) {
-            std::vector<prova::Ruota> estratte;
-            for (int r = 0; r < ruote; ++r) {
-                prova::Ruota e{};
-                for (std::size_t p = 0; p < 5; ++p) {
-                    int x;
-                    do x = num(rng);
-                    while (std::find(e.begin(), e.begin() + static_cast<long>(p), x) !=
-                           e.begin() + static_cast<long>(p));
-                    e[p] = x;
-                }
-                estratte.push_back(e);
-            }
-            archivio.push_back(prova::Estrazione(Giorno(i), estratte, i + 1));
-        }
+        archivio = ruoteprova::ArchivioLotto(52102, quante, ruote, 30);
         Lotto(archivio);
         common::RegisterCommonWindows();
         shell::RegisterShellWindows();

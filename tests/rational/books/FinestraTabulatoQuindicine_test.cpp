@@ -1,6 +1,7 @@
 // The one-wheel quindicine tabulati (Libro and Quindicine tabulato) driven as the user drives them:
 // wheel, calculate, listing, grid with its stepping and highlight, end-date arrows and clearing.
 #include "ArchiviProva.h"
+#include "RuoteProva.h"
 
 #include "RigheStampate.h"
 #include "common/FileAtomico.h"
@@ -16,37 +17,18 @@
 #include "shell/frmTendenza.h"
 #include "vb/vb.h"
 
-#include <random>
 
 namespace {
 
 using namespace rational::libri;
 
-std::string GiornoLotto(int i) { return vb::FormatData(vb::DateSerial(2005, 1, 4) + 3 * i); }
+const auto GiornoLotto = ruoteprova::Giorno;
 
 class TabulatoFinestra : public prova::Cartella {
 protected:
     void Apri(int quante = 80) {
-        std::mt19937 rng(46102);
-        std::uniform_int_distribution<int> num(1, 30);
-        std::vector<common::RecordEstrazione> a;
-        for (int i = 0; i < quante; ++i) {
-            std::vector<prova::Ruota> ruote;
-            for (int r = 0; r < 2; ++r) {
-                prova::Ruota e{};
-                for (std::size_t p = 0; p < 5; ++p) {
-                    int x;
-                    do x = num(rng);
-                    while (std::find(e.begin(), e.begin() + static_cast<long>(p), x) !=
-                           e.begin() + static_cast<long>(p));
-                    e[p] = x;
-                }
-                ruote.push_back(e);
-            }
-            a.push_back(prova::Estrazione(GiornoLotto(i), ruote, i + 1));
-        }
-        archivio = a;
-        Lotto(a);
+        archivio = ruoteprova::ArchivioLotto(46102, quante, 2, 30);
+        Lotto(archivio);
         common::RegisterCommonWindows();
         shell::RegisterShellWindows();
         rational::RegisterRationalWindows();

@@ -204,9 +204,46 @@ TEST(RiepilogoPR, BookCountsEachMemberOnItsDecina) {
     EXPECT_EQ(CalcolaRiepilogo(s, p).Tabulato[0].Membri[10].Testo, "10 %");
 }
 
+TEST(RiepilogoPR, AMissingNumberIsOfNoGroup) {
+    // Draw 2 has no numbers on the wheel: for cadenza 0 it is an empty draw, not a follower, so
+    // the outing of 10 in draw 1 is followed by 20 in draw 3.
+    const rational::seguito::StatoArchivio s(
+        Ruota1({{10, 1, 2, 3, 4}, {0, 0, 0, 0, 0}, {20, 5, 6, 7, 8}, {10, 11, 12, 13, 14}}));
+    auto p = Parametri(Formazione::Cadenze, 0, 4, 3);
+    p.SegnalazioneO = p.SegnalazioneV = 200;
+    p.EstrazioniVuote = true;
+    const Riepilogo r = CalcolaRiepilogo(s, p);
+    ASSERT_EQ(r.Tabulato.size(), 3u);
+    EXPECT_EQ(r.Tabulato[0].Numero.Testo, " -");
+    EXPECT_EQ(r.Tabulato[2].Numero.Testo, "10");
+    EXPECT_EQ(Testi(r.Tabulato[2]), (std::vector<std::string>{"S", "10 %", "S", "S", "S", "S", "S", "S", "S"}));
+    // With every number listed, each missing one has a row of "S".
+    p.Tutti90 = true;
+    p.Periodo.Inizio = 2;
+    p.Periodo.Fine = 2;
+    const Riepilogo tutti = CalcolaRiepilogo(s, p);
+    ASSERT_EQ(tutti.Tabulato.size(), 5u);
+    for (const auto& x : tutti.Tabulato) {
+        EXPECT_EQ(x.Numero.Testo, " 0");
+        EXPECT_EQ(Testi(x), std::vector<std::string>(9, "S"));
+    }
+}
+
 // --- A literal walk of the counts, one record at a time -------------------------------------
 
-int Classe(Formazione f, int n) { return GruppoDelNumero(f, n); }
+// The class of a number by the kind's own rule; a missing number (0) is of no group.
+int Classe(Formazione f, int n) {
+    if (n < 1 || n > 90) return -1;
+    switch (f) {
+    case Formazione::Decine: return (n + 9) / 10;
+    case Formazione::Cadenze: return n % 10;
+    case Formazione::Figure: return (n - 1) % 9 + 1;
+    case Formazione::SestineLumira: return (n - 1) % 15 + 1;
+    case Formazione::Quindicine:
+    case Formazione::QuindicineLibro: break;
+    }
+    return (n + 14) / 15;
+}
 
 // The group kinds: the last K outings of x before X, each followed up to T.
 std::vector<int> ContaLetterale(const Archivio& a, int w, Formazione f, int g, std::int32_t X, std::int32_t T, int K,
@@ -499,8 +536,13 @@ TEST(Ricapitolo, SameRowsAsTheSummaryPerWheelAndGroupAndStopsAfterTheWheel) {
                 auto q = p;
                 q.Ruota = w;
                 q.Gruppo = g;
-                const auto righe = RigheRicapitolo(w, CalcolaRiepilogo(s, q));
-                attese.insert(attese.end(), righe.begin(), righe.end());
+                // Each member column whose "Somma val." the summary shows, in column order.
+                const Riepilogo r = CalcolaRiepilogo(s, q);
+                for (std::size_t k = 0; k < r.Membri.size(); ++k)
+                    if (r.Sommario[RigaSomma].Membri[k].Testo != " ")
+                        attese.push_back({w, r.Membri[k], r.Sommario[RigaDeiSegnalati].Membri[k],
+                                          r.Sommario[RigaSomma].Membri[k], r.Sommario[RigaRitardo].Membri[k],
+                                          r.Sommario[RigaScompenso].Membri[k]});
             }
             if (w == 1) {
                 int passi = 0;
@@ -511,6 +553,14 @@ TEST(Ricapitolo, SameRowsAsTheSummaryPerWheelAndGroupAndStopsAfterTheWheel) {
                 ASSERT_EQ(fermato.Righe.size(), attese.size());
                 for (std::size_t i = 0; i < attese.size(); ++i)
                     EXPECT_EQ(CelleRicapitolo(fermato.Righe[i]), CelleRicapitolo(attese[i]));
+                // A stop asked once, in the middle of the wheel, still lets every group of it finish
+                // whole and then ends the run.
+                int chieste = 0;
+                const Ricapitolo unaVolta = CalcolaRicapitolo(s, p, {1, 2, 3}, [&] { return ++chieste == 2; });
+                EXPECT_TRUE(unaVolta.Fermato);
+                ASSERT_EQ(unaVolta.Righe.size(), attese.size());
+                for (std::size_t i = 0; i < attese.size(); ++i)
+                    EXPECT_EQ(CelleRicapitolo(unaVolta.Righe[i]), CelleRicapitolo(attese[i]));
             }
         }
         const Ricapitolo ric = CalcolaRicapitolo(s, p, {1, 2, 3});

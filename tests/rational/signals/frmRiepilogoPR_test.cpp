@@ -4,6 +4,7 @@
 #include "methods/MetodiProva.h"
 
 #include "common/ArchivioLotto.h"
+#include "common/clsIni.h"
 #include "rational/followup/ArchiviAperti.h"
 #include "rational/methods/FinestreMetodi.h"
 #include "rational/signals/frmRicapitoloTabulati.h"
@@ -207,6 +208,72 @@ TEST_F(FinestraRiepilogo, SettingsAndNumberOfDraws) {
     EXPECT_TRUE(g.optColpi[2].Value());
     EXPECT_EQ(g.PercentualeSegnalazioneO, 50);
     EXPECT_EQ(g.PercentualeSegnalazioneV, 40);
+}
+
+TEST_F(FinestraRiepilogo, KindChangesKeepAValidGroupAndSettingsThatCannotApplyAreSkipped) {
+    common::ScriviIni("Quintara11", "RiepilogoPR", "LimiteColpi", "7");
+    common::ScriviIni("Quintara11", "RiepilogoPR", "PercentualeSegnalataO", "x");
+    Esegui("open frmRiepilogoPR\n");
+    auto& f = ui::form<frmRiepilogoPR>();
+    EXPECT_TRUE(f.optColpi[0].Value());
+    EXPECT_EQ(f.PercentualeSegnalazioneO, 0);
+    EXPECT_EQ(f.PercentualeSegnalazioneV, 40);
+    EXPECT_EQ(f.PercentualeVisualizzazione, 10);
+    EXPECT_TRUE(ui::Spuntata(f.chkNumeriOrdinati));
+    EXPECT_TRUE(ui::Spuntata(f.chkResetSegnalazioni));
+
+    // Each step: the script line, then the label and the first member heading it leaves.
+    struct Passo {
+        std::string riga, etichetta, primo;
+    } passi[] = {
+        {"click frmRiepilogoPR.cmdSuccessiva\nclick frmRiepilogoPR.cmdSuccessiva", "Decina  3", "21"},
+        {"set frmRiepilogoPR.cboFormazione Quindicine", "Quindicina  3", "31"},
+        {"set frmRiepilogoPR.cboFormazione \"Sestine Lumira\"", "Sestina Lumira  3", " 3"},
+        {std::string("click frmRiepilogoPR.cmdSuccessiva\n") + "click frmRiepilogoPR.cmdSuccessiva\n" +
+             "click frmRiepilogoPR.cmdSuccessiva\nclick frmRiepilogoPR.cmdSuccessiva\n" +
+             "click frmRiepilogoPR.cmdSuccessiva\nclick frmRiepilogoPR.cmdSuccessiva\n" +
+             "click frmRiepilogoPR.cmdSuccessiva\nclick frmRiepilogoPR.cmdSuccessiva\n" +
+             "click frmRiepilogoPR.cmdSuccessiva",
+         "Sestina Lumira 12", "12"},
+        {"set frmRiepilogoPR.cboFormazione Cadenze", "Cadenza  0", "10"},
+        {"set frmRiepilogoPR.cboFormazione \"Sestine Lumira\"", "Sestina Lumira  1", " 1"},
+        {"set frmRiepilogoPR.cboFormazione Figure", "Figura  1", " 1"},
+    };
+    for (const auto& p : passi) {
+        Esegui(p.riga + "\n");
+        EXPECT_EQ(f.lblDescrizioneDecina.Caption(), p.etichetta) << p.riga;
+        EXPECT_EQ(f.ListView1.ColumnHeaders()[2].Text, p.primo) << p.riga;
+    }
+    EXPECT_EQ(f.ListView1.ColumnHeaders()[11].Text, "82");
+
+    // The book unticks and disables the analysis of the outing draw; another kind gives it back unticked.
+    Esegui("set frmRiepilogoPR.chkTipoAnalisi 1\nset frmRiepilogoPR.cboFormazione \"Quindicine (libro)\"\n");
+    EXPECT_FALSE(f.chkTipoAnalisi.Enabled());
+    EXPECT_FALSE(ui::Spuntata(f.chkTipoAnalisi));
+    Esegui("set frmRiepilogoPR.cboFormazione Decine\n");
+    EXPECT_TRUE(f.chkTipoAnalisi.Enabled());
+    EXPECT_FALSE(ui::Spuntata(f.chkTipoAnalisi));
+
+    // "<" from the first draw stays there.
+    Esegui("set frmRiepilogoPR.DTPickerA " + common::DataEstrazione(1) + "\nclick frmRiepilogoPR.cmdDataPrec\n");
+    EXPECT_EQ(vb::FormatData(f.DTPickerA.Value()), common::DataEstrazione(1));
+}
+
+TEST_F(FinestraRiepilogo, ARecapitulationWithAnInputRefusedDoesNotStart) {
+    // No draws to list, or an end date past the archive: the message, and no recap window.
+    struct Caso {
+        std::string riga, messaggio;
+    } casi[] = {
+        {"set frmRiepilogoPR.DTPickerA 01/01/2099", "La data non pu\xC3\xB2 essere superiore"},
+        {"set frmRiepilogoPR.txtNumeroEstrazioni 0", "Inserire la quantit\xC3\xA0 di estrazioni!"},
+    };
+    for (const auto& c : casi) {
+        Esegui("open frmRiepilogoPR\n" + c.riga + "\nclick frmRiepilogoPR.cmdRicapitolo(1)\n");
+        EXPECT_NE(Messaggi().back().find(c.messaggio), std::string::npos) << c.riga;
+        EXPECT_FALSE(ui::isLoaded<frmRicapitoloTabulati>()) << c.riga;
+        EXPECT_FALSE(ui::form<frmRiepilogoPR>().RicapitoloInCorso);
+        Esegui("close frmRiepilogoPR\n");
+    }
 }
 
 TEST_F(FinestraRiepilogo, RecapitulationOverOneWheelAndOverAll) {
