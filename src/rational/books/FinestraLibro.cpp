@@ -677,8 +677,10 @@ void FinestraLibro::MostraLista(int quale) {
 void FinestraLibro::cmdRichiami_Click() {
     MostraLista(3);
     const Libro vuoto{Famiglia};
-    richiami_ =
-        RigheRichiami(libro_ ? *libro_ : vuoto, Intero(cboPercentuale.Text()), txtDataFine.Text(), UnaRuotaPerGruppo());
+    // The Lotto tabulati by Lumira sestina read a minimum of 0 or less as every pair of a sestina,
+    // on one wheel and on a set alike.
+    richiami_ = RigheRichiami(libro_ ? *libro_ : vuoto, Intero(cboPercentuale.Text()), txtDataFine.Text(),
+                              UnaRuotaPerGruppo() || SestineSuRuote());
     Mostra(ListView3, richiami_);
 }
 
@@ -843,8 +845,9 @@ void FinestraLibro::cmdTendenzaBreve_Click() {
 }
 
 void FinestraLibro::cmdPrintToFile_Click() {
-    // Before a calculation there is nothing to report: no empty file is written as a result.
-    if (Lotto && !Quindicine(Famiglia) && ListView1.Count() == 0) return;
+    // Before a calculation there is nothing to report: no empty file is written as a result. The
+    // Lumira tabulato of a set of wheels writes its line of blanks all the same.
+    if (Lotto && !Quindicine(Famiglia) && !SestineSuRuote() && ListView1.Count() == 0) return;
     // The name takes the end date's day, month and two-digit year, whatever form the box holds
     // them in ("5/1/2026" gives 050126); a text that is no date takes the last end draw's.
     std::string cifre;

@@ -41,7 +41,7 @@ int ClasseDelTesto(const std::string& testo);
 std::vector<std::string> RigheAmbo(const Libro& l, const std::string& data);
 // The richiami within each group at the minimum percentage. A count of 0 reads as 0: with
 // ogniMinimo, a minimum of 0 or less (a typed text) makes every pair of a group a richiamo, as the
-// one-wheel books by decina and Lumira sestina read it; otherwise a count of 0 never is one.
+// one-wheel books by decina and the Lotto books by Lumira sestina read it; otherwise a count of 0 never is one.
 std::vector<std::string> RigheRichiami(const Libro& l, int minimo, const std::string& data, bool ogniMinimo = false);
 // What a list shows when nothing was written under its two heading lines.
 inline constexpr const char* NessunRisultato = "Nessun risultato da visualizzare";

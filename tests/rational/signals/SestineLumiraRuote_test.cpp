@@ -1,9 +1,11 @@
 // The Lumira sestine tabulato on a set of wheels: its counts and ambi against a literal walk of the
 // sestina passes, draw by draw, on small random archives of three wheels; and the window driven as
 // the user drives it: wheels and seats, calculate, lists, hand-overs, summary of signals with its
-// print and text file, printouts and report.
+// print and text file, printouts and report; its lists, grid and tendency line by line against a
+// literal walk on random archives.
 #include "RigheStampate.h"
 #include "RuoteProva.h"
+#include "books/LetteraleProva.h"
 #include "books/LibroProva.h"
 
 #include "common/FileAtomico.h"
@@ -321,6 +323,108 @@ TEST_F(SestineTutteFinestra, HandOversPrintoutsAndReportOnWheelsAndOnOne) {
     EXPECT_TRUE(std::any_of(previsioni.begin(), previsioni.end(),
                             [](const std::string& r) { return r.find("Milano") != std::string::npos; }));
     Esegui("close frmSestineLumiraCompleteTutte\n");
+}
+
+
+// The window on three random wheels (the third empty in the first draws), compared line by line
+// with the literal walk: tabulato, ambata, ambo and richiami lists, the grid by row and by column
+// and its last sestina, the report, and the tendency of the one wheel left ticked.
+class SestineTutteLetterale : public prova::Cartella {};
+
+TEST_F(SestineTutteLetterale, ListsGridAndTendencyFollowTheWalk) {
+    namespace L = letterale;
+    std::mt19937 rng(48104);
+    const Archivio estratte = libroprova::CasualeRuote<3>(rng, 60, 5, 30);
+    Lotto(L::Registrate(estratte, Giorno));
+    common::RegisterCommonWindows();
+    shell::RegisterShellWindows();
+    rational::RegisterRationalWindows();
+    const std::string w = "frmSestineLumiraCompleteTutte";
+    // The seat of Napoli (Bari, Napoli, Palermo) less Napoli and Palermo, plus Firenze.
+    Esegui("open " + w + "\nclick " + w + ".cmdSede(2)\nclick " + w + ".chkRuota(6)\nclick " + w +
+           ".chkRuota(7)\nclick " + w + ".chkRuota(3)\n");
+    auto& f = ui::form<frmSestineLumiraCompleteTutte>();
+    ASSERT_EQ(f.DescrizioneRuote, "BA FI ");
+    // Before any calculation the report still writes its line of ten blanks, under the wheels'
+    // name and the end date.
+    const auto vuoto = dir.path() / "vuoto.txt";
+    Esegui("answer save " + vuoto.string() + "\nclick " + w + ".cmdPrintToFile\n");
+    const std::string caricata = f.txtDataFine.Text();
+    ASSERT_EQ(caricata.size(), 10u);
+    ASSERT_FALSE(platform.EventsOf("ShowSave").empty());
+    EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2],
+              "BA FI _" + caricata.substr(0, 2) + caricata.substr(3, 2) + caricata.substr(8, 2));
+    std::string bianchi;
+    ASSERT_TRUE(common::LeggiFileIntero(vuoto, bianchi));
+    EXPECT_EQ(bianchi, std::string(10, ' ') + "\r\n");
+    auto conti = [&](const std::vector<int>& ruote, std::int32_t fine, int volte, int limite) {
+        const Atteso p = Passi(estratte, ruote, fine, volte, limite);
+        return L::DaiPassi(p.Primi, p.Massimo, p.Ambi);
+    };
+    struct Caso {
+        int volte, limite;
+        std::int32_t fine;
+        const char* soglia; // a text outside the list takes each row's own highest count
+    };
+    int rapporti = 0;
+    for (const Caso& k : {Caso{3, 0, 60, "70"}, Caso{2, 2, 44, "30"}, Caso{4, 1, 52, "91"}, Caso{2, 3, 30, "0"},
+                          Caso{0, 0, 58, "55"}}) {
+        SCOPED_TRACE("end " + std::to_string(k.fine) + " threshold " + k.soglia);
+        const std::string data = Giorno(k.fine - 1);
+        Esegui("click " + w + ".optColpi(" + std::to_string(k.limite) + ")\nset " + w + ".txtNumeroVolte " +
+               std::to_string(k.volte) + "\nset " + w + ".txtDataFine " + data + "\nset " + w + ".cboPercentuale " +
+               k.soglia + "\nclick " + w + ".cmdTabulato\nclick " + w + ".cmdCalcola\n");
+        const L::Conti c = conti({1, 3}, k.fine, k.volte, k.limite);
+        EXPECT_EQ(Testi(f.ListView1), L::Tabulato(L::Sestine, c, "BA FI "));
+        EXPECT_EQ(Testi(f.ListView2), L::Ambata(L::Sestine, c, k.soglia, data));
+        EXPECT_EQ(Testi(f.ListView4), L::Ambo(L::Sestine, c, data));
+        Esegui("click " + w + ".cmdRichiami\n");
+        EXPECT_EQ(Testi(f.ListView3), L::Richiami(L::Sestine, c, std::atoi(k.soglia), data));
+        L::ConfrontaGriglia(L::Sestine, f, c, 1, 1, false);
+        Esegui("click " + w + ".cmdSuccConfrontata\nclick " + w + ".optEvidenzia(1)\n");
+        L::ConfrontaGriglia(L::Sestine, f, c, 1, 2, true);
+        std::string passi;
+        for (int i = 0; i < 15; ++i) passi += "click " + w + ".cmdSuccConsiderata\n";
+        Esegui(passi);
+        L::ConfrontaGriglia(L::Sestine, f, c, 15, 2, true);
+        passi = "click " + w + ".optEvidenzia(0)\nclick " + w + ".cmdPrecConfrontata\n";
+        for (int i = 0; i < 15; ++i) passi += "click " + w + ".cmdPrecConsiderata\n";
+        Esegui(passi);
+        // The report holds the tabulato whatever list is on view: ten blanks, then its lines.
+        const auto file = dir.path() / (std::to_string(++rapporti) + "tutte.txt");
+        Esegui("answer save " + file.string() + "\nclick " + w + ".cmdPrintToFile\n");
+        std::string testo, atteso = std::string(10, ' ') + "\r\n";
+        for (const auto& r : L::Tabulato(L::Sestine, c, "BA FI ")) atteso += r + "\r\n";
+        ASSERT_TRUE(common::LeggiFileIntero(file, testo));
+        EXPECT_TRUE(testo == atteso);
+    }
+
+    // One wheel ticked: the tendency reads it, and never lists the run's first line when the
+    // second signalled number made it.
+    Esegui("click " + w + ".chkRuota(1)\n");
+    ASSERT_EQ(f.RuotaSingola, 3);
+    for (const char* soglia : {"10", "20", "30"})
+        for (const std::int32_t fine : {std::int32_t{58}, std::int32_t{41}}) {
+            SCOPED_TRACE(std::string(soglia) + " end " + std::to_string(fine));
+            Esegui("set " + w + ".txtNumeroVolte 3\nset " + w + ".txtDataFine " + Giorno(fine - 1) + "\nclick " + w +
+                   ".cmdCalcola\nset " + w + ".cboPercTendenza " + soglia + "\nset " + w + ".chkLaterali 1\nclick " +
+                   w + ".cmdTendenzaBreve\n");
+            const L::Conti c = conti({3}, fine, 3, 0);
+            shell::frmTendenza* t = Ultima<shell::frmTendenza>();
+            ASSERT_NE(t, nullptr);
+            std::vector<std::string> v;
+            for (int i = 0; i < t->lstPronostico.ListCount(); ++i) v.push_back(t->lstPronostico.List(i));
+            EXPECT_EQ(v, L::Tendenza(L::Sestine, c, estratte, 3, fine, std::atoi(soglia), true, true,
+                                  [](std::int32_t d) { return Giorno(d - 1); }));
+        }
+    // The series forecast printout of that wheel from draw 50, over the tabulato up to draw 49.
+    Esegui("set " + w + ".txtNumeroVolte 4\nset " + w + ".txtDataFine " + Giorno(59) + "\nset " + w +
+           ".cboPercentuale 40\nset " + w + ".txtDataEstrazione " + Giorno(49) + "\nset " + w +
+           ".txtNumeroColpi 20\nanswer printer 1\nclick " + w + ".cmdStampaEstrazioni\n");
+    EXPECT_EQ(f.txtDataFine.Text(), Giorno(48));
+    EXPECT_EQ(L::RigheStampaPrevisioni(platform, L::Sestine),
+              L::Previsioni(L::Sestine, conti({3}, 49, 4, 0), estratte, 3, 50, 20, 40));
+    Esegui("close " + w + "\n");
 }
 
 } // namespace sestineruote
