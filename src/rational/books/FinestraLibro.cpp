@@ -845,9 +845,8 @@ void FinestraLibro::cmdTendenzaBreve_Click() {
 }
 
 void FinestraLibro::cmdPrintToFile_Click() {
-    // Before a calculation there is nothing to report: no empty file is written as a result. The
-    // Lumira tabulato of a set of wheels writes its line of blanks all the same.
-    if (Lotto && !Quindicine(Famiglia) && !SestineSuRuote() && ListView1.Count() == 0) return;
+    // Before a calculation there is nothing to report: no empty file is written as a result.
+    if (Lotto && !Quindicine(Famiglia) && ListView1.Count() == 0) return;
     // The name takes the end date's day, month and two-digit year, whatever form the box holds
     // them in ("5/1/2026" gives 050126); a text that is no date takes the last end draw's.
     std::string cifre;

@@ -345,18 +345,10 @@ TEST_F(SestineTutteLetterale, ListsGridAndTendencyFollowTheWalk) {
            ".chkRuota(7)\nclick " + w + ".chkRuota(3)\n");
     auto& f = ui::form<frmSestineLumiraCompleteTutte>();
     ASSERT_EQ(f.DescrizioneRuote, "BA FI ");
-    // Before any calculation the report still writes its line of ten blanks, under the wheels'
-    // name and the end date.
-    const auto vuoto = dir.path() / "vuoto.txt";
-    Esegui("answer save " + vuoto.string() + "\nclick " + w + ".cmdPrintToFile\n");
-    const std::string caricata = f.txtDataFine.Text();
-    ASSERT_EQ(caricata.size(), 10u);
-    ASSERT_FALSE(platform.EventsOf("ShowSave").empty());
-    EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2],
-              "BA FI _" + caricata.substr(0, 2) + caricata.substr(3, 2) + caricata.substr(8, 2));
-    std::string bianchi;
-    ASSERT_TRUE(common::LeggiFileIntero(vuoto, bianchi));
-    EXPECT_EQ(bianchi, std::string(10, ' ') + "\r\n");
+    // Before any calculation there is nothing to report: no dialog, no file.
+    const auto salvataggi = platform.EventsOf("ShowSave").size();
+    Esegui("click " + w + ".cmdPrintToFile\n");
+    EXPECT_EQ(platform.EventsOf("ShowSave").size(), salvataggi);
     auto conti = [&](const std::vector<int>& ruote, std::int32_t fine, int volte, int limite) {
         const Atteso p = Passi(estratte, ruote, fine, volte, limite);
         return L::DaiPassi(p.Primi, p.Massimo, p.Ambi);
