@@ -1,6 +1,7 @@
 // The short-term tendency of the Lotto quindicine tabulati against a literal reading of its steps
 // on random archives and random counts: the one-wheel windows (own quindicina) and the books of
 // the 90 numbers (every number, laterals in the decina), both summarised by quindicina.
+#include "RuoteProva.h"
 #include "common/Lotto.h"
 #include "rational/followup/Prodotti.h"
 
@@ -118,13 +119,7 @@ TEST(TendenzaQuindicineCasuale, AgreesWithTheLiteralSteps) {
         t.Fine = 25;
         t.Valida.assign(25, 1);
         for (int d = 0; d < 25; ++d) {
-            std::array<int, 5> e{};
-            for (std::size_t p = 0; p < 5; ++p) {
-                int x;
-                do x = num(rng);
-                while (std::find(e.begin(), e.begin() + static_cast<long>(p), x) != e.begin() + static_cast<long>(p));
-                e[p] = x;
-            }
+            std::array<int, 5> e = ruoteprova::Cinquina(rng, 30);
             if (prova % 7 == 0 && d % 5 == 0) e.fill(0); // a wheel without numbers
             a.push_back(e);
             for (int x : e) t.Valori.push_back(static_cast<std::uint8_t>(x));
