@@ -1,7 +1,6 @@
 #include "stats/searches/TabellaRicercaNumeri.h"
 
 #include "common/ArchivioLotto.h"
-#include "common/Context.h"
 #include "common/modRazionale.h"
 #include "vb/vb.h"
 
@@ -74,9 +73,8 @@ std::vector<RigaTabellaRicerca> RigheIntestazioneTabella() {
     return {decine, unita, RigaTabellaRicerca{}};
 }
 
-std::vector<RigaTabellaRicerca> RigheTabellaRicerca(const std::vector<std::string>& tag, int soglia, bool posizioni) {
-    const auto& c = common::ctx();
-    const auto archivio = c.Estrazioni.Tutti();
+std::vector<RigaTabellaRicerca> RigheTabellaRicerca(common::ArchivioEstrazioni archivio, const std::vector<std::string>& tag,
+                                                    int soglia, bool posizioni) {
     std::vector<RigaTabellaRicerca> righe;
     for (const std::string& t : tag) {
         if (t == "salto") {
@@ -95,7 +93,7 @@ std::vector<RigaTabellaRicerca> RigheTabellaRicerca(const std::vector<std::strin
         const std::uint8_t* numeri = r.Ruote[ruota - 1];
         if (numeri[0] == 0) continue;
         const std::string data = std::string(r.Data, 2) + "/" + std::string(r.Data + 2, 2) + "/" + std::string(r.Data + 6, 2);
-        const std::string sigla = c.SigleRuote[static_cast<std::size_t>(ruota)];
+        const std::string sigla(common::SigleRuoteLotto[static_cast<std::size_t>(ruota)]);
         if (!posizioni) {
             RigaTabellaRicerca riga;
             riga.Testo = data;

@@ -2,6 +2,7 @@
 // The probabilistic table of the draws an advanced number search listed: for every
 // listed draw and wheel the 90-character row code of the probabilistic tables, cut into
 // decine or quindicine, with the numbers drawn on that wheel; or one row per position.
+#include "common/modRazionale.h"
 #include "ui/Printer.h"
 
 #include <array>
@@ -23,9 +24,10 @@ int SogliaDaCarattere(char c);
 // The three leading rows: the tens digits, the units digits, an empty row.
 std::vector<RigaTabellaRicerca> RigheIntestazioneTabella();
 // The rows of the listed tags ("WWDDDDD" wheel and draw, "salto" between occurrences) over
-// the program's archive. A tag naming no draw of the archive or no wheel 1..11, or a
-// wheel not drawn, gives no row.
-std::vector<RigaTabellaRicerca> RigheTabellaRicerca(const std::vector<std::string>& tag, int soglia, bool posizioni);
+// the archive given. A tag naming no draw of the archive or no wheel 1..11, or a wheel not
+// drawn, gives no row.
+std::vector<RigaTabellaRicerca> RigheTabellaRicerca(common::ArchivioEstrazioni archivio, const std::vector<std::string>& tag,
+                                                    int soglia, bool posizioni);
 
 struct DatiStampaTabellaRicerca {
     std::vector<RigaTabellaRicerca> Righe; // the table's rows after the leading three

@@ -118,10 +118,11 @@ void frmGeneraTabellaRicercaNumeri::cmdCalcola_Click() {
         e.Aggiorna();
         const std::vector<std::string> tag = tag_;
         const bool singole = cboVisualizza.ListIndex() == 1;
+        const auto archivio = common::ctx().Estrazioni.Tutti();
         std::vector<RigaTabellaRicerca> righe;
         for (std::size_t i = 0; i < tag.size(); ++i) {
             e.Progresso(static_cast<double>(i + 1));
-            for (RigaTabellaRicerca& r : RigheTabellaRicerca({tag[i]}, soglia, singole)) righe.push_back(std::move(r));
+            for (RigaTabellaRicerca& r : RigheTabellaRicerca(archivio, {tag[i]}, soglia, singole)) righe.push_back(std::move(r));
         }
         return righe;
     });
