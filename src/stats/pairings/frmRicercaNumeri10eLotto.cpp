@@ -264,11 +264,19 @@ void frmRicercaNumeri10eLotto::Cerca(const common::Periodo& periodo, const std::
         MostraStatistica(k, {testo(r.Frequenza[i]), testo(r.Ritardo[i]), testo(r.RitardoStorico[i])});
     }
     int prog = 0;
+    righe_.Svuota();
     for (const RigaRicerca10eLotto& riga : r.Righe) {
+        RigaRicercaMostrata mostrata;
+        mostrata.Data = vb::FormatData(common::SerialeEstrazione(riga.Indice));
         std::vector<std::string> celle;
-        for (int x : riga.Numeri) celle.push_back(vb::ADestra(std::to_string(x), 2));
+        for (std::size_t p = 0; p < 20; ++p) {
+            mostrata.Numeri[p] = vb::ADestra(std::to_string(riga.Numeri[p]), 2);
+            mostrata.Scelto[p] = riga.Colpito[p];
+            celle.push_back(mostrata.Numeri[p]);
+        }
         celle.push_back(vb::ADestra(std::to_string(++prog), 4));
-        ui::ListItem& item = ListView1.Add(vb::FormatData(common::SerialeEstrazione(riga.Indice)), celle);
+        const std::string data = mostrata.Data;
+        ui::ListItem& item = righe_.Aggiungi(ListView1, std::move(mostrata), data, celle);
         item.SetCellColor(0, VerdeScuro);
         for (std::size_t p = 0; p < 20; ++p)
             if (riga.Colpito[p]) {
@@ -289,16 +297,7 @@ Ricerca10eLottoMostrata frmRicercaNumeri10eLotto::Mostrata() {
         m.Statistiche[k] = {nome.substr(0, nome.size() - 2), statistiche_[k][0], statistiche_[k][1],
                             statistiche_[k][2]};
     }
-    for (int r = 1; r <= ListView1.Count(); ++r) {
-        const ui::ListItem& it = ListView1.Item(r);
-        RigaRicercaMostrata riga;
-        riga.Data = it.Text();
-        for (std::size_t j = 1; j <= 20 && j < it.cells.size(); ++j) {
-            riga.Numeri[j - 1] = it.cells[j].Text;
-            riga.Scelto[j - 1] = it.cells[j].hasColor && it.cells[j].ForeColor == RossoPieno;
-        }
-        m.Righe.push_back(std::move(riga));
-    }
+    m.Righe = righe_.InOrdine(ListView1);
     return m;
 }
 

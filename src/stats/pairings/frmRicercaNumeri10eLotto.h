@@ -2,6 +2,7 @@
 // "Quintara - Ricerca numeri 10eLotto" and its SuperEnalotto twin: a set of numbers chosen
 // on a grid or by group, scored against the draws of a period; the draws reaching a
 // minimum score, the statistics of every score, and the game's bet window.
+#include "common/RigheMostrate.h"
 #include "common/BarraAvanzamento.h"
 #include "common/Periodo.h"
 #include "stats/games/EstrazioniGioco.h"
@@ -127,6 +128,8 @@ private:
     // Score k's frequency, delay and historical delay shown, and kept for the outputs.
     void MostraStatistica(int k, const std::array<std::string, 3>& valori);
     std::array<std::array<std::string, 3>, 11> statistiche_{};
+    // The rows listed, kept as the search wrote them: the outputs follow the list's order.
+    common::RigheMostrate<RigaRicercaMostrata> righe_;
     std::unique_ptr<ui::Label> Statistica(const char* nome, int k, int x) {
         return std::make_unique<ui::Label>(&Frame5, nome, ui::Rect{x + 3300 * (k / 6), 300 + 280 * (k % 6), 660, 255},
                                            "0", k);

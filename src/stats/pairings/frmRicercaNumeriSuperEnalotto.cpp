@@ -47,13 +47,24 @@ void frmRicercaNumeriSuperEnalotto::Cerca(const common::Periodo& periodo, const 
     ProgressBar1.SetValue(ProgressBar1.Max());
     MostraConteggio("Estrazioni analizzate : " + std::to_string(r.Analizzate));
     for (int c = 1; c <= CategorieSuper; ++c) MostraCategoria(c, StatisticaCategoriaSuper(r, c, k, minimo));
+    righe_.Svuota();
     for (const RigaRicercaSuper& riga : r.Righe) {
+        RigaRicercaSuperMostrata mostrata;
+        mostrata.Data = archivio.Data(riga.Indice) + "  ";
         std::vector<std::string> celle;
-        for (int x : riga.Numeri) celle.push_back(vb::ADestra(std::to_string(x), 2));
-        celle.push_back(vb::ADestra(std::to_string(riga.Jolly), 2));
+        for (std::size_t p = 0; p < 6; ++p) {
+            mostrata.Numeri[p] = vb::ADestra(std::to_string(riga.Numeri[p]), 2);
+            mostrata.Scelto[p] = riga.Colpito[p];
+            celle.push_back(mostrata.Numeri[p]);
+        }
+        mostrata.Jolly = vb::ADestra(std::to_string(riga.Jolly), 2);
+        mostrata.JollyScelto = riga.CinquePiuUno;
+        mostrata.Ritardo = vb::ADestra(std::to_string(riga.Ritardo), 6);
+        celle.push_back(mostrata.Jolly);
         celle.push_back(vb::ADestra(std::to_string(riga.Progressivo), 6));
-        celle.push_back(vb::ADestra(std::to_string(riga.Ritardo), 6));
-        ui::ListItem& item = ListView1.Add(archivio.Data(riga.Indice) + "  ", celle);
+        celle.push_back(mostrata.Ritardo);
+        const std::string data = mostrata.Data;
+        ui::ListItem& item = righe_.Aggiungi(ListView1, std::move(mostrata), data, celle);
         item.SetCellColor(0, ui::VerdeScuro);
         for (std::size_t p = 0; p < 6; ++p)
             if (riga.Colpito[p]) item.SetCellStyle(static_cast<int>(p + 1), ui::Rosso, true);
@@ -75,20 +86,7 @@ RicercaSuperMostrata frmRicercaNumeriSuperEnalotto::Mostrata() {
         const auto& v = categorie_[static_cast<std::size_t>(categorie[i])];
         m.Statistiche[i] = {Categorie[static_cast<std::size_t>(righe[i])], v[0], v[1], v[2]};
     }
-    for (int r = 1; r <= ListView1.Count(); ++r) {
-        const ui::ListItem& it = ListView1.Item(r);
-        RigaRicercaSuperMostrata riga;
-        riga.Data = it.Text();
-        const auto rosso = [&it](std::size_t j) { return j < it.cells.size() && it.cells[j].hasColor && it.cells[j].ForeColor == ui::Rosso; };
-        for (std::size_t j = 1; j <= 6; ++j) {
-            riga.Numeri[j - 1] = it.SubItem(static_cast<int>(j));
-            riga.Scelto[j - 1] = rosso(j);
-        }
-        riga.Jolly = it.SubItem(7);
-        riga.JollyScelto = rosso(7);
-        riga.Ritardo = it.SubItem(9);
-        m.Righe.push_back(std::move(riga));
-    }
+    m.Righe = righe_.InOrdine(ListView1);
     return m;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The SuperEnalotto number search: the window of the 10eLotto twin with the game's
 // categories, list and outputs.
+#include "common/RigheMostrate.h"
 #include "stats/pairings/frmRicercaNumeri10eLotto.h"
 #include "stats/pairings/StampaRicerca10eLotto.h"
 
@@ -37,6 +38,8 @@ public:
     RicercaSuperMostrata Mostrata();
 
 private:
+    // The rows listed, kept as the search wrote them: the outputs follow the list's order.
+    common::RigheMostrate<RigaRicercaSuperMostrata> righe_;
     // The rows in the order Uno, Due, Tre, Quattro, Cinque, Cinque + 1, Sei.
     static int RigaCategoria(int k) {
         static constexpr int ordine[] = {1, 2, 3, 4, 5, 6, 0};
