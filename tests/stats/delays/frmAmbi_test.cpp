@@ -2,6 +2,7 @@
 // refusals, printout, text report, the bet window and help; and once on the demo folder.
 #include "AmbiProva.h"
 #include "ArchiviProva.h"
+#include "support/ColonneLista.h"
 #include "RigheStampate.h"
 
 #include "bets/Windows.h"
@@ -102,7 +103,7 @@ TEST_F(AmbiFinestra, DelaysAndFrequenciesOfAFamilyInEveryOrder) {
 
     // A header click sorts by that column's text, ascending first, then the other way.
     Esegui("column frmAmbi.ListView(0) 3\n");
-    EXPECT_EQ(ritardi.Item(1).SubItem(2), "      0");
+    EXPECT_EQ(testsupport::Cella(ritardi, 1, "R. max"), "      0");
     Esegui("column frmAmbi.ListView(0) 3\n");
     EXPECT_EQ(ritardi.Item(1).Text(), " 63.73");
 
