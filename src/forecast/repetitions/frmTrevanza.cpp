@@ -305,17 +305,17 @@ void frmTrevanza::MostraEstrazioneScelta() {
         lblDataEst[r].SetCaption("");
     }
     for (int p = 1; p <= 5; ++p) {
-        lblRicorrenze[p].SetCaption("");
-        lblRicorrenzeAmbi[p].SetCaption("");
+        MostraRicorrenza(p, "");
+        MostraRicorrenzaAmbi(p, "");
     }
-    lblTotRicorrenze.SetCaption("");
-    lblTotRicorrenzeAmbi.SetCaption("");
+    MostraTotaleRicorrenze();
+    MostraTotaleRicorrenzeAmbi();
     lblNumero.Refresh();
     lblTrovati3.Refresh();
 }
 
 void frmTrevanza::AzzeraRisultati() {
-    lblCarichi.SetCaption("0");
+    MostraCarichi(0);
     for (int i = 0; i < 125; ++i) {
         Trovato(i).Caption.clear();
         Trovato(i).BackColor = ui::Bianco;
@@ -330,13 +330,13 @@ void frmTrevanza::AzzeraRisultati() {
         lblDataEst[r].SetToolTipText("");
     }
     for (int p = 1; p <= 5; ++p) {
-        lblRicorrenze[p].SetCaption("");
-        lblRicorrenzeAmbi[p].SetCaption("");
+        MostraRicorrenza(p, "");
+        MostraRicorrenzaAmbi(p, "");
         lblPosizione[p].SetCaption("");
     }
     // The totals follow their emptied counts.
-    lblTotRicorrenze.SetCaption("");
-    lblTotRicorrenzeAmbi.SetCaption("");
+    MostraTotaleRicorrenze();
+    MostraTotaleRicorrenzeAmbi();
     for (int i = 1; i <= 125; ++i) {
         auto& c = Numero(i);
         c.ForeColor = TestoPannello;

@@ -3,6 +3,7 @@
 // it; the search walks back for the draws where its numbers, ambi, terni or the ambi of one
 // decina came out again, shows each with the draws around it in the 25-row grid, counts the
 // ticked rows into the rankings of numbers, ambi and decine, prints and writes them.
+#include "common/RigheMostrate.h"
 #include "forecast/repetitions/RicercaTrevanza.h"
 #include "forecast/repetitions/StampaTrevanza.h"
 #include "ui/ControlArray.h"
@@ -320,6 +321,22 @@ private:
     bool inCorso_ = false;
     bool inAttesa_ = false;
     bool proseguendo_ = false;
+
+    // The counts written beside the choice panels and the loads counter, kept as written:
+    // the outputs take them from here, not from the labels.
+    struct ConteggiMostrati {
+        std::array<std::string, 5> Ricorrenze, RicorrenzeAmbi;
+        std::string TotaleRicorrenze, TotaleRicorrenzeAmbi;
+        int Carichi = 0;
+    };
+    ConteggiMostrati conteggi_;
+    void MostraRicorrenza(int posizione, const std::string& testo);
+    void MostraRicorrenzaAmbi(int tipo, const std::string& testo);
+    void MostraTotaleRicorrenze();
+    void MostraTotaleRicorrenzeAmbi();
+    void MostraCarichi(int carichi);
+    // The ranking's items as listed (label, total, rows A..Y): the outputs follow the list's order.
+    common::RigheMostrate<std::vector<std::string>> voci_;
 };
 
 } // namespace forecast

@@ -32,14 +32,39 @@ constexpr ui::Color TestoGrigliaRicerca = ui::BluScuro;
 
 void Avviso(const char* testo) { ui::MsgBox(testo, ui::vbExclamation); }
 
-// The total label beside five count labels: their sum, empty when it is 0.
-void Totale(ui::ControlArray<ui::Label>& etichette, ui::Label& totale) {
+// The total beside five counts as written: their sum, empty when it is 0.
+std::string Totale(const std::array<std::string, 5>& conteggi) {
     long long somma = 0;
-    for (int i = 1; i <= 5; ++i) somma += static_cast<long long>(vb::Val(etichette[i].Caption()));
-    totale.SetCaption(somma == 0 ? std::string() : std::to_string(somma));
+    for (const std::string& c : conteggi) somma += static_cast<long long>(vb::Val(c));
+    return somma == 0 ? std::string() : std::to_string(somma);
 }
 
 } // namespace
+
+void frmTrevanza::MostraRicorrenza(int posizione, const std::string& testo) {
+    conteggi_.Ricorrenze[static_cast<std::size_t>(posizione - 1)] = testo;
+    lblRicorrenze[posizione].SetCaption(testo);
+}
+
+void frmTrevanza::MostraRicorrenzaAmbi(int tipo, const std::string& testo) {
+    conteggi_.RicorrenzeAmbi[static_cast<std::size_t>(tipo - 1)] = testo;
+    lblRicorrenzeAmbi[tipo].SetCaption(testo);
+}
+
+void frmTrevanza::MostraTotaleRicorrenze() {
+    conteggi_.TotaleRicorrenze = Totale(conteggi_.Ricorrenze);
+    lblTotRicorrenze.SetCaption(conteggi_.TotaleRicorrenze);
+}
+
+void frmTrevanza::MostraTotaleRicorrenzeAmbi() {
+    conteggi_.TotaleRicorrenzeAmbi = Totale(conteggi_.RicorrenzeAmbi);
+    lblTotRicorrenzeAmbi.SetCaption(conteggi_.TotaleRicorrenzeAmbi);
+}
+
+void frmTrevanza::MostraCarichi(int carichi) {
+    conteggi_.Carichi = carichi;
+    lblCarichi.SetCaption(std::to_string(carichi));
+}
 
 void frmTrevanza::BloccaControlli() {
     // STOP works in every mode; the step button only in step-by-step mode.
@@ -194,10 +219,10 @@ void frmTrevanza::cmdCalcola_Click() {
     case 1:
         p.Tipo = tz::TipoTrevanza::Ambi;
         for (int k = 1; k <= 5; ++k) {
-            lblRicorrenzeAmbi[k].SetCaption("");
+            MostraRicorrenzaAmbi(k, "");
             lblPosizione[k].SetCaption("");
         }
-        Totale(lblRicorrenzeAmbi, lblTotRicorrenzeAmbi);
+        MostraTotaleRicorrenzeAmbi();
         pannelloNeutro(TestoGrigliaRicerca);
         break;
     case 2:
@@ -214,8 +239,8 @@ void frmTrevanza::cmdCalcola_Click() {
         break;
     default:
         p.Tipo = tz::TipoTrevanza::Numeri;
-        for (int k = 1; k <= 5; ++k) lblRicorrenze[k].SetCaption("");
-        Totale(lblRicorrenze, lblTotRicorrenze);
+        for (int k = 1; k <= 5; ++k) MostraRicorrenza(k, "");
+        MostraTotaleRicorrenze();
         if (p.Modo != 3) pannelloNeutro(TestoPannelloRicerca);
         break;
     }
@@ -384,14 +409,14 @@ void frmTrevanza::Conta() {
     case tz::TipoTrevanza::Numeri:
         for (int p = 1; p <= 5; ++p)
             if (Spuntata(chkNumero[p]))
-                lblRicorrenze[p].SetCaption(std::to_string(t.RicorrenzePosizione[static_cast<std::size_t>(p)]));
-        Totale(lblRicorrenze, lblTotRicorrenze);
+                MostraRicorrenza(p, std::to_string(t.RicorrenzePosizione[static_cast<std::size_t>(p)]));
+        MostraTotaleRicorrenze();
         break;
     case tz::TipoTrevanza::Ambi:
         for (int k = 1; k <= 5; ++k)
             if (Spuntata(chkVisualizza[k]))
-                lblRicorrenzeAmbi[k].SetCaption(std::to_string(t.RicorrenzeAmbi[static_cast<std::size_t>(k)]));
-        Totale(lblRicorrenzeAmbi, lblTotRicorrenzeAmbi);
+                MostraRicorrenzaAmbi(k, std::to_string(t.RicorrenzeAmbi[static_cast<std::size_t>(k)]));
+        MostraTotaleRicorrenzeAmbi();
         break;
     default: break;
     }
@@ -411,8 +436,8 @@ void frmTrevanza::Chiudi() {
         const auto& t = ricerca_->Tabelle();
         for (int k = 1; k <= 5; ++k)
             if (Spuntata(chkVisualizza[k]))
-                lblRicorrenzeAmbi[k].SetCaption(std::to_string(t.RicorrenzeAmbi[static_cast<std::size_t>(k)]));
-        Totale(lblRicorrenzeAmbi, lblTotRicorrenzeAmbi);
+                MostraRicorrenzaAmbi(k, std::to_string(t.RicorrenzeAmbi[static_cast<std::size_t>(k)]));
+        MostraTotaleRicorrenzeAmbi();
         if (!ClassificaDecine()) {
             const auto tipo = [&](int k) { return Spuntata(chkVisualizza[k]); };
             // The last found draw's hits mark the chosen numbers they repeat.
@@ -457,11 +482,12 @@ void frmTrevanza::cmdCarica_Click() {
         Conta();
         MostraClassifica();
     }
-    lblCarichi.SetCaption(std::to_string(vb::ValArrotondato(lblCarichi.Caption(), 2e9) + 1));
+    MostraCarichi(conteggi_.Carichi + 1);
 }
 
 void frmTrevanza::MostraClassifica() {
     ListView1.Clear();
+    voci_.Svuota();
     if (!ricerca_ || txtElementiInLista.Text().empty()) return;
     const int n = vb::ValArrotondato(txtElementiInLista.Text(), 2e9);
     const auto& t = ricerca_->Tabelle();
@@ -470,8 +496,8 @@ void frmTrevanza::MostraClassifica() {
     if (tipo == static_cast<int>(tz::TipoTrevanza::Numeri) && !ClassificaDecine()) {
         for (int p = 1; p <= 5; ++p)
             if (Spuntata(chkNumero[p]))
-                lblRicorrenze[p].SetCaption(std::to_string(t.RicorrenzePosizione[static_cast<std::size_t>(p)]));
-        Totale(lblRicorrenze, lblTotRicorrenze);
+                MostraRicorrenza(p, std::to_string(t.RicorrenzePosizione[static_cast<std::size_t>(p)]));
+        MostraTotaleRicorrenze();
         for (int i = 6; i <= 125; ++i) {
             Numero(i).ForeColor = TestoPannelloRicerca;
             Numero(i).Bold = false;
@@ -503,7 +529,9 @@ void frmTrevanza::MostraClassifica() {
             const std::int32_t x = v.PerRiga[static_cast<std::size_t>(r)];
             celle.push_back(x < 1 ? std::string(" ") : vb::ADestra(x, 3));
         }
-        ui::ListItem& voce = ListView1.Add(v.Etichetta, celle);
+        std::vector<std::string> riga{v.Etichetta};
+        riga.insert(riga.end(), celle.begin(), celle.end());
+        ui::ListItem& voce = voci_.Aggiungi(ListView1, std::move(riga), v.Etichetta, celle);
         voce.SetCellBold(0, true);
         voce.SetCellStyle(1, ui::Verde);
         ++aggiunte;
@@ -595,21 +623,17 @@ tz::TrevanzaMostrata frmTrevanza::Mostrata() const {
         m.Quale[static_cast<std::size_t>(r)] = Spuntata(chkQuale[r]);
         m.Distanze[static_cast<std::size_t>(r)] = txtN[r].Text();
     }
-    m.Carichi = lblCarichi.Caption();
+    m.Carichi = std::to_string(conteggi_.Carichi);
     for (int i = 1; i <= 5; ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
         m.Posizioni[k] = Spuntata(chkNumero[i]);
-        m.Ricorrenze[k] = lblRicorrenze[i].Caption();
         m.TipiAmbo[k] = Spuntata(chkVisualizza[i]);
-        m.RicorrenzeAmbi[k] = lblRicorrenzeAmbi[i].Caption();
     }
-    m.TotaleRicorrenze = lblTotRicorrenze.Caption();
-    m.TotaleRicorrenzeAmbi = lblTotRicorrenzeAmbi.Caption();
-    for (int i = 1; i <= ListView1.Count(); ++i) {
-        std::vector<std::string> voce;
-        for (const auto& cella : ListView1.Item(i).cells) voce.push_back(cella.Text);
-        m.Voci.push_back(std::move(voce));
-    }
+    m.Ricorrenze = conteggi_.Ricorrenze;
+    m.RicorrenzeAmbi = conteggi_.RicorrenzeAmbi;
+    m.TotaleRicorrenze = conteggi_.TotaleRicorrenze;
+    m.TotaleRicorrenzeAmbi = conteggi_.TotaleRicorrenzeAmbi;
+    m.Voci = voci_.InOrdine(ListView1);
     return m;
 }
 

@@ -366,4 +366,52 @@ TEST_F(TrevanzaFinestra, PrintsLandscapeAndWritesTheReport) {
     EXPECT_EQ(*(testa + 3), std::string(120, '-'));
 }
 
+TEST_F(TrevanzaFinestra, TheOutputsTakeTheCountsAndTheRankingAsWrittenInTheListsOrder) {
+    Apri();
+    Cerca();
+    f().cmdCarica.Click(); // the hidden loads counter, pressed by the test
+    const auto rapporto = [&](const std::string& nome) {
+        const auto file = dir / nome;
+        Esegui("answer save " + file.string() + "\nclick frmTrevanza.cmdPrintToFile\n");
+        return prova::RigheCrLf(ReadFile(file));
+    };
+    const auto prima = rapporto("prima.txt");
+    EXPECT_NE(std::find_if(prima.begin(), prima.end(),
+                           [](const std::string& r) { return r.find("1 casi considerati") != std::string::npos; }),
+              prima.end());
+
+    // Sorted by the label column, then every count and cell on screen written over: the
+    // report keeps what the search wrote, with the ranking in the list's new order.
+    auto& lista = f().ListView1;
+    ASSERT_GT(lista.Count(), 1);
+    std::vector<std::string> etichette;
+    Esegui("column frmTrevanza.ListView1 1\n");
+    for (int i = 1; i <= lista.Count(); ++i) etichette.push_back(lista.Item(i).Text());
+    for (int i = 1; i <= lista.Count(); ++i)
+        for (auto& cella : lista.Item(i).cells) cella.Text = "77";
+    for (int k = 1; k <= 5; ++k) {
+        f().lblRicorrenze[k].SetCaption("77");
+        f().lblRicorrenzeAmbi[k].SetCaption("77");
+    }
+    f().lblTotRicorrenze.SetCaption("77");
+    f().lblTotRicorrenzeAmbi.SetCaption("77");
+    f().lblCarichi.SetCaption("77");
+    const auto dopo = rapporto("dopo.txt");
+
+    const auto testa = std::find_if(prima.begin(), prima.end(), [](const std::string& s) { return s.rfind("   Numero  Sortite", 0) == 0; });
+    ASSERT_NE(testa, prima.end());
+    const auto inizio = static_cast<std::size_t>(testa - prima.begin()) + 2;
+    ASSERT_EQ(dopo.size(), prima.size());
+    EXPECT_EQ(std::vector<std::string>(dopo.begin(), dopo.begin() + static_cast<long>(inizio)),
+              std::vector<std::string>(prima.begin(), prima.begin() + static_cast<long>(inizio)));
+    // Each ranking row is the one the search wrote for the label now at that place.
+    const auto rigaDi = [&](const std::string& etichetta) {
+        for (std::size_t r = inizio; r < prima.size(); r += 2)
+            if (vb::Trim(prima[r].substr(0, 8)) == vb::Trim(etichetta)) return prima[r];
+        return std::string("assente");
+    };
+    for (std::size_t i = 0; i < etichette.size(); ++i) EXPECT_EQ(dopo[inizio + 2 * i], rigaDi(etichette[i])) << i;
+    EXPECT_NE(dopo, prima); // the sort moved the rows
+}
+
 } // namespace
