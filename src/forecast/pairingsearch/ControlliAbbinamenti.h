@@ -105,10 +105,16 @@ inline void MostraGruppi(ui::ControlArray<ui::Label>& nomi, ui::ControlArray<ui:
     }
 }
 
-// The lists filled with their rows and colours, and the group totals.
+// The lists filled with their rows and colours, and the group totals; `mostrata` keeps the
+// rows and totals as written, for the outputs and the click on a row.
 inline void RiempiListe(ui::ControlArray<ui::ListView>& liste, ui::ControlArray<ui::Label>& totali,
-                        const ListeAbbinamenti& l) {
-    for (int g = 0; g <= 8; ++g) totali[g].SetCaption(std::to_string(l.Totali[static_cast<std::size_t>(g)]));
+                        const ListeAbbinamenti& l, VistaMostrata& mostrata) {
+    for (int g = 0; g <= 8; ++g) {
+        const auto k = static_cast<std::size_t>(g);
+        mostrata.Totali[k] = std::to_string(l.Totali[k]);
+        totali[g].SetCaption(mostrata.Totali[k]);
+    }
+    mostrata.Liste = l.Liste;
     for (int li = 0; li <= 1; ++li) {
         auto& lv = liste[li];
         lv.Clear();
@@ -126,23 +132,29 @@ inline void RiempiListe(ui::ControlArray<ui::ListView>& liste, ui::ControlArray<
     }
 }
 
-// The rows the lists show, for the synthetic printout.
-inline std::array<std::vector<RigaAbbinamenti>, 2> RigheMostrate(const ui::ControlArray<ui::ListView>& liste) {
-    std::array<std::vector<RigaAbbinamenti>, 2> righe;
-    for (int li = 0; li <= 1; ++li)
-        for (int r = 1; r <= liste[li].Count(); ++r) {
-            const auto& item = liste[li].Item(r);
-            RigaAbbinamenti x;
-            x.Numero = item.Text();
-            x.Separatore = vb::Val(item.Text()) == 0;
-            x.Colore = item.cells[0].ForeColor;
-            x.Grassetto = item.cells[0].Bold;
-            x.Abbinamenti = item.SubItem(1);
-            x.Totale = item.SubItem(2);
-            x.Segnali = item.SubItem(3);
-            righe[static_cast<std::size_t>(li)].push_back(x);
-        }
-    return righe;
+// The two lists emptied, and what is kept of them.
+inline void SvuotaListe(ui::ControlArray<ui::ListView>& liste, VistaMostrata& mostrata) {
+    liste[0].Clear();
+    liste[1].Clear();
+    mostrata.Liste = {};
+}
+
+// The group totals back to "0", as kept and as shown.
+inline void AzzeraTotali(ui::ControlArray<ui::Label>& totali, VistaMostrata& mostrata) {
+    for (int g = 0; g <= 8; ++g) {
+        mostrata.Totali[static_cast<std::size_t>(g)] = "0";
+        totali[g].SetCaption("0");
+    }
+}
+
+// The number row behind item `riga` (from 1) of list `lista`, as written; none for a blank
+// row between groups or a click outside the list.
+inline const RigaAbbinamenti* RigaCliccata(const VistaMostrata& mostrata, const ui::ControlArray<ui::ListView>& liste,
+                                           int lista, int riga) {
+    const auto& righe = mostrata.Liste[static_cast<std::size_t>(lista)];
+    if (riga < 1 || riga > liste[lista].Count() || riga > static_cast<int>(righe.size())) return nullptr;
+    const RigaAbbinamenti& r = righe[static_cast<std::size_t>(riga - 1)];
+    return vb::Val(r.Numero) == 0 ? nullptr : &r;
 }
 
 // The synthetic page once per copy, in one document: the lists in Courier New 8, the bar

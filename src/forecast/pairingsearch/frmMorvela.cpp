@@ -141,10 +141,12 @@ void frmMorvela::cmdSede_Click(int i) {
 
 void frmMorvela::PulisciRisultati() {
     cboRuota.Clear();
-    ListView1[0].Clear();
-    ListView1[1].Clear();
-    for (int i = 1; i <= 5; ++i) lblNumero[i].SetCaption("");
-    for (int g = 0; g <= 8; ++g) lblRisultatoDecina[g].SetCaption("0");
+    SvuotaListe(ListView1, Mostrata);
+    for (int i = 1; i <= 5; ++i) {
+        Mostrata.Numeri[static_cast<std::size_t>(i - 1)].clear();
+        lblNumero[i].SetCaption("");
+    }
+    AzzeraTotali(lblRisultatoDecina, Mostrata);
 }
 
 void frmMorvela::Naviga(int verso) {
@@ -182,8 +184,7 @@ void frmMorvela::cmdCalcola_Click() {
     if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, modo)) return;
     p.Inizio = periodo.Inizio;
     p.Riferimento = periodo.Fine;
-    ListView1[0].Clear();
-    ListView1[1].Clear();
+    SvuotaListe(ListView1, Mostrata);
     cboRuota.Clear();
     cboRuota2.Clear();
     double passi = 0;
@@ -211,8 +212,12 @@ void frmMorvela::MostraAbbinamenti() {
     v.Ampiezza = cboDecQui.ListIndex() == 0 ? 10 : 15;
     v.Scelte = *EstrazioniScelte;
     const auto l = pairingsearch::MostraAbbinamenti(Archivio(), Risultato, v);
-    for (int i = 1; i <= 5; ++i) lblNumero[i].SetCaption(std::to_string(l.Cinquina[static_cast<std::size_t>(i)]));
-    RiempiListe(ListView1, lblRisultatoDecina, l);
+    for (int i = 1; i <= 5; ++i) {
+        auto& numero = Mostrata.Numeri[static_cast<std::size_t>(i - 1)];
+        numero = std::to_string(l.Cinquina[static_cast<std::size_t>(i)]);
+        lblNumero[i].SetCaption(numero);
+    }
+    RiempiListe(ListView1, lblRisultatoDecina, l, Mostrata);
 }
 
 void frmMorvela::cboDecQui_Click() {
@@ -233,15 +238,13 @@ void frmMorvela::CboSceltaVisualizzazione_Click() {
 bool frmMorvela::RisultatiMostrati() const { return ListView1[0].Count() > 0 && cboRuota.ListCount() > 0; }
 
 void frmMorvela::ListView1_ItemClick(int lista, int riga) {
-    auto& lv = ListView1[lista];
-    if (riga < 1 || riga > lv.Count() || cboRuota.ListIndex() < 0) return;
-    const auto& item = lv.Item(riga);
     // The blank rows between groups open nothing.
-    if (vb::Val(item.Text()) == 0) return;
+    const RigaAbbinamenti* r = RigaCliccata(Mostrata, ListView1, lista, riga);
+    if (r == nullptr || cboRuota.ListIndex() < 0) return;
     const auto indice = static_cast<std::size_t>(cboRuota.ListIndex());
     if (indice >= Risultato.ElencoRuote.size()) return;
     auto& v = static_cast<frmVisualizzaEstrazScelte&>(ui::app().OpenForm(frmVisualizzaEstrazScelte::FormName));
-    v.Apri(item.Text(), item.SubItem(1), Risultato.ElencoRuote[indice], Risultato.Riferimento, EstrazioniScelte, *this);
+    v.Apri(r->Numero, r->Abbinamenti, Risultato.ElencoRuote[indice], Risultato.Riferimento, EstrazioniScelte, *this);
 }
 
 IntestazioneAbbinamenti frmMorvela::Intestazione() const {
@@ -276,11 +279,8 @@ void frmMorvela::cmdStampaAnalitica_Click() {
 
 void frmMorvela::cmdStampaSintetica_Click() {
     if (!RisultatiMostrati()) return;
-    VistaMostrata v;
+    VistaMostrata v = Mostrata;
     v.Ruota = cboRuota.Text();
-    for (int i = 1; i <= 5; ++i) v.Numeri[static_cast<std::size_t>(i - 1)] = lblNumero[i].Caption();
-    for (int g = 0; g <= 8; ++g) v.Totali[static_cast<std::size_t>(g)] = lblRisultatoDecina[g].Caption();
-    v.Liste = RigheMostrate(ListView1);
     const auto pagina = StampaSintetica(Intestazione(), v);
     common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaPaginaSintetica(pr, copie, pagina, 9); });
     frameSceltaStampa.SetVisible(false);

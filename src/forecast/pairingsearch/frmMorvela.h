@@ -90,6 +90,8 @@ public:
     int NumeroRuote = 0;
     std::string DescrizioneRuote;
     AbbinamentiTrovati Risultato;
+    // The wheel's cinquina, the group totals and the lists' rows as last written.
+    VistaMostrata Mostrata;
     // The recent draws' flags of this instance and of the viewers it opened.
     std::shared_ptr<Scostamenti> EstrazioniScelte = std::make_shared<Scostamenti>();
 

@@ -69,10 +69,12 @@ void frmMorvelaSuper::Form_Resize() {
 void frmMorvelaSuper::Form_Unload() { SalvaFinestraMorvela(*this); }
 
 void frmMorvelaSuper::AzzeraRisultati() {
-    ListView1[0].Clear();
-    ListView1[1].Clear();
-    for (int i = 1; i <= 6; ++i) lblNumero[i].SetCaption("");
-    for (int g = 0; g <= 8; ++g) lblRisultatoDecina[g].SetCaption("0");
+    SvuotaListe(ListView1, Mostrata);
+    for (int i = 1; i <= 6; ++i) {
+        Sestina[static_cast<std::size_t>(i - 1)].clear();
+        lblNumero[i].SetCaption("");
+    }
+    AzzeraTotali(lblRisultatoDecina, Mostrata);
 }
 
 void frmMorvelaSuper::cmdCalcola_Click() {
@@ -91,8 +93,7 @@ void frmMorvelaSuper::cmdCalcola_Click() {
     if (a.ErroreData) return;
     EstrazioneAl = a.EstrazioneTrovata;
     DTPickerA.SetValue(a.DataEstrazioneTrovata);
-    ListView1[0].Clear();
-    ListView1[1].Clear();
+    SvuotaListe(ListView1, Mostrata);
     ParametriAbbinamentiSuper p;
     p.Analizzate = EstrazioniAnalizzate;
     p.Inizio = EstrazioneDal;
@@ -110,9 +111,13 @@ void frmMorvelaSuper::RiempiElenchi() {
     mostrati.Riferimento = EstrazioneAl;
     const auto l = MostraAbbinamenti(ArchivioSuper(), mostrati, v);
     // A label keeps what it showed where the search left no reference number.
-    for (int i = 1; i <= 6; ++i)
-        if (l.Sestina[static_cast<std::size_t>(i)] > 0) lblNumero[i].SetCaption(std::to_string(l.Sestina[static_cast<std::size_t>(i)]));
-    RiempiListe(ListView1, lblRisultatoDecina, l);
+    for (int i = 1; i <= 6; ++i) {
+        const int n = l.Sestina[static_cast<std::size_t>(i)];
+        if (n <= 0) continue;
+        Sestina[static_cast<std::size_t>(i - 1)] = std::to_string(n);
+        lblNumero[i].SetCaption(Sestina[static_cast<std::size_t>(i - 1)]);
+    }
+    RiempiListe(ListView1, lblRisultatoDecina, l, Mostrata);
 }
 
 void frmMorvelaSuper::Naviga(int verso) {
@@ -136,13 +141,11 @@ void frmMorvelaSuper::cboDecQui_Click() {
 }
 
 void frmMorvelaSuper::ListView1_ItemClick(int lista, int riga) {
-    auto& lv = ListView1[lista];
-    if (riga < 1 || riga > lv.Count()) return;
-    const auto& item = lv.Item(riga);
     // The blank rows between groups open nothing.
-    if (vb::Val(item.Text()) == 0) return;
+    const RigaAbbinamenti* r = RigaCliccata(Mostrata, ListView1, lista, riga);
+    if (r == nullptr) return;
     auto& v = static_cast<frmVisualizzaEstrazScelteSuper&>(ui::app().OpenForm(frmVisualizzaEstrazScelteSuper::FormName));
-    v.Apri(item.Text(), item.SubItem(1), 0, EstrazioneAl, EstrazioniScelte, *this);
+    v.Apri(r->Numero, r->Abbinamenti, 0, EstrazioneAl, EstrazioniScelte, *this);
 }
 
 IntestazioneAbbinamenti frmMorvelaSuper::Intestazione() const {
@@ -155,19 +158,13 @@ IntestazioneAbbinamenti frmMorvelaSuper::Intestazione() const {
     return t;
 }
 
-std::array<std::string, 6> frmMorvelaSuper::NumeriMostrati() const {
-    std::array<std::string, 6> n;
-    for (int i = 1; i <= 6; ++i) n[static_cast<std::size_t>(i - 1)] = lblNumero[i].Caption();
-    return n;
-}
+std::array<std::string, 6> frmMorvelaSuper::NumeriMostrati() const { return Sestina; }
 
 void frmMorvelaSuper::cmdStampa_Click() {
     if (ListView1[0].Count() == 0) return;
     const IntestazioneAbbinamenti t = Intestazione();
-    VistaMostrata v;
+    VistaMostrata v = Mostrata;
     v.Titolo = TitoloSestina(t, NumeriMostrati(), true);
-    for (int g = 0; g <= 8; ++g) v.Totali[static_cast<std::size_t>(g)] = lblRisultatoDecina[g].Caption();
-    v.Liste = RigheMostrate(ListView1);
     const auto pagina = StampaSintetica(t, v);
     // The bar chart a size larger with quindicine, whose rulers are shorter.
     common::StampaConDialogo([&](ui::Printer& pr, int copie) { StampaPaginaSintetica(pr, copie, pagina, t.Ampiezza == 10 ? 9 : 10); });

@@ -66,6 +66,9 @@ public:
     std::int32_t EstrazioneDal = 0, EstrazioneAl = 0;
     Scostamenti EstrazioniAnalizzate{};
     AbbinamentiSuper Risultato;
+    // The group totals and the lists' rows as last written, and the sestina's numbers.
+    VistaMostrata Mostrata;
+    std::array<std::string, 6> Sestina;
     bool CaricamentoForm = false;
     // The signal draws' flags of this instance and of the viewers it opened.
     std::shared_ptr<Scostamenti> EstrazioniScelte = std::make_shared<Scostamenti>();

@@ -6,6 +6,8 @@
 #include "ui/Constants.h"
 #include "vb/vb.h"
 
+#include <algorithm>
+
 namespace forecast::pairingsearch {
 
 namespace {
@@ -46,6 +48,10 @@ void FinestraEstrazScelte::Apri(const std::string& numero, const std::string& ab
     scelte_ = std::move(scelte);
     Move(proprietario.Left() + (proprietario.Width() - Width()) / 2, proprietario.Top() + (proprietario.Height() - Height()) / 2);
     Show(ui::vbModeless, &proprietario);
+    numero_ = numero;
+    abbinamenti_ = abbinamenti;
+    ruota_ = ruota;
+    riferimento_ = riferimento;
     lblNumero.SetCaption(numero);
     SetTag(abbinamenti);
     InCaricamento = true;
@@ -57,8 +63,6 @@ void FinestraEstrazScelte::Apri(const std::string& numero, const std::string& ab
 }
 
 void FinestraEstrazScelte::Riempi(bool ricarica) {
-    const int ruota = static_cast<int>(vb::Val(lblNumeroRuota.Caption()));
-    const auto riferimento = static_cast<std::int32_t>(vb::Val(lblNumeroEstrazione.Caption()));
     const auto& c = common::ctx();
     for (int k = 0; k <= 9; ++k) {
         // On opening the ticked boxes choose the rows, on a reload the shared flags.
@@ -66,13 +70,14 @@ void FinestraEstrazScelte::Riempi(bool ricarica) {
         // A draw before the first of the archive leaves its row empty.
         RigaEstrazioneSceltaN<6> r;
         if (mostra && Super()) {
-            r = RigaEstrazione(c.SuperEnalotto.Tutti(), riferimento, k);
+            r = RigaEstrazione(c.SuperEnalotto.Tutti(), riferimento_, k);
         } else if (mostra) {
-            const auto cinque = RigaEstrazione(c.Estrazioni.Tutti(), riferimento, ruota, k);
+            const auto cinque = RigaEstrazione(c.Estrazioni.Tutti(), riferimento_, ruota_, k);
             r.NumeroAnno = cinque.NumeroAnno;
             r.Data = cinque.Data;
             std::copy(cinque.Numeri.begin(), cinque.Numeri.end(), r.Numeri.begin());
         }
+        righe_[static_cast<std::size_t>(k)] = r;
         lblNumeroEst[k].SetCaption(r.NumeroAnno);
         lblDataEst[k].SetCaption(r.Data);
         for (int j = 1; j <= Quanti; ++j) {
@@ -84,34 +89,32 @@ void FinestraEstrazScelte::Riempi(bool ricarica) {
             }
         }
     }
-    for (int pezzo : PezziAbbinamenti(Tag()))
+    for (int pezzo : PezziAbbinamenti(abbinamenti_))
         for (int i = 1; i <= 10 * Quanti; ++i) {
+            const auto& riga = righe_[static_cast<std::size_t>((i - 1) / Quanti)];
+            if (static_cast<int>(vb::Val(riga.Numeri[static_cast<std::size_t>((i - 1) % Quanti)])) != pezzo) continue;
             auto& l = lblEstratto[i];
-            if (static_cast<int>(vb::Val(l.Caption())) != pezzo) continue;
             l.SetForeColor(RossoCompagni);
             l.SetFontBold(true);
         }
 }
 
 void FinestraEstrazScelte::cmdExcel_Click() {
-    const int ruota = static_cast<int>(vb::Val(lblNumeroRuota.Caption()));
     const std::string nome = Super()                         ? "Superenalotto"
-                             : ruota >= 1 && ruota <= 11 ? common::ctx().NomiRuote[static_cast<std::size_t>(ruota)]
-                                                         : "";
+                             : ruota_ >= 1 && ruota_ <= 11 ? common::ctx().NomiRuote[static_cast<std::size_t>(ruota_)]
+                                                           : "";
     const std::string file = common::ChiediFileRapporto(NomeEsportazione(nome), common::FiltroCsv);
     if (file.empty()) return;
     std::array<bool, 10> spuntate{};
     for (int k = 0; k <= 9; ++k) spuntate[static_cast<std::size_t>(k)] = chkQuale[k].Value() == ui::vbChecked;
-    // The rows as the labels show them.
+    // The rows as the viewer wrote them.
     const auto righe = [&]<std::size_t N>(std::array<RigaEstrazioneSceltaN<N>, 10> r) {
-        for (int k = 0; k <= 9; ++k) {
-            auto& x = r[static_cast<std::size_t>(k)];
-            x.NumeroAnno = lblNumeroEst[k].Caption();
-            x.Data = lblDataEst[k].Caption();
-            for (int j = 1; j <= static_cast<int>(N); ++j)
-                x.Numeri[static_cast<std::size_t>(j - 1)] = lblEstratto[static_cast<int>(N) * k + j].Caption();
+        for (std::size_t k = 0; k < 10; ++k) {
+            r[k].NumeroAnno = righe_[k].NumeroAnno;
+            r[k].Data = righe_[k].Data;
+            std::copy_n(righe_[k].Numeri.begin(), N, r[k].Numeri.begin());
         }
-        return RigheEsportazione(lblNumero.Caption(), nome, r, spuntate);
+        return RigheEsportazione(numero_, nome, r, spuntate);
     };
     common::ScriviRapporto(file, Super() ? righe(std::array<RigaEstrazioneSceltaSuper, 10>{})
                                          : righe(std::array<RigaEstrazioneScelta, 10>{}));

@@ -9,6 +9,8 @@
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -59,6 +61,12 @@ private:
     void Riempi(bool ricarica);
     void cmdExcel_Click();
     bool InCaricamento = false;
+    // What the viewer was opened for and the ten rows it shows, kept as written: the marks
+    // and the export take them from here, not from the labels.
+    std::string numero_, abbinamenti_;
+    int ruota_ = 0;
+    std::int32_t riferimento_ = 0;
+    std::array<RigaEstrazioneSceltaN<6>, 10> righe_{};
     std::shared_ptr<Scostamenti> scelte_ = std::make_shared<Scostamenti>();
     bool Super() const { return Quanti == 6; }
 };

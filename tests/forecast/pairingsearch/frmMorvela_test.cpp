@@ -254,4 +254,45 @@ TEST_F(MorvelaFinestra, PrintsAndReportsNeedAShownSearch) {
     EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "MorvelaHeight", ""), std::to_string(12000));
 }
 
+TEST_F(MorvelaFinestra, TheSyntheticPrintAndTheViewerTakeTheRowsAsWrittenNotTheScreen) {
+    Calcola();
+    const auto sintetica = [&] {
+        platform.AnswerPrinter(1);
+        Esegui("click frmMorvela.cmdStampa\nclick frmMorvela.cmdStampaSintetica\n");
+        return prova::RigheStampate(platform.Documents().back().Pages.at(0));
+    };
+    const auto prima = sintetica();
+    // Every cell, number and total on screen written over.
+    for (int l = 0; l <= 1; ++l)
+        for (int r = 1; r <= f().ListView1[l].Count(); ++r)
+            for (auto& cella : f().ListView1[l].Item(r).cells) cella.Text = "77";
+    for (int i = 1; i <= 5; ++i) f().lblNumero[i].SetCaption("77");
+    for (int g = 0; g <= 8; ++g) f().lblRisultatoDecina[g].SetCaption("77");
+    EXPECT_EQ(sintetica(), prima);
+
+    // The click on number 20's row opens the viewer on 20 and its partners 30 and 40.
+    Esegui("click frmMorvela.ListView1(0) 21\n");
+    ASSERT_EQ(Visualizzatori().size(), 1u);
+    auto& v = *Visualizzatori()[0];
+    EXPECT_EQ(v.lblNumero.Caption(), "20");
+    EXPECT_EQ(v.lblEstratto[15].ForeColor(), 0xC0u);
+    EXPECT_EQ(v.lblEstratto[20].ForeColor(), 0xC0u);
+    // The viewer's own labels written over: its reload and export keep the draws it wrote.
+    for (int k = 0; k <= 9; ++k) {
+        v.lblNumeroEst[k].SetCaption("77");
+        v.lblDataEst[k].SetCaption("77");
+    }
+    for (int i = 1; i <= 50; ++i) v.lblEstratto[i].SetCaption("77");
+    for (auto* l : {&v.lblNumero, &v.lblNumeroRuota, &v.lblNumeroEstrazione}) l->SetCaption("77");
+    const auto file = dir / "Morvela_Bari.csv";
+    Esegui("answer save " + file.string() + "\nclick frmVisualizzaEstrazScelte.cmdExcel\n");
+    EXPECT_EQ(ReadFile(file), ";20;    Bari;;;;;;;\r\n;;;;;;;;;;\r\n- 5;;;;;;;;\r\n- 4;;;;;;;;\r\n"
+                              "- 3;1;02/01/20;1;2;3;20;30;\r\n- 2;2;04/01/20;1;2;4;20;40;\r\n"
+                              "- 1;3;07/01/20;60;61;62;63;64;\r\n- 0;4;09/01/20;1;2;3;4;5;\r\n");
+    Esegui("click frmVisualizzaEstrazScelte.cmdRefresh\n");
+    EXPECT_EQ(v.lblDataEst[0].Caption(), "09/01/2020");
+    EXPECT_EQ(v.lblEstratto[15].Caption(), "40");
+    EXPECT_EQ(v.lblEstratto[15].ForeColor(), 0xC0u);
+}
+
 } // namespace
