@@ -27,8 +27,6 @@ constexpr ui::Color RossoSortite = 0xFF, BluPercentuale = 0xFF0000;
 // A text typed past any sensible size is held to a million, far beyond every archive.
 std::int32_t Intero(const std::string& testo) { return vb::CLng(std::clamp(vb::Val(testo), -1e6, 1e6)); }
 
-std::int32_t Indice(const ui::Label& l) { return static_cast<std::int32_t>(vb::Val(l.Caption())); }
-
 } // namespace
 
 frmCapogiocoAbbinamenti::frmCapogiocoAbbinamenti() : ui::Form(FormName) {
@@ -158,7 +156,7 @@ void frmCapogiocoAbbinamenti::Form_Load() {
     for (int i = 1; i <= 11; ++i)
         if (Spuntata(chkRuota[i])) RuotaCliccata = i;
     common::ImpostaColoriForm(*this);
-    lblNumeroUltimaEstrazione.SetCaption(std::to_string(c.NumeroEstrazioni));
+    MostraIndice(lblNumeroUltimaEstrazione, ultima_, c.NumeroEstrazioni);
     const std::int32_t ultima = common::SerialeEstrazione(c.NumeroEstrazioni);
     for (ui::DatePicker* d : {&DTPickerDa, &DTPickerA}) {
         d->MinDate = vb::DateSerial(1871, 1, 7);
@@ -182,15 +180,25 @@ void frmCapogiocoAbbinamenti::Form_Unload() {
 void frmCapogiocoAbbinamenti::AzzeraRisultati() {
     ListView1.Clear();
     ListView2.Clear();
+    righe_.Svuota();
+    statistica_.clear();
+}
+
+void frmCapogiocoAbbinamenti::MostraIndice(ui::Label& etichetta, std::int32_t& indice, std::int32_t valore) {
+    indice = valore;
+    etichetta.SetCaption(std::to_string(valore));
 }
 
 void frmCapogiocoAbbinamenti::MostraEstratti() {
     // The boxes show the wheel the search will read, so a report never names another wheel's numbers.
     const auto& c = common::ctx();
-    const std::int32_t r = Indice(lblNumeroUltimaEstrazione);
+    const std::int32_t r = ultima_;
     if (r < 1 || r > c.NumeroEstrazioni || RuotaCliccata < 1 || RuotaCliccata > 11) return;
     const auto& e = c.Estrazioni.Tutti()[static_cast<std::size_t>(r - 1)];
-    for (int p = 1; p <= 5; ++p) txtEstratto[p].SetText(std::to_string(e.Ruote[RuotaCliccata - 1][p - 1]));
+    for (int p = 1; p <= 5; ++p) {
+        estratti_[static_cast<std::size_t>(p)] = std::to_string(e.Ruote[RuotaCliccata - 1][p - 1]);
+        txtEstratto[p].SetText(estratti_[static_cast<std::size_t>(p)]);
+    }
 }
 
 void frmCapogiocoAbbinamenti::GrassettoEstratti() {
@@ -222,10 +230,10 @@ bool frmCapogiocoAbbinamenti::ImpostaEstrazioneBase() {
     }
     BloccoPeriodo = true;
     DTPickerA.SetValue(common::SerialeEstrazione(r));
-    lblAlla.SetCaption(std::to_string(r));
-    lblNumeroUltimaEstrazione.SetCaption(std::to_string(r));
+    MostraIndice(lblAlla, alla_, r);
+    MostraIndice(lblNumeroUltimaEstrazione, ultima_, r);
     MostraEstratti();
-    lblDalla.SetCaption(std::to_string(da.EstrazioneTrovata));
+    MostraIndice(lblDalla, dalla_, da.EstrazioneTrovata);
     DTPickerDa.SetValue(common::SerialeEstrazione(da.EstrazioneTrovata));
     txtNumeroEstrazioni.SetText(std::to_string(r - da.EstrazioneTrovata + 1));
     BloccoPeriodo = false;
@@ -256,15 +264,16 @@ void frmCapogiocoAbbinamenti::PeriodoDaDate(bool inizio) {
     const auto r = common::CercaEstrazione(vb::FormatData(picker.Value()), !inizio);
     if (r.ErroreData) return;
     BloccoPeriodo = true;
-    (inizio ? lblDalla : lblAlla).SetCaption(std::to_string(r.EstrazioneTrovata));
+    if (inizio) MostraIndice(lblDalla, dalla_, r.EstrazioneTrovata);
+    else MostraIndice(lblAlla, alla_, r.EstrazioneTrovata);
     picker.SetValue(common::SerialeEstrazione(r.EstrazioneTrovata));
-    txtNumeroEstrazioni.SetText(std::to_string(Indice(lblAlla) - Indice(lblDalla) + 1));
+    txtNumeroEstrazioni.SetText(std::to_string(alla_ - dalla_ + 1));
     BloccoPeriodo = false;
 }
 
 void frmCapogiocoAbbinamenti::PeriodoDaNumero() {
     if (BloccoPeriodo || !optNumeroEstrazioni.Value()) return;
-    lblDalla.SetCaption(std::to_string(Indice(lblAlla) - Intero(txtNumeroEstrazioni.Text()) + 1));
+    MostraIndice(lblDalla, dalla_, alla_ - Intero(txtNumeroEstrazioni.Text()) + 1);
 }
 
 void frmCapogiocoAbbinamenti::cboTipo_Click() {
@@ -274,7 +283,8 @@ void frmCapogiocoAbbinamenti::cboTipo_Click() {
     txtAlla.SetEnabled(finestra);
     fraEstrazioni.SetVisible(finestra);
     if (t >= 0) {
-        ListView1.ColumnHeaders()[0].Text = t >= 2 ? "Dec." : "N.";
+        decine_ = t >= 2;
+        ListView1.ColumnHeaders()[0].Text = decine_ ? "Dec." : "N.";
         ListView1.ColumnHeaders()[0].Width = t >= 2 ? 750 : 450;
     }
     AggiornaEtichetta();
@@ -326,22 +336,24 @@ void frmCapogiocoAbbinamenti::cmdCalcola_Click() {
         for (int pos = 1; pos <= 5; ++pos)
             if (PosizioniScelte[static_cast<std::size_t>(pos)]) p.Numeri[static_cast<std::size_t>(pos)] = n;
     } else {
-        const std::int32_t r = Indice(lblNumeroUltimaEstrazione);
+        const std::int32_t r = ultima_;
         if (r < 1 || r > c.NumeroEstrazioni) return;
         const auto& e = c.Estrazioni.Tutti()[static_cast<std::size_t>(r - 1)];
         for (int pos = 1; pos <= 5; ++pos)
             if (PosizioniScelte[static_cast<std::size_t>(pos)]) p.Numeri[static_cast<std::size_t>(pos)] = e.Ruote[p.Ruota - 1][pos - 1];
     }
-    InizioPeriodo = Indice(lblDalla);
-    FinePeriodo = Indice(lblAlla);
+    InizioPeriodo = dalla_;
+    FinePeriodo = alla_;
     p.Periodo.Inizio = InizioPeriodo;
     p.Periodo.Fine = FinePeriodo;
     ProgressBar1.SetMax(FinePeriodo - InizioPeriodo);
     Risultato = CercaCapogioco(c.Estrazioni.Tutti(), p, [&](std::int32_t v) { ProgressBar1.SetValue(v); });
     ProgressBar1.SetValue(ProgressBar1.Max());
+    statistica_ = Risultato.Statistica;
     for (const auto& l : Risultato.Statistica) ListView2.Add(l);
     for (const auto& r : Risultato.Righe) {
-        auto& item = ListView1.Add(r.CellaValore(), {r.CellaSortite(), r.CellaPercentuale(Risultato.Casi), r.CellaRange()});
+        std::array<std::string, 3> riga{r.CellaValore(), r.CellaSortite(), r.CellaPercentuale(Risultato.Casi)};
+        auto& item = righe_.Aggiungi(ListView1, riga, riga[0], {riga[1], riga[2], r.CellaRange()});
         item.SetCellStyle(1, RossoSortite, false);
         item.SetCellStyle(2, BluPercentuale, false);
     }
@@ -351,17 +363,16 @@ IntestazioneCapogioco frmCapogiocoAbbinamenti::Intestazione() {
     IntestazioneCapogioco t;
     t.PerNumero = optNumero.Value();
     t.Numero = txtNumero.Text();
-    for (int p = 1; p <= 5; ++p) t.Estratti[static_cast<std::size_t>(p)] = txtEstratto[p].Text();
+    t.Estratti = estratti_;
     t.Posizioni = PosizioniScelte;
     t.Tipo = cboTipo.Text();
     t.Dalla = txtDalla.Text();
     t.Alla = txtAlla.Text();
     for (int i = 1; i <= 11; ++i)
         if (Spuntata(chkRuota[i])) t.Ruote.push_back(common::ctx().NomiRuote[static_cast<std::size_t>(i)]);
-    t.Decine = ListView1.ColumnHeaders()[0].Text == "Dec.";
-    for (int r = 1; r <= ListView2.Count(); ++r) t.Statistica.push_back(ListView2.CellText(r, 0));
-    for (int r = 1; r <= ListView1.Count(); ++r)
-        t.Righe.push_back({ListView1.CellText(r, 0), ListView1.CellText(r, 1), ListView1.CellText(r, 2)});
+    t.Decine = decine_;
+    t.Statistica = statistica_;
+    t.Righe = righe_.InOrdine(ListView1);
     return t;
 }
 

@@ -2,6 +2,7 @@
 // "Quintara - Ricerca Capogioco e accoppiamenti a ruota": the outings of a capogioco on one
 // Lotto wheel and what came with them, by number or by decade, with its printout and report.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "forecast/pairingsearch/RicercaCapogioco.h"
 #include "forecast/pairingsearch/StampaCapogioco.h"
 #include "ui/ControlArray.h"
@@ -107,6 +108,16 @@ private:
     void GrassettoEstratti();
     void MostraEstratti();
     bool BloccoPeriodo = false;
+
+    // The draw indexes written in the period labels, the reference draw's numbers written in
+    // their boxes, the kind of the list's first column, and the rows of both lists, kept as
+    // written: the search and the outputs take them from here, not from the screen.
+    void MostraIndice(ui::Label& etichetta, std::int32_t& indice, std::int32_t valore);
+    std::int32_t dalla_ = 0, alla_ = 0, ultima_ = 0;
+    std::array<std::string, 6> estratti_{};
+    bool decine_ = false;
+    std::vector<std::string> statistica_;
+    common::RigheMostrate<std::array<std::string, 3>> righe_;
 };
 
 } // namespace forecast::pairingsearch

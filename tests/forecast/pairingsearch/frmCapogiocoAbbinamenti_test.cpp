@@ -98,6 +98,46 @@ TEST_F(CapogiocoAbbinamentiFinestra, RefusalsAndSteppingLeaveTheWindowConsistent
     EXPECT_EQ(common::LeggiIni("Quintara11", "Settings", "Ruota", ""), "NYNNNNNNNNN");
 }
 
+TEST_F(CapogiocoAbbinamentiFinestra, TheSearchAndTheOutputsTakeWhatTheWindowWroteNotTheScreen) {
+    // The numbers of the reference draw, the last (11 12 41 42 43), over the period the
+    // window wrote in its labels.
+    Esegui("set frmCapogiocoAbbinamenti.optEstrazione 1\nclick frmCapogiocoAbbinamenti.cmdCalcola\n");
+    const auto rapporto = [&](const std::string& nome) {
+        const auto file = dir / nome;
+        Esegui("answer save " + file.string() + "\nclick frmCapogiocoAbbinamenti.cmdPrintToFile\n");
+        return prova::RigheCrLf(ReadFile(file));
+    };
+    const auto statistica = Esegui("dump frmCapogiocoAbbinamenti.ListView2\n");
+    const auto prima = rapporto("prima.txt");
+    auto& lista = f().ListView1;
+    ASSERT_GE(lista.Count(), 2);
+
+    // Sorted by number downwards, then every cell, label and box the window wrote on screen
+    // written over.
+    Esegui("column frmCapogiocoAbbinamenti.ListView1 1\ncolumn frmCapogiocoAbbinamenti.ListView1 1\n");
+    std::vector<std::string> numeri;
+    for (int i = 1; i <= lista.Count(); ++i) numeri.push_back(lista.Item(i).Text());
+    for (auto* l : {&lista, &f().ListView2})
+        for (int i = 1; i <= l->Count(); ++i)
+            for (auto& cella : l->Item(i).cells) cella.Text = "77";
+    for (int p = 1; p <= 5; ++p) f().txtEstratto[p].SetText("77");
+    for (auto* l : {&f().lblDalla, &f().lblAlla, &f().lblNumeroUltimaEstrazione}) l->SetCaption("77");
+    lista.ColumnHeaders()[0].Text = "Dec.";
+    const auto dopo = rapporto("dopo.txt");
+    ASSERT_EQ(dopo.size(), prima.size());
+    const std::size_t tabella = prima.size() - 45;
+    EXPECT_EQ(std::vector<std::string>(dopo.begin(), dopo.begin() + static_cast<long>(tabella)),
+              std::vector<std::string>(prima.begin(), prima.begin() + static_cast<long>(tabella)));
+    // The table's first column follows the list's new order.
+    for (std::size_t i = 0; i < std::min<std::size_t>(numeri.size(), 45); ++i)
+        EXPECT_EQ(dopo[tabella + i].substr(12, 2), numeri[i]) << i;
+    EXPECT_NE(dopo, prima);
+
+    // A new search reads the period and the reference draw the window wrote.
+    Esegui("click frmCapogiocoAbbinamenti.cmdCalcola\n");
+    EXPECT_EQ(Esegui("dump frmCapogiocoAbbinamenti.ListView2\n"), statistica);
+}
+
 } // namespace
 
 namespace {
