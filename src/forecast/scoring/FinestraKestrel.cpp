@@ -526,9 +526,10 @@ void FinestraKestrel::Check1_Click() {
 
 void FinestraKestrel::cmdVediParametri_Click() {
     const int i = ListView2.SelectedIndex();
-    if (i < 1 || IndiceGiocataSelezionata < 1 || lstEsiti.ListCount() < 1 || i > lstNumeriRecord.ListCount()) return;
+    if (i < 1 || IndiceGiocataSelezionata < 1 || lstEsiti.ListCount() < 1 || i > static_cast<int>(RecordElencati.size()))
+        return;
     const auto giocate = Giocate();
-    const std::int32_t r = static_cast<std::int32_t>(vb::Val(lstNumeriRecord.List(i - 1)));
+    const std::int32_t r = RecordElencati[static_cast<std::size_t>(i - 1)];
     if (r < 1 || r > static_cast<std::int32_t>(giocate.size())) return;
     const RecordGiocataMetodo& g = giocate[static_cast<std::size_t>(r - 1)];
     const std::string corrotto = Percorso(FileGiocate(gioco_)).string();
@@ -662,12 +663,20 @@ void FinestraKestrel::MostraGiocataKestrel() {
     } else {
         // The play line reads in ascending order; the bet window gets the listing order.
         linea.clear();
-        for (int i = 0; i < lstOrdin.ListCount(); ++i)
-            linea += (i ? " - " : "") + std::to_string(static_cast<int>(vb::Val(lstOrdin.List(i))));
+        for (int n : GiocataInOrdine()) linea += (linea.empty() ? "" : " - ") + std::to_string(n);
         lblDescrizioneGiocata.SetCaption(
             "I numeri sotto riportati vanno giocati per 10 colpi a partire dall'estrazione successiva al " + data);
     }
+    GiocataMostrata = linea;
     lblGiocata.SetCaption(linea);
+}
+
+std::vector<int> FinestraKestrel::GiocataInOrdine() const {
+    std::vector<int> numeri;
+    for (std::size_t i = 1; i <= 10; ++i)
+        if (NumeriGiocata[i] > 0) numeri.push_back(NumeriGiocata[i]);
+    std::sort(numeri.begin(), numeri.end());
+    return numeri;
 }
 
 void FinestraKestrel::MostraClassificaKestrel() {
@@ -704,9 +713,9 @@ void FinestraKestrel::cmdStampaElaborazione_Click() {
     Leggi(Percorso(FileParametri(gioco_)), bytes);
     StampaKestrelDati d;
     d.Titolo = TitoloStampaKestrel(gioco_, vb::Trim(cboRuota.Text()), vb::FormatData(DTPPrevisione.Value()));
-    for (int k = 1; k <= 14; ++k) d.Nomi.push_back(lblDescrizioneJob[k].Caption());
+    for (int k = 1; k <= 14; ++k) d.Nomi.push_back(DescrizioneCriterio(gioco_, k));
     d.Parametri = LeggiParametri(bytes);
-    d.Giocata = lblGiocata.Caption();
+    d.Giocata = GiocataMostrata;
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaKestrel(p, copie, d); });
 }
 
@@ -716,7 +725,7 @@ void FinestraKestrel::cmdPrintToFile_Click() {
                              data.substr(data.size() - 4);
     const std::string file = common::ChiediFileRapporto(nome);
     if (file.empty()) return;
-    if (common::ScriviRapporto(file, {vb::Trim(lblGiocata.Caption())}))
+    if (common::ScriviRapporto(file, {vb::Trim(GiocataMostrata)}))
         ui::MsgBox("Esportazione terminata!", ui::vbInformation);
 }
 
@@ -761,8 +770,7 @@ void FinestraKestrel::cmdMemoGiocata_Click() {
     if (gioco_ == GiocoKestrel::Lotto) {
         numeri = MiglioriDieci(Punteggi(), common::FiltroCorrente());
     } else {
-        for (int i = 0; i < lstOrdin.ListCount() && i < 10; ++i)
-            numeri.push_back(static_cast<int>(vb::Val(lstOrdin.List(i))));
+        numeri = GiocataInOrdine();
     }
     std::vector<RecordGiocataMetodo> giocate = Giocate();
     giocate.push_back(NuovaGiocata(gioco_, parametri, numeri));
@@ -783,6 +791,7 @@ void FinestraKestrel::ElencaGiocateKestrel() {
     }
     ListView2.Clear();
     lstNumeriRecord.Clear();
+    RecordElencati.clear();
     const auto& nomi = common::ctx().NomiRuote;
     for (const RigaGiocata& r : ElencaGiocate(gioco_, giocate, DTPickerDa[15].Value(), DTPickerA[15].Value())) {
         std::vector<std::string> sotto;
@@ -792,6 +801,7 @@ void FinestraKestrel::ElencaGiocateKestrel() {
         ui::ListItem& riga = ListView2.Add(r.Data, sotto);
         riga.SetCellColor(0, 0x8000);
         if (gioco_ == GiocoKestrel::Lotto) riga.SetCellColor(1, 0xFF0000);
+        RecordElencati.push_back(r.Record);
         lstNumeriRecord.AddItem(vb::ADestra(std::to_string(r.Record), 5));
     }
 }
@@ -808,9 +818,10 @@ void FinestraKestrel::cmdVediGiocate_Click() {
 }
 
 void FinestraKestrel::ListView2_ItemClick(int i) {
-    if (i < 1 || i > lstNumeriRecord.ListCount()) return;
+    if (i < 1 || i > static_cast<int>(RecordElencati.size())) return;
     IndiceGiocataSelezionata = i;
-    const std::int32_t r = static_cast<std::int32_t>(vb::Val(lstNumeriRecord.List(i - 1)));
+    const std::int32_t r = RecordElencati[static_cast<std::size_t>(i - 1)];
+    RecordSelezionato = r;
     lblNumeroGiocato[0].SetCaption(vb::Str(r));
     const auto giocate = Giocate();
     if (r < 1 || r > static_cast<std::int32_t>(giocate.size())) return;
@@ -827,7 +838,7 @@ void FinestraKestrel::ListView2_ItemClick(int i) {
 
 void FinestraKestrel::VerificaGiocataKestrel() {
     lstEsiti.Clear();
-    const std::int32_t r = static_cast<std::int32_t>(vb::Val(lblNumeroGiocato[0].Caption()));
+    const std::int32_t r = RecordSelezionato;
     if (r <= 0) return;
     const auto giocate = Giocate();
     if (r > static_cast<std::int32_t>(giocate.size())) return;
@@ -840,7 +851,7 @@ void FinestraKestrel::VerificaGiocataKestrel() {
 }
 
 void FinestraKestrel::cmdCancellaGiocata_Click() {
-    const std::int32_t r = static_cast<std::int32_t>(vb::Val(lblNumeroGiocato[0].Caption()));
+    const std::int32_t r = RecordSelezionato;
     if (r <= 0) return;
     std::vector<RecordGiocataMetodo> giocate = Giocate();
     if (giocate.empty()) {
@@ -856,6 +867,7 @@ void FinestraKestrel::cmdCancellaGiocata_Click() {
     if (!ScriviGiocate(giocate)) return;
     ui::MsgBox("Giocata cancellata", ui::vbInformation, "Verifica giocate Kestrel");
     PulisciGiocataSelezionata();
+    RecordSelezionato = 0;
     lblNumeroGiocato[0].SetCaption("");
     IndiceGiocataSelezionata = 0;
     ElencaGiocateKestrel();
@@ -879,7 +891,9 @@ void FinestraKestrel::cmdCancellaArcGiocate_Click() {
     }
     ListView2.Clear();
     lstNumeriRecord.Clear();
+    RecordElencati.clear();
     PulisciGiocataSelezionata();
+    RecordSelezionato = 0;
     lblNumeroGiocato[0].SetCaption("");
     IndiceGiocataSelezionata = 0;
     ui::MsgBox("Archivio giocate cancellato", ui::vbInformation, "Kestrel");

@@ -137,6 +137,14 @@ public:
     bool GiocataMemorizzata = false;
     bool OrdinePerNumero = false;
     int IndiceGiocataSelezionata = 0;
+    // The play line as written, the stored plays' record numbers in the listed order and the
+    // record of the play on view (0 for none): the outputs and the stored-play buttons take
+    // them from here, not from the labels and hidden lists that show them.
+    std::string GiocataMostrata = "Nessuna elaborazione effettuata";
+    std::vector<std::int32_t> RecordElencati;
+    std::int32_t RecordSelezionato = 0;
+    // The numbers of the play (NumeriGiocata) in ascending order.
+    std::vector<int> GiocataInOrdine() const;
 
     GiocoKestrel Gioco() const { return gioco_; }
     // Paints the window with its game's colours ("Settings10" or "SettingsSuper"); the Lotto

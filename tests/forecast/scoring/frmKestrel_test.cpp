@@ -393,6 +393,49 @@ TEST_F(KestrelFinestra, TheOtherGamesRunTheirElevenCriteriaInTheSameWindow) {
     EXPECT_EQ(File("Giocate10.ind").size(), 231u);
 }
 
+TEST_F(KestrelFinestra, TheOutputsAndTheStoredPlaysTakeWhatTheWindowWroteNotTheScreen) {
+    Esegui("open frmKestrel\nset frmKestrel.DTPPrevisione " + DataPrevisione() + "\nclick frmKestrel.cmdCalcola\n");
+    auto& f = ui::form<forecast::frmKestrel>();
+    const auto uscite = [&](const std::string& nome) {
+        const auto file = dir / nome;
+        Esegui("answer printer 1\nclick frmKestrel.cmdStampaElaborazione\n");
+        const auto stampa = prova::RigheStampate(platform.Documents().back().Pages.at(0));
+        Esegui("answer save " + file.string() + "\nclick frmKestrel.cmdPrintToFile\n");
+        return std::pair{stampa, ReadFile(file)};
+    };
+    const auto prima = uscite("prima.txt");
+    ASSERT_GT(prima.first.size(), 8u);
+    EXPECT_NE(prima.first[8].find("Numeri spia (posizione variabile)"), std::string::npos);
+    f.lblGiocata.SetCaption("77 - 78");
+    for (int k = 1; k <= 14; ++k) f.lblDescrizioneJob[k].SetCaption("scritta sopra");
+    EXPECT_EQ(uscite("dopo.txt"), prima);
+
+    // Two plays stored and listed; the hidden record list and the selected record's label
+    // written over: the selection and the deletion still go to the record clicked.
+    Esegui("click frmKestrel.cmdMemoGiocata\nanswer msgbox yes\nclick frmKestrel.cmdMemoGiocata\n"
+           "set frmKestrel.DTPickerDa(15) 01/01/2017\nclick frmKestrel.cmdComandi(2)\n");
+    ASSERT_EQ(f.ListView2.Count(), 2);
+    const std::string due = File("Giocate.ind");
+    f.lstNumeriRecord.SetList(0, "    2");
+    f.lstNumeriRecord.SetList(1, "    1");
+    Esegui("click frmKestrel.ListView2 2\n");
+    EXPECT_EQ(f.lblNumeroGiocato[0].Caption(), " 2");
+    f.lblNumeroGiocato[0].SetCaption(" 1");
+    Esegui("answer msgbox yes\nclick frmKestrel.cmdCancellaGiocata\n");
+    EXPECT_EQ(File("Giocate.ind"), due.substr(0, 231) + std::string(230, ' ') + "\r");
+
+    // The 10eLotto window stores its ten best in ascending order, whatever the hidden list shows.
+    Esegui("open frmKestrel10eLotto\nclick frmKestrel10eLotto.cmdCalcola\n");
+    auto& d = ui::form<forecast::frmKestrel10eLotto>();
+    std::vector<int> dieci(d.NumeriGiocata.begin() + 1, d.NumeriGiocata.end());
+    std::sort(dieci.begin(), dieci.end());
+    std::string numeri;
+    for (int n : dieci) numeri += vb::ADestra(n, 2) + " ";
+    for (int i = 0; i < d.lstOrdin.ListCount(); ++i) d.lstOrdin.SetList(i, "77");
+    Esegui("click frmKestrel10eLotto.cmdMemoGiocata\n");
+    EXPECT_EQ(File("Giocate10.ind").substr(18, 30), numeri);
+}
+
 } // namespace
 
 namespace {
