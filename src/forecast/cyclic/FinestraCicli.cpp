@@ -316,8 +316,8 @@ void FinestraCicli::cboTipoNumeri_Click() {
         return;
     }
     ListViewElementi.Clear();
-    for (const common::RigaFormazione& r : common::ElementiFormazione(Formazioni, cboTipoNumeri.Text()))
-        ListViewElementi.Add(r.Elemento, {r.Numeri});
+    elementiMostrati_ = common::ElementiFormazione(Formazioni, cboTipoNumeri.Text());
+    for (const common::RigaFormazione& r : elementiMostrati_) ListViewElementi.Add(r.Elemento, {r.Numeri});
 }
 
 void FinestraCicli::CaricaGruppiPredefiniti() {
@@ -329,6 +329,7 @@ void FinestraCicli::CaricaGruppiPredefiniti() {
         std::string testo = tipo != 9            ? common::TestoGruppo(gruppi[static_cast<std::size_t>(g)])
                             : (g >= 1 && g <= 8) ? std::string(2, static_cast<char>('0' + g)) + " "
                                                  : std::string();
+        gruppiMostrati_[static_cast<std::size_t>(g)] = testo;
         lblDescrizioneFormazione[g].SetCaption(testo);
         lblDescrizioneFormazione[g].SetToolTipText(testo);
         lblDescrizioneFormazione[g].SetEnabled(!testo.empty());
@@ -518,29 +519,34 @@ void FinestraCicli::ImpostaColonne(Sorte s) {
     ListView.SetSorted(false);
     ListView.Clear();
     ListView.ClearColumns();
+    intestazioni_.clear();
+    const auto colonna = [this](const std::string& testo, int larghezza, int allineamento = 0) {
+        intestazioni_.push_back(testo);
+        ListView.AddColumn(testo, larghezza, allineamento);
+    };
     static const std::pair<const char*, int> prima[] = {{"n.", 700},      {"Coppia", 1100}, {"Terzina", 1150}, {"Quartina", 1300},
                                                         {"Ambo", 1000},   {"Terzina", 1150}, {"Quartina", 1300}};
     const auto k = static_cast<std::size_t>(s);
     if (s == Sorte::Estratti && cboTipoNumeri.ListIndex() >= 1)
-        ListView.AddColumn(cboTipoNumeri.Text().substr(0, 12), 1500);
+        colonna(cboTipoNumeri.Text().substr(0, 12), 1500);
     else
-        ListView.AddColumn(prima[k].first, prima[k].second);
-    ListView.AddColumn("Ritardo att.", 1140, 2);
-    ListView.AddColumn("Sortite tot.", 1100, 2);
-    ListView.AddColumn("Media ciclo", 1200, 2);
-    ListView.AddColumn("Cicli pres.", 1070, 2);
-    ListView.AddColumn("Prox ciclo", 1070, 2);
+        colonna(prima[k].first, prima[k].second);
+    colonna("Ritardo att.", 1140, 2);
+    colonna("Sortite tot.", 1100, 2);
+    colonna("Media ciclo", 1200, 2);
+    colonna("Cicli pres.", 1070, 2);
+    colonna("Prox ciclo", 1070, 2);
     const bool mesi = optSuddivisione[1].Value();
     const std::int32_t raggr = Risultato.CicliRaggruppati;
-    if (raggr > 0) ListView.AddColumn("Primi " + std::to_string(raggr) + (mesi ? " mesi" : " cicli"), 1700, 2);
+    if (raggr > 0) colonna("Primi " + std::to_string(raggr) + (mesi ? " mesi" : " cicli"), 1700, 2);
     for (std::int32_t c = raggr + 1; c <= Risultato.NumeroCicli; ++c) {
         if (!mesi) {
-            ListView.AddColumn(std::to_string(c) + "' C", 750, 2);
+            colonna(std::to_string(c) + "' C", 750, 2);
             continue;
         }
         const std::string& e = Risultato.EtichetteMesi[static_cast<std::size_t>(c - 1)];
         const int m = vb::ValArrotondato(e.substr(0, 2), 1e9);
-        ListView.AddColumn(NomeMeseBreve(m) + (e.size() > 3 ? " " + e.substr(3) : std::string()), 850, 2);
+        colonna(NomeMeseBreve(m) + (e.size() > 3 ? " " + e.substr(3) : std::string()), 850, 2);
     }
 }
 
@@ -591,7 +597,7 @@ void FinestraCicli::Mostra(const std::vector<std::vector<std::string>>& righe) {
 std::vector<std::vector<std::string>> FinestraCicli::RigheMostrate() const {
     // The listed rows in the list's order, one text a column.
     std::vector<std::vector<std::string>> v = righe_.InOrdine(ListView);
-    for (auto& riga : v) riga.resize(ListView.ColumnHeaders().size());
+    for (auto& riga : v) riga.resize(intestazioni_.size());
     return v;
 }
 
@@ -604,7 +610,7 @@ void FinestraCicli::Tieni(const std::vector<bool>& resta) {
 }
 
 std::optional<std::vector<std::vector<std::int32_t>>> FinestraCicli::CicliMostrati(const char* troppi) {
-    const int cicli = static_cast<int>(ListView.ColumnHeaders().size()) - 6;
+    const int cicli = static_cast<int>(intestazioni_.size()) - 6;
     if (cicli < 2) {
         ui::MsgBox("Numero di cicli insufficiente!", ui::vbExclamation, "Errore");
         return std::nullopt;
@@ -655,13 +661,13 @@ void FinestraCicli::cmdDuePresenzeCiclo_Click() {
 }
 
 void FinestraCicli::cmdCoperturaTotale_Click() {
-    if (lblCopertura.Caption() != "Mostra solo copertura totale dei cicli") {
+    if (soloCopertura_) {
         if (cboSorteRicerca.ListIndex() == 0 && cboTipoNumeri.ListIndex() >= 1) {
             cmdCalcola_Click();
             return;
         }
         Mostra(ListViewOrdinPrincipale);
-        lblCopertura.SetCaption("Mostra solo copertura totale dei cicli");
+        MostraCopertura(false);
         return;
     }
     if (ListView.Count() == 0) return;
@@ -674,7 +680,12 @@ void FinestraCicli::cmdCoperturaTotale_Click() {
     if (copertura.Coperti < tutti)
         ui::MsgBox("Copertura totale impossibile (Coperti " + std::to_string(copertura.Coperti) + " su " + std::to_string(tutti) + ")",
                    ui::vbInformation);
-    lblCopertura.SetCaption("Mostra tutti gli elementi");
+    MostraCopertura(true);
+}
+
+void FinestraCicli::MostraCopertura(bool solo) {
+    soloCopertura_ = solo;
+    lblCopertura.SetCaption(solo ? "Mostra tutti gli elementi" : "Mostra solo copertura totale dei cicli");
 }
 
 void FinestraCicli::cmdSelezionaTutti_Click() {
@@ -686,7 +697,7 @@ void FinestraCicli::cmdSelezionaTutti_Click() {
 ElencoStampaCicli FinestraCicli::ElencoStampa() const {
     ElencoStampaCicli e;
     e.Titolo = Super() ? "Quintara - Frequenze cicliche Superenalotto " : "Quintara - Frequenze cicliche su " + ElencoRuote;
-    e.Descrizione = lblDescrizioneJob.Caption();
+    e.Descrizione = descrizioneMostrata_;
     if (!Super()) e.Posizioni = common::ctx().TestoPosizioniDeterminate;
     const std::string restrizioni = common::DescrizioneRestrizioni(true);
     for (std::size_t da = 0; da <= restrizioni.size();) {
@@ -695,7 +706,7 @@ ElencoStampaCicli FinestraCicli::ElencoStampa() const {
         if (a == std::string::npos) break;
         da = a + 2;
     }
-    for (const auto& h : ListView.ColumnHeaders()) e.Intestazioni.push_back(h.Text);
+    e.Intestazioni = intestazioni_;
     e.Righe = RigheMostrate();
     e.Sorte = std::max(0, cboSorteRicerca.ListIndex());
     e.Formazioni = cboTipoNumeri.ListIndex() >= 1;
@@ -807,6 +818,7 @@ void FinestraCicli::cmdCalcola_Click() {
     }
     DescrizionePeriodo = ControllaPeriodoECicli();
     if (DescrizionePeriodo.empty()) return;
+    descrizioneMostrata_ = DescrizionePeriodo;
     lblDescrizioneJob.SetCaption(DescrizionePeriodo);
     ElencoRuote.clear();
     for (std::size_t w = 1; w <= 11 && !Super(); ++w) {
@@ -819,7 +831,7 @@ void FinestraCicli::cmdCalcola_Click() {
             break;
         }
     }
-    lblCopertura.SetCaption("Mostra solo copertura totale dei cicli");
+    MostraCopertura(false);
 
     const auto sorte = static_cast<Sorte>(std::max(0, cboSorteRicerca.ListIndex()));
     ParametriCicli p;
@@ -851,8 +863,8 @@ void FinestraCicli::cmdCalcola_Click() {
     std::size_t dimensione = 0;
     if (formazioni) {
         if (cboTipoNumeri.ListIndex() >= 10) {
-            for (int r = 1; r <= ListViewElementi.Count(); ++r) {
-                const std::string& testo = ListViewElementi.Item(r).SubItem(1);
+            for (int r = 1; r <= static_cast<int>(elementiMostrati_.size()); ++r) {
+                const std::string& testo = elementiMostrati_[static_cast<std::size_t>(r - 1)].Numeri;
                 FormazioneCiclica f;
                 f.Testo = testo.size() > 15 ? "  " + vb::ADestra(r, 2) : " " + testo;
                 for (int n : common::NumeriDaTesto(testo)) f.Numeri.push_back(n);
@@ -865,11 +877,11 @@ void FinestraCicli::cmdCalcola_Click() {
             }
         } else {
             for (int g = 0; g <= 10; ++g) {
-                if (!lblDescrizioneFormazione[g].Enabled()) continue;
-                const std::string& testo = lblDescrizioneFormazione[g].Caption();
+                const std::string& testo = gruppiMostrati_[static_cast<std::size_t>(g)];
+                if (testo.empty()) continue;
                 FormazioneCiclica f;
                 f.Testo = testo.size() > 12 ? "  " + vb::ADestra(g, 2) : " " + testo;
-                for (const auto n : common::LeggiGruppo(lblDescrizioneFormazione[g].ToolTipText()))
+                for (const auto n : common::LeggiGruppo(testo))
                     f.Numeri.push_back(n);
                 elementi.push_back(std::move(f));
             }

@@ -199,6 +199,16 @@ private:
     void cmdPrintToFile_Click();
     bool selezionaMesi_ = false;
     bool celleColorate_ = true;
+    // What the window wrote on screen, kept as written: the list's headings, the run's
+    // description, whether the list shows the total coverage only, the preset groups' texts
+    // ("" for an unused one) and the chosen personal formation's elements. The run, the
+    // filters and the outputs take them from here, not from the screen.
+    std::vector<std::string> intestazioni_;
+    std::string descrizioneMostrata_;
+    bool soloCopertura_ = false;
+    std::array<std::string, 11> gruppiMostrati_{};
+    std::vector<common::RigaFormazione> elementiMostrati_;
+    void MostraCopertura(bool solo);
 };
 
 } // namespace forecast

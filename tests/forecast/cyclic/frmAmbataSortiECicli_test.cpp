@@ -218,6 +218,43 @@ TEST_F(CicliFinestra, AnInvalidFormationsFileKeepsTheWindowClosed) {
     EXPECT_FALSE(ui::isLoaded<forecast::frmAmbataSortiECicli>());
 }
 
+TEST_F(CicliFinestra, TheRunTheFiltersAndTheReportTakeWhatTheWindowWroteNotTheScreen) {
+    Apri(prova::RecordFormazione("Mia", "1", {5, 7}) + prova::RecordFormazione("Mia", "2", {60, 70, 71}));
+    Periodo();
+    // The hidden holders of the groups and of the formation's elements written over: the runs
+    // read the groups and elements the window chose.
+    Esegui("set frmAmbataSortiECicli.cboTipoNumeri #1\n");
+    for (int g = 0; g <= 10; ++g) {
+        f().lblDescrizioneFormazione[g].SetCaption("77");
+        f().lblDescrizioneFormazione[g].SetToolTipText("77");
+        f().lblDescrizioneFormazione[g].SetEnabled(true);
+    }
+    Esegui("click frmAmbataSortiECicli.cmdCalcola\n");
+    ASSERT_EQ(f().ListView.Count(), 9);
+    EXPECT_EQ(f().ListView.CellText(1, 0), "   7");
+    Esegui("set frmAmbataSortiECicli.cboTipoNumeri Mia\n");
+    for (int r = 1; r <= f().ListViewElementi.Count(); ++r)
+        for (auto& cella : f().ListViewElementi.Item(r).cells) cella.Text = "77";
+    Esegui("click frmAmbataSortiECicli.cmdCalcola\n");
+    ASSERT_EQ(f().ListView.Count(), 2);
+    EXPECT_EQ(Riga(" 60.70.71"), (std::vector<std::string>{"   0", "  31", "7,75", "   4", "-", "   6", "   8", "   8", "   9"}));
+
+    // The headings, the description and the coverage caption written over: the report keeps
+    // what the run wrote, and the coverage button still filters first.
+    const auto rapporto = [&](const std::string& nome) {
+        const auto file = dir / nome;
+        Esegui("answer save " + file.string() + "\nclick frmAmbataSortiECicli.cmdPrintToFile\n");
+        return testsupport::ReadFile(file);
+    };
+    const auto prima = rapporto("prima.txt");
+    for (auto& h : f().ListView.ColumnHeaders()) h.Text = "77";
+    f().lblDescrizioneJob.SetCaption("77");
+    f().lblCopertura.SetCaption("Mostra tutti gli elementi");
+    EXPECT_EQ(rapporto("dopo.txt"), prima);
+    Esegui("click frmAmbataSortiECicli.cmdCoperturaTotale\n");
+    EXPECT_EQ(f().lblCopertura.Caption(), "Mostra tutti gli elementi");
+}
+
 } // namespace
 
 namespace {
