@@ -62,6 +62,12 @@ public:
 private:
     // The rows each result list shows, beside it.
     common::RigheMostrate<std::vector<std::string>> mostrate1_, mostrate2_, mostrate3_;
+    // The cases line as written under the lists: the printout takes it from here.
+    std::string casi_;
+    void MostraCasi(const std::string& testo) {
+        casi_ = testo;
+        lblCasi.SetCaption(testo);
+    }
     void cboTipoFormazione_Click();
     void cmdRileva_Click();
     void Sposta(int passo);

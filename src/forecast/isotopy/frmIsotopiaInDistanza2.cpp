@@ -52,7 +52,7 @@ frmIsotopiaInDistanza2::frmIsotopiaInDistanza2() : ui::Form(FormName) {
         ListView1.Clear();
         ListView2.Clear();
         ListView3.Clear();
-        lblCasi.SetCaption("");
+        MostraCasi("");
     };
     cmdRileva.Click = [this] { cmdRileva_Click(); };
     cmdPrecedente.Click = [this] { Sposta(-1); };
@@ -109,9 +109,9 @@ void frmIsotopiaInDistanza2::cmdCalcola_Click() {
     ListView2.Clear();
     ListView3.Clear();
     if (p.Periodo.Fine - p.Periodo.Inizio > 0) ProgressBar1.SetMax(p.Periodo.Fine - p.Periodo.Inizio);
-    lblCasi.SetCaption("");
+    MostraCasi("");
     const SortiteIsotopia s = CalcolaIsotopiaDistanza(common::ctx().Estrazioni.Tutti(), p);
-    lblCasi.SetCaption(TestoCasiDistanza(voce, s.Casi));
+    MostraCasi(TestoCasiDistanza(voce, s.Casi));
     cmdStampa.SetEnabled(true);
     ProgressBar1.SetValue(ProgressBar1.Max());
     RiempiLista(ListView1, mostrate1_, NumeriFrequenti(s, 1));
@@ -120,7 +120,7 @@ void frmIsotopiaInDistanza2::cmdCalcola_Click() {
 }
 
 void frmIsotopiaInDistanza2::cmdStampa_Click() {
-    const std::vector<std::string> centrate{lblCasi.Caption(), "Ricerca n. seguenti dal " + txtDataInizio.Text() + " al " +
+    const std::vector<std::string> centrate{casi_, "Ricerca n. seguenti dal " + txtDataInizio.Text() + " al " +
                                                                    txtDataFine.Text() + " nei " + txtNumeroEstrazioni.Text() +
                                                                    " colpi successivi"};
     const std::vector<std::vector<Riga>> liste{RigheLista(ListView1, mostrate1_), RigheLista(ListView3, mostrate3_),

@@ -54,7 +54,7 @@ void frmMarkers::cmdCalcola_Click() {
     p.Colpi = std::clamp(static_cast<int>(vb::Val(txtNumeroEstrazioni.Text())), 1, 18);
     for (int q = 1; q <= 5; ++q) ListView[q].Clear();
     ProgressBar1.SetMax(p.Periodo.Fine - p.Periodo.Inizio);
-    lblCasi.SetCaption("");
+    MostraCasi("");
     common::OpzioniEsecuzione o;
     o.Abilita = [this](bool abilita) { inCorso_ = !abilita; };
     const auto esito = common::Esegui(*this, o, [&](common::Esecuzione& e) {
@@ -64,7 +64,7 @@ void frmMarkers::cmdCalcola_Click() {
     if (!esito.Avviata) return;
     const RisultatoMarkers& r = esito.Righe;
     ProgressBar1.SetValue(ProgressBar1.Max());
-    lblCasi.SetCaption(TestoCasiMarkers(p.Numero, r));
+    MostraCasi(TestoCasiMarkers(p.Numero, r));
     cmdStampa.SetEnabled(true);
     for (int q = 1; q <= 5; ++q) RiempiLista(ListView[q], mostrate_[static_cast<std::size_t>(q)], MarkersPosizione(r, q));
 }
@@ -78,7 +78,7 @@ void frmMarkers::cmdStampa_Click() {
         "Numero " + cboNumero.Text() + " sulla ruota di " + ruota,
         "Ricerca markers dal " + txtDataInizio.Text() + " al " + txtDataFine.Text() + " nei " + txtNumeroEstrazioni.Text() +
             " colpi successivi",
-        lblCasi.Caption()};
+        casi_};
     std::array<std::vector<Riga>, 6> posizioni;
     for (int q = 1; q <= 5; ++q) posizioni[static_cast<std::size_t>(q)] = RigheLista(ListView[q], mostrate_[static_cast<std::size_t>(q)]);
     StampaCopie([&] {

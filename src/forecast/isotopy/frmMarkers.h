@@ -58,6 +58,12 @@ public:
 private:
     // The rows each position's list shows, beside it.
     std::array<common::RigheMostrate<std::vector<std::string>>, 6> mostrate_;
+    // The cases line as written under the lists: the printout takes it from here.
+    std::string casi_;
+    void MostraCasi(const std::string& testo) {
+        casi_ = testo;
+        lblCasi.SetCaption(testo);
+    }
     void chkRuota_Click(int Index);
     void cmdCalcola_Click();
     void cmdStampa_Click();

@@ -74,11 +74,14 @@ frmSciaNumerica::frmSciaNumerica() : ui::Form(FormName) {
 }
 
 void frmSciaNumerica::PulisciRisultati() {
-    for (int r = 1; r <= 7; ++r) {
-        lblVeggente[r].SetCaption("");
-        lblPercento[r].SetCaption("");
-    }
+    for (int r = 1; r <= 7; ++r) MostraPrevisto(r, "", "");
     cmdStampa.SetEnabled(false);
+}
+
+void frmSciaNumerica::MostraPrevisto(int r, const std::string& numero, const std::string& valore) {
+    previsti_[static_cast<std::size_t>(r - 1)] = {numero, valore};
+    lblVeggente[r].SetCaption(numero);
+    lblPercento[r].SetCaption(valore);
 }
 
 void frmSciaNumerica::Slider1_Change() {
@@ -153,10 +156,8 @@ void frmSciaNumerica::cmdCalcola_Click() {
         r = CalcolaScia(common::ctx().Estrazioni.Tutti(), p, av);
     }
     if (r.Interrotto || r.SenzaRecenti) return;
-    for (std::size_t k = 0; k < r.Previsti.size() && k < 7; ++k) {
-        lblVeggente[static_cast<int>(k) + 1].SetCaption(std::to_string(r.Previsti[k].Numero));
-        lblPercento[static_cast<int>(k) + 1].SetCaption(std::to_string(r.Previsti[k].Frequenza));
-    }
+    for (std::size_t k = 0; k < r.Previsti.size() && k < 7; ++k)
+        MostraPrevisto(static_cast<int>(k) + 1, std::to_string(r.Previsti[k].Numero), std::to_string(r.Previsti[k].Frequenza));
     cmdStampa.SetEnabled(true);
 }
 
@@ -168,8 +169,7 @@ void frmSciaNumerica::cmdStampa_Click() {
         "Aurelan Vostrel - Scia inversa - " + common::DataOraTitolo(), "Scia inversa sulla ruota di " + ruota,
         "Ricerca dal " + txtDataInizio.Text() + " al " + txtDataRilevazione.Text() + " nei " + txtNumeroEstrazioni.Text() +
             " colpi precedenti"};
-    std::vector<Riga> previsti;
-    for (int r = 1; r <= 7; ++r) previsti.push_back({lblVeggente[r].Caption(), lblPercento[r].Caption()});
+    const std::vector<Riga> previsti(previsti_.begin(), previsti_.end());
     StampaCopie([&] { return StampaScia(titoli, previsti); });
 }
 

@@ -58,6 +58,10 @@ private:
     void cmdSuccessiva_Click();
     void cmdCalcola_Click();
     void cmdStampa_Click();
+    // The seven forecast numbers and their values as written beside them: the printout
+    // takes them from here.
+    std::array<Riga, 7> previsti_{};
+    void MostraPrevisto(int r, const std::string& numero, const std::string& valore);
 };
 
 } // namespace forecast::isotopy

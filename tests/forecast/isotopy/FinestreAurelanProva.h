@@ -24,6 +24,12 @@ protected:
     std::vector<std::string> Pagina(std::size_t k = 0) const {
         return prova::RigheStampate(platform.Documents().back().Pages.at(k));
     }
+    // The same without the title line, which carries the time of printing.
+    std::vector<std::string> PaginaSenzaOra(std::size_t k = 0) const {
+        auto righe = Pagina(k);
+        if (righe.size() > 2) righe.erase(righe.begin() + 2);
+        return righe;
+    }
 };
 
 } // namespace aurelanprova

@@ -50,6 +50,11 @@ TEST_F(IsotopiaAmbicaFinestra, DetectChooseCalculatePrint) {
     EXPECT_EQ(vb::Trim(righe.at(5)), "Ricerca n. seguenti dal 05/01/2021 al 09/01/2021 nei 2 colpi successivi");
     EXPECT_EQ(righe.at(13), "         1        3    300 %     1- 2        2         1- 2      2    200 %");
     EXPECT_EQ(righe.size(), 19u) << "six rows";
+    // The cases line written over on screen: the printout keeps the one the run wrote.
+    const auto stampata = PaginaSenzaOra();
+    f().lblCasi.SetCaption("scritta sopra");
+    Esegui("answer printer 1\nclick frmIsotopiaAmbica.cmdStampa\n");
+    EXPECT_EQ(PaginaSenzaOra(), stampata);
 
     // A later step leaves the lists but forbids printing the old results under a new draw.
     Esegui("click frmIsotopiaAmbica.cmdSuccessiva\n");
@@ -96,6 +101,11 @@ TEST_F(IsotopiaDistanzaFinestra, DetectCalculateAndPrintShortLists) {
     ASSERT_EQ(righe.size(), 18u);
     EXPECT_EQ(righe.at(12), std::string(53, ' ') + "1        0     0 %");
     EXPECT_EQ(righe.at(17), std::string(52, ' ') + "32        0     0 %");
+    // The cases line written over on screen: the printout keeps the one the run wrote.
+    const auto stampata = PaginaSenzaOra();
+    f().lblCasi.SetCaption("scritta sopra");
+    Esegui("answer printer 1\nclick frmIsotopiaInDistanza2.cmdStampa\n");
+    EXPECT_EQ(PaginaSenzaOra(), stampata);
 }
 
 TEST_F(IsotopiaDistanzaFinestra, RefusedPeriodDates) {

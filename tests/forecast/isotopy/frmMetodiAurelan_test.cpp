@@ -45,6 +45,11 @@ TEST_F(MarkersFinestra, CalculateAndPrintTheFivePositions) {
     ASSERT_EQ(righe.size(), 16u);
     EXPECT_EQ(righe.at(13), "              1    3%     2    2%    12    2%    13    2%    14    2%");
     EXPECT_EQ(righe.at(15), std::string(38, ' ') + "7    1%     8    1%     9    1%");
+    // The cases line written over on screen: the printout keeps the one the run wrote.
+    const auto stampata = PaginaSenzaOra();
+    f().lblCasi.SetCaption("scritta sopra");
+    Esegui("answer printer 1\nclick frmMarkers.cmdStampa\n");
+    EXPECT_EQ(PaginaSenzaOra(), stampata);
 }
 
 TEST_F(MarkersFinestra, NoWheelTickedIsRefused) {
@@ -82,6 +87,23 @@ TEST_F(SciaFinestra, ForecastPrintAndSteps) {
     const auto righe = Pagina();
     EXPECT_EQ(vb::Trim(righe.at(4)), "Scia inversa sulla ruota di Bari");
     EXPECT_EQ(vb::Trim(righe.at(5)), "Ricerca dal 01/02/2021 al 05/02/2021 nei 1 colpi precedenti");
+    // The forecast written over on screen: the printout keeps the numbers the run wrote.
+    const auto stampata = PaginaSenzaOra();
+    std::vector<std::pair<std::string, std::string>> mostrati;
+    for (int r = 1; r <= 7; ++r) {
+        mostrati.emplace_back(f().lblVeggente[r].Caption(), f().lblPercento[r].Caption());
+        f().lblVeggente[r].SetCaption("77");
+        f().lblPercento[r].SetCaption("77");
+    }
+    Esegui("answer printer 1\nclick frmSciaNumerica.cmdStampa\n");
+    EXPECT_EQ(PaginaSenzaOra(), stampata);
+    for (int r = 1; r <= 7; ++r) {
+        f().lblVeggente[r].SetCaption(mostrati[static_cast<std::size_t>(r - 1)].first);
+        f().lblPercento[r].SetCaption(mostrati[static_cast<std::size_t>(r - 1)].second);
+    }
+    EXPECT_NE(std::find_if(stampata.begin(), stampata.end(),
+                           [](const std::string& r) { return r.find("15") != std::string::npos; }),
+              stampata.end());
 
     // Stepping back disables printing and keeps the forecast shown.
     Esegui("click frmSciaNumerica.cmdPrecedente\n");
