@@ -516,7 +516,8 @@ void FinestraSimpatici::CalcolaGemelli() {
 
 std::string FinestraSimpatici::TestoNumeri() const {
     std::string t;
-    for (int n : Selezionati()) t += (t.empty() ? "" : " -") + lblTabella[n - 1].Caption();
+    // Each number's label shows the number itself.
+    for (int n : Selezionati()) t += (t.empty() ? "" : " -") + std::to_string(n);
     return t;
 }
 
