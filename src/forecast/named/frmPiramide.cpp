@@ -115,20 +115,18 @@ void frmVediPiramide::Mostra(const std::string& primaRiga) {
     Move(Left(), Top(), finestraLarga + 1, finestraAlta);
 
     const std::vector<RigaPiramide> righe = SviluppoPiramide(primaRiga);
+    righe_.clear();
     for (int r = 1; r <= l; ++r) {
         const int b = l - r;
         ui::Label& etichetta = lblPiramide[b];
         etichetta.Move(200 + 62 * (r - 1), 30 + 250 * (r - 1), 1800 + 128 * b, etichetta.Height());
-        etichetta.SetCaption(TestoRigaPiramide(righe[static_cast<std::size_t>(r - 1)], r));
+        const std::string testo = TestoRigaPiramide(righe[static_cast<std::size_t>(r - 1)], r);
+        etichetta.SetCaption(testo);
+        if (!testo.empty()) righe_.push_back(testo);
     }
 }
 
-std::vector<std::string> frmVediPiramide::Righe() const {
-    std::vector<std::string> righe;
-    for (int i = 119; i >= 0; --i)
-        if (!lblPiramide[i].Caption().empty()) righe.push_back(lblPiramide[i].Caption());
-    return righe;
-}
+std::vector<std::string> frmVediPiramide::Righe() const { return righe_; }
 
 void frmVediPiramide::Form_Resize() {
     if (BloccoRidimensionamento) return;

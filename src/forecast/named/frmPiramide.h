@@ -58,6 +58,8 @@ private:
     void Form_Resize();
     void VScroll1_Change();
     void cmdStampa_Click();
+    // The rows as written on the sheet, the first row first: the printout takes them.
+    std::vector<std::string> righe_;
 };
 
 } // namespace forecast::named

@@ -68,8 +68,10 @@ frmStatistica3per1::frmStatistica3per1() : ui::Form(FormName) {
     optPeriodo[0].SetValue(true);
     for (const auto& [testo, larghezza] : std::initializer_list<std::pair<const char*, int>>{
              {"  Numero/i", 1500}, {"Ruota/e", 1300}, {"Frequenza", 1200}, {"Ritardo att.", 1300}, {"Ritardo max", 1300},
-             {"Globale", 1300}})
+             {"Globale", 1300}}) {
+        intestazioni_[static_cast<std::size_t>(ListViewAmbate.ColumnHeaders().size())] = testo;
         ListViewAmbate.AddColumn(testo, larghezza, (testo[0] == ' ' || (testo[0] == 'R' && testo[1] == 'u')) ? 0 : 1);
+    }
     ListViewAmbate.SetSorted(true);
 
     FormLoad = [this] { Form_Load(); };
@@ -174,8 +176,14 @@ void frmStatistica3per1::ContaNumeriSelezionati() {
 void frmStatistica3per1::PulisciRisultati() {
     ListViewAmbate.Clear();
     righe_.Svuota();
-    lblLimitazioni.SetCaption("");
-    lblDescrizione.SetCaption("");
+    MostraDescrizione("", "");
+}
+
+void frmStatistica3per1::MostraDescrizione(const std::string& limitazioni, const std::string& descrizione) {
+    limitazioni_ = limitazioni;
+    descrizione_ = descrizione;
+    lblLimitazioni.SetCaption(limitazioni);
+    lblDescrizione.SetCaption(descrizione);
 }
 
 std::string frmStatistica3per1::ImpostaPeriodo() {
@@ -320,7 +328,8 @@ void frmStatistica3per1::cmdCalcola_Click() {
         break;
     }
     EstrazioniValide = ris.EstrazioniValide;
-    ListViewAmbate.ColumnHeaders()[5].Text = IntestazioneGlobaleTris(p.Globale);
+    intestazioni_[5] = IntestazioneGlobaleTris(p.Globale);
+    ListViewAmbate.ColumnHeaders()[5].Text = intestazioni_[5];
     for (const RigaTris& r : ris.Righe) {
         const std::array<std::string, 6> celle{CellaNumeriTris(r),          CellaRuoteTris(r),
                                                CampoTris(r.Frequenza),      CampoTris(r.RitardoAttuale),
@@ -330,10 +339,10 @@ void frmStatistica3per1::cmdCalcola_Click() {
         if (r.RitardoMassimo < r.RitardoAttuale) riga.SetCellStyle(3, ui::RGB(255, 0, 0));
     }
     ProgressBar1.SetValue(ProgressBar1.Max());
-    lblLimitazioni.SetCaption(TestoGiorni.empty() && TestoMesi.empty() ? "Nessuna limitazione nella ricerca"
-                                                                       : TestoGiorni + "    " + TestoMesi);
-    lblDescrizione.SetCaption(descrizione + " - Estr. valide:  " + std::to_string(EstrazioniValide) +
-                              (ris.Fermato ? " - Elaborazione interrotta" : ""));
+    MostraDescrizione(TestoGiorni.empty() && TestoMesi.empty() ? "Nessuna limitazione nella ricerca"
+                                                               : TestoGiorni + "    " + TestoMesi,
+                      descrizione + " - Estr. valide:  " + std::to_string(EstrazioniValide) +
+                          (ris.Fermato ? " - Elaborazione interrotta" : ""));
 }
 
 void frmStatistica3per1::cmdGrafico_Click() {
@@ -344,7 +353,7 @@ void frmStatistica3per1::cmdGrafico_Click() {
     std::vector<std::string> etichette;
     std::vector<frmGrafico3Per1::Serie> serie;
     for (int i = 1; i <= 4; ++i)
-        if (Spuntato(chkGrafico[i])) serie.push_back({ListViewAmbate.ColumnHeaders()[static_cast<std::size_t>(i + 1)].Text, {}});
+        if (Spuntato(chkGrafico[i])) serie.push_back({intestazioni_[static_cast<std::size_t>(i + 1)], {}});
     // The chart follows the list's current order.
     for (const auto& celle : righe_.InOrdine(ListViewAmbate)) {
         etichette.push_back(vb::Trim(celle[0]) + " " + vb::Trim(celle[1]));
@@ -353,7 +362,7 @@ void frmStatistica3per1::cmdGrafico_Click() {
             if (Spuntato(chkGrafico[static_cast<int>(i)]))
                 serie[static_cast<std::size_t>(s++)].Valori.push_back(vb::Trim(celle[i + 1]));
     }
-    g.Riempi(vb::Trim(lblDescrizione.Caption()), etichette, serie);
+    g.Riempi(vb::Trim(descrizione_), etichette, serie);
 }
 
 void frmStatistica3per1::cmdStampa_Click() {
@@ -362,9 +371,9 @@ void frmStatistica3per1::cmdStampa_Click() {
     for (std::size_t i = 0; i <= 11; ++i) spuntate[i] = Spuntato(chkRuota[static_cast<int>(i)]);
     s.Ruote = RigaRuoteTris(spuntate);
     s.Posizioni = common::DescrizionePosizioniDeterminate(*this);
-    s.Limitazioni = lblLimitazioni.Caption();
-    s.Descrizione = lblDescrizione.Caption();
-    s.IntestazioneGlobale = ListViewAmbate.ColumnHeaders()[5].Text;
+    s.Limitazioni = limitazioni_;
+    s.Descrizione = descrizione_;
+    s.IntestazioneGlobale = intestazioni_[5];
     s.Righe = righe_.InOrdine(ListViewAmbate);
     common::StampaConDialogo([&](ui::Printer& pr, int copie) {
         pr.Font.Name = "Courier New";

@@ -129,6 +129,11 @@ public:
 private:
     // The listed rows' six cells, which the printout and the chart take in the list's order.
     common::RigheMostrate<std::array<std::string, 6>> righe_;
+    // The list's headings, the restrictions and the description as written: the printout and
+    // the chart take them from here, not from the screen.
+    std::array<std::string, 6> intestazioni_{};
+    std::string limitazioni_, descrizione_;
+    void MostraDescrizione(const std::string& limitazioni, const std::string& descrizione);
     void Form_Load();
     void Form_Unload();
     void chkNumero_Click(int n);

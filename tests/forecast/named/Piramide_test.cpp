@@ -72,6 +72,13 @@ TEST_F(PiramideFinestra, BoxesAndSheet) {
     Esegui("set frmVediPiramide.VScroll1 100\n");
     EXPECT_EQ(v().lblPiramide[3].Top(), 0);
     EXPECT_EQ(v().lblPiramide[0].Top(), 100 + 750 - 100);
+    // The sheet's labels written over: the printout takes the rows the sheet was given.
+    for (int i = 0; i <= 119; ++i) v().lblPiramide[i].SetCaption("scritta sopra");
+    Esegui("answer printer 1\nclick frmVediPiramide.cmdStampa\n");
+    const auto stampate = prova::RigheStampate(platform.Documents().back().Pages.at(0));
+    ASSERT_GE(stampate.size(), 4u);
+    EXPECT_EQ(vb::Trim(stampate[0]), "0512  - R.1 = 8");
+    EXPECT_EQ(vb::Trim(stampate[3]), "2  - R.4 = 2");
 
     // Cleared boxes: an empty sheet.
     Esegui("click frmPiramide.cmdCancella\nclick frmPiramide.cmdElabora\n");

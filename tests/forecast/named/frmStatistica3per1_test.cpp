@@ -116,9 +116,17 @@ TEST_F(Statistica3per1Finestra, ChartAndPrintout) {
     Apri();
     Esegui("set frmStatistica3per1.chkGrafico(1) 1\nclick frmStatistica3per1.cmdGrafico\n");
     EXPECT_EQ(ui::app().FindLoaded("frmGrafico3Per1"), nullptr) << "an empty list draws nothing";
-    Esegui("set frmStatistica3per1.txtGlobale 0\nclick frmStatistica3per1.cmdCalcola\n"
-           "set frmStatistica3per1.chkGrafico(4) 1\nclick frmStatistica3per1.cmdGrafico\n");
+    Esegui("set frmStatistica3per1.txtGlobale 0\nclick frmStatistica3per1.cmdCalcola\n");
+    // The headings and texts written over on screen: the chart and the printout take the ones
+    // the calculation wrote.
+    const std::string descrizione = f().lblDescrizione.Caption();
+    for (auto& h : f().ListViewAmbate.ColumnHeaders()) h.Text = "scritta sopra";
+    f().lblDescrizione.SetCaption("scritta sopra");
+    f().lblLimitazioni.SetCaption("scritta sopra");
+    Esegui("set frmStatistica3per1.chkGrafico(4) 1\nclick frmStatistica3per1.cmdGrafico\n");
     auto& g = ui::form<forecast::named::frmGrafico3Per1>();
+    EXPECT_EQ(g.lblDescrizione.Caption(), vb::Trim(descrizione));
+    EXPECT_EQ(g.lblDescrizioneColonna[1].Caption(), "Frequenza");
     ASSERT_EQ(g.MSChart1.RowCount(), 3);
     ASSERT_EQ(g.MSChart1.ColumnCount(), 2);
     EXPECT_EQ(g.MSChart1.RowLabels[0], "1 BA");
