@@ -25,8 +25,14 @@ frmReportStrivon::frmReportStrivon() : ui::Form(FormName) {
     cmdPrintToFile.Click = [this] { cmdPrintToFile_Click(); };
 }
 
+void frmReportStrivon::Mostra(const std::vector<std::string>& righe) {
+    righe_ = righe;
+    lstReport.Clear();
+    for (const std::string& r : righe) lstReport.AddItem(r);
+}
+
 void frmReportStrivon::cmdStampa_Click() {
-    if (lstReport.ListCount() == 0) return;
+    if (righe_.empty()) return;
     common::StampaConDialogo([this](ui::Printer& p, int copie) {
         p.Font.Name = "Courier New";
         p.Font.Size = 10;
@@ -34,21 +40,19 @@ void frmReportStrivon::cmdStampa_Click() {
         for (int copia = 1; copia <= copie; ++copia) {
             if (copia > 1) p.NewPage();
             p.Print("");
-            for (int i = 0; i < lstReport.ListCount(); ++i) {
+            for (const std::string& r : righe_) {
                 p.CurrentX = colonna;
-                p.Print(lstReport.List(i));
+                p.Print(r);
             }
         }
     });
 }
 
 void frmReportStrivon::cmdPrintToFile_Click() {
-    if (lstReport.ListCount() == 0) return;
+    if (righe_.empty()) return;
     const std::string file = common::ChiediFileRapporto("ReportStrivon");
     if (file.empty()) return;
-    std::vector<std::string> righe;
-    for (int i = 0; i < lstReport.ListCount(); ++i) righe.push_back(lstReport.List(i));
-    common::ScriviRapporto(file, righe);
+    common::ScriviRapporto(file, righe_);
 }
 
 frmDettaglioStrivon::frmDettaglioStrivon() : ui::Form(FormName) {
@@ -70,6 +74,13 @@ void frmDettaglioStrivon::Riempi(const std::vector<RigaDettaglio>& righe) {
     for (const RigaDettaglio& r : righe) lvDettaglioVincite.Add(r[0], {r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8]});
 }
 
+void frmDettaglioStrivon::Descrivi(const std::string& descrizione, const std::string& descrizione2) {
+    descrizione_ = descrizione;
+    descrizione2_ = descrizione2;
+    lblDescrizione.SetCaption(descrizione);
+    lblDescrizione2.SetCaption(descrizione2);
+}
+
 RigaDettaglio frmDettaglioStrivon::Riga(int i) const { return righe_.at(static_cast<std::size_t>(i - 1)); }
 
 void frmDettaglioStrivon::cmdStampa_Click() {
@@ -84,7 +95,7 @@ void frmDettaglioStrivon::cmdStampa_Click() {
         p.Font.Name = "Courier New";
         p.Font.Size = 10;
         const double carattere = p.TextWidth("W");
-        const auto testata = IntestazioneDettaglio(lblDescrizione.Caption(), lblDescrizione2.Caption());
+        const auto testata = IntestazioneDettaglio(descrizione_, descrizione2_);
         auto a = [&](int colonna) { p.CurrentX = (std::max(colonna, 1) - 1) * carattere; };
         // Centred on characters: the weekday line's accented letters take one column each.
         auto centrata = [](const std::string& t) { return vb::RientroCentrato(t); };
@@ -130,7 +141,7 @@ void frmDettaglioStrivon::cmdPrintToFile_Click() {
     const std::string file = common::ChiediFileRapporto("Strivon");
     if (file.empty()) return;
     std::vector<std::string> righe{std::string(110, ' ')};
-    for (const std::string& t : IntestazioneDettaglio(lblDescrizione.Caption(), lblDescrizione2.Caption())) righe.push_back(t);
+    for (const std::string& t : IntestazioneDettaglio(descrizione_, descrizione2_)) righe.push_back(t);
     for (int i = 1; i <= lvDettaglioVincite.Count(); ++i) righe.push_back(LineaDettaglio(Riga(i)));
     common::ScriviRapporto(file, righe);
 }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace forecast::strivon {
 
@@ -24,8 +25,13 @@ public:
     // The detail of the same technique, asked of the search window.
     std::function<void()> Dettaglio;
 
+    // Lists the summary's lines and keeps them for the printout and the text file.
+    void Mostra(const std::vector<std::string>& righe);
     void cmdStampa_Click();
     void cmdPrintToFile_Click();
+
+private:
+    std::vector<std::string> righe_;
 };
 
 class frmDettaglioStrivon : public ui::Form {
@@ -41,6 +47,8 @@ public:
     ui::CommandButton cmdOk{*this, "cmdOk", {10200, 5940, 1320, 375}, "Esci"};
 
     void Riempi(const std::vector<RigaDettaglio>& righe);
+    // The condition and the weekdays over the list, kept for the printout and the text file.
+    void Descrivi(const std::string& descrizione, const std::string& descrizione2);
     // The list's i-th row (from 1), as filled.
     RigaDettaglio Riga(int i) const;
     void cmdStampa_Click();
@@ -48,6 +56,7 @@ public:
 
 private:
     std::vector<RigaDettaglio> righe_; // the rows the list shows, in its order
+    std::string descrizione_, descrizione2_;
 };
 
 } // namespace forecast::strivon

@@ -191,10 +191,10 @@ frmStrivon::frmStrivon() : ui::Form(FormName) {
     cmdPrecedente.Click = [this] { Sposta(-1); };
     cmdSuccessiva.Click = [this] { Sposta(+1); };
     cmdCancellaAlgoritmiAbbinati.Click = [this] {
-        lstAlgoritmiAbbinati.Clear();
+        SvuotaAlgoritmiAbbinati();
         AlgoritmiAbbinati.clear();
     };
-    cmdCancellaNumeriAbbinati.Click = [this] { lstNumeriAbbinati.Clear(); };
+    cmdCancellaNumeriAbbinati.Click = [this] { SvuotaNumeriAbbinati(); };
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(4005); };
     cmdCalcola.Click = [this] { cmdCalcola_Click(); };
     cmdAlgoAbbinati.Click = [this] { cmdAlgoAbbinati_Click(); };
@@ -279,10 +279,11 @@ void frmStrivon::AbilitaModoData() {
 void frmStrivon::AzzeraRisultati() {
     lblSortite.SetCaption("");
     ListViewOrdin2.Clear();
+    algoritmiMostrati_.Svuota();
     txtCapogioco.SetText("");
     txtCapogioco.SetTag("");
-    lstAlgoritmiAbbinati.Clear();
-    lstNumeriAbbinati.Clear();
+    SvuotaAlgoritmiAbbinati();
+    SvuotaNumeriAbbinati();
     lblCapo.SetCaption("");
     cmdReport.SetEnabled(false);
 }
@@ -318,7 +319,8 @@ void frmStrivon::Blocca(bool blocca) {
 void frmStrivon::AggiungiRighe(const EsitoValoreSpia& esito) {
     for (const RigaAlgoritmoSpia& r : esito.Righe) {
         const TestiRigaStrivon t = TestiRiga(r, esito.Valore, esito.CasiTrovati);
-        ListViewOrdin2.Add(t.Descrizione, {t.PresQuantita, t.Percentuale, t.Valore, t.Casi}).Tag = t.Codice;
+        algoritmiMostrati_.Aggiungi(ListViewOrdin2, t, t.Descrizione, {t.PresQuantita, t.Percentuale, t.Valore, t.Casi}).Tag =
+            t.Codice;
     }
 }
 
@@ -393,8 +395,7 @@ bool frmStrivon::Intervallo(std::pair<std::int32_t, std::int32_t> periodo, int c
 std::vector<int> frmStrivon::ValoriAbbinati(std::int32_t n, int valore) {
     // A paired value equal to the capogioco's or to an earlier one moves on to the next number.
     std::vector<int> abbinati;
-    for (int i = 0; i < lstAlgoritmiAbbinati.ListCount(); ++i) {
-        const auto k = static_cast<std::size_t>(i);
+    for (std::size_t k = 0; k < descrizioniAbbinate_.size(); ++k) {
         int v = k < AlgoritmiAbbinati.size() && AlgoritmiAbbinati[k].size() == 9 ? ValoreCodice(AlgoritmiAbbinati[k], n) : 0;
         while (v > 0 && (v == valore || std::find(abbinati.begin(), abbinati.end(), v) != abbinati.end())) v = algoritmi::AlgoSomma(v, 1);
         abbinati.push_back(v);
@@ -527,11 +528,12 @@ int frmStrivon::ValoreCodice(const std::string& codice, std::int32_t n) {
 void frmStrivon::ListViewOrdin2_Click() {
     const int riga = ListViewOrdin2.SelectedIndex();
     if (RicercaInCorso || ListViewOrdin2.Count() == 0 || riga < 1) return;
-    txtCapogioco.SetText(ListViewOrdin2.Item(riga).Text());
-    txtCapogioco.SetTag(ListViewOrdin2.Item(riga).Tag);
+    const TestiRigaStrivon& t = algoritmiMostrati_.DellaVoce(ListViewOrdin2, riga);
+    txtCapogioco.SetText(t.Descrizione);
+    txtCapogioco.SetTag(t.Codice);
     AlgoritmiAbbinati.clear();
-    lstAlgoritmiAbbinati.Clear();
-    lstNumeriAbbinati.Clear();
+    SvuotaAlgoritmiAbbinati();
+    SvuotaNumeriAbbinati();
     int valore = 0;
     const auto r = common::CercaEstrazione(txtDataFine.Text(), true);
     if (!r.ErroreData) valore = ValoreCodice(txtCapogioco.Tag(), r.EstrazioneTrovata);
@@ -549,7 +551,7 @@ void frmStrivon::Sposta(int passo) {
     txtDataFine.SetText(vb::FormatData(common::SerialeEstrazione(EstrazioneLetta)));
     if (!txtCapogioco.Tag().empty()) {
         lblCapo.SetCaption(std::to_string(ValoreCodice(txtCapogioco.Tag(), EstrazioneLetta)));
-        lstNumeriAbbinati.Clear();
+        SvuotaNumeriAbbinati();
     }
 }
 
@@ -577,7 +579,7 @@ void frmStrivon::cmdAlgoAbbinati_Click() {
         return;
     }
 
-    lstAlgoritmiAbbinati.Clear();
+    SvuotaAlgoritmiAbbinati();
     RuoteRicerca = RuoteScelte(chkRuota);
     RuoteGioco = RuoteScelte(chkRuotaG);
     EstrazioneIniziale = par.Periodo.Inizio;
@@ -594,7 +596,8 @@ void frmStrivon::cmdAlgoAbbinati_Click() {
     if (esito.Righe.empty()) return;
     AlgoritmiAbbinati.clear();
     for (const AlgoritmoAbbinato& a : esito.Righe) {
-        lstAlgoritmiAbbinati.AddItem(vb::ADestra(a.Percentuale, 3) + " %   " + algoritmi::DescrizioneAlgoritmo(a.Algoritmo));
+        descrizioniAbbinate_.push_back(algoritmi::DescrizioneAlgoritmo(a.Algoritmo));
+        lstAlgoritmiAbbinati.AddItem(vb::ADestra(a.Percentuale, 3) + " %   " + descrizioniAbbinate_.back());
         AlgoritmiAbbinati.push_back(algoritmi::CodiceAbbinato(a.Algoritmo));
     }
 }
@@ -622,8 +625,17 @@ void frmStrivon::cmdNumAbbinati_Click() {
     const int quanti = std::max(ValoreCombo(cboNumAbbinati), 0);
     const EsitoNumeriAbbinati esito = CercaNumeriAbbinati(archivio.Tutti(), common::FiltroCorrente(), RuoteGioco, EstrazioneIniziale,
                                                           EstrazioneFinale, valore, static_cast<std::size_t>(quanti));
-    lstNumeriAbbinati.Clear();
-    for (const NumeroAbbinato& n : esito.Numeri) lstNumeriAbbinati.AddItem(RigaNumeroAbbinato(n, esito.Casi));
+    SvuotaNumeriAbbinati();
+    for (const NumeroAbbinato& n : esito.Numeri) {
+        numeriAbbinati_.push_back(RigaNumeroAbbinato(n, esito.Casi));
+        lstNumeriAbbinati.AddItem(numeriAbbinati_.back());
+    }
+}
+
+std::string frmStrivon::TestoNumeriAbbinati() const {
+    std::string testo;
+    for (const std::string& riga : numeriAbbinati_) testo += " " + riga.substr(riga.size() >= 2 ? riga.size() - 2 : 0);
+    return testo;
 }
 
 std::optional<common::RisultatoCercaEstrazione> frmStrivon::DopoIlGiorno(int& colpi) {
@@ -659,7 +671,8 @@ void frmStrivon::cmdVediNumeri_Click() {
     }
     const int valore = ValoreCodice(codice, EstrazioneFinale);
     int altri = -1;
-    for (int i = 1; i <= ListViewOrdin2.Count(); ++i) altri += ValoreCodice(ListViewOrdin2.Item(i).Tag, EstrazioneFinale) == valore;
+    for (const TestiRigaStrivon& t : algoritmiMostrati_.InOrdine(ListViewOrdin2))
+        altri += ValoreCodice(t.Codice, EstrazioneFinale) == valore;
     const std::vector<int> abbinati = ValoriAbbinati(EstrazioneFinale, valore);
 
     auto& w = static_cast<frmCapoAbbinamentiStrivon&>(ui::app().OpenForm(frmCapoAbbinamentiStrivon::FormName));
@@ -673,12 +686,7 @@ void frmStrivon::cmdVediNumeri_Click() {
     for (int v : abbinati)
         if (v > 0) testo += " " + vb::ADestra(v, 2);
     w.txtAbbinamentiAlgoritmi.SetText(testo);
-    testo.clear();
-    for (int i = 0; i < lstNumeriAbbinati.ListCount(); ++i) {
-        const std::string& riga = lstNumeriAbbinati.List(i);
-        testo += " " + riga.substr(riga.size() >= 2 ? riga.size() - 2 : 0);
-    }
-    w.txtAbbinamentiCapogioco.SetText(testo);
+    w.txtAbbinamentiCapogioco.SetText(TestoNumeriAbbinati());
     w.DataGiocata = [this] { return txtDataFine.Text(); };
     ui::Fuoco(w.cmdOk);
 }
@@ -726,28 +734,23 @@ void frmStrivon::cmdReport_Click(int indice) {
         righe.push_back(" ");
         righe.push_back("Ruota/e di gioco " + ruoteGioco);
         righe.push_back("Ambata/capogioco: " + std::to_string(valore) + posizioni);
-        if (lstAlgoritmiAbbinati.ListCount() > 0) {
+        if (!descrizioniAbbinate_.empty()) {
             std::string t;
             for (int v : abbinati)
                 if (v > 0) t += " " + vb::ADestra(v, 2);
             righe.push_back("Abbinamenti per ambo (da algoritmi): ");
             righe.push_back(t);
         }
-        if (lstNumeriAbbinati.ListCount() > 0) {
-            std::string t;
-            for (int i = 0; i < lstNumeriAbbinati.ListCount(); ++i) {
-                const std::string& r = lstNumeriAbbinati.List(i);
-                t += " " + r.substr(r.size() >= 2 ? r.size() - 2 : 0);
-            }
+        if (!numeriAbbinati_.empty()) {
             righe.push_back("Abbinamenti per ambo (da numeri abbinati al capogioco): ");
-            righe.push_back(t);
+            righe.push_back(TestoNumeriAbbinati());
         }
         for (const char* t : {" ", "Operazioni da eseguire", " ", "Calcolo capogioco:"}) righe.push_back(t);
         righe.push_back(txtCapogioco.Text());
         righe.push_back(" ");
-        if (lstAlgoritmiAbbinati.ListCount() > 0) {
+        if (!descrizioniAbbinate_.empty()) {
             righe.push_back("Calcolo abbinamenti:");
-            for (int i = 0; i < lstAlgoritmiAbbinati.ListCount(); ++i) righe.push_back(lstAlgoritmiAbbinati.List(i).substr(8));
+            for (const std::string& d : descrizioniAbbinate_) righe.push_back(d);
         }
     }
 
@@ -762,7 +765,7 @@ void frmStrivon::cmdReport_Click(int indice) {
     EstrazioneIniziale = par.Periodo.Inizio;
     EstrazioneFinale = par.Periodo.Fine;
     std::vector<std::string> coppie(AlgoritmiAbbinati.begin(),
-                                    AlgoritmiAbbinati.begin() + std::min<std::ptrdiff_t>(lstAlgoritmiAbbinati.ListCount(),
+                                    AlgoritmiAbbinati.begin() + std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(descrizioniAbbinate_.size()),
                                                                                          static_cast<std::ptrdiff_t>(AlgoritmiAbbinati.size())));
     EsitoReplica esito;
     if (!Elabora(par.Periodo.Fine, par.Periodo.Fine - par.Periodo.Inizio, [&](const ContinuaRicerca& continua) {
@@ -778,8 +781,7 @@ void frmStrivon::cmdReport_Click(int indice) {
     }
     auto& dettaglio = static_cast<frmDettaglioStrivon&>(ui::app().OpenForm(frmDettaglioStrivon::FormName));
     dettaglio.Riempi(esito.Righe);
-    dettaglio.lblDescrizione.SetCaption(condizione + " su " + ruoteRicerca);
-    dettaglio.lblDescrizione2.SetCaption(testoGiorni);
+    dettaglio.Descrivi(condizione + " su " + ruoteRicerca, testoGiorni);
     if (indice == 1) {
         dettaglio.Show(0, this);
         ui::Fuoco(dettaglio.cmdOk);
@@ -789,8 +791,7 @@ void frmStrivon::cmdReport_Click(int indice) {
     for (const std::string& r : RigheRisultato(esito)) righe.push_back(r);
     auto& report = static_cast<frmReportStrivon&>(ui::app().OpenForm(frmReportStrivon::FormName));
     report.Show(0, this);
-    report.lstReport.Clear();
-    for (const std::string& r : righe) report.lstReport.AddItem(r);
+    report.Mostra(righe);
     report.Dettaglio = [this] { cmdReport_Click(1); };
 }
 

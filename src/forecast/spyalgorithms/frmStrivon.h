@@ -5,9 +5,11 @@
 // clicked row becomes the capogioco whose value on a chosen draw the window shows.
 #include "common/BarraAvanzamento.h"
 #include "common/CercaEstrazione.h"
+#include "common/RigheMostrate.h"
 #include "forecast/algorithms/Algoritmo.h"
 #include "forecast/spymethod/mMetodoSpia.h"
 #include "forecast/spyalgorithms/RicercaAlgoritmiSpia.h"
+#include "forecast/spyalgorithms/RigheStrivon.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -126,6 +128,21 @@ public:
     std::array<bool, 12> RuoteRicerca{}, RuoteGioco{};
     std::array<bool, 6> PosizioniSpia{}, PosizioniValide{};
     std::vector<std::string> AlgoritmiAbbinati;
+    // What the lists show, kept as written: the algorithms' rows, and the paired algorithms'
+    // descriptions and paired numbers' lines of the list boxes. The click on an algorithm,
+    // the summary and the capogioco window take them from here, not from the lists.
+    common::RigheMostrate<TestiRigaStrivon> algoritmiMostrati_;
+    std::vector<std::string> descrizioniAbbinate_, numeriAbbinati_;
+    void SvuotaAlgoritmiAbbinati() {
+        lstAlgoritmiAbbinati.Clear();
+        descrizioniAbbinate_.clear();
+    }
+    void SvuotaNumeriAbbinati() {
+        lstNumeriAbbinati.Clear();
+        numeriAbbinati_.clear();
+    }
+    // The paired numbers' own numbers: the last two characters of their lines.
+    std::string TestoNumeriAbbinati() const;
     std::int32_t EstrazioneLetta = 0;
     bool RicercaInCorso = false;
 

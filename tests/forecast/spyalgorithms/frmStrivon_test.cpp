@@ -200,8 +200,22 @@ TEST_F(StrivonFinestra, SearchesOneValueAllValuesAndByDate) {
 TEST_F(StrivonFinestra, SummaryAndDetailOfTheCapogioco) {
     Apri();
     EXPECT_FALSE(f().cmdReport.Enabled()) << "no capogioco yet";
-    Esegui("set frmStrivon.cboNumero #4\nclick frmStrivon.cmdCalcola\nset frmStrivon.ListViewOrdin2 #1\n"
-           "click frmStrivon.cmdReport(0)\n");
+    Esegui("set frmStrivon.cboNumero #4\nclick frmStrivon.cmdCalcola\n");
+    // The list's cells and tags written over: the click hands over the algorithm the search listed.
+    auto& lista = f().ListViewOrdin2;
+    ASSERT_GT(lista.Count(), 0);
+    std::vector<std::pair<std::string, std::string>> elencati;
+    for (int i = 1; i <= lista.Count(); ++i) {
+        elencati.emplace_back(lista.Item(i).Text(), lista.Item(i).Tag);
+        for (auto& cella : lista.Item(i).cells) cella.Text = "scritta sopra";
+        lista.Item(i).Tag = "scritta sopra";
+    }
+    Esegui("set frmStrivon.ListViewOrdin2 #1\n");
+    ASSERT_GE(lista.SelectedIndex(), 1);
+    const auto& scelto = elencati.at(static_cast<std::size_t>(lista.SelectedIndex() - 1));
+    EXPECT_EQ(f().txtCapogioco.Text(), scelto.first);
+    EXPECT_EQ(f().txtCapogioco.Tag(), scelto.second);
+    Esegui("click frmStrivon.cmdReport(0)\n");
     auto* report = dynamic_cast<frmReportStrivon*>(ui::app().FindLoaded("frmReportStrivon"));
     ASSERT_NE(report, nullptr);
     const auto& l = report->lstReport;
@@ -228,6 +242,14 @@ TEST_F(StrivonFinestra, SummaryAndDetailOfTheCapogioco) {
     std::string testo;
     ASSERT_TRUE(common::LeggiFileIntero(file, testo));
     EXPECT_EQ(testo.substr(0, 9), "Strivon\r\n");
+    // The summary's lines written over on screen: the text file keeps the ones it was given.
+    for (int i = 0; i < report->lstReport.ListCount(); ++i) report->lstReport.SetList(i, "scritta sopra");
+    const auto file3 = dir.path() / "report2.txt";
+    Esegui("answer save " + file3.string() + "\n");
+    report->cmdPrintToFile_Click();
+    std::string ancora;
+    ASSERT_TRUE(common::LeggiFileIntero(file3, ancora));
+    EXPECT_EQ(ancora, testo);
 
     // The detail: the same wins, one row each, printed in landscape and back to portrait.
     report->cmdDettaglio.Click();
@@ -238,6 +260,7 @@ TEST_F(StrivonFinestra, SummaryAndDetailOfTheCapogioco) {
     ASSERT_GT(attesa.Righe.size(), 0u);
     EXPECT_EQ(dettaglio->Riga(2), attesa.Righe[1]);
     EXPECT_EQ(dettaglio->lblDescrizione.Caption(), "Condizione di gioco: sortita del n. 05 in qualsiasi posizione su BA ");
+    dettaglio->lblDescrizione.SetCaption("scritta sopra"); // the outputs keep the condition they were given
     Esegui("answer printer 1\n");
     dettaglio->cmdStampa_Click();
     EXPECT_EQ(platform.Documents().size(), 1u);
@@ -247,6 +270,7 @@ TEST_F(StrivonFinestra, SummaryAndDetailOfTheCapogioco) {
     dettaglio->cmdPrintToFile_Click();
     ASSERT_TRUE(common::LeggiFileIntero(file2, testo));
     EXPECT_EQ(testo.substr(0, 112), std::string(110, ' ') + "\r\n");
+    EXPECT_NE(testo.find("Condizione di gioco: sortita del n. 05"), std::string::npos);
     EXPECT_NE(testo.find(LineaDettaglio(attesa.Righe[1]) + "\r\n"), std::string::npos);
 }
 
@@ -254,10 +278,9 @@ TEST_F(StrivonFinestra, DetailHeaderCentredByCharactersNotBytes) {
     Apri();
     auto& d = static_cast<frmDettaglioStrivon&>(ui::app().OpenForm(frmDettaglioStrivon::FormName));
     d.Riempi({{"05/01/2021", "BA ", "C: 6", " 6", " ", "07/01/2021", " 1", "BA", "00001"}});
-    d.lblDescrizione.SetCaption("Condizione di gioco: sortita del n. 05 in qualsiasi posizione su BA ");
     // 34 characters but 35 bytes: (80 - 34) / 2 puts it at column 23.
     const std::string giorni = "Solo nelle estrazioni del  martedì";
-    d.lblDescrizione2.SetCaption(giorni);
+    d.Descrivi("Condizione di gioco: sortita del n. 05 in qualsiasi posizione su BA ", giorni);
     Esegui("answer printer 1\n");
     d.cmdStampa_Click();
     ASSERT_EQ(platform.Documents().size(), 1u);
