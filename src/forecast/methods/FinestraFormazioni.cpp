@@ -140,6 +140,7 @@ void FinestraFormazioni::cmdCalcola_Click() {
     const auto& r = esito.Righe;
     if (!r) return;
     ListView1.Clear();
+    righe_.Svuota();
     ProgressBar1.SetValue(ProgressBar1.Max());
     for (const formazioni::RigaFormazione& riga : r->Righe) AggiungiRigaPrevisione(riga);
     lblFrequente.SetCaption(formazioni::TestoRicorrenti(r->Ricorrenze));
@@ -150,11 +151,14 @@ void FinestraFormazioni::cmdCalcola_Click() {
 void FinestraFormazioni::AggiungiRigaPrevisione(const formazioni::RigaFormazione& r) {
     const bool terno = sorte_ == formazioni::SorteFormazioni::Terno;
     const double differenza = std::trunc(r.Ritardo - r.Media);
-    ui::ListItem& riga = ListView1.Add(
-        r.Tipo, {r.Numeri, vb::ADestra(vb::Format(r.Ritardo, terno ? "###0" : "#0"), 5),
-                 vb::ADestra(terno ? vb::Format(r.Media, "###0") : vb::Format(r.Media, "#0.0", true), 5),
-                 vb::ADestra(vb::Format(differenza, terno ? "+ ###0" : "+ ##0"), terno ? 6 : 5),
-                 vb::ADestra(vb::Format(r.Ritardo / r.Media, "#0.000", true), 6)});
+    const std::vector<std::string> celle{
+        r.Tipo,
+        r.Numeri,
+        vb::ADestra(vb::Format(r.Ritardo, terno ? "###0" : "#0"), 5),
+        vb::ADestra(terno ? vb::Format(r.Media, "###0") : vb::Format(r.Media, "#0.0", true), 5),
+        vb::ADestra(vb::Format(differenza, terno ? "+ ###0" : "+ ##0"), terno ? 6 : 5),
+        vb::ADestra(vb::Format(r.Ritardo / r.Media, "#0.000", true), 6)};
+    ui::ListItem& riga = righe_.Aggiungi(ListView1, celle, celle[0], {celle.begin() + 1, celle.end()});
     riga.SetCellStyle(5, ui::Rosso);
 }
 
@@ -164,11 +168,7 @@ formazioni::FormazioniMostrate FinestraFormazioni::Mostrate() const {
     m.Data = vb::FormatData(DTPickerA.Value());
     m.Tutte = Spuntato(chkRuota[0]);
     m.Sigle = stats::SigleRuoteSpuntate(chkRuota);
-    for (int i = 1; i <= ListView1.Count(); ++i) {
-        std::vector<std::string> riga;
-        for (const auto& cella : ListView1.Item(i).cells) riga.push_back(cella.Text);
-        m.Righe.push_back(std::move(riga));
-    }
+    m.Righe = righe_.InOrdine(ListView1);
     return m;
 }
 

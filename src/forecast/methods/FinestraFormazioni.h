@@ -3,6 +3,7 @@
 // chosen draw it lists the latest group of each formation type against the type's mean,
 // names the most recurring numbers, prints, writes a text report and opens the bet window.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "forecast/methods/StampaFormazioniInRitardo.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -39,6 +40,8 @@ public:
 private:
     formazioni::SorteFormazioni sorte_;
     const char* didascalia_;
+    // The listed rows (every cell, text first): the outputs take them in the list's order.
+    common::RigheMostrate<std::vector<std::string>> righe_;
 
     void Form_Load();
     void chkRuota_Click(int Index);

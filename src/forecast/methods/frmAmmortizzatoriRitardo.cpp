@@ -91,7 +91,7 @@ frmAmmortizzatoriRitardo::frmAmmortizzatoriRitardo() : ui::Form(FormName) {
     ListView1.SetToolTipText("Con più di quattro numeri a pari ritardo sono indicati i quattro più piccoli; "
                              "ritardi e R.P.D. oltre 999 sono indicati come 999");
     ListViewStorici.AddColumn("   Data", 1500);
-    ListViewStorici.AddColumn("R P D", 1000, 2);
+    ListViewStorici.AddColumn(intestazioneMisura_, 1000, 2);
     ListViewStorici.AddColumn("Scala A", 1000, 2);
     ListViewStorici.AddColumn("Scala B", 1000, 2);
     ListViewStorici.SetSortKey(1);
@@ -131,8 +131,8 @@ frmAmmortizzatoriRitardo::frmAmmortizzatoriRitardo() : ui::Form(FormName) {
     cmdUltima.Click = [this] { Naviga(Passo::Ultima); };
     DTPickerA.Change = [this] {
         if (DataDaCodice) return;
-        txtDataCalcolata.SetText("");
-        txtNumeroEstrazioneCalcolata.SetText("");
+        Scrivi(txtDataCalcolata, dataCalcolata_, "");
+        Scrivi(txtNumeroEstrazioneCalcolata, numeroCalcolato_, "");
         ListView1.Clear();
     };
     chkNazionale.Click = [this] { chkNazionale_Click(); };
@@ -262,7 +262,7 @@ void frmAmmortizzatoriRitardo::cmdCalcola_Click() {
     }
 
     if (ricostruisci || info.Record < EstrazioneRichiesta) {
-        txtQuanteInVetta.SetText("");
+        Scrivi(txtQuanteInVetta, inVetta_, "");
         const std::int32_t inizio = ricostruisci ? p.Primo : std::max(p.Primo, info.Record + 1);
         ProgressBar1.SetMax(EstrazioneRichiesta);
         ProgressBar1.SetMin(inizio);
@@ -310,10 +310,10 @@ void frmAmmortizzatoriRitardo::Mostra(const std::vector<RecordAmmortizzatori>& t
     ProgressBar1.SetCaption("");
     const Vista v = VistaTabella(tabella, c.Estrazioni.Tutti(), EstrazioneRichiesta, ParametriInsieme(Nazionale(), 0).Ruote);
     if (v.DataNota) {
-        txtDataCalcolata.SetText(v.Data);
-        txtNumeroEstrazioneCalcolata.SetText(v.NumeroAnno);
+        Scrivi(txtDataCalcolata, dataCalcolata_, v.Data);
+        Scrivi(txtNumeroEstrazioneCalcolata, numeroCalcolato_, v.NumeroAnno);
     }
-    txtQuanteInVetta.SetText(std::to_string(v.InVetta));
+    Scrivi(txtQuanteInVetta, inVetta_, std::to_string(v.InVetta));
     for (const RigaVista& r : v.Righe) {
         const std::string rapporto = r.Ritardo < 1 ? " " : vb::Format(static_cast<double>(r.Rpd) / r.Ritardo, "0.000", true);
         const std::string ruota =
@@ -377,13 +377,14 @@ void frmAmmortizzatoriRitardo::RiempiPosizioniRpd() {
 
 void frmAmmortizzatoriRitardo::cboRpdAttesa_Click() {
     RiempiPosizioniRpd();
-    ListViewStorici.ColumnHeaders()[1].Text = cboRpdAttesa.ListIndex() == 1 ? "Attesa" : "R.P.D.";
+    intestazioneMisura_ = cboRpdAttesa.ListIndex() == 1 ? "Attesa" : "R.P.D.";
+    ListViewStorici.ColumnHeaders()[1].Text = intestazioneMisura_;
 }
 
 void frmAmmortizzatoriRitardo::chkNazionale_Click() {
-    txtDataCalcolata.SetText("");
-    txtNumeroEstrazioneCalcolata.SetText("");
-    txtQuanteInVetta.SetText("");
+    Scrivi(txtDataCalcolata, dataCalcolata_, "");
+    Scrivi(txtNumeroEstrazioneCalcolata, numeroCalcolato_, "");
+    Scrivi(txtQuanteInVetta, inVetta_, "");
     ListView1.Clear();
     ListViewStorici.Clear();
     ImpostaPeriodoStorico();
@@ -451,9 +452,9 @@ void frmAmmortizzatoriRitardo::cmdCalcolaStorici_Click() {
         p.Condizioni.push_back({cboScala[k].ListIndex() == 1, cboIndicatore[k].ListIndex() + 1, cboPosizione[k].ListIndex() + 1});
     ListViewStorici.Clear();
     ListView1.Clear();
-    txtDataCalcolata.SetText("");
-    txtNumeroEstrazioneCalcolata.SetText("");
-    txtQuanteInVetta.SetText("");
+    Scrivi(txtDataCalcolata, dataCalcolata_, "");
+    Scrivi(txtNumeroEstrazioneCalcolata, numeroCalcolato_, "");
+    Scrivi(txtQuanteInVetta, inVetta_, "");
     ProgressBar1.SetMax(p.A);
     ProgressBar1.SetMin(p.Da);
     ProgressBar1.SetValue(p.Da);
@@ -500,9 +501,9 @@ void frmAmmortizzatoriRitardo::mnuRicalcolo_Click() {
 
 TabellaStampa frmAmmortizzatoriRitardo::TabellaMostrata() const {
     TabellaStampa t;
-    t.Data = txtDataCalcolata.Text();
-    t.NumeroEstrazione = txtNumeroEstrazioneCalcolata.Text();
-    t.InVetta = txtQuanteInVetta.Text();
+    t.Data = dataCalcolata_;
+    t.NumeroEstrazione = numeroCalcolato_;
+    t.InVetta = inVetta_;
     t.Nazionale = Nazionale();
     t.Righe = tabella_.InOrdine(ListView1);
     return t;
@@ -514,7 +515,7 @@ StoriciStampa frmAmmortizzatoriRitardo::StoriciMostrati() const {
     s.A = vb::FormatData(DTPickerAStorico.Value());
     s.Nazionale = Nazionale();
     s.Misura = cboRpdAttesa.Text();
-    s.IntestazioneMisura = ListViewStorici.ColumnHeaders()[1].Text;
+    s.IntestazioneMisura = intestazioneMisura_;
     s.Condizione = cboPosizioneRPD.Visible() ? cboPosizioneRPD.Text()
                                              : cboScala[0].Text() + cboIndicatore[0].Text() + " entro la posizione" +
                                                    cboPosizione[0].Text();

@@ -101,6 +101,14 @@ private:
     // The rows of the two lists as their printouts take them, in each list's order.
     common::RigheMostrate<ammortizzatori::RigaTabellaStampa> tabella_;
     common::RigheMostrate<std::array<std::string, 4>> storici_;
+    // The computed draw's date and number and the count at the top as written in their boxes,
+    // and the measure's heading over the history list: the printouts take them from here.
+    std::string dataCalcolata_, numeroCalcolato_, inVetta_;
+    std::string intestazioneMisura_ = "R P D";
+    static void Scrivi(ui::TextBox& casella, std::string& tenuto, const std::string& testo) {
+        tenuto = testo;
+        casella.SetText(testo);
+    }
     bool DataDaCodice = false;
 
     void Form_Load();

@@ -108,7 +108,8 @@ void frmMetodoRiFre::CaricaEstrazioniRiFre(bool ambi) {
 
 void frmMetodoRiFre::AggiornaCicli() {
     const double cicli = static_cast<double>(EstrazioniFinestra) / rifre::EstrazioniCiclo(Tipo());
-    lblEstrazioni.SetCaption("(" + vb::Format(cicli, "###0.00", true) + " cicli)");
+    cicli_ = "(" + vb::Format(cicli, "###0.00", true) + " cicli)";
+    lblEstrazioni.SetCaption(cicli_);
 }
 
 void frmMetodoRiFre::cboScelta_Change() {
@@ -150,6 +151,7 @@ void frmMetodoRiFre::cmdCalcola_Click() {
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
     ListView[0].Clear();
+    righe_.Svuota();
     rifre::ParametriRiFre p;
     p.Tipo = Tipo();
     if (vb::Val(cboEstrazioni.Text()) < rifre::FinestraMinima(p.Tipo)) {
@@ -178,11 +180,14 @@ void frmMetodoRiFre::cmdCalcola_Click() {
     for (const rifre::RigaRiFre& r : righe) {
         const std::string candidato = ambate ? vb::ADestra(r.Primo, 5)
                                              : vb::ADestra(r.Primo, 2) + "-" + vb::ADestra(r.Secondo, 2);
-        ui::ListItem& riga = ListView[0].Add(
-            "    " + vb::ADestra(++posizione, 3),
-            {ambate ? nomi[static_cast<std::size_t>(r.Ruota)] : std::string(), candidato, vb::ADestra(r.Ritardo, 5),
-             vb::ADestra(r.Frequenza, 5), p.UltimoRitardo ? vb::ADestra(r.UltimoRitardo, 5) : std::string(),
-             vb::ADestra(r.Punti, ambate ? 4 : 5)});
+        const std::vector<std::string> celle{"    " + vb::ADestra(++posizione, 3),
+                                             ambate ? nomi[static_cast<std::size_t>(r.Ruota)] : std::string(),
+                                             candidato,
+                                             vb::ADestra(r.Ritardo, 5),
+                                             vb::ADestra(r.Frequenza, 5),
+                                             p.UltimoRitardo ? vb::ADestra(r.UltimoRitardo, 5) : std::string(),
+                                             vb::ADestra(r.Punti, ambate ? 4 : 5)};
+        ui::ListItem& riga = righe_.Aggiungi(ListView[0], celle, celle[0], {celle.begin() + 1, celle.end()});
         if (ambate) riga.SetCellStyle(1, ui::BluScuro, false);
         riga.SetCellBold(2, true);
         riga.SetCellStyle(3, ui::RossoScuro, false);
@@ -200,12 +205,8 @@ rifre::RiFreMostrato frmMetodoRiFre::Mostrato() const {
     rifre::RiFreMostrato m;
     m.Tipo = cboScelta.Text();
     m.Titolo = rifre::TitoloRiFre();
-    m.Cicli = lblEstrazioni.Caption();
-    for (int i = 1; i <= ListView[0].Count(); ++i) {
-        std::vector<std::string> riga;
-        for (const auto& cella : ListView[0].Item(i).cells) riga.push_back(cella.Text);
-        m.Righe.push_back(std::move(riga));
-    }
+    m.Cicli = cicli_;
+    m.Righe = righe_.InOrdine(ListView[0]);
     return m;
 }
 

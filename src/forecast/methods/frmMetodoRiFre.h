@@ -3,6 +3,7 @@
 // frequency in a window of at least 20 cycles and, optionally, last delay; end-date
 // stepping, sorting by column, printout of the first 50 rows, text report and bet window.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "forecast/methods/MetodoRiFre.h"
 #include "forecast/methods/StampaMetodoRiFre.h"
 #include "ui/ControlArray.h"
@@ -51,6 +52,10 @@ public:
 private:
     bool IgnoraCambio = false;
     bool Attivata = false;
+    // The cycles text as written beside the draws box and the listed rows (every cell, text
+    // first): the outputs take them from here, in the list's order.
+    std::string cicli_;
+    common::RigheMostrate<std::vector<std::string>> righe_;
 
     void Form_Load();
     void Form_Activate();

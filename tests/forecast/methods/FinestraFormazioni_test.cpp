@@ -69,6 +69,24 @@ TEST_F(FormazioniFinestra, TerniListTheLateGroupsPrintReportAndPlay) {
     EXPECT_EQ(vb::Trim(testo[1]), "Quintara by Verdane - Previsione sortita terni dopo il " + DataDi(300));
     EXPECT_EQ(vb::Trim(testo[2]), "Ruota/e : BA");
     EXPECT_EQ(testo[9], "  Cadenza 1         1 11 21 31 41 51 61 71 81       300     140    + 160 2,143  ");
+    // Sorted by kind, then every cell written over: the report keeps the rows as listed, in
+    // the list's new order.
+    Esegui("column frmPrevisioneTerni.ListView1 1\n");
+    std::vector<std::string> tipi;
+    for (int i = 1; i <= f.ListView1.Count(); ++i) {
+        tipi.push_back(f.ListView1.Item(i).Text());
+        for (auto& cella : f.ListView1.Item(i).cells) cella.Text = "77";
+    }
+    ASSERT_EQ(tipi.size(), 4u);
+    EXPECT_NE(tipi[0], "Gemelli");
+    const auto file2 = dir / "terni2.txt";
+    Esegui("answer save " + file2.string() + "\nclick frmPrevisioneTerni.cmdPrintToFile\n");
+    const auto ordinato = prova::RigheCrLf(ReadFile(file2));
+    ASSERT_EQ(ordinato.size(), testo.size());
+    for (std::size_t i = 0; i < tipi.size(); ++i) {
+        EXPECT_EQ(ordinato[8 + i].rfind("  " + tipi[i], 0), 0u) << ordinato[8 + i];
+        EXPECT_NE(std::find(testo.begin() + 8, testo.end(), ordinato[8 + i]), testo.end());
+    }
 
     Esegui("click frmPrevisioneTerni.cmdGioca\nclick frmPrevisioneTerni.cmdHelp\n");
     EXPECT_TRUE(ui::app().FindLoaded("frmGiocate"));

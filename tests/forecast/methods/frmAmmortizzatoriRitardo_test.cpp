@@ -126,6 +126,11 @@ TEST_F(AmmortizzatoriFinestra, HistoryReportsPrintoutsAndTheNazionaleSet) {
                             " - Esclusa ruota Nazionale");
     EXPECT_EQ(righe[2], "Il capolista attuale è in vetta da " + f().txtQuanteInVetta.Text() + " estrazioni");
     for (std::size_t i = 8; i < righe.size(); ++i) EXPECT_EQ(righe[i].size(), 80u);
+    // The computed boxes written over: the report keeps what the calculation wrote in them.
+    for (auto* t : {&f().txtDataCalcolata, &f().txtNumeroEstrazioneCalcolata, &f().txtQuanteInVetta}) t->SetText("77");
+    const auto ancora = dir / "tabella2.txt";
+    Esegui("answer save " + ancora.string() + "\nclick frmAmmortizzatoriRitardo.cmdPrintToFile\n");
+    EXPECT_EQ(prova::RigheCrLf(ReadFile(ancora)), righe);
 
     // The history ends after the stored draws: refused; within them, at most ten rows.
     Esegui("set frmAmmortizzatoriRitardo.DTPickerAStorico " + DataDi(4030) + "\nclick frmAmmortizzatoriRitardo.cmdCalcolaStorici\n");
@@ -146,6 +151,11 @@ TEST_F(AmmortizzatoriFinestra, HistoryReportsPrintoutsAndTheNazionaleSet) {
     EXPECT_EQ(s[2], " RPD max  della posizione 1");
     EXPECT_EQ(s[5], "| Data       | R.P.D. | Scala A | Scala B |");
     EXPECT_EQ(s[8].substr(3, 10), f().ListViewStorici.Item(1).Text());
+    // The measure's heading written over: the report keeps the one the window set.
+    f().ListViewStorici.ColumnHeaders()[1].Text = "77";
+    const auto storici2 = dir / "storici2.txt";
+    Esegui("answer save " + storici2.string() + "\nclick frmAmmortizzatoriRitardo.cmdPrintToFileStorico\n");
+    EXPECT_EQ(prova::RigheCrLf(ReadFile(storici2)), s);
 
     // Two condition rows: their lines replace the rank in the headings.
     Esegui("click frmAmmortizzatoriRitardo.CmdPiu(0)\nclick frmAmmortizzatoriRitardo.CmdPiu(1)\n"

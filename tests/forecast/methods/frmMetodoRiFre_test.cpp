@@ -142,6 +142,18 @@ TEST_F(MetodoRiFreFinestra, CalculatesSortsPrintsReportsAndPlays) {
     EXPECT_EQ(f().ListView[0].Item(1).Text(), "      1");
     Esegui("column frmMetodoRiFre.ListView(0) 7\n");
     EXPECT_EQ(f().ListView[0].Item(1).Text(), "    900");
+    // Every cell and the cycles label written over: the report keeps the rows and text the
+    // calculation wrote, in the list's new order.
+    for (int i = 1; i <= f().ListView[0].Count(); ++i)
+        for (auto& cella : f().ListView[0].Item(i).cells) cella.Text = "77";
+    f().lblEstrazioni.SetCaption("77");
+    const auto ordinato = dir / "rifre2.txt";
+    Esegui("answer save " + ordinato.string() + "\nclick frmMetodoRiFre.cmdPrintToFile\n");
+    const auto dopo = prova::RigheCrLf(ReadFile(ordinato));
+    ASSERT_EQ(dopo.size(), testo.size());
+    EXPECT_EQ(vb::Trim(dopo[2]), "(20,00 cicli) analizzati");
+    EXPECT_EQ(dopo[8].substr(9, 3), "900");
+    EXPECT_EQ(dopo.back(), testo[8]);
 
     Esegui("click frmMetodoRiFre.cmdGioca\nclick frmMetodoRiFre.cmdHelp\n");
     EXPECT_TRUE(ui::app().FindLoaded("frmGiocate"));
