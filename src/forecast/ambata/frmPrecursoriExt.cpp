@@ -149,6 +149,7 @@ void FinestraPrecursoriExt::cmdCalcola_Click() {
     if (!(Insiemi && UltimaPassata == ingressi)) {
         // A full run: the archive pass first.
         ListView[0].Clear();
+        insiemi_.Svuota();
         ListView[1].Clear();
         lblSortite.SetCaption("");
         Presenze = {};
@@ -211,9 +212,15 @@ void FinestraPrecursoriExt::Cerca(common::Esecuzione& stop) {
         ProgressBar1.SetValue(0);
         return;
     }
-    for (const RigaInsieme& riga : r.Righe) ListView[0].Add(riga.Testo, {riga.Percentuale, riga.Presenze});
+    for (const RigaInsieme& riga : r.Righe) AggiungiInsieme({riga.Testo, riga.Percentuale, riga.Presenze});
     if (dimensione == 1) ProgressBar1.SetValue(ProgressBar1.Max());
-    if (ListView[0].Count() == 0) ListView[0].Add("Nessun dato da visualizzare");
+    if (ListView[0].Count() == 0) AggiungiInsieme({"Nessun dato da visualizzare", "", ""});
+}
+
+void FinestraPrecursoriExt::AggiungiInsieme(std::vector<std::string> riga) {
+    const std::string testo = riga[0];
+    const std::vector<std::string> celle(riga.begin() + 1, riga.end());
+    insiemi_.Aggiungi(ListView[0], std::move(riga), testo, celle);
 }
 
 void FinestraPrecursoriExt::ListView_Click() {
@@ -226,7 +233,7 @@ void FinestraPrecursoriExt::ListView_Click() {
     p.Estrazioni = EstrazioniDaAnalizzare;
     p.NumeroCercato = NumeroCercato;
     p.Ruota = RuotaScelta;
-    p.Numeri = NumeriDellaRiga(ListView[0].Item(scelta).Text());
+    p.Numeri = NumeriDellaRiga(insiemi_.DellaVoce(ListView[0], scelta)[0]);
     const auto& c = common::ctx();
     const auto righe = Super ? PrecursoriPresentiSuper(c.SuperEnalotto.Tutti(), p, common::FiltroCorrente())
                              : PrecursoriPresentiLotto(c.Estrazioni.Tutti(), p);
@@ -236,6 +243,7 @@ void FinestraPrecursoriExt::ListView_Click() {
 void FinestraPrecursoriExt::cmdCancella_Click() {
     if (RicercaInCorso) return;
     ListView[0].Clear();
+    insiemi_.Svuota();
     ListView[1].Clear();
 }
 
@@ -254,11 +262,7 @@ PrecursoriEstesiMostrati FinestraPrecursoriExt::Mostrati() const {
     m.Sortite = Presenze.NumeroSortite();
     m.DataDa = vb::FormatData(DTPickerDa.Value());
     m.DataA = vb::FormatData(DTPickerA.Value());
-    for (int i = 1; i <= ListView[0].Count(); ++i) {
-        std::vector<std::string> riga;
-        for (const auto& cella : ListView[0].Item(i).cells) riga.push_back(cella.Text);
-        m.Righe.push_back(std::move(riga));
-    }
+    m.Righe = insiemi_.InOrdine(ListView[0]);
     return m;
 }
 

@@ -4,6 +4,7 @@
 // numbers, pairs, triples and sets of 4 to 15; the precursors present now for a chosen row,
 // the printout, the text report and the bet window. One window, the game given by the class.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "forecast/ambata/PrecursoriEstesi.h"
 #include "forecast/ambata/StampaPrecursoriEstesi.h"
 #include "ui/ControlArray.h"
@@ -81,6 +82,10 @@ private:
         bool operator==(const Ingressi&) const = default;
     };
     std::optional<Ingressi> UltimaPassata;
+    // The sets listed (numbers, share, presences): the outputs and the click on a set take
+    // them from here, in the list's order.
+    common::RigheMostrate<std::vector<std::string>> insiemi_;
+    void AggiungiInsieme(std::vector<std::string> riga);
 
     void Form_Load();
     void chkRuota_Click(int Index);

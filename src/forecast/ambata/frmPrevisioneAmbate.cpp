@@ -118,6 +118,7 @@ void frmPrevisioneAmbate::cmdCalcola_Click() {
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
     ListView[0].Clear();
+    righe_.Svuota();
 
     ParametriPrevisioneAmbate p;
     p.Fine = periodo.Fine;
@@ -130,9 +131,11 @@ void frmPrevisioneAmbate::cmdCalcola_Click() {
 
     const RisultatoPrevisioneAmbate r = CalcolaPrevisioneAmbate(common::ctx().Estrazioni.Tutti(), p);
     ListView[0].ColumnHeaders()[1].Text = IntestazioneValore(p.Regola);
-    for (const RigaPrevisioneAmbate& riga : r.Righe)
-        ListView[0].Add(vb::ADestra(riga.Numero, 6), {vb::ADestra(riga.Valore, 4), vb::ADestra(riga.Ritardo, 4),
-                                                      TestoEntro(riga.Entro)});
+    for (const RigaPrevisioneAmbate& riga : r.Righe) {
+        const std::vector<std::string> celle{vb::ADestra(riga.Numero, 6), vb::ADestra(riga.Valore, 4),
+                                             vb::ADestra(riga.Ritardo, 4), TestoEntro(riga.Entro)};
+        righe_.Aggiungi(ListView[0], celle, celle[0], {celle.begin() + 1, celle.end()});
+    }
     ProgressBar1.SetValue(ProgressBar1.Max());
     if (ListView[0].Count() > 0) {
         cmdStampa.SetEnabled(true);
@@ -155,11 +158,7 @@ PrevisioneAmbateMostrata frmPrevisioneAmbate::Mostrata() const {
     m.Tutte = Spuntata(chkRuota[0]);
     m.Sigle = stats::SigleRuoteSpuntate(chkRuota);
     m.Regola = static_cast<RegolaAmbate>(std::max(0, cboScelta.ListIndex()));
-    for (int i = 1; i <= ListView[0].Count(); ++i) {
-        std::vector<std::string> riga;
-        for (const auto& cella : ListView[0].Item(i).cells) riga.push_back(cella.Text);
-        m.Righe.push_back(std::move(riga));
-    }
+    m.Righe = righe_.InOrdine(ListView[0]);
     return m;
 }
 

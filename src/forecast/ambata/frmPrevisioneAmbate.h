@@ -3,6 +3,7 @@
 // date by cyclicity, mean delay or prevalent delay over the last cycles; printout, text
 // report and the Lotto bet window.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "forecast/ambata/StampaPrevisioneAmbate.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -51,6 +52,8 @@ public:
     PrevisioneAmbateMostrata Mostrata() const;
 
 private:
+    // The listed rows (every cell, text first): the outputs take them in the list's order.
+    common::RigheMostrate<std::vector<std::string>> righe_;
     void Form_Load();
     void AggiornaCicli();
     void ContaRuote();

@@ -133,6 +133,17 @@ TEST_F(PrecursoriExtFinestra, PrintoutReportAndBet) {
     EXPECT_EQ(testo[3], "      Ricerca del numero 9 (Sortite : 3) dal 05/01/2021 al 16/01/2021");
     EXPECT_EQ(testo[6], "     | Insiemi numerici                               |  %  | Presenze |");
     EXPECT_EQ(testo[9], "      1" + std::string(48, ' ') + "100 %" + std::string(7, ' ') + "3  ");
+    // Every cell written over: the report and the click on a set keep the sets the search listed.
+    Esegui("click frmPrecursoriExt.ListView(0) 1\n");
+    const auto presenti = f().ListView[1].Dump();
+    ASSERT_GT(presenti.size(), 1u);
+    for (int i = 1; i <= f().ListView[0].Count(); ++i)
+        for (auto& cella : f().ListView[0].Item(i).cells) cella.Text = "77";
+    const auto file2 = dir / "ext2.txt";
+    Esegui("answer save " + file2.string() + "\nclick frmPrecursoriExt.cmdPrintToFile\n");
+    EXPECT_EQ(prova::RigheCrLf(ReadFile(file2)), testo);
+    Esegui("click frmPrecursoriExt.ListView(0) 1\n");
+    EXPECT_EQ(f().ListView[1].Dump(), presenti);
 
     Esegui("click frmPrecursoriExt.cmdGioca\nclick frmPrecursoriExt.cmdHelp\n");
     EXPECT_TRUE(ui::app().FindLoaded("frmGiocate"));

@@ -71,6 +71,12 @@ TEST_F(PrevisioneAmbateFinestra, CalculatesEachRulePrintsReportsAndPlays) {
     EXPECT_EQ(testo[5], "         |  N.   |  Ritardo medio  | Ritardo | sortita prevista entro |");
     EXPECT_EQ(testo[8], std::string(12, ' ') + "60" + std::string(12, ' ') + "3" + std::string(14, ' ') + "2" +
                             std::string(9, ' ') + " 3 estrazioni  ");
+    // Every cell written over: the report keeps the rows the calculation wrote.
+    for (int i = 1; i <= f().ListView[0].Count(); ++i)
+        for (auto& cella : f().ListView[0].Item(i).cells) cella.Text = "77";
+    const auto file2 = dir / "amb2.txt";
+    Esegui("answer save " + file2.string() + "\nclick frmPrevisioneAmbate.cmdPrintToFile\n");
+    EXPECT_EQ(prova::RigheCrLf(ReadFile(file2)), testo);
 
     // The rule's header follows the rule.
     Esegui("set frmPrevisioneAmbate.cboScelta \"Ritardo prevalente\"\nclick frmPrevisioneAmbate.cmdCalcola\n");
