@@ -31,9 +31,13 @@ frmPrevisioneAmbiQuarnel::frmPrevisioneAmbiQuarnel() : ui::Form(FormName) {
     SetCaption("Quintara - Previsioni per ambo Quarnel");
     SetClientSize(11200, 6840);
     fraFormazioni.SetVisible(false);
-    ListView1.AddColumn("Formazione", 1300);
+    intestazioni_.push_back("Formazione");
+    ListView1.AddColumn(intestazioni_.back(), 1300);
     // Eleven wheel columns beside the formation's name and the list's scroll bar.
-    for (std::size_t w = 1; w <= 11; ++w) ListView1.AddColumn(std::string(common::SigleRuoteLotto[w]), 540, ui::vbCenter);
+    for (std::size_t w = 1; w <= 11; ++w) {
+        intestazioni_.emplace_back(common::SigleRuoteLotto[w]);
+        ListView1.AddColumn(intestazioni_.back(), 540, ui::vbCenter);
+    }
     ProgressBar1.SetMin(0);
     ProgressBar1.SetMax(11);
 
@@ -126,19 +130,19 @@ void frmPrevisioneAmbiQuarnel::cmdCalcola_Click() {
     for (int tipo : Risultato.Tipi) {
         std::vector<std::string> celle;
         for (std::size_t w = 1; w <= 11; ++w) celle.push_back(Risultato.Celle[static_cast<std::size_t>(tipo)][w]);
-        ListView1.Add(quarnel::EtichetteTipi[static_cast<std::size_t>(tipo)], celle);
+        Aggiungi(quarnel::EtichetteTipi[static_cast<std::size_t>(tipo)], celle);
     }
     const int n = static_cast<int>(Risultato.Tipi.size());
     RigaTotali = n + 2;
     RigaComune = n + 3;
     const std::vector<std::string> vuote(11, " ");
-    ListView1.Add(" ", vuote);
+    Aggiungi(" ", vuote);
     std::vector<std::string> totali;
     for (std::size_t w = 1; w <= 11; ++w) totali.push_back(std::to_string(Risultato.Totali[w]));
-    ui::ListItem& rigaTotali = ListView1.Add("N. totali", totali);
+    ui::ListItem& rigaTotali = Aggiungi("N. totali", totali);
     rigaTotali.SetForeColor(ui::BluMedio);
     rigaTotali.SetBold(true);
-    ui::ListItem& rigaComune = ListView1.Add("N. in comune", vuote);
+    ui::ListItem& rigaComune = Aggiungi("N. in comune", vuote);
     rigaComune.SetForeColor(ui::RossoMedio);
     rigaComune.SetBold(true);
     for (std::size_t w = 1; w <= 11; ++w) {
@@ -149,11 +153,21 @@ void frmPrevisioneAmbiQuarnel::cmdCalcola_Click() {
     ProgressBar1.SetValue(11);
 }
 
+ui::ListItem& frmPrevisioneAmbiQuarnel::Aggiungi(const std::string& testo, const std::vector<std::string>& celle) {
+    std::vector<std::string> riga{testo};
+    riga.insert(riga.end(), celle.begin(), celle.end());
+    return righe_.Aggiungi(ListView1, std::move(riga), testo, celle);
+}
+
+void frmPrevisioneAmbiQuarnel::ScriviComune(int w, const std::string& testo) {
+    if (RigaComune < 1 || RigaComune > ListView1.Count()) return;
+    righe_.DellaVoce(ListView1, RigaComune).at(static_cast<std::size_t>(w)) = testo;
+    ListView1.Item(RigaComune).SetSubItem(w, testo);
+}
+
 void frmPrevisioneAmbiQuarnel::cmdOk_Click() {
     if (txtNumeriControllo.Text().empty() || ListView1.Count() == 0 || RigaComune < 2) return;
-    ui::ListItem* comune = RigaComune <= ListView1.Count() ? &ListView1.Item(RigaComune) : nullptr;
-    if (comune)
-        for (int w = 1; w <= 11; ++w) comune->SetSubItem(w, " ");
+    for (int w = 1; w <= 11; ++w) ScriviComune(w, " ");
     const auto ricercati = quarnel::NumeriRicercati(txtNumeriControllo.Text());
     if (!ricercati) {
         ui::MsgBox("Uno o più numeri non sono corretti!\r\nInserire i numeri separati da un trattino.", ui::vbOKOnly);
@@ -167,14 +181,13 @@ void frmPrevisioneAmbiQuarnel::cmdOk_Click() {
         int quanti = 0;
         const std::string numeri = quarnel::TestoNumeriSegnati(entrambi, quanti);
         TestiComune[w] = "\r\nNumeri in comune su " + nomi[w] + ": \r\n" + numeri;
-        if (comune) comune->SetSubItem(static_cast<int>(w), std::to_string(quanti));
+        ScriviComune(static_cast<int>(w), std::to_string(quanti));
     }
 }
 
 void frmPrevisioneAmbiQuarnel::Sposta(int verso) {
     if (txtNumeriControllo.Text().empty()) return;
-    if (RigaComune > 0 && RigaComune <= ListView1.Count())
-        for (int w = 1; w <= 11; ++w) ListView1.Item(RigaComune).SetSubItem(w, " ");
+    for (int w = 1; w <= 11; ++w) ScriviComune(w, " ");
     TestiComune.fill("");
     txtNumeriControllo.SetText(quarnel::SpostaGruppo(txtNumeriControllo.Text(), verso));
 }
@@ -188,12 +201,8 @@ void frmPrevisioneAmbiQuarnel::ListView1_ColumnClick(int colonna) {
 quarnel::AmbiQuarnelMostrati frmPrevisioneAmbiQuarnel::Mostrati() const {
     quarnel::AmbiQuarnelMostrati m;
     m.Titolo = quarnel::TitoloAmbiQuarnel(vb::FormatData(DTPickerA.Value()));
-    for (const auto& c : ListView1.ColumnHeaders()) m.Intestazioni.push_back(c.Text);
-    for (int i = 1; i <= ListView1.Count(); ++i) {
-        std::vector<std::string> riga;
-        for (const auto& cella : ListView1.Item(i).cells) riga.push_back(cella.Text);
-        m.Righe.push_back(std::move(riga));
-    }
+    m.Intestazioni = intestazioni_;
+    m.Righe = righe_.InOrdine(ListView1);
     m.Ricercati = txtNumeriControllo.Text();
     return m;
 }

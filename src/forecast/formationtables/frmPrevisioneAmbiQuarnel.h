@@ -4,6 +4,7 @@
 // shown per wheel, compared with a group the user types or pastes; stepping, printout and
 // text report; the quadrature and convergence tools.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "forecast/formationtables/AmbiQuarnel.h"
 #include "forecast/formationtables/StampaQuarnel.h"
 #include "ui/ControlArray.h"
@@ -59,9 +60,19 @@ public:
     int RigaTotali = 0, RigaComune = 0;
     std::array<std::string, 12> TestiPresenti, TestiComune;
 
-    void SvuotaElenco() { ListView1.Clear(); }
+    void SvuotaElenco() {
+        ListView1.Clear();
+        righe_.Svuota();
+    }
 
 private:
+    // The list's headings and rows (every cell, text first) as written, the common numbers'
+    // row included: the outputs take them from here.
+    std::vector<std::string> intestazioni_;
+    common::RigheMostrate<std::vector<std::string>> righe_;
+    ui::ListItem& Aggiungi(const std::string& testo, const std::vector<std::string>& celle);
+    // Writes wheel w's cell of the common numbers' row, when the list has that row.
+    void ScriviComune(int w, const std::string& testo);
     void Form_Load();
     void cmdCalcola_Click();
     void cmdOkFormazioni_Click();

@@ -32,6 +32,17 @@ constexpr const char* NonConsentita = "NotAllow";
 constexpr const char* NonValido = "File formazioni numeriche non valido!";
 constexpr int LarghezzaQuarnel = 10935, AltezzaQuarnel = 8000;
 
+// The list's columns: heading, width and alignment.
+struct ColonnaQuarnel {
+    const char* Titolo;
+    int Larghezza, Allineamento;
+};
+constexpr ColonnaQuarnel ColonneQuarnel[] = {{"Formazione numerica", 7400, 0},
+                                             {"N.", 700, ui::vbRightJustify},
+                                             {"Elem.", 700, ui::vbRightJustify},
+                                             {"Ritardo", 900, ui::vbRightJustify},
+                                             {"V.", 500, ui::vbCenter}};
+
 std::string Opzione(const std::string& chiave, const std::string& predefinito = "") {
     return common::LeggiIni("Quintara11", "Options", chiave, predefinito);
 }
@@ -63,11 +74,7 @@ frmQuarnel::frmQuarnel() : ui::Form(FormName) {
         cboVerifica.AddItem(v);
     ListView.SetFont(ui::Font{"Arial", 8});
     ListView.Checkboxes = true;
-    ListView.AddColumn("Formazione numerica", 7400);
-    ListView.AddColumn("N.", 700, ui::vbRightJustify);
-    ListView.AddColumn("Elem.", 700, ui::vbRightJustify);
-    ListView.AddColumn("Ritardo", 900, ui::vbRightJustify);
-    ListView.AddColumn("V.", 500, ui::vbCenter);
+    for (const ColonnaQuarnel& c : ColonneQuarnel) ListView.AddColumn(c.Titolo, c.Larghezza, c.Allineamento);
     cmdPrecedente.SetToolTipText("-1 Estrazione");
     cmdSuccessiva.SetToolTipText("+1 Estrazione");
     cmdSalva.SetToolTipText("Salva le selezioni");
@@ -282,7 +289,7 @@ void frmQuarnel::chkRuota_Click(int Index) {
     if (c.CaricamentoImpostazioni || c.BloccoClick.Ruota) {
         if (chkRuota[Index].Value() == ui::vbChecked) {
             RuotaScelta = Index;
-            lblNomeRuota.SetCaption(c.NomiRuote[static_cast<std::size_t>(Index)]);
+            MostraNomeRuota(Index);
         }
         return;
     }
@@ -290,7 +297,7 @@ void frmQuarnel::chkRuota_Click(int Index) {
     common::CambiaModificaCancellaRuotaSingola(*this, Index);
     for (int i = 1; i <= 11; ++i)
         if (chkRuota[i].Value() == ui::vbChecked) RuotaScelta = i;
-    if (RuotaScelta > 0) lblNomeRuota.SetCaption(c.NomiRuote[static_cast<std::size_t>(RuotaScelta)]);
+    if (RuotaScelta > 0) MostraNomeRuota(RuotaScelta);
     PulisciRitardi();
     cmdCancellaSelezioni_Click();
     if (!CaricamentoFinestra) ApplicaSelezioniSalvate();
@@ -389,10 +396,18 @@ void frmQuarnel::mnuAzzeramentoSelezioni_Click() {
         ui::MsgBox("Impossibile azzerare le selezioni.", ui::vbExclamation, "Azzeramento selezioni");
 }
 
+void frmQuarnel::MostraNomeRuota(int ruota) {
+    nomeRuota_ = common::ctx().NomiRuote[static_cast<std::size_t>(ruota)];
+    lblNomeRuota.SetCaption(nomeRuota_);
+}
+
 std::vector<std::string> frmQuarnel::FormazioniSpuntate() const {
+    // The list shows the rows of Righe in their order; the user's ticks choose among them.
     std::vector<std::string> f;
-    for (int i = 1; i <= ListView.Count(); ++i)
-        if (ListView.Item(i).Checked && ListView.Item(i).Tag != NonConsentita) f.push_back(ListView.Item(i).Text());
+    for (int i = 1; i <= ListView.Count() && i <= static_cast<int>(Righe.size()); ++i) {
+        const quarnel::RigaQuarnel& r = Righe[static_cast<std::size_t>(i - 1)];
+        if (ListView.Item(i).Checked && r.Selezionabile()) f.push_back(r.Testo);
+    }
     return f;
 }
 
@@ -407,8 +422,8 @@ void frmQuarnel::cmdAggiorna_Click() {
 quarnel::TabellaQuarnelMostrata frmQuarnel::Mostrata() const {
     quarnel::TabellaQuarnelMostrata m;
     m.Titolo =
-        quarnel::TitoloQuarnel(cboSceltaelaborazione.Text(), lblNomeRuota.Caption(), vb::FormatData(DTPickerA.Value()));
-    for (std::size_t k : {0u, 2u, 3u, 4u}) m.Intestazioni.push_back(ListView.ColumnHeaders()[k].Text);
+        quarnel::TitoloQuarnel(cboSceltaelaborazione.Text(), nomeRuota_, vb::FormatData(DTPickerA.Value()));
+    for (std::size_t k : {0u, 2u, 3u, 4u}) m.Intestazioni.push_back(ColonneQuarnel[k].Titolo);
     for (std::size_t i = 0; i < Righe.size() && i < ritardiMostrati_.size(); ++i) {
         const quarnel::RigaQuarnel& r = Righe[i];
         m.Righe.push_back({r.Testo, r.Selezionabile() ? vb::ADestra(r.Elementi, 3) : " ", ritardiMostrati_[i][0],

@@ -66,6 +66,9 @@ public:
 private:
     // What the delay and mark columns show on each row of Righe.
     std::vector<std::array<std::string, 2>> ritardiMostrati_;
+    // The wheel's name as written beside its boxes: the outputs' title takes it from here.
+    std::string nomeRuota_;
+    void MostraNomeRuota(int ruota);
     bool CaricamentoFinestra = false;
 
     void Form_Load();

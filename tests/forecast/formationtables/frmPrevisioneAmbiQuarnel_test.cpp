@@ -134,6 +134,28 @@ TEST_F(AmbiQuarnelFinestra, KindsStepsPrintoutAndTextReport) {
         if (const std::string& r = righe[i]; r.size() > 10) {
             EXPECT_EQ(r.size(), 90u);
         }
+    // Every cell and heading written over: the report keeps what the calculation wrote; the
+    // numbers check writes its counts into the kept common row too.
+    const auto sopra = [&] {
+        for (int i = 1; i <= f().ListView1.Count(); ++i)
+            for (auto& cella : f().ListView1.Item(i).cells) cella.Text = "77";
+        for (auto& h : f().ListView1.ColumnHeaders()) h.Text = "77";
+    };
+    const auto rapporto = [&](const char* nome) {
+        const auto file2 = dir / nome;
+        Esegui("answer save " + file2.string() + "\nclick frmPrevisioneAmbiQuarnel.cmdPrintToFile\n");
+        return prova::RigheCrLf(ReadFile(file2));
+    };
+    sopra();
+    EXPECT_EQ(rapporto("ambo2.txt"), righe);
+    Esegui("click frmPrevisioneAmbiQuarnel.cmdOk\n");
+    sopra();
+    const auto contati = rapporto("ambo3.txt");
+    ASSERT_EQ(contati.size(), righe.size());
+    for (std::size_t i = 0; i < contati.size(); ++i) EXPECT_EQ(contati[i].find("77"), std::string::npos) << contati[i];
+    const auto comune = std::find_if(contati.begin(), contati.end(), [](const std::string& r) { return r.rfind("N. in comune", 0) == 0; });
+    ASSERT_NE(comune, contati.end());
+    EXPECT_NE(comune->find_first_of("0123456789"), std::string::npos) << *comune;
 
     platform.AnswerPrinter(2);
     Esegui("click frmPrevisioneAmbiQuarnel.cmdStampa\n");

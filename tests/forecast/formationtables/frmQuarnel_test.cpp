@@ -193,7 +193,14 @@ TEST_F(QuarnelFinestra, PresenceTablesAddUpAndEveryOutputIsWritten) {
     Scrivi(predefinito, FileProvaQuarnel);
     Esegui("open frmQuarnel\nset frmQuarnel.DTPickerA 11/01/2020\nclick frmQuarnel.cmdCaricaRitardi\n"
            "click frmQuarnel.cmdAggiorna\nclick frmQuarnel.chkRuota(8)\nclick frmQuarnel.ListView 2\n"
-           "click frmQuarnel.ListView 6\nclick frmQuarnel.cmdAggiorna\n");
+           "click frmQuarnel.ListView 6\n");
+    // The list's texts, its headings and the wheel's label written over: the presence table and
+    // the outputs take the formations and the wheel's name the window wrote.
+    for (int i = 1; i <= f().ListView.Count(); ++i)
+        for (auto& cella : f().ListView.Item(i).cells) cella.Text = "77";
+    for (auto& h : f().ListView.ColumnHeaders()) h.Text = "77";
+    f().lblNomeRuota.SetCaption("77");
+    Esegui("click frmQuarnel.cmdAggiorna\n");
     auto& tabella = ui::form<forecast::frmTabella90>();
     EXPECT_EQ(tabella.Owner(), &f());
     EXPECT_EQ(tabella.Caption(), "Tabella presenze");
@@ -248,6 +255,7 @@ TEST_F(QuarnelFinestra, PresenceTablesAddUpAndEveryOutputIsWritten) {
     riga.replace(95, 3, "  3");
     EXPECT_EQ(qua[6], riga);
     EXPECT_EQ(qua[8], std::string(150, ' ')) << "a separator is a line of blanks";
+    EXPECT_EQ(qua[3].find("77"), std::string::npos) << qua[3];
 
     // The delay table prints in landscape and the printer is given back as it was.
     platform.AnswerPrinter(1);
