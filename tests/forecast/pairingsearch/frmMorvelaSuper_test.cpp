@@ -227,7 +227,13 @@ TEST_F(MorvelaSuper, TwoInstancesSearchWithTheirOwnFlagsViewPrintAndReport) {
     EXPECT_EQ(righe[1], ";;;;;;;;;;");
     EXPECT_EQ(righe[6], "- 0;7;16/01/20;6;5;4;3;2;1;");
 
-    // Printout and report of the first instance.
+    // Printout and report of the first instance, with every cell, number and total on screen
+    // written over: they take the sestina and rows the search wrote.
+    for (int l = 0; l <= 1; ++l)
+        for (int r = 1; r <= a.ListView1[l].Count(); ++r)
+            for (auto& cella : a.ListView1[l].Item(r).cells) cella.Text = "77";
+    for (int i = 1; i <= 6; ++i) a.lblNumero[i].SetCaption("77");
+    for (int g = 0; g <= 8; ++g) a.lblRisultatoDecina[g].SetCaption("77");
     platform.AnswerPrinter(2);
     Esegui("click frmMorvelaSuper.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);

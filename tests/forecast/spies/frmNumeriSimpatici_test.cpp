@@ -178,7 +178,10 @@ TEST_F(SimpaticiFinestra, PrintoutsAndTextReport) {
     ASSERT_FALSE(Messaggi().empty());
     EXPECT_EQ(Messaggi().back(), "Non c'è nulla da stampare!");
     EXPECT_TRUE(f().frameSceltaStampa.Visible());
-    Esegui("click frmNumeriSimpatici.cmdCalcola\nanswer printer 2\nclick frmNumeriSimpatici.cmdStampaListaSpiati\n");
+    Esegui("click frmNumeriSimpatici.cmdCalcola\n");
+    // The number labels written over: the heading names the chosen numbers themselves.
+    for (int k = 0; k <= 89; ++k) f().lblTabella[k].SetCaption("77");
+    Esegui("answer printer 2\nclick frmNumeriSimpatici.cmdStampaListaSpiati\n");
     EXPECT_FALSE(f().frameSceltaStampa.Visible());
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto& pagine = platform.Documents()[0].Pages;
