@@ -36,7 +36,9 @@ void CaricaSceltePredefinite(ui::Form& f, ElencoAmbata& elenco, ui::ComboBox& cb
     cboTipoNumeri.SetListIndex(0);
 }
 
-void FinestraAmbata::CaricaGruppiPredefiniti() { MostraGruppiClassici(cboTipoNumeri.ListIndex(), lblDescrizioneFormazione); }
+void FinestraAmbata::CaricaGruppiPredefiniti() {
+    GruppiMostrati = MostraGruppiClassici(cboTipoNumeri.ListIndex(), lblDescrizioneFormazione);
+}
 
 void CollegaRuotePosizioni(ui::Form& f, ui::ControlArray<ui::CheckBox>& chkRuota, ui::CheckBox& chkPosDet) {
     for (int i = 0; i <= 11; ++i)
@@ -47,14 +49,17 @@ void CollegaRuotePosizioni(ui::Form& f, ui::ControlArray<ui::CheckBox>& chkRuota
     chkPosDet.Click = [&f] { common::AbilitaPosizioniDeterminate(f); };
 }
 
-void MostraGruppiClassici(int tipo, ui::ControlArray<ui::Label>& etichette) {
+std::array<std::string, 11> MostraGruppiClassici(int tipo, ui::ControlArray<ui::Label>& etichette) {
     const common::GruppiEtichette gruppi = common::GruppiClassici(tipo);
+    std::array<std::string, 11> testi{};
     for (int g = 0; g <= 10; ++g) {
         const std::string testo = tipo >= 0 ? common::TestoGruppo(gruppi[static_cast<std::size_t>(g)]) : "";
+        testi[static_cast<std::size_t>(g)] = testo;
         etichette[g].SetCaption(testo);
         etichette[g].SetToolTipText(testo);
         etichette[g].SetEnabled(!testo.empty());
     }
+    return testi;
 }
 
 void CaricaFormazioniPersonali(std::vector<common::RigaFormazione>& formazioni, ui::ComboBox& tipi) {
@@ -66,9 +71,12 @@ void CaricaFormazioniPersonali(std::vector<common::RigaFormazione>& formazioni, 
     for (const std::string& nome : common::NomiFormazioni(formazioni)) tipi.AddItem(vb::Trim(nome));
 }
 
-void MostraElementi(const std::vector<common::RigaFormazione>& formazioni, const std::string& nome, ui::ListView& elementi) {
+void MostraElementi(const std::vector<common::RigaFormazione>& formazioni, const std::string& nome, ui::ListView& elementi,
+                    common::RigheMostrate<common::RigaFormazione>& mostrati) {
     elementi.Clear();
-    for (const common::RigaFormazione& r : common::ElementiFormazione(formazioni, nome)) elementi.Add(r.Elemento, {r.Numeri});
+    mostrati.Svuota();
+    for (const common::RigaFormazione& r : common::ElementiFormazione(formazioni, nome))
+        mostrati.Aggiungi(elementi, r, r.Elemento, {r.Numeri});
 }
 
 std::optional<SceltaAmbata> FinestraAmbata::LeggiScelte() {

@@ -4,6 +4,7 @@
 // every calculation starts from.
 #include "common/BarraAvanzamento.h"
 #include "common/FormazioniPersonali.h"
+#include "common/RigheMostrate.h"
 #include "forecast/ambata/PannelliAmbata.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -21,16 +22,18 @@ namespace forecast {
 // Wheel boxes that may join Nazionale to "Tutte", and the positions that chkPosDet enables.
 void CollegaRuotePosizioni(ui::Form& f, ui::ControlArray<ui::CheckBox>& chkRuota, ui::CheckBox& chkPosDet);
 // The groups of classic type tipo in the eleven labels (caption, tip, enabled); none for
-// any other type.
-void MostraGruppiClassici(int tipo, ui::ControlArray<ui::Label>& etichette);
+// any other type. Answers the texts written, "" for an unused label.
+std::array<std::string, 11> MostraGruppiClassici(int tipo, ui::ControlArray<ui::Label>& etichette);
 // The personal formations read into formazioni, their names added to the type list; a file
 // that can't be read is told and offers none.
 void CaricaFormazioniPersonali(std::vector<common::RigaFormazione>& formazioni, ui::ComboBox& tipi);
 // The loader's common part: results per run at "5", the saved position, colours, wheels
 // and period, and the first formation type.
 void CaricaSceltePredefinite(ui::Form& f, ElencoAmbata& elenco, ui::ComboBox& cboTipoNumeri);
-// The elements of the personal formation of that name in the list view, emptied first.
-void MostraElementi(const std::vector<common::RigaFormazione>& formazioni, const std::string& nome, ui::ListView& elementi);
+// The elements of the personal formation of that name in the list view, emptied first, and
+// kept beside it: a calculation takes them from there, in the list's order.
+void MostraElementi(const std::vector<common::RigaFormazione>& formazioni, const std::string& nome, ui::ListView& elementi,
+                    common::RigheMostrate<common::RigaFormazione>& mostrati);
 
 // What a calculation has checked before its search.
 struct SceltaAmbata {
@@ -71,6 +74,8 @@ protected:
     void CaricaFinestra();
     // The group labels of the classic type chosen in cboTipoNumeri; none for any other.
     void CaricaGruppiPredefiniti();
+    // The group labels' texts as written, "" for an unused one: a calculation reads them here.
+    std::array<std::string, 11> GruppiMostrati{};
     // Wheels, the two pickers, positions and the period, each refusal told by its check.
     std::optional<SceltaAmbata> LeggiScelte();
 };

@@ -57,7 +57,7 @@ void frmAmbataFrequenze::cboTipoNumeri_Click() {
         CaricaGruppiPredefiniti();
         return;
     }
-    MostraElementi(Formazioni, cboTipoNumeri.Text(), ListViewElementi);
+    MostraElementi(Formazioni, cboTipoNumeri.Text(), ListViewElementi, ElementiMostrati);
 }
 
 void frmAmbataFrequenze::optElaborazione_Click(int Index) {
@@ -130,12 +130,12 @@ void frmAmbataFrequenze::cmdCalcola_Click() {
     std::vector<GruppoFormazione> gruppi;
     if (cboTipoNumeri.ListIndex() < common::NumeroTipiClassici) {
         for (int g = 0; g <= 10; ++g)
-            if (lblDescrizioneFormazione[g].Enabled())
-                gruppi.push_back({g, lblDescrizioneFormazione[g].Caption(),
-                                  common::LeggiGruppo(lblDescrizioneFormazione[g].ToolTipText())});
+            if (const std::string& testo = GruppiMostrati[static_cast<std::size_t>(g)]; !testo.empty())
+                gruppi.push_back({g, testo, common::LeggiGruppo(testo)});
     } else {
-        for (int r = 1; r <= ListViewElementi.Count(); ++r) {
-            const std::string& testo = ListViewElementi.Item(r).SubItem(1);
+        const auto elementi = ElementiMostrati.InOrdine(ListViewElementi);
+        for (int r = 1; r <= static_cast<int>(elementi.size()); ++r) {
+            const std::string& testo = elementi[static_cast<std::size_t>(r - 1)].Numeri;
             std::vector<std::int32_t> membri;
             for (int n : common::NumeriDaTesto(testo)) membri.push_back(n);
             gruppi.push_back({r, testo, membri});

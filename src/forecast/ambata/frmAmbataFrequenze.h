@@ -37,6 +37,8 @@ public:
 
     // The personal formations read at load, one row per record, in name order.
     std::vector<common::RigaFormazione> Formazioni;
+    // The chosen formation's elements as listed (the hidden list sorts them).
+    common::RigheMostrate<common::RigaFormazione> ElementiMostrati;
 
 private:
     bool ricercaInCorso_ = false;

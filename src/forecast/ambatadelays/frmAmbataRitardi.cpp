@@ -99,9 +99,8 @@ void frmAmbataRitardi::optElaborazione_Click(int Index) {
 
 void frmAmbataRitardi::cboTipoNumeri_Click() {
     const int tipo = cboTipoNumeri.ListIndex();
-    if (tipo < common::NumeroTipiClassici) MostraGruppiClassici(tipo, lblDescrizioneFormazione);
-    else
-        MostraElementi(Formazioni, cboTipoNumeri.Text(), ListViewElementi);
+    if (tipo < common::NumeroTipiClassici) GruppiMostrati = MostraGruppiClassici(tipo, lblDescrizioneFormazione);
+    else MostraElementi(Formazioni, cboTipoNumeri.Text(), ListViewElementi, ElementiMostrati);
 }
 
 void frmAmbataRitardi::cmdCalcola_Click() {
@@ -154,14 +153,14 @@ bool frmAmbataRitardi::LeggiFormazioni(ritardiambata::Parametri& p) {
     if (ritardiambata::lettura::QuantePosizioni(p) < k) return true;
     if (cboTipoNumeri.ListIndex() < common::NumeroTipiClassici) {
         for (int g = 0; g <= 10; ++g)
-            if (lblDescrizioneFormazione[g].Enabled())
-                p.Gruppi.push_back({g, lblDescrizioneFormazione[g].Caption(),
-                                    common::LeggiGruppo(lblDescrizioneFormazione[g].ToolTipText())});
+            if (const std::string& testo = GruppiMostrati[static_cast<std::size_t>(g)]; !testo.empty())
+                p.Gruppi.push_back({g, testo, common::LeggiGruppo(testo)});
         return true;
     }
     bool avvisato = false;
-    for (int r = 1; r <= ListViewElementi.Count(); ++r) {
-        const std::string& testo = ListViewElementi.Item(r).SubItem(1);
+    const auto elementi = ElementiMostrati.InOrdine(ListViewElementi);
+    for (int r = 1; r <= static_cast<int>(elementi.size()); ++r) {
+        const std::string& testo = elementi[static_cast<std::size_t>(r - 1)].Numeri;
         std::vector<std::int32_t> membri;
         for (int n : common::NumeriDaTesto(testo))
             if (!testo.empty()) membri.push_back(n);

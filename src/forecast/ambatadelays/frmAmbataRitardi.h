@@ -4,6 +4,7 @@
 // accumulating result list.
 #include "common/BarraAvanzamento.h"
 #include "common/FormazioniPersonali.h"
+#include "common/RigheMostrate.h"
 #include "forecast/ambata/PannelliAmbata.h"
 #include "forecast/ambatadelays/RitardiAmbata.h"
 #include "ui/ControlArray.h"
@@ -11,6 +12,7 @@
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -63,6 +65,10 @@ public:
 
     // The personal formations read at load, one row per record, in name order.
     std::vector<common::RigaFormazione> Formazioni;
+    // The classic groups' texts as written ("" for an unused label) and the chosen formation's
+    // elements as listed: a calculation reads them here, not from the hidden holders.
+    std::array<std::string, 11> GruppiMostrati{};
+    common::RigheMostrate<common::RigaFormazione> ElementiMostrati;
 
 private:
     static const char* Didascalia(int i);

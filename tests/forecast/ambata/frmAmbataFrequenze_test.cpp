@@ -48,7 +48,13 @@ TEST_F(AmbataFrequenzeFinestra, SearchesAppendTheirBlocks) {
     EXPECT_EQ(f().Elenco.Righe().size(), 8u);
     EXPECT_EQ(f().ProgressBar1.Value(), f().ProgressBar1.Max());
 
-    // k numbers of a decina on Bari.
+    // k numbers of a decina on Bari, with the group labels written over: the search reads the
+    // groups the window chose.
+    for (int g = 0; g <= 10; ++g) {
+        f().lblDescrizioneFormazione[g].SetCaption("77");
+        f().lblDescrizioneFormazione[g].SetToolTipText("77");
+        f().lblDescrizioneFormazione[g].SetEnabled(true);
+    }
     Esegui("set frmAmbataFrequenze.optElaborazione(7) 1\nset frmAmbataFrequenze.txtNumeriInFormazione 2\n"
            "click frmAmbataFrequenze.cmdCalcola\n");
     const auto righe = f().Elenco.Righe();
@@ -74,6 +80,9 @@ TEST_F(AmbataFrequenzeFinestra, PersonalFormationsAreListedAndChecked) {
     Esegui("set frmAmbataFrequenze.cboTipoNumeri B\n");
     EXPECT_EQ(f().ListViewElementi.Count(), 2);
     EXPECT_EQ(vb::Trim(f().ListViewElementi.Item(1).Text()), "1");
+    // The hidden elements list written over: the search reads the elements the window chose.
+    for (int i = 1; i <= f().ListViewElementi.Count(); ++i)
+        for (auto& cella : f().ListViewElementi.Item(i).cells) cella.Text = "77";
     // Elements of four and three numbers: told once, then counted; four numbers are refused.
     Esegui("set frmAmbataFrequenze.optElaborazione(7) 1\nset frmAmbataFrequenze.txtNumeriInFormazione 2\n"
            "click frmAmbataFrequenze.cmdCalcola\n");

@@ -193,8 +193,12 @@ TEST_F(AmbataRitardiFinestra, PersonalFormationsFollowTheBuiltInKinds) {
     EXPECT_EQ(f().ListViewElementi.Count(), 2);
     EXPECT_TRUE(f().lblDescrizioneFormazione[1].Enabled());
     EXPECT_FALSE(f().lblDescrizioneFormazione[0].Enabled());
-    // Elements of two and three numbers: told once, then measured with k = 2.
+    // Elements of two and three numbers: told once, then measured with k = 2. The hidden
+    // holders written over: the calculation reads the elements the window chose.
     Esegui("set frmAmbataRitardi.cboTipoNumeri Mia\nset frmAmbataRitardi.txtNumeriInFormazione 2\n");
+    for (int i = 1; i <= f().ListViewElementi.Count(); ++i)
+        for (auto& cella : f().ListViewElementi.Item(i).cells) cella.Text = "77";
+    for (int g = 0; g <= 10; ++g) f().lblDescrizioneFormazione[g].SetCaption("77");
     Calcola(8);
     EXPECT_EQ(Messaggi(), Righe{"Attenzione! Le formazioni selezionate non sono omogenee!"});
     const Righe l = Lista();
