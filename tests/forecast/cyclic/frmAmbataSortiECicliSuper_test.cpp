@@ -8,6 +8,7 @@
 #include "forecast/cyclic/frmAmbataSortiECicli.h"
 #include "forecast/cyclic/frmAmbataSortiECicliSuper.h"
 #include "vb/vb.h"
+#include "support/ColonneLista.h"
 
 #include <algorithm>
 
@@ -142,7 +143,7 @@ TEST_F(CicliSuperFinestra, EveryKindAndTheAutomaticCycle) {
     // Quartine per ambo in every cycle: only those holding two of 70 to 74, ambi in all twelve draws.
     S("set W.chkOnniPresenti 1\nset W.optOrdinamento(1) 1\nclick W.cmdCalcola\n");
     EXPECT_EQ(f().ListView.CellText(1, 0), "70-71-72-73");
-    EXPECT_EQ(f().ListView.CellText(1, 2), "  72");
+    EXPECT_EQ(testsupport::Cella(f().ListView, 1, "Sortite tot."), "  72");
     // "Ambi" with 10 asked keeps 10 rows; no choice at all reads as 100.
     S("set W.chkOnniPresenti 0\nset W.cboSorteRicerca #4\nclick W.cmdCalcola\n");
     EXPECT_EQ(f().ListView.Count(), 10);
@@ -167,7 +168,7 @@ TEST_F(CicliSuperFinestra, MonthsPilotAndStop) {
     EXPECT_TRUE(f().chkRaggruppa.Value() == ui::vbChecked);
     EXPECT_EQ(f().ListView.ColumnHeaders().size(), 18u);
     EXPECT_EQ(f().ListView.SortKey(), 6);
-    EXPECT_EQ(f().ListView.CellText(1, 6), "  13"); // 70 to 74 in the thirteen January draws
+    EXPECT_EQ(testsupport::Cella(f().ListView, 1, "gen"), "  13"); // 70 to 74 in the thirteen January draws
 
     // Spy pilot 5 (draws 1, 5 and 9 in the period): three cycles of 3 draws after it.
     S("set W.optSuddivisione(0) 1\nset W.optOrdinamento(1) 1\nset W.DTPickerA 28/01/2006\n"

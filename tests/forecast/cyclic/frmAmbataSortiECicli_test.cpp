@@ -8,6 +8,7 @@
 #include "common/clsIni.h"
 #include "forecast/cyclic/frmAmbataSortiECicli.h"
 #include "vb/vb.h"
+#include "support/ColonneLista.h"
 
 #include <algorithm>
 
@@ -89,7 +90,7 @@ TEST_F(CicliFinestra, NumbersInCyclesOfThreeDraws) {
 
     // Ordered by delay: the never drawn numbers first, 12 draws each.
     Esegui("set frmAmbataSortiECicli.optOrdinamento(0) 1\nclick frmAmbataSortiECicli.cmdCalcola\n");
-    EXPECT_EQ(f().ListView.CellText(1, 1), "  12");
+    EXPECT_EQ(testsupport::Cella(f().ListView, 1, "Ritardo att."), "  12");
     EXPECT_EQ(f().ListView.SortKey(), 1);
 }
 
@@ -106,7 +107,7 @@ TEST_F(CicliFinestra, QuartinePerAmboWithTheAllCyclesFilterAndEsc) {
     // Only quartine with an ambo in every cycle: two of 70 to 73.
     Esegui("set frmAmbataSortiECicli.chkOnniPresenti 1\nclick frmAmbataSortiECicli.cmdCalcola\n");
     EXPECT_EQ(f().ListView.CellText(1, 0), "01-02-70-71");
-    EXPECT_EQ(f().ListView.CellText(1, 2), "  12");
+    EXPECT_EQ(testsupport::Cella(f().ListView, 1, "Sortite tot."), "  12");
 
     // Esc cuts the run short, and the window says the list is incomplete.
     Esegui("esc\nclick frmAmbataSortiECicli.cmdCalcola\n");

@@ -11,6 +11,7 @@
 #include "forecast/formationtables/frmPrevisioneAmbiQuarnel.h"
 #include "forecast/formationtables/frmQuadrature.h"
 #include "vb/vb.h"
+#include "support/ColonneLista.h"
 
 using testsupport::ReadFile;
 
@@ -57,7 +58,7 @@ TEST_F(AmbiQuarnelFinestra, CalculatesEveryWheelAndChecksTheNumbersLookedFor) {
     EXPECT_EQ(Riga(11), totali);
     EXPECT_EQ(Riga(2), terzine);
     EXPECT_EQ(f().RigaComune, 12);
-    EXPECT_TRUE(f().ListView1.Item(11).cells[3].Bold);
+    EXPECT_TRUE(f().ListView1.Item(11).cells[static_cast<std::size_t>(testsupport::Colonna(f().ListView1, "FI"))].Bold);
 
     // Numbers out of range, or an empty piece, leave the row blank after the message.
     for (const char* sbagliato : {"5-95", "5--6"}) {
@@ -125,7 +126,7 @@ TEST_F(AmbiQuarnelFinestra, KindsStepsPrintoutAndTextReport) {
     EXPECT_EQ(righe[3].substr(0, 20), " Formazione     BA  ");
     EXPECT_EQ(righe[3].substr(76, 2), "NZ");
     EXPECT_EQ(righe[5].substr(0, 13), "Ambo diametr.");
-    const std::string bari = f().ListView1.Item(1).SubItem(1);
+    const std::string bari = testsupport::Cella(f().ListView1, 1, "BA");
     EXPECT_EQ(righe[5].substr(15, bari.size()), bari);
     std::string ricercati(90, ' ');
     ricercati.replace(0, 12, "N. ricercati").replace(15, 4, "1-46");

@@ -14,6 +14,7 @@
 #include "ui/Palette.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
+#include "support/ColonneLista.h"
 
 using testsupport::ReadFile;
 
@@ -142,7 +143,7 @@ TEST_F(QuarnelFinestra, DelaysMarksAndTicksOnOneWheel) {
     // Within the last four draws: 60-61 (3) is marked, 4 is not.
     Esegui("set frmQuarnel.cboVerifica \"Verifica ultime 4 estrazioni\"\nclick frmQuarnel.cmdCaricaRitardi\n");
     EXPECT_EQ(Colonna(4), "| | | | | |X| ");
-    EXPECT_EQ(f().ListView.Item(6).cells[4].ForeColor, ui::RossoMedio);
+    EXPECT_EQ(f().ListView.Item(6).cells[static_cast<std::size_t>(testsupport::Colonna(f().ListView, "V."))].ForeColor, ui::RossoMedio);
 
     // Saved ticks per elaboration and wheel; a title never stays ticked.
     Esegui("click frmQuarnel.ListView 7\nclick frmQuarnel.ListView 1\nclick frmQuarnel.cmdSalva\n");
@@ -206,10 +207,10 @@ TEST_F(QuarnelFinestra, PresenceTablesAddUpAndEveryOutputIsWritten) {
     EXPECT_EQ(tabella.Caption(), "Tabella presenze");
     EXPECT_EQ(tabella.Tag(), "11/01/2020");
     ASSERT_EQ(tabella.ListView.Count(), 45);
-    EXPECT_EQ(tabella.ListView.Item(1).SubItem(1), " B");
-    EXPECT_EQ(tabella.ListView.Item(5).SubItem(1), " BR");
-    EXPECT_EQ(tabella.ListView.Item(25).SubItem(3), " B") << "70 stands beside 25, ticked automatically on Bari";
-    EXPECT_EQ(tabella.ListView.Item(15).SubItem(3), " R") << "60 stands beside 15";
+    EXPECT_EQ(testsupport::Cella(tabella.ListView, 1, "Ruote"), " B");
+    EXPECT_EQ(testsupport::Cella(tabella.ListView, 5, "Ruote"), " BR");
+    EXPECT_EQ(testsupport::Cella(tabella.ListView, 25, "Ruote", 2), " B") << "70 stands beside 25, ticked automatically on Bari";
+    EXPECT_EQ(testsupport::Cella(tabella.ListView, 15, "Ruote", 2), " R") << "60 stands beside 15";
 
     Esegui("click frmTabella90.cmdPresenze\n");
     auto& presenze = ui::form<forecast::frmPresenze>();

@@ -11,6 +11,7 @@
 #include "quintara-demo/demo_folder.h"
 #include "script/Runner.h"
 #include "vb/vb.h"
+#include "support/ColonneLista.h"
 
 using testsupport::ReadFile;
 
@@ -112,7 +113,7 @@ TEST_F(FormazioniFinestra, AStopKeepsThePreviousRows) {
     Esegui("set frmPrevisioneTerni.DTPickerA " + DataDi(100) +
            "\nduring-yield click frmStoppaElaborazioni.cmdStop\nclick frmPrevisioneTerni.cmdCalcola\n");
     EXPECT_EQ(f.ListView1.Count(), 4);
-    EXPECT_EQ(f.ListView1.Item(1).SubItem(2), "  300");
+    EXPECT_EQ(testsupport::Cella(f.ListView1, 1, "Ritardo"), "  300");
     EXPECT_FALSE(f.cmdStampa.Enabled());
     EXPECT_EQ(ui::app().FindLoaded("frmStoppaElaborazioni"), nullptr);
 }
@@ -144,7 +145,7 @@ TEST_F(FormazioniFinestra, AmbiReadTheFamiliesAndRefuseWithoutTheTable) {
     ASSERT_FALSE(Messaggi().empty());
     EXPECT_NE(Messaggi().back().find("corrotto o mancante !"), std::string::npos);
     EXPECT_EQ(f.ListView1.Count(), static_cast<int>(righe.size()));
-    EXPECT_EQ(f.ListView1.Item(1).SubItem(2), "  300");
+    EXPECT_EQ(testsupport::Cella(f.ListView1, 1, "Ritardo"), "  300");
 }
 
 } // namespace

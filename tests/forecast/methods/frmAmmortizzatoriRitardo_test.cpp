@@ -9,6 +9,7 @@
 #include "forecast/methods/TabelleAmmortizzatori.h"
 #include "forecast/methods/frmAmmortizzatoriRitardo.h"
 #include "vb/vb.h"
+#include "support/ColonneLista.h"
 
 #include <algorithm>
 
@@ -65,8 +66,8 @@ TEST_F(AmmortizzatoriFinestra, BuildWalkExtendAndRebuild) {
     const auto tabella = CalcolaAmmortizzatori(archivio, ParametriInsieme(false, 3990)).Record.back();
     for (int r = 1; r <= 10; ++r) {
         const auto& riga = tabella.Posizioni[r - 1];
-        EXPECT_EQ(f().ListView1.Item(r).SubItem(1), common::ctx().SigleRuote[static_cast<std::size_t>(Valore(riga.NumeroRuota))]);
-        EXPECT_EQ(f().ListView1.Item(r).SubItem(2), vb::ADestra(Valore(riga.RPD), 3));
+        EXPECT_EQ(testsupport::Cella(f().ListView1, r, "Ruota"), common::ctx().SigleRuote[static_cast<std::size_t>(Valore(riga.NumeroRuota))]);
+        EXPECT_EQ(testsupport::Cella(f().ListView1, r, "R P D"), vb::ADestra(Valore(riga.RPD), 3));
     }
 
     // "<" shows the stored draw before; ">>" past the stored draws moves only the date.

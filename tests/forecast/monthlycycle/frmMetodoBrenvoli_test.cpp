@@ -9,6 +9,7 @@
 #include "forecast/monthlycycle/frmMetodoBrenvoli.h"
 #include "ui/App.h"
 #include "vb/vb.h"
+#include "support/ColonneLista.h"
 
 #include <algorithm>
 #include <map>
@@ -153,7 +154,7 @@ TEST_F(MetodoBrenvoliFinestra, NumbersBoxOfAGroupHoldsThePlainNumbersOnly) {
     }
     // A pair row of the opened triple: its own ten numbers at most.
     Esegui("click frmMetodoBrenvoli.ListView 2\n");
-    EXPECT_EQ(f().txtNumeriAlgo.Text(), senzaSpazi(f().ListView.Item(2).SubItem(8)));
+    EXPECT_EQ(f().txtNumeriAlgo.Text(), senzaSpazi(testsupport::Cella(f().ListView, 2, "N.")));
 }
 
 TEST_F(MetodoBrenvoliFinestra, EscLeavesTheProgressOfATypeTwoWalk) {
@@ -194,7 +195,7 @@ TEST_F(MetodoBrenvoliFinestra, RepeatedForecastsCarryHowManyRowsGiveThem) {
             return ambo ? std::pair{std::min(a, b), std::max(a, b)} : std::pair{a, 0};
         };
         for (int i = 1; i <= n; ++i) {
-            const std::string& cella = f().ListView.Item(i).SubItem(3);
+            const std::string cella = testsupport::Cella(f().ListView, i, "N.ri");
             previsioni.push_back(cella.substr(0, cella.find(" (")));
             ASSERT_EQ(previsioni.back().size(), ambo ? 5u : 2u) << cella;
             ++volte[chiave(previsioni.back())];
@@ -204,7 +205,7 @@ TEST_F(MetodoBrenvoliFinestra, RepeatedForecastsCarryHowManyRowsGiveThem) {
             const std::string& p = previsioni[static_cast<std::size_t>(i - 1)];
             const int c = volte[chiave(p)];
             segnate += c > 1;
-            EXPECT_EQ(f().ListView.Item(i).SubItem(3), c > 1 ? p + " (" + std::to_string(c) + ")" : p) << i;
+            EXPECT_EQ(testsupport::Cella(f().ListView, i, "N.ri"), c > 1 ? p + " (" + std::to_string(c) + ")" : p) << i;
         }
         // Equal ambi are rare on a random archive; the ambate of all variables always repeat.
         EXPECT_TRUE(ambo || segnate > 0) << "the case shows no repeated forecast";

@@ -9,6 +9,7 @@
 #include "forecast/named/CapogiocoMultiruota.h"
 #include "forecast/named/frmCapogiocoOrbelli.h"
 #include "vb/vb.h"
+#include "support/ColonneLista.h"
 
 #include <gtest/gtest.h>
 
@@ -85,10 +86,10 @@ TEST_F(CapogiocoFinestra, ListsWarningsAndCounts) {
     EXPECT_EQ(righe[1], "BA\t  75,0 %");
     EXPECT_EQ(righe[2], "CA\t  50,0 %");
     Esegui("column frmCapogiocoOrbelli.ListView(3) 2\n");
-    EXPECT_EQ(f().ListView[1].Item(1).SubItem(1), "   3 / 4");
-    EXPECT_EQ(f().ListView[2].Item(1).SubItem(1), "   0 / 0");
+    EXPECT_EQ(testsupport::Cella(f().ListView[1], 1, "Sortite"), "   3 / 4");
+    EXPECT_EQ(testsupport::Cella(f().ListView[2], 1, "Sortite"), "   0 / 0");
     Esegui("column frmCapogiocoOrbelli.ListView(1) 2\n");
-    EXPECT_EQ(f().ListView[1].Item(1).SubItem(1), "  75,0 %");
+    EXPECT_EQ(testsupport::Cella(f().ListView[1], 1, "Sortite"), "  75,0 %");
 
     // A number above 90 is refused and the lists stay.
     Esegui("set frmCapogiocoOrbelli.chkInserimentoManuale 1\nset frmCapogiocoOrbelli.txtEstrazione(2) 95\n"

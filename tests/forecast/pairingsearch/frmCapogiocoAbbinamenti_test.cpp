@@ -7,6 +7,7 @@
 #include "common/clsIni.h"
 #include "forecast/pairingsearch/frmCapogiocoAbbinamenti.h"
 #include "vb/vb.h"
+#include "support/ColonneLista.h"
 
 using testsupport::ReadFile;
 namespace fp = forecast::pairingsearch;
@@ -39,9 +40,9 @@ TEST_F(CapogiocoAbbinamentiFinestra, NumberSearchListsThePairingsMostFrequentFir
               "Sortite del 7 in 4' posizione : 0\nSortite del 7 in 5' posizione : 0\n \nTotale sortite : 3\n");
     ASSERT_GE(f().ListView1.Count(), 2);
     EXPECT_EQ(f().ListView1.CellText(1, 0), "11");
-    EXPECT_EQ(f().ListView1.CellText(1, 1), "   2");
-    EXPECT_EQ(f().ListView1.CellText(1, 2), " 66,67 %");
-    EXPECT_EQ(f().ListView1.CellText(1, 3), "");  // the current window, the draw after the last, is not drawn yet
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "Sortite"), "   2");
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "% di sortita"), " 66,67 %");
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "Range attuale"), "");  // the current window, the draw after the last, is not drawn yet
 
     const auto file = dir / "capo.txt";
     Esegui("answer save " + file.string() + "\nclick frmCapogiocoAbbinamenti.cmdPrintToFile\n");

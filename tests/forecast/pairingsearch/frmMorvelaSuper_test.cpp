@@ -15,6 +15,7 @@
 #include "forecast/pairingsearch/frmVisualizzaEstrazScelteSuper.h"
 #include "quintara-demo/demo_folder.h"
 #include "vb/vb.h"
+#include "support/ColonneLista.h"
 
 #include <random>
 #include <set>
@@ -161,7 +162,8 @@ protected:
         auto& lv = m.ListView1[n <= 45 ? 0 : 1];
         for (int r = 1; r <= lv.Count(); ++r)
             if (lv.Item(r).Text() == std::to_string(n))
-                return lv.Item(r).Text() + "\t" + lv.Item(r).SubItem(1) + "\t" + lv.Item(r).SubItem(2) + "\t" + lv.Item(r).SubItem(3);
+                return lv.Item(r).Text() + "\t" + testsupport::Cella(lv, r, "Abbinamenti") + "\t" +
+                       testsupport::Cella(lv, r, n <= 45 ? "Tot." : "Tot") + "\t" + testsupport::Cella(lv, r, "Segnal.");
         return "missing";
     }
 };

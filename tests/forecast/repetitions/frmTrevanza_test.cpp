@@ -12,6 +12,7 @@
 #include "ui/Palette.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
+#include "support/ColonneLista.h"
 
 using testsupport::ReadFile;
 
@@ -152,9 +153,9 @@ TEST_F(TrevanzaFinestra, TheNumbersSearchShowsCountsAndRanksTheTickedRows) {
         EXPECT_NE(vb::Trim(voce.Text()), "10");
         if (vb::Trim(voce.Text()) != "1") continue;
         uno = true;
-        EXPECT_EQ(voce.SubItem(1), "  2");
-        EXPECT_EQ(voce.SubItem(14), "  2"); // column M
-        EXPECT_EQ(voce.SubItem(2), " ");
+        EXPECT_EQ(testsupport::Cella(lista, i, "Sortite"), "  2");
+        EXPECT_EQ(testsupport::Cella(lista, i, "M"), "  2");
+        EXPECT_EQ(testsupport::Cella(lista, i, "A"), " ");
         EXPECT_TRUE(voce.cells[0].Bold);
     }
     EXPECT_TRUE(uno);

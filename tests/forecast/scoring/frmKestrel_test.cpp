@@ -19,6 +19,7 @@
 #include "forecast/scoring/frmKestrelSuperenalotto.h"
 #include "quintara-demo/demo_folder.h"
 #include "vb/vb.h"
+#include "support/ColonneLista.h"
 
 #include <filesystem>
 #include <random>
@@ -95,7 +96,7 @@ TEST_F(KestrelFinestra, ALottoRunRanksTheNumbersAndHandsTheTenBestOver) {
     for (int i = 1; i <= 90; ++i) {
         const int n = static_cast<int>(vb::Val(f.ListView1.Item(i).Text()));
         EXPECT_EQ(f.ListView1.Item(i).Text(), "      " + vb::Str(n));
-        EXPECT_EQ(vb::Val(f.ListView1.Item(i).SubItem(1)), punteggi[static_cast<std::size_t>(n)]);
+        EXPECT_EQ(vb::Val(testsupport::Cella(f.ListView1, i, "Punteggio acquisito")), punteggi[static_cast<std::size_t>(n)]);
         if (i > 1) {
             const int prima = static_cast<int>(vb::Val(f.ListView1.Item(i - 1).Text()));
             EXPECT_TRUE(
@@ -190,8 +191,8 @@ TEST_F(KestrelFinestra, StoredPlaysAreListedVerifiedAndDeleted) {
     Esegui("set frmKestrel.DTPickerDa(15) 01/01/2017\nclick frmKestrel.cmdComandi(2)\n");
     ASSERT_EQ(f.ListView2.Count(), 2);
     EXPECT_EQ(f.ListView2.Item(1).Text(), DataPrevisione());
-    EXPECT_EQ(f.ListView2.Item(1).SubItem(1), "Bari");
-    EXPECT_EQ(f.ListView2.Item(1).SubItem(2), forecast::TestoNumeriGiocati(giocata));
+    EXPECT_EQ(testsupport::Cella(f.ListView2, 1, "Ruota"), "Bari");
+    EXPECT_EQ(testsupport::Cella(f.ListView2, 1, "Numeri giocati"), forecast::TestoNumeriGiocati(giocata));
     EXPECT_EQ(f.lstNumeriRecord.List(1), "    2");
     Esegui("click frmKestrel.ListView2 1\n");
     EXPECT_EQ(f.lblGiocataSelezionata.Caption(), DataPrevisione() + " - Bari      ");

@@ -13,6 +13,7 @@
 #include "vb/vb.h"
 #include "forecast/spyalgorithms/frmStrivon.h"
 #include "ui/App.h"
+#include "support/ColonneLista.h"
 
 #include <set>
 
@@ -100,7 +101,7 @@ TEST_F(StrivonFinestra, SearchesOneValueAllValuesAndByDate) {
     ASSERT_EQ(f().ListViewOrdin2.Count(), 5);
     auto par = SoloBari();
     EXPECT_EQ(Tags(), Attese({{5, par.PosizioniSpia}}, 5, false, par));
-    EXPECT_EQ(f().ListViewOrdin2.CellText(1, 4), "   3");
+    EXPECT_EQ(testsupport::Cella(f().ListViewOrdin2, 1, "Sortite"), "   3");
     EXPECT_EQ(f().EstrazioneFinale, 6);
 
     // A row becomes the capogioco, valued on the draw of txtDataFine.

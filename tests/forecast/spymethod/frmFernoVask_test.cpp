@@ -8,6 +8,7 @@
 #include "forecast/spymethod/frmFernoVask.h"
 #include "ui/App.h"
 #include "vb/vb.h"
+#include "support/ColonneLista.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,19 +102,19 @@ TEST_F(FernoVaskFinestra, SearchListsTheEvaluationAndKeepsTheUsersBoxes) {
     for (int i = 1; i <= f().ListView1.Count(); ++i)
         if (f().ListView1.CellText(i, 0) == "   5") cinque = i;
     ASSERT_GT(cinque, 0);
-    EXPECT_EQ(f().ListView1.CellText(cinque, 1), "BA");
-    EXPECT_EQ(f().ListView1.CellText(cinque, 2), "tutte");
-    EXPECT_EQ(f().ListView1.CellText(cinque, 3), " 7");
-    EXPECT_EQ(f().ListView1.CellText(cinque, 6), "   3");
-    EXPECT_EQ(f().ListView1.CellText(cinque, 7), "   3");
-    EXPECT_EQ(f().ListView1.CellText(cinque, 8), "100,0");
-    EXPECT_EQ(f().ListView1.CellText(cinque, 15), "100,0004");
+    EXPECT_EQ(testsupport::Cella(f().ListView1, cinque, "R. ricerca"), "BA");
+    EXPECT_EQ(testsupport::Cella(f().ListView1, cinque, "Pos. R"), "tutte");
+    EXPECT_EQ(testsupport::Cella(f().ListView1, cinque, "Spiato"), " 7");
+    EXPECT_EQ(testsupport::Cella(f().ListView1, cinque, "Pres."), "   3");
+    EXPECT_EQ(testsupport::Cella(f().ListView1, cinque, "Su"), "   3");
+    EXPECT_EQ(testsupport::Cella(f().ListView1, cinque, "%"), "100,0");
+    EXPECT_EQ(testsupport::Cella(f().ListView1, cinque, "Valutaz."), "100,0004");
     // Completed: 7 out in the last draw, three outings in six draws, the spy not out in the last two.
-    EXPECT_EQ(f().ListView1.CellText(cinque, 9), "  0");
-    EXPECT_EQ(f().ListView1.CellText(cinque, 10), "  1");
-    EXPECT_EQ(f().ListView1.CellText(cinque, 13), "+48");
-    EXPECT_EQ(f().ListView1.CellText(cinque, 14), "-10048");
-    EXPECT_EQ(f().ListView1.CellText(cinque, 16), "No");
+    EXPECT_EQ(testsupport::Cella(f().ListView1, cinque, "R. attuale"), "  0");
+    EXPECT_EQ(testsupport::Cella(f().ListView1, cinque, "R 1"), "  1");
+    EXPECT_EQ(testsupport::Cella(f().ListView1, cinque, "Scomp."), "+48");
+    EXPECT_EQ(testsupport::Cella(f().ListView1, cinque, "Ordin"), "-10048");
+    EXPECT_EQ(testsupport::Cella(f().ListView1, cinque, "Spia presente"), "No");
     // Search wheels, game wheels, then the five position counts.
     EXPECT_EQ(f().ListView1.Item(cinque).Tag, "0100" "010000" "00000004000000000000");
 }
@@ -139,7 +140,7 @@ TEST_F(FernoVaskFinestra, ReportsFollowTheListAsShown) {
     // The first row as the list shows it: the spy trimmed from column 3, the spied number at 26.
     const std::string spia = vb::Trim(f().ListView1.CellText(1, 0));
     EXPECT_EQ(linee[8].substr(2, spia.size()), spia);
-    EXPECT_EQ(linee[8].substr(25, 2), f().ListView1.CellText(1, 3));
+    EXPECT_EQ(linee[8].substr(25, 2), testsupport::Cella(f().ListView1, 1, "Spiato"));
 
     // Two copies in one document.
     Esegui("answer printer 2\nclick frmFernoVask.cmdStampa\n");
