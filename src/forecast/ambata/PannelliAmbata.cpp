@@ -186,9 +186,12 @@ ElencoAmbata::ElencoAmbata(ui::Form& f, ui::Rect p, std::string titolo, std::str
     cboRisultati.Style = 2;
     for (const char* v : {"1", "2", "3", "4", "5", "10", "15", "20", "30", "50"}) cboRisultati.AddItem(v);
     cboRisultati.Click = [this] { RisultatiPerElaborazione = static_cast<int>(vb::Val(cboRisultati.Text())); };
-    cmdCancellaElenco.Click = [this] { lstDisplay.Clear(); };
+    cmdCancellaElenco.Click = [this] {
+        lstDisplay.Clear();
+        righe_.clear();
+    };
     cmdStampa.Click = [this] {
-        if (lstDisplay.ListCount() == 0) return;
+        if (righe_.empty()) return;
         const std::vector<std::string> righe = Righe();
         const std::string intestazione = TitoloRapporto();
         common::StampaConDialogo(
@@ -212,17 +215,14 @@ ElencoAmbata::ElencoAmbata(ui::Form& f, ui::Rect p, std::string titolo, std::str
     };
 }
 
-void ElencoAmbata::AggiungiSeparatore() {
-    lstDisplay.AddItem(" ");
-    lstDisplay.AddItem(std::string(80, '-'));
-    lstDisplay.AddItem(" ");
-    lstDisplay.SetListIndex(lstDisplay.ListCount() - 1);
+void ElencoAmbata::Aggiungi(const std::string& riga) {
+    righe_.push_back(riga);
+    lstDisplay.AddItem(riga);
 }
 
-std::vector<std::string> ElencoAmbata::Righe() const {
-    std::vector<std::string> righe;
-    for (int i = 0; i < lstDisplay.ListCount(); ++i) righe.push_back(lstDisplay.List(i));
-    return righe;
+void ElencoAmbata::AggiungiSeparatore() {
+    for (const std::string& riga : {std::string(" "), std::string(80, '-'), std::string(" ")}) Aggiungi(riga);
+    lstDisplay.SetListIndex(lstDisplay.ListCount() - 1);
 }
 
 std::vector<std::string> RapportoAmbata(const std::string& titolo, const std::vector<std::string>& righe) {

@@ -63,13 +63,15 @@ public:
     // fixed title otherwise.
     std::function<std::string()> Titolo;
 
-    void Aggiungi(const std::string& riga) { lstDisplay.AddItem(riga); }
+    void Aggiungi(const std::string& riga);
     // A blank line, 80 dashes and a blank line; the list shows its end.
     void AggiungiSeparatore();
-    std::vector<std::string> Righe() const;
+    // The lines listed, as written: the printout and the report take them.
+    std::vector<std::string> Righe() const { return righe_; }
 
 private:
     std::string titolo_, nomeRapporto_;
+    std::vector<std::string> righe_;
     std::string TitoloRapporto() const { return Titolo ? Titolo() : titolo_; }
 };
 

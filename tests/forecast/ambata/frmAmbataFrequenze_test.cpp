@@ -67,6 +67,16 @@ TEST_F(AmbataFrequenzeFinestra, SearchesAppendTheirBlocks) {
     const auto testo = prova::RigheCrLf(ReadFile(file));
     EXPECT_EQ(testo[1], "Quintara - Analisi frequenze ambate");
     EXPECT_EQ(testo.size(), righe.size() + 3);
+    // The list shows the lines; written over there, the report keeps the lines as written.
+    auto& lista = f().Elenco.lstDisplay;
+    ASSERT_EQ(lista.ListCount(), static_cast<int>(righe.size()));
+    for (int i = 0; i < lista.ListCount(); ++i) {
+        EXPECT_EQ(lista.List(i), righe[static_cast<std::size_t>(i)]);
+        lista.SetList(i, "scritta sopra");
+    }
+    const auto file2 = dir / "freq2.txt";
+    Esegui("answer save " + file2.string() + "\nclick frmAmbataFrequenze.cmdPrintToFile\n");
+    EXPECT_EQ(prova::RigheCrLf(ReadFile(file2)), testo);
     Esegui("click frmAmbataFrequenze.cmdHelp\n");
     EXPECT_EQ(platform.EventsOf("Help")[0].args.at(1), "2030");
 }
