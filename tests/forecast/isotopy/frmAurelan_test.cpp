@@ -41,6 +41,9 @@ TEST_F(AurelanFinestra, HelpTopicsStackUnderTheLastCaptionAndPrint) {
     EXPECT_EQ(aiuto.List1.ListCount(), 9) << "the last topic runs to the end of the file";
     EXPECT_EQ(aiuto.List1.List(3), "");
 
+    // The topics and the title written over on screen: the printout keeps them as written.
+    for (int i = 0; i < aiuto.List1.ListCount(); ++i) aiuto.List1.SetList(i, "scritta sopra");
+    aiuto.SetCaption("scritta sopra");
     Esegui("answer printer 2\nclick frmHelp.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
     ASSERT_EQ(platform.Documents()[0].Pages.size(), 2u) << "each copy on its own page of one document";
