@@ -29,6 +29,14 @@ void frmCapoAbbinamentiStrivon::Form_Load() {
     for (ui::TextBox* t : {&txtRuote, &txtCapoGioco, &txtAbbinamentiAlgoritmi, &txtAbbinamentiCapogioco}) t->SetForeColor(128);
 }
 
+void frmCapoAbbinamentiStrivon::Mostra(const Giocata& g) {
+    giocata_ = g;
+    txtRuote.SetText(g.Ruote);
+    txtCapoGioco.SetText(g.CapoGioco);
+    txtAbbinamentiAlgoritmi.SetText(g.AbbinamentiAlgoritmi);
+    txtAbbinamentiCapogioco.SetText(g.AbbinamentiCapogioco);
+}
+
 void frmCapoAbbinamentiStrivon::cmdStampa_Click() {
     common::StampaConDialogo([this](ui::Printer&, int copie) {
         for (int copia = 1; copia <= copie; ++copia) ui::PrintForm(*this);
@@ -38,10 +46,10 @@ void frmCapoAbbinamentiStrivon::cmdStampa_Click() {
 void frmCapoAbbinamentiStrivon::cmdPrintToFile_Click() {
     const std::string file = common::ChiediFileRapporto("NumeriStrivon");
     if (file.empty()) return;
-    common::ScriviRapporto(file, {"Numeri da giocare su : " + txtRuote.Text() + " dopo il " + (DataGiocata ? DataGiocata() : ""),
-                                  "Capogioco : " + txtCapoGioco.Text(),
-                                  "Abbinamenti ricavati da algoritmi  : " + txtAbbinamentiAlgoritmi.Text(),
-                                  "Abbinamenti ricavati dal capogioco : " + txtAbbinamentiCapogioco.Text()});
+    common::ScriviRapporto(file, {"Numeri da giocare su : " + giocata_.Ruote + " dopo il " + (DataGiocata ? DataGiocata() : ""),
+                                  "Capogioco : " + giocata_.CapoGioco,
+                                  "Abbinamenti ricavati da algoritmi  : " + giocata_.AbbinamentiAlgoritmi,
+                                  "Abbinamenti ricavati dal capogioco : " + giocata_.AbbinamentiCapogioco});
 }
 
 } // namespace forecast::strivon

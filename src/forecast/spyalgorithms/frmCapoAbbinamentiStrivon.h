@@ -36,11 +36,18 @@ public:
     // The date of the file's first line: the search window's, as it stands when the file is written.
     std::function<std::string()> DataGiocata;
 
+    // The play the search hands over, written in the four boxes and kept for the text file.
+    struct Giocata {
+        std::string Ruote, CapoGioco, AbbinamentiAlgoritmi, AbbinamentiCapogioco;
+    };
+    void Mostra(const Giocata& g);
+
     void cmdStampa_Click();
     void cmdPrintToFile_Click();
 
 private:
     void Form_Load();
+    Giocata giocata_;
 };
 
 } // namespace forecast::strivon

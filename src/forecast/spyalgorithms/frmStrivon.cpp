@@ -677,16 +677,13 @@ void frmStrivon::cmdVediNumeri_Click() {
 
     auto& w = static_cast<frmCapoAbbinamentiStrivon&>(ui::app().OpenForm(frmCapoAbbinamentiStrivon::FormName));
     w.Show(0, this);
-    w.txtRuote.SetText(TestoRuoteGioco());
     w.Label1[1].SetCaption("per " + cboColpi.Text() + " colpi dopo l'estrazione del " + txtDataFine.Text());
-    w.txtCapoGioco.SetText(std::to_string(valore));
     if (altri == 1) w.lblMultiSegnalazione.SetCaption("(Segnalato anche da un'altro algoritmo)");
     else if (altri >= 2) w.lblMultiSegnalazione.SetCaption("(Segnalato da altri" + vb::Str(altri) + " algoritmi)");
     std::string testo;
     for (int v : abbinati)
         if (v > 0) testo += " " + vb::ADestra(v, 2);
-    w.txtAbbinamentiAlgoritmi.SetText(testo);
-    w.txtAbbinamentiCapogioco.SetText(TestoNumeriAbbinati());
+    w.Mostra({TestoRuoteGioco(), std::to_string(valore), testo, TestoNumeriAbbinati()});
     w.DataGiocata = [this] { return txtDataFine.Text(); };
     ui::Fuoco(w.cmdOk);
 }

@@ -147,6 +147,15 @@ TEST_F(StrivonFinestra, SearchesOneValueAllValuesAndByDate) {
     ASSERT_TRUE(common::LeggiFileIntero(file, testo));
     EXPECT_EQ(testo.substr(0, testo.find("\r\n")), "Numeri da giocare su :  BA dopo il 16/01/2021");
     EXPECT_NE(testo.find("Abbinamenti ricavati da algoritmi  : " + giocata.txtAbbinamentiAlgoritmi.Text() + "\r\n"), std::string::npos);
+    // The boxes written over: the text file keeps the play the search handed over.
+    for (auto* t : {&giocata.txtRuote, &giocata.txtCapoGioco, &giocata.txtAbbinamentiAlgoritmi, &giocata.txtAbbinamentiCapogioco})
+        t->SetText("77");
+    const auto file2 = dir.path() / "numeri2.txt";
+    Esegui("answer save " + file2.string() + "\n");
+    giocata.cmdPrintToFile_Click();
+    std::string ancora;
+    ASSERT_TRUE(common::LeggiFileIntero(file2, ancora));
+    EXPECT_EQ(ancora, testo);
     Esegui("answer printer 1\n");
     giocata.cmdStampa_Click();
     EXPECT_EQ(platform.Documents().size(), 1u);
