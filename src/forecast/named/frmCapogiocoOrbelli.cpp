@@ -140,13 +140,15 @@ void frmCapogiocoOrbelli::cmdCalcola_Click() {
 // The "Sortite" header switches every list between shares and counts; the order stays.
 void frmCapogiocoOrbelli::ScambiaSortite() {
     conteggi_ = !conteggi_;
-    for (int i = 1; i <= 5; ++i)
-        for (int r = 1; r <= ListView[i].Count(); ++r) {
+    for (int i = 1; i <= 5; ++i) {
+        const auto& righe = righe_[static_cast<std::size_t>(i)];
+        for (int r = 1; r <= ListView[i].Count() && r <= static_cast<int>(righe.size()); ++r) {
+            const RigaCapogioco& x = righe[static_cast<std::size_t>(r - 1)];
             ui::ListItem& voce = ListView[i].Item(r);
-            const std::string testo = voce.SubItem(1);
-            voce.SetSubItem(1, voce.Tag);
-            voce.Tag = testo;
+            voce.SetSubItem(1, conteggi_ ? x.Conteggio : x.Percentuale);
+            voce.Tag = conteggi_ ? x.Percentuale : x.Conteggio;
         }
+    }
 }
 
 DatiCapogioco frmCapogiocoOrbelli::Mostrati() const {

@@ -85,6 +85,9 @@ TEST_F(CapogiocoFinestra, ListsWarningsAndCounts) {
     ASSERT_EQ(righe.size(), 12u);
     EXPECT_EQ(righe[1], "BA\t  75,0 %");
     EXPECT_EQ(righe[2], "CA\t  50,0 %");
+    // The shown share written over: the switch shows the counts and shares the search wrote.
+    f().ListView[1].Item(1).SetSubItem(1, "77");
+    f().ListView[1].Item(1).Tag = "77";
     Esegui("column frmCapogiocoOrbelli.ListView(3) 2\n");
     EXPECT_EQ(testsupport::Cella(f().ListView[1], 1, "Sortite"), "   3 / 4");
     EXPECT_EQ(testsupport::Cella(f().ListView[2], 1, "Sortite"), "   0 / 0");
