@@ -314,7 +314,10 @@ private:
         cella.ForeColor = testo;
         cella.BackColor = sfondo;
     }
-    void SetNumero(int i, const std::string& testo) { Numero(i).Caption = testo; }
+    void SetNumero(int i, const std::string& testo) {
+        numeri_.at(static_cast<std::size_t>(i)) = testo;
+        Numero(i).Caption = testo;
+    }
     void SetTrovato(int i, const std::string& testo) { Trovato(i).Caption = testo; }
 
     std::unique_ptr<trevanza::RicercaTrevanza> ricerca_;
@@ -330,6 +333,8 @@ private:
         int Carichi = 0;
     };
     ConteggiMostrati conteggi_;
+    // The panel's numbers as written (1..125): the search and the marks read them here.
+    std::array<std::string, 126> numeri_{};
     void MostraRicorrenza(int posizione, const std::string& testo);
     void MostraRicorrenzaAmbi(int tipo, const std::string& testo);
     void MostraTotaleRicorrenze();

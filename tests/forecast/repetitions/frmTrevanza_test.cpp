@@ -125,6 +125,8 @@ TEST_F(TrevanzaFinestra, NavigatesWithinThePeriodAndStopsAtARefusedDate) {
 TEST_F(TrevanzaFinestra, TheNumbersSearchShowsCountsAndRanksTheTickedRows) {
     Apri();
     const auto inizio = common::ctx().IndiceInizioRicerca, fine = common::ctx().IndiceFineRicerca;
+    // The panel written over on screen: the search reads the chosen draw the window wrote.
+    for (int i = 1; i <= 125; ++i) f().Numero(i).Caption = "77";
     Cerca();
     // Found 50, 30 and 20 (isotopic only); the last one is in row M with its hits bold.
     EXPECT_EQ(f().lblNumeroEst[0].Tag(), "20");
