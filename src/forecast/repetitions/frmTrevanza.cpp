@@ -257,7 +257,9 @@ void frmTrevanza::CaricaColori() {
         lblColore[QuadratiAmbo[k]].SetBackColor(k == 1 ? ui::Verde : ColoreTipoAmbo(static_cast<int>(k) + 1));
 }
 
-int frmTrevanza::Valore(int indice) const { return vb::ValArrotondato(numeri_.at(static_cast<std::size_t>(indice)), 2e9); }
+int frmTrevanza::Valore(int indice) const {
+    return vb::ValArrotondato(numeri_.at(static_cast<std::size_t>(indice)), 2e9);
+}
 
 std::array<int, 5> frmTrevanza::NumeriScelti() const {
     std::array<int, 5> n{};
