@@ -71,8 +71,8 @@ void CaricaFormazioniPersonali(std::vector<common::RigaFormazione>& formazioni, 
     for (const std::string& nome : common::NomiFormazioni(formazioni)) tipi.AddItem(vb::Trim(nome));
 }
 
-void MostraElementi(const std::vector<common::RigaFormazione>& formazioni, const std::string& nome, ui::ListView& elementi,
-                    common::RigheMostrate<common::RigaFormazione>& mostrati) {
+void MostraElementi(const std::vector<common::RigaFormazione>& formazioni, const std::string& nome,
+                    ui::ListView& elementi, common::RigheMostrate<common::RigaFormazione>& mostrati) {
     elementi.Clear();
     mostrati.Svuota();
     for (const common::RigaFormazione& r : common::ElementiFormazione(formazioni, nome))

@@ -32,8 +32,8 @@ void CaricaFormazioniPersonali(std::vector<common::RigaFormazione>& formazioni, 
 void CaricaSceltePredefinite(ui::Form& f, ElencoAmbata& elenco, ui::ComboBox& cboTipoNumeri);
 // The elements of the personal formation of that name in the list view, emptied first, and
 // kept beside it: a calculation takes them from there, in the list's order.
-void MostraElementi(const std::vector<common::RigaFormazione>& formazioni, const std::string& nome, ui::ListView& elementi,
-                    common::RigheMostrate<common::RigaFormazione>& mostrati);
+void MostraElementi(const std::vector<common::RigaFormazione>& formazioni, const std::string& nome,
+                    ui::ListView& elementi, common::RigheMostrate<common::RigaFormazione>& mostrati);
 
 // What a calculation has checked before its search.
 struct SceltaAmbata {

@@ -527,10 +527,8 @@ void FinestraCicli::ImpostaColonne(Sorte s) {
     static const std::pair<const char*, int> prima[] = {{"n.", 700},      {"Coppia", 1100}, {"Terzina", 1150}, {"Quartina", 1300},
                                                         {"Ambo", 1000},   {"Terzina", 1150}, {"Quartina", 1300}};
     const auto k = static_cast<std::size_t>(s);
-    if (s == Sorte::Estratti && cboTipoNumeri.ListIndex() >= 1)
-        colonna(cboTipoNumeri.Text().substr(0, 12), 1500);
-    else
-        colonna(prima[k].first, prima[k].second);
+    if (s == Sorte::Estratti && cboTipoNumeri.ListIndex() >= 1) colonna(cboTipoNumeri.Text().substr(0, 12), 1500);
+    else colonna(prima[k].first, prima[k].second);
     colonna("Ritardo att.", 1140, 2);
     colonna("Sortite tot.", 1100, 2);
     colonna("Media ciclo", 1200, 2);
@@ -881,8 +879,7 @@ void FinestraCicli::cmdCalcola_Click() {
                 if (testo.empty()) continue;
                 FormazioneCiclica f;
                 f.Testo = testo.size() > 12 ? "  " + vb::ADestra(g, 2) : " " + testo;
-                for (const auto n : common::LeggiGruppo(testo))
-                    f.Numeri.push_back(n);
+                for (const auto n : common::LeggiGruppo(testo)) f.Numeri.push_back(n);
                 elementi.push_back(std::move(f));
             }
         }

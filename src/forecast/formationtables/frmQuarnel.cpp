@@ -421,8 +421,7 @@ void frmQuarnel::cmdAggiorna_Click() {
 
 quarnel::TabellaQuarnelMostrata frmQuarnel::Mostrata() const {
     quarnel::TabellaQuarnelMostrata m;
-    m.Titolo =
-        quarnel::TitoloQuarnel(cboSceltaelaborazione.Text(), nomeRuota_, vb::FormatData(DTPickerA.Value()));
+    m.Titolo = quarnel::TitoloQuarnel(cboSceltaelaborazione.Text(), nomeRuota_, vb::FormatData(DTPickerA.Value()));
     for (std::size_t k : {0u, 2u, 3u, 4u}) m.Intestazioni.push_back(ColonneQuarnel[k].Titolo);
     for (std::size_t i = 0; i < Righe.size() && i < ritardiMostrati_.size(); ++i) {
         const quarnel::RigaQuarnel& r = Righe[i];

@@ -121,8 +121,8 @@ void frmIsotopiaInDistanza2::cmdCalcola_Click() {
 
 void frmIsotopiaInDistanza2::cmdStampa_Click() {
     const std::vector<std::string> centrate{casi_, "Ricerca n. seguenti dal " + txtDataInizio.Text() + " al " +
-                                                                   txtDataFine.Text() + " nei " + txtNumeroEstrazioni.Text() +
-                                                                   " colpi successivi"};
+                                                       txtDataFine.Text() + " nei " + txtNumeroEstrazioni.Text() +
+                                                       " colpi successivi"};
     const std::vector<std::vector<Riga>> liste{RigheLista(ListView1, mostrate1_), RigheLista(ListView3, mostrate3_),
                                                RigheLista(ListView2, mostrate2_)};
     StampaCopie([&] {

@@ -74,11 +74,11 @@ void frmMarkers::cmdStampa_Click() {
     const std::string ruota = RuotaSelezionata >= 1 && RuotaSelezionata <= 11
                                   ? c.NomiRuote[static_cast<std::size_t>(RuotaSelezionata)]
                                   : std::string();
-    const std::vector<std::string> centrate{
-        "Numero " + cboNumero.Text() + " sulla ruota di " + ruota,
-        "Ricerca markers dal " + txtDataInizio.Text() + " al " + txtDataFine.Text() + " nei " + txtNumeroEstrazioni.Text() +
-            " colpi successivi",
-        casi_};
+    const std::vector<std::string> centrate{"Numero " + cboNumero.Text() + " sulla ruota di " + ruota,
+                                            "Ricerca markers dal " + txtDataInizio.Text() + " al " +
+                                                txtDataFine.Text() + " nei " + txtNumeroEstrazioni.Text() +
+                                                " colpi successivi",
+                                            casi_};
     std::array<std::vector<Riga>, 6> posizioni;
     for (int q = 1; q <= 5; ++q) posizioni[static_cast<std::size_t>(q)] = RigheLista(ListView[q], mostrate_[static_cast<std::size_t>(q)]);
     StampaCopie([&] {

@@ -157,7 +157,8 @@ void frmSciaNumerica::cmdCalcola_Click() {
     }
     if (r.Interrotto || r.SenzaRecenti) return;
     for (std::size_t k = 0; k < r.Previsti.size() && k < 7; ++k)
-        MostraPrevisto(static_cast<int>(k) + 1, std::to_string(r.Previsti[k].Numero), std::to_string(r.Previsti[k].Frequenza));
+        MostraPrevisto(static_cast<int>(k) + 1, std::to_string(r.Previsti[k].Numero),
+                       std::to_string(r.Previsti[k].Frequenza));
     cmdStampa.SetEnabled(true);
 }
 

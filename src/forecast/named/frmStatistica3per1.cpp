@@ -66,9 +66,12 @@ frmStatistica3per1::frmStatistica3per1() : ui::Form(FormName) {
     chkGiorni.SetToolTipText("Permette di selezionare solo alcuni giorni della settimana");
     ListViewAmbate.SetToolTipText("Lista dei ritardi");
     optPeriodo[0].SetValue(true);
-    for (const auto& [testo, larghezza] : std::initializer_list<std::pair<const char*, int>>{
-             {"  Numero/i", 1500}, {"Ruota/e", 1300}, {"Frequenza", 1200}, {"Ritardo att.", 1300}, {"Ritardo max", 1300},
-             {"Globale", 1300}}) {
+    for (const auto& [testo, larghezza] : std::initializer_list<std::pair<const char*, int>>{{"  Numero/i", 1500},
+                                                                                             {"Ruota/e", 1300},
+                                                                                             {"Frequenza", 1200},
+                                                                                             {"Ritardo att.", 1300},
+                                                                                             {"Ritardo max", 1300},
+                                                                                             {"Globale", 1300}}) {
         intestazioni_[static_cast<std::size_t>(ListViewAmbate.ColumnHeaders().size())] = testo;
         ListViewAmbate.AddColumn(testo, larghezza, (testo[0] == ' ' || (testo[0] == 'R' && testo[1] == 'u')) ? 0 : 1);
     }

@@ -100,7 +100,7 @@ void FinestraEstrazScelte::Riempi(bool ricarica) {
 }
 
 void FinestraEstrazScelte::cmdExcel_Click() {
-    const std::string nome = Super()                         ? "Superenalotto"
+    const std::string nome = Super()                       ? "Superenalotto"
                              : ruota_ >= 1 && ruota_ <= 11 ? common::ctx().NomiRuote[static_cast<std::size_t>(ruota_)]
                                                            : "";
     const std::string file = common::ChiediFileRapporto(NomeEsportazione(nome), common::FiltroCsv);

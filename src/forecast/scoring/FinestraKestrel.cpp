@@ -526,7 +526,8 @@ void FinestraKestrel::Check1_Click() {
 
 void FinestraKestrel::cmdVediParametri_Click() {
     const int i = ListView2.SelectedIndex();
-    if (i < 1 || IndiceGiocataSelezionata < 1 || lstEsiti.ListCount() < 1 || i > static_cast<int>(RecordElencati.size()))
+    if (i < 1 || IndiceGiocataSelezionata < 1 || lstEsiti.ListCount() < 1 ||
+        i > static_cast<int>(RecordElencati.size()))
         return;
     const auto giocate = Giocate();
     const std::int32_t r = RecordElencati[static_cast<std::size_t>(i - 1)];

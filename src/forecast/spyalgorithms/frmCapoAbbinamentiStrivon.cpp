@@ -46,10 +46,11 @@ void frmCapoAbbinamentiStrivon::cmdStampa_Click() {
 void frmCapoAbbinamentiStrivon::cmdPrintToFile_Click() {
     const std::string file = common::ChiediFileRapporto("NumeriStrivon");
     if (file.empty()) return;
-    common::ScriviRapporto(file, {"Numeri da giocare su : " + giocata_.Ruote + " dopo il " + (DataGiocata ? DataGiocata() : ""),
-                                  "Capogioco : " + giocata_.CapoGioco,
-                                  "Abbinamenti ricavati da algoritmi  : " + giocata_.AbbinamentiAlgoritmi,
-                                  "Abbinamenti ricavati dal capogioco : " + giocata_.AbbinamentiCapogioco});
+    common::ScriviRapporto(
+        file,
+        {"Numeri da giocare su : " + giocata_.Ruote + " dopo il " + (DataGiocata ? DataGiocata() : ""),
+         "Capogioco : " + giocata_.CapoGioco, "Abbinamenti ricavati da algoritmi  : " + giocata_.AbbinamentiAlgoritmi,
+         "Abbinamenti ricavati dal capogioco : " + giocata_.AbbinamentiCapogioco});
 }
 
 } // namespace forecast::strivon

@@ -319,8 +319,8 @@ void frmStrivon::Blocca(bool blocca) {
 void frmStrivon::AggiungiRighe(const EsitoValoreSpia& esito) {
     for (const RigaAlgoritmoSpia& r : esito.Righe) {
         const TestiRigaStrivon t = TestiRiga(r, esito.Valore, esito.CasiTrovati);
-        algoritmiMostrati_.Aggiungi(ListViewOrdin2, t, t.Descrizione, {t.PresQuantita, t.Percentuale, t.Valore, t.Casi}).Tag =
-            t.Codice;
+        algoritmiMostrati_.Aggiungi(ListViewOrdin2, t, t.Descrizione, {t.PresQuantita, t.Percentuale, t.Valore, t.Casi})
+            .Tag = t.Codice;
     }
 }
 
@@ -761,9 +761,10 @@ void frmStrivon::cmdReport_Click(int indice) {
     par.PosizioniValide = caselle;
     EstrazioneIniziale = par.Periodo.Inizio;
     EstrazioneFinale = par.Periodo.Fine;
-    std::vector<std::string> coppie(AlgoritmiAbbinati.begin(),
-                                    AlgoritmiAbbinati.begin() + std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(descrizioniAbbinate_.size()),
-                                                                                         static_cast<std::ptrdiff_t>(AlgoritmiAbbinati.size())));
+    std::vector<std::string> coppie(
+        AlgoritmiAbbinati.begin(),
+        AlgoritmiAbbinati.begin() + std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(descrizioniAbbinate_.size()),
+                                                             static_cast<std::ptrdiff_t>(AlgoritmiAbbinati.size())));
     EsitoReplica esito;
     if (!Elabora(par.Periodo.Fine, par.Periodo.Fine - par.Periodo.Inizio, [&](const ContinuaRicerca& continua) {
             bool fermata = false;

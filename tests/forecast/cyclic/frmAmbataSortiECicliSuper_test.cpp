@@ -7,8 +7,8 @@
 #include "common/clsIni.h"
 #include "forecast/cyclic/frmAmbataSortiECicli.h"
 #include "forecast/cyclic/frmAmbataSortiECicliSuper.h"
-#include "vb/vb.h"
 #include "support/ColonneLista.h"
+#include "vb/vb.h"
 
 #include <algorithm>
 

@@ -2,13 +2,13 @@
 // 73 in every draw, 5 in draws 1, 5, 9 and 13, 7 in draws 2 and 3, 60 in the others;
 // cycles of 3 draws over the first twelve, so draws 13 to 15 are the next cycle.
 #include "ArchiviProva.h"
-#include "ambata/FinestreProva.h"
 #include "RigheStampate.h"
+#include "ambata/FinestreProva.h"
 #include "bets/wagers/frmGiocate.h"
 #include "common/clsIni.h"
 #include "forecast/cyclic/frmAmbataSortiECicli.h"
-#include "vb/vb.h"
 #include "support/ColonneLista.h"
+#include "vb/vb.h"
 
 #include <algorithm>
 
@@ -238,7 +238,8 @@ TEST_F(CicliFinestra, TheRunTheFiltersAndTheReportTakeWhatTheWindowWroteNotTheSc
         for (auto& cella : f().ListViewElementi.Item(r).cells) cella.Text = "77";
     Esegui("click frmAmbataSortiECicli.cmdCalcola\n");
     ASSERT_EQ(f().ListView.Count(), 2);
-    EXPECT_EQ(Riga(" 60.70.71"), (std::vector<std::string>{"   0", "  31", "7,75", "   4", "-", "   6", "   8", "   8", "   9"}));
+    EXPECT_EQ(Riga(" 60.70.71"),
+              (std::vector<std::string>{"   0", "  31", "7,75", "   4", "-", "   6", "   8", "   8", "   9"}));
 
     // The headings, the description and the coverage caption written over: the report keeps
     // what the run wrote, and the coverage button still filters first.

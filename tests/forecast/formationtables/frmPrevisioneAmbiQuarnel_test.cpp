@@ -10,8 +10,8 @@
 #include "forecast/formationtables/frmConvergenze.h"
 #include "forecast/formationtables/frmPrevisioneAmbiQuarnel.h"
 #include "forecast/formationtables/frmQuadrature.h"
-#include "vb/vb.h"
 #include "support/ColonneLista.h"
+#include "vb/vb.h"
 
 using testsupport::ReadFile;
 
@@ -154,7 +154,8 @@ TEST_F(AmbiQuarnelFinestra, KindsStepsPrintoutAndTextReport) {
     const auto contati = rapporto("ambo3.txt");
     ASSERT_EQ(contati.size(), righe.size());
     for (std::size_t i = 0; i < contati.size(); ++i) EXPECT_EQ(contati[i].find("77"), std::string::npos) << contati[i];
-    const auto comune = std::find_if(contati.begin(), contati.end(), [](const std::string& r) { return r.rfind("N. in comune", 0) == 0; });
+    const auto comune = std::find_if(contati.begin(), contati.end(),
+                                     [](const std::string& r) { return r.rfind("N. in comune", 0) == 0; });
     ASSERT_NE(comune, contati.end());
     EXPECT_NE(comune->find_first_of("0123456789"), std::string::npos) << *comune;
 

@@ -11,10 +11,10 @@
 #include "forecast/formationtables/frmQuarnel.h"
 #include "forecast/formationtables/frmTabella90.h"
 #include "quintara-demo/demo_folder.h"
+#include "support/ColonneLista.h"
 #include "ui/Palette.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
-#include "support/ColonneLista.h"
 
 using testsupport::ReadFile;
 
@@ -143,7 +143,8 @@ TEST_F(QuarnelFinestra, DelaysMarksAndTicksOnOneWheel) {
     // Within the last four draws: 60-61 (3) is marked, 4 is not.
     Esegui("set frmQuarnel.cboVerifica \"Verifica ultime 4 estrazioni\"\nclick frmQuarnel.cmdCaricaRitardi\n");
     EXPECT_EQ(Colonna(4), "| | | | | |X| ");
-    EXPECT_EQ(f().ListView.Item(6).cells[static_cast<std::size_t>(testsupport::Colonna(f().ListView, "V."))].ForeColor, ui::RossoMedio);
+    EXPECT_EQ(f().ListView.Item(6).cells[static_cast<std::size_t>(testsupport::Colonna(f().ListView, "V."))].ForeColor,
+              ui::RossoMedio);
 
     // Saved ticks per elaboration and wheel; a title never stays ticked.
     Esegui("click frmQuarnel.ListView 7\nclick frmQuarnel.ListView 1\nclick frmQuarnel.cmdSalva\n");
@@ -209,7 +210,8 @@ TEST_F(QuarnelFinestra, PresenceTablesAddUpAndEveryOutputIsWritten) {
     ASSERT_EQ(tabella.ListView.Count(), 45);
     EXPECT_EQ(testsupport::Cella(tabella.ListView, 1, "Ruote"), " B");
     EXPECT_EQ(testsupport::Cella(tabella.ListView, 5, "Ruote"), " BR");
-    EXPECT_EQ(testsupport::Cella(tabella.ListView, 25, "Ruote", 2), " B") << "70 stands beside 25, ticked automatically on Bari";
+    EXPECT_EQ(testsupport::Cella(tabella.ListView, 25, "Ruote", 2), " B")
+        << "70 stands beside 25, ticked automatically on Bari";
     EXPECT_EQ(testsupport::Cella(tabella.ListView, 15, "Ruote", 2), " R") << "60 stands beside 15";
 
     Esegui("click frmTabella90.cmdPresenze\n");

@@ -10,8 +10,8 @@
 #include "forecast/methods/FinestraFormazioni.h"
 #include "quintara-demo/demo_folder.h"
 #include "script/Runner.h"
-#include "vb/vb.h"
 #include "support/ColonneLista.h"
+#include "vb/vb.h"
 
 using testsupport::ReadFile;
 

@@ -8,8 +8,8 @@
 #include "common/ArchivioLotto.h"
 #include "forecast/methods/TabelleAmmortizzatori.h"
 #include "forecast/methods/frmAmmortizzatoriRitardo.h"
-#include "vb/vb.h"
 #include "support/ColonneLista.h"
+#include "vb/vb.h"
 
 #include <algorithm>
 
@@ -66,7 +66,8 @@ TEST_F(AmmortizzatoriFinestra, BuildWalkExtendAndRebuild) {
     const auto tabella = CalcolaAmmortizzatori(archivio, ParametriInsieme(false, 3990)).Record.back();
     for (int r = 1; r <= 10; ++r) {
         const auto& riga = tabella.Posizioni[r - 1];
-        EXPECT_EQ(testsupport::Cella(f().ListView1, r, "Ruota"), common::ctx().SigleRuote[static_cast<std::size_t>(Valore(riga.NumeroRuota))]);
+        EXPECT_EQ(testsupport::Cella(f().ListView1, r, "Ruota"),
+                  common::ctx().SigleRuote[static_cast<std::size_t>(Valore(riga.NumeroRuota))]);
         EXPECT_EQ(testsupport::Cella(f().ListView1, r, "R P D"), vb::ADestra(Valore(riga.RPD), 3));
     }
 

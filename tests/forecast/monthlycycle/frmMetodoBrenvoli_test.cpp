@@ -7,9 +7,9 @@
 #include "common/Context.h"
 #include "common/clsIni.h"
 #include "forecast/monthlycycle/frmMetodoBrenvoli.h"
+#include "support/ColonneLista.h"
 #include "ui/App.h"
 #include "vb/vb.h"
-#include "support/ColonneLista.h"
 
 #include <algorithm>
 #include <map>

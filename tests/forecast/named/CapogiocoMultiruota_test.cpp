@@ -8,8 +8,8 @@
 #include "common/ArchivioLotto.h"
 #include "forecast/named/CapogiocoMultiruota.h"
 #include "forecast/named/frmCapogiocoOrbelli.h"
-#include "vb/vb.h"
 #include "support/ColonneLista.h"
+#include "vb/vb.h"
 
 #include <gtest/gtest.h>
 

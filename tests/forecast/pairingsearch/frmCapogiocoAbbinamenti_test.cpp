@@ -6,8 +6,8 @@
 
 #include "common/clsIni.h"
 #include "forecast/pairingsearch/frmCapogiocoAbbinamenti.h"
-#include "vb/vb.h"
 #include "support/ColonneLista.h"
+#include "vb/vb.h"
 
 using testsupport::ReadFile;
 namespace fp = forecast::pairingsearch;
@@ -42,7 +42,8 @@ TEST_F(CapogiocoAbbinamentiFinestra, NumberSearchListsThePairingsMostFrequentFir
     EXPECT_EQ(f().ListView1.CellText(1, 0), "11");
     EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "Sortite"), "   2");
     EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "% di sortita"), " 66,67 %");
-    EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "Range attuale"), "");  // the current window, the draw after the last, is not drawn yet
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "Range attuale"),
+              ""); // the current window, the draw after the last, is not drawn yet
 
     const auto file = dir / "capo.txt";
     Esegui("answer save " + file.string() + "\nclick frmCapogiocoAbbinamenti.cmdPrintToFile\n");

@@ -14,8 +14,8 @@
 #include "forecast/pairingsearch/frmMorvelaSuper.h"
 #include "forecast/pairingsearch/frmVisualizzaEstrazScelteSuper.h"
 #include "quintara-demo/demo_folder.h"
-#include "vb/vb.h"
 #include "support/ColonneLista.h"
+#include "vb/vb.h"
 
 #include <random>
 #include <set>
@@ -163,7 +163,8 @@ protected:
         for (int r = 1; r <= lv.Count(); ++r)
             if (lv.Item(r).Text() == std::to_string(n))
                 return lv.Item(r).Text() + "\t" + testsupport::Cella(lv, r, "Abbinamenti") + "\t" +
-                       testsupport::Cella(lv, r, n <= 45 ? "Tot." : "Tot") + "\t" + testsupport::Cella(lv, r, "Segnal.");
+                       testsupport::Cella(lv, r, n <= 45 ? "Tot." : "Tot") + "\t" +
+                       testsupport::Cella(lv, r, "Segnal.");
         return "missing";
     }
 };

@@ -8,8 +8,8 @@
 #include "common/clsIni.h"
 #include "forecast/pairingsearch/frmMorvela.h"
 #include "forecast/pairingsearch/frmVisualizzaEstrazScelte.h"
-#include "vb/vb.h"
 #include "support/ColonneLista.h"
+#include "vb/vb.h"
 
 using testsupport::ReadFile;
 namespace fp = forecast::pairingsearch;
@@ -54,7 +54,8 @@ protected:
         for (int r = 1; r <= lv.Count(); ++r)
             if (lv.Item(r).Text() == std::to_string(n))
                 return lv.Item(r).Text() + "\t" + testsupport::Cella(lv, r, "Abbinamenti") + "\t" +
-                       testsupport::Cella(lv, r, n <= 45 ? "Tot." : "Tot") + "\t" + testsupport::Cella(lv, r, "Segnal.");
+                       testsupport::Cella(lv, r, n <= 45 ? "Tot." : "Tot") + "\t" +
+                       testsupport::Cella(lv, r, "Segnal.");
         return "missing";
     }
 };

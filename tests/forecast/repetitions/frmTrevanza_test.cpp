@@ -8,11 +8,11 @@
 #include "common/ArchivioLotto.h"
 #include "common/clsIni.h"
 #include "forecast/repetitions/frmTrevanza.h"
+#include "support/ColonneLista.h"
 #include "ui/Constants.h"
 #include "ui/Palette.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
-#include "support/ColonneLista.h"
 
 using testsupport::ReadFile;
 
@@ -401,7 +401,8 @@ TEST_F(TrevanzaFinestra, TheOutputsTakeTheCountsAndTheRankingAsWrittenInTheLists
     f().lblCarichi.SetCaption("77");
     const auto dopo = rapporto("dopo.txt");
 
-    const auto testa = std::find_if(prima.begin(), prima.end(), [](const std::string& s) { return s.rfind("   Numero  Sortite", 0) == 0; });
+    const auto testa = std::find_if(prima.begin(), prima.end(),
+                                    [](const std::string& s) { return s.rfind("   Numero  Sortite", 0) == 0; });
     ASSERT_NE(testa, prima.end());
     const auto inizio = static_cast<std::size_t>(testa - prima.begin()) + 2;
     ASSERT_EQ(dopo.size(), prima.size());

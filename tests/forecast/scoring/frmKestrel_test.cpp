@@ -18,8 +18,8 @@
 #include "forecast/scoring/frmKestrel10eLotto.h"
 #include "forecast/scoring/frmKestrelSuperenalotto.h"
 #include "quintara-demo/demo_folder.h"
-#include "vb/vb.h"
 #include "support/ColonneLista.h"
+#include "vb/vb.h"
 
 #include <filesystem>
 #include <random>
@@ -96,7 +96,8 @@ TEST_F(KestrelFinestra, ALottoRunRanksTheNumbersAndHandsTheTenBestOver) {
     for (int i = 1; i <= 90; ++i) {
         const int n = static_cast<int>(vb::Val(f.ListView1.Item(i).Text()));
         EXPECT_EQ(f.ListView1.Item(i).Text(), "      " + vb::Str(n));
-        EXPECT_EQ(vb::Val(testsupport::Cella(f.ListView1, i, "Punteggio acquisito")), punteggi[static_cast<std::size_t>(n)]);
+        EXPECT_EQ(vb::Val(testsupport::Cella(f.ListView1, i, "Punteggio acquisito")),
+                  punteggi[static_cast<std::size_t>(n)]);
         if (i > 1) {
             const int prima = static_cast<int>(vb::Val(f.ListView1.Item(i - 1).Text()));
             EXPECT_TRUE(

@@ -3,17 +3,17 @@
 #include "ambata/FinestreProva.h"
 
 #include "common/Context.h"
-#include "common/clsIni.h"
 #include "common/FileAtomico.h"
+#include "common/clsIni.h"
 #include "forecast/spyalgorithms/RigheStrivon.h"
 #include "forecast/spyalgorithms/frmCapoAbbinamentiStrivon.h"
 #include "forecast/spyalgorithms/frmReportStrivon.h"
+#include "forecast/spyalgorithms/frmStrivon.h"
+#include "support/ColonneLista.h"
+#include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
-#include "forecast/spyalgorithms/frmStrivon.h"
-#include "ui/App.h"
-#include "support/ColonneLista.h"
 
 #include <set>
 
@@ -148,7 +148,8 @@ TEST_F(StrivonFinestra, SearchesOneValueAllValuesAndByDate) {
     EXPECT_EQ(testo.substr(0, testo.find("\r\n")), "Numeri da giocare su :  BA dopo il 16/01/2021");
     EXPECT_NE(testo.find("Abbinamenti ricavati da algoritmi  : " + giocata.txtAbbinamentiAlgoritmi.Text() + "\r\n"), std::string::npos);
     // The boxes written over: the text file keeps the play the search handed over.
-    for (auto* t : {&giocata.txtRuote, &giocata.txtCapoGioco, &giocata.txtAbbinamentiAlgoritmi, &giocata.txtAbbinamentiCapogioco})
+    for (auto* t :
+         {&giocata.txtRuote, &giocata.txtCapoGioco, &giocata.txtAbbinamentiAlgoritmi, &giocata.txtAbbinamentiCapogioco})
         t->SetText("77");
     const auto file2 = dir.path() / "numeri2.txt";
     Esegui("answer save " + file2.string() + "\n");

@@ -48,7 +48,8 @@ protected:
     frmFernoVaskDettagli& d() { return ui::form<frmFernoVaskDettagli>(); }
     std::string RigaSpia5() {
         for (int i = 1; i <= f().ListView1.Count(); ++i)
-            if (f().ListView1.CellText(i, 0) == "   5" && testsupport::Cella(f().ListView1, i, "Spiato") == " 7") return std::to_string(i);
+            if (f().ListView1.CellText(i, 0) == "   5" && testsupport::Cella(f().ListView1, i, "Spiato") == " 7")
+                return std::to_string(i);
         ADD_FAILURE() << "no row of spy 5";
         return "1";
     }

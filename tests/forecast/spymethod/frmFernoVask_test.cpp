@@ -6,9 +6,9 @@
 #include "common/FileAtomico.h"
 #include "common/clsIni.h"
 #include "forecast/spymethod/frmFernoVask.h"
+#include "support/ColonneLista.h"
 #include "ui/App.h"
 #include "vb/vb.h"
-#include "support/ColonneLista.h"
 
 #include <algorithm>
 #include <cmath>
