@@ -24,10 +24,11 @@ frmConvergenze::frmConvergenze() : ui::Form(FormName) {
     }
     for (int i = 0; i <= 1; ++i)
         cmdIncollaConvergenze[i].Click = [this, i] { txtSerieNumeri[i].SetText(ui::app().platform().ClipboardText()); };
-    cmdCopia.Click = [this] { ui::app().platform().SetClipboardText(txtSerieNumeri[2].Text()); };
+    cmdCopia.Click = [this] { ui::app().platform().SetClipboardText(comuni_); };
     cmdConvergi.Click = [this] { cmdConvergi_Click(); };
     cmdCancellaTutto.Click = [this] {
-        for (int i = 0; i <= 2; ++i) txtSerieNumeri[i].SetText("");
+        for (int i = 0; i <= 1; ++i) txtSerieNumeri[i].SetText("");
+        MostraComuni("");
         for (int i = 0; i <= 1; ++i) lblQuantiNumeri[i].SetCaption("0");
         lblQuanteConvergenze.SetCaption("0");
         ui::Fuoco(txtSerieNumeri[0]);
@@ -61,10 +62,15 @@ void frmConvergenze::cmdConvergi_Click() {
         return;
     case E::Fatto: break;
     }
-    txtSerieNumeri[2].SetText(c.Comuni);
+    MostraComuni(c.Comuni);
     lblQuantiNumeri[0].SetCaption(std::to_string(c.Primo));
     lblQuantiNumeri[1].SetCaption(std::to_string(c.Secondo));
     lblQuanteConvergenze.SetCaption(std::to_string(c.Quante));
+}
+
+void frmConvergenze::MostraComuni(const std::string& testo) {
+    comuni_ = testo;
+    txtSerieNumeri[2].SetText(testo);
 }
 
 } // namespace forecast

@@ -5,6 +5,8 @@
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
+#include <string>
+
 namespace forecast {
 
 class frmConvergenze : public ui::Form {
@@ -40,6 +42,9 @@ public:
 
 private:
     void cmdConvergi_Click();
+    // The common numbers as written in their locked box: the copy takes them from here.
+    std::string comuni_;
+    void MostraComuni(const std::string& testo);
 };
 
 } // namespace forecast

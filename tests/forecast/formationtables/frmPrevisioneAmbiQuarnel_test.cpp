@@ -219,8 +219,10 @@ TEST_F(AmbiQuarnelFinestra, QuadratureAndConvergencesGoThroughTheClipboard) {
     EXPECT_EQ(c.lblQuantiNumeri[0].Caption(), "3");
     EXPECT_EQ(c.lblQuantiNumeri[1].Caption(), "3");
     EXPECT_EQ(c.lblQuanteConvergenze.Caption(), "2");
+    c.txtSerieNumeri[2].SetText("77"); // written over on screen: the copy takes the numbers found
     Esegui("click frmConvergenze.cmdCopia\n");
     EXPECT_EQ(platform.ClipboardText(), "10-50");
+    c.txtSerieNumeri[2].SetText("10-50");
     // A repeated number in the second group: its message, the results kept.
     Esegui("set frmConvergenze.txtSerieNumeri(1) 5-5\nclick frmConvergenze.cmdConvergi\n");
     EXPECT_EQ(Messaggi().back(), "Non sono ammessi numeri uguali nella stessa riga!");
