@@ -23,6 +23,7 @@ public:
 
 private:
     std::vector<std::array<std::string, 10>> campi_;
+    std::string titolo_ = "Probabili abbinamenti"; // the title shown over the list
 };
 
 class frmNumeriSfaldati : public ui::Form {
@@ -36,6 +37,10 @@ public:
     ui::Label Label1, Label2;
     ui::ListBox lstPronostico;
     ui::CommandButton cmdCancellaElenco, cmdPrintToFile, cmdStampa, cmdOk;
+
+private:
+    // The two heading lines shown over the list.
+    std::string titolo_ = "Numeri sfaldati", parametri_;
 };
 
 } // namespace rational::tabulatogruppi
