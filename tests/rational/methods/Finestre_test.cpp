@@ -40,6 +40,27 @@ protected:
     std::vector<std::string> Stampate(std::size_t documento = 0, std::size_t pagina = 0) {
         return prova::RigheStampate(platform.Documents().at(documento).Pages.at(pagina));
     }
+    // Previsione on Bari at draw 4290 with a minimum of 30%: what its calculation gives, and its parameters.
+    EsitoPrevisione Previsione(ParametriPrevisione& p) {
+        Esegui("open frmExcelPrevisione\nset frmExcelPrevisione.txtDataFine " + Data(4290) +
+               "\nset frmExcelPrevisione.chkRuota(2) 1\nset frmExcelPrevisione.chkRuota(1) 1\n"
+               "set frmExcelPrevisione.cboPercentuale 30\nclick frmExcelPrevisione.cmdPrevisione\n");
+        p.Fine = 4290;
+        p.Minimo = 30;
+        for (int q = 0; q < 5; ++q) p.Numeri[static_cast<std::size_t>(q)] = Bari().Numeri(4290)[q];
+        return CalcolaPrevisione(Bari(), p);
+    }
+    // Window w over draws 30 to 4300 on its first group whose direttrice is open at the draw shown
+    // (a group that came out in the 18 draws); -1 when there is none.
+    int GruppoAperto(const std::string& w, bool decine) {
+        Esegui("open " + w + "\nset " + w + ".DTPickerDa " + Data(30) + "\nset " + w + ".DTPickerA " + Data(4300) + "\n");
+        auto& f = dynamic_cast<FinestraDirettrici&>(*ui::app().FindLoaded(w));
+        for (int g = decine ? 0 : 1; g <= (decine ? 8 : 15); ++g) {
+            Esegui("set " + w + ".UDDecine " + std::to_string(g) + "\n");
+            if (!f.lblDirAperte.Caption().empty()) return g;
+        }
+        return -1;
+    }
     // Every line of the last document printed, page after page.
     std::vector<std::string> UltimaStampa() {
         std::vector<std::string> righe;
@@ -276,15 +297,9 @@ TEST_F(FinestreMetodi, AmbiPosizioneCountsChartsAndPrints) {
 }
 
 TEST_F(FinestreMetodi, PrevisioneForecastsHighlightsVerifiesAndPrintsTheGrids) {
-    Esegui("open frmExcelPrevisione\nset frmExcelPrevisione.txtDataFine " + Data(4290) +
-           "\nset frmExcelPrevisione.chkRuota(2) 1\nset frmExcelPrevisione.chkRuota(1) 1\n"
-           "set frmExcelPrevisione.cboPercentuale 30\nclick frmExcelPrevisione.cmdPrevisione\n");
-    auto& f = ui::form<frmExcelPrevisione>();
     ParametriPrevisione p;
-    p.Fine = 4290;
-    p.Minimo = 30;
-    for (int q = 0; q < 5; ++q) p.Numeri[static_cast<std::size_t>(q)] = Bari().Numeri(4290)[q];
-    const EsitoPrevisione e = CalcolaPrevisione(Bari(), p);
+    const EsitoPrevisione e = Previsione(p);
+    auto& f = ui::form<frmExcelPrevisione>();
     std::vector<int> previsti;
     for (int n = 1; n <= 90; ++n) {
         EXPECT_EQ(f.lblVerificaDecine[n].Caption(), e.Mostrato[static_cast<std::size_t>(n)] ? std::to_string(n) : "") << n;
@@ -350,14 +365,8 @@ TEST_F(FinestreMetodi, DirettriciSearchTheRecurrencesAndPrint) {
     for (const char* nome : {"frmDirettrici", "frmDirettriciSestine"}) {
         const std::string w = nome;
         const bool decine = w == "frmDirettrici";
-        Esegui("open " + w + "\nset " + w + ".DTPickerDa " + Data(30) + "\nset " + w + ".DTPickerA " + Data(4300) + "\n");
+        const int gruppo = GruppoAperto(w, decine);
         auto& f = dynamic_cast<FinestraDirettrici&>(*ui::app().FindLoaded(w));
-        // A group that came out in the 18 draws shown, so the direttrice is open.
-        int gruppo = -1;
-        for (int g = decine ? 0 : 1; g <= (decine ? 8 : 15) && gruppo < 0; ++g) {
-            Esegui("set " + w + ".UDDecine " + std::to_string(g) + "\n");
-            if (!f.lblDirAperte.Caption().empty()) gruppo = g;
-        }
         ASSERT_GE(gruppo, 0);
         const Raggruppamento tipo = decine ? Raggruppamento::Decine : Raggruppamento::Sestine;
         EXPECT_EQ(f.lblDirAperte.Caption(), CalcolaDirettrice(Bari(), tipo, gruppo, f.EstrazioneCorrente));
@@ -393,15 +402,9 @@ TEST_F(FinestreMetodi, DirettriciSearchTheRecurrencesAndPrint) {
 // The outputs and the calculations start from what the windows computed: labels and cells
 // changed on the screen after the run change none of them.
 TEST_F(FinestreMetodi, PrevisioneAndDirettriciReadTheirKeptValuesNotTheLabels) {
-    Esegui("open frmExcelPrevisione\nset frmExcelPrevisione.txtDataFine " + Data(4290) +
-           "\nset frmExcelPrevisione.chkRuota(2) 1\nset frmExcelPrevisione.chkRuota(1) 1\n"
-           "set frmExcelPrevisione.cboPercentuale 30\nclick frmExcelPrevisione.cmdPrevisione\n");
-    auto& f = ui::form<frmExcelPrevisione>();
     ParametriPrevisione p;
-    p.Fine = 4290;
-    p.Minimo = 30;
-    for (int q = 0; q < 5; ++q) p.Numeri[static_cast<std::size_t>(q)] = Bari().Numeri(4290)[q];
-    const EsitoPrevisione e = CalcolaPrevisione(Bari(), p);
+    const EsitoPrevisione e = Previsione(p);
+    auto& f = ui::form<frmExcelPrevisione>();
     const auto griglia = Stampa("frmExcelPrevisione.cmdStampa(0)");
     const auto previsione = Stampa("frmExcelPrevisione.cmdStampa(2)");
     auto scarabocchia = [&] {
@@ -438,13 +441,8 @@ TEST_F(FinestreMetodi, PrevisioneAndDirettriciReadTheirKeptValuesNotTheLabels) {
     EXPECT_EQ(ui::form<frmVerificaColpi>().lstRisultati.List(0), VerificaColpi(Bari(), v).Righe.front());
     Esegui("click frmVerificaColpi.cmdOk\n");
 
-    Esegui("open frmDirettrici\nset frmDirettrici.DTPickerDa " + Data(30) + "\nset frmDirettrici.DTPickerA " + Data(4300) + "\n");
+    const int gruppo = GruppoAperto("frmDirettrici", true);
     auto& d = ui::form<frmDirettrici>();
-    int gruppo = -1;
-    for (int g = 0; g <= 8 && gruppo < 0; ++g) {
-        Esegui("set frmDirettrici.UDDecine " + std::to_string(g) + "\n");
-        if (!d.lblDirAperte.Caption().empty()) gruppo = g;
-    }
     ASSERT_GE(gruppo, 0);
     const std::string direttrice = d.lblDirAperte.Caption();
     d.lblDirAperte.SetCaption("9999");
