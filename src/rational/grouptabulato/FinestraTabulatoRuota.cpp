@@ -552,7 +552,7 @@ void FinestraTabulatoRuota::cmdRicercaSfaldamenti_Click() {
     const auto e = ElencoNumeriSfaldati(f, descrizione_, NomeRuota(), colpi, sortite);
     const auto numeri = SfaldatiDellaRuota(Tabella(), RuotaScelta, f, gruppo_, fine, colpi, sortite);
     auto& w = tabulatogruppi::frmNumeriSfaldati::Mostra(*this, e.Titolo, e.Parametri, numeri);
-    if (numeri.empty() && e.AvvisoSeVuoto) w.lstPronostico.AddItem("Nessun numero presente");
+    if (numeri.empty() && e.AvvisoSeVuoto) w.Aggiungi("Nessun numero presente");
 }
 
 } // namespace rational::grouptabulato

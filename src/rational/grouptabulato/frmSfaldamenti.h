@@ -33,6 +33,8 @@ public:
     // The shared window, emptied and refilled: its two heading lines and the members found.
     static frmNumeriSfaldati& Mostra(ui::Form& chiamante, const std::string& titolo, const std::string& parametri,
                                      const std::vector<int>& numeri);
+    // One more line under the members listed.
+    void Aggiungi(const std::string& riga);
 
     ui::Label Label1, Label2;
     ui::ListBox lstPronostico;
@@ -41,6 +43,7 @@ public:
 private:
     // The two heading lines shown over the list.
     std::string titolo_ = "Numeri sfaldati", parametri_;
+    std::vector<std::string> righe_; // the lines the list shows, as written
 };
 
 } // namespace rational::tabulatogruppi

@@ -371,16 +371,26 @@ TEST_F(TabulatoRuotaFinestra, HandOversAndResultPrintoutsTakeWhatTheWindowsWrote
     auto& storia = dynamic_cast<rational::tabulatogruppi::frmProbabiliDecCadFigure&>(*f.Risultati().Aperte()[0]);
     const std::string titolo = storia.lblTitolo.Caption();
     storia.lblTitolo.SetCaption("altro");
+    const std::string primo = s.lstPronostico.List(0);
     s.Label1.SetCaption("altro");
     s.Label2.SetCaption("altro");
+    s.lstPronostico.AddItem("altro");
     Esegui("answer printer 1\nclick frmProbabiliDecCadFigure.cmdStampa\nanswer printer 1\nclick frmNumeriSfaldati.cmdStampa\n");
     const std::string stampa = Esegui("dump printed\n");
+    EXPECT_NE(stampa.find("\"" + primo + "\""), std::string::npos);
     if (storia.ListView2.Count() > 0) { // an empty history prints nothing
         EXPECT_NE(stampa.find(titolo), std::string::npos);
     }
     EXPECT_NE(stampa.find("Numeri sfaldati in Cadenza  0 su Genova"), std::string::npos);
     EXPECT_NE(stampa.find("nelle ultime  "), std::string::npos);
     EXPECT_EQ(stampa.find("altro"), std::string::npos);
+    const auto file = (dir.path() / "sfaldati.txt").string();
+    Esegui("answer save " + file + "\nclick frmNumeriSfaldati.cmdPrintToFile\n");
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream testo;
+    testo << in.rdbuf();
+    EXPECT_NE(testo.str().find("Numeri sfaldati in Cadenza  0 su Genova\r\n" + primo + "\r\n"), std::string::npos) << testo.str();
+    EXPECT_EQ(testo.str().find("altro"), std::string::npos);
 }
 
 } // namespace
