@@ -319,7 +319,7 @@ void frmTrevanza::MostraEstrazioneScelta() {
 void frmTrevanza::AzzeraRisultati() {
     MostraCarichi(0);
     for (int i = 0; i < 125; ++i) {
-        Trovato(i).Caption.clear();
+        SetTrovato(i, "");
         Trovato(i).BackColor = ui::Bianco;
         Trovato(i).ForeColor = TestoGriglia;
     }

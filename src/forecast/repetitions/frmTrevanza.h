@@ -318,7 +318,10 @@ private:
         numeri_.at(static_cast<std::size_t>(i)) = testo;
         Numero(i).Caption = testo;
     }
-    void SetTrovato(int i, const std::string& testo) { Trovato(i).Caption = testo; }
+    void SetTrovato(int i, const std::string& testo) {
+        trovati_.at(static_cast<std::size_t>(i)) = testo;
+        Trovato(i).Caption = testo;
+    }
 
     std::unique_ptr<trevanza::RicercaTrevanza> ricerca_;
     bool inCorso_ = false;
@@ -335,6 +338,8 @@ private:
     ConteggiMostrati conteggi_;
     // The panel's numbers as written (1..125): the search and the marks read them here.
     std::array<std::string, 126> numeri_{};
+    // The found draws' grid as written (0..124): the marks read it here, not from the grid.
+    std::array<std::string, 125> trovati_{};
     void MostraRicorrenza(int posizione, const std::string& testo);
     void MostraRicorrenzaAmbi(int tipo, const std::string& testo);
     void MostraTotaleRicorrenze();

@@ -152,7 +152,7 @@ void frmTrevanza::cmdCalcola_Click() {
         rifiuta("E' necessario scegliere la ruota da analizzare!");
         return;
     }
-    for (int i = 0; i < 125; ++i) Trovato(i).Caption.clear();
+    for (int i = 0; i < 125; ++i) SetTrovato(i, "");
     lblTrovati3.Refresh();
     for (int r = 0; r < 25; ++r) {
         lblNumeroEst[r].SetCaption("");
@@ -364,7 +364,7 @@ void frmTrevanza::MostraGriglia() {
         const auto& riga = g.Righe[static_cast<std::size_t>(r)];
         for (int k = 0; k < 5; ++k) {
             const auto& c = riga.Celle[static_cast<std::size_t>(k)];
-            Trovato(5 * r + k).Caption = c.Vuota ? std::string() : std::to_string(c.Numero);
+            SetTrovato(5 * r + k, c.Vuota ? std::string() : std::to_string(c.Numero));
             ColoraCella(Trovato(5 * r + k), c.Segno, c.Grassetto, TestoGrigliaRicerca);
         }
         if (riga.Estrazione > 0) {
@@ -442,9 +442,8 @@ void frmTrevanza::Chiudi() {
             const auto tipo = [&](int k) { return Spuntata(chkVisualizza[k]); };
             // The last found draw's hits mark the chosen numbers they repeat.
             for (int k = 0; k < 5; ++k) {
-                const auto& cella = Trovato(k);
-                if (!cella.Bold) continue;
-                const int x = vb::ValArrotondato(cella.Caption, 2e9);
+                if (!Trovato(k).Bold) continue;
+                const int x = vb::ValArrotondato(trovati_[static_cast<std::size_t>(k)], 2e9);
                 for (int pos = 1; pos <= 5; ++pos) {
                     const int scelto = Valore(pos);
                     if (scelto <= 0) continue;
@@ -557,10 +556,10 @@ void frmTrevanza::EvidenziaAmbiUguali() {
     if (&g == &mostrata)
         for (int r = 0; r < 25; ++r)
             for (int k = 0; k < 5; ++k) {
-                const auto& cella = Trovato(5 * r + k);
+                const std::string& testo = trovati_[static_cast<std::size_t>(5 * r + k)];
                 auto& c = mostrata.Righe[static_cast<std::size_t>(r)].Celle[static_cast<std::size_t>(k)];
-                c.Vuota = cella.Caption.empty();
-                c.Numero = vb::ValArrotondato(cella.Caption, 2e9);
+                c.Vuota = testo.empty();
+                c.Numero = vb::ValArrotondato(testo, 2e9);
             }
     const auto segni = tz::EvidenziaAmbiUguali(pannello, g, optEvidenzia[2].Value());
     for (int r = 1; r < 25; ++r)

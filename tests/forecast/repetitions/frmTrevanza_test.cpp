@@ -257,6 +257,8 @@ TEST_F(TrevanzaFinestra, AmbiTerniAndDecinaSearches) {
     // The equal-ambi highlighting (behind hidden options): row N (draw 21, 75..79) repeats
     // panel line -3 (draw 57, 75..79), both marked; the laterals box is then disabled.
     EXPECT_FALSE(f().Trovato(5 * 13).Bold);
+    // The grid written over on screen: the marks read the draws the search wrote.
+    for (int i = 0; i < 125; ++i) f().Trovato(i).Caption = "77";
     f().optEvidenzia[1].SetValue(true);
     EXPECT_TRUE(f().Trovato(5 * 13).Bold);
     EXPECT_TRUE(f().Numero(5 * 3 + 1).Bold);
