@@ -12,9 +12,8 @@
 
 namespace stats {
 
-void AzzeraPannelloRicerca(ui::Frame& sceltaStampa, ui::ListView& lista, const PannelloStatistiche& pannello) {
+void AzzeraPannelloRicerca(ui::Frame& sceltaStampa, ui::ListView& lista, PannelloStatistiche& pannello) {
     sceltaStampa.SetVisible(false);
-    pannello.Analizzate("");
     lista.Clear();
     pannello.Azzera();
 }
@@ -31,12 +30,7 @@ DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> 
     d.Restrizioni = common::DescrizioneRestrizioni(false);
     d.Posizioni = common::DescrizionePosizioniDeterminate(s.Finestra);
     d.Numeri = std::move(scelti);
-    d.EtichettaEstrazioni = s.Titoli[0];
-    d.Estrazioni = s.Statistiche.Estrazioni;
-    for (std::size_t k = 0; k < 5; ++k) {
-        d.Statistiche[k][0] = s.Titoli[k + 1];
-        for (std::size_t i = 0; i <= 3; ++i) d.Statistiche[k][i + 1] = s.Statistiche.Valori[k + 1][i];
-    }
+    s.Pannello.MettiIn(d);
     MettiRigheElenco(s.Lista, s.Elenco, d);
     return d;
 }

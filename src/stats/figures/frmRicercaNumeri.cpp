@@ -64,9 +64,7 @@ int frmRicercaNumeri::ContaNumeriSelezionati() {
     return n;
 }
 
-void frmRicercaNumeri::AzzeraRisultati() {
-    AzzeraPannelloRicerca(frameSceltaStampa, ListView1, PannelloDi(*this));
-}
+void frmRicercaNumeri::AzzeraRisultati() { AzzeraPannelloRicerca(frameSceltaStampa, ListView1, Pannello); }
 
 void frmRicercaNumeri::CaricaSorti() {
     const int prima = cboSorte.ListIndex();
@@ -143,8 +141,7 @@ void frmRicercaNumeri::Calcola(common::Esecuzione& e) {
     e.Aggiorna(); // the cleared results show before the search
     const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
     ElencaRighe(ListView1, RigheElenco, r, [](int x) { return x; });
-    PannelloDi(*this).Analizzate(std::to_string(r.Analizzate));
-    MostraStatistiche(PannelloDi(*this), r, p, NumeroPosizioni, p.Numeri.size());
+    Pannello.Mostra(r, p, NumeroPosizioni, p.Numeri.size());
     if (ListView1.Count() > 1) stampabile_ = true;
     ui::Fuoco(cmdHelp);
 }

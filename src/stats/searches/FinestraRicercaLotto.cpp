@@ -92,32 +92,16 @@ DatiRicercaNumeri FinestraRicercaLotto::DatiSchermo() {
     d.Restrizioni = common::DescrizioneRestrizioni(false);
     d.Posizioni = common::DescrizionePosizioniDeterminate(*this);
     d.Numeri = CelleScelte(lblTabella, 90);
-    const std::array<std::string, 6> titoli = TitoliMostrati();
-    d.EtichettaEstrazioni = titoli[0];
-    d.Estrazioni = Statistiche.Estrazioni;
-    for (std::size_t k = 0; k < 5; ++k) {
-        d.Statistiche[k][0] = titoli[k + 1];
-        for (std::size_t i = 0; i <= 3; ++i) d.Statistiche[k][i + 1] = Statistiche.Valori[k + 1][i];
-    }
+    Pannello.MettiIn(d);
     MettiRigheElenco(ListView1, RigheElenco, d);
     return d;
 }
 
-std::array<std::string, 6> FinestraRicercaLotto::TitoliMostrati() const {
-    std::array<std::string, 6> t;
-    for (std::size_t i = 0; i < t.size(); ++i) t[i] = i == 2 ? titoloAmbi_ : TitoliStatistiche[i];
-    return t;
-}
-
-void FinestraRicercaLotto::TitoloAmbi(bool ambetti) {
-    titoloAmbi_ = ambetti ? "Ambetti:" : "Ambi:";
-    Label8[2].SetCaption(titoloAmbi_);
-}
+void FinestraRicercaLotto::TitoloAmbi(bool ambetti) { Pannello.Titolo(2, ambetti ? "Ambetti:" : "Ambi:"); }
 
 void FinestraRicercaLotto::AzzeraElenco() {
-    PannelloDi(*this).Analizzate("");
     ListView1.Clear();
-    PannelloDi(*this).Azzera();
+    Pannello.Azzera();
 }
 
 FinestraRicercaFormazioni::FinestraRicercaFormazioni(const char* nome, const AspettoRicercaLotto& aspetto)

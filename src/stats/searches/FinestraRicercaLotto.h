@@ -36,10 +36,11 @@ struct GrigliaRicercaLotto {
 inline constexpr GrigliaRicercaLotto GrigliaBassa{300, 330, 3780, 3390, 3300, 2520, 2790, 3700};
 inline constexpr GrigliaRicercaLotto GrigliaAlta{345, 345, 3840, 3480, 3420, 2580, 2850, 3660};
 
-// The titles of the statistics panel: the draws analysed, then estratti to cinquine (the
-// ambi's row reads "Ambetti:" after a search of ambetti).
-inline constexpr const char* TitoliStatistiche[] = {
-    "Estrazioni analizzate : ", "Estratti :  ", "Ambi:", "Terni :  ", "Quaterne :  ", "Cinquine :  "};
+// The statistics panel under the grid (the ambi's row reads "Ambetti:" after a search of ambetti).
+inline constexpr AspettoPannello PannelloLotto{
+    {120, 4320, 9480, 1860},
+    1800,
+    {"Estrazioni analizzate : ", "Estratti :  ", "Ambi:", "Terni :  ", "Quaterne :  ", "Cinquine :  "}};
 
 // Where each window places what they share.
 struct AspettoRicercaLotto {
@@ -92,23 +93,7 @@ public:
     ui::TextBox txtDataFine{*this, "txtDataFine", {7080, Aspetto.Griglia.YDateTesto, 1300, 285}};
     common::BarraAvanzamento ProgressBar1{*this, {120, 3960, Aspetto.LarghezzaRisultati, 255}};
 
-    ui::Frame Frame6{*this, "Frame6", {120, 4320, 9480, 1860}, "Statistiche"};
-    ui::ControlArray<ui::Label> Label8{ui::Range(0, 5), [this](int i) {
-                                           return std::make_unique<ui::Label>(&Frame6, "Label8",
-                                                                              ui::Rect{120, 270 + 255 * i, 2000, 255},
-                                                                              TitoliStatistiche[i], i);
-                                       }};
-    ui::Label lblNUmeroEstrazioni{&Frame6, "lblNUmeroEstrazioni", {2160, 270, 1200, 255}};
-    ui::ControlArray<ui::Label> lblestratti{
-        ui::Range(0, 3), [this](int i) { return EtichettaStatistica(Frame6, "lblestratti", 1, i, 1800); }};
-    ui::ControlArray<ui::Label> lblAmbi{ui::Range(0, 3),
-                                        [this](int i) { return EtichettaStatistica(Frame6, "lblAmbi", 2, i, 1800); }};
-    ui::ControlArray<ui::Label> lblTerni{ui::Range(0, 3),
-                                         [this](int i) { return EtichettaStatistica(Frame6, "lblTerni", 3, i, 1800); }};
-    ui::ControlArray<ui::Label> lblQuaterne{
-        ui::Range(0, 3), [this](int i) { return EtichettaStatistica(Frame6, "lblQuaterne", 4, i, 1800); }};
-    ui::ControlArray<ui::Label> lblCinquine{
-        ui::Range(0, 3), [this](int i) { return EtichettaStatistica(Frame6, "lblCinquine", 5, i, 1800); }};
+    PannelloStatistiche Pannello{*this, PannelloLotto};
 
     // Before the list it holds, so that it lies under it.
     std::unique_ptr<ui::Frame> Frame5 =
@@ -119,8 +104,6 @@ public:
     ui::ListView ListView1{*this, "ListView1", Aspetto.Elenco};
     // The rows the list shows, which the printouts and the report take.
     RigheRicerca RigheElenco;
-    // What the statistics panel shows, which the printouts and the report take.
-    StatisticheMostrate Statistiche;
     ui::Frame frameSceltaStampa = Aspetto.FrameRisultati
                                       ? ui::Frame(Frame5.get(), "frameSceltaStampa", Aspetto.SceltaStampa)
                                       : ui::Frame(*this, "frameSceltaStampa", Aspetto.SceltaStampa);
@@ -140,8 +123,6 @@ public:
     // positions allow, into cboSorte.
     virtual void AzzeraRisultati() = 0;
     virtual void CaricaSorti() = 0;
-    // The statistics panel's titles as the window last wrote them, for the outputs.
-    std::array<std::string, 6> TitoliMostrati() const;
 
 protected:
     FinestraRicercaLotto(const char* nome, const AspettoRicercaLotto& aspetto);
@@ -203,7 +184,6 @@ protected:
 
 private:
     ui::Color fondo_ = 0xC0FFFF;
-    std::string titoloAmbi_ = TitoliStatistiche[2];
 };
 
 // The two windows that also choose their numbers by whole formations: the digits of a

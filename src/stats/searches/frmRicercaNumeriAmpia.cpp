@@ -195,9 +195,7 @@ void frmRicercaNumeriAmpia::Calcola(common::Esecuzione& e) {
 
 void frmRicercaNumeriAmpia::MostraRisultati(const RisultatoRicercaNumeri& r, const ParametriRicercaNumeri& p) {
     ElencaRighe(ListView1, RigheElenco, r, [](int n) { return n; });
-    PannelloDi(*this).Analizzate(std::to_string(r.Analizzate));
-    MostraStatistiche(PannelloDi(*this), r, p, NumeroPosizioni,
-                      p.Numeri.size());
+    Pannello.Mostra(r, p, NumeroPosizioni, p.Numeri.size());
     if (ListView1.Count() > 1) stampabile_ = true;
     ui::Fuoco(cmdHelp);
 }
@@ -294,9 +292,9 @@ void frmRicercaNumeriAmpia::RicercaAvanzata(common::Esecuzione& e) {
         if (v <= ProgressBar1.Max()) ProgressBar1.SetValue(v);
     });
     ElencaRigheAvanzate(ListView1, RigheElenco, r);
-    PannelloDi(*this).Analizzate(std::to_string(r.Tratti));
+    Pannello.Analizzate(std::to_string(r.Tratti));
     lblOccorrenze.SetCaption("(" + std::to_string(r.Occorrenze) + " occorrenze)");
-    for (int j = 1; j <= 5; ++j) PannelloDi(*this).Valore(j, 0, std::to_string(r.Uscite[static_cast<std::size_t>(j)]));
+    for (int j = 1; j <= 5; ++j) Pannello.Valore(j, 0, std::to_string(r.Uscite[static_cast<std::size_t>(j)]));
     const bool elencato = ListView1.Count() >= 2;
     if (elencato) stampabile_ = true;
     // Its rows carry the wheel and draw tags the probabilistic table reads.

@@ -74,8 +74,8 @@ frmRicercaNumeriPravello::frmRicercaNumeriPravello() : FinestraRicercaLotto(Form
     const char* suggerimentoEstrazioni =
         "Estrazioni effettivamente avvenute tra le 2 date di ricerca (Se sono state selezionate 2 o più ruote - sono "
         "valide le estrazioni in cui è presente almeno una ruota)";
-    Label8[0].SetToolTipText(suggerimentoEstrazioni);
-    lblNUmeroEstrazioni.SetToolTipText(suggerimentoEstrazioni);
+    Pannello.Label8[0].SetToolTipText(suggerimentoEstrazioni);
+    Pannello.lblNUmeroEstrazioni.SetToolTipText(suggerimentoEstrazioni);
     ListViewAmbi.AddColumn("Ambo", 1100);
     ListViewAmbi.AddColumn("Ritardo", 1000, ui::vbCenter);
     ListViewAmbi.AddColumn("Freq.", 900, ui::vbCenter);
@@ -327,9 +327,7 @@ void frmRicercaNumeriPravello::Calcola(common::Esecuzione& e) {
 
     const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
     ElencaRighe(ListView1, RigheElenco, r, [](int n) { return n; });
-    PannelloDi(*this).Analizzate(std::to_string(r.Analizzate));
-    MostraStatistiche(PannelloDi(*this), r, p, NumeroPosizioni,
-                      p.Numeri.size());
+    Pannello.Mostra(r, p, NumeroPosizioni, p.Numeri.size());
     if (ListView1.Count() > 1) stampabile_ = true;
     ElencaAmbi();
 }

@@ -8,6 +8,7 @@
 #include "stats/figures/frmRicercaFigure.h"
 #include "stats/figures/frmRicercaNumeri.h"
 #include "stats/searches/frmRicercaNumeriAmpia.h"
+#include "stats/searches/frmRicercaNumeriPravello.h"
 
 #include <functional>
 #include <string>
@@ -65,27 +66,36 @@ TEST_F(RicercheLotto, TheSharedControlsAnswerAlikeInEachWindow) {
     }
 }
 
-// The statistics panel's titles are printed as the search wrote them: a label written over
-// afterwards changes neither the report nor the statistics printout.
-TEST_F(RicercheLotto, TheOutputsKeepThePanelTitlesTheSearchWrote) {
+// The statistics panel is printed as the search wrote it: its titles, the draws analysed and
+// every value written over afterwards change neither the report nor the statistics printout.
+TEST_F(RicercheLotto, TheOutputsKeepThePanelTheSearchWrote) {
     struct Caso {
         const char* finestra;
         const char* righe; // W is the window
         const char* titoloAmbi;
-        std::function<ui::ControlArray<ui::Label>&()> titoli;
+        const char* valore; // a value of the panel that the outputs print
+        std::function<stats::PannelloStatistiche&()> pannello;
     };
     const Caso casi[] = {
         {"frmRicercaNumeri",
          "open W\nclick W.lblTabella(4)\nclick W.lblTabella(11)\nclick W.lblTabella(3)\nclick W.lblTabella(10)\n"
          "set W.cboSorte \"Ambetti \"\nclick W.cmdCalcola\n",
-         "Ambetti:", []() -> ui::ControlArray<ui::Label>& { return ui::form<stats::frmRicercaNumeri>().Label8; }},
+         "Ambetti:", "attuale ",
+         []() -> stats::PannelloStatistiche& { return ui::form<stats::frmRicercaNumeri>().Pannello; }},
         {"frmRicercaNumeriAmpia",
-         "open W\nclick W.lblTabella(4)\nclick W.lblTabella(11)\nset W.cboSorte #0\nclick W.cmdCalcola(0)\n", "Ambi:",
-         []() -> ui::ControlArray<ui::Label>& { return ui::form<stats::frmRicercaNumeriAmpia>().Label8; }},
+         "open W\nclick W.lblTabella(4)\nclick W.lblTabella(11)\nset W.cboSorte #0\nclick W.cmdCalcola(0)\n",
+         "Ambi:", "(Previsti : ",
+         []() -> stats::PannelloStatistiche& { return ui::form<stats::frmRicercaNumeriAmpia>().Pannello; }},
+        {"frmRicercaNumeriPravello",
+         "open W\nset W.txtEstratto(1) 5\nleave W.txtEstratto(1)\nset W.chkMese(1) 1\nset W.chkRuota(0) 1\n"
+         "set W.cboSorte #0\nclick W.cmdCalcola\n",
+         "Ambi:", "Ritardo max ",
+         []() -> stats::PannelloStatistiche& { return ui::form<stats::frmRicercaNumeriPravello>().Pannello; }},
         {"frmRicercaFigure",
          "open frmDati\nset frmDati.txtNumEstrazioneInizio 1\nset frmDati.txtNumEstrazioneFine 6\n"
          "open W\nclick W.lblTabella(2)\nclick W.lblTabella(4)\nclick W.cmdCalcola\n",
-         "Ambi :  ", []() -> ui::ControlArray<ui::Label>& { return ui::form<stats::frmRicercaFigure>().Label8; }},
+         "Ambi :  ", "Ritardo max ",
+         []() -> stats::PannelloStatistiche& { return ui::form<stats::frmRicercaFigure>().Pannello; }},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.finestra);
@@ -105,10 +115,13 @@ TEST_F(RicercheLotto, TheOutputsKeepThePanelTitlesTheSearchWrote) {
                                   prova::RigheStampate(platform.Documents().at(stampati).Pages.at(0)));
         };
         const auto prima = uscite("prima.txt");
-        EXPECT_NE(prima.first.find("Estrazioni analizzate : "), std::string::npos) << prima.first;
-        EXPECT_NE(prima.first.find(caso.titoloAmbi), std::string::npos) << prima.first;
-        ui::ControlArray<ui::Label>& titoli = caso.titoli();
-        for (int i = 0; i <= 5; ++i) titoli[i].SetCaption("scritta sopra");
+        for (const char* atteso : {"Estrazioni analizzate : ", caso.titoloAmbi, caso.valore})
+            EXPECT_NE(prima.first.find(atteso), std::string::npos) << atteso << "\n" << prima.first;
+        stats::PannelloStatistiche& pannello = caso.pannello();
+        for (int i = 0; i <= 5; ++i) pannello.Label8[i].SetCaption("scritta sopra");
+        pannello.lblNUmeroEstrazioni.SetCaption("99");
+        for (int j = 1; j <= 5; ++j)
+            for (int i = 0; i <= 3; ++i) pannello.Riga(j)[i].SetCaption("scritta sopra");
         const auto dopo = uscite("dopo.txt");
         EXPECT_EQ(dopo.first, prima.first);
         EXPECT_EQ(dopo.second, prima.second);
