@@ -55,11 +55,7 @@ void frmRicercaNumeri::Form_Load() {
 
 int frmRicercaNumeri::ContaNumeriSelezionati() {
     const int n = static_cast<int>(NumeriScelti().size());
-    const std::string testo = vb::Str(n);
-    if (lblSelezionati.Caption() != testo) {
-        lblSelezionati.SetCaption(testo);
-        CaricaSorti();
-    }
+    if (MostraSelezionati(n, vb::Str(n))) CaricaSorti();
     cmdCalcola.SetEnabled(n > 0 && !inCorso_);
     return n;
 }
@@ -68,7 +64,7 @@ void frmRicercaNumeri::AzzeraRisultati() { AzzeraPannelloRicerca(frameSceltaStam
 
 void frmRicercaNumeri::CaricaSorti() {
     const int prima = cboSorte.ListIndex();
-    const int s = static_cast<int>(vb::Round(vb::Val(lblSelezionati.Caption())));
+    const int s = Selezionati();
     if (AvviaSorti(cboSorte, s, NumeroPosizioni, PosizioneDeterminata)) return;
     for (const VoceSorte& v : VociSorte) {
         if (v.sorte > std::min(s, 5) || (v.ambetti && s > 10)) continue;
@@ -93,7 +89,7 @@ void frmRicercaNumeri::FormazioneScelta() { frameSceltaStampa.SetVisible(false);
 void frmRicercaNumeri::cmdCancella_Click() {
     if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
     for (int k = 0; k <= 89; ++k) SegnaCella(lblTabella[k], false);
-    lblSelezionati.SetCaption("0");
+    MostraSelezionati(0, "0");
     AzzeraRisultati();
     ContaNumeriSelezionati();
     cmdStampa.SetEnabled(false);
@@ -119,7 +115,7 @@ void frmRicercaNumeri::BloccaInput(bool bloccato) {
 void frmRicercaNumeri::Calcola(common::Esecuzione& e) {
     AzzeraRisultati();
     NumeroPosizioni = 0;
-    const int n = static_cast<int>(vb::Round(vb::Val(lblSelezionati.Caption())));
+    const int n = Selezionati();
     if (n < 1) {
         ui::MsgBox("E' necessario selezionare almeno un numero !", ui::vbExclamation);
         return;

@@ -99,6 +99,14 @@ DatiRicercaNumeri FinestraRicercaLotto::DatiSchermo() {
 
 void FinestraRicercaLotto::TitoloAmbi(bool ambetti) { Pannello.Titolo(2, ambetti ? "Ambetti:" : "Ambi:"); }
 
+bool FinestraRicercaLotto::MostraSelezionati(int n, const std::string& testo) {
+    selezionati_ = n;
+    if (testo == testoSelezionati_) return false;
+    testoSelezionati_ = testo;
+    lblSelezionati.SetCaption(testo);
+    return true;
+}
+
 void FinestraRicercaLotto::AzzeraElenco() {
     ListView1.Clear();
     Pannello.Azzera();

@@ -148,6 +148,10 @@ protected:
     void AzzeraElenco();
     // The ambi's row of the panel titled for a search of ambetti or of ambi.
     void TitoloAmbi(bool ambetti);
+    // The count of chosen numbers shown in lblSelezionati as testo, and kept for the sorti
+    // and the search; true when the text shown changed.
+    bool MostraSelezionati(int n, const std::string& testo);
+    int Selezionati() const { return selezionati_; }
     // The output buttons of a window whose printouts and report take Dati, which dati()
     // reads from the window as each output starts: the list of hits (a printout beyond 700
     // pages only when confirmed), the final statistics, and the text report.
@@ -184,6 +188,8 @@ protected:
 
 private:
     ui::Color fondo_ = 0xC0FFFF;
+    int selezionati_ = 0;
+    std::string testoSelezionati_ = "0"; // as lblSelezionati starts
 };
 
 // The two windows that also choose their numbers by whole formations: the digits of a

@@ -100,11 +100,7 @@ int frmRicercaNumeriAmpia::ContaNumeriSelezionati() {
         n = 0;
         for (int i = 0; i <= 4; ++i) n += vb::Val(txtNumero[i].Text()) > 0 ? 1 : 0;
     }
-    const std::string testo = std::to_string(n);
-    if (lblSelezionati.Caption() != testo) {
-        lblSelezionati.SetCaption(testo);
-        CaricaSorti();
-    }
+    if (MostraSelezionati(n, std::to_string(n))) CaricaSorti();
     for (int i = 0; i <= 1; ++i) cmdCalcola[i].SetEnabled(n > 0 && !inCorso_);
     return n;
 }
@@ -116,7 +112,7 @@ void frmRicercaNumeriAmpia::AzzeraRisultati() {
 
 void frmRicercaNumeriAmpia::CaricaSorti() {
     const bool primaScelta = cboSorte.ListIndex() == 0;
-    const int n = static_cast<int>(vb::Val(lblSelezionati.Caption()));
+    const int n = Selezionati();
     if (AvviaSorti(cboSorte, n, NumeroPosizioni, PosizioneDeterminata)) return;
     for (const VoceSorte& v : VociSorte) {
         if (v.ambetti && (n < 2 || n > 10)) continue;
@@ -138,7 +134,7 @@ void frmRicercaNumeriAmpia::cmdCancella_Click() {
     for (int k = 0; k <= 89; ++k) {
         SegnaCella(lblTabella[k], false);
     }
-    lblSelezionati.SetCaption("0");
+    MostraSelezionati(0, "0");
     CaricaSorti();
     AzzeraRisultati();
     ContaNumeriSelezionati();

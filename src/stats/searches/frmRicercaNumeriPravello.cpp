@@ -168,14 +168,14 @@ int frmRicercaNumeriPravello::ContaNumeriInseriti() {
     int n = 0;
     for (int i = 1; i <= 10; ++i)
         if (!txtEstratto[i].Text().empty()) ++n;
-    lblSelezionati.SetCaption(vb::Str(n));
+    MostraSelezionati(n, vb::Str(n));
     CaricaSorti();
     return n;
 }
 
 void frmRicercaNumeriPravello::CaricaSorti() {
     const int prima = std::max(cboSorte.ListIndex(), 0);
-    const int n = static_cast<int>(vb::Val(lblSelezionati.Caption()));
+    const int n = Selezionati();
     if (AvviaSorti(cboSorte, n, NumeroPosizioni, PosizioneDeterminata)) return;
     for (const VoceSorteLunghetta& v : VociSorteLunghetta) {
         if (v.ambetti && n < 2) continue;
@@ -203,7 +203,7 @@ void frmRicercaNumeriPravello::cmdCancella_Click() {
     if (common::ctx().ElaborazioneInCorso != 0) return;
     frameSceltaStampa.SetVisible(false);
     for (int k = 0; k <= 89; ++k) SegnaCella(lblTabella[k], false);
-    lblSelezionati.SetCaption("0");
+    MostraSelezionati(0, "0");
     ListView1.Clear();
     AzzeraRisultati();
     ContaNumeriInseriti();

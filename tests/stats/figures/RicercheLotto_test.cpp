@@ -66,6 +66,52 @@ TEST_F(RicercheLotto, TheSharedControlsAnswerAlikeInEachWindow) {
     }
 }
 
+// The count of chosen numbers is kept as the window counted it: a "Selezionati:" label written
+// over changes neither the sorti offered nor the search.
+TEST_F(RicercheLotto, TheSortiAndTheSearchTakeTheCountKeptNotItsLabel) {
+    struct Caso {
+        const char* finestra;
+        const char* scelta; // W is the window
+        const char* calcola;
+        std::function<stats::FinestraRicercaLotto&()> f;
+    };
+    const Caso casi[] = {
+        {"frmRicercaNumeri", "click W.lblTabella(4)\nclick W.lblTabella(11)\n", "W.cmdCalcola",
+         []() -> stats::FinestraRicercaLotto& { return ui::form<stats::frmRicercaNumeri>(); }},
+        {"frmRicercaNumeriAmpia", "click W.lblTabella(4)\nclick W.lblTabella(11)\n", "W.cmdCalcola(0)",
+         []() -> stats::FinestraRicercaLotto& { return ui::form<stats::frmRicercaNumeriAmpia>(); }},
+        {"frmRicercaNumeriPravello",
+         "set W.txtEstratto(1) 5\nleave W.txtEstratto(1)\nset W.txtEstratto(2) 12\nleave W.txtEstratto(2)\n"
+         "set W.chkMese(1) 1\n",
+         "W.cmdCalcola", []() -> stats::FinestraRicercaLotto& { return ui::form<stats::frmRicercaNumeriPravello>(); }},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.finestra);
+        const auto conFinestra = [&caso](std::string righe) {
+            for (std::size_t p; (p = righe.find('W')) != std::string::npos;) righe.replace(p, 1, caso.finestra);
+            return righe;
+        };
+        // Determined positions and back: the sorti are offered again for the count.
+        const std::string rileggi = conFinestra("set W.chkPosDet 1\nset W.chkPosDet 0\n");
+        Esegui(conFinestra("open W\n" + std::string(caso.scelta) + "set W.chkRuota(0) 1\n") + rileggi);
+        const auto sorti = [&] {
+            std::vector<std::string> v;
+            for (int i = 0; i < caso.f().cboSorte.ListCount(); ++i) v.push_back(caso.f().cboSorte.List(i));
+            return v;
+        };
+        const std::vector<std::string> prima = sorti();
+        ASSERT_GE(prima.size(), 2u) << "two numbers make ambi";
+        caso.f().lblSelezionati.SetCaption("0");
+        Esegui(rileggi);
+        EXPECT_EQ(sorti(), prima);
+        Esegui("dump messages\n");
+        Esegui(conFinestra("set W.cboSorte #0\nclick " + std::string(caso.calcola) + "\n"));
+        EXPECT_EQ(Esegui("dump messages\n"), "") << "no refusal for want of numbers";
+        EXPECT_GE(caso.f().ListView1.Count(), 1);
+        Esegui(conFinestra("close W\n"));
+    }
+}
+
 // The statistics panel is printed as the search wrote it: its titles, the draws analysed and
 // every value written over afterwards change neither the report nor the statistics printout.
 TEST_F(RicercheLotto, TheOutputsKeepThePanelTheSearchWrote) {
