@@ -5,7 +5,6 @@
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "stats/figures/StampaElencoRicerca.h"
-#include "stats/shared/ControlliComuni.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
@@ -16,23 +15,6 @@ void AzzeraPannelloRicerca(ui::Frame& sceltaStampa, ui::ListView& lista, Pannell
     sceltaStampa.SetVisible(false);
     lista.Clear();
     pannello.Azzera();
-}
-
-DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> scelti, std::string dal,
-                                      std::string al) {
-    DatiRicercaNumeri d;
-    d.BianchiDopo = true;
-    d.DataOra = common::DataOraTitolo();
-    d.Dal = std::move(dal);
-    d.Al = std::move(al);
-    d.Tutte = s.Ruote[0].Value() == ui::vbChecked;
-    if (!d.Tutte) d.Ruote = SigleRuoteSpuntate(s.Ruote);
-    d.Restrizioni = common::DescrizioneRestrizioni(false);
-    d.Posizioni = common::DescrizionePosizioniDeterminate(s.Finestra);
-    d.Numeri = std::move(scelti);
-    s.Pannello.MettiIn(d);
-    MettiRigheElenco(s.Lista, s.Elenco, d);
-    return d;
 }
 
 std::string DidascaliaStampaElenco(std::size_t righe) {

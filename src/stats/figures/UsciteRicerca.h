@@ -21,22 +21,6 @@ namespace stats {
 // run yields before it searches, so they show empty meanwhile).
 void AzzeraPannelloRicerca(ui::Frame& sceltaStampa, ui::ListView& lista, PannelloStatistiche& pannello);
 
-// What a search window shows, as its outputs read it.
-struct SchermoRicerca {
-    ui::Form& Finestra;
-    const ui::ListView& Lista;
-    const RigheRicerca& Elenco; // the list's rows
-    const PannelloStatistiche& Pannello;
-    const ui::ControlArray<ui::CheckBox>& Ruote;
-};
-template <typename F>
-SchermoRicerca SchermoDi(F& f) {
-    return {f, f.ListView1, f.RigheElenco, f.Pannello, f.chkRuota};
-}
-// scelti: the selected table entries; dal, al: the period as the window shows it.
-DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> scelti, std::string dal,
-                                      std::string al);
-
 // The caption of the list printout's button for a list of so many rows.
 std::string DidascaliaStampaElenco(std::size_t righe);
 

@@ -8,7 +8,6 @@
 #include "stats/figures/UsciteRicerca.h"
 #include "stats/searches/PannelloRicerca.h"
 #include "stats/searches/StampaRuoteDistinte.h"
-#include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -73,7 +72,10 @@ frmRicercaFigure::frmRicercaFigure() : ui::Form(FormName) {
 }
 
 DatiRicercaNumeri frmRicercaFigure::DatiStampa() {
-    return LeggiSchermoRicerca(SchermoDi(*this), FigureScelte(), txtDataInizio.Text(), txtDataFine.Text());
+    DatiRicercaNumeri d =
+        LeggiSchermoRicerca(SchermoDi(*this), FigureScelte(), txtDataInizio.Text(), txtDataFine.Text());
+    d.BianchiDopo = true;
+    return d;
 }
 
 void frmRicercaFigure::Form_Load() {

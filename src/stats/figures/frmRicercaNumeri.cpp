@@ -143,8 +143,9 @@ void frmRicercaNumeri::Calcola(common::Esecuzione& e) {
 }
 
 DatiRicercaNumeri frmRicercaNumeri::DatiStampa() {
-    return LeggiSchermoRicerca(SchermoDi(*this), NumeriScelti(), vb::FormatData(DTPickerDa.Value()),
-                               vb::FormatData(DTPickerA.Value()));
+    DatiRicercaNumeri d = DatiSchermo();
+    d.BianchiDopo = true;
+    return d;
 }
 
 } // namespace stats

@@ -1,10 +1,8 @@
 #include "stats/searches/FinestraRicercaLotto.h"
 
 #include "common/Context.h"
-#include "common/RapportoTesto.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
-#include "stats/shared/ControlliComuni.h"
 #include "ui/Constants.h"
 #include "vb/vb.h"
 
@@ -83,18 +81,8 @@ ui::Color FinestraRicercaLotto::ColoreListe() {
 }
 
 DatiRicercaNumeri FinestraRicercaLotto::DatiSchermo() {
-    DatiRicercaNumeri d;
-    d.DataOra = common::DataOraTitolo();
-    d.Dal = vb::FormatData(DTPickerDa.Value());
-    d.Al = vb::FormatData(DTPickerA.Value());
-    d.Tutte = chkRuota[0].Value() == ui::vbChecked;
-    if (!d.Tutte) d.Ruote = SigleRuoteSpuntate(chkRuota);
-    d.Restrizioni = common::DescrizioneRestrizioni(false);
-    d.Posizioni = common::DescrizionePosizioniDeterminate(*this);
-    d.Numeri = CelleScelte(lblTabella, 90);
-    Pannello.MettiIn(d);
-    MettiRigheElenco(ListView1, RigheElenco, d);
-    return d;
+    return LeggiSchermoRicerca(SchermoDi(*this), CelleScelte(lblTabella, 90), vb::FormatData(DTPickerDa.Value()),
+                               vb::FormatData(DTPickerA.Value()));
 }
 
 void FinestraRicercaLotto::TitoloAmbi(bool ambetti) { Pannello.Titolo(2, ambetti ? "Ambetti:" : "Ambi:"); }

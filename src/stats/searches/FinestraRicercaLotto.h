@@ -177,9 +177,8 @@ protected:
             if (!file.empty()) common::ScriviRapporto(file, rapporto(d));
         };
     }
-    // What the outputs print, read from the window when they start: the header (period,
-    // wheels, restrictions, positions, the grid's chosen numbers), the statistics panel and
-    // the list's rows in its current order.
+    // What the outputs print, read from the window when they start, with the grid's chosen
+    // numbers and the period of the date pickers.
     DatiRicercaNumeri DatiSchermo();
 
     bool inCorso_ = false;

@@ -4,10 +4,12 @@
 #include "common/BarraAvanzamento.h"
 #include "common/Context.h"
 #include "common/Lotto.h"
+#include "common/RapportoTesto.h"
 #include "common/modSettaggi.h"
 #include "stats/searches/StampaRicercaNumeri.h"
 #include "stats/searches/StampaRuoteDistinte.h"
 #include "stats/searches/frmRicNumeriRuoteDistinte.h"
+#include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -353,6 +355,22 @@ void PannelloStatistiche::MettiIn(DatiRicercaNumeri& d) const {
         d.Statistiche[k][0] = titoli_[k + 1];
         for (std::size_t i = 0; i <= 3; ++i) d.Statistiche[k][i + 1] = valori_[k + 1][i];
     }
+}
+
+DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> scelti, std::string dal,
+                                      std::string al) {
+    DatiRicercaNumeri d;
+    d.DataOra = common::DataOraTitolo();
+    d.Dal = std::move(dal);
+    d.Al = std::move(al);
+    d.Tutte = s.Ruote[0].Value() == ui::vbChecked;
+    if (!d.Tutte) d.Ruote = SigleRuoteSpuntate(s.Ruote);
+    d.Restrizioni = common::DescrizioneRestrizioni(false);
+    d.Posizioni = common::DescrizionePosizioniDeterminate(s.Finestra);
+    d.Numeri = std::move(scelti);
+    s.Pannello.MettiIn(d);
+    MettiRigheElenco(s.Lista, s.Elenco, d);
+    return d;
 }
 
 RisultatoRicercaNumeri CercaInsieme(common::BarraAvanzamento& barra, ParametriRicercaNumeri p) {

@@ -180,6 +180,24 @@ private:
     std::array<std::array<std::string, 4>, 6> valori_{}; // by sorte 1..5, element 0 unused
 };
 
+// What a search window shows, as its outputs read it.
+struct SchermoRicerca {
+    ui::Form& Finestra;
+    const ui::ListView& Lista;
+    const RigheRicerca& Elenco; // the list's rows
+    const PannelloStatistiche& Pannello;
+    const ui::ControlArray<ui::CheckBox>& Ruote;
+};
+template <typename F>
+SchermoRicerca SchermoDi(F& f) {
+    return {f, f.ListView1, f.RigheElenco, f.Pannello, f.chkRuota};
+}
+// What the outputs print, read from the window when they start: the header (period, wheels,
+// restrictions, positions, the chosen entries), the statistics panel and the list's rows in
+// its current order. scelti: the chosen table entries; dal, al: the period as the window shows it.
+DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> scelti, std::string dal,
+                                      std::string al);
+
 // A search window's run, as the program's one calculation: nothing while a calculation runs
 // anywhere in the program or the window's own run (inCorso) yields between wheels; else
 // corpo(Esecuzione&) runs with the window locked (blocca(true)) and the busy pointer, the lock
