@@ -130,14 +130,14 @@ void frmRicercaNumeriPravello::CaricaFormazioni() {
 
 void frmRicercaNumeriPravello::cboTipoNumeri_Click() {
     ListViewElementi.Clear();
-    for (const common::RigaFormazione& r : common::ElementiFormazione(formazioni_, cboTipoNumeri.Text()))
-        ListViewElementi.Add(r.Numeri, {r.Elemento});
+    elementi_ = common::ElementiFormazione(formazioni_, cboTipoNumeri.Text());
+    for (const common::RigaFormazione& r : elementi_) ListViewElementi.Add(r.Numeri, {r.Elemento});
 }
 
 void frmRicercaNumeriPravello::ListViewElementi_Click() {
     const int scelto = ListViewElementi.SelectedIndex();
-    if (scelto < 1) return;
-    std::vector<int> numeri = common::NumeriDaTesto(ListViewElementi.Item(scelto).Text());
+    if (scelto < 1 || scelto > static_cast<int>(elementi_.size())) return;
+    std::vector<int> numeri = common::NumeriDaTesto(elementi_[static_cast<std::size_t>(scelto) - 1].Numeri);
     // An element stored without numbers has nothing to put in the boxes.
     if (numeri.empty()) return;
     std::sort(numeri.begin(), numeri.end());

@@ -116,8 +116,13 @@ TEST_F(LunghettaFinestra, FormationsFillTheBoxes) {
     EXPECT_EQ(Caselle(f)[0], "7") << "the numbers before the wrong one stay";
     Esegui("set frmRicercaNumeriPravello.cboTipoNumeri ControFigure\n"
            "click frmRicercaNumeriPravello.ListViewElementi 3\n");
-    EXPECT_EQ(Caselle(f), (std::vector<std::string>{"3", "11", "14", "25", "36", "47", "58", "69", "80", ""}));
+    const std::vector<std::string> controFigura3 = {"3", "11", "14", "25", "36", "47", "58", "69", "80", ""};
+    EXPECT_EQ(Caselle(f), controFigura3);
     EXPECT_EQ(f.lblSelezionati.Caption(), " 9");
+    // The boxes take the element the window listed, whatever its row shows now.
+    f.ListViewElementi.Item(3).cells[0].Text = " 1. 2";
+    Esegui("click frmRicercaNumeriPravello.ListViewElementi 1\nclick frmRicercaNumeriPravello.ListViewElementi 3\n");
+    EXPECT_EQ(Caselle(f), controFigura3);
 }
 
 TEST_F(LunghettaFinestra, ADamagedFormationsFileLeavesThePresets) {
