@@ -146,12 +146,15 @@ void FinestraFormazioniClassiche10eLotto::PreparaGruppiFormazione() {
     ListView1.Clear();
     righe_.Svuota();
     const auto gruppi = GruppiFormazione(static_cast<TipoFormazioneClassica>(FormazioneScelta));
+    gruppiAttivi_.clear();
     for (int i = 0; i <= 10; ++i) {
         auto& l = lblDescrizioneFormazione[i];
         const std::string& testo = gruppi[static_cast<std::size_t>(i)];
+        const bool attivo = FormazioneScelta == 0 || !testo.empty();
+        if (attivo) gruppiAttivi_.push_back(testo);
         l.SetCaption(testo);
         l.SetToolTipText(testo);
-        l.SetEnabled(FormazioneScelta == 0 || !testo.empty());
+        l.SetEnabled(attivo);
     }
 }
 
@@ -212,16 +215,12 @@ void FinestraFormazioniClassiche10eLotto::cmdCalcola_Click() {
 
 void FinestraFormazioniClassiche10eLotto::CalcolaGruppi(std::int32_t da, std::int32_t a, int sorte) {
     const ArchivioGioco archivio = ArchivioCorrente(variante_.GiocoFinestra);
-    int abilitate = 0;
-    for (int i = 0; i <= 10; ++i) abilitate += lblDescrizioneFormazione[i].Enabled() ? 1 : 0;
-    ProgressBar1.SetMax(std::max(1, abilitate));
+    ProgressBar1.SetMax(std::max(1, static_cast<int>(gruppiAttivi_.size())));
     int fatti = 0;
-    for (int i = 0; i <= 10; ++i) {
-        const auto& l = lblDescrizioneFormazione[i];
-        if (!l.Enabled()) continue;
+    for (const std::string& gruppo : gruppiAttivi_) {
         ProgressBar1.SetValue(++fatti);
-        const StatisticaGruppo s = StatisticaFormazione(archivio, da, a, NumeriDelGruppo(l.Caption()), sorte);
-        auto& riga = Aggiungi({l.Caption(),
+        const StatisticaGruppo s = StatisticaFormazione(archivio, da, a, NumeriDelGruppo(gruppo), sorte);
+        auto& riga = Aggiungi({gruppo,
                                {std::to_string(s.Ritardo), s.Storico < 1 ? "-" : std::to_string(s.Storico),
                                 std::to_string(s.Frequenza)}});
         riga.SetCellColor(0, BluGruppo);
