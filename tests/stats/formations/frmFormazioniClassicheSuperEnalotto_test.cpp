@@ -8,6 +8,7 @@
 #include "stats/Windows.h"
 #include "stats/formations/FormazioniClassiche.h"
 #include "stats/formations/frmFormazioniClassicheSuperEnalotto.h"
+#include "support/ColonneLista.h"
 #include "vb/vb.h"
 
 #include <random>
@@ -115,8 +116,8 @@ TEST_F(FormazioniSuper, KindsSortePrintoutAndReport) {
     a.Super = archivio;
     const auto s = stats::StatisticaFormazione(a, common::EstrazioneInizio1947, static_cast<std::int32_t>(archivio.size()),
                                                stats::NumeriDelGruppo(f().lblDescrizioneFormazione[3].Caption()), 2);
-    EXPECT_EQ(f().ListView1.Item(4).SubItem(1), std::to_string(s.Ritardo));
-    EXPECT_EQ(f().ListView1.Item(4).SubItem(3), std::to_string(s.Frequenza));
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 4, "Ritardo"), std::to_string(s.Ritardo));
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 4, "Frequenza"), std::to_string(s.Frequenza));
     EXPECT_TRUE(f().cmdStampa.Enabled());
 
     // Radicals: four numbers, so no Cinque; the list stays empty.
