@@ -20,6 +20,8 @@ namespace stats {
 namespace {
 
 constexpr ui::Color BluGruppo = ui::RGB(0, 0, 255);
+// The list's headings, which the printout and the report repeat.
+constexpr std::array<const char*, 4> Colonne{" Formazione ", "Ritardo", "Rit. storico", "Frequenza"};
 
 } // namespace
 
@@ -49,10 +51,10 @@ FinestraFormazioniClassiche10eLotto::FinestraFormazioniClassiche10eLotto(const c
     cboSorte.SetToolTipText("Sorte da ricercare");
     static const char* const sorti[] = {"Uno", "Due", "Tre", "Quattro", "Cinque", "Sei", "Sette", "Otto", "Nove", "Dieci"};
     for (int s = 0; s < (super ? 6 : 10); ++s) cboSorte.AddItem(sorti[s]);
-    ListView1.AddColumn(" Formazione ", 3800);
-    ListView1.AddColumn("Ritardo", 1440, 2);
-    ListView1.AddColumn("Rit. storico", 1700, 2);
-    ListView1.AddColumn("Frequenza", 1440, 2);
+    ListView1.AddColumn(Colonne[0], 3800);
+    ListView1.AddColumn(Colonne[1], 1440, 2);
+    ListView1.AddColumn(Colonne[2], 1700, 2);
+    ListView1.AddColumn(Colonne[3], 1440, 2);
     ListView1.ColumnClick = [this](int colonna) { OrdinaAlClic(ListView1, colonna); };
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
@@ -302,8 +304,7 @@ FormazioniMostrate FinestraFormazioniClassiche10eLotto::Mostrate() {
     m.Sorte = cboSorte.Text();
     m.DataDa = vb::FormatData(DTPickerDa.Value());
     m.DataA = vb::FormatData(DTPickerA.Value());
-    for (int i = 0; i < 4; ++i)
-        m.Colonne[static_cast<std::size_t>(i)] = ListView1.ColumnHeaders()[static_cast<std::size_t>(i)].Text;
+    for (std::size_t i = 0; i < Colonne.size(); ++i) m.Colonne[i] = Colonne[i];
     // The rows in the list's current order.
     m.Righe = righe_.InOrdine(ListView1);
     return m;
