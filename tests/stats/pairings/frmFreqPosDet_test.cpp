@@ -119,9 +119,21 @@ TEST_F(FreqPosDet, TextReportAndTwoPagePrintout) {
     EXPECT_EQ(seconda.at(1), std::string(68, ' ') + "Pag. 2");
     EXPECT_EQ(seconda.at(7).substr(0, 7), "    46 ");
 
+    // Both come from the rows the calculation listed, not from the cells on screen.
+    for (int l = 0; l <= 5; ++l)
+        for (int r = 1; r <= f().ListView[l].Count(); ++r) {
+            f().ListView[l].Item(r).cells[0].Text = "xx";
+            f().ListView[l].Item(r).SetSubItem(1, "xx");
+        }
+    const auto dopo = dir / "fp2.txt";
+    Esegui("answer save " + dopo.string() + "\nclick frmFreqPosDet.cmdPrintToFile\nanswer printer 1\nclick frmFreqPosDet.cmdStampa\n");
+    EXPECT_EQ(prova::RigheCrLf(ReadFile(dopo)), righe);
+    ASSERT_EQ(platform.Documents().size(), 2u);
+    EXPECT_EQ(prova::RigheStampate(platform.Documents()[1].Pages.at(1)), seconda);
+
     // Cancelling either dialog writes and prints nothing.
     Esegui("answer printer cancel\nclick frmFreqPosDet.cmdStampa\nanswer save cancel\nclick frmFreqPosDet.cmdPrintToFile\n");
-    EXPECT_EQ(platform.Documents().size(), 1u);
+    EXPECT_EQ(platform.Documents().size(), 2u);
     Esegui("click frmFreqPosDet.cmdGioca\nclick frmFreqPosDet.cmdHelp\n");
     EXPECT_TRUE(ui::app().FindLoaded("frmGiocate"));
     EXPECT_EQ(platform.EventsOf("Help").at(0).args.at(1), "4110");
