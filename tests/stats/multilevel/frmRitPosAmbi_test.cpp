@@ -212,8 +212,10 @@ TEST_F(RitPosAmbiFinestra, PrintoutAsksForThePagesItNeedsAndTheReportIsWritten) 
     EXPECT_EQ(quarta[11 + 49].substr(36, 5), "  350");
 
     // Decina 0 on Bari and Cagliari, two copies: one page each, the page count running on.
-    Esegui(Decina0BariCagliari + "click frmRitPosAmbi.cmdCalcola(0)\n"
-                                 "answer msgbox yes\nanswer printer 2\nclick frmRitPosAmbi.cmdStampa\n");
+    Esegui(Decina0BariCagliari + "click frmRitPosAmbi.cmdCalcola(0)\n");
+    // The headings name the ambi chosen, whatever the label on screen now reads.
+    f().lblDescrizione.SetCaption("scritta sopra");
+    Esegui("answer msgbox yes\nanswer printer 2\nclick frmRitPosAmbi.cmdStampa\n");
     EXPECT_EQ(Messaggi().back(), "Sono previste 1 pagine. Stampi ?");
     ASSERT_EQ(platform.Documents().size(), 2u);
     const auto& pagine = platform.Documents()[1].Pages;

@@ -115,6 +115,8 @@ TEST_F(AmbettoFinestra, ReportAndPrintout) {
            "set frmFormazioniAmbetto.txtNumeroDefinito 22\n"
            "click frmFormazioniAmbetto.cmdCalcola(0)\n");
     ASSERT_EQ(f().ListView.Count(), 10);
+    // The headings name the numbers chosen, whatever the label on screen now reads.
+    f().lblDescrizione.SetCaption("scritta sopra");
     const auto file = dir / "a.txt";
     const std::string out = Esegui("answer save " + file.string() + "\nclick frmFormazioniAmbetto.cmdPrintToFile\ndump messages\n");
     EXPECT_NE(out.find("Formazioni_x_ambetto_BA_NA"), std::string::npos) << out;
