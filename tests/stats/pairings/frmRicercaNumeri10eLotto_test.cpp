@@ -48,6 +48,8 @@ TEST_F(Ricerca10eLotto, GridGroupsAndSearch) {
     EXPECT_EQ(f().lblSelezionati.Caption(), " 3");
     EXPECT_EQ(f().cboSorte.ListCount(), 3);
     EXPECT_EQ(f().cboSorte.Text(), "Tre");
+    // The search counts the numbers chosen, whatever the label on screen now reads.
+    f().lblSelezionati.SetCaption("0");
     Esegui("set frmRicercaNumeri10eLotto.DTPickerDa 05/01/2021\nset frmRicercaNumeri10eLotto.DTPickerA 08/01/2021\n"
            "click frmRicercaNumeri10eLotto.cmdCalcola\n");
     EXPECT_EQ(f().lblNumeroEstrazioni.Caption(), "Estrazioni analizzate : 3") << "the draw without Bari has no 10eLotto";
