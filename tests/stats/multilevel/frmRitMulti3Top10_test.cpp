@@ -154,6 +154,8 @@ TEST_F(RitMulti3Top10Finestra, TwoCopiesRunOnInOneJobFiftyNineRowsAPage) {
 
 TEST_F(RitMulti3Top10Finestra, TextReportUnderItsProposedName) {
     MostraSessantaquattro();
+    // The title takes the date handed over, whatever the box now reads.
+    f().txtDataElaborazione.SetText("01/01/1999");
     const auto file = dir / "Top20.txt";
     const std::string out = Esegui("answer save " + file.string() + "\nclick frmRitMulti3Top10.cmdPrintToFile\ndump messages\n");
     EXPECT_NE(out.find("\"Ritardi_multilivello_T10\""), std::string::npos) << out;
