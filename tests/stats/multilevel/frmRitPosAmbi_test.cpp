@@ -3,6 +3,7 @@
 // question and the text report; and the output lines on their own.
 #include "RigheStampate.h"
 #include "ArchiviProva.h"
+#include "support/ColonneLista.h"
 #include "RitPosAmbiProva.h"
 
 #include "bets/Windows.h"
@@ -87,7 +88,8 @@ TEST_F(RitPosAmbiFinestra, FormationAndNumberWithAndWithoutTheOption) {
     const auto& voce = f().ListView[0].Item(1);
     EXPECT_TRUE(voce.cells[0].Bold);
     EXPECT_EQ(voce.cells[0].ForeColor, ui::RGB(0, 0, 192));
-    EXPECT_EQ(voce.cells[1].ForeColor, ui::RGB(128, 0, 0));
+    EXPECT_EQ(voce.cells.at(static_cast<std::size_t>(testsupport::Colonna(f().ListView[0], "Rit. Posizione"))).ForeColor,
+              ui::RGB(128, 0, 0));
     EXPECT_TRUE(f().cmdStampa.Enabled());
     EXPECT_TRUE(f().cmdPrintToFile.Enabled());
     EXPECT_EQ(ui::app().FindLoaded(common::frmElaborazioni::FormName), nullptr);

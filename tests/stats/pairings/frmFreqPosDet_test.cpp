@@ -52,7 +52,7 @@ TEST_F(FreqPosDet, ListsByCountAndByNumberFromTheStoredWheels) {
     EXPECT_EQ(Riga(5, 1), " 1|   4");
     EXPECT_EQ(Riga(5, 2), " 2|   4");
     EXPECT_EQ(Riga(5, 3), " 3|   3");
-    EXPECT_EQ(f().ListView[5].Item(1).cells[1].ForeColor, ui::Rosso);
+    EXPECT_EQ(finestreprova::CellaSotto(f().ListView[5], 1, "Freq.").ForeColor, ui::Rosso);
     EXPECT_TRUE(f().cmdStampa.Enabled());
 
     // A wheel click empties the lists; the print buttons stay enabled.

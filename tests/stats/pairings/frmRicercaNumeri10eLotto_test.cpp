@@ -59,9 +59,9 @@ TEST_F(Ricerca10eLotto, GridGroupsAndSearch) {
     EXPECT_EQ(Statistica(4), "N.d./N.d./N.d.");
     ASSERT_EQ(f().ListView1.Count(), 2);
     EXPECT_EQ(f().ListView1.Item(2).Text(), "08/01/2021");
-    EXPECT_EQ(f().ListView1.Item(2).SubItem(21), "   2");
-    EXPECT_TRUE(f().ListView1.Item(1).cells[3].Bold);
-    EXPECT_FALSE(f().ListView1.Item(1).cells[4].Bold);
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 2, "Prog."), "   2");
+    EXPECT_TRUE(finestreprova::CellaSotto(f().ListView1, 1, "3°").Bold);
+    EXPECT_FALSE(finestreprova::CellaSotto(f().ListView1, 1, "4°").Bold);
     EXPECT_TRUE(f().cmdStampa.Enabled());
 
     // Decina 9 adds 81 to 90; cadenza 0 then adds the other tens; clearing empties all.

@@ -68,7 +68,7 @@ TEST_F(TabelloneFinestra, TableOrdersLevelsAndDeviations) {
     ASSERT_TRUE(std::filesystem::exists(livelli)) << "a missing level file is created empty";
     EXPECT_EQ(std::filesystem::file_size(livelli), 0u);
     Esegui("set frmAmbataTabellone.cboOrdinamento \"Ordina per rapporto RLS/RC\"\n");
-    EXPECT_EQ(f().ListView.Item(1).SubItem(7), "1,000");
+    EXPECT_EQ(Cella(f().ListView, 1, "RLS/RC"), "1,000");
 
     // Level L2 against a level file whose mean quantity at level 2 is 4 (two rows).
     std::filesystem::create_directories(dir.path() / "Tabelle");

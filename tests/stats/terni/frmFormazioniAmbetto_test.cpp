@@ -130,8 +130,8 @@ TEST_F(AmbettoFinestra, ReportAndPrintout) {
     const ui::ListItem& prima = f().ListView.Item(1);
     std::string attesa(80, ' ');
     attesa.replace(0, prima.Text().size(), prima.Text());
-    attesa.replace(33, 5, prima.SubItem(1));
-    attesa.replace(41, 5, prima.SubItem(2));
+    attesa.replace(33, 5, testsupport::Cella(f().ListView, 1, "Ritardo"));
+    attesa.replace(41, 5, testsupport::Cella(f().ListView, 1, "Frequenza"));
     EXPECT_EQ(righe.at(testata), "    " + attesa);
 
     Esegui("answer printer 2\nclick frmFormazioniAmbetto.cmdStampa\n");

@@ -51,8 +51,8 @@ TEST_F(RipetutiFinestra, NumbersByCountAndTheDrawsOfAPair) {
     EXPECT_EQ(Riga(f().ListView2, 1), "   3 volte : | 1- 2| ");
     ASSERT_EQ(f().ListView1.Count(), 3);
     EXPECT_EQ(Riga(f().ListView1, 3), "02/01/2021| 3| 2| 1|80|81|Bari      |    3");
-    EXPECT_TRUE(f().ListView1.Item(3).cells[2].Bold);
-    EXPECT_FALSE(f().ListView1.Item(3).cells[1].Bold);
+    EXPECT_TRUE(finestreprova::CellaSotto(f().ListView1, 3, "2°").Bold);
+    EXPECT_FALSE(finestreprova::CellaSotto(f().ListView1, 3, "1°").Bold);
     // "Data" sorts by date, the latest first at the first click, the earliest at the next.
     Esegui("column frmNumeriRipetuti.ListView1 1\n");
     EXPECT_EQ(f().ListView1.Item(1).Text(), "02/01/2021");
