@@ -94,11 +94,7 @@ TEST_F(AbbinamentiFinestra, ReportAndPrintout) {
 
     // The outputs come from the rows and the line the calculation wrote, not from the screen.
     f().lblCasi.SetCaption("scritta sopra");
-    for (int i = 1; i <= 4; ++i)
-        for (int r = 1; r <= f().ListView[i].Count(); ++r) {
-            f().ListView[i].Item(r).cells[0].Text = "xx";
-            f().ListView[i].Item(r).SetSubItem(1, "xx");
-        }
+    for (int i = 1; i <= 4; ++i) finestreprova::ScriviSopra(f().ListView[i]);
     const auto dopo = dir / "b.txt";
     Esegui("answer save " + dopo.string() + "\nclick frmAbbinamenti.cmdPrintToFile\nanswer printer 1\nclick frmAbbinamenti.cmdStampa\n");
     EXPECT_EQ(prova::RigheCrLf(ReadFile(dopo)), righe);

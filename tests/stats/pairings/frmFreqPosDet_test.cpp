@@ -120,11 +120,7 @@ TEST_F(FreqPosDet, TextReportAndTwoPagePrintout) {
     EXPECT_EQ(seconda.at(7).substr(0, 7), "    46 ");
 
     // Both come from the rows the calculation listed, not from the cells on screen.
-    for (int l = 0; l <= 5; ++l)
-        for (int r = 1; r <= f().ListView[l].Count(); ++r) {
-            f().ListView[l].Item(r).cells[0].Text = "xx";
-            f().ListView[l].Item(r).SetSubItem(1, "xx");
-        }
+    for (int l = 0; l <= 5; ++l) finestreprova::ScriviSopra(f().ListView[l]);
     const auto dopo = dir / "fp2.txt";
     Esegui("answer save " + dopo.string() + "\nclick frmFreqPosDet.cmdPrintToFile\nanswer printer 1\nclick frmFreqPosDet.cmdStampa\n");
     EXPECT_EQ(prova::RigheCrLf(ReadFile(dopo)), righe);

@@ -225,14 +225,7 @@ TEST_F(RicercaSuper, TheOutputsKeepThePanelTheSearchWrote) {
         for (int i = 0; i <= 2; ++i) f().ValoriCategoria(c)[i].SetCaption("scritta sopra");
     // The listed rows too: the outputs print the rows the search wrote, not the cells shown.
     ASSERT_GT(f().ListView1.Count(), 0);
-    for (int i = 1; i <= f().ListView1.Count(); ++i) {
-        ui::ListItem& voce = f().ListView1.Item(i);
-        voce.cells[0].Text = "xx";
-        for (int c = 1; c <= 9; ++c) {
-            voce.SetSubItem(c, "xx");
-            voce.SetCellColor(c, ui::Nero);
-        }
-    }
+    finestreprova::ScriviSopra(f().ListView1);
     const auto dopo = uscite("dopo.txt");
     EXPECT_EQ(dopo.first, prima.first);
     EXPECT_EQ(dopo.second, prima.second);

@@ -83,14 +83,7 @@ TEST_F(FormazioniClassicheFinestra, ReportAndPrintoutOfTheList) {
     // A new search type changes the title, not the list.
     Esegui("set frmFormazioniClassiche.cboTipoRicerca Frequenza\n");
     // The outputs come from the rows the calculation listed, not from the cells on screen.
-    for (int r = 1; r <= f().ListView1.Count(); ++r) {
-        ui::ListItem& voce = f().ListView1.Item(r);
-        voce.cells[0].Text = "xx";
-        for (int c = 1; c <= 11; ++c) {
-            voce.SetSubItem(c, "xx");
-            voce.SetCellBold(c, false);
-        }
-    }
+    finestreprova::ScriviSopra(f().ListView1);
     const auto file = dir / "f.txt";
     const std::string out =
         Esegui("answer save " + file.string() + "\nclick frmFormazioniClassiche.cmdPrintToFile\ndump messages\n");

@@ -161,15 +161,8 @@ TEST_F(RipetutiFinestra, OutputsFollowTheRowsListedNotTheCellsShown) {
     EXPECT_EQ(estrazioni[5], "        3 volte :   1- 2");
     EXPECT_EQ(estrazioni[9], "     01/01/2021    1  2  3 40 50      Bari             1    ");
 
-    for (ui::ListView* l : {&f().ListView1, &f().ListView2})
-        for (int r = 1; r <= l->Count(); ++r) {
-            ui::ListItem& voce = l->Item(r);
-            voce.cells[0].Text = "xx";
-            for (int c = 1; c < static_cast<int>(voce.cells.size()); ++c) {
-                voce.SetSubItem(c, "xx");
-                voce.SetCellColor(c, ui::RGB(0, 0, 0));
-            }
-        }
+    finestreprova::ScriviSopra(f().ListView1);
+    finestreprova::ScriviSopra(f().ListView2);
     EXPECT_EQ(salva("cmdStampaListaRipetuti"), ripetuti);
     EXPECT_EQ(salva("cmdStampaListaEstrazioni"), estrazioni);
     // The print button's choice prints whatever its caption now reads.
