@@ -262,7 +262,10 @@ TEST_F(Finestre, DrawByDrawCheckTalliesTheBoardSelection) {
 click frmSpoglioEstrazioni.lblTabella(9)
 click frmSpoglioEstrazioni.lblTabella(19)
 click frmSpoglioEstrazioni.lblTabella(29)
-click frmSpoglioEstrazioni.cmdCalcola
+)");
+    // The check runs on the numbers chosen, whatever the count's label shows.
+    ui::form<bets::frmSpoglioEstrazioni>().lblSelezionati.SetCaption("0");
+    out += Esegui(R"(click frmSpoglioEstrazioni.cmdCalcola
 dump frmSpoglioEstrazioni.lblAmbo(0) tooltip
 dump frmSpoglioEstrazioni.lblAmbo(5) tooltip
 dump frmSpoglioEstrazioni.lblterno(5) tooltip
