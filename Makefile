@@ -15,6 +15,9 @@ TEST_OPTIONS ?=
 # of g++'s compile time, for the same AddressSanitizer and UndefinedBehaviorSanitizer checks.
 # TEST_CXX=g++ builds it with g++ instead.
 TEST_CXX ?= clang++-16
+# The fuzz targets use the same clang and its libFuzzer runtime, which make deps installs.
+FUZZ_CC ?= clang-16
+FUZZ_CXX ?= clang++-16
 
 .PHONY: run test deps build-run build-test bench clean fuzz eventi-lungo
 
@@ -63,8 +66,7 @@ FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := archivi anni ini giocate premio ambi ortogonali aggiornamento
 fuzz: deps
-	@bash tools/install-deps.sh fuzz
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARA_TESTS=OFF -DQUINTARA_FUZZ=ON
+	CC=$(FUZZ_CC) CXX=$(FUZZ_CXX) cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARA_TESTS=OFF -DQUINTARA_FUZZ=ON
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_all
 	@for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_DIR)/corpus/$$t && cp -n tests/fuzz/corpus/$$t/* $(FUZZ_DIR)/corpus/$$t/; \

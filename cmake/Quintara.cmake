@@ -118,7 +118,8 @@ endfunction()
 
 # The build fails when a file of a library includes a header of another library of the
 # program that the library does not name in DEPS, or when DEPS names a library of the
-# program whose headers none of its files include. Run once the whole tree is known.
+# program whose headers none of its files include, or when two files define a type of one
+# name in one namespace. Run once the whole tree is known.
 function(quintara_include_checks)
   get_property(folders GLOBAL PROPERTY QUINTARA_FOLDERS)
   get_property(checks GLOBAL PROPERTY QUINTARA_CHECKS)
@@ -141,6 +142,15 @@ function(quintara_include_checks)
       COMMENT "Checking the includes of ${name}" VERBATIM)
     list(APPEND stamps ${stamp})
   endforeach()
+  # And no class or struct name has two homes (cmake/CheckTypeNames.cmake says why).
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
+  set(stamp ${PROJECT_BINARY_DIR}/include_checks/type_names.ok)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR}/src -DSTAMP=${stamp}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckTypeNames.cmake
+    DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/cmake/CheckTypeNames.cmake
+    COMMENT "Checking that no type name has two homes" VERBATIM)
+  list(APPEND stamps ${stamp})
   add_custom_target(include_checks ALL DEPENDS ${stamps})
   # The libraries wait for the check, so a wrong include stops the build before it compiles.
   foreach(check ${checks})

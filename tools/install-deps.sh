@@ -9,16 +9,12 @@ set -euo pipefail
 # adwaita-icon-theme: the pictures of the buttons that name a common action.
 # libcurl4-openssl-dev: the update windows' downloads; pkg-config finds it. lld: the linker.
 # clang-16 with its sanitizer runtimes (libclang-rt-16-dev) and llvm-16, whose symbolizer
-# names the file and line in their reports: the compiler of make test.
+# names the file and line in their reports: the compiler of make test and make fuzz
+# (libclang-rt-16-dev holds libFuzzer).
 packages=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev ccache
           qt6-base-dev libgl-dev poppler-utils fonts-dejavu-core fonts-liberation2
           qt6-translations-l10n adwaita-icon-theme
           libcurl4-openssl-dev pkg-config lld clang-16 libclang-rt-16-dev llvm-16)
-# "install-deps.sh fuzz" (make fuzz) adds clang and its runtime libraries (libFuzzer and
-# the sanitizers), which build the fuzz targets.
-if [ "${1:-}" = "fuzz" ]; then
-  packages=(clang libclang-rt-dev)
-fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

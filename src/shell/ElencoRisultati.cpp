@@ -32,8 +32,14 @@ void StampaElenco(const std::string& titolo, const ui::ListBox& lista) {
 }
 
 void SalvaElenco(const std::string& nomePredefinito, const std::string& titolo, const ui::ListBox& lista) {
+    std::vector<std::string> elenco;
+    for (int i = 0; i < lista.ListCount(); ++i) elenco.push_back(lista.List(i));
+    SalvaElenco(nomePredefinito, titolo, elenco);
+}
+
+void SalvaElenco(const std::string& nomePredefinito, const std::string& titolo, const std::vector<std::string>& elenco) {
     std::vector<std::string> righe{std::string(10, ' '), titolo};
-    for (int i = 0; i < lista.ListCount(); ++i) righe.push_back(lista.List(i));
+    righe.insert(righe.end(), elenco.begin(), elenco.end());
     righe.push_back(std::string(50, '_'));
     SalvaRighe(nomePredefinito, righe);
 }

@@ -20,6 +20,7 @@ void StampaElenco(const std::string& titolo, const ui::ListBox& lista);
 // name cannot hold turned into "_". An existing file is added to or rewritten, as the
 // user answers. A file that cannot be written gets a message and is left as it was.
 void SalvaElenco(const std::string& nomePredefinito, const std::string& titolo, const ui::ListBox& lista);
+void SalvaElenco(const std::string& nomePredefinito, const std::string& titolo, const std::vector<std::string>& elenco);
 
 // The same for lines of one's own: the save dialog, then the lines added to an existing
 // file or written anew, as the user answers.

@@ -9,6 +9,7 @@
 #include "ui/Palette.h"
 #include "ui/Platform.h"
 #include "ui/Printer.h"
+#include "ui/Rotella.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -332,7 +333,7 @@ void GrigliaEstrazioni::ScrollDown() {
 void GrigliaEstrazioni::RuotaMouse(int delta) {
     // The wheel moves the grid only while its scroll bar has the focus, one draw per message.
     if (ActiveControl() != &VScroll1) return;
-    if (delta / 120 >= 0)
+    if (ui::RotellaVersoAlto(delta))
         ScrollUp();
     else
         ScrollDown();

@@ -29,8 +29,7 @@ void frmDistanzeMetriche::Seleziona(int riga) {
     const std::array<int, 2> ruote{f.RuotaI, f.RuotaJ};
     lblCheckAmbata.SetCaption(
         TestoUltimaUscita(giocata[0], UltimaUscita(ArchivioLotto(), IndiceEstrazione, ruote, giocata[0])));
-    lblR1.SetCaption(std::to_string(f.RuotaI));
-    lblR2.SetCaption(std::to_string(f.RuotaJ));
+    MostraRuote(f.RuotaI, f.RuotaJ);
 }
 
 EsitoControllo frmDistanzeMetriche::Controlla(std::span<const common::RecordEstrazione> archivio, int colpi,

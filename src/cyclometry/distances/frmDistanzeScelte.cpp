@@ -91,8 +91,7 @@ std::vector<RigaFigura> FinestraDistanzeScelte::Figure(const common::RecordEstra
 }
 
 bool FinestraDistanzeScelte::ConsentiPasso() {
-    lblR1.SetCaption("");
-    lblR2.SetCaption("");
+    SvuotaRuote();
     return distances::ConfermaDistanze(Distanze());
 }
 
@@ -117,8 +116,7 @@ void FinestraDistanzeScelte::Seleziona(int riga) {
         PulisciEsiti();
     }
     lblCheckAmbata.SetCaption("");
-    lblR1.SetCaption("");
-    lblR2.SetCaption("");
+    SvuotaRuote();
     for (int i = 0; i <= 5; ++i) txtAmbata[i].SetText("");
     distances::Triangolo t;
     const ui::ListItem& voce = ListView1.Item(riga);
@@ -151,8 +149,7 @@ void FinestraDistanzeScelte::SelezionaAbbinamenti(const distances::Triangolo& t,
         ListView[1].Add(DueCaratteri(x), {vb::FormatText(std::to_string(conteggi[static_cast<std::size_t>(x)]), "@@@@")});
     const std::array<int, 2> ruote{t.R1, t.R2};
     lblCheckAmbata.SetCaption(TestoUltimaUscita(ambata, UltimaUscita(ArchivioLotto(), IndiceEstrazione, ruote, ambata)));
-    lblR1.SetCaption(std::to_string(t.R1));
-    lblR2.SetCaption(std::to_string(t.R2));
+    MostraRuote(t.R1, t.R2);
     const auto giocata = distances::GiocataAbbinamenti(ambata, ordine);
     for (std::size_t i = 0; i <= 4; ++i) txtAmbata[static_cast<int>(i)].SetText(std::to_string(giocata.Numeri[i]));
     if (giocata.Numeri[5] > 0) txtAmbata[5].SetText(DueCaratteri(giocata.Numeri[5]));
@@ -166,8 +163,7 @@ void FinestraDistanzeScelte::SelezionaLibera(const distances::Triangolo& t) {
     const std::array<int, 2> ruote{t.R1, t.R2};
     lblCheckAmbata.SetCaption(
         TestoUltimaUscita(giocata.Numeri[0], UltimaUscita(ArchivioLotto(), IndiceEstrazione, ruote, giocata.Numeri[0])));
-    lblR1.SetCaption(std::to_string(t.R1));
-    lblR2.SetCaption(std::to_string(t.R2));
+    MostraRuote(t.R1, t.R2);
     txtAmbata[0].SetText(std::to_string(giocata.Numeri[0]));
     if (!distances::LeggiScostamenti(lblNumInGioco, scostamenti)) return;
     for (std::size_t i = 1; i <= 5; ++i)

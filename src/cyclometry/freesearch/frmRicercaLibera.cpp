@@ -247,6 +247,7 @@ void FinestraRicercaLibera::PulisciEsiti() {
     lstRisultati.Clear();
     lblCheckAmbata.SetCaption("");
     for (auto& l : lblR) l->SetCaption("");
+    ruote_.assign(lblR.size(), 0);
     lblVincite.SetCaption("");
     for (int i = 0; i <= 5; ++i) txtAmbata[i].SetForeColor(ui::Nero);
 }
@@ -351,16 +352,19 @@ void FinestraRicercaLibera::ListView1_ItemClick(int indice) {
         for (int k = 1; k <= 4; ++k)
             txtAmbata[k].SetText(std::to_string(Compagno(ambata, scostamenti[static_cast<std::size_t>(k - 1)])));
     lblCheckAmbata.SetCaption(TestoUltimaUscita(ambata, distanza));
-    for (int r = 0; r < insieme.Quante && r < static_cast<int>(lblR.size()); ++r)
-        lblR[static_cast<std::size_t>(r)]->SetCaption(std::to_string(insieme.Ruote[static_cast<std::size_t>(r)]));
+    ruote_.resize(lblR.size());
+    for (int r = 0; r < insieme.Quante && r < static_cast<int>(lblR.size()); ++r) {
+        ruote_[static_cast<std::size_t>(r)] = insieme.Ruote[static_cast<std::size_t>(r)];
+        lblR[static_cast<std::size_t>(r)]->SetCaption(std::to_string(ruote_[static_cast<std::size_t>(r)]));
+    }
     if (AbilitazioneCompagni) txtAmbata[0].SetText(std::to_string(ambata));
 }
 
 void FinestraRicercaLibera::cmdControlla_Click() {
     const int colpi = vb::ValTroncato(lblColpi.Caption(), 1e6);
     const bool precedenti = cboSuccPrec.Text() == "colpi preced.";
-    std::vector<int> ruote;
-    for (auto& l : lblR) ruote.push_back(vb::ValTroncato(l->Caption(), 1e6));
+    std::vector<int> ruote = ruote_;
+    ruote.resize(lblR.size());
     common::CaricaNomiRuote();
     PulisciEsiti();
     std::array<int, 6> giocare{};

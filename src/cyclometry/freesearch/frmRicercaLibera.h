@@ -143,6 +143,7 @@ private:
 
     std::shared_ptr<ElencoFormule> elenco_;
     std::uint64_t versioneMostrata_ = 0;
+    std::vector<int> ruote_; // the wheels of the combination picked, as lblR shows them (0 for none)
 };
 
 class frmRicercaLiberaDoppia : public FinestraRicercaLibera {

@@ -169,10 +169,22 @@ EsitoControllo FinestraFormule::Controlla(std::span<const common::RecordEstrazio
     return ControllaEsiti(archivio, IndiceEstrazione, colpi, precedenti, ruote, giocare);
 }
 
+void FinestraFormule::MostraRuote(int r1, int r2) {
+    ruote_ = {r1, r2};
+    lblR1.SetCaption(std::to_string(r1));
+    lblR2.SetCaption(std::to_string(r2));
+}
+
+void FinestraFormule::SvuotaRuote() {
+    ruote_ = {};
+    lblR1.SetCaption("");
+    lblR2.SetCaption("");
+}
+
 void FinestraFormule::cmdControlla_Click() {
     const int colpi = vb::ValTroncato(lblColpi.Caption(), 1e6);
     const bool precedenti = cboSuccPrec.Text() == "colpi preced.";
-    const std::array<int, 2> ruote{vb::ValTroncato(lblR1.Caption(), 1e6), vb::ValTroncato(lblR2.Caption(), 1e6)};
+    const std::array<int, 2> ruote = ruote_;
     common::CaricaNomiRuote();
     if (parametri_.PulisceTuttoAlControllo)
         PulisciEsiti();

@@ -11,6 +11,7 @@
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -102,6 +103,9 @@ protected:
     virtual void Colora() {}
     // The draw shown, or nullptr before there is one.
     const common::RecordEstrazione* Estrazione() const;
+    // The two wheels of the figure picked, which the outcome check plays on (hidden labels).
+    void MostraRuote(int r1, int r2);
+    void SvuotaRuote();
 
 private:
     void Form_Load();
@@ -112,6 +116,7 @@ private:
     void MostraFigure(const std::vector<RigaFigura>& righe);
 
     Parametri parametri_;
+    std::array<int, 2> ruote_{}; // the wheels MostraRuote set, 0 while none
 };
 
 } // namespace cyclometry

@@ -80,8 +80,12 @@ void SvuotaGriglia(ui::LabelGrid& griglia) {
 void DipingiCella(ui::LabelGrid& griglia, int i, const std::string& caption, bool evidenziata) {
     griglia.SetCaption(i, caption);
     griglia.SetBold(i, evidenziata);
-    if (evidenziata) griglia.SetColors(i, EvidenziataTesto, EvidenziataFondo);
-    else griglia.SetColors(i, CellaTesto, ColoreListe());
+    const ColoriDiCella c = ColoriCella(evidenziata);
+    griglia.SetColors(i, c.Testo, c.Fondo);
+}
+
+ColoriDiCella ColoriCella(bool evidenziata) {
+    return evidenziata ? ColoriDiCella{EvidenziataTesto, EvidenziataFondo} : ColoriDiCella{CellaTesto, ColoreListe()};
 }
 
 void DipingiGriglia(ui::LabelGrid& griglia, const GrigliaLibro& g) {
@@ -450,7 +454,7 @@ void FinestraLibro::Form_Load() {
     common::ImpostaColoriForm(*this);
     txtDataEstrazione.SetText(txtDataFine.Text());
     SvuotaGriglia(lblTabella);
-    for (auto& [i, l] : lblEtic) l->SetCaption("");
+    Etichette.Svuota();
     cboPercTendenza.SetListIndex(7);
 }
 
@@ -687,10 +691,9 @@ void FinestraLibro::cmdRichiami_Click() {
 void FinestraLibro::MostraGriglia(const GrigliaLibro& g, bool scelti) {
     griglia_ = g;
     const ui::Color liste = ColoreListe();
-    for (std::size_t c = 0; c < g.Colonne.size(); ++c) lblEtic[static_cast<int>(c)].SetCaption(std::to_string(g.Colonne[c]));
+    for (std::size_t c = 0; c < g.Colonne.size(); ++c) Etichette.Scrivi(static_cast<int>(c), std::to_string(g.Colonne[c]));
     if (!scelti)
-        for (std::size_t r = 0; r < g.Righe.size(); ++r)
-            lblEtic[Lato + static_cast<int>(r)].SetCaption(std::to_string(g.Righe[r]));
+        for (std::size_t r = 0; r < g.Righe.size(); ++r) Etichette.Scrivi(Lato + static_cast<int>(r), std::to_string(g.Righe[r]));
     DipingiGriglia(lblTabella, g);
     if (lblTotale)
         for (std::size_t c = 0; c < g.Totali.size(); ++c) {
@@ -800,7 +803,7 @@ void FinestraLibro::cmdProbabiliAbbinamenti_Click() {
 void FinestraLibro::cmdTabellina_Click() {
     if (ListView1.Count() == 0) return;
     // A set of wheels names its one wheel ticked, and several as index 0 of the wheel names ("Tutte").
-    ApriTabellina(*this, lblEtic, lblTabella, Lato, griglia_.Valori(), vb::CLng(vb::Val(txtNumeroVolte.Text()) * 10),
+    ApriTabellina(*this, Etichette, {griglia_.Celle, griglia_.Evidenziate}, Lato, griglia_.Valori(), vb::CLng(vb::Val(txtNumeroVolte.Text()) * 10),
                   (!Lotto ? std::string("Sest. lumira") : "Ruota : " + (PiuRuote ? NomeRuotaSingola() : NomeRuota())) +
                       " al " + txtDataFine.Text());
 }

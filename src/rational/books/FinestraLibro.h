@@ -13,6 +13,7 @@
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "rational/books/Tabellina.h"
 #include "ui/LabelGrid.h"
 #include "ui/ListView.h"
 
@@ -32,6 +33,10 @@ void DipingiGriglia(ui::LabelGrid& griglia, const GrigliaLibro& g);
 // Cell i with its caption, plain (navy on the list colour) or highlighted (bold, yellow on dark
 // red); the caller refreshes the grid once it is painted.
 void DipingiCella(ui::LabelGrid& griglia, int i, const std::string& caption, bool evidenziata);
+struct ColoriDiCella {
+    ui::Color Testo = 0, Fondo = 0;
+};
+ColoriDiCella ColoriCella(bool evidenziata);
 
 // A row heading of a book's grid is a label, which sets its text at its top, beside cells that
 // centre theirs: it starts this far (twips) down its row so that the two texts stand level.
@@ -87,6 +92,7 @@ public:
     ui::CommandButton cmdTabulato, cmdAbbinamenti, cmdAbbinamentiAmbo, cmdRichiami;
     ui::LabelGrid lblTabella;
     ui::ControlArray<ui::Label> lblEtic;
+    IntestazioniGriglia Etichette{lblEtic}; // the headings lblEtic shows, as written
     ui::Label lblDescrizioneConsiderata, lblDescrizioneConfrontata;
     ui::CommandButton cmdPrecConsiderata, cmdSuccConsiderata, cmdPrecConfrontata, cmdSuccConfrontata;
     ui::ControlArray<ui::OptionButton> optEvidenzia;

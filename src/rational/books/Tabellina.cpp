@@ -1,22 +1,37 @@
 #include "rational/books/Tabellina.h"
 
+#include "rational/books/FinestraLibro.h"
 #include "shell/frmTabelline.h"
 
 namespace rational::libri {
 
-void ApriTabellina(ui::Form& finestra, const ui::ControlArray<ui::Label>& etichette, const ui::LabelGrid& griglia,
-                   int lato, const seguito::Griglia& valori, std::int32_t riferimento, const std::string& descrizione) {
+IntestazioniGriglia::IntestazioniGriglia(ui::ControlArray<ui::Label>& etichette)
+    : etichette_(etichette), testi_(static_cast<std::size_t>(etichette.UBound() + 1)) {}
+
+void IntestazioniGriglia::Scrivi(int i, const std::string& testo) {
+    testi_.at(static_cast<std::size_t>(i)) = testo;
+    etichette_[i].SetCaption(testo);
+}
+
+void IntestazioniGriglia::Svuota() {
+    for (auto& [i, l] : etichette_) Scrivi(i, "");
+}
+
+void ApriTabellina(ui::Form& finestra, const IntestazioniGriglia& etichette, const CelleDipinte& celle, int lato,
+                   const seguito::Griglia& valori, std::int32_t riferimento, const std::string& descrizione) {
     shell::DatiTabellina d;
     d.Lato = lato;
-    for (int c = 0; c < lato; ++c) d.Colonne.push_back(etichette[c].Caption());
-    for (int r = 0; r < lato; ++r) d.Righe.push_back(etichette[lato + r].Caption());
+    for (int c = 0; c < lato; ++c) d.Colonne.push_back(etichette.Testo(c));
+    for (int r = 0; r < lato; ++r) d.Righe.push_back(etichette.Testo(lato + r));
     const seguito::SommeGriglia s = seguito::SommeDellaGriglia(valori, riferimento);
     for (int i = 0; i < lato * lato; ++i) {
-        const ui::GridCell& sorgente = griglia.Cell(i);
         const auto k = static_cast<std::size_t>(i);
         const bool zero = k >= valori.Percentuali.size() || valori.Percentuali[k] == 0;
-        d.Celle.push_back({zero ? "S" : sorgente.Caption, zero ? ui::Color{192} : sorgente.ForeColor,
-                           zero ? ui::Color{65535} : sorgente.BackColor});
+        // A cell the grid never painted stands as an emptied one.
+        const bool evidenziata = k < celle.Evidenziate.size() && celle.Evidenziate[k];
+        const ColoriDiCella colori = ColoriCella(evidenziata);
+        d.Celle.push_back({zero ? "S" : k < celle.Testi.size() ? celle.Testi[k] : "", zero ? ui::Color{192} : colori.Testo,
+                           zero ? ui::Color{65535} : colori.Fondo});
     }
     d.SommeColonne = s.Colonne;
     d.Media = s.Media;

@@ -219,7 +219,7 @@ FinestraTabulatoRuota::FinestraTabulatoRuota(const char* nome, bool sestine)
     // The tendency and sfaldamenti windows are one list, closed by either button.
     cmdCancellaElenco.Click = [this] { risultati_.ChiudiTutte(); };
     lblEtic.On(&ui::Control::Click, [this](int i) {
-        const int n = Intero(lblEtic[i].Caption());
+        const int n = Intero(Etichette.Testo(i));
         if (n >= 1 && n <= 90) Sfaldamenti(n);
     });
     cmdRicercaSfaldamenti.Click = [this] { cmdRicercaSfaldamenti_Click(); };
@@ -288,7 +288,8 @@ void FinestraTabulatoRuota::PulisciTabulato() {
     tabulato_ = {};
     griglia_ = {};
     gruppo_ = -1;
-    lblDescrizioneDecina.SetCaption("");
+    descrizione_.clear();
+    lblDescrizioneDecina.SetCaption(descrizione_);
     if (fraSfaldamenti) fraSfaldamenti->SetVisible(false);
 }
 
@@ -347,11 +348,12 @@ void FinestraTabulatoRuota::MostraTabellaGruppo(int gruppo) {
         griglia_.Tipo = f;
         gruppo_ = gruppo;
     }
-    lblDescrizioneDecina.SetCaption(tabulatogruppi::DescrizioneGruppo(f, gruppo_));
+    descrizione_ = tabulatogruppi::DescrizioneGruppo(f, gruppo_);
+    lblDescrizioneDecina.SetCaption(descrizione_);
     for (int k = 0; k < 10; ++k) {
         const std::string n = static_cast<std::size_t>(k) < griglia_.Membri.size() ? std::to_string(griglia_.Membri[static_cast<std::size_t>(k)]) : "";
-        lblEtic[k].SetCaption(n);
-        lblEtic[k + 10].SetCaption(n);
+        Etichette.Scrivi(k, n);
+        Etichette.Scrivi(k + 10, n);
     }
     for (int i = 0; i < 100; ++i)
         libri::DipingiCella(lblTabella, i, griglia_.Celle[static_cast<std::size_t>(i)],
@@ -395,7 +397,7 @@ void FinestraTabulatoRuota::cmdTendenzaBreve_Click() {
 
 void FinestraTabulatoRuota::cmdTabellina_Click() {
     if (ListView1.Count() == 0) return;
-    libri::ApriTabellina(*this, lblEtic, lblTabella, 10, griglia_.Valori(),
+    libri::ApriTabellina(*this, Etichette, {griglia_.Celle, griglia_.Evidenziate}, 10, griglia_.Valori(),
                          vb::CLng(vb::Val(txtNumeroVolte.Text()) * 10),
                          "Ruota : " + NomeRuota() + " al " + txtDataFine.Text());
 }
@@ -447,7 +449,7 @@ void FinestraTabulatoRuota::cmdStampa_Click() {
 void FinestraTabulatoRuota::PreparaSfaldamentiInSede() {
     if (!fraSfaldamenti) return;
     cboNumero->Clear();
-    for (int i = 0; i < 10; ++i) cboNumero->AddItem(lblEtic[i].Caption());
+    for (int i = 0; i < 10; ++i) cboNumero->AddItem(Etichette.Testo(i));
     const auto ruote = common::RuoteDellaSedeDi(RuotaScelta);
     std::string testo = "Verifica segnalazioni sulle ruote di";
     for (std::size_t k = 0; k < 4; ++k) {
@@ -466,7 +468,8 @@ void FinestraTabulatoRuota::MostraNumeriSegnalati() {
     const auto segnalati = NumeriSegnalati(griglia_, cboNumero->ListIndex());
     for (int i = 0; i < 6; ++i) {
         const bool c = static_cast<std::size_t>(i) < segnalati.size();
-        (*lblNumeroSegnalato)[i].SetCaption(c ? std::to_string(segnalati[static_cast<std::size_t>(i)]) : "");
+        segnalati_[static_cast<std::size_t>(i)] = c ? std::to_string(segnalati[static_cast<std::size_t>(i)]) : "";
+        (*lblNumeroSegnalato)[i].SetCaption(segnalati_[static_cast<std::size_t>(i)]);
         (*chkSegnalato)[i].SetEnabled(c);
     }
     for (auto& [i, l] : *lblTotale) l->SetCaption("");
@@ -488,7 +491,7 @@ void FinestraTabulatoRuota::cmdTrovaSfaldamenti_Click() {
     bool qualcuno = false;
     for (int i = 0; i < 6; ++i)
         if ((*chkSegnalato)[i].Value() == ui::vbChecked) {
-            p.Controllati[static_cast<std::size_t>(i)] = Intero((*lblNumeroSegnalato)[i].Caption());
+            p.Controllati[static_cast<std::size_t>(i)] = Intero(segnalati_[static_cast<std::size_t>(i)]);
             qualcuno = true;
         }
     if (!qualcuno) {
@@ -546,10 +549,10 @@ void FinestraTabulatoRuota::cmdRicercaSfaldamenti_Click() {
     if (ListView1.Count() == 0) cmdCalcola_Click();
     if (gruppo_ < 0) return;
     const Famiglia f = Tipo();
-    const auto e = ElencoNumeriSfaldati(f, lblDescrizioneDecina.Caption(), NomeRuota(), colpi, sortite);
+    const auto e = ElencoNumeriSfaldati(f, descrizione_, NomeRuota(), colpi, sortite);
     const auto numeri = SfaldatiDellaRuota(Tabella(), RuotaScelta, f, gruppo_, fine, colpi, sortite);
     auto& w = tabulatogruppi::frmNumeriSfaldati::Mostra(*this, e.Titolo, e.Parametri, numeri);
-    if (numeri.empty() && e.AvvisoSeVuoto) w.lstPronostico.AddItem("Nessun numero presente");
+    if (numeri.empty() && e.AvvisoSeVuoto) w.Aggiungi("Nessun numero presente");
 }
 
 } // namespace rational::grouptabulato

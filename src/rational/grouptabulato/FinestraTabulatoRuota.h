@@ -5,6 +5,7 @@
 // shared result windows (tendency, sums, probable pairings); its own result windows cascade
 // through one list that a close button empties.
 #include "common/BarraAvanzamento.h"
+#include "rational/books/Tabellina.h"
 #include "rational/followup/FinestreRisultato.h"
 #include "rational/grouptabulato/SfaldamentiRuota.h"
 #include "common/RecordEstrazione.h"
@@ -15,6 +16,7 @@
 #include "ui/LabelGrid.h"
 #include "ui/ListView.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +46,7 @@ public:
     ui::ListView ListView1;
     ui::LabelGrid lblTabella;
     ui::ControlArray<ui::Label> lblEtic;
+    libri::IntestazioniGriglia Etichette{lblEtic}; // the headings lblEtic shows, as written
     ui::Label lblDescrizioneDecina;
     ui::CommandButton cmdPrecedente, cmdSuccessiva;
     ui::ControlArray<ui::OptionButton> optEvidenzia;
@@ -111,6 +114,8 @@ private:
     tabulatogruppi::GrigliaGruppo griglia_;
     int gruppo_ = -1;
     std::int32_t fine_ = 0;
+    std::string descrizione_;               // the group's description shown over the grid
+    std::array<std::string, 6> segnalati_;  // the same-seat panel's signalled numbers, as shown
     rational::seguito::FinestreRisultato risultati_, evoluzioni_;
 };
 

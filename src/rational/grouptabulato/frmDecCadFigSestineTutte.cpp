@@ -258,9 +258,9 @@ void frmDecCadFigSestineTutte::Form_Load() {
     common::CaricaRuoteConNazionale();
     common::ImpostaColoriForm(*this);
     libri::SvuotaGriglia(lblTabella);
-    for (auto& [i, l] : lblEtic) l->SetCaption("");
+    Etichette.Svuota();
     GruppoCorrente = 1;
-    for (int i = 0; i < 10; ++i) lblEtic[i].SetCaption(std::to_string(i + 1));
+    for (int i = 0; i < 10; ++i) Etichette.Scrivi(i, std::to_string(i + 1));
     // The loaders tick the saved wheels with the wheel logic held off: the count and the
     // description follow them now.
     LeggiRuote();
@@ -403,11 +403,12 @@ void frmDecCadFigSestineTutte::MostraGruppo(int g, Famiglia f) {
     griglia_ = Griglia(Tabulato(), f, g, optEvidenzia[1].Value());
     GruppoCorrente = griglia_.Gruppo;
     TipoGruppo = f;
-    lblDescrizioneDecina.SetCaption(DescrizioneGruppo(f, GruppoCorrente));
-    for (auto& [i, l] : lblEtic) l->SetCaption("");
+    descrizione_ = DescrizioneGruppo(f, GruppoCorrente);
+    lblDescrizioneDecina.SetCaption(descrizione_);
+    Etichette.Svuota();
     for (std::size_t k = 0; k < griglia_.Membri.size(); ++k) {
-        lblEtic[static_cast<int>(k)].SetCaption(std::to_string(griglia_.Membri[k]));
-        lblEtic[static_cast<int>(k) + 10].SetCaption(std::to_string(griglia_.Membri[k]));
+        Etichette.Scrivi(static_cast<int>(k), std::to_string(griglia_.Membri[k]));
+        Etichette.Scrivi(static_cast<int>(k) + 10, std::to_string(griglia_.Membri[k]));
     }
     DipingiGriglia(griglia_.Celle, griglia_.Evidenziate);
 }
@@ -446,8 +447,9 @@ void frmDecCadFigSestineTutte::CaricaGruppoInput() {
     GruppoCorrente = std::clamp(GruppoCorrente, PrimoGruppo(TipoGruppo), UltimoGruppo(TipoGruppo));
     const auto& membri = MembriDi(TipoGruppo, GruppoCorrente);
     for (int c = 0; c < 10; ++c)
-        lblEtic[c].SetCaption(c < static_cast<int>(membri.size()) ? std::to_string(membri[static_cast<std::size_t>(c)]) : "");
-    lblDescrizioneDecina.SetCaption(DescrizioneGruppo(TipoGruppo, GruppoCorrente));
+        Etichette.Scrivi(c, c < static_cast<int>(membri.size()) ? std::to_string(membri[static_cast<std::size_t>(c)]) : "");
+    descrizione_ = DescrizioneGruppo(TipoGruppo, GruppoCorrente);
+    lblDescrizioneDecina.SetCaption(descrizione_);
 }
 
 void frmDecCadFigSestineTutte::CalcolaNumeriInput() {
@@ -465,7 +467,7 @@ void frmDecCadFigSestineTutte::CalcolaNumeriInput() {
     p.LimiteColpi = LimiteColpi();
     bool membri = false;
     for (int c = 0; c < 10; ++c) {
-        p.Membri.push_back(Intero(lblEtic[c].Caption(), 90));
+        p.Membri.push_back(Intero(Etichette.Testo(c), 90));
         membri = membri || p.Membri.back() > 0;
     }
     if (!membri) return;
@@ -534,8 +536,8 @@ void frmDecCadFigSestineTutte::cmdProbabiliAbbinamenti_Click() {
 
 void frmDecCadFigSestineTutte::cmdTabellina_Click() {
     if (ListView1.Count() == 0 || !tabulato_) return;
-    libri::ApriTabellina(*this, lblEtic, lblTabella, 10, griglia_.Valori(), 10 * tabulato_->Volte,
-                         lblDescrizioneDecina.Caption() + " su " + DescrizioneRuote + " al " + txtDataFine.Text());
+    libri::ApriTabellina(*this, Etichette, {griglia_.Celle, griglia_.Evidenziate}, 10, griglia_.Valori(), 10 * tabulato_->Volte,
+                         descrizione_ + " su " + DescrizioneRuote + " al " + txtDataFine.Text());
 }
 
 void frmDecCadFigSestineTutte::cmdEvoluzione_Click() {
@@ -591,7 +593,7 @@ void frmDecCadFigSestineTutte::cmdRicercaSfaldamenti_Click() {
     mouse.SetPointer(11);
     if (!InizioSfaldamenti()) return;
     const Famiglia f = FamigliaScelta();
-    frmNumeriSfaldati::Mostra(*this, "Numeri sfaldati in " + lblDescrizioneDecina.Caption() + " su " + DescrizioneRuote,
+    frmNumeriSfaldati::Mostra(*this, "Numeri sfaldati in " + descrizione_ + " su " + DescrizioneRuote,
                               "nelle ultime  " + std::to_string(sortite) + " sortite entro  " + std::to_string(colpi) + " colpi",
                               NumeriSfaldati(Sorgente().Tabella(), tabulato_->Ruote, f, GruppoCorrente, tabulato_->Fine,
                                              colpi, sortite));
@@ -610,13 +612,14 @@ void frmDecCadFigSestineTutte::ApriSfaldamentiInSede() {
     lblDescrizioneRuote.SetCaption(testo);
     lvSfaldamenti.Clear();
     cboNumero.Clear();
-    for (int k = 0; k < 10; ++k) cboNumero.AddItem(lblEtic[k].Caption());
+    for (int k = 0; k < 10; ++k) cboNumero.AddItem(Etichette.Testo(k));
     cboNumero.SetListIndex(0);
     CaricaNumeriSegnalati();
 }
 
 void frmDecCadFigSestineTutte::CaricaNumeriSegnalati() {
     for (int d = 0; d < 6; ++d) {
+        segnalati_[static_cast<std::size_t>(d)].clear();
         lblNumeroSegnalato[d].SetCaption("");
         chkSegnalato[d].SetEnabled(false);
     }
@@ -625,7 +628,8 @@ void frmDecCadFigSestineTutte::CaricaNumeriSegnalati() {
     // The slots take the spy row's highlighted cells, in column order, up to six.
     for (int k = 0; k < 10 && slot < 6; ++k)
         if (griglia_.Evidenziate[static_cast<std::size_t>(10 * a + k)]) {
-            lblNumeroSegnalato[slot].SetCaption(lblEtic[k].Caption());
+            segnalati_[static_cast<std::size_t>(slot)] = Etichette.Testo(k);
+            lblNumeroSegnalato[slot].SetCaption(segnalati_[static_cast<std::size_t>(slot)]);
             chkSegnalato[slot++].SetEnabled(true);
         }
     for (auto& [i, l] : lblTotale) l->SetCaption("");
@@ -652,7 +656,7 @@ void frmDecCadFigSestineTutte::cmdTrovaSfaldamenti_Click() {
     p.LimiteColpi = LimiteColpi();
     bool qualcuno = false;
     for (int d = 0; d < 6; ++d) {
-        const int x = chkSegnalato[d].Value() == ui::vbChecked ? Intero(lblNumeroSegnalato[d].Caption(), 90) : 0;
+        const int x = chkSegnalato[d].Value() == ui::vbChecked ? Intero(segnalati_[static_cast<std::size_t>(d)], 90) : 0;
         p.Controllati[static_cast<std::size_t>(d)] = x;
         qualcuno = qualcuno || x >= 1;
     }

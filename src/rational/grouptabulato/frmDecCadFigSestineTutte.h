@@ -5,6 +5,7 @@
 // report and the printout.
 #include "common/BarraAvanzamento.h"
 #include "common/RecordEstrazione.h"
+#include "rational/books/Tabellina.h"
 #include "rational/followup/FinestreRisultato.h"
 #include "rational/grouptabulato/NumeriScelti.h"
 #include "rational/grouptabulato/TabulatoGruppi.h"
@@ -43,6 +44,7 @@ public:
     ui::ControlArray<ui::OptionButton> optTipo;
     ui::LabelGrid lblTabella;
     ui::ControlArray<ui::Label> lblEtic;
+    libri::IntestazioniGriglia Etichette{lblEtic}; // the headings lblEtic shows, as written
     ui::Label lblDescrizioneDecina;
     ui::CommandButton cmdPrecedente, cmdSuccessiva;
     ui::Frame Frame3;
@@ -132,6 +134,8 @@ private:
     std::unique_ptr<SorgenteTabulato> sorgente_;
     std::vector<common::RecordEstrazione> letti_;
     seguito::FinestreRisultato finestre_, evoluzioni_;
+    std::string descrizione_ = "Decina  1";   // the group's description shown over the grid
+    std::array<std::string, 6> segnalati_;   // the same-seat panel's signalled numbers, as shown
 };
 
 } // namespace rational::tabulatogruppi

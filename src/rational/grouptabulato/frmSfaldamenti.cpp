@@ -22,11 +22,11 @@ frmProbabiliDecCadFigure::frmProbabiliDecCadFigure()
     cmdOk.Click = [this] { Unload(); };
     cmdPrintToFile.Click = [this] {
         if (campi_.empty()) return;
-        std::vector<std::string> righe{std::string(10, ' '), lblTitolo.Caption(), std::string(10, ' '),
+        std::vector<std::string> righe{std::string(10, ' '), titolo_, std::string(10, ' '),
                                        std::string("  ") + IntestazioneSfaldamento, std::string(10, ' ')};
         for (const auto& c : campi_) righe.push_back(RigaStampaSfaldamento(c));
         righe.push_back(std::string(78, '_'));
-        shell::SalvaRighe(lblTitolo.Caption(), righe);
+        shell::SalvaRighe(titolo_, righe);
     };
     cmdStampa.Click = [this] {
         if (campi_.empty()) return;
@@ -34,7 +34,7 @@ frmProbabiliDecCadFigure::frmProbabiliDecCadFigure()
             p.Font = ui::Font{"Courier New", 12};
             p.Print();
             p.Tab(3);
-            p.Print(lblTitolo.Caption());
+            p.Print(titolo_);
             p.Print();
             p.Tab(3);
             p.Print(IntestazioneSfaldamento);
@@ -50,6 +50,7 @@ frmProbabiliDecCadFigure& frmProbabiliDecCadFigure::Apri(ui::Form& chiamante, co
     auto& f = dynamic_cast<frmProbabiliDecCadFigure&>(ui::app().OpenForm(FormName));
     f.Move(chiamante.Left() + 500, chiamante.Top() + 1250);
     f.SetCaption(caption);
+    f.titolo_ = titolo;
     f.lblTitolo.SetCaption(titolo);
     f.campi_ = campi;
     for (const auto& c : campi) {
@@ -71,19 +72,22 @@ frmNumeriSfaldati::frmNumeriSfaldati()
     lstPronostico.SetFont({"Courier New", 9});
     FormLoad = [this] { common::ImpostaColoriForm(*this); };
     cmdOk.Click = [this] { Unload(); };
-    cmdCancellaElenco.Click = [this] { lstPronostico.Clear(); };
+    cmdCancellaElenco.Click = [this] {
+        righe_.clear();
+        lstPronostico.Clear();
+    };
     cmdPrintToFile.Click = [this] {
-        if (lstPronostico.ListCount() > 0) shell::SalvaElenco("NumeriSfaldati_Tu", Label1.Caption(), lstPronostico);
+        if (!righe_.empty()) shell::SalvaElenco("NumeriSfaldati_Tu", titolo_, righe_);
     };
     cmdStampa.Click = [this] {
-        if (lstPronostico.ListCount() == 0) return;
+        if (righe_.empty()) return;
         common::StampaConDialogo([&](ui::Printer& p, int) {
             p.Font = ui::Font{"Courier New", 12};
             p.Print();
-            p.Print(Label1.Caption());
-            p.Print(Label2.Caption());
+            p.Print(titolo_);
+            p.Print(parametri_);
             p.Print();
-            for (int i = 0; i < lstPronostico.ListCount(); ++i) p.Print(lstPronostico.List(i));
+            for (const std::string& r : righe_) p.Print(r);
         });
     };
 }
@@ -95,10 +99,18 @@ frmNumeriSfaldati& frmNumeriSfaldati::Mostra(ui::Form& chiamante, const std::str
     if (!aperta) f.Move(chiamante.Left() + 850, chiamante.Top() + 1250);
     f.Show(ui::vbModeless, &chiamante);
     f.lstPronostico.Clear();
+    f.righe_.clear();
+    f.titolo_ = titolo;
+    f.parametri_ = parametri;
     f.Label1.SetCaption(titolo);
     f.Label2.SetCaption(parametri);
-    for (int n : numeri) f.lstPronostico.AddItem(std::to_string(n));
+    for (int n : numeri) f.Aggiungi(std::to_string(n));
     return f;
+}
+
+void frmNumeriSfaldati::Aggiungi(const std::string& riga) {
+    righe_.push_back(riga);
+    lstPronostico.AddItem(riga);
 }
 
 } // namespace rational::tabulatogruppi

@@ -23,6 +23,7 @@ public:
 
 private:
     std::vector<std::array<std::string, 10>> campi_;
+    std::string titolo_ = "Probabili abbinamenti"; // the title shown over the list
 };
 
 class frmNumeriSfaldati : public ui::Form {
@@ -32,10 +33,17 @@ public:
     // The shared window, emptied and refilled: its two heading lines and the members found.
     static frmNumeriSfaldati& Mostra(ui::Form& chiamante, const std::string& titolo, const std::string& parametri,
                                      const std::vector<int>& numeri);
+    // One more line under the members listed.
+    void Aggiungi(const std::string& riga);
 
     ui::Label Label1, Label2;
     ui::ListBox lstPronostico;
     ui::CommandButton cmdCancellaElenco, cmdPrintToFile, cmdStampa, cmdOk;
+
+private:
+    // The two heading lines shown over the list.
+    std::string titolo_ = "Numeri sfaldati", parametri_;
+    std::vector<std::string> righe_; // the lines the list shows, as written
 };
 
 } // namespace rational::tabulatogruppi

@@ -23,6 +23,7 @@ BloccoDisegnato::BloccoDisegnato(ui::Form& f, int left, int top)
           return std::make_unique<ui::Label>(f, "lblEstrazione", ui::Rect{left + 1050 + 330 * (p - 1), top + 240 * RigheBlocco + 60, 310, 260}, "", p);
       }) {
     for (int i = 1; i <= 5 * RigheBlocco; ++i) lblNumero[i].SetBackColor(ui::vbWhite);
+    for (auto& riga : mostrato_.Numeri) riga.fill(88);
 }
 
 void BloccoDisegnato::Mostra(const BloccoEstrazioni& b) {
@@ -32,17 +33,8 @@ void BloccoDisegnato::Mostra(const BloccoEstrazioni& b) {
             lblNumero[5 * (r - 1) + p].SetCaption(std::to_string(b.Numeri[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(p - 1)]));
     }
     for (int p = 1; p <= 5; ++p) lblEstrazione[p].SetCaption(std::to_string(b.Numeri[RigheBlocco - 1][static_cast<std::size_t>(p - 1)]));
-}
-
-BloccoEstrazioni BloccoDisegnato::Letto() const {
-    BloccoEstrazioni b;
-    for (int r = 1; r <= RigheBlocco; ++r) {
-        b.Date[static_cast<std::size_t>(r - 1)] = lblDataEst[r].Caption();
-        for (int p = 1; p <= 5; ++p)
-            b.Numeri[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(p - 1)] =
-                static_cast<int>(vb::Val(lblNumero[5 * (r - 1) + p].Caption()));
-    }
-    return b;
+    mostrato_ = b;
+    estratti_ = b.Numeri[RigheBlocco - 1];
 }
 
 void BloccoDisegnato::VisualizzaEstrazioni(const Ruota& ruota, std::int32_t d) { Mostra(LeggiBlocco(ruota, d)); }
@@ -64,19 +56,19 @@ GrigliaDisegnata::GrigliaDisegnata(ui::Form& f, const std::string& nome, int col
       lblTotale(ui::Range(0, 3), [&](int t) {
           return std::make_unique<ui::Label>(f, "lblTotaleControllo" + nome,
                                              ui::Rect{left + (t == 0 ? 0 : 110 * colonne * (t - 1)), top + 480 + 240 * RigheBlocco + (t == 0 ? 280 : 0), 600, 230}, "-", t);
-      }) {}
+      }),
+      intestazione_(static_cast<std::size_t>(colonne), 0),
+      titolo_(titolo) {}
 
 void GrigliaDisegnata::Intesta(TipoGriglia tipo, int v) {
     const std::vector<int> c = ColonneGriglia(tipo, v);
-    for (int i = 1; i <= Colonne && i <= static_cast<int>(c.size()); ++i)
-        lblDescrizione[i].SetCaption(std::to_string(c[static_cast<std::size_t>(i - 1)]));
-    lblDescrizione[0].SetCaption(TitoloGriglia(tipo, v));
-}
-
-std::vector<int> GrigliaDisegnata::Intestazione() const {
-    std::vector<int> v;
-    for (int i = 1; i <= Colonne; ++i) v.push_back(static_cast<int>(vb::Val(lblDescrizione[i].Caption())));
-    return v;
+    for (int i = 1; i <= Colonne && i <= static_cast<int>(c.size()); ++i) {
+        const int n = c[static_cast<std::size_t>(i - 1)];
+        intestazione_[static_cast<std::size_t>(i - 1)] = n;
+        lblDescrizione[i].SetCaption(std::to_string(n));
+    }
+    titolo_ = TitoloGriglia(tipo, v);
+    lblDescrizione[0].SetCaption(titolo_);
 }
 
 Griglia GrigliaDisegnata::Riempi(const BloccoEstrazioni& b, TipoGriglia tipo) {

@@ -1,8 +1,8 @@
 #pragma once
 // The control block of the last 18 draws as the three windows show it: the draws block
 // (dates, the five numbers of each draw, the current draw's numbers) and the control grids,
-// each with its header row, 18 rows of cells and its four totals. The grid reads its group's
-// numbers back from its header captions.
+// each with its header row, 18 rows of cells and its four totals. Each keeps what it last
+// showed, so the forecasts, highlights and printouts start from the values, not the captions.
 #include "rational/methods/GrigliaControllo.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -25,10 +25,16 @@ public:
     ui::ControlArray<ui::Label> lblEstrazione;
 
     void Mostra(const BloccoEstrazioni& b);
-    // The numbers as the labels show them, rows 1..18.
-    BloccoEstrazioni Letto() const;
+    // The block last shown, rows 1..18 (before the first, no dates and the labels' 88s).
+    const BloccoEstrazioni& Letto() const { return mostrato_; }
+    // The current draw's five numbers as shown under the block (0 before the first).
+    const std::array<int, 5>& Estratti() const { return estratti_; }
     // Draw d's rows; rows below draw 1 show no date and "0".
     void VisualizzaEstrazioni(const Ruota& ruota, std::int32_t d);
+
+private:
+    BloccoEstrazioni mostrato_;
+    std::array<int, 5> estratti_{};
 };
 
 class GrigliaDisegnata {
@@ -42,10 +48,15 @@ public:
 
     // Headers and title of group v.
     void Intesta(TipoGriglia tipo, int v);
-    // The header numbers read back ("-" reads 0).
-    std::vector<int> Intestazione() const;
+    // The header numbers shown (0 while a header shows "-") and the title.
+    const std::vector<int>& Intestazione() const { return intestazione_; }
+    const std::string& Titolo() const { return titolo_; }
     // The cells and totals rebuilt over the block; the grid it shows is returned.
     Griglia Riempi(const BloccoEstrazioni& b, TipoGriglia tipo);
+
+private:
+    std::vector<int> intestazione_;
+    std::string titolo_;
 };
 
 // The printout of a grid: title, header, the 18 rows with the date and the separators, the

@@ -84,13 +84,17 @@ void FinestraDirettrici::VisualizzaEstrazioni(std::int32_t d) {
 
 void FinestraDirettrici::RiempiGrigliaControllo() {
     const auto g = Griglia.Riempi(Blocco.Letto(), Tipo());
-    lblDirAperte.SetCaption(g.Totali[0] > 0 ? CalcolaDirettrice(RuotaLotto(RuotaScelta), tipo_, GruppoScelto, EstrazioneCorrente) : "");
+    direttrice_ = g.Totali[0] > 0 ? CalcolaDirettrice(RuotaLotto(RuotaScelta), tipo_, GruppoScelto, EstrazioneCorrente) : "";
+    lblDirAperte.SetCaption(direttrice_);
 }
 
 void FinestraDirettrici::PulisciRicorrenze() {
     ListView.Clear();
     ListViewRicorrenze.Clear();
-    lblRicorrenze.SetCaption("");
+    sortite_.Svuota();
+    ricorrenze_.Svuota();
+    conteggio_.clear();
+    lblRicorrenze.SetCaption(conteggio_);
 }
 
 void FinestraDirettrici::UDDecine_Change() {
@@ -143,11 +147,11 @@ void FinestraDirettrici::cmdCalcola_Click() {
     const Ruota& ruota = RuotaLotto(RuotaScelta);
     PulisciRicorrenze();
     esito_ = {};
-    if (lblDirAperte.Caption().empty()) return;
+    if (direttrice_.empty()) return;
     ParametriDirettrici p;
     p.Tipo = tipo_;
     p.Gruppo = GruppoScelto;
-    p.Direttrice = lblDirAperte.Caption();
+    p.Direttrice = direttrice_;
     p.Periodo = periodo;
     const std::int32_t limite = LimiteRicerca(ruota, tipo_, GruppoScelto, std::min(periodo.Fine, ruota.Ultima()));
     ProgressBar1.SetValue(0);
@@ -168,16 +172,17 @@ void FinestraDirettrici::cmdCalcola_Click() {
     });
     if (!esito.Avviata) return;
     esito_ = std::move(esito.Righe);
-    for (const Ricorrenza& r : esito_.Ricorrenze) ListViewRicorrenze.Add(r.Data, {r.Sortiti, r.DataChiave});
-    lblRicorrenze.SetCaption("Rilevate " + std::to_string(esito_.Ricorrenze.size()) + " ricorrenze precedenti");
+    for (const Ricorrenza& r : esito_.Ricorrenze) ricorrenze_.Aggiungi(ListViewRicorrenze, r, r.Data, {r.Sortiti, r.DataChiave});
+    conteggio_ = "Rilevate " + std::to_string(esito_.Ricorrenze.size()) + " ricorrenze precedenti";
+    lblRicorrenze.SetCaption(conteggio_);
     if (decine) ProgressBar1.SetValue(ProgressBar1.Max());
     for (int n = 1; n <= 90; ++n) {
         const int conta = esito_.Sortite[static_cast<std::size_t>(n)];
         if (conta <= 0) continue;
-        auto& voce = ListView.Add(vb::ADestra(n, 4), {vb::ADestra(conta, 4)});
+        auto& voce = sortite_.Aggiungi(ListView, {n, conta}, vb::ADestra(n, 4), {vb::ADestra(conta, 4)});
         voce.SetCellStyle(0, Navy);
         if (!decine) continue;
-        std::string report = "Report N. " + std::to_string(n) + " dir. " + lblDirAperte.Caption() + " su " +
+        std::string report = "Report N. " + std::to_string(n) + " dir. " + direttrice_ + " su " +
                              SiglaRuota(RuotaScelta) + "\r\n\r\n";
         const auto colpi = ColpiDi(esito_, n);
         for (const RigaColpo& c : colpi)
@@ -197,7 +202,7 @@ void FinestraDirettrici::ListViewRicorrenze_Click() {
     const int i = ListViewRicorrenze.SelectedIndex();
     if (i < 1 || i > ListViewRicorrenze.Count()) return;
     std::int32_t data = 0;
-    if (!vb::ParseData(ListViewRicorrenze.CellText(i, 0), data)) return;
+    if (!vb::ParseData(ricorrenze_.DellaVoce(ListViewRicorrenze, i).Data, data)) return;
     daCodice_ = true;
     dtpData.SetValue(data);
     daCodice_ = false;
@@ -206,23 +211,25 @@ void FinestraDirettrici::ListViewRicorrenze_Click() {
 }
 
 void FinestraDirettrici::cmdStampa_Click() {
-    if (ListView.Count() == 0) return;
+    const std::vector<Sortita> sortite = sortite_.InOrdine(ListView);
+    const std::vector<Ricorrenza> ricorrenze = ricorrenze_.InOrdine(ListViewRicorrenze);
+    if (sortite.empty()) return;
     const std::string riga1 = "Quintara - Verifica direttrici su " + NomeRuota(RuotaScelta);
-    const std::string riga2 = Griglia.lblDescrizione[0].Caption() + " al " + vb::FormatData(dtpData.Value()) + " - " +
-                              "Direttrici aperte : " + lblDirAperte.Caption();
+    const std::string riga2 = Griglia.Titolo() + " al " + vb::FormatData(dtpData.Value()) + " - " +
+                              "Direttrici aperte : " + direttrice_;
     const std::string riga3 = "Verifica dal " + vb::FormatData(DTPickerDa.Value()) + " al " + vb::FormatData(DTPickerA.Value()) +
-                              " : " + lblRicorrenze.Caption();
+                              " : " + conteggio_;
     std::vector<std::string> righe;
-    const int quante = std::max(ListView.Count(), ListViewRicorrenze.Count());
-    for (int f = 1; f <= quante; ++f) {
+    const std::size_t quante = std::max(sortite.size(), ricorrenze.size());
+    for (std::size_t f = 0; f < quante; ++f) {
         std::string r;
-        if (f <= ListView.Count()) {
-            common::MettiInColonna(r, 8, ListView.CellText(f, 0));
-            common::MettiInColonna(r, 16, vb::ADestra(vb::Trim(ListView.CellText(f, 1)), 4));
+        if (f < sortite.size()) {
+            common::MettiInColonna(r, 8, vb::ADestra(sortite[f].Numero, 4));
+            common::MettiInColonna(r, 16, vb::ADestra(sortite[f].Volte, 4));
         }
-        if (f <= ListViewRicorrenze.Count()) {
-            common::MettiInColonna(r, 31, ListViewRicorrenze.CellText(f, 0));
-            common::MettiInColonna(r, 45, vb::ADestra(ListViewRicorrenze.CellText(f, 1), 4));
+        if (f < ricorrenze.size()) {
+            common::MettiInColonna(r, 31, ricorrenze[f].Data);
+            common::MettiInColonna(r, 45, vb::ADestra(ricorrenze[f].Sortiti, 4));
         }
         righe.push_back(r);
     }

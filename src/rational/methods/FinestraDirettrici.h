@@ -4,6 +4,7 @@
 // the last 18 draws with the group's grid, the direttrice at the draw shown, the search of its
 // earlier recurrences over a period, and the printout.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "rational/methods/BloccoControllo.h"
 #include "rational/methods/Direttrici.h"
 #include "ui/ControlArray.h"
@@ -68,8 +69,18 @@ private:
     void ListViewRicorrenze_Click();
     void cmdStampa_Click();
 
+    // A number with its outcomes, as the first list shows it.
+    struct Sortita {
+        int Numero = 0;
+        int Volte = 0;
+    };
+
     Raggruppamento tipo_;
     EsitoDirettrici esito_;
+    std::string direttrice_;           // the open direttrici shown under the grid
+    std::string conteggio_;            // the count of recurrences shown over the lists
+    common::RigheMostrate<Sortita> sortite_;
+    common::RigheMostrate<Ricorrenza> ricorrenze_;
     bool daCodice_ = false;
 };
 

@@ -45,7 +45,8 @@ void FinestraGruppiEstrazione::Form_Load() {
 void FinestraGruppiEstrazione::AzzeraRisultati() {
     ListView2.Clear();
     righe_.clear();
-    lblDescrizione.SetCaption("");
+    descrizione_.clear();
+    lblDescrizione.SetCaption(descrizione_);
 }
 
 void FinestraGruppiEstrazione::chkRuota_Click(int Index) {
@@ -80,7 +81,8 @@ void FinestraGruppiEstrazione::cmdCalcola_Click() {
     p.Cercati = *cercati;
     p.Intera = intera_;
     AzzeraRisultati();
-    lblDescrizione.SetCaption(Descrizione(*cercati));
+    descrizione_ = Descrizione(*cercati);
+    lblDescrizione.SetCaption(descrizione_);
     EsitoGruppiEstrazione e = CalcolaGruppiEstrazione(RuotaLotto(RuotaScelta), p);
     righe_ = std::move(e.Righe);
     for (const RigaGriglia& r : righe_) {
@@ -96,7 +98,7 @@ void FinestraGruppiEstrazione::cmdCalcola_Click() {
 void FinestraGruppiEstrazione::cmdStampa_Click() {
     const std::string font = common::LeggiIni("Quintara11", "Options", "NomeFontStampa", "Arial Narrow");
     const int size = std::max(1, ValoreIntero(common::LeggiIni("Quintara11", "Options", "SizeFontStampa", "9")));
-    const std::string descrizione = lblDescrizione.Caption(), volte = txtNumeroVolte.Text();
+    const std::string descrizione = descrizione_, volte = txtNumeroVolte.Text();
     common::StampaConDialogo([&](ui::Printer& p, int) { StampaGruppiEstrazione(p, descrizione, volte, font, size, righe_); });
 }
 
@@ -109,14 +111,17 @@ frmGruppiFormazione2::frmGruppiFormazione2() : FinestraGruppiEstrazione(FormName
 
 void frmGruppiFormazione2::MostraEstrazione(std::int32_t d) {
     const Ruota& r = RuotaLotto(RuotaScelta);
-    for (int i = 1; i <= 5; ++i) lblEstrazione[i].SetCaption(r.Contiene(d) ? std::to_string(r.Numeri(d)[i - 1]) : "0");
+    for (int i = 1; i <= 5; ++i) {
+        estratti_[static_cast<std::size_t>(i - 1)] = r.Contiene(d) ? r.Numeri(d)[i - 1] : 0;
+        lblEstrazione[i].SetCaption(std::to_string(estratti_[static_cast<std::size_t>(i - 1)]));
+    }
 }
 
 std::optional<std::vector<Cercato>> frmGruppiFormazione2::Cercati() {
     std::vector<Cercato> c;
     const bool stessa = Spuntata(chkStessaPosizione);
     for (int i = 1; i <= 5; ++i)
-        c.push_back({ValoreIntero(lblEstrazione[i].Caption()), static_cast<std::uint8_t>(stessa ? 1u << (i - 1) : 0x1Fu)});
+        c.push_back({estratti_[static_cast<std::size_t>(i - 1)], static_cast<std::uint8_t>(stessa ? 1u << (i - 1) : 0x1Fu)});
     return c;
 }
 

@@ -7,6 +7,7 @@
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,7 @@ private:
 
     bool intera_;
     std::vector<RigaGriglia> righe_;
+    std::string descrizione_; // the search's description shown over the list
 };
 
 class frmGruppiFormazione2 : public FinestraGruppiEstrazione {
@@ -69,6 +71,7 @@ private:
     std::string Descrizione(const std::vector<Cercato>& cercati) override;
     void MostraEstrazione(std::int32_t d) override;
     void AvvisaIncompleti(const std::vector<int>& numeri, int volte) override;
+    std::array<int, 5> estratti_{}; // the draw's numbers shown, the numbers searched
 };
 
 class frmGruppiFormazione3 : public FinestraGruppiEstrazione {

@@ -51,7 +51,10 @@ void frmAmbiPosizione::Form_Load() {
 
 void frmAmbiPosizione::MostraEstrazione(std::int32_t d) {
     const Ruota& r = RuotaLotto(RuotaScelta);
-    for (int i = 1; i <= 5; ++i) lblEstrazione[i].SetCaption(r.Contiene(d) ? std::to_string(r.Numeri(d)[i - 1]) : "0");
+    for (int i = 1; i <= 5; ++i) {
+        estratti_[static_cast<std::size_t>(i - 1)] = r.Contiene(d) ? r.Numeri(d)[i - 1] : 0;
+        lblEstrazione[i].SetCaption(std::to_string(estratti_[static_cast<std::size_t>(i - 1)]));
+    }
 }
 
 void frmAmbiPosizione::AzzeraRisultati() {
@@ -98,7 +101,7 @@ void frmAmbiPosizione::MostraGraficoDecina(int v) {
 
 void frmAmbiPosizione::cmdCalcola_Click() {
     ParametriAmbiPosizione p;
-    for (int i = 1; i <= 5; ++i) p.Numeri[static_cast<std::size_t>(i - 1)] = ValoreIntero(lblEstrazione[i].Caption());
+    p.Numeri = estratti_;
     const auto a = CercaData(txtDataFine.Text(), false);
     if (!a) return;
     p.Analizzata = *a;
@@ -131,7 +134,8 @@ void frmAmbiPosizione::cmdStampa_Click() {
     for (int n = 1; n <= 90; ++n)
         if (esito_.Conteggio[static_cast<std::size_t>(n)] > 0) righe.emplace_back(n, esito_.Conteggio[static_cast<std::size_t>(n)]);
     std::vector<std::string> decine;
-    for (int k = 0; k <= 8; ++k) decine.push_back(cmdDecina[k].Caption() + " : " + lblQuantiAmbi[k].Caption());
+    for (int k = 0; k <= 8; ++k)
+        decine.push_back(DidascaliaDecina(k) + " : " + std::to_string(esito_.AmbiDecina[static_cast<std::size_t>(k)]));
     const std::string volte = txtNumeroVolte.Text(), data = txtDataFine.Text();
     const std::string ruota = vb::RTrim(common::ctx().NomiRuote[static_cast<std::size_t>(std::clamp(RuotaScelta, 1, 11))]);
     common::StampaConDialogo([&](ui::Printer& p, int copie) {

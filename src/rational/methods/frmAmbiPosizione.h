@@ -9,7 +9,9 @@
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
 #include <memory>
+#include <string>
 
 namespace rational::metodi {
 
@@ -33,9 +35,10 @@ public:
     ui::Label Label3{*this, "Label3", {10300, 700, 500, 255}, "volte"};
     ui::CommandButton cmdCalcola{*this, "cmdCalcola", {11000, 620, 820, 415}, "Calcola"};
     ui::CommandButton cmdStampa{*this, "cmdStampa", {11900, 620, 820, 415}, "Stampa"};
+    static std::string DidascaliaDecina(int k) { return "Ambi in decina " + std::to_string(k); }
     ui::ControlArray<ui::CommandButton> cmdDecina{ui::Range(0, 8), [this](int k) {
         return std::make_unique<ui::CommandButton>(*this, "cmdDecina", ui::Rect{120, 1200 + 420 * k, 1700, 375},
-                                                   "Ambi in decina " + std::to_string(k), k);
+                                                   DidascaliaDecina(k), k);
     }};
     ui::ControlArray<ui::Label> lblQuantiAmbi{ui::Range(0, 8), [this](int k) {
         return std::make_unique<ui::Label>(*this, "lblQuantiAmbi", ui::Rect{1900, 1240 + 420 * k, 700, 300}, "0", k);
@@ -58,6 +61,7 @@ private:
     void cmdStampa_Click();
 
     EsitoAmbiPosizione esito_;
+    std::array<int, 5> estratti_{}; // the draw's numbers shown, the numbers searched
 };
 
 } // namespace rational::metodi

@@ -99,7 +99,7 @@ void frmExcelPrevisione::VisualizzaEstrazioni(std::int32_t d) {
     Blocco.VisualizzaEstrazioni(RuotaLotto(RuotaScelta), d);
     for (int i : IndiciNumeroInDecina()) lblNumeroInDecina[i].SetCaption("");
     for (int p = 1; p <= 5; ++p) {
-        const int n = ValoreIntero(Blocco.lblEstrazione[p].Caption());
+        const int n = Blocco.Estratti()[static_cast<std::size_t>(p - 1)];
         if (n >= 1 && n <= 90) lblNumeroInDecina[p + 10 * ((n - 1) / 10)].SetCaption(std::to_string(n));
     }
     RiempiGrigliaControllo();
@@ -121,10 +121,27 @@ void frmExcelPrevisione::RipristinaColoriNumeri() {
 
 void frmExcelPrevisione::PulisciPrevisione() {
     RipristinaColoriNumeri();
+    stato_ = StatoPrevisione::Pulita;
+    previsione_ = {};
     for (int n = 0; n <= 90; ++n) {
         lblVerificaDecine[n].SetCaption("");
         lblPercDecine[n].SetCaption("");
     }
+}
+
+std::string frmExcelPrevisione::TestoPrevisto(int n) const {
+    if (stato_ != StatoPrevisione::Calcolata) return stato_ == StatoPrevisione::Iniziale ? "-" : "";
+    return previsione_.Mostrato[static_cast<std::size_t>(n)] ? std::to_string(n) : "";
+}
+
+std::string frmExcelPrevisione::TestoPercentuale(int n) const {
+    if (stato_ != StatoPrevisione::Calcolata) return stato_ == StatoPrevisione::Iniziale ? "-" : "";
+    const int perc = previsione_.Percentuale[static_cast<std::size_t>(n)];
+    return previsione_.Mostrato[static_cast<std::size_t>(n)] && perc > 0 ? std::to_string(perc) : "";
+}
+
+int frmExcelPrevisione::Previsto(int n) const {
+    return stato_ == StatoPrevisione::Calcolata && previsione_.Mostrato[static_cast<std::size_t>(n)] ? n : 0;
 }
 
 void frmExcelPrevisione::chkRuota_Click(int Index) {
@@ -147,10 +164,11 @@ void frmExcelPrevisione::EvidenziaDecine() {
     for (int q = 1; q <= 9; ++q) {
         if (!Spuntata(chkDecina[q])) continue;
         for (int n = 10 * (q - 1) + 1; n <= 10 * q; ++n) {
-            const int b = ValoreIntero(lblVerificaDecine[n].Caption());
+            const int b = Previsto(n);
             if (b <= 0) continue;
             for (int i = 1; i <= 5 * RigheBlocco; ++i) {
-                if (ValoreIntero(Blocco.lblNumero[i].Caption()) != b) continue;
+                const auto r = static_cast<std::size_t>((i - 1) / 5), c = static_cast<std::size_t>((i - 1) % 5);
+                if (Blocco.Letto().Numeri[r][c] != b) continue;
                 Blocco.lblNumero[i].SetBackColor(ColoriDecine[static_cast<std::size_t>(q)]);
                 Blocco.lblNumero[i].SetFontBold(true);
                 if (TestoGiallo[static_cast<std::size_t>(q)]) Blocco.lblNumero[i].SetForeColor(65535);
@@ -168,9 +186,11 @@ void frmExcelPrevisione::cmdPrevisione_Click() {
     p.Fine = *e;
     p.Volte = ValoreIntero(txtNumeroVolte.Text());
     p.Minimo = ValoreIntero(cboPercentuale.Text());
-    for (int i = 1; i <= 5; ++i) p.Numeri[static_cast<std::size_t>(i - 1)] = ValoreIntero(Blocco.lblEstrazione[i].Caption());
+    p.Numeri = Blocco.Estratti();
     PulisciPrevisione();
     const EsitoPrevisione r = CalcolaPrevisione(RuotaLotto(RuotaScelta), p);
+    stato_ = StatoPrevisione::Calcolata;
+    previsione_ = r;
     for (int n = 1; n <= 90; ++n) {
         if (!r.Mostrato[static_cast<std::size_t>(n)]) continue;
         lblVerificaDecine[n].SetCaption(std::to_string(n));
@@ -198,7 +218,7 @@ void frmExcelPrevisione::cmdVerifica_Click() {
         return;
     }
     for (int n = 1; n <= 90; ++n) {
-        const int b = ValoreIntero(lblVerificaDecine[n].Caption());
+        const int b = Previsto(n);
         if (b > 0 && b <= 90 && Spuntata(chkDecina[(b - 1) / 10 + 1])) p.Numeri.push_back(b);
     }
     if (p.Numeri.empty()) {
@@ -220,8 +240,8 @@ void frmExcelPrevisione::cmdStampa_Click(int Index) {
     const std::string ruota = NomeRuota(RuotaScelta);
     if (Index == 0 || Index == 1) {
         GrigliaDisegnata& g = Index == 0 ? Decine : Quindicine;
-        const BloccoEstrazioni b = Blocco.Letto();
-        righe = RigheStampaGriglia(ruota, g.lblDescrizione[0].Caption(), b,
+        const BloccoEstrazioni& b = Blocco.Letto();
+        righe = RigheStampaGriglia(ruota, g.Titolo(), b,
                                    RiempiGriglia(b, Index == 0 ? TipoGriglia::Decine : TipoGriglia::Quindicine, g.Intestazione()));
     } else {
         std::string maiuscolo = ruota;
@@ -238,12 +258,15 @@ void frmExcelPrevisione::cmdStampa_Click(int Index) {
         righe.emplace_back();
         for (int q = 1; q <= 9; ++q) {
             std::string a, b;
-            common::MettiInColonna(a, 3, lblDescrizioneDecina[q - 1].Caption());
-            for (int p = 1; p <= 5; ++p)
-                common::MettiInColonna(a, 11 + 3 * p, vb::ADestra(lblNumeroInDecina[p + 10 * (q - 1)].Caption(), 2));
+            common::MettiInColonna(a, 3, DescrizioniDecine[static_cast<std::size_t>(q - 1)]);
+            for (int p = 1; p <= 5; ++p) {
+                // The draw's p-th number sits in the row of its decina.
+                const int n = Blocco.Estratti()[static_cast<std::size_t>(p - 1)];
+                common::MettiInColonna(a, 11 + 3 * p, vb::ADestra(n >= 1 && n <= 90 && (n - 1) / 10 + 1 == q ? std::to_string(n) : "", 2));
+            }
             for (int c = 1; c <= 10; ++c) {
-                common::MettiInColonna(a, 3 * c + 29, lblVerificaDecine[10 * (q - 1) + c].Caption());
-                common::MettiInColonna(b, 3 * c + 29, lblPercDecine[10 * (q - 1) + c].Caption());
+                common::MettiInColonna(a, 3 * c + 29, TestoPrevisto(10 * (q - 1) + c));
+                common::MettiInColonna(b, 3 * c + 29, TestoPercentuale(10 * (q - 1) + c));
             }
             common::MettiInColonna(b, 62, "%");
             righe.push_back(a);

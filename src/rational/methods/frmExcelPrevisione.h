@@ -8,7 +8,9 @@
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
+#include <array>
 #include <memory>
+#include <string>
 
 namespace rational::metodi {
 
@@ -44,9 +46,11 @@ public:
     ui::UpDown UDQuindicine{*this, "UDQuindicine", {6700, 800, 255, 300}};
     GrigliaDisegnata Quindicine{*this, "Quindicine", 15, 7000, 800, "Quindicina 1 - 15"};
 
+    static constexpr std::array<const char*, 9> DescrizioniDecine{" 1 - 10", "11 - 20", "21 - 30", "31 - 40", "41 - 50",
+                                                                 "51 - 60", "61 - 70", "71 - 80", "81 - 90"};
     ui::ControlArray<ui::Label> lblDescrizioneDecina{ui::Range(0, 8), [this](int q) {
-        static const char* const t[] = {" 1 - 10", "11 - 20", "21 - 30", "31 - 40", "41 - 50", "51 - 60", "61 - 70", "71 - 80", "81 - 90"};
-        return std::make_unique<ui::Label>(*this, "lblDescrizioneDecina", ui::Rect{12200, 800 + 560 * q, 700, 255}, t[q], q);
+        return std::make_unique<ui::Label>(*this, "lblDescrizioneDecina", ui::Rect{12200, 800 + 560 * q, 700, 255},
+                                           DescrizioniDecine[static_cast<std::size_t>(q)], q);
     }};
     ui::ControlArray<ui::CheckBox> chkDecina{ui::Range(1, 9), [this](int q) {
         return std::make_unique<ui::CheckBox>(*this, "chkDecina", ui::Rect{12000, 800 + 560 * (q - 1), 200, 255}, "", q);
@@ -77,6 +81,14 @@ public:
     std::array<ui::Color, 10> ColoriDecine{};
 
 private:
+    // What the forecast table shows: "-" before the first forecast, empty once cleared, then
+    // the numbers put forward with their percentages.
+    enum class StatoPrevisione { Iniziale, Pulita, Calcolata };
+    std::string TestoPrevisto(int n) const;
+    std::string TestoPercentuale(int n) const;
+    // The forecast number shown in cell n, 0 when the cell shows none.
+    int Previsto(int n) const;
+
     static std::vector<int> IndiciNumeroInDecina();
     void Form_Load();
     void chkRuota_Click(int Index);
@@ -89,6 +101,9 @@ private:
     void cmdPrevisione_Click();
     void cmdVerifica_Click();
     void cmdStampa_Click(int Index);
+
+    StatoPrevisione stato_ = StatoPrevisione::Iniziale;
+    EsitoPrevisione previsione_;
 };
 
 } // namespace rational::metodi

@@ -60,7 +60,7 @@ frmGruppiFormazioneNew::frmGruppiFormazioneNew() : ui::Form(FormName) {
     cmdDataSucc.Click = [this] { Sposta(+1); };
     cmdUltima.Click = [this] { cmdUltima_Click(); };
     txtNumeroVolte.Change = [this] {
-        lblDescrizioneSpia.SetCaption("Spie alla -" + txtNumeroVolte.Text() + "'");
+        MostraDescrizioneSpia();
         cmdCalcola_Click();
     };
     txtNumeroVolte.GotFocus = [this] {
@@ -77,9 +77,14 @@ void frmGruppiFormazioneNew::Form_Load() {
     const int posto = ValoreIntero(common::LeggiIni("Quintara11", "Forms", "MinimoFormazioneNewTop", "3"));
     cboMinimo.SetListIndex(posto >= 0 && posto <= 6 ? posto : 3);
     RuotaScelta = PreparaFinestra(*this, chkRuota);
-    lblDescrizioneSpia.SetCaption("Spie alla -" + txtNumeroVolte.Text() + "'");
+    MostraDescrizioneSpia();
     // The settings tick the wheel while they are being pushed in: the first calculation runs here.
     cmdCalcola_Click();
+}
+
+void frmGruppiFormazioneNew::MostraDescrizioneSpia() {
+    descrizioneSpia_ = "Spie alla -" + txtNumeroVolte.Text() + "'";
+    lblDescrizioneSpia.SetCaption(descrizioneSpia_);
 }
 
 void frmGruppiFormazioneNew::Form_Unload() {
@@ -98,6 +103,8 @@ void frmGruppiFormazioneNew::chkRuota_Click(int Index) {
 }
 
 void frmGruppiFormazioneNew::cmdCalcola_Click() {
+    ultimi_ = {};
+    spie_ = {};
     for (int i = 0; i <= 44; ++i) {
         lblUltimoEstratto[i].SetCaption("");
         lblSpia1[i].SetCaption("");
@@ -110,10 +117,17 @@ void frmGruppiFormazioneNew::cmdCalcola_Click() {
     const EsitoSpie e = CalcolaSpie(RuotaLotto(RuotaScelta), {*fine, VolteRicerca, std::max(0, cboMinimo.ListIndex()) + 3});
     for (int c = 0; c <= 8; ++c) {
         const auto& ultimi = e.Ultimi[static_cast<std::size_t>(c)];
-        for (std::size_t r = 0; r < ultimi.size() && r < 5; ++r)
-            lblUltimoEstratto[c + 9 * static_cast<int>(r)].SetCaption(std::to_string(ultimi[r]));
+        for (std::size_t r = 0; r < ultimi.size() && r < 5; ++r) {
+            const int i = c + 9 * static_cast<int>(r);
+            ultimi_[static_cast<std::size_t>(i)] = std::to_string(ultimi[r]);
+            lblUltimoEstratto[i].SetCaption(ultimi_[static_cast<std::size_t>(i)]);
+        }
         const auto& spie = e.Spie[static_cast<std::size_t>(c)];
-        for (std::size_t r = 0; r < spie.size(); ++r) lblSpia1[c + 9 * static_cast<int>(r)].SetCaption(std::to_string(spie[r]));
+        for (std::size_t r = 0; r < spie.size(); ++r) {
+            const int i = c + 9 * static_cast<int>(r);
+            spie_.at(static_cast<std::size_t>(i)) = std::to_string(spie[r]);
+            lblSpia1[i].SetCaption(spie_[static_cast<std::size_t>(i)]);
+        }
     }
     txtGruppo.SetText(TestoGruppoSpie(e.Gruppo));
 }
@@ -135,9 +149,9 @@ std::vector<std::string> frmGruppiFormazioneNew::Righe(bool rapporto) const {
     const std::string vuota = rapporto ? std::string(10, ' ') : "";
     std::vector<std::string> r;
     auto testo = [](const std::string& t) { return std::string(2, ' ') + t; };
-    auto celle = [&](const ui::ControlArray<ui::Label>& l, int c) {
+    auto celle = [&](const std::array<std::string, 45>& l, int c) {
         std::string s;
-        for (int row = 0; row < 5; ++row) s += l[c + 9 * row].Caption() + " ";
+        for (int row = 0; row < 5; ++row) s += l[static_cast<std::size_t>(c + 9 * row)] + " ";
         return s;
     };
     auto riga = [&](const std::string& t) { r.push_back(rapporto ? t : testo(t)); };
@@ -149,17 +163,17 @@ std::vector<std::string> frmGruppiFormazioneNew::Righe(bool rapporto) const {
     r.push_back(vuota);
     r.push_back(vuota);
     for (int c = 0; c <= 8; ++c) {
-        riga("DECINA " + lblDescrizione[c].Caption());
+        riga("DECINA " + std::to_string(c + 1));
         if (rapporto) {
-            r.push_back("Ultimo estratto  : " + celle(lblUltimoEstratto, c));
-            r.push_back(lblDescrizioneSpia.Caption() + "   : " + celle(lblSpia1, c));
+            r.push_back("Ultimo estratto  : " + celle(ultimi_, c));
+            r.push_back(descrizioneSpia_ + "   : " + celle(spie_, c));
         } else {
             std::string u = testo("Ultimo estratto");
             u.resize(19, ' ');
-            r.push_back(u + ": " + celle(lblUltimoEstratto, c));
-            std::string s = testo(lblDescrizioneSpia.Caption());
+            r.push_back(u + ": " + celle(ultimi_, c));
+            std::string s = testo(descrizioneSpia_);
             if (s.size() < 19) s.resize(19, ' ');
-            r.push_back(s + ": " + celle(lblSpia1, c));
+            r.push_back(s + ": " + celle(spie_, c));
         }
         r.push_back(vuota);
     }

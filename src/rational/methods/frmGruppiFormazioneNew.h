@@ -7,6 +7,7 @@
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,8 +65,13 @@ private:
     void cmdStampa_Click();
     void cmdPrintToFile_Click();
     std::vector<std::string> Righe(bool rapporto) const;
+    void MostraDescrizioneSpia();
 
     bool inClick_ = false;
+    // What the grid shows: the last outings and the spies of each decina (cell c + 9 row), and
+    // the spies' heading.
+    std::array<std::string, 45> ultimi_{}, spie_{};
+    std::string descrizioneSpia_ = "Spie alla";
 };
 
 } // namespace rational::metodi

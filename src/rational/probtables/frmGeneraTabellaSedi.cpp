@@ -32,7 +32,7 @@ frmGeneraTabellaSedi::frmGeneraTabellaSedi()
     for (auto& [i, b] : cmdSede) b->Click = [this, i = i] { cmdSede_Click(i); };
     FormLoad = [this] {
         Form_Load();
-        lblSede.SetCaption(VerificaSede());
+        MostraSede();
         AggiornaImmaginiRuote();
     };
 }
@@ -78,14 +78,14 @@ void frmGeneraTabellaSedi::cmdSede_Click(int indice) {
         chkRuota[ruote[k]].SetValue(ui::vbChecked);
     }
     BloccoSvuotaLista = false;
-    lblSede.SetCaption(VerificaSede());
+    MostraSede();
     common::ctx().FormCorrente = this;
     common::CambiaRuotaConNazionale(*this, indice);
     AggiornaImmaginiRuote();
 }
 
 bool frmGeneraTabellaSedi::PrimaDelCalcolo() {
-    lblSede.SetCaption(VerificaSede());
+    MostraSede();
     if (SedeCorrente != 0) return true;
     ui::MsgBox("Le ruote selezionate non corrispondono ad una sede estrazionale!", ui::vbExclamation, "Errore");
     BloccoSvuotaLista = true;
@@ -101,7 +101,12 @@ bool frmGeneraTabellaSedi::Parametri(ParametriTabella& p) {
 }
 
 void frmGeneraTabellaSedi::TitoloStampa(stats::DatiStampaTabellaRicerca& d) const {
-    d.TitoloGrassetto = lblSede.Caption();
+    d.TitoloGrassetto = sede_;
+}
+
+void frmGeneraTabellaSedi::MostraSede() {
+    sede_ = VerificaSede();
+    lblSede.SetCaption(sede_);
 }
 
 } // namespace rational::probtables

@@ -53,7 +53,9 @@ private:
     void AggiornaImmaginiRuote();
     void cmdSede_Click(int indice);
     void PulisciRuote();
+    void MostraSede();
     bool BloccoSvuotaLista = false;
+    std::string sede_; // the seat the ticked wheels make, as shown
 };
 
 } // namespace rational::probtables

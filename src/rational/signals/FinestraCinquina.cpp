@@ -125,13 +125,15 @@ void FinestraCinquina::MostraNumeriEstrazione(std::int32_t d) {
         int n = 0;
         if (d >= 1 && d <= static_cast<std::int32_t>(lotto.size()))
             n = lotto[static_cast<std::size_t>(d - 1)].Ruote[static_cast<std::size_t>(RuotaScelta - 1)][static_cast<std::size_t>(k - 1)];
+        estratti_[static_cast<std::size_t>(k - 1)] = n;
         lblEstrazione[k].SetCaption(std::to_string(n));
     }
 }
 
 void FinestraCinquina::PulisciRisultati() {
     ListView2.Clear();
-    lblDescrizione.SetCaption("");
+    descrizione_.clear();
+    lblDescrizione.SetCaption(descrizione_);
     righe_.clear();
     if (Tipo == TipoCinquina::PiuTre) {
         ListViewRiepilogo.Clear();
@@ -150,7 +152,7 @@ void FinestraCinquina::MostraRiga(const RigaCinquina& r) {
 
 void FinestraCinquina::cmdCalcola_Click() {
     ParametriCinquina p;
-    for (int k = 1; k <= 5; ++k) p.Numeri[static_cast<std::size_t>(k - 1)] = metodi::ValoreIntero(lblEstrazione[k].Caption());
+    p.Numeri = estratti_;
     const auto limite = metodi::CercaData(txtDataFine.Text(), false);
     if (!limite) return;
     p.Limite = *limite;
@@ -171,7 +173,8 @@ void FinestraCinquina::cmdCalcola_Click() {
 
     PulisciRisultati();
     for (const auto& r : metodi::IntestazioneGriglia()) MostraRiga(r);
-    lblDescrizione.SetCaption(DescrizioneCinquina(metodi::NomeRuota(RuotaScelta), txtDataFine.Text(), p.Numeri));
+    descrizione_ = DescrizioneCinquina(metodi::NomeRuota(RuotaScelta), txtDataFine.Text(), p.Numeri);
+    lblDescrizione.SetCaption(descrizione_);
 
     common::OpzioniEsecuzione o;
     o.Ingressi = {&cmdCalcola, &cmdStampa, &cmdPrecedente, &cmdSuccessiva, &fraRiepilogo};
@@ -205,7 +208,7 @@ void FinestraCinquina::cmdStampa_Click() {
     const int size = std::max(1, metodi::ValoreIntero(common::LeggiIni("Quintara11", "Options", "SizeFontStampa", "9")));
     // The grid once, whatever the copies asked.
     common::StampaConDialogo([&](ui::Printer& p, int) {
-        metodi::StampaGrigliaDecine(p, lblDescrizione.Caption(), seconda, font, size, righe_);
+        metodi::StampaGrigliaDecine(p, descrizione_, seconda, font, size, righe_);
     });
 }
 
@@ -213,7 +216,7 @@ void FinestraCinquina::cmdStampaElenco_Click() {
     if (ListViewRiepilogo.Count() != 90) return;
     // The rows in the list's current order: a sorted summary prints sorted.
     const std::vector<RigaRiepilogo> righe = riepilogo_.InOrdine(ListViewRiepilogo);
-    const std::string descrizione = lblDescrizione.Caption(), range = "Range " + txtNumeroVolte.Text() + " sortite ";
+    const std::string descrizione = descrizione_, range = "Range " + txtNumeroVolte.Text() + " sortite ";
     const std::string bordo = "     *----*--------*------*------*------**----*--------*------*------*------*";
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
         p.Font.Name = "Courier New";

@@ -66,6 +66,8 @@ private:
     void MostraRiga(const RigaCinquina& r);
 
     std::vector<RigaCinquina> righe_;
+    std::array<int, 5> estratti_{};  // the draw's numbers shown, the search's cinquina
+    std::string descrizione_;        // the search's description shown over the grid
     common::RigheMostrate<RigaRiepilogo> riepilogo_;
     bool caricata_ = false;
 };

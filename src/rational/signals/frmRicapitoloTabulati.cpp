@@ -24,7 +24,7 @@ Formazione TipoDelTag(const std::string& tag) {
 } // namespace
 
 frmRicapitoloTabulati::frmRicapitoloTabulati() : ui::Form(FormName) {
-    SetCaption("Ricapitolo Tabulati Previsionistica Razionale");
+    Intitola("Ricapitolo Tabulati Previsionistica Razionale");
     SetClientSize(15850, 6300);
     ListView1.SetFont(ui::Font{"Arial", 12});
     ListView1.AddColumn(" Ruota", 1764);
@@ -70,13 +70,18 @@ void frmRicapitoloTabulati::Mostra(const std::vector<RigaRicapitolo>& righe) {
     }
 }
 
+void frmRicapitoloTabulati::Intitola(const std::string& titolo) {
+    titolo_ = titolo;
+    SetCaption(titolo_);
+}
+
 void frmRicapitoloTabulati::cmdStampa_Click() {
     const auto righe = Righe();
     if (righe.empty()) return;
     // The option lines as the summary window stands now; the kind as the run left it.
     const TestataRiepilogo t = ui::form<frmRiepilogoPR>().Testata();
     const Formazione tipo = TipoDelTag(Tag());
-    const std::string titolo = Caption();
+    const std::string titolo = titolo_;
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
         p.Font = ui::Font{"Courier New", 12};
         auto intestazione = [&] {
@@ -130,7 +135,7 @@ void frmRicapitoloTabulati::cmdPrintToFile_Click() {
     std::vector<std::vector<std::string>> testi;
     for (const auto& r : righe) testi.push_back(TestiRicapitolo(metodi::SiglaRuota(r.Ruota), r));
     SalvaRapportoInCalce("Ricapitolo tabulati Previsionistica razionale",
-                         RigheRapportoRicapitolo(Caption(), t, TipoDelTag(Tag()), testi));
+                         RigheRapportoRicapitolo(titolo_, t, TipoDelTag(Tag()), testi));
 }
 
 } // namespace rational::segnali

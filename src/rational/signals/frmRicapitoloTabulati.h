@@ -9,6 +9,7 @@
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <string>
 #include <vector>
 
 namespace rational::segnali {
@@ -27,6 +28,8 @@ public:
     bool Bloccata = false;
     bool ChiusuraRichiesta = false;
 
+    // The window's title, which its printout and report head with.
+    void Intitola(const std::string& titolo);
     // Empties the list and turns its sorting off.
     void Svuota();
     void Mostra(const std::vector<RigaRicapitolo>& righe);
@@ -38,6 +41,7 @@ private:
     void cmdPrintToFile_Click();
 
     common::RigheMostrate<RigaRicapitolo> righe_;
+    std::string titolo_;
 };
 
 } // namespace rational::segnali

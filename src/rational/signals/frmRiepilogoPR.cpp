@@ -273,7 +273,7 @@ void frmRiepilogoPR::cboFormazione_Click() {
     PrimoGruppo = d.PrimoGruppo;
     UltimoGruppo = d.UltimoGruppo;
     UltimaColonnaGruppo = static_cast<int>(MembriDi(tipo, GruppoConsiderato).size()) + 1;
-    lblDescrizioneDecina.SetCaption(DescrizioneGruppo(tipo, GruppoConsiderato));
+    lblDescrizioneDecina.SetCaption(GruppoMostrato());
     if (tipo == Formazione::QuindicineLibro) {
         chkTipoAnalisi.SetValue(ui::vbUnchecked);
         chkTipoAnalisi.SetEnabled(false);
@@ -285,14 +285,10 @@ void frmRiepilogoPR::cboFormazione_Click() {
 
 void frmRiepilogoPR::PassoGruppo(int verso) {
     if (FermaSeInCorso()) return;
-    const std::string& etichetta = lblDescrizioneDecina.Caption();
-    const int attuale =
-        metodi::ValoreIntero(etichetta.size() >= 2 ? etichetta.substr(etichetta.size() - 2) : etichetta);
-    const int nuovo = std::clamp(attuale + verso, PrimoGruppo, UltimoGruppo);
-    const auto tipo = static_cast<Formazione>(TipoFormazione);
-    lblDescrizioneDecina.SetCaption(DescrizioneGruppo(tipo, nuovo));
-    if (nuovo == attuale) return;
-    GruppoConsiderato = nuovo;
+    const int attuale = GruppoConsiderato;
+    GruppoConsiderato = std::clamp(attuale + verso, PrimoGruppo, UltimoGruppo);
+    lblDescrizioneDecina.SetCaption(GruppoMostrato());
+    if (GruppoConsiderato == attuale) return;
     ImpostaColonneGruppo(GruppoConsiderato);
     ui::CommandButton& premuto = verso < 0 ? cmdPrecedente : cmdSuccessiva;
     premuto.SetEnabled(false);
@@ -388,6 +384,10 @@ void frmRiepilogoPR::cmdCalcola_Click() {
     Mostra(risultato_);
 }
 
+std::string frmRiepilogoPR::GruppoMostrato() const {
+    return DescrizioneGruppo(static_cast<Formazione>(TipoFormazione), GruppoConsiderato);
+}
+
 TestataRiepilogo frmRiepilogoPR::Testata() const {
     TestataRiepilogo t;
     t.Ruota = metodi::NomeRuota(RuotaCorrente);
@@ -395,10 +395,10 @@ TestataRiepilogo frmRiepilogoPR::Testata() const {
     t.Data = vb::FormatData(DTPickerA.Value());
     t.Volte = txtNumeroVolte.Text();
     t.Colpi = LimiteColpi();
-    t.Gruppo = lblDescrizioneDecina.Caption();
+    t.Gruppo = GruppoMostrato();
     t.Tutti90 = ui::Spuntata(chk90);
-    t.Intestazione = lblIntestazioneDecinaConsiderata.Caption();
-    t.Considerata = lblDescrizioneDecinaConsiderata.Caption();
+    t.Intestazione = IntestazioneDecinaConsiderata;
+    t.Considerata = DescrizioneDecinaConsiderata;
     t.SommaMinima = txtSommaMinima.Text();
     return t;
 }
@@ -420,7 +420,7 @@ void frmRiepilogoPR::cmdRicapitolo_Click(int Index) {
     ric.Svuota();
     ric.ProgressBar1.SetValue(0);
     ric.SetTag(std::to_string(TipoFormazione));
-    ric.SetCaption(std::string(" Ricapitolo Tabulati Previsionistica Razionale ") + cboFormazione.Text());
+    ric.Intitola(std::string(" Ricapitolo Tabulati Previsionistica Razionale ") + cboFormazione.Text());
 
     const int w0 = RuotaCorrente;
     std::vector<int> ruote;
@@ -457,7 +457,7 @@ void frmRiepilogoPR::cmdRicapitolo_Click(int Index) {
 
     // As after a complete run: the wheel started from, the kind's first group, empty lists.
     GruppoConsiderato = PrimoGruppo;
-    lblDescrizioneDecina.SetCaption(DescrizioneGruppo(static_cast<Formazione>(TipoFormazione), GruppoConsiderato));
+    lblDescrizioneDecina.SetCaption(GruppoMostrato());
     ImpostaColonneGruppo(GruppoConsiderato);
     ric.ProgressBar1.SetValue(ric.ProgressBar1.Max());
     ListView1.SetVisible(true);

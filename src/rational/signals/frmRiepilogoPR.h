@@ -104,9 +104,12 @@ public:
     ui::CommandButton cmdSuccessivaConsiderata{&Frame1, "cmdSuccessivaConsiderata", {0, 0, 380, 315}, ">"};
     ui::TextBox txtDataInizio{&Frame1, "txtDataInizio", {0, 0, 1200, 315}};
     ui::TextBox txtDataFine{&Frame1, "txtDataFine", {0, 0, 1200, 315}};
+    // The considered decina's heading and description: the window never changes them.
+    static constexpr const char* IntestazioneDecinaConsiderata = "Decina considerata";
+    static constexpr const char* DescrizioneDecinaConsiderata = "";
     ui::Label lblIntestazioneDecinaConsiderata{
-        &Frame1, "lblIntestazioneDecinaConsiderata", {0, 0, 1800, 255}, "Decina considerata"};
-    ui::Label lblDescrizioneDecinaConsiderata{&Frame1, "lblDescrizioneDecinaConsiderata", {0, 0, 1800, 255}};
+        &Frame1, "lblIntestazioneDecinaConsiderata", {0, 0, 1800, 255}, IntestazioneDecinaConsiderata};
+    ui::Label lblDescrizioneDecinaConsiderata{&Frame1, "lblDescrizioneDecinaConsiderata", {0, 0, 1800, 255}, DescrizioneDecinaConsiderata};
 
     ui::ListView ListView1{*this, "ListView1", {120, 3420, 16100, 4800}};
     ui::ListView ListViewRiepiloghi{*this, "ListViewRiepiloghi", {120, 8280, 16100, 1750}};
@@ -130,6 +133,8 @@ public:
     void ImpostaColonneGruppo(int gruppo);
     // The title block of the printouts as the window's controls stand now.
     TestataRiepilogo Testata() const;
+    // The group's description over the lists: the kind and group chosen.
+    std::string GruppoMostrato() const;
 
 private:
     void Form_Load();

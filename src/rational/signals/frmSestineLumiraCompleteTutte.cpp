@@ -68,7 +68,8 @@ frmSestineLumiraCompleteTutte::frmSestineLumiraCompleteTutte()
 }
 
 void frmSestineLumiraCompleteTutte::AggiornaEtichetta() {
-    lblEstrazioneRiepilogo.SetCaption("dei numeri estratti il " + txtDataFine.Text() + " su ");
+    estrazioneRiepilogo_ = "dei numeri estratti il " + txtDataFine.Text() + " su ";
+    lblEstrazioneRiepilogo.SetCaption(estrazioneRiepilogo_);
 }
 
 void frmSestineLumiraCompleteTutte::CaricaComboRuote() {
@@ -82,7 +83,7 @@ void frmSestineLumiraCompleteTutte::CaricaComboRuote() {
 }
 
 std::string frmSestineLumiraCompleteTutte::Titolo() const {
-    return TitoloRiepilogo(lblEstrazioneRiepilogo.Caption(), cboRuota.Text(), cboPercentualeRiepilogo.Text());
+    return TitoloRiepilogo(estrazioneRiepilogo_, cboRuota.Text(), cboPercentualeRiepilogo.Text());
 }
 
 void frmSestineLumiraCompleteTutte::cmdRiepilogo_Click() {

@@ -33,6 +33,7 @@ private:
     std::string Titolo() const;
 
     common::RigheMostrate<RigaSegnalati> riepilogo_;
+    std::string estrazioneRiepilogo_; // the draw line shown beside the summary's wheel
 };
 
 } // namespace rational::segnali

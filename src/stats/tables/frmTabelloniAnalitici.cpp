@@ -13,6 +13,7 @@
 #include "ui/Constants.h"
 #include "ui/Platform.h"
 #include "ui/Printer.h"
+#include "ui/Rotella.h"
 #include "vb/vb.h"
 
 #include <algorithm>
@@ -176,7 +177,7 @@ void frmTabelloniAnalitici::ScrollDown() {
 void frmTabelloniAnalitici::RuotaMouse(int delta) {
     // One row per wheel message, and only while the scroll bar has the focus.
     if (ActiveControl() != &VScroll1) return;
-    if (delta / 120 >= 0)
+    if (ui::RotellaVersoAlto(delta))
         ScrollUp();
     else
         ScrollDown();

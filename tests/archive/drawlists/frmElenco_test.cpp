@@ -78,6 +78,10 @@ TEST_F(Elenco, WheelMovesOneDrawOnlyWhileTheScrollBarHasTheFocus) {
     EXPECT_EQ(f.UltimaRiga(), 48);
     f.VScroll1.UserMouseWheel(-120);
     EXPECT_EQ(f.UltimaRiga(), 49);
+    f.VScroll1.UserMouseWheel(-30); // a touchpad's part of a notch towards the user
+    EXPECT_EQ(f.UltimaRiga(), 50);
+    f.VScroll1.UserMouseWheel(30);
+    EXPECT_EQ(f.UltimaRiga(), 49);
     f.cmdUltima.SetFocus();
     f.cmdUltima.UserMouseWheel(120);
     EXPECT_EQ(f.UltimaRiga(), 49);

@@ -62,6 +62,9 @@ TEST_F(DistanzeMetricheFinestra, StepPickAndOutcomes) {
     for (int e : {1, 2, 6, 7}) EXPECT_EQ(f().txtEstratto[e].BackColor(), ui::Rosso) << e;
     EXPECT_NE(f().txtEstratto[3].BackColor(), ui::Rosso);
 
+    // The check plays on the figure's wheels, whatever the hidden labels were set to since.
+    f().lblR1.SetCaption("5");
+    f().lblR2.SetCaption("6");
     Esegui("click frmDistanzeMetriche.cmdControlla\n");
     ASSERT_EQ(f().lstRisultati.ListCount(), 2);
     EXPECT_EQ(f().lstRisultati.List(0), " 4 in 2' pos  48 in 1' pos  45 in 3' pos  su Bari al 1' colpo");

@@ -78,6 +78,9 @@ TEST_F(RicercaLiberaFinestra, StepPickCombinationAmbataAndOutcomes) {
     EXPECT_NE(f().txtEstratto[6].BackColor(), ui::Rosso);
     EXPECT_TRUE(f().Tavola.Segni[1] && f().Tavola.Segni[11] && !f().Tavola.Segni[6]) << "the marks live on the board";
 
+    // The check plays on the combination's wheels, whatever the hidden labels were set to since.
+    f().lblR[0]->SetCaption("5");
+    f().lblR[1]->SetCaption("6");
     Esegui("click frmRicercaLiberaDoppia.cmdControlla\n");
     ASSERT_EQ(f().lstRisultati.ListCount(), 1);
     EXPECT_EQ(f().lstRisultati.List(0), " 42 in 3' pos  43 in 2' pos  su Bari al 1' colpo");

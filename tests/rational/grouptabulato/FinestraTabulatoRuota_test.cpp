@@ -203,6 +203,8 @@ TEST_F(TabulatoRuotaFinestra, SestineAndTheSameSeatPanel) {
     t.Fine = fine;
     t.Conteggi = conteggi;
     const auto griglia = rational::tabulatogruppi::Griglia(&t, Famiglia::SestineLumira, 11, false);
+    // The spy numbers offered are the members of the sestina shown, not the headings' text.
+    for (int i = 0; i < 20; ++i) f.lblEtic[i].SetCaption("77");
     Esegui("click frmDecCadFigSestine.cmdSfaldamentiInSede\n");
     EXPECT_TRUE(f.fraSfaldamenti->Visible());
     EXPECT_EQ(f.lblDescrizioneRuote->Caption(), "Verifica segnalazioni sulle ruote di BA NA PA");
@@ -210,6 +212,8 @@ TEST_F(TabulatoRuotaFinestra, SestineAndTheSameSeatPanel) {
     const auto segnalati = NumeriSegnalati(griglia, 0);
     ASSERT_FALSE(segnalati.empty());
     EXPECT_EQ((*f.lblNumeroSegnalato)[0].Caption(), std::to_string(segnalati[0]));
+    // The search checks the number the panel put forward, whatever its label shows now.
+    (*f.lblNumeroSegnalato)[0].SetCaption("77");
 
     // Elabora without a ticked number: the message, nothing listed.
     Esegui("answer msgbox ok\nclick frmDecCadFigSestine.cmdTrovaSfaldamenti\n");
@@ -326,6 +330,67 @@ TEST_F(TabulatoRuotaFinestra, SfaldamentiOfEachNumberTheHeadingsAndTheSearch) {
     if (elenco.empty()) elenco.emplace_back("Nessun numero presente");
     ASSERT_EQ(s.lstPronostico.ListCount(), static_cast<int>(elenco.size()));
     for (int i = 0; i < s.lstPronostico.ListCount(); ++i) EXPECT_EQ(s.lstPronostico.List(i), elenco[static_cast<std::size_t>(i)]);
+}
+
+// The table of sums, the drill-downs and the result windows take the headings, cells and titles
+// the windows wrote, not what their labels show after.
+TEST_F(TabulatoRuotaFinestra, HandOversAndResultPrintoutsTakeWhatTheWindowsWrote) {
+    const std::int32_t fine = 110;
+    const std::string data = common::DataEstrazione(fine);
+    Esegui("open frmDecCadFigRazionale\nclick frmDecCadFigRazionale.chkRuota(4)\nset frmDecCadFigRazionale.optTipo(1) 1\n"
+           "set frmDecCadFigRazionale.txtDataFine " + data + "\nclick frmDecCadFigRazionale.cmdCalcola\n");
+    auto& f = ui::form<frmDecCadFigRazionale>();
+    rational::tabulatogruppi::TabulatoGruppi t;
+    t.Fine = fine;
+    t.Conteggi = Conta(4, fine, 0, Famiglia::Cadenze);
+    const auto g = rational::tabulatogruppi::Griglia(&t, Famiglia::Cadenze, 0, false);
+    for (int i = 0; i < 20; ++i) f.lblEtic[i].SetCaption("77");
+    for (int i = 0; i < 100; ++i) f.lblTabella.SetCaption(i, "77");
+    f.lblDescrizioneDecina.SetCaption("Cadenza  7");
+
+    Esegui("click frmDecCadFigRazionale.cmdTabellina\n");
+    shell::frmTabelline* tab = nullptr;
+    for (ui::Form* w : ui::app().Forms())
+        if (auto* x = dynamic_cast<shell::frmTabelline*>(w)) tab = x;
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->lblEtic[0].Caption(), "10");
+    EXPECT_EQ(tab->lblEtic[18].Caption(), "90");
+    const auto valori = g.Valori();
+    for (int i = 0; i < 100; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        EXPECT_EQ(tab->lblTabella[i].Caption(), valori.Percentuali[k] == 0 ? "S" : g.Celle[k]) << i;
+    }
+    Esegui("click frmDecCadFigRazionale.lblEtic(3)\n");
+    ASSERT_EQ(f.Risultati().Aperte().size(), 1u);
+    EXPECT_EQ(f.Risultati().Aperte()[0]->Caption(), "Sfaldamento cadenza  0 - n.  40");
+    Esegui("click frmDecCadFigRazionale.cmdRicercaSfaldamenti\n");
+    auto& s = ui::form<rational::tabulatogruppi::frmNumeriSfaldati>();
+    EXPECT_EQ(s.Label1.Caption(), "Numeri sfaldati in Cadenza  0 su Genova");
+
+    // The result windows print the titles they were given.
+    auto& storia = dynamic_cast<rational::tabulatogruppi::frmProbabiliDecCadFigure&>(*f.Risultati().Aperte()[0]);
+    const std::string titolo = storia.lblTitolo.Caption();
+    storia.lblTitolo.SetCaption("altro");
+    const std::string primo = s.lstPronostico.List(0);
+    s.Label1.SetCaption("altro");
+    s.Label2.SetCaption("altro");
+    s.lstPronostico.AddItem("altro");
+    Esegui("answer printer 1\nclick frmProbabiliDecCadFigure.cmdStampa\nanswer printer 1\nclick frmNumeriSfaldati.cmdStampa\n");
+    const std::string stampa = Esegui("dump printed\n");
+    EXPECT_NE(stampa.find("\"" + primo + "\""), std::string::npos);
+    if (storia.ListView2.Count() > 0) { // an empty history prints nothing
+        EXPECT_NE(stampa.find(titolo), std::string::npos);
+    }
+    EXPECT_NE(stampa.find("Numeri sfaldati in Cadenza  0 su Genova"), std::string::npos);
+    EXPECT_NE(stampa.find("nelle ultime  "), std::string::npos);
+    EXPECT_EQ(stampa.find("altro"), std::string::npos);
+    const auto file = (dir.path() / "sfaldati.txt").string();
+    Esegui("answer save " + file + "\nclick frmNumeriSfaldati.cmdPrintToFile\n");
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream testo;
+    testo << in.rdbuf();
+    EXPECT_NE(testo.str().find("Numeri sfaldati in Cadenza  0 su Genova\r\n" + primo + "\r\n"), std::string::npos) << testo.str();
+    EXPECT_EQ(testo.str().find("altro"), std::string::npos);
 }
 
 } // namespace

@@ -326,7 +326,11 @@ TEST_F(TabulatoFinestra, SameSeatFrameSignalsAndTotals) {
     // Before a calculation the frame stays hidden.
     Esegui("click frmDecCadFigSestineTutte.cmdSfaldamentiInSede\n");
     EXPECT_FALSE(f.fraSfaldamenti.Visible());
-    Esegui("click frmDecCadFigSestineTutte.cmdCalcola\nclick frmDecCadFigSestineTutte.cmdSfaldamentiInSede\n");
+    Esegui("click frmDecCadFigSestineTutte.cmdCalcola\n");
+    // The spies offered and the numbers checked are the ones the window put there, whatever the
+    // headings and slots show later.
+    for (int i = 0; i < 20; ++i) f.lblEtic[i].SetCaption("77");
+    Esegui("click frmDecCadFigSestineTutte.cmdSfaldamentiInSede\n");
     ASSERT_TRUE(f.fraSfaldamenti.Visible());
     EXPECT_EQ(f.lblDescrizioneRuote.Caption(), "Verifica segnalazioni sulle ruote di BA NA PA");
     EXPECT_EQ(f.lblSiglaRuota[3].Caption(), "");
@@ -341,6 +345,7 @@ TEST_F(TabulatoFinestra, SameSeatFrameSignalsAndTotals) {
         if (g.Evidenziate[static_cast<std::size_t>(k)] && segnalati.size() < 6) segnalati.push_back(k + 1);
     ASSERT_FALSE(segnalati.empty());
     EXPECT_EQ(f.lblNumeroSegnalato[0].Caption(), std::to_string(segnalati[0]));
+    f.lblNumeroSegnalato[0].SetCaption("77");
     Esegui("set frmDecCadFigSestineTutte.chkSegnalato(0) 1\nclick frmDecCadFigSestineTutte.cmdTrovaSfaldamenti\n");
     const auto a = common::ctx().Estrazioni.Tutti();
     const auto t = forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), {});
@@ -379,6 +384,8 @@ TEST_F(TabulatoFinestra, NumbersOfOnesChoice) {
     EXPECT_EQ(f.txtEtic[0].Text(), "12");
     EXPECT_EQ(Messaggi().back(), "Non è possibile inserire numeri doppi !");
     EXPECT_EQ(f.ListView1.Count(), 0);
+    // The group counted is the cadenza chosen, not what its headings show.
+    for (int i = 0; i < 10; ++i) f.lblEtic[i].SetCaption("77");
     Esegui("set frmDecCadFigSestineTutte.txtEtic(3) 40\nclick frmDecCadFigSestineTutte.cmdCalcola\n");
     const auto a = common::ctx().Estrazioni.Tutti();
     const SorgenteTabulato s(forecast::spie::TabellaLotto(a, 1, static_cast<std::int32_t>(a.size()), {}));

@@ -11,6 +11,7 @@
 #include "rational/lunghette/frmLunghette.h"
 #include "rational/lunghette/frmQuindicineCompleteGaruzziSedi.h"
 #include "rational/lunghette/frmVediAbbinamentiPercentuale.h"
+#include "support/ColonneLista.h"
 #include "support/testsupport.h"
 #include "vb/vb.h"
 
@@ -46,7 +47,8 @@ protected:
         auto& lv = f.ListView1[n <= 45 ? 0 : 1];
         for (int r = 1; r <= lv.Count(); ++r)
             if (lv.Item(r).Text() == std::to_string(n))
-                return lv.Item(r).SubItem(1) + "|" + lv.Item(r).SubItem(3) + "|" + lv.Item(r).SubItem(5);
+                return testsupport::Cella(lv, r, "Omnia") + "|" + testsupport::Cella(lv, r, "Tabulati") + "|" +
+                       testsupport::Cella(lv, r, "Tab.Sort.");
         return "missing";
     }
     // A run of three tabulati on Bari and Cagliari ending at draw d.
@@ -88,8 +90,8 @@ TEST_F(FinestreLunghette, RunShowsTheCalculatedLunghetta) {
     }
     EXPECT_EQ(f.ListViewRiepiloghi.Count(), 5);
     EXPECT_EQ(f.ListViewRiepiloghi.Item(4).Text(), Data(100));
-    EXPECT_EQ(f.ListViewRiepiloghi.Item(4).SubItem(7), "27(2)");
-    EXPECT_EQ(f.ListViewRiepiloghi.Item(4).SubItem(8), "3/50%");
+    EXPECT_EQ(testsupport::Cella(f.ListViewRiepiloghi, 4, "Ripet./Ruote"), "27(2)");
+    EXPECT_EQ(testsupport::Cella(f.ListViewRiepiloghi, 4, "N.tab./%"), "3/50%");
 
     // The wheel of the lunghetta must be a calculation wheel.
     Esegui(
@@ -208,7 +210,7 @@ TEST_F(FinestreLunghette, DamagedFilesChangeNothingAndOlderFilesLoad) {
            "\nanswer msgbox yes\nclick frmLunghette.cmdApri\n");
     EXPECT_TRUE(Messaggi().size() == 1); // only the question
     EXPECT_EQ(Riga(f, 7).substr(0, Riga(f, 7).rfind('|')), prima.substr(0, prima.rfind('|')));
-    EXPECT_EQ(f.ListViewRiepiloghi.Item(5).SubItem(7), "T " + Data(100));
+    EXPECT_EQ(testsupport::Cella(f.ListViewRiepiloghi, 5, "Ripet./Ruote"), "T " + Data(100));
 }
 
 TEST_F(FinestreLunghette, PrintAndReport) {

@@ -16,6 +16,7 @@
 #include "rational/methods/frmExcelPrevisione.h"
 #include "rational/methods/frmGruppiFormazione.h"
 #include "rational/methods/frmGruppiFormazioneNew.h"
+#include "support/ColonneLista.h"
 #include "support/testsupport.h"
 #include "ui/App.h"
 
@@ -39,6 +40,39 @@ protected:
     std::vector<std::string> Stampate(std::size_t documento = 0, std::size_t pagina = 0) {
         return prova::RigheStampate(platform.Documents().at(documento).Pages.at(pagina));
     }
+    // Previsione on Bari at draw 4290 with a minimum of 30%: what its calculation gives, and its parameters.
+    EsitoPrevisione Previsione(ParametriPrevisione& p) {
+        Esegui("open frmExcelPrevisione\nset frmExcelPrevisione.txtDataFine " + Data(4290) +
+               "\nset frmExcelPrevisione.chkRuota(2) 1\nset frmExcelPrevisione.chkRuota(1) 1\n"
+               "set frmExcelPrevisione.cboPercentuale 30\nclick frmExcelPrevisione.cmdPrevisione\n");
+        p.Fine = 4290;
+        p.Minimo = 30;
+        for (int q = 0; q < 5; ++q) p.Numeri[static_cast<std::size_t>(q)] = Bari().Numeri(4290)[q];
+        return CalcolaPrevisione(Bari(), p);
+    }
+    // Window w over draws 30 to 4300 on its first group whose direttrice is open at the draw shown
+    // (a group that came out in the 18 draws); -1 when there is none.
+    int GruppoAperto(const std::string& w, bool decine) {
+        Esegui("open " + w + "\nset " + w + ".DTPickerDa " + Data(30) + "\nset " + w + ".DTPickerA " + Data(4300) + "\n");
+        auto& f = dynamic_cast<FinestraDirettrici&>(*ui::app().FindLoaded(w));
+        for (int g = decine ? 0 : 1; g <= (decine ? 8 : 15); ++g) {
+            Esegui("set " + w + ".UDDecine " + std::to_string(g) + "\n");
+            if (!f.lblDirAperte.Caption().empty()) return g;
+        }
+        return -1;
+    }
+    // Every line of the last document printed, page after page.
+    std::vector<std::string> UltimaStampa() {
+        std::vector<std::string> righe;
+        for (const auto& pagina : platform.Documents().back().Pages)
+            for (auto& r : prova::RigheStampate(pagina)) righe.push_back(std::move(r));
+        return righe;
+    }
+    // Clicks the print button and answers the printer dialog; the lines printed.
+    std::vector<std::string> Stampa(const std::string& pulsante) {
+        Esegui("answer printer 1\nclick " + pulsante + "\n");
+        return UltimaStampa();
+    }
 
     metodiprova::Archivio archivio;
     std::unique_ptr<ArchivioRuote> indici;
@@ -56,12 +90,14 @@ TEST_F(FinestreMetodi, GruppiFormazioneListsHighlightsSummarisesAndPrints) {
     p.Evidenzia = Evidenziazione::Ripetuti;
     const auto righe = ListaGruppi(Bari(), p);
     ASSERT_EQ(f.ListView2.Count(), 3 + static_cast<int>(righe.size()));
-    EXPECT_EQ(f.ListView2.CellText(1, 9), "8888888889");
-    EXPECT_EQ(f.ListView2.CellText(2, 1), "1234567890");
+    EXPECT_EQ(testsupport::Cella(f.ListView2, 1, "Decina 8"), "8888888889");
+    EXPECT_EQ(testsupport::Cella(f.ListView2, 2, "Decina 0"), "1234567890");
     for (std::size_t i = 0; i < righe.size(); ++i) {
         const int riga = 4 + static_cast<int>(i);
         EXPECT_EQ(f.ListView2.CellText(riga, 0), righe[i].Data);
-        for (int d = 0; d < 9; ++d) EXPECT_EQ(f.ListView2.CellText(riga, d + 1), righe[i].Griglia.substr(static_cast<std::size_t>(10 * d), 10));
+        for (int d = 0; d < 9; ++d)
+            EXPECT_EQ(testsupport::Cella(f.ListView2, riga, "Decina " + std::to_string(d)),
+                      righe[i].Griglia.substr(static_cast<std::size_t>(10 * d), 10));
     }
     // Ticking the other highlight unticks this one.
     Esegui("set frmGruppiFormazione.chkEvidenziaSortiti 1\n");
@@ -261,15 +297,9 @@ TEST_F(FinestreMetodi, AmbiPosizioneCountsChartsAndPrints) {
 }
 
 TEST_F(FinestreMetodi, PrevisioneForecastsHighlightsVerifiesAndPrintsTheGrids) {
-    Esegui("open frmExcelPrevisione\nset frmExcelPrevisione.txtDataFine " + Data(4290) +
-           "\nset frmExcelPrevisione.chkRuota(2) 1\nset frmExcelPrevisione.chkRuota(1) 1\n"
-           "set frmExcelPrevisione.cboPercentuale 30\nclick frmExcelPrevisione.cmdPrevisione\n");
-    auto& f = ui::form<frmExcelPrevisione>();
     ParametriPrevisione p;
-    p.Fine = 4290;
-    p.Minimo = 30;
-    for (int q = 0; q < 5; ++q) p.Numeri[static_cast<std::size_t>(q)] = Bari().Numeri(4290)[q];
-    const EsitoPrevisione e = CalcolaPrevisione(Bari(), p);
+    const EsitoPrevisione e = Previsione(p);
+    auto& f = ui::form<frmExcelPrevisione>();
     std::vector<int> previsti;
     for (int n = 1; n <= 90; ++n) {
         EXPECT_EQ(f.lblVerificaDecine[n].Caption(), e.Mostrato[static_cast<std::size_t>(n)] ? std::to_string(n) : "") << n;
@@ -335,14 +365,8 @@ TEST_F(FinestreMetodi, DirettriciSearchTheRecurrencesAndPrint) {
     for (const char* nome : {"frmDirettrici", "frmDirettriciSestine"}) {
         const std::string w = nome;
         const bool decine = w == "frmDirettrici";
-        Esegui("open " + w + "\nset " + w + ".DTPickerDa " + Data(30) + "\nset " + w + ".DTPickerA " + Data(4300) + "\n");
+        const int gruppo = GruppoAperto(w, decine);
         auto& f = dynamic_cast<FinestraDirettrici&>(*ui::app().FindLoaded(w));
-        // A group that came out in the 18 draws shown, so the direttrice is open.
-        int gruppo = -1;
-        for (int g = decine ? 0 : 1; g <= (decine ? 8 : 15) && gruppo < 0; ++g) {
-            Esegui("set " + w + ".UDDecine " + std::to_string(g) + "\n");
-            if (!f.lblDirAperte.Caption().empty()) gruppo = g;
-        }
         ASSERT_GE(gruppo, 0);
         const Raggruppamento tipo = decine ? Raggruppamento::Decine : Raggruppamento::Sestine;
         EXPECT_EQ(f.lblDirAperte.Caption(), CalcolaDirettrice(Bari(), tipo, gruppo, f.EstrazioneCorrente));
@@ -373,6 +397,113 @@ TEST_F(FinestreMetodi, DirettriciSearchTheRecurrencesAndPrint) {
         Esegui("click " + w + ".cmdPrecedente\n");
         EXPECT_EQ(f.ListViewRicorrenze.Count(), 0);
     }
+}
+
+// The outputs and the calculations start from what the windows computed: labels and cells
+// changed on the screen after the run change none of them.
+TEST_F(FinestreMetodi, PrevisioneAndDirettriciReadTheirKeptValuesNotTheLabels) {
+    ParametriPrevisione p;
+    const EsitoPrevisione e = Previsione(p);
+    auto& f = ui::form<frmExcelPrevisione>();
+    const auto griglia = Stampa("frmExcelPrevisione.cmdStampa(0)");
+    const auto previsione = Stampa("frmExcelPrevisione.cmdStampa(2)");
+    auto scarabocchia = [&] {
+        for (int n = 1; n <= 90; ++n) {
+            f.lblVerificaDecine[n].SetCaption("7");
+            f.lblPercDecine[n].SetCaption("99");
+            f.Blocco.lblNumero[n].SetCaption("7");
+        }
+        for (int q = 0; q <= 8; ++q) f.lblDescrizioneDecina[q].SetCaption("x");
+        for (int i = 1; i <= 5; ++i) {
+            f.Blocco.lblEstrazione[i].SetCaption("7");
+            f.lblNumeroInDecina[i].SetCaption("7");
+        }
+        f.Blocco.lblDataEst[1].SetCaption("01/01/1900");
+        for (int c = 0; c <= 10; ++c) f.Decine.lblDescrizione[c].SetCaption("7");
+    };
+    scarabocchia();
+    EXPECT_EQ(Stampa("frmExcelPrevisione.cmdStampa(0)"), griglia);
+    EXPECT_EQ(Stampa("frmExcelPrevisione.cmdStampa(2)"), previsione);
+    // The forecast again from the draw shown, and the verification of the numbers put forward.
+    Esegui("click frmExcelPrevisione.cmdPrevisione\n");
+    for (int n = 1; n <= 90; ++n)
+        EXPECT_EQ(f.lblVerificaDecine[n].Caption(), e.Mostrato[static_cast<std::size_t>(n)] ? std::to_string(n) : "") << n;
+    int q = 0;
+    for (int n = 1; n <= 90 && q == 0; ++n)
+        if (e.Mostrato[static_cast<std::size_t>(n)]) q = (n - 1) / 10 + 1;
+    ASSERT_GT(q, 0);
+    scarabocchia();
+    Esegui("set frmExcelPrevisione.chkDecina(" + std::to_string(q) + ") 1\nclick frmExcelPrevisione.cmdVerifica\n");
+    ParametriVerifica v;
+    v.Fine = 4290;
+    for (int n = 10 * (q - 1) + 1; n <= 10 * q; ++n)
+        if (e.Mostrato[static_cast<std::size_t>(n)]) v.Numeri.push_back(n);
+    EXPECT_EQ(ui::form<frmVerificaColpi>().lstRisultati.List(0), VerificaColpi(Bari(), v).Righe.front());
+    Esegui("click frmVerificaColpi.cmdOk\n");
+
+    const int gruppo = GruppoAperto("frmDirettrici", true);
+    auto& d = ui::form<frmDirettrici>();
+    ASSERT_GE(gruppo, 0);
+    const std::string direttrice = d.lblDirAperte.Caption();
+    d.lblDirAperte.SetCaption("9999");
+    Esegui("click frmDirettrici.cmdCalcola\n");
+    ParametriDirettrici r;
+    r.Tipo = Raggruppamento::Decine;
+    r.Gruppo = gruppo;
+    r.Direttrice = direttrice;
+    r.Periodo = {30, 4300};
+    const auto ricorrenze = CercaRicorrenze(Bari(), r).Ricorrenze;
+    ASSERT_EQ(d.ListViewRicorrenze.Count(), static_cast<int>(ricorrenze.size()));
+    ASSERT_FALSE(ricorrenze.empty());
+    d.lblDirAperte.SetCaption("9999");
+    const auto stampa = Stampa("frmDirettrici.cmdStampa(0)");
+    EXPECT_NE(stampa.at(3).find("Direttrici aperte : " + direttrice), std::string::npos);
+    d.lblRicorrenze.SetCaption("x");
+    d.Griglia.lblDescrizione[0].SetCaption("x");
+    d.ListView.Item(1).cells[0].Text = "x";
+    d.ListView.Item(1).SetSubItem(1, "x");
+    d.ListViewRicorrenze.Item(1).cells[0].Text = "01/01/1900";
+    d.ListViewRicorrenze.Item(1).SetSubItem(1, "x");
+    EXPECT_EQ(Stampa("frmDirettrici.cmdStampa(0)"), stampa);
+    // A recurrence picked moves the grid to the draw it was found at, whatever its cell says.
+    Esegui("click frmDirettrici.ListViewRicorrenze 1\n");
+    EXPECT_EQ(d.EstrazioneCorrente, ricorrenze.front().Estrazione);
+}
+
+TEST_F(FinestreMetodi, GruppiAndAmbiPosizioneReadTheirKeptValuesNotTheLabels) {
+    Esegui("open frmGruppiFormazione2\nset frmGruppiFormazione2.txtNumeroVolte 3\nclick frmGruppiFormazione2.cmdCalcola\n");
+    auto& g = ui::form<frmGruppiFormazione2>();
+    const auto gruppi = Stampa("frmGruppiFormazione2.cmdStampa");
+    const auto lista = g.ListView2.Dump();
+    g.lblDescrizione.SetCaption("x");
+    for (int i = 1; i <= 5; ++i) g.lblEstrazione[i].SetCaption("7");
+    EXPECT_EQ(Stampa("frmGruppiFormazione2.cmdStampa"), gruppi);
+    Esegui("click frmGruppiFormazione2.cmdCalcola\n");
+    EXPECT_EQ(g.ListView2.Dump(), lista) << "the search starts from the draw's numbers";
+
+    Esegui("open frmAmbiPosizione\nset frmAmbiPosizione.txtNumeroVolte 5\nclick frmAmbiPosizione.cmdCalcola\n");
+    auto& a = ui::form<frmAmbiPosizione>();
+    const auto ambi = Stampa("frmAmbiPosizione.cmdStampa");
+    const EsitoAmbiPosizione esito = a.Risultato();
+    for (int k = 0; k <= 8; ++k) {
+        a.lblQuantiAmbi[k].SetCaption("x");
+        a.cmdDecina[k].SetCaption("x");
+    }
+    EXPECT_EQ(Stampa("frmAmbiPosizione.cmdStampa"), ambi);
+    for (int i = 1; i <= 5; ++i) a.lblEstrazione[i].SetCaption("7");
+    Esegui("click frmAmbiPosizione.cmdCalcola\n");
+    EXPECT_EQ(a.Risultato().Conteggio, esito.Conteggio);
+
+    Esegui("open frmGruppiFormazioneNew\n");
+    auto& n = ui::form<frmGruppiFormazioneNew>();
+    const auto nuovi = Stampa("frmGruppiFormazioneNew.cmdStampa");
+    n.lblDescrizioneSpia.SetCaption("x");
+    for (int i = 0; i <= 44; ++i) {
+        n.lblUltimoEstratto[i].SetCaption("7");
+        n.lblSpia1[i].SetCaption("7");
+    }
+    for (int c = 0; c <= 8; ++c) n.lblDescrizione[c].SetCaption("x");
+    EXPECT_EQ(Stampa("frmGruppiFormazioneNew.cmdStampa"), nuovi);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "rational/probtables/frmGeneraTabellaSestine.h"
 #include "rational/probtables/frmGeneraTabellaSuper.h"
 #include "rational/probtables/frmTabellaPR.h"
+#include "support/ColonneLista.h"
 #include "support/testsupport.h"
 #include "ui/Printer.h"
 #include "vb/vb.h"
@@ -107,7 +108,7 @@ TEST_F(FinestreTabella, DecadeTablePeriodChecksRowsFileAndPrintout) {
     p.Periodo.Fine = 4170;
     p.Ruota = 3;
     AttesoComeLista(f.ListView2, p);
-    EXPECT_EQ(f.ListView2.Item(1).SubItem(1), "0000000001");
+    EXPECT_EQ(testsupport::Cella(f.ListView2, 1, "Decina 0"), "0000000001");
     EXPECT_EQ(f.ListView2.ColumnHeaders()[10].Text, "1'");
 
     // The file under its proposed name; an existing one kept when the user says no.
@@ -150,7 +151,7 @@ TEST_F(FinestreTabella, DecadeTablePeriodChecksRowsFileAndPrintout) {
     const auto t = Testi(platform.Documents()[0]);
     EXPECT_TRUE(Stampato(t, "0@890")) << "the tens ruler's first digit";
     EXPECT_TRUE(Stampato(t, "9@" + std::to_string(800 + 90 * 98)));
-    EXPECT_TRUE(Stampato(t, vb::ADestra(f.ListView2.Item(4).SubItem(10), 2) + "@" + std::to_string(800 + 90 * 101)));
+    EXPECT_TRUE(Stampato(t, vb::ADestra(testsupport::Cella(f.ListView2, 4, "1'"), 2) + "@" + std::to_string(800 + 90 * 101)));
     // A cancelled printer dialog prints nothing and says nothing.
     platform.AnswerPrinter(0);
     const auto messaggi = Messaggi().size();
@@ -201,7 +202,7 @@ TEST_F(FinestreTabella, GridWindowsPageAndRegroupTheTableTheyWereOpenedOn) {
     EXPECT_EQ(g.PrimaRiga, 20);
     EXPECT_EQ(g.UltimaRiga, 46);
     const std::string primo = g.lblGrid.Cell(1).Caption;
-    EXPECT_EQ(primo, common::MidRiga(tabella.ListView2.Item(20).SubItem(1), 1, 1));
+    EXPECT_EQ(primo, common::MidRiga(testsupport::Cella(tabella.ListView2, 20, "Decina 0"), 1, 1));
     // Every grouping keeps the page; under Cadenze the first column is number 10.
     for (const char* voce : {"Quindicine", "Cadenze", "Figure", "Sest. Lumira", "Decine"}) {
         Esegui("set frmTabellaPR.cboFormazione \"" + std::string(voce) + "\"\n");
@@ -209,7 +210,7 @@ TEST_F(FinestreTabella, GridWindowsPageAndRegroupTheTableTheyWereOpenedOn) {
         EXPECT_EQ(g.PrimaRiga, 20);
         if (std::string(voce) == "Cadenze") {
             EXPECT_EQ(g.lblGridDecina.Cell(1).Caption + g.lblGridUnita.Cell(1).Caption, "10");
-            EXPECT_EQ(g.lblGrid.Cell(1).Caption, common::MidRiga(tabella.ListView2.Item(20).SubItem(1), 10, 1));
+            EXPECT_EQ(g.lblGrid.Cell(1).Caption, common::MidRiga(testsupport::Cella(tabella.ListView2, 20, "Decina 0"), 10, 1));
             EXPECT_TRUE(g.lblDescrizione[9].Visible());
             EXPECT_FALSE(g.lblDescrizione[10].Visible());
         }
@@ -282,9 +283,9 @@ TEST_F(FinestreTabella, SeatTableButtonsChecksAndRows) {
     p.Periodo.Fine = 4150;
     p.Sede = {6, 1, 7, 0};
     AttesoComeLista(f.ListView2, p);
-    EXPECT_EQ(f.ListView2.Item(4).SubItem(15), "NA");
-    EXPECT_EQ(f.ListView2.Item(5).SubItem(15), "BA");
-    EXPECT_EQ(f.ListView2.Item(6).SubItem(15), "PA");
+    EXPECT_EQ(testsupport::Cella(f.ListView2, 4, "R"), "NA");
+    EXPECT_EQ(testsupport::Cella(f.ListView2, 5, "R"), "BA");
+    EXPECT_EQ(testsupport::Cella(f.ListView2, 6, "R"), "PA");
     platform.AnswerSave((dir.path() / "sede.csv").string());
     Esegui("click frmGeneraTabellaSedi.cmdExcel\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "Tabella_probabilistica_Sede_NA.csv");
@@ -293,6 +294,8 @@ TEST_F(FinestreTabella, SeatTableButtonsChecksAndRows) {
     // slot 108 and the wheel code at slot 112.
     Esegui("set frmGeneraTabellaSedi.cboVisualizza \"Visualizza singole posizioni\"\n"
            "set frmGeneraTabellaSedi.chkStampaOrizzontale 1\nclick frmGeneraTabellaSedi.cmdCalcola\n");
+    // The title is the seat the window found, whatever its label shows now.
+    f.lblSede.SetCaption("Sede estraz. di Roma");
     platform.AnswerPrinter(1);
     Esegui("click frmGeneraTabellaSedi.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
@@ -336,7 +339,7 @@ TEST_F(FinestreTabella, SestineParametersExtendedViewAndQuindicineAndSuperEnalot
     AttesoComeLista(s.ListView2, p);
     EXPECT_TRUE(s.ListView3.Visible());
     EXPECT_EQ(s.ListView3.Count(), s.ListView2.Count() - 3);
-    EXPECT_EQ(s.ListView3.Item(1).SubItem(1).size(), 24u);
+    EXPECT_EQ(testsupport::Cella(s.ListView3, 1, " 1 16 31 46 61 76 ").size(), 24u);
     EXPECT_EQ(s.ListView3.ColumnHeaders()[1].Text, " 1 16 31 46 61 76 ");
     // Landscape sestine: slots of 125 twips; the tens ruler reads 013467 then a blank.
     platform.AnswerPrinter(1);

@@ -11,6 +11,7 @@
 #include "rational/probtables/frmRicerca9_18_27.h"
 #include "rational/probtables/frmRicerca9_18_27Super.h"
 #include "rational/probtables/frmRicerca9_18_27_Comparativa.h"
+#include "support/ColonneLista.h"
 #include "ui/Constants.h"
 #include "vb/vb.h"
 
@@ -211,10 +212,10 @@ TEST_F(Finestre9_18_27, SuperEnalottoCountsTheSixNumbersOnly) {
            "\nclick frmRicerca9_18_27Super.cmdCalcola\n");
     ASSERT_EQ(s.ListView1.Count(), 52);
     // 12 outings of 1 (the jolly is none): the newest followed by 3..8, the others by decine 1 to 4.
-    EXPECT_EQ(s.ListView1.Item(5).SubItem(1), "988800000");
-    EXPECT_EQ(s.ListView1.Item(4).SubItem(1), "333300000");
-    EXPECT_EQ(s.ListView1.Item(3).SubItem(1), "000000000");
-    EXPECT_EQ(s.ListView1.Item(6).SubItem(1), "CBBB.....");
+    EXPECT_EQ(testsupport::Cella(s.ListView1, 5, "Decina 0"), "988800000");
+    EXPECT_EQ(testsupport::Cella(s.ListView1, 4, "Decina 0"), "333300000");
+    EXPECT_EQ(testsupport::Cella(s.ListView1, 3, "Decina 0"), "000000000");
+    EXPECT_EQ(testsupport::Cella(s.ListView1, 6, "Decina 0"), "CBBB.....");
     Esegui("click frmRicerca9_18_27Super.cmdDataSucc\n");
     EXPECT_EQ(s.txtDataFine.Text(), ultima);
     const auto file = dir / "s.txt";

@@ -6,6 +6,7 @@
 #include "common/CercaEstrazione.h"
 #include "rational/followup/ArchiviAperti.h"
 #include "rational/signals/FinestraCinquina.h"
+#include "support/ColonneLista.h"
 #include "ui/App.h"
 #include "vb/vb.h"
 
@@ -117,7 +118,7 @@ TEST_F(FinestreCinquina, PlusThreeFillsTheSummaryAndDecinaItsOwnColumn) {
     EXPECT_TRUE(std::any_of(stampate.begin(), stampate.end(), [](const std::string& s) {
         return s.find("| N. | Totale |   +1 |   +2 |   +3 ||") != std::string::npos;
     }));
-    EXPECT_EQ(b.ListViewRiepilogo.CellText(1, 3), "  " + vb::FormatText(std::to_string(massimo), "@@@@@"));
+    EXPECT_EQ(testsupport::Cella(b.ListViewRiepilogo, 1, "     +2"), "  " + vb::FormatText(std::to_string(massimo), "@@@@@"));
     Esegui("click frmStatisticaCinquinaBis.cmdOk\n");
     EXPECT_FALSE(b.fraRiepilogo.Visible());
 
@@ -128,6 +129,25 @@ TEST_F(FinestreCinquina, PlusThreeFillsTheSummaryAndDecinaItsOwnColumn) {
     p.Scarti = {0, 1, 2, 3, 4};
     EXPECT_EQ(Griglia(d.ListView2), Attese(GrigliaDecina(p, ContaCinquina(tabella, p), 0)));
     EXPECT_EQ(d.ListView2.Count(), 12);
+}
+
+// The printouts and a new search start from the cinquina and description the window kept, not
+// from its labels.
+TEST_F(FinestreCinquina, PrintoutsAndTheSearchTakeTheKeptCinquinaNotTheLabels) {
+    Esegui("open frmStatisticaCinquinaBis\nset frmStatisticaCinquinaBis.chkRuota(5) 1\nclick frmStatisticaCinquinaBis.cmdCalcola\n");
+    auto& b = ui::form<frmStatisticaCinquinaBis>();
+    const auto griglia = Griglia(b.ListView2);
+    auto stampa = [&](const std::string& pulsante) {
+        Esegui("answer printer 1\nclick frmStatisticaCinquinaBis." + pulsante + "\n");
+        return prova::RigheStampate(platform.Documents().back().Pages.at(0));
+    };
+    const auto tabella = stampa("cmdStampa"), elenco = stampa("cmdStampaElenco");
+    b.lblDescrizione.SetCaption(" Ruota di nessuna");
+    for (int k = 1; k <= 5; ++k) b.lblEstrazione[k].SetCaption("7");
+    EXPECT_EQ(stampa("cmdStampa"), tabella);
+    EXPECT_EQ(stampa("cmdStampaElenco"), elenco);
+    Esegui("click frmStatisticaCinquinaBis.cmdCalcola\n");
+    EXPECT_EQ(Griglia(b.ListView2), griglia);
 }
 
 } // namespace finestre_cinquina

@@ -18,6 +18,7 @@
 #include "shell/frmProbabiliAbbinamenti.h"
 #include "shell/frmTabelline.h"
 #include "shell/frmTendenza.h"
+#include "support/ColonneLista.h"
 #include "vb/vb.h"
 
 #include <map>
@@ -185,11 +186,13 @@ TEST_F(SestineTutteFinestra, SeatCalculatesListsAndSummaryOfSignals) {
     for (int i = 1; i <= f.ListViewRiepilogo.Count(); ++i) {
         const auto& r = righe[static_cast<std::size_t>(i - 1)];
         EXPECT_EQ(f.ListViewRiepilogo.Item(i).Text(), r.Numero);
-        EXPECT_EQ(f.ListViewRiepilogo.Item(i).SubItem(1), r.Percentuale);
-        EXPECT_EQ(f.ListViewRiepilogo.Item(i).SubItem(2), r.Segnalati);
+        EXPECT_EQ(testsupport::Cella(f.ListViewRiepilogo, i, "Perc."), r.Percentuale);
+        EXPECT_EQ(testsupport::Cella(f.ListViewRiepilogo, i, "Segnalati"), r.Segnalati);
     }
     const std::string titolo =
         "Riepilogo segnalazioni dei numeri estratti il " + Giorno(59) + " su FI - Perc. minima: 80%";
+    // The title is the draw line the window wrote, whatever its label shows now.
+    f.lblEstrazioneRiepilogo.SetCaption("dei numeri estratti il 01/01/1900 su ");
     Esegui("answer printer 1\nclick frmSestineLumiraCompleteTutte.cmdStampaRiepilogo\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto stampate = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
@@ -274,6 +277,14 @@ TEST_F(SestineTutteFinestra, HandOversPrintoutsAndReportOnWheelsAndOnOne) {
     shell::frmTabelline* t = Ultima<shell::frmTabelline>();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->lblDescrizione.Caption(), "Ruota : Tutte al " + Giorno(59));
+    // A second table after the headings and cells were written over shows the same grid.
+    for (int i = 0; i < 12; ++i) f.lblEtic[i].SetCaption("77");
+    for (int i = 0; i < 36; ++i) f.lblTabella.SetCaption(i, "77");
+    Esegui("click frmSestineLumiraCompleteTutte.cmdTabellina\n");
+    shell::frmTabelline* seconda = Ultima<shell::frmTabelline>();
+    ASSERT_NE(seconda, t);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(seconda->lblEtic[i].Caption(), t->lblEtic[i].Caption()) << i;
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(seconda->lblTabella[i].Caption(), t->lblTabella[i].Caption()) << i;
 
     // The list printout and the pages name the wheels as described; the report too.
     Esegui("click frmSestineLumiraCompleteTutte.cmdAbbinamenti\nanswer printer 1\nclick "

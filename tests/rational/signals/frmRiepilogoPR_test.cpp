@@ -9,6 +9,7 @@
 #include "rational/methods/FinestreMetodi.h"
 #include "rational/signals/frmRicapitoloTabulati.h"
 #include "rational/signals/frmRiepilogoPR.h"
+#include "support/ColonneLista.h"
 #include "ui/App.h"
 #include "vb/vb.h"
 
@@ -70,7 +71,7 @@ TEST_F(FinestraRiepilogo, CalculatesStepsStopsOnEscPrintsAndReports) {
     for (std::size_t i = 0; i < atteso.Tabulato.size(); ++i) {
         const auto& voce = f.ListView1.Item(static_cast<int>(i) + 1);
         EXPECT_EQ(voce.Text(), atteso.Tabulato[i].Data.Testo);
-        EXPECT_EQ(voce.SubItem(1), atteso.Tabulato[i].Numero.Testo);
+        EXPECT_EQ(testsupport::Cella(f.ListView1, static_cast<int>(i) + 1, "Numeri"), atteso.Tabulato[i].Numero.Testo);
         for (std::size_t m = 0; m < atteso.Membri.size(); ++m)
             EXPECT_EQ(voce.SubItem(static_cast<int>(m) + 2), atteso.Tabulato[i].Membri[m].Testo);
     }
@@ -325,7 +326,10 @@ TEST_F(FinestraRiepilogo, RecapitulationOverOneWheelAndOverAll) {
     for (std::size_t i = 1; i < crescenti.size(); ++i)
         EXPECT_LE(crescenti[i - 1].Scompenso.Valore, crescenti[i].Scompenso.Valore);
 
-    // Print and report in the list's order, with the summary window's option lines.
+    // Print and report in the list's order, with the summary window's option lines and the title
+    // the recapitulation was given, whatever the window's caption became since.
+    const std::string titolo = r.Caption();
+    r.SetCaption("altro titolo");
     Esegui("answer printer 1\nclick frmRicapitoloTabulati.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto stampate = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
@@ -337,7 +341,21 @@ TEST_F(FinestraRiepilogo, RecapitulationOverOneWheelAndOverAll) {
     Esegui("answer save " + file.string() + "\nclick frmRicapitoloTabulati.cmdPrintToFile\n");
     std::vector<std::vector<std::string>> testi;
     for (const auto& x : crescenti) testi.push_back(TestiRicapitolo(rational::metodi::SiglaRuota(x.Ruota), x));
-    EXPECT_EQ(Leggi(file), Unite(RigheRapportoRicapitolo(r.Caption(), f.Testata(), Formazione::Quindicine, testi)));
+    EXPECT_EQ(stampate.at(1), titolo);
+    EXPECT_EQ(Leggi(file), Unite(RigheRapportoRicapitolo(titolo, f.Testata(), Formazione::Quindicine, testi)));
+}
+
+// The group stepped to and the one the headings name are the window's, not its label's text.
+TEST_F(FinestraRiepilogo, StepsAndHeadingsTakeTheGroupChosenNotTheLabel) {
+    Esegui("open frmRiepilogoPR\nset frmRiepilogoPR.chkRuota(4) 1\nset frmRiepilogoPR.cboFormazione Cadenze\n"
+           "click frmRiepilogoPR.cmdSuccessiva\n");
+    auto& f = ui::form<frmRiepilogoPR>();
+    ASSERT_EQ(f.GruppoConsiderato, 2);
+    f.lblDescrizioneDecina.SetCaption("Cadenza  7");
+    EXPECT_EQ(f.Testata().Gruppo, "Cadenza  2");
+    Esegui("click frmRiepilogoPR.cmdSuccessiva\n");
+    EXPECT_EQ(f.GruppoConsiderato, 3);
+    EXPECT_EQ(f.lblDescrizioneDecina.Caption(), "Cadenza  3");
 }
 
 } // namespace finestra_riepilogo

@@ -114,6 +114,9 @@ TEST_F(UndiciFinestra, ScrollBarAndMouseWheelMoveOneRow) {
     EXPECT_EQ(rit(), std::to_string(t.Rit[1])) << "a notch away from the user: one row older";
     Esegui("wheel frmTabelloniAnalitici.VScroll1 30\n");
     EXPECT_EQ(rit(), std::to_string(t.Rit[2])) << "one row per message, whatever the delta";
+    Esegui("wheel frmTabelloniAnalitici.VScroll1 -30\n");
+    EXPECT_EQ(rit(), std::to_string(t.Rit[1])) << "a touchpad's part of a notch towards the user: one row newer";
+    Esegui("wheel frmTabelloniAnalitici.VScroll1 30\n");
     Esegui("wheel frmTabelloniAnalitici.lblGrid -120\nwheel frmTabelloniAnalitici.VScroll1 -120\n"
            "wheel frmTabelloniAnalitici.VScroll1 -120\n");
     EXPECT_EQ(rit(), "0") << "never past the newest view";
