@@ -414,6 +414,12 @@ void frmConsultaEstrazioni::MostraCasella(int i, const std::string& testo) {
     txtEstratto[i].SetText(testo);
 }
 
+void frmConsultaEstrazioni::ColoraCasella(int i, const CoppiaColori& colori) {
+    colori_[static_cast<std::size_t>(i - 1)] = colori;
+    txtEstratto[i].SetBackColor(colori.Sfondo);
+    txtEstratto[i].SetForeColor(colori.Testo);
+}
+
 void frmConsultaEstrazioni::MostraFamiglia(const std::string& descrizione, const std::string& cifra) {
     descrFamiglia_ = descrizione;
     nFamiglia_ = cifra;
@@ -435,8 +441,7 @@ void frmConsultaEstrazioni::MostraData(int riga, const std::string& data) {
 // ---- Redraw ----------------------------------------------------------------------------
 
 void frmConsultaEstrazioni::ColoriPredefiniti(int casella) {
-    txtEstratto[casella].SetBackColor(SfondoCasella);
-    txtEstratto[casella].SetForeColor(TestoCasella);
+    ColoraCasella(casella, {SfondoCasella, TestoCasella});
 }
 
 void frmConsultaEstrazioni::RiempiRiga(int riga, const common::RecordEstrazione& r, int ruota) {
@@ -622,11 +627,11 @@ void frmConsultaEstrazioni::cmdStampa_Click() {
             p.CurrentY = y + 60;
             p.Print(ruotaSingola ? date_[static_cast<std::size_t>(r)] : TitoliRuote[static_cast<std::size_t>(r + 1)]);
             for (int k = 1; k <= 5; ++k) {
-                const auto& box = txtEstratto[5 * r + k];
+                const CoppiaColori& colori = colori_[static_cast<std::size_t>(5 * r + k - 1)];
                 const double x = 2400 + 600 * (k - 1);
-                p.Line(x, y, x + 540, y + 340, box.BackColor(), ui::LineBox::BF);
+                p.Line(x, y, x + 540, y + 340, colori.Sfondo, ui::LineBox::BF);
                 p.Line(x, y, x + 540, y + 340, ui::Color{0}, ui::LineBox::B);
-                p.ForeColor = box.ForeColor();
+                p.ForeColor = colori.Testo;
                 p.CurrentX = x + 100;
                 p.CurrentY = y + 40;
                 p.Print(caselle_[static_cast<std::size_t>(5 * r + k - 1)]);

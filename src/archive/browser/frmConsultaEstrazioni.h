@@ -323,9 +323,11 @@ private:
     // count or an analysis mark), the analysis description and digit, the wheel title, the
     // row dates of the one-wheel view, the draw's number in its year and the draw index shown.
     void MostraCasella(int i, const std::string& testo);
+    void ColoraCasella(int i, const CoppiaColori& colori);
     void MostraFamiglia(const std::string& descrizione, const std::string& cifra);
     void MostraData(int riga, const std::string& data);
     std::array<std::string, 55> caselle_{};
+    std::array<CoppiaColori, 55> colori_{};
     std::string descrFamiglia_ = "Nessuna selezione", nFamiglia_;
     std::string titoloRuota_ = "Tutte le ruote";
     std::array<std::string, 10> date_{};

@@ -25,11 +25,6 @@ namespace {
 
 int ValoreArrotondato(const std::string& testo) { return static_cast<int>(std::lround(vb::Val(testo))); }
 
-void Colora(ui::TextBox& box, const CoppiaColori& c) {
-    box.SetBackColor(c.Sfondo);
-    box.SetForeColor(c.Testo);
-}
-
 } // namespace
 
 // ---- Delay and frequency displays ---------------------------------------------------------
@@ -41,8 +36,7 @@ void frmConsultaEstrazioni::MarcaEstremi(int caselle) {
     for (int i = 1; i <= caselle; ++i) {
         const int m = marca[static_cast<std::size_t>(i - 1)];
         if (m == 0) continue;
-        txtEstratto[i].SetBackColor(m == 1 ? ui::Rosso : ui::Blu);
-        txtEstratto[i].SetForeColor(ui::Giallo);
+        ColoraCasella(i, {m == 1 ? ui::Rosso : ui::Blu, ui::Giallo});
     }
 }
 
@@ -67,7 +61,7 @@ void frmConsultaEstrazioni::EvidenziaRitardi(std::int32_t p, std::int32_t soglia
         const auto ritardo = RitardiRuota(archivio, r + 1, p);
         for (int k = 1; k <= 5; ++k) {
             const int n = ValoreArrotondato(caselle_[static_cast<std::size_t>(5 * r + k - 1)]);
-            if (n >= 1 && n <= 90 && ritardo[static_cast<std::size_t>(n)] >= soglia) Colora(txtEstratto[5 * r + k], MarcaStandard);
+            if (n >= 1 && n <= 90 && ritardo[static_cast<std::size_t>(n)] >= soglia) ColoraCasella(5 * r + k, MarcaStandard);
         }
     }
 }
@@ -292,7 +286,7 @@ void frmConsultaEstrazioni::ConsultaEstrazioni_VisualizzaAnalisi() {
 
         const EsitoAnalisi esito = EseguiAnalisi(TipoAnalisi, Griglia(), par);
         for (int i = 1; i <= 55; ++i) {
-            if (const auto& colore = esito.Colori[static_cast<std::size_t>(i - 1)]) Colora(txtEstratto[i], *colore);
+            if (const auto& colore = esito.Colori[static_cast<std::size_t>(i - 1)]) ColoraCasella(i, *colore);
             if (const auto& segno = esito.Segni[static_cast<std::size_t>(i - 1)]; !segno.empty()) MostraCasella(i, segno);
         }
         for (int k = 1; k <= 11; ++k)
@@ -317,13 +311,13 @@ std::array<std::optional<CoppiaColori>, 55> frmConsultaEstrazioni::MarcheLateral
     const auto g = Griglia();
     for (int i = 1; i <= 55; ++i) {
         numeri[static_cast<std::size_t>(i)] = g[static_cast<std::size_t>(i - 1)];
-        sfondo[static_cast<std::size_t>(i)] = txtEstratto[i].BackColor();
-        testo[static_cast<std::size_t>(i)] = txtEstratto[i].ForeColor();
+        sfondo[static_cast<std::size_t>(i)] = colori_[static_cast<std::size_t>(i - 1)].Sfondo;
+        testo[static_cast<std::size_t>(i)] = colori_[static_cast<std::size_t>(i - 1)].Testo;
     }
     if (!SovrapposizioneLateraleBrowser(numeri, sfondo, testo)) return marche;
     for (int i = 1; i <= 55; ++i) {
         const CoppiaColori c{sfondo[static_cast<std::size_t>(i)], testo[static_cast<std::size_t>(i)]};
-        Colora(txtEstratto[i], c);
+        ColoraCasella(i, c);
         if (c.Sfondo != ui::CianoChiaro) marche[static_cast<std::size_t>(i - 1)] = c;
     }
     return marche;
@@ -409,7 +403,7 @@ void frmConsultaEstrazioni::ColoraRicerche() {
     if (CercaNumeriAttivo) {
         const auto trovati = TrovaNumeri(Griglia(), NumeriCercati, ContaNumeriTrovati);
         for (int i = 1; i <= 55; ++i)
-            if (trovati[static_cast<std::size_t>(i - 1)]) Colora(txtEstratto[i], MarcaNumeroTrovato);
+            if (trovati[static_cast<std::size_t>(i - 1)]) ColoraCasella(i, MarcaNumeroTrovato);
         AggiornaRiepilogoNumeri();
     }
     auto coppie = [this](const std::array<int, 6>& cercati, bool distanze, std::array<std::int32_t, 6>& mostrati,
@@ -418,7 +412,7 @@ void frmConsultaEstrazioni::ColoraRicerche() {
         const auto slot = TrovaCoppie(Griglia(), cercati, distanze, !distanze && chkTrovaF90.Value() == ui::vbChecked, totali);
         for (int i = 1; i <= 55; ++i)
             if (const int s = slot[static_cast<std::size_t>(i - 1)]; s >= 0)
-                Colora(txtEstratto[i], ColoriRicerca[static_cast<std::size_t>(s)]);
+                ColoraCasella(i, ColoriRicerca[static_cast<std::size_t>(s)]);
         MostraTotali(mostrati, etichette, totali);
     };
     if (CercaSommeAttivo) coppie(SommeCercate, false, totaliSomme_, lblTotaleSomma);

@@ -322,7 +322,11 @@ TEST_F(Browser, PrintoutHandOverAndLaterStepsFollowWhatTheWindowWrote) {
     f.cmdNumero[1].Click(); // 15 16 17 of draw 5 in the decina 1
     f.cmdStampa.Click();
     auto falsa = [&f] {
-        for (int i = 1; i <= 55; ++i) f.txtEstratto[i].SetText("88");
+        for (int i = 1; i <= 55; ++i) {
+            f.txtEstratto[i].SetText("88");
+            f.txtEstratto[i].SetBackColor(ui::Giallo);
+            f.txtEstratto[i].SetForeColor(ui::Rosso);
+        }
         for (ui::Label* l : {&f.lblDescrFamiglia, &f.lblNFamiglia, &f.Label1, &f.lblNumeroAnnoEstraz, &f.lblTotaleEstrazioni})
             l->SetCaption("9");
     };
