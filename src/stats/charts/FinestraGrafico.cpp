@@ -166,13 +166,12 @@ void FinestraGrafico::FinestraPredefinita() {
         const auto r = CercaEstrazioneGrafico(gioco_, inizio, false);
         primo = r.ErroreData ? 1 : r.EstrazioneTrovata;
     }
-    lblFine.SetCaption(std::to_string(ultima));
-    lblInizio.SetCaption(std::to_string(primo));
+    ImpostaFinestra({primo, ultima, finestra_.Mese});
     ScriviDescrizione(" Dal " + DataEstrazioneGrafico(gioco_, primo) + " al " + dataFine);
 }
 
 void FinestraGrafico::Form_Activate() {
-    if (!lblMese.Caption().empty()) {
+    if (!finestra_.Mese.empty()) {
         cboDivisione.SetListIndex(0);
         cboDivisione.SetEnabled(false);
     } else {
@@ -192,14 +191,26 @@ void FinestraGrafico::Form_Resize() {
 
 void FinestraGrafico::AzzeraGrafico() {
     MSChart1.SetSize(10, 1);
-    for (int i = 1; i <= 10; ++i) MSChart1.RowLabels[static_cast<std::size_t>(i - 1)] = "R" + std::to_string(i);
+    punti_.clear();
+    for (int i = 1; i <= 10; ++i) {
+        punti_.push_back({"R" + std::to_string(i), 0});
+        MSChart1.RowLabels[static_cast<std::size_t>(i - 1)] = punti_.back().Etichetta;
+    }
     MSChart1.Refresh();
     cmdStampa.SetEnabled(false);
 }
 
 void FinestraGrafico::ScriviDescrizione(const std::string& testo) {
+    descrizione_ = testo;
     lblDescrizioneFinestraE.SetCaption(testo);
     AzzeraGrafico();
+}
+
+void FinestraGrafico::ImpostaFinestra(const FinestraEstrazioni& finestra) {
+    finestra_ = finestra;
+    lblInizio.SetCaption(std::to_string(finestra.Inizio));
+    lblFine.SetCaption(std::to_string(finestra.Fine));
+    lblMese.SetCaption(finestra.Mese);
 }
 
 void FinestraGrafico::cboTipoRicerca_Click() {
@@ -214,9 +225,9 @@ void FinestraGrafico::cboTipoRicerca_Click() {
     std::string descrizione;
     if (frequenze) {
         const auto ultima = UltimaEstrazione(gioco_);
-        const double inizio = vb::Val(lblInizio.Caption()), fine = vb::Val(lblFine.Caption());
-        if (inizio > 0 && inizio <= ultima) descrizione = "Dal " + DataEstrazioneGrafico(gioco_, static_cast<std::int32_t>(inizio));
-        if (fine > 0 && fine <= ultima) descrizione += " al " + DataEstrazioneGrafico(gioco_, static_cast<std::int32_t>(fine));
+        const std::int32_t inizio = finestra_.Inizio, fine = finestra_.Fine;
+        if (inizio > 0 && inizio <= ultima) descrizione = "Dal " + DataEstrazioneGrafico(gioco_, inizio);
+        if (fine > 0 && fine <= ultima) descrizione += " al " + DataEstrazioneGrafico(gioco_, fine);
     }
     ScriviDescrizione(descrizione);
 }
@@ -356,6 +367,7 @@ void FinestraGrafico::cmdCalcola_Click() {
 }
 
 void FinestraGrafico::Riempi(const std::vector<PuntoGrafico>& punti) {
+    punti_ = punti;
     MSChart1.SetSize(static_cast<int>(punti.size()), 1);
     for (std::size_t i = 0; i < punti.size(); ++i) {
         MSChart1.RowLabels[i] = punti[i].Etichetta;
@@ -368,14 +380,13 @@ void FinestraGrafico::Riempi(const std::vector<PuntoGrafico>& punti) {
 void FinestraGrafico::Frequenze(ParametriGrafico& p) {
     static const int mesi[] = {1, 2, 3, 4, 6, 12};
     p.MesiPeriodo = mesi[std::clamp(cboDivisione.ListIndex(), 0, 5)];
-    const double s = vb::Val(lblInizio.Caption()), e = vb::Val(lblFine.Caption());
-    if (!(s > 0 && s < e)) {
+    if (!(finestra_.Inizio > 0 && finestra_.Inizio < finestra_.Fine)) {
         ui::MsgBox("E' necessario impostare la finestra estrazionale!", ui::vbOKOnly, Errore);
         return;
     }
-    p.Periodo.Inizio = static_cast<std::int32_t>(std::min(s, 2e9));
-    p.Periodo.Fine = static_cast<std::int32_t>(std::min(e, 2e9));
-    p.Mese = static_cast<int>(vb::Val(lblMese.Caption()));
+    p.Periodo.Inizio = finestra_.Inizio;
+    p.Periodo.Fine = finestra_.Fine;
+    p.Mese = static_cast<int>(vb::Val(finestra_.Mese));
     const auto punti = FrequenzePeriodi(EstrazioniGrafico(gioco_, p.Periodo.Inizio, p.Periodo.Fine), p);
     if (punti.empty()) return;
     Riempi(punti);
@@ -425,7 +436,7 @@ void FinestraGrafico::cmdStampaListato_Click() {
         if (v > 0) l.Numeri += vb::ADestra(static_cast<long long>(std::nearbyint(v)), 2) + " ";
     }
     l.Ritardi = cboTipoRicerca.Text() == "Ritardi";
-    l.Ricerca = (cboTipoRicerca.Text() == "Frequenze" ? "Frequenze " : "") + lblDescrizioneFinestraE.Caption();
+    l.Ricerca = (cboTipoRicerca.Text() == "Frequenze" ? "Frequenze " : "") + descrizione_;
     if (Lotto()) {
         if (chkRuota[0].Value() == ui::vbChecked) {
             l.Ricerca += " - Tutte le ruote";
@@ -444,9 +455,7 @@ void FinestraGrafico::cmdStampaListato_Click() {
             if (chkDay[d].Value() == ui::vbChecked) l.Sorte += giorni[d - 3];
     }
     l.Parola = ParolaDivisione(cboDivisione.Text(), l.Ritardi);
-    for (int r = 1; r <= MSChart1.RowCount(); ++r)
-        l.Punti.push_back({MSChart1.RowLabels[static_cast<std::size_t>(r - 1)],
-                           static_cast<std::int64_t>(MSChart1.Value(r, 1))});
+    l.Punti = punti_;
     common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaListato(p, copie, l); });
     fraStampe.SetVisible(false);
 }

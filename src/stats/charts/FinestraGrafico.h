@@ -10,7 +10,9 @@
 #include "ui/Form.h"
 #include "ui/PictureBox.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace stats {
 
@@ -83,8 +85,21 @@ public:
     void AzzeraGrafico();
     // The description of the draw window; every write resets the chart.
     void ScriviDescrizione(const std::string& testo);
+    // The draw window of the frequencies: first and last draw, and the month ("01".."12")
+    // when it is one month of each year, "" otherwise. The hidden labels show it.
+    struct FinestraEstrazioni {
+        std::int32_t Inizio = 0, Fine = 0;
+        std::string Mese;
+    };
+    void ImpostaFinestra(const FinestraEstrazioni& finestra);
+    const FinestraEstrazioni& Finestra() const { return finestra_; }
 
 private:
+    FinestraEstrazioni finestra_;
+    std::string descrizione_;
+    // The points the chart shows, as it was drawn.
+    std::vector<PuntoGrafico> punti_;
+
     void Form_Load();
     void Form_Activate();
     void Form_Resize();

@@ -70,10 +70,9 @@ void frmFinestraEstrazionale::Form_Load() {
         if (ultima >= 1) {
             // No search while the pickers are loaded: they take dates of the archive.
             inCerca_ = true;
-            const double inizio = vb::Val(bersaglio_->lblInizio.Caption());
-            const double fine = vb::Val(bersaglio_->lblFine.Caption());
-            const auto s = inizio >= 1 && inizio <= ultima ? static_cast<std::int32_t>(inizio) : ultima;
-            const auto e = fine >= 1 && fine <= ultima ? static_cast<std::int32_t>(fine) : ultima;
+            const std::int32_t inizio = bersaglio_->Finestra().Inizio, fine = bersaglio_->Finestra().Fine;
+            const auto s = inizio >= 1 && inizio <= ultima ? inizio : ultima;
+            const auto e = fine >= 1 && fine <= ultima ? fine : ultima;
             dtpDataInizio.SetValue(Seriale(DataEstrazioneGrafico(gioco, s)));
             dtpDataFine.SetValue(Seriale(DataEstrazioneGrafico(gioco, e)));
             inCerca_ = false;
@@ -175,10 +174,8 @@ void frmFinestraEstrazionale::cmdOk_Click() {
         ui::MsgBox("Errore nelle impostazioni - Impossibile assegnare le date!");
         return;
     }
-    bersaglio_->lblInizio.SetCaption(vb::Format(primo, "0"));
-    bersaglio_->lblFine.SetCaption(vb::Format(ultimo, "0"));
     // A month set before by the one-month way is cleared by the other ways.
-    bersaglio_->lblMese.SetCaption(mese);
+    bersaglio_->ImpostaFinestra({static_cast<std::int32_t>(primo), static_cast<std::int32_t>(ultimo), mese});
     bersaglio_->ScriviDescrizione(descrizione);
     Unload();
 }

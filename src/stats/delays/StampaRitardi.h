@@ -1,6 +1,6 @@
 #pragma once
-// The printout and the text report of the delays window, from the result as the window
-// shows it (label texts): the list layout puts rows 1-45 and 46-90 side by side, the
+// The printout and the text report of the delays window, from the texts the window drew in
+// its labels, kept when it drew them: the list layout puts rows 1-45 and 46-90 side by side, the
 // top-15 layout gives two lines to each of the ten wheels.
 #include "common/TestataRapporto.h"
 #include "ui/Printer.h"

@@ -92,17 +92,22 @@ void frmAmbetti::Command1_Click() {
     common::OrdinaInteri(serie, 1, n);
     const common::TabellaAmbetti ambetti = common::GeneraAmbetti(serie, 0);
     const int quanti = static_cast<int>(ambetti.size()) - 1;
-    lblCombinazioni.SetCaption("Ambetti: " + vb::Str(quanti));
+    combinazioni_ = "Ambetti: " + vb::Str(quanti);
+    lblCombinazioni.SetCaption(combinazioni_);
     List1.Clear();
+    voci_.clear();
     for (int k = 1; k <= quanti; ++k) {
         const auto& a = ambetti[static_cast<std::size_t>(k)];
-        List1.AddItem(DueCifre(a[0]) + " - " + DueCifre(a[1]));
+        voci_.push_back(DueCifre(a[0]) + " - " + DueCifre(a[1]));
+        List1.AddItem(voci_.back());
     }
 }
 
 void frmAmbetti::cmdCancella_Click() {
     for (int i = 0; i <= 9; ++i) txtNumero[i].SetText("");
     List1.Clear();
+    voci_.clear();
+    combinazioni_.clear();
     lblCombinazioni.SetCaption("");
     ui::Fuoco(txtNumero[0]);
 }
@@ -114,25 +119,18 @@ std::vector<std::string> frmAmbetti::TestiNumeri() const {
     return testi;
 }
 
-std::vector<std::string> frmAmbetti::Voci() const {
-    std::vector<std::string> voci;
-    for (int k = 0; k < List1.ListCount(); ++k) voci.push_back(List1.List(k));
-    return voci;
-}
-
 void frmAmbetti::cmdStampa_Click() {
-    if (List1.ListCount() == 0) return;
+    if (voci_.empty()) return;
     common::StampaConDialogo([&](ui::Printer& p, int copie) {
-        StampaGenerazioneAmbetti(p, RigaNumeriAmbetti(TestiNumeri()), lblCombinazioni.Caption(), Voci(), copie);
+        StampaGenerazioneAmbetti(p, RigaNumeriAmbetti(TestiNumeri()), combinazioni_, voci_, copie);
     });
 }
 
 void frmAmbetti::cmdPrintToFile_Click() {
-    if (List1.ListCount() == 0) return;
+    if (voci_.empty()) return;
     const std::string file = common::ChiediFileRapporto("Generazione_ambetti");
     if (file.empty()) return;
-    common::ScriviRapporto(file, RapportoGenerazioneAmbetti(RigaNumeriAmbetti(TestiNumeri()),
-                                                            lblCombinazioni.Caption(), Voci()));
+    common::ScriviRapporto(file, RapportoGenerazioneAmbetti(RigaNumeriAmbetti(TestiNumeri()), combinazioni_, voci_));
 }
 
 } // namespace stats

@@ -29,10 +29,12 @@ public:
 
     // The texts of the non-empty boxes, in box order.
     std::vector<std::string> TestiNumeri() const;
-    // The list's entries in order.
-    std::vector<std::string> Voci() const;
+    // The entries the window listed, in order.
+    const std::vector<std::string>& Voci() const { return voci_; }
 
 private:
+    std::vector<std::string> voci_;
+    std::string combinazioni_; // the count shown over the list
     void Form_Load();
     void txtNumero_Validate(int i, int& cancel);
     void Command1_Click();

@@ -63,6 +63,7 @@ frmRitFreAmbetti::frmRitFreAmbetti() : ui::Form(FormName) {
         lista.AddColumn("Ritardo", 900, ui::vbRightJustify);
         lista.AddColumn("Frequenza", 1000, ui::vbRightJustify);
         lista.AddColumn(TitoloRitardo, 8000);
+        titoloAmbetti_ = TitoloRitardo;
         lista.ColumnClick = [this, i](int colonna) { ListView_ColumnClick(i, colonna); };
     }
     ListView[0].SetToolTipText("Lista dei ritardi");
@@ -128,9 +129,9 @@ void frmRitFreAmbetti::cmdFormazione_Click(int i) {
     case Quindicina: abilita(1, 6); break;
     default: break;
     }
-    if (i <= Quindicina) lblDescrizione.SetCaption(" Ambetti in " + cmdFormazione[i].Caption() + " (tutte)");
-    else if (i == Gemelli) lblDescrizione.SetCaption(" Ambetti di Gemelli ");
-    else lblDescrizione.SetCaption(" Tutti i 4005 ambetti ");
+    if (i <= Quindicina) MostraDescrizione(" Ambetti in " + cmdFormazione[i].Caption() + " (tutte)");
+    else if (i == Gemelli) MostraDescrizione(" Ambetti di Gemelli ");
+    else MostraDescrizione(" Tutti i 4005 ambetti ");
     cboNumeroRisultati.SetVisible(i == TuttiINumeri);
     AzzeraLista();
 }
@@ -143,8 +144,13 @@ void frmRitFreAmbetti::cmdNumero_Click(int i) {
     if (famiglia < 0) return;
     for (int k = 0; k <= 9; ++k) cmdNumero[k].SetTag("0");
     cmdNumero[i].SetTag("1");
-    lblDescrizione.SetCaption(" Ambetti in " + cmdFormazione[famiglia].Caption() + " " + std::to_string(i));
+    MostraDescrizione(" Ambetti in " + cmdFormazione[famiglia].Caption() + " " + std::to_string(i));
     AzzeraLista();
+}
+
+void frmRitFreAmbetti::MostraDescrizione(const std::string& descrizione) {
+    descrizione_ = descrizione;
+    lblDescrizione.SetCaption(descrizione);
 }
 
 void frmRitFreAmbetti::cmdCalcola_Click() {
@@ -159,7 +165,8 @@ void frmRitFreAmbetti::cmdCalcola_Click() {
         ListView[i].SetSortOrder(1);
         ListView[i].SetSorted(true);
     }
-    ListView[0].ColumnHeaders()[3].Text = perFrequenza ? TitoloFrequenza : TitoloRitardo;
+    titoloAmbetti_ = perFrequenza ? TitoloFrequenza : TitoloRitardo;
+    ListView[0].ColumnHeaders()[3].Text = titoloAmbetti_;
     ListView[0].Changed();
 
     common::Periodo periodo;
@@ -223,12 +230,12 @@ void frmRitFreAmbetti::ListView_ColumnClick(int i, int colonna) {
 
 DatiCoppieAmbetto frmRitFreAmbetti::DatiStampa() const {
     DatiCoppieAmbetto d;
-    d.Descrizione = lblDescrizione.Caption();
+    d.Descrizione = descrizione_;
     for (int i = 0; i <= 11; ++i) d.Ruote[static_cast<std::size_t>(i)] = chkRuota[i].Value() == ui::vbChecked;
     d.Dal = vb::FormatData(DTPickerDa.Value());
     d.Al = vb::FormatData(DTPickerA.Value());
     const ui::ListView& lista = ListView[0];
-    d.TitoloAmbetti = lista.ColumnHeaders()[3].Text;
+    d.TitoloAmbetti = titoloAmbetti_;
     d.Righe = mostrate_[0].InOrdine(lista);
     d.DataOra = common::DataOraTitolo();
     return d;

@@ -45,7 +45,7 @@ public:
                                                    std::to_string(i), i);
     }};
     ui::Label Label1{&Frame3, "Label1", {4440, 780, 1500, 255}, "La ricerca verrà estesa a :"};
-    ui::Label lblDescrizione{&Frame3, "lblDescrizione", {5940, 780, 1920, 255}, " Tutti i 4005 ambetti"};
+    ui::Label lblDescrizione{&Frame3, "lblDescrizione", {5940, 780, 1920, 255}, DescrizioneIniziale};
 
     ui::Frame Frame4{*this, "Frame4", {8220, 60, 3000, 2220}, "Opzioni"};
     ui::ComboBox cboNumeroRisultati{&Frame4, "cboNumeroRisultati", {120, 270, 2760, 315}};
@@ -71,10 +71,15 @@ public:
     ui::CommandButton cmdHelp{*this, "cmdHelp", {9840, 7230, 495, 375}};
     ui::CommandButton cmdGioca{*this, "cmdGioca", {10380, 7230, 495, 375}, "Gioca"};
 
-    // The outputs' content as the window shows it now.
+    // The outputs' content: the rows of the first list in its current order, under the
+    // description and heading the window showed with them.
     DatiCoppieAmbetto DatiStampa() const;
 
 private:
+    static constexpr const char* DescrizioneIniziale = " Tutti i 4005 ambetti";
+    std::string descrizione_ = DescrizioneIniziale;
+    std::string titoloAmbetti_;
+    void MostraDescrizione(const std::string& descrizione);
     // The rows of the two lists as listed; the printout and the report take the first's.
     std::array<common::RigheMostrate<RigaCoppiaStampa>, 2> mostrate_;
     void Form_Load();

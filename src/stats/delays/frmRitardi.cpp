@@ -169,6 +169,7 @@ void frmRitardi::CalcolaElenco(const common::Periodo& periodo, const std::array<
     const std::vector<int>& numeri = NumeriOrdinati;
     for (int i = 0; i <= 89; ++i) {
         const std::array<std::string, 4> testi = TestiRigaRitardi(r, numeri, static_cast<std::size_t>(i));
+        elenco_[static_cast<std::size_t>(i)] = {testi[0], testi[1], testi[2], testi[3]};
         lblNumero[i].SetCaption(testi[0]);
         lblValore[i].SetCaption(testi[1]);
         lblStorico[i].SetCaption(testi[2]);
@@ -205,8 +206,12 @@ void frmRitardi::CalcolaTop15(std::int32_t fine, const std::array<bool, 6>& posi
         for (int j = 0; j < 15; ++j) {
             const int e = 15 * (w - 1) + j;
             const bool presente = static_cast<std::size_t>(j) < top.size();
-            lblTop10[e].SetCaption(presente ? std::to_string(top[static_cast<std::size_t>(j)].first) : "");
-            lblRitTop10[e].SetCaption(presente ? std::to_string(top[static_cast<std::size_t>(j)].second) : "");
+            std::string& numero = top15_.Numeri[static_cast<std::size_t>(w - 1)][static_cast<std::size_t>(j)];
+            std::string& ritardo = top15_.Ritardi[static_cast<std::size_t>(w - 1)][static_cast<std::size_t>(j)];
+            numero = presente ? std::to_string(top[static_cast<std::size_t>(j)].first) : "";
+            ritardo = presente ? std::to_string(top[static_cast<std::size_t>(j)].second) : "";
+            lblTop10[e].SetCaption(numero);
+            lblRitTop10[e].SetCaption(ritardo);
         }
     }
     ProgressBar1.SetValue(10);
@@ -214,6 +219,7 @@ void frmRitardi::CalcolaTop15(std::int32_t fine, const std::array<bool, 6>& posi
 }
 
 void frmRitardi::SvuotaElenco() {
+    elenco_ = {};
     for (int i = 0; i <= 89; ++i)
         for (ui::Label* l : {&lblNumero[i], &lblValore[i], &lblStorico[i], &lblRapporto[i]}) l->SetCaption("");
 }
@@ -341,23 +347,6 @@ void frmRitardi::RipristinaColoriTop15() {
         lblTop10[e].SetBackColor(BackColor());
         lblTop10[e].SetForeColor(BluScuro);
     }
-}
-
-ElencoRitardiMostrato frmRitardi::ElencoMostrato() const {
-    ElencoRitardiMostrato elenco;
-    for (int i = 0; i <= 89; ++i)
-        elenco[static_cast<std::size_t>(i)] = {lblNumero[i].Caption(), lblValore[i].Caption(), lblStorico[i].Caption(),
-                                               lblRapporto[i].Caption()};
-    return elenco;
-}
-
-Top15Mostrato frmRitardi::Top15() const {
-    Top15Mostrato top;
-    for (int e = 0; e <= 149; ++e) {
-        top.Numeri[static_cast<std::size_t>(e / 15)][static_cast<std::size_t>(e % 15)] = lblTop10[e].Caption();
-        top.Ritardi[static_cast<std::size_t>(e / 15)][static_cast<std::size_t>(e % 15)] = lblRitTop10[e].Caption();
-    }
-    return top;
 }
 
 common::IntestazioneAnalisi frmRitardi::Intestazione() {

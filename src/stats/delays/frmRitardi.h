@@ -95,12 +95,15 @@ public:
     // hand-over file takes.
     std::vector<int> NumeriOrdinati;
 
-    // The result as shown, read back from the labels.
-    ElencoRitardiMostrato ElencoMostrato() const;
-    Top15Mostrato Top15() const;
+    // The result as shown, kept when the labels were drawn.
+    const ElencoRitardiMostrato& ElencoMostrato() const { return elenco_; }
+    const Top15Mostrato& Top15() const { return top15_; }
     common::IntestazioneAnalisi Intestazione();
 
 private:
+    ElencoRitardiMostrato elenco_{};
+    Top15Mostrato top15_{};
+
     static int RigaGriglia(int banda, int linea) { return 240 + 1050 * banda + 240 * linea; }
     static int RigaTop(int w) { return 240 + 525 * w; }
     std::unique_ptr<ui::Label> Cella(const char* nome, int i, int linea) {

@@ -5,40 +5,16 @@
 #include "common/StampaProtetta.h"
 #include "common/modSettaggi.h"
 #include "stats/figures/StampaElencoRicerca.h"
-#include "stats/shared/ControlliComuni.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
 namespace stats {
 
-void AzzeraPannelloRicerca(ui::Frame& sceltaStampa, ui::ListView& lista, const PannelloStatistiche& pannello) {
+void AzzeraPannelloRicerca(ui::Frame& sceltaStampa, ui::ListView& lista, PannelloStatistiche& pannello) {
     sceltaStampa.SetVisible(false);
-    pannello.Analizzate("");
     lista.Clear();
     pannello.Azzera();
-}
-
-DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> scelti, std::string dal,
-                                      std::string al) {
-    DatiRicercaNumeri d;
-    d.BianchiDopo = true;
-    d.DataOra = common::DataOraTitolo();
-    d.Dal = std::move(dal);
-    d.Al = std::move(al);
-    d.Tutte = s.Ruote[0].Value() == ui::vbChecked;
-    if (!d.Tutte) d.Ruote = SigleRuoteSpuntate(s.Ruote);
-    d.Restrizioni = common::DescrizioneRestrizioni(false);
-    d.Posizioni = common::DescrizionePosizioniDeterminate(s.Finestra);
-    d.Numeri = std::move(scelti);
-    d.EtichettaEstrazioni = s.Titoli[0];
-    d.Estrazioni = s.Statistiche.Estrazioni;
-    for (std::size_t k = 0; k < 5; ++k) {
-        d.Statistiche[k][0] = s.Titoli[k + 1];
-        for (std::size_t i = 0; i <= 3; ++i) d.Statistiche[k][i + 1] = s.Statistiche.Valori[k + 1][i];
-    }
-    MettiRigheElenco(s.Lista, s.Elenco, d);
-    return d;
 }
 
 std::string DidascaliaStampaElenco(std::size_t righe) {

@@ -19,25 +19,7 @@ namespace stats {
 
 // Empties the list and the statistics panel and closes the print choice panel (a search's
 // run yields before it searches, so they show empty meanwhile).
-void AzzeraPannelloRicerca(ui::Frame& sceltaStampa, ui::ListView& lista, const PannelloStatistiche& pannello);
-
-// What a search window shows, as its outputs read it.
-struct SchermoRicerca {
-    ui::Form& Finestra;
-    const ui::ListView& Lista;
-    const RigheRicerca& Elenco; // the list's rows
-    // The panel's titles as the window wrote them: "Estrazioni analizzate : " and the five rows.
-    std::array<std::string, 6> Titoli;
-    const StatisticheMostrate& Statistiche;
-    const ui::ControlArray<ui::CheckBox>& Ruote;
-};
-template <typename F>
-SchermoRicerca SchermoDi(F& f) {
-    return {f, f.ListView1, f.RigheElenco, f.TitoliMostrati(), f.Statistiche, f.chkRuota};
-}
-// scelti: the selected table entries; dal, al: the period as the window shows it.
-DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> scelti, std::string dal,
-                                      std::string al);
+void AzzeraPannelloRicerca(ui::Frame& sceltaStampa, ui::ListView& lista, PannelloStatistiche& pannello);
 
 // The caption of the list printout's button for a list of so many rows.
 std::string DidascaliaStampaElenco(std::size_t righe);

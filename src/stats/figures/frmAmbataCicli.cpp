@@ -142,8 +142,11 @@ void frmAmbataCicli::cboTipoNumeri_Click() {
         return;
     }
     ListViewElementi.Clear();
-    for (const common::RigaFormazione& r : common::ElementiFormazione(Formazioni, vb::Trim(cboTipoNumeri.Text())))
+    elementi_.clear();
+    for (const common::RigaFormazione& r : common::ElementiFormazione(Formazioni, vb::Trim(cboTipoNumeri.Text()))) {
         ListViewElementi.Add(r.Elemento, {r.Numeri});
+        elementi_.push_back(r.Numeri);
+    }
 }
 
 void frmAmbataCicli::CaricaGruppiPredefiniti() {
@@ -156,6 +159,7 @@ void frmAmbataCicli::CaricaGruppiPredefiniti() {
             // The twins one by one: the digit twice and a blank.
             if (g >= 1 && g <= 8) testo = std::to_string(11 * g) + " ";
         } else testo = common::TestoGruppo(gruppi[static_cast<std::size_t>(g)]);
+        gruppiMostrati_[static_cast<std::size_t>(g)] = testo;
         lblDescrizioneFormazione[g].SetCaption(testo);
         lblDescrizioneFormazione[g].SetToolTipText(testo);
         lblDescrizioneFormazione[g].SetEnabled(!testo.empty());
@@ -257,16 +261,14 @@ std::vector<GruppoCicli> frmAmbataCicli::Gruppi(std::size_t& per) {
     if (tipo <= 9) {
         std::vector<TestoGruppoCicli> etichette;
         for (int g = 0; g <= 10; ++g)
-            if (lblDescrizioneFormazione[g].Enabled())
-                etichette.push_back({g, lblDescrizioneFormazione[g].ToolTipText()});
+            if (const std::string& testo = gruppiMostrati_[static_cast<std::size_t>(g)]; !testo.empty())
+                etichette.push_back({g, testo});
         gruppi = GruppiPredefinitiCicli(etichette, intestazione, tipo == 9);
         // The groups of a preset type all hold as many numbers as the last one.
         per = gruppi.empty() ? 0 : gruppi.back().Numeri.size();
         return gruppi;
     }
-    std::vector<std::string> elementi;
-    for (int j = 1; j <= ListViewElementi.Count(); ++j) elementi.push_back(ListViewElementi.Item(j).SubItem(1));
-    gruppi = GruppiPersonaliCicli(elementi, intestazione);
+    gruppi = GruppiPersonaliCicli(elementi_, intestazione);
     per = NumeriPerGruppo(gruppi);
     return gruppi;
 }
@@ -304,7 +306,8 @@ void frmAmbataCicli::cmdCalcola_Click() {
     std::int32_t inCorso = 0;
     const std::optional<std::string> descrizione = PreparaPeriodo(p, inCorso);
     if (!descrizione) return;
-    lblDescrizioneJob.SetCaption(*descrizione);
+    descrizioneJob_ = *descrizione;
+    lblDescrizioneJob.SetCaption(descrizioneJob_);
 
     TestoRuote.clear();
     bool primaDelleRuote = false;
@@ -326,7 +329,9 @@ void frmAmbataCicli::cmdCalcola_Click() {
         TabellaFrequenzeCicliche(conti, p, gruppi, numeri ? "n." : cboTipoNumeri.Text().substr(0, 12), per);
 
     ListView.Clear();
+    righe_.Svuota();
     ListView.ClearColumns();
+    intestazioni_ = t.Intestazioni;
     ListView.SetSorted(false);
     for (std::size_t k = 0; k < t.Intestazioni.size(); ++k) {
         const int larghezza = k == 0                                 ? (numeri ? 700 : 1500)
@@ -337,7 +342,10 @@ void frmAmbataCicli::cmdCalcola_Click() {
         ListView.AddColumn(t.Intestazioni[k], larghezza, k == 0 ? 0 : ui::vbCenter);
     }
     for (const RigaCicli& r : t.Righe) {
-        ui::ListItem& voce = ListView.Add(r.Testo, r.Celle);
+        std::vector<std::string> riga{r.Testo};
+        riga.insert(riga.end(), r.Celle.begin(), r.Celle.end());
+        riga.resize(intestazioni_.size());
+        ui::ListItem& voce = righe_.Aggiungi(ListView, std::move(riga), r.Testo, r.Celle);
         voce.SetCellStyle(0, BluRiga);
         voce.SetCellStyle(1, RossoRitardo);
         voce.SetCellStyle(2, VerdeTotale);
@@ -348,16 +356,11 @@ void frmAmbataCicli::cmdCalcola_Click() {
 
 DatiStampaCicli frmAmbataCicli::DatiStampa() {
     DatiStampaCicli d;
-    for (const ui::ColumnHeader& h : ListView.ColumnHeaders()) d.Intestazioni.push_back(h.Text);
-    for (int r = 1; r <= ListView.Count(); ++r) {
-        std::vector<std::string> riga;
-        for (std::size_t k = 0; k < d.Intestazioni.size(); ++k)
-            riga.push_back(ListView.CellText(r, static_cast<int>(k)));
-        d.Righe.push_back(std::move(riga));
-    }
+    d.Intestazioni = intestazioni_;
+    d.Righe = righe_.InOrdine(ListView);
     d.Formazioni = cboTipoNumeri.ListIndex() != 0;
     d.TestoRuote = TestoRuote;
-    d.Descrizione = lblDescrizioneJob.Caption();
+    d.Descrizione = descrizioneJob_;
     common::SelezionaPosizioniDeterminate(*this);
     d.Posizioni = common::ctx().TestoPosizioniDeterminate;
     d.Restrizioni = common::DescrizioneRestrizioni(true);

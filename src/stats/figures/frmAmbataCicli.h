@@ -4,6 +4,7 @@
 // over a period on the chosen wheels and positions, with their current delays, the
 // theoretical means, the longest absences and the highest presences.
 #include "common/FormazioniPersonali.h"
+#include "common/RigheMostrate.h"
 #include "stats/figures/FrequenzeCicliche.h"
 #include "stats/figures/StampaFrequenzeCicliche.h"
 #include "ui/ControlArray.h"
@@ -11,6 +12,7 @@
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,10 +104,19 @@ public:
     // What the last calculation left for the printout and the report.
     std::string TestoRuote;
 
-    // What the printout and the report print, read from the list now.
+    // What the printout and the report print: the rows the list shows, in its current
+    // order, under the headings and description of the calculation that made them.
     DatiStampaCicli DatiStampa();
 
 private:
+    // The groups of the preset type shown beside the list, "" where a place is empty.
+    std::array<std::string, 11> gruppiMostrati_{};
+    // The numbers text of each element of the chosen personal formation.
+    std::vector<std::string> elementi_;
+    common::RigheMostrate<std::vector<std::string>> righe_;
+    std::vector<std::string> intestazioni_;
+    std::string descrizioneJob_;
+
     void Form_Load();
     void cboTipoNumeri_Click();
     void CaricaGruppiPredefiniti();

@@ -8,7 +8,6 @@
 #include "stats/figures/UsciteRicerca.h"
 #include "stats/searches/PannelloRicerca.h"
 #include "stats/searches/StampaRuoteDistinte.h"
-#include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -73,13 +72,10 @@ frmRicercaFigure::frmRicercaFigure() : ui::Form(FormName) {
 }
 
 DatiRicercaNumeri frmRicercaFigure::DatiStampa() {
-    return LeggiSchermoRicerca(SchermoDi(*this), FigureScelte(), txtDataInizio.Text(), txtDataFine.Text());
-}
-
-std::array<std::string, 6> frmRicercaFigure::TitoliMostrati() const {
-    std::array<std::string, 6> t;
-    for (std::size_t i = 0; i < t.size(); ++i) t[i] = Titoli[i];
-    return t;
+    DatiRicercaNumeri d =
+        LeggiSchermoRicerca(SchermoDi(*this), FigureScelte(), txtDataInizio.Text(), txtDataFine.Text());
+    d.BianchiDopo = true;
+    return d;
 }
 
 void frmRicercaFigure::Form_Load() {
@@ -115,9 +111,7 @@ int frmRicercaFigure::ContaSelezionati() {
     return n;
 }
 
-void frmRicercaFigure::AzzeraRisultati() {
-    AzzeraPannelloRicerca(frameSceltaStampa, ListView1, PannelloDi(*this));
-}
+void frmRicercaFigure::AzzeraRisultati() { AzzeraPannelloRicerca(frameSceltaStampa, ListView1, Pannello); }
 
 void frmRicercaFigure::Libera(int k) { SegnaCella(lblTabella[k], false); }
 
@@ -233,8 +227,7 @@ bool frmRicercaFigure::Calcola(common::Esecuzione& e) {
     const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
     const TipoFigura tipo = p.Figure;
     ElencaRighe(ListView1, RigheElenco, r, [tipo](int n) { return n >= 1 && n <= 90 ? ClasseNumero(n, tipo) : 0; });
-    PannelloDi(*this).Analizzate(std::to_string(r.Analizzate));
-    MostraStatistiche(PannelloDi(*this), r, p, NumeroPosizioni, 0);
+    Pannello.Mostra(r, p, NumeroPosizioni, 0);
     return ListView1.Count() > 1;
 }
 

@@ -56,34 +56,17 @@ public:
     ui::CommandButton cmdCalcola{*this, "cmdCalcola", {11000, 1150, 495, 375}};
     common::BarraAvanzamento ProgressBar1{*this, {120, 1680, 11400, 255}};
 
-    ui::Frame Frame6{*this, "Frame6", {120, 2040, 11400, 1860}, "Statistiche"};
-    // The panel's titles, which the outputs print whatever the labels show.
-    static constexpr std::array<const char*, 6> Titoli = {
-        "Estrazioni analizzate : ", "Estratti :  ", "Ambi :  ", "Terni :  ", "Quaterne :  ", "Cinquine :  "};
-    ui::ControlArray<ui::Label> Label8{ui::Range(0, 5), [this](int i) {
-                                           return std::make_unique<ui::Label>(&Frame6, "Label8",
-                                                                              ui::Rect{120, 270 + 255 * i, 2000, 255},
-                                                                              Titoli[static_cast<std::size_t>(i)], i);
-                                       }};
-    ui::Label lblNUmeroEstrazioni{&Frame6, "lblNUmeroEstrazioni", {2160, 270, 1200, 255}};
-    ui::ControlArray<ui::Label> lblestratti{
-        ui::Range(0, 3), [this](int i) { return EtichettaStatistica(Frame6, "lblestratti", 1, i, 2200); }};
-    ui::ControlArray<ui::Label> lblAmbi{ui::Range(0, 3),
-                                        [this](int i) { return EtichettaStatistica(Frame6, "lblAmbi", 2, i, 2200); }};
-    ui::ControlArray<ui::Label> lblTerni{ui::Range(0, 3),
-                                         [this](int i) { return EtichettaStatistica(Frame6, "lblTerni", 3, i, 2200); }};
-    ui::ControlArray<ui::Label> lblQuaterne{
-        ui::Range(0, 3), [this](int i) { return EtichettaStatistica(Frame6, "lblQuaterne", 4, i, 2200); }};
-    ui::ControlArray<ui::Label> lblCinquine{
-        ui::Range(0, 3), [this](int i) { return EtichettaStatistica(Frame6, "lblCinquine", 5, i, 2200); }};
+    // Wider than the number searches' panel, its value columns 2200 apart.
+    static constexpr AspettoPannello AspettoStatistiche{
+        {120, 2040, 11400, 1860},
+        2200,
+        {"Estrazioni analizzate : ", "Estratti :  ", "Ambi :  ", "Terni :  ", "Quaterne :  ", "Cinquine :  "}};
+    PannelloStatistiche Pannello{*this, AspettoStatistiche};
 
     ui::ListView ListView1{*this, "ListView1", {120, 4000, 11400, 3000}};
 
     // The rows the list shows, which the printouts and the report take.
-
     RigheRicerca RigheElenco;
-    // What the statistics panel shows, which the printouts and the report take.
-    StatisticheMostrate Statistiche;
     ui::Frame frameSceltaStampa{*this, "frameSceltaStampa", {7100, 5500, 4300, 1440}};
     ui::CommandButton cmdStampaAnalitica{&frameSceltaStampa, "cmdStampaAnalitica", {120, 200, 4000, 375}};
     ui::CommandButton cmdStampaSintetica{&frameSceltaStampa, "cmdStampaSintetica", {120, 600, 4000, 375}};
@@ -97,7 +80,6 @@ public:
     DatiRicercaNumeri DatiStampa();
     int ContaSelezionati();
     void AzzeraRisultati();
-    std::array<std::string, 6> TitoliMostrati() const;
 
     int NumeroPosizioni = 5;
     int RuotaAnalisi = 0;

@@ -55,22 +55,16 @@ void frmRicercaNumeri::Form_Load() {
 
 int frmRicercaNumeri::ContaNumeriSelezionati() {
     const int n = static_cast<int>(NumeriScelti().size());
-    const std::string testo = vb::Str(n);
-    if (lblSelezionati.Caption() != testo) {
-        lblSelezionati.SetCaption(testo);
-        CaricaSorti();
-    }
+    if (MostraSelezionati(n, vb::Str(n))) CaricaSorti();
     cmdCalcola.SetEnabled(n > 0 && !inCorso_);
     return n;
 }
 
-void frmRicercaNumeri::AzzeraRisultati() {
-    AzzeraPannelloRicerca(frameSceltaStampa, ListView1, PannelloDi(*this));
-}
+void frmRicercaNumeri::AzzeraRisultati() { AzzeraPannelloRicerca(frameSceltaStampa, ListView1, Pannello); }
 
 void frmRicercaNumeri::CaricaSorti() {
     const int prima = cboSorte.ListIndex();
-    const int s = static_cast<int>(vb::Round(vb::Val(lblSelezionati.Caption())));
+    const int s = Selezionati();
     if (AvviaSorti(cboSorte, s, NumeroPosizioni, PosizioneDeterminata)) return;
     for (const VoceSorte& v : VociSorte) {
         if (v.sorte > std::min(s, 5) || (v.ambetti && s > 10)) continue;
@@ -95,7 +89,7 @@ void frmRicercaNumeri::FormazioneScelta() { frameSceltaStampa.SetVisible(false);
 void frmRicercaNumeri::cmdCancella_Click() {
     if (common::ctx().ElaborazioneInCorso != 0 || inCorso_) return;
     for (int k = 0; k <= 89; ++k) SegnaCella(lblTabella[k], false);
-    lblSelezionati.SetCaption("0");
+    MostraSelezionati(0, "0");
     AzzeraRisultati();
     ContaNumeriSelezionati();
     cmdStampa.SetEnabled(false);
@@ -121,7 +115,7 @@ void frmRicercaNumeri::BloccaInput(bool bloccato) {
 void frmRicercaNumeri::Calcola(common::Esecuzione& e) {
     AzzeraRisultati();
     NumeroPosizioni = 0;
-    const int n = static_cast<int>(vb::Round(vb::Val(lblSelezionati.Caption())));
+    const int n = Selezionati();
     if (n < 1) {
         ui::MsgBox("E' necessario selezionare almeno un numero !", ui::vbExclamation);
         return;
@@ -143,15 +137,15 @@ void frmRicercaNumeri::Calcola(common::Esecuzione& e) {
     e.Aggiorna(); // the cleared results show before the search
     const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
     ElencaRighe(ListView1, RigheElenco, r, [](int x) { return x; });
-    PannelloDi(*this).Analizzate(std::to_string(r.Analizzate));
-    MostraStatistiche(PannelloDi(*this), r, p, NumeroPosizioni, p.Numeri.size());
+    Pannello.Mostra(r, p, NumeroPosizioni, p.Numeri.size());
     if (ListView1.Count() > 1) stampabile_ = true;
     ui::Fuoco(cmdHelp);
 }
 
 DatiRicercaNumeri frmRicercaNumeri::DatiStampa() {
-    return LeggiSchermoRicerca(SchermoDi(*this), NumeriScelti(), vb::FormatData(DTPickerDa.Value()),
-                               vb::FormatData(DTPickerA.Value()));
+    DatiRicercaNumeri d = DatiSchermo();
+    d.BianchiDopo = true;
+    return d;
 }
 
 } // namespace stats

@@ -223,7 +223,7 @@ void FinestraFormazioni::cmdFormazione_Click(int i) {
         RiempiDimensioni(MassimaTipo[i]);
         if (i <= 3)
             for (int d = CifreTipo[i][0]; d <= CifreTipo[i][1]; ++d) cmdNumero[d].SetEnabled(true);
-        lblDescrizione.SetCaption(DescrizioneTipo[i]);
+        MostraDescrizione(DescrizioneTipo[i]);
         MostraAlgoritmi(i == 6);
         TipoScelto(i);
     }
@@ -244,7 +244,7 @@ void FinestraFormazioni::cmdNumero_Click(int d) {
     int tipo = 0;
     for (int i = 0; i <= 3; ++i)
         if (cmdFormazione[i].Tag() == "1") tipo = i;
-    lblDescrizione.SetCaption(" Numeri in " + cmdFormazione[tipo].Caption() + " " + std::to_string(d));
+    MostraDescrizione(" Numeri in " + cmdFormazione[tipo].Caption() + " " + std::to_string(d));
     AzzeraRisultati();
 }
 
@@ -297,7 +297,7 @@ bool FinestraFormazioni::LeggiPeriodoRuote(rf::ParametriFormazioni& p) {
 }
 
 void FinestraFormazioni::ConcludiRicerca(std::int32_t estrazioni, bool interrotta) {
-    if (interrotta) lblPer.SetCaption("Risultati parziali");
+    if (interrotta) MostraPer("Risultati parziali");
     if (estrazioni >= 0) lblEstrazioniConsiderate.SetCaption(std::to_string(estrazioni) + " Estrazioni analizzate");
     const bool righe = ListView[0].Count() > 0;
     cmdStampa.SetEnabled(!interrotta || righe);
@@ -335,7 +335,7 @@ void FinestraFormazioni::cmdCalcola_Click(int indice) {
     lista.SetSortOrder(1);
     lista.SetSorted(true);
     lblEstrazioniConsiderate.SetCaption("");
-    lblPer.SetCaption("");
+    MostraPer("");
 
     if (!LeggiPeriodoRuote(p)) return;
     const int tipo = TipoGruppo();
@@ -345,7 +345,7 @@ void FinestraFormazioni::cmdCalcola_Click(int indice) {
     p.Capogioco = static_cast<int>(std::min(90.0, vb::Int(vb::Val(txtNumeroDefinito.Text()))));
     if ((chkCapo.Value() == ui::vbChecked && p.Capogioco == 0) ||
         !rf::CapogiocoAmmesso(p.Tipo, p.Cifra, p.Capogioco)) {
-        ui::MsgBox("Capogioco non valido. E' necessario selezionare un valore compreso in" + lblDescrizione.Caption(),
+        ui::MsgBox("Capogioco non valido. E' necessario selezionare un valore compreso in" + descrizione_,
                    ui::vbExclamation);
         return;
     }
@@ -391,7 +391,7 @@ void FinestraFormazioni::cmdCalcola_Click(int indice) {
                 const Percentuale perc = Percentuali[std::clamp(k, 3, 10) - 3];
                 if (tuttiFrequenze) {
                     const std::string v = perc(candidati, primo);
-                    lblPer.SetCaption(v + " %");
+                    MostraPer(v + " %");
                     ProgressBar1.SetMax(100);
                     ProgressBar1.SetValue(vb::Val(v));
                     const double resta =
@@ -400,7 +400,7 @@ void FinestraFormazioni::cmdCalcola_Click(int indice) {
                 } else {
                     ProgressBar1.SetMax(std::max(1, pt.QuantiNumeri - k + 1));
                     ProgressBar1.SetValue(primo + 1);
-                    if (!p.Frequenze) lblPer.SetCaption(perc(pt.QuantiNumeri, primo) + " %");
+                    if (!p.Frequenze) MostraPer(perc(pt.QuantiNumeri, primo) + " %");
                 }
                 AggiornaTempo();
                 if (!pt.Fermabile) {
@@ -411,7 +411,7 @@ void FinestraFormazioni::cmdCalcola_Click(int indice) {
             });
             interrotta = esito.Interrotta;
             ProgressBar1.SetValue(ProgressBar1.Max());
-            lblPer.SetCaption("100 %");
+            MostraPer("100 %");
             // The row's greatest delay after the frequency search counts the refused numbers too.
             for (const rf::FormazioneTrovata& f : esito.Trovate)
                 ScriviRiga(rf::RigaDiFormazione(archivio, p, *tabelle, f.Numeri, p.Frequenze));
@@ -420,17 +420,27 @@ void FinestraFormazioni::cmdCalcola_Click(int indice) {
     ConcludiRicerca(estrazioni, interrotta);
 }
 
+void FinestraFormazioni::MostraDescrizione(const std::string& testo) {
+    descrizione_ = testo;
+    lblDescrizione.SetCaption(testo);
+}
+
+void FinestraFormazioni::MostraPer(const std::string& testo) {
+    per_ = testo;
+    lblPer.SetCaption(testo);
+}
+
 DatiStampaFormazioni FinestraFormazioni::DatiStampa() const {
     DatiStampaFormazioni d;
     d.Sorte = Sorte;
     d.Formazione = vb::Trim(cboFormazione.Text());
-    d.Descrizione = lblDescrizione.Caption();
+    d.Descrizione = descrizione_;
     d.Tutte = chkRuota[0].Value() == ui::vbChecked;
     d.Sigle = SigleRuoteSpuntate(chkRuota);
     if (vb::Val(txtNumeroDefinito.Text()) != 0) d.Capogioco = txtNumeroDefinito.Text();
     d.DataDa = vb::FormatData(DTPickerDa.Value());
     d.DataA = vb::FormatData(DTPickerA.Value());
-    d.Per = lblPer.Caption();
+    d.Per = per_;
     d.Consecutivi = Consecutivi();
     d.Restrizioni = common::DescrizioneRestrizioni(false);
     d.DataOra = common::DataOraTitolo();

@@ -42,7 +42,7 @@ public:
     ui::CheckBox chkCapo{&Frame3, "chkCapo", {6240, 780, 255, 255}};
     ui::TextBox txtNumeroDefinito{&Frame3, "txtNumeroDefinito", {6600, 750, 600, 315}};
     ui::Label Label1{&Frame3, "Label1", {120, 1260, 2300, 255}, "La ricerca verrà estesa a :"};
-    ui::Label lblDescrizione{&Frame3, "lblDescrizione", {2460, 1260, 3500, 255}, " Tutti i 90 numeri"};
+    ui::Label lblDescrizione{&Frame3, "lblDescrizione", {2460, 1260, 3500, 255}, DescrizioneIniziale};
 
     ui::Frame fraAlgoritmoF{*this, "fraAlgoritmoF", {120, 1200, 3000, 1000}, "Frequenze"};
     ui::Frame fraAlgoritmoR{*this, "fraAlgoritmoR", {120, 2280, 3000, 1000}, "Ritardi"};
@@ -84,10 +84,13 @@ public:
     ui::Label lblTempo{*this, "lblTempo", {1620, 4860, 1400, 255}};
     common::BarraAvanzamento ProgressBar1{*this, {120, 7800, 11160, 255}};
 
-    // The printout and the text report of the rows shown.
+    // The printout and the text report of the rows shown, in the list's order, with the
+    // description and completion the window showed.
     DatiStampaFormazioni DatiStampa() const;
 
 protected:
+    // The completion shown under the list ("37 %", "Risultati parziali"), kept as shown.
+    void MostraPer(const std::string& testo);
     // The listed rows as the printout and the report take them, in the list's order.
     common::RigheMostrate<std::array<std::string, 5>> righe_;
     // The window's own parts: the size names ("... per ambo"), the group kinds' largest
@@ -117,6 +120,11 @@ protected:
     bool inCorso_ = false;
 
 private:
+    static constexpr const char* DescrizioneIniziale = " Tutti i 90 numeri";
+    std::string descrizione_ = DescrizioneIniziale;
+    std::string per_;
+    void MostraDescrizione(const std::string& testo);
+
     void Form_Load();
     void cmdFormazione_Click(int i);
     void cmdNumero_Click(int d);

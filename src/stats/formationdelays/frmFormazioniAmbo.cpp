@@ -34,7 +34,7 @@ void frmFormazioniAmbo::chkConsecutivi_Click() {
 void frmFormazioniAmbo::CercaConsecutive(int indice) {
     namespace rf = ritformazioni;
     lblEstrazioniConsiderate.SetCaption("");
-    lblPer.SetCaption("");
+    MostraPer("");
     auto& lista = ListView[0];
     lista.Clear();
     righe_.Svuota();
@@ -59,7 +59,7 @@ void frmFormazioniAmbo::CercaConsecutive(int indice) {
     const auto corsa = common::Esegui(*this, o, [&](common::Esecuzione& e) {
         auto esito = rf::CercaFormazioniConsecutive(common::ctx().Estrazioni.Tutti(), p, [&](int inizio) {
             e.Progresso(inizio);
-            lblPer.SetCaption(vb::Format(inizio * 100.0 / massimo, "##0") + " %");
+            MostraPer(vb::Format(inizio * 100.0 / massimo, "##0") + " %");
             if (!e.Stop()) return false;
             e.Progresso(0);
             return true;
@@ -68,7 +68,7 @@ void frmFormazioniAmbo::CercaConsecutive(int indice) {
         return esito;
     });
     const rf::EsitoConsecutive& esito = corsa.Righe;
-    lblPer.SetCaption("100 %");
+    MostraPer("100 %");
     ConcludiRicerca(esito.EstrazioniValide, esito.Interrotta);
 }
 

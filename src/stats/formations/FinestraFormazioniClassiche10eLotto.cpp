@@ -20,6 +20,8 @@ namespace stats {
 namespace {
 
 constexpr ui::Color BluGruppo = ui::RGB(0, 0, 255);
+// The list's headings, which the printout and the report repeat.
+constexpr std::array<const char*, 4> Colonne{" Formazione ", "Ritardo", "Rit. storico", "Frequenza"};
 
 } // namespace
 
@@ -49,10 +51,10 @@ FinestraFormazioniClassiche10eLotto::FinestraFormazioniClassiche10eLotto(const c
     cboSorte.SetToolTipText("Sorte da ricercare");
     static const char* const sorti[] = {"Uno", "Due", "Tre", "Quattro", "Cinque", "Sei", "Sette", "Otto", "Nove", "Dieci"};
     for (int s = 0; s < (super ? 6 : 10); ++s) cboSorte.AddItem(sorti[s]);
-    ListView1.AddColumn(" Formazione ", 3800);
-    ListView1.AddColumn("Ritardo", 1440, 2);
-    ListView1.AddColumn("Rit. storico", 1700, 2);
-    ListView1.AddColumn("Frequenza", 1440, 2);
+    ListView1.AddColumn(Colonne[0], 3800);
+    ListView1.AddColumn(Colonne[1], 1440, 2);
+    ListView1.AddColumn(Colonne[2], 1700, 2);
+    ListView1.AddColumn(Colonne[3], 1440, 2);
     ListView1.ColumnClick = [this](int colonna) { OrdinaAlClic(ListView1, colonna); };
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
@@ -146,12 +148,15 @@ void FinestraFormazioniClassiche10eLotto::PreparaGruppiFormazione() {
     ListView1.Clear();
     righe_.Svuota();
     const auto gruppi = GruppiFormazione(static_cast<TipoFormazioneClassica>(FormazioneScelta));
+    gruppiAttivi_.clear();
     for (int i = 0; i <= 10; ++i) {
         auto& l = lblDescrizioneFormazione[i];
         const std::string& testo = gruppi[static_cast<std::size_t>(i)];
+        const bool attivo = FormazioneScelta == 0 || !testo.empty();
+        if (attivo) gruppiAttivi_.push_back(testo);
         l.SetCaption(testo);
         l.SetToolTipText(testo);
-        l.SetEnabled(FormazioneScelta == 0 || !testo.empty());
+        l.SetEnabled(attivo);
     }
 }
 
@@ -212,16 +217,12 @@ void FinestraFormazioniClassiche10eLotto::cmdCalcola_Click() {
 
 void FinestraFormazioniClassiche10eLotto::CalcolaGruppi(std::int32_t da, std::int32_t a, int sorte) {
     const ArchivioGioco archivio = ArchivioCorrente(variante_.GiocoFinestra);
-    int abilitate = 0;
-    for (int i = 0; i <= 10; ++i) abilitate += lblDescrizioneFormazione[i].Enabled() ? 1 : 0;
-    ProgressBar1.SetMax(std::max(1, abilitate));
+    ProgressBar1.SetMax(std::max(1, static_cast<int>(gruppiAttivi_.size())));
     int fatti = 0;
-    for (int i = 0; i <= 10; ++i) {
-        const auto& l = lblDescrizioneFormazione[i];
-        if (!l.Enabled()) continue;
+    for (const std::string& gruppo : gruppiAttivi_) {
         ProgressBar1.SetValue(++fatti);
-        const StatisticaGruppo s = StatisticaFormazione(archivio, da, a, NumeriDelGruppo(l.Caption()), sorte);
-        auto& riga = Aggiungi({l.Caption(),
+        const StatisticaGruppo s = StatisticaFormazione(archivio, da, a, NumeriDelGruppo(gruppo), sorte);
+        auto& riga = Aggiungi({gruppo,
                                {std::to_string(s.Ritardo), s.Storico < 1 ? "-" : std::to_string(s.Storico),
                                 std::to_string(s.Frequenza)}});
         riga.SetCellColor(0, BluGruppo);
@@ -303,8 +304,7 @@ FormazioniMostrate FinestraFormazioniClassiche10eLotto::Mostrate() {
     m.Sorte = cboSorte.Text();
     m.DataDa = vb::FormatData(DTPickerDa.Value());
     m.DataA = vb::FormatData(DTPickerA.Value());
-    for (int i = 0; i < 4; ++i)
-        m.Colonne[static_cast<std::size_t>(i)] = ListView1.ColumnHeaders()[static_cast<std::size_t>(i)].Text;
+    for (std::size_t i = 0; i < Colonne.size(); ++i) m.Colonne[i] = Colonne[i];
     // The rows in the list's current order.
     m.Righe = righe_.InOrdine(ListView1);
     return m;

@@ -17,6 +17,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace common {
 class Esecuzione;
@@ -114,6 +115,8 @@ protected:
 
 private:
     common::RigheMostrate<RigaFormazioneMostrata> righe_;
+    // The groups of the chosen kind shown beside the list and enabled, in their order.
+    std::vector<std::string> gruppiAttivi_;
     VarianteFormazioni10eLotto variante_;
     bool inCorso_ = false; // a calculation is running (it yields while it searches)
     bool Super() const { return variante_.GiocoFinestra == Gioco::SuperEnalotto; }

@@ -33,7 +33,7 @@ FinestraFormazioniSuper::FinestraFormazioniSuper(const char* nome, std::vector<s
             int t = 0;
             for (int i = 0; i <= 3; ++i)
                 if (cmdFormazione[i].Tag() == "1") t = i;
-            lblDescrizione.SetCaption(" Numeri in " + cmdFormazione[t].Caption() + " " + std::to_string(d));
+            MostraDescrizione(" Numeri in " + cmdFormazione[t].Caption() + " " + std::to_string(d));
             SvuotaListe();
         };
     }
@@ -63,7 +63,7 @@ void FinestraFormazioniSuper::SceltaFormazione(int i, const std::string& descriz
     }
     if (i <= 3)
         for (int d : ClassiDelTipo(static_cast<TipoFormazione>(i))) cmdNumero[d].SetEnabled(true);
-    lblDescrizione.SetCaption(descrizione);
+    MostraDescrizione(descrizione);
     SvuotaListe();
 }
 
@@ -81,8 +81,10 @@ int FinestraFormazioniSuper::ClasseScelta() const {
 }
 
 void FinestraFormazioniSuper::SvuotaListe() {
-    ListView[0].Clear();
-    ListView[1].Clear();
+    for (std::size_t k = 0; k < 2; ++k) {
+        ListView[static_cast<int>(k)].Clear();
+        mostrate_[k].Svuota();
+    }
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
 }
@@ -98,6 +100,7 @@ bool FinestraFormazioniSuper::PeriodoLista(int k, const char* predefinito, std::
     }
     lblEstrazioniConsiderate[k].SetCaption("");
     ListView[k].Clear();
+    mostrate_[static_cast<std::size_t>(k)].Svuota();
     if (k == 0) {
         inizio = static_cast<std::int32_t>(std::clamp(
             vb::Val(common::LeggiIni("Quintara11", "SettingsSuper", "InizioRicerca", predefinito)), 1.0, 1e9));
@@ -130,16 +133,25 @@ int FinestraFormazioniSuper::RisultatiChiesti() const {
     return static_cast<int>(vb::Val(cboNumeroRisultati.Text().substr(0, 3)));
 }
 
+ui::ListItem& FinestraFormazioniSuper::AggiungiRiga(int k, const std::string& testo,
+                                                    const std::vector<std::string>& celle) {
+    std::vector<std::string> riga{testo};
+    riga.insert(riga.end(), celle.begin(), celle.end());
+    return mostrate_[static_cast<std::size_t>(k)].Aggiungi(ListView[k], std::move(riga), testo, celle);
+}
+
 std::array<std::vector<std::vector<std::string>>, 2> FinestraFormazioniSuper::RigheMostrate(int colonne) const {
     std::array<std::vector<std::vector<std::string>>, 2> righe;
-    for (int k = 0; k <= 1; ++k)
-        for (int r = 1; r <= ListView[k].Count(); ++r) {
-            const auto& item = ListView[k].Item(r);
-            std::vector<std::string> celle{item.Text()};
-            for (int c = 1; c <= colonne; ++c) celle.push_back(item.SubItem(c));
-            righe[static_cast<std::size_t>(k)].push_back(celle);
-        }
+    for (std::size_t k = 0; k < 2; ++k) {
+        righe[k] = mostrate_[k].InOrdine(ListView[static_cast<int>(k)]);
+        for (auto& riga : righe[k]) riga.resize(static_cast<std::size_t>(colonne) + 1);
+    }
     return righe;
+}
+
+void FinestraFormazioniSuper::MostraDescrizione(const std::string& descrizione) {
+    descrizione_ = descrizione;
+    lblDescrizione.SetCaption(descrizione);
 }
 
 } // namespace stats

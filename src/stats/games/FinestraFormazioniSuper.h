@@ -3,6 +3,7 @@
 // buttons, a delays list up to an end date and a frequencies list over a date range, each
 // with its calculate button and summary, and the outputs of both lists.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -24,6 +25,7 @@ public:
 
 private:
     std::vector<std::string> formazioni_; // before the buttons, which read it
+    std::string descrizione_ = " Tutti i 90 numeri"; // before the label that shows it
 
 public:
     ui::ControlArray<ui::CommandButton> cmdFormazione;
@@ -32,7 +34,7 @@ public:
                                                    std::to_string(i), i);
     }};
     ui::Label Label1{*this, "Label1", {120, 1080, 2400, 255}, "La ricerca verrà estesa a :"};
-    ui::Label lblDescrizione{*this, "lblDescrizione", {2580, 1080, 3600, 255}, " Tutti i 90 numeri"};
+    ui::Label lblDescrizione{*this, "lblDescrizione", {2580, 1080, 3600, 255}, descrizione_};
     ui::ComboBox cboNumeroRisultati{*this, "cboNumeroRisultati", {6300, 1050, 1800, 315}};
     ui::ControlArray<ui::CommandButton> cmdCalcola{ui::Range(0, 1), [this](int i) {
         return std::make_unique<ui::CommandButton>(*this, "cmdCalcola", ui::Rect{120, 1500 + 480 * i, 1800, 375},
@@ -81,8 +83,17 @@ protected:
     static bool PagineConfermate(int pagine, int senzaDomanda, const std::string& prefisso);
     // The rows asked in the results list ("50 Risultati" gives 50).
     int RisultatiChiesti() const;
-    // The lists' rows as shown, each row's text and sub-items 1..colonne.
+    // Adds a row to list k and keeps it as shown: its text, then its sub-items.
+    ui::ListItem& AggiungiRiga(int k, const std::string& testo, const std::vector<std::string>& celle);
+    // The rows of both lists in their current order, each row's text and sub-items
+    // 1..colonne ("" where a row has fewer).
     std::array<std::vector<std::vector<std::string>>, 2> RigheMostrate(int colonne) const;
+    // The description shown over the lists, kept as it is shown.
+    void MostraDescrizione(const std::string& descrizione);
+    const std::string& Descrizione() const { return descrizione_; }
+
+private:
+    std::array<common::RigheMostrate<std::vector<std::string>>, 2> mostrate_;
 };
 
 } // namespace stats

@@ -45,10 +45,10 @@ void SalvaRapporto(const std::string& nome, const std::function<std::vector<std:
     if (!file.empty()) common::ScriviRapporto(file, righe());
 }
 
-void ConsegnaNumeri(std::string_view file, std::vector<std::string> date, const ui::ControlArray<ui::Label>& numeri) {
+void ConsegnaNumeri(std::string_view file, std::vector<std::string> date, const std::vector<int>& numeri) {
     common::ElencoNumeriDat elenco;
     elenco.Date = std::move(date);
-    for (int i = 0; i < 30; ++i) elenco.Numeri.push_back(static_cast<int>(vb::Val(numeri[i].Caption())));
+    for (std::size_t i = 0; i < 30; ++i) elenco.Numeri.push_back(i < numeri.size() ? numeri[i] : 0);
     if (!common::ScriviElencoNumeri(file, elenco))
         ui::MsgBox("Impossibile scrivere il file " + common::PercorsoFile(file).string(), ui::vbCritical, "Errore");
 }

@@ -2,7 +2,6 @@
 // What the windows of the SuperEnalotto and 10eLotto statistics take alike from the
 // program: the draws of their game under the current restrictions, and their bet window.
 #include "stats/games/EstrazioniGioco.h"
-#include "ui/ControlArray.h"
 #include "ui/Controls.h"
 
 #include <functional>
@@ -26,9 +25,9 @@ std::string PrefissoEstrazioniValide(const std::string& tipo);
 // built and written only once a file is chosen.
 void SalvaRapporto(const std::string& nome, const std::function<std::vector<std::string>()>& righe);
 
-// Hands the first 30 numbers of a grid (an empty cell an empty line) to the system
-// builders through file, with an empty wheels line and the dates; a file that can't be
+// Hands the first 30 numbers of a grid in the order shown (past the end of numeri an
+// empty line) to the system builders through file, with an empty wheels line and the dates; a file that can't be
 // written is told.
-void ConsegnaNumeri(std::string_view file, std::vector<std::string> date, const ui::ControlArray<ui::Label>& numeri);
+void ConsegnaNumeri(std::string_view file, std::vector<std::string> date, const std::vector<int>& numeri);
 
 } // namespace stats

@@ -101,12 +101,11 @@ void frmAmbiSuperenalotto::cmdCalcola_Click(int k) {
     const auto avanza = [this](std::int32_t v) { ProgressBar1.SetValue(v); };
     const auto archivio = common::ctx().SuperEnalotto.Tutti();
     const RisultatoCoppie r = k == 0 ? RitardiCoppie(archivio, p, avanza) : FrequenzeCoppie(archivio, p, avanza);
-    auto& lista = ListView[k];
-    lista.SetSorted(false);
+    ListView[k].SetSorted(false);
     const bool tabellaAmbi = DaTabellaAmbi(p.Tipo);
     for (const RigaCoppia& x : r.Righe) {
         if (k == 0 && x.Vergine) {
-            auto& riga = lista.Add(CodiceCoppia(x), {"vergine", "       -", "       -", "       -"});
+            auto& riga = AggiungiRiga(k, CodiceCoppia(x), {"vergine", "       -", "       -", "       -"});
             if (tabellaAmbi) {
                 riga.SetForeColor(Navy);
                 riga.SetBold(true);
@@ -120,7 +119,7 @@ void frmAmbiSuperenalotto::cmdCalcola_Click(int k) {
         else
             celle = {vb::ADestra(x.Frequenza, 6), vb::ADestra(x.Ritardo, 6), vb::ADestra(x.Massimo, 6),
                      x.Frequenza > 0 ? vb::ADestra(x.Medio, 6) : tabellaAmbi ? std::string() : vb::ADestra(0, 6)};
-        auto& riga = lista.Add(CodiceCoppia(x), celle);
+        auto& riga = AggiungiRiga(k, CodiceCoppia(x), celle);
         riga.SetForeColor(Navy);
         riga.SetBold(true);
         if (x.Ritardo > x.Massimo) riga.SetCellColor(k == 0 ? 1 : 2, ui::Rosso);
@@ -133,7 +132,7 @@ void frmAmbiSuperenalotto::cmdCalcola_Click(int k) {
 
 CoppieMostrate frmAmbiSuperenalotto::Mostrate() {
     CoppieMostrate m;
-    m.Descrizione = lblDescrizione.Caption();
+    m.Descrizione = Descrizione();
     m.DataRitardi = vb::FormatData(DTPickerARit.Value());
     m.DataDa = vb::FormatData(DTPickerDa.Value());
     m.DataA = vb::FormatData(DTPickerA.Value());

@@ -114,6 +114,8 @@ void frmFrequenzeGioco::cmdCalcola_Click() {
     c.IndiceInizioRicerca = periodo.Inizio;
     c.IndiceFineRicerca = periodo.Fine;
 
+    numeri_ = {};
+    valori_ = {};
     for (int k = 0; k <= 89; ++k) {
         lblNumero[k].SetCaption("");
         lblValore[k].SetCaption("");
@@ -145,18 +147,20 @@ void frmFrequenzeGioco::cmdCalcola_Click() {
     for (std::size_t i = 0; i < numeri.size(); ++i) {
         const int k = static_cast<int>(i);
         const std::int32_t conta = r.Frequenze[static_cast<std::size_t>(numeri[i])];
-        lblNumero[k].SetCaption(std::to_string(numeri[i]));
-        lblValore[k].SetCaption(std::to_string(conta));
+        numeri_[i] = std::to_string(numeri[i]);
+        valori_[i] = std::to_string(conta);
+        lblNumero[k].SetCaption(numeri_[i]);
+        lblValore[k].SetCaption(valori_[i]);
         lblValore[k].SetVisible(true);
         lblColor[k].SetBackColor(static_cast<ui::Color>(ColoreClasse(Cercacolore(conta).value_or(0))));
     }
-    if (perFrequenza) ScriviConsegna();
+    if (perFrequenza) ScriviConsegna(numeri);
     Trova.EvidenziaNumeri();
 }
 
-void frmFrequenzeGioco::ScriviConsegna() {
+void frmFrequenzeGioco::ScriviConsegna(const std::vector<int>& numeri) {
     ConsegnaNumeri(Super() ? FileFrequenzeSuper : FileFrequenze10eLotto,
-                   {vb::FormatData(DTPickerDa.Value()), vb::FormatData(DTPickerA.Value())}, lblNumero);
+                   {vb::FormatData(DTPickerDa.Value()), vb::FormatData(DTPickerA.Value())}, numeri);
 }
 
 FrequenzeGiocoMostrate frmFrequenzeGioco::Mostrate() {
@@ -165,10 +169,8 @@ FrequenzeGiocoMostrate frmFrequenzeGioco::Mostrate() {
     m.DataInizio = vb::FormatData(DTPickerDa.Value());
     m.DataFine = vb::FormatData(DTPickerA.Value());
     m.Restrizioni = common::DescrizioneRestrizioni(false);
-    for (int k = 0; k <= 89; ++k) {
-        m.Numeri[static_cast<std::size_t>(k)] = lblNumero[k].Caption();
-        m.Valori[static_cast<std::size_t>(k)] = lblValore[k].Caption();
-    }
+    m.Numeri = numeri_;
+    m.Valori = valori_;
     return m;
 }
 

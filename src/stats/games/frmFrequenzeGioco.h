@@ -71,9 +71,12 @@ public:
     // the count lies beyond +-2000 %.
     std::optional<int> Cercacolore(std::int32_t frequenza) const;
 
+    // The grid as shown, kept when it was drawn, with the headings the outputs print.
     FrequenzeGiocoMostrate Mostrate();
 
 private:
+    std::array<std::string, 90> numeri_{}, valori_{};
+
     std::unique_ptr<ui::Label> Cella(const char* nome, int k, int scarto, int larghezza, int altezza) {
         return std::make_unique<ui::Label>(&FrameSingole, nome,
                                            ui::Rect{660 + 660 * (k % 18), 300 + 960 * (k / 18) + scarto, larghezza,
@@ -85,7 +88,7 @@ private:
     void Form_Load();
     void Ordine_Click();
     void cmdCalcola_Click();
-    void ScriviConsegna();
+    void ScriviConsegna(const std::vector<int>& numeri);
     void cmdPrintToFile_Click();
 };
 

@@ -56,6 +56,8 @@ void frmPrecursoriSuperEnalotto::cmdCalcola_Click() {
     mouse.SetPointer(11);
     ListView[0].Clear();
     ListView[1].Clear();
+    precursori_.Svuota();
+    proposti_.Svuota();
     Label5.SetCaption("");
     common::Periodo periodo;
     if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SpostaPicker = true, .SuperEnalotto = true})) return;
@@ -72,12 +74,15 @@ void frmPrecursoriSuperEnalotto::cmdCalcola_Click() {
     for (int x = 1; x <= 90; ++x) {
         const auto i = static_cast<std::size_t>(x);
         if (!r.Esaminato[i]) continue;
-        std::vector<std::string> celle;
-        for (const Precursore& s : r.Precursori[i]) celle.push_back(vb::ADestra(s.Numero, 3));
-        ListView[0].Add(vb::ADestra(x, 5), celle);
+        std::array<std::string, 6> riga{vb::ADestra(x, 5)};
+        for (std::size_t k = 0; k < r.Precursori[i].size(); ++k)
+            riga[k + 1] = vb::ADestra(r.Precursori[i][k].Numero, 3);
+        precursori_.Aggiungi(ListView[0], riga, riga[0], {riga.begin() + 1, riga.end()});
     }
-    for (const auto& [numero, punteggio] : r.Proposti)
-        ListView[1].Add(vb::ADestra(numero, 6), {vb::ADestra(punteggio, 5)});
+    for (const auto& [numero, punteggio] : r.Proposti) {
+        const std::array<std::string, 2> riga{vb::ADestra(numero, 6), vb::ADestra(punteggio, 5)};
+        proposti_.Aggiungi(ListView[1], riga, riga[0], {riga[1]});
+    }
     const std::string fine = vb::FormatData(DTPickerA.Value());
     Label5.SetCaption(p.Precedenti < 2
                           ? "I numeri sopra esposti hanno maggiore probabilità di sortita nell'estrazione successiva al " + fine
@@ -94,13 +99,8 @@ PrecursoriMostrati frmPrecursoriSuperEnalotto::Mostrati() {
     m.DataDa = vb::FormatData(DTPickerDa.Value());
     m.DataA = vb::FormatData(DTPickerA.Value());
     m.Restrizioni = common::DescrizioneRestrizioni(false);
-    for (int r = 1; r <= ListView[0].Count(); ++r) {
-        const auto& item = ListView[0].Item(r);
-        m.Precursori.push_back({item.Text(), item.SubItem(1), item.SubItem(2), item.SubItem(3), item.SubItem(4),
-                                item.SubItem(5)});
-    }
-    for (int r = 1; r <= ListView[1].Count(); ++r)
-        m.Proposti.push_back({ListView[1].Item(r).Text(), ListView[1].Item(r).SubItem(1)});
+    m.Precursori = precursori_.InOrdine(ListView[0]);
+    m.Proposti = proposti_.InOrdine(ListView[1]);
     return m;
 }
 

@@ -2,6 +2,7 @@
 // "Precursori Superenalotto": each number's five precursors over a period and the numbers
 // that the precursors present in the latest draws propose; printout and text report.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "stats/games/StampaPrecursori.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -38,9 +39,13 @@ public:
     }};
     ui::Label Label5{&Frame2, "Label5", {120, 5400, 8760, 480}};
 
+    // The two lists as shown, in their current order, with the headings the outputs print.
     PrecursoriMostrati Mostrati();
 
 private:
+    common::RigheMostrate<std::array<std::string, 6>> precursori_;
+    common::RigheMostrate<std::array<std::string, 2>> proposti_;
+
     void cmdCalcola_Click();
     void cmdPrintToFile_Click();
 };

@@ -66,7 +66,10 @@ void frmRitMultiGioco::AggiornaMediaLivello(int k) {
 }
 
 void frmRitMultiGioco::CancellaListati() {
-    for (int k = 0; k <= 4; ++k) ListView[k].Clear();
+    for (int k = 0; k <= 4; ++k) {
+        ListView[k].Clear();
+        righe_[static_cast<std::size_t>(k)].Svuota();
+    }
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
 }
@@ -87,13 +90,14 @@ void frmRitMultiGioco::cmdCalcola_Click() {
     for (int k = 0; k <= 4; ++k) {
         AggiornaMediaLivello(k);
         auto& lista = ListView[k];
-        lista.Clear();
+        auto& righe = righe_[static_cast<std::size_t>(k)];
         lista.SetSorted(false);
         for (const auto& [n, ritardo] : OrdinaRitardiLivello(risultati[static_cast<std::size_t>(k)], perNumero, archivio.Filtro)) {
-            auto& riga = lista.Add(vb::ADestra(n, 2), {vb::ADestra(ritardo, 4)});
+            const std::pair<std::string, std::string> mostrata{vb::ADestra(n, 2), vb::ADestra(ritardo, 4)};
+            auto& riga = righe.Aggiungi(lista, mostrata, mostrata.first, {mostrata.second});
             riga.SetCellColor(1, ui::Rosso);
         }
-        if (lista.Count() == 0) lista.Add("--", {"N.D."});
+        if (lista.Count() == 0) righe.Aggiungi(lista, {"--", "N.D."}, "--", {"N.D."});
     }
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
@@ -107,8 +111,7 @@ RitMultiGiocoMostrati frmRitMultiGioco::Mostrati() {
     for (int k = 0; k <= 4; ++k) {
         auto& l = m.Liste[static_cast<std::size_t>(k)];
         l.Livello = cboLivello[k].Text();
-        for (int r = 1; r <= ListView[k].Count(); ++r)
-            l.Righe.emplace_back(ListView[k].Item(r).Text(), ListView[k].Item(r).SubItem(1));
+        l.Righe = righe_[static_cast<std::size_t>(k)].InOrdine(ListView[k]);
     }
     return m;
 }

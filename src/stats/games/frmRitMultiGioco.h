@@ -2,12 +2,13 @@
 // "Ritardi multilivello" of the 10eLotto and of the SuperEnalotto sestina: for five chosen
 // levels side by side, the level delay of each number at the end date with the level's
 // average; the printout and the text report. One window for both games.
+#include "common/RigheMostrate.h"
+#include "stats/games/EstrazioniGioco.h"
+#include "stats/games/StampaRitMultiGioco.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
-#include "stats/games/EstrazioniGioco.h"
-#include "stats/games/StampaRitMultiGioco.h"
 
 #include <memory>
 #include <string>
@@ -45,9 +46,12 @@ public:
 
     // Empties the five lists and disables the outputs.
     void CancellaListati();
+    // The five lists as shown, in their current order, under the levels chosen.
     RitMultiGiocoMostrati Mostrati();
 
 private:
+    std::array<common::RigheMostrate<std::pair<std::string, std::string>>, 5> righe_;
+
     bool Super() const { return GiocoFinestra == Gioco::SuperEnalotto; }
     void AggiornaMediaLivello(int k);
     void cmdCalcola_Click();

@@ -94,6 +94,7 @@ void frmRitardiGioco::cboOrdinamento_Click() {
     cmdPrintToFile.SetEnabled(false);
     ProgressBar1.SetValue(0);
     FrameSingole.SetVisible(false);
+    elenco_ = {};
     for (int i = 0; i <= 89; ++i)
         for (ui::Label* l : {&lblNumero[i], &lblValore[i], &lblStorico[i], &lblRapporto[i]}) l->SetCaption("");
 }
@@ -136,6 +137,7 @@ void frmRitardiGioco::cmdCalcola_Click() {
     const std::vector<int> numeri = OrdinaRitardi(r, ordine, archivio.Filtro);
     for (int i = 0; i <= 89; ++i) {
         const std::array<std::string, 4> testi = TestiRigaRitardi(r, numeri, static_cast<std::size_t>(i));
+        elenco_[static_cast<std::size_t>(i)] = {testi[0], testi[1], testi[2], testi[3]};
         lblNumero[i].SetCaption(testi[0]);
         lblValore[i].SetCaption(testi[1]);
         lblStorico[i].SetCaption(testi[2]);
@@ -143,12 +145,12 @@ void frmRitardiGioco::cmdCalcola_Click() {
         for (ui::Label* l : {&lblValore[i], &lblStorico[i], &lblRapporto[i]}) l->SetVisible(true);
     }
     Trova.EvidenziaNumeri();
-    if (ordine == OrdineRitardi::Attuale || ordine == OrdineRitardi::Rapporto) ScriviRitardiDat();
+    if (ordine == OrdineRitardi::Attuale || ordine == OrdineRitardi::Rapporto) ScriviRitardiDat(numeri);
     ui::Fuoco(cboOrdinamento);
 }
 
-void frmRitardiGioco::ScriviRitardiDat() {
-    ConsegnaNumeri(common::FileRitardi, {vb::FormatData(DTPickerA.Value())}, lblNumero);
+void frmRitardiGioco::ScriviRitardiDat(const std::vector<int>& numeri) {
+    ConsegnaNumeri(common::FileRitardi, {vb::FormatData(DTPickerA.Value())}, numeri);
 }
 
 RitardiGiocoMostrati frmRitardiGioco::Mostrati() {
@@ -156,9 +158,7 @@ RitardiGiocoMostrati frmRitardiGioco::Mostrati() {
     m.Gioco = Super() ? "Superenalotto" : "10eLotto";
     m.DataFine = vb::FormatData(DTPickerA.Value());
     m.Restrizioni = common::DescrizioneRestrizioni(false);
-    for (int i = 0; i <= 89; ++i)
-        m.Elenco[static_cast<std::size_t>(i)] = {lblNumero[i].Caption(), lblValore[i].Caption(),
-                                                 lblStorico[i].Caption(), lblRapporto[i].Caption()};
+    m.Elenco = elenco_;
     return m;
 }
 

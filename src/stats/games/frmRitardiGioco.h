@@ -52,10 +52,12 @@ public:
 
     TrovaNumeri Trova{*this, lblNumero, {6000, 120, 1000, 375}, {120, 7440, 9060, 495}, "Label7", 1};
 
-    // The grid as shown, with the headings the outputs print.
+    // The grid as shown, kept when it was drawn, with the headings the outputs print.
     RitardiGiocoMostrati Mostrati();
 
 private:
+    ElencoRitardiMostrato elenco_{};
+
     static int RigaGriglia(int banda, int linea) { return 240 + 1050 * banda + 240 * linea; }
     std::unique_ptr<ui::Label> Cella(const char* nome, int i, int linea) {
         return std::make_unique<ui::Label>(&FrameSingole, nome,
@@ -66,7 +68,7 @@ private:
     void Form_Load();
     void cmdCalcola_Click();
     void cboOrdinamento_Click();
-    void ScriviRitardiDat();
+    void ScriviRitardiDat(const std::vector<int>& numeri);
     void cmdPrintToFile_Click();
 };
 

@@ -53,7 +53,7 @@ frmRitardoSincronoSuperEnalotto::frmRitardoSincronoSuperEnalotto() : ui::Form(Fo
                                                     {"Liv.", 500},        {"Note", 1700}};
     for (const auto& [t, w] : colonne0) ListView[0].AddColumn(t, w, std::string(t) == "Rit cronol." ? 0 : 2);
     const std::pair<const char*, int> colonne1[] = {
-        {"Numero", 1000}, {"RLS1 Globale attuale", 2500}, {"RLS1 Globale storico", 2500}, {"Note", 1750}};
+        {"Numero", 1000}, {colonneRls1_[0].c_str(), 2500}, {colonneRls1_[1].c_str(), 2500}, {"Note", 1750}};
     for (const auto& [t, w] : colonne1) ListView[1].AddColumn(t, w, std::string(t) == "Numero" ? 0 : 2);
     ListView[1].SetToolTipText("Risultato elaborazione");
     for (int i = 0; i <= 1; ++i) {
@@ -85,7 +85,10 @@ frmRitardoSincronoSuperEnalotto::frmRitardoSincronoSuperEnalotto() : ui::Form(Fo
     });
     cmdRileva.Click = [this] { cmdRileva_Click(); };
     cmdRilevaLivelli.Click = [this] { cmdRilevaLivelli_Click(); };
-    txtLivello.Change = [this] { ListView[1].Clear(); };
+    txtLivello.Change = [this] {
+        ListView[1].Clear();
+        rls1_.Svuota();
+    };
     txtLivello.GotFocus = [this] {
         txtLivello.SelStart = 0;
         txtLivello.SelLength = 2;
@@ -110,6 +113,7 @@ void frmRitardoSincronoSuperEnalotto::cmdRileva_Click() {
     if (!common::LeggiPeriodo(&DTPickerDa, DTPickerA, periodo, {.SuperEnalotto = true})) return;
     auto& lista = ListView[0];
     lista.Clear();
+    situazione_.Svuota();
     ProgressBar1.SetMax(250);
     const auto righe = RigheSincroneSuper(common::ctx().SuperEnalotto.Tutti(), periodo.Fine);
     ProgressBar1.SetValue(250);
@@ -135,7 +139,9 @@ void frmRitardoSincronoSuperEnalotto::cmdRileva_Click() {
         const auto l = static_cast<std::size_t>(livello);
         celle.push_back(dati[l] ? "" : Migliori[l]);
         dati[l] = true;
-        auto& voce = lista.Add(vb::ADestra(crono, 6), celle);
+        std::array<std::string, 11> mostrata{vb::ADestra(crono, 6)};
+        std::copy(celle.begin(), celle.end(), mostrata.begin() + 1);
+        auto& voce = situazione_.Aggiungi(lista, mostrata, mostrata[0], celle);
         voce.SetCellColor(0, RossoScuroSinc);
         voce.SetCellBold(0, true);
         for (int k = 1; k <= 6; ++k) {
@@ -158,6 +164,7 @@ void frmRitardoSincronoSuperEnalotto::cmdRilevaLivelli_Click() {
     const auto fine = static_cast<std::int32_t>(std::clamp(vb::Round(vb::Val(dati.txtNumEstrazioneFine.Text())), 0.0, 1e9));
     auto& lista = ListView[1];
     lista.Clear();
+    rls1_.Svuota();
     ProgressBar1.SetMax(90);
     const double livello = vb::Round(vb::Val(txtLivello.Text()));
     if (livello < 1) {
@@ -166,8 +173,9 @@ void frmRitardoSincronoSuperEnalotto::cmdRilevaLivelli_Click() {
         return;
     }
     const int n = static_cast<int>(std::min(livello, 1e6));
-    lista.ColumnHeaders()[1].Text = "RLS1 Globale " + std::to_string(n) + " attuale";
-    lista.ColumnHeaders()[2].Text = "RLS1 Globale " + std::to_string(n) + " storico";
+    colonneRls1_ = {"RLS1 Globale " + std::to_string(n) + " attuale", "RLS1 Globale " + std::to_string(n) + " storico"};
+    lista.ColumnHeaders()[1].Text = colonneRls1_[0];
+    lista.ColumnHeaders()[2].Text = colonneRls1_[1];
     const RisultatoRls1Globale r = Rls1GlobaleSuper(common::ctx().SuperEnalotto.Tutti(), inizio, fine, n);
     ProgressBar1.SetValue(90);
     const std::string testo = cboOrdinamento[2].Text();
@@ -176,9 +184,12 @@ void frmRitardoSincronoSuperEnalotto::cmdRilevaLivelli_Click() {
                                                                    : OrdineRls1::Numero;
     for (int p : ElencoRls1Globale(r, ordine)) {
         const Rls1Numero& v = r.Numeri[static_cast<std::size_t>(p)];
-        auto& voce = lista.Add(vb::ADestra(p, 4), {v.Attuale > 0 ? SetteDecimali(v.Attuale) : "---",
-                                                   v.Storico > 0 ? SetteDecimali(v.Storico) : "---",
-                                                   v.MaxInCorso() ? "Max in corso" : ""});
+        const std::array<std::string, 4> mostrata{vb::ADestra(p, 4), v.Attuale > 0 ? SetteDecimali(v.Attuale) : "---",
+                                                  v.Storico > 0 ? SetteDecimali(v.Storico) : "---",
+                                                  p == r.MaxStorico ? "Max storico"
+                                                  : v.MaxInCorso()  ? "Max in corso"
+                                                                    : ""};
+        auto& voce = rls1_.Aggiungi(lista, mostrata, mostrata[0], {mostrata.begin() + 1, mostrata.end()});
         voce.SetCellColor(0, BluScuroSinc);
         voce.SetCellBold(0, true);
         if (v.MaxInCorso())
@@ -187,7 +198,6 @@ void frmRitardoSincronoSuperEnalotto::cmdRilevaLivelli_Click() {
                 voce.SetCellBold(c, true);
             }
         if (p == r.MaxStorico) {
-            voce.SetSubItem(3, "Max storico");
             for (int c : {2, 3}) {
                 voce.SetCellColor(c, RossoScuroSinc);
                 voce.SetCellBold(c, true);
@@ -203,17 +213,9 @@ SincroniSuperMostrati frmRitardoSincronoSuperEnalotto::Mostrati() {
     m.DataDa = vb::FormatData(DTPickerDa.Value());
     m.DataA = vb::FormatData(DTPickerA.Value());
     m.Livello = txtLivello.Text();
-    m.Colonne = {ListView[1].ColumnHeaders()[1].Text, ListView[1].ColumnHeaders()[2].Text};
-    for (int r = 1; r <= ListView[0].Count(); ++r) {
-        const auto& item = ListView[0].Item(r);
-        std::array<std::string, 11> celle{item.Text()};
-        for (int c = 1; c <= 10; ++c) celle[static_cast<std::size_t>(c)] = item.SubItem(c);
-        m.Situazione.push_back(celle);
-    }
-    for (int r = 1; r <= ListView[1].Count(); ++r) {
-        const auto& item = ListView[1].Item(r);
-        m.Rls1.push_back({item.Text(), item.SubItem(1), item.SubItem(2), item.SubItem(3)});
-    }
+    m.Colonne = colonneRls1_;
+    m.Situazione = situazione_.InOrdine(ListView[0]);
+    m.Rls1 = rls1_.InOrdine(ListView[1]);
     return m;
 }
 

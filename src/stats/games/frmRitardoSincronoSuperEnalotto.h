@@ -3,6 +3,7 @@
 // wear out (Rls 1<--->5), and the RLS1 Globale indicator of the 90 numbers over the
 // analysis period; a printout of each view.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "stats/games/StampaRitardoSincronoSuper.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -55,9 +56,15 @@ public:
         return std::make_unique<ui::ListView>(&FrameSincroni[i], "ListView", ui::Rect{120, 885, 9700, 6300}, i);
     }};
 
+    // Both lists as shown, in their current order, with the RLS1 headings they were drawn
+    // under.
     SincroniSuperMostrati Mostrati();
 
 private:
+    common::RigheMostrate<std::array<std::string, 11>> situazione_;
+    common::RigheMostrate<std::array<std::string, 4>> rls1_;
+    std::array<std::string, 2> colonneRls1_{"RLS1 Globale attuale", "RLS1 Globale storico"};
+
     void cmdRileva_Click();
     void cmdRilevaLivelli_Click();
 };

@@ -112,6 +112,7 @@ void frmSestineSuperEnalotto::CaricaSestine() {
         return;
     }
     ListView1.Clear();
+    righe_.Svuota();
     const RisultatoSestine r =
         CalcolaSestine(c.SuperEnalotto.Tutti(), periodo.Inizio, periodo.Fine,
                        cboMesi.Enabled() ? MeseDaTesto(cboMesi.Text()) : 0);
@@ -121,7 +122,9 @@ void frmSestineSuperEnalotto::CaricaSestine() {
         celle.push_back(s.Jolly ? std::to_string(s.Jolly) : "-");
         celle.push_back(s.Superstar ? std::to_string(s.Superstar) : "-");
         celle.push_back(std::to_string(s.Somma));
-        auto& riga = ListView1.Add(s.Data, celle);
+        std::array<std::string, 10> mostrata{s.Data};
+        std::copy(celle.begin(), celle.end(), mostrata.begin() + 1);
+        auto& riga = righe_.Aggiungi(ListView1, mostrata, s.Data, celle);
         riga.SetCellBold(0, true);
         riga.SetCellColor(0, ui::Verde);
         for (int i = 1; i <= 6; ++i) riga.SetCellColor(i, ui::RGB(0, 0, 255));
@@ -147,12 +150,7 @@ SestineMostrate frmSestineSuperEnalotto::Mostrate() {
     m.DataDa = vb::FormatData(DTPickerDa.Value());
     m.DataA = vb::FormatData(DTPickerA.Value());
     if (cboMesi.Enabled()) m.Mese = cboMesi.Text();
-    for (int r = 1; r <= ListView1.Count(); ++r) {
-        const auto& item = ListView1.Item(r);
-        std::array<std::string, 10> celle{item.Text()};
-        for (int c = 1; c <= 9; ++c) celle[static_cast<std::size_t>(c)] = item.SubItem(c);
-        m.Righe.push_back(celle);
-    }
+    m.Righe = righe_.InOrdine(ListView1);
     return m;
 }
 

@@ -2,6 +2,7 @@
 // "Visualizzazione sestine Superenalotto": the winning combinations of a period or of one
 // month of the year, with the extreme sums and the most and least frequent number.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "stats/games/StampaSestine.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -45,9 +46,12 @@ public:
         return std::make_unique<ui::Label>(*this, "lblInfo", posto, "", i);
     }};
 
+    // The list as shown, in its current order, with the period the outputs print.
     SestineMostrate Mostrate();
 
 private:
+    common::RigheMostrate<std::array<std::string, 10>> righe_;
+
     void CaricaSestine();
     void cmdPrintToFile_Click();
 };

@@ -60,16 +60,12 @@ void frmTerniSuperEnalotto::cmdCalcola_Click(int k) {
     const auto avanza = [this](std::int32_t v) { ProgressBar1.SetValue(v); };
     const auto archivio = common::ctx().SuperEnalotto.Tutti();
     const RisultatoTerzine r = k == 0 ? RitardiTerzine(archivio, p, avanza) : FrequenzeTerzine(archivio, p, avanza);
-    auto& lista = ListView[k];
-    lista.SetSorted(false);
+    ListView[k].SetSorted(false);
     for (const RigaTerzina& t : r.Righe) {
         const std::string testo = vb::ADestra(TestoFormazione({t.Numeri[0], t.Numeri[1], t.Numeri[2]}), 11);
-        if (t.MaiUscita)
-            lista.Add(testo, {"mai usc.", "    --"});
-        else if (k == 0)
-            lista.Add(testo, {vb::ADestra(t.Ritardo, 6), vb::ADestra(t.Frequenza, 6)});
-        else
-            lista.Add(testo, {vb::ADestra(t.Frequenza, 6), vb::ADestra(t.Ritardo, 6)});
+        if (t.MaiUscita) AggiungiRiga(k, testo, {"mai usc.", "    --"});
+        else if (k == 0) AggiungiRiga(k, testo, {vb::ADestra(t.Ritardo, 6), vb::ADestra(t.Frequenza, 6)});
+        else AggiungiRiga(k, testo, {vb::ADestra(t.Frequenza, 6), vb::ADestra(t.Ritardo, 6)});
     }
     ProgressBar1.SetValue(ProgressBar1.Max());
     lblEstrazioniConsiderate[k].SetCaption(
@@ -82,7 +78,7 @@ void frmTerniSuperEnalotto::cmdCalcola_Click(int k) {
 
 TerzineMostrate frmTerniSuperEnalotto::Mostrate() {
     TerzineMostrate m;
-    m.Descrizione = lblDescrizione.Caption();
+    m.Descrizione = Descrizione();
     m.DataRitardi = vb::FormatData(DTPickerARit.Value());
     m.DataDa = vb::FormatData(DTPickerDa.Value());
     m.DataA = vb::FormatData(DTPickerA.Value());

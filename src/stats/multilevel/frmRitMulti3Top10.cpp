@@ -55,7 +55,8 @@ void frmRitMulti3Top10::Mostra(ui::Form& proprietario, const RisultatoMultilivel
                                const RisultatoMultilivello& secondoPasso, const std::vector<int>& livelli, int quanti,
                                ModoRuoteMultilivello modo, const std::string& data) {
     PreparaColonne(quanti);
-    txtDataElaborazione.SetText(data);
+    data_ = data;
+    txtDataElaborazione.SetText(data_);
     Show(0, &proprietario);
     ListViewTop.Clear();
     righe_.Svuota();
@@ -83,14 +84,13 @@ std::vector<RigaTop20> frmRitMulti3Top10::RigheMostrate() const { return righe_.
 
 void frmRitMulti3Top10::cmdStampa_Click() {
     const std::vector<RigaTop20> righe = RigheMostrate();
-    const std::string data = txtDataElaborazione.Text();
-    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaTop20(p, copie, righe, data); });
+    common::StampaConDialogo([&](ui::Printer& p, int copie) { StampaTop20(p, copie, righe, data_); });
 }
 
 void frmRitMulti3Top10::cmdPrintToFile_Click() {
     const std::string file = common::ChiediFileRapporto(NomeRapportoTop20);
     if (file.empty()) return;
-    common::ScriviRapporto(file, RapportoTop20(RigheMostrate(), txtDataElaborazione.Text()));
+    common::ScriviRapporto(file, RapportoTop20(RigheMostrate(), data_));
 }
 
 void frmRitMulti3Top10::cmdChiudi_Click() { Unload(); }

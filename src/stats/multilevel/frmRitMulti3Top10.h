@@ -43,6 +43,7 @@ private:
     void cmdPrintToFile_Click();
     void cmdChiudi_Click();
     int quanti_ = 1;
+    std::string data_; // the end date handed over, as txtDataElaborazione shows it
 };
 
 } // namespace stats

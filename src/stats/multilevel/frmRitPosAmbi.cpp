@@ -13,6 +13,7 @@
 #include "vb/vb.h"
 
 #include <optional>
+#include <utility>
 
 namespace stats {
 
@@ -124,14 +125,19 @@ void frmRitPosAmbi::cmdFormazione_Click(int i) {
         c->SetEnabled(i != 8);
     if (i <= 3) {
         for (int d = Membri[i][0]; d <= Membri[i][1]; ++d) cmdNumero[d].SetEnabled(true);
-        lblDescrizione.SetCaption(" Ambi in " + CaptionFormazione(i) + " (tutte)");
+        Descrivi(" Ambi in " + CaptionFormazione(i) + " (tutte)");
     } else if (i <= 7) {
-        lblDescrizione.SetCaption(" Ambi di " + CaptionFormazione(i) + " ");
+        Descrivi(" Ambi di " + CaptionFormazione(i) + " ");
     } else {
         chkRitardiFormazione.SetValue(ui::vbUnchecked);
-        lblDescrizione.SetCaption(" Tutti i 4005 Ambi ");
+        Descrivi(" Tutti i 4005 Ambi ");
     }
     SvuotaLista();
+}
+
+void frmRitPosAmbi::Descrivi(std::string testo) {
+    descrizione_ = std::move(testo);
+    lblDescrizione.SetCaption(descrizione_);
 }
 
 void frmRitPosAmbi::cmdNumero_Click(int d) {
@@ -140,7 +146,7 @@ void frmRitPosAmbi::cmdNumero_Click(int d) {
     std::string famiglia;
     for (int i = 0; i <= 3 && famiglia.empty(); ++i)
         if (cmdFormazione[i].Tag() == "1") famiglia = cmdFormazione[i].Caption();
-    lblDescrizione.SetCaption(" Ambi in " + famiglia + " " + std::to_string(d));
+    Descrivi(" Ambi in " + famiglia + " " + std::to_string(d));
     SvuotaLista();
 }
 
@@ -225,7 +231,7 @@ void frmRitPosAmbi::ListView_ColumnClick(int colonna) {
 DatiRitPosAmbi frmRitPosAmbi::DatiStampa() const {
     DatiRitPosAmbi d;
     d.Data = vb::FormatData(DTPickerA.Value());
-    d.Descrizione = lblDescrizione.Caption();
+    d.Descrizione = descrizione_;
     d.Tutte = chkRuota[0].Value() == ui::vbChecked;
     if (!d.Tutte) d.Sigle = SigleRuoteSpuntate(chkRuota);
     // The rows in the list's current order.

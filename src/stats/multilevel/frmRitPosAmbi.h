@@ -41,7 +41,7 @@ public:
                                                    std::to_string(d), d);
     }};
     ui::Label Label1{&Picture3, "Label1", {60, 1980, 2100, 255}, "La ricerca verrà estesa a :"};
-    ui::Label lblDescrizione{&Picture3, "lblDescrizione", {2160, 1980, 3060, 255}, " Tutti i 4005 Ambi"};
+    ui::Label lblDescrizione{&Picture3, "lblDescrizione", {2160, 1980, 3060, 255}, DescrizioneIniziale};
     ui::CommandButton cmdHelp{&Picture3, "cmdHelp", {60, 2460, 375, 375}, "?"};
     ui::CommandButton cmdPrintToFile{&Picture3, "cmdPrintToFile", {480, 2460, 375, 375}};
     ui::CommandButton cmdStampa{&Picture3, "cmdStampa", {900, 2460, 375, 375}};
@@ -88,6 +88,10 @@ private:
     void RiempiLista(const RisultatoPosizioneAmbi& r);
     // The listed rows as shown; the list's items point at them.
     common::RigheMostrate<RigaRitPosAmbi> righe_;
+    // The ambi the search extends to, as lblDescrizione shows them and the outputs head.
+    static constexpr const char* DescrizioneIniziale = " Tutti i 4005 Ambi";
+    std::string descrizione_ = DescrizioneIniziale;
+    void Descrivi(std::string testo);
 };
 
 } // namespace stats

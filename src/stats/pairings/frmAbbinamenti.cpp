@@ -82,7 +82,10 @@ void frmAbbinamenti::Form_Activate() {
 }
 
 void frmAbbinamenti::SvuotaListe() {
-    for (int i = 1; i <= 4; ++i) ListView[i].Clear();
+    for (int i = 1; i <= 4; ++i) {
+        ListView[i].Clear();
+        righe_[static_cast<std::size_t>(i - 1)].Svuota();
+    }
 }
 
 void frmAbbinamenti::AzzeraRisultati() {
@@ -116,7 +119,8 @@ void frmAbbinamenti::cmdCalcola_Click() {
     }
     SvuotaListe();
     ProgressBar1.SetMax(p.Periodo.Fine - p.Periodo.Inizio);
-    lblCasi.SetCaption("");
+    casi_.clear();
+    lblCasi.SetCaption(casi_);
     const auto esito = common::Esegui(*this, {}, [&](common::Esecuzione& e) {
         e.Aggiorna();
         return CalcolaAbbinamenti(c.Estrazioni.Tutti(), p);
@@ -133,17 +137,19 @@ void frmAbbinamenti::cmdCalcola_Click() {
     } else {
         casi += " nel periodo considerato : ";
     }
-    lblCasi.SetCaption(casi + ConSegno(r.Casi));
+    casi_ = casi + ConSegno(r.Casi);
+    lblCasi.SetCaption(casi_);
     if (r.Casi == 0) return;
     cmdStampa.SetEnabled(true);
     cmdPrintToFile.SetEnabled(true);
     static constexpr const char* fasi[] = {"Assoluto...", "Decina...", "Cadenza...", "Figura..."};
     for (int i = 1; i <= 4; ++i) {
         lblDescrizioneRuota.SetCaption(fasi[i - 1]);
-        for (const auto& [n, f] : ListaAbbinamenti(r, static_cast<ClasseAbbinamento>(i - 1), p.Numero, p.Filtro))
-            ListView[i]
-                .Add(vb::ADestra(std::to_string(n), 2), {vb::ADestra(std::to_string(f), 4)})
-                .SetCellColor(1, ui::Rosso);
+        for (const auto& [n, f] : ListaAbbinamenti(r, static_cast<ClasseAbbinamento>(i - 1), p.Numero, p.Filtro)) {
+            std::pair<std::string, std::string> riga{vb::ADestra(std::to_string(n), 2), vb::ADestra(std::to_string(f), 4)};
+            const std::string numero = riga.first, sortite = riga.second;
+            righe_[static_cast<std::size_t>(i - 1)].Aggiungi(ListView[i], std::move(riga), numero, {sortite}).SetCellColor(1, ui::Rosso);
+        }
     }
     lblDescrizioneRuota.SetCaption("Finito");
 }
@@ -156,13 +162,10 @@ AbbinamentiMostrati frmAbbinamenti::Mostrati() {
     m.Sigle = SigleRuoteSpuntate(chkRuota);
     m.DataDa = vb::FormatData(DTPickerDa.Value());
     m.DataA = vb::FormatData(DTPickerA.Value());
-    m.Casi = lblCasi.Caption();
+    m.Casi = casi_;
     m.Restrizioni = common::DescrizioneRestrizioni(false);
     m.Posizioni = common::DescrizionePosizioniDeterminate(*this);
-    for (int i = 1; i <= 4; ++i)
-        for (int r = 1; r <= ListView[i].Count(); ++r)
-            m.Liste[static_cast<std::size_t>(i - 1)].emplace_back(ListView[i].Item(r).Text(),
-                                                                   ListView[i].Item(r).SubItem(1));
+    for (int i = 1; i <= 4; ++i) m.Liste[static_cast<std::size_t>(i - 1)] = righe_[static_cast<std::size_t>(i - 1)].InOrdine(ListView[i]);
     return m;
 }
 

@@ -3,14 +3,17 @@
 // wheel in the same draw, in all and within its decina, cadenza and figura, for given
 // positions or its last 18 outings; the printout, the text report and the bet window.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "stats/pairings/StampaAbbinamenti.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace stats {
 
@@ -62,6 +65,10 @@ private:
         bool operator==(const Attivazione&) const = default;
     };
     Attivazione UltimaAttivazione;
+    // The four lists' rows (number and outings as shown) and the line of cases, as the
+    // calculation wrote them: the outputs follow the lists' order.
+    std::array<common::RigheMostrate<std::pair<std::string, std::string>>, 4> righe_;
+    std::string casi_;
 
     void Form_Load();
     void Form_Activate();

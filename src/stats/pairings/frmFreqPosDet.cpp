@@ -64,7 +64,10 @@ void frmFreqPosDet::chkRuota_Click(int i) {
 }
 
 void frmFreqPosDet::SvuotaListe() {
-    for (int i = 0; i <= 5; ++i) ListView[i].Clear();
+    for (int i = 0; i <= 5; ++i) {
+        ListView[i].Clear();
+        righe_[static_cast<std::size_t>(i)].Svuota();
+    }
 }
 
 void frmFreqPosDet::cmdCalcola_Click() {
@@ -83,8 +86,8 @@ void frmFreqPosDet::cmdCalcola_Click() {
     parametri.Filtro = common::FiltroCorrente();
 
     const bool perNumero = cboOrdinamento.Text() == PerNumero;
+    SvuotaListe();
     for (int i = 0; i <= 5; ++i) {
-        ListView[i].Clear();
         ListView[i].SetSortKey(perNumero ? 0 : 1);
         ListView[i].SetSortOrder(perNumero ? 0 : 1);
         ListView[i].SetSorted(true);
@@ -94,9 +97,11 @@ void frmFreqPosDet::cmdCalcola_Click() {
         const std::size_t riga = lista == 5 ? 0 : lista + 1;
         for (int n = 1; n <= 90; ++n) {
             if (!parametri.Filtro.NumeroConsentito(n)) continue;
-            ui::ListItem& item = ListView[static_cast<int>(lista)].Add(
-                vb::ADestra(std::to_string(n), 2), {vb::ADestra(std::to_string(f[riga][static_cast<std::size_t>(n)]), 4)});
-            item.SetCellColor(1, ui::Rosso);
+            std::pair<std::string, std::string> mostrata{vb::ADestra(std::to_string(n), 2),
+                                                         vb::ADestra(std::to_string(f[riga][static_cast<std::size_t>(n)]), 4)};
+            const std::string numero = mostrata.first, frequenza = mostrata.second;
+            righe_[lista].Aggiungi(ListView[static_cast<int>(lista)], std::move(mostrata), numero, {frequenza})
+                .SetCellColor(1, ui::Rosso);
         }
     }
     cmdStampa.SetEnabled(true);
@@ -113,9 +118,7 @@ FreqPosDetMostrate frmFreqPosDet::Mostrate() {
     const common::Filtro filtro = common::FiltroCorrente();
     m.NumeriConsentiti = 0;
     for (int n = 1; n <= 90; ++n) m.NumeriConsentiti += filtro.NumeroConsentito(n) ? 1 : 0;
-    for (int i = 0; i <= 5; ++i)
-        for (int r = 1; r <= ListView[i].Count(); ++r)
-            m.Liste[static_cast<std::size_t>(i)].emplace_back(ListView[i].Item(r).Text(), ListView[i].Item(r).SubItem(1));
+    for (int i = 0; i <= 5; ++i) m.Liste[static_cast<std::size_t>(i)] = righe_[static_cast<std::size_t>(i)].InOrdine(ListView[i]);
     return m;
 }
 

@@ -2,11 +2,16 @@
 // "Quintara - Frequenze in posizione determinata": how often each number came out in
 // each of the five draw positions on the stored wheels over a period, and in all five,
 // as six lists side by side; the printout, the text report and the bet window.
+#include "common/RigheMostrate.h"
 #include "stats/pairings/StampaFreqPosDet.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
+
+#include <array>
+#include <string>
+#include <utility>
 
 namespace stats {
 
@@ -48,6 +53,9 @@ private:
     void SvuotaListe();
     void cmdStampa_Click();
     void cmdPrintToFile_Click();
+    // Each list's rows (number and frequency as shown), kept as the calculation wrote them:
+    // the outputs follow the lists' order.
+    std::array<common::RigheMostrate<std::pair<std::string, std::string>>, 6> righe_;
 };
 
 } // namespace stats

@@ -18,6 +18,7 @@
 #include "vb/vb.h"
 
 #include <string_view>
+#include <utility>
 
 namespace stats {
 
@@ -139,16 +140,22 @@ void FinestraRicercaNumeri::lblTabella_Click(int i) {
 }
 
 void FinestraRicercaNumeri::ContaNumeriScelti() {
-    const std::string prima = lblSelezionati.Caption();
-    const std::size_t scelti = NumeriScelti().size();
-    lblSelezionati.SetCaption(" " + std::to_string(scelti));
+    const std::string prima = testoScelti_;
+    const int scelti = static_cast<int>(NumeriScelti().size());
+    MostraScelti(scelti, " " + std::to_string(scelti));
     // The SuperEnalotto search can start only with a number to look for.
     if (Super()) cmdCalcola.SetEnabled(scelti > 0);
-    if (lblSelezionati.Caption() != prima) RicostruisciSorte();
+    if (testoScelti_ != prima) RicostruisciSorte();
+}
+
+void FinestraRicercaNumeri::MostraScelti(int scelti, std::string testo) {
+    scelti_ = scelti;
+    testoScelti_ = std::move(testo);
+    lblSelezionati.SetCaption(testoScelti_);
 }
 
 void FinestraRicercaNumeri::RicostruisciSorte() {
-    const auto n = static_cast<int>(vb::Val(lblSelezionati.Caption()));
+    const int n = scelti_;
     const int massimo = Super() ? 6 : 10;
     const int voci = n >= 1 && n <= massimo ? n : massimo;
     cboSorte.Clear();
@@ -181,7 +188,7 @@ void FinestraRicercaNumeri::cmdNumero_Click(int d) {
 void FinestraRicercaNumeri::cmdCancella_Click() {
     for (int i = 0; i <= 89; ++i) Seleziona(i, false);
     for (int d = 0; d <= 9; ++d) cmdNumero[d].SetEnabled(false);
-    lblSelezionati.SetCaption("0");
+    MostraScelti(0, "0");
     RicostruisciSorte();
     PulisciRisultati();
     cmdStampa.SetEnabled(false);
@@ -200,7 +207,7 @@ void FinestraRicercaNumeri::cmdCalcola_Click() {
     common::CMouse mouse;
     mouse.SetPointer(11);
     PulisciRisultati();
-    const auto n = static_cast<int>(vb::Val(lblSelezionati.Caption()));
+    const int n = scelti_;
     if (n <= 0) {
         ui::MsgBox("E' necessario selezionare almeno un numero !", ui::vbExclamation);
         return;

@@ -93,6 +93,10 @@ private:
     void lblTabella_Click(int i);
     void Seleziona(int i, bool scelto);
     void ContaNumeriScelti();
+    // The count of selected numbers, and the text lblSelezionati shows for it.
+    void MostraScelti(int scelti, std::string testo);
+    int scelti_ = 0;
+    std::string testoScelti_ = "0";
     void cmdFormazione_Click(int i);
     void cmdNumero_Click(int d);
     void cmdCancella_Click();

@@ -1,10 +1,8 @@
 #include "stats/searches/FinestraRicercaLotto.h"
 
 #include "common/Context.h"
-#include "common/RapportoTesto.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
-#include "stats/shared/ControlliComuni.h"
 #include "ui/Constants.h"
 #include "vb/vb.h"
 
@@ -83,41 +81,23 @@ ui::Color FinestraRicercaLotto::ColoreListe() {
 }
 
 DatiRicercaNumeri FinestraRicercaLotto::DatiSchermo() {
-    DatiRicercaNumeri d;
-    d.DataOra = common::DataOraTitolo();
-    d.Dal = vb::FormatData(DTPickerDa.Value());
-    d.Al = vb::FormatData(DTPickerA.Value());
-    d.Tutte = chkRuota[0].Value() == ui::vbChecked;
-    if (!d.Tutte) d.Ruote = SigleRuoteSpuntate(chkRuota);
-    d.Restrizioni = common::DescrizioneRestrizioni(false);
-    d.Posizioni = common::DescrizionePosizioniDeterminate(*this);
-    d.Numeri = CelleScelte(lblTabella, 90);
-    const std::array<std::string, 6> titoli = TitoliMostrati();
-    d.EtichettaEstrazioni = titoli[0];
-    d.Estrazioni = Statistiche.Estrazioni;
-    for (std::size_t k = 0; k < 5; ++k) {
-        d.Statistiche[k][0] = titoli[k + 1];
-        for (std::size_t i = 0; i <= 3; ++i) d.Statistiche[k][i + 1] = Statistiche.Valori[k + 1][i];
-    }
-    MettiRigheElenco(ListView1, RigheElenco, d);
-    return d;
+    return LeggiSchermoRicerca(SchermoDi(*this), CelleScelte(lblTabella, 90), vb::FormatData(DTPickerDa.Value()),
+                               vb::FormatData(DTPickerA.Value()));
 }
 
-std::array<std::string, 6> FinestraRicercaLotto::TitoliMostrati() const {
-    std::array<std::string, 6> t;
-    for (std::size_t i = 0; i < t.size(); ++i) t[i] = i == 2 ? titoloAmbi_ : TitoliStatistiche[i];
-    return t;
-}
+void FinestraRicercaLotto::TitoloAmbi(bool ambetti) { Pannello.Titolo(2, ambetti ? "Ambetti:" : "Ambi:"); }
 
-void FinestraRicercaLotto::TitoloAmbi(bool ambetti) {
-    titoloAmbi_ = ambetti ? "Ambetti:" : "Ambi:";
-    Label8[2].SetCaption(titoloAmbi_);
+bool FinestraRicercaLotto::MostraSelezionati(int n, const std::string& testo) {
+    selezionati_ = n;
+    if (testo == testoSelezionati_) return false;
+    testoSelezionati_ = testo;
+    lblSelezionati.SetCaption(testo);
+    return true;
 }
 
 void FinestraRicercaLotto::AzzeraElenco() {
-    PannelloDi(*this).Analizzate("");
     ListView1.Clear();
-    PannelloDi(*this).Azzera();
+    Pannello.Azzera();
 }
 
 FinestraRicercaFormazioni::FinestraRicercaFormazioni(const char* nome, const AspettoRicercaLotto& aspetto)

@@ -36,10 +36,11 @@ struct GrigliaRicercaLotto {
 inline constexpr GrigliaRicercaLotto GrigliaBassa{300, 330, 3780, 3390, 3300, 2520, 2790, 3700};
 inline constexpr GrigliaRicercaLotto GrigliaAlta{345, 345, 3840, 3480, 3420, 2580, 2850, 3660};
 
-// The titles of the statistics panel: the draws analysed, then estratti to cinquine (the
-// ambi's row reads "Ambetti:" after a search of ambetti).
-inline constexpr const char* TitoliStatistiche[] = {
-    "Estrazioni analizzate : ", "Estratti :  ", "Ambi:", "Terni :  ", "Quaterne :  ", "Cinquine :  "};
+// The statistics panel under the grid (the ambi's row reads "Ambetti:" after a search of ambetti).
+inline constexpr AspettoPannello PannelloLotto{
+    {120, 4320, 9480, 1860},
+    1800,
+    {"Estrazioni analizzate : ", "Estratti :  ", "Ambi:", "Terni :  ", "Quaterne :  ", "Cinquine :  "}};
 
 // Where each window places what they share.
 struct AspettoRicercaLotto {
@@ -92,23 +93,7 @@ public:
     ui::TextBox txtDataFine{*this, "txtDataFine", {7080, Aspetto.Griglia.YDateTesto, 1300, 285}};
     common::BarraAvanzamento ProgressBar1{*this, {120, 3960, Aspetto.LarghezzaRisultati, 255}};
 
-    ui::Frame Frame6{*this, "Frame6", {120, 4320, 9480, 1860}, "Statistiche"};
-    ui::ControlArray<ui::Label> Label8{ui::Range(0, 5), [this](int i) {
-                                           return std::make_unique<ui::Label>(&Frame6, "Label8",
-                                                                              ui::Rect{120, 270 + 255 * i, 2000, 255},
-                                                                              TitoliStatistiche[i], i);
-                                       }};
-    ui::Label lblNUmeroEstrazioni{&Frame6, "lblNUmeroEstrazioni", {2160, 270, 1200, 255}};
-    ui::ControlArray<ui::Label> lblestratti{
-        ui::Range(0, 3), [this](int i) { return EtichettaStatistica(Frame6, "lblestratti", 1, i, 1800); }};
-    ui::ControlArray<ui::Label> lblAmbi{ui::Range(0, 3),
-                                        [this](int i) { return EtichettaStatistica(Frame6, "lblAmbi", 2, i, 1800); }};
-    ui::ControlArray<ui::Label> lblTerni{ui::Range(0, 3),
-                                         [this](int i) { return EtichettaStatistica(Frame6, "lblTerni", 3, i, 1800); }};
-    ui::ControlArray<ui::Label> lblQuaterne{
-        ui::Range(0, 3), [this](int i) { return EtichettaStatistica(Frame6, "lblQuaterne", 4, i, 1800); }};
-    ui::ControlArray<ui::Label> lblCinquine{
-        ui::Range(0, 3), [this](int i) { return EtichettaStatistica(Frame6, "lblCinquine", 5, i, 1800); }};
+    PannelloStatistiche Pannello{*this, PannelloLotto};
 
     // Before the list it holds, so that it lies under it.
     std::unique_ptr<ui::Frame> Frame5 =
@@ -119,8 +104,6 @@ public:
     ui::ListView ListView1{*this, "ListView1", Aspetto.Elenco};
     // The rows the list shows, which the printouts and the report take.
     RigheRicerca RigheElenco;
-    // What the statistics panel shows, which the printouts and the report take.
-    StatisticheMostrate Statistiche;
     ui::Frame frameSceltaStampa = Aspetto.FrameRisultati
                                       ? ui::Frame(Frame5.get(), "frameSceltaStampa", Aspetto.SceltaStampa)
                                       : ui::Frame(*this, "frameSceltaStampa", Aspetto.SceltaStampa);
@@ -140,8 +123,6 @@ public:
     // positions allow, into cboSorte.
     virtual void AzzeraRisultati() = 0;
     virtual void CaricaSorti() = 0;
-    // The statistics panel's titles as the window last wrote them, for the outputs.
-    std::array<std::string, 6> TitoliMostrati() const;
 
 protected:
     FinestraRicercaLotto(const char* nome, const AspettoRicercaLotto& aspetto);
@@ -167,6 +148,10 @@ protected:
     void AzzeraElenco();
     // The ambi's row of the panel titled for a search of ambetti or of ambi.
     void TitoloAmbi(bool ambetti);
+    // The count of chosen numbers shown in lblSelezionati as testo, and kept for the sorti
+    // and the search; true when the text shown changed.
+    bool MostraSelezionati(int n, const std::string& testo);
+    int Selezionati() const { return selezionati_; }
     // The output buttons of a window whose printouts and report take Dati, which dati()
     // reads from the window as each output starts: the list of hits (a printout beyond 700
     // pages only when confirmed), the final statistics, and the text report.
@@ -192,9 +177,8 @@ protected:
             if (!file.empty()) common::ScriviRapporto(file, rapporto(d));
         };
     }
-    // What the outputs print, read from the window when they start: the header (period,
-    // wheels, restrictions, positions, the grid's chosen numbers), the statistics panel and
-    // the list's rows in its current order.
+    // What the outputs print, read from the window when they start, with the grid's chosen
+    // numbers and the period of the date pickers.
     DatiRicercaNumeri DatiSchermo();
 
     bool inCorso_ = false;
@@ -203,7 +187,8 @@ protected:
 
 private:
     ui::Color fondo_ = 0xC0FFFF;
-    std::string titoloAmbi_ = TitoliStatistiche[2];
+    int selezionati_ = 0;
+    std::string testoSelezionati_ = "0"; // as lblSelezionati starts
 };
 
 // The two windows that also choose their numbers by whole formations: the digits of a

@@ -4,10 +4,12 @@
 #include "common/BarraAvanzamento.h"
 #include "common/Context.h"
 #include "common/Lotto.h"
+#include "common/RapportoTesto.h"
 #include "common/modSettaggi.h"
 #include "stats/searches/StampaRicercaNumeri.h"
 #include "stats/searches/StampaRuoteDistinte.h"
 #include "stats/searches/frmRicNumeriRuoteDistinte.h"
+#include "stats/shared/ControlliComuni.h"
 #include "ui/App.h"
 #include "ui/Constants.h"
 #include "ui/Platform.h"
@@ -23,6 +25,22 @@ constexpr ui::Color VerdeRiga = 0x4000, BluRuota = 0xFF0000, RossoColpito = 0xFF
 constexpr ui::Color GialloScelta = 0xFFFF, FondoLibero = 0xFFFFC0, TestoLibero = 0x800000;
 
 std::string Massimo(std::int32_t m) { return m < 1 ? "Ritardo max  -" : "Ritardo max " + std::to_string(m); }
+
+// A value label of the statistics panel: row riga (1 estratti .. 5 cinquine), column i
+// (0 hits, 1 expected, 2 maximum delay, 3 current delay) with its tooltip.
+std::unique_ptr<ui::Label> EtichettaStatistica(ui::Frame& pannello, const char* nome, int riga, int i, int passo) {
+    static const char* suggerimenti[] = {"Sortite effetive", "Numero medio di sortite previste",
+                                         "Ritardo massimo nel periodo considerato nella ricerca",
+                                         "Ritardo attuale della sorte indicata"};
+    auto l = std::make_unique<ui::Label>(&pannello, nome, ui::Rect{2160 + passo * i, 270 + 255 * riga, passo - 60, 255},
+                                         "", i);
+    l->SetToolTipText(suggerimenti[i]);
+    return l;
+}
+
+ui::ControlArray<ui::Label> RigaStatistica(ui::Frame& pannello, const char* nome, int riga, int passo) {
+    return {ui::Range(0, 3), [&](int i) { return EtichettaStatistica(pannello, nome, riga, i, passo); }};
+}
 
 } // namespace
 
@@ -119,16 +137,6 @@ void ApriSceltaStampa(ui::Frame& scelta, ui::CommandButton& analitica, const ui:
 bool ConfermaPagine(std::size_t pagine) {
     return pagine <= 700 || ui::MsgBox("Sono previste " + std::to_string(pagine) + " pagine. Confermi?",
                                        ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Conferma") == ui::vbYes;
-}
-
-std::unique_ptr<ui::Label> EtichettaStatistica(ui::Frame& pannello, const char* nome, int riga, int i, int passo) {
-    static const char* suggerimenti[] = {"Sortite effetive", "Numero medio di sortite previste",
-                                         "Ritardo massimo nel periodo considerato nella ricerca",
-                                         "Ritardo attuale della sorte indicata"};
-    auto l = std::make_unique<ui::Label>(&pannello, nome, ui::Rect{2160 + passo * i, 270 + 255 * riga, passo - 60, 255},
-                                         "", i);
-    l->SetToolTipText(suggerimenti[i]);
-    return l;
 }
 
 void ColonneRisultati(ui::ListView& lista) {
@@ -269,34 +277,61 @@ void ElencaRigheAvanzate(ui::ListView& lista, RigheRicerca& righe, const Risulta
     }
 }
 
-void PannelloStatistiche::Valore(int sorte, int i, const std::string& testo) const {
-    Mostrate.Valori[static_cast<std::size_t>(sorte)][static_cast<std::size_t>(i)] = testo;
-    (*Righe[static_cast<std::size_t>(sorte)])[i].SetCaption(testo);
+PannelloStatistiche::PannelloStatistiche(ui::Form& finestra, const AspettoPannello& aspetto)
+    : Frame6(finestra, "Frame6", aspetto.Cornice, "Statistiche"),
+      Label8(ui::Range(0, 5),
+             [this, &aspetto](int i) {
+                 return std::make_unique<ui::Label>(&Frame6, "Label8", ui::Rect{120, 270 + 255 * i, 2000, 255},
+                                                    aspetto.Titoli[static_cast<std::size_t>(i)], i);
+             }),
+      lblNUmeroEstrazioni(&Frame6, "lblNUmeroEstrazioni", {2160, 270, 1200, 255}),
+      lblestratti(RigaStatistica(Frame6, "lblestratti", 1, aspetto.Passo)),
+      lblAmbi(RigaStatistica(Frame6, "lblAmbi", 2, aspetto.Passo)),
+      lblTerni(RigaStatistica(Frame6, "lblTerni", 3, aspetto.Passo)),
+      lblQuaterne(RigaStatistica(Frame6, "lblQuaterne", 4, aspetto.Passo)),
+      lblCinquine(RigaStatistica(Frame6, "lblCinquine", 5, aspetto.Passo)) {
+    for (std::size_t i = 0; i < titoli_.size(); ++i) titoli_[i] = aspetto.Titoli[i];
 }
 
-void PannelloStatistiche::Analizzate(const std::string& testo) const {
-    Mostrate.Estrazioni = testo;
-    Estrazioni.SetCaption(testo);
+ui::ControlArray<ui::Label>& PannelloStatistiche::Riga(int sorte) {
+    ui::ControlArray<ui::Label>* righe[] = {&lblestratti, &lblAmbi, &lblTerni, &lblQuaterne, &lblCinquine};
+    return *righe[sorte - 1];
 }
 
-void PannelloStatistiche::Azzera() const {
+void PannelloStatistiche::Valore(int sorte, int i, const std::string& testo) {
+    valori_[static_cast<std::size_t>(sorte)][static_cast<std::size_t>(i)] = testo;
+    Riga(sorte)[i].SetCaption(testo);
+}
+
+void PannelloStatistiche::Analizzate(const std::string& testo) {
+    estrazioni_ = testo;
+    lblNUmeroEstrazioni.SetCaption(testo);
+}
+
+void PannelloStatistiche::Titolo(int riga, const std::string& testo) {
+    titoli_[static_cast<std::size_t>(riga)] = testo;
+    Label8[riga].SetCaption(testo);
+}
+
+void PannelloStatistiche::Azzera() {
     Analizzate("");
     for (int j = 1; j <= 5; ++j)
         for (int i = 0; i <= 3; ++i) Valore(j, i, "");
 }
 
-void MostraStatistiche(const PannelloStatistiche& pannello, const RisultatoRicercaNumeri& r,
-                       const ParametriRicercaNumeri& p, int posizioni, std::size_t numeri) {
+void PannelloStatistiche::Mostra(const RisultatoRicercaNumeri& r, const ParametriRicercaNumeri& p, int posizioni,
+                                 std::size_t numeri) {
+    Analizzate(std::to_string(r.Analizzate));
     const bool figure = numeri == 0;
     const auto riempi = [&](int j) {
         const bool nd = !figure && static_cast<int>(numeri) < j;
-        pannello.Valore(j, 0, nd ? "N.d." : std::to_string(r.Uscite[static_cast<std::size_t>(j)]) + " ");
+        Valore(j, 0, nd ? "N.d." : std::to_string(r.Uscite[static_cast<std::size_t>(j)]) + " ");
         if (!figure && !nd)
-            pannello.Valore(j, 1,
-                            std::string(j >= 4 ? "(Previste : " : "(Previsti : ") +
-                                TestoUsciteTeoriche(UsciteTeoriche(r, numeri, j, p.Ambetti), j) + ")");
-        pannello.Valore(j, 2, Massimo(r.Massimo[static_cast<std::size_t>(j)]));
-        pannello.Valore(j, 3, nd ? "attuale  N.d." : "attuale " + std::to_string(r.RitardoAttuale(j)));
+            Valore(j, 1,
+                   std::string(j >= 4 ? "(Previste : " : "(Previsti : ") +
+                       TestoUsciteTeoriche(UsciteTeoriche(r, numeri, j, p.Ambetti), j) + ")");
+        Valore(j, 2, Massimo(r.Massimo[static_cast<std::size_t>(j)]));
+        Valore(j, 3, nd ? "attuale  N.d." : "attuale " + std::to_string(r.RitardoAttuale(j)));
     };
     if (p.Ambetti) {
         riempi(2);
@@ -307,10 +342,35 @@ void MostraStatistiche(const PannelloStatistiche& pannello, const RisultatoRicer
     for (int j = 2; j <= 5; ++j) riempi(j);
     // The sorti below the minimum were not all counted.
     for (int j = 1; j < p.Sorte; ++j) {
-        pannello.Valore(j, 0, p.Sorte == 2 ? " N.d." : "N.d.");
-        pannello.Valore(j, 2, "Ritardo max  -");
-        pannello.Valore(j, 3, "attuale  -");
+        Valore(j, 0, p.Sorte == 2 ? " N.d." : "N.d.");
+        Valore(j, 2, "Ritardo max  -");
+        Valore(j, 3, "attuale  -");
     }
+}
+
+void PannelloStatistiche::MettiIn(DatiRicercaNumeri& d) const {
+    d.EtichettaEstrazioni = titoli_[0];
+    d.Estrazioni = estrazioni_;
+    for (std::size_t k = 0; k < 5; ++k) {
+        d.Statistiche[k][0] = titoli_[k + 1];
+        for (std::size_t i = 0; i <= 3; ++i) d.Statistiche[k][i + 1] = valori_[k + 1][i];
+    }
+}
+
+DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> scelti, std::string dal,
+                                      std::string al) {
+    DatiRicercaNumeri d;
+    d.DataOra = common::DataOraTitolo();
+    d.Dal = std::move(dal);
+    d.Al = std::move(al);
+    d.Tutte = s.Ruote[0].Value() == ui::vbChecked;
+    if (!d.Tutte) d.Ruote = SigleRuoteSpuntate(s.Ruote);
+    d.Restrizioni = common::DescrizioneRestrizioni(false);
+    d.Posizioni = common::DescrizionePosizioniDeterminate(s.Finestra);
+    d.Numeri = std::move(scelti);
+    s.Pannello.MettiIn(d);
+    MettiRigheElenco(s.Lista, s.Elenco, d);
+    return d;
 }
 
 RisultatoRicercaNumeri CercaInsieme(common::BarraAvanzamento& barra, ParametriRicercaNumeri p) {

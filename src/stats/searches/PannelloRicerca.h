@@ -72,9 +72,6 @@ int FormazioneDelNumero(int tipo, int n);
 void PreparaFinestraRicerca(ui::Form& finestra, ui::ControlArray<ui::Label>& tabella, int ultimo,
                             ui::ComboBox& sceltaElaborazione, ui::ListView& lista);
 
-// A value label of the statistics panel: row riga (1 estratti .. 5 cinquine), column i
-// (0 hits, 1 expected, 2 maximum delay, 3 current delay) with its tooltip.
-std::unique_ptr<ui::Label> EtichettaStatistica(ui::Frame& pannello, const char* nome, int riga, int i, int passo);
 // The result list's columns: "Data", "1°" to "5°", "Rit.", "Ruota", "Prog.".
 void ColonneRisultati(ui::ListView& lista);
 // A header click: "Data" sorts by "Prog.", any other column by itself; the order flips.
@@ -140,37 +137,66 @@ void ElencaRigheAvanzate(ui::ListView& lista, RigheRicerca& righe, const Risulta
 // The listed rows into what the outputs print, in the list's current order.
 void MettiRigheElenco(const ui::ListView& lista, const RigheRicerca& righe, DatiRicercaNumeri& d);
 
-// The five rows of the panel, estratti to cinquine (element 0 unused).
-using RigheStatistiche = std::array<ui::ControlArray<ui::Label>*, 6>;
-
-// What the statistics panel shows of the last search: the draws analysed and, by sorte
-// 1..5, its four values (hits, expected hits, greatest delay, current delay).
-struct StatisticheMostrate {
-    std::string Estrazioni;
-    std::array<std::array<std::string, 4>, 6> Valori{};
+// Where a window places its statistics panel: the frame, the step between the value
+// columns, and the titles (the draws analysed, then estratti to cinquine).
+struct AspettoPannello {
+    ui::Rect Cornice;
+    int Passo;
+    std::array<const char*, 6> Titoli;
 };
-// The panel of a search window: each value written to its label and kept beside it, so
-// the outputs take the figures themselves.
-struct PannelloStatistiche {
-    RigheStatistiche Righe;
-    ui::Label& Estrazioni;
-    StatisticheMostrate& Mostrate;
-    void Valore(int sorte, int i, const std::string& testo) const;
-    void Analizzate(const std::string& testo) const;
-    // The draws analysed and every value empty.
-    void Azzera() const;
+
+// The statistics panel of a search window: the draws analysed and, by sorte 1 (estratti)
+// to 5 (cinquine), four values (0 hits, 1 expected hits, 2 greatest delay, 3 current
+// delay) under their titles. Each caption is written here and kept beside its label, so
+// the outputs take what the search wrote, whatever a label shows later. The controls keep
+// the window's names ("Frame6", "Label8", "lblNUmeroEstrazioni", "lblestratti" to
+// "lblCinquine") and are made in this order, where the window declares the panel.
+class PannelloStatistiche {
+public:
+    PannelloStatistiche(ui::Form& finestra, const AspettoPannello& aspetto);
+
+    ui::Frame Frame6;
+    ui::ControlArray<ui::Label> Label8; // the titles, 0 the draws analysed
+    ui::Label lblNUmeroEstrazioni;
+    ui::ControlArray<ui::Label> lblestratti, lblAmbi, lblTerni, lblQuaterne, lblCinquine;
+
+    void Valore(int sorte, int i, const std::string& testo);
+    void Analizzate(const std::string& testo);
+    // The title of row riga (0 the draws analysed).
+    void Titolo(int riga, const std::string& testo);
+    // The draws analysed and every value empty; the titles stay.
+    void Azzera();
+    // A search's figures. numeri: how many numbers were chosen, for the expected hits and
+    // the sorti they cannot make; 0 for figures, which show neither.
+    void Mostra(const RisultatoRicercaNumeri& r, const ParametriRicercaNumeri& p, int posizioni, std::size_t numeri);
+    // The titles and figures as the outputs print them.
+    void MettiIn(DatiRicercaNumeri& d) const;
+    // The value labels of sorte 1 (estratti) to 5 (cinquine).
+    ui::ControlArray<ui::Label>& Riga(int sorte);
+
+private:
+    std::array<std::string, 6> titoli_;
+    std::string estrazioni_;
+    std::array<std::array<std::string, 4>, 6> valori_{}; // by sorte 1..5, element 0 unused
+};
+
+// What a search window shows, as its outputs read it.
+struct SchermoRicerca {
+    ui::Form& Finestra;
+    const ui::ListView& Lista;
+    const RigheRicerca& Elenco; // the list's rows
+    const PannelloStatistiche& Pannello;
+    const ui::ControlArray<ui::CheckBox>& Ruote;
 };
 template <typename F>
-PannelloStatistiche PannelloDi(F& f) {
-    return {{nullptr, &f.lblestratti, &f.lblAmbi, &f.lblTerni, &f.lblQuaterne, &f.lblCinquine},
-            f.lblNUmeroEstrazioni,
-            f.Statistiche};
+SchermoRicerca SchermoDi(F& f) {
+    return {f, f.ListView1, f.RigheElenco, f.Pannello, f.chkRuota};
 }
-
-// numeri: how many numbers were chosen, for the expected hits and the sorti they cannot
-// make; 0 for figures, which show neither.
-void MostraStatistiche(const PannelloStatistiche& pannello, const RisultatoRicercaNumeri& r,
-                       const ParametriRicercaNumeri& p, int posizioni, std::size_t numeri);
+// What the outputs print, read from the window when they start: the header (period, wheels,
+// restrictions, positions, the chosen entries), the statistics panel and the list's rows in
+// its current order. scelti: the chosen table entries; dal, al: the period as the window shows it.
+DatiRicercaNumeri LeggiSchermoRicerca(const SchermoRicerca& s, std::vector<int> scelti, std::string dal,
+                                      std::string al);
 
 // A search window's run, as the program's one calculation: nothing while a calculation runs
 // anywhere in the program or the window's own run (inCorso) yields between wheels; else

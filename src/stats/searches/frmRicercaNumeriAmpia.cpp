@@ -100,11 +100,7 @@ int frmRicercaNumeriAmpia::ContaNumeriSelezionati() {
         n = 0;
         for (int i = 0; i <= 4; ++i) n += vb::Val(txtNumero[i].Text()) > 0 ? 1 : 0;
     }
-    const std::string testo = std::to_string(n);
-    if (lblSelezionati.Caption() != testo) {
-        lblSelezionati.SetCaption(testo);
-        CaricaSorti();
-    }
+    if (MostraSelezionati(n, std::to_string(n))) CaricaSorti();
     for (int i = 0; i <= 1; ++i) cmdCalcola[i].SetEnabled(n > 0 && !inCorso_);
     return n;
 }
@@ -116,7 +112,7 @@ void frmRicercaNumeriAmpia::AzzeraRisultati() {
 
 void frmRicercaNumeriAmpia::CaricaSorti() {
     const bool primaScelta = cboSorte.ListIndex() == 0;
-    const int n = static_cast<int>(vb::Val(lblSelezionati.Caption()));
+    const int n = Selezionati();
     if (AvviaSorti(cboSorte, n, NumeroPosizioni, PosizioneDeterminata)) return;
     for (const VoceSorte& v : VociSorte) {
         if (v.ambetti && (n < 2 || n > 10)) continue;
@@ -138,7 +134,7 @@ void frmRicercaNumeriAmpia::cmdCancella_Click() {
     for (int k = 0; k <= 89; ++k) {
         SegnaCella(lblTabella[k], false);
     }
-    lblSelezionati.SetCaption("0");
+    MostraSelezionati(0, "0");
     CaricaSorti();
     AzzeraRisultati();
     ContaNumeriSelezionati();
@@ -195,9 +191,7 @@ void frmRicercaNumeriAmpia::Calcola(common::Esecuzione& e) {
 
 void frmRicercaNumeriAmpia::MostraRisultati(const RisultatoRicercaNumeri& r, const ParametriRicercaNumeri& p) {
     ElencaRighe(ListView1, RigheElenco, r, [](int n) { return n; });
-    PannelloDi(*this).Analizzate(std::to_string(r.Analizzate));
-    MostraStatistiche(PannelloDi(*this), r, p, NumeroPosizioni,
-                      p.Numeri.size());
+    Pannello.Mostra(r, p, NumeroPosizioni, p.Numeri.size());
     if (ListView1.Count() > 1) stampabile_ = true;
     ui::Fuoco(cmdHelp);
 }
@@ -294,9 +288,9 @@ void frmRicercaNumeriAmpia::RicercaAvanzata(common::Esecuzione& e) {
         if (v <= ProgressBar1.Max()) ProgressBar1.SetValue(v);
     });
     ElencaRigheAvanzate(ListView1, RigheElenco, r);
-    PannelloDi(*this).Analizzate(std::to_string(r.Tratti));
+    Pannello.Analizzate(std::to_string(r.Tratti));
     lblOccorrenze.SetCaption("(" + std::to_string(r.Occorrenze) + " occorrenze)");
-    for (int j = 1; j <= 5; ++j) PannelloDi(*this).Valore(j, 0, std::to_string(r.Uscite[static_cast<std::size_t>(j)]));
+    for (int j = 1; j <= 5; ++j) Pannello.Valore(j, 0, std::to_string(r.Uscite[static_cast<std::size_t>(j)]));
     const bool elencato = ListView1.Count() >= 2;
     if (elencato) stampabile_ = true;
     // Its rows carry the wheel and draw tags the probabilistic table reads.

@@ -79,7 +79,7 @@ public:
             return std::make_unique<ui::CommandButton>(*this, "cmdCalcola", ui::Rect{8520, 3330, 1080, 375}, "Calcola",
                                                        i);
         }};
-    ui::Label lblOccorrenze{&Frame6, "lblOccorrenze", {3480, 270, 1200, 255}};
+    ui::Label lblOccorrenze{&Pannello.Frame6, "lblOccorrenze", {3480, 270, 1200, 255}};
 
     // The grid's numbers, or while the advanced panel shows the numbers of its rows.
     int ContaNumeriSelezionati() override;

@@ -74,8 +74,8 @@ frmRicercaNumeriPravello::frmRicercaNumeriPravello() : FinestraRicercaLotto(Form
     const char* suggerimentoEstrazioni =
         "Estrazioni effettivamente avvenute tra le 2 date di ricerca (Se sono state selezionate 2 o più ruote - sono "
         "valide le estrazioni in cui è presente almeno una ruota)";
-    Label8[0].SetToolTipText(suggerimentoEstrazioni);
-    lblNUmeroEstrazioni.SetToolTipText(suggerimentoEstrazioni);
+    Pannello.Label8[0].SetToolTipText(suggerimentoEstrazioni);
+    Pannello.lblNUmeroEstrazioni.SetToolTipText(suggerimentoEstrazioni);
     ListViewAmbi.AddColumn("Ambo", 1100);
     ListViewAmbi.AddColumn("Ritardo", 1000, ui::vbCenter);
     ListViewAmbi.AddColumn("Freq.", 900, ui::vbCenter);
@@ -130,14 +130,14 @@ void frmRicercaNumeriPravello::CaricaFormazioni() {
 
 void frmRicercaNumeriPravello::cboTipoNumeri_Click() {
     ListViewElementi.Clear();
-    for (const common::RigaFormazione& r : common::ElementiFormazione(formazioni_, cboTipoNumeri.Text()))
-        ListViewElementi.Add(r.Numeri, {r.Elemento});
+    elementi_ = common::ElementiFormazione(formazioni_, cboTipoNumeri.Text());
+    for (const common::RigaFormazione& r : elementi_) ListViewElementi.Add(r.Numeri, {r.Elemento});
 }
 
 void frmRicercaNumeriPravello::ListViewElementi_Click() {
     const int scelto = ListViewElementi.SelectedIndex();
-    if (scelto < 1) return;
-    std::vector<int> numeri = common::NumeriDaTesto(ListViewElementi.Item(scelto).Text());
+    if (scelto < 1 || scelto > static_cast<int>(elementi_.size())) return;
+    std::vector<int> numeri = common::NumeriDaTesto(elementi_[static_cast<std::size_t>(scelto) - 1].Numeri);
     // An element stored without numbers has nothing to put in the boxes.
     if (numeri.empty()) return;
     std::sort(numeri.begin(), numeri.end());
@@ -168,14 +168,14 @@ int frmRicercaNumeriPravello::ContaNumeriInseriti() {
     int n = 0;
     for (int i = 1; i <= 10; ++i)
         if (!txtEstratto[i].Text().empty()) ++n;
-    lblSelezionati.SetCaption(vb::Str(n));
+    MostraSelezionati(n, vb::Str(n));
     CaricaSorti();
     return n;
 }
 
 void frmRicercaNumeriPravello::CaricaSorti() {
     const int prima = std::max(cboSorte.ListIndex(), 0);
-    const int n = static_cast<int>(vb::Val(lblSelezionati.Caption()));
+    const int n = Selezionati();
     if (AvviaSorti(cboSorte, n, NumeroPosizioni, PosizioneDeterminata)) return;
     for (const VoceSorteLunghetta& v : VociSorteLunghetta) {
         if (v.ambetti && n < 2) continue;
@@ -203,7 +203,7 @@ void frmRicercaNumeriPravello::cmdCancella_Click() {
     if (common::ctx().ElaborazioneInCorso != 0) return;
     frameSceltaStampa.SetVisible(false);
     for (int k = 0; k <= 89; ++k) SegnaCella(lblTabella[k], false);
-    lblSelezionati.SetCaption("0");
+    MostraSelezionati(0, "0");
     ListView1.Clear();
     AzzeraRisultati();
     ContaNumeriInseriti();
@@ -327,9 +327,7 @@ void frmRicercaNumeriPravello::Calcola(common::Esecuzione& e) {
 
     const RisultatoRicercaNumeri r = CercaInsieme(ProgressBar1, p);
     ElencaRighe(ListView1, RigheElenco, r, [](int n) { return n; });
-    PannelloDi(*this).Analizzate(std::to_string(r.Analizzate));
-    MostraStatistiche(PannelloDi(*this), r, p, NumeroPosizioni,
-                      p.Numeri.size());
+    Pannello.Mostra(r, p, NumeroPosizioni, p.Numeri.size());
     if (ListView1.Count() > 1) stampabile_ = true;
     ElencaAmbi();
 }

@@ -84,6 +84,7 @@ private:
     void ElencaAmbi();
 
     std::vector<common::RigaFormazione> formazioni_; // behind ListViewOrdin
+    std::vector<common::RigaFormazione> elementi_;   // behind ListViewElementi, in its order
 };
 
 } // namespace stats

@@ -128,8 +128,8 @@ void frmAmbataTabellone::Form_Load() {
     for (int i = 1; i <= 11; ++i)
         if (!super_ && chkRuota[i].Value() == ui::vbChecked) RuotaScelta = i;
     // The SuperEnalotto board starts at draw 3966 when the archive reaches it.
-    txtNumEstrazioneInizio.SetText(
-        super_ && Conta() >= common::EstrazioneInizio1947 ? std::to_string(common::EstrazioneInizio1947) : "1");
+    inizio_ = super_ && Conta() >= common::EstrazioneInizio1947 ? common::EstrazioneInizio1947 : 1;
+    txtNumEstrazioneInizio.SetText(std::to_string(inizio_));
     cmdStampa.SetEnabled(false);
     SpostaFine(Conta());
     cboOrdinamento.SetListIndex(0);
@@ -162,13 +162,13 @@ std::int32_t frmAmbataTabellone::FineScelta() {
         std::int32_t fine = Conta();
         for (std::int32_t seriale = 0; fine > 1; --fine)
             if (common::DataRecord(archivio[static_cast<std::size_t>(fine - 1)], seriale) && seriale <= data) break;
-        txtNumEstrazioneFine.SetText(std::to_string(fine));
+        MostraFine(fine);
         cmdUscitiProx.SetEnabled(fine < Conta());
         return fine;
     }
     common::Periodo periodo;
     if (Conta() < 1 || !common::LeggiPeriodo(nullptr, DTPickerA, periodo)) return 0;
-    txtNumEstrazioneFine.SetText(std::to_string(periodo.Fine));
+    MostraFine(periodo.Fine);
     cmdUscitiProx.SetEnabled(periodo.Fine < Conta());
     return periodo.Fine;
 }
@@ -179,9 +179,14 @@ void frmAmbataTabellone::SpostaFine(std::int32_t n) {
     if (super_) common::DataRecord(common::ctx().SuperEnalotto.Tutti()[static_cast<std::size_t>(n - 1)], seriale);
     else seriale = common::SerialeEstrazione(n);
     DTPickerA.SetValue(seriale);
-    txtNumEstrazioneFine.SetText(std::to_string(n));
+    MostraFine(n);
     cmdUscitiProx.SetEnabled(n < Conta());
     ImpostaColonneTabellone(true);
+}
+
+void frmAmbataTabellone::MostraFine(std::int32_t fine) {
+    fine_ = fine;
+    txtNumEstrazioneFine.SetText(std::to_string(fine));
 }
 
 void frmAmbataTabellone::ImpostaColonneTabellone(bool pulisci) {
@@ -209,7 +214,7 @@ void frmAmbataTabellone::cmdCalcola_Click() {
     mouse.SetPointer(11);
     auto& c = common::ctx();
     common::CaricaNomiRuote();
-    const std::int32_t fine = static_cast<std::int32_t>(std::clamp(vb::Val(txtNumEstrazioneFine.Text()), -1e9, 1e9));
+    const std::int32_t fine = fine_;
     if (fine < FineMinimaTabellone) {
         ui::MsgBox(super_ ? "Funzione attiva solamante con archivi di almeno 500 estrazioni !"
                           : "Funzione attiva solamente con archivi di almeno 500 estrazioni !",
@@ -314,7 +319,7 @@ void frmAmbataTabellone::cmdEvidenzia_Click(int Index) {
 
 void frmAmbataTabellone::cmdUscitiProx_Click() {
     const auto& c = common::ctx();
-    const std::int32_t prossima = static_cast<std::int32_t>(std::clamp(vb::Val(txtNumEstrazioneFine.Text()), -1e9, 1e9)) + 1;
+    const std::int32_t prossima = fine_ + 1;
     if (prossima < 1 || prossima > Conta() || (!super_ && RuotaScelta < 1)) return;
     std::vector<int> estratti;
     if (super_) {
@@ -394,8 +399,7 @@ void frmAmbataTabellone::cmdMaxStorici_Click() {
     if (super_) {
         auto& f = static_cast<frmTabelloneStoricoSuperenalotto&>(
             ui::app().OpenForm(frmTabelloneStoricoSuperenalotto::FormName));
-        f.Imposta(static_cast<std::int32_t>(std::clamp(vb::Val(txtNumEstrazioneInizio.Text()), -1e9, 1e9)),
-                  static_cast<std::int32_t>(std::clamp(vb::Val(txtNumEstrazioneFine.Text()), -1e9, 1e9)));
+        f.Imposta(inizio_, fine_);
         f.SetCaption(" Tabellone analitico - Max storici  ");
         // Forget the windows closed since, keep this one.
         const auto aperte = ui::app().Forms();
@@ -408,11 +412,7 @@ void frmAmbataTabellone::cmdMaxStorici_Click() {
     if (RuotaScelta < 1) return;
     const std::string nome = vb::Trim(cboArchivio.Text());
     auto& f = static_cast<frmAmbataTabelloneStorico&>(ui::app().OpenForm(frmAmbataTabelloneStorico::FormName));
-    f.lblRuota.SetCaption(common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)]);
-    f.lblNruota.SetCaption(std::to_string(RuotaScelta));
-    f.lblNomeArchivio.SetCaption(nome);
-    f.txtNumEstrazioneInizio.SetText(txtNumEstrazioneInizio.Text());
-    f.txtNumEstrazioneFine.SetText(txtNumEstrazioneFine.Text());
+    f.Imposta(RuotaScelta, common::ctx().NomiRuote[static_cast<std::size_t>(RuotaScelta)], nome, inizio_, fine_);
     f.SetCaption(" Tabellone analitico - Max storici  " + nome);
     f.Show(0, this);
 }

@@ -132,6 +132,10 @@ private:
         else f(voci_);
     }
 
+    // The board's first and end draws, as the hidden period boxes show them.
+    std::int32_t inizio_ = 0, fine_ = 0;
+    void MostraFine(std::int32_t fine);
+
     std::vector<VoceTabelloneAnalitico> voci_; // the lines shown, in the list's order
     std::vector<VoceTabelloneSuper> vociSuper_;
 };

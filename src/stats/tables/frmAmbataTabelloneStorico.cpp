@@ -21,18 +21,10 @@
 
 namespace stats {
 
-namespace {
-
-std::int32_t Indice(const std::string& testo) { return static_cast<std::int32_t>(std::clamp(vb::Val(testo), -1e9, 1e9)); }
-
-} // namespace
-
 frmAmbataTabelloneStorico::frmAmbataTabelloneStorico() : ui::Form(FormName) {
     SetCaption(" Tabellone analitico - Max storici  ");
     SetClientSize(7200, 6420);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&lblNruota, &lblNomeArchivio, &txtNumEstrazioneInizio,
-                                                              &txtNumEstrazioneFine, &fraInfo})
-        c->SetVisible(false);
+    fraInfo.SetVisible(false);
     for (int i = 0; i <= 2; ++i) lblElaborazioneParziale[i].SetVisible(false);
     optLivello[1].SetValue(true);
     cboOrdinamento.Style = 2;
@@ -63,6 +55,16 @@ frmAmbataTabelloneStorico::frmAmbataTabelloneStorico() : ui::Form(FormName) {
     cmdHelp.Click = [] { common::ctx().Guida.HelpContext(1040); };
 }
 
+void frmAmbataTabelloneStorico::Imposta(int ruota, const std::string& nomeRuota, const std::string& archivio,
+                                        std::int32_t inizio, std::int32_t fine) {
+    ruota_ = ruota;
+    nomeRuota_ = nomeRuota;
+    archivio_ = archivio;
+    inizio_ = inizio;
+    fine_ = fine;
+    lblRuota.SetCaption(nomeRuota_);
+}
+
 int frmAmbataTabelloneStorico::Livello() const {
     for (int i = 1; i <= 5; ++i)
         if (optLivello[i].Value()) return i;
@@ -82,10 +84,10 @@ void frmAmbataTabelloneStorico::cmdCalcola_Click() {
     for (int i = 0; i <= 2; ++i) lblElaborazioneParziale[i].SetVisible(false);
     lblElaborazioneParziale[3].SetCaption("");
     lblElaborazioneParziale[4].SetCaption("");
-    const int ruota = static_cast<int>(Indice(lblNruota.Caption()));
-    const std::int32_t inizio = std::max<std::int32_t>(1, Indice(txtNumEstrazioneInizio.Text()));
-    const std::int32_t fine = std::min(c.NumeroEstrazioni, Indice(txtNumEstrazioneFine.Text()));
-    const std::string nome = lblNomeArchivio.Caption();
+    const int ruota = ruota_;
+    const std::int32_t inizio = std::max<std::int32_t>(1, inizio_);
+    const std::int32_t fine = std::min(c.NumeroEstrazioni, fine_);
+    const std::string& nome = archivio_;
     FileTabellone file;
     if (ruota < 1 || ruota > 11 || fine < 1 || !PercorsiTabellone(c.PercorsoApp / "Tabelle", ruota, nome, file)) {
         ui::MsgBox("Archivio " + nome + " non valido!", ui::vbCritical);
@@ -164,7 +166,7 @@ void frmAmbataTabelloneStorico::cmdCalcola_Click() {
 }
 
 std::string frmAmbataTabelloneStorico::Titolo() const {
-    return "Tabellone analitico sulla ruota di " + lblRuota.Caption();
+    return "Tabellone analitico sulla ruota di " + nomeRuota_;
 }
 
 void frmAmbataTabelloneStorico::cmdStampa_Click() {
@@ -180,7 +182,7 @@ void frmAmbataTabelloneStorico::cmdStampa_Click() {
 void frmAmbataTabelloneStorico::cmdPrintToFile_Click() {
     const std::string livello = "L" + std::to_string(Livello());
     const std::string file =
-        common::ChiediFileRapporto("Tabellone_" + vb::RTrim(lblRuota.Caption()) + "_Storici_" + livello);
+        common::ChiediFileRapporto("Tabellone_" + vb::RTrim(nomeRuota_) + "_Storici_" + livello);
     if (file.empty()) return;
     common::ScriviRapporto(file, RigheReportMassimi(Titolo(), "Max storici " + livello, righe_));
 }

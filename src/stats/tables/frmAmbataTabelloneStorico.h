@@ -8,6 +8,7 @@
 #include "ui/Form.h"
 #include "ui/ListView.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,12 +20,12 @@ public:
     static constexpr const char* FormName = "frmAmbataTabelloneStorico";
     frmAmbataTabelloneStorico();
 
-    // Handed over by the single-wheel table.
+    // What the single-wheel table hands over: its wheel (number and name, the name shown),
+    // the name of its table's archive and its first and end draws.
+    void Imposta(int ruota, const std::string& nomeRuota, const std::string& archivio, std::int32_t inizio,
+                 std::int32_t fine);
+
     ui::Label lblRuota{*this, "lblRuota", {120, 120, 1500, 255}};
-    ui::Label lblNruota{*this, "lblNruota", {0, 0, 600, 255}};
-    ui::Label lblNomeArchivio{*this, "lblNomeArchivio", {0, 0, 600, 255}};
-    ui::TextBox txtNumEstrazioneInizio{*this, "txtNumEstrazioneInizio", {0, 0, 900, 315}};
-    ui::TextBox txtNumEstrazioneFine{*this, "txtNumEstrazioneFine", {0, 0, 900, 315}};
 
     ui::Frame fraLivello{*this, "fraLivello", {120, 420, 3900, 435}};
     ui::Label Label1{&fraLivello, "Label1", {120, 120, 1080, 255}, "Q.tà numeri"};
@@ -57,6 +58,9 @@ private:
     int Livello() const;
     std::string Titolo() const;
 
+    int ruota_ = 0;
+    std::string nomeRuota_, archivio_;
+    std::int32_t inizio_ = 0, fine_ = 0;
     std::vector<RigaMassimo> righe_;
     bool annulla_ = false;
     bool aggiornamento_ = false; // the table files are being written: the window stays open

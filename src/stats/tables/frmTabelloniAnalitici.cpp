@@ -105,16 +105,13 @@ void frmTabelloniAnalitici::Form_Unload() {
     if (common::ctx().FormCorrente == this) common::ctx().FormCorrente = nullptr;
 }
 
-std::int32_t frmTabelloniAnalitici::Visualizzata() const {
-    return static_cast<std::int32_t>(vb::Val(lblUltimaEstrazioneVisualizzata.Caption()));
-}
-
 std::string frmTabelloniAnalitici::DataMostrata() const { return vb::FormatData(DTPickerA.Value()); }
 
 void frmTabelloniAnalitici::CaricaTabelloni(std::int32_t a) {
     auto& c = common::ctx();
     if (a > c.NumeroEstrazioni || a < undici::PrimaEstrazione) return;
     try {
+        visualizzata_ = a;
         lblUltimaEstrazioneVisualizzata.SetCaption(std::to_string(a));
         tabelle_ = undici::CaricaTabelloni(c.Estrazioni.Tutti(), a);
         segni_.assign(tabelle_.Numeri.size(), {});

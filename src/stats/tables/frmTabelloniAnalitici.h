@@ -86,9 +86,11 @@ private:
     void cmdStampa_Click();
     void cmdPrintToFile_Click();
     void RuotaMouse(int delta);
-    std::int32_t Visualizzata() const;
+    std::int32_t Visualizzata() const { return visualizzata_; }
     std::string DataMostrata() const;
 
+    // The draw the tables show, as the hidden label holds it (0 before the first).
+    std::int32_t visualizzata_ = 0;
     undici::Tabelloni tabelle_;
     undici::SegniFigura segni_;
     undici::NumeriSortiti sortiti_{};

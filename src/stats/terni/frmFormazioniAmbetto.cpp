@@ -14,6 +14,7 @@
 #include "vb/vb.h"
 
 #include <chrono>
+#include <utility>
 
 namespace stats {
 
@@ -125,14 +126,19 @@ void frmFormazioniAmbetto::cmdFormazione_Click(int i) {
     cmdFormazione[i].SetTag("1");
     if (i <= 3) {
         for (int d = CifreGruppo[i][0]; d <= CifreGruppo[i][1]; ++d) cmdNumero[d].SetEnabled(true);
-        lblDescrizione.SetCaption(" Numeri in " + cmdFormazione[i].Caption() + " (tutte)");
+        Descrivi(" Numeri in " + cmdFormazione[i].Caption() + " (tutte)");
     } else {
-        lblDescrizione.SetCaption(i == 5 ? " Numeri Gemelli " : " Tutti i 90 numeri ");
+        Descrivi(i == 5 ? " Numeri Gemelli " : " Tutti i 90 numeri ");
     }
     chkIntere.SetValue(i == 6 ? ui::vbChecked : ui::vbUnchecked);
     chkIntere.SetEnabled(i == 6);
     cboFormazione.SetListIndex(std::max(dimensione, 0));
     AzzeraRisultati();
+}
+
+void frmFormazioniAmbetto::Descrivi(std::string testo) {
+    descrizione_ = std::move(testo);
+    lblDescrizione.SetCaption(descrizione_);
 }
 
 void frmFormazioniAmbetto::cmdNumero_Click(int d) {
@@ -142,7 +148,7 @@ void frmFormazioniAmbetto::cmdNumero_Click(int d) {
     int tipo = 0;
     for (int k = 0; k <= 3; ++k)
         if (cmdFormazione[k].Tag() == "1") tipo = k;
-    lblDescrizione.SetCaption(" Numeri in " + cmdFormazione[tipo].Caption() + " " + std::to_string(d));
+    Descrivi(" Numeri in " + cmdFormazione[tipo].Caption() + " " + std::to_string(d));
     AzzeraRisultati();
 }
 
@@ -214,7 +220,7 @@ void frmFormazioniAmbetto::cmdCalcola_Click(int index) {
     r.Capogioco = static_cast<int>(std::clamp(capo, 0.0, 91.0));
     const bool capoNelGruppo = std::find(r.Gruppi[0].begin(), r.Gruppi[0].end(), r.Capogioco) != r.Gruppi[0].end();
     if ((chkCapo.Value() == ui::vbChecked && capo == 0) || (capo != 0 && (cifra >= 1 || tipo == 5) && !capoNelGruppo)) {
-        ui::MsgBox("Capogioco non valido. E' necessario selezionare un valore compreso in" + lblDescrizione.Caption(),
+        ui::MsgBox("Capogioco non valido. E' necessario selezionare un valore compreso in" + descrizione_,
                    ui::vbExclamation);
         return;
     }
@@ -276,7 +282,7 @@ AmbettiMostrati frmFormazioniAmbetto::Mostrati() const {
     AmbettiMostrati m;
     m.Ricerca = cboFormazione.Text();
     m.DataOra = common::DataOraTitolo();
-    m.Descrizione = lblDescrizione.Caption();
+    m.Descrizione = descrizione_;
     m.Tutte = chkRuota[0].Value() == ui::vbChecked;
     if (!m.Tutte) m.Sigle = SigleRuoteSpuntate(chkRuota);
     if (vb::Val(txtNumeroDefinito.Text()) != 0) m.Capogioco = txtNumeroDefinito.Text();

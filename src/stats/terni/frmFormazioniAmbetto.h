@@ -35,7 +35,7 @@ public:
                                                    std::to_string(d), d);
     }};
     ui::Label Label1{*this, "Label1", {4800, 1200, 2100, 255}, "La ricerca verrà estesa a :"};
-    ui::Label lblDescrizione{*this, "lblDescrizione", {6900, 1200, 3000, 255}, " Tutti i 90 numeri"};
+    ui::Label lblDescrizione{*this, "lblDescrizione", {6900, 1200, 3000, 255}, DescrizioneIniziale};
 
     ui::CheckBox chkCapo{*this, "chkCapo", {120, 1680, 255, 255}};
     ui::Label Label6{*this, "Label6", {420, 1680, 1200, 255}, "Capogioco  -->"};
@@ -74,6 +74,10 @@ public:
 private:
     // The listed rows as the printout takes them, in the list's order.
     common::RigheMostrate<RigaAmbettoMostrata> righe_;
+    // The numbers the search extends to, as lblDescrizione shows them and the outputs head.
+    static constexpr const char* DescrizioneIniziale = " Tutti i 90 numeri";
+    std::string descrizione_ = DescrizioneIniziale;
+    void Descrivi(std::string testo);
     void Form_Load();
     void cmdFormazione_Click(int i);
     void cmdNumero_Click(int d);

@@ -66,6 +66,7 @@ void frmFormazioniClassiche::CaricaGruppiPredefiniti() {
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
     ListView1.Clear();
+    righe_.Svuota();
     auto& colonne = ListView1.ColumnHeaders();
     const bool ambi = FormazioneDiAmbi(FormazioneScelta);
     const bool stretta = ambi || FormazioneScelta == Radicali;
@@ -128,10 +129,15 @@ void frmFormazioniClassiche::cmdCalcola_Click() {
     }
     const std::string trattino = FormazioneDiAmbi(f) ? "--" : "-";
     for (const RigaClassica& riga : r.Righe) {
+        RigaClassicaMostrata mostrata;
+        mostrata.Testo = riga.Testo;
         std::vector<std::string> celle;
-        for (std::size_t w = 1; w <= 11; ++w)
-            celle.push_back(riga.Celle[w].Trattino ? trattino : std::to_string(riga.Celle[w].Valore));
-        ui::ListItem& item = ListView1.Add(riga.Testo, celle);
+        for (std::size_t w = 1; w <= 11; ++w) {
+            mostrata.Celle[w] = riga.Celle[w].Trattino ? trattino : std::to_string(riga.Celle[w].Valore);
+            mostrata.Grassetto[w] = riga.Celle[w].Grassetto;
+            celle.push_back(mostrata.Celle[w]);
+        }
+        ui::ListItem& item = righe_.Aggiungi(ListView1, std::move(mostrata), riga.Testo, celle);
         item.SetCellColor(0, ui::vbBlue);
         item.SetCellBold(0, true);
         for (std::size_t w = 1; w <= 11; ++w) {
@@ -148,19 +154,10 @@ void frmFormazioniClassiche::cmdCalcola_Click() {
 
 FormazioniClassicheMostrate frmFormazioniClassiche::Mostrate() {
     FormazioniClassicheMostrate m;
-    m.Titolo = TitoloFormazioni(lblOrdine[FormazioneScelta].Caption(), cboTipoRicerca.Text(), cboSorte.Text());
+    m.Titolo = TitoloFormazioni(NomiOrdine[FormazioneScelta], cboTipoRicerca.Text(), cboSorte.Text());
     m.DataDa = vb::FormatData(DTPickerDa.Value());
     m.DataA = vb::FormatData(DTPickerA.Value());
-    for (int r = 1; r <= ListView1.Count(); ++r) {
-        const ui::ListItem& it = ListView1.Item(r);
-        RigaClassicaMostrata riga;
-        riga.Testo = it.Text();
-        for (std::size_t w = 1; w <= 11; ++w) {
-            riga.Celle[w] = it.SubItem(static_cast<int>(w));
-            riga.Grassetto[w] = w < it.cells.size() && it.cells[w].Bold;
-        }
-        m.Righe.push_back(std::move(riga));
-    }
+    m.Righe = righe_.InOrdine(ListView1);
     return m;
 }
 

@@ -3,6 +3,7 @@
 // list of ambi by current delay, historical delay or frequency, on each of the eleven
 // wheels apart; the printout and the text report.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "stats/terni/StampaFormazioniClassiche.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -22,13 +23,14 @@ public:
         return std::make_unique<ui::OptionButton>(&fraOrdina, "optOrdine", ui::Rect{120, 240 + 300 * (i - 1), 255, 255},
                                                   "", i);
     }};
+    // The formations by option index, as their labels show them and the titles name them.
+    static constexpr const char* NomiOrdine[] = {"",           " DECINA NATURALE", " DECINA CABALISTICA", " FIGURA",
+                                                 " CONTROFIGURA", " CADENZA",       " CIFRA PURA",         " CIFRA IMPURA",
+                                                 " RADICALI",  " COMPLEMENTARI",   " SIMMETRICI",         "",
+                                                 " VERTIBILI", " GEMELLI"};
     ui::ControlArray<ui::Label> lblOrdine{ui::Range(1, 13), [this](int i) {
-        static constexpr const char* nomi[] = {"",           " DECINA NATURALE", " DECINA CABALISTICA", " FIGURA",
-                                               " CONTROFIGURA", " CADENZA",       " CIFRA PURA",         " CIFRA IMPURA",
-                                               " RADICALI",  " COMPLEMENTARI",   " SIMMETRICI",         "",
-                                               " VERTIBILI", " GEMELLI"};
         return std::make_unique<ui::Label>(&fraOrdina, "lblOrdine", ui::Rect{420, 240 + 300 * (i - 1), 2400, 255},
-                                           nomi[i], i);
+                                           NomiOrdine[i], i);
     }};
     ui::Frame Frame2{*this, "Frame2", {3240, 60, 2200, 700}, "Sorte da ricercare"};
     ui::ComboBox cboSorte{&Frame2, "cboSorte", {120, 270, 1900, 315}};
@@ -61,6 +63,8 @@ private:
     void cmdCalcola_Click();
     void cmdStampa_Click();
     void cmdPrintToFile_Click();
+    // The listed rows as the calculation wrote them, for the outputs in the list's order.
+    common::RigheMostrate<RigaClassicaMostrata> righe_;
 };
 
 } // namespace stats

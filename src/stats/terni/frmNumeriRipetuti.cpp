@@ -87,12 +87,8 @@ FinestraNumeriRipetuti::FinestraNumeriRipetuti(const char* nome, bool super) : u
     cmdStampa.Click = [this] { MostraScelta(true); };
     cmdPrintToFile.Click = [this] { MostraScelta(false); };
     cmdAnnulla.Click = [this] { frameSceltaStampa.SetVisible(false); };
-    cmdStampaListaRipetuti.Click = [this] {
-        StampaOSalva(true, cmdStampaListaRipetuti.Caption().rfind("Stampa", 0) == 0);
-    };
-    cmdStampaListaEstrazioni.Click = [this] {
-        StampaOSalva(false, cmdStampaListaEstrazioni.Caption().rfind("Stampa", 0) == 0);
-    };
+    cmdStampaListaRipetuti.Click = [this] { StampaOSalva(true, stampa_); };
+    cmdStampaListaEstrazioni.Click = [this] { StampaOSalva(false, stampa_); };
     ListView2.ItemClick = [this](int riga) { ListView2_Click(riga); };
     for (ui::ListView* l : {&ListView1, &ListView2})
         l->ColumnClick = [this, l](int colonna) {
@@ -125,7 +121,9 @@ void FinestraNumeriRipetuti::Form_Load() {
 void FinestraNumeriRipetuti::AzzeraRisultati() {
     ListView1.Clear();
     ListView2.Clear();
-    RigaCliccata = 0;
+    ripetuti_.Svuota();
+    estrazioni_.Svuota();
+    rigaScelta_.clear();
     frameSceltaStampa.SetVisible(false);
     cmdStampa.SetEnabled(false);
     cmdPrintToFile.SetEnabled(false);
@@ -227,8 +225,10 @@ void FinestraNumeriRipetuti::cmdCalcola_Click() {
         const std::string testa =
             f.Conteggio != gruppo ? vb::ADestra(std::to_string(f.Conteggio), Super ? 3 : 4) + " volte : " : " ";
         gruppo = f.Conteggio;
-        if (Super) ListView2.Add(testa, {TestoFormazione(f)});
-        else ListView2.Add(testa, {TestoFormazione(f), " "});
+        RigaRipetuta riga{f, 0, 0, {testa, TestoFormazione(f), Super ? "" : " "}};
+        const std::vector<std::string> celle =
+            Super ? std::vector<std::string>{riga.Testo.Numeri} : std::vector<std::string>{riga.Testo.Numeri, riga.Testo.Ruote};
+        ripetuti_.Aggiungi(ListView2, std::move(riga), testa, celle);
     }
     cmdStampa.SetEnabled(ListView2.Count() > 0);
     cmdPrintToFile.SetEnabled(ListView2.Count() > 0);
@@ -257,10 +257,12 @@ void FinestraNumeriRipetuti::cmdBest_Click() {
     Ultimi = p;
     for (const RipetutaSuCoppia& r : righe) {
         const auto j = static_cast<std::size_t>(r.Ruota1), k = static_cast<std::size_t>(r.Ruota2);
-        ui::ListItem& item =
-            ListView2.Add(vb::ADestra(std::to_string(r.Formazione.Conteggio), 4) + " volte :",
-                          {TestoFormazione(r.Formazione), std::string(c.SigleRuote[j]) + "-" + std::string(c.SigleRuote[k])});
-        item.Tag = vb::Format(static_cast<double>(j), "00") + vb::Format(static_cast<double>(k), "00");
+        RigaRipetuta riga{r.Formazione, r.Ruota1, r.Ruota2,
+                          {vb::ADestra(std::to_string(r.Formazione.Conteggio), 4) + " volte :", TestoFormazione(r.Formazione),
+                           std::string(c.SigleRuote[j]) + "-" + std::string(c.SigleRuote[k])}};
+        const std::string testo = riga.Testo.Testo;
+        const std::vector<std::string> celle{riga.Testo.Numeri, riga.Testo.Ruote};
+        ripetuti_.Aggiungi(ListView2, std::move(riga), testo, celle);
     }
     // The print buttons follow the final list.
     cmdStampa.SetEnabled(ListView2.Count() > 0);
@@ -270,19 +272,14 @@ void FinestraNumeriRipetuti::cmdBest_Click() {
 void FinestraNumeriRipetuti::ListView2_Click(int riga) {
     if (ListView2.Count() == 0 || riga < 1 || riga > ListView2.Count()) return;
     ListView1.Clear();
-    RigaCliccata = riga;
-    const ui::ListItem& it = ListView2.Item(riga);
-    const std::string testo = it.SubItem(1);
-    FormazioneRipetuta f;
-    f.Quanti = static_cast<int>((testo.size() + 1) / 3);
-    for (int q = 0; q < f.Quanti && q < 3; ++q)
-        f.Numeri[static_cast<std::size_t>(q)] =
-            vb::ValArrotondato(testo.substr(static_cast<std::size_t>(3 * q), 2), 2147483647.0);
+    estrazioni_.Svuota();
+    const RigaRipetuta& scelta = ripetuti_.DellaVoce(ListView2, riga);
+    const FormazioneRipetuta& f = scelta.Formazione;
     std::array<bool, 12> ruote = Ultimi.Ruote;
-    if (!it.Tag.empty()) {
+    if (scelta.Ruota1 != 0) {
         ruote.fill(false);
-        ruote[static_cast<std::size_t>(vb::ValArrotondato(it.Tag.substr(0, 2), 2147483647.0))] = true;
-        ruote[static_cast<std::size_t>(vb::ValArrotondato(it.Tag.substr(it.Tag.size() - 2), 2147483647.0))] = true;
+        ruote[static_cast<std::size_t>(scelta.Ruota1)] = true;
+        ruote[static_cast<std::size_t>(scelta.Ruota2)] = true;
     }
     ParametriRipetuti p = Ultimi;
     p.Sorte = SorteScelta();
@@ -291,13 +288,23 @@ void FinestraNumeriRipetuti::ListView2_Click(int riga) {
     const ArchivioGioco super = ArchivioCorrente(Gioco::SuperEnalotto);
     for (const UscitaRipetuta& u : Super ? UsciteFormazione(super, p.Periodo, f)
                                          : UsciteFormazione(c.Estrazioni.Tutti(), p, ruote, f)) {
+        RipetutiMostrati::Estrazione e;
+        e.Data = Super ? super.Data(u.Indice) : vb::FormatData(common::SerialeEstrazione(u.Indice));
         std::vector<std::string> celle;
-        for (int k = 0; k < u.Quanti; ++k) celle.push_back(vb::ADestra(std::to_string(u.Numeri[static_cast<std::size_t>(k)]), 2));
-        if (!Super) celle.push_back(c.NomiRuote[static_cast<std::size_t>(u.Ruota)]);
+        for (std::size_t k = 0; k < static_cast<std::size_t>(u.Quanti); ++k) {
+            e.Numeri[k] = vb::ADestra(std::to_string(u.Numeri[k]), 2);
+            e.Colpito[k] = u.Colpito[k];
+            celle.push_back(e.Numeri[k]);
+        }
+        if (!Super) {
+            e.Ruota = c.NomiRuote[static_cast<std::size_t>(u.Ruota)];
+            celle.push_back(e.Ruota);
+        }
         // Right-aligned, so that its text order is its numeric order.
-        celle.push_back(vb::ADestra(std::to_string(++prog), 5));
-        ui::ListItem& riga1 =
-            ListView1.Add(Super ? super.Data(u.Indice) : vb::FormatData(common::SerialeEstrazione(u.Indice)), celle);
+        e.Prog = vb::ADestra(std::to_string(++prog), 5);
+        celle.push_back(e.Prog);
+        const std::string data = e.Data;
+        ui::ListItem& riga1 = estrazioni_.Aggiungi(ListView1, std::move(e), data, celle);
         riga1.SetCellColor(0, VerdeScuro);
         riga1.SetCellColor(Super ? 7 : 6, Blu);
         for (std::size_t k = 0; k < static_cast<std::size_t>(u.Quanti); ++k)
@@ -306,6 +313,8 @@ void FinestraNumeriRipetuti::ListView2_Click(int riga) {
                 riga1.SetCellBold(static_cast<int>(k + 1), true);
             }
     }
+    rigaScelta_ = Super ? std::to_string(ListView1.Count()) + " volte :  " + scelta.Testo.Numeri
+                        : scelta.Testo.Testo + " " + scelta.Testo.Numeri;
 }
 
 RipetutiMostrati FinestraNumeriRipetuti::Mostrati() {
@@ -327,30 +336,14 @@ RipetutiMostrati FinestraNumeriRipetuti::Mostrati() {
     }
     m.Restrizioni = common::DescrizioneRestrizioni(false);
     if (!Super) m.Posizioni = common::DescrizionePosizioniDeterminate(*this);
-    if (RigaCliccata >= 1 && RigaCliccata <= ListView2.Count())
-        m.RigaScelta = Super ? std::to_string(ListView1.Count()) + " volte :  " + ListView2.Item(RigaCliccata).SubItem(1)
-                             : ListView2.Item(RigaCliccata).Text() + " " + ListView2.Item(RigaCliccata).SubItem(1);
-    for (int r = 1; r <= ListView2.Count(); ++r) {
-        const ui::ListItem& it = ListView2.Item(r);
-        m.Ripetuti.push_back({it.Text(), it.SubItem(1), it.SubItem(2)});
-    }
-    for (int r = 1; r <= ListView1.Count(); ++r) {
-        const ui::ListItem& it = ListView1.Item(r);
-        RipetutiMostrati::Estrazione e;
-        e.Data = it.Text();
-        const std::size_t quanti = Super ? 6 : 5;
-        for (std::size_t k = 1; k <= quanti; ++k) {
-            e.Numeri[k - 1] = it.SubItem(static_cast<int>(k));
-            e.Colpito[k - 1] = k < it.cells.size() && it.cells[k].hasColor && it.cells[k].ForeColor == RossoPieno;
-        }
-        if (!Super) e.Ruota = it.SubItem(6);
-        e.Prog = it.SubItem(7);
-        m.Estrazioni.push_back(std::move(e));
-    }
+    m.RigaScelta = rigaScelta_;
+    for (const RigaRipetuta& r : ripetuti_.InOrdine(ListView2)) m.Ripetuti.push_back(r.Testo);
+    m.Estrazioni = estrazioni_.InOrdine(ListView1);
     return m;
 }
 
 void FinestraNumeriRipetuti::MostraScelta(bool stampa) {
+    stampa_ = stampa;
     cmdStampaListaRipetuti.SetCaption(stampa ? "Stampa lista ripetuti" : "Salva lista ripetuti");
     cmdStampaListaEstrazioni.SetCaption(stampa ? "Stampa lista estrazioni" : "Salva lista estrazioni");
     frameSceltaStampa.SetVisible(true);

@@ -4,6 +4,7 @@
 // the draws of the one clicked, hits in red. One window for the Lotto and the
 // SuperEnalotto, whose draws give six numbers and no wheels, positions or ambetti.
 #include "common/BarraAvanzamento.h"
+#include "common/RigheMostrate.h"
 #include "stats/terni/NumeriRipetuti.h"
 #include "stats/terni/StampaNumeriRipetuti.h"
 #include "ui/ControlArray.h"
@@ -59,7 +60,6 @@ public:
 
     // The stretch, wheels and positions of the last calculation.
     ParametriRipetuti Ultimi;
-    int RigaCliccata = 0; // the row of ListView2 whose draws ListView1 shows
 
     // The two lists and the headings as shown, for the printouts and the files.
     RipetutiMostrati Mostrati();
@@ -78,6 +78,20 @@ private:
     void MostraScelta(bool stampa);
     void StampaOSalva(bool ripetuti, bool stampa);
     SorteRipetuti SorteScelta() const;
+
+    // A row of ListView2: the formation and, for the best pair of wheels, its two wheels
+    // (0 when the row stands for the wheels chosen), with the texts the lists print.
+    struct RigaRipetuta {
+        FormazioneRipetuta Formazione;
+        int Ruota1 = 0, Ruota2 = 0;
+        RipetutiMostrati::Ripetuto Testo;
+    };
+    common::RigheMostrate<RigaRipetuta> ripetuti_;
+    common::RigheMostrate<RipetutiMostrati::Estrazione> estrazioni_;
+    // The clicked row as the draw list's heading reads it ("" before a click).
+    std::string rigaScelta_;
+    // Whether the choice of list was opened by the print button rather than the save one.
+    bool stampa_ = false;
 };
 
 class frmNumeriRipetuti : public FinestraNumeriRipetuti {

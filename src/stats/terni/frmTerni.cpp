@@ -15,6 +15,8 @@
 #include "ui/Platform.h"
 #include "vb/vb.h"
 
+#include <utility>
+
 namespace stats {
 
 namespace {
@@ -106,19 +108,23 @@ void frmTerni::cmdFormazione_Click(int i) {
     cmdFormazione[i].SetTag("1");
     if (i <= 3) {
         for (int d = CifreGruppo[i][0]; d <= CifreGruppo[i][1]; ++d) cmdNumero[d].SetEnabled(true);
-        lblDescrizione.SetCaption(" Numeri in " + cmdFormazione[i].Caption() + " (tutte)");
+        Descrivi(" Numeri in " + cmdFormazione[i].Caption() + " (tutte)");
     } else {
-        lblDescrizione.SetCaption(i == 4 ? " Numeri Gemelli " : " Tutti i 90 numeri ");
+        Descrivi(i == 4 ? " Numeri Gemelli " : " Tutti i 90 numeri ");
     }
     AzzeraRisultati();
+}
+
+void frmTerni::Descrivi(std::string testo) {
+    descrizione_ = std::move(testo);
+    lblDescrizione.SetCaption(descrizione_);
 }
 
 void frmTerni::cmdNumero_Click(int d) {
     for (int k = 0; k <= 9; ++k) cmdNumero[k].SetTag("0");
     cmdNumero[d].SetTag("1");
     const int tipo = static_cast<int>(TipoScelto());
-    lblDescrizione.SetCaption(" Numeri in " + (tipo <= 3 ? cmdFormazione[tipo].Caption() : std::string()) + " " +
-                              std::to_string(d));
+    Descrivi(" Numeri in " + (tipo <= 3 ? cmdFormazione[tipo].Caption() : std::string()) + " " + std::to_string(d));
     AzzeraRisultati();
 }
 
@@ -192,7 +198,7 @@ void frmTerni::cmdCalcola_Click(int index) {
 TerniMostrati frmTerni::Mostrati() {
     TerniMostrati m;
     m.DataOra = common::DataOraTitolo();
-    m.Descrizione = lblDescrizione.Caption();
+    m.Descrizione = descrizione_;
     m.Tutte = chkRuota[0].Value() == ui::vbChecked;
     if (!m.Tutte) m.Sigle = SigleRuoteSpuntate(chkRuota);
     m.Restrizioni = common::DescrizioneRestrizioni(false);

@@ -34,7 +34,7 @@ public:
                                                    std::to_string(d), d);
     }};
     ui::Label Label1{*this, "Label1", {4800, 1200, 2100, 255}, "La ricerca verrà estesa a :"};
-    ui::Label lblDescrizione{*this, "lblDescrizione", {6900, 1200, 3000, 255}, " Tutti i 90 numeri"};
+    ui::Label lblDescrizione{*this, "lblDescrizione", {6900, 1200, 3000, 255}, DescrizioneIniziale};
     ui::ComboBox cboNumeroRisultati{*this, "cboNumeroRisultati", {9960, 1140, 1440, 315}};
 
     ui::Label Label5{*this, "Label5", {120, 1680, 1500, 255}, "Ritardi"};
@@ -75,6 +75,10 @@ public:
 private:
     // The rows of the delay and frequency lists as listed.
     std::array<common::RigheMostrate<RigaTernoMostrata>, 2> mostrati_;
+    // The numbers the search extends to, as lblDescrizione shows them and the outputs head.
+    static constexpr const char* DescrizioneIniziale = " Tutti i 90 numeri";
+    std::string descrizione_ = DescrizioneIniziale;
+    void Descrivi(std::string testo);
     void Form_Load();
     void chkRuota_Click(int i);
     void cmdFormazione_Click(int i);

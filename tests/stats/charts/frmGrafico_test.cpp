@@ -8,10 +8,12 @@
 #include "common/Windows.h"
 #include "common/modSettaggi.h"
 #include "stats/Windows.h"
+#include "stats/charts/StampaGrafico.h"
 #include "stats/charts/frmGrafico.h"
 #include "stats/charts/frmGrafico10eLotto.h"
 #include "stats/charts/frmGraficoSuper.h"
 #include "ui/Constants.h"
+#include "ui/Printer.h"
 #include "vb/vb.h"
 
 #include <gtest/gtest.h>
@@ -153,8 +155,11 @@ TEST_F(GraficoFinestra, InputChecks) {
         Esegui("close frmGrafico\n");
     }
     // The draw window needs two draws at least.
-    Esegui("open frmGrafico\ntype frmGrafico.txtEstratto(1) 7\n");
-    f().lblInizio.SetCaption("5");
+    Esegui("open frmGrafico\ntype frmGrafico.txtEstratto(1) 7\n"
+           "modal frmFinestraEstrazionale: set frmFinestraEstrazionale.optTempo(1) 1; "
+           "set frmFinestraEstrazionale.txtEstrazioni 1; click frmFinestraEstrazionale.cmdOk\n"
+           "click frmGrafico.cmdFinestraEstrazionale\n");
+    EXPECT_EQ(f().lblInizio.Caption(), "5");
     platform.ClearEvents();
     Esegui("click frmGrafico.cmdCalcola\n");
     EXPECT_EQ(Messaggi(), std::vector<std::string>{"E' necessario impostare la finestra estrazionale!"});
@@ -199,6 +204,9 @@ TEST_F(GraficoFinestra, DrawWindowDialogInItsFourWays) {
     EXPECT_EQ(f().lblInizio.Caption(), "3");
     EXPECT_FALSE(f().cboDivisione.Enabled());
     EXPECT_EQ(f().lblDescrizioneFinestraE.Caption(), " Nel solo mese di Febbraio a partire dall'anno 2005");
+    // The count takes the window the dialog set, not what the hidden labels show.
+    f().lblMese.SetCaption("");
+    f().lblInizio.SetCaption("1");
     Esegui("type frmGrafico.txtEstratto(1) 7\nclick frmGrafico.cmdCalcola\n");
     EXPECT_EQ(Grafico(), "02/05\t0\n");
     // Two cycles of two draws: the month set before is cleared.
@@ -246,6 +254,11 @@ TEST_F(GraficoFinestra, ListingAndChartPrintouts) {
            "click frmGrafico.cmdCalcola\n"
            "click frmGrafico.cmdStampa\n");
     EXPECT_TRUE(f().fraStampe.Visible());
+    // The listing prints the points and the window the chart was drawn for, not what the
+    // chart and the labels show afterwards.
+    f().MSChart1.RowLabels[0] = "12/05";
+    f().MSChart1.SetValue(3, 1, 9);
+    f().lblDescrizioneFinestraE.SetCaption(" Dal 01/01/1900");
     platform.AnswerPrinter(2);
     Esegui("click frmGrafico.cmdStampaListato\n");
     EXPECT_FALSE(f().fraStampe.Visible());
@@ -293,15 +306,14 @@ TEST_F(GraficoFinestra, ListingPagesOfTwoColumns) {
     const std::string prima = riga("     Mese P1 : frequenza     1", "Mese P61 : frequenza    61");
     for (const Caso& c : {Caso{100, 1, prima}, Caso{121, 2, prima}, Caso{0, 1, ""}}) {
         SCOPED_TRACE(c.punti);
-        Esegui("open frmGrafico\n");
-        f().MSChart1.SetSize(c.punti, 1);
-        for (int i = 1; i <= c.punti; ++i) {
-            f().MSChart1.RowLabels[static_cast<std::size_t>(i - 1)] = "P" + std::to_string(i);
-            f().MSChart1.SetValue(i, 1, i);
-        }
-        f().cmdStampa.SetEnabled(true);
-        platform.AnswerPrinter(1);
-        Esegui("click frmGrafico.cmdStampa\nclick frmGrafico.cmdStampaListato\n");
+        stats::ListatoGrafico l;
+        l.Titolo = "Quintara - Grafici";
+        l.Numeri = "Numeri :";
+        l.Parola = "Mese ";
+        for (int i = 1; i <= c.punti; ++i) l.Punti.push_back({"P" + std::to_string(i), i});
+        auto& p = ui::ThePrinter();
+        stats::StampaListato(p, 1, l);
+        p.EndDoc();
         const auto pagine = Pagine();
         ASSERT_EQ(pagine.size(), c.pagine);
         if (c.punti == 0) {

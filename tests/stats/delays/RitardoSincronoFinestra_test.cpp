@@ -12,6 +12,7 @@
 #include "script/Runner.h"
 #include "stats/Windows.h"
 #include "stats/delays/frmRitardoSincrono.h"
+#include "support/ColonneLista.h"
 #include "vb/vb.h"
 
 #include <sstream>
@@ -119,10 +120,12 @@ TEST_F(RitardoSincronoFinestra, SituationListsEachOrderWithItsBestGroups) {
               "     1\t18\t19\t15\t21\t11\t1\t---\t5\tMigliore cinquina\n"
               "     4\t\t\t\t9\t10\t0\t---\t2\tMigliore coppia\n"
               "     0\t3\t4\t5\t7\t8\t0\t---\t5\t\n");
-    const auto& voce = f().ListView[0].Item(1);
-    EXPECT_EQ(voce.cells[1].ForeColor, 8388608u); // navy numbers
-    EXPECT_EQ(voce.cells[6].ForeColor, 128u);     // dark red delay
-    EXPECT_EQ(voce.cells[7].ForeColor, 16384u);   // dark green ratio
+    const auto& situazione = f().ListView[0];
+    const auto& voce = situazione.Item(1);
+    using testsupport::Colonna;
+    EXPECT_EQ(voce.cells[Colonna(situazione, "n1")].ForeColor, 8388608u);       // navy numbers
+    EXPECT_EQ(voce.cells[Colonna(situazione, "Rit sincrono")].ForeColor, 128u); // dark red delay
+    EXPECT_EQ(voce.cells[Colonna(situazione, "Rapporto")].ForeColor, 16384u);   // dark green ratio
     EXPECT_TRUE(f().cmdStampa[0].Enabled());
 
     Situazione(260, "Ordina per rapporto sincrono/cronologico");
@@ -254,12 +257,13 @@ TEST_F(RitardoSincronoFinestra, Rls1MultiruotaNeeds401DrawsListsAndPrints) {
     EXPECT_EQ(Esegui("dump frmRitardoSincrono.ListView(2)\n"),
               "Numero\tBa\tCa\tFi\tGe\tMi\tNa\tPa\tRo\tTo\tVe\tRapporto totale\n"
               "   1\tX\tX\t\t\t\t\t\t\t\t\t1,5555556\n");
-    const auto& uno = f().ListView[2].Item(1);
-    EXPECT_FALSE(uno.cells[1].Bold);
-    EXPECT_EQ(uno.cells[2].ForeColor, 128u); // Cagliari has the greater ratio
+    const auto& multiruota = f().ListView[2];
+    const auto& uno = multiruota.Item(1);
+    EXPECT_FALSE(uno.cells[testsupport::Colonna(multiruota, "Ba")].Bold);
+    EXPECT_EQ(uno.cells[testsupport::Colonna(multiruota, "Ca")].ForeColor, 128u); // Cagliari has the greater ratio
     Esegui("set frmRitardoSincrono.cboOrdinamento(1) \"Ordina per numero\"\nclick frmRitardoSincrono.cmdRilevaMultiruota\n");
     ASSERT_EQ(f().ListView[2].Count(), 90);
-    EXPECT_EQ(f().ListView[2].Item(2).SubItem(11), "0,0000000");
+    EXPECT_EQ(testsupport::Cella(multiruota, 2, "Rapporto totale"), "0,0000000");
 
     platform.AnswerPrinter(1);
     Esegui("click frmRitardoSincrono.cmdStampa(2)\n");

@@ -7,9 +7,10 @@
 #include "common/modSettaggi.h"
 #include "quintara-demo/demo_folder.h"
 #include "script/Runner.h"
-#include "stats/delays/SpaziDeterminati.h"
 #include "stats/Windows.h"
+#include "stats/delays/SpaziDeterminati.h"
 #include "stats/delays/frmSpaziDeterminati.h"
+#include "support/ColonneLista.h"
 #include "ui/Constants.h"
 #include "vb/vb.h"
 
@@ -53,20 +54,21 @@ TEST_F(SpaziDeterminatiFinestra, TableHighlightsTheMaximumSortsAndSteps) {
     const auto m = stats::MassimoRitardoSpazio(r.Tabella);
     EXPECT_EQ(f().lblMax.Caption(), stats::TestoMassimoSpazi(r.Tabella, m, common::ctx().SigleRuote));
     const auto& riga = f().ListView1.Item(m.Celle[0].Numero);
-    const int colonna = 4 * m.Celle[0].Spazio - 2;
+    using testsupport::Cella, testsupport::Colonna;
+    const int colonna = Colonna(f().ListView1, "RS", m.Celle[0].Spazio);
     EXPECT_EQ(vb::Trim(riga.SubItem(colonna)), std::to_string(m.Valore));
     EXPECT_TRUE(riga.cells[static_cast<std::size_t>(colonna)].Bold);
     EXPECT_EQ(riga.cells[static_cast<std::size_t>(colonna)].ForeColor, 128u);
     const auto& primo = f().ListView1.Item(1);
     EXPECT_EQ(primo.Text(), " 1");
     EXPECT_EQ(primo.SubItem(3), common::ctx().SigleRuote[static_cast<std::size_t>(r.Tabella.Spazi[1][1].Ruota)]);
-    EXPECT_EQ(vb::Trim(primo.SubItem(4)), std::to_string(r.Tabella.RitardoCorrente(1, 1)));
-    EXPECT_EQ(primo.cells[6].ForeColor, 16711680u); // space 2 in blue
+    EXPECT_EQ(vb::Trim(Cella(f().ListView1, 1, "RC")), std::to_string(r.Tabella.RitardoCorrente(1, 1)));
+    EXPECT_EQ(primo.cells[Colonna(f().ListView1, "RS", 2)].ForeColor, 16711680u); // space 2 in blue
 
     // The first click on RS of space 1 sorts it descending; every click turns the order
     // round. Equal values stay in number order, whatever column was sorted before.
     auto ordinata = [&](bool discendente) {
-        auto rs = [&](int i) { return static_cast<int>(vb::Val(f().ListView1.Item(i).SubItem(2))); };
+        auto rs = [&](int i) { return static_cast<int>(vb::Val(Cella(f().ListView1, i, "RS"))); };
         auto numero = [&](int i) { return vb::Val(f().ListView1.Item(i).Text()); };
         for (int i = 2; i <= 90; ++i) {
             if (rs(i - 1) == rs(i)) {

@@ -52,6 +52,9 @@ TEST_F(AmbettiGenera, ListsTheAmbettiOfTheSortedSeries) {
     for (const CasoSerie& c : casi) {
         Genera(c.caselle);
         EXPECT_EQ(f().Voci(), c.voci);
+        std::vector<std::string> lista;
+        for (int k = 0; k < f().List1.ListCount(); ++k) lista.push_back(f().List1.List(k));
+        EXPECT_EQ(lista, c.voci);
         EXPECT_EQ(f().lblCombinazioni.Caption(), "Ambetti:  " + std::to_string(c.voci.size()));
     }
     GeneraDieci();
@@ -84,6 +87,9 @@ TEST_F(AmbettiGenera, PrintsEveryCopyOnItsOwnPageInFourColumns) {
     Esegui("open frmAmbetti\nclick frmAmbetti.cmdStampa\n");
     EXPECT_TRUE(platform.EventsOf("ShowPrinter").empty()) << "an empty list prints nothing";
     GeneraDieci();
+    // The printout takes the entries and count the window listed, not the list now.
+    f().List1.RemoveItem(0);
+    f().lblCombinazioni.SetCaption("");
     platform.AnswerPrinter(2);
     Esegui("click frmAmbetti.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);

@@ -74,10 +74,11 @@ TEST_F(AmbiFinestra, DelaysAndFrequenciesOfAFamilyInEveryOrder) {
     // The six of draw 1 tie: the last in scan order first; 63-73 last, drawn in the last draw.
     EXPECT_EQ(ritardi.Dump()[29], " 23.33\t     3\t      0\t      1\t     1");
     EXPECT_EQ(ritardi.Dump()[36], " 63.73\t     0\t      2\t      2\t     2");
-    EXPECT_TRUE(ritardi.Item(29).cells[1].Bold);
-    EXPECT_EQ(ritardi.Item(29).cells[1].ForeColor, 255u); // current above the greatest
+    EXPECT_TRUE(ritardi.Item(29).cells[testsupport::Colonna(ritardi, "Ritardo")].Bold);
+    // The current delay above the greatest.
+    EXPECT_EQ(ritardi.Item(29).cells[testsupport::Colonna(ritardi, "Ritardo")].ForeColor, 255u);
     EXPECT_EQ(ritardi.Item(29).cells[0].ForeColor, 8388608u);
-    EXPECT_FALSE(ritardi.Item(36).cells[1].hasColor);
+    EXPECT_FALSE(ritardi.Item(36).cells[testsupport::Colonna(ritardi, "Ritardo")].hasColor);
     EXPECT_EQ(f().lblEstrazioniConsiderate[0].Caption(), "4 Estrazioni analizzate");
     EXPECT_TRUE(f().cmdStampa.Enabled());
     EXPECT_TRUE(f().cmdPrintToFile.Enabled());
@@ -95,7 +96,7 @@ TEST_F(AmbiFinestra, DelaysAndFrequenciesOfAFamilyInEveryOrder) {
     ASSERT_EQ(frequenze.Count(), 8);
     EXPECT_EQ(frequenze.Dump()[1], " 63.73\t     2\t     0\t     2\t     2");
     EXPECT_EQ(frequenze.Dump()[2], "  3.13\t     1\t     3\t     0\t     1");
-    EXPECT_EQ(frequenze.Item(2).cells[2].ForeColor, 255u);
+    EXPECT_EQ(frequenze.Item(2).cells[testsupport::Colonna(frequenze, "(Ritardo)")].ForeColor, 255u);
     EXPECT_EQ(ritardi.Count(), 8);
     Esegui("set frmAmbi.chkInverso(1) 1\nclick frmAmbi.cmdCalcola(1)\n");
     ASSERT_EQ(frequenze.Count(), 36);

@@ -11,9 +11,10 @@
 #include "common/modSettaggi.h"
 #include "quintara-demo/demo_folder.h"
 #include "script/Runner.h"
-#include "stats/delays/Frequenze.h"
 #include "stats/Windows.h"
+#include "stats/delays/Frequenze.h"
 #include "stats/delays/frmFrequenze.h"
+#include "support/ColonneLista.h"
 #include "ui/Constants.h"
 #include "vb/vb.h"
 
@@ -369,7 +370,7 @@ TEST_F(Frequenze, ReportOfTheGridAndOfTheSplit) {
     EXPECT_EQ(righe[59], std::string(10, ' '));
     EXPECT_EQ(righe[61], "*--------*-----------*------------------------------------------------------------------*");
     EXPECT_EQ(righe[62], "| Decina | Frequenza | Numeri                                                           |");
-    const std::string decina0 = f().ListView[0].Item(1).SubItem(2);
+    const std::string decina0 = testsupport::Cella(f().ListView[0], 1, "Numeri");
     ASSERT_GE(decina0.size(), 64u);
     const std::size_t taglio = decina0.find('.', 58) + 1;
     EXPECT_EQ(righe[65].substr(0, 23), Prefisso("    0", "  15"));

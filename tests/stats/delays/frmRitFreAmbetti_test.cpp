@@ -6,6 +6,7 @@
 #include "quintara-demo/demo_folder.h"
 #include "stats/delays/StampaAmbetti.h"
 #include "stats/delays/frmRitFreAmbetti.h"
+#include "support/ColonneLista.h"
 #include "ui/Constants.h"
 #include "vb/vb.h"
 
@@ -55,10 +56,11 @@ TEST_F(AmbettiCoppie, GemelliRankedByDelayThenByFrequency) {
     EXPECT_EQ(righe[0], " 11.33|    3|    0|11-32 (3), 11-34 (3), 10-33 (3), 12-33 (3)");
     EXPECT_EQ(righe[26], " 11.22|    2|    1|11-21 (2), 11-23 (3), 10-22 (3), 12-22 (3)");
     EXPECT_EQ(righe[27], " 33.44|    1|    1|33-43 (1), 33-45 (3), 32-44 (3), 34-44 (3)");
-    const ui::ListItem& voce = f().ListView[0].Item(1);
+    const ui::ListView& lista = f().ListView[0];
+    const ui::ListItem& voce = lista.Item(1);
     EXPECT_TRUE(voce.cells[0].Bold);
-    EXPECT_EQ(voce.cells[1].ForeColor, ui::RGB(128, 0, 0));
-    EXPECT_EQ(voce.cells[2].ForeColor, ui::RGB(0, 128, 0));
+    EXPECT_EQ(voce.cells[testsupport::Colonna(lista, "Ritardo")].ForeColor, ui::RGB(128, 0, 0));
+    EXPECT_EQ(voce.cells[testsupport::Colonna(lista, "Frequenza")].ForeColor, ui::RGB(0, 128, 0));
     EXPECT_TRUE(f().cmdStampa.Enabled());
     EXPECT_FALSE(f().cmdGioca.Visible());
 
@@ -117,6 +119,10 @@ TEST_F(AmbettiCoppie, HeaderClickSortsAndTurnsTheDirection) {
 
 TEST_F(AmbettiCoppie, PrintsFiftyRowsAPageAndEveryCopyFromPageOne) {
     Calcola("set frmRitFreAmbetti.cboNumeroRisultati \"100 Risultati\"\n");
+    // The printout takes the description and heading the window showed, not the labels now.
+    f().lblDescrizione.SetCaption(" Ambetti di Gemelli ");
+    const ui::ListView& lista = f().ListView[0];
+    f().ListView[0].ColumnHeaders()[testsupport::Colonna(lista, "Ambetti individuati (ritardo)")].Text = "Ambetti";
     platform.AnswerMsgBox(ui::vbNo);
     Esegui("click frmRitFreAmbetti.cmdStampa\n");
     EXPECT_TRUE(platform.Documents().empty());
@@ -213,8 +219,8 @@ TEST_F(AmbettiDemo, NazionaleOverTheWholeDemoArchive) {
     EXPECT_EQ(f.lblEstrazioniConsiderate[0].Caption(), std::to_string(d) + " Estrazioni analizzate");
     ASSERT_EQ(f.ListView[0].Count(), 10);
     for (int i = 2; i <= 10; ++i)
-        EXPECT_GE(f.ListView[0].Item(i - 1).SubItem(1), f.ListView[0].Item(i).SubItem(1));
-    EXPECT_LE(vb::Val(f.ListView[0].Item(1).SubItem(1)), d);
+        EXPECT_GE(testsupport::Cella(f.ListView[0], i - 1, "Ritardo"), testsupport::Cella(f.ListView[0], i, "Ritardo"));
+    EXPECT_LE(vb::Val(testsupport::Cella(f.ListView[0], 1, "Ritardo")), d);
     platform.AnswerSave((dir / "nz").string());
     Esegui("click frmRitFreAmbetti.cmdPrintToFile\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").back().args[2], "CoppiePerAmbetto_NZ");

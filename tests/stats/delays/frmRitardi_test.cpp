@@ -218,6 +218,40 @@ TEST_F(RitardiFinestra, PrintsTheShownResult) {
     EXPECT_EQ(platform.Documents().size(), 2u);
 }
 
+// What the labels show afterwards is not what was calculated: the printout and the report
+// keep the calculated rows.
+TEST_F(RitardiFinestra, PrintAndReportTakeTheCalculatedRowsNotTheLabels) {
+    Apri();
+    const auto file = dir / "rit.txt";
+    Esegui("click frmRitardi.cmdCalcola\n");
+    f().lblNumero[0].SetCaption("77");
+    f().lblValore[0].SetCaption("999");
+    Esegui("answer printer 1\nclick frmRitardi.cmdStampa\nanswer save " + file.string() +
+           "\nclick frmRitardi.cmdPrintToFile\n");
+    ASSERT_EQ(platform.Documents().size(), 1u);
+    EXPECT_EQ(prova::RigheStampate(platform.Documents()[0].Pages.at(0)).at(9),
+              "     1       12           0       0,00%   49       12           0       0,00%");
+    EXPECT_NE(ReadFile(file).find("     1       12           0       0,00%   49"), std::string::npos);
+
+    Esegui("set frmRitardi.chkTop15 1\nclick frmRitardi.cmdCalcola\n");
+    f().lblTop10[0].SetCaption("88");
+    f().lblRitTop10[1].SetCaption("0");
+    const auto top15 = dir / "top15.txt";
+    Esegui("answer printer 1\nclick frmRitardi.cmdStampa\nanswer save " + top15.string() +
+           "\nclick frmRitardi.cmdPrintToFile\n");
+    ASSERT_EQ(platform.Documents().size(), 2u);
+    const std::string bari = " Bari      N.     1   2   3   4   6   9  10  11  12  13  14  15  16  17  18";
+    const std::string ritardi = "           Rit.  12  12  12  12  12  12  12  12  12  12  12  12  12  12  12";
+    const auto top = prova::RigheStampate(platform.Documents()[1].Pages.at(0));
+    EXPECT_EQ(top.at(4), bari);
+    EXPECT_EQ(top.at(5), ritardi);
+    const std::string testo = ReadFile(top15);
+    EXPECT_NE(testo.find("     Bari N.      1   2   3   4   6   9  10  11  12  13  14  15  16  17  18 \r\n"
+                         "          Rit.   12  12  12  12  12  12  12  12  12  12  12  12  12  12  12 \r\n"),
+              std::string::npos)
+        << testo;
+}
+
 TEST_F(RitardiFinestra, WritesTheTextReport) {
     Apri();
     platform.SetNow(std::chrono::system_clock::from_time_t(0));

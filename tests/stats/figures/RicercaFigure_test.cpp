@@ -99,11 +99,11 @@ TEST_F(RicercaFigureFinestra, ListsTheWheelsWithTheirFiguresAndFillsThePanel) {
               "Data\t1°\t2°\t3°\t4°\t5°\tRit.\tRuota\tProg.\n"
               "05/01/2021  \t 3\t 3\t 4\t 5\t 6\t    0\tBari      \t     1\n"
               "07/01/2021  \t 3\t 8\t 9\t 2\t 2\t    0\tCagliari  \t     2\n");
-    EXPECT_EQ(f().lblNUmeroEstrazioni.Caption(), "3");
-    EXPECT_EQ(f().lblestratti[0].Caption(), "3 ");
-    EXPECT_EQ(f().lblestratti[1].Caption(), "") << "figures show no expected hits";
-    EXPECT_EQ(f().lblAmbi[0].Caption(), "1 ");
-    EXPECT_EQ(f().lblAmbi[3].Caption(), "attuale 2");
+    // The panel by the names the user's scripts know; figures show no expected hits.
+    EXPECT_EQ(Esegui("dump frmRicercaFigure.lblNUmeroEstrazioni caption\n"
+                     "dump frmRicercaFigure.lblestratti(0) caption\ndump frmRicercaFigure.lblestratti(1) caption\n"
+                     "dump frmRicercaFigure.lblAmbi(0) caption\ndump frmRicercaFigure.lblAmbi(3) caption\n"),
+              "3\n3 \n\n1 \nattuale 2\n");
     EXPECT_TRUE(f().cmdStampa.Enabled());
     // Determined positions go with the estratti only.
     Esegui("set frmRicercaFigure.cboSorte Ambi\nset frmRicercaFigure.chkPosDet 1\n");

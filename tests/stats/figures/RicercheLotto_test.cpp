@@ -8,6 +8,7 @@
 #include "stats/figures/frmRicercaFigure.h"
 #include "stats/figures/frmRicercaNumeri.h"
 #include "stats/searches/frmRicercaNumeriAmpia.h"
+#include "stats/searches/frmRicercaNumeriPravello.h"
 
 #include <functional>
 #include <string>
@@ -65,27 +66,82 @@ TEST_F(RicercheLotto, TheSharedControlsAnswerAlikeInEachWindow) {
     }
 }
 
-// The statistics panel's titles are printed as the search wrote them: a label written over
-// afterwards changes neither the report nor the statistics printout.
-TEST_F(RicercheLotto, TheOutputsKeepThePanelTitlesTheSearchWrote) {
+// The count of chosen numbers is kept as the window counted it: a "Selezionati:" label written
+// over changes neither the sorti offered nor the search.
+TEST_F(RicercheLotto, TheSortiAndTheSearchTakeTheCountKeptNotItsLabel) {
+    struct Caso {
+        const char* finestra;
+        const char* scelta; // W is the window
+        const char* calcola;
+        std::function<stats::FinestraRicercaLotto&()> f;
+    };
+    const Caso casi[] = {
+        {"frmRicercaNumeri", "click W.lblTabella(4)\nclick W.lblTabella(11)\n", "W.cmdCalcola",
+         []() -> stats::FinestraRicercaLotto& { return ui::form<stats::frmRicercaNumeri>(); }},
+        {"frmRicercaNumeriAmpia", "click W.lblTabella(4)\nclick W.lblTabella(11)\n", "W.cmdCalcola(0)",
+         []() -> stats::FinestraRicercaLotto& { return ui::form<stats::frmRicercaNumeriAmpia>(); }},
+        {"frmRicercaNumeriPravello",
+         "set W.txtEstratto(1) 5\nleave W.txtEstratto(1)\nset W.txtEstratto(2) 12\nleave W.txtEstratto(2)\n"
+         "set W.chkMese(1) 1\n",
+         "W.cmdCalcola", []() -> stats::FinestraRicercaLotto& { return ui::form<stats::frmRicercaNumeriPravello>(); }},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.finestra);
+        const auto conFinestra = [&caso](std::string righe) {
+            for (std::size_t p; (p = righe.find('W')) != std::string::npos;) righe.replace(p, 1, caso.finestra);
+            return righe;
+        };
+        // Determined positions and back: the sorti are offered again for the count.
+        const std::string rileggi = conFinestra("set W.chkPosDet 1\nset W.chkPosDet 0\n");
+        Esegui(conFinestra("open W\n" + std::string(caso.scelta) + "set W.chkRuota(0) 1\n") + rileggi);
+        const auto sorti = [&] {
+            std::vector<std::string> v;
+            for (int i = 0; i < caso.f().cboSorte.ListCount(); ++i) v.push_back(caso.f().cboSorte.List(i));
+            return v;
+        };
+        const std::vector<std::string> prima = sorti();
+        ASSERT_GE(prima.size(), 2u) << "two numbers make ambi";
+        caso.f().lblSelezionati.SetCaption("0");
+        Esegui(rileggi);
+        EXPECT_EQ(sorti(), prima);
+        Esegui("dump messages\n");
+        Esegui(conFinestra("set W.cboSorte #0\nclick " + std::string(caso.calcola) + "\n"));
+        EXPECT_EQ(Esegui("dump messages\n"), "") << "no refusal for want of numbers";
+        EXPECT_GE(caso.f().ListView1.Count(), 1);
+        Esegui(conFinestra("close W\n"));
+    }
+}
+
+// The statistics panel is printed as the search wrote it: its titles, the draws analysed and
+// every value written over afterwards change neither the report nor the statistics printout.
+TEST_F(RicercheLotto, TheOutputsKeepThePanelTheSearchWrote) {
     struct Caso {
         const char* finestra;
         const char* righe; // W is the window
         const char* titoloAmbi;
-        std::function<ui::ControlArray<ui::Label>&()> titoli;
+        const char* valore; // a value of the panel that the outputs print
+        std::function<stats::PannelloStatistiche&()> pannello;
     };
     const Caso casi[] = {
         {"frmRicercaNumeri",
          "open W\nclick W.lblTabella(4)\nclick W.lblTabella(11)\nclick W.lblTabella(3)\nclick W.lblTabella(10)\n"
          "set W.cboSorte \"Ambetti \"\nclick W.cmdCalcola\n",
-         "Ambetti:", []() -> ui::ControlArray<ui::Label>& { return ui::form<stats::frmRicercaNumeri>().Label8; }},
+         "Ambetti:", "attuale ",
+         []() -> stats::PannelloStatistiche& { return ui::form<stats::frmRicercaNumeri>().Pannello; }},
         {"frmRicercaNumeriAmpia",
-         "open W\nclick W.lblTabella(4)\nclick W.lblTabella(11)\nset W.cboSorte #0\nclick W.cmdCalcola(0)\n", "Ambi:",
-         []() -> ui::ControlArray<ui::Label>& { return ui::form<stats::frmRicercaNumeriAmpia>().Label8; }},
+         "open W\nclick W.lblTabella(4)\nclick W.lblTabella(11)\nset W.cboSorte #0\nclick W.cmdCalcola(0)\n",
+         "Ambi:", "(Previsti : ",
+         []() -> stats::PannelloStatistiche& { return ui::form<stats::frmRicercaNumeriAmpia>().Pannello; }},
+        {"frmRicercaNumeriPravello",
+         "open W\nset W.txtEstratto(1) 5\nleave W.txtEstratto(1)\nset W.chkMese(1) 1\nset W.chkRuota(0) 1\n"
+         "set W.cboSorte #0\nclick W.cmdCalcola\n",
+         "Ambi:", "Ritardo max ",
+         []() -> stats::PannelloStatistiche& { return ui::form<stats::frmRicercaNumeriPravello>().Pannello; }},
         {"frmRicercaFigure",
          "open frmDati\nset frmDati.txtNumEstrazioneInizio 1\nset frmDati.txtNumEstrazioneFine 6\n"
          "open W\nclick W.lblTabella(2)\nclick W.lblTabella(4)\nclick W.cmdCalcola\n",
-         "Ambi :  ", []() -> ui::ControlArray<ui::Label>& { return ui::form<stats::frmRicercaFigure>().Label8; }},
+         "Ambi :  ", "Ritardo max ",
+         []() -> stats::PannelloStatistiche& { return ui::form<stats::frmRicercaFigure>().Pannello; }},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.finestra);
@@ -105,10 +161,13 @@ TEST_F(RicercheLotto, TheOutputsKeepThePanelTitlesTheSearchWrote) {
                                   prova::RigheStampate(platform.Documents().at(stampati).Pages.at(0)));
         };
         const auto prima = uscite("prima.txt");
-        EXPECT_NE(prima.first.find("Estrazioni analizzate : "), std::string::npos) << prima.first;
-        EXPECT_NE(prima.first.find(caso.titoloAmbi), std::string::npos) << prima.first;
-        ui::ControlArray<ui::Label>& titoli = caso.titoli();
-        for (int i = 0; i <= 5; ++i) titoli[i].SetCaption("scritta sopra");
+        for (const char* atteso : {"Estrazioni analizzate : ", caso.titoloAmbi, caso.valore})
+            EXPECT_NE(prima.first.find(atteso), std::string::npos) << atteso << "\n" << prima.first;
+        stats::PannelloStatistiche& pannello = caso.pannello();
+        for (int i = 0; i <= 5; ++i) pannello.Label8[i].SetCaption("scritta sopra");
+        pannello.lblNUmeroEstrazioni.SetCaption("99");
+        for (int j = 1; j <= 5; ++j)
+            for (int i = 0; i <= 3; ++i) pannello.Riga(j)[i].SetCaption("scritta sopra");
         const auto dopo = uscite("dopo.txt");
         EXPECT_EQ(dopo.first, prima.first);
         EXPECT_EQ(dopo.second, prima.second);

@@ -7,6 +7,7 @@
 #include "common/FormazioniPersonali.h"
 #include "stats/figures/StampaFrequenzeCicliche.h"
 #include "stats/figures/frmAmbataCicli.h"
+#include "support/ColonneLista.h"
 #include "ui/Constants.h"
 #include "vb/vb.h"
 
@@ -72,8 +73,8 @@ TEST_F(FrequenzeCicliFinestra, OffersThePresetTypesAndThePersonalFormations) {
     f().cboTipoNumeri.SetListIndex(11);
     EXPECT_EQ(f().lblDescrizioneFormazione[8].Caption(), "88 ");
     ASSERT_EQ(f().ListViewElementi.Count(), 2);
-    EXPECT_EQ(f().ListViewElementi.Item(1).SubItem(1), " 7. 8");
-    EXPECT_EQ(f().ListViewElementi.Item(2).SubItem(1), " 9");
+    EXPECT_EQ(testsupport::Cella(f().ListViewElementi, 1, "Componenti"), " 7. 8");
+    EXPECT_EQ(testsupport::Cella(f().ListViewElementi, 2, "Componenti"), " 9");
 
     Esegui("set frmAmbataCicli.optSuddivisione(1) 1\nclick frmAmbataCicli.cmdSelezionaTutti\n");
     EXPECT_EQ(f().cmdSelezionaTutti.Caption(), "seleziona tutti");
@@ -179,8 +180,32 @@ TEST_F(FrequenzeCicliFinestra, PersonalFormationsOfDifferentSizesGiveNoTheoretic
     EXPECT_EQ(f().lstInfo.List(1).substr(0, 11), "Max  54 pre") << "no theoretical lines";
 }
 
+// The count takes the groups the window listed, whatever their labels show afterwards.
+TEST_F(FrequenzeCicliFinestra, TheCountTakesTheGroupsTheWindowKeptNotTheirLabels) {
+    Formazioni(prova::RecordFormazione("Beta", "1", {1, 17}) + prova::RecordFormazione("Beta", "2", {2, 3, 4}));
+    CalcolaSuBari();
+    Esegui("set frmAmbataCicli.cboTipoNumeri Gemelli\nclick frmAmbataCicli.cmdCalcola\n");
+    const std::string gemelli = Esegui("dump frmAmbataCicli.ListView\n");
+    f().lblDescrizioneFormazione[1].SetToolTipText("1.2.3");
+    f().lblDescrizioneFormazione[2].SetEnabled(false);
+    Esegui("click frmAmbataCicli.cmdCalcola\n");
+    EXPECT_EQ(Esegui("dump frmAmbataCicli.ListView\n"), gemelli);
+
+    f().cboTipoNumeri.SetListIndex(10);
+    f().ListViewElementi.Item(1).SetSubItem(testsupport::Colonna(f().ListViewElementi, "Componenti"), " 5");
+    Esegui("click frmAmbataCicli.cmdCalcola\n");
+    EXPECT_EQ(Esegui("dump frmAmbataCicli.ListView\n"), "Beta        \tRitardo att.\tSortite tot.\t1' C\t2' C\n"
+                                                        "  1.17\t   0\t  36\t  18\t  18\n"
+                                                        "  2. 3. 4\t   0\t 108\t  54\t  54\n");
+}
+
 TEST_F(FrequenzeCicliFinestra, TheReportAndThePrintoutShowTheLatestPeriods) {
     CalcolaSuBari();
+    // The outputs take the calculated rows, headings and description, not what the list
+    // and the label show afterwards.
+    f().ListView.Item(17).SetSubItem(testsupport::Colonna(f().ListView, "Ritardo att."), "99");
+    f().ListView.ColumnHeaders()[testsupport::Colonna(f().ListView, "1' C")].Text = "X";
+    f().lblDescrizioneJob.SetCaption("");
     const std::string file = (dir / "cicli.txt").string();
     platform.AnswerSave(file);
     Esegui("click frmAmbataCicli.cmdPrintToFile\n");
@@ -200,6 +225,7 @@ TEST_F(FrequenzeCicliFinestra, TheReportAndThePrintoutShowTheLatestPeriods) {
     for (const auto& [colonna, testo] : {std::pair{1, "  17"}, {6, "  10"}, {12, "   1"}, {20, "   0"}, {28, "   1"}})
         diciassette.replace(static_cast<std::size_t>(colonna - 1), 4, testo);
     EXPECT_EQ(righe[8 + 16], diciassette);
+    EXPECT_NE(testsupport::ReadFile(file).find("Ultime  36 estrazioni"), std::string::npos);
 
     platform.AnswerPrinter(1);
     Esegui("click frmAmbataCicli.cmdStampa\n");

@@ -103,9 +103,9 @@ TEST_F(RicercaNumeriSola, TheSearchTogetherListsTheHitsAndPrintsThem) {
               "12/01/2021  \t12\t 8\t 9\t10\t11\t    2\tCagliari  \t     2\n"
               "14/01/2021  \t 1\t 2\t 5\t 4\t 6\t    0\tBari      \t     3\n"
               "14/01/2021  \t 7\t 8\t 9\t10\t12\t    -\tCagliari  \t     4\n");
-    EXPECT_EQ(f().lblNUmeroEstrazioni.Caption(), "6");
-    EXPECT_EQ(f().lblAmbi[0].Caption(), "1 ");
-    EXPECT_EQ(f().lblTerni[0].Caption(), "N.d.");
+    EXPECT_EQ(f().Pannello.lblNUmeroEstrazioni.Caption(), "6");
+    EXPECT_EQ(f().Pannello.lblAmbi[0].Caption(), "1 ");
+    EXPECT_EQ(f().Pannello.lblTerni[0].Caption(), "N.d.");
     EXPECT_EQ(f().RuotaAnalisi, 0);
     ASSERT_TRUE(f().cmdStampa.Enabled());
 
@@ -180,7 +180,7 @@ TEST_F(RicercaNumeriSola, TheReportFollowsTheSortedListAndThePanel) {
     }
     EXPECT_LT(testo.find("7  8  9 10 12"), testo.find(" 5 12 30 40 50")) << testo;
     // The panel's figures as it shows them.
-    EXPECT_NE(testo.find(f().lblAmbi[0].Caption()), std::string::npos);
+    EXPECT_NE(testo.find(f().Pannello.lblAmbi[0].Caption()), std::string::npos);
     EXPECT_NE(testo.find("N.d."), std::string::npos) << testo;
 }
 

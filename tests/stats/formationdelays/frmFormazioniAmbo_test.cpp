@@ -7,6 +7,7 @@
 #include "bets/wagers/frmGiocate.h"
 #include "stats/formationdelays/FormazioniConsecutive.h"
 #include "stats/formationdelays/frmFormazioniAmbo.h"
+#include "support/ColonneLista.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -129,8 +130,8 @@ TEST_F(FormazioniAmboFinestra, ConsecutiveRunsReportPrintAndBet) {
     const ui::ListItem& prima = f().ListView[0].Item(1);
     EXPECT_EQ(linee[10].size(), 88u);
     EXPECT_EQ(linee[10].substr(0, 8), prima.Text());
-    EXPECT_EQ(linee[10].substr(48, 6), prima.SubItem(1));
-    EXPECT_EQ(linee[10].substr(76, 6), prima.SubItem(4));
+    EXPECT_EQ(linee[10].substr(48, 6), testsupport::Cella(f().ListView[0], 1, "Ritardo"));
+    EXPECT_EQ(linee[10].substr(76, 6), testsupport::Cella(f().ListView[0], 1, "R.max"));
 
     Esegui("answer printer 1\nclick frmFormazioniAmbo.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);

@@ -6,9 +6,12 @@
 #include "RigheStampate.h"
 #include "common/clsIni.h"
 #include "stats/formationdelays/frmFormazioniTerno.h"
+#include "support/ColonneLista.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,20 +42,30 @@ TEST_F(FormazioniTernoFinestra, BothRunsOverAGroup) {
     EXPECT_EQ(Righe(f().ListView[0]), Attese(p));
     EXPECT_NE(f().lblEstrazioniConsiderate.Caption().find(" Estrazioni analizzate"), std::string::npos);
 
+    // The outputs take the description and completion the window showed, not the labels now.
+    f().lblDescrizione.SetCaption(" Tutti i 90 numeri");
+    f().lblPer.SetCaption("Risultati parziali");
     const auto file = dir / "terno.txt";
     Esegui("set frmFormazioniTerno.chkCapo 1\nset frmFormazioniTerno.txtNumeroDefinito 7\n"
            "answer save " + file.string() + "\nclick frmFormazioniTerno.cmdPrintToFile\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").at(0).args.at(2), "Formazioni_x_terno_Tutte");
     const auto linee = prova::RigheCrLf(testsupport::ReadFile(file));
     ASSERT_EQ(linee.size(), 10u + 10u);
+    EXPECT_EQ(vb::Trim(linee[1]), "Elaborazione effettuata su Numeri in Quindicina 2");
     EXPECT_EQ(vb::Trim(linee[3]), "Ruota/e : Tutte - Capogioco : 7");
     EXPECT_EQ(linee[8], std::string(16, ' ') + "Numeri                          Rit.   Freq.  R.Med.");
     const ui::ListItem& prima = f().ListView[0].Item(1);
     EXPECT_EQ(linee[10].size(), 12u + 56u);
     EXPECT_EQ(linee[10].substr(12, 14), prima.Text());
-    EXPECT_EQ(linee[10].substr(12 + 41, 6), prima.SubItem(2));
+    EXPECT_EQ(linee[10].substr(12 + 41, 6), testsupport::Cella(f().ListView[0], 1, "Frequenza"));
     Esegui("answer printer 2\nclick frmFormazioniTerno.cmdStampa\nclick frmFormazioniTerno.cmdHelp\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
+    const auto stampate = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
+    EXPECT_NE(std::find_if(stampate.begin(), stampate.end(),
+                           [](const std::string& r) {
+                               return r.find(" al ") != std::string::npos && r.find(" - 100 %") != std::string::npos;
+                           }),
+              stampate.end());
     EXPECT_EQ(platform.EventsOf("Help").at(0).args.at(1), "4230");
 }
 

@@ -6,6 +6,7 @@
 #include "stats/formations/FormazioniScelte.h"
 #include "stats/formations/frmFormazioniClassiche10eLottoOttNovDec.h"
 #include "stats/games/FinestreGioco.h"
+#include "support/ColonneLista.h"
 #include "vb/vb.h"
 
 #include <sstream>
@@ -25,7 +26,7 @@ protected:
     std::vector<std::pair<std::string, std::string>> Righe() {
         std::vector<std::pair<std::string, std::string>> v;
         for (int r = 1; r <= f().ListView1.Count(); ++r)
-            v.emplace_back(f().ListView1.Item(r).Text(), f().ListView1.Item(r).SubItem(1));
+            v.emplace_back(f().ListView1.Item(r).Text(), testsupport::Cella(f().ListView1, r, "Ritardo"));
         return v;
     }
 };
@@ -99,8 +100,8 @@ TEST_F(FormazioniDaSeiFinestra, SearchOfSixesAndSevensListsWhatTheEngineFinds) {
     // Seven hits can't come to six numbers: each formation waits for every draw.
     ASSERT_EQ(f().ListView1.Count(), 924);
     EXPECT_EQ(f().ListView1.Item(1).Text(), " 3.14.15.22.35.41");
-    EXPECT_EQ(f().ListView1.Item(1).SubItem(1), " 300");
-    EXPECT_EQ(f().ListView1.Item(1).SubItem(2), " ");
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "Ritardo"), " 300");
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "Rit. storico"), " ");
 }
 
 TEST_F(FormazioniDaSeiFinestra, RefusedSearchesLeaveNothingToPrint) {
@@ -184,7 +185,7 @@ TEST_F(FormazioniDaSeiFinestra, ReportAndPrintoutOfTheList) {
     ASSERT_EQ(linee.size(), 10u + static_cast<std::size_t>(f().ListView1.Count()));
     EXPECT_EQ(vb::Trim(linee[3]), "Ricerca di Novine - Sorte ricercata : Cinque");
     EXPECT_EQ(linee[9].substr(2, 26), f().ListView1.Item(1).Text());
-    EXPECT_EQ(linee[9].substr(35, 4), f().ListView1.Item(1).SubItem(1));
+    EXPECT_EQ(linee[9].substr(35, 4), testsupport::Cella(f().ListView1, 1, "Ritardo"));
     EXPECT_EQ(linee[9].size(), 80u);
 
     // Answering No to the overwrite question leaves the file as it was.

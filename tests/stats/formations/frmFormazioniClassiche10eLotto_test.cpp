@@ -6,6 +6,7 @@
 #include "stats/formations/FormazioniClassiche.h"
 #include "stats/formations/frmFormazioniClassiche10eLotto.h"
 #include "stats/games/FinestreGioco.h"
+#include "support/ColonneLista.h"
 #include "vb/vb.h"
 
 #include <sstream>
@@ -34,8 +35,8 @@ TEST_F(FormazioniFinestra, GridCountsAndAClassicKind) {
     EXPECT_EQ(f().ListView1.Item(1).Text(), " 1. 2. 3. 4. 5. 6. 7. 8. 9.10");
     const auto s = stats::StatisticaFormazione(stats::ArchivioCorrente(stats::Gioco::DieciELotto), 1, 300,
                                                stats::NumeriDelGruppo(" 1. 2. 3. 4. 5. 6. 7. 8. 9.10"), 2);
-    EXPECT_EQ(f().ListView1.Item(1).SubItem(1), std::to_string(s.Ritardo));
-    EXPECT_EQ(f().ListView1.Item(1).SubItem(3), std::to_string(s.Frequenza));
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "Ritardo"), std::to_string(s.Ritardo));
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "Frequenza"), std::to_string(s.Frequenza));
     EXPECT_EQ(f().lblClassificate.Caption(), "9");
     EXPECT_TRUE(f().cmdStampa.Enabled());
 
@@ -68,7 +69,7 @@ TEST_F(FormazioniFinestra, TheSearchOfChosenNumbersItsChecksAndItsStop) {
     EXPECT_EQ(f().lblElaborate.Caption(), "495");
     EXPECT_EQ(f().lblClassificate.Caption(), "495");
     EXPECT_EQ(f().ListView1.Item(1).Text(), " 1. 2. 3. 4. 5. 6. 7. 8");
-    EXPECT_EQ(f().ListView1.Item(1).SubItem(1), " 300");
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "Ritardo"), " 300");
     EXPECT_EQ(f().ListView1.Item(495).Text(), " 5. 6. 7. 8. 9.10.11.12");
 
     // Twenty numbers make 125,970 formations: the stop button ends the search at 10,000.

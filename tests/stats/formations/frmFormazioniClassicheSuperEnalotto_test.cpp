@@ -8,6 +8,7 @@
 #include "stats/Windows.h"
 #include "stats/formations/FormazioniClassiche.h"
 #include "stats/formations/frmFormazioniClassicheSuperEnalotto.h"
+#include "support/ColonneLista.h"
 #include "vb/vb.h"
 
 #include <random>
@@ -115,8 +116,8 @@ TEST_F(FormazioniSuper, KindsSortePrintoutAndReport) {
     a.Super = archivio;
     const auto s = stats::StatisticaFormazione(a, common::EstrazioneInizio1947, static_cast<std::int32_t>(archivio.size()),
                                                stats::NumeriDelGruppo(f().lblDescrizioneFormazione[3].Caption()), 2);
-    EXPECT_EQ(f().ListView1.Item(4).SubItem(1), std::to_string(s.Ritardo));
-    EXPECT_EQ(f().ListView1.Item(4).SubItem(3), std::to_string(s.Frequenza));
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 4, "Ritardo"), std::to_string(s.Ritardo));
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 4, "Frequenza"), std::to_string(s.Frequenza));
     EXPECT_TRUE(f().cmdStampa.Enabled());
 
     // Radicals: four numbers, so no Cinque; the list stays empty.
@@ -132,11 +133,14 @@ TEST_F(FormazioniSuper, KindsSortePrintoutAndReport) {
     const auto righe = prova::RigheStampate(platform.Documents().at(0).Pages.at(0));
     EXPECT_EQ(vb::Trim(righe.at(0)), "Quintara - Formazioni classiche Superenalotto");
     EXPECT_EQ(vb::Trim(righe.at(1)), "Ricerca di  FIGURA - Sorte ricercata : Uno");
+    // The report's headings are the list's own, whatever the header shows afterwards.
+    f().ListView1.ColumnHeaders()[testsupport::Colonna(f().ListView1, "Rit. storico")].Text = "Storico";
     const auto file = dir / "figure.txt";
     Esegui("answer save " + file.string() + "\nclick frmFormazioniClassicheSuperEnalotto.cmdPrintToFile\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").at(0).args.at(2), "Superenalotto_ FIGURA");
     const auto testo = testsupport::ReadFile(file);
     EXPECT_NE(testo.find("Quintara - Formazioni classiche Superenalotto"), std::string::npos);
+    EXPECT_NE(testo.find("Rit. storico"), std::string::npos);
     Esegui("click frmFormazioniClassicheSuperEnalotto.cmdHelp\n");
     EXPECT_EQ(platform.EventsOf("Help").at(0).args.at(1), "4240");
 }

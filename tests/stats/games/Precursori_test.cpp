@@ -5,6 +5,7 @@
 
 #include "stats/games/Precursori.h"
 #include "stats/games/frmPrecursoriSuperEnalotto.h"
+#include "support/ColonneLista.h"
 #include "vb/vb.h"
 
 #include <random>
@@ -95,8 +96,8 @@ TEST_F(PrecursoriFinestra, ListsSentenceReportAndPrintout) {
     // 1 came out in the 2nd and 5th usable draws: the draws before them hold 1 to 6 and 2, 30 to 34.
     const auto& uno = f().ListView[0].Item(1);
     EXPECT_EQ(uno.Text(), "    1");
-    EXPECT_EQ(uno.SubItem(1), "  2");
-    EXPECT_EQ(uno.SubItem(2), "  1");
+    EXPECT_EQ(testsupport::Cella(f().ListView[0], 1, "1"), "  2");
+    EXPECT_EQ(testsupport::Cella(f().ListView[0], 1, "2"), "  1");
     EXPECT_EQ(f().Label5.Caption(),
               "I numeri sopra esposti hanno maggiore probabilità di sortita nell'estrazione successiva al 14/01/2020");
     ASSERT_GT(f().ListView[1].Count(), 0);
@@ -104,6 +105,9 @@ TEST_F(PrecursoriFinestra, ListsSentenceReportAndPrintout) {
     EXPECT_EQ(f().ListView[1].Item(1).Text(), "    10");
     EXPECT_EQ(f().ListView[1].Count(), 11);
 
+    // The report takes the rows as listed, whatever the cells show afterwards.
+    f().ListView[0].Item(1).SetSubItem(testsupport::Colonna(f().ListView[0], "1"), "99");
+    f().ListView[1].Item(1).SetSubItem(testsupport::Colonna(f().ListView[1], "Valore precursori"), "99");
     const auto file = dir / "prec.txt";
     Esegui("answer save " + file.string() + "\nclick frmPrecursoriSuperEnalotto.cmdPrintToFile\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").at(0).args.at(2), "Numeri_precursori_Superenalotto");

@@ -7,6 +7,7 @@
 #include "common/ArchivioLotto.h"
 #include "stats/games/RitardiLivelloGioco.h"
 #include "stats/games/frmRitMultiSuperEnalotto.h"
+#include "support/ColonneLista.h"
 #include "vb/vb.h"
 
 namespace {
@@ -69,13 +70,14 @@ TEST_F(RitMultiSuper, LevelsAverageOutputsAndTheSharedIndexesLeftAlone) {
     // By delay from the highest down, ties by number.
     for (int r = 1; r <= 90; ++r) {
         const int n = static_cast<int>(vb::Val(l1.Item(r).Text()));
-        EXPECT_EQ(vb::Val(l1.Item(r).SubItem(1)), Livello(archivio, fine, n, 1)) << n;
+        EXPECT_EQ(vb::Val(testsupport::Cella(l1, r, "Rit.")), Livello(archivio, fine, n, 1)) << n;
         if (r > 1) {
-            const double prima = vb::Val(l1.Item(r - 1).SubItem(1)), ora = vb::Val(l1.Item(r).SubItem(1));
+            const double prima = vb::Val(testsupport::Cella(l1, r - 1, "Rit.")),
+                         ora = vb::Val(testsupport::Cella(l1, r, "Rit."));
             EXPECT_TRUE(prima > ora || (prima == ora && vb::Val(l1.Item(r - 1).Text()) < n));
         }
     }
-    EXPECT_EQ(vb::Val(f().ListView[4].Item(1).SubItem(1)), [&] {
+    EXPECT_EQ(vb::Val(testsupport::Cella(f().ListView[4], 1, "Rit.")), [&] {
         int m = 0;
         for (int n = 1; n <= 90; ++n) m = std::max(m, Livello(archivio, fine, n, 7));
         return m;

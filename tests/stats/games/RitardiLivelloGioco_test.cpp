@@ -7,6 +7,7 @@
 #include "common/Deriva10eLotto.h"
 #include "stats/games/RitardiLivelloGioco.h"
 #include "stats/games/frmRitMulti10eLotto.h"
+#include "support/ColonneLista.h"
 #include "vb/vb.h"
 
 #include <filesystem>
@@ -81,37 +82,44 @@ TEST_F(RitMulti10, FiveLevelsTheirAveragesOrdersAndOutputs) {
     ASSERT_EQ(l1.Count(), 90);
     int massimo = 0;
     for (int n = 1; n <= 90; ++n) massimo = std::max(massimo, Livello(archivio, 200, n, 1));
-    EXPECT_EQ(vb::Val(l1.Item(1).SubItem(1)), massimo);
-    EXPECT_EQ(l1.Item(1).SubItem(1).size(), 4u);
+    EXPECT_EQ(vb::Val(testsupport::Cella(l1, 1, "Rit.")), massimo);
+    EXPECT_EQ(testsupport::Cella(l1, 1, "Rit.").size(), 4u);
     const int primo = static_cast<int>(vb::Val(l1.Item(1).Text()));
     EXPECT_EQ(Livello(archivio, 200, primo, 1), massimo);
     for (int r = 1; r <= 90; ++r)
-        EXPECT_EQ(f().ListView[1].Item(r).SubItem(1), f().ListView[4].Item(r).SubItem(1)) << "the same level twice";
+        EXPECT_EQ(testsupport::Cella(f().ListView[1], r, "Rit."), testsupport::Cella(f().ListView[4], r, "Rit."))
+            << "the same level twice";
 
     Esegui("set frmRitMulti10eLotto.cboOrdinamento \"Ordina per numero\"\nclick frmRitMulti10eLotto.cmdCalcola\n");
     EXPECT_EQ(f().ListView[2].Item(1).Text(), " 1");
-    EXPECT_EQ(vb::Val(f().ListView[2].Item(1).SubItem(1)), Livello(archivio, 200, 1, 3));
+    EXPECT_EQ(vb::Val(testsupport::Cella(f().ListView[2], 1, "Rit.")), Livello(archivio, 200, 1, 3));
 
     Esegui("answer printer 1\nclick frmRitMulti10eLotto.cmdStampa\n");
     const auto righe = prova::RigheStampate(platform.Documents().at(0).Pages.at(0));
     ASSERT_GE(righe.size(), 55u);
     EXPECT_NE(righe[2].find("Quintara - Ritardo multilivello 10eLotto al " + fine), std::string::npos);
     EXPECT_EQ(righe[7], "  |   Liv.   1   |   Liv.   2   |   Liv.   3   |   Liv.   4   |   Liv.   2   |");
+    // A header click sorts the third list: the report follows its order, with the rows as
+    // listed whatever the cells show afterwards.
+    Esegui("column frmRitMulti10eLotto.ListView(2) 2\n");
+    const auto& l3 = f().ListView[2];
+    const std::string riga = l3.Item(1).Text() + " " + vb::ADestra(vb::Trim(testsupport::Cella(l3, 1, "Rit.")), 3) +
+                             "  " + l3.Item(46).Text() + " " +
+                             vb::ADestra(vb::Trim(testsupport::Cella(l3, 46, "Rit.")), 3) + "|";
+    f().ListView[2].Item(1).SetSubItem(testsupport::Colonna(l3, "Rit."), "999");
     const auto file = dir / "multi.txt";
     Esegui("answer save " + file.string() + "\nclick frmRitMulti10eLotto.cmdPrintToFile\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").at(0).args.at(2), "Ritardi_multilivello_10eLotto");
     const auto linee = giochiprova::Linee(file);
     ASSERT_EQ(linee.size(), 55u);
     // Row 1 of each level beside its row 46.
-    const auto& l3 = f().ListView[2];
-    EXPECT_EQ(linee[10].substr(33, 15), " 1 " + vb::ADestra(vb::Trim(l3.Item(1).SubItem(1)), 3) + "  46 " +
-                                            vb::ADestra(vb::Trim(l3.Item(46).SubItem(1)), 3) + "|");
+    EXPECT_EQ(linee[10].substr(33, 15), riga);
 
     // An end draw before the first look at 30 draws: every list "--" / "N.D.".
     Esegui("set frmRitMulti10eLotto.DTPickerA " + common::DataEstrazione(20) + "\nclick frmRitMulti10eLotto.cmdCalcola\n");
     EXPECT_EQ(f().ListView[0].Count(), 1);
     EXPECT_EQ(f().ListView[0].Item(1).Text(), "--");
-    EXPECT_EQ(f().ListView[0].Item(1).SubItem(1), "N.D.");
+    EXPECT_EQ(testsupport::Cella(f().ListView[0], 1, "Rit."), "N.D.");
     Esegui("click frmRitMulti10eLotto.cmdHelp\n");
     EXPECT_EQ(platform.EventsOf("Help").at(0).args.at(1), "4070");
 }

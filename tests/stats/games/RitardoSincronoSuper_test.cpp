@@ -5,6 +5,9 @@
 
 #include "stats/games/RitardoSincronoSuper.h"
 #include "stats/games/frmRitardoSincronoSuperEnalotto.h"
+#include "support/ColonneLista.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -90,9 +93,9 @@ TEST_F(SincronoFinestra, BothViewsAndTheirPrintouts) {
     // is exhausted by draw 5.
     ASSERT_EQ(l0.Count(), 6);
     EXPECT_EQ(l0.Item(1).Text(), "   248");
-    EXPECT_EQ(l0.Item(1).SubItem(7), "5");
-    EXPECT_EQ(l0.Item(1).SubItem(10), "Migliore sestina");
-    EXPECT_EQ(l0.Item(l0.Count()).SubItem(8), "---");
+    EXPECT_EQ(testsupport::Cella(l0, 1, "Rit sinc"), "5");
+    EXPECT_EQ(testsupport::Cella(l0, 1, "Note"), "Migliore sestina");
+    EXPECT_EQ(testsupport::Cella(l0, l0.Count(), "Rapporto"), "---");
     EXPECT_TRUE(f().cmdStampa[0].Enabled());
     Esegui("answer printer 1\nclick frmRitardoSincronoSuperEnalotto.cmdStampa(0)\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
@@ -113,10 +116,20 @@ TEST_F(SincronoFinestra, BothViewsAndTheirPrintouts) {
     Esegui("set frmRitardoSincronoSuperEnalotto.cboOrdinamento(2) \"Ordina per RLS1 storico\"\n"
            "click frmRitardoSincronoSuperEnalotto.cmdRilevaLivelli\n");
     EXPECT_EQ(l1.Item(1).Text(), "   1");
-    EXPECT_EQ(l1.Item(1).SubItem(2), "0,6666667");
-    EXPECT_EQ(l1.Item(1).SubItem(3), "Max storico");
+    EXPECT_EQ(testsupport::Cella(l1, 1, "RLS1 Globale 1 storico"), "0,6666667");
+    EXPECT_EQ(testsupport::Cella(l1, 1, "Note"), "Max storico");
+    // The printout takes the rows and headings as listed, whatever the list shows afterwards.
+    f().ListView[1].Item(1).SetSubItem(testsupport::Colonna(l1, "Note"), "");
+    f().ListView[1].ColumnHeaders()[testsupport::Colonna(l1, "RLS1 Globale 1 attuale")].Text = "RLS1";
     Esegui("answer printer 1\nclick frmRitardoSincronoSuperEnalotto.cmdStampa(1)\nclick frmRitardoSincronoSuperEnalotto.cmdHelp\n");
     ASSERT_EQ(platform.Documents().size(), 2u);
+    const auto rls1 = prova::RigheStampate(platform.Documents()[1].Pages.at(0));
+    const auto contiene = [&](const std::string& testo) {
+        return std::any_of(rls1.begin(), rls1.end(),
+                           [&](const std::string& r) { return r.find(testo) != std::string::npos; });
+    };
+    EXPECT_TRUE(contiene("RLS1 Globale 1 attuale"));
+    EXPECT_TRUE(contiene("Max storico"));
     EXPECT_EQ(platform.Documents()[1].Pages.size(), 2u) << "46 numbers a page";
     EXPECT_EQ(platform.EventsOf("Help").at(0).args.at(1), "6110");
 }

@@ -5,6 +5,7 @@
 
 #include "stats/games/Sestine.h"
 #include "stats/games/frmSestineSuperEnalotto.h"
+#include "support/ColonneLista.h"
 
 #include <sstream>
 
@@ -50,14 +51,17 @@ TEST_F(SestineFinestra, ListingEmptyMonthReportAndPrintout) {
     EXPECT_EQ(vb::FormatData(f().DTPickerA.Value()), "14/01/2020");
     Esegui("set frmSestineSuperEnalotto.DTPickerDa 02/01/2020\nclick frmSestineSuperEnalotto.cmdCalcola\n");
     ASSERT_EQ(f().ListView1.Count(), 5);
-    EXPECT_EQ(f().ListView1.Item(2).SubItem(7), "-");
-    EXPECT_EQ(f().ListView1.Item(2).SubItem(8), "8");
-    EXPECT_EQ(f().ListView1.Item(1).SubItem(9), "21");
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 2, "Jolly"), "-");
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 2, "Super"), "8");
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "Somma"), "21");
     EXPECT_EQ(f().lblInfo[0].Caption(), "211");
     EXPECT_EQ(f().lblInfo[1].Caption(), "11/01/2020");
     EXPECT_EQ(f().lblInfo[4].Caption(), "1 (3 volte)");
     EXPECT_TRUE(f().cmdStampa.Enabled());
 
+    // The report takes the rows as listed, whatever the cells show afterwards.
+    f().ListView1.Item(2).SetSubItem(testsupport::Colonna(f().ListView1, "Somma"), "99");
+    f().ListView1.Item(2).SetSubItem(testsupport::Colonna(f().ListView1, "Jolly"), "5");
     const auto file = dir / "sest.txt";
     Esegui("answer save " + file.string() + "\nclick frmSestineSuperEnalotto.cmdPrintToFile\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").at(0).args.at(2), "Sestine_vincenti_superenalotto");

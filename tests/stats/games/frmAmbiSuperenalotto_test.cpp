@@ -3,6 +3,7 @@
 #include "GiochiProva.h"
 
 #include "stats/games/frmAmbiSuperenalotto.h"
+#include "support/ColonneLista.h"
 
 #include <sstream>
 
@@ -39,7 +40,8 @@ TEST_F(AmbiSuper, AClassBothListsAndTheOutputs) {
     EXPECT_EQ(Riga(0, 45), " 10.11|     3|      1|      2|     1");
     ASSERT_EQ(f().ListView[1].Count(), 10);
     EXPECT_EQ(Riga(1, 1), " 10.11|     1|     3|     1|     2");
-    EXPECT_TRUE(f().ListView[1].Item(1).cells[2].hasColor) << "a delay beyond the longest is red";
+    EXPECT_TRUE(f().ListView[1].Item(1).cells[testsupport::Colonna(f().ListView[1], "(Ritardo)")].hasColor)
+        << "a delay beyond the longest is red";
 
     const auto file = dir / "coppie.txt";
     Esegui("answer printer 1\nclick frmAmbiSuperenalotto.cmdStampa\n");
@@ -52,6 +54,9 @@ TEST_F(AmbiSuper, AClassBothListsAndTheOutputs) {
     EXPECT_EQ(Messaggi().back(), "Sono previste 79 pagine. Stampi ugualmente ?");
     Esegui("click frmAmbiSuperenalotto.cmdFormazione(1)\nclick frmAmbiSuperenalotto.cmdNumero(1)\n"
            "click frmAmbiSuperenalotto.cmdCalcola(0)\nclick frmAmbiSuperenalotto.cmdCalcola(1)\n");
+    // The report takes the rows and description as shown, whatever the list and label show afterwards.
+    f().ListView[0].Item(1).SetSubItem(testsupport::Colonna(f().ListView[0], "Ritardo"), "     5");
+    f().lblDescrizione.SetCaption(" Tutti i 90 numeri ");
     Esegui("answer save " + file.string() + "\nclick frmAmbiSuperenalotto.cmdPrintToFile\n");
     EXPECT_EQ(platform.EventsOf("ShowSave").at(0).args.at(2), "Coppie_SuperEnalotto");
     const auto linee = giochiprova::Linee(file);
@@ -59,6 +64,7 @@ TEST_F(AmbiSuper, AClassBothListsAndTheOutputs) {
     // The never-drawn row's block runs past 40 characters: its last dash is cut.
     EXPECT_EQ(linee[10], "     10.15  vergine        -        -        10.11       1        3     1     2");
     EXPECT_EQ(linee[45], "     13.14       3       1      2      1");
+    EXPECT_NE(testsupport::ReadFile(file).find("Elaborazione effettuata su Numeri in Decina 1"), std::string::npos);
 
     Esegui("set frmAmbiSuperenalotto.DTPickerDa 14/01/2020\nclick frmAmbiSuperenalotto.cmdCalcola(1)\n");
     EXPECT_EQ(Messaggi().back(), "La data fine ricerca non può essere inferiore alla data inizio ");

@@ -74,6 +74,9 @@ TEST_F(FrequenzeSuper, FinderPrintoutReportGiocaAndHelp) {
     EXPECT_EQ(f().lblNumero[1].BackColor(), ui::RGB(255, 0, 0)) << "2 stands in cell 1 in both orders";
     EXPECT_EQ(f().lblNumero[0].BackColor(), f().BackColor());
 
+    // The outputs print the grid as calculated, whatever its labels show afterwards.
+    f().lblNumero[0].SetCaption("99");
+    f().lblValore[45].SetCaption("77");
     Esegui("answer printer 2\nclick frmFrequenzeSuperEnalotto.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto& pagine = platform.Documents()[0].Pages;

@@ -121,7 +121,11 @@ TEST_F(RitardiSuper, FinderPrintoutReportGiocaAndHelp) {
     EXPECT_EQ(f().lblNumero[6].BackColor(), f().BackColor());
 
     Esegui("set frmRitardiSuperEnalotto.cboOrdinamento \"Ordina per rapporto storico/attuale\"\n"
-           "click frmRitardiSuperEnalotto.cmdCalcola\nanswer printer 2\nclick frmRitardiSuperEnalotto.cmdStampa\n");
+           "click frmRitardiSuperEnalotto.cmdCalcola\n");
+    // The outputs print the grid as calculated, whatever its labels show afterwards.
+    f().lblNumero[0].SetCaption("99");
+    f().lblValore[45].SetCaption("77");
+    Esegui("answer printer 2\nclick frmRitardiSuperEnalotto.cmdStampa\n");
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto& pagine = platform.Documents()[0].Pages;
     ASSERT_EQ(pagine.size(), 2u) << "each copy on its own page";

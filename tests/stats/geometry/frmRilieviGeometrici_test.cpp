@@ -9,6 +9,7 @@
 #include "common/modSettaggi.h"
 #include "stats/Windows.h"
 #include "stats/geometry/frmRilieviGeometrici.h"
+#include "support/ColonneLista.h"
 
 using testsupport::ReadFile;
 
@@ -67,9 +68,9 @@ TEST_F(frmRilieviGeometriciFinestra, MarksCellsAndFollowsTheFigure) {
                                                  " ", "Max in corso"}));
     const auto& l = f().ListView1;
     EXPECT_EQ(l.CellText(3, 0), "05/01/2021");
-    EXPECT_EQ(l.CellText(3, 6), "   2");
-    EXPECT_TRUE(l.Item(3).cells[1].Bold);
-    EXPECT_EQ(l.Item(3).cells[6].ForeColor, ui::RGB(0, 0, 192));
+    EXPECT_EQ(testsupport::Cella(l, 3, "Rit."), "   2");
+    EXPECT_TRUE(l.Item(3).cells[testsupport::Colonna(l, "1°")].Bold);
+    EXPECT_EQ(l.Item(3).cells[testsupport::Colonna(l, "Rit.")].ForeColor, ui::RGB(0, 0, 192));
     EXPECT_EQ(f().lblNUmeroEstrazioni.Caption(), "6");
     EXPECT_EQ(f().lblSpacer.Caption(), "-");
     EXPECT_TRUE(f().cmdStampa.Enabled());

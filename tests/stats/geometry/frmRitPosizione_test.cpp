@@ -11,6 +11,7 @@
 #include "common/modSettaggi.h"
 #include "stats/Windows.h"
 #include "stats/geometry/frmRitPosizione.h"
+#include "support/ColonneLista.h"
 
 using testsupport::ReadFile;
 
@@ -46,12 +47,12 @@ TEST_F(frmRitPosizioneFinestra, ListsTheLeadersOfTheTenWheels) {
     const auto& l = f().ListView1;
     ASSERT_EQ(l.Count(), 10);
     EXPECT_EQ(l.Item(1).cells[0].Text, "     1");
-    EXPECT_EQ(l.CellText(1, 1), "BA");
-    EXPECT_EQ(l.CellText(1, 2), "     6");
-    EXPECT_EQ(l.CellText(1, 3), "     2");
-    EXPECT_EQ(l.CellText(1, 4), "0,333");
-    EXPECT_EQ(l.CellText(10, 1), "VE");
-    EXPECT_EQ(l.ColumnHeaders()[1].Width, 750);
+    EXPECT_EQ(testsupport::Cella(l, 1, "Ruota"), "BA");
+    EXPECT_EQ(testsupport::Cella(l, 1, "Ritardo"), "     6");
+    EXPECT_EQ(testsupport::Cella(l, 1, "Ritardo di posizione"), "     2");
+    EXPECT_EQ(testsupport::Cella(l, 1, "Rapporto"), "0,333");
+    EXPECT_EQ(testsupport::Cella(l, 10, "Ruota"), "VE");
+    EXPECT_EQ(l.ColumnHeaders()[testsupport::Colonna(l, "Ruota")].Width, 750);
     EXPECT_TRUE(f().cmdStampa.Enabled());
 
     const auto file = dir / "capolista.txt";
@@ -74,7 +75,7 @@ TEST_F(frmRitPosizioneFinestra, ListsTheLeadersOfTheTenWheels) {
     // A wheel click empties the list and hides the wheel column.
     Esegui("set frmRitPosizione.chkRuota(1) 1\n");
     EXPECT_EQ(l.Count(), 0);
-    EXPECT_EQ(l.ColumnHeaders()[1].Width, 0);
+    EXPECT_EQ(l.ColumnHeaders()[testsupport::Colonna(l, "Ruota")].Width, 0);
 }
 
 TEST_F(frmRitPosizioneFinestra, RanksTheChosenWheelsAndSaysWhenTheArchiveIsTooShort) {
@@ -83,16 +84,16 @@ TEST_F(frmRitPosizioneFinestra, RanksTheChosenWheelsAndSaysWhenTheArchiveIsTooSh
     const auto& l = f().ListView1;
     ASSERT_EQ(l.Count(), 85);
     EXPECT_EQ(l.CellText(1, 0), "     6");
-    EXPECT_EQ(l.CellText(1, 1), " ");
-    EXPECT_EQ(l.CellText(1, 2), "    20");
-    EXPECT_EQ(l.CellText(1, 3), "     3");
-    EXPECT_EQ(l.CellText(1, 4), "0,150");
-    EXPECT_EQ(l.ColumnHeaders()[2].Width, 1300);
+    EXPECT_EQ(testsupport::Cella(l, 1, "Ruota"), " ");
+    EXPECT_EQ(testsupport::Cella(l, 1, "Ritardo"), "    20");
+    EXPECT_EQ(testsupport::Cella(l, 1, "Ritardo di posizione"), "     3");
+    EXPECT_EQ(testsupport::Cella(l, 1, "Rapporto"), "0,150");
+    EXPECT_EQ(l.ColumnHeaders()[testsupport::Colonna(l, "Ritardo")].Width, 1300);
     // Sorting: descending first (the window opens descending and flips), then ascending.
     Esegui("column frmRitPosizione.ListView1 3\n");
-    EXPECT_EQ(l.CellText(1, 2), "     4");
+    EXPECT_EQ(testsupport::Cella(l, 1, "Ritardo"), "     4");
     Esegui("column frmRitPosizione.ListView1 3\n");
-    EXPECT_EQ(l.CellText(1, 2), "    20");
+    EXPECT_EQ(testsupport::Cella(l, 1, "Ritardo"), "    20");
 
     Esegui("set frmRitPosizione.DTPickerA 20/02/2021\nclick frmRitPosizione.cmdCalcola\n");
     EXPECT_EQ(Messaggi().back(),

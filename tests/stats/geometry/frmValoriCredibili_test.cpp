@@ -9,6 +9,7 @@
 #include "common/modSettaggi.h"
 #include "stats/Windows.h"
 #include "stats/geometry/frmValoriCredibili.h"
+#include "support/ColonneLista.h"
 #include "ui/Color.h"
 
 using testsupport::ReadFile;
@@ -46,24 +47,24 @@ TEST_F(frmValoriCredibiliFinestra, ShowsTheThreeValueKindsWithTheirColours) {
     const auto& l = f().ListView1;
     ASSERT_EQ(l.Count(), 90);
     EXPECT_EQ(l.CellText(1, 0), "    1");
-    EXPECT_EQ(l.CellText(1, 1), "  2");
-    EXPECT_EQ(l.CellText(1, 2), "  4");
-    EXPECT_EQ(l.CellText(1, 12), "  2");
+    EXPECT_EQ(testsupport::Cella(l, 1, "BA"), "  2");
+    EXPECT_EQ(testsupport::Cella(l, 1, "CA"), "  4");
+    EXPECT_EQ(testsupport::Cella(l, 1, "TUTTE"), "  2");
     EXPECT_EQ(l.Item(1).cells[0].ForeColor, ui::RGB(0, 64, 0));
-    EXPECT_EQ(l.Item(1).cells[1].ForeColor, ui::RGB(0, 0, 255));
-    EXPECT_EQ(l.Item(1).cells[2].ForeColor, ui::RGB(192, 0, 192));
-    EXPECT_EQ(l.Item(1).cells[12].ForeColor, ui::RGB(0, 128, 0));
-    EXPECT_EQ(l.Item(17).cells[5].ForeColor, ui::RGB(255, 0, 0));
-    EXPECT_TRUE(l.Item(17).cells[5].Bold);
+    EXPECT_EQ(l.Item(1).cells[testsupport::Colonna(l, "BA")].ForeColor, ui::RGB(0, 0, 255));
+    EXPECT_EQ(l.Item(1).cells[testsupport::Colonna(l, "CA")].ForeColor, ui::RGB(192, 0, 192));
+    EXPECT_EQ(l.Item(1).cells[testsupport::Colonna(l, "TUTTE")].ForeColor, ui::RGB(0, 128, 0));
+    EXPECT_EQ(l.Item(17).cells[testsupport::Colonna(l, "MI")].ForeColor, ui::RGB(255, 0, 0));
+    EXPECT_TRUE(l.Item(17).cells[testsupport::Colonna(l, "MI")].Bold);
 
     Esegui("set frmValoriCredibili.cboValoriVisualizzati \"Vedi le frequenze\"\n");
     EXPECT_EQ(l.Count(), 0) << "a new value kind empties the table";
     Esegui("click frmValoriCredibili.cmdCalcola\n");
-    EXPECT_EQ(l.CellText(1, 1), "  2");
-    EXPECT_EQ(l.CellText(1, 12), " 21");
+    EXPECT_EQ(testsupport::Cella(l, 1, "BA"), "  2");
+    EXPECT_EQ(testsupport::Cella(l, 1, "TUTTE"), " 21");
     Esegui("set frmValoriCredibili.cboValoriVisualizzati \"Vedi indici di convenienza\"\n"
            "set frmValoriCredibili.txtEstrazioni 10\nclick frmValoriCredibili.cmdCalcola\n");
-    EXPECT_EQ(l.CellText(1, 1), "0,40");
+    EXPECT_EQ(testsupport::Cella(l, 1, "BA"), "0,40");
     EXPECT_EQ(f().txtCicli.Text(), "0,56");
 }
 
@@ -85,16 +86,16 @@ TEST_F(frmValoriCredibiliFinestra, KeepsTheTwoLengthBoxesInStep) {
     EXPECT_EQ(Messaggi().back(), "E' necessario selezionare almeno una posizione estrattiva !");
     EXPECT_EQ(f().ListView1.Count(), 0);
     Esegui("set frmValoriCredibili.chkPosizione(1) 1\nclick frmValoriCredibili.cmdCalcola\n");
-    EXPECT_EQ(f().ListView1.CellText(1, 1), "  3") << "position 1 only";
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "BA"), "  3") << "position 1 only";
 }
 
 TEST_F(frmValoriCredibiliFinestra, SortsByTheClickedColumn) {
     Esegui("click frmValoriCredibili.cmdCalcola\ncolumn frmValoriCredibili.ListView1 1\n");
     EXPECT_EQ(f().ListView1.CellText(1, 0), "   90") << "the number column first turns descending";
     Esegui("column frmValoriCredibili.ListView1 3\n");
-    EXPECT_EQ(f().ListView1.CellText(1, 2), "  4") << "a new column keeps the order";
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "CA"), "  4") << "a new column keeps the order";
     Esegui("column frmValoriCredibili.ListView1 3\n");
-    EXPECT_EQ(f().ListView1.CellText(1, 2), "  0");
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 1, "CA"), "  0");
     Esegui("click frmValoriCredibili.cmdCalcola\n");
     EXPECT_EQ(f().ListView1.CellText(1, 0), "    1") << "a new table starts in number order";
 }

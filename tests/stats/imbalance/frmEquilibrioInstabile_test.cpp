@@ -3,6 +3,7 @@
 // date buttons, the printout and the text report; and the chronological delays it asks.
 #include "RigheStampate.h"
 #include "ScompensatiProva.h"
+#include "support/ColonneLista.h"
 
 #include "common/clsIni.h"
 #include "stats/imbalance/Equilibrio.h"
@@ -279,7 +280,7 @@ TEST_F(frmEquilibrioStorico, ListsTheLongestRunsSinceTheStartDate) {
     for (int c = 0; c <= 5; ++c) riga.push_back(f().ListView.CellText(1, c));
     EXPECT_EQ(riga, (std::vector<std::string>{"1", "BA", "10", DataCiclico(400), "1", "1"}));
     EXPECT_EQ(f().ListView.CellText(2, 0), "2");
-    EXPECT_TRUE(f().ListView.Item(1).cells[2].Bold);
+    EXPECT_TRUE(f().ListView.Item(1).cells.at(static_cast<std::size_t>(testsupport::Colonna(f().ListView, "Equilibrio"))).Bold);
     const std::string periodo = "dal " + DataCiclico(220) + " al " + DataCiclico(400);
     EXPECT_EQ(f().lblDescrizioneJob.Caption(), "Analisi di 10 cicli  di 18 estrazioni (storico) " + periodo);
     const std::vector<std::string> info{"Analisi di 10 cicli  di 18 estrazioni (storico)", periodo, "Ruote BA ",

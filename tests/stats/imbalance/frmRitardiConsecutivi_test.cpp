@@ -3,6 +3,7 @@
 // their rows, the refusals, the date buttons, the printout and the text report.
 #include "RigheStampate.h"
 #include "ScompensatiProva.h"
+#include "support/ColonneLista.h"
 
 #include "common/clsIni.h"
 #include "stats/imbalance/frmEquilibrioInstabile.h"
@@ -69,7 +70,7 @@ TEST_F(frmRitardiConsecutiviFinestra, RanksTheLastDelaysAndTheirHistoricalMaxima
     EXPECT_EQ(f().ListView.ColumnHeaders().size(), 14u);
     EXPECT_EQ(Riga(1, 7), (std::vector<std::string>{"   1", "  BA", " 17,30", " 173", " 11", " 18", " 18"}));
     EXPECT_EQ(Riga(2, 7), (std::vector<std::string>{"  56", "  BA", " 16,20", " 162", "  0", " 18", " 18"}));
-    EXPECT_TRUE(f().ListView.Item(1).cells[3].Bold);
+    EXPECT_TRUE(f().ListView.Item(1).cells.at(static_cast<std::size_t>(testsupport::Colonna(f().ListView, "Rit. glob."))).Bold);
     EXPECT_EQ(f().lblDescrizioneJob.Caption(), "Analisi di 10 ritardi consecutivi");
     EXPECT_EQ(f().lstInfo.List(1), "Ruote : BA ");
     EXPECT_EQ(f().lstInfo.List(2), "Ritardo minimo di 0 estrazioni (escl. ritardo attuale)");
@@ -183,7 +184,7 @@ TEST_F(frmRitardiConsecutiviFinestra, OutputsTakeTheListedRowsInTheListsOrder) {
         EXPECT_EQ(vb::Trim((intestazione + 1 + i)->substr(0, 12)), vb::Trim(f().ListView.CellText(i, 0))) << i;
     EXPECT_EQ(vb::Trim(f().ListView.CellText(1, 0)), "56") << "the sort put the second row first";
 
-    f().ListView.Item(1).SetSubItem(2, "99,99");
+    f().ListView.Item(1).SetSubItem(testsupport::Colonna(f().ListView, "Media rit."), "99,99");
     f().lblDescrizioneJob.SetCaption("cambiata");
     EXPECT_EQ(rapporto("dopo.txt"), prima);
 }

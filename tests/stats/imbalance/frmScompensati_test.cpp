@@ -3,6 +3,7 @@
 // the text report.
 #include "RigheStampate.h"
 #include "ScompensatiProva.h"
+#include "support/ColonneLista.h"
 
 #include "common/ArchivioLotto.h"
 #include "common/Windows.h"
@@ -61,9 +62,9 @@ TEST_F(frmScompensatiFinestra, CalculatesNumbersAndGroups) {
 
     // A header click sorts by that column, and the next calculation keeps the order.
     Esegui("column frmScompensati.ListView(0) 4\n");
-    const std::string primo = f().ListView.CellText(1, 3);
+    const std::string primo = testsupport::Cella(f().ListView, 1, "Scompenso");
     Esegui("click frmScompensati.cmdCalcola\n");
-    EXPECT_EQ(f().ListView.CellText(1, 3), primo);
+    EXPECT_EQ(testsupport::Cella(f().ListView, 1, "Scompenso"), primo);
 
     // Back to the numbers: E is 18 again, whatever was typed.
     Esegui("set frmScompensati.cboFormazione Numeri\n");

@@ -3,6 +3,7 @@
 // over pages and copies, the text report and the close button.
 #include "RigheStampate.h"
 #include "ArchiviProva.h"
+#include "support/ColonneLista.h"
 #include "Top20Prova.h"
 
 #include "common/ArchivioLotto.h"
@@ -84,15 +85,20 @@ TEST_F(RitMulti3Top10Finestra, ShownBesideItsOwnerWithColumnsForTheGroupSize) {
     EXPECT_EQ(f().Width(), 5150);
     // Both level-1 groups, 1 in red and bold in each; levels 2-20 have nothing.
     ASSERT_EQ(f().ListViewTop.Count(), 21);
-    const ui::ListItem& prima = f().ListViewTop.Item(1);
-    EXPECT_EQ(prima.Text(), " 1");
-    EXPECT_EQ(prima.SubItem(3), " 3");
-    EXPECT_EQ(prima.SubItem(4), "BA NA");
-    EXPECT_EQ(prima.SubItem(5), "   8");
-    EXPECT_EQ(prima.cells[1].ForeColor, 255);
-    EXPECT_TRUE(prima.cells[1].Bold);
-    EXPECT_FALSE(prima.cells[2].Bold);
-    EXPECT_EQ(f().ListViewTop.Item(3).SubItem(5), "N.D.");
+    using testsupport::Cella;
+    const ui::ListView& top = f().ListViewTop;
+    // The k-th number of the first row (the headings repeat "N."), with its colour and weight.
+    const auto numero = [&top](int k) {
+        return top.Item(1).cells.at(static_cast<std::size_t>(testsupport::Colonna(top, "N.", k)));
+    };
+    EXPECT_EQ(top.Item(1).Text(), " 1");
+    EXPECT_EQ(Cella(top, 1, "N.", 3), " 3");
+    EXPECT_EQ(Cella(top, 1, "Ruote"), "BA NA");
+    EXPECT_EQ(Cella(top, 1, "Rit."), "   8");
+    EXPECT_EQ(numero(1).ForeColor, 255);
+    EXPECT_TRUE(numero(1).Bold);
+    EXPECT_FALSE(numero(2).Bold);
+    EXPECT_EQ(Cella(top, 3, "Rit."), "N.D.");
 
     // The next calculation with single numbers rebuilds four columns and narrows the window.
     proprietario->Move(300, 200);
@@ -154,6 +160,8 @@ TEST_F(RitMulti3Top10Finestra, TwoCopiesRunOnInOneJobFiftyNineRowsAPage) {
 
 TEST_F(RitMulti3Top10Finestra, TextReportUnderItsProposedName) {
     MostraSessantaquattro();
+    // The title takes the date handed over, whatever the box now reads.
+    f().txtDataElaborazione.SetText("01/01/1999");
     const auto file = dir / "Top20.txt";
     const std::string out = Esegui("answer save " + file.string() + "\nclick frmRitMulti3Top10.cmdPrintToFile\ndump messages\n");
     EXPECT_NE(out.find("\"Ritardi_multilivello_T10\""), std::string::npos) << out;

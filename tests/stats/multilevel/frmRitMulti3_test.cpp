@@ -2,6 +2,7 @@
 // levels, the lists checked against a plain walk written here; the Top 20 mode; stops
 // during a pass (Esc, the close box); the refusals; header sorting; printout and report.
 #include "ArchiviProva.h"
+#include "support/ColonneLista.h"
 #include "RigheStampate.h"
 
 #include "common/ArchivioLotto.h"
@@ -306,7 +307,7 @@ TEST_F(RitMulti3Finestra, EscDuringTheHeavyPassKeepsTheFirstWheelSet) {
     EXPECT_TRUE(Messaggi().empty());
     for (int l = 0; l <= 9; ++l) {
         ASSERT_GE(f().ListView[l].Count(), 3) << l;
-        for (int r = 1; r <= f().ListView[l].Count(); ++r) ASSERT_EQ(f().ListView[l].CellText(r, 1), "BA CA FI");
+        for (int r = 1; r <= f().ListView[l].Count(); ++r) ASSERT_EQ(testsupport::Cella(f().ListView[l], r, "Ruote"), "BA CA FI");
     }
     EXPECT_EQ(f().ListView[10].Count(), 0);
     EXPECT_FALSE(Top10Aperta());
@@ -322,7 +323,7 @@ TEST_F(RitMulti3Finestra, PooledTriplesListEveryGroup) {
     ASSERT_EQ(lista.Count(), 117480);
     EXPECT_EQ(lista.CellText(1, 0), " 1. 2. 3");
     EXPECT_EQ(lista.CellText(117480, 0), "88.89.90");
-    EXPECT_EQ(lista.CellText(117480, 1), "Tutte sel.");
+    EXPECT_EQ(testsupport::Cella(lista, 117480, "Ruote"), "Tutte sel.");
 }
 
 TEST_F(RitMulti3Finestra, HeaderClicksSortByNumbersAndDelays) {
@@ -330,9 +331,9 @@ TEST_F(RitMulti3Finestra, HeaderClicksSortByNumbersAndDelays) {
     Esegui(Scelta({4}, "Tutte le ruote selez.", "1 Numero", 4100) + "click frmRitMulti3.cmdCalcola\n");
     auto& lista = f().ListView[0];
     ASSERT_EQ(lista.Count(), 90);
-    auto colonna = [&](int c) {
+    auto colonna = [&](const char* titolo) {
         std::vector<std::string> v;
-        for (int r = 1; r <= lista.Count(); ++r) v.push_back(lista.CellText(r, c));
+        for (int r = 1; r <= lista.Count(); ++r) v.push_back(testsupport::Cella(lista, r, titolo));
         return v;
     };
     // Sorted by delay, greatest first: the first click orders ascending, the next descending.
@@ -342,7 +343,7 @@ TEST_F(RitMulti3Finestra, HeaderClicksSortByNumbersAndDelays) {
     Esegui("column frmRitMulti3.ListView(0) 1\n");
     EXPECT_EQ(lista.CellText(1, 0), "90");
     Esegui("column frmRitMulti3.ListView(0) 3\n");
-    const auto ritardi = colonna(2), numeri = colonna(0);
+    const auto ritardi = colonna("Rit."), numeri = colonna("N.");
     for (int r = 1; r < 90; ++r) {
         const auto i = static_cast<std::size_t>(r);
         ASSERT_LE(vb::Val(ritardi[i - 1]), vb::Val(ritardi[i])) << r;
@@ -363,7 +364,7 @@ TEST_F(RitMulti3Finestra, ListsWithoutResultsShowTheirPlaceholderRow) {
     EXPECT_EQ(f().ListView[9].Count(), 1);
     EXPECT_TRUE(f().cmdStampa.Enabled());
     Esegui("column frmRitMulti3.ListView(0) 3\n");
-    EXPECT_EQ(f().ListView[0].CellText(1, 1), "N.D.");
+    EXPECT_EQ(testsupport::Cella(f().ListView[0], 1, "Ruote"), "N.D.");
 
     // The report puts "N.D." in the delay field and nothing under the wheels.
     const auto file = dir / "vuoto.txt";
@@ -400,7 +401,7 @@ TEST_F(RitMulti3Finestra, PrintsFourBlocksAndWritesTheReport) {
     const auto riga = Righe(0)[0];
     EXPECT_EQ(p1.at(11).substr(0, 34),
               "    " + vb::FormatText(vb::Trim(f().ListView[0].CellText(1, 0)), "@@") + std::string(8, ' ') +
-                  "Tutte sel." + vb::FormatText(vb::Trim(f().ListView[0].CellText(1, 2)), "@@@") + "     " +
+                  "Tutte sel." + vb::FormatText(vb::Trim(testsupport::Cella(f().ListView[0], 1, "Rit.")), "@@@") + "     " +
                   vb::FormatText(vb::Trim(f().ListView[1].CellText(1, 0)), "@@"));
 
     const auto file = dir / "multi.txt";

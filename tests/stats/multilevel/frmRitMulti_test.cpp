@@ -2,6 +2,7 @@
 // the lists and their means, the refusals, the header sort, the printout and the text
 // report; and the table of the outputs with a delay too wide for its field.
 #include "ArchiviProva.h"
+#include "support/ColonneLista.h"
 #include "RigheStampate.h"
 #include "RitardiLivelliProva.h"
 
@@ -51,7 +52,7 @@ protected:
     std::vector<std::string> Righe(int i) {
         std::vector<std::string> out;
         const ui::ListView& l = f().ListView[i];
-        for (int r = 1; r <= l.Count(); ++r) out.push_back(l.Item(r).Text() + "|" + l.Item(r).SubItem(1));
+        for (int r = 1; r <= l.Count(); ++r) out.push_back(l.Item(r).Text() + "|" + testsupport::Cella(l, r, "Rit."));
         return out;
     }
     std::vector<std::string> Medie() {
@@ -81,8 +82,11 @@ TEST_F(RitMultiFinestra, FiveLevelsListedWithTheirMeans) {
     EXPECT_EQ(Righe(2), (Testi{" 2|   5", " 3|   4", " 1|   3"}));
     EXPECT_EQ(Righe(3), (Testi{" 1|  20", " 2|  20", " 3|  20"}));
     EXPECT_EQ(Righe(4), (Testi{"--|N.D."}));
-    EXPECT_EQ(f().ListView[0].Item(1).cells[1].ForeColor, ui::RGB(255, 0, 0));
-    EXPECT_FALSE(f().ListView[4].Item(1).cells[1].hasColor);
+    const auto ritardo = [this](int i) {
+        return f().ListView[i].Item(1).cells.at(static_cast<std::size_t>(testsupport::Colonna(f().ListView[i], "Rit.")));
+    };
+    EXPECT_EQ(ritardo(0).ForeColor, ui::RGB(255, 0, 0));
+    EXPECT_FALSE(ritardo(4).hasColor);
 
     // The order is read at the next calculation; a new level changes its mean at once
     // and its list only then.

@@ -3,6 +3,7 @@
 // question and the text report; and the output lines on their own.
 #include "RigheStampate.h"
 #include "ArchiviProva.h"
+#include "support/ColonneLista.h"
 #include "RitPosAmbiProva.h"
 
 #include "bets/Windows.h"
@@ -87,7 +88,8 @@ TEST_F(RitPosAmbiFinestra, FormationAndNumberWithAndWithoutTheOption) {
     const auto& voce = f().ListView[0].Item(1);
     EXPECT_TRUE(voce.cells[0].Bold);
     EXPECT_EQ(voce.cells[0].ForeColor, ui::RGB(0, 0, 192));
-    EXPECT_EQ(voce.cells[1].ForeColor, ui::RGB(128, 0, 0));
+    EXPECT_EQ(voce.cells.at(static_cast<std::size_t>(testsupport::Colonna(f().ListView[0], "Rit. Posizione"))).ForeColor,
+              ui::RGB(128, 0, 0));
     EXPECT_TRUE(f().cmdStampa.Enabled());
     EXPECT_TRUE(f().cmdPrintToFile.Enabled());
     EXPECT_EQ(ui::app().FindLoaded(common::frmElaborazioni::FormName), nullptr);
@@ -212,8 +214,10 @@ TEST_F(RitPosAmbiFinestra, PrintoutAsksForThePagesItNeedsAndTheReportIsWritten) 
     EXPECT_EQ(quarta[11 + 49].substr(36, 5), "  350");
 
     // Decina 0 on Bari and Cagliari, two copies: one page each, the page count running on.
-    Esegui(Decina0BariCagliari + "click frmRitPosAmbi.cmdCalcola(0)\n"
-                                 "answer msgbox yes\nanswer printer 2\nclick frmRitPosAmbi.cmdStampa\n");
+    Esegui(Decina0BariCagliari + "click frmRitPosAmbi.cmdCalcola(0)\n");
+    // The headings name the ambi chosen, whatever the label on screen now reads.
+    f().lblDescrizione.SetCaption("scritta sopra");
+    Esegui("answer msgbox yes\nanswer printer 2\nclick frmRitPosAmbi.cmdStampa\n");
     EXPECT_EQ(Messaggi().back(), "Sono previste 1 pagine. Stampi ?");
     ASSERT_EQ(platform.Documents().size(), 2u);
     const auto& pagine = platform.Documents()[1].Pages;

@@ -2,6 +2,7 @@
 // runner: wheels, calculation in both orders, the lists, the printout on one or two
 // pages, the text report, the refusal without wheels, "Gioca" and help.
 #include "ArchiviProva.h"
+#include "support/ColonneLista.h"
 #include "RigheStampate.h"
 #include "RitardiPosizioneProva.h"
 
@@ -51,7 +52,7 @@ protected:
     std::string Valore(int k, int n) {
         const auto& lista = f().ListView[k];
         for (int i = 1; i <= lista.Count(); ++i)
-            if (vb::Val(lista.CellText(i, 0)) == n) return lista.CellText(i, 1);
+            if (vb::Val(lista.CellText(i, 0)) == n) return testsupport::Cella(lista, i, k == 5 ? "Tot." : "Rit.");
         return "(none)";
     }
     int Righe() {
@@ -84,7 +85,8 @@ TEST_F(frmRitPosDetFinestra, CalculatesTheSixListsInEitherOrder) {
     EXPECT_EQ(somma.rfind("N.\tTot.\n20\t  20\n21\t  20\n", 0), 0u) << somma;
     EXPECT_EQ(Valore(5, 1), "  17");
     EXPECT_EQ(Valore(1, 3), "   2") << "out in position 2 on Cagliari";
-    EXPECT_EQ(f().ListView[0].Item(1).cells[1].ForeColor, ui::RGB(255, 0, 0));
+    EXPECT_EQ(f().ListView[0].Item(1).cells.at(static_cast<std::size_t>(testsupport::Colonna(f().ListView[0], "Rit."))).ForeColor,
+              ui::RGB(255, 0, 0));
 
     // A new order empties the lists and keeps the print buttons; the next calculation
     // lists by number.
@@ -213,12 +215,13 @@ TEST_F(frmRitPosDetFinestra, WideSumsKeepTheListInNumericOrder) {
            vb::FormatData(vb::DateSerial(2021, 1, 2100)) + "\nclick frmRitPosDet.cmdCalcola\n");
     const auto& somma = f().ListView[5];
     ASSERT_EQ(somma.Count(), 90);
-    EXPECT_EQ(somma.CellText(1, 0) + "|" + somma.CellText(1, 1), " 6|10500");
-    EXPECT_EQ(somma.CellText(86, 0) + "|" + somma.CellText(86, 1), " 1| 8400");
+    using testsupport::Cella;
+    EXPECT_EQ(somma.CellText(1, 0) + "|" + Cella(somma, 1, "Tot."), " 6|10500");
+    EXPECT_EQ(somma.CellText(86, 0) + "|" + Cella(somma, 86, "Tot."), " 1| 8400");
     // A header click sorts by the text, which is the number's order too.
     Esegui("column frmRitPosDet.ListView(5) 2\n");
-    EXPECT_EQ(somma.CellText(1, 1), " 8400");
-    EXPECT_EQ(somma.CellText(90, 1), "10500");
+    EXPECT_EQ(Cella(somma, 1, "Tot."), " 8400");
+    EXPECT_EQ(Cella(somma, 90, "Tot."), "10500");
 }
 
 // The output builders on their own: names, wheel lines, pages and values too wide for

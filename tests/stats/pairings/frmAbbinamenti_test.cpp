@@ -91,6 +91,15 @@ TEST_F(AbbinamentiFinestra, ReportAndPrintout) {
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto pagina = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
     EXPECT_EQ(pagina.at(15), "             1 ( 2)     45 ( 0)     1  ( 2)    17  ( 2)     16  ( 1)");
+
+    // The outputs come from the rows and the line the calculation wrote, not from the screen.
+    f().lblCasi.SetCaption("scritta sopra");
+    for (int i = 1; i <= 4; ++i) finestreprova::ScriviSopra(f().ListView[i]);
+    const auto dopo = dir / "b.txt";
+    Esegui("answer save " + dopo.string() + "\nclick frmAbbinamenti.cmdPrintToFile\nanswer printer 1\nclick frmAbbinamenti.cmdStampa\n");
+    EXPECT_EQ(prova::RigheCrLf(ReadFile(dopo)), righe);
+    ASSERT_EQ(platform.Documents().size(), 2u);
+    EXPECT_EQ(prova::RigheStampate(platform.Documents()[1].Pages.at(0)), pagina);
 }
 
 } // namespace

@@ -52,7 +52,7 @@ TEST_F(FreqPosDet, ListsByCountAndByNumberFromTheStoredWheels) {
     EXPECT_EQ(Riga(5, 1), " 1|   4");
     EXPECT_EQ(Riga(5, 2), " 2|   4");
     EXPECT_EQ(Riga(5, 3), " 3|   3");
-    EXPECT_EQ(f().ListView[5].Item(1).cells[1].ForeColor, ui::Rosso);
+    EXPECT_EQ(finestreprova::CellaSotto(f().ListView[5], 1, "Freq.").ForeColor, ui::Rosso);
     EXPECT_TRUE(f().cmdStampa.Enabled());
 
     // A wheel click empties the lists; the print buttons stay enabled.
@@ -119,9 +119,17 @@ TEST_F(FreqPosDet, TextReportAndTwoPagePrintout) {
     EXPECT_EQ(seconda.at(1), std::string(68, ' ') + "Pag. 2");
     EXPECT_EQ(seconda.at(7).substr(0, 7), "    46 ");
 
+    // Both come from the rows the calculation listed, not from the cells on screen.
+    for (int l = 0; l <= 5; ++l) finestreprova::ScriviSopra(f().ListView[l]);
+    const auto dopo = dir / "fp2.txt";
+    Esegui("answer save " + dopo.string() + "\nclick frmFreqPosDet.cmdPrintToFile\nanswer printer 1\nclick frmFreqPosDet.cmdStampa\n");
+    EXPECT_EQ(prova::RigheCrLf(ReadFile(dopo)), righe);
+    ASSERT_EQ(platform.Documents().size(), 2u);
+    EXPECT_EQ(prova::RigheStampate(platform.Documents()[1].Pages.at(1)), seconda);
+
     // Cancelling either dialog writes and prints nothing.
     Esegui("answer printer cancel\nclick frmFreqPosDet.cmdStampa\nanswer save cancel\nclick frmFreqPosDet.cmdPrintToFile\n");
-    EXPECT_EQ(platform.Documents().size(), 1u);
+    EXPECT_EQ(platform.Documents().size(), 2u);
     Esegui("click frmFreqPosDet.cmdGioca\nclick frmFreqPosDet.cmdHelp\n");
     EXPECT_TRUE(ui::app().FindLoaded("frmGiocate"));
     EXPECT_EQ(platform.EventsOf("Help").at(0).args.at(1), "4110");

@@ -48,6 +48,8 @@ TEST_F(Ricerca10eLotto, GridGroupsAndSearch) {
     EXPECT_EQ(f().lblSelezionati.Caption(), " 3");
     EXPECT_EQ(f().cboSorte.ListCount(), 3);
     EXPECT_EQ(f().cboSorte.Text(), "Tre");
+    // The search counts the numbers chosen, whatever the label on screen now reads.
+    f().lblSelezionati.SetCaption("0");
     Esegui("set frmRicercaNumeri10eLotto.DTPickerDa 05/01/2021\nset frmRicercaNumeri10eLotto.DTPickerA 08/01/2021\n"
            "click frmRicercaNumeri10eLotto.cmdCalcola\n");
     EXPECT_EQ(f().lblNumeroEstrazioni.Caption(), "Estrazioni analizzate : 3") << "the draw without Bari has no 10eLotto";
@@ -57,9 +59,9 @@ TEST_F(Ricerca10eLotto, GridGroupsAndSearch) {
     EXPECT_EQ(Statistica(4), "N.d./N.d./N.d.");
     ASSERT_EQ(f().ListView1.Count(), 2);
     EXPECT_EQ(f().ListView1.Item(2).Text(), "08/01/2021");
-    EXPECT_EQ(f().ListView1.Item(2).SubItem(21), "   2");
-    EXPECT_TRUE(f().ListView1.Item(1).cells[3].Bold);
-    EXPECT_FALSE(f().ListView1.Item(1).cells[4].Bold);
+    EXPECT_EQ(testsupport::Cella(f().ListView1, 2, "Prog."), "   2");
+    EXPECT_TRUE(finestreprova::CellaSotto(f().ListView1, 1, "3°").Bold);
+    EXPECT_FALSE(finestreprova::CellaSotto(f().ListView1, 1, "4°").Bold);
     EXPECT_TRUE(f().cmdStampa.Enabled());
 
     // Decina 9 adds 81 to 90; cadenza 0 then adds the other tens; clearing empties all.
@@ -145,14 +147,7 @@ TEST_F(Ricerca10eLotto, TheOutputsKeepThePanelTheSearchWrote) {
             l->SetCaption("scritta sopra");
     // The listed rows too: the outputs print the rows the search wrote, not the cells shown.
     ASSERT_GT(f().ListView1.Count(), 0);
-    for (int i = 1; i <= f().ListView1.Count(); ++i) {
-        ui::ListItem& voce = f().ListView1.Item(i);
-        voce.cells[0].Text = "xx";
-        for (int c = 1; c <= 20; ++c) {
-            voce.SetSubItem(c, "xx");
-            voce.SetCellColor(c, ui::Nero);
-        }
-    }
+    finestreprova::ScriviSopra(f().ListView1);
     const auto dopo = uscite("dopo.txt");
     EXPECT_EQ(dopo.first, prima.first);
     EXPECT_EQ(dopo.second, prima.second);

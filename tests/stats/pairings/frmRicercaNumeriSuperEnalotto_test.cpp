@@ -147,13 +147,14 @@ TEST_F(RicercaSuper, GridSearchStatisticsPrintoutsAndReport) {
     EXPECT_EQ(f().lblUno[0].Caption(), "N.d.");
     EXPECT_EQ(f().lblCinque1[1].Caption(), "Ritardo max 2");
     ASSERT_EQ(f().ListView1.Count(), 2);
-    const auto& riga = f().ListView1.Item(2);
-    EXPECT_EQ(riga.Text(), "07/01/2021  ");
-    EXPECT_EQ(riga.SubItem(7), " 6");
-    EXPECT_TRUE(riga.cells[7].Bold) << "a Cinque + 1 row shows its jolly in red and bold";
-    EXPECT_EQ(riga.SubItem(8), "     2");
-    EXPECT_EQ(riga.SubItem(9), "     1");
-    EXPECT_FALSE(f().ListView1.Item(1).cells[7].Bold);
+    using finestreprova::CellaSotto;
+    const auto& lista = f().ListView1;
+    EXPECT_EQ(lista.Item(2).Text(), "07/01/2021  ");
+    EXPECT_EQ(CellaSotto(lista, 2, "Jolly").Text, " 6");
+    EXPECT_TRUE(CellaSotto(lista, 2, "Jolly").Bold) << "a Cinque + 1 row shows its jolly in red and bold";
+    EXPECT_EQ(CellaSotto(lista, 2, "Prog.").Text, "     2");
+    EXPECT_EQ(CellaSotto(lista, 2, "Ritar.").Text, "     1");
+    EXPECT_FALSE(CellaSotto(lista, 1, "Jolly").Bold);
     EXPECT_TRUE(f().cmdStampa.Enabled());
 
     Esegui("click frmRicercaNumeriSuperEnalotto.cmdStampa\n");
@@ -224,14 +225,7 @@ TEST_F(RicercaSuper, TheOutputsKeepThePanelTheSearchWrote) {
         for (int i = 0; i <= 2; ++i) f().ValoriCategoria(c)[i].SetCaption("scritta sopra");
     // The listed rows too: the outputs print the rows the search wrote, not the cells shown.
     ASSERT_GT(f().ListView1.Count(), 0);
-    for (int i = 1; i <= f().ListView1.Count(); ++i) {
-        ui::ListItem& voce = f().ListView1.Item(i);
-        voce.cells[0].Text = "xx";
-        for (int c = 1; c <= 9; ++c) {
-            voce.SetSubItem(c, "xx");
-            voce.SetCellColor(c, ui::Nero);
-        }
-    }
+    finestreprova::ScriviSopra(f().ListView1);
     const auto dopo = uscite("dopo.txt");
     EXPECT_EQ(dopo.first, prima.first);
     EXPECT_EQ(dopo.second, prima.second);

@@ -6,10 +6,14 @@
 
 #include "stats/searches/frmGeneraTabellaRicercaNumeri.h"
 #include "stats/searches/frmRicercaNumeriAmpia.h"
+#include "support/ColonneLista.h"
 
 #include <variant>
 
 namespace {
+
+using testsupport::Cella;
+using testsupport::Colonna;
 
 class TabellaRicercaFinestra : public prova::ScenarioAmbetti {
 protected:
@@ -32,23 +36,22 @@ TEST_F(TabellaRicercaFinestra, WholeDrawsInDecineWithTheCountsOfTheEarlierOuting
     EXPECT_EQ(t.cboMinimo.Text(), "9");
     Esegui("click frmGeneraTabellaRicercaNumeri.cmdCalcola\n");
     ASSERT_EQ(t.ListView2.Count(), 7);
-    EXPECT_EQ(t.ListView2.Item(1).SubItem(1), "0000000001");
-    EXPECT_EQ(t.ListView2.Item(2).SubItem(9), "1234567890");
+    EXPECT_EQ(Cella(t.ListView2, 1, "Decina 0"), "0000000001");
+    EXPECT_EQ(Cella(t.ListView2, 2, "Decina 8"), "1234567890");
     EXPECT_EQ(t.ListView2.Item(4).Text(), "05/01/21");
-    EXPECT_EQ(t.ListView2.Item(4).SubItem(1), "..........") << "no earlier draw: nothing counted";
+    EXPECT_EQ(Cella(t.ListView2, 4, "Decina 0"), "..........") << "no earlier draw: nothing counted";
     EXPECT_EQ(t.ListView2.Item(5).Tag, "salto");
     // Draw 5 on Bari, 1 2 5 4 6: 1, 2, 4 and 6 came out in their positions in draws 2, 3
     // and 4, whose windows up to the archive's end count them 5 + 4 + 3 = 12 times ("C");
     // 3 stands in draws 2, 3, 4 and 6: 4 + 3 + 2 = 9; 5 only in draw 5: 3, below 9.
-    const ui::ListItem& r = t.ListView2.Item(6);
-    EXPECT_EQ(r.Text(), "14/01/21");
-    EXPECT_EQ(r.SubItem(1), "CC9C.C....");
-    EXPECT_EQ(r.SubItem(2), "..........");
-    EXPECT_EQ(r.SubItem(12), "5");
-    EXPECT_EQ(r.SubItem(15), "BA");
+    EXPECT_EQ(t.ListView2.Item(6).Text(), "14/01/21");
+    EXPECT_EQ(Cella(t.ListView2, 6, "Decina 0"), "CC9C.C....");
+    EXPECT_EQ(Cella(t.ListView2, 6, "Decina 1"), "..........");
+    EXPECT_EQ(Cella(t.ListView2, 6, "3'"), "5");
+    EXPECT_EQ(Cella(t.ListView2, 6, "R."), "BA");
     // A threshold of 0 shows every count.
     Esegui("set frmGeneraTabellaRicercaNumeri.cboMinimo 0\nclick frmGeneraTabellaRicercaNumeri.cmdCalcola\n");
-    EXPECT_EQ(t.ListView2.Item(6).SubItem(1), "CC9C3C0000");
+    EXPECT_EQ(Cella(t.ListView2, 6, "Decina 0"), "CC9C3C0000");
     // The search window closing first takes its table with it.
     Esegui("close frmRicercaNumeriAmpia\n");
     EXPECT_EQ(ui::app().FindLoaded("frmGeneraTabellaRicercaNumeri"), nullptr);
@@ -62,15 +65,16 @@ TEST_F(TabellaRicercaFinestra, PositionsInQuindicineAndThePrintoutMarksTheDrawnN
     EXPECT_FALSE(t.ListView2.Visible());
     // Leading rows, draw 1: five positions and an empty row, separator, draw 5 likewise, separator.
     ASSERT_EQ(t.ListView1.Count(), 3 + 6 + 1 + 6 + 1);
-    EXPECT_EQ(t.ListView1.ColumnHeaders()[7].Text, "n.");
-    const ui::ListItem& terza = t.ListView1.Item(3 + 6 + 1 + 3);
-    EXPECT_EQ(terza.Text(), " ");
-    EXPECT_EQ(terza.SubItem(7), "5");
-    EXPECT_EQ(terza.SubItem(9), "3'");
-    EXPECT_EQ(terza.SubItem(12), "BA");
+    // One row a position: the number under "n.", its position in the next (blank-headed) column.
+    EXPECT_EQ(Colonna(t.ListView1, "n."), Colonna(t.ListView1, "Quindicina 6") + 1);
+    const int terza = 3 + 6 + 1 + 3;
+    EXPECT_EQ(t.ListView1.Item(terza).Text(), " ");
+    EXPECT_EQ(Cella(t.ListView1, terza, "n."), "5");
+    EXPECT_EQ(t.ListView1.CellText(terza, Colonna(t.ListView1, "n.") + 2), "3'");
+    EXPECT_EQ(Cella(t.ListView1, terza, "R."), "BA");
     // Position 3 of draw 5 holds 5, first seen there in draw 5 itself: nothing earlier.
-    EXPECT_EQ(terza.SubItem(1), "...............");
-    EXPECT_EQ(t.ListView1.Item(3 + 6 + 1 + 1).SubItem(1), "CC9C.C.........") << "position 1: 1 in draws 2, 3, 4";
+    EXPECT_EQ(Cella(t.ListView1, terza, "Quindicina 1"), "...............");
+    EXPECT_EQ(Cella(t.ListView1, 3 + 6 + 1 + 1, "Quindicina 1"), "CC9C.C.........") << "position 1: 1 in draws 2, 3, 4";
 
     platform.AnswerPrinter(1);
     Esegui("click frmGeneraTabellaRicercaNumeri.cmdStampa\n");
@@ -104,9 +108,9 @@ TEST_F(TabellaRicercaFinestra, BuildsThroughTheRunnerAndPrintsTheRowsItListed) {
     };
     const auto prima = stampa();
     // Cells changed on screen change nothing printed: the printout takes the listed rows.
-    t.ListView2.Item(6).SetSubItem(1, "XXXXXXXXXX");
+    t.ListView2.Item(6).SetSubItem(Colonna(t.ListView2, "Decina 0"), "XXXXXXXXXX");
     t.ListView2.Item(6).SetSubItem(0, "01/01/99");
-    t.ListView2.Item(6).SetSubItem(15, "ZZ");
+    t.ListView2.Item(6).SetSubItem(Colonna(t.ListView2, "R."), "ZZ");
     EXPECT_EQ(stampa(), prima);
 }
 

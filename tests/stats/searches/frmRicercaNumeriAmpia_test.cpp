@@ -5,6 +5,7 @@
 #include "ScenarioAmbetti.h"
 
 #include "archive/RigheStampate.h"
+#include "support/ColonneLista.h"
 
 #include "stats/searches/frmRicNumeriRuoteDistinte.h"
 #include "stats/searches/frmRicercaNumeriAmpia.h"
@@ -44,17 +45,16 @@ TEST_F(RicercaNumeriFinestra, TwoWindowsKeepTheirOwnChoicesAndResults) {
               "12/01/2021  \t12\t 8\t 9\t10\t11\t    2\tCagliari  \t     2\n"
               "14/01/2021  \t 1\t 2\t 5\t 4\t 6\t    0\tBari      \t     3\n"
               "14/01/2021  \t 7\t 8\t 9\t10\t12\t    -\tCagliari  \t     4\n");
-    EXPECT_EQ(prima.lblNUmeroEstrazioni.Caption(), "6");
+    EXPECT_EQ(prima.Pannello.lblNUmeroEstrazioni.Caption(), "6");
     const std::vector<std::array<std::string, 4>> attese = {
         {"5 ", "(Previsti : 1)", "Ritardo max 2", "attuale 1"}, {"1 ", "(Previsti : 0)", "Ritardo max  -", "attuale 5"},
         {"N.d.", "", "Ritardo max  -", "attuale  N.d."},        {"N.d.", "", "Ritardo max  -", "attuale  N.d."},
         {"N.d.", "", "Ritardo max  -", "attuale  N.d."},
     };
-    const ui::ControlArray<ui::Label>* righe[] = {&prima.lblestratti, &prima.lblAmbi, &prima.lblTerni,
-                                                  &prima.lblQuaterne, &prima.lblCinquine};
     for (std::size_t j = 0; j < 5; ++j)
         for (int i = 0; i <= 3; ++i)
-            EXPECT_EQ((*righe[j])[i].Caption(), attese[j][static_cast<std::size_t>(i)]) << j << i;
+            EXPECT_EQ(prima.Pannello.Riga(static_cast<int>(j) + 1)[i].Caption(), attese[j][static_cast<std::size_t>(i)])
+                << j << i;
     EXPECT_TRUE(prima.cmdStampa.Enabled());
     // The second window has chosen nothing and shows nothing.
     stats::frmRicercaNumeriAmpia& seconda = *finestre[1];
@@ -165,14 +165,14 @@ TEST_F(RicercaNumeriFinestra, TheMinimumSorteMarksTheLowerSortiNotAvailable) {
            "set frmRicercaNumeriAmpia.cboSorte \"Terni   \"\nclick frmRicercaNumeriAmpia.cmdCalcola(0)\n");
     auto& f = *Finestre()[0];
     EXPECT_EQ(f.ListView1.Count(), 1) << "5, 12 and 30 on Bari in the first draw";
-    for (auto* riga : {&f.lblestratti, &f.lblAmbi}) {
+    for (auto* riga : {&f.Pannello.lblestratti, &f.Pannello.lblAmbi}) {
         EXPECT_EQ((*riga)[0].Caption(), "N.d.");
         EXPECT_EQ((*riga)[2].Caption(), "Ritardo max  -");
         EXPECT_EQ((*riga)[3].Caption(), "attuale  -");
         EXPECT_NE((*riga)[1].Caption(), "") << "the expected hits stay";
     }
-    EXPECT_EQ(f.lblTerni[0].Caption(), "1 ");
-    EXPECT_EQ(f.lblTerni[3].Caption(), "attuale 5");
+    EXPECT_EQ(f.Pannello.lblTerni[0].Caption(), "1 ");
+    EXPECT_EQ(f.Pannello.lblTerni[3].Caption(), "attuale 5");
     EXPECT_FALSE(f.cmdStampa.Enabled());
 }
 
@@ -270,12 +270,12 @@ TEST_F(RicercaNumeriFinestra, TheAdvancedPanelListsEachOccurrenceWithItsTags) {
     std::vector<std::string> tag;
     for (int r = 1; r <= f.ListView1.Count(); ++r) tag.push_back(f.ListView1.Item(r).Tag);
     EXPECT_EQ(tag, (std::vector<std::string>{"0200004", "0100005", "0200005", "salto"}));
-    EXPECT_TRUE(f.ListView1.Item(2).cells[3].Bold);
-    EXPECT_EQ(f.lblNUmeroEstrazioni.Caption(), "4");
+    EXPECT_TRUE(f.ListView1.Item(2).cells[static_cast<std::size_t>(testsupport::Colonna(f.ListView1, "3°"))].Bold);
+    EXPECT_EQ(f.Pannello.lblNUmeroEstrazioni.Caption(), "4");
     EXPECT_EQ(f.lblOccorrenze.Caption(), "(1 occorrenze)");
-    EXPECT_EQ(f.lblestratti[0].Caption(), "3");
-    EXPECT_EQ(f.lblAmbi[0].Caption(), "0");
-    EXPECT_EQ(f.lblestratti[1].Caption(), "");
+    EXPECT_EQ(f.Pannello.lblestratti[0].Caption(), "3");
+    EXPECT_EQ(f.Pannello.lblAmbi[0].Caption(), "0");
+    EXPECT_EQ(f.Pannello.lblestratti[1].Caption(), "");
     EXPECT_EQ(f.lblSelezionati.Caption(), "2");
     EXPECT_FALSE(f.chkRuotaAvanzate[12].Value() == ui::vbChecked) << "the empty row loses its ticks";
     EXPECT_TRUE(f.cmdStampa.Enabled());

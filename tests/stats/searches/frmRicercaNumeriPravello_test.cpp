@@ -47,16 +47,16 @@ TEST_F(LunghettaFinestra, AGroupIsSortedSearchedAndItsAmbiListed) {
     EXPECT_EQ(Esegui("dump frmRicercaNumeriPravello.ListView1\n"),
               "Data\t1°\t2°\t3°\t4°\t5°\tRit.\tRuota\tProg.\n"
               "05/01/2021  \t 5\t12\t30\t40\t50\t    0\tBari      \t     1\n");
-    EXPECT_EQ(f.lblNUmeroEstrazioni.Caption(), "6");
+    EXPECT_EQ(f.Pannello.lblNUmeroEstrazioni.Caption(), "6");
     const std::vector<std::array<std::string, 4>> attese = {
         {" N.d.", "(Previsti : 1)", "Ritardo max  -", "attuale  -"}, {"1 ", "(Previsti : 0)", "Ritardo max  -", "attuale 5"},
         {"N.d.", "", "Ritardo max  -", "attuale  N.d."},             {"N.d.", "", "Ritardo max  -", "attuale  N.d."},
         {"N.d.", "", "Ritardo max  -", "attuale  N.d."},
     };
-    const ui::ControlArray<ui::Label>* righe[] = {&f.lblestratti, &f.lblAmbi, &f.lblTerni, &f.lblQuaterne,
-                                                  &f.lblCinquine};
     for (std::size_t j = 0; j < 5; ++j)
-        for (int i = 0; i <= 3; ++i) EXPECT_EQ((*righe[j])[i].Caption(), attese[j][static_cast<std::size_t>(i)]) << j << i;
+        for (int i = 0; i <= 3; ++i)
+            EXPECT_EQ(f.Pannello.Riga(static_cast<int>(j) + 1)[i].Caption(), attese[j][static_cast<std::size_t>(i)])
+                << j << i;
     EXPECT_EQ(Esegui("dump frmRicercaNumeriPravello.ListViewAmbi\n"), "Ambo\tRitardo\tFreq.\n05 - 12\t    5\t    1\n");
     EXPECT_EQ(f.lblTabella[4].BackColor(), 0xFFFFu) << "the grid shows the group";
     EXPECT_FALSE(f.cmdStampa.Enabled()) << "one row alone enables no printout";
@@ -67,13 +67,13 @@ TEST_F(LunghettaFinestra, MonthsLeaveTheirDrawsOutOfTheAnalysis) {
     // Only February: no draw of the archive is analysed.
     auto& f = Prepara({"12"}, false);
     Esegui("set frmRicercaNumeriPravello.chkMese(2) 1\nclick frmRicercaNumeriPravello.cmdCalcola\n");
-    EXPECT_EQ(f.lblNUmeroEstrazioni.Caption(), "0");
+    EXPECT_EQ(f.Pannello.lblNUmeroEstrazioni.Caption(), "0");
     EXPECT_EQ(f.ListView1.Count(), 0);
-    EXPECT_EQ(f.lblestratti[3].Caption(), "attuale 0");
+    EXPECT_EQ(f.Pannello.lblestratti[3].Caption(), "attuale 0");
     Esegui("click frmRicercaNumeriPravello.cmdSelezionaTutti\nclick frmRicercaNumeriPravello.cmdCalcola\n");
     EXPECT_EQ(f.cmdSelezionaTutti.Caption(), "Cancella tutti");
     EXPECT_EQ(f.ListView1.Count(), 3);
-    EXPECT_EQ(f.lblestratti[0].Caption(), "3 ");
+    EXPECT_EQ(f.Pannello.lblestratti[0].Caption(), "3 ");
     EXPECT_TRUE(f.cmdStampa.Enabled());
     Esegui("click frmRicercaNumeriPravello.cmdSelezionaTutti\nclick frmRicercaNumeriPravello.cmdCalcola\n");
     EXPECT_EQ(Messaggi().back(), "Nessun mese selezionato!");
@@ -116,8 +116,13 @@ TEST_F(LunghettaFinestra, FormationsFillTheBoxes) {
     EXPECT_EQ(Caselle(f)[0], "7") << "the numbers before the wrong one stay";
     Esegui("set frmRicercaNumeriPravello.cboTipoNumeri ControFigure\n"
            "click frmRicercaNumeriPravello.ListViewElementi 3\n");
-    EXPECT_EQ(Caselle(f), (std::vector<std::string>{"3", "11", "14", "25", "36", "47", "58", "69", "80", ""}));
+    const std::vector<std::string> controFigura3 = {"3", "11", "14", "25", "36", "47", "58", "69", "80", ""};
+    EXPECT_EQ(Caselle(f), controFigura3);
     EXPECT_EQ(f.lblSelezionati.Caption(), " 9");
+    // The boxes take the element the window listed, whatever its row shows now.
+    f.ListViewElementi.Item(3).cells[0].Text = " 1. 2";
+    Esegui("click frmRicercaNumeriPravello.ListViewElementi 1\nclick frmRicercaNumeriPravello.ListViewElementi 3\n");
+    EXPECT_EQ(Caselle(f), controFigura3);
 }
 
 TEST_F(LunghettaFinestra, ADamagedFormationsFileLeavesThePresets) {

@@ -4,9 +4,11 @@
 
 #include "archive/RigheStampate.h"
 #include "stats/searches/frmTerzineAmbo.h"
+#include "support/ColonneLista.h"
 #include "ui/Constants.h"
 
 using prova::Estrazione;
+using testsupport::Cella;
 
 namespace {
 
@@ -27,8 +29,8 @@ TEST_F(TerzineFinestra, TheMostFrequentTriplesOfOneDrawAndThePrintout) {
     Cerca("Terzina più freq.");
     ASSERT_EQ(f().ListView.Count(), 10);
     EXPECT_EQ(f().ListView.Item(1).Text(), "1.2.3");
-    EXPECT_EQ(f().ListView.Item(1).SubItem(1), "    3  (300,00 %)");
-    EXPECT_EQ(f().ListView.Item(1).SubItem(2), "BA");
+    EXPECT_EQ(Cella(f().ListView, 1, "Frequenza massima"), "    3  (300,00 %)");
+    EXPECT_EQ(Cella(f().ListView, 1, "Ruote"), "BA");
     EXPECT_EQ(f().lblElabRuote.Caption(), "BA");
     EXPECT_FALSE(f().RicercaInCorso);
     EXPECT_EQ(common::ctx().ElaborazioneInCorso, 0);

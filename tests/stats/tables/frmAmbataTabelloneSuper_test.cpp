@@ -4,6 +4,7 @@
 // rebuild after a confirmation, the board closing during the scan, print and report.
 #include "ArchiviProva.h"
 #include "RigheStampate.h"
+#include "support/ColonneLista.h"
 #include "TabelloneSuperProva.h"
 
 #include "common/ArchivioLotto.h"
@@ -22,6 +23,8 @@
 #include <functional>
 
 namespace {
+
+using testsupport::Cella;
 
 // 521 draws two or three days apart: 1-6 up to 517, then 1 2 60 61 62 63, a draw missing a
 // number at 519, 3 70-74 at 520 and 4 60 10-13 at 521.
@@ -95,8 +98,8 @@ TEST_F(TabelloneSuperFinestra, BoardOrdersLevelsAndDeviations) {
     EXPECT_EQ(f().lblMediaNumeri[6].Caption(), "-") << "no level file yet";
     ASSERT_TRUE(std::filesystem::exists(tabelle / "Superenalotto_Liv.ind")) << "created empty";
     Esegui("set frmAmbataTabelloneSuper.cboOrdinamento \"Ordina per ritardo di liv. sincrono\"\n");
-    EXPECT_EQ(f().ListView.Item(1).SubItem(7), "  1");
-    EXPECT_EQ(f().ListView.Item(1).SubItem(9), " 0") << "QN counted again in the new order";
+    EXPECT_EQ(Cella(f().ListView, 1, "RLS"), "  1");
+    EXPECT_EQ(Cella(f().ListView, 1, "QN"), " 0") << "QN counted again in the new order";
 
     // Level 6 against a level file whose mean at level 6 is 6 (one row): 12 - 6.
     testsupport::WriteFile(tabelle / "Superenalotto_Liv.ind", std::string{0, 0, 0, 0, 0, 1} + std::string(6, '\xff'));
@@ -169,11 +172,11 @@ TEST_F(TabelloneSuperFinestra, MaximaBuildTheTableFilesAndListTheBestStates) {
     EXPECT_EQ(Dimensione("Superenalotto_Liv.ind"), 520u * 6u);
     ASSERT_EQ(m.ListView[1].Count(), 20);
     EXPECT_EQ(m.ListView[1].Item(1).Text(), "  1");
-    EXPECT_EQ(m.ListView[1].Item(1).SubItem(3), "60");
-    EXPECT_EQ(m.ListView[1].Item(1).SubItem(8), "1,000");
-    EXPECT_EQ(m.ListView[1].Item(1).SubItem(9), DataDi(520)) << "the latest draw of that state";
-    EXPECT_EQ(m.ListView[1].Item(2).SubItem(1), "3") << "equal delays: the later draw first";
-    EXPECT_EQ(m.ListView[1].Item(3).SubItem(9), DataDi(517));
+    EXPECT_EQ(Cella(m.ListView[1], 1, "3'"), "60");
+    EXPECT_EQ(Cella(m.ListView[1], 1, "RLS/RC"), "1,000");
+    EXPECT_EQ(Cella(m.ListView[1], 1, "Data"), DataDi(520)) << "the latest draw of that state";
+    EXPECT_EQ(Cella(m.ListView[1], 2, "1'"), "3") << "equal delays: the later draw first";
+    EXPECT_EQ(Cella(m.ListView[1], 3, "Data"), DataDi(517));
     EXPECT_TRUE(m.ListView[1].Visible());
     EXPECT_FALSE(m.ListView[0].Visible());
 
@@ -303,7 +306,7 @@ TEST_F(TabelloneSuperDemo, BoardMaximaAndTheTableFilesOverTheWholeArchive) {
         ui::app().FindLoaded("frmTabelloneStoricoSuperenalotto"));
     ASSERT_NE(m, nullptr);
     ASSERT_EQ(m->ListView[1].Count(), 20);
-    for (int i = 2; i <= 20; ++i) EXPECT_GE(m->ListView[1].Item(i - 1).SubItem(8), m->ListView[1].Item(i).SubItem(8));
+    for (int i = 2; i <= 20; ++i) EXPECT_GE(Cella(m->ListView[1], i - 1, "RLS/RC"), Cella(m->ListView[1], i, "RLS/RC"));
 }
 
 } // namespace

@@ -9,10 +9,13 @@
 #include "stats/Windows.h"
 #include "stats/tables/frmAmbataTabellone.h"
 #include "stats/tables/frmAmbataTabelloneStorico.h"
+#include "support/ColonneLista.h"
 #include "support/testsupport.h"
 #include "vb/vb.h"
 
 namespace {
+
+using testsupport::Cella;
 
 // 521 draws; Bari repeats 1-5 up to 517, then 1 2 60 61 62, is not drawn at 519, draws
 // 3 70 71 72 73 at 520 and 4 60 10 11 12 at 521.
@@ -65,7 +68,7 @@ TEST_F(TabelloneFinestra, TableOrdersLevelsAndDeviations) {
     ASSERT_TRUE(std::filesystem::exists(livelli)) << "a missing level file is created empty";
     EXPECT_EQ(std::filesystem::file_size(livelli), 0u);
     Esegui("set frmAmbataTabellone.cboOrdinamento \"Ordina per rapporto RLS/RC\"\n");
-    EXPECT_EQ(f().ListView.Item(1).SubItem(7), "1,000");
+    EXPECT_EQ(Cella(f().ListView, 1, "RLS/RC"), "1,000");
 
     // Level L2 against a level file whose mean quantity at level 2 is 4 (two rows).
     std::filesystem::create_directories(dir.path() / "Tabelle");
@@ -133,15 +136,15 @@ TEST_F(TabelloneFinestra, HistoricalMaximaBuildTheStoreAndListTheBestRows) {
     EXPECT_EQ(std::filesystem::file_size(dir.path() / "Tabelle" / "BA__Liv.ind"), 520u * 5u);
     ASSERT_EQ(f->ListView.Count(), 20);
     EXPECT_EQ(f->ListView.Item(1).Text(), "  1");
-    EXPECT_EQ(f->ListView.Item(1).SubItem(3), "60");
-    EXPECT_EQ(f->ListView.Item(1).SubItem(7), "1,000");
-    EXPECT_EQ(f->ListView.Item(2).SubItem(1), "3") << "equal delays: the later draw first";
-    EXPECT_EQ(f->ListView.Item(3).SubItem(8), DataDi(517));
+    EXPECT_EQ(Cella(f->ListView, 1, "3'"), "60");
+    EXPECT_EQ(Cella(f->ListView, 1, "RLS/RC"), "1,000");
+    EXPECT_EQ(Cella(f->ListView, 2, "1'"), "3") << "equal delays: the later draw first";
+    EXPECT_EQ(Cella(f->ListView, 3, "Data"), DataDi(517));
 
     Esegui("set frmAmbataTabelloneStorico.optLivello(2) 1\nclick frmAmbataTabelloneStorico.cmdCalcola\n");
     ASSERT_EQ(f->ListView.Count(), 1);
     EXPECT_EQ(f->ListView.Item(1).Text(), "  2");
-    EXPECT_EQ(f->ListView.Item(1).SubItem(7), "---");
+    EXPECT_EQ(Cella(f->ListView, 1, "RLS/RC"), "---");
 
     // A level file out of step: a confirmation first; No leaves both files as they are.
     const std::string liv = testsupport::ReadFile(dir.path() / "Tabelle" / "BA__Liv.ind");
@@ -156,16 +159,21 @@ TEST_F(TabelloneFinestra, HistoricalMaximaBuildTheStoreAndListTheBestRows) {
         << "rebuilt up to the period's end";
     EXPECT_EQ(f->ListView.Count(), 1);
 
+    // The report names the wheel handed over, whatever the label on screen now reads.
+    f->lblRuota.SetCaption("scritta sopra");
     const auto file = dir.path() / "Massimi.txt";
     Esegui("answer save " + file.string() + "\nclick frmAmbataTabelloneStorico.cmdPrintToFile\n");
+    EXPECT_EQ(platform.EventsOf("ShowSave").back().args.at(2), "Tabellone_Bari_Storici_L2");
     const std::string testo = testsupport::ReadFile(file);
     EXPECT_NE(testo.find(std::string(18, ' ') + "Tabellone analitico sulla ruota di Bari      \r\n"), std::string::npos) << testo;
     EXPECT_NE(testo.find(std::string(33, ' ') + "Max storici L2\r\n"), std::string::npos);
 
     // A store that reaches past the period's end but not the archive's last draw gains
-    // exactly one record, then none while the archive stays as it is.
-    f->txtNumEstrazioneFine.SetText("510"); // as the table window hands over an earlier end
-    Esegui("click frmAmbataTabelloneStorico.cmdCalcola\n");
+    // exactly one record, then none while the archive stays as it is: the table window
+    // moved back to draw 510 hands that end over.
+    Esegui("close frmAmbataTabelloneStorico\nset frmAmbataTabellone.DTPickerA " + DataDi(510) +
+           "\nclick frmAmbataTabellone.cmdPrecedente\nclick frmAmbataTabellone.cmdSuccessiva\n"
+           "click frmAmbataTabellone.cmdMaxStorici\nclick frmAmbataTabelloneStorico.cmdCalcola\n");
     EXPECT_EQ(std::filesystem::file_size(tab), 521u * 720u);
     EXPECT_EQ(std::filesystem::file_size(dir.path() / "Tabelle" / "BA__Liv.ind"), 521u * 5u);
     Esegui("click frmAmbataTabelloneStorico.cmdCalcola\n");

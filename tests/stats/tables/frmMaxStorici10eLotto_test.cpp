@@ -9,10 +9,12 @@
 #include "stats/Windows.h"
 #include "stats/tables/StoreTabellone.h"
 #include "stats/tables/frmMaxStorici10eLotto.h"
+#include "support/ColonneLista.h"
 #include "support/testsupport.h"
 #include "vb/vb.h"
 
 #include <filesystem>
+#include <string_view>
 
 namespace {
 
@@ -47,10 +49,11 @@ protected:
                "click frmMaxStorici10eLotto.cmdCalcola\n");
     }
     stats::frmMaxStorici10eLotto& f() { return ui::form<stats::frmMaxStorici10eLotto>(); }
-    std::vector<std::string> Colonna(int colonna) {
+    // The cells of the list under the heading, top to bottom.
+    std::vector<std::string> Colonna(std::string_view titolo) {
         std::vector<std::string> v;
         auto& l = f().ListView[1];
-        for (int i = 1; i <= l.Count(); ++i) v.push_back(colonna == 0 ? l.Item(i).Text() : l.Item(i).SubItem(colonna));
+        for (int i = 1; i <= l.Count(); ++i) v.push_back(testsupport::Cella(l, i, titolo));
         return v;
     }
     std::vector<common::RecordEstrazione> archivio;
@@ -63,36 +66,36 @@ TEST_F(MaxStorici10Finestra, BuildsTheStoreAndListsTheMaximaByLevelAndOrder) {
     Calcola(1, 72, 20);
     ASSERT_EQ(std::filesystem::file_size(store), 72u * 1000) << "one record per draw of the archive";
     EXPECT_TRUE(Messaggi().empty());
-    EXPECT_EQ(Colonna(0), (Celle10{"  2", "  1", "  0"})) << "B, C and D in the table after draw 72";
-    EXPECT_EQ(Colonna(21), (Celle10{"  2", "  1", "   "}));
-    EXPECT_EQ(Colonna(22), (Celle10{"1,000", "1,000", "---"}));
-    EXPECT_EQ(Colonna(23), (Celle10{DataDi(72), DataDi(72), DataDi(72)}));
-    EXPECT_EQ(f().ListView[1].Item(1).SubItem(11), "21");
+    EXPECT_EQ(Colonna("RC"), (Celle10{"  2", "  1", "  0"})) << "B, C and D in the table after draw 72";
+    EXPECT_EQ(Colonna("RLS"), (Celle10{"  2", "  1", "   "}));
+    EXPECT_EQ(Colonna("RLS/RC"), (Celle10{"1,000", "1,000", "---"}));
+    EXPECT_EQ(Colonna("QUANDO"), (Celle10{DataDi(72), DataDi(72), DataDi(72)}));
+    EXPECT_EQ(testsupport::Cella(f().ListView[1], 1, "11°"), "21");
     EXPECT_EQ(f().ListView[1].Item(1).Key.size(), 22u);
     EXPECT_TRUE(f().ListView[1].Visible());
     EXPECT_FALSE(f().ListView[0].Visible());
     Esegui("column frmMaxStorici10eLotto.ListView(1) 23\n");
-    EXPECT_EQ(Colonna(0), (Celle10{"  0", "  2", "  1"})) << "ascending on the ratio: no ratio first, ties stay";
+    EXPECT_EQ(Colonna("RC"), (Celle10{"  0", "  2", "  1"})) << "ascending on the ratio: no ratio first, ties stay";
     Calcola(1, 72, 20);
-    EXPECT_EQ(Colonna(0), (Celle10{"  0", "  1", "  2"})) << "the next calculation keeps the ascending order";
+    EXPECT_EQ(Colonna("RC"), (Celle10{"  0", "  1", "  2"})) << "the next calculation keeps the ascending order";
     Esegui("column frmMaxStorici10eLotto.ListView(1) 1\n");
-    EXPECT_EQ(Colonna(0), (Celle10{"  2", "  1", "  0"}));
+    EXPECT_EQ(Colonna("RC"), (Celle10{"  2", "  1", "  0"}));
 
     // A keeps 12-20 from C on: its best is the table after 72, RC 3 and one draw at level 9.
     Esegui("set frmMaxStorici10eLotto.cboOrdinamento \"Per rapporto RLS/RC\"\n");
     EXPECT_EQ(f().ListView[1].Count(), 0) << "a new order empties the list";
     Calcola(1, 72, 9);
-    EXPECT_EQ(Colonna(0), (Celle10{"  3"}));
-    EXPECT_EQ(Colonna(22), (Celle10{"0,333"}));
-    EXPECT_EQ(Colonna(1), (Celle10{"12"}));
-    EXPECT_EQ(Colonna(9), (Celle10{"20"}));
-    EXPECT_EQ(Colonna(10), (Celle10{""}));
+    EXPECT_EQ(Colonna("RC"), (Celle10{"  3"}));
+    EXPECT_EQ(Colonna("RLS/RC"), (Celle10{"0,333"}));
+    EXPECT_EQ(Colonna("1°"), (Celle10{"12"}));
+    EXPECT_EQ(Colonna("9°"), (Celle10{"20"}));
+    EXPECT_EQ(Colonna("10°"), (Celle10{""}));
 
     // A period of one draw: that draw's table only; the store is not written again.
     const auto scritto = std::filesystem::last_write_time(store);
     Calcola(70, 70, 10);
-    EXPECT_EQ(Colonna(0), (Celle10{"  1"}));
-    EXPECT_EQ(Colonna(23), (Celle10{DataDi(70)}));
+    EXPECT_EQ(Colonna("RC"), (Celle10{"  1"}));
+    EXPECT_EQ(Colonna("QUANDO"), (Celle10{DataDi(70)}));
     EXPECT_EQ(std::filesystem::last_write_time(store), scritto);
     // Start after end: nothing.
     Calcola(72, 71, 20);

@@ -9,6 +9,7 @@
 #include "common/modSettaggi.h"
 #include "stats/Windows.h"
 #include "stats/tables/frmTabelloneClassico10eLotto.h"
+#include "support/ColonneLista.h"
 #include "support/testsupport.h"
 #include "vb/vb.h"
 
@@ -89,7 +90,7 @@ TEST_F(ClassicoFinestra, TableLevelsAndOrders) {
     // A day before draw 251 ends the table at 250: D is not there and every RC drops by one.
     Calcola(vb::FormatData(Seriale(251) - 1));
     ASSERT_EQ(f().ListView.Count(), 3);
-    EXPECT_EQ(f().ListView.Item(3).SubItem(23), DataDi(250));
+    EXPECT_EQ(testsupport::Cella(f().ListView, 3, "QUANDO"), DataDi(250));
     EXPECT_EQ(f().ListView.Item(3).Text(), "     0");
 }
 

@@ -101,6 +101,10 @@ TEST_F(UndiciFinestra, OpensAtTheLastDrawAndSteps) {
     Esegui("set frmTabelloniAnalitici.DTPickerA 01/01/1800\nclick frmTabelloniAnalitici.cmdUltima\n");
     EXPECT_EQ(Mostrata(), "5450");
     EXPECT_EQ(f().ActiveControl(), &f().VScroll1);
+    // A step counts from the draw the tables show, whatever the hidden label now reads.
+    f().lblUltimaEstrazioneVisualizzata.SetCaption("5300");
+    Esegui("click frmTabelloniAnalitici.cmdPrecedente\n");
+    EXPECT_EQ(Mostrata(), "5449");
 }
 
 TEST_F(UndiciFinestra, ScrollBarAndMouseWheelMoveOneRow) {

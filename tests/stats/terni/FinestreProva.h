@@ -6,9 +6,13 @@
 #include "common/ArchivioLotto.h"
 #include "common/modSettaggi.h"
 #include "stats/Windows.h"
+#include "support/ColonneLista.h"
+#include "ui/Color.h"
 #include "ui/ListView.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace finestreprova {
@@ -29,6 +33,18 @@ inline std::string Riga(const ui::ListView& lista, int r) {
     std::string s = it.Text();
     for (int c = 1; c < static_cast<int>(it.cells.size()); ++c) s += "|" + it.SubItem(c);
     return s;
+}
+
+// Every cell of the list written over, text, colour and weight: what the screen then shows
+// says nothing of the rows the window kept, which its outputs must still print.
+inline void ScriviSopra(ui::ListView& lista) {
+    for (int r = 1; r <= lista.Count(); ++r)
+        for (ui::ListCell& cella : lista.Item(r).cells) cella = {"xx", ui::RGB(0, 0, 0), false, true};
+}
+
+// The cell of row r (from 1) under the column headed titolo, with its colour and weight.
+inline const ui::ListCell& CellaSotto(const ui::ListView& lista, int r, std::string_view titolo) {
+    return lista.Item(r).cells.at(static_cast<std::size_t>(testsupport::Colonna(lista, titolo)));
 }
 
 } // namespace finestreprova

@@ -105,9 +105,9 @@ TEST_F(RipetutiSuper, KindsDrawsPrintoutsAndFiles) {
     EXPECT_EQ(Riga(f().ListView2, 3), " |12-33");
     ASSERT_EQ(f().ListView1.Count(), 3);
     EXPECT_EQ(Riga(f().ListView1, 2), "04/01/2021|12| 5|40|41|42|43|    2");
-    EXPECT_TRUE(f().ListView1.Item(2).cells[1].Bold);
-    EXPECT_TRUE(f().ListView1.Item(2).cells[2].Bold);
-    EXPECT_FALSE(f().ListView1.Item(2).cells[3].Bold);
+    EXPECT_TRUE(finestreprova::CellaSotto(f().ListView1, 2, "1°").Bold);
+    EXPECT_TRUE(finestreprova::CellaSotto(f().ListView1, 2, "2°").Bold);
+    EXPECT_FALSE(finestreprova::CellaSotto(f().ListView1, 2, "3°").Bold);
 
     Esegui("answer printer 1\nclick frmNumeriRipetutiSuperEnalotto.cmdStampa\n"
            "click frmNumeriRipetutiSuperEnalotto.cmdStampaListaRipetuti\n");

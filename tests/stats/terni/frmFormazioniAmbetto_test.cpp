@@ -115,6 +115,8 @@ TEST_F(AmbettoFinestra, ReportAndPrintout) {
            "set frmFormazioniAmbetto.txtNumeroDefinito 22\n"
            "click frmFormazioniAmbetto.cmdCalcola(0)\n");
     ASSERT_EQ(f().ListView.Count(), 10);
+    // The headings name the numbers chosen, whatever the label on screen now reads.
+    f().lblDescrizione.SetCaption("scritta sopra");
     const auto file = dir / "a.txt";
     const std::string out = Esegui("answer save " + file.string() + "\nclick frmFormazioniAmbetto.cmdPrintToFile\ndump messages\n");
     EXPECT_NE(out.find("Formazioni_x_ambetto_BA_NA"), std::string::npos) << out;
@@ -128,8 +130,8 @@ TEST_F(AmbettoFinestra, ReportAndPrintout) {
     const ui::ListItem& prima = f().ListView.Item(1);
     std::string attesa(80, ' ');
     attesa.replace(0, prima.Text().size(), prima.Text());
-    attesa.replace(33, 5, prima.SubItem(1));
-    attesa.replace(41, 5, prima.SubItem(2));
+    attesa.replace(33, 5, testsupport::Cella(f().ListView, 1, "Ritardo"));
+    attesa.replace(41, 5, testsupport::Cella(f().ListView, 1, "Frequenza"));
     EXPECT_EQ(righe.at(testata), "    " + attesa);
 
     Esegui("answer printer 2\nclick frmFormazioniAmbetto.cmdStampa\n");

@@ -42,10 +42,13 @@ TEST_F(FormazioniClassicheFinestra, DecineByFrequencyAndGemelliByDelay) {
     ASSERT_EQ(f().ListView1.Count(), 9);
     EXPECT_EQ(Riga(1), " 1. 2. 3. 4. 5. 6. 7. 8. 9.10|10|0|0|0|0|0|0|0|0|0|0");
     EXPECT_EQ(Riga(2), "11.12.13.14.15.16.17.18.19.20|0|10|0|0|0|0|0|0|0|0|0") << "the draw with 11 alone adds no ambo";
-    EXPECT_TRUE(f().ListView1.Item(1).cells[1].Bold) << "the maximum";
-    EXPECT_EQ(f().ListView1.ColumnHeaders()[1].Width, 700);
-    EXPECT_EQ(f().ListView1.ColumnHeaders()[2].Width, 700) << "every cell of the maximum";
-    EXPECT_EQ(f().ListView1.ColumnHeaders()[3].Width, 600);
+    EXPECT_TRUE(finestreprova::CellaSotto(f().ListView1, 1, "BA").Bold) << "the maximum";
+    const auto larghezza = [this](const char* ruota) {
+        return f().ListView1.ColumnHeaders().at(static_cast<std::size_t>(testsupport::Colonna(f().ListView1, ruota))).Width;
+    };
+    EXPECT_EQ(larghezza("BA"), 700);
+    EXPECT_EQ(larghezza("CA"), 700) << "every cell of the maximum";
+    EXPECT_EQ(larghezza("FI"), 600);
     EXPECT_TRUE(f().cmdStampa.Enabled());
 
     Esegui("click frmFormazioniClassiche.optOrdine(13)\n");
@@ -55,7 +58,7 @@ TEST_F(FormazioniClassicheFinestra, DecineByFrequencyAndGemelliByDelay) {
     Esegui("set frmFormazioniClassiche.cboTipoRicerca \"Ritardo storico\"\nclick frmFormazioniClassiche.cmdCalcola\n");
     ASSERT_EQ(f().ListView1.Count(), 28);
     EXPECT_EQ(Riga(1), "11.22|--|--|--|--|--|--|--|--|--|--|--");
-    EXPECT_EQ(f().ListView1.Item(1).cells[2].ForeColor, ui::Rosso);
+    EXPECT_EQ(finestreprova::CellaSotto(f().ListView1, 1, "CA").ForeColor, ui::Rosso);
 }
 
 TEST_F(FormazioniClassicheFinestra, RefusalsAndTheAmbiTable) {
@@ -79,6 +82,8 @@ TEST_F(FormazioniClassicheFinestra, ReportAndPrintoutOfTheList) {
     Esegui("click frmFormazioniClassiche.cmdCalcola\n");
     // A new search type changes the title, not the list.
     Esegui("set frmFormazioniClassiche.cboTipoRicerca Frequenza\n");
+    // The outputs come from the rows the calculation listed, not from the cells on screen.
+    finestreprova::ScriviSopra(f().ListView1);
     const auto file = dir / "f.txt";
     const std::string out =
         Esegui("answer save " + file.string() + "\nclick frmFormazioniClassiche.cmdPrintToFile\ndump messages\n");

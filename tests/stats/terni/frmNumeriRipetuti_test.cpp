@@ -5,18 +5,21 @@
 #include "RitardiProva.h"
 
 #include "RigheStampate.h"
+#include "support/ColonneLista.h"
 #include "common/ArchivioLotto.h"
 #include "common/clsIni.h"
 #include "common/modSettaggi.h"
 #include "stats/Windows.h"
 #include "stats/terni/frmNumeriRipetuti.h"
 #include "ui/App.h"
+#include "vb/vb.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using ritardiprova::Vuota;
+using testsupport::Cella;
 
 class RipetutiFinestra : public finestreprova::Finestra {
 protected:
@@ -48,8 +51,8 @@ TEST_F(RipetutiFinestra, NumbersByCountAndTheDrawsOfAPair) {
     EXPECT_EQ(Riga(f().ListView2, 1), "   3 volte : | 1- 2| ");
     ASSERT_EQ(f().ListView1.Count(), 3);
     EXPECT_EQ(Riga(f().ListView1, 3), "02/01/2021| 3| 2| 1|80|81|Bari      |    3");
-    EXPECT_TRUE(f().ListView1.Item(3).cells[2].Bold);
-    EXPECT_FALSE(f().ListView1.Item(3).cells[1].Bold);
+    EXPECT_TRUE(finestreprova::CellaSotto(f().ListView1, 3, "2°").Bold);
+    EXPECT_FALSE(finestreprova::CellaSotto(f().ListView1, 3, "1°").Bold);
     // "Data" sorts by date, the latest first at the first click, the earliest at the next.
     Esegui("column frmNumeriRipetuti.ListView1 1\n");
     EXPECT_EQ(f().ListView1.Item(1).Text(), "02/01/2021");
@@ -74,11 +77,18 @@ TEST_F(RipetutiFinestra, BestPairListsEachPairAndRefusesOnce) {
     ASSERT_GE(f().ListView2.Count(), 2);
     EXPECT_EQ(Riga(f().ListView2, 1), "   5 volte :| 2|BA-CA");
     EXPECT_EQ(Riga(f().ListView2, 3), "   2 volte :| 2|CA-FI");
-    EXPECT_EQ(f().ListView2.Item(1).Tag, "0102");
     EXPECT_EQ(f().ProgressBar1.Max(), 3);
     // A row of the search lists the draws of its two wheels only.
     Esegui("click frmNumeriRipetuti.ListView2 1\n");
-    EXPECT_EQ(f().ListView1.Count(), 4);
+    ASSERT_EQ(f().ListView1.Count(), 4);
+    const auto ruota = [this](int r) { return vb::Trim(Cella(f().ListView1, r, "Ruota")); };
+    for (int r = 1; r <= 4; ++r) EXPECT_TRUE(ruota(r) == "Bari" || ruota(r) == "Cagliari") << ruota(r);
+    // Sorted, the list still knows each row's pair: CA-FI's draws are on those two wheels.
+    Esegui("column frmNumeriRipetuti.ListView2 3\n");
+    ASSERT_EQ(Cella(f().ListView2, 1, "Ruote"), "CA-FI");
+    Esegui("click frmNumeriRipetuti.ListView2 1\n");
+    ASSERT_GT(f().ListView1.Count(), 0);
+    for (int r = 1; r <= f().ListView1.Count(); ++r) EXPECT_TRUE(ruota(r) == "Cagliari" || ruota(r) == "Firenze") << ruota(r);
     // A refused stretch is told once, not once per pair of wheels.
     const auto prima = Messaggi().size();
     Esegui("set frmNumeriRipetuti.DTPickerDa 03/01/2021\nset frmNumeriRipetuti.DTPickerA 01/01/2021\n"
@@ -122,6 +132,44 @@ TEST_F(RipetutiFinestra, SavedAndPrintedLists) {
     ASSERT_EQ(platform.Documents().size(), 1u);
     const auto pagina = prova::RigheStampate(platform.Documents()[0].Pages.at(0));
     EXPECT_NE(std::find(pagina.begin(), pagina.end(), TestaEstrazioni() + "    Pag.1"), pagina.end());
+}
+
+// The lists print and save the rows the search listed, in the lists' order: neither the
+// cells shown nor the captions of the buttons are read back.
+TEST_F(RipetutiFinestra, OutputsFollowTheRowsListedNotTheCellsShown) {
+    Esegui("open frmNumeriRipetuti\nset frmNumeriRipetuti.chkRuota(0) 0\nset frmNumeriRipetuti.chkRuota(1) 1\n"
+           "set frmNumeriRipetuti.chkRuota(2) 1\nclick frmNumeriRipetuti.optPeriodo(3)\n"
+           "set frmNumeriRipetuti.DTPickerDa 01/01/2021\nset frmNumeriRipetuti.DTPickerA 03/01/2021\n"
+           "set frmNumeriRipetuti.cboSorte Coppie\nclick frmNumeriRipetuti.cmdCalcola\n"
+           "click frmNumeriRipetuti.ListView2 1\n");
+    ASSERT_EQ(Cella(f().ListView2, 1, "Numeri"), " 1- 2");
+    int salvati = 0;
+    const auto salva = [&](const char* lista) {
+        const auto file = dir / ("lista" + std::to_string(++salvati) + ".txt");
+        Esegui("click frmNumeriRipetuti.cmdPrintToFile\nanswer save " + file.string() + "\nclick frmNumeriRipetuti." +
+               lista + "\n");
+        return prova::RigheCrLf(testsupport::ReadFile(file));
+    };
+    // Sorted by the numbers, latest first, the clicked pair moves down; the draw list still
+    // heads with the pair whose draws it shows.
+    Esegui("column frmNumeriRipetuti.ListView2 2\n");
+    ASSERT_NE(Cella(f().ListView2, 1, "Numeri"), " 1- 2");
+    const auto ripetuti = salva("cmdStampaListaRipetuti"), estrazioni = salva("cmdStampaListaEstrazioni");
+    ASSERT_GE(ripetuti.size(), 10u);
+    EXPECT_NE(ripetuti[9].find(Cella(f().ListView2, 1, "Numeri")), std::string::npos) << ripetuti[9];
+    ASSERT_EQ(estrazioni.size(), 9u + 3u);
+    EXPECT_EQ(estrazioni[5], "        3 volte :   1- 2");
+    EXPECT_EQ(estrazioni[9], "     01/01/2021    1  2  3 40 50      Bari             1    ");
+
+    finestreprova::ScriviSopra(f().ListView1);
+    finestreprova::ScriviSopra(f().ListView2);
+    EXPECT_EQ(salva("cmdStampaListaRipetuti"), ripetuti);
+    EXPECT_EQ(salva("cmdStampaListaEstrazioni"), estrazioni);
+    // The print button's choice prints whatever its caption now reads.
+    Esegui("click frmNumeriRipetuti.cmdStampa\n");
+    f().cmdStampaListaEstrazioni.SetCaption("Lista estrazioni");
+    Esegui("answer printer 1\nclick frmNumeriRipetuti.cmdStampaListaEstrazioni\n");
+    EXPECT_EQ(platform.Documents().size(), 1u);
 }
 
 TEST_F(RipetutiFinestra, RefusalsOfTheStretchAndPositions) {

@@ -85,6 +85,8 @@ TEST_F(TerniFinestra, RefusalsLeaveTheOtherList) {
 TEST_F(TerniFinestra, ReportAndPrintoutSideBySide) {
     Gemelli();
     Esegui("click frmTerni.cmdCalcola(0)\nclick frmTerni.cmdCalcola(1)\n");
+    // The headings name the numbers chosen, whatever the label on screen now reads.
+    f().lblDescrizione.SetCaption("scritta sopra");
     const auto file = dir / "t.txt";
     const std::string out = Esegui("answer save " + file.string() + "\nclick frmTerni.cmdPrintToFile\ndump messages\n");
     EXPECT_NE(out.find("Terni_BA_CA.txt"), std::string::npos) << out;
